@@ -64,6 +64,33 @@ const ADL_CtlDef kShuControls[] = {
 const ADL_DlgTemplate kShuTemplate = {ACD_SEILIST_SHU_TEMPLATE, "制気口表", 256, 80, "ＭＳ Ｐゴシック", 9, kShuControls,
                                       int(sizeof(kShuControls) / sizeof(kShuControls[0]))};
 
+const ADL_CtlDef kSetteiControls[] = {
+    {1040, K::Static, "全角文字数を入力します。", 7, 5, 150, 10, false, nullptr, false},
+    {1009, K::Tab, "", 7, 18, 200, 130, false, nullptr, false},
+    {1041, K::Static, "部屋名称(&R):", 15, 38, 60, 10, false, nullptr, false},
+    {1036, K::Edit, "", 80, 36, 30, 12, false, nullptr, true},
+    {1042, K::Static, "用途名称(&Y):", 15, 54, 60, 10, false, nullptr, false},
+    {1002, K::Edit, "", 80, 52, 30, 12, false, nullptr, true},
+    {1043, K::Static, "名称・形式(&A):", 15, 70, 60, 10, false, nullptr, false},
+    {1003, K::Edit, "", 80, 68, 30, 12, false, nullptr, true},
+    {1044, K::Static, "サイズ(&S):", 15, 86, 60, 10, false, nullptr, false},
+    {1004, K::Edit, "", 80, 84, 30, 12, false, nullptr, true},
+    {1045, K::Static, "風量(&Q):", 15, 102, 60, 10, false, nullptr, false},
+    {1005, K::Edit, "", 80, 100, 30, 12, false, nullptr, true},
+    {1046, K::Static, "個数(&N):", 15, 118, 60, 10, false, nullptr, false},
+    {1037, K::Edit, "", 80, 116, 30, 12, false, nullptr, true},
+    {1039, K::Static, "BOX寸法(&B):", 120, 38, 50, 10, true, nullptr, false},
+    {1038, K::Edit, "", 170, 36, 30, 12, true, nullptr, true},
+    {IDOK, K::Button, "OK", 60, 155, 48, 14, false, nullptr, false},
+    {IDCANCEL, K::Button, "ｷｬﾝｾﾙ", 110, 155, 48, 14, false, nullptr, false},
+    {57670, K::Button, "ﾍﾙﾌﾟ(&H)", 160, 155, 48, 14, false, nullptr, false},
+};
+const ADL_DlgTemplate kSetteiTemplate = {ACD_SEILIST_SETTEI_TEMPLATE, "表サイズ設定", 214, 175, "ＭＳ Ｐゴシック", 9,
+                                         kSetteiControls, int(sizeof(kSetteiControls) / sizeof(kSetteiControls[0]))};
+// The seven edits in the order of a form's seven positions: room, usage, name and type, size,
+// air volume, count, box size.
+const int kSetteiEdits[7] = {1036, 1002, 1003, 1004, 1005, 1037, 1038};
+
 constexpr uint32_t kMsgDeleteAsk = 0x500400F4, kMsgAllDeleted = 0x500400F3, kMsgNameTooLong = 0x1403F4;
 
 const char* const kNeckSizes[] = {"#12.5", "#15", "#20", "#25", "#30", "#35", "#37.5", "#40"};
@@ -393,10 +420,86 @@ bool ACD_SeiListShuDlg::OnCtlNotify(int id, int code, intptr_t arg) {
     EndDialog(ACD_SLS_BACK);
     return true;
   }
+  if (code == BN_CLICKED && id == IDC_SLS_SETTINGS) {
+    const int kind = IsCtlChecked(IDC_SLS_INDIVIDUAL) ? 2 : IsCtlChecked(IDC_SLS_VERTICAL) ? 1 : 0;
+    ACD_SeikikoListSetteiDlg sizes(kind);
+    sizes.DoModal();
+    return true;
+  }
   return ADL_CDialog::OnCtlNotify(id, code, arg);
 }
 
 void ACD_SeiListShuDlg::OnOK() {
   m_kind = IsCtlChecked(IDC_SLS_INDIVIDUAL) ? 2 : IsCtlChecked(IDC_SLS_VERTICAL) ? 1 : 0;
+  EndDialog(IDOK);
+}
+
+// ---- the table sizes ------------------------------------------------------------------------------
+
+ACD_SeikikoListSetteiDlg::ACD_SeikikoListSetteiDlg(int tab)
+    : ADL_CDialog("aerolith.DLL", 0, &kSetteiTemplate, nullptr), m_current(tab >= 0 && tab <= 2 ? tab : 0) {}
+
+void ACD_SeikikoListSetteiDlg::DoDataExchange(CDataExchange* pDX) { DDX_Control(pDX, 1009, m_tab); }
+
+BOOL ACD_SeikikoListSetteiDlg::OnInitDialog() {
+  ADL_CDialog::OnInitDialog();
+  UpdateData(FALSE);
+  m_tab.DeleteAllItems();
+  m_tab.InsertItem(0, "横");
+  m_tab.InsertItem(1, "縦");
+  m_tab.InsertItem(2, "個別表示");
+  agbGetListData(&m_list);
+  m_tab.SetCurSel(m_current);
+  ShowTab();
+  return TRUE;
+}
+
+void ACD_SeikikoListSetteiDlg::ShowTab() {
+  for (int k = 0; k < 7; ++k) SetCtlText(kSetteiEdits[k], std::to_string(m_list.counts[m_current * 7 + k]));
+  ShowCtl(1038, m_current == 2);
+  ShowCtl(1039, m_current == 2);
+  SetHelpId(4600 + m_current);
+}
+
+bool ACD_SeikikoListSetteiDlg::SaveTab() {
+  int values[7];
+  for (int k = 0; k < 7; ++k) {
+    const std::string t = CtlText(kSetteiEdits[k]);
+    char* end = nullptr;
+    const long v = std::strtol(t.c_str(), &end, 10);
+    if (t.empty() || *end || v < 1 || v > 99) {
+      const char* const inserts[] = {"1", "99", nullptr};
+      if (bmsgSet(0x404B2, 0, inserts, 0)) bmsgDispMsgBox(0);
+      SetFocusCtl(kSetteiEdits[k]);
+      return false;
+    }
+    values[k] = int(v);
+  }
+  for (int k = 0; k < 7; ++k) m_list.counts[m_current * 7 + k] = values[k];
+  return true;
+}
+
+BOOL ACD_SeikikoListSetteiDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  auto* hdr = reinterpret_cast<NMHDR*>(lParam);
+  if (hdr && hdr->idFrom == 1009) {
+    if (hdr->code == UINT(TCN_SELCHANGING)) {
+      // A tab with a value out of range is not left.
+      if (result) *result = SaveTab() ? 0 : 1;
+      return TRUE;
+    }
+    if (hdr->code == UINT(TCN_SELCHANGE)) {
+      const int t = m_tab.GetCurSel();
+      if (t >= 0 && t <= 2) m_current = t;
+      ShowTab();
+      if (result) *result = 0;
+      return TRUE;
+    }
+  }
+  return ADL_CDialog::OnNotify(wParam, lParam, result);
+}
+
+void ACD_SeikikoListSetteiDlg::OnOK() {
+  if (!SaveTab()) return;
+  agbSetListData(m_list);
   EndDialog(IDOK);
 }

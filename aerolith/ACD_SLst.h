@@ -8,12 +8,15 @@
 
 #include "Acl_List.h"
 #include "adl_dialog.h"
+#include "agb_list.h"
+#include "mfc/afxcmn.h"
 
 struct B_FigNode;
 
 constexpr int ACD_SEILIST_HEYA_TEMPLATE = 4596;
 constexpr int ACD_SEILIST_TEMPLATE = 4598;
 constexpr int ACD_SEILIST_SHU_TEMPLATE = 4599;
+constexpr int ACD_SEILIST_SETTEI_TEMPLATE = 4600;
 enum : int {
   IDC_SLS_GUIDE = 1042,
   IDC_SLS_ROOM = 3477,
@@ -83,4 +86,26 @@ class ACD_SeiListShuDlg : public ADL_CDialog {
   BOOL OnInitDialog() override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
   void OnOK() override;
+};
+
+// The table sizes of the outlet table ("表サイズ設定"): the widths in full-width characters of the
+// columns of each form (横, 縦, 個別表示 on its tabs), 1 to 99, stored on OK.
+class ACD_SeikikoListSetteiDlg : public ADL_CDialog {
+ public:
+  explicit ACD_SeikikoListSetteiDlg(int tab = 0);
+  tagAGB_List m_list;
+
+ protected:
+  BOOL OnInitDialog() override;
+  void DoDataExchange(CDataExchange* pDX) override;
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+  void OnOK() override;
+
+ private:
+  void ShowTab();
+  // The seven edits into the current tab's positions; false (nothing stored) for a value out
+  // of range.
+  bool SaveTab();
+  CTabCtrl m_tab;
+  int m_current;
 };
