@@ -47,7 +47,18 @@ const ADL_CtlDef kControls[] = {
     {1726, K::Static, "ｻｲｽﾞ(&S)：", 286, 21, 34, 10, false, nullptr, false},
     {IDC_AKK2_SIZE, K::ComboList, "", 320, 19, 50, 160, false, nullptr, false},
     {1727, K::Static, "ﾎﾞｯｸｽ(&B)：", 374, 21, 36, 10, false, nullptr, false},
+    {IDC_AKK2_FREE_L, K::ComboEdit, "", 320, 19, 25, 80, true, nullptr, false},
+    {IDC_AKK2_FREE_W, K::ComboEdit, "", 346, 19, 25, 80, true, nullptr, false},
     {IDC_AKK2_BOX, K::ComboList, "", 410, 19, 56, 60, false, "設定なし\nﾎﾞｯｸｽ付\n消音ﾎﾞｯｸｽ付", false},
+    {1776, K::Static, "L(&1)：", 100, 37, 20, 10, false, nullptr, false},
+    {IDC_AKK2_BOX_L, K::ComboEdit, "", 120, 35, 30, 120, false, nullptr, false},
+    {1777, K::Static, "W(&2)：", 152, 37, 20, 10, false, nullptr, false},
+    {IDC_AKK2_BOX_W, K::ComboEdit, "", 172, 35, 30, 120, false, nullptr, false},
+    {1778, K::Static, "H(&3)：", 204, 37, 20, 10, false, nullptr, false},
+    {IDC_AKK2_BOX_H, K::ComboEdit, "", 224, 35, 30, 120, false, nullptr, false},
+    {1709, K::Static, "BOXの下端(&F)： FL", 258, 37, 60, 10, false, nullptr, false},
+    {IDC_AKK2_BOX_BOTTOM, K::ComboEdit, "", 320, 35, 40, 60, false, nullptr, false},
+    {3587, K::Static, "[mm]", 362, 37, 20, 10, false, nullptr, false},
     {IDC_AKK2_AREA, K::Static, "", 4, 37, 90, 10, false, nullptr, false},
     {IDC_AKK2_SETTINGS, K::Button, "設定(&S)", 430, 35, 36, 14, false, nullptr, false},
 };
@@ -55,6 +66,17 @@ const ADL_DlgTemplate kTemplate = {ACD_AKK2_TEMPLATE, nullptr, 470, 50, "ＭＳ 
                                    int(sizeof(kControls) / sizeof(kControls[0]))};
 
 constexpr uint32_t kMsgAirEach = 0x50040005, kMsgCeiling = 0x50040006, kMsgTotal = 0x50040007;
+constexpr uint32_t kMsgFreeSize = 0x5004001F, kMsgBoxBottom = 0x5004010B;
+const char kNotSet[] = "設定なし";
+const char kPerOutletSize[] = "処理風量/個が1以上となるサイズを入力して下さい。";
+
+// The box sizes offered for every kind: 100 to 900 by 50, then the long boxes.
+std::vector<int> boxCandidates() {
+  std::vector<int> v;
+  for (int x = 100; x <= 900; x += 50) v.push_back(x);
+  for (int x : {1100, 1350, 1600, 1850, 2100, 2600, 3100, 3600, 4100}) v.push_back(x);
+  return v;
+}
 const char kPerOutletCount[] = "処理風量/個が1以上となる数値を入力して下さい。";
 const char kTooManyMethod[] = "｢縦/横｣の値が99以下となるように配置方法を設定して下さい。";
 const char kTooManySize[] = "｢縦/横｣の値が99以下となるようなサイズを入力して下さい。";
@@ -223,6 +245,20 @@ BOOL ACD_AKK2::OnInitDialog() {
   ComboSetCurSel(IDC_AKK2_KIND, m_nKind);
   SetCtlText(IDC_AKK2_UNIT, m_bUnitCMH ? "CMH" : "m3/h");
   SetCtlText(IDC_AKK2_TOTAL_UNIT, m_bUnitCMH ? "CMH" : "m3/h");
+  for (int id : {int(IDC_AKK2_BOX_L), int(IDC_AKK2_BOX_W), int(IDC_AKK2_BOX_H)}) {
+    ComboReset(id);
+    for (int v : boxCandidates()) ComboAdd(id, std::to_string(v));
+  }
+  for (int id : {int(IDC_AKK2_FREE_L), int(IDC_AKK2_FREE_W)}) ComboReset(id);
+  ComboAdd(IDC_AKK2_FREE_L, "400");
+  ComboAdd(IDC_AKK2_FREE_W, "300");
+  SetCtlText(IDC_AKK2_FREE_L, std::to_string(m_nFreeL));
+  SetCtlText(IDC_AKK2_FREE_W, std::to_string(m_nFreeW));
+  ComboReset(IDC_AKK2_BOX_BOTTOM);
+  ComboAdd(IDC_AKK2_BOX_BOTTOM, kNotSet);
+  SetCtlText(IDC_AKK2_BOX_BOTTOM, m_bBoxBottomSet ? std::to_string(long(std::trunc(m_dBoxBottom))) : kNotSet);
+  ShowKindControls();
+  EnableBox();
   m_busy = false;
   const int16_t size = m_nSize;
   FillSizeList();
@@ -261,20 +297,140 @@ void ACD_AKK2::FillSizeList() {
 
 void ACD_AKK2::SelectSize() {
   const int16_t before = m_nSize;
-  const int s = ComboGetCurSel(IDC_AKK2_SIZE);
+  const int32_t boxBefore[3] = {m_boxL, m_boxW, m_boxH};
+  const tagACD_AkiOutletKind& kind = acdAkiOutletKinds()[size_t(m_nKind)];
+  const int s = kind.sizeMode == 3 ? 0 : ComboGetCurSel(IDC_AKK2_SIZE);
   m_nSize = int16_t(s < 0 ? 0 : s);
+  // the default box of the size, when the candidates offer it
+  const tagACD_AkiOutletSize& row = kind.sizes[size_t(m_nSize)];
+  m_busy = true;
+  for (auto [id, value, member] : {std::tuple{int(IDC_AKK2_BOX_L), row.boxL, &m_boxL},
+                                   std::tuple{int(IDC_AKK2_BOX_W), row.boxW, &m_boxW},
+                                   std::tuple{int(IDC_AKK2_BOX_H), row.boxH, &m_boxH}}) {
+    const int at = ComboFindExact(id, std::to_string(value));
+    if (at >= 0) {
+      ComboSetCurSel(id, at);
+      *member = value;
+    }
+  }
+  m_busy = false;
   const uint32_t each = StdAirPerOutlet();
   const uint32_t keepMin = m_nMinCount;
   m_nMinCount = each ? m_nTotalAir / each + 1 : 1;
   if (!Relayout()) {
     m_nSize = before;
     m_nMinCount = keepMin;
+    m_boxL = boxBefore[0];
+    m_boxW = boxBefore[1];
+    m_boxH = boxBefore[2];
     m_busy = true;
     ComboSetCurSel(IDC_AKK2_SIZE, before);
+    for (auto [id, v] : {std::pair{int(IDC_AKK2_BOX_L), m_boxL}, std::pair{int(IDC_AKK2_BOX_W), m_boxW},
+                         std::pair{int(IDC_AKK2_BOX_H), m_boxH}})
+      SetCtlText(id, std::to_string(v));
     m_busy = false;
     warn(kTooManySize);
     ShowValues();
   }
+}
+
+void ACD_AKK2::ShowKindControls() {
+  const bool free = acdAkiOutletKinds()[size_t(m_nKind)].sizeMode == 3;
+  ShowCtl(IDC_AKK2_SIZE, !free);
+  ShowCtl(IDC_AKK2_FREE_L, free);
+  ShowCtl(IDC_AKK2_FREE_W, free);
+}
+
+void ACD_AKK2::EnableBox() {
+  for (int id : {int(IDC_AKK2_BOX_L), int(IDC_AKK2_BOX_W), int(IDC_AKK2_BOX_H), 1776, 1777, 1778,
+                 int(IDC_AKK2_BOX_BOTTOM), 1709, 3587})
+    EnableCtl(id, m_nBoxMode != 0);
+}
+
+int32_t* ACD_AKK2::BoxMember(int id) {
+  return id == IDC_AKK2_BOX_L ? &m_boxL : id == IDC_AKK2_BOX_W ? &m_boxW : id == IDC_AKK2_BOX_H ? &m_boxH : nullptr;
+}
+
+void ACD_AKK2::BoxSizeTyped(int id) {
+  int32_t* member = BoxMember(id);
+  const long v = textLong(CtlText(id));
+  if (v < 50 || v > 9999) {
+    const char* const inserts[] = {"50", "9999", nullptr};
+    if (bmsgSet(0x404B2, 4, inserts, 0)) bmsgDispMsgBox(0);
+    m_busy = true;
+    SetCtlText(id, std::to_string(*member));
+    m_busy = false;
+    SetFocusCtl(id);
+    return;
+  }
+  if (v != *member) {
+    *member = int32_t(v);
+    PreviewLayout(0x11);
+  }
+}
+
+void ACD_AKK2::FreeSizeTyped(int id) {
+  int32_t& member = id == IDC_AKK2_FREE_L ? m_nFreeL : m_nFreeW;
+  const long v = textLong(CtlText(id));
+  auto restore = [&](int32_t old) {
+    member = old;
+    m_busy = true;
+    SetCtlText(id, std::to_string(member));
+    m_busy = false;
+    SetFocusCtl(id);
+  };
+  if (v == 0) {
+    restore(member);
+    return;
+  }
+  if (v == member) return;
+  const int32_t old = member;
+  if (v < 50 || v > 5000) {
+    if (bmsgSet(kMsgFreeSize, 4, nullptr, 0)) bmsgDispMsgBox(0);
+    restore(old);
+    return;
+  }
+  member = int32_t(v);
+  const uint32_t each = StdAirPerOutlet();
+  if (each == 0) {
+    warn(kPerOutletSize);
+    restore(old);
+    return;
+  }
+  const uint32_t keepMin = m_nMinCount;
+  m_nMinCount = m_nTotalAir / each + 1;
+  if (!Relayout()) {
+    warn(kTooManySize);
+    m_nMinCount = keepMin;
+    restore(old);
+  }
+}
+
+void ACD_AKK2::BoxBottomTyped() {
+  const std::string t = CtlText(IDC_AKK2_BOX_BOTTOM);
+  auto notSet = [this] {
+    m_busy = true;
+    SetCtlText(IDC_AKK2_BOX_BOTTOM, kNotSet);
+    m_busy = false;
+    m_dBoxBottom = 0;
+    m_bBoxBottomSet = 0;
+  };
+  if (t.empty() || t == kNotSet) {
+    notSet();
+    return;
+  }
+  m_dBoxBottom = std::trunc(std::atof(t.c_str()));
+  m_busy = true;
+  SetCtlText(IDC_AKK2_BOX_BOTTOM, std::to_string(long(m_dBoxBottom)));
+  m_busy = false;
+  const tagACD_AkiOutletKind& k = acdAkiOutletKinds()[size_t(m_nKind)];
+  const double height = k.sizeMode == 3 ? 80 : 0;
+  if (m_dBoxBottom - height < m_dCeiling) {
+    if (bmsgSet(kMsgBoxBottom, 4, nullptr, 0)) bmsgDispMsgBox(0);
+    notSet();
+    return;
+  }
+  m_bBoxBottomSet = 1;
 }
 
 bool ACD_AKK2::Relayout() {
@@ -360,6 +516,7 @@ bool ACD_AKK2::OnCtlNotify(int id, int code, intptr_t arg) {
       case IDC_AKK2_KIND:
         m_nKind = int16_t(std::max(0, ComboGetCurSel(id)));
         if (acdAkiOutletKinds()[size_t(m_nKind)].sizeMode == 1 && m_dAreaH > m_dAreaW) m_dOutletAngle = 90;
+        ShowKindControls();
         FillSizeList();
         return true;
       case IDC_AKK2_SIZE: SelectSize(); return true;
@@ -368,9 +525,23 @@ bool ACD_AKK2::OnCtlNotify(int id, int code, intptr_t arg) {
         if (m_nBoxMode == 0) {
           m_dBoxBottom = 0;
           m_bBoxBottomSet = 0;
+          m_busy = true;
+          SetCtlText(IDC_AKK2_BOX_BOTTOM, kNotSet);
+          m_busy = false;
         }
+        EnableBox();
         PreviewLayout(0x11);
         return true;
+      case IDC_AKK2_BOX_L:
+      case IDC_AKK2_BOX_W:
+      case IDC_AKK2_BOX_H: {
+        const int at = ComboGetCurSel(id);
+        if (at >= 0) {
+          *BoxMember(id) = int32_t(std::atoi(ComboItemText(id, at).c_str()));
+          PreviewLayout(0x11);
+        }
+        return true;
+      }
       default: break;
     }
   }
@@ -401,6 +572,20 @@ bool ACD_AKK2::OnCtlNotify(int id, int code, intptr_t arg) {
     }
     if (code == EN_KILLFOCUS) {
       CheckAirEach(id);
+      return true;
+    }
+  }
+  if (code == ADL_CBN_KILLFOCUS || code == EN_KILLFOCUS) {
+    if (id == IDC_AKK2_BOX_L || id == IDC_AKK2_BOX_W || id == IDC_AKK2_BOX_H) {
+      BoxSizeTyped(id);
+      return true;
+    }
+    if (id == IDC_AKK2_FREE_L || id == IDC_AKK2_FREE_W) {
+      FreeSizeTyped(id);
+      return true;
+    }
+    if (id == IDC_AKK2_BOX_BOTTOM) {
+      BoxBottomTyped();
       return true;
     }
   }
@@ -503,8 +688,9 @@ void ACD_AKK2::PreviewLayout(int flags) {
   const tagACD_AkiOutletKind& k = acdAkiOutletKinds()[size_t(m_nKind)];
   const tagACD_AkiOutletSize& s = k.sizes[size_t(m_nSize)];
   // Each outlet is shown by the outline of its box (or of its face for the free sizes).
-  const double hl = (m_nBoxMode ? s.boxL : k.sizeMode == 3 ? m_nFreeL : 200) / 2;
-  const double hw = (m_nBoxMode ? s.boxW : k.sizeMode == 3 ? m_nFreeW : 200) / 2;
+  (void)s;
+  const double hl = (m_nBoxMode ? m_boxL : k.sizeMode == 3 ? m_nFreeL : 200) / 2;
+  const double hw = (m_nBoxMode ? m_boxW : k.sizeMode == 3 ? m_nFreeW : 200) / 2;
   const tagRPT origin{0, 0};
   B_CListForm list;
   for (const tagRPT& at : Cells()) {
@@ -549,9 +735,9 @@ void ACD_AKK2::PlaceLayout(int flags) {
   bobjSend(part, ZCO_MSG_LEVEL_SET, &level);
   if (m_nBoxMode) {
     ZCO_ScaleRec sc;
-    sc.fx = s.boxL / 100.0;
-    sc.fy = s.boxW / 100.0;
-    sc.fz = s.boxH / 100.0;
+    sc.fx = m_boxL / 100.0;
+    sc.fy = m_boxW / 100.0;
+    sc.fz = m_boxH / 100.0;
     bobjSend(box.GetPartNode(), ZCO_MSG_SCALE, &sc);
     bobjSend(box.GetPartNode(), ZCO_MSG_LEVEL_SET, &level);
   }
@@ -567,9 +753,9 @@ void ACD_AKK2::PlaceLayout(int flags) {
     rec.SetKataban(uint8_t(k.sizeMode == 0 ? m_nSize : s.model));
   }
   if (m_nBoxMode) {
-    rec.boxL = uint32_t(s.boxL);
-    rec.boxW = uint32_t(s.boxW);
-    rec.boxH = uint32_t(s.boxH);
+    rec.boxL = uint32_t(m_boxL);
+    rec.boxW = uint32_t(m_boxW);
+    rec.boxH = uint32_t(m_boxH);
   }
   const BFG_AttrInfo header{48, ZCO_ALT_TANEMO, 0};
   const double turn = m_dOutletAngle + m_dAngle;
@@ -598,8 +784,8 @@ void ACD_AKK2::PlaceInfo(BGB_CSheet* sheet) {
   else if (m_bShowBoxSize) text += "(BOXなし)";
   if (m_nBoxMode && m_bShowBoxSize) {
     char box[96];
-    std::snprintf(box, sizeof box, m_nBoxMode == 2 ? "\n消音BOX:%d^UL×%d^UW×%d^UH" : "\nBOX:%d^UL×%d^UW×%d^UH", s.boxL,
-                  s.boxW, s.boxH);
+    std::snprintf(box, sizeof box, m_nBoxMode == 2 ? "\n消音BOX:%d^UL×%d^UW×%d^UH" : "\nBOX:%d^UL×%d^UW×%d^UH", m_boxL,
+                  m_boxW, m_boxH);
     text += box;
   }
   text += "\n" + CtlText(IDC_AKK2_AIR_EACH) + " " + CtlText(IDC_AKK2_UNIT) + "\n";

@@ -28,6 +28,12 @@ enum : int {
   IDC_AKK2_KIND = 1337,
   IDC_AKK2_SIZE = 2043,
   IDC_AKK2_BOX = 1342,
+  IDC_AKK2_FREE_L = 1817,
+  IDC_AKK2_FREE_W = 1818,
+  IDC_AKK2_BOX_L = 1682,
+  IDC_AKK2_BOX_W = 1348,
+  IDC_AKK2_BOX_H = 1344,
+  IDC_AKK2_BOX_BOTTOM = 3586,
   IDC_AKK2_SETTINGS = 1314,
 };
 
@@ -74,6 +80,7 @@ class ACD_AKK2 : public ADL_CDialog {
   uint32_t m_nTotalAir = 0;
   int16_t m_nKind = 0, m_nSize = 0, m_nBoxMode = 1;
   int32_t m_nFreeL = 400, m_nFreeW = 300;
+  int32_t m_boxL = 0, m_boxW = 0, m_boxH = 0;   // the box of the outlets placed
   uint8_t m_bBoxBottomSet = 0;
   double m_dBoxBottom = 0;
   int16_t m_bShowInfo = 0, m_bShowBoxSize = 1;
@@ -100,6 +107,12 @@ class ACD_AKK2 : public ADL_CDialog {
   void PlaceInfo(BGB_CSheet* sheet);
   void ShowCount(const char* format);
   void ComputeTotal();
+  void EnableBox();
+  void ShowKindControls();
+  void FreeSizeTyped(int id);
+  void BoxSizeTyped(int id);
+  void BoxBottomTyped();
+  int32_t* BoxMember(int id);
   // The cells of the layout in drawing coordinates.
   std::vector<tagRPT> Cells() const;
 
