@@ -75,6 +75,8 @@ class ACL_CListTable {
   }
   // The record a grid row shows, -1 for a heading or separator row.
   int RecordOfRow(int r) const { return r >= 0 && r < int(m_rowMap.size()) ? m_rowMap[size_t(r)] : -1; }
+  // The block that moves with the picked cell of `sel` and whether it can move; 1 when it can.
+  virtual int GetMoveRange(tagACL_ListSel& sel) const = 0;
   // The block one place up or down (a group before or after the group next to it, a row within
   // its group); 1 when it moved, with the pending cell set.
   int MoveUp(const tagACL_ListSel& sel);
@@ -122,8 +124,7 @@ class ACL_CSeikikoTable : public ACL_CListTable {
   int Layout(int16_t zid, int format);
   // Lays the table out again in its last form (after a move).
   int Relayout() { return Layout(m_zid, m_format); }
-  // The block that moves with the picked cell of `sel` and whether it can move; 1 when it can.
-  int GetMoveRange(tagACL_ListSel& sel) const;
+  int GetMoveRange(tagACL_ListSel& sel) const override;
 
   std::vector<tagACD_SeikikoList> rows;         // the grouped rows
   std::vector<tagACD_SeikikoList> individual;   // the rows of the individual form
@@ -160,7 +161,7 @@ class ACL_CKiguTable : public ACL_CListTable {
   int Layout(int16_t zid, const int counts[4]);
   // Drops figures that are gone, and rows left without figures; true when rows remain.
   bool Refresh();
-  int GetMoveRange(tagACL_ListSel& sel) const { return RowRange(sel, 2); }
+  int GetMoveRange(tagACL_ListSel& sel) const override { return RowRange(sel, 2); }
 
   std::vector<tagACL_KiguListItem> rows;
 

@@ -100,9 +100,45 @@ void acmdCtableCellHighlight(int16_t zid, const B_CFormVctPt& outline) {
   s_out.highlight = bdspTempFig(zid, &info, &list, 0);
 }
 
-void resetSelection() {
-  s_out.sel.row = s_out.sel.column = -1;
-  s_out.sel.Reset();
+void resetSelection(tagACL_ListSel* sel) {
+  sel->row = sel->column = -1;
+  sel->Reset();
+}
+void resetSelection() { resetSelection(&s_out.sel); }
+
+// A point on a cell of a shown table: the block that moves with the cell is highlighted; false,
+// with the highlight and the selection gone, when no block can move there.
+bool pickBlock(const ACL_CListTable& table, tagACL_ListSel* sel, int16_t zid, const tagRPT& at) {
+  sel->Reset();
+  B_CFormVctPt outline;
+  if (table.HitCell(sel->x, sel->y, at, &sel->row, &sel->column) && table.GetMoveRange(*sel) &&
+      table.BlockOutline(*sel, &outline)) {
+    acmdCtableCellHighlight(zid, outline);
+    return true;
+  }
+  acmdCtableTempDel(1);
+  resetSelection(sel);
+  return false;
+}
+
+// The laid-out table as the preview at its origin; after a move its moved block picked again
+// and highlighted (true when there is one).
+bool showTable(ACL_CListTable& table, tagACL_ListSel* sel, int16_t zid) {
+  B_CListForm lines;
+  std::vector<B_CFormString> texts;
+  if (table.MakeForm(sel->x, sel->y, &lines, &texts) != 0) return false;
+  acmdCtableTempDel(0);
+  BDP_CTempInf info;
+  info.SetLockColor(0x7f100012);
+  s_out.preview = bdspTempFig(zid, &info, &lines, 0);
+  if (!table.pending) return false;
+  table.pending = 0;
+  sel->row = table.pendingRow;
+  sel->column = table.pendingColumn;
+  B_CFormVctPt outline;
+  if (!table.GetMoveRange(*sel) || !table.BlockOutline(*sel, &outline)) return false;
+  acmdCtableCellHighlight(zid, outline);
+  return true;
 }
 
 // 1 create or show, -1 destroy, else only the show state.
@@ -372,19 +408,9 @@ int32_t onInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
         acmdCtableUpDnPanel(0, SW_HIDE);
         return ACMD_ANS_TAKEN;
       }
-      // A cell of the shown table: the block that moves with it is highlighted and handed to
-      // the row panel.
-      s_out.sel.Reset();
-      B_CFormVctPt outline;
-      if (s_out.table->HitCell(s_out.origin.x, s_out.origin.y, BGB_sParmData.point, &s_out.sel.row, &s_out.sel.column) &&
-          s_out.table->GetMoveRange(s_out.sel) && s_out.table->BlockOutline(s_out.sel, &outline)) {
-        acmdCtableCellHighlight(s_out.tableZid, outline);
-        if (s_out.rowPanel) s_out.rowPanel->SetSelection(&s_out.sel);
-      } else {
-        acmdCtableTempDel(1);
-        resetSelection();
-        if (s_out.rowPanel) s_out.rowPanel->SetSelection(nullptr);
-      }
+      // A cell of the shown table: the block that moves with it goes to the row panel.
+      const bool picked = pickBlock(*s_out.table, &s_out.sel, s_out.tableZid, BGB_sParmData.point);
+      if (s_out.rowPanel) s_out.rowPanel->SetSelection(picked ? &s_out.sel : nullptr);
       return kRefuse;
     }
     case 4:
@@ -417,26 +443,10 @@ int acmdCtableOutletRedraw(int reset) {
     acmdCtableTempDel(1);
     s_out.sel.Reset();
   }
-  if (s_out.table->pending) s_out.table->Relayout();
-  B_CListForm lines;
-  std::vector<B_CFormString> texts;
-  if (s_out.table->MakeForm(s_out.origin.x, s_out.origin.y, &lines, &texts) != 0) return 0;
-  acmdCtableTempDel(0);
-  BDP_CTempInf info;
-  info.SetLockColor(0x7f100012);
-  s_out.preview = bdspTempFig(s_out.tableZid, &info, &lines, 0);
-  if (s_out.table->pending) {
-    s_out.sel.row = s_out.table->pendingRow;
-    s_out.sel.column = s_out.table->pendingColumn;
-    B_CFormVctPt outline;
-    if (s_out.table->GetMoveRange(s_out.sel) && s_out.table->BlockOutline(s_out.sel, &outline)) {
-      if (s_out.rowPanel) s_out.rowPanel->SetSelection(&s_out.sel);
-      acmdCtableCellHighlight(s_out.tableZid, outline);
-    } else if (s_out.rowPanel) {
-      s_out.rowPanel->SetSelection(nullptr);
-    }
-    s_out.table->pending = 0;
-  }
+  const bool moved = s_out.table->pending != 0;
+  if (moved) s_out.table->Relayout();
+  const bool picked = showTable(*s_out.table, &s_out.sel, s_out.tableZid);
+  if (moved && s_out.rowPanel) s_out.rowPanel->SetSelection(picked ? &s_out.sel : nullptr);
   return 0;
 }
 
@@ -684,18 +694,8 @@ int32_t fixtureInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
   }
   // Row moves: a point on a cell picks the block that moves with it; Enter draws the table.
   if (!(ev & 0x1)) return fixtureCounts(counts) ? ACMD_ANS_TAKEN : kRefuse;
-  s_fix.sel.Reset();
-  B_CFormVctPt outline;
-  if (s_fix.table->HitCell(s_fix.origin.x, s_fix.origin.y, BGB_sParmData.point, &s_fix.sel.row, &s_fix.sel.column) &&
-      s_fix.table->GetMoveRange(s_fix.sel) && s_fix.table->BlockOutline(s_fix.sel, &outline)) {
-    acmdCtableCellHighlight(s_fix.tableZid, outline);
-    if (s_fix.panel) s_fix.panel->SetSelection(&s_fix.sel);
-  } else {
-    acmdCtableTempDel(1);
-    s_fix.sel.row = s_fix.sel.column = -1;
-    s_fix.sel.Reset();
-    if (s_fix.panel) s_fix.panel->SetSelection(nullptr);
-  }
+  const bool picked = pickBlock(*s_fix.table, &s_fix.sel, s_fix.tableZid, BGB_sParmData.point);
+  if (s_fix.panel) s_fix.panel->SetSelection(picked ? &s_fix.sel : nullptr);
   return kRefuse;
 }
 
@@ -709,25 +709,9 @@ int acmdCtableFixtureRedraw(int reset) {
   }
   int counts[4];
   if (!fixtureCounts(counts) || s_fix.table->Layout(s_fix.tableZid, counts) != 0) return 0;
-  B_CListForm lines;
-  std::vector<B_CFormString> texts;
-  if (s_fix.table->MakeForm(s_fix.origin.x, s_fix.origin.y, &lines, &texts) != 0) return 0;
-  acmdCtableTempDel(0);
-  BDP_CTempInf info;
-  info.SetLockColor(0x7f100012);
-  s_out.preview = bdspTempFig(s_fix.tableZid, &info, &lines, 0);
-  if (s_fix.table->pending) {
-    s_fix.sel.row = s_fix.table->pendingRow;
-    s_fix.sel.column = s_fix.table->pendingColumn;
-    B_CFormVctPt outline;
-    if (s_fix.table->GetMoveRange(s_fix.sel) && s_fix.table->BlockOutline(s_fix.sel, &outline)) {
-      if (s_fix.panel) s_fix.panel->SetSelection(&s_fix.sel);
-      acmdCtableCellHighlight(s_fix.tableZid, outline);
-    } else if (s_fix.panel) {
-      s_fix.panel->SetSelection(nullptr);
-    }
-    s_fix.table->pending = 0;
-  }
+  const bool moved = s_fix.table->pending != 0;
+  const bool picked = showTable(*s_fix.table, &s_fix.sel, s_fix.tableZid);
+  if (moved && s_fix.panel) s_fix.panel->SetSelection(picked ? &s_fix.sel : nullptr);
   return 0;
 }
 
