@@ -792,18 +792,46 @@ void ACD_AKK2::PlaceInfo(BGB_CSheet* sheet) {
   const tagRPT origin{0, 0}, corner{m_dMinX, m_dMaxY};
   tagRPT at;
   ltransTurnPt(&corner, &origin, m_dAngle, &at);
+  BGB_CZum* zum = bgbZidToPtr(m_zid ? m_zid : BGB_sCSys.curZid);
   B_CFormString str(text);
-  str.attr.SetCurrent(FIG_KIND_TEXT, bgbZidToPtr(m_zid ? m_zid : BGB_sCSys.curZid), 1);
+  str.attr.SetCurrent(FIG_KIND_TEXT, zum, 1);
   str.str.x = at.x;
   str.str.y = at.y;
   str.str.angle = m_dAngle;
   str.str.height = 2.5;
   str.str.width = 2.5;
   str.str.flags = (str.str.flags & ~0xF0000u) | BSTR_MULTILINE;
-  bobjCreate(sheet, FIG_KIND_TEXT, 5, &str, 1);
-  B_CFormString count(format("×%.0f\n", double(m_nCount)));
-  count.attr = str.attr;
-  count.str = str.str;
-  count.str.flags = (str.str.flags & ~0xF0000u) | BSTR_ALIGN_TOP;
-  bobjCreate(sheet, FIG_KIND_TEXT, 5, &count, 1);
+  std::vector<B_FigNode*> made;
+  B_FigNode* textFig = bobjCreate(sheet, FIG_KIND_TEXT, 5, &str, 1);
+  if (!textFig) return;
+  made.push_back(textFig);
+  // The frame around the text's extent, a line between its lines, the count beside it.
+  tagRAREA box{1e50, 1e50, -1e50, -1e50};
+  if (bfigGetNodeArea(textFig, &box)) {
+    B_CFormVctPt frame;
+    frame.SetDefault(56);
+    if (zum) frame.SetCurrent(56, zum, 1);
+    for (const tagRPT3& p : {tagRPT3{box.x1, box.y2, 0}, tagRPT3{box.x2, box.y2, 0}, tagRPT3{box.x2, box.y1, 0},
+                             tagRPT3{box.x1, box.y1, 0}, tagRPT3{box.x1, box.y2, 0}})
+      frame.Add(p);
+    if (B_FigNode* f = bobjCreate(sheet, 0x38, 5, &frame, 1)) made.push_back(f);
+    const int lines = int(std::count(text.begin(), text.end(), '\n'));
+    const double d = lines > 0 ? (box.y2 - box.y1) / lines : 0;
+    for (int k = 1; k < lines; ++k) {
+      B_CFormVctPt sep;
+      sep.SetDefault(16);
+      if (zum) sep.SetCurrent(16, zum, 1);
+      sep.Add(tagRPT3{box.x1, box.y2 - k * d, 0});
+      sep.Add(tagRPT3{box.x2, box.y2 - k * d, 0});
+      if (B_FigNode* f = bobjCreate(sheet, 0x10, 5, &sep, 1)) made.push_back(f);
+    }
+    B_CFormString count(format("×%.0f\n", double(m_nCount)));
+    count.attr = str.attr;
+    count.str = str.str;
+    count.str.x = box.x2;
+    count.str.y = box.y2;
+    count.str.flags = (str.str.flags & ~0xF0000u) | BSTR_ALIGN_TOP;
+    if (B_FigNode* f = bobjCreate(sheet, FIG_KIND_TEXT, 5, &count, 1)) made.push_back(f);
+  }
+  bobjGroup(0x150, int(made.size()), made.data());
 }
