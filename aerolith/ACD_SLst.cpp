@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -92,6 +93,7 @@ const ADL_DlgTemplate kSetteiTemplate = {ACD_SEILIST_SETTEI_TEMPLATE, "表サイ
 const int kSetteiEdits[7] = {1036, 1002, 1003, 1004, 1005, 1037, 1038};
 
 constexpr uint32_t kMsgDeleteAsk = 0x500400F4, kMsgAllDeleted = 0x500400F3, kMsgNameTooLong = 0x1403F4;
+constexpr uint32_t kMsgDeleteWithBoxes = 0x50040136, kMsgOnlyBoxes = 0x50040137;
 
 const char* const kNeckSizes[] = {"#12.5", "#15", "#20", "#25", "#30", "#35", "#37.5", "#40"};
 const int kLineLengths[] = {1000, 1250, 1500, 1750, 2000, 2500, 3000, 3500, 4000};
@@ -357,27 +359,25 @@ void ACD_SeiListDlg::FillList() {
 void ACD_SeiListDlg::DeleteOutlet() {
   const int line = int(::SendMessageA(CtlHwnd(IDC_SLS_LIST), LB_GETCURSEL, 0, 0));
   if (line < 0 || line >= int(m_shown.size())) return;
-  tagACD_SeikikoList& r = m_table->rows[size_t(m_shown[size_t(line)])];
-  if (r.outlets.empty() && r.boxes.empty()) return;
-  if (!bmsgSet(kMsgDeleteAsk, 4, nullptr, 0) || bmsgDispMsgBox(0) != 1) return;
+  const int index = m_shown[size_t(line)];
+  tagACD_SeikikoList& r = m_table->rows[size_t(index)];
+  const bool outlets = !r.outlets.empty(), boxes = !r.boxes.empty();
+  if (!outlets && boxes) {
+    // A row counted only through boxes keeps them.
+    if (bmsgSet(kMsgOnlyBoxes, 4, nullptr, 0)) bmsgDispMsgBox(0);
+    return;
+  }
+  if (!outlets) return;
+  const char* const inserts[] = {"\n", nullptr};
+  if (!bmsgSet(boxes ? kMsgDeleteWithBoxes : kMsgDeleteAsk, 4, boxes ? inserts : nullptr, 0) || bmsgDispMsgBox(0) != 1)
+    return;
   for (B_FigNode* f : r.outlets) {
-    for (auto it = m_collected->begin(); it != m_collected->end(); ++it) {
-      if (*it == f) {
-        m_collected->erase(it);
-        break;
-      }
-    }
-    bdspVivid(f, 0x10000, 0);
+    const auto it = std::find(m_collected->begin(), m_collected->end(), f);
+    if (it != m_collected->end()) m_collected->erase(it);
+    if (f && bfigIsAlive(f) == 1) bdspVivid(f, 0x10000, 0);
   }
-  for (B_FigNode* f : r.boxes) {
-    for (auto it = m_collected->begin(); it != m_collected->end(); ++it) {
-      if (*it == f) {
-        m_collected->erase(it);
-        break;
-      }
-    }
-  }
-  m_table->rows.erase(m_table->rows.begin() + m_shown[size_t(line)]);
+  r.outlets.clear();
+  if (r.boxes.empty()) m_table->rows.erase(m_table->rows.begin() + index);
   m_table->laidOut = false;
   FillList();
   if (m_table->rows.empty()) {
