@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "ACC_FigNode.h"
+#include "bsel.h"
 #include "figcode.h"
 #include "figstore.h"
 #include "framekit.h"
@@ -295,15 +296,30 @@ bool acdSeikikoRowsOf(B_FigNode* figure, const std::string& room, std::vector<ta
 
 // ---- the room name ----------------------------------------------------------------------------
 
-ACD_SeiListHeyaDlg::ACD_SeiListHeyaDlg(CWnd* parent)
-    : ADL_CDialog("aerolith.DLL", 0, &kHeyaTemplate, parent ? parent->m_hWnd : nullptr) {}
+ACD_SeiListHeyaDlg::ACD_SeiListHeyaDlg(CWnd* parent, int mode)
+    : ADL_CDialog("aerolith.DLL", 0, &kHeyaTemplate, parent ? parent->m_hWnd : nullptr), m_mode(mode) {}
 
 BOOL ACD_SeiListHeyaDlg::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
   for (int id : {3483, 3484, 3485}) EnableCtl(id, false);
   SetCtlText(IDC_SLS_ROOM, m_room);
-  EnableCtl(IDC_SLS_BACK, m_backAllowed != 0);
+  if (m_mode == 1) {
+    ShowCtl(IDC_SLS_TAKE, false);
+    ::SendMessageA(CtlHwnd(IDC_SLS_ROOM), EM_SETREADONLY, TRUE, 0);
+    SetCtlText(IDC_SLS_GUIDE, "制気口を選択します。");
+    EnableCtl(3482, false);
+    EnableCtl(3483, true);
+    SetHelpId(4597);
+  } else {
+    EnableCtl(IDC_SLS_BACK, m_backAllowed != 0);
+  }
+  m_backRequested = m_cancelled = m_endedWithoutPick = 0;
   return TRUE;
+}
+
+void ACD_SeiListHeyaDlg::EndPick(int code) {
+  if (CWnd* main = AfxGetMainWnd()) ::PostMessageA(main->m_hWnd, 1500, WPARAM(code), 0);
+  accFocusMainWnd();
 }
 
 bool ACD_SeiListHeyaDlg::OnCtlNotify(int id, int code, intptr_t arg) {
@@ -312,6 +328,12 @@ bool ACD_SeiListHeyaDlg::OnCtlNotify(int id, int code, intptr_t arg) {
     return true;
   }
   if (code == BN_CLICKED && id == IDC_SLS_BACK) {
+    if (m_mode == 1) {
+      m_backRequested = 1;
+      EndPick(8);
+      bselExecSelFreeAll();
+      return true;
+    }
     EndDialog(ACD_SLS_BACK);
     return true;
   }
@@ -325,7 +347,28 @@ void ACD_SeiListHeyaDlg::OnOK() {
     return;
   }
   m_room = name;
+  if (m_mode == 1) {
+    // With outlets selected the picking ends as with Enter; without, the mark tells the step.
+    void* h = nullptr;
+    bool pending = false;
+    if (bselGetSelFigInit(&h, 0, 1, nullptr) == 0) {
+      B_FigNode* f = nullptr;
+      pending = bselGetSelFigInf(h, 1, &f, nullptr) == 0;
+      bselGetSelFigEnd(h);
+    }
+    if (!pending) m_endedWithoutPick = 1;
+    EndPick(pending ? 13 : 8);
+  }
   EndDialog(IDOK);
+}
+
+void ACD_SeiListHeyaDlg::OnCancel() {
+  if (m_mode == 1) {
+    m_cancelled = 1;
+    EndPick(8);
+    bselExecSelFreeAll();
+  }
+  EndDialog(IDCANCEL);
 }
 
 // ---- the confirmation --------------------------------------------------------------------------

@@ -46,16 +46,28 @@ bool acdSeikikoRowsOf(B_FigNode* figure, const std::string& room, std::vector<ta
 // at the box's place): that outlet's rows count it already.
 bool acdSeikikoIsOwnBox(B_FigNode* box, const std::vector<B_FigNode*>& outlets);
 
+// The room page: mode 0 modal (the room name typed or taken), mode 1 the panel shown while the
+// outlets are picked (the name read-only; its buttons end the picking through the host: "次へ >"
+// with a pending selection as Enter does, otherwise, like "< 戻る" and "ｷｬﾝｾﾙ", with its mark set).
 class ACD_SeiListHeyaDlg : public ADL_CDialog {
  public:
-  explicit ACD_SeiListHeyaDlg(CWnd* parent = nullptr);
+  explicit ACD_SeiListHeyaDlg(CWnd* parent = nullptr, int mode = 0);
   std::string m_room;
   int m_backAllowed = 0;
+  int m_collected = 0;   // outlets collected before this picking (mode 1)
+  // the marks of mode 1
+  int m_backRequested = 0, m_cancelled = 0, m_endedWithoutPick = 0;
 
  protected:
   BOOL OnInitDialog() override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
   void OnOK() override;
+  void OnCancel() override;
+
+ private:
+  // Ends the picking through the host's main window (13 as Enter, 8 with a mark set).
+  void EndPick(int code);
+  int m_mode;
 };
 
 class ACD_SeiListDlg : public ADL_CDialog {

@@ -44,6 +44,8 @@ struct OutletState {
   int16_t tableZid = 0;
   tagRPT origin{0, 0};
   ACD_CListUpDnDlg* rowPanel = nullptr;
+  ACD_SeiListHeyaDlg* roomPanel = nullptr;   // shown while outlets are picked
+  bool confirmShown = false;
   tagACL_ListSel sel;
   BDP_HTEMP preview = 0, highlight = 0;
 };
@@ -53,6 +55,7 @@ const bool kRegistered = [] {
   lsysRegisterExitProc([] {
     delete s_out.table;
     delete s_out.rowPanel;
+    delete s_out.roomPanel;
     s_out = OutletState{};
   });
   return true;
@@ -105,6 +108,34 @@ void resetSelection(tagACL_ListSel* sel) {
   sel->Reset();
 }
 void resetSelection() { resetSelection(&s_out.sel); }
+
+// The room panel while the outlets are picked: the collected outlets highlighted, the panel
+// shown over the main frame without taking the focus.
+void acmdCtableRoomPanel() {
+  outletsVivid(0x10001);
+  if (s_out.roomPanel) return;
+  s_out.roomPanel = new ACD_SeiListHeyaDlg(nullptr, 1);
+  s_out.roomPanel->m_room = s_out.room;
+  s_out.roomPanel->m_collected = int(s_out.collected.size());
+  s_out.roomPanel->Create(ACD_SEILIST_HEYA_TEMPLATE, bwndGetMainFrame());
+  s_out.roomPanel->ShowWindow(SW_SHOWNOACTIVATE);
+  accFocusMainWnd();
+}
+
+struct RoomPanelMarks {
+  int back = 0, cancelled = 0, endedWithoutPick = 0;
+};
+RoomPanelMarks closeRoomPanel() {
+  RoomPanelMarks m;
+  if (!s_out.roomPanel) return m;
+  m.back = s_out.roomPanel->m_backRequested;
+  m.cancelled = s_out.roomPanel->m_cancelled;
+  m.endedWithoutPick = s_out.roomPanel->m_endedWithoutPick;
+  s_out.roomPanel->DestroyWindow();
+  delete s_out.roomPanel;
+  s_out.roomPanel = nullptr;
+  return m;
+}
 
 // A point on a cell of a shown table: the block that moves with the cell is highlighted; false,
 // with the highlight and the selection gone, when no block can move there.
@@ -271,6 +302,7 @@ PageEnd confirmPages() {
       ACD_SeiListDlg dlg(s_out.table, &s_out.collected, s_out.room);
       end = int(dlg.DoModal());
     }
+    s_out.confirmShown = true;
     if (end == IDCANCEL) return PageEnd::Cancelled;
     if (end == ACD_SLS_EMPTIED) return PageEnd::Emptied;
     reselectOutlets();
@@ -324,6 +356,8 @@ void dropTemporaries() {
 }
 
 void finish() {
+  closeRoomPanel();
+  s_out.confirmShown = false;
   if (s_out.outletZid && bgbZidToPtr(s_out.outletZid)) outletsVivid(0x10000);
   if (alive(s_out.roomText)) bdspVivid(s_out.roomText, 0x10000, 0);
   acmdCtableUpDnPanel(-1, SW_HIDE);
@@ -335,9 +369,37 @@ void finish() {
   bselExecSelFreeAll();
 }
 
+// The confirmation and the table form shown from the picking; the answer of the picking input.
+int32_t confirmAnswer() {
+  switch (confirmPages()) {
+    case PageEnd::Placed: return 0x4C300002;
+    case PageEnd::Cancelled: cancelled(); return kRefuse;
+    case PageEnd::MorePicks: acmdCtableRoomPanel(); return kRefuse;
+    case PageEnd::Emptied:
+      bselExecSelFreeAll();
+      s_out.confirmShown = false;
+      return 0x482FFFFF;
+  }
+  return kRefuse;
+}
+
 int32_t onInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
   const uint32_t ev = BGB_sParmData.eventWord;
   const int in = rec->curInput;
+  if (ev & kCancel && in == 1) {
+    // The picking ended from the room panel without a pending selection, or by Escape.
+    const RoomPanelMarks marks = closeRoomPanel();
+    outletsVivid(0x10000);
+    reselectOutlets();
+    const bool next = marks.endedWithoutPick && !s_out.collected.empty();
+    if (marks.back && !s_out.confirmShown) return 0x42000001;
+    if (!next && !marks.back) {
+      cancelled();
+      if (!marks.cancelled) return ACMD_ANS_CANCELLED;
+      return kRefuse;
+    }
+    return confirmAnswer();
+  }
   if (ev & kCancel) {
     if (in == 4 && alive(s_out.roomText)) bdspVivid(s_out.roomText, 0x10000, 0);
     if (in == 4) return 0x42000001;
@@ -354,7 +416,7 @@ int32_t onInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
     case 0: {
       const int r = roomPage();
       if (r == IDOK) {
-        outletsVivid(0x10001);
+        acmdCtableRoomPanel();
         return ACMD_ANS_TAKEN;
       }
       if (r == ACD_SLS_TAKE) return 0xC300004;
@@ -362,22 +424,19 @@ int32_t onInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
       return kRefuse;
     }
     case 1: {
+      closeRoomPanel();
       outletsVivid(0x10000);
       if (!takePicks()) {
         bselExecSelFreeAll();
+        acmdCtableRoomPanel();
         return kRefuse;
       }
       reselectOutlets();
-      if (s_out.collected.empty()) return kRefuse;
-      switch (confirmPages()) {
-        case PageEnd::Placed: return 0x4C300002;
-        case PageEnd::Cancelled: cancelled(); return kRefuse;
-        case PageEnd::MorePicks: outletsVivid(0x10001); return kRefuse;
-        case PageEnd::Emptied:
-          bselExecSelFreeAll();
-          return 0x482FFFFF;
+      if (s_out.collected.empty()) {
+        acmdCtableRoomPanel();
+        return kRefuse;
       }
-      return kRefuse;
+      return confirmAnswer();
     }
     case 3: {
       if (!(ev & 0x1)) {
