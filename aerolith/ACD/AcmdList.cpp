@@ -534,17 +534,37 @@ int acmdCtableOutletStep(tagBCD_IF_Item* item) {
       finish();
       return end(ACMD_ANS_END);
     case BCD_PHASE_SUSPEND:
+      BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+      BGB_sCSel.OverLapDefSelCnd();
       dropTemporaries();
+      if (rec->curInput == 1) closeRoomPanel();
+      acmdCtableUpDnPanel(0, SW_HIDE);
       return end(ACMD_ANS_SUSPEND);
-    case BCD_PHASE_RESUME:
-      for (B_FigNode* f : s_out.collected) {
-        if (!alive(f)) {
-          if (bmsgSet(0x500900F2, 0, nullptr, 0)) bmsgDispMsgBox(0);
-          cancelled();
+    case BCD_PHASE_RESUME: {
+      // Outlets deleted meanwhile end the table.
+      bool gone = false;
+      for (B_FigNode* f : s_out.collected) gone = gone || !alive(f);
+      if (gone) {
+        if (bmsgSet(0x500900F2, 0, nullptr, 0)) bmsgDispMsgBox(0);
+        cancelled();
+        return end(ACMD_ANS_RESUME);
+      }
+      switch (rec->curInput) {
+        case 1: acmdCtableRoomPanel(); break;
+        case 3:
+          if (s_out.table) s_out.table->Layout(s_out.outletZid ? s_out.outletZid : BGB_sCSys.curZid, s_out.format);
+          break;
+        case 5: {
+          acmdCtableUpDnPanel(1, SW_SHOWNOACTIVATE);
+          acmdCtableOutletRedraw(0);
+          B_CFormVctPt outline;
+          if (s_out.table && s_out.table->BlockOutline(s_out.sel, &outline)) acmdCtableCellHighlight(s_out.tableZid, outline);
           break;
         }
+        default: break;
       }
       return end(ACMD_ANS_RESUME);
+    }
     default: return 0;
   }
 }
