@@ -20,6 +20,7 @@
 #include "geomkit.h"
 #include "zco_compdisp.h"
 #include "zco_tanemo.h"
+#include "zfg_reibai.h"
 
 namespace {
 
@@ -765,6 +766,14 @@ void ACD_AKK2::PlaceLayout(int flags) {
     B_FigNode* placed = outlet.DrawProc(sheet, at, turn);
     if (!placed) continue;
     bfigAltAttrAdd(placed, &header, &rec);
+    // Each outlet takes its share of the air volume at its ports.
+    for (int i = 0; B_FigNode* child = bfigNodeChild(placed, i); ++i) {
+      if ((child->kind & 0xFFFFu) != FIG_KIND_PORT) continue;
+      ZOB_CConnectAttrParm port{};
+      if (bobjSend(child, ZFG_MSG_PORT_RECORD_GET, &port) != 0) continue;
+      port.flow = m_nCount ? double(m_nTotalAir / m_nCount) : 0.0;
+      bobjSend(child, ZFG_MSG_PORT_RECORD_SET, &port);
+    }
     m_placed.push_back(placed);
     if (m_nBoxMode) box.DrawProc(sheet, at, turn);
   }

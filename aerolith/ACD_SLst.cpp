@@ -9,12 +9,17 @@
 
 #include "ACC_FigNode.h"
 #include "bsel.h"
+#include "codekit.h"
 #include "figcode.h"
 #include "figstore.h"
 #include "framekit.h"
 #include "zco_compattr.h"
 #include "zco_compdisp.h"
 #include "zco_tanemo.h"
+#include "member_msgs.h"
+#include "zbzi.h"
+#include "zfg_portvalue.h"
+#include "zfg_reibai.h"
 
 namespace {
 
@@ -111,6 +116,12 @@ std::string groupOf(const std::string& code) {
   for (const char* k : kGroups)
     if (g == k) return g;
   return {};
+}
+
+std::string fmt(const char* f, double v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, f, v);
+  return buf;
 }
 
 std::string fmt(const char* f, int a, int b = 0, int c = 0) {
@@ -235,6 +246,59 @@ tagRPT basePoint(B_FigNode* f) {
   return tagRPT{p.x, p.y};
 }
 
+// The usage and air volume of an outlet joined to a duct: the usage of the first duct joined at
+// one of its ports (when that usage row is in use) and the air volume the duct takes at that
+// port, else the outlet's own share at its port; false when no duct is joined.
+bool ductUsageAndAir(B_FigNode* outlet, tagACD_SeikikoList* row) {
+  ZFG_PortListReply reply;
+  if (bobjSend(outlet, ZFG_MSG_PORT_LIST, &reply) != 0) return false;
+  BGB_CZum* zum = bfigGetNodeZum(outlet);
+  ZGB_CShoki* sh = zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
+  for (uint32_t i = 0; i < reply.ports.count && reply.ports.data; ++i) {
+    const ZFG_PortEntry& e = reply.ports.data[i];
+    if (e.joinedId <= 0 || !zum) continue;
+    B_FigNode* duct = bfigNode(zum, uint32_t(e.joinedId));
+    if (!duct || bfigIsAlive(duct) != 1) continue;
+    Z_CBzi bzi(duct, 1);
+    const uint32_t flags = bzi.GetPartFlag();
+    if (!(flags & 0x6) || (flags & 0x9000)) continue;
+    const int u = bzi.GetBziYoto();
+    if (sh && u >= 0 && u < 20 && sh->ductYoto[u].inUse == 1) {
+      row->usageIndex = u;
+      row->usage = std::string(sh->ductYoto[u].symbol, strnlen(sh->ductYoto[u].symbol, 7));
+    }
+    double air = 0;
+    ZFG_PortValueRec values;
+    values.kind = ZFG_PORT_VALUE_AIR;
+    if (bobjSend(duct, ZFG_MSG_PORT_VALUE_READ, &values) == 0 && e.joinedCtr >= 0 && e.joinedCtr < values.values.GetSize())
+      air = values.values[e.joinedCtr];
+    if (!(air > 0)) {
+      ZOB_CConnectAttrParm port{};
+      if (B_FigNode* child = bfigNodeChild(outlet, e.tap))
+        if (bobjSend(child, ZFG_MSG_PORT_RECORD_GET, &port) == 0) air = port.flow;
+    }
+    row->air = fmt("%.1f", air);
+    return true;
+  }
+  return false;
+}
+
+// The air volume a figure keeps of its own (0 when it keeps none).
+double ownAirVolume(B_FigNode* figure) {
+  int32_t kinds = 0;
+  bobjSend(figure, ZFG_MSG_PORT_VALUE_KINDS, &kinds);
+  if (!(kinds & 1)) return 0;
+  ZFG_PortValueRec values;
+  values.kind = ZFG_PORT_VALUE_AIR;
+  if (bobjSend(figure, ZFG_MSG_PORT_VALUE_READ, &values) != 0 || values.values.GetSize() == 0) return 0;
+  return values.values[0] > 0 ? values.values[0] : 0;
+}
+
+void usageAndAir(B_FigNode* outlet, tagACD_SeikikoList* row) {
+  if (ductUsageAndAir(outlet, row)) return;
+  if (row->air.empty()) row->air = fmt("%.1f", ownAirVolume(outlet));
+}
+
 }  // namespace
 
 bool acdSeikikoIsOwnBox(B_FigNode* box, const std::vector<B_FigNode*>& outlets) {
@@ -263,6 +327,7 @@ bool acdSeikikoRowsOf(B_FigNode* figure, const std::string& room, std::vector<ta
   row.room = room;
   if (hasRecord) {
     if (!nameByRecord(q.rec, &row)) return false;
+    usageAndAir(figure, &row);
     const std::string boxSize = fmt("%d×%d×%d", int(q.rec.boxL), int(q.rec.boxW), int(q.rec.boxH));
     if (q.rec.box != 1 || individual) {
       // In the individual form the box is written on the outlet's row.
@@ -287,6 +352,7 @@ bool acdSeikikoRowsOf(B_FigNode* figure, const std::string& room, std::vector<ta
   }
   if (group.empty()) return false;
   nameByCode(figure, code, group, &row);
+  usageAndAir(figure, &row);
   if (row.name == "ボックス" || row.name == "消音ボックス") row.air.clear();
   keyed(&row);
   row.outlets.push_back(figure);
