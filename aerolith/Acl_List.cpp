@@ -580,7 +580,7 @@ bool acdCtableIsFixture(B_FigNode* figure) {
 
 namespace {
 
-bool keyLess(const tagACL_KiguListItem& a, const tagACL_KiguListItem& b) {
+bool acmdKiguKeyLess(const tagACL_KiguListItem& a, const tagACL_KiguListItem& b) {
   const int c = a.classification.compare(b.classification);
   return c < 0 || (c == 0 && a.name.compare(b.name) < 0);
 }
@@ -617,8 +617,8 @@ void ACL_CKiguTable::Gather(const std::vector<B_FigNode*>& fixtures) {
     }
     if (!merged) into.push_back(row);
   }
-  std::stable_sort(classified.begin(), classified.end(), keyLess);
-  std::stable_sort(other.begin(), other.end(), keyLess);
+  std::stable_sort(classified.begin(), classified.end(), acmdKiguKeyLess);
+  std::stable_sort(other.begin(), other.end(), acmdKiguKeyLess);
   rows = classified;
   rows.insert(rows.end(), other.begin(), other.end());
   laidOut = false;

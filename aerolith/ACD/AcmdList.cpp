@@ -72,12 +72,12 @@ bool collected(B_FigNode* f) {
   return false;
 }
 
-void outletsVivid(int mode) {
+void acmdCtableOutletsVivid(int mode) {
   for (B_FigNode* f : s_out.collected)
     if (alive(f)) bdspVivid(f, mode, 0);
 }
 
-void reselectOutlets() {
+void acmdCtableReselectOutlets() {
   bselExecSelFreeAll();
   for (B_FigNode* f : s_out.collected)
     if (alive(f)) bselExecSelect(zidOf(f), f, 1);
@@ -112,7 +112,7 @@ void resetSelection() { resetSelection(&s_out.sel); }
 // The room panel while the outlets are picked: the collected outlets highlighted, the panel
 // shown over the main frame without taking the focus.
 void acmdCtableRoomPanel() {
-  outletsVivid(0x10001);
+  acmdCtableOutletsVivid(0x10001);
   if (s_out.roomPanel) return;
   s_out.roomPanel = new ACD_SeiListHeyaDlg(nullptr, 1);
   s_out.roomPanel->m_room = s_out.room;
@@ -305,7 +305,7 @@ PageEnd confirmPages() {
     s_out.confirmShown = true;
     if (end == IDCANCEL) return PageEnd::Cancelled;
     if (end == ACD_SLS_EMPTIED) return PageEnd::Emptied;
-    reselectOutlets();
+    acmdCtableReselectOutlets();
     if (end == ACD_SLS_ADD) return PageEnd::MorePicks;
     if (end == ACD_SLS_OTHER_ROOM) {
       const int r = roomPage();
@@ -358,7 +358,7 @@ void dropTemporaries() {
 void finish() {
   closeRoomPanel();
   s_out.confirmShown = false;
-  if (s_out.outletZid && bgbZidToPtr(s_out.outletZid)) outletsVivid(0x10000);
+  if (s_out.outletZid && bgbZidToPtr(s_out.outletZid)) acmdCtableOutletsVivid(0x10000);
   if (alive(s_out.roomText)) bdspVivid(s_out.roomText, 0x10000, 0);
   acmdCtableUpDnPanel(-1, SW_HIDE);
   delete s_out.table;
@@ -389,8 +389,8 @@ int32_t onInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
   if (ev & kCancel && in == 1) {
     // The picking ended from the room panel without a pending selection, or by Escape.
     const RoomPanelMarks marks = closeRoomPanel();
-    outletsVivid(0x10000);
-    reselectOutlets();
+    acmdCtableOutletsVivid(0x10000);
+    acmdCtableReselectOutlets();
     const bool next = marks.endedWithoutPick && !s_out.collected.empty();
     if (marks.back && !s_out.confirmShown) return 0x42000001;
     if (!next && !marks.back) {
@@ -425,13 +425,13 @@ int32_t onInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
     }
     case 1: {
       closeRoomPanel();
-      outletsVivid(0x10000);
+      acmdCtableOutletsVivid(0x10000);
       if (!takePicks()) {
         bselExecSelFreeAll();
         acmdCtableRoomPanel();
         return kRefuse;
       }
-      reselectOutlets();
+      acmdCtableReselectOutlets();
       if (s_out.collected.empty()) {
         acmdCtableRoomPanel();
         return kRefuse;
@@ -603,7 +603,7 @@ int acmdCtableFixtureSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return 0;
 }
 
-int acmdCtableFixtureSelEnd(tagBCD_IF_Item*, tagBCD_WIZD_Save*) { return 0; }
+int acmdCtableFixtureSelected(tagBCD_IF_Item*, tagBCD_WIZD_Save*) { return 0; }
 
 bool fixtureCounts(int counts[4]) {
   if (!s_fix.panel || !s_fix.panel->HasWindow()) {
@@ -646,7 +646,7 @@ tagBCD_WIZD_Save s_fxRec = [] {
   acmdBindStepRecord(w, acmdSteps_ctable, sizeof(tagBCD_WIZD_Save), s_fxPrompts, s_fxPicks, s_fxInputs, s_fxWork,
                      s_fxSel, s_fxItems);
   s_fxPrompts[0] = {1, 4, 0, 0, 0, 0x43, 0};
-  s_fxSel[0] = {0x300, &acmdCtableFixtureSelCond, nullptr, nullptr, &acmdCtableFixtureSelEnd, 0};
+  s_fxSel[0] = {0x300, &acmdCtableFixtureSelCond, nullptr, nullptr, &acmdCtableFixtureSelected, 0};
   s_fxPrompts[1] = {1, 1, 0, 0, 0x09000201, 0x4206, 0};
   s_fxInputs[1].mode = 0x100;
   s_fxInputs[1].func1 = &acmdCtableFixtureRubber;
@@ -678,7 +678,7 @@ void fixtureFinish() {
 
 // The fixtures of the selection into the table's rows (the other figures leave the selection);
 // the number of fixtures, -1 when the selection cannot be read.
-int gatherFixtures() {
+int acmdCtableGatherFixtures() {
   void* h = nullptr;
   if (bselGetSelFigInit(&h, 0, 1, nullptr) != 0) return -1;
   std::vector<B_FigNode*> sel, fixtures;
@@ -744,7 +744,7 @@ int32_t fixtureInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
   const uint32_t ev = BGB_sParmData.eventWord;
   if (rec->curInput == 0) {
     if (ev & kCancel) return ACMD_ANS_CANCELLED;
-    const int n = gatherFixtures();
+    const int n = acmdCtableGatherFixtures();
     if (n <= 0) return kRefuse;
     showPanel();
     return ACMD_ANS_TAKEN;
