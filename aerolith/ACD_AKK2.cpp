@@ -62,6 +62,8 @@ const ADL_CtlDef kControls[] = {
     {3587, K::Static, "[mm]", 362, 37, 20, 10, false, nullptr, false},
     {IDC_AKK2_AREA, K::Static, "", 4, 37, 90, 10, false, nullptr, false},
     {IDC_AKK2_SETTINGS, K::Button, "設定(&S)", 430, 35, 36, 14, false, nullptr, false},
+    {IDC_AKK2_ROTATE, K::Button, "回転(&R)", 390, 35, 36, 14, false, nullptr, false},
+    {IDC_AKK2_SHIFT, K::Button, "寄り(&R)", 390, 35, 36, 14, true, nullptr, false},
 };
 const ADL_DlgTemplate kTemplate = {ACD_AKK2_TEMPLATE, nullptr, 470, 50, "ＭＳ Ｐゴシック", 9, kControls,
                                    int(sizeof(kControls) / sizeof(kControls[0]))};
@@ -590,6 +592,16 @@ bool ACD_AKK2::OnCtlNotify(int id, int code, intptr_t arg) {
       return true;
     }
   }
+  if (id == IDC_AKK2_ROTATE && code == BN_CLICKED) {
+    m_dOutletAngle = lfigNormlzAng(m_dOutletAngle + 90);
+    PreviewLayout(0x11);
+    return true;
+  }
+  if (id == IDC_AKK2_SHIFT && code == BN_CLICKED) {
+    m_bShift = m_bShift ? 0 : 1;
+    PreviewLayout(0x11);
+    return true;
+  }
   if (id == IDC_AKK2_SETTINGS && code == BN_CLICKED) {
     OpenSettings();
     return true;
@@ -663,16 +675,34 @@ void ACD_AKK2::OpenSettings() {
   SelectSize();
 }
 
+bool ACD_AKK2::SingleLine() const {
+  const uint8_t host = acdAkiOutletKinds()[size_t(m_nKind)].hostKind;
+  if (host != 4 && host != 5) return false;
+  return (m_nRows == 1 && m_dAreaH <= m_dAreaW) || (m_nCols == 1 && m_dAreaH >= m_dAreaW);
+}
+
 std::vector<tagRPT> ACD_AKK2::Cells() const {
   std::vector<tagRPT> cells;
   if (m_nCols == 0 || m_nRows == 0) return cells;
-  const double stepX = m_dAreaW / m_nCols, stepY = m_dAreaH / m_nRows;
+  double stepX = m_dAreaW / m_nCols, stepY = m_dAreaH / m_nRows;
+  double x0 = m_dMinX, y0 = m_dMinY;
+  // A single line of line outlets lies at a quarter of the area across it, or at three quarters
+  // with "寄り".
+  if (SingleLine()) {
+    if (m_nRows == 1 && m_dAreaH <= m_dAreaW) {
+      stepY /= 2;
+      if (m_bShift == 1) y0 += (m_dMaxY - m_dMinY) / 2;
+    } else {
+      stepX /= 2;
+      if (m_bShift == 1) x0 += (m_dMaxX - m_dMinX) / 2;
+    }
+  }
   const tagRPT origin{0, 0};
   for (uint32_t c = 0; c < m_nCols; ++c) {
     for (uint32_t r = 0; r < m_nRows; ++r) {
       if (m_nMethod == ACD_AKIKI_STAGGER1 && (c + r) % 2 == 0) continue;
       if (m_nMethod == ACD_AKIKI_STAGGER2 && (c + r) % 2 == 1) continue;
-      const tagRPT cell{m_dMinX + stepX / 2 + c * stepX, m_dMinY + stepY / 2 + r * stepY};
+      const tagRPT cell{x0 + stepX / 2 + c * stepX, y0 + stepY / 2 + r * stepY};
       tagRPT at;
       ltransTurnPt(&cell, &origin, m_dAngle, &at);
       cells.push_back(at);
@@ -684,6 +714,8 @@ std::vector<tagRPT> ACD_AKK2::Cells() const {
 void ACD_AKK2::PreviewLayout(int flags) {
   if (flags & 1) erasePreview();
   if (!(flags & 0x30) || m_nCols == 0 || m_nRows == 0) return;
+  ShowCtl(IDC_AKK2_SHIFT, SingleLine());
+  ShowCtl(IDC_AKK2_ROTATE, !SingleLine());
   BGB_CZum* zum = bgbZidToPtr(m_zid ? m_zid : BGB_sCSys.curZid);
   if (!zum) return;
   const tagACD_AkiOutletKind& k = acdAkiOutletKinds()[size_t(m_nKind)];

@@ -35,6 +35,8 @@ enum : int {
   IDC_AKK2_BOX_H = 1344,
   IDC_AKK2_BOX_BOTTOM = 3586,
   IDC_AKK2_SETTINGS = 1314,
+  IDC_AKK2_ROTATE = 1334,
+  IDC_AKK2_SHIFT = 1335,
 };
 
 // One size of an outlet kind: its name, default box (L, W, H), maximum and standard air volume
@@ -88,6 +90,7 @@ class ACD_AKK2 : public ADL_CDialog {
   double m_dAngle = 0, m_dMinX = 1e50, m_dMinY = 1e50, m_dMaxX = -1e50, m_dMaxY = -1e50;
   double m_dAreaW = 0, m_dAreaH = 0;
   double m_dOutletAngle = 0;
+  int16_t m_bShift = 0;   // 寄り: a single line of line outlets at three quarters instead of one
   int16_t m_zid = 0;
   std::vector<B_FigNode*> m_placed;
 
@@ -115,6 +118,8 @@ class ACD_AKK2 : public ADL_CDialog {
   int32_t* BoxMember(int id);
   // The cells of the layout in drawing coordinates.
   std::vector<tagRPT> Cells() const;
+  // Whether the layout is a single line of line outlets along the area (the case of "寄り").
+  bool SingleLine() const;
 
   uint8_t m_bCheckArmed = 0;
   bool m_busy = false;
