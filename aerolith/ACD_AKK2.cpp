@@ -262,6 +262,8 @@ BOOL ACD_AKK2::OnInitDialog() {
   SetCtlText(IDC_AKK2_BOX_BOTTOM, m_bBoxBottomSet ? std::to_string(long(std::trunc(m_dBoxBottom))) : kNotSet);
   ShowKindControls();
   EnableBox();
+  // line outlets run along the longer side of the area
+  if (kinds[size_t(m_nKind)].sizeMode == 1 && m_dAreaH > m_dAreaW) m_dOutletAngle = 90;
   m_busy = false;
   const int16_t size = m_nSize;
   FillSizeList();
