@@ -2,6 +2,7 @@
 // minimum number of units from the cooling load, the grid fitted to it and its checks.
 #include "ACD_AKK1.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -9,9 +10,12 @@
 
 #include "ACC_MainDataGuard.h"
 #include "ACD/AcmdKiki.h"
+#include "ACD_AKS0.h"
 #include "figstore.h"
+#include "mfc/afxcmn.h"
 #include "forms.h"
 #include "framekit.h"
+#include "bform.h"
 #include "geomkit.h"
 #include "zco_compdisp.h"
 
@@ -27,8 +31,10 @@ const ADL_CtlDef kControls[] = {
     {IDC_AKK1_MODEL, K::ComboList, "", 230, 3, 40, 120, false, nullptr, false},
     {1362, K::Static, "縦(&A)：", 274, 5, 24, 10, false, nullptr, false},
     {IDC_AKK1_ROWS, K::Edit, "", 298, 3, 20, 12, false, nullptr, true},
+    {1345, K::Spin, "", 318, 3, 8, 12, false, nullptr, false},
     {1363, K::Static, "横(&B)：", 322, 5, 24, 10, false, nullptr, false},
     {IDC_AKK1_COLS, K::Edit, "", 346, 3, 20, 12, false, nullptr, true},
+    {1346, K::Spin, "", 366, 3, 8, 12, false, nullptr, false},
     {1342, K::Static, "天井高さ(&T)： FL", 370, 5, 60, 10, false, nullptr, false},
     {IDC_AKK1_CEILING, K::Edit, "", 430, 3, 36, 12, false, nullptr, false},
     {1364, K::Static, "配置方法(&P)：", 4, 21, 50, 10, false, nullptr, false},
@@ -40,6 +46,7 @@ const ADL_CtlDef kControls[] = {
     {IDC_AKK1_HEAT_LOAD, K::Edit, "", 288, 19, 40, 12, false, nullptr, false},
     {IDC_AKK1_HEAT_UNIT, K::Static, "", 330, 21, 30, 10, false, nullptr, false},
     {IDC_AKK1_ROTATE, K::Button, "回転(&R)", 470, 3, 36, 14, false, nullptr, false},
+    {IDC_AKK1_SETTINGS, K::Button, "設定(&S)", 470, 19, 36, 14, false, nullptr, false},
     {IDC_AKK1_AREA, K::Static, "", 4, 37, 90, 10, false, nullptr, false},
     {IDC_AKK1_MINIMUM, K::Static, "", 98, 37, 70, 10, false, nullptr, false},
     {IDC_AKK1_COUNT, K::Static, "", 172, 37, 70, 10, false, nullptr, false},
@@ -122,6 +129,7 @@ BOOL ACD_AKK1::DestroyWindow() {
 
 BOOL ACD_AKK1::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
+  for (int spin : {1345, 1346}) ::SendMessageA(CtlHwnd(spin), UDM_SETRANGE32, 1, 99);
   m_busy = true;
   m_dCeilingAtOpen = m_dCeiling;
   double d[2];
@@ -244,6 +252,9 @@ void ACD_AKK1::ShowValues() {
   m_busy = true;
   SetCtlText(IDC_AKK1_ROWS, std::to_string(m_nRows));
   SetCtlText(IDC_AKK1_COLS, std::to_string(m_nCols));
+  // the spin buttons count on from the numbers shown
+  ::SendMessageA(CtlHwnd(1345), UDM_SETPOS32, 0, LPARAM(m_nRows));
+  ::SendMessageA(CtlHwnd(1346), UDM_SETPOS32, 0, LPARAM(m_nCols));
   SetCtlText(IDC_AKK1_COOL_LOAD, std::to_string(m_nCoolLoad));
   SetCtlText(IDC_AKK1_HEAT_LOAD, std::to_string(m_nHeatLoad));
   SetCtlText(IDC_AKK1_CEILING, format("%g", m_dCeiling));
@@ -330,6 +341,14 @@ bool ACD_AKK1::OnCtlNotify(int id, int code, intptr_t arg) {
       default: break;
     }
   }
+  if ((id == 1345 || id == 1346) && code == ADL_UDN_DELTAPOS) {
+    // The spin buttons count 縦 and 横 within 1 to 99; the edit's change recounts the layout.
+    const int edit = id == 1345 ? IDC_AKK1_ROWS : IDC_AKK1_COLS;
+    const long v = std::clamp(textLong(CtlText(edit)) + long(arg), 1L, 99L);
+    SetFocusCtl(edit);
+    SetCtlText(edit, std::to_string(v));
+    return true;
+  }
   if (id == IDC_AKK1_ROWS || id == IDC_AKK1_COLS) {
     if (code == EN_CHANGE) {
       if (textLong(CtlText(id)) < 0) {
@@ -354,12 +373,36 @@ bool ACD_AKK1::OnCtlNotify(int id, int code, intptr_t arg) {
     CheckCeiling();
     return true;
   }
+  if (id == IDC_AKK1_SETTINGS && code == BN_CLICKED) {
+    OpenSettings();
+    return true;
+  }
   if (id == IDC_AKK1_ROTATE && code == BN_CLICKED) {
     m_dUnitAngle = lfigNormlzAng(m_dUnitAngle + 90);
     DrawLayout(0x11, -1);
     return true;
   }
   return ADL_CDialog::OnCtlNotify(id, code, arg);
+}
+
+void ACD_AKK1::OpenSettings() {
+  ACD_AKS0 sheet(CWnd::FromHandle(bwndGetMainFrame()));
+  const double k = m_bUnitKcal == 1 ? kKcal : 1.0;
+  const double cool = m_dCoolRef * k, heat = m_dHeatRef * k;
+  sheet.m_loads.m_dCoolRef = cool;
+  sheet.m_loads.m_dHeatRef = heat;
+  sheet.m_loads.m_bUnitKcal = m_bUnitKcal;
+  sheet.m_units.m_bUnitKcal = m_bUnitKcal;
+  sheet.m_units.m_nKind = m_nKind;
+  sheet.m_units.m_nDirection = m_nDirection;
+  sheet.m_info.m_bShowInfo = m_bShowInfo;
+  if (sheet.DoModal() != IDOK) return;
+  m_bShowInfo = int16_t(sheet.m_info.m_bShowInfo);
+  if (sheet.m_loads.m_dCoolRef != cool || sheet.m_loads.m_dHeatRef != heat) {
+    m_dCoolRef = sheet.m_loads.m_dCoolRef / k;
+    m_dHeatRef = sheet.m_loads.m_dHeatRef / k;
+    RefreshLoads();
+  }
 }
 
 void ACD_AKK1::DrawLayout(int flags, int unitIndex) {
@@ -432,5 +475,35 @@ void ACD_AKK1::DrawLayout(int flags, int unitIndex) {
     info.SetLockColor(0x7f100012);
     s_preview = bdspTempFig(zum->zid, &info, &outlines, 0);
   }
+  if ((flags & 0x20) && m_bShowInfo) PlaceInfo(zum, sheet);
   acdSetSysNotify86(1);
+}
+
+// The information text at the top-left corner of the area: its area, loads and capacities and
+// the chosen unit.
+void ACD_AKK1::PlaceInfo(BGB_CZum* zum, BGB_CSheet* sheet) {
+  const std::string unit = UnitText();
+  char buf[512];
+  std::snprintf(buf, sizeof buf,
+                "領域面積   %8.1f㎡\n冷房熱負荷  %6u %s\n暖房熱負荷  %6u %s\n全冷房熱量  %6.0f %s\n全暖房熱量  %6.0f %s\n"
+                "型式         %s\n             %s\n",
+                m_dArea, m_nCoolLoad, unit.c_str(), m_nHeatLoad, unit.c_str(), m_dUnitCool * m_nCount, unit.c_str(),
+                m_dUnitHeat * m_nCount, unit.c_str(), m_nKind == 0 ? "ﾋｰﾄﾎﾟﾝﾌﾟﾏﾙﾁ" : "ﾌｧﾝｺｲﾙﾕﾆｯﾄ",
+                m_nDirection == 0 ? "ｶｾｯﾄ型4方向" : "ｶｾｯﾄ型2方向");
+  std::string text = buf;
+  const int sel = ComboGetCurSel(IDC_AKK1_MODEL);
+  if (sel >= 0) text += "型番         " + ComboItemText(IDC_AKK1_MODEL, sel);
+  const tagRPT origin{0, 0}, corner{m_dMinX, m_dMaxY};
+  tagRPT at;
+  ltransTurnPt(&corner, &origin, m_dAngle, &at);
+  B_CFormString str(text);
+  str.attr.SetCurrent(FIG_KIND_TEXT, zum, 1);
+  str.str.x = at.x;
+  str.str.y = at.y;
+  str.str.angle = m_dAngle;
+  str.str.height = 2.5;
+  str.str.width = 2.5;
+  str.str.flags = (str.str.flags & ~0xF0000u) | BSTR_ALIGN_TOP | BSTR_MULTILINE;
+  ACC_CMainDataGuard guard(0, 1);
+  bobjCreate(sheet, FIG_KIND_TEXT, 5, &str, 1);
 }

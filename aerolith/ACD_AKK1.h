@@ -9,6 +9,8 @@
 #include "adl_dialog.h"
 
 struct B_FigNode;
+struct BGB_CSheet;
+struct BGB_CZum;
 
 constexpr int ACD_AKK1_TEMPLATE = 4267;
 enum : int {
@@ -22,6 +24,7 @@ enum : int {
   IDC_AKK1_COOL_LOAD = 1336,
   IDC_AKK1_HEAT_LOAD = 1353,
   IDC_AKK1_ROTATE = 1334,
+  IDC_AKK1_SETTINGS = 1314,
   IDC_AKK1_AREA = 1347,
   IDC_AKK1_MINIMUM = 1350,
   IDC_AKK1_COUNT = 1341,
@@ -96,6 +99,8 @@ class ACD_AKK1 : public ADL_CDialog {
   void CheckCapacity(int id);
   void CheckCeiling();
   void ShowValues();
+  void OpenSettings();
+  void PlaceInfo(BGB_CZum* zum, BGB_CSheet* sheet);
   void ShowMinimum();
   void ShowTotals(const char* countFormat);
   const char* UnitText() const { return m_bUnitKcal ? "Kcal/h" : "W"; }

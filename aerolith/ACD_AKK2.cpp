@@ -3,6 +3,7 @@
 // fitted to it and its checks, and the placement of the outlets with their boxes.
 #include "ACD_AKK2.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -10,12 +11,16 @@
 #include "ACC_FigNode.h"
 #include "ACC_MainDataGuard.h"
 #include "ACD/AcmdKiki.h"
+#include "ACD_AKS0.h"
 #include "figstore.h"
+#include "mfc/afxcmn.h"
 #include "forms.h"
 #include "framekit.h"
+#include "bform.h"
 #include "geomkit.h"
 #include "zco_compdisp.h"
 #include "zco_tanemo.h"
+#include "zfg_reibai.h"
 
 namespace {
 
@@ -24,8 +29,10 @@ using K = ADL_CtlKind;
 const ADL_CtlDef kControls[] = {
     {1720, K::Static, "縦(&Y)：", 4, 5, 24, 10, false, nullptr, false},
     {IDC_AKK2_ROWS, K::Edit, "", 28, 3, 20, 12, false, nullptr, true},
+    {1345, K::Spin, "", 48, 3, 8, 12, false, nullptr, false},
     {1721, K::Static, "横(&X)：", 52, 5, 24, 10, false, nullptr, false},
     {IDC_AKK2_COLS, K::Edit, "", 76, 3, 20, 12, false, nullptr, true},
+    {1346, K::Spin, "", 96, 3, 8, 12, false, nullptr, false},
     {IDC_AKK2_COUNT, K::Static, "", 100, 5, 70, 10, false, nullptr, false},
     {1722, K::Static, "全風量(&A)：", 174, 5, 40, 10, false, nullptr, false},
     {IDC_AKK2_TOTAL_AIR, K::Edit, "", 214, 3, 40, 12, false, nullptr, false},
@@ -41,17 +48,44 @@ const ADL_CtlDef kControls[] = {
     {1726, K::Static, "ｻｲｽﾞ(&S)：", 286, 21, 34, 10, false, nullptr, false},
     {IDC_AKK2_SIZE, K::ComboList, "", 320, 19, 50, 160, false, nullptr, false},
     {1727, K::Static, "ﾎﾞｯｸｽ(&B)：", 374, 21, 36, 10, false, nullptr, false},
+    {IDC_AKK2_FREE_L, K::ComboEdit, "", 320, 19, 25, 80, true, nullptr, false},
+    {IDC_AKK2_FREE_W, K::ComboEdit, "", 346, 19, 25, 80, true, nullptr, false},
     {IDC_AKK2_BOX, K::ComboList, "", 410, 19, 56, 60, false, "設定なし\nﾎﾞｯｸｽ付\n消音ﾎﾞｯｸｽ付", false},
+    {1776, K::Static, "L(&1)：", 100, 37, 20, 10, false, nullptr, false},
+    {IDC_AKK2_BOX_L, K::ComboEdit, "", 120, 35, 30, 120, false, nullptr, false},
+    {1777, K::Static, "W(&2)：", 152, 37, 20, 10, false, nullptr, false},
+    {IDC_AKK2_BOX_W, K::ComboEdit, "", 172, 35, 30, 120, false, nullptr, false},
+    {1778, K::Static, "H(&3)：", 204, 37, 20, 10, false, nullptr, false},
+    {IDC_AKK2_BOX_H, K::ComboEdit, "", 224, 35, 30, 120, false, nullptr, false},
+    {1709, K::Static, "BOXの下端(&F)： FL", 258, 37, 60, 10, false, nullptr, false},
+    {IDC_AKK2_BOX_BOTTOM, K::ComboEdit, "", 320, 35, 40, 60, false, nullptr, false},
+    {3587, K::Static, "[mm]", 362, 37, 20, 10, false, nullptr, false},
     {IDC_AKK2_AREA, K::Static, "", 4, 37, 90, 10, false, nullptr, false},
+    {IDC_AKK2_SETTINGS, K::Button, "設定(&S)", 430, 35, 36, 14, false, nullptr, false},
+    {IDC_AKK2_ROTATE, K::Button, "回転(&R)", 390, 35, 36, 14, false, nullptr, false},
+    {IDC_AKK2_SHIFT, K::Button, "寄り(&R)", 390, 35, 36, 14, true, nullptr, false},
 };
 const ADL_DlgTemplate kTemplate = {ACD_AKK2_TEMPLATE, nullptr, 470, 50, "ＭＳ Ｐゴシック", 9, kControls,
                                    int(sizeof(kControls) / sizeof(kControls[0]))};
 
 constexpr uint32_t kMsgAirEach = 0x50040005, kMsgCeiling = 0x50040006, kMsgTotal = 0x50040007;
+constexpr uint32_t kMsgFreeSize = 0x5004001F, kMsgBoxBottom = 0x5004010B;
+const char kNotSet[] = "設定なし";
+const char kPerOutletSize[] = "処理風量/個が1以上となるサイズを入力して下さい。";
+
+// The box sizes offered for every kind: 100 to 900 by 50, then the long boxes.
+std::vector<int> boxCandidates() {
+  std::vector<int> v;
+  for (int x = 100; x <= 900; x += 50) v.push_back(x);
+  for (int x : {1100, 1350, 1600, 1850, 2100, 2600, 3100, 3600, 4100}) v.push_back(x);
+  return v;
+}
 const char kPerOutletCount[] = "処理風量/個が1以上となる数値を入力して下さい。";
 const char kTooManyMethod[] = "｢縦/横｣の値が99以下となるように配置方法を設定して下さい。";
 const char kTooManySize[] = "｢縦/横｣の値が99以下となるようなサイズを入力して下さい。";
 const char kTooManyTotal[] = "｢縦/横｣の値が99以下となるように全風量を入力して下さい。";
+const char kAirChangesTooMany[] =
+    " 再計算で全風量の限界値を越えました。\n 換気回数を前回値に戻します。\n(全風量=領域面積×天井高さ×換気回数)";
 const char kTooManyCeiling[] = "｢縦/横｣の値が99以下となるように天井高さを入力して下さい。";
 
 std::vector<tagACD_AkiOutletSize> neckSizes(int rows, const int* maxAir, const int* stdAir, bool c2) {
@@ -196,6 +230,7 @@ void ACD_AKK2::ComputeTotal() {
 
 BOOL ACD_AKK2::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
+  for (int spin : {1345, 1346}) ::SendMessageA(CtlHwnd(spin), UDM_SETRANGE32, 1, 99);
   m_busy = true;
   m_dCeilingAtOpen = m_dCeiling;
   const std::vector<tagACD_AkiOutletKind>& kinds = acdAkiOutletKinds();
@@ -213,6 +248,22 @@ BOOL ACD_AKK2::OnInitDialog() {
   ComboSetCurSel(IDC_AKK2_KIND, m_nKind);
   SetCtlText(IDC_AKK2_UNIT, m_bUnitCMH ? "CMH" : "m3/h");
   SetCtlText(IDC_AKK2_TOTAL_UNIT, m_bUnitCMH ? "CMH" : "m3/h");
+  for (int id : {int(IDC_AKK2_BOX_L), int(IDC_AKK2_BOX_W), int(IDC_AKK2_BOX_H)}) {
+    ComboReset(id);
+    for (int v : boxCandidates()) ComboAdd(id, std::to_string(v));
+  }
+  for (int id : {int(IDC_AKK2_FREE_L), int(IDC_AKK2_FREE_W)}) ComboReset(id);
+  ComboAdd(IDC_AKK2_FREE_L, "400");
+  ComboAdd(IDC_AKK2_FREE_W, "300");
+  SetCtlText(IDC_AKK2_FREE_L, std::to_string(m_nFreeL));
+  SetCtlText(IDC_AKK2_FREE_W, std::to_string(m_nFreeW));
+  ComboReset(IDC_AKK2_BOX_BOTTOM);
+  ComboAdd(IDC_AKK2_BOX_BOTTOM, kNotSet);
+  SetCtlText(IDC_AKK2_BOX_BOTTOM, m_bBoxBottomSet ? std::to_string(long(std::trunc(m_dBoxBottom))) : kNotSet);
+  ShowKindControls();
+  EnableBox();
+  // line outlets run along the longer side of the area
+  if (kinds[size_t(m_nKind)].sizeMode == 1 && m_dAreaH > m_dAreaW) m_dOutletAngle = 90;
   m_busy = false;
   const int16_t size = m_nSize;
   FillSizeList();
@@ -251,20 +302,140 @@ void ACD_AKK2::FillSizeList() {
 
 void ACD_AKK2::SelectSize() {
   const int16_t before = m_nSize;
-  const int s = ComboGetCurSel(IDC_AKK2_SIZE);
+  const int32_t boxBefore[3] = {m_boxL, m_boxW, m_boxH};
+  const tagACD_AkiOutletKind& kind = acdAkiOutletKinds()[size_t(m_nKind)];
+  const int s = kind.sizeMode == 3 ? 0 : ComboGetCurSel(IDC_AKK2_SIZE);
   m_nSize = int16_t(s < 0 ? 0 : s);
+  // the default box of the size, when the candidates offer it
+  const tagACD_AkiOutletSize& row = kind.sizes[size_t(m_nSize)];
+  m_busy = true;
+  for (auto [id, value, member] : {std::tuple{int(IDC_AKK2_BOX_L), row.boxL, &m_boxL},
+                                   std::tuple{int(IDC_AKK2_BOX_W), row.boxW, &m_boxW},
+                                   std::tuple{int(IDC_AKK2_BOX_H), row.boxH, &m_boxH}}) {
+    const int at = ComboFindExact(id, std::to_string(value));
+    if (at >= 0) {
+      ComboSetCurSel(id, at);
+      *member = value;
+    }
+  }
+  m_busy = false;
   const uint32_t each = StdAirPerOutlet();
   const uint32_t keepMin = m_nMinCount;
   m_nMinCount = each ? m_nTotalAir / each + 1 : 1;
   if (!Relayout()) {
     m_nSize = before;
     m_nMinCount = keepMin;
+    m_boxL = boxBefore[0];
+    m_boxW = boxBefore[1];
+    m_boxH = boxBefore[2];
     m_busy = true;
     ComboSetCurSel(IDC_AKK2_SIZE, before);
+    for (auto [id, v] : {std::pair{int(IDC_AKK2_BOX_L), m_boxL}, std::pair{int(IDC_AKK2_BOX_W), m_boxW},
+                         std::pair{int(IDC_AKK2_BOX_H), m_boxH}})
+      SetCtlText(id, std::to_string(v));
     m_busy = false;
     warn(kTooManySize);
     ShowValues();
   }
+}
+
+void ACD_AKK2::ShowKindControls() {
+  const bool free = acdAkiOutletKinds()[size_t(m_nKind)].sizeMode == 3;
+  ShowCtl(IDC_AKK2_SIZE, !free);
+  ShowCtl(IDC_AKK2_FREE_L, free);
+  ShowCtl(IDC_AKK2_FREE_W, free);
+}
+
+void ACD_AKK2::EnableBox() {
+  for (int id : {int(IDC_AKK2_BOX_L), int(IDC_AKK2_BOX_W), int(IDC_AKK2_BOX_H), 1776, 1777, 1778,
+                 int(IDC_AKK2_BOX_BOTTOM), 1709, 3587})
+    EnableCtl(id, m_nBoxMode != 0);
+}
+
+int32_t* ACD_AKK2::BoxMember(int id) {
+  return id == IDC_AKK2_BOX_L ? &m_boxL : id == IDC_AKK2_BOX_W ? &m_boxW : id == IDC_AKK2_BOX_H ? &m_boxH : nullptr;
+}
+
+void ACD_AKK2::BoxSizeTyped(int id) {
+  int32_t* member = BoxMember(id);
+  const long v = textLong(CtlText(id));
+  if (v < 50 || v > 9999) {
+    const char* const inserts[] = {"50", "9999", nullptr};
+    if (bmsgSet(0x404B2, 4, inserts, 0)) bmsgDispMsgBox(0);
+    m_busy = true;
+    SetCtlText(id, std::to_string(*member));
+    m_busy = false;
+    SetFocusCtl(id);
+    return;
+  }
+  if (v != *member) {
+    *member = int32_t(v);
+    PreviewLayout(0x11);
+  }
+}
+
+void ACD_AKK2::FreeSizeTyped(int id) {
+  int32_t& member = id == IDC_AKK2_FREE_L ? m_nFreeL : m_nFreeW;
+  const long v = textLong(CtlText(id));
+  auto restore = [&](int32_t old) {
+    member = old;
+    m_busy = true;
+    SetCtlText(id, std::to_string(member));
+    m_busy = false;
+    SetFocusCtl(id);
+  };
+  if (v == 0) {
+    restore(member);
+    return;
+  }
+  if (v == member) return;
+  const int32_t old = member;
+  if (v < 50 || v > 5000) {
+    if (bmsgSet(kMsgFreeSize, 4, nullptr, 0)) bmsgDispMsgBox(0);
+    restore(old);
+    return;
+  }
+  member = int32_t(v);
+  const uint32_t each = StdAirPerOutlet();
+  if (each == 0) {
+    warn(kPerOutletSize);
+    restore(old);
+    return;
+  }
+  const uint32_t keepMin = m_nMinCount;
+  m_nMinCount = m_nTotalAir / each + 1;
+  if (!Relayout()) {
+    warn(kTooManySize);
+    m_nMinCount = keepMin;
+    restore(old);
+  }
+}
+
+void ACD_AKK2::BoxBottomTyped() {
+  const std::string t = CtlText(IDC_AKK2_BOX_BOTTOM);
+  auto notSet = [this] {
+    m_busy = true;
+    SetCtlText(IDC_AKK2_BOX_BOTTOM, kNotSet);
+    m_busy = false;
+    m_dBoxBottom = 0;
+    m_bBoxBottomSet = 0;
+  };
+  if (t.empty() || t == kNotSet) {
+    notSet();
+    return;
+  }
+  m_dBoxBottom = std::trunc(std::atof(t.c_str()));
+  m_busy = true;
+  SetCtlText(IDC_AKK2_BOX_BOTTOM, std::to_string(long(m_dBoxBottom)));
+  m_busy = false;
+  const tagACD_AkiOutletKind& k = acdAkiOutletKinds()[size_t(m_nKind)];
+  const double height = k.sizeMode == 3 ? 80 : 0;
+  if (m_dBoxBottom - height < m_dCeiling) {
+    if (bmsgSet(kMsgBoxBottom, 4, nullptr, 0)) bmsgDispMsgBox(0);
+    notSet();
+    return;
+  }
+  m_bBoxBottomSet = 1;
 }
 
 bool ACD_AKK2::Relayout() {
@@ -304,6 +475,9 @@ void ACD_AKK2::ShowValues() {
   m_busy = true;
   SetCtlText(IDC_AKK2_ROWS, std::to_string(m_nRows));
   SetCtlText(IDC_AKK2_COLS, std::to_string(m_nCols));
+  // the spin buttons count on from the numbers shown
+  ::SendMessageA(CtlHwnd(1345), UDM_SETPOS32, 0, LPARAM(m_nRows));
+  ::SendMessageA(CtlHwnd(1346), UDM_SETPOS32, 0, LPARAM(m_nCols));
   SetCtlText(IDC_AKK2_TOTAL_AIR, std::to_string(m_nTotalAir));
   SetCtlText(IDC_AKK2_CEILING, format("%g", m_dCeiling));
   m_busy = false;
@@ -347,6 +521,7 @@ bool ACD_AKK2::OnCtlNotify(int id, int code, intptr_t arg) {
       case IDC_AKK2_KIND:
         m_nKind = int16_t(std::max(0, ComboGetCurSel(id)));
         if (acdAkiOutletKinds()[size_t(m_nKind)].sizeMode == 1 && m_dAreaH > m_dAreaW) m_dOutletAngle = 90;
+        ShowKindControls();
         FillSizeList();
         return true;
       case IDC_AKK2_SIZE: SelectSize(); return true;
@@ -355,11 +530,33 @@ bool ACD_AKK2::OnCtlNotify(int id, int code, intptr_t arg) {
         if (m_nBoxMode == 0) {
           m_dBoxBottom = 0;
           m_bBoxBottomSet = 0;
+          m_busy = true;
+          SetCtlText(IDC_AKK2_BOX_BOTTOM, kNotSet);
+          m_busy = false;
         }
+        EnableBox();
         PreviewLayout(0x11);
         return true;
+      case IDC_AKK2_BOX_L:
+      case IDC_AKK2_BOX_W:
+      case IDC_AKK2_BOX_H: {
+        const int at = ComboGetCurSel(id);
+        if (at >= 0) {
+          *BoxMember(id) = int32_t(std::atoi(ComboItemText(id, at).c_str()));
+          PreviewLayout(0x11);
+        }
+        return true;
+      }
       default: break;
     }
+  }
+  if ((id == 1345 || id == 1346) && code == ADL_UDN_DELTAPOS) {
+    // The spin buttons count 縦 and 横 within 1 to 99; the edit's change recounts the layout.
+    const int edit = id == 1345 ? IDC_AKK2_ROWS : IDC_AKK2_COLS;
+    const long v = std::clamp(textLong(CtlText(edit)) + long(arg), 1L, 99L);
+    SetFocusCtl(edit);
+    SetCtlText(edit, std::to_string(v));
+    return true;
   }
   if (id == IDC_AKK2_ROWS || id == IDC_AKK2_COLS) {
     if (code == EN_CHANGE) {
@@ -382,6 +579,34 @@ bool ACD_AKK2::OnCtlNotify(int id, int code, intptr_t arg) {
       CheckAirEach(id);
       return true;
     }
+  }
+  if (code == ADL_CBN_KILLFOCUS || code == EN_KILLFOCUS) {
+    if (id == IDC_AKK2_BOX_L || id == IDC_AKK2_BOX_W || id == IDC_AKK2_BOX_H) {
+      BoxSizeTyped(id);
+      return true;
+    }
+    if (id == IDC_AKK2_FREE_L || id == IDC_AKK2_FREE_W) {
+      FreeSizeTyped(id);
+      return true;
+    }
+    if (id == IDC_AKK2_BOX_BOTTOM) {
+      BoxBottomTyped();
+      return true;
+    }
+  }
+  if (id == IDC_AKK2_ROTATE && code == BN_CLICKED) {
+    m_dOutletAngle = lfigNormlzAng(m_dOutletAngle + 90);
+    PreviewLayout(0x11);
+    return true;
+  }
+  if (id == IDC_AKK2_SHIFT && code == BN_CLICKED) {
+    m_bShift = m_bShift ? 0 : 1;
+    PreviewLayout(0x11);
+    return true;
+  }
+  if (id == IDC_AKK2_SETTINGS && code == BN_CLICKED) {
+    OpenSettings();
+    return true;
   }
   if (id == IDC_AKK2_TOTAL_AIR && code == EN_KILLFOCUS) {
     const long v = textLong(CtlText(id));
@@ -430,16 +655,56 @@ bool ACD_AKK2::OnCtlNotify(int id, int code, intptr_t arg) {
   return ADL_CDialog::OnCtlNotify(id, code, arg);
 }
 
+void ACD_AKK2::OpenSettings() {
+  ACD_AKS4 sheet(CWnd::FromHandle(bwndGetMainFrame()));
+  sheet.m_outlets.m_bUnitCMH = m_bUnitCMH;
+  sheet.m_info.m_bShowInfo = m_bShowInfo;
+  sheet.m_info.m_bShowBoxSize = m_bShowBoxSize;
+  sheet.m_air.m_dAirChanges = m_dAirChanges;
+  if (sheet.DoModal() != IDOK) return;
+  m_bShowInfo = int16_t(sheet.m_info.m_bShowInfo);
+  m_bShowBoxSize = int16_t(sheet.m_info.m_bShowBoxSize);
+  if (sheet.m_air.m_dAirChanges == m_dAirChanges) return;
+  const double before = m_dAirChanges;
+  m_dAirChanges = sheet.m_air.m_dAirChanges;
+  ComputeTotal();
+  if (m_nTotalAir == 0 || m_nTotalAir > 999999) {
+    warn(kAirChangesTooMany);
+    m_dAirChanges = before;
+    ComputeTotal();
+  }
+  ShowValues();
+  SelectSize();
+}
+
+bool ACD_AKK2::SingleLine() const {
+  const uint8_t host = acdAkiOutletKinds()[size_t(m_nKind)].hostKind;
+  if (host != 4 && host != 5) return false;
+  return (m_nRows == 1 && m_dAreaH <= m_dAreaW) || (m_nCols == 1 && m_dAreaH >= m_dAreaW);
+}
+
 std::vector<tagRPT> ACD_AKK2::Cells() const {
   std::vector<tagRPT> cells;
   if (m_nCols == 0 || m_nRows == 0) return cells;
-  const double stepX = m_dAreaW / m_nCols, stepY = m_dAreaH / m_nRows;
+  double stepX = m_dAreaW / m_nCols, stepY = m_dAreaH / m_nRows;
+  double x0 = m_dMinX, y0 = m_dMinY;
+  // A single line of line outlets lies at a quarter of the area across it, or at three quarters
+  // with "寄り".
+  if (SingleLine()) {
+    if (m_nRows == 1 && m_dAreaH <= m_dAreaW) {
+      stepY /= 2;
+      if (m_bShift == 1) y0 += (m_dMaxY - m_dMinY) / 2;
+    } else {
+      stepX /= 2;
+      if (m_bShift == 1) x0 += (m_dMaxX - m_dMinX) / 2;
+    }
+  }
   const tagRPT origin{0, 0};
   for (uint32_t c = 0; c < m_nCols; ++c) {
     for (uint32_t r = 0; r < m_nRows; ++r) {
       if (m_nMethod == ACD_AKIKI_STAGGER1 && (c + r) % 2 == 0) continue;
       if (m_nMethod == ACD_AKIKI_STAGGER2 && (c + r) % 2 == 1) continue;
-      const tagRPT cell{m_dMinX + stepX / 2 + c * stepX, m_dMinY + stepY / 2 + r * stepY};
+      const tagRPT cell{x0 + stepX / 2 + c * stepX, y0 + stepY / 2 + r * stepY};
       tagRPT at;
       ltransTurnPt(&cell, &origin, m_dAngle, &at);
       cells.push_back(at);
@@ -451,13 +716,16 @@ std::vector<tagRPT> ACD_AKK2::Cells() const {
 void ACD_AKK2::PreviewLayout(int flags) {
   if (flags & 1) erasePreview();
   if (!(flags & 0x30) || m_nCols == 0 || m_nRows == 0) return;
+  ShowCtl(IDC_AKK2_SHIFT, SingleLine());
+  ShowCtl(IDC_AKK2_ROTATE, !SingleLine());
   BGB_CZum* zum = bgbZidToPtr(m_zid ? m_zid : BGB_sCSys.curZid);
   if (!zum) return;
   const tagACD_AkiOutletKind& k = acdAkiOutletKinds()[size_t(m_nKind)];
   const tagACD_AkiOutletSize& s = k.sizes[size_t(m_nSize)];
   // Each outlet is shown by the outline of its box (or of its face for the free sizes).
-  const double hl = (m_nBoxMode ? s.boxL : k.sizeMode == 3 ? m_nFreeL : 200) / 2;
-  const double hw = (m_nBoxMode ? s.boxW : k.sizeMode == 3 ? m_nFreeW : 200) / 2;
+  (void)s;
+  const double hl = (m_nBoxMode ? m_boxL : k.sizeMode == 3 ? m_nFreeL : 200) / 2;
+  const double hw = (m_nBoxMode ? m_boxW : k.sizeMode == 3 ? m_nFreeW : 200) / 2;
   const tagRPT origin{0, 0};
   B_CListForm list;
   for (const tagRPT& at : Cells()) {
@@ -502,9 +770,9 @@ void ACD_AKK2::PlaceLayout(int flags) {
   bobjSend(part, ZCO_MSG_LEVEL_SET, &level);
   if (m_nBoxMode) {
     ZCO_ScaleRec sc;
-    sc.fx = s.boxL / 100.0;
-    sc.fy = s.boxW / 100.0;
-    sc.fz = s.boxH / 100.0;
+    sc.fx = m_boxL / 100.0;
+    sc.fy = m_boxW / 100.0;
+    sc.fz = m_boxH / 100.0;
     bobjSend(box.GetPartNode(), ZCO_MSG_SCALE, &sc);
     bobjSend(box.GetPartNode(), ZCO_MSG_LEVEL_SET, &level);
   }
@@ -520,9 +788,9 @@ void ACD_AKK2::PlaceLayout(int flags) {
     rec.SetKataban(uint8_t(k.sizeMode == 0 ? m_nSize : s.model));
   }
   if (m_nBoxMode) {
-    rec.boxL = uint32_t(s.boxL);
-    rec.boxW = uint32_t(s.boxW);
-    rec.boxH = uint32_t(s.boxH);
+    rec.boxL = uint32_t(m_boxL);
+    rec.boxW = uint32_t(m_boxW);
+    rec.boxH = uint32_t(m_boxH);
   }
   const BFG_AttrInfo header{48, ZCO_ALT_TANEMO, 0};
   const double turn = m_dOutletAngle + m_dAngle;
@@ -532,7 +800,81 @@ void ACD_AKK2::PlaceLayout(int flags) {
     B_FigNode* placed = outlet.DrawProc(sheet, at, turn);
     if (!placed) continue;
     bfigAltAttrAdd(placed, &header, &rec);
+    // Each outlet takes its share of the air volume at its ports.
+    for (int i = 0; B_FigNode* child = bfigNodeChild(placed, i); ++i) {
+      if ((child->kind & 0xFFFFu) != FIG_KIND_PORT) continue;
+      ZOB_CConnectAttrParm port{};
+      if (bobjSend(child, ZFG_MSG_PORT_RECORD_GET, &port) != 0) continue;
+      port.flow = m_nCount ? double(m_nTotalAir / m_nCount) : 0.0;
+      bobjSend(child, ZFG_MSG_PORT_RECORD_SET, &port);
+    }
     m_placed.push_back(placed);
     if (m_nBoxMode) box.DrawProc(sheet, at, turn);
   }
+  if (m_bShowInfo) PlaceInfo(sheet);
+}
+
+// The information block beside the area: the room, the outlet, its box and the air per outlet,
+// with the number of outlets beside it.
+void ACD_AKK2::PlaceInfo(BGB_CSheet* sheet) {
+  const tagACD_AkiOutletKind& k = acdAkiOutletKinds()[size_t(m_nKind)];
+  const tagACD_AkiOutletSize& s = k.sizes[size_t(m_nSize)];
+  std::string text = "室名\n";
+  text += k.sizeMode == 0 ? std::string("ｱﾈﾓ ") + k.name + "\n" : std::string(k.name) + "\n";
+  text += k.sizeMode == 3 ? std::to_string(m_nFreeL) + "×" + std::to_string(m_nFreeW) : s.name;
+  if (m_nBoxMode == 2) text += "(消音BOX付き)";
+  else if (m_nBoxMode == 1) text += "(BOX付き)";
+  else if (m_bShowBoxSize) text += "(BOXなし)";
+  if (m_nBoxMode && m_bShowBoxSize) {
+    char box[96];
+    std::snprintf(box, sizeof box, m_nBoxMode == 2 ? "\n消音BOX:%d^UL×%d^UW×%d^UH" : "\nBOX:%d^UL×%d^UW×%d^UH", m_boxL,
+                  m_boxW, m_boxH);
+    text += box;
+  }
+  text += "\n" + CtlText(IDC_AKK2_AIR_EACH) + " " + CtlText(IDC_AKK2_UNIT) + "\n";
+  const tagRPT origin{0, 0}, corner{m_dMinX, m_dMaxY};
+  tagRPT at;
+  ltransTurnPt(&corner, &origin, m_dAngle, &at);
+  BGB_CZum* zum = bgbZidToPtr(m_zid ? m_zid : BGB_sCSys.curZid);
+  B_CFormString str(text);
+  str.attr.SetCurrent(FIG_KIND_TEXT, zum, 1);
+  str.str.x = at.x;
+  str.str.y = at.y;
+  str.str.angle = m_dAngle;
+  str.str.height = 2.5;
+  str.str.width = 2.5;
+  str.str.flags = (str.str.flags & ~0xF0000u) | BSTR_MULTILINE;
+  std::vector<B_FigNode*> made;
+  B_FigNode* textFig = bobjCreate(sheet, FIG_KIND_TEXT, 5, &str, 1);
+  if (!textFig) return;
+  made.push_back(textFig);
+  // The frame around the text's extent, a line between its lines, the count beside it.
+  tagRAREA box{1e50, 1e50, -1e50, -1e50};
+  if (bfigGetNodeArea(textFig, &box)) {
+    B_CFormVctPt frame;
+    frame.SetDefault(56);
+    if (zum) frame.SetCurrent(56, zum, 1);
+    for (const tagRPT3& p : {tagRPT3{box.x1, box.y2, 0}, tagRPT3{box.x2, box.y2, 0}, tagRPT3{box.x2, box.y1, 0},
+                             tagRPT3{box.x1, box.y1, 0}, tagRPT3{box.x1, box.y2, 0}})
+      frame.Add(p);
+    if (B_FigNode* f = bobjCreate(sheet, 0x38, 5, &frame, 1)) made.push_back(f);
+    const int lines = int(std::count(text.begin(), text.end(), '\n'));
+    const double d = lines > 0 ? (box.y2 - box.y1) / lines : 0;
+    for (int k = 1; k < lines; ++k) {
+      B_CFormVctPt sep;
+      sep.SetDefault(16);
+      if (zum) sep.SetCurrent(16, zum, 1);
+      sep.Add(tagRPT3{box.x1, box.y2 - k * d, 0});
+      sep.Add(tagRPT3{box.x2, box.y2 - k * d, 0});
+      if (B_FigNode* f = bobjCreate(sheet, 0x10, 5, &sep, 1)) made.push_back(f);
+    }
+    B_CFormString count(format("×%.0f\n", double(m_nCount)));
+    count.attr = str.attr;
+    count.str = str.str;
+    count.str.x = box.x2;
+    count.str.y = box.y2;
+    count.str.flags = (str.str.flags & ~0xF0000u) | BSTR_ALIGN_TOP;
+    if (B_FigNode* f = bobjCreate(sheet, FIG_KIND_TEXT, 5, &count, 1)) made.push_back(f);
+  }
+  bobjGroup(0x150, int(made.size()), made.data());
 }

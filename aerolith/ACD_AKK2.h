@@ -11,6 +11,7 @@
 #include "geomtypes.h"
 
 struct B_FigNode;
+struct BGB_CSheet;
 
 constexpr int ACD_AKK2_TEMPLATE = 4259;
 enum : int {
@@ -27,6 +28,15 @@ enum : int {
   IDC_AKK2_KIND = 1337,
   IDC_AKK2_SIZE = 2043,
   IDC_AKK2_BOX = 1342,
+  IDC_AKK2_FREE_L = 1817,
+  IDC_AKK2_FREE_W = 1818,
+  IDC_AKK2_BOX_L = 1682,
+  IDC_AKK2_BOX_W = 1348,
+  IDC_AKK2_BOX_H = 1344,
+  IDC_AKK2_BOX_BOTTOM = 3586,
+  IDC_AKK2_SETTINGS = 1314,
+  IDC_AKK2_ROTATE = 1334,
+  IDC_AKK2_SHIFT = 1335,
 };
 
 // One size of an outlet kind: its name, default box (L, W, H), maximum and standard air volume
@@ -72,6 +82,7 @@ class ACD_AKK2 : public ADL_CDialog {
   uint32_t m_nTotalAir = 0;
   int16_t m_nKind = 0, m_nSize = 0, m_nBoxMode = 1;
   int32_t m_nFreeL = 400, m_nFreeW = 300;
+  int32_t m_boxL = 0, m_boxW = 0, m_boxH = 0;   // the box of the outlets placed
   uint8_t m_bBoxBottomSet = 0;
   double m_dBoxBottom = 0;
   int16_t m_bShowInfo = 0, m_bShowBoxSize = 1;
@@ -79,6 +90,7 @@ class ACD_AKK2 : public ADL_CDialog {
   double m_dAngle = 0, m_dMinX = 1e50, m_dMinY = 1e50, m_dMaxX = -1e50, m_dMaxY = -1e50;
   double m_dAreaW = 0, m_dAreaH = 0;
   double m_dOutletAngle = 0;
+  int16_t m_bShift = 0;   // 寄り: a single line of line outlets at three quarters instead of one
   int16_t m_zid = 0;
   std::vector<B_FigNode*> m_placed;
 
@@ -94,10 +106,20 @@ class ACD_AKK2 : public ADL_CDialog {
   void SelectSize();
   void CheckAirEach(int id);
   void ShowValues();
+  void OpenSettings();
+  void PlaceInfo(BGB_CSheet* sheet);
   void ShowCount(const char* format);
   void ComputeTotal();
+  void EnableBox();
+  void ShowKindControls();
+  void FreeSizeTyped(int id);
+  void BoxSizeTyped(int id);
+  void BoxBottomTyped();
+  int32_t* BoxMember(int id);
   // The cells of the layout in drawing coordinates.
   std::vector<tagRPT> Cells() const;
+  // Whether the layout is a single line of line outlets along the area (the case of "寄り").
+  bool SingleLine() const;
 
   uint8_t m_bCheckArmed = 0;
   bool m_busy = false;

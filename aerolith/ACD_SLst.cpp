@@ -1,13 +1,25 @@
 // The step dialogs of the outlet table and the naming of the picked outlets.
 #include "ACD_SLst.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "ACC_FigNode.h"
+#include "bsel.h"
+#include "codekit.h"
 #include "figcode.h"
 #include "figstore.h"
 #include "framekit.h"
+#include "zco_compattr.h"
+#include "zco_compdisp.h"
 #include "zco_tanemo.h"
+#include "member_msgs.h"
+#include "zbzi.h"
+#include "zfg_portvalue.h"
+#include "zfg_reibai.h"
 
 namespace {
 
@@ -59,81 +71,321 @@ const ADL_CtlDef kShuControls[] = {
 const ADL_DlgTemplate kShuTemplate = {ACD_SEILIST_SHU_TEMPLATE, "制気口表", 256, 80, "ＭＳ Ｐゴシック", 9, kShuControls,
                                       int(sizeof(kShuControls) / sizeof(kShuControls[0]))};
 
+const ADL_CtlDef kSetteiControls[] = {
+    {1040, K::Static, "全角文字数を入力します。", 7, 5, 150, 10, false, nullptr, false},
+    {1009, K::Tab, "", 7, 18, 200, 130, false, nullptr, false},
+    {1041, K::Static, "部屋名称(&R):", 15, 38, 60, 10, false, nullptr, false},
+    {1036, K::Edit, "", 80, 36, 30, 12, false, nullptr, true},
+    {1042, K::Static, "用途名称(&Y):", 15, 54, 60, 10, false, nullptr, false},
+    {1002, K::Edit, "", 80, 52, 30, 12, false, nullptr, true},
+    {1043, K::Static, "名称・形式(&A):", 15, 70, 60, 10, false, nullptr, false},
+    {1003, K::Edit, "", 80, 68, 30, 12, false, nullptr, true},
+    {1044, K::Static, "サイズ(&S):", 15, 86, 60, 10, false, nullptr, false},
+    {1004, K::Edit, "", 80, 84, 30, 12, false, nullptr, true},
+    {1045, K::Static, "風量(&Q):", 15, 102, 60, 10, false, nullptr, false},
+    {1005, K::Edit, "", 80, 100, 30, 12, false, nullptr, true},
+    {1046, K::Static, "個数(&N):", 15, 118, 60, 10, false, nullptr, false},
+    {1037, K::Edit, "", 80, 116, 30, 12, false, nullptr, true},
+    {1039, K::Static, "BOX寸法(&B):", 120, 38, 50, 10, true, nullptr, false},
+    {1038, K::Edit, "", 170, 36, 30, 12, true, nullptr, true},
+    {IDOK, K::Button, "OK", 60, 155, 48, 14, false, nullptr, false},
+    {IDCANCEL, K::Button, "ｷｬﾝｾﾙ", 110, 155, 48, 14, false, nullptr, false},
+    {57670, K::Button, "ﾍﾙﾌﾟ(&H)", 160, 155, 48, 14, false, nullptr, false},
+};
+const ADL_DlgTemplate kSetteiTemplate = {ACD_SEILIST_SETTEI_TEMPLATE, "表サイズ設定", 214, 175, "ＭＳ Ｐゴシック", 9,
+                                         kSetteiControls, int(sizeof(kSetteiControls) / sizeof(kSetteiControls[0]))};
+// The seven edits in the order of a form's seven positions: room, usage, name and type, size,
+// air volume, count, box size.
+const int kSetteiEdits[7] = {1036, 1002, 1003, 1004, 1005, 1037, 1038};
+
 constexpr uint32_t kMsgDeleteAsk = 0x500400F4, kMsgAllDeleted = 0x500400F3, kMsgNameTooLong = 0x1403F4;
+constexpr uint32_t kMsgDeleteWithBoxes = 0x50040136, kMsgOnlyBoxes = 0x50040137;
 
 const char* const kNeckSizes[] = {"#12.5", "#15", "#20", "#25", "#30", "#35", "#37.5", "#40"};
+const int kLineLengths[] = {1000, 1250, 1500, 1750, 2000, 2500, 3000, 3500, 4000};
+const int kClSlots[] = {1, 2, 3, 4, 5, 6, 8, 10, 12, 14, 16, 18, 20};
 
-// The outlet groups of the part codes (characters 3 to 5), with the name and type a row shows.
-struct Group {
-  const char* code;
-  const char* name;
-  const char* type;
-};
-const Group kGroups[] = {
-    {"W11", "アネモ", "C-2"}, {"W12", "アネモ", "P-C"}, {"W13", "アネモ", "E-2"}, {"W14", "アネモ", "P-E"},
-    {"W15", "BL", ""},       {"W16", "CL", ""},       {"W1G", "スリット", ""},   {"W10", "", ""},
-    {"W00", "", ""},         {"W17", "", ""},         {"W18", "", ""},         {"W19", "", ""},
-    {"W1A", "", ""},         {"W1B", "", ""},         {"W1C", "", ""},         {"W1D", "", ""},
-    {"W1E", "", ""},         {"W1F", "", ""},         {"W1H", "", ""},         {"W1I", "", ""},
-    {"W20", "", ""},         {"W21", "", ""},         {"W22", "", ""},         {"W30", "", ""},
-    {"W31", "", ""},         {"W40", "", ""},         {"W41", "", ""},         {"W42", "", ""},
-    {"W43", "", ""},
-};
+// The outlet groups of part codes (characters 3 to 5).
+const char* const kGroups[] = {"W00", "W10", "W11", "W12", "W13", "W14", "W15", "W16", "W17", "W18",
+                               "W19", "W1A", "W1B", "W1C", "W1D", "W1E", "W1F", "W1G", "W1H", "W1I",
+                               "W20", "W21", "W22", "W30", "W31", "W40", "W41", "W42", "W43"};
 
-const Group* groupOf(const std::string& code) {
-  if (code.size() < 5) return nullptr;
+std::string groupOf(const std::string& code) {
+  if (code.size() < 5) return {};
   const std::string g = code.substr(2, 3);
-  for (const Group& k : kGroups)
-    if (g == k.code) return &k;
-  return nullptr;
+  for (const char* k : kGroups)
+    if (g == k) return g;
+  return {};
+}
+
+std::string fmt(const char* f, double v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, f, v);
+  return buf;
+}
+
+std::string fmt(const char* f, int a, int b = 0, int c = 0) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, f, a, b, c);
+  return buf;
+}
+
+// The slot letter of a line outlet's width.
+const char* slotLetter(int width) {
+  switch ((width + 10) / 40) {
+    case 1: return "S";
+    case 2: return "D";
+    case 3: return "T";
+    default: return "K";
+  }
+}
+
+bool startsWith(const std::string& s, const char* head) { return s.compare(0, std::strlen(head), head) == 0; }
+
+// Name, type and size of an outlet that carries the outlet record; false for a kind that is
+// not named.
+bool nameByRecord(const tagZ_FigAttrComp_Tanemo& rec, tagACD_SeikikoList* row) {
+  const int k = rec.kind, kb = rec.kataban;
+  const int lws[4] = {46, 83, 120, 157};
+  switch (k) {
+    case 0:
+    case 1:
+    case 2:
+    case 3: {
+      const char* types[4] = {"C-2", "E-2", "P-C", "P-E"};
+      row->name = "アネモ";
+      row->type = std::string(types[k]) + (kb < 8 ? kNeckSizes[kb] : "");
+      return true;
+    }
+    case 4:
+      row->name = "BL";
+      row->type = slotLetter(lws[kb % 4]);
+      row->size = fmt("%dL", kLineLengths[(kb / 4) % 9]);
+      return true;
+    case 5:
+      row->name = "CL";
+      row->type = fmt("%d", kClSlots[kb % 13]);
+      row->size = fmt("%dL", kLineLengths[(kb / 13) % 9]);
+      return true;
+    case 6: case 7: case 12: case 13: case 14: case 15: case 16: case 17: case 18: {
+      const char* names[19] = {"", "", "", "", "", "", "VHS", "HS", "", "", "", "", "V", "H", "VH", "HV", "VS", "HVS",
+                               "VHS消音"};
+      row->name = names[k];
+      row->size = fmt("%d×%d", int(rec.sizeL), int(rec.sizeW));
+      return true;
+    }
+    case 8: case 9: case 19:
+      row->name = k == 8 ? "排煙口" : k == 9 ? "スリット" : "パンチング";
+      row->size = fmt("%d×%d", int(rec.sizeL), int(rec.sizeW));
+      return true;
+    case 10: row->name = "パンカルーバ"; return true;
+    case 11: row->name = "ノズル"; return true;
+    case 20: row->name = "マッシュルーム"; return true;
+    default: return false;
+  }
+}
+
+// Name, type and size of a part of an outlet part code, from its group, its code and its extent.
+void nameByCode(B_FigNode* figure, const std::string& code, const std::string& group, tagACD_SeikikoList* row) {
+  const std::string kind = code.size() > 6 ? code.substr(6) : std::string();
+  char nameText[ZCO_NAME_BYTES] = {0};
+  bobjSend(figure, ZCO_MSG_NAME_GET, nameText);
+  const std::string text = nameText;
+  ZCO_CCompArea area(figure, nullptr);
+  const int x = int(area.Length()), y = int(area.Width()), z = int(area.Height());
+  const size_t hash = text.find('#');
+  if (group == "W10") {
+    if (startsWith(kind, "DSNTNOZL")) {
+      row->name = "ノズル";
+      row->size = fmt("%3d", std::atoi(text.c_str() + (hash == std::string::npos ? 0 : hash + 1)));
+    } else if (startsWith(kind, "DSNTPK")) {
+      row->name = "パンカルーバ";
+      const size_t at = text.find("ﾊﾟﾝｶﾙｰﾊﾞ");
+      if (at != std::string::npos) row->type = text.substr(at + std::strlen("ﾊﾟﾝｶﾙｰﾊﾞ"));
+    } else if (startsWith(kind, "BOX_BASE_SYOON") || startsWith(kind, "BLCL_BOX_SYOON")) {
+      row->name = "消音ボックス";
+      row->size = fmt("%d×%d×%d", x, y, z);
+    } else if (startsWith(kind, "BOX_BASE") || startsWith(kind, "BLCL_BOX")) {
+      row->name = "ボックス";
+      row->size = fmt("%d×%d×%d", x, y, z);
+    } else {
+      row->name = "天井吹出口";
+      row->size = fmt("%d×%d×%d", x, y, z);
+    }
+    return;
+  }
+  const char* anemo = group == "W11" ? "C-2" : group == "W12" ? "P-C" : group == "W13" ? "E-2" : group == "W14" ? "P-E" : nullptr;
+  if (anemo) {
+    row->name = "アネモ";
+    row->type = std::string(anemo) + (hash == std::string::npos ? std::string() : text.substr(hash));
+  } else if (group == "W15") {
+    row->name = "BL";
+    row->type = slotLetter(y);
+    row->size = fmt("%dL", x);
+  } else if (group == "W16") {
+    row->name = "CL";
+    row->size = fmt("%dL", x);
+  } else if (group == "W1G") {
+    row->name = "スリット";
+    row->size = fmt("%d×%d", x, y);
+  } else if ((group >= "W17" && group <= "W1F") || group == "W1H" || group == "W1I" || group == "W40") {
+    row->name = text;
+    row->size = fmt("%d×%d", x, y);
+  } else {
+    row->name = text;
+    row->size = fmt("%d×%d×%d", x, y, z);
+  }
+}
+
+void keyed(tagACD_SeikikoList* row) { row->key = acdSeikikoKey(*row); }
+
+tagRPT basePoint(B_FigNode* f) {
+  B_CFormVctPt form;
+  if (!bobjGetForm(f, &form) || form.count == 0) return tagRPT{1e300, 1e300};
+  const tagRPT3 p = form.GetPt(0);
+  return tagRPT{p.x, p.y};
+}
+
+// The usage and air volume of an outlet joined to a duct: the usage of the first duct joined at
+// one of its ports (when that usage row is in use) and the air volume the duct takes at that
+// port, else the outlet's own share at its port; false when no duct is joined.
+bool ductUsageAndAir(B_FigNode* outlet, tagACD_SeikikoList* row) {
+  ZFG_PortListReply reply;
+  if (bobjSend(outlet, ZFG_MSG_PORT_LIST, &reply) != 0) return false;
+  BGB_CZum* zum = bfigGetNodeZum(outlet);
+  ZGB_CShoki* sh = zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
+  for (uint32_t i = 0; i < reply.ports.count && reply.ports.data; ++i) {
+    const ZFG_PortEntry& e = reply.ports.data[i];
+    if (e.joinedId <= 0 || !zum) continue;
+    B_FigNode* duct = bfigNode(zum, uint32_t(e.joinedId));
+    if (!duct || bfigIsAlive(duct) != 1) continue;
+    Z_CBzi bzi(duct, 1);
+    const uint32_t flags = bzi.GetPartFlag();
+    if (!(flags & 0x6) || (flags & 0x9000)) continue;
+    const int u = bzi.GetBziYoto();
+    if (sh && u >= 0 && u < 20 && sh->ductYoto[u].inUse == 1) {
+      row->usageIndex = u;
+      row->usage = std::string(sh->ductYoto[u].symbol, strnlen(sh->ductYoto[u].symbol, 7));
+    }
+    double air = 0;
+    ZFG_PortValueRec values;
+    values.kind = ZFG_PORT_VALUE_AIR;
+    if (bobjSend(duct, ZFG_MSG_PORT_VALUE_READ, &values) == 0 && e.joinedCtr >= 0 && e.joinedCtr < values.values.GetSize())
+      air = values.values[e.joinedCtr];
+    if (!(air > 0)) {
+      ZOB_CConnectAttrParm port{};
+      if (B_FigNode* child = bfigNodeChild(outlet, e.tap))
+        if (bobjSend(child, ZFG_MSG_PORT_RECORD_GET, &port) == 0) air = port.flow;
+    }
+    row->air = fmt("%.1f", air);
+    return true;
+  }
+  return false;
+}
+
+// The air volume a figure keeps of its own (0 when it keeps none).
+double ownAirVolume(B_FigNode* figure) {
+  int32_t kinds = 0;
+  bobjSend(figure, ZFG_MSG_PORT_VALUE_KINDS, &kinds);
+  if (!(kinds & 1)) return 0;
+  ZFG_PortValueRec values;
+  values.kind = ZFG_PORT_VALUE_AIR;
+  if (bobjSend(figure, ZFG_MSG_PORT_VALUE_READ, &values) != 0 || values.values.GetSize() == 0) return 0;
+  return values.values[0] > 0 ? values.values[0] : 0;
+}
+
+void usageAndAir(B_FigNode* outlet, tagACD_SeikikoList* row) {
+  if (ductUsageAndAir(outlet, row)) return;
+  if (row->air.empty()) row->air = fmt("%.1f", ownAirVolume(outlet));
 }
 
 }  // namespace
 
-bool acdSeikikoRowOf(B_FigNode* figure, const std::string& room, tagACD_SeikikoList* row) {
+bool acdSeikikoIsOwnBox(B_FigNode* box, const std::vector<B_FigNode*>& outlets) {
+  const tagRPT at = basePoint(box);
+  for (B_FigNode* f : outlets) {
+    if (f == box || !f || bfigIsAlive(f) != 1) continue;
+    ZCO_TanemoQuery q;
+    if (bobjSend(f, ZCO_MSG_TANEMO_GET, &q) != 0 || q.rec.box != 1) continue;
+    const tagRPT p = basePoint(f);
+    if (std::fabs(p.x - at.x) < 1 && std::fabs(p.y - at.y) < 1) return true;
+  }
+  return false;
+}
+
+bool acdSeikikoRowsOf(B_FigNode* figure, const std::string& room, std::vector<tagACD_SeikikoList>* rows,
+                      bool individual) {
+  rows->clear();
   if (!figure || bfigHandleID(figure) != 0x50120u) return false;
   char buf[64] = {0};
   bfigGetPartCode(figure, buf, sizeof buf);
   const std::string code = buf;
   ZCO_TanemoQuery q;
   const bool hasRecord = bobjSend(figure, ZCO_MSG_TANEMO_GET, &q) == 0;
-  const Group* g = groupOf(code);
-  if (!hasRecord && !g) return false;
-  *row = tagACD_SeikikoList{};
-  row->room = room;
-  if (hasRecord && q.rec.kind <= 3) {
-    const char* types[4] = {"C-2", "E-2", "P-C", "P-E"};
-    row->name = "アネモ";
-    row->type = types[q.rec.kind];
-    row->size = q.rec.kataban < 8 ? kNeckSizes[q.rec.kataban] : "";
-  } else if (g && *g->name) {
-    row->name = g->name;
-    row->type = g->type;
-    if (code.size() > 16 && (std::strcmp(g->code, "W15") == 0 || std::strcmp(g->code, "W16") == 0))
-      row->size = code.substr(16);
-  } else if (code.find("BOX") != std::string::npos) {
-    row->name = "ボックス";
-  } else {
-    row->name = code.size() > 6 ? code.substr(6) : code;
+  const std::string group = groupOf(code);
+  tagACD_SeikikoList row;
+  row.room = room;
+  if (hasRecord) {
+    if (!nameByRecord(q.rec, &row)) return false;
+    usageAndAir(figure, &row);
+    const std::string boxSize = fmt("%d×%d×%d", int(q.rec.boxL), int(q.rec.boxW), int(q.rec.boxH));
+    if (q.rec.box != 1 || individual) {
+      // In the individual form the box is written on the outlet's row.
+      if (q.rec.box == 1) row.box = q.rec.soundLined ? "消音ボックス " + boxSize : boxSize;
+      keyed(&row);
+      row.outlets.push_back(figure);
+      rows->push_back(row);
+      return true;
+    }
+    keyed(&row);
+    // An outlet with a box: counted through its box, and a row of the box itself.
+    row.boxes.push_back(figure);
+    rows->push_back(row);
+    tagACD_SeikikoList box;
+    box.room = room;
+    box.name = q.rec.soundLined ? "消音ボックス" : "ボックス";
+    box.size = boxSize;
+    keyed(&box);
+    box.boxes.push_back(figure);
+    rows->push_back(box);
+    return true;
   }
-  if (hasRecord && q.rec.kind > 5 && q.rec.sizeL && q.rec.sizeW)
-    row->size = std::to_string(q.rec.sizeL) + "×" + std::to_string(q.rec.sizeW);
-  row->key = room + '\x1f' + row->name + '\x1f' + row->type + '\x1f' + row->size;
-  row->outlets.push_back(figure);
+  if (group.empty()) return false;
+  nameByCode(figure, code, group, &row);
+  usageAndAir(figure, &row);
+  if (row.name == "ボックス" || row.name == "消音ボックス") row.air.clear();
+  keyed(&row);
+  row.outlets.push_back(figure);
+  rows->push_back(row);
   return true;
 }
 
 // ---- the room name ----------------------------------------------------------------------------
 
-ACD_SeiListHeyaDlg::ACD_SeiListHeyaDlg(CWnd* parent)
-    : ADL_CDialog("aerolith.DLL", 0, &kHeyaTemplate, parent ? parent->m_hWnd : nullptr) {}
+ACD_SeiListHeyaDlg::ACD_SeiListHeyaDlg(CWnd* parent, int mode)
+    : ADL_CDialog("aerolith.DLL", 0, &kHeyaTemplate, parent ? parent->m_hWnd : nullptr), m_mode(mode) {}
 
 BOOL ACD_SeiListHeyaDlg::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
   for (int id : {3483, 3484, 3485}) EnableCtl(id, false);
   SetCtlText(IDC_SLS_ROOM, m_room);
-  EnableCtl(IDC_SLS_BACK, m_backAllowed != 0);
+  if (m_mode == 1) {
+    ShowCtl(IDC_SLS_TAKE, false);
+    ::SendMessageA(CtlHwnd(IDC_SLS_ROOM), EM_SETREADONLY, TRUE, 0);
+    SetCtlText(IDC_SLS_GUIDE, "制気口を選択します。");
+    EnableCtl(3482, false);
+    EnableCtl(3483, true);
+    SetHelpId(4597);
+  } else {
+    EnableCtl(IDC_SLS_BACK, m_backAllowed != 0);
+  }
+  m_backRequested = m_cancelled = m_endedWithoutPick = 0;
   return TRUE;
+}
+
+void ACD_SeiListHeyaDlg::EndPick(int code) {
+  if (CWnd* main = AfxGetMainWnd()) ::PostMessageA(main->m_hWnd, 1500, WPARAM(code), 0);
+  accFocusMainWnd();
 }
 
 bool ACD_SeiListHeyaDlg::OnCtlNotify(int id, int code, intptr_t arg) {
@@ -142,6 +394,12 @@ bool ACD_SeiListHeyaDlg::OnCtlNotify(int id, int code, intptr_t arg) {
     return true;
   }
   if (code == BN_CLICKED && id == IDC_SLS_BACK) {
+    if (m_mode == 1) {
+      m_backRequested = 1;
+      EndPick(8);
+      bselExecSelFreeAll();
+      return true;
+    }
     EndDialog(ACD_SLS_BACK);
     return true;
   }
@@ -155,7 +413,28 @@ void ACD_SeiListHeyaDlg::OnOK() {
     return;
   }
   m_room = name;
+  if (m_mode == 1) {
+    // With outlets selected the picking ends as with Enter; without, the mark tells the step.
+    void* h = nullptr;
+    bool pending = false;
+    if (bselGetSelFigInit(&h, 0, 1, nullptr) == 0) {
+      B_FigNode* f = nullptr;
+      pending = bselGetSelFigInf(h, 1, &f, nullptr) == 0;
+      bselGetSelFigEnd(h);
+    }
+    if (!pending) m_endedWithoutPick = 1;
+    EndPick(pending ? 13 : 8);
+  }
   EndDialog(IDOK);
+}
+
+void ACD_SeiListHeyaDlg::OnCancel() {
+  if (m_mode == 1) {
+    m_cancelled = 1;
+    EndPick(8);
+    bselExecSelFreeAll();
+  }
+  EndDialog(IDCANCEL);
 }
 
 // ---- the confirmation --------------------------------------------------------------------------
@@ -189,27 +468,25 @@ void ACD_SeiListDlg::FillList() {
 void ACD_SeiListDlg::DeleteOutlet() {
   const int line = int(::SendMessageA(CtlHwnd(IDC_SLS_LIST), LB_GETCURSEL, 0, 0));
   if (line < 0 || line >= int(m_shown.size())) return;
-  tagACD_SeikikoList& r = m_table->rows[size_t(m_shown[size_t(line)])];
-  if (r.outlets.empty() && r.boxes.empty()) return;
-  if (!bmsgSet(kMsgDeleteAsk, 4, nullptr, 0) || bmsgDispMsgBox(0) != 1) return;
+  const int index = m_shown[size_t(line)];
+  tagACD_SeikikoList& r = m_table->rows[size_t(index)];
+  const bool outlets = !r.outlets.empty(), boxes = !r.boxes.empty();
+  if (!outlets && boxes) {
+    // A row counted only through boxes keeps them.
+    if (bmsgSet(kMsgOnlyBoxes, 4, nullptr, 0)) bmsgDispMsgBox(0);
+    return;
+  }
+  if (!outlets) return;
+  const char* const inserts[] = {"\n", nullptr};
+  if (!bmsgSet(boxes ? kMsgDeleteWithBoxes : kMsgDeleteAsk, 4, boxes ? inserts : nullptr, 0) || bmsgDispMsgBox(0) != 1)
+    return;
   for (B_FigNode* f : r.outlets) {
-    for (auto it = m_collected->begin(); it != m_collected->end(); ++it) {
-      if (*it == f) {
-        m_collected->erase(it);
-        break;
-      }
-    }
-    bdspVivid(f, 0x10000, 0);
+    const auto it = std::find(m_collected->begin(), m_collected->end(), f);
+    if (it != m_collected->end()) m_collected->erase(it);
+    if (f && bfigIsAlive(f) == 1) bdspVivid(f, 0x10000, 0);
   }
-  for (B_FigNode* f : r.boxes) {
-    for (auto it = m_collected->begin(); it != m_collected->end(); ++it) {
-      if (*it == f) {
-        m_collected->erase(it);
-        break;
-      }
-    }
-  }
-  m_table->rows.erase(m_table->rows.begin() + m_shown[size_t(line)]);
+  r.outlets.clear();
+  if (r.boxes.empty()) m_table->rows.erase(m_table->rows.begin() + index);
   m_table->laidOut = false;
   FillList();
   if (m_table->rows.empty()) {
@@ -242,10 +519,7 @@ ACD_SeiListShuDlg::ACD_SeiListShuDlg() : ADL_CDialog("aerolith.DLL", 0, &kShuTem
 
 BOOL ACD_SeiListShuDlg::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
-  // The individual form and the table sizes are not offered.
-  EnableCtl(IDC_SLS_INDIVIDUAL, false);
-  EnableCtl(IDC_SLS_SETTINGS, false);
-  const int kind = m_kind == 1 ? 1 : 0;
+  const int kind = m_kind == 1 || m_kind == 2 ? m_kind : 0;
   CheckRadio(IDC_SLS_HORIZONTAL, IDC_SLS_INDIVIDUAL, IDC_SLS_HORIZONTAL + kind);
   return TRUE;
 }
@@ -255,10 +529,86 @@ bool ACD_SeiListShuDlg::OnCtlNotify(int id, int code, intptr_t arg) {
     EndDialog(ACD_SLS_BACK);
     return true;
   }
+  if (code == BN_CLICKED && id == IDC_SLS_SETTINGS) {
+    const int kind = IsCtlChecked(IDC_SLS_INDIVIDUAL) ? 2 : IsCtlChecked(IDC_SLS_VERTICAL) ? 1 : 0;
+    ACD_SeikikoListSetteiDlg sizes(kind);
+    sizes.DoModal();
+    return true;
+  }
   return ADL_CDialog::OnCtlNotify(id, code, arg);
 }
 
 void ACD_SeiListShuDlg::OnOK() {
-  m_kind = IsCtlChecked(IDC_SLS_VERTICAL) ? 1 : 0;
+  m_kind = IsCtlChecked(IDC_SLS_INDIVIDUAL) ? 2 : IsCtlChecked(IDC_SLS_VERTICAL) ? 1 : 0;
+  EndDialog(IDOK);
+}
+
+// ---- the table sizes ------------------------------------------------------------------------------
+
+ACD_SeikikoListSetteiDlg::ACD_SeikikoListSetteiDlg(int tab)
+    : ADL_CDialog("aerolith.DLL", 0, &kSetteiTemplate, nullptr), m_current(tab >= 0 && tab <= 2 ? tab : 0) {}
+
+void ACD_SeikikoListSetteiDlg::DoDataExchange(CDataExchange* pDX) { DDX_Control(pDX, 1009, m_tab); }
+
+BOOL ACD_SeikikoListSetteiDlg::OnInitDialog() {
+  ADL_CDialog::OnInitDialog();
+  UpdateData(FALSE);
+  m_tab.DeleteAllItems();
+  m_tab.InsertItem(0, "横");
+  m_tab.InsertItem(1, "縦");
+  m_tab.InsertItem(2, "個別表示");
+  agbGetListData(&m_list);
+  m_tab.SetCurSel(m_current);
+  ShowTab();
+  return TRUE;
+}
+
+void ACD_SeikikoListSetteiDlg::ShowTab() {
+  for (int k = 0; k < 7; ++k) SetCtlText(kSetteiEdits[k], std::to_string(m_list.counts[m_current * 7 + k]));
+  ShowCtl(1038, m_current == 2);
+  ShowCtl(1039, m_current == 2);
+  SetHelpId(4600 + m_current);
+}
+
+bool ACD_SeikikoListSetteiDlg::SaveTab() {
+  int values[7];
+  for (int k = 0; k < 7; ++k) {
+    const std::string t = CtlText(kSetteiEdits[k]);
+    char* end = nullptr;
+    const long v = std::strtol(t.c_str(), &end, 10);
+    if (t.empty() || *end || v < 1 || v > 99) {
+      const char* const inserts[] = {"1", "99", nullptr};
+      if (bmsgSet(0x404B2, 0, inserts, 0)) bmsgDispMsgBox(0);
+      SetFocusCtl(kSetteiEdits[k]);
+      return false;
+    }
+    values[k] = int(v);
+  }
+  for (int k = 0; k < 7; ++k) m_list.counts[m_current * 7 + k] = values[k];
+  return true;
+}
+
+BOOL ACD_SeikikoListSetteiDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  auto* hdr = reinterpret_cast<NMHDR*>(lParam);
+  if (hdr && hdr->idFrom == 1009) {
+    if (hdr->code == UINT(TCN_SELCHANGING)) {
+      // A tab with a value out of range is not left.
+      if (result) *result = SaveTab() ? 0 : 1;
+      return TRUE;
+    }
+    if (hdr->code == UINT(TCN_SELCHANGE)) {
+      const int t = m_tab.GetCurSel();
+      if (t >= 0 && t <= 2) m_current = t;
+      ShowTab();
+      if (result) *result = 0;
+      return TRUE;
+    }
+  }
+  return ADL_CDialog::OnNotify(wParam, lParam, result);
+}
+
+void ACD_SeikikoListSetteiDlg::OnOK() {
+  if (!SaveTab()) return;
+  agbSetListData(m_list);
   EndDialog(IDOK);
 }

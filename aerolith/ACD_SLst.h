@@ -8,12 +8,15 @@
 
 #include "Acl_List.h"
 #include "adl_dialog.h"
+#include "agb_list.h"
+#include "mfc/afxcmn.h"
 
 struct B_FigNode;
 
 constexpr int ACD_SEILIST_HEYA_TEMPLATE = 4596;
 constexpr int ACD_SEILIST_TEMPLATE = 4598;
 constexpr int ACD_SEILIST_SHU_TEMPLATE = 4599;
+constexpr int ACD_SEILIST_SETTEI_TEMPLATE = 4600;
 enum : int {
   IDC_SLS_GUIDE = 1042,
   IDC_SLS_ROOM = 3477,
@@ -33,20 +36,38 @@ enum : int {
 // End codes of the step dialogs besides IDOK and IDCANCEL.
 enum : int { ACD_SLS_TAKE = 16, ACD_SLS_ADD = 17, ACD_SLS_BACK = 18, ACD_SLS_OTHER_ROOM = 19, ACD_SLS_EMPTIED = 20 };
 
-// The row of an outlet (a part carrying the outlet record or an outlet part code, or an outlet
-// member) in a room; false for any other figure.
-bool acdSeikikoRowOf(B_FigNode* figure, const std::string& room, tagACD_SeikikoList* row);
+// The rows of an outlet in a room: a part carrying the outlet record (named by its outlet kind;
+// one with a box counted through its box, and a row of the box itself) or a part of an outlet
+// part code (named by its group and code); false, and no rows, for any other figure.
+// In the individual form (`individual`) an outlet with a box is one row carrying the box's size.
+bool acdSeikikoRowsOf(B_FigNode* figure, const std::string& room, std::vector<tagACD_SeikikoList>* rows,
+                      bool individual = false);
+// Whether a box part is the box of one of the outlets (one carrying the outlet record with a box
+// at the box's place): that outlet's rows count it already.
+bool acdSeikikoIsOwnBox(B_FigNode* box, const std::vector<B_FigNode*>& outlets);
 
+// The room page: mode 0 modal (the room name typed or taken), mode 1 the panel shown while the
+// outlets are picked (the name read-only; its buttons end the picking through the host: "次へ >"
+// with a pending selection as Enter does, otherwise, like "< 戻る" and "ｷｬﾝｾﾙ", with its mark set).
 class ACD_SeiListHeyaDlg : public ADL_CDialog {
  public:
-  explicit ACD_SeiListHeyaDlg(CWnd* parent = nullptr);
+  explicit ACD_SeiListHeyaDlg(CWnd* parent = nullptr, int mode = 0);
   std::string m_room;
   int m_backAllowed = 0;
+  int m_collected = 0;   // outlets collected before this picking (mode 1)
+  // the marks of mode 1
+  int m_backRequested = 0, m_cancelled = 0, m_endedWithoutPick = 0;
 
  protected:
   BOOL OnInitDialog() override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
   void OnOK() override;
+  void OnCancel() override;
+
+ private:
+  // Ends the picking through the host's main window (13 as Enter, 8 with a mark set).
+  void EndPick(int code);
+  int m_mode;
 };
 
 class ACD_SeiListDlg : public ADL_CDialog {
@@ -77,4 +98,26 @@ class ACD_SeiListShuDlg : public ADL_CDialog {
   BOOL OnInitDialog() override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
   void OnOK() override;
+};
+
+// The table sizes of the outlet table ("表サイズ設定"): the widths in full-width characters of the
+// columns of each form (横, 縦, 個別表示 on its tabs), 1 to 99, stored on OK.
+class ACD_SeikikoListSetteiDlg : public ADL_CDialog {
+ public:
+  explicit ACD_SeikikoListSetteiDlg(int tab = 0);
+  tagAGB_List m_list;
+
+ protected:
+  BOOL OnInitDialog() override;
+  void DoDataExchange(CDataExchange* pDX) override;
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+  void OnOK() override;
+
+ private:
+  void ShowTab();
+  // The seven edits into the current tab's positions; false (nothing stored) for a value out
+  // of range.
+  bool SaveTab();
+  CTabCtrl m_tab;
+  int m_current;
 };

@@ -3,26 +3,68 @@
 // shared edge drawn once, runs of one edge joined) and texts.
 #include "Acl_List.h"
 
+#include <cstdio>
+
 #include <algorithm>
 
+#include "ACD_SLst.h"
 #include "agb_list.h"
 #include "codekit.h"
 #include "figstore.h"
 #include "framekit.h"
 #include "zco_compattr.h"
 
-void ACL_CSeikikoTable::Insert(const tagACD_SeikikoList& row) {
-  for (tagACD_SeikikoList& r : rows) {
-    if (r.key != row.key) continue;
-    r.outlets.insert(r.outlets.end(), row.outlets.begin(), row.outlets.end());
-    r.boxes.insert(r.boxes.end(), row.boxes.begin(), row.boxes.end());
-    return;
+std::string acdSeikikoKey(const tagACD_SeikikoList& row) {
+  char usage[16], air[32];
+  std::snprintf(usage, sizeof usage, "%03d", int(int16_t(row.usageIndex & 0xFFFF)));
+  std::snprintf(air, sizeof air, "%9s", row.air.c_str());
+  return std::string(row.room.empty() ? "1" : "0") + row.room + usage + row.name + row.type + row.size + air + row.box;
+}
+
+void ACL_CSeikikoTable::Insert(const tagACD_SeikikoList& row, std::vector<tagACD_SeikikoList>* into) {
+  size_t at = into->size();
+  for (size_t i = 0; i < into->size(); ++i) {
+    tagACD_SeikikoList& r = (*into)[i];
+    if (r.key == row.key) {
+      r.outlets.insert(r.outlets.end(), row.outlets.begin(), row.outlets.end());
+      r.boxes.insert(r.boxes.end(), row.boxes.begin(), row.boxes.end());
+      return;
+    }
+    if (r.key.compare(row.key) > 0) {
+      at = i;
+      break;
+    }
   }
-  size_t at = rows.size();
-  for (size_t i = 0; i < rows.size(); ++i)
-    if (rows[i].room == row.room) at = i + 1;
-  rows.insert(rows.begin() + std::ptrdiff_t(at), row);
-  laidOut = false;
+  into->insert(into->begin() + std::ptrdiff_t(at), row);
+}
+
+void ACL_CSeikikoTable::PrepareIndividual() {
+  individual.clear();
+  boxRows = 0;
+  std::vector<B_FigNode*> seen;
+  auto have = [&seen](B_FigNode* f) { return std::find(seen.begin(), seen.end(), f) != seen.end(); };
+  // the figures of each room, outlets first
+  std::vector<std::pair<std::string, std::vector<B_FigNode*>>> rooms;
+  for (const tagACD_SeikikoList& r : rows) {
+    if (rooms.empty() || rooms.back().first != r.room) rooms.push_back({r.room, {}});
+    for (B_FigNode* f : r.outlets)
+      if (!have(f)) seen.push_back(f), rooms.back().second.push_back(f);
+    for (B_FigNode* f : r.boxes)
+      if (!have(f)) seen.push_back(f), rooms.back().second.push_back(f);
+  }
+  for (const auto& [room, figures] : rooms) {
+    for (B_FigNode* f : figures) {
+      std::vector<tagACD_SeikikoList> made;
+      if (!acdSeikikoRowsOf(f, room, &made, true)) continue;
+      if (made.size() == 1 && made[0].name.find("ボックス") != std::string::npos && acdSeikikoIsOwnBox(f, figures))
+        continue;
+      for (const tagACD_SeikikoList& row : made) {
+        const size_t before = individual.size();
+        Insert(row, &individual);
+        if (individual.size() > before && !row.box.empty()) ++boxRows;
+      }
+    }
+  }
 }
 
 void ACL_CListTable::Init(int16_t zid, int rowsN, int cols) {
@@ -141,6 +183,66 @@ int ACL_CSeikikoTable::Layout(int16_t zid, int format) {
       At(j + 1, 1).sides[0] = false;
       j += 2;
     }
+  } else if (format == ACL_TABLE_INDIVIDUAL) {
+    const int m = int(individual.size());
+    if (m == 0) return -1;
+    Init(zid, boxRows + 6 * m - 1, 3);
+    const int R = list.counts[14], U = list.counts[15], N = list.counts[16], S = list.counts[17], V = list.counts[18],
+              K = list.counts[19], X = list.counts[20];
+    int c0 = std::max(U, S), c1 = N;
+    const int t = std::max(V, X);
+    if (t > c0 + c1) {
+      const int d = t - c0 - c1;
+      c0 += d / 2 + d % 2;
+      c1 += d / 2;
+    }
+    if (R > c0 + c1 + K) {
+      const int d = R - (c0 + c1 + K);
+      c0 += d / 2 + d % 2;
+      c1 += d / 2;
+    }
+    SetColumnWidth(0, c0);
+    SetColumnWidth(1, c1);
+    SetColumnWidth(2, K);
+    int j = 0;
+    for (int i = 0; i < m; ++i) {
+      const tagACD_SeikikoList& r = individual[size_t(i)];
+      if (i > 0) {
+        for (int c = 0; c < 3; ++c) At(j, c).sides[0] = At(j, c).sides[2] = false;
+        ++j;
+      }
+      const int rowsOf = r.box.empty() ? 5 : 6;
+      for (int k = 0; k < rowsOf; ++k) m_rowMap[size_t(j + k)] = i;
+      Merge(j, 0, j, 2);
+      At(j, 0).text = r.room;
+      At(j, 0).base = 2;
+      At(j + 1, 0).text = r.usage;
+      At(j + 1, 0).sides[2] = false;
+      Merge(j + 1, 1, j + 1, 2);
+      At(j + 1, 1).text = r.name;
+      At(j + 1, 1).sides[0] = false;
+      At(j + 2, 0).text = !r.type.empty() ? r.type : r.size;
+      At(j + 2, 0).sides[2] = false;
+      At(j + 2, 1).text = !r.type.empty() && !r.size.empty() ? r.size : "";
+      At(j + 2, 1).base = 3;
+      At(j + 2, 1).sides[0] = false;
+      Merge(j + 2, 2, j + rowsOf - 1, 2);
+      At(j + 2, 2).text = std::to_string(r.Count());
+      At(j + 2, 2).base = 9;
+      At(j + 3, 0).sides[2] = false;
+      At(j + 3, 1).text = r.air.empty() ? "" : "Q=" + r.air + unit;
+      At(j + 3, 1).base = 3;
+      At(j + 3, 1).sides[0] = false;
+      At(j + 4, 0).text = "備考";
+      At(j + 4, 0).sides[2] = false;
+      At(j + 4, 1).sides[0] = false;
+      if (!r.box.empty()) {
+        At(j + 5, 0).text = r.box;
+        At(j + 5, 0).sides[2] = false;
+        At(j + 5, 1).sides[0] = false;
+      }
+      j += rowsOf;
+    }
   } else {
     return -1;
   }
@@ -187,6 +289,44 @@ int ACL_CListTable::RowRange(tagACL_ListSel& sel, int first) const {
 int ACL_CSeikikoTable::GetMoveRange(tagACL_ListSel& sel) const {
   if (m_format == ACL_TABLE_HORIZONTAL) return RowRange(sel, 1);
   if (!laidOut || sel.row < 0 || sel.column < 0) return 0;
+  if (m_format == ACL_TABLE_INDIVIDUAL) {
+    sel.Reset();
+    const int m = RecordOfRow(sel.row), n = int(individual.size());
+    if (m < 0 || m >= n) return 0;
+    const std::string& room = individual[size_t(m)].room;
+    // [f, l]: the first run of rows that show records of the room (separators passed over, a
+    // row of another room ends it); [rf, rl]: the rows of the picked record
+    int f = -1, l = -1, rf = -1, rl = -1;
+    for (int r = 0; r < nRows; ++r) {
+      const int rec = RecordOfRow(r);
+      if (rec < 0) continue;
+      const bool same = individual[size_t(rec)].room == room;
+      if (same && f < 0) f = r;
+      if (same) l = r;
+      if (!same && f >= 0) break;
+    }
+    for (int r = 0; r < nRows; ++r) {
+      if (RecordOfRow(r) != m) continue;
+      if (rf < 0) rf = r;
+      rl = r;
+    }
+    if (sel.row == f) {
+      if (f == 0 && l == nRows - 1) return 0;
+      sel.canUp = f != 0;
+      sel.canDown = l != nRows - 1;
+      sel.group = 1;
+      sel.firstRow = f;
+      sel.lastRow = l;
+    } else {
+      sel.canUp = m > 0 && individual[size_t(m - 1)].room == room;
+      sel.canDown = m + 1 < n && individual[size_t(m + 1)].room == room;
+      sel.firstRow = rf;
+      sel.lastRow = rl;
+    }
+    sel.firstColumn = 0;
+    sel.lastColumn = nCols - 1;
+    return sel.canUp || sel.canDown ? 1 : 0;
+  }
   sel.Reset();
   const int r = sel.row, n = int(rows.size());
   const int m = RecordOfRow(r);
@@ -230,9 +370,10 @@ int ACL_CSeikikoTable::GetMoveRange(tagACL_ListSel& sel) const {
 }
 
 void ACL_CSeikikoTable::MoveRecord(int from, int to) {
-  tagACD_SeikikoList moved = rows[size_t(from)];
-  rows.erase(rows.begin() + from);
-  rows.insert(rows.begin() + to, moved);
+  std::vector<tagACD_SeikikoList>& list = List();
+  tagACD_SeikikoList moved = list[size_t(from)];
+  list.erase(list.begin() + from);
+  list.insert(list.begin() + to, moved);
 }
 
 void ACL_CKiguTable::MoveRecord(int from, int to) {
@@ -439,7 +580,7 @@ bool acdCtableIsFixture(B_FigNode* figure) {
 
 namespace {
 
-bool keyLess(const tagACL_KiguListItem& a, const tagACL_KiguListItem& b) {
+bool acmdKiguKeyLess(const tagACL_KiguListItem& a, const tagACL_KiguListItem& b) {
   const int c = a.classification.compare(b.classification);
   return c < 0 || (c == 0 && a.name.compare(b.name) < 0);
 }
@@ -476,8 +617,8 @@ void ACL_CKiguTable::Gather(const std::vector<B_FigNode*>& fixtures) {
     }
     if (!merged) into.push_back(row);
   }
-  std::stable_sort(classified.begin(), classified.end(), keyLess);
-  std::stable_sort(other.begin(), other.end(), keyLess);
+  std::stable_sort(classified.begin(), classified.end(), acmdKiguKeyLess);
+  std::stable_sort(other.begin(), other.end(), acmdKiguKeyLess);
   rows = classified;
   rows.insert(rows.end(), other.begin(), other.end());
   laidOut = false;

@@ -23,6 +23,10 @@ struct tagACD_SeikikoList {
   int Count() const { return int(outlets.size() + boxes.size()); }
 };
 
+// The key that orders the rows: rows with a room before those without, then by room, usage,
+// name, type, size, air volume (right-aligned) and box.
+std::string acdSeikikoKey(const tagACD_SeikikoList& row);
+
 // The table forms.
 enum : int { ACL_TABLE_HORIZONTAL = 0, ACL_TABLE_VERTICAL = 1, ACL_TABLE_INDIVIDUAL = 2 };
 
@@ -71,6 +75,8 @@ class ACL_CListTable {
   }
   // The record a grid row shows, -1 for a heading or separator row.
   int RecordOfRow(int r) const { return r >= 0 && r < int(m_rowMap.size()) ? m_rowMap[size_t(r)] : -1; }
+  // The block that moves with the picked cell of `sel` and whether it can move; 1 when it can.
+  virtual int GetMoveRange(tagACL_ListSel& sel) const = 0;
   // The block one place up or down (a group before or after the group next to it, a row within
   // its group); 1 when it moved, with the pending cell set.
   int MoveUp(const tagACL_ListSel& sel);
@@ -108,22 +114,29 @@ class ACL_CListTable {
 
 class ACL_CSeikikoTable : public ACL_CListTable {
  public:
-  // Adds a row to the rows of its room (after the room's last row), or counts the figures into
-  // the row of the same key.
-  void Insert(const tagACD_SeikikoList& row);
+  // Files a row in key order, or counts its figures into the row of the same key.
+  void Insert(const tagACD_SeikikoList& row) { Insert(row, &rows); }
+  static void Insert(const tagACD_SeikikoList& row, std::vector<tagACD_SeikikoList>* into);
+  // The rows of the individual form from the grouped rows: each outlet with its box on its row.
+  void PrepareIndividual();
   // Lays the grid out for the drawing in a form; 0, or -1 for an empty table or a form that is
   // not built.
   int Layout(int16_t zid, int format);
   // Lays the table out again in its last form (after a move).
   int Relayout() { return Layout(m_zid, m_format); }
-  // The block that moves with the picked cell of `sel` and whether it can move; 1 when it can.
-  int GetMoveRange(tagACL_ListSel& sel) const;
+  int GetMoveRange(tagACL_ListSel& sel) const override;
 
-  std::vector<tagACD_SeikikoList> rows;
+  std::vector<tagACD_SeikikoList> rows;         // the grouped rows
+  std::vector<tagACD_SeikikoList> individual;   // the rows of the individual form
+  int boxRows = 0;                               // individual rows that carry a box
 
  protected:
-  int Records() const override { return int(rows.size()); }
-  const std::string& KeyOf(int record) const override { return rows[size_t(record)].room; }
+  std::vector<tagACD_SeikikoList>& List() { return m_format == ACL_TABLE_INDIVIDUAL ? individual : rows; }
+  const std::vector<tagACD_SeikikoList>& List() const {
+    return m_format == ACL_TABLE_INDIVIDUAL ? individual : rows;
+  }
+  int Records() const override { return int(List().size()); }
+  const std::string& KeyOf(int record) const override { return List()[size_t(record)].room; }
   void MoveRecord(int from, int to) override;
 
  private:
@@ -148,7 +161,7 @@ class ACL_CKiguTable : public ACL_CListTable {
   int Layout(int16_t zid, const int counts[4]);
   // Drops figures that are gone, and rows left without figures; true when rows remain.
   bool Refresh();
-  int GetMoveRange(tagACL_ListSel& sel) const { return RowRange(sel, 2); }
+  int GetMoveRange(tagACL_ListSel& sel) const override { return RowRange(sel, 2); }
 
   std::vector<tagACL_KiguListItem> rows;
 

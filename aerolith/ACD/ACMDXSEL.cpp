@@ -334,7 +334,7 @@ tagBCD_WIZD_Save s_ytRec = [] {
 }();
 
 // The figures of the current selection that carry no usage the conditions can test leave it.
-void dropNonTargets() {
+void acmdXselDropNonTargets() {
   if (BGB_sCSel.pickMode == 1) {
     bselExecSelFreeAll();
     BGB_sCSel.SetPickMode(0, 0);
@@ -347,7 +347,7 @@ void dropNonTargets() {
 }
 
 int32_t openDialog() {
-  dropNonTargets();
+  acmdXselDropNonTargets();
   std::vector<B_FigNode*> sel;
   readSelection(0, &sel);
   int16_t zid = sel.empty() ? BGB_sCSys.curZid : zidOf(sel.front());
@@ -373,7 +373,7 @@ int32_t openDialog() {
 }
 
 // Every figure of the drawing whose usage is chosen.
-void selectAllByYoto(int16_t zid) {
+void acmdXselSelectAllByYoto(int16_t zid) {
   BGB_CZum* zum = bgbZidToPtr(zid);
   if (!zum) return;
   BFG_CWalkTop walk(zum);
@@ -383,7 +383,7 @@ void selectAllByYoto(int16_t zid) {
 
 // The run by usage from the start member (input 2) up to the end members of inputs 3 to `last`,
 // with the current pick when `withPick`.
-void chainByYoto(int last, bool withPick) {
+void acmdXselChainByYoto(int last, bool withPick) {
   B_FigNode* start = s_ytItems[2].node;
   if (!alive(start)) return;
   std::vector<B_FigNode*> ends;
@@ -418,7 +418,7 @@ int acmdXselYotoStep(tagBCD_IF_Item* item) {
           dropPreselected();
           std::vector<B_FigNode*> sel;
           readSelection(0, &sel);
-          if (sel.empty() || s_selectAll) selectAllByYoto(sel.empty() ? BGB_sCSys.curZid : zidOf(sel.front()));
+          if (sel.empty() || s_selectAll) acmdXselSelectAllByYoto(sel.empty() ? BGB_sCSys.curZid : zidOf(sel.front()));
           BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
           bwndRedrawCmd(BGB_sCSys.curZid);
           return end(0xC300007);
@@ -429,13 +429,13 @@ int acmdXselYotoStep(tagBCD_IF_Item* item) {
         case 5:
           if (ev & kFinish) {
             s_ytItems[in].node = nullptr;
-            chainByYoto(in, false);
+            acmdXselChainByYoto(in, false);
             bwndRedrawCmd(BGB_sCSys.curZid);
             return end(int32_t(uint32_t(0xC300000 - in) | 0x40000000u));
           }
           return end(ACMD_ANS_TAKEN);
         case 6:
-          chainByYoto(6, !(ev & kFinish));
+          acmdXselChainByYoto(6, !(ev & kFinish));
           bwndRedrawCmd(BGB_sCSys.curZid);
           return end(int32_t(uint32_t(0xC300000 - 6) | 0x40000000u));
         case 7: {

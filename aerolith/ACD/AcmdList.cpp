@@ -3,6 +3,7 @@
 //        of the drawing), its outlets picked in the drawing (Enter ends the picking), the
 //        confirmation of the collected rows and the table form (横 or 縦), then the place of the
 //        table's bottom-left corner; the table is drawn as lines and texts.
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "forms.h"
 #include "framekit.h"
 #include "stepkit.h"
+#include "zco_tanemo.h"
 #include "agb_list.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdList");
@@ -42,6 +44,8 @@ struct OutletState {
   int16_t tableZid = 0;
   tagRPT origin{0, 0};
   ACD_CListUpDnDlg* rowPanel = nullptr;
+  ACD_SeiListHeyaDlg* roomPanel = nullptr;   // shown while outlets are picked
+  bool confirmShown = false;
   tagACL_ListSel sel;
   BDP_HTEMP preview = 0, highlight = 0;
 };
@@ -51,6 +55,7 @@ const bool kRegistered = [] {
   lsysRegisterExitProc([] {
     delete s_out.table;
     delete s_out.rowPanel;
+    delete s_out.roomPanel;
     s_out = OutletState{};
   });
   return true;
@@ -67,12 +72,12 @@ bool collected(B_FigNode* f) {
   return false;
 }
 
-void outletsVivid(int mode) {
+void acmdCtableOutletsVivid(int mode) {
   for (B_FigNode* f : s_out.collected)
     if (alive(f)) bdspVivid(f, mode, 0);
 }
 
-void reselectOutlets() {
+void acmdCtableReselectOutlets() {
   bselExecSelFreeAll();
   for (B_FigNode* f : s_out.collected)
     if (alive(f)) bselExecSelect(zidOf(f), f, 1);
@@ -98,9 +103,73 @@ void acmdCtableCellHighlight(int16_t zid, const B_CFormVctPt& outline) {
   s_out.highlight = bdspTempFig(zid, &info, &list, 0);
 }
 
-void resetSelection() {
-  s_out.sel.row = s_out.sel.column = -1;
-  s_out.sel.Reset();
+void resetSelection(tagACL_ListSel* sel) {
+  sel->row = sel->column = -1;
+  sel->Reset();
+}
+void resetSelection() { resetSelection(&s_out.sel); }
+
+// The room panel while the outlets are picked: the collected outlets highlighted, the panel
+// shown over the main frame without taking the focus.
+void acmdCtableRoomPanel() {
+  acmdCtableOutletsVivid(0x10001);
+  if (s_out.roomPanel) return;
+  s_out.roomPanel = new ACD_SeiListHeyaDlg(nullptr, 1);
+  s_out.roomPanel->m_room = s_out.room;
+  s_out.roomPanel->m_collected = int(s_out.collected.size());
+  s_out.roomPanel->Create(ACD_SEILIST_HEYA_TEMPLATE, bwndGetMainFrame());
+  s_out.roomPanel->ShowWindow(SW_SHOWNOACTIVATE);
+  accFocusMainWnd();
+}
+
+struct RoomPanelMarks {
+  int back = 0, cancelled = 0, endedWithoutPick = 0;
+};
+RoomPanelMarks closeRoomPanel() {
+  RoomPanelMarks m;
+  if (!s_out.roomPanel) return m;
+  m.back = s_out.roomPanel->m_backRequested;
+  m.cancelled = s_out.roomPanel->m_cancelled;
+  m.endedWithoutPick = s_out.roomPanel->m_endedWithoutPick;
+  s_out.roomPanel->DestroyWindow();
+  delete s_out.roomPanel;
+  s_out.roomPanel = nullptr;
+  return m;
+}
+
+// A point on a cell of a shown table: the block that moves with the cell is highlighted; false,
+// with the highlight and the selection gone, when no block can move there.
+bool pickBlock(const ACL_CListTable& table, tagACL_ListSel* sel, int16_t zid, const tagRPT& at) {
+  sel->Reset();
+  B_CFormVctPt outline;
+  if (table.HitCell(sel->x, sel->y, at, &sel->row, &sel->column) && table.GetMoveRange(*sel) &&
+      table.BlockOutline(*sel, &outline)) {
+    acmdCtableCellHighlight(zid, outline);
+    return true;
+  }
+  acmdCtableTempDel(1);
+  resetSelection(sel);
+  return false;
+}
+
+// The laid-out table as the preview at its origin; after a move its moved block picked again
+// and highlighted (true when there is one).
+bool showTable(ACL_CListTable& table, tagACL_ListSel* sel, int16_t zid) {
+  B_CListForm lines;
+  std::vector<B_CFormString> texts;
+  if (table.MakeForm(sel->x, sel->y, &lines, &texts) != 0) return false;
+  acmdCtableTempDel(0);
+  BDP_CTempInf info;
+  info.SetLockColor(0x7f100012);
+  s_out.preview = bdspTempFig(zid, &info, &lines, 0);
+  if (!table.pending) return false;
+  table.pending = 0;
+  sel->row = table.pendingRow;
+  sel->column = table.pendingColumn;
+  B_CFormVctPt outline;
+  if (!table.GetMoveRange(*sel) || !table.BlockOutline(*sel, &outline)) return false;
+  acmdCtableCellHighlight(zid, outline);
+  return true;
 }
 
 // 1 create or show, -1 destroy, else only the show state.
@@ -136,8 +205,8 @@ tagBCD_InputItem s_items[kInputs];
 int acmdCtableOutletFilter(B_FigNode* figure, void*) {
   if (!alive(figure) || collected(figure)) return 0;
   if (!s_out.collected.empty() && zidOf(figure) != s_out.outletZid) return 0;
-  tagACD_SeikikoList row;
-  return acdSeikikoRowOf(figure, s_out.room, &row) ? 1 : 0;
+  std::vector<tagACD_SeikikoList> rows;
+  return acdSeikikoRowsOf(figure, s_out.room, &rows) ? 1 : 0;
 }
 
 int acmdCtableOutletSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
@@ -233,9 +302,10 @@ PageEnd confirmPages() {
       ACD_SeiListDlg dlg(s_out.table, &s_out.collected, s_out.room);
       end = int(dlg.DoModal());
     }
+    s_out.confirmShown = true;
     if (end == IDCANCEL) return PageEnd::Cancelled;
     if (end == ACD_SLS_EMPTIED) return PageEnd::Emptied;
-    reselectOutlets();
+    acmdCtableReselectOutlets();
     if (end == ACD_SLS_ADD) return PageEnd::MorePicks;
     if (end == ACD_SLS_OTHER_ROOM) {
       const int r = roomPage();
@@ -251,6 +321,7 @@ PageEnd confirmPages() {
     if (f == ACD_SLS_BACK) continue;
     s_out.format = form.m_kind;
     const int16_t zid = s_out.outletZid ? s_out.outletZid : BGB_sCSys.curZid;
+    s_out.table->PrepareIndividual();
     if (s_out.table->Layout(zid, s_out.format) != 0) return PageEnd::Cancelled;
     return PageEnd::Placed;
   }
@@ -266,11 +337,15 @@ bool takePicks() {
   for (B_FigNode* f : sel) {
     if (collected(f) || !alive(f)) continue;
     if (!s_out.collected.empty() && zidOf(f) != s_out.outletZid) continue;
-    tagACD_SeikikoList row;
-    if (!acdSeikikoRowOf(f, s_out.room, &row)) continue;
+    std::vector<tagACD_SeikikoList> rows;
+    if (!acdSeikikoRowsOf(f, s_out.room, &rows)) continue;
     if (s_out.collected.empty()) s_out.outletZid = zidOf(f);
     s_out.collected.push_back(f);
-    s_out.table->Insert(row);
+    std::vector<B_FigNode*> all = sel;
+    all.insert(all.end(), s_out.collected.begin(), s_out.collected.end());
+    const bool ownBox = rows.size() == 1 && rows[0].name.find("ボックス") != std::string::npos && acdSeikikoIsOwnBox(f, all);
+    if (!ownBox)
+      for (const tagACD_SeikikoList& row : rows) s_out.table->Insert(row);
   }
   return true;
 }
@@ -281,7 +356,9 @@ void dropTemporaries() {
 }
 
 void finish() {
-  if (s_out.outletZid && bgbZidToPtr(s_out.outletZid)) outletsVivid(0x10000);
+  closeRoomPanel();
+  s_out.confirmShown = false;
+  if (s_out.outletZid && bgbZidToPtr(s_out.outletZid)) acmdCtableOutletsVivid(0x10000);
   if (alive(s_out.roomText)) bdspVivid(s_out.roomText, 0x10000, 0);
   acmdCtableUpDnPanel(-1, SW_HIDE);
   delete s_out.table;
@@ -292,9 +369,37 @@ void finish() {
   bselExecSelFreeAll();
 }
 
+// The confirmation and the table form shown from the picking; the answer of the picking input.
+int32_t confirmAnswer() {
+  switch (confirmPages()) {
+    case PageEnd::Placed: return 0x4C300002;
+    case PageEnd::Cancelled: cancelled(); return kRefuse;
+    case PageEnd::MorePicks: acmdCtableRoomPanel(); return kRefuse;
+    case PageEnd::Emptied:
+      bselExecSelFreeAll();
+      s_out.confirmShown = false;
+      return 0x482FFFFF;
+  }
+  return kRefuse;
+}
+
 int32_t onInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
   const uint32_t ev = BGB_sParmData.eventWord;
   const int in = rec->curInput;
+  if (ev & kCancel && in == 1) {
+    // The picking ended from the room panel without a pending selection, or by Escape.
+    const RoomPanelMarks marks = closeRoomPanel();
+    acmdCtableOutletsVivid(0x10000);
+    acmdCtableReselectOutlets();
+    const bool next = marks.endedWithoutPick && !s_out.collected.empty();
+    if (marks.back && !s_out.confirmShown) return 0x42000001;
+    if (!next && !marks.back) {
+      cancelled();
+      if (!marks.cancelled) return ACMD_ANS_CANCELLED;
+      return kRefuse;
+    }
+    return confirmAnswer();
+  }
   if (ev & kCancel) {
     if (in == 4 && alive(s_out.roomText)) bdspVivid(s_out.roomText, 0x10000, 0);
     if (in == 4) return 0x42000001;
@@ -311,7 +416,7 @@ int32_t onInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
     case 0: {
       const int r = roomPage();
       if (r == IDOK) {
-        outletsVivid(0x10001);
+        acmdCtableRoomPanel();
         return ACMD_ANS_TAKEN;
       }
       if (r == ACD_SLS_TAKE) return 0xC300004;
@@ -319,22 +424,19 @@ int32_t onInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
       return kRefuse;
     }
     case 1: {
-      outletsVivid(0x10000);
+      closeRoomPanel();
+      acmdCtableOutletsVivid(0x10000);
       if (!takePicks()) {
         bselExecSelFreeAll();
+        acmdCtableRoomPanel();
         return kRefuse;
       }
-      reselectOutlets();
-      if (s_out.collected.empty()) return kRefuse;
-      switch (confirmPages()) {
-        case PageEnd::Placed: return 0x4C300002;
-        case PageEnd::Cancelled: cancelled(); return kRefuse;
-        case PageEnd::MorePicks: outletsVivid(0x10001); return kRefuse;
-        case PageEnd::Emptied:
-          bselExecSelFreeAll();
-          return 0x482FFFFF;
+      acmdCtableReselectOutlets();
+      if (s_out.collected.empty()) {
+        acmdCtableRoomPanel();
+        return kRefuse;
       }
-      return kRefuse;
+      return confirmAnswer();
     }
     case 3: {
       if (!(ev & 0x1)) {
@@ -343,6 +445,7 @@ int32_t onInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
         form.m_kind = s_out.format;
         if (form.DoModal() == IDOK) {
           s_out.format = form.m_kind;
+          s_out.table->PrepareIndividual();
           s_out.table->Layout(s_out.outletZid ? s_out.outletZid : BGB_sCSys.curZid, s_out.format);
         }
         return kRefuse;
@@ -364,19 +467,9 @@ int32_t onInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
         acmdCtableUpDnPanel(0, SW_HIDE);
         return ACMD_ANS_TAKEN;
       }
-      // A cell of the shown table: the block that moves with it is highlighted and handed to
-      // the row panel.
-      s_out.sel.Reset();
-      B_CFormVctPt outline;
-      if (s_out.table->HitCell(s_out.origin.x, s_out.origin.y, BGB_sParmData.point, &s_out.sel.row, &s_out.sel.column) &&
-          s_out.table->GetMoveRange(s_out.sel) && s_out.table->BlockOutline(s_out.sel, &outline)) {
-        acmdCtableCellHighlight(s_out.tableZid, outline);
-        if (s_out.rowPanel) s_out.rowPanel->SetSelection(&s_out.sel);
-      } else {
-        acmdCtableTempDel(1);
-        resetSelection();
-        if (s_out.rowPanel) s_out.rowPanel->SetSelection(nullptr);
-      }
+      // A cell of the shown table: the block that moves with it goes to the row panel.
+      const bool picked = pickBlock(*s_out.table, &s_out.sel, s_out.tableZid, BGB_sParmData.point);
+      if (s_out.rowPanel) s_out.rowPanel->SetSelection(picked ? &s_out.sel : nullptr);
       return kRefuse;
     }
     case 4:
@@ -409,26 +502,10 @@ int acmdCtableOutletRedraw(int reset) {
     acmdCtableTempDel(1);
     s_out.sel.Reset();
   }
-  if (s_out.table->pending) s_out.table->Relayout();
-  B_CListForm lines;
-  std::vector<B_CFormString> texts;
-  if (s_out.table->MakeForm(s_out.origin.x, s_out.origin.y, &lines, &texts) != 0) return 0;
-  acmdCtableTempDel(0);
-  BDP_CTempInf info;
-  info.SetLockColor(0x7f100012);
-  s_out.preview = bdspTempFig(s_out.tableZid, &info, &lines, 0);
-  if (s_out.table->pending) {
-    s_out.sel.row = s_out.table->pendingRow;
-    s_out.sel.column = s_out.table->pendingColumn;
-    B_CFormVctPt outline;
-    if (s_out.table->GetMoveRange(s_out.sel) && s_out.table->BlockOutline(s_out.sel, &outline)) {
-      if (s_out.rowPanel) s_out.rowPanel->SetSelection(&s_out.sel);
-      acmdCtableCellHighlight(s_out.tableZid, outline);
-    } else if (s_out.rowPanel) {
-      s_out.rowPanel->SetSelection(nullptr);
-    }
-    s_out.table->pending = 0;
-  }
+  const bool moved = s_out.table->pending != 0;
+  if (moved) s_out.table->Relayout();
+  const bool picked = showTable(*s_out.table, &s_out.sel, s_out.tableZid);
+  if (moved && s_out.rowPanel) s_out.rowPanel->SetSelection(picked ? &s_out.sel : nullptr);
   return 0;
 }
 
@@ -457,17 +534,37 @@ int acmdCtableOutletStep(tagBCD_IF_Item* item) {
       finish();
       return end(ACMD_ANS_END);
     case BCD_PHASE_SUSPEND:
+      BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+      BGB_sCSel.OverLapDefSelCnd();
       dropTemporaries();
+      if (rec->curInput == 1) closeRoomPanel();
+      acmdCtableUpDnPanel(0, SW_HIDE);
       return end(ACMD_ANS_SUSPEND);
-    case BCD_PHASE_RESUME:
-      for (B_FigNode* f : s_out.collected) {
-        if (!alive(f)) {
-          if (bmsgSet(0x500900F2, 0, nullptr, 0)) bmsgDispMsgBox(0);
-          cancelled();
+    case BCD_PHASE_RESUME: {
+      // Outlets deleted meanwhile end the table.
+      bool gone = false;
+      for (B_FigNode* f : s_out.collected) gone = gone || !alive(f);
+      if (gone) {
+        if (bmsgSet(0x500900F2, 0, nullptr, 0)) bmsgDispMsgBox(0);
+        cancelled();
+        return end(ACMD_ANS_RESUME);
+      }
+      switch (rec->curInput) {
+        case 1: acmdCtableRoomPanel(); break;
+        case 3:
+          if (s_out.table) s_out.table->Layout(s_out.outletZid ? s_out.outletZid : BGB_sCSys.curZid, s_out.format);
+          break;
+        case 5: {
+          acmdCtableUpDnPanel(1, SW_SHOWNOACTIVATE);
+          acmdCtableOutletRedraw(0);
+          B_CFormVctPt outline;
+          if (s_out.table && s_out.table->BlockOutline(s_out.sel, &outline)) acmdCtableCellHighlight(s_out.tableZid, outline);
           break;
         }
+        default: break;
       }
       return end(ACMD_ANS_RESUME);
+    }
     default: return 0;
   }
 }
@@ -506,7 +603,7 @@ int acmdCtableFixtureSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return 0;
 }
 
-int acmdCtableFixtureSelEnd(tagBCD_IF_Item*, tagBCD_WIZD_Save*) { return 0; }
+int acmdCtableFixtureSelected(tagBCD_IF_Item*, tagBCD_WIZD_Save*) { return 0; }
 
 bool fixtureCounts(int counts[4]) {
   if (!s_fix.panel || !s_fix.panel->HasWindow()) {
@@ -549,7 +646,7 @@ tagBCD_WIZD_Save s_fxRec = [] {
   acmdBindStepRecord(w, acmdSteps_ctable, sizeof(tagBCD_WIZD_Save), s_fxPrompts, s_fxPicks, s_fxInputs, s_fxWork,
                      s_fxSel, s_fxItems);
   s_fxPrompts[0] = {1, 4, 0, 0, 0, 0x43, 0};
-  s_fxSel[0] = {0x300, &acmdCtableFixtureSelCond, nullptr, nullptr, &acmdCtableFixtureSelEnd, 0};
+  s_fxSel[0] = {0x300, &acmdCtableFixtureSelCond, nullptr, nullptr, &acmdCtableFixtureSelected, 0};
   s_fxPrompts[1] = {1, 1, 0, 0, 0x09000201, 0x4206, 0};
   s_fxInputs[1].mode = 0x100;
   s_fxInputs[1].func1 = &acmdCtableFixtureRubber;
@@ -581,7 +678,7 @@ void fixtureFinish() {
 
 // The fixtures of the selection into the table's rows (the other figures leave the selection);
 // the number of fixtures, -1 when the selection cannot be read.
-int gatherFixtures() {
+int acmdCtableGatherFixtures() {
   void* h = nullptr;
   if (bselGetSelFigInit(&h, 0, 1, nullptr) != 0) return -1;
   std::vector<B_FigNode*> sel, fixtures;
@@ -647,7 +744,7 @@ int32_t fixtureInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
   const uint32_t ev = BGB_sParmData.eventWord;
   if (rec->curInput == 0) {
     if (ev & kCancel) return ACMD_ANS_CANCELLED;
-    const int n = gatherFixtures();
+    const int n = acmdCtableGatherFixtures();
     if (n <= 0) return kRefuse;
     showPanel();
     return ACMD_ANS_TAKEN;
@@ -676,18 +773,8 @@ int32_t fixtureInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
   }
   // Row moves: a point on a cell picks the block that moves with it; Enter draws the table.
   if (!(ev & 0x1)) return fixtureCounts(counts) ? ACMD_ANS_TAKEN : kRefuse;
-  s_fix.sel.Reset();
-  B_CFormVctPt outline;
-  if (s_fix.table->HitCell(s_fix.origin.x, s_fix.origin.y, BGB_sParmData.point, &s_fix.sel.row, &s_fix.sel.column) &&
-      s_fix.table->GetMoveRange(s_fix.sel) && s_fix.table->BlockOutline(s_fix.sel, &outline)) {
-    acmdCtableCellHighlight(s_fix.tableZid, outline);
-    if (s_fix.panel) s_fix.panel->SetSelection(&s_fix.sel);
-  } else {
-    acmdCtableTempDel(1);
-    s_fix.sel.row = s_fix.sel.column = -1;
-    s_fix.sel.Reset();
-    if (s_fix.panel) s_fix.panel->SetSelection(nullptr);
-  }
+  const bool picked = pickBlock(*s_fix.table, &s_fix.sel, s_fix.tableZid, BGB_sParmData.point);
+  if (s_fix.panel) s_fix.panel->SetSelection(picked ? &s_fix.sel : nullptr);
   return kRefuse;
 }
 
@@ -701,25 +788,9 @@ int acmdCtableFixtureRedraw(int reset) {
   }
   int counts[4];
   if (!fixtureCounts(counts) || s_fix.table->Layout(s_fix.tableZid, counts) != 0) return 0;
-  B_CListForm lines;
-  std::vector<B_CFormString> texts;
-  if (s_fix.table->MakeForm(s_fix.origin.x, s_fix.origin.y, &lines, &texts) != 0) return 0;
-  acmdCtableTempDel(0);
-  BDP_CTempInf info;
-  info.SetLockColor(0x7f100012);
-  s_out.preview = bdspTempFig(s_fix.tableZid, &info, &lines, 0);
-  if (s_fix.table->pending) {
-    s_fix.sel.row = s_fix.table->pendingRow;
-    s_fix.sel.column = s_fix.table->pendingColumn;
-    B_CFormVctPt outline;
-    if (s_fix.table->GetMoveRange(s_fix.sel) && s_fix.table->BlockOutline(s_fix.sel, &outline)) {
-      if (s_fix.panel) s_fix.panel->SetSelection(&s_fix.sel);
-      acmdCtableCellHighlight(s_fix.tableZid, outline);
-    } else if (s_fix.panel) {
-      s_fix.panel->SetSelection(nullptr);
-    }
-    s_fix.table->pending = 0;
-  }
+  const bool moved = s_fix.table->pending != 0;
+  const bool picked = showTable(*s_fix.table, &s_fix.sel, s_fix.tableZid);
+  if (moved && s_fix.panel) s_fix.panel->SetSelection(picked ? &s_fix.sel : nullptr);
   return 0;
 }
 

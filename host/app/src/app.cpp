@@ -30,6 +30,7 @@ void resetApp() { g_wnd = Windows{}; }
 // The message a command-bar panel posts to the main window when it closes on its own.
 constexpr UINT kPanelEndedMessage = 1500;
 constexpr WPARAM kPanelEndedCode = 13;
+constexpr WPARAM kPanelEndedWithout = 8;
 const bool g_registered = (hs::registerReset(resetApp), true);
 
 // Enter pressed in the command edit, sent rather than posted, is queued like a posted one so
@@ -154,6 +155,10 @@ int deliverPosted() {
       // A command-bar panel closed on its own: the running step is called again with the
       // panel-ended flag.
       if (hs::wizard::active()) hs::wizard::event(hs::wizard::EV_CONFIRM);
+    } else if (m.msg == kPanelEndedMessage && m.wp == kPanelEndedWithout && toMain) {
+      // A panel ended the input without what it asks for (its own marks tell why): the running
+      // step is called again with the input ended as a cancel ends it.
+      if (hs::wizard::active()) hs::wizard::event(hs::wizard::EV_CANCEL);
     } else if (m.msg == WM_COMMAND && toMain) {
       hs::logEvent({"menu", int64_t(LOWORD(m.wp)), "", "", ""});
       if (!hs::frame::frameCommand(LOWORD(m.wp)) && LOWORD(m.wp) == kCompleteInputCommand && waitsForPanel())

@@ -20,6 +20,38 @@ tagACD_SeikikoList row(const std::string& room, const std::string& type, int cou
   return r;
 }
 
+// The rows are filed in the order of their keys: rooms before rows without a room, then by room,
+// usage (a row without one, 128, after the others), name, type, size and the air volume
+// right-aligned (95.0 before 100.0).
+TEST(CtableTable, RowsFiledInKeyOrder) {
+  auto make = [](const char* room, int usage, const char* air) {
+    tagACD_SeikikoList r;
+    r.room = room;
+    r.usageIndex = usage;
+    r.name = "アネモ";
+    r.type = "C-2#20";
+    r.air = air;
+    r.key = acdSeikikoKey(r);
+    return r;
+  };
+  ACL_CSeikikoTable t;
+  for (const auto& r : {make("", 0, "10.0"), make("B", 0, "100.0"), make("B", 128, "1.0"), make("B", 0, "95.0"),
+                        make("A", 5, "1.0"), make("B", 0, "95.0")})
+    t.Insert(r);
+  struct Want {
+    const char* room;
+    int usage;
+    const char* air;
+  };
+  const Want want[] = {{"A", 5, "1.0"}, {"B", 0, "95.0"}, {"B", 0, "100.0"}, {"B", 128, "1.0"}, {"", 0, "10.0"}};
+  ASSERT_EQ(t.rows.size(), 5u) << "the two equal rows are one";
+  for (size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(t.rows[i].room, want[i].room) << i;
+    EXPECT_EQ(t.rows[i].usageIndex, want[i].usage) << i;
+    EXPECT_EQ(t.rows[i].air, want[i].air) << i;
+  }
+}
+
 TEST(CtableTable, HorizontalRoomShownOnItsFirstRow) {
   ACL_CSeikikoTable t;
   for (const char* room : {"", "", "A", "A", "B"}) t.rows.push_back(row(room, std::string("C-2") + room, 1));

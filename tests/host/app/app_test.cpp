@@ -30,6 +30,29 @@ class HostApp : public HostTest {
   }
 };
 
+// A command-bar panel hands its input back with message 1500: wParam 13 as Enter, wParam 8 as an
+// input ended without what the panel asks for (the step reads it as a cancelled input); other
+// codes do nothing.
+TEST_F(HostApp, PanelEndsItsInputWithMessage1500) {
+  post("tline 501");
+  ASSERT_TRUE(wz::point({0, 0, 0}));
+  ASSERT_EQ(wz::currentInput(), 1);
+  struct Case {
+    WPARAM code;
+    uint32_t event;   // 0: no event reaches the step
+    int input;
+  };
+  const Case cases[] = {{7, 0, 1}, {13, wz::EV_CONFIRM, 1}, {8, wz::EV_CANCEL, 0}};
+  for (const Case& c : cases) {
+    BGB_sParmData.eventWord = 0;
+    PostMessageA(hs::mainWindow(), 1500, c.code, 0);
+    hs::app::deliverPosted();
+    EXPECT_EQ(BGB_sParmData.eventWord, c.event) << c.code;
+    EXPECT_EQ(wz::currentInput(), c.input) << c.code;
+  }
+  EXPECT_TRUE(wz::active());
+}
+
 TEST_F(HostApp, MainWindowIsTheApplicationsMainWindow) {
   EXPECT_EQ(hs::mainWindow(), hs::app::mainFrame());
   EXPECT_EQ(bwndGetMainFrame(nullptr), hs::app::mainFrame());

@@ -58,6 +58,25 @@ TEST_F(WindowTree, ChildrenSiblingsOwnerAndParentFollowWindowsRules) {
   EXPECT_FALSE(IsChild(main, popup));
 }
 
+// Pages of a dialog that repeat a control id: the control on the page shown is the one found; a
+// control found only on hidden pages is still found (the first of them).
+TEST_F(WindowTree, ARepeatedControlIdFindsTheOneShown) {
+  HWND dlg = hs::createWindow("#32770", "dlg", WS_VISIBLE, nullptr, 0);
+  HWND pages[3];
+  HWND lists[3];
+  for (int i = 0; i < 3; ++i) {
+    pages[i] = hs::createWindow("#32770", "", WS_CHILD, dlg, 0);
+    lists[i] = hs::createWindow("ListBox", "", WS_CHILD | WS_VISIBLE, pages[i], 3482);
+  }
+  EXPECT_EQ(hs::findControl(dlg, 3482), lists[0]) << "no page shown";
+  for (int shown = 0; shown < 3; ++shown) {
+    for (int i = 0; i < 3; ++i) ShowWindow(pages[i], i == shown ? SW_SHOW : SW_HIDE);
+    EXPECT_EQ(hs::findControl(dlg, 3482), lists[shown]) << shown;
+  }
+  ShowWindow(lists[2], SW_HIDE);   // the shown page's own control hidden: the first of the id
+  EXPECT_EQ(hs::findControl(dlg, 3482), lists[0]);
+}
+
 TEST_F(WindowTree, FindsCommandBoxByCaptionAmongChildrenAndOwnedWindows) {
   HWND main = hs::createWindow("HostFrame", "host", WS_VISIBLE, nullptr, 0);
   hs::setMainWindow(main);
