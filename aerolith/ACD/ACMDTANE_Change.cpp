@@ -3,16 +3,19 @@
 // place (same base point, turn and mirroring), keeps its layer, loses the take-off records the
 // change makes stale; duct straights cut off by a changed port level are deleted, with the
 // choice to undo the whole change.
+#include <cstring>
 #include <memory>
 #include <vector>
 
 #include "ACC_MainDataGuard.h"
 #include "ACD_Tane.h"
+#include "Acmdrolb.h"
 #include "ACMDSBST.h"
 #include "ACMDSRCH.h"
 #include "ACMDTANE.h"
 #include "ACMDTANE_Hiroi.h"
 #include "acmd_hiroi.h"
+#include "bgb_danmen.h"
 #include "bsel.h"
 #include "codekit.h"
 #include "figcode.h"
@@ -240,16 +243,38 @@ void joinedStraights(B_FigNode* node, std::vector<B_FigNode*>* out) {
   }
 }
 
-// The take-off records a change makes stale.
+// The outlet's figure in a linked view: the member's counterpart as the route finds it, else the
+// figure its link attribute for that view names.
+B_FigNode* counterpartIn(B_FigNode* outlet, int16_t key, BGB_CZum* other) {
+  B_FigNode* there = acmdRouteFindConnectedNode(outlet, other->zid);
+  if (there && there != outlet) return there;
+  BFG_AttrInfo info;
+  const void* a = bfigAttr(outlet, uint32_t(key), &info);
+  if (!a || info.length < sizeof(tagBGB_LinkAttr)) return nullptr;
+  tagBGB_LinkAttr link;
+  std::memcpy(&link, a, sizeof link);
+  there = bfigNode(other, uint32_t(link.figure));
+  return there && bfigIsAlive(there) ? there : nullptr;
+}
+
+// The take-off records a change makes stale, on the outlet and on its counterparts in the
+// section views of its drawing.
 void dropStaleTakeOff(const ACD_TAnemoDlg& dlg, B_FigNode* outlet) {
-  if (dlg.m_bBoxSizeChanged) {
-    ACD_HHiroiSizeWHL().Remove(outlet);
-    ACD_HHiroiSyoon().Remove(outlet);
-  }
-  if (dlg.m_bKindChanged || dlg.m_bSizeChanged) {
-    B_FigNode* target = acmdHAnemoWithBox(outlet) ? acmdHGetAnemoNode(outlet) : outlet;
-    C_CFigAttrUser<tagTaneHiroiText, 5, 829, 0>().Remove(target);
-    if (dlg.m_bKindChanged) C_CFigAttrUser<tagTaneHiroiText, 5, 814, 0>().Remove(target);
+  std::vector<B_FigNode*> views{outlet};
+  BGB_CConnctZumCtl linked(bfigGetNodeZum(outlet));
+  for (int16_t key = BGB_CONNECT_KEY_FIRST; key <= BGB_CONNECT_KEY_LAST; ++key)
+    if (BGB_CZum* other = linked.GetZum(key))
+      if (B_FigNode* there = counterpartIn(outlet, key, other)) views.push_back(there);
+  for (B_FigNode* fig : views) {
+    if (dlg.m_bBoxSizeChanged) {
+      ACD_HHiroiSizeWHL().Remove(fig);
+      ACD_HHiroiSyoon().Remove(fig);
+    }
+    if (dlg.m_bKindChanged || dlg.m_bSizeChanged) {
+      B_FigNode* target = acmdHAnemoWithBox(fig) ? acmdHGetAnemoNode(fig) : fig;
+      C_CFigAttrUser<tagTaneHiroiText, 5, 829, 0>().Remove(target);
+      if (dlg.m_bKindChanged) C_CFigAttrUser<tagTaneHiroiText, 5, 814, 0>().Remove(target);
+    }
   }
 }
 

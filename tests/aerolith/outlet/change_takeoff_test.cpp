@@ -89,4 +89,20 @@ TEST_F(ChangeTakeOff, KindDropsTheKindToo) {
   EXPECT_STREQ(code, "A0W12%DSNTANEMB2_004");
 }
 
+// The outlet's counterpart in a section view loses the stale records too.
+TEST_F(ChangeTakeOff, SectionCounterpartLosesThemToo) {
+  const int16_t plan = hs::fig::currentDrawing()->zid;
+  ASSERT_TRUE(run("section 1 0 1000\n"));
+  BGB_CZum* section = hs::fig::currentDrawing();
+  ASSERT_NE(section->zid, plan);
+  ASSERT_EQ(hs::fig::figures(section).size(), 1u);   // the box carried into the section
+  B_FigNode* copy = hs::fig::figures(section)[0];
+  const uint32_t whl[3] = {500, 300, 500};
+  ASSERT_EQ(buserAddAttr(copy, 5828, whl, 12), 1);
+  ASSERT_TRUE(run("view " + std::to_string(plan) + " activate\n"));
+  change("dialog 4186 set 1992 \"#5\"\n");
+  EXPECT_EQ(buserSearchAttr(box, 5828), 0);
+  EXPECT_EQ(buserSearchAttr(copy, 5828), 0);
+}
+
 }  // namespace

@@ -15,6 +15,9 @@
 #include "zco_tanemo.h"
 #include "zco_tanemotbl.h"
 #include "zfg_portattach.h"
+#include "buser.h"
+#include "bgb_danmen.h"
+#include "zco_compswap.h"
 
 namespace {
 
@@ -171,6 +174,51 @@ TEST_F(OutletParts, BoxBottomReadWithTheRecord) {
   ASSERT_EQ(bfigAltAttrAdd(placed, &info, &rec), 1);
   ASSERT_EQ(bobjSend(placed, ZCO_MSG_TANEMO_GET, &q), 0);
   EXPECT_DOUBLE_EQ(q.boxBottom, 0);
+}
+
+// A placed component changed for another: the same handle with the other's part and members,
+// its user attributes (its members' too) and view links kept.
+TEST_F(OutletParts, SwapKeepsTheFigureAndWhatHangsOnIt) {
+  ZCO_CCompDisp disp;
+  ASSERT_EQ(disp.SeqFileToNodeLink("GRILLE", ncp.c_str()), 1);
+  B_FigNode* old = disp.DrawProc(sheet, {1000, 0}, 0);
+  ASSERT_NE(old, nullptr);
+  const uint16_t v = 7;
+  ASSERT_EQ(buserAddAttr(old, 5828, &v, 2), 1);
+  tagBGB_LinkAttr link;
+  link.figure = 42;
+  BFG_AttrInfo info;
+  info.kind = BGB_LINK_ATTR_FIRST;
+  info.length = sizeof link;
+  ASSERT_EQ(bfigAltAttrAdd(old, &info, &link), 1);
+  const uint32_t id = old->id;
+
+  ZCO_CCompDisp box;
+  ASSERT_EQ(box.SeqFileToNodeLink("GRILLE", ncp.c_str(), 0), 1);
+  B_FigNode* grille = box.GetPartNode();
+  B_FigNode* const figs[1] = {grille};
+  BOB_CCopyParm parm;
+  parm.figures = figs;
+  parm.count = 1;
+  B_FigNode* copy = bobjCopy(bfigGetNodeSheet(grille), 0x50120, &parm, 0);
+  ASSERT_EQ(box.SeqFileToNodeLink("BOX", ncp.c_str(), 0), 1);
+  ASSERT_EQ(bobjSend(box.GetPartNode(), ZFG_MSG_PORT_ATTACH, copy), 0);
+
+  ZCO_CompSwapRec r;
+  r.figure = box.GetPartNode();
+  ASSERT_EQ(bobjSend(old, ZCO_MSG_COMP_SWAP, &r), 0);
+  EXPECT_EQ(r.portsKept, 1);
+  EXPECT_EQ(old->id, id);
+  EXPECT_EQ(hs::fig::data(old)->code, "BOX");
+  ASSERT_EQ(hs::fig::children(old).size(), 1u);
+  EXPECT_EQ(hs::fig::data(hs::fig::children(old)[0])->code, "GRILLE");
+  EXPECT_EQ(buserSearchAttr(old, 5828), 1);
+  EXPECT_NE(bfigAttr(old, BGB_LINK_ATTR_FIRST, nullptr), nullptr);
+  EXPECT_EQ(buserSearchAttr(r.figure, 5828), 0);   // the other is left as it was
+  ZCO_CompSwapRec self;
+  self.figure = old;
+  EXPECT_EQ(bobjSend(old, ZCO_MSG_COMP_SWAP, &self), FIG_MSG_REFUSED);
+  EXPECT_EQ(bobjSend(figure(), ZCO_MSG_COMP_SWAP, &r), FIG_MSG_REFUSED);
 }
 
 }  // namespace
