@@ -266,7 +266,8 @@ const bool s_init = [] {
     s_step.prompt[i].hostWord = rows[i].word;
     s_step.prompt[i].guidance = rows[i].guidance;
     s_step.input[i].head[1] = 1;
-    s_step.input[i].mode = rows[i].drag ? 0x100 : 0;
+    // A drag input follows the cursor; one whose word carries 0x400 is completed by its panel.
+    s_step.input[i].mode = (rows[i].drag ? 0x100 : 0) | (rows[i].word & 0x400);
     s_step.input[i].func1 = rows[i].drag;
   }
   s_step.sel[1].mode = 1;
