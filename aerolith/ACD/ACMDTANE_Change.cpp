@@ -120,8 +120,9 @@ bool selection(std::vector<B_FigNode*>* out) {
     bselExecSelFreeAll();
     return false;
   }
+  // Only outlets of plan views are changed, whatever else was selected.
   for (B_FigNode* f = nullptr; bselGetSelFigInf(h, 1, &f, nullptr) == 0;)
-    if (f) out->push_back(f);
+    if (f && selCheckOutlet(f, nullptr)) out->push_back(f);
   if (bselGetSelFigEnd(h) != 0) {
     ACMD_ERR(0xAB6);
     bselExecSelFreeAll();
