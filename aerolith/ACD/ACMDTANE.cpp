@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ACC_FigNode.h"
+#include "ACC_Geom.h"
 #include "ACC_MainDataGuard.h"
 #include "ACD_SBAR.h"
 #include "ACD_SBDR.h"
@@ -828,19 +829,25 @@ int acmdTanemoCompose(tagZ_FigAttrComp_Tanemo rec, double boxBottom, uint8_t cei
 
 void acmdTanemoOutletHeights(B_FigNode* outlet, const ZCO_TanemoQuery& q, double* boxBottom, uint8_t* ceilingFlag,
                              double* ceiling) {
-  // Where the outlet stands: a box at its bottom; an outlet without one hangs at the ceiling
-  // plus its own height.
-  double level = 0;
-  bobjSend(outlet, ZCO_MSG_LEVEL_GET, &level);
+  ZCO_TanemoHeightRec h;
+  acmdTanemoHeightRecInit(&h);
+  bobjSend(outlet, ZCO_MSG_TANEMO_HEIGHT, &h);
+  BGB_CSheet* sheet = accNodeSheet(outlet);
   *boxBottom = 0;
-  *ceilingFlag = 0;
-  *ceiling = 0;
-  if (q.rec.box == 1) {
+  *ceilingFlag = 1;
+  *ceiling = q.boxBottom;
+  if (!h.hasHeight) return;
+  if (h.bottomGiven) {
     *boxBottom = q.boxBottom;
-  } else if (lfigCmpr0D(level)) {
-    *ceilingFlag = 1;
-    *ceiling = level - acdTanemoOutletHeight(ZCO_CTanemoSunpo(), q.rec);
+  } else {
+    *ceilingFlag = lfigCmpr0D(accScaleByView2(h.ceilingMark, sheet)) ? 1 : 0;
   }
+  *ceiling = accScaleByView2(h.ceiling, sheet);
+}
+
+ZCO_TanemoHeightRec* acmdTanemoHeightRecInit(ZCO_TanemoHeightRec* rec) {
+  *rec = ZCO_TanemoHeightRec{};
+  return rec;
 }
 
 bool acmdTanemoStoreRecord(B_FigNode* node, const tagZ_FigAttrComp_Tanemo& rec) { return storeRecord(node, rec); }

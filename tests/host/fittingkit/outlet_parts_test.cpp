@@ -176,6 +176,59 @@ TEST_F(OutletParts, BoxBottomReadWithTheRecord) {
   EXPECT_DOUBLE_EQ(q.boxBottom, 0);
 }
 
+// The height record of an outlet: where its box and the outlet inside stand, the ceiling its
+// own height (anemostat "#25": 230) above.
+TEST_F(OutletParts, HeightRecordFromWhereTheOutletStands) {
+  auto place = [&](uint8_t box, double level, double innerLevel) {
+    ZCO_CCompDisp disp;
+    EXPECT_EQ(disp.SeqFileToNodeLink("GRILLE", ncp.c_str(), 0), 1);
+    B_FigNode* inner = disp.GetPartNode();
+    EXPECT_EQ(disp.SeqFileToNodeLink("BOX", ncp.c_str(), 0), 1);
+    B_FigNode* outer = disp.GetPartNode();
+    if (box) {
+      EXPECT_EQ(bobjSend(outer, ZFG_MSG_PORT_ATTACH, inner), 0);
+    }
+    B_FigNode* placed = disp.DrawProc(sheet, {0, 0}, 0);
+    ZCO_LevelRec lv;
+    lv.level = innerLevel;
+    if (box) {
+      EXPECT_EQ(bobjSend(hs::fig::children(placed)[0], ZCO_MSG_LEVEL_SET, &lv), 0);
+    }
+    lv.level = level;
+    EXPECT_EQ(bobjSend(placed, ZCO_MSG_LEVEL_SET, &lv), 0);
+    tagZ_FigAttrComp_Tanemo rec{};
+    rec.box = box;
+    rec.kind = 0;
+    rec.SetKataban(3);
+    BFG_AttrInfo info;
+    info.length = sizeof rec;
+    info.kind = ZCO_ALT_TANEMO;
+    EXPECT_EQ(bfigAltAttrAdd(placed, &info, &rec), 1);
+    ZCO_TanemoHeightRec h;
+    EXPECT_EQ(bobjSend(placed, ZCO_MSG_TANEMO_HEIGHT, &h), 0);
+    return h;
+  };
+  struct Case {
+    uint8_t box;
+    double level, inner;
+    int bottomGiven;
+    double mark, ceiling;
+  };
+  // The inner level is set before its box is moved up with it: box at `level`, inside at
+  // inner + level.
+  const Case cases[] = {{1, 3000, -70, 1, 1, 2700}, {1, 2930, 0, 0, 1, 2700}, {0, 2930, 0, 0, 1, 2700},
+                        {0, 0, 0, 0, 0, -230}};
+  for (const Case& c : cases) {
+    const ZCO_TanemoHeightRec h = place(c.box, c.level, c.inner);
+    EXPECT_EQ(h.hasHeight, 1);
+    EXPECT_EQ(h.bottomGiven, c.bottomGiven) << c.level;
+    EXPECT_DOUBLE_EQ(h.ceilingMark, c.mark) << c.level;
+    EXPECT_DOUBLE_EQ(h.ceiling, c.ceiling) << c.level;
+  }
+  ZCO_TanemoHeightRec h;
+  EXPECT_EQ(bobjSend(figure(0x50120), ZCO_MSG_TANEMO_HEIGHT, &h), FIG_MSG_REFUSED);
+}
+
 // A placed component changed for another: the same handle with the other's part and members,
 // its user attributes (its members' too) and view links kept.
 TEST_F(OutletParts, SwapKeepsTheFigureAndWhatHangsOnIt) {
