@@ -27,6 +27,7 @@
 #include "stepkit.h"
 #include "ventui.h"
 #include "zco_tanemotbl.h"
+#include "bclb_figangle.h"
 #include "bgb_iflayer.h"
 #include "zfg_portattach.h"
 
@@ -307,7 +308,16 @@ int pickAngleFig(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   const tagBCD_PickRec* pick = lastPick(rec);
   if (!pick || !bclbZidExistChk(pick->zid) || !pick->node || !bfigIsAlive(pick->node)) return BCD_CB_REFUSE;
   const uint32_t kind = bfigHandleID(pick->node);
-  if (kind != 0x50120 && kind != 0x60120) return BCD_CB_REFUSE;
+  if (kind != 0x50120 && kind != 0x60120) {
+    // A line figure gives the direction of its segment at the pick.
+    const tagRPT at{pick->point.x, pick->point.y};
+    double angle = 0;
+    if (!bclbGetFigAngle(pick->node, &at, &angle, nullptr)) return BCD_CB_REFUSE;
+    st.defAngle = angle;
+    highlightOff(true);
+    highlightOn(pick->node, pick->zid);
+    return BCD_CB_ACCEPT;
+  }
   B_CFormVctPt form;
   if (!bobjGetForm(pick->node, &form) || form.GetNum() < 3) return BCD_CB_REFUSE;
   const tagRPT pts[3] = {{form.GetPt(0).x, form.GetPt(0).y}, {form.GetPt(1).x, form.GetPt(1).y},
