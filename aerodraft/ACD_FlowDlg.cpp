@@ -45,6 +45,14 @@ const ADL_CtlDef kYokeiControls[] = {
 const ADL_DlgTemplate kYokeiTemplate = {ACD_FLOW_YOKEI_TEMPLATE, "呼径／流量追加", 166, 62, "ＭＳ Ｐゴシック", 9,
                                         kYokeiControls, int(std::size(kYokeiControls))};
 
+const ADL_CtlDef kGetAttControls[] = {
+    {IDC_FLOW_GETATT_ALL, K::Button, "全呼径取得(&A)", 8, 8, 90, 14, false, nullptr, false},
+    {IDC_FLOW_GETATT_ONE, K::Button, "指定管の呼径取得(&S)", 8, 26, 90, 14, false, nullptr, false},
+    {IDCANCEL, K::Button, "キャンセル", 8, 44, 90, 14, false, nullptr, false},
+};
+const ADL_DlgTemplate kGetAttTemplate = {ACD_FLOW_GETATT_TEMPLATE, "配管直管の呼径取得", 106, 64, "ＭＳ Ｐゴシック", 9,
+                                         kGetAttControls, int(std::size(kGetAttControls))};
+
 CString oneDecimal(double v) {
   CString s;
   s.Format("%.1f", v);
@@ -162,4 +170,14 @@ void ACD_FlowYokeiFlowInputDlg::OnOK() {
   m_dFlow = acmdFlowRoundFlow(flow);
   SetCtlText(IDC_FLOW_YOKEI_FLOW, acmdFlowFormatFlow(m_dFlow).str());
   EndDialog(IDOK);
+}
+
+// ---- sizes taken from a picked pipe -------------------------------------------------------------
+
+ACD_FlowGetAttDlg::ACD_FlowGetAttDlg(HWND parent) : ADL_CDialog(ADFT_MODULE_NAME, 0, &kGetAttTemplate, parent) {}
+
+bool ACD_FlowGetAttDlg::OnCtlNotify(int id, int code, intptr_t) {
+  if (code != BN_CLICKED || (id != IDC_FLOW_GETATT_ALL && id != IDC_FLOW_GETATT_ONE)) return false;
+  EndDialog(id == IDC_FLOW_GETATT_ALL ? 1 : 2);
+  return true;
 }

@@ -1,6 +1,7 @@
 // The small dialogs of the flow command: the flow input of the flow check (template 4401), the
-// branch-flow tolerance panel shown while the flow check runs (template 4432) and the nominal
-// size and flow input of the pipe-size table editor (template 4419).
+// branch-flow tolerance panel shown while the flow check runs (template 4432), the nominal
+// size and flow input of the pipe-size table editor (template 4419) and the choice of the sizes
+// taken from a picked pipe for the editor (template 4424).
 #pragma once
 #include <cstdint>
 #include "ACC_DraftProfile.h"
@@ -9,11 +10,14 @@
 constexpr int ACD_FLOW_INPUT_TEMPLATE = 4401;
 constexpr int ACD_FLOW_CHECK_TEMPLATE = 4432;
 constexpr int ACD_FLOW_YOKEI_TEMPLATE = 4419;
+constexpr int ACD_FLOW_GETATT_TEMPLATE = 4424;
 enum : int {
   IDC_FLOW_TOLERANCE = 1001,   // tolerance panel: the tolerance in percent
   IDC_FLOW_VALUE = 1002,       // flow input: the flow in L/min
   IDC_FLOW_YOKEI_SIZE = 1103,  // size and flow input: the nominal size
   IDC_FLOW_YOKEI_FLOW = 1104,  // size and flow input: the flow
+  IDC_FLOW_GETATT_ONE = 1117,  // sizes of a picked pipe: its own nominal size
+  IDC_FLOW_GETATT_ALL = 1118,  // sizes of a picked pipe: every size its pipe kind offers
   IDC_FLOW_HELP = 57670,
 };
 
@@ -63,4 +67,16 @@ class ACD_FlowYokeiFlowInputDlg : public ADL_CDialog {
  protected:
   BOOL OnInitDialog() override;
   void OnOK() override;
+};
+
+// "配管直管の呼径取得": which sizes of the picked straight pipe the table editor takes.
+// "全呼径取得(&A)" ends the dialog with 1 (every nominal size its pipe kind offers),
+// "指定管の呼径取得(&S)" with 2 (the pipe's own nominal size); cancelled (Esc), -1: no sizes.
+class ACD_FlowGetAttDlg : public ADL_CDialog {
+ public:
+  explicit ACD_FlowGetAttDlg(HWND parent);
+
+ protected:
+  bool OnCtlNotify(int id, int code, intptr_t arg) override;
+  void OnCancel() override { EndDialog(-1); }
 };

@@ -1,6 +1,7 @@
 // The table choice bar of the pipe-size change and the list of known tables.
 #include "ACD_FlowSizeTableDlg.h"
 #include "ACD_FlowSizeChangeJogaiDlg.h"
+#include "ACD_FlowSizeTableChangeDlg.h"
 #include <string>
 #include "framekit.h"
 #include "mfc/afxfile.h"
@@ -70,7 +71,7 @@ void acmdFlowMergeSizes(FLOW_SizeTableRows& rows, const std::vector<int>& sizes)
 }
 
 ACD_FlowSizeTableDlg::ACD_FlowSizeTableDlg()
-    : ADL_CDialog(ADFT_MODULE_NAME, 1, &kTemplate, nullptr), m_rows(50, 10) {}
+    : ADL_CDialog(ADFT_MODULE_NAME, 1, &kTemplate, nullptr), m_rows(50, 10), m_editRows(50, 10) {}
 
 BOOL ACD_FlowSizeTableDlg::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
@@ -247,6 +248,10 @@ bool ACD_FlowSizeTableDlg::OnCtlNotify(int id, int code, intptr_t) {
     OnBrowse();
     return true;
   }
+  if (id == IDC_FLOWTBL_EDIT && code == BN_CLICKED) {
+    OnEdit();
+    return true;
+  }
   if (id == IDC_FLOWTBL_JYOGAI && code == BN_CLICKED) {
     OnExclusions();
     return true;
@@ -273,4 +278,36 @@ void ACD_FlowSizeTableDlg::OnExclusions() {
   BGB_sCSys.interactionFlag = 1;
   // The master is written only when the settings were confirmed.
   if (ok && acmdFlowSaveSizeHenkoJyogaiMaster(&rows, path) != 0) acmdFlowShowMessage(adftMsg(0x500A8815), "\n", path);
+}
+
+// The host command that lets the running step take picks (the pipe whose sizes the editor takes).
+constexpr int kCmdTakePicks = 35592;
+
+void ACD_FlowSizeTableDlg::OnEdit() {
+  RefillCombo();
+  RunEditor(m_current, nullptr);
+}
+
+void ACD_FlowSizeTableDlg::RunEditor(const tagFLOW_MasterFileInfo& table, const FLOW_SizeTableRows* rows) {
+  ACD_FlowSizeTableChangeDlg dlg(CWnd::FromHandle(m_hWnd), table, rows, &m_notes);
+  m_waitSizes = false;
+  const bool ok = dlg.DoModal() == IDOK;
+  BGB_sCSys.interactionFlag = 1;
+  if (!ok) return;
+  RefillCombo();
+  if (!dlg.m_takeSizes) return;
+  m_waitSizes = true;
+  m_editTable = dlg.m_outTable;
+  m_editRows = dlg.m_outRows;
+  HWND view = BGB_sCSys.viewWnd ? BGB_sCSys.viewWnd : bwndGetMainFrame();
+  if (view) ::SetFocus(view);
+  if (HWND main = bwndGetMainFrame()) ::PostMessageA(main, WM_COMMAND, kCmdTakePicks, 0);
+  ShowWindow(SW_HIDE);
+}
+
+void ACD_FlowSizeTableDlg::HandSizes(const std::vector<int>& sizes) {
+  m_waitSizes = false;
+  ShowWindow(SW_SHOWNOACTIVATE);
+  acmdFlowMergeSizes(m_editRows, sizes);
+  RunEditor(m_editTable, &m_editRows);
 }

@@ -44,6 +44,16 @@ class ACD_FlowSizeTableDlg : public ADL_CDialog {
   // Writes the paths of the known tables, in list order, to the history (nothing when empty).
   void SaveHistory() const;
 
+  // "編集(&U)...": the table editor on the current table. When it was closed with "属性取得(&G)"
+  // the bar waits for a pipe picked in the drawing: it hides itself and the step hands it the
+  // sizes found (HandSizes), which it merges into the editor's rows before it opens the editor
+  // again on them.
+  void OnEdit();
+  bool WaitingForSizes() const { return m_waitSizes; }
+  // The wait ends: the bar shows itself again (without activation), merges the sizes into the
+  // rows the editor left and opens the editor on them.
+  void HandSizes(const std::vector<int>& sizes);
+
   const tagFLOW_MasterFileInfo& Current() const { return m_current; }
   const FLOW_SizeTableRows& Rows() const { return m_rows; }
   const CStringArray& Notes() const { return m_notes; }
@@ -60,7 +70,13 @@ class ACD_FlowSizeTableDlg : public ADL_CDialog {
   void DropMissing();
   void ShowCombo();
 
+  // Runs the editor on the table (rows handed in, or null for the file's) and follows its end.
+  void RunEditor(const tagFLOW_MasterFileInfo& table, const FLOW_SizeTableRows* rows);
+
   tagFLOW_MasterFileInfo m_current;
   FLOW_SizeTableRows m_rows;
   CStringArray m_notes;
+  bool m_waitSizes = false;
+  tagFLOW_MasterFileInfo m_editTable;   // what the editor showed when it asked for sizes
+  FLOW_SizeTableRows m_editRows;
 };

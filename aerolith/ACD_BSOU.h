@@ -158,10 +158,12 @@ class ACD_BziSounyu_Pipe : public ACD_BziSounyuPage {
   bool ShowsLength() const;
 };
 
-// The clearance ("ふかし") of each sleeve choice, kept for the module's life: rectangular
-// classes 0 to 3, then round classes 0 to 6 from index 4. For the real pipe sleeves (round
-// classes 3 and 4) the value counts size-up steps.
+// The clearance ("ふかし") of each sleeve choice: rectangular classes 0 to 3, then round classes
+// 0 to 6 from index 4. For the real pipe sleeves (round classes 3 and 4) the value counts size-up
+// steps. Each showing of the page takes it from the current drawing's sleeve settings
+// (acdSounyuLoadSlebClear); OK keeps the entry of the choice until the next showing.
 extern int32_t acdSounyuSlebClear[11];
+void acdSounyuLoadSlebClear();
 
 // Sleeve and box page "スリーブ・箱": a box or sleeve for a rectangular (角) or round (丸) run, or
 // a 1.6 mm short piece, with its clearance over the run's size when the size follows the run.

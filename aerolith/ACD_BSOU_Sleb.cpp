@@ -6,10 +6,27 @@
 #include "ACD/ACMDSLEB.h"
 #include "ACD_BSOU.h"
 #include "codekit.h"
+#include "figstore.h"
 #include "framekit.h"
 #include "ventui.h"
+#include "zgb_drawslb.h"
 
 int32_t acdSounyuSlebClear[11] = {50, 50, 25, 0, 50, 50, 50, 2, 2, 50, 0};
+
+void acdSounyuLoadSlebClear() {
+  const ZGB_CDrawSlb* d = zgbDrawSlbOf(bgbZidToPtr(BGB_sCSys.curZid));
+  if (!d) return;
+  // Both boxes share the box kind, the paper and steel sleeves the round sleeve kind; the real
+  // pipe sleeves count size steps; the short pieces have no clearance.
+  const int32_t rows[11] = {
+      static_cast<int32_t>(d->GetHukashi(ZGB_SLEB_BOX)),       static_cast<int32_t>(d->GetHukashi(ZGB_SLEB_BOX)),
+      static_cast<int32_t>(d->GetHukashi(ZGB_SLEB_RECT_INNER)), 0,
+      static_cast<int32_t>(d->GetHukashi(ZGB_SLEB_ROUND)),     static_cast<int32_t>(d->GetHukashi(ZGB_SLEB_ROUND)),
+      static_cast<int32_t>(d->GetHukashi(ZGB_SLEB_REAL_DUCT)), static_cast<int32_t>(d->GetSizeUp(ZGB_SLEB_REAL_PIPE)),
+      static_cast<int32_t>(d->GetSizeUp(ZGB_SLEB_REAL_PIPE_COLLAR)), static_cast<int32_t>(d->GetHukashi(ZGB_SLEB_BEAM)),
+      0};
+  for (int i = 0; i < 11; ++i) acdSounyuSlebClear[i] = rows[i];
+}
 
 namespace {
 
@@ -70,6 +87,7 @@ int ACD_BziSounyu_Sleb::GetSounyuCode(tagACD_SounyuBziCode* rec) {
 
 BOOL ACD_BziSounyu_Sleb::OnInitDialog() {
   ADL_CPropertyPage::OnInitDialog();
+  acdSounyuLoadSlebClear();
   CheckCtl(IDC_BSOU_SLEB_DEPEND, memberSize ? 1 : 0);
   EnableCtl(IDC_BSOU_SLEB_DEPEND, true);
   ShowCtl(IDC_BSOU_SLEB_FLGWIDTH, false);

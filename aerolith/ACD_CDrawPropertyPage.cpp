@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "ACD_CDrawSheet.h"
 #include "acd_errmsg.h"
@@ -177,4 +178,48 @@ void acdSetPathTextEllipsis(const char* path, CWnd* control) {
   const std::string head = first == std::string::npos ? "" : p.substr(0, first + 1);
   const std::string tail = last == std::string::npos ? p : p.substr(last + 1);
   control->SetWindowText((head + "...\\" + tail).c_str());
+}
+
+namespace {
+constexpr int kColourCount = 16;
+constexpr int kWidths[] = {0, 13, 18, 25, 35, 50, 70, 100};
+
+std::string widthText(int32_t w) {
+  if (w == 0) return "標準";
+  char b[32];
+  std::snprintf(b, sizeof b, "%.2f", w / 100.0);
+  return b;
+}
+}  // namespace
+
+void acdFillColorList(ADL_CDialog* page, int id, uint32_t color) {
+  if (!page) return;
+  page->ComboReset(id);
+  int at = -1;
+  for (int c = 1; c <= kColourCount; ++c) {
+    const int i = page->ComboAdd(id, std::to_string(c), static_cast<uintptr_t>(c));
+    if (static_cast<uint32_t>(c) == color) at = i;
+  }
+  if (at < 0) at = page->ComboInsert(id, 0, std::to_string(color), color);
+  page->ComboSetCurSel(id, at);
+}
+
+void acdFillWidthList(ADL_CDialog* page, int id, int32_t width) {
+  if (!page) return;
+  page->ComboReset(id);
+  int at = -1;
+  for (int v : kWidths) {
+    const int i = page->ComboAdd(id, widthText(v), static_cast<uintptr_t>(v));
+    if (v == width) at = i;
+  }
+  if (at < 0) at = page->ComboInsert(id, 0, widthText(width), static_cast<uintptr_t>(static_cast<uint32_t>(width)));
+  page->ComboSetCurSel(id, at);
+}
+
+bool acdListValue(const ADL_CDialog* page, int id, uint32_t* out) {
+  if (!page || !out) return false;
+  const int sel = page->ComboGetCurSel(id);
+  if (sel < 0) return false;
+  *out = static_cast<uint32_t>(page->ComboItemData(id, sel));
+  return true;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "adl_page.h"
+#include "adl_dialog.h"
 
 class ACD_CDrawSheet;
 struct ZGB_CShoki;
@@ -48,3 +49,11 @@ int acdSaveDrawRuleFile(const char* path, ZGB_CShoki* record, int flag);
 // Shows a path in a control: whole when it fits, otherwise its first part up to the first "\",
 // "...\" and its file name.
 void acdSetPathTextEllipsis(const char* path, CWnd* control);
+
+// The colour and line-width lists of the pages: the standard colours 1 to 16, or the normal width
+// and the designated widths (hundredths of a millimetre), each item's data its value; a value
+// outside the list is put first. The value's item is selected.
+void acdFillColorList(ADL_CDialog* page, int id, uint32_t color);
+void acdFillWidthList(ADL_CDialog* page, int id, int32_t width);
+// The value of a list's selected item into `out`: false, and `out` left, without a selection.
+bool acdListValue(const ADL_CDialog* page, int id, uint32_t* out);

@@ -6,8 +6,14 @@
 #include <string>
 
 #include "ACD_CBziAllPage.h"
+#include "ACD_CBziKeijouPage.h"
+#include "ACD_CBziScalePage.h"
+#include "ACD_CDrawBatPage.h"
 #include "ACD_CFilePage.h"
+#include "ACD_CHidePage.h"
+#include "ACD_CKanroEditPage.h"
 #include "ACD_CRootPage.h"
+#include "ACD_CSlebPage.h"
 #include "ACD_CSonotaPage.h"
 #include "ACD_DM00.h"
 #include "AcmdModeSwitch.h"
@@ -16,6 +22,7 @@
 #include "syskit.h"
 #include "ventui.h"
 #include "zfl_hyojun.h"
+#include "zgb_kanroedit.h"
 
 namespace {
 
@@ -33,12 +40,11 @@ struct PlainDef {
   const char* caption;
 };
 constexpr PlainDef kPlain[] = {
-    {1, 4163, "部材表現（縮尺毎）"}, {2, 4527, "部材表現（継手）"},
-    {4, 4161, "傍記"},              {5, 4285, "スリーブ・箱"},      {6, 4629, "インサート"},
-    {7, 4546, "隠線"},              {8, 4612, "機番"},              {9, 4661, "管路編集"},
+    {6, 4629, "インサート"},
+    {8, 4612, "機番"},
     {10, 4662, "鋼材"},             {11, 4663, "基礎・防振架台"},
 };
-constexpr int kSlotRoot = 0, kSlotBziAll = 3, kSlotKanro = 9, kSlotSonota = 12, kSlotFile = 13;
+constexpr int kSlotRoot = 0, kSlotBziScale = 1, kSlotBziKeijou = 2, kSlotBziAll = 3, kSlotBat = 4, kSlotSleb = 5, kSlotHide = 7, kSlotKanro = 9, kSlotSonota = 12, kSlotFile = 13;
 ADL_DlgTemplate s_plainTemplates[std::size(kPlain)];
 const bool s_plainInit = [] {
   for (size_t i = 0; i < std::size(kPlain); ++i)
@@ -52,7 +58,13 @@ ACD_CDrawSheet::ACD_CDrawSheet(const char* caption, CWnd* parent, UINT startPage
     : BDL_CPropertySheet(caption, parent, startPage, kModule, 1, 0),
       m_root(std::make_unique<ACD_CRootPage>()),
       m_bziAll(std::make_unique<ACD_CBziAllPage>()),
+      m_bziScale(std::make_unique<ACD_CBziScalePage>()),
+      m_bziKeijou(std::make_unique<ACD_CBziKeijouPage>()),
       m_sonota(std::make_unique<ACD_CSonotaPage>()),
+      m_sleb(std::make_unique<ACD_CSlebPage>()),
+      m_hide(std::make_unique<ACD_CHidePage>()),
+      m_bat(std::make_unique<ACD_CDrawBatPage>()),
+      m_kanro(std::make_unique<ACD_CKanroEditPage>()),
       m_file(std::make_unique<ACD_CFilePage>()) {
   (void)s_plainInit;
   for (size_t i = 0; i < std::size(kPlain); ++i)
@@ -78,6 +90,12 @@ INT_PTR ACD_CDrawSheet::DoModal() {
     if (slot == kSlotKanro && !CGB_CSys::GetKikaishitsuOption()) continue;
     ACD_CDrawPropertyPage* page = slot == kSlotRoot     ? static_cast<ACD_CDrawPropertyPage*>(m_root.get())
                                   : slot == kSlotBziAll ? static_cast<ACD_CDrawPropertyPage*>(m_bziAll.get())
+                                  : slot == kSlotBziScale ? static_cast<ACD_CDrawPropertyPage*>(m_bziScale.get())
+                                  : slot == kSlotBziKeijou ? static_cast<ACD_CDrawPropertyPage*>(m_bziKeijou.get())
+                                  : slot == kSlotSleb   ? static_cast<ACD_CDrawPropertyPage*>(m_sleb.get())
+                                  : slot == kSlotHide   ? static_cast<ACD_CDrawPropertyPage*>(m_hide.get())
+                                  : slot == kSlotBat    ? static_cast<ACD_CDrawPropertyPage*>(m_bat.get())
+                                  : slot == kSlotKanro  ? static_cast<ACD_CDrawPropertyPage*>(m_kanro.get())
                                   : slot == kSlotSonota ? static_cast<ACD_CDrawPropertyPage*>(m_sonota.get())
                                   : slot == kSlotFile   ? static_cast<ACD_CDrawPropertyPage*>(m_file.get())
                                                         : m_plain[slot].get();
@@ -89,6 +107,12 @@ INT_PTR ACD_CDrawSheet::DoModal() {
   m_root->SetWorking(&working.general);
   m_bziAll->SetWorking(&working, &working.marume, &working.general, &working.bziDisp);
   m_sonota->SetWorking(&working.general, &working.bziDisp);
+  m_sleb->SetWorking(&working);
+  m_hide->SetWorking(&working);
+  m_bat->SetWorking(&working);
+  m_kanro->SetWorking(zgbKanroEdit(&working));
+  m_bziScale->SetWorking(&working.general, working.scaleRows);
+  m_bziKeijou->SetWorking(&working);
   m_sonota->SetLayerChoice(working.general.layerByUsage == 1 ? 1 : 0, false);
   m_file->mode = zflHyojunSource(5)->mode;
   m_file->path = zflHyojunSource(5)->path;

@@ -11,8 +11,14 @@
 #include "codekit.h"
 
 class ACD_CBziAllPage;
+class ACD_CBziKeijouPage;
+class ACD_CBziScalePage;
+class ACD_CDrawBatPage;
 class ACD_CFilePage;
+class ACD_CHidePage;
+class ACD_CKanroEditPage;
 class ACD_CRootPage;
+class ACD_CSlebPage;
 class ACD_CSonotaPage;
 
 // Tab indexes of the pages that other commands open the sheet at.
@@ -59,6 +65,7 @@ class ACD_CDrawSheet : public BDL_CPropertySheet {
 
   ACD_CRootPage* RootPage() const { return m_root.get(); }
   ACD_CSonotaPage* SonotaPage() const { return m_sonota.get(); }
+  ACD_CSlebPage* SlebPage() const { return m_sleb.get(); }
   // The pages in the order they were added.
   ACD_CDrawPropertyPage* PageAt(int index) const;
 
@@ -68,7 +75,13 @@ class ACD_CDrawSheet : public BDL_CPropertySheet {
  private:
   std::unique_ptr<ACD_CRootPage> m_root;
   std::unique_ptr<ACD_CBziAllPage> m_bziAll;
+  std::unique_ptr<ACD_CBziScalePage> m_bziScale;
+  std::unique_ptr<ACD_CBziKeijouPage> m_bziKeijou;
   std::unique_ptr<ACD_CSonotaPage> m_sonota;
+  std::unique_ptr<ACD_CSlebPage> m_sleb;
+  std::unique_ptr<ACD_CHidePage> m_hide;
+  std::unique_ptr<ACD_CDrawBatPage> m_bat;
+  std::unique_ptr<ACD_CKanroEditPage> m_kanro;
   std::unique_ptr<ACD_CFilePage> m_file;
   std::unique_ptr<ACD_CDrawPropertyPage> m_plain[ACD_DRAWSHEET_PAGE_COUNT];
   ACD_CDrawPropertyPage* m_order[ACD_DRAWSHEET_PAGE_COUNT] = {};

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "ACC_SourceInfo.h"
+#include "ACD_CBunruiTable.h"
+#include "cif_subset_sel.h"
 #include "framekit.h"
+#include "zsa_attrtable.h"
 #include "ventui.h"
 
 ACMD_SOURCE_INFO(".\\acd_enty");
@@ -301,6 +304,30 @@ bool ACD_CSubEntry::AcceptEntry() {
   return false;
 }
 
+int acmdSubEntryCreateLibrary(ACD_CSubEntryBase* rec) {
+  const CString path = rec->stockDb;
+  {
+    CIF_SDB db(0x3FFF, 1, nullptr, 0);
+    // A library is made only below the common-data folder.
+    if (path.IsEmpty() || !acmdSubsetUnderCommonData(path.str()) || !CIF_SDB::CreateFile(path) || !db.Open(path, 1, 0, nullptr)) return 0;
+    db.SetSubsetMasterName(rec->stockName);
+    ACD_CBunruiTable table;
+    table.SetDatabasePath(path);
+    table.CreateTable(rec->stockKind);
+    db.Close();
+  }
+  ZSA_CAttrTable attrs;
+  attrs.FileNameSet(path);
+  if (attrs.Open(2, nullptr, 16)) attrs.Close();
+  CIF_SUBMANAccess list(static_cast<const char*>(cifSubsetFolder()), 1, 0);
+  list.m_strCode = rec->stockCode;
+  list.m_strName = rec->stockName;
+  list.m_strPath = path;
+  if (list.WriteData(1) != 0) return 0;
+  rec->newStock = 0;
+  return 1;
+}
+
 int acmdSubEntryDialog(ACD_CSubEntryBase* rec, int mode) {
   ACD_CSubEntry dlg(bwndGetMainFrame());
   dlg.m_rec = *rec;
@@ -317,6 +344,11 @@ int acmdSubEntryDialog(ACD_CSubEntryBase* rec, int mode) {
   r.sizeMiddle = dlg.m_middle;
   r.sizeSmall = dlg.m_small;
   r.areaRadius = dlg.m_areaRadius;
+  // A library chosen as new is made now, so that the frame names a library that exists.
+  if (r.newStock && !acmdSubEntryCreateLibrary(&r)) {
+    if (bmsgSet(ACD_SUBENTRY_MSG_NO_LIBRARY_MADE, 4, nullptr, 0)) bmsgDispMsgBox(0);
+    return 1;
+  }
   *rec = r;
   rec->capacity = dlg.m_rec.capacity;
   return dlg.m_designDataAsked ? 2 : 0;

@@ -93,6 +93,7 @@ enum : int { IDC_SUBENTRY_SPEC = 3, IDC_SUBENTRY_DETAIL = 1808, IDC_SUBENTRY_RES
 enum : int { ACD_SUBENTRY_MODE_START = 0, ACD_SUBENTRY_MODE_REGIST = 1 };
 constexpr uint32_t ACD_SUBENTRY_MSG_NO_LIBRARY = 0x5004002C;
 constexpr uint32_t ACD_SUBENTRY_MSG_NO_PREFIX = 0x5004002E;
+constexpr uint32_t ACD_SUBENTRY_MSG_NO_LIBRARY_MADE = 0x500400AD;
 
 class ACD_CSubEntry : public ACD_CCompEty {
  public:
@@ -109,7 +110,11 @@ class ACD_CSubEntry : public ACD_CCompEty {
   void ShowLibrary();
 };
 
-// The registration dialog on the record: 0 OK (the record takes the values), 1 cancelled (the
+// Makes the record's new library: its database with the library name and classification table,
+// its attribute table, and its entry in the library list. 1 made, 0 failed.
+int acmdSubEntryCreateLibrary(ACD_CSubEntryBase* rec);
+// The registration dialog on the record (a library chosen as new is made on OK; when it cannot
+// be, the host message 0x500400AD is shown and the dialog counts as cancelled): 0 OK (the record takes the values), 1 cancelled (the
 // record is left as it was), 2 OK asking for the design-data items.
 int acmdSubEntryDialog(ACD_CSubEntryBase* rec, int mode);
 

@@ -1,7 +1,9 @@
 // "adisp": the equipment layer display. Step 501 switches the hidden-line mode of the current
 // drawing on or off; step 502 hides the layers of the figures the user selects (Enter ends the
-// selection).
+// selection); step 506 moves the selected equipment figures to the layer of the equipment's
+// detail figures or of its base lines.
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 #include "ACC_DraftProfile.h"
@@ -10,6 +12,7 @@
 #include "bgb_iflayer.h"
 #include "ACC_MainDataGuard.h"
 #include "ACMDSRCMR.h"
+#include "ACD_SelKikiLayerDlg.h"
 #include "AcmdModeSwitch.h"
 #include "bgb_layername.h"
 #include "bsel.h"
@@ -102,7 +105,100 @@ void hideLayers(const std::vector<B_FigNode*>& figures) {
   for (BGB_CZum* zum : changed) bwndRedrawCmd(zum->zid);
 }
 
+// ---- 506: move equipment figures to an equipment layer ---------------------------------------
+
+// Equipment figures: not components (288), no figure of an extended kind but dimensions and
+// their texts (289, 273), nothing of the member families (0x02xx, 0x04xx to 0x06xx).
+int equipmentFilter(B_FigNode* f, void*) {
+  if (!f || bfigIsAlive(f) != 1) return 0;
+  const uint32_t kind = f->kind & 0xFFFF;
+  if (kind == 288) return 0;
+  if ((f->kind & 0x3C0000) && kind != 289 && kind != 273) return 0;
+  const uint32_t family = kind >> 8;
+  return family == 0x02 || family == 0x04 || family == 0x05 || family == 0x06 ? 0 : 1;
+}
+
+int moveSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (rec && rec->resetFlag) BGB_sCSel.InitSelCnd();
+  BGB_sCSel.SetSelCheckFunc(0, &equipmentFilter, 1);
+  return 0;
+}
+
+tagBCD_PromptDef s_movePrompts[1];
+tagBCD_PickDef s_movePicks[1];
+tagBCD_InputDef s_moveInputs[1];
+tagBCD_InputWork s_moveWork[1];
+tagBCD_SelDef s_moveSel[1];
+tagBCD_InputItem s_moveItems[1];
+
+tagBCD_WIZD_Save s_moveRec = [] {
+  tagBCD_WIZD_Save w{};
+  acmdBindStepRecord(w, adftSteps_adisp, sizeof(tagBCD_WIZD_Save), s_movePrompts, s_movePicks, s_moveInputs, s_moveWork,
+                     s_moveSel, s_moveItems);
+  s_movePrompts[0] = {1, 4, 0, 0, 0, 66, 0};
+  s_movePicks[0] = {1, 0, 0, 1, nullptr, 0, 0};
+  s_moveInputs[0].head[1] = 1;
+  s_moveInputs[0].mode = 0x100;
+  s_moveSel[0] = {1, &moveSelCond, nullptr, nullptr, nullptr, 0};
+  w.selMode = 1;
+  return w;
+}();
+
+// The layer chosen last (kept until the next choice).
+std::string s_moveLayer;
+
+// Every selected figure (and every figure below it) goes to the chosen layer of the current
+// application, made when the drawing has none.
+void moveToLayer(const std::vector<B_FigNode*>& figures) {
+  BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
+  if (!zum || s_moveLayer.empty()) return;
+  int32_t layer = bgbLayerFind(zum, ADFT_FLOW_LAYER_APL, s_moveLayer.c_str());
+  if (layer < 0) layer = bgbLayerAdd(zum, ADFT_FLOW_LAYER_APL, s_moveLayer.c_str());
+  if (layer < 0) return;
+  BFG_LayerChoice choice;
+  choice.number = layer;
+  for (B_FigNode* f : figures)
+    if (f && bfigIsAlive(f) == 1) bobjSend(f, FIG_MSG_SET_LAYER, &choice);
+  bwndRedrawCmd(zum->zid);
+}
+
 }  // namespace
+
+int acmdAdispMoveLayerStep(tagBCD_IF_Item* item) {
+  ACC_CMainDataGuard guard(0, 1);
+  tagBCD_WIZD_Save* rec = &s_moveRec;
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (a != 0) return bclbWizdEndTrue(item, rec, a, 0, 0);
+  auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
+  switch (item->counter) {
+    case BCD_PHASE_START: return end(ACMD_ANS_START);
+    case BCD_PHASE_INPUT: {
+      if (BGB_sParmData.eventWord & kBackFlag) return end(ACMD_ANS_CANCELLED);
+      // A pick adds a figure to the selection; Enter asks where the figures go.
+      if (!(BGB_sParmData.eventWord & kConfirm)) return end(0xC300000);
+      if (selection().empty()) return end(BCD_CB_REFUSE);
+      ACD_SelKikiLayerDlg dlg(bwndGetMainFrame());
+      if (dlg.DoModal() != IDOK || dlg.m_layer.empty()) {
+        bselExecSelFreeAll();
+        return end(ACMD_ANS_CANCELLED);
+      }
+      s_moveLayer = dlg.m_layer;
+      return end(ACMD_ANS_TAKEN);
+    }
+    case BCD_PHASE_EXEC:
+      moveToLayer(selection());
+      bselExecSelFreeAll();
+      return end(ACMD_ANS_EXEC);
+    case BCD_PHASE_END:
+      BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+      bselExecSelFreeAll();
+      return end(ACMD_ANS_END);
+    case BCD_PHASE_SUSPEND: return end(ACMD_ANS_SUSPEND);
+    case BCD_PHASE_RESUME: return end(ACMD_ANS_RESUME);
+    default: return 0;
+  }
+}
 
 int acmdAdispInsenStep(tagBCD_IF_Item* item) { return acmdWizardStep(item, &s_insen.rec.host, insenPhase); }
 
@@ -137,4 +233,5 @@ int acmdAdispHideLayerStep(tagBCD_IF_Item* item) {
 
 ADFT_STEP(adisp, 501, acmdAdispInsenStep);
 ADFT_STEP(adisp, 502, acmdAdispHideLayerStep);
+ADFT_STEP(adisp, 506, acmdAdispMoveLayerStep);
 ADFT_STEP_SOURCE(adisp);

@@ -7,6 +7,7 @@
 #include "ACC_DraftFigNode.h"
 #include "ACC_MainDataGuard.h"
 #include "ACD_FlowCheck.h"
+#include "ACD_FlowDlg.h"
 #include "ACD_FlowSizeChange.h"
 #include "ACD_FlowSizeTableDlg.h"
 #include "ACMDSRCMR.h"
@@ -56,7 +57,31 @@ std::vector<tagFLOW_SizeRemakeFigPrm> s_candidates;
 
 bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
 
-int sizeFilter(B_FigNode* n, void*) { return acmdFlowIsPipeMember(n) ? 1 : 0; }
+// While the bar waits for a pipe whose sizes the table editor takes, a picked straight pipe goes
+// to the bar (it does not join the selection): the sizes chosen in "配管直管の呼径取得" are handed
+// over and the bar opens the editor again with them.
+void takeSizesFrom(B_FigNode* pipe) {
+  ACD_FlowGetAttDlg dlg(bwndGetMainFrame());
+  std::vector<int> sizes;
+  const INT_PTR r = dlg.DoModal();
+  if (r == 1) {
+    CArray<int> all;
+    GetPipeSizeList(pipe, &all);
+    for (INT_PTR i = 0; i < all.GetSize(); ++i) sizes.push_back(all[i]);
+  } else if (r == 2) {
+    const int size = int(Z_CBzi(pipe, 1).GetPipeSize(0));
+    if (size > 0) sizes.push_back(size);
+  }
+  s_bar->HandSizes(sizes);
+}
+
+int sizeFilter(B_FigNode* n, void*) {
+  if (s_bar && s_bar->WaitingForSizes()) {
+    if (alive(n) && bobjSend(n, ZFG_MSG_IS_PIPE_MEMBER, reinterpret_cast<void*>(1)) == 1) takeSizesFrom(n);
+    return 0;
+  }
+  return acmdFlowIsPipeMember(n) ? 1 : 0;
+}
 
 int sizeSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (rec && rec->resetFlag) {
@@ -166,7 +191,13 @@ int32_t buildCandidates() {
     acmdFlowShowMessage(adftMsg(kMsgNoTable), nullptr, nullptr);
     return refuse();
   }
-  const FLOW_SizeTableRows& rows = s_bar->Rows();
+  // The table is read from its file each time: what the table editor saved is in force.
+  FLOW_SizeTableRows rows(50, 10);
+  if (const uint32_t r = acmdFlowReadSizeTableMaster(&rows, s_bar->Current().path, nullptr)) {
+    if (r == FLOW_ERR_OPEN) acmdFlowShowMessage(adftMsg(0x500A8817), "\n", s_bar->Current().path);
+    acmdFlowShowMessage(r, nullptr, nullptr);
+    return refuse();
+  }
   if (rows.GetSize() == 0) {
     acmdFlowShowMessage(adftMsg(kMsgNoRows), "\n", s_bar->Current().path);
     return refuse();
@@ -283,7 +314,14 @@ int acmdFlowSizeChangeStep(tagBCD_IF_Item* item) {
       openBar();
       return end(ACMD_ANS_START);
     case BCD_PHASE_INPUT:
-      if (BGB_sParmData.eventWord & kBackFlag) return end(ACMD_ANS_CANCELLED);
+      if (BGB_sParmData.eventWord & kBackFlag) {
+        // Esc while the bar waits for a pipe: the bar comes back with no sizes.
+        if (s_bar && s_bar->WaitingForSizes()) {
+          s_bar->HandSizes({});
+          return end(ACMD_ANS_CANCELLED);
+        }
+        return end(ACMD_ANS_CANCELLED);
+      }
       if (rec->inputGiven) return end(apply());
       // A pick adds a member to the selection; Enter sizes those selected.
       if (!(BGB_sParmData.eventWord & kConfirm)) return end(0xC300000);

@@ -9,6 +9,8 @@
 
 #include "ACC_FigNode.h"
 #include "ACD_BChgYoto.h"
+#include "ACC_FigNode.h"
+#include "Acd_YoSe.h"
 #include "ACMDSBST.h"
 #include "ACMDSRCH.h"
 #include "ACMDXSEL.h"
@@ -232,6 +234,238 @@ int acmdXselChainStep(tagBCD_IF_Item* item) {
   return end(ACMD_ANS_EXEC);
 }
 
+// ---- step 502: members by usage ----------------------------------------------------------------
+
+namespace {
+
+constexpr int kYotoInputs = 8;
+
+tagBCD_PromptDef s_ytPrompts[kYotoInputs];
+tagBCD_PickDef s_ytPicks[kYotoInputs];
+tagBCD_InputDef s_ytInputs[kYotoInputs];
+tagBCD_InputWork s_ytWork[kYotoInputs];
+tagBCD_SelDef s_ytSel[kYotoInputs];
+tagBCD_InputItem s_ytItems[kYotoInputs];
+
+// The figures selected before the usage dialog closed, and the select-all flag of OK.
+std::vector<B_FigNode*>* s_preselected = nullptr;
+bool s_selectAll = false;
+bool s_noNewFigures = false;
+
+void dropPreselected() {
+  delete s_preselected;
+  s_preselected = nullptr;
+}
+
+bool preselected(B_FigNode* f) {
+  if (!s_preselected) return false;
+  for (B_FigNode* p : *s_preselected)
+    if (p == f) return true;
+  return false;
+}
+
+int acmdXselYotoCheck(B_FigNode* figure, void*) { return preselected(figure) || acdYotoSelMatch(figure) ? 1 : 0; }
+
+int acmdXselYotoSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  BGB_sCSel.InitSelCnd();
+  BGB_sCSel.AddSelFigCnd(0x500, 1);
+  BGB_sCSel.AddSelFigCnd(0x600, 1);
+  bgbMsgNotify(74, 0, 0);
+  BGB_sCSel.SetSelCheckFunc(0, &acmdXselYotoCheck, 1);
+  if (rec && rec->pickDefs) rec->pickDefs[rec->curInput].flag = 1;
+  return 0;
+}
+
+int acmdXselYotoSelEnd(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  std::vector<B_FigNode*> sel;
+  if (!readSelection(0, &sel)) {
+    bselExecSelFreeAll();
+    return -1;
+  }
+  if (sel.empty()) {
+    if (s_preselected) s_preselected->clear();
+    s_noNewFigures = true;
+  } else {
+    std::vector<B_FigNode*> kept;
+    bool allPre = true;
+    for (B_FigNode* f : sel) {
+      if (preselected(f)) kept.push_back(f);
+      else allPre = false;
+    }
+    if (s_preselected) *s_preselected = kept;
+    s_noNewFigures = s_selectAll && allPre;
+    if (!s_noNewFigures) s_selectAll = false;
+  }
+  if (rec && rec->promptDefs) rec->promptDefs[rec->curInput].guidance = int16_t(s_noNewFigures ? 0x445A : 0x4139);
+  return 0;
+}
+
+int acmdXselYotoPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->inputItems) return kRefuse;
+  const tagBCD_InputItem& it = itemOf(rec, rec->curInput);
+  if (!bclbZidExistChk(it.zid) || !alive(it.node)) return kRefuse;
+  const uint32_t h = bfigHandleID(it.node);
+  if ((h != 0x500u && h != 0x600u) || !acdYotoSelIsTarget(it.node)) return kRefuse;
+  acmdXselVivid(it.node, 1);
+  return 0;
+}
+
+tagBCD_WIZD_Save s_ytRec = [] {
+  tagBCD_WIZD_Save w{};
+  acmdBindStepRecord(w, acmdSteps_xselect, sizeof(tagBCD_WIZD_Save), s_ytPrompts, s_ytPicks, s_ytInputs, s_ytWork,
+                     s_ytSel, s_ytItems);
+  w.inputCount = kYotoInputs;
+  s_ytPrompts[0] = {1, 1, 0, 0, 1, 0, 0};
+  s_ytPrompts[1] = {1, 4, 0, 0, 0, 0x43, 0};
+  s_ytSel[1] = {0x300, &acmdXselYotoSelCond, nullptr, nullptr, &acmdXselYotoSelEnd, 0};
+  s_ytPrompts[2] = {1, 4, 0, 0, 0, 0x4227, 0};
+  s_ytSel[2] = {1, &acmdXselSelCondFirst, &acmdXselStartPick, nullptr, nullptr, 0};
+  for (int i = 3; i < 7; ++i) {
+    s_ytPrompts[i] = {1, 4, 0, 0, 0, static_cast<int16_t>(i == 3 ? 0x420B : 0x420C), 0};
+    s_ytSel[i] = {1, &acmdXselSelCondNext, &acmdXselPickAny, nullptr, nullptr, 0};
+  }
+  s_ytPrompts[7] = {1, 4, 0, 0, 0, 0x4202, 0};
+  s_ytSel[7] = {1, &acmdXselSelCond, &acmdXselYotoPick, nullptr, nullptr, 0};
+  for (int i = 0; i < kYotoInputs; ++i) {
+    s_ytPicks[i] = {1, 0, 0, 1, nullptr, 0, 0};
+    s_ytInputs[i].head[1] = 1;
+  }
+  return w;
+}();
+
+// The figures of the current selection that carry no usage the conditions can test leave it.
+void dropNonTargets() {
+  if (BGB_sCSel.pickMode == 1) {
+    bselExecSelFreeAll();
+    BGB_sCSel.SetPickMode(0, 0);
+    return;
+  }
+  std::vector<B_FigNode*> sel;
+  if (!readSelection(0, &sel)) return;
+  for (B_FigNode* f : sel)
+    if (!acdYotoSelIsTarget(f)) bselExecSelect(zidOf(f), f, 0);
+}
+
+int32_t openDialog() {
+  dropNonTargets();
+  std::vector<B_FigNode*> sel;
+  readSelection(0, &sel);
+  int16_t zid = sel.empty() ? BGB_sCSys.curZid : zidOf(sel.front());
+  if (!bclbZidExistChk(zid)) zid = BGB_sCSys.curZid;
+  int32_t result;
+  {
+    Acd_YotoSel_Dlg dlg(zid);
+    dlg.DoModal();
+    result = dlg.m_nResult;
+  }
+  dropPreselected();
+  switch (result) {
+    case 0:
+      s_selectAll = true;
+      s_preselected = new std::vector<B_FigNode*>();
+      readSelection(0, s_preselected);
+      return ACMD_ANS_TAKEN;
+    case 1: return 0xC300002;
+    case 2: return 0xC300007;
+    case 3: return 0xC300008;
+    default: return ACMD_ANS_POSTED;
+  }
+}
+
+// Every figure of the drawing whose usage is chosen.
+void selectAllByYoto(int16_t zid) {
+  BGB_CZum* zum = bgbZidToPtr(zid);
+  if (!zum) return;
+  BFG_CWalkTop walk(zum);
+  for (B_FigNode* f = walk.Current(); f; f = walk.Next())
+    if (alive(f) && acdYotoSelMatch(f)) bselExecSelect(zid, f, 1);
+}
+
+// The run by usage from the start member (input 2) up to the end members of inputs 3 to `last`,
+// with the current pick when `withPick`.
+void chainByYoto(int last, bool withPick) {
+  B_FigNode* start = s_ytItems[2].node;
+  if (!alive(start)) return;
+  std::vector<B_FigNode*> ends;
+  for (int i = 3; i < last; ++i) {
+    if (!s_ytItems[i].node) break;
+    ends.push_back(s_ytItems[i].node);
+  }
+  if (withPick && s_ytItems[last].node) ends.push_back(s_ytItems[last].node);
+  Acd_YotoBziSrch search;
+  search.Run(start, ends);
+}
+
+}  // namespace
+
+int acmdXselYotoStep(tagBCD_IF_Item* item) {
+  tagBCD_WIZD_Save* rec = &s_ytRec;
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (a != 0) return bclbWizdEndTrue(item, rec, a, 0, 0);
+  auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
+  const uint32_t ev = BGB_sParmData.eventWord;
+  switch (item->counter) {
+    case BCD_PHASE_START:
+      acdYotoSelResetFlags();
+      return end(0x42000021);
+    case BCD_PHASE_INPUT: {
+      const int in = rec->curInput;
+      if (ev & kCancel) return end(in >= 3 && in <= 6 ? ACMD_ANS_CANCELLED : 0x42000001);
+      switch (in) {
+        case 0: return end(openDialog());
+        case 1: {
+          dropPreselected();
+          std::vector<B_FigNode*> sel;
+          readSelection(0, &sel);
+          if (sel.empty() || s_selectAll) selectAllByYoto(sel.empty() ? BGB_sCSys.curZid : zidOf(sel.front()));
+          BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+          bwndRedrawCmd(BGB_sCSys.curZid);
+          return end(0xC300007);
+        }
+        case 2: return end(ACMD_ANS_TAKEN);
+        case 3:
+        case 4:
+        case 5:
+          if (ev & kFinish) {
+            s_ytItems[in].node = nullptr;
+            chainByYoto(in, false);
+            bwndRedrawCmd(BGB_sCSys.curZid);
+            return end(int32_t(uint32_t(0xC300000 - in) | 0x40000000u));
+          }
+          return end(ACMD_ANS_TAKEN);
+        case 6:
+          chainByYoto(6, !(ev & kFinish));
+          bwndRedrawCmd(BGB_sCSys.curZid);
+          return end(int32_t(uint32_t(0xC300000 - 6) | 0x40000000u));
+        case 7: {
+          B_FigNode* m = s_ytItems[7].node;
+          const bool taken = acdYotoSelTakeUsage(m);
+          acmdXselVivid(m, 0);
+          if (taken) return end(0x42000001);
+          const char* const inserts[] = {"\n", nullptr};
+          if (bmsgSet(0x500400F5, 0, inserts, 0)) bmsgDispMsgBox(0);
+          return end(kRefuse);
+        }
+        default: return end(ACMD_ANS_EXEC);
+      }
+    }
+    case BCD_PHASE_EXEC: return end(ACMD_ANS_EXEC);
+    case BCD_PHASE_END:
+      dropPreselected();
+      BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+      return end(ACMD_ANS_END);
+    case BCD_PHASE_SUSPEND: return end(ACMD_ANS_SUSPEND);
+    case BCD_PHASE_RESUME:
+      if (rec->curInput == 1 && BGB_sCSel.pickMode == 1) {
+        BGB_sCSel.SetPickMode(0, 0);
+        if (s_preselected) s_preselected->clear();
+      }
+      return end(ACMD_ANS_RESUME);
+    default: return 0;
+  }
+}
+
 // ---- step 503: figures like a reference -------------------------------------------------------
 
 namespace {
@@ -430,5 +664,6 @@ int acmdXselLikeStep(tagBCD_IF_Item* item) {
 }
 
 ACMD_STEP(xselect, 501, acmdXselChainStep);
+ACMD_STEP(xselect, 502, acmdXselYotoStep);
 ACMD_STEP(xselect, 503, acmdXselLikeStep);
 ACMD_STEP_SOURCE(xselect);

@@ -3,7 +3,7 @@
 // switched and how: "境界径に依存" (single line up to the boundary size, double line above it),
 // "単線図" or "複線図". On OK each selected member whose representation changes is made again in
 // it, fittings before straights, and every joint is made again. The drawing's settings are not
-// changed. Step 501 (the single-line symbols) is not built.
+// changed. Step 501 (the single-line symbols) is in AcmdBrmkTansen.cpp.
 #include "AcmdBrmk.h"
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ACD_BsdLib.h"
+#include "acd_dm90.h"
 #include "ACD_RmPg.h"
 #include "ACMDSBST.h"
 #include "ACMDSRCH.h"
@@ -28,6 +29,7 @@
 #include "figstore.h"
 #include "framekit.h"
 #include "zbzi.h"
+#include "zfg_sizechg.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdBrmk");
 
@@ -144,9 +146,13 @@ constexpr Group kGroups[] = {
      &tagACD_BrmkTanFukuRow::boundaryPipe},
 };
 
+class TanFukuSheet;
+void updateOk(TanFukuSheet* sheet);
+
 class TanFukuPage : public ADL_CPropertyPage {
  public:
   TanFukuPage() : ADL_CPropertyPage("aerolith.DLL", &kTmpl, 0) {}
+  TanFukuSheet* sheet = nullptr;
   bool sanitary = false;
   tagACD_BrmkTanFukuSet* set = nullptr;
   const ZGB_CShoki* shoki = nullptr;
@@ -171,9 +177,32 @@ class TanFukuPage : public ADL_CPropertyPage {
     }
     ComboSetCurSel(kBand, 0);
     current = bands.empty() ? 0 : bands[0];
+    // The pipe boundaries offered: the nominal sizes of the sizing calculator's water pipes.
+    if (!sanitary) {
+      ACD_DMeaSureDataManeger dm;
+      dm.SetFileName((std::string(BGB_sCSys.pathData.GetDir_CommonData_CurrentEquip()) + ACD_DMEASURE_INI).c_str());
+      int count = 0;
+      dm.GetSizeCount(&count, ACD_DMAS_MIZU);
+      for (int n = 1; n <= count; ++n) {
+        int size = 0;
+        double inner = 0;
+        if (dm.GetPipeSize(&size, &inner, n, ACD_DMAS_MIZU)) ComboAdd(kPipeEdit, std::to_string(size));
+      }
+    }
     load();
     return TRUE;
   }
+
+
+ public:
+  // The current band's apply bytes as the check boxes show them.
+  void ShownRow(tagACD_BrmkTanFukuSet* s) const {
+    if (!set) return;
+    tagACD_BrmkTanFukuRow& r = s->rows[current];
+    for (const Group& g : kGroups) r.*(g.apply) = IsCtlChecked(g.check) == 1 ? 1 : 0;
+  }
+
+ protected:
 
   bool OnCtlNotify(int id, int code, intptr_t) override {
     if (code == CBN_SELCHANGE && id == kBand) {
@@ -187,10 +216,16 @@ class TanFukuPage : public ADL_CPropertyPage {
       if (code == CBN_SELCHANGE && id == g.mode) {
         CheckCtl(g.check, 1);
         enableBoundary(g);
+        updateOk(sheet);
         return true;
       }
-      if ((code == EN_CHANGE || code == CBN_EDITCHANGE) && id == g.edit) {
-        CheckCtl(g.check, 1);
+      if ((code == EN_CHANGE || code == CBN_EDITCHANGE || code == CBN_SELCHANGE) && id == g.edit) {
+        if (!loading) CheckCtl(g.check, 1);
+        updateOk(sheet);
+        return true;
+      }
+      if (code == BN_CLICKED && id == g.check) {
+        updateOk(sheet);
         return true;
       }
     }
@@ -200,8 +235,11 @@ class TanFukuPage : public ADL_CPropertyPage {
  private:
   void enableBoundary(const Group& g) { EnableCtl(g.edit, ComboGetCurSel(g.mode) == 0); }
 
+  bool loading = false;
+
   void load() {
     if (!set) return;
+    loading = true;
     const tagACD_BrmkTanFukuRow& r = set->rows[current];
     for (const Group& g : kGroups) {
       CheckCtl(g.check, r.*(g.apply) ? 1 : 0);
@@ -210,6 +248,8 @@ class TanFukuPage : public ADL_CPropertyPage {
       SetCtlText(g.edit, std::to_string(r.*(g.boundary)));
       enableBoundary(g);
     }
+    loading = false;
+    updateOk(sheet);
   }
 
   // The controls into the current band's row; false (with the message) for a boundary that is
@@ -240,10 +280,36 @@ class TanFukuSheet : public BDL_CPropertySheet {
  public:
   TanFukuSheet(CWnd* parent, UINT start) : BDL_CPropertySheet("部材表現変更－単複表現", parent, start, "aerolith.DLL", 0, 0) {}
   TanFukuPage air, san;
+
+  BOOL OnInitDialog() override {
+    BDL_CPropertySheet::OnInitDialog();
+    UpdateOk();
+    return TRUE;
+  }
+
+  // OK is enabled while some class of some band of either set is ticked (the current page's
+  // check boxes counted as they show).
+  void UpdateOk() {
+    if (!air.set || !san.set) return;
+    tagACD_BrmkTanFukuSet a = *air.set, b = *san.set;
+    if (GetActivePage() == &air) air.ShownRow(&a);
+    if (GetActivePage() == &san) san.ShownRow(&b);
+    bool any = false;
+    for (const tagACD_BrmkTanFukuSet* s : {&a, &b})
+      for (const tagACD_BrmkTanFukuRow& r : s->rows) any = any || r.applyPipe || r.applyRect || r.applyRound;
+    if (CWnd* ok = GetSheetButton(IDOK)) ok->EnableWindow(any ? TRUE : FALSE);
+  }
 };
 
-// The members of the selection that may change their representation.
-std::vector<B_FigNode*> collectSelection() {
+void updateOk(TanFukuSheet* sheet) {
+  if (sheet) sheet->UpdateOk();
+}
+
+}  // namespace
+
+// The members of the selection that may change their representation: members and their
+// kin (kinds 1152, 1280, 1536), not boxes or round sleeves.
+std::vector<B_FigNode*> acdBrmkCollectSelection() {
   std::vector<B_FigNode*> out;
   void* h = nullptr;
   if (bselGetSelFigInit(&h, bclbGetZid(), 1, nullptr) != 0) {
@@ -255,14 +321,16 @@ std::vector<B_FigNode*> collectSelection() {
   int r = 0;
   while ((r = bselGetSelFigInf(h, 0, &f, nullptr)) == 0) {
     const uint32_t k = f ? (f->kind & 0xFFFF) : 0;
-    if (alive(f) && (k == 1152 || k == 1280 || k == 1536)) out.push_back(f);
+    if (!alive(f) || (k != 1152 && k != 1280 && k != 1536)) continue;
+    if (bobjSend(f, ZFG_MSG_IS_RECT_SLEEVE, nullptr) == 1 || bobjSend(f, ZFG_MSG_IS_ROUND_SLEEVE, nullptr) == 1) continue;
+    out.push_back(f);
   }
   if (r == -1) ACMD_ERR(0x350);
   if (bselGetSelFigEnd(h) != 0) ACMD_ERR(0x353);
   return out;
 }
 
-std::vector<int> bandsOf(const std::vector<B_FigNode*>& members, uint32_t kind, const ZGB_CShoki* shoki) {
+std::vector<int> acdBrmkBandsOf(const std::vector<B_FigNode*>& members, uint32_t kind, const ZGB_CShoki* shoki) {
   std::vector<int> bands;
   for (B_FigNode* m : members)
     if ((m->kind & 0xFFFF) == kind) {
@@ -272,10 +340,12 @@ std::vector<int> bandsOf(const std::vector<B_FigNode*>& members, uint32_t kind, 
   return bands;
 }
 
+namespace {
+
 // The sheet over the selection and, on OK, the members made again: 1 done, 0 cancelled, -1
 // nothing to show.
 int tanFukuWork() {
-  const std::vector<B_FigNode*> members = collectSelection();
+  const std::vector<B_FigNode*> members = acdBrmkCollectSelection();
   bselExecSelFreeAll();
   if (members.empty()) return -1;
   BGB_CZum* zum = bgbZidToPtr(bclbGetZid());
@@ -284,9 +354,31 @@ int tanFukuWork() {
   tagACD_BrmkTanFukuSet air, san;
   acmdBrmkTanFukuLoad(&air, airShoki);
   acmdBrmkTanFukuLoad(&san, sanShoki);
-  const std::vector<int> airBands = bandsOf(members, 0x500, airShoki), sanBands = bandsOf(members, 0x600, sanShoki);
+  const std::vector<int> airBands = acdBrmkBandsOf(members, 0x500, airShoki), sanBands = acdBrmkBandsOf(members, 0x600, sanShoki);
+  // In every band a class that none of the page's members of that band has is not switched.
+  tagACD_BrmkTanFukuRow present[2][ACD_BRMK_BANDS] = {};
+  for (B_FigNode* m : members) {
+    const uint32_t k = m->kind & 0xFFFF;
+    if (k != 0x500 && k != 0x600) continue;
+    const ZGB_CShoki* sk = k == 0x600 ? sanShoki : airShoki;
+    tagACD_BrmkTanFukuRow& p = present[k == 0x600][acdBrmkBandOf(m, sk)];
+    switch (Z_CBzi(m, 1).GetKindCode(1) & 0xF000) {
+      case 0x0000: p.applyRect = 1; break;
+      case 0x1000: p.applyRound = 1; break;
+      case 0x2000: (drainage(m, sk) ? p.applyRect : p.applyPipe) = 1; break;
+      default: break;
+    }
+  }
+  for (int side = 0; side < 2; ++side)
+    for (int b = 0; b < ACD_BRMK_BANDS; ++b) {
+      tagACD_BrmkTanFukuRow& r = (side ? san : air).rows[b];
+      r.applyRect &= present[side][b].applyRect;
+      r.applyRound &= present[side][b].applyRound;
+      r.applyPipe &= present[side][b].applyPipe;
+    }
   const bool both = !airBands.empty() && !sanBands.empty();
   TanFukuSheet sheet(nullptr, both && BGB_sCSys.curEquip == 6 ? 1 : 0);
+  sheet.air.sheet = sheet.san.sheet = &sheet;
   sheet.air.set = &air, sheet.air.shoki = airShoki, sheet.air.bands = airBands;
   sheet.san.set = &san, sheet.san.shoki = sanShoki, sheet.san.bands = sanBands, sheet.san.sanitary = true;
   if (!airBands.empty() || sanBands.empty()) sheet.AddPage(&sheet.air);

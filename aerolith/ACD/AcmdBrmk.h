@@ -1,9 +1,12 @@
-// "bremake": member representation by display-scale band. The records of the single/double
-// representation per band (one set for air-conditioning members, one for sanitary members).
+// "bremake": member representation by display-scale band. The records of the single-line
+// symbols (step 501) and of the single/double representation (step 502) per band, one set for
+// air-conditioning members and one for sanitary members.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "member_symbol.h"
 
 struct B_FigNode;
 struct ZGB_CShoki;
@@ -38,3 +41,46 @@ void acmdBrmkTanFukuLoad(tagACD_BrmkTanFukuSet* set, const ZGB_CShoki* shoki);
 int acdBrmkTanFukuWanted(B_FigNode* member, const tagACD_BrmkTanFukuRow& row);
 // The band (0 to 6) of the member's sheet scale in the settings.
 int acdBrmkBandOf(B_FigNode* member, const ZGB_CShoki* shoki);
+// The members of the host's selection that may change their representation (the enumeration
+// ended; the selection kept).
+std::vector<B_FigNode*> acdBrmkCollectSelection();
+// The bands of the members of a figure kind, in the order met.
+std::vector<int> acdBrmkBandsOf(const std::vector<B_FigNode*>& members, uint32_t kind, const ZGB_CShoki* shoki);
+
+// ---- step 501: single-line symbols --------------------------------------------------------
+
+// Member classes of the single-line symbols.
+enum : int {
+  ACD_BRMK_RECT = 0, ACD_BRMK_ROUND = 1, ACD_BRMK_PIPE = 2, ACD_BRMK_CAST = 3, ACD_BRMK_REIB = 4,
+};
+
+// Seven band rows, then the band and class of the reference member (-1 none).
+struct tagACD_BrmkTansenSet {
+  tagACD_BrmkTansenRow rows[ACD_BRMK_BANDS];
+  int32_t refBand;
+  int32_t refClass;
+};
+static_assert(sizeof(tagACD_BrmkTansenSet) == 848 && offsetof(tagACD_BrmkTansenSet, refBand) == 840);
+
+// All bytes 0, band and class -1.
+void acmdBrmkTansenSetClear(tagACD_BrmkTansenSet* set);
+// Apply bytes 0 to 6 of every row := value.
+void acmdBrmkTansenSetApply(tagACD_BrmkTansenSet* set, uint8_t value);
+// The rows' modes and dimensions from the drawing's initial settings (apply bytes untouched).
+void acmdBrmkTansenLoad(tagACD_BrmkTansenSet* set, const ZGB_CShoki* shoki);
+// The member's class (ACD_BRMK_*), -1 for none.
+int acdBrmkMemberClass(B_FigNode* member);
+// The apply byte, mode byte and fields of a class within a row.
+uint8_t& acdBrmkTansenApplyByte(tagACD_BrmkTansenRow& row, int cls);
+uint8_t& acdBrmkTansenModeByte(tagACD_BrmkTansenRow& row, int cls);
+// The reference member's values into its band's row of the set (band and class remembered);
+// 1 filled, 0 for a member of no class or without symbol data.
+int acdBrmkTansenRowFromMember(B_FigNode* member, tagACD_BrmkTansenSet* set);
+// Whether the row changes the member: its class's apply byte, or the refrigerant radius or
+// reducer flag.
+int acdBrmkTansenRowApplies(B_FigNode* member, const tagACD_BrmkTansenRow& row);
+// The members rebuilt with the rows of their bands (fittings first), joints re-seated; 1.
+int acdBrmkTansenApply(const std::vector<B_FigNode*>& members, const tagACD_BrmkTansenSet& air,
+                       const tagACD_BrmkTansenSet& san);
+// Members that step 501 may select and rebuild.
+int acmdBrmkRemakeFilter(B_FigNode* member, void*);

@@ -5,6 +5,7 @@
 // as it was.
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "ACC_MainDataGuard.h"
@@ -22,6 +23,7 @@
 #include "partindex.h"
 #include "stepkit.h"
 #include "zbzi.h"
+#include "zfg_sizechg.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdDdcAttri");
 
@@ -42,6 +44,7 @@ struct EndState {
   int noPoint = 0;
   int snapped = 0;
   B_FigNode* snapNode = nullptr;
+  int16_t snapSize[2] = {0, 0};   // the met end's size (width, height) as the moving end meets it
   ACD_CDdcAtDlg* panel = nullptr;
 } s_end;
 RECT s_panelRect{};          // kept between runs
@@ -79,6 +82,24 @@ int nearestEnd(B_FigNode* n, double x, double y) {
     if (best < 0 || d < bestD) best = i, bestD = d;
   }
   return best;
+}
+
+// The unit top of a straight: its orientation point's offset square to its axis.
+bool topOf(B_FigNode* n, tagRPT3* out) {
+  B_CFormVctPt form;
+  if (bobjGetForm(n, &form) != 1 || form.Points().size() < 3) return false;
+  const std::vector<tagRPT3>& p = form.Points();
+  tagRPT3 a = sub(p[1], p[0]);
+  const double l = std::sqrt(dot(a, a));
+  if (l <= 0) return false;
+  a = {a.x / l, a.y / l, a.z / l};
+  tagRPT3 v = sub(p[2], p[0]);
+  const double k = dot(v, a);
+  v = sub(v, tagRPT3{a.x * k, a.y * k, a.z * k});
+  const double vl = std::sqrt(dot(v, v));
+  if (vl <= 0) return false;
+  *out = {v.x / vl, v.y / vl, v.z / vl};
+  return true;
 }
 
 void savePanel() {
@@ -149,10 +170,22 @@ int acmdDdcEndSnap(int16_t zid, int aperture, tagRPT3* point, int16_t size[2]) {
     const tagRPT3 off = sub(p, s_end.endPt);
     const tagRPT3 across = sub(off, tagRPT3{myDir.x * dot(off, myDir), myDir.y * dot(off, myDir), myDir.z * dot(off, myDir)});
     if (lfigCmpr0D(std::sqrt(dot(across, across))) != 0) continue;
-    if (other.GetDdctSizeW(e) != me.GetDdctSizeW(s_end.end) || other.GetDdctSizeH(e) != me.GetDdctSizeH(s_end.end)) continue;
+    // The faces meet when the two ducts' tops are square to each other or in line: a duct turned
+    // by a quarter gives its height as the end's width and its width as its height.
+    tagRPT3 myTop{}, otherTop{};
+    if (!topOf(s_end.node, &myTop) || !topOf(n, &otherTop)) continue;
+    const double c = std::fabs(dot(myTop, otherTop));
+    const bool inLine = lfigCmpr1D(c, 1) == 0, square = lfigCmpr0D(c) == 0;
+    if (!inLine && !square) continue;
+    const int16_t w = inLine ? other.GetDdctSizeW(e) : other.GetDdctSizeH(e);
+    const int16_t h = inLine ? other.GetDdctSizeH(e) : other.GetDdctSizeW(e);
+    // A straight takes another size only while its other end is free (the size is the whole
+    // straight's).
+    const bool sameSize = w == me.GetDdctSizeW(s_end.end) && h == me.GetDdctSizeH(s_end.end);
+    if (!sameSize && !endIsFree(s_end.node, 1 - s_end.end)) continue;
     *point = p;
-    size[0] = other.GetDdctSizeW(e);
-    size[1] = other.GetDdctSizeH(e);
+    size[0] = w;
+    size[1] = h;
     s_end.snapNode = n;
     found = 1;
   }
@@ -198,6 +231,22 @@ int acmdDdcEndApply(bool check) {
   ACC_CMainDataGuard guard(0, 1);
   if (bobjSend(s_end.node, FIT_MSG_NEW_FORM, &rec) == FIG_MSG_REFUSED) return 0;
   if (rec.fig && alive(rec.fig)) s_end.node = rec.fig;
+  Z_CBziComn now(s_end.node);
+  if (s_end.snapped && (now.GetDdctSizeW(0) != s_end.snapSize[0] || now.GetDdctSizeH(0) != s_end.snapSize[1])) {
+    // The straight takes the met end's size.
+    tagZFG_BziSizeList sizes;
+    std::memset(&sizes, 0, sizeof sizes);
+    for (int k = 0; k < 4; ++k) {
+      sizes.slot[2 * k] = s_end.snapSize[0];
+      sizes.slot[2 * k + 1] = s_end.snapSize[1];
+    }
+    tagZFG_BziRegenParm rq;
+    rq.kind = ZFG_REGEN_SIZES;
+    rq.zum = bfigGetNodeZum(s_end.node);
+    rq.shoki = ZGB_sCSys.GetShoki(rq.zum);
+    rq.sizes = &sizes;
+    if (bobjSend(s_end.node, ZFG_MSG_REBUILD, &rq) != 0) return 0;
+  }
   zfigSetBziSetugoInfo(s_end.node, 0, 0, nullptr, nullptr);
   return 1;
 }
@@ -311,6 +360,8 @@ int acmdDdcEndStep(tagBCD_IF_Item* item) {
           BGB_CZum* zum = bgbZidToPtr(rec->inputItems[1].zid);
           if (acmdDdcEndSnap(rec->inputItems[1].zid, zum ? zum->pickAperture : 10, &s_end.target, size)) {
             s_end.snapped = 1;
+            s_end.snapSize[0] = size[0];
+            s_end.snapSize[1] = size[1];
             if (s_end.panel) s_end.panel->FixHeight(s_end.target.z);
           }
         }

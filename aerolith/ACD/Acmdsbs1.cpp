@@ -121,20 +121,6 @@ bool selectedFigures(std::vector<B_FigNode*>* out, bool* readable) {
   return *readable;
 }
 
-// A path of the common-data folder (its own or below it, without a step up).
-bool underCommonData(const std::string& path) {
-  std::string root = BGB_sCSys.pathData.GetDir_CommonData_CurrentEquip(), p = path;
-  for (std::string* t : {&root, &p})
-    for (char& c : *t)
-      if (c == '\\') c = '/';
-  if (root.empty() || p.find("/../") != std::string::npos || p.find("/./") != std::string::npos) return false;
-  if (root.back() != '/') root += '/';
-  if (p.size() <= root.size()) return false;
-  for (size_t i = 0; i < root.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(p[i])) != std::tolower(static_cast<unsigned char>(root[i]))) return false;
-  return true;
-}
-
 // At most `limit` bytes of a CP932 text, not cutting a double-byte character.
 std::string clip(const std::string& s, size_t limit) {
   size_t i = 0;
@@ -148,6 +134,20 @@ std::string clip(const std::string& s, size_t limit) {
 }
 
 }  // namespace
+
+// A path of the common-data folder (its own or below it, without a step up).
+bool acmdSubsetUnderCommonData(const std::string& path) {
+  std::string root = BGB_sCSys.pathData.GetDir_CommonData_CurrentEquip(), p = path;
+  for (std::string* t : {&root, &p})
+    for (char& c : *t)
+      if (c == '\\') c = '/';
+  if (root.empty() || p.find("/../") != std::string::npos || p.find("/./") != std::string::npos) return false;
+  if (root.back() != '/') root += '/';
+  if (p.size() <= root.size()) return false;
+  for (size_t i = 0; i < root.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(p[i])) != std::tolower(static_cast<unsigned char>(root[i]))) return false;
+  return true;
+}
 
 ACD_CCompBase& acmdSubsetRegistRecord() {
   if (!s_base) s_base = std::make_unique<ACD_CCompBase>();
@@ -221,7 +221,7 @@ int acmdSubsetChooseClass(ACD_CCompBase* rec) {
 bool acmdSubsetWriteLibraryEntry(ACD_CCompBase* rec, ZSA_CSiyoAttr* attrs) {
   const std::string dbPath = rec->stockDb.str(), partFile = rec->compFile.str();
   // The stock's files stay inside the data folder of the current equipment.
-  if (!underCommonData(dbPath) || !underCommonData(partFile)) {
+  if (!acmdSubsetUnderCommonData(dbPath) || !acmdSubsetUnderCommonData(partFile)) {
     ACMD_ERR(__LINE__);
     return false;
   }

@@ -2,6 +2,7 @@
 // The choices of one registration are kept for the next.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "mfc/afxstr.h"
 #include "stepkit.h"
@@ -34,6 +35,8 @@ int acmdSubsetRegistStep(tagBCD_IF_Item* item);
 int acmdSubsetRegistSelEnd(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdSubsetRegistSelCond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdSubsetRegistPickFilter(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// Whether a path lies below the common-data folder of the current equipment (no step up).
+bool acmdSubsetUnderCommonData(const std::string& path);
 // The classification dialog on the record; 1 on OK.
 int acmdSubsetChooseClass(ACD_CCompBase* rec);
 // The registration dialog and the library writing: 0 cancelled or failed, 1 registered, 2 the

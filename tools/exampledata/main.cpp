@@ -11,6 +11,7 @@
 // The standard-length master and the straight-pipe kinds carry the plug-in's delivered tables
 // (the initialise button's contents); the other masters hold a few rows of starting values.
 //   make_example_data FOLDER
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iterator>
@@ -580,6 +581,10 @@ int main(int argc, char** argv) {
       parts_library::writeComponents(dir + file, inserts, {});
     }
     if (!writeOutletParts()) throw std::runtime_error("the air-outlet parts cannot be written");
+    // The register box of part registration, beside the air outlets in their component file: its
+    // border, its 3-D outline, the summary text, the areas of its six views (plan, front, back,
+    // right, left, bottom) and their base points.
+    parts_library::writeRegisterBox(folder + "ASS00001.NCP");
     // Its import log: the fan box and the air-handling unit as they were taken in.
     for (const ZSDB_SubsetLogRec& rec : exampleImportLog())
       if (!ZSDB_CSubsetLogTable::AppendRec((lib + "ASS0000001.MDB").c_str(), rec))

@@ -4,6 +4,8 @@
 // tables "部品" (each part's plan box and height) and "接続口" (its ports: position, direction,
 // kind, family and sizes in the part's own frame).
 #pragma once
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,9 @@ struct Port {
   const char* family;
   double s1, s2;
 };
+// The lower left corners of the register box's six views.
+constexpr double kRegisterBoxViews[6][2] = {{0, 3500}, {0, 0}, {7000, 0}, {3500, 0}, {7000, 3500}, {3500, 3500}};
+
 struct Box {
   const char* code;
   double x1, y1, x2, y2, h;
@@ -68,6 +73,18 @@ inline void writeLibrary(const std::string& mdb, const std::vector<Row>& rows) {
   db.close();
 }
 
+// One part's row of "[部品]".
+inline void addBoxRow(hs::dao::Recordset& b, const Box& x) {
+  b.addNew();
+  b.setField("部品コード", x.code);
+  b.setField("X1", x.x1);
+  b.setField("Y1", x.y1);
+  b.setField("X2", x.x2);
+  b.setField("Y2", x.y2);
+  b.setField("H", x.h);
+  b.update();
+}
+
 inline void writeComponents(const std::string& ncp, const std::vector<Box>& boxes, const std::vector<Port>& ports) {
   hs::dao::Database db;
   db.create(ncp);
@@ -83,16 +100,7 @@ inline void writeComponents(const std::string& ncp, const std::vector<Box>& boxe
   db.createTable("接続口", cf);
   hs::dao::Recordset b(db);
   b.open(dbOpenDynaset, "[部品]", 0);
-  for (const Box& x : boxes) {
-    b.addNew();
-    b.setField("部品コード", x.code);
-    b.setField("X1", x.x1);
-    b.setField("Y1", x.y1);
-    b.setField("X2", x.x2);
-    b.setField("Y2", x.y2);
-    b.setField("H", x.h);
-    b.update();
-  }
+  for (const Box& x : boxes) addBoxRow(b, x);
   hs::dao::Recordset c(db);
   c.open(dbOpenDynaset, "[接続口]", 0);
   int no = 0;
@@ -113,6 +121,77 @@ inline void writeComponents(const std::string& ncp, const std::vector<Box>& boxe
     c.update();
   }
   db.close();
+}
+
+// Figures stored with parts ("[図形]": code, number, kind, outline mark, points "x y z" joined by
+// ";", text), added to a component file written by writeComponents.
+struct Figure {
+  std::string code;
+  int kind;
+  std::string pts, text;
+  int outline = 0;
+};
+
+inline void writeFigures(const std::string& ncp, const std::vector<Figure>& figs) {
+  hs::dao::Database db;
+  db.open(ncp, false);
+  if (!db.hasTable("図形"))
+    db.createTable("図形", {field("部品コード", dbText), field("番号", dbLong), field("種別", dbLong), field("外形", dbLong),
+                          field("点", dbMemo), field("文字", dbMemo)});
+  hs::dao::Recordset r(db);
+  r.open(dbOpenDynaset, "[図形]", 0);
+  int no = 0;
+  for (const Figure& f : figs) {
+    r.addNew();
+    r.setField("部品コード", f.code);
+    r.setField("番号", no++);
+    r.setField("種別", f.kind);
+    r.setField("外形", f.outline);
+    r.setField("点", f.pts);
+    r.setField("文字", f.text);
+    r.update();
+  }
+  db.close();
+}
+
+// The corners of a box as a closed polyline's points.
+inline std::string boxPoints(double x1, double y1, double x2, double y2) {
+  char b[256];
+  std::snprintf(b, sizeof b, "%g %g 0;%g %g 0;%g %g 0;%g %g 0;%g %g 0", x1, y1, x2, y1, x2, y2, x1, y2, x1, y1);
+  return b;
+}
+
+// The register box of part registration ("A0100%REGBOX"): its border, its 3-D outline, the
+// summary text, the areas of its six views (plan, front, back, right, left, bottom; 3000 square)
+// and their base points at the areas' centres, in the order the registration reads them.
+// A part's box added to a component file that writeComponents wrote.
+inline void addBox(const std::string& ncp, const Box& x) {
+  hs::dao::Database db;
+  db.open(ncp, false);
+  hs::dao::Recordset b(db);
+  b.open(dbOpenDynaset, "[部品]", 0);
+  addBoxRow(b, x);
+  db.close();
+}
+
+// The register box goes into the component file of the common-data folder, beside the parts
+// already there (the air outlets), or into a new one.
+inline void writeRegisterBox(const std::string& ncp) {
+  const char* code = "A0100%REGBOX";
+  const Box box{code, -250, -750, 10250, 6750, 0};
+  std::error_code ec;
+  if (std::filesystem::exists(ncp, ec)) addBox(ncp, box);
+  else writeComponents(ncp, {box}, {});
+  std::vector<Figure> figs{{code, 56, boxPoints(-250, -750, 10250, 6750), ""},
+                           {code, 104, "0 0 0", ""},
+                           {code, 112, "0 -500 0;0 -500 0;3000 -300 0", "部品登録作業専用枠"}};
+  for (const auto& v : kRegisterBoxViews) figs.push_back({code, 56, boxPoints(v[0], v[1], v[0] + 3000, v[1] + 3000), ""});
+  for (const auto& v : kRegisterBoxViews) {
+    char b[64];
+    std::snprintf(b, sizeof b, "%g %g 0", v[0] + 1500, v[1] + 1500);
+    figs.push_back({code, 8, b, ""});
+  }
+  writeFigures(ncp, figs);
 }
 
 }  // namespace parts_library

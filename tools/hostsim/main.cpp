@@ -51,7 +51,29 @@ int usage(const std::string& why) {
 }
 
 // Starts every command of each plug-in in a fresh host and tells how far it gets.
+// The probes start commands, and a command may write below its data folder (a unit library, a
+// settings file): they run in a scratch folder of their own, removed afterwards, so that listing
+// leaves nothing behind in the folder it was started from.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "hostsim_probe_XXXXXX").string();
+    if (mkdtemp(tmpl.data())) path = tmpl;
+  }
+  ~ScratchFolder() {
+    std::error_code ec;
+    if (!path.empty()) std::filesystem::remove_all(path, ec);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  std::string path;
+};
+
 int listCommands(const std::vector<std::string>& plugins) {
+  ScratchFolder scratch;
+  auto probeSession = [&](hs::app::Session& s) {
+    if (!scratch.path.empty()) s.setDataDir(scratch.path);
+  };
   bool ok = true;
   for (const std::string& plugin : plugins) {
     hs::resetAll();
@@ -75,6 +97,7 @@ int listCommands(const std::vector<std::string>& plugins) {
     for (const std::string& name : names) {
       hs::resetAll();
       hs::app::Session session;
+      probeSession(session);
       std::string error;
       session.runLine("load " + plugin, error);
       bool started = session.runLine("new", error) && session.runLine("run " + name, error);
@@ -96,6 +119,7 @@ int listCommands(const std::vector<std::string>& plugins) {
           hs::wizard::end();
           hs::resetAll();
           hs::app::Session probe;
+          probeSession(probe);
           std::string probeError;
           probe.runLine("load " + plugin, probeError);
           if (probe.runLine("new", probeError) && probe.runLine("run " + name + " " + std::to_string(step), probeError))

@@ -1,5 +1,6 @@
 // The session engine: the verbs of session scripts over the host application and the wizard.
 #include "session.h"
+#include "win32/winsys_internal.h"
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -144,6 +145,16 @@ void changeGrid(void (*change)(BGB_ZumWick&, double), double v) {
   BGB_ZumWick::Set(z, w);
 }
 
+// A single-line symbol value of the current drawing's settings, in the display-scale band of the
+// drawing's scale.
+void setSymbolRow(double ZGB_CScaleRow::*field, double v) {
+  BGB_CZum* z = hs::fig::currentDrawing();
+  if (ZGB_CShoki* s = z ? ZGB_sCSys.GetShoki(z) : nullptr) {
+    const int k = s->GetShowScaleFract(z->scaleDen);
+    s->scaleRows[k < 7 ? k : 6].*field = v;
+  }
+}
+
 // The host values a session may set; whole-number values must fit their field.
 struct SetName {
   const char* name;
@@ -268,6 +279,13 @@ const SetName kSetNames[] = {
      },
      "refrigerant take-out length on paper (mm) of the current drawing's settings, in the display-scale band "
      "of the drawing's scale"},
+    {"rectSymbolA", false, 0, 1000, [](double v) { setSymbolRow(&ZGB_CScaleRow::rectSymbolA, v); },
+     "single-line symbol A of rectangular ducts (mm) in the current drawing's settings, in the display-scale "
+     "band of the drawing's scale"},
+    {"rectSymbolB", false, 0, 1000, [](double v) { setSymbolRow(&ZGB_CScaleRow::rectSymbolB, v); },
+     "single-line symbol B of rectangular ducts (mm), as rectSymbolA"},
+    {"rectSymbolC", false, 0, 1000, [](double v) { setSymbolRow(&ZGB_CScaleRow::rectSymbolC, v); },
+     "single-line symbol C of rectangular ducts (mm), as rectSymbolA"},
     {"sizePriority", true, 0, 1,
      [](double v) {
        if (ZGB_CShoki* s = ZGB_sCSys.GetShoki(hs::fig::currentDrawing())) s->general.sizePriority = uint8_t(v);
@@ -286,6 +304,8 @@ const SetName kSetNames[] = {
      },
      "branch division of the current drawing's refrigerant settings: 1 the short copper tee, 2 the branch kit, "
      "another value the long copper tee"},
+    {"volumeLabel", false, 0, 0, nullptr,
+     "the label of every drive (a maker data disc's label tells the data's year, month and version)"},
 };
 
 // The keys of the command's input.
@@ -865,6 +885,10 @@ struct SessionVerbs {
     }
     if (a[1] == "pipeUsageFamilies") return hs::app::setPipeUsageFamilies(a[2], error);
     if (a[1] == "damperHandle") return hs::app::setDamperHandle(a[2], error);
+    if (a[1] == "volumeLabel") {
+      hs::setVolumeLabel(a[2]);
+      return true;
+    }
     if (!name->apply) {   // a folder
       const std::string dir = sessionPath(hs::cp932ToUtf8(a[2]));
       std::error_code ec;

@@ -8,6 +8,7 @@
 #include "win32/win32.h"
 
 class ZSA_CSiyoAttr;
+struct CML_MakerAttrData;
 
 class ZSA_CAttrTable {
  public:
@@ -29,6 +30,13 @@ class ZSA_CAttrTable {
   // The part's attributes replaced by those of the set (the table is made when missing); the
   // number stored, -1 when the database is not open or cannot be changed.
   int AddSiyoAttrData(const char* code, const ZSA_CSiyoAttr* set);
+  // Makes the attribute table in the database named by FileNameSet when it has none; FALSE when
+  // the database cannot be opened or changed.
+  BOOL CreateFile();
+  // Appends one maker attribute of the part as the row after the part's others (the row number
+  // gives the order the caller counts); non-zero when stored, 0 when the table is not open or
+  // cannot be changed.
+  int RecordAdd(int row, const char* code, const CML_MakerAttrData* rec);
 
  private:
   struct Impl;

@@ -170,7 +170,21 @@ int CIF_Subset_DB::Load() {
   } while (FindNextFileA(h, &fd));
   FindClose(h);
   std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return upper(a) < upper(b); });
+  // A file the management list registers under a code of its own is listed by that code alone.
+  std::set<std::string> managedFiles;
+  for (const auto& [code, path] : readManagedStocks()) {
+    std::string p = upper(path);
+    for (char& c : p)
+      if (c == '/') c = '\\';
+    managedFiles.insert(p);
+  }
   for (const std::string& n : names) {
+    {
+      std::string p = upper(folder + n);
+      for (char& c : p)
+        if (c == '/') c = '\\';
+      if (managedFiles.count(p)) continue;
+    }
     CIF_SUBSETKANRIINFO info;
     const std::string stem = upper(n.substr(0, n.size() - 4));
     info.type = stem.size() > 2 ? stem[2] : 0;

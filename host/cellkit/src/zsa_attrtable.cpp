@@ -4,6 +4,7 @@
 #include <strings.h>
 
 #include "cellkit_rows.h"
+#include "cml_maker.h"
 #include "dao/jet.h"
 #include "zsa_siyoattr.h"
 
@@ -74,21 +75,56 @@ int ZSA_CAttrTable::GetSiyoAttrData(const char* code, ZSA_CSiyoAttr* set) {
   return set->GetSize();
 }
 
+namespace {
+void makeTable(hs::dao::Database& db) {
+  if (db.hasTable(kTable)) return;
+  std::vector<hs::dao::FieldDef> f;
+  for (const char* n : {"部品コード", "項目名", "値", kUnit}) {
+    hs::dao::FieldDef d;
+    d.name = n;
+    d.type = dbText;
+    d.size = 255;
+    d.allowZeroLength = true;
+    f.push_back(d);
+  }
+  db.createTable(kTable, f);
+}
+}  // namespace
+
+BOOL ZSA_CAttrTable::CreateFile() {
+  if (m_impl->path.empty()) return FALSE;
+  try {
+    hs::dao::Database db;
+    db.open(m_impl->path, false);
+    makeTable(db);
+    return TRUE;
+  } catch (const hs::dao::Error&) {
+    return FALSE;
+  }
+}
+
+int ZSA_CAttrTable::RecordAdd(int, const char* code, const CML_MakerAttrData* rec) {
+  if (!m_impl->db.isOpen() || !code || !*code || !rec || m_impl->db.readOnly()) return 0;
+  try {
+    makeTable(m_impl->db);
+    hs::dao::Recordset r(m_impl->db);
+    r.open(dbOpenDynaset, std::string("[") + kTable + "]", 0);
+    r.addNew();
+    r.setField("部品コード", hs::dao::Value(std::string(code)));
+    r.setField("項目名", hs::dao::Value(rec->name.str()));
+    r.setField("値", hs::dao::Value(rec->value.str()));
+    if (r.fieldIndex(kUnit) >= 0) r.setField(kUnit, hs::dao::Value(rec->unit.str()));
+    r.update();
+    return 1;
+  } catch (const hs::dao::Error&) {
+    return 0;
+  }
+}
+
 int ZSA_CAttrTable::AddSiyoAttrData(const char* code, const ZSA_CSiyoAttr* set) {
   if (!m_impl->db.isOpen() || !code || !*code || !set || m_impl->db.readOnly()) return -1;
   try {
-    if (!m_impl->db.hasTable(kTable)) {
-      std::vector<hs::dao::FieldDef> f;
-      for (const char* n : {"部品コード", "項目名", "値", kUnit}) {
-        hs::dao::FieldDef d;
-        d.name = n;
-        d.type = dbText;
-        d.size = 255;
-        d.allowZeroLength = true;
-        f.push_back(d);
-      }
-      m_impl->db.createTable(kTable, f);
-    }
+    makeTable(m_impl->db);
     hs::cellkit::deleteRows(m_impl->db, kTable, "部品コード", code);
     hs::dao::Recordset r(m_impl->db);
     r.open(dbOpenDynaset, std::string("[") + kTable + "]", 0);

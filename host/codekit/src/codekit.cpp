@@ -2,6 +2,9 @@
 // new drawing gets so that the routing commands start on usable values.
 #include "codekit.h"
 #include "figstore.h"
+#include "zgb_bokiset.h"
+#include "zgb_drawslb.h"
+#include "zgb_hideset.h"
 #include "zgb_insert.h"
 
 #include <cmath>
@@ -111,6 +114,10 @@ void ZGB_CShoki::SetDefaults() {
   std::memset(static_cast<void*>(this), 0, sizeof(*this));
   reibai.SetBunkInfo(ZGB_REIBAI_SYS_KIT, ZGB_REIBAI_SYS_KIT_LIBRARY);
   zgbInsertBlock(this)->SetDefaults();
+  zgbDrawSlb(this)->SetDefaults();
+  zgbSetSlebWithRoute(this, 1);
+  zgbBokiSetDefaults(this);
+  zgbHideSet(this)->SetDefaults();
   int i = 0;
   for (const auto& d : kPipeDefaults) {
     ZGB_CPipeYoto& r = pipeYoto[i++];
@@ -171,6 +178,12 @@ void ZGB_CShoki::SetDefaults() {
   general.stdLenPipe = 4000;
   general.sizeFlagRect = 1;
   general.sizeFlagPipe = 1;
+  // Duct bends curve with a centre-line radius of once the duct's size, below and above the
+  // thresholds.
+  general.curveRectBelow = 1.0;
+  general.curveRectFrom = 1.0;
+  general.curveRoundBelow = 1.0;
+  general.curveRoundFrom = 1.0;
   general.levelStep = 100;
   general.levelStepOn = 1;
 
@@ -182,6 +195,17 @@ void ZGB_CShoki::SetDefaults() {
     scaleRows[k].roundBoundary = 150;
     scaleRows[k].flangeWidth = 30;
     scaleRows[k].takeOutLength = ZGB_TAKE_OUT_LENGTH;
+    // Single-line symbols and bends on paper (mm): ducts 3 across, pipes 2, bends of radius 2.
+    scaleRows[k].rectSymbolA = 3.0;
+    scaleRows[k].rectSymbolB = 1.5;
+    scaleRows[k].rectSymbolC = 1.0;
+    scaleRows[k].roundSymbolA = 3.0;
+    scaleRows[k].roundSymbolB = 1.5;
+    scaleRows[k].pipeSymbolA = 2.0;
+    scaleRows[k].pipeSymbolHalfA = 1.0;
+    scaleRows[k].pipeSymbolB = 1.0;
+    scaleRows[k].ductBendRadius = 2.0;
+    scaleRows[k].bandValue = 2.0;
   }
   copyText(levelRefName, sizeof(levelRefName), "FL");
 }

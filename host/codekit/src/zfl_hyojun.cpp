@@ -8,6 +8,7 @@
 
 #include "bfiledlg.h"
 #include "codekit.h"
+#include "zgb_bokiset.h"
 #include "mfc/afxfile.h"
 #include "win32/win32_internal.h"
 
@@ -85,6 +86,8 @@ int zflGetDirectHyojunData(int, BGB_CZum*, char* path, int mode, ZGB_CShoki* rec
     return 0;
   ZGB_CShoki read;
   if (f.Read(&read, size) != size) return 0;
+  // A rule file saved before some blocks of the settings were kept.
+  zgbFillUnsetBlocks(&read);
   *record = read;
   return 1;
 }

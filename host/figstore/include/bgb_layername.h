@@ -15,3 +15,6 @@ int32_t bgbLayerFind(BGB_CZum* zum, int32_t appNo, const char* name);
 int32_t bgbLayerAdd(BGB_CZum* zum, int32_t appNo, const char* name);
 // Sets the state byte of the drawing's layer of that number: 1 done, 0 when there is no such layer.
 int bgbLayerSetState(BGB_CZum* zum, int32_t number, uint8_t state);
+// The name of the drawing's layer of that number (CP932; valid until the layer table changes),
+// null when the drawing has no such layer.
+const char* bgbLayerName(BGB_CZum* zum, int32_t number);

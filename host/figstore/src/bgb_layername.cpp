@@ -26,3 +26,10 @@ int32_t bgbLayerAdd(BGB_CZum* zum, int32_t appNo, const char* name) {
 }
 
 int bgbLayerSetState(BGB_CZum* zum, int32_t number, uint8_t state) { return BGB_CIfLayer(zum, number).SetState(state); }
+
+const char* bgbLayerName(BGB_CZum* zum, int32_t number) {
+  if (!zum) return nullptr;
+  for (const hs::fig::Layer& l : hs::fig::layers(zum))
+    if (l.number == number) return l.name.c_str();
+  return nullptr;
+}

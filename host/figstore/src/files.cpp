@@ -31,6 +31,7 @@
 #include "store.h"
 #include "figstore_internal.h"
 #include "codekit.h"
+#include "zgb_bokiset.h"
 #include "bgbwick.h"
 
 namespace hs::fig {
@@ -1636,8 +1637,11 @@ bool openDrawing(const std::string& path, std::string* error) {
   installCurrent(std::move(d), [&] {
     std::array<ZGB_CZZumGbl*, 2> records = settingsRecords(opened);
     for (size_t i = 0; i < records.size(); ++i)
-      if (!settings.bytes[i].empty())
+      if (!settings.bytes[i].empty()) {
         std::memcpy(static_cast<void*>(records[i]), settings.bytes[i].data(), sizeof(ZGB_CZZumGbl));
+        // A drawing saved before some blocks of the settings were kept.
+        zgbFillUnsetBlocks(&records[i]->shoki);
+      }
     if (settings.hasGrid) BGB_ZumWick::Set(opened, settings.grid);
   });
   return true;

@@ -3,11 +3,14 @@
 // definition is its row of "[部品]" and its ports in "[接続口]"; a part registered from drawn
 // figures also has its figures in "[図形]" ("[部品コード]", "[番号]", "[種別]" the figure kind,
 // "[外形]" 1 for an outline figure, "[点]" its points about the base point as "x y z" joined by
-// ";"). A part file made here also keeps the stock's permitted number of parts ("[容量]").
+// ";", "[文字]" the text of a text figure). A part file made here also keeps the stock's permitted number of parts ("[容量]").
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
+
+struct BCO_CompBase;
+class BFG_CNodeSeq;
 
 class BCO_CComp {
  public:
@@ -35,7 +38,20 @@ class BCO_CComp {
   // The codes of the parts the open file holds, in their order.
   std::vector<std::string> GetCodes() const;
 
+  // ---- parts stored from a drawing (the maker-data import)
+  // The definition of the code in the open file (compared without regard to case): non-null
+  // (the file) when it is there, with its number of figure rows in n; null otherwise.
+  const BCO_CComp* ExistCheck(const char* code, int* n) const;
+  // Where the next part's figure rows begin (the rows the file holds).
+  int32_t SeqPos() const;
+  // Stores the part of the base record: its definition (code, name, method, the plan box and
+  // height of the figures and ports the last node sequence collected, see bfg_nodeseq.h), its
+  // ports and figures, replacing a part of the same code. 1 done, 0 when no file is open, the
+  // record has no code, nothing was collected or the file cannot be changed.
+  int AddBase(const BCO_CompBase& base);
+
  private:
+  friend class BFG_CNodeSeq;
   struct Impl;
   Impl* m_impl;
 };

@@ -10,6 +10,8 @@
 struct B_FigNode;
 
 enum : uint32_t { ZCO_ALT_OUTLINE = 1362 };
+// Figure message: 1 when the figure is marked as an outline figure, else 0 (any figure answers).
+enum : uint32_t { ZCO_MSG_IS_OUTLINE = 0xC005000Eu };
 
 class ZCO_CFigOutLine {
  public:

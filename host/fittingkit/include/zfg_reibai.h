@@ -98,6 +98,8 @@ struct tagZFG_BziRegenParm {
   const void* radii = nullptr;               // kinds 1282 and 1297 (zfg_radius.h)
   const struct tagACD_SlebStdAttr* sleeveAttr = nullptr;   // kind 1296 (zfg_sleeve.h)
   const void* lining = nullptr;              // kind 1298: the sound-lining block (member_lining.h)
+  const struct tagACD_BrmkTansenRow* symbolRow = nullptr;  // kind 1295: single-line symbol (member_symbol.h)
+  ZGB_CShoki* kindShoki = nullptr;           // kind 1295: initial settings of the member's kind
 };
 
 // Splits a route into pipe lines of at most 19 vertices (consecutive lines share their joint

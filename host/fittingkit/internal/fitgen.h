@@ -21,6 +21,7 @@ namespace hs::fit::gen {
 
 bool elbow(PartState* st, std::string* why);        // kinds x91, x41, xX1
 bool socket(PartState* st, std::string* why);       // straight joints, collars
+bool eccSocket(PartState* st, std::string* why);    // eccentric pipe joints (fitgen_eccsocket.cpp)
 bool transition(PartState* st, std::string* why);   // rectangular transition
 bool tee(PartState* st, std::string* why);          // round, pipe and refrigerant branches and tees
 bool ductBranch(PartState* st, std::string* why);   // rectangular branch pieces and tees

@@ -487,6 +487,7 @@ class PortList {
 inline const tagZ_BziSrchData kNoSearchRecord{};
 
 struct PartState {
+  static constexpr uint8_t kEccentricJoint = 23;   // hs::parts::Gen::EccSocket
   PartInput in;                      // as built (sizes as used)
   const tagZ_BziSrchData* srch = &kNoSearchRecord;   // search record of the code: one stored
                                                      // copy shared by every part it describes
@@ -506,6 +507,8 @@ struct PartState {
   int innerPoint(int ctr) const {
     int n = in.segCount + 1;
     if (ctr < 0 || ctr >= n) return -1;
+    // An eccentric joint's second end comes from its own base, set off beside the first one.
+    if (srch->generator == kEccentricJoint && ctr == 2 && n >= 4) return 3;
     return ctr == 0 ? (n > 1 ? 1 : -1) : ctr - 1;
   }
   uint16_t subGroup() const { return srch->subId & 0xF000; }

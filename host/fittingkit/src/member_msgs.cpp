@@ -1,5 +1,6 @@
 // Member queries answered from the drawing database: attribute groups, straight-member tests.
 #include "member_msgs.h"
+#include "member_symbol.h"
 
 #include <algorithm>
 #include <cctype>
@@ -68,6 +69,10 @@ bool groupBlock(B_FigNode* node, const FigData& d, uint16_t group, std::vector<u
   auto it = d.attrs.find(group);
   if (it != d.attrs.end()) {
     *out = it->second;
+    return true;
+  }
+  if (group == BZA_SYMBOL && hs::fit::memberPartOf(node)) {
+    *out = bzaBlock(ZBA_Symbol{});   // a member never given symbol values
     return true;
   }
   if (group == BZA_COMMON && !d.code.empty()) {

@@ -219,10 +219,12 @@ bool onFace(const PartState& st, const tagRPT3& pos, const tagRPT3& dir) {
   const double d = std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z);
   if (d < kJoinTolerance) return false;
   const tagRPT3 n{r.x / d, r.y / d, r.z / d};
-  // The fitting's port faces into the straight.
-  if (dir.x * n.x + dir.y * n.y + dir.z * n.z > -0.9999) return false;
   const double w = st.ports[0].size[0], h = st.ports[0].size[1];
-  if (portClass(st.ports[0].family) != 1) return std::fabs(d - w / 2) < kJoinTolerance;
+  if (portClass(st.ports[0].family) != 1) {
+    // The fitting's port faces into the straight.
+    if (dir.x * n.x + dir.y * n.y + dir.z * n.z > -0.9999) return false;
+    return std::fabs(d - w / 2) < kJoinTolerance;
+  }
   // The height lies along the straight's orientation point (the last axis point).
   tagRPT3 up{0, 0, 1};
   if (st.axis.size() >= 3) {
@@ -233,10 +235,16 @@ bool onFace(const PartState& st, const tagRPT3& pos, const tagRPT3& dir) {
     const double vl = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
     if (vl > 1e-9) up = {v.x / vl, v.y / vl, v.z / vl};
   }
-  const double c = std::fabs(n.x * up.x + n.y * up.y + n.z * up.z);
-  if (c > 0.9999) return std::fabs(d - h / 2) < kJoinTolerance;
-  if (c < 1e-6) return std::fabs(d - w / 2) < kJoinTolerance;
-  return false;
+  // A rectangular straight's four faces: the port stands on one of them, anywhere across it, and
+  // faces into the straight.
+  const tagRPT3 side{u.y * up.z - u.z * up.y, u.z * up.x - u.x * up.z, u.x * up.y - u.y * up.x};
+  const double ru = r.x * up.x + r.y * up.y + r.z * up.z, rs = r.x * side.x + r.y * side.y + r.z * side.z;
+  const double du = dir.x * up.x + dir.y * up.y + dir.z * up.z, ds = dir.x * side.x + dir.y * side.y + dir.z * side.z;
+  const bool onTop = std::fabs(std::fabs(ru) - h / 2) < kJoinTolerance && std::fabs(rs) <= w / 2 + kJoinTolerance &&
+                     du * (ru > 0 ? 1 : -1) < -0.9999;
+  const bool onSide = std::fabs(std::fabs(rs) - w / 2) < kJoinTolerance && std::fabs(ru) <= h / 2 + kJoinTolerance &&
+                      ds * (rs > 0 ? 1 : -1) < -0.9999;
+  return onTop || onSide;
 }
 
 // A face port of a straight (past its two ends) that still stands on its face and is joined.

@@ -224,6 +224,7 @@ bool build(const PartInput& inRaw, PartState* out, std::string* why) {
     // fittings (fitgen.h)
     case hs::parts::Gen::Elbow: ok = gen::elbow(&st, why); break;
     case hs::parts::Gen::Socket: ok = gen::socket(&st, why); break;
+    case hs::parts::Gen::EccSocket: ok = gen::eccSocket(&st, why); break;
     case hs::parts::Gen::Transition: ok = gen::transition(&st, why); break;
     case hs::parts::Gen::Tee: ok = gen::tee(&st, why); break;
     case hs::parts::Gen::DuctBranch: ok = gen::ductBranch(&st, why); break;

@@ -1,12 +1,25 @@
 // The part file of a parts library (see zco_comp.h).
 #include "zco_comp.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "bco_compbase.h"
+#include "bfg_nodeseq.h"
 #include "cellkit_rows.h"
 #include "dao/jet.h"
 #include "win32/win32_internal.h"
 
 struct BCO_CComp::Impl {
   hs::dao::Database db;
+  // What the last node sequence collected, stored by AddBase.
+  bool collected = false;
+  std::vector<BFG_SeqPort> ports;
+  std::vector<BFG_SeqFigure> figures;
+  int32_t stockKind = 0;
 };
 
 BCO_CComp::BCO_CComp() : m_impl(new Impl) {}
@@ -93,7 +106,8 @@ int BCO_CComp::CreateFile(const char* path, int32_t capacity, int) {
     port.push_back(fieldOf("S2", dbDouble));
     db.createTable("接続口", port);
     db.createTable("図形", {fieldOf("部品コード", dbText), fieldOf("番号", dbLong), fieldOf("種別", dbLong),
-                          fieldOf("外形", dbLong), fieldOf("点", dbMemo)});
+                          fieldOf("外形", dbLong), fieldOf("点", dbMemo), fieldOf("画層", dbText),
+                          fieldOf("色", dbLong), fieldOf("文字", dbMemo)});
     db.createTable("容量", {fieldOf("件数", dbLong)});
     hs::dao::Recordset r(db);
     r.open(dbOpenDynaset, "[容量]", 0);
@@ -146,4 +160,139 @@ std::vector<std::string> BCO_CComp::GetCodes() const {
   } catch (const hs::dao::Error&) {
   }
   return out;
+}
+
+// ---- parts stored from a drawing ----------------------------------------------------------------
+
+namespace {
+
+std::string numText(double v) {
+  char b[40];
+  std::snprintf(b, sizeof b, "%.6g", v);
+  return b;
+}
+
+void setIf(hs::dao::Recordset& r, const char* column, const hs::dao::Value& v) {
+  if (r.fieldIndex(column) >= 0) r.setField(column, v);
+}
+
+}  // namespace
+
+const BCO_CComp* BCO_CComp::ExistCheck(const char* code, int* n) const {
+  if (n) *n = 0;
+  if (!IsOpen() || !code || !*code) return nullptr;
+  try {
+    if (hs::cellkit::countRows(m_impl->db, "部品", "部品コード", code) == 0) return nullptr;
+    if (n && m_impl->db.hasTable("図形")) *n = hs::cellkit::countRows(m_impl->db, "図形", "部品コード", code);
+    return this;
+  } catch (const hs::dao::Error&) {
+    return nullptr;
+  }
+}
+
+int32_t BCO_CComp::SeqPos() const {
+  if (!IsOpen()) return 0;
+  try {
+    if (!m_impl->db.hasTable("図形")) return 0;
+    hs::dao::Recordset r(m_impl->db);
+    r.open(dbOpenSnapshot, "[図形]", 0);
+    return int32_t(r.recordCount());
+  } catch (const hs::dao::Error&) {
+    return 0;
+  }
+}
+
+int BCO_CComp::AddBase(const BCO_CompBase& base) {
+  const std::string code(base.code, strnlen(base.code, sizeof base.code));
+  if (!IsOpen() || code.empty() || !m_impl->collected) return 0;
+  if (m_impl->ports.empty() && m_impl->figures.empty()) return 0;
+  double lo[3] = {HUGE_VAL, HUGE_VAL, HUGE_VAL}, hi[3] = {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+  auto grow = [&](const tagRPT3& p) {
+    lo[0] = std::min(lo[0], p.x), lo[1] = std::min(lo[1], p.y), lo[2] = std::min(lo[2], p.z);
+    hi[0] = std::max(hi[0], p.x), hi[1] = std::max(hi[1], p.y), hi[2] = std::max(hi[2], p.z);
+  };
+  for (const BFG_SeqFigure& f : m_impl->figures)
+    for (const tagRPT3& p : f.points) grow(p);
+  for (const BFG_SeqPort& p : m_impl->ports) grow(p.pos);
+  if (!(lo[0] <= hi[0])) return 0;
+  try {
+    hs::dao::Database& db = m_impl->db;
+    for (const char* table : {"部品", "接続口", "図形"})
+      if (db.hasTable(table)) hs::cellkit::deleteRows(db, table, "部品コード", code.c_str());
+    hs::dao::Recordset r(db);
+    r.open(dbOpenDynaset, "[部品]", 0);
+    r.addNew();
+    r.setField("部品コード", hs::dao::Value(code));
+    r.setField("X1", hs::dao::Value(lo[0]));
+    r.setField("Y1", hs::dao::Value(lo[1]));
+    r.setField("X2", hs::dao::Value(hi[0]));
+    r.setField("Y2", hs::dao::Value(hi[1]));
+    r.setField("H", hs::dao::Value(hi[2] - lo[2]));
+    setIf(r, "名称", hs::dao::Value(std::string(base.name, strnlen(base.name, sizeof base.name))));
+    setIf(r, "登録方法", hs::dao::Value(int64_t(base.method)));
+    if (m_impl->stockKind) setIf(r, "ストック分類", hs::dao::Value(int64_t(m_impl->stockKind)));
+    r.update();
+    if (db.hasTable("接続口")) {
+      hs::dao::Recordset c(db);
+      c.open(dbOpenDynaset, "[接続口]", 0);
+      int n = 0;
+      for (const BFG_SeqPort& p : m_impl->ports) {
+        c.addNew();
+        c.setField("部品コード", hs::dao::Value(code));
+        c.setField("番号", hs::dao::Value(int64_t(++n)));
+        c.setField("X", hs::dao::Value(p.pos.x));
+        c.setField("Y", hs::dao::Value(p.pos.y));
+        c.setField("Z", hs::dao::Value(p.pos.z));
+        c.setField("DX", hs::dao::Value(p.dir.x));
+        c.setField("DY", hs::dao::Value(p.dir.y));
+        c.setField("DZ", hs::dao::Value(p.dir.z));
+        c.setField("種別", hs::dao::Value(int64_t(p.kind)));
+        c.setField("系統", hs::dao::Value(p.family));
+        c.setField("S1", hs::dao::Value(p.size1));
+        c.setField("S2", hs::dao::Value(p.size2));
+        c.update();
+      }
+    }
+    if (db.hasTable("図形")) {
+      hs::dao::Recordset g(db);
+      g.open(dbOpenDynaset, "[図形]", 0);
+      int n = 0;
+      for (const BFG_SeqFigure& f : m_impl->figures) {
+        std::string pts;
+        for (const tagRPT3& p : f.points) pts += (pts.empty() ? "" : ";") + numText(p.x) + " " + numText(p.y) + " " + numText(p.z);
+        g.addNew();
+        g.setField("部品コード", hs::dao::Value(code));
+        g.setField("番号", hs::dao::Value(int64_t(++n)));
+        g.setField("種別", hs::dao::Value(int64_t(f.kind)));
+        g.setField("外形", hs::dao::Value(int64_t(0)));
+        g.setField("点", hs::dao::Value(pts));
+        setIf(g, "画層", hs::dao::Value(f.layer));
+        setIf(g, "色", hs::dao::Value(int64_t(f.color)));
+        setIf(g, "文字", hs::dao::Value(f.text));
+        g.update();
+      }
+    }
+  } catch (const hs::dao::Error& e) {
+    hs::logEvent({"diag", e.code(), std::string("part file: ") + e.what(), "", ""});
+    return 0;
+  }
+  m_impl->collected = false;
+  m_impl->ports.clear();
+  m_impl->figures.clear();
+  return 1;
+}
+
+int BFG_CNodeSeq::StoreStart() {
+  ports.clear();
+  figures.clear();
+  return m_file && m_file->IsOpen() ? 1 : 0;
+}
+
+int BFG_CNodeSeq::StoreEnd() {
+  if (!m_file || !m_file->IsOpen()) return 0;
+  m_file->m_impl->ports = ports;
+  m_file->m_impl->figures = figures;
+  m_file->m_impl->stockKind = stockKind;
+  m_file->m_impl->collected = true;
+  return 1;
 }

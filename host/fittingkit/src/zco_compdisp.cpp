@@ -6,11 +6,13 @@
 #include "complayer_internal.h"
 #include "zco_compattr.h"
 #include "zco_complayer.h"
+#include "zco_figoutline.h"
 #include "zsa_siyoattr.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <sstream>
 
 #include "dao/jet.h"
 #include "figstore.h"
@@ -243,6 +245,71 @@ B_CFormVctPt outline(B_FigNode* part, const tagRPT& at, double angle, const tagR
 
 B_FigNode* drawOne(B_FigNode* part, BGB_CSheet* sheet, B_FigNode* owner, const tagRPT& at, double angle,
                    const tagRPT& base, int depth);
+// A figure stored with a part in its part file ("[図形]"): its kind, its points about the base
+// point, its text (a text figure) and its outline mark.
+struct StoredFigure {
+  uint32_t kind = 56;
+  std::vector<tagRPT3> pts;
+  std::string text;
+  bool outline = false;
+};
+
+// The kinds a stored figure is drawn as it was: plain figures; any other kind (a member, a
+// part) is drawn as the polyline of its points.
+uint32_t drawnKind(int64_t stored) {
+  switch (stored) {
+    case 8: case 16: case 56: case 64: case 72: case FIG_KIND_PATH: case FIG_KIND_TEXT: case FIG_KIND_FACE:
+      return uint32_t(stored);
+    default: return 56;
+  }
+}
+
+// The points of a "[点]" text: "x y z" joined by ";"; false when a point is not three numbers
+// within the drawing's range, or there are more than the figure may hold.
+bool parsePoints(const std::string& text, std::vector<tagRPT3>* out) {
+  std::stringstream all(text);
+  for (std::string item; std::getline(all, item, ';');) {
+    std::istringstream one(item);
+    tagRPT3 p;
+    std::string rest;
+    if (!(one >> p.x >> p.y >> p.z) || (one >> rest) || !hs::fig::pointOk(p) || out->size() >= 4096) return false;
+    out->push_back(p);
+  }
+  return true;
+}
+
+std::vector<StoredFigure> storedFigures(hs::dao::Database& db, const char* code) {
+  std::vector<StoredFigure> out;
+  if (!db.hasTable("図形")) return out;
+  hs::dao::Recordset r(db);
+  r.open(dbOpenSnapshot, "[図形]", 0, "", "[番号]");
+  const bool hasText = r.fieldIndex("文字") >= 0;
+  if (!r.isEOF()) r.moveFirst();
+  for (; !r.isEOF() && out.size() < 4096; r.moveNext()) {
+    if (r.getField("部品コード").asText() != code) continue;
+    StoredFigure f;
+    f.kind = drawnKind(r.getField("種別").asLong());
+    if (!parsePoints(r.getField("点").asText(), &f.pts) || f.pts.empty()) continue;
+    if (hasText) f.text = r.getField("文字").asText().substr(0, 1024);
+    f.outline = r.getField("外形").asLong() == 1;
+    out.push_back(std::move(f));
+  }
+  return out;
+}
+
+// The stored figures become children of the part, after its port figures.
+void addStoredFigures(B_FigNode* part, const std::vector<StoredFigure>& figs) {
+  for (const StoredFigure& f : figs) {
+    B_FigNode* k = hs::fig::createFigure(nullptr, f.kind, part);
+    if (!k) continue;
+    FigData* d = hs::fig::data(k);
+    d->points = f.pts;
+    d->text = f.text;
+    d->layer = hs::fig::data(part)->layer;
+    hs::fig::touch(k);
+    if (f.outline) ZCO_CFigOutLine::ChgOutLine(k, 1);
+  }
+}
 
 }  // namespace
 
@@ -296,6 +363,7 @@ int ZCO_CCompDisp::loadPart(const char* code, const char* file, bool keep) {
   CompInfo info{0, 0, 0, 0, 0, 0};
   std::vector<FigPort> ports;
   std::vector<uint8_t> layers;
+  std::vector<StoredFigure> figures;
   try {
     hs::dao::Database db;
     db.open(file, true);
@@ -338,6 +406,7 @@ int ZCO_CCompDisp::loadPart(const char* code, const char* file, bool keep) {
       }
     }
     layers = hs::fit::componentLayerBlock(db, code);
+    figures = storedFigures(db, code);
   } catch (const hs::dao::Error& e) {
     hs::logEvent({"diag", e.code(), std::string("component file: ") + e.what(), "", ""});
     return 0;
@@ -364,6 +433,7 @@ int ZCO_CCompDisp::loadPart(const char* code, const char* file, bool keep) {
   if (!row.name.empty()) hs::fit::setComponentName(m_part, row.name.substr(0, size_t(ZCO_NAME_BYTES) - 1));
   if (row.found) hs::fit::setComponentClass(m_part, row.cls[0].substr(0, 63), row.cls[1].substr(0, 63), row.cls[2].substr(0, 63), row.mark);
   for (size_t i = 0; i < ports.size(); ++i) hs::fig::createFigure(m_work->firstSheet, FIG_KIND_PORT, m_part);
+  addStoredFigures(m_part, figures);
   hs::fig::touch(m_part);
   if (keep) {
     nodes.push_back(m_part);
@@ -446,9 +516,23 @@ B_FigNode* drawOne(B_FigNode* part, BGB_CSheet* sheet, B_FigNode* owner, const t
     d->ports.push_back(p);
   }
   for (size_t i = 0; i < src.ports.size(); ++i) hs::fig::createFigure(sheet, FIG_KIND_PORT, node);
-  if (depth < hs::fig::kMaxFigureDepth)
-    for (B_FigNode* k : hs::fig::children(part))
-      if (isComponent(k)) drawOne(k, sheet, node, at, angle, base, depth + 1);
+  // Parts inside the part are drawn as parts; its stored figures are carried to the place.
+  for (B_FigNode* k : hs::fig::children(part)) {
+    if ((k->kind & 0xFFFF) == FIG_KIND_PORT) continue;
+    if (isComponent(k)) {
+      if (depth < hs::fig::kMaxFigureDepth) drawOne(k, sheet, node, at, angle, base, depth + 1);
+      continue;
+    }
+    const FigData& kd = *hs::fig::data(k);
+    B_FigNode* copy = hs::fig::createFigure(nullptr, hs::fig::extKind(k->kind), node);
+    if (!copy) continue;
+    FigData* cd = hs::fig::data(copy);
+    for (const tagRPT3& p : kd.points) cd->points.push_back(turn(at, angle, base, p));
+    cd->text = kd.text;
+    cd->layer = kd.layer;
+    cd->altAttrs = kd.altAttrs;
+    hs::fig::touch(copy);
+  }
   hs::fig::touch(node);
   return node;
 }

@@ -15,7 +15,10 @@ void writeJson(B_FigNode* node, std::string& o) {
   if (ZCO_CFigOutLine::IsOutLine(node)) o += ",\"outline\":1";
 }
 
+int onIsOutline(B_FigNode* node, uint32_t, void*) { return ZCO_CFigOutLine::IsOutLine(node) ? 1 : 0; }
+
 const bool g_json = (hs::fig::registerJsonAlternate(ZCO_ALT_OUTLINE, writeJson), true);
+const bool g_msg = (hs::fig::registerMsg(ZCO_MSG_IS_OUTLINE, onIsOutline), true);
 
 }  // namespace
 

@@ -13,6 +13,8 @@
 #include "member_msgs.h"
 #include "member_lining.h"
 #include "member_lining_internal.h"
+#include "member_symbol.h"
+#include "member_symbol_internal.h"
 #include "member_replace.h"
 #include "partindex.h"
 #include "figstore_internal.h"
@@ -252,6 +254,7 @@ int onRegenerate(B_FigNode* node, uint32_t, void* data) {
   if (rq->kind == ZFG_REGEN_RADIUS || rq->kind == ZFG_REGEN_BEND_RADII) return hs::fit::regenerateRadius(node, *rq);
   if (rq->kind == ZFG_REGEN_SLEEVE_ATTR) return zfigWriteSleeveAttr(node, rq->sleeveAttr);
   if (rq->kind == ZFG_REGEN_LINING) return hs::fit::regenerateLining(node, *rq);
+  if (rq->kind == ZFG_REGEN_SYMBOL) return hs::fit::regenerateSymbol(node, *rq);
   PartInput in;
   if (!requestedInput(*st, *rq, &in)) return FIG_MSG_REFUSED;
   if (!hs::fit::rebuild(node, in)) return FIG_MSG_REFUSED;
@@ -363,6 +366,11 @@ ZFG_CChkFlngPos::ZFG_CChkFlngPos(B_FigNode* node) : m_node(node) {
     for (size_t i = 0; i < ports.size(); ++i)
       if (!ports[i].partner && onRectFace(*st, ports[i])) m_takeOffs.push_back({c->id, static_cast<int16_t>(i)});
   }
+  // The take-offs joined to the straight's face ports: a change that leaves them off its faces
+  // opens them.
+  const std::vector<FigPort>& own = node->data->ports;
+  for (size_t i = st->ports.size(); i < own.size(); ++i)
+    if (own[i].partner && own[i].partnerPort >= 0) m_takeOffs.push_back({own[i].partner, own[i].partnerPort});
 }
 
 int ZFG_CChkFlngPos::GetChgCtrlNo(std::vector<uint16_t>* out) const {

@@ -80,8 +80,9 @@ class BDL_CPropertySheet : public CWnd {
   // Runs the sheet modally (bdl_sheet_modal.cpp): IDOK once the active page let it be left.
   virtual INT_PTR DoModal();
   const std::string& Caption() const { return m_caption; }
-  // A button of the sheet's own row by id (the Apply button while the sheet runs modally), null
-  // when the sheet has none of that id.
+  // A button of the sheet's own row by id (OK and the Apply button while the sheet runs
+  // modally), null when the sheet has none of that id. While a program keeps OK disabled the
+  // user's OK does nothing; the program's own press still ends the sheet.
   CWnd* GetSheetButton(int id);
   // The sheet's own button was clicked; TRUE when handled. The Apply button does nothing here.
   virtual BOOL OnSheetCommand(int id);
@@ -98,6 +99,7 @@ class BDL_CPropertySheet : public CWnd {
 
  private:
   CWnd m_apply;
+  CWnd m_ok;
   int m_pressed = 0;
   int m_lastActive = -1;
   friend struct BDL_SheetModalAccess;

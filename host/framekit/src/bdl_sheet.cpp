@@ -63,6 +63,7 @@ BOOL BDL_CPropertySheet::SetActivePage(int index) {
 }
 
 CWnd* BDL_CPropertySheet::GetSheetButton(int id) {
+  if (id == IDOK) return m_ok.m_hWnd ? &m_ok : nullptr;
   return id == BDL_SHEET_APPLY_ID && m_apply.m_hWnd ? &m_apply : nullptr;
 }
 

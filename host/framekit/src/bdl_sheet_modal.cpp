@@ -4,7 +4,8 @@
 // chooses a page (the page being left may refuse, and the sheet stays on it), other values,
 // presses and keys go to the active page's controls (or to a control the program placed on the
 // sheet itself), OK asks the active page to be left and
-// ends the sheet with IDOK when it agrees, Cancel ends it with IDCANCEL. The sheet's own Apply
+// ends the sheet with IDOK when it agrees (nothing happens while the program keeps OK disabled),
+// Cancel ends it with IDCANCEL. The sheet's own Apply
 // button (12321) is pressed by a session through the active page's template (unless a program
 // handles it, it applies the pages as OK does, without closing); a program that handles it may
 // press OK or Cancel of the sheet, which then ends as if the user had pressed them. OK applies
@@ -54,6 +55,10 @@ INT_PTR BDL_CPropertySheet::DoModal() {
     return -1;
   }
   m_apply.EnableWindow(FALSE);
+  if (!m_ok.Create(WC_BUTTONA, "OK", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, RECT{0, 0, 0, 0}, this, IDOK)) {
+    DestroyWindow();
+    return -1;
+  }
   m_pressed = 0;
   OnInitDialog();
   for (int i = 0; i < GetPageCount(); ++i) {
@@ -97,6 +102,10 @@ INT_PTR BDL_CPropertySheet::DoModal() {
       break;
     }
     if (a.kind == hs::DialogAction::Ok) {
+      if (!m_ok.IsWindowEnabled()) {
+        noteRefused(tmpl, IDOK, false, "ok");
+        continue;
+      }
       if (page->OnKillActive()) {
         ApplyPages();
         result = IDOK;

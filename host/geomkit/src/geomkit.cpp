@@ -1,5 +1,6 @@
 // geomkit: comparisons, angles, planes, the matrix stack and moves.
 #include "geomkit.h"
+#include "lmtrans_scale.h"
 
 #include <algorithm>
 #include <array>
@@ -542,6 +543,10 @@ void lmtransSetTurn(double d, const tagRPT* centre) { g_plan.cur = planTurn(d, c
 void lmtransOpeTurn(double d, const tagRPT* centre) { g_plan.cur = planMul(planTurn(d, centre), g_plan.cur); }
 void lmtransSetMove(const tagRPT* v, int) { g_plan.cur = tagRMATX{1, 0, 0, 1, v->x, v->y}; }
 void lmtransOpeMove(const tagRPT* v, int) { g_plan.cur = planMul(tagRMATX{1, 0, 0, 1, v->x, v->y}, g_plan.cur); }
+void lmtransOpeXYScale(double fx, double fy, const tagRPT* centre) {
+  const double cx = centre ? centre->x : 0, cy = centre ? centre->y : 0;
+  g_plan.cur = planMul(tagRMATX{fx, 0, 0, fy, cx - fx * cx, cy - fy * cy}, g_plan.cur);
+}
 void lmtransSetRev(const tagRLINE* axis) {
   const double dx = axis->e.x - axis->s.x, dy = axis->e.y - axis->s.y, l2 = dx * dx + dy * dy;
   if (!(l2 > 0)) {

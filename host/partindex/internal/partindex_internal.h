@@ -33,6 +33,7 @@ enum class Gen : uint8_t {
   Area = 20,        // bases and spaces drawn as an area of points
   Steel = 21,       // structural steel members along an axis with an orientation point
   Sleeve = 22,      // sleeves and boxes where a run passes a building element
+  EccSocket = 23,   // eccentric joints of pipes: the second end set off to one side
 };
 
 // The member kind code (zfigBziGetSubID) of a kind of the tables, from its group, generator, kind

@@ -201,6 +201,8 @@ bool lookupCap(const std::string& code, tagZ_BziSrchData* out);
 void capCodes(std::vector<std::string>* out);
 bool lookupSleeve(const std::string& code, tagZ_BziSrchData* out);
 void sleeveCodes(std::vector<std::string>* out);
+bool lookupEccentric(const std::string& code, tagZ_BziSrchData* out);
+void eccentricCodes(std::vector<std::string>* out);
 
 double pipeStandardLength(std::string_view pipeCode) {
   for (const auto& p : kPipes)
@@ -232,7 +234,9 @@ bool lookup(std::string_view code, tagZ_BziSrchData* out) {
   if (c.size() != 10) return false;
   std::string_view fam = std::string_view(c).substr(0, 4), kind = std::string_view(c).substr(4);
   const FamilyDef* f = findFamily(fam);
-  if (!f) return lookupJoint(c, out) || lookupInline(c, out) || lookupCap(c, out) || lookupSleeve(c, out);
+  if (!f)
+    return lookupJoint(c, out) || lookupInline(c, out) || lookupCap(c, out) || lookupSleeve(c, out) ||
+           lookupEccentric(c, out);
   for (const auto& k : kKinds) {
     if (fam == k.family && kind == k.kind) {
       if (out) fill(out, c, *f, k);
@@ -250,6 +254,7 @@ std::vector<std::string> codes() {
   areaCodes(&r);
   capCodes(&r);
   sleeveCodes(&r);
+  eccentricCodes(&r);
   for (const auto& p : kPipes) r.push_back(std::string("PIPE") + p.code);
   return r;
 }

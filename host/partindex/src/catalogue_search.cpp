@@ -21,6 +21,7 @@ int16_t searchKindOf(const tagZ_BziSrchData& d) {
     case Gen::Cap:
     case Gen::Plug: return BZI_SRCH_END;
     case Gen::Socket:
+    case Gen::EccSocket:
     case Gen::Transition: return BZI_SRCH_REDUCER;
     case Gen::Elbow:
       if (kindHas(d, "X1")) return BZI_SRCH_ELBOWANY;
@@ -42,6 +43,7 @@ uint8_t shapeCodeOf(const tagZ_BziSrchData& d) {
   switch (static_cast<Gen>(d.generator)) {
     case Gen::Straight: return (d.flags & BZI_FLAG_PIPE) ? 1 : 2;
     case Gen::Socket:
+    case Gen::EccSocket:
     case Gen::Transition: return 3;
     case Gen::InlinePart:
     case Gen::Damper: return 4;

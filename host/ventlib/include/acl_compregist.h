@@ -17,8 +17,9 @@ constexpr uint32_t ACL_ATTR_AREA_CHECK = 0x80054E3Du;
 
 class ACL_CCompRegist {
  public:
-  // The host's current selection becomes the figures to register; 1 with at least one figure,
-  // 0 when the selection cannot be read or is empty.
+  // Mode 1: the host's current selection becomes the figures to register; 1 with at least one
+  // figure, 0 when the selection cannot be read or is empty. Mode 0 only checks it: 0 when it
+  // holds a figure to register besides register boxes (acl_regbox.h), 1 when it does not.
   int SelFigIns(int mode);
   const std::vector<B_FigNode*>& Figures() const { return m_figures; }
   // The stock classification (1 or 2) stored with the part; 0 for another value.
@@ -30,7 +31,8 @@ class ACL_CCompRegist {
   // 1 when the part file defines the code (compared without regard to case), else 0.
   int RegCodeCheck(const char* partFile, const char* code, int mode);
   // The figures stored as the part of the record's code in the part file (a definition of the
-  // same code replaced): the base point is the part's origin. 1 done, 0 when there are no
+  // same code replaced): the base point is the part's origin, and the figures are turned about
+  // it by the angle (degrees; a side view is stored as seen from its side). 1 done, 0 when there are no
   // figures, the record has no code or the file cannot be changed.
   int ExecReqProc(const char* partFile, const BCO_CompBase* base, const tagRPT& basePoint, int mode, double angle);
 

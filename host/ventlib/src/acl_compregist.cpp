@@ -2,11 +2,13 @@
 #include "acl_compregist.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "acl_regbox.h"
 #include "bco_compbase.h"
 #include "bsel.h"
 #include "dao/jet.h"
@@ -46,14 +48,36 @@ std::vector<tagRPT3> pointsOf(B_FigNode* f, const tagRPT& base) {
   return pts;
 }
 
+// The figure's points about the base point, turned by the angle (degrees): a form's own, else
+// the corners of its plan area.
+std::vector<tagRPT3> pointsOf(B_FigNode* f, const tagRPT& base, double angle) {
+  std::vector<tagRPT3> pts = pointsOf(f, base);
+  const double a = angle * M_PI / 180.0, c = std::cos(a), s = std::sin(a);
+  // Quarter turns are kept exact.
+  const auto exact = [](double v) { return std::fabs(v) < 1e-12 ? 0.0 : v; };
+  for (tagRPT3& p : pts) p = {exact(c * p.x - s * p.y), exact(s * p.x + c * p.y), p.z};
+  return pts;
+}
+
 void setIfColumn(hs::dao::Recordset& r, const char* column, const hs::dao::Value& v) {
   if (r.fieldIndex(column) >= 0) r.setField(column, v);
 }
 
 }  // namespace
 
-int ACL_CCompRegist::SelFigIns(int) {
+int ACL_CCompRegist::SelFigIns(int mode) {
   m_figures.clear();
+  if (mode == 0) {
+    // The check of a registration frame's contents: 0 when the selection holds a figure to
+    // register besides the register boxes, 1 when it cannot be registered.
+    void* h = nullptr;
+    if (bselGetSelFigInit(&h, 0, 1, nullptr) != 0) return 1;
+    bool any = false;
+    for (B_FigNode* f = nullptr; bselGetSelFigInf(h, 1, &f, nullptr) == 0;)
+      if (f && !aclIsRegBox(f)) any = true;
+    if (bselGetSelFigEnd(h) != 0) return 1;
+    return any ? 0 : 1;
+  }
   void* h = nullptr;
   if (bselGetSelFigInit(&h, 0, 1, nullptr) != 0) return 0;
   for (B_FigNode* f = nullptr; bselGetSelFigInf(h, 1, &f, nullptr) == 0;)
@@ -98,7 +122,8 @@ int ACL_CCompRegist::RegCodeCheck(const char* partFile, const char* code, int) {
   return 0;
 }
 
-int ACL_CCompRegist::ExecReqProc(const char* partFile, const BCO_CompBase* base, const tagRPT& basePoint, int, double) {
+int ACL_CCompRegist::ExecReqProc(const char* partFile, const BCO_CompBase* base, const tagRPT& basePoint, int,
+                                 double angle) {
   if (!partFile || !base || m_figures.empty()) return 0;
   const std::string code(base->code, strnlen(base->code, sizeof base->code));
   if (code.empty()) return 0;
@@ -107,7 +132,7 @@ int ACL_CCompRegist::ExecReqProc(const char* partFile, const BCO_CompBase* base,
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   std::vector<std::vector<tagRPT3>> shapes;
   for (B_FigNode* f : m_figures) {
-    shapes.push_back(bfigIsAlive(f) == 1 ? pointsOf(f, basePoint) : std::vector<tagRPT3>{});
+    shapes.push_back(bfigIsAlive(f) == 1 && std::isfinite(angle) ? pointsOf(f, basePoint, angle) : std::vector<tagRPT3>{});
     for (const tagRPT3& p : shapes.back()) {
       if (!any) x1 = x2 = p.x, y1 = y2 = p.y;
       x1 = std::min(x1, p.x), y1 = std::min(y1, p.y), x2 = std::max(x2, p.x), y2 = std::max(y2, p.y);
@@ -156,6 +181,8 @@ int ACL_CCompRegist::ExecReqProc(const char* partFile, const BCO_CompBase* base,
           g.setField("種別", hs::dao::Value(int64_t(bfigHandleID(m_figures[i]))));
           g.setField("外形", hs::dao::Value(int64_t(ZCO_CFigOutLine::IsOutLine(m_figures[i]) ? 1 : 0)));
           g.setField("点", hs::dao::Value(pts));
+          B_CFormString text;
+          if (g.fieldIndex("文字") >= 0 && bobjGetFormString(m_figures[i], &text)) g.setField("文字", hs::dao::Value(text.text));
           g.update();
         }
       }

@@ -28,6 +28,7 @@ struct Machine {
   hs::ProgramRunner runner;
   std::vector<hs::ProgramRun> runs;
   std::optional<uint64_t> freeBytes;
+  std::string volumeLabel;
   DWORD freeFails = 0;
   std::vector<std::vector<std::string>> processes;
   bool native64 = true, wow64 = true, lookups = true;
@@ -215,6 +216,7 @@ void setFreeDiskSpace(std::optional<uint64_t> bytes, DWORD failWith) {
   m().freeBytes = bytes;
   m().freeFails = failWith;
 }
+void setVolumeLabel(const std::string& label) { m().volumeLabel = label; }
 void setProcesses(const std::vector<std::vector<std::string>>& modules) { m().processes = modules; }
 void setProcessor(bool native64, bool wow64, bool lookups) {
   m().native64 = native64;
@@ -388,6 +390,26 @@ void Sleep(DWORD ms) {
   while (nanosleep(&d, &d) != 0) {
   }
 }
+
+// ---- volumes ------------------------------------------------------------------------------------
+BOOL GetVolumeInformationA(LPCSTR, LPSTR name, DWORD nameSize, DWORD* serial, DWORD* maxComponent, DWORD* flags,
+                           LPSTR fsName, DWORD fsNameSize) {
+  const std::string& label = m().volumeLabel;
+  if (name && nameSize) {
+    if (label.size() + 1 > nameSize) {
+      SetLastError(ERROR_INSUFFICIENT_BUFFER);
+      return FALSE;
+    }
+    std::memcpy(name, label.c_str(), label.size() + 1);
+  }
+  if (serial) *serial = 0x20260001u;
+  if (maxComponent) *maxComponent = 255;
+  if (flags) *flags = 0;
+  if (fsName && fsNameSize >= 5) std::memcpy(fsName, "NTFS", 5);
+  return TRUE;
+}
+
+UINT GetDriveTypeA(LPCSTR) { return DRIVE_FIXED; }
 
 // ---- free disk space ----------------------------------------------------------------------------
 BOOL GetDiskFreeSpaceExW(LPCWSTR folder, ULARGE_INTEGER* freeToCaller, ULARGE_INTEGER* total,

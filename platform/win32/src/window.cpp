@@ -191,14 +191,36 @@ std::vector<HWND> ownedWindows(HWND owner) {
   return out;
 }
 
-HWND findControl(HWND root, int id) {
+namespace {
+HWND findControlIn(HWND root, int id) {
   Wnd* w = find(root);
   if (!w) return nullptr;
   for (HWND c : w->children)
     if (find(c)->id == id) return c;
   for (HWND c : w->children)
-    if (HWND r = findControl(c, id)) return r;
+    if (HWND r = findControlIn(c, id)) return r;
   return nullptr;
+}
+// The first control of the id whose windows up to the root are all visible.
+HWND findShownControl(HWND root, int id) {
+  Wnd* w = find(root);
+  if (!w) return nullptr;
+  for (HWND c : w->children) {
+    Wnd* k = find(c);
+    if (k->id == id && (k->style & WS_VISIBLE)) return c;
+  }
+  for (HWND c : w->children)
+    if (find(c)->style & WS_VISIBLE)
+      if (HWND r = findShownControl(c, id)) return r;
+  return nullptr;
+}
+}  // namespace
+
+// Where pages of a dialog repeat a control id (the pages of a tab control), the control the user
+// sees is meant; otherwise the first of the id.
+HWND findControl(HWND root, int id) {
+  if (HWND shown = findShownControl(root, id)) return shown;
+  return findControlIn(root, id);
 }
 
 void setMainWindow(HWND h) { tree().mainWnd = find(h) ? h : nullptr; }

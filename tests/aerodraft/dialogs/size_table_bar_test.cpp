@@ -11,6 +11,7 @@
 #include "hostapp.h"
 #include "platform/mfc/session.h"
 #include "host_test.h"
+#include "table_folder.h"
 
 namespace {
 
@@ -26,27 +27,8 @@ const std::string k300 = "[システム標準]SGP_300Pa／m";
 const std::string k400 = "[システム標準]SGP_400Pa／m";
 const std::string k500 = "[システム標準]SGP_500Pa／m";
 
-class TableBar : public HostTest {
+class TableBar : public TableFolderTest {
  protected:
-  void SetUp() override {
-    HostTest::SetUp();
-    hs::setUiSession(&session);
-    std::string tmpl = (fs::temp_directory_path() / "adft-bar-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    dir = tmpl;
-    fs::create_directories(dir + "/common");
-    fs::create_directories(dir + "/user");
-    BGB_sCSys.pathData.SetDirs(dir + "/common/", dir + "/program/");
-    BGB_sCSys.pathData.SetHostDirs(dir + "/base/", dir + "/other/", dir + "/user/");
-    acmdFlowKnownTables.RemoveAll();
-  }
-  void TearDown() override {
-    acmdFlowKnownTables.RemoveAll();
-    hs::setUiSession(nullptr);
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-    HostTest::TearDown();
-  }
   // A table file with one row of this size; in the default folder for a system title.
   std::string table(const std::string& title, int size, bool system = false) {
     std::string path = dir + (system ? "/common/" : "/") + title + ".csv";
@@ -61,8 +43,6 @@ class TableBar : public HostTest {
     for (INT_PTR i = 0; i < acmdFlowKnownTables.GetSize(); ++i) out.push_back(acmdFlowKnownTables[i].title.str());
     return out;
   }
-  FakeSession session;
-  std::string dir;
 };
 
 TEST_F(TableBar, WithoutAnyTableTheBuiltInTableIsWrittenAndCurrent) {

@@ -3,12 +3,16 @@
 // standard-length dialog and the order in which rebuilt members have their joints made again.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
 #include <vector>
 
 #include "ACD/ACMDBOMIT.h"
+#include "ACD/AcmdBrmk.h"
 #include "ACD/AcmdBtei.h"
 #include "ACD_BsdLib.h"
 #include "ACD_TeijakLenDlg.h"
+#include "codekit.h"
 
 namespace {
 
@@ -128,3 +132,66 @@ TEST(OmitStraightRun, GrowsOverCollinearVerticesAndStopsAtABendOrAStep) {
 }
 
 }  // namespace
+
+// The single-line symbol rows of "bremake 501" are filled from the drawing's initial settings at
+// fixed byte offsets of each display-scale band (192 bytes from byte 34064): every field from
+// its own place, band by band.
+TEST(BrmkTansenLoad, RowsFromTheSettingsOffsets) {
+  auto shoki = std::make_unique<ZGB_CShoki>();
+  std::memset(static_cast<void*>(shoki.get()), 0, sizeof(ZGB_CShoki));
+  auto* bytes = reinterpret_cast<unsigned char*>(shoki.get());
+  auto putD = [&](size_t at, double v) { std::memcpy(bytes + at, &v, sizeof v); };
+  for (int i = 0; i < 7; ++i) {
+    const size_t b = 192 * size_t(i);
+    bytes[34068 + b] = 2, bytes[34069 + b] = 0, bytes[34070 + b] = 2, bytes[34071 + b] = 2, bytes[34216 + b] = 2;
+    putD(34096 + b, 1.0 + i), putD(34088 + b, 2.0 + i), putD(34120 + b, 3.0 + i), putD(34104 + b, 4.0 + i);
+    putD(34112 + b, 5.0 + i), putD(34136 + b, 6.0 + i), putD(34128 + b, 7.0 + i), putD(34152 + b, 8.0 + i);
+    putD(34200 + b, 9.0 + i), putD(34080 + b, 10.0 + i), putD(34192 + b, 11.0 + i);
+    bytes[34174 + b] = 1;
+  }
+  tagACD_BrmkTansenSet set;
+  acmdBrmkTansenSetClear(&set);
+  acmdBrmkTansenSetApply(&set, 1);
+  acmdBrmkTansenLoad(&set, shoki.get());
+  EXPECT_EQ(set.refBand, -1);
+  EXPECT_EQ(set.refClass, -1);
+  for (int i = 0; i < 7; ++i) {
+    const tagACD_BrmkTansenRow& r = set.rows[i];
+    SCOPED_TRACE(i);
+    EXPECT_EQ(r.applyPipe + r.applyRect + r.applyRound + r.applyCast + r.applyReib + r.reibRadiusGiven + r.reducerGiven, 7);
+    EXPECT_EQ(r.modePipe, 2);
+    EXPECT_EQ(r.modeRect, 0);
+    EXPECT_EQ(r.modeRound, 2);
+    EXPECT_EQ(r.modeCast, 2);
+    EXPECT_EQ(r.modeReib, 2);
+    EXPECT_EQ(r.pipeA, 1.0 + i);
+    EXPECT_EQ(r.pipeB, 2.0 + i);
+    EXPECT_EQ(r.rectA, 3.0 + i);
+    EXPECT_EQ(r.rectB, 4.0 + i);
+    EXPECT_EQ(r.rectC, 5.0 + i);
+    EXPECT_EQ(r.roundA, 6.0 + i);
+    EXPECT_EQ(r.roundB, 7.0 + i);
+    EXPECT_EQ(r.castA, 8.0 + i);
+    EXPECT_EQ(r.reibA, 9.0 + i);
+    EXPECT_EQ(r.rectRadius, 10.0 + i);
+    EXPECT_EQ(r.roundRadius, 10.0 + i);
+    EXPECT_EQ(r.reibRadius, 11.0 + i);
+    EXPECT_EQ(r.reducerMode, 1);
+  }
+}
+
+// The apply and mode bytes of each class within a row (the sheet stores through them).
+TEST(BrmkTansenRow, ClassBytes) {
+  struct Case {
+    int cls;
+    size_t apply, mode;
+  };
+  const Case cases[] = {{ACD_BRMK_PIPE, 0, 7}, {ACD_BRMK_RECT, 1, 8}, {ACD_BRMK_ROUND, 2, 9},
+                        {ACD_BRMK_CAST, 3, 10}, {ACD_BRMK_REIB, 4, 11}};
+  for (const Case& c : cases) {
+    tagACD_BrmkTansenRow r{};
+    const auto* base = reinterpret_cast<const unsigned char*>(&r);
+    EXPECT_EQ(reinterpret_cast<const unsigned char*>(&acdBrmkTansenApplyByte(r, c.cls)) - base, ptrdiff_t(c.apply)) << c.cls;
+    EXPECT_EQ(reinterpret_cast<const unsigned char*>(&acdBrmkTansenModeByte(r, c.cls)) - base, ptrdiff_t(c.mode)) << c.cls;
+  }
+}

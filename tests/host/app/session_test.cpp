@@ -9,6 +9,7 @@
 #include <sstream>
 #include "codekit.h"
 #include "figstore.h"
+#include "temp_folder.h"
 #include "figstore_internal.h"
 #include "framekit.h"
 #include "hostapp.h"
@@ -178,7 +179,9 @@ TEST_F(SessionEngine, PanelControlsAreSetByIdAsAUserWould) {
 
 TEST_F(SessionEngine, DrawingFilesAndExports) {
   hs::app::Session s;
-  std::string dir = ::testing::TempDir() + "hs_session_files/";
+  TempFolder tmp("hs_session_files");
+  ASSERT_FALSE(tmp.path.empty());
+  const std::string dir = tmp.path + "/";
   std::string script = "load hstestplug\nnew\nanswer yes\nrun tline\npoint 0 0\npoint 10 0\nkey escape\n"
                        "save " + dir + "d.db\njson " + dir + "out/d.json\nnew\nexpect figures 0\nopen " + dir +
                        "d.db\nexpect figures kind 0x500 1\n";
@@ -306,8 +309,9 @@ TEST_F(SessionEngine, ErrorsSuggestTheNearestName) {
       {"set nothing 1\n", "(names: curZid, curEquip, levelStep, coordAngle, settingsLock, machineRoom, stepRefusal, "
                           "startAnswer, bimequip, progressCancel, cancelTest, curPaper, curScale, divideStraight, roundTakeOff, "
                           "pipeSizeFlag, pipeUsageFamilies, damperHandle, workFolder, drawingLevelStep, branchLimit, sectionKind, sectionAngle, gridTagsVertical, "
-                          "gridTagsHorizontal, gridTagHeight, gridTagDiameter, gridTagGap, drawingScale, takeOutLength, "
-                          "sizePriority, usageFromMember, branchDivision, gridFont)"},
+                          "gridTagsHorizontal, gridTagHeight, gridTagDiameter, gridTagGap, drawingScale, takeOutLength, rectSymbolA, "
+                          "rectSymbolB, rectSymbolC, "
+                          "sizePriority, usageFromMember, branchDivision, volumeLabel, gridFont)"},
       {"expect figurs 1\n", "expect: unknown check \"figurs\"; did you mean \"figures\"?"},
       {"expect message x\n", "expect: bad arguments (expected expect message CODE [ANSWER])"},
       {"load hstestplug\nrun tlin\n", "command \"tlin\" not found (error 0x25010003); did you mean \"tline\"?"},
@@ -383,8 +387,9 @@ TEST_F(SessionEngine, ASessionThatIsNotUtf8IsNamedAsSuch) {
 TEST_F(SessionEngine, SessionFileNamesFollowThePathMapping) {
   namespace fs = std::filesystem;
   hs::app::Session s;
-  const fs::path dir = fs::path(::testing::TempDir()) / "hs_session_paths";
-  fs::remove_all(dir);
+  TempFolder tmp("hs_session_paths");
+  ASSERT_FALSE(tmp.path.empty());
+  const fs::path dir = tmp.path;
   fs::create_directories(dir / "plans");
   std::string win = dir.string() + "\\PLANS\\Floor1.db";
   ASSERT_EQ(run(s, "new\nsave \"" + win + "\"\njson " + dir.string() + "\\Plans\\floor1.json\nopen " + dir.string() +
@@ -394,7 +399,6 @@ TEST_F(SessionEngine, SessionFileNamesFollowThePathMapping) {
   EXPECT_TRUE(fs::is_regular_file(dir / "plans" / "floor1.json"));
   size_t entries = size_t(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
   EXPECT_EQ(entries, 1u);   // no second folder "PLANS"
-  fs::remove_all(dir);
 }
 
 // The trace shows, step by step, the line, the command's prompts, each message with its answer

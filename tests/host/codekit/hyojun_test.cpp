@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "codekit.h"
 #include "host_test.h"
 #include "zfl_hyojun.h"
+#include "zgb_drawslb.h"
 
 namespace {
 
@@ -66,6 +68,27 @@ TEST_F(RuleFiles, ARecordWrittenReadsBackAndBadFilesReadNothing) {
     EXPECT_FALSE(zflGetDirectHyojunData(5, nullptr, buf, 1, read.get(), 0));
     EXPECT_EQ(read->general.stdLenRect, 77);
   }
+}
+
+// A rule file saved before the sleeve settings were kept holds zeros there: it reads back with
+// a new drawing's sleeve settings; one saved with them keeps its own.
+TEST_F(RuleFiles, AFileWithoutTheSleeveSettingsReadsWithTheStartingOnes) {
+  auto written = std::make_unique<ZGB_CShoki>();
+  written->SetDefaults();
+  std::memset(static_cast<void*>(zgbDrawSlb(written.get())), 0, sizeof(ZGB_CDrawSlb));
+  ASSERT_TRUE(zflWriteHyojyun(5, nullptr, path("old.drl").c_str(), written.get(), 0));
+  written->SetDefaults();
+  zgbDrawSlb(written.get())->SetHukashi(ZGB_SLEB_BOX, 0);
+  ASSERT_TRUE(zflWriteHyojyun(5, nullptr, path("new.drl").c_str(), written.get(), 0));
+  char buf[ZFL_HYOJUN_PATH];
+  auto read = std::make_unique<ZGB_CShoki>();
+  std::snprintf(buf, sizeof buf, "%s", path("old.drl").c_str());
+  ASSERT_TRUE(zflGetDirectHyojunData(5, nullptr, buf, 1, read.get(), 0));
+  EXPECT_EQ(zgbDrawSlb(read.get())->GetHukashi(ZGB_SLEB_BOX), 50u);
+  EXPECT_EQ(zgbDrawSlb(read.get())->GetHatchWid(ZGB_SLEB_BOX, 0), 1.5);
+  std::snprintf(buf, sizeof buf, "%s", path("new.drl").c_str());
+  ASSERT_TRUE(zflGetDirectHyojunData(5, nullptr, buf, 1, read.get(), 0));
+  EXPECT_EQ(zgbDrawSlb(read.get())->GetHukashi(ZGB_SLEB_BOX), 0u);
 }
 
 TEST_F(RuleFiles, APathThatClimbsOutOfItsFolderIsRefused) {

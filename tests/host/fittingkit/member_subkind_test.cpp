@@ -20,6 +20,7 @@ struct Expect {
 constexpr Expect kPipeKinds[] = {
     {"PIPE", "", 0x2000},         // straight pipe
     {"", "T01SC", 0x2010},        // sockets join two ends in line: the reducer kind, sizes equal or not
+    {"", "T01ESC", 0x2010},       // so do the eccentric ones
     {"", "T01NPL", 0x2010},       // the screwed joint on a tee's free end
     {"", "T01CAP", 0x2010},       // a cap joint with two ends
     {"", "T91", 0x2030},          // elbows

@@ -194,3 +194,48 @@ TEST_F(ModalSheet, TheApplyButtonTakesAPressWhileShownAndEnabledAndItsHandlerMay
 }
 
 }  // namespace
+
+// A sheet that keeps its OK button disabled: the user's OK does nothing (noted as refused) until
+// the program enables it again; the program's own press of OK still ends the sheet.
+class OkSheet : public BDL_CPropertySheet {
+ public:
+  explicit OkSheet(bool viaApply) : BDL_CPropertySheet("sheet", nullptr, 0, "test", 0, 0), viaApply(viaApply) {}
+  BOOL OnInitDialog() override {
+    BDL_CPropertySheet::OnInitDialog();
+    if (CWnd* ok = GetSheetButton(IDOK)) ok->EnableWindow(FALSE);
+    if (CWnd* b = GetSheetButton(BDL_SHEET_APPLY_ID)) b->EnableWindow(TRUE);
+    return TRUE;
+  }
+  BOOL OnSheetCommand(int id) override {
+    if (id != BDL_SHEET_APPLY_ID) return FALSE;
+    if (viaApply) PressButton(PSBTN_OK);
+    else if (CWnd* ok = GetSheetButton(IDOK)) ok->EnableWindow(TRUE);
+    return TRUE;
+  }
+  bool viaApply;
+};
+
+TEST_F(ModalSheet, ADisabledOkButtonRefusesTheUsersOkButNotTheProgramsPress) {
+  using K = hs::DialogAction::Kind;
+  for (bool viaApply : {false, true}) {
+    SCOPED_TRACE(viaApply ? "the program presses OK" : "the program enables OK");
+    hs::resetAll();
+    Script script;
+    script.add(K::Set, kEdit, "a");
+    script.add(K::Ok);
+    script.add(K::Press, BDL_SHEET_APPLY_ID);
+    if (!viaApply) script.add(K::Ok);
+    hs::setUiSession(&script);
+    Page only("only");
+    OkSheet sheet(viaApply);
+    sheet.AddPage(&only);
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+    EXPECT_TRUE(script.actions.empty());
+    EXPECT_EQ(only.last, "a");
+    int refused = 0;
+    for (const hs::Event& e : hs::events())
+      refused += e.kind == "note" && e.text == "dialog action refused" && e.detail.find("(ok)") != std::string::npos;
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(sheet.GetSheetButton(IDOK), nullptr);   // gone with the sheet's window
+  }
+}

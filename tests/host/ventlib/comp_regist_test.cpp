@@ -114,4 +114,26 @@ TEST_F(CompRegist, TheSelectedFiguresAreStoredAsThePartAboutTheBasePoint) {
   EXPECT_EQ(rows("図形", {"番号"}), (std::vector<std::string>{"1"}));
 }
 
+TEST_F(CompRegist, ASideViewIsStoredTurnedAboutTheBasePointWithItsTexts) {
+  ASSERT_EQ(BCO_CComp::CreateFile(file.c_str(), 4096, 0), 1);
+  B_FigNode* line = polyline({{100, 0, 0}, {300, 0, 0}});
+  B_CFormString s;
+  s.text = "名札";
+  s.str.x = 100, s.str.y = 100;
+  B_FigNode* text = bobjCreate(sheet, FIG_KIND_TEXT, 5, &s, 0);
+  ASSERT_NE(text, nullptr);
+  bselExecSelect(zum->zid, line, 1);
+  bselExecSelect(zum->zid, text, 1);
+  ACL_CCompRegist regist;
+  ASSERT_EQ(regist.SelFigIns(1), 1);
+  // A quarter turn the other way (270 degrees) about (100, 0): the line runs down from the base.
+  const BCO_CompBase base = record("A3111SIDE", 1);
+  ASSERT_EQ(regist.ExecReqProc(file.c_str(), &base, {100, 0}, 0, 270.0), 1);
+  const std::vector<std::string> figs = rows("図形", {"種別", "点", "文字"});
+  ASSERT_EQ(figs.size(), 2u);
+  EXPECT_EQ(figs[0], "56|0 0 0;0 -200 0|");
+  EXPECT_EQ(figs[1].substr(0, 11), "112|100 0 0");
+  EXPECT_EQ(figs[1].substr(figs[1].rfind('|') + 1), "名札");
+}
+
 }  // namespace

@@ -86,6 +86,16 @@ typedef LONG HRESULT;
 HRESULT SHGetFolderPathA(HWND, int csidl, HANDLE token, DWORD flags, LPSTR out);
 HRESULT SHGetFolderPathW(HWND, int csidl, HANDLE token, DWORD flags, LPWSTR out);
 
+// ---- volumes ----------------------------------------------------------------------------------
+// The volume of a drive root ("C:\\"): its label (empty unless the machine was given one), a
+// serial number, the longest name part and the file system "NTFS". Every drive is fixed.
+BOOL GetVolumeInformationA(LPCSTR root, LPSTR name, DWORD nameSize, DWORD* serial, DWORD* maxComponent,
+                           DWORD* flags, LPSTR fsName, DWORD fsNameSize);
+#define DRIVE_UNKNOWN 0
+#define DRIVE_FIXED 3
+#define DRIVE_CDROM 5
+UINT GetDriveTypeA(LPCSTR root);
+
 // ---- free disk space --------------------------------------------------------------------------
 union ULARGE_INTEGER {
   ULONGLONG QuadPart;

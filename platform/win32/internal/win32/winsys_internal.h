@@ -39,6 +39,8 @@ const std::vector<ProgramRun>& programRuns();
 // Free space answered by GetDiskFreeSpaceEx for every folder; nothing: the real file system's.
 // failWith: the call fails with this error.
 void setFreeDiskSpace(std::optional<uint64_t> bytes, DWORD failWith = 0);
+// The label every volume answers GetVolumeInformation with (CP932; empty at start).
+void setVolumeLabel(const std::string& label);
 
 // The running processes: each with the full paths of its modules (the program first). A process
 // with no modules cannot be opened.

@@ -1,0 +1,123 @@
+// "cinet": maker data import. A maker data folder holds index files (*.IDX) that name the DXF
+// outlines, connection points and attributes of each part; the import dialog chooses the
+// folder, the parts and the target library, and step 501 converts every outline of every chosen
+// part into a part of the maker stock library: its component in the part file (.NCP), its rows
+// in the library database (.MDB), its attribute rows and, for outlines of kind 7, a row of the
+// import log.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "AcmdDriver.h"
+#include "cml_maker.h"
+#include "mfc/afxstr.h"
+
+class CStringArray;
+struct BGB_CZum;
+struct B_FigNode;
+class ZCO_CComp;
+class CIF_SDB;
+class ZSA_CAttrTable;
+class ZSA_CIdxAccess;
+
+// The ten equipment layers, in the order of every switch and colour array of the import.
+constexpr int ACMD_CINET_LAYERS = 10;
+extern const char* const acmdCinetLayerNames[ACMD_CINET_LAYERS];
+
+// The import settings: they live as long as the library and survive from one run to the next.
+struct tagACMD_CinetSettings {
+  int32_t layerOn[ACMD_CINET_LAYERS] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  int32_t colorConvert = 0;
+  uint32_t layerColor[ACMD_CINET_LAYERS] = {};
+  int32_t outline = 1;        // handed to the dialog and taken back, not read by the import
+  char hostMaker[3] = {};     // the two-character host maker code of the current run
+};
+tagACMD_CinetSettings& acmdCinetSettings();
+
+// ---- classification tables --------------------------------------------------------------------
+// The 14-digit maker classification code translated into the three class characters of the
+// parts library (first table set, and the second for maker information whose byte is 1). 1 when
+// translated; out always gets "000" first (the large character stays when only the minor code
+// is unknown).
+int acmdCinetClassToLib(const char* code, char* out3);
+int acmdCinetClassToLib01(const char* code, char* out3);
+// Name look-ups: mode 0 code to name, mode 1 name to code; 1 found, 0 otherwise (any other mode
+// answers 0). The buffers hold at least 64 bytes.
+int acmdStemLargeName(char* code, char* name, uint8_t mode);
+int acmdStemMiddleName(char* code, char* name, uint8_t mode);
+int acmdStemSmallName(char* code, char* name, uint8_t mode);
+int acmdStemMiddleName01(char* code, char* name, uint8_t mode);
+int acmdStemSmallName01(char* code, char* name, uint8_t mode);
+
+// ---- the maker stock library ------------------------------------------------------------------
+// The library of a run: its part file, database, name and code.
+struct tagACMD_CinetLibrary {
+  CString partFile, database, name, code;
+  int expectedKind = 0;   // the classification-master kind the run writes (0 none)
+};
+// Finds or creates the library of the run (registration folder, library name, allowed count,
+// data version code, working code "HC000"); the registry entry is written for a new one.
+void acmdCinetSelectLibrary(const CString& folder, const CString& name, int32_t capacity, int versionCode,
+                            const CString& workCode, tagACMD_CinetLibrary* out);
+int acmdCinetLibFind(CString folder, CString searchCode, int versionCode, CString name, CString* dbPath,
+                     CString* libCode);
+int acmdCinetLibNewNames(const CString& partFile, int32_t capacity, const CString& libCode, CString* outPart,
+                         CString* outDb, CString* outCode);
+int acmdCinetPartFileEnsure(const CString& partFile, int32_t capacity);
+// 1 when the library's drive has room for the next part, 0 after telling the user.
+int acmdCinetDiskSpaceCheck(const CString& dbPath);
+// The classification-master kind a data version code expects (0 none).
+int acmdCinetKindOfVersion(int versionCode);
+// Whether a library of classification kind `kind` suits data of version code `versionCode`.
+bool acmdCinetKindMatches(int kind, int versionCode);
+// The registry entries of the libraries (code, name, database path), in registry order.
+struct tagACMD_CinetLibEntry {
+  CString code, name, path;
+};
+void acmdCinetRegistry(std::vector<tagACMD_CinetLibEntry>* out);
+
+// ---- one outline into one part ----------------------------------------------------------------
+enum class ACMD_CinetOutcome { Done, SkipEntry, Stop, Fail };
+// What the conversion of the records of a run shares.
+struct tagACMD_CinetRun {
+  ZCO_CComp* partFile = nullptr;
+  CIF_SDB* db = nullptr;
+  ZSA_CAttrTable* attrs = nullptr;
+  ZSA_CIdxAccess* index = nullptr;
+  BGB_CZum* work = nullptr;
+  tagACMD_CinetLibrary library;
+  int versionCode = 0;
+  int overwriteMode = 3;          // 3 ask, 0 overwrite without asking
+  uint8_t formatByte = 0;
+};
+// The part code of one outline record; 1 when formed.
+int acmdCinetPartCode(const CML_MakerCompInfo& info, char out[24], const CML_DxfFileInfo& rec);
+// The three class names of a class code from the classification master of the format byte.
+int acmdCinetClassNames(const char* code3, char* large, char* middle, char* small, uint8_t format);
+// Converts one outline file (record index k of the entry) into a part of the run's library.
+ACMD_CinetOutcome acmdCinetConvert(tagACMD_CinetRun& run, const CML_DxfFileInfo& rec, int k, const CString& dxfPath,
+                                   const CML_MakerCompInfo& info, B_CAEAR<CML_ConnectInfo>& conns, int entry);
+// The figures of the work drawing kept or dropped by the ten layer switches; 0 on failure.
+int acmdCinetLayerFilter(BGB_CZum* work);
+
+// The databases of the libraries that may hold a maker part (its code's maker characters 7 and 8):
+// the maker stock libraries of that maker, then the libraries named after the maker's stock (a
+// library found twice is listed twice). The number of paths.
+int acmdCinetLibsOfPart(const char* partCode, std::vector<CString>* paths);
+
+// ---- the command ------------------------------------------------------------------------------
+int acmdCinetImportStep(tagBCD_IF_Item* item);
+// Step 503: the maker attributes of a picked library part; step 504: the equipment layers shown.
+int acmdCinetAttrViewStep(tagBCD_IF_Item* item);
+int acmdCinetLayerViewStep(tagBCD_IF_Item* item);
+// The pick check of step 503: a live placed component of an existing drawing (0), else 0x8300000.
+int acmdCinetPickComp(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// The display state of an equipment layer of a drawing (0 when the drawing has no such layer).
+uint8_t acmdLayerStateGet(BGB_CZum* zum, const char* layer, int flag);
+#include "AcmdHostNotify.h"
+
+// The overwrite question of an imported part (template 4275): the answer 1 overwrite, 0
+// overwrite all, 3 keep the stored part, 2 stop the import.
+constexpr int ACD_OVERWRITE_TEMPLATE = 4275;
+enum : int { IDC_OVERWRITE_TEXT = 1009, IDC_OVERWRITE_ALL = 1010, IDC_OVERWRITE_NONE = 1011 };
+int acmdCinetAskOverwrite(const CString& text);

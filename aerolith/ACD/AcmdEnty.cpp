@@ -1,0 +1,681 @@
+// "subentry": registration of drawn figures as a library part, in a working drawing of its own
+// that holds the registration frame. Step 501 asks for the part's data and makes the working
+// drawing; the user draws the part's figures into the frame's six views; step 502 confirms the
+// data and registers every view that holds figures into the library's part file, with the
+// part's rows in the library database. Steps 503 and 506 mark figures as outline figures and take
+// the mark off, 509 draws centre lines through a picked point, 510 shows the part-library tools.
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "ACC_MainDataGuard.h"
+#include "ACD/ACMDSBST.h"
+#include "ACD/Acmdsbs1.h"
+#include "ACD_VcDb.h"
+#include "ACMDSRCH.h"
+#include "AcmdDriver.h"
+#include "AcmdEntyFrame.h"
+#include "AcmdRouteShared.h"
+#include "acd_enty.h"
+#include "acl_compregist.h"
+#include "acl_regbox.h"
+#include "bco_compbase.h"
+#include "bsel.h"
+#include "propkit.h"
+#include "figstore.h"
+#include "forms.h"
+#include "framekit.h"
+#include "mfc/afxfile.h"
+#include "win32/win32.h"
+#include "zco_comp.h"
+#include "zco_figoutline.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\AcmdEnty");
+
+namespace {
+
+constexpr uint32_t kBack = 0x20000, kConfirm = 0x400;
+
+// The static records of one step: its inputs and their guidance numbers.
+template <int N>
+struct EntyStep {
+  tagBCD_PromptDef prompts[N] = {};
+  tagBCD_PickDef picks[N] = {};
+  tagBCD_InputDef inputs[N] = {};
+  tagBCD_InputWork work[N] = {};
+  tagBCD_SelDef sel[N] = {};
+  tagBCD_InputItem items[N] = {};
+  tagBCD_WIZD_Save w{};
+  explicit EntyStep(const int16_t (&guidance)[N]) {
+    acmdBindStepRecord(w, acmdSteps_subentry, sizeof(tagBCD_WIZD_Save), prompts, picks, inputs, work, sel, items);
+    for (int i = 0; i < N; ++i) prompts[i] = {1, 0, 0, 0, 0, guidance[i], 0};
+  }
+};
+
+int pickAlive(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
+  return it.node && bfigIsAlive(it.node) == 1 && bclbZidExistChk(it.zid) ? BCD_CB_ACCEPT : BCD_CB_REFUSE;
+}
+
+// Step 503: a figure that can become an outline figure; step 506: an outline figure.
+int pickCanOutline(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  B_FigNode* f = rec->inputItems[rec->curInput].node;
+  return f && bfigIsAlive(f) == 1 && ZCO_CFigOutLine::CanChgOutLine(f) ? BCD_CB_ACCEPT : BCD_CB_REFUSE;
+}
+bool isOutline(B_FigNode* f) { return f && bfigIsAlive(f) == 1 && bobjSend(f, ZCO_MSG_IS_OUTLINE, nullptr) != 0; }
+int pickIsOutline(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  return isOutline(rec->inputItems[rec->curInput].node) ? BCD_CB_ACCEPT : BCD_CB_REFUSE;
+}
+int selCondOutline(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  BGB_sCSel.InitSelCnd();
+  BGB_sCSel.SetPickMode(2);
+  return 0;
+}
+
+EntyStep<3> s_start({0, 67, 0x4228});
+EntyStep<5> s_regist({0x422F, 0, 0, 69, 0x4228});
+EntyStep<2> s_outSet({0x422D, 0x4230});
+EntyStep<2> s_outReset({0x422D, 0x4230});
+EntyStep<1> s_center({17});
+EntyStep<1> s_tools({66});
+EntyStep<1> s_outSel({0});
+EntyStep<3> s_scale({0x422E, 33, 34});
+EntyStep<3> s_place({0x4421, 45, 0x422F});
+
+int scalePick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
+int scaleSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
+int placeSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
+int scaleRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
+int placeDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
+
+const bool s_inputs = [] {
+  s_start.sel[2] = {1, acmdSelCondComp, pickAlive, nullptr, nullptr, 0};
+  s_regist.sel[4] = {1, acmdSelCondComp, pickAlive, nullptr, nullptr, 0};
+  s_scale.sel[0] = {1, scaleSelCond, scalePick, nullptr, nullptr, 0};
+  s_place.sel[0] = {0x300, placeSelCond, nullptr, nullptr, nullptr, 0};
+  for (int i : {1, 2}) s_scale.inputs[i] = {{0, 1, 0, 0}, 0x101, scaleRubber, nullptr, 0, 0};
+  s_place.inputs[2] = {{0, 1, 0, 0}, 0x100, placeDrag, nullptr, 0, 0};
+  for (auto* st : {&s_outSet, &s_outReset})
+    for (int i = 0; i < 2; ++i)
+      st->sel[i] = {1, selCondOutline, st == &s_outSet ? pickCanOutline : pickIsOutline, nullptr, nullptr, 0};
+  return true;
+}();
+
+// The standing record (edited by step 501, the last registered part after step 502) and the
+// registration record of step 502.
+std::unique_ptr<ACD_CSubEntryBase> s_standing, s_registRec;
+B_FigNode* s_siyoFigure = nullptr;   // the figure whose design data the sheet shows next
+int16_t s_centerZid = 0;
+const bool s_reset = [] {
+  lsysRegisterExitProc([] {
+    s_standing.reset();
+    s_registRec.reset();
+    s_siyoFigure = nullptr;
+    s_centerZid = 0;
+  });
+  return true;
+}();
+
+ACD_CSubEntryBase& standing() {
+  if (!s_standing) s_standing = std::make_unique<ACD_CSubEntryBase>();
+  return *s_standing;
+}
+ACD_CSubEntryBase& registRecord() {
+  if (!s_registRec) s_registRec = std::make_unique<ACD_CSubEntryBase>();
+  return *s_registRec;
+}
+
+void message(uint32_t key, const char* const* inserts = nullptr) {
+  if (bmsgSet(key, 4, inserts, 0)) bmsgDispMsgBox(0);
+}
+int ask(uint32_t key, const char* const* inserts) { return bmsgSet(key, 4, inserts, 0) ? bmsgDispMsgBox(0) : 0; }
+
+void notifyEnd() { bgbMsgNotify(63, 0, 0); }
+
+int16_t inputZid(const tagBCD_WIZD_Save* rec, int input) {
+  const int16_t z = rec->inputItems[input].zid;
+  return z ? z : BGB_sCSys.curZid;
+}
+
+// The design-data sheet on the record's attributes (a picked figure's attributes first): OK or
+// cancel go back to the dialog input, "属性取得" on to the pick input, anything else ends.
+int32_t siyoInput(ACD_CSubEntryBase& rec) {
+  if (s_siyoFigure && bfigIsAlive(s_siyoFigure) == 1) bobjSend(s_siyoFigure, 0xC0054E4Cu, &rec.siyo);
+  int acquire = 0;
+  const int r = acmdSubsetSpecAttrSheet(&rec.siyo, &acquire, false);
+  if (s_siyoFigure && bfigIsAlive(s_siyoFigure) == 1) bdspVivid(s_siyoFigure, 0x10000, 0);
+  s_siyoFigure = nullptr;
+  if (acquire) return 0x8300001;
+  if (r == 0 || r == 1) return 0x42000001;
+  acmdSubEntryStatus().state = ACD_SUBENTRY_CANCELLED;
+  notifyEnd();
+  return 0x8300000;
+}
+
+int32_t pickInput(tagBCD_WIZD_Save* rec, int input, bool setState) {
+  if (BGB_sParmData.eventWord & kBack) return 0x42000001;
+  B_FigNode* f = rec->inputItems[input].node;
+  if (!f || bfigIsAlive(f) != 1) {
+    if (setState) acmdSubEntryStatus().state = ACD_SUBENTRY_CANCELLED;
+    notifyEnd();
+    return 0x8300000;
+  }
+  s_siyoFigure = f;
+  bdspVivid(f, 0x10001, 0);
+  return 0x42000001;
+}
+
+// ---- step 501 ------------------------------------------------------------------------------
+int32_t startPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
+  tagACD_SubEntryStatus& st = acmdSubEntryStatus();
+  ACD_CSubEntryBase& r = standing();
+  const int in = rec->curInput;
+  if (phase == BCD_PHASE_START) {
+    r.viewNo = "?";
+    r.siyo.RemoveAll();
+    st.state = ACD_SUBENTRY_RUNNING;
+    return 0x42000021;
+  }
+  if (phase == BCD_PHASE_INPUT && in <= 2) {
+    if ((BGB_sParmData.eventWord & kBack) && in != 2) {
+      if (in == 0) st.state = ACD_SUBENTRY_BACK;
+      return ACMD_ANS_CANCELLED;
+    }
+    if (in == 0) {
+      const int d = acmdSubEntryDialog(&r, ACD_SUBENTRY_MODE_START);
+      if (d == 0) return 0xC300003;
+      if (d == 2) return 0x4C300001;
+      st.state = ACD_SUBENTRY_CANCELLED;
+      notifyEnd();
+      return 0x8300000;
+    }
+    if (in == 1) return siyoInput(r);
+    return pickInput(rec, 2, false);
+  }
+  if (phase == BCD_PHASE_INPUT || phase == BCD_PHASE_EXEC) {
+    st.workZumId = uint16_t(acmdSubEntryMakeWorkZum(&r));
+    st.state = ACD_SUBENTRY_DONE;
+    return ACMD_ANS_EXEC;
+  }
+  return acmdPhaseAnswer(phase);
+}
+
+// ---- step 502 ------------------------------------------------------------------------------
+// The request of one view and the registration calls before it is stored.
+int registView(const CString& code, ACD_CSubEntryBase& rec, const tagRPT& base, int view, ACL_CCompRegist& reg) {
+  BCO_CompBase req;
+  std::memset(&req, 0, sizeof req);
+  std::snprintf(req.code, sizeof req.code, "%s", static_cast<const char*>(code));
+  std::snprintf(req.name, sizeof req.name, "%s", static_cast<const char*>(rec.partName));
+  req.method = rec.method == ACD_SUBENTRY_SCALE || rec.method == ACD_SUBENTRY_THREE ? 4 : 1;
+  if (rec.method == ACD_SUBENTRY_THREE) {
+    req.sizes[0] = rec.sizeLarge, req.sizes[1] = rec.sizeMiddle, req.sizes[2] = rec.sizeSmall;
+  }
+  const double angle = acmdSubEntryViewAngle(view);
+  if (!reg.SetStockBunrui(rec.stockKind) || !reg.SetCompName(rec.partName)) return 0;
+  if (view == 0 && rec.areaRadius > 0) {
+    const int32_t area[4] = {rec.areaRadius, rec.areaWord[0], rec.areaWord[1], rec.areaWord[2]};
+    reg.SetEquipAttr(ACL_ATTR_AREA_CHECK, area);
+  }
+  reg.SelFigIns(1);
+  if (!reg.ExecReqProc(rec.compFile, &req, base, 0, angle)) ACMD_MARK(__LINE__);
+  return 1;
+}
+
+bool opensForWriting(const CString& path) {
+  CFile f;
+  if (!f.Open(path, CFile::modeWrite)) return false;
+  f.Close();
+  return true;
+}
+
+// The registration of every view of the frame (phase 1300 of step 502).
+void registAll(int16_t zid) {
+  tagACD_SubEntryStatus& st = acmdSubEntryStatus();
+  ACD_CSubEntryBase& rec = registRecord();
+  B_FigNode* frame = aclGetRegBox(zid);
+  if (!frame || !acmdSubEntryFrameWrite(frame, &rec)) {
+    message(ACD_SUBENTRY_MSG_FRAME_WRITE);
+    st.state = ACD_SUBENTRY_CANCELLED;
+    notifyEnd();
+    return;
+  }
+  const int16_t keptZid = BGB_sCSys.curZid;
+  struct ZidBack {
+    int16_t z;
+    ~ZidBack() { BGB_sCSys.curZid = z; }
+  } zidBack{keptZid};
+  BGB_sCSys.curZid = zid;
+  if (!acmdSubEntryCheckFrameFigs(zid, frame, &rec)) {
+    st.state = ACD_SUBENTRY_CANCELLED;
+    notifyEnd();
+    return;
+  }
+  if (!opensForWriting(rec.stockDb)) {
+    message(ACD_SUBENTRY_MSG_FILE_OPEN);
+    return;
+  }
+  CFileStatus status;
+  if (CFile::GetStatus(rec.compFile, status)) {
+    if (!opensForWriting(rec.compFile)) {
+      message(ACD_SUBENTRY_MSG_FILE_OPEN);
+      return;
+    }
+  } else if (!BCO_CComp::CreateFile(rec.compFile, rec.capacity, 0)) {
+    message(ACD_SUBENTRY_MSG_FILE_OPEN);
+    return;
+  }
+  ACL_CSelFigSave keepSel;
+  aclSetSelCnd();
+  ACL_CCompRegist reg;
+  const double angle = acmdCoordAngleSave();
+  struct AngleBack {
+    double a;
+    ~AngleBack() { acmdCoordAngleRestore(a); }
+  } angleBack{angle};
+  BGB_sCSys.coordAngle = 0;
+  const int views = rec.method == ACD_SUBENTRY_THREE ? 1 : ACL_REGBOX_VIEWS;
+  for (int i = 0; i < views; ++i) {
+    B_CEntRegion region;
+    if (!acmdSubEntryViewRegion(frame, i, &region)) continue;
+    bselExecSelFreeAll(zid);
+    acmdSubEntrySelectIn(zid, region);
+    acmdSubEntryDropFrameSel(zid, i);
+    if (reg.SelFigIns(1) != 1) {
+      // Nothing to register in this view.
+      bselExecSelFreeAll(zid);
+      if (i == 0) {
+        message(ACD_SUBENTRY_MSG_VIEW0_EMPTY);
+        return;
+      }
+      continue;
+    }
+    if (i == 0 && !acmdSubEntryDeleteOld(&rec)) {
+      bselExecSelFreeAll(zid);
+      return;
+    }
+    tagRPT base{0, 0};
+    acmdSubEntryViewBasePt(frame, i, &base);
+    char digit[16];
+    std::snprintf(digit, sizeof digit, "%d", i);
+    rec.viewNo = digit;
+    const CString code = acmdSubEntryViewCode(rec, i);
+    if (reg.RegCodeCheck(rec.compFile, code, 0) != 0) {
+      bselExecSelFreeAll(zid);
+      continue;
+    }
+    rec.partCode = code;
+    const int done = registView(code, rec, base, i, reg);
+    if (i == 0 && done) {
+      if (!acmdSubsetWriteLibraryEntry(&rec, &rec.siyo)) {
+        bselExecSelFreeAll(zid);
+        message(ACD_SUBENTRY_MSG_LIB_ROWS);
+        return;
+      }
+    }
+    bselExecSelFreeAll(zid);
+    if (i == 0) {
+      st.lastCodeValid = 1;
+      std::snprintf(st.lastCode, sizeof st.lastCode, "%s", static_cast<const char*>(code));
+      std::snprintf(st.lastPartFile, sizeof st.lastPartFile, "%s", static_cast<const char*>(rec.compFile));
+    }
+  }
+  standing() = rec;
+  st.state = ACD_SUBENTRY_DONE;
+}
+
+int32_t registPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
+  tagACD_SubEntryStatus& st = acmdSubEntryStatus();
+  ACD_CSubEntryBase& r = registRecord();
+  const int in = rec->curInput;
+  if (phase == BCD_PHASE_START) {
+    st.state = ACD_SUBENTRY_RUNNING;
+    return 0x42000021;
+  }
+  if (phase == BCD_PHASE_INPUT && in <= 4) {
+    if ((BGB_sParmData.eventWord & kBack) && in != 4) {
+      if (in == 0) st.state = ACD_SUBENTRY_BACK;
+      return ACMD_ANS_CANCELLED;
+    }
+    switch (in) {
+      case 0: return acmdSubEntryCheckZum(inputZid(rec, 0)) ? 0x4C300001 : 0x8300000;
+      case 1: {
+        if (!acmdSubEntryFindFrame(inputZid(rec, 0), &r)) {
+          message(ACD_SUBENTRY_MSG_NO_FRAME);
+          return ACMD_ANS_CANCELLED;
+        }
+        if (!acmdSubEntryRecordComplete(r)) return 0x48300001;
+        const CString text = acmdSubEntrySummary(&r) + "\n" + "の部品として登録してよろしいですか？";
+        const char* inserts[] = {text, nullptr};
+        return ask(ACD_SUBENTRY_MSG_CONFIRM, inserts) == IDYES ? 0xC300004 : 0x48300001;
+      }
+      case 2: {
+        const int d = acmdSubEntryDialog(&r, ACD_SUBENTRY_MODE_REGIST);
+        if (d == 0) return 0xC300003;
+        if (d == 2) return 0x48300001;
+        if (st.workZumId != 0) {
+          st.state = ACD_SUBENTRY_BACK;
+          notifyEnd();
+          return 0x8300000;
+        }
+        return 0x82FFFFE;
+      }
+      case 3: return siyoInput(r);
+      default: return pickInput(rec, 4, false);
+    }
+  }
+  if (phase == BCD_PHASE_INPUT || phase == BCD_PHASE_EXEC) {
+    registAll(inputZid(rec, 0));
+    return ACMD_ANS_EXEC;
+  }
+  return acmdPhaseAnswer(phase);
+}
+
+// ---- steps 503 and 506 ---------------------------------------------------------------------
+int32_t outlinePhase(tagBCD_WIZD_Save* rec, int16_t phase, int on) {
+  const int in = rec->curInput;
+  if (phase == BCD_PHASE_START) return ACMD_ANS_START;
+  if (phase == BCD_PHASE_INPUT && in == 0) return 0xC300001;
+  if (phase == BCD_PHASE_INPUT && in == 1) return BGB_sParmData.eventWord & kConfirm ? 0x8300001 : 0xC300000;
+  if (phase == BCD_PHASE_INPUT || phase == BCD_PHASE_EXEC) {
+    ACC_CMainDataGuard guard(1, 1);
+    for (uint32_t i = 0; rec->pickList && i < rec->pickList->GetSize(); ++i) {
+      const tagBCD_PickRec* p = rec->pickList->GetAt(i);
+      if (!p || !p->node || !bclbZidExistChk(p->zid) || bfigIsAlive(p->node) != 1) continue;
+      if (on ? ZCO_CFigOutLine::CanChgOutLine(p->node) != 0 : isOutline(p->node)) ZCO_CFigOutLine::ChgOutLine(p->node, on);
+    }
+    return ACMD_ANS_EXEC;
+  }
+  return acmdPhaseAnswer(phase);
+}
+
+// ---- step 507 ------------------------------------------------------------------------------
+// The figures a selection takes while the step runs: outline figures only.
+int outlineCheck(B_FigNode* node, void*) { return isOutline(node) ? 1 : 0; }
+
+void outlineCheckOff() {
+  BGB_sCSel.ClearSelCheckFunc();
+  BGB_sCSel.LoadActSelCnd();
+}
+
+int32_t outlineSelPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
+  switch (phase) {
+    case BCD_PHASE_START:
+      BGB_sCSel.SaveActSelCnd();
+      BGB_sCSel.SetSelCheckFunc(0, outlineCheck, 1);
+      return ACMD_ANS_START;
+    case BCD_PHASE_INPUT:
+      if (rec->curInput == 0 && rec->inputGiven == 0) {
+        // Nothing selected yet: every outline figure of the current drawing is.
+        const int16_t zid = BGB_sCSys.curZid;
+        if (bselGetSelCount(zid) == 0) {
+          BFG_CWalkTop walk(bgbZidToPtr(zid));
+          for (B_FigNode* f = walk.Current(); f; f = walk.Next())
+            if (BGB_sCSel.Accepts(f, nullptr)) bselExecSelect(zid, f, 1);
+        }
+        return 0xC300001;
+      }
+      [[fallthrough]];
+    case BCD_PHASE_EXEC: outlineCheckOff(); return ACMD_ANS_EXEC;
+    case BCD_PHASE_END: outlineCheckOff(); return ACMD_ANS_END;
+    case BCD_PHASE_SUSPEND: outlineCheckOff(); return ACMD_ANS_SUSPEND;
+    case BCD_PHASE_RESUME:
+      BGB_sCSel.SaveActSelCnd();
+      BGB_sCSel.SetSelCheckFunc(0, outlineCheck, 1);
+      return ACMD_ANS_RESUME;
+    default: return 0;
+  }
+}
+
+// ---- step 504 ------------------------------------------------------------------------------
+// The frame picked, its part area's corners and the two factors given so far.
+struct ScaleRun {
+  B_FigNode* frame = nullptr;
+  tagRPT base{0, 0}, corner{0, 0};
+  double fx = 1, fy = 1;
+};
+ScaleRun s_scaleRun;
+
+int scalePick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
+  if (!bclbZidExistChk(it.zid) || !it.node || !acmdIsRegBox(it.node)) return BCD_CB_REFUSE;
+  tagRAREA box;
+  if (!aclGetCompArea(it.node).GetArea(&box)) return BCD_CB_REFUSE;
+  s_scaleRun.frame = it.node;
+  s_scaleRun.base = {box.x1, box.y1};
+  s_scaleRun.corner = {box.x2, box.y2};
+  return BCD_CB_ACCEPT;
+}
+
+int scaleSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  BGB_sCSel.InitSelCnd();
+  BGB_sCSel.AddSelFigCnd(0x120, 1);
+  return 0;
+}
+
+// The factor of an input: Enter 1, a typed number (not below 0), or a picked point right of
+// (above) the area's base point measured against the area's width (height).
+bool scaleFactor(const tagBCD_InputItem& it, bool alongX, double* out) {
+  const uint32_t ev = BGB_sParmData.eventWord;
+  if (ev & kConfirm) {
+    *out = 1;
+    return true;
+  }
+  if (ev & 4) {
+    if (!(BGB_sParmData.value >= 0)) return false;
+    *out = BGB_sParmData.value;
+    return true;
+  }
+  const double b = alongX ? s_scaleRun.base.x : s_scaleRun.base.y, e = alongX ? s_scaleRun.corner.x : s_scaleRun.corner.y;
+  const double p = alongX ? it.point.x : it.point.y;
+  if (p < b) return false;
+  *out = e == b ? 1.0 : (p - b) / (e - b);
+  return true;
+}
+
+// The preview of the stretch while the cursor moves at the X or the Y input: the frame's part
+// area stretched and the six views' base points where they will go.
+int scaleRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  B_FigNode* frame = s_scaleRun.frame;
+  BGB_CZum* zum = frame && bfigIsAlive(frame) == 1 ? bfigGetNodeZum(frame) : nullptr;
+  tagRPT p;
+  if (!zum || !bclbGetMousePos(&p, zum->zid)) return 0;
+  const bool alongX = rec->curInput == 1;
+  const tagRPT& b = s_scaleRun.base;
+  const tagRPT& e = s_scaleRun.corner;
+  const double c = alongX ? p.x : p.y, from = alongX ? b.x : b.y, to = alongX ? e.x : e.y;
+  if (c < from) return 0;
+  const double f = to == from ? 1.0 : (c - from) / (to - from);
+  const double fx = alongX ? f : s_scaleRun.fx, fy = alongX ? 1.0 : f;
+  auto at = [&](const tagRPT& q) { return tagRPT3{b.x + (q.x - b.x) * fx, b.y + (q.y - b.y) * fy, 0}; };
+  B_CListForm list;
+  B_CFormVctPt area;
+  area.SetDefault(56);
+  for (const tagRPT& q : {b, tagRPT{e.x, b.y}, e, tagRPT{b.x, e.y}, b}) area.Add(at(q));
+  list.Entry(area);
+  for (int v = 0; v < ACL_REGBOX_VIEWS; ++v) {
+    tagRPT q;
+    if (!acmdSubEntryViewBasePt(frame, v, &q)) continue;
+    B_CFormVctPt mark;
+    mark.SetDefault(8);
+    mark.Add(at(q));
+    list.Entry(mark);
+  }
+  brubberDraw(zum->zid, &list, 0, 0);
+  return 0;
+}
+
+int32_t scalePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
+  const int in = rec->curInput;
+  if (phase == BCD_PHASE_START) {
+    s_scaleRun = ScaleRun{};
+    return ACMD_ANS_START;
+  }
+  if (phase == BCD_PHASE_INPUT && in == 0) return 0xC300001;
+  if (phase == BCD_PHASE_INPUT && (in == 1 || in == 2)) {
+    double f = 1;
+    if (!scaleFactor(rec->inputItems[in], in == 1, &f)) return 0x8300000;
+    (in == 1 ? s_scaleRun.fx : s_scaleRun.fy) = f;
+    if (in == 1) return 0xC300001;
+  }
+  if (phase == BCD_PHASE_INPUT || phase == BCD_PHASE_EXEC) {
+    if (s_scaleRun.frame && bfigIsAlive(s_scaleRun.frame) == 1 && (s_scaleRun.fx != 1 || s_scaleRun.fy != 1)) {
+      ACC_CMainDataGuard guard(1, 1);
+      acmdSubEntryScaleFrame(s_scaleRun.frame, s_scaleRun.fx, s_scaleRun.fy);
+    }
+    s_scaleRun = ScaleRun{};
+    return ACMD_ANS_EXEC;
+  }
+  if (phase == BCD_PHASE_END) s_scaleRun = ScaleRun{};
+  return acmdPhaseAnswer(phase);
+}
+
+// ---- step 505 ------------------------------------------------------------------------------
+// The drawing the figures are selected in and the base point given there.
+struct PlaceRun {
+  int16_t src = 0;
+  tagRPT base{0, 0};
+};
+PlaceRun s_placeRun;
+
+int placeSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  BGB_sCSel.InitSelCnd();
+  return 0;
+}
+
+// While the placement point is asked for, the selected figures follow the cursor from their
+// base point.
+int placeDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  std::vector<B_FigNode*> figs;
+  if (!acmdSubEntryCollectSel(s_placeRun.src, &figs)) return 0;
+  B_CListForm list;
+  for (B_FigNode* f : figs) {
+    B_CFormVctPt form;
+    if (bobjGetForm(f, &form)) list.Entry(form);
+  }
+  bdragStartEntry(&list, nullptr, 0, 0, 0, 0);
+  bdragSetBasePoint(&s_placeRun.base);
+  return 0;
+}
+
+int32_t placePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
+  const int in = rec->curInput;
+  if (phase == BCD_PHASE_START) {
+    s_placeRun = PlaceRun{};
+    return ACMD_ANS_START;
+  }
+  if (phase == BCD_PHASE_INPUT && in == 0) {
+    // The figures selected go into the frame; without a selection the input waits.
+    s_placeRun.src = BGB_sCSys.curZid;
+    return bselGetSelCount(s_placeRun.src) > 0 ? 0xC300001 : 0x8300000;
+  }
+  if (phase == BCD_PHASE_INPUT && in == 1) {
+    if (!(BGB_sParmData.eventWord & 1)) return 0x8300000;
+    s_placeRun.base = {rec->inputItems[1].point.x, rec->inputItems[1].point.y};
+    return 0xC300001;
+  }
+  if (phase == BCD_PHASE_INPUT && in == 2) {
+    if (!(BGB_sParmData.eventWord & 1)) return 0x8300000;
+    if (!acmdSubEntryIsRegZum(inputZid(rec, 2))) {
+      message(ACD_SUBENTRY_MSG_NOT_PLACE_ZUM);
+      return 0x8300000;
+    }
+  }
+  if (phase == BCD_PHASE_INPUT || phase == BCD_PHASE_EXEC) {
+    const int16_t zid = inputZid(rec, 2);
+    ACD_CSubEntryBase scratch;
+    B_FigNode* frame = acmdSubEntryIsRegZum(zid) ? acmdSubEntryFindFrame(zid, &scratch) : nullptr;
+    if (!frame) {
+      message(ACD_SUBENTRY_MSG_NOT_PLACE_ZUM);
+    } else {
+      ACC_CMainDataGuard guard(1, 1);
+      if (!acmdSubEntryPlaceFigs(s_placeRun.src, frame, s_placeRun.base.x, s_placeRun.base.y)) ACMD_MARK(__LINE__);
+    }
+    s_placeRun = PlaceRun{};
+    return ACMD_ANS_EXEC;
+  }
+  return acmdPhaseAnswer(phase);
+}
+
+// ---- step 509 ------------------------------------------------------------------------------
+// Enter at the point input: the centre of view 0's area is the point, in the drawing kept.
+int32_t centerPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
+  tagBCD_InputItem& it = rec->inputItems[0];
+  if (phase == BCD_PHASE_INPUT && rec->curInput == 0 && !(BGB_sParmData.eventWord & 1)) {
+    if (BGB_sParmData.eventWord & kConfirm) s_centerZid = BGB_sCSys.curZid;
+    B_FigNode* frame = aclThisZmnRegOK(s_centerZid) ? aclGetRegBox(s_centerZid) : nullptr;
+    B_FigNode* region = frame ? bfigNodeChild(frame, ACL_REGBOX_CHILD_REGION) : nullptr;
+    B_CFormVctPt form;
+    if (!region || (bfigHandleID(region) & 0xFFFF) != 56 || !bobjGetForm(region, &form) || form.GetNum() < 4)
+      return 0x8300000;
+    it.point = {(form.GetPt(0).x + form.GetPt(2).x) / 2, (form.GetPt(0).y + form.GetPt(2).y) / 2, 0};
+    it.zid = s_centerZid;
+    return 0xC300001;
+  }
+  if (phase == BCD_PHASE_INPUT || phase == BCD_PHASE_EXEC) {
+    ACC_CMainDataGuard guard(1, 1);
+    const int16_t zid = inputZid(rec, 0);
+    if (!aclThisZmnRegOK(zid) || aclCenterLineDraw(tagRPT{it.point.x, it.point.y}, zid, 0) == 0) {
+      const char* inserts[] = {"\n\n", "\n", "\n", nullptr};
+      message(ACD_SUBENTRY_MSG_CENTER_LINE, inserts);
+    }
+    return ACMD_ANS_EXEC;
+  }
+  return acmdPhaseAnswer(phase);
+}
+
+// ---- step 510 ------------------------------------------------------------------------------
+int32_t toolsPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
+  if (phase == BCD_PHASE_INPUT && rec->curInput == 0 && rec->inputGiven == 0) return 0xC300001;
+  if (phase == BCD_PHASE_INPUT || phase == BCD_PHASE_EXEC) {
+    ACD_CVctDebug dlg(nullptr);
+    dlg.DoModal();
+    return ACMD_ANS_EXEC;
+  }
+  return acmdPhaseAnswer(phase);
+}
+
+// The wizard protocol of a step with its own phase work; a cancelled input backs out (steps 501
+// and 502 see it themselves).
+int runStep(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, AcmdPhaseFunc work, bool ownCancel = false) {
+  const int v = bclbWizdStart(item, rec);
+  if (v == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (v != 0) return bclbWizdEndTrue(item, rec, v, 0, 0);
+  if (!ownCancel && item->counter == BCD_PHASE_INPUT && (BGB_sParmData.eventWord & kBack))
+    return bclbWizdEndTrue(item, rec, ACMD_ANS_CANCELLED, 0, 0);
+  const int32_t answer = work(item, rec, item->counter);
+  if (answer == 0) return 0;
+  return bclbWizdEndTrue(item, rec, answer, 0, 0);
+}
+
+}  // namespace
+
+int acmdSubEntryStartStep(tagBCD_IF_Item* item) { return runStep(item, &s_start.w, startPhase, true); }
+int acmdSubEntryRegistStep(tagBCD_IF_Item* item) { return runStep(item, &s_regist.w, registPhase, true); }
+int acmdSubEntryOutlineSetStep(tagBCD_IF_Item* item) {
+  return runStep(item, &s_outSet.w, [](tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
+    return outlinePhase(rec, phase, 1);
+  });
+}
+int acmdSubEntryOutlineResetStep(tagBCD_IF_Item* item) {
+  return runStep(item, &s_outReset.w, [](tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
+    return outlinePhase(rec, phase, 0);
+  });
+}
+int acmdSubEntryCenterLineStep(tagBCD_IF_Item* item) { return runStep(item, &s_center.w, centerPhase); }
+int acmdSubEntryFrameScaleStep(tagBCD_IF_Item* item) { return runStep(item, &s_scale.w, scalePhase); }
+int acmdSubEntryPlaceStep(tagBCD_IF_Item* item) { return runStep(item, &s_place.w, placePhase); }
+int acmdSubEntryToolsStep(tagBCD_IF_Item* item) { return runStep(item, &s_tools.w, toolsPhase); }
+int acmdSubEntryOutlineSelStep(tagBCD_IF_Item* item) { return runStep(item, &s_outSel.w, outlineSelPhase); }
+
+ACMD_STEP(subentry, 501, acmdSubEntryStartStep);
+ACMD_STEP(subentry, 502, acmdSubEntryRegistStep);
+ACMD_STEP(subentry, 503, acmdSubEntryOutlineSetStep);
+ACMD_STEP(subentry, 504, acmdSubEntryFrameScaleStep);
+ACMD_STEP(subentry, 505, acmdSubEntryPlaceStep);
+ACMD_STEP(subentry, 506, acmdSubEntryOutlineResetStep);
+ACMD_STEP(subentry, 507, acmdSubEntryOutlineSelStep);
+ACMD_STEP(subentry, 509, acmdSubEntryCenterLineStep);
+ACMD_STEP(subentry, 510, acmdSubEntryToolsStep);
+ACMD_STEP_SOURCE(subentry);

@@ -1,0 +1,481 @@
+// The working drawing of part registration and its registration frame (see AcmdEntyFrame.h).
+#include "AcmdEntyFrame.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ACC_SourceInfo.h"
+#include "ACD_CBunruiTable.h"
+#include "acl_compregist.h"
+#include "acl_regbox.h"
+#include "bgb_layername.h"
+#include "bsel.h"
+#include "bsel_region.h"
+#include "bwd_wnd.h"
+#include "cif_compimage.h"
+#include "cif_subset_sel.h"
+#include "figcopy.h"
+#include "figstore.h"
+#include "forms.h"
+#include "framekit.h"
+#include "geomkit.h"
+#include "lmtrans_scale.h"
+#include "zfg_grouptrans.h"
+#include "win32/win32.h"
+#include "zco_comp.h"
+#include "zco_compattr.h"
+#include "zco_compdisp.h"
+#include "zgb_zumregist.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\AcmdEntyFrame");
+
+namespace {
+
+constexpr const char* kDefaultName = "部品登録作業専用枠";
+constexpr uint32_t kPortKind = 1344;
+
+void message(uint32_t key) {
+  if (bmsgSet(key, 4, nullptr, 0)) bmsgDispMsgBox(0);
+}
+
+// A text into a fixed field, cut so that no double-byte character is split and the field keeps
+// its terminator.
+template <size_t N>
+void putField(char (&dst)[N], const char* text) {
+  std::memset(dst, 0, N);
+  size_t i = 0;
+  const size_t n = std::strlen(text);
+  while (i < n) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    const size_t step = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC) ? 2 : 1;
+    if (i + step > N - 1) break;
+    i += step;
+  }
+  std::memcpy(dst, text, i);
+}
+
+template <size_t N>
+CString getField(const char (&src)[N]) {
+  return CString(std::string(src, strnlen(src, N)).c_str());
+}
+
+uint8_t* registFlag(int16_t zid) { return zgbZumRegistFlag(bgbZidToPtr(zid), BGB_sCSys.curEquip); }
+
+// The library part's list: every library of the current equipment.
+constexpr int kListAll = 12;
+
+}  // namespace
+
+int acmdIsRegBox(B_FigNode* figure) { return aclIsRegBox(figure); }
+
+void acmdSubEntryPrepareZum(int16_t zid) {
+  BGB_CZum* zum = bgbZidToPtr(zid);
+  if (!zum) return;
+  zum->paperCode = 3;
+  zum->changed = true;
+  bgbMsgNotify(1010, zid, 0);
+  bgbMsgNotify(1012, zid, 0);
+  tagRAREA paper = bgbGetStdPaper(3);
+  paper.x2 = paper.x1 + double(int64_t(paper.x2 - paper.x1)) * 100.0;
+  paper.y2 = paper.y1 + double(int64_t(paper.y2 - paper.y1)) * 100.0;
+  zum->SetPaperArea(paper, false);
+  zum->SetZumenScale(1.0 / 100.0);
+  std::string name = zum->fileTitle;
+  if (!zum->filePath.empty() && name.rfind('.') != std::string::npos) name = name.substr(0, name.rfind('.'));
+  if (name.empty()) name = zum->zumenName.empty() ? "図面" + std::to_string(zid) : zum->zumenName;
+  zum->SetZumenName((name + "[部品登録]").c_str());
+  bgbLayerAdd(zum, 4, "機器簡略図形");
+  if (uint8_t* flag = registFlag(zid)) *flag = 1;
+}
+
+B_FigNode* acmdSubEntryDrawFrame(int16_t zid) {
+  BGB_CZum* zum = bgbZidToPtr(zid);
+  if (!zum || !zum->firstSheet) return nullptr;
+  const std::string file = std::string(BGB_sCSys.pathData.GetDir_CommonData_CurrentEquip()) + ACL_REGBOX_FILE;
+  ZCO_CCompDisp disp;
+  if (!disp.SeqFileToNodeLink(ACL_REGBOX_CODE, file.c_str())) return nullptr;
+  return disp.DrawProc(zum->firstSheet, tagRPT{0, 0}, 0.0);
+}
+
+int acmdSubEntryFrameToAux(B_FigNode* frame) {
+  BGB_CZum* zum = bfigGetNodeZum(frame);
+  if (!zum) return 0;
+  BFG_LayerChoice layer;
+  layer.number = bgbLayerAdd(zum, 0, "補助線");
+  if (layer.number < 0) return 0;
+  return bobjSend(frame, FIG_MSG_SET_LAYER, &layer) == 0 ? 1 : 0;
+}
+
+int16_t acmdSubEntryMakeWorkZum(ACD_CSubEntryBase* rec) {
+  SendMessageA(bwndGetMainFrame(), WM_COMMAND, BWND_CMD_FILE_NEW, 0);
+  const int16_t zid = BGB_sCSys.curZid;
+  if (!bgbZidToPtr(zid)) return 0;
+  acmdSubEntryPrepareZum(zid);
+  B_FigNode* frame = acmdSubEntryDrawFrame(zid);
+  if (!frame) {
+    message(ACD_SUBENTRY_MSG_NO_FRAME_DRAWN);
+    return 0;
+  }
+  if (!acmdSubEntryFrameWrite(frame, rec) || !acmdSubEntryFrameToAux(frame)) return 0;
+  bgbZidToPtr(zid)->changed = false;
+  return zid;
+}
+
+int acmdSubEntryFrameWrite(B_FigNode* frame, ACD_CSubEntryBase* rec) {
+  B_CFormString text;
+  if (!acmdIsRegBox(frame) || bobjSend(frame, ACL_REGBOX_MSG_TEXT_GET, &text) != 0) return 0;
+  const CString summary = acmdSubEntrySummary(rec);
+  bobjSend(frame, ACL_REGBOX_MSG_TEXT_SET, const_cast<char*>(static_cast<const char*>(summary)));
+  tagACD_SubEntryFrameRec r;
+  std::memset(&r, 0, sizeof r);
+  putField(r.userCode, rec->codeSuffix);
+  r.sizes[0] = rec->sizeLarge, r.sizes[1] = rec->sizeMiddle, r.sizes[2] = rec->sizeSmall;
+  putField(r.name, rec->partName);
+  putField(r.callCode, rec->callCode);
+  putField(r.libName, rec->stockName);
+  putField(r.prefix, rec->codePrefix);
+  r.kind = uint8_t(rec->method);
+  putField(r.className[0], rec->largeName);
+  putField(r.className[1], rec->middleName);
+  putField(r.className[2], rec->smallName);
+  putField(r.libCode, rec->stockCode);
+  BFG_AttrInfo info;
+  info.kind = ACD_SUBENTRY_FRAME_ATTR;
+  info.length = sizeof r;
+  bfigAltAttrAdd(frame, &info, &r);
+  if (rec->areaRadius > 0) {
+    const int32_t area[4] = {rec->areaRadius, rec->areaWord[0], rec->areaWord[1], rec->areaWord[2]};
+    info.kind = ACD_SUBENTRY_AREA_ATTR;
+    info.length = sizeof area;
+    bfigAltAttrAdd(frame, &info, area);
+  } else {
+    bfigAltAttrDel(frame, ACD_SUBENTRY_AREA_ATTR);
+  }
+  bobjSend(frame, ZCO_MSG_SIYO_SET, &rec->siyo);
+  char name[ZCO_NAME_BYTES] = {};
+  std::snprintf(name, sizeof name, "%s", static_cast<const char*>(rec->partName));
+  bobjSend(frame, ZCO_MSG_NAME_SET, name);
+  info.kind = ACD_SUBENTRY_RESTRAIN_ATTR;
+  info.length = sizeof rec->restrain;
+  bfigAltAttrAdd(frame, &info, &rec->restrain);
+  return 1;
+}
+
+int acmdSubEntryResolveLibrary(ACD_CSubEntryBase* rec) {
+  if (rec->stockCode.IsEmpty()) return 0;
+  bool found = false;
+  CIF_SUBMANAccess list(kListAll);
+  for (int r = list.GetFirst(kListAll, 0, 1); r == 0 && !found; r = list.GetNext(1)) {
+    const CIF_SUBSETKANRIINFO* e = list.Current();
+    if (!e || rec->stockCode != e->code) continue;
+    found = true;
+    rec->stockDb = e->path;
+    CIF_SDB db;
+    if (db.Open(e->path, 0, 0, nullptr)) {
+      const CString name = db.GetSubsetMasterName();
+      if (!name.IsEmpty()) rec->stockName = name;
+    }
+  }
+  if (!found) {
+    rec->stockName = "";
+    rec->stockCode = "";
+  }
+  const std::string db = rec->stockDb.str();
+  const std::string stem = db.size() >= 3 ? db.substr(0, db.size() - 3) : db;
+  rec->compFile = (stem + "ncp").c_str();
+  rec->attrFile = (stem + "KDB").c_str();
+  return 1;
+}
+
+int acmdSubEntryFrameRead(B_FigNode* frame, ACD_CSubEntryBase* rec) {
+  BFG_AttrInfo info;
+  const void* p = acmdIsRegBox(frame) ? bfigAttr(frame, ACD_SUBENTRY_FRAME_ATTR, &info) : nullptr;
+  if (!p || info.length != sizeof(tagACD_SubEntryFrameRec)) return 0;
+  tagACD_SubEntryFrameRec r;
+  std::memcpy(&r, p, sizeof r);
+  rec->codePrefix = getField(r.prefix);
+  rec->codeSuffix = getField(r.userCode);
+  rec->partName = getField(r.name);
+  rec->callCode = getField(r.callCode);
+  rec->sizeLarge = r.sizes[0], rec->sizeMiddle = r.sizes[1], rec->sizeSmall = r.sizes[2];
+  rec->stockName = getField(r.libName);
+  rec->method = r.kind == ACD_SUBENTRY_THREE || r.kind == ACD_SUBENTRY_SCALE ? int32_t(r.kind) : int32_t(ACD_SUBENTRY_REAL);
+  rec->largeName = getField(r.className[0]);
+  rec->middleName = getField(r.className[1]);
+  rec->smallName = getField(r.className[2]);
+  // A level without a name is not used ("0"); otherwise its code stands in the prefix.
+  const std::string prefix = rec->codePrefix.str();
+  CString* codes[3] = {&rec->largeCode, &rec->middleCode, &rec->smallCode};
+  const CString* names[3] = {&rec->largeName, &rec->middleName, &rec->smallName};
+  for (int i = 0; i < 3; ++i)
+    *codes[i] = names[i]->IsEmpty() || prefix.size() < size_t(3 + i) ? CString("0") : CString(prefix.substr(2 + i, 1).c_str());
+  rec->stockCode = getField(r.libCode);
+  acmdSubEntryResolveLibrary(rec);
+  if (!rec->stockDb.IsEmpty()) {
+    ACD_CBunruiTable table;
+    int kind = 1;
+    table.ReadKind(rec->stockDb, &kind);
+    rec->stockKind = uint8_t(kind);
+  }
+  if (const void* a = bfigAttr(frame, ACD_SUBENTRY_AREA_ATTR, &info); a && info.length == 16) {
+    int32_t area[4];
+    std::memcpy(area, a, sizeof area);
+    rec->areaRadius = area[0];
+    for (int i = 0; i < 3; ++i) rec->areaWord[i] = area[i + 1];
+  } else {
+    rec->areaRadius = 0;
+  }
+  bobjSend(frame, ZCO_MSG_SIYO_GET, &rec->siyo);
+  char name[ZCO_NAME_BYTES] = {};
+  if (bobjSend(frame, ZCO_MSG_NAME_GET, name) == 0 && name[0] && std::strcmp(name, kDefaultName) != 0)
+    rec->partName = name;
+  if (const void* q = bfigAttr(frame, ACD_SUBENTRY_RESTRAIN_ATTR, &info); q && info.length == sizeof rec->restrain)
+    std::memcpy(&rec->restrain, q, sizeof rec->restrain);
+  return 1;
+}
+
+B_FigNode* acmdSubEntryFindFrame(int16_t zid, ACD_CSubEntryBase* rec) {
+  B_FigNode* frame = aclGetRegBox(zid);
+  return frame && acmdSubEntryFrameRead(frame, rec) ? frame : nullptr;
+}
+
+int acmdSubEntryIsRegZum(int16_t zid) {
+  uint8_t* flag = registFlag(zid);
+  if (!flag) return 0;
+  if (*flag != 1) {
+    *flag = 0;
+    return 0;
+  }
+  ACD_CSubEntryBase scratch;
+  if (acmdSubEntryFindFrame(zid, &scratch)) return 1;
+  *flag = 0;
+  return 0;
+}
+
+int acmdSubEntrySelectIn(int16_t zid, const B_CEntRegion& region) {
+  tagBSEL_Region r;
+  if (!region.GetArea(&r.area)) return 0;
+  return bselExecSelect(zid, &r);
+}
+
+int acmdSubEntryDropFrameSel(int16_t zid, int view) {
+  void* h = nullptr;
+  if (bselGetSelFigInit(&h, zid, 0, nullptr) != 0) return 0;
+  std::vector<B_FigNode*> drop;
+  for (B_FigNode* f = nullptr; bselGetSelFigInf(h, 1, &f, nullptr) == 0;)
+    if (f && (acmdIsRegBox(f) || (view > 0 && (bfigHandleID(f) & 0xFFFF) == kPortKind))) drop.push_back(f);
+  if (bselGetSelFigEnd(h) != 0) return 0;
+  for (B_FigNode* f : drop) bselExecSelect(zid, f, 0);
+  return 1;
+}
+
+namespace {
+
+// The figures in the frame's part area selected (frames left in); 0 when the area is empty or
+// nothing lies in it.
+int selectFrameArea(int16_t zid, B_FigNode* frame) {
+  const B_CEntRegion area = aclGetCompArea(frame);
+  if (area.GetNum() == 0) return -1;
+  bselExecSelFreeAll(zid);
+  return acmdSubEntrySelectIn(zid, area) ? 1 : 0;
+}
+
+}  // namespace
+
+int acmdSubEntryCheckZum(int16_t zid) {
+  if (!acmdSubEntryIsRegZum(zid)) {
+    message(ACD_SUBENTRY_MSG_NOT_REG_ZUM);
+    return 0;
+  }
+  ACL_CSelFigSave keep;
+  aclSetSelCnd();
+  ACD_CSubEntryBase scratch;
+  B_FigNode* frame = acmdSubEntryFindFrame(zid, &scratch);
+  const int got = frame ? selectFrameArea(zid, frame) : -1;
+  int ok = 0;
+  if (got == 1) {
+    int others = 0;
+    void* h = nullptr;
+    if (bselGetSelFigInit(&h, zid, 0, nullptr) == 0) {
+      for (B_FigNode* f = nullptr; bselGetSelFigInf(h, 1, &f, nullptr) == 0;)
+        if (f && !acmdIsRegBox(f)) ++others;
+      bselGetSelFigEnd(h);
+    }
+    ok = others > 0 ? 1 : 0;
+  }
+  if (got == 0 || (got == 1 && !ok)) message(ACD_SUBENTRY_MSG_FRAME_EMPTY);
+  bselExecSelFreeAll(zid);
+  return ok;
+}
+
+int acmdSubEntryCheckFrameFigs(int16_t zid, B_FigNode* frame, ACD_CSubEntryBase* rec) {
+  aclSetSelCnd();
+  if (selectFrameArea(zid, frame) != 1) {
+    bselExecSelFreeAll(zid);
+    message(ACD_SUBENTRY_MSG_FRAME_EMPTY);
+    return 0;
+  }
+  ACL_CCompRegist check;
+  if (check.SelFigIns(0) != 0) {
+    bselExecSelFreeAll(zid);
+    message(ACD_SUBENTRY_MSG_FRAME_EMPTY);
+    return 0;
+  }
+  bselExecSelFreeAll(zid);
+  // A code the part file holds already is registered again: the writer replaces its views.
+  const CString code = acmdSubEntryViewCode(*rec, 0);
+  if (check.RegCodeCheck(rec->compFile, code, 1) == 0) return 1;
+  ZCO_CComp file;
+  const int defined = file.OpenFile(rec->compFile) && file.GetBase(code);
+  file.CloseFile();
+  return defined ? 1 : 0;
+}
+
+int acmdSubEntryViewRegion(B_FigNode* frame, int view, B_CEntRegion* region) {
+  return aclGetSelArea(frame, view, region);
+}
+
+int acmdSubEntryViewBasePt(B_FigNode* frame, int view, tagRPT* point) {
+  B_FigNode* f = acmdIsRegBox(frame) && view >= 0 && view < ACL_REGBOX_VIEWS
+                     ? bfigNodeChild(frame, ACL_REGBOX_CHILD_BASE + view)
+                     : nullptr;
+  B_CFormVctPt form;
+  if (!f || (bfigHandleID(f) & 0xFFFF) != 8 || !bobjGetForm(f, &form) || form.GetNum() < 1) return 0;
+  *point = tagRPT{form.GetPt(0).x, form.GetPt(0).y};
+  return 1;
+}
+
+int acmdSubEntryDeleteOld(ACD_CSubEntryBase* rec) {
+  ZCO_CComp file;
+  if (!file.OpenFile(rec->compFile)) return GetLastError() == ERROR_FILE_NOT_FOUND ? 1 : 0;
+  for (int i = 0; i < ACL_REGBOX_VIEWS; ++i) {
+    const CString code = acmdSubEntryViewCode(*rec, i);
+    if (file.GetBase(code)) file.DelBase(code);
+    cifCompImageDel(code, rec->stockDb, nullptr);
+  }
+  file.CloseFile();
+  return 1;
+}
+
+double acmdCoordAngleSave() { return BGB_sCSys.coordAngle; }
+
+void acmdCoordAngleRestore(double angle) { BGB_sCSys.coordAngle = angle; }
+
+int acmdSubEntryTransformFig(B_FigNode* f) {
+  const uint32_t kind = bfigHandleID(f) & 0xFFFF;
+  uint32_t msg = FIG_MSG_TRANSFORM;
+  if (kind == 0x120) msg = ZFG_MSG_UNIT_TRANSFORM;
+  else if (kind == 0x500 || kind == 0x600 || kind == 0x480) msg = ZFG_MSG_PART_TRANSFORM;
+  return bobjSend(f, msg, nullptr);
+}
+
+int acmdSubEntryCollectSel(int16_t zid, std::vector<B_FigNode*>* out) {
+  void* h = nullptr;
+  if (bselGetSelFigInit(&h, zid, 0, nullptr) != 0) return 0;
+  for (B_FigNode* f = nullptr; bselGetSelFigInf(h, 1, &f, nullptr) == 0;)
+    if (f) out->push_back(f);
+  return bselGetSelFigEnd(h) == 0 ? 1 : 0;
+}
+
+int acmdSubEntryScaleFrame(B_FigNode* frame, double fx, double fy) {
+  if (fx == 0 && fy == 0) return 1;
+  const B_CEntRegion area = aclGetCompArea(frame);
+  tagRAREA box;
+  if (!area.GetArea(&box)) return 0;
+  const tagRPT base{box.x1, box.y1};
+  B_CEntRegion oldRegion[ACL_REGBOX_VIEWS];
+  tagRPT oldBase[ACL_REGBOX_VIEWS], newBase[ACL_REGBOX_VIEWS];
+  for (int v = 0; v < ACL_REGBOX_VIEWS; ++v) {
+    acmdSubEntryViewRegion(frame, v, &oldRegion[v]);
+    oldBase[v] = {0, 0};
+    acmdSubEntryViewBasePt(frame, v, &oldBase[v]);
+  }
+  {
+    LFG_CMtrans scope;
+    lmtransOpeXYScale(fx, fy, &base);
+    if (acmdSubEntryTransformFig(frame) != 0) return 0;
+  }
+  const int16_t zid = bfigGetNodeZum(frame)->zid;
+  std::vector<B_FigNode*> lists[ACL_REGBOX_VIEWS];
+  {
+    ACL_CSelFigSave keep;
+    aclSetSelCnd();
+    bselExecSelFreeAll(zid);
+    for (int v = 0; v < ACL_REGBOX_VIEWS; ++v) {
+      newBase[v] = oldBase[v];
+      acmdSubEntryViewBasePt(frame, v, &newBase[v]);
+      if (oldRegion[v].GetNum() == 0) continue;
+      acmdSubEntrySelectIn(zid, oldRegion[v]);
+      acmdSubEntryDropFrameSel(zid, -1);
+      acmdSubEntryCollectSel(zid, &lists[v]);
+      bselExecSelFreeAll(zid);
+    }
+  }
+  for (int v = 0; v < ACL_REGBOX_VIEWS; ++v) {
+    const tagRPT move{newBase[v].x - oldBase[v].x, newBase[v].y - oldBase[v].y};
+    if (lists[v].empty() || (move.x == 0 && move.y == 0)) continue;
+    LFG_CMtrans scope;
+    lmtransSetMove(&move, 0);
+    for (B_FigNode* f : lists[v])
+      if (acmdSubEntryTransformFig(f) != 0) break;
+  }
+  return 1;
+}
+
+namespace {
+
+// The factors by which a view's area must grow to hold an extent: the union of both grown by
+// 100 on each side, over the area's width and height; 1 where the extent fits.
+void growFactors(const tagRAREA& view, const tagRAREA& ext, double* fx, double* fy) {
+  if (ext.x1 >= view.x1 && ext.y1 >= view.y1 && ext.x2 <= view.x2 && ext.y2 <= view.y2) return;
+  const tagRAREA u{std::min(view.x1, ext.x1) - 100, std::min(view.y1, ext.y1) - 100, std::max(view.x2, ext.x2) + 100,
+                   std::max(view.y2, ext.y2) + 100};
+  const double w = view.x2 - view.x1, h = view.y2 - view.y1;
+  if (w > 0) *fx = std::max(*fx, (u.x2 - u.x1) / w);
+  if (h > 0) *fy = std::max(*fy, (u.y2 - u.y1) / h);
+}
+
+}  // namespace
+
+int acmdSubEntryPlaceFigs(int16_t src, B_FigNode* frame, double bx, double by) {
+  B_CEntRegion region;
+  tagRPT base0{0, 0};
+  tagRAREA view;
+  if (!acmdSubEntryViewRegion(frame, 0, &region) || !region.GetArea(&view) || !acmdSubEntryViewBasePt(frame, 0, &base0))
+    return 0;
+  std::vector<B_FigNode*> figs;
+  if (!acmdSubEntryCollectSel(src, &figs)) {
+    bselExecSelFreeAll(src);
+    return 0;
+  }
+  double fx = 1, fy = 1;
+  for (B_FigNode* f : figs) {
+    tagRAREA a;
+    if (acmdIsRegBox(f) || !bfigGetNodeArea(f, &a)) continue;
+    const double dx = base0.x - bx, dy = base0.y - by;
+    growFactors(view, tagRAREA{a.x1 + dx, a.y1 + dy, a.x2 + dx, a.y2 + dy}, &fx, &fy);
+  }
+  if ((fx != 1 || fy != 1) && !acmdSubEntryScaleFrame(frame, fx, fy)) {
+    bselExecSelFreeAll(src);
+    return 0;
+  }
+  acmdSubEntryViewBasePt(frame, 0, &base0);
+  BGB_CSheet* sheet = bfigGetNodeSheet(frame);
+  const tagRPT move{base0.x - bx, base0.y - by};
+  for (B_FigNode* f : figs) {
+    if (acmdIsRegBox(f) || bfigIsAlive(f) != 1) continue;
+    BOB_CCopyParm parm;
+    parm.figures = &f;
+    parm.count = 1;
+    B_FigNode* copy = bobjCopy(sheet, 0, &parm, 0);
+    if (!copy) continue;
+    LFG_CMtrans scope;
+    lmtransSetMove(&move, 0);
+    acmdSubEntryTransformFig(copy);
+  }
+  bselExecSelFreeAll(src);
+  return 1;
+}

@@ -1,0 +1,86 @@
+// The working drawing of part registration ("subentry") and its registration frame: the drawing
+// made and set up for registration, the frame drawn at its origin, the registration record
+// stored on the frame and read back, the checks before registering, and the views of the frame.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "acd_enty.h"
+#include "bform.h"
+#include "geomtypes.h"
+
+struct B_FigNode;
+
+// The frame record: the alternate attribute of the frame that carries the registration record.
+constexpr uint32_t ACD_SUBENTRY_FRAME_ATTR = 1284;
+constexpr uint32_t ACD_SUBENTRY_AREA_ATTR = 1285;       // area-check radius and three words
+constexpr uint32_t ACD_SUBENTRY_RESTRAIN_ATTR = 1286;   // the 12-byte restraint record
+struct tagACD_SubEntryFrameRec {
+  char userCode[24];
+  double sizes[3];
+  char name[41];
+  char callCode[41];
+  char libName[41];
+  char prefix[6];
+  uint8_t kind;
+  char className[3][37];
+  char libCode[15];
+};
+static_assert(sizeof(tagACD_SubEntryFrameRec) == 304);
+
+// Keyed messages of the registration steps.
+enum : uint32_t {
+  ACD_SUBENTRY_MSG_NO_FRAME_DRAWN = 0x50040063,
+  ACD_SUBENTRY_MSG_NO_FRAME = 0x50040064,
+  ACD_SUBENTRY_MSG_FRAME_WRITE = 0x50040065,
+  ACD_SUBENTRY_MSG_FILE_OPEN = 0x50040066,
+  ACD_SUBENTRY_MSG_VIEW0_EMPTY = 0x50040067,
+  ACD_SUBENTRY_MSG_LIB_ROWS = 0x50040068,
+  ACD_SUBENTRY_MSG_NOT_REG_ZUM = 0x50040069,
+  ACD_SUBENTRY_MSG_FRAME_EMPTY = 0x5004006A,
+  ACD_SUBENTRY_MSG_NOT_PLACE_ZUM = 0x5004006D,
+  ACD_SUBENTRY_MSG_CONFIRM = 0x50040084,
+  ACD_SUBENTRY_MSG_CENTER_LINE = 0x50040108,
+};
+
+// A new drawing set up for registration with the frame at its origin carrying the record; the
+// id of the drawing, 0 when it could not be made.
+int16_t acmdSubEntryMakeWorkZum(ACD_CSubEntryBase* rec);
+void acmdSubEntryPrepareZum(int16_t zid);
+B_FigNode* acmdSubEntryDrawFrame(int16_t zid);
+int acmdSubEntryFrameWrite(B_FigNode* frame, ACD_CSubEntryBase* rec);
+int acmdSubEntryFrameRead(B_FigNode* frame, ACD_CSubEntryBase* rec);
+int acmdSubEntryFrameToAux(B_FigNode* frame);
+B_FigNode* acmdSubEntryFindFrame(int16_t zid, ACD_CSubEntryBase* rec);
+int acmdSubEntryIsRegZum(int16_t zid);
+int acmdSubEntryCheckZum(int16_t zid);
+int acmdSubEntryCheckFrameFigs(int16_t zid, B_FigNode* frame, ACD_CSubEntryBase* rec);
+int acmdIsRegBox(B_FigNode* figure);
+int acmdSubEntryViewRegion(B_FigNode* frame, int view, B_CEntRegion* region);
+int acmdSubEntryViewBasePt(B_FigNode* frame, int view, tagRPT* point);
+// Takes the frames (and, for views 1 to 5, the port figures) out of the drawing's selection.
+int acmdSubEntryDropFrameSel(int16_t zid, int view);
+// Selects the figures lying wholly inside the region in the drawing; 1 when any was selected.
+int acmdSubEntrySelectIn(int16_t zid, const B_CEntRegion& region);
+// Finds the record's library among the registered libraries by its library code and derives
+// its part and attribute files; 0 when the record has no library code.
+int acmdSubEntryResolveLibrary(ACD_CSubEntryBase* rec);
+// Removes the six view entries of the record's code from its part file; 0 when the part file
+// cannot be opened.
+int acmdSubEntryDeleteOld(ACD_CSubEntryBase* rec);
+// Carries a figure by the current planar matrix (a plain figure, a part of the part engine or a
+// placed unit); 0 when done.
+int acmdSubEntryTransformFig(B_FigNode* figure);
+// Appends the figures selected in the drawing to the list; 0 when the selection cannot be read.
+int acmdSubEntryCollectSel(int16_t zid, std::vector<B_FigNode*>* out);
+// Stretches the frame along x and y about the lower left corner of its part area, the figures
+// of each view following the view's base point; 1 done (nothing happens for 0 and 0), 0 when
+// the frame cannot be carried.
+int acmdSubEntryScaleFrame(B_FigNode* frame, double fx, double fy);
+// Copies the figures selected in the source drawing into the frame's view 0, the base point
+// (bx, by) onto the view's base point; the frame grows first where the copies would not fit
+// (100 to spare on each side). 1 done, 0 when the frame has no view 0 or the selection cannot be
+// read. The selection is freed.
+int acmdSubEntryPlaceFigs(int16_t src, B_FigNode* frame, double bx, double by);
+double acmdCoordAngleSave();
+void acmdCoordAngleRestore(double angle);

@@ -1,0 +1,759 @@
+// "ctable": equipment list tables drawn into the drawing.
+//   501  the outlet table ("制気口表"), room by room: the room's name (typed, or taken from a text
+//        of the drawing), its outlets picked in the drawing (Enter ends the picking), the
+//        confirmation of the collected rows and the table form (横 or 縦), then the place of the
+//        table's bottom-left corner; the table is drawn as lines and texts.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ACC_FigNode.h"
+#include "ACC_MainDataGuard.h"
+#include "ACD_LIST2.h"
+#include "ACD_LstUpDn.h"
+#include "ACD_SLst.h"
+#include "ACMDSRCH.h"
+#include "AcmdDriver.h"
+#include "AcmdRouteShared.h"
+#include "Acl_List.h"
+#include "bform.h"
+#include "bsel.h"
+#include "figstore.h"
+#include "forms.h"
+#include "framekit.h"
+#include "stepkit.h"
+#include "agb_list.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\AcmdList");
+
+namespace {
+
+constexpr int32_t kRefuse = 0x8300000;
+constexpr uint32_t kCancel = 0x20000;
+constexpr size_t kRoomMax = 128;
+
+struct OutletState {
+  std::vector<B_FigNode*> collected;   // in pick order
+  int16_t outletZid = 0;
+  std::string room;
+  B_FigNode* roomText = nullptr;
+  ACL_CSeikikoTable* table = nullptr;
+  int format = 0;                      // kept across runs
+  int16_t tableZid = 0;
+  tagRPT origin{0, 0};
+  ACD_CListUpDnDlg* rowPanel = nullptr;
+  tagACL_ListSel sel;
+  BDP_HTEMP preview = 0, highlight = 0;
+};
+OutletState s_out;
+
+const bool kRegistered = [] {
+  lsysRegisterExitProc([] {
+    delete s_out.table;
+    delete s_out.rowPanel;
+    s_out = OutletState{};
+  });
+  return true;
+}();
+
+bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
+int16_t zidOf(B_FigNode* n) {
+  BGB_CZum* z = n ? bfigGetNodeZum(n) : nullptr;
+  return z ? z->zid : 0;
+}
+bool collected(B_FigNode* f) {
+  for (B_FigNode* c : s_out.collected)
+    if (c == f) return true;
+  return false;
+}
+
+void outletsVivid(int mode) {
+  for (B_FigNode* f : s_out.collected)
+    if (alive(f)) bdspVivid(f, mode, 0);
+}
+
+void reselectOutlets() {
+  bselExecSelFreeAll();
+  for (B_FigNode* f : s_out.collected)
+    if (alive(f)) bselExecSelect(zidOf(f), f, 1);
+}
+
+void cancelled() { bgbMsgNotify(63, 0, 0); }
+
+// Kind 0 the table's preview, 1 the highlight of the picked block, 2 both.
+void acmdCtableTempDel(int kind) {
+  if ((kind == 0 || kind == 2) && s_out.preview > 1) bdspTempDel(&s_out.preview);
+  if (kind == 0 || kind == 2) s_out.preview = 0;
+  if ((kind == 1 || kind == 2) && s_out.highlight > 1) bdspTempDel(&s_out.highlight);
+  if (kind == 1 || kind == 2) s_out.highlight = 0;
+}
+
+void acmdCtableCellHighlight(int16_t zid, const B_CFormVctPt& outline) {
+  acmdCtableTempDel(1);
+  if (!zid) return;
+  B_CListForm list;
+  list.Entry(outline);
+  BDP_CTempInf info;
+  info.SetLockColor(0x7f100011);
+  s_out.highlight = bdspTempFig(zid, &info, &list, 0);
+}
+
+void resetSelection() {
+  s_out.sel.row = s_out.sel.column = -1;
+  s_out.sel.Reset();
+}
+
+// 1 create or show, -1 destroy, else only the show state.
+void acmdCtableUpDnPanel(int action, int show) {
+  if (action == -1) {
+    if (s_out.rowPanel) {
+      s_out.rowPanel->DestroyWindow();
+      delete s_out.rowPanel;
+      s_out.rowPanel = nullptr;
+    }
+    return;
+  }
+  if (action == 1 && !s_out.rowPanel) {
+    s_out.rowPanel = new ACD_CListUpDnDlg();
+    s_out.rowPanel->Create(ACD_LISTUPDN_TEMPLATE, bwndGetMainFrame());
+  }
+  if (!s_out.rowPanel) return;
+  s_out.rowPanel->m_table = s_out.table;
+  s_out.rowPanel->ShowWindow(show);
+  if (show != SW_HIDE) accFocusMainWnd();
+}
+
+// ---- the wizard record ---------------------------------------------------------------------------
+
+constexpr int kInputs = 6;
+tagBCD_PromptDef s_prompts[kInputs];
+tagBCD_PickDef s_picks[kInputs];
+tagBCD_InputDef s_inputs[kInputs];
+tagBCD_InputWork s_work[kInputs];
+tagBCD_SelDef s_sel[kInputs];
+tagBCD_InputItem s_items[kInputs];
+
+int acmdCtableOutletFilter(B_FigNode* figure, void*) {
+  if (!alive(figure) || collected(figure)) return 0;
+  if (!s_out.collected.empty() && zidOf(figure) != s_out.outletZid) return 0;
+  tagACD_SeikikoList row;
+  return acdSeikikoRowOf(figure, s_out.room, &row) ? 1 : 0;
+}
+
+int acmdCtableOutletSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  BGB_sCSel.InitSelCnd();
+  BGB_sCSel.SetSelCheckFunc(0, &acmdCtableOutletFilter, 1);
+  if (rec && rec->pickDefs) rec->pickDefs[rec->curInput].flag = 1;
+  return 0;
+}
+
+int acmdCtableOutletSelEnd(tagBCD_IF_Item*, tagBCD_WIZD_Save*) { return 0; }
+
+int acmdCtableRoomTextSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  BGB_sCSel.InitSelCnd();
+  BGB_sCSel.AddSelFigCnd(FIG_KIND_TEXT, 1);
+  if (rec && rec->inputItems) rec->inputItems[rec->curInput].words[0] = 0;
+  return 0;
+}
+
+// The room name of a picked text: trailing blanks off, at most 128 bytes without splitting a
+// double-byte character.
+int acmdCtableRoomTextPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->inputItems) return kRefuse;
+  const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
+  if (!bclbZidExistChk(it.zid) || !alive(it.node) || (it.node->kind & 0xFFFFu) != FIG_KIND_TEXT) return kRefuse;
+  B_CFormString str;
+  if (!bobjGetFormString(it.node, &str)) return kRefuse;
+  std::string t = str.text;
+  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.pop_back();
+  if (t.size() > kRoomMax) {
+    size_t n = 0;
+    while (n < kRoomMax) n += (static_cast<unsigned char>(t[n]) >= 0x81 && static_cast<unsigned char>(t[n]) <= 0x9F) ||
+                                     (static_cast<unsigned char>(t[n]) >= 0xE0 && static_cast<unsigned char>(t[n]) <= 0xFC)
+                                 ? 2
+                                 : 1;
+    t.resize(n > kRoomMax ? kRoomMax - 1 : n);
+  }
+  s_out.room = t;
+  s_out.roomText = it.node;
+  bdspVivid(it.node, 0x10001, 0);
+  return 0;
+}
+
+int acmdCtableOutletRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  const int16_t zid = BGB_sCSys.curZid;
+  tagRPT m;
+  if (!s_out.table || !s_out.table->laidOut || !bclbGetMousePos(&m, zid)) return 0;
+  B_CListForm lines;
+  std::vector<B_CFormString> texts;
+  if (s_out.table->MakeForm(m.x, m.y, &lines, &texts) == 0) brubberDraw(zid, &lines, 0, 0);
+  return 0;
+}
+
+tagBCD_WIZD_Save s_rec = [] {
+  tagBCD_WIZD_Save w{};
+  acmdBindStepRecord(w, acmdSteps_ctable, sizeof(tagBCD_WIZD_Save), s_prompts, s_picks, s_inputs, s_work, s_sel,
+                     s_items);
+  s_prompts[0] = {1, 1, 0, 0, 1, 0x42, 0};
+  s_prompts[1] = {1, 4, 0, 0, 0, 0x43, 0};
+  s_sel[1] = {0x300, &acmdCtableOutletSelCond, nullptr, nullptr, &acmdCtableOutletSelEnd, 0};
+  s_prompts[2] = {1, 1, 0, 0, 1, 0x44, 0};
+  s_prompts[3] = {1, 1, 0, 0, 0x09000201, 0x440A, 0};
+  s_inputs[3].mode = 0x100;
+  s_inputs[3].func1 = &acmdCtableOutletRubber;
+  s_prompts[4] = {1, 4, 0, 0, 0, 0x4455, 0};
+  s_sel[4] = {1, &acmdCtableRoomTextSelCond, &acmdCtableRoomTextPick, nullptr, nullptr, 0};
+  s_prompts[5] = {1, 1, 0, 0, 1, 0x4488, 0};
+  for (int i = 0; i < kInputs; ++i) {
+    s_picks[i] = {1, 0, 0, 1, nullptr, 0, 0};
+    s_inputs[i].head[1] = 1;
+  }
+  return w;
+}();
+
+// ---- the pages ----------------------------------------------------------------------------------
+
+// The room-name page; its end code.
+int roomPage() {
+  ACD_SeiListHeyaDlg dlg(CWnd::FromHandle(bwndGetMainFrame()));
+  dlg.m_room = s_out.room;
+  dlg.m_backAllowed = s_out.collected.empty() ? 0 : 1;
+  const int r = int(dlg.DoModal());
+  if (r == IDOK) s_out.room = dlg.m_room;
+  return r;
+}
+
+enum class PageEnd { Placed, Cancelled, MorePicks, Emptied };
+
+// The confirmation and the table-form pages, from the confirmation.
+PageEnd confirmPages() {
+  for (;;) {
+    int end;
+    {
+      ACD_SeiListDlg dlg(s_out.table, &s_out.collected, s_out.room);
+      end = int(dlg.DoModal());
+    }
+    if (end == IDCANCEL) return PageEnd::Cancelled;
+    if (end == ACD_SLS_EMPTIED) return PageEnd::Emptied;
+    reselectOutlets();
+    if (end == ACD_SLS_ADD) return PageEnd::MorePicks;
+    if (end == ACD_SLS_OTHER_ROOM) {
+      const int r = roomPage();
+      if (r == IDOK) return PageEnd::MorePicks;
+      if (r == IDCANCEL) return PageEnd::Cancelled;
+      continue;   // back: the confirmation again
+    }
+    // 次へ: the table form
+    ACD_SeiListShuDlg form;
+    form.m_kind = s_out.format;
+    const int f = int(form.DoModal());
+    if (f == IDCANCEL) return PageEnd::Cancelled;
+    if (f == ACD_SLS_BACK) continue;
+    s_out.format = form.m_kind;
+    const int16_t zid = s_out.outletZid ? s_out.outletZid : BGB_sCSys.curZid;
+    if (s_out.table->Layout(zid, s_out.format) != 0) return PageEnd::Cancelled;
+    return PageEnd::Placed;
+  }
+}
+
+// The outlets picked since the last confirmation, into the collected list and the table.
+bool takePicks() {
+  void* h = nullptr;
+  if (bselGetSelFigInit(&h, 0, 1, nullptr) != 0) return false;
+  std::vector<B_FigNode*> sel;
+  for (B_FigNode* f = nullptr; bselGetSelFigInf(h, 1, &f, nullptr) == 0;) sel.push_back(f);
+  if (bselGetSelFigEnd(h) != 0) return false;
+  for (B_FigNode* f : sel) {
+    if (collected(f) || !alive(f)) continue;
+    if (!s_out.collected.empty() && zidOf(f) != s_out.outletZid) continue;
+    tagACD_SeikikoList row;
+    if (!acdSeikikoRowOf(f, s_out.room, &row)) continue;
+    if (s_out.collected.empty()) s_out.outletZid = zidOf(f);
+    s_out.collected.push_back(f);
+    s_out.table->Insert(row);
+  }
+  return true;
+}
+
+void dropTemporaries() {
+  if (s_out.tableZid) brubberDraw(s_out.tableZid, nullptr, 0, 0);
+  acmdCtableTempDel(2);
+}
+
+void finish() {
+  if (s_out.outletZid && bgbZidToPtr(s_out.outletZid)) outletsVivid(0x10000);
+  if (alive(s_out.roomText)) bdspVivid(s_out.roomText, 0x10000, 0);
+  acmdCtableUpDnPanel(-1, SW_HIDE);
+  delete s_out.table;
+  s_out.table = nullptr;
+  s_out.collected.clear();
+  s_out.roomText = nullptr;
+  BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+  bselExecSelFreeAll();
+}
+
+int32_t onInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
+  const uint32_t ev = BGB_sParmData.eventWord;
+  const int in = rec->curInput;
+  if (ev & kCancel) {
+    if (in == 4 && alive(s_out.roomText)) bdspVivid(s_out.roomText, 0x10000, 0);
+    if (in == 4) return 0x42000001;
+    if (in == 5) {
+      acmdCtableTempDel(2);
+      resetSelection();
+      acmdCtableUpDnPanel(0, SW_HIDE);
+      return ACMD_ANS_CANCELLED;
+    }
+    cancelled();
+    return ACMD_ANS_CANCELLED;
+  }
+  switch (in) {
+    case 0: {
+      const int r = roomPage();
+      if (r == IDOK) {
+        outletsVivid(0x10001);
+        return ACMD_ANS_TAKEN;
+      }
+      if (r == ACD_SLS_TAKE) return 0xC300004;
+      if (r == IDCANCEL) cancelled();
+      return kRefuse;
+    }
+    case 1: {
+      outletsVivid(0x10000);
+      if (!takePicks()) {
+        bselExecSelFreeAll();
+        return kRefuse;
+      }
+      reselectOutlets();
+      if (s_out.collected.empty()) return kRefuse;
+      switch (confirmPages()) {
+        case PageEnd::Placed: return 0x4C300002;
+        case PageEnd::Cancelled: cancelled(); return kRefuse;
+        case PageEnd::MorePicks: outletsVivid(0x10001); return kRefuse;
+        case PageEnd::Emptied:
+          bselExecSelFreeAll();
+          return 0x482FFFFF;
+      }
+      return kRefuse;
+    }
+    case 3: {
+      if (!(ev & 0x1)) {
+        // Enter without a point: the table form again.
+        ACD_SeiListShuDlg form;
+        form.m_kind = s_out.format;
+        if (form.DoModal() == IDOK) {
+          s_out.format = form.m_kind;
+          s_out.table->Layout(s_out.outletZid ? s_out.outletZid : BGB_sCSys.curZid, s_out.format);
+        }
+        return kRefuse;
+      }
+      s_out.origin = BGB_sParmData.point;
+      s_out.tableZid = item->word1 ? item->word1 : BGB_sCSys.curZid;
+      s_out.sel.x = s_out.origin.x;
+      s_out.sel.y = s_out.origin.y;
+      acmdCtableOutletRedraw(0);
+      // A table of one row has nothing to move.
+      if (s_out.table->rows.size() <= 1) return 0xC300003;
+      acmdCtableUpDnPanel(1, SW_SHOWNOACTIVATE);
+      resetSelection();
+      s_out.rowPanel->SetSelection(nullptr);
+      return 0xC300002;
+    }
+    case 5: {
+      if (!(ev & 0x1)) {
+        acmdCtableUpDnPanel(0, SW_HIDE);
+        return ACMD_ANS_TAKEN;
+      }
+      // A cell of the shown table: the block that moves with it is highlighted and handed to
+      // the row panel.
+      s_out.sel.Reset();
+      B_CFormVctPt outline;
+      if (s_out.table->HitCell(s_out.origin.x, s_out.origin.y, BGB_sParmData.point, &s_out.sel.row, &s_out.sel.column) &&
+          s_out.table->GetMoveRange(s_out.sel) && s_out.table->BlockOutline(s_out.sel, &outline)) {
+        acmdCtableCellHighlight(s_out.tableZid, outline);
+        if (s_out.rowPanel) s_out.rowPanel->SetSelection(&s_out.sel);
+      } else {
+        acmdCtableTempDel(1);
+        resetSelection();
+        if (s_out.rowPanel) s_out.rowPanel->SetSelection(nullptr);
+      }
+      return kRefuse;
+    }
+    case 4:
+      if (alive(s_out.roomText)) bdspVivid(s_out.roomText, 0x10000, 0);
+      return 0x42000001;
+    default: return 0;
+  }
+}
+
+int32_t create() {
+  dropTemporaries();
+  BGB_CZum* zum = bgbZidToPtr(s_out.tableZid);
+  if (s_out.table && zum && zum->firstSheet) {
+    ACC_CMainDataGuard guard(0, 1);
+    s_out.table->CreateFigures(zum->firstSheet, s_out.origin.x, s_out.origin.y);
+  }
+  finish();
+  s_out.table = new ACL_CSeikikoTable();
+  s_out.outletZid = s_out.tableZid = 0;
+  s_out.room.clear();
+  bwndRedrawCmd(BGB_sCSys.curZid);
+  return ACMD_ANS_EXEC;
+}
+
+}  // namespace
+
+int acmdCtableOutletRedraw(int reset) {
+  if (!s_out.tableZid || !s_out.table) return 0;
+  if (reset == 1 && s_out.highlight) {
+    acmdCtableTempDel(1);
+    s_out.sel.Reset();
+  }
+  if (s_out.table->pending) s_out.table->Relayout();
+  B_CListForm lines;
+  std::vector<B_CFormString> texts;
+  if (s_out.table->MakeForm(s_out.origin.x, s_out.origin.y, &lines, &texts) != 0) return 0;
+  acmdCtableTempDel(0);
+  BDP_CTempInf info;
+  info.SetLockColor(0x7f100012);
+  s_out.preview = bdspTempFig(s_out.tableZid, &info, &lines, 0);
+  if (s_out.table->pending) {
+    s_out.sel.row = s_out.table->pendingRow;
+    s_out.sel.column = s_out.table->pendingColumn;
+    B_CFormVctPt outline;
+    if (s_out.table->GetMoveRange(s_out.sel) && s_out.table->BlockOutline(s_out.sel, &outline)) {
+      if (s_out.rowPanel) s_out.rowPanel->SetSelection(&s_out.sel);
+      acmdCtableCellHighlight(s_out.tableZid, outline);
+    } else if (s_out.rowPanel) {
+      s_out.rowPanel->SetSelection(nullptr);
+    }
+    s_out.table->pending = 0;
+  }
+  return 0;
+}
+
+int acmdCtableOutletStep(tagBCD_IF_Item* item) {
+  tagBCD_WIZD_Save* rec = &s_rec;
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (a != 0) return bclbWizdEndTrue(item, rec, a, 0, 0);
+  auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
+  switch (item->counter) {
+    case BCD_PHASE_START:
+      s_out.collected.clear();
+      delete s_out.table;
+      s_out.table = new ACL_CSeikikoTable();
+      BGB_sCSys.cmdBarWord = 1;
+      s_out.outletZid = s_out.tableZid = 0;
+      s_out.room.clear();
+      return end(0x42000021);
+    case BCD_PHASE_INPUT: {
+      const int32_t w = onInput(item, rec);
+      return w ? end(w) : end(create());
+    }
+    case BCD_PHASE_EXEC: return end(create());
+    case BCD_PHASE_END:
+      dropTemporaries();
+      finish();
+      return end(ACMD_ANS_END);
+    case BCD_PHASE_SUSPEND:
+      dropTemporaries();
+      return end(ACMD_ANS_SUSPEND);
+    case BCD_PHASE_RESUME:
+      for (B_FigNode* f : s_out.collected) {
+        if (!alive(f)) {
+          if (bmsgSet(0x500900F2, 0, nullptr, 0)) bmsgDispMsgBox(0);
+          cancelled();
+          break;
+        }
+      }
+      return end(ACMD_ANS_RESUME);
+    default: return 0;
+  }
+}
+
+// ---- step 502: the fixture table ---------------------------------------------------------------
+
+namespace {
+
+struct FixtureState {
+  ACL_CKiguTable* table = nullptr;
+  ACD_LIST2* panel = nullptr;
+  RECT panelRect{-1, 0, 0, 0};   // kept across runs
+  int16_t tableZid = 0;
+  tagRPT origin{0, 0};
+  tagACL_ListSel sel;
+};
+FixtureState s_fix;
+
+const bool kFixRegistered = [] {
+  lsysRegisterExitProc([] {
+    delete s_fix.table;
+    delete s_fix.panel;
+    s_fix = FixtureState{};
+  });
+  return true;
+}();
+
+int acmdCtableFixtureFilter(B_FigNode* figure, void*) { return acdCtableIsFixture(figure) ? 1 : 0; }
+
+int acmdCtableFixtureSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  BGB_sCSel.OverLapDefSelCnd();
+  BGB_sCSel.InitSelCnd();
+  BGB_sCSel.AddSelFigCnd(FIG_KIND_COMPONENT, 1);
+  BGB_sCSel.SetSelCheckFunc(0, &acmdCtableFixtureFilter, 1);
+  if (rec && rec->pickDefs) rec->pickDefs[rec->curInput].flag = 1;
+  return 0;
+}
+
+int acmdCtableFixtureSelEnd(tagBCD_IF_Item*, tagBCD_WIZD_Save*) { return 0; }
+
+bool fixtureCounts(int counts[4]) {
+  if (!s_fix.panel || !s_fix.panel->HasWindow()) {
+    tagAGB_List list;
+    agbGetListData(&list);
+    counts[0] = list.counts[24];
+    counts[1] = list.counts[21];
+    counts[2] = list.counts[22];
+    counts[3] = list.counts[23];
+    return true;
+  }
+  if (s_fix.panel->Validate() == -1) return false;
+  s_fix.panel->Counts(counts);
+  return true;
+}
+
+int acmdCtableFixtureRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  const int16_t zid = BGB_sCSys.curZid;
+  tagRPT m;
+  int counts[4];
+  if (!s_fix.table || s_fix.table->rows.empty() || !bclbGetMousePos(&m, zid)) return 0;
+  // Counts the panel refuses show nothing.
+  if ((s_fix.panel && !s_fix.panel->CountsValid()) || !fixtureCounts(counts) || s_fix.table->Layout(zid, counts) != 0) return 0;
+  B_CListForm lines;
+  std::vector<B_CFormString> texts;
+  if (s_fix.table->MakeForm(m.x, m.y, &lines, &texts) == 0) brubberDraw(zid, &lines, 0, 0);
+  return 0;
+}
+
+constexpr int kFixInputs = 3;
+tagBCD_PromptDef s_fxPrompts[kFixInputs];
+tagBCD_PickDef s_fxPicks[kFixInputs];
+tagBCD_InputDef s_fxInputs[kFixInputs];
+tagBCD_InputWork s_fxWork[kFixInputs];
+tagBCD_SelDef s_fxSel[kFixInputs];
+tagBCD_InputItem s_fxItems[kFixInputs];
+
+tagBCD_WIZD_Save s_fxRec = [] {
+  tagBCD_WIZD_Save w{};
+  acmdBindStepRecord(w, acmdSteps_ctable, sizeof(tagBCD_WIZD_Save), s_fxPrompts, s_fxPicks, s_fxInputs, s_fxWork,
+                     s_fxSel, s_fxItems);
+  s_fxPrompts[0] = {1, 4, 0, 0, 0, 0x43, 0};
+  s_fxSel[0] = {0x300, &acmdCtableFixtureSelCond, nullptr, nullptr, &acmdCtableFixtureSelEnd, 0};
+  s_fxPrompts[1] = {1, 1, 0, 0, 0x09000201, 0x4206, 0};
+  s_fxInputs[1].mode = 0x100;
+  s_fxInputs[1].func1 = &acmdCtableFixtureRubber;
+  s_fxPrompts[2] = {1, 1, 0, 0, 1, 0x4488, 0};
+  for (int i = 0; i < kFixInputs; ++i) {
+    s_fxPicks[i] = {1, 0, 0, 1, nullptr, 0, 0};
+    s_fxInputs[i].head[1] = 1;
+  }
+  return w;
+}();
+
+void dropPanel() {
+  if (!s_fix.panel) return;
+  if (s_fix.panel->HasWindow()) s_fix.panelRect = s_fix.panel->WindowRect();
+  s_fix.panel->DestroyWindow();
+  delete s_fix.panel;
+  s_fix.panel = nullptr;
+}
+
+void fixtureFinish() {
+  if (s_fix.tableZid) brubberDraw(s_fix.tableZid, nullptr, 0, 0);
+  acmdCtableTempDel(2);
+  delete s_fix.table;
+  s_fix.table = nullptr;
+  dropPanel();
+  BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+  bselExecSelFreeAll();
+}
+
+// The fixtures of the selection into the table's rows (the other figures leave the selection);
+// the number of fixtures, -1 when the selection cannot be read.
+int gatherFixtures() {
+  void* h = nullptr;
+  if (bselGetSelFigInit(&h, 0, 1, nullptr) != 0) return -1;
+  std::vector<B_FigNode*> sel, fixtures;
+  for (B_FigNode* f = nullptr; bselGetSelFigInf(h, 1, &f, nullptr) == 0;) sel.push_back(f);
+  if (bselGetSelFigEnd(h) != 0) {
+    bselExecSelFreeAll();
+    return -1;
+  }
+  for (B_FigNode* f : sel) {
+    if (acdCtableIsFixture(f)) fixtures.push_back(f);
+    else bselExecSelect(zidOf(f), f, 0);
+  }
+  s_fix.table->Gather(fixtures);
+  return int(fixtures.size());
+}
+
+int32_t fixtureCreate() {
+  if (s_fix.tableZid) brubberDraw(s_fix.tableZid, nullptr, 0, 0);
+  acmdCtableTempDel(2);
+  tagAGB_List list;
+  int counts[4];
+  BGB_CZum* zum = bgbZidToPtr(s_fix.tableZid);
+  if (s_fix.table && zum && zum->firstSheet && fixtureCounts(counts) &&
+      s_fix.table->Layout(s_fix.tableZid, counts) == 0) {
+    {
+      ACC_CMainDataGuard guard(0, 1);
+      s_fix.table->CreateFigures(zum->firstSheet, s_fix.origin.x, s_fix.origin.y);
+    }
+    // The next table starts with these column widths.
+    agbGetListData(&list);
+    list.counts[24] = counts[0];
+    list.counts[21] = counts[1];
+    list.counts[22] = counts[2];
+    list.counts[23] = counts[3];
+    agbSetListData(list);
+  }
+  fixtureFinish();
+  s_fix.table = new ACL_CKiguTable();
+  s_fix.tableZid = 0;
+  bwndRedrawCmd(BGB_sCSys.curZid);
+  return ACMD_ANS_EXEC;
+}
+
+void showPanel() {
+  if (!s_fix.panel) {
+    tagAGB_List list;
+    agbGetListData(&list);
+    s_fix.panel = new ACD_LIST2();
+    s_fix.panel->m_class = list.counts[24];
+    s_fix.panel->m_name = list.counts[21];
+    s_fix.panel->m_count = list.counts[22];
+    s_fix.panel->m_remarks = list.counts[23];
+    s_fix.panel->SetRectPtr(&s_fix.panelRect);
+    s_fix.panel->Create(ACD_LIST2_TEMPLATE, bwndGetMainFrame());
+  }
+  s_fix.panel->m_table = s_fix.table;
+  s_fix.panel->ShowWindow(SW_SHOWNOACTIVATE);
+  BGB_sCSys.cmdBarWord = 1;
+  accFocusMainWnd();
+}
+
+int32_t fixtureInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
+  const uint32_t ev = BGB_sParmData.eventWord;
+  if (rec->curInput == 0) {
+    if (ev & kCancel) return ACMD_ANS_CANCELLED;
+    const int n = gatherFixtures();
+    if (n <= 0) return kRefuse;
+    showPanel();
+    return ACMD_ANS_TAKEN;
+  }
+  if (ev & kCancel) {
+    if (s_fix.tableZid) brubberDraw(s_fix.tableZid, nullptr, 0, 0);
+    acmdCtableTempDel(2);
+    if (s_fix.table) s_fix.table->rows.clear();
+    if (s_fix.panel) s_fix.panel->ShowWindow(SW_HIDE);
+    bselExecSelFreeAll();
+    return ACMD_ANS_CANCELLED;
+  }
+  int counts[4];
+  if (rec->curInput == 1) {
+    if (!(ev & 0x1) || !fixtureCounts(counts)) return kRefuse;
+    s_fix.origin = BGB_sParmData.point;
+    s_fix.tableZid = item->word1 ? item->word1 : BGB_sCSys.curZid;
+    s_fix.sel.x = s_fix.origin.x;
+    s_fix.sel.y = s_fix.origin.y;
+    acmdCtableFixtureRedraw(0);
+    if (s_fix.table->rows.size() <= 1) return 0xC300002;
+    s_fix.sel.row = s_fix.sel.column = -1;
+    s_fix.sel.Reset();
+    if (s_fix.panel) s_fix.panel->SetSelection(nullptr);
+    return ACMD_ANS_TAKEN;
+  }
+  // Row moves: a point on a cell picks the block that moves with it; Enter draws the table.
+  if (!(ev & 0x1)) return fixtureCounts(counts) ? ACMD_ANS_TAKEN : kRefuse;
+  s_fix.sel.Reset();
+  B_CFormVctPt outline;
+  if (s_fix.table->HitCell(s_fix.origin.x, s_fix.origin.y, BGB_sParmData.point, &s_fix.sel.row, &s_fix.sel.column) &&
+      s_fix.table->GetMoveRange(s_fix.sel) && s_fix.table->BlockOutline(s_fix.sel, &outline)) {
+    acmdCtableCellHighlight(s_fix.tableZid, outline);
+    if (s_fix.panel) s_fix.panel->SetSelection(&s_fix.sel);
+  } else {
+    acmdCtableTempDel(1);
+    s_fix.sel.row = s_fix.sel.column = -1;
+    s_fix.sel.Reset();
+    if (s_fix.panel) s_fix.panel->SetSelection(nullptr);
+  }
+  return kRefuse;
+}
+
+}  // namespace
+
+int acmdCtableFixtureRedraw(int reset) {
+  if (!s_fix.tableZid || !s_fix.table) return 0;
+  if (reset == 1 && s_out.highlight) {
+    acmdCtableTempDel(1);
+    s_fix.sel.Reset();
+  }
+  int counts[4];
+  if (!fixtureCounts(counts) || s_fix.table->Layout(s_fix.tableZid, counts) != 0) return 0;
+  B_CListForm lines;
+  std::vector<B_CFormString> texts;
+  if (s_fix.table->MakeForm(s_fix.origin.x, s_fix.origin.y, &lines, &texts) != 0) return 0;
+  acmdCtableTempDel(0);
+  BDP_CTempInf info;
+  info.SetLockColor(0x7f100012);
+  s_out.preview = bdspTempFig(s_fix.tableZid, &info, &lines, 0);
+  if (s_fix.table->pending) {
+    s_fix.sel.row = s_fix.table->pendingRow;
+    s_fix.sel.column = s_fix.table->pendingColumn;
+    B_CFormVctPt outline;
+    if (s_fix.table->GetMoveRange(s_fix.sel) && s_fix.table->BlockOutline(s_fix.sel, &outline)) {
+      if (s_fix.panel) s_fix.panel->SetSelection(&s_fix.sel);
+      acmdCtableCellHighlight(s_fix.tableZid, outline);
+    } else if (s_fix.panel) {
+      s_fix.panel->SetSelection(nullptr);
+    }
+    s_fix.table->pending = 0;
+  }
+  return 0;
+}
+
+int acmdCtableFixtureStep(tagBCD_IF_Item* item) {
+  tagBCD_WIZD_Save* rec = &s_fxRec;
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (a != 0) return bclbWizdEndTrue(item, rec, a, 0, 0);
+  auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
+  switch (item->counter) {
+    case BCD_PHASE_START:
+      delete s_fix.table;
+      s_fix.table = new ACL_CKiguTable();
+      s_fix.tableZid = 0;
+      BGB_sCSys.cmdBarWord = 1;
+      return end(ACMD_ANS_START);
+    case BCD_PHASE_INPUT:
+      if (rec->curInput >= kFixInputs) return end(fixtureCreate());
+      return end(fixtureInput(item, rec));
+    case BCD_PHASE_EXEC: return end(fixtureCreate());
+    case BCD_PHASE_END:
+      fixtureFinish();
+      return end(ACMD_ANS_END);
+    case BCD_PHASE_SUSPEND:
+      if (s_fix.tableZid) brubberDraw(s_fix.tableZid, nullptr, 0, 0);
+      if (s_fix.panel) s_fix.panel->ShowWindow(SW_HIDE);
+      return end(ACMD_ANS_SUSPEND);
+    case BCD_PHASE_RESUME:
+      if (s_fix.panel && s_fix.table && s_fix.table->Refresh()) showPanel();
+      return end(ACMD_ANS_RESUME);
+    default: return 0;
+  }
+}
+
+ACMD_STEP(ctable, 501, acmdCtableOutletStep);
+ACMD_STEP(ctable, 502, acmdCtableFixtureStep);
+ACMD_STEP_SOURCE(ctable);

@@ -1,0 +1,104 @@
+// The outlet placement panel of "akiki" (captionless, in the command bar): air outlets laid out
+// in rows and columns over the picked area so that the area's total air volume (area x ceiling
+// height x air changes) is shared by the outlets, each at most its standard air volume;
+// previewed while the panel is open and placed, with their boxes, when the step ends.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "adl_dialog.h"
+#include "geomtypes.h"
+
+struct B_FigNode;
+
+constexpr int ACD_AKK2_TEMPLATE = 4259;
+enum : int {
+  IDC_AKK2_ROWS = 1339,
+  IDC_AKK2_COLS = 1340,
+  IDC_AKK2_COUNT = 1341,
+  IDC_AKK2_CEILING = 1354,
+  IDC_AKK2_TOTAL_AIR = 1707,
+  IDC_AKK2_AIR_EACH = 1708,
+  IDC_AKK2_AREA = 1347,
+  IDC_AKK2_UNIT = 1710,
+  IDC_AKK2_TOTAL_UNIT = 1711,
+  IDC_AKK2_METHOD = 1333,
+  IDC_AKK2_KIND = 1337,
+  IDC_AKK2_SIZE = 2043,
+  IDC_AKK2_BOX = 1342,
+};
+
+// One size of an outlet kind: its name, default box (L, W, H), maximum and standard air volume
+// per outlet (m³/h; per ㎡ of face for the free-size kinds) and the host model index.
+struct tagACD_AkiOutletSize {
+  std::string name;
+  int32_t boxL, boxW, boxH;
+  int32_t maxAir, stdAir;
+  int32_t model;
+};
+// One outlet kind: its name, part-code pattern, host outlet kind, size mode (0 neck size, 1 line
+// size, 3 free size), the size shown first and its sizes.
+struct tagACD_AkiOutletKind {
+  const char* name;
+  const char* pattern;
+  uint8_t hostKind;
+  uint8_t sizeMode;
+  int16_t showSize;
+  std::vector<tagACD_AkiOutletSize> sizes;
+};
+const std::vector<tagACD_AkiOutletKind>& acdAkiOutletKinds();
+// The part code of an outlet of a kind and size, with its box variant when `box` is set.
+std::string acdAkiOutletCode(const tagACD_AkiOutletKind& kind, int size, bool box);
+
+class ACD_AKK2 : public ADL_CDialog {
+ public:
+  ACD_AKK2();
+  ~ACD_AKK2() override;
+
+  void SetArea(double x1, double y1, double x2, double y2, double angle);
+  int TakeValues();
+  // Bit 0 erases the preview; 0x10 or 0x20 previews the layout.
+  void PreviewLayout(int flags);
+  // 0x10 or 0x20: places the outlets (and their boxes).
+  void PlaceLayout(int flags);
+  BOOL DestroyWindow() override;
+  uint32_t StdAirPerOutlet() const;
+  uint32_t MaxAirPerOutlet() const;
+
+  uint32_t m_nRows = 0, m_nCols = 0, m_nCount = 0, m_nMinCount = 0;
+  int32_t m_nMethod = 0;
+  double m_dCeiling = 0, m_dCeilingAtOpen = 0, m_dArea = 0, m_dAirChanges = 10;
+  uint32_t m_nTotalAir = 0;
+  int16_t m_nKind = 0, m_nSize = 0, m_nBoxMode = 1;
+  int32_t m_nFreeL = 400, m_nFreeW = 300;
+  uint8_t m_bBoxBottomSet = 0;
+  double m_dBoxBottom = 0;
+  int16_t m_bShowInfo = 0, m_bShowBoxSize = 1;
+  uint8_t m_bUnitCMH = 0;
+  double m_dAngle = 0, m_dMinX = 1e50, m_dMinY = 1e50, m_dMaxX = -1e50, m_dMaxY = -1e50;
+  double m_dAreaW = 0, m_dAreaH = 0;
+  double m_dOutletAngle = 0;
+  int16_t m_zid = 0;
+  std::vector<B_FigNode*> m_placed;
+
+ protected:
+  BOOL OnInitDialog() override;
+  bool OnCtlNotify(int id, int code, intptr_t arg) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  bool Relayout();
+  bool RecountLayout();
+  void FillSizeList();
+  void SelectSize();
+  void CheckAirEach(int id);
+  void ShowValues();
+  void ShowCount(const char* format);
+  void ComputeTotal();
+  // The cells of the layout in drawing coordinates.
+  std::vector<tagRPT> Cells() const;
+
+  uint8_t m_bCheckArmed = 0;
+  bool m_busy = false;
+};

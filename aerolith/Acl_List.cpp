@@ -1,0 +1,524 @@
+// The outlet table: rows merged by key and kept together by room, the grid of the horizontal and
+// the vertical form with the column widths of the host's list settings, and its lines (each
+// shared edge drawn once, runs of one edge joined) and texts.
+#include "Acl_List.h"
+
+#include <algorithm>
+
+#include "agb_list.h"
+#include "codekit.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "zco_compattr.h"
+
+void ACL_CSeikikoTable::Insert(const tagACD_SeikikoList& row) {
+  for (tagACD_SeikikoList& r : rows) {
+    if (r.key != row.key) continue;
+    r.outlets.insert(r.outlets.end(), row.outlets.begin(), row.outlets.end());
+    r.boxes.insert(r.boxes.end(), row.boxes.begin(), row.boxes.end());
+    return;
+  }
+  size_t at = rows.size();
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].room == row.room) at = i + 1;
+  rows.insert(rows.begin() + std::ptrdiff_t(at), row);
+  laidOut = false;
+}
+
+void ACL_CListTable::Init(int16_t zid, int rowsN, int cols) {
+  m_zid = zid;
+  BGB_CZum* zum = bgbZidToPtr(zid);
+  m_scale = zum && zum->scaleDen > 0 ? zum->scaleDen : 1.0;
+  nRows = rowsN;
+  nCols = cols;
+  m_cells.assign(size_t(rowsN * cols), ACL_Cell{});
+  m_rowMap.assign(size_t(rowsN), -1);
+  m_colW.assign(size_t(cols), 2 * m_margin * m_scale);
+  m_rowH.assign(size_t(rowsN), (m_textH + 2 * m_margin) * m_scale);
+}
+
+void ACL_CListTable::SetColumnWidth(int c, int chars) {
+  const int n = std::max(1, chars);
+  m_colW[size_t(c)] = (2 * m_margin + n * m_textW + (n - 1) * m_spacing) * m_scale;
+}
+
+void ACL_CListTable::Merge(int r0, int c0, int r1, int c1) {
+  for (int r = r0; r <= r1; ++r)
+    for (int c = c0; c <= c1; ++c) {
+      ACL_Cell& cell = At(r, c);
+      if (c > c0) cell.sides[0] = false;
+      if (c < c1) cell.sides[2] = false;
+      if (r > r0) cell.sides[1] = false;
+      if (r < r1) cell.sides[3] = false;
+      if (r != r0 || c != c0) {
+        cell.rowSpan = cell.colSpan = -1;
+        cell.text.clear();
+      }
+    }
+  At(r0, c0).rowSpan = r1 - r0 + 1;
+  At(r0, c0).colSpan = c1 - c0 + 1;
+}
+
+int ACL_CSeikikoTable::Layout(int16_t zid, int format) {
+  laidOut = false;
+  if (rows.empty()) return -1;
+  BGB_CZum* zum = bgbZidToPtr(zid);
+  tagAGB_List list;
+  agbGetListData(&list);
+  ZGB_CShoki* sh = zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
+  const char* unit = sh && sh->general.flowUnitStyle ? "CMH" : "m^U3/h";
+  const int n = int(rows.size());
+  if (format == ACL_TABLE_HORIZONTAL) {
+    Init(zid, n + 1, 6);
+    for (int c = 0; c < 6; ++c) SetColumnWidth(c, list.counts[c]);
+    const char* heads[6] = {"室名", "用途", "名称・形式", "寸法", "風量", "個数"};
+    for (int c = 0; c < 6; ++c) {
+      At(0, c).text = heads[c];
+      At(0, c).base = 2;
+    }
+    At(0, 4).text = std::string("風量(") + unit + ")";
+    std::string room;
+    for (int i = 0; i < n; ++i) {
+      const tagACD_SeikikoList& r = rows[size_t(i)];
+      m_rowMap[size_t(i + 1)] = i;
+      if (r.room != room) At(i + 1, 0).text = r.room;
+      room = r.room;
+      At(i + 1, 1).text = r.usage;
+      At(i + 1, 2).text = r.type.empty() ? r.name : r.name + " " + r.type;
+      At(i + 1, 3).text = r.size;
+      At(i + 1, 4).text = r.air;
+      At(i + 1, 4).base = 3;
+      At(i + 1, 5).text = std::to_string(r.Count());
+      At(i + 1, 5).base = 3;
+    }
+  } else if (format == ACL_TABLE_VERTICAL) {
+    int groups = 1;
+    for (int i = 1; i < n; ++i)
+      if (rows[size_t(i)].room != rows[size_t(i - 1)].room) ++groups;
+    Init(zid, 2 * n + 2 * groups - 1, 3);
+    const int R = list.counts[7], U = list.counts[8], N = list.counts[9], S = list.counts[10], V = list.counts[11],
+              K = list.counts[12];
+    int c0 = std::max(U, N), c1 = std::max(S, V);
+    if (R > c0 + c1 + K) {
+      const int d = R - (c0 + c1 + K);
+      c0 += d / 2 + d % 2;
+      c1 += d / 2;
+    }
+    SetColumnWidth(0, c0);
+    SetColumnWidth(1, c1);
+    SetColumnWidth(2, K);
+    Merge(0, 0, 0, 2);
+    At(0, 0).text = rows[0].room;
+    At(0, 0).base = 2;
+    m_rowMap[0] = 0;
+    std::string room = rows[0].room;
+    int j = 1;
+    for (int i = 0; i < n; ++i) {
+      const tagACD_SeikikoList& r = rows[size_t(i)];
+      if (r.room != room) {
+        // a separator row without vertical lines, then the room's title
+        for (int c = 0; c < 3; ++c) At(j, c).sides[0] = At(j, c).sides[2] = false;
+        Merge(j + 1, 0, j + 1, 2);
+        At(j + 1, 0).text = r.room;
+        At(j + 1, 0).base = 2;
+        m_rowMap[size_t(j + 1)] = i;
+        j += 2;
+        room = r.room;
+      }
+      m_rowMap[size_t(j)] = m_rowMap[size_t(j + 1)] = i;
+      At(j, 0).text = r.name == "アネモ" ? r.type : (r.type.empty() ? r.name : r.name + " " + r.type);
+      At(j, 0).sides[2] = false;
+      At(j, 1).text = r.size;
+      At(j, 1).base = 3;
+      At(j, 1).sides[0] = false;
+      Merge(j, 2, j + 1, 2);
+      At(j, 2).text = std::to_string(r.Count());
+      At(j, 2).base = 9;
+      At(j + 1, 0).text = r.usage;
+      At(j + 1, 0).sides[2] = false;
+      At(j + 1, 1).text = r.air.empty() ? "" : r.air + unit;
+      At(j + 1, 1).base = 3;
+      At(j + 1, 1).sides[0] = false;
+      j += 2;
+    }
+  } else {
+    return -1;
+  }
+  m_format = format;
+  laidOut = true;
+  return 0;
+}
+
+// ---- row moves ------------------------------------------------------------------------------------
+
+int ACL_CListTable::RowRange(tagACL_ListSel& sel, int first) const {
+  if (!laidOut || sel.row < 0 || sel.column < 0) return 0;
+  sel.Reset();
+  const int r = sel.row, c = sel.column, n = Records();
+  const int m = RecordOfRow(r);
+  if (m < 0 || m >= n) return 0;
+  const std::string& key = KeyOf(m);
+  // [f, l]: the grid rows of the picked record's group
+  int f = m, l = m;
+  while (f > 0 && KeyOf(f - 1) == key) --f;
+  while (l < n - 1 && KeyOf(l + 1) == key) ++l;
+  f += first;
+  l += first;
+  const int lastRow = n - 1 + first;
+  if (c == 0) {
+    if (f == first && l == lastRow) return 0;
+    sel.canUp = f != first;
+    sel.canDown = l != lastRow;
+    sel.group = 1;
+    sel.firstRow = f;
+    sel.lastRow = l;
+    sel.firstColumn = 0;
+  } else {
+    if (f == l) return 0;
+    sel.canUp = f != r;
+    sel.canDown = l != r;
+    sel.firstRow = sel.lastRow = r;
+    sel.firstColumn = 1;
+  }
+  sel.lastColumn = nCols - 1;
+  return sel.canUp || sel.canDown ? 1 : 0;
+}
+
+int ACL_CSeikikoTable::GetMoveRange(tagACL_ListSel& sel) const {
+  if (m_format == ACL_TABLE_HORIZONTAL) return RowRange(sel, 1);
+  if (!laidOut || sel.row < 0 || sel.column < 0) return 0;
+  sel.Reset();
+  const int r = sel.row, n = int(rows.size());
+  const int m = RecordOfRow(r);
+  if (m < 0 || m >= n) return 0;
+  const std::string& room = rows[size_t(m)].room;
+  {
+    // the rows of the room: its title to its last outlet row
+    int f = r, l = r;
+    auto sameRoom = [&](int row) {
+      const int rec = RecordOfRow(row);
+      return rec >= 0 && rows[size_t(rec)].room == room;
+    };
+    while (f > 0 && sameRoom(f - 1)) --f;
+    while (l < nRows - 1 && sameRoom(l + 1)) ++l;
+    const bool title = At(r, 0).colSpan == nCols;
+    if (title) {
+      if (f == 0 && l == nRows - 1) return 0;
+      sel.canUp = f != 0;
+      sel.canDown = l != nRows - 1;
+      sel.group = 1;
+      sel.firstRow = f;
+      sel.lastRow = l;
+    } else {
+      if (l == f + 2) return 0;
+      sel.canUp = r != f + 1 && r != f + 2;
+      sel.canDown = r != l && r != l - 1;
+      if (RecordOfRow(r + 1) == m && At(r + 1, 0).colSpan != nCols && (r - f) % 2 == 1) {
+        sel.firstRow = r;
+        sel.lastRow = r + 1;
+      } else if (RecordOfRow(r - 1) == m) {
+        sel.firstRow = r - 1;
+        sel.lastRow = r;
+      } else {
+        return 0;
+      }
+    }
+    sel.firstColumn = 0;
+    sel.lastColumn = nCols - 1;
+  }
+  return sel.canUp || sel.canDown ? 1 : 0;
+}
+
+void ACL_CSeikikoTable::MoveRecord(int from, int to) {
+  tagACD_SeikikoList moved = rows[size_t(from)];
+  rows.erase(rows.begin() + from);
+  rows.insert(rows.begin() + to, moved);
+}
+
+void ACL_CKiguTable::MoveRecord(int from, int to) {
+  tagACL_KiguListItem moved = rows[size_t(from)];
+  rows.erase(rows.begin() + from);
+  rows.insert(rows.begin() + to, moved);
+}
+
+namespace {
+
+// The first and the last grid row that show a record.
+int firstRowOf(const ACL_CListTable& t, int record) {
+  for (int r = 0; r < t.nRows; ++r)
+    if (t.RecordOfRow(r) == record) return r;
+  return -1;
+}
+int lastRowOf(const ACL_CListTable& t, int record) {
+  for (int r = t.nRows - 1; r >= 0; --r)
+    if (t.RecordOfRow(r) == record) return r;
+  return -1;
+}
+
+}  // namespace
+
+int ACL_CListTable::MoveUp(const tagACL_ListSel& sel) {
+  if (!sel.canUp) return 0;
+  const int a = RecordOfRow(sel.firstRow), z = RecordOfRow(sel.lastRow);
+  if (a < 1 || z < a) return 0;
+  if (sel.group) {
+    int s = a - 1;
+    while (s > 0 && KeyOf(s - 1) == KeyOf(a - 1)) --s;
+    pendingRow = firstRowOf(*this, s);
+    for (int k = 0; k < z - a + 1; ++k) MoveRecord(z, s);
+  } else {
+    if (KeyOf(a - 1) != KeyOf(a)) return 0;
+    pendingRow = firstRowOf(*this, a - 1) + (sel.lastRow - sel.firstRow);
+    MoveRecord(a, a - 1);
+  }
+  pendingColumn = sel.column;
+  pending = 1;
+  return 1;
+}
+
+int ACL_CListTable::MoveDown(const tagACL_ListSel& sel) {
+  if (!sel.canDown) return 0;
+  const int n = Records();
+  const int a = RecordOfRow(sel.firstRow), z = RecordOfRow(sel.lastRow);
+  if (a < 0 || z < a || z >= n - 1) return 0;
+  if (sel.group) {
+    int t = z + 1;
+    while (t < n && KeyOf(t) == KeyOf(z + 1)) ++t;
+    pendingRow = sel.firstRow + (lastRowOf(*this, t - 1) - sel.lastRow);
+    for (int k = 0; k < z - a + 1; ++k) MoveRecord(a, t - 1);
+  } else {
+    if (KeyOf(a + 1) != KeyOf(a)) return 0;
+    pendingRow = sel.firstRow + (lastRowOf(*this, a + 1) - sel.lastRow);
+    MoveRecord(a, a + 1);
+  }
+  pendingColumn = sel.column;
+  pending = 1;
+  return 1;
+}
+
+// Whether the edge on that side of cell (r, c) is drawn: by the cell itself or by the neighbour
+// sharing it (a covered cell draws nothing of its own).
+bool ACL_CListTable::SideOn(int r, int c, int side) const {
+  auto own = [this](int rr, int cc, int s) {
+    if (rr < 0 || cc < 0 || rr >= nRows || cc >= nCols) return false;
+    return At(rr, cc).sides[s];
+  };
+  switch (side) {
+    case 0: return own(r, c, 0) || own(r, c - 1, 2);
+    case 1: return own(r, c, 1) || own(r - 1, c, 3);
+    case 2: return own(r, c, 2) || own(r, c + 1, 0);
+    default: return own(r, c, 3) || own(r + 1, c, 1);
+  }
+}
+
+void ACL_CListTable::Edges(double x, double y, std::vector<double>* xs, std::vector<double>* ys) const {
+  double height = 0;
+  for (double h : m_rowH) height += h;
+  xs->assign(size_t(nCols + 1), x);
+  ys->assign(size_t(nRows + 1), y + height);
+  for (int c = 0; c < nCols; ++c) (*xs)[size_t(c + 1)] = (*xs)[size_t(c)] + m_colW[size_t(c)];
+  for (int r = 0; r < nRows; ++r) (*ys)[size_t(r + 1)] = (*ys)[size_t(r)] - m_rowH[size_t(r)];
+}
+
+int ACL_CListTable::HitCell(double x, double y, const tagRPT& at, int* row, int* column) const {
+  *row = *column = -1;
+  if (!laidOut) return 0;
+  std::vector<double> xs, ys;
+  Edges(x, y, &xs, &ys);
+  for (int r = 0; r < nRows; ++r) {
+    for (int c = 0; c < nCols; ++c) {
+      const ACL_Cell& cell = At(r, c);
+      if (cell.rowSpan < 0) continue;
+      const int r1 = r + cell.rowSpan - 1, c1 = c + cell.colSpan - 1;
+      if (at.x >= xs[size_t(c)] && at.x <= xs[size_t(c1 + 1)] && at.y <= ys[size_t(r)] && at.y >= ys[size_t(r1 + 1)]) {
+        *row = r;
+        *column = c;
+        return 1;
+      }
+    }
+  }
+  return 0;
+}
+
+bool ACL_CListTable::BlockOutline(const tagACL_ListSel& sel, B_CFormVctPt* outline) const {
+  if (!laidOut || sel.firstRow < 0 || sel.firstColumn < 0) return false;
+  std::vector<double> xs, ys;
+  Edges(sel.x, sel.y, &xs, &ys);
+  const int r1 = sel.lastRow < 0 ? sel.firstRow : sel.lastRow, c1 = sel.lastColumn < 0 ? sel.firstColumn : sel.lastColumn;
+  const double x0 = xs[size_t(sel.firstColumn)], x1 = xs[size_t(c1 + 1)], y0 = ys[size_t(sel.firstRow)],
+               y1 = ys[size_t(r1 + 1)];
+  outline->SetDefault(56);
+  for (const tagRPT3& p : {tagRPT3{x0, y0, 0}, tagRPT3{x1, y0, 0}, tagRPT3{x1, y1, 0}, tagRPT3{x0, y1, 0}, tagRPT3{x0, y0, 0}})
+    outline->Add(p);
+  return true;
+}
+
+int ACL_CListTable::MakeForm(double x, double y, B_CListForm* lines, std::vector<B_CFormString>* texts) const {
+  if (!laidOut) return -1;
+  BGB_CZum* zum = bgbZidToPtr(m_zid);
+  std::vector<double> xs, ys;
+  Edges(x, y, &xs, &ys);
+  auto line = [&](double x1, double y1, double x2, double y2) {
+    B_CFormVctPt f;
+    f.SetDefault(16);
+    if (zum) f.SetCurrent(16, zum, 1);
+    f.Add(tagRPT3{x1, y1, 0});
+    f.Add(tagRPT3{x2, y2, 0});
+    lines->Entry(f);
+  };
+  // Vertical edges: each column edge walked down, runs of drawn edges joined.
+  for (int k = 0; k <= nCols; ++k) {
+    int start = -1;
+    for (int r = 0; r <= nRows; ++r) {
+      const bool on = r < nRows && (k < nCols ? SideOn(r, k, 0) : SideOn(r, k - 1, 2));
+      if (on && start < 0) start = r;
+      if (!on && start >= 0) {
+        line(xs[size_t(k)], ys[size_t(start)], xs[size_t(k)], ys[size_t(r)]);
+        start = -1;
+      }
+    }
+  }
+  for (int k = 0; k <= nRows; ++k) {
+    int start = -1;
+    for (int c = 0; c <= nCols; ++c) {
+      const bool on = c < nCols && (k < nRows ? SideOn(k, c, 1) : SideOn(k - 1, c, 3));
+      if (on && start < 0) start = c;
+      if (!on && start >= 0) {
+        line(xs[size_t(start)], ys[size_t(k)], xs[size_t(c)], ys[size_t(k)]);
+        start = -1;
+      }
+    }
+  }
+  for (int r = 0; r < nRows; ++r) {
+    for (int c = 0; c < nCols; ++c) {
+      const ACL_Cell& cell = At(r, c);
+      if (cell.rowSpan < 0 || cell.text.empty()) continue;
+      const int r1 = r + cell.rowSpan - 1, c1 = c + cell.colSpan - 1;
+      B_CFormString s(cell.text);
+      if (zum) s.attr.SetCurrent(112, zum, 1);
+      s.str.height = m_textH;
+      s.str.width = m_textW;
+      s.str.spacing = m_spacing;
+      s.str.y = (ys[size_t(r)] + ys[size_t(r1 + 1)]) / 2;
+      uint32_t align = BSTR_ALIGN_MIDDLE;
+      if (cell.base == 2) {
+        s.str.x = (xs[size_t(c)] + xs[size_t(c1 + 1)]) / 2;
+        align |= BSTR_ALIGN_CENTRE;
+      } else if (cell.base == 3 || cell.base == 9) {
+        s.str.x = xs[size_t(c1 + 1)] - m_margin * m_scale;
+        align |= BSTR_ALIGN_RIGHT;
+      } else {
+        s.str.x = xs[size_t(c)] + m_margin * m_scale;
+      }
+      s.str.flags = (s.str.flags & ~(BSTR_ALIGN_CENTRE | BSTR_ALIGN_RIGHT | BSTR_ALIGN_TOP | BSTR_ALIGN_MIDDLE)) | align;
+      texts->push_back(s);
+    }
+  }
+  return 0;
+}
+
+int ACL_CListTable::CreateFigures(BGB_CSheet* sheet, double x, double y) const {
+  B_CListForm lines;
+  std::vector<B_CFormString> texts;
+  if (!sheet || MakeForm(x, y, &lines, &texts) != 0) return -1;
+  int made = 0;
+  for (B_CListForm::Node* n = lines.GetFirstNode(); n; n = lines.GetNextNode(n))
+    if (bobjCreate(sheet, n->form->kind, 5, n->form, 1)) ++made;
+  for (B_CFormString& s : texts)
+    if (bobjCreate(sheet, FIG_KIND_TEXT, 5, &s, 1)) ++made;
+  return made;
+}
+
+// ---- the fixture table ----------------------------------------------------------------------------
+
+bool acdCtableIsFixture(B_FigNode* figure) {
+  if (!figure || bfigIsAlive(figure) != 1 || (figure->kind & 0xFFFFu) != FIG_KIND_COMPONENT) return false;
+  const uint32_t sub = bfigHandleID(figure) >> 16;
+  return sub == 5 || sub == 0;
+}
+
+namespace {
+
+bool keyLess(const tagACL_KiguListItem& a, const tagACL_KiguListItem& b) {
+  const int c = a.classification.compare(b.classification);
+  return c < 0 || (c == 0 && a.name.compare(b.name) < 0);
+}
+
+std::string fullWidthDigits(int v) {
+  static const char* const kDigits[10] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+  std::string out;
+  for (char ch : std::to_string(v)) out += ch >= '0' && ch <= '9' ? kDigits[ch - '0'] : std::string(1, ch);
+  return out;
+}
+
+}  // namespace
+
+void ACL_CKiguTable::Gather(const std::vector<B_FigNode*>& fixtures) {
+  std::vector<tagACL_KiguListItem> classified, other;
+  for (B_FigNode* f : fixtures) {
+    if (!acdCtableIsFixture(f)) continue;
+    tagACL_KiguListItem row;
+    row.nodes.push_back(f);
+    char name[ZCO_NAME_BYTES] = {0};
+    if (bobjSend(f, ZCO_MSG_NAME_GET, name) == 0) row.name = name;
+    ZCO_CompClass cls{};
+    if (bobjSend(f, ZCO_MSG_CLASS_GET, &cls) == 0)
+      row.classification = cls.small[0] ? cls.small : cls.middle[0] ? cls.middle : cls.large;
+    std::vector<tagACL_KiguListItem>& into = row.classification.empty() ? other : classified;
+    bool merged = false;
+    for (tagACL_KiguListItem& r : into) {
+      if (r.classification == row.classification && r.name == row.name) {
+        ++r.count;
+        r.nodes.push_back(f);
+        merged = true;
+        break;
+      }
+    }
+    if (!merged) into.push_back(row);
+  }
+  std::stable_sort(classified.begin(), classified.end(), keyLess);
+  std::stable_sort(other.begin(), other.end(), keyLess);
+  rows = classified;
+  rows.insert(rows.end(), other.begin(), other.end());
+  laidOut = false;
+}
+
+int ACL_CKiguTable::Layout(int16_t zid, const int counts[4]) {
+  laidOut = false;
+  if (rows.empty()) return -1;
+  const int n = int(rows.size());
+  Init(zid, n + 2, 4);
+  for (int c = 0; c < 4; ++c) SetColumnWidth(c, counts[c]);
+  Merge(0, 0, 0, 3);
+  At(0, 0).text = "衛生器具表";
+  const char* heads[4] = {"分類", "器具名称", "個数", "備考"};
+  for (int c = 0; c < 4; ++c) {
+    At(1, c).text = heads[c];
+    At(1, c).base = 2;
+  }
+  for (int k = 0; k < n; ++k) {
+    const tagACL_KiguListItem& r = rows[size_t(k)];
+    m_rowMap[size_t(k + 2)] = k;
+    if (k == 0 || r.classification != rows[size_t(k - 1)].classification)
+      At(k + 2, 0).text = r.classification.empty() ? "その他の部品" : r.classification;
+    At(k + 2, 1).text = r.name;
+    At(k + 2, 2).text = fullWidthDigits(r.count);
+    At(k + 2, 2).base = 3;
+  }
+  laidOut = true;
+  return 0;
+}
+
+bool ACL_CKiguTable::Refresh() {
+  for (auto it = rows.begin(); it != rows.end();) {
+    std::vector<B_FigNode*> keep;
+    for (B_FigNode* f : it->nodes)
+      if (f && bfigIsAlive(f) == 1) keep.push_back(f);
+    it->nodes = keep;
+    it->count = int(keep.size());
+    if (it->count == 0) it = rows.erase(it);
+    else ++it;
+  }
+  laidOut = false;
+  return !rows.empty();
+}

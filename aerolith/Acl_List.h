@@ -1,0 +1,162 @@
+// The outlet table ("制気口表") of "ctable": its rows (outlets of one kind and size in one room,
+// with their count), the grid of cells it lays out in the horizontal or vertical form, and the
+// lines and texts of the laid-out grid placed at an origin.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "bform.h"
+#include "forms.h"
+
+struct B_FigNode;
+struct BGB_CSheet;
+
+// One row of the outlet table.
+struct tagACD_SeikikoList {
+  std::string key;            // room, name, type and size: rows of one key are merged
+  std::string room;
+  int32_t usageIndex = 128;   // usage row of the drawing's settings, 128 when none was found
+  std::string usage, name, type, size, air, box;
+  std::vector<B_FigNode*> outlets;   // the picked outlets the row counts
+  std::vector<B_FigNode*> boxes;     // outlets counted through their box, and box rows
+  int Count() const { return int(outlets.size() + boxes.size()); }
+};
+
+// The table forms.
+enum : int { ACL_TABLE_HORIZONTAL = 0, ACL_TABLE_VERTICAL = 1, ACL_TABLE_INDIVIDUAL = 2 };
+
+// One cell of the grid: its text and its place in the cell (base position 1 left, 2 centre,
+// 3 and 9 right), the sides it draws (left, top, right, bottom) and its merge span (a covered
+// cell has spans -1).
+struct ACL_Cell {
+  std::string text;
+  int base = 1;
+  bool sides[4] = {true, true, true, true};
+  int rowSpan = 1, colSpan = 1;
+};
+
+// A picked cell of a shown table and the block of rows that can move with it.
+struct tagACL_ListSel {
+  int row = -1, column = -1;
+  int firstRow = -1, firstColumn = -1, lastRow = -1, lastColumn = -1;
+  double x = 0, y = 0;   // the table's bottom-left corner
+  int canUp = 0, canDown = 0;
+  int group = 0;         // 1 a whole room or classification, 0 one row
+  // The block and the flags cleared; the picked cell stays.
+  void Reset() {
+    firstRow = firstColumn = lastRow = lastColumn = -1;
+    canUp = canDown = group = 0;
+  }
+};
+
+// The grid of a list table: cells laid out in rows and columns of the drawing's text size, and its
+// lines and texts placed at an origin.
+class ACL_CListTable {
+ public:
+  virtual ~ACL_CListTable() = default;
+  // The lines and texts of the laid-out grid with its bottom-left corner at (x, y); 0, or -1
+  // before the table is laid out.
+  int MakeForm(double x, double y, B_CListForm* lines, std::vector<B_CFormString>* texts) const;
+  // The table's figures in the sheet; the number made, -1 before the table is laid out.
+  int CreateFigures(BGB_CSheet* sheet, double x, double y) const;
+  // The cell under a point of the table placed at (x, y) (a merged cell by its whole span): 1 and
+  // the cell's row and column, else 0 and -1.
+  int HitCell(double x, double y, const tagRPT& at, int* row, int* column) const;
+  // The outline of the block of `sel` in the table placed at (sel.x, sel.y); false without one.
+  bool BlockOutline(const tagACL_ListSel& sel, B_CFormVctPt* outline) const;
+  // The text of a cell (empty for a covered cell or one outside the grid).
+  std::string TextAt(int r, int c) const {
+    return r >= 0 && c >= 0 && r < nRows && c < nCols ? At(r, c).text : std::string();
+  }
+  // The record a grid row shows, -1 for a heading or separator row.
+  int RecordOfRow(int r) const { return r >= 0 && r < int(m_rowMap.size()) ? m_rowMap[size_t(r)] : -1; }
+  // The block one place up or down (a group before or after the group next to it, a row within
+  // its group); 1 when it moved, with the pending cell set.
+  int MoveUp(const tagACL_ListSel& sel);
+  int MoveDown(const tagACL_ListSel& sel);
+
+  bool laidOut = false;
+  int nRows = 0, nCols = 0;
+  // After a move: the cell that shows the moved block again, until the caller has shown it.
+  int pendingRow = -1, pendingColumn = -1, pending = 0;
+
+ protected:
+  void Edges(double x, double y, std::vector<double>* xs, std::vector<double>* ys) const;
+  // The records behind the rows: their number, the key of their group (room or classification)
+  // and a record taken out and put in again at another place.
+  virtual int Records() const = 0;
+  virtual const std::string& KeyOf(int record) const = 0;
+  virtual void MoveRecord(int from, int to) = 0;
+  // The move range of a table of one row per record whose records start at grid row `first`,
+  // the group picked in column 0.
+  int RowRange(tagACL_ListSel& sel, int first) const;
+  ACL_Cell& At(int r, int c) { return m_cells[size_t(r * nCols + c)]; }
+  const ACL_Cell& At(int r, int c) const { return m_cells[size_t(r * nCols + c)]; }
+  // An empty grid for the drawing: every cell with its four sides.
+  void Init(int16_t zid, int rows, int cols);
+  void Merge(int r0, int c0, int r1, int c1);
+  void SetColumnWidth(int c, int chars);
+  bool SideOn(int r, int c, int side) const;
+
+  std::vector<ACL_Cell> m_cells;
+  std::vector<int> m_rowMap;
+  std::vector<double> m_colW, m_rowH;
+  double m_scale = 1, m_textH = 3.5, m_textW = 3.5, m_spacing = 0, m_margin = 1;
+  int16_t m_zid = 0;
+};
+
+class ACL_CSeikikoTable : public ACL_CListTable {
+ public:
+  // Adds a row to the rows of its room (after the room's last row), or counts the figures into
+  // the row of the same key.
+  void Insert(const tagACD_SeikikoList& row);
+  // Lays the grid out for the drawing in a form; 0, or -1 for an empty table or a form that is
+  // not built.
+  int Layout(int16_t zid, int format);
+  // Lays the table out again in its last form (after a move).
+  int Relayout() { return Layout(m_zid, m_format); }
+  // The block that moves with the picked cell of `sel` and whether it can move; 1 when it can.
+  int GetMoveRange(tagACL_ListSel& sel) const;
+
+  std::vector<tagACD_SeikikoList> rows;
+
+ protected:
+  int Records() const override { return int(rows.size()); }
+  const std::string& KeyOf(int record) const override { return rows[size_t(record)].room; }
+  void MoveRecord(int from, int to) override;
+
+ private:
+  int m_format = 0;
+};
+
+// One row of the fixture table: fixtures of one classification and name, with their count.
+struct tagACL_KiguListItem {
+  std::string classification, name, remarks;
+  int count = 1;
+  std::vector<B_FigNode*> nodes;
+};
+
+// The sanitary fixture table ("衛生器具表").
+class ACL_CKiguTable : public ACL_CListTable {
+ public:
+  // Rows grouped by classification and name: the classified rows first, each group in the
+  // order of its key, then the rows without classification.
+  void Gather(const std::vector<B_FigNode*>& fixtures);
+  // Lays the grid out with the column counts (classification, name, count, remarks in full-width
+  // characters); 0, or -1 without rows.
+  int Layout(int16_t zid, const int counts[4]);
+  // Drops figures that are gone, and rows left without figures; true when rows remain.
+  bool Refresh();
+  int GetMoveRange(tagACL_ListSel& sel) const { return RowRange(sel, 2); }
+
+  std::vector<tagACL_KiguListItem> rows;
+
+ protected:
+  int Records() const override { return int(rows.size()); }
+  const std::string& KeyOf(int record) const override { return rows[size_t(record)].classification; }
+  void MoveRecord(int from, int to) override;
+};
+
+// Whether a figure counts as a fixture (a part figure of sub-kind 5 or 0).
+bool acdCtableIsFixture(B_FigNode* figure);

@@ -1,0 +1,55 @@
+// The joint-piece re-composer of the part engine: a joint piece of a run (a straight or an
+// eccentric pipe joint) made again in place with another part code, and the shift of the route
+// joined at one of its ends.
+//
+// The points are the piece's first end, its base and its second end as the placement of a joint
+// piece hands them: each moved back by half the first leg (base to first end). The composer
+// takes them forward again by that half leg, so that the piece is made with its first end, base
+// and second end where the placement put them; the sizes, usage and attributes stay the
+// piece's own. The request word says what is asked (ZFG_REJU_PREVIEW: the outline only,
+// ZFG_REJU_CREATE: the change); the drawing representation is 1 single line, 2 double line.
+#pragma once
+#include <cstdint>
+#include "forms.h"
+#include "geomtypes.h"
+
+struct B_FigNode;
+struct BGB_CSheet;
+struct ZGB_CShoki;
+
+constexpr int32_t ZFG_REJU_CREATE = 4096;
+constexpr int32_t ZFG_REJU_PREVIEW = 4097;
+
+class ZFG_CBziRejuCompose {
+ public:
+  ZFG_CBziRejuCompose(uint32_t kind, BGB_CSheet* sheet, ZGB_CShoki* shoki);
+  ~ZFG_CBziRejuCompose();
+  ZFG_CBziRejuCompose(const ZFG_CBziRejuCompose&) = delete;
+  ZFG_CBziRejuCompose& operator=(const ZFG_CBziRejuCompose&) = delete;
+
+  // Outlines the piece as it would be made; 0 when outlined (GetFig then gives the figures),
+  // non-zero when the code is unknown or the engine cannot make the piece there.
+  int PreBziCreate(B_FigNode* piece, const char* code, const tagRPT3& first, const tagRPT3& base,
+                   const tagRPT3& second, uint8_t tanFuku, int32_t request);
+  // Appends the figures of the last outline to the list; non-zero when there were any.
+  int GetFig(B_CListForm* list);
+  // Makes the piece again (it keeps its figure number); the piece, or null when refused (the
+  // piece unchanged). Ends that moved let go of their partners; ends that stayed are joined
+  // again where they meet.
+  B_FigNode* BziCreate(B_FigNode* piece, const char* code, const tagRPT3& first, const tagRPT3& base,
+                       const tagRPT3& second, uint8_t tanFuku, int32_t request);
+
+ private:
+  uint32_t m_kind;
+  BGB_CSheet* m_sheet;
+  ZGB_CShoki* m_shoki;
+  B_CListForm m_figs;
+};
+
+// Moves a member and the route joined beyond it by (newPt - oldPt): every member reached from
+// it through its joints, except through `fixed` (the piece the route hangs on, or null). With
+// `rejoin` set the moved members are joined again where their ends meet (`fixed` among them).
+// 1 when moved; 0, and nothing moved, for a dead member, a route that holds a placed unit or
+// leads back to `fixed` other than through the member's own joint to it.
+int zfigVectShiftWithRoute(B_FigNode* member, const tagRPT3* newPt, const tagRPT3* oldPt, int rejoin,
+                           B_FigNode* fixed);

@@ -1,0 +1,110 @@
+// The joint-piece re-composer and the route shift (zfg_rejucompose.h).
+#include "zfg_rejucompose.h"
+#include <algorithm>
+#include <string>
+#include <vector>
+#include <cctype>
+#include "figstore.h"
+#include "zbzi.h"
+#include "partengine.h"
+#include "figstore_internal.h"
+#include "fittingkit_internal.h"
+#include "partengine_internal.h"
+
+namespace {
+
+using hs::fit::PartInput;
+using hs::fit::PartState;
+
+tagRPT3 plus(const tagRPT3& a, const tagRPT3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+tagRPT3 minus(const tagRPT3& a, const tagRPT3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+
+// The input of the piece made again: its own input with the code, the points taken forward by
+// half the first leg and the representation. False for a piece the engine did not make or an
+// unknown code.
+bool inputOf(B_FigNode* piece, const char* code, const tagRPT3& first, const tagRPT3& base, const tagRPT3& second,
+             uint8_t tanFuku, PartInput* in) {
+  const PartState* st = piece && bfigIsAlive(piece) ? hs::fit::partOf(piece) : nullptr;
+  if (!st || !code || !*code) return false;
+  tagZ_BziSrchData row{};
+  if (!hs::parts::lookup(code, &row)) return false;
+  const tagRPT3 h{(first.x - base.x) / 2, (first.y - base.y) / 2, (first.z - base.z) / 2};
+  *in = st->in;
+  in->code = code;
+  for (char& c : in->code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  in->pts = {plus(base, h), plus(first, h), plus(second, h)};
+  in->segCount = 2;
+  if (tanFuku == 1) in->drawStyle = 1;
+  else if (tanFuku == 2) in->drawStyle = 2;
+  return true;
+}
+
+}  // namespace
+
+ZFG_CBziRejuCompose::ZFG_CBziRejuCompose(uint32_t kind, BGB_CSheet* sheet, ZGB_CShoki* shoki)
+    : m_kind(kind), m_sheet(sheet), m_shoki(shoki) {}
+
+ZFG_CBziRejuCompose::~ZFG_CBziRejuCompose() { m_figs.DelAll(); }
+
+int ZFG_CBziRejuCompose::PreBziCreate(B_FigNode* piece, const char* code, const tagRPT3& first, const tagRPT3& base,
+                                      const tagRPT3& second, uint8_t tanFuku, int32_t) {
+  m_figs.DelAll();
+  PartInput in;
+  if (!inputOf(piece, code, first, base, second, tanFuku, &in)) return FIG_MSG_REFUSED;
+  PartState st;
+  if (!hs::fit::build(in, &st, nullptr)) return FIG_MSG_REFUSED;
+  for (const hs::fit::PartForm& f : st.outline) {
+    auto* form = new B_CFormVctPt();
+    form->kind = f.kind;
+    for (const tagRPT3& p : f.pts) form->Add(p);
+    m_figs.Entry(form);
+  }
+  return 0;
+}
+
+int ZFG_CBziRejuCompose::GetFig(B_CListForm* list) {
+  if (!list || m_figs.GetEntryNum() == 0) return 0;
+  *list += m_figs;
+  return 1;
+}
+
+B_FigNode* ZFG_CBziRejuCompose::BziCreate(B_FigNode* piece, const char* code, const tagRPT3& first,
+                                          const tagRPT3& base, const tagRPT3& second, uint8_t tanFuku, int32_t) {
+  PartInput in;
+  if (!inputOf(piece, code, first, base, second, tanFuku, &in)) return nullptr;
+  if (!hs::fit::rebuild(piece, in)) return nullptr;
+  zfigSetBziSetugoInfo(piece, 0, 0, nullptr, nullptr);
+  return piece;
+}
+
+int zfigVectShiftWithRoute(B_FigNode* member, const tagRPT3* newPt, const tagRPT3* oldPt, int rejoin,
+                           B_FigNode* fixed) {
+  if (!member || !bfigIsAlive(member) || !newPt || !oldPt || !hs::fit::partOf(member)) return 0;
+  std::vector<B_FigNode*> seen{member}, todo{member};
+  while (!todo.empty()) {
+    B_FigNode* n = todo.back();
+    todo.pop_back();
+    if ((n->kind & 0xFFFF) == FIG_KIND_COMPONENT) return 0;
+    Z_CBziComn part(n);
+    for (int i = 0; i < part.GetConnectNum(); ++i) {
+      B_FigNode* o = part.GetConnectNode(i);
+      if (!o || !bfigIsAlive(o)) continue;
+      if (o == fixed) {
+        // The route may hang on the fixed piece by the member's own joint only.
+        if (n != member) return 0;
+        continue;
+      }
+      if (std::find(seen.begin(), seen.end(), o) != seen.end()) continue;
+      seen.push_back(o);
+      todo.push_back(o);
+    }
+  }
+  tagRPT3 d = minus(*newPt, *oldPt);
+  for (B_FigNode* n : seen)
+    if (bobjSend(n, FIT_MSG_MOVE_PART, &d) != 0) return 0;
+  if (rejoin) {
+    for (B_FigNode* n : seen) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+    if (fixed && bfigIsAlive(fixed)) zfigSetBziSetugoInfo(fixed, 0, 0, nullptr, nullptr);
+  }
+  return 1;
+}

@@ -1,0 +1,133 @@
+// The outlet and fixture tables of "ctable": the horizontal and vertical forms laid out from
+// their rows, the blocks that move with a picked cell and the moves themselves.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Acl_List.h"
+
+namespace {
+
+tagACD_SeikikoList row(const std::string& room, const std::string& type, int count) {
+  tagACD_SeikikoList r;
+  r.room = room;
+  r.name = "アネモ";
+  r.type = type;
+  r.size = "#20";
+  r.key = room + "/" + type;
+  for (int i = 0; i < count; ++i) r.outlets.push_back(nullptr);
+  return r;
+}
+
+TEST(CtableTable, HorizontalRoomShownOnItsFirstRow) {
+  ACL_CSeikikoTable t;
+  for (const char* room : {"", "", "A", "A", "B"}) t.rows.push_back(row(room, std::string("C-2") + room, 1));
+  t.rows[1].type = "E-2";
+  t.rows[3].type = "P-C";
+  ASSERT_EQ(t.Layout(0, ACL_TABLE_HORIZONTAL), 0);
+  EXPECT_EQ(t.nRows, 6);
+  EXPECT_EQ(t.nCols, 6);
+  const char* rooms[6] = {"室名", "", "", "A", "", "B"};
+  for (int r = 0; r < 6; ++r) EXPECT_EQ(t.TextAt(r, 0), rooms[r]) << r;
+  EXPECT_EQ(t.TextAt(0, 4), "風量(m^U3/h)");
+  EXPECT_EQ(t.TextAt(3, 2), "アネモ C-2A");
+  EXPECT_EQ(t.TextAt(5, 5), "1");
+}
+
+TEST(CtableTable, VerticalRowsPerRoomAndOutlet) {
+  ACL_CSeikikoTable t;
+  t.rows = {row("A", "C-2", 2), row("A", "P-C", 1), row("B", "E-2", 4)};
+  ASSERT_EQ(t.Layout(0, ACL_TABLE_VERTICAL), 0);
+  // title, two outlets of two rows, separator, title, one outlet of two rows
+  EXPECT_EQ(t.nRows, 2 * 3 + 2 * 2 - 1);
+  EXPECT_EQ(t.nCols, 3);
+  const int records[9] = {0, 0, 0, 1, 1, -1, 2, 2, 2};
+  for (int r = 0; r < 9; ++r) EXPECT_EQ(t.RecordOfRow(r), records[r]) << r;
+  EXPECT_EQ(t.TextAt(0, 0), "A");
+  EXPECT_EQ(t.TextAt(1, 0), "C-2");   // an "アネモ" shows its type alone
+  EXPECT_EQ(t.TextAt(1, 2), "2");
+  EXPECT_EQ(t.TextAt(6, 0), "B");
+  EXPECT_EQ(t.TextAt(7, 2), "4");
+}
+
+TEST(CtableTable, MoveRangesAndMoves) {
+  ACL_CSeikikoTable t;
+  t.rows = {row("A", "C-2", 1), row("A", "P-C", 1), row("B", "E-2", 1)};
+  ASSERT_EQ(t.Layout(0, ACL_TABLE_HORIZONTAL), 0);
+  struct Case {
+    int row, column;
+    int result, canUp, canDown, group, first, last;
+  };
+  const Case cases[] = {
+      {1, 0, 1, 0, 1, 1, 1, 2},    // room A: the first room moves only down
+      {3, 0, 1, 1, 0, 1, 3, 3},    // room B: only up
+      {1, 2, 1, 0, 1, 0, 1, 1},    // the first row of A: down within its room
+      {2, 3, 1, 1, 0, 0, 2, 2},    // the second: up
+      {3, 2, 0, 0, 0, 0, -1, -1},  // the only row of B cannot move
+      {0, 1, 0, 0, 0, 0, -1, -1},  // the heading
+  };
+  for (const Case& c : cases) {
+    tagACL_ListSel sel;
+    sel.row = c.row;
+    sel.column = c.column;
+    EXPECT_EQ(t.GetMoveRange(sel), c.result) << c.row << "," << c.column;
+    EXPECT_EQ(sel.canUp, c.canUp) << c.row << "," << c.column;
+    EXPECT_EQ(sel.canDown, c.canDown) << c.row << "," << c.column;
+    EXPECT_EQ(sel.group, c.group) << c.row << "," << c.column;
+    EXPECT_EQ(sel.firstRow, c.first) << c.row << "," << c.column;
+    EXPECT_EQ(sel.lastRow, c.last) << c.row << "," << c.column;
+  }
+  tagACL_ListSel sel;
+  sel.row = 3;
+  sel.column = 0;
+  ASSERT_EQ(t.GetMoveRange(sel), 1);
+  ASSERT_EQ(t.MoveUp(sel), 1);
+  EXPECT_EQ(t.pendingRow, 1);
+  EXPECT_EQ(t.rows[0].room, "B");
+  EXPECT_EQ(t.rows[1].type, "C-2");
+  EXPECT_EQ(t.rows[2].type, "P-C");
+  // Laid out again, the moved room is picked at the pending cell: first now, it moves only down.
+  ASSERT_EQ(t.Relayout(), 0);
+  tagACL_ListSel again;
+  again.row = t.pendingRow;
+  again.column = 0;
+  EXPECT_EQ(t.GetMoveRange(again), 1);
+  EXPECT_EQ(again.canUp, 0);
+  EXPECT_EQ(again.canDown, 1);
+  EXPECT_EQ(t.MoveUp(again), 0);
+}
+
+TEST(CtableTable, FixtureRowsAndCountsInFullWidth) {
+  ACL_CKiguTable t;
+  for (auto [cls, name, count] : {std::tuple{"", "便器", 12}, std::tuple{"X", "洗面器", 1}, std::tuple{"X", "手洗器", 2}}) {
+    tagACL_KiguListItem r;
+    r.classification = cls;
+    r.name = name;
+    r.count = count;
+    t.rows.push_back(r);
+  }
+  const int counts[4] = {16, 16, 3, 10};
+  ASSERT_EQ(t.Layout(0, counts), 0);
+  EXPECT_EQ(t.nRows, 5);
+  EXPECT_EQ(t.TextAt(0, 0), "衛生器具表");
+  EXPECT_EQ(t.TextAt(1, 1), "器具名称");
+  EXPECT_EQ(t.TextAt(2, 0), "その他の部品");
+  EXPECT_EQ(t.TextAt(2, 2), "１２");
+  EXPECT_EQ(t.TextAt(3, 0), "X");
+  EXPECT_EQ(t.TextAt(4, 0), "");
+  tagACL_ListSel sel;
+  sel.row = 3;
+  sel.column = 0;
+  ASSERT_EQ(t.GetMoveRange(sel), 1);
+  EXPECT_EQ(sel.canUp, 1);
+  EXPECT_EQ(sel.canDown, 0);
+  EXPECT_EQ(sel.firstRow, 3);
+  EXPECT_EQ(sel.lastRow, 4);
+  EXPECT_EQ(t.MoveUp(sel), 1);
+  EXPECT_EQ(t.rows[0].name, "洗面器");
+  EXPECT_EQ(t.rows[1].name, "手洗器");
+  EXPECT_EQ(t.rows[2].name, "便器");
+}
+
+}  // namespace

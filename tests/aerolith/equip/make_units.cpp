@@ -1,0 +1,37 @@
+// Writes the data folder of the "akiki" sessions: the equipment component file "ASS00001.NCP"
+// with the ceiling cassette units (840 x 840 four-way, 840 x 460 two-way heat-pump multi units,
+// 600 x 600 and 900 x 500 fan-coil units and their large forms), the "C2" outlets of every neck
+// size with and without box, a line outlet and the 100 x 100 x 100 boxes the placement scales.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "parts_library.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: make_units DIR\n");
+    return 2;
+  }
+  const std::string dir = argv[1];
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+  std::filesystem::create_directories(dir, ec);
+  std::vector<std::string> codes;
+  std::vector<parts_library::Box> boxes = {
+      {"A06D3%M_P_IN_4CS", -420, -420, 420, 420, 250},  {"A06D2%M_P_IN_2CS", -420, -230, 420, 230, 250},
+      {"A06D3%M_P_IN_4CS_BIG", -470, -470, 470, 470, 300}, {"A06D2%M_P_IN_2CS_BIG", -470, -260, 470, 260, 300},
+      {"A0629%F_C_UNIT_4SQ", -300, -300, 300, 300, 250}, {"A0629%F_C_UNIT_2SQ", -450, -250, 450, 250, 250},
+      {"A0629%F_C_UNIT_4SQ_B", -350, -350, 350, 350, 300}, {"A0629%F_C_UNIT_2SQ_B", -500, -280, 500, 280, 300},
+      {"A0W10%BOX_BASE", -50, -50, 50, 50, 100},          {"A0W10%BLCL_BOX", -50, -50, 50, 50, 100},
+      {"A0W15%DSNTBLEZ0_S_1000", -500, -25, 500, 25, 50},
+  };
+  for (int i = 0; i < 8; ++i) {
+    codes.push_back("A0W11%DSNTANEM01_00" + std::to_string(i + 1));
+    codes.push_back("A0W11%DSNTANEMB1_00" + std::to_string(i + 1));
+  }
+  for (const std::string& c : codes) boxes.push_back({c.c_str(), -150, -150, 150, 150, 50});
+  parts_library::writeComponents(dir + "/ASS00001.NCP", boxes, {});
+  return 0;
+}

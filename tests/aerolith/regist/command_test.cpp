@@ -1,0 +1,374 @@
+// "subentry" through the host's session engine with the built module loaded as the host loads
+// it, on a copy of the example data: the working drawing with its register box, the figures
+// drawn by "route" into the views registered as the part's views, the library's rows read back,
+// the part placed again with "subset", and the refusals and cancels that leave the library as it
+// was. The expected places come from the register box's views (view 0 about (1500, 5000), view 3
+// about (5000, 1500)) and the points the sessions give.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dao/jet.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "hostapp.h"
+#include "host_test.h"
+#include "session.h"
+#include "temp_folder.h"
+#include "figstore_internal.h"
+#include "bsel.h"
+#include "propkit.h"
+#include "forms.h"
+#include "zco_figoutline.h"
+
+namespace {
+
+using nlohmann::json;
+
+std::string utf8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
+
+// The registration dialog: code, name, and a new library "登録部品" of classification ② with
+// the class 空調機器/送風機・空調機/空調機.
+const std::string kNewLibrary = reinterpret_cast<const char*>(
+    u8"dialog 4244 set 1005 \"fcu01\"\n"
+    u8"dialog 4244 set 1006 \"ファンコイル\"\n"
+    u8"dialog 4244 press 1808\n"
+    u8"dialog 4101 set 1017 \"新規\"\n"
+    u8"dialog 4104 set 1001 \"登録部品\"\n"
+    u8"dialog 4104 ok\n"
+    u8"dialog 4101 set 3041 \"分類②\"\n"
+    u8"dialog 4101 set 2007 \"空調機器/送風機・空調機/空調機\"\n"
+    u8"dialog 4101 ok\n");
+const char* const kStart = "run subentry 501\nkey enter\nkey escape\n";
+// A duct along x in view 0 and one in view 3.
+const char* const kDraw =
+    "run route\npoint 500 5000\npoint 2500 5000\nkey escape\nkey escape\n"
+    "run route\npoint 3900 1200\npoint 6000 1200\nkey escape\nkey escape\n";
+
+class SubEntryCommand : public HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    ASSERT_FALSE(folder.path.empty());
+    std::filesystem::copy(HS_EXAMPLE_DATA, folder.path, std::filesystem::copy_options::recursive);
+    // The classification master ① is the same as ② here.
+    std::filesystem::copy_file(folder.path + "/AcmpCl01.mst", folder.path + "/AcmpClas.mst");
+    session = std::make_unique<hs::app::Session>();
+    session->setDataDir(folder.path);
+  }
+  void TearDown() override {
+    session.reset();
+    HostTest::TearDown();
+  }
+  bool run(const std::string& text) {
+    std::ostringstream err;
+    const bool ok = session->runText("subentry", "load aerolith\n" + text, err);
+    EXPECT_TRUE(ok) << err.str();
+    return ok;
+  }
+  std::string file(const char* name) const { return folder.path + "/" + name; }
+  // The rows of a table of a library file, the columns joined by "|".
+  std::vector<std::string> rows(const std::string& path, const char* table, const std::vector<const char*>& cols) {
+    std::vector<std::string> out;
+    if (!std::filesystem::exists(path)) return out;
+    hs::dao::Database db;
+    db.open(path, true);
+    if (!db.hasTable(table)) return out;
+    hs::dao::Recordset r(db);
+    r.open(dbOpenSnapshot, std::string("[") + table + "]", 0);
+    for (; !r.isEOF(); r.moveNext()) {
+      std::string line;
+      for (const char* c : cols) line += (line.empty() ? "" : "|") + r.getField(c).asText();
+      out.push_back(line);
+    }
+    return out;
+  }
+  std::vector<std::string> keyed() {
+    std::vector<std::string> out;
+    for (const hs::Event& e : hs::events())
+      if (e.kind == "keyed") {
+        char b[16];
+        std::snprintf(b, sizeof b, "0x%08X", unsigned(e.code));
+        out.push_back(b);
+      }
+    return out;
+  }
+  static json drawing() { return json::parse(hs::fig::drawingJson()); }
+  TempFolder folder{"hs_subentry"};
+  std::unique_ptr<hs::app::Session> session;
+};
+
+TEST_F(SubEntryCommand, TheWorkingDrawingHoldsTheRegisterBoxWithTheRecord) {
+  ASSERT_TRUE(run(kNewLibrary + "dialog 4244 ok\n" + kStart));
+  const json d = drawing();
+  // The working drawing is a new drawing, the current one, at 1:100.
+  ASSERT_NE(hs::fig::currentDrawing()->zid, 1);
+  EXPECT_EQ(hs::fig::currentDrawing()->zumenName, std::string("図面") + std::to_string(hs::fig::currentDrawing()->zid) + "[部品登録]");
+  EXPECT_EQ(hs::fig::currentDrawing()->scaleDen, 100);
+  ASSERT_EQ(d["figures"].size(), 1u);
+  const json& frame = d["figures"][0];
+  EXPECT_EQ(frame["code"], "A0100%REGBOX");
+  EXPECT_EQ(frame["kind"], "0x50120");
+  // Border, outline, summary text, six view areas and six base points.
+  ASSERT_EQ(frame["children"].size(), 15u);
+  EXPECT_EQ(frame["children"][2]["kind"], "0x70");
+  const std::string summary = frame["children"][2]["text"];
+  EXPECT_NE(summary.find("FCU01"), std::string::npos) << summary;
+  EXPECT_NE(summary.find(utf8(u8"ファンコイル")), std::string::npos) << summary;
+  EXPECT_NE(summary.find(utf8(u8"登録部品")), std::string::npos) << summary;
+  EXPECT_EQ(frame["children"][9]["points"][0][0], 1500);
+  EXPECT_EQ(frame["children"][9]["points"][0][1], 5000);
+  bool record = false;
+  for (const json& a : frame["alternates"]) record = record || (a["kind"] == 1284 && a["size"] == 304);
+  EXPECT_TRUE(record);
+  // The new library was made and joined the library list, still without parts.
+  EXPECT_TRUE(std::filesystem::exists(file("Aus00002.mdb")));
+  EXPECT_TRUE(rows(file("Aus00002.mdb"), "ｻﾌﾞｾｯﾄ", {"部品コード"}).empty());
+}
+
+TEST_F(SubEntryCommand, EveryViewWithFiguresIsRegisteredAndThePartPlacesWithThem) {
+  ASSERT_TRUE(run(kNewLibrary + "dialog 4244 ok\n" + kStart + kDraw +
+                  "answer yes\nrun subentry 502\npoint 1500 4000\nkey enter\nkey escape\n"));
+  // Views 0 and 3 hold figures: two parts of the part file, each with the two straights drawn
+  // there, about the view's base point.
+  const std::string ncp = file("Aus00002.ncp");
+  EXPECT_EQ(rows(ncp, "部品", {"部品コード", "名称", "ストック分類"}),
+            (std::vector<std::string>{"A0A12FCU01|ファンコイル|2", "A3A12FCU01|ファンコイル|2"}));
+  const std::vector<std::string> figs = rows(ncp, "図形", {"部品コード"});
+  EXPECT_EQ(std::count(figs.begin(), figs.end(), "A0A12FCU01"), 2);
+  EXPECT_EQ(std::count(figs.begin(), figs.end(), "A3A12FCU01"), 2);
+  // The library row of the plan view with its classes.
+  const std::vector<std::string> lib =
+      rows(file("Aus00002.mdb"), "ｻﾌﾞｾｯﾄ", {"レコード区分", "大分類", "中分類", "小分類", "部品コード", "名称"});
+  EXPECT_EQ(lib, (std::vector<std::string>{"1|A||||空調機器", "2|A|1|||送風機・空調機", "3|A|1|2||空調機",
+                                            "4|A|1|2|A0A12FCU01|ファンコイル"}));
+
+  // Placed again in the plan drawing with "subset": the stored figures come with the part.
+  ASSERT_TRUE(run("view 1 activate\ndialog 4105 set 301 \"AUS0000002\"\ndialog 4105 set 601 \"A0A12FCU01\"\n"
+                  "dialog 4105 ok\nrun subset 502\nkey enter\nmove 3000 0\npoint 3000 0\nkey enter\nkey escape\n"));
+  const json d = drawing();
+  ASSERT_EQ(d["figures"].size(), 1u);
+  const json& part = d["figures"][0];
+  EXPECT_EQ(part["code"], "A0A12FCU01");
+  ASSERT_EQ(part["children"].size(), 2u);
+  // The first straight started at x 500 of view 0, 1000 left of its base point.
+  EXPECT_EQ(part["children"][0]["points"][0][0], 2000);
+}
+
+// Registered again with view 3 emptied: the earlier views of the code are replaced, the library
+// keeps one part row.
+TEST_F(SubEntryCommand, ARegistrationAgainReplacesTheEarlierViews) {
+  const std::string regist = "answer yes\nrun subentry 502\npoint 1500 4000\nkey enter\nkey escape\n";
+  ASSERT_TRUE(run(kNewLibrary + "dialog 4244 ok\n" + kStart + kDraw + regist));
+  ASSERT_EQ(rows(file("Aus00002.ncp"), "部品", {"部品コード"}).size(), 2u);
+  // The straights of view 3 are deleted, those of view 0 kept.
+  std::vector<B_FigNode*> gone;
+  {
+    BFG_CWalkTop walk(hs::fig::currentDrawing());
+    for (B_FigNode* f = walk.Current(); f; f = walk.Next()) {
+      B_CFormVctPt form;
+      if ((bfigHandleID(f) & 0xFFFF) == 0x500 && bobjGetForm(f, &form) && form.GetPt(0).y < 3000) gone.push_back(f);
+    }
+  }
+  ASSERT_EQ(gone.size(), 2u);
+  for (B_FigNode* f : gone) bobjDelete(f, 0);
+  ASSERT_TRUE(run(regist));
+  EXPECT_EQ(rows(file("Aus00002.ncp"), "部品", {"部品コード"}), std::vector<std::string>{"A0A12FCU01"});
+  EXPECT_EQ(rows(file("Aus00002.mdb"), "ｻﾌﾞｾｯﾄ", {"部品コード"}),
+            (std::vector<std::string>{"", "", "", "A0A12FCU01"}));
+}
+
+// "仕様属性(&A)" opens the design-data sheet; OK there goes back to the registration dialog, whose
+// OK makes the working drawing.
+TEST_F(SubEntryCommand, TheDesignDataSheetGoesBackToTheDialog) {
+  ASSERT_TRUE(run("dialog 4244 set 1005 \"fcu01\"\ndialog 4244 press 3\ndialog 4191 ok\ndialog 4244 ok\n"
+                  "run subentry 501\nkey enter\nkey enter\nkey enter\nkey escape\n"));
+  std::vector<std::string> shown;
+  for (const hs::Event& e : hs::events())
+    if (e.kind == "dialog") shown.push_back(std::to_string(e.code) + ":" + e.answer);
+  EXPECT_EQ(shown, (std::vector<std::string>{"4244:ok", "4191:ok", "4244:ok"}));
+  const json d = drawing();
+  ASSERT_EQ(d["figures"].size(), 1u);
+  EXPECT_EQ(d["figures"][0]["code"], "A0100%REGBOX");
+}
+
+TEST_F(SubEntryCommand, AThreeSizePartRegistersItsPlanViewOnly) {
+  ASSERT_TRUE(run(kNewLibrary +
+                  "dialog 4244 press 1011\ndialog 4244 set 1015 \"1.5\"\ndialog 4244 set 1016 \"1\"\n"
+                  "dialog 4244 set 1017 \"0.5\"\ndialog 4244 ok\n" + kStart + kDraw +
+                  "answer yes\nrun subentry 502\npoint 1500 4000\nkey enter\nkey escape\n"));
+  EXPECT_EQ(rows(file("Aus00002.ncp"), "部品", {"部品コード", "登録方法", "倍率大", "倍率小"}),
+            (std::vector<std::string>{"A0A12FCU01|4|1.5|0.5"}));
+}
+
+TEST_F(SubEntryCommand, RefusalsLeaveTheLibraryUnwritten) {
+  // Not a registration drawing: the plan drawing of the session.
+  ASSERT_TRUE(run("run subentry 502\npoint 100 100\nkey escape\n"));
+  EXPECT_EQ(keyed(), std::vector<std::string>{"0x50040069"});
+  hs::clearEvents();
+  // A working drawing whose frame holds only a figure in view 3: view 0 has nothing.
+  ASSERT_TRUE(run(kNewLibrary + "dialog 4244 ok\n" + kStart +
+                  "run route\npoint 3900 1200\npoint 6000 1200\nkey escape\nkey escape\n"
+                  "answer yes\nrun subentry 502\npoint 1500 4000\nkey enter\nkey escape\n"));
+  EXPECT_EQ(keyed().back(), "0x50040067");
+  EXPECT_TRUE(rows(file("Aus00002.ncp"), "部品", {"部品コード"}).empty());
+}
+
+TEST_F(SubEntryCommand, CancelsLeaveTheDrawingAndTheLibraryAsTheyWere) {
+  // The registration dialog cancelled: no working drawing, the command ends.
+  ASSERT_TRUE(run("dialog 4244 cancel\nrun subentry 501\nkey enter\n"));
+  EXPECT_EQ(hs::fig::currentDrawing()->zid, 1);
+  EXPECT_TRUE(drawing()["figures"].empty());
+  EXPECT_FALSE(std::filesystem::exists(file("Aus00002.mdb")));
+  // Confirmation answered No, then the dialog cancelled: back to the working drawing, nothing
+  // registered.
+  ASSERT_TRUE(run(kNewLibrary + "dialog 4244 ok\n" + kStart + kDraw +
+                  "answer no\ndialog 4244 cancel\nrun subentry 502\npoint 1500 4000\nkey enter\nkey enter\nkey escape\n"
+                  "key escape\n"));
+  EXPECT_TRUE(rows(file("Aus00002.ncp"), "部品", {"部品コード"}).empty());
+  // The frame and what the two runs drew stay.
+  const json d = drawing();
+  ASSERT_EQ(d["figures"].size(), 5u);
+  EXPECT_EQ(d["figures"][0]["code"], "A0100%REGBOX");
+}
+
+TEST_F(SubEntryCommand, OutlineMarksAreSetTakenOffAndRegistered) {
+  ASSERT_TRUE(run(kNewLibrary + "dialog 4244 ok\n" + kStart));
+  BGB_CSheet* sheet = hs::fig::currentDrawing()->firstSheet;
+  auto polyline = [&](const std::vector<tagRPT3>& pts) {
+    B_CFormVctPt form;
+    form.SetDefault(56);
+    for (const tagRPT3& p : pts) form.Add(p);
+    return bobjCreate(sheet, 56, 5, &form, 0);
+  };
+  B_FigNode* closed = polyline({{500, 4000, 0}, {1000, 4000, 0}, {1000, 4500, 0}, {500, 4500, 0}, {500, 4000, 0}});
+  B_FigNode* other = polyline({{1500, 4000, 0}, {2000, 4000, 0}, {2000, 4500, 0}, {1500, 4500, 0}, {1500, 4000, 0}});
+  B_FigNode* open = polyline({{500, 6000, 0}, {1000, 6000, 0}, {1000, 6200, 0}});
+  const auto pick = [](B_FigNode* f) { return "pick " + std::to_string(f->id) + "\n"; };
+  // An open polyline is refused; both closed ones are marked.
+  ASSERT_TRUE(run("run subentry 503\n" + pick(open) + pick(closed) + pick(other) + "key enter\nkey escape\n"));
+  EXPECT_FALSE(ZCO_CFigOutLine::IsOutLine(open));
+  EXPECT_TRUE(ZCO_CFigOutLine::IsOutLine(closed));
+  EXPECT_TRUE(ZCO_CFigOutLine::IsOutLine(other));
+  ASSERT_TRUE(run("run subentry 506\n" + pick(other) + "key enter\nkey escape\n"));
+  EXPECT_FALSE(ZCO_CFigOutLine::IsOutLine(other));
+  EXPECT_TRUE(ZCO_CFigOutLine::IsOutLine(closed));
+  // Step 507 selects the outline figures of the drawing.
+  ASSERT_TRUE(run("run subentry 507\nkey enter\nkey escape\n"));
+  std::vector<B_FigNode*> sel;
+  void* h = nullptr;
+  ASSERT_EQ(bselGetSelFigInit(&h, 0, 0, nullptr), 0);
+  for (B_FigNode* f = nullptr; bselGetSelFigInf(h, 1, &f, nullptr) == 0;) sel.push_back(f);
+  bselGetSelFigEnd(h);
+  EXPECT_EQ(sel, std::vector<B_FigNode*>{closed});
+  bselExecSelFreeAll();
+  // The marked figure is stored as an outline figure of the part.
+  ASSERT_TRUE(run("answer yes\nrun subentry 502\npoint 1500 4000\nkey enter\nkey escape\n"));
+  EXPECT_EQ(rows(file("Aus00002.ncp"), "図形", {"外形", "点"}),
+            (std::vector<std::string>{"1|-1000 -1000 0;-500 -1000 0;-500 -500 0;-1000 -500 0;-1000 -1000 0",
+                                      "0|0 -1000 0;500 -1000 0;500 -500 0;0 -500 0;0 -1000 0",
+                                      "0|-1000 1000 0;-500 1000 0;-500 1200 0"}));
+}
+
+TEST_F(SubEntryCommand, CentreLinesThroughAPointOrTheCentreOfThePlanView) {
+  ASSERT_TRUE(run(kNewLibrary + "dialog 4244 ok\n" + kStart + "run subentry 509\npoint 5000 1000\nkey escape\n" +
+                  "run subentry 509\nkey enter\nkey escape\n" + "run subentry 509\npoint 3200 1000\nkey escape\n"));
+  std::vector<std::vector<double>> lines;
+  const json d = drawing();
+  for (const json& f : d["figures"])
+    if (f["kind"] == "0x38") lines.push_back({f["points"][0][0], f["points"][0][1], f["points"][1][0], f["points"][1][1]});
+  // Across view 3 through (5000, 1000), then across view 0 through its centre (1500, 5000).
+  EXPECT_EQ(lines, (std::vector<std::vector<double>>{{3500, 1000, 6500, 1000}, {5000, 0, 5000, 3000},
+                                                     {0, 5000, 3000, 5000}, {1500, 3500, 1500, 6500}}));
+  // Between the views nothing is drawn and the user is told.
+  EXPECT_EQ(keyed().back(), "0x50040108");
+}
+
+// The figures of a run drawn in the plan, copied into view 0 (their base point onto the view's),
+// and the frame stretched with them.
+TEST_F(SubEntryCommand, SelectedFiguresAreCopiedIntoThePlanViewAndFollowAStretch) {
+  ASSERT_TRUE(run("run route\npoint 0 0\npoint 2000 0\nkey escape\nkey escape\n"
+                  "dialog 4244 set 1005 \"fcu01\"\ndialog 4244 ok\n" + std::string(kStart)));
+  const int16_t work = hs::fig::currentDrawing()->zid;
+  // The placement point must lie in a registration drawing.
+  ASSERT_TRUE(run("view 1 activate\nrun subentry 505\npick 1000 200\npick 1900 200\nkey enter\npoint 1000 0\n"
+                  "point 100 100\nkey escape\nkey escape\n"));
+  EXPECT_EQ(keyed().back(), "0x5004006D");
+  ASSERT_TRUE(run("run subentry 505\npick 1000 200\npick 1900 200\nkey enter\npoint 1000 0\nview " +
+                  std::to_string(work) + " activate\nmove 200 200\n"));
+  // The two straights follow the cursor from their base point.
+  EXPECT_EQ(bdragEntryCount(), 2u);
+  ASSERT_TRUE(run("point 100 100\nkey escape\n"));
+  auto axes = [] {
+    std::vector<std::vector<double>> out;
+    const json d = drawing();
+    for (const json& f : d["figures"])
+      if (f["kind"] == "0x500") out.push_back({f["axis"][0][0], f["axis"][0][1], f["axis"][1][0]});
+    return out;
+  };
+  // The run's straights (y 200 off the drawn line) moved by (1500, 5000) - (1000, 0).
+  EXPECT_EQ(axes(), (std::vector<std::vector<double>>{{500, 5200, 2320}, {2320, 5200, 2500}}));
+  // Twice as wide: view 0's base point goes from x 1500 to 3000, and the copies with it.
+  B_FigNode* frame = nullptr;
+  {
+    BFG_CWalkTop walk(hs::fig::currentDrawing());
+    frame = walk.Current();
+  }
+  // While the X factor is asked for, the stretched frame follows the cursor: at x 5000 half
+  // again as wide (part area 0 to 10000).
+  ASSERT_TRUE(run("run subentry 504\npick " + std::to_string(frame->id) + "\nmove 15000 100\n"));
+  const std::vector<std::vector<tagRPT3>> preview = hs::fig::lastRubberBand();
+  ASSERT_EQ(preview.size(), 7u);
+  EXPECT_EQ(preview[0][2].x, 15000);
+  EXPECT_EQ(preview[0][2].y, 6500);
+  EXPECT_EQ(preview[1][0].x, 2250);   // view 0's base point
+  ASSERT_TRUE(run("value 2\nkey enter\nkey escape\n"));
+  EXPECT_EQ(axes(), (std::vector<std::vector<double>>{{2000, 5200, 3820}, {3820, 5200, 4000}}));
+  const json d = drawing();
+  EXPECT_EQ(d["figures"][0]["children"][9]["points"][0][0], 3000);
+  EXPECT_EQ(d["figures"][0]["children"][12]["points"][0][0], 10000);   // view 3: 5000 doubled
+  // A point left of the frame is refused as a factor; a negative number too.
+  hs::clearEvents();
+  ASSERT_TRUE(run("run subentry 504\npick " + std::to_string(frame->id) + "\npoint -100 0\nvalue -1\nkey escape\n"
+                  "key escape\n"));
+  EXPECT_EQ(axes(), (std::vector<std::vector<double>>{{2000, 5200, 3820}, {3820, 5200, 4000}}));
+}
+
+// A straight longer than view 0 makes the frame grow so that it fits with 100 to spare.
+TEST_F(SubEntryCommand, TheFrameGrowsForFiguresThatDoNotFit) {
+  ASSERT_TRUE(run("set divideStraight 0\nrun route\npoint 0 0\npoint 6000 0\nkey escape\nkey escape\n"
+                  "dialog 4244 set 1005 \"fcu01\"\ndialog 4244 ok\n" + std::string(kStart)));
+  const int16_t work = hs::fig::currentDrawing()->zid;
+  ASSERT_TRUE(run("view 1 activate\nrun subentry 505\npick 3000 200\nkey enter\npoint 3000 0\nview " +
+                  std::to_string(work) + " activate\npoint 100 100\nkey escape\n"));
+  const json d = drawing();
+  const json& region = d["figures"][0]["children"][3]["points"];
+  double x1 = 1e9, x2 = -1e9;
+  for (const json& p : region) x1 = std::min(x1, p[0].get<double>()), x2 = std::max(x2, p[0].get<double>());
+  int copies = 0;
+  for (const json& f : d["figures"]) {
+    if (f["kind"] != "0x500") continue;
+    ++copies;
+    for (const json& p : f["axis"]) {
+      EXPECT_GE(p[0].get<double>(), x1 + 100 - 1e-6) << f.dump();
+      EXPECT_LE(p[0].get<double>(), x2 - 100 + 1e-6) << f.dump();
+    }
+  }
+  EXPECT_EQ(copies, 1);
+  // 6000 long, moved by 1500 - 3000: x -1500 to 4500 with view 0's 0 to 3000, 100 to spare.
+  EXPECT_NEAR(x2 - x1, 6200, 1e-6);
+}
+
+TEST_F(SubEntryCommand, TheLastStepOpensThePartLibraryTools) {
+  ASSERT_TRUE(run("dialog 4240 cancel\nrun subentry 510\nkey enter\nkey escape\n"));
+  bool shown = false;
+  for (const hs::Event& e : hs::events()) shown = shown || (e.kind == "dialog" && e.code == 4240);
+  EXPECT_TRUE(shown);
+}
+
+}  // namespace
