@@ -3,6 +3,7 @@
 // place (same base point, turn and mirroring), keeps its layer, loses the take-off records the
 // change makes stale; duct straights cut off by a changed port level are deleted, with the
 // choice to undo the whole change.
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "ACMDTANE_Hiroi.h"
 #include "acmd_hiroi.h"
 #include "bgb_danmen.h"
+#include "bgb_iflayer.h"
+#include "bgb_layername.h"
 #include "bsel.h"
 #include "codekit.h"
 #include "figcode.h"
@@ -279,6 +282,34 @@ void dropStaleTakeOff(const ACD_TAnemoDlg& dlg, B_FigNode* outlet) {
   }
 }
 
+// The layers of an outlet's figures in order: its own, then those of the outlets in its box.
+std::vector<int32_t> layersOf(B_FigNode* outlet) {
+  std::vector<int32_t> out;
+  auto add = [&](B_FigNode* f) {
+    const int32_t n = bfigLayerOf(f).GetNumber();
+    if (std::find(out.begin(), out.end(), n) == out.end()) out.push_back(n);
+  };
+  add(outlet);
+  for (int i = 0; B_FigNode* k = bfigNodeChild(outlet, i); ++i)
+    if (bfigHandleID(k) == 0x50120) add(k);
+  return out;
+}
+
+// An outlet drawn on exactly the equipment layers "機器簡略図形" and "機器基準線" keeps them.
+bool onEquipmentLayers(B_FigNode* outlet, const std::vector<int32_t>& layers) {
+  BGB_CZum* zum = bfigGetNodeZum(outlet);
+  const int32_t simple = bgbLayerFind(zum, 4, "機器簡略図形"), base = bgbLayerFind(zum, 4, "機器基準線");
+  if (layers.size() != 2 || simple < 0 || base < 0) return false;
+  return std::find(layers.begin(), layers.end(), simple) != layers.end() &&
+         std::find(layers.begin(), layers.end(), base) != layers.end();
+}
+
+void setLayer(B_FigNode* figure, int32_t layer) {
+  BFG_LayerChoice choice;
+  choice.number = layer;
+  bobjSend(figure, FIG_MSG_SET_LAYER, &choice);
+}
+
 int changeExec(const ACD_TAnemoDlg& dlg) {
   std::vector<B_FigNode*> sel;
   if (!selection(&sel) || sel.empty()) return 0;
@@ -289,8 +320,13 @@ int changeExec(const ACD_TAnemoDlg& dlg) {
   ACC_CMainDataGuard guard(0, 1);
   for (B_FigNode* outlet : sel) {
     if (!isOutlet(outlet)) continue;
-    int32_t layer = 0;
-    bobjSend(outlet, FIG_MSG_GET_LAYER, &layer);
+    const std::vector<int32_t> layers = layersOf(outlet);
+    const bool keepLayers = onEquipmentLayers(outlet, layers);
+    // What each figure stood on, for an outlet that keeps its layers.
+    const int32_t ownLayer = bfigLayerOf(outlet).GetNumber();
+    std::vector<int32_t> memberLayers;
+    for (int i = 0; B_FigNode* k = bfigNodeChild(outlet, i); ++i)
+      if (bfigHandleID(k) == 0x50120) memberLayers.push_back(bfigLayerOf(k).GetNumber());
     std::vector<B_FigNode*> joined;
     joinedStraights(outlet, &joined);
     Merged m;
@@ -305,11 +341,21 @@ int changeExec(const ACD_TAnemoDlg& dlg) {
     }
     bool changed = false;
     if (!replacePlaced(&disp, outlet, &changed)) continue;
-    const struct {
-      int32_t number;
-      int32_t unset;
-    } choice{layer, 0x7FFF};
-    bobjSend(outlet, FIG_MSG_SET_LAYER, const_cast<void*>(static_cast<const void*>(&choice)));
+    if (keepLayers) {
+      setLayer(outlet, ownLayer);
+      size_t m = 0;
+      for (int i = 0; B_FigNode* k = bfigNodeChild(outlet, i); ++i)
+        if (bfigHandleID(k) == 0x50120 && m < memberLayers.size()) setLayer(k, memberLayers[m++]);
+    } else {
+      // The first of its layers that is in use in its drawing, else its first.
+      int32_t target = layers.empty() ? ownLayer : layers.front();
+      for (int32_t n : layers)
+        if (BGB_CIfLayer(bfigGetNodeZum(outlet), n).GetState() == BGB_LAYER_STATE_USED) {
+          target = n;
+          break;
+        }
+      setLayer(outlet, target);
+    }
     dropStaleTakeOff(dlg, outlet);
     ZCO_LineAttrSel line;
     bobjSend(outlet, ZCO_MSG_LINE_ATTR, &line);

@@ -8,11 +8,14 @@
 #include <sstream>
 #include <string>
 
+#include "bgb_iflayer.h"
+#include "bgb_layername.h"
 #include "buser.h"
 #include "figcode.h"
 #include "figstore.h"
 #include "figstore_internal.h"
 #include "session.h"
+#include "zco_compdisp.h"
 
 namespace {
 
@@ -48,6 +51,11 @@ class ChangeTakeOff : public ::testing::Test {
     return ok;
   }
   B_FigNode* figure(uint32_t id) { return bfigNode(hs::fig::currentDrawing(), id); }
+  double levelOf(B_FigNode* f) {
+    double v = 0;
+    bobjSend(f, ZCO_MSG_LEVEL_GET, &v);
+    return v;
+  }
   B_FigNode* inner() {
     for (B_FigNode* k : hs::fig::children(box))
       if (bfigHandleID(k) == 0x50120) return k;
@@ -87,6 +95,36 @@ TEST_F(ChangeTakeOff, KindDropsTheKindToo) {
   char code[64] = {};
   ASSERT_EQ(bfigGetPartCode(inner(), code, sizeof code), 1);
   EXPECT_STREQ(code, "A0W12%DSNTANEMB2_004");
+}
+
+// An outlet on exactly the equipment layers "機器簡略図形" (its box) and "機器基準線" (the outlet
+// inside) keeps them; one whose own layer is hidden moves to the first of its layers in use.
+TEST_F(ChangeTakeOff, LayersKeptOrMovedToOneInUse) {
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  const int32_t simple = bgbLayerAdd(zum, 4, "機器簡略図形"), base = bgbLayerAdd(zum, 4, "機器基準線");
+  ASSERT_GE(simple, 0);
+  ASSERT_GE(base, 0);
+  auto put = [](B_FigNode* f, int32_t layer) {
+    hs::fig::LayerChoice c;
+    c.number = layer;
+    ASSERT_EQ(bobjSend(f, FIG_MSG_SET_LAYER, &c), 0);
+  };
+  put(box, simple);
+  put(inner(), base);
+  change("dialog 4186 set 1996 2700\n");
+  EXPECT_EQ(bfigLayerOf(box).GetNumber(), simple);
+  EXPECT_EQ(bfigLayerOf(inner()).GetNumber(), base);
+
+  // The box picked, then its layer hidden before the change runs.
+  const int32_t hidden = bgbLayerAdd(zum, 5, "A"), used = bgbLayerAdd(zum, 5, "B");
+  put(box, hidden);
+  put(inner(), used);
+  ASSERT_TRUE(run("dialog 4186 set 1996 2600\ndialog 4186 ok\nrun tanemo 502\npick 1\n"));
+  ASSERT_EQ(bgbLayerSetState(zum, hidden, 0), 1);
+  ASSERT_TRUE(run("key enter\nkey escape\n"));
+  EXPECT_EQ(levelOf(box), 2830);
+  EXPECT_EQ(bfigLayerOf(box).GetNumber(), used);
+  EXPECT_EQ(bfigLayerOf(inner()).GetNumber(), used);
 }
 
 // The outlet's counterpart in a section view loses the stale records too.
