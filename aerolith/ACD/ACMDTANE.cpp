@@ -92,6 +92,9 @@ struct TanemoState {
   B_FigNode* highlight = nullptr;
   int16_t highlightZid = 0;
   bool highlighted = false;
+  // The segment of a line figure an angle was taken from, shown as a temporary figure.
+  int32_t highlightSeg = -1;
+  BDP_HTEMP segTemp = 0;
 };
 TanemoState s_st;
 TanemoState& S() { return s_st; }
@@ -115,20 +118,42 @@ void setLevel(B_FigNode* node, double level) {
 
 // ---- highlight of the figure an angle or the settings were taken from
 
-void highlightOn(B_FigNode* node, int16_t zid) {
+// The figure highlighted, or (with a segment index) that segment of it drawn as a temporary
+// figure in the colour of the current item.
+void highlightOn(B_FigNode* node, int16_t zid, int32_t segment = -1) {
   TanemoState& st = S();
   st.highlight = node;
   st.highlightZid = zid;
+  st.highlightSeg = segment;
   st.highlighted = true;
+  B_CFormVctPt form;
+  if (segment >= 0 && bobjGetForm(node, &form) && segment + 1 < int32_t(form.GetNum())) {
+    B_CFormVctPt seg;
+    seg.SetDefault(16);
+    seg.Add(form.GetPt(uint32_t(segment)));
+    seg.Add(form.GetPt(uint32_t(segment) + 1));
+    B_CListForm list;
+    list.Entry(seg);
+    BDP_CTempInf info;
+    info.SetLockColor(0x7F100011);
+    st.segTemp = bdspTempFig(zid, &info, &list, 0);
+    return;
+  }
   bdspVivid(node, 0x10001, 0);
 }
 
 void highlightOff(bool forget) {
   TanemoState& st = S();
-  if (st.highlighted && st.highlight && bclbZidExistChk(st.highlightZid) && bfigIsAlive(st.highlight))
+  if (st.segTemp && st.segTemp != 1) bdspTempDel(&st.segTemp);
+  st.segTemp = 0;
+  if (st.highlighted && st.highlightSeg < 0 && st.highlight && bclbZidExistChk(st.highlightZid) &&
+      bfigIsAlive(st.highlight))
     bdspVivid(st.highlight, 0x10000, 0);
   st.highlighted = false;
-  if (forget) st.highlight = nullptr;
+  if (forget) {
+    st.highlight = nullptr;
+    st.highlightSeg = -1;
+  }
 }
 
 void pickedOff() {
@@ -312,10 +337,11 @@ int pickAngleFig(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
     // A line figure gives the direction of its segment at the pick.
     const tagRPT at{pick->point.x, pick->point.y};
     double angle = 0;
-    if (!bclbGetFigAngle(pick->node, &at, &angle, nullptr)) return BCD_CB_REFUSE;
+    int segment = -1;
+    if (!bclbGetFigAngle(pick->node, &at, &angle, &segment)) return BCD_CB_REFUSE;
     st.defAngle = angle;
     highlightOff(true);
-    highlightOn(pick->node, pick->zid);
+    highlightOn(pick->node, pick->zid, segment);
     return BCD_CB_ACCEPT;
   }
   B_CFormVctPt form;
@@ -672,7 +698,8 @@ int32_t phaseResume(tagBCD_WIZD_Save* rec) {
   st.sheet = nullptr;
   if (rec->curInput >= 2 && rec->curInput <= 4 && st.drag && st.drag->HasWindow())
     st.drag->ShowWindow(SW_SHOWNOACTIVATE);
-  if (rec->curInput == 4 && st.highlight && bfigIsAlive(st.highlight)) highlightOn(st.highlight, st.highlightZid);
+  if (rec->curInput == 4 && st.highlight && bfigIsAlive(st.highlight))
+    highlightOn(st.highlight, st.highlightZid, st.highlightSeg);
   if (rec->curInput == 8 && st.area && st.area->HasWindow()) {
     st.area->ShowWindow(SW_SHOWNOACTIVATE);
     st.area->UpdateLayout();
