@@ -4,6 +4,7 @@
 // change makes stale; duct straights cut off by a changed port level are deleted, with the
 // choice to undo the whole change.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -234,16 +235,34 @@ int replacePlaced(ZCO_CCompDisp* disp, B_FigNode* old, bool* levelChanged) {
   return 1;
 }
 
-// The straights joined to a figure's ports.
-void joinedStraights(B_FigNode* node, std::vector<B_FigNode*>* out) {
+std::vector<ZFG_PortEntry> portsOf(B_FigNode* node) {
+  std::vector<ZFG_PortEntry> out;
   ZFG_PortListReply reply;
-  if (bobjSend(node, ZFG_MSG_PORT_LIST, &reply) != 0) return;
+  if (bobjSend(node, ZFG_MSG_PORT_LIST, &reply) == 0)
+    for (uint32_t i = 0; i < uint32_t(reply.ports.GetSize()); ++i) out.push_back(*reply.ports.GetAt(i));
+  return out;
+}
+
+// An elbow: a member of two ports that do not face away from each other along one line.
+bool isElbow(B_FigNode* m) {
+  if (bfigHandleID(m) != 0x500 && bfigHandleID(m) != 0x600) return false;
+  const std::vector<ZFG_PortEntry> p = portsOf(m);
+  if (p.size() != 2) return false;
+  tagRPT3 d[2];
+  for (int i = 0; i < 2; ++i) d[i] = p[size_t(i)].point.Sub(p[size_t(i)].body);
+  const double l0 = std::sqrt(d[0].x * d[0].x + d[0].y * d[0].y + d[0].z * d[0].z);
+  const double l1 = std::sqrt(d[1].x * d[1].x + d[1].y * d[1].y + d[1].z * d[1].z);
+  if (l0 <= 0 || l1 <= 0) return false;
+  return (d[0].x * d[1].x + d[0].y * d[1].y + d[0].z * d[1].z) / (l0 * l1) > -0.999;
+}
+
+// The straights and elbows joined to a figure's ports.
+void joinedStraights(B_FigNode* node, std::vector<B_FigNode*>* out) {
   BGB_CZum* zum = bfigGetNodeZum(node);
-  for (uint32_t i = 0; i < uint32_t(reply.ports.GetSize()); ++i) {
-    const ZFG_PortEntry* e = reply.ports.GetAt(i);
-    if (!e || e->joinedId < 0) continue;
-    B_FigNode* m = bfigNode(zum, uint32_t(e->joinedId));
-    if (m && bfigIsAlive(m) && bobjSend(m, ZFG_MSG_IS_STRAIGHT, nullptr) == 1) out->push_back(m);
+  for (const ZFG_PortEntry& e : portsOf(node)) {
+    if (e.joinedId < 0) continue;
+    B_FigNode* m = bfigNode(zum, uint32_t(e.joinedId));
+    if (m && bfigIsAlive(m) && (bobjSend(m, ZFG_MSG_IS_STRAIGHT, nullptr) == 1 || isElbow(m))) out->push_back(m);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "figcode.h"
 #include "figstore.h"
 #include "figstore_internal.h"
+#include "part_record.h"
 #include "session.h"
 #include "zco_compdisp.h"
 
@@ -125,6 +127,39 @@ TEST_F(ChangeTakeOff, LayersKeptOrMovedToOneInUse) {
   EXPECT_EQ(levelOf(box), 2830);
   EXPECT_EQ(bfigLayerOf(box).GetNumber(), used);
   EXPECT_EQ(bfigLayerOf(inner()).GetNumber(), used);
+}
+
+// An elbow joined on an outlet's neck is deleted when the change moves the neck off it.
+TEST_F(ChangeTakeOff, ElbowCutOffByALowerNeckIsDeleted) {
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  tagACD_BziCreateParm rec;
+  tagACD_BziAttrRec attr;
+  partRecord(&rec, &attr, zum, zum->firstSheet, "DSPID91S00", {5000, 5000, 4000}, {{7000, 5000, 4000}, {5000, 5000, 0}});
+  attr.sysKind = 3;
+  for (auto& d : attr.dia) d = 250;
+  for (auto& p : attr.wh) p[0] = 250, p[1] = 250;
+  B_FigNode* elbow = bobjCreate(zum->firstSheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  ASSERT_NE(elbow, nullptr);
+  ASSERT_EQ(hs::fig::data(elbow)->ports.size(), 2u);
+  tagRPT3 down = hs::fig::data(elbow)->ports[1].pos;
+  if (hs::fig::data(elbow)->ports[0].dir.z < -0.9) down = hs::fig::data(elbow)->ports[0].pos;
+  ASSERT_DOUBLE_EQ(down.z, std::round(down.z));
+  // An anemostat "#25" (230 high) whose neck comes to the elbow's lower end: its ceiling is that
+  // height less twice 230.
+  const std::string ceiling = std::to_string(int(std::lround(down.z)) - 460);
+  ASSERT_TRUE(run("dialog 4186 set 1978 \"#0\"\ndialog 4186 set 1996 " + ceiling + "\ndialog 4186 ok\nrun tanemo\n"
+                  "key enter\npoint 5000 5000\npoint 6000 5000\nkey escape\n"));
+  B_FigNode* outlet = nullptr;
+  for (B_FigNode* f : hs::fig::figures(zum))
+    if (f != box && bfigHandleID(f) == 0x50120) outlet = f;
+  ASSERT_NE(outlet, nullptr);
+  ASSERT_EQ(hs::fig::data(outlet)->ports.size(), 1u);
+  ASSERT_EQ(hs::fig::data(outlet)->ports[0].partner, elbow->id);
+  ASSERT_TRUE(run("dialog 4186 set 1996 2700\ndialog 4186 ok\nanswer ok\nrun tanemo 502\npick " +
+                  std::to_string(outlet->id) + "\nkey enter\nkey escape\n"));
+  EXPECT_FALSE(bfigIsAlive(elbow));
+  EXPECT_EQ(hs::fig::data(outlet)->ports[0].partner, 0u);
+  EXPECT_DOUBLE_EQ(levelOf(outlet), 2930);
 }
 
 // The outlet's counterpart in a section view loses the stale records too.
