@@ -1,6 +1,8 @@
-// "tanemo 502" and the take-off records on a changed outlet: an anemostat in a box carries the
-// box size and sound-lining area on its box and the size text and kind on the anemostat inside;
-// a change keeps those that still hold and drops those it makes stale.
+// "tanemo 502" on outlets whose take-off records, layers and joined members a session cannot set
+// up: an anemostat in a box carries the box size and sound-lining area on its box and the size
+// text and kind on the anemostat inside; a change keeps those that still hold and drops those it
+// makes stale (in section views too), keeps or moves the outlet's layers, and deletes an elbow
+// its neck leaves.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
