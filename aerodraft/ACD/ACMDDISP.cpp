@@ -234,4 +234,6 @@ int acmdAdispHideLayerStep(tagBCD_IF_Item* item) {
 ADFT_STEP(adisp, 501, acmdAdispInsenStep);
 ADFT_STEP(adisp, 502, acmdAdispHideLayerStep);
 ADFT_STEP(adisp, 506, acmdAdispMoveLayerStep);
+// Step 505 has no handler.
+[[maybe_unused]] static const bool s_emptySteps = (adftSteps_adisp.emptyMask |= 0x10u, true);
 ADFT_STEP_SOURCE(adisp);

@@ -476,4 +476,6 @@ int acmdBChg502(tagBCD_IF_Item* item) {
 }
 
 ADFT_STEP(bchange, 502, acmdBChg502);
+// Step 501 has no handler: the command starts at its step 502.
+[[maybe_unused]] static const bool s_emptySteps = (adftSteps_bchange.emptyMask |= 0x1u, true);
 ADFT_STEP_SOURCE(bchange);

@@ -7,11 +7,15 @@
 // the cell (its text, its type) while it goes into edit mode: the typed text is checked against
 // the cell as it is then; a text taken is reported as a change also when the cell held it
 // already. A session edits a cell with the value "ROW COL TEXT" and makes a cell the active one
-// with "ROW COL".
+// with "ROW COL". When the active cell moves to another cell (a click, or an edit of another
+// cell) the parent hears CSS_EVENT_LEAVECELL (the grid's event 17) with the cell left and the new
+// one first. A choice-list cell offers its entries: one that takes no typing is given an entry's
+// text (or "#n", entry n from 0); an editable one takes any text, an entry's becoming current.
 #pragma once
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "mfc/afxwin.h"
 
@@ -20,6 +24,7 @@
 enum : UINT {
   CSS_EVENT_CHANGE = 4,      // a cell was edited: col, row
   CSS_EVENT_EDITMODE = 5,    // a cell goes into (mode 1) or leaves (mode 0) edit mode
+  CSS_EVENT_LEAVECELL = 17,  // the active cell moves: col, row left for newCol, newRow
 };
 
 // What the grid tells its parent.
@@ -29,9 +34,11 @@ struct tagCSS_NOTIFY {
   int row;
   int mode;                  // CSS_EVENT_EDITMODE: 1 into edit mode, 0 out of it
   int changed;               // CSS_EVENT_EDITMODE leaving: 1 when the text was changed
+  int newCol = 0;            // CSS_EVENT_LEAVECELL: the cell that becomes active
+  int newRow = 0;
 };
 
-enum class CSS_CellType { Text, Integer, Float };
+enum class CSS_CellType { Text, Integer, Float, ComboList };
 
 // The cell type word of the current-cell calls: a static cell shows its text and takes no edit.
 constexpr int SS_CELL_TYPE_STATIC_TEXT = 5;
@@ -61,6 +68,12 @@ class __attribute__((visibility("default"))) C_CSpreadSheet : public CWnd {
   // (a locked cell takes no user edit), alignment, colours and a border.
   void SetCellType(int col, int row, CSS_CellType type, double min = 0, double max = 0, int decimals = 0);
   CSS_CellType GetCellType(int col, int row) const;
+  // A choice-list cell with its entries; `current` (-1 none) becomes the cell's text.
+  void SetComboCell(int col, int row, const std::vector<std::string>& items, bool editable, int current);
+  std::vector<std::string> GetComboItems(int col, int row) const;
+  // The current entry of a choice-list cell, -1 for none (or another cell).
+  int GetComboIndex(int col, int row) const;
+  void SetComboIndex(int col, int row, int index);
   void SetLock(int col, int row, bool locked);
   bool GetLock(int col, int row) const;
   void SetAlign(int col, int row, int align);
@@ -105,9 +118,14 @@ class __attribute__((visibility("default"))) C_CSpreadSheet : public CWnd {
     COLORREF back = 0xFFFFFF;
     int border = 0;
     bool upper = false;
+    std::vector<std::string> items;   // a choice-list cell's entries
+    bool editable = false;
+    int current = -1;
   };
   const Cell* find(int col, int row) const;
-  void notify(UINT code, int col, int row, int mode, int changed);
+  void notify(UINT code, int col, int row, int mode, int changed, int newCol = 0, int newRow = 0);
+  // The active cell moves, the parent told when it is another cell.
+  void moveActive(int col, int row);
   std::map<std::pair<int, int>, Cell> m_cells;   // (row, col)
   int m_maxRows = 1, m_maxCols = 0;
   int m_activeCol = 1, m_activeRow = 1;

@@ -47,6 +47,42 @@ void C_CSpreadSheet::SetCellType(int col, int row, CSS_CellType type, double min
   c.decimals = decimals;
 }
 
+void C_CSpreadSheet::SetComboCell(int col, int row, const std::vector<std::string>& items, bool editable, int current) {
+  if (col < 1 || row < 1) return;
+  Cell& c = m_cells[{row, col}];
+  c.type = CSS_CellType::ComboList;
+  c.items = items;
+  c.editable = editable;
+  c.current = current >= 0 && size_t(current) < items.size() ? current : -1;
+  if (c.current >= 0) c.text = items[size_t(c.current)];
+  else if (!editable) c.text.clear();
+}
+
+std::vector<std::string> C_CSpreadSheet::GetComboItems(int col, int row) const {
+  const Cell* c = find(col, row);
+  return c && c->type == CSS_CellType::ComboList ? c->items : std::vector<std::string>{};
+}
+
+int C_CSpreadSheet::GetComboIndex(int col, int row) const {
+  const Cell* c = find(col, row);
+  return c && c->type == CSS_CellType::ComboList ? c->current : -1;
+}
+
+void C_CSpreadSheet::SetComboIndex(int col, int row, int index) {
+  auto it = m_cells.find({row, col});
+  if (it == m_cells.end() || it->second.type != CSS_CellType::ComboList) return;
+  Cell& c = it->second;
+  c.current = index >= 0 && size_t(index) < c.items.size() ? index : -1;
+  if (c.current >= 0) c.text = c.items[size_t(c.current)];
+}
+
+void C_CSpreadSheet::moveActive(int col, int row) {
+  const int oldCol = m_activeCol, oldRow = m_activeRow;
+  m_activeCol = col;
+  m_activeRow = row;
+  if (oldCol != col || oldRow != row) notify(CSS_EVENT_LEAVECELL, oldCol, oldRow, 0, 0, col, row);
+}
+
 CSS_CellType C_CSpreadSheet::GetCellType(int col, int row) const {
   const Cell* c = find(col, row);
   return c ? c->type : CSS_CellType::Text;
@@ -97,7 +133,7 @@ void C_CSpreadSheet::ClearData() {
   for (auto it = m_cells.begin(); it != m_cells.end();) it = it->first.first > 1 ? m_cells.erase(it) : ++it;
 }
 
-void C_CSpreadSheet::notify(UINT code, int col, int row, int mode, int changed) {
+void C_CSpreadSheet::notify(UINT code, int col, int row, int mode, int changed, int newCol, int newRow) {
   tagCSS_NOTIFY nm{};
   nm.hdr.hwndFrom = m_hWnd;
   nm.hdr.idFrom = static_cast<UINT_PTR>(m_hWnd ? GetDlgCtrlID() : 0);
@@ -106,6 +142,8 @@ void C_CSpreadSheet::notify(UINT code, int col, int row, int mode, int changed) 
   nm.row = row;
   nm.mode = mode;
   nm.changed = changed;
+  nm.newCol = newCol;
+  nm.newRow = newRow;
   if (HWND parent = m_hWnd ? ::GetParent(m_hWnd) : nullptr)
     ::SendMessageA(parent, WM_NOTIFY, nm.hdr.idFrom, reinterpret_cast<LPARAM>(&nm));
 }
@@ -113,8 +151,7 @@ void C_CSpreadSheet::notify(UINT code, int col, int row, int mode, int changed) 
 bool C_CSpreadSheet::UserEdit(int col, int row, const std::string& text) {
   if (col < 1 || row < 2 || row > m_maxRows || col > m_maxCols) return false;
   if (const Cell* c = find(col, row); c && c->locked) return false;
-  m_activeCol = col;
-  m_activeRow = row;
+  moveActive(col, row);
   notify(CSS_EVENT_EDITMODE, col, row, 1, 0);
   // the parent may have changed the cell on its way into edit mode
   const Cell* c = find(col, row);
@@ -129,7 +166,19 @@ bool C_CSpreadSheet::UserEdit(int col, int row, const std::string& text) {
     std::strtod(text.c_str(), &end);
     taken = !*end;
   }
-  std::string shown = text;
+  int entry = -1;
+  if (taken && c && c->type == CSS_CellType::ComboList) {
+    // An entry by its text or by "#n"; a list that takes no typing takes nothing else.
+    if (text.size() > 1 && text[0] == '#') {
+      char* end = nullptr;
+      const long n = std::strtol(text.c_str() + 1, &end, 10);
+      if (!*end && n >= 0 && size_t(n) < c->items.size()) entry = int(n);
+    }
+    for (size_t i = 0; entry < 0 && i < c->items.size(); ++i)
+      if (c->items[i] == text) entry = int(i);
+    taken = entry >= 0 || c->editable;
+  }
+  std::string shown = entry >= 0 ? c->items[size_t(entry)] : text;
   if (c && c->upper)
     for (size_t i = 0; i < shown.size(); ++i) {
       if (IsDBCSLeadByte(static_cast<BYTE>(shown[i]))) {
@@ -139,7 +188,11 @@ bool C_CSpreadSheet::UserEdit(int col, int row, const std::string& text) {
       if (shown[i] >= 'a' && shown[i] <= 'z') shown[i] = static_cast<char>(shown[i] - 'a' + 'A');
     }
   const bool changed = taken && (c ? c->text : std::string()) != shown;
-  if (taken) m_cells[{row, col}].text = shown;
+  if (taken) {
+    Cell& cell = m_cells[{row, col}];
+    cell.text = shown;
+    if (cell.type == CSS_CellType::ComboList) cell.current = entry;
+  }
   notify(CSS_EVENT_EDITMODE, col, row, 0, changed ? 1 : 0);
   // a text taken is reported as an edit, also when it is the one the cell held
   if (taken) notify(CSS_EVENT_CHANGE, col, row, 0, 0);
@@ -165,7 +218,7 @@ LRESULT C_CSpreadSheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     ::SetFocus(m_hWnd);
     if (click) {
       if (col < 1 || row < 1 || row > m_maxRows || col > m_maxCols) return 0;
-      SetActiveCell(static_cast<int>(col), static_cast<int>(row));
+      moveActive(static_cast<int>(col), static_cast<int>(row));
       return 1;
     }
     return UserEdit(static_cast<int>(col), static_cast<int>(row), v.substr(b + 1)) ? 1 : 0;

@@ -51,6 +51,9 @@ constexpr KindDef kKinds[] = {
     {"DDCT", "D01STT", Gen::Straight, 1000, 16, 2, 6000.0, "角ダクト直管"},
     {"DSPI", "D01STT", Gen::Straight, 1000, 16, 2, 6000.0, "スパイラルダクト直管"},
     {"JREI", "R01STT", Gen::Straight, 1000, 16, 2, 20000.0, "冷媒管直管"},
+    // the short ducts of sheet 1.6 mm that stand in a run where it passes a wall
+    {"DDCT", "D01T16", Gen::Straight, 1000, 16, 2, 6000.0, "1.6ｔ短管"},
+    {"DSPI", "D01T16", Gen::Straight, 1000, 16, 2, 6000.0, "1.6t短管"},
     // fittings: elbows, sockets, collars, transitions, branch pieces, tees and supports
     {"DDCT", "D91L00", Gen::Elbow, 2900, 64, 2, 0, "角ダクトエルボ"},
     {"DDCT", "D41L00", Gen::Elbow, 2400, 64, 2, 0, "角ダクト45°エルボ"},

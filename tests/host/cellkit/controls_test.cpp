@@ -42,6 +42,8 @@ class TreeGridDialog : public CDialog {
   std::vector<std::string> log;
   std::string refuse;   // the item whose selection is undone
   bool logEditMode = false;
+  bool logLeave = false;
+  bool lists = false;   // cell (1, 3) a fixed list, cell (2, 3) an editable one
   bool markedCell = false;   // cell (1, 3) shows "40～" and takes the edit-mode handling above;
                              // cell (2, 2) holds 7
 
@@ -63,6 +65,10 @@ class TreeGridDialog : public CDialog {
     grid.SetText(1, 1, "呼径");
     grid.SetLock(1, 2, true);
     grid.SetCellType(2, 2, CSS_CellType::Integer, 0, 100);
+    if (lists) {
+      grid.SetComboCell(1, 3, {"立上り", "立下り", "任意方向"}, false, 0);
+      grid.SetComboCell(2, 3, {"9.5", "12.7"}, true, -1);
+    }
     if (markedCell) {
       grid.SetText(1, 3, "40～");
       grid.SetText(2, 2, "7");
@@ -98,6 +104,12 @@ class TreeGridDialog : public CDialog {
           grid.SetCellType(1, 3, CSS_CellType::Text);
         }
       }
+      return TRUE;
+    }
+    if (nm->idFrom == kGrid && nm->code == CSS_EVENT_LEAVECELL && logLeave) {
+      auto* c = reinterpret_cast<tagCSS_NOTIFY*>(l);
+      log.push_back("leave " + std::to_string(c->row) + "," + std::to_string(c->col) + "->" + std::to_string(c->newRow) +
+                    "," + std::to_string(c->newCol));
       return TRUE;
     }
     if (nm->idFrom == kGrid && nm->code == CSS_EVENT_CHANGE) {
@@ -218,3 +230,27 @@ TEST_F(Controls, AnEditGoesIntoEditModeAndOutWithOrWithoutAChange) {
 }
 
 }  // namespace
+
+TEST_F(Controls, ChoiceListCellsAndTheCellLeftTellTheParent) {
+  set(kGrid, "3 1 立下り");   // an entry by its text
+  set(kGrid, "3 1 #2");      // by its number
+  set(kGrid, "3 1 斜め");    // not an entry: a fixed list refuses it
+  set(kGrid, "3 2 10.0");    // an editable list takes any text, no entry current
+  set(kGrid, "3 2 12.7");    // an entry's text makes it current
+  set(kGrid, "2 2");         // a click on another cell
+  set(kGrid, "2 2");         // the same cell again: nothing is left
+  session.actions.push_back({hs::DialogAction::Ok, 0, {}});
+  TreeGridDialog dlg;
+  dlg.lists = true;
+  dlg.logLeave = true;
+  dlg.DoModal();
+  EXPECT_EQ(dlg.log, (std::vector<std::string>{"leave 1,1->3,1", "cell 3,1=立下り", "cell 3,1=任意方向", "leave 3,1->3,2",
+                                               "cell 3,2=10.0", "cell 3,2=12.7", "leave 3,2->2,2"}));
+  EXPECT_EQ(refusals().size(), 1u);
+  EXPECT_EQ(dlg.grid.GetComboIndex(1, 3), 2);
+  EXPECT_EQ(dlg.grid.GetComboIndex(2, 3), 1);
+  EXPECT_EQ(dlg.grid.GetComboItems(2, 3), (std::vector<std::string>{"9.5", "12.7"}));
+  EXPECT_EQ(dlg.grid.GetComboIndex(2, 2), -1);   // no list there
+  dlg.grid.SetComboIndex(1, 3, 0);
+  EXPECT_EQ(dlg.grid.GetText(1, 3), "立上り");
+}
