@@ -336,10 +336,62 @@ BOOL ACD_TAnemoDlg::OnInitDialog() {
   } else {
     m_nCurKind = uint8_t(selectedKind());
   }
+  for (Slot& slot : m_slots) slot = Slot();
+  if (selectedKind() <= 20) RememberSlot(selectedKind(), false);
   return TRUE;
 }
 
+int ACD_TAnemoDlg::SlotOf(int kind) {
+  if (kind >= 0 && kind <= 3) return 0;
+  if (kind == 4) return 1;
+  if (kind == 5) return 2;
+  if (kind == 10) return 3;
+  if (kind == 11) return 4;
+  if (kind == 20) return 5;
+  return acdTanemoIsFreeSize(kind) ? 6 : -1;
+}
+
+void ACD_TAnemoDlg::RememberSlot(int kind, bool common) {
+  const int s = SlotOf(kind);
+  if (s < 0) return;
+  Slot& slot = m_slots[s];
+  const bool withBox = !acdTanemoNoBox(kind);
+  auto boxFromSource = [&] {
+    tagZ_FigAttrComp_Tanemo r = m_Source;
+    m_BoxMaster.GetBoxSize(&r);
+    r = m_Source;   // the box texts are the source's own box values
+    slot.box[0] = std::to_string(r.boxL);
+    slot.box[1] = std::to_string(r.boxW);
+    slot.box[2] = std::to_string(r.boxH);
+  };
+  auto boxShown = [&] {
+    slot.box[0] = CtlText(IDC_TANE_BOX_L);
+    slot.box[1] = CtlText(IDC_TANE_BOX_W);
+    slot.box[2] = CtlText(IDC_TANE_BOX_H);
+  };
+  if (acdTanemoIsFreeSize(kind)) {
+    slot.sizeL = CtlText(IDC_TANE_L);
+    slot.sizeW = CtlText(IDC_TANE_W);
+    if (slot.sizeL.empty() && slot.sizeW.empty() && common && m_bCommon == 1) {
+      slot.sizeL = std::to_string(m_Source.GetSizeL());
+      slot.sizeW = std::to_string(m_Source.GetSizeW());
+      boxFromSource();
+    } else {
+      boxShown();
+    }
+    return;
+  }
+  slot.index = ComboGetCurSel(IDC_TANE_SIZE);
+  if (slot.index < 0 && common && m_bCommon == 1) {
+    slot.index = ACD_CBoxSizeMaster::IndexFromKataban(uint8_t(kind), m_Source.GetKataban());
+    if (withBox) boxFromSource();
+  } else if (withBox) {
+    boxShown();
+  }
+}
+
 void ACD_TAnemoDlg::OnSelchangeKind() {
+  if (m_nCurKind <= 20) RememberSlot(m_nCurKind, true);
   const int kind = selectedKind();
   FillSizeList(kind);
   m_nCurKind = uint8_t(kind);
@@ -370,13 +422,41 @@ int ACD_TAnemoDlg::FillSizeList(int kind) {
   }
   m_filling = false;
   OnSelchangeBox();
+  const int s = SlotOf(kind);
+  Slot* slot = m_bChange && s >= 0 ? &m_slots[s] : nullptr;
+  auto restoreBox = [&] {
+    setByText(IDC_TANE_BOX_L, slot->box[0]);
+    setByText(IDC_TANE_BOX_W, slot->box[1]);
+    setByText(IDC_TANE_BOX_H, slot->box[2]);
+  };
   if (acdTanemoIsFreeSize(kind)) {
+    if (slot && slot->sizeL != "-1" && slot->sizeW != "-1") {
+      setByText(IDC_TANE_L, slot->sizeL);
+      setByText(IDC_TANE_W, slot->sizeW);
+      restoreBox();
+      return 1;
+    }
     setByText(IDC_TANE_L, "400");
     setByText(IDC_TANE_W, "300");
   } else {
+    // Kinds 1 to 3 have no eighth size: an index remembered from "アネモＣ２" is not restored.
+    const bool restore = slot && slot->index >= 0 && slot->index < ComboCount(IDC_TANE_SIZE);
     m_filling = true;
-    ComboSetCurSel(IDC_TANE_SIZE, defaultIndex(kind));
+    ComboSetCurSel(IDC_TANE_SIZE, restore ? slot->index : defaultIndex(kind));
     m_filling = false;
+    if (restore) {
+      if (!acdTanemoNoBox(kind)) restoreBox();
+      else UpdateBoxSize(0);
+      return 1;
+    }
+    UpdateBoxSize(0);
+    if (slot && slot->index >= 0) {
+      slot->index = defaultIndex(kind);
+      slot->box[0] = CtlText(IDC_TANE_BOX_L);
+      slot->box[1] = CtlText(IDC_TANE_BOX_W);
+      slot->box[2] = CtlText(IDC_TANE_BOX_H);
+    }
+    return 1;
   }
   UpdateBoxSize(0);
   return 1;

@@ -93,6 +93,14 @@ class ACD_TAnemoDlg : public ADL_CDialog {
   ZCO_CTanemoSunpo m_Sunpo;
   tagZ_FigAttrComp_Tanemo m_Source{};
   int32_t m_bCommon = 0;
+  // What the change mode remembers per kind group while the dialog is open: the size index, the
+  // free sizes L and W, and the box texts ("-1" and -1: nothing remembered).
+  struct Slot {
+    int32_t index = -1;
+    std::string sizeL = "-1", sizeW = "-1";
+    std::string box[3] = {"-1", "-1", "-1"};
+  };
+  Slot m_slots[7];
 
   // 1 when the dialog's results say kind and size, box, box bottom and ceiling are unchanged.
   int IsUnchanged() const;
@@ -115,5 +123,9 @@ class ACD_TAnemoDlg : public ADL_CDialog {
   void ShowSourceBoxSize();
   void ShowLevels();
   void CollectCommonOutlet();
+  // The remembered values of the kind's group: step 1 of a kind change (with the common
+  // outlet's values when nothing is shown and `common`).
+  void RememberSlot(int kind, bool common);
+  static int SlotOf(int kind);
   bool m_filling = false;
 };

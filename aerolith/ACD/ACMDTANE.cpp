@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ACC_FigNode.h"
+#include "ACC_Geom.h"
 #include "ACC_MainDataGuard.h"
 #include "ACD_SBAR.h"
 #include "ACD_SBDR.h"
@@ -26,6 +27,7 @@
 #include "stepkit.h"
 #include "ventui.h"
 #include "zco_tanemotbl.h"
+#include "bclb_figangle.h"
 #include "bgb_iflayer.h"
 #include "zfg_portattach.h"
 
@@ -90,6 +92,9 @@ struct TanemoState {
   B_FigNode* highlight = nullptr;
   int16_t highlightZid = 0;
   bool highlighted = false;
+  // The segment of a line figure an angle was taken from, shown as a temporary figure.
+  int32_t highlightSeg = -1;
+  BDP_HTEMP segTemp = 0;
 };
 TanemoState s_st;
 TanemoState& S() { return s_st; }
@@ -113,20 +118,42 @@ void setLevel(B_FigNode* node, double level) {
 
 // ---- highlight of the figure an angle or the settings were taken from
 
-void highlightOn(B_FigNode* node, int16_t zid) {
+// The figure highlighted, or (with a segment index) that segment of it drawn as a temporary
+// figure in the colour of the current item.
+void highlightOn(B_FigNode* node, int16_t zid, int32_t segment = -1) {
   TanemoState& st = S();
   st.highlight = node;
   st.highlightZid = zid;
+  st.highlightSeg = segment;
   st.highlighted = true;
+  B_CFormVctPt form;
+  if (segment >= 0 && bobjGetForm(node, &form) && segment + 1 < int32_t(form.GetNum())) {
+    B_CFormVctPt seg;
+    seg.SetDefault(16);
+    seg.Add(form.GetPt(uint32_t(segment)));
+    seg.Add(form.GetPt(uint32_t(segment) + 1));
+    B_CListForm list;
+    list.Entry(seg);
+    BDP_CTempInf info;
+    info.SetLockColor(0x7F100011);
+    st.segTemp = bdspTempFig(zid, &info, &list, 0);
+    return;
+  }
   bdspVivid(node, 0x10001, 0);
 }
 
 void highlightOff(bool forget) {
   TanemoState& st = S();
-  if (st.highlighted && st.highlight && bclbZidExistChk(st.highlightZid) && bfigIsAlive(st.highlight))
+  if (st.segTemp && st.segTemp != 1) bdspTempDel(&st.segTemp);
+  st.segTemp = 0;
+  if (st.highlighted && st.highlightSeg < 0 && st.highlight && bclbZidExistChk(st.highlightZid) &&
+      bfigIsAlive(st.highlight))
     bdspVivid(st.highlight, 0x10000, 0);
   st.highlighted = false;
-  if (forget) st.highlight = nullptr;
+  if (forget) {
+    st.highlight = nullptr;
+    st.highlightSeg = -1;
+  }
 }
 
 void pickedOff() {
@@ -266,7 +293,8 @@ const bool s_init = [] {
     s_step.prompt[i].hostWord = rows[i].word;
     s_step.prompt[i].guidance = rows[i].guidance;
     s_step.input[i].head[1] = 1;
-    s_step.input[i].mode = rows[i].drag ? 0x100 : 0;
+    // A drag input follows the cursor; one whose word carries 0x400 is completed by its panel.
+    s_step.input[i].mode = (rows[i].drag ? 0x100 : 0) | (rows[i].word & 0x400);
     s_step.input[i].func1 = rows[i].drag;
   }
   s_step.sel[1].mode = 1;
@@ -305,7 +333,17 @@ int pickAngleFig(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   const tagBCD_PickRec* pick = lastPick(rec);
   if (!pick || !bclbZidExistChk(pick->zid) || !pick->node || !bfigIsAlive(pick->node)) return BCD_CB_REFUSE;
   const uint32_t kind = bfigHandleID(pick->node);
-  if (kind != 0x50120 && kind != 0x60120) return BCD_CB_REFUSE;
+  if (kind != 0x50120 && kind != 0x60120) {
+    // A line figure gives the direction of its segment at the pick.
+    const tagRPT at{pick->point.x, pick->point.y};
+    double angle = 0;
+    int segment = -1;
+    if (!bclbGetFigAngle(pick->node, &at, &angle, &segment)) return BCD_CB_REFUSE;
+    st.defAngle = angle;
+    highlightOff(true);
+    highlightOn(pick->node, pick->zid, segment);
+    return BCD_CB_ACCEPT;
+  }
   B_CFormVctPt form;
   if (!bobjGetForm(pick->node, &form) || form.GetNum() < 3) return BCD_CB_REFUSE;
   const tagRPT pts[3] = {{form.GetPt(0).x, form.GetPt(0).y}, {form.GetPt(1).x, form.GetPt(1).y},
@@ -660,7 +698,8 @@ int32_t phaseResume(tagBCD_WIZD_Save* rec) {
   st.sheet = nullptr;
   if (rec->curInput >= 2 && rec->curInput <= 4 && st.drag && st.drag->HasWindow())
     st.drag->ShowWindow(SW_SHOWNOACTIVATE);
-  if (rec->curInput == 4 && st.highlight && bfigIsAlive(st.highlight)) highlightOn(st.highlight, st.highlightZid);
+  if (rec->curInput == 4 && st.highlight && bfigIsAlive(st.highlight))
+    highlightOn(st.highlight, st.highlightZid, st.highlightSeg);
   if (rec->curInput == 8 && st.area && st.area->HasWindow()) {
     st.area->ShowWindow(SW_SHOWNOACTIVATE);
     st.area->UpdateLayout();
@@ -827,19 +866,25 @@ int acmdTanemoCompose(tagZ_FigAttrComp_Tanemo rec, double boxBottom, uint8_t cei
 
 void acmdTanemoOutletHeights(B_FigNode* outlet, const ZCO_TanemoQuery& q, double* boxBottom, uint8_t* ceilingFlag,
                              double* ceiling) {
-  // Where the outlet stands: a box at its bottom; an outlet without one hangs at the ceiling
-  // plus its own height.
-  double level = 0;
-  bobjSend(outlet, ZCO_MSG_LEVEL_GET, &level);
+  ZCO_TanemoHeightRec h;
+  acmdTanemoHeightRecInit(&h);
+  bobjSend(outlet, ZCO_MSG_TANEMO_HEIGHT, &h);
+  BGB_CSheet* sheet = accNodeSheet(outlet);
   *boxBottom = 0;
-  *ceilingFlag = 0;
-  *ceiling = 0;
-  if (q.rec.box == 1) {
+  *ceilingFlag = 1;
+  *ceiling = q.boxBottom;
+  if (!h.hasHeight) return;
+  if (h.bottomGiven) {
     *boxBottom = q.boxBottom;
-  } else if (lfigCmpr0D(level)) {
-    *ceilingFlag = 1;
-    *ceiling = level - acdTanemoOutletHeight(ZCO_CTanemoSunpo(), q.rec);
+  } else {
+    *ceilingFlag = lfigCmpr0D(accScaleByView2(h.ceilingMark, sheet)) ? 1 : 0;
   }
+  *ceiling = accScaleByView2(h.ceiling, sheet);
+}
+
+ZCO_TanemoHeightRec* acmdTanemoHeightRecInit(ZCO_TanemoHeightRec* rec) {
+  *rec = ZCO_TanemoHeightRec{};
+  return rec;
 }
 
 bool acmdTanemoStoreRecord(B_FigNode* node, const tagZ_FigAttrComp_Tanemo& rec) { return storeRecord(node, rec); }

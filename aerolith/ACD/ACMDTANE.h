@@ -36,10 +36,12 @@ int acmdTanemoCompose(tagZ_FigAttrComp_Tanemo rec, double boxBottom, uint8_t cei
 bool acmdTanemoPlaceDialog(B_FigNode* picked, tagZ_FigAttrComp_Tanemo* rec, double* boxBottom, uint8_t* ceilingFlag,
                            double* ceiling);
 int acmdTanemoLayerCheck(BGB_CZum* target);
-// The heights an outlet stands at, as the dialog takes them: a box's bottom, or the ceiling of
-// an outlet without box (its level less its own height; no ceiling at level 0).
+// The heights an outlet stands at, as the dialog takes them from the outlet's height record:
+// the box bottom when its box has one of its own, and the ceiling it hangs under.
 void acmdTanemoOutletHeights(B_FigNode* outlet, const ZCO_TanemoQuery& q, double* boxBottom, uint8_t* ceilingFlag,
                              double* ceiling);
+// The height record cleared before it is read.
+ZCO_TanemoHeightRec* acmdTanemoHeightRecInit(ZCO_TanemoHeightRec* rec);
 // The outlet record stored on a figure (replacing the one it had).
 bool acmdTanemoStoreRecord(B_FigNode* node, const tagZ_FigAttrComp_Tanemo& rec);
 void acmdTanemoCompDispCreate();

@@ -3,16 +3,23 @@
 // place (same base point, turn and mirroring), keeps its layer, loses the take-off records the
 // change makes stale; duct straights cut off by a changed port level are deleted, with the
 // choice to undo the whole change.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
 #include "ACC_MainDataGuard.h"
 #include "ACD_Tane.h"
+#include "Acmdrolb.h"
 #include "ACMDSBST.h"
 #include "ACMDSRCH.h"
 #include "ACMDTANE.h"
 #include "ACMDTANE_Hiroi.h"
 #include "acmd_hiroi.h"
+#include "bgb_danmen.h"
+#include "bgb_iflayer.h"
+#include "bgb_layername.h"
 #include "bsel.h"
 #include "codekit.h"
 #include "figcode.h"
@@ -117,8 +124,9 @@ bool selection(std::vector<B_FigNode*>* out) {
     bselExecSelFreeAll();
     return false;
   }
+  // Only outlets of plan views are changed, whatever else was selected.
   for (B_FigNode* f = nullptr; bselGetSelFigInf(h, 1, &f, nullptr) == 0;)
-    if (f) out->push_back(f);
+    if (f && selCheckOutlet(f, nullptr)) out->push_back(f);
   if (bselGetSelFigEnd(h) != 0) {
     ACMD_ERR(0xAB6);
     bselExecSelFreeAll();
@@ -227,30 +235,98 @@ int replacePlaced(ZCO_CCompDisp* disp, B_FigNode* old, bool* levelChanged) {
   return 1;
 }
 
-// The straights joined to a figure's ports.
-void joinedStraights(B_FigNode* node, std::vector<B_FigNode*>* out) {
+std::vector<ZFG_PortEntry> portsOf(B_FigNode* node) {
+  std::vector<ZFG_PortEntry> out;
   ZFG_PortListReply reply;
-  if (bobjSend(node, ZFG_MSG_PORT_LIST, &reply) != 0) return;
+  if (bobjSend(node, ZFG_MSG_PORT_LIST, &reply) == 0)
+    for (uint32_t i = 0; i < uint32_t(reply.ports.GetSize()); ++i) out.push_back(*reply.ports.GetAt(i));
+  return out;
+}
+
+// An elbow: a member of two ports that do not face away from each other along one line.
+bool isElbow(B_FigNode* m) {
+  if (bfigHandleID(m) != 0x500 && bfigHandleID(m) != 0x600) return false;
+  const std::vector<ZFG_PortEntry> p = portsOf(m);
+  if (p.size() != 2) return false;
+  tagRPT3 d[2];
+  for (int i = 0; i < 2; ++i) d[i] = p[size_t(i)].point.Sub(p[size_t(i)].body);
+  const double l0 = std::sqrt(d[0].x * d[0].x + d[0].y * d[0].y + d[0].z * d[0].z);
+  const double l1 = std::sqrt(d[1].x * d[1].x + d[1].y * d[1].y + d[1].z * d[1].z);
+  if (l0 <= 0 || l1 <= 0) return false;
+  return (d[0].x * d[1].x + d[0].y * d[1].y + d[0].z * d[1].z) / (l0 * l1) > -0.999;
+}
+
+// The straights and elbows joined to a figure's ports.
+void joinedStraights(B_FigNode* node, std::vector<B_FigNode*>* out) {
   BGB_CZum* zum = bfigGetNodeZum(node);
-  for (uint32_t i = 0; i < uint32_t(reply.ports.GetSize()); ++i) {
-    const ZFG_PortEntry* e = reply.ports.GetAt(i);
-    if (!e || e->joinedId < 0) continue;
-    B_FigNode* m = bfigNode(zum, uint32_t(e->joinedId));
-    if (m && bfigIsAlive(m) && bobjSend(m, ZFG_MSG_IS_STRAIGHT, nullptr) == 1) out->push_back(m);
+  for (const ZFG_PortEntry& e : portsOf(node)) {
+    if (e.joinedId < 0) continue;
+    B_FigNode* m = bfigNode(zum, uint32_t(e.joinedId));
+    if (m && bfigIsAlive(m) && (bobjSend(m, ZFG_MSG_IS_STRAIGHT, nullptr) == 1 || isElbow(m))) out->push_back(m);
   }
 }
 
-// The take-off records a change makes stale.
+// The outlet's figure in a linked view: the member's counterpart as the route finds it, else the
+// figure its link attribute for that view names.
+B_FigNode* counterpartIn(B_FigNode* outlet, int16_t key, BGB_CZum* other) {
+  B_FigNode* there = acmdRouteFindConnectedNode(outlet, other->zid);
+  if (there && there != outlet) return there;
+  BFG_AttrInfo info;
+  const void* a = bfigAttr(outlet, uint32_t(key), &info);
+  if (!a || info.length < sizeof(tagBGB_LinkAttr)) return nullptr;
+  tagBGB_LinkAttr link;
+  std::memcpy(&link, a, sizeof link);
+  there = bfigNode(other, uint32_t(link.figure));
+  return there && bfigIsAlive(there) ? there : nullptr;
+}
+
+// The take-off records a change makes stale, on the outlet and on its counterparts in the
+// section views of its drawing.
 void dropStaleTakeOff(const ACD_TAnemoDlg& dlg, B_FigNode* outlet) {
-  if (dlg.m_bBoxSizeChanged) {
-    ACD_HHiroiSizeWHL().Remove(outlet);
-    ACD_HHiroiSyoon().Remove(outlet);
+  std::vector<B_FigNode*> views{outlet};
+  BGB_CConnctZumCtl linked(bfigGetNodeZum(outlet));
+  for (int16_t key = BGB_CONNECT_KEY_FIRST; key <= BGB_CONNECT_KEY_LAST; ++key)
+    if (BGB_CZum* other = linked.GetZum(key))
+      if (B_FigNode* there = counterpartIn(outlet, key, other)) views.push_back(there);
+  for (B_FigNode* fig : views) {
+    if (dlg.m_bBoxSizeChanged) {
+      ACD_HHiroiSizeWHL().Remove(fig);
+      ACD_HHiroiSyoon().Remove(fig);
+    }
+    if (dlg.m_bKindChanged || dlg.m_bSizeChanged) {
+      B_FigNode* target = acmdHAnemoWithBox(fig) ? acmdHGetAnemoNode(fig) : fig;
+      C_CFigAttrUser<tagTaneHiroiText, 5, 829, 0>().Remove(target);
+      if (dlg.m_bKindChanged) C_CFigAttrUser<tagTaneHiroiText, 5, 814, 0>().Remove(target);
+    }
   }
-  if (dlg.m_bKindChanged || dlg.m_bSizeChanged) {
-    B_FigNode* target = acmdHAnemoWithBox(outlet) ? acmdHGetAnemoNode(outlet) : outlet;
-    C_CFigAttrUser<tagTaneHiroiText, 5, 829, 0>().Remove(target);
-    if (dlg.m_bKindChanged) C_CFigAttrUser<tagTaneHiroiText, 5, 814, 0>().Remove(target);
-  }
+}
+
+// The layers of an outlet's figures in order: its own, then those of the outlets in its box.
+std::vector<int32_t> layersOf(B_FigNode* outlet) {
+  std::vector<int32_t> out;
+  auto add = [&](B_FigNode* f) {
+    const int32_t n = bfigLayerOf(f).GetNumber();
+    if (std::find(out.begin(), out.end(), n) == out.end()) out.push_back(n);
+  };
+  add(outlet);
+  for (int i = 0; B_FigNode* k = bfigNodeChild(outlet, i); ++i)
+    if (bfigHandleID(k) == 0x50120) add(k);
+  return out;
+}
+
+// An outlet drawn on exactly the equipment layers "機器簡略図形" and "機器基準線" keeps them.
+bool onEquipmentLayers(B_FigNode* outlet, const std::vector<int32_t>& layers) {
+  BGB_CZum* zum = bfigGetNodeZum(outlet);
+  const int32_t simple = bgbLayerFind(zum, 4, "機器簡略図形"), base = bgbLayerFind(zum, 4, "機器基準線");
+  if (layers.size() != 2 || simple < 0 || base < 0) return false;
+  return std::find(layers.begin(), layers.end(), simple) != layers.end() &&
+         std::find(layers.begin(), layers.end(), base) != layers.end();
+}
+
+void setLayer(B_FigNode* figure, int32_t layer) {
+  BFG_LayerChoice choice;
+  choice.number = layer;
+  bobjSend(figure, FIG_MSG_SET_LAYER, &choice);
 }
 
 int changeExec(const ACD_TAnemoDlg& dlg) {
@@ -263,8 +339,13 @@ int changeExec(const ACD_TAnemoDlg& dlg) {
   ACC_CMainDataGuard guard(0, 1);
   for (B_FigNode* outlet : sel) {
     if (!isOutlet(outlet)) continue;
-    int32_t layer = 0;
-    bobjSend(outlet, FIG_MSG_GET_LAYER, &layer);
+    const std::vector<int32_t> layers = layersOf(outlet);
+    const bool keepLayers = onEquipmentLayers(outlet, layers);
+    // What each figure stood on, for an outlet that keeps its layers.
+    const int32_t ownLayer = bfigLayerOf(outlet).GetNumber();
+    std::vector<int32_t> memberLayers;
+    for (int i = 0; B_FigNode* k = bfigNodeChild(outlet, i); ++i)
+      if (bfigHandleID(k) == 0x50120) memberLayers.push_back(bfigLayerOf(k).GetNumber());
     std::vector<B_FigNode*> joined;
     joinedStraights(outlet, &joined);
     Merged m;
@@ -279,11 +360,21 @@ int changeExec(const ACD_TAnemoDlg& dlg) {
     }
     bool changed = false;
     if (!replacePlaced(&disp, outlet, &changed)) continue;
-    const struct {
-      int32_t number;
-      int32_t unset;
-    } choice{layer, 0x7FFF};
-    bobjSend(outlet, FIG_MSG_SET_LAYER, const_cast<void*>(static_cast<const void*>(&choice)));
+    if (keepLayers) {
+      setLayer(outlet, ownLayer);
+      size_t m = 0;
+      for (int i = 0; B_FigNode* k = bfigNodeChild(outlet, i); ++i)
+        if (bfigHandleID(k) == 0x50120 && m < memberLayers.size()) setLayer(k, memberLayers[m++]);
+    } else {
+      // The first of its layers that is in use in its drawing, else its first.
+      int32_t target = layers.empty() ? ownLayer : layers.front();
+      for (int32_t n : layers)
+        if (BGB_CIfLayer(bfigGetNodeZum(outlet), n).GetState() == BGB_LAYER_STATE_USED) {
+          target = n;
+          break;
+        }
+      setLayer(outlet, target);
+    }
     dropStaleTakeOff(dlg, outlet);
     ZCO_LineAttrSel line;
     bobjSend(outlet, ZCO_MSG_LINE_ATTR, &line);

@@ -109,6 +109,7 @@ struct Shape {
 };
 
 constexpr uint32_t kKindCircle = 64;   // a circle: its centre and a point on it
+constexpr uint32_t kKindComponent = 0x120;   // a placed component
 constexpr uint32_t kKindOmitEnd = 0x506;   // an omission end: its break symbol
 
 // Twice the area a polyline encloses in plan (closed back to its first point).
@@ -169,6 +170,15 @@ Shape shapeOf(B_FigNode* node) {
   if ((node->kind & 0xFFFF) == kKindCircle && f.points.size() >= 2) {
     s.style = Style::Circle;
     s.radius = std::hypot(f.points[1].x - f.points[0].x, f.points[1].y - f.points[0].y);
+    return s;
+  }
+  // A placed component (a library part, an air outlet, its box): its plan box, the four corners
+  // after its base point and the ends of its unit axes.
+  if ((node->kind & 0xFFFF) == kKindComponent && f.points.size() >= 7) {
+    static const hs::fit::FormList kNoPieces;
+    s.style = Style::Fitting;
+    s.outline = &kNoPieces;
+    s.body.assign(f.points.begin() + 3, f.points.begin() + 7);
     return s;
   }
   if (!isMember(node->kind)) return s;
@@ -253,10 +263,13 @@ void collectShapes(B_FigNode* node, std::vector<Shape>& out) {
   out.push_back(s);
   if (s.style == Style::Text || s.style == Style::Circle) return;
   // a member's path child is its axis, drawn with it; a part's pieces are its outline; the
-  // omission ends of a member are drawn over it (their points are the break symbol)
+  // omission ends of a member are drawn over it (their points are the break symbol); the
+  // components inside a component (an air outlet in its box) are drawn within it
   if (s.style == Style::Fitting || s.style == Style::Duct || s.style == Style::Pipe) {
+    const bool component = (node->kind & 0xFFFF) == kKindComponent;
     for (B_FigNode* k : hs::fig::children(node))
-      if ((k->kind & 0xFFFF) == kKindOmitEnd) collectShapes(k, out);
+      if ((k->kind & 0xFFFF) == kKindOmitEnd || (component && (k->kind & 0xFFFF) == kKindComponent))
+        collectShapes(k, out);
     return;
   }
   for (B_FigNode* k : hs::fig::children(node)) {

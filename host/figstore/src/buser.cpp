@@ -123,7 +123,8 @@ void writeJson(B_FigNode* node, std::string& o) {
   o += ",\"userAttrs\":{";
   bool first = true;
   for (const auto& [k, v] : e) {
-    std::string name = k[0] == '#' ? k.substr(1) : k;
+    // A name is CP932: the JSON is UTF-8.
+    const std::string name = k[0] == '#' ? k.substr(1) : hs::fig::textUtf8(k);
     std::string quoted;
     for (char c : name) {
       if (c == '"' || c == '\\') quoted += '\\';

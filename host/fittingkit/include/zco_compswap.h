@@ -1,6 +1,7 @@
 // fittingkit: a placed component changed for another one in its place. Figure message 0x54E5D to
 // a placed component (kind 0x50120 or 0x60120) with a ZCO_CompSwapRec: the figure keeps its
-// handle, layer, keyed links and user attributes (its component members' too, in their order)
+// handle, layer, keyed links, links to other views and user attributes (its component members'
+// user attributes too, in their order)
 // and takes the other component's part, points, ports, attributes and members (the other is left as it was; it is usually a component of a
 // display, already carried to the place). Its ports leave their partners and join again what
 // they meet. `portsKept` is cleared when a port that was joined no longer meets its partner (a

@@ -38,6 +38,27 @@ static_assert(sizeof(tagZ_FigAttrComp_Tanemo) == 48);
 static_assert(offsetof(tagZ_FigAttrComp_Tanemo, boxL) == 12 && offsetof(tagZ_FigAttrComp_Tanemo, boxH) == 20);
 static_assert(offsetof(tagZ_FigAttrComp_Tanemo, soundLined) == 32);
 
+// 0xC0054E6F to a figure, data ZCO_TanemoHeightRec (cleared by the caller): the heights an outlet
+// stands at, read from where it and the outlet in its box stand. Word 0 is 1 for an outlet; word
+// 1 is 1 when its box stands at a bottom of its own (the outlet inside hangs lower or higher);
+// the double at byte 64 is nonzero when the outlet hangs under a ceiling, the one at byte 88 is
+// that ceiling: the outlet's level less its own height (the dimension table's). Heights are in
+// the units of the outlet's sheet. 0, or FIG_MSG_REFUSED for a figure that is no outlet.
+constexpr uint32_t ZCO_MSG_TANEMO_HEIGHT = 0xC0054E6Fu;
+#pragma pack(push, 4)
+struct ZCO_TanemoHeightRec {
+  int32_t hasHeight = 0;        // 0
+  int32_t bottomGiven = 0;      // 4
+  uint8_t reserved8[56] = {};
+  double ceilingMark = 0;       // 64
+  uint8_t reserved72[16] = {};
+  double ceiling = 0;           // 88
+  uint8_t reserved96[60] = {};
+};
+#pragma pack(pop)
+static_assert(sizeof(ZCO_TanemoHeightRec) == 156);
+static_assert(offsetof(ZCO_TanemoHeightRec, ceilingMark) == 64 && offsetof(ZCO_TanemoHeightRec, ceiling) == 88);
+
 struct ZCO_TanemoQuery {
   tagZ_FigAttrComp_Tanemo rec{};
   double boxBottom = 0;   // box bottom height above floor level (mm); 0 when not given

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "bgb_danmen.h"
 #include "figcopy.h"
 #include "figstore.h"
 #include "figstore_internal.h"
@@ -42,13 +43,18 @@ int swap(B_FigNode* node, uint32_t, void* data) {
   d->code = s.code;
   d->points = s.points;
   d->attrs = s.attrs;
-  auto user = d->altAttrs.find(kUserAlt);
-  std::vector<uint8_t> keep;
-  const bool hadUser = user != d->altAttrs.end();
-  if (hadUser) keep = user->second;
+  // What stays with the figure: its user attributes and its links to the views of other
+  // drawings (section views).
+  auto stays = [](uint32_t k) { return k == kUserAlt || (k >= BGB_LINK_ATTR_FIRST && k <= BGB_LINK_ATTR_LAST); };
+  std::vector<std::pair<uint32_t, std::vector<uint8_t>>> keep;
+  for (const auto& [k, v] : d->altAttrs)
+    if (stays(k)) keep.emplace_back(k, v);
   d->altAttrs = s.altAttrs;
-  d->altAttrs.erase(kUserAlt);
-  if (hadUser) d->altAttrs[kUserAlt] = keep;
+  for (auto it = d->altAttrs.begin(); it != d->altAttrs.end();) {
+    if (stays(it->first)) it = d->altAttrs.erase(it);
+    else ++it;
+  }
+  for (const auto& [k, v] : keep) d->altAttrs[k] = v;
   d->ports = s.ports;
   for (FigPort& p : d->ports) {
     p.partner = 0;

@@ -7,6 +7,7 @@
 #include "figstore.h"
 #include "figstore_internal.h"
 #include "zco_compdisp.h"
+#include "zco_tanemotbl.h"
 
 namespace {
 
@@ -33,6 +34,37 @@ int onTanemoGet(B_FigNode* node, uint32_t, void* data) {
   return 0;
 }
 
+// The outlet's own height from the dimension table; 0 for a kind without one.
+int32_t outletHeight(const tagZ_FigAttrComp_Tanemo& r) {
+  ZCO_CTanemoSunpo sunpo;
+  const tagZCO_TaneSunElem* e = nullptr;
+  if (r.kind <= 5) e = sunpo.GetIndexGrp(r.kind, ZCO_CTanemoKataban().GetAnemoIndexFromCode(r.kind, r.kataban));
+  else if ((r.kind >= 6 && r.kind <= 9) || (r.kind >= 12 && r.kind <= 19)) e = sunpo.GetSizeGrp(r.kind, r.sizeL, r.sizeW);
+  return e ? e->height : 0;
+}
+
+int onHeightGet(B_FigNode* node, uint32_t, void* data) {
+  auto* h = static_cast<ZCO_TanemoHeightRec*>(data);
+  tagZ_FigAttrComp_Tanemo r;
+  if (!h || !node || bfigIsAlive(node) != 1 || !isComponent(node) || !node->data || !readRecord(node, &r))
+    return FIG_MSG_REFUSED;
+  double level = 0, hanging = 0;
+  bobjSend(node, ZCO_MSG_LEVEL_GET, &level);
+  hanging = level;
+  bool hasInner = false;
+  if (r.box == 1)
+    for (B_FigNode* k : hs::fig::children(node))
+      if (isComponent(k) && bobjSend(k, ZCO_MSG_LEVEL_GET, &hanging) == 0) {
+        hasInner = true;
+        break;
+      }
+  h->hasHeight = 1;
+  h->bottomGiven = hasInner && hanging != level ? 1 : 0;
+  h->ceilingMark = h->bottomGiven || level != 0 ? 1.0 : 0.0;
+  h->ceiling = hanging - outletHeight(r);
+  return 0;
+}
+
 void writeJson(B_FigNode* node, std::string& o) {
   tagZ_FigAttrComp_Tanemo r;
   if (!readRecord(node, &r)) return;
@@ -46,6 +78,7 @@ void writeJson(B_FigNode* node, std::string& o) {
 struct Registrar {
   Registrar() {
     hs::fig::registerMsg(ZCO_MSG_TANEMO_GET, onTanemoGet);
+    hs::fig::registerMsg(ZCO_MSG_TANEMO_HEIGHT, onHeightGet);
     hs::fig::registerJsonAlternate(ZCO_ALT_TANEMO, writeJson);
   }
 } registrar;

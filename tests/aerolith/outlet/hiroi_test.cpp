@@ -2,6 +2,7 @@
 // reads with the figure's own values as fallback, their removal, and their passing to the
 // figures connected to the outlet and to the outlet inside its box.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "ACD/ACMDTANE_Hiroi.h"
 #include "buser.h"
@@ -140,6 +141,14 @@ TEST_F(Hiroi, UserAttributesByNumberAndName) {
   EXPECT_EQ(*static_cast<const uint16_t*>(p), 20);
   EXPECT_EQ(buserGetAttr(nullptr, 5800, &size), nullptr);
   EXPECT_EQ(size, 0);
+  // The JSON names them by number and by name (in UTF-8), with their bytes.
+  ASSERT_EQ(buserAddAttr(n, 5828, &v, 2), 1);
+  const nlohmann::json d = nlohmann::json::parse(hs::fig::drawingJson());
+  nlohmann::json attrs;
+  for (const auto& f : d["figures"])
+    if (f["id"] == n->id) attrs = f["userAttrs"];
+  EXPECT_EQ(attrs["5828"], nlohmann::json::array({20, 0}));
+  EXPECT_EQ(attrs[reinterpret_cast<const char*>(u8"区分")], nlohmann::json::array({20, 0}));
 }
 
 }  // namespace

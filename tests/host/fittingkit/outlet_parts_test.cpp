@@ -15,6 +15,9 @@
 #include "zco_tanemo.h"
 #include "zco_tanemotbl.h"
 #include "zfg_portattach.h"
+#include "buser.h"
+#include "bgb_danmen.h"
+#include "zco_compswap.h"
 
 namespace {
 
@@ -171,6 +174,104 @@ TEST_F(OutletParts, BoxBottomReadWithTheRecord) {
   ASSERT_EQ(bfigAltAttrAdd(placed, &info, &rec), 1);
   ASSERT_EQ(bobjSend(placed, ZCO_MSG_TANEMO_GET, &q), 0);
   EXPECT_DOUBLE_EQ(q.boxBottom, 0);
+}
+
+// The height record of an outlet: where its box and the outlet inside stand, the ceiling its
+// own height (anemostat "#25": 230) above.
+TEST_F(OutletParts, HeightRecordFromWhereTheOutletStands) {
+  auto place = [&](uint8_t box, double level, double innerLevel) {
+    ZCO_CCompDisp disp;
+    EXPECT_EQ(disp.SeqFileToNodeLink("GRILLE", ncp.c_str(), 0), 1);
+    B_FigNode* inner = disp.GetPartNode();
+    EXPECT_EQ(disp.SeqFileToNodeLink("BOX", ncp.c_str(), 0), 1);
+    B_FigNode* outer = disp.GetPartNode();
+    if (box) {
+      EXPECT_EQ(bobjSend(outer, ZFG_MSG_PORT_ATTACH, inner), 0);
+    }
+    B_FigNode* placed = disp.DrawProc(sheet, {0, 0}, 0);
+    ZCO_LevelRec lv;
+    lv.level = innerLevel;
+    if (box) {
+      EXPECT_EQ(bobjSend(hs::fig::children(placed)[0], ZCO_MSG_LEVEL_SET, &lv), 0);
+    }
+    lv.level = level;
+    EXPECT_EQ(bobjSend(placed, ZCO_MSG_LEVEL_SET, &lv), 0);
+    tagZ_FigAttrComp_Tanemo rec{};
+    rec.box = box;
+    rec.kind = 0;
+    rec.SetKataban(3);
+    BFG_AttrInfo info;
+    info.length = sizeof rec;
+    info.kind = ZCO_ALT_TANEMO;
+    EXPECT_EQ(bfigAltAttrAdd(placed, &info, &rec), 1);
+    ZCO_TanemoHeightRec h;
+    EXPECT_EQ(bobjSend(placed, ZCO_MSG_TANEMO_HEIGHT, &h), 0);
+    return h;
+  };
+  struct Case {
+    uint8_t box;
+    double level, inner;
+    int bottomGiven;
+    double mark, ceiling;
+  };
+  // The inner level is set before its box is moved up with it: box at `level`, inside at
+  // inner + level.
+  const Case cases[] = {{1, 3000, -70, 1, 1, 2700}, {1, 2930, 0, 0, 1, 2700}, {0, 2930, 0, 0, 1, 2700},
+                        {0, 0, 0, 0, 0, -230}};
+  for (const Case& c : cases) {
+    const ZCO_TanemoHeightRec h = place(c.box, c.level, c.inner);
+    EXPECT_EQ(h.hasHeight, 1);
+    EXPECT_EQ(h.bottomGiven, c.bottomGiven) << c.level;
+    EXPECT_DOUBLE_EQ(h.ceilingMark, c.mark) << c.level;
+    EXPECT_DOUBLE_EQ(h.ceiling, c.ceiling) << c.level;
+  }
+  ZCO_TanemoHeightRec h;
+  EXPECT_EQ(bobjSend(figure(0x50120), ZCO_MSG_TANEMO_HEIGHT, &h), FIG_MSG_REFUSED);
+}
+
+// A placed component changed for another: the same handle with the other's part and members,
+// its user attributes (its members' too) and view links kept.
+TEST_F(OutletParts, SwapKeepsTheFigureAndWhatHangsOnIt) {
+  ZCO_CCompDisp disp;
+  ASSERT_EQ(disp.SeqFileToNodeLink("GRILLE", ncp.c_str()), 1);
+  B_FigNode* old = disp.DrawProc(sheet, {1000, 0}, 0);
+  ASSERT_NE(old, nullptr);
+  const uint16_t v = 7;
+  ASSERT_EQ(buserAddAttr(old, 5828, &v, 2), 1);
+  tagBGB_LinkAttr link;
+  link.figure = 42;
+  BFG_AttrInfo info;
+  info.kind = BGB_LINK_ATTR_FIRST;
+  info.length = sizeof link;
+  ASSERT_EQ(bfigAltAttrAdd(old, &info, &link), 1);
+  const uint32_t id = old->id;
+
+  ZCO_CCompDisp box;
+  ASSERT_EQ(box.SeqFileToNodeLink("GRILLE", ncp.c_str(), 0), 1);
+  B_FigNode* grille = box.GetPartNode();
+  B_FigNode* const figs[1] = {grille};
+  BOB_CCopyParm parm;
+  parm.figures = figs;
+  parm.count = 1;
+  B_FigNode* copy = bobjCopy(bfigGetNodeSheet(grille), 0x50120, &parm, 0);
+  ASSERT_EQ(box.SeqFileToNodeLink("BOX", ncp.c_str(), 0), 1);
+  ASSERT_EQ(bobjSend(box.GetPartNode(), ZFG_MSG_PORT_ATTACH, copy), 0);
+
+  ZCO_CompSwapRec r;
+  r.figure = box.GetPartNode();
+  ASSERT_EQ(bobjSend(old, ZCO_MSG_COMP_SWAP, &r), 0);
+  EXPECT_EQ(r.portsKept, 1);
+  EXPECT_EQ(old->id, id);
+  EXPECT_EQ(hs::fig::data(old)->code, "BOX");
+  ASSERT_EQ(hs::fig::children(old).size(), 1u);
+  EXPECT_EQ(hs::fig::data(hs::fig::children(old)[0])->code, "GRILLE");
+  EXPECT_EQ(buserSearchAttr(old, 5828), 1);
+  EXPECT_NE(bfigAttr(old, BGB_LINK_ATTR_FIRST, nullptr), nullptr);
+  EXPECT_EQ(buserSearchAttr(r.figure, 5828), 0);   // the other is left as it was
+  ZCO_CompSwapRec self;
+  self.figure = old;
+  EXPECT_EQ(bobjSend(old, ZCO_MSG_COMP_SWAP, &self), FIG_MSG_REFUSED);
+  EXPECT_EQ(bobjSend(figure(), ZCO_MSG_COMP_SWAP, &r), FIG_MSG_REFUSED);
 }
 
 }  // namespace
