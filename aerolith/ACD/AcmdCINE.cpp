@@ -16,6 +16,7 @@
 #include "AcmdModeSwitch.h"
 #include "adl_dialog.h"
 #include "bfilemsg.h"
+#include "bgb_reqtomain.h"
 #include "binitsheet.h"
 #include "cif_subset_sel.h"
 #include "figstore.h"
@@ -263,10 +264,17 @@ int32_t runImport() {
   return ACMD_ANS_POSTED;
 }
 
-int32_t importPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase) {
+int32_t importPhase(tagBCD_IF_Item* item, tagBCD_WIZD_Save*, int16_t phase) {
   switch (phase) {
-    // The import waits for no input: it runs at the first input phase.
-    case BCD_PHASE_START: return 0x8300001;
+    case BCD_PHASE_START:
+      // The import waits for no input: the host goes on to the input phase at once.
+      BGB_sReqToMain = BGB_CReqToMain{};
+      BGB_sReqToMain.request = 1;
+      BGB_sReqToMain.kind = BGB_REQ_NO_INPUT;
+      BGB_sReqToMain.zid1 = item ? item->word1 : 0;
+      BGB_sReqToMain.zid2 = item ? item->word2 : 0;
+      BGB_sReqToMain.flag = 1;
+      return ACMD_ANS_START;
     case BCD_PHASE_INPUT: return runImport();
     case BCD_PHASE_EXEC: return ACMD_ANS_EXEC;
     default: return acmdPhaseAnswer(phase);

@@ -79,7 +79,7 @@ class Cinet : public HostTest {
 using S = std::multiset<std::string>;
 
 TEST_F(Cinet, TwoChosenPartsBecomePartsOfTheMakerStockLibrary) {
-  ASSERT_TRUE(run("load aerolith\nrun cinet\n" + chooseBoth() + "dialog 4266 ok\nkey enter\nkey escape\nexpect idle\n"));
+  ASSERT_TRUE(run("load aerolith\n" + chooseBoth() + "dialog 4266 ok\nrun cinet\nkey escape\nexpect idle\n"));
   // The plan views of both boilers and the front view of the first: kind digits 0 and 1.
   EXPECT_EQ(rows(ncp(), "部品", {"部品コード"}), (S{"A0111$XYBX100A", "A1111$XYBX100A", "A0111$XYBX200"}));
   // Data of version 6: the parts follow the second stock classification, as the library does.
@@ -104,13 +104,13 @@ TEST_F(Cinet, TwoChosenPartsBecomePartsOfTheMakerStockLibrary) {
 }
 
 TEST_F(Cinet, ASecondImportAsksBeforeOverwritingAndKeepsWhatTheAnswerKeeps) {
-  ASSERT_TRUE(run("load aerolith\nrun cinet\n" + chooseBoth() + "dialog 4266 ok\nkey enter\nkey escape\nexpect idle\n"));
+  ASSERT_TRUE(run("load aerolith\n" + chooseBoth() + "dialog 4266 ok\nrun cinet\nkey escape\nexpect idle\n"));
   // Second run: keep the first part (上書きしない), then stop (処理中止) at the next.
-  ASSERT_TRUE(run("run cinet\n" + chooseBoth() + "dialog 4266 ok\ndialog 4275 press 1011\ndialog 4275 cancel\n"
-                  "key enter\nkey escape\nexpect idle\n"));
+  ASSERT_TRUE(run("" + chooseBoth() + "dialog 4266 ok\ndialog 4275 press 1011\ndialog 4275 cancel\n"
+                  "run cinet\nkey escape\nexpect idle\n"));
   EXPECT_EQ(rows(ncp(), "部品", {"部品コード"}).size(), 3u);
   // Third run: overwrite all (全て上書き) once: no further question.
-  ASSERT_TRUE(run("run cinet\n" + chooseBoth() + "dialog 4266 ok\ndialog 4275 press 1010\nkey enter\nkey escape\nexpect idle\n"));
+  ASSERT_TRUE(run("" + chooseBoth() + "dialog 4266 ok\ndialog 4275 press 1010\nrun cinet\nkey escape\nexpect idle\n"));
   EXPECT_EQ(rows(ncp(), "部品", {"部品コード"}).size(), 3u);
   EXPECT_EQ(rows(mdb(), "仕様属性", {"部品コード"}).size(), 3u);
 }
@@ -144,8 +144,8 @@ TEST_F(Cinet, AnAllowedCountTheSelectionReachesIsRefused) {
   // 16 parts of 64 outlines: 1024 DXF files. Their total gives the default count 2048; a count
   // of 1024 is reached and refused, 1025 is taken.
   folder.write("ABC123/BOILER/BOILER.IDX", manyParts(16, 64));
-  ASSERT_TRUE(run("load aerolith\nrun cinet\n" + chooseBoth() + "dialog 4266 set 1322 1024\ndialog 4266 ok\n" +
-                  "dialog 4266 set 1322 1025\ndialog 4266 ok\nkey enter\nkey escape\nexpect idle\n"));
+  ASSERT_TRUE(run("load aerolith\n" + chooseBoth() + "dialog 4266 set 1322 1024\ndialog 4266 ok\n" +
+                  "dialog 4266 set 1322 1025\ndialog 4266 ok\nrun cinet\nkey escape\nexpect idle\n"));
   EXPECT_EQ(keyed(0x5004000F), 1u);
   EXPECT_NE(dialogDetail(0).find("parts=16/16 dxf=1024 allow=1025"), std::string::npos) << dialogDetail(0);
 }
@@ -155,7 +155,7 @@ TEST_F(Cinet, TheDefaultAllowedCountIsTheNextThousandTwentyFourAboveTheTotal) {
   const std::pair<int, int> totals[] = {{1023, 1}, {1, 1}, {16, 64}};
   for (const auto& [parts, each] : totals) {
     folder.write("ABC123/BOILER/BOILER.IDX", manyParts(parts, each));
-    ASSERT_TRUE(run("load aerolith\nrun cinet\n" + chooseBoth() + "dialog 4266 cancel\nkey enter\nkey escape\n"));
+    ASSERT_TRUE(run("load aerolith\n" + chooseBoth() + "dialog 4266 cancel\nrun cinet\nkey escape\n"));
   }
   EXPECT_NE(dialogDetail(0).find("allow=1024"), std::string::npos) << dialogDetail(0);
   EXPECT_NE(dialogDetail(1).find("allow=1024"), std::string::npos) << dialogDetail(1);
@@ -164,11 +164,11 @@ TEST_F(Cinet, TheDefaultAllowedCountIsTheNextThousandTwentyFourAboveTheTotal) {
 
 TEST_F(Cinet, AThousandPartsAskFirstNineHundredNinetyNineDoNot) {
   folder.write("ABC123/BOILER/BOILER.IDX", manyParts(1000, 1));
-  ASSERT_TRUE(run("load aerolith\nrun cinet\n" + chooseBoth() + "dialog 4266 ok\nanswer no\ndialog 4266 cancel\n" +
-                  "key enter\nkey escape\nexpect idle\n"));
+  ASSERT_TRUE(run("load aerolith\n" + chooseBoth() + "dialog 4266 ok\nanswer no\ndialog 4266 cancel\n" +
+                  "run cinet\nkey escape\nexpect idle\n"));
   EXPECT_EQ(keyed(0x50040011), 1u);
   folder.write("ABC123/BOILER/BOILER.IDX", manyParts(999, 1));
-  ASSERT_TRUE(run("run cinet\n" + chooseBoth() + "dialog 4266 ok\nkey enter\nkey escape\nexpect idle\n"));
+  ASSERT_TRUE(run("" + chooseBoth() + "dialog 4266 ok\nrun cinet\nkey escape\nexpect idle\n"));
   EXPECT_EQ(keyed(0x50040011), 1u);
   EXPECT_NE(dialogDetail(1).find("parts=999/999"), std::string::npos) << dialogDetail(1);
 }
@@ -186,8 +186,8 @@ TEST_F(Cinet, TheDiscLabelGivesTheDataYearAndVersion) {
       {"MAKERAX4B05", "----", "----"},
   };
   for (const Case& c : cases)
-    ASSERT_TRUE(run(std::string("load aerolith\nset volumeLabel ") + c.label + "\nrun cinet\n" + chooseBoth() +
-                    "dialog 4266 cancel\nkey enter\nkey escape\n"));
+    ASSERT_TRUE(run(std::string("load aerolith\nset volumeLabel ") + c.label + "\n" + chooseBoth() +
+                    "dialog 4266 cancel\nrun cinet\nkey escape\n"));
   for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
     const std::string d = dialogDetail(i);
     EXPECT_NE(d.find(std::string("year=") + cases[i].year + " version=" + cases[i].version), std::string::npos)
@@ -201,13 +201,13 @@ TEST_F(Cinet, TheTreeChecksFollowTheListAndTheNode) {
                            reinterpret_cast<const char*>(u8"ボイラー/炉筒煙管ボイラー/炉筒煙管ボイラー（蒸気）") + "\"\n";
   const std::string load = "dialog 4266 press 1321\ndialog 4622 set 1001 ABC123\ndialog 4622 ok\n" + node;
   // One of the two parts clicked: the leaf and its ancestors are partly checked.
-  ASSERT_TRUE(run("load aerolith\nrun cinet\n" + load + "dialog 4266 set 1040 BX-200\ndialog 4266 cancel\n" +
-                  "key enter\nkey escape\n"));
+  ASSERT_TRUE(run("load aerolith\n" + load + "dialog 4266 set 1040 BX-200\ndialog 4266 cancel\n" +
+                  "run cinet\nkey escape\n"));
   // Both clicked: every node checked. A partly checked node unchecked by its box: all unchecked.
-  ASSERT_TRUE(run("run cinet\n" + load + "dialog 4266 set 1040 BX-200\ndialog 4266 set 1040 BX-100-A\n" +
-                  "dialog 4266 cancel\nkey enter\nkey escape\n"));
-  ASSERT_TRUE(run("run cinet\n" + load + "dialog 4266 set 1040 BX-200\ndialog 4266 key 1945 space\n" +
-                  "dialog 4266 cancel\nkey enter\nkey escape\n"));
+  ASSERT_TRUE(run("" + load + "dialog 4266 set 1040 BX-200\ndialog 4266 set 1040 BX-100-A\n" +
+                  "dialog 4266 cancel\nrun cinet\nkey escape\n"));
+  ASSERT_TRUE(run("" + load + "dialog 4266 set 1040 BX-200\ndialog 4266 key 1945 space\n" +
+                  "dialog 4266 cancel\nrun cinet\nkey escape\n"));
   EXPECT_NE(dialogDetail(0).find("parts=1/2"), std::string::npos) << dialogDetail(0);
   EXPECT_NE(dialogDetail(0).find("tree=ボイラー:3,炉筒煙管ボイラー:3,炉筒煙管ボイラー（蒸気）:3"), std::string::npos);
   EXPECT_NE(dialogDetail(1).find("tree=ボイラー:1,炉筒煙管ボイラー:1,炉筒煙管ボイラー（蒸気）:1"), std::string::npos);
@@ -217,15 +217,15 @@ TEST_F(Cinet, TheTreeChecksFollowTheListAndTheNode) {
 
 TEST_F(Cinet, ACancelledProgressKeepsThePartsStoredBeforeIt) {
   // The progress is cancelled after the first part's two outlines: the second part is not taken.
-  ASSERT_TRUE(run("load aerolith\nset progressCancel 2\nrun cinet\n" + chooseBoth() +
-                  "dialog 4266 ok\nkey enter\nkey escape\nexpect idle\n"));
+  ASSERT_TRUE(run("load aerolith\nset progressCancel 2\n" + chooseBoth() +
+                  "dialog 4266 ok\nrun cinet\nkey escape\nexpect idle\n"));
   EXPECT_EQ(rows(ncp(), "部品", {"部品コード"}), (S{"A0111$XYBX100A", "A1111$XYBX100A"}));
 }
 
 TEST_F(Cinet, TooLittleFreeSpaceStopsBeforeTheFirstPart) {
   hs::setFreeDiskSpace(512 * 1024);
-  ASSERT_TRUE(run("load aerolith\nrun cinet\n" + chooseBoth() +
-                  "dialog 4266 ok\nanswer ok\nkey enter\nexpect message 0x50090001 ok\nkey escape\nexpect idle\n"));
+  ASSERT_TRUE(run("load aerolith\n" + chooseBoth() +
+                  "dialog 4266 ok\nanswer ok\nrun cinet\nexpect message 0x50090001 ok\nkey escape\nexpect idle\n"));
   EXPECT_TRUE(rows(ncp(), "部品", {"部品コード"}).empty());
   std::string text;
   for (const hs::Event& e : hs::events())
@@ -234,27 +234,27 @@ TEST_F(Cinet, TooLittleFreeSpaceStopsBeforeTheFirstPart) {
 }
 
 TEST_F(Cinet, CancelAndABrokenOutlineWriteNothing) {
-  ASSERT_TRUE(run("load aerolith\nrun cinet\n" + chooseBoth() + "dialog 4266 cancel\nkey enter\nkey escape\nexpect idle\n"));
+  ASSERT_TRUE(run("load aerolith\n" + chooseBoth() + "dialog 4266 cancel\nrun cinet\nkey escape\nexpect idle\n"));
   EXPECT_FALSE(std::filesystem::exists(mdb()));
   folder.write("ABC123/BOILER/BX100P.DXF", "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\nabc\n0\nENDSEC\n0\nEOF\n");
   folder.write("ABC123/BOILER/BX200P.DXF", "this is not a dxf file\n");
-  ASSERT_TRUE(run("run cinet\n" + chooseBoth() + "dialog 4266 ok\nanswer ok\nanswer ok\nkey enter\nkey escape\nexpect idle\n"));
+  ASSERT_TRUE(run("" + chooseBoth() + "dialog 4266 ok\nanswer ok\nanswer ok\nrun cinet\nkey escape\nexpect idle\n"));
   EXPECT_TRUE(rows(ncp(), "部品", {"部品コード"}).empty());
   EXPECT_TRUE(rows(mdb(), "仕様属性", {"部品コード"}).empty());
 }
 
 TEST_F(Cinet, ABrokenIndexFileRejectsTheFolder) {
   folder.write("ABC123/BOILER/BOILER.IDX", "MAKERCODE,SPVER\r\nABC123,6\r\nDXF,1,BX100P.DXF\r\n");
-  ASSERT_TRUE(run("load aerolith\nrun cinet\ndialog 4266 press 1321\ndialog 4622 set 1001 ABC123\ndialog 4622 ok\n"
-                  "dialog 4266 cancel\nkey enter\nkey escape\nexpect idle\n"));
+  ASSERT_TRUE(run("load aerolith\ndialog 4266 press 1321\ndialog 4622 set 1001 ABC123\ndialog 4622 ok\n"
+                  "dialog 4266 cancel\nrun cinet\nkey escape\nexpect idle\n"));
   EXPECT_FALSE(std::filesystem::exists(mdb()));
   folder.write("ABC123/BOILER/BOILER.IDX", "MAKERCODE,SPVER\r\nABC123,9\r\n");
-  ASSERT_TRUE(run("run cinet\ndialog 4266 press 1321\ndialog 4622 set 1001 ABC123\ndialog 4622 ok\n"
-                  "answer ok\ndialog 4266 cancel\nkey enter\nexpect message 0x407FE\nkey escape\nexpect idle\n"));
+  ASSERT_TRUE(run("dialog 4266 press 1321\ndialog 4622 set 1001 ABC123\ndialog 4622 ok\n"
+                  "answer ok\ndialog 4266 cancel\nrun cinet\nexpect message 0x407FE\nkey escape\nexpect idle\n"));
 }
 
 TEST_F(Cinet, AnImportedPartIsPlacedAndShowsItsMakerAttributes) {
-  ASSERT_TRUE(run("load aerolith\nrun cinet\n" + chooseBoth() + "dialog 4266 ok\nkey enter\nkey escape\n"));
+  ASSERT_TRUE(run("load aerolith\n" + chooseBoth() + "dialog 4266 ok\nrun cinet\nkey escape\n"));
   // Placed from the stock library by "subset 502" at (5000, 2000) along +x.
   ASSERT_TRUE(run("dialog 4105 set 301 AMSXY00000\ndialog 4105 set 601 A0111$XYBX100A\ndialog 4105 ok\n"
                   "run subset 502\nkey enter\nmove 5000 2000\npoint 5000 2000\npoint 6000 2000\nkey escape\n"
@@ -314,24 +314,24 @@ std::string detailOf(int templateId, size_t n) {
 TEST_F(Cinet, TheImportSettingsRefuseNoOutlineLayerAndOutliveACancelledImport) {
   // Both outline layers unticked: refused with its message; then only the reference lines
   // unticked and the colours converted, the simple outline's colour 7. The import is cancelled.
-  ASSERT_TRUE(run("load aerolith\nrun cinet\ndialog 4266 press 1948\ndialog 4277 set 1689 0\ndialog 4277 set 1690 0\n"
+  ASSERT_TRUE(run("load aerolith\ndialog 4266 press 1948\ndialog 4277 set 1689 0\ndialog 4277 set 1690 0\n"
                   "dialog 4277 ok\nanswer ok\ndialog 4277 set 1689 1\ndialog 4277 set 1690 1\ndialog 4277 set 1691 0\n"
                   "dialog 4277 set 1949 1\ndialog 4277 set 1950 7\ndialog 4277 ok\ndialog 4266 cancel\n"
-                  "key enter\nkey escape\n"));
+                  "run cinet\nkey escape\n"));
   EXPECT_EQ(keyed(0x50040012), 1u);
   // The next run's settings dialog opens with them.
-  ASSERT_TRUE(run("run cinet\ndialog 4266 press 1948\ndialog 4277 cancel\ndialog 4266 cancel\nkey enter\nkey escape\n"));
+  ASSERT_TRUE(run("dialog 4266 press 1948\ndialog 4277 cancel\ndialog 4266 cancel\nrun cinet\nkey escape\n"));
   EXPECT_EQ(detailOf(4277, 0), "layers=1101111111 convert=1 colors=7,5,214,54,174,1,54,2,3,14");
   EXPECT_EQ(detailOf(4277, 1), detailOf(4277, 0));
   // Converted colours: the imported figures on the simple layer take colour 7.
-  ASSERT_TRUE(run("run cinet\n" + chooseBoth() + "dialog 4266 ok\nkey enter\nkey escape\n"));
+  ASSERT_TRUE(run("" + chooseBoth() + "dialog 4266 ok\nrun cinet\nkey escape\n"));
   EXPECT_EQ(rows(ncp(), "図形", {"部品コード", "画層", "色"}).count("A0111$XYBX100A/機器簡略図形/7"), 2u);
 }
 
 TEST_F(Cinet, ANewLibraryNamedInTheLibraryChoiceIsMadeAndFoundAgain) {
   const std::string newName = reinterpret_cast<const char*>(u8"新ストック");
-  ASSERT_TRUE(run("load aerolith\nrun cinet\n" + chooseBoth() + "dialog 4266 press 1819\ndialog 4521 press 3112\n" +
-                  "dialog 4522 set 3113 " + newName + "\ndialog 4522 ok\ndialog 4266 ok\nkey enter\nkey escape\n"));
+  ASSERT_TRUE(run("load aerolith\n" + chooseBoth() + "dialog 4266 press 1819\ndialog 4521 press 3112\n" +
+                  "dialog 4522 set 3113 " + newName + "\ndialog 4522 ok\ndialog 4266 ok\nrun cinet\nkey escape\n"));
   // The library of that name, registered under the maker's code.
   {
     CIF_SDB lib(0x3FFF, 0, nullptr, 0);
@@ -339,22 +339,22 @@ TEST_F(Cinet, ANewLibraryNamedInTheLibraryChoiceIsMadeAndFoundAgain) {
     EXPECT_EQ(lib.GetSubsetMasterName(), "新ストック");
   }
   // The library choice of the next run offers it.
-  ASSERT_TRUE(run("run cinet\n" + chooseBoth() + "dialog 4266 press 1819\ndialog 4521 ok\ndialog 4266 ok\n"
-                  "answer ok\ndialog 4275 press 1010\nkey enter\nkey escape\n"));
+  ASSERT_TRUE(run("" + chooseBoth() + "dialog 4266 press 1819\ndialog 4521 ok\ndialog 4266 ok\n"
+                  "answer ok\ndialog 4275 press 1010\nrun cinet\nkey escape\n"));
   EXPECT_EQ(detailOf(4521, 1), "offered=新ストック name=新ストック");
   EXPECT_EQ(rows(ncp(), "部品", {"部品コード"}).size(), 3u);
 }
 
 TEST_F(Cinet, DataOfAnotherVersionGoesIntoANewlyNumberedLibrary) {
-  ASSERT_TRUE(run("load aerolith\nrun cinet\n" + chooseBoth() + "dialog 4266 ok\nkey enter\nkey escape\n"));
+  ASSERT_TRUE(run("load aerolith\n" + chooseBoth() + "dialog 4266 ok\nrun cinet\nkey escape\n"));
   // Data without a version column (classification kind 1): the library of kind 2 does not suit
   // it; the next free name of the maker's files is numbered from 000.
   folder.write("ABC123/BOILER/BOILER.IDX",
                "MAKERCODE\r\nABC123\r\nPART,1,50050501100003,WT-1,Water tube,BX100.DAT,\r\nDXF,1,BX100P.DXF\r\n");
   const std::string node = std::string("dialog 4266 set 1945 \"") +
                            reinterpret_cast<const char*>(u8"ボイラー/水管ボイラー/水管ボイラー 自然循環式") + "\"\n";
-  ASSERT_TRUE(run("run cinet\ndialog 4266 press 1321\ndialog 4622 set 1001 ABC123\ndialog 4622 ok\n" + node +
-                  "dialog 4266 key 1945 space\ndialog 4266 ok\nkey enter\nkey escape\n"));
+  ASSERT_TRUE(run("dialog 4266 press 1321\ndialog 4622 set 1001 ABC123\ndialog 4622 ok\n" + node +
+                  "dialog 4266 key 1945 space\ndialog 4266 ok\nrun cinet\nkey escape\n"));
   EXPECT_NE(detailOf(4266, 1).find("ﾒｰｶｰｽﾄｯｸV4"), std::string::npos) << detailOf(4266, 1);
   const std::string second = folder.file("SUBSET/AMSXY001.NCP");
   EXPECT_EQ(rows(second, "部品", {"部品コード"}), (S{"A0141$XYWT1"}));
@@ -381,9 +381,9 @@ TEST_F(Cinet, AnOtherOutlineIsTakenOnlyWithoutAPlanOutlineAndIsLogged) {
                "PART,1,50050501100010,P-1,One,BX100.DAT,\r\nDXF,1,BX100P.DXF\r\nDXF,7,BX200P.DXF\r\n"
                "PART,2,50050501100010,P-2,Two,BX100.DAT,\r\nDXF,7,BX200P.DXF\r\n"
                "PART,3,50050500000000,P-3,Three,BX100.DAT,\r\nDXF,1,BX100P.DXF\r\n");
-  ASSERT_TRUE(run("load aerolith\nrun cinet\ndialog 4266 press 1321\ndialog 4622 set 1001 ABC123\ndialog 4622 ok\n"
+  ASSERT_TRUE(run("load aerolith\ndialog 4266 press 1321\ndialog 4622 set 1001 ABC123\ndialog 4622 ok\n"
                   "dialog 4266 set 1945 " + std::string(reinterpret_cast<const char*>(u8"ボイラー")) +
-                  "\ndialog 4266 key 1945 space\ndialog 4266 ok\nkey enter\nkey escape\n"));
+                  "\ndialog 4266 key 1945 space\ndialog 4266 ok\nrun cinet\nkey escape\n"));
   EXPECT_EQ(rows(ncp(), "部品", {"部品コード"}), (S{"A0111$XYP1", "A0111$XYP2", "A0100$XYP3"}));
   // Part 1's plan outline is the 1000 x 600 one, not the other outline's 1200 x 700.
   EXPECT_EQ(rows(ncp(), "部品", {"部品コード", "X2"}).count("A0111$XYP1/500"), 1u);
@@ -414,7 +414,7 @@ TEST_F(Cinet, OnlyPartsOfTheFirstFilesFormatWithTheirDataFileAreOffered) {
   }
   folder.write("ABC123/FAN/FAN.IDX", fan);
   folder.write("ABC123/FAN/F.DAT", "data");
-  ASSERT_TRUE(run("load aerolith\nrun cinet\n" + chooseBoth() + "dialog 4266 cancel\nkey enter\nkey escape\n"));
+  ASSERT_TRUE(run("load aerolith\n" + chooseBoth() + "dialog 4266 cancel\nrun cinet\nkey escape\n"));
   const std::string d = dialogDetail(0);
   // 2 + 1 (the part without data file counts its DXF file) + 18 x 64 fan outlines = 1155.
   EXPECT_NE(d.find("parts=2/2 dxf=0 allow=2048"), std::string::npos) << d;
