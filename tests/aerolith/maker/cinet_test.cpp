@@ -15,6 +15,7 @@
 
 #include "cif_subset_sel.h"
 #include "dao/jet.h"
+#include "zco_comp.h"
 #include "bgb_iflayer.h"
 #include "bgb_layername.h"
 #include "figstore.h"
@@ -276,6 +277,18 @@ TEST_F(Cinet, AnImportedPartIsPlacedAndShowsItsMakerAttributes) {
   for (const hs::Event& e : hs::events())
     if (e.kind == "dialog" && e.code == 4258) detail = e.detail;
   EXPECT_EQ(detail, "rows=2 能力|100|kW 重量|350|kg");
+  // Without its attribute rows in the library the list is shown empty.
+  {
+    hs::dao::Database db;
+    db.open(mdb(), false);
+    hs::dao::Recordset r(db);
+    r.open(dbOpenDynaset, "[仕様属性]", 0);
+    for (; !r.isEOF(); r.moveNext()) r.deleteCurrent();
+  }
+  ASSERT_TRUE(run("run cinet 503\npick " + std::to_string(id) + "\nkey escape\nexpect idle\n"));
+  for (const hs::Event& e : hs::events())
+    if (e.kind == "dialog" && e.code == 4258) detail = e.detail;
+  EXPECT_EQ(detail, "rows=0");
 }
 
 TEST_F(Cinet, TheLayerDisplayStepShowsAndHidesTheEquipmentLayers) {
@@ -419,6 +432,44 @@ TEST_F(Cinet, OnlyPartsOfTheFirstFilesFormatWithTheirDataFileAreOffered) {
   // 2 + 1 (the part without data file counts its DXF file) + 18 x 64 fan outlines = 1155.
   EXPECT_NE(d.find("parts=2/2 dxf=0 allow=2048"), std::string::npos) << d;
   EXPECT_EQ(d.find("送風機"), std::string::npos) << d;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Cinet, ADatabaseNoRegistryEntryNamesIsMadeAgain) {
+  // A stock database of the maker's name without its part file, which the management list does
+  // not name: the part file is made, the database made again, and the new parts go into them.
+  {
+    hs::dao::Database db;
+    db.create(mdb());
+    hs::dao::FieldDef f;
+    f.name = "x";
+    f.type = dbText;
+    f.size = 10;
+    db.createTable("old", {f});
+  }
+  ASSERT_TRUE(run("load aerolith\n" + chooseBoth() + "dialog 4266 ok\nrun cinet\nkey escape\nexpect idle\n"));
+  EXPECT_EQ(rows(ncp(), "部品", {"部品コード"}), (S{"A0111$XYBX100A", "A1111$XYBX100A", "A0111$XYBX200"}));
+  hs::dao::Database db;
+  db.open(mdb(), true);
+  EXPECT_FALSE(db.hasTable("old"));
+  EXPECT_TRUE(db.hasTable("ｻﾌﾞｾｯﾄ"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Cinet, ATakenPartFileNameIsNumberedFromItsFirstFiveCharacters) {
+  // A part file of the maker's name that no library of that name uses: it stays as it is, and
+  // the new library takes the next free number.
+  ASSERT_EQ(BCO_CComp::CreateFile(ncp().c_str(), 1024, 0), 1);
+  ASSERT_TRUE(run("load aerolith\n" + chooseBoth() + "dialog 4266 ok\nrun cinet\nkey escape\nexpect idle\n"));
+  EXPECT_TRUE(rows(ncp(), "部品", {"部品コード"}).empty());
+  EXPECT_EQ(rows(folder.file("SUBSET/AMSXY001.NCP"), "部品", {"部品コード"}),
+            (S{"A0111$XYBX100A", "A1111$XYBX100A", "A0111$XYBX200"}));
 }
 
 }  // namespace
