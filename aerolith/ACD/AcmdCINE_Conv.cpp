@@ -13,7 +13,9 @@
 
 #include "ACD_FigBunrui.h"
 #include "AcmdCINE.h"
+#include "ACC_FigNode.h"
 #include "bco_compbase.h"
+#include "bobj_explode.h"
 #include "bfg_nodeseq.h"
 #include "bgb_layername.h"
 #include "cif_compimage.h"
@@ -325,7 +327,11 @@ ACMD_CinetOutcome acmdCinetConvert(tagACMD_CinetRun& run, const CML_DxfFileInfo&
     showBadDxf(dxfPath);
     return ACMD_CinetOutcome::SkipEntry;
   }
-  if (topFigures(run.work).empty()) return ACMD_CinetOutcome::Done;
+  // Composite figures (the converter's blocks) are broken into their pieces.
+  const std::vector<B_FigNode*> converted = topFigures(run.work);
+  if (converted.empty()) return ACMD_CinetOutcome::Done;
+  for (B_FigNode* f : converted)
+    if (!accFigNodeData(f) && bobjExplode(f, 1) != 0) bobjDelete(f, 0);
   if (code[1] == '0' && !addConnections(run.work, conns)) return ACMD_CinetOutcome::Stop;
   if (!acmdCinetLayerFilter(run.work)) return ACMD_CinetOutcome::Fail;
   ZCO_MakeCompRec make;

@@ -473,3 +473,20 @@ TEST_F(Cinet, ATakenPartFileNameIsNumberedFromItsFirstFiveCharacters) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Cinet, AnOutlineDrawnAsABlockIsTakenByItsPieces) {
+  // The second boiler's outline is a block inserted at (100, 0): its outline and its circle
+  // become figures of the part, on the block's simple-outline layer.
+  folder.write("ABC123/BOILER/BX200P.DXF",
+               "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nBODY\n10\n0\n20\n0\n"
+               "0\nLWPOLYLINE\n8\n機器簡略図形\n70\n1\n10\n-600\n20\n-350\n10\n600\n20\n-350\n10\n600\n20\n350\n10\n-600\n20\n350\n"
+               "0\nCIRCLE\n8\n0\n10\n0\n20\n0\n40\n80\n0\nENDBLK\n0\nENDSEC\n"
+               "0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n機器簡略図形\n2\nBODY\n10\n100\n20\n0\n0\nENDSEC\n0\nEOF\n");
+  ASSERT_TRUE(run("load aerolith\n" + chooseBoth() + "dialog 4266 ok\nrun cinet\nkey escape\nexpect idle\n"));
+  EXPECT_EQ(rows(ncp(), "図形", {"部品コード", "画層"}).count("A0111$XYBX200/機器簡略図形"), 2u);
+  EXPECT_EQ(rows(ncp(), "部品", {"部品コード", "X1", "X2"}).count("A0111$XYBX200/-500/700"), 1u);
+}
+
+}  // namespace
