@@ -24,6 +24,7 @@
 #include "bfilehead.h"
 #include "framekit.h"
 #include "partindex.h"
+#include "maker_data.h"
 #include "parts_library.h"
 #include "zflcode.h"
 #include "zmfmaster.h"
@@ -425,6 +426,8 @@ int main(int argc, char** argv) {
   ok = ok && writeText(folder + "AcmpCl01.mst",
                        "A00空調機器\r\nA10送風機・空調機\r\nA11送風機ボックス\r\nA12空調機\r\n"
                        "Q00制気口\r\nQ10吹出口\r\nQ11天井吹出口\r\n");
+  // Maker data to take in with "cinet": the maker master and the data folder of one maker.
+  ok = ok && maker_data::write(folder, false);
   if (!ok) return 1;
 
   // The parts library the placement command opens first: a fan box with a duct port at each

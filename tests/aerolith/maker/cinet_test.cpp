@@ -23,7 +23,7 @@
 #include "hostapp.h"
 #include "host_test.h"
 #include "session.h"
-#include "maker_fixture.h"
+#include "maker_data.h"
 #include "temp_folder.h"
 #include "win32/winsys_internal.h"
 
@@ -34,7 +34,7 @@ class Cinet : public HostTest {
   void SetUp() override {
     HostTest::SetUp();
     ASSERT_FALSE(folder.path.empty());
-    maker_fixture::write(folder.path);
+    ASSERT_TRUE(maker_data::write(folder.path));
     session = std::make_unique<hs::app::Session>();
     session->setDataDir(folder.path);
   }
