@@ -12,7 +12,6 @@
 #include "cml_maker.h"
 #include "mfc/afxstr.h"
 
-class CStringArray;
 struct BGB_CZum;
 struct B_FigNode;
 class ZCO_CComp;

@@ -212,7 +212,13 @@ TEST_F(Cinet, TheTreeChecksFollowTheListAndTheNode) {
   EXPECT_NE(dialogDetail(0).find("parts=1/2"), std::string::npos) << dialogDetail(0);
   EXPECT_NE(dialogDetail(0).find("tree=ボイラー:3,炉筒煙管ボイラー:3,炉筒煙管ボイラー（蒸気）:3"), std::string::npos);
   EXPECT_NE(dialogDetail(1).find("tree=ボイラー:1,炉筒煙管ボイラー:1,炉筒煙管ボイラー（蒸気）:1"), std::string::npos);
+  ASSERT_TRUE(run(load + "dialog 4266 press 1319\ndialog 4266 cancel\nrun cinet\nkey escape\n"));
+  ASSERT_TRUE(run(load + "dialog 4266 press 1319\ndialog 4266 press 1947\ndialog 4266 cancel\nrun cinet\nkey escape\n"));
   EXPECT_NE(dialogDetail(2).find("parts=0/2"), std::string::npos) << dialogDetail(2);
+  // "全て選択" and then "全て非選択" on the listed parts.
+  EXPECT_NE(dialogDetail(3).find("parts=2/2"), std::string::npos) << dialogDetail(3);
+  EXPECT_NE(dialogDetail(3).find("tree=ボイラー:1,炉筒煙管ボイラー:1,炉筒煙管ボイラー（蒸気）:1"), std::string::npos);
+  EXPECT_NE(dialogDetail(4).find("parts=0/2"), std::string::npos) << dialogDetail(4);
   EXPECT_NE(dialogDetail(2).find("tree=ボイラー:2,炉筒煙管ボイラー:2,炉筒煙管ボイラー（蒸気）:2"), std::string::npos);
 }
 
