@@ -29,7 +29,7 @@ BCN_CheckData::~BCN_CheckData() { delete xrefs; }
 namespace {
 
 constexpr size_t kMaxFile = size_t(64) << 20;
-constexpr int kMaxEntities = 200000;
+constexpr int kMaxEntities = 50000;
 constexpr double kMaxCoord = 1e9;
 
 struct Pair {

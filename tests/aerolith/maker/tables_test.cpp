@@ -185,3 +185,43 @@ TEST_F(LayerFilter, TheSwitchesKeepMoveAndDropFigures) {
 }
 
 }  // namespace
+
+#include "ACD_CINET4.h"
+#include "bkiban_attr.h"
+
+namespace {
+
+TEST(LayerSet, InitialisingKeepsLayerColourAndWidthOnly) {
+  tagACD_KibanFigAttr rec;
+  rec.layer = 7;
+  rec.color = 3;
+  rec.lineWidth = 2;
+  rec.frame = 1;
+  rec.sizeA = rec.sizeB = 40;
+  rec.height = rec.width = 3.5;
+  rec.spacing = 1;
+  rec.slant = 10;
+  rec.pattern = 2;
+  rec.font = "ＭＳ ゴシック";
+  rec.flags[BKB_F_FONT] = 1;
+  acdLayerSetInit(&rec);
+  EXPECT_EQ(rec.layer, 7);
+  EXPECT_EQ(rec.color, 3u);
+  EXPECT_EQ(rec.lineWidth, 2);
+  EXPECT_EQ(rec.frame, 255);
+  EXPECT_EQ(rec.sizeA, 0.0);
+  EXPECT_EQ(rec.sizeB, 0.0);
+  EXPECT_EQ(rec.sizeC, 0.0);
+  EXPECT_EQ(rec.height, 0.0);
+  EXPECT_EQ(rec.width, 0.0);
+  EXPECT_EQ(rec.spacing, -2.0);
+  EXPECT_EQ(rec.slant, 166);
+  EXPECT_EQ(rec.pattern, 255);
+  EXPECT_TRUE(rec.font.IsEmpty());
+  for (uint8_t f : rec.flags) EXPECT_EQ(f, 0);
+  rec.font = "x";
+  acdLayerSetDestroy(&rec);
+  EXPECT_TRUE(rec.font.IsEmpty());
+}
+
+}  // namespace
