@@ -1,11 +1,13 @@
-// The maker classification tables, the part code of an imported outline and the layer filter of
-// the import, each on a table of cases.
+// The maker classification tables, the part code of an imported outline, the layer filter of
+// the import and the layer-settings record of equipment numbers.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
 #include "ACD/AcmdCINE.h"
+#include "ACD_CINET4.h"
+#include "bkiban_attr.h"
 #include "bgb_layername.h"
 #include "figstore.h"
 #include "figstore_internal.h"
@@ -186,8 +188,6 @@ TEST_F(LayerFilter, TheSwitchesKeepMoveAndDropFigures) {
 
 }  // namespace
 
-#include "ACD_CINET4.h"
-#include "bkiban_attr.h"
 
 namespace {
 
