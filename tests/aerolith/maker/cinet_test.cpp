@@ -496,3 +496,30 @@ TEST_F(Cinet, AnOutlineDrawnAsABlockIsTakenByItsPieces) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Cinet, AFolderOfAnUnknownMakerOrWithoutKnownClassesIsTold) {
+  // A folder whose stem code the maker master lacks.
+  std::filesystem::create_directories(folder.file("ZZZ999/BOILER"));
+  folder.write("ZZZ999/BOILER/A.IDX", maker_data::kIndex);
+  ASSERT_TRUE(run("load aerolith\ndialog 4266 press 1321\ndialog 4622 set 1001 ZZZ999\ndialog 4622 ok\nanswer ok\n"
+                  "dialog 4266 cancel\nrun cinet\nkey escape\n"));
+  EXPECT_EQ(keyed(0x5004000E), 1u);
+  // A folder whose parts are all of classes the tables do not name: nothing to offer.
+  folder.write("ABC123/BOILER/BOILER.IDX",
+               "MAKERCODE,SPVER\r\nABC123,6\r\nPART,1,12345671234567,M,N,BX100.DAT,\r\nDXF,1,BX100P.DXF\r\n");
+  ASSERT_TRUE(run("dialog 4266 press 1321\ndialog 4622 set 1001 ABC123\ndialog 4622 ok\nanswer ok\n"
+                  "dialog 4266 cancel\nrun cinet\nkey escape\n"));
+  EXPECT_EQ(keyed(0x5004000D), 1u);
+  EXPECT_NE(dialogDetail(1).find("parts=0/0"), std::string::npos) << dialogDetail(1);
+  // A folder without index files in its subfolders.
+  std::filesystem::create_directories(folder.file("EMPTY0/SUB"));
+  ASSERT_TRUE(run("dialog 4266 press 1321\ndialog 4622 set 1001 EMPTY0\ndialog 4622 ok\nanswer ok\n"
+                  "dialog 4266 cancel\nrun cinet\nkey escape\n"));
+  size_t boxes = 0;
+  for (const hs::Event& e : hs::events()) boxes += e.kind == "msgbox" && e.text.find("正しいﾃﾞｨﾚｸﾄﾘ") != std::string::npos;
+  EXPECT_EQ(boxes, 1u);
+}
+
+}  // namespace
