@@ -104,6 +104,18 @@ int acmdCinetLayerFilter(BGB_CZum* work);
 // library found twice is listed twice). The number of paths.
 int acmdCinetLibsOfPart(const char* partCode, std::vector<CString>* paths);
 
+// ---- helpers shared with the equipment wizard --------------------------------------------------
+class B_CFormVctPt;
+// A figure-creation record of a port figure made ready: the standard attribute of kind 104, no
+// points (room for 1, growing by 10), no extra record.
+B_CFormVctPt* acmdStdAttrRecInit(B_CFormVctPt* rec);
+// Element i of an array of 56-byte elements (no bounds test).
+template <class T>
+T* acmdArrayAt56(B_CAEAR<T>& array, int32_t i) {
+  static_assert(sizeof(T) == 56, "an array of 56-byte elements");
+  return array.data + i;
+}
+
 // ---- the command ------------------------------------------------------------------------------
 int acmdCinetImportStep(tagBCD_IF_Item* item);
 // Step 503: the maker attributes of a picked library part; step 504: the equipment layers shown.

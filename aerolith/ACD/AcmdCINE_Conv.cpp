@@ -85,8 +85,10 @@ bool addConnections(BGB_CZum* work, B_CAEAR<CML_ConnectInfo>& conns) {
   const char* simple = acmdCinetLayerNames[0];
   const char* detail = acmdCinetLayerNames[1];
   const char* layer = set.layerOn[0] ? (anyOn(work, simple) ? simple : detail) : (anyOn(work, detail) ? detail : simple);
+  B_CFormVctPt form;
+  acmdStdAttrRecInit(&form);
   for (uint32_t i = 0; i < conns.count; ++i) {
-    const CML_ConnectInfo& c = *conns.GetAt(i);
+    const CML_ConnectInfo& c = *acmdArrayAt56(conns, int32_t(i));
     const double dz = lfigSin(c.elevation) * 100.0, t = lfigCos(c.elevation) * 100.0;
     const double dx = lfigCos(c.angle) * t, dy = lfigSin(c.angle) * t;
     ZOB_CConnectAttrParm rec;
@@ -96,8 +98,7 @@ bool addConnections(BGB_CZum* work, B_CAEAR<CML_ConnectInfo>& conns) {
     rec.usage = c.usage;
     rec.size1 = c.size1;
     rec.size2 = c.size2;
-    B_CFormVctPt form;
-    form.SetDefault(104);
+    form.SetNum(0);
     form.closed = 0;
     form.Add({c.x - dx, c.y - dy, c.z - dz});
     form.Add({c.x, c.y, c.z});
@@ -111,6 +112,18 @@ bool addConnections(BGB_CZum* work, B_CAEAR<CML_ConnectInfo>& conns) {
 }
 
 }  // namespace
+
+B_CFormVctPt* acmdStdAttrRecInit(B_CFormVctPt* rec) {
+  if (!rec) return rec;
+  rec->SetDefault(104);
+  rec->SetNum(0);
+  rec->growInit = 1;
+  rec->growStep = 10;
+  rec->extra = nullptr;
+  rec->extraSize = 0;
+  rec->extraKind = 0;
+  return rec;
+}
 
 int acmdCinetPartCode(const CML_MakerCompInfo& info, char out[24], const CML_DxfFileInfo& rec) {
   std::memset(out, 0, 24);
