@@ -279,8 +279,6 @@ class Builder {
     choice.number = bgbLayerAdd(m_zum, m_appNo, layerName.c_str());
     // The members keep their own layers: the layer is the group's alone.
     if (FigData* d = hs::fig::data(g)) d->layer = choice.number < 0 ? 0 : choice.number;
-    // The members now belong to the group: the group stands in for them in `out`.
-    for (B_FigNode* m : members) std::erase(*out, m);
     m_made.push_back(g);
     out->push_back(g);
     return true;
