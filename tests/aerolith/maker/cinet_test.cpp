@@ -385,6 +385,10 @@ TEST_F(Cinet, DataOfAnotherVersionGoesIntoANewlyNumberedLibrary) {
   CIF_SUBMANAccess reg(12);
   for (int r = reg.GetFirst(12, 0, 1); r == 0; r = reg.GetNext(1)) codes.insert(reg.Current()->code);
   EXPECT_EQ(codes, (std::set<std::string>{"AMSXY00000", "AMSXY00001"}));
+  // The library choice for this data offers the library of its classification kind only.
+  ASSERT_TRUE(run("dialog 4266 press 1321\ndialog 4622 set 1001 ABC123\ndialog 4622 ok\n" + node +
+                  "dialog 4266 press 1819\ndialog 4521 ok\ndialog 4266 cancel\nrun cinet\nkey escape\n"));
+  EXPECT_EQ(detailOf(4521, 0), "offered=エービーシーﾒｰｶｰｽﾄｯｸV4 name=エービーシーﾒｰｶｰｽﾄｯｸV4");
 }
 
 }  // namespace
