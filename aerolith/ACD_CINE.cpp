@@ -323,7 +323,14 @@ int ACD_CINE::LoadIndexFiles() {
   uint32_t grand = 0;
   for (const CString& p : m_indexPaths) {
     auto file = std::make_unique<CIDX_DataArray>();
-    if (!file->Load(p)) return 0;
+    if (!file->Load(p)) {
+      // The index file the reader refused is named, so that the user knows which one is damaged.
+      const std::string text = "インデックスファイルを読み込めませんでした。\n" + p.str();
+      acmdHostNotifyBegin();
+      ::MessageBoxA(GetSafeHwnd(), text.c_str(), "", MB_OK);
+      acmdHostNotifyEnd();
+      return 0;
+    }
     grand += uint32_t(file->total);
     m_files.push_back(std::move(file));
   }

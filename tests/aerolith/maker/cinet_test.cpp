@@ -252,9 +252,15 @@ TEST_F(Cinet, CancelAndABrokenOutlineWriteNothing) {
 
 TEST_F(Cinet, ABrokenIndexFileRejectsTheFolder) {
   folder.write("ABC123/BOILER/BOILER.IDX", "MAKERCODE,SPVER\r\nABC123,6\r\nDXF,1,BX100P.DXF\r\n");
-  ASSERT_TRUE(run("load aerolith\ndialog 4266 press 1321\ndialog 4622 set 1001 ABC123\ndialog 4622 ok\n"
+  ASSERT_TRUE(run("load aerolith\ndialog 4266 press 1321\ndialog 4622 set 1001 ABC123\ndialog 4622 ok\nanswer ok\n"
                   "dialog 4266 cancel\nrun cinet\nkey escape\nexpect idle\n"));
   EXPECT_FALSE(std::filesystem::exists(mdb()));
+  std::string told;
+  for (const hs::Event& e : hs::events())
+    if (e.kind == "msgbox") told = e.text;
+  EXPECT_NE(told.find("インデックスファイルを読み込めませんでした。"), std::string::npos) << told;
+  EXPECT_NE(told.find("BOILER.IDX"), std::string::npos) << told;
+  EXPECT_NE(dialogDetail(0).find("parts=0/0"), std::string::npos) << dialogDetail(0);
   folder.write("ABC123/BOILER/BOILER.IDX", "MAKERCODE,SPVER\r\nABC123,9\r\n");
   ASSERT_TRUE(run("dialog 4266 press 1321\ndialog 4622 set 1001 ABC123\ndialog 4622 ok\n"
                   "answer ok\ndialog 4266 cancel\nrun cinet\nexpect message 0x407FE\nkey escape\nexpect idle\n"));
