@@ -153,8 +153,8 @@ int acmdCinetPartCode(const CML_MakerCompInfo& info, char out[24], const CML_Dxf
 int acmdCinetClassNames(const char* code3, char* large, char* middle, char* small, uint8_t format) {
   large[0] = middle[0] = small[0] = 0;
   if (!code3 || std::strlen(code3) < 3) return 0;
-  std::string dir = format == 1 ? BGB_sCSys.pathData.GetDir_ProgramFile_CurrentEquip()
-                                : BGB_sCSys.pathData.GetDir_CommonData_CurrentEquip();
+  // Both classification masters lie in the program folder of the current equipment.
+  std::string dir = BGB_sCSys.pathData.GetDir_ProgramFile_CurrentEquip();
   if (!dir.empty() && dir.back() != '\\' && dir.back() != '/') dir += '\\';
   CStdioFile file;
   if (!file.Open((dir + (format == 1 ? "AcmpCl01.mst" : "AcmpClas.mst")).c_str(), CFile::modeRead)) return 0;
@@ -235,7 +235,8 @@ int libRows(tagACMD_CinetRun& run, const std::string& partCode, const char cls[3
   if (code.size() >= 2) code[1] = '0';
   const CString large(std::string(1, cls[0]).c_str()), middle(std::string(1, cls[1]).c_str()),
       small(std::string(1, cls[2]).c_str());
-  int level = 3;
+  int level = cls[2] ? 3 : cls[1] ? 2 : cls[0] ? 1 : 0;
+  if (level == 0) return 0;
   if (cls[2] == '0') level = cls[1] != '0' ? 2 : 1;
   CIF_SDB& db = *run.db;
   for (int lv = 1; lv <= level; ++lv) {
@@ -386,11 +387,17 @@ ACMD_CinetOutcome acmdCinetConvert(tagACMD_CinetRun& run, const CML_DxfFileInfo&
     run.partFile->CloseFile();
     return ACMD_CinetOutcome::Fail;
   }
-  const char cls[3] = {code[2], code[3], code[4]};
+  // The classes of the part as the classification master names them; a class the master lacks
+  // leaves the part without classes, and its library rows are not written.
+  char cls[3] = {code[2], code[3], code[4]};
   char large[64] = {}, middle[64] = {}, small[64] = {};
   const char cls3[4] = {cls[0], cls[1], cls[2], 0};
   std::string names[3];
-  if (acmdCinetClassNames(cls3, large, middle, small, run.formatByte)) names[0] = large, names[1] = middle, names[2] = small;
+  if (acmdCinetClassNames(cls3, large, middle, small, run.formatByte)) {
+    names[0] = large, names[1] = middle, names[2] = small;
+  } else {
+    cls[0] = cls[1] = cls[2] = 0;
+  }
   if (!libRows(run, code, cls, names, info, k)) return ACMD_CinetOutcome::Stop;
   cifCompImageDel(code, run.library.database, nullptr);
   if (code[1] == '0') {

@@ -2,7 +2,8 @@
 // naming the maker "ABC123" (host code "XY"), its data folder "ABC123" with one index file of
 // version 6 with two boilers (a plan outline with a connection point and two attributes each,
 // the first with a front outline too) and their DXF outlines on the equipment layers, and, when
-// asked for, the classification master of their classes.
+// asked for, the classification masters of their classes (the example data folder adds the
+// classes to a master of its own).
 #pragma once
 #include <filesystem>
 #include <fstream>
@@ -37,6 +38,9 @@ inline std::string dxf(const std::string& layer, double w, double h) {
   return o.str();
 }
 
+// The classes of the boilers in the classification master of the newer edition ("AcmpCl01.mst").
+inline const char kClassLines[] = "100ボイラー\r\n110炉筒煙管ボイラー\r\n111炉筒煙管ボイラー蒸気\r\n";
+
 inline void put(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
@@ -48,7 +52,10 @@ inline bool write(const std::string& dir, bool classMaster = true) {
   fs::create_directories(dir + "/ABC123/BOILER", ec);
   if (ec) return false;
   put(dir + "/MakerMast.txt", "ABC123,XY,エービーシー\r\n");
-  if (classMaster) put(dir + "/AcmpCl01.mst", "100ボイラー\r\n110炉筒煙管ボイラー\r\n111炉筒煙管ボイラー蒸気\r\n");
+  if (classMaster) {
+    put(dir + "/AcmpCl01.mst", kClassLines);
+    put(dir + "/AcmpClas.mst", "100ボイラー\r\n140水管ボイラー\r\n141水管ボイラー自然循環\r\n");
+  }
   put(dir + "/ABC123/BOILER/BOILER.IDX", kIndex);
   for (const char* f : {"BX100.DAT", "BX200.DAT"}) put(dir + "/ABC123/BOILER/" + f, "data");
   put(dir + "/ABC123/BOILER/BX100P.DXF", dxf("機器簡略図形", 1000, 600));

@@ -533,3 +533,17 @@ TEST_F(Cinet, AFolderOfAnUnknownMakerOrWithoutKnownClassesIsTold) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Cinet, AClassTheClassificationMasterLacksStopsTheImportAfterItsPart) {
+  // Without the classification master the first outline's part is stored in the part file, but
+  // it gets no library rows and the import stops there.
+  std::filesystem::remove(folder.file("AcmpCl01.mst"));
+  ASSERT_TRUE(run("load aerolith\n" + chooseBoth() + "dialog 4266 ok\nrun cinet\nkey escape\nexpect idle\n"));
+  EXPECT_EQ(rows(ncp(), "部品", {"部品コード"}), (S{"A0111$XYBX100A"}));
+  EXPECT_TRUE(rows(mdb(), "ｻﾌﾞｾｯﾄ", {"部品コード"}).empty());
+  EXPECT_TRUE(rows(mdb(), "仕様属性", {"部品コード"}).empty());
+}
+
+}  // namespace
