@@ -14,6 +14,7 @@
 #include "forms.h"
 #include "framekit.h"
 #include "host_test.h"
+#include "win32/winsys_internal.h"
 
 namespace {
 
@@ -222,6 +223,31 @@ TEST(LayerSet, InitialisingKeepsLayerColourAndWidthOnly) {
   rec.font = "x";
   acdLayerSetDestroy(&rec);
   EXPECT_TRUE(rec.font.IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+class DiskSpace : public HostTest {};
+
+TEST_F(DiskSpace, APartNeedsOneMebibyteFreeAndTheMessageNamesTheDriveInUpperCase) {
+  struct Case {
+    uint64_t free;
+    int answer;
+  };
+  const Case cases[] = {{0x100000, 1}, {0xFFFFF, 0}, {0, 0}, {uint64_t(1) << 40, 1}};
+  for (const Case& c : cases) {
+    hs::setFreeDiskSpace(c.free);
+    EXPECT_EQ(acmdCinetDiskSpaceCheck("c:\\stock\\AMSXY000.MDB"), c.answer) << c.free;
+  }
+  size_t told = 0;
+  for (const hs::Event& e : hs::events())
+    if (e.kind == "keyed" && e.code == 0x50090001) {
+      ++told;
+      EXPECT_NE(e.text.find("Cドライブの残り容量が不足しています。"), std::string::npos) << e.text;
+    }
+  EXPECT_EQ(told, 2u);
 }
 
 }  // namespace
