@@ -547,3 +547,35 @@ TEST_F(Cinet, AClassTheClassificationMasterLacksStopsTheImportAfterItsPart) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Cinet, TheAttributesOfAPartAreFoundInALibraryNamedAfterTheMakersStock) {
+  ASSERT_TRUE(run("load aerolith\n" + chooseBoth() + "dialog 4266 ok\nrun cinet\nkey escape\n"));
+  // Data without a version into a library of its own, named the maker's stock without a suffix.
+  folder.write("ABC123/BOILER/BOILER.IDX",
+               "MAKERCODE\r\nABC123\r\nPART,1,50050501100003,WT-1,Water tube,BX100.DAT,\r\nDXF,1,BX100P.DXF\r\n"
+               "ATTR,1,能力,80,kW\r\n");
+  const std::string node = std::string("dialog 4266 set 1945 \"") +
+                           reinterpret_cast<const char*>(u8"ボイラー/水管ボイラー/水管ボイラー 自然循環式") + "\"\n";
+  const std::string stock = reinterpret_cast<const char*>(u8"エービーシーﾒｰｶｰｽﾄｯｸ");
+  ASSERT_TRUE(run("dialog 4266 press 1321\ndialog 4622 set 1001 ABC123\ndialog 4622 ok\n" + node +
+                  "dialog 4266 key 1945 space\ndialog 4266 set 3104 " + stock + "\ndialog 4266 ok\n"
+                  "run cinet\nkey escape\n"));
+  ASSERT_EQ(rows(folder.file("SUBSET/AMSXY001.MDB"), "仕様属性", {"部品コード", "値"}), (S{"A0141$XYWT1/80"}));
+  // Placed from that library, its attributes are found there (the maker's first library lacks them).
+  ASSERT_TRUE(run("dialog 4105 set 301 AMSXY00001\ndialog 4105 set 601 A0141$XYWT1\ndialog 4105 ok\n"
+                  "run subset 502\nkey enter\nmove 0 0\npoint 0 0\npoint 1000 0\nkey escape\n"));
+  uint32_t id = 0;
+  BFG_CWalkTop walk(hs::fig::currentDrawing());
+  for (B_FigNode* f = walk.Current(); f; f = walk.Next())
+    if ((f->kind & 0xFFFF) == 0x120) id = f->id;
+  ASSERT_NE(id, 0u);
+  ASSERT_TRUE(run("run cinet 503\npick " + std::to_string(id) + "\nkey escape\nexpect idle\n"));
+  std::string detail;
+  for (const hs::Event& e : hs::events())
+    if (e.kind == "dialog" && e.code == 4258) detail = e.detail;
+  EXPECT_EQ(detail, "rows=1 能力|80|kW");
+}
+
+}  // namespace
