@@ -234,7 +234,7 @@ int32_t runImport() {
         if (!rec.fileName[0]) continue;
         // The DXF file is looked for in the index file's folder only.
         std::string name(rec.fileName, strnlen(rec.fileName, sizeof rec.fileName));
-        const size_t cut = name.find_last_of("\\/");
+        const size_t cut = acmdCinetLastSeparator(name);
         if (cut != std::string::npos) name = name.substr(cut + 1);
         if (name.empty() || name == "..") continue;
         if (rec.kind == 7 && namedKind1) continue;
@@ -282,6 +282,19 @@ int32_t importPhase(tagBCD_IF_Item* item, tagBCD_WIZD_Save*, int16_t phase) {
 }
 
 }  // namespace
+
+size_t acmdCinetLastSeparator(const std::string& path) {
+  size_t found = std::string::npos;
+  for (size_t i = 0; i < path.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(path[i]);
+    if ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) {
+      ++i;   // the second byte of the character
+      continue;
+    }
+    if (c == '\\' || c == '/') found = i;
+  }
+  return found;
+}
 
 int acmdCinetAskOverwrite(const CString& text) {
   ACD_COverWrite dlg(bwndGetMainFrame());

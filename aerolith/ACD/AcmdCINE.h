@@ -5,7 +5,9 @@
 // in the library database (.MDB), its attribute rows and, for outlines of kind 7, a row of the
 // import log.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "AcmdDriver.h"
@@ -103,6 +105,10 @@ int acmdCinetLayerFilter(BGB_CZum* work);
 // the maker stock libraries of that maker, then the libraries named after the maker's stock (a
 // library found twice is listed twice). The number of paths.
 int acmdCinetLibsOfPart(const char* partCode, std::vector<CString>* paths);
+
+// The place of the last folder separator ("\\" or "/") of a CP932 path, std::string::npos when it
+// has none; the second byte of a double-byte character is never taken for one.
+size_t acmdCinetLastSeparator(const std::string& path);
 
 // ---- helpers shared with the equipment wizard --------------------------------------------------
 class B_CFormVctPt;

@@ -251,3 +251,19 @@ TEST_F(DiskSpace, APartNeedsOneMebibyteFreeAndTheMessageNamesTheDriveInUpperCase
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MakerPaths, TheLastSeparatorIsNeverTheSecondByteOfACharacter) {
+  struct Case {
+    const char* path;
+    size_t at;
+  };
+  const Case cases[] = {
+      {"a\\b\\c.dxf", 3}, {"a/b", 1}, {"abc", std::string::npos}, {"ソ.DXF", std::string::npos},   // "ソ" ends in 0x5C
+      {"dir\\表.DXF", 3}, {"dir\\ソ", 3}, {"", std::string::npos},
+  };
+  for (const Case& c : cases) EXPECT_EQ(acmdCinetLastSeparator(c.path), c.at) << c.path;
+}
+
+}  // namespace
