@@ -96,10 +96,6 @@ class ACD_COverWrite : public ADL_CDialog {
 
 // ---- the import
 
-struct ImportState {
-  int32_t answer = ACMD_ANS_POSTED;
-};
-
 // Every figure of the work drawing removed (what one outline left behind).
 void clearWork(BGB_CZum* work) {
   std::vector<B_FigNode*> figs;
