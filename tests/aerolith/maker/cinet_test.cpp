@@ -341,7 +341,7 @@ TEST_F(Cinet, TheImportSettingsRefuseNoOutlineLayerAndOutliveACancelledImport) {
   // unticked and the colours converted, the simple outline's colour 7. The import is cancelled.
   ASSERT_TRUE(run("load aerolith\ndialog 4266 press 1948\ndialog 4277 set 1689 0\ndialog 4277 set 1690 0\n"
                   "dialog 4277 ok\nanswer ok\ndialog 4277 set 1689 1\ndialog 4277 set 1690 1\ndialog 4277 set 1691 0\n"
-                  "dialog 4277 set 1949 1\ndialog 4277 set 1950 7\ndialog 4277 ok\ndialog 4266 cancel\n"
+                  "dialog 4277 set 1949 1\ndialog 4277 set 1950 \"" + std::string(reinterpret_cast<const char*>(u8"色 7")) + "\"\ndialog 4277 ok\ndialog 4266 cancel\n"
                   "run cinet\nkey escape\n"));
   EXPECT_EQ(keyed(0x50040012), 1u);
   // The next run's settings dialog opens with them.
