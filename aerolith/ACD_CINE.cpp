@@ -125,7 +125,7 @@ std::vector<std::string> firstIndexFiles(const std::string& folder, bool* listed
 
 CString CIDX_DataArray::Folder() const {
   const std::string p = path.str();
-  const size_t cut = p.find_last_of('\\');
+  const size_t cut = acmdCinetLastSeparator(p);
   return CString(cut == std::string::npos ? "" : p.substr(0, cut + 1).c_str());
 }
 
@@ -323,7 +323,14 @@ int ACD_CINE::LoadIndexFiles() {
   uint32_t grand = 0;
   for (const CString& p : m_indexPaths) {
     auto file = std::make_unique<CIDX_DataArray>();
-    if (!file->Load(p)) return 0;
+    if (!file->Load(p)) {
+      // The index file the reader refused is named, so that the user knows which one is damaged.
+      const std::string text = "インデックスファイルを読み込めませんでした。\n" + p.str();
+      acmdHostNotifyBegin();
+      ::MessageBoxA(GetSafeHwnd(), text.c_str(), "", MB_OK);
+      acmdHostNotifyEnd();
+      return 0;
+    }
     grand += uint32_t(file->total);
     m_files.push_back(std::move(file));
   }
@@ -347,7 +354,7 @@ int ACD_CINE::BuildTree() {
     for (CIDX_Data& d : file->entries) {
       const std::string data = d.info.text5.str();
       if (data.empty()) continue;
-      const size_t cut = data.find_last_of("\\/");
+      const size_t cut = acmdCinetLastSeparator(data);
       if (lfileCheckPath((folder + (cut == std::string::npos ? data : data.substr(cut + 1))).c_str()) != 0) continue;
       const std::string code = d.info.text2.str();
       if (code.size() < 14) continue;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ACD_CBunruiTable.h"
+#include "bgb_layername.h"
 #include "bkiban_attr.h"
 #include "framekit.h"
 
@@ -26,16 +27,16 @@ const ADL_CtlDef kSetControls[] = {
     {IDC_CINSET_LAYER0 + 7, K::Check, "ﾒﾝﾃﾅﾝｽｽﾍﾟｰｽ 建築開口(&7)   ：", 6, 104, 90, 10, false, nullptr, false},
     {IDC_CINSET_LAYER0 + 8, K::Check, "その他(&8)      ：", 6, 118, 90, 10, false, nullptr, false},
     {IDC_CINSET_LAYER0 + 9, K::Check, "ｼﾝﾎﾞﾙ図形(&9) ：", 6, 132, 90, 10, false, nullptr, false},
-    {IDC_CINSET_COLOR0 + 0, K::Edit, "", 100, 4, 40, 12, false, nullptr, true},
-    {IDC_CINSET_COLOR0 + 1, K::Edit, "", 100, 18, 40, 12, false, nullptr, true},
-    {IDC_CINSET_COLOR0 + 2, K::Edit, "", 100, 32, 40, 12, false, nullptr, true},
-    {IDC_CINSET_COLOR0 + 3, K::Edit, "", 100, 46, 40, 12, false, nullptr, true},
-    {IDC_CINSET_COLOR0 + 4, K::Edit, "", 100, 60, 40, 12, false, nullptr, true},
-    {IDC_CINSET_COLOR0 + 5, K::Edit, "", 100, 74, 40, 12, false, nullptr, true},
-    {IDC_CINSET_COLOR0 + 6, K::Edit, "", 100, 88, 40, 12, false, nullptr, true},
-    {IDC_CINSET_COLOR0 + 7, K::Edit, "", 100, 102, 40, 12, false, nullptr, true},
-    {IDC_CINSET_COLOR0 + 8, K::Edit, "", 100, 116, 40, 12, false, nullptr, true},
-    {IDC_CINSET_COLOR0 + 9, K::Edit, "", 100, 130, 40, 12, false, nullptr, true},
+    {IDC_CINSET_COLOR0 + 0, K::ComboList, "", 100, 4, 40, 120, false, nullptr, false},
+    {IDC_CINSET_COLOR0 + 1, K::ComboList, "", 100, 18, 40, 120, false, nullptr, false},
+    {IDC_CINSET_COLOR0 + 2, K::ComboList, "", 100, 32, 40, 120, false, nullptr, false},
+    {IDC_CINSET_COLOR0 + 3, K::ComboList, "", 100, 46, 40, 120, false, nullptr, false},
+    {IDC_CINSET_COLOR0 + 4, K::ComboList, "", 100, 60, 40, 120, false, nullptr, false},
+    {IDC_CINSET_COLOR0 + 5, K::ComboList, "", 100, 74, 40, 120, false, nullptr, false},
+    {IDC_CINSET_COLOR0 + 6, K::ComboList, "", 100, 88, 40, 120, false, nullptr, false},
+    {IDC_CINSET_COLOR0 + 7, K::ComboList, "", 100, 102, 40, 120, false, nullptr, false},
+    {IDC_CINSET_COLOR0 + 8, K::ComboList, "", 100, 116, 40, 120, false, nullptr, false},
+    {IDC_CINSET_COLOR0 + 9, K::ComboList, "", 100, 130, 40, 120, false, nullptr, false},
     {IDC_CINSET_CONVERT, K::Check, "色変換する(&C)", 6, 148, 80, 10, false, nullptr, false},
     {IDC_CINSET_OUTLINE, K::Check, "外周図形を自動作成する(&R)", 6, 162, 120, 10, true, nullptr, false},
     {IDOK, K::Button, "OK", 60, 178, 40, 14, false, nullptr, false},
@@ -73,10 +74,17 @@ void ACD_CINSET::EnableColors(bool on) {
 
 BOOL ACD_CINSET::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
+  BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
+  const int32_t group = int32_t(BGB_sCSys.curEquip) - 1;
   for (int k = 0; k < ACMD_CINET_LAYERS; ++k) {
+    BBATRIF_CColorComboBoxEx& box = m_boxes[k];
+    box.SetControlHeight(10);
+    box.Attach(CtlHwnd(IDC_CINSET_COLOR0 + k));
     // An undefined colour offers the layer's default colour.
-    const unsigned c = m_color[k] ? m_color[k] : unsigned(acdCinetDefaultColors[k]);
-    SetCtlText(IDC_CINSET_COLOR0 + k, std::to_string(c));
+    const uint32_t c = m_color[k] ? m_color[k] : uint32_t(acdCinetDefaultColors[k]);
+    box.InsertItem(c);
+    box.SetCurItem(c);
+    box.SetByLayer(zum, zum ? bgbLayerFind(zum, group, acmdCinetLayerNames[k]) : -1);
     CheckCtl(IDC_CINSET_LAYER0 + k, m_layerOn[k] ? 1 : 0);
   }
   CheckCtl(IDC_CINSET_CONVERT, m_colorConvert ? 1 : 0);
@@ -100,8 +108,7 @@ void ACD_CINSET::OnOK() {
   }
   for (int k = 0; k < ACMD_CINET_LAYERS; ++k) {
     // The colour boxes are read also while they are disabled.
-    const long c = std::strtol(CtlText(IDC_CINSET_COLOR0 + k).c_str(), nullptr, 10);
-    m_color[k] = c >= 0 && c <= 255 ? uint32_t(c) : m_color[k];
+    m_color[k] = m_boxes[k].GetCurItem();
     m_layerOn[k] = IsCtlChecked(IDC_CINSET_LAYER0 + k) ? 1 : 0;
   }
   m_colorConvert = IsCtlChecked(IDC_CINSET_CONVERT) ? 1 : 0;

@@ -8,6 +8,7 @@
 
 #include "AcmdCINE.h"
 #include "adl_dialog.h"
+#include "bbatrif_color.h"
 #include "mfc/afxstr.h"
 
 constexpr int ACD_CINSET_TEMPLATE = 4277;
@@ -41,6 +42,7 @@ class ACD_CINSET : public ADL_CDialog {
   int32_t m_outline = 1;
   int32_t m_colorConvert = 0;
   uint32_t m_color[ACMD_CINET_LAYERS] = {};   // 0: undefined (the layer's default is offered)
+  BBATRIF_CColorComboBoxEx m_boxes[ACMD_CINET_LAYERS];
 
  protected:
   BOOL OnInitDialog() override;

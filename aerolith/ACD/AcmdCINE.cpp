@@ -16,6 +16,7 @@
 #include "AcmdModeSwitch.h"
 #include "adl_dialog.h"
 #include "bfilemsg.h"
+#include "bgb_reqtomain.h"
 #include "binitsheet.h"
 #include "cif_subset_sel.h"
 #include "figstore.h"
@@ -94,10 +95,6 @@ class ACD_COverWrite : public ADL_CDialog {
 };
 
 // ---- the import
-
-struct ImportState {
-  int32_t answer = ACMD_ANS_POSTED;
-};
 
 // Every figure of the work drawing removed (what one outline left behind).
 void clearWork(BGB_CZum* work) {
@@ -233,7 +230,7 @@ int32_t runImport() {
         if (!rec.fileName[0]) continue;
         // The DXF file is looked for in the index file's folder only.
         std::string name(rec.fileName, strnlen(rec.fileName, sizeof rec.fileName));
-        const size_t cut = name.find_last_of("\\/");
+        const size_t cut = acmdCinetLastSeparator(name);
         if (cut != std::string::npos) name = name.substr(cut + 1);
         if (name.empty() || name == "..") continue;
         if (rec.kind == 7 && namedKind1) continue;
@@ -263,10 +260,17 @@ int32_t runImport() {
   return ACMD_ANS_POSTED;
 }
 
-int32_t importPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase) {
+int32_t importPhase(tagBCD_IF_Item* item, tagBCD_WIZD_Save*, int16_t phase) {
   switch (phase) {
-    // The import waits for no input: it runs at the first input phase.
-    case BCD_PHASE_START: return 0x8300001;
+    case BCD_PHASE_START:
+      // The import waits for no input: the host goes on to the input phase at once.
+      BGB_sReqToMain = BGB_CReqToMain{};
+      BGB_sReqToMain.request = 1;
+      BGB_sReqToMain.kind = BGB_REQ_NO_INPUT;
+      BGB_sReqToMain.zid1 = item ? item->word1 : 0;
+      BGB_sReqToMain.zid2 = item ? item->word2 : 0;
+      BGB_sReqToMain.flag = 1;
+      return ACMD_ANS_START;
     case BCD_PHASE_INPUT: return runImport();
     case BCD_PHASE_EXEC: return ACMD_ANS_EXEC;
     default: return acmdPhaseAnswer(phase);
@@ -274,6 +278,19 @@ int32_t importPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase) {
 }
 
 }  // namespace
+
+size_t acmdCinetLastSeparator(const std::string& path) {
+  size_t found = std::string::npos;
+  for (size_t i = 0; i < path.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(path[i]);
+    if ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) {
+      ++i;   // the second byte of the character
+      continue;
+    }
+    if (c == '\\' || c == '/') found = i;
+  }
+  return found;
+}
 
 int acmdCinetAskOverwrite(const CString& text) {
   ACD_COverWrite dlg(bwndGetMainFrame());

@@ -5,14 +5,15 @@
 // in the library database (.MDB), its attribute rows and, for outlines of kind 7, a row of the
 // import log.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "AcmdDriver.h"
 #include "cml_maker.h"
 #include "mfc/afxstr.h"
 
-class CStringArray;
 struct BGB_CZum;
 struct B_FigNode;
 class ZCO_CComp;
@@ -104,6 +105,22 @@ int acmdCinetLayerFilter(BGB_CZum* work);
 // the maker stock libraries of that maker, then the libraries named after the maker's stock (a
 // library found twice is listed twice). The number of paths.
 int acmdCinetLibsOfPart(const char* partCode, std::vector<CString>* paths);
+
+// The place of the last folder separator ("\\" or "/") of a CP932 path, std::string::npos when it
+// has none; the second byte of a double-byte character is never taken for one.
+size_t acmdCinetLastSeparator(const std::string& path);
+
+// ---- helpers shared with the equipment wizard --------------------------------------------------
+class B_CFormVctPt;
+// A figure-creation record of a port figure made ready: the standard attribute of kind 104, no
+// points (room for 1, growing by 10), no extra record.
+B_CFormVctPt* acmdStdAttrRecInit(B_CFormVctPt* rec);
+// Element i of an array of 56-byte elements (no bounds test).
+template <class T>
+T* acmdArrayAt56(B_CAEAR<T>& array, int32_t i) {
+  static_assert(sizeof(T) == 56, "an array of 56-byte elements");
+  return array.data + i;
+}
 
 // ---- the command ------------------------------------------------------------------------------
 int acmdCinetImportStep(tagBCD_IF_Item* item);

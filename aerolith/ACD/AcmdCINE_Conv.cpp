@@ -13,7 +13,9 @@
 
 #include "ACD_FigBunrui.h"
 #include "AcmdCINE.h"
+#include "ACC_FigNode.h"
 #include "bco_compbase.h"
+#include "bobj_explode.h"
 #include "bfg_nodeseq.h"
 #include "bgb_layername.h"
 #include "cif_compimage.h"
@@ -83,8 +85,10 @@ bool addConnections(BGB_CZum* work, B_CAEAR<CML_ConnectInfo>& conns) {
   const char* simple = acmdCinetLayerNames[0];
   const char* detail = acmdCinetLayerNames[1];
   const char* layer = set.layerOn[0] ? (anyOn(work, simple) ? simple : detail) : (anyOn(work, detail) ? detail : simple);
+  B_CFormVctPt form;
+  acmdStdAttrRecInit(&form);
   for (uint32_t i = 0; i < conns.count; ++i) {
-    const CML_ConnectInfo& c = *conns.GetAt(i);
+    const CML_ConnectInfo& c = *acmdArrayAt56(conns, int32_t(i));
     const double dz = lfigSin(c.elevation) * 100.0, t = lfigCos(c.elevation) * 100.0;
     const double dx = lfigCos(c.angle) * t, dy = lfigSin(c.angle) * t;
     ZOB_CConnectAttrParm rec;
@@ -94,8 +98,7 @@ bool addConnections(BGB_CZum* work, B_CAEAR<CML_ConnectInfo>& conns) {
     rec.usage = c.usage;
     rec.size1 = c.size1;
     rec.size2 = c.size2;
-    B_CFormVctPt form;
-    form.SetDefault(104);
+    form.SetNum(0);
     form.closed = 0;
     form.Add({c.x - dx, c.y - dy, c.z - dz});
     form.Add({c.x, c.y, c.z});
@@ -109,6 +112,18 @@ bool addConnections(BGB_CZum* work, B_CAEAR<CML_ConnectInfo>& conns) {
 }
 
 }  // namespace
+
+B_CFormVctPt* acmdStdAttrRecInit(B_CFormVctPt* rec) {
+  if (!rec) return rec;
+  rec->SetDefault(104);
+  rec->SetNum(0);
+  rec->growInit = 1;
+  rec->growStep = 10;
+  rec->extra = nullptr;
+  rec->extraSize = 0;
+  rec->extraKind = 0;
+  return rec;
+}
 
 int acmdCinetPartCode(const CML_MakerCompInfo& info, char out[24], const CML_DxfFileInfo& rec) {
   std::memset(out, 0, 24);
@@ -138,8 +153,8 @@ int acmdCinetPartCode(const CML_MakerCompInfo& info, char out[24], const CML_Dxf
 int acmdCinetClassNames(const char* code3, char* large, char* middle, char* small, uint8_t format) {
   large[0] = middle[0] = small[0] = 0;
   if (!code3 || std::strlen(code3) < 3) return 0;
-  std::string dir = format == 1 ? BGB_sCSys.pathData.GetDir_ProgramFile_CurrentEquip()
-                                : BGB_sCSys.pathData.GetDir_CommonData_CurrentEquip();
+  // Both classification masters lie in the program folder of the current equipment.
+  std::string dir = BGB_sCSys.pathData.GetDir_ProgramFile_CurrentEquip();
   if (!dir.empty() && dir.back() != '\\' && dir.back() != '/') dir += '\\';
   CStdioFile file;
   if (!file.Open((dir + (format == 1 ? "AcmpCl01.mst" : "AcmpClas.mst")).c_str(), CFile::modeRead)) return 0;
@@ -220,7 +235,8 @@ int libRows(tagACMD_CinetRun& run, const std::string& partCode, const char cls[3
   if (code.size() >= 2) code[1] = '0';
   const CString large(std::string(1, cls[0]).c_str()), middle(std::string(1, cls[1]).c_str()),
       small(std::string(1, cls[2]).c_str());
-  int level = 3;
+  int level = cls[2] ? 3 : cls[1] ? 2 : cls[0] ? 1 : 0;
+  if (level == 0) return 0;
   if (cls[2] == '0') level = cls[1] != '0' ? 2 : 1;
   CIF_SDB& db = *run.db;
   for (int lv = 1; lv <= level; ++lv) {
@@ -325,7 +341,11 @@ ACMD_CinetOutcome acmdCinetConvert(tagACMD_CinetRun& run, const CML_DxfFileInfo&
     showBadDxf(dxfPath);
     return ACMD_CinetOutcome::SkipEntry;
   }
-  if (topFigures(run.work).empty()) return ACMD_CinetOutcome::Done;
+  // Composite figures (the converter's blocks) are broken into their pieces.
+  const std::vector<B_FigNode*> converted = topFigures(run.work);
+  if (converted.empty()) return ACMD_CinetOutcome::Done;
+  for (B_FigNode* f : converted)
+    if (!accFigNodeData(f) && bobjExplode(f, 1) != 0) bobjDelete(f, 0);
   if (code[1] == '0' && !addConnections(run.work, conns)) return ACMD_CinetOutcome::Stop;
   if (!acmdCinetLayerFilter(run.work)) return ACMD_CinetOutcome::Fail;
   ZCO_MakeCompRec make;
@@ -367,11 +387,17 @@ ACMD_CinetOutcome acmdCinetConvert(tagACMD_CinetRun& run, const CML_DxfFileInfo&
     run.partFile->CloseFile();
     return ACMD_CinetOutcome::Fail;
   }
-  const char cls[3] = {code[2], code[3], code[4]};
+  // The classes of the part as the classification master names them; a class the master lacks
+  // leaves the part without classes, and its library rows are not written.
+  char cls[3] = {code[2], code[3], code[4]};
   char large[64] = {}, middle[64] = {}, small[64] = {};
   const char cls3[4] = {cls[0], cls[1], cls[2], 0};
   std::string names[3];
-  if (acmdCinetClassNames(cls3, large, middle, small, run.formatByte)) names[0] = large, names[1] = middle, names[2] = small;
+  if (acmdCinetClassNames(cls3, large, middle, small, run.formatByte)) {
+    names[0] = large, names[1] = middle, names[2] = small;
+  } else {
+    cls[0] = cls[1] = cls[2] = 0;
+  }
   if (!libRows(run, code, cls, names, info, k)) return ACMD_CinetOutcome::Stop;
   cifCompImageDel(code, run.library.database, nullptr);
   if (code[1] == '0') {

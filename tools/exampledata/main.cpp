@@ -27,6 +27,7 @@
 #include "bfilehead.h"
 #include "framekit.h"
 #include "partindex.h"
+#include "maker_data.h"
 #include "parts_library.h"
 #include "zflcode.h"
 #include "zmfmaster.h"
@@ -537,7 +538,10 @@ int main(int argc, char** argv) {
   // The classification master of the library parts: the classes of the example library's parts.
   ok = ok && writeText(folder + "AcmpCl01.mst",
                        "A00空調機器\r\nA10送風機・空調機\r\nA11送風機ボックス\r\nA12空調機\r\n"
-                       "Q00制気口\r\nQ10吹出口\r\nQ11天井吹出口\r\n");
+                       "Q00制気口\r\nQ10吹出口\r\nQ11天井吹出口\r\n" +
+                           std::string(maker_data::kClassLines));
+  // Maker data to take in with "cinet": the maker master and the data folder of one maker.
+  ok = ok && maker_data::write(folder, false);
   if (!ok) return 1;
 
   // The parts library the placement command opens first: a fan box with a duct port at each

@@ -1181,7 +1181,10 @@ std::string Session::reference() {
   o += "Answers: " + joined(answerNames()) + "\n";
   o += "\nHost values for set:\n";
   for (const SetName& sn : kSetNames) {
-    std::string range = sn.whole ? " (" + std::to_string(sn.lo) + " to " + std::to_string(sn.hi) + ")" : " (a number)";
+    // A name without a number to apply takes a text (a folder, a label, a "N PIPE JOINT" entry).
+    std::string range = sn.whole  ? " (" + std::to_string(sn.lo) + " to " + std::to_string(sn.hi) + ")"
+                        : sn.apply ? " (a number)"
+                                   : " (a text)";
     o += "  " + column(sn.name, 14) + sn.what + range + "\n";
   }
   o += "  " + column("gridFont", 14) + "font of the current drawing's grid-line tags (a text)\n";

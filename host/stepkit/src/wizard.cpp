@@ -15,6 +15,7 @@
 #include "figstore.h"
 #include "bfigelem.h"
 #include "bgb_iflayer.h"
+#include "bgb_reqtomain.h"
 #include "bsel.h"
 #include "framekit.h"
 #include "figstore_internal.h"
@@ -722,8 +723,14 @@ bool start(const std::string& commandText) {
   e.run.firstEvent = hs::events().size();
   e.run.chainStage = chained;
   e.initialised.clear();
+  BGB_sReqToMain = BGB_CReqToMain{};
   EventResult res = sendEvent(BCD_PHASE_START);
   follow(res, BCD_PHASE_START);
+  // A step that takes no input asked for its input phase at once.
+  if (e.run.active && e.run.waiting && BGB_sReqToMain.request == 1 && BGB_sReqToMain.kind == BGB_REQ_NO_INPUT) {
+    BGB_sReqToMain = BGB_CReqToMain{};
+    event(EV_CONFIRM);
+  }
   if (!arg.empty() && e.run.active && e.run.waiting) {
     if (arg[0] == '^') {
       tagRPT3 p;

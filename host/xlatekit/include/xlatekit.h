@@ -8,9 +8,14 @@
 //   ARC            arc (kind 72): centre, start and end point, counter-clockwise
 //   CIRCLE         circle (kind 64): centre and a point on the circle
 //   TEXT, MTEXT    text (kind 112) at its insertion point, with its height
+//   INSERT         the entities of its block (BLOCKS section) placed by the insert's point, scales
+//                  and turn, as one composite figure (a group, kind 336) on the insert's layer;
+//                  a block's entities on layer "0" take the insert's layer, arcs and circles take
+//                  its x scale, and inserts nest at most 8 deep
 // Colour numbers 1 to 255 (group 62) become the figure's standard colour; other entities
-// (blocks, inserts, hatches, dimensions ...) are passed over. Coordinates are taken as they
-// stand (millimetres).
+// (hatches, dimensions, inserts of blocks the file lacks ...) are passed over, and so are the
+// HEADER, CLASSES, TABLES and OBJECTS sections. Coordinates are taken as they stand
+// (millimetres).
 #pragma once
 #include <cstdint>
 

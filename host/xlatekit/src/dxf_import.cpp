@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "bgb_layername.h"
 #include "figstore.h"
 #include "forms.h"
+#include "figstore_internal.h"
 #include "win32/win32_internal.h"
 
 struct BCN_CheckData::XRefPaths {
@@ -27,7 +29,7 @@ BCN_CheckData::~BCN_CheckData() { delete xrefs; }
 namespace {
 
 constexpr size_t kMaxFile = size_t(64) << 20;
-constexpr int kMaxEntities = 200000;
+constexpr int kMaxEntities = 50000;
 constexpr double kMaxCoord = 1e9;
 
 struct Pair {
@@ -107,16 +109,61 @@ struct Entity {
   }
 };
 
+// A placement of a block's entities: p' = place + R(angle) * (scale * (p - base)).
+struct Xform {
+  double sx = 1, sy = 1, sz = 1, angle = 0;   // angle in degrees
+  tagRPT3 base{0, 0, 0}, place{0, 0, 0};
+  tagRPT3 apply(const tagRPT3& p) const {
+    const double x = (p.x - base.x) * sx, y = (p.y - base.y) * sy, z = (p.z - base.z) * sz;
+    const double c = std::cos(angle * M_PI / 180), s = std::sin(angle * M_PI / 180);
+    return {place.x + c * x - s * y, place.y + s * x + c * y, place.z + z};
+  }
+  // Then `inner` inside this placement.
+  Xform then(const Xform& inner) const {
+    Xform r;
+    r.sx = sx * inner.sx;
+    r.sy = sy * inner.sy;
+    r.sz = sz * inner.sz;
+    r.angle = angle + inner.angle;
+    r.base = inner.base;
+    r.place = apply(inner.place);
+    return r;
+  }
+  bool mirrored() const { return (sx < 0) != (sy < 0); }
+};
+
+// One entity read from a section, with the vertices of a POLYLINE.
+struct Parsed {
+  Entity e;
+  std::vector<tagRPT3> vertices;
+  bool closed = false;
+};
+struct Block {
+  tagRPT3 base{0, 0, 0};
+  std::vector<Parsed> entities;
+};
+
 class Builder {
  public:
-  Builder(BGB_CZum* zum, int32_t appNo) : m_zum(zum), m_sheet(zum->firstSheet), m_appNo(appNo) {}
+  Builder(BGB_CZum* zum, int32_t appNo, const std::map<std::string, Block>& blocks)
+      : m_zum(zum), m_sheet(zum->firstSheet), m_appNo(appNo), m_blocks(blocks) {}
 
-  // false: the entity holds a value the converter refuses.
-  bool add(const Entity& e, const std::vector<tagRPT3>& vertices, bool closed, BCN_CheckData* check) {
+  // false: the entity holds a value the converter refuses. The figures made go to `out`.
+  bool add(const Parsed& p, const Xform& xf, const std::string& inherited, BCN_CheckData* check,
+           std::vector<B_FigNode*>* out, int depth) {
+    const Entity& e = p.e;
+    if (++m_count > kMaxEntities) {
+      m_tooMany = true;
+      return false;
+    }
+    std::string layerName = "0";
+    if (const std::string* layer = e.text(8))
+      if (!layer->empty()) layerName = *layer;
+    // Entities of a block on layer "0" take the layer of the insert.
+    if (layerName == "0" && !inherited.empty()) layerName = inherited;
     B_CStdAttr attr;
     attr.SetDefault(56);
-    const std::string* layer = e.text(8);
-    attr.layer = bgbLayerAdd(m_zum, m_appNo, layer && !layer->empty() ? layer->c_str() : "0");
+    attr.layer = bgbLayerAdd(m_zum, m_appNo, layerName.c_str());
     if (attr.layer < 0) attr.layer = 0;
     double colour = 0;
     if (!e.number(62, 0, &colour)) return false;
@@ -126,7 +173,7 @@ class Builder {
       if (!e.number(10, 0, &x1) || !e.number(20, 0, &y1) || !e.number(30, 0, &z1) || !e.number(11, 0, &x2) ||
           !e.number(21, 0, &y2) || !e.number(31, 0, &z2))
         return false;
-      return poly(attr, {{x1, y1, z1}, {x2, y2, z2}}, false, check);
+      return poly(attr, {xf.apply({x1, y1, z1}), xf.apply({x2, y2, z2})}, false, check, out);
     }
     if (e.type == "LWPOLYLINE") {
       double elev = 0, flags = 0;
@@ -137,29 +184,42 @@ class Builder {
         double x, y = 0;
         if (!toNumber(e.pairs[i].value, &x)) return false;
         if (i + 1 < e.pairs.size() && e.pairs[i + 1].code == 20 && !toNumber(e.pairs[i + 1].value, &y)) return false;
-        pts.push_back({x, y, elev});
+        pts.push_back(xf.apply({x, y, elev}));
       }
-      return poly(attr, pts, (int(flags) & 1) != 0, check);
+      return poly(attr, pts, (int(flags) & 1) != 0, check, out);
     }
-    if (e.type == "POLYLINE") return poly(attr, vertices, closed, check);
+    if (e.type == "POLYLINE") {
+      std::vector<tagRPT3> pts;
+      for (const tagRPT3& v : p.vertices) pts.push_back(xf.apply(v));
+      return poly(attr, pts, p.closed, check, out);
+    }
     if (e.type == "CIRCLE" || e.type == "ARC") {
       double cx, cy, cz, r, a0 = 0, a1 = 360;
       if (!e.number(10, 0, &cx) || !e.number(20, 0, &cy) || !e.number(30, 0, &cz) || !e.number(40, 0, &r) ||
           !e.number(50, 0, &a0) || !e.number(51, 360, &a1))
         return false;
       if (!(r > 0)) return skip(check);
+      // Arcs and circles are placed with the insert's x scale.
+      const double rr = r * std::fabs(xf.sx);
+      if (!(rr > 0)) return skip(check);
+      const tagRPT3 c = xf.apply({cx, cy, cz});
+      double b0 = a0 + xf.angle, b1 = a1 + xf.angle;
+      if (xf.mirrored()) {   // a mirror runs the arc the other way round
+        b0 = xf.angle + 180 - a1;
+        b1 = xf.angle + 180 - a0;
+      }
       B_CFormVctPt f;
       f.SetDefault(e.type == "ARC" ? 72 : 64);
       copyAttr(attr, &f);
       f.closed = 0;
-      f.Add({cx, cy, cz});
+      f.Add(c);
       if (e.type == "ARC") {
-        f.Add({cx + r * std::cos(a0 * M_PI / 180), cy + r * std::sin(a0 * M_PI / 180), cz});
-        f.Add({cx + r * std::cos(a1 * M_PI / 180), cy + r * std::sin(a1 * M_PI / 180), cz});
+        f.Add({c.x + rr * std::cos(b0 * M_PI / 180), c.y + rr * std::sin(b0 * M_PI / 180), c.z});
+        f.Add({c.x + rr * std::cos(b1 * M_PI / 180), c.y + rr * std::sin(b1 * M_PI / 180), c.z});
       } else {
-        f.Add({cx + r, cy, cz});
+        f.Add({c.x + rr, c.y, c.z});
       }
-      return made(bobjCreate(m_sheet, e.type == "ARC" ? 72 : 64, 5, &f, 1), check);
+      return made(bobjCreate(m_sheet, e.type == "ARC" ? 72 : 64, 5, &f, 1), check, out);
     }
     if (e.type == "TEXT" || e.type == "MTEXT") {
       double x, y, h, angle;
@@ -168,15 +228,18 @@ class Builder {
       std::string body;
       if (const std::string* t = e.text(1)) body = *t;
       if (body.empty()) return skip(check);
-      B_CFormString s(body);
-      s.attr.layer = attr.layer;
-      s.attr.color = attr.color;
-      s.str.x = x;
-      s.str.y = y;
-      s.str.angle = angle;
-      if (h > 0) s.str.height = s.str.width = h;
-      return made(bobjCreate(m_sheet, 112, 5, &s, 1), check);
+      const tagRPT3 at = xf.apply({x, y, 0});
+      B_CFormString str(body);
+      str.attr.layer = attr.layer;
+      str.attr.color = attr.color;
+      str.str.x = at.x;
+      str.str.y = at.y;
+      str.str.angle = angle + xf.angle;
+      const double hh = h * std::fabs(xf.sy);
+      if (hh > 0) str.str.height = str.str.width = hh;
+      return made(bobjCreate(m_sheet, 112, 5, &str, 1), check, out);
     }
+    if (e.type == "INSERT") return insert(e, xf, layerName, check, out, depth);
     return skip(check);
   }
 
@@ -186,16 +249,48 @@ class Builder {
       if (bfigIsAlive(*it) == 1) bobjDelete(*it, 0);
     m_made.clear();
   }
-  size_t count() const { return m_made.size(); }
+  bool tooMany() const { return m_tooMany; }
 
  private:
+  static constexpr int kMaxDepth = 8;
+
+  // An insert of a block: its entities placed by the insert as one composite figure (a group on
+  // the insert's layer). An unknown block or one nested too deep is passed over.
+  bool insert(const Entity& e, const Xform& outer, const std::string& layerName, BCN_CheckData* check,
+              std::vector<B_FigNode*>* out, int depth) {
+    const std::string* name = e.text(2);
+    const auto it = name ? m_blocks.find(*name) : m_blocks.end();
+    if (it == m_blocks.end() || depth >= kMaxDepth) return skip(check);
+    Xform inner;
+    if (!e.number(10, 0, &inner.place.x) || !e.number(20, 0, &inner.place.y) || !e.number(30, 0, &inner.place.z) ||
+        !e.number(41, 1, &inner.sx) || !e.number(42, 1, &inner.sy) || !e.number(43, 1, &inner.sz) ||
+        !e.number(50, 0, &inner.angle))
+      return false;
+    if (inner.sx == 0 || inner.sy == 0) return skip(check);
+    inner.base = it->second.base;
+    const Xform xf = outer.then(inner);
+    std::vector<B_FigNode*> members;
+    for (const Parsed& p : it->second.entities)
+      if (!add(p, xf, layerName, check, &members, depth + 1)) return false;
+    if (members.empty()) return skip(check);
+    B_FigNode* g = bobjGroup(FIG_KIND_GROUP, int(members.size()), members.data());
+    if (!g) return false;
+    BFG_LayerChoice choice;
+    choice.number = bgbLayerAdd(m_zum, m_appNo, layerName.c_str());
+    // The members keep their own layers: the layer is the group's alone.
+    if (FigData* d = hs::fig::data(g)) d->layer = choice.number < 0 ? 0 : choice.number;
+    m_made.push_back(g);
+    out->push_back(g);
+    return true;
+  }
   static void copyAttr(const B_CStdAttr& a, B_CStdAttr* to) {
     to->layer = a.layer;
     to->color = a.color;
     to->lineType = a.lineType;
     to->lineWidth = a.lineWidth;
   }
-  bool poly(const B_CStdAttr& attr, const std::vector<tagRPT3>& pts, bool closed, BCN_CheckData* check) {
+  bool poly(const B_CStdAttr& attr, const std::vector<tagRPT3>& pts, bool closed, BCN_CheckData* check,
+            std::vector<B_FigNode*>* out) {
     if (pts.size() < 2) return skip(check);
     B_CFormVctPt f;
     f.SetDefault(56);
@@ -203,11 +298,12 @@ class Builder {
     f.closed = closed ? 1 : 0;
     for (const tagRPT3& p : pts) f.Add(p);
     if (closed && (pts.front().x != pts.back().x || pts.front().y != pts.back().y)) f.Add(pts.front());
-    return made(bobjCreate(m_sheet, 56, 5, &f, 1), check);
+    return made(bobjCreate(m_sheet, 56, 5, &f, 1), check, out);
   }
-  bool made(B_FigNode* f, BCN_CheckData* check) {
+  bool made(B_FigNode* f, BCN_CheckData* check, std::vector<B_FigNode*>* out) {
     if (!f) return skip(check);
     m_made.push_back(f);
+    out->push_back(f);
     ++check->made;
     return true;
   }
@@ -218,8 +314,78 @@ class Builder {
   BGB_CZum* m_zum;
   BGB_CSheet* m_sheet;
   int32_t m_appNo;
+  const std::map<std::string, Block>& m_blocks;
   std::vector<B_FigNode*> m_made;
+  int m_count = 0;
+  bool m_tooMany = false;
 };
+
+// The entities of a section from pairs[i] (after its name) up to its ENDSEC; the BLOCKS section
+// gives its blocks. false for a structure the converter refuses.
+bool readSection(const std::vector<Pair>& pairs, size_t* at, bool blocks, std::vector<Parsed>* entities,
+                 std::map<std::string, Block>* blockMap) {
+  size_t i = *at;
+  Block* current = nullptr;
+  std::string currentName;
+  while (i < pairs.size()) {
+    const Pair& p = pairs[i];
+    if (p.code != 0) return false;
+    if (p.value == "ENDSEC") {
+      *at = i + 1;
+      return current == nullptr;
+    }
+    if (p.value == "EOF" || p.value == "SECTION") return false;
+    Parsed item;
+    item.e.type = p.value;
+    size_t j = i + 1;
+    for (; j < pairs.size() && pairs[j].code != 0; ++j) item.e.pairs.push_back(pairs[j]);
+    i = j;
+    if (item.e.type == "POLYLINE") {
+      double flags = 0, elev = 0;
+      if (!item.e.number(70, 0, &flags) || !item.e.number(30, 0, &elev)) return false;
+      item.closed = (int(flags) & 1) != 0;
+      while (i < pairs.size() && pairs[i].code == 0 && pairs[i].value == "VERTEX") {
+        Entity v;
+        size_t k = i + 1;
+        for (; k < pairs.size() && pairs[k].code != 0; ++k) v.pairs.push_back(pairs[k]);
+        i = k;
+        double x, y, z;
+        if (!v.number(10, 0, &x) || !v.number(20, 0, &y) || !v.number(30, elev, &z) ||
+            item.vertices.size() >= size_t(kMaxEntities))
+          return false;
+        item.vertices.push_back({x, y, z});
+      }
+    }
+    if (item.e.type == "VERTEX" || item.e.type == "SEQEND") continue;
+    if (blocks) {
+      if (item.e.type == "BLOCK") {
+        if (current) return false;   // a block inside a block
+        const std::string* name = item.e.text(2);
+        currentName = name ? *name : "";
+        Block b;
+        if (!item.e.number(10, 0, &b.base.x) || !item.e.number(20, 0, &b.base.y) || !item.e.number(30, 0, &b.base.z))
+          return false;
+        current = &(*blockMap)[currentName];
+        *current = b;
+        continue;
+      }
+      if (item.e.type == "ENDBLK") {
+        if (!current) return false;
+        current = nullptr;
+        continue;
+      }
+      if (!current) continue;   // what stands between blocks
+      if (current->entities.size() >= size_t(kMaxEntities)) return false;
+      current->entities.push_back(std::move(item));
+      continue;
+    }
+    if (entities) {
+      if (entities->size() >= size_t(kMaxEntities)) return false;
+      entities->push_back(std::move(item));
+    }
+  }
+  return false;   // no ENDSEC
+}
 
 }  // namespace
 
@@ -241,86 +407,37 @@ int bcnvImportCINet(BCN_CheckData* check, const char* dxfPath, const char*, BGB_
   std::vector<Pair> pairs;
   if (!readPairs(text, &pairs) || pairs.empty() || pairs.back().code != 0 || pairs.back().value != "EOF")
     return BCNV_BAD_FORMAT;
-  Builder build(zum, check->appKind >= 0 ? check->appKind : 4);
-  // Sections: 0 SECTION, 2 NAME ... 0 ENDSEC.
-  bool inSection = false, inEntities = false;
-  int entities = 0;
-  for (size_t i = 0; i < pairs.size();) {
+  // Sections: 0 SECTION, 2 NAME ... 0 ENDSEC, then 0 EOF.
+  std::vector<Parsed> entities;
+  std::map<std::string, Block> blocks;
+  size_t i = 0;
+  while (i < pairs.size()) {
     const Pair& p = pairs[i];
-    if (p.code != 0) {
-      if (!inSection) {
-        build.undo();
-        return BCNV_BAD_FORMAT;
-      }
-      ++i;
-      continue;
-    }
+    if (p.code != 0) return BCNV_BAD_FORMAT;
     if (p.value == "EOF") break;
-    if (p.value == "SECTION") {
-      if (inSection) {
-        build.undo();
-        return BCNV_BAD_FORMAT;
+    if (p.value != "SECTION" || i + 1 >= pairs.size() || pairs[i + 1].code != 2) return BCNV_BAD_FORMAT;
+    const std::string name = pairs[i + 1].value;
+    i += 2;
+    if (name == "HEADER" || name == "CLASSES" || name == "TABLES" || name == "OBJECTS" || name == "THUMBNAILIMAGE") {
+      // Pairs of variables and tables: passed over up to the section's end.
+      while (i < pairs.size() && !(pairs[i].code == 0 && pairs[i].value == "ENDSEC")) {
+        if (pairs[i].code == 0 && (pairs[i].value == "EOF" || pairs[i].value == "SECTION")) return BCNV_BAD_FORMAT;
+        ++i;
       }
-      inSection = true;
-      inEntities = i + 1 < pairs.size() && pairs[i + 1].code == 2 && pairs[i + 1].value == "ENTITIES";
-      i += 2;
-      continue;
-    }
-    if (p.value == "ENDSEC") {
-      if (!inSection) {
-        build.undo();
-        return BCNV_BAD_FORMAT;
-      }
-      inSection = inEntities = false;
+      if (i >= pairs.size()) return BCNV_BAD_FORMAT;
       ++i;
       continue;
     }
-    if (!inSection) {
-      build.undo();
+    const bool isBlocks = name == "BLOCKS";
+    if (!readSection(pairs, &i, isBlocks, name == "ENTITIES" ? &entities : nullptr, &blocks))
       return BCNV_BAD_FORMAT;
-    }
-    // An entity (or a table entry outside ENTITIES): its pairs up to the next code 0.
-    Entity e;
-    e.type = p.value;
-    size_t j = i + 1;
-    for (; j < pairs.size() && pairs[j].code != 0; ++j) e.pairs.push_back(pairs[j]);
-    i = j;
-    if (!inEntities || e.type == "VERTEX" || e.type == "SEQEND") continue;
-    if (++entities > kMaxEntities) {
-      build.undo();
-      return BCNV_TOO_MANY;
-    }
-    std::vector<tagRPT3> vertices;
-    bool closed = false;
-    if (e.type == "POLYLINE") {
-      double flags = 0, elev = 0;
-      if (!e.number(70, 0, &flags) || !e.number(30, 0, &elev)) {
-        build.undo();
-        return BCNV_BAD_FORMAT;
-      }
-      closed = (int(flags) & 1) != 0;
-      while (i < pairs.size() && pairs[i].code == 0 && pairs[i].value == "VERTEX") {
-        Entity v;
-        size_t k = i + 1;
-        for (; k < pairs.size() && pairs[k].code != 0; ++k) v.pairs.push_back(pairs[k]);
-        i = k;
-        double x, y, z;
-        if (!v.number(10, 0, &x) || !v.number(20, 0, &y) || !v.number(30, elev, &z) ||
-            vertices.size() >= size_t(kMaxEntities)) {
-          build.undo();
-          return BCNV_BAD_FORMAT;
-        }
-        vertices.push_back({x, y, z});
-      }
-    }
-    if (!build.add(e, vertices, closed, check)) {
-      build.undo();
-      return BCNV_BAD_FORMAT;
-    }
   }
-  if (inSection) {
-    build.undo();
-    return BCNV_BAD_FORMAT;
-  }
+  Builder build(zum, check->appKind >= 0 ? check->appKind : 4, blocks);
+  std::vector<B_FigNode*> top;
+  for (const Parsed& p : entities)
+    if (!build.add(p, Xform{}, "", check, &top, 0)) {
+      build.undo();
+      return build.tooMany() ? BCNV_TOO_MANY : BCNV_BAD_FORMAT;
+    }
   return BCNV_OK;
 }

@@ -1,17 +1,20 @@
-// The maker classification tables, the part code of an imported outline and the layer filter of
-// the import, each on a table of cases.
+// The maker classification tables, the part code of an imported outline, the layer filter of
+// the import and the layer-settings record of equipment numbers.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
 #include "ACD/AcmdCINE.h"
+#include "ACD_CINET4.h"
+#include "bkiban_attr.h"
 #include "bgb_layername.h"
 #include "figstore.h"
 #include "figstore_internal.h"
 #include "forms.h"
 #include "framekit.h"
 #include "host_test.h"
+#include "win32/winsys_internal.h"
 
 namespace {
 
@@ -182,6 +185,85 @@ TEST_F(LayerFilter, TheSwitchesKeepMoveAndDropFigures) {
   EXPECT_EQ(hs::fig::data(a)->color, 10u);
   EXPECT_EQ(hs::fig::data(b)->color, 14u);
   set = tagACMD_CinetSettings{};
+}
+
+}  // namespace
+
+
+namespace {
+
+TEST(LayerSet, InitialisingKeepsLayerColourAndWidthOnly) {
+  tagACD_KibanFigAttr rec;
+  rec.layer = 7;
+  rec.color = 3;
+  rec.lineWidth = 2;
+  rec.frame = 1;
+  rec.sizeA = rec.sizeB = 40;
+  rec.height = rec.width = 3.5;
+  rec.spacing = 1;
+  rec.slant = 10;
+  rec.pattern = 2;
+  rec.font = "ＭＳ ゴシック";
+  rec.flags[BKB_F_FONT] = 1;
+  acdLayerSetInit(&rec);
+  EXPECT_EQ(rec.layer, 7);
+  EXPECT_EQ(rec.color, 3u);
+  EXPECT_EQ(rec.lineWidth, 2);
+  EXPECT_EQ(rec.frame, 255);
+  EXPECT_EQ(rec.sizeA, 0.0);
+  EXPECT_EQ(rec.sizeB, 0.0);
+  EXPECT_EQ(rec.sizeC, 0.0);
+  EXPECT_EQ(rec.height, 0.0);
+  EXPECT_EQ(rec.width, 0.0);
+  EXPECT_EQ(rec.spacing, -2.0);
+  EXPECT_EQ(rec.slant, 166);
+  EXPECT_EQ(rec.pattern, 255);
+  EXPECT_TRUE(rec.font.IsEmpty());
+  for (uint8_t f : rec.flags) EXPECT_EQ(f, 0);
+  rec.font = "x";
+  acdLayerSetDestroy(&rec);
+  EXPECT_TRUE(rec.font.IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+class DiskSpace : public HostTest {};
+
+TEST_F(DiskSpace, APartNeedsOneMebibyteFreeAndTheMessageNamesTheDriveInUpperCase) {
+  struct Case {
+    uint64_t free;
+    int answer;
+  };
+  const Case cases[] = {{0x100000, 1}, {0xFFFFF, 0}, {0, 0}, {uint64_t(1) << 40, 1}};
+  for (const Case& c : cases) {
+    hs::setFreeDiskSpace(c.free);
+    EXPECT_EQ(acmdCinetDiskSpaceCheck("c:\\stock\\AMSXY000.MDB"), c.answer) << c.free;
+  }
+  size_t told = 0;
+  for (const hs::Event& e : hs::events())
+    if (e.kind == "keyed" && e.code == 0x50090001) {
+      ++told;
+      EXPECT_NE(e.text.find("Cドライブの残り容量が不足しています。"), std::string::npos) << e.text;
+    }
+  EXPECT_EQ(told, 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MakerPaths, TheLastSeparatorIsNeverTheSecondByteOfACharacter) {
+  struct Case {
+    const char* path;
+    size_t at;
+  };
+  const Case cases[] = {
+      {"a\\b\\c.dxf", 3}, {"a/b", 1}, {"abc", std::string::npos}, {"ソ.DXF", std::string::npos},   // "ソ" ends in 0x5C
+      {"dir\\表.DXF", 3}, {"dir\\ソ", 3}, {"", std::string::npos},
+  };
+  for (const Case& c : cases) EXPECT_EQ(acmdCinetLastSeparator(c.path), c.at) << c.path;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 #include "figstore.h"
 #include "forms.h"
+#include "bgb_reqtomain.h"
 #include "framekit.h"
 #include "wizard.h"
 #include "figstore_internal.h"
@@ -656,6 +657,41 @@ TEST_F(Wizard, TypedNumbersAreHeldToTheWordRange) {
     ASSERT_TRUE(wz::value(c.typed));
     EXPECT_EQ(g_items[0].value, c.word) << c.typed;
     EXPECT_EQ(g_rec.inputValue.num, c.word) << c.typed;
+    ASSERT_TRUE(wz::end());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A step that asks at its start for its input phase at once (request kind 11) is given it
+// without an input; a request left from an earlier start does not carry into the next one.
+TEST_F(Wizard, ARequestForTheInputPhaseRunsItWithoutAnInput) {
+  g_answer = [](tagBCD_IF_Item* item) -> int32_t {
+    if (item->counter == 1100) {
+      BGB_sReqToMain.request = 1;
+      BGB_sReqToMain.kind = BGB_REQ_NO_INPUT;
+    }
+    return genericAnswer(item);
+  };
+  ASSERT_TRUE(wz::start("tcmd"));
+  EXPECT_EQ(phases(), (std::vector<int16_t>{1100, 1200}));
+  EXPECT_EQ(g_seen[1].inputGiven, 0);
+  EXPECT_EQ(BGB_sReqToMain.kind, 0);   // taken by the host
+  ASSERT_TRUE(wz::end());
+  // Another kind, or a request that is not made, waits for the input as ever.
+  for (int32_t request : {0, 1}) {
+    g_seen.clear();
+    g_answer = [request](tagBCD_IF_Item* item) -> int32_t {
+      if (item->counter == 1100) {
+        BGB_sReqToMain.request = request;
+        BGB_sReqToMain.kind = request ? 12 : BGB_REQ_NO_INPUT;
+      }
+      return genericAnswer(item);
+    };
+    ASSERT_TRUE(wz::start("tcmd"));
+    EXPECT_EQ(phases(), (std::vector<int16_t>{1100})) << request;
     ASSERT_TRUE(wz::end());
   }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bgb_layername.h"
+#include "bobj_explode.h"
 #include "figstore.h"
 #include "figstore_internal.h"
 #include "host_test.h"
@@ -114,6 +115,62 @@ TEST_F(Dxf, DegenerateEntitiesArePassedOver) {
             BCNV_OK);
   EXPECT_TRUE(figures().empty());
   EXPECT_EQ(check.skipped, 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Dxf, AnInsertPlacesItsBlockAsOneCompositeFigure) {
+  // Block "B" (base 10, 0): a line from its base to (20, 0) on layer 0 and a circle of radius 5
+  // at (10, 10) on layer "C". Inserted at (100, 100), turned 90 degrees, twice as large, on "D".
+  const std::string text =
+      "0\nSECTION\n2\nBLOCKS\n"
+      "0\nBLOCK\n2\nB\n10\n10\n20\n0\n30\n0\n"
+      "0\nLINE\n8\n0\n10\n10\n20\n0\n11\n20\n21\n0\n"
+      "0\nCIRCLE\n8\nC\n10\n10\n20\n10\n40\n5\n"
+      "0\nENDBLK\n0\nENDSEC\n"
+      "0\nSECTION\n2\nENTITIES\n"
+      "0\nINSERT\n8\nD\n2\nB\n10\n100\n20\n100\n41\n2\n42\n2\n50\n90\n"
+      "0\nINSERT\n8\nD\n2\nMISSING\n10\n0\n20\n0\n"
+      "0\nENDSEC\n0\nEOF\n";
+  ASSERT_EQ(convert(text), BCNV_OK);
+  const std::vector<B_FigNode*> f = figures();
+  ASSERT_EQ(f.size(), 1u);
+  EXPECT_EQ(f[0]->kind & 0xFFFF, uint32_t(FIG_KIND_GROUP));
+  EXPECT_STREQ(bgbLayerName(zum, hs::fig::data(f[0])->layer), "D");
+  const std::vector<B_FigNode*> kids = hs::fig::children(f[0]);
+  ASSERT_EQ(kids.size(), 2u);
+  // The line: from the insertion point 20 long along +y, on the insert's layer.
+  const FigData& line = *hs::fig::data(kids[0]);
+  EXPECT_NEAR(line.points[0].x, 100, 1e-9);
+  EXPECT_NEAR(line.points[0].y, 100, 1e-9);
+  EXPECT_NEAR(line.points[1].x, 100, 1e-9);
+  EXPECT_NEAR(line.points[1].y, 120, 1e-9);
+  EXPECT_STREQ(bgbLayerName(zum, line.layer), "D");
+  // The circle: its centre 20 to the left of the insertion point, radius 10, on its own layer.
+  const FigData& circle = *hs::fig::data(kids[1]);
+  EXPECT_NEAR(circle.points[0].x, 80, 1e-9);
+  EXPECT_NEAR(circle.points[0].y, 100, 1e-9);
+  EXPECT_NEAR(circle.points[1].x, 90, 1e-9);
+  EXPECT_STREQ(bgbLayerName(zum, circle.layer), "C");
+  EXPECT_EQ(check.skipped, 1);   // the insert of a block the file lacks
+  // Broken into its pieces: two top-level figures and an empty composite.
+  EXPECT_EQ(bobjExplode(f[0], 1), 2);
+  EXPECT_EQ(bobjDelete(f[0], 0), 0);
+  EXPECT_EQ(figures().size(), 2u);
+}
+
+TEST_F(Dxf, ABlockRefusedInsideAnInsertLeavesNothing) {
+  const std::string text =
+      "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n10\n0\n20\n0\n0\nLINE\n10\nx\n20\n0\n11\n1\n21\n1\n0\nENDBLK\n0\nENDSEC\n"
+      "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n0\n20\n0\n11\n1\n21\n1\n0\nINSERT\n2\nB\n10\n0\n20\n0\n0\nENDSEC\n0\nEOF\n";
+  EXPECT_EQ(convert(text), BCNV_BAD_FORMAT);
+  EXPECT_TRUE(figures().empty());
+  // A block inside a block, and a block without its end.
+  EXPECT_EQ(convert("0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nA\n0\nBLOCK\n2\nB\n0\nENDBLK\n0\nENDBLK\n0\nENDSEC\n0\nEOF\n"),
+            BCNV_BAD_FORMAT);
+  EXPECT_EQ(convert("0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nA\n0\nENDSEC\n0\nEOF\n"), BCNV_BAD_FORMAT);
 }
 
 }  // namespace

@@ -1,14 +1,16 @@
-// The maker data of the import tests: a maker master naming the maker "ABC123" (host code
-// "XY"), one index file of version 6 with two boilers (a plan outline with a connection point
-// and two attributes each, the first with a front outline too), DXF outlines on the equipment
-// layers, the classification master, and an empty library folder.
+// The maker data of the example data folder and of the maker-data import tests: a maker master
+// naming the maker "ABC123" (host code "XY"), its data folder "ABC123" with one index file of
+// version 6 with two boilers (a plan outline with a connection point and two attributes each,
+// the first with a front outline too) and their DXF outlines on the equipment layers, and, when
+// asked for, the classification masters of their classes (the example data folder adds the
+// classes to a master of its own).
 #pragma once
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
-namespace maker_fixture {
+namespace maker_data {
 
 inline const char kIndex[] =
     "MAKERCODE,SPVER\r\n"
@@ -36,21 +38,30 @@ inline std::string dxf(const std::string& layer, double w, double h) {
   return o.str();
 }
 
+// The classes of the boilers in the classification master of the newer edition ("AcmpCl01.mst").
+inline const char kClassLines[] = "100ボイラー\r\n110炉筒煙管ボイラー\r\n111炉筒煙管ボイラー蒸気\r\n";
+
 inline void put(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-inline void write(const std::string& dir) {
+inline bool write(const std::string& dir, bool classMaster = true) {
   namespace fs = std::filesystem;
-  fs::create_directories(dir + "/SUBSET");
-  fs::create_directories(dir + "/ABC123/BOILER");
+  std::error_code ec;
+  fs::create_directories(dir + "/SUBSET", ec);
+  fs::create_directories(dir + "/ABC123/BOILER", ec);
+  if (ec) return false;
   put(dir + "/MakerMast.txt", "ABC123,XY,エービーシー\r\n");
-  put(dir + "/AcmpCl01.mst", "100ボイラー\r\n110炉筒煙管ボイラー\r\n111炉筒煙管ボイラー蒸気\r\n");
+  if (classMaster) {
+    put(dir + "/AcmpCl01.mst", kClassLines);
+    put(dir + "/AcmpClas.mst", "100ボイラー\r\n140水管ボイラー\r\n141水管ボイラー自然循環\r\n");
+  }
   put(dir + "/ABC123/BOILER/BOILER.IDX", kIndex);
   for (const char* f : {"BX100.DAT", "BX200.DAT"}) put(dir + "/ABC123/BOILER/" + f, "data");
   put(dir + "/ABC123/BOILER/BX100P.DXF", dxf("機器簡略図形", 1000, 600));
   put(dir + "/ABC123/BOILER/BX100F.DXF", dxf("機器簡略図形", 1000, 800));
   put(dir + "/ABC123/BOILER/BX200P.DXF", dxf("機器詳細図形", 1200, 700));
+  return fs::exists(dir + "/ABC123/BOILER/BX200P.DXF");
 }
 
-}  // namespace maker_fixture
+}  // namespace maker_data
