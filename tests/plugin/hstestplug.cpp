@@ -265,7 +265,7 @@ int32_t phaseHub(tagBCD_IF_Item* item) {
         return 0x8300001;
       }
       post(s_cancelText);
-      return 0x8300000;
+      return 0x2000022;
     case 1300: return 0x2000022;
     case 1400: return 0x2000023;
     case 1500: return 0x2000024;

@@ -48,7 +48,8 @@ bool hasLookup();
 // ends the suspended command is the current one again (still suspended, it goes on with
 // resume()). A text with a leading at sign ("@subentry 501") is a stage of the command chain in
 // progress: the running command is suspended (phase 1500), the stage runs inside it, and when the
-// stage ends (or cannot start) that command goes on at once (phase 1600). An argument "^x,y" is given as a point, a number as a
+// stage ends (or cannot start) that command goes on at once (phase 1600). A stage runs once: when
+// it has done its work (where a command would start again at its first input) it ends. An argument "^x,y" is given as a point, a number as a
 // value, anything else as a text. False when the command cannot start (the reason is in
 // errors()).
 bool start(const std::string& commandText);

@@ -271,8 +271,15 @@ void beginInput() {
     hs::logEvent({"prompt", rec->promptDefs[r.cur].guidance, "", "", "input " + std::to_string(r.cur)});
 }
 
+void endWithPhase();
+
 void restartAtFirstInput() {
   Run& r = E().run;
+  // A stage of a command chain runs once: done, it ends and the chain goes on.
+  if (r.chainStage) {
+    endWithPhase();
+    return;
+  }
   dropPicks(r.rec, false, 0);
   r.cur = 0;
   beginInput();
