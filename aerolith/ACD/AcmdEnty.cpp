@@ -536,6 +536,9 @@ int32_t scalePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
 struct PlaceRun {
   int16_t src = 0;
   tagRPT base{0, 0};
+  bool part = false;            // a library part is placed (nothing was selected)
+  CString code, partFile;       // the library part chosen
+  std::unique_ptr<ACD_CSubEntryBase> rec;   // the record the part is placed with
 };
 PlaceRun s_placeRun;
 
@@ -547,6 +550,7 @@ int placeSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
 // While the placement point is asked for, the selected figures follow the cursor from their
 // base point.
 int placeDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  if (s_placeRun.part) return 0;
   std::vector<B_FigNode*> figs;
   if (!acmdSubEntryCollectSel(s_placeRun.src, &figs)) return 0;
   B_CListForm list;
@@ -566,9 +570,17 @@ int32_t placePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
     return ACMD_ANS_START;
   }
   if (phase == BCD_PHASE_INPUT && in == 0) {
-    // The figures selected go into the frame; without a selection the input waits.
+    // The figures selected go into the frame; without a selection a library part does.
     s_placeRun.src = BGB_sCSys.curZid;
-    return bselGetSelCount(s_placeRun.src) > 0 ? 0xC300001 : 0x8300000;
+    s_placeRun.part = bselGetSelCount(s_placeRun.src) == 0;
+    return s_placeRun.part ? 0x4C300001 : 0xC300001;
+  }
+  if (phase == BCD_PHASE_INPUT && in == 1 && s_placeRun.part) {
+    // The part is chosen from its library, with the record of the registration so far.
+    s_placeRun.rec = std::make_unique<ACD_CSubEntryBase>(standing());
+    if (!acmdSubEntryLoadLibPart(&s_placeRun.code, &s_placeRun.partFile, s_placeRun.rec.get()))
+      return ACMD_ANS_CANCELLED;
+    return 0xC300001;
   }
   if (phase == BCD_PHASE_INPUT && in == 1) {
     if (!(BGB_sParmData.eventWord & 1)) return 0x8300000;
@@ -590,11 +602,15 @@ int32_t placePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
       message(ACD_SUBENTRY_MSG_NOT_PLACE_ZUM);
     } else {
       ACC_CMainDataGuard guard(1, 1);
-      if (!acmdSubEntryPlaceFigs(s_placeRun.src, frame, s_placeRun.base.x, s_placeRun.base.y)) ACMD_MARK(__LINE__);
+      const bool done = s_placeRun.part && s_placeRun.rec
+                            ? acmdSubEntryPlacePart(frame, s_placeRun.rec.get(), s_placeRun.code, s_placeRun.partFile) != 0
+                            : acmdSubEntryPlaceFigs(s_placeRun.src, frame, s_placeRun.base.x, s_placeRun.base.y) != 0;
+      if (!done) ACMD_MARK(__LINE__);
     }
     s_placeRun = PlaceRun{};
     return ACMD_ANS_EXEC;
   }
+  if (phase == BCD_PHASE_END) s_placeRun = PlaceRun{};
   return acmdPhaseAnswer(phase);
 }
 

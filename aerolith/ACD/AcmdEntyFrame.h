@@ -82,5 +82,12 @@ int acmdSubEntryScaleFrame(B_FigNode* frame, double fx, double fy);
 // (100 to spare on each side). 1 done, 0 when the frame has no view 0 or the selection cannot be
 // read. The selection is freed.
 int acmdSubEntryPlaceFigs(int16_t src, B_FigNode* frame, double bx, double by);
+// The library part to put into the frame, chosen in the library dialog ("一括配置"): its code and
+// part file, and the record given the part's code, classes, name and call code (and its library
+// when it is a user library). 1 chosen, 0 cancelled or not in its library.
+int acmdSubEntryLoadLibPart(CString* code, CString* partFile, ACD_CSubEntryBase* rec);
+// The views of a library part drawn into the frame's views (the frame grows first where a view
+// would not hold the part's projection), and the record written onto the frame. 1 done.
+int acmdSubEntryPlacePart(B_FigNode* frame, ACD_CSubEntryBase* rec, const char* code, const char* partFile);
 double acmdCoordAngleSave();
 void acmdCoordAngleRestore(double angle);

@@ -197,6 +197,27 @@ TEST_F(SubEntryCommand, TheDesignDataSheetGoesBackToTheDialog) {
   EXPECT_EQ(d["figures"][0]["code"], "A0100%REGBOX");
 }
 
+// With nothing selected, step 505 puts a library part into the frame: each view the part file
+// holds at its view's base point, the frame taking the part's data.
+TEST_F(SubEntryCommand, ALibraryPartIsPutIntoTheFramesViews) {
+  ASSERT_TRUE(run(kNewLibrary + "dialog 4244 ok\n" + kStart + kDraw +
+                  "answer yes\nrun subentry 502\npoint 1500 4000\nkey enter\nkey escape\n"));
+  ASSERT_TRUE(run("dialog 4244 set 1005 \"fcu02\"\ndialog 4244 ok\n" + std::string(kStart) +
+                  "dialog 4105 set 301 \"AUS0000002\"\ndialog 4105 set 601 \"A0A12FCU01\"\ndialog 4105 ok\n"
+                  "run subentry 505\nkey enter\nkey enter\npoint 100 100\nkey escape\n"));
+  const json d = drawing();
+  std::vector<std::string> placed;
+  for (const json& f : d["figures"])
+    if (f["kind"] == "0x50120" && f["code"] != "A0100%REGBOX")
+      placed.push_back(f["code"].get<std::string>() + "@" + std::to_string(int(f["points"][0][0])) + "," +
+                       std::to_string(int(f["points"][0][1])));
+  EXPECT_EQ(placed, (std::vector<std::string>{"A0A12FCU01@1500,5000", "A3A12FCU01@5000,1500"}));
+  // The frame carries the part's name from its library row.
+  const std::string summary = d["figures"][0]["children"][2]["text"];
+  EXPECT_NE(summary.find(utf8(u8"ファンコイル")), std::string::npos) << summary;
+  EXPECT_NE(summary.find("FCU01"), std::string::npos) << summary;
+}
+
 TEST_F(SubEntryCommand, AThreeSizePartRegistersItsPlanViewOnly) {
   ASSERT_TRUE(run(kNewLibrary +
                   "dialog 4244 press 1011\ndialog 4244 set 1015 \"1.5\"\ndialog 4244 set 1016 \"1\"\n"
