@@ -12,6 +12,7 @@
 #include "ACC_MainDataGuard.h"
 #include "ACD/ACMDSBST.h"
 #include "ACD/Acmdsbs1.h"
+#include "ACD_CRoundDlg.h"
 #include "ACD_VcDb.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
@@ -20,6 +21,7 @@
 #include "acd_enty.h"
 #include "acl_compregist.h"
 #include "acl_regbox.h"
+#include "acl_roundcheck.h"
 #include "bco_compbase.h"
 #include "bsel.h"
 #include "propkit.h"
@@ -82,6 +84,7 @@ EntyStep<1> s_tools({66});
 EntyStep<1> s_outSel({0});
 EntyStep<3> s_scale({0x422E, 33, 34});
 EntyStep<3> s_place({0x4421, 45, 0x422F});
+EntyStep<5> s_outMake({16943, 17506, 17515, 17516, 17517});
 
 int scalePick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
 int scaleSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
@@ -652,6 +655,162 @@ int32_t toolsPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
   return acmdPhaseAnswer(phase);
 }
 
+// ---- step 508 ------------------------------------------------------------------------------
+// The outline figures of the six views: each view's candidate regions and the outlines chosen
+// by clicks inside them, made as outline figures when every view has been through.
+struct OutlineRun {
+  std::unique_ptr<ACD_CRoundDlg> panel;
+  ACL_CRoundCandidates candidates[ACL_REGBOX_VIEWS];
+  std::vector<B_CFormVctPt> outlines[ACL_REGBOX_VIEWS];
+  int view = 0;
+  int16_t zid = 0;
+};
+OutlineRun s_outRun;
+// The panel's settings, kept for the next run: overwrite confirmation, mode, closed figure.
+int s_outOverwrite = 0, s_outMode = 0, s_outClosed = 1;
+
+void outlineReset() {
+  for (int v = 0; v < ACL_REGBOX_VIEWS; ++v) {
+    s_outRun.candidates[v].RemoveAll();
+    s_outRun.outlines[v].clear();
+  }
+}
+
+void outlineTeardown() {
+  if (s_outRun.panel) {
+    s_outOverwrite = s_outRun.panel->IsOverwriteConfirm();
+    s_outMode = s_outRun.panel->Mode();
+    s_outClosed = s_outRun.panel->IsClosedFigure();
+    s_outRun.panel->DestroyWindow();
+  }
+  s_outRun = OutlineRun{};
+}
+
+B_FigNode* outlineFrame(int16_t zid) { return aclThisZmnRegOK(zid) ? aclGetRegBox(zid) : nullptr; }
+
+int32_t outlineMakePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
+  tagACD_SubEntryStatus& st = acmdSubEntryStatus();
+  const int in = rec->curInput;
+  switch (phase) {
+    case BCD_PHASE_START:
+      if (!s_outRun.panel) {
+        s_outRun.panel = std::make_unique<ACD_CRoundDlg>(nullptr);
+        s_outRun.panel->Create(ACD_CROUNDDLG_TEMPLATE, bwndGetMainFrame());
+        s_outRun.panel->SetStates(s_outOverwrite, s_outMode, s_outClosed);
+        s_outRun.panel->ShowWindow(SW_SHOWNOACTIVATE);
+        BGB_sCSys.cmdBarWord = 1;
+      }
+      s_outRun.panel->EnableOverwriteCheck(true);
+      // Drawing and editing by hand are not offered: the outlines come from the regions.
+      s_outRun.panel->EnableStartButton(false);
+      s_outRun.panel->ResetEditing(true);
+      outlineReset();
+      s_outRun.view = 0;
+      st.state = ACD_SUBENTRY_RUNNING;
+      return ACMD_ANS_START;
+    case BCD_PHASE_INPUT:
+      if (BGB_sParmData.eventWord & kBack) {
+        if (in == 0) {
+          st.state = ACD_SUBENTRY_BACK;
+          return ACMD_ANS_CANCELLED;
+        }
+        if (in == 1 && !s_outRun.outlines[s_outRun.view].empty()) {
+          s_outRun.outlines[s_outRun.view].pop_back();
+          return 0x8300000;
+        }
+        return ACMD_ANS_CANCELLED;
+      }
+      if (in == 0) {
+        // The drawing: the working drawing step 501 made, else the one the value names, else the
+        // one of the input, else the current one.
+        int16_t zid = rec->inputItems[0].zid ? rec->inputItems[0].zid : BGB_sCSys.curZid;
+        if ((BGB_sParmData.eventWord & 4) && bgbZidToPtr(int16_t(BGB_sParmData.value))) zid = int16_t(BGB_sParmData.value);
+        if (st.workZumId != 0 && bgbZidToPtr(int16_t(st.workZumId))) zid = int16_t(st.workZumId);
+        if (!bgbZidToPtr(zid) || !aclThisZmnRegOK(zid)) {
+          outlineReset();
+          s_outRun.view = 0;
+          return 0x8300000;
+        }
+        B_FigNode* frame = aclGetRegBox(zid);
+        if (!frame) {
+          message(ACD_SUBENTRY_MSG_NOT_REG_ZUM);
+          outlineReset();
+          s_outRun.view = 0;
+          return 0x8300000;
+        }
+        s_outRun.zid = zid;
+        s_outRun.panel->EnableOverwriteCheck(false);
+        for (; s_outRun.view < ACL_REGBOX_VIEWS; ++s_outRun.view) {
+          B_CEntRegion area;
+          if (!aclGetSelArea(frame, s_outRun.view, &area)) continue;
+          const int found = aclCreateRoundCheck(zid, s_outRun.view, &s_outRun.candidates[s_outRun.view], area, 1, 0);
+          if (found == 0) {
+            s_outMake.prompts[1].guidance = int16_t(17506 + s_outRun.view);
+            return 0xC300001;
+          }
+          if (found != 1) return 0x4C300005;
+        }
+        return 0x4C300005;
+      }
+      if (in == 1) {
+        if (BGB_sParmData.eventWord & kConfirm) {
+          ++s_outRun.view;
+          return 0x42000001;
+        }
+        const tagBCD_InputItem& it = rec->inputItems[1];
+        if (it.zid && it.zid != s_outRun.zid) return 0x8300000;
+        const tagRPT p{it.point.x, it.point.y};
+        // A click inside an outline already taken is ignored.
+        for (const B_CFormVctPt& o : s_outRun.outlines[s_outRun.view]) {
+          B_CEntRegion r;
+          std::vector<tagRPT> pts;
+          for (uint32_t i = 0; i < o.GetNum(); ++i) pts.push_back({o.GetPt(i).x, o.GetPt(i).y});
+          r.Set(int(pts.size()), pts.data());
+          if (r.IsInternal(p)) return 0x8300000;
+        }
+        std::vector<tagRPT> border;
+        B_CFormVctPt outline;
+        if (!aclRoundRegionAt(s_outRun.candidates[s_outRun.view], p, &border) || !aclGetHokanPoly(border, &outline)) {
+          if (bmsgSet(ACD_SUBENTRY_MSG_NO_REGION, 8, nullptr, 0)) bmsgDispStsBar(0);
+          return 0x8300000;
+        }
+        s_outRun.outlines[s_outRun.view].push_back(outline);
+        return 0x8300000;
+      }
+      // Drawing and editing an outline by hand.
+      return ACMD_ANS_CANCELLED;
+    case BCD_PHASE_EXEC: {
+      bool any = false;
+      for (const ACL_CRoundCandidates& c : s_outRun.candidates) any = any || !c.IsEmpty();
+      if (!any) {
+        const char* inserts[] = {"外周図形作成の対象となる図形が存在しません。", nullptr};
+        message(ACD_SUBENTRY_MSG_NO_OUTLINE_FIGS, inserts);
+      } else if (B_FigNode* frame = outlineFrame(s_outRun.zid)) {
+        ACC_CMainDataGuard guard(1, 1);
+        for (int v = 0; v < ACL_REGBOX_VIEWS; ++v) {
+          B_CEntRegion area;
+          if (s_outRun.outlines[v].empty() || !aclGetSelArea(frame, v, &area)) continue;
+          if (aclCreateRoundDelOld(s_outRun.zid, v, area, s_outRun.panel ? s_outRun.panel->IsOverwriteConfirm() : 0))
+            aclCreateRoundExec(s_outRun.zid, s_outRun.outlines[v], nullptr);
+        }
+        st.state = ACD_SUBENTRY_DONE;
+      }
+      outlineTeardown();
+      return ACMD_ANS_EXEC;
+    }
+    case BCD_PHASE_END:
+      outlineTeardown();
+      return ACMD_ANS_END;
+    case BCD_PHASE_SUSPEND:
+      if (s_outRun.panel) s_outRun.panel->ShowWindow(SW_HIDE);
+      return ACMD_ANS_SUSPEND;
+    case BCD_PHASE_RESUME:
+      if (s_outRun.panel) s_outRun.panel->ShowWindow(SW_SHOWNOACTIVATE);
+      return ACMD_ANS_RESUME;
+    default: return 0;
+  }
+}
+
 // The wizard protocol of a step with its own phase work; a cancelled input backs out (steps 501
 // and 502 see it themselves).
 int runStep(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, AcmdPhaseFunc work, bool ownCancel = false) {
@@ -682,6 +841,7 @@ int acmdSubEntryOutlineResetStep(tagBCD_IF_Item* item) {
 int acmdSubEntryCenterLineStep(tagBCD_IF_Item* item) { return runStep(item, &s_center.w, centerPhase); }
 int acmdSubEntryFrameScaleStep(tagBCD_IF_Item* item) { return runStep(item, &s_scale.w, scalePhase); }
 int acmdSubEntryPlaceStep(tagBCD_IF_Item* item) { return runStep(item, &s_place.w, placePhase); }
+int acmdSubEntryOutlineMakeStep(tagBCD_IF_Item* item) { return runStep(item, &s_outMake.w, outlineMakePhase, true); }
 int acmdSubEntryToolsStep(tagBCD_IF_Item* item) { return runStep(item, &s_tools.w, toolsPhase); }
 int acmdSubEntryOutlineSelStep(tagBCD_IF_Item* item) { return runStep(item, &s_outSel.w, outlineSelPhase); }
 
@@ -692,6 +852,7 @@ ACMD_STEP(subentry, 504, acmdSubEntryFrameScaleStep);
 ACMD_STEP(subentry, 505, acmdSubEntryPlaceStep);
 ACMD_STEP(subentry, 506, acmdSubEntryOutlineResetStep);
 ACMD_STEP(subentry, 507, acmdSubEntryOutlineSelStep);
+ACMD_STEP(subentry, 508, acmdSubEntryOutlineMakeStep);
 ACMD_STEP(subentry, 509, acmdSubEntryCenterLineStep);
 ACMD_STEP(subentry, 510, acmdSubEntryToolsStep);
 ACMD_STEP_SOURCE(subentry);

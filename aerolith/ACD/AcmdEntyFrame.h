@@ -41,6 +41,8 @@ enum : uint32_t {
   ACD_SUBENTRY_MSG_NOT_PLACE_ZUM = 0x5004006D,
   ACD_SUBENTRY_MSG_CONFIRM = 0x50040084,
   ACD_SUBENTRY_MSG_CENTER_LINE = 0x50040108,
+  ACD_SUBENTRY_MSG_NO_OUTLINE_FIGS = 0x500400AF,
+  ACD_SUBENTRY_MSG_NO_REGION = 0x404BE,
 };
 
 // A new drawing set up for registration with the frame at its origin carrying the record; the

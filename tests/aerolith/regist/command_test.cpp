@@ -385,6 +385,32 @@ TEST_F(SubEntryCommand, TheFrameGrowsForFiguresThatDoNotFit) {
   EXPECT_NEAR(x2 - x1, 6200, 1e-6);
 }
 
+// Step 508: a click inside a figure of the view takes its outline in plan; a click in no region
+// tells so on the status bar, a click inside an outline taken already is ignored; after the last
+// view the outlines are made as outline figures.
+TEST_F(SubEntryCommand, OutlineFiguresFromClicksInsideTheViewsRegions) {
+  ASSERT_TRUE(run(kNewLibrary + "dialog 4244 ok\n" + kStart + kDraw));
+  ASSERT_TRUE(run("run subentry 508\nkey enter\npoint 1500 5200\npoint 1600 5250\npoint 1500 6000\n"
+                  "point 2400 5200\nkey enter\n"));
+  bool status = false;
+  for (const hs::Event& e : hs::events()) status = status || (e.kind == "statusbar" && e.code == 0x404BE);
+  EXPECT_TRUE(status);
+  // On to view 3, where the second run lies: its first straight.
+  ASSERT_TRUE(run("key enter\npoint 4500 1400\nkey enter\nkey enter\n"));
+  std::vector<std::vector<double>> outlines;
+  const json d = drawing();
+  for (const json& f : d["figures"])
+    if (f.contains("outline") && f["outline"] == 1)
+      outlines.push_back({f["points"][0][0], f["points"][0][1], f["points"][2][0], f["points"][2][1]});
+  EXPECT_EQ(outlines, (std::vector<std::vector<double>>{{500, 5000, 2320, 5400}, {2320, 5000, 2500, 5400},
+                                                        {3900, 1200, 5720, 1600}}));
+}
+
+TEST_F(SubEntryCommand, OutlineFiguresNeedFiguresInTheViews) {
+  ASSERT_TRUE(run(kNewLibrary + "dialog 4244 ok\n" + kStart + "run subentry 508\nkey enter\nkey escape\n"));
+  EXPECT_EQ(keyed().back(), "0x500400AF");
+}
+
 TEST_F(SubEntryCommand, TheLastStepOpensThePartLibraryTools) {
   ASSERT_TRUE(run("dialog 4240 cancel\nrun subentry 510\nkey enter\nkey escape\n"));
   bool shown = false;
