@@ -4,6 +4,7 @@
 // data and registers every view that holds figures into the library's part file, with the
 // part's rows in the library database. Steps 503 and 506 mark figures as outline figures and take
 // the mark off, 509 draws centre lines through a picked point, 510 shows the part-library tools.
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdEntyFrame.h"
+#include "AcmdEntyOutline.h"
 #include "AcmdRouteShared.h"
 #include "acd_enty.h"
 #include "acl_compregist.h"
@@ -657,13 +659,26 @@ int32_t toolsPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
 
 // ---- step 508 ------------------------------------------------------------------------------
 // The outline figures of the six views: each view's candidate regions and the outlines chosen
-// by clicks inside them, made as outline figures when every view has been through.
+// by clicks inside them (and drawn or cut by hand on the panel), made as outline figures when
+// every view has been through.
+struct OutlineEdit {
+  ACD_OutlineList items;
+  int kind = 0;    // 0 append, 1 section delete
+  int index = 0;   // the polyline cut
+};
 struct OutlineRun {
   std::unique_ptr<ACD_CRoundDlg> panel;
   ACL_CRoundCandidates candidates[ACL_REGBOX_VIEWS];
-  std::vector<B_CFormVctPt> outlines[ACL_REGBOX_VIEWS];
+  ACD_OutlineList outlines[ACL_REGBOX_VIEWS];
   int view = 0;
   int16_t zid = 0;
+  // The editing sequence: the view's outline being changed, the append chain being drawn, the
+  // polyline end it started from, the first point given and the operations for undo.
+  ACD_OutlineList working, segments;
+  int cursor = -1;
+  bool atStart = true;
+  tagRPT last{0, 0};
+  std::vector<OutlineEdit> history;
 };
 OutlineRun s_outRun;
 // The panel's settings, kept for the next run: overwrite confirmation, mode, closed figure.
@@ -674,6 +689,10 @@ void outlineReset() {
     s_outRun.candidates[v].RemoveAll();
     s_outRun.outlines[v].clear();
   }
+  s_outRun.working.clear();
+  s_outRun.segments.clear();
+  s_outRun.history.clear();
+  s_outRun.cursor = -1;
 }
 
 void outlineTeardown() {
@@ -688,20 +707,201 @@ void outlineTeardown() {
 
 B_FigNode* outlineFrame(int16_t zid) { return aclThisZmnRegOK(zid) ? aclGetRegBox(zid) : nullptr; }
 
+double outlineAperture() {
+  BGB_CZum* zum = bgbZidToPtr(s_outRun.zid);
+  return zum ? zum->pickAperture : 10;
+}
+
+bool near(const tagRPT& a, const tagRPT& b, double r) { return std::hypot(a.x - b.x, a.y - b.y) <= r; }
+
+// The nearest point of a polyline to a point, and its distance.
+double nearestOn(const tagACD_OutlinePoly& p, const tagRPT& at, tagRPT* out) {
+  double best = 1e300;
+  const size_t n = p.pts.size(), segs = p.closed ? n : (n ? n - 1 : 0);
+  for (size_t i = 0; i < segs; ++i) {
+    const tagRPT a = p.pts[i], b = p.pts[(i + 1) % n];
+    const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+    double t = l2 > 0 ? ((at.x - a.x) * dx + (at.y - a.y) * dy) / l2 : 0;
+    t = t < 0 ? 0 : t > 1 ? 1 : t;
+    const tagRPT f{a.x + t * dx, a.y + t * dy};
+    const double d = std::hypot(at.x - f.x, at.y - f.y);
+    if (d < best) best = d, *out = f;
+  }
+  return best;
+}
+
+// The segments of the chain go into the working list.
+void moveSegments() {
+  for (tagACD_OutlinePoly& p : s_outRun.segments) s_outRun.working.push_back(p);
+  s_outRun.segments.clear();
+}
+
+// The end of an editing sequence: the working list chained into the view's outline; when it does
+// not close, the user chooses to go on editing (the answer `goOn`) or to drop the sequence's
+// edits (`done` after them).
+int32_t outlineEndSequence(int32_t done, int32_t goOn) {
+  ACD_OutlineList& outline = s_outRun.outlines[s_outRun.view];
+  if (acmdOutlineChain(&s_outRun.working, &outline)) {
+    s_outRun.panel->ResetEditing(true);
+    s_outRun.history.clear();
+    BGB_sCSys.cmdBarWord = 1;
+    return done;
+  }
+  const char* inserts[] = {"\n", "\n\n", "\n\n", "\n", nullptr};
+  if (!bmsgSet(ACD_SUBENTRY_MSG_OUTLINE_OPEN, 4, inserts, 0) || bmsgDispMsgBox(0) == IDYES) {
+    s_outRun.panel->ResetEditing(false);
+    return goOn;
+  }
+  s_outRun.working = outline;
+  s_outRun.history.clear();
+  s_outRun.panel->ResetEditing(true);
+  return done;
+}
+
+// Undo of the last operation of the sequence: the working list made again from the view's
+// outline and the operations before it.
+int32_t outlineUndo() {
+  if (s_outRun.history.empty()) {
+    s_outRun.cursor = -1;
+    s_outRun.panel->ResetEditing(true);
+    return ACMD_ANS_CANCELLED;
+  }
+  s_outRun.history.pop_back();
+  s_outRun.working = s_outRun.outlines[s_outRun.view];
+  for (const OutlineEdit& e : s_outRun.history) {
+    if (e.kind == 0) {
+      for (const tagACD_OutlinePoly& p : e.items) s_outRun.working.push_back(p);
+    } else if (!e.items.empty() && e.items[0].pts.size() >= 2) {
+      acmdOutlineCut(&s_outRun.working, e.items[0].pts[0], e.items[0].pts[1], e.index, nullptr);
+    }
+    acmdOutlineChain(&s_outRun.working, nullptr);
+  }
+  return 0x8300000;
+}
+
+// A point snapped to an end vertex of the working polylines, then of the chain, within the
+// pick aperture; the polyline whose end it is becomes the chain's cursor (`setCursor`).
+tagRPT outlineSnap(const tagRPT& p, bool setCursor) {
+  const double r = outlineAperture();
+  for (size_t i = 0; i < s_outRun.working.size(); ++i) {
+    const tagACD_OutlinePoly& w = s_outRun.working[i];
+    if (w.pts.empty()) continue;
+    if (near(w.pts.front(), p, r)) {
+      if (setCursor && !w.closed) s_outRun.cursor = int(i), s_outRun.atStart = true;
+      return w.pts.front();
+    }
+    if (near(w.pts.back(), p, r)) {
+      if (setCursor && !w.closed) s_outRun.cursor = int(i), s_outRun.atStart = false;
+      return w.pts.back();
+    }
+  }
+  for (const tagACD_OutlinePoly& sgm : s_outRun.segments)
+    for (const tagRPT& q : {sgm.pts.front(), sgm.pts.back()})
+      if (near(q, p, r)) return q;
+  return p;
+}
+
+int32_t outlineEditInput(tagBCD_WIZD_Save* rec, int in) {
+  ACD_CRoundDlg& panel = *s_outRun.panel;
+  const bool enter = BGB_sParmData.eventWord & kConfirm;
+  const tagRPT p{rec->inputItems[in].point.x, rec->inputItems[in].point.y};
+  if (in == 2) {
+    if (enter) {
+      if (panel.m_touched && !panel.m_endRequested) {
+        panel.m_touched = 0;
+        return 0x8300000;
+      }
+      s_outRun.cursor = -1;
+      return outlineEndSequence(ACMD_ANS_CANCELLED, 0x8300000);
+    }
+    if (panel.Mode() == 1) {
+      // The first cut point: on a working polyline within the aperture.
+      for (const tagACD_OutlinePoly& w : s_outRun.working) {
+        tagRPT f;
+        if (nearestOn(w, p, &f) <= outlineAperture()) {
+          s_outRun.last = f;
+          return 0xC300001;
+        }
+      }
+      return 0x8300000;
+    }
+    s_outRun.cursor = -1;
+    s_outRun.last = outlineSnap(p, true);
+    return 0xC300002;
+  }
+  if (in == 3) {
+    if (enter) {
+      BGB_sCSys.cmdBarWord = 1;
+      if (panel.m_endRequested) return outlineEndSequence(0xC2FFFFE, 0x8300000);
+      return panel.Mode() == 1 ? 0x8300000 : 0x8300001;
+    }
+    // The second cut point: on the polyline the first one lies on.
+    for (size_t i = 0; i < s_outRun.working.size(); ++i) {
+      tagRPT first, second;
+      if (nearestOn(s_outRun.working[i], s_outRun.last, &first) > 1e-6) continue;
+      nearestOn(s_outRun.working[i], p, &second);
+      if (near(first, second, 1e-6) || !acmdOutlineCut(&s_outRun.working, first, second, int(i), nullptr)) break;
+      s_outRun.history.push_back({{{{first, second}, false}}, 1, int(i)});
+      acmdOutlineChain(&s_outRun.working, nullptr);
+      return 0x82FFFFF;
+    }
+    return 0x8300000;
+  }
+  // Input 4: the points of the append chain.
+  if (!enter) {
+    const tagRPT q = outlineSnap(p, false);
+    if (near(q, s_outRun.last, 1e-6)) return 0x8300000;
+    s_outRun.segments.push_back({{s_outRun.last, q}, false});
+    s_outRun.last = q;
+    return 0xC300000;
+  }
+  // Closed as the option says: back to the far end of the polyline the chain started from, or
+  // to the chain's first point.
+  if (panel.IsClosedFigure() && (!s_outRun.segments.empty() || s_outRun.cursor >= 0)) {
+    tagRPT target = s_outRun.segments.empty() ? s_outRun.last : s_outRun.segments.front().pts.front();
+    if (s_outRun.cursor >= 0 && size_t(s_outRun.cursor) < s_outRun.working.size()) {
+      const tagACD_OutlinePoly& c = s_outRun.working[size_t(s_outRun.cursor)];
+      target = s_outRun.atStart ? c.pts.back() : c.pts.front();
+    }
+    if (!near(target, s_outRun.last, 1e-6)) s_outRun.segments.push_back({{s_outRun.last, target}, false});
+  }
+  s_outRun.cursor = -1;
+  if (panel.Mode() != 0) {
+    moveSegments();
+    BGB_sCSys.cmdBarWord = 1;
+    return 0xC2FFFFE;
+  }
+  if (panel.m_endRequested) {
+    moveSegments();
+    return outlineEndSequence(0x82FFFFD, 0x82FFFFE);
+  }
+  s_outRun.history.push_back({s_outRun.segments, 0, 0});
+  moveSegments();
+  acmdOutlineChain(&s_outRun.working, nullptr);
+  return 0x82FFFFE;
+}
+
+// The panel in the command bar, made when the step starts and again when the step goes on after
+// making the outlines.
+ACD_CRoundDlg& outlinePanel() {
+  if (!s_outRun.panel) {
+    s_outRun.panel = std::make_unique<ACD_CRoundDlg>(nullptr);
+    s_outRun.panel->Create(ACD_CROUNDDLG_TEMPLATE, bwndGetMainFrame());
+    s_outRun.panel->SetStates(s_outOverwrite, s_outMode, s_outClosed);
+    s_outRun.panel->ShowWindow(SW_SHOWNOACTIVATE);
+    BGB_sCSys.cmdBarWord = 1;
+  }
+  return *s_outRun.panel;
+}
+
 int32_t outlineMakePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
   tagACD_SubEntryStatus& st = acmdSubEntryStatus();
   const int in = rec->curInput;
+  if (phase == BCD_PHASE_INPUT) outlinePanel();
   switch (phase) {
     case BCD_PHASE_START:
-      if (!s_outRun.panel) {
-        s_outRun.panel = std::make_unique<ACD_CRoundDlg>(nullptr);
-        s_outRun.panel->Create(ACD_CROUNDDLG_TEMPLATE, bwndGetMainFrame());
-        s_outRun.panel->SetStates(s_outOverwrite, s_outMode, s_outClosed);
-        s_outRun.panel->ShowWindow(SW_SHOWNOACTIVATE);
-        BGB_sCSys.cmdBarWord = 1;
-      }
+      outlinePanel();
       s_outRun.panel->EnableOverwriteCheck(true);
-      // Drawing and editing by hand are not offered: the outlines come from the regions.
       s_outRun.panel->EnableStartButton(false);
       s_outRun.panel->ResetEditing(true);
       outlineReset();
@@ -716,7 +916,18 @@ int32_t outlineMakePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) 
         }
         if (in == 1 && !s_outRun.outlines[s_outRun.view].empty()) {
           s_outRun.outlines[s_outRun.view].pop_back();
+          s_outRun.working = s_outRun.outlines[s_outRun.view];
           return 0x8300000;
+        }
+        if (in == 2) return outlineUndo();
+        if (in == 4 && !s_outRun.segments.empty()) {
+          s_outRun.segments.pop_back();
+          if (!s_outRun.segments.empty()) s_outRun.last = s_outRun.segments.back().pts.back();
+          return 0x8300000;
+        }
+        if (in == 4) {
+          s_outRun.cursor = -1;
+          return 0xC2FFFFE;
         }
         return ACMD_ANS_CANCELLED;
       }
@@ -736,6 +947,7 @@ int32_t outlineMakePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) 
           message(ACD_SUBENTRY_MSG_NOT_REG_ZUM);
           outlineReset();
           s_outRun.view = 0;
+          s_outRun.panel->EnableStartButton(false);
           return 0x8300000;
         }
         s_outRun.zid = zid;
@@ -746,6 +958,8 @@ int32_t outlineMakePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) 
           const int found = aclCreateRoundCheck(zid, s_outRun.view, &s_outRun.candidates[s_outRun.view], area, 1, 0);
           if (found == 0) {
             s_outMake.prompts[1].guidance = int16_t(17506 + s_outRun.view);
+            s_outRun.working = s_outRun.outlines[s_outRun.view];
+            s_outRun.panel->EnableStartButton(true);
             return 0xC300001;
           }
           if (found != 1) return 0x4C300005;
@@ -754,31 +968,35 @@ int32_t outlineMakePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) 
       }
       if (in == 1) {
         if (BGB_sParmData.eventWord & kConfirm) {
+          if (s_outRun.panel->m_editing) {
+            BGB_sCSys.cmdBarWord = 1;
+            s_outRun.panel->m_touched = 0;
+            s_outRun.working = s_outRun.outlines[s_outRun.view];
+            return 0x8300001;
+          }
           ++s_outRun.view;
+          s_outRun.working.clear();
           return 0x42000001;
         }
         const tagBCD_InputItem& it = rec->inputItems[1];
         if (it.zid && it.zid != s_outRun.zid) return 0x8300000;
         const tagRPT p{it.point.x, it.point.y};
         // A click inside an outline already taken is ignored.
-        for (const B_CFormVctPt& o : s_outRun.outlines[s_outRun.view]) {
+        for (const tagACD_OutlinePoly& o : s_outRun.outlines[s_outRun.view]) {
           B_CEntRegion r;
-          std::vector<tagRPT> pts;
-          for (uint32_t i = 0; i < o.GetNum(); ++i) pts.push_back({o.GetPt(i).x, o.GetPt(i).y});
-          r.Set(int(pts.size()), pts.data());
-          if (r.IsInternal(p)) return 0x8300000;
+          r.Set(int(o.pts.size()), o.pts.data());
+          if (o.closed && r.IsInternal(p)) return 0x8300000;
         }
         std::vector<tagRPT> border;
-        B_CFormVctPt outline;
-        if (!aclRoundRegionAt(s_outRun.candidates[s_outRun.view], p, &border) || !aclGetHokanPoly(border, &outline)) {
+        if (!aclRoundRegionAt(s_outRun.candidates[s_outRun.view], p, &border)) {
           if (bmsgSet(ACD_SUBENTRY_MSG_NO_REGION, 8, nullptr, 0)) bmsgDispStsBar(0);
           return 0x8300000;
         }
-        s_outRun.outlines[s_outRun.view].push_back(outline);
+        s_outRun.outlines[s_outRun.view].push_back({border, true});
+        s_outRun.working.push_back({border, true});
         return 0x8300000;
       }
-      // Drawing and editing an outline by hand.
-      return ACMD_ANS_CANCELLED;
+      return outlineEditInput(rec, in);
     case BCD_PHASE_EXEC: {
       bool any = false;
       for (const ACL_CRoundCandidates& c : s_outRun.candidates) any = any || !c.IsEmpty();
@@ -790,8 +1008,13 @@ int32_t outlineMakePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) 
         for (int v = 0; v < ACL_REGBOX_VIEWS; ++v) {
           B_CEntRegion area;
           if (s_outRun.outlines[v].empty() || !aclGetSelArea(frame, v, &area)) continue;
+          std::vector<B_CFormVctPt> forms;
+          for (const tagACD_OutlinePoly& o : s_outRun.outlines[v]) {
+            B_CFormVctPt f;
+            if (aclGetHokanPoly(o.pts, &f)) forms.push_back(f);
+          }
           if (aclCreateRoundDelOld(s_outRun.zid, v, area, s_outRun.panel ? s_outRun.panel->IsOverwriteConfirm() : 0))
-            aclCreateRoundExec(s_outRun.zid, s_outRun.outlines[v], nullptr);
+            aclCreateRoundExec(s_outRun.zid, forms, nullptr);
         }
         st.state = ACD_SUBENTRY_DONE;
       }

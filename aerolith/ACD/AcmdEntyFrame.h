@@ -43,6 +43,7 @@ enum : uint32_t {
   ACD_SUBENTRY_MSG_CENTER_LINE = 0x50040108,
   ACD_SUBENTRY_MSG_NO_OUTLINE_FIGS = 0x500400AF,
   ACD_SUBENTRY_MSG_NO_REGION = 0x404BE,
+  ACD_SUBENTRY_MSG_OUTLINE_OPEN = 0x50040109,
 };
 
 // A new drawing set up for registration with the frame at its origin carrying the record; the

@@ -406,6 +406,37 @@ TEST_F(SubEntryCommand, OutlineFiguresFromClicksInsideTheViewsRegions) {
                                                         {3900, 1200, 5720, 1600}}));
 }
 
+// Editing on the panel of step 508: an appended chain closed back to its start, a section cut
+// out of an outline (whose open result is dropped after No), and an undo of the last chain.
+TEST_F(SubEntryCommand, OutlinesAreDrawnAndCutOnThePanel) {
+  ASSERT_TRUE(run(kNewLibrary + "dialog 4244 ok\n" + kStart + kDraw));
+  const std::string pick = "run subentry 508\nkey enter\npoint 1500 5200\nwindow 4610 press 3583\n";
+  const std::string triangle = "point 100 3600\npoint 900 3600\npoint 900 4000\nkey enter\n";
+  const std::string finish = "key enter\nkey enter\nkey enter\nkey enter\nkey enter\nkey enter\n";
+  auto outlines = [] {
+    std::vector<std::vector<double>> out;
+    const json d = drawing();
+    for (const json& f : d["figures"]) {
+      if (!f.contains("outline")) continue;
+      std::vector<double> pts;
+      for (const json& p : f["points"]) pts.push_back(p[0]), pts.push_back(p[1]);
+      out.push_back(pts);
+    }
+    return out;
+  };
+  // The triangle, closed by the panel's "閉図形化", beside the straight's outline.
+  ASSERT_TRUE(run(pick + triangle + "key enter\n" + finish));
+  EXPECT_EQ(outlines(), (std::vector<std::vector<double>>{
+                            {500, 5000, 2320, 5000, 2320, 5400, 500, 5400, 500, 5000},
+                            {100, 3600, 900, 3600, 900, 4000, 100, 3600}}));
+  // Again, the old outlines of the view replaced: the triangle drawn and taken back (Esc at the
+  // next first point), then a section of the straight's outline cut and the open rest dropped.
+  ASSERT_TRUE(run(pick + triangle + "key escape\nwindow 4610 press 3582\npoint 1000 5000\npoint 1500 5000\n"
+                  "answer no\nkey enter\n" + finish));
+  EXPECT_EQ(outlines(), (std::vector<std::vector<double>>{{500, 5000, 2320, 5000, 2320, 5400, 500, 5400, 500, 5000}}));
+  EXPECT_EQ(keyed().back(), "0x50040109");
+}
+
 TEST_F(SubEntryCommand, OutlineFiguresNeedFiguresInTheViews) {
   ASSERT_TRUE(run(kNewLibrary + "dialog 4244 ok\n" + kStart + "run subentry 508\nkey enter\nkey escape\n"));
   EXPECT_EQ(keyed().back(), "0x500400AF");
