@@ -683,6 +683,15 @@ struct OutlineRun {
 OutlineRun s_outRun;
 // The panel's settings, kept for the next run: overwrite confirmation, mode, closed figure.
 int s_outOverwrite = 0, s_outMode = 0, s_outClosed = 1;
+const bool s_outRunReset = [] {
+  lsysRegisterExitProc([] {
+    s_outRun = OutlineRun{};
+    s_outOverwrite = 0, s_outMode = 0, s_outClosed = 1;
+    s_scaleRun = ScaleRun{};
+    s_placeRun = PlaceRun{};
+  });
+  return true;
+}();
 
 void outlineReset() {
   for (int v = 0; v < ACL_REGBOX_VIEWS; ++v) {
@@ -884,6 +893,8 @@ int32_t outlineEditInput(tagBCD_WIZD_Save* rec, int in) {
 // The panel in the command bar, made when the step starts and again when the step goes on after
 // making the outlines.
 ACD_CRoundDlg& outlinePanel() {
+  // A panel whose window the host has closed meanwhile is made again.
+  if (s_outRun.panel && !::IsWindow(s_outRun.panel->GetSafeHwnd())) s_outRun.panel.reset();
   if (!s_outRun.panel) {
     s_outRun.panel = std::make_unique<ACD_CRoundDlg>(nullptr);
     s_outRun.panel->Create(ACD_CROUNDDLG_TEMPLATE, bwndGetMainFrame());
