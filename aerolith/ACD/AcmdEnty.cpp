@@ -679,6 +679,7 @@ struct OutlineRun {
   bool atStart = true;
   tagRPT last{0, 0};
   std::vector<OutlineEdit> history;
+  std::vector<B_FigNode*> lit;   // outline figures shown highlighted
 };
 OutlineRun s_outRun;
 // The panel's settings, kept for the next run: overwrite confirmation, mode, closed figure.
@@ -705,6 +706,8 @@ void outlineReset() {
 }
 
 void outlineTeardown() {
+  for (B_FigNode* f : s_outRun.lit)
+    if (bfigIsAlive(f) == 1) bdspVivid(f, 0x40000, 0);
   if (s_outRun.panel) {
     s_outOverwrite = s_outRun.panel->IsOverwriteConfirm();
     s_outMode = s_outRun.panel->Mode();
@@ -890,6 +893,34 @@ int32_t outlineEditInput(tagBCD_WIZD_Save* rec, int in) {
   return 0x82FFFFE;
 }
 
+// The outline figures already in the view's area become the view's outline, shown highlighted
+// while the view is worked on.
+void outlineLoadExisting(int16_t zid, const B_CEntRegion& area) {
+  BGB_CZum* zum = bgbZidToPtr(zid);
+  tagRAREA box;
+  if (!zum || !area.GetArea(&box)) return;
+  BFG_CWalkTop walk(zum);
+  for (B_FigNode* f = walk.Current(); f; f = walk.Next()) {
+    tagRAREA a;
+    B_CFormVctPt form;
+    if (!isOutline(f) || !bfigGetNodeArea(f, &a) || a.x1 < box.x1 || a.y1 < box.y1 || a.x2 > box.x2 || a.y2 > box.y2 ||
+        !bobjGetForm(f, &form) || form.GetNum() < 4)
+      continue;
+    tagACD_OutlinePoly p{{}, true};
+    for (uint32_t i = 0; i + 1 < form.GetNum(); ++i) p.pts.push_back({form.GetPt(i).x, form.GetPt(i).y});
+    s_outRun.outlines[s_outRun.view].push_back(p);
+    bdspVivid(f, 0x40004, 0);
+    s_outRun.lit.push_back(f);
+  }
+}
+
+// The highlight of the outline figures taken off.
+void outlineUnlight() {
+  for (B_FigNode* f : s_outRun.lit)
+    if (bfigIsAlive(f) == 1) bdspVivid(f, 0x40000, 0);
+  s_outRun.lit.clear();
+}
+
 // The panel in the command bar, made when the step starts and again when the step goes on after
 // making the outlines.
 ACD_CRoundDlg& outlinePanel() {
@@ -966,6 +997,7 @@ int32_t outlineMakePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) 
         for (; s_outRun.view < ACL_REGBOX_VIEWS; ++s_outRun.view) {
           B_CEntRegion area;
           if (!aclGetSelArea(frame, s_outRun.view, &area)) continue;
+          if (s_outRun.outlines[s_outRun.view].empty()) outlineLoadExisting(zid, area);
           const int found = aclCreateRoundCheck(zid, s_outRun.view, &s_outRun.candidates[s_outRun.view], area, 1, 0);
           if (found == 0) {
             s_outMake.prompts[1].guidance = int16_t(17506 + s_outRun.view);
@@ -985,6 +1017,7 @@ int32_t outlineMakePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) 
             s_outRun.working = s_outRun.outlines[s_outRun.view];
             return 0x8300001;
           }
+          outlineUnlight();
           ++s_outRun.view;
           s_outRun.working.clear();
           return 0x42000001;

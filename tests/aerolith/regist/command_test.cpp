@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -429,12 +430,31 @@ TEST_F(SubEntryCommand, OutlinesAreDrawnAndCutOnThePanel) {
   EXPECT_EQ(outlines(), (std::vector<std::vector<double>>{
                             {500, 5000, 2320, 5000, 2320, 5400, 500, 5400, 500, 5000},
                             {100, 3600, 900, 3600, 900, 4000, 100, 3600}}));
-  // Again, the old outlines of the view replaced: the triangle drawn and taken back (Esc at the
-  // next first point), then a section of the straight's outline cut and the open rest dropped.
-  ASSERT_TRUE(run(pick + triangle + "key escape\nwindow 4610 press 3582\npoint 1000 5000\npoint 1500 5000\n"
+  // Again, on the outlines made before: a second triangle drawn and taken back (Esc at the next
+  // first point), then a section of the straight's outline cut and the open rest dropped; the
+  // view keeps the two outlines it had.
+  ASSERT_TRUE(run(pick + "point 1100 3600\npoint 1900 3600\npoint 1900 4000\nkey enter\n"
+                  "key escape\nwindow 4610 press 3582\npoint 1000 5000\npoint 1500 5000\n"
                   "answer no\nkey enter\n" + finish));
-  EXPECT_EQ(outlines(), (std::vector<std::vector<double>>{{500, 5000, 2320, 5000, 2320, 5400, 500, 5400, 500, 5000}}));
+  EXPECT_EQ(outlines(), (std::vector<std::vector<double>>{
+                            {500, 5000, 2320, 5000, 2320, 5400, 500, 5400, 500, 5000},
+                            {100, 3600, 900, 3600, 900, 4000, 100, 3600}}));
   EXPECT_EQ(keyed().back(), "0x50040109");
+}
+
+// A view's outline figures made before are the view's outline the next time: a further click
+// adds to them, and they are made again with it.
+TEST_F(SubEntryCommand, OutlineFiguresMadeBeforeAreKept) {
+  ASSERT_TRUE(run(kNewLibrary + "dialog 4244 ok\n" + kStart + kDraw));
+  const std::string finish = "key enter\nkey enter\nkey enter\nkey enter\n";
+  ASSERT_TRUE(run("run subentry 508\nkey enter\npoint 1500 5200\n" + finish));
+  ASSERT_TRUE(run("run subentry 508\nkey enter\npoint 1500 5200\npoint 2400 5200\n" + finish + "key escape\n"));
+  std::vector<double> lefts;
+  const json d = drawing();
+  for (const json& f : d["figures"])
+    if (f.contains("outline")) lefts.push_back(f["points"][0][0]);
+  std::sort(lefts.begin(), lefts.end());
+  EXPECT_EQ(lefts, (std::vector<double>{500, 2320}));
 }
 
 TEST_F(SubEntryCommand, OutlineFiguresNeedFiguresInTheViews) {
