@@ -93,6 +93,8 @@ int scaleSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 int placeSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 int scaleRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
 int placeDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
+int acmdSubEntrySegRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
+int acmdOutlineCutPreview(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 
 const bool s_inputs = [] {
   s_start.sel[2] = {1, acmdSelCondComp, pickAlive, nullptr, nullptr, 0};
@@ -101,6 +103,8 @@ const bool s_inputs = [] {
   s_place.sel[0] = {0x300, placeSelCond, nullptr, nullptr, nullptr, 0};
   for (int i : {1, 2}) s_scale.inputs[i] = {{0, 1, 0, 0}, 0x101, scaleRubber, nullptr, 0, 0};
   s_place.inputs[2] = {{0, 1, 0, 0}, 0x100, placeDrag, nullptr, 0, 0};
+  s_outMake.inputs[3] = {{0, 1, 0, 0}, 0x101, acmdOutlineCutPreview, nullptr, 0, 0};
+  s_outMake.inputs[4] = {{0, 1, 0, 0}, 0x101, acmdSubEntrySegRubber, nullptr, 0, 0};
   for (auto* st : {&s_outSet, &s_outReset})
     for (int i = 0; i < 2; ++i)
       st->sel[i] = {1, selCondOutline, st == &s_outSet ? pickCanOutline : pickIsOutline, nullptr, nullptr, 0};
@@ -680,6 +684,7 @@ struct OutlineRun {
   tagRPT last{0, 0};
   std::vector<OutlineEdit> history;
   std::vector<B_FigNode*> lit;   // outline figures shown highlighted
+  BDP_HTEMP shown = 0;           // the outlines shown as a temporary display
 };
 OutlineRun s_outRun;
 // The panel's settings, kept for the next run: overwrite confirmation, mode, closed figure.
@@ -705,7 +710,13 @@ void outlineReset() {
   s_outRun.cursor = -1;
 }
 
+void outlineErase() {
+  if (s_outRun.shown != 0 && s_outRun.shown != 1) bdspTempDel(&s_outRun.shown);
+  s_outRun.shown = 0;
+}
+
 void outlineTeardown() {
+  outlineErase();
   for (B_FigNode* f : s_outRun.lit)
     if (bfigIsAlive(f) == 1) bdspVivid(f, 0x40000, 0);
   if (s_outRun.panel) {
@@ -811,6 +822,67 @@ tagRPT outlineSnap(const tagRPT& p, bool setCursor) {
     for (const tagRPT& q : {sgm.pts.front(), sgm.pts.back()})
       if (near(q, p, r)) return q;
   return p;
+}
+
+void addPoly(B_CListForm* list, const tagACD_OutlinePoly& p) {
+  B_CFormVctPt f;
+  f.SetDefault(56);
+  for (const tagRPT& q : p.pts) f.Add({q.x, q.y, 0});
+  if (p.closed && !p.pts.empty()) f.Add({p.pts.front().x, p.pts.front().y, 0});
+  list->Entry(f);
+}
+
+// The outlines as a temporary display in the current item's colour: the views before the current
+// one with their outlines, the current one with the outline being worked on (while editing,
+// every view) and the chain being drawn.
+void outlineShow(bool editing) {
+  outlineErase();
+  B_CListForm list;
+  const int last = editing ? ACL_REGBOX_VIEWS - 1 : s_outRun.view;
+  for (int v = 0; v <= last && v < ACL_REGBOX_VIEWS; ++v)
+    for (const tagACD_OutlinePoly& p : v == s_outRun.view ? s_outRun.working : s_outRun.outlines[v]) addPoly(&list, p);
+  for (const tagACD_OutlinePoly& p : s_outRun.segments) addPoly(&list, p);
+  if (list.GetEntryNum() == 0) return;
+  BDP_CTempInf info;
+  info.SetLockColor(0x7F100011);
+  s_outRun.shown = bdspTempFig(s_outRun.zid, &info, &list, 0);
+}
+
+// The rubber band at the chain's points: from the last point to the cursor and, closing the
+// figure, on from the cursor to where the chain will close.
+int acmdSubEntrySegRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  tagRPT mouse;
+  if (!s_outRun.panel || !bclbGetMousePos(&mouse, s_outRun.zid)) return 0;
+  B_CListForm list;
+  addPoly(&list, {{s_outRun.last, mouse}, false});
+  if (s_outRun.panel->IsClosedFigure()) {
+    tagRPT target = s_outRun.segments.empty() ? s_outRun.last : s_outRun.segments.front().pts.front();
+    if (s_outRun.cursor >= 0 && size_t(s_outRun.cursor) < s_outRun.working.size()) {
+      const tagACD_OutlinePoly& c = s_outRun.working[size_t(s_outRun.cursor)];
+      target = s_outRun.atStart ? c.pts.back() : c.pts.front();
+    }
+    addPoly(&list, {{mouse, target}, false});
+  }
+  brubberDraw(s_outRun.zid, &list, 0, 0);
+  return 0;
+}
+
+// The preview of a cut at the second cut point: the pieces that the cut would take out.
+int acmdOutlineCutPreview(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  tagRPT mouse;
+  if (!bclbGetMousePos(&mouse, s_outRun.zid)) return 0;
+  for (size_t i = 0; i < s_outRun.working.size(); ++i) {
+    tagRPT first, second;
+    if (nearestOn(s_outRun.working[i], s_outRun.last, &first) > 1e-6) continue;
+    nearestOn(s_outRun.working[i], mouse, &second);
+    ACD_OutlineList copy = s_outRun.working, removed;
+    if (near(first, second, 1e-6) || !acmdOutlineCut(&copy, first, second, int(i), &removed)) return 0;
+    B_CListForm list;
+    for (const tagACD_OutlinePoly& p : removed) addPoly(&list, p);
+    brubberDraw(s_outRun.zid, &list, 0, 0);
+    return 0;
+  }
+  return 0;
 }
 
 int32_t outlineEditInput(tagBCD_WIZD_Save* rec, int in) {
@@ -1003,6 +1075,7 @@ int32_t outlineMakePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) 
             s_outMake.prompts[1].guidance = int16_t(17506 + s_outRun.view);
             s_outRun.working = s_outRun.outlines[s_outRun.view];
             s_outRun.panel->EnableStartButton(true);
+            outlineShow(false);
             return 0xC300001;
           }
           if (found != 1) return 0x4C300005;
@@ -1038,9 +1111,14 @@ int32_t outlineMakePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) 
         }
         s_outRun.outlines[s_outRun.view].push_back({border, true});
         s_outRun.working.push_back({border, true});
+        outlineShow(false);
         return 0x8300000;
       }
-      return outlineEditInput(rec, in);
+      {
+        const int32_t answer = outlineEditInput(rec, in);
+        outlineShow(true);
+        return answer;
+      }
     case BCD_PHASE_EXEC: {
       bool any = false;
       for (const ACL_CRoundCandidates& c : s_outRun.candidates) any = any || !c.IsEmpty();
@@ -1069,6 +1147,7 @@ int32_t outlineMakePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) 
       outlineTeardown();
       return ACMD_ANS_END;
     case BCD_PHASE_SUSPEND:
+      outlineErase();
       if (s_outRun.panel) s_outRun.panel->ShowWindow(SW_HIDE);
       return ACMD_ANS_SUSPEND;
     case BCD_PHASE_RESUME:

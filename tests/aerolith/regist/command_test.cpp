@@ -433,9 +433,21 @@ TEST_F(SubEntryCommand, OutlinesAreDrawnAndCutOnThePanel) {
   // Again, on the outlines made before: a second triangle drawn and taken back (Esc at the next
   // first point), then a section of the straight's outline cut and the open rest dropped; the
   // view keeps the two outlines it had.
-  ASSERT_TRUE(run(pick + "point 1100 3600\npoint 1900 3600\npoint 1900 4000\nkey enter\n"
-                  "key escape\nwindow 4610 press 3582\npoint 1000 5000\npoint 1500 5000\n"
-                  "answer no\nkey enter\n" + finish));
+  // While the chain is drawn the rubber band runs to the cursor and on back to its start.
+  ASSERT_TRUE(run(pick + "point 1100 3600\nmove 1500 3800\n"));
+  std::vector<std::vector<tagRPT3>> band = hs::fig::lastRubberBand();
+  ASSERT_EQ(band.size(), 2u);
+  EXPECT_EQ(band[0][0].x, 1100);
+  EXPECT_EQ(band[0][1].x, 1500);
+  EXPECT_EQ(band[1][1].x, 1100);
+  ASSERT_TRUE(run("point 1900 3600\npoint 1900 4000\nkey enter\n"
+                  "key escape\nwindow 4610 press 3582\npoint 1000 5000\nmove 1400 5000\n"));
+  // The piece a cut would take out follows the cursor.
+  band = hs::fig::lastRubberBand();
+  ASSERT_EQ(band.size(), 1u);
+  EXPECT_EQ(band[0].front().x, 1000);
+  EXPECT_EQ(band[0].back().x, 1400);
+  ASSERT_TRUE(run("point 1500 5000\nanswer no\nkey enter\n" + finish));
   EXPECT_EQ(outlines(), (std::vector<std::vector<double>>{
                             {500, 5000, 2320, 5000, 2320, 5400, 500, 5400, 500, 5000},
                             {100, 3600, 900, 3600, 900, 4000, 100, 3600}}));
