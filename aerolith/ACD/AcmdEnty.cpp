@@ -14,6 +14,7 @@
 #include "ACD/ACMDSBST.h"
 #include "ACD/Acmdsbs1.h"
 #include "ACD_CRoundDlg.h"
+#include "ACD_CompDraw.h"
 #include "ACD_VcDb.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
@@ -33,6 +34,7 @@
 #include "mfc/afxfile.h"
 #include "win32/win32.h"
 #include "zco_comp.h"
+#include "zco_compdisp.h"
 #include "zco_figoutline.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdEnty");
@@ -548,6 +550,18 @@ struct PlaceRun {
   bool part = false;            // a library part is placed (nothing was selected)
   CString code, partFile;       // the library part chosen
   std::unique_ptr<ACD_CSubEntryBase> rec;   // the record the part is placed with
+  std::unique_ptr<ZCO_CCompDisp> disp;      // the part loaded for display
+  std::unique_ptr<ACD_CCompDraw> bar;       // its size/FL bar in the command bar
+  ~PlaceRun() {
+    if (bar && bar->HasWindow()) bar->DestroyWindow();
+  }
+  PlaceRun() = default;
+  PlaceRun& operator=(PlaceRun&& o) noexcept {
+    if (bar && bar->HasWindow() && bar != o.bar) bar->DestroyWindow();
+    src = o.src, base = o.base, part = o.part, code = o.code, partFile = o.partFile;
+    rec = std::move(o.rec), disp = std::move(o.disp), bar = std::move(o.bar);
+    return *this;
+  }
 };
 PlaceRun s_placeRun;
 
@@ -589,6 +603,21 @@ int32_t placePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
     s_placeRun.rec = std::make_unique<ACD_CSubEntryBase>(standing());
     if (!acmdSubEntryLoadLibPart(&s_placeRun.code, &s_placeRun.partFile, s_placeRun.rec.get()))
       return ACMD_ANS_CANCELLED;
+    s_placeRun.disp = std::make_unique<ZCO_CCompDisp>();
+    if (!s_placeRun.disp->SeqFileToNodeLink(s_placeRun.code, s_placeRun.partFile)) {
+      message(ACD_SUBENTRY_MSG_NOT_LOADED);
+      return 0x8300000;
+    }
+    // Its sizes and level on the bar, which the user may change before placing it.
+    B_FigNode* part = s_placeRun.disp->GetPartNode();
+    s_placeRun.bar = std::make_unique<ACD_CCompDraw>();
+    if (s_placeRun.bar->Create(ACD_COMPDRAW_TEMPLATE, bwndGetMainFrame())) {
+      s_placeRun.bar->m_part = part;
+      s_placeRun.bar->ReadPartSize(part, s_placeRun.disp.get());
+      s_placeRun.bar->EnableSizeEdits(part);
+      s_placeRun.bar->ShowWindow(SW_SHOWNOACTIVATE);
+      BGB_sCSys.cmdBarWord = 1;
+    }
     return 0xC300001;
   }
   if (phase == BCD_PHASE_INPUT && in == 1) {
@@ -598,6 +627,12 @@ int32_t placePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
   }
   if (phase == BCD_PHASE_INPUT && in == 2) {
     if (!(BGB_sParmData.eventWord & 1)) return 0x8300000;
+    // The bar's values go to the part before it is placed.
+    if (s_placeRun.part && s_placeRun.bar && s_placeRun.bar->HasWindow() && s_placeRun.disp) {
+      ACC_CMainDataGuard guard(1, 1);
+      s_placeRun.bar->ReadSizeEdits();
+      if (B_FigNode* shown = s_placeRun.disp->GetPartNode()) s_placeRun.bar->ApplyToComponent(shown, s_placeRun.disp.get());
+    }
     if (!acmdSubEntryIsRegZum(inputZid(rec, 2))) {
       message(ACD_SUBENTRY_MSG_NOT_PLACE_ZUM);
       return 0x8300000;
@@ -612,7 +647,8 @@ int32_t placePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
     } else {
       ACC_CMainDataGuard guard(1, 1);
       const bool done = s_placeRun.part && s_placeRun.rec
-                            ? acmdSubEntryPlacePart(frame, s_placeRun.rec.get(), s_placeRun.code, s_placeRun.partFile) != 0
+                            ? acmdSubEntryPlacePart(frame, s_placeRun.rec.get(), s_placeRun.code, s_placeRun.partFile,
+                                                    s_placeRun.disp.get()) != 0
                             : acmdSubEntryPlaceFigs(s_placeRun.src, frame, s_placeRun.base.x, s_placeRun.base.y) != 0;
       if (!done) ACMD_MARK(__LINE__);
     }

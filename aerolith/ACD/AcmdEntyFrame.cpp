@@ -539,9 +539,11 @@ int acmdSubEntryLoadLibPart(CString* code, CString* partFile, ACD_CSubEntryBase*
   return 1;
 }
 
-int acmdSubEntryPlacePart(B_FigNode* frame, ACD_CSubEntryBase* rec, const char* code, const char* partFile) {
-  ZCO_CCompDisp disp;
-  if (!disp.SeqFileToNodeLink(code, partFile)) return 0;
+int acmdSubEntryPlacePart(B_FigNode* frame, ACD_CSubEntryBase* rec, const char* code, const char* partFile,
+                          ZCO_CCompDisp* shown) {
+  ZCO_CCompDisp own;
+  ZCO_CCompDisp& disp = shown && shown->GetPartNode() ? *shown : own;
+  if (!disp.GetPartNode() && !disp.SeqFileToNodeLink(code, partFile)) return 0;
   ZCO_CCompArea size(disp.GetPartNode(), &disp);
   if (!size.IsValid()) return 0;
   // The views must hold the part's projections: twice the part's size about its base point.
@@ -565,6 +567,11 @@ int acmdSubEntryPlacePart(B_FigNode* frame, ACD_CSubEntryBase* rec, const char* 
   for (int v = 0; v < ACL_REGBOX_VIEWS; ++v) {
     tagRPT base;
     if (!acmdSubEntryViewBasePt(frame, v, &base)) continue;
+    // The plan view is the part as shown (with the sizes and level of the bar).
+    if (v == 0) {
+      disp.DrawProc(sheet, base, angles[v]);
+      continue;
+    }
     std::string viewCode = code;
     viewCode[1] = char('0' + v);
     ZCO_CCompDisp view;

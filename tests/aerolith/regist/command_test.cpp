@@ -205,14 +205,22 @@ TEST_F(SubEntryCommand, ALibraryPartIsPutIntoTheFramesViews) {
                   "answer yes\nrun subentry 502\npoint 1500 4000\nkey enter\nkey escape\n"));
   ASSERT_TRUE(run("dialog 4244 set 1005 \"fcu02\"\ndialog 4244 ok\n" + std::string(kStart) +
                   "dialog 4105 set 301 \"AUS0000002\"\ndialog 4105 set 601 \"A0A12FCU01\"\ndialog 4105 ok\n"
-                  "run subentry 505\nkey enter\nkey enter\npoint 100 100\nkey escape\n"));
+                  "run subentry 505\nkey enter\nkey enter\n"));
+  // The part's size bar: the plan view made 3000 long (the part's box 2000 long).
+  ASSERT_TRUE(run("window 4192 set 1001 3000\npoint 100 100\nkey escape\n"));
   const json d = drawing();
   std::vector<std::string> placed;
+  std::vector<double> lengths;
   for (const json& f : d["figures"])
     if (f["kind"] == "0x50120" && f["code"] != "A0100%REGBOX")
+    {
       placed.push_back(f["code"].get<std::string>() + "@" + std::to_string(int(f["points"][0][0])) + "," +
                        std::to_string(int(f["points"][0][1])));
+      lengths.push_back(f["points"][4][0].get<double>() - f["points"][3][0].get<double>());
+    }
   EXPECT_EQ(placed, (std::vector<std::string>{"A0A12FCU01@1500,5000", "A3A12FCU01@5000,1500"}));
+  ASSERT_EQ(lengths.size(), 2u);
+  EXPECT_NEAR(lengths[0], 3000, 1e-6);
   // The frame carries the part's name from its library row.
   const std::string summary = d["figures"][0]["children"][2]["text"];
   EXPECT_NE(summary.find(utf8(u8"ファンコイル")), std::string::npos) << summary;
