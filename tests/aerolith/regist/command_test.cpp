@@ -227,6 +227,18 @@ TEST_F(SubEntryCommand, ALibraryPartIsPutIntoTheFramesViews) {
   EXPECT_NE(summary.find("FCU01"), std::string::npos) << summary;
 }
 
+// The host's coordinate angle is off while the views are registered and back afterwards.
+TEST_F(SubEntryCommand, TheCoordinateAngleComesBackAfterTheRegistration) {
+  ASSERT_TRUE(run(kNewLibrary + "dialog 4244 ok\n" + kStart + kDraw));
+  BGB_sCSys.coordAngleOn = 1;
+  BGB_sCSys.coordAngle = 30;
+  ASSERT_TRUE(run("answer yes\nrun subentry 502\npoint 1500 4000\nkey enter\nkey escape\n"));
+  EXPECT_EQ(BGB_sCSys.coordAngle, 30);
+  EXPECT_EQ(rows(file("Aus00002.ncp"), "部品", {"部品コード"}).size(), 2u);
+  BGB_sCSys.coordAngleOn = 0;
+  BGB_sCSys.coordAngle = 0;
+}
+
 TEST_F(SubEntryCommand, AThreeSizePartRegistersItsPlanViewOnly) {
   ASSERT_TRUE(run(kNewLibrary +
                   "dialog 4244 press 1011\ndialog 4244 set 1015 \"1.5\"\ndialog 4244 set 1016 \"1\"\n"
