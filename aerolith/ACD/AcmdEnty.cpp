@@ -573,7 +573,15 @@ int placeSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
 // While the placement point is asked for, the selected figures follow the cursor from their
 // base point.
 int placeDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
-  if (s_placeRun.part) return 0;
+  if (s_placeRun.part) {
+    // The library part follows the cursor by its base point.
+    BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
+    tagRPT at;
+    if (!s_placeRun.disp || !zum || !bclbGetMousePos(&at, zum->zid)) return 0;
+    ACC_CMainDataGuard guard(1, 1);
+    if (!s_placeRun.disp->DragSetUp(zum->firstSheet, at, 0)) bgbMsgNotify(63, 0, 0);
+    return 0;
+  }
   std::vector<B_FigNode*> figs;
   if (!acmdSubEntryCollectSel(s_placeRun.src, &figs)) return 0;
   B_CListForm list;

@@ -207,6 +207,8 @@ TEST_F(SubEntryCommand, ALibraryPartIsPutIntoTheFramesViews) {
                   "dialog 4105 set 301 \"AUS0000002\"\ndialog 4105 set 601 \"A0A12FCU01\"\ndialog 4105 ok\n"
                   "run subentry 505\nkey enter\nkey enter\n"));
   // The part's size bar: the plan view made 3000 long (the part's box 2000 long).
+  ASSERT_TRUE(run("move 300 300\n"));
+  EXPECT_EQ(bdragEntryCount(), 1u);   // the part's box follows the cursor
   ASSERT_TRUE(run("window 4192 set 1001 3000\npoint 100 100\nkey escape\n"));
   const json d = drawing();
   std::vector<std::string> placed;
