@@ -263,7 +263,9 @@ void registAll(int16_t zid) {
     notifyEnd();
     return;
   }
-  if (!opensForWriting(rec.stockDb)) {
+  // The library's files are written only below the common-data folder.
+  if (!acmdSubsetUnderCommonData(rec.stockDb.str()) || !acmdSubsetUnderCommonData(rec.compFile.str()) ||
+      !opensForWriting(rec.stockDb)) {
     message(ACD_SUBENTRY_MSG_FILE_OPEN);
     return;
   }

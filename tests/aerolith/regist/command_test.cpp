@@ -241,6 +241,23 @@ TEST_F(SubEntryCommand, TheCoordinateAngleComesBackAfterTheRegistration) {
   BGB_sCSys.coordAngle = 0;
 }
 
+// A new library in a folder outside the data folder is not made: the dialog tells so and counts
+// as cancelled, no working drawing is made and no file is written there.
+TEST_F(SubEntryCommand, ALibraryOutsideTheDataFolderIsNotMade) {
+  const std::string outside = folder.path + "_outside";
+  std::filesystem::create_directories(outside);
+  ASSERT_TRUE(run(utf8(u8"dialog 4244 set 1005 \"fcu01\"\ndialog 4244 press 1808\n"
+                       u8"dialog 4101 set 1017 \"新規\"\ndialog 4104 set 1001 \"外部\"\n") +
+                  "dialog 4104 set 1003 \"" + outside + "\"\ndialog 4104 ok\n" +
+                  utf8(u8"dialog 4101 set 3041 \"分類②\"\n"
+                       u8"dialog 4101 set 2007 \"空調機器/送風機・空調機/空調機\"\n") +
+                  "dialog 4101 ok\ndialog 4244 ok\nrun subentry 501\nkey enter\nkey escape\n"));
+  EXPECT_EQ(keyed().back(), "0x500400AD");
+  EXPECT_TRUE(std::filesystem::is_empty(outside));
+  EXPECT_TRUE(drawing()["figures"].empty());
+  std::filesystem::remove_all(outside);
+}
+
 TEST_F(SubEntryCommand, AThreeSizePartRegistersItsPlanViewOnly) {
   ASSERT_TRUE(run(kNewLibrary +
                   "dialog 4244 press 1011\ndialog 4244 set 1015 \"1.5\"\ndialog 4244 set 1016 \"1\"\n"
