@@ -34,6 +34,7 @@
 #include "mfc/afxfile.h"
 #include "win32/win32.h"
 #include "zco_comp.h"
+#include "zco_compattr.h"
 #include "zco_compdisp.h"
 #include "zco_figoutline.h"
 
@@ -152,7 +153,7 @@ int16_t inputZid(const tagBCD_WIZD_Save* rec, int input) {
 // The design-data sheet on the record's attributes (a picked figure's attributes first): OK or
 // cancel go back to the dialog input, "属性取得" on to the pick input, anything else ends.
 int32_t siyoInput(ACD_CSubEntryBase& rec) {
-  if (s_siyoFigure && bfigIsAlive(s_siyoFigure) == 1) bobjSend(s_siyoFigure, 0xC0054E4Cu, &rec.siyo);
+  if (s_siyoFigure && bfigIsAlive(s_siyoFigure) == 1) bobjSend(s_siyoFigure, ZCO_MSG_SIYO_GET, &rec.siyo);
   int acquire = 0;
   const int r = acmdSubsetSpecAttrSheet(&rec.siyo, &acquire, false);
   if (s_siyoFigure && bfigIsAlive(s_siyoFigure) == 1) bdspVivid(s_siyoFigure, 0x10000, 0);

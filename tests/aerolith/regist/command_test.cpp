@@ -25,7 +25,9 @@
 #include "bsel.h"
 #include "propkit.h"
 #include "forms.h"
+#include "zco_compattr.h"
 #include "zco_figoutline.h"
+#include "zsa_siyoattr.h"
 
 namespace {
 
@@ -256,6 +258,41 @@ TEST_F(SubEntryCommand, ALibraryOutsideTheDataFolderIsNotMade) {
   EXPECT_TRUE(std::filesystem::is_empty(outside));
   EXPECT_TRUE(drawing()["figures"].empty());
   std::filesystem::remove_all(outside);
+}
+
+// "属性取得" on the design-data sheet: a placed part is picked, and the next time the sheet opens
+// it shows that part's design data, which the frame then carries.
+TEST_F(SubEntryCommand, TheDesignDataAreTakenFromAPickedPart) {
+  ASSERT_TRUE(run("dialog 4105 set 601 \"FAN-01\"\ndialog 4105 ok\nrun subset 502\nkey enter\nmove 5000 5000\n"
+                  "point 5000 5000\nkey enter\nkey escape\n"));
+  B_FigNode* fan = nullptr;
+  {
+    BFG_CWalkTop walk(hs::fig::currentDrawing());
+    for (B_FigNode* f = walk.Current(); f; f = walk.Next())
+      if (bfigHandleID(f) == 0x50120) fan = f;
+  }
+  ASSERT_NE(fan, nullptr);
+  ZSA_CSiyoAttr attrs;
+  ZSA_CAttrRec rec;
+  rec.itemName = "型式";
+  rec.value = "FAN-7";
+  attrs.Add(rec);
+  ASSERT_EQ(bobjSend(fan, ZCO_MSG_SIYO_SET, &attrs), 0);
+  ASSERT_TRUE(run("dialog 4244 set 1005 \"fcu01\"\ndialog 4244 press 3\ndialog 4191 press 12321\n"
+                  "dialog 4244 press 3\ndialog 4191 ok\ndialog 4244 ok\n"
+                  "run subentry 501\nkey enter\nkey enter\npick " + std::to_string(fan->id) +
+                  "\nkey enter\nkey enter\nkey enter\nkey escape\n"));
+  const json d = drawing();
+  ASSERT_EQ(d["figures"].size(), 1u);
+  ZSA_CSiyoAttr got;
+  B_FigNode* frame = nullptr;
+  {
+    BFG_CWalkTop walk(hs::fig::currentDrawing());
+    frame = walk.Current();
+  }
+  ASSERT_EQ(bobjSend(frame, ZCO_MSG_SIYO_GET, &got), 0);
+  ASSERT_EQ(got.GetSize(), 1);
+  EXPECT_STREQ(got.GetRec(0)->value, "FAN-7");
 }
 
 TEST_F(SubEntryCommand, AThreeSizePartRegistersItsPlanViewOnly) {
