@@ -295,6 +295,28 @@ TEST_F(SubEntryCommand, TheDesignDataAreTakenFromAPickedPart) {
   EXPECT_STREQ(got.GetRec(0)->value, "FAN-7");
 }
 
+// "追加(&A)" on the design-data sheet: an item of the item master chosen and given its value; the
+// frame carries it.
+TEST_F(SubEntryCommand, ADesignDataItemIsAddedFromTheItemMaster) {
+  ASSERT_TRUE(run(utf8(u8"dialog 4244 set 1005 \"fcu01\"\ndialog 4244 press 3\ndialog 4191 press 3002\n"
+                       u8"dialog 4298 set 3008 \"性能/風量\"\ndialog 4298 press 2009\n"
+                       u8"dialog 4298 set 2010 \"風量/[m3/h] 立方メートル毎時\"\ndialog 4298 ok\n"
+                       u8"dialog 4282 set 3014 \"1200\"\ndialog 4282 ok\ndialog 4191 ok\ndialog 4244 ok\n"
+                       u8"run subentry 501\nkey enter\nkey enter\nkey enter\nkey escape\n")));
+  B_FigNode* frame = nullptr;
+  {
+    BFG_CWalkTop walk(hs::fig::currentDrawing());
+    frame = walk.Current();
+  }
+  ASSERT_NE(frame, nullptr);
+  ZSA_CSiyoAttr got;
+  ASSERT_EQ(bobjSend(frame, ZCO_MSG_SIYO_GET, &got), 0);
+  ASSERT_EQ(got.GetSize(), 1);
+  EXPECT_STREQ(got.GetRec(0)->itemName, "風量");
+  EXPECT_STREQ(got.GetRec(0)->value, "1200");
+  EXPECT_STREQ(got.GetRec(0)->unitName, "m3/h");
+}
+
 TEST_F(SubEntryCommand, AThreeSizePartRegistersItsPlanViewOnly) {
   ASSERT_TRUE(run(kNewLibrary +
                   "dialog 4244 press 1011\ndialog 4244 set 1015 \"1.5\"\ndialog 4244 set 1016 \"1\"\n"

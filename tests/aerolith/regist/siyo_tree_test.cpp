@@ -1,0 +1,113 @@
+// The item-choice dialog of design-data items on masters of its own: an item of a class chosen
+// with its name, a user item under the user's name, a class head or a unit group refused with
+// their messages, the unit's symbol taken, and the item tree disabled without a master.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ACD_SiIt.h"
+#include "framekit.h"
+#include "host_test.h"
+#include "temp_folder.h"
+#include "win32/win32_internal.h"
+
+namespace {
+
+using A = hs::DialogAction;
+
+class Ui : public hs::UiSession {
+ public:
+  int answerMessageBox(const std::string&, const std::string&, UINT) override { return IDOK; }
+  bool nextDialogAction(int, hs::DialogAction& out) override {
+    if (actions.empty()) return false;
+    out = actions.front();
+    actions.erase(actions.begin());
+    return true;
+  }
+  std::vector<A> actions;
+};
+
+A act(A::Kind k, int control = 0, const std::string& v = "") {
+  A a;
+  a.kind = k;
+  a.control = control;
+  a.value = v;
+  return a;
+}
+
+class SiyoTree : public HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    hs::setUiSession(&ui);
+    std::filesystem::create_directories(dir.path + "/Bzi_kmt");
+    BGB_sCSys.pathData.SetDirs(dir.path + "/", dir.path + "/");
+    BGB_sCSys.curEquip = 5;
+    write("Bzi_kmt/SIYOITEM.KMT", "1,0,0,一般\r\n1,1,0,型式\r\n9,0,0,ユーザ項目\r\n9,1,1,ユーザ項目１\r\n");
+    write("Bzi_kmt/SIYOUNIT.KMT", "1,0,,風量\r\n1,1,m3/h,立方メートル毎時\r\n");
+    write("AsAtUsr.kmt", "1,予備品\r\n");
+  }
+  void TearDown() override {
+    hs::setUiSession(nullptr);
+    HostTest::TearDown();
+  }
+  void write(const std::string& name, const std::string& text) {
+    std::ofstream(dir.path + "/" + name, std::ios::binary) << text;
+  }
+  std::vector<int64_t> keyed() {
+    std::vector<int64_t> out;
+    for (const hs::Event& e : hs::events())
+      if (e.kind == "keyed") out.push_back(e.code);
+    hs::clearEvents();
+    return out;
+  }
+  TempFolder dir{"hs_siyotree"};
+  Ui ui;
+};
+
+TEST_F(SiyoTree, AnItemAndItsUnitAreChosen) {
+  struct Case {
+    const char* item;
+    bool unit;
+    const char* unitPath;
+    INT_PTR result;
+    const char* name;
+    const char* unitName;
+    std::vector<int64_t> messages;
+  } cases[] = {
+      {"一般/型式", false, "", IDOK, "型式", "", {}},
+      {"ユーザ項目/予備品", false, "", IDOK, "予備品", "", {}},
+      {"一般/型式", true, "風量/[m3/h] 立方メートル毎時", IDOK, "型式", "m3/h", {}},
+      {"一般", false, "", IDCANCEL, "", "", {ACD_SIYOTREE_MSG_NO_ITEM}},
+      {"一般/型式", true, "風量", IDCANCEL, "型式", "", {ACD_SIYOTREE_MSG_BAD_UNIT}},
+  };
+  for (const Case& c : cases) {
+    ui.actions = {act(A::Set, IDC_SIYOTREE_ITEMS, c.item)};
+    if (c.unit) {
+      ui.actions.push_back(act(A::Press, IDC_SIYOTREE_UNIT_ON));
+      ui.actions.push_back(act(A::Set, IDC_SIYOTREE_UNITS, c.unitPath));
+    }
+    ui.actions.push_back(act(A::Ok));
+    ui.actions.push_back(act(A::Cancel));
+    ACD_CSiyoTreeDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), c.result) << c.item;
+    if (c.result == IDOK) {
+      EXPECT_STREQ(dlg.m_attr.itemName, c.name) << c.item;
+      EXPECT_STREQ(dlg.m_attr.unitName, c.unitName) << c.item;
+    }
+    EXPECT_EQ(keyed(), c.messages) << c.item;
+  }
+}
+
+TEST_F(SiyoTree, WithoutAnItemMasterTheTreeIsDisabled) {
+  std::filesystem::remove(dir.path + "/Bzi_kmt/SIYOITEM.KMT");
+  ui.actions = {act(A::Cancel)};
+  ACD_CSiyoTreeDlg dlg;
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  EXPECT_EQ(keyed(), std::vector<int64_t>{ACD_SIYOTREE_MSG_NO_MASTER});
+}
+
+}  // namespace
