@@ -26,6 +26,20 @@ const ADL_CtlDef kControls[] = {
 const ADL_DlgTemplate kTemplate = {ACD_SIYOTREE_TEMPLATE, "仕様属性 項目追加", 283, 215, "ＭＳ Ｐゴシック", 10, kControls,
                                    static_cast<int>(sizeof(kControls) / sizeof(kControls[0]))};
 
+const ADL_CtlDef kUsrControls[] = {
+    {-1, K::Static, "ﾕｰｻﾞ項目Ｎｏ(&I)：", 6, 8, 70, 10, false, nullptr, false},
+    {IDC_SIYOUSR_NO, K::ComboList, "", 80, 6, 150, 80, false, nullptr, false},
+    {-1, K::Static, "ﾕｰｻﾞ項目名称(&N)：", 6, 28, 70, 10, false, nullptr, false},
+    {IDC_SIYOUSR_NAME, K::Edit, "", 80, 26, 150, 12, false, nullptr, false},
+    {IDC_SIYOUSR_LOAD, K::Button, "読込(&L)", 6, 48, 50, 14, false, nullptr, false},
+    {IDC_SIYOUSR_SAVE, K::Button, "保存(&S)", 60, 48, 50, 14, false, nullptr, false},
+    {IDOK, K::Button, "OK", 72, 68, 50, 14, false, nullptr, false},
+    {IDCANCEL, K::Button, "ｷｬﾝｾﾙ", 126, 68, 50, 14, false, nullptr, false},
+    {57670, K::Button, "ﾍﾙﾌﾟ(&H)", 180, 68, 50, 14, false, nullptr, false},
+};
+const ADL_DlgTemplate kUsrTemplate = {ACD_SIYOUSR_TEMPLATE, "仕様属性　ﾕｰｻﾞ項目名称設定", 239, 87, "ＭＳ Ｐゴシック", 10,
+                                      kUsrControls, static_cast<int>(sizeof(kUsrControls) / sizeof(kUsrControls[0]))};
+
 void message(uint32_t key) {
   if (bmsgSet(key, 4, nullptr, 0)) bmsgDispMsgBox(0);
 }
@@ -106,6 +120,70 @@ int ACD_CSiyoUnitTree::GetSelection(ZSA_CAttrRec* rec) const {
   return 1;
 }
 
+ACD_CSiyoUsrDlg::ACD_CSiyoUsrDlg(HWND parent) : ADL_CDialog("aerolith.DLL", 0, &kUsrTemplate, parent) {}
+
+BOOL ACD_CSiyoUsrDlg::OnInitDialog() {
+  ADL_CDialog::OnInitDialog();
+  LimitCtlText(IDC_SIYOUSR_NAME, 40);
+  ComboReset(IDC_SIYOUSR_NO);
+  // Loading and saving user-item files are not offered.
+  EnableCtl(IDC_SIYOUSR_LOAD, false);
+  EnableCtl(IDC_SIYOUSR_SAVE, false);
+  ZSA_CItemMast mast;
+  ZSA_CItemUsrMast users;
+  users.OpenFile(1);
+  tagZSA_ItemMastRec r{};
+  int got = mast.GetFirstRecord(&r);
+  if (got < 0) return FALSE;
+  int n = 0;
+  for (; got == 1 && n < ACD_SIYOUSR_SLOTS; got = mast.GetNextRecord(&r)) {
+    if (r.kind != 1 || r.userFlag != 1) continue;
+    ComboAdd(IDC_SIYOUSR_NO, r.name, uintptr_t(n));
+    m_items[n].itemNo = r.itemNo;
+    users.GetItemName(r.itemNo, &m_items[n].name);
+    ++n;
+  }
+  users.CloseFile();
+  if (n > 0) {
+    ComboSetCurSel(IDC_SIYOUSR_NO, 0);
+    ShowItemName(0);
+  }
+  return TRUE;
+}
+
+void ACD_CSiyoUsrDlg::ShowItemName(int index) {
+  if (index < 0 || index >= ACD_SIYOUSR_SLOTS) return;
+  m_shown = index;
+  SetCtlText(IDC_SIYOUSR_NAME, m_items[index].name.str());
+  SetEditSel(IDC_SIYOUSR_NAME, 0, -1);
+}
+
+void ACD_CSiyoUsrDlg::KeepName() {
+  if (m_shown >= 0 && m_shown < ACD_SIYOUSR_SLOTS) m_items[m_shown].name = CtlText(IDC_SIYOUSR_NAME).c_str();
+}
+
+bool ACD_CSiyoUsrDlg::OnCtlNotify(int id, int code, intptr_t arg) {
+  if (id == IDC_SIYOUSR_NO && code == CBN_SELCHANGE) {
+    KeepName();
+    ShowItemName(ComboGetCurSel(IDC_SIYOUSR_NO));
+    return true;
+  }
+  return ADL_CDialog::OnCtlNotify(id, code, arg);
+}
+
+void ACD_CSiyoUsrDlg::OnOK() {
+  KeepName();
+  ZSA_CItemUsrMast users;
+  if (!users.OpenFile(0)) {
+    message(ACD_SIYOTREE_MSG_NO_MASTER);
+    return;
+  }
+  for (const Slot& slot : m_items)
+    if (slot.itemNo != 0) users.WriteItemName(slot.itemNo, slot.name);
+  users.CloseFile();
+  EndDialog(IDOK);
+}
+
 ACD_CSiyoTreeDlg::ACD_CSiyoTreeDlg(HWND parent) : ADL_CDialog("aerolith.DLL", 0, &kTemplate, parent) {}
 
 BOOL ACD_CSiyoTreeDlg::OnInitDialog() {
@@ -119,12 +197,15 @@ BOOL ACD_CSiyoTreeDlg::OnInitDialog() {
   m_unitTree.Fill();
   CheckCtl(IDC_SIYOTREE_UNIT_ON, 0);
   EnableCtl(IDC_SIYOTREE_UNITS, false);
-  // The user-item names are not edited here.
-  EnableCtl(IDC_SIYOTREE_USER, false);
   return TRUE;
 }
 
 bool ACD_CSiyoTreeDlg::OnCtlNotify(int id, int code, intptr_t arg) {
+  if (id == IDC_SIYOTREE_USER && code == BN_CLICKED) {
+    ACD_CSiyoUsrDlg users(GetSafeHwnd());
+    if (users.DoModal() == IDOK) m_itemTree.Fill();
+    return true;
+  }
   if (id == IDC_SIYOTREE_UNIT_ON && code == BN_CLICKED) {
     EnableCtl(IDC_SIYOTREE_UNITS, IsCtlChecked(IDC_SIYOTREE_UNIT_ON) != 0);
     return true;

@@ -32,6 +32,32 @@ class ACD_CSiyoUnitTree : public CTreeCtrl {
   int GetSelection(ZSA_CAttrRec* rec) const;
 };
 
+// The user-item naming dialog "仕様属性　ﾕｰｻﾞ項目名称設定" (template 4518): each user item of the
+// item master (at most 50) under the name the user gives it, kept in the user-item names.
+constexpr int ACD_SIYOUSR_TEMPLATE = 4518;
+enum : int { IDC_SIYOUSR_NO = 3093, IDC_SIYOUSR_NAME = 3094, IDC_SIYOUSR_LOAD = 3095, IDC_SIYOUSR_SAVE = 3096 };
+constexpr int ACD_SIYOUSR_SLOTS = 50;
+
+class ACD_CSiyoUsrDlg : public ADL_CDialog {
+ public:
+  explicit ACD_CSiyoUsrDlg(HWND parent = nullptr);
+
+ protected:
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+  bool OnCtlNotify(int id, int code, intptr_t arg) override;
+
+ private:
+  struct Slot {
+    int itemNo = 0;
+    CString name;
+  };
+  Slot m_items[ACD_SIYOUSR_SLOTS];
+  int m_shown = -1;   // the slot whose name the edit shows
+  void ShowItemName(int index);
+  void KeepName();
+};
+
 class ACD_CSiyoTreeDlg : public ADL_CDialog {
  public:
   explicit ACD_CSiyoTreeDlg(HWND parent = nullptr);

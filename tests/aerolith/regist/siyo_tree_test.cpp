@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,18 @@ TEST_F(SiyoTree, AnItemAndItsUnitAreChosen) {
     }
     EXPECT_EQ(keyed(), c.messages) << c.item;
   }
+}
+
+// "ﾕｰｻﾞ項目(&U)" names the user items; the tree shows the new name at once and the names are kept.
+TEST_F(SiyoTree, UserItemsAreNamedAndKept) {
+  ui.actions = {act(A::Press, IDC_SIYOTREE_USER), act(A::Set, IDC_SIYOUSR_NAME, "交換部品"), act(A::Ok),
+                act(A::Set, IDC_SIYOTREE_ITEMS, "ユーザ項目/交換部品"), act(A::Ok)};
+  ACD_CSiyoTreeDlg dlg;
+  ASSERT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_STREQ(dlg.m_attr.itemName, "交換部品");
+  std::ifstream in(dir.path + "/AsAtUsr.kmt", std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "1,交換部品\r\n");
 }
 
 TEST_F(SiyoTree, WithoutAnItemMasterTheTreeIsDisabled) {
