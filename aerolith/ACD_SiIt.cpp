@@ -4,7 +4,9 @@
 #include <string>
 
 #include "ACC_SourceInfo.h"
+#include "bfiledlg.h"
 #include "framekit.h"
+#include "win32/win32.h"
 #include "zsa_mast.h"
 
 ACMD_SOURCE_INFO(".\\ACD_SiIt");
@@ -126,9 +128,6 @@ BOOL ACD_CSiyoUsrDlg::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
   LimitCtlText(IDC_SIYOUSR_NAME, 40);
   ComboReset(IDC_SIYOUSR_NO);
-  // Loading and saving user-item files are not offered.
-  EnableCtl(IDC_SIYOUSR_LOAD, false);
-  EnableCtl(IDC_SIYOUSR_SAVE, false);
   ZSA_CItemMast mast;
   ZSA_CItemUsrMast users;
   users.OpenFile(1);
@@ -162,7 +161,66 @@ void ACD_CSiyoUsrDlg::KeepName() {
   if (m_shown >= 0 && m_shown < ACD_SIYOUSR_SLOTS) m_items[m_shown].name = CtlText(IDC_SIYOUSR_NAME).c_str();
 }
 
+namespace {
+
+constexpr uint32_t kMsgLoadAsk = 0x505400BD, kMsgSaved = 0x140461;
+constexpr DWORD kFileFlags = 0x21006;
+const char kFilter[] = "ﾕｰｻﾞ項目ﾌｧｲﾙ(*.sau)|*.sau||";
+
+}  // namespace
+
+void ACD_CSiyoUsrDlg::OnLoad() {
+  const std::string work = BGB_sCSys.pathData.GetDir_Work();
+  for (;;) {
+    B_CFileDialog dlg(TRUE, "sau", (work + "*.sau").c_str(), kFileFlags, kFilter, this, 0);
+    dlg.SetInitialDir(work.c_str());
+    if (dlg.DoModal() != IDOK) return;
+    const CString path = dlg.GetPathName();
+    if (path.IsEmpty()) {
+      message(ACD_SIYOTREE_MSG_NO_MASTER);
+      continue;
+    }
+    // The file's names replace the user's names: asked first.
+    if (bmsgSet(kMsgLoadAsk, 4, nullptr, 0) && bmsgDispMsgBox(0) == IDNO) continue;
+    const std::string target = ZSA_CItemUsrMast::FilePath();
+    DeleteFileA(target.c_str());
+    if (CopyFileA(path, target.c_str(), FALSE)) {
+      EndDialog(IDOK);
+      return;
+    }
+    message(ACD_SIYOTREE_MSG_NO_MASTER);
+  }
+}
+
+void ACD_CSiyoUsrDlg::OnSave() {
+  const std::string work = BGB_sCSys.pathData.GetDir_Work();
+  for (;;) {
+    B_CFileDialog dlg(FALSE, "sau", (work + "ﾕｰｻﾞ項目" + ".sau").c_str(), kFileFlags, kFilter, this, 0);
+    dlg.SetInitialDir(work.c_str());
+    if (dlg.DoModal() != IDOK) return;
+    const CString path = dlg.GetPathName();
+    if (path.IsEmpty()) {
+      message(ACD_SIYOTREE_MSG_NO_MASTER);
+      continue;
+    }
+    DeleteFileA(path);
+    if (CopyFileA(ZSA_CItemUsrMast::FilePath().c_str(), path, FALSE)) {
+      message(kMsgSaved);
+      return;
+    }
+    message(ACD_SIYOTREE_MSG_NO_MASTER);
+  }
+}
+
 bool ACD_CSiyoUsrDlg::OnCtlNotify(int id, int code, intptr_t arg) {
+  if (id == IDC_SIYOUSR_LOAD && code == BN_CLICKED) {
+    OnLoad();
+    return true;
+  }
+  if (id == IDC_SIYOUSR_SAVE && code == BN_CLICKED) {
+    OnSave();
+    return true;
+  }
   if (id == IDC_SIYOUSR_NO && code == CBN_SELCHANGE) {
     KeepName();
     ShowItemName(ComboGetCurSel(IDC_SIYOUSR_NO));

@@ -56,6 +56,10 @@ class ACD_CSiyoUsrDlg : public ADL_CDialog {
   int m_shown = -1;   // the slot whose name the edit shows
   void ShowItemName(int index);
   void KeepName();
+  // The names read from a user-item file ("*.sau") into the working file (the dialog then
+  // closes), or the working file saved as one.
+  void OnLoad();
+  void OnSave();
 };
 
 class ACD_CSiyoTreeDlg : public ADL_CDialog {

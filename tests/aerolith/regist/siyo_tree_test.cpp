@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ACD_SiIt.h"
+#include "bfiledlg.h"
 #include "framekit.h"
 #include "host_test.h"
 #include "temp_folder.h"
@@ -113,6 +114,30 @@ TEST_F(SiyoTree, UserItemsAreNamedAndKept) {
   std::ifstream in(dir.path + "/AsAtUsr.kmt", std::ios::binary);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(text, "1,交換部品\r\n");
+}
+
+// The user's names saved as a user-item file and read back from another one.
+TEST_F(SiyoTree, UserItemFilesAreSavedAndLoaded) {
+  BGB_sCSys.pathData.SetDir_Work(dir.path);
+  const std::string saved = dir.path + "/mine.sau", other = dir.path + "/other.sau";
+  write("other.sau", "1,他社部品\r\n");
+  ui.actions = {act(A::Press, IDC_SIYOTREE_USER), act(A::Press, IDC_SIYOUSR_SAVE)};
+  hs::DialogAction name = act(A::Set, BFL_FILEDLG_NAME, saved);
+  ui.actions.push_back(name);
+  ui.actions.push_back(act(A::Ok));
+  ui.actions.push_back(act(A::Press, IDC_SIYOUSR_LOAD));
+  ui.actions.push_back(act(A::Set, BFL_FILEDLG_NAME, other));
+  ui.actions.push_back(act(A::Ok));
+  ui.actions.push_back(act(A::Set, IDC_SIYOTREE_ITEMS, "ユーザ項目/他社部品"));
+  ui.actions.push_back(act(A::Ok));
+  ACD_CSiyoTreeDlg dlg;
+  ASSERT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_STREQ(dlg.m_attr.itemName, "他社部品");
+  std::ifstream in(saved, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "1,予備品\r\n");
+  // Saved (told so), then asked before the names are replaced.
+  EXPECT_EQ(keyed(), (std::vector<int64_t>{0x140461, 0x505400BD}));
 }
 
 TEST_F(SiyoTree, WithoutAnItemMasterTheTreeIsDisabled) {
