@@ -230,6 +230,7 @@ int registView(const CString& code, ACD_CSubEntryBase& rec, const tagRPT& base, 
     const int32_t area[4] = {rec.areaRadius, rec.areaWord[0], rec.areaWord[1], rec.areaWord[2]};
     reg.SetEquipAttr(ACL_ATTR_AREA_CHECK, area);
   }
+  reg.SetEquipAttr(ACL_ATTR_RESTRAIN, &rec.restrain);
   reg.SelFigIns(1);
   if (!reg.ExecReqProc(rec.compFile, &req, base, 0, angle)) ACMD_MARK(__LINE__);
   return 1;

@@ -126,6 +126,7 @@ int BCO_CComp::CreateFile(const char* path, int32_t capacity, int) {
     for (const char* n : {"倍率大", "倍率中", "倍率小"}) part.push_back(fieldOf(n, dbDouble));
     part.push_back(fieldOf("エリア半径", dbLong));
     part.push_back(fieldOf("ストック分類", dbLong));
+    part.push_back(fieldOf("拘束", dbText));
     db.createTable("部品", part);
     std::vector<hs::dao::FieldDef> port{fieldOf("部品コード", dbText), fieldOf("番号", dbLong)};
     for (const char* n : {"X", "Y", "Z", "DX", "DY", "DZ"}) port.push_back(fieldOf(n, dbDouble));
