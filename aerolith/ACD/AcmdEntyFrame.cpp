@@ -91,7 +91,7 @@ void acmdSubEntryPrepareZum(int16_t zid) {
   if (!zum->filePath.empty() && name.rfind('.') != std::string::npos) name = name.substr(0, name.rfind('.'));
   if (name.empty()) name = zum->zumenName.empty() ? "図面" + std::to_string(zid) : zum->zumenName;
   zum->SetZumenName((name + "[部品登録]").c_str());
-  bgbLayerAdd(zum, 4, "機器簡略図形");
+  bgbLayerSetActive(zum, bgbLayerAdd(zum, 4, "機器簡略図形"));
   if (uint8_t* flag = registFlag(zid)) *flag = 1;
 }
 

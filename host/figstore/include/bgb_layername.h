@@ -15,3 +15,9 @@ int32_t bgbLayerFind(BGB_CZum* zum, int32_t appNo, const char* name);
 int32_t bgbLayerAdd(BGB_CZum* zum, int32_t appNo, const char* name);
 // Sets the state byte of the drawing's layer of that number: 1 done, 0 when there is no such layer.
 int bgbLayerSetState(BGB_CZum* zum, int32_t number, uint8_t state);
+
+// Makes the drawing's layer of that number its current layer (the layer new figures go to):
+// 1 done, 0 when the drawing has no such layer (or for a null drawing).
+int bgbLayerSetActive(BGB_CZum* zum, int32_t number);
+// The number of the drawing's current layer; -1 for a null drawing.
+int32_t bgbLayerGetActive(BGB_CZum* zum);

@@ -26,3 +26,11 @@ int32_t bgbLayerAdd(BGB_CZum* zum, int32_t appNo, const char* name) {
 }
 
 int bgbLayerSetState(BGB_CZum* zum, int32_t number, uint8_t state) { return BGB_CIfLayer(zum, number).SetState(state); }
+
+int bgbLayerSetActive(BGB_CZum* zum, int32_t number) {
+  if (!zum || !hs::fig::findLayer(zum, number)) return 0;
+  hs::fig::setCurrentLayer(zum, number);
+  return 1;
+}
+
+int32_t bgbLayerGetActive(BGB_CZum* zum) { return zum ? hs::fig::currentLayer(zum) : -1; }

@@ -22,6 +22,7 @@
 #include "session.h"
 #include "temp_folder.h"
 #include "figstore_internal.h"
+#include "bgb_layername.h"
 #include "bsel.h"
 #include "propkit.h"
 #include "forms.h"
@@ -113,6 +114,7 @@ TEST_F(SubEntryCommand, TheWorkingDrawingHoldsTheRegisterBoxWithTheRecord) {
   ASSERT_NE(hs::fig::currentDrawing()->zid, 1);
   EXPECT_EQ(hs::fig::currentDrawing()->zumenName, std::string("図面") + std::to_string(hs::fig::currentDrawing()->zid) + "[部品登録]");
   EXPECT_EQ(hs::fig::currentDrawing()->scaleDen, 100);
+  EXPECT_EQ(bgbLayerGetActive(hs::fig::currentDrawing()), bgbLayerFind(hs::fig::currentDrawing(), 4, "機器簡略図形"));
   ASSERT_EQ(d["figures"].size(), 1u);
   const json& frame = d["figures"][0];
   EXPECT_EQ(frame["code"], "A0100%REGBOX");
