@@ -1,5 +1,7 @@
 // The component attribute sheet and its three pages.
 #include "ACD_CompAttr.h"
+#include "ACD_SiIt.h"
+#include "ACD_Siyo.h"
 
 #include <cmath>
 #include <cstdio>
@@ -195,11 +197,10 @@ void ACD_CCompAttrSiyoPage::Fill() {
 }
 
 void ACD_CCompAttrSiyoPage::UpdateButtons() {
-  // One row is selected at a time: edit and delete follow the selection. Adding and editing an
-  // item need the item dialogs of the part registration, which are not offered here.
-  EnableCtl(IDC_CA_EDIT, false);
+  // One row is selected at a time: edit and delete follow the selection.
+  EnableCtl(IDC_CA_EDIT, m_list.GetSelectedRow() >= 0);
   EnableCtl(IDC_CA_DELETE, m_list.GetSelectedRow() >= 0);
-  EnableCtl(IDC_CA_ADD, false);
+  EnableCtl(IDC_CA_ADD, true);
 }
 
 bool ACD_CCompAttrSiyoPage::OnCtlNotify(int id, int code, intptr_t arg) {
@@ -210,6 +211,8 @@ bool ACD_CCompAttrSiyoPage::OnCtlNotify(int id, int code, intptr_t arg) {
   if (code == BN_CLICKED) {
     switch (id) {
       case IDC_CA_DELETE: Delete(); return true;
+      case IDC_CA_EDIT: Edit(); return true;
+      case IDC_CA_ADD: AddItem(); return true;
       case IDC_CA_CATALOGUE: Catalogue(); return true;
       default: break;
     }
@@ -223,6 +226,44 @@ LRESULT ACD_CCompAttrSiyoPage::WindowProc(UINT message, WPARAM wParam, LPARAM lP
     return 0;
   }
   return ADL_CPropertyPage::WindowProc(message, wParam, lParam);
+}
+
+void ACD_CCompAttrSiyoPage::AddItem() {
+  m_list.EndEdit(true);
+  // The item and then its value; a cancelled value or a refused overwrite chooses again, until
+  // the item choice itself is cancelled.
+  for (;;) {
+    ACD_CSiyoTreeDlg tree(GetSafeHwnd());
+    if (tree.DoModal() != IDOK) break;
+    ACD_CSiyoEditDlg edit(GetSafeHwnd());
+    edit.m_attr = tree.m_attr;
+    if (edit.DoModal() != IDOK) continue;
+    if (m_items.ExistCheck(edit.m_attr) >= 0 &&
+        ::MessageBoxA(m_hWnd, "この項目は既に存在します。上書きしますか？", "", MB_YESNO | MB_ICONQUESTION) == IDNO)
+      continue;
+    edit.m_attr.MakeText();
+    m_items.Add(edit.m_attr);
+    Fill();
+    CheckCtl(IDC_CA_CHANGE, 1);
+    break;
+  }
+  UpdateButtons();
+}
+
+void ACD_CCompAttrSiyoPage::Edit() {
+  const int row = m_list.GetSelectedRow();
+  const ZSA_CAttrRec* rec = m_items.GetRec(row);
+  if (!rec) return;
+  m_list.EndEdit(true);
+  ACD_CSiyoEditDlg dlg(GetSafeHwnd());
+  dlg.m_attr = *rec;
+  // The value as the list shows it (an edit in place may have changed it).
+  dlg.m_attr.value = m_list.GetItemText(row, 1);
+  if (dlg.DoModal() != IDOK) return;
+  dlg.m_attr.MakeText();
+  m_items.SetAt(row, dlg.m_attr);
+  m_list.SetItemText(row, 1, dlg.m_attr.valueText);
+  CheckCtl(IDC_CA_CHANGE, 1);
 }
 
 void ACD_CCompAttrSiyoPage::Delete() {

@@ -90,6 +90,10 @@ class ACD_CCompAttrSiyoPage : public ADL_CPropertyPage {
  private:
   void Fill();
   void UpdateButtons();
+  // The value of the selected item in the value dialog "仕様属性 項目編集".
+  void Edit();
+  // A new item chosen in "仕様属性 項目追加" and given its value.
+  void AddItem();
   void Delete();
   void Catalogue();
   ACD_CSiyoListCtrl m_list{IDC_CA_SIYO_EDITOR, 1, 1};

@@ -4,6 +4,7 @@
 // data and registers every view that holds figures into the library's part file, with the
 // part's rows in the library database. Steps 503 and 506 mark figures as outline figures and take
 // the mark off, 509 draws centre lines through a picked point, 510 shows the part-library tools.
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -12,14 +13,18 @@
 #include "ACC_MainDataGuard.h"
 #include "ACD/ACMDSBST.h"
 #include "ACD/Acmdsbs1.h"
+#include "ACD_CRoundDlg.h"
+#include "ACD_CompDraw.h"
 #include "ACD_VcDb.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdEntyFrame.h"
+#include "AcmdEntyOutline.h"
 #include "AcmdRouteShared.h"
 #include "acd_enty.h"
 #include "acl_compregist.h"
 #include "acl_regbox.h"
+#include "acl_roundcheck.h"
 #include "bco_compbase.h"
 #include "bsel.h"
 #include "propkit.h"
@@ -29,6 +34,8 @@
 #include "mfc/afxfile.h"
 #include "win32/win32.h"
 #include "zco_comp.h"
+#include "zco_compattr.h"
+#include "zco_compdisp.h"
 #include "zco_figoutline.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdEnty");
@@ -82,12 +89,15 @@ EntyStep<1> s_tools({66});
 EntyStep<1> s_outSel({0});
 EntyStep<3> s_scale({0x422E, 33, 34});
 EntyStep<3> s_place({0x4421, 45, 0x422F});
+EntyStep<5> s_outMake({16943, 17506, 17515, 17516, 17517});
 
 int scalePick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
 int scaleSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 int placeSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 int scaleRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
 int placeDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
+int acmdSubEntrySegRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
+int acmdOutlineCutPreview(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 
 const bool s_inputs = [] {
   s_start.sel[2] = {1, acmdSelCondComp, pickAlive, nullptr, nullptr, 0};
@@ -96,6 +106,8 @@ const bool s_inputs = [] {
   s_place.sel[0] = {0x300, placeSelCond, nullptr, nullptr, nullptr, 0};
   for (int i : {1, 2}) s_scale.inputs[i] = {{0, 1, 0, 0}, 0x101, scaleRubber, nullptr, 0, 0};
   s_place.inputs[2] = {{0, 1, 0, 0}, 0x100, placeDrag, nullptr, 0, 0};
+  s_outMake.inputs[3] = {{0, 1, 0, 0}, 0x101, acmdOutlineCutPreview, nullptr, 0, 0};
+  s_outMake.inputs[4] = {{0, 1, 0, 0}, 0x101, acmdSubEntrySegRubber, nullptr, 0, 0};
   for (auto* st : {&s_outSet, &s_outReset})
     for (int i = 0; i < 2; ++i)
       st->sel[i] = {1, selCondOutline, st == &s_outSet ? pickCanOutline : pickIsOutline, nullptr, nullptr, 0};
@@ -141,7 +153,7 @@ int16_t inputZid(const tagBCD_WIZD_Save* rec, int input) {
 // The design-data sheet on the record's attributes (a picked figure's attributes first): OK or
 // cancel go back to the dialog input, "属性取得" on to the pick input, anything else ends.
 int32_t siyoInput(ACD_CSubEntryBase& rec) {
-  if (s_siyoFigure && bfigIsAlive(s_siyoFigure) == 1) bobjSend(s_siyoFigure, 0xC0054E4Cu, &rec.siyo);
+  if (s_siyoFigure && bfigIsAlive(s_siyoFigure) == 1) bobjSend(s_siyoFigure, ZCO_MSG_SIYO_GET, &rec.siyo);
   int acquire = 0;
   const int r = acmdSubsetSpecAttrSheet(&rec.siyo, &acquire, false);
   if (s_siyoFigure && bfigIsAlive(s_siyoFigure) == 1) bdspVivid(s_siyoFigure, 0x10000, 0);
@@ -218,6 +230,7 @@ int registView(const CString& code, ACD_CSubEntryBase& rec, const tagRPT& base, 
     const int32_t area[4] = {rec.areaRadius, rec.areaWord[0], rec.areaWord[1], rec.areaWord[2]};
     reg.SetEquipAttr(ACL_ATTR_AREA_CHECK, area);
   }
+  reg.SetEquipAttr(ACL_ATTR_RESTRAIN, &rec.restrain);
   reg.SelFigIns(1);
   if (!reg.ExecReqProc(rec.compFile, &req, base, 0, angle)) ACMD_MARK(__LINE__);
   return 1;
@@ -252,7 +265,9 @@ void registAll(int16_t zid) {
     notifyEnd();
     return;
   }
-  if (!opensForWriting(rec.stockDb)) {
+  // The library's files are written only below the common-data folder.
+  if (!acmdSubsetUnderCommonData(rec.stockDb.str()) || !acmdSubsetUnderCommonData(rec.compFile.str()) ||
+      !opensForWriting(rec.stockDb)) {
     message(ACD_SUBENTRY_MSG_FILE_OPEN);
     return;
   }
@@ -536,6 +551,21 @@ int32_t scalePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
 struct PlaceRun {
   int16_t src = 0;
   tagRPT base{0, 0};
+  bool part = false;            // a library part is placed (nothing was selected)
+  CString code, partFile;       // the library part chosen
+  std::unique_ptr<ACD_CSubEntryBase> rec;   // the record the part is placed with
+  std::unique_ptr<ZCO_CCompDisp> disp;      // the part loaded for display
+  std::unique_ptr<ACD_CCompDraw> bar;       // its size/FL bar in the command bar
+  ~PlaceRun() {
+    if (bar && bar->HasWindow()) bar->DestroyWindow();
+  }
+  PlaceRun() = default;
+  PlaceRun& operator=(PlaceRun&& o) noexcept {
+    if (bar && bar->HasWindow() && bar != o.bar) bar->DestroyWindow();
+    src = o.src, base = o.base, part = o.part, code = o.code, partFile = o.partFile;
+    rec = std::move(o.rec), disp = std::move(o.disp), bar = std::move(o.bar);
+    return *this;
+  }
 };
 PlaceRun s_placeRun;
 
@@ -547,6 +577,15 @@ int placeSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
 // While the placement point is asked for, the selected figures follow the cursor from their
 // base point.
 int placeDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  if (s_placeRun.part) {
+    // The library part follows the cursor by its base point.
+    BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
+    tagRPT at;
+    if (!s_placeRun.disp || !zum || !bclbGetMousePos(&at, zum->zid)) return 0;
+    ACC_CMainDataGuard guard(1, 1);
+    if (!s_placeRun.disp->DragSetUp(zum->firstSheet, at, 0)) bgbMsgNotify(63, 0, 0);
+    return 0;
+  }
   std::vector<B_FigNode*> figs;
   if (!acmdSubEntryCollectSel(s_placeRun.src, &figs)) return 0;
   B_CListForm list;
@@ -566,9 +605,32 @@ int32_t placePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
     return ACMD_ANS_START;
   }
   if (phase == BCD_PHASE_INPUT && in == 0) {
-    // The figures selected go into the frame; without a selection the input waits.
+    // The figures selected go into the frame; without a selection a library part does.
     s_placeRun.src = BGB_sCSys.curZid;
-    return bselGetSelCount(s_placeRun.src) > 0 ? 0xC300001 : 0x8300000;
+    s_placeRun.part = bselGetSelCount(s_placeRun.src) == 0;
+    return s_placeRun.part ? 0x4C300001 : 0xC300001;
+  }
+  if (phase == BCD_PHASE_INPUT && in == 1 && s_placeRun.part) {
+    // The part is chosen from its library, with the record of the registration so far.
+    s_placeRun.rec = std::make_unique<ACD_CSubEntryBase>(standing());
+    if (!acmdSubEntryLoadLibPart(&s_placeRun.code, &s_placeRun.partFile, s_placeRun.rec.get()))
+      return ACMD_ANS_CANCELLED;
+    s_placeRun.disp = std::make_unique<ZCO_CCompDisp>();
+    if (!s_placeRun.disp->SeqFileToNodeLink(s_placeRun.code, s_placeRun.partFile)) {
+      message(ACD_SUBENTRY_MSG_NOT_LOADED);
+      return 0x8300000;
+    }
+    // Its sizes and level on the bar, which the user may change before placing it.
+    B_FigNode* part = s_placeRun.disp->GetPartNode();
+    s_placeRun.bar = std::make_unique<ACD_CCompDraw>();
+    if (s_placeRun.bar->Create(ACD_COMPDRAW_TEMPLATE, bwndGetMainFrame())) {
+      s_placeRun.bar->m_part = part;
+      s_placeRun.bar->ReadPartSize(part, s_placeRun.disp.get());
+      s_placeRun.bar->EnableSizeEdits(part);
+      s_placeRun.bar->ShowWindow(SW_SHOWNOACTIVATE);
+      BGB_sCSys.cmdBarWord = 1;
+    }
+    return 0xC300001;
   }
   if (phase == BCD_PHASE_INPUT && in == 1) {
     if (!(BGB_sParmData.eventWord & 1)) return 0x8300000;
@@ -577,6 +639,12 @@ int32_t placePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
   }
   if (phase == BCD_PHASE_INPUT && in == 2) {
     if (!(BGB_sParmData.eventWord & 1)) return 0x8300000;
+    // The bar's values go to the part before it is placed.
+    if (s_placeRun.part && s_placeRun.bar && s_placeRun.bar->HasWindow() && s_placeRun.disp) {
+      ACC_CMainDataGuard guard(1, 1);
+      s_placeRun.bar->ReadSizeEdits();
+      if (B_FigNode* shown = s_placeRun.disp->GetPartNode()) s_placeRun.bar->ApplyToComponent(shown, s_placeRun.disp.get());
+    }
     if (!acmdSubEntryIsRegZum(inputZid(rec, 2))) {
       message(ACD_SUBENTRY_MSG_NOT_PLACE_ZUM);
       return 0x8300000;
@@ -590,11 +658,16 @@ int32_t placePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
       message(ACD_SUBENTRY_MSG_NOT_PLACE_ZUM);
     } else {
       ACC_CMainDataGuard guard(1, 1);
-      if (!acmdSubEntryPlaceFigs(s_placeRun.src, frame, s_placeRun.base.x, s_placeRun.base.y)) ACMD_MARK(__LINE__);
+      const bool done = s_placeRun.part && s_placeRun.rec
+                            ? acmdSubEntryPlacePart(frame, s_placeRun.rec.get(), s_placeRun.code, s_placeRun.partFile,
+                                                    s_placeRun.disp.get()) != 0
+                            : acmdSubEntryPlaceFigs(s_placeRun.src, frame, s_placeRun.base.x, s_placeRun.base.y) != 0;
+      if (!done) ACMD_MARK(__LINE__);
     }
     s_placeRun = PlaceRun{};
     return ACMD_ANS_EXEC;
   }
+  if (phase == BCD_PHASE_END) s_placeRun = PlaceRun{};
   return acmdPhaseAnswer(phase);
 }
 
@@ -636,6 +709,502 @@ int32_t toolsPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
   return acmdPhaseAnswer(phase);
 }
 
+// ---- step 508 ------------------------------------------------------------------------------
+// The outline figures of the six views: each view's candidate regions and the outlines chosen
+// by clicks inside them (and drawn or cut by hand on the panel), made as outline figures when
+// every view has been through.
+struct OutlineEdit {
+  ACD_OutlineList items;
+  int kind = 0;    // 0 append, 1 section delete
+  int index = 0;   // the polyline cut
+};
+struct OutlineRun {
+  std::unique_ptr<ACD_CRoundDlg> panel;
+  ACL_CRoundCandidates candidates[ACL_REGBOX_VIEWS];
+  ACD_OutlineList outlines[ACL_REGBOX_VIEWS];
+  int view = 0;
+  int16_t zid = 0;
+  // The editing sequence: the view's outline being changed, the append chain being drawn, the
+  // polyline end it started from, the first point given and the operations for undo.
+  ACD_OutlineList working, segments;
+  int cursor = -1;
+  bool atStart = true;
+  tagRPT last{0, 0};
+  std::vector<OutlineEdit> history;
+  std::vector<B_FigNode*> lit;   // outline figures shown highlighted
+  BDP_HTEMP shown = 0;           // the outlines shown as a temporary display
+};
+OutlineRun s_outRun;
+// The panel's settings, kept for the next run: overwrite confirmation, mode, closed figure.
+int s_outOverwrite = 0, s_outMode = 0, s_outClosed = 1;
+const bool s_outRunReset = [] {
+  lsysRegisterExitProc([] {
+    s_outRun = OutlineRun{};
+    s_outOverwrite = 0, s_outMode = 0, s_outClosed = 1;
+    s_scaleRun = ScaleRun{};
+    s_placeRun = PlaceRun{};
+  });
+  return true;
+}();
+
+void outlineReset() {
+  for (int v = 0; v < ACL_REGBOX_VIEWS; ++v) {
+    s_outRun.candidates[v].RemoveAll();
+    s_outRun.outlines[v].clear();
+  }
+  s_outRun.working.clear();
+  s_outRun.segments.clear();
+  s_outRun.history.clear();
+  s_outRun.cursor = -1;
+}
+
+void outlineErase() {
+  if (s_outRun.shown != 0 && s_outRun.shown != 1) bdspTempDel(&s_outRun.shown);
+  s_outRun.shown = 0;
+}
+
+void outlineTeardown() {
+  outlineErase();
+  for (B_FigNode* f : s_outRun.lit)
+    if (bfigIsAlive(f) == 1) bdspVivid(f, 0x40000, 0);
+  if (s_outRun.panel) {
+    s_outOverwrite = s_outRun.panel->IsOverwriteConfirm();
+    s_outMode = s_outRun.panel->Mode();
+    s_outClosed = s_outRun.panel->IsClosedFigure();
+    s_outRun.panel->DestroyWindow();
+  }
+  s_outRun = OutlineRun{};
+}
+
+B_FigNode* outlineFrame(int16_t zid) { return aclThisZmnRegOK(zid) ? aclGetRegBox(zid) : nullptr; }
+
+double outlineAperture() {
+  BGB_CZum* zum = bgbZidToPtr(s_outRun.zid);
+  return zum ? zum->pickAperture : 10;
+}
+
+bool near(const tagRPT& a, const tagRPT& b, double r) { return std::hypot(a.x - b.x, a.y - b.y) <= r; }
+
+// The nearest point of a polyline to a point, and its distance.
+double nearestOn(const tagACD_OutlinePoly& p, const tagRPT& at, tagRPT* out) {
+  double best = 1e300;
+  const size_t n = p.pts.size(), segs = p.closed ? n : (n ? n - 1 : 0);
+  for (size_t i = 0; i < segs; ++i) {
+    const tagRPT a = p.pts[i], b = p.pts[(i + 1) % n];
+    const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+    double t = l2 > 0 ? ((at.x - a.x) * dx + (at.y - a.y) * dy) / l2 : 0;
+    t = t < 0 ? 0 : t > 1 ? 1 : t;
+    const tagRPT f{a.x + t * dx, a.y + t * dy};
+    const double d = std::hypot(at.x - f.x, at.y - f.y);
+    if (d < best) best = d, *out = f;
+  }
+  return best;
+}
+
+// The segments of the chain go into the working list.
+void moveSegments() {
+  for (tagACD_OutlinePoly& p : s_outRun.segments) s_outRun.working.push_back(p);
+  s_outRun.segments.clear();
+}
+
+// The end of an editing sequence: the working list chained into the view's outline; when it does
+// not close, the user chooses to go on editing (the answer `goOn`) or to drop the sequence's
+// edits (`done` after them).
+int32_t outlineEndSequence(int32_t done, int32_t goOn) {
+  ACD_OutlineList& outline = s_outRun.outlines[s_outRun.view];
+  if (acmdOutlineChain(&s_outRun.working, &outline)) {
+    s_outRun.panel->ResetEditing(true);
+    s_outRun.history.clear();
+    BGB_sCSys.cmdBarWord = 1;
+    return done;
+  }
+  const char* inserts[] = {"\n", "\n\n", "\n\n", "\n", nullptr};
+  if (!bmsgSet(ACD_SUBENTRY_MSG_OUTLINE_OPEN, 4, inserts, 0) || bmsgDispMsgBox(0) == IDYES) {
+    s_outRun.panel->ResetEditing(false);
+    return goOn;
+  }
+  s_outRun.working = outline;
+  s_outRun.history.clear();
+  s_outRun.panel->ResetEditing(true);
+  return done;
+}
+
+// Undo of the last operation of the sequence: the working list made again from the view's
+// outline and the operations before it.
+int32_t outlineUndo() {
+  if (s_outRun.history.empty()) {
+    s_outRun.cursor = -1;
+    s_outRun.panel->ResetEditing(true);
+    return ACMD_ANS_CANCELLED;
+  }
+  s_outRun.history.pop_back();
+  s_outRun.working = s_outRun.outlines[s_outRun.view];
+  for (const OutlineEdit& e : s_outRun.history) {
+    if (e.kind == 0) {
+      for (const tagACD_OutlinePoly& p : e.items) s_outRun.working.push_back(p);
+    } else if (!e.items.empty() && e.items[0].pts.size() >= 2) {
+      acmdOutlineCut(&s_outRun.working, e.items[0].pts[0], e.items[0].pts[1], e.index, nullptr);
+    }
+    acmdOutlineChain(&s_outRun.working, nullptr);
+  }
+  return 0x8300000;
+}
+
+// A point snapped to an end vertex of the working polylines, then of the chain, within the
+// pick aperture; the polyline whose end it is becomes the chain's cursor (`setCursor`).
+tagRPT outlineSnap(const tagRPT& p, bool setCursor) {
+  const double r = outlineAperture();
+  for (size_t i = 0; i < s_outRun.working.size(); ++i) {
+    const tagACD_OutlinePoly& w = s_outRun.working[i];
+    if (w.pts.empty()) continue;
+    if (near(w.pts.front(), p, r)) {
+      if (setCursor && !w.closed) s_outRun.cursor = int(i), s_outRun.atStart = true;
+      return w.pts.front();
+    }
+    if (near(w.pts.back(), p, r)) {
+      if (setCursor && !w.closed) s_outRun.cursor = int(i), s_outRun.atStart = false;
+      return w.pts.back();
+    }
+  }
+  for (const tagACD_OutlinePoly& sgm : s_outRun.segments)
+    for (const tagRPT& q : {sgm.pts.front(), sgm.pts.back()})
+      if (near(q, p, r)) return q;
+  return p;
+}
+
+void addPoly(B_CListForm* list, const tagACD_OutlinePoly& p) {
+  B_CFormVctPt f;
+  f.SetDefault(56);
+  for (const tagRPT& q : p.pts) f.Add({q.x, q.y, 0});
+  if (p.closed && !p.pts.empty()) f.Add({p.pts.front().x, p.pts.front().y, 0});
+  list->Entry(f);
+}
+
+// The outlines as a temporary display in the current item's colour: the views before the current
+// one with their outlines, the current one with the outline being worked on (while editing,
+// every view) and the chain being drawn.
+void outlineShow(bool editing) {
+  outlineErase();
+  B_CListForm list;
+  const int last = editing ? ACL_REGBOX_VIEWS - 1 : s_outRun.view;
+  for (int v = 0; v <= last && v < ACL_REGBOX_VIEWS; ++v)
+    for (const tagACD_OutlinePoly& p : v == s_outRun.view ? s_outRun.working : s_outRun.outlines[v]) addPoly(&list, p);
+  for (const tagACD_OutlinePoly& p : s_outRun.segments) addPoly(&list, p);
+  if (list.GetEntryNum() == 0) return;
+  BDP_CTempInf info;
+  info.SetLockColor(0x7F100011);
+  s_outRun.shown = bdspTempFig(s_outRun.zid, &info, &list, 0);
+}
+
+// The rubber band at the chain's points: from the last point to the cursor and, closing the
+// figure, on from the cursor to where the chain will close.
+int acmdSubEntrySegRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  tagRPT mouse;
+  if (!s_outRun.panel || !bclbGetMousePos(&mouse, s_outRun.zid)) return 0;
+  B_CListForm list;
+  addPoly(&list, {{s_outRun.last, mouse}, false});
+  if (s_outRun.panel->IsClosedFigure()) {
+    tagRPT target = s_outRun.segments.empty() ? s_outRun.last : s_outRun.segments.front().pts.front();
+    if (s_outRun.cursor >= 0 && size_t(s_outRun.cursor) < s_outRun.working.size()) {
+      const tagACD_OutlinePoly& c = s_outRun.working[size_t(s_outRun.cursor)];
+      target = s_outRun.atStart ? c.pts.back() : c.pts.front();
+    }
+    addPoly(&list, {{mouse, target}, false});
+  }
+  brubberDraw(s_outRun.zid, &list, 0, 0);
+  return 0;
+}
+
+// The preview of a cut at the second cut point: the pieces that the cut would take out.
+int acmdOutlineCutPreview(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  tagRPT mouse;
+  if (!bclbGetMousePos(&mouse, s_outRun.zid)) return 0;
+  for (size_t i = 0; i < s_outRun.working.size(); ++i) {
+    tagRPT first, second;
+    if (nearestOn(s_outRun.working[i], s_outRun.last, &first) > 1e-6) continue;
+    nearestOn(s_outRun.working[i], mouse, &second);
+    ACD_OutlineList copy = s_outRun.working, removed;
+    if (near(first, second, 1e-6) || !acmdOutlineCut(&copy, first, second, int(i), &removed)) return 0;
+    B_CListForm list;
+    for (const tagACD_OutlinePoly& p : removed) addPoly(&list, p);
+    brubberDraw(s_outRun.zid, &list, 0, 0);
+    return 0;
+  }
+  return 0;
+}
+
+int32_t outlineEditInput(tagBCD_WIZD_Save* rec, int in) {
+  ACD_CRoundDlg& panel = *s_outRun.panel;
+  const bool enter = BGB_sParmData.eventWord & kConfirm;
+  const tagRPT p{rec->inputItems[in].point.x, rec->inputItems[in].point.y};
+  if (in == 2) {
+    if (enter) {
+      if (panel.m_touched && !panel.m_endRequested) {
+        panel.m_touched = 0;
+        return 0x8300000;
+      }
+      s_outRun.cursor = -1;
+      return outlineEndSequence(ACMD_ANS_CANCELLED, 0x8300000);
+    }
+    if (panel.Mode() == 1) {
+      // The first cut point: on a working polyline within the aperture.
+      for (const tagACD_OutlinePoly& w : s_outRun.working) {
+        tagRPT f;
+        if (nearestOn(w, p, &f) <= outlineAperture()) {
+          s_outRun.last = f;
+          return 0xC300001;
+        }
+      }
+      return 0x8300000;
+    }
+    s_outRun.cursor = -1;
+    s_outRun.last = outlineSnap(p, true);
+    return 0xC300002;
+  }
+  if (in == 3) {
+    if (enter) {
+      BGB_sCSys.cmdBarWord = 1;
+      if (panel.m_endRequested) return outlineEndSequence(0xC2FFFFE, 0x8300000);
+      return panel.Mode() == 1 ? 0x8300000 : 0x8300001;
+    }
+    // The second cut point: on the polyline the first one lies on.
+    for (size_t i = 0; i < s_outRun.working.size(); ++i) {
+      tagRPT first, second;
+      if (nearestOn(s_outRun.working[i], s_outRun.last, &first) > 1e-6) continue;
+      nearestOn(s_outRun.working[i], p, &second);
+      if (near(first, second, 1e-6) || !acmdOutlineCut(&s_outRun.working, first, second, int(i), nullptr)) break;
+      s_outRun.history.push_back({{{{first, second}, false}}, 1, int(i)});
+      acmdOutlineChain(&s_outRun.working, nullptr);
+      return 0x82FFFFF;
+    }
+    return 0x8300000;
+  }
+  // Input 4: the points of the append chain.
+  if (!enter) {
+    const tagRPT q = outlineSnap(p, false);
+    if (near(q, s_outRun.last, 1e-6)) return 0x8300000;
+    s_outRun.segments.push_back({{s_outRun.last, q}, false});
+    s_outRun.last = q;
+    return 0xC300000;
+  }
+  // Closed as the option says: back to the far end of the polyline the chain started from, or
+  // to the chain's first point.
+  if (panel.IsClosedFigure() && (!s_outRun.segments.empty() || s_outRun.cursor >= 0)) {
+    tagRPT target = s_outRun.segments.empty() ? s_outRun.last : s_outRun.segments.front().pts.front();
+    if (s_outRun.cursor >= 0 && size_t(s_outRun.cursor) < s_outRun.working.size()) {
+      const tagACD_OutlinePoly& c = s_outRun.working[size_t(s_outRun.cursor)];
+      target = s_outRun.atStart ? c.pts.back() : c.pts.front();
+    }
+    if (!near(target, s_outRun.last, 1e-6)) s_outRun.segments.push_back({{s_outRun.last, target}, false});
+  }
+  s_outRun.cursor = -1;
+  if (panel.Mode() != 0) {
+    moveSegments();
+    BGB_sCSys.cmdBarWord = 1;
+    return 0xC2FFFFE;
+  }
+  if (panel.m_endRequested) {
+    moveSegments();
+    return outlineEndSequence(0x82FFFFD, 0x82FFFFE);
+  }
+  s_outRun.history.push_back({s_outRun.segments, 0, 0});
+  moveSegments();
+  acmdOutlineChain(&s_outRun.working, nullptr);
+  return 0x82FFFFE;
+}
+
+// The outline figures already in the view's area become the view's outline, shown highlighted
+// while the view is worked on.
+void outlineLoadExisting(int16_t zid, const B_CEntRegion& area) {
+  BGB_CZum* zum = bgbZidToPtr(zid);
+  tagRAREA box;
+  if (!zum || !area.GetArea(&box)) return;
+  BFG_CWalkTop walk(zum);
+  for (B_FigNode* f = walk.Current(); f; f = walk.Next()) {
+    tagRAREA a;
+    B_CFormVctPt form;
+    if (!isOutline(f) || !bfigGetNodeArea(f, &a) || a.x1 < box.x1 || a.y1 < box.y1 || a.x2 > box.x2 || a.y2 > box.y2 ||
+        !bobjGetForm(f, &form) || form.GetNum() < 4)
+      continue;
+    tagACD_OutlinePoly p{{}, true};
+    for (uint32_t i = 0; i + 1 < form.GetNum(); ++i) p.pts.push_back({form.GetPt(i).x, form.GetPt(i).y});
+    s_outRun.outlines[s_outRun.view].push_back(p);
+    bdspVivid(f, 0x40004, 0);
+    s_outRun.lit.push_back(f);
+  }
+}
+
+// The highlight of the outline figures taken off.
+void outlineUnlight() {
+  for (B_FigNode* f : s_outRun.lit)
+    if (bfigIsAlive(f) == 1) bdspVivid(f, 0x40000, 0);
+  s_outRun.lit.clear();
+}
+
+// The panel in the command bar, made when the step starts and again when the step goes on after
+// making the outlines.
+ACD_CRoundDlg& outlinePanel() {
+  // A panel whose window the host has closed meanwhile is made again.
+  if (s_outRun.panel && !::IsWindow(s_outRun.panel->GetSafeHwnd())) s_outRun.panel.reset();
+  if (!s_outRun.panel) {
+    s_outRun.panel = std::make_unique<ACD_CRoundDlg>(nullptr);
+    s_outRun.panel->Create(ACD_CROUNDDLG_TEMPLATE, bwndGetMainFrame());
+    s_outRun.panel->SetStates(s_outOverwrite, s_outMode, s_outClosed);
+    s_outRun.panel->ShowWindow(SW_SHOWNOACTIVATE);
+    BGB_sCSys.cmdBarWord = 1;
+  }
+  return *s_outRun.panel;
+}
+
+int32_t outlineMakePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
+  tagACD_SubEntryStatus& st = acmdSubEntryStatus();
+  const int in = rec->curInput;
+  if (phase == BCD_PHASE_INPUT) outlinePanel();
+  switch (phase) {
+    case BCD_PHASE_START:
+      outlinePanel();
+      s_outRun.panel->EnableOverwriteCheck(true);
+      s_outRun.panel->EnableStartButton(false);
+      s_outRun.panel->ResetEditing(true);
+      outlineReset();
+      s_outRun.view = 0;
+      st.state = ACD_SUBENTRY_RUNNING;
+      return ACMD_ANS_START;
+    case BCD_PHASE_INPUT:
+      if (BGB_sParmData.eventWord & kBack) {
+        if (in == 0) {
+          st.state = ACD_SUBENTRY_BACK;
+          return ACMD_ANS_CANCELLED;
+        }
+        if (in == 1 && !s_outRun.outlines[s_outRun.view].empty()) {
+          s_outRun.outlines[s_outRun.view].pop_back();
+          s_outRun.working = s_outRun.outlines[s_outRun.view];
+          return 0x8300000;
+        }
+        if (in == 2) return outlineUndo();
+        if (in == 4 && !s_outRun.segments.empty()) {
+          s_outRun.segments.pop_back();
+          if (!s_outRun.segments.empty()) s_outRun.last = s_outRun.segments.back().pts.back();
+          return 0x8300000;
+        }
+        if (in == 4) {
+          s_outRun.cursor = -1;
+          return 0xC2FFFFE;
+        }
+        return ACMD_ANS_CANCELLED;
+      }
+      if (in == 0) {
+        // The drawing: the working drawing step 501 made, else the one the value names, else the
+        // one of the input, else the current one.
+        int16_t zid = rec->inputItems[0].zid ? rec->inputItems[0].zid : BGB_sCSys.curZid;
+        if ((BGB_sParmData.eventWord & 4) && bgbZidToPtr(int16_t(BGB_sParmData.value))) zid = int16_t(BGB_sParmData.value);
+        if (st.workZumId != 0 && bgbZidToPtr(int16_t(st.workZumId))) zid = int16_t(st.workZumId);
+        if (!bgbZidToPtr(zid) || !aclThisZmnRegOK(zid)) {
+          outlineReset();
+          s_outRun.view = 0;
+          return 0x8300000;
+        }
+        B_FigNode* frame = aclGetRegBox(zid);
+        if (!frame) {
+          message(ACD_SUBENTRY_MSG_NOT_REG_ZUM);
+          outlineReset();
+          s_outRun.view = 0;
+          s_outRun.panel->EnableStartButton(false);
+          return 0x8300000;
+        }
+        s_outRun.zid = zid;
+        s_outRun.panel->EnableOverwriteCheck(false);
+        for (; s_outRun.view < ACL_REGBOX_VIEWS; ++s_outRun.view) {
+          B_CEntRegion area;
+          if (!aclGetSelArea(frame, s_outRun.view, &area)) continue;
+          if (s_outRun.outlines[s_outRun.view].empty()) outlineLoadExisting(zid, area);
+          const int found = aclCreateRoundCheck(zid, s_outRun.view, &s_outRun.candidates[s_outRun.view], area, 1, 0);
+          if (found == 0) {
+            s_outMake.prompts[1].guidance = int16_t(17506 + s_outRun.view);
+            s_outRun.working = s_outRun.outlines[s_outRun.view];
+            s_outRun.panel->EnableStartButton(true);
+            outlineShow(false);
+            return 0xC300001;
+          }
+          if (found != 1) return 0x4C300005;
+        }
+        return 0x4C300005;
+      }
+      if (in == 1) {
+        if (BGB_sParmData.eventWord & kConfirm) {
+          if (s_outRun.panel->m_editing) {
+            BGB_sCSys.cmdBarWord = 1;
+            s_outRun.panel->m_touched = 0;
+            s_outRun.working = s_outRun.outlines[s_outRun.view];
+            return 0x8300001;
+          }
+          outlineUnlight();
+          ++s_outRun.view;
+          s_outRun.working.clear();
+          return 0x42000001;
+        }
+        const tagBCD_InputItem& it = rec->inputItems[1];
+        if (it.zid && it.zid != s_outRun.zid) return 0x8300000;
+        const tagRPT p{it.point.x, it.point.y};
+        // A click inside an outline already taken is ignored.
+        for (const tagACD_OutlinePoly& o : s_outRun.outlines[s_outRun.view]) {
+          B_CEntRegion r;
+          r.Set(int(o.pts.size()), o.pts.data());
+          if (o.closed && r.IsInternal(p)) return 0x8300000;
+        }
+        std::vector<tagRPT> border;
+        if (!aclRoundRegionAt(s_outRun.candidates[s_outRun.view], p, &border)) {
+          if (bmsgSet(ACD_SUBENTRY_MSG_NO_REGION, 8, nullptr, 0)) bmsgDispStsBar(0);
+          return 0x8300000;
+        }
+        s_outRun.outlines[s_outRun.view].push_back({border, true});
+        s_outRun.working.push_back({border, true});
+        outlineShow(false);
+        return 0x8300000;
+      }
+      {
+        const int32_t answer = outlineEditInput(rec, in);
+        outlineShow(true);
+        return answer;
+      }
+    case BCD_PHASE_EXEC: {
+      bool any = false;
+      for (const ACL_CRoundCandidates& c : s_outRun.candidates) any = any || !c.IsEmpty();
+      if (!any) {
+        const char* inserts[] = {"外周図形作成の対象となる図形が存在しません。", nullptr};
+        message(ACD_SUBENTRY_MSG_NO_OUTLINE_FIGS, inserts);
+      } else if (B_FigNode* frame = outlineFrame(s_outRun.zid)) {
+        ACC_CMainDataGuard guard(1, 1);
+        for (int v = 0; v < ACL_REGBOX_VIEWS; ++v) {
+          B_CEntRegion area;
+          if (s_outRun.outlines[v].empty() || !aclGetSelArea(frame, v, &area)) continue;
+          std::vector<B_CFormVctPt> forms;
+          for (const tagACD_OutlinePoly& o : s_outRun.outlines[v]) {
+            B_CFormVctPt f;
+            if (aclGetHokanPoly(o.pts, &f)) forms.push_back(f);
+          }
+          if (aclCreateRoundDelOld(s_outRun.zid, v, area, s_outRun.panel ? s_outRun.panel->IsOverwriteConfirm() : 0))
+            aclCreateRoundExec(s_outRun.zid, forms, nullptr);
+        }
+        st.state = ACD_SUBENTRY_DONE;
+      }
+      outlineTeardown();
+      return ACMD_ANS_EXEC;
+    }
+    case BCD_PHASE_END:
+      outlineTeardown();
+      return ACMD_ANS_END;
+    case BCD_PHASE_SUSPEND:
+      outlineErase();
+      if (s_outRun.panel) s_outRun.panel->ShowWindow(SW_HIDE);
+      return ACMD_ANS_SUSPEND;
+    case BCD_PHASE_RESUME:
+      if (s_outRun.panel) s_outRun.panel->ShowWindow(SW_SHOWNOACTIVATE);
+      return ACMD_ANS_RESUME;
+    default: return 0;
+  }
+}
+
 // The wizard protocol of a step with its own phase work; a cancelled input backs out (steps 501
 // and 502 see it themselves).
 int runStep(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, AcmdPhaseFunc work, bool ownCancel = false) {
@@ -666,6 +1235,7 @@ int acmdSubEntryOutlineResetStep(tagBCD_IF_Item* item) {
 int acmdSubEntryCenterLineStep(tagBCD_IF_Item* item) { return runStep(item, &s_center.w, centerPhase); }
 int acmdSubEntryFrameScaleStep(tagBCD_IF_Item* item) { return runStep(item, &s_scale.w, scalePhase); }
 int acmdSubEntryPlaceStep(tagBCD_IF_Item* item) { return runStep(item, &s_place.w, placePhase); }
+int acmdSubEntryOutlineMakeStep(tagBCD_IF_Item* item) { return runStep(item, &s_outMake.w, outlineMakePhase, true); }
 int acmdSubEntryToolsStep(tagBCD_IF_Item* item) { return runStep(item, &s_tools.w, toolsPhase); }
 int acmdSubEntryOutlineSelStep(tagBCD_IF_Item* item) { return runStep(item, &s_outSel.w, outlineSelPhase); }
 
@@ -676,6 +1246,7 @@ ACMD_STEP(subentry, 504, acmdSubEntryFrameScaleStep);
 ACMD_STEP(subentry, 505, acmdSubEntryPlaceStep);
 ACMD_STEP(subentry, 506, acmdSubEntryOutlineResetStep);
 ACMD_STEP(subentry, 507, acmdSubEntryOutlineSelStep);
+ACMD_STEP(subentry, 508, acmdSubEntryOutlineMakeStep);
 ACMD_STEP(subentry, 509, acmdSubEntryCenterLineStep);
 ACMD_STEP(subentry, 510, acmdSubEntryToolsStep);
 ACMD_STEP_SOURCE(subentry);

@@ -2,6 +2,8 @@
 #include "AcmdEntyFrame.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -9,8 +11,10 @@
 
 #include "ACC_SourceInfo.h"
 #include "ACD_CBunruiTable.h"
+#include "AIF_Sub1.h"
 #include "acl_compregist.h"
 #include "acl_regbox.h"
+#include "bco_compbase.h"
 #include "bgb_layername.h"
 #include "bsel.h"
 #include "bsel_region.h"
@@ -87,7 +91,7 @@ void acmdSubEntryPrepareZum(int16_t zid) {
   if (!zum->filePath.empty() && name.rfind('.') != std::string::npos) name = name.substr(0, name.rfind('.'));
   if (name.empty()) name = zum->zumenName.empty() ? "図面" + std::to_string(zid) : zum->zumenName;
   zum->SetZumenName((name + "[部品登録]").c_str());
-  bgbLayerAdd(zum, 4, "機器簡略図形");
+  bgbLayerSetActive(zum, bgbLayerAdd(zum, 4, "機器簡略図形"));
   if (uint8_t* flag = registFlag(zid)) *flag = 1;
 }
 
@@ -478,4 +482,109 @@ int acmdSubEntryPlaceFigs(int16_t src, B_FigNode* frame, double bx, double by) {
   }
   bselExecSelFreeAll(src);
   return 1;
+}
+
+int acmdSubEntryLoadLibPart(CString* code, CString* partFile, ACD_CSubEntryBase* rec) {
+  AIF_Subset_Sel dlg(CWnd::FromHandle(bwndGetMainFrame()), 0);
+  dlg.m_strCaption = "一括配置";
+  if (dlg.DoModal() != IDOK) return 0;
+  *code = dlg.GetPartCode();
+  *partFile = dlg.GetCompFile();
+  const std::string c = code->str();
+  if (c.size() < 6) return 0;
+  ACD_CSubEntryBase copy = *rec;
+  copy.compFile = *partFile;
+  copy.codePrefix = (c.substr(0, 1) + "?" + c.substr(2, 3)).c_str();
+  copy.codeSuffix = c.substr(5).c_str();
+  copy.largeCode = c.substr(2, 1).c_str();
+  copy.middleCode = c.substr(3, 1) == "0" ? CString("") : CString(c.substr(3, 1).c_str());
+  copy.smallCode = c.substr(4, 1) == "0" ? CString("") : CString(c.substr(4, 1).c_str());
+  copy.partCode = code->str().c_str();
+  copy.stockCode = dlg.GetKeyCode();
+  acmdSubEntryResolveLibrary(&copy);
+  acmdSubEntryReadClassNames(&copy);
+  // The part's row of its library: its name and call code.
+  std::string code0 = c;
+  code0[1] = '0';
+  {
+    CIF_SDB db;
+    if (copy.stockDb.IsEmpty() || !db.Open(copy.stockDb, 0, 0, nullptr) || db.GetFirst(code0.c_str(), 0, "", 0) != 0)
+      return 0;
+    copy.partName = db.m_Name;
+    copy.callCode = db.m_CallCode;
+  }
+  rec->codePrefix = copy.codePrefix;
+  rec->codeSuffix = copy.codeSuffix;
+  if (!BGB_sCSys.systemType) {
+    std::string user = rec->codeSuffix.str();
+    if (!user.empty() && user[0] == '%') user.erase(0, 1);
+    if (!user.empty() && user[0] == '$') user.erase(0, 1);
+    rec->codeSuffix = user.c_str();
+  }
+  rec->largeCode = copy.largeCode, rec->middleCode = copy.middleCode, rec->smallCode = copy.smallCode;
+  rec->largeName = copy.largeName, rec->middleName = copy.middleName, rec->smallName = copy.smallName;
+  rec->partName = copy.partName;
+  rec->callCode = copy.callCode;
+  rec->partCode = rec->codePrefix + rec->codeSuffix;
+  // A part of a user library is registered into that library; a part of another library into
+  // the library the record has chosen.
+  const std::string key = copy.stockCode.str();
+  if (BGB_sCSys.systemType || (key.size() >= 3 && std::toupper(key[1]) == 'U' && std::toupper(key[2]) == 'S')) {
+    rec->stockDb = copy.stockDb;
+    rec->stockName = copy.stockName;
+    rec->stockCode = copy.stockCode;
+    rec->compFile = copy.compFile;
+    rec->attrFile = copy.attrFile;
+  }
+  return 1;
+}
+
+int acmdSubEntryPlacePart(B_FigNode* frame, ACD_CSubEntryBase* rec, const char* code, const char* partFile,
+                          ZCO_CCompDisp* shown) {
+  ZCO_CCompDisp own;
+  ZCO_CCompDisp& disp = shown && shown->GetPartNode() ? *shown : own;
+  if (!disp.GetPartNode() && !disp.SeqFileToNodeLink(code, partFile)) return 0;
+  ZCO_CCompArea size(disp.GetPartNode(), &disp);
+  if (!size.IsValid()) return 0;
+  // The views must hold the part's projections: twice the part's size about its base point.
+  double fx = 1, fy = 1;
+  const double w = std::max(std::fabs(size.x1), std::fabs(size.x2)) * 2, d = std::max(std::fabs(size.y1), std::fabs(size.y2)) * 2;
+  const double h = size.Height() * 2;
+  const double need[6][2] = {{w, d}, {w, h}, {w, h}, {h, d}, {h, d}, {w, d}};
+  for (int v = 0; v < ACL_REGBOX_VIEWS; ++v) {
+    B_CEntRegion r;
+    tagRAREA a;
+    tagRPT base;
+    if (!acmdSubEntryViewRegion(frame, v, &r) || !r.GetArea(&a) || !acmdSubEntryViewBasePt(frame, v, &base)) continue;
+    const tagRAREA ext{base.x - need[v][0] / 2, base.y - need[v][1] / 2, base.x + need[v][0] / 2, base.y + need[v][1] / 2};
+    growFactors(a, ext, &fx, &fy);
+  }
+  if ((fx != 1 || fy != 1) && !acmdSubEntryScaleFrame(frame, fx, fy)) return 0;
+  // Each view of the part that its part file holds, at the view's base point, turned as the view
+  // is seen.
+  BGB_CSheet* sheet = bfigGetNodeSheet(frame);
+  const double angles[6] = {0, 0, 180, 90, -90, 0};
+  for (int v = 0; v < ACL_REGBOX_VIEWS; ++v) {
+    tagRPT base;
+    if (!acmdSubEntryViewBasePt(frame, v, &base)) continue;
+    // The plan view is the part as shown (with the sizes and level of the bar).
+    if (v == 0) {
+      disp.DrawProc(sheet, base, angles[v]);
+      continue;
+    }
+    std::string viewCode = code;
+    viewCode[1] = char('0' + v);
+    ZCO_CCompDisp view;
+    if (!view.SeqFileToNodeLink(viewCode.c_str(), partFile)) continue;
+    view.DrawProc(sheet, base, angles[v]);
+  }
+  // The registration kind and sizes of the part as its part file keeps them.
+  BCO_CompBase base;
+  ZCO_CComp file;
+  const bool known = file.OpenFile(partFile) && file.GetBase(code, &base);
+  file.CloseFile();
+  rec->method = known && (base.method == ACD_SUBENTRY_SCALE || base.method == ACD_SUBENTRY_THREE) ? int32_t(base.method)
+                                                                                                  : int32_t(ACD_SUBENTRY_REAL);
+  if (known) rec->sizeLarge = base.sizes[0], rec->sizeMiddle = base.sizes[1], rec->sizeSmall = base.sizes[2];
+  return acmdSubEntryFrameWrite(frame, rec);
 }

@@ -39,8 +39,12 @@ enum : uint32_t {
   ACD_SUBENTRY_MSG_NOT_REG_ZUM = 0x50040069,
   ACD_SUBENTRY_MSG_FRAME_EMPTY = 0x5004006A,
   ACD_SUBENTRY_MSG_NOT_PLACE_ZUM = 0x5004006D,
+  ACD_SUBENTRY_MSG_NOT_LOADED = 0x50040037,
   ACD_SUBENTRY_MSG_CONFIRM = 0x50040084,
   ACD_SUBENTRY_MSG_CENTER_LINE = 0x50040108,
+  ACD_SUBENTRY_MSG_NO_OUTLINE_FIGS = 0x500400AF,
+  ACD_SUBENTRY_MSG_NO_REGION = 0x404BE,
+  ACD_SUBENTRY_MSG_OUTLINE_OPEN = 0x50040109,
 };
 
 // A new drawing set up for registration with the frame at its origin carrying the record; the
@@ -82,5 +86,15 @@ int acmdSubEntryScaleFrame(B_FigNode* frame, double fx, double fy);
 // (100 to spare on each side). 1 done, 0 when the frame has no view 0 or the selection cannot be
 // read. The selection is freed.
 int acmdSubEntryPlaceFigs(int16_t src, B_FigNode* frame, double bx, double by);
+// The library part to put into the frame, chosen in the library dialog ("一括配置"): its code and
+// part file, and the record given the part's code, classes, name and call code (and its library
+// when it is a user library). 1 chosen, 0 cancelled or not in its library.
+int acmdSubEntryLoadLibPart(CString* code, CString* partFile, ACD_CSubEntryBase* rec);
+// The views of a library part drawn into the frame's views (the frame grows first where a view
+// would not hold the part's projection; the plan view is the part as the display shows it, when
+// one is given), and the record written onto the frame. 1 done.
+class ZCO_CCompDisp;
+int acmdSubEntryPlacePart(B_FigNode* frame, ACD_CSubEntryBase* rec, const char* code, const char* partFile,
+                          ZCO_CCompDisp* shown = nullptr);
 double acmdCoordAngleSave();
 void acmdCoordAngleRestore(double angle);

@@ -542,6 +542,12 @@ int main(int argc, char** argv) {
                            std::string(maker_data::kClassLines));
   // Maker data to take in with "cinet": the maker master and the data folder of one maker.
   ok = ok && maker_data::write(folder, false);
+  // The masters of design-data items and their units.
+  ok = ok && writeText(folder + "Bzi_kmt/SIYOITEM.KMT",
+                       "1,0,0,一般\r\n1,1,0,型式\r\n1,2,0,メーカー\r\n2,0,0,性能\r\n2,1,0,風量\r\n2,2,0,冷房能力\r\n"
+                       "9,0,0,ユーザ項目\r\n9,1,1,ユーザ項目１\r\n");
+  ok = ok && writeText(folder + "Bzi_kmt/SIYOUNIT.KMT",
+                       "1,0,,風量\r\n1,1,m3/h,立方メートル毎時\r\n2,0,,能力\r\n2,1,kW,キロワット\r\n");
   if (!ok) return 1;
 
   // The parts library the placement command opens first: a fan box with a duct port at each

@@ -18,3 +18,9 @@ int bgbLayerSetState(BGB_CZum* zum, int32_t number, uint8_t state);
 // The name of the drawing's layer of that number (CP932; valid until the layer table changes),
 // null when the drawing has no such layer.
 const char* bgbLayerName(BGB_CZum* zum, int32_t number);
+
+// Makes the drawing's layer of that number its current layer (the layer new figures go to):
+// 1 done, 0 when the drawing has no such layer (or for a null drawing).
+int bgbLayerSetActive(BGB_CZum* zum, int32_t number);
+// The number of the drawing's current layer; -1 for a null drawing.
+int32_t bgbLayerGetActive(BGB_CZum* zum);

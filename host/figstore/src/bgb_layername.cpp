@@ -33,3 +33,11 @@ const char* bgbLayerName(BGB_CZum* zum, int32_t number) {
     if (l.number == number) return l.name.c_str();
   return nullptr;
 }
+
+int bgbLayerSetActive(BGB_CZum* zum, int32_t number) {
+  if (!zum || !hs::fig::findLayer(zum, number)) return 0;
+  hs::fig::setCurrentLayer(zum, number);
+  return 1;
+}
+
+int32_t bgbLayerGetActive(BGB_CZum* zum) { return zum ? hs::fig::currentLayer(zum) : -1; }

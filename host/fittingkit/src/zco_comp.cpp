@@ -1,5 +1,11 @@
 // The part file of a parts library (see zco_comp.h).
 #include "zco_comp.h"
+#include "bco_compbase.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <string>
 
 #include <algorithm>
 #include <cctype>
@@ -12,6 +18,19 @@
 #include "cellkit_rows.h"
 #include "dao/jet.h"
 #include "win32/win32_internal.h"
+
+namespace {
+
+// Codes compared as the part file's lookups compare them: ASCII letters without regard to case.
+bool sameCode(const std::string& a, const char* b) {
+  const size_t n = std::strlen(b);
+  if (a.size() != n) return false;
+  for (size_t i = 0; i < n; ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
+}  // namespace
 
 struct BCO_CComp::Impl {
   hs::dao::Database db;
@@ -60,6 +79,29 @@ int BCO_CComp::GetBase(const char* code) {
   }
 }
 
+int BCO_CComp::GetBase(const char* code, BCO_CompBase* out) {
+  if (!out || !GetBase(code)) return 0;
+  std::memset(out, 0, sizeof *out);
+  try {
+    hs::dao::Recordset r(m_impl->db);
+    r.open(dbOpenSnapshot, "[部品]", 0);
+    if (!r.isEOF()) r.moveFirst();
+    for (; !r.isEOF(); r.moveNext()) {
+      if (!sameCode(r.getField("部品コード").asText(), code)) continue;
+      std::snprintf(out->code, sizeof out->code, "%s", code);
+      if (r.fieldIndex("名称") >= 0) std::snprintf(out->name, sizeof out->name, "%s", r.getField("名称").asText().c_str());
+      const int64_t m = r.fieldIndex("登録方法") >= 0 ? r.getField("登録方法").asLong() : 1;
+      out->method = m >= 0 && m <= 255 ? uint8_t(m) : 1;
+      const char* sizes[3] = {"倍率大", "倍率中", "倍率小"};
+      for (int i = 0; i < 3; ++i)
+        if (r.fieldIndex(sizes[i]) >= 0) out->sizes[i] = r.getField(sizes[i]).asDouble();
+      return 1;
+    }
+  } catch (const hs::dao::Error&) {
+  }
+  return 0;
+}
+
 int BCO_CComp::DelBase(const char* code) {
   if (!IsOpen() || !code || !*code) return 0;
   try {
@@ -97,6 +139,7 @@ int BCO_CComp::CreateFile(const char* path, int32_t capacity, int) {
     for (const char* n : {"倍率大", "倍率中", "倍率小"}) part.push_back(fieldOf(n, dbDouble));
     part.push_back(fieldOf("エリア半径", dbLong));
     part.push_back(fieldOf("ストック分類", dbLong));
+    part.push_back(fieldOf("拘束", dbText));
     db.createTable("部品", part);
     std::vector<hs::dao::FieldDef> port{fieldOf("部品コード", dbText), fieldOf("番号", dbLong)};
     for (const char* n : {"X", "Y", "Z", "DX", "DY", "DZ"}) port.push_back(fieldOf(n, dbDouble));

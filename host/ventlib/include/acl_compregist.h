@@ -12,8 +12,11 @@
 struct B_FigNode;
 struct BCO_CompBase;
 
-// The attribute number of the area-check record (its first word the radius in millimetres).
+// The attribute number of the area-check record (its first word the radius in millimetres), and
+// of the 12-byte restraint record (the restrained-part flag, the mode and direction word, a
+// further word).
 constexpr uint32_t ACL_ATTR_AREA_CHECK = 0x80054E3Du;
+constexpr uint32_t ACL_ATTR_RESTRAIN = 0x80054E75u;
 
 class ACL_CCompRegist {
  public:
@@ -26,7 +29,9 @@ class ACL_CCompRegist {
   int SetStockBunrui(int kind);
   // The part's name (at most 100 bytes); 0 for none.
   int SetCompName(const char* name);
-  // An equipment attribute stored with the part: the area-check record; 0 for another number.
+  // An equipment attribute stored with the part: the area-check record or the restraint record
+  // (stored as "[拘束]" "flag mode direction word" where the part file has that column); 0 for
+  // another number.
   int SetEquipAttr(uint32_t attr, const void* record);
   // 1 when the part file defines the code (compared without regard to case), else 0.
   int RegCodeCheck(const char* partFile, const char* code, int mode);
@@ -41,4 +46,6 @@ class ACL_CCompRegist {
   int32_t m_stockKind = 1;
   std::string m_name;
   int32_t m_areaRadius = 0;
+  int32_t m_restrain[3] = {0, 0, 0};
+  bool m_hasRestrain = false;
 };

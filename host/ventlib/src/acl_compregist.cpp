@@ -102,7 +102,13 @@ int ACL_CCompRegist::SetCompName(const char* name) {
 }
 
 int ACL_CCompRegist::SetEquipAttr(uint32_t attr, const void* record) {
-  if (attr != ACL_ATTR_AREA_CHECK || !record) return 0;
+  if (!record) return 0;
+  if (attr == ACL_ATTR_RESTRAIN) {
+    std::memcpy(m_restrain, record, sizeof m_restrain);
+    m_hasRestrain = true;
+    return 1;
+  }
+  if (attr != ACL_ATTR_AREA_CHECK) return 0;
   std::memcpy(&m_areaRadius, record, sizeof m_areaRadius);
   return 1;
 }
@@ -168,6 +174,9 @@ int ACL_CCompRegist::ExecReqProc(const char* partFile, const BCO_CompBase* base,
         setIfColumn(r, i == 0 ? "倍率大" : i == 1 ? "倍率中" : "倍率小", hs::dao::Value(base->method == 4 ? base->sizes[i] : 0.0));
       setIfColumn(r, "エリア半径", hs::dao::Value(int64_t(m_areaRadius)));
       setIfColumn(r, "ストック分類", hs::dao::Value(int64_t(m_stockKind)));
+      if (m_hasRestrain)
+        setIfColumn(r, "拘束", hs::dao::Value(std::to_string(m_restrain[0]) + " " + std::to_string(m_restrain[1] & 0xFF) + " " +
+                                              std::to_string((m_restrain[1] >> 8) & 0xFF) + " " + std::to_string(m_restrain[2])));
       r.update();
       if (db.hasTable("図形")) {
         hs::dao::Recordset g(db);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -21,10 +22,13 @@
 #include "session.h"
 #include "temp_folder.h"
 #include "figstore_internal.h"
+#include "bgb_layername.h"
 #include "bsel.h"
 #include "propkit.h"
 #include "forms.h"
+#include "zco_compattr.h"
 #include "zco_figoutline.h"
+#include "zsa_siyoattr.h"
 
 namespace {
 
@@ -110,6 +114,7 @@ TEST_F(SubEntryCommand, TheWorkingDrawingHoldsTheRegisterBoxWithTheRecord) {
   ASSERT_NE(hs::fig::currentDrawing()->zid, 1);
   EXPECT_EQ(hs::fig::currentDrawing()->zumenName, std::string("図面") + std::to_string(hs::fig::currentDrawing()->zid) + "[部品登録]");
   EXPECT_EQ(hs::fig::currentDrawing()->scaleDen, 100);
+  EXPECT_EQ(bgbLayerGetActive(hs::fig::currentDrawing()), bgbLayerFind(hs::fig::currentDrawing(), 4, "機器簡略図形"));
   ASSERT_EQ(d["figures"].size(), 1u);
   const json& frame = d["figures"][0];
   EXPECT_EQ(frame["code"], "A0100%REGBOX");
@@ -195,6 +200,123 @@ TEST_F(SubEntryCommand, TheDesignDataSheetGoesBackToTheDialog) {
   const json d = drawing();
   ASSERT_EQ(d["figures"].size(), 1u);
   EXPECT_EQ(d["figures"][0]["code"], "A0100%REGBOX");
+}
+
+// With nothing selected, step 505 puts a library part into the frame: each view the part file
+// holds at its view's base point, the frame taking the part's data.
+TEST_F(SubEntryCommand, ALibraryPartIsPutIntoTheFramesViews) {
+  ASSERT_TRUE(run(kNewLibrary + "dialog 4244 ok\n" + kStart + kDraw +
+                  "answer yes\nrun subentry 502\npoint 1500 4000\nkey enter\nkey escape\n"));
+  ASSERT_TRUE(run("dialog 4244 set 1005 \"fcu02\"\ndialog 4244 ok\n" + std::string(kStart) +
+                  "dialog 4105 set 301 \"AUS0000002\"\ndialog 4105 set 601 \"A0A12FCU01\"\ndialog 4105 ok\n"
+                  "run subentry 505\nkey enter\nkey enter\n"));
+  // The part's size bar: the plan view made 3000 long (the part's box 2000 long).
+  ASSERT_TRUE(run("move 300 300\n"));
+  EXPECT_EQ(bdragEntryCount(), 1u);   // the part's box follows the cursor
+  ASSERT_TRUE(run("window 4192 set 1001 3000\npoint 100 100\nkey escape\n"));
+  const json d = drawing();
+  std::vector<std::string> placed;
+  std::vector<double> lengths;
+  for (const json& f : d["figures"])
+    if (f["kind"] == "0x50120" && f["code"] != "A0100%REGBOX")
+    {
+      placed.push_back(f["code"].get<std::string>() + "@" + std::to_string(int(f["points"][0][0])) + "," +
+                       std::to_string(int(f["points"][0][1])));
+      lengths.push_back(f["points"][4][0].get<double>() - f["points"][3][0].get<double>());
+    }
+  EXPECT_EQ(placed, (std::vector<std::string>{"A0A12FCU01@1500,5000", "A3A12FCU01@5000,1500"}));
+  ASSERT_EQ(lengths.size(), 2u);
+  EXPECT_NEAR(lengths[0], 3000, 1e-6);
+  // The frame carries the part's name from its library row.
+  const std::string summary = d["figures"][0]["children"][2]["text"];
+  EXPECT_NE(summary.find(utf8(u8"ファンコイル")), std::string::npos) << summary;
+  EXPECT_NE(summary.find("FCU01"), std::string::npos) << summary;
+}
+
+// The host's coordinate angle is off while the views are registered and back afterwards.
+TEST_F(SubEntryCommand, TheCoordinateAngleComesBackAfterTheRegistration) {
+  ASSERT_TRUE(run(kNewLibrary + "dialog 4244 ok\n" + kStart + kDraw));
+  BGB_sCSys.coordAngleOn = 1;
+  BGB_sCSys.coordAngle = 30;
+  ASSERT_TRUE(run("answer yes\nrun subentry 502\npoint 1500 4000\nkey enter\nkey escape\n"));
+  EXPECT_EQ(BGB_sCSys.coordAngle, 30);
+  EXPECT_EQ(rows(file("Aus00002.ncp"), "部品", {"部品コード"}).size(), 2u);
+  BGB_sCSys.coordAngleOn = 0;
+  BGB_sCSys.coordAngle = 0;
+}
+
+// A new library in a folder outside the data folder is not made: the dialog tells so and counts
+// as cancelled, no working drawing is made and no file is written there.
+TEST_F(SubEntryCommand, ALibraryOutsideTheDataFolderIsNotMade) {
+  const std::string outside = folder.path + "_outside";
+  std::filesystem::create_directories(outside);
+  ASSERT_TRUE(run(utf8(u8"dialog 4244 set 1005 \"fcu01\"\ndialog 4244 press 1808\n"
+                       u8"dialog 4101 set 1017 \"新規\"\ndialog 4104 set 1001 \"外部\"\n") +
+                  "dialog 4104 set 1003 \"" + outside + "\"\ndialog 4104 ok\n" +
+                  utf8(u8"dialog 4101 set 3041 \"分類②\"\n"
+                       u8"dialog 4101 set 2007 \"空調機器/送風機・空調機/空調機\"\n") +
+                  "dialog 4101 ok\ndialog 4244 ok\nrun subentry 501\nkey enter\nkey escape\n"));
+  EXPECT_EQ(keyed().back(), "0x500400AD");
+  EXPECT_TRUE(std::filesystem::is_empty(outside));
+  EXPECT_TRUE(drawing()["figures"].empty());
+  std::filesystem::remove_all(outside);
+}
+
+// "属性取得" on the design-data sheet: a placed part is picked, and the next time the sheet opens
+// it shows that part's design data, which the frame then carries.
+TEST_F(SubEntryCommand, TheDesignDataAreTakenFromAPickedPart) {
+  ASSERT_TRUE(run("dialog 4105 set 601 \"FAN-01\"\ndialog 4105 ok\nrun subset 502\nkey enter\nmove 5000 5000\n"
+                  "point 5000 5000\nkey enter\nkey escape\n"));
+  B_FigNode* fan = nullptr;
+  {
+    BFG_CWalkTop walk(hs::fig::currentDrawing());
+    for (B_FigNode* f = walk.Current(); f; f = walk.Next())
+      if (bfigHandleID(f) == 0x50120) fan = f;
+  }
+  ASSERT_NE(fan, nullptr);
+  ZSA_CSiyoAttr attrs;
+  ZSA_CAttrRec rec;
+  rec.itemName = "型式";
+  rec.value = "FAN-7";
+  attrs.Add(rec);
+  ASSERT_EQ(bobjSend(fan, ZCO_MSG_SIYO_SET, &attrs), 0);
+  ASSERT_TRUE(run("dialog 4244 set 1005 \"fcu01\"\ndialog 4244 press 3\ndialog 4191 press 12321\n"
+                  "dialog 4244 press 3\ndialog 4191 ok\ndialog 4244 ok\n"
+                  "run subentry 501\nkey enter\nkey enter\npick " + std::to_string(fan->id) +
+                  "\nkey enter\nkey enter\nkey enter\nkey escape\n"));
+  const json d = drawing();
+  ASSERT_EQ(d["figures"].size(), 1u);
+  ZSA_CSiyoAttr got;
+  B_FigNode* frame = nullptr;
+  {
+    BFG_CWalkTop walk(hs::fig::currentDrawing());
+    frame = walk.Current();
+  }
+  ASSERT_EQ(bobjSend(frame, ZCO_MSG_SIYO_GET, &got), 0);
+  ASSERT_EQ(got.GetSize(), 1);
+  EXPECT_STREQ(got.GetRec(0)->value, "FAN-7");
+}
+
+// "追加(&A)" on the design-data sheet: an item of the item master chosen and given its value; the
+// frame carries it.
+TEST_F(SubEntryCommand, ADesignDataItemIsAddedFromTheItemMaster) {
+  ASSERT_TRUE(run(utf8(u8"dialog 4244 set 1005 \"fcu01\"\ndialog 4244 press 3\ndialog 4191 press 3002\n"
+                       u8"dialog 4298 set 3008 \"性能/風量\"\ndialog 4298 press 2009\n"
+                       u8"dialog 4298 set 2010 \"風量/[m3/h] 立方メートル毎時\"\ndialog 4298 ok\n"
+                       u8"dialog 4282 set 3014 \"1200\"\ndialog 4282 ok\ndialog 4191 ok\ndialog 4244 ok\n"
+                       u8"run subentry 501\nkey enter\nkey enter\nkey enter\nkey escape\n")));
+  B_FigNode* frame = nullptr;
+  {
+    BFG_CWalkTop walk(hs::fig::currentDrawing());
+    frame = walk.Current();
+  }
+  ASSERT_NE(frame, nullptr);
+  ZSA_CSiyoAttr got;
+  ASSERT_EQ(bobjSend(frame, ZCO_MSG_SIYO_GET, &got), 0);
+  ASSERT_EQ(got.GetSize(), 1);
+  EXPECT_STREQ(got.GetRec(0)->itemName, "風量");
+  EXPECT_STREQ(got.GetRec(0)->value, "1200");
+  EXPECT_STREQ(got.GetRec(0)->unitName, "m3/h");
 }
 
 TEST_F(SubEntryCommand, AThreeSizePartRegistersItsPlanViewOnly) {
@@ -362,6 +484,94 @@ TEST_F(SubEntryCommand, TheFrameGrowsForFiguresThatDoNotFit) {
   EXPECT_EQ(copies, 1);
   // 6000 long, moved by 1500 - 3000: x -1500 to 4500 with view 0's 0 to 3000, 100 to spare.
   EXPECT_NEAR(x2 - x1, 6200, 1e-6);
+}
+
+// Step 508: a click inside a figure of the view takes its outline in plan; a click in no region
+// tells so on the status bar, a click inside an outline taken already is ignored; after the last
+// view the outlines are made as outline figures.
+TEST_F(SubEntryCommand, OutlineFiguresFromClicksInsideTheViewsRegions) {
+  ASSERT_TRUE(run(kNewLibrary + "dialog 4244 ok\n" + kStart + kDraw));
+  ASSERT_TRUE(run("run subentry 508\nkey enter\npoint 1500 5200\npoint 1600 5250\npoint 1500 6000\n"
+                  "point 2400 5200\nkey enter\n"));
+  bool status = false;
+  for (const hs::Event& e : hs::events()) status = status || (e.kind == "statusbar" && e.code == 0x404BE);
+  EXPECT_TRUE(status);
+  // On to view 3, where the second run lies: its first straight.
+  ASSERT_TRUE(run("key enter\npoint 4500 1400\nkey enter\nkey enter\n"));
+  std::vector<std::vector<double>> outlines;
+  const json d = drawing();
+  for (const json& f : d["figures"])
+    if (f.contains("outline") && f["outline"] == 1)
+      outlines.push_back({f["points"][0][0], f["points"][0][1], f["points"][2][0], f["points"][2][1]});
+  EXPECT_EQ(outlines, (std::vector<std::vector<double>>{{500, 5000, 2320, 5400}, {2320, 5000, 2500, 5400},
+                                                        {3900, 1200, 5720, 1600}}));
+}
+
+// Editing on the panel of step 508: an appended chain closed back to its start, a section cut
+// out of an outline (whose open result is dropped after No), and an undo of the last chain.
+TEST_F(SubEntryCommand, OutlinesAreDrawnAndCutOnThePanel) {
+  ASSERT_TRUE(run(kNewLibrary + "dialog 4244 ok\n" + kStart + kDraw));
+  const std::string pick = "run subentry 508\nkey enter\npoint 1500 5200\nwindow 4610 press 3583\n";
+  const std::string triangle = "point 100 3600\npoint 900 3600\npoint 900 4000\nkey enter\n";
+  const std::string finish = "key enter\nkey enter\nkey enter\nkey enter\nkey enter\nkey enter\n";
+  auto outlines = [] {
+    std::vector<std::vector<double>> out;
+    const json d = drawing();
+    for (const json& f : d["figures"]) {
+      if (!f.contains("outline")) continue;
+      std::vector<double> pts;
+      for (const json& p : f["points"]) pts.push_back(p[0]), pts.push_back(p[1]);
+      out.push_back(pts);
+    }
+    return out;
+  };
+  // The triangle, closed by the panel's "閉図形化", beside the straight's outline.
+  ASSERT_TRUE(run(pick + triangle + "key enter\n" + finish));
+  EXPECT_EQ(outlines(), (std::vector<std::vector<double>>{
+                            {500, 5000, 2320, 5000, 2320, 5400, 500, 5400, 500, 5000},
+                            {100, 3600, 900, 3600, 900, 4000, 100, 3600}}));
+  // Again, on the outlines made before: a second triangle drawn and taken back (Esc at the next
+  // first point), then a section of the straight's outline cut and the open rest dropped; the
+  // view keeps the two outlines it had.
+  // While the chain is drawn the rubber band runs to the cursor and on back to its start.
+  ASSERT_TRUE(run(pick + "point 1100 3600\nmove 1500 3800\n"));
+  std::vector<std::vector<tagRPT3>> band = hs::fig::lastRubberBand();
+  ASSERT_EQ(band.size(), 2u);
+  EXPECT_EQ(band[0][0].x, 1100);
+  EXPECT_EQ(band[0][1].x, 1500);
+  EXPECT_EQ(band[1][1].x, 1100);
+  ASSERT_TRUE(run("point 1900 3600\npoint 1900 4000\nkey enter\n"
+                  "key escape\nwindow 4610 press 3582\npoint 1000 5000\nmove 1400 5000\n"));
+  // The piece a cut would take out follows the cursor.
+  band = hs::fig::lastRubberBand();
+  ASSERT_EQ(band.size(), 1u);
+  EXPECT_EQ(band[0].front().x, 1000);
+  EXPECT_EQ(band[0].back().x, 1400);
+  ASSERT_TRUE(run("point 1500 5000\nanswer no\nkey enter\n" + finish));
+  EXPECT_EQ(outlines(), (std::vector<std::vector<double>>{
+                            {500, 5000, 2320, 5000, 2320, 5400, 500, 5400, 500, 5000},
+                            {100, 3600, 900, 3600, 900, 4000, 100, 3600}}));
+  EXPECT_EQ(keyed().back(), "0x50040109");
+}
+
+// A view's outline figures made before are the view's outline the next time: a further click
+// adds to them, and they are made again with it.
+TEST_F(SubEntryCommand, OutlineFiguresMadeBeforeAreKept) {
+  ASSERT_TRUE(run(kNewLibrary + "dialog 4244 ok\n" + kStart + kDraw));
+  const std::string finish = "key enter\nkey enter\nkey enter\nkey enter\n";
+  ASSERT_TRUE(run("run subentry 508\nkey enter\npoint 1500 5200\n" + finish));
+  ASSERT_TRUE(run("run subentry 508\nkey enter\npoint 1500 5200\npoint 2400 5200\n" + finish + "key escape\n"));
+  std::vector<double> lefts;
+  const json d = drawing();
+  for (const json& f : d["figures"])
+    if (f.contains("outline")) lefts.push_back(f["points"][0][0]);
+  std::sort(lefts.begin(), lefts.end());
+  EXPECT_EQ(lefts, (std::vector<double>{500, 2320}));
+}
+
+TEST_F(SubEntryCommand, OutlineFiguresNeedFiguresInTheViews) {
+  ASSERT_TRUE(run(kNewLibrary + "dialog 4244 ok\n" + kStart + "run subentry 508\nkey enter\nkey escape\n"));
+  EXPECT_EQ(keyed().back(), "0x500400AF");
 }
 
 TEST_F(SubEntryCommand, TheLastStepOpensThePartLibraryTools) {

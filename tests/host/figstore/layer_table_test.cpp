@@ -34,4 +34,18 @@ TEST(LayerTable, FindAddAndState) {
   EXPECT_EQ(bgbLayerFind(nullptr, 4, "x"), -1);
 }
 
+TEST(LayerTable, TheCurrentLayerIsOneTheDrawingHas) {
+  hs::resetAll();
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  hs::fig::layers(zum).push_back({0, "0", 0, 3, 0});
+  const int32_t simple = bgbLayerAdd(zum, 4, "機器簡略図形");
+  const int32_t before = bgbLayerGetActive(zum);
+  EXPECT_EQ(bgbLayerSetActive(zum, 99), 0);   // no such layer: nothing changes
+  EXPECT_EQ(bgbLayerGetActive(zum), before);
+  EXPECT_EQ(bgbLayerSetActive(zum, simple), 1);
+  EXPECT_EQ(bgbLayerGetActive(zum), simple);
+  EXPECT_EQ(bgbLayerSetActive(nullptr, simple), 0);
+  EXPECT_EQ(bgbLayerGetActive(nullptr), -1);
+}
+
 }  // namespace

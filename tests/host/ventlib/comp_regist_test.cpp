@@ -96,12 +96,15 @@ TEST_F(CompRegist, TheSelectedFiguresAreStoredAsThePartAboutTheBasePoint) {
   const int32_t area[4] = {300000, 0, 0, 0};
   EXPECT_EQ(regist.SetEquipAttr(0x54E3D, area), 0);
   EXPECT_EQ(regist.SetEquipAttr(ACL_ATTR_AREA_CHECK, area), 1);
+  // The restraint record: flag 1, mode 2 and direction 1 (one word), a further word.
+  const int32_t restrain[3] = {1, 0x0102, 0};
+  EXPECT_EQ(regist.SetEquipAttr(ACL_ATTR_RESTRAIN, restrain), 1);
   ZCO_CFigOutLine::ChgOutLine(outline, 1);
   EXPECT_EQ(regist.RegCodeCheck(file.c_str(), "A0111FB-01", 1), 0);
   ASSERT_EQ(regist.ExecReqProc(file.c_str(), &base, {100, 100}, 0, 0.0), 1);
   EXPECT_EQ(regist.RegCodeCheck(file.c_str(), "a0111fb-01", 1), 1);
-  EXPECT_EQ(rows("部品", {"部品コード", "X1", "Y1", "X2", "Y2", "名称", "登録方法", "倍率大", "倍率小", "エリア半径", "ストック分類"}),
-            (std::vector<std::string>{"A0111FB-01|-100|-100|500|300|小型ファンボックス|4|1.5|0.5|300000|2"}));
+  EXPECT_EQ(rows("部品", {"部品コード", "X1", "Y1", "X2", "Y2", "名称", "登録方法", "倍率大", "倍率小", "エリア半径", "ストック分類", "拘束"}),
+            (std::vector<std::string>{"A0111FB-01|-100|-100|500|300|小型ファンボックス|4|1.5|0.5|300000|2|1 2 1 0"}));
   EXPECT_EQ(rows("図形", {"番号", "種別", "外形", "点"}),
             (std::vector<std::string>{"1|56|1|-100 -100 0;500 -100 0;500 300 0;-100 300 0;-100 -100 0", "2|56|0|-100 -100 0;500 300 0"}));
   // Stored again with the actual-size method and only the line: the part's rows are replaced.

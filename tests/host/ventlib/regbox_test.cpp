@@ -4,12 +4,14 @@
 // through a point, its summary text, and the check of a selection's contents.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "acl_compregist.h"
 #include "acl_regbox.h"
+#include "acl_roundcheck.h"
 #include "bsel.h"
 #include "figstore.h"
 #include "forms.h"
@@ -196,6 +198,53 @@ TEST_F(RegBox, StoredFiguresBecomeChildrenAfterThePorts) {
   EXPECT_EQ(text.text, "名札");
   EXPECT_NEAR(text.str.x, 990, 1e-9);
   EXPECT_NEAR(text.str.y, -20, 1e-9);
+}
+
+TEST_F(RegBox, TheRegionAroundAClickIsTheSmallestThatHoldsIt) {
+  B_FigNode* frame = draw();
+  B_CEntRegion area;
+  ASSERT_EQ(aclGetSelArea(frame, 0, &area), 1);
+  ACL_CRoundCandidates c;
+  EXPECT_EQ(aclCreateRoundCheck(zum->zid, 0, &c, area, 1, 0), 1);   // nothing in view 0
+  polyline({{500, 4000, 0}, {2500, 4000, 0}, {2500, 6000, 0}, {500, 6000, 0}, {500, 4000, 0}});
+  polyline({{1000, 4500, 0}, {1500, 4500, 0}, {1500, 5000, 0}, {1000, 5000, 0}, {1000, 4500, 0}});
+  polyline({{5000, 5000, 0}, {5100, 5000, 0}, {5100, 5100, 0}, {5000, 5000, 0}});   // view 5
+  ASSERT_EQ(aclCreateRoundCheck(zum->zid, 0, &c, area, 1, 0), 0);
+  EXPECT_EQ(c.regions.size(), 2u);
+  struct Case {
+    tagRPT at;
+    bool found;
+    double width;
+  };
+  for (const Case& k : {Case{{1200, 4700}, true, 500}, Case{{2000, 5500}, true, 2000}, Case{{2500, 5000}, true, 2000},
+                        Case{{100, 4000}, false, 0}}) {
+    std::vector<tagRPT> border;
+    ASSERT_EQ(aclRoundRegionAt(c, k.at, &border), k.found) << k.at.x;
+    if (!k.found) continue;
+    double x1 = 1e9, x2 = -1e9;
+    for (const tagRPT& p : border) x1 = std::min(x1, p.x), x2 = std::max(x2, p.x);
+    EXPECT_EQ(x2 - x1, k.width) << k.at.x;
+  }
+  // Made as outline figures, the old ones of the area deleted first (after a yes).
+  std::vector<tagRPT> border;
+  ASSERT_TRUE(aclRoundRegionAt(c, {1200, 4700}, &border));
+  B_CFormVctPt outline;
+  ASSERT_EQ(aclGetHokanPoly(border, &outline), 1);
+  EXPECT_EQ(outline.GetNum(), border.size() + 1);   // closed
+  EXPECT_TRUE(aclCreateRoundDelOld(zum->zid, 0, area, 1));   // none there yet
+  ASSERT_EQ(aclCreateRoundExec(zum->zid, {outline}, nullptr), 1);
+  int marked = 0;
+  BFG_CWalkTop walk(zum);
+  for (B_FigNode* f = walk.Current(); f; f = walk.Next()) marked += ZCO_CFigOutLine::IsOutLine(f) ? 1 : 0;
+  EXPECT_EQ(marked, 1);
+  // Outline figures are no candidates themselves.
+  ASSERT_EQ(aclCreateRoundCheck(zum->zid, 0, &c, area, 1, 0), 0);
+  EXPECT_EQ(c.regions.size(), 2u);
+  EXPECT_TRUE(aclCreateRoundDelOld(zum->zid, 0, area, 0));
+  marked = 0;
+  BFG_CWalkTop again(zum);
+  for (B_FigNode* f = again.Current(); f; f = again.Next()) marked += ZCO_CFigOutLine::IsOutLine(f) ? 1 : 0;
+  EXPECT_EQ(marked, 0);
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+// The command-bar panel of the outline figures of part registration (template 4610): overwrite
+// confirmation, the start and end of an editing sequence, its kind (append or section delete)
+// and the closed-figure option.
+#pragma once
+#include "adl_dialog.h"
+
+constexpr int ACD_CROUNDDLG_TEMPLATE = 4610;
+enum : int {
+  IDC_ROUND_OVERWRITE = 3556,
+  IDC_ROUND_START = 3583,
+  IDC_ROUND_KIND_GROUP = 3585,
+  IDC_ROUND_CUT = 3582,
+  IDC_ROUND_APPEND = 3581,
+  IDC_ROUND_CLOSED = 3639,
+};
+
+class ACD_CRoundDlg : public ADL_CDialog {
+ public:
+  explicit ACD_CRoundDlg(HWND parent = nullptr);
+  void EnableOverwriteCheck(bool on) { EnableCtl(IDC_ROUND_OVERWRITE, on); }
+  void EnableStartButton(bool on) { EnableCtl(IDC_ROUND_START, on); }
+  void EnableKindGroup(bool on);
+  void ResetEditing(bool full);
+  void SetStates(int overwrite, int mode, int closed);
+  int IsOverwriteConfirm() const { return IsCtlChecked(IDC_ROUND_OVERWRITE); }
+  int IsClosedFigure() const { return IsCtlChecked(IDC_ROUND_CLOSED); }
+  int Mode() const { return m_mode; }
+
+  uint8_t m_editing = 0, m_endRequested = 0, m_touched = 0;
+
+ protected:
+  BOOL OnInitDialog() override;
+  bool OnCtlNotify(int id, int code, intptr_t arg) override;
+
+ private:
+  int m_mode = 0;
+};
