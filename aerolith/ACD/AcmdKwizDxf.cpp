@@ -203,7 +203,7 @@ bool diagonal(const Seg& s) {
   double deg = std::atan2(s.b.y - s.a.y, s.b.x - s.a.x) * 180.0 / M_PI;
   if (deg < 0) deg += 360.0;
   for (double lo : {22.5, 112.5, 202.5, 292.5})
-    if (deg >= lo && deg <= lo + 45.0) return true;
+    if (deg >= lo - 1e-9 && deg <= lo + 45.0 + 1e-9) return true;
   return false;
 }
 
