@@ -115,6 +115,8 @@ class B_CFormVctPt;
 // A figure-creation record of a port figure made ready: the standard attribute of kind 104, no
 // points (room for 1, growing by 10), no extra record.
 B_CFormVctPt* acmdStdAttrRecInit(B_CFormVctPt* rec);
+// Tells the user that the DXF file could not be read (a box with the path).
+void acmdShowBadDxf(const char* path);
 // Element i of an array of 56-byte elements (no bounds test).
 template <class T>
 T* acmdArrayAt56(B_CAEAR<T>& array, int32_t i) {

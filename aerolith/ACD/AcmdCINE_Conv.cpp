@@ -307,15 +307,15 @@ void logOther(tagACMD_CinetRun& run, const std::string& partCode, const CML_Make
   if (!ZSDB_CSubsetLogTable::AppendRec(run.library.database, log)) ACMD_ERR(0x1520);
 }
 
-void showBadDxf(const CString& path) {
+}  // namespace
+
+void acmdShowBadDxf(const char* path) {
   char text[400];
-  std::snprintf(text, sizeof text, "DXFファイルを読み込めませんでした。\n%s", static_cast<const char*>(path));
+  std::snprintf(text, sizeof text, "DXFファイルを読み込めませんでした。\n%s", path ? path : "");
   acmdHostNotifyBegin();
   MessageBoxA(bwndGetMainFrame(), text, "", MB_OK);
   acmdHostNotifyEnd();
 }
-
-}  // namespace
 
 ACMD_CinetOutcome acmdCinetConvert(tagACMD_CinetRun& run, const CML_DxfFileInfo& rec, int k, const CString& dxfPath,
                                    const CML_MakerCompInfo& info, B_CAEAR<CML_ConnectInfo>& conns, int entry) {
@@ -338,7 +338,7 @@ ACMD_CinetOutcome acmdCinetConvert(tagACMD_CinetRun& run, const CML_DxfFileInfo&
   check.appKind = int32_t(BGB_sCSys.curEquip) - 1;
   if (bcnvImportCINet(&check, dxfPath, "DXFCINET.DX_", run.work) != BCNV_OK) {
     ACMD_ERR(0x1500);
-    showBadDxf(dxfPath);
+    acmdShowBadDxf(dxfPath);
     return ACMD_CinetOutcome::SkipEntry;
   }
   // Composite figures (the converter's blocks) are broken into their pieces.

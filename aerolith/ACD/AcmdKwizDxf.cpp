@@ -129,6 +129,7 @@ int16_t convert(const std::string& path) {
   }
   if (r != BCNV_OK) {
     binitZumExit(zid);
+    acmdShowBadDxf(path.c_str());
     return 0;
   }
   // The converter's composite figures (its blocks) are broken into their pieces.
