@@ -425,7 +425,7 @@ int32_t fileInput(tagACD_SubEntryStatus& st) {
   s_index = 0;
   std::string folder = s_folder;
   if (!folder.empty() && folder.back() != '\\' && folder.back() != '/') folder += "\\";
-  B_CFileDialog dlg(TRUE, "dxf", "", OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+  B_CFileDialog dlg(TRUE, "dxf", "", OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST,
                     "DXF 図面 (*.dxf)|*.dxf|DWG 図面 (*.dwg)|*.dwg||", CWnd::FromHandle(bwndGetMainFrame()), 0);
   if (!folder.empty()) dlg.SetInitialDir(folder.c_str());
   if (dlg.DoModal() != IDOK || dlg.GetPathName().IsEmpty()) {
@@ -437,10 +437,10 @@ int32_t fileInput(tagACD_SubEntryStatus& st) {
     notifyEnd();
     return 0x8300000;
   }
-  const std::string path = dlg.GetPathName().str();
-  const size_t cut = path.find_last_of("\\/");
-  if (cut != std::string::npos) s_folder = path.substr(0, cut + 1);
-  s_paths.push_back(path);
+  const std::string first = dlg.GetPathName().str();
+  const size_t cut = first.find_last_of("\\/");
+  if (cut != std::string::npos) s_folder = first.substr(0, cut + 1);
+  for (const CString& path : dlg.GetPathNames()) s_paths.push_back(path.str());
   return 0x48300001;
 }
 int32_t convertInput() {

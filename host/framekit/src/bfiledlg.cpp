@@ -33,11 +33,10 @@ BOOL B_CFileDialog::OnInitDialog() {
   return TRUE;
 }
 
-void B_CFileDialog::OnOK() {
-  CString name;
-  GetDlgItemText(BFL_FILEDLG_NAME, name);
+CString B_CFileDialog::resolve(const CString& typed) {
+  CString name = typed;
   name.Trim();
-  if (name.IsEmpty()) return;
+  if (name.IsEmpty()) return "";
   std::string path = name.str();
   if (!isFullPath(path)) {
     std::string dir = m_initialDir.str();
@@ -51,17 +50,47 @@ void B_CFileDialog::OnOK() {
   if (m_open && !exists) {
     if (m_flags & OFN_CREATEPROMPT) {
       if (AfxMessageBox((path + "\nこのファイルは存在しません。作成しますか?").c_str(), MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return;
+        return "";
     } else if (m_flags & OFN_FILEMUSTEXIST) {
       AfxMessageBox((path + "\nファイルが見つかりません。").c_str(), MB_OK | MB_ICONWARNING);
-      return;
+      return "";
     }
   }
   if (!m_open && exists && (m_flags & OFN_OVERWRITEPROMPT)) {
     if (AfxMessageBox((path + " は既に存在します。\n上書きしますか?").c_str(), MB_YESNO | MB_ICONWARNING) != IDYES)
-      return;
+      return "";
   }
-  m_path = path.c_str();
+  return path.c_str();
+}
+
+void B_CFileDialog::OnOK() {
+  CString text;
+  GetDlgItemText(BFL_FILEDLG_NAME, text);
+  std::vector<CString> names;
+  if (m_open && (m_flags & OFN_ALLOWMULTISELECT)) {
+    const std::string all = text.str();
+    size_t from = 0;
+    for (;;) {
+      const size_t bar = all.find('|', from);
+      CString one = all.substr(from, bar == std::string::npos ? std::string::npos : bar - from).c_str();
+      one.Trim();
+      if (!one.IsEmpty()) names.push_back(one);
+      if (bar == std::string::npos) break;
+      from = bar + 1;
+    }
+  } else {
+    text.Trim();
+    if (!text.IsEmpty()) names.push_back(text);
+  }
+  if (names.empty()) return;
+  std::vector<CString> paths;
+  for (const CString& n : names) {
+    const CString path = resolve(n);
+    if (path.IsEmpty()) return;
+    paths.push_back(path);
+  }
+  m_paths = paths;
+  m_path = m_paths.front();
   CDialog::OnOK();
 }
 

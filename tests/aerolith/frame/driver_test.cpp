@@ -266,6 +266,19 @@ TEST_F(Driver, StepsAreFilledOnlyWithinTheCommand) {
 TEST_F(Driver, CommandsWithoutStepsRefuseThem) {
   const uint32_t tableBase = LDE_CSourceInfo(".\\ACD\\ACMDSRCH.cpp").base();
   int checked = 0;
+  auto check = [&](tagACMD_CmdSteps& s, int16_t n, uint32_t site) {
+    ++checked;
+    for (int16_t req : {int16_t(500 + n), int16_t(500 + n + 1)}) {
+      hs::clearEvents();
+      tagBCD_IF_Item item{};
+      item.counter = 1600;
+      item.reqStep = req;
+      EXPECT_EQ(acmdRunCommand(&item, s), 0);
+      EXPECT_EQ(item.counter, 1601);
+      uint32_t want = tableBase | uint32_t(req > 500 + n ? site : site + 17);
+      EXPECT_EQ(diagErrors(), (std::vector<uint32_t>{want}));
+    }
+  };
 #define ACMD_CHECK_COMMAND(row, ident, driver, n, site, empty)                                 \
   {                                                                                             \
     tagACMD_CmdSteps& s = acmdSteps_##ident;                                                  \
@@ -273,22 +286,19 @@ TEST_F(Driver, CommandsWithoutStepsRefuseThem) {
     for (BCD_StepFunc f : s.funcs) untouched = untouched && f == nullptr;                       \
     if (untouched) {                                                                            \
       SCOPED_TRACE(#ident);                                                                     \
-      ++checked;                                                                                \
       EXPECT_STREQ(acmdCmdTable[row].name, #ident);                                             \
-      for (int16_t req : {int16_t(500 + n), int16_t(500 + n + 1)}) {                            \
-        hs::clearEvents();                                                                      \
-        tagBCD_IF_Item item{};                                                                  \
-        item.counter = 1600;                                                                    \
-        item.reqStep = req;                                                                     \
-        EXPECT_EQ(acmdRunCommand(&item, s), 0);                                                 \
-        EXPECT_EQ(item.counter, 1601);                                                          \
-        uint32_t want = tableBase | uint32_t(req > 500 + n ? site : site + 17);                 \
-        EXPECT_EQ(diagErrors(), (std::vector<uint32_t>{want}));                                 \
-      }                                                                                         \
+      check(s, n, site);                                                                        \
     }                                                                                           \
   }
   ACMD_COMMAND_LIST(ACMD_CHECK_COMMAND)
 #undef ACMD_CHECK_COMMAND
+  // Once every command has steps of its own, a command's table emptied of them shows the same.
+  if (checked == 0) {
+    tagACMD_CmdSteps s = acmdSteps_kikiwiz;
+    for (BCD_StepFunc& f : s.funcs) f = nullptr;
+    s.source = nullptr;
+    check(s, s.count, s.site);
+  }
   EXPECT_GT(checked, 0);
 }
 
