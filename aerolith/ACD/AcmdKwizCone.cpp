@@ -367,6 +367,9 @@ int32_t editInput(tagBCD_WIZD_Save* rec, int in) {
       return 0xC300001;
     }
     case 1: {
+      // Still open (Enter in the host without a button of the panel): the panel stays.
+      if (s_dlg) s_dlg->GetPanelState(&s_state);
+      if (s_state.result == ACD_KWIZ_OPEN && s_dlg && s_dlg->m_hWnd) return 0x8300000;
       readPanel();
       switch (s_state.result) {
         case ACD_KWIZ_OPEN: return 0x8300000;
