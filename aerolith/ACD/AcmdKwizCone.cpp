@@ -12,6 +12,7 @@
 #include "ACD/ACMDBATD.h"
 #include "ACD/AcmdCINE.h"
 #include "ACD/AcmdHostNotify.h"
+#include "ACD/AcmdKwizCone.h"
 #include "ACD_CConnectAttrDlg.h"
 #include "ACD_KWizConePt.h"
 #include "ACMDSRCH.h"

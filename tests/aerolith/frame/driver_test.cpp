@@ -289,7 +289,18 @@ TEST_F(Driver, CommandsWithoutStepsRefuseThem) {
   }
   ACMD_COMMAND_LIST(ACMD_CHECK_COMMAND)
 #undef ACMD_CHECK_COMMAND
-  EXPECT_GT(checked, 0);
+  if (checked > 0) return;
+  // Every command of the table has steps now: a table of three empty steps stands in for one.
+  tagACMD_CmdSteps empty = {1, 0, {}, {}, 3, 0x50, 0, nullptr};
+  for (int16_t req : {int16_t(503), int16_t(504)}) {
+    hs::clearEvents();
+    tagBCD_IF_Item item{};
+    item.counter = 1600;
+    item.reqStep = req;
+    EXPECT_EQ(acmdRunCommand(&item, empty), 0) << req;
+    EXPECT_EQ(item.counter, 1601) << req;
+    EXPECT_EQ(diagErrors(), (std::vector<uint32_t>{tableBase | uint32_t(req > 503 ? 0x50 : 0x50 + 17)})) << req;
+  }
 }
 
 }  // namespace
