@@ -60,6 +60,14 @@ LRESULT mainProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   return hs::classWindowProc(h, msg, wp, lp);
 }
 
+bool isNumberText(const std::string& text) {
+  size_t i = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+  if (i >= text.size() || text.size() > 12) return false;
+  for (; i < text.size(); ++i)
+    if (text[i] < '0' || text[i] > '9') return false;
+  return true;
+}
+
 void runCommandText(const std::string& text) {
   namespace wz = hs::wizard;
   if (text == "\r") {
@@ -73,6 +81,11 @@ void runCommandText(const std::string& text) {
   // The end of a command chain: the running command and every command it runs inside end.
   if (text == "__@@cancel") {
     wz::end();
+    return;
+  }
+  // A number typed while a command waits for an input answers that input.
+  if (wz::active() && isNumberText(text)) {
+    wz::value(std::strtod(text.c_str(), nullptr));
     return;
   }
   wz::start(text);

@@ -92,6 +92,27 @@ TEST_F(HostApp, CommandTextsOfMessage1724) {
   EXPECT_NE(errors[0].find("nosuch"), std::string::npos);
 }
 
+// A number posted while a command waits at an input is typed into that input; with no command
+// running it is a command name like any other text.
+TEST_F(HostApp, NumberPostedAtAnInputAnswersIt) {
+  post("tline 502");
+  ASSERT_TRUE(wz::active());
+  BGB_sParmData.eventWord = 0;
+  post("-12");
+  EXPECT_EQ(BGB_sParmData.eventWord & wz::EV_NUMBER, wz::EV_NUMBER);
+  EXPECT_EQ(BGB_sParmData.value, -12);
+  // Step 502 took the number as its layer and went on to the text it posts.
+  EXPECT_EQ(wz::currentStep(), 501);
+  EXPECT_FALSE(wz::hasErrors());
+  wz::end();
+  for (const char* text : {"3", "3a"}) {
+    post(text);
+    auto errors = wz::takeErrors();
+    ASSERT_EQ(errors.size(), 1u) << text;
+    EXPECT_NE(errors[0].find("not found"), std::string::npos) << text;
+  }
+}
+
 TEST_F(HostApp, CommandBoxRunsItsTextOnEnter) {
   HWND edit = hs::app::commandEdit();
   SetWindowTextA(edit, "tline 502");
