@@ -61,12 +61,27 @@ bool ACD_CVctDebug::OnCtlNotify(int id, int code, intptr_t arg) {
 
 void ACD_CVctDebug::OnOK() {
   const LRESULT row = ::SendMessageA(CtlHwnd(IDC_VCTDEBUG_LIST), LB_GETCURSEL, 0, 0);
-  if (row == kPlaceVectorRow) {
-    ShowPlaceVector();
-    return;
+  switch (row) {
+    case 0:
+      MakeCompDocCsv();
+      return;
+    case kPlaceVectorRow:
+      ShowPlaceVector();
+      return;
+    case 2:
+      OptimizeCompFile();
+      return;
+    case 5:
+      MakeSiyoItemDocCsv();
+      return;
+    case 9:
+      MakeBziDocCsv();
+      return;
+    default:
+      break;
   }
-  // The documentation, check and maintenance tools of the other rows are not part of this
-  // build; they answer as a row that is locked.
+  // The check and maintenance tools of the other rows are not part of this build; they answer
+  // as a row that is locked.
   ::MessageBoxA(m_hWnd, kLocked, "", MB_OK);
 }
 

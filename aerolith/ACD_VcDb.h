@@ -5,6 +5,7 @@
 #include <string>
 
 #include "adl_dialog.h"
+#include "mfc/afxstr.h"
 
 struct B_FigNode;
 
@@ -24,6 +25,22 @@ class ACD_CVctDebug : public ADL_CDialog {
   void OnOK() override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
 
+  // The documentation exports of a part library: the part documentation (row 0), the member
+  // documentation (row 9) and the specification-attribute item master (row 5).
+  void MakeCompDocCsv();
+  void MakeBziDocCsv();
+  void MakeSiyoItemDocCsv();
+  // Part file optimisation (row 2): every part of a part file copied into a new part file.
+  void OptimizeCompFile();
+
+ public:
+  // Writes "AsAtItem.csv" of the specification-attribute item master into the folder; 1.
+  int WriteSiyoItemCsv(CString folder);
+  // The text of a member's data version in the member documentation.
+  static const char* BziVersionText(int word);
+
  private:
   void ShowPlaceVector();
+  // The part (member false) or member (member true) documentation of a chosen part file.
+  void MakeLibraryDocCsv(bool member);
 };

@@ -95,6 +95,14 @@ int BCO_CComp::GetBase(const char* code, BCO_CompBase* out) {
       const char* sizes[3] = {"倍率大", "倍率中", "倍率小"};
       for (int i = 0; i < 3; ++i)
         if (r.fieldIndex(sizes[i]) >= 0) out->sizes[i] = r.getField(sizes[i]).asDouble();
+      if (r.fieldIndex("H") >= 0) out->height = r.getField("H").asDouble();
+      // The registration date and scale, for a part file that keeps them.
+      if (r.fieldIndex("登録日付") >= 0) {
+        const std::string d = r.getField("登録日付").asText();
+        if (d.size() == sizeof out->regDate) std::memcpy(out->regDate, d.data(), sizeof out->regDate);
+      }
+      if (r.fieldIndex("縮尺分子") >= 0) out->zumWord1 = int32_t(r.getField("縮尺分子").asLong());
+      if (r.fieldIndex("縮尺分母") >= 0) out->zumWord2 = int32_t(r.getField("縮尺分母").asLong());
       return 1;
     }
   } catch (const hs::dao::Error&) {

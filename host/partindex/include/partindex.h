@@ -52,7 +52,10 @@ struct tagZ_BziSrchData {
   uint8_t subKind;            // 155
   uint8_t portCountByte;      // 156
   char marker;                // 157
-  uint8_t pad158[36];         // 158
+  // The data versions of the part's member code: for air conditioning, sanitary and any other
+  // product (0 a member no version supports).
+  uint16_t dataVersion[3];    // 158
+  uint8_t pad164[30];         // 164
   int16_t shapeId;            // 194: shape id
   uint32_t flags;             // 196: flag word (BZI_FLAG_...)
   double maxLength;           // 200: longest piece the engine makes (straights), 0 none
