@@ -368,12 +368,18 @@ void Acd_Insert_Dlg::FillLayers() {
   if (!m_layerBox.m_hWnd) return;
   m_layerBox.ResetContent();
   BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
+  bool found = false;
   for (int32_t n : bgbLayerNumbers(zum)) {
     const char* name = bgbLayerName(zum, n);
     const int at = m_layerBox.AddString(name ? name : "");
     m_layerBox.SetItemData(at, DWORD_PTR(n));
-    if (n == m_layer) m_layerBox.SetCurSel(at);
+    if (n == m_layer) {
+      m_layerBox.SetCurSel(at);
+      found = true;
+    }
   }
+  // A layer kept from another drawing that this one lacks: the default layer.
+  if (!found) m_layer = 0;
 }
 
 void Acd_Insert_Dlg::OnLayerChosen() {
