@@ -451,6 +451,24 @@ tagAGB_Insert Acd_Insert_Dlg::GetSettings() {
   return s;
 }
 
+void Acd_Insert_Dlg::Suspend() {
+  if (!m_hWnd) return;
+  agbSetInsertData(m_product, GetSettings());
+  SaveListedParts();
+}
+
+void Acd_Insert_Dlg::Resume() {
+  if (!m_hWnd) return;
+  for (int i = 0; i < m_listed && i < int(m_entries.size()); ++i) {
+    AIF_SubsetCompInfo e;
+    for (int f = 0; f < 3; ++f) e.s[f] = m_entries[size_t(i)].s[f];
+    if (!aifFindSubsetPart(&e, m_product) || (e.s[5].IsEmpty() ? e.s[4] : e.s[5]) != m_entries[size_t(i)].s[5]) {
+      LoadSettings(agbGetInsertData(m_product));
+      return;
+    }
+  }
+}
+
 BOOL Acd_Insert_Dlg::OnCommand(WPARAM wParam, LPARAM lParam) {
   const int id = LOWORD(wParam), code = HIWORD(wParam);
   if (id == IDC_INSERT_PART && code == CBN_SELENDOK) {

@@ -56,6 +56,11 @@ class Acd_Insert_Dlg : public BDL_CDialog {
   // Adds a library part at the top of the listed parts (see the part box); false when the
   // library does not resolve it.
   bool AddListedPart(AIF_SubsetCompInfo entry);
+  // Suspend: the panel's values stored for the product and the listed parts saved. Resume: when a
+  // listed part no longer resolves in its library, the stored values are loaded again (else the
+  // panel keeps its own).
+  void Suspend();
+  void Resume();
   BOOL DestroyWindow() override;
 
   // The part box's entries (listed parts first, then the built-in ones) and the listed count.

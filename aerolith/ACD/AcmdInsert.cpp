@@ -140,6 +140,8 @@ struct InsertCtrl {
 
 std::unique_ptr<InsertCtrl> s_ctrl;
 
+InsertCtrl& placerOf(InsertCtrl& c) { return c; }
+
 const tagBCD_PickRec* lastPick(const tagBCD_WIZD_Save* rec) {
   if (!rec->pickList || rec->pickCount <= 0) return nullptr;
   return rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
@@ -207,8 +209,14 @@ int runPlacementStep(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, std::unique_pt
       }
       answer = ACMD_ANS_END;
       break;
-    case BCD_PHASE_SUSPEND: answer = ACMD_ANS_SUSPEND; break;
-    case BCD_PHASE_RESUME: answer = ACMD_ANS_RESUME; break;
+    case BCD_PHASE_SUSPEND:
+      if (ctrl) placerOf(*ctrl).panel->Suspend();
+      answer = ACMD_ANS_SUSPEND;
+      break;
+    case BCD_PHASE_RESUME:
+      if (ctrl) placerOf(*ctrl).panel->Resume();
+      answer = ACMD_ANS_RESUME;
+      break;
     default: return 0;
   }
   if (answer == 0) return 0;
@@ -361,6 +369,8 @@ struct ChainCtrl {
 
 std::unique_ptr<ChainCtrl> s_chain;
 
+InsertCtrl& placerOf(ChainCtrl& c) { return *c.placer; }
+
 int32_t chainInput(tagBCD_WIZD_Save* rec) {
   const uint32_t ev = BGB_sParmData.eventWord;
   if (ev & kEvCancelled) return ACMD_ANS_CANCELLED;
@@ -436,6 +446,8 @@ struct SpanCtrl {
 };
 
 std::unique_ptr<SpanCtrl> s_span;
+
+InsertCtrl& placerOf(SpanCtrl& c) { return *c.placer; }
 
 int32_t spanInput(tagBCD_WIZD_Save* rec) {
   const uint32_t ev = BGB_sParmData.eventWord;
