@@ -1,6 +1,7 @@
 // The insert panel (see Acd_Insert_Dlg.h).
 #include "Acd_Insert_Dlg.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -135,6 +136,7 @@ BOOL Acd_Insert_Dlg::DestroyWindow() {
 
 BOOL Acd_Insert_Dlg::OnInitDialog() {
   BDL_CDialog::OnInitDialog();
+  m_partBox.m_panel = this;
   m_partBox.SubclassDlgItem(IDC_INSERT_PART, this);
   m_sizeBox.SubclassDlgItem(IDC_INSERT_SIZE, this);
   m_kindBox.SubclassDlgItem(IDC_INSERT_KIND, this);
@@ -449,6 +451,48 @@ tagAGB_Insert Acd_Insert_Dlg::GetSettings() {
   s.sizeText = m_sizeText;
   s.kindText = m_kindText;
   return s;
+}
+
+LRESULT ACD_CInsertComboBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_KEYDOWN && m_panel) {
+    switch (wParam) {
+      case VK_RETURN: m_panel->OnPartBoxEnter(); return 0;
+      case VK_ESCAPE: m_panel->OnPartBoxEscape(); return 0;
+      case VK_DELETE: m_panel->OnPartBoxDelete(); return 0;
+      default: break;
+    }
+  }
+  return CComboBox::WindowProc(message, wParam, lParam);
+}
+
+void Acd_Insert_Dlg::OnPartBoxEnter() {
+  if (m_partBox.GetDroppedState()) m_partBox.ShowDropDown(FALSE);
+  OnPartChosen();
+}
+
+void Acd_Insert_Dlg::OnPartBoxEscape() {
+  m_partBox.SetCurSel(m_current);
+  if (m_partBox.GetDroppedState()) m_partBox.ShowDropDown(FALSE);
+}
+
+// A listed part removed from the box and the host's list; the item now at its place (or the
+// last one) becomes the current part.
+void Acd_Insert_Dlg::OnPartBoxDelete() {
+  const int s = m_partBox.GetCurSel();
+  if (s < 0 || s >= m_listed) return;
+  m_partBox.DeleteString(UINT(s));
+  m_entries.erase(m_entries.begin() + s);
+  --m_listed;
+  m_current = -1;
+  SaveListedParts();
+  const int count = m_partBox.GetCount();
+  if (count <= 0) {
+    m_partKey = CString();
+    m_compFile = CString();
+    return;
+  }
+  m_partBox.SetCurSel(std::min(s, count - 1));
+  OnPartChosen();
 }
 
 void Acd_Insert_Dlg::Suspend() {

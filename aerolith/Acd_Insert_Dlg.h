@@ -28,6 +28,18 @@ enum : int {
 constexpr int ACD_INSERT_LISTED_MAX = 10;
 constexpr double ACD_INSERT_FL_LIMIT = 1000000.0;
 
+class Acd_Insert_Dlg;
+
+// The part box: Enter takes the item shown, Esc goes back to the current part, Delete removes a
+// listed library part (built-in parts stay).
+class ACD_CInsertComboBox : public CComboBox {
+ public:
+  Acd_Insert_Dlg* m_panel = nullptr;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+};
+
 class Acd_Insert_Dlg : public BDL_CDialog {
  public:
   Acd_Insert_Dlg();
@@ -62,6 +74,10 @@ class Acd_Insert_Dlg : public BDL_CDialog {
   void Suspend();
   void Resume();
   BOOL DestroyWindow() override;
+  // The part box's keys.
+  void OnPartBoxEnter();
+  void OnPartBoxEscape();
+  void OnPartBoxDelete();
 
   // The part box's entries (listed parts first, then the built-in ones) and the listed count.
   std::vector<AIF_SubsetCompInfo> m_entries;
@@ -90,7 +106,8 @@ class Acd_Insert_Dlg : public BDL_CDialog {
   void OnDrawSettings();
   double FloorLevelStep() const;
 
-  CComboBox m_partBox, m_sizeBox, m_kindBox, m_layerBox;
+  ACD_CInsertComboBox m_partBox;
+  CComboBox m_sizeBox, m_kindBox, m_layerBox;
   int m_product = 0;
   int m_current = 0;
   CString m_partKey, m_compFile, m_libraryDb;
