@@ -392,7 +392,7 @@ void Acd_Insert_Dlg::OnLayerChosen() {
 void Acd_Insert_Dlg::ShowFloorLevel() {
   if (!m_hWnd) return;
   char b[64];
-  std::snprintf(b, sizeof b, "%g", m_fl);
+  std::snprintf(b, sizeof b, "%.10g", m_fl);
   SetDlgItemText(IDC_INSERT_FL, b);
 }
 
