@@ -2,7 +2,7 @@
 // any other product the air-conditioning set), and the parts the user picked from the
 // parts library for the insert panel: their lines ("%s\t%s\t%s\t%s\t": the library record's two
 // classification fields, the part code and the classification letters) and the library
-// dialog's last registration text. They live for the host session.
+// dialog's last registration text. They live for the host session (a restarted host has none).
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -24,5 +24,3 @@ void agbSetInsertData(int product, const tagAGB_Insert& settings);
 std::vector<CString>& agbInsertListedParts(int product);
 // The library dialog's last registration text of a product.
 CString& agbInsertRegText(int product);
-// Back to a started host's state (no settings, no listed parts).
-void agbInsertReset();

@@ -1,5 +1,8 @@
-// The insert settings and listed parts kept per product (see agb_insert.h).
+// The insert settings and listed parts kept per product (see agb_insert.h), back to none when
+// the host restarts.
 #include "agb_insert.h"
+
+#include "win32/win32_internal.h"
 
 namespace {
 struct ProductSet {
@@ -11,12 +14,17 @@ ProductSet& setOf(int product) {
   static ProductSet air, san;
   return product == 6 ? san : air;
 }
+
+// A restarted host keeps no settings and no listed parts.
+const bool kRegistered = [] {
+  hs::registerReset([] {
+    for (int p : {5, 6}) setOf(p) = ProductSet{};
+  });
+  return true;
+}();
 }  // namespace
 
 tagAGB_Insert agbGetInsertData(int product) { return setOf(product).settings; }
 void agbSetInsertData(int product, const tagAGB_Insert& settings) { setOf(product).settings = settings; }
 std::vector<CString>& agbInsertListedParts(int product) { return setOf(product).listed; }
 CString& agbInsertRegText(int product) { return setOf(product).regText; }
-void agbInsertReset() {
-  for (int p : {5, 6}) setOf(p) = ProductSet{};
-}

@@ -1,11 +1,12 @@
 // The insert settings and listed parts the host keeps per product.
 #include <gtest/gtest.h>
 #include "agb_insert.h"
+#include "win32/win32_internal.h"
 
 namespace {
 
-TEST(InsertStore, OneSetForSanitaryAnotherForEveryOtherProduct) {
-  agbInsertReset();
+TEST(InsertStore, OneSetForSanitaryAnotherForEveryOtherProductNoneAfterARestart) {
+  hs::resetAll();
   const tagAGB_Insert fresh = agbGetInsertData(5);
   EXPECT_EQ(fresh.layer, 0);
   EXPECT_EQ(fresh.fl, 0.0);
@@ -28,7 +29,7 @@ TEST(InsertStore, OneSetForSanitaryAnotherForEveryOtherProduct) {
   EXPECT_EQ(CString(agbGetInsertData(0).partKey), CString("A0S91%INSERT_02"));
   EXPECT_EQ(agbInsertRegText(6), CString("REG"));
   EXPECT_TRUE(agbInsertRegText(5).IsEmpty());
-  agbInsertReset();
+  hs::resetAll();
   EXPECT_TRUE(agbInsertListedParts(6).empty());
   EXPECT_EQ(agbGetInsertData(5).fl, 0.0);
 }
