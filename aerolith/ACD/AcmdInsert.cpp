@@ -17,6 +17,7 @@
 #include "ACC_MainDataGuard.h"
 #include "ACMDSRCH.h"
 #include "Acd_Insert.h"
+#include "Acd_Insert_Dlg.h"
 #include "AcmdDriver.h"
 #include "AcmdRootPoint.h"
 #include "AcmdRouteShared.h"
@@ -69,27 +70,49 @@ bool isRunStraight(B_FigNode* n) {
   return k == 0 || k == 7 || k == 11;
 }
 
-// The worker of the step: the picked member and the insert part loaded for drawing.
+// The worker of the step: the picked member, the insert panel and the insert part loaded for
+// drawing.
 struct InsertCtrl {
   B_FigNode* target = nullptr;
   int16_t zid = 0;
   tagRPT point{};
   int cycle = 0;   // choice requests on the current target
   std::unique_ptr<ZCO_CCompDisp> part;
-  std::string partKey;
+  std::string partKey, partFile;
+  std::unique_ptr<Acd_Insert_Dlg> panel = std::make_unique<Acd_Insert_Dlg>();
 
   int Product() const { return acdInsertProductOf(target ? accFigNodeKindEx(target) : 0); }
-  // Loads the built-in insert part of the target's product; false when its component file does
-  // not hold it.
+  // The panel for the picked target: the product's stored settings loaded, the panel shown.
+  void SetUpPanel() {
+    panel->SetProduct(Product());
+    panel->CreatePanel();
+    panel->LoadSettings(agbGetInsertData(Product()));
+    panel->ShowPanel(SW_SHOW);
+  }
+  // The panel's values stored for the product (the next run starts from them) and the panel
+  // hidden, after a placement.
+  void AfterPlacing() {
+    agbSetInsertData(Product(), panel->GetSettings());
+    panel->ShowPanel(SW_HIDE);
+  }
+  // Loads the panel's part (the product's first built-in insert without one); false when its
+  // component file does not hold it.
   bool LoadPart() {
-    const std::string key = acdInsertPartKey(Product(), 0);
-    if (part && key == partKey && part->GetPartNode()) return true;
+    std::string key = static_cast<const char*>(panel->GetPartKey());
+    std::string file = static_cast<const char*>(panel->GetComponentFile());
+    if (key.empty() || file.empty()) {
+      key = acdInsertPartKey(Product(), 0);
+      file = acdInsertBuiltinFile(Product(), false);
+    }
+    if (part && key == partKey && file == partFile && part->GetPartNode()) return true;
     ACC_CMainDataGuard guard(0, 1);
     part = std::make_unique<ZCO_CCompDisp>();
     partKey = key;
-    return part->SeqFileToNodeLink(key.c_str(), acdInsertBuiltinFile(Product(), false).c_str()) != 0;
+    partFile = file;
+    return part->SeqFileToNodeLink(key.c_str(), file.c_str()) != 0;
   }
-  // The inserts for the stored point, drawn into the target's sheet at FL 0.
+  // The inserts for the stored point, drawn into the target's sheet at the panel's FL, on its
+  // layer when it names one.
   int Place() {
     std::vector<Acd_InsertPos> pos;
     if (!alive(target) || !acdInsertPositions(target, point, pos, cycle) || !LoadPart()) return 0;
@@ -101,9 +124,14 @@ struct InsertCtrl {
       B_FigNode* fig = part->DrawProc(sheet, tagRPT{p.x, p.y}, p.angle);
       if (!fig) continue;
       ZCO_LevelRec level;
-      level.level = 0.0;
+      level.level = panel->GetFloorLevel();
       level.flag = 1;
       bobjSend(fig, ZCO_MSG_LEVEL_SET, &level);
+      if (panel->GetLayer() != 0) {
+        BFG_LayerChoice choice;
+        choice.number = panel->GetLayer();
+        bobjSend(fig, FIG_MSG_SET_LAYER, &choice);
+      }
       ++placed;
     }
     return placed;
@@ -111,6 +139,8 @@ struct InsertCtrl {
 };
 
 std::unique_ptr<InsertCtrl> s_ctrl;
+
+InsertCtrl& placerOf(InsertCtrl& c) { return c; }
 
 const tagBCD_PickRec* lastPick(const tagBCD_WIZD_Save* rec) {
   if (!rec->pickList || rec->pickCount <= 0) return nullptr;
@@ -129,6 +159,7 @@ int32_t phaseInput(tagBCD_WIZD_Save* rec) {
     s_ctrl->target = pick->node;
     s_ctrl->zid = pick->zid;
     s_ctrl->cycle = 0;
+    s_ctrl->SetUpPanel();
     return ACD_PT_FIRST;
   }
   // The choice key asks equipment for its other pair of sides; the same input is asked again.
@@ -147,6 +178,7 @@ int32_t phaseInput(tagBCD_WIZD_Save* rec) {
   if (!alive(s_ctrl->target) || !acdInsertPositions(s_ctrl->target, at, pos, s_ctrl->cycle)) return ACD_PT_REFUSED;
   s_ctrl->point = at;
   s_ctrl->Place();
+  s_ctrl->AfterPlacing();
   // The same member takes the next point.
   return ACD_PT_REFUSED;
 }
@@ -177,8 +209,14 @@ int runPlacementStep(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, std::unique_pt
       }
       answer = ACMD_ANS_END;
       break;
-    case BCD_PHASE_SUSPEND: answer = ACMD_ANS_SUSPEND; break;
-    case BCD_PHASE_RESUME: answer = ACMD_ANS_RESUME; break;
+    case BCD_PHASE_SUSPEND:
+      if (ctrl) placerOf(*ctrl).panel->Suspend();
+      answer = ACMD_ANS_SUSPEND;
+      break;
+    case BCD_PHASE_RESUME:
+      if (ctrl) placerOf(*ctrl).panel->Resume();
+      answer = ACMD_ANS_RESUME;
+      break;
     default: return 0;
   }
   if (answer == 0) return 0;
@@ -331,6 +369,8 @@ struct ChainCtrl {
 
 std::unique_ptr<ChainCtrl> s_chain;
 
+InsertCtrl& placerOf(ChainCtrl& c) { return *c.placer; }
+
 int32_t chainInput(tagBCD_WIZD_Save* rec) {
   const uint32_t ev = BGB_sParmData.eventWord;
   if (ev & kEvCancelled) return ACMD_ANS_CANCELLED;
@@ -342,6 +382,8 @@ int32_t chainInput(tagBCD_WIZD_Save* rec) {
     if (rec->inputGiven == 0) {
       s_chain->first = pick->node;
       s_chain->firstPick = {pick->point.x, pick->point.y};
+      s_chain->placer->target = pick->node;
+      s_chain->placer->SetUpPanel();
       return ACD_PT_FIRST;
     }
     // The last member must be reached from the first along a run of straights.
@@ -352,6 +394,7 @@ int32_t chainInput(tagBCD_WIZD_Save* rec) {
   if (!(ev & 1)) return ACD_PT_REFUSED;
   // The position given: the run's inserts are placed; the step starts again at the first pick.
   s_chain->Place();
+  s_chain->placer->AfterPlacing();
   return ACD_PT_REFUSED - 2;
 }
 
@@ -404,6 +447,8 @@ struct SpanCtrl {
 
 std::unique_ptr<SpanCtrl> s_span;
 
+InsertCtrl& placerOf(SpanCtrl& c) { return *c.placer; }
+
 int32_t spanInput(tagBCD_WIZD_Save* rec) {
   const uint32_t ev = BGB_sParmData.eventWord;
   if (ev & kEvCancelled) return ACMD_ANS_CANCELLED;
@@ -413,6 +458,8 @@ int32_t spanInput(tagBCD_WIZD_Save* rec) {
     if (!pick || !bclbZidExistChk(pick->zid) || !alive(pick->node) || !isRunStraight(pick->node))
       return ACD_PT_REFUSED;
     s_span->member = pick->node;
+    s_span->placer->target = pick->node;
+    s_span->placer->SetUpPanel();
     return ACD_PT_FIRST;
   }
   if (!(ev & 1) || !pick) return ACD_PT_REFUSED;
@@ -430,6 +477,7 @@ int32_t spanInput(tagBCD_WIZD_Save* rec) {
     return ACD_PT_FIRST;
   }
   s_span->Place();
+  s_span->placer->AfterPlacing();
   return ACD_PT_REFUSED - 3;
 }
 

@@ -3,6 +3,7 @@
 // the figures on it (0 hidden, 3 shown and editable: a new layer has 3).
 #pragma once
 #include <cstdint>
+#include <vector>
 
 struct BGB_CZum;
 
@@ -24,3 +25,5 @@ const char* bgbLayerName(BGB_CZum* zum, int32_t number);
 int bgbLayerSetActive(BGB_CZum* zum, int32_t number);
 // The number of the drawing's current layer; -1 for a null drawing.
 int32_t bgbLayerGetActive(BGB_CZum* zum);
+// The numbers of the drawing's layers in the order of its layer table; empty for a null drawing.
+std::vector<int32_t> bgbLayerNumbers(BGB_CZum* zum);

@@ -41,3 +41,10 @@ int bgbLayerSetActive(BGB_CZum* zum, int32_t number) {
 }
 
 int32_t bgbLayerGetActive(BGB_CZum* zum) { return zum ? hs::fig::currentLayer(zum) : -1; }
+
+std::vector<int32_t> bgbLayerNumbers(BGB_CZum* zum) {
+  std::vector<int32_t> out;
+  if (!zum) return out;
+  for (const hs::fig::Layer& l : hs::fig::layers(zum)) out.push_back(l.number);
+  return out;
+}

@@ -48,4 +48,15 @@ TEST(LayerTable, TheCurrentLayerIsOneTheDrawingHas) {
   EXPECT_EQ(bgbLayerGetActive(nullptr), -1);
 }
 
+TEST(LayerTable, NumbersInTableOrder) {
+  hs::resetAll();
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  hs::fig::layers(zum).clear();
+  hs::fig::layers(zum).push_back({0, "0", 0, 3, 0});
+  const int32_t a = bgbLayerAdd(zum, 5, "インサート");
+  const int32_t b = bgbLayerAdd(zum, 5, "ダクト");
+  EXPECT_EQ(bgbLayerNumbers(zum), (std::vector<int32_t>{0, a, b}));
+  EXPECT_TRUE(bgbLayerNumbers(nullptr).empty());
+}
+
 }  // namespace
