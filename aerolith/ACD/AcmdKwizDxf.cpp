@@ -30,6 +30,7 @@
 #include "forms.h"
 #include "framekit.h"
 #include "geomkit.h"
+#include "propkit.h"
 #include "xlatekit.h"
 #include "zfg_reibai.h"
 
@@ -42,6 +43,8 @@ constexpr const char* kTable = "DXFKWIZA.DXT";
 constexpr const char* kMarkLayer = "接続口基準";
 constexpr const char* kPortLayer = "機器簡略図形";
 
+int dragCallback(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
+
 struct DxfStep {
   tagBCD_PromptDef prompts[4] = {};
   tagBCD_PickDef picks[4] = {};
@@ -53,6 +56,7 @@ struct DxfStep {
   DxfStep() {
     acmdBindStepRecord(w, acmdSteps_kikiwiz, sizeof(tagBCD_WIZD_Save), prompts, picks, inputs, work, sel, items);
     prompts[3] = {1, 0, 0, 0, 0, int16_t(ACMD_KWIZ_PROMPT_FIRST), 0};
+    inputs[3] = {{0, 1, 0, 0}, 0x100, dragCallback, nullptr, 0, 0};
   }
 };
 DxfStep s_step;
@@ -99,6 +103,36 @@ std::vector<B_FigNode*> topFigures(BGB_CZum* zum) {
   BFG_CWalkTop walk(zum);
   for (B_FigNode* f = walk.Current(); f; f = walk.Next()) out.push_back(f);
   return out;
+}
+
+// The drag image of the drawing being placed: its figures turned by the turn count about the
+// drawing's origin, which follows the cursor.
+void dragStart() {
+  if (s_index < 0 || size_t(s_index) >= s_converted.size()) return;
+  B_CListForm list;
+  LFG_CMtrans scope;
+  lmtransSetTurn(-90.0 * s_turns, nullptr);
+  for (B_FigNode* f : topFigures(bgbZidToPtr(s_converted[size_t(s_index)]))) {
+    B_CFormVctPt form;
+    if (!bobjGetForm(f, &form)) continue;
+    for (uint32_t i = 0; i < form.GetNum(); ++i) {
+      const tagRPT3 q = form.GetPt(i);
+      tagRPT p{q.x, q.y}, t;
+      lmtransPt(&p, &t);
+      form.SetPt(i, {t.x, t.y, q.z});
+    }
+    list.Entry(form);
+  }
+  bdragStartEntry(&list, nullptr, 0, -1, 0, 1);
+  const tagRPT origin{0, 0};
+  bdragSetBasePoint(&origin);
+}
+
+int dragCallback(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  dragStart();
+  tagRPT at;
+  if (bclbGetMousePos(&at, BGB_sCSys.curZid)) bdragDraw(&at, BGB_sCSys.curZid);
+  return 0;
 }
 
 std::string layerOf(BGB_CZum* zum, B_FigNode* f) {
@@ -479,6 +513,8 @@ int32_t dxfPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
       if (s_index > 0) {
         --s_index;
         setPrompt(s_index == 0 ? ACMD_KWIZ_PROMPT_FIRST : ACMD_KWIZ_PROMPT_NEXT);
+        bdragErase();
+        dragStart();
         return 0x8300000;
       }
       return 0x482FFFFF;
@@ -507,7 +543,9 @@ int32_t dxfPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
   if ((phase == BCD_PHASE_INPUT || phase == BCD_PHASE_EXEC) && in == 3) {
     if (!(ev & kPoint) || (ev & kNoPoint)) return 0xC300000;
     if ((ev & kTurn) == kTurn) {
+      bdragErase();
       s_turns = (s_turns + 1) % 4;
+      dragStart();
       return 0xC300000;
     }
     if (s_index < 0 || size_t(s_index) >= s_converted.size()) return 0xC300000;
@@ -516,12 +554,15 @@ int32_t dxfPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
     if (size_t(s_index) < s_converted.size()) {
       setPrompt(ACMD_KWIZ_PROMPT_NEXT);
       s_turns = 0;
+      bdragErase();
+      dragStart();
       return 0xC300000;
     }
     if (ask(ACMD_KWIZ_MSG_MORE) == IDYES) {
       st.state = ACD_SUBENTRY_AGAIN;
       return 0x8300001;
     }
+    bdragErase();
     freeAll();
     st.state = ACD_SUBENTRY_DONE;
     notifyEnd();
