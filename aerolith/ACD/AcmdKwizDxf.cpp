@@ -540,7 +540,7 @@ int32_t dxfPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
       return a;
     }
   }
-  if ((phase == BCD_PHASE_INPUT || phase == BCD_PHASE_EXEC) && in == 3) {
+  if (phase == BCD_PHASE_INPUT && in == 3) {
     if (!(ev & kPoint) || (ev & kNoPoint)) return 0xC300000;
     if ((ev & kTurn) == kTurn) {
       bdragErase();
