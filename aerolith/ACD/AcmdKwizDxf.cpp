@@ -399,7 +399,7 @@ void place(const tagRPT& at) {
   tagRPT point = at;
   if (frame) {
     // A grown box carries its views: the point goes with the view it lies in.
-    tagRAREA before{}, after{};
+    tagRAREA before{};
     B_CEntRegion r0;
     int view = -1;
     for (int v = 0; v < ACL_REGBOX_VIEWS && view < 0; ++v)
@@ -408,10 +408,8 @@ void place(const tagRPT& at) {
         view = v;
     tagRPT base0{}, base1{};
     if (view >= 0) acmdSubEntryViewBasePt(frame, view, &base0);
-    if (acmdKwizFitRegBox(frame, figs, at, s_turns) == 2 && view >= 0 && acmdSubEntryViewBasePt(frame, view, &base1)) {
-      (void)after;
+    if (acmdKwizFitRegBox(frame, figs, at, s_turns) == 2 && view >= 0 && acmdSubEntryViewBasePt(frame, view, &base1))
       point = {at.x + base1.x - base0.x, at.y + base1.y - base0.y};
-    }
   }
   std::vector<B_FigNode*> copies;
   for (B_FigNode* f : figs) {
@@ -430,7 +428,12 @@ void place(const tagRPT& at) {
     copies.push_back(copy);
   }
   if (frame) {
-    acmdKwizMarksToConePts(dst, copies);
+    // Marks become connection points only for an outline placed inside the box.
+    B_CEntRegion box;
+    tagRAREA area;
+    if (aclGetRegBoxArea(frame, &box) && box.GetArea(&area) && point.x >= area.x1 && point.x <= area.x2 &&
+        point.y >= area.y1 && point.y <= area.y2)
+      acmdKwizMarksToConePts(dst, copies);
   } else if (!copies.empty()) {
     bobjGroup(0x150, int(copies.size()), copies.data());
   }
