@@ -30,6 +30,7 @@
 #include "forms.h"
 #include "framekit.h"
 #include "geomkit.h"
+#include "propkit.h"
 #include "xlatekit.h"
 #include "zfg_reibai.h"
 
@@ -42,6 +43,8 @@ constexpr const char* kTable = "DXFKWIZA.DXT";
 constexpr const char* kMarkLayer = "接続口基準";
 constexpr const char* kPortLayer = "機器簡略図形";
 
+int dragCallback(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
+
 struct DxfStep {
   tagBCD_PromptDef prompts[4] = {};
   tagBCD_PickDef picks[4] = {};
@@ -53,6 +56,7 @@ struct DxfStep {
   DxfStep() {
     acmdBindStepRecord(w, acmdSteps_kikiwiz, sizeof(tagBCD_WIZD_Save), prompts, picks, inputs, work, sel, items);
     prompts[3] = {1, 0, 0, 0, 0, int16_t(ACMD_KWIZ_PROMPT_FIRST), 0};
+    inputs[3] = {{0, 1, 0, 0}, 0x100, dragCallback, nullptr, 0, 0};
   }
 };
 DxfStep s_step;
@@ -99,6 +103,36 @@ std::vector<B_FigNode*> topFigures(BGB_CZum* zum) {
   BFG_CWalkTop walk(zum);
   for (B_FigNode* f = walk.Current(); f; f = walk.Next()) out.push_back(f);
   return out;
+}
+
+// The drag image of the drawing being placed: its figures turned by the turn count about the
+// drawing's origin, which follows the cursor.
+void dragStart() {
+  if (s_index < 0 || size_t(s_index) >= s_converted.size()) return;
+  B_CListForm list;
+  LFG_CMtrans scope;
+  lmtransSetTurn(-90.0 * s_turns, nullptr);
+  for (B_FigNode* f : topFigures(bgbZidToPtr(s_converted[size_t(s_index)]))) {
+    B_CFormVctPt form;
+    if (!bobjGetForm(f, &form)) continue;
+    for (uint32_t i = 0; i < form.GetNum(); ++i) {
+      const tagRPT3 q = form.GetPt(i);
+      tagRPT p{q.x, q.y}, t;
+      lmtransPt(&p, &t);
+      form.SetPt(i, {t.x, t.y, q.z});
+    }
+    list.Entry(form);
+  }
+  bdragStartEntry(&list, nullptr, 0, -1, 0, 1);
+  const tagRPT origin{0, 0};
+  bdragSetBasePoint(&origin);
+}
+
+int dragCallback(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  dragStart();
+  tagRPT at;
+  if (bclbGetMousePos(&at, BGB_sCSys.curZid)) bdragDraw(&at, BGB_sCSys.curZid);
+  return 0;
 }
 
 std::string layerOf(BGB_CZum* zum, B_FigNode* f) {
@@ -365,7 +399,7 @@ void place(const tagRPT& at) {
   tagRPT point = at;
   if (frame) {
     // A grown box carries its views: the point goes with the view it lies in.
-    tagRAREA before{}, after{};
+    tagRAREA before{};
     B_CEntRegion r0;
     int view = -1;
     for (int v = 0; v < ACL_REGBOX_VIEWS && view < 0; ++v)
@@ -374,10 +408,8 @@ void place(const tagRPT& at) {
         view = v;
     tagRPT base0{}, base1{};
     if (view >= 0) acmdSubEntryViewBasePt(frame, view, &base0);
-    if (acmdKwizFitRegBox(frame, figs, at, s_turns) == 2 && view >= 0 && acmdSubEntryViewBasePt(frame, view, &base1)) {
-      (void)after;
+    if (acmdKwizFitRegBox(frame, figs, at, s_turns) == 2 && view >= 0 && acmdSubEntryViewBasePt(frame, view, &base1))
       point = {at.x + base1.x - base0.x, at.y + base1.y - base0.y};
-    }
   }
   std::vector<B_FigNode*> copies;
   for (B_FigNode* f : figs) {
@@ -396,7 +428,12 @@ void place(const tagRPT& at) {
     copies.push_back(copy);
   }
   if (frame) {
-    acmdKwizMarksToConePts(dst, copies);
+    // Marks become connection points only for an outline placed inside the box.
+    B_CEntRegion box;
+    tagRAREA area;
+    if (aclGetRegBoxArea(frame, &box) && box.GetArea(&area) && point.x >= area.x1 && point.x <= area.x2 &&
+        point.y >= area.y1 && point.y <= area.y2)
+      acmdKwizMarksToConePts(dst, copies);
   } else if (!copies.empty()) {
     bobjGroup(0x150, int(copies.size()), copies.data());
   }
@@ -479,6 +516,8 @@ int32_t dxfPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
       if (s_index > 0) {
         --s_index;
         setPrompt(s_index == 0 ? ACMD_KWIZ_PROMPT_FIRST : ACMD_KWIZ_PROMPT_NEXT);
+        bdragErase();
+        dragStart();
         return 0x8300000;
       }
       return 0x482FFFFF;
@@ -504,10 +543,12 @@ int32_t dxfPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
       return a;
     }
   }
-  if ((phase == BCD_PHASE_INPUT || phase == BCD_PHASE_EXEC) && in == 3) {
+  if (phase == BCD_PHASE_INPUT && in == 3) {
     if (!(ev & kPoint) || (ev & kNoPoint)) return 0xC300000;
     if ((ev & kTurn) == kTurn) {
+      bdragErase();
       s_turns = (s_turns + 1) % 4;
+      dragStart();
       return 0xC300000;
     }
     if (s_index < 0 || size_t(s_index) >= s_converted.size()) return 0xC300000;
@@ -516,12 +557,15 @@ int32_t dxfPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
     if (size_t(s_index) < s_converted.size()) {
       setPrompt(ACMD_KWIZ_PROMPT_NEXT);
       s_turns = 0;
+      bdragErase();
+      dragStart();
       return 0xC300000;
     }
     if (ask(ACMD_KWIZ_MSG_MORE) == IDYES) {
       st.state = ACD_SUBENTRY_AGAIN;
       return 0x8300001;
     }
+    bdragErase();
     freeAll();
     st.state = ACD_SUBENTRY_DONE;
     notifyEnd();
