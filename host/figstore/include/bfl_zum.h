@@ -20,7 +20,8 @@ class BFL_CZum {
   static int GetAttr(const char* path, BFL_ZumAttr* attr);
   // Writes the attribute record back to the drawing file; 1, or 0 when the file is not there.
   static int SetAttr(const char* path, const BFL_ZumAttr* attr);
-  // Writes the drawing to the file; 1 written, 0 failed (nothing of an earlier file is lost).
+  // Writes the drawing to the file, which then has a fresh attribute record and is the drawing's
+  // file; 1 written, 0 failed (nothing of an earlier file is lost).
   static int WriteZum(BGB_CZum* zum, const char* path);
   // The lock state of a file, with the holder's text: 0 not locked, 2 locked by this session,
   // 1 locked by another holder; -1 for an empty path.

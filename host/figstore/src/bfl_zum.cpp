@@ -10,6 +10,7 @@
 
 #include "framekit.h"
 #include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ Files& files() {
   static Files f;
   return f;
 }
+const bool g_reset = (hs::registerReset([] { files() = Files{}; }), true);
 
 }  // namespace
 
@@ -65,8 +67,11 @@ int BFL_CZum::WriteZum(BGB_CZum* zum, const char* path) {
   const bool ok = hs::fig::saveDrawing(p, &why);
   if (kept && kept != zum) hs::fig::setCurrentDrawing(kept);
   BGB_sCSys.curZid = keptZid;
-  if (ok) zum->filePath = p;
-  return ok ? 1 : 0;
+  if (!ok) return 0;
+  // The file written anew has a fresh attribute record.
+  files().attrs.erase(p);
+  zum->filePath = p;
+  return 1;
 }
 
 int BFL_CZum::IsLocked(const char* path, std::string* holder) {

@@ -18,6 +18,7 @@
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
 #include "acd_enty.h"
+#include "bfl_zum.h"
 #include "figstore.h"
 #include "framekit.h"
 #include "hostapp.h"
@@ -264,6 +265,49 @@ TEST_F(KwizHub, SavingTheRegistrationDrawing) {
   ASSERT_NE(zum, nullptr);
   EXPECT_EQ(zum->filePath, file);
   EXPECT_FALSE(zum->changed);
+}
+
+// A drawing that has its file is written in place, the file's own words of its attribute record
+// kept; a file that cannot be written is reported and the hub stays at the question; a file another
+// session holds is refused with its holder, and No to that gives up.
+TEST_F(KwizHub, SavingInPlaceAndTheRefusals) {
+  run("new\nrun kikiwiz\nkey enter\n" + enters(5));
+  BGB_CZum* zum = bgbZidToPtr(int16_t(acmdSubEntryStatus().workZumId));
+  ASSERT_NE(zum, nullptr);
+  const std::string file = folder.path + "/work.kvo";
+  ASSERT_EQ(BFL_CZum::WriteZum(zum, file.c_str()), 1);
+  BFL_ZumAttr attr{};
+  ASSERT_EQ(BFL_CZum::GetAttr(file.c_str(), &attr), 1);
+  for (int i = 60; i < 88; ++i) attr.bytes[i] = uint8_t(i);
+  ASSERT_EQ(BFL_CZum::SetAttr(file.c_str(), &attr), 1);
+  const auto written = std::filesystem::last_write_time(file);
+  std::filesystem::last_write_time(file, written - std::chrono::hours(1));
+  run("answer yes\nkey enter\n");
+  EXPECT_EQ(posted().back(), "@kikiwiz 506");
+  EXPECT_GT(std::filesystem::last_write_time(file), written - std::chrono::hours(1));   // written again
+  BFL_ZumAttr back{};
+  ASSERT_EQ(BFL_CZum::GetAttr(file.c_str(), &back), 1);
+  for (int i = 60; i < 88; ++i) EXPECT_EQ(back.bytes[i], i >= 64 && i < 84 ? i : 0) << i;
+
+  // The stage of the check drawing goes back: the save question again, on a file that cannot be
+  // written.
+  g_script = {3};
+  zum->filePath = folder.path + "/no/such/work.kvo";
+  hs::clearEvents();
+  run("answer yes\nkey enter\n");
+  EXPECT_EQ(posted(), (std::vector<std::string>{"\b", "\r"}));
+  EXPECT_EQ(keyed(), (std::vector<int64_t>{0x5004010E, 0x50040110}));
+  EXPECT_EQ(wz::currentInput(), 6);
+
+  // Another session holds the chosen file: refused with its holder; No gives up.
+  zum->filePath.clear();
+  BFL_CZum::SetForeignLock((folder.path + "\\taken.kvo").c_str(), "user2");
+  hs::clearEvents();
+  run("answer yes\ndialog 1536 set 1152 \"taken\"\ndialog 1536 ok\nanswer no\nkey enter\n");
+  EXPECT_EQ(keyed(), (std::vector<int64_t>{0x5004010E, 0x40045}));
+  EXPECT_TRUE(posted().empty());
+  EXPECT_EQ(wz::currentInput(), 6);
+  EXPECT_FALSE(std::filesystem::exists(folder.path + "/taken.kvo"));
 }
 
 }  // namespace
