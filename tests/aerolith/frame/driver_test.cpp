@@ -262,10 +262,24 @@ TEST_F(Driver, StepsAreFilledOnlyWithinTheCommand) {
 }
 
 // Every command of the table whose steps are not built yet is found and refuses its steps
-// without calling them; its step count bounds the steps it serves.
+// without calling them; its step count bounds the steps it serves. Once every command of the
+// table has steps, a table without any stands for them.
 TEST_F(Driver, CommandsWithoutStepsRefuseThem) {
   const uint32_t tableBase = LDE_CSourceInfo(".\\ACD\\ACMDSRCH.cpp").base();
   int checked = 0;
+  auto refuses = [&](tagACMD_CmdSteps& s, int16_t n, uint32_t site) {
+    ++checked;
+    for (int16_t req : {int16_t(500 + n), int16_t(500 + n + 1)}) {
+      hs::clearEvents();
+      tagBCD_IF_Item item{};
+      item.counter = 1600;
+      item.reqStep = req;
+      EXPECT_EQ(acmdRunCommand(&item, s), 0);
+      EXPECT_EQ(item.counter, 1601);
+      uint32_t want = tableBase | uint32_t(req > 500 + n ? site : site + 17);
+      EXPECT_EQ(diagErrors(), (std::vector<uint32_t>{want}));
+    }
+  };
 #define ACMD_CHECK_COMMAND(row, ident, driver, n, site, empty)                                 \
   {                                                                                             \
     tagACMD_CmdSteps& s = acmdSteps_##ident;                                                  \
@@ -273,22 +287,16 @@ TEST_F(Driver, CommandsWithoutStepsRefuseThem) {
     for (BCD_StepFunc f : s.funcs) untouched = untouched && f == nullptr;                       \
     if (untouched) {                                                                            \
       SCOPED_TRACE(#ident);                                                                     \
-      ++checked;                                                                                \
       EXPECT_STREQ(acmdCmdTable[row].name, #ident);                                             \
-      for (int16_t req : {int16_t(500 + n), int16_t(500 + n + 1)}) {                            \
-        hs::clearEvents();                                                                      \
-        tagBCD_IF_Item item{};                                                                  \
-        item.counter = 1600;                                                                    \
-        item.reqStep = req;                                                                     \
-        EXPECT_EQ(acmdRunCommand(&item, s), 0);                                                 \
-        EXPECT_EQ(item.counter, 1601);                                                          \
-        uint32_t want = tableBase | uint32_t(req > 500 + n ? site : site + 17);                 \
-        EXPECT_EQ(diagErrors(), (std::vector<uint32_t>{want}));                                 \
-      }                                                                                         \
+      refuses(s, n, site);                                                                      \
     }                                                                                           \
   }
   ACMD_COMMAND_LIST(ACMD_CHECK_COMMAND)
 #undef ACMD_CHECK_COMMAND
+  if (checked == 0) {
+    tagACMD_CmdSteps none = {1, 0, {}, {}, 3, 0x50, 0, nullptr};
+    refuses(none, 3, 0x50);
+  }
   EXPECT_GT(checked, 0);
 }
 

@@ -268,7 +268,7 @@ TEST_F(KwizHub, SavingTheRegistrationDrawing) {
 }
 
 // A drawing that has its file is written in place, the file's own words of its attribute record
-// kept; a file that cannot be written is reported and the hub stays at the question; a file another
+// kept (and its name, as no part was registered in this run); a file that cannot be written is reported and the hub stays at the question; a file another
 // session holds is refused with its holder, and No to that gives up.
 TEST_F(KwizHub, SavingInPlaceAndTheRefusals) {
   run("new\nrun kikiwiz\nkey enter\n" + enters(5));
@@ -282,8 +282,10 @@ TEST_F(KwizHub, SavingInPlaceAndTheRefusals) {
   ASSERT_EQ(BFL_CZum::SetAttr(file.c_str(), &attr), 1);
   const auto written = std::filesystem::last_write_time(file);
   std::filesystem::last_write_time(file, written - std::chrono::hours(1));
+  const std::string name = zum->GetZumenName();
   run("answer yes\nkey enter\n");
   EXPECT_EQ(posted().back(), "@kikiwiz 506");
+  EXPECT_EQ(zum->GetZumenName(), name);   // no part registered in this run: the name stays
   EXPECT_GT(std::filesystem::last_write_time(file), written - std::chrono::hours(1));   // written again
   BFL_ZumAttr back{};
   ASSERT_EQ(BFL_CZum::GetAttr(file.c_str(), &back), 1);
