@@ -232,7 +232,12 @@ TEST_F(KwizHub, TheStateOfAStageGivesTheKeys) {
 // A run started on a drawing (a point given in it at the first input) skips the frame stage and
 // enters the DXF stage as a re-entry; a drawing that is gone keeps the hub at its first input.
 TEST_F(KwizHub, ARunStartedOnADrawingSkipsTheFrame) {
-  run("new\nrun kikiwiz\npoint 0 0\n");
+  run("new\nrun kikiwiz\n");
+  ASSERT_TRUE(wz::point({0, 0, 0}, 99));   // in a drawing that is not open
+  EXPECT_TRUE(posted().empty());
+  EXPECT_EQ(wz::currentInput(), 0);
+  EXPECT_EQ(acmdSubEntryStatus().workZumId, 0);
+  run("point 0 0\n");
   EXPECT_EQ(posted(), (std::vector<std::string>{"\r", "@kikiwiz 502"}));
   EXPECT_EQ(g_dxfEntryKinds, std::vector<int>{2});
   EXPECT_EQ(acmdSubEntryStatus().workZumId, uint16_t(BGB_sCSys.curZid));
