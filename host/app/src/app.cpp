@@ -75,7 +75,7 @@ void runCommandText(const std::string& text) {
     return;
   }
   if (text == "\b") {
-    if (wz::active()) wz::key(wz::Key::Back);
+    if (wz::active()) wz::backOneInput();
     return;
   }
   // The end of a command chain: the running command and every command it runs inside end.

@@ -64,6 +64,9 @@ bool pickAt(const tagRPT3& p);
 bool value(double v);
 bool text(const std::string& cp932);
 bool key(Key k);
+// The back key of a posted command text: one input back (a step that backs out at its first
+// input ends, as with the back key).
+bool backOneInput();
 bool event(uint32_t word);
 // A cursor move: the input's tracking callbacks run with the new cursor point.
 bool move(const tagRPT3& p);

@@ -82,6 +82,8 @@ struct Engine {
   std::deque<int> startAnswers;
   EventResult current;
   int depth = 0;
+  // The back key of a command text: a step that backs out goes back one input only.
+  bool backOne = false;
   int32_t lastStatus = 0;
   int16_t inputZid = 0;      // window id of the input being handed to the step
   tagRPT3 cursor;
@@ -376,6 +378,10 @@ void follow(const EventResult& res, int phase) {
       return;
     case Act::BackOut:
       dropPicks(r.rec, true, 0);
+      if (e.backOne && r.cur > 0) {
+        moveTo(r.cur - 1, phase);
+        return;
+      }
       if (r.cur == 0 && !hasCommittedPicks(r.rec)) {
         endWithPhase();
       } else {
@@ -852,6 +858,15 @@ bool text(const std::string& cp932) {
 bool event(uint32_t word) {
   if (!needInput("event")) return false;
   return giveInput(Given::Word, word, E().cursor, nullptr, 0, "", BGB_sCSys.curZid);
+}
+
+bool backOneInput() {
+  if (!needInput("key")) return false;
+  Engine& e = E();
+  e.backOne = true;
+  const bool ok = event(EV_CANCEL);
+  e.backOne = false;
+  return ok;
 }
 
 bool key(Key k) {
