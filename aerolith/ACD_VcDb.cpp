@@ -74,6 +74,9 @@ void ACD_CVctDebug::OnOK() {
     case 5:
       MakeSiyoItemDocCsv();
       return;
+    case 6:
+      CompactSubsetDB();
+      return;
     case 9:
       MakeBziDocCsv();
       return;

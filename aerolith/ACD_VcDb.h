@@ -32,6 +32,8 @@ class ACD_CVctDebug : public ADL_CDialog {
   void MakeSiyoItemDocCsv();
   // Part file optimisation (row 2): every part of a part file copied into a new part file.
   void OptimizeCompFile();
+  // Subset database compaction (row 6): a library database compacted into a new file.
+  void CompactSubsetDB();
 
  public:
   // Writes "AsAtItem.csv" of the specification-attribute item master into the folder; 1.

@@ -1,10 +1,13 @@
 // The part-file maintenance tools of the part-library tools dialog (see ACD_VcDb.h): a part file
-// optimised by copying every part of it into a new part file.
+// optimised by copying every part of it into a new part file, and a subset database compacted
+// into a new file.
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "ACD_VcDb.h"
+#include "afxdao.h"
 #include "bfiledlg.h"
 #include "framekit.h"
 #include "zco_comp.h"
@@ -14,6 +17,8 @@ namespace {
 constexpr const char* kPartFilter = "部品ファイル(*.ncp)|*.ncp||";
 constexpr const char* kCopyFailed = "異常終了！！";
 constexpr const char* kCopyDone = "正常に終了しました";
+constexpr const char* kDbFilter = "サブセットＤＢ(*.mdb)|*.mdb||";
+constexpr const char* kCompactFailed = "最適化に失敗しました";
 #ifndef OFN_PATHMUSTEXIST
 constexpr DWORD OFN_PATHMUSTEXIST = 0x00000800;
 #endif
@@ -51,4 +56,25 @@ void ACD_CVctDebug::OptimizeCompFile() {
     }
   }
   ::MessageBoxA(m_hWnd, kCopyDone, "", MB_OK);
+}
+
+void ACD_CVctDebug::CompactSubsetDB() {
+  const char* common = BGB_sCSys.pathData.GetDir_CommonData_CurrentEquip();
+  B_CFileDialog from(TRUE, "mdb", nullptr, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, kDbFilter, this, 0);
+  from.SetInitialDir(common);
+  if (from.DoModal() != IDOK) return;
+  B_CFileDialog to(FALSE, "mdb", nullptr, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, kDbFilter, this, 0);
+  to.SetInitialDir(common);
+  if (to.DoModal() != IDOK) return;
+  const std::string source = from.GetPathName().str(), destination = to.GetPathName().str();
+  try {
+    CDaoWorkspace::CompactDatabase(source.c_str(), destination.c_str(), ";LANGID=0x0409;CP=1252;COUNTRY=0", 0);
+  } catch (CDaoException* e) {
+    e->Delete();
+    ::MessageBoxA(m_hWnd, kCompactFailed, "", MB_OK);
+    return;
+  }
+  char text[1200];
+  std::snprintf(text, sizeof text, "正常に最適化しました\n元：%s\n先：%s", source.c_str(), destination.c_str());
+  ::MessageBoxA(m_hWnd, text, "", MB_OK);
 }

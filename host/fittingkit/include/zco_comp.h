@@ -30,7 +30,9 @@ class BCO_CComp {
   // 1 when the open file defines the part (its code compared without regard to case), else 0.
   int GetBase(const char* code);
   // The part's base record: its code, name, registration method (the part file's "[登録方法]", 1
-  // when it keeps none) and three sizes; 1 when the open file defines the part, else 0.
+  // when it keeps none), three sizes and height ("[H]"), and, for a part file that keeps them, its
+  // registration date ("[登録日付]", eight characters) and scale ("[縮尺分子]", "[縮尺分母]"); 1 when
+  // the open file defines the part, else 0.
   int GetBase(const char* code, BCO_CompBase* out);
   // Removes the part's definition and ports; 1 when a definition was removed, 0 otherwise.
   int DelBase(const char* code);

@@ -85,6 +85,17 @@ struct CDaoFieldInfo {
   CString m_strDefaultValue;
 };
 
+// The workspace of the DAO engine: the compaction of a database into a new file.
+class HS_MFC_API CDaoWorkspace : public CObject {
+ public:
+  // Writes the source database into a new destination file without its free space. Throws
+  // CDaoException*: 3024 when the source is not there, 3204 when the destination exists (the
+  // source itself among them), 3343 when the source is no database. The locale and options are
+  // kept for the callers.
+  static void CompactDatabase(LPCTSTR lpszSrcName, LPCTSTR lpszDestName, LPCTSTR lpszLocale = dbLangGeneral,
+                              int nOptions = 0);
+};
+
 class HS_MFC_API CDaoTableDef : public CObject {
  public:
   explicit CDaoTableDef(CDaoDatabase* pDatabase) : m_pDatabase(pDatabase) {}

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -579,6 +580,22 @@ TEST_F(SubEntryCommand, TheLastStepOpensThePartLibraryTools) {
   bool shown = false;
   for (const hs::Event& e : hs::events()) shown = shown || (e.kind == "dialog" && e.code == 4240);
   EXPECT_TRUE(shown);
+}
+
+// From the registration's last step, the part documentation of the library the data folder keeps:
+// one line for each of its three parts under the three opening lines, beside the part file.
+TEST_F(SubEntryCommand, ThePartDocumentationFromTheToolsDialog) {
+  // Session files are UTF-8 text.
+  const std::string row(reinterpret_cast<const char*>(u8"部品資料作成"));
+  ASSERT_TRUE(run("dialog 4240 set 1731 \"" + row + "\"\ndialog 4240 ok\n"
+                  "dialog 1536 set 1152 \"SUBSET\\ASS0000001.NCP\"\ndialog 1536 ok\nanswer no\nanswer ok\n"
+                  "dialog 4240 cancel\nrun subentry 510\nkey enter\nkey escape\n"));
+  std::ifstream in(file("SUBSET/ASS0000001.csv"), std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  ASSERT_EQ(lines.size(), 6u);
+  const char* codes[] = {",FAN-01,", ",AHU-01,", ",GRL-01,"};
+  for (int i = 0; i < 3; ++i) EXPECT_NE(lines[3 + i].find(codes[i]), std::string::npos) << lines[3 + i];
 }
 
 }  // namespace

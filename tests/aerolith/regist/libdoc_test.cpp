@@ -454,4 +454,30 @@ TEST_F(LibDoc, APartFileOptimisedIntoANewOne) {
   EXPECT_EQ(empty.GetCapacity(), 10);
 }
 
+TEST_F(LibDoc, ALibraryDatabaseCompactedIntoANewFile) {
+  copyExampleLibrary();
+  auto compact = [&](const std::string& from, const std::string& to) {
+    runRow("サブセットＤＢ最適化", {act(A::Set, BFL_FILEDLG_NAME, from), act(A::Ok), act(A::Set, BFL_FILEDLG_NAME, to),
+                                    act(A::Ok)});
+  };
+  compact("SUBSET\\ASS0000001.MDB", "SUBSET\\NEW.MDB");
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].rfind("正常に最適化しました\n元：", 0), 0u) << ui.boxes[0];
+  EXPECT_NE(ui.boxes[0].find("\n先："), std::string::npos);
+  // The new database holds the library's three parts.
+  CIF_SDB db;
+  ASSERT_TRUE(db.Open(dir.file("SUBSET/NEW.MDB").c_str(), 0, 0, nullptr));
+  std::vector<std::string> codes;
+  for (db.MoveFirst(); !db.IsEOF(); db.MoveNext()) codes.push_back(db.m_PartCode.str());
+  EXPECT_EQ(codes, (std::vector<std::string>{"FAN-01", "AHU-01", "GRL-01"}));
+  db.Close();
+  // A destination that is there already (the source itself too) is refused and left as it was.
+  ui.boxes.clear();
+  const auto before = fs::file_size(dir.file("SUBSET/ASS0000001.MDB"));
+  compact("SUBSET\\ASS0000001.MDB", "SUBSET\\ASS0000001.MDB");
+  compact("SUBSET\\ASS0000001.MDB", "SUBSET\\NEW.MDB");
+  EXPECT_EQ(ui.boxes, (std::vector<std::string>(2, "最適化に失敗しました")));
+  EXPECT_EQ(fs::file_size(dir.file("SUBSET/ASS0000001.MDB")), before);
+}
+
 }  // namespace

@@ -416,4 +416,31 @@ TEST(JetSql, TranslationOfJetText) {
   EXPECT_THROW(hs::dao::translateJet("[a"), hs::dao::Error);
 }
 
+// The compaction writes a new file with the same rows; a missing source, a destination already
+// there (the source itself too) and a file that is no database are refused with Jet's errors.
+TEST_F(JetTable, CompactionIntoANewFile) {
+  db.Close();
+  const std::string src = dir.file("lib.mdb"), dst = dir.file("lib2.mdb");
+  EXPECT_EQ(daoError([&] { CDaoWorkspace::CompactDatabase(src.c_str(), dst.c_str(), ";LANGID=0x0409;CP=1252;COUNTRY=0", 0); }), 0);
+  CDaoDatabase copy;
+  copy.Open(dst.c_str());
+  CDaoRecordset rs(&copy);
+  rs.Open(dbOpenSnapshot, "SELECT * FROM [部材] ORDER BY [寸法]");
+  std::vector<std::string> names;
+  for (; !rs.IsEOF(); rs.MoveNext()) names.push_back(nameAt(rs));
+  EXPECT_EQ(names, (std::vector<std::string>{"O'Brien", "ｽﾊﾟｲﾗﾙﾀﾞｸﾄ", "角ダクト1"}));
+  rs.Close();
+  copy.Close();
+  std::ofstream(dir.file("text.mdb")) << "not a database";
+  const struct {
+    std::string from, to;
+    int32_t error;
+  } refused[] = {{dir.file("none.mdb"), dir.file("x.mdb"), 3024}, {src, dst, 3204}, {src, src, 3204},
+                 {dir.file("text.mdb"), dir.file("y.mdb"), 3343}};
+  for (const auto& c : refused)
+    EXPECT_EQ(daoError([&] { CDaoWorkspace::CompactDatabase(c.from.c_str(), c.to.c_str()); }), c.error) << c.from << c.to;
+  EXPECT_FALSE(std::filesystem::exists(dir.file("x.mdb")));
+  EXPECT_FALSE(std::filesystem::exists(dir.file("y.mdb")));
+}
+
 }  // namespace
