@@ -26,7 +26,7 @@ class ACD_CVctDebug : public ADL_CDialog {
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
 
   // The documentation exports of a part library: the part documentation (row 0), the member
-  // documentation (row 9) and the specification-attribute item master (row 5).
+  // documentation (row 9) and the item master of the parts' attribute items (row 5).
   void MakeCompDocCsv();
   void MakeBziDocCsv();
   void MakeSiyoItemDocCsv();
@@ -36,7 +36,7 @@ class ACD_CVctDebug : public ADL_CDialog {
   void CompactSubsetDB();
 
  public:
-  // Writes "AsAtItem.csv" of the specification-attribute item master into the folder; 1.
+  // Writes "AsAtItem.csv" of the item master of the parts' attribute items into the folder; 1.
   int WriteSiyoItemCsv(CString folder);
   // The text of a member's data version in the member documentation.
   static const char* BziVersionText(int word);

@@ -1,6 +1,7 @@
 // The documentation exports of the part-library tools dialog (see ACD_VcDb.h): a part library's
 // records with the base data of each part's views (part and member documentation), and the
-// specification-attribute item master, each written as comma-separated text for people to check.
+// item master of the parts' attribute items, each written as comma-separated text for people
+// to check.
 #include <cstdio>
 #include <cstring>
 #include <string>

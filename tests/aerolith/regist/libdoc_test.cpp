@@ -2,8 +2,8 @@
 // the part and member documentation of a library read back line by line against the library's
 // rows and its part file (views, registration data, ports), the refusals (a file of another
 // extension, a library without its database, a part missing from the part file, the user's
-// stop), the specification-attribute item master written into the chosen folder, and a part file
-// optimised into a new one.
+// stop), the item master of the parts' attribute items written into the chosen folder, and a
+// part file optimised into a new one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
