@@ -15,7 +15,8 @@
 // A third, "tchain", is the hub of a command chain of one step with two inputs: at its first
 // input it posts the stage "@tline 503" and moves to its second input; when the stage has ended
 // and it goes on (phase 1600) it posts a carriage return, which gives it that input: then it
-// posts "__@@cancel" to end the chain.
+// posts "__@@cancel" to end the chain. Enter without a point at the stage's input gives up
+// (notification 63) and answers that the input is asked again.
 #include <cstring>
 #include "corekit.h"
 #include "datagate.h"
@@ -218,6 +219,11 @@ int32_t phase503(tagBCD_IF_Item* item) {
       return 0x2000021;
     }
     case 1200:
+      // Enter without a point gives up: the host is told, and the input is asked again.
+      if (BGB_sParmData.eventWord & 0x400 && !(BGB_sParmData.eventWord & 1)) {
+        bgbMsgNotify(63, 0, 0);
+        return 0x8300000;
+      }
       if (!(BGB_sParmData.eventWord & 1) || rec.pickCount < 1) return 0x8300000;
       s_p0 = (*rec.pickList)[uint32_t(rec.pickCount - 1)].point;
       return 0xC300001;

@@ -8,6 +8,9 @@
 namespace hs::frame {
 // Code of the last keyed message set, 0 when none.
 uint32_t lastKeyedCode();
+// How many times a step has given up from inside (notification 63) since the session began;
+// the wizard compares it around each step event.
+uint64_t endRequests();
 // The session's cancel of progress bars: every bar answers a cancel once it has grown this many
 // times (0 at once); -1 never (the default).
 void setProgressCancelAfter(int grows);

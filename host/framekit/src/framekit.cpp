@@ -122,12 +122,20 @@ int bmsgDispStsBar(int /*reserved*/) {
   return 1;
 }
 
+namespace {
+// Notification 63 is a step giving up from inside (a cancelled dialog, a figure it can no
+// longer use); the wizard counts them to end a chain stage that gave up.
+uint64_t g_endRequests = 0;
+}  // namespace
+
 namespace hs::frame {
 uint32_t lastKeyedCode() { return g_keyed.lastCode; }
+uint64_t endRequests() { return g_endRequests; }
 }  // namespace hs::frame
 
 int bgbMsgNotify(int code, intptr_t a, intptr_t b) {
   hs::logEvent({"notify", code, "", "", std::to_string(a) + "," + std::to_string(b)});
+  if (code == 63) ++g_endRequests;
   return 1;
 }
 

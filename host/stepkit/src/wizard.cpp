@@ -19,6 +19,7 @@
 #include "bsel.h"
 #include "framekit.h"
 #include "figstore_internal.h"
+#include "framekit_internal.h"
 #include "win32/win32_internal.h"
 
 namespace {
@@ -61,6 +62,7 @@ struct EventResult {
   bool refused = false;      // a scripted status-matrix refusal
   int32_t word = 0;
   int32_t error = 0;         // the event's error as the driver left it
+  bool endAsked = false;     // the step sent notification 63: its command is to end
 };
 
 // A suspended run that another command interrupted: it waits, with the records it had
@@ -208,10 +210,12 @@ EventResult sendEvent(int16_t phase) {
   item.word1 = e.inputZid ? e.inputZid : BGB_sCSys.curZid;
   e.inputZid = 0;
   e.current = EventResult{};
+  const uint64_t endsBefore = hs::frame::endRequests();
   ++e.depth;
   r.driver(&item);
   --e.depth;
   e.current.error = item.error;
+  e.current.endAsked = hs::frame::endRequests() != endsBefore;
   if (item.counter != phase + 1)
     fail("driver of \"" + r.name + "\" left the counter at " + std::to_string(item.counter) +
          " after phase " + std::to_string(phase));
@@ -353,6 +357,17 @@ void follow(const EventResult& res, int phase) {
     return;
   }
   Answer a = hs::wizard::decode(res.word, phase);
+  // A stage of a command chain that gives up from inside (notification 63) ends whatever input
+  // it named: its end phase runs and the chain goes back to the command that started it, which
+  // reads how the stage went from their shared records. A command of its own stays where its
+  // answer puts it (a cancelled dialog asked again, a refused save left at its input).
+  if (res.endAsked && r.chainStage && phase != BCD_PHASE_END && a.act != Act::Ended &&
+      a.act != Act::Unknown) {
+    note("command \"" + r.name + "\" ends at its step's request");
+    if (phase == BCD_PHASE_RESUME) r.suspended = false;
+    endWithPhase();
+    return;
+  }
   // A resume answered with a move to another input goes on from there.
   if (phase == BCD_PHASE_RESUME && a.act != Act::Suspended) r.suspended = false;
   switch (a.act) {
