@@ -16,7 +16,8 @@
 // input it posts the stage "@tline 503" and moves to its second input; when the stage has ended
 // and it goes on (phase 1600) it posts a carriage return, which gives it that input: then it
 // posts "__@@cancel" to end the chain. Enter without a point at the stage's input gives up
-// (notification 63) and answers that the input is asked again.
+// (notification 63) and answers that the input is asked again; a typed number answers that the
+// step is done with, without posting a command.
 #include <cstring>
 #include "corekit.h"
 #include "datagate.h"
@@ -224,6 +225,9 @@ int32_t phase503(tagBCD_IF_Item* item) {
         bgbMsgNotify(63, 0, 0);
         return 0x8300000;
       }
+      // A typed number instead of a point: nothing to draw, the step is done with ("another
+      // command", although none is posted).
+      if (BGB_sParmData.eventWord & 4) return 0x2000026;
       if (!(BGB_sParmData.eventWord & 1) || rec.pickCount < 1) return 0x8300000;
       s_p0 = (*rec.pickList)[uint32_t(rec.pickCount - 1)].point;
       return 0xC300001;

@@ -1328,6 +1328,10 @@ std::string Session::refusal(const std::vector<std::string>& args, size_t firstE
     } else if (input && e.kind == "status" && (uint32_t(e.code) & ~0x40000000u) == 0x8300000u &&
                e.detail.rfind("phase=1200", 0) == 0) {
       stayed = true;
+    } else if (e.kind == "wizard" && e.detail == "note" && e.text.find("ends at its step's request") != std::string::npos) {
+      // a chain stage that gave up ended there: what it answered is no refusal of the input
+      stayed = false;
+      shown.clear();
     }
   }
   if (why.empty() && stayed && !shown.empty()) return "the step kept it out (status 0x08300000): " + shown;

@@ -63,6 +63,7 @@ struct EventResult {
   int32_t word = 0;
   int32_t error = 0;         // the event's error as the driver left it
   bool endAsked = false;     // the step sent notification 63: its command is to end
+  bool posted = false;       // the step posted a message during the event
 };
 
 // A suspended run that another command interrupted: it waits, with the records it had
@@ -211,11 +212,13 @@ EventResult sendEvent(int16_t phase) {
   e.inputZid = 0;
   e.current = EventResult{};
   const uint64_t endsBefore = hs::frame::endRequests();
+  const size_t postsBefore = hs::postedMessageCount();
   ++e.depth;
   r.driver(&item);
   --e.depth;
   e.current.error = item.error;
   e.current.endAsked = hs::frame::endRequests() != endsBefore;
+  e.current.posted = hs::postedMessageCount() > postsBefore;
   if (item.counter != phase + 1)
     fail("driver of \"" + r.name + "\" left the counter at " + std::to_string(item.counter) +
          " after phase " + std::to_string(phase));
@@ -279,10 +282,12 @@ void beginInput() {
 
 void endWithPhase();
 
-void restartAtFirstInput() {
+// `done`: the command did its work (a stage of a chain then ends); else it backed out to its
+// first input and goes on from there.
+void restartAtFirstInput(bool done = true) {
   Run& r = E().run;
   // A stage of a command chain runs once: done, it ends and the chain goes on.
-  if (r.chainStage) {
+  if (r.chainStage && done) {
     endWithPhase();
     return;
   }
@@ -400,7 +405,7 @@ void follow(const EventResult& res, int phase) {
       if (r.cur == 0 && !hasCommittedPicks(r.rec)) {
         endWithPhase();
       } else {
-        restartAtFirstInput();
+        restartAtFirstInput(false);
       }
       return;
     case Act::Executed:
@@ -427,6 +432,14 @@ void follow(const EventResult& res, int phase) {
       }
       return;
     case Act::Posted:
+      // A stage of a chain that answers "another command" without posting one is done with:
+      // it ends, and the chain goes on.
+      if (r.chainStage && !res.posted && phase == BCD_PHASE_INPUT) {
+        dropPicks(r.rec, true, 0);
+        endWithPhase();
+        return;
+      }
+      [[fallthrough]];
     case Act::Preview:
     case Act::HostAnswered:
       dropPicks(r.rec, true, 0);
