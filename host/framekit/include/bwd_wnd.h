@@ -47,6 +47,9 @@ int bwndAdjustArea(BWD_CWnd* view, tagRAREA* area);
 // Makes the view show the area (window units, of the view's proportions); 0 for no view or an
 // empty area.
 int bwndSetZoomRect(BWD_CWnd* view, const tagRAREA* area);
+// Makes the view show every figure of its drawing (the area they take, widened to the view's
+// proportions); 0 for no view, a drawing without figures or an empty client.
+int bwndFigureExistenceTerritory(BWD_CWnd* view);
 // Gives the window of the drawing the focus: its drawing becomes the current one and the
 // window the one focused last. 1, or 0 when there is no such window.
 int bwndSetFocusCmd(int16_t zid, int16_t wid);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "figregion.h"
 #include "figstore_internal.h"
 #include "framekit.h"
 #include "framekit_internal.h"
@@ -255,6 +256,23 @@ int bwndSetZoomRect(BWD_CWnd* v, const tagRAREA* a) {
   v->zoom = std::max((a->x2 - a->x1) / (v->Width() - 1), (a->y2 - a->y1) / (v->Height() - 1));
   const tagRPT c{(a->x1 + a->x2) / 2, (a->y1 + a->y2) / 2};
   return v->ChangeZrat(0, &c);
+}
+
+int bwndFigureExistenceTerritory(BWD_CWnd* v) {
+  BGB_CZum* zum = v ? hs::fig::drawingById(v->zid) : nullptr;
+  if (!zum) return 0;
+  tagRAREA all{1e300, 1e300, -1e300, -1e300};
+  for (B_FigNode* f : hs::fig::figures(zum)) {
+    tagRAREA a{1e300, 1e300, -1e300, -1e300};
+    if (!bfigGetNodeArea(f, &a) || a.x2 < a.x1 || a.y2 < a.y1) continue;
+    all = {std::min(all.x1, a.x1), std::min(all.y1, a.y1), std::max(all.x2, a.x2), std::max(all.y2, a.y2)};
+  }
+  if (all.x2 < all.x1) return 0;
+  // Drawing units to window units, with a margin so that nothing lies on the frame's edge.
+  const double mx = (all.x2 - all.x1) * 0.05 + 1, my = (all.y2 - all.y1) * 0.05 + 1;
+  tagRAREA w{(all.x1 - mx) * zum->coord.unitX, (all.y1 - my) * zum->coord.unitY, (all.x2 + mx) * zum->coord.unitX,
+             (all.y2 + my) * zum->coord.unitY};
+  return bwndAdjustArea(v, &w) && bwndSetZoomRect(v, &w) ? 1 : 0;
 }
 
 int bwndSetFocusCmd(int16_t zid, int16_t wid) {
