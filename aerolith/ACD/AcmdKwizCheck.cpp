@@ -64,10 +64,6 @@ void message(uint32_t key) {
 tagRPT3 sub(const tagRPT3& a, const tagRPT3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 tagRPT3 add(const tagRPT3& a, const tagRPT3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 tagRPT3 mul(const tagRPT3& a, double k) { return {a.x * k, a.y * k, a.z * k}; }
-double dist(const tagRPT3& a, const tagRPT3& b) {
-  const tagRPT3 d = sub(a, b);
-  return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
-}
 
 // The area that holds the figures, false when none has one.
 bool areaOf(const std::vector<B_FigNode*>& figs, tagRAREA* out) {
@@ -182,11 +178,16 @@ bool portCodes(const ZGB_CShoki* shoki, const ZOB_CConnectAttrParm& port, std::s
   }
 }
 
-// The axis ends of a member, false when it has fewer than two vertices.
-bool memberEnds(B_FigNode* m, tagRPT3* a, tagRPT3* b) {
-  Z_CBziComn bzi(m);
-  const int n = bzi.GetVectPoiNum();
-  return n >= 2 && bzi.GetVectPoi(0, a) && bzi.GetVectPoi(n - 1, b);
+// The ends of an elbow: the one on its first run (facing back along `along`, the way the run
+// comes in) and the other; false when it has not two ports.
+bool elbowEnds(B_FigNode* m, const tagRPT3& along, tagRPT3* first, tagRPT3* other) {
+  Z_CBzi bzi(m, 0);
+  tagRPT3 a, b, va;
+  if (bzi.GetFlngCnt() < 2 || !bzi.GetCtrPos(0, &a) || !bzi.GetCtrPos(1, &b) || !bzi.GetCtrVct(0, &va)) return false;
+  const bool aFirst = va.x * along.x + va.y * along.y + va.z * along.z < 0;
+  *first = aFirst ? a : b;
+  *other = aFirst ? b : a;
+  return true;
 }
 
 }  // namespace
@@ -216,26 +217,27 @@ int acmdKwizPortMembers(BGB_CZum* zum, B_FigNode* comp, std::vector<B_FigNode*>*
       // A vertical port turns towards +Y (plan) or -Y (side views) through an elbow first.
       const tagRPT3 turn{0, side ? 1.0 : -1.0, 0};
       PortMember e(sheet, elbowCode, rec);
-      e.rec.segCount = rec.kind == 2 ? 3 : 2;
-      e.rec.flag552 = rec.kind == 2 ? 1 : 0;
+      e.rec.segCount = 2;
       e.rec.start = p2;
       e.rec.pts[0] = p1;
       e.rec.pts[1] = add(p2, turn);
+      // The creation writes the part's own points back into the record: the elbow is made again
+      // from the points asked for, moved so that its end on the port's run lies on the port.
+      const tagACD_BziCreateParm asked = e.rec;
       B_FigNode* elbow = e.Create(sheet);
-      tagRPT3 a, b;
-      if (!elbow || !memberEnds(elbow, &a, &b)) continue;
-      // The elbow is made again so that its end nearest to the port lies on the port.
-      const bool aNear = dist(a, p2) <= dist(b, p2);
-      const tagRPT3 offset = sub(p2, aNear ? a : b);
+      tagRPT3 near, far;
+      if (!elbow || !elbowEnds(elbow, dir, &near, &far)) continue;
+      const tagRPT3 offset = sub(p2, near);
       bobjDelete(elbow, 0);
-      e.rec.start = add(e.rec.start, offset);
-      e.rec.pts[0] = add(e.rec.pts[0], offset);
-      e.rec.pts[1] = add(e.rec.pts[1], offset);
+      e.rec = asked;
+      e.rec.start = add(asked.start, offset);
+      e.rec.pts[0] = add(asked.pts[0], offset);
+      e.rec.pts[1] = add(asked.pts[1], offset);
       elbow = e.Create(sheet);
-      if (!elbow || !memberEnds(elbow, &a, &b)) continue;
+      if (!elbow || !elbowEnds(elbow, dir, &near, &far)) continue;
       zfigSetBziSetugoInfo(elbow, 0, 0, nullptr, nullptr);
       if (list) list->push_back(elbow);
-      p2 = dist(a, p2) <= dist(b, p2) ? b : a;
+      p2 = far;
       p1 = sub(p2, turn);
       dir = turn;
     }

@@ -16,6 +16,7 @@
 #include "forms.h"
 #include "win32/win32_internal.h"
 #include "zco_figoutline.h"
+#include "zfg_reibai.h"
 
 namespace {
 
@@ -57,6 +58,20 @@ std::vector<tagRPT3> pointsOf(B_FigNode* f, const tagRPT& base, double angle) {
   const auto exact = [](double v) { return std::fabs(v) < 1e-12 ? 0.0 : v; };
   for (tagRPT3& p : pts) p = {exact(c * p.x - s * p.y), exact(s * p.x + c * p.y), p.z};
   return pts;
+}
+
+// A connection-point figure (kind 0x540: its tail inside the equipment, then the port point)
+// becomes a port of the part, not a figure of it.
+bool isPortFigure(B_FigNode* f) { return bfigIsAlive(f) == 1 && (bfigHandleID(f) & 0xFFFF) == FIG_KIND_PORT; }
+
+// The member family a port is stored with, by the kind of its connection record.
+const char* portFamily(uint8_t kind) {
+  switch (kind) {
+    case 2: return "DDCT";
+    case 3: return "DSPI";
+    case 4: return "JREI";
+    default: return "";
+  }
 }
 
 void setIfColumn(hs::dao::Recordset& r, const char* column, const hs::dao::Value& v) {
@@ -178,10 +193,39 @@ int ACL_CCompRegist::ExecReqProc(const char* partFile, const BCO_CompBase* base,
         setIfColumn(r, "拘束", hs::dao::Value(std::to_string(m_restrain[0]) + " " + std::to_string(m_restrain[1] & 0xFF) + " " +
                                               std::to_string((m_restrain[1] >> 8) & 0xFF) + " " + std::to_string(m_restrain[2])));
       r.update();
+      const bool portTable = db.hasTable("接続口");
+      if (portTable) {
+        hs::dao::Recordset c(db);
+        c.open(dbOpenDynaset, "[接続口]", 0);
+        int n = 0;
+        for (size_t i = 0; i < m_figures.size(); ++i) {
+          if (!isPortFigure(m_figures[i]) || shapes[i].size() < 2) continue;
+          const tagRPT3 a = shapes[i][0], b = shapes[i][1];
+          const double len = std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
+          if (!(len > 1e-9)) continue;
+          ZOB_CConnectAttrParm rec{};
+          const bool hasRecord = bobjSend(m_figures[i], ZFG_MSG_PORT_RECORD_GET, &rec) == 0;
+          c.addNew();
+          c.setField("部品コード", hs::dao::Value(code));
+          c.setField("番号", hs::dao::Value(int64_t(++n)));
+          c.setField("X", hs::dao::Value(b.x));
+          c.setField("Y", hs::dao::Value(b.y));
+          c.setField("Z", hs::dao::Value(b.z));
+          c.setField("DX", hs::dao::Value((b.x - a.x) / len));
+          c.setField("DY", hs::dao::Value((b.y - a.y) / len));
+          c.setField("DZ", hs::dao::Value((b.z - a.z) / len));
+          setIfColumn(c, "種別", hs::dao::Value(int64_t(hasRecord ? rec.kind : 0)));
+          setIfColumn(c, "系統", hs::dao::Value(std::string(hasRecord ? portFamily(rec.kind) : "")));
+          c.setField("S1", hs::dao::Value(double(hasRecord ? rec.size1 : 0)));
+          c.setField("S2", hs::dao::Value(double(hasRecord ? rec.size2 : 0)));
+          c.update();
+        }
+      }
       if (db.hasTable("図形")) {
         hs::dao::Recordset g(db);
         g.open(dbOpenDynaset, "[図形]", 0);
         for (size_t i = 0; i < m_figures.size(); ++i) {
+          if (portTable && isPortFigure(m_figures[i])) continue;
           std::string pts;
           for (const tagRPT3& p : shapes[i]) pts += (pts.empty() ? "" : ";") + num(p.x) + " " + num(p.y) + " " + num(p.z);
           g.addNew();

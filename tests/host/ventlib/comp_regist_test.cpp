@@ -16,7 +16,9 @@
 #include "part_drawing.h"
 #include "temp_folder.h"
 #include "zco_comp.h"
+#include "zco_compdisp.h"
 #include "zco_figoutline.h"
+#include "zfg_reibai.h"
 
 namespace {
 
@@ -137,6 +139,55 @@ TEST_F(CompRegist, ASideViewIsStoredTurnedAboutTheBasePointWithItsTexts) {
   EXPECT_EQ(figs[0], "56|0 0 0;0 -200 0|");
   EXPECT_EQ(figs[1].substr(0, 11), "112|100 0 0");
   EXPECT_EQ(figs[1].substr(figs[1].rfind('|') + 1), "名札");
+}
+
+// Connection-point figures (a tail inside the equipment, then the port point, with their
+// connection record) are stored as the part's ports, turned with the view, not as figures; the
+// part drawn from the file has them as its ports. A port figure without a record is a port of
+// no size.
+TEST_F(CompRegist, ConnectionPointsAreStoredAsThePartsPorts) {
+  ASSERT_EQ(BCO_CComp::CreateFile(file.c_str(), 4096, 0), 1);
+  B_FigNode* body = polyline({{0, 0, 0}, {600, 0, 0}, {600, 400, 0}, {0, 400, 0}, {0, 0, 0}});
+  auto port = [&](const tagRPT3& tail, const tagRPT3& at, const ZOB_CConnectAttrParm* rec) {
+    B_CFormVctPt f;
+    f.SetDefault(104);
+    f.Add(tail);
+    f.Add(at);
+    if (rec) {
+      f.extra = rec;
+      f.extraSize = sizeof *rec;
+      f.extraKind = ZFG_PORT_RECORD_GROUP;
+    }
+    return bobjCreate(sheet, FIG_KIND_PORT, 5, &f, 1);
+  };
+  ZOB_CConnectAttrParm rect;
+  std::memset(static_cast<void*>(&rect), 0, sizeof rect);
+  rect.kind = 2, rect.size1 = 300, rect.size2 = 200;
+  B_FigNode* side = port({500, 200, 0}, {600, 200, 0}, &rect);
+  B_FigNode* drain = port({300, 200, 100}, {300, 200, 0}, nullptr);
+  ASSERT_NE(side, nullptr);
+  ASSERT_NE(drain, nullptr);
+  for (B_FigNode* f : {body, side, drain}) bselExecSelect(zum->zid, f, 1);
+  ACL_CCompRegist regist;
+  ASSERT_EQ(regist.SelFigIns(1), 1);
+  // A quarter turn (90 degrees) about the origin: +x becomes +y.
+  const BCO_CompBase base = record("A0111PORTS", 1);
+  ASSERT_EQ(regist.ExecReqProc(file.c_str(), &base, {0, 0}, 0, 90.0), 1);
+  EXPECT_EQ(rows("接続口", {"番号", "X", "Y", "Z", "DX", "DY", "DZ", "種別", "系統", "S1", "S2"}),
+            (std::vector<std::string>{"1|-200|600|0|0|1|0|2|DDCT|300|200", "2|-200|300|0|0|0|-1|0||0|0"}));
+  EXPECT_EQ(rows("図形", {"種別"}), (std::vector<std::string>{"56"}));
+  ZCO_CCompDisp disp;
+  ASSERT_EQ(disp.SeqFileToNodeLink("A0111PORTS", file.c_str()), 1);
+  B_FigNode* placed = disp.DrawProc(sheet, {1000, 1000}, 0);
+  ASSERT_NE(placed, nullptr);
+  const Z_CComp unit(placed);
+  ASSERT_NE(unit.GetTapNode(1), nullptr);
+  EXPECT_EQ(unit.GetTapNode(2), nullptr);
+  ZOB_CConnectAttrParm back{};
+  ASSERT_EQ(bobjSend(unit.GetTapNode(0), ZFG_MSG_PORT_RECORD_GET, &back), 0);
+  EXPECT_EQ(back.kind, 2);
+  EXPECT_EQ(back.size1, 300);
+  EXPECT_EQ(back.size2, 200);
 }
 
 }  // namespace
