@@ -21,9 +21,11 @@
 #include "AcmdDriver.h"
 #include "aclLinkChknBziBokiDraw.h"
 #include "acd_enty.h"
+#include "bform.h"
 #include "bgb_danmen.h"
 #include "bwd_wnd.h"
 #include "bzicreate.h"
+#include "figattrchange.h"
 #include "figcopy.h"
 #include "figplace.h"
 #include "figregion.h"
@@ -107,6 +109,19 @@ std::vector<B_FigNode*> groupOf(B_FigNode* placed) {
   }
   if (out.empty()) out.push_back(placed);
   return out;
+}
+
+// The check drawing's own figures stand out in the standard colour 30, their joint information
+// cleared.
+void markForCheck(const std::vector<B_FigNode*>& figs) {
+  BFG_AttrChange change;
+  change.flags = BFG_ATTR_COLOR;
+  B_CIfColor(&change.attr.color).StandardColorNo(30);
+  for (B_FigNode* f : figs) {
+    if (!bfigIsAlive(f)) continue;
+    bobjSend(f, FIG_MSG_SET_ATTR, &change);
+    zfigSetBziSetugoInfo(f, 0, 0, nullptr, nullptr);
+  }
 }
 
 // ---- members at the free ports -----------------------------------------------------------------
@@ -332,6 +347,8 @@ int acmdKwizCheckLayout() {
   }
   bgbZumClose(section, 1);
   for (size_t i = 1; i < placed.size(); ++i) bobjDelete(placed[i], 0);
+  if (!groups.empty()) markForCheck(groups[0]);
+  for (const auto& view : views) markForCheck(view);
 
   // The members at the free ports: towards +Y in the plan placement, -Y in the side views; the
   // side views then laid out in a row 500 below everything placed so far, 500 apart.
