@@ -11,6 +11,7 @@
 
 #include "ACC_FigNode.h"
 #include "ACC_MainDataGuard.h"
+#include "ACD_CSelTblDlg.h"
 #include "ACMDSRCH.h"
 #include "AcmdCINE.h"
 #include "AcmdDriver.h"
@@ -39,7 +40,6 @@ ACMD_SOURCE_INFO(".\\ACD\\AcmdKwizDxf");
 namespace {
 
 constexpr uint32_t kCancel = 0x20000, kPoint = 1, kTurn = 0x80000, kNoPoint = 0x200;
-constexpr const char* kTable = "DXFKWIZA.DXT";
 constexpr const char* kMarkLayer = "接続口基準";
 constexpr const char* kPortLayer = "機器簡略図形";
 
@@ -69,6 +69,11 @@ int s_index = 0;
 int s_turns = 0;
 bool s_reentry = false;
 std::string s_folder;   // the folder the files were last chosen from
+// The conversion table the files are converted with, and whether it is asked for before the next
+// conversion (at the first one, and again after going back from the placement of the first
+// drawing).
+std::string s_table = "DXFKWIZA.DXT";
+bool s_askTable = true;
 
 const bool s_reset = [] {
   lsysRegisterExitProc([] {
@@ -76,6 +81,8 @@ const bool s_reset = [] {
     s_converted.clear();
     s_index = s_turns = 0;
     s_folder.clear();
+    s_table = "DXFKWIZA.DXT";
+    s_askTable = true;
   });
   return true;
 }();
@@ -159,7 +166,7 @@ int16_t convert(const std::string& path) {
   int r = 0;
   {
     ACC_CMainDataGuard guard(0, 1);
-    r = bcnvImportCINet(&check, path.c_str(), kTable, zum);
+    r = bcnvImportCINet(&check, path.c_str(), s_table.c_str(), zum);
   }
   if (r != BCNV_OK) {
     binitZumExit(zid);
@@ -480,8 +487,20 @@ int32_t fileInput(tagACD_SubEntryStatus& st) {
   for (const CString& path : dlg.GetPathNames()) s_paths.push_back(path.str());
   return 0x48300001;
 }
-int32_t convertInput() {
+int32_t convertInput(tagACD_SubEntryStatus& st) {
   closeConverted();
+  if (s_askTable) {
+    ACD_CSelTblDlg dlg(CWnd::FromHandle(bwndGetMainFrame()));
+    dlg.SetTableName(s_table.c_str());
+    if (dlg.DoModal() != IDOK) {
+      freeAll();
+      if (dlg.WentBack()) return 0x8300000;
+      st.state = ACD_SUBENTRY_CANCELLED;
+      return ACMD_ANS_POSTED;
+    }
+    s_table = dlg.GetTableName();
+    s_askTable = false;
+  }
   for (auto it = s_paths.begin(); it != s_paths.end();) {
     const int16_t zid = convert(*it);
     if (!zid) {
@@ -520,6 +539,7 @@ int32_t dxfPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
         dragStart();
         return 0x8300000;
       }
+      s_askTable = true;
       return 0x482FFFFF;
     }
     return ACMD_ANS_CANCELLED;
@@ -530,7 +550,7 @@ int32_t dxfPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
     // stage ends.
     int cur = in;
     for (;;) {
-      const int32_t a = cur == 0 ? askInput(st) : cur == 1 ? fileInput(st) : convertInput();
+      const int32_t a = cur == 0 ? askInput(st) : cur == 1 ? fileInput(st) : convertInput(st);
       const int32_t word = a & ~0x40000000;
       if (word == 0x8300001 || word == 0xC300001) {
         if (++cur == 3) return 0xC300000 + (3 - in);

@@ -540,6 +540,9 @@ int main(int argc, char** argv) {
                        "A00空調機器\r\nA10送風機・空調機\r\nA11送風機ボックス\r\nA12空調機\r\n"
                        "Q00制気口\r\nQ10吹出口\r\nQ11天井吹出口\r\n" +
                            std::string(maker_data::kClassLines));
+  // The conversion tables of the DXF intake of the equipment wizard (the title on the first line).
+  ok = ok && writeText(folder + "DXFKWIZA.DXT", "機器登録用ＤＸＦ変換（標準）\r\n") &&
+       writeText(folder + "DXFKWIZB.DXT", "機器登録用ＤＸＦ変換（画層別）\r\n");
   // Maker data to take in with "cinet": the maker master and the data folder of one maker.
   ok = ok && maker_data::write(folder, false);
   // The masters of design-data items and their units.

@@ -33,6 +33,7 @@ class BDL_CSimpleResizableDlg : public BDL_CDialog {
 };
 
 class BDL_CEdit : public CEdit {};
+class BDL_CComboBox : public CComboBox {};
 
 // The paper sizes of the host (codes of bgbGetStdPaper) as a combo box: Init fills it, each
 // entry's item data is its code.

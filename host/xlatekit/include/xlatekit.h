@@ -18,6 +18,8 @@
 // (millimetres).
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 struct BGB_CZum;
 
@@ -60,3 +62,12 @@ enum : int {
 // has one mapping). 0 done; a BCNV_ reason otherwise, with the figures made so far removed
 // again, so that a refused file leaves the drawing as it was.
 int bcnvImportCINet(BCN_CheckData* check, const char* dxfPath, const char* table, BGB_CZum* zum);
+
+// Conversion tables: the files "*.DXT" of the host's conversion folder (the program folder of the
+// current equipment), each a text whose first line is the table's title (CP932).
+// The names of the folder's tables, sorted; their count (0 for a folder without any).
+int bcnvFindFiles(const char* folder, std::vector<std::string>* names);
+// The title of the table at the path: 1 read, 0 for a file that cannot be read or has no title.
+int bcnvGetTableName(const char* path, std::string* title);
+// The name of the host's default table of a conversion kind (0: DXF into drawings).
+const char* bcnvGetDefTable(int kind);
