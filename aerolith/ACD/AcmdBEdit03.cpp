@@ -9,6 +9,7 @@
 #include "ACC_Geom.h"
 #include "ACC_MainDataGuard.h"
 #include "ACC_RMov.h"
+#include "ACD_BMovFlex.h"
 #include "ACD_BMovKanro.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
@@ -49,6 +50,12 @@ int32_t s_routeState = 0;
 std::vector<B_FigNode*> s_created;
 
 bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
+
+// A rise drag of a flexible duct is under way.
+bool riseDrag() { return acdFlexRiseState().node != nullptr; }
+
+// A flexible duct or flexible pipe by its member kind code.
+bool isFlexible(uint16_t sub) { return (sub & 0xF000) == 0x7000 || sub == 0x2050 || sub == 0x1050 || sub == 0x1150; }
 
 tagRPT3 sub(const tagRPT3& a, const tagRPT3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 tagRPT3 add(const tagRPT3& a, const tagRPT3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
@@ -700,6 +707,10 @@ void reportDone(B_FigNode* member) {
 
 int32_t doMove() {
   CCD_CThreeDGbl& req = CCD_sCThreeDGbl;
+  if (riseDrag() && req.mode != 1) {
+    acmdBMvSlideWorkFree();
+    return acdFlexRiseCommit(&acdFlexRiseState());
+  }
   if (req.mode == 1) {
     if (!alive(req.member)) {
       req.result = 1;
@@ -823,6 +834,10 @@ int32_t routeToSlide(int cur) {
 int32_t takeDestination() {
   const uint32_t ev = BGB_sParmData.eventWord;
   tagACD_BMvSlideCand& c = s_work.cand[s_work.current];
+  if (riseDrag()) {
+    bdragErase();
+    return acmdBMvAnswerPick(kTake + (kInputs - 1), ev, BGB_sParmData.point, &acdFlexRiseState());
+  }
   // Back from the slide to the route drag of the same member.
   if ((ev & kCycleCand) && s_routeState == 1 && acmdBMvRouteTest(s_picked) == 0) {
     s_routeState = 0;
@@ -865,10 +880,23 @@ int acmdBMvPickMember503(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (!rec || !rec->pickList || rec->pickCount <= 0) return kRefuse;
   const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
   B_FigNode* node = pr ? pr->node : nullptr;
+  acdFlexRiseClear(&acdFlexRiseState());
   if (!pr || !alive(node)) return kRefuse;
   const uint16_t sub = zfigBziGetSubID(node);
-  if ((sub & 0xF000) == 0x4000 || (sub & 0xF000) == 0x5000) return kRefuse;
   const tagRPT pick{pr->point.x, pr->point.y};
+  // A flexible duct picked near a rise between two level runs: the rise is dragged instead.
+  if (isFlexible(sub) && !isUnit(node)) {
+    const int r = acdFlexPickRise(node, pick, &acdFlexRiseState());
+    if (r == 0) {
+      s_picked = node;
+      s_routeState = 0;
+      acmdBMvKanroDelete();
+      resetWork();
+      return 0;
+    }
+    if (r == -1 || (sub & 0xF000) == 0x7000) return kRefuse;
+  }
+  if ((sub & 0xF000) == 0x4000 || (sub & 0xF000) == 0x5000) return kRefuse;
   s_picked = node;
   s_routeState = 0;
   const int r = acmdBMvSlideCollect(node, &pick);
@@ -921,10 +949,11 @@ int acmdBMvSlidePreview(int16_t zid, tagACD_BMvSlideWork* work, const tagRPT& po
 }
 
 int acmdBMvSlideDragCallback(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  if (!rec || !rec->pickList || rec->pickCount <= 0 || s_work.count == 0) return 0;
+  if (!rec || !rec->pickList || rec->pickCount <= 0 || (s_work.count == 0 && !riseDrag())) return 0;
   const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
   tagRPT mouse;
   if (!pr || !bclbGetMousePos(&mouse, pr->zid)) return 0;
+  if (riseDrag()) return acdFlexRiseDragPreview(&acdFlexRiseState(), mouse);
   acmdBMvSlidePreview(pr->zid, &s_work, mouse);
   return 0;
 }
@@ -974,6 +1003,7 @@ int acmdBMvStep503(tagBCD_IF_Item* item) {
     case BCD_PHASE_END:
       s_routeState = 0;
       s_picked = nullptr;
+      acdFlexRiseState() = tagACD_BMvFlexRise{};
       bdragErase();
       acmdBMvSlideWorkFree();
       acmdBMvKanroDelete();
