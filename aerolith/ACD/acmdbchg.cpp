@@ -228,6 +228,27 @@ bool keepsJoints(B_FigNode* m, const char* code, const std::vector<tagRPT3>& pts
   return ok;
 }
 
+// The bend of an elbow: its corner and its two ends (the axis points), the corner off the line
+// of the ends. With one end joined and the other free, the point index of the free end (1 or 2)
+// and of the joined one; -1 for another member.
+int freeElbowLeg(B_FigNode* m, int* joinedEnd = nullptr) {
+  const std::vector<tagRPT3> p = accFigPoints(m);
+  if (p.size() != 3 || Z_CBzi(m, 1).GetFlngCnt() != 2 || lchkpos3dPtPt(&p[1], &p[2]) == 1) return -1;
+  tagRVCT3 ends;
+  ends.Set(p[1], p[2]);
+  if (lfigCmpr0D(lfig3dLengPtLine(&p[0], &ends)) == 0) return -1;
+  const std::vector<std::pair<int, B_FigNode*>> joints = jointsOf(m);
+  if (joints.size() != 1) return -1;
+  // Which axis end the joined port stands at.
+  const Z_CBzi b(m, 1);
+  tagRPT3 at{};
+  if (!b.GetCtrPos(joints[0].first, &at)) return -1;
+  const int joined = lchkpos3dPtPt(&at, &p[1]) == 1 ? 1 : lchkpos3dPtPt(&at, &p[2]) == 1 ? 2 : -1;
+  if (joined < 0) return -1;
+  if (joinedEnd) *joinedEnd = joined;
+  return 3 - joined;
+}
+
 // A placement is asked for when the member and the new part are both two-ended parts other than
 // straights, or both tees, with the ends of their straight axis (a tee's run) of one size: the new
 // part can then be laid either way round between the member's ends (a tee turned end for end
@@ -235,7 +256,7 @@ bool keepsJoints(B_FigNode* m, const char* code, const std::vector<tagRPT3>& pts
 bool asksPlacement(B_FigNode* m, const char* code) {
   Z_CBzi b(m, 1);
   const int ends = b.GetFlngCnt();
-  if ((ends != 2 && ends != 3) || turnedAxis(m).empty()) return false;
+  if ((ends != 2 && ends != 3) || (turnedAxis(m).empty() && freeElbowLeg(m) < 0)) return false;
   Z_CBziSrch own, chosen;
   char oldCode[13] = {};
   if (b.GetBuzaiCode(oldCode) != 1 || !own.GetBziSrchData(oldCode) || !chosen.GetBziSrchData(code)) return false;
@@ -259,10 +280,22 @@ tagRPT3 turnedAbout(const tagRPT3& p, const tagRPT3& c, const tagRPT3& u, int qu
 
 // The placements of the new part that keep every joint of the member: its own points first, then
 // the part laid end for end; a tee also with its branch turned about its run by quarter turns
-// (which keeps its joints only while the branch is free), each as it is and end for end.
+// (which keeps its joints only while the branch is free), each as it is and end for end; an
+// elbow with a free end that end turned about the joined leg by quarter turns.
 std::vector<BChgWork::Placement> placementsOf(B_FigNode* m, const char* code) {
   std::vector<BChgWork::Placement> out{{}};
   const std::vector<tagRPT3> own = accFigPoints(m);
+  int joined = 0;
+  const int free = freeElbowLeg(m, &joined);
+  if (free > 0) {
+    const tagRPT3 way = acd_bmv::unit(acd_bmv::sub(own[static_cast<size_t>(joined)], own[0]));
+    for (int q = 1; q < 4; ++q) {
+      std::vector<tagRPT3> pts = own;
+      pts[static_cast<size_t>(free)] = turnedAbout(own[static_cast<size_t>(free)], own[0], way, q);
+      if (keepsJoints(m, code, pts)) out.push_back({pts, false});
+    }
+    return out;
+  }
   const std::vector<tagRPT3> turned = turnedAxis(m);
   if (turned.empty()) return out;
   const bool tee = Z_CBzi(m, 1).GetFlngCnt() == 3 && own.size() == 4;
