@@ -25,6 +25,7 @@
 #include "figstore.h"
 #include "framekit.h"
 #include "geomkit.h"
+#include "lschk.h"
 #include "member_msgs.h"
 #include "member_replace.h"
 #include "partengine.h"
@@ -70,6 +71,7 @@ struct BChgWork {
   size_t current = 0;
   int cycle = 0;           // requests for the next placement, 0..2
   double length = 0;       // a long flexible duct's length to write, 0 none
+  int32_t offset = -1;     // the offset of a box made the real sleeve, -1 none given
 };
 BChgWork s_w;
 
@@ -342,6 +344,7 @@ int32_t chooseCode() {
       return 0xC300003;
     }
     s_w.length = acdBChgIsLongFlex(dlg.m_szCode) ? dlg.m_dLength : 0;
+    s_w.offset = dlg.m_bOffsetAvail ? dlg.m_nOffset : -1;
     const std::string code = acdBChgCodeBySize(dlg.m_szCode, s_w.firstSize);
     // A part whose ends would not meet the member's neighbours is refused and the choice is
     // asked again.
@@ -399,7 +402,35 @@ int32_t placementInput(uint32_t ev) {
 }
 
 // The real sleeve with an inner flange: it takes a length of the rectangular duct it stands on.
-constexpr const char* kInnerSleeve = "SLEBDCT160";
+constexpr const char* kInnerSleeve = ACD_BCHG_INNER_SLEEVE;
+
+// The raise ratio a sleeve keeps with its first end (a hundredth of how much its sides stand out
+// of the duct's, both sides together); 0 for none.
+float sleeveRaise(B_FigNode* sleeve) {
+  ZFG_BziAttrQuery q;
+  q.code = BZA_DUCT_ENDS;
+  float raise = 0;
+  if (bobjSend(sleeve, ZFG_MSG_ATTR_QUERY, &q) == 0 && q.count > 0 && q.data)
+    raise = static_cast<const ZBA_DuctEnd*>(q.data)[0].offset;
+  zfigBziAttrQueryFree(&q);
+  return std::isfinite(raise) ? raise : 0;
+}
+
+void setSleeveRaise(B_FigNode* sleeve, float raise) {
+  ZFG_BziAttrQuery q;
+  q.code = BZA_DUCT_ENDS;
+  q.count = 1;
+  int32_t flag = 1;
+  ZBA_DuctEnd end{};
+  end.offset = raise;
+  q.flags = &flag;
+  q.data = &end;
+  bobjSend(sleeve, ZFG_MSG_ATTR_WRITE, &q);
+  q.data = nullptr;
+}
+
+// The ratio a sleeve that is not the real one keeps.
+constexpr float kBoxRaise = 0.5f;
 
 // The straight rectangular duct that runs through a box: its axis carries the box's axis in the
 // same way, inside its width and height, and reaches over both of the box's ends. Null when
@@ -436,7 +467,14 @@ B_FigNode* throughDuct(B_FigNode* box) {
 // changed.
 int remakeAsInnerSleeve(B_FigNode* box) {
   B_FigNode* duct = throughDuct(box);
-  if (!duct) return remake(box, kInnerSleeve);
+  if (!duct) {
+    const int r = remake(box, kInnerSleeve);
+    if (r == 0) setSleeveRaise(box, 0);
+    return r;
+  }
+  // The sleeve keeps how far the box's sides stood out of the duct's (the offset given).
+  const int32_t offset =
+      s_w.offset >= 0 ? s_w.offset : (Z_CBziComn(box).GetDdctSizeW() - Z_CBziComn(duct).GetDdctSizeW()) / 2;
   const std::vector<tagRPT3> d = accFigPoints(duct);
   std::vector<tagRPT3> pts = accFigPoints(box);
   const tagRPT3 u = acd_bmv::unit(acd_bmv::sub(d[1], d[0]));
@@ -467,14 +505,12 @@ int remakeAsInnerSleeve(B_FigNode* box) {
       if (alive(n)) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
   }
   zfigSetBziSetugoInfo(box, 0, 0, nullptr, nullptr);
+  setSleeveRaise(box, static_cast<float>(offset * 2) / 100.0f);
   return 0;
 }
 
-// The clearance a box taken from a real sleeve gets on each side of the duct's size.
-constexpr int16_t kBoxClearance = 50;
-
-// The real sleeve with an inner flange made a casing: the casing is the duct's size and the
-// clearance on each side, and the duct that met the sleeve is made whole again through its
+// The real sleeve with an inner flange made a casing: the casing is the duct's size grown by the
+// sleeve's raise (the offset it was given on each side), and the duct that met the sleeve is made whole again through its
 // place (the straight on one side reaches over to the far end of the one on the other, which
 // goes; a straight on one side alone reaches over the sleeve's length). 0 done; -1 nothing
 // changed.
@@ -486,13 +522,15 @@ int takeOutInnerSleeve(B_FigNode* sleeve, const char* code) {
   const std::vector<tagRPT3> s = accFigPoints(sleeve);
   if (s.size() < 2) return -1;
   const Z_CBziComn z(sleeve);
-  const int16_t sizes[4] = {static_cast<int16_t>(z.GetDdctSizeW() + 2 * kBoxClearance),
-                            static_cast<int16_t>(z.GetDdctSizeH() + 2 * kBoxClearance), 0, 0};
+  const int16_t grow = static_cast<int16_t>(std::lround(100 * lcalcRoundDouble(sleeveRaise(sleeve), 2)));
+  const int16_t sizes[4] = {static_cast<int16_t>(z.GetDdctSizeW() + grow), static_cast<int16_t>(z.GetDdctSizeH() + grow),
+                            0, 0};
   std::vector<tagRPT3> form(s.begin(), s.begin() + 2);
   form.push_back({s[0].x, s[0].y, s[0].z + 1});
   ACC_CMainDataGuard guard(0, 1);
   if (!acd_bmv::remakeEnds(sleeve, code, sizes, form)) return -1;
   zfigSetBziSetugoInfo(sleeve, 0, 0, nullptr, nullptr);
+  setSleeveRaise(sleeve, kBoxRaise);
   if (pieces.empty()) return 0;
   // The end of the first piece at the sleeve goes to where the duct ends beyond it.
   B_FigNode* keep = pieces[0];
@@ -587,3 +625,5 @@ int acmdBChgStep501(tagBCD_IF_Item* item) {
 
 ACMD_STEP(bchange, 501, acmdBChgStep501);
 ACMD_STEP_SOURCE(bchange);
+
+B_FigNode* acdBChgThroughDuct(B_FigNode* box) { return throughDuct(box); }
