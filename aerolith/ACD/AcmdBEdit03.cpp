@@ -24,6 +24,7 @@
 #include "partengine.h"
 #include "stepkit.h"
 #include "syskit.h"
+#include "zbzi.h"
 #include "zco_compdisp.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdBEdit03");
@@ -527,16 +528,32 @@ int acmdBMvSlideDestination(tagACD_BMvSlideWork* work, const tagRPT* pick) {
   return 0;
 }
 
-int acmdBMvSlideByVector(B_FigNode* node, const tagRPT3& direction, double distance, tagACD_BMvSlideWork* work) {
+int acmdBMvSlideByVector(B_FigNode* node, const tagRPT3& direction, double distance, tagACD_BMvSlideWork* work,
+                         const tagRPT* at) {
   if (!alive(node)) return 0;
   const uint16_t kind = static_cast<uint16_t>(accFigNodeKindEx(node) & 0xFFFF);
   if (kind != FIG_KIND_MEMBER && kind != FIG_KIND_MEMBER_600) return 0;
-  const uint16_t cls = zfigBziGetSubID(node) & 0xF000;
+  const uint16_t sub = zfigBziGetSubID(node);
+  const uint16_t cls = sub & 0xF000;
   if (cls == 0x4000 || cls == 0x5000) return 0;
   const std::vector<tagRPT3> form = formOf(node);
   if (form.empty()) return 0;
   const double d = accScaleByView3(distance, accNodeSheet(node));
   const tagRPT target{form[0].x + direction.x * d, form[0].y + direction.y * d};
+  // A flexible duct asked at its rise: the rise goes by the vector.
+  tagACD_BMvFlexRise& rise = acdFlexRiseState();
+  rise = tagACD_BMvFlexRise{};
+  if (isFlexible(sub) && at) {
+    rise.node = node;
+    Z_CBzi duct(node, 0);
+    if (acdFlexFindRiseNear(duct, *at, &rise) || acdFlexFindRiseAtEnd(duct, *at, &rise)) {
+      // The rise is what moves: the duct need not slide as a whole.
+      rise.cursor = {rise.rise.x + direction.x * d, rise.rise.y + direction.y * d};
+      rise.candIndex = 0;
+      return 1;
+    }
+    rise = tagACD_BMvFlexRise{};
+  }
   if (acmdBMvSlideCollect(node, nullptr) != 0) return 0;
   // The candidate most nearly along the direction.
   const tagRVCT3 dir{{0, 0, 0}, direction};
@@ -707,10 +724,6 @@ void reportDone(B_FigNode* member) {
 
 int32_t doMove() {
   CCD_CThreeDGbl& req = CCD_sCThreeDGbl;
-  if (riseDrag() && req.mode != 1) {
-    acmdBMvSlideWorkFree();
-    return acdFlexRiseCommit(&acdFlexRiseState());
-  }
   if (req.mode == 1) {
     if (!alive(req.member)) {
       req.result = 1;
@@ -718,12 +731,19 @@ int32_t doMove() {
       acmdBMvSlideWorkFree();
       return ACMD_ANS_EXEC;
     }
-    if (!acmdBMvSlideByVector(req.member, req.direction, req.distance, &s_work)) {
+    const tagRPT at{req.point.x, req.point.y};
+    if (!acmdBMvSlideByVector(req.member, req.direction, req.distance, &s_work, &at)) {
       req.result = 1;
       req.message = "*移動できないパターンです。";
       acmdBMvSlideWorkFree();
       return ACMD_ANS_EXEC;
     }
+  }
+  if (riseDrag()) {
+    const int32_t answer = acdFlexRiseCommit(&acdFlexRiseState());
+    if (req.mode == 1) reportDone(req.member);
+    acmdBMvSlideWorkFree();
+    return answer;
   }
   tagACD_BMvSlideCand& c = s_work.cand[s_work.current];
   B_FigNode* moved = c.moving.empty() ? nullptr : c.moving[0];
