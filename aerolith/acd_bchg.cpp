@@ -36,6 +36,8 @@ const ADL_CtlDef kControls[] = {
     {IDC_BCHG_LENGTH_LABEL, K::Static, "長さ:", 176, 92, 24, 10, false, nullptr, false},
     {IDC_BCHG_LENGTH, K::Edit, nullptr, 202, 90, 40, 12, false, nullptr, false},
     {IDC_BCHG_LENGTH_SPIN, K::Spin, "Length", 242, 90, 10, 12, false, nullptr, false},
+    {IDC_BCHG_OFFSET_LABEL, K::Static, "ふかし：", 176, 92, 30, 10, false, nullptr, false},
+    {IDC_BCHG_OFFSET, K::Edit, nullptr, 208, 90, 40, 12, false, nullptr, false},
 };
 const ADL_DlgTemplate kTemplate = {ACD_BCHG_TEMPLATE, "部材入替", 292, 112, "ＭＳ Ｐゴシック", 9, kControls,
                                    static_cast<int>(sizeof(kControls) / sizeof(kControls[0]))};
@@ -55,6 +57,39 @@ std::string codeOfText(const std::string& text) {
 }
 
 }  // namespace
+
+void ACD_CFukashiEdit::Init(ADL_CDialog* dlg, int32_t edit, int32_t label) {
+  dialog = dlg;
+  editId = edit;
+  labelId = label;
+}
+
+int32_t ACD_CFukashiEdit::Read() const {
+  if (!dialog) return value;
+  const std::string text = dialog->CtlText(editId);
+  if (text.find_first_not_of(' ') == std::string::npos) return allowEmpty ? -1 : 0;
+  return static_cast<int32_t>(std::strtod(text.c_str(), nullptr));
+}
+
+void ACD_CFukashiEdit::SetValue(int32_t v) {
+  value = v;
+  if (!dialog) return;
+  char buf[16] = "";
+  if (v >= 0 && v <= 400) std::snprintf(buf, sizeof buf, "%d", v);
+  dialog->SetCtlText(editId, buf);
+}
+
+void ACD_CFukashiEdit::Show(int cmd) {
+  if (!dialog) return;
+  for (int32_t id : {editId, labelId})
+    if (id) dialog->ShowCtl(id, cmd != SW_HIDE);
+}
+
+void ACD_CFukashiEdit::Enable(int enable) {
+  if (!dialog) return;
+  for (int32_t id : {editId, labelId})
+    if (id) dialog->EnableCtl(id, enable != 0);
+}
 
 bool acdBChgIsLongFlex(const std::string& code) {
   Z_CBziSrch s;
@@ -104,7 +139,36 @@ BOOL ACD_BCHG::OnInitDialog() {
   } else {
     m_len.Show(SW_HIDE);
   }
+  // A box over a duct offers the offset of its sides when it is made the real sleeve.
+  m_offset.Init(this, IDC_BCHG_OFFSET, IDC_BCHG_OFFSET_LABEL);
+  m_offset.allowEmpty = 1;
+  m_bOffsetAvail = false;
+  m_pThroughDuct = nullptr;
+  if (m_pMember && (Z_CBziComn(m_pMember).GetPartFlag() & 0x2000) && m_work != ACD_BCHG_INNER_SLEEVE)
+    m_bOffsetAvail = FindFukashiDuct(m_pMember);
+  ShowOffset(m_work);
   return TRUE;
+}
+
+// The duct through the box, and the offset of the box's sides from the duct's.
+bool ACD_BCHG::FindFukashiDuct(B_FigNode* box) {
+  B_FigNode* duct = acdBChgThroughDuct(box);
+  if (!duct) return false;
+  m_pThroughDuct = duct;
+  m_nOffset = (Z_CBziComn(box).GetDdctSizeW() - Z_CBziComn(duct).GetDdctSizeW()) / 2;
+  return true;
+}
+
+void ACD_BCHG::ShowOffset(const std::string& code) {
+  const std::string own(m_szCode, strnlen(m_szCode, sizeof m_szCode));
+  if (code == ACD_BCHG_INNER_SLEEVE && own != ACD_BCHG_INNER_SLEEVE && m_bOffsetAvail) {
+    m_offset.Show(SW_SHOW);
+    m_offset.SetValue(m_nOffset);
+    m_offset.Enable(1);
+  } else {
+    m_offset.Show(SW_HIDE);
+    m_offset.Enable(0);
+  }
 }
 
 void ACD_BCHG::ShowLength(const std::string& code) {
@@ -163,6 +227,7 @@ bool ACD_BCHG::OnCtlNotify(int id, int code, intptr_t arg) {
         m_work = codeOf(d);
         m_jointRow = row;
         SetShapeList();
+        ShowOffset(m_work);
         return true;
       }
     Refused();
@@ -181,6 +246,7 @@ bool ACD_BCHG::OnCtlNotify(int id, int code, intptr_t arg) {
     m_work = c;
     m_shapeRow = row;
     ShowLength(c);
+    ShowOffset(c);
     return true;
   }
   if (id == IDC_BCHG_LENGTH && code == EN_KILLFOCUS) {
@@ -224,6 +290,21 @@ void ACD_BCHG::OnOK() {
       if (bmsgSet(0x50040123, 4, args, 0)) bmsgDispMsgBox(0);
       SetFocusCtl(IDC_BCHG_LENGTH);
       return;
+    }
+  }
+  // The offset of a box made the real sleeve: an empty field keeps the one found.
+  if (m_bOffsetAvail && chosen == ACD_BCHG_INNER_SLEEVE) {
+    const int32_t v = m_offset.Read();
+    if (v != -1) {
+      if (v < 0 || v > 400) {
+        const std::string text = "0 以上 400 以下の整数を入力してください。\n";
+        const char* args[2] = {text.c_str(), nullptr};
+        if (bmsgSet(ACD_BCHG_MSG_OFFSET_RANGE, 4, args, 0) && bmsgDispMsgBox(0) == 1) {
+          SetFocusCtl(IDC_BCHG_OFFSET);
+          return;
+        }
+      }
+      m_nOffset = v;
     }
   }
   std::memset(m_szCode, 0, sizeof m_szCode);

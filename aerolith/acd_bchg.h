@@ -26,7 +26,37 @@ enum : int {
   IDC_BCHG_LENGTH_LABEL = 1048,
   IDC_BCHG_LENGTH = 1016,
   IDC_BCHG_LENGTH_SPIN = 1821,
+  IDC_BCHG_OFFSET_LABEL = 1051,
+  IDC_BCHG_OFFSET = 1019,
 };
+// The offset given is outside 0..400.
+constexpr uint32_t ACD_BCHG_MSG_OFFSET_RANGE = 0x500400AF;
+// The real sleeve with an inner flange, which a box over a duct can be made.
+constexpr const char* ACD_BCHG_INNER_SLEEVE = "SLEBDCT160";
+
+// The offset ("ふかし") field: an edit and its label.
+class ACD_CFukashiEdit {
+ public:
+  void Clear() { *this = ACD_CFukashiEdit{}; }
+  void Init(class ADL_CDialog* dlg, int32_t edit, int32_t label);
+  // The whole number of the edit; -1 for an empty edit when empty is allowed.
+  int32_t Read() const;
+  // Shows the value for 0..400, an empty edit for any other.
+  void SetValue(int32_t v);
+  void Show(int cmd);
+  void Enable(int enable);
+
+  class ADL_CDialog* dialog = nullptr;   // not owned
+  int32_t editId = 0;
+  int32_t labelId = 0;
+  int32_t value = 0;
+  int32_t allowEmpty = 0;
+};
+
+// The straight rectangular duct that runs through a box on the same sheet: its axis carries the
+// box's axis inside its width and height and reaches over both of the box's ends. Null when
+// there is none.
+B_FigNode* acdBChgThroughDuct(B_FigNode* box);
 // The part cannot be found or made (opening: the dialog ends with Cancel; a choice: the previous
 // choice returns).
 constexpr uint32_t ACD_BCHG_MSG_NO_PART = 0x50040023;
@@ -44,6 +74,12 @@ class ACD_BCHG : public ADL_CDialog {
   // After OK, when the chosen part is a long flexible duct: the length given (500 to 10000, not
   // shorter than the member's path).
   double m_dLength = 0;
+  // A box over a duct, made the real sleeve: the offset of the box's sides from the duct's
+  // (0..400, found while opening, as given at OK) and the duct. Only while the offset is
+  // available (a duct runs through the box).
+  int32_t m_nOffset = 0;
+  B_FigNode* m_pThroughDuct = nullptr;
+  bool m_bOffsetAvail = false;
 
   // Whether the member can be made with the code where it stands.
   static bool Makes(B_FigNode* member, const std::string& code);
@@ -58,6 +94,8 @@ class ACD_BCHG : public ADL_CDialog {
   void SetShapeList();
   void Refused();
   void ShowLength(const std::string& code);
+  void ShowOffset(const std::string& code);
+  bool FindFukashiDuct(B_FigNode* box);
   bool MakesChoice(const std::string& code) const;
   std::vector<tagZ_BziSrchData> m_cands;   // candidates, the member's own code first
   std::vector<std::string> m_families;     // rows of the joint-kind list
@@ -67,6 +105,7 @@ class ACD_BCHG : public ADL_CDialog {
   int m_shapeRow = -1;
   ACD_CFlexLenEdit m_len;     // the length of a long flexible duct
   double m_dMeasured = 0;     // the member's path length, rounded up
+  ACD_CFukashiEdit m_offset;  // the offset of a box made the real sleeve
 };
 
 // Whether the part of the code is a long flexible duct.

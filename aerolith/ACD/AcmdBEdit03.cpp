@@ -9,6 +9,7 @@
 #include "ACC_Geom.h"
 #include "ACC_MainDataGuard.h"
 #include "ACC_RMov.h"
+#include "ACD_BMovFlex.h"
 #include "ACD_BMovKanro.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
@@ -23,6 +24,7 @@
 #include "partengine.h"
 #include "stepkit.h"
 #include "syskit.h"
+#include "zbzi.h"
 #include "zco_compdisp.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdBEdit03");
@@ -49,6 +51,12 @@ int32_t s_routeState = 0;
 std::vector<B_FigNode*> s_created;
 
 bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
+
+// A rise drag of a flexible duct is under way.
+bool riseDrag() { return acdFlexRiseState().node != nullptr; }
+
+// A flexible duct or flexible pipe by its member kind code.
+bool isFlexible(uint16_t sub) { return (sub & 0xF000) == 0x7000 || sub == 0x2050 || sub == 0x1050 || sub == 0x1150; }
 
 tagRPT3 sub(const tagRPT3& a, const tagRPT3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 tagRPT3 add(const tagRPT3& a, const tagRPT3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
@@ -520,16 +528,32 @@ int acmdBMvSlideDestination(tagACD_BMvSlideWork* work, const tagRPT* pick) {
   return 0;
 }
 
-int acmdBMvSlideByVector(B_FigNode* node, const tagRPT3& direction, double distance, tagACD_BMvSlideWork* work) {
+int acmdBMvSlideByVector(B_FigNode* node, const tagRPT3& direction, double distance, tagACD_BMvSlideWork* work,
+                         const tagRPT* at) {
   if (!alive(node)) return 0;
   const uint16_t kind = static_cast<uint16_t>(accFigNodeKindEx(node) & 0xFFFF);
   if (kind != FIG_KIND_MEMBER && kind != FIG_KIND_MEMBER_600) return 0;
-  const uint16_t cls = zfigBziGetSubID(node) & 0xF000;
+  const uint16_t sub = zfigBziGetSubID(node);
+  const uint16_t cls = sub & 0xF000;
   if (cls == 0x4000 || cls == 0x5000) return 0;
   const std::vector<tagRPT3> form = formOf(node);
   if (form.empty()) return 0;
   const double d = accScaleByView3(distance, accNodeSheet(node));
   const tagRPT target{form[0].x + direction.x * d, form[0].y + direction.y * d};
+  // A flexible duct asked at its rise: the rise goes by the vector.
+  tagACD_BMvFlexRise& rise = acdFlexRiseState();
+  rise = tagACD_BMvFlexRise{};
+  if (isFlexible(sub) && at) {
+    rise.node = node;
+    Z_CBzi duct(node, 0);
+    if (acdFlexFindRiseNear(duct, *at, &rise) || acdFlexFindRiseAtEnd(duct, *at, &rise)) {
+      // The rise is what moves: the duct need not slide as a whole.
+      rise.cursor = {rise.rise.x + direction.x * d, rise.rise.y + direction.y * d};
+      rise.candIndex = 0;
+      return 1;
+    }
+    rise = tagACD_BMvFlexRise{};
+  }
   if (acmdBMvSlideCollect(node, nullptr) != 0) return 0;
   // The candidate most nearly along the direction.
   const tagRVCT3 dir{{0, 0, 0}, direction};
@@ -707,12 +731,19 @@ int32_t doMove() {
       acmdBMvSlideWorkFree();
       return ACMD_ANS_EXEC;
     }
-    if (!acmdBMvSlideByVector(req.member, req.direction, req.distance, &s_work)) {
+    const tagRPT at{req.point.x, req.point.y};
+    if (!acmdBMvSlideByVector(req.member, req.direction, req.distance, &s_work, &at)) {
       req.result = 1;
       req.message = "*移動できないパターンです。";
       acmdBMvSlideWorkFree();
       return ACMD_ANS_EXEC;
     }
+  }
+  if (riseDrag()) {
+    const int32_t answer = acdFlexRiseCommit(&acdFlexRiseState());
+    if (req.mode == 1) reportDone(req.member);
+    acmdBMvSlideWorkFree();
+    return answer;
   }
   tagACD_BMvSlideCand& c = s_work.cand[s_work.current];
   B_FigNode* moved = c.moving.empty() ? nullptr : c.moving[0];
@@ -823,6 +854,10 @@ int32_t routeToSlide(int cur) {
 int32_t takeDestination() {
   const uint32_t ev = BGB_sParmData.eventWord;
   tagACD_BMvSlideCand& c = s_work.cand[s_work.current];
+  if (riseDrag()) {
+    bdragErase();
+    return acmdBMvAnswerPick(kTake + (kInputs - 1), ev, BGB_sParmData.point, &acdFlexRiseState());
+  }
   // Back from the slide to the route drag of the same member.
   if ((ev & kCycleCand) && s_routeState == 1 && acmdBMvRouteTest(s_picked) == 0) {
     s_routeState = 0;
@@ -865,10 +900,23 @@ int acmdBMvPickMember503(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (!rec || !rec->pickList || rec->pickCount <= 0) return kRefuse;
   const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
   B_FigNode* node = pr ? pr->node : nullptr;
+  acdFlexRiseClear(&acdFlexRiseState());
   if (!pr || !alive(node)) return kRefuse;
   const uint16_t sub = zfigBziGetSubID(node);
-  if ((sub & 0xF000) == 0x4000 || (sub & 0xF000) == 0x5000) return kRefuse;
   const tagRPT pick{pr->point.x, pr->point.y};
+  // A flexible duct picked near a rise between two level runs: the rise is dragged instead.
+  if (isFlexible(sub) && !isUnit(node)) {
+    const int r = acdFlexPickRise(node, pick, &acdFlexRiseState());
+    if (r == 0) {
+      s_picked = node;
+      s_routeState = 0;
+      acmdBMvKanroDelete();
+      resetWork();
+      return 0;
+    }
+    if (r == -1 || (sub & 0xF000) == 0x7000) return kRefuse;
+  }
+  if ((sub & 0xF000) == 0x4000 || (sub & 0xF000) == 0x5000) return kRefuse;
   s_picked = node;
   s_routeState = 0;
   const int r = acmdBMvSlideCollect(node, &pick);
@@ -921,10 +969,11 @@ int acmdBMvSlidePreview(int16_t zid, tagACD_BMvSlideWork* work, const tagRPT& po
 }
 
 int acmdBMvSlideDragCallback(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  if (!rec || !rec->pickList || rec->pickCount <= 0 || s_work.count == 0) return 0;
+  if (!rec || !rec->pickList || rec->pickCount <= 0 || (s_work.count == 0 && !riseDrag())) return 0;
   const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
   tagRPT mouse;
   if (!pr || !bclbGetMousePos(&mouse, pr->zid)) return 0;
+  if (riseDrag()) return acdFlexRiseDragPreview(&acdFlexRiseState(), mouse);
   acmdBMvSlidePreview(pr->zid, &s_work, mouse);
   return 0;
 }
@@ -974,6 +1023,7 @@ int acmdBMvStep503(tagBCD_IF_Item* item) {
     case BCD_PHASE_END:
       s_routeState = 0;
       s_picked = nullptr;
+      acdFlexRiseState() = tagACD_BMvFlexRise{};
       bdragErase();
       acmdBMvSlideWorkFree();
       acmdBMvKanroDelete();

@@ -68,8 +68,10 @@ int acmdBMvMoveFigures(tagACD_BMvSlideWork* work);
 int acmdBMvRejoinSide(tagACD_BMvSlideWork* work, int side, uint8_t outline, std::vector<tagRVCT3>* form);
 // The slide asked by the 3-D view: the member moved by `distance` (sheet units) along `direction`
 // in plan; fills the record with the candidate nearest the direction and the destination. 1 when
-// the record holds a slide move.
-int acmdBMvSlideByVector(B_FigNode* node, const tagRPT3& direction, double distance, tagACD_BMvSlideWork* work);
+// the record holds a slide move. A flexible duct asked at a point near its rise (`at`, plan)
+// has the rise moved by the vector instead (the rise drag's state holds it), within its range.
+int acmdBMvSlideByVector(B_FigNode* node, const tagRPT3& direction, double distance, tagACD_BMvSlideWork* work,
+                         const tagRPT* at = nullptr);
 int acmdBMvSlideWorkFree();
 // The small parts (flanges, caps, plugs) joined beyond a member's end, outward, into `chain`: 1
 // when they lead on to a real member (or none are there and a member is joined), 0 when the end

@@ -289,15 +289,19 @@ int collect() {
   return 0;
 }
 
-// The corner of a fitting: where the lines of its two ports meet, else the middle of its ports.
+// The corner of a fitting: where the lines of its two ports meet (in space, so that the corner
+// of a bend that rises or falls lies at its turn too), else the middle of its ports.
 tagRPT3 cornerOf(B_FigNode* n) {
   const std::vector<ZFG_PortEntry> p = accPortList(n);
   if (p.size() < 2) return p.empty() ? tagRPT3{} : p[0].point;
   const tagRPT3 a = p[0].point, b = p[1].point;
   const tagRPT3 u = p[0].body.Sub(a), v = p[1].body.Sub(b);
-  const double den = u.x * v.y - u.y * v.x;
-  if (std::fabs(den) > 1e-9) {
-    const double s = ((b.x - a.x) * v.y - (b.y - a.y) * v.x) / den;
+  auto dot = [](const tagRPT3& x, const tagRPT3& y) { return x.x * y.x + x.y * y.y + x.z * y.z; };
+  const tagRPT3 w = a.Sub(b);
+  const double uu = dot(u, u), uv = dot(u, v), vv = dot(v, v);
+  const double den = uu * vv - uv * uv;
+  if (std::fabs(den) > 1e-9 * uu * vv) {
+    const double s = (uv * dot(v, w) - vv * dot(u, w)) / den;
     return {a.x + u.x * s, a.y + u.y * s, a.z + u.z * s};
   }
   return {(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2};

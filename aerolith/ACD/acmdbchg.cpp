@@ -25,6 +25,7 @@
 #include "figstore.h"
 #include "framekit.h"
 #include "geomkit.h"
+#include "lschk.h"
 #include "member_msgs.h"
 #include "member_replace.h"
 #include "partengine.h"
@@ -70,6 +71,7 @@ struct BChgWork {
   size_t current = 0;
   int cycle = 0;           // requests for the next placement, 0..2
   double length = 0;       // a long flexible duct's length to write, 0 none
+  int32_t offset = -1;     // the offset of a box made the real sleeve, -1 none given
 };
 BChgWork s_w;
 
@@ -228,6 +230,27 @@ bool keepsJoints(B_FigNode* m, const char* code, const std::vector<tagRPT3>& pts
   return ok;
 }
 
+// The bend of an elbow: its corner and its two ends (the axis points), the corner off the line
+// of the ends. With one end joined and the other free, the point index of the free end (1 or 2)
+// and of the joined one; -1 for another member.
+int freeElbowLeg(B_FigNode* m, int* joinedEnd = nullptr) {
+  const std::vector<tagRPT3> p = accFigPoints(m);
+  if (p.size() != 3 || Z_CBzi(m, 1).GetFlngCnt() != 2 || lchkpos3dPtPt(&p[1], &p[2]) == 1) return -1;
+  tagRVCT3 ends;
+  ends.Set(p[1], p[2]);
+  if (lfigCmpr0D(lfig3dLengPtLine(&p[0], &ends)) == 0) return -1;
+  const std::vector<std::pair<int, B_FigNode*>> joints = jointsOf(m);
+  if (joints.size() != 1) return -1;
+  // Which axis end the joined port stands at.
+  const Z_CBzi b(m, 1);
+  tagRPT3 at{};
+  if (!b.GetCtrPos(joints[0].first, &at)) return -1;
+  const int joined = lchkpos3dPtPt(&at, &p[1]) == 1 ? 1 : lchkpos3dPtPt(&at, &p[2]) == 1 ? 2 : -1;
+  if (joined < 0) return -1;
+  if (joinedEnd) *joinedEnd = joined;
+  return 3 - joined;
+}
+
 // A placement is asked for when the member and the new part are both two-ended parts other than
 // straights, or both tees, with the ends of their straight axis (a tee's run) of one size: the new
 // part can then be laid either way round between the member's ends (a tee turned end for end
@@ -235,7 +258,7 @@ bool keepsJoints(B_FigNode* m, const char* code, const std::vector<tagRPT3>& pts
 bool asksPlacement(B_FigNode* m, const char* code) {
   Z_CBzi b(m, 1);
   const int ends = b.GetFlngCnt();
-  if ((ends != 2 && ends != 3) || turnedAxis(m).empty()) return false;
+  if ((ends != 2 && ends != 3) || (turnedAxis(m).empty() && freeElbowLeg(m) < 0)) return false;
   Z_CBziSrch own, chosen;
   char oldCode[13] = {};
   if (b.GetBuzaiCode(oldCode) != 1 || !own.GetBziSrchData(oldCode) || !chosen.GetBziSrchData(code)) return false;
@@ -259,10 +282,22 @@ tagRPT3 turnedAbout(const tagRPT3& p, const tagRPT3& c, const tagRPT3& u, int qu
 
 // The placements of the new part that keep every joint of the member: its own points first, then
 // the part laid end for end; a tee also with its branch turned about its run by quarter turns
-// (which keeps its joints only while the branch is free), each as it is and end for end.
+// (which keeps its joints only while the branch is free), each as it is and end for end; an
+// elbow with a free end that end turned about the joined leg by quarter turns.
 std::vector<BChgWork::Placement> placementsOf(B_FigNode* m, const char* code) {
   std::vector<BChgWork::Placement> out{{}};
   const std::vector<tagRPT3> own = accFigPoints(m);
+  int joined = 0;
+  const int free = freeElbowLeg(m, &joined);
+  if (free > 0) {
+    const tagRPT3 way = acd_bmv::unit(acd_bmv::sub(own[static_cast<size_t>(joined)], own[0]));
+    for (int q = 1; q < 4; ++q) {
+      std::vector<tagRPT3> pts = own;
+      pts[static_cast<size_t>(free)] = turnedAbout(own[static_cast<size_t>(free)], own[0], way, q);
+      if (keepsJoints(m, code, pts)) out.push_back({pts, false});
+    }
+    return out;
+  }
   const std::vector<tagRPT3> turned = turnedAxis(m);
   if (turned.empty()) return out;
   const bool tee = Z_CBzi(m, 1).GetFlngCnt() == 3 && own.size() == 4;
@@ -309,6 +344,7 @@ int32_t chooseCode() {
       return 0xC300003;
     }
     s_w.length = acdBChgIsLongFlex(dlg.m_szCode) ? dlg.m_dLength : 0;
+    s_w.offset = dlg.m_bOffsetAvail ? dlg.m_nOffset : -1;
     const std::string code = acdBChgCodeBySize(dlg.m_szCode, s_w.firstSize);
     // A part whose ends would not meet the member's neighbours is refused and the choice is
     // asked again.
@@ -366,7 +402,35 @@ int32_t placementInput(uint32_t ev) {
 }
 
 // The real sleeve with an inner flange: it takes a length of the rectangular duct it stands on.
-constexpr const char* kInnerSleeve = "SLEBDCT160";
+constexpr const char* kInnerSleeve = ACD_BCHG_INNER_SLEEVE;
+
+// The raise ratio a sleeve keeps with its first end (a hundredth of how much its sides stand out
+// of the duct's, both sides together); 0 for none.
+float sleeveRaise(B_FigNode* sleeve) {
+  ZFG_BziAttrQuery q;
+  q.code = BZA_DUCT_ENDS;
+  float raise = 0;
+  if (bobjSend(sleeve, ZFG_MSG_ATTR_QUERY, &q) == 0 && q.count > 0 && q.data)
+    raise = static_cast<const ZBA_DuctEnd*>(q.data)[0].offset;
+  zfigBziAttrQueryFree(&q);
+  return std::isfinite(raise) ? raise : 0;
+}
+
+void setSleeveRaise(B_FigNode* sleeve, float raise) {
+  ZFG_BziAttrQuery q;
+  q.code = BZA_DUCT_ENDS;
+  q.count = 1;
+  int32_t flag = 1;
+  ZBA_DuctEnd end{};
+  end.offset = raise;
+  q.flags = &flag;
+  q.data = &end;
+  bobjSend(sleeve, ZFG_MSG_ATTR_WRITE, &q);
+  q.data = nullptr;
+}
+
+// The ratio a sleeve that is not the real one keeps.
+constexpr float kBoxRaise = 0.5f;
 
 // The straight rectangular duct that runs through a box: its axis carries the box's axis in the
 // same way, inside its width and height, and reaches over both of the box's ends. Null when
@@ -403,7 +467,14 @@ B_FigNode* throughDuct(B_FigNode* box) {
 // changed.
 int remakeAsInnerSleeve(B_FigNode* box) {
   B_FigNode* duct = throughDuct(box);
-  if (!duct) return remake(box, kInnerSleeve);
+  if (!duct) {
+    const int r = remake(box, kInnerSleeve);
+    if (r == 0) setSleeveRaise(box, 0);
+    return r;
+  }
+  // The sleeve keeps how far the box's sides stood out of the duct's (the offset given).
+  const int32_t offset =
+      s_w.offset >= 0 ? s_w.offset : (Z_CBziComn(box).GetDdctSizeW() - Z_CBziComn(duct).GetDdctSizeW()) / 2;
   const std::vector<tagRPT3> d = accFigPoints(duct);
   std::vector<tagRPT3> pts = accFigPoints(box);
   const tagRPT3 u = acd_bmv::unit(acd_bmv::sub(d[1], d[0]));
@@ -434,14 +505,12 @@ int remakeAsInnerSleeve(B_FigNode* box) {
       if (alive(n)) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
   }
   zfigSetBziSetugoInfo(box, 0, 0, nullptr, nullptr);
+  setSleeveRaise(box, static_cast<float>(offset * 2) / 100.0f);
   return 0;
 }
 
-// The clearance a box taken from a real sleeve gets on each side of the duct's size.
-constexpr int16_t kBoxClearance = 50;
-
-// The real sleeve with an inner flange made a casing: the casing is the duct's size and the
-// clearance on each side, and the duct that met the sleeve is made whole again through its
+// The real sleeve with an inner flange made a casing: the casing is the duct's size grown by the
+// sleeve's raise (the offset it was given on each side), and the duct that met the sleeve is made whole again through its
 // place (the straight on one side reaches over to the far end of the one on the other, which
 // goes; a straight on one side alone reaches over the sleeve's length). 0 done; -1 nothing
 // changed.
@@ -453,13 +522,15 @@ int takeOutInnerSleeve(B_FigNode* sleeve, const char* code) {
   const std::vector<tagRPT3> s = accFigPoints(sleeve);
   if (s.size() < 2) return -1;
   const Z_CBziComn z(sleeve);
-  const int16_t sizes[4] = {static_cast<int16_t>(z.GetDdctSizeW() + 2 * kBoxClearance),
-                            static_cast<int16_t>(z.GetDdctSizeH() + 2 * kBoxClearance), 0, 0};
+  const int16_t grow = static_cast<int16_t>(std::lround(100 * lcalcRoundDouble(sleeveRaise(sleeve), 2)));
+  const int16_t sizes[4] = {static_cast<int16_t>(z.GetDdctSizeW() + grow), static_cast<int16_t>(z.GetDdctSizeH() + grow),
+                            0, 0};
   std::vector<tagRPT3> form(s.begin(), s.begin() + 2);
   form.push_back({s[0].x, s[0].y, s[0].z + 1});
   ACC_CMainDataGuard guard(0, 1);
   if (!acd_bmv::remakeEnds(sleeve, code, sizes, form)) return -1;
   zfigSetBziSetugoInfo(sleeve, 0, 0, nullptr, nullptr);
+  setSleeveRaise(sleeve, kBoxRaise);
   if (pieces.empty()) return 0;
   // The end of the first piece at the sleeve goes to where the duct ends beyond it.
   B_FigNode* keep = pieces[0];
@@ -554,3 +625,5 @@ int acmdBChgStep501(tagBCD_IF_Item* item) {
 
 ACMD_STEP(bchange, 501, acmdBChgStep501);
 ACMD_STEP_SOURCE(bchange);
+
+B_FigNode* acdBChgThroughDuct(B_FigNode* box) { return throughDuct(box); }

@@ -105,4 +105,17 @@ class Z_CBzi : public Z_CBziComn {
   // ends on the piece's sides (plan): 0 given, -1 for no straight piece or a foot off the axis.
   // zbzi_cutseg.cpp.
   int GetCutChknSeg(const tagRPT* point, tagRPT out[2]) const;
+  // Flexible parts and widths (zbzi_flex.cpp). The vertex of the axis nearest a plan point (the
+  // first of equally near ones), -1 for no part.
+  int GetNearBziVct(const tagRPT* point) const;
+  // The length a flexible part keeps straight beside a vertex before it may bend: its bend
+  // radius (the radius it was given, else its diameter); `which` is kept for the callers' sake.
+  // 0 for no flexible part.
+  double GetFlexLimitLeng(int which) const;
+  // The outer diameter of a round part at an end (its diameter here: the engine models no
+  // insulation), 0 for none.
+  double GetDspiGaikei(int end) const;
+  // The flange size across a part's end: the width of a rectangular duct, the diameter of a round
+  // one, the nominal size of a pipe; 0 for none.
+  double GetBziFlnDSiz_OfDbl(int end = 0) const;
 };

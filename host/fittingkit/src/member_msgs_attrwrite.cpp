@@ -6,6 +6,8 @@
 //   group 1312 (per-vertex values): `count` entries of ZBA_Vertex in `data` become the group as
 //   they stand (the flags are not read); a count of 0 removes the group.
 //   group 1293 (a riser's centre-line overhang): one entry, a float of 0 or more.
+//   group 1290 (duct ends): up to the member's number of entries of ZBA_DuctEnd; of each entry
+//   whose flag is set only the float at 16 (a sleeve's raise ratio) is written, a finite value.
 // Other groups are refused (the answer FIG_MSG_REFUSED), so a writer of a group not built yet
 // shows as a refused message.
 #include <cmath>
@@ -48,11 +50,31 @@ int writeCentreLine(B_FigNode* node, const ZFG_BziAttrQuery* q) {
   return 0;
 }
 
+// The float at 16 of flagged duct ends; the rest of each entry is the part engine's own.
+int writeDuctEndFloats(B_FigNode* node, const ZFG_BziAttrQuery* q) {
+  auto it = node->data->attrs.find(BZA_DUCT_ENDS);
+  if (it == node->data->attrs.end() || !q->flags || !q->data || q->count < 1) return FIG_MSG_REFUSED;
+  const size_t have = it->second.size() / sizeof(ZBA_DuctEnd);
+  if (static_cast<size_t>(q->count) > have) return FIG_MSG_REFUSED;
+  const auto* flags = static_cast<const int32_t*>(q->flags);
+  const auto* ends = static_cast<const ZBA_DuctEnd*>(q->data);
+  for (int32_t i = 0; i < q->count; ++i)
+    if (flags[i] != 0 && !std::isfinite(ends[i].offset)) return FIG_MSG_REFUSED;
+  hs::fig::noteChange(node);
+  for (int32_t i = 0; i < q->count; ++i) {
+    if (flags[i] == 0) continue;
+    std::memcpy(it->second.data() + size_t(i) * sizeof(ZBA_DuctEnd) + offsetof(ZBA_DuctEnd, offset), &ends[i].offset,
+                sizeof(float));
+  }
+  return 0;
+}
+
 int onAttrWrite(B_FigNode* node, uint32_t, void* rec) {
   auto* q = static_cast<ZFG_BziAttrQuery*>(rec);
   if (!q || !node || bfigIsAlive(node) != 1 || !node->data) return FIG_MSG_REFUSED;
   if (q->code == static_cast<int16_t>(BZA_VERTEX)) return writeVertexValues(node, q);
   if (q->code == static_cast<int16_t>(BZA_CENTRE_LINE)) return writeCentreLine(node, q);
+  if (q->code == static_cast<int16_t>(BZA_DUCT_ENDS)) return writeDuctEndFloats(node, q);
   if (q->code != static_cast<int16_t>(BZA_ROUTE) || q->count != 1 || !q->flags || !q->data) return FIG_MSG_REFUSED;
   FigData* d = node->data;
   auto it = d->attrs.find(BZA_ROUTE);

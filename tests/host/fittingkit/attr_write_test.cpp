@@ -1,7 +1,9 @@
 // The attribute write of a member (figure message 0x52712) and the nominal length it sets.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "member_msgs.h"
 #include "part_drawing.h"
@@ -80,6 +82,60 @@ TEST_F(AttrWrite, TheLengthOutlivesARebuildAndGoesWithUndo) {
   BLI_CNotePilot pilot(zum);
   ASSERT_EQ(pilot.Undo(), 1);
   EXPECT_EQ(length(n), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The duct ends of a member take a float at 16 per flagged entry; the sizes stay the engine's.
+TEST_F(AttrWrite, TheDuctEndsTakeTheirFloatOnly) {
+  B_FigNode* n = flex();
+  ASSERT_NE(n, nullptr);
+  auto floats = [&](std::vector<int16_t>* size1) {
+    ZFG_BziAttrQuery q;
+    q.code = BZA_DUCT_ENDS;
+    std::vector<float> out;
+    if (bobjSend(n, ZFG_MSG_ATTR_QUERY, &q) != 0) return out;
+    for (int32_t i = 0; i < q.count; ++i) {
+      out.push_back(static_cast<const ZBA_DuctEnd*>(q.data)[i].offset);
+      if (size1) size1->push_back(static_cast<const ZBA_DuctEnd*>(q.data)[i].size1);
+    }
+    zfigBziAttrQueryFree(&q);
+    return out;
+  };
+  ASSERT_EQ(floats(nullptr), (std::vector<float>{0, 0}));
+  const struct {
+    const char* what;
+    int32_t count;
+    int32_t flags[3];
+    float values[3];
+    int answer;
+    std::vector<float> after;
+  } cases[] = {
+      {"the first end", 1, {1, 0, 0}, {1.5f, 0, 0}, 0, {1.5f, 0}},
+      {"the second only of two", 2, {0, 1, 0}, {9, 0.25f, 0}, 0, {1.5f, 0.25f}},
+      {"more entries than ends", 3, {1, 1, 1}, {2, 2, 2}, FIG_MSG_REFUSED, {1.5f, 0.25f}},
+      {"a value that is no number", 1, {1, 0, 0}, {NAN, 0, 0}, FIG_MSG_REFUSED, {1.5f, 0.25f}},
+  };
+  for (const auto& c : cases) {
+    ZBA_DuctEnd ends[3]{};
+    for (int i = 0; i < 3; ++i) {
+      ends[i].offset = c.values[i];
+      ends[i].size1 = 999;   // not written
+    }
+    ZFG_BziAttrQuery q;
+    q.code = BZA_DUCT_ENDS;
+    q.count = c.count;
+    int32_t flags[3] = {c.flags[0], c.flags[1], c.flags[2]};
+    q.flags = flags;
+    q.data = ends;
+    EXPECT_EQ(bobjSend(n, ZFG_MSG_ATTR_WRITE, &q), c.answer) << c.what;
+    q.data = nullptr;
+    std::vector<int16_t> size1;
+    EXPECT_EQ(floats(&size1), c.after) << c.what;
+    EXPECT_EQ(size1, (std::vector<int16_t>{200, 200})) << c.what;
+  }
 }
 
 }  // namespace

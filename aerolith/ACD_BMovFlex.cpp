@@ -1,0 +1,281 @@
+// The rise drag of a flexible duct in "bedit" step 503 (see ACD_BMovFlex.h).
+#include "ACD_BMovFlex.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "ACC_MainDataGuard.h"
+#include "AcmdDriver.h"
+#include "bform.h"
+#include "bwd_wnd.h"
+#include "figstore.h"
+#include "forms.h"
+#include "geomkit.h"
+#include "mfc/afxcoll.h"
+#include "zbzi.h"
+#include "zfg_parametric.h"
+#include "zfg_reibai.h"
+
+namespace {
+
+constexpr uint32_t kCycleCand = 0x80000;
+constexpr uint32_t kCycleBase = 0x40000;
+constexpr int32_t kStay = 0x8300000;
+
+tagACD_BMvFlexRise s_state;
+
+tagRPT plan(const tagRPT3& p) { return {p.x, p.y}; }
+double planDist(const tagRPT& a, const tagRPT& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+bool vertices(const Z_CBzi& duct, std::vector<tagRPT3>* out) {
+  const int n = duct.GetVectPoiNum();
+  out->assign(static_cast<size_t>(n > 0 ? n : 0), tagRPT3{});
+  for (int i = 0; i < n; ++i)
+    if (!duct.GetVectPoi(i, &(*out)[static_cast<size_t>(i)])) return false;
+  return n > 0;
+}
+
+// The drawing of a live duct, with a window to pick in.
+BGB_CZum* pickDrawing(B_FigNode* n) {
+  if (!n || bfigIsAlive(n) != 1) return nullptr;
+  BGB_CZum* zum = bfigGetNodeZum(n);
+  if (!zum || !bgbWidToPtr(zum->zid, bgbZumCurWid(zum))) return nullptr;
+  return zum;
+}
+
+// The pick is near enough to the rise: within the duct's half width and the pick size, the
+// latter taken across the diagonal of the pick square.
+bool nearEnough(const Z_CBzi& duct, const BGB_CZum* zum, const tagRPT& pick, const tagRPT& rise) {
+  const double reach = zum->pickAperture / std::cos(M_PI / 4);
+  return lfigCmpr1D(planDist(pick, rise) - reach, acdFlexHalfWidth(duct)) <= 0;
+}
+
+bool level(const tagRPT3& a, const tagRPT3& b) { return lfigCmpr1D(a.z, b.z) == 0; }
+
+// The line shortened by `head` at its start and `tail` at its end; false when nothing is left.
+bool shorten(tagRPT line[2], double head, double tail) {
+  const double len = planDist(line[0], line[1]);
+  if (lfigCmpr0D(len - head - tail) <= 0) return false;
+  const tagRPT u{(line[1].x - line[0].x) / len, (line[1].y - line[0].y) / len};
+  const tagRPT s{line[0].x + u.x * head, line[0].y + u.y * head};
+  const tagRPT e{line[1].x - u.x * tail, line[1].y - u.y * tail};
+  line[0] = s;
+  line[1] = e;
+  return true;
+}
+
+// The crossings of the unbounded line through `line` with the border of an area, as parameters
+// along it (0 at its start, 1 at its end), in order.
+std::vector<double> areaCrossings(const tagRPT line[2], const tagRAREA& a) {
+  std::vector<double> t;
+  const double dx = line[1].x - line[0].x, dy = line[1].y - line[0].y;
+  auto add = [&](double k) {
+    for (double o : t)
+      if (std::fabs(o - k) < 1e-9) return;
+    t.push_back(k);
+  };
+  if (std::fabs(dx) > 1e-12)
+    for (double x : {a.x1, a.x2}) {
+      const double k = (x - line[0].x) / dx, y = line[0].y + dy * k;
+      if (y >= a.y1 - 1e-9 && y <= a.y2 + 1e-9) add(k);
+    }
+  if (std::fabs(dy) > 1e-12)
+    for (double y : {a.y1, a.y2}) {
+      const double k = (y - line[0].y) / dy, x = line[0].x + dx * k;
+      if (x >= a.x1 - 1e-9 && x <= a.x2 + 1e-9) add(k);
+    }
+  std::sort(t.begin(), t.end());
+  return t;
+}
+
+}  // namespace
+
+tagACD_BMvFlexRise& acdFlexRiseState() { return s_state; }
+
+void acdFlexRiseClear(tagACD_BMvFlexRise* state) {
+  const uint8_t keep = state->candIndex;
+  *state = tagACD_BMvFlexRise{};
+  state->candIndex = keep;
+}
+
+int acdPtNotEqual(const tagRPT& a, const tagRPT& b) { return lchkposPtPt(&a, &b) == 1 ? 0 : 1; }
+
+int acdFlexIsRiseStep(const tagRPT3& a, const tagRPT3& b) {
+  const tagRPT pa = plan(a), pb = plan(b);
+  return !acdPtNotEqual(pa, pb) && lfigCmpr1D(a.z, b.z) != 0 ? 1 : 0;
+}
+
+double acdFlexHalfWidth(const Z_CBzi& duct) {
+  const uint32_t f = duct.GetFlag();
+  const bool round = (f & 0x4) && !(f & 0x1000) && !(f & 0x8000);
+  return (round ? duct.GetDspiGaikei(0) : duct.GetBziFlnDSiz_OfDbl(0)) * 0.5;
+}
+
+int32_t acmdBMvAnswerPick(int32_t status, uint32_t eventWord, const tagRPT& point, tagACD_BMvFlexRise* state) {
+  if (eventWord & kCycleCand) return kStay;
+  if (eventWord & kCycleBase) {
+    if (state->candCount > 1) state->candIndex = static_cast<uint8_t>((state->candIndex + 1) % state->candCount);
+    return kStay;
+  }
+  state->cursor = point;
+  return status;
+}
+
+int acdFlexRiseCandidates(Z_CBzi& duct, tagACD_BMvFlexRise* state) {
+  state->cand[0] = state->rise;
+  state->candCount = 1;
+  // The crossings of the guide line with the circle of the duct's half width about the rise.
+  const double r = acdFlexHalfWidth(duct);
+  const tagRPT s = state->guide[0], e = state->guide[1];
+  const double dx = e.x - s.x, dy = e.y - s.y;
+  const double a = dx * dx + dy * dy;
+  if (a <= 0 || r <= 0) return 0;
+  const double fx = s.x - state->rise.x, fy = s.y - state->rise.y;
+  const double b = 2 * (fx * dx + fy * dy), c = fx * fx + fy * fy - r * r;
+  double disc = b * b - 4 * a * c;
+  if (disc < 0 && lfigCmpr0D(disc / (4 * a)) == 0) disc = 0;
+  if (disc < 0) return 0;
+  const double root = std::sqrt(disc);
+  const double ks[2] = {(-b - root) / (2 * a), (-b + root) / (2 * a)};
+  int found = 0;
+  for (int i = 0; i < (root > 0 ? 2 : 1); ++i) {
+    if (ks[i] < 0 || ks[i] > 1) continue;
+    state->cand[state->candCount++] = {s.x + dx * ks[i], s.y + dy * ks[i]};
+    ++found;
+  }
+  return found > 0 ? 1 : 0;
+}
+
+int acdFlexFindRiseNear(Z_CBzi& duct, const tagRPT& pick, tagACD_BMvFlexRise* state) {
+  const BGB_CZum* zum = pickDrawing(duct.GetNode());
+  std::vector<tagRPT3> v;
+  if (!zum || !vertices(duct, &v) || v.size() <= 3) return 0;
+  const int n = static_cast<int>(v.size());
+  const int b = duct.GetNearBziVct(&pick);
+  if (b <= 0 || b + 1 >= n) return 0;
+  int u = -1;
+  if (acdFlexIsRiseStep(v[static_cast<size_t>(b)], v[static_cast<size_t>(b - 1)]))
+    u = b - 1;
+  else if (acdFlexIsRiseStep(v[static_cast<size_t>(b)], v[static_cast<size_t>(b + 1)]))
+    u = b + 1;
+  if (u <= 0 || u + 1 >= n) return 0;
+  // The far ends of the two level runs beside the rise.
+  const int outerB = b < u ? b - 1 : b + 1;
+  const int outerU = b < u ? u + 1 : u - 1;
+  const tagRPT3 &vb = v[static_cast<size_t>(b)], &vu = v[static_cast<size_t>(u)];
+  const tagRPT3 &ob = v[static_cast<size_t>(outerB)], &ou = v[static_cast<size_t>(outerU)];
+  state->rise = plan(vb);
+  if (!nearEnough(duct, zum, pick, state->rise)) return 0;
+  // Both runs level, in line and leading away from the rise on either side.
+  if (!level(vb, ob) || !level(vu, ou)) return 0;
+  const tagRPT3 runB = ob.Sub(vb), runU = ou.Sub(vu);
+  if (!(zlmGeom3dChkVect(&runB, &runU) & 0x20000)) return 0;
+  state->guide[0] = plan(ob);
+  state->guide[1] = plan(ou);
+  const double limit = duct.GetFlexLimitLeng(-1);
+  if (!acdFlexRiseCandidates(duct, state)) return 0;
+  return shorten(state->guide, limit, limit) ? 1 : 0;
+}
+
+int acdFlexFindRiseAtEnd(Z_CBzi& duct, const tagRPT& pick, tagACD_BMvFlexRise* state) {
+  const BGB_CZum* zum = pickDrawing(duct.GetNode());
+  std::vector<tagRPT3> v;
+  if (!zum || !vertices(duct, &v) || v.size() <= 2) return 0;
+  const size_t n = v.size();
+  size_t end = 0, inner = 0, outer = 0;
+  if (acdFlexIsRiseStep(v[0], v[1])) {
+    end = 0;
+    inner = 1;
+    outer = 2;
+  } else if (acdFlexIsRiseStep(v[n - 1], v[n - 2])) {
+    end = n - 1;
+    inner = n - 2;
+    outer = n - 3;
+  } else {
+    return 0;
+  }
+  state->rise = plan(v[end]);
+  const int near = duct.GetNearBziVct(&pick);
+  if (near < 0 || acdPtNotEqual(plan(v[static_cast<size_t>(near)]), state->rise)) return 0;
+  if (!nearEnough(duct, zum, pick, state->rise)) return 0;
+  if (!level(v[inner], v[outer])) return 0;
+  state->guide[0] = plan(v[inner]);
+  state->guide[1] = plan(v[outer]);
+  if (!acdFlexRiseCandidates(duct, state)) return 0;
+  // Outward the rise may go up to the border of the drawing's area.
+  const std::vector<double> t = areaCrossings(state->guide, zum->paperArea);
+  if (t.size() != 2) return 0;
+  for (double k : t) {
+    if (k >= 0) continue;
+    const tagRPT s = state->guide[0], e = state->guide[1];
+    state->guide[0] = {s.x + (e.x - s.x) * k, s.y + (e.y - s.y) * k};
+    break;
+  }
+  return shorten(state->guide, 0, duct.GetFlexLimitLeng(-1)) ? 1 : 0;
+}
+
+int acdFlexPickRise(B_FigNode* node, const tagRPT& pick, tagACD_BMvFlexRise* state) {
+  if (!node || bfigIsAlive(node) != 1 || !bfigGetNodeZum(node)) return -1;
+  state->node = node;
+  Z_CBzi duct(node, 0);
+  if (acdFlexFindRiseNear(duct, pick, state) || acdFlexFindRiseAtEnd(duct, pick, state)) {
+    if (state->candIndex >= state->candCount) state->candIndex = 0;
+    return 0;
+  }
+  acdFlexRiseClear(state);
+  return 1;
+}
+
+int acdFlexMoveRise(B_FigNode* node, const tagRPT& rise, const tagRPT& target, const tagRPT& cand,
+                    const tagRPT guide[2], bool preview) {
+  if (!node || bfigIsAlive(node) != 1) return 0;
+  // The rise's two vertices lie in a small square about its plan position.
+  CArray<B_CEntRegion> regions;
+  B_CEntRegion square;
+  const tagRPT corners[4] = {{rise.x - 1.0, rise.y - 1.0}, {rise.x + 1.0, rise.y - 1.0},
+                             {rise.x + 1.0, rise.y + 1.0}, {rise.x - 1.0, rise.y + 1.0}};
+  square.Set(4, corners);
+  square.Optimize();
+  regions.Add(square);
+  B_CListForm outline;
+  BOB_CParametrParm parm(&regions, preview ? &outline : nullptr);
+  // The chosen base point follows the target; the rise goes to its foot on the guide line.
+  const tagRPT held{target.x - (cand.x - rise.x), target.y - (cand.y - rise.y)};
+  const tagRLINE seg{guide[0], guide[1]};
+  tagRPT foot{};
+  if (lptNearToSeg(&held, &seg, &foot) == LFIG_POS_FAILED) return 0;
+  LFG_CMtrans scope;
+  const tagRPT by{foot.x - rise.x, foot.y - rise.y};
+  lmtransSetMove(&by, 1);
+  if (preview) {
+    bobjSend(node, BOB_MSG_PARAMETRIC_PREVIEW, &parm);
+    if (outline.GetEntryNum() > 0) brubberDraw(bfigGetNodeZum(node)->zid, &outline, 0, 0);
+    return 1;
+  }
+  return bobjSend(node, BOB_MSG_PARAMETRIC_MOVE, &parm) == FIG_MSG_REFUSED ? 0 : 1;
+}
+
+int acdFlexRiseDragPreview(tagACD_BMvFlexRise* state, const tagRPT& cursor) {
+  const uint8_t k = state->candIndex < state->candCount ? state->candIndex : 0;
+  acdFlexMoveRise(state->node, state->rise, cursor, state->cand[k], state->guide, true);
+  return 0;
+}
+
+int32_t acdFlexRiseCommit(tagACD_BMvFlexRise* state) {
+  B_FigNode* node = state->node;
+  if (node && bfigIsAlive(node) == 1) {
+    ACC_CMainDataGuard guard(0, 1);
+    tagZFG_DisplayControl reply;
+    reply.code = 1;
+    bobjSend(node, ZFG_MSG_DISPLAY_CONTROL, &reply);
+    const uint8_t k = state->candIndex < state->candCount ? state->candIndex : 0;
+    acdFlexMoveRise(node, state->rise, state->cursor, state->cand[k], state->guide, false);
+    reply.code = 0x1E12;
+    bobjSend(node, ZFG_MSG_DISPLAY_CONTROL, &reply);
+    reply.code = 0x2000;
+    bobjSend(node, ZFG_MSG_DISPLAY_CONTROL, &reply);
+  }
+  *state = tagACD_BMvFlexRise{};
+  return ACMD_ANS_EXEC;
+}

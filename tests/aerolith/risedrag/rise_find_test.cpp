@@ -1,0 +1,111 @@
+// Where a rise of a flexible duct can be dragged, for ducts the part engine makes straight from
+// their vertices (ducts of 200; a pick size of 10 and a limit length of the diameter): a rise
+// between two inner vertices and one in the duct's first or last section (which may go outward
+// up to the border of the drawing's area), the guide line each gives and its base points, and
+// the ducts that offer none.
+#include <cmath>
+#include <vector>
+
+#include "ACD_BMovFlex.h"
+#include "part_drawing.h"
+#include "zbzi.h"
+
+namespace {
+
+class RiseFind : public PartDrawing {
+ protected:
+  B_FigNode* flex(std::vector<tagRPT3> v) {
+    tagACD_BziCreateParm rec;
+    tagACD_BziAttrRec attr;
+    const tagRPT3 start = v.front();
+    v.erase(v.begin());
+    v.push_back({v.back().x, v.back().y, v.back().z + 1});
+    partRecord(&rec, &attr, zum, sheet, "DFLXDFL001", start, v);
+    rec.segCount = static_cast<int>(v.size()) - 1;
+    sizes(&attr, 200, 0, 3, 0);
+    return bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  }
+  static bool near(const tagRPT& a, const tagRPT& b) { return std::hypot(a.x - b.x, a.y - b.y) < 1e-6; }
+};
+
+TEST_F(RiseFind, TheRiseTheGuideLineAndTheBasePoints) {
+  struct Case {
+    const char* what;
+    std::vector<tagRPT3> vertices;
+    tagRPT pick;
+    int answer;               // acdFlexPickRise
+    tagRPT rise, guide0, guide1;
+    int candidates;
+  };
+  const double far = -1;   // the guide line's start is the border of the drawing's area
+  const Case cases[] = {
+      {"an inner rise between two runs in line", {{0, 0, 0}, {1000, 0, 0}, {1000, 0, 1500}, {2000, 0, 1500}},
+       {1000, 0}, 0, {1000, 0}, {200, 0}, {1800, 0}, 3},
+      {"picked from the upper run's side, within reach", {{0, 0, 0}, {1000, 0, 0}, {1000, 0, 1500}, {2000, 0, 1500}},
+       {1114, 0}, 0, {1000, 0}, {200, 0}, {1800, 0}, 3},
+      {"picked beyond half the width and the pick size", {{0, 0, 0}, {1000, 0, 0}, {1000, 0, 1500}, {2000, 0, 1500}},
+       {1115, 0}, 1, {}, {}, {}, 0},
+      {"runs leaving the rise square to each other", {{0, 0, 0}, {1000, 0, 0}, {1000, 0, 1500}, {1000, 1000, 1500}},
+       {1000, 0}, 1, {}, {}, {}, 0},
+      {"a guide line of 399, not twice the limit length", {{0, 0, 0}, {199.5, 0, 0}, {199.5, 0, 1500}, {399, 0, 1500}},
+       {199.5, 0}, 1, {}, {}, {}, 0},
+      {"a guide line of 401", {{0, 0, 0}, {200.5, 0, 0}, {200.5, 0, 1500}, {401, 0, 1500}},
+       {200.5, 0}, 0, {200.5, 0}, {200, 0}, {201, 0}, 3},
+      {"a rise in the first section", {{1000, 0, 1500}, {1000, 0, 0}, {3000, 0, 0}}, {1000, 0}, 0, {1000, 0},
+       {far, 0}, {2800, 0}, 2},
+      {"a rise in the last section", {{3000, 0, 0}, {1000, 0, 0}, {1000, 0, 1500}}, {1000, 0}, 0, {1000, 0},
+       {far, 0}, {2800, 0}, 2},
+      {"a level duct", {{0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}}, {1000, 0}, 1, {}, {}, {}, 0},
+  };
+  tagRAREA area = zum->paperArea;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    B_FigNode* n = flex(c.vertices);
+    ASSERT_NE(n, nullptr);
+    tagACD_BMvFlexRise state;
+    EXPECT_EQ(acdFlexPickRise(n, c.pick, &state), c.answer);
+    if (c.answer != 0) {
+      EXPECT_EQ(state.node, nullptr);
+      bobjDelete(n, 0);
+      continue;
+    }
+    EXPECT_EQ(state.node, n);
+    EXPECT_TRUE(near(state.rise, c.rise));
+    const tagRPT g0 = c.guide0.x == far ? tagRPT{area.x1, 0} : c.guide0;
+    EXPECT_TRUE(near(state.guide[0], g0)) << state.guide[0].x;
+    EXPECT_TRUE(near(state.guide[1], c.guide1)) << state.guide[1].x;
+    ASSERT_EQ(state.candCount, c.candidates);
+    // The rise, then the duct's sides before and after it on the line of its runs (a rise at an
+    // end has its side towards its run only).
+    EXPECT_TRUE(near(state.cand[0], c.rise));
+    if (c.candidates == 3) {
+      EXPECT_TRUE(near(state.cand[1], {c.rise.x - 100, 0}));
+      EXPECT_TRUE(near(state.cand[2], {c.rise.x + 100, 0}));
+    } else {
+      EXPECT_TRUE(near(state.cand[1], {c.rise.x + 100, 0}));
+    }
+    bobjDelete(n, 0);
+  }
+}
+
+// The base key steps round the base points; the candidate key and a point leave them.
+TEST(RiseAnswer, TheBaseKeyCyclesAndAPointIsTaken) {
+  tagACD_BMvFlexRise state;
+  state.candCount = 3;
+  const tagRPT p{5, 6};
+  EXPECT_EQ(acmdBMvAnswerPick(0xC300005, 0x40000, p, &state), 0x8300000);
+  EXPECT_EQ(state.candIndex, 1);
+  acmdBMvAnswerPick(0xC300005, 0x40000, p, &state);
+  acmdBMvAnswerPick(0xC300005, 0x40000, p, &state);
+  EXPECT_EQ(state.candIndex, 0);
+  EXPECT_EQ(acmdBMvAnswerPick(0xC300005, 0x80000, p, &state), 0x8300000);
+  EXPECT_EQ(state.candIndex, 0);
+  EXPECT_EQ(acmdBMvAnswerPick(0xC300005, 0, p, &state), 0xC300005);
+  EXPECT_TRUE(state.cursor.x == 5 && state.cursor.y == 6);
+  // One base point: the key keeps it.
+  state.candCount = 1;
+  acmdBMvAnswerPick(0xC300005, 0x40000, p, &state);
+  EXPECT_EQ(state.candIndex, 0);
+}
+
+}  // namespace
