@@ -27,7 +27,9 @@
 #include "framekit.h"
 #include "member_msgs.h"
 #include "partengine.h"
+#include "part_record.h"
 #include "propkit.h"
+#include "bpg_placegroup.h"
 #include "stepkit.h"
 #include "syskit.h"
 #include "session.h"
@@ -883,4 +885,46 @@ TEST_F(RouteSection, Step502PreviewsEachWayOfFollowingWhereTheMoveLaysTheMembers
                          << form[0].z << ") is where the move laid a member";
     }
   }
+}
+
+namespace {
+
+// A 400 x 300 duct drawn by "route" up y to (0, 0), along x to (6000, 0) and down y again, the
+// stretch along x with a box of 500 x 400 round it from 2900 to 3100 in its placement group (as
+// the sleeve command places one where the duct passes a wall).
+const char* const kSleevedU =
+    "new\nset divideStraight 0\nrun route\npanel 1031 400\npanel 1032 300\npanel 1014 1500\npoint 0 -2000\n"
+    "move 0 0\npoint 0 0\nmove 6000 0\npoint 6000 0\nmove 6000 -2000\npoint 6000 -2000\nkey escape\n"
+    "key escape\nexpect idle\n";
+
+}  // namespace
+
+// The drag preview shows the box moved with the stretch, where the move then lays it.
+TEST_F(RouteSection, Step502PreviewsTheSleeveRoundTheStretchWhereTheMoveTakesIt) {
+  std::ostringstream err;
+  ASSERT_TRUE(session->runText("run", kSleevedU, err)) << err.str();
+  zum = hs::fig::currentDrawing();
+  B_FigNode* stretch = straightsAlongX().at(0);
+  const std::vector<tagRPT3> axis = accFigPoints(stretch);
+  tagACD_BziCreateParm rec;
+  tagACD_BziAttrRec attr;
+  partRecord(&rec, &attr, zum, zum->firstSheet, "SLEBDCTB00", {2900, axis[0].y, axis[0].z},
+             {{3100, axis[0].y, axis[0].z}, {2900, axis[0].y, axis[0].z + 1}});
+  attr.sysKind = 2;
+  for (auto& p : attr.wh) p[0] = 500, p[1] = 400;
+  B_FigNode* box = bobjCreate(zum->firstSheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  ASSERT_TRUE(box);
+  ASSERT_EQ(bpgPlaceGroupAttrAdd(stretch, box), 1);
+  const std::string pick = "run route 502\npick " + std::to_string(stretch->id) + "\nmove 1500 1000\n";
+  ASSERT_TRUE(session->runText("run", pick, err)) << err.str();
+  const std::vector<std::vector<tagRPT3>> shown = hs::fig::lastRubberBand();
+  ASSERT_TRUE(session->runText("run", "point 1500 1000\nexpect status 0x2000022\nkey escape\nexpect idle\n", err))
+      << err.str();
+  const std::vector<tagRPT3> moved = accFigPoints(box);
+  ASSERT_GE(moved.size(), 2u);
+  EXPECT_NEAR(moved[0].y, 1000, 1e-6) << "the box is round the moved stretch";
+  bool boxShown = false;
+  for (const std::vector<tagRPT3>& form : shown)
+    boxShown = boxShown || (form.size() == 2 && samePoint(form[0], moved[0]) && samePoint(form[1], moved[1]));
+  EXPECT_TRUE(boxShown) << "the preview showed the box where the move laid it";
 }
