@@ -928,3 +928,44 @@ TEST_F(RouteSection, Step502PreviewsTheSleeveRoundTheStretchWhereTheMoveTakesIt)
     boxShown = boxShown || (form.size() == 2 && samePoint(form[0], moved[0]) && samePoint(form[1], moved[1]));
   EXPECT_TRUE(boxShown) << "the preview showed the box where the move laid it";
 }
+
+// With the drawing's inter-sheet joints on, a box of another sheet of the same scale standing
+// round the stretch goes with it too; one of a sheet of its own scale stays, as does a box of
+// another sheet with the joints off.
+TEST_F(RouteSection, Step502TakesTheSleevesOfOtherSheetsAlongWithTheInterSheetJointsOn) {
+  for (const bool interSheet : {true, false}) {
+    SCOPED_TRACE(interSheet ? "joints on" : "joints off");
+    std::ostringstream err;
+    ASSERT_TRUE(session->runText("run", kSleevedU, err)) << err.str();
+    zum = hs::fig::currentDrawing();
+    ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(zum);
+    ASSERT_TRUE(shoki);
+    shoki->general.interSheet = interSheet ? 1 : 0;
+    BGB_CSheet* same = binitSheetCreate(zum, false, "2");
+    BGB_CSheet* scaled = binitSheetCreate(zum, false, "3");
+    ASSERT_TRUE(same && scaled);
+    scaled->flagA = scaled->flagB = 1;
+    scaled->own1 = zum->scale1 * 2;
+    B_FigNode* stretch = straightsAlongX().at(0);
+    const std::vector<tagRPT3> axis = accFigPoints(stretch);
+    auto box = [&](BGB_CSheet* s, double x) {
+      tagACD_BziCreateParm rec;
+      tagACD_BziAttrRec attr;
+      partRecord(&rec, &attr, zum, s, "SLEBDCTB00", {x, axis[0].y, axis[0].z},
+                 {{x + 200, axis[0].y, axis[0].z}, {x, axis[0].y, axis[0].z + 1}});
+      attr.sysKind = 2;
+      for (auto& p : attr.wh) p[0] = 500, p[1] = 400;
+      return bobjCreate(s, FIG_KIND_MEMBER, 6, &rec, 1);
+    };
+    B_FigNode* onSame = box(same, 2900);
+    B_FigNode* onScaled = box(scaled, 4000);
+    ASSERT_TRUE(onSame && onScaled);
+    const double y0 = accFigPoints(onSame)[0].y;
+    const std::string run = "run route 502\npick " + std::to_string(stretch->id) +
+                            "\nmove 1500 1000\npoint 1500 1000\nexpect status 0x2000022\nkey escape\nexpect idle\n";
+    ASSERT_TRUE(session->runText("run", run, err)) << err.str();
+    ASSERT_NEAR(accFigPoints(stretch)[0].y, 1000, 1e-6);
+    EXPECT_NEAR(accFigPoints(onSame)[0].y, interSheet ? 1000 : y0, 1e-6);
+    EXPECT_NEAR(accFigPoints(onScaled)[0].y, y0, 1e-6);
+  }
+}
