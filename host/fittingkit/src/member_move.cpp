@@ -122,6 +122,17 @@ void addCentreLine(B_CListForm* list, B_FigNode* node, const std::vector<tagRPT3
   list->Entry(form);
 }
 
+// Whether a member has a port joined to a figure of another sheet of its drawing.
+bool joinedToOtherSheet(B_FigNode* node) {
+  BGB_CZum* zum = bfigGetNodeZum(node);
+  BGB_CSheet* own = bfigGetNodeSheet(node);
+  for (const FigPort& p : node->data->ports) {
+    B_FigNode* other = p.partner ? bfigNode(zum, p.partner) : nullptr;
+    if (other && bfigIsAlive(other) == 1 && bfigGetNodeSheet(other) != own) return true;
+  }
+  return false;
+}
+
 int onMoveQuery(B_FigNode* node, uint32_t, void* data) {
   auto* r = static_cast<tagACC_BziMoveParm*>(data);
   if (!r || !alive(node)) return FIG_MSG_REFUSED;
@@ -173,6 +184,12 @@ int onMoveFollow(B_FigNode* node, uint32_t, void* data) {
   if (leg.straight) r->answerNodes.Add(leg.straight);
   hs::fit::join(node);
   if (leg.straight) hs::fit::join(leg.straight);
+  // With the drawing's inter-sheet joints on, a member moved here that is joined to a member of
+  // another sheet asks for the inter-sheet check.
+  r->answerFlag = 0;
+  if (r->shokiByte == 1)
+    for (B_FigNode* n : {node, leg.straight})
+      if (n && joinedToOtherSheet(n)) r->answerFlag = 1;
   return 0;
 }
 

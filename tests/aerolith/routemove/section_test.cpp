@@ -969,3 +969,56 @@ TEST_F(RouteSection, Step502TakesTheSleevesOfOtherSheetsAlongWithTheInterSheetJo
     EXPECT_NEAR(accFigPoints(onScaled)[0].y, y0, 1e-6);
   }
 }
+
+// A leg of the stretch joined at its far end to a duct of another sheet: with the inter-sheet
+// joints on, the move asks for the inter-sheet check through the one handler of the host's
+// connection table (a second move adds no other); with them off it asks for none.
+TEST_F(RouteSection, Step502QueuesTheInterSheetCheckWhenAMovedMemberIsJoinedToAnotherSheet) {
+  auto checks = [] {
+    std::vector<ZFG_CShConnMessageConnect*> out;
+    for (int i = 0; BFG_CConnect* e = bfigGetConnectTbl(i); ++i)
+      if (e->MessageId() == ZFG_SHCONN_MESSAGE) out.push_back(static_cast<ZFG_CShConnMessageConnect*>(e));
+    return out;
+  };
+  for (const bool interSheet : {true, false}) {
+    SCOPED_TRACE(interSheet ? "joints on" : "joints off");
+    std::ostringstream err;
+    ASSERT_TRUE(session->runText("run", kSleevedU, err)) << err.str();
+    zum = hs::fig::currentDrawing();
+    ZGB_sCSys.GetShoki(zum)->general.interSheet = interSheet ? 1 : 0;
+    BGB_CSheet* other = binitSheetCreate(zum, false, "2");
+    ASSERT_TRUE(other);
+    B_FigNode* leg = nullptr;
+    for (B_FigNode* n : members()) {
+      const std::vector<tagRPT3> p = accFigPoints(n);
+      if (bobjSend(n, ZFG_MSG_IS_STRAIGHT, nullptr) == 1 && p.size() >= 2 && std::fabs(p[0].x - p[1].x) < 1e-6 &&
+          (!leg || p[0].x < accFigPoints(leg)[0].x))
+        leg = n;
+    }
+    ASSERT_TRUE(leg);
+    const tagRPT3 far = accFigPoints(leg)[0];
+    tagACD_BziCreateParm rec;
+    tagACD_BziAttrRec attr;
+    partRecord(&rec, &attr, zum, other, "DDCTD01STT", {far.x, far.y - 1000, far.z}, {far, {far.x, far.y - 1000, far.z + 1}});
+    attr.sysKind = 2;
+    for (auto& p : attr.wh) p[0] = 400, p[1] = 300;
+    B_FigNode* beyond = bobjCreate(other, FIG_KIND_MEMBER, 6, &rec, 1);
+    ASSERT_TRUE(beyond);
+    zfigSetBziSetugoInfo(beyond, 0, 0, nullptr, nullptr);
+    ASSERT_EQ(hs::fig::data(beyond)->ports[1].partner, leg->id);
+    // The route itself left its check entry: taken as already done.
+    ASSERT_LE(checks().size(), 1u);
+    for (auto* c : checks()) c->SetParameter(0);
+    B_FigNode* stretch = straightsAlongX().at(0);
+    for (const char* to : {"1000", "1400"}) {
+      const std::string run = "run route 502\npick " + std::to_string(stretch->id) + "\nmove 1500 " + to + "\npoint 1500 " +
+                              to + "\nexpect status 0x2000022\nkey escape\nexpect idle\n";
+      ASSERT_TRUE(session->runText("run", run, err)) << err.str();
+      ASSERT_NEAR(accFigPoints(stretch)[0].y, std::stod(to), 1e-6);
+      const auto queued = checks();
+      ASSERT_EQ(queued.size(), 1u) << to;
+      EXPECT_EQ(queued[0]->Parameter(), interSheet ? 3 : 0) << to;
+    }
+    EXPECT_EQ(hs::fig::data(beyond)->ports[1].partner, leg->id) << "still joined";
+  }
+}
