@@ -2,6 +2,7 @@
 // geometry (see ACC_RMov.h).
 #include "ACC_RMov.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <tuple>
@@ -12,6 +13,7 @@
 #include "framekit.h"
 #include "geomkit.h"
 #include "member_msgs.h"
+#include "zfg_rendosleb.h"
 #include "bziattr.h"
 #include "zbzi.h"
 #include "zomt.h"
@@ -259,7 +261,9 @@ int accRMoveSetSection(ACC_CRouteMove& move, B_FigNode* node, int16_t index, con
   move.flexIndex = index;
   move.bziNode = node;
 
+  // The section runs on through the real sleeves that stand in it.
   ZFG_BziLinkInfo info;
+  info.request = ZFG_LINK_THROUGH_SLEEVES;
   if (bobjSend(node, ZFG_MSG_LINK_INFO, &info) != 0) return 0;
   // The linked straights run from the far side of end 0 to the far side of end 1, the picked
   // piece not counted: the section starts at the first of them when end 0 has any.
@@ -356,10 +360,12 @@ void accRMoveSectionShift(const ACC_CRouteMove& move, const tagRVCT3& seg, const
 
 namespace {
 
-// The straight pieces of the section: the picked piece and the straights in line with it.
+// The pieces of the section: the picked piece and the straights in line with it, with the real
+// sleeves that stand between them.
 std::vector<B_FigNode*> sectionPieces(B_FigNode* node) {
   std::vector<B_FigNode*> out{node};
   ZFG_BziLinkInfo info;
+  info.request = ZFG_LINK_THROUGH_SLEEVES;
   if (node && bobjSend(node, ZFG_MSG_LINK_INFO, &info) == 0)
     for (int32_t k = 0; k < info.linkedCount; ++k) out.push_back(info.linked[k]);
   zfigBziLinkInfoFree(&info);
@@ -595,10 +601,26 @@ void accRMovePreview(ACC_CRouteMove& move, const tagRVCT3& target, B_CListForm* 
     }
     out.Add(move.bziNode);
   } else if (lfigCmpr0D(T.Length()) != 0) {
+    std::vector<B_FigNode*> sleeves;
     for (B_FigNode* p : sectionPieces(move.bziNode)) {
       std::vector<tagRPT3> a = accFigPoints(p);
       if (a.size() >= 2) addForm(runs, {a[0].Add(n.startOff), a[1].Add(n.startOff)});
       out.Add(p);
+      // The sleeves round the piece go with it, each by its own offset.
+      if (a.size() < 2) continue;
+      tagZFG_RendoSlebParm q;
+      q.node = p;
+      q.line = {a[0], a[1]};
+      q.startOff = q.endOff = n.startOff;
+      q.linkedNodes = &move.linkedNodes;
+      zfigGetRendoSleb(&q);
+      for (const tagZFG_RendoSleb& sl : q.sleeves) {
+        if (std::find(sleeves.begin(), sleeves.end(), sl.node) != sleeves.end()) continue;
+        sleeves.push_back(sl.node);
+        const std::vector<tagRPT3> b = accFigPoints(sl.node);
+        if (b.size() >= 2) addForm(runs, {b[0].Add(sl.offset), b[1].Add(sl.offset)});
+        out.Add(sl.node);
+      }
     }
   }
   // The members that follow are shown as their part engine answered they would lie (it fills

@@ -1077,14 +1077,61 @@ int askLength(ACD_CBunkiBuilder* b, uint32_t code, const char* const* inserts, c
 
 }  // namespace
 
-int acdBunkiBuilderOutputPass(ACD_CBunkiBuilder* b) {
-  if (!b->panel || !b->panel->IsOutputMode()) return 1;
-  for (size_t i = 0; i < b->paths.size(); ++i) {
-    tagACD_BunkiPort& e = b->elements[i];
-    e.outline.DelAll();
-    acdBunkiBuildPath(b, &e.outline, ACD_BUILD_PREVIEW, b->paths[i], e);
-    e.branchLength = branchLength(b->paths[i]);
+bool acdBunkiPathPair(const B_CFormVctPt& a, const B_CFormVctPt& c) {
+  const uint32_t na = a.GetNum(), nc = c.GetNum();
+  if (na < 2 || nc < 2) return false;
+  const tagRPT3 ta = a.GetPt(na - 1), tc = c.GetPt(nc - 1), pa = a.GetPt(na - 2), pc = c.GetPt(nc - 2);
+  if (lchkpos3dPtPt(&ta, &tc) != 1) return false;
+  // Both last legs upright: their two points share x and y.
+  const tagRPT qa{pa.x, pa.y}, qta{ta.x, ta.y}, qc{pc.x, pc.y}, qtc{tc.x, tc.y};
+  if (!lchkposPtPt(&qa, &qta) || !lchkposPtPt(&qc, &qtc)) return false;
+  // In line and opposed: one rises to the point, the other drops to it.
+  const tagRPT3 da = ta.Sub(pa), dc = tc.Sub(pc);
+  const double la = da.Length(), lc = dc.Length();
+  if (la < 0.001 || lc < 0.001) return false;
+  return (da.x * dc.x + da.y * dc.y + da.z * dc.z) / (la * lc) < -0.9999;
+}
+
+int acdBunkiBuilderPairPaths(ACD_CBunkiBuilder* b) {
+  // Each path that a later one meets from the other side goes right after that partner, which
+  // moves up to it; the elements and rise/drop indices go with their paths.
+  std::vector<size_t> left(b->paths.size());
+  for (size_t i = 0; i < left.size(); ++i) left[i] = i;
+  std::vector<size_t> order;
+  while (!left.empty()) {
+    const size_t first = left.front();
+    left.erase(left.begin());
+    for (auto it = left.begin(); it != left.end(); ++it)
+      if (acdBunkiPathPair(b->paths[first], b->paths[*it])) {
+        order.push_back(*it);
+        left.erase(it);
+        break;
+      }
+    order.push_back(first);
   }
+  std::vector<B_CFormVctPt> paths;
+  std::vector<tagACD_BunkiPort> elements;
+  std::vector<int32_t> indices;
+  for (size_t i : order) {
+    paths.push_back(b->paths[i]);
+    elements.push_back(b->elements[i]);
+    indices.push_back(i < b->riseIndices.size() ? b->riseIndices[i] : -1);
+  }
+  b->paths = std::move(paths);
+  b->elements = std::move(elements);
+  b->riseIndices = std::move(indices);
+  return 1;
+}
+
+int acdBunkiBuilderOutputPass(ACD_CBunkiBuilder* b) {
+  if (b->panel && b->panel->IsOutputMode())
+    for (size_t i = 0; i < b->paths.size(); ++i) {
+      tagACD_BunkiPort& e = b->elements[i];
+      e.outline.DelAll();
+      acdBunkiBuildPath(b, &e.outline, ACD_BUILD_PREVIEW, b->paths[i], e);
+      e.branchLength = branchLength(b->paths[i]);
+    }
+  acdBunkiBuilderPairPaths(b);
   return 1;
 }
 

@@ -61,8 +61,15 @@ void acdBunkiBuilderSizes(const ACD_CBunkiBuilder* b, const tagACD_BunkiPort& el
                           int16_t* d, int16_t* pipe);
 // Outlines of every path into the list (paths that cannot be drawn whole into the second list).
 int acdBunkiBuilderPreview(ACD_CBunkiBuilder* b, B_CListForm* list, B_CListForm* fallback);
-// In output mode, measures each path's branch length and keeps its outline for the length checks.
+// In output mode, measures each path's branch length and keeps its outline for the length checks;
+// then pairs the paths.
 int acdBunkiBuilderOutputPass(ACD_CBunkiBuilder* b);
+// Whether path c meets path a's end from the other side: both end at one point, their last legs
+// upright, one rising to it and the other dropping.
+bool acdBunkiPathPair(const B_CFormVctPt& a, const B_CFormVctPt& c);
+// Reorders the paths: the first later path that meets a path from the other side moves up to
+// just before it; elements and rise/drop indices follow their paths.
+int acdBunkiBuilderPairPaths(ACD_CBunkiBuilder* b);
 // Creates every path that can be drawn whole; a path with a joint that cannot be made is left
 // out and the failure flag set.
 int acdBunkiBuilderCreate(ACD_CBunkiBuilder* b);

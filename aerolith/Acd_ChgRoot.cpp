@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "ACD_FigAltAttr.h"
 #include "bpg_placegroup.h"
 #include "bzicreate.h"
 #include "codekit.h"
@@ -37,24 +38,15 @@ Z_COmitBziGetLinkAttr omissionsOf(B_FigNode* n) {
   return links;
 }
 
-// The placement-group attribute a member carries, as its bytes (empty when it has none).
-std::vector<uint8_t> placeGroupOf(B_FigNode* n) {
-  BFG_AttrInfo info;
-  const void* p = alive(n) ? bfigAttr(n, BPG_ALT_PLACE_GROUP, &info) : nullptr;
-  if (!p || info.length == 0) return {};
+// The placement group a member carries (no elements when it has none).
+B_FigAttrPlaceGroup placeGroupOf(B_FigNode* n) {
   B_FigAttrPlaceGroup group;
-  if (!group.Load(p, info.length) || group.elems.empty()) return {};
-  const uint8_t* b = static_cast<const uint8_t*>(p);
-  return std::vector<uint8_t>(b, b + info.length);
+  if (!acdFigAltAttrLoad(n, &group)) group.elems.clear();
+  return group;
 }
 
-void givePlaceGroup(B_FigNode* n, const std::vector<uint8_t>& bytes) {
-  if (bytes.empty() || !alive(n)) return;
-  BFG_AttrInfo info;
-  info.length = static_cast<uint32_t>(bytes.size());
-  info.kind = BPG_ALT_PLACE_GROUP;
-  bfigAltAttrDel(n, BPG_ALT_PLACE_GROUP);
-  bfigAltAttrAdd(n, &info, bytes.data());
+void givePlaceGroup(B_FigNode* n, const B_FigAttrPlaceGroup& group) {
+  if (!group.elems.empty()) acdFigAltAttrSave(n, group, 0);
 }
 
 tagRPT3 sub(const tagRPT3& a, const tagRPT3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
@@ -883,7 +875,7 @@ void Acd_CChgRoot::Apply() {
   bool failed = false;
   // The new pieces take the placement group of the first rebuilt member, and join the hidden
   // group of that member when part of it stays.
-  const std::vector<uint8_t> placeGroup = placeGroupOf(routeRecords.front().member);
+  const B_FigAttrPlaceGroup placeGroup = placeGroupOf(routeRecords.front().member);
   auto* hiddenGroup = new ZFG_CSetHGroupConnect;
   bool anchored = false;
   for (size_t r = 0; r < routeRecords.size(); ++r) {

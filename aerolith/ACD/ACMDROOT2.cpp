@@ -10,6 +10,7 @@
 #include "Acd_Rot2.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
+#include "Acmdrolb.h"
 #include "codekit.h"
 #include "framekit.h"
 #include "mfc/afxwin.h"
@@ -454,6 +455,8 @@ int32_t doMove() {
   for (INT_PTR i = 0; i < moved.GetSize(); ++i) refresh.Add(moved[i]);
   accRMoveOmit(&refresh);
   writeResult(threeD ? CCD_sCThreeDGbl.member : acmdRouteMoveState.member);
+  // A move that touched a joint to another sheet queues the inter-sheet check (one entry).
+  if (s_move.answerFlag != 0) acmdRegisterShConnMessage(0, 3);
   deletePanel();
   return ACMD_ANS_EXEC;
 }

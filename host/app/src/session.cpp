@@ -26,6 +26,7 @@
 #include "wizard.h"
 #include "figstore_internal.h"
 #include "fittingkit_internal.h"
+#include "part_refusal.h"
 #include "framekit_internal.h"
 #include "win32/win32_internal.h"
 #include "mfc/afxwin_internal.h"
@@ -181,6 +182,8 @@ const SetName kSetNames[] = {
      "machine-room option"},
     {"stepRefusal", true, 0, kUint32Max, [](double v) { wz::refuseMatrix(DWORD(int64_t(v))); },
      "the next status-matrix check refuses with this last error"},
+    {"partRefusal", true, 0, kInt32Max, [](double v) { hs::fit::refusePartAfter(int(int64_t(v))); },
+     "the part engine refuses the n-th part it is asked to make from now (1 the next; 0 none)"},
     {"startAnswer", true, kInt32Min, kInt32Max, [](double v) { wz::queueStartAnswer(int(int64_t(v))); },
      "the next bclbWizdStart answers this value (-1 abandons the run)"},
     {"bimequip", true, 0, 1, [](double v) { hs::hideModule("bimequip.dll", v == 0); },

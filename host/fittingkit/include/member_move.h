@@ -18,7 +18,9 @@
 //               would be go into the request's figure list. Nothing changes.
 //   0x000527D6  follow: the member is moved with the end and its leg laid as the query answered;
 //               the moved members go into the answered node list. Refused (nothing changed)
-//               where the query answers 3.
+//               where the query answers 3. With the request's inter-sheet byte 1, the answer
+//               flag is 1 when a member moved is joined to a member of another sheet (the
+//               inter-sheet joints are to be checked), else 0.
 //   0x000527DD  re-lay (tagACC_ChknRelayParm), sent to a straight of the section: the
 //               straights of its run in line are moved from the old line onto the new one.
 // The members joined at moved ports are joined again where they meet.

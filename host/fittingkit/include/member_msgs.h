@@ -125,9 +125,13 @@ struct ZFG_PreBziQuery {
 };
 
 // Reply of 0xC005274A. The member's own run is followed through its ends 0 and 1 across joined
-// straights of its family that lie on its line. Answer 0 for a straight, FIG_MSG_REFUSED else.
+// straights of its family that lie on its line. With ZFG_LINK_THROUGH_SLEEVES in the request
+// byte it is followed on through a sleeve that stands in the run in its place (a real sleeve:
+// two ends, in line, a straight of the run joined beyond it); the sleeve is then one of the
+// linked members. Answer 0 for a straight, FIG_MSG_REFUSED else.
+enum : uint8_t { ZFG_LINK_THROUGH_SLEEVES = 0x10 };
 struct ZFG_BziLinkInfo {
-  uint8_t request = 0;               // request byte (kept as given)
+  uint8_t request = 0;               // request byte (kept as given; ZFG_LINK_THROUGH_SLEEVES read)
   int32_t runIndex[2] = {0, 0};      // the caller's two run indexes (kept as given)
   tagRPT3 pt[2];                     // far points of the linked run: beyond end 0, beyond end 1
   B_FigNode* tapLinked[2] = {nullptr, nullptr};   // the straight linked at end 0 and at end 1

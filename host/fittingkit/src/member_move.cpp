@@ -7,6 +7,8 @@
 #include "figstore.h"
 #include "member_msgs.h"
 #include "partengine.h"
+#include "zfg_rendosleb.h"
+#include "zfg_sizechg.h"
 #include "figstore_internal.h"
 #include "partengine_internal.h"
 
@@ -120,6 +122,17 @@ void addCentreLine(B_CListForm* list, B_FigNode* node, const std::vector<tagRPT3
   list->Entry(form);
 }
 
+// Whether a member has a port joined to a figure of another sheet of its drawing.
+bool joinedToOtherSheet(B_FigNode* node) {
+  BGB_CZum* zum = bfigGetNodeZum(node);
+  BGB_CSheet* own = bfigGetNodeSheet(node);
+  for (const FigPort& p : node->data->ports) {
+    B_FigNode* other = p.partner ? bfigNode(zum, p.partner) : nullptr;
+    if (other && bfigIsAlive(other) == 1 && bfigGetNodeSheet(other) != own) return true;
+  }
+  return false;
+}
+
 int onMoveQuery(B_FigNode* node, uint32_t, void* data) {
   auto* r = static_cast<tagACC_BziMoveParm*>(data);
   if (!r || !alive(node)) return FIG_MSG_REFUSED;
@@ -171,20 +184,64 @@ int onMoveFollow(B_FigNode* node, uint32_t, void* data) {
   if (leg.straight) r->answerNodes.Add(leg.straight);
   hs::fit::join(node);
   if (leg.straight) hs::fit::join(leg.straight);
+  // With the drawing's inter-sheet joints on, a member moved here that is joined to a member of
+  // another sheet asks for the inter-sheet check.
+  r->answerFlag = 0;
+  if (r->shokiByte == 1)
+    for (B_FigNode* n : {node, leg.straight})
+      if (n && joinedToOtherSheet(n)) r->answerFlag = 1;
   return 0;
+}
+
+// The annotations of a member (its size beside a sleeve) shifted by v.
+void shiftAnnotations(B_FigNode* member, const tagRPT3& v) {
+  Z_CBokiBziCone texts(member);
+  for (int i = 0; i < texts.GetCnt(); ++i) {
+    B_FigNode* t = texts.GetCone(i);
+    if (!t || bfigIsAlive(t) != 1 || !t->data) continue;
+    hs::fig::noteChange(t);
+    for (tagRPT3& p : t->data->points) p = add(p, v);
+    hs::fig::touch(t);
+  }
 }
 
 int onMoveRelay(B_FigNode* node, uint32_t, void* data) {
   auto* r = static_cast<tagACC_ChknRelayParm*>(data);
   if (!r || !alive(node) || !partOf(node)->straight()) return FIG_MSG_REFUSED;
   ZFG_BziLinkInfo info;
+  info.request = ZFG_LINK_THROUGH_SLEEVES;
   if (bobjSend(node, ZFG_MSG_LINK_INFO, &info) != 0) return FIG_MSG_REFUSED;
   std::vector<B_FigNode*> run{node};
   for (int32_t k = 0; k < info.linkedCount; ++k) run.push_back(info.linked[k]);
   zfigBziLinkInfoFree(&info);
   const tagRPT3 v = sub(r->newStart, r->oldStart);
+  // The sleeves round the run's members go with them (found before anything moves).
+  std::vector<tagZFG_RendoSleb> sleeves;
+  for (B_FigNode* n : run) {
+    const std::vector<tagRPT3>& pts = partOf(n)->in.pts;
+    if (pts.size() < 2) continue;
+    tagZFG_RendoSlebParm q;
+    q.node = n;
+    q.line = {pts[0], pts[1]};
+    q.startOff = q.endOff = v;
+    q.linkedNodes = &r->linkedNodes;
+    zfigGetRendoSleb(&q);
+    for (const tagZFG_RendoSleb& s : q.sleeves) {
+      bool dup = false;
+      for (const tagZFG_RendoSleb& t : sleeves) dup = dup || t.node == s.node;
+      if (!dup) sleeves.push_back(s);
+    }
+  }
   for (B_FigNode* n : run) hs::fit::reshape(n, movedPoints(n, v));
   for (B_FigNode* n : run) hs::fit::join(n);
+  for (const tagZFG_RendoSleb& s : sleeves) {
+    hs::fit::reshape(s.node, movedPoints(s.node, s.offset));
+    shiftAnnotations(s.node, s.offset);
+  }
+  // A sleeve standing in the run's place carries its annotations along as well.
+  for (B_FigNode* n : run)
+    if (bobjSend(n, ZFG_MSG_IS_RECT_SLEEVE, nullptr) == 1 || bobjSend(n, ZFG_MSG_IS_ROUND_SLEEVE, nullptr) == 1)
+      shiftAnnotations(n, v);
   return 0;
 }
 

@@ -15,6 +15,7 @@
 #include "figstore_internal.h"
 #include "partengine_internal.h"
 #include "zfg_aisome.h"
+#include "zfg_sizechg.h"
 
 namespace {
 
@@ -180,27 +181,54 @@ int onLinkInfo(B_FigNode* node, uint32_t, void* rec) {
   if (!r || !d || !isPart(node) || !isStraight(node, *d) || !axisDir(*d, &u)) return FIG_MSG_REFUSED;
   BGB_CZum* zum = bfigGetNodeZum(node);
   std::vector<B_FigNode*> side[2];
+  const bool throughSleeves = (r->request & ZFG_LINK_THROUGH_SLEEVES) != 0;
+  auto seen = [&](B_FigNode* n) {
+    for (auto& v : side)
+      for (B_FigNode* m : v)
+        if (m == n) return true;
+    return n == node;
+  };
+  // The member joined at port `port` of `cur` when it lies on the run's line, joined by its end 0
+  // or 1; its joined end in `at`.
+  auto joinedInLine = [&](B_FigNode* cur, int port, int* at) -> B_FigNode* {
+    const FigData* cd = cur->data;
+    if (port < 0 || static_cast<size_t>(port) >= cd->ports.size()) return nullptr;
+    const FigPort& p = cd->ports[size_t(port)];
+    B_FigNode* next = p.partner ? bfigNode(zum, p.partner) : nullptr;
+    FigData* nd = liveData(next);
+    tagRPT3 nu;
+    if (!nd || seen(next) || !isPart(next) || !axisDir(*nd, &nu) || !inLine(u, nu) || p.partnerPort < 0 ||
+        p.partnerPort > 1)
+      return nullptr;
+    *at = p.partnerPort;
+    return next;
+  };
+  auto runStraight = [&](B_FigNode* n) { return isStraight(n, *n->data) && family(n->data->code) == family(d->code); };
+  auto realSleeve = [&](B_FigNode* n) {
+    return n->data->ports.size() == 2 &&
+           (bobjSend(n, ZFG_MSG_IS_RECT_SLEEVE, nullptr) == 1 || bobjSend(n, ZFG_MSG_IS_ROUND_SLEEVE, nullptr) == 1);
+  };
   for (int end = 0; end < 2; ++end) {
     r->pt[end] = d->points[end];
     B_FigNode* cur = node;
     int port = end;
     for (size_t guard = 0; guard < 100000; ++guard) {
-      const FigData* cd = cur->data;
-      if (port < 0 || static_cast<size_t>(port) >= cd->ports.size()) break;
-      const FigPort& p = cd->ports[port];
-      B_FigNode* next = p.partner ? bfigNode(zum, p.partner) : nullptr;
-      FigData* nd = liveData(next);
-      tagRPT3 nu;
-      if (!nd || next == node || !isPart(next) || !isStraight(next, *nd) || family(nd->code) != family(d->code) ||
-          !axisDir(*nd, &nu) || !inLine(u, nu) || p.partnerPort < 0 || p.partnerPort > 1)
-        break;
-      bool seen = false;
-      for (auto& v : side)
-        for (B_FigNode* n : v) seen = seen || n == next;
-      if (seen) break;
+      int at = -1;
+      B_FigNode* next = joinedInLine(cur, port, &at);
+      if (!next) break;
+      if (!runStraight(next)) {
+        // A sleeve in the run's place, with a straight of the run beyond it.
+        int beyondAt = -1;
+        B_FigNode* beyond = throughSleeves && realSleeve(next) ? joinedInLine(next, 1 - at, &beyondAt) : nullptr;
+        if (!beyond || !runStraight(beyond)) break;
+        side[end].push_back(next);
+        cur = next;
+        port = 1 - at;
+        continue;
+      }
       side[end].push_back(next);
-      int far = 1 - p.partnerPort;   // the joined straight's other end
-      r->pt[end] = nd->points[far];
+      const int far = 1 - at;   // the joined straight's other end
+      r->pt[end] = next->data->points[size_t(far)];
       cur = next;
       port = far;
     }

@@ -18,6 +18,7 @@
 #include "figstore_internal.h"
 #include "fittingkit_internal.h"
 #include "partengine_internal.h"
+#include "part_refusal.h"
 #include "partindex_internal.h"
 #include "win32/win32_internal.h"
 
@@ -336,6 +337,10 @@ B_FigNode* makeMember(BGB_CSheet* sheet, uint32_t kind, const PartState& st) {
 B_FigNode* createFromRecord(BGB_CSheet* sheet, uint32_t kind, uint32_t, void* rec, int) {
   if (!sheet || !rec || !isMemberKind(kind)) return nullptr;
   auto* parm = static_cast<tagACD_BziCreateParm*>(rec);
+  if (hs::fit::partRefusedNow()) {
+    parm->failure = BZI_CREATE_NOT_MADE;
+    return nullptr;
+  }
   PartInput in;
   PartState st;
   std::string why;

@@ -10,6 +10,7 @@
 #include "bzicreate.h"
 #include "figstore.h"
 #include "framekit.h"
+#include "geomkit.h"
 #include "member_msgs.h"
 #include "figstore_internal.h"
 #include "host_test.h"
@@ -322,6 +323,56 @@ TEST_F(BranchRun, LengthUpDownsStepByTheScaleAndStayWithinRange) {
   EXPECT_EQ(panel.CtlText(IDC_BUNKI_LEN_C), "15");
   panel.OnModeToggle();
   panel.DestroyWindow();
+}
+
+}  // namespace
+
+namespace {
+
+// Paths to one point of a run at (3000, 0, 1000): from above and from below (upright last legs),
+// from the side (a level last leg), and from above to another point.
+TEST(BranchPairing, APathMetFromTheOtherSideByALaterOneTakesItInFrontAndItsElementAndIndexFollow) {
+  const tagRPT3 at{3000, 0, 1000};
+  const B_CFormVctPt above = formOf({{3000, 400, 2500}, {3000, 0, 2500}, at});
+  const B_CFormVctPt below = formOf({{3000, -400, -500}, {3000, 0, -500}, at});
+  const B_CFormVctPt side = formOf({{3000, 2000, 1000}, {3000, 0, 1000}});
+  const B_CFormVctPt aboveElsewhere = formOf({{4000, 400, 2500}, {4000, 0, 2500}, {4000, 0, 1000}});
+  const B_CFormVctPt belowShort = formOf({{3000, -400, 500}, {3000, 0, 500}, at});
+  EXPECT_TRUE(acdBunkiPathPair(above, below));
+  EXPECT_TRUE(acdBunkiPathPair(below, above));
+  EXPECT_TRUE(acdBunkiPathPair(above, belowShort)) << "legs of different lengths";
+  EXPECT_FALSE(acdBunkiPathPair(above, above)) << "from the same side";
+  EXPECT_FALSE(acdBunkiPathPair(above, side)) << "a level last leg";
+  EXPECT_FALSE(acdBunkiPathPair(above, aboveElsewhere)) << "another point";
+  const struct {
+    const char* what;
+    std::vector<const B_CFormVctPt*> paths;
+    std::vector<size_t> order;   // the given paths in their new order
+  } cases[] = {
+      {"the partner moves up before the first", {&above, &side, &below}, {2, 0, 1}},
+      {"the partner goes first whichever side it comes from", {&below, &above, &side}, {1, 0, 2}},
+      {"nothing paired keeps the order", {&above, &side, &aboveElsewhere}, {0, 1, 2}},
+      {"the first later partner only", {&above, &below, &belowShort}, {1, 0, 2}},
+  };
+  for (const auto& c : cases) {
+    ACD_CBunkiBuilder b;
+    acdBunkiBuilderReset(&b);
+    for (size_t i = 0; i < c.paths.size(); ++i) {
+      tagACD_BunkiPort e;
+      e.branchLength = double(i);
+      acdBunkiBuilderAdd(&b, e, *c.paths[i], int32_t(10 + i));
+    }
+    ASSERT_EQ(acdBunkiBuilderPairPaths(&b), 1);
+    ASSERT_EQ(b.paths.size(), c.order.size()) << c.what;
+    for (size_t k = 0; k < c.order.size(); ++k) {
+      const B_CFormVctPt& want = *c.paths[c.order[k]];
+      EXPECT_EQ(b.paths[k].GetNum(), want.GetNum()) << c.what << " " << k;
+      const tagRPT3 got0 = b.paths[k].GetPt(0), want0 = want.GetPt(0);
+      EXPECT_TRUE(lchkpos3dPtPt(&got0, &want0)) << c.what << " " << k;
+      EXPECT_EQ(b.elements[k].branchLength, double(c.order[k])) << c.what << " " << k;
+      EXPECT_EQ(b.riseIndices[k], int32_t(10 + c.order[k])) << c.what << " " << k;
+    }
+  }
 }
 
 }  // namespace

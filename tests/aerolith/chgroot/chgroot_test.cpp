@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "ACMDSRCH.h"
+#include "ACD_FigAltAttr.h"
 #include "Acd_ChgRoot.h"
+#include "bpg_placegroup.h"
 #include "bzicreate.h"
 #include "codekit.h"
 #include "figstore.h"
@@ -367,6 +369,35 @@ TEST_F(ChgRoot, AStartOnARiserIsRebuiltWholeAndTakenIntoTheRiser) {
   EXPECT_LT(dist(ports(s2)[0].pos, {2000, 200, 3000}), 0.01);
   EXPECT_TRUE(allJoinedBut({{0, 0, 0}, {2000, 3000, 3000}}));
   EXPECT_EQ(keyed(0x5004012F), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// The placement-group attribute read from one member and written onto another: the second is
+// then in the first one's group; a member without one reads as none, and an empty group writes
+// nothing.
+TEST_F(ChgRoot, APlacementGroupReadFromOneMemberIsWrittenOntoAnother) {
+  B_FigNode* grouped = round({0, 0, 0}, {1000, 0, 0});
+  B_FigNode* other = round({0, 2000, 0}, {1000, 2000, 0});
+  B_FigNode* plain = round({0, 4000, 0}, {1000, 4000, 0});
+  ASSERT_TRUE(grouped && other && plain);
+  ASSERT_EQ(bpgPlaceGroupAttrSet(grouped, "flex"), 1);
+  B_FigAttrPlaceGroup group;
+  EXPECT_FALSE(acdFigAltAttrLoad(plain, &group));
+  EXPECT_FALSE(acdFigAltAttrLoad(nullptr, nullptr));
+  EXPECT_TRUE(acdFigAltAttrLoad(grouped, nullptr)) << "only asked whether it has one";
+  ASSERT_TRUE(acdFigAltAttrLoad(grouped, &group));
+  ASSERT_FALSE(group.elems.empty());
+  acdFigAltAttrSave(other, group, 0);
+  B_PlaceGroupElem a, b;
+  ASSERT_TRUE(bpgPlaceGroupAttrGet(grouped, &a));
+  ASSERT_TRUE(bpgPlaceGroupAttrGet(other, &b));
+  EXPECT_EQ(a.id, b.id);
+  EXPECT_EQ(b.name, CString("flex"));
+  acdFigAltAttrSave(plain, B_FigAttrPlaceGroup{}, 0);
+  EXPECT_FALSE(bpgPlaceGroupAttrGet(plain, &b));
 }
 
 }  // namespace

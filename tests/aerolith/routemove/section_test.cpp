@@ -27,7 +27,9 @@
 #include "framekit.h"
 #include "member_msgs.h"
 #include "partengine.h"
+#include "part_record.h"
 #include "propkit.h"
+#include "bpg_placegroup.h"
 #include "stepkit.h"
 #include "syskit.h"
 #include "session.h"
@@ -882,5 +884,141 @@ TEST_F(RouteSection, Step502PreviewsEachWayOfFollowingWhereTheMoveLaysTheMembers
       EXPECT_TRUE(found) << bar << ": a previewed figure from (" << form[0].x << ", " << form[0].y << ", "
                          << form[0].z << ") is where the move laid a member";
     }
+  }
+}
+
+namespace {
+
+// A 400 x 300 duct drawn by "route" up y to (0, 0), along x to (6000, 0) and down y again, the
+// stretch along x with a box of 500 x 400 round it from 2900 to 3100 in its placement group (as
+// the sleeve command places one where the duct passes a wall).
+const char* const kSleevedU =
+    "new\nset divideStraight 0\nrun route\npanel 1031 400\npanel 1032 300\npanel 1014 1500\npoint 0 -2000\n"
+    "move 0 0\npoint 0 0\nmove 6000 0\npoint 6000 0\nmove 6000 -2000\npoint 6000 -2000\nkey escape\n"
+    "key escape\nexpect idle\n";
+
+}  // namespace
+
+// The drag preview shows the box moved with the stretch, where the move then lays it.
+TEST_F(RouteSection, Step502PreviewsTheSleeveRoundTheStretchWhereTheMoveTakesIt) {
+  std::ostringstream err;
+  ASSERT_TRUE(session->runText("run", kSleevedU, err)) << err.str();
+  zum = hs::fig::currentDrawing();
+  B_FigNode* stretch = straightsAlongX().at(0);
+  const std::vector<tagRPT3> axis = accFigPoints(stretch);
+  tagACD_BziCreateParm rec;
+  tagACD_BziAttrRec attr;
+  partRecord(&rec, &attr, zum, zum->firstSheet, "SLEBDCTB00", {2900, axis[0].y, axis[0].z},
+             {{3100, axis[0].y, axis[0].z}, {2900, axis[0].y, axis[0].z + 1}});
+  attr.sysKind = 2;
+  for (auto& p : attr.wh) p[0] = 500, p[1] = 400;
+  B_FigNode* box = bobjCreate(zum->firstSheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  ASSERT_TRUE(box);
+  ASSERT_EQ(bpgPlaceGroupAttrAdd(stretch, box), 1);
+  const std::string pick = "run route 502\npick " + std::to_string(stretch->id) + "\nmove 1500 1000\n";
+  ASSERT_TRUE(session->runText("run", pick, err)) << err.str();
+  const std::vector<std::vector<tagRPT3>> shown = hs::fig::lastRubberBand();
+  ASSERT_TRUE(session->runText("run", "point 1500 1000\nexpect status 0x2000022\nkey escape\nexpect idle\n", err))
+      << err.str();
+  const std::vector<tagRPT3> moved = accFigPoints(box);
+  ASSERT_GE(moved.size(), 2u);
+  EXPECT_NEAR(moved[0].y, 1000, 1e-6) << "the box is round the moved stretch";
+  bool boxShown = false;
+  for (const std::vector<tagRPT3>& form : shown)
+    boxShown = boxShown || (form.size() == 2 && samePoint(form[0], moved[0]) && samePoint(form[1], moved[1]));
+  EXPECT_TRUE(boxShown) << "the preview showed the box where the move laid it";
+}
+
+// With the drawing's inter-sheet joints on, a box of another sheet of the same scale standing
+// round the stretch goes with it too; one of a sheet of its own scale stays, as does a box of
+// another sheet with the joints off.
+TEST_F(RouteSection, Step502TakesTheSleevesOfOtherSheetsAlongWithTheInterSheetJointsOn) {
+  for (const bool interSheet : {true, false}) {
+    SCOPED_TRACE(interSheet ? "joints on" : "joints off");
+    std::ostringstream err;
+    ASSERT_TRUE(session->runText("run", kSleevedU, err)) << err.str();
+    zum = hs::fig::currentDrawing();
+    ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(zum);
+    ASSERT_TRUE(shoki);
+    shoki->general.interSheet = interSheet ? 1 : 0;
+    BGB_CSheet* same = binitSheetCreate(zum, false, "2");
+    BGB_CSheet* scaled = binitSheetCreate(zum, false, "3");
+    ASSERT_TRUE(same && scaled);
+    scaled->flagA = scaled->flagB = 1;
+    scaled->own1 = zum->scale1 * 2;
+    B_FigNode* stretch = straightsAlongX().at(0);
+    const std::vector<tagRPT3> axis = accFigPoints(stretch);
+    auto box = [&](BGB_CSheet* s, double x) {
+      tagACD_BziCreateParm rec;
+      tagACD_BziAttrRec attr;
+      partRecord(&rec, &attr, zum, s, "SLEBDCTB00", {x, axis[0].y, axis[0].z},
+                 {{x + 200, axis[0].y, axis[0].z}, {x, axis[0].y, axis[0].z + 1}});
+      attr.sysKind = 2;
+      for (auto& p : attr.wh) p[0] = 500, p[1] = 400;
+      return bobjCreate(s, FIG_KIND_MEMBER, 6, &rec, 1);
+    };
+    B_FigNode* onSame = box(same, 2900);
+    B_FigNode* onScaled = box(scaled, 4000);
+    ASSERT_TRUE(onSame && onScaled);
+    const double y0 = accFigPoints(onSame)[0].y;
+    const std::string run = "run route 502\npick " + std::to_string(stretch->id) +
+                            "\nmove 1500 1000\npoint 1500 1000\nexpect status 0x2000022\nkey escape\nexpect idle\n";
+    ASSERT_TRUE(session->runText("run", run, err)) << err.str();
+    ASSERT_NEAR(accFigPoints(stretch)[0].y, 1000, 1e-6);
+    EXPECT_NEAR(accFigPoints(onSame)[0].y, interSheet ? 1000 : y0, 1e-6);
+    EXPECT_NEAR(accFigPoints(onScaled)[0].y, y0, 1e-6);
+  }
+}
+
+// A leg of the stretch joined at its far end to a duct of another sheet: with the inter-sheet
+// joints on, the move asks for the inter-sheet check through the one handler of the host's
+// connection table (a second move adds no other); with them off it asks for none.
+TEST_F(RouteSection, Step502QueuesTheInterSheetCheckWhenAMovedMemberIsJoinedToAnotherSheet) {
+  auto checks = [] {
+    std::vector<ZFG_CShConnMessageConnect*> out;
+    for (int i = 0; BFG_CConnect* e = bfigGetConnectTbl(i); ++i)
+      if (e->MessageId() == ZFG_SHCONN_MESSAGE) out.push_back(static_cast<ZFG_CShConnMessageConnect*>(e));
+    return out;
+  };
+  for (const bool interSheet : {true, false}) {
+    SCOPED_TRACE(interSheet ? "joints on" : "joints off");
+    std::ostringstream err;
+    ASSERT_TRUE(session->runText("run", kSleevedU, err)) << err.str();
+    zum = hs::fig::currentDrawing();
+    ZGB_sCSys.GetShoki(zum)->general.interSheet = interSheet ? 1 : 0;
+    BGB_CSheet* other = binitSheetCreate(zum, false, "2");
+    ASSERT_TRUE(other);
+    B_FigNode* leg = nullptr;
+    for (B_FigNode* n : members()) {
+      const std::vector<tagRPT3> p = accFigPoints(n);
+      if (bobjSend(n, ZFG_MSG_IS_STRAIGHT, nullptr) == 1 && p.size() >= 2 && std::fabs(p[0].x - p[1].x) < 1e-6 &&
+          (!leg || p[0].x < accFigPoints(leg)[0].x))
+        leg = n;
+    }
+    ASSERT_TRUE(leg);
+    const tagRPT3 far = accFigPoints(leg)[0];
+    tagACD_BziCreateParm rec;
+    tagACD_BziAttrRec attr;
+    partRecord(&rec, &attr, zum, other, "DDCTD01STT", {far.x, far.y - 1000, far.z}, {far, {far.x, far.y - 1000, far.z + 1}});
+    attr.sysKind = 2;
+    for (auto& p : attr.wh) p[0] = 400, p[1] = 300;
+    B_FigNode* beyond = bobjCreate(other, FIG_KIND_MEMBER, 6, &rec, 1);
+    ASSERT_TRUE(beyond);
+    zfigSetBziSetugoInfo(beyond, 0, 0, nullptr, nullptr);
+    ASSERT_EQ(hs::fig::data(beyond)->ports[1].partner, leg->id);
+    // The route itself left its check entry: taken as already done.
+    ASSERT_LE(checks().size(), 1u);
+    for (auto* c : checks()) c->SetParameter(0);
+    B_FigNode* stretch = straightsAlongX().at(0);
+    for (const char* to : {"1000", "1400"}) {
+      const std::string run = "run route 502\npick " + std::to_string(stretch->id) + "\nmove 1500 " + to + "\npoint 1500 " +
+                              to + "\nexpect status 0x2000022\nkey escape\nexpect idle\n";
+      ASSERT_TRUE(session->runText("run", run, err)) << err.str();
+      ASSERT_NEAR(accFigPoints(stretch)[0].y, std::stod(to), 1e-6);
+      const auto queued = checks();
+      ASSERT_EQ(queued.size(), 1u) << to;
+      EXPECT_EQ(queued[0]->Parameter(), interSheet ? 3 : 0) << to;
+    }
+    EXPECT_EQ(hs::fig::data(beyond)->ports[1].partner, leg->id) << "still joined";
   }
 }

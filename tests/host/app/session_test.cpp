@@ -306,7 +306,7 @@ TEST_F(SessionEngine, ErrorsSuggestTheNearestName) {
       {"key entr\n", "key: unknown key \"entr\"; did you mean \"enter\"?"},
       {"answer yse\n", "answer: unknown answer \"yse\"; did you mean \"yes\"?"},
       {"set curzid 1\n", "set: unknown name \"curzid\"; did you mean \"curZid\"?"},
-      {"set nothing 1\n", "(names: curZid, curEquip, levelStep, coordAngle, settingsLock, machineRoom, stepRefusal, "
+      {"set nothing 1\n", "(names: curZid, curEquip, levelStep, coordAngle, settingsLock, machineRoom, stepRefusal, partRefusal, "
                           "startAnswer, bimequip, progressCancel, cancelTest, curPaper, curScale, divideStraight, roundTakeOff, "
                           "pipeSizeFlag, pipeUsageFamilies, damperHandle, workFolder, drawingLevelStep, branchLimit, sectionKind, sectionAngle, gridTagsVertical, "
                           "gridTagsHorizontal, gridTagHeight, gridTagDiameter, gridTagGap, drawingScale, takeOutLength, rectSymbolA, "
