@@ -3,6 +3,7 @@
 // part between the two cut ends, joined on both sides. After each insertion the step asks for
 // the next run, until the command ends.
 #include "AcmdBEdit01.h"
+#include "AcmdBEdit01_Comp.h"
 
 #include <cmath>
 #include <cstring>
@@ -461,6 +462,11 @@ void insertPart() {
 
 // ---- inputs ---------------------------------------------------------------------------------------
 
+bool isComp() {
+  const uint8_t m = acmdBziSounyuWork.insMode;
+  return m == ACD_SOUNYU_UNIT || m == ACD_SOUNYU_SPACE;
+}
+
 int32_t runSheetInput() {
   tagACD_BziSounyuParm& prm = acmdBziSounyuParm;
   tagACD_BziSounyuWork& w = acmdBziSounyuWork;
@@ -473,10 +479,12 @@ int32_t runSheetInput() {
   w.insKind = prm.insKind;
   w.sheetDone = prm.sheetDone;
   lstrCopyField(w.partCode, prm.partCode, sizeof(w.partCode) - 1);
-  if (w.insMode == ACD_SOUNYU_UNIT || w.insMode == ACD_SOUNYU_SPACE) {
-    // Figures of the part files are not among what this build inserts.
-    keyed(0x50040037);
-    return kRefuse;
+  if (isComp()) {
+    // A figure of a part file: loaded now, fitted onto the member when it is picked.
+    if (acmdBziCompLoad(w.insMode, prm.compCode) != 1) {
+      keyed(0x50040037);
+      return kRefuse;
+    }
   }
   return kNext;
 }
@@ -543,6 +551,17 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
   w.axisS = a.s;
   w.axisE = a.e;
   w.orient = a.orient;
+  if (isComp()) {
+    // The component's ports fitted onto the member at the pick; it shows there from now on.
+    if (acmdBziCompPick(node, w.pickSheet, w.pickPt) != 1) {
+      keyed(0x50040038);
+      w.pickNode = nullptr;
+      return kRefuse;
+    }
+    w.insStart = w.insStartKeep = onAxis(w.pickPt);
+    w.dir = unit(sub(a.e, a.s));
+    return kNext;
+  }
   // Sizes: the member's own, or the sheet's when the size does not follow the member.
   Z_CBziComn bzi(node);
   w.sizeW = w.memberKind == 0 ? bzi.GetDdctSizeW() : bzi.GetDspiSize();
@@ -597,13 +616,26 @@ void takeEnd(const tagRPT& p) {
 void preview(int16_t zid) {
   B_CListForm figs;
   tagRPT3 end;
-  if (acmdBziSounyuWork.insMode == ACD_SOUNYU_FLANGE || !partSpan(&end, &figs)) return;
+  if (acmdBziSounyuWork.insMode == ACD_SOUNYU_FLANGE || isComp() || !partSpan(&end, &figs)) return;
   brubberDraw(zid, &figs, 0, 0);
 }
 
 int32_t confirmInput() {
   tagACD_BziSounyuWork& w = acmdBziSounyuWork;
   const uint32_t word = BGB_sParmData.eventWord;
+  if (isComp()) {
+    // The component turns to its next pair of ports (flip key) or, a valve unit, is held by its
+    // next base point (turn key); it is drawn on confirmation.
+    if (word == 0x50001 || word == 0x90001 || word == 0xD0001) {
+      if (word == 0x50001) acmdBziCompNextCandidate();
+      else if (word == 0x90001 && w.insMode == ACD_SOUNYU_UNIT) acmdBziCompMoveBase();
+      return kRefuse;
+    }
+    if (!acmdBziCompCreate()) keyed(0x50040025);
+    burPartition();
+    w.pickNode = nullptr;
+    return kBackToPick;
+  }
   // The keys change the preview and ask for the confirmation again: the flip key turns the part
   // end for end (and the way the turn key turns it), the turn key turns a round duct's or a
   // pipe's part a quarter about the member's axis, the rotate key shows it again.
@@ -636,6 +668,7 @@ int32_t inputPhase(tagBCD_WIZD_Save* rec) {
     case 2:
       if (cancelled) {
         w.pickNode = nullptr;
+        acmdBziCompReset();
         bdragErase();
         return ACMD_ANS_CANCELLED;
       }
@@ -644,6 +677,7 @@ int32_t inputPhase(tagBCD_WIZD_Save* rec) {
     case 3:
       if (cancelled) {
         bdragErase();
+        acmdBziCompReset();
         w.pickNode = nullptr;
         // A sleeve or box goes back to the sheet, any other part to the pick of the run.
         return w.sleevePage ? ACMD_ANS_CANCELLED : kBackToPick;
@@ -807,6 +841,7 @@ int acmdBEditInsertStep(tagBCD_IF_Item* item) {
       std::memcpy(saved.bytes, &lsun, sizeof lsun);
       AGB_sCSys.SetBziSounyu(&saved);
       bdragErase();
+      acmdBziCompReset();
       work.pickNode = nullptr;
       answer = ACMD_ANS_END;
       break;
@@ -827,6 +862,7 @@ int acmdBEditInsertStep(tagBCD_IF_Item* item) {
                         dist(a.e, work.keptPt2) < kTol;
       if (same || w->inputGiven == 1) break;
       bdragErase();
+      acmdBziCompReset();
       if (!alive(work.pickNode)) work.pickNode = nullptr;
       answer = w->inputGiven == 3 ? kBackToPick : kBackToPickFromEnd;
       break;
