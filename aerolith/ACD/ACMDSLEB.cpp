@@ -104,8 +104,11 @@ void acmdSlebDeriveSpec(tagACD_SlebSpec* choice) {
   choice->kindCode = kindOfFlag(f);
   choice->flag13 = (f & 0x2000) ? 1 : 0;
   choice->flag14 = (f & 0x4000) ? 1 : 0;
+  // The category byte is a sleeve type for the sleeve and box parts only: the 1.6 mm short ducts
+  // are duct straights, which stand in the run in place of a length of it.
   Z_CBziSrch s;
-  const uint8_t cat = s.GetBziSrchData(choice->partCode) ? s.Data().category : 0;
+  const bool sleevePart = choice->kindCode == 0x4000 || choice->kindCode == 0x5000;
+  const uint8_t cat = sleevePart && s.GetBziSrchData(choice->partCode) ? s.Data().category : 0;
   choice->category = (cat == 1 || (cat >= 3 && cat <= 7)) ? 1 : 0;
 }
 
@@ -599,7 +602,9 @@ bool onSegment(const tagRPT3& p, const tagRPT3& a, const tagRPT3& b) {
 // The inline sleeve: the run member is cut at the sleeve's two ends, the piece between goes, and
 // the sleeve stands there at the run's own size, joined to the pieces on either side.
 int placeInline(tagACD_SlebCross* c, const tagACD_SlebSpec& choice) {
-  const bool box = choice.kindCode == 0x4000;
+  // A rectangular part (the inner-flange sleeve, the 1.6 mm short duct of rectangular ducts)
+  // serves a rectangular duct, a round one (the short duct of round ducts) a round duct.
+  const bool box = choice.kindCode == 0x4000 || choice.kindCode == 0x0000;
   if ((box && c->runKind != ACD_SLEB_RECT) || (!box && c->runKind != ACD_SLEB_ROUND)) return 0;
   if (!onSegment(c->entry, c->p0, c->p1) || !onSegment(c->exit, c->p0, c->p1)) return 0;
   const double de = std::hypot(c->entry.x - c->p0.x, c->entry.y - c->p0.y) + std::fabs(c->entry.z - c->p0.z);
@@ -610,6 +615,15 @@ int placeInline(tagACD_SlebCross* c, const tagACD_SlebSpec& choice) {
   ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(cur);
   if (!shoki) return 0;
   ACC_CMainDataGuard guard(0, 1);
+  // A short duct is a straight of the run's kind: it takes the run's turn (its third point
+  // stands off its start as the run's stands off the run's).
+  const bool straight = choice.kindCode == 0x0000 || choice.kindCode == 0x1000;
+  tagRPT3 turn{0, 0, 1};
+  {
+    tagRPT3 r0{}, r2{};
+    Z_CBziComn rb(c->run);
+    if (rb.GetVectPoi(0, &r0) && rb.GetVectPoi(2, &r2)) turn = {r2.x - r0.x, r2.y - r0.y, r2.z - r0.z};
+  }
   // The piece the sleeve covers: the run from the near end to the far end of the sleeve.
   B_FigNode* covered = c->run;
   B_FigNode* a = nullptr;
@@ -638,6 +652,7 @@ int placeInline(tagACD_SlebCross* c, const tagACD_SlebSpec& choice) {
   rec.segCount = 1;
   rec.start = c->entry;
   rec.pts[0] = c->exit;
+  if (straight) rec.pts[1] = {c->entry.x + turn.x, c->entry.y + turn.y, c->entry.z + turn.z};
   rec.drawStyle = 0;
   attr.flag465 = 1;
   attr.flag466 = 1;
