@@ -31,6 +31,7 @@
 #include "zfg_reibai.h"
 #include "zfg_sizechg.h"
 #include "zfg_sleeve.h"
+#include "zfg_slebsize.h"
 
 tagACD_SlebSpec acmdSlebSheetSpecs[4] = {
     {0, 0, 50, 1, 400, 300, 50, 1, "SLEBDCTB00", 1, 0, 1, 0x4000},
@@ -707,10 +708,27 @@ int acmdSlebPlaceSleeve(tagACD_SlebCross* c, const tagACD_SlebSpec& choice) {
   std::memset(attr.wh, 0, sizeof attr.wh);
   std::memset(attr.dia, 0, sizeof attr.dia);
   std::memset(attr.pipe, 0, sizeof attr.pipe);
+  // A real pipe sleeve is a pipe of a larger size: the choice's clearance counts its size-up
+  // steps, and the clearance on each side is half what the part engine's real size adds to the
+  // run's section.
+  int32_t clearance = choice.clearance;
+  {
+    Z_CBziSrch srch;
+    const uint8_t type = srch.GetBziSrchData(choice.partCode) ? srch.Data().category : 0;
+    if (type == 5 || type == 6) {
+      tagZFG_SlebSizeParm q;
+      q.w = static_cast<int16_t>(std::lround(c->secW));
+      q.h = static_cast<int16_t>(std::lround(c->secH));
+      q.mode = 1;
+      q.sizeUp = static_cast<int16_t>(choice.followRun ? choice.clearance : 0);
+      lstrCopyField(q.partCode, choice.partCode, sizeof(q.partCode) - 1);
+      clearance = zfigGetSlebRealSize(&q) == 1 ? (q.result1 - q.w) / 2 : 0;
+    }
+  }
   // The follow rule: a casing that follows the run takes the computed size and the clearance on
   // both sides; a fixed sleeve the section as the choice set it.
   auto follow = [&](double computed, double own) {
-    const double v = choice.followRun ? (c->endCrossing ? own : computed) + 2.0 * choice.clearance : own;
+    const double v = choice.followRun ? (c->endCrossing ? own : computed) + 2.0 * clearance : own;
     return static_cast<uint16_t>(static_cast<int16_t>(std::lround(v)));
   };
   const uint16_t first = follow(c->sizeA, c->secW), second = follow(c->sizeB, c->secH);

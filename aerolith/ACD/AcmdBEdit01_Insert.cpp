@@ -34,6 +34,7 @@
 #include "ventui.h"
 #include "zbzi.h"
 #include "zbo_updn.h"
+#include "zfg_slebsize.h"
 
 tagACD_BziSounyuParm acmdBziSounyuParm;
 tagACD_BziSounyuWork acmdBziSounyuWork;
@@ -510,8 +511,20 @@ void takeSleeveSizes(Z_CBziComn& bzi) {
   const int round = mk == 0 ? 0 : (mk == 0x1000 ? bzi.GetDspiSize() : bzi.GetPipeSize());
   int32_t sw = mk == 0 ? bzi.GetDdctSizeW() : round, sh = mk == 0 ? bzi.GetDdctSizeH() : round;
   Z_CBziSrch srch;
-  const bool inner = srch.GetBziSrchData(w.partCode) && srch.Data().category == 2;
-  const int32_t c = inner ? 0 : prm.slebClear;
+  const uint8_t type = srch.GetBziSrchData(w.partCode) ? srch.Data().category : 0;
+  const bool inner = type == 2;
+  int32_t c = inner ? 0 : prm.slebClear;
+  if (type == 5 || type == 6) {
+    // A real pipe sleeve is a pipe of a larger size: the page's value counts its size-up steps,
+    // and the clearance is half what the part engine's real size adds to the member's.
+    tagZFG_SlebSizeParm q;
+    q.w = static_cast<int16_t>(sw);
+    q.h = static_cast<int16_t>(sh);
+    q.mode = 1;
+    q.sizeUp = static_cast<int16_t>(prm.slebMemberSize ? prm.slebClear : 0);
+    lstrCopyField(q.partCode, w.partCode, sizeof(q.partCode) - 1);
+    c = zfigGetSlebRealSize(&q) == 1 ? (q.result1 - sw) / 2 : 0;
+  }
   if (prm.slebMemberSize) {
     sw += 2 * c;
     sh += 2 * c;
