@@ -5,6 +5,7 @@
 #include "AcmdBEdit01.h"
 #include "AcmdBEdit01_Comp.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -380,8 +381,9 @@ void insertPart() {
     return;
   }
   if (w.sqSleeveOnRound) {
-    // A casing round the member: laid over the run, which keeps its members and joints.
-    const tagRPT3 reach = add(w.insStart, mul(w.dir, w.lsun > 0 ? w.lsun : kSleeveLength));
+    // A casing round the member: laid over the run, which keeps its members and joints (level
+    // at its middle height across a sloped member when it is placed level).
+    const tagRPT3 reach = w.sleeveSide ? w.insEnd : add(w.insStart, mul(w.dir, w.lsun > 0 ? w.lsun : kSleeveLength));
     PartRec p(w.partCode, w.insFlip ? reach : w.insStart, w.insFlip ? w.insStart : reach);
     B_FigNode* part = bobjCreate(w.pickSheet, FIG_KIND_MEMBER, 6, &p.rec, 1);
     if (!alive(part)) {
@@ -532,10 +534,69 @@ void takeSleeveSizes(Z_CBziComn& bzi) {
     sw = prm.slebW;
     sh = w.insKind == 0x4000 ? prm.slebH : prm.slebW;
   }
+  w.slebClear = c;
   auto clamp = [](int32_t v) { return static_cast<int16_t>(v > 32767 ? 32767 : v < 0 ? 0 : v); };
   w.sizeW = clamp(sw);
   w.sizeH = clamp(sh);
   if (w.insKind == 0x5000) w.pipeSize = w.sizeW;
+}
+
+// Whether a rectangular duct's axis is twisted off its own orientation point: its line meets
+// none of the lines through the orientation point along the three axes. Other members never.
+bool axisSkew() {
+  const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  if (w.memberKind != 0) return false;
+  const tagRPT3 d = sub(w.axisE, w.axisS), p2 = add(w.axisS, w.orient);
+  const tagRPT3 axes[3] = {{0, 0, 1}, {0, 1, 0}, {1, 0, 0}};
+  for (const tagRPT3& e : axes) {
+    const tagRPT3 n{d.y * e.z - d.z * e.y, d.z * e.x - d.x * e.z, d.x * e.y - d.y * e.x};
+    const double nl = std::sqrt(dot(n, n));
+    if (nl < 1e-9) continue;   // parallel: they do not meet
+    if (std::fabs(dot(sub(p2, w.axisS), n)) / nl < kTol) return false;
+  }
+  return true;
+}
+
+// A size of the opening: up to the largest size a part takes (less the clearances of a sleeve
+// sized from the member), else cut to three decimals.
+double clampSize(double v) {
+  const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  const bool sleeve = acmdBziSounyuParm.slebMemberSize == 1 && (w.insKind == 0x4000 || w.insKind == 0x5000);
+  const double t = v + (sleeve ? 2.0 * w.slebClear : 0.0);
+  if (lfigCmpr1D(t, 32767.0) > 0) return sleeve ? 32767.0 - 2.0 * w.slebClear : 32767.0;
+  return std::trunc(v * 1000.0) / 1000.0;
+}
+
+// A sleeve placed level across a sloped member: its stretch at the middle height between its
+// ends, and the opening the member needs through it (its size across the slope, grown by the
+// rise from the middle to an end). False when the member's axis is twisted.
+bool openingSize() {
+  tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  if (!w.sleeveSide) return true;
+  if (axisSkew()) return false;
+  const tagRPT3 s = w.insStart, e = w.insEnd;
+  w.insLength = std::hypot(e.x - s.x, e.y - s.y);
+  if (lfigCmpr0D(w.insLength) == 0) w.insLength = 1.0;
+  const double zm = (s.z + e.z) * 0.5, d = std::fabs(zm - s.z);
+  w.insStart.z = w.insEnd.z = zm;
+  const tagRPT3 u = unit(sub(e, s));
+  const double sinT = std::sqrt(std::max(0.0, 1.0 - u.z * u.z));   // the angle to the vertical
+  auto across = [&](double size) {
+    const double h = size / 2;
+    return lfigCmpr0D(sinT) == 0 ? h : h / sinT;
+  };
+  // The member's own sizes: a rectangular duct's width and height, else its diameter twice.
+  Z_CBziComn bzi(w.pickNode);
+  const double s1 = w.memberKind == 0 ? bzi.GetDdctSizeW() : w.memberKind == 0x1000 ? bzi.GetDspiSize() : bzi.GetPipeSize();
+  const double s2 = w.memberKind == 0 ? bzi.GetDdctSizeH() : s1;
+  const int32_t b = static_cast<int32_t>(std::ceil(clampSize((across(s2) + d) * 2)));
+  if (w.insKind == 0x4000) {
+    w.openingA = static_cast<int32_t>(std::ceil(clampSize(s1)));
+    w.openingB = b;
+  } else {
+    w.openingA = w.openingB = static_cast<int32_t>(std::ceil(clampSize((across(s1) + d) * 2)));
+  }
+  return true;
 }
 
 int32_t pickInput(tagBCD_WIZD_Save* rec) {
@@ -609,6 +670,23 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
     rec->inputItems[2].point = {w.insStart.x, w.insStart.y, 0};
     w.insEnd = add(w.insStart, mul(w.dir, w.lsun));
     w.insLength = w.lsun;
+    // "高さ水平配置": a casing across a sloped member stands level, as large as the opening the
+    // member needs through it, plus the clearance on each side when it is sized from the member.
+    w.sleeveSide = 0;
+    if (w.sqSleeveOnRound && prm.heightHorizOpt && !axisSkew() && lfigCmpr1D(w.insStart.z, w.insEnd.z) != 0) {
+      w.sleeveSide = 1;
+      if (!openingSize()) {
+        w.pickNode = nullptr;
+        return kRefuse;
+      }
+      if (prm.slebMemberSize) {
+        const int32_t a = w.openingA + 2 * w.slebClear, b = w.openingB + 2 * w.slebClear;
+        w.sizeW = static_cast<int16_t>(std::min<int32_t>(a, 32767));
+        w.sizeH = static_cast<int16_t>(std::min<int32_t>(w.insKind == 0x4000 ? b : a, 32767));
+        if (w.insKind == 0x5000) w.pipeSize = w.sizeW;
+      }
+      w.orient = {0, 0, 1};
+    }
     return kSkipEnd;
   }
   return kNext;
@@ -767,7 +845,7 @@ int acmdBziSounyuRunSheet(tagACD_BziSounyuParm* prm) {
   prm->sheetDone = 1;
   tagACD_BziSounyuWork& w = acmdBziSounyuWork;
   w.code = code;
-  w.sleevePage = w.sqSleeve = w.rdSleeve = w.sqSleeveOnRound = 0;
+  w.sleevePage = w.sqSleeve = w.rdSleeve = w.sqSleeveOnRound = w.sleeveSide = 0;
   if (prm->pageNo == 3) {
     // A box or sleeve of the run's shape; the short pieces are plain duct parts.
     const int32_t f = prm->slebFamily, c = prm->slebShape;
