@@ -12,6 +12,7 @@
 #include <string>
 
 #include "ACC_MainDataGuard.h"
+#include "ACD_CompDraw.h"
 #include "ACMDSBST.h"
 #include "bpg_placegroup.h"
 #include "corekit.h"
@@ -36,6 +37,10 @@ struct CompState {
   tagRPT holdOffset{0, 0};  // the point of the component it is held by (its own coordinates)
   int32_t candNo = 0;
   int32_t candCount = 0;
+  int mode = 0;
+  // The size bar of a temporary space or fan (mode 2) in the command bar, and where it stood.
+  std::unique_ptr<ACD_CCompDraw> bar;
+  RECT barRect{0, 0, 0, 0};
 };
 
 CompState& S() {
@@ -64,11 +69,33 @@ void showTemp() {
   if (s.disp && s.sheet) s.disp->TempFigSetUp(s.sheet, s.base, s.angle);
 }
 
+void closeBar() {
+  CompState& s = S();
+  if (s.bar && s.bar->HasWindow()) s.bar->DestroyWindow();
+}
+
+// The bar of a temporary space or fan: its sizes and level shown; the level follows the member.
+void openBar(B_FigNode* part) {
+  CompState& s = S();
+  if (!s.bar) s.bar = std::make_unique<ACD_CCompDraw>();
+  ACD_CCompDraw* bar = s.bar.get();
+  bar->SetRectPtr(&s.barRect);
+  if (!bar->HasWindow() && !bar->Create(ACD_COMPDRAW_TEMPLATE, bwndGetMainFrame())) return;
+  bar->m_part = part;
+  bar->ReadPartSize(part, s.disp.get());
+  bar->EnableSizeEdits(part);
+  bar->EnableCtl(IDC_SBS_FL, false);
+  bar->m_changed = 0;
+  bar->ShowWindow(SW_SHOWNOACTIVATE);
+  BGB_sCSys.cmdBarWord = 1;
+}
+
 }  // namespace
 
 int acmdBziCompLoad(int mode, const char* figName) {
   CompState& s = S();
   acmdBziCompReset();
+  s.mode = mode;
   if (!figName || !*figName) return 0;
   std::string file = BGB_sCSys.pathData.GetDir_CommonData_CurrentEquip();
   if (!file.empty() && file.back() != '\\' && file.back() != '/') file += '\\';
@@ -96,10 +123,29 @@ int acmdBziCompPick(B_FigNode* member, BGB_CSheet* sheet, const tagRPT& pick) {
   s.holdOffset = {0, 0};
   if (!refit()) {
     s.member = nullptr;
+    closeBar();
     return 0;
   }
+  if (s.mode == ACD_SOUNYU_SPACE) openBar(partNode());
   showTemp();
   return 1;
+}
+
+int acmdBziCompTakeBar() {
+  CompState& s = S();
+  ACD_CCompDraw* bar = s.bar.get();
+  B_FigNode* part = partNode();
+  if (s.mode != ACD_SOUNYU_SPACE || !bar || !bar->HasWindow() || !part || !alive(s.member)) return 0;
+  bar->ReadSizeEdits();
+  if (!bar->m_changed) return 0;
+  bar->m_changed = 0;
+  ACC_CMainDataGuard guard(0, 1);
+  acmdBziCompTempDelete();
+  // The new sizes, then the fit again: the ports go back onto the member at its height.
+  bar->ApplyToComponent(part, s.disp.get());
+  const int ok = refit();
+  showTemp();
+  return ok ? 1 : -1;
 }
 
 int acmdBziCompNextCandidate() {
@@ -165,6 +211,7 @@ B_FigNode* acmdBziCompCreate() {
   s.member = nullptr;
   s.candNo = 0;
   s.angle = 0;
+  closeBar();
   return node;
 }
 
@@ -177,6 +224,7 @@ void acmdBziCompReset() {
   s.candCount = 0;
   s.angle = 0;
   s.holdOffset = {0, 0};
+  closeBar();
 }
 
 int acmdBziCompCandidate() { return S().candNo; }

@@ -19,6 +19,9 @@ int acmdBziCompPick(B_FigNode* member, BGB_CSheet* sheet, const tagRPT& pick);
 int acmdBziCompNextCandidate();
 int acmdBziCompMoveBase();
 int acmdBziCompCandidate();
+// The size bar of a temporary space or fan: when the user changed its sizes, the figure takes
+// them and is fitted onto the member again; 1 refitted, 0 nothing changed, -1 it fits no more.
+int acmdBziCompTakeBar();
 void acmdBziCompTempDelete();
 // Draws the fitted figure into the member's sheet: the run is cut at its ports and joined to it;
 // it takes the member's groups. The new component, null when it could not be drawn.

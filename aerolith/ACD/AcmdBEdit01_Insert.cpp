@@ -722,6 +722,11 @@ int32_t confirmInput() {
       else if (word == 0x90001 && w.insMode == ACD_SOUNYU_UNIT) acmdBziCompMoveBase();
       return kRefuse;
     }
+    // Sizes changed on the bar of a temporary space or fan are taken first.
+    if (acmdBziCompTakeBar() == -1) {
+      keyed(0x50040038);
+      return kRefuse;
+    }
     if (!acmdBziCompCreate()) keyed(0x50040025);
     burPartition();
     w.pickNode = nullptr;
@@ -897,6 +902,11 @@ int acmdBziSounyuConfirmDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (!rec || !rec->pickList || rec->pickCount <= 0 || !alive(acmdBziSounyuWork.pickNode)) return 0;
   const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
   if (!pr) return 0;
+  if (isComp()) {
+    // The component shows as a temporary figure; a size changed on its bar shows at once.
+    acmdBziCompTakeBar();
+    return 0;
+  }
   ACC_CMainDataGuard guard(0, 1);
   preview(pr->zid);
   return 0;
