@@ -228,3 +228,17 @@ void acmdBziCompReset() {
 }
 
 int acmdBziCompCandidate() { return S().candNo; }
+
+void acmdBziCompSuspend() {
+  CompState& s = S();
+  acmdBziCompTempDelete();
+  if (s.bar && s.bar->HasWindow()) s.bar->ShowWindow(SW_HIDE);
+}
+
+void acmdBziCompResume() {
+  CompState& s = S();
+  if (!alive(s.member) || !partNode()) return;
+  ACC_CMainDataGuard guard(0, 1);
+  if (s.bar && s.bar->HasWindow()) s.bar->ShowWindow(SW_SHOWNOACTIVATE);
+  showTemp();
+}

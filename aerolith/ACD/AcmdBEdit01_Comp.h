@@ -26,5 +26,9 @@ void acmdBziCompTempDelete();
 // Draws the fitted figure into the member's sheet: the run is cut at its ports and joined to it;
 // it takes the member's groups. The new component, null when it could not be drawn.
 B_FigNode* acmdBziCompCreate();
+// While the step is suspended the figure and its bar are not shown; resumed on the same member
+// they show again where they were.
+void acmdBziCompSuspend();
+void acmdBziCompResume();
 // Forgets the fit (the loaded figure stays).
 void acmdBziCompReset();

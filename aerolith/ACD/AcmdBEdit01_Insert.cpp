@@ -949,6 +949,7 @@ int acmdBEditInsertStep(tagBCD_IF_Item* item) {
     }
     case BCD_PHASE_SUSPEND:
       bdragErase();
+      if (isComp()) acmdBziCompSuspend();
       if (w->inputGiven >= 2 && alive(work.pickNode)) {
         work.keptPt1 = work.axisS;
         work.keptPt2 = work.axisE;
@@ -961,6 +962,7 @@ int acmdBEditInsertStep(tagBCD_IF_Item* item) {
       Axis a;
       const bool same = alive(work.pickNode) && axisOf(work.pickNode, &a) && dist(a.s, work.keptPt1) < kTol &&
                         dist(a.e, work.keptPt2) < kTol;
+      if ((same || w->inputGiven == 1) && isComp()) acmdBziCompResume();
       if (same || w->inputGiven == 1) break;
       bdragErase();
       acmdBziCompReset();
