@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "AcmdRouteShared.h"
 #include "acl_flange.h"
 #include "agb_sounyu.h"
+#include "brubbertext.h"
 #include "codekit.h"
 #include "corekit.h"
 #include "figstore.h"
@@ -704,11 +706,46 @@ void takeEnd(const tagRPT& p) {
   if (lfigCmpr0D(w.insLength) == 0) w.insLength = 1.0;
 }
 
-void preview(int16_t zid) {
+// The length label of the end point's preview: the length from the start to the cursor's foot
+// on the member in brackets, at the foot, along the member and never upside down, no taller
+// than 0.8 of the member's size (its width keeping its ratio).
+B_CFormString lengthLabel() {
+  const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  tagB_STRING attr = BGB_sCSys.word.GetStringAttr(3);
+  const double v = (w.memberKind == 0 || w.memberKind == 0x1000 ? w.sizeW : w.pipeSize) * 0.8;
+  if (lfigCmpr0D(v) != 0 && v < attr.height && attr.height > 0) {
+    attr.width *= v / attr.height;
+    attr.height = v;
+  }
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "(%.0f)", w.insLength);
+  B_CFormString t(buf);
+  t.str = attr;
+  t.str.spacing = 0;
+  t.str.x = w.insEnd.x;
+  t.str.y = w.insEnd.y;
+  const tagRPT a0{w.insStart.x, w.insStart.y}, a1{w.insEnd.x, w.insEnd.y};
+  const double a = lchkposPtPt(&a0, &a1) ? 0 : lfigGetPtPtAng(&a0, &a1);
+  if (a >= 275 || a <= 95) {
+    t.str.angle = a;
+    t.str.flags = (t.str.flags & ~0x70000u) | 0x80000u;
+  } else {
+    t.str.angle = a < 180 ? a + 180 : a - 180;
+    t.str.flags = (t.str.flags & ~0x60000u) | 0x90000u;
+  }
+  return t;
+}
+
+void preview(int16_t zid, bool withLength) {
   B_CListForm figs;
   tagRPT3 end;
   if (acmdBziSounyuWork.insMode == ACD_SOUNYU_FLANGE || isComp() || !partSpan(&end, &figs)) return;
-  brubberDraw(zid, &figs, 0, 0);
+  if (!withLength) {
+    brubberDraw(zid, &figs, 0, 0);
+    return;
+  }
+  const B_CFormString label = lengthLabel();
+  brubberDrawText(zid, &figs, &label, 1);
 }
 
 int32_t confirmInput() {
@@ -894,7 +931,7 @@ int acmdBziSounyuLengthDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (!pr || !bclbGetMousePos(&mouse, pr->zid)) return 0;
   takeEnd(mouse);
   ACC_CMainDataGuard guard(0, 1);
-  preview(pr->zid);
+  preview(pr->zid, true);
   return 0;
 }
 
@@ -908,7 +945,7 @@ int acmdBziSounyuConfirmDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
     return 0;
   }
   ACC_CMainDataGuard guard(0, 1);
-  preview(pr->zid);
+  preview(pr->zid, false);
   return 0;
 }
 
