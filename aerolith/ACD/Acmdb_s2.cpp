@@ -2,6 +2,7 @@
 #include "AcmdAslb.h"
 
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "ACC_Bsubset1.h"
@@ -9,6 +10,7 @@
 #include "ACC_SourceInfo.h"
 #include "bgb_danmen.h"
 #include "bgb_sheetcontrol.h"
+#include "brubbertext.h"
 #include "figstore.h"
 #include "framekit.h"
 #include "geomkit.h"
@@ -252,6 +254,19 @@ int acmdBsubsetPathDrag(ACC_CBsubset1* o, int16_t zid, int16_t pickZid) {
   if (!bclbGetMousePos(&cursor, zid)) return 0;
   B_CListForm list;
   if (o->PreparePreview(cursor, &list) != 0) return 0;
-  brubberDraw(zid, &list, 0, 0);
+  if (!o->IsLongFlex()) {
+    brubberDraw(zid, &list, 0, 0);
+    return 0;
+  }
+  // A long flexible duct shows the length its path would have, beside the cursor.
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%.0fL", o->PreviewLength(cursor));
+  B_CFormString label(buf);
+  label.str = BGB_sCSys.word.GetStringAttr(3);
+  label.str.x = cursor.x - 50;
+  label.str.y = cursor.y + 50;
+  label.str.angle = 0;
+  label.str.flags = (label.str.flags & ~0xC0000u) | 0x30000u;
+  brubberDrawText(zid, &list, &label, 1);
   return 0;
 }
