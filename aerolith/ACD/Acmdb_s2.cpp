@@ -85,6 +85,18 @@ tagRPT3 sectionToPlan(const tagBGB_Danmen* d, const tagRPT& pick) {
 
 }  // namespace
 
+BGB_CSheet* acmdBsubsetPlanSheet(int16_t zid) {
+  const tagBGB_Danmen* d = planSection(zid);
+  return d ? planSheet(d, zid) : nullptr;
+}
+
+int acmdBsubsetSectToPlanPt(int16_t zid, const tagRPT& pick, tagRPT3* out) {
+  const tagBGB_Danmen* d = planSection(zid);
+  if (!d || !out) return 0;
+  *out = sectionToPlan(d, pick);
+  return 1;
+}
+
 int acmdBsubsetSegCorner(const tagRPT3 seg1[2], const tagRPT3 seg2[2], tagRPT3* p1, tagRPT3* p2) {
   const V d1 = sub(seg1[1], seg1[0]), d2 = sub(seg2[1], seg2[0]);
   const double l1 = len(d1), l2 = len(d2);
