@@ -510,6 +510,15 @@ void ACC_CBsubset1::JoinRunGroups(B_FigNode* part) {
   }
 }
 
+double ACC_CBsubset1::PreviewLength(const tagRPT& cursor) const {
+  double l = PathLength();
+  if (!m_pos.empty()) {
+    const tagRPT3 next = PlacePoint(m_pos.size() == 1 ? Squared(cursor) : cursor);
+    l += lfig3dLengPtPt(&m_pos.back(), &next);
+  }
+  return l;
+}
+
 int ACC_CBsubset1::PreparePreview(const tagRPT& cursor, B_CListForm* list) const {
   if (!list || !m_sheet) return 1;
   std::vector<tagRPT3> pts = m_pos;

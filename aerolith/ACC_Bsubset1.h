@@ -72,6 +72,8 @@ class ACC_CBsubset1 {
   // The position point of the current pick from a given point: at the pick's level (the
   // level-table entry of the pick).
   tagRPT3 PlacePoint(const tagRPT& given) const;
+  // The length of the path with the cursor as its next point, as the preview lays it.
+  double PreviewLength(const tagRPT& cursor) const;
   void SetPickPoint(const tagRPT3& p);
   const std::vector<tagRPT3>& Points() const { return m_pos; }
   // A corner point of a path put before its last point, taken as a pick of its own; 1 when

@@ -441,7 +441,7 @@ const int kSmallPairs[6][2] = {{15, 15}, {20, 15}, {25, 15}, {32, 25}, {40, 25},
 const int kSmallPairs3[4][2] = {{25, 25}, {32, 25}, {40, 25}, {50, 40}};
 const int kLargePairs[14][2] = {{65, 40},   {65, 50},   {80, 50},   {80, 65},   {100, 65},  {100, 80},  {125, 80},
                                 {125, 100}, {150, 100}, {150, 125}, {200, 125}, {200, 150}, {250, 150}, {300, 150}};
-constexpr int kUnitItem = 5;
+constexpr int kUnitItem = 4;
 constexpr int kSpaceItem = 19;
 
 std::vector<std::pair<int, int>> unitPairs(int cls) {

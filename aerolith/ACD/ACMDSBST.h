@@ -69,6 +69,10 @@ struct tagACD_SubsetPopIn {
   // 1 when a member under the point takes the part (the part's level is set to the member's
   // axis); the part's ports are taken relative to its base offset.
   int Find(int16_t zid, const tagRPT& pt, const tagRPT& baseOffset, B_FigNode* part);
+  // The same on a given member with the candidate'th pair of the part's ports that fits it
+  // (pairCount receives how many pairs fit; 0 when none does).
+  int FitOn(B_FigNode* m, const tagRPT& pt, const tagRPT& baseOffset, B_FigNode* part, int candidate);
+  int32_t pairCount = 0;
   // The straights cut where the fitted part's two ports come and the stretch between them
   // removed, so that the part drawn there joins the pieces on both sides (a piece that ends
   // where the part begins stays whole); 1 when done.

@@ -31,6 +31,7 @@
 #include "zfg_reibai.h"
 #include "zfg_sizechg.h"
 #include "zfg_sleeve.h"
+#include "zfg_slebsize.h"
 
 tagACD_SlebSpec acmdSlebSheetSpecs[4] = {
     {0, 0, 50, 1, 400, 300, 50, 1, "SLEBDCTB00", 1, 0, 1, 0x4000},
@@ -104,8 +105,11 @@ void acmdSlebDeriveSpec(tagACD_SlebSpec* choice) {
   choice->kindCode = kindOfFlag(f);
   choice->flag13 = (f & 0x2000) ? 1 : 0;
   choice->flag14 = (f & 0x4000) ? 1 : 0;
+  // The category byte is a sleeve type for the sleeve and box parts only: the 1.6 mm short ducts
+  // are duct straights, which stand in the run in place of a length of it.
   Z_CBziSrch s;
-  const uint8_t cat = s.GetBziSrchData(choice->partCode) ? s.Data().category : 0;
+  const bool sleevePart = choice->kindCode == 0x4000 || choice->kindCode == 0x5000;
+  const uint8_t cat = sleevePart && s.GetBziSrchData(choice->partCode) ? s.Data().category : 0;
   choice->category = (cat == 1 || (cat >= 3 && cat <= 7)) ? 1 : 0;
 }
 
@@ -599,7 +603,9 @@ bool onSegment(const tagRPT3& p, const tagRPT3& a, const tagRPT3& b) {
 // The inline sleeve: the run member is cut at the sleeve's two ends, the piece between goes, and
 // the sleeve stands there at the run's own size, joined to the pieces on either side.
 int placeInline(tagACD_SlebCross* c, const tagACD_SlebSpec& choice) {
-  const bool box = choice.kindCode == 0x4000;
+  // A rectangular part (the inner-flange sleeve, the 1.6 mm short duct of rectangular ducts)
+  // serves a rectangular duct, a round one (the short duct of round ducts) a round duct.
+  const bool box = choice.kindCode == 0x4000 || choice.kindCode == 0x0000;
   if ((box && c->runKind != ACD_SLEB_RECT) || (!box && c->runKind != ACD_SLEB_ROUND)) return 0;
   if (!onSegment(c->entry, c->p0, c->p1) || !onSegment(c->exit, c->p0, c->p1)) return 0;
   const double de = std::hypot(c->entry.x - c->p0.x, c->entry.y - c->p0.y) + std::fabs(c->entry.z - c->p0.z);
@@ -610,6 +616,15 @@ int placeInline(tagACD_SlebCross* c, const tagACD_SlebSpec& choice) {
   ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(cur);
   if (!shoki) return 0;
   ACC_CMainDataGuard guard(0, 1);
+  // A short duct is a straight of the run's kind: it takes the run's turn (its third point
+  // stands off its start as the run's stands off the run's).
+  const bool straight = choice.kindCode == 0x0000 || choice.kindCode == 0x1000;
+  tagRPT3 turn{0, 0, 1};
+  {
+    tagRPT3 r0{}, r2{};
+    Z_CBziComn rb(c->run);
+    if (rb.GetVectPoi(0, &r0) && rb.GetVectPoi(2, &r2)) turn = {r2.x - r0.x, r2.y - r0.y, r2.z - r0.z};
+  }
   // The piece the sleeve covers: the run from the near end to the far end of the sleeve.
   B_FigNode* covered = c->run;
   B_FigNode* a = nullptr;
@@ -638,6 +653,7 @@ int placeInline(tagACD_SlebCross* c, const tagACD_SlebSpec& choice) {
   rec.segCount = 1;
   rec.start = c->entry;
   rec.pts[0] = c->exit;
+  if (straight) rec.pts[1] = {c->entry.x + turn.x, c->entry.y + turn.y, c->entry.z + turn.z};
   rec.drawStyle = 0;
   attr.flag465 = 1;
   attr.flag466 = 1;
@@ -692,10 +708,27 @@ int acmdSlebPlaceSleeve(tagACD_SlebCross* c, const tagACD_SlebSpec& choice) {
   std::memset(attr.wh, 0, sizeof attr.wh);
   std::memset(attr.dia, 0, sizeof attr.dia);
   std::memset(attr.pipe, 0, sizeof attr.pipe);
+  // A real pipe sleeve is a pipe of a larger size: the choice's clearance counts its size-up
+  // steps, and the clearance on each side is half what the part engine's real size adds to the
+  // run's section.
+  int32_t clearance = choice.clearance;
+  {
+    Z_CBziSrch srch;
+    const uint8_t type = srch.GetBziSrchData(choice.partCode) ? srch.Data().category : 0;
+    if (type == 5 || type == 6) {
+      tagZFG_SlebSizeParm q;
+      q.w = static_cast<int16_t>(std::lround(c->secW));
+      q.h = static_cast<int16_t>(std::lround(c->secH));
+      q.mode = 1;
+      q.sizeUp = static_cast<int16_t>(choice.followRun ? choice.clearance : 0);
+      lstrCopyField(q.partCode, choice.partCode, sizeof(q.partCode) - 1);
+      clearance = zfigGetSlebRealSize(&q) == 1 ? (q.result1 - q.w) / 2 : 0;
+    }
+  }
   // The follow rule: a casing that follows the run takes the computed size and the clearance on
   // both sides; a fixed sleeve the section as the choice set it.
   auto follow = [&](double computed, double own) {
-    const double v = choice.followRun ? (c->endCrossing ? own : computed) + 2.0 * choice.clearance : own;
+    const double v = choice.followRun ? (c->endCrossing ? own : computed) + 2.0 * clearance : own;
     return static_cast<uint16_t>(static_cast<int16_t>(std::lround(v)));
   };
   const uint16_t first = follow(c->sizeA, c->secW), second = follow(c->sizeB, c->secH);

@@ -140,6 +140,8 @@ int acmdBsubsetDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   if (o->PickCount() > 1 && zid != s_step.rec.pickZid) return 0;
   if (!o->Sheet()) o->SetSheet(sheetOf(zid));
   if (o->IsLine()) return acmdBsubsetPathDrag(o, zid, s_step.rec.pickZid);
+  // The member lies in the plan of a section it is picked in: no preview in the section.
+  if (acmdBsubsetPlanSheet(zid)) return 0;
   B_CListForm list;
   if (o->IsArea()) {
     // The outline from the cursor through the corners given, back to the cursor.
@@ -192,13 +194,28 @@ int32_t pointInput(tagBCD_IF_Item* item) {
   }
   if (!(ev & 0x1) || (ev & 0x200)) return 0x8300000;
   const int16_t zid = int16_t(item->word1);
+  // Picks in a section cut from an open plan place the member in the plan.
+  BGB_CSheet* plan = acmdBsubsetPlanSheet(zid);
   if (o->PickCount() == 1) {
-    o->SetSheet(sheetOf(zid));
+    o->SetSheet(plan ? plan : sheetOf(zid));
     s_step.rec.pickZid = zid;
   } else if (zid != s_step.rec.pickZid) {
     // The picks of one member lie in one drawing: a point in another is not taken.
     ACMD_MARK(__LINE__);
     return 0x8300000;
+  }
+  if (plan && !o->IsInline()) {
+    // Each point at the height the section shows it at: the bar's height is not used there.
+    tagRPT3 p{};
+    acmdBsubsetSectToPlanPt(zid, BGB_sParmData.point, &p);
+    if (o->IsArea()) {
+      if (!acmdBsubsetAreaPointCheck(o, p)) return 0x8300000;
+    }
+    o->LockHeight(1);
+    std::memcpy(s_step.rec.placePoint, &p, sizeof s_step.rec.placePoint);
+    o->SetPickPoint(p);
+    bdragErase();
+    return o->NextPick() == 1 ? 0xC300001 : 0xC300000;
   }
   tagRPT given = BGB_sParmData.point;
   if (o->IsInline()) {

@@ -22,6 +22,14 @@ int acmdBsubsetSegCorner(const tagRPT3 seg1[2], const tagRPT3 seg2[2], tagRPT3* 
 // Forgets the path's connections (a new path starts).
 void acmdBsubsetPathReset();
 
+struct BGB_CSheet;
+// Picks in a section view cut from a plan that is open place the member in that plan: the plan's
+// sheet of the section sheet's name (else its first sheet), null when the drawing is a plan view
+// or a section without its plan; and a point picked there, in the plan, on the section's cut line
+// at the height the section shows it at (1; 0 and nothing written outside such a section).
+BGB_CSheet* acmdBsubsetPlanSheet(int16_t zid);
+int acmdBsubsetSectToPlanPt(int16_t zid, const tagRPT& pick, tagRPT3* out);
+
 struct B_FigNode;
 // The sizes of a member's connection ports (at most four) for its member values: width and height
 // of a rectangular duct, the diameter or the nominal size; 1 with the port count and whether the

@@ -114,6 +114,11 @@ struct tagACD_BziSounyuWork {
   double turnAngle = 0;            // the part's turn about the axis from the member's own side
   double insLength = 0;
   tagRPT3 keptPt1{}, keptPt2{};    // the member's axis kept at suspend
+  // A sleeve or box placed level across a sloped member ("高さ水平配置"), the opening it needs
+  // there (across and up) and the clearance it takes on each side.
+  uint8_t sleeveSide = 0;
+  int32_t openingA = 0, openingB = 0;
+  int32_t slebClear = 0;
 };
 extern tagACD_BziSounyuParm acmdBziSounyuParm;
 extern tagACD_BziSounyuWork acmdBziSounyuWork;

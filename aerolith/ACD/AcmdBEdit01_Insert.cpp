@@ -3,8 +3,11 @@
 // part between the two cut ends, joined on both sides. After each insertion the step asks for
 // the next run, until the command ends.
 #include "AcmdBEdit01.h"
+#include "AcmdBEdit01_Comp.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -19,6 +22,7 @@
 #include "AcmdRouteShared.h"
 #include "acl_flange.h"
 #include "agb_sounyu.h"
+#include "brubbertext.h"
 #include "codekit.h"
 #include "corekit.h"
 #include "figstore.h"
@@ -33,6 +37,7 @@
 #include "ventui.h"
 #include "zbzi.h"
 #include "zbo_updn.h"
+#include "zfg_slebsize.h"
 
 tagACD_BziSounyuParm acmdBziSounyuParm;
 tagACD_BziSounyuWork acmdBziSounyuWork;
@@ -378,8 +383,9 @@ void insertPart() {
     return;
   }
   if (w.sqSleeveOnRound) {
-    // A casing round the member: laid over the run, which keeps its members and joints.
-    const tagRPT3 reach = add(w.insStart, mul(w.dir, w.lsun > 0 ? w.lsun : kSleeveLength));
+    // A casing round the member: laid over the run, which keeps its members and joints (level
+    // at its middle height across a sloped member when it is placed level).
+    const tagRPT3 reach = w.sleeveSide ? w.insEnd : add(w.insStart, mul(w.dir, w.lsun > 0 ? w.lsun : kSleeveLength));
     PartRec p(w.partCode, w.insFlip ? reach : w.insStart, w.insFlip ? w.insStart : reach);
     B_FigNode* part = bobjCreate(w.pickSheet, FIG_KIND_MEMBER, 6, &p.rec, 1);
     if (!alive(part)) {
@@ -461,6 +467,11 @@ void insertPart() {
 
 // ---- inputs ---------------------------------------------------------------------------------------
 
+bool isComp() {
+  const uint8_t m = acmdBziSounyuWork.insMode;
+  return m == ACD_SOUNYU_UNIT || m == ACD_SOUNYU_SPACE;
+}
+
 int32_t runSheetInput() {
   tagACD_BziSounyuParm& prm = acmdBziSounyuParm;
   tagACD_BziSounyuWork& w = acmdBziSounyuWork;
@@ -473,10 +484,12 @@ int32_t runSheetInput() {
   w.insKind = prm.insKind;
   w.sheetDone = prm.sheetDone;
   lstrCopyField(w.partCode, prm.partCode, sizeof(w.partCode) - 1);
-  if (w.insMode == ACD_SOUNYU_UNIT || w.insMode == ACD_SOUNYU_SPACE) {
-    // Figures of the part files are not among what this build inserts.
-    keyed(0x50040037);
-    return kRefuse;
+  if (isComp()) {
+    // A figure of a part file: loaded now, fitted onto the member when it is picked.
+    if (acmdBziCompLoad(w.insMode, prm.compCode) != 1) {
+      keyed(0x50040037);
+      return kRefuse;
+    }
   }
   return kNext;
 }
@@ -502,8 +515,20 @@ void takeSleeveSizes(Z_CBziComn& bzi) {
   const int round = mk == 0 ? 0 : (mk == 0x1000 ? bzi.GetDspiSize() : bzi.GetPipeSize());
   int32_t sw = mk == 0 ? bzi.GetDdctSizeW() : round, sh = mk == 0 ? bzi.GetDdctSizeH() : round;
   Z_CBziSrch srch;
-  const bool inner = srch.GetBziSrchData(w.partCode) && srch.Data().category == 2;
-  const int32_t c = inner ? 0 : prm.slebClear;
+  const uint8_t type = srch.GetBziSrchData(w.partCode) ? srch.Data().category : 0;
+  const bool inner = type == 2;
+  int32_t c = inner ? 0 : prm.slebClear;
+  if (type == 5 || type == 6) {
+    // A real pipe sleeve is a pipe of a larger size: the page's value counts its size-up steps,
+    // and the clearance is half what the part engine's real size adds to the member's.
+    tagZFG_SlebSizeParm q;
+    q.w = static_cast<int16_t>(sw);
+    q.h = static_cast<int16_t>(sh);
+    q.mode = 1;
+    q.sizeUp = static_cast<int16_t>(prm.slebMemberSize ? prm.slebClear : 0);
+    lstrCopyField(q.partCode, w.partCode, sizeof(q.partCode) - 1);
+    c = zfigGetSlebRealSize(&q) == 1 ? (q.result1 - sw) / 2 : 0;
+  }
   if (prm.slebMemberSize) {
     sw += 2 * c;
     sh += 2 * c;
@@ -511,10 +536,69 @@ void takeSleeveSizes(Z_CBziComn& bzi) {
     sw = prm.slebW;
     sh = w.insKind == 0x4000 ? prm.slebH : prm.slebW;
   }
+  w.slebClear = c;
   auto clamp = [](int32_t v) { return static_cast<int16_t>(v > 32767 ? 32767 : v < 0 ? 0 : v); };
   w.sizeW = clamp(sw);
   w.sizeH = clamp(sh);
   if (w.insKind == 0x5000) w.pipeSize = w.sizeW;
+}
+
+// Whether a rectangular duct's axis is twisted off its own orientation point: its line meets
+// none of the lines through the orientation point along the three axes. Other members never.
+bool axisSkew() {
+  const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  if (w.memberKind != 0) return false;
+  const tagRPT3 d = sub(w.axisE, w.axisS), p2 = add(w.axisS, w.orient);
+  const tagRPT3 axes[3] = {{0, 0, 1}, {0, 1, 0}, {1, 0, 0}};
+  for (const tagRPT3& e : axes) {
+    const tagRPT3 n{d.y * e.z - d.z * e.y, d.z * e.x - d.x * e.z, d.x * e.y - d.y * e.x};
+    const double nl = std::sqrt(dot(n, n));
+    if (nl < 1e-9) continue;   // parallel: they do not meet
+    if (std::fabs(dot(sub(p2, w.axisS), n)) / nl < kTol) return false;
+  }
+  return true;
+}
+
+// A size of the opening: up to the largest size a part takes (less the clearances of a sleeve
+// sized from the member), else cut to three decimals.
+double clampSize(double v) {
+  const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  const bool sleeve = acmdBziSounyuParm.slebMemberSize == 1 && (w.insKind == 0x4000 || w.insKind == 0x5000);
+  const double t = v + (sleeve ? 2.0 * w.slebClear : 0.0);
+  if (lfigCmpr1D(t, 32767.0) > 0) return sleeve ? 32767.0 - 2.0 * w.slebClear : 32767.0;
+  return std::trunc(v * 1000.0) / 1000.0;
+}
+
+// A sleeve placed level across a sloped member: its stretch at the middle height between its
+// ends, and the opening the member needs through it (its size across the slope, grown by the
+// rise from the middle to an end). False when the member's axis is twisted.
+bool openingSize() {
+  tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  if (!w.sleeveSide) return true;
+  if (axisSkew()) return false;
+  const tagRPT3 s = w.insStart, e = w.insEnd;
+  w.insLength = std::hypot(e.x - s.x, e.y - s.y);
+  if (lfigCmpr0D(w.insLength) == 0) w.insLength = 1.0;
+  const double zm = (s.z + e.z) * 0.5, d = std::fabs(zm - s.z);
+  w.insStart.z = w.insEnd.z = zm;
+  const tagRPT3 u = unit(sub(e, s));
+  const double sinT = std::sqrt(std::max(0.0, 1.0 - u.z * u.z));   // the angle to the vertical
+  auto across = [&](double size) {
+    const double h = size / 2;
+    return lfigCmpr0D(sinT) == 0 ? h : h / sinT;
+  };
+  // The member's own sizes: a rectangular duct's width and height, else its diameter twice.
+  Z_CBziComn bzi(w.pickNode);
+  const double s1 = w.memberKind == 0 ? bzi.GetDdctSizeW() : w.memberKind == 0x1000 ? bzi.GetDspiSize() : bzi.GetPipeSize();
+  const double s2 = w.memberKind == 0 ? bzi.GetDdctSizeH() : s1;
+  const int32_t b = static_cast<int32_t>(std::ceil(clampSize((across(s2) + d) * 2)));
+  if (w.insKind == 0x4000) {
+    w.openingA = static_cast<int32_t>(std::ceil(clampSize(s1)));
+    w.openingB = b;
+  } else {
+    w.openingA = w.openingB = static_cast<int32_t>(std::ceil(clampSize((across(s1) + d) * 2)));
+  }
+  return true;
 }
 
 int32_t pickInput(tagBCD_WIZD_Save* rec) {
@@ -543,6 +627,17 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
   w.axisS = a.s;
   w.axisE = a.e;
   w.orient = a.orient;
+  if (isComp()) {
+    // The component's ports fitted onto the member at the pick; it shows there from now on.
+    if (acmdBziCompPick(node, w.pickSheet, w.pickPt) != 1) {
+      keyed(0x50040038);
+      w.pickNode = nullptr;
+      return kRefuse;
+    }
+    w.insStart = w.insStartKeep = onAxis(w.pickPt);
+    w.dir = unit(sub(a.e, a.s));
+    return kNext;
+  }
   // Sizes: the member's own, or the sheet's when the size does not follow the member.
   Z_CBziComn bzi(node);
   w.sizeW = w.memberKind == 0 ? bzi.GetDdctSizeW() : bzi.GetDspiSize();
@@ -577,6 +672,23 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
     rec->inputItems[2].point = {w.insStart.x, w.insStart.y, 0};
     w.insEnd = add(w.insStart, mul(w.dir, w.lsun));
     w.insLength = w.lsun;
+    // "高さ水平配置": a casing across a sloped member stands level, as large as the opening the
+    // member needs through it, plus the clearance on each side when it is sized from the member.
+    w.sleeveSide = 0;
+    if (w.sqSleeveOnRound && prm.heightHorizOpt && !axisSkew() && lfigCmpr1D(w.insStart.z, w.insEnd.z) != 0) {
+      w.sleeveSide = 1;
+      if (!openingSize()) {
+        w.pickNode = nullptr;
+        return kRefuse;
+      }
+      if (prm.slebMemberSize) {
+        const int32_t a = w.openingA + 2 * w.slebClear, b = w.openingB + 2 * w.slebClear;
+        w.sizeW = static_cast<int16_t>(std::min<int32_t>(a, 32767));
+        w.sizeH = static_cast<int16_t>(std::min<int32_t>(w.insKind == 0x4000 ? b : a, 32767));
+        if (w.insKind == 0x5000) w.pipeSize = w.sizeW;
+      }
+      w.orient = {0, 0, 1};
+    }
     return kSkipEnd;
   }
   return kNext;
@@ -594,16 +706,69 @@ void takeEnd(const tagRPT& p) {
   if (lfigCmpr0D(w.insLength) == 0) w.insLength = 1.0;
 }
 
-void preview(int16_t zid) {
+// The length label of the end point's preview: the length from the start to the cursor's foot
+// on the member in brackets, at the foot, along the member and never upside down, no taller
+// than 0.8 of the member's size (its width keeping its ratio).
+B_CFormString lengthLabel() {
+  const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  tagB_STRING attr = BGB_sCSys.word.GetStringAttr(3);
+  const double v = (w.memberKind == 0 || w.memberKind == 0x1000 ? w.sizeW : w.pipeSize) * 0.8;
+  if (lfigCmpr0D(v) != 0 && v < attr.height && attr.height > 0) {
+    attr.width *= v / attr.height;
+    attr.height = v;
+  }
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "(%.0f)", w.insLength);
+  B_CFormString t(buf);
+  t.str = attr;
+  t.str.spacing = 0;
+  t.str.x = w.insEnd.x;
+  t.str.y = w.insEnd.y;
+  const tagRPT a0{w.insStart.x, w.insStart.y}, a1{w.insEnd.x, w.insEnd.y};
+  const double a = lchkposPtPt(&a0, &a1) ? 0 : lfigGetPtPtAng(&a0, &a1);
+  if (a >= 275 || a <= 95) {
+    t.str.angle = a;
+    t.str.flags = (t.str.flags & ~0x70000u) | 0x80000u;
+  } else {
+    t.str.angle = a < 180 ? a + 180 : a - 180;
+    t.str.flags = (t.str.flags & ~0x60000u) | 0x90000u;
+  }
+  return t;
+}
+
+void preview(int16_t zid, bool withLength) {
   B_CListForm figs;
   tagRPT3 end;
-  if (acmdBziSounyuWork.insMode == ACD_SOUNYU_FLANGE || !partSpan(&end, &figs)) return;
-  brubberDraw(zid, &figs, 0, 0);
+  if (acmdBziSounyuWork.insMode == ACD_SOUNYU_FLANGE || isComp() || !partSpan(&end, &figs)) return;
+  if (!withLength) {
+    brubberDraw(zid, &figs, 0, 0);
+    return;
+  }
+  const B_CFormString label = lengthLabel();
+  brubberDrawText(zid, &figs, &label, 1);
 }
 
 int32_t confirmInput() {
   tagACD_BziSounyuWork& w = acmdBziSounyuWork;
   const uint32_t word = BGB_sParmData.eventWord;
+  if (isComp()) {
+    // The component turns to its next pair of ports (flip key) or, a valve unit, is held by its
+    // next base point (turn key); it is drawn on confirmation.
+    if (word == 0x50001 || word == 0x90001 || word == 0xD0001) {
+      if (word == 0x50001) acmdBziCompNextCandidate();
+      else if (word == 0x90001 && w.insMode == ACD_SOUNYU_UNIT) acmdBziCompMoveBase();
+      return kRefuse;
+    }
+    // Sizes changed on the bar of a temporary space or fan are taken first.
+    if (acmdBziCompTakeBar() == -1) {
+      keyed(0x50040038);
+      return kRefuse;
+    }
+    if (!acmdBziCompCreate()) keyed(0x50040025);
+    burPartition();
+    w.pickNode = nullptr;
+    return kBackToPick;
+  }
   // The keys change the preview and ask for the confirmation again: the flip key turns the part
   // end for end (and the way the turn key turns it), the turn key turns a round duct's or a
   // pipe's part a quarter about the member's axis, the rotate key shows it again.
@@ -636,6 +801,7 @@ int32_t inputPhase(tagBCD_WIZD_Save* rec) {
     case 2:
       if (cancelled) {
         w.pickNode = nullptr;
+        acmdBziCompReset();
         bdragErase();
         return ACMD_ANS_CANCELLED;
       }
@@ -644,6 +810,7 @@ int32_t inputPhase(tagBCD_WIZD_Save* rec) {
     case 3:
       if (cancelled) {
         bdragErase();
+        acmdBziCompReset();
         w.pickNode = nullptr;
         // A sleeve or box goes back to the sheet, any other part to the pick of the run.
         return w.sleevePage ? ACMD_ANS_CANCELLED : kBackToPick;
@@ -720,7 +887,7 @@ int acmdBziSounyuRunSheet(tagACD_BziSounyuParm* prm) {
   prm->sheetDone = 1;
   tagACD_BziSounyuWork& w = acmdBziSounyuWork;
   w.code = code;
-  w.sleevePage = w.sqSleeve = w.rdSleeve = w.sqSleeveOnRound = 0;
+  w.sleevePage = w.sqSleeve = w.rdSleeve = w.sqSleeveOnRound = w.sleeveSide = 0;
   if (prm->pageNo == 3) {
     // A box or sleeve of the run's shape; the short pieces are plain duct parts.
     const int32_t f = prm->slebFamily, c = prm->slebShape;
@@ -764,7 +931,7 @@ int acmdBziSounyuLengthDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (!pr || !bclbGetMousePos(&mouse, pr->zid)) return 0;
   takeEnd(mouse);
   ACC_CMainDataGuard guard(0, 1);
-  preview(pr->zid);
+  preview(pr->zid, true);
   return 0;
 }
 
@@ -772,8 +939,13 @@ int acmdBziSounyuConfirmDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (!rec || !rec->pickList || rec->pickCount <= 0 || !alive(acmdBziSounyuWork.pickNode)) return 0;
   const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
   if (!pr) return 0;
+  if (isComp()) {
+    // The component shows as a temporary figure; a size changed on its bar shows at once.
+    acmdBziCompTakeBar();
+    return 0;
+  }
   ACC_CMainDataGuard guard(0, 1);
-  preview(pr->zid);
+  preview(pr->zid, false);
   return 0;
 }
 
@@ -807,12 +979,14 @@ int acmdBEditInsertStep(tagBCD_IF_Item* item) {
       std::memcpy(saved.bytes, &lsun, sizeof lsun);
       AGB_sCSys.SetBziSounyu(&saved);
       bdragErase();
+      acmdBziCompReset();
       work.pickNode = nullptr;
       answer = ACMD_ANS_END;
       break;
     }
     case BCD_PHASE_SUSPEND:
       bdragErase();
+      if (isComp()) acmdBziCompSuspend();
       if (w->inputGiven >= 2 && alive(work.pickNode)) {
         work.keptPt1 = work.axisS;
         work.keptPt2 = work.axisE;
@@ -825,8 +999,10 @@ int acmdBEditInsertStep(tagBCD_IF_Item* item) {
       Axis a;
       const bool same = alive(work.pickNode) && axisOf(work.pickNode, &a) && dist(a.s, work.keptPt1) < kTol &&
                         dist(a.e, work.keptPt2) < kTol;
+      if ((same || w->inputGiven == 1) && isComp()) acmdBziCompResume();
       if (same || w->inputGiven == 1) break;
       bdragErase();
+      acmdBziCompReset();
       if (!alive(work.pickNode)) work.pickNode = nullptr;
       answer = w->inputGiven == 3 ? kBackToPick : kBackToPickFromEnd;
       break;

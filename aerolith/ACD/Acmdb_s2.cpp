@@ -2,11 +2,15 @@
 #include "AcmdAslb.h"
 
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "ACC_Bsubset1.h"
 #include "ACC_RecInit.h"
 #include "ACC_SourceInfo.h"
+#include "bgb_danmen.h"
+#include "bgb_sheetcontrol.h"
+#include "brubbertext.h"
 #include "figstore.h"
 #include "framekit.h"
 #include "geomkit.h"
@@ -51,7 +55,47 @@ BGB_CSheet* sheetOf(int16_t zid) {
   return zum ? zum->firstSheet : nullptr;
 }
 
+// The section entry of a section drawing cut from a plan that is open (the path then lies in
+// that plan); null for a plan view or a section without its plan.
+const tagBGB_Danmen* planSection(int16_t zid) {
+  BGB_CZum* zum = bgbZidToPtr(zid);
+  if (!zum || zum->GetSide()->GetKindOfPlan() != BGB_PLAN_SECTION) return nullptr;
+  const tagBGB_Danmen* d = zum->GetSide()->GetDanmenInf();
+  return d && d->plan ? d : nullptr;
+}
+
+// The plan's sheet of the name of the section's sheet, else the plan's first sheet.
+BGB_CSheet* planSheet(const tagBGB_Danmen* d, int16_t zid) {
+  BGB_CSheet* own = sheetOf(zid);
+  BGB_CSheet* same = own ? BGB_CZumSheet(d->plan).GetSameNameSheet(own->GetSheetName()) : nullptr;
+  return same ? same : d->plan->firstSheet;
+}
+
+// A point picked in the section, in the plan: on the section's cut line, at the height the
+// section shows it at.
+tagRPT3 sectionToPlan(const tagBGB_Danmen* d, const tagRPT& pick) {
+  const tagRPT3 onLine{d->p1.x, d->p1.y, 0};
+  tagRPT3 line{};
+  bgbDanmenToSection(d, &onLine, &line);
+  const tagRPT3 sec{pick.x, pick.y, line.z};
+  tagRPT3 out{pick.x, pick.y, 0};
+  bgbDanmenToPlan(d, &sec, &out);
+  return out;
+}
+
 }  // namespace
+
+BGB_CSheet* acmdBsubsetPlanSheet(int16_t zid) {
+  const tagBGB_Danmen* d = planSection(zid);
+  return d ? planSheet(d, zid) : nullptr;
+}
+
+int acmdBsubsetSectToPlanPt(int16_t zid, const tagRPT& pick, tagRPT3* out) {
+  const tagBGB_Danmen* d = planSection(zid);
+  if (!d || !out) return 0;
+  *out = sectionToPlan(d, pick);
+  return 1;
+}
 
 int acmdBsubsetSegCorner(const tagRPT3 seg1[2], const tagRPT3 seg2[2], tagRPT3* p1, tagRPT3* p2) {
   const V d1 = sub(seg1[1], seg1[0]), d2 = sub(seg2[1], seg2[0]);
@@ -117,13 +161,29 @@ int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pi
   }
   if (!(ev & 0x1) || (ev & 0x200)) return 0x8300000;
   const int16_t zid = int16_t(item->word1);
+  const tagBGB_Danmen* section = planSection(zid);
   if (first) {
-    o->SetSheet(sheetOf(zid));
+    // A path picked in a section lies in the plan the section was cut from.
+    o->SetSheet(section ? planSheet(section, zid) : sheetOf(zid));
     *pickZid = zid;
     s_path = PathState{};
   } else if (zid != *pickZid) {
     ACMD_MARK(__LINE__);
     return 0x8300000;
+  }
+  if (section) {
+    // In the section each point takes its height from where it is picked; the bar's height is
+    // not used there.
+    o->LockHeight(1);
+    const tagRPT3 p = sectionToPlan(section, BGB_sParmData.point);
+    o->SetPickPoint(p);
+    bdragErase();
+    s_path.corners = 0;
+    if (o->IsLongFlex() && tooLong(o)) {
+      o->ForgetPicksFrom(o->PickCount());
+      return 0x8300000;
+    }
+    return o->NextPick() == 1 ? 0xC300001 : 0xC300000;
   }
   tagRPT3 p = o->PlacePoint(BGB_sParmData.point);
   tagRPT3 seg[2];
@@ -200,11 +260,25 @@ int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pi
 }
 
 int acmdBsubsetPathDrag(ACC_CBsubset1* o, int16_t zid, int16_t pickZid) {
-  if (o->Points().empty() || zid != pickZid) return 0;
+  // The preview is drawn in the drawing the path lies in: not in a section whose plan holds it.
+  if (o->Points().empty() || zid != pickZid || planSection(zid)) return 0;
   tagRPT cursor;
   if (!bclbGetMousePos(&cursor, zid)) return 0;
   B_CListForm list;
   if (o->PreparePreview(cursor, &list) != 0) return 0;
-  brubberDraw(zid, &list, 0, 0);
+  if (!o->IsLongFlex()) {
+    brubberDraw(zid, &list, 0, 0);
+    return 0;
+  }
+  // A long flexible duct shows the length its path would have, beside the cursor.
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%.0fL", o->PreviewLength(cursor));
+  B_CFormString label(buf);
+  label.str = BGB_sCSys.word.GetStringAttr(3);
+  label.str.x = cursor.x - 50;
+  label.str.y = cursor.y + 50;
+  label.str.angle = 0;
+  label.str.flags = (label.str.flags & ~0xC0000u) | 0x30000u;
+  brubberDrawText(zid, &list, &label, 1);
   return 0;
 }

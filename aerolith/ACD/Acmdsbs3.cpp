@@ -296,53 +296,62 @@ int tagACD_SubsetPopIn::Find(int16_t zid, const tagRPT& pt, const tagRPT& baseOf
   while (pick.Get(&hit, 0)) {
     if (std::any_of(seen.begin(), seen.end(), [&](const tagBCLB_PickFig& h) { return h.fig == hit.fig; })) break;
     seen.push_back(hit);
-    std::vector<tagACC_SbsPortPair> pairs;
-    if (!acmdSbsFitInfo(part, hit.fig, &pairs)) continue;
-    tagRPT3 s3, e3;
-    levelStraight(hit.fig, &s3, &e3);
-    const tagRPT s = plan(s3), e = plan(e3);
-    const std::vector<ZFG_PortEntry> ports = portsOf(part);
-    const ZFG_PortEntry& a = ports[size_t(pairs[0].a)];
-    const ZFG_PortEntry& b = ports[size_t(pairs[0].b)];
-    const tagRPT la{a.point.x - baseOffset.x, a.point.y - baseOffset.y};
-    const tagRPT lb{b.point.x - baseOffset.x, b.point.y - baseOffset.y};
-    // Turned so that the pair runs along the member, moved so that the pair lies on its axis
-    // at the foot of the pointed place.
-    const double turn = lfigNormlzAng(lfigGetPtPtAng(&s, &e) - lfigGetPtPtAng(&la, &lb));
-    const tagRPT o{0, 0};
-    tagRPT wa, wb;
-    ltransTurnPt(&la, &o, turn, &wa);
-    ltransTurnPt(&lb, &o, turn, &wb);
-    const tagRPT mid{pt.x + (wa.x + wb.x) / 2, pt.y + (wa.y + wb.y) / 2};
-    tagRPT foot;
-    if (lptVertToLine(&mid, &s, &e, &foot) != 0) continue;
-    const tagRPT origin{pt.x + foot.x - mid.x, pt.y + foot.y - mid.y};
-    const tagRPT pa{origin.x + wa.x, origin.y + wa.y}, pb{origin.x + wb.x, origin.y + wb.y};
-    Chain chain;
-    if (!walkRun(hit.fig, s3, e3, pa, pb, &chain)) continue;
-    // The part moved along the run to stand against a joint it cannot pass.
-    const tagRPT shift{chain.dir.x * chain.shift, chain.dir.y * chain.shift};
-    member = hit.fig;
-    run = chain.members;
-    runStart = chain.start;
-    runDir = chain.dir;
-    runLevel = s3.z;
-    runFrom = chain.t1;
-    runTo = chain.t2;
-    fittedPorts[0] = tagRPT{pa.x + shift.x, pa.y + shift.y};
-    fittedPorts[1] = tagRPT{pb.x + shift.x, pb.y + shift.y};
-    fittedOrigin = tagRPT{origin.x + shift.x, origin.y + shift.y};
-    fittedAngle = turn;
-    // The part's level so that its ports sit at the height of the member's axis.
-    double level = 0;
-    bobjSend(part, ZCO_MSG_LEVEL_GET, &level);
-    ZCO_LevelRec rec;
-    rec.level = level + (s3.z - a.point.z);
-    rec.flag = 1;
-    bobjSend(part, ZCO_MSG_LEVEL_SET, &rec);
-    return 1;
+    if (FitOn(hit.fig, pt, baseOffset, part, 0)) return 1;
   }
   return 0;
+}
+
+int tagACD_SubsetPopIn::FitOn(B_FigNode* m, const tagRPT& pt, const tagRPT& baseOffset, B_FigNode* part,
+                              int candidate) {
+  member = nullptr;
+  pairCount = 0;
+  std::vector<tagACC_SbsPortPair> pairs;
+  if (!m || !part || !acmdSbsFitInfo(part, m, &pairs)) return 0;
+  pairCount = int32_t(pairs.size());
+  if (candidate < 0 || candidate >= pairCount) return 0;
+  tagRPT3 s3, e3;
+  levelStraight(m, &s3, &e3);
+  const tagRPT s = plan(s3), e = plan(e3);
+  const std::vector<ZFG_PortEntry> ports = portsOf(part);
+  const ZFG_PortEntry& a = ports[size_t(pairs[size_t(candidate)].a)];
+  const ZFG_PortEntry& b = ports[size_t(pairs[size_t(candidate)].b)];
+  const tagRPT la{a.point.x - baseOffset.x, a.point.y - baseOffset.y};
+  const tagRPT lb{b.point.x - baseOffset.x, b.point.y - baseOffset.y};
+  // Turned so that the pair runs along the member, moved so that the pair lies on its axis
+  // at the foot of the pointed place.
+  const double turn = lfigNormlzAng(lfigGetPtPtAng(&s, &e) - lfigGetPtPtAng(&la, &lb));
+  const tagRPT o{0, 0};
+  tagRPT wa, wb;
+  ltransTurnPt(&la, &o, turn, &wa);
+  ltransTurnPt(&lb, &o, turn, &wb);
+  const tagRPT mid{pt.x + (wa.x + wb.x) / 2, pt.y + (wa.y + wb.y) / 2};
+  tagRPT foot;
+  if (lptVertToLine(&mid, &s, &e, &foot) != 0) return 0;
+  const tagRPT origin{pt.x + foot.x - mid.x, pt.y + foot.y - mid.y};
+  const tagRPT pa{origin.x + wa.x, origin.y + wa.y}, pb{origin.x + wb.x, origin.y + wb.y};
+  Chain chain;
+  if (!walkRun(m, s3, e3, pa, pb, &chain)) return 0;
+  // The part moved along the run to stand against a joint it cannot pass.
+  const tagRPT shift{chain.dir.x * chain.shift, chain.dir.y * chain.shift};
+  member = m;
+  run = chain.members;
+  runStart = chain.start;
+  runDir = chain.dir;
+  runLevel = s3.z;
+  runFrom = chain.t1;
+  runTo = chain.t2;
+  fittedPorts[0] = tagRPT{pa.x + shift.x, pa.y + shift.y};
+  fittedPorts[1] = tagRPT{pb.x + shift.x, pb.y + shift.y};
+  fittedOrigin = tagRPT{origin.x + shift.x, origin.y + shift.y};
+  fittedAngle = turn;
+  // The part's level so that its ports sit at the height of the member's axis.
+  double level = 0;
+  bobjSend(part, ZCO_MSG_LEVEL_GET, &level);
+  ZCO_LevelRec rec;
+  rec.level = level + (s3.z - a.point.z);
+  rec.flag = 1;
+  bobjSend(part, ZCO_MSG_LEVEL_SET, &rec);
+  return 1;
 }
 
 int tagACD_SubsetPopIn::CutRun() {

@@ -15,7 +15,11 @@ std::vector<B_CFormString>& lastRubberTexts() {
 int brubberDrawText(int16_t zid, const B_CListForm* list, const B_CFormString* texts, int count) {
   if (!brubberDraw(zid, list, 0, 0)) return 0;
   auto& shown = hs::fig::lastRubberTexts();
-  for (int i = 0; texts && i < count; ++i) shown.push_back(texts[i]);
-  hs::logEvent({"display", int64_t(count), "rubber band texts", "", "zid=" + std::to_string(zid)});
+  std::string detail = "zid=" + std::to_string(zid);
+  for (int i = 0; texts && i < count; ++i) {
+    shown.push_back(texts[i]);
+    detail += " " + texts[i].text;
+  }
+  hs::logEvent({"display", int64_t(count), "rubber band texts", "", detail});
   return 1;
 }

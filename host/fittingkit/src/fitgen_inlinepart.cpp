@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 #include "fitgen.h"
+#include "nominal_sizes.h"
 #include "partindex_internal.h"
 
 namespace hs::fit::gen {
@@ -24,7 +25,7 @@ using namespace geo;
 namespace {
 
 // Nominal pipe sizes the valves and flanges are made in.
-constexpr int kNominal[] = {8, 10, 15, 20, 25, 32, 40, 50, 65, 80, 100, 125, 150, 200, 250, 300, 350, 400, 450, 500, 600};
+constexpr const auto& kNominal = kNominalPipeSizes;
 
 // The smallest nominal size not below the asked one inside the part's range; 0 when none.
 int nominalSize(int asked, int lo, int hi) {

@@ -882,14 +882,18 @@ int zfigBziCutStraight(B_FigNode* straight, const tagRPT3* at, B_FigNode** first
   if (first) *first = nullptr;
   if (second) *second = nullptr;
   const PartState* st = partOf(straight);
-  if (!st || !at || !st->straight() || st->in.pts.size() < 2 || !bfigIsAlive(straight)) return 0;
-  const tagRPT3 a = st->in.pts[0], b = st->in.pts[1];
+  if (!st || !at || !st->straight() || st->in.pts.size() < 2 || st->axis.size() < 2 || !bfigIsAlive(straight)) return 0;
+  // The straight's own axis: a straight laid over a longer span ends at its standard length,
+  // and its pieces share that stretch only.
+  const tagRPT3 a = st->axis[0], b = st->axis[1];
   const double whole = dist(a, b), da = dist(a, *at), db = dist(*at, b);
   // On the axis between its ends, with no piece shorter than the join tolerance.
   if (da < kJoinTolerance || db < kJoinTolerance || std::fabs(da + db - whole) >= kJoinTolerance) return 0;
   std::vector<tagRPT3> near = st->in.pts, far = st->in.pts;
+  near[0] = a;
   near[1] = *at;
   far[0] = *at;
+  far[1] = b;
   // The points after the axis stand relative to the start (the turn of a rectangular duct): they
   // go along with the far piece's start.
   for (size_t i = 2; i < far.size(); ++i) far[i] = {far[i].x + at->x - a.x, far[i].y + at->y - a.y, far[i].z + at->z - a.z};

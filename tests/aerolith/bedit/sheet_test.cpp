@@ -41,8 +41,9 @@ TEST_F(Sheet, EachPageAnswersItsChoiceWithTheCodeOrFigureAndTheFlags) {
       {2, 0, 3, 1, ACD_SOUNYU_CODE, "ZVLVBT16GR", "", 1, 0, 0, 0},
       {2, 1, 5, 1, ACD_SOUNYU_CODE, "ZVCAFMB1BF", "", 65, 0, 0, 0},
       {2, 2, 0, 0, ACD_SOUNYU_CODE, "ZVCAS2H00F", "", 1, 0, 0, 0},
-      {2, 5, 0, 0, ACD_SOUNYU_UNIT, "", "A0Z11BENSOTI2-65-40", 1, 0, 0, 0},
-      {2, 5, 4, 0, ACD_SOUNYU_UNIT, "", "A0Z22BENSOTI3-25-25", 1, 0, 0, 0},
+      {2, 4, 0, 0, ACD_SOUNYU_UNIT, "", "A0Z11BENSOTI2-65-40", 1, 0, 0, 0},
+      {2, 4, 4, 0, ACD_SOUNYU_UNIT, "", "A0Z22BENSOTI3-25-25", 1, 0, 0, 0},
+      {2, 5, 0, 0, ACD_SOUNYU_CODE, "ZVLVYB060S", "", 0, 0, 0, 0},   // the row after the valve units
       {2, 9, 0, 1, ACD_SOUNYU_CODE, "ZFJTSBMF5L", "", 0, 0, 1, 0},
       {2, 11, 4, 2, ACD_SOUNYU_CODE, "ZFLGHEI20S", "", 0, 1, 0, 0},
       {2, 19, 0, 0, ACD_SOUNYU_SPACE, "", "A061F%SPACE_PIP", 0, 0, 0, 0},

@@ -4,7 +4,8 @@
 // library "ASS0000006" with a round duct box "FAN-S" and a pipe valve "VLV-01" (two ports each), a
 // drawing "duct.db" with one rectangular duct 400 x 300 from (0, 0, 150) to (3000, 0, 150), and
 // a drawing "sloped.db" with the same duct rising to (3000, 0, 450), and "plain.db" with that
-// duct and two plain outlines drawn by hand.
+// duct and two plain outlines drawn by hand. The part files of member insertion beside them: a
+// temporary space of a rectangular duct in "ASS00001.NCP" and a valve unit in "YSS00001.NCP".
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -58,6 +59,16 @@ int main(int argc, char** argv) {
                                 {{"A", "1", "2"}, "DSPIDMP0VD", "丸ダクトダンパ", "VDS"},
                                 {{"A", "2", "1"}, "ZVLVGB05IS", "ねじ込み弁", "GV"},
                                 {{"A", "2", "2"}, "JYOST01EVL", "機械室端末弁", "EVL"}});
+  // The figures that "bedit" inserts into a run: "A061F%SPACE_KAK" a space box (plan -500..500
+  // x -300..300, height 300) with two 400 x 300 duct ports at (-500, 0, 150) and (500, 0, 150);
+  // "A0Z11BENSOTI2-65-40" a valve unit (box -200..800 x -150..150) with two pipe ports of size 65
+  // at (-200, 0, 100) and (800, 0, 100), off centre so that its turn shows.
+  subset_fixture::writeComponents(dir + "/ASS00001.NCP", {{"A061F%SPACE_KAK", -500, -300, 500, 300, 300}},
+                                  {{"A061F%SPACE_KAK", -500, 0, 150, -1, 0, 0, 2, "DDCT", 400, 300},
+                                   {"A061F%SPACE_KAK", 500, 0, 150, 1, 0, 0, 2, "DDCT", 400, 300}});
+  subset_fixture::writeComponents(dir + "/YSS00001.NCP", {{"A0Z11BENSOTI2-65-40", -200, -150, 800, 150, 200}},
+                                  {{"A0Z11BENSOTI2-65-40", -200, 0, 100, -1, 0, 0, 0, "PIPE", 65, 0},
+                                   {"A0Z11BENSOTI2-65-40", 800, 0, 100, 1, 0, 0, 0, "PIPE", 65, 0}});
   BGB_CZum* zum = hs::fig::currentDrawing();
   BGB_CSheet* sheet = zum->firstSheet;
   tagACD_BziCreateParm rec;

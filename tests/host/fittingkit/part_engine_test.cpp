@@ -470,6 +470,26 @@ TEST_F(PartEngine, FacePortsFollowReshapesAndCuts) {
   EXPECT_EQ(hs::fig::data(far)->ports[0].partnerPort, 2);
 }
 
+// A straight laid over a longer span stops at its standard length; cut, its two pieces share
+// that stretch and nothing reaches past its end.
+TEST_F(PartEngine, ACutOfAStraightAtItsStandardLengthKeepsThePiecesWithinIt) {
+  B_FigNode* p = pipe({0, 0, 0}, {8000, 0, 0}, 65);
+  ASSERT_NE(p, nullptr);
+  const tagRPT3 end = hs::fig::data(p)->points[1];
+  ASSERT_LT(end.x, 8000);
+  ASSERT_GT(end.x, 1800);
+  B_FigNode *first = nullptr, *second = nullptr;
+  const tagRPT3 at{1800, 0, 0};
+  ASSERT_EQ(zfigBziCutStraight(p, &at, &first, &second), 1);
+  EXPECT_TRUE(same(hs::fig::data(first)->points[1], at));
+  EXPECT_TRUE(same(hs::fig::data(second)->points[0], at));
+  EXPECT_TRUE(same(hs::fig::data(second)->points[1], end));
+  EXPECT_TRUE(same(hs::fig::data(second)->ports[1].pos, end));
+  // A point past the straight's end (on the span it was laid over) is no place to cut it.
+  const tagRPT3 beyond{end.x + 500, 0, 0};
+  EXPECT_EQ(zfigBziCutStraight(second, &beyond, nullptr, nullptr), 0);
+}
+
 TEST_F(PartEngine, CapsSitOnThePipeEndAndFaceIt) {
   B_FigNode* p = pipe({0, 0, 0}, {1000, 0, 0}, 50);
   tagACD_BziCreateParm rec;

@@ -1,0 +1,244 @@
+// Component insertion of "bedit" (step 501, the valve units of the pipe page and the temporary
+// spaces and fans): the figure is loaded from its part file when the sheet closes, fitted onto
+// the picked member with a pair of its ports (the part's ports lying on the member's axis at the
+// pick), shown there as a temporary figure while the user turns it to the next pair or moves its
+// base point, and drawn into the drawing on confirmation, the run cut around it and joined to it
+// on both sides. The new component joins the member's placement group and hidden group.
+#include "AcmdBEdit01_Comp.h"
+
+#include "ACD_BSOU.h"
+
+#include <memory>
+#include <string>
+
+#include "ACC_MainDataGuard.h"
+#include "ACD_CompDraw.h"
+#include "ACMDSBST.h"
+#include "bpg_placegroup.h"
+#include "corekit.h"
+#include "figplace.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "propkit.h"
+#include "zco_compdisp.h"
+#include "zfg_hgroup.h"
+#include "zfg_hgroupconn.h"
+
+namespace {
+
+struct CompState {
+  std::unique_ptr<ZCO_CCompDisp> disp;
+  tagACD_SubsetPopIn fit;
+  B_FigNode* member = nullptr;
+  BGB_CSheet* sheet = nullptr;
+  tagRPT pick{0, 0};
+  tagRPT base{0, 0};       // where the component's base point goes
+  double angle = 0;        // its placement angle
+  tagRPT holdOffset{0, 0};  // the point of the component it is held by (its own coordinates)
+  int32_t candNo = 0;
+  int32_t candCount = 0;
+  int mode = 0;
+  // The size bar of a temporary space or fan (mode 2) in the command bar, and where it stood.
+  std::unique_ptr<ACD_CCompDraw> bar;
+  RECT barRect{0, 0, 0, 0};
+};
+
+CompState& S() {
+  static CompState s;
+  return s;
+}
+
+B_FigNode* partNode() { return S().disp ? S().disp->GetPartNode() : nullptr; }
+
+bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
+
+// The fit of the current candidate at the pick; 1 done.
+int refit() {
+  CompState& s = S();
+  B_FigNode* part = partNode();
+  if (!part || !alive(s.member)) return 0;
+  if (!s.fit.FitOn(s.member, s.pick, s.holdOffset, part, s.candNo)) return 0;
+  s.candCount = s.fit.pairCount;
+  s.base = s.fit.fittedOrigin;
+  s.angle = s.fit.fittedAngle;
+  return 1;
+}
+
+void showTemp() {
+  CompState& s = S();
+  if (s.disp && s.sheet) s.disp->TempFigSetUp(s.sheet, s.base, s.angle);
+}
+
+void closeBar() {
+  CompState& s = S();
+  if (s.bar && s.bar->HasWindow()) s.bar->DestroyWindow();
+}
+
+// The bar of a temporary space or fan: its sizes and level shown; the level follows the member.
+void openBar(B_FigNode* part) {
+  CompState& s = S();
+  if (!s.bar) s.bar = std::make_unique<ACD_CCompDraw>();
+  ACD_CCompDraw* bar = s.bar.get();
+  bar->SetRectPtr(&s.barRect);
+  if (!bar->HasWindow() && !bar->Create(ACD_COMPDRAW_TEMPLATE, bwndGetMainFrame())) return;
+  bar->m_part = part;
+  bar->ReadPartSize(part, s.disp.get());
+  bar->EnableSizeEdits(part);
+  bar->EnableCtl(IDC_SBS_FL, false);
+  bar->m_changed = 0;
+  bar->ShowWindow(SW_SHOWNOACTIVATE);
+  BGB_sCSys.cmdBarWord = 1;
+}
+
+}  // namespace
+
+int acmdBziCompLoad(int mode, const char* figName) {
+  CompState& s = S();
+  acmdBziCompReset();
+  s.mode = mode;
+  if (!figName || !*figName) return 0;
+  std::string file = BGB_sCSys.pathData.GetDir_CommonData_CurrentEquip();
+  if (!file.empty() && file.back() != '\\' && file.back() != '/') file += '\\';
+  file += mode == ACD_SOUNYU_UNIT ? "YSS00001.NCP" : "ASS00001.NCP";
+  if (!s.disp) s.disp = std::make_unique<ZCO_CCompDisp>();
+  if (s.disp->SeqFileToNodeLink(figName, file.c_str()) != 1 || !partNode()) {
+    s.disp.reset();
+    return 0;
+  }
+  return 1;
+}
+
+int acmdBziCompLoaded() { return partNode() ? 1 : 0; }
+
+int acmdBziCompPick(B_FigNode* member, BGB_CSheet* sheet, const tagRPT& pick) {
+  CompState& s = S();
+  ACC_CMainDataGuard guard(0, 1);
+  bdragErase();
+  acmdBziCompTempDelete();
+  s.member = member;
+  s.sheet = sheet;
+  s.pick = pick;
+  s.candNo = 0;
+  s.candCount = 0;
+  s.holdOffset = {0, 0};
+  if (!refit()) {
+    s.member = nullptr;
+    closeBar();
+    return 0;
+  }
+  if (s.mode == ACD_SOUNYU_SPACE) openBar(partNode());
+  showTemp();
+  return 1;
+}
+
+int acmdBziCompTakeBar() {
+  CompState& s = S();
+  ACD_CCompDraw* bar = s.bar.get();
+  B_FigNode* part = partNode();
+  if (s.mode != ACD_SOUNYU_SPACE || !bar || !bar->HasWindow() || !part || !alive(s.member)) return 0;
+  bar->ReadSizeEdits();
+  if (!bar->m_changed) return 0;
+  bar->m_changed = 0;
+  ACC_CMainDataGuard guard(0, 1);
+  acmdBziCompTempDelete();
+  // The new sizes, then the fit again: the ports go back onto the member at its height.
+  bar->ApplyToComponent(part, s.disp.get());
+  const int ok = refit();
+  showTemp();
+  return ok ? 1 : -1;
+}
+
+int acmdBziCompNextCandidate() {
+  CompState& s = S();
+  if (!alive(s.member) || s.candCount <= 0) return 0;
+  ACC_CMainDataGuard guard(0, 1);
+  acmdBziCompTempDelete();
+  s.candNo = s.candNo + 1 >= s.candCount ? 0 : s.candNo + 1;
+  const int ok = refit();
+  showTemp();
+  return ok;
+}
+
+int acmdBziCompMoveBase() {
+  CompState& s = S();
+  B_FigNode* part = partNode();
+  if (!alive(s.member) || !part) return 0;
+  ACC_CMainDataGuard guard(0, 1);
+  acmdBziCompTempDelete();
+  // The part is held by its next base point; the fit keeps the ports on the member, so the part
+  // stands where it stood.
+  s.disp->MoveBasePt();
+  s.holdOffset = s.disp->GetBasePt();
+  const int ok = refit();
+  showTemp();
+  return ok;
+}
+
+void acmdBziCompTempDelete() {
+  if (S().disp) S().disp->TempFigDelete();
+}
+
+B_FigNode* acmdBziCompCreate() {
+  CompState& s = S();
+  acmdBziCompTempDelete();
+  if (!alive(s.member) || !partNode() || !s.sheet) return nullptr;
+  ACC_CMainDataGuard guard(0, 1);
+  // The member's groups, taken before its run is cut.
+  B_PlaceGroupElem group;
+  const bool grouped = bpgPlaceGroupAttrGet(s.member, &group);
+  ZFG_CHGroupAttInf hidden;
+  hidden.setPickNode(s.member);
+  std::vector<B_FigNode*> run = s.fit.run;
+  // The run is cut where the ports come so that the component drawn there joins both pieces.
+  s.fit.CutRun();
+  BPG_CPlaceGroup::Instance()->SetMode(1);
+  B_FigNode* node = s.disp->DrawProc(s.sheet, s.base, s.angle);
+  BPG_CPlaceGroup::Instance()->Replace();
+  BPG_CPlaceGroup::Instance()->SetMode(0);
+  if (node) {
+    if (grouped) {
+      for (B_FigNode* m : run) {
+        if (!alive(m)) continue;
+        bpgPlaceGroupAttrAdd(m, node);
+        break;
+      }
+    }
+    if (hidden.IsActive()) hidden.setHGrpAttrForConnectNodes(node);
+  } else {
+    bgbMsgNotify(63, 0, 0);
+  }
+  BPG_CPlaceGroup::DeleteInstance();
+  s.member = nullptr;
+  s.candNo = 0;
+  s.angle = 0;
+  closeBar();
+  return node;
+}
+
+void acmdBziCompReset() {
+  CompState& s = S();
+  acmdBziCompTempDelete();
+  s.fit.Reset();
+  s.member = nullptr;
+  s.candNo = 0;
+  s.candCount = 0;
+  s.angle = 0;
+  s.holdOffset = {0, 0};
+  closeBar();
+}
+
+int acmdBziCompCandidate() { return S().candNo; }
+
+void acmdBziCompSuspend() {
+  CompState& s = S();
+  acmdBziCompTempDelete();
+  if (s.bar && s.bar->HasWindow()) s.bar->ShowWindow(SW_HIDE);
+}
+
+void acmdBziCompResume() {
+  CompState& s = S();
+  if (!alive(s.member) || !partNode()) return;
+  ACC_CMainDataGuard guard(0, 1);
+  if (s.bar && s.bar->HasWindow()) s.bar->ShowWindow(SW_SHOWNOACTIVATE);
+  showTemp();
+}

@@ -1,0 +1,34 @@
+// Component insertion of "bedit": a figure of a part file (a valve unit, a temporary space, a
+// fan) fitted onto the picked member and drawn into its run.
+#pragma once
+#include "geomtypes.h"
+
+struct B_FigNode;
+struct BGB_CSheet;
+
+// Loads the figure of the name from the part file of the mode ("YSS00001.NCP" for the valve
+// units, "ASS00001.NCP" for the others) in the common-data folder of the current equipment; 1
+// done, 0 when the file or the figure is missing.
+int acmdBziCompLoad(int mode, const char* figName);
+int acmdBziCompLoaded();
+// Fits the loaded figure onto the member at the pick with its first pair of ports that suits the
+// member and shows it there; 0 when no pair fits (the member keeps as it was).
+int acmdBziCompPick(B_FigNode* member, BGB_CSheet* sheet, const tagRPT& pick);
+// The next pair of ports (after the last the first again), and the next base point the figure
+// is held by; 1 when the figure fits that way.
+int acmdBziCompNextCandidate();
+int acmdBziCompMoveBase();
+int acmdBziCompCandidate();
+// The size bar of a temporary space or fan: when the user changed its sizes, the figure takes
+// them and is fitted onto the member again; 1 refitted, 0 nothing changed, -1 it fits no more.
+int acmdBziCompTakeBar();
+void acmdBziCompTempDelete();
+// Draws the fitted figure into the member's sheet: the run is cut at its ports and joined to it;
+// it takes the member's groups. The new component, null when it could not be drawn.
+B_FigNode* acmdBziCompCreate();
+// While the step is suspended the figure and its bar are not shown; resumed on the same member
+// they show again where they were.
+void acmdBziCompSuspend();
+void acmdBziCompResume();
+// Forgets the fit (the loaded figure stays).
+void acmdBziCompReset();
