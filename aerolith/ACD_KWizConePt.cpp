@@ -1,6 +1,8 @@
 // The equipment wizard's connection points and their editor panel (see ACD_KWizConePt.h).
 #include "ACD_KWizConePt.h"
 
+#include "ACC_ZumView.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -620,9 +622,7 @@ void acdKWizZoomConePt(int16_t zid, const ACD_KWizConePtArray& points, int index
   const double w = x2 - x1, hgt = y2 - y1;
   tagRAREA area;
   area.x1 = x1 - w / 2, area.y1 = y1 - hgt / 2, area.x2 = x2 + w / 2, area.y2 = y2 + hgt / 2;
-  BWD_CWnd* view = bgbWidToPtr(zid, 1);
-  if (!view || !bwndAdjustArea(view, &area)) return;
-  bwndSetZoomRect(view, &area);
+  if (BWD_CWnd* view = bgbWidToPtr(zid, 1)) acdZoomToArea(area, view, nullptr);
 }
 
 RECT acdAreaToDevice(double scale, const double area[4]) {

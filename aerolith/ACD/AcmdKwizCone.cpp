@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ACC_ZumView.h"
 #include "ACD/ACMDBATD.h"
 #include "ACD/AcmdCINE.h"
 #include "ACD/AcmdHostNotify.h"
@@ -548,8 +549,7 @@ void zoomToRegBox(int16_t zid) {
   B_CEntRegion area;
   tagRAREA box;
   if (!frame || !aclGetSelArea(frame, 0, &area) || !area.GetArea(&box)) return;
-  BWD_CWnd* view = bgbWidToPtr(zid, 1);
-  if (view && bwndAdjustArea(view, &box)) bwndSetZoomRect(view, &box);
+  if (BWD_CWnd* view = bgbWidToPtr(zid, 1)) acdZoomToArea(box, view, nullptr);
 }
 
 int32_t centerPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
