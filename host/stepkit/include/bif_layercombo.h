@@ -26,7 +26,7 @@ class BIF_CLayerComboBox {
   // `full` is kept for the callers that build the box with it (the list is the same).
   explicit BIF_CLayerComboBox(bool full = false) : m_full(full) {}
   bool IsFull() const { return m_full; }
-  // Takes the dialog's drop-down list (emptied); FALSE without one.
+  // Takes the dialog's drop-down list as it stands (Init fills it); FALSE without one.
   BOOL Attach(HWND combo);
   HWND GetHwnd() const { return m_combo; }
   // Fills the list with the layers of the drawing (see above) and makes `layer` current; the

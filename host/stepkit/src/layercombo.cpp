@@ -35,9 +35,7 @@ LRESULT entryNamed(HWND combo, const std::string& value) {
 
 BOOL BIF_CLayerComboBox::Attach(HWND combo) {
   m_combo = combo;
-  if (!combo) return FALSE;
-  ::SendMessageA(combo, CB_RESETCONTENT, 0, 0);
-  return TRUE;
+  return combo ? TRUE : FALSE;
 }
 
 int BIF_CLayerComboBox::Init(int mode, BGB_CZum* zum, int32_t layer, int32_t group) {
