@@ -8,6 +8,7 @@
 
 #include "ACD_CDrawSheet.h"
 #include "bgb_layertable.h"
+#include "bif_layercombo.h"
 #include "acd_errmsg.h"
 #include "framekit.h"
 #include "mfc/afxfile.h"
@@ -237,10 +238,13 @@ bool acdSelectListData(ADL_CDialog* page, int id, uintptr_t data) {
 
 bool acdFillLayerList(ADL_CDialog* page, int id, BGB_CZum* zum, int32_t number) {
   if (!page) return false;
-  page->ComboReset(id);
-  for (const BGB_LayerEntry& e : BGB_CZumLayer(zum).GetLayerTable().layers)
-    if (!e.name.empty()) page->ComboAdd(id, e.name, static_cast<uintptr_t>(static_cast<uint32_t>(e.number)));
-  if (acdSelectListData(page, id, static_cast<uintptr_t>(static_cast<uint32_t>(number)))) return true;
-  page->ComboSetCurSel(id, -1);
-  return false;
+  BIF_CLayerComboBox box;
+  if (!box.Attach(page->CtlHwnd(id))) return false;
+  box.Init(1, zum, number, int32_t(BGB_sCSys.curEquip) - 1);
+  return number >= 0 && box.GetCurLayer() == number;
+}
+
+bool acdChooseLayer(ADL_CDialog* page, int id) {
+  BIF_CLayerComboBox box;
+  return page && box.Attach(page->CtlHwnd(id)) && box.SelectLayer();
 }

@@ -60,6 +60,10 @@ void acdFillWidthList(ADL_CDialog* page, int id, int32_t width);
 bool acdListValue(const ADL_CDialog* page, int id, uint32_t* out);
 // Selects the item of a list whose data is `data`; false when none has it.
 bool acdSelectListData(ADL_CDialog* page, int id, uintptr_t data);
-// A list of the drawing's layers (item data the layer number), the layer `number` selected when
-// the drawing has it; false when it has not.
+// The host's layer box over a list: the drawing's layers of the current application's layer
+// group and the shared ones (item data the layer number), the layer `number` selected when it is
+// listed; false when it is not.
 bool acdFillLayerList(ADL_CDialog* page, int id, BGB_CZum* zum, int32_t number);
+// The layer box's own chooser (the "..." beside it): true when the user chose a layer, which is
+// then selected in the list.
+bool acdChooseLayer(ADL_CDialog* page, int id);

@@ -140,7 +140,11 @@ bool ACD_CFigStylePage::OnCtlNotify(int id, int code, intptr_t arg) {
     SetModified(TRUE);
     return true;
   }
-  // The layer chooser of the host is not offered: the list holds the drawing's layers.
+  // "...": the layer box's own chooser; a layer chosen there counts as a change of the list.
+  if (code == BN_CLICKED && id >= IDC_FIGSTYLE_LAYER_BUTTON && id < IDC_FIGSTYLE_LAYER_BUTTON + m_rows) {
+    if (acdChooseLayer(this, IDC_FIGSTYLE_LAYER + (id - IDC_FIGSTYLE_LAYER_BUTTON))) SetModified(TRUE);
+    return true;
+  }
   if (code == BN_CLICKED) return true;
   return ACD_CDrawPropertyPage::OnCtlNotify(id, code, arg);
 }

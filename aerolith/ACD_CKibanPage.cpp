@@ -242,6 +242,10 @@ bool ACD_CKibanPage::OnCtlNotify(int id, int code, intptr_t arg) {
     SetModified(TRUE);
     return true;
   }
+  if (code == BN_CLICKED && id == 1286) {
+    if (acdChooseLayer(this, IDC_KIBAN_LAYER)) SetModified(TRUE);
+    return true;
+  }
   if (code == BN_CLICKED) return true;
   if (code == EN_CHANGE || code == CBN_SELCHANGE || code == CBN_EDITCHANGE) {
     SetModified(TRUE);

@@ -14,6 +14,7 @@
 #include "corekit.h"
 #include "framekit.h"
 #include "ventui.h"
+#include "win32/hittest.h"
 
 ACMD_SOURCE_INFO(".\\ACD_DM00.cpp");
 
@@ -108,6 +109,13 @@ BOOL ACD_CDMeasure::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
     case WM_DESTROY:
       OnSheetDestroy();
       break;
+    case WM_NCHITTEST: {
+      // The sheet's own caption counts as its client area: the sheet is not dragged inside the
+      // frame, whose caption moves the window.
+      const LRESULT hit = DefWindowProc(message, wParam, lParam);
+      if (result) *result = hit == HTCAPTION ? HTCLIENT : hit;
+      return TRUE;
+    }
     default:
       break;
   }

@@ -12,6 +12,7 @@
 #include "ACD_CDrawSheet.h"
 #include "Acd_Insert.h"
 #include "bgb_layername.h"
+#include "bif_layercombo.h"
 #include "bco_compbase.h"
 #include "codekit.h"
 #include "figstore.h"
@@ -368,25 +369,38 @@ void Acd_Insert_Dlg::Refresh() {
 
 void Acd_Insert_Dlg::FillLayers() {
   if (!m_layerBox.m_hWnd) return;
-  m_layerBox.ResetContent();
   BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
-  bool found = false;
-  for (int32_t n : bgbLayerNumbers(zum)) {
-    const char* name = bgbLayerName(zum, n);
-    const int at = m_layerBox.AddString(name ? name : "");
-    m_layerBox.SetItemData(at, DWORD_PTR(n));
-    if (n == m_layer) {
-      m_layerBox.SetCurSel(at);
-      found = true;
-    }
+  const int32_t group = int32_t(m_product) - 1;
+  // No layer chosen yet: the product's symbol layer when the drawing has it.
+  if (zum && m_layer == 0) {
+    const int32_t symbols = bgbLayerFind(zum, group, "シンボル図形");
+    if (symbols >= 0) m_layer = symbols;
   }
+  BIF_CLayerComboBox box;
+  box.Attach(m_layerBox.m_hWnd);
+  box.Init(1, zum, m_layer, group);
   // A layer kept from another drawing that this one lacks: the default layer.
-  if (!found) m_layer = 0;
+  if (box.GetCurLayer() != m_layer) {
+    m_layer = 0;
+    box.SetCurLayer(0);
+  }
+}
+
+// "...": the layer box's own chooser, starting from the panel's layer.
+void Acd_Insert_Dlg::OnLayerChoice() {
+  UpdateData(TRUE);
+  BIF_CLayerComboBox box;
+  box.Attach(m_layerBox.m_hWnd);
+  box.SetCurLayer(m_layer);
+  if (box.SelectLayer()) m_layer = box.GetCurLayer();
+  else box.SetCurLayer(m_layer);
+  focusHost();
 }
 
 void Acd_Insert_Dlg::OnLayerChosen() {
   const int s = m_layerBox.GetCurSel();
   if (s >= 0) m_layer = int32_t(m_layerBox.GetItemData(s));
+  focusHost();
 }
 
 void Acd_Insert_Dlg::ShowFloorLevel() {
@@ -531,7 +545,7 @@ BOOL Acd_Insert_Dlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     switch (id) {
       case IDC_INSERT_SETTINGS: OnDrawSettings(); return TRUE;
       case IDC_INSERT_LIBRARY: OnLibraryPart(); return TRUE;
-      case IDC_INSERT_LAYER_CHOICE: return TRUE;
+      case IDC_INSERT_LAYER_CHOICE: OnLayerChoice(); return TRUE;
       default: break;
     }
   }

@@ -102,6 +102,7 @@ class Acd_Insert_Dlg : public BDL_CDialog {
   void OnFloorLevelLeft();
   void OnFloorLevelStep(int delta);
   void OnLayerChosen();
+  void OnLayerChoice();
   void OnLibraryPart();
   void OnDrawSettings();
   double FloorLevelStep() const;

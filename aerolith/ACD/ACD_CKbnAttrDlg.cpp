@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "bif_layercombo.h"
 #include "win32/win32.h"
 
 namespace {
@@ -29,7 +30,8 @@ const ADL_CtlDef kControls[] = {
     {IDC_KBA_WIDTH_MARK, K::Check, "線幅(&W)：", 7, 100, 50, 10, false, nullptr, false},
     {IDC_KBA_WIDTH, K::ComboEdit, "", 60, 98, 60, 100, false, nullptr, false},
     {IDC_KBA_LAYER_MARK, K::Check, "ﾚｲﾔ(&L)：", 7, 115, 50, 10, false, nullptr, false},
-    {IDC_KBA_LAYER, K::ComboEdit, "", 60, 113, 60, 100, false, nullptr, false},
+    {IDC_KBA_LAYER, K::ComboList, "", 60, 113, 60, 100, false, nullptr, false},
+    {IDC_KBA_LAYER_CHOICE, K::Button, "...", 122, 113, 15, 13, false, nullptr, false},
     {IDC_KBA_FONT_MARK, K::Check, "ﾌｫﾝﾄ(&F)：", 130, 7, 50, 10, false, nullptr, false},
     {IDC_KBA_FONT, K::ComboEdit, "", 185, 5, 90, 100, false, nullptr, false},
     {IDC_KBA_HEIGHT_MARK, K::Check, "高さ(&Y)：", 130, 22, 50, 10, false, nullptr, false},
@@ -219,6 +221,18 @@ void ACD_CKbnAttrDlg::ShowShape(int shape, const Sizes& s) {
   m_filling = was;
 }
 
+int32_t ACD_CKbnAttrDlg::ShownLayer() const {
+  BIF_CLayerComboBox box;
+  box.Attach(CtlHwnd(IDC_KBA_LAYER));
+  return box.GetCurLayer();
+}
+
+void ACD_CKbnAttrDlg::ShowLayer(int32_t layer) {
+  BIF_CLayerComboBox box;
+  box.Attach(CtlHwnd(IDC_KBA_LAYER));
+  box.SetCurLayer(layer);
+}
+
 void ACD_CKbnAttrDlg::StoreShownSizes() {
   if (m_workShape < 0 || m_workShape > 2) return;
   double* v[3] = {&m_workSizes[m_workShape].a, &m_workSizes[m_workShape].b, &m_workSizes[m_workShape].c};
@@ -232,6 +246,14 @@ BOOL ACD_CKbnAttrDlg::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
   m_filling = true;
   for (const Row& r : kRows) {
+    if (r.flag == A::F_LAYER) {
+      // The drawing's layers; the working layer current when it is one.
+      BIF_CLayerComboBox box;
+      box.Attach(CtlHwnd(IDC_KBA_LAYER));
+      box.Init(0, m_zum, m_work.layer > 0 ? m_work.layer : -1, 0);
+      Mark(r.flag, m_work.layer > 0 && m_work.layer != m_sel.layer);
+      continue;
+    }
     LimitCtlText(r.ctl, r.flag == A::F_FONT ? 32 : r.flag == A::F_SLANT ? 3 : 12);
     const std::string w = textOf(m_work, r.flag);
     SetCtlText(r.ctl, w);
@@ -267,7 +289,8 @@ bool ACD_CKbnAttrDlg::OnCtlNotify(int id, int code, intptr_t arg) {
       // a clear mark stays clear; a set one brings the selection value back
       if (m_marks[r.flag]) {
         m_filling = true;
-        SetCtlText(r.ctl, SelText(r.flag));
+        if (r.flag == A::F_LAYER) ShowLayer(m_sel.layer);
+        else SetCtlText(r.ctl, SelText(r.flag));
         m_filling = false;
         Mark(r.flag, false);
       } else {
@@ -276,7 +299,11 @@ bool ACD_CKbnAttrDlg::OnCtlNotify(int id, int code, intptr_t arg) {
       return true;
     }
     if (id == r.ctl && (code == EN_CHANGE || code == CBN_EDITCHANGE || code == CBN_SELCHANGE)) {
-      if (CtlText(r.ctl) != SelText(r.flag)) Mark(r.flag, true);
+      if (r.flag == A::F_LAYER) {
+        if (ShownLayer() != m_sel.layer) Mark(r.flag, true);
+      } else if (CtlText(r.ctl) != SelText(r.flag)) {
+        Mark(r.flag, true);
+      }
       return true;
     }
   }
@@ -292,6 +319,13 @@ bool ACD_CKbnAttrDlg::OnCtlNotify(int id, int code, intptr_t arg) {
       Mark(A::F_SHAPE, true);
       return true;
     }
+  }
+  // "...": the layer box's own chooser; a layer chosen there is a change of the list.
+  if (id == IDC_KBA_LAYER_CHOICE && code == BN_CLICKED) {
+    BIF_CLayerComboBox box;
+    box.Attach(CtlHwnd(IDC_KBA_LAYER));
+    if (box.SelectLayer() && box.GetCurLayer() != m_sel.layer) Mark(A::F_LAYER, true);
+    return true;
   }
   if (id == IDC_KBA_SHAPE_MARK && code == BN_CLICKED) {
     if (m_marks[A::F_SHAPE]) {
@@ -340,8 +374,9 @@ void ACD_CKbnAttrDlg::OnOK() {
   for (uint8_t& f : r.flags) f = 0;
   long n = 0;
   if (m_marks[A::F_LAYER]) {
-    if (!parseLong(CtlText(IDC_KBA_LAYER), &n) || n <= 0) return;   // no layer: the dialog stays
-    r.layer = int32_t(n);
+    const int32_t layer = ShownLayer();
+    if (layer <= 0) return;   // no layer: the dialog stays
+    r.layer = layer;
     r.flags[A::F_LAYER] = 1;
   }
   if (m_marks[A::F_COLOR] && parseLong(CtlText(IDC_KBA_COLOR), &n) && n >= 0) {

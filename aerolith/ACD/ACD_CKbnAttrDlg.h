@@ -49,6 +49,7 @@ enum : int {
   IDC_KBA_WIDTH = 1048,
   IDC_KBA_LAYER_MARK = 1371,
   IDC_KBA_LAYER = 3729,
+  IDC_KBA_LAYER_CHOICE = 1286,
   IDC_KBA_FONT_MARK = 1054,
   IDC_KBA_FONT = 1109,
   IDC_KBA_HEIGHT_MARK = 1062,
@@ -85,6 +86,9 @@ class ACD_CKbnAttrDlg : public ADL_CDialog {
   void ShowShape(int shape, const Sizes& s);
   void EnableSizeEdits(int shape);
   void StoreShownSizes();
+  // The layer current in the layer box (-1 for none) / made current there.
+  int32_t ShownLayer() const;
+  void ShowLayer(int32_t layer);
   void Mark(int flag, bool on);
   std::string SelText(int flag) const;
 

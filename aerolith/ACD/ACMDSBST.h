@@ -185,6 +185,11 @@ void acmdSetRepeatCommandStep(uint16_t step);
 int acmdSubsetPlaceObjectsReady();
 void acmdSubsetPlaceObjectsCreate();
 void acmdSubsetPlaceObjectsDestroy();
+// The part's layers against the drawing under the cursor: its layers that the drawing hides or
+// shows are hidden or shown in the part's own drawing (for its drag image); when the drawing
+// shows none of them, message 0x500400C0 once per drawing. 1 when the part's layer states were
+// changed, else 0.
+int acmdSubsetCheckLayers(BGB_CZum* window);
 int acmdSubsetBuildSnapLists(B_FigNode* part, std::vector<tagRPT>* ports, std::vector<tagRPT>* outline,
                              BGB_CSheet* sheet);
 int acmdScaleClassIndex(double numerator, double denominator);

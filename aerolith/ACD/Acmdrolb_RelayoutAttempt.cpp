@@ -664,6 +664,36 @@ uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
     return bend > 0 ? sBendTo(p1, &w1, bend) : 0xFF;
   };
 
+  // Rectangular ends of the run's size facing each other on one line, at heights that differ by
+  // less than two right-angled elbows take up: the rectangular rise socket halfway between the
+  // ends (half the distance between them long, 500 from a distance of 1000 on), its first end at
+  // the first end's level and its second at the far end's, with straights from both ends on to
+  // it; 0xFF when it does not apply.
+  auto rectRiseSocket = [&](double along) -> uint8_t {
+    if (job->runKind != ACD_RUN_RECT || rise[0].on || rise[1].on || runSlope != 0 || st.slopeLock) return 0xFF;
+    for (const tagACD_RootMember* w : {&w1, &w2})
+      if (w->node && bfigIsAlive(w->node) && (w->size.size1 != job->work.size1 || w->size.size2 != job->work.size2))
+        return 0xFF;
+    const double leg = b.elbowLeg();
+    const tagRPT3 d{0, 0, p2.z - p1.z};
+    if (!(leg < LFIG_NO_VALUE) || std::fabs(d.z) >= 2 * leg) return 0xFF;
+    const double length = along >= 1000 * job->ratio ? 500 : along / 2;
+    const tagRPT3 start = p1.Add(mul(u1, (along - length) / 2));
+    const tagRPT3 finish = start.Add(mul(u1, length)).Add(d);
+    // The lines into and out of the socket: the straights on either side.
+    tagRVCT3 in{start.Sub(mul(u1, (along - length) / 2)), start}, out{finish, finish.Add(mul(u1, (along - length) / 2))};
+    const tagRPT3 at = start.Add(d);
+    tagACD_RouteSize s1 = job->work, s2 = job->work;
+    b.straight(p1, start, end1, nullptr);
+    if (!acmdRouteMakeDuctSocket(job->sheet, &in, &out, &at, &s1, b.list, 1, b.mode, 0, ctx->run, &s2, -1, -1, 0))
+      return ACD_RELAY_ANGLE;
+    b.point(start);
+    b.point(finish);
+    b.straight(finish, p2, nullptr, end2);
+    b.point(p2);
+    return ACD_RELAY_OK;
+  };
+
   if (parallel && dot(u1, u2) < -0.9999) {
     const double along = dot(gapV, u1);
     const tagRPT3 sideV = gapV.Sub(mul(u1, along));
@@ -689,6 +719,8 @@ uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
         b.sizeChangeAt(&w2, &q2, true);
       }
       if (!st.slopeLock && std::fabs(q1.z + runSlope * along - q2.z) >= kHeightTol) {
+        const uint8_t socket = rectRiseSocket(along);
+        if (socket != 0xFF) return socket;
         const uint8_t r = verticalSBend(along);
         return r != 0xFF ? r : missed(along);
       }

@@ -65,6 +65,7 @@ int dragPoint(ACD_CSubsetSizePanel* panel, bool stamp) {
   BGB_CSheet* sheet = nullptr;
   double angle = 0;
   if (!cursorWindow(&sheet, &angle)) return 0;
+  const int layersChanged = acmdSubsetCheckLayers(bgbZidToPtr(BGB_sCSys.curZid));
   if (takePanelChange(panel)) st.lastSheet = nullptr;
   const tagRPT at = BGB_sCSys.curPoint;
   double turn = 0;
@@ -76,7 +77,7 @@ int dragPoint(ACD_CSubsetSizePanel* panel, bool stamp) {
     st.defaultAngle = sp->m_defAngle;
     st.angleStepSel = sp->m_stepSel;
   }
-  if (sheet != st.lastSheet || angle != st.lastCoordAngle || bdragEntryCount() == 0) {
+  if (sheet != st.lastSheet || angle != st.lastCoordAngle || layersChanged || bdragEntryCount() == 0) {
     ACC_CMainDataGuard guard(0, 1);
     acmdSubsetReevaluateBasePoint(sheet, false);
     st.lastCoordAngle = angle;
@@ -96,6 +97,7 @@ int dragDirection(ACD_CSubsetSizePanel* panel, bool stamp) {
   double angle = 0;
   if (!cursorWindow(&sheet, &angle) || !st.lastSheet) return 0;
   if (takePanelChange(panel)) st.redrawPending = 1;
+  if (acmdSubsetCheckLayers(bgbZidToPtr(BGB_sCSys.curZid))) st.redrawPending = 1;
   const tagRPT at = BGB_sCSys.curPoint;
   const double toward = samePoint(at, st.placePoint, 1e-9) ? angle : lfigGetPtPtAng(&st.placePoint, &at);
   {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include "window_tree.h"
+#include "win32/hittest.h"
 #include "win32/listbox_sel.h"
 #include "win32/win32_internal.h"
 
@@ -505,6 +506,7 @@ LRESULT DefWindowProcA(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_GETTEXT: return hs::detail::copyText(w->text, wp, lp);
     case WM_GETTEXTLENGTH: return static_cast<LRESULT>(w->text.size());
     case WM_CLOSE: DestroyWindow(h); return 0;
+    case WM_NCHITTEST: return hs::detail::ncHitTest(h, w->style, lp);
   }
   return 0;
 }

@@ -58,6 +58,8 @@ Wnd* find(HWND);
 WndKind kindOfClass(const std::string& cls);
 // Creates the class's own parts (the edit part of a drop-down combo box, a spin's buddy).
 void initControl(Wnd& w);
+// The answer of WM_NCHITTEST for a window of that style at the screen point in lp.
+LRESULT ncHitTest(HWND h, DWORD style, LPARAM lp);
 // WM_COMMAND with a notification code from a control to its parent.
 void notifyParent(HWND control, WORD code);
 

@@ -9,6 +9,7 @@
 #include "calculator_fixture.h"
 #include "codekit.h"
 #include "framekit.h"
+#include "win32/hittest.h"
 #include "xformkit.h"
 
 namespace {
@@ -72,6 +73,23 @@ TEST_F(Calculator, F1OpensTheHelpOfThePageShown) {
   hs::clearEvents();
   hs::pressKey(frame()->m_hWnd, VK_F1);
   EXPECT_TRUE(topics().empty());
+}
+
+// The frame's caption moves the calculator; the sheet inside it answers a hit on its own caption
+// (were it given one) as a hit in its client area, so that it is not dragged inside the frame.
+TEST_F(Calculator, OnlyTheFramesCaptionIsACaption) {
+  dmeas();
+  ASSERT_NE(sheet(), nullptr);
+  RECT f{}, s{};
+  frame()->GetWindowRect(&f);
+  sheet()->GetWindowRect(&s);
+  auto hit = [](CWnd* w, int x, int y) { return ::SendMessageA(w->m_hWnd, WM_NCHITTEST, 0, MAKELPARAM(x, y)); };
+  EXPECT_EQ(hit(frame(), f.left + 5, f.top + 2), HTCAPTION);
+  EXPECT_EQ(hit(frame(), f.left + 5, f.top + CAPTION_HEIGHT + 2), HTCLIENT);
+  EXPECT_EQ(hit(sheet(), s.left + 5, s.top + 2), HTCLIENT);
+  sheet()->ModifyStyle(0, WS_CAPTION);
+  EXPECT_EQ(hit(sheet(), s.left + 5, s.top + 2), HTCLIENT);
+  EXPECT_EQ(hit(sheet(), s.right + 5, s.top + 2), HTNOWHERE);
 }
 
 TEST_F(Calculator, RectangularProposalMeetsTheLimitsAndIsTransferred) {
