@@ -16,6 +16,7 @@
 #include "AcmdRootMember.h"
 #include "Acmdrolb.h"
 #include "Acmdrolb_Relayout.h"
+#include "ACMDROOT_Level.h"
 #include "AcmdRouteSizeRec.h"
 #include "figstore.h"
 #include "forms.h"
@@ -181,6 +182,32 @@ bool insideMember(B_FigNode* member, const B_CListForm& outline) {
       any = true;
     }
   return any;
+}
+
+// The branch piece set on the face of a rectangular duct where a route leaves it: its two main
+// ports on the duct's axis either side of the crossing point, its branch port toward the new
+// point. A real build cuts the duct round it and joins the pieces. False when the part cannot be
+// made there; `port` is the branch port.
+bool rectBranch(const tagACD_FRutBuild& b, const tagACD_FRutRoute& r, tagACD_RootMember& end, V2 d, B_CListForm* list,
+                bool commit, tagRPT3* port) {
+  B_FigNode* member = end.node;
+  BGB_CSheet* sheet = bfigGetNodeSheet(member);
+  if (!sheet) sheet = b.sheet;
+  const tagRPT3 p = end.seg.s;
+  tagRVCT3 axis = end.figAxis;
+  tagRVCT3 branch{p, {p.x + d.x * 100, p.y + d.y * 100, p.z}};
+  tagACD_RouteSize ms = end.size, bs = sizeOf(r);
+  acmdRootRun.lastCreated = nullptr;
+  if (!acmdRouteMakeDuct92(sheet, &axis, &branch, 0, &ms, &bs, list, 1, commit ? ACD_BUILD_COMMIT : ACD_BUILD_PREVIEW,
+                           end.joint1, &acmdRootRun, sysKindOf(r), static_cast<int16_t>(r.usage), end.groupAttr))
+    return false;
+  *port = branch.s;
+  if (!commit) return true;
+  const V2 along = unit(sub(plan(end.figAxis.e), plan(end.figAxis.s)));
+  const tagRVCT3 tee = dot(unit(sub(plan(axis.e), plan(axis.s))), along) > 0 ? axis : tagRVCT3{axis.e, axis.s};
+  tagACD_RouteSize relaid = end.size;
+  acmdRouteRelayMemberAroundCorner(&end, tee, &relaid, list, ACD_RUN_RECT, 0);
+  return true;
 }
 
 }  // namespace
@@ -372,7 +399,7 @@ int accFRutContinueRuns(tagACD_FRutBuild& b, tagRPT to, B_CListForm* preview) {
     tagACD_FRutRoute& r = (*b.routes)[i];
     B_FigNode* member = r.members.empty() ? nullptr : r.members.front();
     if (!member || bfigIsAlive(member) != 1 || r.ends.empty() || r.legs.empty()) return -1;
-    if (r.kind < ACD_RUN_ROUND || r.kind > ACD_RUN_DRAIN) return -1;   // a tee on a duct's face: not offered
+    if (r.kind < ACD_RUN_RECT || r.kind > ACD_RUN_DRAIN) return -1;
     // Where the moved segment crosses the route's member, at the member's height.
     const tagRPT s{from.x + n.x * o[i], from.y + n.y * o[i]};
     const tagRPT m0 = plan(r.legs.front()), m1 = plan(r.ends.front());
@@ -384,6 +411,35 @@ int accFRutContinueRuns(tagACD_FRutBuild& b, tagRPT to, B_CListForm* preview) {
     const uint8_t kind = static_cast<uint8_t>(r.kind);
     tagACD_RootMember end;
     if (!sideEnd(member, t, kind, &end)) return -1;
+    if (r.kind == ACD_RUN_RECT) {
+      // A branch piece on the duct's face.
+      tagRPT3 port{};
+      {
+        tagACD_RootMember e2 = end;
+        B_CListForm trial;
+        if (!rectBranch(b, r, e2, d, &trial, false, &port)) return -1;
+        if (!insideMember(member, trial)) return -1;
+        if (dot(sub(plan(e), plan(port)), d) < kTol) return -1;   // the branch reaches past the new point
+        if (preview) {
+          *preview += trial;
+          makeStraight(b, r, {port.x, port.y, h}, e, preview);
+          continue;
+        }
+      }
+      B_FigNode* piece = nullptr;
+      {
+        ACC_CMainDataGuard guard(0, 1);
+        B_CListForm made;
+        if (!rectBranch(b, r, end, d, &made, true, &port)) return -1;
+        piece = makeStraight(b, r, port, {e.x, e.y, port.z}, nullptr);
+      }
+      if (!piece) return -1;
+      r.vertex.push_back({t.x, t.y, h});
+      r.ends.push_back({e.x, e.y, port.z});
+      r.legs.push_back(port);
+      r.members.push_back(piece);
+      continue;
+    }
     const double reach = len(sub(plan(e), t));
     const tagRVCT3 line{end.seg.s, {end.seg.s.x + d.x * reach, end.seg.s.y + d.y * reach, end.seg.s.z}};
     tagACD_RouteSize size = sizeOf(r);
