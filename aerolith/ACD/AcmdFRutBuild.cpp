@@ -119,11 +119,12 @@ double riseOf(const tagACD_FRutBuild& b, const tagACD_FRutRoute& r) {
 
 // Whether a route changes level at the next build: a level step is pending and the route's two
 // 45-degree elbow legs do not already take more than the drawing's level pitch (such a route
-// turns at its own level and the step is spent).
+// turns at its own level and the step is spent). Rectangular routes always change level.
 bool risesAt(const tagACD_FRutBuild& b, const tagACD_FRutRoute& r) {
   if (b.levelStep == 0) return false;
   double leg90 = 0, leg45 = 0;
   acmdRouteElbowLegLengths(b.sheet, sizeOf(r), static_cast<uint8_t>(r.kind), &leg90, &leg45);
+  if (r.kind == ACD_RUN_RECT) leg45 = 0;   // a rectangular 45-degree elbow is planned with no leg
   return !(2 * leg45 > b.defaultRise);
 }
 
@@ -198,14 +199,15 @@ bool insideMember(B_FigNode* member, const B_CListForm& outline) {
 // ports on the duct's axis either side of the crossing point, its branch port toward the new
 // point. A real build cuts the duct round it and joins the pieces. False when the part cannot be
 // made there; `port` is the branch port.
-bool rectBranch(const tagACD_FRutBuild& b, const tagACD_FRutRoute& r, tagACD_RootMember& end, V2 d, B_CListForm* list,
-                bool commit, tagRPT3* port) {
+bool rectBranch(const tagACD_FRutBuild& b, const tagACD_FRutRoute& r, tagACD_RootMember& end, V2 d, double up,
+                B_CListForm* list, bool commit, tagRPT3* port) {
   B_FigNode* member = end.node;
   BGB_CSheet* sheet = bfigGetNodeSheet(member);
   if (!sheet) sheet = b.sheet;
   const tagRPT3 p = end.seg.s;
   tagRVCT3 axis = end.figAxis;
-  tagRVCT3 branch{p, {p.x + d.x * 100, p.y + d.y * 100, p.z}};
+  // The branch leaves the face toward the new point, or the top (bottom) face for a rise (drop).
+  tagRVCT3 branch{p, up != 0 ? tagRPT3{p.x, p.y, p.z + up * 100} : tagRPT3{p.x + d.x * 100, p.y + d.y * 100, p.z}};
   tagACD_RouteSize ms = end.size, bs = sizeOf(r);
   acmdRootRun.lastCreated = nullptr;
   if (!acmdRouteMakeDuct92(sheet, &axis, &branch, 0, &ms, &bs, list, 1, commit ? ACD_BUILD_COMMIT : ACD_BUILD_PREVIEW,
@@ -460,31 +462,53 @@ int accFRutContinueRuns(tagACD_FRutBuild& b, tagRPT to, B_CListForm* preview) {
     tagACD_RootMember end;
     if (!sideEnd(member, t, kind, &end)) return -1;
     if (r.kind == ACD_RUN_RECT) {
-      // A branch piece on the duct's face.
+      // A branch piece on the duct's face (its top or bottom for a rise or drop).
+      const bool rises = risesAt(b, r);
+      const double up = rises ? b.levelStep : 0;
       tagRPT3 port{};
       {
         tagACD_RootMember e2 = end;
         B_CListForm trial;
-        if (!rectBranch(b, r, e2, d, &trial, false, &port)) return -1;
+        if (!rectBranch(b, r, e2, d, up, &trial, false, &port)) return -1;
         if (!insideMember(member, trial)) return -1;
-        if (dot(sub(plan(e), plan(port)), d) < kTol) return -1;   // the branch reaches past the new point
-        if (preview) {
-          *preview += trial;
-          makeStraight(b, r, {port.x, port.y, h}, e, preview);
-          continue;
+        if (rises) {
+          if ((port.z - h) * b.levelStep < kTol) return -1;   // the outlet does not face the rise
+          if (!riseToward(b, r, port, h, e, d, preview ? preview : &trial, nullptr)) return -1;
+          if (preview) {
+            *preview += trial;
+            continue;
+          }
+        } else {
+          if (dot(sub(plan(e), plan(port)), d) < kTol) return -1;   // the branch reaches past the new point
+          if (preview) {
+            *preview += trial;
+            makeStraight(b, r, {port.x, port.y, h}, e, preview);
+            continue;
+          }
         }
       }
       B_FigNode* piece = nullptr;
+      tagRPT3 leg{}, endPt{};
       {
         ACC_CMainDataGuard guard(0, 1);
         B_CListForm made;
-        if (!rectBranch(b, r, end, d, &made, true, &port)) return -1;
-        piece = makeStraight(b, r, port, {e.x, e.y, port.z}, nullptr);
+        if (!rectBranch(b, r, end, d, up, &made, true, &port)) return -1;
+        leg = port;
+        endPt = {e.x, e.y, port.z};
+        if (rises) {
+          tagACD_FRutRise lift;
+          if (!riseToward(b, r, port, h, e, d, nullptr, &lift)) return -1;
+          piece = lift.piece;
+          leg = lift.outlet;
+          endPt = lift.far;
+        } else {
+          piece = makeStraight(b, r, port, endPt, nullptr);
+        }
       }
       if (!piece) return -1;
       r.vertex.push_back({t.x, t.y, h});
-      r.ends.push_back({e.x, e.y, port.z});
-      r.legs.push_back(port);
+      r.ends.push_back(endPt);
+      r.legs.push_back(leg);
       r.members.push_back(piece);
       continue;
     }
