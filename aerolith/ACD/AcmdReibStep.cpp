@@ -460,8 +460,9 @@ int32_t startOnKit(B_FigNode* pipe, const tagRPT3& at) {
 // branches off the pipe's side: the take-out puts a tee or a branch kit on the pipe at the pick,
 // and the run leaves from the outlet on the side of its next point, in the pipe's sizes. A pick
 // on a sloped stretch is refused.
-int32_t startOnBody(B_FigNode* pipe, const tagRPT3& at, bool barSizes = false) {
+int32_t startOnBody(B_FigNode* pipe, const tagRPT3& at, bool barSizes = false, bool turned = false) {
   auto takeOut = std::make_unique<ACC_CReibaiBunki>();
+  takeOut->reversed = turned ? 1 : 0;
   if (barSizes) runSizes(&takeOut->branchGas, &takeOut->branchLiquid);
   // At a change of sizes the fitting stands at the pipe's end (a kit beyond it, its inlet joined).
   if (takeOut->SetPipe(pipe, at, barSizes ? 1 : 0) != 0) return ACD_PT_REFUSED;
@@ -859,10 +860,20 @@ bool sizesChanged() {
          lfigCmpr1D(s_bar->liquidSize, s_drawnWith.barLiquid) != 0;
 }
 
+// Whether the new sizes are the larger by the new line composition: the gas size for a gas-only
+// run, the liquid size for a liquid-only one, else the gas size and, when equal, the liquid size.
+bool sizesGrew(const RunSnapshot& before, const RunSnapshot& now) {
+  const int g = lfigCmpr1D(now.barGas, before.barGas), l = lfigCmpr1D(now.barLiquid, before.barLiquid);
+  if (now.composition == 16) return g > 0;
+  if (now.composition == 17) return l > 0;
+  return g > 0 || (g == 0 && l > 0);
+}
+
 // The bar's sizes were changed while the run was drawn: the run so far is laid in the sizes it
 // was drawn with, a branch fitting (the tee or the kit of the branch division) stands at its end,
-// and the run goes on from the fitting's outlet on the side of the point given, in the new sizes.
-// Refused (nothing changed) when the run's last stretch is not level.
+// and the run goes on from the fitting's outlet on the side of the point given, in the new sizes;
+// for larger sizes the fitting is turned the other way along the run. Refused (nothing changed)
+// when the run's last stretch is not level.
 int32_t branchAtSizeChange(const tagRPT3& p) {
   const uint32_t n = s_run.route->GetNum();
   const tagRPT3 e = s_run.route->GetPt(n - 1), b = s_run.route->GetPt(n - 2);
@@ -880,7 +891,7 @@ int32_t branchAtSizeChange(const tagRPT3& p) {
   }
   s_run.zid = zid;
   s_run.zid2 = zid2;
-  if (!pipe || startOnBody(pipe, e, true) != ACD_PT_FIRST) {
+  if (!pipe || startOnBody(pipe, e, true, sizesGrew(s_drawnWith, now)) != ACD_PT_FIRST) {
     // The run is laid; the next point starts a new one.
     clearRun();
     return ACD_PT_DONE;
