@@ -559,9 +559,10 @@ void addPoint(tagRPT3 p) {
     const double reach = acmdReibTakeOutLength(s_run.startSheet);
     if (d.Length() > kTol && along > kTol + (s_run.startEquip ? reach : 0)) {
       if (!same(c, p)) extendEnd(c, 0);
-    } else if (d.Length() > kTol && s_run.startEquip && std::hypot(d.x, d.y) > kTol) {
-      // A point beside or behind the tap: the run leaves the tap with a stub of the take-out
-      // length along its axis and turns square from the stub's end.
+    } else if (d.Length() > kTol && (s_run.startEquip || (s_takeOut && s_takeOut->outletLocked)) &&
+               std::hypot(d.x, d.y) > kTol) {
+      // A point beside or behind the tap (or an outlet chosen by the pattern key): the run leaves
+      // it with a stub of the take-out length along its axis and turns square from the stub's end.
       const tagRPT3 stub{t.x + d.x * reach, t.y + d.y * reach, t.z};
       extendEnd(stub, 0);
       const tagRPT3 sp = p.Sub(stub);
@@ -725,6 +726,7 @@ int32_t endOnBody(B_FigNode* pipe, const tagRPT3& at) {
 
 int32_t complete(std::vector<B_FigNode*>* laid);
 int32_t branchAtSizeChange(const tagRPT3& p);
+bool turnSizeBranch(uint32_t ev);
 bool sizesChanged();
 
 int32_t takeNextPick(tagBCD_WIZD_Save* rec) {
@@ -741,6 +743,7 @@ int32_t takeNextPick(tagBCD_WIZD_Save* rec) {
     startAtKitPort();
     return ACD_PT_REFUSED;
   }
+  if ((ev == 0x50001 || ev == 0x90001) && turnSizeBranch(ev)) return ACD_PT_REFUSED;
   if (ev == 0x50001 || ev == 0xD0001 || ev == 0x90001) return ACD_PT_REFUSED;
   if (!(ev & 1)) return ACD_PT_TAKEN;
   if (s_run.solverResult == 1) return ACD_PT_REFUSED;   // the run already ends on a tap
@@ -835,9 +838,12 @@ void restoreSnapshot(const RunSnapshot& s) {
 // The sizes the run's points were drawn with (the bar's at the last point the run took).
 RunSnapshot s_drawnWith;
 bool s_haveDrawnWith = false;
-// The run as it starts from the branch a change of sizes put at the end of the run laid.
+// The run as it starts from the branch a change of sizes put at the end of the run laid, the
+// point given after the change and the points the run had then.
 RunSnapshot s_branchedState;
 bool s_branched = false;
+tagRPT3 s_sizeBranchPick{};
+uint32_t s_sizeBranchPoints = 0;
 
 void noteDrawnSizes() {
   s_drawnWith = takeSnapshot();
@@ -901,7 +907,32 @@ int32_t branchAtSizeChange(const tagRPT3& p) {
   s_branchedState = takeSnapshot();
   s_branched = true;
   addPoint(p);
+  s_sizeBranchPick = p;
+  s_sizeBranchPoints = s_run.route->GetNum();
   return ACD_PT_TAKEN;
+}
+
+// The keys on the branch a change of sizes put at the end of the run laid, while the run has
+// taken only the point after it: the choice key turns the fitting the other way along the run,
+// the pattern key moves the run to the fitting's other branch outlet; the run is laid again from
+// the outlet to that point. False when no such branch is pending.
+bool turnSizeBranch(uint32_t ev) {
+  if (!s_takeOutAtEnd || !s_takeOut || !s_run.route || s_run.route->GetNum() != s_sizeBranchPoints) return false;
+  if (ev == 0x90001) {
+    s_takeOut->reversed = s_takeOut->reversed ? 0 : 1;
+  } else {
+    // Only the branch outlets take the new sizes: the key goes from one to the other.
+    s_takeOut->outlet = s_takeOut->outlet == 0 ? 1 : 0;
+    s_takeOut->outletLocked = 1;
+  }
+  tagRVCT3 o{};
+  if (s_takeOut->Track(s_sizeBranchPick, &o, 1) != 0) return true;
+  s_run.route->SetNum(0);
+  while (s_run.flags->GetSize()) s_run.flags->RemoveAt(s_run.flags->GetSize() - 1);
+  extendEnd(o.e, 1);
+  addPoint(s_sizeBranchPick);
+  s_sizeBranchPoints = s_run.route->GetNum();
+  return true;
 }
 
 // A point the run takes keeps the state before it; a refused one leaves none.
