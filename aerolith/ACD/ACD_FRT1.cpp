@@ -83,6 +83,7 @@ BOOL ACD_FRT1::OnInitDialog() {
   if (mode == 1 || mode == 2)
     for (int id : {IDC_FRT1_DELETE, IDC_FRT1_ADD, IDC_FRT1_UP, IDC_FRT1_DOWN}) EnableCtl(id, false);
   if (mode == 1) EnableCtl(IDC_FRT1_EDIT, false);
+  list.usageActive = acdFRutUsageLocked(zum) ? 0 : 1;
   FillList();
   Select(static_cast<int>(routes.size()) - 1);
   return TRUE;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ACD_FRT1.h"
+#include "ACD_FRT2.h"
 #include "ACD_FRT3.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
@@ -347,6 +348,9 @@ bool openListDialog(int32_t mode, int32_t kind, const ACD_FRutList& routes) {
   accFRutListDlgSetMode(&dlg, mode, kind);
   dlg.zid = BGB_sCSys.curZid;
   dlg.routes = routes;
+  // Where the drawing fixes the usage every route typed anew takes the first usage row.
+  if (mode == 0 && acdFRutUsageLocked(curZum()))
+    for (tagACD_FRutRoute& r : dlg.routes) r.usage = 0;
   if (dlg.DoModal() != IDOK) return false;
   if (!s_routes) s_routes = new ACD_FRutList;
   *s_routes = dlg.routes;
