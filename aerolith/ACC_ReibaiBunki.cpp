@@ -210,7 +210,11 @@ int ACC_CReibaiBunki::BuildTee(B_CListForm* preview) {
   parm.sheet = sheet;
   parm.shoki = shoki;
   parm.attr = &attr;
-  const tagRPT3 s = reversed ? pipeSeg.e : pipeSeg.s, e = reversed ? pipeSeg.s : pipeSeg.e;
+  tagRPT3 s = reversed ? pipeSeg.e : pipeSeg.s, e = reversed ? pipeSeg.s : pipeSeg.e;
+  // A tee at the end of the stretch (where a run changes its sizes) lies on the stretch's line on
+  // both sides of that end.
+  if (planDist(position, e) < kTol) e = position.Add(scaled(unit(e.Sub(s)), 1000));
+  if (planDist(position, s) < kTol) s = position.Add(scaled(unit(s.Sub(e)), 1000));
   parm.start = position;
   parm.pts[0] = s;
   parm.pts[1] = e;

@@ -10,7 +10,7 @@ namespace {
 
 using K = ADL_CtlKind;
 const ADL_CtlDef kControls[] = {
-    {IDC_FRT1_LIST, K::ComboList, nullptr, 6, 6, 180, 100, false, nullptr, false},
+    {IDC_FRT1_LIST, K::List, nullptr, 6, 6, 180, 100, false, nullptr, false},
     {IDC_FRT1_EDIT, K::Button, "編集(&E)", 192, 6, 50, 14, false, nullptr, false},
     {IDC_FRT1_ADD, K::Button, "追加(&A)", 192, 22, 50, 14, false, nullptr, false},
     {IDC_FRT1_DELETE, K::Button, "削除(&R)", 192, 38, 50, 14, false, nullptr, false},
@@ -33,15 +33,16 @@ void accFRutListDlgSetMode(ACD_FRT1* dlg, int32_t mode, int32_t kind) {
 
 ACD_FRT1::ACD_FRT1(HWND parent) : ADL_CDialog("aerolith.DLL", 0, &kTemplate, parent) {}
 
-int ACD_FRT1::Selected() const { return ComboGetCurSel(IDC_FRT1_LIST); }
+int ACD_FRT1::Selected() const { return list.m_hWnd ? list.GetCurSel() : -1; }
 
 void ACD_FRT1::Select(int row) {
-  ComboSetCurSel(IDC_FRT1_LIST, row);
+  if (list.m_hWnd) list.SetCurSel(row);
   SetFocusCtl(IDC_FRT1_LIST);
 }
 
 void ACD_FRT1::FillList() {
-  ComboReset(IDC_FRT1_LIST);
+  if (!list.m_hWnd) return;
+  list.DeleteAllItems();
   for (size_t i = 0; i < routes.size(); ++i) {
     const tagACD_FRutRoute& r = routes[i];
     char no[16], size[64];
@@ -49,14 +50,26 @@ void ACD_FRT1::FillList() {
     if (r.kind == 0) std::snprintf(size, sizeof size, "%.0f×%.0f", r.size1, r.size2);
     else std::snprintf(size, sizeof size, "%.0f", r.size1);
     const char* kind = accFRutKindName(r.kind);
-    ComboAdd(IDC_FRT1_LIST, std::string(no) + " " + (kind ? kind : "") + " " + acdFRutUsageName(zum, r.kind, r.usage) +
-                                " " + size);
+    const int row = list.InsertItem(static_cast<int>(i), no);
+    list.SetItemText(row, 1, kind ? kind : "");
+    list.SetItemText(row, 2, acdFRutUsageName(zum, r.kind, r.usage).c_str());
+    list.SetItemText(row, 3, size);
   }
 }
 
 BOOL ACD_FRT1::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
   if (!zum) zum = acdZumFromId(zid);
+  if (list.SubclassDlgItem(IDC_FRT1_LIST, this)) {
+    list.InitNewCtrl();
+    RECT rc{};
+    list.GetClientRect(&rc);
+    const int w = rc.right - rc.left;
+    list.AddColumn("ﾙｰﾄNO", w * 18 / 100, 0);
+    list.AddColumn("種類", w * 20 / 100, 0);
+    list.AddColumn("用途", w * 37 / 100, 0);
+    list.AddColumn("ｻｲｽﾞ", w * 25 / 100, 0);
+  }
   if (routes.empty()) {
     tagACD_FRutRoute r;
     r.kind = defaultKind < 0 ? 0 : defaultKind;
@@ -70,6 +83,7 @@ BOOL ACD_FRT1::OnInitDialog() {
   if (mode == 1 || mode == 2)
     for (int id : {IDC_FRT1_DELETE, IDC_FRT1_ADD, IDC_FRT1_UP, IDC_FRT1_DOWN}) EnableCtl(id, false);
   if (mode == 1) EnableCtl(IDC_FRT1_EDIT, false);
+  list.usageActive = acdFRutUsageLocked(zum) ? 0 : 1;
   FillList();
   Select(static_cast<int>(routes.size()) - 1);
   return TRUE;

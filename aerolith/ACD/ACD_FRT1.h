@@ -1,11 +1,20 @@
 // The route list dialog of "froute" ("ルート一覧"): the routes drawn side by side, one row each,
 // with edit, add, delete and move buttons. The first route is the reference route. The rows are
-// shown in a list the session chooses a row of ("#n").
+// shown in a list control of four columns (route number, kind, usage, size) that the session
+// chooses a row of ("#n").
 #pragma once
 #include <cstdint>
 
 #include "AcmdFRut.h"
 #include "adl_dialog.h"
+#include "bdl_listctrl.h"
+
+// The list control of the route list: its usage column is shown in grey while the drawing fixes
+// the usage.
+class ACD_FRT_CListCtrl : public BIF_CListCtrl {
+ public:
+  int32_t usageActive = 1;
+};
 
 struct BGB_CZum;
 
@@ -27,6 +36,7 @@ class ACD_FRT1 : public ADL_CDialog {
   int16_t zid = 0;
   BGB_CZum* zum = nullptr;
   int32_t defaultKind = 0;
+  ACD_FRT_CListCtrl list;
 
   // The row texts: "%2d", the kind, the usage and the size.
   void FillList();

@@ -105,7 +105,14 @@ BOOL ACD_FRT2::OnInitDialog() {
                    IDC_FRT2_HSPIN, IDC_FRT2_DSPIN})
       EnableCtl(id, false);
   if (mode == 2) EnableCtl(IDC_FRT2_KIND, false);
+  // The drawing fixes the usage: it is not chosen here.
+  if (acdFRutUsageLocked(zum)) EnableCtl(IDC_FRT2_USAGE, false);
   return TRUE;
+}
+
+bool acdFRutUsageLocked(const BGB_CZum* zum) {
+  const ZGB_CShoki* shoki = zum ? ZGB_sCSys.GetShoki(const_cast<BGB_CZum*>(zum)) : nullptr;
+  return shoki && shoki->general.usageLock != 0;
 }
 
 void ACD_FRT2::ShowSizeControls() {

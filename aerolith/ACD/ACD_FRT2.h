@@ -27,6 +27,8 @@ bool acdFRutUsageUsable(const BGB_CZum* zum, int32_t kind, int32_t row);
 int32_t acdFRutFirstUsage(const BGB_CZum* zum, int32_t kind);
 // The name of a route's usage row (duct rows for kinds 0 and 1, pipe rows otherwise).
 std::string acdFRutUsageName(const BGB_CZum* zum, int32_t kind, int32_t row);
+// Whether the drawing's settings fix the usage (routes are not given one of their own).
+bool acdFRutUsageLocked(const BGB_CZum* zum);
 // The level value of a route's usage row; 0 for a row outside the table.
 double acdFRutUsageLevel(const BGB_CZum* zum, int32_t kind, int32_t row);
 

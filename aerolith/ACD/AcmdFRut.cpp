@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ACD_FRT1.h"
+#include "ACD_FRT2.h"
 #include "ACD_FRT3.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
@@ -347,6 +348,9 @@ bool openListDialog(int32_t mode, int32_t kind, const ACD_FRutList& routes) {
   accFRutListDlgSetMode(&dlg, mode, kind);
   dlg.zid = BGB_sCSys.curZid;
   dlg.routes = routes;
+  // Where the drawing fixes the usage every route typed anew takes the first usage row.
+  if (mode == 0 && acdFRutUsageLocked(curZum()))
+    for (tagACD_FRutRoute& r : dlg.routes) r.usage = 0;
   if (dlg.DoModal() != IDOK) return false;
   if (!s_routes) s_routes = new ACD_FRutList;
   *s_routes = dlg.routes;
@@ -387,10 +391,19 @@ int32_t furtherMembers() {
   }
   if (!(ev & 0x400)) return kStay;   // the pick filter took the route
   if (s_routes->size() < 2) return kRefuse;
-  // The picked routes keep their own heights: the list dialog only shows them.
+  // The picked routes keep their points, members and heights. Routes taken from free ends are
+  // only shown; routes taken along straights may be given another size or usage, which their
+  // branches take.
   const ACD_FRutList picked = *s_routes;
-  if (!openListDialog(1, -1, picked)) return kRefuse;
+  if (!openListDialog(s_source == 2 ? 2 : 1, -1, picked)) return kRefuse;
+  const ACD_FRutList edited = *s_routes;
   *s_routes = picked;
+  if (s_source == 2)
+    for (size_t i = 0; i < s_routes->size() && i < edited.size(); ++i) {
+      (*s_routes)[i].size1 = edited[i].size1;
+      (*s_routes)[i].size2 = edited[i].size2;
+      (*s_routes)[i].usage = edited[i].usage;
+    }
   if (s_source == 2) {
     // Routes leaving their members by tees lie side by side at the panel's spacing, in the
     // order they were picked.

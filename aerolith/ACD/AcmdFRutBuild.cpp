@@ -16,6 +16,7 @@
 #include "AcmdRootMember.h"
 #include "Acmdrolb.h"
 #include "Acmdrolb_Relayout.h"
+#include "ACMDROOT_Level.h"
 #include "AcmdRouteSizeRec.h"
 #include "figstore.h"
 #include "forms.h"
@@ -116,6 +117,17 @@ double riseOf(const tagACD_FRutBuild& b, const tagACD_FRutRoute& r) {
   return (r.addRise + (b.defaultRise < need ? need : b.defaultRise)) * b.levelStep;
 }
 
+// Whether a route changes level at the next build: a level step is pending and the route's two
+// 45-degree elbow legs do not already take more than the drawing's level pitch (such a route
+// turns at its own level and the step is spent). Rectangular routes always change level.
+bool risesAt(const tagACD_FRutBuild& b, const tagACD_FRutRoute& r) {
+  if (b.levelStep == 0) return false;
+  double leg90 = 0, leg45 = 0;
+  acmdRouteElbowLegLengths(b.sheet, sizeOf(r), static_cast<uint8_t>(r.kind), &leg90, &leg45);
+  if (r.kind == ACD_RUN_RECT) leg45 = 0;   // a rectangular 45-degree elbow is planned with no leg
+  return !(2 * leg45 > b.defaultRise);
+}
+
 // The end of a line the creator handed back that lies between two points (the elbow's inlet
 // between the leg point and the corner, its outlet between the corner and the new point): the
 // creators hand back the inlet and the outlet at different ends of their lines by run kind.
@@ -181,6 +193,70 @@ bool insideMember(B_FigNode* member, const B_CListForm& outline) {
       any = true;
     }
   return any;
+}
+
+// The branch piece set on the face of a rectangular duct where a route leaves it: its two main
+// ports on the duct's axis either side of the crossing point, its branch port toward the new
+// point. A real build cuts the duct round it and joins the pieces. False when the part cannot be
+// made there; `port` is the branch port.
+bool rectBranch(const tagACD_FRutBuild& b, const tagACD_FRutRoute& r, tagACD_RootMember& end, V2 d, double up,
+                B_CListForm* list, bool commit, tagRPT3* port) {
+  B_FigNode* member = end.node;
+  BGB_CSheet* sheet = bfigGetNodeSheet(member);
+  if (!sheet) sheet = b.sheet;
+  const tagRPT3 p = end.seg.s;
+  tagRVCT3 axis = end.figAxis;
+  // The branch leaves the face toward the new point, or the top (bottom) face for a rise (drop).
+  tagRVCT3 branch{p, up != 0 ? tagRPT3{p.x, p.y, p.z + up * 100} : tagRPT3{p.x + d.x * 100, p.y + d.y * 100, p.z}};
+  tagACD_RouteSize ms = end.size, bs = sizeOf(r);
+  acmdRootRun.lastCreated = nullptr;
+  if (!acmdRouteMakeDuct92(sheet, &axis, &branch, 0, &ms, &bs, list, 1, commit ? ACD_BUILD_COMMIT : ACD_BUILD_PREVIEW,
+                           end.joint1, &acmdRootRun, sysKindOf(r), static_cast<int16_t>(r.usage), end.groupAttr))
+    return false;
+  *port = branch.s;
+  if (!commit) return true;
+  const V2 along = unit(sub(plan(end.figAxis.e), plan(end.figAxis.s)));
+  const tagRVCT3 tee = dot(unit(sub(plan(axis.e), plan(axis.s))), along) > 0 ? axis : tagRVCT3{axis.e, axis.s};
+  tagACD_RouteSize relaid = end.size;
+  acmdRouteRelayMemberAroundCorner(&end, tee, &relaid, list, ACD_RUN_RECT, 0);
+  return true;
+}
+
+// What a rise from a branch outlet made: the elbow's outlet, the run's new end and the straight
+// piece between them.
+struct tagACD_FRutRise {
+  tagRPT3 outlet{}, far{};
+  B_FigNode* piece = nullptr;
+};
+
+// A route that leaves its member by a rise: from the branch outlet `port` (above or below the
+// member's level h) a riser up to a 90-degree elbow that turns the run toward the new point, and
+// the straight on to it at the new level. The run ends the level pitch from h, or higher where
+// the branch and the elbow need more. Preview (`out` null): the outlines into `list`; false when
+// the elbow does not turn toward the new point.
+bool riseToward(const tagACD_FRutBuild& b, const tagACD_FRutRoute& r, tagRPT3 port, double h, tagRPT3 e, V2 d,
+                B_CListForm* list, tagACD_FRutRise* out) {
+  double leg90 = 0, leg45 = 0;
+  acmdRouteElbowLegLengths(b.sheet, sizeOf(r), static_cast<uint8_t>(r.kind), &leg90, &leg45);
+  const double reach = std::fabs(port.z - h);
+  const double up = b.defaultRise < leg90 + reach ? r.addRise + leg90 : r.addRise + b.defaultRise - reach;
+  const tagRPT3 top{port.x, port.y, port.z + up * b.levelStep}, far{e.x, e.y, top.z};
+  tagRVCT3 in{port, top}, outLine{top, far};
+  if (!out) {
+    if (!makeElbow(b, r, ACD_FRutCorner::Right, &in, &outLine, list)) return false;
+    const tagRPT3 inlet = endBetween(in, port, top), outlet = endBetween(outLine, top, far);
+    if (dot(sub(plan(far), plan(outlet)), d) < kTol || (inlet.z - port.z) * b.levelStep < -kTol) return false;
+    makeStraight(b, r, port, inlet, list);
+    makeStraight(b, r, outlet, far, list);
+    return true;
+  }
+  if (!makeElbow(b, r, ACD_FRutCorner::Right, &in, &outLine, nullptr)) return false;
+  const tagRPT3 inlet = endBetween(in, port, top);
+  out->outlet = endBetween(outLine, top, far);
+  out->far = far;
+  makeStraight(b, r, port, inlet, nullptr);
+  out->piece = makeStraight(b, r, out->outlet, far, nullptr);
+  return out->piece != nullptr;
 }
 
 }  // namespace
@@ -278,7 +354,8 @@ int accFRutAddCorner(tagACD_FRutBuild& b, tagRPT* to, B_CListForm* preview) {
     const tagRPT3 c3{c.x, c.y, z};
     tagRVCT3 in{{leg.x, leg.y, z}, c3}, out{c3, p};
     const tagRPT3 leg3{leg.x, leg.y, z};
-    if (preview && b.levelStep != 0) {
+    const bool rises = risesAt(b, r);
+    if (preview && rises) {
       // The corner of a change of level: the two elbows must fit the legs and the rise.
       const double rise = riseOf(b, r);
       const tagRPT3 up{c3.x, c3.y, z + rise}, pUp{p.x, p.y, z + rise};
@@ -305,7 +382,7 @@ int accFRutAddCorner(tagACD_FRutBuild& b, tagRPT* to, B_CListForm* preview) {
       makeStraight(b, r, outlet, p, preview);
       continue;
     }
-    if (b.levelStep != 0) {
+    if (rises) {
       // A change of level at the corner: an elbow to the riser, the riser, an elbow to the new
       // segment above (or below).
       const double rise = riseOf(b, r);
@@ -372,7 +449,7 @@ int accFRutContinueRuns(tagACD_FRutBuild& b, tagRPT to, B_CListForm* preview) {
     tagACD_FRutRoute& r = (*b.routes)[i];
     B_FigNode* member = r.members.empty() ? nullptr : r.members.front();
     if (!member || bfigIsAlive(member) != 1 || r.ends.empty() || r.legs.empty()) return -1;
-    if (r.kind < ACD_RUN_ROUND || r.kind > ACD_RUN_DRAIN) return -1;   // a tee on a duct's face: not offered
+    if (r.kind < ACD_RUN_RECT || r.kind > ACD_RUN_DRAIN) return -1;
     // Where the moved segment crosses the route's member, at the member's height.
     const tagRPT s{from.x + n.x * o[i], from.y + n.y * o[i]};
     const tagRPT m0 = plan(r.legs.front()), m1 = plan(r.ends.front());
@@ -384,8 +461,64 @@ int accFRutContinueRuns(tagACD_FRutBuild& b, tagRPT to, B_CListForm* preview) {
     const uint8_t kind = static_cast<uint8_t>(r.kind);
     tagACD_RootMember end;
     if (!sideEnd(member, t, kind, &end)) return -1;
+    if (r.kind == ACD_RUN_RECT) {
+      // A branch piece on the duct's face (its top or bottom for a rise or drop).
+      const bool rises = risesAt(b, r);
+      const double up = rises ? b.levelStep : 0;
+      tagRPT3 port{};
+      {
+        tagACD_RootMember e2 = end;
+        B_CListForm trial;
+        if (!rectBranch(b, r, e2, d, up, &trial, false, &port)) return -1;
+        if (!insideMember(member, trial)) return -1;
+        if (rises) {
+          if ((port.z - h) * b.levelStep < kTol) return -1;   // the outlet does not face the rise
+          if (!riseToward(b, r, port, h, e, d, preview ? preview : &trial, nullptr)) return -1;
+          if (preview) {
+            *preview += trial;
+            continue;
+          }
+        } else {
+          if (dot(sub(plan(e), plan(port)), d) < kTol) return -1;   // the branch reaches past the new point
+          if (preview) {
+            *preview += trial;
+            makeStraight(b, r, {port.x, port.y, h}, e, preview);
+            continue;
+          }
+        }
+      }
+      B_FigNode* piece = nullptr;
+      tagRPT3 leg{}, endPt{};
+      {
+        ACC_CMainDataGuard guard(0, 1);
+        B_CListForm made;
+        if (!rectBranch(b, r, end, d, up, &made, true, &port)) return -1;
+        leg = port;
+        endPt = {e.x, e.y, port.z};
+        if (rises) {
+          tagACD_FRutRise lift;
+          if (!riseToward(b, r, port, h, e, d, nullptr, &lift)) return -1;
+          piece = lift.piece;
+          leg = lift.outlet;
+          endPt = lift.far;
+        } else {
+          piece = makeStraight(b, r, port, endPt, nullptr);
+        }
+      }
+      if (!piece) return -1;
+      r.vertex.push_back({t.x, t.y, h});
+      r.ends.push_back(endPt);
+      r.legs.push_back(leg);
+      r.members.push_back(piece);
+      continue;
+    }
+    // A rising route's tee turns its branch up (or down) at the member; a level one toward the
+    // new point.
+    const bool rises = risesAt(b, r);
     const double reach = len(sub(plan(e), t));
-    const tagRVCT3 line{end.seg.s, {end.seg.s.x + d.x * reach, end.seg.s.y + d.y * reach, end.seg.s.z}};
+    const tagRPT3 far = rises ? tagRPT3{end.seg.s.x, end.seg.s.y, end.seg.s.z + 1000.0 * b.levelStep}
+                              : tagRPT3{end.seg.s.x + d.x * reach, end.seg.s.y + d.y * reach, end.seg.s.z};
+    const tagRVCT3 line{end.seg.s, far};
     tagACD_RouteSize size = sizeOf(r);
     {
       tagACD_RootMember e2 = end;
@@ -394,27 +527,42 @@ int accFRutContinueRuns(tagACD_FRutBuild& b, tagRPT to, B_CListForm* preview) {
       B_CListForm trial;
       if (!acmdRouteBuildTeeRun(b.sheet, &e2, &branch, &s2, &trial, ACD_BUILD_PREVIEW, kind, 1)) return -1;
       if (!insideMember(member, trial)) return -1;
-      if (dot(sub(plan(e), plan(branch.e)), d) < kTol) return -1;   // the tee reaches past the new point
-      if (preview) {
-        *preview += trial;
-        makeStraight(b, r, branch.e, e, preview);
-        continue;
+      if (rises) {
+        if ((branch.e.z - h) * b.levelStep < kTol) return -1;   // the tee's outlet does not face the rise
+        if (!riseToward(b, r, branch.e, h, e, d, preview ? preview : &trial, nullptr)) return -1;
+        if (preview) *preview += trial;
+        if (preview) continue;
+      } else {
+        if (dot(sub(plan(e), plan(branch.e)), d) < kTol) return -1;   // the tee reaches past the new point
+        if (preview) {
+          *preview += trial;
+          makeStraight(b, r, branch.e, e, preview);
+          continue;
+        }
       }
     }
     B_FigNode* piece = nullptr;
-    tagRPT3 port{};
+    tagRPT3 port{}, leg{}, endPt = e;
     {
       ACC_CMainDataGuard guard(0, 1);
       tagRVCT3 branch = line;
       B_CListForm made;
       if (!acmdRouteBuildTeeRun(b.sheet, &end, &branch, &size, &made, ACD_BUILD_COMMIT, kind, 0)) return -1;
-      port = branch.e;
-      piece = makeStraight(b, r, port, e, nullptr);
+      port = leg = branch.e;
+      if (rises) {
+        tagACD_FRutRise up;
+        if (!riseToward(b, r, port, h, e, d, nullptr, &up)) return -1;
+        piece = up.piece;
+        leg = up.outlet;
+        endPt = up.far;
+      } else {
+        piece = makeStraight(b, r, port, e, nullptr);
+      }
     }
     if (!piece) return -1;
     r.vertex.push_back({t.x, t.y, h});
-    r.ends.push_back(e);
-    r.legs.push_back(port);
+    r.ends.push_back(endPt);
+    r.legs.push_back(leg);
     r.members.push_back(piece);
   }
   return 0;

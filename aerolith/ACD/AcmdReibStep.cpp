@@ -6,6 +6,7 @@
 // brings the run to that equipment's tap and ends it, and Enter lays the pipes: the centre-line
 // is split into pipe lines, each becomes a refrigerant pipe joined to its neighbours, and the
 // taps at the two ends take the kind, usage and sizes of the run.
+#include <cstdio>
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -83,6 +84,7 @@ constexpr uint32_t kPreviewColour = 0x7F100012u;
 // The branch take-out of a run that starts on the body of a refrigerant pipe.
 std::unique_ptr<ACC_CReibaiBunki> s_takeOut;
 bool s_takeOutUsed = false;
+bool s_takeOutAtEnd = false;   // the take-out stands at the end of the pipe (a change of sizes)
 // The branch take-out of a run that ends on the body of a refrigerant pipe.
 std::unique_ptr<ACC_CReibaiBunki> s_endTakeOut;
 // A pick on a pipe's body this near the foot of the run's end on the pipe branches at the foot.
@@ -164,6 +166,7 @@ void clearRun() {
   s_startKit = nullptr;
   s_takeOut.reset();
   s_takeOutUsed = false;
+  s_takeOutAtEnd = false;
   s_endTakeOut.reset();
   s_sizesConfirmed = false;
   dropSnapshots();
@@ -457,12 +460,15 @@ int32_t startOnKit(B_FigNode* pipe, const tagRPT3& at) {
 // branches off the pipe's side: the take-out puts a tee or a branch kit on the pipe at the pick,
 // and the run leaves from the outlet on the side of its next point, in the pipe's sizes. A pick
 // on a sloped stretch is refused.
-int32_t startOnBody(B_FigNode* pipe, const tagRPT3& at) {
+int32_t startOnBody(B_FigNode* pipe, const tagRPT3& at, bool barSizes = false, bool turned = false) {
   auto takeOut = std::make_unique<ACC_CReibaiBunki>();
-  if (takeOut->SetPipe(pipe, at, 0) != 0) return ACD_PT_REFUSED;
+  takeOut->reversed = turned ? 1 : 0;
+  if (barSizes) runSizes(&takeOut->branchGas, &takeOut->branchLiquid);
+  // At a change of sizes the fitting stands at the pipe's end (a kit beyond it, its inlet joined).
+  if (takeOut->SetPipe(pipe, at, barSizes ? 1 : 0) != 0) return ACD_PT_REFUSED;
   tagRVCT3 o{};
   takeOut->Track(at, &o, 0);
-  if (s_bar) s_bar->TakeMemberSizes(takeOut->runType, takeOut->gas, takeOut->liquid);
+  if (s_bar && !barSizes) s_bar->TakeMemberSizes(takeOut->runType, takeOut->gas, takeOut->liquid);
   s_takeOut = std::move(takeOut);
   s_takeOutUsed = true;
   s_run.startSheet = s_takeOut->sheet;
@@ -553,9 +559,10 @@ void addPoint(tagRPT3 p) {
     const double reach = acmdReibTakeOutLength(s_run.startSheet);
     if (d.Length() > kTol && along > kTol + (s_run.startEquip ? reach : 0)) {
       if (!same(c, p)) extendEnd(c, 0);
-    } else if (d.Length() > kTol && s_run.startEquip && std::hypot(d.x, d.y) > kTol) {
-      // A point beside or behind the tap: the run leaves the tap with a stub of the take-out
-      // length along its axis and turns square from the stub's end.
+    } else if (d.Length() > kTol && (s_run.startEquip || (s_takeOut && s_takeOut->outletLocked)) &&
+               std::hypot(d.x, d.y) > kTol) {
+      // A point beside or behind the tap (or an outlet chosen by the pattern key): the run leaves
+      // it with a stub of the take-out length along its axis and turns square from the stub's end.
       const tagRPT3 stub{t.x + d.x * reach, t.y + d.y * reach, t.z};
       extendEnd(stub, 0);
       const tagRPT3 sp = p.Sub(stub);
@@ -717,6 +724,11 @@ int32_t endOnBody(B_FigNode* pipe, const tagRPT3& at) {
   return ACD_PT_TAKEN;
 }
 
+int32_t complete(std::vector<B_FigNode*>* laid);
+int32_t branchAtSizeChange(const tagRPT3& p);
+bool turnSizeBranch(uint32_t ev);
+bool sizesChanged();
+
 int32_t takeNextPick(tagBCD_WIZD_Save* rec) {
   const uint32_t ev = BGB_sParmData.eventWord;
   if (ev & kEvMoved) return ACD_PT_REFUSED;
@@ -731,6 +743,7 @@ int32_t takeNextPick(tagBCD_WIZD_Save* rec) {
     startAtKitPort();
     return ACD_PT_REFUSED;
   }
+  if ((ev == 0x50001 || ev == 0x90001) && turnSizeBranch(ev)) return ACD_PT_REFUSED;
   if (ev == 0x50001 || ev == 0xD0001 || ev == 0x90001) return ACD_PT_REFUSED;
   if (!(ev & 1)) return ACD_PT_TAKEN;
   if (s_run.solverResult == 1) return ACD_PT_REFUSED;   // the run already ends on a tap
@@ -762,6 +775,10 @@ int32_t takeNextPick(tagBCD_WIZD_Save* rec) {
   const double z = runLevel(s_run.startSheet);
   const uint32_t before = s_run.route->GetNum();
   const tagRPT3 p{pick->point.x, pick->point.y, z};
+  if (sizesChanged()) {
+    const int32_t r = branchAtSizeChange(p);
+    if (r != ACD_PT_REFUSED || !s_run.route->GetNum()) return r;
+  }
   addPoint(p);
   if (s_run.route->GetNum() == before && before && same(s_run.route->GetPt(before - 1), p)) return ACD_PT_REFUSED;
   // In design mode the section the point begins may be raised or lowered by one level step.
@@ -818,15 +835,118 @@ void restoreSnapshot(const RunSnapshot& s) {
   s_sizesConfirmed = s.sizesConfirmed;
 }
 
+// The sizes the run's points were drawn with (the bar's at the last point the run took).
+RunSnapshot s_drawnWith;
+bool s_haveDrawnWith = false;
+// The run as it starts from the branch a change of sizes put at the end of the run laid, the
+// point given after the change and the points the run had then.
+RunSnapshot s_branchedState;
+bool s_branched = false;
+tagRPT3 s_sizeBranchPick{};
+uint32_t s_sizeBranchPoints = 0;
+
+void noteDrawnSizes() {
+  s_drawnWith = takeSnapshot();
+  s_haveDrawnWith = true;
+}
+
+// The bar's and the settings' sizes of a snapshot (its points left alone).
+void applySizes(const RunSnapshot& s) {
+  if (s_bar) s_bar->TakeMemberSizes(s.composition, s.barGas, s.barLiquid);
+  std::copy(std::begin(s.gas), std::end(s.gas), AGB_sCSys.block.gas);
+  std::copy(std::begin(s.liquid), std::end(s.liquid), AGB_sCSys.block.liquid);
+  AGB_sCSys.block.gasOnly = s.gasOnly;
+  AGB_sCSys.block.liquidOnly = s.liquidOnly;
+}
+
+// Whether the bar's sizes (or line composition) were changed since the run took its last point.
+bool sizesChanged() {
+  if (!s_bar || !s_haveDrawnWith || !s_run.route || s_run.route->GetNum() < 2) return false;
+  return s_bar->lineComposition != s_drawnWith.composition || lfigCmpr1D(s_bar->gasSize, s_drawnWith.barGas) != 0 ||
+         lfigCmpr1D(s_bar->liquidSize, s_drawnWith.barLiquid) != 0;
+}
+
+// Whether the new sizes are the larger by the new line composition: the gas size for a gas-only
+// run, the liquid size for a liquid-only one, else the gas size and, when equal, the liquid size.
+bool sizesGrew(const RunSnapshot& before, const RunSnapshot& now) {
+  const int g = lfigCmpr1D(now.barGas, before.barGas), l = lfigCmpr1D(now.barLiquid, before.barLiquid);
+  if (now.composition == 16) return g > 0;
+  if (now.composition == 17) return l > 0;
+  return g > 0 || (g == 0 && l > 0);
+}
+
+// The bar's sizes were changed while the run was drawn: the run so far is laid in the sizes it
+// was drawn with, a branch fitting (the tee or the kit of the branch division) stands at its end,
+// and the run goes on from the fitting's outlet on the side of the point given, in the new sizes;
+// for larger sizes the fitting is turned the other way along the run. Refused (nothing changed)
+// when the run's last stretch is not level.
+int32_t branchAtSizeChange(const tagRPT3& p) {
+  const uint32_t n = s_run.route->GetNum();
+  const tagRPT3 e = s_run.route->GetPt(n - 1), b = s_run.route->GetPt(n - 2);
+  if (lfigCmpr1D(e.z, b.z) != 0 || std::hypot(e.x - b.x, e.y - b.y) < kTol) return ACD_PT_REFUSED;
+  const RunSnapshot now = takeSnapshot();
+  const int16_t zid = s_run.zid, zid2 = s_run.zid2;
+  applySizes(s_drawnWith);
+  std::vector<B_FigNode*> laid;
+  complete(&laid);
+  applySizes(now);
+  B_FigNode* pipe = nullptr;
+  for (B_FigNode* m : laid) {
+    const std::vector<tagRPT3> v = vertices(m);
+    if (v.size() >= 2 && (same(v.back(), e) || same(v.front(), e))) pipe = m;
+  }
+  s_run.zid = zid;
+  s_run.zid2 = zid2;
+  if (!pipe || startOnBody(pipe, e, true, sizesGrew(s_drawnWith, now)) != ACD_PT_FIRST) {
+    // The run is laid; the next point starts a new one.
+    clearRun();
+    return ACD_PT_DONE;
+  }
+  s_takeOutAtEnd = true;
+  // The run before the change is laid: a step back over this point goes back to the branch.
+  s_branchedState = takeSnapshot();
+  s_branched = true;
+  addPoint(p);
+  s_sizeBranchPick = p;
+  s_sizeBranchPoints = s_run.route->GetNum();
+  return ACD_PT_TAKEN;
+}
+
+// The keys on the branch a change of sizes put at the end of the run laid, while the run has
+// taken only the point after it: the choice key turns the fitting the other way along the run,
+// the pattern key moves the run to the fitting's other branch outlet; the run is laid again from
+// the outlet to that point. False when no such branch is pending.
+bool turnSizeBranch(uint32_t ev) {
+  if (!s_takeOutAtEnd || !s_takeOut || !s_run.route || s_run.route->GetNum() != s_sizeBranchPoints) return false;
+  if (ev == 0x90001) {
+    s_takeOut->reversed = s_takeOut->reversed ? 0 : 1;
+  } else {
+    // Only the branch outlets take the new sizes: the key goes from one to the other.
+    s_takeOut->outlet = s_takeOut->outlet == 0 ? 1 : 0;
+    s_takeOut->outletLocked = 1;
+  }
+  tagRVCT3 o{};
+  if (s_takeOut->Track(s_sizeBranchPick, &o, 1) != 0) return true;
+  s_run.route->SetNum(0);
+  while (s_run.flags->GetSize()) s_run.flags->RemoveAt(s_run.flags->GetSize() - 1);
+  extendEnd(o.e, 1);
+  addPoint(s_sizeBranchPick);
+  s_sizeBranchPoints = s_run.route->GetNum();
+  return true;
+}
+
 // A point the run takes keeps the state before it; a refused one leaves none.
 int32_t nextPick(tagBCD_WIZD_Save* rec) {
   const bool isPick = (BGB_sParmData.eventWord & 1) && !(BGB_sParmData.eventWord & (kEvMoved | kEvEnd));
   RunSnapshot before;
   if (isPick) before = takeSnapshot();
+  s_branched = false;
   const int32_t answer = takeNextPick(rec);
+  if (s_branched) before = s_branchedState;
   if (isPick && answer == ACD_PT_TAKEN && s_run.route && s_run.route->GetNum() != 0) {
     before.pickCount = rec->pickCount;
     s_snapshots.push_back(std::move(before));
+    noteDrawnSizes();
   }
   return answer;
 }
@@ -868,6 +988,8 @@ int acmdReibaiBackPoint(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   s_run.solverResult = 0;
   s_endTakeOut.reset();
   undoMove(&s_endMoved);
+  // The run goes on in the sizes it has now.
+  noteDrawnSizes();
   return 0;
 }
 
@@ -955,7 +1077,42 @@ bool reaimOnPiece(ACC_CReibaiBunki* takeOut, B_FigNode* fitting) {
   return false;
 }
 
-int32_t complete() {
+// A branch set at the end of a pipe (where a run changed its sizes) stands over the pipe's last
+// stretch: the pipe is drawn back to the fitting's run port there, and the two are joined.
+void trimIntoFitting(B_FigNode* pipe, B_FigNode* fitting, const tagRPT3& end) {
+  std::vector<tagRPT3> v = vertices(pipe);
+  if (v.size() < 2 || !alive(fitting)) return;
+  const bool atBack =
+      std::hypot(v.back().x - end.x, v.back().y - end.y) <= std::hypot(v.front().x - end.x, v.front().y - end.y);
+  const tagRPT3 inner = atBack ? v[v.size() - 2] : v[1], tip = atBack ? v.back() : v.front();
+  const tagRPT3 d = tip.Sub(inner);
+  const double l = std::hypot(d.x, d.y);
+  if (l < kTol) return;
+  bool found = false;
+  tagRPT3 port{};
+  double best = 0;
+  for (const ZFG_PortEntry& e : accPortList(fitting)) {
+    // A port on the stretch, between its inner vertex and its end.
+    const double t = ((e.point.x - inner.x) * d.x + (e.point.y - inner.y) * d.y) / (l * l);
+    const double off = std::fabs((e.point.x - inner.x) * d.y - (e.point.y - inner.y) * d.x) / l;
+    if (off > kTol || t <= kTol || t >= 1 + kTol || lfigCmpr1D(e.point.z, tip.z) != 0) continue;
+    if (!found || t > best) best = t, port = e.point, found = true;
+  }
+  if (!found) return;
+  (atBack ? v.back() : v.front()) = port;
+  B_CFormVctPt form;
+  for (const tagRPT3& p : v) form.Add(p);
+  form.Add({v.back().x, v.back().y, v.back().z + 1});
+  tagZFG_BziChgRec chg{};
+  chg.fig = pipe;
+  chg.mode = 3;
+  chg.form = &form;
+  if (bobjSend(pipe, FIT_MSG_NEW_FORM, &chg) == FIG_MSG_REFUSED) return;
+  B_FigNode* both[3] = {pipe, fitting, nullptr};
+  zfigSetBziSetugoInfo(fitting, 0, 0, both, nullptr);
+}
+
+int32_t complete(std::vector<B_FigNode*>* laid) {
   if (!s_run.route || s_run.route->GetNum() < 2 || !bclbZidExistChk(s_run.zid)) {
     clearRun();
     return ACD_PT_DONE;
@@ -986,6 +1143,7 @@ int32_t complete() {
         clearRun();
         return ACD_PT_DONE;
       }
+      if (s_takeOutAtEnd) trimIntoFitting(s_takeOut->pipe, s_takeOut->created, s_takeOut->position);
     }
     // An end branch on the pipe the start's branch was cut into goes into the piece it stands
     // on, at the same outlet.
@@ -1036,6 +1194,7 @@ int32_t complete() {
       for (B_FigNode* n : made) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
       acmdRouteReattachNoted(noted, made, 0);
     }
+    if (laid) *laid = made;
   }
   // The run laid is one undo unit.
   burPartition();
@@ -1126,9 +1285,14 @@ int32_t phaseInput(tagBCD_WIZD_Save* rec) {
     return ACD_PT_DONE;
   }
   switch (rec->inputGiven) {
-    case 0: return startPick(rec);
+    case 0: {
+      s_haveDrawnWith = false;
+      const int32_t r = startPick(rec);
+      if (r == ACD_PT_FIRST) noteDrawnSizes();
+      return r;
+    }
     case 1: return nextPick(rec);
-    default: return complete();
+    default: return complete(nullptr);
   }
 }
 
@@ -1141,7 +1305,7 @@ int acmdReibaiStep501(tagBCD_IF_Item* item) {
   switch (item->counter) {
     case BCD_PHASE_START: answer = phaseStart(); break;
     case BCD_PHASE_INPUT: answer = phaseInput(w); break;
-    case BCD_PHASE_EXEC: answer = complete(); break;
+    case BCD_PHASE_EXEC: answer = complete(nullptr); break;
     case BCD_PHASE_END: answer = phaseEnd(); break;
     case BCD_PHASE_SUSPEND: answer = phaseSuspend(); break;
     case BCD_PHASE_RESUME: answer = phaseResume(); break;

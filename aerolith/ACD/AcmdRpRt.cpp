@@ -47,7 +47,7 @@ constexpr int32_t kToFirst = 0x10000000;
 constexpr uint32_t kMsgCannotCollect = 0x50040056;
 constexpr uint32_t kMsgLoop = 0x5004006E;
 constexpr double kTol = 0.001;
-constexpr int kFlexPoints = 10;   // the most points one flexible member follows
+constexpr int kFlexPoints = ACD_FLEX_VERTICES_MAX;   // the most points one flexible member follows
 const char kRefusal[] =
     "このような区間は変更できません\n・分岐がある区間\n・異なるサイズを含む区間\n・接合口より短い区間\n"
     "・角ダクトを含む区間\n・挿入部材・器具を含む区間\n・ループしている区間\n・最大Rがサイズの半分よりも小さい場合\n";
@@ -399,7 +399,7 @@ void cutOld() {
   endPiece(last, false);
 }
 
-// The flexible members along the points, at most ten points each, every next one starting at
+// The flexible members along the points, at most nineteen points each, every next one starting at
 // the last point of the one before. A member that does not reach the last point ends half-way
 // along its last segment, so that the two members meet end to end on a straight line and are
 // joined there. 1 made, 0 failed, 255 a long flexible duct that failed.
@@ -423,7 +423,7 @@ int build(std::vector<tagRPT3> pts, BGB_CSheet* sheet, std::vector<B_FigNode*>* 
     B_FigNode* node = nullptr;
     B_CListForm scratch;
     if (acmdRouteMakeFlexDuct(sheet, s_code.c_str(), &v, &dia, 0, 0, &scratch, 0, s_round ? ACD_RUN_ROUND : ACD_RUN_PIPE,
-                              0, 0, s_usageGroup, s_usage, &failure, &node) != 1 ||
+                              0, 0, s_usageGroup, s_usage, &failure, &node, kFlexPoints) != 1 ||
         !node)
       return longFlex ? 255 : 0;
     made->push_back(node);

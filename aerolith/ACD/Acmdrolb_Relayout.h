@@ -77,7 +77,11 @@ void acmdRouteSideEndLeg(tagACD_RootMember* end, uint8_t runKind, tagACD_RouteSi
                          uint8_t nearFlag, const tagRPT3* p, tagACD_RootContext* ctx);
 
 // ---- flexible duct --------------------------------------------------------------------------
-// One flexible-duct member of the code along 2 to 10 vertices (list mode for creation modes 1
+// The most vertices a flexible member laid by the route library follows, and the most one member
+// of the part engine can hold (a caller that lays its own sections may go up to that).
+constexpr int ACD_FLEX_VERTICES = 10;
+constexpr int ACD_FLEX_VERTICES_MAX = 19;
+// One flexible-duct member of the code along 2 to 10 vertices (up to `maxVertices`, at most 19) (list mode for creation modes 1
 // and 4: only its figures, appended to the list when `append` is 1, and the diameter written
 // back). The shorter end leg is lengthened to the straight length the code asks for. 1 when
 // made; 0 with the host's reason in *failure (1 the code is unknown, 2 the part is not made).
@@ -85,7 +89,7 @@ void acmdRouteSideEndLeg(tagACD_RootMember* end, uint8_t runKind, tagACD_RouteSi
 int acmdRouteMakeFlexDuct(BGB_CSheet* sheet, const char* code, B_CAEAR<tagRPT3>* vertices, int16_t* diameter,
                           double width, uint8_t placement, B_CListForm* list, uint8_t append, uint8_t runKind,
                           int32_t mode, uint8_t drawOverride, uint8_t partKind, int16_t usage, uint8_t* failure,
-                          B_FigNode** made = nullptr);
+                          B_FigNode** made = nullptr, int maxVertices = ACD_FLEX_VERTICES);
 // The straight length at each end of a flexible duct of the code (before the sheet scale).
 double acmdRouteFlexEndLength(const char* code, double width, int16_t diameter);
 

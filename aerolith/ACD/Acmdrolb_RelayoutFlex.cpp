@@ -1,6 +1,7 @@
 // Flexible duct along a polyline: before the member is made, the shorter of the two end legs is
 // lengthened so that the duct leaves each joint with the straight length its code asks for. The
 // duct is created in the drawing, or for a trial built as a list of figures.
+#include <algorithm>
 #include <cstring>
 
 #include "ACC_MainDataGuard.h"
@@ -18,8 +19,6 @@
 #include "AcmdRunKind.h"
 
 namespace {
-
-constexpr int kMaxVertices = 10;
 
 tagRPT3 along(const tagRPT3& p, const tagRPT3& dir, double d) {
   return {p.x + dir.x * d, p.y + dir.y * d, p.z + dir.z * d};
@@ -46,11 +45,11 @@ double acmdRouteFlexEndLength(const char* code, double width, int16_t diameter) 
 int acmdRouteMakeFlexDuct(BGB_CSheet* sheet, const char* code, B_CAEAR<tagRPT3>* vertices, int16_t* diameter,
                           double width, uint8_t placement, B_CListForm* list, uint8_t append, uint8_t runKind,
                           int32_t mode, uint8_t drawOverride, uint8_t partKind, int16_t usage, uint8_t* failure,
-                          B_FigNode** made) {
+                          B_FigNode** made, int maxVertices) {
   if (made) *made = nullptr;
   if (!sheet || !code || !vertices || !diameter) return 0;
   const int m = static_cast<int>(vertices->GetSize());
-  if (m < 2 || m > kMaxVertices) return 0;
+  if (m < 2 || m > std::min(maxVertices, ACD_FLEX_VERTICES_MAX)) return 0;
   BGB_CZum* zum = sheet->zum;
 
   // 1. The creation parameter.
@@ -77,7 +76,7 @@ int acmdRouteMakeFlexDuct(BGB_CSheet* sheet, const char* code, B_CAEAR<tagRPT3>*
   for (int k = 0; k < 4; ++k) group[k] = static_cast<uint16_t>(*diameter);
 
   // 2. The work table.
-  tagRPT3 w[kMaxVertices];
+  tagRPT3 w[ACD_FLEX_VERTICES_MAX];
   for (int k = 0; k < m; ++k) w[k] = *vertices->GetAt(static_cast<uint32_t>(k));
 
   bool reversed = false;

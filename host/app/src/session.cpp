@@ -301,6 +301,11 @@ const SetName kSetNames[] = {
      },
      "1 runs of the current drawing take their usage from the member or port they start on (refrigerant runs "
      "then ask before they join a unit's port of another usage), 0 they keep the current usage"},
+    {"usageLock", true, 0, 1,
+     [](double v) {
+       if (ZGB_CShoki* s = ZGB_sCSys.GetShoki(hs::fig::currentDrawing())) s->general.usageLock = uint8_t(v);
+     },
+     "1 the usage of the current drawing's settings is fixed (commands do not let a run choose one), 0 free"},
     {"branchDivision", true, 0, 255,
      [](double v) {
        if (ZGB_CShoki* s = ZGB_sCSys.GetShoki(hs::fig::currentDrawing())) s->reibai.SetBunkiKbn(uint8_t(v));

@@ -1,5 +1,6 @@
 // Flexible ducts ("DFLX"), and flexible, sheath and refrigerant flexible pipes ("PFLX", "ZFLX")
-// laid the same way: a round duct that follows a polyline of 2 to 10 points. The axis is
+// laid the same way: a round duct that follows a polyline of 2 to 19 points (what one creation
+// record holds). The axis is
 // the polyline itself (and the orientation point after it); end 1 leaves the first point against the first leg, end 2 the last point
 // along the last leg; both take the duct's diameter (the round-duct size group, or the pipe
 // group when the creator filled that one) and join round ducts. The outline is the band of each
@@ -15,7 +16,7 @@ using namespace geo;
 
 namespace {
 
-constexpr size_t kMaxPoints = 10;
+constexpr size_t kMaxPoints = 19;
 constexpr double kRibPitch = 100.0;
 
 }  // namespace
@@ -24,7 +25,7 @@ bool flex(PartState* st, std::string* why) {
   PartInput& in = st->in;
   const size_t n = std::min<size_t>(static_cast<size_t>(in.segCount) + 1, in.pts.size());
   if (n < 2) return refuse(why, "a flexible duct needs two points");
-  if (n > kMaxPoints) return refuse(why, "a flexible duct has at most ten points");
+  if (n > kMaxPoints) return refuse(why, "a flexible duct has at most nineteen points");
   std::vector<tagRPT3> pts(in.pts.begin(), in.pts.begin() + static_cast<long>(n));
   const PolyLegs legs = polylineLegs(pts);
   if (legs.first < 0) return refuse(why, "the flexible duct has no extent");

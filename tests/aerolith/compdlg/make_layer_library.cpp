@@ -9,7 +9,10 @@
 //           width).
 // The library keeps design-data attributes ("[仕様属性]") for "BOX-A" (型式 FB-10, 風量 1200 m3/h),
 // "BOX-B" (型式 AH-20) and, under the plan code of "BOX-C" ("B0X-C"), 型式 CAT-3 and 電源 200 V.
+// The masters of design-data items and units ("Bzi_kmt") offer the classes 一般 (型式, メーカー)
+// and 性能 (風量, 冷房能力), and the units m3/h and kW.
 #include <cstdio>
+#include <fstream>
 #include <filesystem>
 #include <string>
 
@@ -86,5 +89,11 @@ int main(int argc, char** argv) {
   }
   r.close();
   db.close();
+  const std::string kmt = std::string(argv[1]) + "/Bzi_kmt/";
+  std::filesystem::create_directories(kmt, ec);
+  std::ofstream(kmt + "SIYOITEM.KMT", std::ios::binary)
+      << "1,0,0,一般\r\n1,1,0,型式\r\n1,2,0,メーカー\r\n2,0,0,性能\r\n2,1,0,風量\r\n2,2,0,冷房能力\r\n";
+  std::ofstream(kmt + "SIYOUNIT.KMT", std::ios::binary)
+      << "1,0,,風量\r\n1,1,m3/h,立方メートル毎時\r\n2,0,,能力\r\n2,1,kW,キロワット\r\n";
   return 0;
 }

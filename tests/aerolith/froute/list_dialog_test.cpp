@@ -65,6 +65,29 @@ TEST_F(RouteList, AnEmptyListOpensWithTwoRoutesOfTheDefaultKind) {
   EXPECT_EQ(accFRutKindName(l[0].kind), std::string("配管"));
 }
 
+TEST_F(RouteList, EachRouteIsARowOfNumberKindUsageAndSize) {
+  ACD_FRutList in = routes({200});
+  tagACD_FRutRoute rect;
+  rect.kind = 0;
+  rect.size1 = 400;
+  rect.size2 = 300;
+  in.push_back(rect);
+  player.queued[ACD_FRT1_TEMPLATE] = {playOk()};
+  ACD_FRT1 dlg(nullptr);
+  dlg.routes = in;
+  ASSERT_EQ(dlg.DoModal(), IDOK);
+  ASSERT_EQ(dlg.list.GetColumnCount(), 4);
+  const char* titles[] = {"ﾙｰﾄNO", "種類", "用途", "ｻｲｽﾞ"};
+  for (int c = 0; c < 4; ++c) EXPECT_STREQ(dlg.list.GetColumnTitle(c), titles[c]);
+  ASSERT_EQ(dlg.list.GetItemCount(), 2);
+  EXPECT_STREQ(dlg.list.GetItemText(0, 0), " 1");
+  EXPECT_STREQ(dlg.list.GetItemText(0, 1), "丸ダクト");
+  EXPECT_STREQ(dlg.list.GetItemText(0, 3), "200");
+  EXPECT_STREQ(dlg.list.GetItemText(1, 0), " 2");
+  EXPECT_STREQ(dlg.list.GetItemText(1, 1), "角ダクト");
+  EXPECT_STREQ(dlg.list.GetItemText(1, 3), "400×300");
+}
+
 TEST_F(RouteList, MovingDeletingAndAddingRoutes) {
   const struct {
     const char* what;
