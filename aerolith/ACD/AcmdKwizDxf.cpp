@@ -11,6 +11,7 @@
 
 #include "ACC_FigNode.h"
 #include "ACC_MainDataGuard.h"
+#include "ACC_ZumView.h"
 #include "ACD_CSelTblDlg.h"
 #include "ACMDSRCH.h"
 #include "AcmdCINE.h"
@@ -511,6 +512,13 @@ int32_t convertInput(tagACD_SubEntryStatus& st) {
     ++it;
   }
   if (s_paths.empty()) return 0x482FFFFF;
+  // The window shows the whole register box for the placements.
+  if (B_FigNode* frame = aclGetRegBox(BGB_sCSys.curZid)) {
+    B_CEntRegion area;
+    tagRAREA box;
+    BWD_CWnd* view = bgbWidToPtr(BGB_sCSys.curZid, 1);
+    if (view && aclGetRegBoxArea(frame, &area) && area.GetArea(&box)) acdZoomToArea(box, view, nullptr);
+  }
   setPrompt(ACMD_KWIZ_PROMPT_FIRST);
   return 0xC300001;
 }
