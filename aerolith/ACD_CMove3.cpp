@@ -1,6 +1,8 @@
 // The base-position bar of the member alignment (see ACD_CMove3.h).
 #include "ACD_CMove3.h"
 
+#include "framekit.h"
+
 namespace {
 
 using K = ADL_CtlKind;
@@ -22,9 +24,16 @@ ACD_CMove3::ACD_CMove3(HWND parent) : ADL_CDialog("aerolith.DLL", 1, &kTemplate,
 BOOL ACD_CMove3::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
   m_nBase = 1;
+  // The image shows the reference figure's direction; a bar without it still works.
+  m_image.SubclassDlgItem(IDC_CMOVE3_IMAGE, this);
+  m_image.SetCompfileName(ACD_CMOVE3_IMAGE_FILE);
+  m_image.SetCompAngle(m_dImageAngle);
+  if (!DrawImage() && bmsgSet(ACD_CMOVE3_MSG_NO_IMAGE, 4, nullptr, 0)) bmsgDispMsgBox(0);
   UpdateData(FALSE);
   return TRUE;
 }
+
+bool ACD_CMove3::DrawImage() { return m_image.DrawComp(ACD_CMOVE3_IMAGE) == 1; }
 
 void ACD_CMove3::DoDataExchange(CDataExchange* pDX) {
   ADL_CDialog::DoDataExchange(pDX);

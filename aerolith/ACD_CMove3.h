@@ -4,8 +4,14 @@
 #include <cstdint>
 
 #include "adl_dialog.h"
+#include "aif_figdraw.h"
 
 constexpr int ACD_CMOVE3_TEMPLATE = 4545;
+// The bar's image: the valve picture of the host's part image file.
+constexpr const char* ACD_CMOVE3_IMAGE_FILE = "Bzi_Img0.ncp";
+constexpr const char* ACD_CMOVE3_IMAGE = "IMG_VLV";
+// The image cannot be shown.
+constexpr uint32_t ACD_CMOVE3_MSG_NO_IMAGE = 0x500400A5;
 enum : int {
   IDC_CMOVE3_IMAGE = 1664,
   IDC_CMOVE3_FIRST = 3235,
@@ -20,7 +26,13 @@ class ACD_CMove3 : public ADL_CDialog {
   int32_t m_nBase = -1;         // 0 "①", 1 "②", 2 "③"
 
   BOOL OnInitDialog() override;
+  // Draws the image again (turned by the image angle); false when it cannot be shown.
+  bool DrawImage();
+  const AIF_CFigDrawStatic& Image() const { return m_image; }
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
+
+ private:
+  AIF_CFigDrawStatic m_image;
 };

@@ -165,15 +165,39 @@ std::vector<std::pair<int, B_FigNode*>> jointsOf(B_FigNode* m) {
   return out;
 }
 
+// Whether the member is a tee or a cross: its form is the centre, the two run ends and one or two
+// branch ends, the centre on the line of the run ends.
+bool branched(B_FigNode* m, const std::vector<tagRPT3>& p) {
+  const int ends = Z_CBzi(m, 1).GetFlngCnt();
+  if (!((ends == 3 && p.size() == 4) || (ends == 4 && p.size() == 5)) || lchkpos3dPtPt(&p[1], &p[2]) == 1) return false;
+  tagRVCT3 line;
+  line.Set(p[1], p[2]);
+  return lfigCmpr0D(lfig3dLengPtLine(&p[0], &line)) == 0;
+}
+
+// The points a tee or cross is made from for the form `p` it has: a cross's second branch end
+// comes before its first (the part engine lays the first branch towards the last point given).
+std::vector<tagRPT3> inputOrder(std::vector<tagRPT3> p) {
+  if (p.size() == 5) std::swap(p[3], p[4]);
+  return p;
+}
+
 // The points of the member's form laid end for end: its two axis ends swapped, the orientation
 // point kept on the same side. A part with a centre between its ends (a valve: centre, ends,
-// handle) keeps its centre and handle. Empty when the axis has other points.
+// handle; a tee or cross: centre, run ends, branch ends) keeps its centre and the rest. Empty
+// when the axis has other points.
 std::vector<tagRPT3> turnedAxis(B_FigNode* m) {
   const std::vector<tagRPT3> p = accFigPoints(m);
-  if (p.size() == 4 && lchkpos3dPtPt(&p[1], &p[2]) != 1) {
-    tagRVCT3 line;
-    line.Set(p[1], p[2]);
-    if (lfigCmpr0D(lfig3dLengPtLine(&p[0], &line)) == 0) return {p[0], p[2], p[1], p[3]};
+  if (p.size() == 4 || p.size() == 5) {
+    if (lchkpos3dPtPt(&p[1], &p[2]) != 1) {
+      tagRVCT3 line;
+      line.Set(p[1], p[2]);
+      if (lfigCmpr0D(lfig3dLengPtLine(&p[0], &line)) == 0) {
+        std::vector<tagRPT3> t = p;
+        std::swap(t[1], t[2]);
+        return t;
+      }
+    }
   }
   if (Z_CBziComn(m).GetVectPoiNum() != 2 || p.size() != 3) return {};
   return {p[1], p[0], tagRPT3{p[1].x + p[2].x - p[0].x, p[1].y + p[2].y - p[0].y, p[1].z + p[2].z - p[0].z}};
@@ -252,13 +276,13 @@ int freeElbowLeg(B_FigNode* m, int* joinedEnd = nullptr) {
 }
 
 // A placement is asked for when the member and the new part are both two-ended parts other than
-// straights, or both tees, with the ends of their straight axis (a tee's run) of one size: the new
-// part can then be laid either way round between the member's ends (a tee turned end for end
-// about its branch).
+// straights, or both tees, or both crosses, with the ends of their straight axis (the run of a tee
+// or cross) of one size: the new part can then be laid either way round between the member's ends
+// (a tee or cross turned end for end about its branches).
 bool asksPlacement(B_FigNode* m, const char* code) {
   Z_CBzi b(m, 1);
   const int ends = b.GetFlngCnt();
-  if ((ends != 2 && ends != 3) || (turnedAxis(m).empty() && freeElbowLeg(m) < 0)) return false;
+  if ((ends < 2 || ends > 4) || (turnedAxis(m).empty() && freeElbowLeg(m) < 0)) return false;
   Z_CBziSrch own, chosen;
   char oldCode[13] = {};
   if (b.GetBuzaiCode(oldCode) != 1 || !own.GetBziSrchData(oldCode) || !chosen.GetBziSrchData(code)) return false;
@@ -280,10 +304,24 @@ tagRPT3 turnedAbout(const tagRPT3& p, const tagRPT3& c, const tagRPT3& u, int qu
   return acd_bmv::add(c, acd_bmv::add(axial, acd_bmv::add(acd_bmv::mul(r, kCos[q]), acd_bmv::mul(w, kSin[q]))));
 }
 
-// The placements of the new part that keep every joint of the member: its own points first, then
-// the part laid end for end; a tee also with its branch turned about its run by quarter turns
-// (which keeps its joints only while the branch is free), each as it is and end for end; an
-// elbow with a free end that end turned about the joined leg by quarter turns.
+// The quarter turns a placement search goes through for one pairing of base ends: as the part
+// lies, then turned back by a quarter at a time (three quarters, a half, a quarter).
+constexpr int kTurnOrder[4] = {0, 3, 2, 1};
+
+// Whether two placements lay the part at the same points, point for point.
+bool samePoints(const std::vector<tagRPT3>& a, const std::vector<tagRPT3>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (lchkpos3dPtPt(&a[i], &b[i]) != 1) return false;
+  return true;
+}
+
+// The placements of the new part that keep every joint of the member, in the order the choice
+// key goes through them: its own points first. An elbow with a free end has that end turned about
+// the joined leg. A two-ended part is laid end for end. A tee or a cross goes through every turn
+// of its branches about the run with its ends as they are, then the same turns laid end for end;
+// a turn keeps the joints only while the branches it moves are free. A placement that would lay
+// the part where an earlier one does is not offered again.
 std::vector<BChgWork::Placement> placementsOf(B_FigNode* m, const char* code) {
   std::vector<BChgWork::Placement> out{{}};
   const std::vector<tagRPT3> own = accFigPoints(m);
@@ -291,7 +329,8 @@ std::vector<BChgWork::Placement> placementsOf(B_FigNode* m, const char* code) {
   const int free = freeElbowLeg(m, &joined);
   if (free > 0) {
     const tagRPT3 way = acd_bmv::unit(acd_bmv::sub(own[static_cast<size_t>(joined)], own[0]));
-    for (int q = 1; q < 4; ++q) {
+    for (int q : kTurnOrder) {
+      if (q == 0) continue;
       std::vector<tagRPT3> pts = own;
       pts[static_cast<size_t>(free)] = turnedAbout(own[static_cast<size_t>(free)], own[0], way, q);
       if (keepsJoints(m, code, pts)) out.push_back({pts, false});
@@ -300,14 +339,21 @@ std::vector<BChgWork::Placement> placementsOf(B_FigNode* m, const char* code) {
   }
   const std::vector<tagRPT3> turned = turnedAxis(m);
   if (turned.empty()) return out;
-  const bool tee = Z_CBzi(m, 1).GetFlngCnt() == 3 && own.size() == 4;
-  const tagRPT3 way = tee ? acd_bmv::unit(acd_bmv::sub(own[2], own[1])) : tagRPT3{};
-  for (int q = 0; q < (tee ? 4 : 1); ++q) {
-    for (bool exchanged : {false, true}) {
+  const bool branches = branched(m, own);
+  const tagRPT3 way = branches ? acd_bmv::unit(acd_bmv::sub(own[2], own[1])) : tagRPT3{};
+  std::vector<std::vector<tagRPT3>> laid{own};
+  for (bool exchanged : {false, true}) {
+    for (int q : kTurnOrder) {
+      if (!branches && q != 0) continue;
       if (q == 0 && !exchanged) continue;
       std::vector<tagRPT3> pts = exchanged ? turned : own;
-      if (tee) pts[3] = turnedAbout(own[3], own[0], way, q);
-      if (keepsJoints(m, code, pts, exchanged)) out.push_back({pts, exchanged});
+      if (branches)
+        for (size_t k = 3; k < pts.size(); ++k) pts[k] = turnedAbout(own[k], own[0], way, q);
+      if (std::any_of(laid.begin(), laid.end(), [&](const std::vector<tagRPT3>& l) { return samePoints(l, pts); }))
+        continue;
+      if (!keepsJoints(m, code, branches ? inputOrder(pts) : pts, exchanged)) continue;
+      laid.push_back(pts);
+      out.push_back({branches ? inputOrder(pts) : pts, exchanged});
     }
   }
   return out;

@@ -501,6 +501,28 @@ bool writeOutletParts() {
   return writeText(folder + "TanBxSzS.kmt", kmt);
 }
 
+// The part images of the host's dialogs ("Bzi_Img0.ncp"): the valve picture "IMG_VLV" that the
+// base-position bar of the member alignment shows turned to the reference figure: the valve's
+// body (two triangles meeting at its centre) along x between its ends at -20 and 20, a mark at
+// each end and at the centre, about the part's base point at the centre.
+bool writePartImages() {
+  const std::string ncp = folder + "Bzi_Img0.ncp";
+  std::error_code ec;
+  std::filesystem::remove(ncp, ec);
+  try {
+    const char* code = "IMG_VLV";
+    parts_library::writeComponents(ncp, {{code, -20, -10, 20, 10, 0}}, {});
+    parts_library::writeFigures(ncp, {{code, 56, "-20 -10 0;20 10 0;20 -10 0;-20 10 0;-20 -10 0", ""},
+                                      {code, 16, "-20 -14 0;-20 14 0", ""},
+                                      {code, 16, "0 -14 0;0 14 0", ""},
+                                      {code, 16, "20 -14 0;20 14 0", ""}});
+  } catch (const std::exception& e) {
+    std::cerr << "make_example_data: cannot write " << ncp << ": " << e.what() << "\n";
+    return false;
+  }
+  return true;
+}
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::cerr << "usage: make_example_data FOLDER\n";
@@ -551,6 +573,7 @@ int main(int argc, char** argv) {
                        "9,0,0,ユーザ項目\r\n9,1,1,ユーザ項目１\r\n");
   ok = ok && writeText(folder + "Bzi_kmt/SIYOUNIT.KMT",
                        "1,0,,風量\r\n1,1,m3/h,立方メートル毎時\r\n2,0,,能力\r\n2,1,kW,キロワット\r\n");
+  ok = ok && writePartImages();
   if (!ok) return 1;
 
   // The parts library the placement command opens first: a fan box with a duct port at each

@@ -1,0 +1,35 @@
+// ventlib: the part image control. A static control of a dialog that shows a part's figure, as
+// stored in a component file of the host's common data folder ("<name>.ncp", the figures of the
+// part's "[図形]" rows about its base point), turned by an angle so that it stands as the part the
+// dialog is about does.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "geomtypes.h"
+#include "mfc/afxwin.h"
+
+class AIF_CFigDrawStatic : public CStatic {
+ public:
+  AIF_CFigDrawStatic();
+  ~AIF_CFigDrawStatic() override;
+
+  // The component file the images are read from: a file name in the host's common data folder
+  // (a name that reaches out of the folder is never read).
+  void SetCompfileName(const char* name);
+  const std::string& GetCompfileName() const { return m_file; }
+  // The turn of the image in degrees, anticlockwise.
+  void SetCompAngle(double angle) { m_angle = angle; }
+  double GetCompAngle() const { return m_angle; }
+  // Draws the image of the part code: its figures turned by the angle about the part's base
+  // point. 1 done; 0 when the file cannot be read or holds no figure of the code (nothing is
+  // shown then).
+  int DrawComp(const char* code);
+  // The image shown: each figure's points in plan, turned; empty when none is shown.
+  const std::vector<std::vector<tagRPT>>& GetImage() const { return m_image; }
+
+ private:
+  std::string m_file;
+  double m_angle = 0.0;
+  std::vector<std::vector<tagRPT>> m_image;
+};
