@@ -89,6 +89,17 @@ bool leavesAlong(const tagRVCT3& leg, const tagRPT3& p, const tagRPT3& u, const 
   return along > -0.01 && off.Sub(mul(uw, along)).Length() < 0.01;
 }
 
+// True when the measured leg lies on the level line from p along u, both its ends at p's
+// height (within the height tolerance) and at p or beyond: the leg from a rising end's turn. A
+// right-angle turn of a rectangular duct reaches farther along the level line than the short
+// probe of the turn, so the dispatcher hands that leg back from the turn's level port toward the
+// probe's end, the other way round.
+bool liesAlong(const tagRVCT3& leg, const tagRPT3& p, const tagRPT3& u, const tagRPT3& up) {
+  for (const tagRPT3& q : {leg.s, leg.e})
+    if (std::fabs(dot(q.Sub(p), up)) >= kHeightTol) return false;
+  return leavesAlong(leg, p, u, up) || leavesAlong({leg.e, leg.s}, p, u, up);
+}
+
 // The turn at an end whose run line rises or drops: from its open end along its own way up to
 // the run's level, where the level leg starts.
 struct Rise {
@@ -493,7 +504,7 @@ uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
       const tagRPT3 at = r.from.Add(mul(*dirs[k], 10));
       tagRVCT3 measured{};
       if (b.leg(work[k], {at, at.Add(mul(*dirs[k], 100))}, level, &measured) &&
-          !leavesAlong(measured, r.corner, *dirs[k], up))
+          !liesAlong(measured, r.corner, *dirs[k], up))
         return ACD_RELAY_GAP;
       // The leg's far end takes the working end's place: a level end at the turn.
       *pts[k] = r.corner;

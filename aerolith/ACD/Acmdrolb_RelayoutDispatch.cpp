@@ -80,10 +80,14 @@ int acmdRouteRelayoutMeasureLeg(BGB_CSheet* sheet, uint8_t runKind, tagACD_Route
   // The leg belongs to a run under way: the dispatcher measures it from the end record.
   if (acmdRootData.startCode == 0) acmdRootData.startCode = 3;
   // The dispatcher takes the panel's level: for rectangular duct the level of the tops or
-  // bottoms under the alignment, the centre otherwise.
+  // bottoms under the alignment, the centre otherwise. A riser's open end is the exception: the
+  // run that leaves it turns level at the height given as it stands (its axis), so the level
+  // goes through unconverted there.
   const double ratio = acmdSheetScaleRatio(sheet);
+  const double turn = lfig3dGetVctVctAng(&acmdRootData.upAxis, &e.seg);
+  const bool fromRiser = lfigCmprAng(turn, 0) == 0 || lfigCmprAng(turn, 180) == 0;
   double z = level;
-  if (runKind == ACD_RUN_RECT) {
+  if (runKind == ACD_RUN_RECT && !fromRiser) {
     const uint8_t align = acmdCurAlignment();
     const bool memberHeight =
         e.runKind == ACD_RUN_RECT && (e.meeting == ACD_END_OPEN || e.meeting == ACD_END_POINT) && e.size.size2 != 0;
