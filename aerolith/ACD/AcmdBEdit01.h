@@ -106,6 +106,7 @@ struct tagACD_BziSounyuWork {
   int16_t memberKind = 0;          // family of the picked member
   tagRPT3 axisS{}, axisE{}, orient{0, 0, 1};   // the picked member's axis
   int16_t sizeW = 0, sizeH = 0, pipeSize = 0;  // the sizes the part is made in
+  uint8_t riser = 0;                            // the picked member stands upright
   tagRPT3 insStart{}, insEnd{}, insStartKeep{};
   tagRPT3 dir{1, 0, 0};            // the direction the part lies in from its start
   uint8_t reversed = 0;            // the end lies behind the start along the axis

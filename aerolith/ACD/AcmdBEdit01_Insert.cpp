@@ -295,10 +295,15 @@ bool hasFlange(B_FigNode* n) {
 // A flanged part gets a pair flange at every end whose neighbour has none: a straight there is
 // shortened by the flange (deleted when it is not longer) and the flange joins the two. Nothing
 // in design mode, or when the part is smaller than the selection's flange size.
-void finishJoints(B_FigNode* part) {
+bool takesPairFlanges() {
   const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
-  if (!alive(part) || w.code.bFlange == 0 || AGB_sCSys.GetSekkeiMode() != 0) return;
-  if (w.pipeSize < w.code.bFlange && w.code.bFlange > 1) return;
+  if (w.code.bFlange == 0 || AGB_sCSys.GetSekkeiMode() != 0) return false;
+  return !(w.pipeSize < w.code.bFlange && w.code.bFlange > 1);
+}
+
+void finishJoints(B_FigNode* part) {
+  if (!alive(part) || !takesPairFlanges()) return;
+  const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
   const std::vector<ZFG_PortEntry> ports = accPortList(part);
   for (size_t tap = 0; tap < ports.size(); ++tap) {
     const ZFG_PortEntry& p = ports[tap];
@@ -700,6 +705,12 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
   w.axisS = a.s;
   w.axisE = a.e;
   w.orient = a.orient;
+  w.riser = std::hypot(a.e.x - a.s.x, a.e.y - a.s.y) < kTol ? 1 : 0;
+  // A figure of a part file is fitted onto a run lying in plan only.
+  if (w.riser && isComp()) {
+    w.pickNode = nullptr;
+    return kRefuse;
+  }
   if (isComp()) {
     // The component's ports fitted onto the member at the pick; it shows there from now on.
     if (acmdBziCompPick(node, w.pickSheet, w.pickPt) != 1) {
@@ -732,8 +743,18 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
   q.zid = rec->inputItems[1].zid;
   const int16_t r = zfigBziGetSize(node, 1, 1, &q, nullptr);
   if (r == ZFG_SIZE_END0 || r == ZFG_SIZE_END) w.insStart = q.p[2];
-  w.insStartKeep = w.insStart;
   w.dir = unit(sub(a.e, a.s));
+  if (w.riser) {
+    // A riser: the part starts at its upper end and runs down it, below the room of a pair
+    // flange when it takes them (the flange then stands between it and what the riser meets).
+    w.insStart = a.s.z > a.e.z ? a.s : a.e;
+    w.dir = unit(sub(a.s.z > a.e.z ? a.e : a.s, w.insStart));
+    if (takesPairFlanges()) {
+      const double size = w.memberKind == 0x2000 ? w.pipeSize : w.sizeW;
+      w.insStart = add(w.insStart, mul(w.dir, aclPairFlangLength(w.code.cFlngNode ? w.code.cFlngNode : 1, size)));
+    }
+  }
+  w.insStartKeep = w.insStart;
   w.reversed = 0;
   w.insFlip = 0;
   w.angleB = 90;
@@ -771,6 +792,13 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
 void takeEnd(const tagRPT& p) {
   tagACD_BziSounyuWork& w = acmdBziSounyuWork;
   w.insStart = w.insStartKeep;
+  if (w.riser) {
+    // Down the riser whatever the point: the part keeps its own length from the top.
+    w.insEnd = add(w.insStart, w.dir);
+    w.reversed = 0;
+    w.insLength = 1.0;
+    return;
+  }
   w.insEnd = onAxis(p);
   const tagRPT3 axis = unit(sub(w.axisE, w.axisS));
   w.reversed = dot(sub(w.insEnd, w.insStart), axis) < 0 ? 1 : 0;
@@ -991,9 +1019,9 @@ int acmdBziSounyuPickCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   Z_CBzi bzi(node, 1);
   const uint32_t f = bzi.GetFlag();
   if (!(f & BZI_FLAG_BASE_LENGTH) || (f & BZI_FLAG_FITTING)) return kRefuse;
-  // A straight that stands upright (no length in plan) takes no insertion in this build.
+  // A straight that stands upright (a riser) is taken too: the part goes in at its top.
   Axis a;
-  if (!axisOf(node, &a) || std::hypot(a.e.x - a.s.x, a.e.y - a.s.y) < kTol) return kRefuse;
+  if (!axisOf(node, &a)) return kRefuse;
   return 0;
 }
 

@@ -42,14 +42,12 @@ TEST_F(BziRegionSet, AnAskedMemberAnswersItsBodyInPlan) {
     EXPECT_NEAR(box.y1, y - c.across, 1e-6);
     EXPECT_NEAR(box.y2, y + c.across, 1e-6);
   }
-  // A figure the part engine did not make, or a deleted member, answers nothing.
+  // A figure the part engine did not make answers nothing; a message without a set is ignored.
   tagZFG_BziRegionSet set;
   set.request = 1;
   EXPECT_EQ(bobjSend(figure(), ZFG_MSG_BZI_REGION_SET, &set), 0);
   EXPECT_EQ(set.answer, 0);
-  B_FigNode* gone = duct({0, 0, 0}, {1000, 0, 0});
-  ASSERT_EQ(bobjDelete(gone, 0), 0);
-  EXPECT_EQ(bobjSend(figure(), ZFG_MSG_BZI_REGION_SET, nullptr), 0);
+  EXPECT_EQ(bobjSend(duct({0, 0, 0}, {1000, 0, 0}), ZFG_MSG_BZI_REGION_SET, nullptr), 0);
 }
 
 }  // namespace
