@@ -106,6 +106,7 @@ struct tagACD_BziSounyuWork {
   int16_t memberKind = 0;          // family of the picked member
   tagRPT3 axisS{}, axisE{}, orient{0, 0, 1};   // the picked member's axis
   int16_t sizeW = 0, sizeH = 0, pipeSize = 0;  // the sizes the part is made in
+  uint8_t riser = 0;                            // the picked member stands upright
   tagRPT3 insStart{}, insEnd{}, insStartKeep{};
   tagRPT3 dir{1, 0, 0};            // the direction the part lies in from its start
   uint8_t reversed = 0;            // the end lies behind the start along the axis
@@ -132,3 +133,14 @@ int acmdBziSounyuPickCheck(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // Drag callbacks of the end point and of the confirmation: the part where it would lie.
 int acmdBziSounyuLengthDrag(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdBziSounyuConfirmDrag(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+
+class B_CEntRegion;
+// Where the annotation of a part inserted into a member of the family (0 rectangular duct,
+// 0x1000 round duct, others pipes) goes: out by `d` from the first point of the part's form,
+// square to its reference segment (read from its lower left end). A label that falls on the
+// other side of the run than the form's side point (the sixth point of a rectangular duct's
+// form, the fourth of a round duct's) is turned over to that side; a label inside the part's
+// outline (when given) is pushed out to it along the line from the first point. Answers the
+// label's position kind: 2, or 6 when it was turned over; 0 for a form of fewer than 2 points.
+int acmdBziSounyuLabelPoint(const std::vector<tagRPT3>& form, int32_t memberKind, double d,
+                            const B_CEntRegion* outline, tagRPT* out);

@@ -5,6 +5,7 @@
 // base point, and drawn into the drawing on confirmation, the run cut around it and joined to it
 // on both sides. The new component joins the member's placement group and hidden group.
 #include "AcmdBEdit01_Comp.h"
+#include "AcmdBEdit01.h"
 
 #include "ACD_BSOU.h"
 
@@ -14,12 +15,14 @@
 #include "ACC_MainDataGuard.h"
 #include "ACD_CompDraw.h"
 #include "ACMDSBST.h"
+#include "acl_canvas.h"
 #include "bpg_placegroup.h"
 #include "corekit.h"
 #include "figplace.h"
 #include "figstore.h"
 #include "framekit.h"
 #include "propkit.h"
+#include "ventui.h"
 #include "zco_compdisp.h"
 #include "zfg_hgroup.h"
 #include "zfg_hgroupconn.h"
@@ -204,6 +207,17 @@ B_FigNode* acmdBziCompCreate() {
       }
     }
     if (hidden.IsActive()) hidden.setHGrpAttrForConnectNodes(node);
+    // A fan stands between canvas joints at its duct ports (not in a design drawing): they take
+    // the fan's groups as the fan took the member's.
+    if (acmdBziSounyuWork.code.bFanFig == 1 && !AGB_sCSys.GetSekkeiMode()) {
+      tagACL_PairCanvas canvas;
+      canvas.node = node;
+      aclBziPairCanvasCreateAll(&canvas, nullptr);
+      for (B_FigNode* c : canvas.canvases) {
+        if (grouped) bpgPlaceGroupAttrAdd(node, c);
+        if (hidden.IsActive()) hidden.setHGrpAttrForConnectNodes(c);
+      }
+    }
   } else {
     bgbMsgNotify(63, 0, 0);
   }

@@ -20,6 +20,7 @@
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
+#include "Acmdrolb.h"
 #include "acl_flange.h"
 #include "agb_sounyu.h"
 #include "brubbertext.h"
@@ -37,6 +38,7 @@
 #include "ventui.h"
 #include "zbzi.h"
 #include "zbo_updn.h"
+#include "zfg_bziregionset.h"
 #include "zfg_slebsize.h"
 
 tagACD_BziSounyuParm acmdBziSounyuParm;
@@ -293,10 +295,15 @@ bool hasFlange(B_FigNode* n) {
 // A flanged part gets a pair flange at every end whose neighbour has none: a straight there is
 // shortened by the flange (deleted when it is not longer) and the flange joins the two. Nothing
 // in design mode, or when the part is smaller than the selection's flange size.
-void finishJoints(B_FigNode* part) {
+bool takesPairFlanges() {
   const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
-  if (!alive(part) || w.code.bFlange == 0 || AGB_sCSys.GetSekkeiMode() != 0) return;
-  if (w.pipeSize < w.code.bFlange && w.code.bFlange > 1) return;
+  if (w.code.bFlange == 0 || AGB_sCSys.GetSekkeiMode() != 0) return false;
+  return !(w.pipeSize < w.code.bFlange && w.code.bFlange > 1);
+}
+
+void finishJoints(B_FigNode* part) {
+  if (!alive(part) || !takesPairFlanges()) return;
+  const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
   const std::vector<ZFG_PortEntry> ports = accPortList(part);
   for (size_t tap = 0; tap < ports.size(); ++tap) {
     const ZFG_PortEntry& p = ports[tap];
@@ -324,6 +331,78 @@ void finishJoints(B_FigNode* part) {
 
 // ---- the annotation of the new part -----------------------------------------------------------
 
+double cross2(const tagRPT3& o, const tagRPT3& a, const tagRPT& b) {
+  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+// The point where the segment a-b meets the line through o with direction u, and the parameter
+// along u; false when they are parallel or the point is off the segment.
+bool segLineCross(const tagRPT& a, const tagRPT& b, const tagRPT& o, const tagRPT& u, tagRPT* x, double* t) {
+  const double ex = b.x - a.x, ey = b.y - a.y;
+  const double den = u.x * ey - u.y * ex;
+  if (std::fabs(den) < 1e-12) return false;
+  const double wx = a.x - o.x, wy = a.y - o.y;
+  const double s = (wx * u.y - wy * u.x) / den;   // along the segment
+  if (s < -1e-9 || s > 1 + 1e-9) return false;
+  *t = (wx * ey - wy * ex) / den;                 // along the line
+  *x = {o.x + u.x * *t, o.y + u.y * *t};
+  return true;
+}
+
+}  // namespace
+
+int acmdBziSounyuLabelPoint(const std::vector<tagRPT3>& f, int32_t memberKind, double d, const B_CEntRegion* outline,
+                            tagRPT* out) {
+  if (f.size() < 2 || !out) return 0;
+  size_t pi = 0, qi = 1;
+  if (f.size() >= 4) {
+    pi = 1;
+    qi = memberKind == 0 ? 3 : 2;
+  }
+  // The reference segment read from its lower left end.
+  tagRPT3 p = f[pi], q = f[qi];
+  if (p.x > q.x || p.y > q.y) std::swap(p, q);
+  const double a = std::atan2(q.y - p.y, q.x - p.x) + std::acos(-1.0) / 2;
+  const tagRPT3& o = f[0];
+  tagRPT l{o.x + d * std::cos(a), o.y + d * std::sin(a)};
+  int kind = 2;
+  // The side check: the label goes on the side of the run where the form's side point lies.
+  const size_t side = memberKind == 0 ? 5 : 3;
+  if ((memberKind == 0 && f.size() >= 6) || (memberKind == 0x1000 && f.size() >= 4)) {
+    const tagRPT sp{f[side].x, f[side].y};
+    const double s1 = cross2(o, f[1], sp), s2 = cross2(o, f[1], l);
+    if ((s1 > 1e-9 && s2 < -1e-9) || (s1 < -1e-9 && s2 > 1e-9)) {
+      l = {2 * o.x - l.x, 2 * o.y - l.y};
+      kind = 6;
+    }
+  }
+  // The outline check: a label inside the part's outline moves out to it along the line from the
+  // first point (to the first side of the outline met beyond it).
+  if (outline && outline->GetNum() >= 2) {
+    std::vector<tagRPT> c;
+    for (int i = 0; i < outline->GetNum(); ++i) c.push_back({(*outline)[i].x, (*outline)[i].y});
+    if (c.size() == 2 && outline->GetType() == BENT_REGION_BOX)
+      c = {{c[0].x, c[0].y}, {c[1].x, c[0].y}, {c[1].x, c[1].y}, {c[0].x, c[1].y}};
+    const double lx = l.x - o.x, ly = l.y - o.y, ll = std::hypot(lx, ly);
+    if (ll > 1e-9) {
+      const tagRPT u{lx / ll, ly / ll}, oo{o.x, o.y};
+      for (size_t i = 0; i < c.size(); ++i) {
+        tagRPT x;
+        double t = 0;
+        if (!segLineCross(c[i], c[(i + 1) % c.size()], oo, u, &x, &t)) continue;
+        if (t > 0 && t > ll + 1e-9) {
+          l = x;
+          break;
+        }
+      }
+    }
+  }
+  *out = l;
+  return kind;
+}
+
+namespace {
+
 // With the sheet's "傍記付加" on, the new part gets its annotation beside it: at the part's first
 // point, square to the run on its upper or left side, as far out as half the part's size (two
 // thirds of a pipe's nominal size) plus a margin on paper (4 mm for ducts, 2 mm for pipes).
@@ -339,31 +418,30 @@ void annotateNewPart(B_FigNode* part) {
   if (f.size() < 2 || !zum) return;
   const double ratio = zum->scaleDen;
   double d = 0;
-  size_t pi = 0, qi = 1;
   switch (w.memberKind) {
-    case 0:
-      d = static_cast<double>(w.sizeW / 2);
-      d += 4 * ratio;
-      if (f.size() >= 4) pi = 1, qi = 3;
+    case 0: {
+      // The part's first duct end: its width when it is held width first, else its height.
+      ZBA_DuctEnd e{};
+      int s = 0;
+      if (acmdQueryAttr(part, BZA_DUCT_ENDS, &e) && e.noSize != 1) s = e.orient == 1 ? e.size1 : e.size2;
+      d = static_cast<double>(s / 2) + 4 * ratio;
       break;
-    case 0x1000:
-      d = w.sizeW * 0.5 + 4 * ratio;
-      if (f.size() >= 4) pi = 1, qi = 2;
-      break;
-    default:
-      d = w.pipeSize * 2.0 / 3.0 + 2 * ratio;
-      if (f.size() >= 4) pi = 1, qi = 2;
-      break;
+    }
+    case 0x1000: d = w.sizeW * 0.5 + 4 * ratio; break;
+    default: d = w.pipeSize * 2.0 / 3.0 + 2 * ratio; break;
   }
-  // The reference segment read from its lower left end.
-  tagRPT3 p = f[pi], q = f[qi];
-  if (p.x > q.x || p.y > q.y) std::swap(p, q);
-  const double a = std::atan2(q.y - p.y, q.x - p.x) + std::acos(-1.0) / 2;
+  // The part's outline, which the label must stand clear of.
+  tagZFG_BziRegionSet region;
+  region.request = 1;
+  bobjSend(part, ZFG_MSG_BZI_REGION_SET, &region);
+  tagRPT at{0, 0};
+  const int kind = acmdBziSounyuLabelPoint(f, w.memberKind, d, region.answer ? &region.outline : nullptr, &at);
+  if (kind == 0) return;
   tagZBO_BuzaiBokiDraw rec;
   acmdBatdDrawRecInit(rec, part, true);
-  rec.x = f[0].x + d * std::cos(a);
-  rec.y = f[0].y + d * std::sin(a);
-  rec.placement = 2;
+  rec.x = at.x;
+  rec.y = at.y;
+  rec.placement = static_cast<uint8_t>(kind);
   rec.narabiValid = 1;
   rec.mode = 1;
   if (!aclBuzaiBokiDraw(&rec, 1)) ldbgSetErr(acmdBEditSourceInfo.base() | __LINE__);
@@ -627,6 +705,12 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
   w.axisS = a.s;
   w.axisE = a.e;
   w.orient = a.orient;
+  w.riser = std::hypot(a.e.x - a.s.x, a.e.y - a.s.y) < kTol ? 1 : 0;
+  // A figure of a part file is fitted onto a run lying in plan only.
+  if (w.riser && isComp()) {
+    w.pickNode = nullptr;
+    return kRefuse;
+  }
   if (isComp()) {
     // The component's ports fitted onto the member at the pick; it shows there from now on.
     if (acmdBziCompPick(node, w.pickSheet, w.pickPt) != 1) {
@@ -659,8 +743,18 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
   q.zid = rec->inputItems[1].zid;
   const int16_t r = zfigBziGetSize(node, 1, 1, &q, nullptr);
   if (r == ZFG_SIZE_END0 || r == ZFG_SIZE_END) w.insStart = q.p[2];
-  w.insStartKeep = w.insStart;
   w.dir = unit(sub(a.e, a.s));
+  if (w.riser) {
+    // A riser: the part starts at its upper end and runs down it, below the room of a pair
+    // flange when it takes them (the flange then stands between it and what the riser meets).
+    w.insStart = a.s.z > a.e.z ? a.s : a.e;
+    w.dir = unit(sub(a.s.z > a.e.z ? a.e : a.s, w.insStart));
+    if (takesPairFlanges()) {
+      const double size = w.memberKind == 0x2000 ? w.pipeSize : w.sizeW;
+      w.insStart = add(w.insStart, mul(w.dir, aclPairFlangLength(w.code.cFlngNode ? w.code.cFlngNode : 1, size)));
+    }
+  }
+  w.insStartKeep = w.insStart;
   w.reversed = 0;
   w.insFlip = 0;
   w.angleB = 90;
@@ -698,6 +792,13 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
 void takeEnd(const tagRPT& p) {
   tagACD_BziSounyuWork& w = acmdBziSounyuWork;
   w.insStart = w.insStartKeep;
+  if (w.riser) {
+    // Down the riser whatever the point: the part keeps its own length from the top.
+    w.insEnd = add(w.insStart, w.dir);
+    w.reversed = 0;
+    w.insLength = 1.0;
+    return;
+  }
   w.insEnd = onAxis(p);
   const tagRPT3 axis = unit(sub(w.axisE, w.axisS));
   w.reversed = dot(sub(w.insEnd, w.insStart), axis) < 0 ? 1 : 0;
@@ -918,9 +1019,9 @@ int acmdBziSounyuPickCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   Z_CBzi bzi(node, 1);
   const uint32_t f = bzi.GetFlag();
   if (!(f & BZI_FLAG_BASE_LENGTH) || (f & BZI_FLAG_FITTING)) return kRefuse;
-  // A straight that stands upright (no length in plan) takes no insertion in this build.
+  // A straight that stands upright (a riser) is taken too: the part goes in at its top.
   Axis a;
-  if (!axisOf(node, &a) || std::hypot(a.e.x - a.s.x, a.e.y - a.s.y) < kTol) return kRefuse;
+  if (!axisOf(node, &a)) return kRefuse;
   return 0;
 }
 

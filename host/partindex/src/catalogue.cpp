@@ -206,6 +206,8 @@ bool lookupSleeve(const std::string& code, tagZ_BziSrchData* out);
 void sleeveCodes(std::vector<std::string>* out);
 bool lookupEccentric(const std::string& code, tagZ_BziSrchData* out);
 void eccentricCodes(std::vector<std::string>* out);
+bool lookupCanvas(const std::string& code, tagZ_BziSrchData* out);
+void canvasCodes(std::vector<std::string>* out);
 
 double pipeStandardLength(std::string_view pipeCode) {
   for (const auto& p : kPipes)
@@ -246,7 +248,7 @@ bool lookup(std::string_view code, tagZ_BziSrchData* out) {
       return true;
     }
   }
-  return lookupArea(c, out) || lookupInline(c, out);
+  return lookupArea(c, out) || lookupInline(c, out) || lookupCanvas(c, out);
 }
 
 std::vector<std::string> codes() {
@@ -258,6 +260,7 @@ std::vector<std::string> codes() {
   capCodes(&r);
   sleeveCodes(&r);
   eccentricCodes(&r);
+  canvasCodes(&r);
   for (const auto& p : kPipes) r.push_back(std::string("PIPE") + p.code);
   return r;
 }

@@ -63,9 +63,14 @@ int main(int argc, char** argv) {
   // x -300..300, height 300) with two 400 x 300 duct ports at (-500, 0, 150) and (500, 0, 150);
   // "A0Z11BENSOTI2-65-40" a valve unit (box -200..800 x -150..150) with two pipe ports of size 65
   // at (-200, 0, 100) and (800, 0, 100), off centre so that its turn shows.
-  subset_fixture::writeComponents(dir + "/ASS00001.NCP", {{"A061F%SPACE_KAK", -500, -300, 500, 300, 300}},
+  // "A0517%SYARYU" a mixed-flow fan of round ducts (plan -400..400 x -200..200, height 300) with
+  // two duct ports of diameter 250 at (-400, 0, 150) and (400, 0, 150).
+  subset_fixture::writeComponents(dir + "/ASS00001.NCP",
+                                  {{"A061F%SPACE_KAK", -500, -300, 500, 300, 300}, {"A0517%SYARYU", -400, -200, 400, 200, 300}},
                                   {{"A061F%SPACE_KAK", -500, 0, 150, -1, 0, 0, 2, "DDCT", 400, 300},
-                                   {"A061F%SPACE_KAK", 500, 0, 150, 1, 0, 0, 2, "DDCT", 400, 300}});
+                                   {"A061F%SPACE_KAK", 500, 0, 150, 1, 0, 0, 2, "DDCT", 400, 300},
+                                   {"A0517%SYARYU", -400, 0, 150, -1, 0, 0, 3, "DSPI", 250, 0},
+                                   {"A0517%SYARYU", 400, 0, 150, 1, 0, 0, 3, "DSPI", 250, 0}});
   subset_fixture::writeComponents(dir + "/YSS00001.NCP", {{"A0Z11BENSOTI2-65-40", -200, -150, 800, 150, 200}},
                                   {{"A0Z11BENSOTI2-65-40", -200, 0, 100, -1, 0, 0, 0, "PIPE", 65, 0},
                                    {"A0Z11BENSOTI2-65-40", 800, 0, 100, 1, 0, 0, 0, "PIPE", 65, 0}});
