@@ -208,22 +208,24 @@ uint32_t Grid::newEntry(NodeBox* n, uint32_t next) {
   return uint32_t(m_pool.size() - 1);
 }
 
+Grid::Cells Grid::cellsOf(const Extent& e) {
+  return {cellOf(e.x0), cellOf(e.y0), cellOf(e.x1), cellOf(e.y1)};
+}
+
 size_t Grid::cellsOf(NodeBox* n) {
-  n->cx0 = cellOf(n->ext.x0);
-  n->cy0 = cellOf(n->ext.y0);
-  n->cx1 = cellOf(n->ext.x1);
-  n->cy1 = cellOf(n->ext.y1);
+  const Cells c = cellsOf(n->ext);
   // counted in floating point, as a query counts them
-  double cells = (double(n->cx1) - n->cx0 + 1) * (double(n->cy1) - n->cy0 + 1);
+  double cells = (double(c.cx1) - c.cx0 + 1) * (double(c.cy1) - c.cy0 + 1);
   n->big = cells > double(kMaxCells);
   return n->big ? 0 : size_t(cells);
 }
 
 void Grid::place(NodeBox* n) {
+  const Cells c = cellsOf(n->ext);
   if (cellsOf(n) == 0) m_big.push_back(entryOf(n, kNone));
   else
-    for (int64_t cx = n->cx0; cx <= n->cx1; ++cx)
-      for (int64_t cy = n->cy0; cy <= n->cy1; ++cy) {
+    for (int64_t cx = c.cx0; cx <= c.cx1; ++cx)
+      for (int64_t cy = c.cy0; cy <= c.cy1; ++cy) {
         Slot& s = slot(uint32_t(int32_t(cx)), uint32_t(int32_t(cy)));
         if (!s.node) setFirst(s, n);
         else s.more = newEntry(n, s.more);
@@ -246,8 +248,9 @@ void Grid::remove(NodeBox* n) {
         break;
       }
   } else {
-    for (int64_t cx = n->cx0; cx <= n->cx1; ++cx)
-      for (int64_t cy = n->cy0; cy <= n->cy1; ++cy) {
+    const Cells c = cellsOf(n->ext);   // the extent it was placed with
+    for (int64_t cx = c.cx0; cx <= c.cx1; ++cx)
+      for (int64_t cy = c.cy0; cy <= c.cy1; ++cy) {
         Slot* s = const_cast<Slot*>(find(uint32_t(int32_t(cx)), uint32_t(int32_t(cy))));
         if (!s) continue;
         if (s->node == n) {   // the first figure goes; the next of the list takes its place
@@ -288,6 +291,7 @@ void Grid::placeAll(NodeBox* const* tops, size_t count) {
   size_t entries = 0;
   for (size_t i = 0; i < count; ++i) {
     NodeBox* n = tops[i];
+    if (n->indexed) continue;   // its extent stays the one it was placed with
     if (!n->kids.empty()) {
       n->ext = Extent{};
       extentOf(n, n->ext);
@@ -306,7 +310,7 @@ void Grid::placeAll(NodeBox* const* tops, size_t count) {
     if (i + kAhead < count && !m_slots.empty()) {
       const NodeBox* a = tops[i + kAhead];
       if (a->ext.valid() && !a->indexed && !a->big)
-        __builtin_prefetch(&m_slots[home(uint32_t(int32_t(a->cx0)), uint32_t(int32_t(a->cy0))) & (m_slots.size() - 1)], 1);
+        __builtin_prefetch(&m_slots[home(uint32_t(cellOf(a->ext.x0)), uint32_t(cellOf(a->ext.y0))) & (m_slots.size() - 1)], 1);
     }
     if (tops[i]->ext.valid() && !tops[i]->indexed) place(tops[i]);
   }
