@@ -194,6 +194,7 @@ class Grid {
   static bool firstMeets(const Slot& s, double x0, double y0, double x1, double y1);
   static size_t home(uint32_t cx, uint32_t cy);
   const Slot* find(uint32_t cx, uint32_t cy) const;
+  const Slot* findFrom(size_t at, uint32_t cx, uint32_t cy) const;   // at: the cell's home slot
   Slot& slot(uint32_t cx, uint32_t cy);
   static size_t roomFor(size_t cells);
   void grow();
@@ -206,7 +207,8 @@ class Grid {
     int32_t cx0, cy0, cx1, cy1;
   };
   static Cells cellsOf(const Extent& e);
-  size_t cellsOf(NodeBox* n);   // sets whether the node is kept apart; its cells, 0 when it is
+  // Sets whether the node (whose cells these are) is kept apart; its count of cells, 0 when it is.
+  size_t cellsOf(NodeBox* n, const Cells& c);
   std::vector<Slot, BigPageAllocator<Slot>> m_slots;   // power-of-two size
   size_t m_used = 0;
   std::vector<Entry, BigPageAllocator<Entry>> m_pool;
