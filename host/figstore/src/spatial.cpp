@@ -340,7 +340,9 @@ std::vector<B_FigNode*> Grid::query(const Drawing* d, double x0, double y0, doub
       if (firstMeets(*s, x0, y0, x1, y1)) hits.emplace_back(s->seq & ~kRounded, s->node);
       for (uint32_t i = s->more; i != kNone; i = m_pool[i].next) take(m_pool[i]);
     };
-    if (cells > 1 && cells <= 4 && !m_slots.empty()) {
+    // A table of a megabyte and more outgrows the caches.
+    constexpr size_t kFarSlots = (size_t(1) << 20) / sizeof(Slot);
+    if (cells > 1 && cells <= 4 && m_slots.size() >= kFarSlots) {
       // A small box (a point's, mostly) at a cell's edge meets a few cells that lie apart in a
       // large table: their slots are all asked for before the first is read, so that the waits
       // for them overlap.
