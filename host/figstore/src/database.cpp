@@ -196,29 +196,30 @@ void windTo(Drawing* d, uint64_t pos) {
   while (journalEnd(d) > pos) {
     UndoEntry e = std::move(d->journal.back());
     d->journal.pop_back();
-    switch (e.kind) {
+    NodeBox* const node = e.node();
+    switch (e.kind()) {
       case UndoEntry::Create:
-        killTree(e.node, nullptr);
-        reindex(e.node);
-        freeTree(e.node);
+        killTree(node, nullptr);
+        reindex(node);
+        freeTree(node);
         continue;
       case UndoEntry::Delete:
         for (NodeBox* k : e.killed()) revive(k);
         break;
       case UndoEntry::Change:
-        e.node->fig = std::move(e.before());
-        e.node->kind = e.kindWordBefore;
+        node->fig = std::move(e.before().data);
+        node->kind = e.before().kindWord;
         break;
       case UndoEntry::Port:
-        if (size_t(e.port()) < e.node->fig.ports.size()) {
-          FigPort& p = e.node->fig.ports[size_t(e.port())];
+        if (size_t(e.port()) < node->fig.ports.size()) {
+          FigPort& p = node->fig.ports[size_t(e.port())];
           p.partner = e.partner();
           p.partnerPort = e.partnerPort();
-          rejoined.push_back(e.node);
+          rejoined.push_back(node);
         }
         continue;   // nothing moved
     }
-    reindex(e.node);
+    reindex(node);
   }
   while (!d->units.empty() && d->units.back() > pos) d->units.pop_back();
   d->noteWindPoint();
@@ -247,7 +248,7 @@ constexpr size_t kTrimSlice = 4096;
 void freeForgotten(Drawing* d, size_t count) {
   while (count-- > 0 && d->journalBase < d->keptFrom && !d->journal.empty()) {
     UndoEntry& e = d->journal.front();
-    if (e.kind == UndoEntry::Delete && !e.node->alive) freeTree(e.node);
+    if (e.kind() == UndoEntry::Delete && !e.node()->alive) freeTree(e.node());
     d->journal.pop_front();
     ++d->journalBase;
   }
@@ -752,8 +753,7 @@ void noteChange(B_FigNode* node) {
   rebuildIfPending(n);   // from the data as it was opened
   if (n->dwg->isFresh(n)) return;
   UndoEntry e(UndoEntry::Change, n);
-  e.setBefore(std::make_unique<FigData>(n->fig));
-  e.kindWordBefore = n->kind;
+  e.setBefore(std::make_unique<UndoEntry::Before>(UndoEntry::Before{n->fig, n->kind}));
   n->dwg->journal.push_back(std::move(e));
 }
 

@@ -90,8 +90,12 @@ size_t Grid::home(uint32_t cx, uint32_t cy) {
 
 const Grid::Slot* Grid::find(uint32_t cx, uint32_t cy) const {
   if (m_slots.empty()) return nullptr;
+  return findFrom(home(cx, cy) & (m_slots.size() - 1), cx, cy);
+}
+
+const Grid::Slot* Grid::findFrom(size_t at, uint32_t cx, uint32_t cy) const {
   size_t mask = m_slots.size() - 1;
-  for (size_t i = home(cx, cy) & mask;; i = (i + 1) & mask) {
+  for (size_t i = at;; i = (i + 1) & mask) {
     const Slot& s = m_slots[i];
     if (s.more == kFree) return nullptr;
     if (s.cx == cx && s.cy == cy) return s.node ? &s : nullptr;
@@ -208,22 +212,23 @@ uint32_t Grid::newEntry(NodeBox* n, uint32_t next) {
   return uint32_t(m_pool.size() - 1);
 }
 
-size_t Grid::cellsOf(NodeBox* n) {
-  n->cx0 = cellOf(n->ext.x0);
-  n->cy0 = cellOf(n->ext.y0);
-  n->cx1 = cellOf(n->ext.x1);
-  n->cy1 = cellOf(n->ext.y1);
+Grid::Cells Grid::cellsOf(const Extent& e) {
+  return {cellOf(e.x0), cellOf(e.y0), cellOf(e.x1), cellOf(e.y1)};
+}
+
+size_t Grid::cellsOf(NodeBox* n, const Cells& c) {
   // counted in floating point, as a query counts them
-  double cells = (double(n->cx1) - n->cx0 + 1) * (double(n->cy1) - n->cy0 + 1);
+  double cells = (double(c.cx1) - c.cx0 + 1) * (double(c.cy1) - c.cy0 + 1);
   n->big = cells > double(kMaxCells);
   return n->big ? 0 : size_t(cells);
 }
 
 void Grid::place(NodeBox* n) {
-  if (cellsOf(n) == 0) m_big.push_back(entryOf(n, kNone));
+  const Cells c = cellsOf(n->ext);
+  if (cellsOf(n, c) == 0) m_big.push_back(entryOf(n, kNone));
   else
-    for (int64_t cx = n->cx0; cx <= n->cx1; ++cx)
-      for (int64_t cy = n->cy0; cy <= n->cy1; ++cy) {
+    for (int64_t cx = c.cx0; cx <= c.cx1; ++cx)
+      for (int64_t cy = c.cy0; cy <= c.cy1; ++cy) {
         Slot& s = slot(uint32_t(int32_t(cx)), uint32_t(int32_t(cy)));
         if (!s.node) setFirst(s, n);
         else s.more = newEntry(n, s.more);
@@ -246,8 +251,9 @@ void Grid::remove(NodeBox* n) {
         break;
       }
   } else {
-    for (int64_t cx = n->cx0; cx <= n->cx1; ++cx)
-      for (int64_t cy = n->cy0; cy <= n->cy1; ++cy) {
+    const Cells c = cellsOf(n->ext);   // the extent it was placed with
+    for (int64_t cx = c.cx0; cx <= c.cx1; ++cx)
+      for (int64_t cy = c.cy0; cy <= c.cy1; ++cy) {
         Slot* s = const_cast<Slot*>(find(uint32_t(int32_t(cx)), uint32_t(int32_t(cy))));
         if (!s) continue;
         if (s->node == n) {   // the first figure goes; the next of the list takes its place
@@ -288,11 +294,12 @@ void Grid::placeAll(NodeBox* const* tops, size_t count) {
   size_t entries = 0;
   for (size_t i = 0; i < count; ++i) {
     NodeBox* n = tops[i];
+    if (n->indexed) continue;   // its extent stays the one it was placed with
     if (!n->kids.empty()) {
       n->ext = Extent{};
       extentOf(n, n->ext);
     }
-    if (n->ext.valid() && !n->indexed) entries += cellsOf(n);
+    if (n->ext.valid()) entries += cellsOf(n, cellsOf(n->ext));
   }
   // Room beyond what the opened figures need, so that the first figures made after an open do
   // not move the whole pool at once.
@@ -306,7 +313,7 @@ void Grid::placeAll(NodeBox* const* tops, size_t count) {
     if (i + kAhead < count && !m_slots.empty()) {
       const NodeBox* a = tops[i + kAhead];
       if (a->ext.valid() && !a->indexed && !a->big)
-        __builtin_prefetch(&m_slots[home(uint32_t(int32_t(a->cx0)), uint32_t(int32_t(a->cy0))) & (m_slots.size() - 1)], 1);
+        __builtin_prefetch(&m_slots[home(uint32_t(cellOf(a->ext.x0)), uint32_t(cellOf(a->ext.y0))) & (m_slots.size() - 1)], 1);
     }
     if (tops[i]->ext.valid() && !tops[i]->indexed) place(tops[i]);
   }
@@ -328,12 +335,31 @@ std::vector<B_FigNode*> Grid::query(const Drawing* d, double x0, double y0, doub
       if (n->indexed && meets(n->ext, x0, y0, x1, y1)) hits.emplace_back(uint32_t(n->seq) & ~kRounded, n);
     });
   } else {
-    for (int64_t cx = cx0; cx <= cx1; ++cx)
-      for (int64_t cy = cy0; cy <= cy1; ++cy)
-        if (const Slot* s = find(uint32_t(int32_t(cx)), uint32_t(int32_t(cy)))) {
-          if (firstMeets(*s, x0, y0, x1, y1)) hits.emplace_back(s->seq & ~kRounded, s->node);
-          for (uint32_t i = s->more; i != kNone; i = m_pool[i].next) take(m_pool[i]);
+    auto visit = [&](const Slot* s) {
+      if (!s) return;
+      if (firstMeets(*s, x0, y0, x1, y1)) hits.emplace_back(s->seq & ~kRounded, s->node);
+      for (uint32_t i = s->more; i != kNone; i = m_pool[i].next) take(m_pool[i]);
+    };
+    // A table of a megabyte and more outgrows the caches.
+    constexpr size_t kFarSlots = (size_t(1) << 20) / sizeof(Slot);
+    if (cells > 1 && cells <= 4 && m_slots.size() >= kFarSlots) {
+      // A small box (a point's, mostly) at a cell's edge meets a few cells that lie apart in a
+      // large table: their slots are all asked for before the first is read, so that the waits
+      // for them overlap.
+      size_t at[4];
+      size_t k = 0;
+      for (int64_t cx = cx0; cx <= cx1; ++cx)
+        for (int64_t cy = cy0; cy <= cy1; ++cy) {
+          at[k] = home(uint32_t(int32_t(cx)), uint32_t(int32_t(cy))) & (m_slots.size() - 1);
+          __builtin_prefetch(&m_slots[at[k++]]);
         }
+      k = 0;
+      for (int64_t cx = cx0; cx <= cx1; ++cx)
+        for (int64_t cy = cy0; cy <= cy1; ++cy) visit(findFrom(at[k++], uint32_t(int32_t(cx)), uint32_t(int32_t(cy))));
+    } else {
+      for (int64_t cx = cx0; cx <= cx1; ++cx)
+        for (int64_t cy = cy0; cy <= cy1; ++cy) visit(find(uint32_t(int32_t(cx)), uint32_t(int32_t(cy))));
+    }
     for (const Entry& e : m_big) take(e);
   }
   if (hits.size() > 1) {

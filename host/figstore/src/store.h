@@ -109,8 +109,8 @@ struct NodeBox : B_FigNode {
   uint64_t seq = 0;
   Drawing* dwg = nullptr;
   // spatial index
-  Extent ext;
-  int32_t cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;   // the cells the extent meets
+  Extent ext;                   // unchanged while the figure is in the index: the cells it sits
+                                // in are worked out from it again when it leaves
   int32_t depth = 0;            // 0 for a top-level figure, at most kMaxFigureDepth
   bool alive = true;
   bool rebuildPending = false;  // opened from a file: the part engine's state is built when first asked
@@ -194,6 +194,7 @@ class Grid {
   static bool firstMeets(const Slot& s, double x0, double y0, double x1, double y1);
   static size_t home(uint32_t cx, uint32_t cy);
   const Slot* find(uint32_t cx, uint32_t cy) const;
+  const Slot* findFrom(size_t at, uint32_t cx, uint32_t cy) const;   // at: the cell's home slot
   Slot& slot(uint32_t cx, uint32_t cy);
   static size_t roomFor(size_t cells);
   void grow();
@@ -201,7 +202,13 @@ class Grid {
   uint32_t newEntry(NodeBox* n, uint32_t next);
   static Entry entryOf(NodeBox* n, uint32_t next);
   void place(NodeBox* n);   // n->ext set, not yet indexed
-  size_t cellsOf(NodeBox* n);   // sets the node's cell range; 0 for a figure kept apart
+  // The cells an extent meets (cx0, cy0, cx1, cy1).
+  struct Cells {
+    int32_t cx0, cy0, cx1, cy1;
+  };
+  static Cells cellsOf(const Extent& e);
+  // Sets whether the node (whose cells these are) is kept apart; its count of cells, 0 when it is.
+  size_t cellsOf(NodeBox* n, const Cells& c);
   std::vector<Slot, BigPageAllocator<Slot>> m_slots;   // power-of-two size
   size_t m_used = 0;
   std::vector<Entry, BigPageAllocator<Entry>> m_pool;
@@ -268,22 +275,19 @@ class IdTable {
 
 // One undo record: what to restore when a mark is wound back. A connection change keeps the
 // port it changed and that port's partner before; a change of anything else keeps a copy of the
-// figure's data; a deletion the nodes that died with the figure. A record holds one of the
-// three (journals of a million creations are common), and owns what it holds.
+// figure's data and its kind word; a deletion the nodes that died with the figure. A record
+// holds one of the three and owns what it holds. Journals of a million creations are common:
+// a record takes two words, the kind in the low bits of the node's address.
 struct UndoEntry {
-  enum Kind : uint8_t { Create, Delete, Change, Port } kind;
-  uint32_t kindWordBefore = 0;   // Change: the node's kind word before (in the room beside `kind`)
-  NodeBox* node;
+  enum Kind : uint8_t { Create, Delete, Change, Port };
 
-  UndoEntry(Kind k, NodeBox* n) : kind(k), node(n) {}
-  UndoEntry(UndoEntry&& o) noexcept : kind(o.kind), kindWordBefore(o.kindWordBefore), node(o.node), m_u(o.m_u) {
-    o.kind = Create;
-  }
+  UndoEntry(Kind k, NodeBox* n) : m_w(reinterpret_cast<uintptr_t>(n) | k) {}
+  UndoEntry(UndoEntry&& o) noexcept : m_w(o.m_w), m_u(o.m_u) { o.m_w = o.m_w & ~kKindBits; }   // o: Create
   UndoEntry& operator=(UndoEntry&& o) noexcept {
     if (this != &o) {
       release();
-      kind = o.kind, kindWordBefore = o.kindWordBefore, node = o.node, m_u = o.m_u;
-      o.kind = Create;
+      m_w = o.m_w, m_u = o.m_u;
+      o.m_w = o.m_w & ~kKindBits;
     }
     return *this;
   }
@@ -291,32 +295,43 @@ struct UndoEntry {
   UndoEntry& operator=(const UndoEntry&) = delete;
   ~UndoEntry() { release(); }
 
+  Kind kind() const { return Kind(m_w & kKindBits); }
+  NodeBox* node() const { return reinterpret_cast<NodeBox*>(m_w & ~kKindBits); }
+
   // Port: the port index, its partner and the partner's port before.
   void setPort(int port, uint32_t partner, int16_t partnerPort) { m_u.port = {partner, int16_t(port), partnerPort}; }
   int port() const { return m_u.port.index; }
   uint32_t partner() const { return m_u.port.partner; }
   int16_t partnerPort() const { return m_u.port.partnerPort; }
-  // Change: the data before.
-  void setBefore(std::unique_ptr<FigData> d) { m_u.before = d.release(); }
-  FigData& before() const { return *m_u.before; }
+  // Change: the data and the kind word before.
+  struct Before {
+    FigData data;
+    uint32_t kindWord;
+  };
+  void setBefore(std::unique_ptr<Before> b) { m_u.before = b.release(); }
+  Before& before() const { return *m_u.before; }
   // Delete: the nodes that died with the figure.
   void setKilled(std::unique_ptr<std::vector<NodeBox*>> k) { m_u.killed = k.release(); }
   std::vector<NodeBox*>& killed() const { return *m_u.killed; }
 
  private:
+  static constexpr uintptr_t kKindBits = 3;
   void release() {
-    if (kind == Change) delete m_u.before;
-    if (kind == Delete) delete m_u.killed;
+    if (kind() == Change) delete m_u.before;
+    if (kind() == Delete) delete m_u.killed;
   }
+  uintptr_t m_w;   // the node's address | the kind
   union Held {
     struct {
       uint32_t partner;
       int16_t index, partnerPort;
     } port;
-    FigData* before;
+    Before* before;
     std::vector<NodeBox*>* killed;
   } m_u{};
 };
+static_assert(sizeof(UndoEntry) == 16);
+static_assert(alignof(B_FigNode) >= 4, "the kind takes the low bits of a node's address");
 
 // The top-level figures of a drawing in creation order. A slot keeps its creation number while
 // its figure is dead, so that a figure brought back by undo takes its old place; empty slots

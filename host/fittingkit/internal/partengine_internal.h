@@ -84,6 +84,46 @@ class OwnList {
   std::unique_ptr<List> m_v;
 };
 
+// A list a state keeps of its own, behind one word, or a list of the figure's (or the state's
+// itself) it refers to instead, in the same word: the low bit tells the two apart. A state holds
+// several such lists and a drawing holds millions of states.
+template <class List, class Ref>
+class OwnOrRef {
+ public:
+  OwnOrRef() = default;
+  OwnOrRef(const OwnOrRef&) = delete;
+  OwnOrRef& operator=(const OwnOrRef&) = delete;
+  OwnOrRef(OwnOrRef&& o) noexcept : m_w(std::exchange(o.m_w, 0)) {}
+  OwnOrRef& operator=(OwnOrRef&& o) noexcept {
+    if (this != &o) {
+      reset();
+      m_w = std::exchange(o.m_w, 0);
+    }
+    return *this;
+  }
+  ~OwnOrRef() { reset(); }
+  // The list owned, null when it refers or holds none.
+  List* own() const { return (m_w & 1u) ? nullptr : reinterpret_cast<List*>(m_w); }
+  // What it refers to, null when it does not.
+  const Ref* ref() const { return (m_w & 1u) ? reinterpret_cast<const Ref*>(m_w & ~uintptr_t(1)) : nullptr; }
+  void setOwn(std::unique_ptr<List> l) {
+    reset();
+    m_w = reinterpret_cast<uintptr_t>(l.release());
+  }
+  void setRef(const Ref* r) {
+    static_assert(alignof(Ref) >= 2 && alignof(List) >= 2, "the low bit tells the two apart");
+    reset();
+    m_w = reinterpret_cast<uintptr_t>(r) | 1u;
+  }
+  void reset() {
+    delete own();
+    m_w = 0;
+  }
+
+ private:
+  uintptr_t m_w = 0;
+};
+
 // A point list of a part's state (its axis, the points it was built from). While the engine
 // builds a state the list is the state's own; once the state is kept with its member, whose
 // figure holds the same points, the list refers to the figure's instead of keeping a second
@@ -96,8 +136,8 @@ class PointList {
   PointList(std::initializer_list<tagRPT3> pts) { assignList(List(pts)); }
   PointList(const PointList& o) { assignList(o.get()); }
   PointList(PointList&& o) {
-    if (o.m_ref) assignList(*o.m_ref);
-    else m_own = std::move(o.m_own);
+    if (o.m.ref()) assignList(*o.m.ref());
+    else m = std::move(o.m);
   }
   PointList& operator=(const PointList& o) {
     if (this != &o) assignList(o.get());
@@ -111,7 +151,11 @@ class PointList {
     assignList(List(pts));
     return *this;
   }
-  const List& get() const { return m_ref ? *m_ref : m_own ? *m_own : none(); }
+  const List& get() const {
+    if (const List* r = m.ref()) return *r;
+    const List* o = m.own();
+    return o ? *o : none();
+  }
   operator const List&() const { return get(); }
   size_t size() const { return get().size(); }
   bool empty() const { return get().empty(); }
@@ -124,20 +168,14 @@ class PointList {
   void push_back(const tagRPT3& p) { own().push_back(p); }
   tagRPT3& operator[](size_t i) { return own()[i]; }
   void resize(size_t n) { own().resize(n); }
-  void clear() {
-    m_ref = nullptr;
-    m_own.reset();
-  }
+  void clear() { m.reset(); }
   template <class It>
   void assign(It first, It last) {
     assignList(List(first, last));
   }
   // Refers to `pts`, which holds the same points and lives as long as the state is used with
   // it; the state's own copy is given back.
-  void referTo(const List* pts) {
-    m_ref = pts;
-    m_own.reset();
-  }
+  void referTo(const List* pts) { m.setRef(pts); }
 
  private:
   static const List& none() {
@@ -145,27 +183,20 @@ class PointList {
     return empty;
   }
   List& own() {
-    if (m_ref) {
-      m_own = std::make_unique<List>(*m_ref);
-      m_ref = nullptr;
-    } else if (!m_own) {
-      m_own = std::make_unique<List>();
-    }
-    return *m_own;
+    if (const List* r = m.ref()) m.setOwn(std::make_unique<List>(*r));
+    else if (!m.own()) m.setOwn(std::make_unique<List>());
+    return *m.own();
   }
   void assignList(const List& pts) {
     std::unique_ptr<List> copy = pts.empty() ? nullptr : std::make_unique<List>(pts);   // pts may be the list referred to
-    m_ref = nullptr;
-    m_own = std::move(copy);
+    m.setOwn(std::move(copy));
   }
   void assignList(List&& pts) {
     std::unique_ptr<List> mine = pts.empty() ? nullptr : std::make_unique<List>(std::move(pts));
-    m_ref = nullptr;
-    m_own = std::move(mine);
+    m.setOwn(std::move(mine));
   }
-  // The state's own points behind one word (none when empty), or the figure's it refers to.
-  std::unique_ptr<List> m_own;
-  const List* m_ref = nullptr;
+  // The state's own points (none when empty), or the figure's it refers to.
+  OwnOrRef<List, List> m;
 };
 
 struct PartState;
@@ -223,8 +254,8 @@ class FormList {
   FormList(const List& f) { assignList(f); }
   FormList(const FormList& o) { assignList(o.list()); }
   FormList(FormList&& o) {
-    if (o.m_of) assignList(o.list());
-    else m_own = std::move(o.m_own);
+    if (o.m.ref()) assignList(o.list());
+    else m = std::move(o.m);
   }
   FormList& operator=(const FormList& o) {
     if (this != &o) assignList(o.list());
@@ -232,11 +263,8 @@ class FormList {
   }
   FormList& operator=(FormList&& o) {
     if (this != &o) {
-      if (o.m_of) assignList(o.list());
-      else {
-        m_of = nullptr;
-        m_own = std::move(o.m_own);
-      }
+      if (o.m.ref()) assignList(o.list());
+      else m = std::move(o.m);
     }
     return *this;
   }
@@ -249,9 +277,12 @@ class FormList {
     return *this;
   }
 
-  size_t size() const { return m_of ? m_n : mine().size(); }
+  size_t size() const { return m.ref() ? m_n : mine().size(); }
   bool empty() const { return size() == 0; }
-  PartForm operator[](size_t i) const { return m_of ? m_derive(*m_of, i) : mine()[i]; }
+  PartForm operator[](size_t i) const {
+    const PartState* of = m.ref();
+    return of ? m_derive(*of, i) : mine()[i];
+  }
   PartForm at(size_t i) const {
     if (i >= size()) return mine().at(i);   // throws as a vector's would
     return (*this)[i];
@@ -259,10 +290,11 @@ class FormList {
   PartForm front() const { return (*this)[0]; }
   PartForm back() const { return (*this)[size() - 1]; }
   List list() const {
-    if (!m_of) return mine();
+    const PartState* of = m.ref();
+    if (!of) return mine();
     List out;
     out.reserve(m_n);
-    for (size_t i = 0; i < m_n; ++i) out.push_back(m_derive(*m_of, i));
+    for (size_t i = 0; i < m_n; ++i) out.push_back(m_derive(*of, i));
     return out;
   }
   operator List() const { return list(); }
@@ -284,10 +316,7 @@ class FormList {
   PartForm& emplace_back(A&&... a) { return own().emplace_back(std::forward<A>(a)...); }
   void resize(size_t n) { own().resize(n); }
   void reserve(size_t n) { own().reserve(n); }
-  void clear() {
-    m_of = nullptr;
-    m_own.reset();
-  }
+  void clear() { m.reset(); }
   List::iterator erase(List::const_iterator a, List::const_iterator b) { return own().erase(a, b); }
   List::iterator erase(List::const_iterator a) { return own().erase(a); }
   List::iterator insert(List::const_iterator at, const PartForm& f) { return own().insert(at, f); }
@@ -298,37 +327,27 @@ class FormList {
   // gives back these very forms, the same bytes; true when it does (the own copy is given back).
   bool deriveFrom(const PartState* st, Derive derive);
   // Whether the forms are worked out on each read.
-  bool derived() const { return m_of != nullptr; }
+  bool derived() const { return m.ref() != nullptr; }
 
  private:
   static const List& none() {
     static const List empty;
     return empty;
   }
-  const List& mine() const { return m_own ? *m_own : none(); }
+  const List& mine() const {
+    const List* o = m.own();
+    return o ? *o : none();
+  }
   List& own() {
-    if (m_of) {
-      auto copy = std::make_unique<List>(list());
-      m_of = nullptr;
-      m_own = std::move(copy);
-    } else if (!m_own) {
-      m_own = std::make_unique<List>();
-    }
-    return *m_own;
+    if (m.ref()) m.setOwn(std::make_unique<List>(list()));
+    else if (!m.own()) m.setOwn(std::make_unique<List>());
+    return *m.own();
   }
-  void assignList(const List& f) {
-    std::unique_ptr<List> copy = f.empty() ? nullptr : std::make_unique<List>(f);
-    m_of = nullptr;
-    m_own = std::move(copy);
-  }
-  void assignList(List&& f) {
-    std::unique_ptr<List> copy = f.empty() ? nullptr : std::make_unique<List>(std::move(f));
-    m_of = nullptr;
-    m_own = std::move(copy);
-  }
+  void assignList(const List& f) { m.setOwn(f.empty() ? nullptr : std::make_unique<List>(f)); }
+  void assignList(List&& f) { m.setOwn(f.empty() ? nullptr : std::make_unique<List>(std::move(f))); }
   static constexpr size_t kMaxDerived = 8;
-  std::unique_ptr<List> m_own;   // the state's own forms behind one word (none when empty)
-  const PartState* m_of = nullptr;
+  // The state's own forms (none when empty), or the state they are worked out from.
+  OwnOrRef<List, PartState> m;
   Derive m_derive = nullptr;
   uint8_t m_n = 0;
 };
@@ -387,8 +406,8 @@ class PortList {
   PortList(const List& p) { assignList(p); }
   PortList(const PortList& o) { assignList(o.list()); }
   PortList(PortList&& o) {
-    if (o.m_ref) assignList(o.list());
-    else m_own = std::move(o.m_own);
+    if (o.m.ref()) assignList(o.list());
+    else m = std::move(o.m);
   }
   PortList& operator=(const PortList& o) {
     if (this != &o) assignList(o.list());
@@ -403,14 +422,14 @@ class PortList {
     return *this;
   }
 
-  size_t size() const { return m_ref ? m_n : mine().size(); }
+  size_t size() const { return m.ref() ? m_n : mine().size(); }
   bool empty() const { return size() == 0; }
-  PartPort operator[](size_t i) const { return m_ref ? fromFigure(i) : mine()[i]; }
-  PartPort at(size_t i) const { return m_ref ? (i < m_n ? fromFigure(i) : mine().at(i)) : mine().at(i); }
+  PartPort operator[](size_t i) const { return m.ref() ? fromFigure(i) : mine()[i]; }
+  PartPort at(size_t i) const { return m.ref() ? (i < m_n ? fromFigure(i) : mine().at(i)) : mine().at(i); }
   PartPort front() const { return (*this)[0]; }
   PartPort back() const { return (*this)[size() - 1]; }
   List list() const {
-    if (!m_ref) return mine();
+    if (!m.ref()) return mine();
     List out;
     out.reserve(m_n);
     for (size_t i = 0; i < m_n; ++i) out.push_back(fromFigure(i));
@@ -434,10 +453,7 @@ class PortList {
   PartPort& emplace_back(A&&... a) { return own().emplace_back(std::forward<A>(a)...); }
   void resize(size_t n) { own().resize(n); }
   void reserve(size_t n) { own().reserve(n); }
-  void clear() {
-    m_ref = nullptr;
-    m_own.reset();
-  }
+  void clear() { m.reset(); }
   List::iterator erase(List::const_iterator a, List::const_iterator b) { return own().erase(a, b); }
   List::iterator erase(List::const_iterator a) { return own().erase(a); }
   List::iterator insert(List::const_iterator at, const PartPort& p) { return own().insert(at, p); }
@@ -447,7 +463,7 @@ class PortList {
   // used with it.
   bool referTo(const std::vector<FigPort>* figure);
   // Whether the ports are read from `figure`.
-  bool refersTo(const std::vector<FigPort>* figure) const { return m_ref && m_ref == figure; }
+  bool refersTo(const std::vector<FigPort>* figure) const { return m.ref() && m.ref() == figure; }
 
  private:
   PartPort fromFigure(size_t i) const;
@@ -455,30 +471,20 @@ class PortList {
     static const List empty;
     return empty;
   }
-  const List& mine() const { return m_own ? *m_own : none(); }
+  const List& mine() const {
+    const List* o = m.own();
+    return o ? *o : none();
+  }
   List& own() {
-    if (m_ref) {
-      auto copy = std::make_unique<List>(list());
-      m_ref = nullptr;
-      m_own = std::move(copy);
-    } else if (!m_own) {
-      m_own = std::make_unique<List>();
-    }
-    return *m_own;
+    if (m.ref()) m.setOwn(std::make_unique<List>(list()));
+    else if (!m.own()) m.setOwn(std::make_unique<List>());
+    return *m.own();
   }
-  void assignList(const List& p) {
-    std::unique_ptr<List> copy = p.empty() ? nullptr : std::make_unique<List>(p);
-    m_ref = nullptr;
-    m_own = std::move(copy);
-  }
-  void assignList(List&& p) {
-    std::unique_ptr<List> copy = p.empty() ? nullptr : std::make_unique<List>(std::move(p));
-    m_ref = nullptr;
-    m_own = std::move(copy);
-  }
+  void assignList(const List& p) { m.setOwn(p.empty() ? nullptr : std::make_unique<List>(p)); }
+  void assignList(List&& p) { m.setOwn(p.empty() ? nullptr : std::make_unique<List>(std::move(p))); }
   static constexpr size_t kMaxShared = 7;   // the axis points and the count take one word
-  std::unique_ptr<List> m_own;   // the state's own ports behind one word (none when empty)
-  const std::vector<FigPort>* m_ref = nullptr;
+  // The state's own ports (none when empty), or the figure's they are read from.
+  OwnOrRef<List, std::vector<FigPort>> m;
   int8_t m_ctr[kMaxShared] = {};
   uint8_t m_n = 0;
 };

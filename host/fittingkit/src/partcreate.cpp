@@ -644,7 +644,7 @@ double viewFactor(const BGB_CSheet* sheet) {
 uint16_t memberSubId(const PartState& st) { return st.srch->subId; }
 
 bool PortList::referTo(const std::vector<FigPort>* figure) {
-  if (m_ref) return m_ref == figure;
+  if (m.ref()) return m.ref() == figure;
   const List& mine = this->mine();
   if (mine.size() > kMaxShared || figure->size() < mine.size()) return false;
   for (size_t i = 0; i < mine.size(); ++i) {
@@ -660,13 +660,12 @@ bool PortList::referTo(const std::vector<FigPort>* figure) {
   }
   m_n = uint8_t(mine.size());
   for (size_t i = 0; i < mine.size(); ++i) m_ctr[i] = int8_t(mine[i].ctr);
-  m_ref = figure;
-  m_own.reset();
+  m.setRef(figure);
   return true;
 }
 
 bool FormList::deriveFrom(const PartState* st, Derive derive) {
-  if (m_of) return m_of == st;
+  if (m.ref()) return m.ref() == st;
   const List& forms = mine();
   if (!derive || forms.empty() || forms.size() > kMaxDerived) return false;
   for (size_t i = 0; i < forms.size(); ++i) {
@@ -680,15 +679,15 @@ bool FormList::deriveFrom(const PartState* st, Derive derive) {
   }
   m_n = uint8_t(forms.size());
   m_derive = derive;
-  m_of = st;
-  m_own.reset();
+  m.setRef(st);
   return true;
 }
 
 PartPort PortList::fromFigure(size_t i) const {
   PartPort p;
-  if (i >= m_ref->size()) return p;   // the figure lost ports the state was made with
-  const FigPort& f = (*m_ref)[i];
+  const std::vector<FigPort>& figure = *m.ref();
+  if (i >= figure.size()) return p;   // the figure lost ports the state was made with
+  const FigPort& f = figure[i];
   p.pt = f.pos;
   p.dir = f.dir;
   std::memcpy(p.size, f.size, sizeof p.size);

@@ -66,6 +66,34 @@ TEST_F(GroupsTest, GroupTakesItsMembersOutOfTheTopLevelAndAttachMovesFigures) {
   EXPECT_EQ(bobjGroup(FIG_KIND_GROUP, 2, nested), nullptr);
 }
 
+// A figure grown across cells by a member attached to it, then changed and let go, is found
+// where it lies at each step and nowhere else: it leaves no entry behind in a cell it left.
+TEST_F(GroupsTest, AGrownFigureLeavesTheCellsItNoLongerMeets) {
+  B_FigNode* a = face(1995, 1995);   // the corner of four cells
+  B_FigNode* far = face(7990, 3990);
+  auto at = [&](double x, double y) { return hs::fig::queryPoint(zum, {x, y, 0}, 1); };
+  const std::vector<B_FigNode*> none, onlyA{a}, onlyFar{far};
+  EXPECT_EQ(at(2000, 2000), onlyA);
+  EXPECT_EQ(at(8000, 4000), onlyFar);
+  ASSERT_EQ(baltAttach(a, far, 2), 1);   // a now reaches over the cells between
+  EXPECT_EQ(at(8000, 4000), onlyA);
+  EXPECT_EQ(at(1996, 1996), onlyA);
+  hs::fig::data(far)->points = {{-10000, 1996, 0}, {-9990, 1996, 0}, {-9990, 2004, 0}};
+  hs::fig::touch(far);   // a reaches the other way now
+  EXPECT_EQ(at(8000, 4000), none);
+  EXPECT_EQ(at(6000, 3000), none);
+  EXPECT_EQ(at(-9995, 2000), onlyA);
+  ASSERT_EQ(baltDetach(far), 1);
+  EXPECT_EQ(at(-9995, 2000), onlyFar);
+  EXPECT_EQ(at(-5000, 2000), none);
+  EXPECT_EQ(at(2000, 2000), onlyA);
+  EXPECT_EQ(at(8000, 4000), none);
+  hs::fig::data(a)->points = {{-4005, -4005, 0}, {-3995, -3995, 0}};
+  hs::fig::touch(a);
+  for (double x : {1995.0, 2000.0, 2005.0}) EXPECT_EQ(at(x, x), none) << x;
+  EXPECT_EQ(at(-4000, -4000), onlyA);
+}
+
 // A group of many members (an imported solid of many faces) is made in time proportional to
 // its members: its extent grows member by member instead of being walked again for each one,
 // and the index finds it over the whole extent, from the first member to the last.
