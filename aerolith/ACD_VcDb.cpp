@@ -71,11 +71,17 @@ void ACD_CVctDebug::OnOK() {
     case 2:
       OptimizeCompFile();
       return;
+    case 3:
+      RemakeCompImage();
+      return;
     case 5:
       MakeSiyoItemDocCsv();
       return;
     case 6:
       CompactSubsetDB();
+      return;
+    case 7:
+      CheckCompFile();
       return;
     case 9:
       MakeBziDocCsv();

@@ -3,11 +3,16 @@
 // open until Cancel. Row 1 shows the placement vectors of the part figure the caller hands over.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "adl_dialog.h"
 #include "mfc/afxstr.h"
+#include "zfg_reibai.h"
 
 struct B_FigNode;
+struct BCO_CompBase;
+class BCO_CComp;
+class ZCO_CCompDisp;
 
 constexpr int ACD_VCTDEBUG_TEMPLATE = 4240;
 enum : int { IDC_VCTDEBUG_LIST = 1731 };
@@ -32,14 +37,30 @@ class ACD_CVctDebug : public ADL_CDialog {
   void MakeSiyoItemDocCsv();
   // Part file optimisation (row 2): every part of a part file copied into a new part file.
   void OptimizeCompFile();
+  // Part picture re-creation (row 3): the pictures of the views of a library's parts, chosen by
+  // the classification filters of "BunCode.txt" beside it, made again from its part file.
+  void RemakeCompImage();
   // Subset database compaction (row 6): a library database compacted into a new file.
   void CompactSubsetDB();
+  // The part check tool (row 7): a comparison text of a library database, its part file and the
+  // figures each view of each part expands to, beside the library.
+  void CheckCompFile();
 
  public:
   // Writes "AsAtItem.csv" of the item master of the parts' attribute items into the folder; 1.
   int WriteSiyoItemCsv(CString folder);
   // The text of a member's data version in the member documentation.
   static const char* BziVersionText(int word);
+
+  // Pieces of the part check: the columns of one view appended to the line (true when its
+  // figures were examined; view 0 also fills the port lists), commas, and a port's usage name,
+  // direction and height.
+  bool CheckCompView(int view, const std::string& partCode, const std::string& partFile, ZCO_CCompDisp& disp,
+                     std::string& line, std::vector<ZOB_CConnectAttrParm>& ports, std::vector<B_FigNode*>& portFigs);
+  static void AppendCommas(std::string& text, int n);
+  static void GetPortUsageName(ZOB_CConnectAttrParm port, std::string& out);
+  static void GetPortDirection(B_FigNode* port, std::string& out);
+  static void GetPortHeight(B_FigNode* port, std::string& out);
 
  private:
   void ShowPlaceVector();
