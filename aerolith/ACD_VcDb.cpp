@@ -74,6 +74,9 @@ void ACD_CVctDebug::OnOK() {
     case 3:
       RemakeCompImage();
       return;
+    case 4:
+      ConvertCompFile();
+      return;
     case 5:
       MakeSiyoItemDocCsv();
       return;

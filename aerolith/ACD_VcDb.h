@@ -40,6 +40,9 @@ class ACD_CVctDebug : public ADL_CDialog {
   // Part picture re-creation (row 3): the pictures of the views of a library's parts, chosen by
   // the classification filters of "BunCode.txt" beside it, made again from its part file.
   void RemakeCompImage();
+  // Part conversion (row 4): the parts of class "11" of a part file copied into a new part file
+  // with their views remapped.
+  void ConvertCompFile();
   // Subset database compaction (row 6): a library database compacted into a new file.
   void CompactSubsetDB();
   // The part check tool (row 7): a comparison text of a library database, its part file and the
@@ -61,6 +64,13 @@ class ACD_CVctDebug : public ADL_CDialog {
   static void GetPortUsageName(ZOB_CConnectAttrParm port, std::string& out);
   static void GetPortDirection(B_FigNode* port, std::string& out);
   static void GetPortHeight(B_FigNode* port, std::string& out);
+
+  // Pieces of the part conversion: 1 for a code of class "11"; the view of an expanded part
+  // remapped (1 done, 0 for a bottom view or a figure without a code); the expanded part stored
+  // as a new part of the part file under the base record's code (1 done).
+  static int IsConvClass11(const char* code);
+  static int RemapCompView(B_FigNode* part);
+  static int AddFigToCompFile(BCO_CComp* dest, B_FigNode* part, BCO_CompBase base);
 
  private:
   void ShowPlaceVector();

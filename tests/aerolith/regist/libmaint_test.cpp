@@ -1,7 +1,12 @@
 // The part-file maintenance tools of the part-library tools dialog, run from its list as a user
 // does: the pictures of a library's parts made again for the classes "BunCode.txt" names (or
-// all), and the refusals and the user's stop.
+// all), the parts of class "11" converted into a new part file with their views remapped, and
+// the refusals and the user's stop.
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <sstream>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +17,8 @@
 #include "ACD_VcDb.h"
 #include "bfiledlg.h"
 #include "dao/jet.h"
+#include "figcode.h"
+#include "zco_compdisp.h"
 #include "framekit.h"
 #include "framekit_internal.h"
 #include "host_test.h"
@@ -126,6 +133,140 @@ TEST_F(LibMaint, PictureRefusalsAndTheUsersStop) {
   runFile("部品イメージデータ再作成", "LIB\\SSS00001.MDB");
   EXPECT_EQ(ui.boxes, (std::vector<std::string>{"処理を中断します"}));
   EXPECT_EQ(pictures(), (S{"A0W11%X", "A1W11%X"}));
+}
+
+// The rows of a part file's table by part code: the named columns' texts.
+std::multimap<std::string, std::vector<std::string>> rowsOf(const std::string& ncp, const char* table,
+                                                            const std::vector<const char*>& cols) {
+  hs::dao::Database db;
+  db.open(ncp, true);
+  std::multimap<std::string, std::vector<std::string>> out;
+  if (!db.hasTable(table)) return out;
+  hs::dao::Recordset r(db);
+  r.open(dbOpenSnapshot, std::string("[") + table + "]", 0);
+  if (!r.isEOF()) r.moveFirst();
+  for (; !r.isEOF(); r.moveNext()) {
+    std::vector<std::string> v;
+    for (const char* c : cols) v.push_back(r.getField(c).asText());
+    out.emplace(r.getField("部品コード").asText(), v);
+  }
+  return out;
+}
+
+// The points of a stored figure ("x y z;..."), each coordinate rounded to a thousandth.
+std::vector<std::vector<double>> pointsOf(const std::string& text) {
+  std::vector<std::vector<double>> out;
+  std::stringstream all(text);
+  for (std::string item; std::getline(all, item, ';');) {
+    std::istringstream one(item);
+    double x, y, z;
+    one >> x >> y >> z;
+    auto r = [](double v) { return std::round(v * 1000) / 1000 + 0.0; };
+    out.push_back({r(x), r(y), r(z)});
+  }
+  return out;
+}
+
+class LibConvert : public LibMaint {
+ protected:
+  // A source part file: a plan part of class 11 (large and middle class "1") with a port and a line, its front view with a
+  // port and a line, a bottom view, and a plan part of class Q2.
+  void writeSource(const std::string& ncp, bool withClass11 = true) {
+    std::vector<parts_library::Box> boxes{{"A0Q21%Z", -20, -20, 20, 20, 10}};
+    std::vector<parts_library::Port> ports;
+    std::vector<parts_library::Figure> figs{{"A0Q21%Z", 16, "0 0 0;20 0 0", ""}};
+    if (withClass11) {
+      boxes.push_back({"A0112%X", -100, -50, 100, 50, 10});
+      boxes.push_back({"A1112%X", -100, 0, 100, 80, 10});
+      boxes.push_back({"A5112%X", -100, -50, 100, 50, 10});
+      ports.push_back({"A0112%X", 100, 0, 0, 1, 0, 0, 2, "DDCT", 400, 300});
+      ports.push_back({"A1112%X", -100, 40, 0, -1, 0, 0, 2, "DDCT", 400, 300});
+      figs.push_back({"A0112%X", 16, "0 0 0;100 0 0", ""});
+      figs.push_back({"A1112%X", 16, "0 0 0;0 80 0", ""});
+      figs.push_back({"A5112%X", 16, "0 0 0;50 0 0", ""});
+    }
+    parts_library::writeComponents(ncp, boxes, ports);
+    parts_library::writeFigures(ncp, figs);
+  }
+  void runConvert(const std::string& from, const std::string& to) {
+    runRow("部品コンバート", {act(A::Set, BFL_FILEDLG_NAME, from), act(A::Ok), act(A::Set, BFL_FILEDLG_NAME, to), act(A::Ok)});
+  }
+};
+
+TEST_F(LibConvert, ThePartsOfClass11RemappedIntoANewFile) {
+  writeSource(dir.file("LIB/SRC.NCP"));
+  runConvert("LIB\\SRC.NCP", "LIB\\DST.NCP");
+  // The bottom view cannot be remapped: it is still stored, and the run says so.
+  EXPECT_EQ(ui.boxes, (std::vector<std::string>{"処理できない部品がありました"}));
+  const std::string dst = dir.file("LIB/DST.NCP");
+  const auto parts = rowsOf(dst, "部品", {"部品コード"});
+  S codes;
+  for (const auto& p : parts) codes.insert(p.first);
+  // The class-Q2 part is not written; the others keep their codes.
+  EXPECT_EQ(codes, (S{"A0112%X", "A1112%X", "A5112%X"}));
+  // The plan is turned a quarter turn clockwise: its line from the base point along x now runs
+  // down y, its port on the right now faces down at (0, -100); its box follows.
+  const auto figs = rowsOf(dst, "図形", {"点"});
+  ASSERT_EQ(figs.count("A0112%X"), 1u);
+  EXPECT_EQ(pointsOf(figs.find("A0112%X")->second[0]), (std::vector<std::vector<double>>{{0, 0, 0}, {0, -100, 0}}));
+  const auto ports = rowsOf(dst, "接続口", {"X", "Y", "DX", "DY", "S1", "S2"});
+  ASSERT_EQ(ports.count("A0112%X"), 1u);
+  std::vector<double> port;
+  for (const std::string& t : ports.find("A0112%X")->second) port.push_back(std::round(std::stod(t) * 1000) / 1000 + 0.0);
+  EXPECT_EQ(port, (std::vector<double>{0, -100, 0, -1, 400, 300}));
+  // The front view keeps its figures as they were, without its port.
+  EXPECT_EQ(ports.count("A1112%X"), 0u);
+  ASSERT_EQ(figs.count("A1112%X"), 1u);
+  EXPECT_EQ(pointsOf(figs.find("A1112%X")->second[0]), (std::vector<std::vector<double>>{{0, 0, 0}, {0, 80, 0}}));
+  EXPECT_EQ(figs.count("A5112%X"), 1u);
+  // The source is unchanged.
+  EXPECT_EQ(rowsOf(dir.file("LIB/SRC.NCP"), "部品", {"部品コード"}).size(), 4u);
+  EXPECT_EQ(rowsOf(dir.file("LIB/SRC.NCP"), "接続口", {"部品コード"}).size(), 2u);
+}
+
+TEST_F(LibConvert, ViewRemapping) {
+  // Each side view becomes the one it is seen as; the plan keeps its code; the bottom view and
+  // a figure without a code are refused.
+  const std::pair<const char*, const char*> cases[] = {{"A1W11%X", "A4W11%X"}, {"A2W11%X", "A3W11%X"},
+                                                       {"A3W11%X", "A1W11%X"}, {"A4W11%X", "A2W11%X"},
+                                                       {"A0W11%X", "A0W11%X"}, {"A5W11%X", nullptr}};
+  std::vector<parts_library::Box> boxes;
+  std::vector<parts_library::Figure> figs;
+  for (const auto& c : cases) {
+    boxes.push_back({c.first, -10, -10, 10, 10, 1});
+    figs.push_back({c.first, 16, "0 0 0;10 0 0", ""});
+  }
+  const std::string ncp = dir.file("LIB/V.NCP");
+  parts_library::writeComponents(ncp, boxes, {});
+  parts_library::writeFigures(ncp, figs);
+  for (const auto& c : cases) {
+    ZCO_CCompDisp disp;
+    ASSERT_EQ(disp.SeqFileToNodeLink(c.first, ncp.c_str(), 0), 1);
+    B_FigNode* part = disp.GetCurNode();
+    EXPECT_EQ(ACD_CVctDebug::RemapCompView(part), c.second ? 1 : 0) << c.first;
+    char code[32] = {};
+    bfigGetPartCode(part, code, sizeof code);
+    EXPECT_STREQ(code, c.second ? c.second : c.first);
+  }
+  EXPECT_EQ(ACD_CVctDebug::RemapCompView(nullptr), 0);
+  const std::pair<const char*, int> classes[] = {{"A0112%X", 1}, {"A011", 1}, {"A0W11%X", 0}, {"A01", 0}, {"", 0}};
+  for (const auto& [code, want] : classes) EXPECT_EQ(ACD_CVctDebug::IsConvClass11(code), want) << code;
+}
+
+TEST_F(LibConvert, NothingOfClass11AndRefusals) {
+  writeSource(dir.file("LIB/Q.NCP"), false);
+  runConvert("LIB\\Q.NCP", "LIB\\OUT.NCP");
+  EXPECT_EQ(ui.boxes, (std::vector<std::string>{"正常に終了しました"}));
+  EXPECT_TRUE(rowsOf(dir.file("LIB/OUT.NCP"), "部品", {"部品コード"}).empty());
+  // A destination that is there already (here the source itself) is left alone, silently; so is
+  // a cancelled choice of the destination.
+  ui.boxes.clear();
+  writeSource(dir.file("LIB/SRC.NCP"));
+  runConvert("LIB\\SRC.NCP", "LIB\\SRC.NCP");
+  runRow("部品コンバート", {act(A::Set, BFL_FILEDLG_NAME, "LIB\\SRC.NCP"), act(A::Ok), act(A::Cancel)});
+  EXPECT_TRUE(ui.boxes.empty());
+  EXPECT_EQ(rowsOf(dir.file("LIB/SRC.NCP"), "部品", {"部品コード"}).size(), 4u);
+  EXPECT_EQ(rowsOf(dir.file("LIB/SRC.NCP"), "図形", {"点"}).find("A0112%X")->second[0], "0 0 0;100 0 0");
 }
 
 }  // namespace
