@@ -86,14 +86,16 @@ void ACD_CVctDebug::OnOK() {
     case 7:
       CheckCompFile();
       return;
+    case 8:
+      RegistBlcl();
+      return;
     case 9:
       MakeBziDocCsv();
       return;
     default:
       break;
   }
-  // The check and maintenance tools of the other rows are not part of this build; they answer
-  // as a row that is locked.
+  // No row (or one outside the list) is selected.
   ::MessageBoxA(m_hWnd, kLocked, "", MB_OK);
 }
 

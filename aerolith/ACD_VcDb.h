@@ -10,7 +10,11 @@
 #include "zfg_reibai.h"
 
 struct B_FigNode;
+struct B_CStdAttr;
 struct BCO_CompBase;
+struct BGB_CZum;
+class ACL_CCompRegist;
+class B_CFormVctPt;
 class BCO_CComp;
 class ZCO_CCompDisp;
 
@@ -43,6 +47,9 @@ class ACD_CVctDebug : public ADL_CDialog {
   // Part conversion (row 4): the parts of class "11" of a part file copied into a new part file
   // with their views remapped.
   void ConvertCompFile();
+  // BLCL outlet box registration (row 8): the boxes of the size list "BLCL.TXT" drawn view by
+  // view in the current drawing (at scale 1/100, emptied) and registered into "BLCL.CMP".
+  void RegistBlcl();
   // Subset database compaction (row 6): a library database compacted into a new file.
   void CompactSubsetDB();
   // The part check tool (row 7): a comparison text of a library database, its part file and the
@@ -71,6 +78,23 @@ class ACD_CVctDebug : public ADL_CDialog {
   static int IsConvClass11(const char* code);
   static int RemapCompView(B_FigNode* part);
   static int AddFigToCompFile(BCO_CComp* dest, B_FigNode* part, BCO_CompBase base);
+
+  // Pieces of the BLCL registration: the five views of one size line registered (the texts of
+  // the views that could not be, one line each); each view drawn with its figures entered into
+  // the registration object; one figure created in the drawing and entered.
+  static std::string RegistBlclSize(BGB_CZum* zum, const std::string& sizeLine, const std::string& cmpPath,
+                                    BCO_CompBase base);
+  static void DrawBlclPlan(BGB_CZum* zum, const double s[6], const B_CStdAttr& a1, const B_CStdAttr& a2,
+                           const B_CStdAttr& a3, ACL_CCompRegist& reg);
+  static void DrawBlclFront(BGB_CZum* zum, const double s[6], const B_CStdAttr& a1, const B_CStdAttr& a2,
+                            const B_CStdAttr& a3, ACL_CCompRegist& reg);
+  static void DrawBlclBack(BGB_CZum* zum, const double s[6], const B_CStdAttr& a1, const B_CStdAttr& a2,
+                           const B_CStdAttr& a3, ACL_CCompRegist& reg);
+  static void DrawBlclRight(BGB_CZum* zum, const double s[6], const B_CStdAttr& a1, const B_CStdAttr& a2,
+                            const B_CStdAttr& a3, ACL_CCompRegist& reg);
+  static void DrawBlclLeft(BGB_CZum* zum, const double s[6], const B_CStdAttr& a1, const B_CStdAttr& a2,
+                           const B_CStdAttr& a3, ACL_CCompRegist& reg);
+  static B_FigNode* CreateBlclFig(BGB_CZum* zum, const B_CFormVctPt& form, ACL_CCompRegist& reg);
 
  private:
   void ShowPlaceVector();

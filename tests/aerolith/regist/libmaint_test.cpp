@@ -1,7 +1,8 @@
 // The part-file maintenance tools of the part-library tools dialog, run from its list as a user
 // does: the pictures of a library's parts made again for the classes "BunCode.txt" names (or
 // all), the parts of class "11" converted into a new part file with their views remapped, and
-// the refusals and the user's stop.
+// BLCL outlet boxes drawn and registered view by view from a size list, and the refusals and
+// the user's stop.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,6 +19,8 @@
 #include "bfiledlg.h"
 #include "dao/jet.h"
 #include "figcode.h"
+#include "figstore.h"
+#include "figstore_internal.h"
 #include "zco_compdisp.h"
 #include "framekit.h"
 #include "framekit_internal.h"
@@ -267,6 +270,112 @@ TEST_F(LibConvert, NothingOfClass11AndRefusals) {
   EXPECT_TRUE(ui.boxes.empty());
   EXPECT_EQ(rowsOf(dir.file("LIB/SRC.NCP"), "部品", {"部品コード"}).size(), 4u);
   EXPECT_EQ(rowsOf(dir.file("LIB/SRC.NCP"), "図形", {"点"}).find("A0112%X")->second[0], "0 0 0;100 0 0");
+}
+
+class Blcl : public LibMaint {
+ protected:
+  void SetUp() override {
+    LibMaint::SetUp();
+    BGB_sCSys.pathData.SetDir_Work(dir.path);
+    zum = bgbZidToPtr(BGB_sCSys.curZid);
+    ASSERT_TRUE(zum);
+    zum->SetZumenScale(1.0 / 100);
+    // A figure of the user's that the tool must remove (or keep, when it refuses).
+    B_CFormVctPt f;
+    f.SetDefault(16);
+    f.Add({0, 0, 0});
+    f.Add({5000, 0, 0});
+    ASSERT_TRUE(bobjCreate(zum->firstSheet, 16, 5, &f, 1));
+  }
+  int figures() {
+    int n = 0;
+    BFG_CWalkTop walk(zum);
+    for (B_FigNode* f = walk.Current(); f; f = walk.Next()) ++n;
+    return n;
+  }
+  void runBlcl() { runRow("BLCL登録", {}); }
+  void writeSizes(const std::string& text) { std::ofstream(dir.file("BLCL.TXT"), std::ios::binary) << text; }
+  std::string cmp() { return dir.file("BLCL.CMP"); }
+  // The plan box of a registered part, rounded to a thousandth.
+  std::vector<double> boxOf(const std::string& code) {
+    const auto rows = rowsOf(cmp(), "部品", {"X1", "Y1", "X2", "Y2", "名称"});
+    auto it = rows.find(code);
+    if (it == rows.end()) return {};
+    std::vector<double> v;
+    for (int i = 0; i < 4; ++i) v.push_back(std::round(std::stod(it->second[size_t(i)]) * 1000) / 1000 + 0.0);
+    return v;
+  }
+  BGB_CZum* zum = nullptr;
+};
+
+TEST_F(Blcl, FiveViewsOfEachSize) {
+  writeSizes("A0B11%BL1,BOX,100,50,200,20,10,30\r\nA0B11%BL2,BOX2,60,60,100,0,0,10\r\n");
+  // A part file of an earlier run is replaced, not extended.
+  parts_library::writeComponents(cmp(), {{"OLD", 0, 0, 1, 1, 0}}, {});
+  runBlcl();
+  EXPECT_EQ(ui.boxes, (std::vector<std::string>{"縮尺1/100の新規図面を作成してから実行して下さい\nよろしいですか？", "登録完了"}));
+  const auto parts = rowsOf(cmp(), "部品", {"名称"});
+  S codes;
+  for (const auto& p : parts) codes.insert(p.first);
+  EXPECT_EQ(codes, (S{"A0B11%BL1", "A1B11%BL1", "A2B11%BL1", "A3B11%BL1", "A4B11%BL1", "A0B11%BL2", "A1B11%BL2",
+                      "A2B11%BL2", "A3B11%BL2", "A4B11%BL2"}));
+  for (const auto& p : parts) EXPECT_EQ(p.second[0], p.first.substr(6) == "BL1" ? "BOX" : "BOX2") << p.first;
+  // The plan: half sizes 100 × 50 with a rim of 20 and 10 (A = 120, B = 60); its centre lines
+  // reach 1.2 A and 1.2 B. The front and back: 2 × (100 + 20) wide, 200 + 30 deep below the
+  // base point; the sides: 2 × (50 + 10) wide.
+  EXPECT_EQ(boxOf("A0B11%BL1"), (std::vector<double>{-144, -72, 144, 72}));
+  EXPECT_EQ(boxOf("A1B11%BL1"), (std::vector<double>{-120, -230, 120, 0}));
+  EXPECT_EQ(boxOf("A2B11%BL1"), boxOf("A1B11%BL1"));
+  EXPECT_EQ(boxOf("A3B11%BL1"), (std::vector<double>{-60, -230, 60, 0}));
+  EXPECT_EQ(boxOf("A4B11%BL1"), boxOf("A3B11%BL1"));
+  EXPECT_EQ(boxOf("A0B11%BL2"), (std::vector<double>{-72, -72, 72, 72}));
+  // Eight lines, four rim corners, two centre lines and the outline in plan; the box, the rim
+  // and the outline in a side view.
+  const auto figs = rowsOf(cmp(), "図形", {"種別", "点"});
+  EXPECT_EQ(figs.count("A0B11%BL1"), 15u);
+  EXPECT_EQ(figs.count("A1B11%BL1"), 3u);
+  EXPECT_EQ(figs.count("A4B11%BL2"), 3u);
+  std::multiset<std::vector<std::vector<double>>> outlines;
+  for (auto [it, end] = figs.equal_range("A1B11%BL1"); it != end; ++it) outlines.insert(pointsOf(it->second[1]));
+  EXPECT_EQ(outlines.count({{100, 0, 0}, {-100, 0, 0}, {-100, -200, 0}, {-120, -200, 0}, {-120, -230, 0},
+                            {120, -230, 0}, {120, -200, 0}, {100, -200, 0}}),
+            1u);
+  EXPECT_EQ(rowsOf(cmp(), "部品", {"名称"}).count("OLD"), 0u);
+  // The drawing is left empty.
+  EXPECT_EQ(figures(), 0);
+}
+
+TEST_F(Blcl, AnEmptyListMakesAnEmptyPartFile) {
+  writeSizes("");
+  runBlcl();
+  EXPECT_EQ(ui.boxes.back(), "登録完了");
+  EXPECT_TRUE(fs::exists(cmp()));
+  EXPECT_TRUE(rowsOf(cmp(), "部品", {"名称"}).empty());
+  EXPECT_EQ(figures(), 0);
+}
+
+TEST_F(Blcl, Refusals) {
+  writeSizes("A0B11%BL1,BOX,100,50,200,20,10,30\n");
+  // The question answered with Cancel: nothing changes.
+  ui.ok = false;
+  runBlcl();
+  EXPECT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(figures(), 1);
+  ui.ok = true;
+  // A drawing at 1/50: refused, the drawing kept, no part file.
+  ui.boxes.clear();
+  zum->SetZumenScale(1.0 / 50);
+  runBlcl();
+  EXPECT_EQ(ui.boxes.back(), "図面縮尺を1/100にして下さい");
+  EXPECT_EQ(figures(), 1);
+  EXPECT_FALSE(fs::exists(cmp()));
+  // Without the size list: its path in the message; the drawing has been emptied already.
+  zum->SetZumenScale(1.0 / 100);
+  fs::remove(dir.file("BLCL.TXT"));
+  ui.boxes.clear();
+  runBlcl();
+  EXPECT_EQ(ui.boxes.back(), "ファイル：" + std::string(BGB_sCSys.pathData.GetDir_Work()) + "BLCL.TXT\nが存在しません。");
+  EXPECT_FALSE(fs::exists(cmp()));
 }
 
 }  // namespace
