@@ -45,9 +45,9 @@ bool lessNoCase(const std::string& a, const std::string& b) {
   });
 }
 
-// The expanded part's port figures given their port lines (body point, connection point) and
-// connection records, so that the part written from them keeps its ports.
-void settlePorts(B_FigNode* part) {
+}  // namespace
+
+void ACD_CVctDebug::SettlePortLines(B_FigNode* part) {
   const std::vector<ZFG_PortEntry> list = accPortList(part);
   size_t n = 0;
   for (B_FigNode* child : accFigChildren(part)) {
@@ -64,8 +64,6 @@ void settlePorts(B_FigNode* part) {
     bobjSend(child, ZFG_MSG_PORT_RECORD_SET, &rec);
   }
 }
-
-}  // namespace
 
 int ACD_CVctDebug::IsConvClass11(const char* code) {
   return code && std::strlen(code) >= 4 && std::strncmp(code + 2, "11", 2) == 0 ? 1 : 0;
@@ -166,7 +164,7 @@ void ACD_CVctDebug::ConvertCompFile() {
         else bobjDelete(child, 0);
       }
     } else {
-      settlePorts(part);
+      SettlePortLines(part);
     }
     if (!RemapCompView(part)) failed = true;
     if (!AddFigToCompFile(&dest, part, base)) failed = true;

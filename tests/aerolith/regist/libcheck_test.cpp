@@ -4,6 +4,7 @@
 // (a database that cannot be opened, an empty database, the user's stop).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -64,8 +65,12 @@ class LibCheck : public ::testing::Test {
       db.Close();
     }
     std::vector<parts_library::Port> ports;
-    for (int i = 0; i < 8; ++i)
-      ports.push_back({"A0A11%FAN", -200.0 + 50 * i, 100, 150, 0, 1, 0, 2, "DDCT", 400.0 + i, 300.0});
+    // Facing +y, up, down, then +x.
+    const double dirs[4][3] = {{0, 1, 0}, {0, 0, 1}, {0, 0, -1}, {1, 0, 0}};
+    for (int i = 0; i < 8; ++i) {
+      const double* d = dirs[std::min(i, 3)];
+      ports.push_back({"A0A11%FAN", -200.0 + 50 * i, 100, 150, d[0], d[1], d[2], 2, "DDCT", 400.0 + i, 300.0});
+    }
     parts_library::writeComponents(stem + ".NCP", {{"A0A11%FAN", -200, -100, 200, 100, 300},
                                                    {"A1A11%FAN", -200, 0, 200, 300, 100}},
                                    ports);
@@ -131,8 +136,8 @@ TEST_F(LibCheck, TheHeadViewsFiguresAndPortsOfALibrary) {
                      // layers: only other layers; colours: black; width: normal; type: solid
                      "×", "×", "×", "×", "×", "○", "×", "×", "○", "×", "○", "×", "×", "×", "×", "○", "×", "×", "×",
                      "10", "400.000×200.000", "○",
-                     // port 1: duct, 400 × 300, no usage, at the level of its row
-                     "1", "2", "400", "300", "用途なし", "150.000", "0", "", "", "8"}));
+                     // port 1: duct, 400 × 300, no usage, at the level of its row, facing +y
+                     "1", "2", "400", "300", "用途なし", "150.000", "0", "90.000000", "", "8"}));
   // The front view: its own box and height, no figures but the part; port 2.
   const auto front = split(lines[6]);
   ASSERT_EQ(front.size(), 62u) << lines[6];
@@ -142,7 +147,7 @@ TEST_F(LibCheck, TheHeadViewsFiguresAndPortsOfALibrary) {
   EXPECT_EQ(front[19], "0");
   EXPECT_EQ(front[49], "0");
   EXPECT_EQ(front[50], "400.000×300.000");
-  EXPECT_EQ(V(front.begin() + 52, front.end()), (V{"2", "2", "401", "300", "用途なし", "150.000", "0", "", "", "8"}));
+  EXPECT_EQ(V(front.begin() + 52, front.end()), (V{"2", "2", "401", "300", "用途なし", "150.000", "0", "立上", "", "8"}));
   // Views the part file does not hold: forty empty columns, then ports 3 to 6; ports 7 and 8
   // are not shown.
   const char* views[] = {"2:背面", "3:右側面", "4:左側面", "5:下面"};
@@ -153,6 +158,7 @@ TEST_F(LibCheck, TheHeadViewsFiguresAndPortsOfALibrary) {
     EXPECT_EQ(V(v.begin() + 12, v.begin() + 52), V(40, ""));
     EXPECT_EQ(v[52], std::to_string(3 + i));
     EXPECT_EQ(v[54], std::to_string(402 + i));
+    EXPECT_EQ(v[59], i == 0 ? "立下" : "0.000000");
     EXPECT_EQ(v[61], "8");
   }
   // A class record: its name in its level's column; a record of another kind: its kind and
