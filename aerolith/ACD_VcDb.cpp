@@ -71,11 +71,23 @@ void ACD_CVctDebug::OnOK() {
     case 2:
       OptimizeCompFile();
       return;
+    case 3:
+      RemakeCompImage();
+      return;
+    case 4:
+      ConvertCompFile();
+      return;
     case 5:
       MakeSiyoItemDocCsv();
       return;
     case 6:
       CompactSubsetDB();
+      return;
+    case 7:
+      CheckCompFile();
+      return;
+    case 8:
+      RegistBlcl();
       return;
     case 9:
       MakeBziDocCsv();
@@ -83,8 +95,7 @@ void ACD_CVctDebug::OnOK() {
     default:
       break;
   }
-  // The check and maintenance tools of the other rows are not part of this build; they answer
-  // as a row that is locked.
+  // No row (or one outside the list) is selected.
   ::MessageBoxA(m_hWnd, kLocked, "", MB_OK);
 }
 

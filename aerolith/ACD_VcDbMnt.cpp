@@ -1,15 +1,21 @@
 // The part-file maintenance tools of the part-library tools dialog (see ACD_VcDb.h): a part file
-// optimised by copying every part of it into a new part file, and a subset database compacted
-// into a new file.
+// optimised by copying every part of it into a new part file, the pictures of a library's parts
+// made again from its part file, and a subset database compacted into a new file.
 #include <algorithm>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "ACD_VcDb.h"
 #include "afxdao.h"
+#include "bcmncancel.h"
 #include "bfiledlg.h"
+#include "cif_compimage.h"
+#include "cif_compimagetodb.h"
+#include "cif_subset_sel.h"
 #include "framekit.h"
+#include "mfc/afxfile.h"
 #include "zco_comp.h"
 
 namespace {
@@ -19,9 +25,40 @@ constexpr const char* kCopyFailed = "異常終了！！";
 constexpr const char* kCopyDone = "正常に終了しました";
 constexpr const char* kDbFilter = "サブセットＤＢ(*.mdb)|*.mdb||";
 constexpr const char* kCompactFailed = "最適化に失敗しました";
+constexpr const char* kStopped = "処理を中断します";
 #ifndef OFN_PATHMUSTEXIST
 constexpr DWORD OFN_PATHMUSTEXIST = 0x00000800;
 #endif
+
+// The classification filters of "BunCode.txt" in the folder: one per line of at least three
+// characters (shorter lines, blank ones among them, are passed over); "***" (every part) when
+// the file cannot be read.
+std::vector<std::string> classFilters(const std::string& folder) {
+  std::vector<std::string> out;
+  CStdioFile in;
+  if (!in.Open((folder + "BunCode.txt").c_str(), CFile::modeRead | CFile::typeText)) return {"***"};
+  CString line;
+  while (in.ReadString(line)) {
+    std::string l = line.str();
+    while (!l.empty() && (l.back() == '\r' || l.back() == '\n')) l.pop_back();
+    if (l.size() >= 3) out.push_back(l.substr(0, 3));
+  }
+  in.Close();
+  return out;
+}
+
+// A part code with its ASCII letters in upper case (part files compare codes without case).
+std::string upper(std::string s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+  return s;
+}
+
+// The folder part of a path, its last separator kept ("" for a bare name).
+std::string folderOf(const std::string& path) {
+  const size_t cut = path.find_last_of("\\/");
+  return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
+}
 
 }  // namespace
 
@@ -77,4 +114,53 @@ void ACD_CVctDebug::CompactSubsetDB() {
   char text[1200];
   std::snprintf(text, sizeof text, "正常に最適化しました\n元：%s\n先：%s", source.c_str(), destination.c_str());
   ::MessageBoxA(m_hWnd, text, "", MB_OK);
+}
+
+void ACD_CVctDebug::RemakeCompImage() {
+  B_CFileDialog dlg(TRUE, "mdb", "*.mdb", OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, "DBファイル(*.mdb)|*.mdb||", this, 0);
+  dlg.SetInitialDir(BGB_sCSys.pathData.GetDir_CommonData_CurrentEquip());
+  if (dlg.DoModal() != IDOK) return;
+  const std::string mdb = dlg.GetPathName().str();
+  if (mdb.size() < 4) return;
+  const std::string ncp = mdb.substr(0, mdb.size() - 4) + ".ncp";
+  // The filters lie beside the database: its own folder, whatever the length of its name.
+  for (const std::string& filter : classFilters(folderOf(mdb))) {
+    CIF_SDB db(0x3FFF, 1, nullptr, 0);
+    if (!db.Open(mdb.c_str(), 1, 0, nullptr)) return;
+    std::set<std::string> defined;
+    {
+      BCO_CComp file;
+      if (!file.OpenFile(ncp.c_str())) {
+        db.Close();
+        return;
+      }
+      for (const std::string& c : file.GetCodes()) defined.insert(upper(c));
+      file.CloseFile();
+    }
+    db.MoveFirst();
+    if (db.IsEOF()) {
+      db.Close();
+      return;
+    }
+    for (; !db.IsEOF(); db.MoveNext()) {
+      if (bcmnCancel(1)) {
+        db.Close();
+        ::MessageBoxA(m_hWnd, kStopped, "", MB_OK);
+        return;
+      }
+      std::string code = db.m_PartCode.str();
+      // A record without a part code of view and class characters (a class record) has no views.
+      if (code.size() < 5) continue;
+      bool match = true;
+      for (int i = 0; i < 3; ++i)
+        if (filter[size_t(i)] != '*' && filter[size_t(i)] != code[size_t(2 + i)]) match = false;
+      if (!match) continue;
+      for (char view = '0'; view <= '5'; ++view) {
+        code[1] = view;
+        cifCompImageDel(code.c_str(), ncp.c_str(), nullptr);
+        if (defined.count(upper(code))) cifCompImageToDB(code.c_str(), ncp.c_str(), mdb.c_str(), nullptr);
+      }
+    }
+    db.Close();
+  }
 }

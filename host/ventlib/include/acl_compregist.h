@@ -25,6 +25,9 @@ class ACL_CCompRegist {
   // holds a figure to register besides register boxes (acl_regbox.h), 1 when it does not.
   int SelFigIns(int mode);
   const std::vector<B_FigNode*>& Figures() const { return m_figures; }
+  // One figure drawn for the part entered among the figures to register; 1, 0 for a figure
+  // that is not alive or entered already.
+  int FigNodeEntry(B_FigNode* figure);
   // The stock classification (1 or 2) stored with the part; 0 for another value.
   int SetStockBunrui(int kind);
   // The part's name (at most 100 bytes); 0 for none.

@@ -12,6 +12,7 @@
 #include <memory>
 #include <fstream>
 #include <sstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -596,6 +597,22 @@ TEST_F(SubEntryCommand, ThePartDocumentationFromTheToolsDialog) {
   ASSERT_EQ(lines.size(), 6u);
   const char* codes[] = {",FAN-01,", ",AHU-01,", ",GRL-01,"};
   for (int i = 0; i < 3; ++i) EXPECT_NE(lines[3 + i].find(codes[i]), std::string::npos) << lines[3 + i];
+}
+
+// From the registration's last step, the BLCL boxes of the size list in the work folder, in a
+// drawing at 1/100 that holds two runs drawn by "route": the runs go, five views of the box are
+// registered into "BLCL.CMP" beside the list, and the drawing is left empty.
+TEST_F(SubEntryCommand, BlclBoxesFromTheToolsDialog) {
+  BGB_sCSys.pathData.SetDir_Work(folder.path);
+  std::ofstream(file("BLCL.TXT"), std::ios::binary) << "A0B11%BL1,BOX,100,50,200,20,10,30\r\n";
+  const std::string row(reinterpret_cast<const char*>(u8"BLCL登録"));
+  ASSERT_TRUE(run(std::string("set drawingScale 100\n") + kDraw + "dialog 4240 set 1731 \"" + row +
+                  "\"\ndialog 4240 ok\nanswer ok\nanswer ok\ndialog 4240 cancel\nrun subentry 510\nkey enter\nkey escape\n"));
+  std::set<std::string> codes;
+  for (const std::string& r : rows(file("BLCL.CMP"), "部品", {"部品コード"})) codes.insert(r);
+  EXPECT_EQ(codes, (std::set<std::string>{"A0B11%BL1", "A1B11%BL1", "A2B11%BL1", "A3B11%BL1", "A4B11%BL1"}));
+  EXPECT_EQ(rows(file("BLCL.CMP"), "図形", {"部品コード"}).size(), 15u + 4u * 3u);
+  EXPECT_TRUE(drawing()["figures"].empty()) << drawing()["figures"].dump();
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "framekit.h"
 #include "framekit_internal.h"
 #include "host_test.h"
+#include "libtools_fixture.h"
 #include "parts_library.h"
 #include "temp_folder.h"
 #include "win32/win32_internal.h"
@@ -30,68 +31,11 @@
 namespace {
 
 namespace fs = std::filesystem;
-using A = hs::DialogAction;
-
-class Ui : public hs::UiSession {
- public:
-  int answerMessageBox(const std::string& text, const std::string&, UINT type) override {
-    boxes.push_back(text);
-    if ((type & 0xF) == MB_YESNO) return yes ? IDYES : IDNO;
-    return IDOK;
-  }
-  bool nextDialogAction(int, hs::DialogAction& out) override {
-    if (actions.empty()) return false;
-    out = actions.front();
-    actions.erase(actions.begin());
-    return true;
-  }
-  std::vector<A> actions;
-  std::vector<std::string> boxes;
-  bool yes = false;
-};
-
-A act(A::Kind k, int control = 0, const std::string& v = "") {
-  A a;
-  a.kind = k;
-  a.control = control;
-  a.value = v;
-  return a;
-}
-
-std::vector<std::string> split(const std::string& line) {
-  std::vector<std::string> out;
-  std::string cur;
-  for (char c : line) {
-    if (c == ',') {
-      out.push_back(cur);
-      cur.clear();
-    } else {
-      cur += c;
-    }
-  }
-  out.push_back(cur);
-  return out;
-}
-
-// The lines of a text file written in text mode (each ended by CR LF).
-std::vector<std::string> linesOf(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  const std::string s = ss.str();
-  std::vector<std::string> out;
-  size_t at = 0;
-  while (at < s.size()) {
-    const size_t end = s.find("\r\n", at);
-    if (end == std::string::npos) {
-      out.push_back(s.substr(at));
-      break;
-    }
-    out.push_back(s.substr(at, end - at));
-    at = end + 2;
-  }
-  return out;
-}
+using libtools::A;
+using libtools::act;
+using libtools::linesOf;
+using libtools::split;
+using Ui = libtools::Ui;
 
 hs::dao::FieldDef field(const char* name, int16_t type) { return parts_library::field(name, type); }
 

@@ -79,18 +79,18 @@ TEST_F(VctDebug, ThePlacementVectorsOfAPlacedPart) {
 }
 
 TEST_F(VctDebug, TheRowsRunFromTheListAndTheDialogStaysOpen) {
-  // Without a row: locked; row 1 without a part: nothing; row 1 with a part: its vectors; any
-  // other row: locked; then Cancel.
+  // Without a row: locked; row 1 without a part: nothing; row 1 with a part: its vectors; the
+  // check tool's file dialog cancelled: nothing; then Cancel.
   for (bool withPart : {false, true}) {
     ui.boxes.clear();
     ui.actions = {act(A::Press, IDOK), act(A::Set, IDC_VCTDEBUG_LIST, "配置基準ベクトル表示"), act(A::Press, IDOK),
-                  act(A::Set, IDC_VCTDEBUG_LIST, "部品チェックツール"), act(A::Press, IDOK), act(A::Cancel)};
+                  act(A::Set, IDC_VCTDEBUG_LIST, "部品チェックツール"), act(A::Press, IDOK), act(A::Cancel),
+                  act(A::Cancel)};
     ACD_CVctDebug dlg(nullptr);
     if (withPart) dlg.m_pFigNode = placed({10, 20}, 0);
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     std::vector<std::string> want{"この機能はロックされています。"};
     if (withPart) want.push_back(ACD_CVctDebug::PlaceVectorText(dlg.m_pFigNode));
-    want.push_back("この機能はロックされています。");
     EXPECT_EQ(ui.boxes, want) << withPart;
   }
 }
