@@ -174,6 +174,31 @@ TEST_F(SubsetFitWorkRun, PickTakesTheDuctUnderThePointOnly) {
   EXPECT_EQ(w.member, duct);
   EXPECT_EQ(w.part, box);
   EXPECT_EQ(w.candidates.GetSize(), 2u);
+  // A duct of another size under the point fails the fit: nothing is taken, the record stays
+  // cleared.
+  std::ostringstream err;
+  ASSERT_TRUE(session->runText("other",
+                               "run route\n"
+                               "panel 1039 \"#0\"\n"
+                               "panel 1031 500\n"
+                               "panel 1032 300\n"
+                               "point 0 -3000\n"
+                               "move 6000 -3000\n"
+                               "point 6000 -3000\n"
+                               "key escape\n"
+                               "key escape\n",
+                               err))
+      << err.str();
+  B_FigNode* wide = nullptr;
+  for (B_FigNode* f : hs::fig::figures(hs::fig::currentDrawing()))
+    if (bfigHandleID(f) == 0x500 && f != duct) wide = f;
+  ASSERT_NE(wide, nullptr);
+  rec.point = tagRPT{4000, hs::fig::data(wide)->points.at(0).y + 5};
+  EXPECT_EQ(w.Pick(rec), 0);
+  EXPECT_EQ(w.member, nullptr);
+  EXPECT_EQ(w.part, nullptr);
+  EXPECT_EQ(w.candidates.GetSize(), 0u);
+  EXPECT_EQ(w.SetTarget(0, 0, nullptr, 0, wide, box, rec.point), 0);
   // A member that is not a straight run member takes nothing.
   EXPECT_EQ(w.SetTarget(0, 0, nullptr, 0, box, box, tagRPT{0, 0}), 0);
   EXPECT_EQ(w.member, nullptr);
