@@ -124,6 +124,14 @@ class ACC_CBsubset1 {
   // path instead of a new one being made. 1 when the member is taken for that, else 0.
   int ContinuePart(B_FigNode* member, const tagRPT3& end);
 
+  // The first and the second tap of the part that belong to input slot `slot`, by the part
+  // record's connection pattern, figure kind and number of taps and the part's point count;
+  // 0xFFFF for a slot outside the taps or one the pattern pairs no taps with.
+  static uint16_t PairTapFirst(int slot, int pointCount, const tagZ_BziSrchData* rec);
+  static uint16_t PairTapSecond(int slot, int pointCount, const tagZ_BziSrchData* rec);
+  // 1 for the tee codes of the rectangular-duct family.
+  static int IsTeeCode(const char* code);
+
  private:
   // A straight whose span is longer than the part's standard length, made as whole standard
   // lengths and the rest, each piece joined to the one before; the last piece, or null when the
