@@ -27,6 +27,28 @@ bool acmdBsubsetIsAreaPart(const char* code);
 // unit, valve or flange kinds).
 bool acmdBsubsetIsInlinePart(const tagZ_BziSrchData& d);
 
+// The values the point layouts of drawing patterns and codes work with: the part's drawing
+// pattern, figure kind and code, the direction code (1 to 7), the base point (centre or end
+// point), the reference length L, the current input number and the first rectangular width W.
+struct tagACC_PatternStageIn {
+  int drawPattern = 0;
+  int figureKind = 0;
+  const char* code = nullptr;
+  int direction = 0;
+  bool centre = false;
+  double length = 0;
+  int input = 1;
+  double width = 0;
+};
+// Lays the position points P1 to P3 of the parts whose drawing pattern (10, 13 to 15, 24, 37,
+// 40) or code has a layout of its own, from the first point P0 and the points already given;
+// each point set adds one to `counter`. `length` (may be null) receives the reference length as
+// the layouts leave it (some codes double it at the first input); `halfShift` (may be
+// null) is set to 1 when a pattern-40 part's second input asks the half-size shift of its point.
+// 1 done; 0 without points or counter.
+int acmdBsubsetPatternStages(const tagACC_PatternStageIn& in, tagRPT3 P[4], int* counter, double* length,
+                             int* halfShift);
+
 class ACC_CBsubset1 {
  public:
   ACC_CBsubset1();
