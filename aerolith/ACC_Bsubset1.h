@@ -27,6 +27,28 @@ bool acmdBsubsetIsAreaPart(const char* code);
 // unit, valve or flange kinds).
 bool acmdBsubsetIsInlinePart(const tagZ_BziSrchData& d);
 
+// The values the point layouts of drawing patterns and codes work with: the part's drawing
+// pattern, figure kind and code, the direction code (1 to 7), the base point (centre or end
+// point), the reference length L, the current input number and the first rectangular width W.
+struct tagACC_PatternStageIn {
+  int drawPattern = 0;
+  int figureKind = 0;
+  const char* code = nullptr;
+  int direction = 0;
+  bool centre = false;
+  double length = 0;
+  int input = 1;
+  double width = 0;
+};
+// Lays the position points P1 to P3 of the parts whose drawing pattern (10, 13 to 15, 24, 37,
+// 40) or code has a layout of its own, from the first point P0 and the points already given;
+// each point set adds one to `counter`. `length` (may be null) receives the reference length as
+// the layouts leave it (some codes double it at the first input); `halfShift` (may be
+// null) is set to 1 when a pattern-40 part's second input asks the half-size shift of its point.
+// 1 done; 0 without points or counter.
+int acmdBsubsetPatternStages(const tagACC_PatternStageIn& in, tagRPT3 P[4], int* counter, double* length,
+                             int* halfShift);
+
 class ACC_CBsubset1 {
  public:
   ACC_CBsubset1();
@@ -123,6 +145,14 @@ class ACC_CBsubset1 {
   // end (from its far end) come before the path, and the member is reshaped along the whole
   // path instead of a new one being made. 1 when the member is taken for that, else 0.
   int ContinuePart(B_FigNode* member, const tagRPT3& end);
+
+  // The first and the second tap of the part that belong to input slot `slot`, by the part
+  // record's connection pattern, figure kind and number of taps and the part's point count;
+  // 0xFFFF for a slot outside the taps or one the pattern pairs no taps with.
+  static uint16_t PairTapFirst(int slot, int pointCount, const tagZ_BziSrchData* rec);
+  static uint16_t PairTapSecond(int slot, int pointCount, const tagZ_BziSrchData* rec);
+  // 1 for the tee codes of the rectangular-duct family.
+  static int IsTeeCode(const char* code);
 
  private:
   // A straight whose span is longer than the part's standard length, made as whole standard

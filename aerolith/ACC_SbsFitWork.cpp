@@ -26,6 +26,7 @@ void tagACC_SbsFitWork::Clear() {
   mirrored = 0;
   candidates.RemoveAll();
   second.RemoveAll();
+  run.clear();
   std::memset(result, 0, sizeof result);
 }
 

@@ -85,6 +85,27 @@ struct tagACD_SubsetPopIn {
 // The pairs of a part's ports that can lie on a straight member (both orders of a pair, each of
 // the member's kind and size); 1 when there is one. A member whose ends are not level gives none.
 int acmdSbsFitInfo(B_FigNode* part, B_FigNode* member, std::vector<tagACC_SbsPortPair>* pairs);
+// Readies the part for the pair of its ports `p` on the straight member: the part is lifted so
+// that the pair sits at the height of the member's axis. 1 done; 0 for a pair the part lacks or a
+// member that takes no part.
+int acmdSbsPortPair(B_FigNode* part, B_FigNode* member, const tagACC_SbsPortPair* p);
+// Fits the part with the pair `p` onto the member at `pick` (the part held by its point
+// `offset`, its own coordinates; null: its origin): `origin` and `angle` receive the placement
+// that puts the pair on the member's axis (moved along the run to stand against a joint it cannot
+// pass), `out` the run's far end on the start side, the part's two ports in the run's direction
+// and the run's far end on the other side, `passed` the further straights the part stands over.
+// 1 done; 0 when the pair does not fit there.
+int acmdSbsPortMatch(const tagRPT& pick, B_FigNode* part, B_FigNode* member, const tagACC_SbsPortPair* p,
+                     tagRPT out[4], std::vector<B_FigNode*>* passed, const tagRPT* offset, tagRPT* origin,
+                     double* angle);
+class ZFG_CSetHGroupConnect;
+// Lays the straight run of `node` and `members` along the two segments segs[0]-segs[1] and
+// segs[2]-segs[3] of its line: the straights are cut at segs[1] and segs[2] and what lies between
+// goes, the pieces left are joined to what meets their ends (a part standing between them), added
+// to `group` (may be null) and appended to `made`. `members` receives the given straights not
+// laid (none with `deleteRest`). The first piece laid, or null when nothing was.
+B_FigNode* acmdSbsReplaceBzi(B_FigNode* node, const tagRPT segs[4], std::vector<B_FigNode*>* members,
+                             std::vector<B_FigNode*>* made, ZFG_CSetHGroupConnect* group, int deleteRest);
 
 struct tagACD_SubsetPlaceState {
   // options kept for the life of the library

@@ -15,6 +15,7 @@
 #include "member_msgs.h"
 #include "partengine.h"
 #include "zco_compdisp.h"
+#include "zfg_hgroupconn.h"
 #include "propkit.h"
 #include "stepkit.h"
 #include "ventui.h"
@@ -356,11 +357,19 @@ int tagACD_SubsetPopIn::FitOn(B_FigNode* m, const tagRPT& pt, const tagRPT& base
   return 1;
 }
 
-int tagACD_SubsetPopIn::CutRun() {
-  if (!HasMember()) return 0;
-  const double t1 = runFrom, t2 = runTo;
-  auto at = [&](double t) { return tagRPT3{runStart.x + runDir.x * t, runStart.y + runDir.y * t, runLevel}; };
-  auto param = [&](const tagRPT3& p) { return (p.x - runStart.x) * runDir.x + (p.y - runStart.y) * runDir.y; };
+namespace {
+
+// The straights of a run along the line from `start` in the unit direction `dir` at `level`, cut
+// where the stretch [t1, t2] begins and ends and the pieces inside it removed; a piece that ends
+// where the stretch begins keeps all of itself. `kept` (may be null) receives the pieces that
+// remain on either side. The number of straights handled.
+int cutStretch(const std::vector<B_FigNode*>& run, const tagRPT& start, const tagRPT& dir, double level, double t1,
+               double t2, std::vector<B_FigNode*>* kept) {
+  auto at = [&](double t) { return tagRPT3{start.x + dir.x * t, start.y + dir.y * t, level}; };
+  auto param = [&](const tagRPT3& p) { return (p.x - start.x) * dir.x + (p.y - start.y) * dir.y; };
+  auto keep = [&](B_FigNode* n) {
+    if (kept && n && bfigIsAlive(n)) kept->push_back(n);
+  };
   int done = 0;
   for (B_FigNode* m : run) {
     tagRPT3 s3, e3;
@@ -368,38 +377,149 @@ int tagACD_SubsetPopIn::CutRun() {
     const double ts = param(s3), te = param(e3);
     const double lo = std::min(ts, te), hi = std::max(ts, te);
     const bool forward = ts < te;
-    // A piece that ends where the part begins (the open end the part stands on) keeps all of
-    // itself.
     if (lfigCmpr1D(hi, t1) <= 0 || lfigCmpr1D(lo, t2) >= 0) {
+      keep(m);
       ++done;
       continue;
     }
     const bool coversLo = lfigCmpr1D(lo, t1) < 0, coversHi = lfigCmpr1D(hi, t2) > 0;
     B_FigNode *first = nullptr, *second = nullptr;
     if (!coversLo && !coversHi) {
-      // The whole piece lies where the part comes.
+      // The whole piece lies in the stretch.
       bobjDelete(m, 0);
     } else if (coversLo && coversHi) {
-      // The part inside the piece: cut at the port nearer the piece's start, then at the other;
-      // the stretch between goes.
+      // The stretch inside the piece: cut at the end nearer the piece's start, then at the
+      // other; the piece between goes.
       const tagRPT3 near = at(forward ? t1 : t2), far = at(forward ? t2 : t1);
       B_FigNode* middle = nullptr;
-      if (zfigBziCutStraight(m, &near, nullptr, &second) != 1) continue;
-      if (zfigBziCutStraight(second, &far, &middle, nullptr) != 1) continue;
+      B_FigNode* last = nullptr;
+      if (zfigBziCutStraight(m, &near, &first, &second) != 1) continue;
+      if (zfigBziCutStraight(second, &far, &middle, &last) != 1) continue;
       bobjDelete(middle, 0);
+      keep(first);
+      keep(last);
     } else {
       const double t = coversLo ? t1 : t2;
       const tagRPT3 cut = at(t);
       if (zfigBziCutStraight(m, &cut, &first, &second) != 1) continue;
-      // The piece on the part's side of the cut goes.
+      // The piece on the stretch's side of the cut goes.
       const bool partSideIsSecond = coversLo == forward;
       bobjDelete(partSideIsSecond ? second : first, 0);
+      keep(partSideIsSecond ? first : second);
     }
     ++done;
   }
+  return done;
+}
+
+// The far ends of a run along its line: the least and the greatest place of its straights' ends.
+void runExtent(const std::vector<B_FigNode*>& run, const tagRPT& start, const tagRPT& dir, double* lo, double* hi) {
+  *lo = 1e300;
+  *hi = -1e300;
+  for (B_FigNode* m : run) {
+    tagRPT3 s3, e3;
+    if (!levelStraight(m, &s3, &e3)) continue;
+    for (const tagRPT3& p : {s3, e3}) {
+      const double t = (p.x - start.x) * dir.x + (p.y - start.y) * dir.y;
+      *lo = std::min(*lo, t);
+      *hi = std::max(*hi, t);
+    }
+  }
+}
+
+}  // namespace
+
+int tagACD_SubsetPopIn::CutRun() {
+  if (!HasMember()) return 0;
+  const int done = cutStretch(run, runStart, runDir, runLevel, runFrom, runTo, nullptr);
   member = nullptr;
   run.clear();
   return done ? 1 : 0;
+}
+
+int acmdSbsPortPair(B_FigNode* part, B_FigNode* member, const tagACC_SbsPortPair* p) {
+  tagRPT3 s3, e3;
+  if (!part || !p || !levelStraight(member, &s3, &e3)) return 0;
+  const std::vector<ZFG_PortEntry> ports = portsOf(part);
+  if (p->a < 0 || p->b < 0 || size_t(p->a) >= ports.size() || size_t(p->b) >= ports.size()) return 0;
+  // The pair's sizes are the member's already (only such pairs are candidates); the part is
+  // lifted so that the pair sits at the height of the member's axis.
+  const double h = ports[size_t(p->a)].point.z;
+  if (lfigCmpr1D(h, s3.z) != 0) {
+    double level = 0;
+    bobjSend(part, ZCO_MSG_LEVEL_GET, &level);
+    ZCO_LevelRec rec;
+    rec.level = level - (h - s3.z);
+    rec.flag = 1;
+    bobjSend(part, ZCO_MSG_LEVEL_SET, &rec);
+  }
+  return 1;
+}
+
+int acmdSbsPortMatch(const tagRPT& pick, B_FigNode* part, B_FigNode* member, const tagACC_SbsPortPair* p,
+                     tagRPT out[4], std::vector<B_FigNode*>* passed, const tagRPT* offset, tagRPT* origin,
+                     double* angle) {
+  for (int i = 0; i < 4; ++i) out[i] = tagRPT{0, 0};
+  if (passed) passed->clear();
+  std::vector<tagACC_SbsPortPair> pairs;
+  if (!p || !acmdSbsFitInfo(part, member, &pairs)) return 0;
+  int candidate = -1;
+  for (size_t i = 0; i < pairs.size(); ++i)
+    if (pairs[i].a == p->a && pairs[i].b == p->b) candidate = int(i);
+  if (candidate < 0) return 0;
+  tagACD_SubsetPopIn fit;
+  if (!fit.FitOn(member, pick, offset ? *offset : tagRPT{0, 0}, part, candidate)) return 0;
+  double lo = 0, hi = 0;
+  runExtent(fit.run, fit.runStart, fit.runDir, &lo, &hi);
+  auto at = [&](double t) { return tagRPT{fit.runStart.x + fit.runDir.x * t, fit.runStart.y + fit.runDir.y * t}; };
+  // The two ports in the run's direction, between the run's far ends.
+  out[0] = at(lo);
+  out[1] = at(fit.runFrom);
+  out[2] = at(fit.runTo);
+  out[3] = at(hi);
+  if (passed)
+    for (B_FigNode* m : fit.run)
+      if (m != member) passed->push_back(m);
+  if (origin) *origin = fit.fittedOrigin;
+  if (angle) *angle = fit.fittedAngle;
+  return 1;
+}
+
+B_FigNode* acmdSbsReplaceBzi(B_FigNode* node, const tagRPT segs[4], std::vector<B_FigNode*>* members,
+                             std::vector<B_FigNode*>* made, ZFG_CSetHGroupConnect* group, int deleteRest) {
+  tagRPT3 s3, e3;
+  if (!node || !bfigIsAlive(node) || !levelStraight(node, &s3, &e3)) return nullptr;
+  std::vector<B_FigNode*> work;
+  if (members)
+    for (B_FigNode* m : *members)
+      if (levelStraight(m, &s3, &e3) && std::find(work.begin(), work.end(), m) == work.end()) work.push_back(m);
+  if (std::find(work.begin(), work.end(), node) == work.end()) work.push_back(node);
+  levelStraight(node, &s3, &e3);
+  // The run's line from the start of the first segment to the end of the second; what lies
+  // between the first segment's end and the second's start is taken out.
+  tagRPT dir{segs[3].x - segs[0].x, segs[3].y - segs[0].y};
+  const double len = std::hypot(dir.x, dir.y);
+  if (lfigCmpr1D(len, 0) == 0) return nullptr;
+  dir = tagRPT{dir.x / len, dir.y / len};
+  auto param = [&](const tagRPT& q) { return (q.x - segs[0].x) * dir.x + (q.y - segs[0].y) * dir.y; };
+  const double t1 = param(segs[1]), t2 = param(segs[2]);
+  if (lfigCmpr1D(t1, t2) >= 0) return nullptr;
+  std::vector<B_FigNode*> kept;
+  if (!cutStretch(work, segs[0], dir, s3.z, t1, t2, &kept)) return nullptr;
+  B_FigNode* first = nullptr;
+  for (B_FigNode* m : kept) {
+    zfigSetBziSetugoInfo(m, 0, 0, nullptr, nullptr);
+    if (group) group->Add(m);
+    if (made) made->push_back(m);
+    if (!first) first = m;
+  }
+  if (members) {
+    members->clear();
+    if (!deleteRest)
+      for (B_FigNode* m : work)
+        if (bfigIsAlive(m) && std::find(kept.begin(), kept.end(), m) == kept.end()) members->push_back(m);
+  }
+  return first;
 }
 
 int acmdSubsetPlaceObjectsReady() {
