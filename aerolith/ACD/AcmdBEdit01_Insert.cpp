@@ -292,9 +292,11 @@ bool hasFlange(B_FigNode* n) {
   return std::strncmp(code, "ZFLG", 4) == 0 || aclChkFlngNode(code, nullptr) != 0;
 }
 
-// A flanged part gets a pair flange at every end whose neighbour has none: a straight there is
-// shortened by the flange (deleted when it is not longer) and the flange joins the two. Nothing
-// in design mode, or when the part is smaller than the selection's flange size.
+// A flanged part gets a pair flange at every open end and at every end whose neighbour is a plain
+// straight: the straight is shortened by the flange (deleted when it is not longer) and the flange
+// joins the two. A fitting next to the part cannot give way, so the part stays joined to it with
+// no flange laid over it. Nothing in design mode, or when the part is smaller than the
+// selection's flange size.
 bool takesPairFlanges() {
   const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
   if (w.code.bFlange == 0 || AGB_sCSys.GetSekkeiMode() != 0) return false;
@@ -308,9 +310,9 @@ void finishJoints(B_FigNode* part) {
   for (size_t tap = 0; tap < ports.size(); ++tap) {
     const ZFG_PortEntry& p = ports[tap];
     B_FigNode* nb = p.joinedId > 0 ? bfigNode(bfigGetNodeZum(part), static_cast<uint32_t>(p.joinedId)) : nullptr;
-    if (alive(nb) && hasFlange(nb)) continue;
+    if (alive(nb) && (hasFlange(nb) || bobjSend(nb, ZFG_MSG_IS_STRAIGHT, nullptr) != 1)) continue;
     const double len = aclPairFlangLength(w.code.cFlngNode ? w.code.cFlngNode : 1, p.size1);
-    if (alive(nb) && bobjSend(nb, ZFG_MSG_IS_STRAIGHT, nullptr) == 1) {
+    if (alive(nb)) {
       Axis a;
       if (axisOf(nb, &a)) {
         const bool atStart = dist(a.s, p.point) < dist(a.e, p.point);
