@@ -1033,12 +1033,12 @@ bool meetFromEitherSide(const B_CFormVctPt& a, const B_CFormVctPt& c) {
 }  // namespace
 
 int acdBunkiBuilderPreview(ACD_CBunkiBuilder* b, B_CListForm* list, B_CListForm* fallback) {
-  // The paths that meet an earlier one's tee on a round duct from the other side (partner), and
-  // those earlier ones.
+  // The paths that meet an earlier one's tee on a round duct or a pipe from the other side
+  // (partner), and those earlier ones.
   const size_t n = b->paths.size();
   std::vector<int32_t> pairing(n, 0);
   std::vector<size_t> partner(n, n);
-  if (b->recordKind == 3)
+  if (b->recordKind == 3 || b->recordKind == 0)
     for (size_t i = 0; i < n; ++i)
       for (size_t j = 0; j < i; ++j)
         if (pairing[j] == 0 && pairing[i] == 0 && meetFromEitherSide(b->paths[j], b->paths[i])) {

@@ -15,6 +15,7 @@
 #include "ACD_BunD.h"
 #include "ACMDSRCH.h"
 #include "AcmdRootData.h"
+#include "AcmdRootDrv.h"
 #include "AcmdRootRun.h"
 #include "bzicreate.h"
 #include "codekit.h"
@@ -58,6 +59,15 @@ class BranchStep : public HostTest {
     partRecord(&rec, &attr, zum, zum->firstSheet, "DSPID01STT", s, {e, {s.x, s.y, s.z + 1}});
     for (auto& v : attr.dia) v = 250;
     attr.sysKind = 3;
+    return bobjCreate(zum->firstSheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  }
+  // A screwed pipe of 50 (the drawing's first pipe usage) from s to e.
+  B_FigNode* pipe(tagRPT3 s, tagRPT3 e) {
+    tagACD_BziCreateParm rec;
+    tagACD_BziAttrRec attr;
+    partRecord(&rec, &attr, zum, zum->firstSheet, "PIPEPSGP", s, {e, {s.x, s.y, s.z + 1}});
+    for (auto& v : attr.pipe) v = 50;
+    attr.sysKind = 0;
     return bobjCreate(zum->firstSheet, FIG_KIND_MEMBER, 6, &rec, 1);
   }
   // A 400 x 300 rectangular straight duct from s to e.
@@ -113,9 +123,10 @@ class BranchStep : public HostTest {
   };
   // The pass set up on the run with a path planned to each target (a point, on a unit when one
   // is given), at the panel's picture (and tab, when one is given); the panel allows every
-  // picture.
+  // picture. The route's state is bound first, as the step does at its start.
   ::testing::AssertionResult plan(Pass& p, B_FigNode* run, const std::vector<std::pair<tagRPT, B_FigNode*>>& at,
                                   int picture, int tab = -1) {
+    acmdRouteBindContext();
     acdBunkiRunPick(&p.src, 1000, 0, run);
     if (!p.panel.Create(ACD_BUNKI_TEMPLATE, hs::app::mainFrame())) return ::testing::AssertionFailure() << "no panel";
     p.panel.SetSource(&p.src);
@@ -366,28 +377,39 @@ TEST_F(BranchStep, ARunGoneBeforeTheBuildIsReportedAndNothingIsDrawn) {
   EXPECT_EQ(wz::currentInput(), 0);
 }
 
-// Two free targets on either side of a round run at one point: the second branch turns the
-// first one's tee into a cross, and the preview shows that cross (with both branches' straights)
-// rather than a tee for each.
+// Two free targets on either side of a round duct or a screwed pipe at one point: the second
+// branch turns the first one's tee into a cross, and the preview shows that cross (with both
+// branches' straights) rather than a tee for each.
 TEST_F(BranchStep, ASecondBranchAtAnEarlierTeePreviewsTheCross) {
-  B_FigNode* run = round({0, 0, 900}, {6000, 0, 900});
-  Pass pass;
-  ASSERT_TRUE(plan(pass, run, {{{3000, 2000}, nullptr}, {{3000, -2000}, nullptr}}, 4));
-  ACD_CBunkiBuilder& b = pass.b;
-  const std::multiset<std::vector<long>> shown = previewed(pass);
-  const std::set<uint32_t> before = ids();
-  acdBunkiBuilderCreate(&b);
-  EXPECT_EQ(b.failed, 0);
-  size_t crosses = 0, tees = 0;
-  for (uint32_t id : ids()) {
-    char code[16] = {};
-    Z_CBziComn(bfigNode(zum, id)).GetBuzaiCode(code);
-    crosses += std::string(code) == "DSPID93S00";
-    tees += std::string(code) == "DSPID92S00";
+  struct Case {
+    bool pipe;
+    const char* cross;
+    const char* tee;
+  };
+  for (const Case& c : {Case{false, "DSPID93S00", "DSPID92S00"}, Case{true, "JNEJT93L00", "JNEJT92LFR"}}) {
+    SCOPED_TRACE(c.cross);
+    const std::set<uint32_t> earlier = ids();
+    B_FigNode* run = c.pipe ? pipe({0, 0, 900}, {6000, 0, 900}) : round({0, 0, 900}, {6000, 0, 900});
+    Pass pass;
+    ASSERT_TRUE(plan(pass, run, {{{3000, 2000}, nullptr}, {{3000, -2000}, nullptr}}, 4));
+    ACD_CBunkiBuilder& b = pass.b;
+    const std::multiset<std::vector<long>> shown = previewed(pass);
+    const std::set<uint32_t> before = ids();
+    acdBunkiBuilderCreate(&b);
+    EXPECT_EQ(b.failed, 0);
+    size_t crosses = 0, tees = 0;
+    for (uint32_t id : ids()) {
+      char code[16] = {};
+      Z_CBziComn(bfigNode(zum, id)).GetBuzaiCode(code);
+      crosses += std::string(code) == c.cross;
+      tees += std::string(code) == c.tee;
+    }
+    EXPECT_EQ(crosses, 1u);
+    EXPECT_EQ(tees, 0u);
+    EXPECT_EQ(outlinesSince(before), shown);
+    for (uint32_t id : ids())
+      if (!earlier.count(id)) bobjDelete(bfigNode(zum, id), 0);
   }
-  EXPECT_EQ(crosses, 1u);
-  EXPECT_EQ(tees, 0u);
-  EXPECT_EQ(outlinesSince(before), shown);
 }
 
 // Two units straight above and below a round run, their ports facing it: both branches come to
