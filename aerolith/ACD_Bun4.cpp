@@ -723,7 +723,7 @@ struct PathBuild {
   // to t: the tee is replaced by a cross whose new arm points this branch's way, joined to
   // everything the tee was joined to; its port where the branch's straight begins.
   bool uprightCross(const tagRPT3& t, const tagRPT3& from, tagRPT3* port) const {
-    if (runKind != ACD_RUN_ROUND || b->recordKind != 3) return false;
+    if (!crossKind()) return false;
     const tagRPT3 way = from.Sub(t);
     const double reach = way.Length();
     if (reach < 0.001 || std::fabs(way.z) < 0.9999 * reach) return false;

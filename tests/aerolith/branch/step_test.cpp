@@ -100,14 +100,15 @@ class BranchStep : public HostTest {
   }
   // A unit over (x0, y0)-(x1, y1) with one round port of 250 at `at` facing `dir`, and its port
   // figure.
-  B_FigNode* roundPortUnit(double x0, double y0, double x1, double y1, tagRPT3 at, tagRPT3 dir) {
+  B_FigNode* roundPortUnit(double x0, double y0, double x1, double y1, tagRPT3 at, tagRPT3 dir,
+                           const char* family = "DSPI", int16_t size = 250) {
     B_FigNode* u = hs::fig::createFigure(zum->firstSheet, 0x50120);
     hs::fig::data(u)->points = {{x0, y0, at.z}, {x1, y0, at.z}, {x1, y1, at.z}, {x0, y1, at.z}};
     std::vector<FigPort> ports(1);
     ports[0].pos = at;
     ports[0].dir = dir;
-    ports[0].size[0] = 250;
-    std::memcpy(ports[0].family, "DSPI", 4);
+    ports[0].size[0] = size;
+    std::memcpy(ports[0].family, family, 4);
     hs::fig::data(u)->ports = ports;
     hs::fig::createFigure(zum->firstSheet, FIG_KIND_PORT, u);
     hs::fig::touch(u);
@@ -149,6 +150,9 @@ class BranchStep : public HostTest {
     return ::testing::AssertionSuccess();
   }
   // The forms the preview of the pass shows, in both of its lists.
+  // Two units straight above and below the run (a round duct, or a screwed pipe), their ports
+  // of the run's kind facing it, each the target of a branch.
+  void risingAndDropping(bool pipeRun, const char* crossCode, const char* teeCode);
   std::multiset<std::vector<long>> previewed(Pass& p) {
     acdBunkiBuilderOutputPass(&p.b);
     B_CListForm list, fallback;
@@ -416,9 +420,26 @@ TEST_F(BranchStep, ASecondBranchAtAnEarlierTeePreviewsTheCross) {
 // the run at one point, one dropping and one rising, and are joined into one fitting there (a
 // cross whose upright arms meet both); the preview shows the pieces the commit makes.
 TEST_F(BranchStep, BranchesRisingAndDroppingToOnePointShareOneFitting) {
-  B_FigNode* run = round({0, 0, 900}, {6000, 0, 900});
-  B_FigNode* above = roundPortUnit(2700, -300, 3300, 300, {3000, 0, 2900}, {0, 0, -1});
-  B_FigNode* below = roundPortUnit(2700, -300, 3300, 300, {3000, 0, -1100}, {0, 0, 1});
+  struct Case {
+    bool pipe;
+    const char* cross;
+    const char* tee;
+  };
+  for (const Case& c : {Case{false, "DSPID93S00", "DSPID92S00"}, Case{true, "JNEJT93L00", "JNEJT92LFR"}}) {
+    SCOPED_TRACE(c.cross);
+    const std::set<uint32_t> earlier = ids();
+    risingAndDropping(c.pipe, c.cross, c.tee);
+    for (uint32_t id : ids())
+      if (!earlier.count(id)) bobjDelete(bfigNode(zum, id), 0);
+  }
+}
+
+void BranchStep::risingAndDropping(bool pipeRun, const char* crossCode, const char* teeCode) {
+  B_FigNode* run = pipeRun ? pipe({0, 0, 900}, {6000, 0, 900}) : round({0, 0, 900}, {6000, 0, 900});
+  const char* family = pipeRun ? "PIPE" : "DSPI";
+  const int16_t size = pipeRun ? 50 : 250;
+  B_FigNode* above = roundPortUnit(2700, -300, 3300, 300, {3000, 0, 2900}, {0, 0, -1}, family, size);
+  B_FigNode* below = roundPortUnit(2700, -300, 3300, 300, {3000, 0, -1100}, {0, 0, 1}, family, size);
   Pass pass;
   // The horizontal tab's straight picture: each unit's branch comes straight to the run.
   ASSERT_TRUE(plan(pass, run, {{{3000, 200}, above}, {{3000, 200}, below}}, 4, 0));
@@ -433,8 +454,8 @@ TEST_F(BranchStep, BranchesRisingAndDroppingToOnePointShareOneFitting) {
   for (uint32_t id : ids()) {
     char code[16] = {};
     Z_CBziComn(bfigNode(zum, id)).GetBuzaiCode(code);
-    EXPECT_NE(std::string(code), "DSPID92S00") << "no tee is left";
-    if (std::string(code) == "DSPID93S00") cross = bfigNode(zum, id);
+    EXPECT_NE(std::string(code), teeCode) << "no tee is left";
+    if (std::string(code) == crossCode) cross = bfigNode(zum, id);
   }
   ASSERT_TRUE(cross);
   const std::vector<FigPort>& ports = hs::fig::data(cross)->ports;
@@ -442,8 +463,8 @@ TEST_F(BranchStep, BranchesRisingAndDroppingToOnePointShareOneFitting) {
   int up = -1, down = -1;
   for (int k = 0; k < 4; ++k) {
     EXPECT_NE(ports[k].partner, 0u) << k;
-    if (ports[k].pos.z > 1000) up = k;
-    if (ports[k].pos.z < 800) down = k;
+    if (ports[k].pos.z > 901) up = k;
+    if (ports[k].pos.z < 899) down = k;
   }
   ASSERT_TRUE(up >= 0 && down >= 0);
   auto farEnd = [&](int k) {
