@@ -647,13 +647,18 @@ struct PathBuild {
     return true;
   }
 
+  // Whether a tee of this run can become a cross: a round duct's or a pipe's, whose branch has
+  // the run's kind.
+  bool crossKind() const {
+    return (runKind == ACD_RUN_ROUND && b->recordKind == 3) || (runKind == ACD_RUN_PIPE && b->recordKind == 0);
+  }
+
   // The take-off at a tee that an earlier branch made on the run, whose side opposite that
   // branch is free: the tee becomes a cross (as a route started at a tee's centre makes it), its
   // fourth port the branch's start.
   bool crossTakeOff(const tagRPT3& t, const tagRPT3& toward, tagRPT3* port) const {
-    // Round ducts only: the part tables hold no pipe cross, and a rectangular duct's branches
-    // stand on its faces without cutting it.
-    if (runKind != ACD_RUN_ROUND || b->recordKind != 3) return false;
+    // Round ducts and pipes: a rectangular duct's branches stand on its faces without cutting it.
+    if (!crossKind()) return false;
     tagZFG_BziGetSizeParm q;
     q.pt = {t.x, t.y};
     q.zid = b->sheet && b->sheet->zum ? b->sheet->zum->zid : 0;
@@ -677,6 +682,21 @@ struct PathBuild {
       tagACD_RootMember e = end;
       e.runSize = size;
       uint8_t extended = 0, joined = 0;
+      if (runKind == ACD_RUN_PIPE) {
+        // A pipe's tee gives way to the cross of its joint family, as where a pipe route starts
+        // at a tee's centre: the run's straights are laid again to the cross's run ends and the
+        // old branch is handed to the arm opposite the new one, the new arm's port the branch's
+        // start. The cross takes the run's usage, and so the joint family of its tee.
+        seg = {end.seg.s, toward};
+        e.usageCategory = static_cast<uint8_t>(sysKind);
+        e.usage = usage;
+        const tagRPT picked{toward.x, toward.y};
+        uint8_t continues = 0;
+        acmdRouteBuildRunSub(b->sheet, &seg, &upVec, &picked, &startSize, end.runKind, 0, into, 4, end.seg.s.z, 0, m,
+                             &continues, &joined, 1, &e, &runSize, 0, nullptr, 1);
+        *at = seg.e;
+        return lchkpos3dPtPt(&seg.e, &end.seg.s) != 1 && (into->GetEntryNum() > 0 || m != ACD_BUILD_PREVIEW);
+      }
       acmdRouteBuildSegmentEnd(b->sheet, &seg, &upVec, &startSize, into, 0, end.seg.e.z, 0, m, &extended, &joined,
                                &e, &runSize, 1, 0, 1);
       *at = end.seg.e;
@@ -688,11 +708,11 @@ struct PathBuild {
   // The cross that a tee at t becomes when this branch meets it from the other side, its new
   // arm ending at `port`: outlined, or made in the pass's mode.
   bool crossAt(const tagRPT3& t, const tagRPT3& port, int m) const {
-    if (runKind != ACD_RUN_ROUND || b->recordKind != 3) return false;
+    if (!crossKind()) return false;
     const tagRSEG r = acdBunkiRunPlanSeg(b->run);
     tagRVCT3 mainLine{{r.s.x, r.s.y, t.z}, {r.e.x, r.e.y, t.z}}, branch{t, port};
     tagACD_RouteSize mainSize{}, branchSize = size;
-    mainSize.size1 = b->runD;
+    mainSize.size1 = runKind == ACD_RUN_PIPE ? b->runPipe : b->runD;
     return acmdRouteMakeFitting93(b->sheet, &mainLine, &branch, &mainSize, &branchSize, list, 1, m, runKind, 0, 0,
                                   &acmdRootContext, sysKind, usage, nullptr) != 0;
   }
@@ -703,7 +723,7 @@ struct PathBuild {
   // to t: the tee is replaced by a cross whose new arm points this branch's way, joined to
   // everything the tee was joined to; its port where the branch's straight begins.
   bool uprightCross(const tagRPT3& t, const tagRPT3& from, tagRPT3* port) const {
-    if (runKind != ACD_RUN_ROUND || b->recordKind != 3) return false;
+    if (!crossKind()) return false;
     const tagRPT3 way = from.Sub(t);
     const double reach = way.Length();
     if (reach < 0.001 || std::fabs(way.z) < 0.9999 * reach) return false;
@@ -1013,12 +1033,12 @@ bool meetFromEitherSide(const B_CFormVctPt& a, const B_CFormVctPt& c) {
 }  // namespace
 
 int acdBunkiBuilderPreview(ACD_CBunkiBuilder* b, B_CListForm* list, B_CListForm* fallback) {
-  // The paths that meet an earlier one's tee on a round duct from the other side (partner), and
-  // those earlier ones.
+  // The paths that meet an earlier one's tee on a round duct or a pipe from the other side
+  // (partner), and those earlier ones.
   const size_t n = b->paths.size();
   std::vector<int32_t> pairing(n, 0);
   std::vector<size_t> partner(n, n);
-  if (b->recordKind == 3)
+  if (b->recordKind == 3 || b->recordKind == 0)
     for (size_t i = 0; i < n; ++i)
       for (size_t j = 0; j < i; ++j)
         if (pairing[j] == 0 && pairing[i] == 0 && meetFromEitherSide(b->paths[j], b->paths[i])) {

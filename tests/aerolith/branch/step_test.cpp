@@ -15,6 +15,7 @@
 #include "ACD_BunD.h"
 #include "ACMDSRCH.h"
 #include "AcmdRootData.h"
+#include "AcmdRootDrv.h"
 #include "AcmdRootRun.h"
 #include "bzicreate.h"
 #include "codekit.h"
@@ -60,6 +61,15 @@ class BranchStep : public HostTest {
     attr.sysKind = 3;
     return bobjCreate(zum->firstSheet, FIG_KIND_MEMBER, 6, &rec, 1);
   }
+  // A screwed pipe of 50 (the drawing's first pipe usage) from s to e.
+  B_FigNode* pipe(tagRPT3 s, tagRPT3 e) {
+    tagACD_BziCreateParm rec;
+    tagACD_BziAttrRec attr;
+    partRecord(&rec, &attr, zum, zum->firstSheet, "PIPEPSGP", s, {e, {s.x, s.y, s.z + 1}});
+    for (auto& v : attr.pipe) v = 50;
+    attr.sysKind = 0;
+    return bobjCreate(zum->firstSheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  }
   // A 400 x 300 rectangular straight duct from s to e.
   B_FigNode* rect(tagRPT3 s, tagRPT3 e) {
     tagACD_BziCreateParm rec;
@@ -90,14 +100,15 @@ class BranchStep : public HostTest {
   }
   // A unit over (x0, y0)-(x1, y1) with one round port of 250 at `at` facing `dir`, and its port
   // figure.
-  B_FigNode* roundPortUnit(double x0, double y0, double x1, double y1, tagRPT3 at, tagRPT3 dir) {
+  B_FigNode* roundPortUnit(double x0, double y0, double x1, double y1, tagRPT3 at, tagRPT3 dir,
+                           const char* family = "DSPI", int16_t size = 250) {
     B_FigNode* u = hs::fig::createFigure(zum->firstSheet, 0x50120);
     hs::fig::data(u)->points = {{x0, y0, at.z}, {x1, y0, at.z}, {x1, y1, at.z}, {x0, y1, at.z}};
     std::vector<FigPort> ports(1);
     ports[0].pos = at;
     ports[0].dir = dir;
-    ports[0].size[0] = 250;
-    std::memcpy(ports[0].family, "DSPI", 4);
+    ports[0].size[0] = size;
+    std::memcpy(ports[0].family, family, 4);
     hs::fig::data(u)->ports = ports;
     hs::fig::createFigure(zum->firstSheet, FIG_KIND_PORT, u);
     hs::fig::touch(u);
@@ -113,9 +124,10 @@ class BranchStep : public HostTest {
   };
   // The pass set up on the run with a path planned to each target (a point, on a unit when one
   // is given), at the panel's picture (and tab, when one is given); the panel allows every
-  // picture.
+  // picture. The route's state is bound first, as the step does at its start.
   ::testing::AssertionResult plan(Pass& p, B_FigNode* run, const std::vector<std::pair<tagRPT, B_FigNode*>>& at,
                                   int picture, int tab = -1) {
+    acmdRouteBindContext();
     acdBunkiRunPick(&p.src, 1000, 0, run);
     if (!p.panel.Create(ACD_BUNKI_TEMPLATE, hs::app::mainFrame())) return ::testing::AssertionFailure() << "no panel";
     p.panel.SetSource(&p.src);
@@ -138,6 +150,9 @@ class BranchStep : public HostTest {
     return ::testing::AssertionSuccess();
   }
   // The forms the preview of the pass shows, in both of its lists.
+  // Two units straight above and below the run (a round duct, or a screwed pipe), their ports
+  // of the run's kind facing it, each the target of a branch.
+  void risingAndDropping(bool pipeRun, const char* crossCode, const char* teeCode);
   std::multiset<std::vector<long>> previewed(Pass& p) {
     acdBunkiBuilderOutputPass(&p.b);
     B_CListForm list, fallback;
@@ -366,37 +381,65 @@ TEST_F(BranchStep, ARunGoneBeforeTheBuildIsReportedAndNothingIsDrawn) {
   EXPECT_EQ(wz::currentInput(), 0);
 }
 
-// Two free targets on either side of a round run at one point: the second branch turns the
-// first one's tee into a cross, and the preview shows that cross (with both branches' straights)
-// rather than a tee for each.
+// Two free targets on either side of a round duct or a screwed pipe at one point: the second
+// branch turns the first one's tee into a cross, and the preview shows that cross (with both
+// branches' straights) rather than a tee for each.
 TEST_F(BranchStep, ASecondBranchAtAnEarlierTeePreviewsTheCross) {
-  B_FigNode* run = round({0, 0, 900}, {6000, 0, 900});
-  Pass pass;
-  ASSERT_TRUE(plan(pass, run, {{{3000, 2000}, nullptr}, {{3000, -2000}, nullptr}}, 4));
-  ACD_CBunkiBuilder& b = pass.b;
-  const std::multiset<std::vector<long>> shown = previewed(pass);
-  const std::set<uint32_t> before = ids();
-  acdBunkiBuilderCreate(&b);
-  EXPECT_EQ(b.failed, 0);
-  size_t crosses = 0, tees = 0;
-  for (uint32_t id : ids()) {
-    char code[16] = {};
-    Z_CBziComn(bfigNode(zum, id)).GetBuzaiCode(code);
-    crosses += std::string(code) == "DSPID93S00";
-    tees += std::string(code) == "DSPID92S00";
+  struct Case {
+    bool pipe;
+    const char* cross;
+    const char* tee;
+  };
+  for (const Case& c : {Case{false, "DSPID93S00", "DSPID92S00"}, Case{true, "JNEJT93L00", "JNEJT92LFR"}}) {
+    SCOPED_TRACE(c.cross);
+    const std::set<uint32_t> earlier = ids();
+    B_FigNode* run = c.pipe ? pipe({0, 0, 900}, {6000, 0, 900}) : round({0, 0, 900}, {6000, 0, 900});
+    Pass pass;
+    ASSERT_TRUE(plan(pass, run, {{{3000, 2000}, nullptr}, {{3000, -2000}, nullptr}}, 4));
+    ACD_CBunkiBuilder& b = pass.b;
+    const std::multiset<std::vector<long>> shown = previewed(pass);
+    const std::set<uint32_t> before = ids();
+    acdBunkiBuilderCreate(&b);
+    EXPECT_EQ(b.failed, 0);
+    size_t crosses = 0, tees = 0;
+    for (uint32_t id : ids()) {
+      char code[16] = {};
+      Z_CBziComn(bfigNode(zum, id)).GetBuzaiCode(code);
+      crosses += std::string(code) == c.cross;
+      tees += std::string(code) == c.tee;
+    }
+    EXPECT_EQ(crosses, 1u);
+    EXPECT_EQ(tees, 0u);
+    EXPECT_EQ(outlinesSince(before), shown);
+    for (uint32_t id : ids())
+      if (!earlier.count(id)) bobjDelete(bfigNode(zum, id), 0);
   }
-  EXPECT_EQ(crosses, 1u);
-  EXPECT_EQ(tees, 0u);
-  EXPECT_EQ(outlinesSince(before), shown);
 }
 
 // Two units straight above and below a round run, their ports facing it: both branches come to
 // the run at one point, one dropping and one rising, and are joined into one fitting there (a
 // cross whose upright arms meet both); the preview shows the pieces the commit makes.
 TEST_F(BranchStep, BranchesRisingAndDroppingToOnePointShareOneFitting) {
-  B_FigNode* run = round({0, 0, 900}, {6000, 0, 900});
-  B_FigNode* above = roundPortUnit(2700, -300, 3300, 300, {3000, 0, 2900}, {0, 0, -1});
-  B_FigNode* below = roundPortUnit(2700, -300, 3300, 300, {3000, 0, -1100}, {0, 0, 1});
+  struct Case {
+    bool pipe;
+    const char* cross;
+    const char* tee;
+  };
+  for (const Case& c : {Case{false, "DSPID93S00", "DSPID92S00"}, Case{true, "JNEJT93L00", "JNEJT92LFR"}}) {
+    SCOPED_TRACE(c.cross);
+    const std::set<uint32_t> earlier = ids();
+    risingAndDropping(c.pipe, c.cross, c.tee);
+    for (uint32_t id : ids())
+      if (!earlier.count(id)) bobjDelete(bfigNode(zum, id), 0);
+  }
+}
+
+void BranchStep::risingAndDropping(bool pipeRun, const char* crossCode, const char* teeCode) {
+  B_FigNode* run = pipeRun ? pipe({0, 0, 900}, {6000, 0, 900}) : round({0, 0, 900}, {6000, 0, 900});
+  const char* family = pipeRun ? "PIPE" : "DSPI";
+  const int16_t size = pipeRun ? 50 : 250;
+  B_FigNode* above = roundPortUnit(2700, -300, 3300, 300, {3000, 0, 2900}, {0, 0, -1}, family, size);
+  B_FigNode* below = roundPortUnit(2700, -300, 3300, 300, {3000, 0, -1100}, {0, 0, 1}, family, size);
   Pass pass;
   // The horizontal tab's straight picture: each unit's branch comes straight to the run.
   ASSERT_TRUE(plan(pass, run, {{{3000, 200}, above}, {{3000, 200}, below}}, 4, 0));
@@ -411,8 +454,8 @@ TEST_F(BranchStep, BranchesRisingAndDroppingToOnePointShareOneFitting) {
   for (uint32_t id : ids()) {
     char code[16] = {};
     Z_CBziComn(bfigNode(zum, id)).GetBuzaiCode(code);
-    EXPECT_NE(std::string(code), "DSPID92S00") << "no tee is left";
-    if (std::string(code) == "DSPID93S00") cross = bfigNode(zum, id);
+    EXPECT_NE(std::string(code), teeCode) << "no tee is left";
+    if (std::string(code) == crossCode) cross = bfigNode(zum, id);
   }
   ASSERT_TRUE(cross);
   const std::vector<FigPort>& ports = hs::fig::data(cross)->ports;
@@ -420,8 +463,8 @@ TEST_F(BranchStep, BranchesRisingAndDroppingToOnePointShareOneFitting) {
   int up = -1, down = -1;
   for (int k = 0; k < 4; ++k) {
     EXPECT_NE(ports[k].partner, 0u) << k;
-    if (ports[k].pos.z > 1000) up = k;
-    if (ports[k].pos.z < 800) down = k;
+    if (ports[k].pos.z > 901) up = k;
+    if (ports[k].pos.z < 899) down = k;
   }
   ASSERT_TRUE(up >= 0 && down >= 0);
   auto farEnd = [&](int k) {
