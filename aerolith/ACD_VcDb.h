@@ -76,9 +76,6 @@ class ACD_CVctDebug : public ADL_CDialog {
   // remapped (1 done, 0 for a bottom view or a figure without a code); the expanded part stored
   // as a new part of the part file under the base record's code (1 done).
   static int IsConvClass11(const char* code);
-  // The port figures of an expanded part given their port lines (body point, connection point)
-  // and connection records from the part's port list, so that they are stored and read as ports.
-  static void SettlePortLines(B_FigNode* part);
   static int RemapCompView(B_FigNode* part);
   static int AddFigToCompFile(BCO_CComp* dest, B_FigNode* part, BCO_CompBase base);
 

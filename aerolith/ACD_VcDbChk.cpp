@@ -229,7 +229,6 @@ bool ACD_CVctDebug::CheckCompView(int view, const std::string& partCode, const s
   if (disp.SeqFileToNodeLink(code.c_str(), partFile.c_str(), 0) != 1) return false;
   B_FigNode* part = disp.GetCurNode();
   if (!part) return false;
-  SettlePortLines(part);
   ViewCheck c;
   {
     ZCO_CCompArea area(part, nullptr);

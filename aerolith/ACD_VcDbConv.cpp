@@ -22,8 +22,6 @@
 #include "zco_comp.h"
 #include "zco_compcode.h"
 #include "zco_compdisp.h"
-#include "zfg_portform.h"
-#include "zfg_reibai.h"
 
 ACMD_SOURCE_INFO(".\\ACD_VcDbConv");
 
@@ -46,24 +44,6 @@ bool lessNoCase(const std::string& a, const std::string& b) {
 }
 
 }  // namespace
-
-void ACD_CVctDebug::SettlePortLines(B_FigNode* part) {
-  const std::vector<ZFG_PortEntry> list = accPortList(part);
-  size_t n = 0;
-  for (B_FigNode* child : accFigChildren(part)) {
-    if ((bfigHandleID(child) & 0xFFFF) != kPortKind || n >= list.size()) continue;
-    const ZFG_PortEntry& e = list[n++];
-    ZOB_CConnectAttrParm rec;
-    std::memset(&rec, 0, sizeof rec);
-    bobjSend(child, ZFG_MSG_PORT_RECORD_GET, &rec);
-    B_CFormVctPt form;
-    form.SetNum(0);
-    form.Add(e.body);
-    form.Add(e.point);
-    bobjSend(child, ZFG_MSG_PORT_FORM_SET, &form);
-    bobjSend(child, ZFG_MSG_PORT_RECORD_SET, &rec);
-  }
-}
 
 int ACD_CVctDebug::IsConvClass11(const char* code) {
   return code && std::strlen(code) >= 4 && std::strncmp(code + 2, "11", 2) == 0 ? 1 : 0;
@@ -163,8 +143,6 @@ void ACD_CVctDebug::ConvertCompFile() {
         if (form.flags & kLeafFlag) bfrmAltDel(child);
         else bobjDelete(child, 0);
       }
-    } else {
-      SettlePortLines(part);
     }
     if (!RemapCompView(part)) failed = true;
     if (!AddFigToCompFile(&dest, part, base)) failed = true;

@@ -2,10 +2,11 @@
 // on the part file and the drawing of the component (StoreStart), the component writes itself
 // into it when sent message 0xC000000B with the sequence as data (its port figures, kind 0x540,
 // as ports: the port at the figure's second point, facing from its first point, with the port
-// kind, usage and sizes of the figure's connection record; every other figure with its kind,
-// layer name, colour and points, relative to the component's base point; its stock
-// classification, zco_figbunrui.h), and StoreEnd hands
-// what it collected to the part file, where BCO_CComp::AddBase stores it under the part's code.
+// kind, usage and sizes of the connection record it keeps, else of the one its port gives; the
+// port figures of a part inside the component are that part's and are left out; every other
+// figure with its kind, layer name, colour and points, relative to the component's base point;
+// its stock classification, zco_figbunrui.h), and StoreEnd hands what it collected to the part
+// file, where BCO_CComp::AddBase stores it under the part's code.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -13,7 +13,9 @@
 // A placed part is a figure of kind 0x50120: its points are its base point, the ends of its unit
 // x and y axes (so its turn and mirroring can be read back), then the four corners of its plan
 // box, all at its level; its ports are the file's ports carried to the place, and it has one
-// port figure (kind 0x540) per port. The figures stored with the part ("[図形]", in the order of
+// port figure (kind 0x540) per port, whose two points are its port's line (zfg_portstate.h: a
+// point ZFG_PORT_LEAD back inside the part, then the connection point), so that the part is
+// stored again with its ports. The figures stored with the part ("[図形]", in the order of
 // their numbers) follow the port figures as its further children, carried to the place: points,
 // lines, polylines, paths, faces and texts as they were stored, any other kind as the polyline of
 // its points.

@@ -55,3 +55,12 @@ void setComponentBox(B_FigNode* node, const tagRPT& base, double x1, double y1, 
                      double level);
 }  // namespace hs::fit
 
+namespace hs::fit {
+// The two points of the figure of a port: one ZFG_PORT_LEAD (zfg_portstate.h) back from the
+// connection point against the way the port faces, inside the equipment, then the connection
+// point.
+std::vector<tagRPT3> portLine(const FigPort& p);
+// Gives each port figure of a figure with ports (the n-th such child for port n) the two points
+// of its port, so that it is read, stored and drawn as that port.
+void settlePortFigures(B_FigNode* owner);
+}  // namespace hs::fit

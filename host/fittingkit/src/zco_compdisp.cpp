@@ -202,6 +202,7 @@ int onScale(B_FigNode* node, uint32_t, void* data) {
   c.x1 *= r->fx, c.x2 *= r->fx, c.y1 *= r->fy, c.y2 *= r->fy, c.h *= r->fz;
   for (size_t i = 3; i < d->points.size(); ++i) carry(d->points[i]);
   for (FigPort& p : d->ports) carry(p.pos);
+  hs::fit::settlePortFigures(node);
   writeInfo(node, c);
   leaveMovedPartners(node);
   hs::fig::touch(node);
@@ -433,6 +434,7 @@ int ZCO_CCompDisp::loadPart(const char* code, const char* file, bool keep) {
   if (!row.name.empty()) hs::fit::setComponentName(m_part, row.name.substr(0, size_t(ZCO_NAME_BYTES) - 1));
   if (row.found) hs::fit::setComponentClass(m_part, row.cls[0].substr(0, 63), row.cls[1].substr(0, 63), row.cls[2].substr(0, 63), row.mark);
   for (size_t i = 0; i < ports.size(); ++i) hs::fig::createFigure(m_work->firstSheet, FIG_KIND_PORT, m_part);
+  hs::fit::settlePortFigures(m_part);
   addStoredFigures(m_part, figures);
   hs::fig::touch(m_part);
   if (keep) {
@@ -515,7 +517,9 @@ B_FigNode* drawOne(B_FigNode* part, BGB_CSheet* sheet, B_FigNode* owner, const t
     p.partnerPort = -1;
     d->ports.push_back(p);
   }
+  // Its port figures stand for its ports as they now lie.
   for (size_t i = 0; i < src.ports.size(); ++i) hs::fig::createFigure(sheet, FIG_KIND_PORT, node);
+  hs::fit::settlePortFigures(node);
   // Parts inside the part are drawn as parts; its stored figures are carried to the place.
   for (B_FigNode* k : hs::fig::children(part)) {
     if ((k->kind & 0xFFFF) == FIG_KIND_PORT) continue;

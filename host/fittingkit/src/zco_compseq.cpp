@@ -23,22 +23,31 @@ const char* familyOf(int kind) {
   }
 }
 
+bool isComponent(B_FigNode* n) { return bfigHandleID(n) == kComponentKind || bfigHandleID(n) == 0x60120; }
+
+// The figures below `node` into the sequence. Port figures below a part inside the stored one
+// stand for that part's ports, not the stored part's: they are left out.
 void collect(B_FigNode* node, const tagRPT3& base, BFG_CNodeSeq* seq, int depth) {
   if (depth > hs::fig::kMaxFigureDepth) return;
+  const bool ownPorts = depth == 0 || !isComponent(node);
   for (B_FigNode* c : hs::fig::children(node)) {
     if (bfigIsAlive(c) != 1) continue;
     const FigData* d = hs::fig::data(c);
     const uint32_t kind = c->kind & 0xFFFF;
+    if (kind == FIG_KIND_PORT && !ownPorts) continue;
     if (kind == FIG_KIND_PORT && d->points.size() >= 2) {
       BFG_SeqPort p;
       const tagRPT3 a = d->points[0], b = d->points[1];
       p.pos = {b.x - base.x, b.y - base.y, b.z - base.z};
       const double len = std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
       p.dir = len > 0 ? tagRPT3{(b.x - a.x) / len, (b.y - a.y) / len, (b.z - a.z) / len} : tagRPT3{1, 0, 0};
+      // The record the figure keeps, else the one the port it stands for gives.
+      ZOB_CConnectAttrParm rec;
+      std::memset(&rec, 0, sizeof rec);
       const auto it = d->attrs.find(ZFG_PORT_RECORD_GROUP);
-      if (it != d->attrs.end() && it->second.size() >= sizeof(ZOB_CConnectAttrParm)) {
-        ZOB_CConnectAttrParm rec;
-        std::memcpy(&rec, it->second.data(), sizeof rec);
+      const bool kept = it != d->attrs.end() && it->second.size() >= sizeof rec;
+      if (kept) std::memcpy(&rec, it->second.data(), sizeof rec);
+      if (kept || bobjSend(c, ZFG_MSG_PORT_RECORD_GET, &rec) == 0) {
         p.kind = rec.kind;
         p.family = familyOf(rec.kind);
         p.size1 = rec.size1;

@@ -6,6 +6,7 @@
 #include "figstore.h"
 #include "forms.h"
 #include "figstore_internal.h"
+#include "fittingkit_internal.h"
 
 namespace {
 
@@ -56,9 +57,29 @@ int zfigPortFigForm(B_FigNode* portFig, B_CFormVctPt* out) {
   size_t i = 0;
   B_FigNode* owner = out ? ownerOf(portFig, &i) : nullptr;
   if (!owner) return 0;
-  const FigPort& p = owner->data->ports[i];
   out->SetNum(0);
-  out->Add(p.pos.Sub({p.dir.x * ZFG_PORT_LEAD, p.dir.y * ZFG_PORT_LEAD, p.dir.z * ZFG_PORT_LEAD}));
-  out->Add(p.pos);
+  for (const tagRPT3& q : hs::fit::portLine(owner->data->ports[i])) out->Add(q);
   return 1;
 }
+
+namespace hs::fit {
+
+std::vector<tagRPT3> portLine(const FigPort& p) {
+  return {p.pos.Sub({p.dir.x * ZFG_PORT_LEAD, p.dir.y * ZFG_PORT_LEAD, p.dir.z * ZFG_PORT_LEAD}), p.pos};
+}
+
+void settlePortFigures(B_FigNode* owner) {
+  if (!alive(owner)) return;
+  size_t k = 0;
+  for (B_FigNode* c : hs::fig::children(owner)) {
+    if ((c->kind & 0xFFFF) != FIG_KIND_PORT || !c->data) continue;
+    if (k >= owner->data->ports.size()) break;
+    std::vector<tagRPT3> line = portLine(owner->data->ports[k++]);
+    if (!hs::fig::pointsOk(line)) continue;
+    hs::fig::noteChange(c);
+    c->data->points = std::move(line);
+    hs::fig::touch(c);
+  }
+}
+
+}  // namespace hs::fit
