@@ -24,7 +24,8 @@ bool flanged(B_FigNode* n) {
 
 // A flanged part that took the place of one without flanges gets a pair flange at every end whose
 // neighbour has none: a straight there is cut back by the flange (taken away when it is not
-// longer) and the flange joins the two. None in design mode.
+// longer) and the flange joins the two; an open end gets its flange as it stands. A fitting there
+// cannot give way to a flange: the part stays joined to it as it is. None in design mode.
 void acdBChgAddPairFlanges(B_FigNode* part, const std::string& oldCode) {
   uint8_t kind = 0;
   const std::string code = acd_bmv::codeOf(part);
@@ -35,7 +36,7 @@ void acdBChgAddPairFlanges(B_FigNode* part, const std::string& oldCode) {
   for (size_t tap = 0; tap < ports.size(); ++tap) {
     const ZFG_PortEntry& p = ports[tap];
     B_FigNode* nb = acd_bmv::joinedAt(part, p);
-    if (alive(nb) && flanged(nb)) continue;
+    if (alive(nb) && (flanged(nb) || !acd_bmv::isStraight(nb))) continue;
     const double len = aclPairFlangLength(kind, p.size1);
     if (acd_bmv::isStraight(nb)) {
       const std::vector<ZFG_PortEntry> np = accPortList(nb);
