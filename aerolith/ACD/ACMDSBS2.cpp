@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "ACD/AcmdRouteShared.h"
 #include "ACC_MainDataGuard.h"
 #include "ACD_SBAR.h"
 #include "ACD_SBDR.h"
@@ -55,20 +56,9 @@ int anglePickCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 
 const bool s_init = [] {
   std::memset(static_cast<void*>(&s_step), 0, sizeof s_step);
-  tagBCD_WIZD_Save& r = s_step.rec.host;
-  r.inputCount = kInputs;
-  r.initFunc = acmdStepRecordInit;
-  r.recordSize = int32_t(sizeof(SubsetPlaceRecord));
-  r.stepNoPtr = &acmdSteps_subset.stepNo;
-  r.statusPtr = &acmdSteps_subset.status;
-  r.matrixPtr = acmdSteps_subset.matrix;
-  struct Row {
-    int32_t word;
-    uint8_t flag;
-    int16_t guidance;
-    BCD_WizdFunc drag;
-  };
-  const Row rows[kInputs] = {
+  acmdBindStepRecord(s_step.rec.host, acmdSteps_subset, sizeof(SubsetPlaceRecord), s_step.prompt, s_step.pick, s_step.input,
+                     s_step.work, s_step.sel, s_step.item);
+  const tagACMD_StepRow rows[kInputs] = {
       {1, 1, 0, nullptr},
       {0x09000201, 1, 0x442F, acmdSubsetDragFreePoint},
       {0x09000605, 1, 20, acmdSubsetDragFreeDirection},
@@ -79,25 +69,11 @@ const bool s_init = [] {
       {0x09000201, 1, 0x4204, acmdSubsetAreaRubberBand},
       {0x10000421, 1, 0x4432, nullptr},
   };
-  for (int i = 0; i < kInputs; ++i) {
-    s_step.prompt[i].enable = 1;
-    s_step.prompt[i].kind = rows[i].flag;
-    s_step.prompt[i].hostWord = rows[i].word;
-    s_step.prompt[i].guidance = rows[i].guidance;
-    s_step.input[i].head[1] = 1;
-    s_step.input[i].mode = rows[i].drag ? 0x100 : 0;
-    s_step.input[i].func1 = rows[i].drag;
-  }
+  acmdFillStepRows(s_step.prompt, s_step.input, rows, false);
   s_step.sel[1].selCond = freePointStartCond;
   s_step.sel[5].mode = 1;
   s_step.sel[5].selCond = anglePickCond;
   s_step.sel[5].pickFilter = acmdSubsetAnglePickFilter;
-  r.promptDefs = s_step.prompt;
-  r.pickDefs = s_step.pick;
-  r.inputDefs = s_step.input;
-  r.inputWork = s_step.work;
-  r.selDefs = s_step.sel;
-  r.inputItems = s_step.item;
   return true;
 }();
 

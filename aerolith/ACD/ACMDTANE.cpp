@@ -1,6 +1,7 @@
 // "tanemo": air-outlet placement (see ACMDTANE.h). Step 501 with its nine inputs and phases,
 // the mode steps 503 to 505, the composition of an outlet and its box, the outlet dialog's
 // caller and the drag callbacks.
+#include "ACD/AcmdRouteShared.h"
 #include "ACMDTANE.h"
 
 #include <algorithm>
@@ -263,20 +264,9 @@ int selCondAnyFigure(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 
 const bool s_init = [] {
   std::memset(static_cast<void*>(&s_step), 0, sizeof s_step);
-  tagBCD_WIZD_Save& r = s_step.rec.host;
-  r.inputCount = kInputs;
-  r.initFunc = acmdStepRecordInit;
-  r.recordSize = int32_t(sizeof(TanemoRecord));
-  r.stepNoPtr = &acmdSteps_tanemo.stepNo;
-  r.statusPtr = &acmdSteps_tanemo.status;
-  r.matrixPtr = acmdSteps_tanemo.matrix;
-  struct Row {
-    int32_t word;
-    uint8_t count;
-    int16_t guidance;
-    BCD_WizdFunc drag;
-  };
-  const Row rows[kInputs] = {
+  acmdBindStepRecord(s_step.rec.host, acmdSteps_tanemo, sizeof(TanemoRecord), s_step.prompt, s_step.pick, s_step.input,
+                     s_step.work, s_step.sel, s_step.item);
+  const tagACMD_StepRow rows[kInputs] = {
       {0x1, 1, 0, nullptr},
       {0x1, 0, 0x4228, nullptr},
       {0x9000201, 1, 3, dragAtPoint},
@@ -287,28 +277,13 @@ const bool s_init = [] {
       {0x9000201, 1, 0x4204, areaRubber},
       {0x10000421, 1, 0x4433, nullptr},
   };
-  for (int i = 0; i < kInputs; ++i) {
-    s_step.prompt[i].enable = 1;
-    s_step.prompt[i].kind = rows[i].count;
-    s_step.prompt[i].hostWord = rows[i].word;
-    s_step.prompt[i].guidance = rows[i].guidance;
-    s_step.input[i].head[1] = 1;
-    // A drag input follows the cursor; one whose word carries 0x400 is completed by its panel.
-    s_step.input[i].mode = (rows[i].drag ? 0x100 : 0) | (rows[i].word & 0x400);
-    s_step.input[i].func1 = rows[i].drag;
-  }
+  acmdFillStepRows(s_step.prompt, s_step.input, rows, true);
   s_step.sel[1].mode = 1;
   s_step.sel[1].selCond = selCondComponent;
   s_step.sel[1].pickFilter = pickInfoOutlet;
   s_step.sel[5].mode = 1;
   s_step.sel[5].selCond = selCondAnyFigure;
   s_step.sel[5].pickFilter = pickAngleFig;
-  r.promptDefs = s_step.prompt;
-  r.pickDefs = s_step.pick;
-  r.inputDefs = s_step.input;
-  r.inputWork = s_step.work;
-  r.selDefs = s_step.sel;
-  r.inputItems = s_step.item;
   return true;
 }();
 

@@ -31,6 +31,30 @@ void acmdBindStepRecord(tagBCD_WIZD_Save& w, tagACMD_CmdSteps& steps, std::size_
   w.inputItems = items;
 }
 
+// One input of a step's table: the host word, the prompt kind, the guidance and the drag
+// callback (an input with one follows the cursor).
+struct tagACMD_StepRow {
+  int32_t word;
+  uint8_t kind;
+  int16_t guidance;
+  BCD_WizdFunc drag;
+};
+// Fills a step's prompt and input tables from its rows; with `panelInputs` an input whose word
+// carries 0x400 is completed by its panel.
+template <std::size_t N>
+void acmdFillStepRows(tagBCD_PromptDef (&prompts)[N], tagBCD_InputDef (&inputs)[N], const tagACMD_StepRow (&rows)[N],
+                      bool panelInputs) {
+  for (std::size_t i = 0; i < N; ++i) {
+    prompts[i].enable = 1;
+    prompts[i].kind = rows[i].kind;
+    prompts[i].hostWord = rows[i].word;
+    prompts[i].guidance = rows[i].guidance;
+    inputs[i].head[1] = 1;
+    inputs[i].mode = (rows[i].drag ? 0x100 : 0) | (panelInputs ? (rows[i].word & 0x400) : 0);
+    inputs[i].func1 = rows[i].drag;
+  }
+}
+
 // The fitting permissions of `count` ends from the usage row of `usage`: all allowed, then
 // polyethylene and stainless families lose the kinds their pipes cannot take.
 void acmdRouteFamilyPermits(const ZGB_CShoki* shoki, int16_t usage, tagACD_RootMember* const* ends, int count);
