@@ -13,6 +13,7 @@
 #include "ACC_MainDataGuard.h"
 #include "ACC_BokiReattach.h"
 #include "ACC_RecInit.h"
+#include "ACMDSBST.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdReib.h"
@@ -609,12 +610,47 @@ void dissolveJoint(const DeleteWork& w, std::vector<tagACD_BefDelCnctInfo>* note
   rebuildJoints(fig);
 }
 
+// A component standing inline in a straight run (a valve unit set into a pipe) goes and the run
+// is laid straight through its place: the straight at its first port reaches over the gap to
+// where the straight at its other port ended, that one goes and its annotations hang on the
+// laid one. False (nothing changed) when the component stands in no such run, or between canvas
+// joints (they are taken out with rejoin as members).
+bool rejoinComponent(B_FigNode* comp, std::vector<tagACD_BefDelCnctInfo>* notes) {
+  tagRPT line[2];
+  std::vector<B_FigNode*> inl;
+  if (acmdSbsFlangeFit(comp, line, &inl, nullptr, 1) != 1 || inl.empty()) return false;
+  for (B_FigNode* m : inl) {
+    char code[16] = {};
+    if (zfigBziGetBziCode(m, code) == 1 && std::strlen(code) >= 3 && std::strcmp(code + std::strlen(code) - 3, "CVS") == 0)
+      return false;
+  }
+  acmdBEditNoteConnects(comp, notes);
+  std::vector<B_FigNode*> carried;
+  for (size_t i = 1; i < inl.size(); ++i)
+    for (B_FigNode* t : acmdBEditAnnotationsOf(inl[i])) carried.push_back(t);
+  if (!deletePlainly(comp, __LINE__)) return true;
+  const tagRPT segs[4] = {line[0], line[1], {0, 0}, {0, 0}};
+  std::vector<B_FigNode*> made;
+  B_FigNode* laid = acmdSbsReplaceBzi(inl.front(), segs, &inl, &made, nullptr, 1);
+  if (!alive(laid)) {
+    ldbgSetErr(acmdBEditSourceInfo.base() | __LINE__);
+    return true;
+  }
+  std::vector<B_FigNode*> live;
+  for (B_FigNode* t : carried)
+    if (alive(t)) live.push_back(t);
+  acmdBEditHangOn(live, laid);
+  return true;
+}
+
 void deletePass() {
   DeleteWork w = s_rec.work;
   if (!alive(w.pickFig)) return;
   std::vector<tagACD_BefDelCnctInfo> notes;
   if (alive(w.partnerFig)) {
     dissolveJoint(w, &notes);
+  } else if (kindWord(w.pickFig) == FIG_KIND_COMPONENT && rejoinComponent(w.pickFig, &notes)) {
+    // laid through
   } else {
     // A flanged member goes with its pair flanges; the notes look past them.
     std::vector<B_FigNode*> mates;
