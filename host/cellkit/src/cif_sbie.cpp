@@ -139,12 +139,11 @@ void CSubsetFileSel::OnOK() {
     return;
   }
   lib.Close();
-  // The display library is the old system-symbol library; a maker library (kind 12) and a
-  // library of the third kind (18) are told by the letters of their names; any other file is a
-  // user library.
+  // The display library is the old system-symbol library; a maker library (kind 12) is told by
+  // the letters of its name; any other file is a user library.
   const int byName = cifLibraryKind(stem.c_str());
   m_nKind = upperText(stem) == upperText(std::string(m_strDispLib)) ? short(CIF_SBKIND_OLDSYSTEM)
-            : byName == 12 || byName == 18                          ? short(byName)
+            : byName == 12                                          ? short(byName)
                                                                      : short(CIF_SBKIND_USER);
   m_strSource = CString(path.c_str());
   m_strName = CString(stem.c_str());
