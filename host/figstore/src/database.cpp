@@ -199,6 +199,10 @@ void windTo(Drawing* d, uint64_t pos) {
     NodeBox* const node = e.node();
     switch (e.kind()) {
       case UndoEntry::Create:
+        // Only the figure itself goes. Members it still holds joined it after it was made (a
+        // group takes figures made before it): older ones stay, newer ones are taken by their
+        // own creation records further back in the journal.
+        releaseMembers(node);
         killTree(node, nullptr);
         reindex(node);
         freeTree(node);

@@ -144,6 +144,24 @@ struct Registrar {
 
 }  // namespace
 
+namespace hs::fig::detail {
+
+void releaseMembers(NodeBox* owner) {
+  if (owner->kids.empty()) return;
+  const std::vector<NodeBox*> members(owner->kids.begin(), owner->kids.end());
+  const uintptr_t free = reinterpret_cast<uintptr_t>(sheetOf(owner)) | 1u;
+  owner->kids.erase(owner->kids.begin(), owner->kids.end());
+  for (NodeBox* n : members) {
+    n->link = free;
+    setDepth(n, 0);
+    if (!n->alive) continue;
+    becameTop(n);   // back in its place among the top-level figures, by its creation number
+    reindex(n);
+  }
+}
+
+}  // namespace hs::fig::detail
+
 int bobjGetFormString(B_FigNode* node, B_CFormString* out) {
   if (!out || !node || !bfigIsAlive(node) || (node->kind & 0xFFFF) != FIG_KIND_TEXT) return 0;
   const FigData* d = hs::fig::data(node);

@@ -419,6 +419,10 @@ void installCurrent(std::unique_ptr<Drawing> d, const std::function<void()>& rea
 // an owner): the list of top-level figures follows.
 void becameTop(NodeBox* n);
 void leftTop(NodeBox* n);
+// The members of a figure whose making is undone let go of it and become top-level figures of
+// its sheet again: those that existed before it keep living, those made after the point wound
+// back to are taken by their own creation records.
+void releaseMembers(NodeBox* owner);
 void reserveNodes(Drawing* d, size_t count);       // room for this many nodes
 void reindex(NodeBox* n);                          // recompute a founder's extent
 // After `added` was attached below `owner`: the founder's extent grows by the added subtree's

@@ -2,6 +2,10 @@
 // clean-up of hanging groups.
 #include <gtest/gtest.h>
 #include <ctime>
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 #include "bform.h"
 #include "figstore.h"
@@ -9,6 +13,7 @@
 #include "forms.h"
 #include "framekit.h"
 #include "win32/win32_internal.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -145,6 +150,115 @@ TEST_F(GroupsTest, MemberThatCannotJoinStaysWhereItWasFound) {
   EXPECT_EQ(hs::fig::queryPoint(zum, {4010, 3010, 0}, 0), std::vector<B_FigNode*>{g});
   EXPECT_EQ(hs::fig::queryPoint(zum, {2000, 1500, 0}, 0), std::vector<B_FigNode*>{g});   // within the extent
   EXPECT_TRUE(hs::fig::queryPoint(zum, {4011, 3011, 0}, 0.5).empty());
+}
+
+// Undo of a command that made a group gives back the drawing as it was before the command, to
+// the byte of its JSON: the group goes; members the command made go by their own creation;
+// figures that were there before (free ones, or an older group with its members) are free
+// again, in their places in the order of the drawing and found where they lie. The same holds
+// round after round, and after the drawing is saved and opened again between them.
+TEST_F(GroupsTest, UndoOfAGroupingGivesBackTheDrawingAsItWas) {
+  using Ids = std::map<std::string, uint32_t>;
+  auto fig = [&](const Ids& ids, const char* name) { return bfigNode(zum, ids.at(name)); };
+  auto group = [&](Ids& ids, const char* name, std::vector<B_FigNode*> members) {
+    B_FigNode* g = bobjGroup(FIG_KIND_GROUP, int(members.size()), members.data());
+    ASSERT_NE(g, nullptr) << name;
+    ids[name] = g->id;
+  };
+  auto make = [&](Ids& ids, const char* name, double x, double y) { ids[name] = face(x, y)->id; };
+  struct Case {
+    const char* name;
+    std::function<void(Ids&)> before;    // the drawing before the command (its own unit)
+    std::function<void(Ids&)> command;   // the command: one unit
+  };
+  const Case cases[] = {
+      {"new figures",
+       [&](Ids& ids) { make(ids, "x", 500, 500); },
+       [&](Ids& ids) {
+         make(ids, "a", 0, 0);
+         make(ids, "b", 100, 0);
+         group(ids, "g", {fig(ids, "a"), fig(ids, "b")});
+       }},
+      {"older figures",
+       [&](Ids& ids) {
+         make(ids, "a", 0, 0);
+         make(ids, "x", 500, 500);
+         make(ids, "b", 100, 0);
+       },
+       [&](Ids& ids) {
+         group(ids, "g", {fig(ids, "a"), fig(ids, "b")});
+         uint8_t type[64] = {5};   // as the up-down marks type their groups
+         EXPECT_EQ(bobjSend(fig(ids, "g"), FIG_MSG_GROUP_TYPE, type), 0);
+       }},
+      {"mixed",
+       [&](Ids& ids) { make(ids, "a", 0, 0); },
+       [&](Ids& ids) {
+         make(ids, "b", 100, 0);
+         group(ids, "g", {fig(ids, "b"), fig(ids, "a")});
+       }},
+      {"nested",
+       [&](Ids& ids) {
+         make(ids, "a", 0, 0);
+         make(ids, "b", 100, 0);
+       },
+       [&](Ids& ids) {
+         make(ids, "c", 200, 0);
+         group(ids, "inner", {fig(ids, "a"), fig(ids, "c")});
+         group(ids, "outer", {fig(ids, "inner"), fig(ids, "b")});
+       }},
+      {"older group in a new one",
+       [&](Ids& ids) {
+         make(ids, "a", 0, 0);
+         make(ids, "b", 100, 0);
+         group(ids, "old", {fig(ids, "a"), fig(ids, "b")});
+         burPartition();
+         make(ids, "d", 300, 300);
+       },
+       [&](Ids& ids) {
+         make(ids, "e", 200, 0);
+         group(ids, "g", {fig(ids, "old"), fig(ids, "e"), fig(ids, "d")});
+       }},
+  };
+  TempFolder dir("group_undo");
+  auto figuresJson = [] { return nlohmann::json::parse(hs::fig::drawingJson()).at("figures"); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    hs::resetAll();
+    zum = hs::fig::newDrawing();
+    Ids before;
+    c.before(before);
+    burPartition();
+    const nlohmann::json want = figuresJson();
+    for (int round = 0; round < 3; ++round) {
+      SCOPED_TRACE(round);
+      Ids ids = before;
+      c.command(ids);
+      burPartition();
+      ASSERT_NE(figuresJson(), want);
+      ASSERT_TRUE(hs::fig::undoLast());
+      EXPECT_EQ(figuresJson(), want);
+      for (const auto& [name, id] : ids) {
+        B_FigNode* n = bfigNode(zum, id);
+        if (!before.count(name)) {
+          EXPECT_EQ(n, nullptr) << name;
+          continue;
+        }
+        ASSERT_NE(n, nullptr) << name;
+        tagRAREA area{1e50, 1e50, -1e50, -1e50};
+        ASSERT_EQ(bfigGetNodeArea(n, &area), 1) << name;
+        const tagRPT3 mid{(area.x1 + area.x2) / 2, (area.y1 + area.y2) / 2, 0};
+        EXPECT_EQ(hs::fig::queryPoint(zum, mid, 0), std::vector<B_FigNode*>{bfigNodeFounder(n)}) << name;
+      }
+      if (round == 1) {
+        std::string err;
+        const std::string path = dir.file(std::string(c.name) + ".drw");
+        ASSERT_TRUE(hs::fig::saveDrawing(path, &err)) << err;
+        ASSERT_TRUE(hs::fig::openDrawing(path, &err)) << err;
+        zum = hs::fig::currentDrawing();
+        EXPECT_EQ(figuresJson(), want);
+      }
+    }
+  }
 }
 
 TEST_F(GroupsTest, HangingGroupsAreDeletedOnceTheirMembersAreGone) {
