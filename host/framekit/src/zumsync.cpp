@@ -118,7 +118,8 @@ bool sameAsCarried(B_FigNode* copy, B_FigNode* figure, const tagBGB_Danmen* d) {
 bool carryInto(BGB_CZum* plan, BGB_CZum* section, const hs::fig::UnitFigures& unit) {
   const tagBGB_Danmen* d = section->side.GetDanmenInf();
   const int16_t toPlan = section->side.GetConnectKeyToHeimen();
-  if (!d) return false;
+  const int16_t toSection = BGB_CConnctZumCtl(plan).GetKey(section);
+  if (!d || !toSection) return false;
   // The copies of the section by the plan figure they name.
   std::unordered_map<uint32_t, B_FigNode*> copies;
   for (B_FigNode* f : hs::fig::figures(section))
@@ -154,6 +155,11 @@ bool carryInto(BGB_CZum* plan, BGB_CZum* section, const hs::fig::UnitFigures& un
     } else if (!sameAsCarried(c, f, d)) {
       if (!hs::fig::remakeFigure(c, f, {BPG_ALT_PLACE_GROUP})) return;
       hs::frame::carryFigure(c, d, true);
+      hs::frame::linkSectionCopy(plan, f, section, c);
+      changed = true;
+    } else if (bfigGetConnect(f, uint32_t(0xFFFEFF + toSection)) != c || bfigGetConnect(c, BFG_LINK_PLAN) != f) {
+      // A copy that stands as it should but whose links another command wrote (a section
+      // rebuilt from another side names its copies through the link attributes only).
       hs::frame::linkSectionCopy(plan, f, section, c);
       changed = true;
     }
