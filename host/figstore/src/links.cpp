@@ -24,25 +24,13 @@ void preorder(B_FigNode* n, std::vector<B_FigNode*>& out) {
   for (B_FigNode* k : hs::fig::children(n)) preorder(k, out);
 }
 
-bool viewKey(uint32_t key) { return key >= BFG_LINK_PLAN && key <= BFG_LINK_SECTION_LAST; }
-
-// A link between a plan figure and its copy in a section names a figure of another drawing: a
-// drawing opened again under the id of a drawing it was linked to does not take its own figures
-// for the linked ones.
-B_FigNode* resolveFrom(int16_t own, uint32_t key, const FigLink& l) {
-  if (viewKey(key) && l.zid == own) return nullptr;
-  return resolve(l);
-}
-
 }  // namespace
 
 B_FigNode* bfigGetConnect(B_FigNode* node, uint32_t key) {
   if (!node || !bfigIsAlive(node)) return nullptr;
   FigData* d = hs::fig::data(node);
   auto it = d->links.find(key);
-  if (it == d->links.end()) return nullptr;
-  BGB_CZum* own = bfigGetNodeZum(node);
-  return resolveFrom(own ? own->zid : 0, key, it->second);
+  return it == d->links.end() ? nullptr : resolve(it->second);
 }
 
 int bfigSetConnect(B_FigNode* node, uint32_t key, B_FigNode* other) {
@@ -59,12 +47,8 @@ int bfigSetConnect(B_FigNode* node, uint32_t key, B_FigNode* other) {
 
 BFG_CEnumConnect::BFG_CEnumConnect(B_FigNode* node, int16_t zid) {
   if (!node || !bfigIsAlive(node)) return;
-  // A plan or section link that would name the figure's own drawing (one opened again under the
-  // id of the drawing it was linked to) is not listed.
-  BGB_CZum* own = bfigGetNodeZum(node);
   for (const auto& [key, link] : hs::fig::data(node)->links)
-    if ((zid == 0 || link.zid == zid) && !(viewKey(key) && own && link.zid == own->zid))
-      m_links.emplace_back(key, link);
+    if (zid == 0 || link.zid == zid) m_links.emplace_back(key, link);
 }
 
 uint32_t BFG_CEnumConnect::GetKey() const { return m_pos < m_links.size() ? m_links[m_pos].first : 0; }

@@ -267,7 +267,9 @@ TEST_F(ZumSync, AClosedPlanLeavesItsSectionAloneAndTheLinksSurviveAFile) {
   ASSERT_TRUE(member);
   EXPECT_EQ(linkIn(member, kp), copyNo);
   EXPECT_EQ(bfigGetConnect(member, uint32_t(0xFFFEFF + kp)), nullptr);
-  EXPECT_EQ(BFG_CEnumConnect(member, 0).GetKey(), 0u);
+  BFG_CEnumConnect links(member, 0);
+  EXPECT_EQ(links.GetKey(), uint32_t(0xFFFEFF + kp));
+  EXPECT_EQ(links.GetNode(), nullptr);
   ASSERT_TRUE(hs::fig::openDrawing(dir.file("section.drw"), &err)) << err;
   EXPECT_EQ(linkIn(bfigNode(hs::fig::currentDrawing(), copyNo), ks), planNo);
 }
