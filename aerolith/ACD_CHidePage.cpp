@@ -249,6 +249,7 @@ bool ACD_CHidePage::OnCtlNotify(int id, int code, intptr_t arg) {
     StoreSettings();
     ACD_CHideSekkei dlg(m_hWnd);
     dlg.block = zgbHideSet(m_whole);
+    dlg.rows = m_whole;
     if (dlg.DoModal() != IDCANCEL) SetModified(TRUE);
     return true;
   }

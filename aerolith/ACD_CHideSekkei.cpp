@@ -3,6 +3,8 @@
 
 #include <iterator>
 
+#include "ACD_CHideYoto.h"
+
 namespace {
 using K = ADL_CtlKind;
 const ADL_CtlDef kControls[] = {
@@ -46,8 +48,13 @@ bool ACD_CHideSekkei::OnCtlNotify(int id, int code, intptr_t arg) {
     enable();
     return true;
   }
-  // The usage priorities ("詳細設定...") are kept as they are.
-  if (code == BN_CLICKED && id == IDC_HIDESEKKEI_DETAIL) return true;
+  // The usage priorities ("詳細設定...") edit this dialog's copy: they reach the settings with
+  // this dialog's OK.
+  if (code == BN_CLICKED && id == IDC_HIDESEKKEI_DETAIL) {
+    ACD_CHideYoto dlg(CWnd::FromHandle(m_hWnd), &m_copy, rows);
+    dlg.DoModal();
+    return true;
+  }
   return ADL_CDialog::OnCtlNotify(id, code, arg);
 }
 

@@ -7,6 +7,8 @@
 #include "adl_dialog.h"
 #include "zgb_hideset.h"
 
+struct ZGB_CShoki;
+
 constexpr int ACD_HIDESEKKEI_TEMPLATE = 4547;
 enum : int {
   IDC_HIDESEKKEI_BY_USAGE = 3239,
@@ -21,6 +23,8 @@ class ACD_CHideSekkei : public ADL_CDialog {
   explicit ACD_CHideSekkei(HWND parent);
   // The settings edited; written back on OK only.
   ZGB_CHideSet* block = nullptr;
+  // The drawing settings whose usage rows the usage priorities list.
+  const ZGB_CShoki* rows = nullptr;
 
  protected:
   BOOL OnInitDialog() override;

@@ -10,6 +10,7 @@
 #include "AIF_SubSym.h"
 #include "aif_subexim.h"
 #include "bdl_folderdlg.h"
+#include "cif_uniquename.h"
 #include "framekit.h"
 
 namespace {
@@ -123,6 +124,30 @@ void AIF_Subset_Sel::ImportLibrary() {
       list.GetSelData(target, answer);
       const int mode = answer == 0 ? AIF_IMPORT_ADD : answer == 1 ? AIF_IMPORT_OVERWRITE : AIF_IMPORT_REPLACE;
       exim.Import(source, target, this, mode, 3);
+    }
+  } else if (kind == 12) {
+    // A maker library: into a chosen one of its group (the fourth and fifth letters of its
+    // name), or, replaced, into a new library file of the group.
+    const std::string file = fileName(source.str());
+    const std::string group = file.size() >= 5 ? file.substr(3, 2) : std::string();
+    AIF_CSubsetCtrlList list(source, 12, 3, this);
+    if (list.DoModal() == IDOK) {
+      CString target;
+      int answer = 0;
+      list.GetSelData(target, answer);
+      if (answer == 0 || answer == 1) {
+        exim.Import(source, target, this, answer == 0 ? AIF_IMPORT_ADD : AIF_IMPORT_OVERWRITE, 3);
+      } else {
+        CString fresh;
+        if (cifGetUniqueSbFileName(nullptr, 12, &fresh, nullptr, nullptr, group.c_str(), 0))
+          exim.Import(source, fresh, this, AIF_IMPORT_REPLACE, 3);
+      }
+    }
+  } else if (kind == 18) {
+    CString fresh;
+    if (cifGetUniqueSbFileName(nullptr, 18, &fresh, nullptr, nullptr, nullptr, 0)) {
+      exim.Import(source, fresh, this, AIF_IMPORT_REPLACE, 3);
+      aifConvertOldSymbols();
     }
   } else if (kind == CIF_SBKIND_OLDSYSTEM) {
     reportOldSystemOutcome(this, importOldSystem(this, exim, source, name));

@@ -45,6 +45,12 @@ std::string acdInsertPartKey(int product, int index);
 // The built-in component file (".NCP") or library database (".MDB") of a product.
 std::string acdInsertBuiltinFile(int product, bool library);
 
+// The take-off records of inserts just placed (member class 20, the settings' size and kind
+// texts), on each of the figures still alive and on the figures connected to them; `product`
+// is the product of the inserts' target.
+struct tagAGB_Insert;
+void acmdInsertSetTakeOffAttrs(const std::vector<B_FigNode*>& created, const tagAGB_Insert& settings, int product);
+
 // ---- component kinds and insert positions of one component
 
 struct tagRPT;

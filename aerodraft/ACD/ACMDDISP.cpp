@@ -1,7 +1,9 @@
 // "adisp": the equipment layer display. Step 501 switches the hidden-line mode of the current
 // drawing on or off; step 502 hides the layers of the figures the user selects (Enter ends the
-// selection); step 506 moves the selected equipment figures to the layer of the equipment's
-// detail figures or of its base lines.
+// selection); step 503 deletes the hidden layers ("[非表示]_" names) no figure lies on; step 504
+// sets the states of the layer groups in one dialog; step 506 moves the selected equipment
+// figures to the layer of the equipment's detail figures or of its base lines.
+#include <cstring>
 #include <set>
 #include <string>
 #include <utility>
@@ -12,7 +14,10 @@
 #include "bgb_iflayer.h"
 #include "ACC_MainDataGuard.h"
 #include "ACMDSRCMR.h"
+#include "ACD_CLayerStsDlg.h"
+#include "ACD_FlowSizeTable.h"
 #include "ACD_SelKikiLayerDlg.h"
+#include "bclb_usedlayer.h"
 #include "AcmdModeSwitch.h"
 #include "bgb_layername.h"
 #include "bsel.h"
@@ -49,6 +54,60 @@ int32_t insenPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase) {
   if (phase == BCD_PHASE_START) return 0x8300001;
   if (phase != BCD_PHASE_EXEC) return acmdPhaseAnswer(phase);
   toggleInsenMode();
+  return ACMD_ANS_EXEC;
+}
+
+// ---- 503: delete unused hidden layers --------------------------------------------------------
+
+constexpr char kHiddenPrefix[] = "[非表示]_";
+constexpr uint32_t kMsgNothingToDelete = 0x50048808;
+
+AcmdOneInputStep s_purge;
+[[maybe_unused]] const bool s_purgeInit = acmdInitOneInputStep(s_purge, adftSteps_adisp, kConfirmInput);
+
+bool hiddenName(const char* name) {
+  const size_t n = sizeof kHiddenPrefix - 1;
+  return name && std::strlen(name) > n && std::strncmp(name, kHiddenPrefix, n) == 0;
+}
+
+// The layers of the drawing named as hidden ones are deleted when they are not the current
+// layer, not locked and no figure lies on them. Without any such layer the user is told.
+void purgeHiddenLayers() {
+  BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
+  if (!zum) return;
+  std::vector<int32_t> hidden;
+  for (int32_t n : bgbLayerNumbers(zum))
+    if (hiddenName(bgbLayerName(zum, n))) hidden.push_back(n);
+  if (hidden.empty()) {
+    acmdFlowShowMessage(adftMsg(kMsgNothingToDelete));
+    return;
+  }
+  std::set<int32_t> used;
+  bclbResearchUsedLayer(zum, &used, false);
+  bool deleted = false;
+  for (int32_t n : hidden) {
+    BGB_CIfLayer layer(zum, n);
+    if (n == bgbLayerGetActive(zum) || layer.IsLock() >= 1 || used.count(n)) continue;
+    if (layer.DeleteEntity()) deleted = true;
+  }
+  if (deleted) bwndRedrawCmd(zum->zid);
+}
+
+int32_t purgePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase) {
+  if (phase != BCD_PHASE_EXEC) return acmdPhaseAnswer(phase);
+  purgeHiddenLayers();
+  return ACMD_ANS_EXEC;
+}
+
+// ---- 504: the layer state dialog -------------------------------------------------------------
+
+AcmdOneInputStep s_states;
+[[maybe_unused]] const bool s_statesInit = acmdInitOneInputStep(s_states, adftSteps_adisp, kConfirmInput);
+
+int32_t statesPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase) {
+  if (phase != BCD_PHASE_EXEC) return acmdPhaseAnswer(phase);
+  ACD_CLayerStsDlg dlg(CWnd::FromHandle(bwndGetMainFrame()), bgbZidToPtr(BGB_sCSys.curZid));
+  dlg.DoModal();
   return ACMD_ANS_EXEC;
 }
 
@@ -201,6 +260,8 @@ int acmdAdispMoveLayerStep(tagBCD_IF_Item* item) {
 }
 
 int acmdAdispInsenStep(tagBCD_IF_Item* item) { return acmdWizardStep(item, &s_insen.rec.host, insenPhase); }
+int acmdAdispPurgeLayerStep(tagBCD_IF_Item* item) { return acmdWizardStep(item, &s_purge.rec.host, purgePhase); }
+int acmdAdispLayerStateStep(tagBCD_IF_Item* item) { return acmdWizardStep(item, &s_states.rec.host, statesPhase); }
 
 int acmdAdispHideLayerStep(tagBCD_IF_Item* item) {
   ACC_CMainDataGuard guard(0, 1);
@@ -233,6 +294,8 @@ int acmdAdispHideLayerStep(tagBCD_IF_Item* item) {
 
 ADFT_STEP(adisp, 501, acmdAdispInsenStep);
 ADFT_STEP(adisp, 502, acmdAdispHideLayerStep);
+ADFT_STEP(adisp, 503, acmdAdispPurgeLayerStep);
+ADFT_STEP(adisp, 504, acmdAdispLayerStateStep);
 ADFT_STEP(adisp, 506, acmdAdispMoveLayerStep);
 // Step 505 has no handler.
 [[maybe_unused]] static const bool s_emptySteps = (adftSteps_adisp.emptyMask |= 0x10u, true);

@@ -3,7 +3,9 @@
 // the new value there (or into the command box) and confirms; the mouse, nearer one end of the
 // segment than the other, chooses the end that moves. The straight member that ends at the
 // moving dimension point is stretched along its axis by the change, and the dimension point
-// moves with it, so that the segment gets the typed length.
+// moves with it, so that the segment gets the typed length. While the mouse moves the segment as
+// it would be is previewed, with a mark: an arrow at the moving end pointing the way it moves
+// and two circles at the end that stays.
 #include <cmath>
 #include <cstdio>
 
@@ -14,6 +16,7 @@
 #include "bob_dimension.h"
 #include "bob_dimlink.h"
 #include "figstore.h"
+#include "forms.h"
 #include "framekit.h"
 #include "member_msgs.h"
 #include "stepkit.h"
@@ -24,6 +27,11 @@ ACMD_SOURCE_INFO(".\\ACD\\ACMDCBDM");
 int acmdChbdimenStep(tagBCD_IF_Item* item);
 int acmdChbdimenPickCond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdChbdimenCheckPick(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdChbdimenDrag(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// The move mark of a segment from the moving end S (where it is now) to the end E that stays, in
+// units u (the drawing's second scale value): an arrow polygon at S pointing away from E (towards
+// E when `shorten`), and circles of radius 2u and 1.4u about E.
+void acdChbdimenMoveMark(B_CListForm* list, const tagRSEG& seg, int shorten, double u);
 
 ACMD_STEP(chbdimen, 502, acmdChbdimenStep);
 ACMD_STEP_SOURCE(chbdimen);
@@ -61,7 +69,7 @@ AcmdBatdStepRec<2> s_rec;
 [[maybe_unused]] const bool s_recInit =
     acmdBatdInitRec(s_rec,
                     {AcmdBatdInput{16929, acmdChbdimenPickCond, acmdChbdimenCheckPick, nullptr},
-                     AcmdBatdInput{16933, nullptr, nullptr, nullptr}},
+                     AcmdBatdInput{16933, nullptr, nullptr, acmdChbdimenDrag}},
                     acmdSteps_chbdimen);
 
 uint32_t flags() { return BGB_sParmData.eventWord; }
@@ -71,6 +79,14 @@ int movingEndByMouse() {
   tagRPT m{};
   if (!bclbGetMousePos(&m, S.zid)) return 0;
   return m.Distance(S.e2) < m.Distance(S.e1) ? 1 : 0;
+}
+
+// The moving end's new place for a value: along the segment from the end that stays.
+tagRPT movedEnd(double value) {
+  const double f = value / S.oldValue;
+  const tagRPT& fixed = S.movingEnd ? S.e1 : S.e2;
+  const tagRPT& moving = S.movingEnd ? S.e2 : S.e1;
+  return {fixed.x + f * (moving.x - fixed.x), fixed.y + f * (moving.y - fixed.y)};
 }
 
 // The straight member with a port at a plan point, and that port; null when none.
@@ -94,10 +110,8 @@ B_FigNode* memberEndingAt(BGB_CZum* zum, const tagRPT& at, int* port) {
 // the member ending at that dimension point is stretched by the same vector.
 bool applyChange() {
   if (!S.dim || !bfigIsAlive(S.dim) || S.oldValue <= 0) return false;
-  const double f = S.value / S.oldValue;
-  const tagRPT& fixed = S.movingEnd ? S.e1 : S.e2;
   const tagRPT& moving = S.movingEnd ? S.e2 : S.e1;
-  const tagRPT to{fixed.x + f * (moving.x - fixed.x), fixed.y + f * (moving.y - fixed.y)};
+  const tagRPT to = movedEnd(S.value);
   const tagRPT move{to.x - moving.x, to.y - moving.y};
   if (std::hypot(move.x, move.y) < kTol) return true;
   const int index = S.movingEnd ? S.segment : S.segment - 1;
@@ -213,6 +227,50 @@ int acmdChbdimenCheckPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   const BGB_CZum* zum = bfigGetNodeZum(fig);
   S.oldValue = seg.start.Distance(seg.end) * (zum ? zum->scale1 : 1.0);
   return BCD_CB_ACCEPT;
+}
+
+void acdChbdimenMoveMark(B_CListForm* list, const tagRSEG& seg, int shorten, double u) {
+  const tagRPT s = seg.s, e = seg.e;
+  const double a = shorten ? std::atan2(e.y - s.y, e.x - s.x) : std::atan2(s.y - e.y, s.x - e.x);
+  const double c = std::cos(a), n = std::sin(a);
+  const double arrow[7][2] = {{-u, 2 * u}, {-u, -2 * u}, {2 * u, -2 * u}, {2 * u, -4 * u},
+                              {7 * u, 0}, {2 * u, 4 * u}, {2 * u, 2 * u}};
+  B_CFormVctPt poly;
+  poly.SetDefault(56);
+  for (const auto& p : arrow) poly.Add({s.x + p[0] * c - p[1] * n, s.y + p[0] * n + p[1] * c, 0});
+  poly.Add(poly.GetPt(0));
+  list->Entry(poly);
+  for (double r : {2 * u, 1.4 * u}) {
+    B_CFormVctPt circle;
+    circle.SetDefault(64);
+    circle.Add({e.x, e.y, 0});
+    circle.Add({e.x + r, e.y, 0});
+    list->Entry(circle);
+  }
+}
+
+// The preview while the value waits: the segment from the end that stays to where the moving
+// end (the one nearer the mouse) would go, and the move mark; nothing for an unusable value.
+int acmdChbdimenDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  if (!S.dim || !bfigIsAlive(S.dim) || S.oldValue <= 0) return 0;
+  readBar();
+  const double n = s_data.value;
+  if (!(n > 0) || !std::isfinite(n) || std::fabs(n - S.oldValue) < kTol || (s_data.multiplier > 0 && n > 5000)) return 0;
+  S.movingEnd = movingEndByMouse();
+  const tagRPT& fixed = S.movingEnd ? S.e1 : S.e2;
+  const tagRPT& moving = S.movingEnd ? S.e2 : S.e1;
+  const tagRPT to = movedEnd(n);
+  B_CListForm list;
+  B_CFormVctPt line;
+  line.SetDefault(56);
+  line.Add({fixed.x, fixed.y, 0});
+  line.Add({to.x, to.y, 0});
+  list.Entry(line);
+  const BGB_CZum* zum = bfigGetNodeZum(S.dim);
+  acdChbdimenMoveMark(&list, tagRSEG{moving, fixed}, n < S.oldValue ? 1 : 0,
+                      zum ? zum->scale2 : 1.0);
+  brubberDraw(S.zid, &list, 0, 0);
+  return 0;
 }
 
 int acmdChbdimenStep(tagBCD_IF_Item* item) { return acmdBatdWizard(item, &s_rec.host, work); }

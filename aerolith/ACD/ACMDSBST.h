@@ -102,10 +102,23 @@ class ZFG_CSetHGroupConnect;
 // Lays the straight run of `node` and `members` along the two segments segs[0]-segs[1] and
 // segs[2]-segs[3] of its line: the straights are cut at segs[1] and segs[2] and what lies between
 // goes, the pieces left are joined to what meets their ends (a part standing between them), added
-// to `group` (may be null) and appended to `made`. `members` receives the given straights not
-// laid (none with `deleteRest`). The first piece laid, or null when nothing was.
+// to `group` (may be null) and appended to `made`. A second segment of one point lays the run
+// straight through along the first: one of the straights (the first that ends at an end of the
+// segment) is laid over the whole of it. `members` receives the given straights not laid (none
+// with `deleteRest`). The first piece laid, or null when nothing was.
 B_FigNode* acmdSbsReplaceBzi(B_FigNode* node, const tagRPT segs[4], std::vector<B_FigNode*>* members,
                              std::vector<B_FigNode*>* made, ZFG_CSetHGroupConnect* group, int deleteRest);
+
+// Whether a part stands inline in a straight run: two of its ports on one line, of one size,
+// with the run going on beyond them (a straight of the same kind and size joined at each, or a
+// straight at one and the other port free or joined to a fitting). `line` receives the line the
+// run is laid along without the part (from the far end of the straight at the first port, or
+// that port, to the far end of the straight at the second, or that port), `members` the
+// straights joined at the pair. With `passMarked` 0 a flexible member at a port rules the pair
+// out. 1 when found; `reversed` (may be null) is 1 when the line runs against the first
+// straight's own direction.
+int acmdSbsFlangeFit(B_FigNode* part, tagRPT line[2], std::vector<B_FigNode*>* members, int* reversed,
+                     int passMarked);
 
 struct tagACD_SubsetPlaceState {
   // options kept for the life of the library

@@ -37,11 +37,6 @@ ACMD_SOURCE_INFO(".\\ACD\\ACMDTANE_Change");
 
 namespace {
 
-// The take-off kind and size text of a member: 20 characters and a terminator.
-struct tagTaneHiroiText {
-  char text[21];
-};
-
 std::unique_ptr<ACD_TAnemoDlg> s_dlg;
 B_FigNode* s_infoOutlet = nullptr;
 bool s_info = false;
@@ -295,8 +290,8 @@ void dropStaleTakeOff(const ACD_TAnemoDlg& dlg, B_FigNode* outlet) {
     }
     if (dlg.m_bKindChanged || dlg.m_bSizeChanged) {
       B_FigNode* target = acmdHAnemoWithBox(fig) ? acmdHGetAnemoNode(fig) : fig;
-      C_CFigAttrUser<tagTaneHiroiText, 5, 829, 0>().Remove(target);
-      if (dlg.m_bKindChanged) C_CFigAttrUser<tagTaneHiroiText, 5, 814, 0>().Remove(target);
+      ACD_HHiroiSizeStr().Remove(target);
+      if (dlg.m_bKindChanged) ACD_HHiroiSyurui().Remove(target);
     }
   }
 }

@@ -1,6 +1,8 @@
 // The take-off records of air outlets (see ACMDTANE_Hiroi.h).
 #include "ACMDTANE_Hiroi.h"
 
+#include <cstring>
+
 #include "acmd_hiroi.h"
 #include "figstore.h"
 
@@ -63,3 +65,31 @@ int ACD_HHiroiSyoon::Apply(B_FigNode* figure, double value, int propagate, int r
     if (B_FigNode* inner = acmdHGetAnemoNode(f)) Apply(inner, value, 0, 1, 0);
   return propagate == 1 ? SetToConnected(f, value, removeIfZero) : stored;
 }
+
+int ACD_HHiroiBuzaiZokusei::SetConnected(B_FigNode* figure, uint16_t value) {
+  return acdHiroiForConnected(figure ? figure : m_figure, [&](B_FigNode* n) { return SetEx(n, value, 0); });
+}
+
+int ACD_HHiroiBuzaiZokusei::SetEx(B_FigNode* figure, uint16_t value, int connected) {
+  B_FigNode* f = figure ? figure : m_figure;
+  const int stored = Set(f, value);
+  return connected == 1 ? SetConnected(f, value) : stored;
+}
+
+template <typename T, int Id>
+int ACD_HHiroiTextBase<T, Id>::SetConnected(B_FigNode* figure, const T& value) {
+  return acdHiroiForConnected(figure ? figure : this->m_figure, [&](B_FigNode* n) { return SetEx(n, value, 0, 0); });
+}
+
+template <typename T, int Id>
+int ACD_HHiroiTextBase<T, Id>::SetEx(B_FigNode* figure, const T& value, int connected, int withBox) {
+  B_FigNode* f = figure ? figure : this->m_figure;
+  const bool given = value.text[0] && std::strncmp(value.text, ACD_HIROI_NOT_GIVEN, sizeof value.text) != 0;
+  int result = given ? this->Set(f, value) : (this->Remove(f), 1);
+  if (withBox && acmdHAnemoWithBox(f))
+    if (B_FigNode* inner = acmdHGetAnemoNode(f)) result = SetEx(inner, value, 0, 0);
+  return connected == 1 ? SetConnected(f, value) : result;
+}
+
+template class ACD_HHiroiTextBase<tagACD_HTYPE_SYURUI, 814>;
+template class ACD_HHiroiTextBase<tagACD_HTYPE_SIZE_STR, 829>;

@@ -1,6 +1,8 @@
 // The take-off records of air outlets: the outlet box size (user attribute 5828) and the
 // sound-lining area (5836) kept on outlet figures for the quantity take-off, read with a value
-// from the figure itself when none is stored, and applied to the figures connected to it.
+// from the figure itself when none is stored, and applied to the figures connected to it. Also
+// the take-off records that inserts carry and outlet changes clear: the member class (5800), the
+// kind text (5814) and the size text (5829).
 #pragma once
 #include <cstdint>
 
@@ -36,3 +38,35 @@ class ACD_HHiroiSyoon : public ACD_HHiroiNumBase<double, 836> {
   // an outlet box passes it to its outlet; with `propagate` the connected figures take it.
   virtual int Apply(B_FigNode* figure, double value, int propagate, int removeIfZero, int alsoInner);
 };
+
+// A take-off text: at most 20 characters and a terminator.
+struct tagACD_HTYPE_SYURUI {
+  char text[21];
+};
+struct tagACD_HTYPE_SIZE_STR {
+  char text[21];
+};
+static_assert(sizeof(tagACD_HTYPE_SYURUI) == 21 && sizeof(tagACD_HTYPE_SIZE_STR) == 21);
+
+// The text "no value": a take-off text that is empty or reads so is removed, not stored.
+constexpr const char* ACD_HIROI_NOT_GIVEN = "指定なし";
+
+// The member class of the take-off (20 marks an insert).
+class ACD_HHiroiBuzaiZokusei : public C_CFigAttrUser<uint16_t, 5, 800, 0> {
+ public:
+  // The value on each figure connected to the figure; 1 when each took it.
+  virtual int SetConnected(B_FigNode* figure, uint16_t value);
+  // Stores the value, then (with `connected` 1) on the connected figures too.
+  virtual int SetEx(B_FigNode* figure, uint16_t value, int connected);
+};
+
+// A take-off text of one id: an empty text or "指定なし" removes the attribute, any other is
+// stored; an outlet box hands it on to its outlet, and the connected figures take it too.
+template <typename T, int Id>
+class ACD_HHiroiTextBase : public C_CFigAttrUser<T, 5, Id, 0> {
+ public:
+  virtual int SetConnected(B_FigNode* figure, const T& value);
+  virtual int SetEx(B_FigNode* figure, const T& value, int connected, int withBox);
+};
+class ACD_HHiroiSyurui : public ACD_HHiroiTextBase<tagACD_HTYPE_SYURUI, 814> {};
+class ACD_HHiroiSizeStr : public ACD_HHiroiTextBase<tagACD_HTYPE_SIZE_STR, 829> {};

@@ -134,6 +134,18 @@ int acmdBziSounyuPickCheck(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdBziSounyuLengthDrag(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdBziSounyuConfirmDrag(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 
+// The segment of a polyline (its points in order) nearest a plan point: a point the cursor is on
+// that is doubled (two equal points in a row) answers its index first; else the segment whose
+// nearest point lies nearest in plan, a nearest point at a segment's very end counting for the
+// segment after it. -1 when the polyline has no segment of any length.
+int acmdBziSounyuNearSeg(const std::vector<tagRPT3>& form, const tagRPT& p);
+// The stretch of a bent member (a refrigerant flexible pipe) between its bends on which a plan
+// point lies: the stretch of the nearest segment, each end that meets a bend moved back by the
+// bend's tangent length (the member's bend radius times the tangent of half the turn), so that
+// the stretch ends where the bend's arc begins. False when the point lies on no such stretch
+// (on a bend's arc, off the member, or on an upright stretch).
+bool acmdBziSounyuBendStretch(B_FigNode* member, const tagRPT& p, tagRPT3* a, tagRPT3* b);
+
 class B_CEntRegion;
 // Where the annotation of a part inserted into a member of the family (0 rectangular duct,
 // 0x1000 round duct, others pipes) goes: out by `d` from the first point of the part's form,

@@ -31,7 +31,12 @@ namespace {
 
 struct CompState {
   std::unique_ptr<ZCO_CCompDisp> disp;
-  tagACD_SubsetPopIn fit;
+  // The pairs of the component's ports that can lie on the member, and the fit of the current
+  // one: the run's far end on the start side, the two ports, the far end on the other side, and
+  // the further straights of the run the component stands over.
+  std::vector<tagACC_SbsPortPair> candList;
+  tagRPT fitInfo[4]{};
+  std::vector<B_FigNode*> cnctList;
   B_FigNode* member = nullptr;
   BGB_CSheet* sheet = nullptr;
   tagRPT pick{0, 0};
@@ -60,11 +65,13 @@ int refit() {
   CompState& s = S();
   B_FigNode* part = partNode();
   if (!part || !alive(s.member)) return 0;
-  if (!s.fit.FitOn(s.member, s.pick, s.holdOffset, part, s.candNo)) return 0;
-  s.candCount = s.fit.pairCount;
-  s.base = s.fit.fittedOrigin;
-  s.angle = s.fit.fittedAngle;
-  return 1;
+  s.cnctList.clear();
+  if (!acmdSbsFitInfo(part, s.member, &s.candList) || s.candList.empty()) return 0;
+  s.candCount = static_cast<int32_t>(s.candList.size());
+  if (s.candNo >= s.candCount) s.candNo = 0;
+  const tagACC_SbsPortPair* cand = &s.candList[static_cast<size_t>(s.candNo)];
+  if (!acmdSbsPortPair(part, s.member, cand)) return 0;
+  return acmdSbsPortMatch(s.pick, part, s.member, cand, s.fitInfo, &s.cnctList, &s.holdOffset, &s.base, &s.angle);
 }
 
 void showTemp() {
@@ -191,9 +198,12 @@ B_FigNode* acmdBziCompCreate() {
   const bool grouped = bpgPlaceGroupAttrGet(s.member, &group);
   ZFG_CHGroupAttInf hidden;
   hidden.setPickNode(s.member);
-  std::vector<B_FigNode*> run = s.fit.run;
+  std::vector<B_FigNode*> run = s.cnctList;
+  run.insert(run.begin(), s.member);
   // The run is cut where the ports come so that the component drawn there joins both pieces.
-  s.fit.CutRun();
+  std::vector<B_FigNode*> made;
+  acmdSbsReplaceBzi(s.member, s.fitInfo, &s.cnctList, &made, nullptr, 1);
+  run.insert(run.end(), made.begin(), made.end());
   BPG_CPlaceGroup::Instance()->SetMode(1);
   B_FigNode* node = s.disp->DrawProc(s.sheet, s.base, s.angle);
   BPG_CPlaceGroup::Instance()->Replace();
@@ -232,7 +242,8 @@ B_FigNode* acmdBziCompCreate() {
 void acmdBziCompReset() {
   CompState& s = S();
   acmdBziCompTempDelete();
-  s.fit.Reset();
+  s.candList.clear();
+  s.cnctList.clear();
   s.member = nullptr;
   s.candNo = 0;
   s.candCount = 0;

@@ -13,6 +13,7 @@
 #include "ACC_MainDataGuard.h"
 #include "ACC_BokiReattach.h"
 #include "ACC_RecInit.h"
+#include "ACMDSBST.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdReib.h"
@@ -609,12 +610,121 @@ void dissolveJoint(const DeleteWork& w, std::vector<tagACD_BefDelCnctInfo>* note
   rebuildJoints(fig);
 }
 
+bool isCanvas(B_FigNode* m) {
+  char code[16] = {};
+  if (!alive(m) || zfigBziGetBziCode(m, code) != 1) return false;
+  const size_t n = std::strlen(code);
+  return n >= 3 && std::strcmp(code + n - 3, "CVS") == 0;
+}
+
+// The canvas joints joined at a component's ports (a fan's).
+std::vector<B_FigNode*> canvasesOf(B_FigNode* comp) {
+  std::vector<B_FigNode*> out;
+  for (const ZFG_PortEntry& p : accPortList(comp)) {
+    if (p.joinedId <= 0) continue;
+    B_FigNode* m = bfigNode(bfigGetNodeZum(comp), static_cast<uint32_t>(p.joinedId));
+    if (isCanvas(m) && std::find(out.begin(), out.end(), m) == out.end()) out.push_back(m);
+  }
+  return out;
+}
+
+// The straight joined to a canvas joint at its end away from the component, and that straight's
+// far end; null when there is none.
+B_FigNode* beyondCanvas(B_FigNode* canvas, B_FigNode* comp, tagRPT* far) {
+  for (const ZFG_PortEntry& p : accPortList(canvas)) {
+    if (p.joinedId <= 0 || static_cast<uint32_t>(p.joinedId) == comp->id) continue;
+    B_FigNode* m = bfigNode(bfigGetNodeZum(canvas), static_cast<uint32_t>(p.joinedId));
+    if (!alive(m) || !isMemberKind(kindWord(m)) || bobjSend(m, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) return nullptr;
+    const std::vector<tagRPT3> v = accFigPoints(m);
+    if (v.size() < 2) return nullptr;
+    const tagRPT3& q = dist(v[0], p.point) < dist(v[1], p.point) ? v[1] : v[0];
+    *far = {q.x, q.y};
+    return m;
+  }
+  return nullptr;
+}
+
+// A fan standing between two canvas joints, beyond which straights of one code go on along one
+// line: the fan and the canvases go, and the run is laid straight through their place from the
+// far end of the one straight to the far end of the other (that one goes, its texts hang on the
+// laid one). False (nothing changed) for any other component.
+bool rejoinAcrossCanvases(B_FigNode* comp, std::vector<tagACD_BefDelCnctInfo>* notes) {
+  const std::vector<B_FigNode*> canvases = canvasesOf(comp);
+  if (canvases.size() != 2) return false;
+  tagRPT far[2];
+  B_FigNode* side[2] = {beyondCanvas(canvases[0], comp, &far[0]), beyondCanvas(canvases[1], comp, &far[1])};
+  if (!side[0] || !side[1] || side[0] == side[1]) return false;
+  char a[16] = {}, b[16] = {};
+  if (zfigBziGetBziCode(side[0], a) != 1 || zfigBziGetBziCode(side[1], b) != 1 || std::strcmp(a, b) != 0) return false;
+  const std::vector<tagRPT3> va = accFigPoints(side[0]), vb = accFigPoints(side[1]);
+  // The two straights lie on one line at one level.
+  const tagRPT3 d = sub(va[1], va[0]);
+  auto offLine = [&](const tagRPT3& q) {
+    const tagRPT3 e = sub(q, va[0]);
+    const double l = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    const tagRPT3 c{d.y * e.z - d.z * e.y, d.z * e.x - d.x * e.z, d.x * e.y - d.y * e.x};
+    return l < 1e-9 || std::sqrt(c.x * c.x + c.y * c.y + c.z * c.z) / l > kTol;
+  };
+  if (offLine(vb[0]) || offLine(vb[1])) return false;
+  acmdBEditNoteConnects(comp, notes, &canvases);
+  const std::vector<B_FigNode*> carried = acmdBEditAnnotationsOf(side[1]);
+  if (!deletePlainly(comp, __LINE__)) return true;
+  for (B_FigNode* c : canvases) deletePlainly(c, __LINE__);
+  const tagRPT segs[4] = {far[0], far[1], {0, 0}, {0, 0}};
+  std::vector<B_FigNode*> members = {side[0], side[1]};
+  std::vector<B_FigNode*> made;
+  B_FigNode* laid = acmdSbsReplaceBzi(side[0], segs, &members, &made, nullptr, 1);
+  if (!alive(laid)) {
+    ldbgSetErr(acmdBEditSourceInfo.base() | __LINE__);
+    return true;
+  }
+  std::vector<B_FigNode*> live;
+  for (B_FigNode* t : carried)
+    if (alive(t)) live.push_back(t);
+  acmdBEditHangOn(live, laid);
+  return true;
+}
+
+// A component standing inline in a straight run (a valve unit set into a pipe) goes and the run
+// is laid straight through its place: the straight at its first port reaches over the gap to
+// where the straight at its other port ended, that one goes and its annotations hang on the
+// laid one. False (nothing changed) when the component stands in no such run, or between canvas
+// joints (they are taken out with rejoin as members after it).
+bool rejoinComponent(B_FigNode* comp, std::vector<tagACD_BefDelCnctInfo>* notes) {
+  tagRPT line[2];
+  std::vector<B_FigNode*> inl;
+  if (acmdSbsFlangeFit(comp, line, &inl, nullptr, 1) != 1 || inl.empty()) return false;
+  for (B_FigNode* m : inl)
+    if (isCanvas(m)) return false;
+  acmdBEditNoteConnects(comp, notes);
+  std::vector<B_FigNode*> carried;
+  for (size_t i = 1; i < inl.size(); ++i)
+    for (B_FigNode* t : acmdBEditAnnotationsOf(inl[i])) carried.push_back(t);
+  if (!deletePlainly(comp, __LINE__)) return true;
+  const tagRPT segs[4] = {line[0], line[1], {0, 0}, {0, 0}};
+  std::vector<B_FigNode*> made;
+  B_FigNode* laid = acmdSbsReplaceBzi(inl.front(), segs, &inl, &made, nullptr, 1);
+  if (!alive(laid)) {
+    ldbgSetErr(acmdBEditSourceInfo.base() | __LINE__);
+    return true;
+  }
+  std::vector<B_FigNode*> live;
+  for (B_FigNode* t : carried)
+    if (alive(t)) live.push_back(t);
+  acmdBEditHangOn(live, laid);
+  return true;
+}
+
 void deletePass() {
   DeleteWork w = s_rec.work;
   if (!alive(w.pickFig)) return;
   std::vector<tagACD_BefDelCnctInfo> notes;
   if (alive(w.partnerFig)) {
     dissolveJoint(w, &notes);
+  } else if (kindWord(w.pickFig) == FIG_KIND_COMPONENT && rejoinComponent(w.pickFig, &notes)) {
+    // laid through
+  } else if (kindWord(w.pickFig) == FIG_KIND_COMPONENT && rejoinAcrossCanvases(w.pickFig, &notes)) {
+    // laid through over the fan and its canvas joints
   } else {
     // A flanged member goes with its pair flanges; the notes look past them.
     std::vector<B_FigNode*> mates;

@@ -23,6 +23,7 @@
 #include "Acmdrolb.h"
 #include "acl_flange.h"
 #include "agb_sounyu.h"
+#include "bziattr.h"
 #include "brubbertext.h"
 #include "codekit.h"
 #include "corekit.h"
@@ -128,6 +129,17 @@ bool axisOf(B_FigNode* n, Axis* a) {
   if (p.size() >= 3 && dist(p[2], p[0]) > 1e-9) a->orient = sub(p[2], p[0]);
   return dist(a->s, a->e) > kTol;
 }
+
+// The part kind of the bent members the insertion takes (refrigerant flexible pipes): a sleeve
+// goes onto one of their stretches between bends.
+constexpr uint16_t kBentMember = 0x7050;
+bool bentMember(B_FigNode* n) { return n && zfigBziGetSubID(n) == kBentMember; }
+
+// The stretch the pick check found on a bent member, for the member pick after it.
+struct BendPick {
+  B_FigNode* node = nullptr;
+  tagRPT3 a{}, b{};
+} s_bendPick;
 
 // The foot of a point on the line of the picked member's axis (the point's plan position
 // projected, the height taken from the axis).
@@ -351,7 +363,87 @@ bool segLineCross(const tagRPT& a, const tagRPT& b, const tagRPT& o, const tagRP
   return true;
 }
 
+// The radius a bent member is drawn with at its vertex k: its own radius there, else the radius
+// of the whole member, else its larger diameter; as the drawing does, no more than its legs
+// leave room for (an end leg all of it, a leg between two bends half).
+double bendTangent(B_FigNode* m, const std::vector<tagRPT3>& v, size_t k) {
+  if (k == 0 || k + 1 >= v.size()) return 0;
+  const tagRPT3 &p = v[k - 1], &q = v[k], &r = v[k + 1];
+  const double la = std::hypot(q.x - p.x, q.y - p.y), lb = std::hypot(r.x - q.x, r.y - q.y);
+  if (la < 1e-9 || lb < 1e-9) return 0;
+  const double c = ((q.x - p.x) * (r.x - q.x) + (q.y - p.y) * (r.y - q.y)) / (la * lb);
+  const double turn = std::acos(std::clamp(c, -1.0, 1.0));
+  // The angle at the vertex between its legs; a leg straight on makes no bend.
+  const double theta = 180.0 - turn * 180.0 / std::acos(-1.0);
+  if (std::fabs(theta - 180.0) < 1e-9 || std::fabs(theta) < 1e-9) return 0;
+  double radius = 0;
+  std::vector<uint8_t> bytes;
+  int32_t count = 0;
+  if (acmdQueryAttrBytes(m, BZA_VERTEX, &bytes, &count))
+    for (size_t i = 0; i + sizeof(ZBA_Vertex) <= bytes.size(); i += sizeof(ZBA_Vertex)) {
+      ZBA_Vertex e;
+      std::memcpy(&e, bytes.data() + i, sizeof e);
+      if (dist(tagRPT3{e.x, e.y, e.z}, q) < kTol && e.radius > 0) radius = e.radius;
+    }
+  ZBA_Route route{};
+  if (radius <= 0 && acmdQueryAttr(m, BZA_ROUTE, &route) && route.value40 > 0) radius = route.value40;
+  ZBA_ReibEnd end{};
+  if (radius <= 0 && acmdQueryAttr(m, BZA_REIB_ENDS, &end)) radius = std::max(end.sizeA, end.sizeB);
+  const double half = std::fabs(std::tan((180.0 - theta) / 2 * std::acos(-1.0) / 180.0));
+  const double room = std::min(k == 1 ? la : la / 2, k + 2 == v.size() ? lb : lb / 2);
+  if (half > 1e-12) radius = std::min(radius, room / half);
+  return half * radius;
+}
+
 }  // namespace
+
+int acmdBziSounyuNearSeg(const std::vector<tagRPT3>& f, const tagRPT& p) {
+  const size_t n = f.size();
+  for (size_t i = 0; i + 1 < n; ++i) {
+    const tagRPT a{f[i].x, f[i].y}, b{f[i + 1].x, f[i + 1].y};
+    if (lchkposPtPt(&p, &a) && lchkposPtPt(&a, &b)) return static_cast<int>(i);
+  }
+  double best = 1.7976931348623157e308, result = -1;
+  for (size_t i = 0; i + 1 < n; ++i) {
+    const double dx = f[i + 1].x - f[i].x, dy = f[i + 1].y - f[i].y, l2 = dx * dx + dy * dy;
+    if (lfigCmpr0D(std::sqrt(l2)) == 0) continue;
+    const double t = std::clamp(((p.x - f[i].x) * dx + (p.y - f[i].y) * dy) / l2, 0.0, 1.0);
+    const double d = std::hypot(f[i].x + dx * t - p.x, f[i].y + dy * t - p.y);
+    if (d < best) {
+      best = d;
+      result = static_cast<double>(i) + t;
+    }
+  }
+  return result < 0 ? -1 : static_cast<int>(result);
+}
+
+bool acmdBziSounyuBendStretch(B_FigNode* m, const tagRPT& p, tagRPT3* a, tagRPT3* b) {
+  Z_CBziComn bzi(m);
+  std::vector<tagRPT3> v;
+  for (int i = 0; i < bzi.GetVectPoiNum(); ++i) {
+    tagRPT3 q;
+    if (bzi.GetVectPoi(i, &q)) v.push_back(q);
+  }
+  int k = acmdBziSounyuNearSeg(v, p);
+  if (k < 0) return false;
+  if (static_cast<size_t>(k) + 1 >= v.size()) k = static_cast<int>(v.size()) - 2;
+  const size_t i = static_cast<size_t>(k);
+  tagRPT3 s = v[i], e = v[i + 1];
+  const double len = std::hypot(e.x - s.x, e.y - s.y);
+  if (lfigCmpr0D(len) == 0) return false;   // an upright stretch
+  const tagRPT3 u = mul(sub(e, s), 1.0 / dist(s, e));
+  const double ts = bendTangent(m, v, i), te = bendTangent(m, v, i + 1);
+  s = add(s, mul(u, ts));
+  e = sub(e, mul(u, te));
+  // The pick, onto the member's axis, lies on the stretch in plan.
+  const double dx = e.x - s.x, dy = e.y - s.y, l2 = dx * dx + dy * dy;
+  if (l2 < 1e-12) return false;
+  const double t = ((p.x - s.x) * dx + (p.y - s.y) * dy) / l2;
+  if (t < -1e-9 || t > 1 + 1e-9) return false;
+  *a = s;
+  *b = e;
+  return true;
+}
 
 int acmdBziSounyuLabelPoint(const std::vector<tagRPT3>& f, int32_t memberKind, double d, const B_CEntRegion* outline,
                             tagRPT* out) {
@@ -592,7 +684,11 @@ void takeSleeveSizes(Z_CBziComn& bzi) {
   const tagACD_BziSounyuParm& prm = acmdBziSounyuParm;
   if (w.insKind != 0x4000 && w.insKind != 0x5000) return;
   const int16_t mk = w.memberKind;
-  const int round = mk == 0 ? 0 : (mk == 0x1000 ? bzi.GetDspiSize() : bzi.GetPipeSize());
+  int round = mk == 0 ? 0 : (mk == 0x1000 ? bzi.GetDspiSize() : bzi.GetPipeSize());
+  // Refrigerant members: the larger of their two diameters, rounded up.
+  ZBA_ReibEnd reib{};
+  if ((mk == 0x3000 || mk == 0x7000) && acmdQueryAttr(w.pickNode, BZA_REIB_ENDS, &reib))
+    round = reib.noSize == 1 ? 0 : static_cast<int>(std::ceil(std::max(reib.sizeA, reib.sizeB)));
   int32_t sw = mk == 0 ? bzi.GetDdctSizeW() : round, sh = mk == 0 ? bzi.GetDdctSizeH() : round;
   Z_CBziSrch srch;
   const uint8_t type = srch.GetBziSrchData(w.partCode) ? srch.Data().category : 0;
@@ -700,7 +796,16 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
     return answer == IDYES ? ACMD_ANS_CANCELLED : kRefuse;
   }
   Axis a;
-  if (!axisOf(node, &a)) {
+  const bool bent = bentMember(node);
+  if (bent) {
+    // The stretch of the bent member the pick lies on is the axis.
+    if (s_bendPick.node != node) {
+      w.pickNode = nullptr;
+      return kRefuse;
+    }
+    a.s = s_bendPick.a;
+    a.e = s_bendPick.b;
+  } else if (!axisOf(node, &a)) {
     w.pickNode = nullptr;
     return kRefuse;
   }
@@ -743,7 +848,7 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
   tagZFG_BziGetSizeParm q{};
   q.pt = w.pickPt;
   q.zid = rec->inputItems[1].zid;
-  const int16_t r = zfigBziGetSize(node, 1, 1, &q, nullptr);
+  const int16_t r = bent ? 0 : zfigBziGetSize(node, 1, 1, &q, nullptr);
   if (r == ZFG_SIZE_END0 || r == ZFG_SIZE_END) w.insStart = q.p[2];
   w.dir = unit(sub(a.e, a.s));
   if (w.riser) {
@@ -1017,6 +1122,14 @@ int acmdBziSounyuPickCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   B_FigNode* node = pr ? pr->node : nullptr;
   if (!pr || !bclbZidExistChk(pr->zid) || !alive(node)) return kRefuse;
   if ((node->kind & 0xFFFF) != FIG_KIND_MEMBER || bobjSend(node, ZFG_MSG_IS_ISOMETRIC, nullptr) != 0) return kRefuse;
+  // A bent member: the pick goes onto the stretch between its bends that it lies on.
+  if (bentMember(node)) {
+    const tagRPT at{pr->point.x, pr->point.y};
+    s_bendPick = {};
+    if (!acmdBziSounyuBendStretch(node, at, &s_bendPick.a, &s_bendPick.b)) return kRefuse;
+    s_bendPick.node = node;
+    return 0;
+  }
   // Straight pieces only: the length runs from the base point and the part is no fitting.
   Z_CBzi bzi(node, 1);
   const uint32_t f = bzi.GetFlag();

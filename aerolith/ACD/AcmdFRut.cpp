@@ -585,6 +585,7 @@ int32_t nextPoint(tagBCD_WIZD_Save*) {
   } else {
     tagACD_FRutBuild b = builder();
     r = accFRutBuildCorner(b, BGB_sParmData.point);
+    if (r == 0) s_side = b.sideFlag;
   }
   burPartition();
   if (r != 0) return kRefuse;

@@ -312,7 +312,7 @@ int accFRutAddCorner(tagACD_FRutBuild& b, tagRPT* to, B_CListForm* preview) {
   const tagRPT corner = plan(ref.ends.back()), prev = plan(ref.legs.back());
   const double angle = lfigGetPtPtPtAng(&corner, &prev, to);
   const ACD_FRutCorner cls = accFRutClassifyAngle(angle);
-  if (cls == ACD_FRutCorner::Refused || cls == ACD_FRutCorner::Reversal) return -1;
+  if (cls == ACD_FRutCorner::Refused) return -1;
   const V2 uIn = unit(sub(corner, prev));
   if (cls == ACD_FRutCorner::Right) {
     // The new point onto the line through the corner square to the incoming leg.
@@ -323,7 +323,12 @@ int accFRutAddCorner(tagACD_FRutBuild& b, tagRPT* to, B_CListForm* preview) {
   if (len(sub(*to, corner)) < kTol) return -1;
   const V2 d = unit(sub(*to, corner));
   const V2 n = left(d);
-  const std::vector<double> o = offsets(b);
+  // Back along the same line the routes change sides of the way the run goes: each stays on its
+  // own line, on the same side of the reference route as before.
+  const bool reversal = cls == ACD_FRutCorner::Reversal;
+  tagACD_FRutBuild sides = b;
+  if (reversal) sides.sideFlag = b.sideFlag ? 0 : 1;
+  const std::vector<double> o = offsets(sides);
   for (size_t i = 0; i < b.routes->size(); ++i) {
     tagACD_FRutRoute& r = (*b.routes)[i];
     if (r.legs.empty() || r.ends.empty()) return -1;
@@ -331,9 +336,12 @@ int accFRutAddCorner(tagACD_FRutBuild& b, tagRPT* to, B_CListForm* preview) {
     const tagRPT leg = plan(r.legs.back());
     const tagRPT q{corner.x + n.x * o[i], corner.y + n.y * o[i]};
     const tagRPT3 p = at(*to, n, o[i], z);
-    if (cls == ACD_FRutCorner::Straight) {
-      // Straight on: the last straight piece grows to the new point.
-      if (dot(sub(plan(p), leg), uIn) < kTol) return -1;
+    if (cls == ACD_FRutCorner::Straight || reversal) {
+      // No fitting: the last straight piece is laid again from its leg point to the new point,
+      // on (straight on) or back (the way it came: shorter, or past its leg point the other
+      // way round).
+      if (cls == ACD_FRutCorner::Straight ? dot(sub(plan(p), leg), uIn) < kTol : len(sub(plan(p), leg)) < kTol)
+        return -1;
       if (preview) {
         B_CListForm one;
         makeStraight(b, r, {leg.x, leg.y, z}, p, &one);
@@ -422,6 +430,12 @@ int accFRutAddCorner(tagACD_FRutBuild& b, tagRPT* to, B_CListForm* preview) {
     r.ends.push_back(p);
     r.legs.push_back(outlet);
     r.members.push_back(piece ? piece : r.members.back());
+  }
+  // A run laid back past its leg point goes the other way from there on: the routes keep the
+  // sides they took. Shortened back onto its own line it goes on the way it went.
+  if (reversal && !preview) {
+    const double back = lfigGetPtPtPtAng(to, &prev, &corner);
+    if ((back > -1 && back <= 1) || (back > 359 && back <= 361)) b.sideFlag = sides.sideFlag;
   }
   return 0;
 }

@@ -21,6 +21,7 @@
 #include "AcmdDriver.h"
 #include "AcmdRootPoint.h"
 #include "AcmdRouteShared.h"
+#include "ACMDTANE_Hiroi.h"
 #include "figstore.h"
 #include "framekit.h"
 #include "stepkit.h"
@@ -70,6 +71,55 @@ bool isRunStraight(B_FigNode* n) {
   return k == 0 || k == 7 || k == 11;
 }
 
+// A take-off text of the panel cut to 20 characters, zero-filled.
+template <typename T>
+T takeOffText(const CString& text) {
+  T out{};
+  std::strncpy(out.text, static_cast<const char*>(text), sizeof out.text - 1);
+  return out;
+}
+
+}  // namespace
+
+// The take-off records of placed inserts: member class 20 and the panel's size and kind texts,
+// on each insert still alive and on the figures connected to it. For the product the host runs
+// now an empty text or "指定なし" clears the record; for the other product such a text is not
+// written and nothing is cleared.
+void acmdInsertSetTakeOffAttrs(const std::vector<B_FigNode*>& created, const tagAGB_Insert& settings, int product) {
+  const uint16_t member = 20;
+  const auto size = takeOffText<tagACD_HTYPE_SIZE_STR>(settings.sizeText);
+  const auto kind = takeOffText<tagACD_HTYPE_SYURUI>(settings.kindText);
+  if (product == BGB_sCSys.curEquip) {
+    ACD_HHiroiBuzaiZokusei memberAttr;
+    ACD_HHiroiSizeStr sizeAttr;
+    ACD_HHiroiSyurui kindAttr;
+    for (B_FigNode* fig : created) {
+      if (!fig || bfigIsAlive(fig) != 1) continue;
+      memberAttr.SetEx(fig, member, 1);
+      sizeAttr.SetEx(fig, size, 1, 0);
+      kindAttr.SetEx(fig, kind, 1, 0);
+    }
+    return;
+  }
+  C_CFigAttrUser<uint16_t, 6, 800, 0> memberAttr;
+  C_CFigAttrUser<tagACD_HTYPE_SIZE_STR, 6, 829, 0> sizeAttr;
+  C_CFigAttrUser<tagACD_HTYPE_SYURUI, 6, 814, 0> kindAttr;
+  auto given = [](const char* t) { return t[0] && std::strcmp(t, ACD_HIROI_NOT_GIVEN) != 0; };
+  auto write = [&](B_FigNode* f) {
+    memberAttr.Set(f, member);
+    if (given(size.text)) sizeAttr.Set(f, size);
+    if (given(kind.text)) kindAttr.Set(f, kind);
+  };
+  for (B_FigNode* fig : created) {
+    if (!fig || bfigIsAlive(fig) != 1) continue;
+    write(fig);
+    for (BFG_CEnumConnect e(fig, 0); e.GetKey() != 0; e.Next())
+      if (e.GetKey() >= BFG_LINK_PLAN && e.GetKey() <= BFG_LINK_SECTION_LAST && e.GetNode()) write(e.GetNode());
+  }
+}
+
+namespace {
+
 // The worker of the step: the picked member, the insert panel and the insert part loaded for
 // drawing.
 struct InsertCtrl {
@@ -80,6 +130,7 @@ struct InsertCtrl {
   std::unique_ptr<ZCO_CCompDisp> part;
   std::string partKey, partFile;
   std::unique_ptr<Acd_Insert_Dlg> panel = std::make_unique<Acd_Insert_Dlg>();
+  std::vector<B_FigNode*> created;   // the inserts placed since the last AfterPlacing
 
   int Product() const { return acdInsertProductOf(target ? accFigNodeKindEx(target) : 0); }
   // The panel for the picked target: the product's stored settings loaded, the panel shown.
@@ -90,9 +141,13 @@ struct InsertCtrl {
     panel->ShowPanel(SW_SHOW);
   }
   // The panel's values stored for the product (the next run starts from them) and the panel
-  // hidden, after a placement.
+  // hidden, after a placement; inserts of a library part listed in the panel get their take-off
+  // records (the built-in inserts none).
   void AfterPlacing() {
-    agbSetInsertData(Product(), panel->GetSettings());
+    const tagAGB_Insert settings = panel->GetSettings();
+    agbSetInsertData(Product(), settings);
+    if (panel->HasPartSelected()) acmdInsertSetTakeOffAttrs(created, settings, Product());
+    created.clear();
     panel->ShowPanel(SW_HIDE);
   }
   // Loads the panel's part (the product's first built-in insert without one); false when its
@@ -132,6 +187,7 @@ struct InsertCtrl {
         choice.number = panel->GetLayer();
         bobjSend(fig, FIG_MSG_SET_LAYER, &choice);
       }
+      created.push_back(fig);
       ++placed;
     }
     return placed;
@@ -500,7 +556,10 @@ int acmdInsertIsInsertFigure(B_FigNode* fig, void*) {
       // The second character is the kind digit: 0 to 5 name the same insert.
       if (code[0] == key[0] && code[1] >= '0' && code[1] <= '5' && std::strcmp(code + 2, key.c_str() + 2) == 0) return 1;
     }
-  return 0;
+  // An insert of a library part: its take-off member class is 20.
+  uint16_t member = 0;
+  if (ex == 0x50120) return C_CFigAttrUser<uint16_t, 5, 800, 0>().Get(fig, &member) && member == 20;
+  return C_CFigAttrUser<uint16_t, 6, 800, 0>().Get(fig, &member) && member == 20;
 }
 
 int acmdInsertDeleteSelCnd(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {

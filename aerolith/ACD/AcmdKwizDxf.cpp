@@ -27,6 +27,7 @@
 #include "bgb_layername.h"
 #include "binitsheet.h"
 #include "bobj_explode.h"
+#include "bsel.h"
 #include "figcopy.h"
 #include "figstore.h"
 #include "forms.h"
@@ -371,6 +372,35 @@ bool landedExtent(const std::vector<B_FigNode*>& figs, const tagRPT& at, int tur
 
 }  // namespace
 
+namespace {
+
+// A box is empty when each of its six views has a selection area and none of them holds a
+// figure other than the box itself. The host's selection conditions and selection are kept.
+bool regBoxIsEmpty(B_FigNode* frame) {
+  const int16_t zid = bfigGetNodeZum(frame)->zid;
+  ACL_CSelFigSave keep;
+  aclSetSelCnd();
+  bool empty = true;
+  for (int v = 0; v < ACL_REGBOX_VIEWS && empty; ++v) {
+    B_CEntRegion area;
+    if (!aclGetSelArea(frame, v, &area)) return false;
+    bselExecSelFreeAll(zid);
+    acmdSubEntrySelectIn(zid, area);
+    acmdSubEntryDropFrameSel(zid, -1);
+    std::vector<B_FigNode*> found;
+    acmdSubEntryCollectSel(zid, &found);
+    empty = found.empty();
+  }
+  bselExecSelFreeAll(zid);
+  return empty;
+}
+
+bool areaInside(const tagRAREA& a, const tagRAREA& in) {
+  return a.x1 >= in.x1 && a.y1 >= in.y1 && a.x2 <= in.x2 && a.y2 <= in.y2;
+}
+
+}  // namespace
+
 int acmdKwizFitRegBox(B_FigNode* frame, const std::vector<B_FigNode*>& figs, const tagRPT& at, int turns) {
   if (!frame) return 0;
   tagRAREA ext;
@@ -380,15 +410,35 @@ int acmdKwizFitRegBox(B_FigNode* frame, const std::vector<B_FigNode*>& figs, con
     tagRAREA view;
     if (!acmdSubEntryViewRegion(frame, v, &region) || !region.GetArea(&view)) continue;
     if (at.x < view.x1 || at.x > view.x2 || at.y < view.y1 || at.y > view.y2) continue;
-    if (ext.x1 >= view.x1 && ext.y1 >= view.y1 && ext.x2 <= view.x2 && ext.y2 <= view.y2) return 1;
-    // The view grows to the figures with 100 to spare on each side, about the view's centre.
+    const bool empty = regBoxIsEmpty(frame);
+    const double w = view.x2 - view.x1, h = view.y2 - view.y1;
+    bool shrink = false;
+    if (areaInside(ext, view)) {
+      // Figures that fit a box already drawn in leave it alone; an empty box closes round
+      // figures that keep to the middle half of the view, to twice their size.
+      if (!empty) return 1;
+      const tagRAREA inner{view.x1 + w / 4, view.y1 + h / 4, view.x2 - w / 4, view.y2 - h / 4};
+      if (!areaInside(ext, inner)) return 1;
+      const double ew = ext.x2 - ext.x1, eh = ext.y2 - ext.y1;
+      ext = {ext.x1 - ew / 2, ext.y1 - eh / 2, ext.x2 + ew / 2, ext.y2 + eh / 2};
+      shrink = true;
+    }
+    // The view reaches the figures with 100 to spare on each side, measured from its centre: a
+    // growing view never gets smaller than it was.
     const tagRPT c{(view.x1 + view.x2) / 2, (view.y1 + view.y2) / 2};
-    double hx = (view.x2 - view.x1) / 2, hy = (view.y2 - view.y1) / 2;
-    const double half0x = hx, half0y = hy;
+    const double half0x = w / 2, half0y = h / 2;
+    if (half0x <= 0 || half0y <= 0) return 0;
+    double hx = shrink ? 0 : half0x, hy = shrink ? 0 : half0y;
     for (double x : {ext.x1 - 100, ext.x2 + 100}) hx = std::max(hx, std::fabs(x - c.x));
     for (double y : {ext.y1 - 100, ext.y2 + 100}) hy = std::max(hy, std::fabs(y - c.y));
-    if (half0x <= 0 || half0y <= 0) return 0;
-    return acmdSubEntryScaleFrame(frame, hx / half0x, hy / half0y) ? 2 : 0;
+    if (!acmdSubEntryScaleFrame(frame, hx / half0x, hy / half0y)) return 0;
+    if (empty) {
+      B_CEntRegion area;
+      tagRAREA box;
+      BWD_CWnd* shown = bgbWidToPtr(bfigGetNodeZum(frame)->zid, 1);
+      if (shown && aclGetRegBoxArea(frame, &area) && area.GetArea(&box)) acdZoomToArea(box, shown, nullptr);
+    }
+    return 2;
   }
   return 0;
 }

@@ -28,7 +28,9 @@ int acmdKwizPortTail(const tagRAREA& outline, const tagRPT& port, tagRPT* tail);
 // Connection-point figures (kind 0x540, layer "機器簡略図形") from the placed figures: the lines
 // on the layer "接続口基準" are the port marks, the others the outline. The number made.
 int acmdKwizMarksToConePts(BGB_CZum* zum, const std::vector<B_FigNode*>& copies);
-// Grows the register box so that the view holding the point holds the figures placed there
-// (moved to the point, turned by turns x -90 degrees): 0 without a box or outside every view, 1
-// when they fit, 2 when the box grew.
+// Fits the register box to the figures placed in the view holding the point (moved to the point,
+// turned by turns x -90 degrees): it grows when the view cannot hold them (100 to spare), and an
+// empty box shrinks round figures that keep to the middle half of the view (the window then
+// shows the box anew). 0 without a box or outside every view, 1 when nothing changed, 2 when the
+// box was resized.
 int acmdKwizFitRegBox(B_FigNode* frame, const std::vector<B_FigNode*>& figs, const tagRPT& at, int turns);

@@ -693,8 +693,13 @@ void Dispatch::runUnderWay() {
     }
   }
   if (segClass == 11) {
+    // The run leaves a vertical stretch and turns level at the panel's level: a rectangular
+    // duct's axis lies half its height below the tops (above the bottoms) the panel gives. A
+    // rise from a point end (an equipment port) is laid in the run's own size.
     D = 0;
     value = level;
+    if (!section && kind == ACD_RUN_RECT) value += (align == 1 ? -1 : align == 2 ? 1 : 0) * H() * ratio * 0.5;
+    if (end->meeting == ACD_END_POINT && end->runKind == kind) end->size = *size;
   }
   // The class-1 threshold allows for an upper elbow of the size turned on edge, as a right-angle
   // turn builds it; a run that goes on straight or back keeps its size through the upper elbow,

@@ -342,7 +342,9 @@ int acmdRouteBuildTeeRun(BGB_CSheet* sheet, tagACD_RootMember* end, tagRVCT3* br
   acmdRootRun.lastCreated = nullptr;
   acmdRouteBuildCorner(sheet, &counter, &axis, &line, &memberSize, &runSize, end->usageCategory, end->usage, list,
                        static_cast<uint8_t>(append ? 1 : 0), mode, end->joint1, mk, nullptr);
-  if (line.Length() < 0.001) return 0;
+  // The tee is cut into the member: made in another size than the member's (the part tables hold
+  // none of its size) it would stand in the run unjoined.
+  if (line.Length() < 0.001 || memberSize.size1 != end->size.size1) return 0;
   if (mode == ACD_BUILD_COMMIT || mode == ACD_BUILD_RELAY_COMMIT)
     acmdRouteRelayMemberAroundCorner(end, axis, size, list, runKind, 0);
   *branch = line;

@@ -80,17 +80,17 @@ int acmdRouteRelayoutMeasureLeg(BGB_CSheet* sheet, uint8_t runKind, tagACD_Route
   // The leg belongs to a run under way: the dispatcher measures it from the end record.
   if (acmdRootData.startCode == 0) acmdRootData.startCode = 3;
   // The dispatcher takes the panel's level: for rectangular duct the level of the tops or
-  // bottoms under the alignment, the centre otherwise. A riser's open end is the exception: the
-  // run that leaves it turns level at the height given as it stands (its axis), so the level
-  // goes through unconverted there.
+  // bottoms under the alignment, the centre otherwise. The run that leaves a riser's open end
+  // turns level in the run's own size, so there the run's height converts the level; at a level
+  // end the member's own height does.
   const double ratio = acmdSheetScaleRatio(sheet);
   const double turn = lfig3dGetVctVctAng(&acmdRootData.upAxis, &e.seg);
   const bool fromRiser = lfigCmprAng(turn, 0) == 0 || lfigCmprAng(turn, 180) == 0;
   double z = level;
-  if (runKind == ACD_RUN_RECT && !fromRiser) {
+  if (runKind == ACD_RUN_RECT) {
     const uint8_t align = acmdCurAlignment();
-    const bool memberHeight =
-        e.runKind == ACD_RUN_RECT && (e.meeting == ACD_END_OPEN || e.meeting == ACD_END_POINT) && e.size.size2 != 0;
+    const bool memberHeight = !fromRiser && e.runKind == ACD_RUN_RECT &&
+                              (e.meeting == ACD_END_OPEN || e.meeting == ACD_END_POINT) && e.size.size2 != 0;
     const double h = memberHeight ? e.size.size2 : s.size2;
     if (align == 1) z += h * ratio * 0.5;
     else if (align == 2) z -= h * ratio * 0.5;

@@ -657,6 +657,10 @@ struct Turn {
     }
     n = {0, 0, 1};
     if (relayout == 0) {
+      // The elbow left the outgoing leg starting at its far port: the straight that carries the
+      // run on to the pick starts there.
+      const tagRPT3 outDir = unitOf(leg2);
+      if (outDir.Length() > 0) leg2 = {leg2.s.Sub(outDir), leg2.s};
       acmdRouteSegmentGeometry(sheet, &leg2, &n, &P, runSize, form, mode, 0, 0, 0, 0, nullptr);
       panelUpkeep(leg2, 1);
     }

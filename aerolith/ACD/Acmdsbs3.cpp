@@ -427,6 +427,86 @@ void runExtent(const std::vector<B_FigNode*>& run, const tagRPT& start, const ta
   }
 }
 
+// The run laid along the one segment segs[0]-segs[1] (a second segment of one point): starting
+// with the first straight of `work` that ends at one of the segment's ends (else the first), the
+// straights are laid anew one after another along the segment, in the first one's direction and
+// at its level, each from where the one before ended (the part engine keeps a piece within its
+// standard length), new straights of the first one's kind made when they run out; the others
+// are deleted with `deleteRest`, else handed back in `members`. The first piece laid.
+B_FigNode* layThrough(std::vector<B_FigNode*>& work, const tagRPT segs[4], std::vector<B_FigNode*>* members,
+                      std::vector<B_FigNode*>* made, ZFG_CSetHGroupConnect* group, int deleteRest) {
+  const tagRPT& a = segs[0];
+  const tagRPT& b = segs[1];
+  if (lchkposPtPt(&a, &b)) return nullptr;
+  std::vector<B_FigNode*> left;
+  B_FigNode* pickFig = nullptr;
+  for (B_FigNode* m : work) {
+    tagRPT3 s3, e3;
+    if (!levelStraight(m, &s3, &e3)) continue;
+    const tagRPT s = plan(s3), e = plan(e3);
+    if (!pickFig && (lchkposPtPt(&s, &a) || lchkposPtPt(&s, &b) || lchkposPtPt(&e, &a) || lchkposPtPt(&e, &b)))
+      pickFig = m;
+    left.push_back(m);
+  }
+  if (left.empty()) return nullptr;
+  if (!pickFig) pickFig = left.front();
+  left.erase(std::find(left.begin(), left.end(), pickFig));
+  left.insert(left.begin(), pickFig);
+  B_CFormVctPt old;
+  if (!bobjGetForm(pickFig, &old) || old.GetNum() < 2) return nullptr;
+  const tagRPT3 s3 = old.GetPt(0), e3 = old.GetPt(1);
+  const bool forward = (e3.x - s3.x) * (b.x - a.x) + (e3.y - s3.y) * (b.y - a.y) > 0;
+  const tagRPT to = forward ? b : a;
+  tagRPT from = forward ? a : b;
+  BGB_CSheet* sheet = bfigGetNodeSheet(pickFig);
+  B_FigNode* first = nullptr;
+  size_t next = 0;
+  for (int guard = 0; guard < 1000 && !lchkposPtPt(&from, &to); ++guard) {
+    B_CFormVctPt form;
+    const tagRPT3 start{from.x, from.y, s3.z};
+    form.Add(start);
+    form.Add(tagRPT3{to.x, to.y, s3.z});
+    // The orientation point keeps its offset from the start.
+    for (int i = 2; i < old.GetNum(); ++i) {
+      const tagRPT3 q = old.GetPt(i);
+      form.Add(tagRPT3{q.x - s3.x + start.x, q.y - s3.y + start.y, q.z});
+    }
+    tagZFG_BziChgRec rec{};
+    rec.fig = next < left.size() ? left[next] : pickFig;
+    rec.mode = 3;
+    rec.form = &form;
+    B_FigNode* laid = nullptr;
+    if (next < left.size()) {
+      B_FigNode* m = left[next++];
+      if (bobjSend(m, FIT_MSG_NEW_FORM, &rec) == FIG_MSG_REFUSED) break;
+      laid = rec.fig && bfigIsAlive(rec.fig) ? rec.fig : m;
+    } else {
+      laid = bobjCreate(sheet, FIG_KIND_MEMBER, FIT_MSG_NEW_FORM, &rec, 1);
+      if (!laid) break;
+    }
+    zfigSetBziSetugoInfo(laid, 0, 0, nullptr, nullptr);
+    if (group) group->Add(laid);
+    if (made) made->push_back(laid);
+    if (!first) first = laid;
+    B_CFormVctPt now;
+    if (!bobjGetForm(laid, &now) || now.GetNum() < 2) break;
+    const tagRPT end = plan(now.GetPt(1));
+    // A piece that came out no longer than nothing ends the run where it stands.
+    if (lchkposPtPt(&end, &from)) break;
+    from = end;
+  }
+  std::vector<B_FigNode*> rest;
+  for (size_t i = next; i < left.size(); ++i)
+    if (left[i] && bfigIsAlive(left[i])) rest.push_back(left[i]);
+  if (deleteRest)
+    for (B_FigNode* m : rest) bobjDelete(m, 0);
+  if (members) {
+    members->clear();
+    if (!deleteRest) *members = rest;
+  }
+  return first;
+}
+
 }  // namespace
 
 int tagACD_SubsetPopIn::CutRun() {
@@ -495,6 +575,9 @@ B_FigNode* acmdSbsReplaceBzi(B_FigNode* node, const tagRPT segs[4], std::vector<
       if (levelStraight(m, &s3, &e3) && std::find(work.begin(), work.end(), m) == work.end()) work.push_back(m);
   if (std::find(work.begin(), work.end(), node) == work.end()) work.push_back(node);
   levelStraight(node, &s3, &e3);
+  const tagRPT& a2 = segs[2];
+  const tagRPT& a3 = segs[3];
+  if (lchkposPtPt(&a2, &a3)) return layThrough(work, segs, members, made, group, deleteRest);
   // The run's line from the start of the first segment to the end of the second; what lies
   // between the first segment's end and the second's start is taken out.
   tagRPT dir{segs[3].x - segs[0].x, segs[3].y - segs[0].y};

@@ -151,6 +151,17 @@ std::string drawingGeneralJson(BGB_CZum* zum) {
   bytes("hiddenDrops", hs->drop, 3);
   const uint8_t design[3] = {hs->designByUsage, hs->designByRoute, hs->designHorizontal};
   bytes("hiddenDesign", design, 3);
+  // The usage priorities of design drawings and the usages hidden with equipment, by usage row.
+  auto priorities = [&](const char* key, const int8_t* v, int n) {
+    o += std::string(",\"") + key + "\":[";
+    for (int i = 0; i < n; ++i) o += (i ? "," : "") + std::to_string(v[i]);
+    o += "]";
+  };
+  priorities("hiddenDuctPriority", hs->ductPriority, 20);
+  priorities("hiddenPipePriority", hs->pipePriority, 60);
+  add("hiddenDuctEquipMask", static_cast<long>(hs->ductMask));
+  add("hiddenPipeEquipMask0", static_cast<long>(hs->pipeMask[0]));
+  add("hiddenPipeEquipMask1", static_cast<long>(hs->pipeMask[1]));
   // The insert settings: spacing by size (rectangular, round, the three pipe classes), the
   // placement values of each kind (the member kinds, then the hung units and the refrigerant
   // pipes as the insert page lists them), the refrigerant spacing.

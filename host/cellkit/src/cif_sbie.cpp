@@ -139,7 +139,12 @@ void CSubsetFileSel::OnOK() {
     return;
   }
   lib.Close();
-  m_nKind = upperText(stem) == upperText(std::string(m_strDispLib)) ? CIF_SBKIND_OLDSYSTEM : CIF_SBKIND_USER;
+  // The display library is the old system-symbol library; a maker library (kind 12) is told by
+  // the letters of its name; any other file is a user library.
+  const int byName = cifLibraryKind(stem.c_str());
+  m_nKind = upperText(stem) == upperText(std::string(m_strDispLib)) ? short(CIF_SBKIND_OLDSYSTEM)
+            : byName == 12                                          ? short(byName)
+                                                                     : short(CIF_SBKIND_USER);
   m_strSource = CString(path.c_str());
   m_strName = CString(stem.c_str());
   CDialog::OnOK();

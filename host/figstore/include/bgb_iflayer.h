@@ -22,6 +22,13 @@ class BGB_CIfLayer {
   // The layer's figures are drawn / can be picked. A layer the drawing does not have is in use.
   bool IsShown() const;
   bool IsPickable() const;
+  // 1 when the layer is locked: its figures are shown but cannot be picked; 0 otherwise (also for
+  // a layer the drawing does not have).
+  int IsLock() const;
+  // Takes the layer out of the drawing's layer table: 1 done; 0 when the drawing has no such
+  // layer, or for its layer 0 or its current layer (those stay). Figures still on the layer are
+  // the caller's to look after first.
+  int DeleteEntity();
   int32_t GetNumber() const { return m_number; }
   BGB_CZum* GetZum() const { return m_zum; }
 

@@ -193,4 +193,61 @@ TEST_F(ChangeDim, UndoPutsMemberAndDimensionBack) {
   EXPECT_EQ(drawing()["figures"], before);
 }
 
+// While the value waits, a mouse move previews the segment from the end that stays to where the
+// moving end goes, with the move mark: an arrow at the moving end (its tip 7 units out, pointing
+// away from the other end when lengthening, towards it when shortening) and two circles of radii
+// 2 and 1.4 units about the end that stays (a unit being the drawing's second scale value). An
+// unusable value previews nothing.
+TEST_F(ChangeDim, TheMousePreviewsTheNewSegmentAndItsMoveMark) {
+  const auto [c, d] = straights[2];
+  const double y = c.y + 800;
+  dimension(c, d, y);
+  const double u = hs::fig::currentDrawing()->scale2;
+  const double old = dimension()["dimension"]["values"][0];
+  struct Case {
+    const char* name;
+    double value;
+    Pt mouse;
+    bool drawn;
+    bool secondMoves;
+  };
+  const Case cases[] = {{"lengthened at E2", 3100, {d.x - 100, y}, true, true},
+                        {"shortened at E2", 1500, {d.x - 100, y}, true, true},
+                        {"lengthened at E1", 3600, {c.x + 100, y}, true, false},
+                        {"unusable value", 0, {d.x - 100, y}, false, true},
+                        {"the old value", old, {d.x - 100, y}, false, true}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    std::ostringstream s;
+    s << pickText(c, d, y) << "panel 1090 " << k.value << '\n';
+    ASSERT_TRUE(run(s.str()));
+    hs::fig::lastRubberBand().clear();
+    ASSERT_TRUE(run("move " + std::to_string(k.mouse.x) + " " + std::to_string(k.mouse.y) + "\n"));
+    const auto band = hs::fig::lastRubberBand();
+    ASSERT_TRUE(run("key escape\nkey escape\n"));
+    if (!k.drawn) {
+      EXPECT_TRUE(band.empty());
+      continue;
+    }
+    ASSERT_EQ(band.size(), 4u);
+    const Pt fixed = k.secondMoves ? Pt{c.x, y} : Pt{d.x, y};
+    const Pt moving = k.secondMoves ? Pt{d.x, y} : Pt{c.x, y};
+    const double f = k.value / old;
+    const Pt to{fixed.x + f * (moving.x - fixed.x), y};
+    EXPECT_NEAR(band[0][0].x, fixed.x, 1e-6);
+    EXPECT_NEAR(band[0][1].x, to.x, 1e-6);
+    EXPECT_NEAR(band[0][1].y, y, 1e-6);
+    // the arrow's tip: outwards (away from the fixed end) when lengthening
+    const double out = (moving.x > fixed.x ? 1 : -1) * (k.value > old ? 1 : -1);
+    ASSERT_EQ(band[1].size(), 8u);
+    EXPECT_NEAR(band[1][4].x, moving.x + out * 7 * u, 1e-6);
+    EXPECT_NEAR(band[1][4].y, y, 1e-6);
+    EXPECT_NEAR(band[1][0].x, moving.x - out * u, 1e-6);
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_NEAR(band[2 + i][0].x, fixed.x, 1e-6);
+      EXPECT_NEAR(band[2 + i][1].x - fixed.x, i == 0 ? 2 * u : 1.4 * u, 1e-6);
+    }
+  }
+}
+
 }  // namespace

@@ -1,10 +1,16 @@
 // The take-off records of air outlets on figures: the box size and the sound-lining area, their
 // reads with the figure's own values as fallback, their removal, and their passing to the
-// figures connected to the outlet and to the outlet inside its box.
+// figures connected to the outlet and to the outlet inside its box; the take-off texts and
+// member class that inserts carry.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstring>
+
 #include "ACD/ACMDTANE_Hiroi.h"
+#include "Acd_Insert.h"
+#include "agb_insert.h"
+#include "framekit.h"
 #include "buser.h"
 #include "figstore.h"
 #include "figstore_internal.h"
@@ -149,6 +155,91 @@ TEST_F(Hiroi, UserAttributesByNumberAndName) {
     if (f["id"] == n->id) attrs = f["userAttrs"];
   EXPECT_EQ(attrs["5828"], nlohmann::json::array({20, 0}));
   EXPECT_EQ(attrs[reinterpret_cast<const char*>(u8"区分")], nlohmann::json::array({20, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+tagACD_HTYPE_SIZE_STR sizeText(const char* t) {
+  tagACD_HTYPE_SIZE_STR v{};
+  std::strncpy(v.text, t, sizeof v.text - 1);
+  return v;
+}
+
+// A take-off text: stored, or removed when empty or "指定なし", on the figure and (asked for) its
+// connected figures in the key range; an outlet box hands it to the outlet inside.
+TEST_F(Hiroi, TakeOffTextsStoredOrClearedAlongTheConnections) {
+  B_FigNode* insert = component(100, 100, 50);
+  B_FigNode* joined = component(300, 300, 100);
+  B_FigNode* past = component(300, 300, 100);
+  ASSERT_EQ(bfigSetConnect(insert, 0x1000064, joined), 1);
+  ASSERT_EQ(bfigSetConnect(insert, 0x1000065, past), 1);
+  ACD_HHiroiSizeStr size;
+  EXPECT_EQ(size.Number(), 5829);
+  EXPECT_EQ(ACD_HHiroiSyurui().Number(), 5814);
+  EXPECT_EQ(ACD_HHiroiBuzaiZokusei().Number(), 5800);
+  EXPECT_EQ(size.SetEx(insert, sizeText("12φ"), 1, 0), 1);
+  tagACD_HTYPE_SIZE_STR got{};
+  EXPECT_EQ(size.Get(joined, &got), 1);
+  EXPECT_STREQ(got.text, "12φ");
+  EXPECT_EQ(size.Exists(past), 0);
+  EXPECT_EQ(size.SetEx(insert, sizeText("9φ"), 0, 0), 1);   // replaced: one attribute, the new text
+  EXPECT_EQ(size.Get(insert, &got), 1);
+  EXPECT_STREQ(got.text, "9φ");
+  for (const char* none : {"指定なし", ""}) {
+    size.SetEx(insert, sizeText("12φ"), 1, 0);
+    size.SetEx(insert, sizeText(none), 1, 0);
+    EXPECT_EQ(size.Exists(insert), 0) << none;
+    EXPECT_EQ(size.Exists(joined), 0) << none;
+  }
+  B_FigNode* box = component(600, 400, 300);
+  outletRecord(box, 1, 0, 600, 400, 300);
+  B_FigNode* inner = component(500, 300, 100);
+  outletRecord(inner, 0, 0, 0, 0, 0);
+  ASSERT_EQ(bobjSend(box, ZFG_MSG_PORT_ATTACH, inner), 0);
+  ACD_HHiroiSyurui kind;
+  tagACD_HTYPE_SYURUI k{};
+  std::strcpy(k.text, "ｱﾈﾓ");
+  kind.SetEx(box, k, 0, 1);
+  EXPECT_EQ(kind.Exists(inner), 1);
+}
+
+// The inserts' records for the host's own product: member 20 everywhere, the texts cleared by
+// "指定なし"; for the other product "指定なし" writes nothing and clears nothing; a dead insert
+// is passed over.
+TEST_F(Hiroi, InsertRecordsByProduct) {
+  B_FigNode* mine = component(100, 100, 50);
+  B_FigNode* joined = component(300, 300, 100);
+  ASSERT_EQ(bfigSetConnect(mine, 0x1000000, joined), 1);
+  B_FigNode* gone = component(100, 100, 50);
+  bobjDelete(gone, 0);
+  tagAGB_Insert s;
+  s.sizeText = "12φ";
+  s.kindText = "インサート用の長い長い種類の名前";   // cut to 20 bytes
+  acmdInsertSetTakeOffAttrs({mine, gone}, s, BGB_sCSys.curEquip);
+  uint16_t member = 0;
+  EXPECT_EQ(ACD_HHiroiBuzaiZokusei().Get(joined, &member), 1);
+  EXPECT_EQ(member, 20);
+  tagACD_HTYPE_SYURUI kind{};
+  EXPECT_EQ(ACD_HHiroiSyurui().Get(mine, &kind), 1);
+  EXPECT_EQ(std::strlen(kind.text), 20u);
+  s.sizeText = "指定なし";
+  acmdInsertSetTakeOffAttrs({mine}, s, BGB_sCSys.curEquip);
+  EXPECT_EQ(ACD_HHiroiSizeStr().Exists(mine), 0);
+  EXPECT_EQ(ACD_HHiroiSizeStr().Exists(joined), 0);
+
+  const int other = BGB_sCSys.curEquip == 5 ? 6 : 5;
+  const int key = 6000;   // the other product's records have the numbers 6800, 6814, 6829
+  B_FigNode* theirs = component(100, 100, 50);
+  ASSERT_EQ(bfigSetConnect(theirs, 0x1000001, joined), 1);
+  s.sizeText = "20φ";
+  acmdInsertSetTakeOffAttrs({theirs}, s, other);
+  EXPECT_EQ(buserSearchAttr(theirs, key + 800), 1);
+  EXPECT_EQ(buserSearchAttr(joined, key + 829), 1);
+  s.sizeText = "指定なし";
+  acmdInsertSetTakeOffAttrs({theirs}, s, other);
+  EXPECT_EQ(buserSearchAttr(theirs, key + 829), 1);   // kept
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 // drawing "duct.db" with one rectangular duct 400 x 300 from (0, 0, 150) to (3000, 0, 150), and
 // a drawing "sloped.db" with the same duct rising to (3000, 0, 450), and "plain.db" with that
 // duct and two plain outlines drawn by hand. The part files of member insertion beside them: a
-// temporary space of a rectangular duct in "ASS00001.NCP" and a valve unit in "YSS00001.NCP".
+// temporary space of a rectangular duct in "ASS00001.NCP" and a valve unit in "YSS00001.NCP"; a
+// drawing "reiflex.db" with a refrigerant flexible pipe bent once.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -17,6 +18,8 @@
 #include "figstore_internal.h"
 #include "library_fixture.h"
 #include "part_record.h"
+#include "zfg_radius.h"
+#include "zfg_reibai.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -107,6 +110,25 @@ int main(int argc, char** argv) {
     if (!bobjCreate(sheet, 56, 5, &form, 0)) return 1;
   }
   if (!hs::fig::saveDrawing(dir + "/plain.db", &error)) {
+    std::fprintf(stderr, "make_library: %s\n", error.c_str());
+    return 1;
+  }
+  // "reiflex.db": a refrigerant flexible pipe of 15.88 / 9.52 (no command of the suite lays one)
+  // from (0, 0) along x to (3000, 0) and along y to (3000, 2000), at 2650, its bend of R 300.
+  zum = hs::fig::newDrawing();
+  sheet = zum->firstSheet;
+  partRecord(&rec, &attr, zum, sheet, "ZFLXRFL001", {0, 0, 2650}, {{3000, 0, 2650}, {3000, 2000, 2650}, {3000, 2000, 2651}});
+  attr.sysKind = 4;
+  for (int k = 0; k < 4; ++k) attr.refr1[k] = 15.88, attr.refr2[k] = 9.52;
+  B_FigNode* flex = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  if (!flex) return 1;
+  const double radii[2] = {300, 300};
+  tagZFG_BziRegenParm rq;
+  rq.kind = ZFG_REGEN_RADIUS;
+  rq.zum = zum;
+  rq.radii = radii;
+  if (bobjSend(flex, ZFG_MSG_REBUILD, &rq) != 0) return 1;
+  if (!hs::fig::saveDrawing(dir + "/reiflex.db", &error)) {
     std::fprintf(stderr, "make_library: %s\n", error.c_str());
     return 1;
   }

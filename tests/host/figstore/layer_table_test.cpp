@@ -1,9 +1,13 @@
 // The layer table of a drawing by application number and name.
 #include <gtest/gtest.h>
+#include <set>
+
+#include "bclb_usedlayer.h"
 #include "bgb_iflayer.h"
 #include "bgb_layername.h"
 #include "figstore.h"
 #include "figstore_internal.h"
+#include "forms.h"
 #include "win32/win32_internal.h"
 
 namespace {
@@ -60,3 +64,62 @@ TEST(LayerTable, NumbersInTableOrder) {
 }
 
 }  // namespace
+
+// Locked is shown but not pickable; a layer is deleted unless it is layer 0, the current one or
+// not in the table.
+TEST(LayerTable, LockAndDelete) {
+  hs::resetAll();
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  hs::fig::layers(zum).clear();
+  hs::fig::layers(zum).push_back({0, "0", 0, 3, 0});
+  const int32_t a = bgbLayerAdd(zum, 4, "[非表示]_a");
+  const int32_t b = bgbLayerAdd(zum, 4, "[非表示]_b");
+  const struct {
+    uint8_t state;
+    int lock;
+  } states[] = {{3, 0}, {1, 1}, {0, 0}, {2, 0}};
+  for (const auto& c : states) {
+    bgbLayerSetState(zum, a, c.state);
+    EXPECT_EQ(BGB_CIfLayer(zum, a).IsLock(), c.lock) << int(c.state);
+  }
+  EXPECT_EQ(BGB_CIfLayer(zum, 99).IsLock(), 0);
+  bgbLayerSetActive(zum, b);
+  EXPECT_EQ(BGB_CIfLayer(zum, b).DeleteEntity(), 0);   // the current layer stays
+  EXPECT_EQ(BGB_CIfLayer(zum, 0).DeleteEntity(), 0);   // so does layer 0
+  EXPECT_EQ(BGB_CIfLayer(zum, a).DeleteEntity(), 1);
+  EXPECT_EQ(BGB_CIfLayer(zum, a).DeleteEntity(), 0);   // gone already
+  EXPECT_EQ(bgbLayerFind(zum, 4, "[非表示]_a"), -1);
+  EXPECT_EQ(bgbLayerNumbers(zum), (std::vector<int32_t>{0, b}));
+  EXPECT_EQ(BGB_CIfLayer(nullptr, a).DeleteEntity(), 0);
+}
+
+// The layers the figures lie on: a child's own layer counts unless only the top-level figures
+// are asked for; a deleted figure's layer does not.
+TEST(LayerTable, UsedLayers) {
+  hs::resetAll();
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  auto line = [&](int32_t layer) {
+    B_CFormVctPt form;
+    form.kind = 16;
+    form.Add({0, 0, 0});
+    form.Add({5, 0, 0});
+    B_FigNode* f = bobjCreate(zum->firstSheet, 16, 5, &form, 1);
+    BFG_LayerChoice choice;
+    choice.number = layer;
+    bobjSend(f, FIG_MSG_SET_LAYER, &choice);
+    return f;
+  };
+  B_FigNode* top = line(3);
+  B_FigNode* kid = hs::fig::createFigure(nullptr, FIG_KIND_PATH, top);
+  BFG_LayerChoice own;
+  own.number = 5;
+  bobjSend(kid, FIG_MSG_SET_LAYER, &own);
+  B_FigNode* gone = line(8);
+  bobjDelete(gone, 0);
+  std::set<int32_t> all, tops;
+  EXPECT_EQ(bclbResearchUsedLayer(zum, &all, false), 2);
+  EXPECT_EQ(all, (std::set<int32_t>{3, 5}));
+  bclbResearchUsedLayer(zum, &tops, true);
+  EXPECT_EQ(tops, (std::set<int32_t>{3}));
+  EXPECT_EQ(bclbResearchUsedLayer(nullptr, &all, false), 0);
+}
