@@ -44,4 +44,7 @@ bool flatOnThePlan(B_FigNode* figure);
 // the section and the keyed link of that key on the plan's figure; the link attribute of the
 // section's key to its plan and the keyed plan link on the section's figure.
 void linkSectionCopy(BGB_CZum* plan, B_FigNode* planFigure, BGB_CZum* section, B_FigNode* copy);
+// Closes the open undo units of the drawings as one: an undo of any of them undoes the others
+// (bgb_zumsync.h).
+void closeUnitsTogether(const std::vector<BGB_CZum*>& drawings);
 }  // namespace hs::frame

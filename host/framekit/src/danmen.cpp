@@ -336,7 +336,7 @@ BGB_CZum* bgbDanmenCut(BGB_CZum* plan, const tagBGB_Danmen& entry) {
   tagRPT3 probe;
   if (!carry(&entry, {0, 0, 0}, &probe, true)) return nullptr;
   std::vector<B_FigNode*> figures = hs::fig::figures(plan);
-  // What the plan holds before the cut is a unit of its own; the cut's links are another.
+  // What the plan holds before the cut is a unit of its own.
   hs::fig::closeUnit(plan);
   if (!hs::frame::frameCommand(BWND_CMD_FILE_NEW)) return nullptr;
   BGB_CZum* n = hs::fig::currentDrawing();
@@ -370,8 +370,9 @@ BGB_CZum* bgbDanmenCut(BGB_CZum* plan, const tagBGB_Danmen& entry) {
   parm.zid = n->zid;
   for (B_FigNode* f : figures)
     if (!hs::frame::flatOnThePlan(f)) bobjSend(f, BGB_MSG_DANMEN_FROM_PLAN, &parm);
-  hs::fig::closeUnit(plan);
-  hs::fig::closeUnit(n);
+  // The cut is one step: undone in either drawing, the plan loses its links and the section its
+  // copies.
+  hs::frame::closeUnitsTogether({plan, n});
   hs::logEvent({"note", n->zid, "section", name, "section drawing cut"});
   return n;
 }

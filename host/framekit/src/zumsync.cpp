@@ -226,8 +226,14 @@ void onUnitClosing(BGB_CZum* current) {
   std::vector<BGB_CZum*> all{plan};
   for (BGB_CZum* s : touched) all.push_back(s);
   if (current != plan && std::find(all.begin(), all.end(), current) == all.end()) all.push_back(current);
+  hs::frame::closeUnitsTogether(all);
+}
+
+}  // namespace
+
+void hs::frame::closeUnitsTogether(const std::vector<BGB_CZum*>& drawings) {
   std::vector<std::pair<DrawingRef, uint64_t>> group;
-  for (BGB_CZum* z : all)
+  for (BGB_CZum* z : drawings)
     if (const uint64_t end = hs::fig::closeUnit(z)) group.push_back({refOf(z), end});
   if (group.size() > 1) {
     auto& groups = state().groups;
@@ -242,6 +248,8 @@ void onUnitClosing(BGB_CZum* current) {
     if (groups.size() > 4096) groups.erase(groups.begin(), groups.begin() + long(groups.size() - 4096));
   }
 }
+
+namespace {
 
 // After a unit of a drawing was wound back: the units closed with it go back too.
 void onUnitUndone(BGB_CZum* zum, uint64_t end) {
