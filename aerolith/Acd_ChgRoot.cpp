@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 
 #include "ACD_FigAltAttr.h"
+#include "bgb_zumsync.h"
 #include "bpg_placegroup.h"
 #include "bzicreate.h"
 #include "codekit.h"
@@ -876,6 +878,9 @@ void Acd_CChgRoot::Apply() {
   // The new pieces take the placement group of the first rebuilt member, and join the hidden
   // group of that member when part of it stays.
   const B_FigAttrPlaceGroup placeGroup = placeGroupOf(routeRecords.front().member);
+  // The placement groups the first member's linked figures have in their own drawings.
+  BGB_CZum* own = bfigGetNodeZum(routeRecords.front().member);
+  const std::map<int16_t, B_FigAttrPlaceGroup> groupMap = acdFigLinkedViewGroups(routeRecords.front().member);
   auto* hiddenGroup = new ZFG_CSetHGroupConnect;
   bool anchored = false;
   for (size_t r = 0; r < routeRecords.size(); ++r) {
@@ -924,10 +929,14 @@ void Acd_CChgRoot::Apply() {
       failed = true;
       continue;
     }
+    // Outside a hidden group the new pieces' copies in the linked views are made now, so that
+    // they take the group the rebuilt member's copy had there, or join the new piece's group.
+    if (!anchored && own) bgbZumSyncCarry(own);
     for (B_FigNode* m : created) {
       zfigSetBziSetugoInfo(m, 0, 0, nullptr, nullptr);
       givePlaceGroup(m, placeGroup);
       if (anchored) hiddenGroup->Add(m);
+      else acdFigGiveLinkedViewGroups(m, groupMap, true);
       if (omissions.GetSize() > 0) zomtSubOmitHide(m, &omissions, 1, 0);
     }
     for (B_FigNode* nb : {startNeighbour, endNeighbour}) {

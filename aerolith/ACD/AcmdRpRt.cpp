@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "ACC_FigNode.h"
 #include "ACC_MainDataGuard.h"
+#include "ACD_FigAltAttr.h"
 #include "ACD_FlxSel.h"
 #include "ACMDROOT2.h"
 #include "ACMDSRCH.h"
@@ -25,8 +27,10 @@
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
 #include "Acmdrolb_Relayout.h"
+#include "bgb_zumsync.h"
 #include "bliCAEAR.h"
 #include "corekit.h"
+#include "figplace.h"
 #include "figstore.h"
 #include "forms.h"
 #include "framekit.h"
@@ -498,6 +502,9 @@ void replaceSection() {
   Z_CBziComn c(s_first);
   s_usageGroup = c.GetBziYotoGrp();
   s_usage = c.GetBziYoto();
+  // The placement groups the first member's figures have in the linked views.
+  BPG_CPlaceGroup::Instance()->SetMode(0);
+  const std::map<int16_t, B_FigAttrPlaceGroup> groups = acdFigLinkedViewGroups(s_first);
   BFGUR_CMark mark;
   mark.Now(0);
   std::vector<B_FigNode*> made;
@@ -523,6 +530,11 @@ void replaceSection() {
   }
   ACC_CMainDataGuard guard(0, 1);
   for (B_FigNode* n : made) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+  // The new members' copies in the linked views, made once the build stands, take the groups
+  // the first member's copies had there.
+  if (sheet) bgbZumSyncCarry(sheet->zum);
+  for (B_FigNode* n : made)
+    if (alive(n)) acdFigGiveLinkedViewGroups(n, groups, false);
   for (B_FigNode* n : made) {
     if (!alive(n)) continue;
     makeSocket(n, 0);

@@ -509,6 +509,32 @@ bool undoLast();               // rolls back the last closed unit; false when th
 // forgotten, and figures only they could bring back are freed.
 void setUndoDepth(size_t units);
 
+// Undo units of any open drawing (a command working in one drawing may change another).
+// The top-level figures the open unit of a drawing touched, each once, in the order the unit
+// first touched them: made in it (and alive), changed in it (alive, made before it; a change of
+// a figure below counts for its top-level figure), deleted in it (made before it).
+struct UnitFigures {
+  std::vector<B_FigNode*> created, changed, deleted;
+  bool empty() const { return created.empty() && changed.empty() && deleted.empty(); }
+};
+UnitFigures openUnitFigures(BGB_CZum* zum);
+// Closes the open unit of an open drawing: the journal position where it ends, 0 when it held
+// nothing (no unit is made). The position of the drawing's last closed unit, 0 when none.
+uint64_t closeUnit(BGB_CZum* zum);
+uint64_t lastUnitEnd(BGB_CZum* zum);
+// Procedures told by burPartition before it closes the current drawing's unit (they may change
+// other drawings and close their units), and after a closed unit of a drawing was wound back
+// (an undo, or a mark wound back past it), with the position where that unit ended. A procedure
+// is told once however often it registers.
+void registerUnitClosing(void (*fn)(BGB_CZum* current));
+void registerUnitUndone(void (*fn)(BGB_CZum* zum, uint64_t end));
+// Makes a live figure a copy of another live one in place, as bobjCopy makes a new copy (data,
+// and the figures below it made again), keeping its number, its sheet, its keyed links and the
+// alternate attributes `keep` names: its ports are opened first (their partners' ends too) and
+// the copy's ports are open. Recorded for undo. False when either figure is dead or it is the
+// same figure.
+bool remakeFigure(B_FigNode* node, B_FigNode* from, const std::vector<uint32_t>& keep);
+
 // The temporary displays shown and removed, in order (for tests and the session log).
 struct TempDisplay {
   BDP_HTEMP handle = 0;

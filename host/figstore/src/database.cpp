@@ -225,20 +225,27 @@ void windTo(Drawing* d, uint64_t pos) {
     }
     reindex(node);
   }
-  while (!d->units.empty() && d->units.back() > pos) d->units.pop_back();
+  std::vector<uint64_t> dropped;   // ends of the closed units wound back
+  while (!d->units.empty() && d->units.back() > pos) {
+    dropped.push_back(d->units.back());
+    d->units.pop_back();
+  }
   d->noteWindPoint();
   std::sort(rejoined.begin(), rejoined.end());
   rejoined.erase(std::unique(rejoined.begin(), rejoined.end()), rejoined.end());
   for (NodeBox* n : rejoined)
     if (n->alive)
       for (auto fn : handlers().afterJointsRestored) fn(n);
+  for (uint64_t end : dropped) unitUndone(d, end);
 }
 
 // Rolls back the last closed unit of a drawing; false when it has none.
 bool undoUnit(Drawing* d) {
   if (d->units.empty()) return false;
+  const uint64_t end = d->units.back();
   d->units.pop_back();
   windTo(d, d->units.empty() ? d->keptFrom : d->units.back());
+  unitUndone(d, end);
   return true;
 }
 
@@ -1053,14 +1060,21 @@ int BFG_CPortJoin::Apply() { return hs::fig::connect(m_a, m_pa, m_b, m_pb) ? 1 :
 
 int burPartition() {
   Drawing* d = static_cast<Drawing*>(hs::fig::currentDrawing());
-  uint64_t last = d->units.empty() ? d->keptFrom : d->units.back();
-  d->noteWindPoint();
-  if (journalEnd(d) > last) {
-    d->units.push_back(journalEnd(d));
-    trimJournal(d);
-  }
+  unitClosing(d);
+  closeUnitOf(d);
   return 1;
 }
+
+namespace hs::fig::detail {
+uint64_t closeUnitOf(Drawing* d) {
+  uint64_t last = d->units.empty() ? d->keptFrom : d->units.back();
+  d->noteWindPoint();
+  if (journalEnd(d) <= last) return 0;
+  d->units.push_back(journalEnd(d));
+  trimJournal(d);
+  return d->units.empty() ? 0 : d->units.back();
+}
+}  // namespace hs::fig::detail
 
 int BFGUR_CMark::Now(int) {
   Drawing* d = static_cast<Drawing*>(hs::fig::currentDrawing());

@@ -1035,7 +1035,10 @@ bool readViewAndLinks(sqlite3* db, Drawing* d, const std::vector<BGB_CSheet*>& s
           !intOf(st.s, T.at("key"), 0, U32_MAX, key) || !intOf(st.s, T.at("same"), 0, 1, same) ||
           !intOf(st.s, T.at("zid"), INT16_MIN, INT16_MAX, zid) || !intOf(st.s, T.at("target"), 0, 0x7FFFFFF, target))
         return *why = "damaged (link row)", false;
-      FigLink l{same ? d->zid : int16_t(zid), uint32_t(target)};
+      // A link to another drawing keeps that drawing's id; one that would now name the drawing
+      // itself (opened under the id of the drawing it was linked to) names none.
+      const int16_t to = same ? d->zid : int16_t(zid) == d->zid ? int16_t(0) : int16_t(zid);
+      FigLink l{to, uint32_t(target)};
       d->byId.get(uint32_t(fig))->fig.links[uint32_t(key)] = l;
     }
     if (!why->empty()) return false;

@@ -434,6 +434,14 @@ void extentOf(const NodeBox* root, Extent& e);
 // Whether engines rebuild their state of figures opened from a file (see NodeBox::rebuildPending).
 bool rebuildsAfterOpen();
 
+// Undo units seen by other libraries (units.cpp): the procedures told before the current
+// drawing's unit closes and after a closed unit of a drawing was wound back (with the journal
+// position where it ended); and the closing of a drawing's open unit, which answers where the
+// unit ends (0 when it held nothing and no unit was made).
+void unitClosing(Drawing* d);
+void unitUndone(Drawing* d, uint64_t end);
+uint64_t closeUnitOf(Drawing* d);
+
 // The log of a session, converted for the exports.
 std::string toUtf8(const std::string& cp932);
 

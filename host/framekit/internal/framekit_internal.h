@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "bgbside.h"
+#include "figstore.h"
 #include "framekit.h"
 
 namespace hs::frame {
@@ -31,4 +33,18 @@ void setCancelTest(int n);
 bool frameCommand(UINT id);
 // The open drawings with their windows and section entries, as JSON.
 std::string viewsJson();
+
+// Sections (bgb_danmen.h): a figure and those below it carried into (or out of) a section's
+// frame (points, ports and their directions); false for a section without a frame.
+bool carryFigure(B_FigNode* node, const tagBGB_Danmen* section, bool toSection);
+// What a section cut leaves out: figures drawn flat on the plan's sheet (texts, grid lines,
+// arcs and circles, dimensions).
+bool flatOnThePlan(B_FigNode* figure);
+// Links a plan figure and its section copy both ways: the link attribute of the plan's key for
+// the section and the keyed link of that key on the plan's figure; the link attribute of the
+// section's key to its plan and the keyed plan link on the section's figure.
+void linkSectionCopy(BGB_CZum* plan, B_FigNode* planFigure, BGB_CZum* section, B_FigNode* copy);
+// Closes the open undo units of the drawings as one: an undo of any of them undoes the others
+// (bgb_zumsync.h).
+void closeUnitsTogether(const std::vector<BGB_CZum*>& drawings);
 }  // namespace hs::frame

@@ -57,7 +57,9 @@ std::map<std::pair<uint64_t, uint32_t>, uint32_t>& made(int16_t target) {
   return slot.second;
 }
 
-void carryTree(B_FigNode* node, const tagBGB_Danmen* d, bool toSection) {
+// The points and ports of a figure and those below it carried; with `fresh` (a new copy) the
+// links and placement group the copy took from its figure go.
+void carryTree(B_FigNode* node, const tagBGB_Danmen* d, bool toSection, bool fresh) {
   FigData* f = hs::fig::data(node);
   if (f) {
     for (tagRPT3& p : f->points) carry(d, p, &p, toSection);
@@ -66,10 +68,12 @@ void carryTree(B_FigNode* node, const tagBGB_Danmen* d, bool toSection) {
       // a direction turns as a point does: every frame goes through the origin
       carry(d, port.dir, &port.dir, toSection);
     }
-    for (uint32_t k = BGB_LINK_ATTR_FIRST; k <= BGB_LINK_ATTR_LAST; ++k) f->altAttrs.erase(k);
-    f->altAttrs.erase(BPG_ALT_PLACE_GROUP);
+    if (fresh) {
+      for (uint32_t k = BGB_LINK_ATTR_FIRST; k <= BGB_LINK_ATTR_LAST; ++k) f->altAttrs.erase(k);
+      f->altAttrs.erase(BPG_ALT_PLACE_GROUP);
+    }
   }
-  for (B_FigNode* k : hs::fig::children(node)) carryTree(k, d, toSection);
+  for (B_FigNode* k : hs::fig::children(node)) carryTree(k, d, toSection, fresh);
   hs::fig::touch(node);
 }
 
@@ -118,7 +122,7 @@ int project(B_FigNode* node, uint32_t code, void* data) {
   cp.count = 1;
   B_FigNode* copy = bobjCopy(sheet, 0, &cp, 0);
   if (!copy) return FIG_MSG_REFUSED;
-  carryTree(copy, d, toSection);
+  carryTree(copy, d, toSection, true);
   // Joints with the figures projected before it.
   auto& done = made(target->zid);
   const uint64_t serial = hs::fig::drawingSerial(src);
@@ -136,19 +140,8 @@ int project(B_FigNode* node, uint32_t code, void* data) {
     }
   }
   // Links both ways on the plan's side and the section's side.
-  BGB_CZum* plan = toSection ? src : target;
-  BGB_CZum* section = toSection ? target : src;
-  B_FigNode* planFig = toSection ? node : copy;
-  B_FigNode* secFig = toSection ? copy : node;
-  writeLink(planFig, keyFor(plan, section), secFig);
-  if (toSection) {
-    int16_t k = section->side.GetConnectKeyToHeimen();
-    if (!k || BGB_CConnctZumCtl(section).GetZum(k) != plan) {
-      k = keyFor(section, plan);
-      section->side.SetConnectKeyToHeimen(k);
-    }
-    writeLink(secFig, k, planFig);
-  }
+  if (toSection) hs::frame::linkSectionCopy(src, node, target, copy);
+  else writeLink(copy, keyFor(target, src), node);
   parm->out = copy;
   return 0;
 }
@@ -214,9 +207,11 @@ struct Registrar {
   }
 } s_registrar;
 
+}  // namespace
+
 // What is drawn flat on a plan's sheet (texts, grid lines with their arcs and circles,
 // dimensions) stays out of a section cut from it.
-bool flatOnThePlan(B_FigNode* f) {
+bool hs::frame::flatOnThePlan(B_FigNode* f) {
   switch (bfigHandleID(f) & 0xFFFF) {
     case FIG_KIND_TEXT:
     case BWICK_KIND:
@@ -229,7 +224,27 @@ bool flatOnThePlan(B_FigNode* f) {
   }
 }
 
-}  // namespace
+bool hs::frame::carryFigure(B_FigNode* node, const tagBGB_Danmen* section, bool toSection) {
+  tagRPT3 probe;
+  if (!node || !carry(section, {0, 0, 0}, &probe, toSection)) return false;
+  carryTree(node, section, toSection, false);
+  return true;
+}
+
+void hs::frame::linkSectionCopy(BGB_CZum* plan, B_FigNode* planFig, BGB_CZum* section, B_FigNode* secFig) {
+  if (!plan || !section || !planFig || !secFig) return;
+  const int16_t kp = keyFor(plan, section);
+  writeLink(planFig, kp, secFig);
+  if (kp >= BGB_CONNECT_KEY_FIRST && kp <= BGB_CONNECT_KEY_LAST)
+    bfigSetConnect(planFig, uint32_t(0xFFFEFF + kp), secFig);
+  int16_t k = section->side.GetConnectKeyToHeimen();
+  if (!k || BGB_CConnctZumCtl(section).GetZum(k) != plan) {
+    k = keyFor(section, plan);
+    section->side.SetConnectKeyToHeimen(k);
+  }
+  writeLink(secFig, k, planFig);
+  bfigSetConnect(secFig, BFG_LINK_PLAN, planFig);
+}
 
 int bgbDanmenToSection(const tagBGB_Danmen* section, const tagRPT3* plan, tagRPT3* out) {
   if (!plan || !out) return 0;
@@ -321,6 +336,8 @@ BGB_CZum* bgbDanmenCut(BGB_CZum* plan, const tagBGB_Danmen& entry) {
   tagRPT3 probe;
   if (!carry(&entry, {0, 0, 0}, &probe, true)) return nullptr;
   std::vector<B_FigNode*> figures = hs::fig::figures(plan);
+  // What the plan holds before the cut is a unit of its own.
+  hs::fig::closeUnit(plan);
   if (!hs::frame::frameCommand(BWND_CMD_FILE_NEW)) return nullptr;
   BGB_CZum* n = hs::fig::currentDrawing();
   if (n == plan) return nullptr;
@@ -352,7 +369,10 @@ BGB_CZum* bgbDanmenCut(BGB_CZum* plan, const tagBGB_Danmen& entry) {
   tagBGB_DanmenProjParm parm;
   parm.zid = n->zid;
   for (B_FigNode* f : figures)
-    if (!flatOnThePlan(f)) bobjSend(f, BGB_MSG_DANMEN_FROM_PLAN, &parm);
+    if (!hs::frame::flatOnThePlan(f)) bobjSend(f, BGB_MSG_DANMEN_FROM_PLAN, &parm);
+  // The cut is one step: undone in either drawing, the plan loses its links and the section its
+  // copies.
+  hs::frame::closeUnitsTogether({plan, n});
   hs::logEvent({"note", n->zid, "section", name, "section drawing cut"});
   return n;
 }
