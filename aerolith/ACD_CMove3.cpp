@@ -28,12 +28,16 @@ BOOL ACD_CMove3::OnInitDialog() {
   m_image.SubclassDlgItem(IDC_CMOVE3_IMAGE, this);
   m_image.SetCompfileName(ACD_CMOVE3_IMAGE_FILE);
   m_image.SetCompAngle(m_dImageAngle);
-  if (!DrawImage() && bmsgSet(ACD_CMOVE3_MSG_NO_IMAGE, 4, nullptr, 0)) bmsgDispMsgBox(0);
+  DrawImage();
   UpdateData(FALSE);
   return TRUE;
 }
 
-bool ACD_CMove3::DrawImage() { return m_image.DrawComp(ACD_CMOVE3_IMAGE) == 1; }
+bool ACD_CMove3::DrawImage() {
+  if (m_image.DrawComp(ACD_CMOVE3_IMAGE) == 1) return true;
+  if (bmsgSet(ACD_CMOVE3_MSG_NO_IMAGE, 4, nullptr, 0)) bmsgDispMsgBox(0);
+  return false;
+}
 
 void ACD_CMove3::DoDataExchange(CDataExchange* pDX) {
   ADL_CDialog::DoDataExchange(pDX);

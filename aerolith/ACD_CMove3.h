@@ -26,7 +26,7 @@ class ACD_CMove3 : public ADL_CDialog {
   int32_t m_nBase = -1;         // 0 "①", 1 "②", 2 "③"
 
   BOOL OnInitDialog() override;
-  // Draws the image again (turned by the image angle); false when it cannot be shown.
+  // Draws the image (turned by the image angle); when it cannot be shown, says so and gives false.
   bool DrawImage();
   const AIF_CFigDrawStatic& Image() const { return m_image; }
 

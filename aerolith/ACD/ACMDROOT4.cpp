@@ -18,6 +18,7 @@
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdRootDrv.h"
+#include "AcmdRootPoint.h"
 #include "AcmdRouteShared.h"
 #include "codekit.h"
 #include "figstore.h"
@@ -52,7 +53,6 @@ constexpr int32_t kBackThree = 0xC2FFFFD;
 constexpr uint32_t kEvPoint = 0x1, kEvConfirm = 0x400, kEvCancel = 0x20000, kEvFree = 0x80000;
 constexpr uint32_t kMsgNotLevel = 0x5004012A;
 constexpr uint32_t kMsgSetupFailed = 0x500A0010;
-constexpr uint32_t kMsgErrors = 0x500400AF;
 
 // The measurement of lengths in the drawing: its points, the distances and whether A and B are
 // measured one after the other.
@@ -396,11 +396,7 @@ int32_t build() {
   if (b.paths.size() < s_targets->size()) b.failed = 1;
   acdBunkiBuilderOutputPass(&b);
   acdBunkiBuilderCreate(&b);
-  if (b.failed) {
-    const char* text = "以下のエラーが発生しました。\n・作図できなかった継手があります\n";
-    const char* inserts[] = {text, nullptr};
-    if (bmsgSet(kMsgErrors, 4, inserts, 0)) bmsgDispMsgBox(0);
-  }
+  if (b.failed) acmdRouteFittingsNotDrawn();
   s_panel->SaveInputs();
   clearAll();
   return ACMD_ANS_EXEC;

@@ -273,6 +273,22 @@ int acmdRouteEndLevelChange(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, doubl
       const int32_t cornerMode = committing && !bendPair ? callMode : acmdRouteNormalizeShapeKind(callMode);
       acmdRootRun.lastCreated = nullptr;
       if (mk >= 1 && mk <= 3) {
+        // The corner is cut into the member: one that the part tables can only make in another
+        // size than the member's would stand in it unjoined. It is tried first; such a segment
+        // builds nothing.
+        uint8_t trialCounter = counter4;
+        tagRVCT3 ta = axisCopy, tb = copy;
+        tagACD_RouteSize tsa = memberSize, tsb = runSize;
+        B_CListForm trial;
+        acmdRouteBuildCorner(sheet, &trialCounter, &ta, &tb, &tsa, &tsb, end->usageCategory, end->usage, &trial, 0,
+                             acmdRouteNormalizeShapeKind(callMode), end->joint1, mk, nullptr);
+        trial.DelAll();
+        if (tb.Length() >= 0.001 && tsa.size1 != S1) {
+          st.cornerRefused = 1;
+          st.jointSize = savedJoint;
+          *segClass = 0;
+          return 0;
+        }
         acmdRouteBuildCorner(sheet, &counter4, &axisCopy, &copy, &memberSize, &runSize, end->usageCategory, end->usage,
                              form, 0, cornerMode, end->joint1, mk, nullptr);
       } else if (mk == ACD_RUN_REFR) {

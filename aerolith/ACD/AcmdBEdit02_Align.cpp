@@ -296,7 +296,12 @@ int acmdBMvStep505(tagBCD_IF_Item* item) {
       answer = ACMD_ANS_SUSPEND;
       break;
     case BCD_PHASE_RESUME:
-      if (s_bar && s_bar->HasWindow()) s_bar->ShowWindow(SW_SHOWNOACTIVATE);
+      // The bar comes back with its image drawn again.
+      if (s_bar && s_bar->HasWindow()) {
+        ACC_CMainDataGuard guard(1, 1);
+        s_bar->DrawImage();
+        s_bar->ShowWindow(SW_SHOWNOACTIVATE);
+      }
       answer = ACMD_ANS_RESUME;
       break;
     default: return 0;

@@ -316,6 +316,11 @@ int acmdRouteMessage(uint32_t code, const char* const* inserts) {
   return bmsgDispMsgBox(0);
 }
 
+void acmdRouteFittingsNotDrawn() {
+  static const char* const kInserts[] = {"以下のエラーが発生しました。\n・作図できなかった継手があります\n", nullptr};
+  if (bmsgSet(0x500400AF, 4, kInserts, 0)) bmsgDispMsgBox(0);
+}
+
 int16_t acmdRouteTransitionForDiff(const ZGB_CShoki* shoki, int diff) {
   if (!shoki) return 0;
   static const int kLimits[6] = {150, 200, 250, 300, 350, 400};

@@ -100,6 +100,8 @@ bool acmdRouteDesign();
 int acmdRoutePlanKindOf(int16_t zid);
 // Shows a keyed message as a box (kind 4); the answer (6 yes).
 int acmdRouteMessage(uint32_t code, const char* const* inserts = nullptr);
+// Says that fittings could not be drawn (the part tables hold none in the size asked).
+void acmdRouteFittingsNotDrawn();
 // The settings' transition length for the larger difference of two sizes.
 int16_t acmdRouteTransitionForDiff(const ZGB_CShoki* shoki, int diff);
 // The eight fitting permissions of the run record's first two member records by the usage row of

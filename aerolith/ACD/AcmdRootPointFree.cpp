@@ -198,7 +198,10 @@ int32_t acmdRoutePointFree(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec, int 
       return ACD_PT_REFUSED;
     }
   }
-  if (st.segValid != 1 && !c1) return ACD_PT_REFUSED;
+  if (st.segValid != 1 && !c1) {
+    if (st.cornerRefused) acmdRouteFittingsNotDrawn();
+    return ACD_PT_REFUSED;
+  }
 
   acmdRouteNewLists();
   tagRPT P = BGB_sParmData.point;
@@ -259,6 +262,12 @@ int32_t acmdRoutePointFree(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec, int 
   tagRPT pointOut = P;
   acmdRouteDispatchSegment(first.sheet, static_cast<uint8_t>(kind), 0, &size, L, P, &first, run.list1, 0, 0, &segOut,
                            &pointOut, static_cast<uint8_t>(st.sideAlternation), run.list2);
+  if (st.cornerRefused) {
+    acmdRouteEndGroups();
+    acmdRouteDropLists(false);
+    acmdRouteFittingsNotDrawn();
+    return ACD_PT_REFUSED;
+  }
   if ((run.machineRoomLevel || run.machineRoomSupport) && st.levelChanged &&
       std::fabs(st.newLevel - st.pickLevel) < std::fabs(st.trialLevel - st.pickLevel))
     acmdRouteMessage(ACD_MSG_MACHINE_LEVEL);

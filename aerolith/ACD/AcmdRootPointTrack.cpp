@@ -258,6 +258,8 @@ int acmdRouteTrackPoint(tagBCD_IF_Item* item, tagBCD_WIZD_Save* w) {
   ACD_ROT1* p = acmdRoutePanel();
   BusyFlag busy(p);
   if (!w || !w->pickList || w->pickList->GetSize() == 0 || !p) return 0;
+  // Only the segment previewed at this cursor tells whether its corner can be made.
+  st.cornerRefused = 0;
   const int16_t zid = item ? item->word1 : BGB_sCSys.curZid;
   const ZGB_CShoki* shoki = accGetShoki(zid);
   if (!bclbZidExistChk(run.runZid)) {

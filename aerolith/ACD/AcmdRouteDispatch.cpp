@@ -337,6 +337,7 @@ struct Dispatch {
   // ---- hand-off and commit -----------------------------------------------------------------
   void handOff();
   void finish();
+  void refuse();
   void slopeUpdate(bool withRules);
   double adjusted(double v) const {
     if (preview() && st.levelChanged) return (st.trialLevel - st.newLevel) * ratio + v;
@@ -587,6 +588,7 @@ void Dispatch::runUnderWay() {
                           size, relayout, form2, side);
   segClass = cls;
   if (stepped) st.patternChoice[2] = savedChoice3;
+  if (st.cornerRefused) return;
 
   if (kind != ACD_RUN_RECT || end->runKind != ACD_RUN_RECT) {
     value = secondOffset;
@@ -1030,6 +1032,17 @@ void Dispatch::handOff() {
   else if (kind <= ACD_RUN_REFR) handlerRound();
 }
 
+// A segment whose corner at the member cannot be made builds nothing: the member's end record
+// is as it was and the point step does not take the point.
+void Dispatch::refuse() {
+  st.builtFlag = 0;
+  st.segValid = 0;
+  if (endSaved) {
+    end->seg = savedEnd;
+    end->seg2 = savedEnd2;
+  }
+}
+
 // ---- commit --------------------------------------------------------------------------------
 void Dispatch::finish() {
   run.zeroOffset = 0;
@@ -1065,9 +1078,16 @@ void acmdRouteDispatchSegment(BGB_CSheet* sheet, uint8_t kind, int32_t pass, tag
   Dispatch d{sheet, kind, pass, size, level, picked, end, form, relayout, mode, side, secondForm};
   // The pieces of a straight split by this segment are noted afresh by its handler.
   acmdRootRun.hidden[0] = acmdRootRun.hidden[1] = nullptr;
+  d.st.cornerRefused = 0;
   d.commonStart();
   if (d.st.startCode == 0) d.firstSegment();
   else d.runUnderWay();
+  if (d.st.cornerRefused) {
+    d.refuse();
+    if (segOut) *segOut = end->seg;
+    if (pointOut) *pointOut = picked;
+    return;
+  }
   // A rising or falling pipe run from equipment starts at the slope.
   if (d.st.startCode != 0 && d.slopeMode && alive(end->node) && bfigHandleID(end->node) == 0x50120 &&
       end->meeting == ACD_END_POINT && eq(end->seg.s.z, end->seg.e.z) && d.st.usedSlope.dir >= 1 &&

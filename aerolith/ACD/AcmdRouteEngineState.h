@@ -17,4 +17,8 @@ struct tagACD_RouteEngineState {
   uint8_t formLock;           // 1 = the form chosen earlier holds
   uint8_t lockedForm;
   uint8_t elbowRetry;         // 1 = the level-leg handlers rerun their upper elbow as a trial
+  // 1 when the segment's corner at a member's side could not be made in the member's size (the
+  // part tables hold no tee of that size): the dispatcher builds nothing for the segment and the
+  // point step refuses its point with the message of fittings that could not be drawn.
+  uint8_t cornerRefused;
 };
