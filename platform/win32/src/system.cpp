@@ -321,7 +321,11 @@ UINT GetTempFileNameA(LPCSTR folder, LPCSTR prefix, UINT unique, LPSTR out) {
   std::string dir = folder;
   if (!dir.empty() && dir.back() != '\\' && dir.back() != '/') dir += '\\';
   std::string pre = std::string(prefix ? prefix : "").substr(0, 3);
-  for (UINT n = unique ? unique : (UINT(std::time(nullptr)) & 0xFFFF) | 1; n <= 0xFFFF; ++n) {
+  // Without `unique` the search starts at a number taken from the clock and goes round the
+  // whole 1..0xFFFF range once, so a start near the top wraps instead of failing.
+  const UINT first = unique ? unique : (UINT(std::time(nullptr)) & 0xFFFF) | 1;
+  const UINT tries = unique ? 1 : 0xFFFF;
+  for (UINT i = 0, n = first; i < tries; ++i, n = n % 0xFFFF + 1) {
     char hex[8];
     std::snprintf(hex, sizeof hex, "%X", n);
     std::string name = dir + pre + hex + ".tmp";

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 #include "win32/win32.h"
 #include "temp_folder.h"
 #include "win32/win32_internal.h"
@@ -81,7 +83,9 @@ TEST_F(Files, TemporaryFilesNeverFollowAPlantedLink) {
 
   // A temporary name whose place a link holds (pointing nowhere yet) is passed over.
   const UINT start = (UINT(std::time(nullptr)) & 0xFFFF) | 1;
-  for (UINT n = start; n < start + 16; ++n) {
+  std::vector<UINT> planted;
+  for (UINT i = 0, n = start; i < 16; ++i, n = n % 0xFFFF + 1) {
+    planted.push_back(n);
     char hex[8];
     std::snprintf(hex, sizeof hex, "%X", n);
     ASSERT_EQ(symlink((dir + "/planted" + hex).c_str(), (dir + "/tmp" + hex + ".tmp").c_str()), 0);
@@ -89,7 +93,7 @@ TEST_F(Files, TemporaryFilesNeverFollowAPlantedLink) {
   char name[MAX_PATH] = {};
   const UINT got = GetTempFileNameA(dir.c_str(), "tmp", 0, name);
   ASSERT_NE(got, 0u);
-  EXPECT_GE(got, start + 16);
+  EXPECT_EQ(std::count(planted.begin(), planted.end(), got), 0) << got;
   struct stat st;
   ASSERT_EQ(lstat(hs::mapPath(name).c_str(), &st), 0) << name;
   EXPECT_TRUE(S_ISREG(st.st_mode));
