@@ -124,6 +124,14 @@ struct tagACD_BziSounyuWork {
 extern tagACD_BziSounyuParm acmdBziSounyuParm;
 extern tagACD_BziSounyuWork acmdBziSounyuWork;
 
+// 1 when the member is flanged: a pair flange, or a part whose ends are flanged.
+int acmdBziIsFlanged(B_FigNode* member);
+// A pair flange laid at port `tap` of `on` (a part, or the piece of a component at its port, the
+// port's point `at` and its size): the straight joined there (`nb`, may be null) gives way by the
+// flange's length (deleted when it is not longer), the flange is laid outside the port and joined
+// both sides. The flange, null when none was made.
+B_FigNode* acmdBziPairFlangeLay(B_FigNode* on, int tap, B_FigNode* nb, const tagRPT3& at, double size, uint8_t node);
+
 // Step 501 of "bedit": inserts a member into a picked run.
 int acmdBEditInsertStep(tagBCD_IF_Item* item);
 // Shows the insertion sheet and takes its values into the parameters; 1 on OK, 0 cancelled.

@@ -12,18 +12,27 @@
 #include <memory>
 #include <string>
 
+#include "ACC_FigNode.h"
 #include "ACC_MainDataGuard.h"
+#include "ACMDSRCH.h"
 #include "ACD_CompDraw.h"
 #include "ACMDSBST.h"
 #include "acl_canvas.h"
 #include "bpg_placegroup.h"
 #include "corekit.h"
+#include "figattrchange.h"
 #include "figplace.h"
 #include "figstore.h"
+#include "forms.h"
 #include "framekit.h"
+#include "member_msgs.h"
+#include "partengine.h"
+#include "partindex.h"
 #include "propkit.h"
 #include "ventui.h"
+#include "zbzi.h"
 #include "zco_compdisp.h"
+#include "zco_comppiece.h"
 #include "zfg_hgroup.h"
 #include "zfg_hgroupconn.h"
 
@@ -193,6 +202,9 @@ B_FigNode* acmdBziCompCreate() {
   acmdBziCompTempDelete();
   if (!alive(s.member) || !partNode() || !s.sheet) return nullptr;
   ACC_CMainDataGuard guard(0, 1);
+  // The member's look, for the pieces of a valve unit.
+  B_CFormVctPt look;
+  const bool looked = bobjGetForm(s.member, &look) == 1;
   // The member's groups, taken before its run is cut.
   B_PlaceGroupElem group;
   const bool grouped = bpgPlaceGroupAttrGet(s.member, &group);
@@ -217,6 +229,17 @@ B_FigNode* acmdBziCompCreate() {
       }
     }
     if (hidden.IsActive()) hidden.setHGrpAttrForConnectNodes(node);
+    // A valve unit's pieces look like the member and take mating flanges; they and the flanges
+    // join the member's groups.
+    if (s.mode == ACD_SOUNYU_UNIT && looked) {
+      std::vector<B_FigNode*> pieces;
+      acmdBziCompPieceAttr(node, 0, &pieces, look);
+      for (B_FigNode* p : pieces) {
+        if (!alive(p) || bfigNodeFounder(p) == node) continue;
+        if (grouped) bpgPlaceGroupAttrAdd(node, p);
+        if (hidden.IsActive()) hidden.setHGrpAttrForConnectNodes(p);
+      }
+    }
     // A fan stands between canvas joints at its duct ports (not in a design drawing): they take
     // the fan's groups as the fan took the member's.
     if (acmdBziSounyuWork.code.bFanFig == 1 && !AGB_sCSys.GetSekkeiMode()) {
@@ -266,4 +289,69 @@ void acmdBziCompResume() {
   ACC_CMainDataGuard guard(0, 1);
   if (s.bar && s.bar->HasWindow()) s.bar->ShowWindow(SW_SHOWNOACTIVATE);
   showTemp();
+}
+
+namespace {
+
+// A neighbour of the member that counts as flanged: a flanged part, but a part of a pair type
+// only when it does not lead straight back to the member.
+bool flangedNeighbour(B_FigNode* n, B_FigNode* member) {
+  if (!alive(n) || !acmdBziIsFlanged(n)) return false;
+  Z_CBzi part(n, 0);
+  if (!acmdBziIsPairType(part)) return true;
+  if (part.GetConnectNum() <= 0) return false;
+  return part.GetConnectNode(0) != member;
+}
+
+}  // namespace
+
+int acmdBziIsPairType(Z_CBzi part) {
+  char code[16] = {};
+  if (part.GetBuzaiCode(code) != 1) return 0;
+  Z_CBziSrch srch;
+  if (!srch.GetBziSrchData(code)) return 0;
+  const int16_t type = srch.Data().kindNo;
+  return type == 20033 || type == 20073 ? 1 : 0;
+}
+
+int acmdBziHasFlangedNeighbour(B_FigNode* member) {
+  Z_CBzi part(member, 0);
+  const int n = part.GetConnectNum();
+  for (int i = 0; i < n; ++i)
+    if (flangedNeighbour(part.GetConnectNode(i), member)) return 1;
+  return 0;
+}
+
+int acmdBziCompPieceAttr(B_FigNode* comp, uint8_t, std::vector<B_FigNode*>* out, const B_CFormVctPt& look) {
+  if (!alive(comp) || !out) return 0;
+  // The pieces take the member's look.
+  BFG_AttrChange change;
+  change.flags = BFG_ATTR_LINE_WIDTH | BFG_ATTR_LINE_TYPE | BFG_ATTR_COLOR;
+  change.attr.color = look.color;
+  change.attr.lineType = look.lineType;
+  change.attr.lineWidth = look.lineWidth;
+  for (B_FigNode* k : accFigChildren(comp)) {
+    if (bfigHandleID(k) != FIG_KIND_MEMBER || (k->flags & 0x40000000u)) continue;
+    bobjSend(k, FIG_MSG_SET_ATTR, &change);
+    out->push_back(k);
+  }
+  const std::vector<ZFG_PortEntry> ports = accPortList(comp);
+  if (ports.size() < 2) return 0;
+  if (AGB_sCSys.GetSekkeiMode() != 0) return 1;
+  const uint8_t kind = acmdBziSounyuWork.code.cFlngNode ? acmdBziSounyuWork.code.cFlngNode : 1;
+  BGB_CZum* zum = bfigGetNodeZum(comp);
+  for (size_t k = 0; k < 2; ++k) {
+    const ZFG_PortEntry& p = ports[k];
+    int tap = -1;
+    B_FigNode* piece = zcoCompPieceAt(comp, p.point, &tap);
+    if (!piece || (zfigBziGetSubID(piece) & 0xF000) != BZI_SUB_PIPE || bobjSend(piece, ZFG_MSG_IS_STRAIGHT, nullptr) != 1)
+      continue;
+    // The member joined at the port lies beyond the piece: a flange there, or a fitting that
+    // cannot give way, takes no mating flange.
+    B_FigNode* beyond = p.joinedId > 0 ? bfigNode(zum, static_cast<uint32_t>(p.joinedId)) : nullptr;
+    if (acmdBziHasFlangedNeighbour(piece) || flangedNeighbour(beyond, piece)) continue;
+    if (alive(beyond) && bobjSend(beyond, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) continue;
+    if (B_FigNode* flange = acmdBziPairFlangeLay(piece, tap, beyond, p.point, p.size1, kind)) out->push_back(flange);
+  }
+  return 1;
 }

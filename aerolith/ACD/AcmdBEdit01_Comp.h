@@ -1,6 +1,9 @@
 // Component insertion of "bedit": a figure of a part file (a valve unit, a temporary space, a
 // fan) fitted onto the picked member and drawn into its run.
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include "geomtypes.h"
 
 struct B_FigNode;
@@ -32,3 +35,20 @@ void acmdBziCompSuspend();
 void acmdBziCompResume();
 // Forgets the fit (the loaded figure stays).
 void acmdBziCompReset();
+
+// The pieces of a valve unit set into a member's run: every member piece of the component (in
+// child order) takes the member's line width, line type and colour (`look`, as the member's form
+// reads) and goes into `out`. Outside design mode a straight pipe piece at each of the
+// component's first two ports whose neighbours (its own joints and the member joined at that
+// port) have no flange gets a mating flange there, the straight beyond giving way; the flanges
+// go into `out` too. 1 when the component has two ports at least, 0 when fewer (the pieces
+// were still given the look and listed).
+class B_CFormVctPt;
+class Z_CBzi;
+int acmdBziCompPieceAttr(B_FigNode* comp, uint8_t memberOpt, std::vector<B_FigNode*>* out, const B_CFormVctPt& look);
+// 1 when a joint of the member leads to a flanged part: a part of a pair type counts only when it
+// does not lead straight back to the member (its first joint is not the member).
+int acmdBziHasFlangedNeighbour(B_FigNode* member);
+// 1 when the part's kind number (the search record's, byte 16) is one of the pair types 20033
+// and 20073.
+int acmdBziIsPairType(Z_CBzi part);

@@ -617,13 +617,19 @@ bool isCanvas(B_FigNode* m) {
   return n >= 3 && std::strcmp(code + n - 3, "CVS") == 0;
 }
 
-// The canvas joints joined at a component's ports (a fan's).
+bool isPairFlange(B_FigNode* m) {
+  char code[16] = {};
+  return alive(m) && zfigBziGetBziCode(m, code) == 1 && std::strncmp(code, "ZFLG", 4) == 0;
+}
+
+// The joint pieces joined at a component's ports: a fan's canvas joints, a valve unit's mating
+// flanges.
 std::vector<B_FigNode*> canvasesOf(B_FigNode* comp) {
   std::vector<B_FigNode*> out;
   for (const ZFG_PortEntry& p : accPortList(comp)) {
     if (p.joinedId <= 0) continue;
     B_FigNode* m = bfigNode(bfigGetNodeZum(comp), static_cast<uint32_t>(p.joinedId));
-    if (isCanvas(m) && std::find(out.begin(), out.end(), m) == out.end()) out.push_back(m);
+    if ((isCanvas(m) || isPairFlange(m)) && std::find(out.begin(), out.end(), m) == out.end()) out.push_back(m);
   }
   return out;
 }
@@ -644,10 +650,11 @@ B_FigNode* beyondCanvas(B_FigNode* canvas, B_FigNode* comp, tagRPT* far) {
   return nullptr;
 }
 
-// A fan standing between two canvas joints, beyond which straights of one code go on along one
-// line: the fan and the canvases go, and the run is laid straight through their place from the
-// far end of the one straight to the far end of the other (that one goes, its texts hang on the
-// laid one). False (nothing changed) for any other component.
+// A fan standing between two canvas joints (a valve unit between its two mating flanges), beyond
+// which straights of one code go on along one line: the component and the joint pieces go, and
+// the run is laid straight through their place from the far end of the one straight to the far
+// end of the other (that one goes, its texts hang on the laid one). False (nothing changed) for
+// any other component.
 bool rejoinAcrossCanvases(B_FigNode* comp, std::vector<tagACD_BefDelCnctInfo>* notes) {
   const std::vector<B_FigNode*> canvases = canvasesOf(comp);
   if (canvases.size() != 2) return false;

@@ -298,11 +298,7 @@ void rebuildJoints(B_FigNode* n) {
 
 // ---- joint finishing: pair flanges ---------------------------------------------------------------
 
-bool hasFlange(B_FigNode* n) {
-  char code[16] = {};
-  if (zfigBziGetBziCode(n, code) != 1) return false;
-  return std::strncmp(code, "ZFLG", 4) == 0 || aclChkFlngNode(code, nullptr) != 0;
-}
+bool hasFlange(B_FigNode* n) { return acmdBziIsFlanged(n) != 0; }
 
 // A flanged part gets a pair flange at every open end and at every end whose neighbour is a plain
 // straight: the straight is shortened by the flange (deleted when it is not longer) and the flange
@@ -323,25 +319,40 @@ void finishJoints(B_FigNode* part) {
     const ZFG_PortEntry& p = ports[tap];
     B_FigNode* nb = p.joinedId > 0 ? bfigNode(bfigGetNodeZum(part), static_cast<uint32_t>(p.joinedId)) : nullptr;
     if (alive(nb) && (hasFlange(nb) || bobjSend(nb, ZFG_MSG_IS_STRAIGHT, nullptr) != 1)) continue;
-    const double len = aclPairFlangLength(w.code.cFlngNode ? w.code.cFlngNode : 1, p.size1);
-    if (alive(nb)) {
-      Axis a;
-      if (axisOf(nb, &a)) {
-        const bool atStart = dist(a.s, p.point) < dist(a.e, p.point);
-        const tagRPT3 near = atStart ? a.s : a.e, far = atStart ? a.e : a.s;
-        if (dist(near, far) <= len + kTol) {
-          bobjDelete(nb, 0);
-        } else {
-          const tagRPT3 moved = add(near, mul(unit(sub(far, near)), len));
-          reshapeTo(nb, moved, far);
-        }
-      }
-    }
-    B_FigNode* flange = aclBziPairFlangCreate(part, w.code.cFlngNode ? w.code.cFlngNode : 1, static_cast<uint8_t>(tap));
-    if (alive(nb)) rebuildJoints(nb);
-    rebuildJoints(flange);
+    acmdBziPairFlangeLay(part, static_cast<int>(tap), nb, p.point, p.size1, w.code.cFlngNode ? w.code.cFlngNode : 1);
   }
 }
+
+}  // namespace
+
+int acmdBziIsFlanged(B_FigNode* n) {
+  char code[16] = {};
+  if (zfigBziGetBziCode(n, code) != 1) return 0;
+  return std::strncmp(code, "ZFLG", 4) == 0 || aclChkFlngNode(code, nullptr) != 0 ? 1 : 0;
+}
+
+B_FigNode* acmdBziPairFlangeLay(B_FigNode* on, int tap, B_FigNode* nb, const tagRPT3& at, double size, uint8_t node) {
+  const double len = aclPairFlangLength(node, size);
+  if (alive(nb)) {
+    Axis a;
+    if (axisOf(nb, &a)) {
+      const bool atStart = dist(a.s, at) < dist(a.e, at);
+      const tagRPT3 near = atStart ? a.s : a.e, far = atStart ? a.e : a.s;
+      if (dist(near, far) <= len + kTol) {
+        bobjDelete(nb, 0);
+      } else {
+        const tagRPT3 moved = add(near, mul(unit(sub(far, near)), len));
+        reshapeTo(nb, moved, far);
+      }
+    }
+  }
+  B_FigNode* flange = aclBziPairFlangCreate(on, node, static_cast<uint8_t>(tap));
+  if (alive(nb)) rebuildJoints(nb);
+  rebuildJoints(flange);
+  return flange;
+}
+
+namespace {
 
 // ---- the annotation of the new part -----------------------------------------------------------
 

@@ -154,6 +154,35 @@ inline void writeFigures(const std::string& ncp, const std::vector<Figure>& figs
   db.close();
 }
 
+// Member pieces of parts ("[部材]": code, number, the piece's part code, its axis ends "x y z"
+// about the base point and its size), added to a component file written by writeComponents.
+struct Piece {
+  std::string code, pieceCode, start, end;
+  double size = 0;
+};
+
+inline void writePieces(const std::string& ncp, const std::vector<Piece>& pieces) {
+  hs::dao::Database db;
+  db.open(ncp, false);
+  if (!db.hasTable("部材"))
+    db.createTable("部材", {field("部品コード", dbText), field("番号", dbLong), field("部材コード", dbText),
+                          field("始点", dbText), field("終点", dbText), field("サイズ", dbDouble)});
+  hs::dao::Recordset r(db);
+  r.open(dbOpenDynaset, "[部材]", 0);
+  int no = 0;
+  for (const Piece& f : pieces) {
+    r.addNew();
+    r.setField("部品コード", f.code);
+    r.setField("番号", no++);
+    r.setField("部材コード", f.pieceCode);
+    r.setField("始点", f.start);
+    r.setField("終点", f.end);
+    r.setField("サイズ", f.size);
+    r.update();
+  }
+  db.close();
+}
+
 // The corners of a box as a closed polyline's points.
 inline std::string boxPoints(double x1, double y1, double x2, double y2) {
   char b[256];

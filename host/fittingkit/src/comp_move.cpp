@@ -5,6 +5,7 @@
 
 #include "figstore.h"
 #include "zco_compdisp.h"
+#include "comppiece_internal.h"
 #include "figstore_internal.h"
 
 namespace {
@@ -40,6 +41,7 @@ int onMove(B_FigNode* node, uint32_t, void* data) {
   for (size_t i = 0; i < hs::fig::data(node)->ports.size(); ++i)
     if (hs::fig::data(node)->ports[i].partner) hs::fig::disconnect(node, static_cast<int>(i));
   shift(node, {d.x, d.y, 0}, 0);
+  hs::fit::settleComponentPieces(node);
   hs::fig::touch(node);
   return 0;
 }

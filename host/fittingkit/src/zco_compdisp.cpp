@@ -3,6 +3,7 @@
 #include "zco_compdisp.h"
 
 #include "compattr_internal.h"
+#include "comppiece_internal.h"
 #include "complayer_internal.h"
 #include "zco_compattr.h"
 #include "zco_complayer.h"
@@ -176,6 +177,7 @@ int onLevelSet(B_FigNode* node, uint32_t, void* data) {
   c.level = r->level;
   writeInfo(node, c);
   leaveMovedPartners(node);
+  hs::fit::settleComponentPieces(node);
   hs::fig::touch(node);
   return 0;
 }
@@ -436,6 +438,13 @@ int ZCO_CCompDisp::loadPart(const char* code, const char* file, bool keep) {
   for (size_t i = 0; i < ports.size(); ++i) hs::fig::createFigure(m_work->firstSheet, FIG_KIND_PORT, m_part);
   hs::fit::settlePortFigures(m_part);
   addStoredFigures(m_part, figures);
+  try {
+    hs::dao::Database db;
+    db.open(file, true);
+    hs::fit::loadComponentPieces(db, code, m_part);
+  } catch (const hs::dao::Error& e) {
+    hs::logEvent({"diag", e.code(), std::string("component file: ") + e.what(), "", ""});
+  }
   hs::fig::touch(m_part);
   if (keep) {
     nodes.push_back(m_part);
@@ -521,8 +530,10 @@ B_FigNode* drawOne(B_FigNode* part, BGB_CSheet* sheet, B_FigNode* owner, const t
   for (size_t i = 0; i < src.ports.size(); ++i) hs::fig::createFigure(sheet, FIG_KIND_PORT, node);
   hs::fit::settlePortFigures(node);
   // Parts inside the part are drawn as parts; its stored figures are carried to the place.
+  // Its member pieces are made again by the part engine where they now lie.
+  hs::fit::drawComponentPieces(part, node, [&](const tagRPT3& p) { return turn(at, angle, base, p); });
   for (B_FigNode* k : hs::fig::children(part)) {
-    if ((k->kind & 0xFFFF) == FIG_KIND_PORT) continue;
+    if ((k->kind & 0xFFFF) == FIG_KIND_PORT || hs::fit::isComponentPiece(k)) continue;
     if (isComponent(k)) {
       if (depth < hs::fig::kMaxFigureDepth) drawOne(k, sheet, node, at, angle, base, depth + 1);
       continue;

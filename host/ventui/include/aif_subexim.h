@@ -18,7 +18,9 @@ class AIF_SubExIm : public CIF_SBIE {
   // Takes the parts of an exchange file into a library (both in the common-data folder). The
   // import works on a copy of the target that replaces it only once everything was written, so
   // that a failure leaves the target as it was; each part taken writes a row of the target's
-  // import log. Reports the outcome on the owner (flag bit 1) and answers 0 done, 1 failed.
+  // import log. A replacing import into a target that does not exist yet makes it: a new
+  // library of the file's own tables holding the file's parts (nothing is written on failure).
+  // Reports the outcome on the owner (flag bit 1) and answers 0 done, 1 failed.
   int Import(const char* source, const char* target, CWnd* owner, int mode, int flag);
   // Writes the parts of a library into an exchange file (an existing file is replaced only
   // when the user says so); 0 done, 1 failed or not wanted. Reports the outcome on the owner.

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <string>
 
+#include "dao/jet.h"
 #include "win32/win32.h"
 #include "zsdb_subsetlog.h"
 
@@ -86,7 +87,10 @@ int AIF_SubExIm::Import(const char* source, const char* target, CWnd* owner, int
     report(15, MB_ICONERROR);
     return 1;
   }
-  if (!fileExists(source) || !fileExists(target)) {
+  // A replacing import may make its target: the new library starts as a copy of the file (its
+  // classification master and tables), whose parts the replacement then writes afresh.
+  const bool fresh = mode == AIF_IMPORT_REPLACE && GetFileAttributesA(target) == INVALID_FILE_ATTRIBUTES;
+  if (!fileExists(source) || (!fresh && !fileExists(target))) {
     report(16, MB_ICONERROR);
     return 1;
   }
@@ -96,9 +100,22 @@ int AIF_SubExIm::Import(const char* source, const char* target, CWnd* owner, int
   }
   const std::string work = std::string(target) + ".imp";
   DeleteFileA(work.c_str());
-  if (!CopyFileA(target, work.c_str(), FALSE)) {
+  if (!CopyFileA(fresh ? source : target, work.c_str(), FALSE)) {
     report(17, MB_ICONERROR);
     return 1;
+  }
+  if (fresh) {
+    // The new library's import log holds this import's rows only.
+    try {
+      hs::dao::Database db;
+      db.open(work, false);
+      if (db.hasTable(ZSDB_CSubsetLogTable::TableName())) db.dropTable(ZSDB_CSubsetLogTable::TableName());
+      db.close();
+    } catch (const hs::dao::Error&) {
+      DeleteFileA(work.c_str());
+      report(16, MB_ICONERROR);
+      return 1;
+    }
   }
   bool ok = true;
   std::vector<ZSDB_SubsetLogRec> logs;

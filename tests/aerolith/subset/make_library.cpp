@@ -22,8 +22,9 @@
 #include "zfg_reibai.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: make_library DIR\n");
+  // "pieces": the valve unit of "YSS00001.NCP" holds its pipes as member pieces.
+  if (argc != 2 && !(argc == 3 && std::string(argv[2]) == "pieces")) {
+    std::fprintf(stderr, "usage: make_library DIR [pieces]\n");
     return 2;
   }
   const std::string dir = argv[1];
@@ -77,6 +78,11 @@ int main(int argc, char** argv) {
   subset_fixture::writeComponents(dir + "/YSS00001.NCP", {{"A0Z11BENSOTI2-65-40", -200, -150, 800, 150, 200}},
                                   {{"A0Z11BENSOTI2-65-40", -200, 0, 100, -1, 0, 0, 0, "PIPE", 65, 0},
                                    {"A0Z11BENSOTI2-65-40", 800, 0, 100, 1, 0, 0, 0, "PIPE", 65, 0}});
+  // Its pipes of 65 as pieces: 200 long at each port, 600 between them.
+  if (argc == 3)
+    parts_library::writePieces(dir + "/YSS00001.NCP", {{"A0Z11BENSOTI2-65-40", "PIPEPSGP", "-200 0 100", "0 0 100", 65},
+                                                       {"A0Z11BENSOTI2-65-40", "PIPEPSGP", "0 0 100", "600 0 100", 65},
+                                                       {"A0Z11BENSOTI2-65-40", "PIPEPSGP", "600 0 100", "800 0 100", 65}});
   BGB_CZum* zum = hs::fig::currentDrawing();
   BGB_CSheet* sheet = zum->firstSheet;
   tagACD_BziCreateParm rec;

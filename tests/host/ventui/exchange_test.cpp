@@ -140,6 +140,57 @@ TEST_F(Exchange, AFailedImportLeavesTheTargetAsItWas) {
   EXPECT_EQ(bytes(dir.file("SUBSET/Aus00002.MDB")), "damaged");
 }
 
+TEST_F(Exchange, AReplacingImportMakesAMissingTarget) {
+  // The file carries an import log of its own and a long name; the new library gets the parts,
+  // the long name and a log of this import only.
+  const std::string source = library("IN.MDB", {{"FAN-01", "新"}, {"AHU-01", "新AHU"}}, "ASS0000001");
+  ZSDB_SubsetLogRec old;
+  old.m_strPartCode = "OLD-1";
+  old.m_strContent = "ライブラリ取込み";
+  ASSERT_TRUE(ZSDB_CSubsetLogTable::AppendRec(source.c_str(), old));
+  {
+    CIF_SDB db;
+    ASSERT_TRUE(db.Open(source.c_str(), 1, 0, nullptr));
+    ASSERT_TRUE(db.SetLongName("FAN-01", "送風機一号"));
+  }
+  const std::string target = dir.file("SUBSET/AMS01000.MDB");
+  AIF_SubExIm exim;
+  ASSERT_EQ(exim.Import(source.c_str(), target.c_str(), nullptr, AIF_IMPORT_REPLACE, 0), 0);
+  EXPECT_EQ(parts(target), (std::map<std::string, std::string>{{"FAN-01", "新"}, {"AHU-01", "新AHU"}}));
+  CIF_SDB made;
+  ASSERT_TRUE(made.Open(target.c_str(), 0, 0, nullptr));
+  CString longName;
+  EXPECT_TRUE(made.GetLongName("FAN-01", longName));
+  EXPECT_EQ(longName.str(), "送風機一号");
+  made.Close();
+  ZSDB_CSubsetLogTable table;
+  table.FileNameSet(target.c_str());
+  ZSDB_CSubsetLog log;
+  ASSERT_TRUE(table.Open() && table.GetSubsetLogDataAll(log));
+  std::vector<std::string> rows;
+  for (int i = 0; i < log.GetSize(); ++i) rows.push_back(log.GetRec(i).m_strPartCode.str());
+  table.Close();
+  EXPECT_EQ(rows, (std::vector<std::string>{"AHU-01", "FAN-01"}));
+  EXPECT_EQ(exim.TakenCount(), 2);
+  EXPECT_FALSE(std::filesystem::exists(target + ".imp"));
+  // The source is left as it was (its own log row still there).
+  ZSDB_CSubsetLogTable src;
+  src.FileNameSet(source.c_str());
+  ZSDB_CSubsetLog srcLog;
+  ASSERT_TRUE(src.Open() && src.GetSubsetLogDataAll(srcLog));
+  EXPECT_EQ(srcLog.GetSize(), 1);
+  src.Close();
+  // Adding or overwriting still needs a target that is there; a missing folder makes nothing.
+  for (int mode : {AIF_IMPORT_ADD, AIF_IMPORT_OVERWRITE}) {
+    const std::string none = dir.file("SUBSET/AMS01001.MDB");
+    EXPECT_EQ(exim.Import(source.c_str(), none.c_str(), nullptr, mode, 0), 1) << mode;
+    EXPECT_FALSE(std::filesystem::exists(none)) << mode;
+  }
+  const std::string lost = dir.file("NOFOLDER/AMS01001.MDB");
+  EXPECT_EQ(exim.Import(source.c_str(), lost.c_str(), nullptr, AIF_IMPORT_REPLACE, 0), 1);
+  EXPECT_FALSE(std::filesystem::exists(lost));
+}
+
 TEST_F(Exchange, ExportNamesTheLibraryThatHoldsEachComponent) {
   const std::string source = library("SUBSET/ASS0000001.MDB", {{"FAN-01", "ファン"}});
   {

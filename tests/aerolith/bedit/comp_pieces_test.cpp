@@ -1,0 +1,128 @@
+// The pieces of a valve unit set into a run: they take the member's look and are listed in
+// child order with the mating flanges after them; a unit with fewer than two ports takes no
+// flange; design mode lays none; the neighbours that count as flanged.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ACD/AcmdBEdit01.h"
+#include "ACD/AcmdBEdit01_Comp.h"
+#include "codekit.h"
+#include "ventui.h"
+#include "forms.h"
+#include "part_drawing.h"
+#include "parts_library.h"
+#include "temp_folder.h"
+#include "zbzi.h"
+#include "zco_compdisp.h"
+#include "zco_comppiece.h"
+
+namespace {
+
+class CompPieces : public PartDrawing {
+ protected:
+  void SetUp() override {
+    PartDrawing::SetUp();
+    ncp = dir.file("YSS.NCP");
+    parts_library::writeComponents(ncp, {{"VUNIT", -200, -150, 800, 150, 200}, {"ONE", -200, -150, 800, 150, 200}},
+                                   {{"VUNIT", -200, 0, 100, -1, 0, 0, 0, "PIPE", 65, 0},
+                                    {"VUNIT", 800, 0, 100, 1, 0, 0, 0, "PIPE", 65, 0},
+                                    {"ONE", -200, 0, 100, -1, 0, 0, 0, "PIPE", 65, 0}});
+    parts_library::writePieces(ncp, {{"VUNIT", "PIPEPSGP", "-200 0 100", "300 0 100", 65},
+                                     {"VUNIT", "PIPEPSGP", "300 0 100", "800 0 100", 65},
+                                     {"ONE", "PIPEPSGP", "-200 0 100", "800 0 100", 65}});
+  }
+  void TearDown() override {
+    AGB_sCSys.SetSekkeiMode(0);
+    PartDrawing::TearDown();
+  }
+  B_FigNode* unit(const char* code, const tagRPT& at) {
+    if (disp.SeqFileToNodeLink(code, ncp.c_str()) != 1) return nullptr;
+    return disp.DrawProc(sheet, at, 0);
+  }
+  static B_CFormVctPt look() {
+    B_CFormVctPt f;
+    f.color = 3;
+    f.lineType = 2;
+    f.lineWidth = 4;
+    return f;
+  }
+  static std::string code(B_FigNode* n) {
+    char c[16] = {};
+    return zfigBziGetBziCode(n, c) == 1 ? c : "";
+  }
+  TempFolder dir;
+  std::string ncp;
+  ZCO_CCompDisp disp;
+};
+
+TEST_F(CompPieces, PiecesTakeTheLookAndOpenPortsTakeMatingFlanges) {
+  const struct {
+    const char* name;
+    bool design;
+    size_t flanges;
+  } cases[] = {{"outside design mode", false, 2}, {"in design mode", true, 0}};
+  double y = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    AGB_sCSys.SetSekkeiMode(c.design ? 1 : 0);
+    B_FigNode* comp = unit("VUNIT", {0, y});
+    y += 3000;
+    ASSERT_NE(comp, nullptr);
+    std::vector<B_FigNode*> out;
+    EXPECT_EQ(acmdBziCompPieceAttr(comp, 0, &out, look()), 1);
+    ASSERT_EQ(out.size(), 2 + c.flanges);
+    for (size_t i = 0; i < 2; ++i) {
+      EXPECT_EQ(out[i], zcoCompPieceAt(comp, hs::fig::data(comp)->ports[i].pos, nullptr));
+      B_CFormVctPt f;
+      ASSERT_EQ(bobjGetForm(out[i], &f), 1);
+      EXPECT_EQ(f.color, 3u);
+      EXPECT_EQ(f.lineType, 2);
+      EXPECT_EQ(f.lineWidth, 4);
+    }
+    // Each flange stands outside its port, joined to the unit.
+    for (size_t i = 2; i < out.size(); ++i) {
+      EXPECT_EQ(code(out[i]), "ZFLGPLT10S");
+      EXPECT_EQ(hs::fig::data(out[i])->ports[0].partner, comp->id);
+      EXPECT_EQ(hs::fig::data(comp)->ports[i - 2].partner, out[i]->id);
+    }
+  }
+}
+
+TEST_F(CompPieces, AUnitWithOnePortTakesTheLookButNoFlange) {
+  B_FigNode* comp = unit("ONE", {0, 0});
+  ASSERT_NE(comp, nullptr);
+  std::vector<B_FigNode*> out;
+  EXPECT_EQ(acmdBziCompPieceAttr(comp, 0, &out, look()), 0);
+  ASSERT_EQ(out.size(), 1u);
+  B_CFormVctPt f;
+  ASSERT_EQ(bobjGetForm(out[0], &f), 1);
+  EXPECT_EQ(f.lineWidth, 4);
+  EXPECT_EQ(hs::fig::data(comp)->ports[0].partner, 0u);
+}
+
+TEST_F(CompPieces, FlangedNeighbours) {
+  // A pipe joined at its end to the member named; a pipe alone.
+  const struct {
+    const char* neighbour;
+    int flanged;
+  } cases[] = {{"ZVLVGF10OF", 1}, {"ZFLGPLT10S", 1}, {"PIPEPSGP", 0}, {"ZVLVGB10IS", 0}, {nullptr, 0}};
+  double y = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.neighbour ? c.neighbour : "none");
+    B_FigNode* pipe = part("PIPEPSGP", {0, y, 0}, {1000, y, 0}, 65, 0, 0);
+    ASSERT_NE(pipe, nullptr);
+    if (c.neighbour) {
+      B_FigNode* n = part(c.neighbour, {1000, y, 0}, {1200, y, 0}, 65, 0, 0);
+      ASSERT_NE(n, nullptr);
+      zfigSetBziSetugoInfo(pipe, 0, 0, nullptr, nullptr);
+      ASSERT_EQ(hs::fig::data(pipe)->ports[1].partner, n->id);
+      EXPECT_EQ(acmdBziIsPairType(Z_CBzi(n, 0)), 0);   // no part of the tables is of a pair type
+    }
+    EXPECT_EQ(acmdBziHasFlangedNeighbour(pipe), c.flanged);
+    y += 2000;
+  }
+}
+
+}  // namespace
