@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 #include "mfc/afxcoll.h"
+#include "mfc/afxgdi.h"
 
 class CCmdTarget;
 class CWnd;
@@ -110,6 +111,7 @@ struct AFX_CMDHANDLERINFO;
 #define ON_LBN_SETFOCUS(id, memberFxn) ON_CONTROL(LBN_SETFOCUS, id, memberFxn)
 #define ON_LBN_KILLFOCUS(id, memberFxn) ON_CONTROL(LBN_KILLFOCUS, id, memberFxn)
 
+#define ON_WM_PAINT() {WM_PAINT, 0, 0, 0, HS_MSG_THUNK(self->OnPaint())},
 #define ON_WM_CLOSE() {WM_CLOSE, 0, 0, 0, HS_MSG_THUNK(self->OnClose())},
 #define ON_WM_DESTROY() {WM_DESTROY, 0, 0, 0, HS_MSG_THUNK(self->OnDestroy())},
 #define ON_WM_CHAR() {WM_CHAR, 0, 0, 0, HS_MSG_THUNK(self->OnChar((UINT)wParam, LOWORD(lParam), HIWORD(lParam)))},
@@ -235,9 +237,17 @@ class HS_MFC_API CWnd : public CCmdTarget {
   void ClientToScreen(LPPOINT p) const;
   void ClientToScreen(LPRECT r) const;
   int MessageBox(LPCTSTR text, LPCTSTR caption = nullptr, UINT type = MB_OK);
+  // Painting goes through the platform's painting messages (WM_PAINT, the painting record).
+  void Invalidate(BOOL erase = TRUE) { ::InvalidateRect(m_hWnd, nullptr, erase); }
+  void InvalidateRect(LPCRECT r, BOOL erase = TRUE) { ::InvalidateRect(m_hWnd, r, erase); }
+  void ValidateRect(LPCRECT r) { ::ValidateRect(m_hWnd, r); }
+  void UpdateWindow() { ::UpdateWindow(m_hWnd); }
+  BOOL RedrawWindow(LPCRECT r = nullptr, HRGN rgn = nullptr, UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE) {
+    return ::RedrawWindow(m_hWnd, r, rgn, flags);
+  }
+  CDC* GetDC();
+  int ReleaseDC(CDC* dc);
   // Nothing is drawn: these only keep the calls of drawing code valid.
-  void Invalidate(BOOL = TRUE) {}
-  void UpdateWindow() {}
   void SetRedraw(BOOL = TRUE) {}
   void CenterWindow(CWnd* = nullptr) {}
   void BringWindowToTop() {}
@@ -245,6 +255,7 @@ class HS_MFC_API CWnd : public CCmdTarget {
   // Handlers of the ON_WM_ entries; each passes the message on to the window's procedure.
   afx_msg void OnClose();
   afx_msg void OnDestroy();
+  afx_msg void OnPaint();
   afx_msg void OnChar(UINT ch, UINT repeat, UINT flags);
   afx_msg void OnKeyDown(UINT ch, UINT repeat, UINT flags);
   afx_msg void OnKeyUp(UINT ch, UINT repeat, UINT flags);
