@@ -8,6 +8,7 @@
 #include <vector>
 #include "mfc/afxcoll.h"
 #include "mfc/afxgdi.h"
+#include "win32/cursor.h"
 
 class CCmdTarget;
 class CWnd;
@@ -140,6 +141,12 @@ class HS_MFC_API CCmdTarget : public CObject {
   virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
   static const AFX_MSGMAP* GetThisMessageMap();
   virtual const AFX_MSGMAP* GetMessageMap() const;
+  // The wait cursor while work runs (through the application's DoWaitCursor): Begin shows it,
+  // End takes one Begin back and after the last brings back the cursor that was current before
+  // the first; Restore shows it again after something else (a message box) changed the cursor.
+  void BeginWaitCursor();
+  void EndWaitCursor();
+  void RestoreWaitCursor();
 
  protected:
   // Calls the first handler for the message; FALSE when there is none.
@@ -523,6 +530,9 @@ class HS_MFC_API CWinApp : public CCmdTarget {
   CWinApp& operator=(const CWinApp&) = delete;
   virtual BOOL InitInstance();
   virtual int ExitInstance();
+  // 1: one more wait (the wait cursor shown), -1: one wait fewer (the cursor from before the
+  // first wait back after the last), 0: the wait cursor shown again while a wait lasts.
+  virtual void DoWaitCursor(int code);
   LPCTSTR m_pszAppName = nullptr;
   LPCTSTR m_pszExeName = nullptr;
   LPCTSTR m_pszHelpFilePath = nullptr;   // the help file WinHelp opens (none: the host's own)
@@ -564,3 +574,13 @@ HS_MFC_API CWinApp* AfxGetApp();
 HS_MFC_API CWnd* AfxGetMainWnd();
 // A message box with the application's name as caption, answered like every message box.
 HS_MFC_API int AfxMessageBox(LPCTSTR text, UINT type = MB_OK, UINT helpId = 0);
+
+// The wait cursor for the life of the object (BeginWaitCursor, EndWaitCursor).
+class HS_MFC_API CWaitCursor {
+ public:
+  CWaitCursor();
+  ~CWaitCursor();
+  CWaitCursor(const CWaitCursor&) = delete;
+  CWaitCursor& operator=(const CWaitCursor&) = delete;
+  void Restore();
+};
