@@ -823,6 +823,9 @@ struct SessionVerbs {
       act.kind = hs::DialogAction::Set;
       act.control = int(ctl);
       act.value = a[4];
+    } else if (a[2] == "move" && n == 4 && toIntIn(a[3], kInt32Min, kInt32Max, ctl)) {
+      act.kind = hs::DialogAction::Move;
+      act.control = int(ctl);
     } else if (a[2] == "key" && n == 5 && toIntIn(a[3], kInt32Min, kInt32Max, ctl)) {
       act.kind = hs::DialogAction::Key;
       act.control = int(ctl);
@@ -1142,8 +1145,8 @@ const SessionVerbs::Verb SessionVerbs::kVerbs[] = {
     {"suspend", "suspend", "suspend the running command (phase 1500)", 0, 0, suspendOrResume},
     {"resume", "resume", "resume it (phase 1600)", 0, 0, suspendOrResume},
     {"panel", "panel CONTROL VALUE", "set a control of the open command-bar panel, by its id", 2, 2, panel},
-    {"dialog", "dialog ID set CONTROL VALUE | dialog ID press CONTROL | dialog ID key CONTROL KEY | dialog ID ok | dialog ID cancel",
-     "queue an action for the modal dialog with template ID (a key pressed in a control: \"ctrl+a\")", 2, 4, dialog},
+    {"dialog", "dialog ID set CONTROL VALUE | dialog ID press CONTROL | dialog ID key CONTROL KEY | dialog ID move CONTROL | dialog ID ok | dialog ID cancel",
+     "queue an action for the modal dialog with template ID (a key pressed in a control: \"ctrl+a\"; the mouse moved over a control, 0 the dialog itself)", 2, 4, dialog},
     {"window", "window ID set CONTROL VALUE | window ID press CONTROL | window ID enter CONTROL | window ID key CONTROL KEY",
      "act in the open window with template ID (\"panel\": the command-bar panel): set a control, press a button, "
      "press Enter or a key in a control",

@@ -55,10 +55,12 @@ HCURSOR LoadCursorA(HINSTANCE module, LPCSTR name) {
     SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
     return nullptr;
   }
+  if (!hs::findCursorResource(module, static_cast<int>(id))) {
+    SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+    return nullptr;
+  }
   State& s = state();
-  std::string moduleName = hs::resourceModuleName(module);
-  if (moduleName.empty()) moduleName = std::to_string(reinterpret_cast<uintptr_t>(module));
-  const std::string key = moduleName + ":" + std::to_string(id);
+  const std::string key = hs::resourceModuleName(module) + ":" + std::to_string(id);
   auto it = s.byName.find(key);
   if (it != s.byName.end()) return reinterpret_cast<HCURSOR>(it->second);
   const uintptr_t h = s.next;

@@ -5,6 +5,7 @@
 #include "host_test.h"
 #include "win32/cursor_log.h"
 #include "win32/win32_internal.h"
+#include "win32/winsys.h"
 
 namespace {
 
@@ -25,11 +26,16 @@ TEST_F(Cursor, SystemCursorsAndResourcesByName) {
   EXPECT_EQ(LoadCursorA(nullptr, MAKEINTRESOURCEA(32500)), nullptr) << "not a system cursor";
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_RESOURCE_NAME_NOT_FOUND));
   EXPECT_EQ(LoadCursorA(nullptr, "ARROW"), nullptr) << "by name";
-  HMODULE m = hs::registerBitmapResource("aerolith.dll", 130, 16, 16);
+  // a module's own cursors, found through its handle; one it does not carry is not found
+  HMODULE m = hs::registerCursorResource("Plugin.DLL", 231);
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(GetModuleHandleA("plugin.dll"), m);
   HCURSOR item = LoadCursorA(m, MAKEINTRESOURCEA(231));
-  EXPECT_EQ(hs::cursorName(item), "aerolith.dll:231");
+  EXPECT_EQ(hs::cursorName(item), "plugin.dll:231");
   EXPECT_EQ(LoadCursorA(m, MAKEINTRESOURCEA(231)), item);
-  EXPECT_NE(LoadCursorA(m, MAKEINTRESOURCEA(232)), item);
+  EXPECT_EQ(LoadCursorA(m, MAKEINTRESOURCEA(232)), nullptr);
+  EXPECT_EQ(LoadCursorA(hs::registerBitmapResource("other.dll", 130, 16, 16), MAKEINTRESOURCEA(130)), nullptr)
+      << "a bitmap is no cursor";
 }
 
 TEST_F(Cursor, ChangesAreRecordedInOrderFromTheArrow) {

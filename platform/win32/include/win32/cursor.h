@@ -22,11 +22,23 @@ typedef HICON HCURSOR;
 #define IDC_APPSTARTING MAKEINTRESOURCEA(32650)
 
 // With no module, one of the system's cursors (IDC_); with a module, its cursor resource of that
-// number. Null (ERROR_RESOURCE_NAME_NOT_FOUND) for a system cursor the list lacks or a named
-// resource.
+// number. Null (ERROR_RESOURCE_NAME_NOT_FOUND) for a system cursor the list lacks, a resource the
+// module does not carry or a named resource.
 #define ERROR_RESOURCE_NAME_NOT_FOUND 1814
 HCURSOR LoadCursorA(HINSTANCE module, LPCSTR name);
 #define LoadCursor LoadCursorA
+// The cursor resources a module carries, declared by the module itself (its resource script):
+// LoadCursorA finds them through the module's handle (GetModuleHandleA of its file name).
+namespace hs {
+HMODULE registerCursorResource(const char* moduleFile, int id);
+}
+#define HS_CURSOR_RESOURCE_CONCAT_(a, b) a##b
+#define HS_CURSOR_RESOURCE_CONCAT(a, b) HS_CURSOR_RESOURCE_CONCAT_(a, b)
+// Declares a cursor resource at load time: HS_CURSOR_RESOURCE("aerolith.DLL", 150);
+#define HS_CURSOR_RESOURCE(file, id)                                            \
+  static const bool HS_CURSOR_RESOURCE_CONCAT(hs_cursor_resource_, __LINE__) = \
+      (::hs::registerCursorResource(file, id) != nullptr)
+
 // Makes the cursor the current one (null: no cursor); the one that was current before.
 HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR GetCursor();
