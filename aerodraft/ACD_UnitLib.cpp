@@ -98,6 +98,7 @@ int acdUnitReorganisedCapacity(int capacity, int used) {
 }
 
 int acmdUnitReorganiseComponentFile() {
+  CWaitCursor wait;
   const CString file = acdUnitCompFile(), temp = acdUnitFile("MUS00001.TMP");
   std::vector<std::string> codes;
   int capacity = 0, used = 0;

@@ -13,6 +13,7 @@
 #include "codekit.h"
 #include "geomkit.h"
 #include "lschk.h"
+#include "win32/winsys.h"
 #include "zgb_general.h"
 
 namespace {
@@ -82,7 +83,37 @@ void acdPackBokiSlots(uint8_t s[ZGB_BOKI_SLOT_COUNT]) {
   if (s[0] == 0) s[0] = s[1], s[1] = s[3], s[3] = s[5], s[5] = 0;
 }
 
+// The cursors of the six items, by item code (1 名称 ... 6 Ｌ寸･Ｒ値), in this module's resources.
+constexpr int kItemCursor[7] = {0, 150, 163, 154, 153, 152, 151};
+HS_CURSOR_RESOURCE("aerolith.DLL", 150);
+HS_CURSOR_RESOURCE("aerolith.DLL", 151);
+HS_CURSOR_RESOURCE("aerolith.DLL", 152);
+HS_CURSOR_RESOURCE("aerolith.DLL", 153);
+HS_CURSOR_RESOURCE("aerolith.DLL", 154);
+HS_CURSOR_RESOURCE("aerolith.DLL", 163);
+
 ACD_CDrawBatPage::ACD_CDrawBatPage() : ACD_CDrawPropertyPage(&kTemplate) {}
+
+LRESULT ACD_CDrawBatPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_MOUSEMOVE) {
+    int code = 0;
+    if (armed >= 1 && armed <= 6) {
+      code = armed;
+    } else if (armed >= 11 && armed <= 16) {
+      const ZGB_CBokiField* f = zgbBokiField(m_whole);
+      code = f && f->slot[armed - 11] <= 6 ? f->slot[armed - 11] : 0;
+    }
+    HCURSOR cursor = nullptr;
+    if (code) {
+      const HINSTANCE previous = AfxGetResourceHandle();
+      AfxSetResourceHandle(GetModuleHandleA("aerolith.DLL"));
+      cursor = LoadCursorA(AfxGetResourceHandle(), MAKEINTRESOURCEA(kItemCursor[code]));
+      AfxSetResourceHandle(previous);
+    }
+    SetCursor(cursor ? cursor : LoadCursorA(nullptr, IDC_ARROW));
+  }
+  return ACD_CDrawPropertyPage::WindowProc(message, wParam, lParam);
+}
 
 // The hidden width must be a number from 0 to 100, also while its edit is disabled.
 void ACD_CDrawBatPage::DoDataExchange(CDataExchange* pDX) {

@@ -52,6 +52,8 @@ class ACD_CDrawBatPage : public ACD_CDrawPropertyPage {
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
+  // The mouse over the page shows the cursor of the armed item or of the picked-up field.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   void showSlots();

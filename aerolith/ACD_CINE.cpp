@@ -489,6 +489,7 @@ void ACD_CINE::UpdateCount() {
 }
 
 int ACD_CINE::LoadFolder(const CString& folder) {
+  CWaitCursor wait;
   ClearFolder();
   if (!CheckSourceFolder(folder)) return 0;
   if (!SetMakerInfo(folder)) return 0;

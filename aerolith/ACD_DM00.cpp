@@ -33,6 +33,11 @@ ACD_CDMasPage::ACD_CDMasPage(const ADL_DlgTemplate* tmpl) : ADL_CPropertyPage(kM
 
 LRESULT ACD_CDMasPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_DESTROY) OnPageDestroy();
+  if (message == WM_PAINT) {
+    CPaintDC dc(this);
+    PaintScale(dc);
+    return 0;
+  }
   return ADL_CPropertyPage::WindowProc(message, wParam, lParam);
 }
 

@@ -23,6 +23,8 @@ class ACD_CDMasPage : public ADL_CPropertyPage {
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // The page's own painting on every repaint (a wide page's scale); `page` paints on the page.
+  virtual void PaintScale(CDC& page) { (void)page; }
   // The window is going: the page is no longer ready and the calculator no longer usable.
   virtual void OnPageDestroy();
   int m_failed = 0;

@@ -419,6 +419,7 @@ void ACD_CDMasKakuDuct::ShowSelection() {
 
 int ACD_CDMasKakuDuct::SearchSizes() {
   if (m_wList.GetSize() == 0 || m_hList.GetSize() == 0) return 0;
+  CWaitCursor wait;
   const std::vector<ACD_DMasKakuNeed> needs = RequiredWidths();
   const ACD_DMasKakuNeed* best = BestNeed(needs, m_hList);
   m_columns.clear();
@@ -536,6 +537,7 @@ BOOL ACD_CDMasKakuDuctS::OnInitDialog() {
 
 int ACD_CDMasKakuDuctS::SearchSizes() {
   if (m_wList.GetSize() == 0) return 0;
+  CWaitCursor wait;
   const std::vector<ACD_DMasKakuNeed> needs = RequiredWidths();
   const ACD_DMasKakuNeed* best = BestNeed(needs, m_hList);
   if (best) {

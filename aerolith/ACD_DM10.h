@@ -161,6 +161,7 @@ class ACD_CDMasKakuDuct : public ACD_CDMasDuctPage {
   void OnScroll(int by) override;
   const char* LossFormat() const override { return "%-.2f"; }
   const char* ResultFormat() const override { return "%-5.2f"; }
+  void PaintScale(CDC& page) override;
   // The wide page keeps its last results when a computation fails; the compact one empties them.
   bool m_emptyOnFailure = false;
 

@@ -30,6 +30,7 @@ class ACD_CDMasMaruDuct : public ACD_CDMasDuctPage {
   void OnScroll(int by) override;
   const char* LossFormat() const override { return "%.2f"; }
   const char* ResultFormat() const override { return "%5.2f"; }
+  void PaintScale(CDC& page) override;
   int Count() const { return static_cast<int>(m_list.GetSize()); }
   int At(int i) const { return *m_list.GetAt(static_cast<uint32_t>(i)); }
   // The diameter search with the range steps set to one millimetre; 0 when nothing fits.

@@ -35,6 +35,8 @@ class ACD_CDMasPipePage : public ACD_CDMasPage {
   int m_chosen = 0;
   int m_marked = 0, m_recommended = -1, m_first = 0, m_noFit = 0;
   bool m_compact;
+  // The recommended size is painted red whatever the state of the transfer button (steam).
+  bool m_recommendedAlwaysRed = false;
 
  protected:
   // The host's search for the page's medium; 0 on success with the nominal size.
@@ -54,6 +56,7 @@ class ACD_CDMasPipePage : public ACD_CDMasPage {
   void OnScroll(int by);
   void Forward();
   RECT ScaleRect() const;
+  void PaintScale(CDC& page) override;
   bool PreTranslateMessage(ADL_Msg* msg) override;
   virtual void OnEnter(int focus) = 0;
   // The page's input lists, their checks and its two dialogs (true after OK).

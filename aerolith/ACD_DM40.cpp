@@ -106,6 +106,7 @@ ACD_CDMasJyokiPipeS::ACD_CDMasJyokiPipeS(const char* path) : ACD_CDMasJyokiPipe(
 
 ACD_CDMasJyokiPipe::ACD_CDMasJyokiPipe(const ADL_DlgTemplate* tmpl, const char* path, bool compact)
     : ACD_CDMasPipePage(tmpl, path, ACD_DMAS_JYOKI, compact) {
+  m_recommendedAlwaysRed = true;
   ACD_DMeaSureDataManeger m;
   m.SetFileName(m_path.c_str());
   double v = 0;

@@ -327,6 +327,7 @@ void ACD_CVctDebug::CheckCompFile() {
     finish(kBadDatabase);
     return;
   }
+  CWaitCursor wait;
   char text[96];
   std::snprintf(text, sizeof text, "%d個の部品をチェックしています。", parts);
   progress.Start("ファイル", text, unsigned(parts > 0 ? parts : 1), nullptr, 1, 0, 1);

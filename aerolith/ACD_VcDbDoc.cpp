@@ -208,6 +208,7 @@ void ACD_CVctDebug::MakeLibraryDocCsv(bool member) {
     finish(kBadDatabase);
     return;
   }
+  CWaitCursor wait;
   if (bcmnCancel(1)) {
     finish(kStopped);
     return;

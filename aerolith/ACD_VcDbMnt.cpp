@@ -123,6 +123,7 @@ void ACD_CVctDebug::RemakeCompImage() {
   const std::string mdb = dlg.GetPathName().str();
   if (mdb.size() < 4) return;
   const std::string ncp = mdb.substr(0, mdb.size() - 4) + ".ncp";
+  CWaitCursor wait;
   // The filters lie beside the database: its own folder, whatever the length of its name.
   for (const std::string& filter : classFilters(folderOf(mdb))) {
     CIF_SDB db(0x3FFF, 1, nullptr, 0);

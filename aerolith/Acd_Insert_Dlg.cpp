@@ -262,6 +262,7 @@ void Acd_Insert_Dlg::UpdateTakeOffTexts() {
 void Acd_Insert_Dlg::OnPartChosen() {
   const int s = m_partBox.GetCurSel();
   if (s >= 0 && s != m_current && s < int(m_entries.size())) {
+    CWaitCursor wait;
     m_current = s;
     TakeEntry(s);
   }

@@ -174,7 +174,10 @@ int32_t prepare() {
   const std::vector<B_FigNode*> elements = acmdSlebCollectElements(runs.front().first);
   if (elements.empty()) return giveUp(kMsgNoCrossing, true);
   if (!acmdSlebEditSpecs(acmdSlebSheetSpecs)) return giveUp(0, false);
-  for (const auto& [member, kind] : runs) acmdSlebMemberCrossings(member, kind, elements, &s_crossings);
+  {
+    CWaitCursor wait;   // the crossing search
+    for (const auto& [member, kind] : runs) acmdSlebMemberCrossings(member, kind, elements, &s_crossings);
+  }
   if (s_crossings.empty()) return giveUp(kMsgNoCrossing, true);
   return ACMD_ANS_TAKEN;
 }

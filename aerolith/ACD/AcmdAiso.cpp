@@ -290,6 +290,7 @@ int32_t adjust() {
     const double s = A.scale, f = A.fittingScale;
     takeSettings();
     if (r != A.right || l != A.left || rot != A.rotation || s != A.scale || f != A.fittingScale) {
+      CWaitCursor wait;
       removeResult();
       ACC_CMainDataGuard guard(0, 1);
       if (convert(A.targetZid, A.place) == -1) return 0x8300000;

@@ -296,6 +296,7 @@ int acmdCinetAskOverwrite(const CString& text) {
   ACD_COverWrite dlg(bwndGetMainFrame());
   dlg.m_text = text;
   acmdHostNotifyBegin();
+  if (CWinApp* app = AfxGetApp()) app->RestoreWaitCursor();
   dlg.DoModal();
   acmdHostNotifyEnd();
   return dlg.m_answer;

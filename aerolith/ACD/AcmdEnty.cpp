@@ -1113,6 +1113,7 @@ int32_t outlineMakePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) 
           return 0x8300000;
         }
         s_outRun.zid = zid;
+        CWaitCursor wait;
         s_outRun.panel->EnableOverwriteCheck(false);
         for (; s_outRun.view < ACL_REGBOX_VIEWS; ++s_outRun.view) {
           B_CEntRegion area;
@@ -1152,6 +1153,7 @@ int32_t outlineMakePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) 
           r.Set(int(o.pts.size()), o.pts.data());
           if (o.closed && r.IsInternal(p)) return 0x8300000;
         }
+        CWaitCursor wait;
         std::vector<tagRPT> border;
         if (!aclRoundRegionAt(s_outRun.candidates[s_outRun.view], p, &border)) {
           if (bmsgSet(ACD_SUBENTRY_MSG_NO_REGION, 8, nullptr, 0)) bmsgDispStsBar(0);
@@ -1168,6 +1170,7 @@ int32_t outlineMakePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) 
         return answer;
       }
     case BCD_PHASE_EXEC: {
+      CWaitCursor wait;
       bool any = false;
       for (const ACL_CRoundCandidates& c : s_outRun.candidates) any = any || !c.IsEmpty();
       if (!any) {

@@ -279,6 +279,7 @@ int saveAs(BGB_CZum* zum) {
 }  // namespace
 
 int acmdKwizSaveDrawing(int16_t zid) {
+  CWaitCursor wait;
   BGB_CZum* zum = bgbZidToPtr(zid);
   if (!zum) {
     showPath(kMsgSaveFailed, std::string());

@@ -409,6 +409,7 @@ int32_t checkPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
       if (!s_disp) s_disp = std::make_unique<ZCO_CCompDisp>();
       int loaded = 0;
       {
+        CWaitCursor wait;
         ACC_CMainDataGuard guard(0, 0);
         loaded = s_disp->SeqFileToNodeLink(code, file, 0);
       }

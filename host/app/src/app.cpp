@@ -12,6 +12,7 @@
 #include "framekit_internal.h"
 #include "wizard.h"
 #include "win32/win32_internal.h"
+#include "win32/paint_record.h"
 
 namespace {
 
@@ -182,6 +183,8 @@ int deliverPosted() {
       SendMessageA(m.wnd, m.msg, m.wp, m.lp);
     }
   }
+  // With the queue empty the windows that need it are painted, as the message loop does.
+  hs::paintInvalidWindows();
   return delivered;
 }
 

@@ -29,6 +29,7 @@
 #include "part_refusal.h"
 #include "framekit_internal.h"
 #include "win32/win32_internal.h"
+#include "win32/cursor_log.h"
 #include "mfc/afxwin_internal.h"
 
 namespace hs::app {
@@ -822,6 +823,9 @@ struct SessionVerbs {
       act.kind = hs::DialogAction::Set;
       act.control = int(ctl);
       act.value = a[4];
+    } else if (a[2] == "move" && n == 4 && toIntIn(a[3], kInt32Min, kInt32Max, ctl)) {
+      act.kind = hs::DialogAction::Move;
+      act.control = int(ctl);
     } else if (a[2] == "key" && n == 5 && toIntIn(a[3], kInt32Min, kInt32Max, ctl)) {
       act.kind = hs::DialogAction::Key;
       act.control = int(ctl);
@@ -1077,6 +1081,27 @@ struct SessionVerbs {
             (wz::active() ? "\"" + hs::cp932ToUtf8(wz::commandName()) + "\" runs" : "none runs");
     return false;
   }
+  // The current cursor, or the cursor changes of the last line before the checks.
+  static bool cursor(const Args& a, std::string& error) {
+    if (a.size() != 3) return badCheck(a, error);
+    if (hs::currentCursor() == a[2]) return true;
+    error = "expected the cursor \"" + a[2] + "\", it is \"" + hs::currentCursor() + "\"";
+    return false;
+  }
+  static bool cursors(const Args& a, std::string& error) {
+    if (a.size() < 3) return badCheck(a, error);
+    std::vector<std::string> want(a.begin() + 2, a.end());
+    if (want == std::vector<std::string>{"none"}) want.clear();
+    const std::vector<std::string> got = hs::cursorChangesSinceMark();
+    if (got == want) return true;
+    auto join = [](const std::vector<std::string>& v) {
+      std::string o;
+      for (const std::string& n : v) o += (o.empty() ? "" : " ") + n;
+      return o.empty() ? std::string("none") : o;
+    };
+    error = "expected the cursor changes " + join(want) + ", they were " + join(got);
+    return false;
+  }
   static bool idle(const Args& a, std::string& error) {
     if (a.size() != 2) return badCheck(a, error);
     if (!wz::active()) return true;
@@ -1120,8 +1145,8 @@ const SessionVerbs::Verb SessionVerbs::kVerbs[] = {
     {"suspend", "suspend", "suspend the running command (phase 1500)", 0, 0, suspendOrResume},
     {"resume", "resume", "resume it (phase 1600)", 0, 0, suspendOrResume},
     {"panel", "panel CONTROL VALUE", "set a control of the open command-bar panel, by its id", 2, 2, panel},
-    {"dialog", "dialog ID set CONTROL VALUE | dialog ID press CONTROL | dialog ID key CONTROL KEY | dialog ID ok | dialog ID cancel",
-     "queue an action for the modal dialog with template ID (a key pressed in a control: \"ctrl+a\")", 2, 4, dialog},
+    {"dialog", "dialog ID set CONTROL VALUE | dialog ID press CONTROL | dialog ID key CONTROL KEY | dialog ID move CONTROL | dialog ID ok | dialog ID cancel",
+     "queue an action for the modal dialog with template ID (a key pressed in a control: \"ctrl+a\"; the mouse moved over a control, 0 the dialog itself)", 2, 4, dialog},
     {"window", "window ID set CONTROL VALUE | window ID press CONTROL | window ID enter CONTROL | window ID key CONTROL KEY",
      "act in the open window with template ID (\"panel\": the command-bar panel): set a control, press a button, "
      "press Enter or a key in a control",
@@ -1149,6 +1174,9 @@ const SessionVerbs::Check SessionVerbs::kChecks[] = {
     {"status", "expect status WORD", "the last status word a step answered", status},
     {"command", "expect command NAME", "this command runs", command},
     {"idle", "expect idle", "no command runs", idle},
+    {"cursor", "expect cursor NAME", "the current cursor (arrow, wait ...)", cursor},
+    {"cursors", "expect cursors NAME... | expect cursors none",
+     "the cursor changes, in order, of the last line before the checks", cursors},
     {"control", "expect control ID CONTROL VALUE", "a control of an open window (ID a template id or \"panel\") holds VALUE",
      controlCheck},
     {"import", "expect import N", "the answer of the last IFC import (0 done, 2 cancelled ...)", importResult},
@@ -1237,6 +1265,7 @@ bool Session::runLine(const std::string& line, std::string& error) {
   for (size_t i = 0; i < args.size(); ++i)
     if (!(fileVerb && i == 1)) args[i] = hs::utf8ToCp932(args[i]);
   size_t firstEvent = hs::events().size();
+  if (args[0] != "expect") hs::markCursorChanges();
   wz::takeErrors();
   m_taken.clear();
   bool ok = step(args, error);

@@ -144,6 +144,7 @@ INT_PTR BDL_CPropertySheet::DoModal() {
       case hs::DialogAction::Set: done = c && hs::setControlValue(c, a.value); break;
       case hs::DialogAction::Press: done = c && hs::pressControl(c); break;
       case hs::DialogAction::Key: done = c && hs::keyIntoControl(c, a.modifiers, a.vk); break;
+      case hs::DialogAction::Move: done = hs::moveMouseOver(a.control ? c : page->PageWnd()); break;
       default: break;
     }
     if (!done)

@@ -357,6 +357,7 @@ void ADL_CDialog::SetFocusCtl(int id) {
 
 void ADL_CDialog::RedrawPanel() {
   hs::logEvent({"note", TemplateId(), "redraw", "", "RedrawWindow update erase invalidate"});
+  if (m_hWnd) ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
 }
 
 // ---- user input --------------------------------------------------------------------------------

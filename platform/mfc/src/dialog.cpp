@@ -222,6 +222,12 @@ INT_PTR CDialog::DoModal() {
         break;
       }
       case hs::DialogAction::Cancel: command(IDCANCEL); break;
+      case hs::DialogAction::Move: {
+        // control 0: the dialog itself
+        HWND c = a.control ? hs::findControl(h, a.control) : h;
+        if (!c || !hs::moveMouseOver(c)) noteRefused(h, templateId, a.control, "move");
+        break;
+      }
     }
   }
   int result = m_bEnded ? m_nModalResult : IDCANCEL;

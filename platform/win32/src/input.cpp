@@ -316,6 +316,18 @@ void clickWindow(HWND target, POINT client) {
   dispatchMessage(up);
 }
 
+bool moveMouseOver(HWND target) {
+  if (!find(target) || !IsWindowVisible(target)) return false;
+  RECT r{};
+  GetClientRect(target, &r);
+  POINT client{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  POINT screen = client;
+  ClientToScreen(target, &screen);
+  MSG move{target, WM_MOUSEMOVE, 0, MAKELPARAM(client.x, client.y), 0, screen};
+  dispatchMessage(move);
+  return true;
+}
+
 }  // namespace hs
 
 SHORT GetKeyState(int vk) {

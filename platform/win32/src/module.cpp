@@ -1,5 +1,6 @@
 // Loading modules by their Windows file names, from the folder of the installed modules.
 #include <dlfcn.h>
+#include <algorithm>
 #include <unistd.h>
 #include <set>
 #include <vector>
@@ -35,6 +36,7 @@ namespace {
 struct ResourceModule {
   std::string name;   // lower case
   std::vector<std::pair<int, SIZE>> bitmaps;
+  std::vector<int> cursors;
 };
 std::vector<ResourceModule>& resourceModules() {
   static std::vector<ResourceModule> m;
@@ -51,12 +53,33 @@ const ResourceModule* moduleOf(HMODULE h) {
 }  // namespace
 
 namespace hs {
-HMODULE registerBitmapResource(const std::string& moduleFile, int id, int cx, int cy) {
+namespace {
+size_t resourceModuleIndex(const std::string& moduleFile) {
   auto& all = resourceModules();
   const std::string name = lower(moduleFile);
   size_t i = 0;
   while (i < all.size() && all[i].name != name) ++i;
-  if (i == all.size()) all.push_back({name, {}});
+  if (i == all.size()) all.push_back({name, {}, {}});
+  return i;
+}
+}  // namespace
+
+HMODULE registerCursorResource(const char* moduleFile, int id) {
+  if (!moduleFile || !*moduleFile) return nullptr;
+  const size_t i = resourceModuleIndex(moduleFile);
+  auto& list = resourceModules()[i].cursors;
+  if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
+  return moduleHandle(i);
+}
+
+bool findCursorResource(HMODULE module, int id) {
+  const ResourceModule* m = moduleOf(module);
+  return m && std::find(m->cursors.begin(), m->cursors.end(), id) != m->cursors.end();
+}
+
+HMODULE registerBitmapResource(const std::string& moduleFile, int id, int cx, int cy) {
+  auto& all = resourceModules();
+  const size_t i = resourceModuleIndex(moduleFile);
   auto& list = all[i].bitmaps;
   std::erase_if(list, [&](const auto& b) { return b.first == id; });
   list.push_back({id, SIZE{cx, cy}});

@@ -9,6 +9,7 @@
 #include <memory>
 #include "window_tree.h"
 #include "win32/win32_internal.h"
+#include "win32/paint_record.h"
 
 namespace hs::detail {
 namespace {
@@ -160,6 +161,7 @@ HWND createWindow(const char* cls, const char* caption, DWORD style, HWND parent
   find(w.parent)->children.push_back(w.handle);
   HWND h = w.handle;
   detail::initControl(w);
+  if (style & WS_VISIBLE) hs::invalidateWindow(h);   // made visible: painted when the loop is idle
   return h;
 }
 
@@ -439,6 +441,7 @@ BOOL ShowWindow(HWND h, int cmd) {
   if (cmd == SW_MINIMIZE || cmd == SW_SHOWMINIMIZED) w->style |= WS_MINIMIZE;
   else if (cmd == SW_RESTORE || cmd == SW_SHOWNORMAL || cmd == SW_SHOWMAXIMIZED) w->style &= ~WS_MINIMIZE;
   if ((wasVisible != 0) != show) SendMessageA(h, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
+  if (show && !wasVisible) hs::invalidateWindow(h);   // a window that comes into view is painted
   return wasVisible;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 #include "mfc/afxcoll.h"
+#include "mfc/afxgdi.h"
+#include "win32/cursor.h"
 
 class CCmdTarget;
 class CWnd;
@@ -110,6 +112,7 @@ struct AFX_CMDHANDLERINFO;
 #define ON_LBN_SETFOCUS(id, memberFxn) ON_CONTROL(LBN_SETFOCUS, id, memberFxn)
 #define ON_LBN_KILLFOCUS(id, memberFxn) ON_CONTROL(LBN_KILLFOCUS, id, memberFxn)
 
+#define ON_WM_PAINT() {WM_PAINT, 0, 0, 0, HS_MSG_THUNK(self->OnPaint())},
 #define ON_WM_CLOSE() {WM_CLOSE, 0, 0, 0, HS_MSG_THUNK(self->OnClose())},
 #define ON_WM_DESTROY() {WM_DESTROY, 0, 0, 0, HS_MSG_THUNK(self->OnDestroy())},
 #define ON_WM_CHAR() {WM_CHAR, 0, 0, 0, HS_MSG_THUNK(self->OnChar((UINT)wParam, LOWORD(lParam), HIWORD(lParam)))},
@@ -138,6 +141,12 @@ class HS_MFC_API CCmdTarget : public CObject {
   virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
   static const AFX_MSGMAP* GetThisMessageMap();
   virtual const AFX_MSGMAP* GetMessageMap() const;
+  // The wait cursor while work runs (through the application's DoWaitCursor): Begin shows it,
+  // End takes one Begin back and after the last brings back the cursor that was current before
+  // the first; Restore shows it again after something else (a message box) changed the cursor.
+  void BeginWaitCursor();
+  void EndWaitCursor();
+  void RestoreWaitCursor();
 
  protected:
   // Calls the first handler for the message; FALSE when there is none.
@@ -235,9 +244,17 @@ class HS_MFC_API CWnd : public CCmdTarget {
   void ClientToScreen(LPPOINT p) const;
   void ClientToScreen(LPRECT r) const;
   int MessageBox(LPCTSTR text, LPCTSTR caption = nullptr, UINT type = MB_OK);
+  // Painting goes through the platform's painting messages (WM_PAINT, the painting record).
+  void Invalidate(BOOL erase = TRUE) { ::InvalidateRect(m_hWnd, nullptr, erase); }
+  void InvalidateRect(LPCRECT r, BOOL erase = TRUE) { ::InvalidateRect(m_hWnd, r, erase); }
+  void ValidateRect(LPCRECT r) { ::ValidateRect(m_hWnd, r); }
+  void UpdateWindow() { ::UpdateWindow(m_hWnd); }
+  BOOL RedrawWindow(LPCRECT r = nullptr, HRGN rgn = nullptr, UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE) {
+    return ::RedrawWindow(m_hWnd, r, rgn, flags);
+  }
+  CDC* GetDC();
+  int ReleaseDC(CDC* dc);
   // Nothing is drawn: these only keep the calls of drawing code valid.
-  void Invalidate(BOOL = TRUE) {}
-  void UpdateWindow() {}
   void SetRedraw(BOOL = TRUE) {}
   void CenterWindow(CWnd* = nullptr) {}
   void BringWindowToTop() {}
@@ -245,6 +262,7 @@ class HS_MFC_API CWnd : public CCmdTarget {
   // Handlers of the ON_WM_ entries; each passes the message on to the window's procedure.
   afx_msg void OnClose();
   afx_msg void OnDestroy();
+  afx_msg void OnPaint();
   afx_msg void OnChar(UINT ch, UINT repeat, UINT flags);
   afx_msg void OnKeyDown(UINT ch, UINT repeat, UINT flags);
   afx_msg void OnKeyUp(UINT ch, UINT repeat, UINT flags);
@@ -512,6 +530,9 @@ class HS_MFC_API CWinApp : public CCmdTarget {
   CWinApp& operator=(const CWinApp&) = delete;
   virtual BOOL InitInstance();
   virtual int ExitInstance();
+  // 1: one more wait (the wait cursor shown), -1: one wait fewer (the cursor from before the
+  // first wait back after the last), 0: the wait cursor shown again while a wait lasts.
+  virtual void DoWaitCursor(int code);
   LPCTSTR m_pszAppName = nullptr;
   LPCTSTR m_pszExeName = nullptr;
   LPCTSTR m_pszHelpFilePath = nullptr;   // the help file WinHelp opens (none: the host's own)
@@ -553,3 +574,13 @@ HS_MFC_API CWinApp* AfxGetApp();
 HS_MFC_API CWnd* AfxGetMainWnd();
 // A message box with the application's name as caption, answered like every message box.
 HS_MFC_API int AfxMessageBox(LPCTSTR text, UINT type = MB_OK, UINT helpId = 0);
+
+// The wait cursor for the life of the object (BeginWaitCursor, EndWaitCursor).
+class HS_MFC_API CWaitCursor {
+ public:
+  CWaitCursor();
+  ~CWaitCursor();
+  CWaitCursor(const CWaitCursor&) = delete;
+  CWaitCursor& operator=(const CWaitCursor&) = delete;
+  void Restore();
+};

@@ -114,6 +114,9 @@ void pressKeyChord(HWND target, const std::vector<UINT>& modifiers, UINT vk);
 // (and for a modifier alone or named twice).
 bool parseKeyChord(std::string_view text, std::vector<UINT>& modifiers, UINT& vk);
 
+// The mouse moved over a window (the middle of its client area): WM_MOUSEMOVE, delivered as the
+// message loop delivers it. False when the window is hidden.
+bool moveMouseOver(HWND target);
 // A left click at a point of the window's client area: WM_LBUTTONDOWN and WM_LBUTTONUP.
 void clickWindow(HWND target, POINT client);
 
@@ -144,7 +147,7 @@ int compareNoCase(std::string_view a, std::string_view b);
 // A modal dialog or message box is answered by the session that drives the host; with no
 // session, or nothing queued, the default button is taken and the fact is logged.
 struct DialogAction {
-  enum Kind { Set, Press, Ok, Cancel, Key } kind = Ok;
+  enum Kind { Set, Press, Ok, Cancel, Key, Move } kind = Ok;   // Move: the mouse moved over the control
   int control = 0;
   std::string value;   // CP932; for a key, the key as the session wrote it
   std::vector<UINT> modifiers;   // a key's modifier keys held while it is pressed
@@ -199,5 +202,6 @@ HMODULE registerBitmapResource(const std::string& moduleFile, int id, int cx, in
 HMODULE resourceModuleHandle(const std::string& fileName);
 std::string resourceModuleName(HMODULE module);   // lower case; empty for an unknown handle
 bool findBitmapResource(HMODULE module, int id, SIZE* size);
+bool findCursorResource(HMODULE module, int id);   // declared with HS_CURSOR_RESOURCE
 
 }  // namespace hs
