@@ -239,6 +239,7 @@ bool undoUnit(Drawing* d) {
   if (d->units.empty()) return false;
   d->units.pop_back();
   windTo(d, d->units.empty() ? d->keptFrom : d->units.back());
+  if (!d->removedLayers.empty()) restoreLayersInUse(d);
   return true;
 }
 
