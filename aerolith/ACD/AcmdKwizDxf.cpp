@@ -69,7 +69,7 @@ std::vector<std::string> s_paths;
 std::vector<int16_t> s_converted;
 int s_index = 0;
 int s_turns = 0;
-bool s_reentry = false;
+bool s_reentry = false;   // the stage was entered by the wizard (first entry or re-entry)
 std::string s_folder;   // the folder the files were last chosen from
 // The conversion table the files are converted with, and whether it is asked for before the next
 // conversion (at the first one, and again after going back from the placement of the first
@@ -646,6 +646,9 @@ int32_t dxfPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
     bdragErase();
     freeAll();
     st.state = ACD_SUBENTRY_DONE;
+    // Entered by the wizard, the stage asks the host to end it and the wizard goes on from the
+    // state; run on its own it has nothing left to place and ends here.
+    if (!s_reentry) return ACMD_ANS_END;
     notifyEnd();
     return 0x8300000;
   }

@@ -441,6 +441,16 @@ struct Layer {
   uint32_t color = 0;
 };
 std::vector<Layer>& layers(BGB_CZum* zum);
+// Appends a layer to the drawing's table under a number no layer of the drawing has had since it
+// was opened (at least `lowest`): a layer deleted while the undo history may still bring back a
+// figure that lay on it keeps its number. Returns the number given.
+int32_t addLayer(BGB_CZum* zum, Layer layer, int32_t lowest);
+// Takes a layer out of the drawing's table and keeps it aside; false when the table has none of
+// that number.
+bool removeLayer(BGB_CZum* zum, int32_t number);
+// Puts back into the table, with their numbers, the layers taken out that live figures of the
+// drawing lie on again (after an undo).
+void restoreLayersInUse(BGB_CZum* zum);
 const Layer* findLayer(BGB_CZum* zum, int32_t number);
 int32_t currentLayer(BGB_CZum* zum);
 void setCurrentLayer(BGB_CZum* zum, int32_t number);

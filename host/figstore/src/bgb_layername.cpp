@@ -1,8 +1,6 @@
 // The layer table of a drawing by name (see bgb_layername.h).
 #include "bgb_layername.h"
 
-#include <algorithm>
-
 #include "bgb_iflayer.h"
 #include "figstore_internal.h"
 
@@ -17,12 +15,8 @@ int32_t bgbLayerAdd(BGB_CZum* zum, int32_t appNo, const char* name) {
   if (!zum || !name || !*name) return -1;
   const int32_t found = bgbLayerFind(zum, appNo, name);
   if (found >= 0) return found;
-  auto& table = hs::fig::layers(zum);
-  // Layer 0 is the drawing's own layer: a named layer takes the next free number after it.
-  int32_t next = 1;
-  for (const hs::fig::Layer& l : table) next = std::max(next, l.number + 1);
-  table.push_back({next, name, appNo, 3, 0});
-  return next;
+  // Layer 0 is the drawing's own layer: a named layer takes a new number after it.
+  return hs::fig::addLayer(zum, {0, name, appNo, 3, 0}, 1);
 }
 
 int bgbLayerSetState(BGB_CZum* zum, int32_t number, uint8_t state) { return BGB_CIfLayer(zum, number).SetState(state); }

@@ -246,6 +246,7 @@ bool undoUnit(Drawing* d) {
   d->units.pop_back();
   windTo(d, d->units.empty() ? d->keptFrom : d->units.back());
   unitUndone(d, end);
+  if (!d->removedLayers.empty()) restoreLayersInUse(d);
   return true;
 }
 

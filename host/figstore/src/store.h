@@ -355,6 +355,7 @@ struct Drawing : BGB_CZum {
   uint32_t nextId = 1;
   uint64_t nextSeq = 1;
   std::vector<Layer> layerTable;
+  std::vector<Layer> removedLayers;              // layers deleted since the drawing was opened
   int32_t curLayer = 0;
   Grid grid;
   std::deque<UndoEntry> journal;

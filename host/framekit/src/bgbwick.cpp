@@ -115,17 +115,14 @@ B_CStdAttr BGB_ZumWick::LayerAttr(BGB_CZum* zum, const CString& layer, uint32_t 
   B_CStdAttr a(kind);
   if (!zum || layer.IsEmpty()) return a;
   auto& table = hs::fig::layers(zum);
-  int32_t next = 0;
   for (const hs::fig::Layer& l : table) {
     if (l.name == static_cast<const char*>(layer) && l.appNo == 0) {
       a.layer = l.number;
       a.color = l.color;
       return a;
     }
-    next = std::max(next, l.number + 1);
   }
-  table.push_back({next, static_cast<const char*>(layer), 0, 3, 0});
-  a.layer = next;
+  a.layer = hs::fig::addLayer(zum, {0, static_cast<const char*>(layer), 0, 3, 0}, 0);
   return a;
 }
 
@@ -136,17 +133,14 @@ BGB_CIfLayerSysData::BGB_CIfLayerSysData(BGB_CZum* zum, int kind) {
   if (!sys || !zum) return;
   m_name = sys->name;
   auto& table = hs::fig::layers(zum);
-  int32_t next = 0;
   for (const hs::fig::Layer& l : table) {
     if (l.name == sys->name && l.appNo == 0) {
       m_number = l.number;
       m_color = l.color;
       return;
     }
-    next = std::max(next, l.number + 1);
   }
-  table.push_back({next, sys->name, 0, 3, sys->color});
-  m_number = next;
+  m_number = hs::fig::addLayer(zum, {0, sys->name, 0, 3, sys->color}, 0);
   m_color = sys->color;
 }
 

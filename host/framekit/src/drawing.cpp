@@ -43,16 +43,13 @@ int B_CIfLayer::SetEntity(int, const char* name, int32_t appNo) {
     const hs::fig::Layer* held = hs::fig::findLayer(zum, *m_number);
     appNo = held ? held->appNo : 0;
   }
-  int32_t next = 0;
   for (const hs::fig::Layer& l : table) {
     if (l.name == name && l.appNo == appNo) {
       *m_number = l.number;
       return 1;
     }
-    next = std::max(next, l.number + 1);
   }
-  table.push_back({next, name, appNo, 3, 0});
-  *m_number = next;
+  *m_number = hs::fig::addLayer(zum, {0, name, appNo, 3, 0}, 0);
   return 1;
 }
 

@@ -4,7 +4,9 @@
 
 #include "bclb_usedlayer.h"
 #include "bgb_iflayer.h"
+#include "bform.h"
 #include "bgb_layername.h"
+#include "bgbwick.h"
 #include "figstore.h"
 #include "figstore_internal.h"
 #include "forms.h"
@@ -93,22 +95,25 @@ TEST(LayerTable, LockAndDelete) {
   EXPECT_EQ(BGB_CIfLayer(nullptr, a).DeleteEntity(), 0);
 }
 
+// A line of the drawing on the given layer.
+static B_FigNode* lineOn(BGB_CZum* zum, int32_t layer) {
+  B_CFormVctPt form;
+  form.kind = 16;
+  form.Add({0, 0, 0});
+  form.Add({5, 0, 0});
+  B_FigNode* f = bobjCreate(zum->firstSheet, 16, 5, &form, 1);
+  BFG_LayerChoice choice;
+  choice.number = layer;
+  bobjSend(f, FIG_MSG_SET_LAYER, &choice);
+  return f;
+}
+
 // The layers the figures lie on: a child's own layer counts unless only the top-level figures
 // are asked for; a deleted figure's layer does not.
 TEST(LayerTable, UsedLayers) {
   hs::resetAll();
   BGB_CZum* zum = hs::fig::currentDrawing();
-  auto line = [&](int32_t layer) {
-    B_CFormVctPt form;
-    form.kind = 16;
-    form.Add({0, 0, 0});
-    form.Add({5, 0, 0});
-    B_FigNode* f = bobjCreate(zum->firstSheet, 16, 5, &form, 1);
-    BFG_LayerChoice choice;
-    choice.number = layer;
-    bobjSend(f, FIG_MSG_SET_LAYER, &choice);
-    return f;
-  };
+  auto line = [&](int32_t layer) { return lineOn(zum, layer); };
   B_FigNode* top = line(3);
   B_FigNode* kid = hs::fig::createFigure(nullptr, FIG_KIND_PATH, top);
   BFG_LayerChoice own;
@@ -122,4 +127,49 @@ TEST(LayerTable, UsedLayers) {
   bclbResearchUsedLayer(zum, &tops, true);
   EXPECT_EQ(tops, (std::set<int32_t>{3}));
   EXPECT_EQ(bclbResearchUsedLayer(nullptr, &all, false), 0);
+}
+
+// A layer deleted while the undo history still holds a figure that lay on it keeps its number:
+// layers made afterwards, by any of the ways the host makes one, take new numbers, and undoing
+// the figure's deletion brings the layer back with its name, group and state.
+TEST(LayerTable, DeletedLayerComesBackWithUndo) {
+  const struct {
+    const char* how;
+    int32_t (*make)(BGB_CZum*);
+  } makers[] = {
+      {"by name", [](BGB_CZum* z) { return bgbLayerAdd(z, 4, "新しい層"); }},
+      {"by entity", [](BGB_CZum*) {
+         int32_t n = -1;
+         B_CIfLayer(&n).SetEntity(1, "新しい層", 4);
+         return n;
+       }},
+      {"by attribute", [](BGB_CZum* z) { return BGB_ZumWick::LayerAttr(z, "新しい層", 16).layer; }},
+      {"system layer", [](BGB_CZum* z) { return BGB_CIfLayerSysData(z, BWICK_SYS_LINE).GetLayerNo(); }},
+  };
+  for (const auto& m : makers) {
+    hs::resetAll();
+    BGB_CZum* zum = hs::fig::currentDrawing();
+    hs::fig::layers(zum).clear();
+    hs::fig::layers(zum).push_back({0, "0", 0, 3, 0});
+    const int32_t outline = bgbLayerAdd(zum, 4, "外形");
+    const int32_t hidden = bgbLayerAdd(zum, 4, "[非表示]_下書き");
+    bgbLayerSetState(zum, hidden, 1);
+    B_FigNode* f = lineOn(zum, hidden);
+    burPartition();
+    ASSERT_EQ(bobjDelete(f, 0), 0) << m.how;
+    burPartition();
+    ASSERT_EQ(BGB_CIfLayer(zum, hidden).DeleteEntity(), 1) << m.how;
+    const int32_t made = m.make(zum);
+    EXPECT_GT(made, hidden) << m.how;                    // the deleted layer's number is not reused
+    burPartition();
+    ASSERT_TRUE(hs::fig::undoLast()) << m.how;           // the unit of the new layer, if any
+    if (bfigIsAlive(f) != 1) ASSERT_TRUE(hs::fig::undoLast()) << m.how;
+    ASSERT_EQ(bfigIsAlive(f), 1) << m.how;
+    EXPECT_EQ(hs::fig::data(f)->layer, hidden) << m.how;
+    ASSERT_NE(bgbLayerName(zum, hidden), nullptr) << m.how;
+    EXPECT_STREQ(bgbLayerName(zum, hidden), "[非表示]_下書き") << m.how;
+    EXPECT_EQ(bgbLayerFind(zum, 4, "[非表示]_下書き"), hidden) << m.how;
+    EXPECT_EQ(BGB_CIfLayer(zum, hidden).GetState(), 1) << m.how;
+    EXPECT_EQ(bgbLayerNumbers(zum), (std::vector<int32_t>{0, outline, hidden, made})) << m.how;
+  }
 }
