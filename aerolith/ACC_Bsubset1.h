@@ -20,6 +20,21 @@ class ACD_BziSizeDsp;
 class B_CListForm;
 struct tagBCD_WIZD_Save;
 struct tagZ_BziSrchData;
+struct tagBGB_Danmen;
+
+// A section view cut from a plan that is open: its section entry (the plan the member is placed
+// in), null for a plan view or a section without its plan.
+const tagBGB_Danmen* acsbPlanSection(int16_t zid);
+// A point picked in such a section, in the plan: at the height the section shows it at and at
+// the depth of the section's cut line, or of `keep` (may be null) when the section looks square
+// from the front or the side.
+tagRPT3 acsbSectionToPlan(const tagBGB_Danmen* d, const tagRPT& pick, const tagRPT3* keep);
+// A plan point in the section's frame.
+tagRPT3 acsbPlanToSection(const tagBGB_Danmen* d, const tagRPT3& plan);
+// The plan's preview forms shown in the section: every point carried into the section's frame.
+void acsbProjectToSection(const tagBGB_Danmen* d, B_CListForm* list);
+// The plan member a figure of the section shows; null for a figure that shows none.
+B_FigNode* acsbPlanMember(const tagBGB_Danmen* d, B_FigNode* shown);
 
 // The members placed as an area of points (their codes compared without regard to case).
 bool acmdBsubsetIsAreaPart(const char* code);
@@ -130,12 +145,16 @@ class ACC_CBsubset1 {
 
   // The open end of a round duct or flexible duct of the drawing within the pick aperture of
   // a point: 1 with the end's segment (a point of the duct's body, then the end's point with
-  // its level) and the member, else 0.
+  // its level) and the member, else 0. In a section of an open plan the point is picked among
+  // the figures the section shows and the end is that of the plan member shown (segment and
+  // member in the plan).
   int SnapPoint(int16_t zid, const tagRPT& p, tagRPT3 seg[2], B_FigNode** member) const;
 
   // The preview of the member with the cursor as its next point (list of outline forms); 0
   // when it is ready.
   int PreparePreview(const tagRPT& cursor, B_CListForm* list) const;
+  // The same with the next point given in the plan (a point picked in a section).
+  int PreparePreviewAt(const tagRPT3& next, B_CListForm* list) const;
   // Makes the member of the position points; null when the part engine refuses it (message
   // 0x50040025).
   B_FigNode* Commit();

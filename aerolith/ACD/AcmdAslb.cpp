@@ -140,23 +140,26 @@ int acmdBsubsetDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   if (o->PickCount() > 1 && zid != s_step.rec.pickZid) return 0;
   if (!o->Sheet()) o->SetSheet(sheetOf(zid));
   if (o->IsLine()) return acmdBsubsetPathDrag(o, zid, s_step.rec.pickZid);
-  // The member lies in the plan of a section it is picked in: no preview in the section.
-  if (acmdBsubsetPlanSheet(zid)) return 0;
+  // A member picked in a section lies in the plan: the plan's preview is shown in the section.
+  const tagBGB_Danmen* section = o->IsInline() ? nullptr : acsbPlanSection(zid);
   B_CListForm list;
   if (o->IsArea()) {
     // The outline from the cursor through the corners given, back to the cursor.
     if (o->Points().empty()) return 0;
     B_CFormVctPt form;
     form.SetDefault(56);
-    const tagRPT3 at = o->PlacePoint(cursor);
+    const tagRPT3 at = section ? acsbSectionToPlan(section, cursor, nullptr) : o->PlacePoint(cursor);
     form.Add(at);
     const std::vector<tagRPT3>& given = o->Points();
     for (size_t i = given.size(); i-- > 0;) form.Add(given[i]);
     form.Add(at);
     list.Entry(form);
-  } else if (o->Points().empty() || o->PreparePreview(cursor, &list) != 0) {
+  } else if (o->Points().empty() ||
+             (section ? o->PreparePreviewAt(acsbSectionToPlan(section, cursor, nullptr), &list)
+                      : o->PreparePreview(cursor, &list)) != 0) {
     return 0;
   }
+  acsbProjectToSection(section, &list);
   brubberDraw(zid, &list, 0, 0);
   return 0;
 }
