@@ -142,6 +142,11 @@ class ACC_CBsubset1 {
   // from the member's first end through the pick), onto which a later pick is squared. `out`
   // gets the point; the result.
   tagRPT* ResolveRunPick(tagRPT* out, const tagRPT* picked, int first);
+  // The pick of a straight in the AT mode in a section of an open plan: resolved as in a plan
+  // against the figures the section shows (the drawing set with SetZid), the depth that the
+  // section does not show taken from what the pick met as a plan pick takes the level; without
+  // a member met, at the depth of `keep` (may be null) or of the cut line. The point in the plan.
+  tagRPT3 ResolveSectionRunPick(const tagBGB_Danmen* d, const tagRPT& picked, int first, const tagRPT3* keep);
 
   // The open end of a round duct or flexible duct of the drawing within the pick aperture of
   // a point: 1 with the end's segment (a point of the duct's body, then the end's point with
@@ -155,6 +160,10 @@ class ACC_CBsubset1 {
   int PreparePreview(const tagRPT& cursor, B_CListForm* list) const;
   // The same with the next point given in the plan (a point picked in a section).
   int PreparePreviewAt(const tagRPT3& next, B_CListForm* list) const;
+  // The next point of a straight with the cursor in a section of an open plan, as its pick would
+  // give it without meeting a member: squared onto the line its first pick laid, at the depth of
+  // the point before it.
+  tagRPT3 SectionPreviewPoint(const tagBGB_Danmen* d, const tagRPT& cursor) const;
   // Makes the member of the position points; null when the part engine refuses it (message
   // 0x50040025).
   B_FigNode* Commit();
@@ -194,6 +203,11 @@ class ACC_CBsubset1 {
   void JoinRunGroups(B_FigNode* part);
   // Reshapes the member carried on along its points and the path; null when refused.
   B_FigNode* UpdateLastNode();
+  // While a pick is resolved in a section: the section, and the depth taken from what it met
+  // (where a plan pick takes the level).
+  const tagBGB_Danmen* m_viewSection = nullptr;
+  bool m_depthTaken = false;
+  double m_depth = 0;
   char m_code[13] = {0};
   CString m_name;
   bool m_area = false;

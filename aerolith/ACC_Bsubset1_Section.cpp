@@ -52,3 +52,22 @@ B_FigNode* acsbPlanMember(const tagBGB_Danmen* d, B_FigNode* shown) {
   B_FigNode* m = acmdRouteFindConnectedNode(shown, d->plan->zid);
   return m && m != shown && bfigIsAlive(m) == 1 && bfigGetNodeZum(m) == d->plan ? m : nullptr;
 }
+
+tagRPT3 ACC_CBsubset1::ResolveSectionRunPick(const tagBGB_Danmen* d, const tagRPT& picked, int first,
+                                             const tagRPT3* keep) {
+  m_viewSection = d;
+  m_depthTaken = false;
+  tagRPT at = picked;
+  ResolveRunPick(&at, &picked, first);
+  m_viewSection = nullptr;
+  if (!m_depthTaken) return acsbSectionToPlan(d, at, keep);
+  const tagRPT3 sec{at.x, at.y, m_depth};
+  tagRPT3 out{};
+  bgbDanmenToPlan(d, &sec, &out);
+  return out;
+}
+
+tagRPT3 ACC_CBsubset1::SectionPreviewPoint(const tagBGB_Danmen* d, const tagRPT& cursor) const {
+  if (m_area || m_pos.empty()) return acsbSectionToPlan(d, cursor, nullptr);
+  return acsbSectionToPlan(d, m_pos.size() == 1 ? Squared(cursor) : cursor, &m_pos.back());
+}

@@ -155,7 +155,7 @@ int acmdBsubsetDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
     form.Add(at);
     list.Entry(form);
   } else if (o->Points().empty() ||
-             (section ? o->PreparePreviewAt(acsbSectionToPlan(section, cursor, nullptr), &list)
+             (section ? o->PreparePreviewAt(o->SectionPreviewPoint(section, cursor), &list)
                       : o->PreparePreview(cursor, &list)) != 0) {
     return 0;
   }
@@ -208,9 +208,16 @@ int32_t pointInput(tagBCD_IF_Item* item) {
     return 0x8300000;
   }
   if (plan && !o->IsInline()) {
-    // Each point at the height the section shows it at: the bar's height is not used there.
+    // Each point at the height the section shows it at: the bar's height is not used there. In
+    // the AT mode a straight's pick takes what the section shows under it, as in a plan.
     tagRPT3 p{};
-    acmdBsubsetSectToPlanPt(zid, BGB_sParmData.point, &p);
+    if (!o->IsArea() && AGB_sCSys.atkbMode == 1) {
+      o->SetZid(zid);
+      const tagRPT3* keep = o->PickCount() > 1 && !o->Points().empty() ? &o->Points().back() : nullptr;
+      p = o->ResolveSectionRunPick(acsbPlanSection(zid), BGB_sParmData.point, o->PickCount() == 1 ? 1 : 0, keep);
+    } else {
+      acmdBsubsetSectToPlanPt(zid, BGB_sParmData.point, &p);
+    }
     if (o->IsArea()) {
       if (!acmdBsubsetAreaPointCheck(o, p)) return 0x8300000;
     }
