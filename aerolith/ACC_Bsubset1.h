@@ -147,6 +147,9 @@ class ACC_CBsubset1 {
   // section does not show taken from what the pick met as a plan pick takes the level; without
   // a member met, at the depth of `keep` (may be null) or of the cut line. The point in the plan.
   tagRPT3 ResolveSectionRunPick(const tagBGB_Danmen* d, const tagRPT& picked, int first, const tagRPT3* keep);
+  // The same for an inline part (ResolvePick): the part is set into the plan member the section
+  // shows under its first pick.
+  tagRPT3 ResolveSectionInlinePick(const tagBGB_Danmen* d, const tagRPT& picked, int first, const tagRPT3* keep);
 
   // The open end of a round duct or flexible duct of the drawing within the pick aperture of
   // a point: 1 with the end's segment (a point of the duct's body, then the end's point with
@@ -208,6 +211,9 @@ class ACC_CBsubset1 {
   const tagBGB_Danmen* m_viewSection = nullptr;
   bool m_depthTaken = false;
   double m_depth = 0;
+  // A pick in a section resolved by the plan's rule for the part (the point in the plan).
+  tagRPT3 ResolveInSection(const tagBGB_Danmen* d, const tagRPT& picked, int first, const tagRPT3* keep,
+                           bool inlinePart);
   char m_code[13] = {0};
   CString m_name;
   bool m_area = false;

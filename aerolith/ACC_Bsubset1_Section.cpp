@@ -53,18 +53,31 @@ B_FigNode* acsbPlanMember(const tagBGB_Danmen* d, B_FigNode* shown) {
   return m && m != shown && bfigIsAlive(m) == 1 && bfigGetNodeZum(m) == d->plan ? m : nullptr;
 }
 
-tagRPT3 ACC_CBsubset1::ResolveSectionRunPick(const tagBGB_Danmen* d, const tagRPT& picked, int first,
-                                             const tagRPT3* keep) {
+tagRPT3 ACC_CBsubset1::ResolveInSection(const tagBGB_Danmen* d, const tagRPT& picked, int first, const tagRPT3* keep,
+                                        bool inlinePart) {
   m_viewSection = d;
   m_depthTaken = false;
   tagRPT at = picked;
-  ResolveRunPick(&at, &picked, first);
+  if (inlinePart) ResolvePick(&at, &picked, first);
+  else ResolveRunPick(&at, &picked, first);
   m_viewSection = nullptr;
+  // The member met is the section's figure: the part goes into the plan member it shows.
+  if (m_onMember && bfigGetNodeZum(m_onMember) != d->plan) m_onMember = acsbPlanMember(d, m_onMember);
   if (!m_depthTaken) return acsbSectionToPlan(d, at, keep);
   const tagRPT3 sec{at.x, at.y, m_depth};
   tagRPT3 out{};
   bgbDanmenToPlan(d, &sec, &out);
   return out;
+}
+
+tagRPT3 ACC_CBsubset1::ResolveSectionRunPick(const tagBGB_Danmen* d, const tagRPT& picked, int first,
+                                             const tagRPT3* keep) {
+  return ResolveInSection(d, picked, first, keep, false);
+}
+
+tagRPT3 ACC_CBsubset1::ResolveSectionInlinePick(const tagBGB_Danmen* d, const tagRPT& picked, int first,
+                                                const tagRPT3* keep) {
+  return ResolveInSection(d, picked, first, keep, true);
 }
 
 tagRPT3 ACC_CBsubset1::SectionPreviewPoint(const tagBGB_Danmen* d, const tagRPT& cursor) const {

@@ -141,7 +141,7 @@ int acmdBsubsetDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   if (!o->Sheet()) o->SetSheet(sheetOf(zid));
   if (o->IsLine()) return acmdBsubsetPathDrag(o, zid, s_step.rec.pickZid);
   // A member picked in a section lies in the plan: the plan's preview is shown in the section.
-  const tagBGB_Danmen* section = o->IsInline() ? nullptr : acsbPlanSection(zid);
+  const tagBGB_Danmen* section = acsbPlanSection(zid);
   B_CListForm list;
   if (o->IsArea()) {
     // The outline from the cursor through the corners given, back to the cursor.
@@ -207,14 +207,18 @@ int32_t pointInput(tagBCD_IF_Item* item) {
     ACMD_MARK(__LINE__);
     return 0x8300000;
   }
-  if (plan && !o->IsInline()) {
-    // Each point at the height the section shows it at: the bar's height is not used there. In
-    // the AT mode a straight's pick takes what the section shows under it, as in a plan.
+  if (plan) {
+    // Each point at the height the section shows it at: the bar's height is not used there. An
+    // inline part's pick, and in the AT mode a straight's, takes what the section shows under
+    // it, as in a plan.
     tagRPT3 p{};
-    if (!o->IsArea() && AGB_sCSys.atkbMode == 1) {
-      o->SetZid(zid);
-      const tagRPT3* keep = o->PickCount() > 1 && !o->Points().empty() ? &o->Points().back() : nullptr;
-      p = o->ResolveSectionRunPick(acsbPlanSection(zid), BGB_sParmData.point, o->PickCount() == 1 ? 1 : 0, keep);
+    const tagRPT3* keep = o->PickCount() > 1 && !o->Points().empty() ? &o->Points().back() : nullptr;
+    const int first = o->PickCount() == 1 ? 1 : 0;
+    o->SetZid(zid);
+    if (o->IsInline()) {
+      p = o->ResolveSectionInlinePick(acsbPlanSection(zid), BGB_sParmData.point, first, keep);
+    } else if (!o->IsArea() && AGB_sCSys.atkbMode == 1) {
+      p = o->ResolveSectionRunPick(acsbPlanSection(zid), BGB_sParmData.point, first, keep);
     } else {
       acmdBsubsetSectToPlanPt(zid, BGB_sParmData.point, &p);
     }

@@ -175,4 +175,25 @@ TEST_F(BsubsetSection, StraightAndAreaPreviewInTheSectionsFrame) {
   EXPECT_TRUE(near(made[0]["axis"][1], 3000, -2000, 3500)) << made[0]["axis"];
 }
 
+// A damper picked beside a rectangular run of 400 x 300 (its axis at (X, -800, 2800) in the plan,
+// 800 toward the viewer and at 2800 in the section): the preview from the first pick to the
+// cursor lies on the run's axis as the section shows it, squared onto the run's line.
+TEST_F(BsubsetSection, InlinePartPreviewsOnTheRunTheSectionShows) {
+  ASSERT_TRUE(run("load aerolith\nnew\nset divideStraight 0\nrun route\npanel 1039 \"#0\"\npanel 1031 400\n"
+                  "panel 1032 300\npanel 1014 2650\npoint 0 -1000\nmove 6000 -1000\npoint 6000 -1000\nkey escape\n"
+                  "key escape\nexpect idle\nsection 1 0 -2000\ndialog 4105 set 301 ZBZ0000002\n"
+                  "dialog 4105 set 601 DDCTDMP0VD\ndialog 4105 ok\nrun bsubset\nkey enter\npoint 2000 2750\n"
+                  "move 2500 3000\n"));
+  const std::vector<std::vector<tagRPT3>> band = hs::fig::lastRubberBand();
+  ASSERT_FALSE(band.empty());
+  EXPECT_TRUE(shownAt(band, 2000, 2800, 1e-6));
+  EXPECT_TRUE(shownAt(band, 2500, 2800, 1e-6));
+  for (const std::vector<tagRPT3>& f : band)
+    for (const tagRPT3& p : f) {
+      EXPECT_NEAR(p.y, 2800, 210) << "a preview point off the run's height";
+      EXPECT_NEAR(p.z, 800, 210) << "a preview point off the run's depth";
+    }
+  ASSERT_TRUE(run("key escape\nkey escape\nkey escape\nexpect idle\n"));
+}
+
 }  // namespace
