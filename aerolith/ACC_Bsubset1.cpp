@@ -377,6 +377,9 @@ uint8_t ACC_CBsubset1::RunKind() const {
 int ACC_CBsubset1::SnapPoint(int16_t zid, const tagRPT& p, tagRPT3 seg[2], B_FigNode** member) const {
   BGB_CZum* zum = bgbZidToPtr(zid);
   if (!zum) return 0;
+  // In a section of an open plan the figures picked show plan members: their ends are the plan
+  // member's, measured where the section shows them.
+  const tagBGB_Danmen* section = acsbPlanSection(zid);
   BCLB_CPickOut2 pick;
   if (!pick.Set(zid, zum->pickAperture, p)) return 0;
   std::vector<B_FigNode*> seen;
@@ -386,9 +389,12 @@ int ACC_CBsubset1::SnapPoint(int16_t zid, const tagRPT& p, tagRPT3 seg[2], B_Fig
     if (std::find(seen.begin(), seen.end(), hit.fig) != seen.end()) break;
     seen.push_back(hit.fig);
     if (!hit.fig || !bfigIsAlive(hit.fig) || (hit.fig->kind & 0xFFFF) != FIG_KIND_MEMBER) continue;
-    for (const ZFG_PortEntry& e : accPortList(hit.fig)) {
+    B_FigNode* fig = section ? acsbPlanMember(section, hit.fig) : hit.fig;
+    if (!fig) continue;
+    for (const ZFG_PortEntry& e : accPortList(fig)) {
       if (e.joinedId > 0 || e.family != 0x1000) continue;
-      const tagRPT at{e.point.x, e.point.y};
+      const tagRPT3 shown = section ? acsbPlanToSection(section, e.point) : e.point;
+      const tagRPT at{shown.x, shown.y};
       const double d = lfigLengPtPt(&at, &p);
       // within the aperture, or within the duct's own radius of its end
       if (d > std::max(double(zum->pickAperture), e.size1 / 2.0) || (best >= 0 && d >= best)) continue;
@@ -397,7 +403,7 @@ int ACC_CBsubset1::SnapPoint(int16_t zid, const tagRPT& p, tagRPT3 seg[2], B_Fig
         seg[0] = e.body;
         seg[1] = e.point;
       }
-      if (member) *member = hit.fig;
+      if (member) *member = fig;
     }
   }
   return best >= 0 ? 1 : 0;
@@ -520,9 +526,13 @@ double ACC_CBsubset1::PreviewLength(const tagRPT& cursor) const {
 }
 
 int ACC_CBsubset1::PreparePreview(const tagRPT& cursor, B_CListForm* list) const {
+  return PreparePreviewAt(PlacePoint(m_pos.size() == 1 ? Squared(cursor) : cursor), list);
+}
+
+int ACC_CBsubset1::PreparePreviewAt(const tagRPT3& next, B_CListForm* list) const {
   if (!list || !m_sheet) return 1;
   std::vector<tagRPT3> pts = m_pos;
-  pts.push_back(PlacePoint(pts.size() == 1 ? Squared(cursor) : cursor));
+  pts.push_back(next);
   ACD_CRouteFitFrame f;
   if (!fillFrame(&f, m_sheet, m_code, m_area, m_line, RunKind(), m_W, m_H, pts)) return 1;
   return f.Preview(list, 1, 0, RunKind()) == 1 ? 0 : 1;

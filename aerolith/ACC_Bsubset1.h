@@ -20,6 +20,21 @@ class ACD_BziSizeDsp;
 class B_CListForm;
 struct tagBCD_WIZD_Save;
 struct tagZ_BziSrchData;
+struct tagBGB_Danmen;
+
+// A section view cut from a plan that is open: its section entry (the plan the member is placed
+// in), null for a plan view or a section without its plan.
+const tagBGB_Danmen* acsbPlanSection(int16_t zid);
+// A point picked in such a section, in the plan: at the height the section shows it at and at
+// the depth of the section's cut line, or of `keep` (may be null) when the section looks square
+// from the front or the side.
+tagRPT3 acsbSectionToPlan(const tagBGB_Danmen* d, const tagRPT& pick, const tagRPT3* keep);
+// A plan point in the section's frame.
+tagRPT3 acsbPlanToSection(const tagBGB_Danmen* d, const tagRPT3& plan);
+// The plan's preview forms shown in the section: every point carried into the section's frame.
+void acsbProjectToSection(const tagBGB_Danmen* d, B_CListForm* list);
+// The plan member a figure of the section shows; null for a figure that shows none.
+B_FigNode* acsbPlanMember(const tagBGB_Danmen* d, B_FigNode* shown);
 
 // The members placed as an area of points (their codes compared without regard to case).
 bool acmdBsubsetIsAreaPart(const char* code);
@@ -127,15 +142,31 @@ class ACC_CBsubset1 {
   // from the member's first end through the pick), onto which a later pick is squared. `out`
   // gets the point; the result.
   tagRPT* ResolveRunPick(tagRPT* out, const tagRPT* picked, int first);
+  // The pick of a straight in the AT mode in a section of an open plan: resolved as in a plan
+  // against the figures the section shows (the drawing set with SetZid), the depth that the
+  // section does not show taken from what the pick met as a plan pick takes the level; without
+  // a member met, at the depth of `keep` (may be null) or of the cut line. The point in the plan.
+  tagRPT3 ResolveSectionRunPick(const tagBGB_Danmen* d, const tagRPT& picked, int first, const tagRPT3* keep);
+  // The same for an inline part (ResolvePick): the part is set into the plan member the section
+  // shows under its first pick.
+  tagRPT3 ResolveSectionInlinePick(const tagBGB_Danmen* d, const tagRPT& picked, int first, const tagRPT3* keep);
 
   // The open end of a round duct or flexible duct of the drawing within the pick aperture of
   // a point: 1 with the end's segment (a point of the duct's body, then the end's point with
-  // its level) and the member, else 0.
+  // its level) and the member, else 0. In a section of an open plan the point is picked among
+  // the figures the section shows and the end is that of the plan member shown (segment and
+  // member in the plan).
   int SnapPoint(int16_t zid, const tagRPT& p, tagRPT3 seg[2], B_FigNode** member) const;
 
   // The preview of the member with the cursor as its next point (list of outline forms); 0
   // when it is ready.
   int PreparePreview(const tagRPT& cursor, B_CListForm* list) const;
+  // The same with the next point given in the plan (a point picked in a section).
+  int PreparePreviewAt(const tagRPT3& next, B_CListForm* list) const;
+  // The next point of a straight with the cursor in a section of an open plan, as its pick would
+  // give it without meeting a member: squared onto the line its first pick laid, at the depth of
+  // the point before it.
+  tagRPT3 SectionPreviewPoint(const tagBGB_Danmen* d, const tagRPT& cursor) const;
   // Makes the member of the position points; null when the part engine refuses it (message
   // 0x50040025).
   B_FigNode* Commit();
@@ -175,6 +206,14 @@ class ACC_CBsubset1 {
   void JoinRunGroups(B_FigNode* part);
   // Reshapes the member carried on along its points and the path; null when refused.
   B_FigNode* UpdateLastNode();
+  // While a pick is resolved in a section: the section, and the depth taken from what it met
+  // (where a plan pick takes the level).
+  const tagBGB_Danmen* m_viewSection = nullptr;
+  bool m_depthTaken = false;
+  double m_depth = 0;
+  // A pick in a section resolved by the plan's rule for the part (the point in the plan).
+  tagRPT3 ResolveInSection(const tagBGB_Danmen* d, const tagRPT& picked, int first, const tagRPT3* keep,
+                           bool inlinePart);
   char m_code[13] = {0};
   CString m_name;
   bool m_area = false;

@@ -47,6 +47,12 @@ double planDistance(const ZFG_PortEntry& e, const tagRPT& p) {
 }  // namespace
 
 void ACC_CBsubset1::AdoptLevel(double level, int first) {
+  if (m_viewSection) {
+    // In a section the coordinate the view does not show is the depth.
+    m_depthTaken = true;
+    m_depth = level;
+    return;
+  }
   // Writing a level to entry k stores it in the entries k to 19: the first pick all twenty.
   accFillHeights(AGB_sCSys.block.fl, level, first ? 0 : (m_pickCount > 0 ? m_pickCount - 1 : 0));
   SetHeight(level);

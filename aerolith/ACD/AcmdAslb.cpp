@@ -140,23 +140,26 @@ int acmdBsubsetDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   if (o->PickCount() > 1 && zid != s_step.rec.pickZid) return 0;
   if (!o->Sheet()) o->SetSheet(sheetOf(zid));
   if (o->IsLine()) return acmdBsubsetPathDrag(o, zid, s_step.rec.pickZid);
-  // The member lies in the plan of a section it is picked in: no preview in the section.
-  if (acmdBsubsetPlanSheet(zid)) return 0;
+  // A member picked in a section lies in the plan: the plan's preview is shown in the section.
+  const tagBGB_Danmen* section = acsbPlanSection(zid);
   B_CListForm list;
   if (o->IsArea()) {
     // The outline from the cursor through the corners given, back to the cursor.
     if (o->Points().empty()) return 0;
     B_CFormVctPt form;
     form.SetDefault(56);
-    const tagRPT3 at = o->PlacePoint(cursor);
+    const tagRPT3 at = section ? acsbSectionToPlan(section, cursor, nullptr) : o->PlacePoint(cursor);
     form.Add(at);
     const std::vector<tagRPT3>& given = o->Points();
     for (size_t i = given.size(); i-- > 0;) form.Add(given[i]);
     form.Add(at);
     list.Entry(form);
-  } else if (o->Points().empty() || o->PreparePreview(cursor, &list) != 0) {
+  } else if (o->Points().empty() ||
+             (section ? o->PreparePreviewAt(o->SectionPreviewPoint(section, cursor), &list)
+                      : o->PreparePreview(cursor, &list)) != 0) {
     return 0;
   }
+  acsbProjectToSection(section, &list);
   brubberDraw(zid, &list, 0, 0);
   return 0;
 }
@@ -204,10 +207,21 @@ int32_t pointInput(tagBCD_IF_Item* item) {
     ACMD_MARK(__LINE__);
     return 0x8300000;
   }
-  if (plan && !o->IsInline()) {
-    // Each point at the height the section shows it at: the bar's height is not used there.
+  if (plan) {
+    // Each point at the height the section shows it at: the bar's height is not used there. An
+    // inline part's pick, and in the AT mode a straight's, takes what the section shows under
+    // it, as in a plan.
     tagRPT3 p{};
-    acmdBsubsetSectToPlanPt(zid, BGB_sParmData.point, &p);
+    const tagRPT3* keep = o->PickCount() > 1 && !o->Points().empty() ? &o->Points().back() : nullptr;
+    const int first = o->PickCount() == 1 ? 1 : 0;
+    o->SetZid(zid);
+    if (o->IsInline()) {
+      p = o->ResolveSectionInlinePick(acsbPlanSection(zid), BGB_sParmData.point, first, keep);
+    } else if (!o->IsArea() && AGB_sCSys.atkbMode == 1) {
+      p = o->ResolveSectionRunPick(acsbPlanSection(zid), BGB_sParmData.point, first, keep);
+    } else {
+      acmdBsubsetSectToPlanPt(zid, BGB_sParmData.point, &p);
+    }
     if (o->IsArea()) {
       if (!acmdBsubsetAreaPointCheck(o, p)) return 0x8300000;
     }

@@ -55,14 +55,7 @@ BGB_CSheet* sheetOf(int16_t zid) {
   return zum ? zum->firstSheet : nullptr;
 }
 
-// The section entry of a section drawing cut from a plan that is open (the path then lies in
-// that plan); null for a plan view or a section without its plan.
-const tagBGB_Danmen* planSection(int16_t zid) {
-  BGB_CZum* zum = bgbZidToPtr(zid);
-  if (!zum || zum->GetSide()->GetKindOfPlan() != BGB_PLAN_SECTION) return nullptr;
-  const tagBGB_Danmen* d = zum->GetSide()->GetDanmenInf();
-  return d && d->plan ? d : nullptr;
-}
+const tagBGB_Danmen* planSection(int16_t zid) { return acsbPlanSection(zid); }
 
 // The plan's sheet of the name of the section's sheet, else the plan's first sheet.
 BGB_CSheet* planSheet(const tagBGB_Danmen* d, int16_t zid) {
@@ -71,16 +64,19 @@ BGB_CSheet* planSheet(const tagBGB_Danmen* d, int16_t zid) {
   return same ? same : d->plan->firstSheet;
 }
 
-// A point picked in the section, in the plan: on the section's cut line, at the height the
-// section shows it at.
-tagRPT3 sectionToPlan(const tagBGB_Danmen* d, const tagRPT& pick) {
-  const tagRPT3 onLine{d->p1.x, d->p1.y, 0};
-  tagRPT3 line{};
-  bgbDanmenToSection(d, &onLine, &line);
-  const tagRPT3 sec{pick.x, pick.y, line.z};
-  tagRPT3 out{pick.x, pick.y, 0};
-  bgbDanmenToPlan(d, &sec, &out);
-  return out;
+// The point of a path picked in a section: the open end it snaps to aside, a point after the
+// first keeps the depth of the path's last point (the path goes on in the plane it is seen in),
+// and the second point of a path that starts on an open end comes onto the duct's line as the
+// section shows it.
+tagRPT3 sectionPathPoint(const tagBGB_Danmen* d, const ACC_CBsubset1* o, tagRPT pick, bool squareOntoStart) {
+  if (squareOntoStart) {
+    const tagRPT3 a3 = acsbPlanToSection(d, s_path.startSeg[0]), b3 = acsbPlanToSection(d, s_path.startSeg[1]);
+    const tagRPT a{a3.x, a3.y}, b{b3.x, b3.y};
+    tagRPT f;
+    if (!lchkposPtPt(&a, &b) && lptVertToLine(&pick, &a, &b, &f) == 0) pick = f;
+  }
+  const tagRPT3* keep = o->Points().empty() || o->PickCount() == 1 ? nullptr : &o->Points().back();
+  return acsbSectionToPlan(d, pick, keep);
 }
 
 }  // namespace
@@ -93,7 +89,7 @@ BGB_CSheet* acmdBsubsetPlanSheet(int16_t zid) {
 int acmdBsubsetSectToPlanPt(int16_t zid, const tagRPT& pick, tagRPT3* out) {
   const tagBGB_Danmen* d = planSection(zid);
   if (!d || !out) return 0;
-  *out = sectionToPlan(d, pick);
+  *out = acsbSectionToPlan(d, pick, nullptr);
   return 1;
 }
 
@@ -171,32 +167,27 @@ int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pi
     ACMD_MARK(__LINE__);
     return 0x8300000;
   }
-  if (section) {
-    // In the section each point takes its height from where it is picked; the bar's height is
-    // not used there.
-    o->LockHeight(1);
-    const tagRPT3 p = sectionToPlan(section, BGB_sParmData.point);
-    o->SetPickPoint(p);
-    bdragErase();
-    s_path.corners = 0;
-    if (o->IsLongFlex() && tooLong(o)) {
-      o->ForgetPicksFrom(o->PickCount());
-      return 0x8300000;
-    }
-    return o->NextPick() == 1 ? 0xC300001 : 0xC300000;
-  }
-  tagRPT3 p = o->PlacePoint(BGB_sParmData.point);
+  tagRPT3 p{};
   tagRPT3 seg[2];
   B_FigNode* member = nullptr;
+  // In a section the open ends snapped to are those of the plan members the section shows; each
+  // other point takes its height from where it is picked (the bar's height is not used there).
+  if (section) o->LockHeight(1);
   const bool snap = o->SnapPoint(zid, BGB_sParmData.point, seg, &member) == 1;
-  if (!snap && o->PickCount() == 2 && s_path.startSnapped) {
-    // A path that starts on an open end leaves it along the duct: its second point comes onto
-    // the duct's line.
-    const tagRPT a{s_path.startSeg[0].x, s_path.startSeg[0].y}, b{s_path.startSeg[1].x, s_path.startSeg[1].y};
-    tagRPT foot;
-    if (lptVertToLine(&BGB_sParmData.point, &a, &b, &foot) == 0) {
-      p.x = foot.x;
-      p.y = foot.y;
+  const bool squareOntoStart = !snap && o->PickCount() == 2 && s_path.startSnapped;
+  if (section) {
+    p = sectionPathPoint(section, o, BGB_sParmData.point, squareOntoStart);
+  } else {
+    p = o->PlacePoint(BGB_sParmData.point);
+    if (squareOntoStart) {
+      // A path that starts on an open end leaves it along the duct: its second point comes onto
+      // the duct's line.
+      const tagRPT a{s_path.startSeg[0].x, s_path.startSeg[0].y}, b{s_path.startSeg[1].x, s_path.startSeg[1].y};
+      tagRPT foot;
+      if (lptVertToLine(&BGB_sParmData.point, &a, &b, &foot) == 0) {
+        p.x = foot.x;
+        p.y = foot.y;
+      }
     }
   }
   if (snap) {
@@ -260,19 +251,30 @@ int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pi
 }
 
 int acmdBsubsetPathDrag(ACC_CBsubset1* o, int16_t zid, int16_t pickZid) {
-  // The preview is drawn in the drawing the path lies in: not in a section whose plan holds it.
-  if (o->Points().empty() || zid != pickZid || planSection(zid)) return 0;
+  if (o->Points().empty() || zid != pickZid) return 0;
   tagRPT cursor;
   if (!bclbGetMousePos(&cursor, zid)) return 0;
   B_CListForm list;
-  if (o->PreparePreview(cursor, &list) != 0) return 0;
+  // In a section the path lies in the plan: the plan's preview is shown in the section's frame.
+  const tagBGB_Danmen* section = planSection(zid);
+  double length = 0;
+  if (section) {
+    const bool squareOntoStart = o->PickCount() == 2 && s_path.startSnapped;
+    const tagRPT3 next = sectionPathPoint(section, o, cursor, squareOntoStart);
+    if (o->PreparePreviewAt(next, &list) != 0) return 0;
+    acsbProjectToSection(section, &list);
+    length = o->PathLength() + lfig3dLengPtPt(&o->Points().back(), &next);
+  } else {
+    if (o->PreparePreview(cursor, &list) != 0) return 0;
+    length = o->PreviewLength(cursor);
+  }
   if (!o->IsLongFlex()) {
     brubberDraw(zid, &list, 0, 0);
     return 0;
   }
   // A long flexible duct shows the length its path would have, beside the cursor.
   char buf[48];
-  std::snprintf(buf, sizeof buf, "%.0fL", o->PreviewLength(cursor));
+  std::snprintf(buf, sizeof buf, "%.0fL", length);
   B_CFormString label(buf);
   label.str = BGB_sCSys.word.GetStringAttr(3);
   label.str.x = cursor.x - 50;
