@@ -21,7 +21,8 @@ class AttrBytes : public std::span<const uint8_t> {
   AttrBytes(const uint8_t* p, size_t n) : std::span<const uint8_t>(p, n) {}
   AttrBytes(std::span<const uint8_t> s) : std::span<const uint8_t>(s) {}
   AttrBytes(const std::vector<uint8_t>& v) : std::span<const uint8_t>(v.data(), v.size()) {}
-  operator std::vector<uint8_t>() const { return std::vector<uint8_t>(begin(), end()); }
+  // A copy is asked for by name: a vector made in passing would not keep the map's bytes.
+  explicit operator std::vector<uint8_t>() const { return std::vector<uint8_t>(begin(), end()); }
   std::vector<uint8_t> copy() const { return std::vector<uint8_t>(begin(), end()); }
   friend bool operator==(AttrBytes a, AttrBytes b) { return std::equal(a.begin(), a.end(), b.begin(), b.end()); }
 };
@@ -101,7 +102,7 @@ class AttrMap {
     const uint8_t* end() const { return data() + size(); }
     uint8_t operator[](size_t i) const { return data()[i]; }
     operator AttrBytes() const { return m_m->made(m_key)->second; }
-    operator std::vector<uint8_t>() const { return AttrBytes(*this).copy(); }
+    explicit operator std::vector<uint8_t>() const { return AttrBytes(*this).copy(); }
     friend bool operator==(const Slot& a, AttrBytes b) { return AttrBytes(a) == b; }
 
    private:

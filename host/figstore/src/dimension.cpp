@@ -228,7 +228,7 @@ bool kept(B_FigNode* node, DimHead* head, std::vector<DimEntry>* entries, std::v
   if (!d) return false;
   auto it = d->attrs.find(BOB_DIM_KIND);
   if (it == d->attrs.end() || it->second.size() < sizeof(DimHead)) return false;
-  const std::vector<uint8_t>& b = it->second;
+  const hs::fig::AttrBytes b = it->second;
   std::memcpy(head, b.data(), sizeof *head);
   if (head->count < 0 || head->picks < 0 ||
       b.size() != sizeof(DimHead) + size_t(head->count) * sizeof(DimEntry) + size_t(head->picks) * sizeof(tagRPT))
