@@ -111,10 +111,13 @@ struct NodeBox : B_FigNode {
   Extent ext;                   // unchanged while the figure is in the index: the cells it sits
                                 // in are worked out from it again when it leaves
   // The creation number and the small fields share one word (a drawing holds millions of nodes).
-  uint64_t seq : 48 = 0;        // creation order within the drawing
+  // The index's two flags take a byte of their own: the thread that indexes an opened drawing
+  // writes them while the reading thread asks a figure's creation number.
+  uint64_t seq : 40 = 0;        // creation order within the drawing (a trillion creations)
   uint64_t depth : 8 = 0;       // 0 for a top-level figure, at most kMaxFigureDepth
   bool alive : 1 = true;
   bool rebuildPending : 1 = false;   // opened from a file: the part engine's state is built when first asked
+  bool : 0;
   bool indexed : 1 = false;
   bool big : 1 = false;
 };
