@@ -129,7 +129,7 @@ B_FigNode* createElement(BGB_CSheet* sheet, uint32_t kind, uint32_t, void* rec, 
     case HOB_KIND_BEAM: size[0] = m->trp.size1, size[1] = m->trp.size2; break;
     default: size[0] = m->ply.thickness;
   }
-  std::vector<uint8_t>& g = d.attrs[HOB_ELEMENT_GROUP];
+  auto g = d.attrs[HOB_ELEMENT_GROUP];
   g.resize(sizeof(uint32_t) + sizeof size + refs.size() * sizeof(tagRPT3));
   uint32_t k = m->kind;
   std::memcpy(g.data(), &k, sizeof k);

@@ -14,9 +14,11 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
+#include "attrmap.h"
 #include "figstore.h"
 
 class B_CFormString;
@@ -209,9 +211,51 @@ class FlatMap {
   Head* m_b = nullptr;
 };
 
+// What a text kept in a figure answers when read: the std::string that D::str() gives (an
+// empty one when none), so that it reads where a const std::string does.
+template <class D>
+class TextReads {
+ public:
+  operator const std::string&() const { return s(); }
+  bool empty() const { return s().empty(); }
+  size_t size() const { return s().size(); }
+  size_t length() const { return s().size(); }
+  const char* c_str() const { return s().c_str(); }
+  const char* data() const { return s().data(); }
+  std::string::const_iterator begin() const { return s().begin(); }
+  std::string::const_iterator end() const { return s().end(); }
+  char operator[](size_t i) const { return s()[i]; }
+  char back() const { return s().back(); }
+  size_t rfind(const std::string& t, size_t at = std::string::npos) const { return s().rfind(t, at); }
+  size_t rfind(char c, size_t at = std::string::npos) const { return s().rfind(c, at); }
+  bool starts_with(const std::string& t) const { return s().starts_with(t); }
+  bool ends_with(const std::string& t) const { return s().ends_with(t); }
+  size_t find(const std::string& t, size_t at = 0) const { return s().find(t, at); }
+  size_t find(char c, size_t at = 0) const { return s().find(c, at); }
+  std::string substr(size_t at = 0, size_t n = std::string::npos) const { return s().substr(at, n); }
+  int compare(const std::string& t) const { return s().compare(t); }
+  int compare(size_t at, size_t n, const std::string& t) const { return s().compare(at, n, t); }
+  int compare(size_t at, size_t n, const char* t) const { return s().compare(at, n, t); }
+  friend bool operator==(const D& a, const std::string& b) { return a.str() == b; }
+  friend bool operator==(const D& a, const char* b) { return a.str() == b; }
+  friend std::string operator+(const D& a, const std::string& b) { return a.str() + b; }
+  friend std::string operator+(const std::string& a, const D& b) { return a + b.str(); }
+  friend std::string operator+(const char* a, const D& b) { return a + b.str(); }
+  friend std::string operator+(const D& a, const char* b) { return a.str() + b; }
+  friend std::ostream& operator<<(std::ostream& o, const D& t) { return o << t.str(); }
+
+ protected:
+  static const std::string& none() {
+    static const std::string empty;
+    return empty;
+  }
+
+ private:
+  const std::string& s() const { return static_cast<const D*>(this)->str(); }
+};
+
 // A figure's text, kept only when it has one (most figures hold none): a word in the figure.
-// It reads as the std::string it holds (an empty one when none).
-class FigText {
+class FigText : public TextReads<FigText> {
  public:
   FigText() = default;
   FigText(const FigText& o) { assign(o.str()); }
@@ -234,49 +278,46 @@ class FigText {
   }
   FigText& operator=(const char* s) { return *this = std::string(s ? s : ""); }
   const std::string& str() const { return m_s ? *m_s : none(); }
-  operator const std::string&() const { return str(); }
-  bool empty() const { return !m_s || m_s->empty(); }
-  size_t size() const { return str().size(); }
-  size_t length() const { return str().size(); }
-  const char* c_str() const { return str().c_str(); }
-  const char* data() const { return str().data(); }
-  std::string::const_iterator begin() const { return str().begin(); }
-  std::string::const_iterator end() const { return str().end(); }
-  char operator[](size_t i) const { return str()[i]; }
-  char back() const { return str().back(); }
-  size_t rfind(const std::string& t, size_t at = std::string::npos) const { return str().rfind(t, at); }
-  size_t rfind(char c, size_t at = std::string::npos) const { return str().rfind(c, at); }
-  bool starts_with(const std::string& t) const { return str().starts_with(t); }
-  bool ends_with(const std::string& t) const { return str().ends_with(t); }
   FigText& operator+=(const std::string& t) {
     if (!t.empty()) *this = str() + t;
     return *this;
   }
-  size_t find(const std::string& t, size_t at = 0) const { return str().find(t, at); }
-  size_t find(char c, size_t at = 0) const { return str().find(c, at); }
-  std::string substr(size_t at = 0, size_t n = std::string::npos) const { return str().substr(at, n); }
-  int compare(const std::string& t) const { return str().compare(t); }
   void clear() { m_s.reset(); }
   friend bool operator==(const FigText& a, const FigText& b) { return a.str() == b.str(); }
-  friend bool operator==(const FigText& a, const std::string& b) { return a.str() == b; }
-  friend bool operator==(const FigText& a, const char* b) { return a.str() == b; }
-  friend std::string operator+(const FigText& a, const std::string& b) { return a.str() + b; }
-  friend std::string operator+(const std::string& a, const FigText& b) { return a + b.str(); }
-  friend std::string operator+(const char* a, const FigText& b) { return a + b.str(); }
-  friend std::string operator+(const FigText& a, const char* b) { return a.str() + b; }
-  friend std::ostream& operator<<(std::ostream& o, const FigText& t) { return o << t.str(); }
 
  private:
-  static const std::string& none() {
-    static const std::string empty;
-    return empty;
-  }
   void assign(const std::string& s) {
     if (s.empty()) m_s.reset();
     else if (m_s) *m_s = s;
     else m_s = std::make_unique<std::string>(s);
   }
   std::unique_ptr<std::string> m_s;
+};
+
+// A figure's part code: a word that refers to the one copy of that code the process keeps (a
+// drawing of a million members holds a few hundred codes), null for none. Copies and
+// comparisons of codes are of the word alone; the codes kept are never given back.
+class PartCode : public TextReads<PartCode> {
+ public:
+  PartCode() = default;
+  PartCode(const std::string& s) : m_s(intern(s)) {}
+  PartCode(const char* s) : m_s(s ? intern(s) : nullptr) {}
+  PartCode& operator=(const std::string& s) {
+    m_s = intern(s);
+    return *this;
+  }
+  PartCode& operator=(const char* s) {
+    m_s = s ? intern(s) : nullptr;
+    return *this;
+  }
+  void assign(std::string_view s) { m_s = intern(s); }
+  const std::string& str() const { return m_s ? *m_s : none(); }
+  void clear() { m_s = nullptr; }
+  friend bool operator==(const PartCode& a, const PartCode& b) { return a.m_s == b.m_s; }
+
+ private:
+  static const std::string* intern(std::string_view s);   // null for the empty code
+  const std::string* m_s = nullptr;
 };
 
 // The private state an engine keeps of a figure (the part engine's), shared by the copies of the
@@ -359,14 +400,14 @@ struct FigPort {
 // Everything the database keeps of one figure. The part engine and the handlers read and
 // write it; save, open and the exports use it as it stands.
 struct FigData {
-  std::string code;                                   // part code, when a part
+  hs::fig::PartCode code;                             // part code, when a part
   int32_t layer = 0;
   uint32_t color = 0;
   int32_t lineType = 0;
   int32_t lineWidth = 0;
   std::vector<tagRPT3> points;                        // figure points or axis polyline
-  hs::fig::FlatMap<uint32_t, std::vector<uint8_t>> attrs;     // attribute groups by kind (1280, 1283 ...)
-  hs::fig::FlatMap<uint32_t, std::vector<uint8_t>> altAttrs;  // numbered alternate attributes
+  hs::fig::AttrMap attrs;                             // attribute groups by kind (1280, 1283 ...)
+  hs::fig::AttrMap altAttrs;                          // numbered alternate attributes
   std::vector<FigPort> ports;
   hs::fig::FlatMap<uint32_t, FigLink> links;                  // keyed links (bfigSetConnect)
   hs::fig::FigText text;                              // CP932, for text figures

@@ -25,7 +25,7 @@ Entries read(B_FigNode* node) {
   Entries out;
   auto it = node->data->altAttrs.find(kUserAlt);
   if (it == node->data->altAttrs.end()) return out;
-  const std::vector<uint8_t>& b = it->second;
+  const hs::fig::AttrBytes b = it->second;
   size_t p = 0;
   auto u32 = [&](uint32_t* v) {
     if (b.size() - p < 4) return false;
@@ -86,7 +86,7 @@ const void* get(B_FigNode* node, const std::string& key, int32_t* size) {
   // The value's bytes inside the stored block, found again by walking it.
   auto it = node->data->altAttrs.find(kUserAlt);
   if (it == node->data->altAttrs.end()) return nullptr;
-  const std::vector<uint8_t>& b = it->second;
+  const hs::fig::AttrBytes b = it->second;
   size_t p = 0;
   while (b.size() - p >= 4) {
     uint32_t kl = 0, vl = 0;

@@ -969,21 +969,19 @@ int bfigGetChildren(B_FigNode* node, B_CAEAR<B_FigNode*>* out) {
 const void* bfigAttr(B_FigNode* node, uint32_t kind, BFG_AttrInfo* info) {
   NodeBox* n = liveBox(node);
   if (!n) return nullptr;
-  const std::vector<uint8_t>* blob = nullptr;
   auto a = n->fig.attrs.find(kind);
-  if (a != n->fig.attrs.end()) blob = &a->second;
-  else {
-    auto b = n->fig.altAttrs.find(kind);
-    if (b != n->fig.altAttrs.end()) blob = &b->second;
+  if (a == n->fig.attrs.end()) {
+    a = n->fig.altAttrs.find(kind);
+    if (a == n->fig.altAttrs.end()) return nullptr;
   }
-  if (!blob) return nullptr;
+  const hs::fig::AttrBytes blob = a->second;
   if (info) {
-    info->length = uint32_t(blob->size());
+    info->length = uint32_t(blob.size());
     info->kind = kind;
     info->value = 0;
   }
   static const uint8_t empty = 0;
-  return blob->empty() ? &empty : blob->data();
+  return blob.empty() ? &empty : blob.data();
 }
 
 int bfigAltAttrAdd(B_FigNode* node, const BFG_AttrInfo* header, const void* data) {

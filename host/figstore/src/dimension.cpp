@@ -228,7 +228,7 @@ bool kept(B_FigNode* node, DimHead* head, std::vector<DimEntry>* entries, std::v
   if (!d) return false;
   auto it = d->attrs.find(BOB_DIM_KIND);
   if (it == d->attrs.end() || it->second.size() < sizeof(DimHead)) return false;
-  const std::vector<uint8_t>& b = it->second;
+  const hs::fig::AttrBytes b = it->second;
   std::memcpy(head, b.data(), sizeof *head);
   if (head->count < 0 || head->picks < 0 ||
       b.size() != sizeof(DimHead) + size_t(head->count) * sizeof(DimEntry) + size_t(head->picks) * sizeof(tagRPT))
@@ -261,7 +261,7 @@ bool setEntryValue(B_FigNode* node, int32_t number, double value) {
   const size_t at = sizeof(DimHead) + size_t(number) * sizeof(DimEntry) + offsetof(DimEntry, value);
   if (it == d->attrs.end() || it->second.size() < at + sizeof(double)) return false;
   hs::fig::noteChange(node);
-  std::memcpy(it->second.data() + at, &value, sizeof value);
+  std::memcpy(d->attrs.writable(it) + at, &value, sizeof value);
   hs::fig::touch(node);
   return true;
 }
@@ -379,7 +379,7 @@ int bobjDimMovePoint(B_FigNode* node, int index, const tagRPT& to) {
   h.vect.p1 = c.feet.front();
   h.vect.p3 = along(c.feet.front(), c.n, 1.0);
   if (c.feet.back().Distance(c.feet.front()) > kTol) h.vect.p2 = c.feet.back();
-  std::vector<uint8_t>& bytes = d.attrs[BOB_DIM_KIND];
+  auto bytes = d.attrs[BOB_DIM_KIND];
   std::memcpy(bytes.data(), &h, sizeof h);
   uint8_t* at = bytes.data() + sizeof h;
   for (size_t i = 0; i < c.feet.size(); ++i, at += sizeof(DimEntry)) {

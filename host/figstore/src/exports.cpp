@@ -128,7 +128,7 @@ const std::vector<tagRPT3>& axisOf(const NodeBox* n) {
   return n->fig.points;
 }
 
-void blocks(Out& o, const hs::fig::FlatMap<uint32_t, std::vector<uint8_t>>& m) {
+void blocks(Out& o, const hs::fig::AttrMap& m) {
   o += '[';
   bool first = true;
   for (auto& [kind, bytes] : m) {
@@ -163,7 +163,7 @@ void figure(Out& o, const NodeBox* n) {
   o += '"';
   if (!f.code.empty()) {
     o += ",\"code\":";
-    str(o, f.code);
+    str(o, f.code.str());
   }
   BGB_CSheet* s = sheetOf(const_cast<NodeBox*>(n));
   o += ",\"sheet\":";
@@ -492,7 +492,7 @@ std::string drawingJson() {
       __builtin_prefetch(ahead.points.data());
       __builtin_prefetch(ahead.ports.data());
       if (ahead.ports.size() > 1) __builtin_prefetch(&ahead.ports[1]);
-      if (!ahead.attrs.empty()) __builtin_prefetch(&*ahead.attrs.begin());
+      if (!ahead.attrs.empty()) __builtin_prefetch(ahead.attrs.storage());
     }
     NodeBox* n = tops[i].node;
     if (!n) continue;

@@ -81,7 +81,7 @@ struct Packed {
   std::vector<Packed> kids;
 };
 
-void writeBlocks(Writer& w, const hs::fig::FlatMap<uint32_t, std::vector<uint8_t>>& m, bool skipGroup) {
+void writeBlocks(Writer& w, const hs::fig::AttrMap& m, bool skipGroup) {
   uint32_t n = 0;
   for (const auto& kv : m)
     if (!(skipGroup && kv.first == BPG_ALT_PLACE_GROUP)) ++n;
@@ -129,13 +129,13 @@ void writeFigure(Writer& w, NodeBox* n, const tagRPT3& base, const std::map<uint
     if (k->alive) writeFigure(w, k, base, index, depth + 1);
 }
 
-bool readBlocks(Reader& r, hs::fig::FlatMap<uint32_t, std::vector<uint8_t>>& m) {
+bool readBlocks(Reader& r, hs::fig::AttrMap& m) {
   const uint32_t n = r.u32();
   if (!r.ok || n > r.left / 8) return false;
   for (uint32_t i = 0; i < n && r.ok; ++i) {
     const uint32_t k = r.u32();
     const std::string b = r.text();
-    m[k] = std::vector<uint8_t>(b.begin(), b.end());
+    m.set(k, b.data(), b.size());
   }
   return r.ok;
 }

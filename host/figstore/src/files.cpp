@@ -154,7 +154,7 @@ size_t appendPorts(const std::vector<FigPort>& ports, std::vector<uint8_t>& out)
   return at;
 }
 
-size_t appendBlocks(const hs::fig::FlatMap<uint32_t, std::vector<uint8_t>>& m, std::vector<uint8_t>& out) {
+size_t appendBlocks(const hs::fig::AttrMap& m, std::vector<uint8_t>& out) {
   size_t n = 0;
   for (auto& entry : m) n += 8 + entry.second.size();
   const size_t at = out.size();
@@ -199,22 +199,28 @@ bool decodePorts(const uint8_t* p, size_t n, std::vector<FigPort>& out) {
   return r.ok;
 }
 
-bool decodeBlocks(const uint8_t* p, size_t n, hs::fig::FlatMap<uint32_t, std::vector<uint8_t>>& out) {
-  size_t count = 0;   // the blocks, so that the map takes one allocation
-  for (size_t at = 0; at + 8 <= n; ++count) {
-    const uint8_t* l = p + at + 4;
-    at += 8 + (size_t(l[0]) | size_t(l[1]) << 8 | size_t(l[2]) << 16 | size_t(l[3]) << 24);
-  }
-  out.reserve(count);
+bool decodeBlocks(const uint8_t* p, size_t n, hs::fig::AttrMap& out) {
+  // The blocks are gathered first, so that the map takes one allocation.
+  thread_local std::vector<hs::fig::AttrMap::Piece> pieces;
+  pieces.clear();
   Reader r{p, n};
+  bool sorted = true;
   while (r.ok && r.left) {
     uint32_t kind = r.u32();
     uint32_t len = r.u32();
-    if (!r.take(len) || out.count(kind)) return false;
-    out.try_emplace(kind, r.p, r.p + len);
+    if (!r.take(len)) return false;
+    if (!pieces.empty() && pieces.back().key >= kind) sorted = false;
+    pieces.push_back({kind, r.p, len});
     r.p += len, r.left -= len;
   }
-  return r.ok;
+  if (!r.ok) return false;
+  if (!sorted) {
+    std::stable_sort(pieces.begin(), pieces.end(), [](const auto& a, const auto& b) { return a.key < b.key; });
+    for (size_t i = 1; i < pieces.size(); ++i)
+      if (pieces[i].key == pieces[i - 1].key) return false;
+  }
+  out.assign(pieces.data(), pieces.size());
+  return true;
 }
 
 // ---- SQLite helpers ----
@@ -887,6 +893,13 @@ bool stringOf(sqlite3_stmt* s, int col, hs::fig::FigText& out) {
   if (!blobOf(s, col, p, n)) return false;
   if (n) out = std::string(reinterpret_cast<const char*>(p), n);
   else out.clear();
+  return true;
+}
+bool stringOf(sqlite3_stmt* s, int col, hs::fig::PartCode& out) {
+  const uint8_t* p;
+  size_t n;
+  if (!blobOf(s, col, p, n)) return false;
+  out.assign(std::string_view(reinterpret_cast<const char*>(p), n));
   return true;
 }
 bool intOf(sqlite3_stmt* s, int col, int64_t lo, int64_t hi, int64_t& out) {

@@ -106,17 +106,23 @@ class KidList {
 struct NodeBox : B_FigNode {
   FigData fig;
   KidList kids;                 // in creation order; dead ones only while the journal keeps them
-  uint64_t seq = 0;
   Drawing* dwg = nullptr;
   // spatial index
   Extent ext;                   // unchanged while the figure is in the index: the cells it sits
                                 // in are worked out from it again when it leaves
-  int32_t depth = 0;            // 0 for a top-level figure, at most kMaxFigureDepth
-  bool alive = true;
-  bool rebuildPending = false;  // opened from a file: the part engine's state is built when first asked
-  bool indexed = false;
-  bool big = false;
+  // The creation number and the small fields share one word (a drawing holds millions of nodes).
+  // The index's two flags take a byte of their own: the thread that indexes an opened drawing
+  // writes them while the reading thread asks a figure's creation number.
+  uint64_t seq : 40 = 0;        // creation order within the drawing (a trillion creations)
+  uint64_t depth : 8 = 0;       // 0 for a top-level figure, at most kMaxFigureDepth
+  bool alive : 1 = true;
+  bool rebuildPending : 1 = false;   // opened from a file: the part engine's state is built when first asked
+  bool : 0;
+  bool indexed : 1 = false;
+  bool big : 1 = false;
 };
+static_assert(hs::fig::kMaxFigureDepth < 256, "a node's depth takes 8 bits");
+static_assert(sizeof(NodeBox) == 200, "a node takes 200 bytes");
 
 // Memory for the large tables of the index: blocks of 2 MiB and more are asked for in huge
 // pages, so that scattered look-ups do not each miss the address cache.

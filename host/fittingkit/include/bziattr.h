@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <vector>
 
 // Group numbers (request codes of the attribute query).
@@ -234,7 +235,7 @@ inline std::vector<uint8_t> bzaBlock(const std::vector<T>& entries) {
 }
 // Reads one record (false when the block is shorter than the record).
 template <class T>
-inline bool bzaRead(const std::vector<uint8_t>& b, T* out, size_t index = 0) {
+inline bool bzaRead(std::span<const uint8_t> b, T* out, size_t index = 0) {
   if (b.size() < sizeof(T) * (index + 1)) return false;
   std::memcpy(out, b.data() + sizeof(T) * index, sizeof(T));
   return true;

@@ -37,7 +37,9 @@ void writeBends(B_FigNode* node, std::string& o) {
   const FigData* d = hs::fig::data(node);
   if (!d || d->code.empty()) return;
   const hs::fit::PartState* st = hs::fit::partOf(node);
-  if (!st) return;
+  // An outline worked out on each read is a kept straight's band and centre line: it rounds no
+  // bend, and need not be made to be looked at.
+  if (!st || st->outline.derived()) return;
   bool first = true;
   for (const hs::fit::PartForm& p : st->outline) {
     if (!(p.arcRadius > 0)) continue;

@@ -69,7 +69,7 @@ bool groupBlock(B_FigNode* node, const FigData& d, uint16_t group, std::vector<u
   }
   auto it = d.attrs.find(group);
   if (it != d.attrs.end()) {
-    *out = it->second;
+    *out = it->second.copy();
     return true;
   }
   if (group == BZA_SYMBOL && hs::fit::memberPartOf(node)) {

@@ -63,7 +63,7 @@ int writeDuctEndFloats(B_FigNode* node, const ZFG_BziAttrQuery* q) {
   hs::fig::noteChange(node);
   for (int32_t i = 0; i < q->count; ++i) {
     if (flags[i] == 0) continue;
-    std::memcpy(it->second.data() + size_t(i) * sizeof(ZBA_DuctEnd) + offsetof(ZBA_DuctEnd, offset), &ends[i].offset,
+    std::memcpy(node->data->attrs.writable(it) + size_t(i) * sizeof(ZBA_DuctEnd) + offsetof(ZBA_DuctEnd, offset), &ends[i].offset,
                 sizeof(float));
   }
   return 0;

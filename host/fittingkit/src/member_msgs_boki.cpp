@@ -31,7 +31,7 @@ ZBO_BokiRec recordOf(B_FigNode* n) {
 
 void writeRecord(B_FigNode* n, const ZBO_BokiRec& r) {
   hs::fig::noteChange(n);
-  auto& b = hs::fig::data(n)->attrs[ZBO_BOKI_GROUP];
+  auto b = hs::fig::data(n)->attrs[ZBO_BOKI_GROUP];
   b.resize(sizeof r);
   std::memcpy(b.data(), &r, sizeof r);
 }

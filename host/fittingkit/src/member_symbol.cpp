@@ -34,7 +34,7 @@ ZBA_Symbol symbolOf(const FigData& d) {
 // The route block as raw bytes (152), zero when the member has none.
 std::vector<uint8_t> routeOf(const FigData& d) {
   auto it = d.attrs.find(BZA_ROUTE);
-  std::vector<uint8_t> r = it != d.attrs.end() ? it->second : std::vector<uint8_t>{};
+  std::vector<uint8_t> r = it != d.attrs.end() ? it->second.copy() : std::vector<uint8_t>{};
   r.resize(sizeof(ZBA_Route), 0);
   return r;
 }

@@ -96,7 +96,7 @@ void setTurnedMark(FigData* d, uint8_t mark) {
   auto it = d->attrs.find(BZA_DUCT_ENDS);
   if (it == d->attrs.end()) return;
   for (size_t at = 0; at + sizeof(ZBA_DuctEnd) <= it->second.size(); at += sizeof(ZBA_DuctEnd))
-    it->second[at + offsetof(ZBA_DuctEnd, orient)] = mark;
+    d->attrs.writable(it)[at + offsetof(ZBA_DuctEnd, orient)] = mark;
 }
 
 // The damper handle a member keeps in its route group (0 none, and for a value that is no length).
@@ -582,7 +582,7 @@ void rebuildAfterOpen(B_FigNode* node) {
   FigData* d = node ? node->data : nullptr;
   if (!d || d->code.empty() || d->engineState || !isMemberKind(node->kind) || d->points.size() < 2) return;
   tagZ_BziSrchData srch{};
-  if (!hs::parts::lookup(d->code, &srch)) return;
+  if (!hs::parts::lookup(d->code.str(), &srch)) return;
   PartInput in;
   in.code = d->code;
   in.pts = inputPointsOfAxis(d->code, srch, d->points, d->ports);

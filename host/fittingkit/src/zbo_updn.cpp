@@ -33,7 +33,7 @@ int onSetFormText(B_FigNode* node, uint32_t, void* data) {
   FigData* d = hs::fig::data(node);
   d->text = s->text;
   if (s->flags & 0x40) {
-    auto& g = d->attrs[ZBO_STRING_STYLE_GROUP];
+    auto g = d->attrs[ZBO_STRING_STYLE_GROUP];
     g.resize(sizeof s->style);
     std::memcpy(g.data(), &s->style, sizeof s->style);
   }
@@ -90,7 +90,7 @@ int onLinkData(B_FigNode* node, uint32_t, void* data) {
   if (!isAnnotation(node) || !r->member || !bfigIsAlive(r->member)) return FIG_MSG_REFUSED;
   ZBO_UpDnLinkKept k{r->kind, r->align, r->hasSecond, static_cast<int32_t>(r->member->id)};
   hs::fig::noteChange(node);
-  auto& g = hs::fig::data(node)->attrs[ZBO_UPDN_LINK_GROUP];
+  auto g = hs::fig::data(node)->attrs[ZBO_UPDN_LINK_GROUP];
   g.assign(reinterpret_cast<const uint8_t*>(&k), reinterpret_cast<const uint8_t*>(&k) + sizeof k);
   return 0;
 }

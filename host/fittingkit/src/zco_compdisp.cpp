@@ -47,7 +47,7 @@ bool readInfo(B_FigNode* node, CompInfo* out) {
 }
 
 void writeInfo(B_FigNode* node, const CompInfo& info) {
-  std::vector<uint8_t>& b = hs::fig::data(node)->attrs[kInfoGroup];
+  auto b = hs::fig::data(node)->attrs[kInfoGroup];
   b.resize(sizeof(CompInfo));
   std::memcpy(b.data(), &info, sizeof(CompInfo));
 }

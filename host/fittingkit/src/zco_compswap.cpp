@@ -35,7 +35,7 @@ int swap(B_FigNode* node, uint32_t, void* data) {
   for (B_FigNode* k : hs::fig::children(node)) {
     if (!component(k)) continue;
     auto it = k->data->altAttrs.find(kUserAlt);
-    memberUser.push_back(it == k->data->altAttrs.end() ? std::vector<uint8_t>() : it->second);
+    memberUser.push_back(it == k->data->altAttrs.end() ? std::vector<uint8_t>() : it->second.copy());
   }
   for (B_FigNode* k : hs::fig::children(node)) hs::fig::deleteFigure(k);
   const FigData& s = *hs::fig::data(other);

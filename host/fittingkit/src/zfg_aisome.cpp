@@ -30,7 +30,7 @@ B_FigNode* createAisome(BGB_CSheet* sheet, uint32_t kind, uint32_t, void* rec, i
   if (!node) return nullptr;
   FigData& d = *hs::fig::data(node);
   const FigData* src = hs::fig::data(r->member);
-  d.code = src ? src->code : std::string();
+  d.code = src ? src->code : hs::fig::PartCode();
   d.layer = r->form->layer;
   d.color = r->form->color;
   d.points = drawn;

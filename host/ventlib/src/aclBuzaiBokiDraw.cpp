@@ -23,7 +23,7 @@ std::vector<std::string> linesOf(B_FigNode* fig) {
   std::vector<std::string> out;
   const FigData* d = hs::fig::data(fig);
   if (!d) return out;
-  std::string t = (bfigHandleID(fig) & 0xFFFF) == 0x120 ? d->code : hs::fig::memberSizeText(fig);
+  std::string t = (bfigHandleID(fig) & 0xFFFF) == 0x120 ? d->code.str() : hs::fig::memberSizeText(fig);
   if (!t.empty()) out.push_back(t);
   return out;
 }

@@ -57,7 +57,7 @@ class EndConnDrawing : public TeeDrawing {
       if (!before.count(n->id) && bfigIsAlive(n)) out.push_back(n);
     return out;
   }
-  static std::string codeOf(B_FigNode* n) { return n ? hs::fig::data(n)->code : std::string(); }
+  static std::string codeOf(B_FigNode* n) { return n ? hs::fig::data(n)->code.str() : std::string(); }
   // Every port of the member that is joined meets its partner (same point, facing it).
   void expectJoinedPortsMeet(B_FigNode* n) {
     for (const FigPort& p : hs::fig::data(n)->ports) {

@@ -56,7 +56,7 @@ class Fittings : public ::testing::Test, protected RouteDrawing {
   }
   std::string lastCode() {
     const FigData* d = work.lastCreated ? hs::fig::data(work.lastCreated) : nullptr;
-    return d ? d->code : std::string();
+    return d ? d->code.str() : std::string();
   }
   static double dist(const tagRPT3& a, const tagRPT3& b) { return a.Sub(b).Length(); }
   static double dot(const tagRPT3& a, const tagRPT3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }

@@ -64,7 +64,7 @@ void portUsage(B_FigNode* u, size_t i, int16_t usage) {
     ZFG_PortClass cls;
     cls.cls = 4;
     cls.usage = usage;
-    std::vector<uint8_t>& b = hs::fig::data(c)->attrs[ZFG_PORT_CLASS_GROUP];
+    auto b = hs::fig::data(c)->attrs[ZFG_PORT_CLASS_GROUP];
     b.resize(sizeof cls);
     std::memcpy(b.data(), &cls, sizeof cls);
   }
@@ -75,7 +75,7 @@ void portUsage(B_FigNode* u, size_t i, int16_t usage) {
 // Gives a unit its plan box, height and level as the host keeps them for a placed component.
 void keepLevel(B_FigNode* u, double level) {
   const double info[6] = {-300, -300, 300, 300, 500, level};
-  std::vector<uint8_t>& b = hs::fig::data(u)->attrs[0x54E39];
+  auto b = hs::fig::data(u)->attrs[0x54E39];
   b.resize(sizeof info);
   std::memcpy(b.data(), info, sizeof info);
 }

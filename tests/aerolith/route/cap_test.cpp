@@ -33,7 +33,7 @@ class PipeEndCap : public ::testing::Test, protected RouteDrawing {
   }
   std::string madeCode() {
     auto f = hs::fig::figures(zum);
-    return f.empty() ? std::string() : hs::fig::data(f.back())->code;
+    return f.empty() ? std::string() : hs::fig::data(f.back())->code.str();
   }
   tagRPT3 up{0, 1, 0};
 };

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <cstring>
+#include "../plain_writer.h"
 #include "AcmdRootStraight.h"
 #include "bzicreate.h"
 #include "codekit.h"
@@ -136,5 +137,18 @@ void BM_JsonOfDucts(benchmark::State& state) {
   state.counters["MB"] = double(bytes) / 1e6;
 }
 BENCHMARK(BM_JsonOfDucts)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The floors of the two above: a plain writer of the same bytes.
+void BM_SvgPlainWriterOfDucts(benchmark::State& state) {
+  prepare(state.range(0));
+  bench::runPlainWriter(state, hs::app::drawingSvg(), true);
+}
+BENCHMARK(BM_SvgPlainWriterOfDucts)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_JsonPlainWriterOfDucts(benchmark::State& state) {
+  prepare(state.range(0));
+  bench::runPlainWriter(state, hs::fig::drawingJson(), false);
+}
+BENCHMARK(BM_JsonPlainWriterOfDucts)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

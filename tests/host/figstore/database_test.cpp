@@ -6,6 +6,8 @@
 #include <iomanip>
 #include <map>
 #include <stdexcept>
+#include <string>
+#include <thread>
 #include "figstore.h"
 #include "forms.h"
 #include "figstore_internal.h"
@@ -455,6 +457,108 @@ TEST(FigureMaps, AnswerAsAnOrderedMap) {
   same("moved back");
   decltype(flat) again(flat);
   EXPECT_TRUE(again == flat);
+}
+
+// A figure's attribute blocks kept with their bytes in one block answer as an ordered map of
+// byte vectors does, through blocks of every length (none included) set, grown, cut, written in
+// place, set from the map's own bytes, removed by kind and by position, copied and moved; every
+// block's bytes start on an 8-byte boundary, so records read through a pointer are aligned.
+TEST(FigureMaps, AttributeBlocksAnswerAsAnOrderedMapOfBytes) {
+  hs::fig::AttrMap map;
+  std::map<uint32_t, std::vector<uint8_t>> want;
+  auto same = [&](int step) {
+    ASSERT_EQ(map.size(), want.size()) << step;
+    EXPECT_EQ(map.empty(), want.empty()) << step;
+    auto w = want.begin();
+    for (const auto& [key, bytes] : map) {
+      ASSERT_NE(w, want.end()) << step;
+      EXPECT_EQ(key, w->first) << step;
+      EXPECT_EQ(bytes, w->second) << step;
+      EXPECT_EQ(reinterpret_cast<uintptr_t>(bytes.data()) % 8, 0u) << step;
+      ++w;
+    }
+  };
+  uint64_t r = 777;
+  for (int step = 0; step < 3000; ++step) {
+    r = r * 6364136223846793005ull + 1442695040888963407ull;
+    const uint32_t key = uint32_t(r >> 33) % 12;
+    const size_t len = size_t(r >> 24) % 41;
+    std::vector<uint8_t> bytes(len);
+    for (size_t i = 0; i < len; ++i) bytes[i] = uint8_t(step + i);
+    switch ((r >> 45) % 7) {
+      case 0: map[key] = bytes, want[key] = bytes; break;
+      case 1: EXPECT_EQ(map.erase(key), want.erase(key)) << step; break;
+      case 2:
+        map[key].resize(len);
+        want[key].resize(len, 0);
+        break;
+      case 3:   // written in place where it is
+        if (auto it = map.find(key); it != map.end() && !it->second.empty()) {
+          map.writable(it)[0] = uint8_t(r);
+          want[key][0] = uint8_t(r);
+        }
+        break;
+      case 4:   // another kind's bytes taken from the map itself
+        if (!want.empty()) {
+          const uint32_t from = want.begin()->first;
+          map[key] = map.at(from);
+          want[key] = want[from];
+        }
+        break;
+      case 5:
+        EXPECT_EQ(map.count(key), want.count(key)) << step;
+        if (!want.count(key)) EXPECT_THROW(map.at(key), std::out_of_range) << step;
+        break;
+      default:
+        if (auto it = map.find(key); it != map.end()) {
+          auto after = map.erase(it);
+          auto wantAfter = want.erase(want.find(key));
+          EXPECT_EQ(after == map.end() ? -1 : int(after->first), wantAfter == want.end() ? -1 : int(wantAfter->first));
+        }
+    }
+    same(step);
+  }
+  map[99] = {1, 2, 3};
+  want[99] = {1, 2, 3};
+  EXPECT_TRUE(map[99] == (std::vector<uint8_t>{1, 2, 3}));
+  auto copy = map;
+  EXPECT_TRUE(copy == map);
+  copy[99] = {1, 2, 4};
+  EXPECT_FALSE(copy == map);
+  map.clear();
+  EXPECT_TRUE(map.empty());
+  EXPECT_EQ(map.find(3), map.end());
+  map = std::move(copy);
+  map[99] = {1, 2, 3};
+  same(-1);
+}
+
+// Part codes made of the same text on several threads at once (as an open reads figures) are one
+// code; they read as their text, and no code reads as the empty one.
+TEST(FigureMaps, PartCodesOfOneTextAreOneCodeOnEveryThread) {
+  constexpr int kCodes = 200, kThreads = 4;
+  std::vector<std::vector<hs::fig::PartCode>> made(kThreads);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&made, t] {
+      for (int round = 0; round < 3; ++round)
+        for (int i = 0; i < kCodes; ++i) made[size_t(t)].push_back(hs::fig::PartCode("DDCTD" + std::to_string((i * 7 + t) % kCodes)));
+    });
+  for (std::thread& th : threads) th.join();
+  for (int t = 0; t < kThreads; ++t)
+    for (size_t i = 0; i < made[size_t(t)].size(); ++i) {
+      const hs::fig::PartCode& c = made[size_t(t)][i];
+      const int number = (int(i % kCodes) * 7 + t) % kCodes;
+      EXPECT_EQ(c.str(), "DDCTD" + std::to_string(number));
+      EXPECT_TRUE(c == hs::fig::PartCode("DDCTD" + std::to_string(number)));
+      EXPECT_FALSE(c == hs::fig::PartCode("DDCTD" + std::to_string(number + 1)));
+    }
+  hs::fig::PartCode none, cleared("X");
+  cleared = std::string();
+  EXPECT_TRUE(none == cleared);
+  EXPECT_TRUE(none.empty());
+  EXPECT_EQ(none.str(), "");
+  EXPECT_FALSE(none == hs::fig::PartCode("X"));
 }
 
 TEST_F(Database, PartitionsMakeUndoUnits) {

@@ -233,7 +233,7 @@ struct Equipment {
     kept.cls = 0;
     kept.subKind = 7;
     kept.usage = 24;
-    auto& g = hs::fig::data(waterFig)->attrs[ZFG_PORT_CLASS_GROUP];
+    auto g = hs::fig::data(waterFig)->attrs[ZFG_PORT_CLASS_GROUP];
     g.resize(sizeof kept);
     std::memcpy(g.data(), &kept, sizeof kept);
   }

@@ -1,0 +1,278 @@
+// A figure's attribute blocks by kind, kept with their bytes in one block of memory.
+#pragma once
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <new>
+#include <span>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace hs::fig {
+
+// The bytes of one attribute block as read from its map: they stay valid until the map that
+// holds them changes. They read as a span and convert to a vector where a copy is wanted.
+class AttrBytes : public std::span<const uint8_t> {
+ public:
+  AttrBytes() = default;
+  AttrBytes(const uint8_t* p, size_t n) : std::span<const uint8_t>(p, n) {}
+  AttrBytes(std::span<const uint8_t> s) : std::span<const uint8_t>(s) {}
+  AttrBytes(const std::vector<uint8_t>& v) : std::span<const uint8_t>(v.data(), v.size()) {}
+  // A copy is asked for by name: a vector made in passing would not keep the map's bytes.
+  explicit operator std::vector<uint8_t>() const { return std::vector<uint8_t>(begin(), end()); }
+  std::vector<uint8_t> copy() const { return std::vector<uint8_t>(begin(), end()); }
+  friend bool operator==(AttrBytes a, AttrBytes b) { return std::equal(a.begin(), a.end(), b.begin(), b.end()); }
+};
+
+// A small map from kind to bytes, as a figure holds a few attribute groups or alternate
+// attributes (often none) and a drawing millions of figures. An empty map is a null word; the
+// others are one block: a head, an entry {kind, length} per block in kind order, then the
+// blocks' bytes, each starting on an 8-byte boundary so that a record read through a pointer
+// to it is aligned. It answers as std::map does, in kind order, except that its values are
+// views: any change to the map moves the bytes, and views and iterators into it last until then.
+class AttrMap {
+ public:
+  using key_type = uint32_t;
+  using value_type = std::pair<uint32_t, AttrBytes>;
+
+  class const_iterator {
+   public:
+    using value_type = AttrMap::value_type;
+    using difference_type = std::ptrdiff_t;
+    const_iterator() = default;
+    const value_type& operator*() const { return m_v; }
+    const value_type* operator->() const { return &m_v; }
+    const_iterator& operator++() {
+      m_at = uint32_t(AttrMap::next(m_at, m_m->entry(m_i).len));
+      ++m_i;
+      load();
+      return *this;
+    }
+    const_iterator operator++(int) {
+      const_iterator t = *this;
+      ++*this;
+      return t;
+    }
+    friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.m_i == b.m_i; }
+
+   private:
+    friend class AttrMap;
+    const_iterator(const AttrMap* m, uint32_t i, uint32_t at) : m_m(m), m_i(i), m_at(at) { load(); }
+    void load() {
+      if (m_i < m_m->size()) m_v = {m_m->entry(m_i).key, AttrBytes(m_m->base() + m_at, m_m->entry(m_i).len)};
+    }
+    const AttrMap* m_m = nullptr;
+    uint32_t m_i = 0, m_at = 0;   // the entry and where its bytes start in the block
+    value_type m_v{};             // the entry as read (the iterator's own, for -> and *)
+  };
+  using iterator = const_iterator;
+
+  // Where a block of the map is written through: the map's own bytes of one kind. The block is
+  // made (empty) when it is first read or written in place through the slot, not when the slot is
+  // made, so that `map[k] = map.at(j)` copies bytes that are still there.
+  class Slot {
+   public:
+    Slot(AttrMap* m, uint32_t key) : m_m(m), m_key(key) {}
+    Slot& operator=(AttrBytes b) {
+      m_m->set(m_key, b.data(), b.size());
+      return *this;
+    }
+    Slot& operator=(const Slot& o) { return *this = AttrBytes(o); }
+    Slot& operator=(std::initializer_list<uint8_t> b) {
+      m_m->set(m_key, b.begin(), b.size());
+      return *this;
+    }
+    template <class It>
+    void assign(It first, It last) {
+      const std::vector<uint8_t> b(first, last);
+      m_m->set(m_key, b.data(), b.size());
+    }
+    // Keeps the first n bytes (zeros after the old end).
+    void resize(size_t n) {
+      m_m->made(m_key);
+      m_m->resize(m_key, n);
+    }
+    uint8_t* data() const { return m_m->writable(m_m->made(m_key)); }
+    size_t size() const { return AttrBytes(*this).size(); }
+    bool empty() const { return size() == 0; }
+    const uint8_t* begin() const { return data(); }
+    const uint8_t* end() const { return data() + size(); }
+    uint8_t operator[](size_t i) const { return data()[i]; }
+    operator AttrBytes() const { return m_m->made(m_key)->second; }
+    explicit operator std::vector<uint8_t>() const { return AttrBytes(*this).copy(); }
+    friend bool operator==(const Slot& a, AttrBytes b) { return AttrBytes(a) == b; }
+
+   private:
+    AttrMap* m_m;
+    uint32_t m_key;
+  };
+
+  AttrMap() = default;
+  AttrMap(const AttrMap& o) {
+    if (o.m_b) {
+      m_b = static_cast<Head*>(::operator new(o.m_b->bytes));
+      std::memcpy(m_b, o.m_b, o.m_b->bytes);
+    }
+  }
+  AttrMap(AttrMap&& o) noexcept : m_b(std::exchange(o.m_b, nullptr)) {}
+  AttrMap& operator=(const AttrMap& o) {
+    if (this != &o) {
+      AttrMap t(o);
+      swap(t);
+    }
+    return *this;
+  }
+  AttrMap& operator=(AttrMap&& o) noexcept {
+    if (this != &o) {
+      clear();
+      m_b = std::exchange(o.m_b, nullptr);
+    }
+    return *this;
+  }
+  ~AttrMap() { clear(); }
+  void swap(AttrMap& o) noexcept { std::swap(m_b, o.m_b); }
+
+  bool empty() const { return !m_b; }
+  const void* storage() const { return m_b; }   // the map's block (null when empty), to prefetch
+  size_t size() const { return m_b ? m_b->count : 0; }
+  const_iterator begin() const { return {this, 0, m_b ? uint32_t(firstAt(m_b->count)) : 0}; }
+  const_iterator end() const { return {this, uint32_t(size()), 0}; }
+  const_iterator find(uint32_t k) const {
+    uint32_t at = m_b ? uint32_t(firstAt(m_b->count)) : 0;
+    for (uint32_t i = 0, n = uint32_t(size()); i < n; ++i) {
+      const Entry& e = entry(i);
+      if (e.key == k) return {this, i, at};
+      if (e.key > k) break;
+      at = uint32_t(next(at, e.len));
+    }
+    return end();
+  }
+  size_t count(uint32_t k) const { return find(k) != end() ? 1 : 0; }
+  bool contains(uint32_t k) const { return find(k) != end(); }
+  AttrBytes at(uint32_t k) const {
+    const_iterator it = find(k);
+    if (it == end()) throw std::out_of_range("AttrMap::at");
+    return it->second;
+  }
+  // The block of kind k, made empty when there is none and it is read (as std::map's operator[]).
+  Slot operator[](uint32_t k) { return Slot(this, k); }
+
+  // Sets the block of kind k to n bytes from p (which may lie in this map).
+  void set(uint32_t k, const void* p, size_t n) {
+    const_iterator it = find(k);
+    if (it != end() && entry(it.m_i).len == n) {
+      if (n) std::memmove(base() + it.m_at, p, n);
+      return;
+    }
+    rebuild(k, static_cast<const uint8_t*>(p), n, false);
+  }
+  size_t erase(uint32_t k) {
+    if (!contains(k)) return 0;
+    rebuild(k, nullptr, 0, true);
+    return 1;
+  }
+  // Removes the block at pos; answers the one after it.
+  const_iterator erase(const_iterator pos) {
+    const uint32_t i = pos.m_i;
+    erase(pos->first);
+    const_iterator it = begin();
+    for (uint32_t j = 0; j < i; ++j) ++it;
+    return it;
+  }
+  // The bytes of the block at it, to be written in place (its length stays).
+  uint8_t* writable(const_iterator it) { return base() + it.m_at; }
+  void clear() {
+    ::operator delete(m_b);
+    m_b = nullptr;
+  }
+
+  // A map made of pieces {kind, bytes, length}, the kinds in order and each once, in one block.
+  struct Piece {
+    uint32_t key;
+    const uint8_t* p;
+    size_t len;
+  };
+  void assign(const Piece* pieces, size_t n) {
+    AttrMap t;
+    if (n) {
+      size_t bytes = firstAt(n);
+      for (size_t i = 0; i < n; ++i) bytes = next(bytes, pieces[i].len);
+      t.m_b = make(n, bytes);
+      size_t at = firstAt(n);
+      for (size_t i = 0; i < n; ++i) {
+        t.entry(uint32_t(i)) = {pieces[i].key, uint32_t(pieces[i].len)};
+        if (pieces[i].len) std::memcpy(t.base() + at, pieces[i].p, pieces[i].len);
+        at = next(at, pieces[i].len);
+      }
+    }
+    swap(t);
+  }
+
+  friend bool operator==(const AttrMap& a, const AttrMap& b) {
+    if (a.size() != b.size()) return false;
+    for (const_iterator i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j)
+      if ((*i).first != (*j).first || !((*i).second == (*j).second)) return false;
+    return true;
+  }
+
+ private:
+  struct Head {
+    uint32_t count;
+    uint32_t bytes;   // the whole block's
+  };
+  struct Entry {
+    uint32_t key;
+    uint32_t len;
+  };
+  static_assert(sizeof(Head) == 8 && sizeof(Entry) == 8);
+  static constexpr size_t firstAt(size_t count) { return sizeof(Head) + count * sizeof(Entry); }
+  static constexpr size_t next(size_t at, size_t len) { return (at + len + 7) & ~size_t(7); }
+  static Head* make(size_t count, size_t bytes) {
+    if (bytes > UINT32_MAX) throw std::length_error("AttrMap: blocks too large");
+    Head* h = static_cast<Head*>(::operator new(bytes));
+    std::memset(static_cast<void*>(h), 0, bytes);
+    h->count = uint32_t(count);
+    h->bytes = uint32_t(bytes);
+    return h;
+  }
+  uint8_t* base() const { return reinterpret_cast<uint8_t*>(m_b); }
+  Entry& entry(uint32_t i) const { return reinterpret_cast<Entry*>(base() + sizeof(Head))[i]; }
+
+  // A new block: this map's with kind k dropped (drop) or set to n bytes from p.
+  void rebuild(uint32_t k, const uint8_t* p, size_t n, bool drop) {
+    std::vector<Piece> pieces;
+    pieces.reserve(size() + 1);
+    bool placed = drop;
+    for (const auto& [key, b] : *this) {
+      if (!placed && key >= k) {
+        pieces.push_back({k, p, n});
+        placed = true;
+      }
+      if (key != k) pieces.push_back({key, b.data(), b.size()});
+    }
+    if (!placed) pieces.push_back({k, p, n});
+    AttrMap t;
+    t.assign(pieces.data(), pieces.size());   // p may lie in the old block, which lives till here
+    swap(t);
+  }
+  void resize(uint32_t k, size_t n) {
+    const AttrBytes old = at(k);
+    if (old.size() == n) return;
+    std::vector<uint8_t> b(n, 0);
+    if (const size_t keep = std::min(n, old.size())) std::memcpy(b.data(), old.data(), keep);
+    set(k, b.data(), n);
+  }
+  const_iterator made(uint32_t k) {
+    const_iterator it = find(k);
+    if (it != end()) return it;
+    set(k, nullptr, 0);
+    return find(k);
+  }
+
+  Head* m_b = nullptr;
+};
+
+}  // namespace hs::fig
