@@ -93,9 +93,16 @@ std::vector<double> areaCrossings(const tagRPT line[2], const tagRAREA& a) {
 
 tagACD_BMvFlexRise& acdFlexRiseState() { return s_state; }
 
+// The state is copied from one kept empty state: assigning a value-initialised temporary of this
+// type makes gcc 12 fail in optimised builds.
+void acdFlexRiseReset(tagACD_BMvFlexRise* state) {
+  static const tagACD_BMvFlexRise empty;
+  *state = empty;
+}
+
 void acdFlexRiseClear(tagACD_BMvFlexRise* state) {
   const uint8_t keep = state->candIndex;
-  *state = tagACD_BMvFlexRise{};
+  acdFlexRiseReset(state);
   state->candIndex = keep;
 }
 
@@ -276,6 +283,6 @@ int32_t acdFlexRiseCommit(tagACD_BMvFlexRise* state) {
     reply.code = 0x2000;
     bobjSend(node, ZFG_MSG_DISPLAY_CONTROL, &reply);
   }
-  *state = tagACD_BMvFlexRise{};
+  acdFlexRiseReset(state);
   return ACMD_ANS_EXEC;
 }

@@ -26,6 +26,8 @@ struct tagACD_BMvFlexRise {
 tagACD_BMvFlexRise& acdFlexRiseState();
 // Clears the state; the candidate index keeps its value across picks.
 void acdFlexRiseClear(tagACD_BMvFlexRise* state);
+// Puts the state back to all zero, candidate index included.
+void acdFlexRiseReset(tagACD_BMvFlexRise* state);
 
 // The answer of the step's destination input while a rise is picked: the candidate key (0x80000)
 // stays; the base key (0x40000) goes to the next base point and stays; a point becomes the

@@ -542,7 +542,7 @@ int acmdBMvSlideByVector(B_FigNode* node, const tagRPT3& direction, double dista
   const tagRPT target{form[0].x + direction.x * d, form[0].y + direction.y * d};
   // A flexible duct asked at its rise: the rise goes by the vector.
   tagACD_BMvFlexRise& rise = acdFlexRiseState();
-  rise = tagACD_BMvFlexRise{};
+  acdFlexRiseReset(&rise);
   if (isFlexible(sub) && at) {
     rise.node = node;
     Z_CBzi duct(node, 0);
@@ -552,7 +552,7 @@ int acmdBMvSlideByVector(B_FigNode* node, const tagRPT3& direction, double dista
       rise.candIndex = 0;
       return 1;
     }
-    rise = tagACD_BMvFlexRise{};
+    acdFlexRiseReset(&rise);
   }
   if (acmdBMvSlideCollect(node, nullptr) != 0) return 0;
   // The candidate most nearly along the direction.
@@ -1023,7 +1023,7 @@ int acmdBMvStep503(tagBCD_IF_Item* item) {
     case BCD_PHASE_END:
       s_routeState = 0;
       s_picked = nullptr;
-      acdFlexRiseState() = tagACD_BMvFlexRise{};
+      acdFlexRiseReset(&acdFlexRiseState());
       bdragErase();
       acmdBMvSlideWorkFree();
       acmdBMvKanroDelete();
