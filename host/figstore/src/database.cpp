@@ -222,6 +222,9 @@ void windTo(Drawing* d, uint64_t pos) {
           rejoined.push_back(node);
         }
         continue;   // nothing moved
+      case UndoEntry::Owner:
+        putBack(node, e.place());
+        continue;   // the extents were made again there
     }
     reindex(node);
   }

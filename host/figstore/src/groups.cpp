@@ -62,6 +62,7 @@ void unlink(NodeBox* n) {
 bool attach(NodeBox* owner, NodeBox* n, bool placeOwner = true) {
   if (!owner || !n || owner == n || owner->dwg != n->dwg || isBelow(owner, n)) return false;
   if (owner->depth + 1 + subtreeHeight(n) > hs::fig::kMaxFigureDepth) return false;
+  noteOwner(n);
   unlink(n);
   leftTop(n);
   if (n->indexed) n->dwg->grid.remove(n);
@@ -160,6 +161,48 @@ void releaseMembers(NodeBox* owner) {
   }
 }
 
+void noteOwner(NodeBox* n) {
+  Drawing* d = n->dwg;
+  if (d->isFresh(n)) return;
+  auto place = std::make_unique<UndoEntry::Place>(UndoEntry::Place{n->link, 0, 0});
+  if (NodeBox* p = parentOf(n)) {
+    const auto& k = p->kids;
+    const auto at = std::find(k.begin(), k.end(), n);
+    place->index = uint32_t(at - k.begin());
+    place->liveBefore = uint32_t(std::count_if(k.begin(), at, [](const NodeBox* m) { return m->alive; }));
+  }
+  UndoEntry e(UndoEntry::Owner, n);
+  e.setPlace(std::move(place));
+  d->journal.push_back(std::move(e));
+}
+
+void putBack(NodeBox* n, const UndoEntry::Place& place) {
+  unlink(n);   // free now, in its place among the top-level figures
+  if (place.link & 1) {
+    n->link = place.link;
+    setDepth(n, 0);
+    reindex(n);
+    return;
+  }
+  NodeBox* owner = static_cast<NodeBox*>(reinterpret_cast<B_FigNode*>(place.link));
+  leftTop(n);
+  if (n->indexed) n->dwg->grid.remove(n);
+  n->link = place.link;
+  auto& k = owner->kids;
+  // Its place in the list as it was; members that died before the move may have been freed
+  // since, and then its place is found after the same live members as before.
+  size_t at = std::min<size_t>(place.index, k.size());
+  if (size_t(std::count_if(k.begin(), k.begin() + at, [](const NodeBox* m) { return m->alive; })) !=
+      place.liveBefore) {
+    at = 0;
+    for (uint32_t live = 0; at < k.size() && live < place.liveBefore; ++at)
+      if (k[at]->alive) ++live;
+  }
+  k.insert(at, n);
+  setDepth(n, owner->depth + 1);
+  reindex(owner);
+}
+
 }  // namespace hs::fig::detail
 
 int bobjGetFormString(B_FigNode* node, B_CFormString* out) {
@@ -214,6 +257,7 @@ B_FigNode* bobjGroup(uint32_t kind, int count, B_FigNode* const* figures) {
 int baltDetach(B_FigNode* figure) {
   NodeBox* n = liveBox(figure);
   if (!n || !parentOf(n)) return 0;
+  noteOwner(n);
   unlink(n);
   setDepth(n, 0);
   reindex(n);

@@ -75,6 +75,19 @@ class KidList {
       m_one = reinterpret_cast<NodeBox*>(reinterpret_cast<uintptr_t>(list) | 1u);
     }
   }
+  // Puts `n` before the member at `pos` (at the end when `pos` is the size).
+  void insert(size_t pos, NodeBox* n) {
+    if (pos >= size()) {
+      push_back(n);
+      return;
+    }
+    if (auto* v = many()) {
+      v->insert(v->begin() + ptrdiff_t(pos), n);
+      return;
+    }
+    auto* list = new std::vector<NodeBox*>{n, m_one};   // before the one member
+    m_one = reinterpret_cast<NodeBox*>(reinterpret_cast<uintptr_t>(list) | 1u);
+  }
   // Drops [first, last) of this list, as std::vector::erase.
   void erase(NodeBox** first, NodeBox** last) {
     if (first == last) return;
@@ -281,11 +294,13 @@ class IdTable {
 
 // One undo record: what to restore when a mark is wound back. A connection change keeps the
 // port it changed and that port's partner before; a change of anything else keeps a copy of the
-// figure's data and its kind word; a deletion the nodes that died with the figure. A record
-// holds one of the three and owns what it holds. Journals of a million creations are common:
-// a record takes two words, the kind in the low bits of the node's address.
+// figure's data and its kind word; a deletion the nodes that died with the figure; a move to
+// another owner (or out of one) the owner word before and the figure's place among the owner's
+// members. A record holds one of these and owns what it holds. Journals of a million
+// creations are common: a record takes two words, the kind in the low bits of the node's
+// address.
 struct UndoEntry {
-  enum Kind : uint8_t { Create, Delete, Change, Port };
+  enum Kind : uint8_t { Create, Delete, Change, Port, Owner };
 
   UndoEntry(Kind k, NodeBox* n) : m_w(reinterpret_cast<uintptr_t>(n) | k) {}
   UndoEntry(UndoEntry&& o) noexcept : m_w(o.m_w), m_u(o.m_u) { o.m_w = o.m_w & ~kKindBits; }   // o: Create
@@ -319,12 +334,21 @@ struct UndoEntry {
   // Delete: the nodes that died with the figure.
   void setKilled(std::unique_ptr<std::vector<NodeBox*>> k) { m_u.killed = k.release(); }
   std::vector<NodeBox*>& killed() const { return *m_u.killed; }
+  // Owner: the link word before (the owner, or the sheet of a free figure), the figure's place
+  // in the owner's member list and the live members before it there.
+  struct Place {
+    uintptr_t link;
+    uint32_t index, liveBefore;
+  };
+  void setPlace(std::unique_ptr<Place> p) { m_u.place = p.release(); }
+  const Place& place() const { return *m_u.place; }
 
  private:
-  static constexpr uintptr_t kKindBits = 3;
+  static constexpr uintptr_t kKindBits = 7;
   void release() {
     if (kind() == Change) delete m_u.before;
     if (kind() == Delete) delete m_u.killed;
+    if (kind() == Owner) delete m_u.place;
   }
   uintptr_t m_w;   // the node's address | the kind
   union Held {
@@ -334,10 +358,11 @@ struct UndoEntry {
     } port;
     Before* before;
     std::vector<NodeBox*>* killed;
+    Place* place;
   } m_u{};
 };
 static_assert(sizeof(UndoEntry) == 16);
-static_assert(alignof(B_FigNode) >= 4, "the kind takes the low bits of a node's address");
+static_assert(alignof(NodeBox) >= 8, "the kind takes the low bits of a node's address");
 
 // The top-level figures of a drawing in creation order. A slot keeps its creation number while
 // its figure is dead, so that a figure brought back by undo takes its old place; empty slots
@@ -430,6 +455,12 @@ void leftTop(NodeBox* n);
 // its sheet again: those that existed before it keep living, those made after the point wound
 // back to are taken by their own creation records.
 void releaseMembers(NodeBox* owner);
+// Before a figure moves to another owner or out of one: its owner and place are noted for undo
+// (not for a figure made since the last wind point, whose making is undone whole). The undo
+// puts it back there: under its owner at its place among the members, or free in its place in
+// the order of the drawing; the extents in the spatial index follow.
+void noteOwner(NodeBox* n);
+void putBack(NodeBox* n, const UndoEntry::Place& place);
 void reserveNodes(Drawing* d, size_t count);       // room for this many nodes
 void reindex(NodeBox* n);                          // recompute a founder's extent
 // After `added` was attached below `owner`: the founder's extent grows by the added subtree's

@@ -37,6 +37,93 @@ class GroupsTest : public ::testing::Test {
     f.Add({x, y, 0});
     return bobjCreate(zum->firstSheet, FIG_KIND_FACE, 5, &f, 1);
   }
+
+  // Figures by the names a case gives them.
+  using Ids = std::map<std::string, uint32_t>;
+  B_FigNode* fig(const Ids& ids, const char* name) { return bfigNode(zum, ids.at(name)); }
+  void make(Ids& ids, const char* name, double x, double y) { ids[name] = face(x, y)->id; }
+  void group(Ids& ids, const char* name, std::vector<B_FigNode*> members) {
+    B_FigNode* g = bobjGroup(FIG_KIND_GROUP, int(members.size()), members.data());
+    ASSERT_NE(g, nullptr) << name;
+    ids[name] = g->id;
+  }
+  // After an undo: the figures the command made are gone; those there before live, and the
+  // index finds each (as its founder) where it lies.
+  void expectOnlyTheOlderFoundWhereTheyLie(const Ids& ids, const Ids& before) {
+    for (const auto& [name, id] : ids) {
+      B_FigNode* n = bfigNode(zum, id);
+      if (!before.count(name)) {
+        EXPECT_EQ(n, nullptr) << name;
+        continue;
+      }
+      ASSERT_NE(n, nullptr) << name;
+      tagRAREA area{1e50, 1e50, -1e50, -1e50};
+      ASSERT_EQ(bfigGetNodeArea(n, &area), 1) << name;
+      const tagRPT3 mid{(area.x1 + area.x2) / 2, (area.y1 + area.y2) / 2, 0};
+      EXPECT_EQ(hs::fig::queryPoint(zum, mid, 0), std::vector<B_FigNode*>{bfigNodeFounder(n)}) << name;
+    }
+  }
+  void saveAndReopen(const std::string& path) {
+    std::string err;
+    ASSERT_TRUE(hs::fig::saveDrawing(path, &err)) << err;
+    ASSERT_TRUE(hs::fig::openDrawing(path, &err)) << err;
+    zum = hs::fig::currentDrawing();
+  }
+  // A command and the drawing it runs on, made by other units before it.
+  struct UndoCase {
+    const char* name;
+    std::function<void(Ids&)> before;    // the drawing before the command (its units)
+    std::function<void(Ids&)> command;   // the command: one unit
+  };
+  // Each case's command is one undo step, and its undo gives back the drawing as it was: to the
+  // byte of its JSON, each older figure under the owner it had with its members in their order,
+  // found where it lies; three rounds, the drawing saved and opened again between them.
+  void expectEachUndoneAsItWas(const char* folder, const std::vector<UndoCase>& cases) {
+    TempFolder dir(folder);
+    for (const UndoCase& c : cases) {
+      SCOPED_TRACE(c.name);
+      hs::resetAll();
+      zum = hs::fig::newDrawing();
+      Ids before;
+      c.before(before);
+      burPartition();
+      make(before, "last", 900, 900);   // a unit of its own: an undo that reached it would take it
+      burPartition();
+      const nlohmann::json want = figuresJson();
+      auto ownersNow = [&] {   // each older figure's owner (0: none) and members
+        std::map<std::string, std::pair<uint32_t, std::vector<uint32_t>>> out;
+        for (const auto& [name, id] : before) {
+          B_FigNode* n = bfigNode(zum, id);
+          if (!n) continue;
+          B_FigNode* up = (n->link & 1) ? nullptr : reinterpret_cast<B_FigNode*>(n->link);
+          std::vector<uint32_t> kids;
+          for (B_FigNode* k : hs::fig::children(n)) kids.push_back(k->id);
+          out[name] = {up ? up->id : 0, kids};
+        }
+        return out;
+      };
+      const auto owners = ownersNow();
+      for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        Ids ids = before;
+        const size_t units = hs::fig::undoUnits();
+        c.command(ids);
+        burPartition();
+        ASSERT_EQ(hs::fig::undoUnits(), units + 1);
+        ASSERT_NE(figuresJson(), want);
+        ASSERT_TRUE(hs::fig::undoLast());
+        EXPECT_EQ(figuresJson(), want);
+        EXPECT_EQ(ownersNow(), owners);
+        expectOnlyTheOlderFoundWhereTheyLie(ids, before);
+        if (round == 1) {
+          saveAndReopen(dir.file(std::string(c.name) + ".drw"));
+          EXPECT_EQ(figuresJson(), want);
+          EXPECT_EQ(ownersNow(), owners);
+        }
+      }
+    }
+  }
+  static nlohmann::json figuresJson() { return nlohmann::json::parse(hs::fig::drawingJson()).at("figures"); }
   BGB_CZum* zum = nullptr;
 };
 
@@ -155,23 +242,9 @@ TEST_F(GroupsTest, MemberThatCannotJoinStaysWhereItWasFound) {
 // Undo of a command that made a group gives back the drawing as it was before the command, to
 // the byte of its JSON: the group goes; members the command made go by their own creation;
 // figures that were there before (free ones, or an older group with its members) are free
-// again, in their places in the order of the drawing and found where they lie. The same holds
-// round after round, and after the drawing is saved and opened again between them.
+// again, in their places in the order of the drawing and found where they lie.
 TEST_F(GroupsTest, UndoOfAGroupingGivesBackTheDrawingAsItWas) {
-  using Ids = std::map<std::string, uint32_t>;
-  auto fig = [&](const Ids& ids, const char* name) { return bfigNode(zum, ids.at(name)); };
-  auto group = [&](Ids& ids, const char* name, std::vector<B_FigNode*> members) {
-    B_FigNode* g = bobjGroup(FIG_KIND_GROUP, int(members.size()), members.data());
-    ASSERT_NE(g, nullptr) << name;
-    ids[name] = g->id;
-  };
-  auto make = [&](Ids& ids, const char* name, double x, double y) { ids[name] = face(x, y)->id; };
-  struct Case {
-    const char* name;
-    std::function<void(Ids&)> before;    // the drawing before the command (its own unit)
-    std::function<void(Ids&)> command;   // the command: one unit
-  };
-  const Case cases[] = {
+  const std::vector<UndoCase> cases = {
       {"new figures",
        [&](Ids& ids) { make(ids, "x", 500, 500); },
        [&](Ids& ids) {
@@ -219,46 +292,54 @@ TEST_F(GroupsTest, UndoOfAGroupingGivesBackTheDrawingAsItWas) {
          group(ids, "g", {fig(ids, "old"), fig(ids, "e"), fig(ids, "d")});
        }},
   };
-  TempFolder dir("group_undo");
-  auto figuresJson = [] { return nlohmann::json::parse(hs::fig::drawingJson()).at("figures"); };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    hs::resetAll();
-    zum = hs::fig::newDrawing();
-    Ids before;
-    c.before(before);
-    burPartition();
-    const nlohmann::json want = figuresJson();
-    for (int round = 0; round < 3; ++round) {
-      SCOPED_TRACE(round);
-      Ids ids = before;
-      c.command(ids);
-      burPartition();
-      ASSERT_NE(figuresJson(), want);
-      ASSERT_TRUE(hs::fig::undoLast());
-      EXPECT_EQ(figuresJson(), want);
-      for (const auto& [name, id] : ids) {
-        B_FigNode* n = bfigNode(zum, id);
-        if (!before.count(name)) {
-          EXPECT_EQ(n, nullptr) << name;
-          continue;
-        }
-        ASSERT_NE(n, nullptr) << name;
-        tagRAREA area{1e50, 1e50, -1e50, -1e50};
-        ASSERT_EQ(bfigGetNodeArea(n, &area), 1) << name;
-        const tagRPT3 mid{(area.x1 + area.x2) / 2, (area.y1 + area.y2) / 2, 0};
-        EXPECT_EQ(hs::fig::queryPoint(zum, mid, 0), std::vector<B_FigNode*>{bfigNodeFounder(n)}) << name;
-      }
-      if (round == 1) {
-        std::string err;
-        const std::string path = dir.file(std::string(c.name) + ".drw");
-        ASSERT_TRUE(hs::fig::saveDrawing(path, &err)) << err;
-        ASSERT_TRUE(hs::fig::openDrawing(path, &err)) << err;
-        zum = hs::fig::currentDrawing();
-        EXPECT_EQ(figuresJson(), want);
-      }
-    }
-  }
+  expectEachUndoneAsItWas("group_undo", cases);
+}
+
+// Undo of a command that attached figures to others or took them out gives every figure back
+// under the owner it had, in its place among the owner's members (or free, in its place in the
+// order of the drawing), found where it lies, to the byte of the drawing's JSON. A command
+// whose only change is such a move is an undo step of its own.
+TEST_F(GroupsTest, UndoOfAnAttachOrDetachPutsEachFigureBackUnderItsOwner) {
+  // Three members a, b, c (in this order) of an older group g, and a free figure x.
+  auto older = [&](Ids& ids) {
+    make(ids, "a", 0, 0);
+    make(ids, "b", 100, 0);
+    make(ids, "c", 200, 0);
+    make(ids, "x", 500, 500);
+    group(ids, "g", {fig(ids, "a"), fig(ids, "b"), fig(ids, "c")});
+  };
+  const std::vector<UndoCase> cases = {
+      {"older free figure attached to another",
+       [&](Ids& ids) {
+         make(ids, "a", 0, 0);
+         make(ids, "x", 500, 500);
+         make(ids, "b", 100, 0);
+       },
+       [&](Ids& ids) { ASSERT_EQ(baltAttach(fig(ids, "x"), fig(ids, "a"), 2), 1); }},
+      {"older member attached to a free figure",
+       older,
+       [&](Ids& ids) { ASSERT_EQ(baltAttach(fig(ids, "x"), fig(ids, "b"), 2), 1); }},
+      {"middle member detached",
+       older,
+       [&](Ids& ids) { ASSERT_EQ(baltDetach(fig(ids, "b")), 1); }},
+      {"first member detached, then attached to another member",
+       older,
+       [&](Ids& ids) {
+         ASSERT_EQ(baltDetach(fig(ids, "a")), 1);
+         ASSERT_EQ(baltAttach(fig(ids, "c"), fig(ids, "a"), 2), 1);
+       }},
+      {"member moved from its owner into a new group",
+       older,
+       [&](Ids& ids) { group(ids, "n", {fig(ids, "x"), fig(ids, "b")}); }},
+      {"new figure attached to an older member, an older figure to the new one",
+       older,
+       [&](Ids& ids) {
+         make(ids, "d", 300, 300);
+         ASSERT_EQ(baltAttach(fig(ids, "c"), fig(ids, "d"), 2), 1);
+         ASSERT_EQ(baltAttach(fig(ids, "d"), fig(ids, "x"), 2), 1);
+       }},
+  };
+  expectEachUndoneAsItWas("attach_undo", cases);
 }
 
 TEST_F(GroupsTest, HangingGroupsAreDeletedOnceTheirMembersAreGone) {
