@@ -262,6 +262,9 @@ int acmdBsubsetPathDrag(ACC_CBsubset1* o, int16_t zid, int16_t pickZid) {
     const bool squareOntoStart = o->PickCount() == 2 && s_path.startSnapped;
     const tagRPT3 next = sectionPathPoint(section, o, cursor, squareOntoStart);
     if (o->PreparePreviewAt(next, &list) != 0) return 0;
+    // The plan the section is cut from shows the same path where it lies, so that its window
+    // follows the section's cursor too; the section's own window is drawn last.
+    brubberDraw(section->plan->zid, &list, 0, 0);
     acsbProjectToSection(section, &list);
     length = o->PathLength() + lfig3dLengPtPt(&o->Points().back(), &next);
   } else {

@@ -380,6 +380,11 @@ class EngineState {
 // The forms of the last rubber band drawn (brubberDraw), each as its points: what a command's
 // preview showed, for tests.
 std::vector<std::vector<tagRPT3>>& lastRubberBand();
+// The forms of the last rubber band drawn in one drawing's window (empty when none was), so that
+// a preview shown in two windows at once can be read back from each.
+std::vector<std::vector<tagRPT3>> lastRubberBandIn(int16_t zid);
+// Forgets every rubber band shown (a new session).
+void clearRubberBands();
 // The texts drawn with the last rubber band (brubberDrawText of brubbertext.h), for tests.
 std::vector<B_CFormString>& lastRubberTexts();
 

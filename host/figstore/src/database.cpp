@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstdio>
+#include <map>
 #include <thread>
 #include "framekit.h"
 #include "store.h"
@@ -323,6 +324,7 @@ void resetDatabase() {
   s.undoDepth = kDefaultUndoDepth;
   s.drawings.clear();
   s.current = nullptr;
+  hs::fig::clearRubberBands();
   installCurrent(makeDrawing(1, true));
 }
 
@@ -1129,6 +1131,20 @@ std::vector<std::vector<tagRPT3>>& lastRubberBand() {
   static std::vector<std::vector<tagRPT3>> forms;
   return forms;
 }
+namespace {
+std::map<int16_t, std::vector<std::vector<tagRPT3>>>& bandsByDrawing() {
+  static std::map<int16_t, std::vector<std::vector<tagRPT3>>> bands;
+  return bands;
+}
+}  // namespace
+std::vector<std::vector<tagRPT3>> lastRubberBandIn(int16_t zid) {
+  const auto it = bandsByDrawing().find(zid);
+  return it == bandsByDrawing().end() ? std::vector<std::vector<tagRPT3>>{} : it->second;
+}
+void clearRubberBands() {
+  lastRubberBand().clear();
+  bandsByDrawing().clear();
+}
 }  // namespace hs::fig
 
 int brubberDraw(int16_t zid, const B_CListForm* list, int, int) {
@@ -1138,6 +1154,7 @@ int brubberDraw(int16_t zid, const B_CListForm* list, int, int) {
   hs::fig::lastRubberTexts().clear();
   for (const B_CListForm::Node* n = list->GetFirstNode(); n; n = list->GetNextNode(n))
     if (n->form) shown.push_back(n->form->Points());
+  hs::fig::bandsByDrawing()[zid] = shown;
   hs::logEvent({"display", int64_t(list->GetEntryNum()), "rubber band", "", "zid=" + std::to_string(zid)});
   return 1;
 }

@@ -16,6 +16,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include "bgb_danmen.h"
 #include "figstore.h"
 #include "host_test.h"
 #include "session.h"
@@ -90,6 +91,20 @@ class BsubsetSection : public HostTest {
         if (std::fabs(p.x - x) <= tol && std::fabs(p.y - y) <= tol) return true;
     return false;
   }
+  // Whether a point of a preview lies at (x, y, z).
+  static bool shownAt3(const std::vector<std::vector<tagRPT3>>& band, double x, double y, double z, double tol) {
+    for (const std::vector<tagRPT3>& f : band)
+      for (const tagRPT3& p : f)
+        if (std::fabs(p.x - x) <= tol && std::fabs(p.y - y) <= tol && std::fabs(p.z - z) <= tol) return true;
+    return false;
+  }
+  // The preview last shown in the window of the plan that the current section is cut from.
+  static std::vector<std::vector<tagRPT3>> planBand() {
+    BGB_CZum* section = hs::fig::currentDrawing();
+    const tagBGB_Danmen* d = section ? section->GetSide()->GetDanmenInf() : nullptr;
+    EXPECT_TRUE(d && d->plan) << "the current drawing is a section of a plan";
+    return d && d->plan ? hs::fig::lastRubberBandIn(d->plan->zid) : std::vector<std::vector<tagRPT3>>{};
+  }
   std::unique_ptr<hs::app::Session> session;
 };
 
@@ -111,8 +126,28 @@ TEST_F(BsubsetSection, FlexibleDuctSnapsToTheEndTheSectionShowsAndPreviewsThere)
       EXPECT_GT(p.y, 2650 - 150) << "a preview point at the plan's coordinates";
       EXPECT_NEAR(p.z, 1000, 150) << "a preview point off the duct's depth";
     }
+  // The plan's window shows the same path where it lies in the plan: along the route's duct at
+  // y -1000 and 2650, from its end at x 1000 to the cursor's 1800.
+  std::vector<std::vector<tagRPT3>> plan = planBand();
+  ASSERT_FALSE(plan.empty()) << "the path is previewed in the plan's window too";
+  EXPECT_TRUE(shownAt3(plan, 1000, -1000, 2650, 110));
+  EXPECT_TRUE(shownAt3(plan, 1800, -1000, 2650, 110));
+  for (const std::vector<tagRPT3>& f : plan)
+    for (const tagRPT3& p : f) {
+      EXPECT_NEAR(p.y, -1000, 110) << "a plan preview point off the duct's line";
+      EXPECT_NEAR(p.z, 2650, 110) << "a plan preview point off the duct's level";
+    }
   ASSERT_TRUE(run("point 1800 2760\nmove 1800 3500\n"));
   EXPECT_TRUE(shownAt(hs::fig::lastRubberBand(), 1800, 3500, 110)) << "the preview follows the cursor up";
+  // In the plan the path rises at (1800, -1000) from 2650 to the cursor's 3500.
+  plan = planBand();
+  EXPECT_TRUE(shownAt3(plan, 1000, -1000, 2650, 110));
+  EXPECT_TRUE(shownAt3(plan, 1800, -1000, 3500, 110));
+  for (const std::vector<tagRPT3>& f : plan)
+    for (const tagRPT3& p : f) {
+      EXPECT_NEAR(p.y, -1000, 110) << "a plan preview point off the plane the path is drawn in";
+      EXPECT_GT(p.z, 2650 - 110) << "a plan preview point at the section's coordinates";
+    }
   ASSERT_TRUE(run("point 1800 3500\nkey enter\nkey escape\nexpect idle\n"));
   // The section shows the new duct where it lies in the plan.
   const std::vector<json> shown = withCode("DFLXDFL001");
@@ -133,6 +168,22 @@ TEST_F(BsubsetSection, FlexibleDuctSnapsToTheEndTheSectionShowsAndPreviewsThere)
   for (const json& port : made[0]["ports"])
     joined = joined || (port.contains("partner") && port["partner"] == duct[0]["id"]);
   EXPECT_TRUE(joined) << "the flexible duct is joined to the route's duct: " << made[0]["ports"];
+}
+
+// A path away from the open end: the plan's window shows it on the section's cut line (y -2000),
+// at the heights picked, and drawing it does not take the section's own preview away.
+TEST_F(BsubsetSection, PathAwayFromTheEndIsPreviewedInThePlanOnTheCutLine) {
+  ASSERT_TRUE(run(std::string(kPlanAndSection) + choose("DFLXDFL001") +
+                  "panel 1001 200\npoint 1500 2650\npoint 2500 2650\nmove 2500 3650\n"));
+  const std::vector<std::vector<tagRPT3>> plan = planBand();
+  ASSERT_FALSE(plan.empty());
+  EXPECT_TRUE(shownAt3(plan, 1500, -2000, 2650, 110));
+  EXPECT_TRUE(shownAt3(plan, 2500, -2000, 3650, 110));
+  for (const std::vector<tagRPT3>& f : plan)
+    for (const tagRPT3& p : f) EXPECT_NEAR(p.y, -2000, 110) << "a plan preview point off the cut line";
+  EXPECT_TRUE(shownAt(hs::fig::lastRubberBand(), 2500, 3650, 110)) << "the section still shows its preview";
+  EXPECT_FALSE(shownAt(hs::fig::lastRubberBand(), 2500, -2000, 110)) << "the section shows the plan's frame";
+  ASSERT_TRUE(run("key escape\nkey escape\nkey escape\nkey escape\nexpect idle\n"));
 }
 
 // A point that meets no open end stays where it is picked, on the cut line: no snap to the plan

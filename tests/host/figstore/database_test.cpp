@@ -998,4 +998,40 @@ TEST(SpatialIndex, ExactAtTheEdgesOfFigures) {
   check("first of each cell deleted");
 }
 
+// A preview drawn in two windows at once is read back from each window; a window that showed no
+// preview has none, and a new session forgets them.
+TEST_F(Database, RubberBandIsKeptPerWindow) {
+  BGB_CZum* other = hs::fig::addDrawing();
+  ASSERT_NE(other, nullptr);
+  auto band = [](std::vector<tagRPT3> pts) {
+    B_CListForm list;
+    B_CFormVctPt f;
+    for (const tagRPT3& p : pts) f.Add(p);
+    list.Entry(f);
+    return list;
+  };
+  const B_CListForm a = band({{0, 0, 0}, {10, 0, 0}}), b = band({{5, 5, 1}, {5, 20, 1}, {9, 9, 9}});
+  ASSERT_EQ(brubberDraw(zum->zid, &a, 0, 0), 1);
+  ASSERT_EQ(brubberDraw(other->zid, &b, 0, 0), 1);
+  const auto inFirst = hs::fig::lastRubberBandIn(zum->zid), inOther = hs::fig::lastRubberBandIn(other->zid);
+  ASSERT_EQ(inFirst.size(), 1u);
+  ASSERT_EQ(inFirst[0].size(), 2u);
+  EXPECT_DOUBLE_EQ(inFirst[0][1].x, 10);
+  ASSERT_EQ(inOther.size(), 1u);
+  ASSERT_EQ(inOther[0].size(), 3u);
+  EXPECT_DOUBLE_EQ(inOther[0][1].y, 20);
+  EXPECT_EQ(hs::fig::lastRubberBand().size(), 1u) << "the last band drawn is still the last one";
+  EXPECT_EQ(hs::fig::lastRubberBand()[0].size(), 3u);
+  // Drawing again in one window replaces only that window's band.
+  const B_CListForm c = band({{1, 1, 1}});
+  ASSERT_EQ(brubberDraw(zum->zid, &c, 0, 0), 1);
+  EXPECT_EQ(hs::fig::lastRubberBandIn(zum->zid)[0].size(), 1u);
+  EXPECT_EQ(hs::fig::lastRubberBandIn(other->zid)[0].size(), 3u);
+  EXPECT_TRUE(hs::fig::lastRubberBandIn(int16_t(other->zid + 7)).empty());
+  const int16_t otherZid = other->zid;
+  hs::resetAll();
+  EXPECT_TRUE(hs::fig::lastRubberBandIn(otherZid).empty());
+  EXPECT_TRUE(hs::fig::lastRubberBand().empty());
+}
+
 }  // namespace
