@@ -650,6 +650,22 @@ B_FigNode* beyondCanvas(B_FigNode* canvas, B_FigNode* comp, tagRPT* far) {
   return nullptr;
 }
 
+// Lays the first of `members` straight along `line` over the others' places and hangs the
+// annotations carried from the pieces that went on the laid straight; a refused lay is marked.
+void layThroughAndHang(const tagRPT line[2], std::vector<B_FigNode*>* members, const std::vector<B_FigNode*>& carried) {
+  const tagRPT segs[4] = {line[0], line[1], {0, 0}, {0, 0}};
+  std::vector<B_FigNode*> made;
+  B_FigNode* laid = acmdSbsReplaceBzi(members->front(), segs, members, &made, nullptr, 1);
+  if (!alive(laid)) {
+    ldbgSetErr(acmdBEditSourceInfo.base() | __LINE__);
+    return;
+  }
+  std::vector<B_FigNode*> live;
+  for (B_FigNode* t : carried)
+    if (alive(t)) live.push_back(t);
+  acmdBEditHangOn(live, laid);
+}
+
 // A fan standing between two canvas joints (a valve unit between its two mating flanges), beyond
 // which straights of one code go on along one line: the component and the joint pieces go, and
 // the run is laid straight through their place from the far end of the one straight to the far
@@ -677,18 +693,8 @@ bool rejoinAcrossCanvases(B_FigNode* comp, std::vector<tagACD_BefDelCnctInfo>* n
   const std::vector<B_FigNode*> carried = acmdBEditAnnotationsOf(side[1]);
   if (!deletePlainly(comp, __LINE__)) return true;
   for (B_FigNode* c : canvases) deletePlainly(c, __LINE__);
-  const tagRPT segs[4] = {far[0], far[1], {0, 0}, {0, 0}};
   std::vector<B_FigNode*> members = {side[0], side[1]};
-  std::vector<B_FigNode*> made;
-  B_FigNode* laid = acmdSbsReplaceBzi(side[0], segs, &members, &made, nullptr, 1);
-  if (!alive(laid)) {
-    ldbgSetErr(acmdBEditSourceInfo.base() | __LINE__);
-    return true;
-  }
-  std::vector<B_FigNode*> live;
-  for (B_FigNode* t : carried)
-    if (alive(t)) live.push_back(t);
-  acmdBEditHangOn(live, laid);
+  layThroughAndHang(far, &members, carried);
   return true;
 }
 
@@ -708,17 +714,7 @@ bool rejoinComponent(B_FigNode* comp, std::vector<tagACD_BefDelCnctInfo>* notes)
   for (size_t i = 1; i < inl.size(); ++i)
     for (B_FigNode* t : acmdBEditAnnotationsOf(inl[i])) carried.push_back(t);
   if (!deletePlainly(comp, __LINE__)) return true;
-  const tagRPT segs[4] = {line[0], line[1], {0, 0}, {0, 0}};
-  std::vector<B_FigNode*> made;
-  B_FigNode* laid = acmdSbsReplaceBzi(inl.front(), segs, &inl, &made, nullptr, 1);
-  if (!alive(laid)) {
-    ldbgSetErr(acmdBEditSourceInfo.base() | __LINE__);
-    return true;
-  }
-  std::vector<B_FigNode*> live;
-  for (B_FigNode* t : carried)
-    if (alive(t)) live.push_back(t);
-  acmdBEditHangOn(live, laid);
+  layThroughAndHang(line, &inl, carried);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "ACC_FigNode.h"
 #include "ACMDSBST.h"
 #include "figstore.h"
 #include "geomkit.h"
@@ -12,14 +13,6 @@
 #include "zfg_sizechg.h"
 
 namespace {
-
-std::vector<ZFG_PortEntry> portsOf(B_FigNode* node) {
-  std::vector<ZFG_PortEntry> out;
-  ZFG_PortListReply reply;
-  if (node && bobjSend(node, ZFG_MSG_PORT_LIST, &reply) == 0)
-    for (uint32_t i = 0; i < uint32_t(reply.ports.GetSize()); ++i) out.push_back(*reply.ports.GetAt(i));
-  return out;
-}
 
 tagRPT plan(const tagRPT3& p) { return tagRPT{p.x, p.y}; }
 
@@ -58,7 +51,7 @@ bool farEnd(B_FigNode* m, const tagRPT3& at, tagRPT* out, bool* towards) {
 // The size at a straight's end that meets the part (its port there).
 bool endSize(B_FigNode* m, const tagRPT3& at, int16_t* s1, int16_t* s2) {
   const tagRPT a = plan(at);
-  for (const ZFG_PortEntry& q : portsOf(m)) {
+  for (const ZFG_PortEntry& q : accPortList(m)) {
     const tagRPT p = plan(q.point);
     if (!lchkposPtPt(&p, &a)) continue;
     *s1 = q.size1;
@@ -74,7 +67,7 @@ int acmdSbsFlangeFit(B_FigNode* part, tagRPT line[2], std::vector<B_FigNode*>* m
                      int passMarked) {
   if (reversed) *reversed = 0;
   if (!part || !bfigIsAlive(part) || !line || !members) return 0;
-  const std::vector<ZFG_PortEntry> ports = portsOf(part);
+  const std::vector<ZFG_PortEntry> ports = accPortList(part);
   if (ports.size() < 2) return 0;
   int found = 0;
   for (size_t n = 0; n < ports.size(); ++n) {
