@@ -119,6 +119,23 @@ class OwnOrRef {
     delete own();
     m_w = 0;
   }
+  // The list owned, or an empty one when it owns none.
+  const List& ownOrEmpty() const {
+    static const List empty;
+    const List* o = own();
+    return o ? *o : empty;
+  }
+  // Owns a copy of `l` (nothing when it is empty); the copy is made before the old value goes, so
+  // `l` may be the list referred to.
+  void assign(const List& l) { setOwn(l.empty() ? nullptr : std::make_unique<List>(l)); }
+  void assign(List&& l) { setOwn(l.empty() ? nullptr : std::make_unique<List>(std::move(l))); }
+  // The list owned, made first: from `current()` while it refers, empty while it holds none.
+  template <class Current>
+  List& makeOwn(Current current) {
+    if (ref()) setOwn(std::make_unique<List>(current()));
+    else if (!own()) setOwn(std::make_unique<List>());
+    return *own();
+  }
 
  private:
   uintptr_t m_w = 0;
@@ -153,8 +170,7 @@ class PointList {
   }
   const List& get() const {
     if (const List* r = m.ref()) return *r;
-    const List* o = m.own();
-    return o ? *o : none();
+    return m.ownOrEmpty();
   }
   operator const List&() const { return get(); }
   size_t size() const { return get().size(); }
@@ -178,23 +194,11 @@ class PointList {
   void referTo(const List* pts) { m.setRef(pts); }
 
  private:
-  static const List& none() {
-    static const List empty;
-    return empty;
-  }
   List& own() {
-    if (const List* r = m.ref()) m.setOwn(std::make_unique<List>(*r));
-    else if (!m.own()) m.setOwn(std::make_unique<List>());
-    return *m.own();
+    return m.makeOwn([this] { return *m.ref(); });
   }
-  void assignList(const List& pts) {
-    std::unique_ptr<List> copy = pts.empty() ? nullptr : std::make_unique<List>(pts);   // pts may be the list referred to
-    m.setOwn(std::move(copy));
-  }
-  void assignList(List&& pts) {
-    std::unique_ptr<List> mine = pts.empty() ? nullptr : std::make_unique<List>(std::move(pts));
-    m.setOwn(std::move(mine));
-  }
+  void assignList(const List& pts) { m.assign(pts); }
+  void assignList(List&& pts) { m.assign(std::move(pts)); }
   // The state's own points (none when empty), or the figure's it refers to.
   OwnOrRef<List, List> m;
 };
@@ -330,21 +334,12 @@ class FormList {
   bool derived() const { return m.ref() != nullptr; }
 
  private:
-  static const List& none() {
-    static const List empty;
-    return empty;
-  }
-  const List& mine() const {
-    const List* o = m.own();
-    return o ? *o : none();
-  }
+  const List& mine() const { return m.ownOrEmpty(); }
   List& own() {
-    if (m.ref()) m.setOwn(std::make_unique<List>(list()));
-    else if (!m.own()) m.setOwn(std::make_unique<List>());
-    return *m.own();
+    return m.makeOwn([this] { return list(); });
   }
-  void assignList(const List& f) { m.setOwn(f.empty() ? nullptr : std::make_unique<List>(f)); }
-  void assignList(List&& f) { m.setOwn(f.empty() ? nullptr : std::make_unique<List>(std::move(f))); }
+  void assignList(const List& f) { m.assign(f); }
+  void assignList(List&& f) { m.assign(std::move(f)); }
   static constexpr size_t kMaxDerived = 8;
   // The state's own forms (none when empty), or the state they are worked out from.
   OwnOrRef<List, PartState> m;
@@ -467,21 +462,12 @@ class PortList {
 
  private:
   PartPort fromFigure(size_t i) const;
-  static const List& none() {
-    static const List empty;
-    return empty;
-  }
-  const List& mine() const {
-    const List* o = m.own();
-    return o ? *o : none();
-  }
+  const List& mine() const { return m.ownOrEmpty(); }
   List& own() {
-    if (m.ref()) m.setOwn(std::make_unique<List>(list()));
-    else if (!m.own()) m.setOwn(std::make_unique<List>());
-    return *m.own();
+    return m.makeOwn([this] { return list(); });
   }
-  void assignList(const List& p) { m.setOwn(p.empty() ? nullptr : std::make_unique<List>(p)); }
-  void assignList(List&& p) { m.setOwn(p.empty() ? nullptr : std::make_unique<List>(std::move(p))); }
+  void assignList(const List& p) { m.assign(p); }
+  void assignList(List&& p) { m.assign(std::move(p)); }
   static constexpr size_t kMaxShared = 7;   // the axis points and the count take one word
   // The state's own ports (none when empty), or the figure's they are read from.
   OwnOrRef<List, std::vector<FigPort>> m;
