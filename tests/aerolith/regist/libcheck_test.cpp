@@ -29,15 +29,9 @@ using libtools::act;
 using libtools::linesOf;
 using libtools::split;
 
-class LibCheck : public ::testing::Test {
+class LibCheck : public libtools::ToolsTest {
  protected:
-  void SetUp() override {
-    hs::resetAll();
-    hs::setUiSession(&ui);
-    ASSERT_FALSE(dir.path.empty());
-    BGB_sCSys.pathData.SetDirs(dir.path + "/", dir.path + "/");
-  }
-  void TearDown() override { hs::setUiSession(nullptr); }
+  LibCheck() : ToolsTest("hs_libcheck") {}
 
   void runCheck(const std::string& file) {
     ui.actions = {act(A::Set, IDC_VCTDEBUG_LIST, "部品チェックツール"), act(A::Press, IDOK),
@@ -78,9 +72,6 @@ class LibCheck : public ::testing::Test {
                                 {{"A0A11%FAN", 56, parts_library::boxPoints(-200, -100, 200, 100), "", 1},
                                  {"A0A11%FAN", 16, "-200 0 0;200 0 0", ""}});
   }
-
-  libtools::Ui ui;
-  TempFolder dir{"hs_libcheck"};
 };
 
 using V = std::vector<std::string>;

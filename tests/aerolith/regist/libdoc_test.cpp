@@ -39,15 +39,9 @@ using Ui = libtools::Ui;
 
 hs::dao::FieldDef field(const char* name, int16_t type) { return parts_library::field(name, type); }
 
-class LibDoc : public ::testing::Test {
+class LibDoc : public libtools::ToolsTest {
  protected:
-  void SetUp() override {
-    hs::resetAll();
-    hs::setUiSession(&ui);
-    ASSERT_FALSE(dir.path.empty());
-    BGB_sCSys.pathData.SetDirs(dir.path + "/", dir.path + "/");
-  }
-  void TearDown() override { hs::setUiSession(nullptr); }
+  LibDoc() : ToolsTest("hs_libdoc") {}
 
   // Runs one row of the tools dialog on the file the file dialog is given, then cancels.
   void runRow(const char* tool, const std::vector<A>& then) {
@@ -158,9 +152,6 @@ class LibDoc : public ::testing::Test {
       if (e.path().extension() == ".csv" || e.path().extension() == ".CSV") out.push_back(e.path().filename().string());
     return out;
   }
-
-  Ui ui;
-  TempFolder dir{"hs_libdoc"};
 };
 
 TEST_F(LibDoc, ThePartDocumentationOfTheExampleLibrary) {

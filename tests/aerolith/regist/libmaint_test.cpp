@@ -36,16 +36,13 @@ using libtools::A;
 using libtools::act;
 using S = std::set<std::string>;
 
-class LibMaint : public ::testing::Test {
+class LibMaint : public libtools::ToolsTest {
  protected:
+  LibMaint() : ToolsTest("hs_libmaint") {}
   void SetUp() override {
-    hs::resetAll();
-    hs::setUiSession(&ui);
-    ASSERT_FALSE(dir.path.empty());
-    BGB_sCSys.pathData.SetDirs(dir.path + "/", dir.path + "/");
+    ToolsTest::SetUp();
     fs::create_directories(dir.file("LIB"));
   }
-  void TearDown() override { hs::setUiSession(nullptr); }
 
   void runRow(const char* tool, const std::vector<A>& then) {
     ui.actions = {act(A::Set, IDC_VCTDEBUG_LIST, tool), act(A::Press, IDOK)};
@@ -94,9 +91,6 @@ class LibMaint : public ::testing::Test {
   void writeFilters(const std::string& text) {
     std::ofstream(dir.file("LIB/BunCode.txt"), std::ios::binary) << text;
   }
-
-  libtools::Ui ui;
-  TempFolder dir{"hs_libmaint"};
 };
 
 TEST_F(LibMaint, PicturesMadeAgainForTheClassesOfTheFilters) {

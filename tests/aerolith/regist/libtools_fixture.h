@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "framekit.h"
+#include "temp_folder.h"
 #include "win32/win32_internal.h"
 
 namespace libtools {
@@ -31,6 +35,23 @@ class Ui : public hs::UiSession {
   std::vector<std::string> boxes;
   bool yes = false;
   bool ok = true;
+};
+
+// A test of the tools: a fresh host, the recording user session, and a data folder of the
+// test's own that the host's data paths point at.
+class ToolsTest : public ::testing::Test {
+ protected:
+  explicit ToolsTest(const char* folder) : dir{folder} {}
+  void SetUp() override {
+    hs::resetAll();
+    hs::setUiSession(&ui);
+    ASSERT_FALSE(dir.path.empty());
+    BGB_sCSys.pathData.SetDirs(dir.path + "/", dir.path + "/");
+  }
+  void TearDown() override { hs::setUiSession(nullptr); }
+
+  Ui ui;
+  TempFolder dir;
 };
 
 inline A act(A::Kind k, int control = 0, const std::string& v = "") {
