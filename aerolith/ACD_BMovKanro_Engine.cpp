@@ -328,6 +328,16 @@ int moveOnRoute(bool tee) {
   // A part code chosen in the exchange where either part is flanged: the old flanges go.
   const bool anyFlanged =
       !w.workCode.empty() && (aclChkFlngNode(w.workCode.c_str(), nullptr) != 0 || aclChkFlngNode(w.code.c_str(), nullptr) != 0);
+  // The members carried with the fitting are made again at the new place in the range's size: one
+  // whose part is not made in that size could not follow, so nothing moves (the drag goes on).
+  for (int s = 0; s < 2 && !anyFlanged; ++s)
+    for (B_FigNode* c : oldCarried[s])
+      if (w.newSize > 0 && !madeIn(codeOf(c), w.newSize)) {
+        keyed(kMsgRangeShort);
+        w.workCode.clear();
+        s_scratch = Scratch{};
+        return 0;
+      }
   // The members on each of a tee's branches, and where the branch's port goes with the drag.
   struct BranchGroup {
     int port;
