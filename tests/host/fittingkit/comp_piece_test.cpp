@@ -162,6 +162,37 @@ TEST_F(CompPiece, PiecesMoveAndRiseWithTheComponentAndGoWithIt) {
   EXPECT_EQ(bfigIsAlive(loose), 1);
 }
 
+// A scaled component carries its pieces in its own frame: each piece's ends lie where the scale
+// puts them, the pieces stay joined to each other, and the outer ends meet the component's ports.
+TEST_F(CompPiece, PiecesAreScaledWithTheComponent) {
+  ZCO_CCompDisp disp;
+  ASSERT_EQ(disp.SeqFileToNodeLink("VUNIT", ncp.c_str()), 1);
+  const tagRPT at{1000, 2000};
+  B_FigNode* comp = disp.DrawProc(sheet, at, 90);
+  ASSERT_NE(comp, nullptr);
+  ZCO_ScaleRec r;
+  r.fx = 1.5;
+  r.fy = 0.5;
+  r.fz = 2;
+  ASSERT_EQ(bobjSend(comp, ZCO_MSG_SCALE, &r), 0);
+  const std::vector<B_FigNode*> ps = pieces(comp);
+  ASSERT_EQ(ps.size(), 3u);
+  for (size_t i = 0; i < ps.size(); ++i) {
+    const std::string what = "piece " + std::to_string(i);
+    const auto& ports = hs::fig::data(ps[i])->ports;
+    ASSERT_EQ(ports.size(), 2u) << what;
+    expectNear(ports[0].pos, placed(kEnds[i] * 1.5, 0, 200, at, 90), what + " start");
+    expectNear(ports[1].pos, placed(kEnds[i + 1] * 1.5, 0, 200, at, 90), what + " end");
+    EXPECT_EQ(ports[0].size[0], 65) << what;
+    EXPECT_EQ(ports[0].partner, i == 0 ? 0u : ps[i - 1]->id) << what;
+    EXPECT_EQ(ports[1].partner, i + 1 == ps.size() ? 0u : ps[i + 1]->id) << what;
+  }
+  const auto& cports = hs::fig::data(comp)->ports;
+  ASSERT_EQ(cports.size(), 2u);
+  expectNear(cports[0].pos, hs::fig::data(ps[0])->ports[0].pos, "first port");
+  expectNear(cports[1].pos, hs::fig::data(ps[2])->ports[1].pos, "second port");
+}
+
 TEST_F(CompPiece, APieceIsAddedOnlyToAComponentAndOnlyOfAPartTheEngineMakes) {
   ZCO_CCompDisp disp;
   ASSERT_EQ(disp.SeqFileToNodeLink("BARE", ncp.c_str()), 1);
