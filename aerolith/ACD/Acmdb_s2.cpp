@@ -173,7 +173,13 @@ int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pi
   // In a section the open ends snapped to are those of the plan members the section shows; each
   // other point takes its height from where it is picked (the bar's height is not used there).
   if (section) o->LockHeight(1);
-  const bool snap = o->SnapPoint(zid, BGB_sParmData.point, seg, &member) == 1;
+  // A part of a fixed level takes the point and level of the open end, port or member it is
+  // placed on (a nearest port refused leaves the pick as given); others snap to open ends.
+  int met = 0;
+  tagRPT3 metPoint{};
+  if (o->IsFixedLevel()) met = o->ConnectedPick(zid, BGB_sParmData.point, first ? 1 : 0, seg, &member, &metPoint);
+  else met = o->SnapPoint(zid, BGB_sParmData.point, seg, &member) == 1 ? 1 : 0;
+  const bool snap = met == 1;
   const bool squareOntoStart = !snap && o->PickCount() == 2 && s_path.startSnapped;
   if (section) {
     p = sectionPathPoint(section, o, BGB_sParmData.point, squareOntoStart);
@@ -190,6 +196,8 @@ int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pi
       }
     }
   }
+  // On a member's side the point stays and takes the member's level (its depth in a section).
+  if (met == 2) p = metPoint;
   if (snap) {
     p = seg[1];
     // The height of the next points is the open end's, until it is changed on the bar.
