@@ -225,9 +225,13 @@ int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pi
     std::vector<tagRPT3> corners;
     if (o->PickCount() == 2 && !s_path.startSnapped) {
       corners.push_back(foot(before.front(), seg[0], seg[1]));
+    } else if (o->PickCount() > 2) {
+      // After a free point: one corner on the end's line across from that point, when it lies
+      // out in front of the end (not behind it, inside what the end belongs to).
+      const tagRPT3 f = foot(before.back(), seg[0], seg[1]);
+      if (dot(sub(f, seg[1]), sub(seg[1], seg[0])) > 0) corners.push_back(f);
     } else {
-      const tagRPT3 last[2] = {o->PickCount() == 2 ? s_path.startSeg[0] : before.back(),
-                               o->PickCount() == 2 ? s_path.startSeg[1] : p};
+      const tagRPT3 last[2] = {s_path.startSeg[0], s_path.startSeg[1]};
       tagRPT3 c1{}, c2{};
       switch (acmdBsubsetSegCorner(last, seg, &c1, &c2)) {
         case 3: corners.push_back(c1); break;
