@@ -159,6 +159,7 @@ int ACC_CBsubset1::ChoosePart() {
     m_pipe = (f & BZI_FLAG_PIPE) != 0;
     m_line = line;
     m_inline = inlinePart;
+    m_fixedLevel = known && line && cls.bFixedFL;
     m_longFlex = line && zfigIsFlexLBuzai(srch.Data().kindNo);
     m_needPicks = area ? ZFG_AREA_MAX_POINTS : (line ? kLinePoints : 2);
     const AGB_CSettingsBlock& b = AGB_sCSys.block;

@@ -21,6 +21,7 @@ class B_CListForm;
 struct tagBCD_WIZD_Save;
 struct tagZ_BziSrchData;
 struct tagBGB_Danmen;
+struct ZFG_PortEntry;
 
 // A section view cut from a plan that is open: its section entry (the plan the member is placed
 // in), null for a plan view or a section without its plan.
@@ -35,6 +36,24 @@ tagRPT3 acsbPlanToSection(const tagBGB_Danmen* d, const tagRPT3& plan);
 void acsbProjectToSection(const tagBGB_Danmen* d, B_CListForm* list);
 // The plan member a figure of the section shows; null for a figure that shows none.
 B_FigNode* acsbPlanMember(const tagBGB_Danmen* d, B_FigNode* shown);
+
+// The usage category the current usage of the part's kind belongs to (its row in the initial
+// settings of the sheet's drawing); 254 (none) without settings.
+uint8_t acsbWantedUsage(BGB_CSheet* sheet, bool pipe, bool round);
+
+// What a pick of the connected placement met, in the plan: the kind met (the size query's
+// answer: a member's side, an open end, a port of equipment; 0 nothing), the plan figure, the
+// point the part comes onto (on a side: the pick at the member's level) and the point behind it
+// (the body side of the end or port), its first size, the sheet of the figure, and the user's
+// answer to the offer of the nearest port (0 none asked, 2 taken, 3 refused).
+struct tagACC_SbsMeet {
+  int kind = 0;
+  B_FigNode* node = nullptr;
+  tagRPT3 end{}, start{};
+  int16_t size = 0;
+  BGB_CSheet* sheet = nullptr;
+  uint8_t answer = 0;
+};
 
 // The members placed as an area of points (their codes compared without regard to case).
 bool acmdBsubsetIsAreaPart(const char* code);
@@ -177,6 +196,36 @@ class ACC_CBsubset1 {
   // path instead of a new one being made. 1 when the member is taken for that, else 0.
   int ContinuePart(B_FigNode* member, const tagRPT3& end);
 
+  // Parts whose level is fixed by what they are joined to (flexible ducts): each pick is placed
+  // on what it meets (an open end, a port, a member's side) at that one's level.
+  bool IsFixedLevel() const { return m_fixedLevel; }
+  // A pick in a plan resolved for the connected placement: at an open end of a member or a port
+  // of equipment (of the part's kind and current usage, nearest first; with none, the nearest
+  // port is offered with message 0x50040079) the point comes onto it; on a member's side it stays
+  // and takes the member's level. `out3d` gets the point at the level found (else at the level of
+  // the current pick); with `storeMode` 1 the level is taken into the pick's level and those after
+  // it. `outSheet` (may be null) gets the sheet of what was met. `out` is the result.
+  tagRPT* FindPlanConnection(tagRPT* out, const tagRPT* picked, tagRPT3* out3d, int storeMode, BGB_CSheet** outSheet);
+  // The same for a pick in a section of an open plan, against what the section shows: `pt` comes
+  // onto the end or port (in the section's frame), `out3d` gets it in the plan. 1 resolved, 0
+  // not; `answer` 0 when nothing of the part's kind was met, 2 when the user took the nearest
+  // port, 3 when the user refused it.
+  int FindSectionConnection(tagRPT* pt, tagRPT3* out3d, BGB_CSheet** outSheet, uint8_t* answer);
+  // The two points of the open end or port at `p` (of the pick's drawing): the connection point
+  // and the point behind it, in the plan. Without a port of the usage the nearest port is taken
+  // only with `allowNearest` (without a question). With `continueFlag` an open end of a part of
+  // the same code with fewer points than the path may have becomes the part carried on. 1 met, 0
+  // not (a member's side gives no points).
+  int CollectConnectionPoints(const tagRPT& p, tagRPT3* end, tagRPT3* start, BGB_CSheet** outSheet,
+                              uint8_t allowNearest, int continueFlag);
+  // The pick of a fixed-level part in drawing `zid` (a plan, or a section of an open plan): 1 at an
+  // end or port (`seg` its body point and connection point, `member` what it belongs to, `point`
+  // the connection point), 2 on a member's side (`point` the pick at its level), 0 nothing met
+  // (`point` the pick at the current level, in a plan), -1 when the user refused the nearest port.
+  int ConnectedPick(int16_t zid, const tagRPT& p, int first, tagRPT3 seg[2], B_FigNode** member, tagRPT3* point);
+  // Pipe parts look for ports of the piping class (0x2000); a non-zero answer would take 0x3000.
+  int UsesAltPipeTaps() const { return 0; }
+
   // The first and the second tap of the part that belong to input slot `slot`, by the part
   // record's connection pattern, figure kind and number of taps and the part's point count;
   // 0xFFFF for a slot outside the taps or one the pattern pairs no taps with.
@@ -214,6 +263,15 @@ class ACC_CBsubset1 {
   // A pick in a section resolved by the plan's rule for the part (the point in the plan).
   tagRPT3 ResolveInSection(const tagBGB_Danmen* d, const tagRPT& picked, int first, const tagRPT3* keep,
                            bool inlinePart);
+  // The port of equipment a connected pick comes onto (see FindPlanConnection); 0 when none.
+  int FindTap(B_FigNode* equipment, const tagRPT& picked, const tagBGB_Danmen* section, int ask, int allowNearest,
+              ZFG_PortEntry* tap, uint8_t* answer);
+  // What lies at a point of the pick drawing, in the plan; 0 nothing of use.
+  int MeetAt(const tagRPT& picked, int ask, int allowNearest, tagACC_SbsMeet* m);
+  void AdoptPlanLevel(double level);
+  bool m_fixedLevel = false;
+  uint8_t m_lastAnswer = 0;
+  B_FigNode* m_metNode = nullptr;
   char m_code[13] = {0};
   CString m_name;
   bool m_area = false;

@@ -24,21 +24,6 @@ namespace {
 constexpr uint16_t kPipeFamily = 0x2000;   // connection class of piping ports
 constexpr uint8_t kUsageUnset = 254;
 
-// The usage category the current usage of the part's kind belongs to (its row in the drawing's
-// initial settings); kUsageUnset without settings.
-uint8_t wantedUsage(BGB_CSheet* sheet, bool pipe, bool round) {
-  BGB_CZum* zum = sheet ? sheet->zum : nullptr;
-  ZGB_CShoki* shoki = zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
-  if (!shoki) return kUsageUnset;
-  const AGB_CSettingsBlock& b = AGB_sCSys.block;
-  if (pipe) {
-    const int16_t k = b.yoto[0];
-    return k >= 0 && k < 60 ? shoki->pipeYoto[k].code : kUsageUnset;
-  }
-  const int16_t k = b.yoto[round ? 3 : 2];
-  return k >= 0 && k < 20 ? shoki->ductYoto[k].code : kUsageUnset;
-}
-
 double planDistance(const ZFG_PortEntry& e, const tagRPT& p) {
   const tagRPT at{e.point.x, e.point.y};
   return lfigLengPtPt(&at, &p);
@@ -113,7 +98,7 @@ tagRPT* ACC_CBsubset1::ResolveRunPick(tagRPT* out, const tagRPT* picked, int fir
   } else if (node && hit == ZFG_SIZE_PORT && bfigHandleID(node) == 0x50120) {
     // Equipment: the ports of the part's kind, of the current usage (or of none), nearest first.
     const std::vector<ZFG_PortEntry> ports = accPortList(node);
-    const uint8_t usage = wantedUsage(m_sheet, m_pipe, m_round);
+    const uint8_t usage = acsbWantedUsage(m_sheet, m_pipe, m_round);
     const ZFG_PortEntry* tap = nullptr;
     double best = std::numeric_limits<double>::max();
     for (const ZFG_PortEntry& e : ports) {

@@ -181,7 +181,13 @@ int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pi
   // In a section the open ends snapped to are those of the plan members the section shows; each
   // other point takes its height from where it is picked (the bar's height is not used there).
   if (section) o->LockHeight(1);
-  const bool snap = o->SnapPoint(zid, BGB_sParmData.point, seg, &member) == 1;
+  // A part of a fixed level takes the point and level of the open end, port or member it is
+  // placed on (a nearest port refused leaves the pick as given); others snap to open ends.
+  int met = 0;
+  tagRPT3 metPoint{};
+  if (o->IsFixedLevel()) met = o->ConnectedPick(zid, BGB_sParmData.point, first ? 1 : 0, seg, &member, &metPoint);
+  else met = o->SnapPoint(zid, BGB_sParmData.point, seg, &member) == 1 ? 1 : 0;
+  const bool snap = met == 1;
   // (squared onto the duct it starts on only while picked in the drawing of the start)
   const bool squareOntoStart = !snap && o->PickCount() == 2 && s_path.startSnapped && zid == *pickZid;
   if (section) {
@@ -199,6 +205,8 @@ int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pi
       }
     }
   }
+  // On a member's side the point stays and takes the member's level (its depth in a section).
+  if (met == 2) p = metPoint;
   if (snap) {
     p = seg[1];
     // The height of the next points is the open end's, until it is changed on the bar.
@@ -226,9 +234,13 @@ int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pi
     std::vector<tagRPT3> corners;
     if (o->PickCount() == 2 && !s_path.startSnapped) {
       corners.push_back(foot(before.front(), seg[0], seg[1]));
+    } else if (o->PickCount() > 2) {
+      // After a free point: one corner on the end's line across from that point, when it lies
+      // out in front of the end (not behind it, inside what the end belongs to).
+      const tagRPT3 f = foot(before.back(), seg[0], seg[1]);
+      if (dot(sub(f, seg[1]), sub(seg[1], seg[0])) > 0) corners.push_back(f);
     } else {
-      const tagRPT3 last[2] = {o->PickCount() == 2 ? s_path.startSeg[0] : before.back(),
-                               o->PickCount() == 2 ? s_path.startSeg[1] : p};
+      const tagRPT3 last[2] = {s_path.startSeg[0], s_path.startSeg[1]};
       tagRPT3 c1{}, c2{};
       switch (acmdBsubsetSegCorner(last, seg, &c1, &c2)) {
         case 3: corners.push_back(c1); break;

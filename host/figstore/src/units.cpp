@@ -101,6 +101,11 @@ UnitFigures openUnitFigures(BGB_CZum* zum) {
     if (!top) continue;
     if (n == top && isTopBox(n) && e.kind() == UndoEntry::Create) made.insert(top);
     if (seen.insert(top).second) order.push_back(top);
+    // A figure taken out of its owner changes the owner it left too.
+    if (e.kind() == UndoEntry::Owner && !(e.place().link & 1)) {
+      NodeBox* left = founder(static_cast<NodeBox*>(reinterpret_cast<B_FigNode*>(e.place().link)));
+      if (left && seen.insert(left).second) order.push_back(left);
+    }
   }
   for (NodeBox* n : order) {
     if (made.count(n)) {

@@ -46,6 +46,8 @@ class ZbaComn {
   char m_code[13] = {0};
   int16_t m_zid = 0;
   int32_t bFound = 0, bKaku = 0, bMaru = 0, bPipe = 0, bXBzi = 0, bStdShape = 0, bSetugo2 = 0, bSubClass = 0;
+  // The part's level is fixed by what it is joined to (partlevel.h), not taken from the bar.
+  int32_t bFixedFL = 0;
 };
 
 class ZbaXBziParm : public ZbaComn {

@@ -11,6 +11,7 @@
 #include "corekit.h"
 #include "framekit.h"
 #include "partindex.h"
+#include "partlevel.h"
 #include "zba_steel.h"
 
 namespace {
@@ -36,7 +37,7 @@ ZbaComn::ZbaComn(const char* code, int) {
 }
 
 void ZbaComn::SetBziCode(const char* code) {
-  bFound = bKaku = bMaru = bPipe = bXBzi = bStdShape = bSetugo2 = bSubClass = 0;
+  bFound = bKaku = bMaru = bPipe = bXBzi = bStdShape = bSetugo2 = bSubClass = bFixedFL = 0;
   if (!code) return;
   std::snprintf(m_code, sizeof m_code, "%s", code);
   m_zid = BGB_sCSys.curZid;
@@ -53,6 +54,7 @@ void ZbaComn::SetBziCode(const char* code) {
   bStdShape = (bKaku || bMaru || bPipe) && !bXBzi ? 1 : 0;
   // Flexible ducts are drawn along a path.
   bSetugo2 = std::strncmp(d.family, "DFLX", 4) == 0 ? 1 : 0;
+  bFixedFL = zbiIsFixedLevel(d);
 }
 
 ZbaXBziParm::ZbaXBziParm(int) { reader = &head; }

@@ -208,6 +208,7 @@ bool lookupEccentric(const std::string& code, tagZ_BziSrchData* out);
 void eccentricCodes(std::vector<std::string>* out);
 bool lookupCanvas(const std::string& code, tagZ_BziSrchData* out);
 void canvasCodes(std::vector<std::string>* out);
+void fillLevelMode(tagZ_BziSrchData* d);
 
 double pipeStandardLength(std::string_view pipeCode) {
   for (const auto& p : kPipes)
@@ -276,6 +277,7 @@ int Z_CBziSrch::GetBziSrchData(const char* code) {
   if (!m_found) std::memset(&m_data, 0, sizeof(m_data));
   else {
     hs::parts::fillSearchData(&m_data);
+    hs::parts::fillLevelMode(&m_data);
     sZBZ_Headtbl.Note(m_data.code);
   }
   return m_found ? 1 : 0;

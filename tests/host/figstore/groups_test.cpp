@@ -385,6 +385,34 @@ TEST_F(GroupsTest, TextFigureTakesItsBoxFromTheStringRecord) {
   EXPECT_EQ(bfigGetDrawArea(hs::fig::addDrawing(), &none, 0), 0);
 }
 
+// What an undo unit touched, as other drawings follow it: a member taken out of its group is
+// listed with the group it left, both changed; a figure taken into a group lists the group.
+TEST_F(GroupsTest, AUnitListsTheOwnerADetachedFigureLeft) {
+  B_FigNode* a = face(0, 0);
+  B_FigNode* b = face(100, 0);
+  B_FigNode* c = face(200, 0);
+  B_FigNode* members[] = {a, b};
+  B_FigNode* g = bobjGroup(FIG_KIND_GROUP, 2, members);
+  ASSERT_NE(g, nullptr);
+  burPartition();
+  ASSERT_EQ(baltDetach(a), 1);
+  hs::fig::UnitFigures unit = hs::fig::openUnitFigures(zum);
+  EXPECT_EQ(unit.changed, (std::vector<B_FigNode*>{a, g}));
+  EXPECT_TRUE(unit.created.empty());
+  EXPECT_TRUE(unit.deleted.empty());
+  burPartition();
+  ASSERT_EQ(baltAttach(b, c, 2), 1);
+  unit = hs::fig::openUnitFigures(zum);
+  EXPECT_EQ(unit.changed, std::vector<B_FigNode*>{g});
+  burPartition();
+  // The group left goes with its last member taken out: listed once, as deleted.
+  ASSERT_EQ(baltDetach(c), 1);
+  hs::fig::deleteFigure(g);
+  unit = hs::fig::openUnitFigures(zum);
+  EXPECT_EQ(unit.changed, std::vector<B_FigNode*>{c});
+  EXPECT_EQ(unit.deleted, std::vector<B_FigNode*>{g});
+}
+
 TEST_F(GroupsTest, PeriodMarksBeginAndEndOnce) {
   hs::clearEvents();
   {
