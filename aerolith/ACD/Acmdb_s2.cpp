@@ -155,6 +155,14 @@ int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pi
     }
     s_path.endSnapped = false;
     if (o->PickCount() == 1) s_path.startSnapped = false;
+    // Back at the first point the bar's height is free again; outside a section of an open plan
+    // the path goes on at the level of its last point, which the bar shows.
+    if (o->Points().size() == 1) o->LockHeight(0);
+    if (!o->Points().empty() && !planSection(BGB_sCSys.curZid)) {
+      const double level = o->Points().back().z;
+      accFillHeights(AGB_sCSys.block.fl, level, int(o->Points().size()));
+      o->SetHeight(level);
+    }
     return 0x8300000;
   }
   if (ev & 0x400) {
