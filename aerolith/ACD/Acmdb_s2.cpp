@@ -292,6 +292,17 @@ int acmdBsubsetPathDrag(ACC_CBsubset1* o, int16_t zid, int16_t pickZid) {
     brubberDraw(section->plan->zid, &list, 0, 0);
     acsbProjectToSection(section, &list);
     length = o->PathLength() + lfig3dLengPtPt(&o->Points().back(), &next);
+  } else if (s_path.endSnapped) {
+    // A path that reached an open end goes no farther: it is shown as it stands, ending there.
+    if (o->PreparePreviewAt(o->Points().back(), &list) != 0) return 0;
+    length = o->PathLength();
+    if (overPlan) {
+      B_CListForm shown;
+      if (o->PreparePreviewAt(o->Points().back(), &shown) == 0) {
+        acsbProjectToSection(pickSection, &shown);
+        brubberDraw(pickZid, &shown, 0, 0);
+      }
+    }
   } else {
     if (overPlan) {
       // Over the plan the path goes on at the bar's height, which the user may change again; a
