@@ -44,11 +44,18 @@ struct Ends {
   tagRPT3 e0, e1;
 };
 
-// An in-line member: a duct or pipe part with two ends in line that is no straight.
+// A placed unit (a library part of the air-conditioning or piping family) set into a run.
+bool placedUnit(B_FigNode* n) {
+  const uint32_t id = bfigHandleID(n);
+  return (n->kind & 0xFFFF) == FIG_KIND_COMPONENT && (id == 0x50120 || id == 0x60120);
+}
+
+// An in-line member: a duct or pipe part with two ends in line that is no straight, or a placed
+// unit whose two ports face away from each other on one line.
 bool inlineMember(B_FigNode* n, Ends* out) {
   if (!alive(n)) return false;
   const uint32_t id = bfigHandleID(n);
-  if ((id != 0x500 && id != 0x600) || isStraight(n)) return false;
+  if (!placedUnit(n) && ((id != 0x500 && id != 0x600) || isStraight(n))) return false;
   const std::vector<ZFG_PortEntry> ps = accPortList(n);
   if (ps.size() != 2) return false;
   const tagRVCT3 a{ps[0].body, ps[0].point}, b{ps[1].body, ps[1].point};
@@ -198,6 +205,7 @@ int acmdBMvAlignSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   BGB_sCSel.InitSelCnd();
   BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
   BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER_600, 1);
+  BGB_sCSel.AddSelFigCnd(FIG_KIND_COMPONENT, 1);
   return 0;
 }
 
