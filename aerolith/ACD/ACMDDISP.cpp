@@ -3,18 +3,15 @@
 // shows its part, use, sizes, flows and levels port by port. Picking another member replaces
 // all of it; ending the step removes it. The command changes nothing in the drawing.
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <memory>
-#include <numbers>
-#include <string>
 #include <vector>
 
 #include "ACD_DISD.h"
+#include "ACD_PortLabels.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
-#include "bdsptemptext.h"
 #include "figstore.h"
 #include "framekit.h"
 #include "geomkit.h"
@@ -76,65 +73,8 @@ void highlight() {
   }
 }
 
-// The text of the number labels: the system's text attribute 3, upright, aligned at its middle.
-B_CFormString labelText() {
-  B_CFormString t;
-  t.str = BGB_sCSys.word.GetStringAttr(3);
-  t.str.angle = 0;
-  t.str.spacing = 0;
-  t.str.flags = (t.str.flags & ~0xF0000u) | (4u << 16);
-  return t;
-}
-
-// The alignment of a port's number by the direction the port faces, so that the number stands
-// clear of the member beyond the port: the middle for a port facing up or down; otherwise by the
-// direction's plan angle.
-uint32_t alignOf(const tagRPT3& v) {
-  if (std::fabs(v.x) < 1e-9 && std::fabs(v.y) < 1e-9) return 4;
-  double a = std::atan2(v.y, v.x) * 180.0 / std::numbers::pi;
-  if (a < 0) a += 360.0;
-  static const uint32_t kByOctant[8] = {8, 1, 2, 7, 9, 7, 6, 5};
-  const int k = std::min(7, int(a / 45.0));
-  return kByOctant[k];
-}
-
-void showLabels(std::vector<B_CFormString>& labels) {
-  if (labels.empty()) return;
-  BDP_CTempInf info;
-  info.SetLockColor(0x7F100012);
-  const BDP_HTEMP h = bdspTempText(s_zid, &info, labels.data(), int(labels.size()));
-  if (h && h != 1) s_marks.push_back(h);
-}
-
-// The number of each port of the member (from 1, in the order of its ports), one text height
-// out beyond the port along the way it faces.
-void numberPorts(B_FigNode* node, const std::vector<tagACD_DispRec>& ports) {
-  Z_CBzi b(node, 1);
-  std::vector<B_CFormString> labels;
-  for (size_t i = 0; i < ports.size(); ++i) {
-    B_CFormString t = labelText();
-    tagRPT3 v{};
-    if (!b.GetCtrVct(ports[i].portNo, &v)) v = {0, 0, 0};
-    t.text = std::to_string(i + 1);
-    t.str.x = ports[i].pos.x + v.x * t.str.height;
-    t.str.y = ports[i].pos.y + v.y * t.str.height;
-    t.str.flags = (t.str.flags & ~0xF0000u) | (alignOf(v) << 16);
-    labels.push_back(t);
-  }
-  showLabels(labels);
-}
-
-// The number of each connection mark of the equipment (from 1), at the mark's plan position.
-void numberMarks(const std::vector<tagRPT3>& marks) {
-  std::vector<B_CFormString> labels;
-  for (size_t i = 0; i < marks.size(); ++i) {
-    B_CFormString t = labelText();
-    t.text = std::to_string(i + 1);
-    t.str.x = marks[i].x;
-    t.str.y = marks[i].y;
-    labels.push_back(t);
-  }
-  showLabels(labels);
+void showLabels(const std::vector<B_CFormString>& labels) {
+  if (const BDP_HTEMP h = acdShowNumberLabels(s_zid, labels, 0x7F100012)) s_marks.push_back(h);
 }
 
 // A point mark at every point of a member without ports.
@@ -178,7 +118,7 @@ int openEquipment(B_FigNode* node, int16_t zid, const tagRPT& at) {
     dlg->DestroyWindow();
     return 0;
   }
-  numberMarks(dlg->m_marks);
+  showLabels(acdPointNumberLabels(dlg->m_marks));
   dlg->SetupDialog();
   dlg->ShowWindow(SW_SHOW);
   s_dialog = std::move(dlg);
@@ -208,7 +148,9 @@ int acmdBdisplayOpen(B_FigNode* node, int16_t zid, const tagRPT& at) {
     return 0;
   }
   if (!dlg->m_ports.empty()) {
-    numberPorts(node, dlg->m_ports);
+    std::vector<int> ports;
+    for (const tagACD_DispRec& r : dlg->m_ports) ports.push_back(r.portNo);
+    showLabels(acdPortNumberLabels(node, ports));
   } else {
     std::vector<tagRPT3> points;
     Z_CBziComn c(node);
