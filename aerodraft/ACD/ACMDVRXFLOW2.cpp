@@ -150,16 +150,22 @@ tagFLOW_SizeRemakeFigPrm recordOf(B_FigNode* m) {
   return rec;
 }
 
-// The fittings next to the changed candidates (an elbow or a socket between two pipes) follow
-// them even when they were not selected; an excluded fitting stays as it is. Their port flows
-// are those the neighbours carry where they join, and their sizes are chosen again from them.
+// A fitting that follows a changed pipe beside it: a two-ended one (an elbow, a socket) or a tee.
+bool follows(B_FigNode* n) {
+  return acmdFlowIsFollowingFitting(n) || (acmdFlowIsCheckedFitting(n) && Z_CBzi(n, 0).GetFlngCnt() == 3);
+}
+
+// The fittings next to the changed candidates (an elbow, a socket or a tee) follow them even when
+// they were not selected; an excluded fitting stays as it is. Their port flows are those the
+// neighbours carry where they join, and their sizes are chosen again from them (a tee's run
+// ports the larger of theirs).
 void addFollowingFittings(const FLOW_SizeHenkoJyogaiMasterArray& exclusions, const FLOW_SizeTableRows& rows) {
   for (size_t i = 0; i < s_candidates.size(); ++i) {
     if (!s_candidates[i].changed) continue;
     Z_CBzi m(s_candidates[i].member, 0);
     for (int k = 0; k < m.GetConnectNum(); ++k) {
       B_FigNode* n = m.GetConnectNode(k);
-      if (!acmdFlowIsFollowingFitting(n) || isCandidate(n)) continue;
+      if (!follows(n) || isCandidate(n)) continue;
       tagFLOW_SizeRemakeFigPrm rec = recordOf(n);
       if (acmdFlowIsExcluded(exclusions, rec.code)) continue;
       s_candidates.push_back(rec);
@@ -167,7 +173,7 @@ void addFollowingFittings(const FLOW_SizeHenkoJyogaiMasterArray& exclusions, con
   }
   std::vector<double> values;
   for (tagFLOW_SizeRemakeFigPrm& rec : s_candidates) {
-    if (!acmdFlowIsFollowingFitting(rec.member)) continue;
+    if (!follows(rec.member)) continue;
     Z_CBzi f(rec.member, 0);
     for (int k = 0; k < f.GetConnectNum(); ++k) {
       const int port = f.GetConnectOwnNo(k), back = f.GetConnectCtrNo(k);
