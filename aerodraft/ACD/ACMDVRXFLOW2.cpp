@@ -3,6 +3,7 @@
 // and the members that changed are copied in colour onto the sheet "管サイズ変更". The table
 // choice bar stays open while the step runs.
 #include <algorithm>
+#include <cmath>
 #include <vector>
 #include "ACC_DraftFigNode.h"
 #include "ACC_MainDataGuard.h"
@@ -15,6 +16,7 @@
 #include "binitsheet.h"
 #include "bsel.h"
 #include "codekit.h"
+#include "figplace.h"
 #include "framekit.h"
 #include "member_msgs.h"
 #include "partengine.h"
@@ -148,16 +150,22 @@ tagFLOW_SizeRemakeFigPrm recordOf(B_FigNode* m) {
   return rec;
 }
 
-// The fittings next to the changed candidates (an elbow or a socket between two pipes) follow
-// them even when they were not selected; an excluded fitting stays as it is. Their port flows
-// are those the neighbours carry where they join, and their sizes are chosen again from them.
+// A fitting that follows a changed pipe beside it: a two-ended one (an elbow, a socket) or a tee.
+bool follows(B_FigNode* n) {
+  return acmdFlowIsFollowingFitting(n) || (acmdFlowIsCheckedFitting(n) && Z_CBzi(n, 0).GetFlngCnt() == 3);
+}
+
+// The fittings next to the changed candidates (an elbow, a socket or a tee) follow them even when
+// they were not selected; an excluded fitting stays as it is. Their port flows are those the
+// neighbours carry where they join, and their sizes are chosen again from them (a tee's run
+// ports the larger of theirs).
 void addFollowingFittings(const FLOW_SizeHenkoJyogaiMasterArray& exclusions, const FLOW_SizeTableRows& rows) {
   for (size_t i = 0; i < s_candidates.size(); ++i) {
     if (!s_candidates[i].changed) continue;
     Z_CBzi m(s_candidates[i].member, 0);
     for (int k = 0; k < m.GetConnectNum(); ++k) {
       B_FigNode* n = m.GetConnectNode(k);
-      if (!acmdFlowIsFollowingFitting(n) || isCandidate(n)) continue;
+      if (!follows(n) || isCandidate(n)) continue;
       tagFLOW_SizeRemakeFigPrm rec = recordOf(n);
       if (acmdFlowIsExcluded(exclusions, rec.code)) continue;
       s_candidates.push_back(rec);
@@ -165,7 +173,7 @@ void addFollowingFittings(const FLOW_SizeHenkoJyogaiMasterArray& exclusions, con
   }
   std::vector<double> values;
   for (tagFLOW_SizeRemakeFigPrm& rec : s_candidates) {
-    if (!acmdFlowIsFollowingFitting(rec.member)) continue;
+    if (!follows(rec.member)) continue;
     Z_CBzi f(rec.member, 0);
     for (int k = 0; k < f.GetConnectNum(); ++k) {
       const int port = f.GetConnectOwnNo(k), back = f.GetConnectCtrNo(k);
@@ -268,7 +276,74 @@ bool rebuild(const tagFLOW_SizeRemakeFigPrm& rec) {
   return bobjSend(rec.member, ZFG_MSG_REBUILD, &rq) != FIG_MSG_REFUSED;
 }
 
+// A straight pipe that ends at equipment keeps a stub of its old size there: the piece of it one
+// nominal size long at the equipment end is cut off and stays, and the rest takes the new size.
+// The piece beyond the cut when the stub is cut off the pipe's end near the point `at`; null when
+// the part engine could not cut.
+B_FigNode* cutStub(B_FigNode* pipe, const tagRPT3& at, int size) {
+  Z_CBziComn c(pipe);
+  tagRPT3 a{}, b{};
+  if (!c.GetVectPoi(0, &a) || !c.GetVectPoi(1, &b)) return nullptr;
+  const double l = std::hypot(b.x - a.x, b.y - a.y, b.z - a.z);
+  if (!(l > 0)) return nullptr;
+  const tagRPT3 u{(b.x - a.x) / l, (b.y - a.y) / l, (b.z - a.z) / l};
+  const bool atStart = std::hypot(at.x - a.x, at.y - a.y, at.z - a.z) <= std::hypot(at.x - b.x, at.y - b.y, at.z - b.z);
+  const tagRPT3 cut = atStart ? tagRPT3{a.x + u.x * size, a.y + u.y * size, a.z + u.z * size}
+                              : tagRPT3{b.x - u.x * size, b.y - u.y * size, b.z - u.z * size};
+  B_FigNode *first = nullptr, *second = nullptr;
+  if (zfigBziCutStraight(pipe, &cut, &first, &second) != 1) return nullptr;
+  return atStart ? second : first;
+}
+
+// The straight pipe candidates joined to equipment: a pipe no longer than three times the size at
+// its equipment port keeps its size and leaves the candidates; a longer one is cut one size from
+// each equipment end (at most two), and the piece between the stubs is the candidate.
+void cutAtEquipment() {
+  BPG_CPlaceGroup* groups = BPG_CPlaceGroup::Instance();
+  const int mode = groups->GetMode();
+  groups->SetMode(0);
+  for (size_t i = 0; i < s_candidates.size();) {
+    tagFLOW_SizeRemakeFigPrm& rec = s_candidates[i];
+    if (!alive(rec.member) || !acmdFlowIsRunMember(rec.member)) {
+      ++i;
+      continue;
+    }
+    Z_CBzi b(rec.member, 0);
+    std::vector<tagRPT3> ends;
+    int size = 0;
+    for (int k = 0; k < b.GetConnectNum(); ++k) {
+      B_FigNode* n = b.GetConnectNode(k);
+      const int port = b.GetConnectOwnNo(k);
+      tagRPT3 at{};
+      if (!alive(n) || (n->kind & 0xFFFF) != FIG_KIND_COMPONENT || !b.GetCtrPos(port, &at)) continue;
+      ends.push_back(at);
+      size = b.GetPipeSize(port);
+    }
+    if (ends.empty() || size <= 0) {
+      ++i;
+      continue;
+    }
+    tagRPT3 a{}, e{};
+    Z_CBziComn c(rec.member);
+    c.GetVectPoi(0, &a);
+    c.GetVectPoi(1, &e);
+    const double length = std::trunc(std::hypot(e.x - a.x, e.y - a.y, e.z - a.z));
+    if (length <= 3.0 * size) {
+      s_candidates.erase(s_candidates.begin() + std::ptrdiff_t(i));
+      continue;
+    }
+    if (ends.size() <= 2) {
+      B_FigNode* piece = rec.member;
+      for (const tagRPT3& at : ends) piece = piece ? cutStub(piece, at, size) : nullptr;
+      if (piece) rec.member = piece;
+    }
+    ++i;
+  }
+  groups->SetMode(mode);
+}
+
 int32_t apply() {
+  cutAtEquipment();
   BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
   BGB_CSheet* sheet = acmdFlowCreateSheet(zum, FLOW_SHEET_SIZE_CHANGE, 1);
   BGB_CSheet* errorSheet = acmdFlowGetSheet(zum, FLOW_SHEET_ERROR);

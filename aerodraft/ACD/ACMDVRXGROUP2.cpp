@@ -109,7 +109,13 @@ double turnOf(const MoveStep& s) {
     tagRPT p = BGB_sParmData.point;
     return lfigNormlzAng(lfigGetPtPtAng(&s.base, &p) - BGB_sCSys.GetCoordAngle());
   }
-  if (w & 0x14u) return lfigNormlzAng(BGB_sParmData.value);
+  if (w & 0x14u) {
+    // A typed angle counts the user's way round: under the clockwise convention it turns the
+    // other way.
+    const double a = lfigNormlzAng(BGB_sParmData.value);
+    const int32_t c = BGB_sCSys.angleConvention;
+    return c >= 0x10000 && c <= 0x1FFFF ? lfigNormlzAng(-a) : a;
+  }
   return s.angle;
 }
 

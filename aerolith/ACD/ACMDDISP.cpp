@@ -1,12 +1,14 @@
 // "bdisplay": what the drawing knows about one picked member. The member is highlighted with
-// the members joined to it, its connection ports are marked, and a modeless information dialog
+// the members joined to it, its connection ports are numbered, and a modeless information dialog
 // shows its part, use, sizes, flows and levels port by port. Picking another member replaces
 // all of it; ending the step removes it. The command changes nothing in the drawing.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "ACD_DISD.h"
+#include "ACD_PortLabels.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
@@ -71,7 +73,11 @@ void highlight() {
   }
 }
 
-// A point mark at every connection port of the member (or mark of the equipment).
+void showLabels(const std::vector<B_CFormString>& labels) {
+  if (const BDP_HTEMP h = acdShowNumberLabels(s_zid, labels, 0x7F100012)) s_marks.push_back(h);
+}
+
+// A point mark at every point of a member without ports.
 void markPoints(const std::vector<tagRPT3>& pts) {
   if (pts.empty()) return;
   B_CListForm list;
@@ -112,7 +118,7 @@ int openEquipment(B_FigNode* node, int16_t zid, const tagRPT& at) {
     dlg->DestroyWindow();
     return 0;
   }
-  markPoints(dlg->m_marks);
+  showLabels(acdPointNumberLabels(dlg->m_marks));
   dlg->SetupDialog();
   dlg->ShowWindow(SW_SHOW);
   s_dialog = std::move(dlg);
@@ -141,9 +147,19 @@ int acmdBdisplayOpen(B_FigNode* node, int16_t zid, const tagRPT& at) {
     dlg->DestroyWindow();
     return 0;
   }
-  std::vector<tagRPT3> ports;
-  for (const tagACD_DispRec& r : dlg->m_ports) ports.push_back(r.pos);
-  markPoints(ports);
+  if (!dlg->m_ports.empty()) {
+    std::vector<int> ports;
+    for (const tagACD_DispRec& r : dlg->m_ports) ports.push_back(r.portNo);
+    showLabels(acdPortNumberLabels(node, ports));
+  } else {
+    std::vector<tagRPT3> points;
+    Z_CBziComn c(node);
+    for (int i = 0; i < std::min(c.GetVectPoiNum(), 5); ++i) {
+      tagRPT3 p{};
+      if (c.GetVectPoi(i, &p)) points.push_back(p);
+    }
+    markPoints(points);
+  }
   dlg->SetupDialog();
   dlg->ShowWindow(SW_SHOW);
   s_dialog = std::move(dlg);

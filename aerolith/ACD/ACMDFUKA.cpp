@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ACC_MainDataGuard.h"
+#include "ACD_PortLabels.h"
 #include "ACD_FKA2.h"
 #include "ACD_FKA3.h"
 #include "ACD_ImpS.h"
@@ -18,6 +19,7 @@
 #include "codekit.h"
 #include "figstore.h"
 #include "framekit.h"
+#include "zbzi.h"
 #include "zfg_portvalue.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\ACMDFUKA");
@@ -84,6 +86,17 @@ int acmdFukaFlowSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 
 namespace {
 
+// The numbers of the ports of a branch fitting or chamber of three ports or more while its
+// dialog is open.
+BDP_HTEMP showPortNumbers(B_FigNode* node) {
+  if ((node->kind & 0xFFFF) != FIG_KIND_MEMBER) return 0;
+  Z_CBzi b(node, 1);
+  if (b.GetFlngCnt() <= 2) return 0;
+  std::vector<int> ports;
+  for (int i = 0; i < b.GetFlngCnt(); ++i) ports.push_back(i);
+  return acdShowNumberLabels(BGB_sCSys.curZid, acdPortNumberLabels(node, ports), 0x7F100012);
+}
+
 // The engine of both quantities: 1 when the values were written, 0 when nothing changed.
 int fukaSet(bool air) {
   const uint8_t kind = air ? ZFG_PORT_VALUE_AIR : ZFG_PORT_VALUE_FLOW;
@@ -105,6 +118,7 @@ int fukaSet(bool air) {
       values.count = 1;
     }
   }
+  BDP_HTEMP numbers = sel.size() == 1 ? showPortNumbers(sel[0]) : 0;
   const int units = unitsOfCurrentDrawing();
   INT_PTR r;
   if (air) {
@@ -114,6 +128,7 @@ int fukaSet(bool air) {
     ACD_CBFukaRyuryo dlg(bwndGetMainFrame(), &values, units);
     r = dlg.DoModal();
   }
+  if (numbers) bdspTempDel(&numbers);
   if (r != IDOK) return 0;
   ACC_CMainDataGuard guard(0, 1);
   if (sel.size() == 1) {

@@ -315,6 +315,8 @@ const SetName kSetNames[] = {
      "another value the long copper tee"},
     {"volumeLabel", false, 0, 0, nullptr,
      "the label of every drive (a maker data disc's label tells the data's year, month and version)"},
+    {"angleConvention", true, kInt32Min, kInt32Max, [](double v) { BGB_sCSys.angleConvention = int32_t(v); },
+     "angle-convention word (65536 to 131071: typed angles count clockwise)"},
 };
 
 // The keys of the command's input.

@@ -150,6 +150,9 @@ class BGB_CSys {
   double coordAngle = 0;              // coordinate angle in degrees, when the setting is on
   int coordAngleOn = 0;
   int civilOn = 0;                    // civil coordinates: each sheet keeps its own angle
+  // The angle-convention word of the user's settings: a word in 0x10000..0x1FFFF counts typed
+  // angles the other way round (clockwise); 0, the default, counter-clockwise.
+  int32_t angleConvention = 0;
   double GetCoordAngle() const { return coordAngleOn ? coordAngle : 0.0; }
   int IsCivilEnable() const { return civilOn; }
   BGB_LastPick lastPick;

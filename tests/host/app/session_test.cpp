@@ -311,7 +311,7 @@ TEST_F(SessionEngine, ErrorsSuggestTheNearestName) {
                           "pipeSizeFlag, pipeUsageFamilies, damperHandle, workFolder, drawingLevelStep, branchLimit, sectionKind, sectionAngle, gridTagsVertical, "
                           "gridTagsHorizontal, gridTagHeight, gridTagDiameter, gridTagGap, drawingScale, takeOutLength, rectSymbolA, "
                           "rectSymbolB, rectSymbolC, "
-                          "sizePriority, usageFromMember, usageLock, branchDivision, volumeLabel, gridFont)"},
+                          "sizePriority, usageFromMember, usageLock, branchDivision, volumeLabel, angleConvention, gridFont)"},
       {"expect figurs 1\n", "expect: unknown check \"figurs\"; did you mean \"figures\"?"},
       {"expect message x\n", "expect: bad arguments (expected expect message CODE [ANSWER])"},
       {"load hstestplug\nrun tlin\n", "command \"tlin\" not found (error 0x25010003); did you mean \"tline\"?"},

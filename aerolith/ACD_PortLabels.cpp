@@ -1,0 +1,69 @@
+// Port numbers shown beside a part (ACD_PortLabels.h).
+#include "ACD_PortLabels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "bdsptemptext.h"
+#include "zbzi.h"
+
+namespace {
+
+// The text of the labels: the system's text attribute 3, upright, aligned at its middle.
+B_CFormString labelText(size_t number) {
+  B_CFormString t(std::to_string(number));
+  t.str = BGB_sCSys.word.GetStringAttr(3);
+  t.str.angle = 0;
+  t.str.spacing = 0;
+  t.str.flags = (t.str.flags & ~0xF0000u) | (4u << 16);
+  return t;
+}
+
+// The alignment by the direction's plan angle, by eighths of a turn from +x; the middle for a
+// direction straight up or down.
+uint32_t alignOf(const tagRPT3& v) {
+  if (std::fabs(v.x) < 1e-9 && std::fabs(v.y) < 1e-9) return 4;
+  double a = std::atan2(v.y, v.x) * 180.0 / std::numbers::pi;
+  if (a < 0) a += 360.0;
+  static const uint32_t kByEighth[8] = {8, 1, 2, 7, 9, 7, 6, 5};
+  return kByEighth[std::min(7, int(a / 45.0))];
+}
+
+}  // namespace
+
+std::vector<B_CFormString> acdPortNumberLabels(B_FigNode* member, const std::vector<int>& ports) {
+  std::vector<B_CFormString> labels;
+  Z_CBzi b(member, 1);
+  for (size_t i = 0; i < ports.size(); ++i) {
+    tagRPT3 at{}, v{};
+    if (!b.GetCtrPos(ports[i], &at)) continue;
+    if (!b.GetCtrVct(ports[i], &v)) v = {0, 0, 0};
+    B_CFormString t = labelText(i + 1);
+    t.str.x = at.x + v.x * t.str.height;
+    t.str.y = at.y + v.y * t.str.height;
+    t.str.flags = (t.str.flags & ~0xF0000u) | (alignOf(v) << 16);
+    labels.push_back(t);
+  }
+  return labels;
+}
+
+std::vector<B_CFormString> acdPointNumberLabels(const std::vector<tagRPT3>& points) {
+  std::vector<B_CFormString> labels;
+  for (size_t i = 0; i < points.size(); ++i) {
+    B_CFormString t = labelText(i + 1);
+    t.str.x = points[i].x;
+    t.str.y = points[i].y;
+    labels.push_back(t);
+  }
+  return labels;
+}
+
+BDP_HTEMP acdShowNumberLabels(int16_t zid, const std::vector<B_CFormString>& labels, uint32_t colour) {
+  if (labels.empty()) return 0;
+  BDP_CTempInf info;
+  info.SetLockColor(colour);
+  const BDP_HTEMP h = bdspTempText(zid, &info, labels.data(), int(labels.size()));
+  return h == 1 ? 0 : h;
+}
