@@ -18,11 +18,13 @@
 #include "bsel.h"
 #include "figregion.h"
 #include "figstore.h"
+#include "forms.h"
 #include "framekit.h"
 #include "geomkit.h"
 #include "stepkit.h"
 #include "ventui.h"
 #include "zhid_autohide.h"
+#include "zhid_stretchpreview.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\ACMDBTR1");
 
@@ -291,6 +293,7 @@ int acmdBtrimAreaStep(tagBCD_IF_Item* item) { return runStep(item, &s_areaRec, t
 // ---- step 504: the hidden-line style on a stretch ------------------------------------------------
 
 int acmdBtrimLineCheckPick(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdBtrimLineDrag(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 
 namespace {
 
@@ -300,6 +303,8 @@ tagBCD_WIZD_Save s_lineRec = [] {
   tagBCD_WIZD_Save w = record(s_lineArrays, {0x444B, 0x444C});
   s_lineArrays.prompts[0].kind = 4;
   s_lineArrays.sel[0] = {1, &acmdSelCondMemberKinds, &acmdBtrimLineCheckPick, nullptr, nullptr, 0};
+  s_lineArrays.inputs[1].mode = 0x100;
+  s_lineArrays.inputs[1].func1 = &acmdBtrimLineDrag;
   w.selMode = 1;
   return w;
 }();
@@ -328,6 +333,25 @@ bool lineExec(tagBCD_WIZD_Save* rec) {
 }
 
 }  // namespace
+
+// While the second point is given: the stretch from the first pick to the cursor, as the part
+// engine answers it, in the rubber band.
+int acmdBtrimLineDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  // The member's pick is the first in the pick list once it is taken.
+  if (!rec || !rec->pickList || rec->pickList->GetSize() < 1) return 0;
+  B_FigNode* m = rec->inputItems[0].node;
+  const int16_t zid = rec->pickList->GetAt(0)->zid;
+  tagRPT mouse{};
+  if (!alive(m) || !bclbGetMousePos(&mouse, zid)) return 0;
+  const tagRPT3 first = pointOf(rec, 0);
+  B_CListForm list;
+  tagACD_HideLinePreviewReq req;
+  req.first = {first.x, first.y};
+  req.cursor = mouse;
+  req.list = &list;
+  if (bobjSend(m, ZHID_MSG_STRETCH_PREVIEW, &req) == 1 && list.GetEntryNum() > 0) brubberDraw(zid, &list, 0, 0);
+  return 0;
+}
 
 int acmdBtrimLineCheckPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (!rec || !rec->inputItems) return kRefuse;
