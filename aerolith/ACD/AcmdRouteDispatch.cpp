@@ -722,6 +722,8 @@ void Dispatch::runUnderWay() {
         std::fabs(value) < acmdRouteRiseCornerUnturnedRoom(sheet, size, relayout, end->meeting, mode)) {
       segClass = 4;
       st.lockedForm = 1;
+      // The turn as the incline measures it: along the duct's edge when the drawn line is one.
+      if ((side == 1 || side == 2) && !sideEntry) D = planDir(trialCopy) - dir0;
     }
     if (segClass == 4 && code == 4 &&
         std::fabs(value) < acmdRouteRiseInclineUnturnedRoom(sheet, size, relayout, end->meeting, mode)) {
