@@ -18,10 +18,13 @@
 #include "bsel.h"
 #include "figregion.h"
 #include "figstore.h"
+#include "forms.h"
 #include "framekit.h"
+#include "geomkit.h"
 #include "stepkit.h"
 #include "ventui.h"
 #include "zhid_autohide.h"
+#include "zhid_stretchpreview.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\ACMDBTR1");
 
@@ -48,9 +51,28 @@ bool isMember(B_FigNode* n) {
   return k == 0x500 || k == 0x600;
 }
 
-// The rectangle of two corners as a host region.
+// A plan point turned about the origin by the angle (degrees).
+tagRPT turned(const tagRPT& p, double deg) {
+  const tagRPT origin{0, 0};
+  tagRPT out;
+  ltransTurnPt(&p, &origin, deg, &out);
+  return out;
+}
+
+// The rectangle of two corners in the drawing's coordinate direction, as its extent in that
+// direction (the corners turned back by the coordinate angle).
+tagRAREA frameArea(const tagRPT3& a, const tagRPT3& b, double angle) {
+  const tagRPT p = turned({a.x, a.y}, -angle), q = turned({b.x, b.y}, -angle);
+  return {std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x), std::max(p.y, q.y)};
+}
+
+// The rectangle of two corners as a host region, its sides along the drawing's coordinate
+// direction.
 B_CEntRegion rectangle(const tagRPT3& a, const tagRPT3& b) {
-  const tagRPT c[4] = {{a.x, a.y}, {b.x, a.y}, {b.x, b.y}, {a.x, b.y}};
+  const double angle = BGB_sCSys.GetCoordAngle();
+  const tagRAREA f = frameArea(a, b, angle);
+  const tagRPT c[4] = {turned({f.x1, f.y1}, angle), turned({f.x2, f.y1}, angle), turned({f.x2, f.y2}, angle),
+                       turned({f.x1, f.y2}, angle)};
   B_CEntRegion r;
   r.Set(4, c);
   r.Optimize();
@@ -62,16 +84,28 @@ tagRPT3 pointOf(tagBCD_WIZD_Save* rec, uint32_t k) {
   return rec->pickList && k < rec->pickList->GetSize() ? rec->pickList->GetAt(k)->point : tagRPT3{};
 }
 
-// The members of the drawing whose plan area touches the rectangle.
+// The members of the drawing whose plan area touches the rectangle (both taken in the drawing's
+// coordinate direction).
 std::vector<B_FigNode*> membersInArea(BGB_CZum* zum, const tagRPT3& a, const tagRPT3& b) {
   std::vector<B_FigNode*> out;
-  const double x1 = std::min(a.x, b.x), x2 = std::max(a.x, b.x), y1 = std::min(a.y, b.y), y2 = std::max(a.y, b.y);
+  const double angle = BGB_sCSys.GetCoordAngle();
+  const tagRAREA box = frameArea(a, b, angle);
   BFG_CWalkTop walk(zum);
   for (B_FigNode* f = walk.Current(); f; f = walk.Next()) {
     if (!hideCandidate(f) || !isMember(f)) continue;
     tagRAREA r;
     if (bfigDietArea(f, &r) != 1) continue;
-    if (r.x2 >= x1 && r.x1 <= x2 && r.y2 >= y1 && r.y1 <= y2) out.push_back(f);
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    bool first = true;
+    for (const tagRPT& c : {tagRPT{r.x1, r.y1}, tagRPT{r.x2, r.y1}, tagRPT{r.x2, r.y2}, tagRPT{r.x1, r.y2}}) {
+      const tagRPT t = turned(c, -angle);
+      x1 = first ? t.x : std::min(x1, t.x);
+      x2 = first ? t.x : std::max(x2, t.x);
+      y1 = first ? t.y : std::min(y1, t.y);
+      y2 = first ? t.y : std::max(y2, t.y);
+      first = false;
+    }
+    if (x2 >= box.x1 && x1 <= box.x2 && y2 >= box.y1 && y1 <= box.y2) out.push_back(f);
   }
   return out;
 }
@@ -259,6 +293,7 @@ int acmdBtrimAreaStep(tagBCD_IF_Item* item) { return runStep(item, &s_areaRec, t
 // ---- step 504: the hidden-line style on a stretch ------------------------------------------------
 
 int acmdBtrimLineCheckPick(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdBtrimLineDrag(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 
 namespace {
 
@@ -268,6 +303,8 @@ tagBCD_WIZD_Save s_lineRec = [] {
   tagBCD_WIZD_Save w = record(s_lineArrays, {0x444B, 0x444C});
   s_lineArrays.prompts[0].kind = 4;
   s_lineArrays.sel[0] = {1, &acmdSelCondMemberKinds, &acmdBtrimLineCheckPick, nullptr, nullptr, 0};
+  s_lineArrays.inputs[1].mode = 0x100;
+  s_lineArrays.inputs[1].func1 = &acmdBtrimLineDrag;
   w.selMode = 1;
   return w;
 }();
@@ -296,6 +333,25 @@ bool lineExec(tagBCD_WIZD_Save* rec) {
 }
 
 }  // namespace
+
+// While the second point is given: the stretch from the first pick to the cursor, as the part
+// engine answers it, in the rubber band.
+int acmdBtrimLineDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  // The member's pick is the first in the pick list once it is taken.
+  if (!rec || !rec->pickList || rec->pickList->GetSize() < 1) return 0;
+  B_FigNode* m = rec->inputItems[0].node;
+  const int16_t zid = rec->pickList->GetAt(0)->zid;
+  tagRPT mouse{};
+  if (!alive(m) || !bclbGetMousePos(&mouse, zid)) return 0;
+  const tagRPT3 first = pointOf(rec, 0);
+  B_CListForm list;
+  tagACD_HideLinePreviewReq req;
+  req.first = {first.x, first.y};
+  req.cursor = mouse;
+  req.list = &list;
+  if (bobjSend(m, ZHID_MSG_STRETCH_PREVIEW, &req) == 1 && list.GetEntryNum() > 0) brubberDraw(zid, &list, 0, 0);
+  return 0;
+}
 
 int acmdBtrimLineCheckPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (!rec || !rec->inputItems) return kRefuse;

@@ -85,6 +85,15 @@ double acmdRouteRiseCornerUnturnedRoom(BGB_CSheet* sheet, const tagACD_RouteSize
   return lower >= kBig || upper >= kBig ? kBig : lower + upper;
 }
 
+double acmdRouteRiseInclineUnturnedRoom(BGB_CSheet* sheet, const tagACD_RouteSize* size, int32_t relayout,
+                                        uint8_t endState, int32_t mode) {
+  if (!sheet || !size) return kBig;
+  const tagACD_RootData& st = acmdRootData;
+  const double lower = legOf(sheet, st.curSize[0], st.curSize[1], ACD_RUN_RECT, true, relayout, endState, mode);
+  const double upper = legOf(sheet, size->size1, size->size2, ACD_RUN_RECT, true, relayout, endState, mode);
+  return lower >= kBig || upper >= kBig ? kBig : (lower + upper) / kSqrt2;
+}
+
 int acmdRouteEndLevelChange(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, double* change, B_CListForm* form,
                             int32_t callMode, uint8_t runKind, int32_t arg92, uint8_t* segClass, int32_t* bendRoom,
                             tagACD_RootMember* end, tagACD_RouteSize* size, int32_t relayout, B_CListForm* form2,

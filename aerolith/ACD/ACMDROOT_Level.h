@@ -25,6 +25,12 @@ int acmdRouteEndLevelChange(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, doubl
 double acmdRouteRiseCornerUnturnedRoom(BGB_CSheet* sheet, const tagACD_RouteSize* size, int32_t relayout,
                                        uint8_t endState, int32_t mode);
 
+// The rise a rectangular run needs for the 45-degree incline between two 45-degree elbows that
+// keep the run's size unturned: the legs of the lower (previous-run size) and the upper elbow
+// (the run size), each along the incline.
+double acmdRouteRiseInclineUnturnedRoom(BGB_CSheet* sheet, const tagACD_RouteSize* size, int32_t relayout,
+                                        uint8_t endState, int32_t mode);
+
 // Re-lays the end's member on both sides of the corner the axis line was cut to: the straight
 // parts from the member's old ends to the corner become new straight runs (the member as
 // template; no piece for a part of no length), the member's annotations are carried over or

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -22,6 +23,8 @@
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
 #include "Acmdrolb.h"
+#include "bform.h"
+#include "brubbertext.h"
 #include "bziattr.h"
 #include "codekit.h"
 #include "corekit.h"
@@ -29,6 +32,7 @@
 #include "forms.h"
 #include "framekit.h"
 #include "geomkit.h"
+#include "lschk.h"
 #include "member_msgs.h"
 #include "partengine.h"
 #include "stepkit.h"
@@ -234,11 +238,35 @@ void preview() {
   }
   const Plan plan = planOf(run);
   B_CListForm list;
+  std::vector<B_CFormString> labels;
+  BGB_CSheet* sheet = accNodeSheet(s_picked);
+  const double unit = toSheet(sheet, 1.0);
+  const tagB_STRING style = BGB_sCSys.word.GetStringAttr(3);
   for (const auto& [a, b] : plan.pieces) {
     B_CFormVctPt f;
     f.Add(a);
     f.Add(b);
     list.Entry(f);
+    // The piece's length in real units, as "<length>L", centred along the piece; a piece that
+    // points to the left has its text turned by a half so that it still reads upright.
+    const double u = lfig3dLengPtPt(&a, &b);
+    char text[32];
+    std::snprintf(text, sizeof text, "%dL", static_cast<int>(lcalcRoundDouble(unit > 0 ? u / unit : u, 0)));
+    tagRPT s{a.x, a.y}, e{b.x, b.y};
+    double angle = lfigGetPtPtAng(&s, &e);
+    if (angle > 95 && angle < 275) {
+      std::swap(s, e);
+      angle = angle < 180 ? angle + 180 : angle - 180;
+    }
+    const double along = lfigLengPtPt(&s, &e);
+    const double w = std::strlen(text) * (style.width * style.ratio / 100.0) * 0.5;
+    const double m = (along - w) * 0.5;
+    B_CFormString label(text);
+    label.str = style;
+    label.str.angle = angle;
+    label.str.x = along > 0 ? s.x + (e.x - s.x) / along * m : s.x;
+    label.str.y = along > 0 ? s.y + (e.y - s.y) / along * m : s.y;
+    labels.push_back(label);
   }
   // The end fitting that moves, in its new place.
   B_CFormVctPt moved;
@@ -247,7 +275,7 @@ void preview() {
     for (const tagRPT3& q : moved.Points()) f.Add({q.x + plan.shift.x, q.y + plan.shift.y, q.z + plan.shift.z});
     list.Entry(f);
   }
-  brubberDraw(s_zid, &list, 0, 0);
+  brubberDrawText(s_zid, &list, labels.data(), static_cast<int>(labels.size()));
 }
 
 // The dialog prepared for the member: its length and the pipe-master box; the member kind.

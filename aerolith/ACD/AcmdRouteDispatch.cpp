@@ -710,15 +710,25 @@ void Dispatch::runUnderWay() {
   }
   // The class-1 threshold allows for an upper elbow of the size turned on edge, as a right-angle
   // turn builds it; a run that goes on straight or back keeps its size through the upper elbow,
-  // whose leg is then longer. A rise straight on that is too short for those two elbows takes the
-  // 45-degree incline instead of two elbows that would overlap.
-  if (segClass == 1 && kind == ACD_RUN_RECT && end->runKind == ACD_RUN_RECT && relayout == 0 &&
+  // whose leg is then longer. A rise straight on or back that is too short for those two elbows
+  // takes the 45-degree incline instead of two elbows that would overlap (back, that builds
+  // nothing: the incline cannot turn). Likewise the class-4 threshold allows for 45-degree elbows
+  // of the size turned on edge: a rise straight on too short for the incline between two of the
+  // run's own takes the rise socket instead of two elbows that would overlap.
+  if ((segClass == 1 || segClass == 4) && kind == ACD_RUN_RECT && end->runKind == ACD_RUN_RECT && relayout == 0 &&
       st.forcedForm == 0 && st.formLock != 1) {
     const uint8_t code = acmdRouteRiseTurnCode(D);
-    if (code == 4 &&
+    if (segClass == 1 && (code == 4 || code == 5) &&
         std::fabs(value) < acmdRouteRiseCornerUnturnedRoom(sheet, size, relayout, end->meeting, mode)) {
       segClass = 4;
       st.lockedForm = 1;
+      // The turn as the incline measures it: along the duct's edge when the drawn line is one.
+      if ((side == 1 || side == 2) && !sideEntry) D = planDir(trialCopy) - dir0;
+    }
+    if (segClass == 4 && code == 4 &&
+        std::fabs(value) < acmdRouteRiseInclineUnturnedRoom(sheet, size, relayout, end->meeting, mode)) {
+      segClass = 3;
+      st.lockedForm = 0;
     }
   }
 }

@@ -87,12 +87,24 @@ void acmdRouteLevelLeg45(BGB_CSheet* sheet, tagRVCT3* seg, const tagRPT3* normal
     // moves on so that it begins at the segment's start.
     bool gaveWay = false;
     if (*joined == 1) {
-      bool endsThere = false;
+      bool endsThere = false, endsAtCorner = false;
       if (end->node && bfigIsAlive(end->node) && bobjSend(end->node, ZFG_MSG_IS_STRAIGHT, nullptr) == 1)
-        for (const tagRPT3& p : accFigPoints(end->node)) endsThere = endsThere || samePt(p, seg->s);
+        for (const tagRPT3& p : accFigPoints(end->node)) {
+          endsThere = endsThere || samePt(p, seg->s);
+          endsAtCorner = endsAtCorner || samePt(p, seg->e);
+        }
+      // A segment that is the whole straight up to the corner (the run goes on straight): the
+      // elbow begins inside that straight, which gives way to it from the corner back.
+      const tagRVCT3 toCorner{ts.e, seg->e};
+      const bool inside = !behind && endsAtCorner && toCorner.Length() > kGap &&
+                          sameDir(unitOf(toCorner), unitOf(*seg)) && toCorner.Length() < seg->Length() - kGap;
       if (behind && endsThere) {
         st.curStraight = acmdRouteRebuildJoint(sheet->zum, end, &e, &ts, mode);
         u.s = ts.e;
+        gaveWay = true;
+      } else if (inside) {
+        const tagRVCT3 fromCorner{seg->e, seg->s};
+        st.curStraight = acmdRouteRebuildJoint(sheet->zum, end, &fromCorner, &ts, mode);
         gaveWay = true;
       } else {
         st.curStraight = end->node;
@@ -122,7 +134,6 @@ void acmdRouteLevelLeg45(BGB_CSheet* sheet, tagRVCT3* seg, const tagRPT3* normal
     acmdRouteMakeOutlineForm(sheet, end, firstSize, u, 0, 0, mode);
   // 10. The incline: as long along the 45-degree line as the height takes.
   const double ahead = std::max(0.0, t.e.Sub(t.s).x * tu.x + t.e.Sub(t.s).y * tu.y + t.e.Sub(t.s).z * tu.z);
-  const tagRPT3 z = t.s.Add(scaled(tu, ahead));
   const tagRVCT3 vl{s.s, s.e.Add(scaled(tu, ahead))};
   tagRPT3 v = unitOf(vl);
   // The upper corner: as far from the lower elbow's corner along T as the height takes, so that
@@ -140,10 +151,12 @@ void acmdRouteLevelLeg45(BGB_CSheet* sheet, tagRVCT3* seg, const tagRPT3* normal
     tagACD_RouteSize tf = *firstSize;
     acmdRouteMakeElbow45(sheet, &ts, &tt, &tf, form, 0, 0, acmdRouteNormalizeShapeKind(mode), 0, 0, 0, ctx, nullptr, 0,
                          0, -1, -1);
-    // The trial leaves S ending at the upper elbow's start; the incline must reach it from Z.
-    const tagRVCT3 zs{z, ts.e};
+    // The trial leaves S ending at the upper elbow's start; the incline must reach it from the
+    // lower elbow's out port (where S starts): an upper elbow that would begin before that port
+    // moves on along the incline so that the two elbows meet there.
+    const tagRVCT3 zs{s.s, ts.e};
     if (zs.Length() > 0 && !sameDir(unitOf(zs), unitOf(s))) {
-      const tagRPT3 d = z.Sub(ts.e);
+      const tagRPT3 d = s.s.Sub(ts.e);
       ltrans3dMoveSeg(&s, &d, 1);
       ltrans3dMoveSeg(&t, &d, 1);
     }

@@ -319,7 +319,20 @@ struct Turn {
     const tagRPT3 d = scaled(n, level);
     *out = {x.Add(d), t.e.Add(scaled(x.Sub(t.e), 2)).Add(d)};
     tagRPT3 sp = t.e.Add(d);
-    if (corner == Corner::Straight) acmdRouteShiftForView(sheet, g, out, first, runSize, &n, side);
+    if (corner == Corner::Straight) {
+      acmdRouteShiftForView(sheet, g, out, first, runSize, &n, side);
+      // The rise socket stands in line at the end of the run so far: the creator takes the line
+      // that ends at its first port and the one that starts at its second, half the socket's
+      // length on and the height higher (or lower); the run goes on from its second port.
+      const tagRPT3 u = unitOf(t);
+      tagRVCT3 in{t.s, t.e}, on{x.Add(d), x.Add(d).Add(scaled(u, r * 1000 * 0.5))};
+      tagRPT3 at = t.e.Add(d);
+      const tagRPT3 far = on.s;
+      if (acmdRouteMakeDuctSocket(sheet, &in, &on, &at, first, form, 1, mode, 0, ctx->run, second, -1, -1, 1))
+        *g = in;
+      *out = {far.Sub(u), far};
+      return;
+    }
     acmdRouteMakeDuctSocket(sheet, g, out, &sp, first, form, 1, mode, 0, ctx->run, second, -1, -1, 1);
   }
 

@@ -1,5 +1,6 @@
 // Hidden parts of members (see zhid_autohide.h).
 #include "zhid_autohide.h"
+#include "zhid_stretchpreview.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "figstore.h"
+#include "forms.h"
 #include "figstore_internal.h"
 #include "fittingkit_internal.h"
 #include "partengine_internal.h"
@@ -151,6 +153,20 @@ int onHiddenLine(B_FigNode* node, uint32_t, void* data) {
   return addStretch(node, std::min(t0, t1), std::max(t0, t1), 0, ZHID_PART_STYLE) ? 1 : 0;
 }
 
+// The stretch between the feet of the first point and the cursor, as a line on the axis.
+int onStretchPreview(B_FigNode* node, uint32_t, void* data) {
+  auto* r = static_cast<tagACD_HideLinePreviewReq*>(data);
+  tagRPT3 a{}, b{};
+  if (!r || !r->list || !liveMember(node) || !axisOf(node, &a, &b)) return 0;
+  const double t0 = std::clamp(ratioOf(a, b, r->first), 0.0, 1.0);
+  const double t1 = std::clamp(ratioOf(a, b, r->cursor), 0.0, 1.0);
+  B_CFormVctPt line;
+  line.Add(at(a, b, std::min(t0, t1)));
+  line.Add(at(a, b, std::max(t0, t1)));
+  r->list->Entry(line);
+  return 1;
+}
+
 void writeJson(B_FigNode* node, std::string& o) {
   const std::vector<tagZOB_HidePart> parts = partsOf(node);
   if (parts.empty()) return;
@@ -172,6 +188,7 @@ struct Registrar {
     hs::fig::registerMsg(ZHID_MSG_WRITE_HIDDEN, onWrite);
     hs::fig::registerMsg(ZHID_MSG_CLEAR_HIDDEN, onClear);
     hs::fig::registerMsg(ZHID_MSG_HIDDEN_LINE, onHiddenLine);
+    hs::fig::registerMsg(ZHID_MSG_STRETCH_PREVIEW, onStretchPreview);
     hs::fig::registerJsonAlternate(ZHID_ALT_HIDDEN, writeJson);
   }
 } s_registrar;

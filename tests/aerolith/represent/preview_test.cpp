@@ -1,5 +1,6 @@
-// What "bteijak" shows before Enter: the cuts where the pieces will end and, where the way of
-// dividing moves the end fitting, the fitting in its new place, while the drawing is unchanged.
+// What "bteijak" shows before Enter: the cuts where the pieces will end, each piece's length as
+// "<length>L" centred along it, and, where the way of dividing moves the end fitting, the fitting
+// in its new place, while the drawing is unchanged.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "figstore.h"
+#include "bform.h"
 #include "figstore_internal.h"
 #include "session.h"
 
@@ -34,6 +36,21 @@ pick 1000 0
 
 std::vector<std::vector<tagRPT3>> shown() { return hs::fig::lastRubberBand(); }
 
+// The length labels shown with the pieces: each text and its base point lies on its piece, the
+// text reading along the run (angle 0 for a run drawn towards larger x).
+void expectLabels(const std::vector<std::vector<tagRPT3>>& pieces, const std::vector<std::string>& texts) {
+  const std::vector<B_CFormString>& labels = hs::fig::lastRubberTexts();
+  ASSERT_EQ(labels.size(), texts.size());
+  for (size_t i = 0; i < texts.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(labels[i].text, texts[i]);
+    EXPECT_DOUBLE_EQ(labels[i].str.angle, 0);
+    EXPECT_NEAR(labels[i].str.y, 0, 1e-6);
+    EXPECT_GT(labels[i].str.x, pieces[i][0].x);
+    EXPECT_LT(labels[i].str.x, pieces[i][1].x);
+  }
+}
+
 TEST(BteijakPreview, CutsAndTheMovedEndFitting) {
   auto session = std::make_unique<hs::app::Session>();
   std::ostringstream err;
@@ -43,11 +60,13 @@ TEST(BteijakPreview, CutsAndTheMovedEndFitting) {
   EXPECT_DOUBLE_EQ(forms[0][1].x, 4000);
   EXPECT_DOUBLE_EQ(forms[1][1].x, 8000);
   EXPECT_DOUBLE_EQ(forms[2][1].x, 8909.25);
+  expectLabels(forms, {"4000L", "4000L", "909L"});
   const size_t figures = hs::fig::figures(hs::fig::currentDrawing()).size();
   ASSERT_TRUE(session->runText("choice", "key choice\n", err)) << err.str();
   forms = shown();
   ASSERT_EQ(forms.size(), 4u);   // three whole pieces and the elbow moved out by 3090.75
   EXPECT_DOUBLE_EQ(forms[2][1].x, 12000);
+  expectLabels(forms, {"4000L", "4000L", "4000L"});
   ASSERT_FALSE(forms[3].empty());
   EXPECT_NEAR(forms[3][0].x, 9000 + 3090.75, 1e-6);   // the elbow's corner
   EXPECT_EQ(hs::fig::figures(hs::fig::currentDrawing()).size(), figures);
