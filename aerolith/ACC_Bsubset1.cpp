@@ -160,6 +160,7 @@ int ACC_CBsubset1::ChoosePart() {
     m_line = line;
     m_inline = inlinePart;
     m_fixedLevel = known && line && cls.bFixedFL;
+    m_sized = (f & (BZI_FLAG_RECT | BZI_FLAG_ROUND | BZI_FLAG_PIPE)) != 0;
     m_longFlex = line && zfigIsFlexLBuzai(srch.Data().kindNo);
     m_needPicks = area ? ZFG_AREA_MAX_POINTS : (line ? kLinePoints : 2);
     const AGB_CSettingsBlock& b = AGB_sCSys.block;
