@@ -12,6 +12,7 @@
 #include "ACC_RecInit.h"
 #include "ACC_SourceInfo.h"
 #include "ACD_BMovKanro_Util.h"
+#include "acl_flange.h"
 #include "acmd_vrxgroup.h"
 #include "bzicreate.h"
 #include "codekit.h"
@@ -106,6 +107,13 @@ struct Branch {
   int side = 0;
 };
 
+// A member other than a flange whose part takes pair flanges (a flanged valve).
+bool flangedFitting(B_FigNode* n) {
+  if (!isMember(n) || isFlange(n)) return false;
+  const std::string c = codeOf(n);
+  return !c.empty() && aclChkFlngNode(c.c_str(), nullptr) != 0;
+}
+
 // Walks from `prev` out of its port `port` on side `s` of the member: the attachments into
 // `side` and the ranges beyond, from range `cur` on (0: the member's own range, which the walk
 // widens). A tee passed on its run has its branches noted into `branches` (for an in-line
@@ -134,6 +142,14 @@ void walkFrom(tagACD_BMvKanroWork& w, tagACD_BMvKanroSide& side, int s, B_FigNod
     at.inner = static_cast<int16_t>(in);
     at.outer = static_cast<int16_t>(out);
     tagACD_BMvKanroRange& r0 = w.ranges.GetAt(0);
+    // A flange between the member and another flanged fitting (two valves set face to face) is
+    // that fitting's: it stays with it, and the member gets a flange of its own where it lands.
+    if (carrying && w.moveKind != 1 && isFlange(next) && out >= 0 && flangedFitting(joinedAt(next, ps[static_cast<size_t>(out)]))) {
+      at.flange = 1;
+      at.boundary = 1;
+      side.attach.Add(at);
+      return;
+    }
     if (carrying && w.moveKind != 1 && isFlange(next) && out >= 0) {
       // A flange fixed to the member (or to a flange fixed to it) moves with it.
       at.carried = 1;

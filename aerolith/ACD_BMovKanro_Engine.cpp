@@ -88,12 +88,17 @@ tagRPT3 nearEnd(B_FigNode* n, const tagRPT3& p) {
 
 }  // namespace
 
-int acmdBMvMakeEndFlanges(const std::string& code) {
+namespace {
+
+// Pair flanges of the part `code` at the member's ends `taps` (bit 0 its first end, bit 1 its
+// second), each carried with it from then on.
+void makeEndFlanges(const std::string& code, unsigned taps) {
   tagACD_BMvKanroWork* w = acmdBMvKanroWork();
   uint8_t kind = 0;
-  if (!w || code.empty() || aclChkFlngNode(code.c_str(), &kind) == 0) return 1;
+  if (!w || code.empty() || aclChkFlngNode(code.c_str(), &kind) == 0) return;
   const std::vector<ZFG_PortEntry> ps = accPortList(w->member);
   for (size_t tap = 0; tap < ps.size() && tap < 2; ++tap) {
+    if (!(taps & (1u << tap))) continue;
     const ZFG_PortEntry& p = ps[tap];
     const double l = aclPairFlangLength(kind, p.size1);
     const tagRPT3 out = unit(sub(p.point, p.body));
@@ -124,6 +129,12 @@ int acmdBMvMakeEndFlanges(const std::string& code) {
     rejoin(nb);
     rejoin(flange);
   }
+}
+
+}  // namespace
+
+int acmdBMvMakeEndFlanges(const std::string& code) {
+  makeEndFlanges(code, 3);
   return 1;
 }
 
@@ -310,6 +321,7 @@ int moveOnRoute(bool tee) {
   const std::vector<ZFG_PortEntry> own = accPortList(w.member);
   if (own.size() < 2) return -1;
   std::vector<B_FigNode*> oldCarried[2];
+  bool keptFlange[2] = {false, false};   // the side stood against another fitting's flange
   for (int s = 0; s < 2; ++s) {
     s_scratch.oldOuter[s] = own[static_cast<size_t>(s)].point;
     const CArray<tagACD_BMvKanroAttach>& a = w.side[s].attach;
@@ -317,6 +329,7 @@ int moveOnRoute(bool tee) {
       const tagACD_BMvKanroAttach& at = a.GetAt(i);
       if (!alive(at.node)) continue;
       if (!at.carried) {
+        keptFlange[s] = i == 0 && at.flange;
         s_scratch.neighbour[s] = at.node;
         break;
       }
@@ -328,6 +341,16 @@ int moveOnRoute(bool tee) {
   // A part code chosen in the exchange where either part is flanged: the old flanges go.
   const bool anyFlanged =
       !w.workCode.empty() && (aclChkFlngNode(w.workCode.c_str(), nullptr) != 0 || aclChkFlngNode(w.code.c_str(), nullptr) != 0);
+  // The members carried with the fitting are made again at the new place in the range's size: one
+  // whose part is not made in that size could not follow, so nothing moves (the drag goes on).
+  for (int s = 0; s < 2 && !anyFlanged; ++s)
+    for (B_FigNode* c : oldCarried[s])
+      if (w.newSize > 0 && !madeIn(codeOf(c), w.newSize)) {
+        keyed(kMsgRangeShort);
+        w.workCode.clear();
+        s_scratch = Scratch{};
+        return 0;
+      }
   // The members on each of a tee's branches, and where the branch's port goes with the drag.
   struct BranchGroup {
     int port;
@@ -390,8 +413,10 @@ int moveOnRoute(bool tee) {
     acmdBMvRejoinOldPlace(w.current == 0 ? 0 : 1);
     acmdBMvPlaceInRange(0);
   }
-  // A part chosen in the exchange that is flanged gets its pair flanges at the new place.
+  // A part chosen in the exchange that is flanged gets its pair flanges at the new place; a
+  // flanged fitting that stood against another one's flange gets its own on that side.
   if (anyFlanged) acmdBMvMakeEndFlanges(w.workCode);
+  else if (!tee) makeEndFlanges(w.workCode.empty() ? w.code : w.workCode, (keptFlange[0] ? 1u : 0u) | (keptFlange[1] ? 2u : 0u));
   if (tee) {
     // A branch goes with the tee, and along its own line by as much as the tee made in another
     // size moved its port.

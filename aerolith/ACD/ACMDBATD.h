@@ -74,6 +74,15 @@ int acmdBatdYotoStep(tagBCD_IF_Item* item);       // 506
 int acmdBatdPlaceSetStep(tagBCD_IF_Item* item);   // 509
 
 int acmdBatdTextChangeStep(tagBCD_IF_Item* item);   // 508
+int acmdBatdHideSpcStep(tagBCD_IF_Item* item);      // 511
+
+// Step 511: the selection of usage symbols (condition, pick check, the check at Enter: 0 taken,
+// 0x8300000 nothing selected, -1 the selection could not be read) and the hide width applied to
+// the selected symbols' drawing and members (1 applied, 0 not).
+int acmdBatdHideSelCond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdBatdHideFilter(B_FigNode* fig, void* element);
+int acmdBatdHideSelEnd(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdBatdHideApply();
 
 // Step 508: the pick check (an annotation text becomes the current annotation), the dispatch by
 // item kind, the size change and its writing, the run of straights a member belongs to, the

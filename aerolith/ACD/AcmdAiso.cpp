@@ -91,6 +91,8 @@ int pickCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
 // The frame of the isometric that follows the cursor while the placement point is given: the
 // rectangle round the picked members' box as it would be drawn with the base point at the cursor.
 int placementPreview(tagBCD_IF_Item* item, tagBCD_WIZD_Save*) {
+  CWaitCursor wait;
+  ACC_CMainDataGuard guard(0, 1);
   tagRPT mouse{};
   if (A.picked.empty() || !bclbGetMousePos(&mouse, item->word1)) return 0;
   double right = A.right, left = A.left, rotation = A.rotation, scale = A.scale;
@@ -301,6 +303,18 @@ int32_t adjust() {
   return 0x8300000;
 }
 
+// Back from the placement point to the picking: the members picked are selected again on their
+// drawing, so that Enter takes them as they were, and the isometric made from them goes, under
+// the wait cursor.
+void pointBack(int16_t pickZid) {
+  for (B_FigNode* f : A.picked)
+    if (bfigIsAlive(f)) bselExecSelect(pickZid, f, 1);
+  A.picked.clear();
+  hideBar();
+  CWaitCursor wait;
+  removeResult();
+}
+
 void endRun() {
   BGB_sCSel.ClearSelCheckFunc();
   A.picked.clear();
@@ -328,7 +342,9 @@ int32_t work(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int16_t phase, int sta
       return ACMD_ANS_START;
     case BCD_PHASE_INPUT:
       if (ev & kFlagBack) {
-        if (rec->curInput >= 1) {
+        if (rec->curInput == 1) {
+          pointBack(rec->inputItems ? rec->inputItems[0].zid : BGB_sCSys.curZid);
+        } else if (rec->curInput == 2) {
           removeResult();
           hideBar();
         }

@@ -137,7 +137,8 @@ int acmdBsubsetDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   tagRPT cursor;
   if (!bclbGetMousePos(&cursor, zid)) return 0;
   o->RefreshBar();
-  if (o->PickCount() > 1 && zid != s_step.rec.pickZid) return 0;
+  // A path picked in a section is previewed over its plan too (the path drag decides).
+  if (o->PickCount() > 1 && zid != s_step.rec.pickZid && !o->IsLine()) return 0;
   if (!o->Sheet()) o->SetSheet(sheetOf(zid));
   if (o->IsLine()) return acmdBsubsetPathDrag(o, zid, s_step.rec.pickZid);
   // A member picked in a section lies in the plan: the plan's preview is shown in the section.

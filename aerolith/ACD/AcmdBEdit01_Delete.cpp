@@ -666,21 +666,54 @@ void layThroughAndHang(const tagRPT line[2], std::vector<B_FigNode*>* members, c
   acmdBEditHangOn(live, laid);
 }
 
-// A fan standing between two canvas joints (a valve unit between its two mating flanges), beyond
-// which straights of one code go on along one line: the component and the joint pieces go, and
+// Whether a pair flange at a component's port belongs to the flanged member beyond it (a valve's
+// pair flange that the component was set against): it stays when the component goes.
+bool flangeOfBeyond(B_FigNode* flange, B_FigNode* comp) {
+  if (!isPairFlange(flange)) return false;
+  for (const ZFG_PortEntry& p : accPortList(flange)) {
+    if (p.joinedId <= 0 || static_cast<uint32_t>(p.joinedId) == comp->id) continue;
+    std::vector<B_FigNode*> mates;
+    acmdBEditCollectJointMates(bfigNode(bfigGetNodeZum(flange), static_cast<uint32_t>(p.joinedId)), &mates);
+    if (std::find(mates.begin(), mates.end(), flange) != mates.end()) return true;
+  }
+  return false;
+}
+
+// A fan standing between two canvas joints (a valve unit between its mating flanges), beyond
+// which straights of one code go on along one line: the component and its joint pieces go, and
 // the run is laid straight through their place from the far end of the one straight to the far
-// end of the other (that one goes, its texts hang on the laid one). False (nothing changed) for
-// any other component.
+// end of the other (that one goes, its texts hang on the laid one). A side whose port meets a
+// figure that stays (a valve's pair flange the unit was set against) ends the run at that port:
+// the straight of the other side reaches over to it. False (nothing changed) for any other
+// component.
 bool rejoinAcrossCanvases(B_FigNode* comp, std::vector<tagACD_BefDelCnctInfo>* notes) {
-  const std::vector<B_FigNode*> canvases = canvasesOf(comp);
-  if (canvases.size() != 2) return false;
+  std::vector<B_FigNode*> canvases;
+  for (B_FigNode* m : canvasesOf(comp))
+    if (!flangeOfBeyond(m, comp)) canvases.push_back(m);
+  const std::vector<ZFG_PortEntry> ports = accPortList(comp);
+  if (canvases.empty() || ports.size() != 2) return false;
   tagRPT far[2];
-  B_FigNode* side[2] = {beyondCanvas(canvases[0], comp, &far[0]), beyondCanvas(canvases[1], comp, &far[1])};
-  if (!side[0] || !side[1] || side[0] == side[1]) return false;
-  char a[16] = {}, b[16] = {};
-  if (zfigBziGetBziCode(side[0], a) != 1 || zfigBziGetBziCode(side[1], b) != 1 || std::strcmp(a, b) != 0) return false;
-  const std::vector<tagRPT3> va = accFigPoints(side[0]), vb = accFigPoints(side[1]);
-  // The two straights lie on one line at one level.
+  B_FigNode* side[2] = {nullptr, nullptr};
+  for (int i = 0; i < 2; ++i) {
+    const ZFG_PortEntry& p = ports[static_cast<size_t>(i)];
+    B_FigNode* j = p.joinedId > 0 ? bfigNode(bfigGetNodeZum(comp), static_cast<uint32_t>(p.joinedId)) : nullptr;
+    if (!alive(j)) return false;
+    if (std::find(canvases.begin(), canvases.end(), j) != canvases.end()) {
+      side[i] = beyondCanvas(j, comp, &far[i]);
+      if (!side[i]) return false;
+    } else {
+      far[i] = {p.point.x, p.point.y};   // the run ends at the port, on what stays there
+    }
+  }
+  if (side[0] == side[1]) return false;   // both null, or one straight on both sides
+  const int ref = side[0] ? 0 : 1;
+  if (side[0] && side[1]) {
+    char a[16] = {}, b[16] = {};
+    if (zfigBziGetBziCode(side[0], a) != 1 || zfigBziGetBziCode(side[1], b) != 1 || std::strcmp(a, b) != 0)
+      return false;
+  }
+  const std::vector<tagRPT3> va = accFigPoints(side[ref]);
+  // The straights (the port where the run ends) lie on one line at one level.
   const tagRPT3 d = sub(va[1], va[0]);
   auto offLine = [&](const tagRPT3& q) {
     const tagRPT3 e = sub(q, va[0]);
@@ -688,13 +721,21 @@ bool rejoinAcrossCanvases(B_FigNode* comp, std::vector<tagACD_BefDelCnctInfo>* n
     const tagRPT3 c{d.y * e.z - d.z * e.y, d.z * e.x - d.x * e.z, d.x * e.y - d.y * e.x};
     return l < 1e-9 || std::sqrt(c.x * c.x + c.y * c.y + c.z * c.z) / l > kTol;
   };
-  if (offLine(vb[0]) || offLine(vb[1])) return false;
+  if (side[1 - ref]) {
+    const std::vector<tagRPT3> vb = accFigPoints(side[1 - ref]);
+    if (offLine(vb[0]) || offLine(vb[1])) return false;
+  } else if (offLine(ports[static_cast<size_t>(1 - ref)].point)) {
+    return false;
+  }
   acmdBEditNoteConnects(comp, notes, &canvases);
-  const std::vector<B_FigNode*> carried = acmdBEditAnnotationsOf(side[1]);
+  const std::vector<B_FigNode*> carried =
+      side[1 - ref] ? acmdBEditAnnotationsOf(side[1 - ref]) : std::vector<B_FigNode*>{};
   if (!deletePlainly(comp, __LINE__)) return true;
   for (B_FigNode* c : canvases) deletePlainly(c, __LINE__);
-  std::vector<B_FigNode*> members = {side[0], side[1]};
-  layThroughAndHang(far, &members, carried);
+  std::vector<B_FigNode*> members = {side[ref]};
+  if (side[1 - ref]) members.push_back(side[1 - ref]);
+  const tagRPT line[2] = {far[ref], far[1 - ref]};
+  layThroughAndHang(line, &members, carried);
   return true;
 }
 

@@ -129,6 +129,7 @@ struct Dispatch {
   bool endSaved = false;
   tagRVCT3 savedEnd{}, savedEnd2{};
   bool sideEntry = false;
+  int16_t roundPort = 0;      // a rectangular rise from a round equipment port: its diameter
   tagRPT3 savedUp{0, 0, 1};
   uint8_t savedState = 0;
   double refLevel = 0, levelA = 0, levelB = 0, secondOffset = 0;
@@ -697,10 +698,14 @@ void Dispatch::runUnderWay() {
   if (segClass == 11) {
     // The run leaves a vertical stretch and turns level at the panel's level: a rectangular
     // duct's axis lies half its height below the tops (above the bottoms) the panel gives. A
-    // rise from a point end (an equipment port) is laid in the run's own size.
+    // rise from a point end (an equipment port) is laid in the run's own size; a rectangular
+    // rise from a round port starts with the rectangular-to-round transition on the port, so the
+    // end is taken as the round duct end the port is.
     D = 0;
     value = level;
     if (!section && kind == ACD_RUN_RECT) value += (align == 1 ? -1 : align == 2 ? 1 : 0) * H() * ratio * 0.5;
+    roundPort =
+        end->meeting == ACD_END_POINT && kind == ACD_RUN_RECT ? acmdEquipRoundPortAt(end->node, end->seg.e) : 0;
     if (end->meeting == ACD_END_POINT && end->runKind == kind) end->size = *size;
   }
   // The class-1 threshold allows for an upper elbow of the size turned on edge, as a right-angle
@@ -731,7 +736,18 @@ void Dispatch::handlerRect() {
     B_CListForm f;
     call(&s, &u, &p, &e, &f, acmdRouteNormalizeShapeKind(mode));
   };
-  if (segClass == 11) {
+  if (segClass == 11 && roundPort > 0) {
+    // The handler lays the transition at a round end; the end is that only for this segment
+    // (the preview and the commit classify the same end alike).
+    const uint8_t keptKind = end->runKind;
+    const tagACD_RouteSize keptSize = end->size;
+    end->runKind = ACD_RUN_ROUND;
+    end->size = tagACD_RouteSize{};
+    end->size.size1 = roundPort;
+    acmdRouteSegFromVertical(sheet, &seg, &up, &picked, value, form, mode, end, size, relayout, side, 0);
+    end->runKind = keptKind;
+    end->size = keptSize;
+  } else if (segClass == 11) {
     acmdRouteSegFromVertical(sheet, &seg, &up, &picked, value, form, mode, end, size, relayout, side, 0);
   } else if (segClass == 10) {
     acmdRouteEndJoinRect(sheet, &seg, &up, &picked, value, form, mode, end, size, relayout, side, 0);

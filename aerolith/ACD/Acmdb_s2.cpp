@@ -26,6 +26,7 @@ struct PathState {
   bool endSnapped = false;     // its last point is an open end
   tagRPT3 startSeg[2]{};       // the open end it starts on: a body point, the end's point
   int corners = 0;             // corner picks made at the last pick
+  bool cursorInPlan = true;    // the preview's cursor was last in a plan view (not in a section of one)
 };
 
 using V = tagRPT3;
@@ -77,6 +78,13 @@ tagRPT3 sectionPathPoint(const tagBGB_Danmen* d, const ACC_CBsubset1* o, tagRPT 
   }
   const tagRPT3* keep = o->Points().empty() || o->PickCount() == 1 ? nullptr : &o->Points().back();
   return acsbSectionToPlan(d, pick, keep);
+}
+
+// Whether drawing `zid` is the plan that the section `pickZid` (a path's pick drawing) is cut
+// from: the path lies there, so it is previewed and picked over it too.
+bool overPlanOf(int16_t pickZid, int16_t zid) {
+  const tagBGB_Danmen* d = zid != pickZid ? planSection(pickZid) : nullptr;
+  return d && d->plan && d->plan->zid == zid;
 }
 
 }  // namespace
@@ -163,7 +171,7 @@ int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pi
     o->SetSheet(section ? planSheet(section, zid) : sheetOf(zid));
     *pickZid = zid;
     s_path = PathState{};
-  } else if (zid != *pickZid) {
+  } else if (zid != *pickZid && !overPlanOf(*pickZid, zid)) {
     ACMD_MARK(__LINE__);
     return 0x8300000;
   }
@@ -180,7 +188,8 @@ int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pi
   if (o->IsFixedLevel()) met = o->ConnectedPick(zid, BGB_sParmData.point, first ? 1 : 0, seg, &member, &metPoint);
   else met = o->SnapPoint(zid, BGB_sParmData.point, seg, &member) == 1 ? 1 : 0;
   const bool snap = met == 1;
-  const bool squareOntoStart = !snap && o->PickCount() == 2 && s_path.startSnapped;
+  // (squared onto the duct it starts on only while picked in the drawing of the start)
+  const bool squareOntoStart = !snap && o->PickCount() == 2 && s_path.startSnapped && zid == *pickZid;
   if (section) {
     p = sectionPathPoint(section, o, BGB_sParmData.point, squareOntoStart);
   } else {
@@ -263,7 +272,12 @@ int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pi
 }
 
 int acmdBsubsetPathDrag(ACC_CBsubset1* o, int16_t zid, int16_t pickZid) {
-  if (o->Points().empty() || zid != pickZid) return 0;
+  if (o->Points().empty()) return 0;
+  // A path picked in a section lies in the plan the section was cut from: the cursor may be in
+  // the section or over that plan.
+  const tagBGB_Danmen* pickSection = planSection(pickZid);
+  const bool overPlan = overPlanOf(pickZid, zid);
+  if (zid != pickZid && !overPlan) return 0;
   tagRPT cursor;
   if (!bclbGetMousePos(&cursor, zid)) return 0;
   B_CListForm list;
@@ -271,6 +285,9 @@ int acmdBsubsetPathDrag(ACC_CBsubset1* o, int16_t zid, int16_t pickZid) {
   const tagBGB_Danmen* section = planSection(zid);
   double length = 0;
   if (section) {
+    // The height comes from where the cursor is in the section: the bar's height is locked.
+    o->LockHeight(1);
+    s_path.cursorInPlan = false;
     const bool squareOntoStart = o->PickCount() == 2 && s_path.startSnapped;
     const tagRPT3 next = sectionPathPoint(section, o, cursor, squareOntoStart);
     if (o->PreparePreviewAt(next, &list) != 0) return 0;
@@ -280,6 +297,25 @@ int acmdBsubsetPathDrag(ACC_CBsubset1* o, int16_t zid, int16_t pickZid) {
     acsbProjectToSection(section, &list);
     length = o->PathLength() + lfig3dLengPtPt(&o->Points().back(), &next);
   } else {
+    if (overPlan) {
+      // Over the plan the path goes on at the bar's height, which the user may change again; a
+      // cursor that comes from the section starts at the level of the path's last point.
+      o->LockHeight(0);
+      if (!s_path.cursorInPlan) {
+        const double level = o->Points().back().z;
+        accFillHeights(AGB_sCSys.block.fl, level, int(o->Points().size()));
+        o->SetHeight(level);
+      }
+      s_path.cursorInPlan = true;
+    }
+    if (overPlan) {
+      // The section the path is picked in shows it too, in its own frame; the plan's window,
+      // where the cursor is, is drawn last.
+      B_CListForm shown;
+      if (o->PreparePreview(cursor, &shown) != 0) return 0;
+      acsbProjectToSection(pickSection, &shown);
+      brubberDraw(pickZid, &shown, 0, 0);
+    }
     if (o->PreparePreview(cursor, &list) != 0) return 0;
     length = o->PreviewLength(cursor);
   }

@@ -118,6 +118,9 @@ struct tagACD_MemberConnect {
 int acmdGetMemberRouteAttr(B_FigNode* node, tagRPT picked, uint8_t* sysClass, uint8_t* category,
                            int16_t* usage, uint8_t* subKind);
 void acmdReadMemberConnectInfo(BGB_CZum* zum, int32_t id, int16_t end, tagACD_RouteSize* out);
+// The diameter of the round port of equipment whose connection point is at the point; 0 when
+// the node is no equipment or no round port stands there.
+int16_t acmdEquipRoundPortAt(B_FigNode* node, const tagRPT3& at);
 void acmdReadConnectedMemberInfo(BGB_CZum* zum, const int32_t* id, int16_t end, int32_t* joinedId,
                                  int16_t* kindWord, uint8_t* connKind);
 void acmdReadDuctAttrByte(BGB_CZum* zum, int32_t id, uint8_t* out);

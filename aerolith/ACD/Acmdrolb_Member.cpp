@@ -164,6 +164,17 @@ int acmdGetMemberRouteAttr(B_FigNode* node, tagRPT picked, uint8_t* sysClass, ui
   return 1;
 }
 
+int16_t acmdEquipRoundPortAt(B_FigNode* node, const tagRPT3& at) {
+  if (!live(node) || bfigHandleID(node) != kEquipHandle) return 0;
+  ZFG_PortListReply r;
+  if (!portList(node, &r)) return 0;
+  for (uint32_t i = 0; i < r.ports.GetSize(); ++i) {
+    const ZFG_PortEntry& e = r.ports[i];
+    if (e.round && lchkpos3dPtPt(&e.point, &at) == 1) return e.size1;
+  }
+  return 0;
+}
+
 void acmdReadMemberConnectInfo(BGB_CZum* zum, int32_t id, int16_t end, tagACD_RouteSize* out) {
   B_FigNode* node = zum ? bfigNode(zum, static_cast<uint32_t>(id)) : nullptr;
   if (!live(node)) return;

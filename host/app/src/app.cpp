@@ -288,7 +288,7 @@ bool loadPlugin(const std::string& name, std::string& error) {
     Loaded l{reinterpret_cast<BCD_SearchFunc>(fn), readCommandList(dir + "/" + name + ".commands")};
     it = loaded.emplace(name, std::move(l)).first;
   }
-  hs::wizard::addLookup(name, it->second.search);
+  hs::wizard::addLookup(name, it->second.search, it->second.commands);
   return true;
 }
 

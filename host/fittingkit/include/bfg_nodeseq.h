@@ -5,7 +5,7 @@
 // kind, usage and sizes of the connection record it keeps, else of the one its port gives; the
 // port figures of a part inside the component are that part's and are left out; every other
 // figure with its kind, layer name, colour and points, relative to the component's base point;
-// its stock classification, zco_figbunrui.h), and StoreEnd hands what it collected to the part
+// its member pieces as pieces, not as figures; its stock classification, zco_figbunrui.h), and StoreEnd hands what it collected to the part
 // file, where BCO_CComp::AddBase stores it under the part's code.
 #pragma once
 #include <cstdint>
@@ -24,6 +24,13 @@ struct BFG_SeqPort {
   int32_t kind = 0;
   std::string family;
   double size1 = 0, size2 = 0;
+};
+// A member piece of the component (zco_comppiece.h): its part code, its axis ends relative to
+// the component's base point and its size; stored as a row of the part file's "[部材]".
+struct BFG_SeqPiece {
+  std::string code;
+  tagRPT3 start, end;
+  double size = 0;
 };
 struct BFG_SeqFigure {
   int32_t kind = 0;
@@ -45,6 +52,7 @@ class BFG_CNodeSeq {
 
   std::vector<BFG_SeqPort> ports;
   std::vector<BFG_SeqFigure> figures;
+  std::vector<BFG_SeqPiece> pieces;
   int32_t stockKind = 0;   // the component's stock classification (its classification mark), 0 none
 
  private:

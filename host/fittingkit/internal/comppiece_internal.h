@@ -1,6 +1,7 @@
 // The component display's side of a component's member pieces (zco_comppiece.h).
 #pragma once
 #include <functional>
+#include <string>
 
 #include "geomtypes.h"
 
@@ -21,5 +22,8 @@ void drawComponentPieces(B_FigNode* from, B_FigNode* to, const std::function<tag
 void settleComponentPieces(B_FigNode* comp);
 // Whether the figure is a member piece (a part-engine member) of a component.
 bool isComponentPiece(B_FigNode* node);
+// A piece as a row of a component file lists it: its part code, axis ends (where they lie in the
+// drawing) and size; false for a figure that is no piece.
+bool componentPieceRow(B_FigNode* node, std::string* code, tagRPT3* start, tagRPT3* end, double* size);
 
 }  // namespace hs::fit

@@ -11,6 +11,7 @@
 #include "figstore.h"
 #include "win32/win32.h"
 #include "member_msgs.h"
+#include "zhid_bokihide.h"
 #include "fittingkit_internal.h"
 #include "figstore_internal.h"
 #include "win32/win32_internal.h"
@@ -104,6 +105,8 @@ B_FigNode* createAnnotation(BGB_CSheet* sheet, uint32_t kind, uint32_t mode, voi
   d->attrs[ZBO_BOKI_GROUP].assign(reinterpret_cast<const uint8_t*>(&r), reinterpret_cast<const uint8_t*>(&r) + sizeof r);
   hs::fig::touch(n);
   if (member) hangOn(n, member);
+  // A usage symbol placed with its hide flag hides its member under it.
+  if (member && r.kind == ZBO_ITEM_USAGE && r.group == 1) zhidBokiHideOne(n, 0);
   return n;
 }
 

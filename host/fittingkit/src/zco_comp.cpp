@@ -38,6 +38,7 @@ struct BCO_CComp::Impl {
   bool collected = false;
   std::vector<BFG_SeqPort> ports;
   std::vector<BFG_SeqFigure> figures;
+  std::vector<BFG_SeqPiece> pieces;
   int32_t stockKind = 0;
 };
 
@@ -115,6 +116,7 @@ int BCO_CComp::DelBase(const char* code) {
   try {
     const int n = hs::cellkit::deleteRows(m_impl->db, "部品", "部品コード", code);
     hs::cellkit::deleteRows(m_impl->db, "接続口", "部品コード", code);
+    if (m_impl->db.hasTable("部材")) hs::cellkit::deleteRows(m_impl->db, "部材", "部品コード", code);
     // A unit's body (zco_unitbody.h) goes with its definition.
     hs::cellkit::deleteRows(m_impl->db, "実体", "部品コード", code);
     return n > 0 ? 1 : 0;
@@ -268,7 +270,7 @@ int BCO_CComp::AddBase(const BCO_CompBase& base) {
   if (!(lo[0] <= hi[0])) return 0;
   try {
     hs::dao::Database& db = m_impl->db;
-    for (const char* table : {"部品", "接続口", "図形"})
+    for (const char* table : {"部品", "接続口", "図形", "部材"})
       if (db.hasTable(table)) hs::cellkit::deleteRows(db, table, "部品コード", code.c_str());
     hs::dao::Recordset r(db);
     r.open(dbOpenDynaset, "[部品]", 0);
@@ -323,6 +325,26 @@ int BCO_CComp::AddBase(const BCO_CompBase& base) {
         g.update();
       }
     }
+    if (!m_impl->pieces.empty()) {
+      // The component's member pieces (zco_comppiece.h), in their order.
+      if (!db.hasTable("部材"))
+        db.createTable("部材", {fieldOf("部品コード", dbText), fieldOf("番号", dbLong), fieldOf("部材コード", dbText),
+                              fieldOf("始点", dbText), fieldOf("終点", dbText), fieldOf("サイズ", dbDouble)});
+      auto pointText = [](const tagRPT3& p) { return numText(p.x) + " " + numText(p.y) + " " + numText(p.z); };
+      hs::dao::Recordset k(db);
+      k.open(dbOpenDynaset, "[部材]", 0);
+      int n = 0;
+      for (const BFG_SeqPiece& p : m_impl->pieces) {
+        k.addNew();
+        k.setField("部品コード", hs::dao::Value(code));
+        k.setField("番号", hs::dao::Value(int64_t(n++)));
+        k.setField("部材コード", hs::dao::Value(p.code));
+        k.setField("始点", hs::dao::Value(pointText(p.start)));
+        k.setField("終点", hs::dao::Value(pointText(p.end)));
+        k.setField("サイズ", hs::dao::Value(p.size));
+        k.update();
+      }
+    }
   } catch (const hs::dao::Error& e) {
     hs::logEvent({"diag", e.code(), std::string("part file: ") + e.what(), "", ""});
     return 0;
@@ -330,12 +352,14 @@ int BCO_CComp::AddBase(const BCO_CompBase& base) {
   m_impl->collected = false;
   m_impl->ports.clear();
   m_impl->figures.clear();
+  m_impl->pieces.clear();
   return 1;
 }
 
 int BFG_CNodeSeq::StoreStart() {
   ports.clear();
   figures.clear();
+  pieces.clear();
   return m_file && m_file->IsOpen() ? 1 : 0;
 }
 
@@ -343,6 +367,7 @@ int BFG_CNodeSeq::StoreEnd() {
   if (!m_file || !m_file->IsOpen()) return 0;
   m_file->m_impl->ports = ports;
   m_file->m_impl->figures = figures;
+  m_file->m_impl->pieces = pieces;
   m_file->m_impl->stockKind = stockKind;
   m_file->m_impl->collected = true;
   return 1;

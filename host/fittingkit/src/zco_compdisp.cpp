@@ -205,8 +205,16 @@ int onScale(B_FigNode* node, uint32_t, void* data) {
   for (size_t i = 3; i < d->points.size(); ++i) carry(d->points[i]);
   for (FigPort& p : d->ports) carry(p.pos);
   hs::fit::settlePortFigures(node);
+  // The member pieces go with the outline: their axes are carried the same way and the pieces
+  // made again where they now lie (their sizes are their parts' own).
+  for (B_FigNode* k : hs::fig::children(node)) {
+    if (!hs::fit::isComponentPiece(k)) continue;
+    for (tagRPT3& p : hs::fig::data(k)->points) carry(p);
+    for (FigPort& p : hs::fig::data(k)->ports) carry(p.pos);
+  }
   writeInfo(node, c);
   leaveMovedPartners(node);
+  hs::fit::settleComponentPieces(node);
   hs::fig::touch(node);
   return 0;
 }

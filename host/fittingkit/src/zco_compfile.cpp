@@ -10,7 +10,7 @@
 
 namespace {
 
-const char* const kPartTables[] = {"部品", "接続口", "図形", "実体"};
+const char* const kPartTables[] = {"部品", "接続口", "図形", "実体", "部材"};
 
 }  // namespace
 

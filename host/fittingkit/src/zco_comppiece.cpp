@@ -152,6 +152,16 @@ bool isComponentPiece(B_FigNode* node) {
   return link && !(link & 1) && isComponent(reinterpret_cast<B_FigNode*>(link));
 }
 
+bool componentPieceRow(B_FigNode* node, std::string* code, tagRPT3* start, tagRPT3* end, double* size) {
+  const PartState* st = isComponentPiece(node) ? partOf(node) : nullptr;
+  if (!st || st->in.pts.size() < 2) return false;
+  *code = st->in.code;
+  *start = st->in.pts[0];
+  *end = st->in.pts[1];
+  *size = st->in.pipe[0] ? st->in.pipe[0] : st->in.dia[0];
+  return true;
+}
+
 void loadComponentPieces(hs::dao::Database& db, const char* code, B_FigNode* part) {
   if (!db.hasTable("部材") || !code) return;
   hs::dao::Recordset r(db);

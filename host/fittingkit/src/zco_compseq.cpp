@@ -5,6 +5,7 @@
 
 #include "bfg_nodeseq.h"
 #include "bgb_layername.h"
+#include "comppiece_internal.h"
 #include "figstore.h"
 #include "figstore_internal.h"
 #include "zco_compattr.h"
@@ -35,6 +36,17 @@ void collect(B_FigNode* node, const tagRPT3& base, BFG_CNodeSeq* seq, int depth)
     const FigData* d = hs::fig::data(c);
     const uint32_t kind = c->kind & 0xFFFF;
     if (kind == FIG_KIND_PORT && !ownPorts) continue;
+    if (depth == 0 && hs::fit::isComponentPiece(c)) {
+      // A member piece is kept as one: its code, axis ends and size (its own figures and ports
+      // are the part engine's).
+      BFG_SeqPiece p;
+      if (hs::fit::componentPieceRow(c, &p.code, &p.start, &p.end, &p.size)) {
+        p.start = {p.start.x - base.x, p.start.y - base.y, p.start.z - base.z};
+        p.end = {p.end.x - base.x, p.end.y - base.y, p.end.z - base.z};
+        seq->pieces.push_back(std::move(p));
+      }
+      continue;
+    }
     if (kind == FIG_KIND_PORT && d->points.size() >= 2) {
       BFG_SeqPort p;
       const tagRPT3 a = d->points[0], b = d->points[1];

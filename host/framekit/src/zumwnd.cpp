@@ -296,10 +296,18 @@ int bgbZumClose(BGB_CZum* zum, int) {
     hs::fig::setCurrentDrawing(hs::fig::drawingById(next->zid));
   }
   const int16_t zid = zum->zid;
-  // The drawings linked to it forget the link, and their figures' links through it.
+  // The drawings linked to it forget the link, and their figures' links through it: the keyed
+  // links into it too, which would otherwise name a drawing opened later under its id.
   for (const Doc& o : docs().list) {
     BGB_CZum* other = hs::fig::drawingById(o.zid);
     if (!other || other == zum) continue;
+    BFG_CWalkNode all(other, 48);
+    for (B_FigNode* f = all.Next(); f; f = all.Next()) {
+      std::vector<uint32_t> keys;
+      BFG_CEnumConnect into(f, zid);
+      for (uint32_t k = into.GetKey(); k; k = into.Next() ? into.GetKey() : 0) keys.push_back(k);
+      for (uint32_t k : keys) bfigSetConnect(f, k, nullptr);
+    }
     BGB_CConnctZumCtl ctl(other);
     const int16_t key = ctl.GetKey(zum);
     if (!key) continue;

@@ -41,6 +41,10 @@ enum class Key { Enter, Escape, Back, Pattern, Choice, Annotation };
 
 // Plug-in lookups, searched in the order they were added; a module is added once.
 void addLookup(const std::string& module, BCD_SearchFunc fn);
+// The same with the names of the module's commands: a name that some module lists is asked of
+// the modules that list it only (a module is never asked for another's command, and so logs no
+// failure of its own for it); a name that no module lists is asked of every module in order.
+void addLookup(const std::string& module, BCD_SearchFunc fn, std::vector<std::string> names);
 bool hasLookup();
 
 // Starts a command text "name [step] [argument]" ("route 501"): the running command ends first

@@ -21,6 +21,7 @@
 #include "figstore_internal.h"
 #include "framekit_internal.h"
 #include "win32/win32_internal.h"
+#include "win32/reset_first.h"
 
 namespace {
 
@@ -73,8 +74,14 @@ struct HeldRun {
   std::set<tagBCD_WIZD_Save*> initialised;
 };
 
+struct Lookup {
+  std::string module;
+  BCD_SearchFunc fn = nullptr;
+  std::set<std::string> names;   // the commands the module lists; empty when it gave none
+};
+
 struct Engine {
-  std::vector<std::pair<std::string, BCD_SearchFunc>> lookups;
+  std::vector<Lookup> lookups;
   Run run;
   std::set<tagBCD_WIZD_Save*> initialised;
   std::vector<HeldRun> held;
@@ -661,11 +668,13 @@ const char* actName(Act act) {
   return "unknown";
 }
 
-void addLookup(const std::string& module, BCD_SearchFunc fn) {
+void addLookup(const std::string& module, BCD_SearchFunc fn) { addLookup(module, fn, {}); }
+
+void addLookup(const std::string& module, BCD_SearchFunc fn, std::vector<std::string> names) {
   if (!fn) return;
   for (auto& l : E().lookups)
-    if (l.first == module) return;
-  E().lookups.emplace_back(module, fn);
+    if (l.module == module) return;
+  E().lookups.push_back({module, fn, std::set<std::string>(names.begin(), names.end())});
 }
 
 bool hasLookup() { return !E().lookups.empty(); }
@@ -731,7 +740,15 @@ bool start(const std::string& commandText) {
 
   BCD_StepFunc driver = nullptr;
   int32_t lastError = 0;
-  for (auto& [module, fn] : e.lookups) {
+  // The modules that list the name; every module when none does.
+  std::vector<const Lookup*> asked;
+  for (const Lookup& l : e.lookups)
+    if (l.names.count(name)) asked.push_back(&l);
+  if (asked.empty())
+    for (const Lookup& l : e.lookups) asked.push_back(&l);
+  for (const Lookup* l : asked) {
+    const std::string& module = l->module;
+    BCD_SearchFunc fn = l->fn;
     BCD_CmdSearchItem req{};
     req.code = 1000;
     std::memcpy(req.name, name.data(), name.size());
@@ -801,6 +818,16 @@ bool end() {
   }
   return true;
 }
+
+namespace {
+// A reset first ends the command still running (and those it runs inside) with the closing phase,
+// as the host ends it on closing, so that its bars and dialogs close before their windows go. A
+// command that does not end is dropped by the loop's own reset.
+void endBeforeReset() {
+  if (E().depth == 0) end();
+}
+const bool g_endsFirst = (hs::registerResetFirst(endBeforeReset), true);
+}  // namespace
 
 // A point from outside must be one a drawing can hold.
 static bool inRange(const char* what, const tagRPT3& p) {

@@ -19,14 +19,16 @@ class ACD_CBziDel {
   ACD_CBziDel& operator=(const ACD_CBziDel&) = delete;
 
   // 1 when the member can be taken out of a run: a live part (a member, or a library part placed
-  // in the run) with two ends on one line, each joined to a member whose port there has the
-  // member's family and size. 0 otherwise (the caller deletes the member plainly).
+  // in the run) with two ends on one line, each joined to a member or a placed library part (a
+  // unit) whose port there has the member's family and size. 0 otherwise (the caller deletes the
+  // member plainly).
   // `through` (may be null) lists companions removed with the member (its pair flanges): a side
   // neighbour among them is looked through, the figure beyond it becomes that side's neighbour
   // and the run reaches over the companion too.
   int PopOutCheck1(B_FigNode* member, const std::vector<B_FigNode*>* through = nullptr);
   // After PopOutCheck1 answered 1: works out the run. 1 when a run was found (the data below are
-  // set), 0 when no straight code is known for the run (a pipe between two fittings).
+  // set), 0 when no straight code is known for the run (a pipe between two fittings) or when a
+  // side is a library part and no straight on the run's line reaches over to it.
   int PopOutCheck2();
 
   BGB_CSheet* sheet = nullptr;       // the sheet of the member

@@ -38,9 +38,11 @@ int16_t classOf(const char* family) {
   return 0x2000;
 }
 
+// The second size (a pipe's outer diameter, a duct's height) counts where both ports give one: a
+// unit's pipe port gives its nominal size only.
 bool sameSize(const FigPort& a, const FigPort& b) {
   for (int k = 0; k < 2; ++k)
-    if (std::fabs(a.size[k] - b.size[k]) > kTol) return false;
+    if ((k == 0 || (a.size[k] != 0 && b.size[k] != 0)) && std::fabs(a.size[k] - b.size[k]) > kTol) return false;
   return classOf(a.family) == classOf(b.family);
 }
 
@@ -101,7 +103,7 @@ int ACD_CBziDel::PopOutCheck1(B_FigNode* m, const std::vector<B_FigNode*>* throu
       n = far->partner ? bfigNode(bfigGetNodeZum(m), far->partner) : nullptr;
     }
     const FigPort* q = partnerPort(at, *p);
-    if (!q || !isMember(n) || !sameSize(*p, *q)) return 0;
+    if (!q || !(isMember(n) || isLibraryPart(n)) || !sameSize(*p, *q)) return 0;
     side[s] = n;
     endCtr[s] = static_cast<int16_t>(s);
     endPt[s] = p->pos;
@@ -117,7 +119,6 @@ int ACD_CBziDel::PopOutCheck2() {
   FigData* d = dataOf(member);
   if (!d) return 0;
   const FigPort& p0 = d->ports[0];
-  const FigPort& p1 = d->ports[1];
   std::string straight;
   tagRPT3 ends[2] = {endPt[0], endPt[1]};
   tagRPT3 orient{0, 0, 1};
@@ -136,6 +137,8 @@ int ACD_CBziDel::PopOutCheck2() {
                                           nd->points[2].z - nd->points[0].z};
   }
   if (straight.empty()) {
+    // A run that ends at a library part's port closes only by a straight reaching over to it.
+    if (isLibraryPart(side[0]) || isLibraryPart(side[1])) return 0;
     // No straight neighbour: the duct families have one straight code each.
     if (runClass == 0) straight = "DDCTD01STT";
     else if (runClass == 0x1000) straight = "DSPID01STT";

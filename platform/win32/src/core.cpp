@@ -5,6 +5,7 @@
 #include <vector>
 #include "win32/win32.h"
 #include "win32/win32_internal.h"
+#include "win32/reset_first.h"
 
 namespace {
 thread_local DWORD t_lastError = 0;
@@ -13,6 +14,10 @@ std::deque<hs::Event>& eventList() {
   return list;
 }
 std::vector<void (*)()>& resetList() {
+  static std::vector<void (*)()> list;
+  return list;
+}
+std::vector<void (*)()>& resetFirstList() {
   static std::vector<void (*)()> list;
   return list;
 }
@@ -28,7 +33,9 @@ const std::deque<Event>& events() { return eventList(); }
 void clearEvents() { std::deque<Event>().swap(eventList()); }   // gives its blocks back
 
 void registerReset(void (*fn)()) { resetList().push_back(fn); }
+void registerResetFirst(void (*fn)()) { resetFirstList().push_back(fn); }
 void resetAll() {
+  for (auto fn : resetFirstList()) fn();
   for (auto fn : resetList()) fn();
   clearEvents();
   t_lastError = 0;

@@ -3,7 +3,10 @@
 // preview draws the elbow over the outlet (its centre line from its lower port to its level port)
 // and the level straight on from it to the pick at the run's axis level (2350 under the top
 // reference, 2500 at the centre, 2650 under the bottom, for 400 x 300 at a level of 2500), and
-// the point makes that elbow and that straight, with the riser from the port up to the elbow.
+// the point makes that elbow and that straight, with the rectangular-to-round transition on the
+// 250 port and the riser from it up to the elbow. Under the top and the bottom reference the riser
+// stands flush with the port's neck on the face that becomes the run's top or bottom after the
+// elbow (400 x 300 on a 250 neck: its axis 25 behind or ahead of the port's).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -37,6 +40,7 @@ std::vector<B_FigNode*> newFigures(const std::set<B_FigNode*>& before, const std
 struct Reference {
   const char* item;   // the level reference on the panel
   double axis;        // the run's axis level
+  double x;           // the riser's axis in x (the port stands at 1000)
 };
 
 class OutletRisePreview : public ::testing::TestWithParam<Reference> {};
@@ -68,7 +72,7 @@ TEST_P(OutletRisePreview, TheFirstSegmentShownIsTheOneMade) {
   ASSERT_EQ(elbows.size(), 1u);
   const std::vector<FigPort>& ep = hs::fig::data(elbows[0])->ports;
   ASSERT_EQ(ep.size(), 2u);
-  EXPECT_NEAR(ep[0].pos.x, 1000, 1e-6);
+  EXPECT_NEAR(ep[0].pos.x, ref.x, 1e-6);
   EXPECT_NEAR(ep[0].pos.y, 1000, 1e-6);
   EXPECT_NEAR(ep[1].pos.z, ref.axis, 1e-6);
   bool elbowShown = false;
@@ -76,15 +80,31 @@ TEST_P(OutletRisePreview, TheFirstSegmentShownIsTheOneMade) {
     elbowShown |= f.size() > 2 && same(f.front(), ep[0].pos) && same(f.back(), ep[1].pos);
   EXPECT_TRUE(elbowShown) << ref.item;
 
-  // The straights: the riser from the port to the elbow, and the level one from the elbow to the
-  // pick, whose axis the preview showed as it is made.
+  // The transition on the port: its round end on the port in the port's size, its rectangular
+  // end above it in the run's size.
+  const std::vector<B_FigNode*> transitions = newFigures(before, "DDCTD01DTS");
+  ASSERT_EQ(transitions.size(), 1u);
+  const std::vector<FigPort>& tp = hs::fig::data(transitions[0])->ports;
+  ASSERT_EQ(tp.size(), 2u);
+  const FigPort& neck = same(tp[0].pos, {1000, 1000, 230}) ? tp[0] : tp[1];
+  const FigPort& wide = &neck == &tp[0] ? tp[1] : tp[0];
+  EXPECT_TRUE(same(neck.pos, {1000, 1000, 230})) << ref.item;
+  EXPECT_EQ(neck.size[0], 250) << ref.item;
+  EXPECT_NE(neck.partner, 0u) << ref.item;   // joined to the outlet
+  EXPECT_EQ(wide.size[0], 400) << ref.item;
+  EXPECT_EQ(wide.size[1], 300) << ref.item;
+  EXPECT_NEAR(wide.pos.x, ref.x, 1e-6) << ref.item;
+  EXPECT_GT(wide.pos.z, 230) << ref.item;
+
+  // The straights: the riser from the transition to the elbow, and the level one from the elbow
+  // to the pick, whose axis the preview showed as it is made.
   const std::vector<B_FigNode*> straights = newFigures(before, "DDCTD01STT");
   ASSERT_EQ(straights.size(), 2u);
   bool riser = false, level = false;
   for (B_FigNode* s : straights) {
     const std::vector<FigPort>& sp = hs::fig::data(s)->ports;
     ASSERT_EQ(sp.size(), 2u);
-    if (same(sp[0].pos, {1000, 1000, 230})) {
+    if (same(sp[0].pos, wide.pos)) {
       riser = true;
       EXPECT_TRUE(same(sp[1].pos, ep[0].pos)) << ref.item;
       continue;
@@ -104,6 +124,7 @@ TEST_P(OutletRisePreview, TheFirstSegmentShownIsTheOneMade) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLevelReference, OutletRisePreview,
-                         ::testing::Values(Reference{"#1", 2350}, Reference{"#0", 2500}, Reference{"#2", 2650}));
+                         ::testing::Values(Reference{"#1", 2350, 1025}, Reference{"#0", 2500, 1000},
+                                           Reference{"#2", 2650, 975}));
 
 }  // namespace

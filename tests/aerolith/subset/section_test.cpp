@@ -22,6 +22,8 @@
 #include "session.h"
 #include "temp_folder.h"
 #include "figstore_internal.h"
+#include "hostapp.h"
+#include "win32/win32_internal.h"
 
 extern char** environ;
 
@@ -105,6 +107,13 @@ class BsubsetSection : public HostTest {
     EXPECT_TRUE(d && d->plan) << "the current drawing is a section of a plan";
     return d && d->plan ? hs::fig::lastRubberBandIn(d->plan->zid) : std::vector<std::vector<tagRPT3>>{};
   }
+  // Whether the height field of the size bar open in the command bar takes input.
+  static bool heightEditable() {
+    HWND panel = hs::app::openPanel();
+    HWND field = panel ? hs::findControl(panel, 1006) : nullptr;
+    EXPECT_TRUE(field) << "the size bar with its height field is open";
+    return field && IsWindowEnabled(field);
+  }
   std::unique_ptr<hs::app::Session> session;
 };
 
@@ -184,6 +193,52 @@ TEST_F(BsubsetSection, PathAwayFromTheEndIsPreviewedInThePlanOnTheCutLine) {
   EXPECT_TRUE(shownAt(hs::fig::lastRubberBand(), 2500, 3650, 110)) << "the section still shows its preview";
   EXPECT_FALSE(shownAt(hs::fig::lastRubberBand(), 2500, -2000, 110)) << "the section shows the plan's frame";
   ASSERT_TRUE(run("key escape\nkey escape\nkey escape\nkey escape\nexpect idle\n"));
+}
+
+// A path started in the section is previewed when the cursor moves over the plan: the plan's
+// window shows it from the path's points to the cursor at the plan's coordinates, the section
+// shows the same path in its own frame; over the plan the bar's height is free and starts at the
+// level of the path's last point, in the section it is locked again.
+TEST_F(BsubsetSection, PathStartedInTheSectionIsPreviewedOverThePlan) {
+  ASSERT_TRUE(run(std::string(kPlanAndSection) + choose("DFLXDFL001") +
+                  "panel 1001 200\npoint 1500 2650\npoint 2500 3650\nmove 2500 3000\n"));
+  EXPECT_FALSE(heightEditable()) << "in the section the height comes from the cursor";
+  BGB_CZum* sectionZum = hs::fig::currentDrawing();
+  ASSERT_TRUE(sectionZum);
+  const int16_t sectionZid = sectionZum->zid;
+  ASSERT_TRUE(run("view 1 activate\nmove 3000 -500\n"));
+  const std::vector<std::vector<tagRPT3>> plan = hs::fig::lastRubberBandIn(1);
+  ASSERT_FALSE(plan.empty()) << "the path is previewed in the plan's window";
+  // The path's points on the cut line, then the cursor at the level of the path's last point.
+  EXPECT_TRUE(shownAt3(plan, 1500, -2000, 2650, 110));
+  EXPECT_TRUE(shownAt3(plan, 2500, -2000, 3650, 110));
+  EXPECT_TRUE(shownAt3(plan, 3000, -500, 3650, 110));
+  for (const std::vector<tagRPT3>& f : plan)
+    for (const tagRPT3& p : f) EXPECT_GT(p.y, -2000 - 110) << "a plan preview point at the section's coordinates";
+  EXPECT_TRUE(heightEditable()) << "over the plan the bar's height is used";
+  EXPECT_EQ(hs::app::openPanel() ? hs::app::controlValue(hs::findControl(hs::app::openPanel(), 1006)) : "", "3650");
+  // The section shows the path in its frame: the cursor's plan point (3000, -500) at x 3000 and
+  // 3650, 1500 behind the cut line (depth 500); the first point on the cut line (depth 2000).
+  const std::vector<std::vector<tagRPT3>> shown = hs::fig::lastRubberBandIn(sectionZid);
+  EXPECT_TRUE(shownAt3(shown, 3000, 3650, 500, 110));
+  EXPECT_TRUE(shownAt3(shown, 1500, 2650, 2000, 110));
+  // A point picked over the plan, at a height given on the bar, goes on the path where it lies.
+  ASSERT_TRUE(run("panel 1006 3000\npoint 3000 -500\n"));
+  // Back in the section the height is locked again and the preview follows the section's cursor
+  // from the point picked over the plan.
+  ASSERT_TRUE(run("view " + std::to_string(sectionZid) + " activate\nmove 3000 2200\n"));
+  EXPECT_FALSE(heightEditable());
+  const std::vector<std::vector<tagRPT3>> back = hs::fig::lastRubberBandIn(sectionZid);
+  EXPECT_TRUE(shownAt3(back, 3000, 3000, 500, 110));
+  EXPECT_TRUE(shownAt3(back, 3000, 2200, 500, 110)) << "the next point keeps the depth of the point before";
+  ASSERT_TRUE(run("key enter\nkey escape\nexpect idle\nview 1 activate\n"));
+  const std::vector<json> made = withCode("DFLXDFL001");
+  ASSERT_EQ(made.size(), 1u);
+  const json& axis = made[0]["axis"];
+  ASSERT_GE(axis.size(), 3u);
+  EXPECT_TRUE(near(axis[0], 1500, -2000, 2650)) << axis;
+  EXPECT_TRUE(near(axis[1], 2500, -2000, 3650)) << axis;
+  EXPECT_TRUE(near(axis[2], 3000, -500, 3000)) << axis;
 }
 
 // A point that meets no open end stays where it is picked, on the cut line: no snap to the plan

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,11 @@
 #include "partengine.h"
 #include "parts_library.h"
 #include "temp_folder.h"
+#include "bco_compbase.h"
+#include "bfg_nodeseq.h"
+#include "cellkit_rows.h"
+#include "dao/jet.h"
+#include "zco_comp.h"
 #include "zco_compdisp.h"
 #include "zco_comppiece.h"
 
@@ -160,6 +166,81 @@ TEST_F(CompPiece, PiecesMoveAndRiseWithTheComponentAndGoWithIt) {
   ASSERT_EQ(bobjDelete(comp, 0), 0);
   for (B_FigNode* k : ps) EXPECT_NE(bfigIsAlive(k), 1);
   EXPECT_EQ(bfigIsAlive(loose), 1);
+}
+
+// A scaled component carries its pieces in its own frame: each piece's ends lie where the scale
+// puts them, the pieces stay joined to each other, and the outer ends meet the component's ports.
+TEST_F(CompPiece, PiecesAreScaledWithTheComponent) {
+  ZCO_CCompDisp disp;
+  ASSERT_EQ(disp.SeqFileToNodeLink("VUNIT", ncp.c_str()), 1);
+  const tagRPT at{1000, 2000};
+  B_FigNode* comp = disp.DrawProc(sheet, at, 90);
+  ASSERT_NE(comp, nullptr);
+  ZCO_ScaleRec r;
+  r.fx = 1.5;
+  r.fy = 0.5;
+  r.fz = 2;
+  ASSERT_EQ(bobjSend(comp, ZCO_MSG_SCALE, &r), 0);
+  const std::vector<B_FigNode*> ps = pieces(comp);
+  ASSERT_EQ(ps.size(), 3u);
+  for (size_t i = 0; i < ps.size(); ++i) {
+    const std::string what = "piece " + std::to_string(i);
+    const auto& ports = hs::fig::data(ps[i])->ports;
+    ASSERT_EQ(ports.size(), 2u) << what;
+    expectNear(ports[0].pos, placed(kEnds[i] * 1.5, 0, 200, at, 90), what + " start");
+    expectNear(ports[1].pos, placed(kEnds[i + 1] * 1.5, 0, 200, at, 90), what + " end");
+    EXPECT_EQ(ports[0].size[0], 65) << what;
+    EXPECT_EQ(ports[0].partner, i == 0 ? 0u : ps[i - 1]->id) << what;
+    EXPECT_EQ(ports[1].partner, i + 1 == ps.size() ? 0u : ps[i + 1]->id) << what;
+  }
+  const auto& cports = hs::fig::data(comp)->ports;
+  ASSERT_EQ(cports.size(), 2u);
+  expectNear(cports[0].pos, hs::fig::data(ps[0])->ports[0].pos, "first port");
+  expectNear(cports[1].pos, hs::fig::data(ps[2])->ports[1].pos, "second port");
+}
+
+// A placed component stored back into a part file keeps its pieces there ("[部材]", about its
+// base point) and not as figures or ports of its own: loaded from that file it has them again.
+TEST_F(CompPiece, PiecesAreStoredWithTheComponentIntoAPartFile) {
+  ZCO_CCompDisp disp;
+  ASSERT_EQ(disp.SeqFileToNodeLink("VUNIT", ncp.c_str()), 1);
+  B_FigNode* comp = disp.DrawProc(sheet, {1000, 2000}, 0);
+  ASSERT_NE(comp, nullptr);
+  // Into a part file that has no table of pieces yet, and into the part's own file again.
+  const std::string fresh = dir.file("NEW.NCP");
+  ASSERT_EQ(BCO_CComp::CreateFile(fresh.c_str(), 100, 0), 1);
+  for (const std::string& file : {fresh, ncp}) {
+    ZCO_CComp dest;
+    ASSERT_EQ(dest.OpenFile(file.c_str()), 1) << file;
+    BFG_CNodeSeq seq(0x90000003u, &dest, zum);
+    ASSERT_EQ(seq.StoreStart(), 1);
+    ASSERT_EQ(bobjSend(comp, BFG_MSG_STORE_SEQ, &seq), 0);
+    EXPECT_EQ(seq.ports.size(), 2u) << "the pieces' ends are no ports of the component";
+    for (const BFG_SeqFigure& f : seq.figures) EXPECT_NE(f.kind, 1280) << "a piece stored as a figure";
+    ASSERT_EQ(seq.StoreEnd(), 1);
+    BCO_CompBase base{};
+    std::snprintf(base.code, sizeof base.code, "VSTORED");
+    ASSERT_EQ(dest.AddBase(base), 1) << file;
+    dest.CloseFile();
+    ZCO_CCompDisp again;
+    ASSERT_EQ(again.SeqFileToNodeLink("VSTORED", file.c_str()), 1) << file;
+    expectPieces(again.GetPartNode(), {0, 0}, 0, 0, "stored into " + file);
+  }
+  // Copied into another part file, the part takes its pieces along.
+  const std::string copy = dir.file("COPY.NCP");
+  ASSERT_EQ(BCO_CComp::CreateFile(copy.c_str(), 100, 0), 1);
+  ASSERT_EQ(bcompCompAddFileToFile(fresh.c_str(), copy.c_str(), "VSTORED"), 1);
+  ZCO_CCompDisp copied;
+  ASSERT_EQ(copied.SeqFileToNodeLink("VSTORED", copy.c_str()), 1);
+  expectPieces(copied.GetPartNode(), {0, 0}, 0, 0, "copied");
+  // Its definition removed, its pieces go too: a part stored again under the code has only its own.
+  ZCO_CComp own;
+  ASSERT_EQ(own.OpenFile(ncp.c_str()), 1);
+  ASSERT_EQ(own.DelBase("VSTORED"), 1);
+  own.CloseFile();
+  hs::dao::Database db;
+  db.open(ncp, true);
+  EXPECT_EQ(hs::cellkit::countRows(db, "部材", "部品コード", "VSTORED"), 0);
 }
 
 TEST_F(CompPiece, APieceIsAddedOnlyToAComponentAndOnlyOfAPartTheEngineMakes) {

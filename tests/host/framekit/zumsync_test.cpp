@@ -12,6 +12,7 @@
 #include "bgb_danmen.h"
 #include "bgb_zumsync.h"
 #include "bpg_placegroup.h"
+#include "bwd_wnd.h"
 #include "figstore.h"
 #include "figstore_internal.h"
 #include "forms.h"
@@ -229,6 +230,23 @@ TEST_F(ZumSync, TheLinkedDisplayAndTheLinksEffectDecideWhetherASectionFollows) {
   BGB_CZum* other = hs::fig::addDrawing();
   EXPECT_EQ(sync.ZumRendoSwitch(other->zid, 0, 0), 0);
   EXPECT_EQ(sync.IsZumRendo(other->zid), 0);
+}
+
+TEST_F(ZumSync, ASectionClosedLeavesNoLinksIntoItInThePlan) {
+  ASSERT_TRUE(copyOf(a));
+  const int16_t kp = BGB_CConnctZumCtl(plan).GetKey(section);
+  ASSERT_NE(kp, 0);
+  const int16_t sectionId = section->zid;
+  ASSERT_EQ(bgbZumClose(section, 1), 1);
+  EXPECT_EQ(BGB_CConnctZumCtl(plan).GetKey(section), 0);
+  for (B_FigNode* f : hs::fig::figures(plan)) {
+    EXPECT_EQ(bfigAttr(f, uint32_t(kp), nullptr), nullptr) << "figure " << f->id;
+    BFG_CEnumConnect into(f, sectionId);
+    EXPECT_EQ(into.GetKey(), 0u) << "figure " << f->id << " keeps a keyed link into the closed section";
+  }
+  // A drawing opened next under the closed section's id is not named by the plan's figures.
+  BFG_CEnumConnect all(a, 0);
+  EXPECT_EQ(all.GetKey(), 0u);
 }
 
 TEST_F(ZumSync, AClosedPlanLeavesItsSectionAloneAndTheLinksSurviveAFile) {

@@ -1,0 +1,125 @@
+// Members hidden under their usage symbols: the stretch of a duct's axis under a usage symbol's
+// text widened by the drawing's hide width (one character's space, or the width set in
+// millimetres on paper), taken back and made again, and the hide settings of the annotation
+// string attributes as they are read and written.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "codekit.h"
+#include "member_msgs.h"
+#include "part_drawing.h"
+#include "zgb_bokistr.h"
+#include "zhid_autohide.h"
+#include "zhid_bokihide.h"
+
+namespace {
+
+class BokiHide : public PartDrawing {
+ protected:
+  // An annotation text on the member at x on its axis: a usage symbol unless `size`.
+  B_FigNode* symbol(B_FigNode* member, double x, const char* text, uint8_t hide, bool size = false) {
+    tagACD_TextPlaceParm r;
+    r.kind = 2;
+    r.x = x;
+    r.y = 0;
+    r.member = member;
+    r.group = hide;
+    r.b224 = size ? 0 : 1;
+    std::strncpy(r.text, text, sizeof r.text - 1);
+    return bobjCreate(sheet, 0x50070, ZBO_CREATE_SIZE, &r, 1);
+  }
+  static std::vector<tagZOB_HidePart> parts(B_FigNode* m) {
+    ZOB_HidePartsParm p;
+    EXPECT_EQ(bobjSend(m, ZHID_MSG_HIDDEN_PARTS, &p), 0);
+    return p.parts;
+  }
+  void setHide(uint8_t mode, double width) {
+    ZGB_CBoki_String_Attr s(ZGB_sCSys.GetShoki(zum));
+    s.SetHideSpcMode(mode);
+    s.SetHideSpc(width);
+  }
+};
+
+// At 1:50 the text is 150 high and a byte half of it wide; the stretch is centred on the symbol.
+TEST_F(BokiHide, TheStretchUnderTheTextWidenedByTheHideWidth) {
+  struct Case {
+    const char* what;
+    uint8_t mode;
+    double width;
+    double x;
+    const char* text;
+    double from, to;
+  };
+  const Case cases[] = {
+      {"one character's space", 1, 9.0, 1000, "SA", 1000 - 75 - 75, 1000 + 75 + 75},
+      {"the width set", 0, 2.5, 1000, "SA", 1000 - 75 - 125, 1000 + 75 + 125},
+      {"no width", 0, 0, 1000, "SAS", 1000 - 112.5, 1000 + 112.5},
+      {"cut at the member's end", 0, 2.5, 2900, "SA", 2900 - 200, 3000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    B_FigNode* d = duct({0, 0, 0}, {3000, 0, 0});
+    ASSERT_TRUE(d);
+    setHide(c.mode, c.width);
+    B_FigNode* s = symbol(d, c.x, c.text, 1);
+    ASSERT_TRUE(s);
+    const std::vector<tagZOB_HidePart> h = parts(d);
+    ASSERT_EQ(h.size(), 1u);
+    EXPECT_EQ(h[0].partner, int32_t(s->id));
+    EXPECT_NEAR(h[0].from.x, c.from, 1e-9);
+    EXPECT_NEAR(h[0].to.x, c.to, 1e-9);
+    EXPECT_NEAR(h[0].from.y, 0, 1e-9);
+  }
+}
+
+TEST_F(BokiHide, TakenBackAndMadeAgainForTheSymbolsListed) {
+  B_FigNode* d = duct({0, 0, 0}, {3000, 0, 0});
+  ASSERT_TRUE(d);
+  setHide(1, 1.0);
+  B_FigNode* hidden = symbol(d, 1000, "SA", 1);
+  B_FigNode* shown = symbol(d, 2000, "SA", 0);
+  B_FigNode* size = symbol(d, 2500, "400x300", 1, true);
+  ASSERT_TRUE(hidden && shown && size);
+  ASSERT_EQ(parts(d).size(), 1u);   // only the symbol with its hide flag hides
+
+  B_CAEAR<B_FigNode*> list(4, 4);
+  list.Add(hidden);
+  list.Add(shown);
+  list.Add(size);
+  list.Add(d);   // no annotation: passed over
+  EXPECT_EQ(zhidBziAutoBokiHide(&list, nullptr, 1), 1);
+  EXPECT_TRUE(parts(d).empty());
+
+  setHide(0, 2.5);
+  EXPECT_EQ(zhidBziAutoBokiHide(&list, nullptr, 0), 1);
+  const std::vector<tagZOB_HidePart> h = parts(d);
+  ASSERT_EQ(h.size(), 1u);
+  EXPECT_EQ(h[0].partner, int32_t(hidden->id));
+  EXPECT_NEAR(h[0].from.x, 800, 1e-9);
+  EXPECT_NEAR(h[0].to.x, 1200, 1e-9);
+  // Made again, the stretch replaces the symbol's own and keeps the others.
+  EXPECT_EQ(zhidBziAutoBokiHide(&list, nullptr, 0), 1);
+  EXPECT_EQ(parts(d).size(), 1u);
+  EXPECT_EQ(zhidBziAutoBokiHide(nullptr, nullptr, 0), 0);
+}
+
+TEST_F(BokiHide, HideSettingsReadAndWritten) {
+  ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(zum);
+  ASSERT_TRUE(shoki);
+  const ZGB_CBoki_String_Attr fresh(static_cast<const ZGB_CShoki*>(shoki));
+  EXPECT_EQ(fresh.GetHideSpcMode(), 1);   // a new drawing: one character's space
+  EXPECT_DOUBLE_EQ(fresh.GetHideSpc(), 1.0);
+  ZGB_CBoki_String_Attr edit(shoki);
+  edit.SetHideSpcMode(0);
+  edit.SetHideSpc(3.25);
+  EXPECT_EQ(fresh.GetHideSpcMode(), 0);
+  EXPECT_DOUBLE_EQ(fresh.GetHideSpc(), 3.25);
+  // Without settings: the defaults, and nothing written.
+  ZGB_CBoki_String_Attr none(static_cast<ZGB_CShoki*>(nullptr));
+  none.SetHideSpc(7);
+  EXPECT_EQ(none.GetHideSpcMode(), 1);
+  EXPECT_DOUBLE_EQ(none.GetHideSpc(), 1.0);
+}
+
+}  // namespace
