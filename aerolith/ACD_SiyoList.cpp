@@ -68,10 +68,8 @@ void ACD_CSiyoListCtrl::EndEdit(bool write) {
 }
 
 LRESULT ACD_CSiyoListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_KEYDOWN && wParam == kF2) {
-    const int row = GetCurSel();
-    if (row >= 0 && ::SendMessageA(m_hWnd, LB_GETSEL, WPARAM(row), 0) > 0) StartEdit(row);
-  }
+  // F2 edits the one selected row (not while several are selected).
+  if (message == WM_KEYDOWN && wParam == kF2 && GetSelectedRow() >= 0) StartEdit(GetSelectedRow());
   // A click on the list ends an edit in place, keeping what was typed.
   if (message == WM_LBUTTONDOWN) EndEdit(true);
   return BIF_CListCtrl::WindowProc(message, wParam, lParam);
