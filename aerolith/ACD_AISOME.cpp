@@ -29,6 +29,11 @@ const ADL_CtlDef kControls[] = {
     {IDOK, K::Button, "終了", 344, 4, 44, 14, false, nullptr, false},
     {IDCANCEL, K::Button, "ｷｬﾝｾﾙ", 344, 20, 44, 14, false, nullptr, false},
     {57670, K::Button, "ﾍﾙﾌﾟ(&H)", 344, 36, 44, 14, false, nullptr, false},
+    {-1, K::Group, "レイヤ指定(&S)", 4, 46, 288, 40, false, nullptr, false},
+    {IDC_AISOME_DRAWING_LAYER, K::Radio, "作図レイヤ", 10, 58, 50, 10, false, nullptr, false},
+    {IDC_AISOME_SPECIFIED_LAYER, K::Radio, "指定レイヤ", 10, 72, 50, 10, false, nullptr, false},
+    {IDC_AISOME_LAYER, K::ComboList, nullptr, 64, 70, 120, 80, false, nullptr, false},
+    {IDC_AISOME_LAYER_CHOOSER, K::Button, "...", 188, 70, 16, 12, false, nullptr, false},
 };
 const ADL_DlgTemplate kTemplate = {ACD_AISOME_TEMPLATE, nullptr, 399, 91, "ＭＳ Ｐゴシック", 10, kControls,
                                    static_cast<int>(sizeof(kControls) / sizeof(kControls[0]))};
@@ -54,8 +59,19 @@ BOOL ACD_AISOME::OnInitDialog() {
   LimitCtlText(IDC_AISOME_LEFT, 4);
   LimitCtlText(IDC_AISOME_STEP, 3);
   LimitCtlText(IDC_AISOME_SCALE, 5);
+  m_layers.Attach(CtlHwnd(IDC_AISOME_LAYER));
   show();
   return TRUE;
+}
+
+// The layer pane: the radio of the choice, the drawing's layers with the chosen one current, the
+// list and its chooser usable for a chosen layer only.
+void ACD_AISOME::showLayer() {
+  m_layers.Init(0, bgbZidToPtr(BGB_sCSys.curZid), layerChoice == 1 ? layerWord : -1, 0);
+  CheckRadio(IDC_AISOME_DRAWING_LAYER, IDC_AISOME_SPECIFIED_LAYER,
+             layerChoice == 1 ? IDC_AISOME_SPECIFIED_LAYER : IDC_AISOME_DRAWING_LAYER);
+  EnableCtl(IDC_AISOME_LAYER, layerChoice == 1);
+  EnableCtl(IDC_AISOME_LAYER_CHOOSER, layerChoice == 1);
 }
 
 void ACD_AISOME::show() {
@@ -64,6 +80,7 @@ void ACD_AISOME::show() {
   SetCtlText(IDC_AISOME_STEP, std::to_string(rotateStep));
   SetCtlText(IDC_AISOME_SCALE, fmt("%g", scale));
   SetCtlText(IDC_AISOME_FITTING, fmt("%g", fittingScale));
+  showLayer();
 }
 
 int32_t ACD_AISOME::GetRightAngle() {
@@ -139,6 +156,8 @@ void ACD_AISOME::SaveTo(tagAGB_AisomeCreate* out) {
   out->scale = out->scaleX = out->scaleY = out->scaleZ = scale;
   out->fittingScale = fittingScale;
   out->rotateStep = rotateStep;
+  out->layerChoice = layerChoice;
+  out->layerWord = layerChoice == 1 ? layerWord : 0;
 }
 
 void ACD_AISOME::LoadFrom(const tagAGB_AisomeCreate& in) {
@@ -147,6 +166,8 @@ void ACD_AISOME::LoadFrom(const tagAGB_AisomeCreate& in) {
   scale = in.perAxis ? in.scaleX : in.scale;
   fittingScale = in.fittingScale;
   rotateStep = in.rotateStep;
+  layerChoice = in.layerChoice == 1 ? 1 : 0;
+  layerWord = layerChoice == 1 ? in.layerWord : 0;
   if (HasWindow()) show();
 }
 
@@ -160,8 +181,33 @@ void ACD_AISOME::OnOK() { post(ACD_AISOME_CLOSE); }
 void ACD_AISOME::OnCancel() { post(ACD_AISOME_CANCEL); }
 
 bool ACD_AISOME::OnCtlNotify(int id, int code, intptr_t) {
+  if (id == IDC_AISOME_LAYER && code == CBN_SELCHANGE) {
+    const int32_t l = m_layers.GetCurLayer();
+    if (l >= 0) layerWord = l;
+    return true;
+  }
   if (code != BN_CLICKED) return false;
   switch (id) {
+    case IDC_AISOME_SPECIFIED_LAYER: {
+      layerChoice = 1;
+      EnableCtl(IDC_AISOME_LAYER, true);
+      EnableCtl(IDC_AISOME_LAYER_CHOOSER, true);
+      const int32_t l = m_layers.GetCurLayer();
+      layerWord = l >= 0 ? l : 0;
+      return true;
+    }
+    case IDC_AISOME_DRAWING_LAYER:
+      layerChoice = 0;
+      layerWord = 0;
+      EnableCtl(IDC_AISOME_LAYER, false);
+      EnableCtl(IDC_AISOME_LAYER_CHOOSER, false);
+      return true;
+    case IDC_AISOME_LAYER_CHOOSER:
+      if (m_layers.SelectLayer()) {
+        const int32_t l = m_layers.GetCurLayer();
+        if (l >= 0) layerWord = l;
+      }
+      return true;
     case IDC_AISOME_TURN_LEFT:
     case IDC_AISOME_TURN_RIGHT: {
       const int32_t step = GetRotateStep();

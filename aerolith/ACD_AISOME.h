@@ -1,6 +1,7 @@
 // The isometric settings bar: a captionless panel in the command bar with the two isometric
-// angles, the rotation of the view (turned by the step of its combo), the scale of the members
-// and the fitting scale. It never changes the drawing: each button stores its action and posts
+// angles, the rotation of the view (turned by the step of its combo), the scale of the members,
+// the fitting scale and the layer of the isometric (the drawing's current layer, or one chosen
+// from the drawing's layers). It never changes the drawing: each button stores its action and posts
 // message 1500 (wParam 13) to the main window, and the step reads the bar when the host calls it
 // again.
 #pragma once
@@ -8,12 +9,15 @@
 
 #include "adl_dialog.h"
 #include "agb_aisome.h"
+#include "bif_layercombo.h"
 
 constexpr int ACD_AISOME_TEMPLATE = 4538;
 enum : int {
   IDC_AISOME_RIGHT = 3185, IDC_AISOME_LEFT = 3186, IDC_AISOME_RIGHT_SPIN = 3187, IDC_AISOME_LEFT_SPIN = 3188,
   IDC_AISOME_STEP = 3209, IDC_AISOME_TURN_RIGHT = 1519, IDC_AISOME_TURN_LEFT = 1518,
   IDC_AISOME_SCALE = 1015, IDC_AISOME_FITTING = 3232, IDC_AISOME_INITIAL = 1521, IDC_AISOME_APPLY = 1520,
+  IDC_AISOME_DRAWING_LAYER = 1000, IDC_AISOME_SPECIFIED_LAYER = 1285, IDC_AISOME_LAYER = 3729,
+  IDC_AISOME_LAYER_CHOOSER = 1286,
 };
 
 // Actions of the bar's buttons.
@@ -29,6 +33,8 @@ class ACD_AISOME : public ADL_CDialog {
   int32_t rotation = 45;     // kept between 0 and 360
   int32_t action = ACD_AISOME_CLOSE;
   int32_t rotateStep = 10;
+  int32_t layerChoice = 0;   // 0 the drawing's layer, 1 the layer chosen
+  int32_t layerWord = 0;     // the layer chosen (0 with the drawing's layer)
 
   // The right and left angle as typed: -1 for an empty edit, the stored angle for a text with a
   // character other than a digit (an empty left edit gives 0).
@@ -55,4 +61,6 @@ class ACD_AISOME : public ADL_CDialog {
  private:
   void post(int32_t a);
   void show();
+  void showLayer();
+  BIF_CLayerComboBox m_layers{true};
 };

@@ -345,7 +345,7 @@ int moveOnRoute(bool tee) {
   // whose part is not made in that size could not follow, so nothing moves (the drag goes on).
   for (int s = 0; s < 2 && !anyFlanged; ++s)
     for (B_FigNode* c : oldCarried[s])
-      if (w.newSize > 0 && !madeIn(codeOf(c), w.newSize)) {
+      if (w.newSize > 0 && w.newSize != sizeOf(c) && !madeIn(codeOf(c), w.newSize)) {
         keyed(kMsgRangeShort);
         w.workCode.clear();
         s_scratch = Scratch{};

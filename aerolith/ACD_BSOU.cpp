@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "acl_flange.h"
+#include "ACC_SizeSpin.h"
 #include "bzicreate.h"
 #include "codekit.h"
 #include "figstore.h"
@@ -649,6 +650,15 @@ void acdSounyuSizeList(const char* code, std::vector<int16_t>* sizes) {
 bool ACD_BziSounyuPage::OnCtlNotify(int id, int code, intptr_t arg) {
   if (code == CBN_SELCHANGE || code == BN_CLICKED) {
     OnChoice(id);
+    return true;
+  }
+  int edit = 0;
+  bool round = false;
+  if (code == ADL_UDN_DELTAPOS && SpinField(id, &edit, &round)) {
+    // The size steps to the next standard size of the drawing's rounding settings.
+    const int now = std::atoi(CtlText(edit).c_str());
+    const int next = accDuctSizeSpin(ZGB_sCSys.GetShoki(bgbZidToPtr(BGB_sCSys.curZid)), now, round, int(arg));
+    SetCtlText(edit, std::to_string(next));
     return true;
   }
   return ADL_CPropertyPage::OnCtlNotify(id, code, arg);

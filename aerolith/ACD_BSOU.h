@@ -97,6 +97,9 @@ class ACD_BziSounyuPage : public ADL_CPropertyPage {
  protected:
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
   virtual void OnChoice(int id) = 0;
+  // The size field a spin of the page steps, and whether it holds a diameter; false for a control
+  // that is no size spin of the page.
+  virtual bool SpinField(int /*spin*/, int* /*edit*/, bool* /*round*/) const { return false; }
   // Fills a combo with texts and selects one (row 0 when out of range).
   void Fill(int id, const std::vector<std::string>& rows, int sel);
   bool TakeLength(int id, int32_t* len);
@@ -111,6 +114,11 @@ class ACD_BziSounyu_Kaku : public ACD_BziSounyuPage {
   void StoreLsun() override;
   int32_t sel = 0, row = 0, len = 0, w = 400, h = 300;
 
+  bool SpinField(int spin, int* edit, bool* round) const override {
+    *round = false;
+    *edit = spin == IDC_BSOU_KAKU_WSPIN ? IDC_BSOU_KAKU_W : spin == IDC_BSOU_KAKU_HSPIN ? IDC_BSOU_KAKU_H : 0;
+    return *edit != 0;
+  }
  protected:
   BOOL OnInitDialog() override;
   void OnChoice(int id) override;
@@ -128,6 +136,11 @@ class ACD_BziSounyu_Maru : public ACD_BziSounyuPage {
   void StoreLsun() override;
   int32_t sel = 0, row = 0, len = 0, d = 100;
 
+  bool SpinField(int spin, int* edit, bool* round) const override {
+    *round = true;
+    *edit = spin == IDC_BSOU_MARU_DSPIN ? IDC_BSOU_MARU_D : 0;
+    return *edit != 0;
+  }
  protected:
   BOOL OnInitDialog() override;
   void OnChoice(int id) override;
@@ -183,6 +196,13 @@ class ACD_BziSounyu_Sleb : public ACD_BziSounyuPage {
   int32_t family = 0, cls = 0, cls2 = 0, clearance = 50, w = 400, h = 300, otherW = 400, otherH = 300;
   int32_t horiz = 0, xClear = 0;
 
+  bool SpinField(int spin, int* edit, bool* round) const override {
+    *round = spin == IDC_BSOU_SLEB_ASPIN;
+    *edit = spin == IDC_BSOU_KAKU_WSPIN ? IDC_BSOU_KAKU_W
+            : spin == IDC_BSOU_KAKU_HSPIN ? IDC_BSOU_KAKU_H
+            : spin == IDC_BSOU_SLEB_ASPIN ? IDC_BSOU_SLEB_A : 0;
+    return *edit != 0;
+  }
  protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;

@@ -4,7 +4,12 @@
 
 #include <cstdio>
 
+#include "bcmncancel.h"
+#include "cif_subset_sel.h"
 #include "figstore.h"
+#include "mfc/afxwin.h"
+#include "zco_comp.h"
+#include "zco_compdisp.h"
 #include "mfc/afxfile.h"
 
 namespace {
@@ -149,4 +154,50 @@ bool acdWriteCircleArcCsv(const std::vector<std::string>& rows, const char* path
     return false;
   }
   return true;
+}
+
+int acmdDebugCountCircleArc(const char* compFile, const char* dbPath, const std::vector<char>& views) {
+  if (!compFile || !dbPath) return 0;
+  CIF_SDB db;
+  if (!db.Open(dbPath, 0, 0, nullptr)) {
+    AfxMessageBox("データベースファイルの読込みに失敗しました", MB_OK);
+    return 0;
+  }
+  BCO_CComp comp;
+  if (!comp.OpenFile(compFile)) {
+    db.Close();
+    AfxMessageBox("指定ファイルの読込みに失敗しました", MB_OK);
+    return 0;
+  }
+  db.MoveFirst();
+  if (db.IsEOF()) {
+    db.Close();
+    comp.CloseFile();
+    AfxMessageBox("データベースが不正です", MB_OK);
+    return 0;
+  }
+  std::vector<std::string> rows;
+  {
+    CWaitCursor wait;
+    bool stop = bcmnCancel(1) != 0;
+    for (; !stop && !db.IsEOF(); db.MoveNext()) {
+      std::string name(db.m_PartCode.GetString(), static_cast<size_t>(db.m_PartCode.GetLength()));
+      if (name.size() >= 2) {
+        for (char d : views) {
+          name[1] = d;
+          if (!comp.GetBase(name.c_str())) continue;   // no picture of that view: nothing counted
+          ZCO_CCompDisp picture;
+          if (picture.SeqFileToNodeLink(name.c_str(), compFile)) acdCountCirclesArcs(&rows, name.c_str(), picture.GetPartNode());
+        }
+      }
+      stop = bcmnCancel(1) != 0;
+    }
+    if (stop) AfxMessageBox("処理を中断します", MB_OK);
+  }
+  db.Close();
+  comp.CloseFile();
+  std::string out(compFile);
+  out = out.size() >= 4 ? out.substr(0, out.size() - 4) : std::string();
+  out += "円_円弧データ.csv";
+  return acdWriteCircleArcCsv(rows, out.c_str()) ? 1 : 0;
 }

@@ -77,3 +77,10 @@ void acdCountCirclesArcs(std::vector<std::string>* rows, const char* code, B_Fig
 // Writes the rows under the header "部品コード,円の個数,円弧の個数", each ended by "\n". No rows:
 // nothing is written. False when writing fails; a file that cannot be opened writes nothing.
 bool acdWriteCircleArcCsv(const std::vector<std::string>& rows, const char* path);
+// The circle and arc counts of every part picture of a library: for each part record of the
+// database and each view digit given, the component whose name has that digit as its second
+// character is loaded from the component file and counted; the rows go to the component file's
+// path less its extension followed by "円_円弧データ.csv" (no file when no picture holds one). The
+// walk runs under the wait cursor and stops at the user's cancel ("処理を中断します"). 1 when the
+// file was written or there was nothing to write, 0 on a failure (after its message).
+int acmdDebugCountCircleArc(const char* compFile, const char* dbPath, const std::vector<char>& views);

@@ -75,6 +75,9 @@ int acmdBatdPlaceSetStep(tagBCD_IF_Item* item);   // 509
 
 int acmdBatdTextChangeStep(tagBCD_IF_Item* item);   // 508
 int acmdBatdHideSpcStep(tagBCD_IF_Item* item);      // 511
+int acmdBatdNameStep(tagBCD_IF_Item* item);         // 507
+// Step 507's selection condition: members (figure kind 0x500) only.
+int acmdBatdNameSelCond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 
 // Step 511: the selection of usage symbols (condition, pick check, the check at Enter: 0 taken,
 // 0x8300000 nothing selected, -1 the selection could not be read) and the hide width applied to

@@ -18,7 +18,7 @@
 #include "zgb_general.h"
 #include "zhid_bokihide.h"
 
-ACMD_SOURCE_INFO(".\\ACD\\ACMDBATD");
+ACMD_SOURCE_INFO(".\\ACD\\ACMDBATD_Hide");
 ACMD_STEP(batdisp, 511, acmdBatdHideSpcStep);
 
 namespace {

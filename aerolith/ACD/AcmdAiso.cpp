@@ -16,6 +16,7 @@
 #include "AcmdDriver.h"
 #include "ACC_Geom.h"
 #include "bob_dimension.h"
+#include "bgb_layername.h"
 #include "bsel.h"
 #include "geomkit.h"
 #include "stepkit.h"
@@ -60,6 +61,7 @@ struct AisoState {
   // the settings in force
   int32_t right = 30, left = 30, rotation = 45;
   double scale = 1.0, fittingScale = 0.8;
+  int32_t layer = 0;   // the layer word last given to the result (0: the drawing's layer)
 } A;
 
 }  // namespace
@@ -158,6 +160,21 @@ void removeResult() {
   for (B_FigNode* f : A.result)
     if (bfigIsAlive(f)) bobjDelete(f, 0);
   A.result.clear();
+}
+
+// The layer word the bar asks for: the chosen layer, or 0 for the drawing's current layer.
+int32_t barLayer() { return A.bar && A.bar->layerChoice == 1 ? A.bar->layerWord : 0; }
+
+// The figures of the isometric go to the layer the bar asks for (the drawing's current layer for
+// the drawing's layer), and that layer is the one in force.
+void giveLayer() {
+  A.layer = barLayer();
+  const int32_t number = A.layer != 0 ? A.layer : bgbLayerGetActive(bgbZidToPtr(A.targetZid));
+  if (number < 0) return;
+  BFG_LayerChoice choice;
+  choice.number = number;
+  for (B_FigNode* f : A.result)
+    if (bfigIsAlive(f)) bobjSend(f, FIG_MSG_SET_LAYER, &choice);
 }
 
 void takeSettings() {
@@ -272,6 +289,7 @@ int32_t adjust() {
   const uint32_t ev = BGB_sParmData.eventWord;
   const int32_t action = A.bar ? A.bar->action : ACD_AISOME_CLOSE;
   if ((ev & kFlagNoMore) && action == ACD_AISOME_CLOSE) {
+    if (barLayer() != A.layer) giveLayer();
     saveSettings();
     return ACMD_ANS_TAKEN;
   }
@@ -296,7 +314,13 @@ int32_t adjust() {
       removeResult();
       ACC_CMainDataGuard guard(0, 1);
       if (convert(A.targetZid, A.place) == -1) return 0x8300000;
+      giveLayer();
       burPartition();
+      saveSettings();
+    } else if (barLayer() != A.layer) {
+      // only the layer changed: the figures stay and go to the new layer
+      giveLayer();
+      bwndRedrawCmd(A.targetZid);
       saveSettings();
     }
   }
@@ -371,6 +395,7 @@ int32_t work(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int16_t phase, int sta
           if (convert(rec->inputItems ? rec->inputItems[1].zid : BGB_sCSys.curZid, place) == -1) return 0x8300000;
         }
         showBar();
+        giveLayer();
         saveSettings();
         burPartition();
         BGB_sCSel.ClearSelCheckFunc();

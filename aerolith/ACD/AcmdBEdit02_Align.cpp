@@ -4,6 +4,7 @@
 // and picks a point: every member slides along its own run so that its base lies on the line
 // through the point square to the reference run. Each slide is the slide move's (AcmdBEdit03.h):
 // the straights beside a member give way and everything stays joined.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -44,11 +45,18 @@ struct Ends {
   tagRPT3 e0, e1;
 };
 
-// An in-line member: a duct or pipe part with two ends in line that is no straight.
+// A placed unit (a library part of the air-conditioning or piping family) set into a run.
+bool placedUnit(B_FigNode* n) {
+  const uint32_t id = bfigHandleID(n);
+  return (n->kind & 0xFFFF) == FIG_KIND_COMPONENT && (id == 0x50120 || id == 0x60120);
+}
+
+// An in-line member: a duct or pipe part with two ends in line that is no straight, or a placed
+// unit whose two ports face away from each other on one line.
 bool inlineMember(B_FigNode* n, Ends* out) {
   if (!alive(n)) return false;
   const uint32_t id = bfigHandleID(n);
-  if ((id != 0x500 && id != 0x600) || isStraight(n)) return false;
+  if (!placedUnit(n) && ((id != 0x500 && id != 0x600) || isStraight(n))) return false;
   const std::vector<ZFG_PortEntry> ps = accPortList(n);
   if (ps.size() != 2) return false;
   const tagRVCT3 a{ps[0].body, ps[0].point}, b{ps[1].body, ps[1].point};
@@ -119,12 +127,60 @@ double slideAlong(B_FigNode* n, const tagRPT3& u, int t, const tagRPT& p) {
   return (p.x - base.x) * u.x + (p.y - base.y) * u.y;
 }
 
+// Where the reference's run ends beyond its end `end` (a port point of the member): walking out
+// through the straights and in-line members on its line, the joint with the first figure that
+// turns the run or stands in it otherwise (an elbow, a tee, a unit) closes it there; a free end
+// leaves it open.
+bool runEnd(B_FigNode* ref, const ZFG_PortEntry& end, tagRPT3* at) {
+  B_FigNode* prev = ref;
+  ZFG_PortEntry port = end;
+  for (int guard = 0; guard < 200; ++guard) {
+    B_FigNode* next = joinedAt(prev, port);
+    if (!alive(next)) return false;
+    const std::vector<ZFG_PortEntry> ps = accPortList(next);
+    const int in = portAt(ps, port.point);
+    Ends e;
+    const bool onRun = ps.size() == 2 && in >= 0 && (isStraight(next) || inlineMember(next, &e));
+    if (!onRun) {
+      *at = port.point;
+      return true;
+    }
+    prev = next;
+    port = ps[static_cast<size_t>(1 - in)];
+  }
+  return false;
+}
+
+// The point the members line up at: the picked point, held where the reference would pass an end
+// of its run that a fitting closes (the whole of the reference stays on its run); past a free end
+// the point is taken as it is.
+tagRPT heldPoint(const tagRPT& p, const tagRPT3& u, int t) {
+  if (s_figures.empty() || !alive(s_figures[0])) return p;
+  B_FigNode* ref = s_figures[0];
+  const std::vector<ZFG_PortEntry> ps = accPortList(ref);
+  if (ps.size() != 2) return p;
+  const tagRPT3 base = baseOf(ref, t);
+  auto along = [&](const tagRPT3& q) { return (q.x - base.x) * u.x + (q.y - base.y) * u.y; };
+  double d = (p.x - base.x) * u.x + (p.y - base.y) * u.y;
+  for (const ZFG_PortEntry& end : ps) {
+    tagRPT3 closed;
+    if (!runEnd(ref, end, &closed)) continue;
+    // The reference's end may come up to the closing joint, no farther.
+    const double reach = along(closed) - along(end.point);
+    if (reach < 0) d = std::max(d, reach);
+    else d = std::min(d, reach);
+  }
+  const double off = (p.x - base.x) * -u.y + (p.y - base.y) * u.x;
+  return {base.x + u.x * d - u.y * off, base.y + u.y * d + u.x * off};
+}
+
 // Each member slides along its run so that its base lies on the line through `p` square to the
-// reference run.
-void alignTo(const tagRPT& p) {
+// reference run (the point held at the closed ends of the reference's run).
+void alignTo(const tagRPT& picked) {
   tagRPT3 u;
   if (!referenceWay(&u)) return;
   const int t = basePosition();
+  const tagRPT p = heldPoint(picked, u, t);
   tagACD_BMvSlideWork& work = acmdBMvSlideWorkRecord();
   ACC_CMainDataGuard guard(0, 1);
   ACC_CRMoveJointScope joints;
@@ -156,8 +212,8 @@ int acmdBMvAlignDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   tagRPT3 u;
   BGB_CZum* zum = s_figures.empty() || !alive(s_figures[0]) ? nullptr : bfigGetNodeZum(s_figures[0]);
   if (!zum || !referenceWay(&u)) return 0;
-  const tagRPT p = BGB_sCSys.curPoint;
   const int t = basePosition();
+  const tagRPT p = heldPoint(BGB_sCSys.curPoint, u, t);
   B_CListForm list;
   for (B_FigNode* n : s_figures) {
     Ends e;
@@ -198,6 +254,7 @@ int acmdBMvAlignSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   BGB_sCSel.InitSelCnd();
   BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
   BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER_600, 1);
+  BGB_sCSel.AddSelFigCnd(FIG_KIND_COMPONENT, 1);
   return 0;
 }
 

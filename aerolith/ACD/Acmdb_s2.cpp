@@ -155,6 +155,14 @@ int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pi
     }
     s_path.endSnapped = false;
     if (o->PickCount() == 1) s_path.startSnapped = false;
+    // Back at the first point the bar's height is free again; outside a section of an open plan
+    // the path goes on at the level of its last point, which the bar shows.
+    if (o->Points().size() == 1) o->LockHeight(0);
+    if (!o->Points().empty() && !planSection(BGB_sCSys.curZid)) {
+      const double level = o->Points().back().z;
+      accFillHeights(AGB_sCSys.block.fl, level, int(o->Points().size()));
+      o->SetHeight(level);
+    }
     return 0x8300000;
   }
   if (ev & 0x400) {
@@ -296,6 +304,17 @@ int acmdBsubsetPathDrag(ACC_CBsubset1* o, int16_t zid, int16_t pickZid) {
     brubberDraw(section->plan->zid, &list, 0, 0);
     acsbProjectToSection(section, &list);
     length = o->PathLength() + lfig3dLengPtPt(&o->Points().back(), &next);
+  } else if (s_path.endSnapped) {
+    // A path that reached an open end goes no farther: it is shown as it stands, ending there.
+    if (o->PreparePreviewAt(o->Points().back(), &list) != 0) return 0;
+    length = o->PathLength();
+    if (overPlan) {
+      B_CListForm shown;
+      if (o->PreparePreviewAt(o->Points().back(), &shown) == 0) {
+        acsbProjectToSection(pickSection, &shown);
+        brubberDraw(pickZid, &shown, 0, 0);
+      }
+    }
   } else {
     if (overPlan) {
       // Over the plan the path goes on at the bar's height, which the user may change again; a

@@ -12,15 +12,6 @@
 
 namespace {
 
-hs::dao::FieldDef column(const char* name, int16_t type) {
-  hs::dao::FieldDef f;
-  f.name = name;
-  f.type = type;
-  f.size = type == dbText ? 255 : hs::dao::defaultFieldSize(type);
-  f.allowZeroLength = true;
-  return f;
-}
-
 bool number(const hs::dao::Value& v, double* out) {
   if (v.isNull()) return false;
   *out = v.asDouble();
@@ -82,7 +73,7 @@ int cifCompImageToDB(const char* code, const char* partFile, const char*, void*)
       }
     }
     svg += "</svg>";
-    if (!db.hasTable("絵柄")) db.createTable("絵柄", {column("部品コード", dbText), column("画像", dbMemo)});
+    if (!db.hasTable("絵柄")) db.createTable("絵柄", {hs::dao::columnOf("部品コード", dbText), hs::dao::columnOf("画像", dbMemo)});
     hs::cellkit::deleteRows(db, "絵柄", "部品コード", code);
     hs::dao::Recordset w(db);
     w.open(dbOpenDynaset, "[絵柄]", 0);

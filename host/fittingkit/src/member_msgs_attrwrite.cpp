@@ -8,6 +8,8 @@
 //   group 1293 (a riser's centre-line overhang): one entry, a float of 0 or more.
 //   group 1290 (duct ends): up to the member's number of entries of ZBA_DuctEnd; of each entry
 //   whose flag is set only the float at 16 (a sleeve's raise ratio) is written, a finite value.
+//   group 1283 (part code and name): one entry of ZBA_Common; with its flag set the member takes
+//   the entry's name (terminated within its 40 bytes); the code stays the member's.
 // Other groups are refused (the answer FIG_MSG_REFUSED), so a writer of a group not built yet
 // shows as a refused message.
 #include <cmath>
@@ -69,12 +71,28 @@ int writeDuctEndFloats(B_FigNode* node, const ZFG_BziAttrQuery* q) {
   return 0;
 }
 
+// The member's name from the entry; a name without its terminator is refused.
+int writeName(B_FigNode* node, const ZFG_BziAttrQuery* q) {
+  auto it = node->data->attrs.find(BZA_COMMON);
+  if (it == node->data->attrs.end() || it->second.size() < sizeof(ZBA_Common) || q->count != 1 || !q->flags || !q->data)
+    return FIG_MSG_REFUSED;
+  int32_t flag = 0;
+  std::memcpy(&flag, q->flags, sizeof flag);
+  if (flag == 0) return 0;
+  const auto* entry = static_cast<const ZBA_Common*>(q->data);
+  if (!std::memchr(entry->name, 0, sizeof entry->name)) return FIG_MSG_REFUSED;
+  hs::fig::noteChange(node);
+  std::memcpy(node->data->attrs.writable(it) + offsetof(ZBA_Common, name), entry->name, sizeof entry->name);
+  return 0;
+}
+
 int onAttrWrite(B_FigNode* node, uint32_t, void* rec) {
   auto* q = static_cast<ZFG_BziAttrQuery*>(rec);
   if (!q || !node || bfigIsAlive(node) != 1 || !node->data) return FIG_MSG_REFUSED;
   if (q->code == static_cast<int16_t>(BZA_VERTEX)) return writeVertexValues(node, q);
   if (q->code == static_cast<int16_t>(BZA_CENTRE_LINE)) return writeCentreLine(node, q);
   if (q->code == static_cast<int16_t>(BZA_DUCT_ENDS)) return writeDuctEndFloats(node, q);
+  if (q->code == static_cast<int16_t>(BZA_COMMON)) return writeName(node, q);
   if (q->code != static_cast<int16_t>(BZA_ROUTE) || q->count != 1 || !q->flags || !q->data) return FIG_MSG_REFUSED;
   FigData* d = node->data;
   auto it = d->attrs.find(BZA_ROUTE);

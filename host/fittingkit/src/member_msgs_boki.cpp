@@ -135,6 +135,7 @@ int onLeadTarget(B_FigNode* node, uint32_t, void* rec) {
 
 int onDelete(B_FigNode* node, uint32_t, void*) {
   if (!isAnnotation(node)) return FIG_MSG_REFUSED;
+  zhidBokiHideOne(node, 1);   // a usage symbol gives back the stretch it hid
   if (B_FigNode* member = bfigGetConnect(node, ZBO_LINK_FIRST))
     for (uint32_t k = ZBO_LINK_FIRST; k <= ZBO_LINK_LAST; ++k)
       if (bfigGetConnect(member, k) == node) bfigSetConnect(member, k, nullptr);

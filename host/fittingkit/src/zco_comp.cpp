@@ -126,42 +126,31 @@ int BCO_CComp::DelBase(const char* code) {
   }
 }
 
-namespace {
-hs::dao::FieldDef fieldOf(const char* name, int16_t type) {
-  hs::dao::FieldDef f;
-  f.name = name;
-  f.type = type;
-  f.size = type == dbText ? 255 : hs::dao::defaultFieldSize(type);
-  f.allowZeroLength = true;
-  return f;
-}
-}  // namespace
-
 int BCO_CComp::CreateFile(const char* path, int32_t capacity, int) {
   if (!path || !*path || GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES) return 0;
   try {
     hs::dao::Database db;
     db.create(path);
-    std::vector<hs::dao::FieldDef> part{fieldOf("部品コード", dbText)};
-    for (const char* n : {"X1", "Y1", "X2", "Y2", "H"}) part.push_back(fieldOf(n, dbDouble));
-    part.push_back(fieldOf("名称", dbText));
-    part.push_back(fieldOf("登録方法", dbLong));
-    for (const char* n : {"倍率大", "倍率中", "倍率小"}) part.push_back(fieldOf(n, dbDouble));
-    part.push_back(fieldOf("エリア半径", dbLong));
-    part.push_back(fieldOf("ストック分類", dbLong));
-    part.push_back(fieldOf("拘束", dbText));
+    std::vector<hs::dao::FieldDef> part{hs::dao::columnOf("部品コード", dbText)};
+    for (const char* n : {"X1", "Y1", "X2", "Y2", "H"}) part.push_back(hs::dao::columnOf(n, dbDouble));
+    part.push_back(hs::dao::columnOf("名称", dbText));
+    part.push_back(hs::dao::columnOf("登録方法", dbLong));
+    for (const char* n : {"倍率大", "倍率中", "倍率小"}) part.push_back(hs::dao::columnOf(n, dbDouble));
+    part.push_back(hs::dao::columnOf("エリア半径", dbLong));
+    part.push_back(hs::dao::columnOf("ストック分類", dbLong));
+    part.push_back(hs::dao::columnOf("拘束", dbText));
     db.createTable("部品", part);
-    std::vector<hs::dao::FieldDef> port{fieldOf("部品コード", dbText), fieldOf("番号", dbLong)};
-    for (const char* n : {"X", "Y", "Z", "DX", "DY", "DZ"}) port.push_back(fieldOf(n, dbDouble));
-    port.push_back(fieldOf("種別", dbLong));
-    port.push_back(fieldOf("系統", dbText));
-    port.push_back(fieldOf("S1", dbDouble));
-    port.push_back(fieldOf("S2", dbDouble));
+    std::vector<hs::dao::FieldDef> port{hs::dao::columnOf("部品コード", dbText), hs::dao::columnOf("番号", dbLong)};
+    for (const char* n : {"X", "Y", "Z", "DX", "DY", "DZ"}) port.push_back(hs::dao::columnOf(n, dbDouble));
+    port.push_back(hs::dao::columnOf("種別", dbLong));
+    port.push_back(hs::dao::columnOf("系統", dbText));
+    port.push_back(hs::dao::columnOf("S1", dbDouble));
+    port.push_back(hs::dao::columnOf("S2", dbDouble));
     db.createTable("接続口", port);
-    db.createTable("図形", {fieldOf("部品コード", dbText), fieldOf("番号", dbLong), fieldOf("種別", dbLong),
-                          fieldOf("外形", dbLong), fieldOf("点", dbMemo), fieldOf("画層", dbText),
-                          fieldOf("色", dbLong), fieldOf("文字", dbMemo)});
-    db.createTable("容量", {fieldOf("件数", dbLong)});
+    db.createTable("図形", {hs::dao::columnOf("部品コード", dbText), hs::dao::columnOf("番号", dbLong), hs::dao::columnOf("種別", dbLong),
+                          hs::dao::columnOf("外形", dbLong), hs::dao::columnOf("点", dbMemo), hs::dao::columnOf("画層", dbText),
+                          hs::dao::columnOf("色", dbLong), hs::dao::columnOf("文字", dbMemo)});
+    db.createTable("容量", {hs::dao::columnOf("件数", dbLong)});
     hs::dao::Recordset r(db);
     r.open(dbOpenDynaset, "[容量]", 0);
     r.addNew();
@@ -328,8 +317,8 @@ int BCO_CComp::AddBase(const BCO_CompBase& base) {
     if (!m_impl->pieces.empty()) {
       // The component's member pieces (zco_comppiece.h), in their order.
       if (!db.hasTable("部材"))
-        db.createTable("部材", {fieldOf("部品コード", dbText), fieldOf("番号", dbLong), fieldOf("部材コード", dbText),
-                              fieldOf("始点", dbText), fieldOf("終点", dbText), fieldOf("サイズ", dbDouble)});
+        db.createTable("部材", {hs::dao::columnOf("部品コード", dbText), hs::dao::columnOf("番号", dbLong), hs::dao::columnOf("部材コード", dbText),
+                              hs::dao::columnOf("始点", dbText), hs::dao::columnOf("終点", dbText), hs::dao::columnOf("サイズ", dbDouble)});
       auto pointText = [](const tagRPT3& p) { return numText(p.x) + " " + numText(p.y) + " " + numText(p.z); };
       hs::dao::Recordset k(db);
       k.open(dbOpenDynaset, "[部材]", 0);

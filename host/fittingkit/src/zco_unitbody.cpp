@@ -16,15 +16,6 @@ namespace {
 
 const char kBodyTable[] = "実体";
 
-hs::dao::FieldDef fieldOf(const char* name, int16_t type) {
-  hs::dao::FieldDef f;
-  f.name = name;
-  f.type = type;
-  f.size = type == dbText ? 255 : hs::dao::defaultFieldSize(type);
-  f.allowZeroLength = true;
-  return f;
-}
-
 void setIfColumn(hs::dao::Recordset& r, const char* column, const hs::dao::Value& v) {
   if (r.fieldIndex(column) >= 0) r.setField(column, v);
 }
@@ -61,8 +52,8 @@ int zcoUnitBodyStore(const char* compFile, const char* code, const char* name, c
     db.open(compFile, false);
     if (!db.hasTable("部品")) return 0;
     if (!db.hasTable(kBodyTable))
-      db.createTable(kBodyTable, {fieldOf("部品コード", dbText), fieldOf("データ", dbLongBinary), fieldOf("FL", dbDouble),
-                                  fieldOf("登録日付", dbText)});
+      db.createTable(kBodyTable, {hs::dao::columnOf("部品コード", dbText), hs::dao::columnOf("データ", dbLongBinary), hs::dao::columnOf("FL", dbDouble),
+                                  hs::dao::columnOf("登録日付", dbText)});
     for (const char* table : {"部品", "接続口", "図形", kBodyTable}) hs::cellkit::deleteRows(db, table, "部品コード", code);
     hs::dao::Recordset r(db);
     r.open(dbOpenDynaset, "[部品]", 0);

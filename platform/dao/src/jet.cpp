@@ -243,6 +243,15 @@ int32_t defaultFieldSize(int16_t type) {
   }
 }
 
+FieldDef columnOf(const std::string& name, int16_t type) {
+  FieldDef f;
+  f.name = name;
+  f.type = type;
+  f.size = type == dbText ? 255 : defaultFieldSize(type);
+  f.allowZeroLength = true;
+  return f;
+}
+
 // ---- Database --------------------------------------------------------------------------------
 
 Database::~Database() { close(); }

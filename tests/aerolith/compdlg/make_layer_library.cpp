@@ -28,8 +28,8 @@ struct Layer {
 void writeLayers(const std::string& ncp, const std::vector<Layer>& layers) {
   hs::dao::Database db;
   db.open(ncp, false);
-  db.createTable("図形レイヤ", {parts_library::field("部品コード", dbText), parts_library::field("レイヤ", dbLong),
-                                parts_library::field("色", dbLong), parts_library::field("線幅", dbLong)});
+  db.createTable("図形レイヤ", {hs::dao::columnOf("部品コード", dbText), hs::dao::columnOf("レイヤ", dbLong),
+                                hs::dao::columnOf("色", dbLong), hs::dao::columnOf("線幅", dbLong)});
   hs::dao::Recordset r(db);
   r.open(dbOpenDynaset, "[図形レイヤ]", 0);
   for (const Layer& l : layers) {
@@ -73,8 +73,8 @@ int main(int argc, char** argv) {
   writeLayers(dir + "ASS0000001.NCP", layers);
   hs::dao::Database db;
   db.open(dir + "ASS0000001.MDB", false);
-  db.createTable("仕様属性", {parts_library::field("部品コード", dbText), parts_library::field("項目名", dbText),
-                            parts_library::field("値", dbText), parts_library::field("単位", dbText)});
+  db.createTable("仕様属性", {hs::dao::columnOf("部品コード", dbText), hs::dao::columnOf("項目名", dbText),
+                            hs::dao::columnOf("値", dbText), hs::dao::columnOf("単位", dbText)});
   hs::dao::Recordset r(db);
   r.open(dbOpenDynaset, "[仕様属性]", 0);
   const char* rows[][4] = {{"BOX-A", "型式", "FB-10", ""}, {"BOX-A", "風量", "1200", "m3/h"}, {"BOX-B", "型式", "AH-20", ""},

@@ -24,7 +24,7 @@ void writeStock(const std::string& mdb, const char* name, int kind) {
   parts_library::writeLibrary(mdb, {});
   hs::dao::Database db;
   db.open(mdb, false);
-  db.createTable("ﾏｽﾀ", {parts_library::field("名称", dbText)});
+  db.createTable("ﾏｽﾀ", {hs::dao::columnOf("名称", dbText)});
   {
     hs::dao::Recordset r(db);
     r.open(dbOpenDynaset, "[ﾏｽﾀ]", 0);
@@ -33,7 +33,7 @@ void writeStock(const std::string& mdb, const char* name, int kind) {
     r.update();
   }
   if (kind == 2) {
-    db.createTable("ｽﾄｯｸ分類", {parts_library::field("No", dbByte), parts_library::field("分類マスタ", dbByte)});
+    db.createTable("ｽﾄｯｸ分類", {hs::dao::columnOf("No", dbByte), hs::dao::columnOf("分類マスタ", dbByte)});
     hs::dao::Recordset r(db);
     r.open(dbOpenDynaset, "[ｽﾄｯｸ分類]", 0);
     r.addNew();

@@ -1,5 +1,5 @@
 // The developer tools' command choice and part image placement dialogs, and the circle and arc
-// count file.
+// count file of a library's part pictures.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -14,6 +14,9 @@
 #include "host_test.h"
 #include "temp_folder.h"
 #include "figstore_internal.h"
+#include "framekit_internal.h"
+#include "parts_library.h"
+#include "win32/cursor_log.h"
 #include "win32/win32_internal.h"
 
 namespace {
@@ -102,6 +105,76 @@ TEST_F(DebugDialogs, CircleAndArcCounts) {
   std::stringstream text;
   text << in.rdbuf();
   EXPECT_EQ(text.str(), "部品コード,円の個数,円弧の個数\r\nPART-A,1,2\r\n");
+}
+
+}  // namespace
+
+namespace {
+
+// A library of three parts: "A0CIRC" with a circle and two arcs in its plan picture and one arc
+// in its left-side picture ("A4CIRC"), "A0LINE" with a line only.
+class CircleArcFile : public DebugDialogs {
+ protected:
+  void SetUp() override {
+    DebugDialogs::SetUp();
+    ncp = dir.path + "/X.ncp";
+    mdb = dir.path + "/X.mdb";
+    csv = dir.path + "/" + hs::cp932ToUtf8("X円_円弧データ.csv");   // the name as the platform keeps it on disk
+    parts_library::writeComponents(ncp, {{"A0CIRC", -100, -100, 100, 100, 100}, {"A4CIRC", -100, -100, 100, 100, 100},
+                                         {"A0LINE", -100, -100, 100, 100, 100}}, {});
+    parts_library::writeFigures(ncp, {{"A0CIRC", 64, "0 0 0;50 0 0", ""},
+                                      {"A0CIRC", 72, "0 0 0;50 0 0;0 50 0", ""},
+                                      {"A0CIRC", 72, "0 0 0;0 50 0;-50 0 0", ""},
+                                      {"A4CIRC", 72, "0 0 0;50 0 0;0 50 0", ""},
+                                      {"A0LINE", 16, "0 0 0;50 50 0", ""}});
+    parts_library::writeLibrary(mdb, {{{"A", "1", "1"}, "A0CIRC", "円形", "CIRC"}, {{"A", "1", "1"}, "A0LINE", "線", "LINE"}});
+  }
+  static std::string read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  static std::vector<std::string> boxes() {
+    std::vector<std::string> out;
+    for (const hs::Event& e : hs::events())
+      if (e.kind == "msgbox") out.push_back(e.text);
+    return out;
+  }
+  TempFolder dir;
+  std::string ncp, mdb, csv;
+};
+
+TEST_F(CircleArcFile, EveryViewOfEveryPartIsCountedUnderTheWaitCursor) {
+  hs::markCursorChanges();
+  EXPECT_EQ(acmdDebugCountCircleArc(ncp.c_str(), mdb.c_str(), {'0', '1', '2', '3', '4'}), 1);
+  EXPECT_EQ(hs::cursorChangesSinceMark(), (std::vector<std::string>{"wait", "arrow"}));
+  EXPECT_EQ(read(csv), "部品コード,円の個数,円弧の個数\r\nA0CIRC,1,2\r\nA4CIRC,0,1\r\n");
+  EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(CircleArcFile, FailuresAndTheCancelAreToldAndWriteNoFile) {
+  struct Case {
+    const char* what;
+    std::string db, file;
+    int cancelAt;
+    int answer;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"no database", dir.path + "/none.mdb", ncp, -1, 0, "データベースファイルの読込みに失敗しました"},
+      {"no component file", mdb, dir.path + "/none.ncp", -1, 0, "指定ファイルの読込みに失敗しました"},
+      {"cancel before the walk", mdb, ncp, 1, 1, "処理を中断します"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    hs::clearEvents();
+    hs::frame::setCancelTest(c.cancelAt);
+    EXPECT_EQ(acmdDebugCountCircleArc(c.file.c_str(), c.db.c_str(), {'0', '4'}), c.answer);
+    EXPECT_EQ(boxes(), (std::vector<std::string>{c.message}));
+    EXPECT_FALSE(std::ifstream(csv).good());
+    hs::frame::setCancelTest(-1);
+  }
 }
 
 }  // namespace

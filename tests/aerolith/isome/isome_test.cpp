@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "bgb_layername.h"
 #include "figstore.h"
+#include "agb_aisome.h"
+#include "ventui.h"
 #include "figstore_internal.h"
 #include "hostapp.h"
 #include "session.h"
@@ -165,6 +168,38 @@ TEST_F(Isome, BarChangesRebuildTheIsometric) {
     expectDrawn(c.right, c.left, c.rotation, c.scale, 8000, 5000);
   }
   ASSERT_TRUE(run("panel 1 1\nkey escape\n"));
+}
+
+// The bar's layer: a layer chosen and applied moves the isometric's members to it without drawing
+// them again; the drawing's layer, on closing the bar, moves them back to the drawing's current
+// layer; the next run's bar starts with the layer chosen last.
+TEST_F(Isome, TheBarsLayerMovesTheIsometricWithoutRebuildingIt) {
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  const int32_t iso = bgbLayerAdd(zum, 0, "ISO");
+  ASSERT_GT(iso, 0);
+  ASSERT_TRUE(run(pickBoth() + "move 10000 0\npoint 10000 0\n"));
+  const std::vector<json> drawn = isometric();
+  ASSERT_EQ(drawn.size(), 2u);
+  for (const json& m : drawn) EXPECT_EQ(m["layer"], 0);
+  ASSERT_TRUE(run("panel 1285 1\npanel 3729 ISO\npanel 1520 1\n"));
+  std::vector<json> moved = isometric();
+  ASSERT_EQ(moved.size(), 2u);
+  for (size_t i = 0; i < moved.size(); ++i) {
+    EXPECT_EQ(moved[i]["layer"], iso);
+    EXPECT_EQ(moved[i]["id"], drawn[i]["id"]) << "the member was drawn again";
+  }
+  expectDrawn(30, 30, 45, 1, 10000, 0);
+  ASSERT_TRUE(run("panel 1000 1\npanel 1 1\nkey escape\n"));
+  moved = isometric();
+  ASSERT_EQ(moved.size(), 2u);
+  for (size_t i = 0; i < moved.size(); ++i) {
+    EXPECT_EQ(moved[i]["layer"], 0);
+    EXPECT_EQ(moved[i]["id"], drawn[i]["id"]);
+  }
+  tagAGB_AisomeCreate kept;
+  AGB_sCSys.GetAisomeCreateData(&kept);
+  EXPECT_EQ(kept.layerChoice, 0);
+  EXPECT_EQ(kept.layerWord, 0);
 }
 
 TEST_F(Isome, TheNextRunStartsFromTheLastSettingsInThePlainView) {

@@ -37,7 +37,7 @@ using libtools::linesOf;
 using libtools::split;
 using Ui = libtools::Ui;
 
-hs::dao::FieldDef field(const char* name, int16_t type) { return parts_library::field(name, type); }
+hs::dao::FieldDef field(const char* name, int16_t type) { return hs::dao::columnOf(name, type); }
 
 class LibDoc : public libtools::ToolsTest {
  protected:

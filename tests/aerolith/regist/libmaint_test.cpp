@@ -65,7 +65,7 @@ class LibMaint : public libtools::ToolsTest {
                                    {});
     hs::dao::Database db;
     db.open(stem + ".NCP", false);
-    db.createTable("絵柄", {parts_library::field("部品コード", dbText), parts_library::field("画像", dbMemo)});
+    db.createTable("絵柄", {hs::dao::columnOf("部品コード", dbText), hs::dao::columnOf("画像", dbMemo)});
     hs::dao::Recordset r(db);
     r.open(dbOpenDynaset, "[絵柄]", 0);
     for (const char* c : {"A5W11%X", "A0Q11%Z"}) {

@@ -20,7 +20,7 @@
 
 namespace {
 
-using parts_library::field;
+using hs::dao::columnOf;
 using S = std::multiset<std::string>;
 
 class OldSymbols : public PartDrawing {
@@ -51,7 +51,7 @@ class OldSymbols : public PartDrawing {
                                                                  {{"S", "1", "1"}, "SYM-KEPT", "記号", "K"}});
     hs::dao::Database sys;
     sys.open(folder.file("ASS00002.MDB"), false);
-    sys.createTable("旧ｼﾝﾎﾞﾙ", {field("旧コード", dbText), field("新コード", dbText)});
+    sys.createTable("旧ｼﾝﾎﾞﾙ", {columnOf("旧コード", dbText), columnOf("新コード", dbText)});
     hs::dao::Recordset t(sys);
     t.open(dbOpenDynaset, "[旧ｼﾝﾎﾞﾙ]", 0);
     for (auto [from, to] : {std::pair{"SYM-OLD", "SYM-NEW"}, std::pair{"SYM-KEPT", "SYM-NEW2"}}) {

@@ -20,7 +20,7 @@
 
 namespace {
 
-using parts_library::field;
+using hs::dao::columnOf;
 
 class PatternDelete : public PartDrawing {
  protected:
@@ -31,17 +31,17 @@ class PatternDelete : public PartDrawing {
     // The classification, the design-data attributes and the pictures of the library.
     hs::dao::Database lib;
     lib.open(mdb(), false);
-    lib.createTable("分類", {field("大分類", dbText), field("中分類", dbText), field("小分類", dbText), field("名称", dbText)});
+    lib.createTable("分類", {columnOf("大分類", dbText), columnOf("中分類", dbText), columnOf("小分類", dbText), columnOf("名称", dbText)});
     fill(lib, "分類", {"大分類", "中分類", "小分類", "名称"},
          {{"A", "0", "0", "空調"}, {"A", "1", "0", "送風機"}, {"A", "1", "1", "ボックス"}, {"A", "1", "2", "空調機"},
           {"Q", "0", "0", "送風口"}, {"Q", "1", "1", "グリル"}});
-    lib.createTable("仕様属性", {field("部品コード", dbText), field("項目名", dbText), field("値", dbText)});
+    lib.createTable("仕様属性", {columnOf("部品コード", dbText), columnOf("項目名", dbText), columnOf("値", dbText)});
     fill(lib, "仕様属性", {"部品コード", "項目名", "値"},
          {{"FAN-01", "風量", "1200"}, {"FAN-01", "静圧", "150"}, {"AHU-02", "風量", "3000"}});
     lib.close();
     hs::dao::Database ncp;
     ncp.open(folder.file("SUBSET/ASS0000001.NCP"), false);
-    ncp.createTable("絵柄", {field("部品コード", dbText), field("画像", dbText)});
+    ncp.createTable("絵柄", {columnOf("部品コード", dbText), columnOf("画像", dbText)});
     fill(ncp, "絵柄", {"部品コード", "画像"}, {{"FAN-01", "fan.bmp"}, {"AHU-02", "ahu.bmp"}});
     ncp.close();
     session = std::make_unique<hs::app::Session>();

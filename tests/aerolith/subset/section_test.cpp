@@ -241,6 +241,24 @@ TEST_F(BsubsetSection, PathStartedInTheSectionIsPreviewedOverThePlan) {
   EXPECT_TRUE(near(axis[2], 3000, -500, 3000)) << axis;
 }
 
+// A path that reached an open end goes no farther: in the plan, after its point snapped to the
+// route duct's end at (1000, -1000), the preview ends there wherever the cursor goes.
+TEST_F(BsubsetSection, PathThatReachedAnOpenEndIsPreviewedAsItStands) {
+  ASSERT_TRUE(run("load aerolith\nnew\nrun route\npanel 1039 \"#1\"\npanel 1040 200\npanel 1014 2650\n"
+                  "point 0 -1000\nmove 1000 -1000\npoint 1000 -1000\nkey escape\nkey escape\nexpect idle\n" +
+                  choose("DFLXDFL001") + "panel 1001 200\npanel 1006 2650\npoint 2000 1000\nmove 1500 0\n"));
+  EXPECT_TRUE(shownAt3(hs::fig::lastRubberBand(), 1500, 0, 2650, 110)) << "the preview follows the cursor";
+  ASSERT_TRUE(run("point 1005 -1000\nmove 3000 3000\n"));
+  const std::vector<std::vector<tagRPT3>> band = hs::fig::lastRubberBand();
+  ASSERT_FALSE(band.empty());
+  EXPECT_TRUE(shownAt3(band, 2000, 1000, 2650, 110));
+  EXPECT_TRUE(shownAt3(band, 1000, -1000, 2650, 110)) << "the path ends on the duct's end";
+  for (const std::vector<tagRPT3>& f : band)
+    for (const tagRPT3& p : f) EXPECT_LT(p.y, 1000 + 110) << "a preview point toward the cursor";
+  ASSERT_TRUE(run("key enter\nkey escape\nexpect idle\n"));
+  EXPECT_EQ(withCode("DFLXDFL001").size(), 1u);
+}
+
 // A point that meets no open end stays where it is picked, on the cut line: no snap to the plan
 // duct far from the pick.
 TEST_F(BsubsetSection, FlexibleDuctPickedAwayFromTheEndStaysOnTheCutLine) {

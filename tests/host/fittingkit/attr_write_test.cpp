@@ -139,3 +139,61 @@ TEST_F(AttrWrite, TheDuctEndsTakeTheirFloatOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// The name of group 1283: taken with the entry's flag set, the code kept; a name without its
+// terminator, a second entry and a figure without the group are refused.
+TEST_F(AttrWrite, TheCommonGroupTakesTheName) {
+  B_FigNode* d = duct({0, 0, 0}, {3000, 0, 0});
+  ASSERT_TRUE(d);
+  auto read = [&]() {
+    ZBA_Common c{};
+    EXPECT_TRUE(bzaRead(hs::fig::data(d)->attrs.at(BZA_COMMON), &c));
+    return c;
+  };
+  const ZBA_Common before = read();
+  struct Case {
+    const char* what;
+    int32_t flag, count;
+    bool terminated;
+    int answer;
+    const char* name;   // the name afterwards
+  };
+  const Case cases[] = {
+      {"flag set", 7, 1, true, 0, "SA-1"},
+      {"flag clear", 0, 1, true, 0, "SA-1"},
+      {"no terminator", 7, 1, false, FIG_MSG_REFUSED, "SA-1"},
+      {"two entries", 7, 2, true, FIG_MSG_REFUSED, "SA-1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ZBA_Common entry[2]{};
+    std::memcpy(entry[0].code, "XXXXXXXXXX", 10);
+    if (c.terminated) std::strcpy(entry[0].name, c.flag == 0 ? "OTHER" : "SA-1");
+    else std::memset(entry[0].name, 'A', sizeof entry[0].name);
+    int32_t flags[2] = {c.flag, c.flag};
+    ZFG_BziAttrQuery q;
+    q.code = BZA_COMMON;
+    q.count = c.count;
+    q.flags = flags;
+    q.data = entry;
+    EXPECT_EQ(bobjSend(d, ZFG_MSG_ATTR_WRITE, &q), c.answer);
+    q.data = nullptr;
+    const ZBA_Common after = read();
+    EXPECT_STREQ(after.name, c.name);
+    EXPECT_STREQ(after.code, before.code);
+  }
+  B_FigNode* plain = figure();
+  ZBA_Common entry{};
+  int32_t flag = 7;
+  ZFG_BziAttrQuery q;
+  q.code = BZA_COMMON;
+  q.count = 1;
+  q.flags = &flag;
+  q.data = &entry;
+  EXPECT_EQ(bobjSend(plain, ZFG_MSG_ATTR_WRITE, &q), FIG_MSG_REFUSED);
+  q.data = nullptr;
+}
+
+}  // namespace

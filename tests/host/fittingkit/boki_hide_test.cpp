@@ -1,7 +1,7 @@
 // Members hidden under their usage symbols: the stretch of a duct's axis under a usage symbol's
 // text widened by the drawing's hide width (one character's space, or the width set in
-// millimetres on paper), taken back and made again, and the hide settings of the annotation
-// string attributes as they are read and written.
+// millimetres on paper), taken back and made again, given back when the symbol is deleted, and
+// the hide settings of the annotation string attributes as they are read and written.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -102,6 +102,9 @@ TEST_F(BokiHide, TakenBackAndMadeAgainForTheSymbolsListed) {
   EXPECT_EQ(zhidBziAutoBokiHide(&list, nullptr, 0), 1);
   EXPECT_EQ(parts(d).size(), 1u);
   EXPECT_EQ(zhidBziAutoBokiHide(nullptr, nullptr, 0), 0);
+  // A deleted symbol gives back what it hid.
+  EXPECT_EQ(bobjSend(hidden, ZBO_MSG_DELETE, nullptr), 0);
+  EXPECT_TRUE(parts(d).empty());
 }
 
 TEST_F(BokiHide, HideSettingsReadAndWritten) {

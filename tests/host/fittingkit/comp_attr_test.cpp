@@ -103,8 +103,8 @@ TEST_F(CompAttr, APlacedPartKnowsItsClassesByName) {
     // record of the library table; the stock classification ②.
     hs::dao::Database db;
     db.open(mdb, false);
-    db.createTable("分類", {parts_library::field("大分類", dbText), parts_library::field("中分類", dbText),
-                           parts_library::field("小分類", dbText), parts_library::field("名称", dbText)});
+    db.createTable("分類", {hs::dao::columnOf("大分類", dbText), hs::dao::columnOf("中分類", dbText),
+                           hs::dao::columnOf("小分類", dbText), hs::dao::columnOf("名称", dbText)});
     hs::dao::Recordset c(db);
     c.open(dbOpenDynaset, "[分類]", 0);
     for (const auto& row : {std::vector<const char*>{"L", "0", "0", "ポンプ類"}, {"L", "1", "0", "渦巻"}}) {
@@ -123,7 +123,7 @@ TEST_F(CompAttr, APlacedPartKnowsItsClassesByName) {
     r.setField("レコード区分", 3);
     r.update();
     r.close();
-    db.createTable("ｽﾄｯｸ分類", {parts_library::field("No", dbByte), parts_library::field("分類マスタ", dbByte)});
+    db.createTable("ｽﾄｯｸ分類", {hs::dao::columnOf("No", dbByte), hs::dao::columnOf("分類マスタ", dbByte)});
     hs::dao::Recordset k(db);
     k.open(dbOpenDynaset, "[ｽﾄｯｸ分類]", 0);
     k.addNew();

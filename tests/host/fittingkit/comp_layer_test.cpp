@@ -47,8 +47,8 @@ class CompLayer : public PartDrawing {
                                      {"P-B", 60, 11, 70},  {"P-C", 70, 5, 0},   {"P-C", 71, 5, 0}};
     hs::dao::Database db;
     db.open(file, false);
-    db.createTable("図形レイヤ", {parts_library::field("部品コード", dbText), parts_library::field("レイヤ", dbLong),
-                                  parts_library::field("色", dbLong), parts_library::field("線幅", dbLong)});
+    db.createTable("図形レイヤ", {hs::dao::columnOf("部品コード", dbText), hs::dao::columnOf("レイヤ", dbLong),
+                                  hs::dao::columnOf("色", dbLong), hs::dao::columnOf("線幅", dbLong)});
     hs::dao::Recordset r(db);
     r.open(dbOpenDynaset, "[図形レイヤ]", 0);
     for (const LayerRow& l : rows) {

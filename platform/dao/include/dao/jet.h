@@ -140,6 +140,9 @@ struct FieldDef {
 };
 // The size DAO gives a type when none is given (text: 50 characters).
 int32_t defaultFieldSize(int16_t type);
+// A column as the part libraries make them: texts 255 characters wide, other types at their
+// default size, empty texts allowed.
+FieldDef columnOf(const std::string& name, int16_t type);
 
 class Database {
  public:

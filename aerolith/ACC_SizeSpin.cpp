@@ -1,0 +1,13 @@
+// The duct-size spin of a size field (see ACC_SizeSpin.h).
+#include "ACC_SizeSpin.h"
+
+#include "codekit.h"
+
+int accDuctSizeSpin(const ZGB_CShoki* shoki, int value, bool round, int delta) {
+  if (!shoki) return value;
+  const ZGB_CMarume& m = shoki->marume;
+  const int step = round ? (value < m.roundThreshold1 ? m.roundStep1 : value < m.roundThreshold2 ? m.roundStep2 : m.roundStep3)
+                         : (value < m.rectThreshold ? m.rectStepBelow : m.rectStepFrom);
+  const int next = delta < 0 ? value + step : value - step;
+  return next < 0 || next > 32767 ? value : next;
+}
