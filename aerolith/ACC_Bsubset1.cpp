@@ -160,6 +160,7 @@ int ACC_CBsubset1::ChoosePart() {
     m_line = line;
     m_inline = inlinePart;
     m_fixedLevel = known && line && cls.bFixedFL;
+    m_sized = (f & (BZI_FLAG_RECT | BZI_FLAG_ROUND | BZI_FLAG_PIPE)) != 0;
     m_longFlex = line && zfigIsFlexLBuzai(srch.Data().kindNo);
     m_needPicks = area ? ZFG_AREA_MAX_POINTS : (line ? kLinePoints : 2);
     const AGB_CSettingsBlock& b = AGB_sCSys.block;
@@ -393,7 +394,7 @@ int ACC_CBsubset1::SnapPoint(int16_t zid, const tagRPT& p, tagRPT3 seg[2], B_Fig
     B_FigNode* fig = section ? acsbPlanMember(section, hit.fig) : hit.fig;
     if (!fig) continue;
     for (const ZFG_PortEntry& e : accPortList(fig)) {
-      if (e.joinedId > 0 || e.family != 0x1000) continue;
+      if (e.joinedId >= 0 || e.family != 0x1000) continue;
       const tagRPT3 shown = section ? acsbPlanToSection(section, e.point) : e.point;
       const tagRPT at{shown.x, shown.y};
       const double d = lfigLengPtPt(&at, &p);

@@ -270,6 +270,8 @@ class ACC_CBsubset1 {
   int MeetAt(const tagRPT& picked, int ask, int allowNearest, tagACC_SbsMeet* m);
   void AdoptPlanLevel(double level);
   bool m_fixedLevel = false;
+  // The part takes a size of one of the three kinds (rectangular, round, pipe).
+  bool m_sized = false;
   uint8_t m_lastAnswer = 0;
   B_FigNode* m_metNode = nullptr;
   char m_code[13] = {0};

@@ -50,7 +50,7 @@ int ACC_CBsubset1::FindTap(B_FigNode* equipment, const tagRPT& picked, const tag
                            int allowNearest, ZFG_PortEntry* tap, uint8_t* answer) {
   if (answer) *answer = 0;
   // A part without a size kind takes no port.
-  if (!m_pipe && !m_round && m_W == 0) return 0;
+  if (!m_sized) return 0;
   const std::vector<ZFG_PortEntry> ports = accPortList(equipment);
   const uint8_t usage = acsbWantedUsage(m_sheet, m_pipe, m_round);
   const uint16_t pipeClass = UsesAltPipeTaps() ? 0x3000 : kPipeFamily;

@@ -197,9 +197,10 @@ void ACD_CCompAttrSiyoPage::Fill() {
 }
 
 void ACD_CCompAttrSiyoPage::UpdateButtons() {
-  // One row is selected at a time: edit and delete follow the selection.
-  EnableCtl(IDC_CA_EDIT, m_list.GetSelectedRow() >= 0);
-  EnableCtl(IDC_CA_DELETE, m_list.GetSelectedRow() >= 0);
+  // Edit takes exactly one selected row, delete one or more.
+  const size_t selected = m_list.SelectedRows().size();
+  EnableCtl(IDC_CA_EDIT, selected == 1);
+  EnableCtl(IDC_CA_DELETE, selected >= 1);
   EnableCtl(IDC_CA_ADD, true);
 }
 
@@ -271,10 +272,11 @@ void ACD_CCompAttrSiyoPage::Delete() {
   if (!bmsgSet(ACD_CA_MSG_DELETE, 4, nullptr, 0)) return;
   if (bmsgDispMsgBox(0) == IDNO) return;
   const bool had = m_list.GetItemCount() > 0;
-  const int row = m_list.GetSelectedRow();
-  if (row >= 0) {
-    m_items.RemoveAt(row);
-    m_list.DeleteItem(row);
+  // The selected rows go from the last to the first.
+  const std::vector<int> rows = m_list.SelectedRows();
+  for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+    m_items.RemoveAt(*it);
+    m_list.DeleteItem(*it);
   }
   if (had) CheckCtl(IDC_CA_CHANGE, 1);
   UpdateButtons();

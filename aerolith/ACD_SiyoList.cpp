@@ -1,6 +1,8 @@
 // The list of design-data items with its editor in place.
 #include "ACD_SiyoList.h"
 
+#include "win32/listbox_sel.h"
+
 namespace {
 constexpr UINT kF2 = 0x71;
 }  // namespace
@@ -22,9 +24,26 @@ ACD_CSiyoListCtrl::~ACD_CSiyoListCtrl() {
 BOOL ACD_CSiyoListCtrl::Attach(UINT id, CWnd* parent) {
   if (!SubclassDlgItem(id, parent)) return FALSE;
   InitNewCtrl();
+  SetWindowLongA(m_hWnd, GWL_STYLE, GetWindowLongA(m_hWnd, GWL_STYLE) | LBS_MULTIPLESEL);
   RECT r{};
   GetClientRect(&r);
   return m_edit.Create(WS_CHILD | ES_AUTOHSCROLL, r, this, static_cast<UINT>(m_editId));
+}
+
+std::vector<int> ACD_CSiyoListCtrl::SelectedRows() const {
+  std::vector<int> rows;
+  if (!m_hWnd) return rows;
+  const LRESULT n = ::SendMessageA(m_hWnd, LB_GETSELCOUNT, 0, 0);
+  if (n <= 0) return rows;
+  rows.resize(size_t(n));
+  const LRESULT got = ::SendMessageA(m_hWnd, LB_GETSELITEMS, WPARAM(n), reinterpret_cast<LPARAM>(rows.data()));
+  rows.resize(got > 0 ? size_t(got) : 0);
+  return rows;
+}
+
+int ACD_CSiyoListCtrl::GetSelectedRow() const {
+  const std::vector<int> rows = SelectedRows();
+  return rows.size() == 1 ? rows[0] : -1;
 }
 
 BOOL ACD_CSiyoListCtrl::StartEdit(int row) {
@@ -49,6 +68,7 @@ void ACD_CSiyoListCtrl::EndEdit(bool write) {
 }
 
 LRESULT ACD_CSiyoListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  // F2 edits the one selected row (not while several are selected).
   if (message == WM_KEYDOWN && wParam == kF2 && GetSelectedRow() >= 0) StartEdit(GetSelectedRow());
   // A click on the list ends an edit in place, keeping what was typed.
   if (message == WM_LBUTTONDOWN) EndEdit(true);

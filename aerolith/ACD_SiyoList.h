@@ -1,8 +1,11 @@
 // The list of design-data (仕様) items of a part: columns item, value and unit, with an editor in
-// place for the value. F2 (or a double click on the selected row) opens the editor over the
-// row's value; Enter writes the text into the row's value and tells the list's parent with
-// message ACD_SIYO_EDITED; Esc closes the editor without writing.
+// place for the value. Each click on a row selects it or lets it go, so that several rows may be
+// selected. F2 opens the editor over the value of the selected row while exactly one is;
+// Enter writes the text into the row's value and tells the list's parent with message
+// ACD_SIYO_EDITED; Esc closes the editor without writing.
 #pragma once
+#include <vector>
+
 #include "bdl_listctrl.h"
 #include "mfc/afxwin.h"
 
@@ -29,8 +32,10 @@ class ACD_CSiyoListCtrl : public BIF_CListCtrl {
   // Ends an edit in place: with write, the editor's text becomes the row's value and the parent
   // is told.
   void EndEdit(bool write);
-  // The selected row, -1 none (one row is selected at a time).
-  int GetSelectedRow() const { return GetCurSel(); }
+  // The selected rows in list order.
+  std::vector<int> SelectedRows() const;
+  // The selected row when exactly one is selected, else -1.
+  int GetSelectedRow() const;
   ACD_CMoveEdit& Editor() { return m_edit; }
 
  protected:
