@@ -106,6 +106,8 @@ struct Shape {
   std::vector<tagRPT3> body;                            // a fitting's body from its ports, when its
                                                         // outline encloses no area
   double radius = 0;                                    // a circle's
+  bool hidden = false;                                  // a member with hidden parts
+  bool omitEnds = false;                                // a figure with omission ends below it
 };
 
 constexpr uint32_t kKindCircle = 64;   // a circle: its centre and a point on it
@@ -184,6 +186,8 @@ Shape shapeOf(B_FigNode* node) {
   if (!isMember(node->kind)) return s;
   s.line = axisOf(node, f);
   s.style = Style::Member;
+  // (the record of its hidden parts, looked for where bfigAttr looks)
+  s.hidden = f.attrs.find(ZHID_ALT_HIDDEN) != f.attrs.end() || f.altAttrs.find(ZHID_ALT_HIDDEN) != f.altAttrs.end();
   // The axis is the polyline without its orientation point (the last one) for parts.
   if (const hs::fit::PartState* st = hs::fit::partOf(node)) {
     const uint32_t flags = st->srch->flags;
@@ -259,20 +263,24 @@ void putInt(Out& o, uint64_t v) {
 }
 
 void collectShapes(B_FigNode* node, std::vector<Shape>& out) {
-  Shape s = shapeOf(node);
-  out.push_back(s);
-  if (s.style == Style::Text || s.style == Style::Circle) return;
+  const size_t self = out.size();
+  out.push_back(shapeOf(node));
+  const Style style = out[self].style;
+  if (style == Style::Text || style == Style::Circle) return;
   // a member's path child is its axis, drawn with it; a part's pieces are its outline; the
   // omission ends of a member are drawn over it (their points are the break symbol); the
   // components inside a component (an air outlet in its box) are drawn within it
-  if (s.style == Style::Fitting || s.style == Style::Duct || s.style == Style::Pipe) {
+  if (style == Style::Fitting || style == Style::Duct || style == Style::Pipe) {
     const bool component = (node->kind & 0xFFFF) == kKindComponent;
-    for (B_FigNode* k : hs::fig::children(node))
+    for (B_FigNode* k : hs::fig::children(node)) {
+      if ((k->kind & 0xFFFF) == kKindOmitEnd) out[self].omitEnds = true;
       if ((k->kind & 0xFFFF) == kKindOmitEnd || (component && (k->kind & 0xFFFF) == kKindComponent))
         collectShapes(k, out);
+    }
     return;
   }
   for (B_FigNode* k : hs::fig::children(node)) {
+    if ((k->kind & 0xFFFF) == kKindOmitEnd) out[self].omitEnds = true;
     if (isMember(node->kind) && (k->kind & 0xFFFF) == FIG_KIND_PATH) continue;
     collectShapes(k, out);
   }
@@ -310,22 +318,24 @@ std::string drawingSvg() {
   std::vector<BGB_CSheet*> sheetList = hs::fig::sheets(zum);
   std::vector<std::vector<Shape>> shapes(sheetList.size());
   std::vector<Box> box(sheetList.size());
-  for (B_FigNode* f : hs::fig::figures(zum)) {
+  hs::fig::forEachFigure(zum, [&](B_FigNode* f) {
     BGB_CSheet* s = bfigGetNodeSheet(f);
     auto it = std::find(sheetList.begin(), sheetList.end(), s);
-    if (it == sheetList.end() || !bfigLayerOf(f).IsShown()) continue;   // a hidden layer's figures are not drawn
+    if (it == sheetList.end() || !bfigLayerOf(f).IsShown()) return;   // a hidden layer's figures are not drawn
     size_t i = size_t(it - sheetList.begin());
     // the extent is taken while the figure's data is at hand
     const size_t from = shapes[i].size();
     collectShapes(f, shapes[i]);
     for (size_t k = from; k < shapes[i].size(); ++k) extentOf(shapes[i][k], box[i]);
-  }
+  });
   // A straight cut short by omission ends is drawn up to them: the part beyond each end, on the
   // side it leaves out, is not drawn. (The kept stretches live here for the whole picture.)
   std::map<B_FigNode*, std::vector<tagRPT3>> keptAxes;
   for (auto& list : shapes)
     for (Shape& s : list) {
-      if ((s.style != Style::Duct && s.style != Style::Pipe && s.style != Style::Member) || s.line.size() != 2) continue;
+      if ((s.style != Style::Duct && s.style != Style::Pipe && s.style != Style::Member) || s.line.size() != 2 ||
+          !s.omitEnds)
+        continue;
       const tagRPT3 a = s.line[0], b = s.line[1];
       const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
       if (l2 <= 0) continue;
@@ -350,10 +360,8 @@ std::string drawingSvg() {
   // Members with hidden parts lie behind others: they are drawn first, so that what is in front
   // is drawn over the gap.
   for (auto& list : shapes)
-    std::stable_partition(list.begin(), list.end(), [](const Shape& s) {
-      BFG_AttrInfo info;
-      return isMember(s.node->kind) && bfigAttr(s.node, ZHID_ALT_HIDDEN, &info) != nullptr;
-    });
+    if (std::any_of(list.begin(), list.end(), [](const Shape& s) { return s.hidden; }))
+      std::stable_partition(list.begin(), list.end(), [](const Shape& s) { return s.hidden; });
 
   // Sheets side by side, separated by a tenth of the largest one.
   double w = 0, h = 0;
@@ -384,7 +392,11 @@ std::string drawingSvg() {
 
   size_t shapeCount = 0;
   for (const auto& list : shapes) shapeCount += list.size();
-  Out o(4096 + shapeCount * 256);   // a member with two ports takes about 220 bytes
+  // The buffer is sized again from what the first shapes took (an extra tenth for the rest), so
+  // that a large picture is not copied while it grows.
+  Out o(65536);
+  constexpr size_t kSample = 64;
+  size_t written = 0, sampleFrom = 0;
   o += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + n2(kPictureWidth) + "\" height=\"" +
                   n2(pxH) + "\" viewBox=\"" + n2(vx) + " " + n2(vy) + " " + n2(vw) + " " + n2(vh) + "\">\n";
   const std::string sw = n2(1.5 * unit), thin = n2(0.8 * unit), bold = n2(2.5 * unit);
@@ -434,8 +446,16 @@ std::string drawingSvg() {
       // The figures' points lie apart in memory: ask for those of a shape a few ahead while
       // this one is written.
       if (at + 4 < list.size()) {
-        __builtin_prefetch(list[at + 4].line.data());
-        __builtin_prefetch(list[at + 4].ports.data());
+        const Shape& ahead = list[at + 4];
+        const char* line = reinterpret_cast<const char*>(ahead.line.data());
+        for (size_t b = 0, n = std::min<size_t>(ahead.line.size_bytes(), 128); b < n; b += 64) __builtin_prefetch(line + b);
+        const char* ports = reinterpret_cast<const char*>(ahead.ports.data());
+        for (size_t b = 0, n = std::min<size_t>(ahead.ports.size_bytes(), 256); b < n; b += 64) __builtin_prefetch(ports + b);
+      }
+      if (written == 0) sampleFrom = o.size();
+      if (++written == kSample + 1 && shapeCount > kSample) {
+        const size_t each = (o.size() - sampleFrom) / kSample + 1;
+        o.reserveTotal(o.size() + each * (shapeCount - kSample) * 11 / 10 + 65536);
       }
       const FigData& f = *s.fig;
       const bool isTemp = s.temporary;
@@ -581,7 +601,7 @@ std::string drawingSvg() {
       }
       // Hidden parts: the stretch behind another member is left out, or drawn dashed in the
       // drawing's hidden-line mode.
-      if (s.style == Style::Duct || s.style == Style::Pipe || s.style == Style::Member) {
+      if (s.hidden && (s.style == Style::Duct || s.style == Style::Pipe || s.style == Style::Member)) {
         ZOB_HidePartsParm hidden;
         if (bobjSend(s.node, ZHID_MSG_HIDDEN_PARTS, &hidden) == 0)
           for (const tagZOB_HidePart& h : hidden.parts) {

@@ -137,6 +137,7 @@ class AttrMap {
 
   bool empty() const { return !m_b; }
   const void* storage() const { return m_b; }   // the map's block (null when empty), to prefetch
+  size_t storageBytes() const { return m_b ? m_b->bytes : 0; }   // the block's size
   size_t size() const { return m_b ? m_b->count : 0; }
   const_iterator begin() const { return {this, 0, m_b ? uint32_t(firstAt(m_b->count)) : 0}; }
   const_iterator end() const { return {this, uint32_t(size()), 0}; }

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <new>
@@ -533,6 +534,10 @@ B_FigNode* createFigure(BGB_CSheet* sheet, uint32_t kind, B_FigNode* parent = nu
 // Removes a figure and its children (recorded for undo; partners' ports are opened). True when done.
 bool deleteFigure(B_FigNode* node);
 std::vector<B_FigNode*> figures(BGB_CZum* zum);  // live top-level figures, in creation order
+// Calls `f` with each live top-level figure, in creation order, as figures() lists them; while
+// `f` runs, asking about the figure it was handed takes no look-up (for walks over a whole
+// drawing, such as its exports).
+void forEachFigure(BGB_CZum* zum, const std::function<void(B_FigNode*)>& f);
 std::vector<B_FigNode*> children(B_FigNode* node);
 FigData* data(B_FigNode* node);                  // the figure's data, also for no-data nodes
 void setFlags(B_FigNode* node, uint32_t flags);   // keeps the data pointer in step with 0x40000000

@@ -71,20 +71,22 @@ inline char* fixed2(char* at, double v) {
     *at++ = '-';
     k = -k;
   }
-  char digits[24];
-  char* e = digits + sizeof digits;
+  // The digits go straight to their places: at least three (units and the two decimals).
+  unsigned long long u = static_cast<unsigned long long>(k);
+  size_t n = 3;
+  for (unsigned long long t = u / 1000; t; t /= 10) ++n;
+  char* const e = at + n + 1;   // with the point
   char* d = e;
-  *--d = char('0' + k % 10);
-  k /= 10;
-  *--d = char('0' + k % 10);
-  k /= 10;
+  *--d = char('0' + u % 10);
+  u /= 10;
+  *--d = char('0' + u % 10);
+  u /= 10;
   *--d = '.';
   do {
-    *--d = char('0' + k % 10);
-    k /= 10;
-  } while (k);
-  std::memcpy(at, d, size_t(e - d));
-  return at + (e - d);
+    *--d = char('0' + u % 10);
+    u /= 10;
+  } while (u);
+  return e;
 }
 
 }  // namespace hs::text

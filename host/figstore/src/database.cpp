@@ -14,11 +14,27 @@
 namespace hs::fig::detail {
 namespace {
 
-// The last handle box() answered for, so that the calls on one figure that usually follow
-// each other look it up once; forgotten whenever a box is freed.
-struct LastBox {
-  const B_FigNode* handle = nullptr;
-  NodeBox* box = nullptr;
+// The last few handles box() answered for, so that the calls on a figure and its members that
+// usually follow each other (a member, its path, the member again) look each up once; all
+// forgotten whenever a box is freed.
+struct LastBoxes {
+  static constexpr size_t kWays = 4;
+  const B_FigNode* handle[kWays] = {};
+  size_t next = 0;   // the way the next new handle takes
+  NodeBox* find(const B_FigNode* node) const {
+    for (size_t i = 0; i < kWays; ++i)
+      if (handle[i] == node) return static_cast<NodeBox*>(const_cast<B_FigNode*>(node));
+    return nullptr;
+  }
+  void add(const B_FigNode* node) {
+    handle[next] = node;
+    next = (next + 1) % kWays;
+  }
+  void clear() {
+    std::fill(std::begin(handle), std::end(handle), nullptr);
+    ++freed;
+  }
+  uint64_t freed = 0;   // how often boxes were freed
 } s_last;
 
 // Freed boxes, held back before their memory is given back (see NodeBox).
@@ -29,7 +45,7 @@ struct HeldBoxes {
     for (void* p : boxes) ::operator delete(p);
   }
   void release(NodeBox* n) {
-    s_last = {};
+    s_last.clear();
     n->~NodeBox();
     boxes.push_back(n);
     if (boxes.size() > kHeld) {
@@ -420,13 +436,17 @@ Drawing::~Drawing() {
 
 NodeBox* box(B_FigNode* node) {
   if (!node) return nullptr;
-  if (node == s_last.handle) return s_last.box;
+  if (NodeBox* b = s_last.find(node)) return b;
   for (auto& p : st().drawings)
     if (p->owned.contains(node)) {
-      s_last = {node, static_cast<NodeBox*>(node)};
-      return s_last.box;
+      s_last.add(node);
+      return static_cast<NodeBox*>(node);
     }
   return nullptr;
+}
+
+void rememberBox(NodeBox* n) {
+  if (!s_last.find(n)) s_last.add(n);
 }
 
 NodeBox* liveBox(B_FigNode* node) {
@@ -553,7 +573,7 @@ void installCurrent(std::unique_ptr<Drawing> d, const std::function<void()>& rea
         boxes.reserve(old->owned.size());
         old->owned.forEach([&](NodeBox* n) { boxes.push_back(n); });
         old->owned = NodeSet{};   // the drawing goes without its boxes, which go aside
-        s_last = {};
+        s_last.clear();
         reaper().take(std::move(boxes));
       }
       s.drawings.erase(it);
@@ -742,6 +762,26 @@ std::vector<B_FigNode*> figures(BGB_CZum* zum) {
   out.reserve(d->tops.size() - d->emptyTops);
   forEachTop(d, [&](NodeBox* n) { out.push_back(n); });
   return out;
+}
+
+void forEachFigure(BGB_CZum* zum, const std::function<void(B_FigNode*)>& f) {
+  Drawing* d = drawingOf(zum);
+  if (!d) return;
+  std::vector<NodeBox*> list;
+  list.reserve(d->tops.size() - d->emptyTops);
+  forEachTop(d, [&](NodeBox* n) { list.push_back(n); });
+  // A figure `f` deletes is not handed after; should `f` free boxes, the rest are each made
+  // sure of again.
+  const uint64_t freed = s_last.freed;
+  for (NodeBox* n : list) {
+    if (s_last.freed == freed) {
+      if (!n->alive) continue;
+      rememberBox(n);
+    } else if (!liveBox(n)) {
+      continue;
+    }
+    f(n);
+  }
 }
 
 std::vector<B_FigNode*> children(B_FigNode* node) {

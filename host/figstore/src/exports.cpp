@@ -154,7 +154,13 @@ std::vector<void (*)(B_FigNode*, std::string&)>& jsonExtras() {
   return v;
 }
 
-void figure(Out& o, const NodeBox* n) {
+// Buffers one export uses for every figure.
+struct Scratch {
+  std::vector<uint32_t> partners;
+  std::string extra;   // what other libraries write of a figure
+};
+
+void figure(Out& o, const NodeBox* n, Scratch& scratch) {
   const FigData& f = n->fig;
   o += "{\"id\":";
   whole(o, n->id);
@@ -218,7 +224,7 @@ void figure(Out& o, const NodeBox* n) {
   o += ",\"ports\":[";
   // The partners, in ascending order without repeats; written before the children are, so
   // one list serves every figure.
-  static thread_local std::vector<uint32_t> partners;
+  std::vector<uint32_t>& partners = scratch.partners;
   partners.clear();
   for (size_t i = 0; i < f.ports.size(); ++i) {
     const FigPort& p = f.ports[i];
@@ -272,15 +278,21 @@ void figure(Out& o, const NodeBox* n) {
   blocks(o, f.attrs);
   o += ",\"alternates\":";
   blocks(o, f.altAttrs);
+  // What other libraries write of the figure goes through one buffer kept for every figure:
+  // it is written out before the children are, who use it in turn. The writers ask the store
+  // about the figure they are handed: it is told of it first.
+  std::string& extra = scratch.extra;
+  if ((!f.altAttrs.empty() && !jsonAlternates().empty()) || !jsonExtras().empty())
+    rememberBox(const_cast<NodeBox*>(n));
   if (!f.altAttrs.empty() && !jsonAlternates().empty()) {
-    std::string extra;
+    extra.clear();
     for (const auto& [kind, bytes] : f.altAttrs)
       if (auto w = jsonAlternates().find(kind); w != jsonAlternates().end())
         w->second(const_cast<NodeBox*>(n), extra);
     o += extra;
   }
   if (!jsonExtras().empty()) {
-    std::string extra;
+    extra.clear();
     for (auto w : jsonExtras()) w(const_cast<NodeBox*>(n), extra);
     o += extra;
   }
@@ -290,7 +302,7 @@ void figure(Out& o, const NodeBox* n) {
     if (!k->alive) continue;
     if (!first) o += ',';
     first = false;
-    figure(o, k);
+    figure(o, k, scratch);
   }
   o += "]}";
 }
@@ -482,23 +494,45 @@ std::string drawingJson() {
   // The figures lie apart in memory: while one is written, those a few ahead are asked for
   // (the figure first, its points and ports once the figure itself is at hand).
   const std::vector<TopSlot>& tops = d->tops;
+  Scratch scratch;
   for (size_t i = 0; i < tops.size(); ++i) {
     if (i + 8 < tops.size() && tops[i + 8].node) {
       const char* box = reinterpret_cast<const char*>(tops[i + 8].node);
       for (size_t line = 0; line < sizeof(NodeBox); line += 64) __builtin_prefetch(box + line);
     }
     if (i + 4 < tops.size() && tops[i + 4].node) {
-      const FigData& ahead = tops[i + 4].node->fig;
+      const NodeBox* a = tops[i + 4].node;
+      const FigData& ahead = a->fig;
       __builtin_prefetch(ahead.points.data());
       __builtin_prefetch(ahead.ports.data());
       if (ahead.ports.size() > 1) __builtin_prefetch(&ahead.ports[1]);
-      if (!ahead.attrs.empty()) __builtin_prefetch(ahead.attrs.storage());
+      // the attribute blocks and the part engine's state are read by the writers of other
+      // libraries: a few lines of each
+      const char* blocks = static_cast<const char*>(ahead.attrs.storage());
+      for (size_t at = 0, n = std::min<size_t>(ahead.attrs.storageBytes(), 512); at < n; at += 64)
+        __builtin_prefetch(blocks + at);
+      if (const char* state = static_cast<const char*>(ahead.engineState.get()))
+        for (size_t at = 0; at < 384; at += 64) __builtin_prefetch(state + at);
+      // its first members (a part's path) lie elsewhere again
+      size_t asked = 0;
+      for (const NodeBox* k : a->kids) {
+        if (++asked > 2) break;
+        const char* kb = reinterpret_cast<const char*>(k);
+        for (size_t line = 0; line < sizeof(NodeBox); line += 64) __builtin_prefetch(kb + line);
+      }
+    }
+    if (i + 2 < tops.size() && tops[i + 2].node) {
+      size_t asked = 0;
+      for (const NodeBox* k : tops[i + 2].node->kids) {
+        if (++asked > 2) break;
+        __builtin_prefetch(k->fig.points.data());
+      }
     }
     NodeBox* n = tops[i].node;
     if (!n) continue;
     if (!first) o += ',';
     first = false;
-    figure(o, n);
+    figure(o, n, scratch);
     if (++written == kSample && figures > kSample) {
       const size_t each = (o.size() - start) / kSample + 1;
       o.reserveTotal(o.size() + each * (figures - kSample) * 11 / 10 + 65536);

@@ -430,6 +430,9 @@ void forEachLive(NodeBox* root, F&& f) {
 
 Drawing* drawingOf(BGB_CZum* zum);               // null when not a live drawing
 NodeBox* box(B_FigNode* node);                   // null when not a node of a live drawing
+// Tells box() of a node of a live drawing that is about to be asked about many times (an
+// export hands each figure to the writers of other libraries), so that it is not looked up.
+void rememberBox(NodeBox* n);
 NodeBox* liveBox(B_FigNode* node);               // null unless alive
 NodeBox* founder(NodeBox* n);
 BGB_CSheet* sheetOf(NodeBox* n);

@@ -31,11 +31,14 @@ int onSetLdim(B_FigNode* node, uint32_t, void* rec) {
 
 void writeLdim(B_FigNode* node, std::string& o) {
   const uint32_t kind = node->kind & 0xFFFF;
-  ZBA_Route r{};
-  if ((kind != FIG_KIND_MEMBER && kind != FIG_KIND_MEMBER_600) || !routeOf(node, &r)) return;
-  if (!std::isfinite(r.lDim) || r.lDim <= 0) return;
+  if ((kind != FIG_KIND_MEMBER && kind != FIG_KIND_MEMBER_600) || bfigIsAlive(node) != 1 || !node->data) return;
+  auto it = node->data->attrs.find(BZA_ROUTE);
+  if (it == node->data->attrs.end() || it->second.size() < sizeof(ZBA_Route)) return;
+  double lDim;   // the one field written, read where it lies
+  std::memcpy(&lDim, it->second.data() + offsetof(ZBA_Route, lDim), sizeof lDim);
+  if (!std::isfinite(lDim) || lDim <= 0) return;
   char buf[48];
-  std::snprintf(buf, sizeof buf, ",\"lDim\":%.17g", r.lDim);
+  std::snprintf(buf, sizeof buf, ",\"lDim\":%.17g", lDim);
   o += buf;
 }
 

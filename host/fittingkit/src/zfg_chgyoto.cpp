@@ -1,6 +1,7 @@
 // The usage change of a member (see zfg_chgyoto.h).
 #include "zfg_chgyoto.h"
 
+#include <charconv>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -45,9 +46,12 @@ void writeUsage(B_FigNode* node, std::string& o) {
   const uint32_t kind = node->kind & 0xFFFF;
   if ((kind != FIG_KIND_MEMBER && kind != FIG_KIND_MEMBER_600) || !node->data) return;
   auto it = node->data->attrs.find(BZA_ROUTE);
-  ZBA_Route r{};
-  if (it == node->data->attrs.end() || !bzaRead(it->second, &r)) return;
-  o += ",\"usage\":" + std::to_string(r.usage);
+  if (it == node->data->attrs.end() || it->second.size() < sizeof(ZBA_Route)) return;
+  int16_t usage;   // the one field written, read where it lies
+  std::memcpy(&usage, it->second.data() + offsetof(ZBA_Route, usage), sizeof usage);
+  char buf[8];
+  o += ",\"usage\":";
+  o.append(buf, std::to_chars(buf, buf + sizeof buf, usage).ptr);
 }
 
 struct Registrar {

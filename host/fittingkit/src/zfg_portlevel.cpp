@@ -15,7 +15,7 @@
 
 namespace {
 
-bool port(B_FigNode* n) { return n && bfigIsAlive(n) && n->data && (n->kind & 0xFFFF) == FIG_KIND_PORT; }
+bool port(B_FigNode* n) { return n && (n->kind & 0xFFFF) == FIG_KIND_PORT && bfigIsAlive(n) && n->data; }
 
 // The height of the port's connection point: its end point, or the owner's port it stands for.
 bool ownHeight(B_FigNode* n, double* z) {

@@ -187,6 +187,28 @@ void BM_BareRead(benchmark::State& state) {
 }
 BENCHMARK(BM_BareRead)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// What the open checks beside its reading: SQLite's quick check of the same file's structure
+// on one connection, as the open runs it.
+void BM_QuickCheck(benchmark::State& state) {
+  buildDrawing(int(state.range(0)));
+  std::string file = benchFile(), err;
+  if (!hs::fig::saveDrawing(file, &err)) state.SkipWithError(err.c_str());
+  hs::resetAll();
+  for (auto _ : state) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr);
+    if (sqlite3_step(st) != SQLITE_ROW ||
+        std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "ok") != 0)
+      state.SkipWithError("the check failed");
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+  }
+  std::remove(file.c_str());
+}
+BENCHMARK(BM_QuickCheck)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // Memory a member takes: the growth of the heap while a drawing of a million members
 // is made, and while one is opened from a file into an empty host.
 void BM_MemoryPerMember(benchmark::State& state) {

@@ -110,6 +110,36 @@ TEST_F(Database, NodesStayPutAndDeletedHandlesStaySafe) {
   EXPECT_EQ(bfigIsAlive(nullptr), 0);
 }
 
+// A walk over the drawing hands each live top-level figure once, in creation order, as figures()
+// lists them; a figure the walk deletes before it is reached is not handed, and handles asked
+// about inside the walk answer as they do outside it.
+TEST_F(Database, AWalkOverTheFiguresHandsTheLiveOnesOnce) {
+  std::vector<B_FigNode*> made;
+  for (int i = 0; i < 8; ++i) made.push_back(member(i * 10.0, i * 10.0 + 5));
+  hs::fig::createFigure(sheet, FIG_KIND_PATH, made[0]);   // a member below a figure is not handed
+  EXPECT_EQ(bobjDelete(made[6], 0), 0);                   // gone before the walk
+  std::vector<B_FigNode*> handed;
+  hs::fig::forEachFigure(zum, [&](B_FigNode* n) {
+    handed.push_back(n);
+    EXPECT_EQ(bfigIsAlive(n), 1);
+    ASSERT_NE(hs::fig::data(n), nullptr);
+    EXPECT_DOUBLE_EQ(hs::fig::data(n)->points.at(0).x, double(std::find(made.begin(), made.end(), n) - made.begin()) * 10);
+    if (n == made[1]) {
+      EXPECT_EQ(bobjDelete(made[4], 0), 0);   // deleted while the walk is on its way
+      EXPECT_EQ(bfigIsAlive(made[4]), 0);
+      EXPECT_EQ(bfigIsAlive(made[6]), 0);
+    }
+  });
+  EXPECT_EQ(handed, (std::vector<B_FigNode*>{made[0], made[1], made[2], made[3], made[5], made[7]}));
+  // The figures remembered in the walk are forgotten when their boxes go: after a reset their
+  // handles answer as gone.
+  hs::resetAll();
+  for (B_FigNode* n : made) EXPECT_EQ(hs::fig::data(n), nullptr);
+  int walked = 0;
+  hs::fig::forEachFigure(hs::fig::currentDrawing(), [&](B_FigNode*) { ++walked; });
+  EXPECT_EQ(walked, 0);
+}
+
 // A large drawing replaced by a new one (its figures given back aside) leaves handles to its
 // figures that answer as gone, twice over; the new drawing works at once.
 TEST_F(Database, HandlesOfAReplacedLargeDrawingAnswerAsGone) {
