@@ -4,22 +4,18 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "data_program.h"
 #include "figstore.h"
 #include "figstore_internal.h"
 #include "hostapp.h"
 #include "session.h"
 #include "temp_folder.h"
 #include "wizard.h"
-
-extern char** environ;
 
 using nlohmann::json;
 
@@ -28,16 +24,7 @@ namespace {
 // The member libraries the placement of a library part reads, written once by their own program.
 const std::string& dataDir() {
   static TempFolder folder{"hs_host_reset"};
-  static const bool written = [] {
-    const std::string program = std::string(HS_TEST_BIN_DIR) + "/subset_make_library";
-    const std::string dir = folder.path + "/lib";
-    char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(dir.c_str()), nullptr};
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
-    int status = 0;
-    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  }();
-  static const std::string path = written ? folder.path + "/lib" : std::string();
+  static const std::string path = writeDataWith("subset_make_library", folder.path + "/lib");
   return path;
 }
 

@@ -13,10 +13,8 @@
 #include <string>
 #include <vector>
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include "bgb_danmen.h"
+#include "data_program.h"
 #include "figstore.h"
 #include "host_test.h"
 #include "session.h"
@@ -24,8 +22,6 @@
 #include "figstore_internal.h"
 #include "hostapp.h"
 #include "win32/win32_internal.h"
-
-extern char** environ;
 
 namespace {
 
@@ -43,16 +39,7 @@ std::string choose(const char* code) {
 // The sessions' data folder (member libraries), written once by its own program.
 const std::string& dataDir() {
   static TempFolder folder{"hs_bsubset_section"};
-  static const bool written = [] {
-    const std::string program = std::string(HS_TEST_BIN_DIR) + "/subset_make_library";
-    const std::string dir = folder.path + "/lib";
-    char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(dir.c_str()), nullptr};
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
-    int status = 0;
-    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  }();
-  static const std::string path = written ? folder.path + "/lib" : std::string();
+  static const std::string path = writeDataWith("subset_make_library", folder.path + "/lib");
   return path;
 }
 
