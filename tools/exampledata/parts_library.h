@@ -13,6 +13,8 @@
 
 namespace parts_library {
 
+using hs::dao::columnOf;
+
 struct Row {
   const char* cls[3];
   const char* code;
@@ -38,12 +40,12 @@ inline void writeLibrary(const std::string& mdb, const std::vector<Row>& rows) {
   hs::dao::Database db;
   db.create(mdb);
   std::vector<hs::dao::FieldDef> f;
-  for (const char* n : {"大分類", "中分類", "小分類"}) f.push_back(hs::dao::columnOf(n, dbText));
-  f.push_back(hs::dao::columnOf("連番", dbInteger));
+  for (const char* n : {"大分類", "中分類", "小分類"}) f.push_back(columnOf(n, dbText));
+  f.push_back(columnOf("連番", dbInteger));
   for (const char* n : {"備考", "部品コード(表示用)", "部品コード", "部品ファイルキー", "元ライブラリコード", "名称",
                         "分類名称", "呼出しコード"})
-    f.push_back(hs::dao::columnOf(n, dbText));
-  f.push_back(hs::dao::columnOf("レコード区分", dbLong));
+    f.push_back(columnOf(n, dbText));
+  f.push_back(columnOf("レコード区分", dbLong));
   db.createTable("ｻﾌﾞｾｯﾄ", f);
   hs::dao::Recordset r(db);
   r.open(dbOpenDynaset, "[ｻﾌﾞｾｯﾄ]", 0);
@@ -79,15 +81,15 @@ inline void addBoxRow(hs::dao::Recordset& b, const Box& x) {
 inline void writeComponents(const std::string& ncp, const std::vector<Box>& boxes, const std::vector<Port>& ports) {
   hs::dao::Database db;
   db.create(ncp);
-  std::vector<hs::dao::FieldDef> pf{hs::dao::columnOf("部品コード", dbText)};
-  for (const char* n : {"X1", "Y1", "X2", "Y2", "H"}) pf.push_back(hs::dao::columnOf(n, dbDouble));
+  std::vector<hs::dao::FieldDef> pf{columnOf("部品コード", dbText)};
+  for (const char* n : {"X1", "Y1", "X2", "Y2", "H"}) pf.push_back(columnOf(n, dbDouble));
   db.createTable("部品", pf);
-  std::vector<hs::dao::FieldDef> cf{hs::dao::columnOf("部品コード", dbText), hs::dao::columnOf("番号", dbLong)};
-  for (const char* n : {"X", "Y", "Z", "DX", "DY", "DZ"}) cf.push_back(hs::dao::columnOf(n, dbDouble));
-  cf.push_back(hs::dao::columnOf("種別", dbLong));
-  cf.push_back(hs::dao::columnOf("系統", dbText));
-  cf.push_back(hs::dao::columnOf("S1", dbDouble));
-  cf.push_back(hs::dao::columnOf("S2", dbDouble));
+  std::vector<hs::dao::FieldDef> cf{columnOf("部品コード", dbText), columnOf("番号", dbLong)};
+  for (const char* n : {"X", "Y", "Z", "DX", "DY", "DZ"}) cf.push_back(columnOf(n, dbDouble));
+  cf.push_back(columnOf("種別", dbLong));
+  cf.push_back(columnOf("系統", dbText));
+  cf.push_back(columnOf("S1", dbDouble));
+  cf.push_back(columnOf("S2", dbDouble));
   db.createTable("接続口", cf);
   hs::dao::Recordset b(db);
   b.open(dbOpenDynaset, "[部品]", 0);
@@ -127,8 +129,8 @@ inline void writeFigures(const std::string& ncp, const std::vector<Figure>& figs
   hs::dao::Database db;
   db.open(ncp, false);
   if (!db.hasTable("図形"))
-    db.createTable("図形", {hs::dao::columnOf("部品コード", dbText), hs::dao::columnOf("番号", dbLong), hs::dao::columnOf("種別", dbLong), hs::dao::columnOf("外形", dbLong),
-                          hs::dao::columnOf("点", dbMemo), hs::dao::columnOf("文字", dbMemo)});
+    db.createTable("図形", {columnOf("部品コード", dbText), columnOf("番号", dbLong), columnOf("種別", dbLong), columnOf("外形", dbLong),
+                          columnOf("点", dbMemo), columnOf("文字", dbMemo)});
   hs::dao::Recordset r(db);
   r.open(dbOpenDynaset, "[図形]", 0);
   int no = 0;
@@ -156,8 +158,8 @@ inline void writePieces(const std::string& ncp, const std::vector<Piece>& pieces
   hs::dao::Database db;
   db.open(ncp, false);
   if (!db.hasTable("部材"))
-    db.createTable("部材", {hs::dao::columnOf("部品コード", dbText), hs::dao::columnOf("番号", dbLong), hs::dao::columnOf("部材コード", dbText),
-                          hs::dao::columnOf("始点", dbText), hs::dao::columnOf("終点", dbText), hs::dao::columnOf("サイズ", dbDouble)});
+    db.createTable("部材", {columnOf("部品コード", dbText), columnOf("番号", dbLong), columnOf("部材コード", dbText),
+                          columnOf("始点", dbText), columnOf("終点", dbText), columnOf("サイズ", dbDouble)});
   hs::dao::Recordset r(db);
   r.open(dbOpenDynaset, "[部材]", 0);
   int no = 0;

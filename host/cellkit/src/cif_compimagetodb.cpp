@@ -10,6 +10,8 @@
 #include "cellkit_rows.h"
 #include "dao/jet.h"
 
+using hs::dao::columnOf;
+
 namespace {
 
 bool number(const hs::dao::Value& v, double* out) {
@@ -73,7 +75,7 @@ int cifCompImageToDB(const char* code, const char* partFile, const char*, void*)
       }
     }
     svg += "</svg>";
-    if (!db.hasTable("絵柄")) db.createTable("絵柄", {hs::dao::columnOf("部品コード", dbText), hs::dao::columnOf("画像", dbMemo)});
+    if (!db.hasTable("絵柄")) db.createTable("絵柄", {columnOf("部品コード", dbText), columnOf("画像", dbMemo)});
     hs::cellkit::deleteRows(db, "絵柄", "部品コード", code);
     hs::dao::Recordset w(db);
     w.open(dbOpenDynaset, "[絵柄]", 0);

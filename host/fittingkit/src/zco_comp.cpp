@@ -19,6 +19,8 @@
 #include "dao/jet.h"
 #include "win32/win32_internal.h"
 
+using hs::dao::columnOf;
+
 namespace {
 
 // Codes compared as the part file's lookups compare them: ASCII letters without regard to case.
@@ -131,26 +133,26 @@ int BCO_CComp::CreateFile(const char* path, int32_t capacity, int) {
   try {
     hs::dao::Database db;
     db.create(path);
-    std::vector<hs::dao::FieldDef> part{hs::dao::columnOf("部品コード", dbText)};
-    for (const char* n : {"X1", "Y1", "X2", "Y2", "H"}) part.push_back(hs::dao::columnOf(n, dbDouble));
-    part.push_back(hs::dao::columnOf("名称", dbText));
-    part.push_back(hs::dao::columnOf("登録方法", dbLong));
-    for (const char* n : {"倍率大", "倍率中", "倍率小"}) part.push_back(hs::dao::columnOf(n, dbDouble));
-    part.push_back(hs::dao::columnOf("エリア半径", dbLong));
-    part.push_back(hs::dao::columnOf("ストック分類", dbLong));
-    part.push_back(hs::dao::columnOf("拘束", dbText));
+    std::vector<hs::dao::FieldDef> part{columnOf("部品コード", dbText)};
+    for (const char* n : {"X1", "Y1", "X2", "Y2", "H"}) part.push_back(columnOf(n, dbDouble));
+    part.push_back(columnOf("名称", dbText));
+    part.push_back(columnOf("登録方法", dbLong));
+    for (const char* n : {"倍率大", "倍率中", "倍率小"}) part.push_back(columnOf(n, dbDouble));
+    part.push_back(columnOf("エリア半径", dbLong));
+    part.push_back(columnOf("ストック分類", dbLong));
+    part.push_back(columnOf("拘束", dbText));
     db.createTable("部品", part);
-    std::vector<hs::dao::FieldDef> port{hs::dao::columnOf("部品コード", dbText), hs::dao::columnOf("番号", dbLong)};
-    for (const char* n : {"X", "Y", "Z", "DX", "DY", "DZ"}) port.push_back(hs::dao::columnOf(n, dbDouble));
-    port.push_back(hs::dao::columnOf("種別", dbLong));
-    port.push_back(hs::dao::columnOf("系統", dbText));
-    port.push_back(hs::dao::columnOf("S1", dbDouble));
-    port.push_back(hs::dao::columnOf("S2", dbDouble));
+    std::vector<hs::dao::FieldDef> port{columnOf("部品コード", dbText), columnOf("番号", dbLong)};
+    for (const char* n : {"X", "Y", "Z", "DX", "DY", "DZ"}) port.push_back(columnOf(n, dbDouble));
+    port.push_back(columnOf("種別", dbLong));
+    port.push_back(columnOf("系統", dbText));
+    port.push_back(columnOf("S1", dbDouble));
+    port.push_back(columnOf("S2", dbDouble));
     db.createTable("接続口", port);
-    db.createTable("図形", {hs::dao::columnOf("部品コード", dbText), hs::dao::columnOf("番号", dbLong), hs::dao::columnOf("種別", dbLong),
-                          hs::dao::columnOf("外形", dbLong), hs::dao::columnOf("点", dbMemo), hs::dao::columnOf("画層", dbText),
-                          hs::dao::columnOf("色", dbLong), hs::dao::columnOf("文字", dbMemo)});
-    db.createTable("容量", {hs::dao::columnOf("件数", dbLong)});
+    db.createTable("図形", {columnOf("部品コード", dbText), columnOf("番号", dbLong), columnOf("種別", dbLong),
+                          columnOf("外形", dbLong), columnOf("点", dbMemo), columnOf("画層", dbText),
+                          columnOf("色", dbLong), columnOf("文字", dbMemo)});
+    db.createTable("容量", {columnOf("件数", dbLong)});
     hs::dao::Recordset r(db);
     r.open(dbOpenDynaset, "[容量]", 0);
     r.addNew();
@@ -317,8 +319,9 @@ int BCO_CComp::AddBase(const BCO_CompBase& base) {
     if (!m_impl->pieces.empty()) {
       // The component's member pieces (zco_comppiece.h), in their order.
       if (!db.hasTable("部材"))
-        db.createTable("部材", {hs::dao::columnOf("部品コード", dbText), hs::dao::columnOf("番号", dbLong), hs::dao::columnOf("部材コード", dbText),
-                              hs::dao::columnOf("始点", dbText), hs::dao::columnOf("終点", dbText), hs::dao::columnOf("サイズ", dbDouble)});
+        db.createTable("部材", {columnOf("部品コード", dbText), columnOf("番号", dbLong),
+                              columnOf("部材コード", dbText), columnOf("始点", dbText),
+                              columnOf("終点", dbText), columnOf("サイズ", dbDouble)});
       auto pointText = [](const tagRPT3& p) { return numText(p.x) + " " + numText(p.y) + " " + numText(p.z); };
       hs::dao::Recordset k(db);
       k.open(dbOpenDynaset, "[部材]", 0);

@@ -12,6 +12,8 @@
 #include "win32/win32_internal.h"
 #include "zco_comp.h"
 
+using hs::dao::columnOf;
+
 namespace {
 
 const char kBodyTable[] = "実体";
@@ -52,8 +54,8 @@ int zcoUnitBodyStore(const char* compFile, const char* code, const char* name, c
     db.open(compFile, false);
     if (!db.hasTable("部品")) return 0;
     if (!db.hasTable(kBodyTable))
-      db.createTable(kBodyTable, {hs::dao::columnOf("部品コード", dbText), hs::dao::columnOf("データ", dbLongBinary), hs::dao::columnOf("FL", dbDouble),
-                                  hs::dao::columnOf("登録日付", dbText)});
+      db.createTable(kBodyTable, {columnOf("部品コード", dbText), columnOf("データ", dbLongBinary), columnOf("FL", dbDouble),
+                                  columnOf("登録日付", dbText)});
     for (const char* table : {"部品", "接続口", "図形", kBodyTable}) hs::cellkit::deleteRows(db, table, "部品コード", code);
     hs::dao::Recordset r(db);
     r.open(dbOpenDynaset, "[部品]", 0);
