@@ -1,6 +1,7 @@
 // "bedit" step 503: the slide move of a picked member along its own axis (see AcmdBEdit03.h).
 #include "AcmdBEdit03.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -118,9 +119,59 @@ std::vector<tagRPT3> straightForm(const std::vector<tagRPT3>& old, const tagRPT3
   return pts;
 }
 
+// A flexible duct or pipe (the member the part engine bends between its vertices).
+bool isFlexMember(B_FigNode* n) { return alive(n) && bobjSend(n, ZFG_MSG_IS_STRAIGHT2, nullptr) == 1; }
+
+// A flexible member's vertices read from one of its ends: `v` starts at the end given, `atLast`
+// tells that this end is its last vertex, `stretch` is the index of the last vertex of the
+// straight stretch from that end, `orient` the offset of its orientation point from its last
+// vertex, `limit` its flexible limit length.
+struct FlexFromEnd {
+  std::vector<tagRPT3> v;
+  bool atLast = false;
+  size_t stretch = 0;
+  tagRPT3 orient{};
+  double limit = 0;
+};
+
+bool flexFromEnd(B_FigNode* n, const tagRPT3& end, FlexFromEnd* f) {
+  std::vector<tagRPT3> pts = formOf(n);
+  if (pts.size() < 3) return false;
+  f->orient = sub(pts.back(), pts[pts.size() - 2]);
+  pts.pop_back();
+  f->atLast = !same(pts.front(), end) && same(pts.back(), end);
+  if (!f->atLast && !same(pts.front(), end)) return false;
+  if (f->atLast) std::reverse(pts.begin(), pts.end());
+  f->v.clear();
+  for (const tagRPT3& p : pts)
+    if (f->v.empty() || !same(f->v.back(), p)) f->v.push_back(p);
+  if (f->v.size() < 2) return false;
+  const tagRVCT3 first{f->v[0], f->v[1]};
+  f->stretch = 1;
+  while (f->stretch + 1 < f->v.size() &&
+         lfigCmprAng(angleOf(first, tagRVCT3{f->v[f->stretch], f->v[f->stretch + 1]}), 0) == 0)
+    ++f->stretch;
+  f->limit = Z_CBzi(n, 0).GetFlexLimitLeng(-1);
+  return true;
+}
+
+// The flexible member reshaped with the end it was read from moved to `to`: its first stretch
+// lengthens or shortens along its own line (a first vertex the move reaches is dropped), the
+// rest keeps its place.
+bool flexMoveEnd(B_FigNode* n, const FlexFromEnd& f, const tagRPT3& to) {
+  std::vector<tagRPT3> v = f.v;
+  v[0] = to;
+  if (v.size() > 2 && same(v[0], v[1])) v.erase(v.begin());
+  if (f.atLast) std::reverse(v.begin(), v.end());
+  v.push_back(add(v.back(), f.orient));
+  return reshape(n, v);
+}
+
 }  // namespace
 
-// Far limit walk of an item: through the stretchable straights beyond its joint, in line.
+// Far limit walk of an item: through the stretchable straights beyond its joint, in line. A
+// flexible member gives way along its first straight stretch: a straight one whole (the walk goes
+// on beyond it), a bent one by its flexible limit length at most, and not past its first bend.
 tagRPT3 acmdBMvItemFarLimit(B_FigNode* member, const ZFG_PortEntry& port, std::vector<B_FigNode*>& listA,
                             std::vector<int16_t>& listB) {
   tagRPT3 far = port.point;
@@ -129,6 +180,30 @@ tagRPT3 acmdBMvItemFarLimit(B_FigNode* member, const ZFG_PortEntry& port, std::v
   int16_t entry = port.joinedCtr;
   tagRPT3 at = port.point;
   for (int guard = 0; next && guard < 10000; ++guard) {
+    if (isFlexMember(next)) {
+      FlexFromEnd f;
+      if (!flexFromEnd(next, at, &f)) break;
+      listA.push_back(next);
+      listB.push_back(entry);
+      if (f.stretch + 1 < f.v.size()) {
+        const double len = dist(f.v[0], f.v[f.stretch]);
+        far = len > f.limit ? add(f.v[0], scale(sub(f.v[f.stretch], f.v[0]), f.limit / len)) : f.v[f.stretch];
+        break;
+      }
+      far = f.v.back();
+      const ZFG_PortEntry* fp = nullptr;
+      const std::vector<ZFG_PortEntry> fports = accPortList(next);
+      for (const ZFG_PortEntry& q : fports)
+        if (same(q.point, far)) fp = &q;
+      if (!fp) break;
+      at = far;
+      entry = fp->joinedCtr;
+      B_FigNode* after = joinedFigure(next, *fp);
+      if (after == prev) break;
+      prev = next;
+      next = after;
+      continue;
+    }
     if (!isStraight(next)) break;
     const std::vector<ZFG_PortEntry> ports = accPortList(next);
     if (ports.size() < 2) break;
@@ -592,6 +667,14 @@ void acmdBMvSlideCommit(tagACD_BMvSlideWork* work, uint8_t trial) {
                   : (lfigCmprAng(angleOf(endLine, moveLine), 90) < 0 ? 0 : 1);
     std::vector<B_FigNode*>& listA = c.listA[k];
     auto reformWith = [&](B_FigNode* n) {
+      // A flexible member gives way along its first stretch: the stretch's far end stays.
+      FlexFromEnd f;
+      if (isFlexMember(n) && flexFromEnd(n, it.joint, &f)) {
+        it.reform = n;
+        it.reformVertex = static_cast<int16_t>(f.atLast ? 1 : 0);
+        it.gapSeg = {f.v[f.stretch], it.movedSeg.e};
+        return;
+      }
       const std::vector<ZFG_PortEntry> ps = accPortList(n);
       if (ps.size() < 2) return;
       // The neighbour's end farther from the item's joint stays; its other end meets the moved joint.
@@ -606,12 +689,25 @@ void acmdBMvSlideCommit(tagACD_BMvSlideWork* work, uint8_t trial) {
     }
     for (B_FigNode* n : listA) {
       if (!alive(n)) continue;
-      const std::vector<ZFG_PortEntry> ps = accPortList(n);
-      if (ps.size() < 2) break;
+      // The neighbour's first straight stretch: a straight's two ends, a flexible member's
+      // stretch from the end nearer the item.
+      std::vector<tagRPT3> ends;
+      FlexFromEnd f;
+      if (isFlexMember(n)) {
+        const std::vector<ZFG_PortEntry> fp = accPortList(n);
+        if (fp.size() < 2) break;
+        const tagRPT3 near = dist(fp[0].point, it.joint) <= dist(fp[1].point, it.joint) ? fp[0].point : fp[1].point;
+        if (!flexFromEnd(n, near, &f)) break;
+        ends = {f.v[0], f.v[f.stretch]};
+      } else {
+        const std::vector<ZFG_PortEntry> ps = accPortList(n);
+        if (ps.size() < 2) break;
+        ends = {ps[0].point, ps[1].point};
+      }
       bool inside = true;
       for (int e = 0; e < 2; ++e) {
         tagRPT3 foot;
-        const uint32_t code = lpt3dVertToSeg(&ps[static_cast<size_t>(e)].point, &it.movedSeg, &foot);
+        const uint32_t code = lpt3dVertToSeg(&ends[static_cast<size_t>(e)], &it.movedSeg, &foot);
         if (code != LFIG_POS_ON && code != LFIG_POS_AT_S && code != LFIG_POS_AT_E) inside = false;
       }
       if (inside) {
@@ -623,6 +719,19 @@ void acmdBMvSlideCommit(tagACD_BMvSlideWork* work, uint8_t trial) {
     }
   }
 }
+
+namespace {
+
+// The member's form reads back as the points given.
+bool movedTo(B_FigNode* n, const std::vector<tagRPT3>& pts) {
+  const std::vector<tagRPT3> now = formOf(n);
+  if (now.size() != pts.size()) return false;
+  for (size_t i = 0; i < now.size(); ++i)
+    if (!same(now[i], pts[i])) return false;
+  return true;
+}
+
+}  // namespace
 
 int acmdBMvMoveFigures(tagACD_BMvSlideWork* work) {
   tagACD_BMvSlideCand& c = work->cand[work->current];
@@ -636,7 +745,14 @@ int acmdBMvMoveFigures(tagACD_BMvSlideWork* work) {
     }
     std::vector<tagRPT3> pts = formOf(n);
     for (tagRPT3& p : pts) p = add(p, v);
-    reshape(n, pts);
+    if (!reshape(n, pts) || movedTo(n, pts)) continue;
+    // A part made from its points in another order than it reads them back (a round socket
+    // starts at the end before its joint) is made again from the order it was made in.
+    if (pts.size() >= 2) {
+      std::vector<tagRPT3> made = pts;
+      std::swap(made[0], made[1]);
+      reshape(n, made);
+    }
   }
   return 1;
 }
@@ -675,6 +791,12 @@ int acmdBMvRejoinSide(tagACD_BMvSlideWork* work, int side, uint8_t outline, std:
     B_FigNode* model = straightModel(c, it.member);
     if (it.reform) {
       if (!alive(it.reform)) continue;
+      // A flexible neighbour takes the moved joint at its end; no straight is laid beside it.
+      if (isFlexMember(it.reform)) {
+        FlexFromEnd f;
+        if (flexFromEnd(it.reform, it.joint, &f)) flexMoveEnd(it.reform, f, it.gapSeg.e);
+        continue;
+      }
       const std::vector<tagRPT3> old = formOf(it.reform);
       // The neighbour keeps its own direction: its first point stays first.
       const bool nearFirst = it.reformVertex == 0;
