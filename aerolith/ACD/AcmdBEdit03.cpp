@@ -525,6 +525,44 @@ int acmdBMvSlideCollect(B_FigNode* node, const tagRPT* pick) {
     }
     if (completeCandidate(c, form, itemPorts, joints, pick) != 0) return -1;
     s_work.count = 1;
+    // A unit may also move across its axis, with the runs at its ports, when each of those runs
+    // turns away at its last member and every port it leaves there runs along one cross line.
+    if (unit) {
+      std::vector<WalkedRun> runs(ends.size());
+      bool cross = true;
+      bool haveAcross = false;
+      tagRVCT3 across{};
+      for (size_t k = 0; k < ends.size() && cross; ++k) {
+        if (!walkRun(node, ports[ends[k]], &runs[k]) || runs[k].members.empty()) cross = false;
+        for (const ZFG_PortEntry& p : runs[k].open) {
+          if (!cross) break;
+          const tagRVCT3 l = portLine(p);
+          if (parallel(groupLine[0], l) || (haveAcross && !parallel(across, l))) {
+            cross = false;
+          } else if (!haveAcross) {
+            across = l;
+            haveAcross = true;
+          }
+        }
+      }
+      tagACD_BMvSlideCand& x = s_work.cand[1];
+      std::vector<ZFG_PortEntry> crossPorts;
+      if (cross) {
+        x.moving.push_back(node);
+        x.moving.insert(x.moving.end(), carried.begin(), carried.end());
+        for (size_t k = 0; k < ends.size(); ++k) {
+          x.moving.insert(x.moving.end(), ext[k].chain.begin(), ext[k].chain.end());
+          x.moving.insert(x.moving.end(), runs[k].members.begin(), runs[k].members.end());
+          for (const ZFG_PortEntry& p : runs[k].open)
+            if (joinedFigure(runs[k].members.back(), p)) addItem(x, crossPorts, runs[k].members.back(), p);
+        }
+      }
+      if (cross && x.itemCount > 0 && !verticalInPlan(tagRVCT3{x.items[0].dirPt, x.items[0].joint}) &&
+          completeCandidate(x, form, crossPorts, joints, pick) == 0)
+        s_work.count = 2;
+      else
+        x = tagACD_BMvSlideCand{};
+    }
   } else {
     // Several directions: a group may move along its own line when the run at every end of the
     // other groups leaves only ports along that line; those runs are carried sideways.
@@ -575,7 +613,7 @@ int acmdBMvSlideCollect(B_FigNode* node, const tagRPT* pick) {
   if (!any) return -1;
   // The default candidate: the level one, else the one whose first joint has the lower number.
   s_work.current = 0;
-  if (s_work.count == 2) {
+  if (s_work.count == 2 && groupLine.size() > 1) {
     auto level = [](const tagACD_BMvSlideCand& c) { return lfigCmpr1D(c.moveSeg.s.z, c.moveSeg.e.z) == 0; };
     const bool l0 = level(s_work.cand[0]), l1 = level(s_work.cand[1]);
     if (l0 != l1)
@@ -727,8 +765,30 @@ bool movedTo(B_FigNode* n, const std::vector<tagRPT3>& pts) {
   const std::vector<tagRPT3> now = formOf(n);
   if (now.size() != pts.size()) return false;
   for (size_t i = 0; i < now.size(); ++i)
-    if (!same(now[i], pts[i])) return false;
+    if (dist(now[i], pts[i]) > 0.01) return false;
   return true;
+}
+
+// The points a fitting may have been made from, for a form it reads back in another order: a
+// round socket from the end before its joint, then the joint; a rectangular elbow (its ends,
+// each after or before a point of its run) from its corner, the start of its first run and the
+// end of its second.
+std::vector<std::vector<tagRPT3>> madeFrom(const std::vector<tagRPT3>& pts) {
+  std::vector<std::vector<tagRPT3>> out;
+  if (pts.size() >= 2) {
+    std::vector<tagRPT3> s = pts;
+    std::swap(s[0], s[1]);
+    out.push_back(s);
+  }
+  if (pts.size() == 4) {
+    // The corner: where the first run (through its start and the first end) comes nearest the
+    // line of the second run (through the second end and its far point).
+    const tagRPT3 d1 = sub(pts[0], pts[1]), d2 = sub(pts[3], pts[2]), w = sub(pts[1], pts[2]);
+    const double a = dot(d1, d1), b = dot(d1, d2), c = dot(d2, d2), d = dot(d1, w), e = dot(d2, w);
+    const double den = a * c - b * b;
+    if (std::fabs(den) > 1e-12) out.push_back({add(pts[1], scale(d1, (b * e - c * d) / den)), pts[1], pts[3]});
+  }
+  return out;
 }
 
 }  // namespace
@@ -748,11 +808,13 @@ int acmdBMvMoveFigures(tagACD_BMvSlideWork* work) {
     if (!reshape(n, pts) || movedTo(n, pts)) continue;
     // A part made from its points in another order than it reads them back (a round socket
     // starts at the end before its joint) is made again from the order it was made in.
-    if (pts.size() >= 2) {
-      std::vector<tagRPT3> made = pts;
-      std::swap(made[0], made[1]);
-      reshape(n, made);
-    }
+    bool done = false;
+    for (const std::vector<tagRPT3>& made : madeFrom(pts))
+      if (reshape(n, made) && movedTo(n, pts)) {
+        done = true;
+        break;
+      }
+    if (!done) reshape(n, pts);
   }
   return 1;
 }
