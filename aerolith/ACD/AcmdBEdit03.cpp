@@ -1,5 +1,6 @@
 // "bedit" step 503: the slide move of a picked member along its own axis (see AcmdBEdit03.h).
 #include "AcmdBEdit03.h"
+#include "AcmdBEdit01.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,6 +51,9 @@ B_FigNode* s_picked = nullptr;
 int32_t s_routeState = 0;
 // The straights a commit laid into gaps, joined with the rest at its end.
 std::vector<B_FigNode*> s_created;
+// The annotations of neighbours a move swallowed, by the item whose move swallowed them: they
+// hang on the member that carries that item's moved end.
+std::vector<std::pair<int, std::vector<B_FigNode*>>> s_keptTexts;
 
 bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
 
@@ -263,6 +267,7 @@ B_FigNode* fillGap(B_FigNode* model, const tagRPT3& s, const tagRPT3& e) {
 }
 
 void resetWork() {
+  s_keptTexts.clear();
   for (tagACD_BMvSlideCand& c : s_work.cand) {
     c = tagACD_BMvSlideCand{};
   }
@@ -749,7 +754,11 @@ void acmdBMvSlideCommit(tagACD_BMvSlideWork* work, uint8_t trial) {
         if (code != LFIG_POS_ON && code != LFIG_POS_AT_S && code != LFIG_POS_AT_E) inside = false;
       }
       if (inside) {
-        if (!trial) bobjDelete(n, 0);
+        if (!trial) {
+          std::vector<B_FigNode*> texts = acmdBEditAnnotationsOf(n);
+          if (!texts.empty()) s_keptTexts.emplace_back(k, std::move(texts));
+          bobjDelete(n, 0);
+        }
         continue;
       }
       reformWith(n);
@@ -896,6 +905,15 @@ void acmdBMvSlideJoinAll(tagACD_BMvSlideWork* work) {
   }
   for (B_FigNode* n : touched)
     if (alive(n)) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+  // The texts of swallowed neighbours: on the moved member when it is a straight, else on the
+  // neighbour that now meets its moved end.
+  for (const auto& [k, texts] : s_keptTexts) {
+    if (k < 0 || k >= c.itemCount) continue;
+    const tagACD_BMvSlideItem& it = c.items[k];
+    B_FigNode* carrier = isStraight(it.member) ? it.member : it.reform;
+    if (alive(carrier)) acmdBEditHangOn(texts, carrier);
+  }
+  s_keptTexts.clear();
 }
 
 namespace {
