@@ -1,6 +1,7 @@
 // "bedit" step 503: the slide move of a picked member along its own axis (see AcmdBEdit03.h).
 #include "AcmdBEdit03.h"
 #include "AcmdBEdit01.h"
+#include "bfigelem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1137,6 +1138,22 @@ int acmdBMvPickMember503(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return kRefuse;
 }
 
+int acmdBMvOutlineMoved(B_FigNode* member, const tagRPT3& by, B_CListForm* list) {
+  if (!alive(member) || !list) return 0;
+  int added = 0;
+  for (int32_t i = 0; i < 10000; ++i) {
+    const B_FigElem e{member, i, 0};
+    B_CForm f;
+    if (bobjGetForm(&e, &f) != 1) break;
+    if (f.Poly3().size() < 2) continue;
+    B_CFormVctPt moved;
+    for (const tagRPT3& p : f.Poly3()) moved.Add(add(p, by));
+    list->Entry(moved);
+    ++added;
+  }
+  return added;
+}
+
 int acmdBMvSlidePreview(int16_t zid, tagACD_BMvSlideWork* work, const tagRPT& point) {
   // The trial commit on a copy of the record: the drawing and the picked record stay as they are.
   static tagACD_BMvSlideWork trial;
@@ -1149,13 +1166,15 @@ int acmdBMvSlidePreview(int16_t zid, tagACD_BMvSlideWork* work, const tagRPT& po
   std::vector<tagRVCT3> lines;
   acmdBMvRejoinSide(&trial, 0, 1, &lines);
   acmdBMvRejoinSide(&trial, 1, 1, &lines);
-  // The moved set's outline: its axis at the destination.
+  // The moved set drawn by its own outlines at the destination (its axis when it has none); the
+  // re-formed neighbours by their new extents.
   const tagRPT3 v = moveVector(trial);
+  B_CListForm list;
   for (B_FigNode* n : trial.cand[trial.current].moving) {
+    if (acmdBMvOutlineMoved(n, v, &list) > 0) continue;
     const std::vector<tagRPT3> pts = formOf(n);
     if (pts.size() >= 2) lines.push_back({add(pts[0], v), add(pts[1], v)});
   }
-  B_CListForm list;
   for (const tagRVCT3& l : lines) {
     B_CFormVctPt f;
     f.Add(l.s);

@@ -117,9 +117,9 @@ TEST_F(SlideMove, AMissingMemberOrOneThatCannotSlideFailsWithItsMessage) {
   }
 }
 
-// The cursor's preview draws, as one rubber band, the moved straight and the two neighbours'
-// new extents, and changes nothing. Beyond the range the last straight is used up: only the moved
-// straight and the lengthened one are drawn.
+// The cursor's preview draws, as one rubber band, the moved straight by its outline (the pipe's
+// two sides) and the two neighbours' new extents, and changes nothing. Beyond the range the last
+// straight is used up: only the moved straight and the lengthened one are drawn.
 TEST_F(SlideMove, TheCursorPreviewsTheMovedStraightAndBothNeighboursWithoutChangingThem) {
   drawRun();
   std::string err;
@@ -128,7 +128,7 @@ TEST_F(SlideMove, TheCursorPreviewsTheMovedStraightAndBothNeighboursWithoutChang
     const char* at;
     int64_t lines;
   };
-  for (const Case c : {Case{"move 5500 0\n", 3}, Case{"move 9000 0\n", 2}}) {
+  for (const Case c : {Case{"move 5500 0\n", 4}, Case{"move 9000 0\n", 3}}) {
     SCOPED_TRACE(c.at);
     hs::clearEvents();
     ASSERT_TRUE(run(c.at, &err)) << err;
