@@ -1154,6 +1154,36 @@ int acmdBMvOutlineMoved(B_FigNode* member, const tagRPT3& by, B_CListForm* list)
   return added;
 }
 
+namespace {
+
+// A straight's outline as it would be laid over `extent` (its far end, then its new near end):
+// every point of it moved along its axis in proportion to its place between the far and the near
+// end. False when it has no outline.
+bool stretchedOutline(B_FigNode* straight, const tagRVCT3& extent, B_CListForm* list) {
+  const std::vector<ZFG_PortEntry> ps = accPortList(straight);
+  if (ps.size() < 2) return false;
+  const tagRPT3 far = extent.s;
+  const tagRPT3 near = dist(ps[0].point, far) <= dist(ps[1].point, far) ? ps[1].point : ps[0].point;
+  const tagRPT3 axis = sub(near, far);
+  const double len2 = dot(axis, axis);
+  if (len2 <= 0) return false;
+  const tagRPT3 shift = sub(extent.e, near);
+  bool any = false;
+  for (int32_t i = 0; i < 10000; ++i) {
+    const B_FigElem e{straight, i, 0};
+    B_CForm f;
+    if (bobjGetForm(&e, &f) != 1) break;
+    if (f.Poly3().size() < 2) continue;
+    B_CFormVctPt moved;
+    for (const tagRPT3& p : f.Poly3()) moved.Add(add(p, scale(shift, dot(sub(p, far), axis) / len2)));
+    list->Entry(moved);
+    any = true;
+  }
+  return any;
+}
+
+}  // namespace
+
 int acmdBMvSlidePreview(int16_t zid, tagACD_BMvSlideWork* work, const tagRPT& point) {
   // The trial commit on a copy of the record: the drawing and the picked record stay as they are.
   static tagACD_BMvSlideWork trial;
@@ -1163,13 +1193,21 @@ int acmdBMvSlidePreview(int16_t zid, tagACD_BMvSlideWork* work, const tagRPT& po
   const tagRPT at{trial.dest.x, trial.dest.y};
   bdragDraw(&at, zid);
   acmdBMvSlideCommit(&trial, 1);
+  // The re-formed neighbours: a straight by its own outline stretched to its new extent, any
+  // other by the line of its new extent; a gap to be filled by its line.
   std::vector<tagRVCT3> lines;
-  acmdBMvRejoinSide(&trial, 0, 1, &lines);
-  acmdBMvRejoinSide(&trial, 1, 1, &lines);
+  B_CListForm list;
+  const tagACD_BMvSlideCand& rc = trial.cand[trial.current];
+  for (int side = 0; side < 2; ++side)
+    for (int k = 0; k < rc.itemCount; ++k) {
+      const tagACD_BMvSlideItem& it = rc.items[k];
+      if (it.side != side || !alive(it.member) || same(it.gapSeg.s, it.gapSeg.e)) continue;
+      if (side == 0 && !it.reform) continue;
+      if (!isStraight(it.reform) || !stretchedOutline(it.reform, it.gapSeg, &list)) lines.push_back(it.gapSeg);
+    }
   // The moved set drawn by its own outlines at the destination (its axis when it has none); the
   // re-formed neighbours by their new extents.
   const tagRPT3 v = moveVector(trial);
-  B_CListForm list;
   for (B_FigNode* n : trial.cand[trial.current].moving) {
     if (acmdBMvOutlineMoved(n, v, &list) > 0) continue;
     const std::vector<tagRPT3> pts = formOf(n);
