@@ -14,7 +14,7 @@
 #include "ACD_BMovKanro_Util.h"
 #include "acl_flange.h"
 #include "acmd_vrxgroup.h"
-#include "bfigelem.h"
+#include "ACD/AcmdBEdit03.h"
 #include "bzicreate.h"
 #include "codekit.h"
 #include "figstore.h"
@@ -298,20 +298,7 @@ void setPoints(B_CFormVctPt* f, const std::vector<tagRPT3>& pts) {
 
 // The outline a member is drawn with, taken through the drag's placement matrix; false when it
 // has none.
-bool addOutline(B_CListForm* list, B_FigNode* n, const double m[16]) {
-  bool any = false;
-  for (int32_t i = 0; n && i < 10000; ++i) {
-    const B_FigElem e{n, i, 0};
-    B_CForm f;
-    if (bobjGetForm(&e, &f) != 1) break;
-    if (f.Poly3().size() < 2) continue;
-    B_CFormVctPt moved;
-    for (const tagRPT3& p : f.Poly3()) moved.Add(apply(m, p));
-    list->Entry(moved);
-    any = true;
-  }
-  return any;
-}
+bool addOutline(B_CListForm* list, B_FigNode* n, const double m[16]) { return acmdBMvOutlinePlaced(n, m, list) > 0; }
 
 void addLine(B_CListForm* list, const tagRPT3& a, const tagRPT3& b) {
   B_CFormVctPt f;

@@ -14,6 +14,7 @@
 #include "ACC_RMov.h"
 #include "ACD_BMovFlex.h"
 #include "ACD_BMovKanro.h"
+#include "ACD_BMovKanro_Util.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
@@ -1138,7 +1139,11 @@ int acmdBMvPickMember503(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return kRefuse;
 }
 
-int acmdBMvOutlineMoved(B_FigNode* member, const tagRPT3& by, B_CListForm* list) {
+namespace {
+
+// Adds each line of a member's outline, every point taken through `at`; the number added.
+template <class Map>
+int addOutline(B_FigNode* member, const Map& at, B_CListForm* list) {
   if (!alive(member) || !list) return 0;
   int added = 0;
   for (int32_t i = 0; i < 10000; ++i) {
@@ -1147,11 +1152,21 @@ int acmdBMvOutlineMoved(B_FigNode* member, const tagRPT3& by, B_CListForm* list)
     if (bobjGetForm(&e, &f) != 1) break;
     if (f.Poly3().size() < 2) continue;
     B_CFormVctPt moved;
-    for (const tagRPT3& p : f.Poly3()) moved.Add(add(p, by));
+    for (const tagRPT3& p : f.Poly3()) moved.Add(at(p));
     list->Entry(moved);
     ++added;
   }
   return added;
+}
+
+}  // namespace
+
+int acmdBMvOutlineMoved(B_FigNode* member, const tagRPT3& by, B_CListForm* list) {
+  return addOutline(member, [&](const tagRPT3& p) { return add(p, by); }, list);
+}
+
+int acmdBMvOutlinePlaced(B_FigNode* member, const double m[16], B_CListForm* list) {
+  return addOutline(member, [&](const tagRPT3& p) { return acd_bmv::apply(m, p); }, list);
 }
 
 namespace {
@@ -1168,18 +1183,8 @@ bool stretchedOutline(B_FigNode* straight, const tagRVCT3& extent, B_CListForm* 
   const double len2 = dot(axis, axis);
   if (len2 <= 0) return false;
   const tagRPT3 shift = sub(extent.e, near);
-  bool any = false;
-  for (int32_t i = 0; i < 10000; ++i) {
-    const B_FigElem e{straight, i, 0};
-    B_CForm f;
-    if (bobjGetForm(&e, &f) != 1) break;
-    if (f.Poly3().size() < 2) continue;
-    B_CFormVctPt moved;
-    for (const tagRPT3& p : f.Poly3()) moved.Add(add(p, scale(shift, dot(sub(p, far), axis) / len2)));
-    list->Entry(moved);
-    any = true;
-  }
-  return any;
+  return addOutline(straight, [&](const tagRPT3& p) { return add(p, scale(shift, dot(sub(p, far), axis) / len2)); },
+                    list) > 0;
 }
 
 }  // namespace

@@ -15,32 +15,11 @@
 
 #include "figstore.h"
 #include "figstore_internal.h"
-#include "bfigelem.h"
+#include "member_outlines.h"
 #include "session.h"
 #include "ventui.h"
 
 namespace {
-
-// The forms of the rubber band, sorted.
-std::vector<std::vector<tagRPT3>> shownForms() {
-  std::vector<std::vector<tagRPT3>> out = hs::fig::lastRubberBand();
-  std::sort(out.begin(), out.end(), [](const std::vector<tagRPT3>& a, const std::vector<tagRPT3>& b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](const tagRPT3& p, const tagRPT3& q) {
-      return p.x != q.x ? p.x < q.x : p.y != q.y ? p.y < q.y : p.z < q.z;
-    });
-  });
-  return out;
-}
-
-// The outline a member is drawn with, one form per line of it.
-void addOutline(B_FigNode* n, std::vector<std::vector<tagRPT3>>* out) {
-  for (int32_t i = 0;; ++i) {
-    const B_FigElem e{n, i, 0};
-    B_CForm f;
-    if (bobjGetForm(&e, &f) != 1) break;
-    if (f.Poly3().size() >= 2) out->push_back(f.Poly3());
-  }
-}
 
 TEST(AlignPreview, TheOutlinesShownAreWhereTheMembersComeToLie) {
   std::ifstream in(ALIGN_SESSION_DIR "/centres.session");
@@ -62,7 +41,7 @@ TEST(AlignPreview, TheOutlinesShownAreWhereTheMembersComeToLie) {
     hs::fig::lastRubberBand().clear();
     ASSERT_TRUE(session->runText("move", s.move, err)) << err.str();
     // Both members are drawn by their outlines, between the ends they come to.
-    const std::vector<std::vector<tagRPT3>> forms = shownForms();
+    const std::vector<std::vector<tagRPT3>> forms = hs::fig::lastRubberBand();
     ASSERT_FALSE(forms.empty()) << s.move;
     bool onFirst = false, onSecond = false;
     for (const std::vector<tagRPT3>& f : forms)
@@ -75,26 +54,16 @@ TEST(AlignPreview, TheOutlinesShownAreWhereTheMembersComeToLie) {
     EXPECT_TRUE(onFirst && onSecond) << s.move;
   }
   // The last preview is the outline of the members where the point puts them.
-  const std::vector<std::vector<tagRPT3>> shown = shownForms();
+  const std::vector<std::vector<tagRPT3>> shown = hs::fig::lastRubberBand();
   ASSERT_TRUE(session->runText("point", text.substr(at), err)) << err.str();
   ASSERT_TRUE(session->finish("point", err)) << err.str();
   std::vector<std::vector<tagRPT3>> made;
   for (B_FigNode* n : hs::fig::figures(hs::fig::currentDrawing())) {
     const FigData* d = hs::fig::data(n);
     if (bfigIsAlive(n) != 1 || d->code.compare(0, 4, "PIPE") == 0 || d->ports.size() != 2) continue;
-    addOutline(n, &made);
+    hs::test::addOutline(n, &made);
   }
-  hs::fig::lastRubberBand() = made;
-  made = shownForms();
-  ASSERT_EQ(made.size(), shown.size());
-  for (size_t i = 0; i < made.size(); ++i) {
-    ASSERT_EQ(made[i].size(), shown[i].size()) << i;
-    for (size_t k = 0; k < made[i].size(); ++k) {
-      EXPECT_NEAR(made[i][k].x, shown[i][k].x, 1e-6) << i << " " << k;
-      EXPECT_NEAR(made[i][k].y, shown[i][k].y, 1e-6) << i << " " << k;
-      EXPECT_NEAR(made[i][k].z, shown[i][k].z, 1e-6) << i << " " << k;
-    }
-  }
+  hs::test::expectSameForms(made, shown);
 }
 
 }  // namespace

@@ -5,43 +5,19 @@
 // puts them where the preview showed them.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "bfigelem.h"
 #include "figstore.h"
 #include "figstore_internal.h"
+#include "member_outlines.h"
 #include "session.h"
 
 namespace {
-
-bool before(const tagRPT3& p, const tagRPT3& q) {
-  const double t = 1e-6;
-  if (std::fabs(p.x - q.x) > t) return p.x < q.x;
-  if (std::fabs(p.y - q.y) > t) return p.y < q.y;
-  return p.z < q.z - t;
-}
-
-std::vector<std::vector<tagRPT3>> sorted(std::vector<std::vector<tagRPT3>> forms) {
-  std::sort(forms.begin(), forms.end(), [](const std::vector<tagRPT3>& a, const std::vector<tagRPT3>& b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), before);
-  });
-  return forms;
-}
-
-// The outline a member is drawn with, one form per line of it.
-void addOutline(B_FigNode* n, std::vector<std::vector<tagRPT3>>* out) {
-  for (int32_t i = 0;; ++i) {
-    const B_FigElem e{n, i, 0};
-    B_CForm f;
-    if (bobjGetForm(&e, &f) != 1) break;
-    if (f.Poly3().size() >= 2) out->push_back(f.Poly3());
-  }
-}
 
 TEST(RouteDragPreview, TheFittingAndItsFlangesAreShownByTheirOutlinesWhereTheyGo) {
   std::ifstream in(ROUTEDRAG_SESSION_DIR "/flanged.session");
@@ -54,7 +30,7 @@ TEST(RouteDragPreview, TheFittingAndItsFlangesAreShownByTheirOutlinesWhereTheyGo
   std::ostringstream err;
   hs::fig::lastRubberBand().clear();
   ASSERT_TRUE(session->runText("drawing", text.substr(0, at), err)) << err.str();
-  const std::vector<std::vector<tagRPT3>> shown = sorted(hs::fig::lastRubberBand());
+  const std::vector<std::vector<tagRPT3>> shown = hs::fig::lastRubberBand();
   ASSERT_FALSE(shown.empty());
   // On the rising pipe: every point shown stands on its line's side, between the elbow and its end.
   for (const std::vector<tagRPT3>& f : shown)
@@ -70,18 +46,9 @@ TEST(RouteDragPreview, TheFittingAndItsFlangesAreShownByTheirOutlinesWhereTheyGo
     const FigData* d = hs::fig::data(n);
     if (bfigIsAlive(n) != 1 || d->code.compare(0, 4, "PIPE") == 0 || d->ports.size() != 2) continue;
     if (d->ports[0].pos.y < 1000 && d->ports[1].pos.y < 1000) continue;   // the elbow
-    addOutline(n, &made);
+    hs::test::addOutline(n, &made);
   }
-  made = sorted(made);
-  ASSERT_EQ(made.size(), shown.size());
-  for (size_t i = 0; i < made.size(); ++i) {
-    ASSERT_EQ(made[i].size(), shown[i].size()) << i;
-    for (size_t k = 0; k < made[i].size(); ++k) {
-      EXPECT_NEAR(made[i][k].x, shown[i][k].x, 1e-6) << i << " " << k;
-      EXPECT_NEAR(made[i][k].y, shown[i][k].y, 1e-6) << i << " " << k;
-      EXPECT_NEAR(made[i][k].z, shown[i][k].z, 1e-6) << i << " " << k;
-    }
-  }
+  hs::test::expectSameForms(made, shown);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "ACC_FigNode.h"
-#include "bfigelem.h"
+#include "member_outlines.h"
 #include "ACMDSRCH.h"
 #include "AcmdRootCap.h"
 #include "AcmdRunKind.h"
@@ -154,40 +154,15 @@ TEST_F(SlideMove, ThePreviewShowsTheOutlinesTheMoveMakes) {
   drawRun();
   std::string err;
   ASSERT_TRUE(run("run bedit 503\npick 5000 0\nmove 5500 0\n", &err)) << err;
-  auto sorted = [](std::vector<std::vector<tagRPT3>> forms) {
-    auto before = [](const tagRPT3& p, const tagRPT3& q) {
-      if (std::fabs(p.x - q.x) > 1e-6) return p.x < q.x;
-      if (std::fabs(p.y - q.y) > 1e-6) return p.y < q.y;
-      return p.z < q.z - 1e-6;
-    };
-    std::sort(forms.begin(), forms.end(), [&](const std::vector<tagRPT3>& a, const std::vector<tagRPT3>& b) {
-      return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), before);
-    });
-    return forms;
-  };
-  const std::vector<std::vector<tagRPT3>> shown = sorted(hs::fig::lastRubberBand());
+  const std::vector<std::vector<tagRPT3>> shown = hs::fig::lastRubberBand();
   ASSERT_TRUE(run("point 5500 0\nkey escape\nexpect idle\n", &err)) << err;
   std::vector<std::vector<tagRPT3>> made;
   for (uint32_t id : {1u, 3u, 5u}) {
     B_FigNode* n = bfigNode(zum, id);
     ASSERT_TRUE(n && bfigIsAlive(n) == 1) << id;
-    for (int32_t i = 0;; ++i) {
-      const B_FigElem e{n, i, 0};
-      B_CForm f;
-      if (bobjGetForm(&e, &f) != 1) break;
-      if (f.Poly3().size() >= 2) made.push_back(f.Poly3());
-    }
+    hs::test::addOutline(n, &made);
   }
-  made = sorted(made);
-  ASSERT_EQ(made.size(), shown.size());
-  for (size_t i = 0; i < made.size(); ++i) {
-    ASSERT_EQ(made[i].size(), shown[i].size()) << i;
-    for (size_t k = 0; k < made[i].size(); ++k) {
-      EXPECT_NEAR(made[i][k].x, shown[i][k].x, 1e-6) << i << " " << k;
-      EXPECT_NEAR(made[i][k].y, shown[i][k].y, 1e-6) << i << " " << k;
-      EXPECT_NEAR(made[i][k].z, shown[i][k].z, 1e-6) << i << " " << k;
-    }
-  }
+  hs::test::expectSameForms(made, shown);
 }
 
 // The drag image is the moving set: the picked straight alone, or an elbow with the run it
