@@ -14,6 +14,7 @@
 #include "ACD_BMovKanro_Util.h"
 #include "acl_flange.h"
 #include "acmd_vrxgroup.h"
+#include "ACD/AcmdBEdit03.h"
 #include "bzicreate.h"
 #include "codekit.h"
 #include "figstore.h"
@@ -295,6 +296,10 @@ void setPoints(B_CFormVctPt* f, const std::vector<tagRPT3>& pts) {
   for (const tagRPT3& p : pts) f->Add(p);
 }
 
+// The outline a member is drawn with, taken through the drag's placement matrix; false when it
+// has none.
+bool addOutline(B_CListForm* list, B_FigNode* n, const double m[16]) { return acmdBMvOutlinePlaced(n, m, list) > 0; }
+
 void addLine(B_CListForm* list, const tagRPT3& a, const tagRPT3& b) {
   B_CFormVctPt f;
   f.Add(a);
@@ -351,6 +356,21 @@ void layOut(tagACD_BMvKanroWork& w, const tagRPT3& held, const tagRPT3& u) {
   for (tagRPT3& p : pts) p = apply(w.matrix, p);
   setPoints(&w.formNew, pts);
   w.outline.DelAll();
+  // A fitting that keeps its part and size on this stretch is drawn by its own outline, with the
+  // members carried with it; one re-made in another part or size by its line.
+  const bool asItStands = w.workCode.empty() && w.newSize == sizeOf(w.member);
+  if (asItStands && addOutline(&w.outline, w.member, w.matrix)) {
+    bool carriedDrawn = true;
+    for (int s = 0; s < 2; ++s)
+      for (INT_PTR i = 0; i < w.side[s].attach.GetSize(); ++i) {
+        const tagACD_BMvKanroAttach& a = w.side[s].attach[i];
+        if (a.carried && !addOutline(&w.outline, a.node, w.matrix)) carriedDrawn = false;
+      }
+    if (w.moveKind == 2)
+      for (size_t i = 3; i < pts.size(); ++i) addLine(&w.outline, pts[0], pts[i]);
+    if (carriedDrawn) return;
+    w.outline.DelAll();
+  }
   addLine(&w.outline, endA, endB);
   // A tee's branches from its centre.
   if (w.moveKind == 2)

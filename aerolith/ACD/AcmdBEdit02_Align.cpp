@@ -206,8 +206,9 @@ void alignTo(const tagRPT& picked) {
 
 }  // namespace
 
-// The preview of the point input: the line of each member's ends where the member would lie if
-// the point were given at the cursor, drawn as the rubber band of the reference's drawing.
+// The preview of the point input: each member's outline (the line of its ends when it has none)
+// where the member would lie if the point were given at the cursor, drawn as the rubber band of
+// the reference's drawing.
 int acmdBMvAlignDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   tagRPT3 u;
   BGB_CZum* zum = s_figures.empty() || !alive(s_figures[0]) ? nullptr : bfigGetNodeZum(s_figures[0]);
@@ -219,6 +220,7 @@ int acmdBMvAlignDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
     Ends e;
     if (!inlineMember(n, &e)) continue;
     const tagRPT3 by = mul(u, slideAlong(n, u, t, p));
+    if (acmdBMvOutlineMoved(n, by, &list) > 0) continue;
     B_CFormVctPt line;
     line.Add(add(e.e0, by));
     line.Add(add(e.e1, by));

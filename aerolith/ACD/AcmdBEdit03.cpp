@@ -1,6 +1,9 @@
 // "bedit" step 503: the slide move of a picked member along its own axis (see AcmdBEdit03.h).
 #include "AcmdBEdit03.h"
+#include "AcmdBEdit01.h"
+#include "bfigelem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -11,6 +14,7 @@
 #include "ACC_RMov.h"
 #include "ACD_BMovFlex.h"
 #include "ACD_BMovKanro.h"
+#include "ACD_BMovKanro_Util.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
@@ -49,6 +53,9 @@ B_FigNode* s_picked = nullptr;
 int32_t s_routeState = 0;
 // The straights a commit laid into gaps, joined with the rest at its end.
 std::vector<B_FigNode*> s_created;
+// The annotations of neighbours a move swallowed, by the item whose move swallowed them: they
+// hang on the member that carries that item's moved end.
+std::vector<std::pair<int, std::vector<B_FigNode*>>> s_keptTexts;
 
 bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
 
@@ -118,9 +125,59 @@ std::vector<tagRPT3> straightForm(const std::vector<tagRPT3>& old, const tagRPT3
   return pts;
 }
 
+// A flexible duct or pipe (the member the part engine bends between its vertices).
+bool isFlexMember(B_FigNode* n) { return alive(n) && bobjSend(n, ZFG_MSG_IS_STRAIGHT2, nullptr) == 1; }
+
+// A flexible member's vertices read from one of its ends: `v` starts at the end given, `atLast`
+// tells that this end is its last vertex, `stretch` is the index of the last vertex of the
+// straight stretch from that end, `orient` the offset of its orientation point from its last
+// vertex, `limit` its flexible limit length.
+struct FlexFromEnd {
+  std::vector<tagRPT3> v;
+  bool atLast = false;
+  size_t stretch = 0;
+  tagRPT3 orient{};
+  double limit = 0;
+};
+
+bool flexFromEnd(B_FigNode* n, const tagRPT3& end, FlexFromEnd* f) {
+  std::vector<tagRPT3> pts = formOf(n);
+  if (pts.size() < 3) return false;
+  f->orient = sub(pts.back(), pts[pts.size() - 2]);
+  pts.pop_back();
+  f->atLast = !same(pts.front(), end) && same(pts.back(), end);
+  if (!f->atLast && !same(pts.front(), end)) return false;
+  if (f->atLast) std::reverse(pts.begin(), pts.end());
+  f->v.clear();
+  for (const tagRPT3& p : pts)
+    if (f->v.empty() || !same(f->v.back(), p)) f->v.push_back(p);
+  if (f->v.size() < 2) return false;
+  const tagRVCT3 first{f->v[0], f->v[1]};
+  f->stretch = 1;
+  while (f->stretch + 1 < f->v.size() &&
+         lfigCmprAng(angleOf(first, tagRVCT3{f->v[f->stretch], f->v[f->stretch + 1]}), 0) == 0)
+    ++f->stretch;
+  f->limit = Z_CBzi(n, 0).GetFlexLimitLeng(-1);
+  return true;
+}
+
+// The flexible member reshaped with the end it was read from moved to `to`: its first stretch
+// lengthens or shortens along its own line (a first vertex the move reaches is dropped), the
+// rest keeps its place.
+bool flexMoveEnd(B_FigNode* n, const FlexFromEnd& f, const tagRPT3& to) {
+  std::vector<tagRPT3> v = f.v;
+  v[0] = to;
+  if (v.size() > 2 && same(v[0], v[1])) v.erase(v.begin());
+  if (f.atLast) std::reverse(v.begin(), v.end());
+  v.push_back(add(v.back(), f.orient));
+  return reshape(n, v);
+}
+
 }  // namespace
 
-// Far limit walk of an item: through the stretchable straights beyond its joint, in line.
+// Far limit walk of an item: through the stretchable straights beyond its joint, in line. A
+// flexible member gives way along its first straight stretch: a straight one whole (the walk goes
+// on beyond it), a bent one by its flexible limit length at most, and not past its first bend.
 tagRPT3 acmdBMvItemFarLimit(B_FigNode* member, const ZFG_PortEntry& port, std::vector<B_FigNode*>& listA,
                             std::vector<int16_t>& listB) {
   tagRPT3 far = port.point;
@@ -129,6 +186,30 @@ tagRPT3 acmdBMvItemFarLimit(B_FigNode* member, const ZFG_PortEntry& port, std::v
   int16_t entry = port.joinedCtr;
   tagRPT3 at = port.point;
   for (int guard = 0; next && guard < 10000; ++guard) {
+    if (isFlexMember(next)) {
+      FlexFromEnd f;
+      if (!flexFromEnd(next, at, &f)) break;
+      listA.push_back(next);
+      listB.push_back(entry);
+      if (f.stretch + 1 < f.v.size()) {
+        const double len = dist(f.v[0], f.v[f.stretch]);
+        far = len > f.limit ? add(f.v[0], scale(sub(f.v[f.stretch], f.v[0]), f.limit / len)) : f.v[f.stretch];
+        break;
+      }
+      far = f.v.back();
+      const ZFG_PortEntry* fp = nullptr;
+      const std::vector<ZFG_PortEntry> fports = accPortList(next);
+      for (const ZFG_PortEntry& q : fports)
+        if (same(q.point, far)) fp = &q;
+      if (!fp) break;
+      at = far;
+      entry = fp->joinedCtr;
+      B_FigNode* after = joinedFigure(next, *fp);
+      if (after == prev) break;
+      prev = next;
+      next = after;
+      continue;
+    }
     if (!isStraight(next)) break;
     const std::vector<ZFG_PortEntry> ports = accPortList(next);
     if (ports.size() < 2) break;
@@ -188,6 +269,7 @@ B_FigNode* fillGap(B_FigNode* model, const tagRPT3& s, const tagRPT3& e) {
 }
 
 void resetWork() {
+  s_keptTexts.clear();
   for (tagACD_BMvSlideCand& c : s_work.cand) {
     c = tagACD_BMvSlideCand{};
   }
@@ -450,6 +532,44 @@ int acmdBMvSlideCollect(B_FigNode* node, const tagRPT* pick) {
     }
     if (completeCandidate(c, form, itemPorts, joints, pick) != 0) return -1;
     s_work.count = 1;
+    // A unit may also move across its axis, with the runs at its ports, when each of those runs
+    // turns away at its last member and every port it leaves there runs along one cross line.
+    if (unit) {
+      std::vector<WalkedRun> runs(ends.size());
+      bool cross = true;
+      bool haveAcross = false;
+      tagRVCT3 across{};
+      for (size_t k = 0; k < ends.size() && cross; ++k) {
+        if (!walkRun(node, ports[ends[k]], &runs[k]) || runs[k].members.empty()) cross = false;
+        for (const ZFG_PortEntry& p : runs[k].open) {
+          if (!cross) break;
+          const tagRVCT3 l = portLine(p);
+          if (parallel(groupLine[0], l) || (haveAcross && !parallel(across, l))) {
+            cross = false;
+          } else if (!haveAcross) {
+            across = l;
+            haveAcross = true;
+          }
+        }
+      }
+      tagACD_BMvSlideCand& x = s_work.cand[1];
+      std::vector<ZFG_PortEntry> crossPorts;
+      if (cross) {
+        x.moving.push_back(node);
+        x.moving.insert(x.moving.end(), carried.begin(), carried.end());
+        for (size_t k = 0; k < ends.size(); ++k) {
+          x.moving.insert(x.moving.end(), ext[k].chain.begin(), ext[k].chain.end());
+          x.moving.insert(x.moving.end(), runs[k].members.begin(), runs[k].members.end());
+          for (const ZFG_PortEntry& p : runs[k].open)
+            if (joinedFigure(runs[k].members.back(), p)) addItem(x, crossPorts, runs[k].members.back(), p);
+        }
+      }
+      if (cross && x.itemCount > 0 && !verticalInPlan(tagRVCT3{x.items[0].dirPt, x.items[0].joint}) &&
+          completeCandidate(x, form, crossPorts, joints, pick) == 0)
+        s_work.count = 2;
+      else
+        x = tagACD_BMvSlideCand{};
+    }
   } else {
     // Several directions: a group may move along its own line when the run at every end of the
     // other groups leaves only ports along that line; those runs are carried sideways.
@@ -500,7 +620,7 @@ int acmdBMvSlideCollect(B_FigNode* node, const tagRPT* pick) {
   if (!any) return -1;
   // The default candidate: the level one, else the one whose first joint has the lower number.
   s_work.current = 0;
-  if (s_work.count == 2) {
+  if (s_work.count == 2 && groupLine.size() > 1) {
     auto level = [](const tagACD_BMvSlideCand& c) { return lfigCmpr1D(c.moveSeg.s.z, c.moveSeg.e.z) == 0; };
     const bool l0 = level(s_work.cand[0]), l1 = level(s_work.cand[1]);
     if (l0 != l1)
@@ -592,6 +712,14 @@ void acmdBMvSlideCommit(tagACD_BMvSlideWork* work, uint8_t trial) {
                   : (lfigCmprAng(angleOf(endLine, moveLine), 90) < 0 ? 0 : 1);
     std::vector<B_FigNode*>& listA = c.listA[k];
     auto reformWith = [&](B_FigNode* n) {
+      // A flexible member gives way along its first stretch: the stretch's far end stays.
+      FlexFromEnd f;
+      if (isFlexMember(n) && flexFromEnd(n, it.joint, &f)) {
+        it.reform = n;
+        it.reformVertex = static_cast<int16_t>(f.atLast ? 1 : 0);
+        it.gapSeg = {f.v[f.stretch], it.movedSeg.e};
+        return;
+      }
       const std::vector<ZFG_PortEntry> ps = accPortList(n);
       if (ps.size() < 2) return;
       // The neighbour's end farther from the item's joint stays; its other end meets the moved joint.
@@ -606,16 +734,33 @@ void acmdBMvSlideCommit(tagACD_BMvSlideWork* work, uint8_t trial) {
     }
     for (B_FigNode* n : listA) {
       if (!alive(n)) continue;
-      const std::vector<ZFG_PortEntry> ps = accPortList(n);
-      if (ps.size() < 2) break;
+      // The neighbour's first straight stretch: a straight's two ends, a flexible member's
+      // stretch from the end nearer the item.
+      std::vector<tagRPT3> ends;
+      FlexFromEnd f;
+      if (isFlexMember(n)) {
+        const std::vector<ZFG_PortEntry> fp = accPortList(n);
+        if (fp.size() < 2) break;
+        const tagRPT3 near = dist(fp[0].point, it.joint) <= dist(fp[1].point, it.joint) ? fp[0].point : fp[1].point;
+        if (!flexFromEnd(n, near, &f)) break;
+        ends = {f.v[0], f.v[f.stretch]};
+      } else {
+        const std::vector<ZFG_PortEntry> ps = accPortList(n);
+        if (ps.size() < 2) break;
+        ends = {ps[0].point, ps[1].point};
+      }
       bool inside = true;
       for (int e = 0; e < 2; ++e) {
         tagRPT3 foot;
-        const uint32_t code = lpt3dVertToSeg(&ps[static_cast<size_t>(e)].point, &it.movedSeg, &foot);
+        const uint32_t code = lpt3dVertToSeg(&ends[static_cast<size_t>(e)], &it.movedSeg, &foot);
         if (code != LFIG_POS_ON && code != LFIG_POS_AT_S && code != LFIG_POS_AT_E) inside = false;
       }
       if (inside) {
-        if (!trial) bobjDelete(n, 0);
+        if (!trial) {
+          std::vector<B_FigNode*> texts = acmdBEditAnnotationsOf(n);
+          if (!texts.empty()) s_keptTexts.emplace_back(k, std::move(texts));
+          bobjDelete(n, 0);
+        }
         continue;
       }
       reformWith(n);
@@ -623,6 +768,41 @@ void acmdBMvSlideCommit(tagACD_BMvSlideWork* work, uint8_t trial) {
     }
   }
 }
+
+namespace {
+
+// The member's form reads back as the points given.
+bool movedTo(B_FigNode* n, const std::vector<tagRPT3>& pts) {
+  const std::vector<tagRPT3> now = formOf(n);
+  if (now.size() != pts.size()) return false;
+  for (size_t i = 0; i < now.size(); ++i)
+    if (dist(now[i], pts[i]) > 0.01) return false;
+  return true;
+}
+
+// The points a fitting may have been made from, for a form it reads back in another order: a
+// round socket from the end before its joint, then the joint; a rectangular elbow (its ends,
+// each after or before a point of its run) from its corner, the start of its first run and the
+// end of its second.
+std::vector<std::vector<tagRPT3>> madeFrom(const std::vector<tagRPT3>& pts) {
+  std::vector<std::vector<tagRPT3>> out;
+  if (pts.size() >= 2) {
+    std::vector<tagRPT3> s = pts;
+    std::swap(s[0], s[1]);
+    out.push_back(s);
+  }
+  if (pts.size() == 4) {
+    // The corner: where the first run (through its start and the first end) comes nearest the
+    // line of the second run (through the second end and its far point).
+    const tagRPT3 d1 = sub(pts[0], pts[1]), d2 = sub(pts[3], pts[2]), w = sub(pts[1], pts[2]);
+    const double a = dot(d1, d1), b = dot(d1, d2), c = dot(d2, d2), d = dot(d1, w), e = dot(d2, w);
+    const double den = a * c - b * b;
+    if (std::fabs(den) > 1e-12) out.push_back({add(pts[1], scale(d1, (b * e - c * d) / den)), pts[1], pts[3]});
+  }
+  return out;
+}
+
+}  // namespace
 
 int acmdBMvMoveFigures(tagACD_BMvSlideWork* work) {
   tagACD_BMvSlideCand& c = work->cand[work->current];
@@ -636,7 +816,16 @@ int acmdBMvMoveFigures(tagACD_BMvSlideWork* work) {
     }
     std::vector<tagRPT3> pts = formOf(n);
     for (tagRPT3& p : pts) p = add(p, v);
-    reshape(n, pts);
+    if (!reshape(n, pts) || movedTo(n, pts)) continue;
+    // A part made from its points in another order than it reads them back (a round socket
+    // starts at the end before its joint) is made again from the order it was made in.
+    bool done = false;
+    for (const std::vector<tagRPT3>& made : madeFrom(pts))
+      if (reshape(n, made) && movedTo(n, pts)) {
+        done = true;
+        break;
+      }
+    if (!done) reshape(n, pts);
   }
   return 1;
 }
@@ -675,6 +864,12 @@ int acmdBMvRejoinSide(tagACD_BMvSlideWork* work, int side, uint8_t outline, std:
     B_FigNode* model = straightModel(c, it.member);
     if (it.reform) {
       if (!alive(it.reform)) continue;
+      // A flexible neighbour takes the moved joint at its end; no straight is laid beside it.
+      if (isFlexMember(it.reform)) {
+        FlexFromEnd f;
+        if (flexFromEnd(it.reform, it.joint, &f)) flexMoveEnd(it.reform, f, it.gapSeg.e);
+        continue;
+      }
       const std::vector<tagRPT3> old = formOf(it.reform);
       // The neighbour keeps its own direction: its first point stays first.
       const bool nearFirst = it.reformVertex == 0;
@@ -712,6 +907,15 @@ void acmdBMvSlideJoinAll(tagACD_BMvSlideWork* work) {
   }
   for (B_FigNode* n : touched)
     if (alive(n)) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+  // The texts of swallowed neighbours: on the moved member when it is a straight, else on the
+  // neighbour that now meets its moved end.
+  for (const auto& [k, texts] : s_keptTexts) {
+    if (k < 0 || k >= c.itemCount) continue;
+    const tagACD_BMvSlideItem& it = c.items[k];
+    B_FigNode* carrier = isStraight(it.member) ? it.member : it.reform;
+    if (alive(carrier)) acmdBEditHangOn(texts, carrier);
+  }
+  s_keptTexts.clear();
 }
 
 namespace {
@@ -935,6 +1139,56 @@ int acmdBMvPickMember503(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return kRefuse;
 }
 
+namespace {
+
+// Adds each line of a member's outline, every point taken through `at`; the number added.
+template <class Map>
+int addOutline(B_FigNode* member, const Map& at, B_CListForm* list) {
+  if (!alive(member) || !list) return 0;
+  int added = 0;
+  for (int32_t i = 0; i < 10000; ++i) {
+    const B_FigElem e{member, i, 0};
+    B_CForm f;
+    if (bobjGetForm(&e, &f) != 1) break;
+    if (f.Poly3().size() < 2) continue;
+    B_CFormVctPt moved;
+    for (const tagRPT3& p : f.Poly3()) moved.Add(at(p));
+    list->Entry(moved);
+    ++added;
+  }
+  return added;
+}
+
+}  // namespace
+
+int acmdBMvOutlineMoved(B_FigNode* member, const tagRPT3& by, B_CListForm* list) {
+  return addOutline(member, [&](const tagRPT3& p) { return add(p, by); }, list);
+}
+
+int acmdBMvOutlinePlaced(B_FigNode* member, const double m[16], B_CListForm* list) {
+  return addOutline(member, [&](const tagRPT3& p) { return acd_bmv::apply(m, p); }, list);
+}
+
+namespace {
+
+// A straight's outline as it would be laid over `extent` (its far end, then its new near end):
+// every point of it moved along its axis in proportion to its place between the far and the near
+// end. False when it has no outline.
+bool stretchedOutline(B_FigNode* straight, const tagRVCT3& extent, B_CListForm* list) {
+  const std::vector<ZFG_PortEntry> ps = accPortList(straight);
+  if (ps.size() < 2) return false;
+  const tagRPT3 far = extent.s;
+  const tagRPT3 near = dist(ps[0].point, far) <= dist(ps[1].point, far) ? ps[1].point : ps[0].point;
+  const tagRPT3 axis = sub(near, far);
+  const double len2 = dot(axis, axis);
+  if (len2 <= 0) return false;
+  const tagRPT3 shift = sub(extent.e, near);
+  return addOutline(straight, [&](const tagRPT3& p) { return add(p, scale(shift, dot(sub(p, far), axis) / len2)); },
+                    list) > 0;
+}
+
+}  // namespace
+
 int acmdBMvSlidePreview(int16_t zid, tagACD_BMvSlideWork* work, const tagRPT& point) {
   // The trial commit on a copy of the record: the drawing and the picked record stay as they are.
   static tagACD_BMvSlideWork trial;
@@ -944,16 +1198,26 @@ int acmdBMvSlidePreview(int16_t zid, tagACD_BMvSlideWork* work, const tagRPT& po
   const tagRPT at{trial.dest.x, trial.dest.y};
   bdragDraw(&at, zid);
   acmdBMvSlideCommit(&trial, 1);
+  // The re-formed neighbours: a straight by its own outline stretched to its new extent, any
+  // other by the line of its new extent; a gap to be filled by its line.
   std::vector<tagRVCT3> lines;
-  acmdBMvRejoinSide(&trial, 0, 1, &lines);
-  acmdBMvRejoinSide(&trial, 1, 1, &lines);
-  // The moved set's outline: its axis at the destination.
+  B_CListForm list;
+  const tagACD_BMvSlideCand& rc = trial.cand[trial.current];
+  for (int side = 0; side < 2; ++side)
+    for (int k = 0; k < rc.itemCount; ++k) {
+      const tagACD_BMvSlideItem& it = rc.items[k];
+      if (it.side != side || !alive(it.member) || same(it.gapSeg.s, it.gapSeg.e)) continue;
+      if (side == 0 && !it.reform) continue;
+      if (!isStraight(it.reform) || !stretchedOutline(it.reform, it.gapSeg, &list)) lines.push_back(it.gapSeg);
+    }
+  // The moved set drawn by its own outlines at the destination (its axis when it has none); the
+  // re-formed neighbours by their new extents.
   const tagRPT3 v = moveVector(trial);
   for (B_FigNode* n : trial.cand[trial.current].moving) {
+    if (acmdBMvOutlineMoved(n, v, &list) > 0) continue;
     const std::vector<tagRPT3> pts = formOf(n);
     if (pts.size() >= 2) lines.push_back({add(pts[0], v), add(pts[1], v)});
   }
-  B_CListForm list;
   for (const tagRVCT3& l : lines) {
     B_CFormVctPt f;
     f.Add(l.s);

@@ -84,6 +84,12 @@ tagRPT3 acmdBMvItemFarLimit(B_FigNode* member, const ZFG_PortEntry& port, std::v
 // The preview of a slide move for a cursor point: the drag image at the destination, the moved
 // members and re-formed neighbours as a rubber band. 1.
 int acmdBMvSlidePreview(int16_t zid, tagACD_BMvSlideWork* work, const tagRPT& point);
+// Adds the outline a member is drawn with (its part outline, a unit's figures), moved by `by`,
+// to the list, one entry per line of it; the number of entries added (0: none to draw).
+class B_CListForm;
+int acmdBMvOutlineMoved(B_FigNode* member, const tagRPT3& by, B_CListForm* list);
+// The same, every point taken through the 4 x 4 placement matrix (rows of x, y, z).
+int acmdBMvOutlinePlaced(B_FigNode* member, const double m[16], B_CListForm* list);
 // Joins again everything a final commit touched (moved members, re-formed neighbours, the
 // straights laid into gaps).
 void acmdBMvSlideJoinAll(tagACD_BMvSlideWork* work);

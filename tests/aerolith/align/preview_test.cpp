@@ -1,11 +1,12 @@
-// The preview of the member alignment ("bedit 505") while the cursor moves is where the members
-// come to lie: on the drawing of centres.session (gate valves of 250 on two parallel pipes, at
-// x = 1000 on y = 0 and at x = 3000 on y = 2000, lined up by their centres), the cursor at
-// x = 2500 shows both valves from 2375 to 2625, at x = 2000 from 1875 to 2125, and the point
-// given there makes them so.
+// The preview of the member alignment ("bedit 505") while the cursor moves draws the members by
+// their outlines where they come to lie: on the drawing of centres.session (gate valves of 250
+// on two parallel pipes, at x = 1000 on y = 0 and at x = 3000 on y = 2000, lined up by their
+// centres), the cursor at x = 2500 shows both valves from 2375 to 2625, at x = 2000 from 1875 to
+// 2125, and the point given there makes them so.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -14,23 +15,13 @@
 
 #include "figstore.h"
 #include "figstore_internal.h"
+#include "member_outlines.h"
 #include "session.h"
 #include "ventui.h"
 
 namespace {
 
-// The lines of the rubber band along x, each as (y, lower x, upper x), sorted by y.
-std::vector<std::vector<double>> shownLines() {
-  std::vector<std::vector<double>> out;
-  for (const std::vector<tagRPT3>& f : hs::fig::lastRubberBand()) {
-    if (f.size() != 2) return {};
-    out.push_back({f[0].y, std::min(f[0].x, f[1].x), std::max(f[0].x, f[1].x)});
-  }
-  std::sort(out.begin(), out.end());
-  return out;
-}
-
-TEST(AlignPreview, TheLinesShownAreWhereTheMembersComeToLie) {
+TEST(AlignPreview, TheOutlinesShownAreWhereTheMembersComeToLie) {
   std::ifstream in(ALIGN_SESSION_DIR "/centres.session");
   std::stringstream all;
   all << in.rdbuf();
@@ -49,28 +40,30 @@ TEST(AlignPreview, TheLinesShownAreWhereTheMembersComeToLie) {
   for (const Step& s : steps) {
     hs::fig::lastRubberBand().clear();
     ASSERT_TRUE(session->runText("move", s.move, err)) << err.str();
-    const std::vector<std::vector<double>> lines = shownLines();
-    ASSERT_EQ(lines.size(), 2u) << s.move;
-    for (size_t i = 0; i < 2; ++i) {
-      EXPECT_NEAR(lines[i][0], i == 0 ? 0 : 2000, 1e-9) << s.move;
-      EXPECT_NEAR(lines[i][1], s.lo, 1e-9) << s.move;
-      EXPECT_NEAR(lines[i][2], s.hi, 1e-9) << s.move;
-    }
+    // Both members are drawn by their outlines, between the ends they come to.
+    const std::vector<std::vector<tagRPT3>> forms = hs::fig::lastRubberBand();
+    ASSERT_FALSE(forms.empty()) << s.move;
+    bool onFirst = false, onSecond = false;
+    for (const std::vector<tagRPT3>& f : forms)
+      for (const tagRPT3& p : f) {
+        EXPECT_GE(p.x, s.lo - 1e-9) << s.move;
+        EXPECT_LE(p.x, s.hi + 1e-9) << s.move;
+        onFirst = onFirst || std::fabs(p.y) < 500;
+        onSecond = onSecond || std::fabs(p.y - 2000) < 500;
+      }
+    EXPECT_TRUE(onFirst && onSecond) << s.move;
   }
-  const std::vector<std::vector<double>> shown = shownLines();
+  // The last preview is the outline of the members where the point puts them.
+  const std::vector<std::vector<tagRPT3>> shown = hs::fig::lastRubberBand();
   ASSERT_TRUE(session->runText("point", text.substr(at), err)) << err.str();
   ASSERT_TRUE(session->finish("point", err)) << err.str();
-  std::vector<std::vector<double>> made;
+  std::vector<std::vector<tagRPT3>> made;
   for (B_FigNode* n : hs::fig::figures(hs::fig::currentDrawing())) {
     const FigData* d = hs::fig::data(n);
     if (bfigIsAlive(n) != 1 || d->code.compare(0, 4, "PIPE") == 0 || d->ports.size() != 2) continue;
-    made.push_back({d->ports[0].pos.y, std::min(d->ports[0].pos.x, d->ports[1].pos.x),
-                    std::max(d->ports[0].pos.x, d->ports[1].pos.x)});
+    hs::test::addOutline(n, &made);
   }
-  std::sort(made.begin(), made.end());
-  ASSERT_EQ(made.size(), shown.size());
-  for (size_t i = 0; i < made.size(); ++i)
-    for (size_t k = 0; k < 3; ++k) EXPECT_NEAR(made[i][k], shown[i][k], 1e-9) << i << " " << k;
+  hs::test::expectSameForms(made, shown);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // is drawn by "route" through the host's session engine.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <sstream>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "ACC_FigNode.h"
+#include "member_outlines.h"
 #include "ACMDSRCH.h"
 #include "AcmdRootCap.h"
 #include "AcmdRunKind.h"
@@ -117,9 +120,9 @@ TEST_F(SlideMove, AMissingMemberOrOneThatCannotSlideFailsWithItsMessage) {
   }
 }
 
-// The cursor's preview draws, as one rubber band, the moved straight and the two neighbours'
-// new extents, and changes nothing. Beyond the range the last straight is used up: only the moved
-// straight and the lengthened one are drawn.
+// The cursor's preview draws, as one rubber band, the moved straight and the two neighbours by
+// their outlines (the pipe's two sides each) at their new extents, and changes nothing. Beyond the
+// range the last straight is used up: only the moved straight and the lengthened one are drawn.
 TEST_F(SlideMove, TheCursorPreviewsTheMovedStraightAndBothNeighboursWithoutChangingThem) {
   drawRun();
   std::string err;
@@ -128,7 +131,7 @@ TEST_F(SlideMove, TheCursorPreviewsTheMovedStraightAndBothNeighboursWithoutChang
     const char* at;
     int64_t lines;
   };
-  for (const Case c : {Case{"move 5500 0\n", 3}, Case{"move 9000 0\n", 2}}) {
+  for (const Case c : {Case{"move 5500 0\n", 6}, Case{"move 9000 0\n", 4}}) {
     SCOPED_TRACE(c.at);
     hs::clearEvents();
     ASSERT_TRUE(run(c.at, &err)) << err;
@@ -143,6 +146,23 @@ TEST_F(SlideMove, TheCursorPreviewsTheMovedStraightAndBothNeighboursWithoutChang
     EXPECT_DOUBLE_EQ(axis(5)[0].x, 8000);
   }
   ASSERT_TRUE(run("key escape\nkey escape\nexpect idle\n", &err)) << err;
+}
+
+// The preview is what the move makes: the outlines shown at the cursor are those of the three
+// straights once the point is given there.
+TEST_F(SlideMove, ThePreviewShowsTheOutlinesTheMoveMakes) {
+  drawRun();
+  std::string err;
+  ASSERT_TRUE(run("run bedit 503\npick 5000 0\nmove 5500 0\n", &err)) << err;
+  const std::vector<std::vector<tagRPT3>> shown = hs::fig::lastRubberBand();
+  ASSERT_TRUE(run("point 5500 0\nkey escape\nexpect idle\n", &err)) << err;
+  std::vector<std::vector<tagRPT3>> made;
+  for (uint32_t id : {1u, 3u, 5u}) {
+    B_FigNode* n = bfigNode(zum, id);
+    ASSERT_TRUE(n && bfigIsAlive(n) == 1) << id;
+    hs::test::addOutline(n, &made);
+  }
+  hs::test::expectSameForms(made, shown);
 }
 
 // The drag image is the moving set: the picked straight alone, or an elbow with the run it
