@@ -166,6 +166,26 @@ bool acmdUpdnRunArrowChange();
 // builder's result.
 int acmdUpdnRebuildInMark();
 
+// ---- step 506: the arrow size change ----------------------------------------------------------
+// The sizes the builder applies when it rebuilds with the size settings, and what it refuses.
+struct tagACMD_UpdnSizeChange {
+  int32_t spec = 0;
+  double upLength = 0, downLength = 0, apex = 0, angle = 0;
+  double baseY = 0;                     // the height of the lead end that stays when the slant turns
+  int32_t checkApex = 0;                // refuse an apex not below the slant
+  B_FigNode* target = nullptr;          // the arrow being changed, listed when it is refused
+  std::vector<B_FigNode*> failed;       // the refused arrows of the run
+  int32_t apexRefused = 0, noRoomRefused = 0;
+};
+tagACMD_UpdnSizeChange& acmdUpdnSizeChange();
+int acmdUpdnStep506(tagBCD_IF_Item* item);
+// The selection check of the size change: 1 for a rise/drop arrow.
+int acmdUpdnSizeArrowCheck(B_FigNode* figure, void* word);
+// Rebuilds every arrow of the figure with the sizes of the size change: 1 when all were rebuilt.
+int acmdUpdnResizeArrow(B_FigNode* arrow);
+// Fills the arrow context from an analysed rise/drop line; false when it has no member or group.
+bool acmdUpdnLoadArrowInfo(const ACC_CUpdnLineInfo& info);
+
 // ---- member helpers ----------------------------------------------------------------------------
 // The member code (the first word of the member's basic attribute block): 1 when read.
 int acmdUpdnMemberCode(B_FigNode* member, uint16_t* code);
