@@ -354,11 +354,9 @@ void rebuildAll() {
 }  // namespace
 
 int acmdUpdnSizeArrowCheck(B_FigNode* figure, void*) {
+  // Only what holds arrows linked to their members can be rebuilt: a marker of its own lead
+  // line, or an arrow whose link is gone, is not taken.
   if (!alive(figure)) return 0;
-  BFG_AttrInfo info;
-  const auto* a = static_cast<const tagZ_UpdnArrowAttr*>(bfigAttr(figure, Z_ATTRKEY_GRP_UPDOWN_ARROW, &info));
-  if (a && info.length >= sizeof(tagZ_UpdnArrowAttr) && a->invalid == 0) return 1;
-  // A figure without the sizes counts when it is a drawn rise/drop line.
   return linesOf(figure).empty() ? 0 : 1;
 }
 
