@@ -924,4 +924,58 @@ TEST_F(UpdownMarker, TheUsersOwnSymbolsAreSavedInTheHostAndComeFirstWhenTheLists
   acmdUpdnPipeSymbols().RemoveAll();
 }
 
+// ---- step 506: the size change -----------------------------------------------------------------
+
+// Two sets over the same risers, the second laid out after the setting's apex angle became 10.
+// Both selected: the apex field is blank (the sets differ) and L is given, so each set takes the
+// new tip length and keeps its own apex and slant; its tips are then L x 50 high at 1:50.
+TEST_F(UpdownAuto, ABlankSizeKeepsEachArrowsOwnWhileTheGivenOneIsTakenByAll) {
+  std::string why;
+  ASSERT_TRUE(run(twoRisers("#2"), &why)) << why;
+  const std::vector<B_FigNode*> up = risers();
+  ASSERT_EQ(up.size(), 2u);
+  const tagRPT a = plan(up[0]), b = plan(up[1]);
+  ASSERT_TRUE(run(layout(a, b, "dialog 4530 ok\n", "dialog 4530 ok\n"), &why)) << why;
+  ASSERT_TRUE(run("run updownsy 507\ndialog 4647 set 3756 \"10\"\ndialog 4647 ok\nkey enter\n"
+                  "expect status 0x2000022\n", &why)) << why;
+  ASSERT_TRUE(run(layout(a, b, "dialog 4530 ok\n", "dialog 4530 ok\n"), &why)) << why;
+  std::vector<B_FigNode*> sets;
+  for (B_FigNode* n : hs::fig::figures(hs::fig::currentDrawing()))
+    if (bfigAttr(n, Z_ATTRKEY_GRP_UPDOWN_ARROW, nullptr)) sets.push_back(n);
+  ASSERT_EQ(sets.size(), 2u);
+  std::ostringstream s;
+  s << "run updownsy 506\npick " << sets[0]->id << "\npick " << sets[1]->id
+    << "\ndialog 4647 set 3755 \"4\"\ndialog 4647 ok\nkey enter\nexpect status 0x2000022\n";
+  ASSERT_TRUE(run(s.str(), &why)) << why;
+  const double apex[2] = {20, 10};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    BFG_AttrInfo info;
+    const auto* r = static_cast<const tagZ_UpdnArrowAttr*>(bfigAttr(sets[size_t(i)], Z_ATTRKEY_GRP_UPDOWN_ARROW, &info));
+    ASSERT_NE(r, nullptr);
+    EXPECT_DOUBLE_EQ(r->upLength, 4.0);
+    EXPECT_DOUBLE_EQ(r->downLength, 4.0);
+    EXPECT_DOUBLE_EQ(r->apex, apex[i]);
+    EXPECT_EQ(r->invalid, 0);
+    const auto* r2 = static_cast<const tagZ_UpdnArrowAttr2*>(bfigAttr(sets[size_t(i)], Z_ATTRKEY_GRP_UPDOWN_ARROW2, &info));
+    ASSERT_NE(r2, nullptr);
+    EXPECT_DOUBLE_EQ(r2->angle, 60.0);
+    int tips = 0;
+    for (B_FigNode* k : hs::fig::children(sets[size_t(i)])) {
+      if ((k->kind & 0xFFFF) != 336) continue;
+      for (B_FigNode* p : hs::fig::children(k)) {
+        const std::vector<tagRPT3>& pts = hs::fig::data(p)->points;
+        if ((p->kind & 0xFFFF) != 56 || pts.size() != 4) continue;
+        ++tips;
+        EXPECT_NEAR(std::fabs(pts[1].y - pts[0].y), 200.0, 1e-6);
+        // The barb leaves the tip at the arrow's own apex from the slanted line.
+        const double barb = std::atan2(std::fabs(pts[1].y - pts[0].y), std::fabs(pts[1].x - pts[0].x)) * 180 / M_PI;
+        EXPECT_NEAR(std::fabs(60.0 - barb), apex[i], 1e-6);
+      }
+    }
+    EXPECT_EQ(tips, 2);
+  }
+  wz::end();
+}
+
 }  // namespace
