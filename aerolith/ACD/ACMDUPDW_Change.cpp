@@ -154,7 +154,9 @@ int acmdUpdnLoadPickedArrow(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 
 // Turns the lead to the slant a of its direction about the end whose height is nearer to baseY
 // (the start on a tie); a lead already at the slant is left as it is.
-void reaimLead(tagACMD_UpdnArrowContext& c, int dir, double a, double baseY) {
+// With a base point the lead turns about its end there (or at its height); false when the lead
+// has no end at the base's place or height.
+bool reaimLead(tagACMD_UpdnArrowContext& c, int dir, double a, double baseY, const tagRPT* base) {
   const double p = lfigGetPtPtAng(&c.leadStart, &c.leadEnd);
   double w = 0;
   switch (dir) {
@@ -163,8 +165,18 @@ void reaimLead(tagACMD_UpdnArrowContext& c, int dir, double a, double baseY) {
     case 2: case 6: w = (180 - p) - a; break;
     default: w = (360 - p) - a; break;
   }
-  if (lfigCmpr0D(w) == 0) return;
-  if (std::fabs(c.leadStart.y - baseY) <= std::fabs(c.leadEnd.y - baseY)) {
+  if (lfigCmpr0D(w) == 0) return true;
+  bool aboutStart = std::fabs(c.leadStart.y - baseY) <= std::fabs(c.leadEnd.y - baseY);
+  if (base) {
+    // The lead turns about its end at the base point, else about the end at the base's height.
+    auto same = [](const tagRPT& p, const tagRPT& q) { return lfigCmpr1D(p.x, q.x) == 0 && lfigCmpr1D(p.y, q.y) == 0; };
+    if (same(*base, c.leadStart)) aboutStart = true;
+    else if (same(*base, c.leadEnd)) aboutStart = false;
+    else if (lfigCmpr1D(base->y, c.leadStart.y) == 0) aboutStart = true;
+    else if (lfigCmpr1D(base->y, c.leadEnd.y) == 0) aboutStart = false;
+    else return false;
+  }
+  if (aboutStart) {
     tagRPT out;
     ltransTurnPt(&c.leadEnd, &c.leadStart, w, &out);
     c.leadEnd = out;
@@ -173,6 +185,7 @@ void reaimLead(tagACMD_UpdnArrowContext& c, int dir, double a, double baseY) {
     ltransTurnPt(&c.leadStart, &c.leadEnd, w, &out);
     c.leadStart = out;
   }
+  return true;
 }
 
 int acmdUpdnBuildArrow(int useSizeSettings) {
@@ -224,7 +237,8 @@ int acmdUpdnBuildArrow(int useSizeSettings) {
       z.apexRefused = 1;
       return 0;
     }
-    reaimLead(c, dir, a, z.baseY);
+    // A lead with no end at its base is left as it is.
+    if (!reaimLead(c, dir, a, z.baseY, z.hasBase ? &z.basePoint : nullptr)) return 1;
   } else {
     // Sizes too large for the lead are reduced, and the user is told after the build.
     if (set.apex >= a) set.apex = a * 0.25, reduced = true;

@@ -226,7 +226,7 @@ bool turnOf(const tagRPT& base, const tagRPT& tip, int q, double n, double* e) {
 // `draw`), 1 a symbol longer than the lead, 3 an apex not below the slant, 4 no point wanted.
 int previewResize(const tagRPT& pointer, bool draw) {
   B_FigNode* arrow = s_state.current;
-  if (!alive(arrow)) return 4;
+  if (!alive(arrow) || acmdUpdnOwnBaseFigure(arrow)) return 4;
   const Applied sz = appliedTo(arrow);
   B_CListForm list;
   bool wants = false;
@@ -360,6 +360,39 @@ int acmdUpdnSizeArrowCheck(B_FigNode* figure, void*) {
   return linesOf(figure).empty() ? 0 : 1;
 }
 
+B_FigNode* acmdUpdnOwnBaseFigure(B_FigNode* arrow) {
+  if (!alive(arrow) || (arrow->kind & 0xFFFF) != 336) return nullptr;
+  B_FigNode* m = bfigNodeChild(arrow, 0);
+  B_FigNode* n = bfigNodeChild(arrow, 1);
+  if (!m) return nullptr;
+  const uint32_t km = m->kind & 0xFFFF, kn = n ? n->kind & 0xFFFF : 0;
+  auto linked = [](B_FigNode* f) { return bfigAttr(f, Z_ATTRKEY_GRP_UPDOWN_LINK, nullptr) || bfigGetConnect(f, 7); };
+  if (km == 64 && kn == 64) return n;
+  if (km == 8 || km == 24 || km == 32) return m;
+  if (km == 56) {
+    if (kn == 24 || kn == 32 || kn == 56 || kn == 336) return m;
+    if (kn == 16 && !linked(arrow)) return m;
+  }
+  if (km == 16) {
+    if (kn == 24 || kn == 32 || kn == 56) return m;
+    if (kn == 336 && !bfigAttr(m, Z_ATTRKEY_GRP_UPDOWN_LINK, nullptr)) return m;
+    if (kn == 16 && !linked(m) && !linked(arrow)) return m;
+  }
+  return nullptr;
+}
+
+int acmdUpdnBasePoint(B_FigNode* base, tagRPT* out) {
+  B_CFormVctPt f;
+  if (!base || !out || bobjGetForm(base, &f) != 1) return 0;
+  const std::vector<tagRPT3> pts = f.Points();
+  if (pts.empty()) return 0;
+  const uint32_t k = base->kind & 0xFFFF;
+  if (k == 16 && pts.size() < 2) return 0;
+  const tagRPT3& p = k == 8 || k == 64 ? pts.front() : pts.back();
+  *out = tagRPT{p.x, p.y};
+  return 1;
+}
+
 int acmdUpdnResizeArrow(B_FigNode* arrow) {
   if (!alive(arrow)) return 0;
   const Applied sz = appliedTo(arrow);
@@ -370,6 +403,7 @@ int acmdUpdnResizeArrow(B_FigNode* arrow) {
   z.apex = sz.apex;
   z.angle = sz.angle;
   z.target = arrow;
+  z.hasBase = acmdUpdnBasePoint(acmdUpdnOwnBaseFigure(arrow), &z.basePoint) == 1;
   const std::vector<ACC_CUpdnLineInfo> lines = linesOf(arrow);
   if (lines.empty()) return 0;
   for (const ACC_CUpdnLineInfo& i : lines) {
