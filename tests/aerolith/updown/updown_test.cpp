@@ -15,6 +15,7 @@
 #include "ACMDUPDW.h"
 #include "acd_upd6.h"
 #include "agb_updn.h"
+#include "bobj_explode.h"
 #include "bcm_debugattr.h"
 #include "figstore.h"
 #include "forms.h"
@@ -975,6 +976,61 @@ TEST_F(UpdownAuto, ABlankSizeKeepsEachArrowsOwnWhileTheGivenOneIsTakenByAll) {
     }
     EXPECT_EQ(tips, 2);
   }
+  wz::end();
+}
+
+// An arrow standing on nothing of its own (a tipless arrow taken out of its set) turns about the
+// end whose height is nearer to the point the user gives: here the upper end stays and the lead
+// keeps its length at the new slant of 45 degrees.
+TEST_F(UpdownAuto, AnArrowOnNothingTurnsAboutTheEndNearerToTheGivenPoint) {
+  std::string why;
+  ASSERT_TRUE(run(twoRisers("#2"), &why)) << why;
+  const std::vector<B_FigNode*> up = risers();
+  const tagRPT a = plan(up[0]), b = plan(up[1]);
+  ASSERT_TRUE(run(layout(a, b, "dialog 4530 ok\n", "dialog 4530 ok\n"), &why)) << why;
+  std::vector<tagRPT3> lead, hline;
+  std::vector<Arrow> arrows;
+  ASSERT_TRUE(readSet(&lead, &hline, &arrows));
+  ASSERT_EQ(arrows.size(), 2u);
+  const tagRPT3 mid = bodyMiddle(arrows[1]);
+  std::ostringstream t;
+  t << "run updownsy 505\ndialog 4531 set 1054 1\ndialog 4531 ok\npick " << mid.x << " " << mid.y
+    << "\nexpect status 0x2000022\nkey escape\n";
+  ASSERT_TRUE(run(t.str(), &why)) << why;
+  B_FigNode* set = nullptr;
+  for (B_FigNode* n : hs::fig::figures(hs::fig::currentDrawing()))
+    if (bfigAttr(n, Z_ATTRKEY_GRP_UPDOWN_ARROW, nullptr)) set = n;
+  ASSERT_NE(set, nullptr);
+  ASSERT_GT(bobjExplode(set, 0), 0);
+  bobjDelete(set, 0);
+  // The tipless arrow: a group of its body, its line and its symbol.
+  auto tipless = [] {
+    for (B_FigNode* n : hs::fig::figures(hs::fig::currentDrawing()))
+      if ((n->kind & 0xFFFF) == 336 && hs::fig::children(n).size() == 3) return n;
+    return static_cast<B_FigNode*>(nullptr);
+  };
+  B_FigNode* arrow = tipless();
+  ASSERT_NE(arrow, nullptr);
+  ACC_CUpdnLineInfo before;
+  ASSERT_TRUE(accUpdnLineAnalyze(&before, hs::fig::children(arrow)[0], 0));
+  const tagRPT upper = before.base.y > before.tip.y ? before.base : before.tip;
+  const tagRPT lower = before.base.y > before.tip.y ? before.tip : before.base;
+  const double length = std::hypot(upper.x - lower.x, upper.y - lower.y);
+  std::ostringstream s;
+  s << "run updownsy 506\npick " << arrow->id << "\ndialog 4647 set 3778 \"45\"\ndialog 4647 ok\nkey enter\n"
+    << "move " << upper.x << " " << upper.y + 100 << "\npoint " << upper.x << " " << upper.y + 100
+    << "\nexpect status 0x2000022\nkey escape\n";
+  ASSERT_TRUE(run(s.str(), &why)) << why;
+  B_FigNode* rebuilt = tipless();
+  ASSERT_NE(rebuilt, nullptr);
+  ACC_CUpdnLineInfo after;
+  ASSERT_TRUE(accUpdnLineAnalyze(&after, hs::fig::children(rebuilt)[0], 0));
+  const tagRPT hi = after.base.y > after.tip.y ? after.base : after.tip;
+  const tagRPT lo = after.base.y > after.tip.y ? after.tip : after.base;
+  EXPECT_NEAR(hi.x, upper.x, 1e-6);
+  EXPECT_NEAR(hi.y, upper.y, 1e-6);
+  EXPECT_NEAR(std::hypot(hi.x - lo.x, hi.y - lo.y), length, 1e-6);
+  EXPECT_NEAR(std::fabs(hi.y - lo.y), std::fabs(hi.x - lo.x), 1e-6);
   wz::end();
 }
 
