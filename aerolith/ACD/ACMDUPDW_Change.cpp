@@ -51,9 +51,13 @@ tagBCD_WIZD_Save s_rec = [] {
 }();
 
 tagACMD_UpdnArrowContext s_ctx;
+tagACMD_UpdnSizeChange s_size;
 
 const bool s_reset = [] {
-  lsysRegisterExitProc([] { s_ctx = tagACMD_UpdnArrowContext{}; });
+  lsysRegisterExitProc([] {
+    s_ctx = tagACMD_UpdnArrowContext{};
+    s_size = tagACMD_UpdnSizeChange{};
+  });
   return true;
 }();
 
@@ -93,6 +97,7 @@ void showKeyed(uint32_t code) {
 }  // namespace
 
 tagACMD_UpdnArrowContext& acmdUpdnArrowContext() { return s_ctx; }
+tagACMD_UpdnSizeChange& acmdUpdnSizeChange() { return s_size; }
 
 int acmdUpdnSetArrowPickCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (rec && rec->inputItems) {
@@ -109,7 +114,11 @@ int acmdUpdnLoadPickedArrowAt(B_FigNode* top, const tagRPT& point, int16_t zid) 
   B_FigNode* element = nearestPrimitive(top, point);
   ACC_CUpdnLineInfo info;
   if (!element || !accUpdnLineAnalyze(&info, element, 0)) return kRefuse;
-  if (!info.member || !info.group) return kRefuse;
+  return acmdUpdnLoadArrowInfo(info) ? 0 : kRefuse;
+}
+
+bool acmdUpdnLoadArrowInfo(const ACC_CUpdnLineInfo& info) {
+  if (!info.member || !info.group) return false;
   tagACMD_UpdnArrowContext& c = s_ctx;
   c = tagACMD_UpdnArrowContext{};
   c.usageKind = info.memberSort;
@@ -134,7 +143,7 @@ int acmdUpdnLoadPickedArrowAt(B_FigNode* top, const tagRPT& point, int16_t zid) 
   // The direction is the quadrant of the arrow's own line, whatever angle the settings hold now.
   c.direction = info.quadrant;
   c.row.rise = info.upward;
-  return 0;
+  return true;
 }
 
 int acmdUpdnLoadPickedArrow(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
@@ -143,7 +152,43 @@ int acmdUpdnLoadPickedArrow(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return acmdUpdnLoadPickedArrowAt(it.node, tagRPT{it.point.x, it.point.y}, it.zid);
 }
 
-int acmdUpdnBuildArrow(int) {
+// Turns the lead to the slant a of its direction about the end whose height is nearer to baseY
+// (the start on a tie); a lead already at the slant is left as it is.
+// With a base point the lead turns about its end there (or at its height); false when the lead
+// has no end at the base's place or height.
+bool reaimLead(tagACMD_UpdnArrowContext& c, int dir, double a, double baseY, const tagRPT* base) {
+  const double p = lfigGetPtPtAng(&c.leadStart, &c.leadEnd);
+  double w = 0;
+  switch (dir) {
+    case 0: case 4: w = a - p; break;
+    case 1: case 5: w = a - (p - 180); break;
+    case 2: case 6: w = (180 - p) - a; break;
+    default: w = (360 - p) - a; break;
+  }
+  if (lfigCmpr0D(w) == 0) return true;
+  bool aboutStart = std::fabs(c.leadStart.y - baseY) <= std::fabs(c.leadEnd.y - baseY);
+  if (base) {
+    // The lead turns about its end at the base point, else about the end at the base's height.
+    auto same = [](const tagRPT& p, const tagRPT& q) { return lfigCmpr1D(p.x, q.x) == 0 && lfigCmpr1D(p.y, q.y) == 0; };
+    if (same(*base, c.leadStart)) aboutStart = true;
+    else if (same(*base, c.leadEnd)) aboutStart = false;
+    else if (lfigCmpr1D(base->y, c.leadStart.y) == 0) aboutStart = true;
+    else if (lfigCmpr1D(base->y, c.leadEnd.y) == 0) aboutStart = false;
+    else return false;
+  }
+  if (aboutStart) {
+    tagRPT out;
+    ltransTurnPt(&c.leadEnd, &c.leadStart, w, &out);
+    c.leadEnd = out;
+  } else {
+    tagRPT out;
+    ltransTurnPt(&c.leadStart, &c.leadEnd, w, &out);
+    c.leadStart = out;
+  }
+  return true;
+}
+
+int acmdUpdnBuildArrow(int useSizeSettings) {
   tagACMD_UpdnArrowContext& c = s_ctx;
   tagACD_UpDownArrowRow& row = c.row;
   if (!alive(row.member)) return 0;
@@ -159,26 +204,49 @@ int acmdUpdnBuildArrow(int) {
   set.apex = 20;
   set.lineAngle = 60;
   BFG_AttrInfo info;
+  int invalidBefore = 0;
   if (const auto* a = static_cast<const tagZ_UpdnArrowAttr*>(bfigAttr(c.oldArrow, Z_ATTRKEY_GRP_UPDOWN_ARROW, &info));
       a && info.length >= 32) {
     set.arrowStyle = a->arrowStyle;
     set.yLength = a->upLength;
     down = a->downLength;
     set.apex = a->apex;
+    invalidBefore = a->invalid;
   }
   if (const auto* b = static_cast<const tagZ_UpdnArrowAttr2*>(bfigAttr(c.oldArrow, Z_ATTRKEY_GRP_UPDOWN_ARROW2, &info));
       b && info.length >= 8)
     set.lineAngle = b->angle;
+  const bool resizing = useSizeSettings != 0;
+  tagACMD_UpdnSizeChange& z = s_size;
+  if (resizing) {
+    set.arrowStyle = z.spec;
+    set.yLength = z.upLength;
+    down = z.downLength;
+    set.apex = z.apex;
+    set.lineAngle = z.angle;
+  }
   const int dir = c.direction;
   if (dir < 0 || dir > 7) return 0;
   const bool firstKind = dir == 0 || dir == 2;
   const double a = set.lineAngle;
-  // Sizes too large for the lead are reduced, and the user is told after the build.
   bool reduced = false;
-  if (set.apex >= a) set.apex = a * 0.25, reduced = true;
-  const double d = lfigLengPtPt(&c.leadStart, &c.leadEnd) * lcalcSin(a) / s;
-  if (set.yLength >= d) set.yLength = 0.15 * d, reduced = true;
-  if (down >= d) down = 0.15 * d, reduced = true;
+  if (resizing) {
+    // New sizes are applied as given: an apex the slant cannot hold refuses the arrow.
+    if (z.checkApex && set.apex >= a) {
+      z.failed.push_back(z.target);
+      z.apexRefused = 1;
+      return 0;
+    }
+    // A lead with no end at its base is left as it is.
+    if (!reaimLead(c, dir, a, z.baseY, z.hasBase ? &z.basePoint : nullptr)) return 1;
+  } else {
+    // Sizes too large for the lead are reduced, and the user is told after the build.
+    if (set.apex >= a) set.apex = a * 0.25, reduced = true;
+    const double d = lfigLengPtPt(&c.leadStart, &c.leadEnd) * lcalcSin(a) / s;
+    if (set.yLength >= d) set.yLength = 0.15 * d, reduced = true;
+    if (down >= d) down = 0.15 * d, reduced = true;
+  }
+  const double upKept = set.yLength;
   if (!firstKind) set.yLength = down;
   tagRPT q0 = c.leadStart, q1 = c.leadEnd;
   if ((firstKind && !row.rise) || (!firstKind && row.rise)) std::swap(q0, q1);
@@ -219,9 +287,15 @@ int acmdUpdnBuildArrow(int) {
     // The barb: the arrow's Y length from the tip towards the tail, turned by the apex angle.
     const tagRPT k = acmdUpdnShaftOf(q1, 1, dir, 0, set, s).k;
     const double dy = q1.y - q0.y;
-    if (lfigCmpr0D(dy) == 0) return 0;
-    const double t = (k.y - q0.y) / dy;
-    if (t < -1e-9 || t > 1 + 1e-9) return 0;
+    const double t = lfigCmpr0D(dy) == 0 ? -1 : (k.y - q0.y) / dy;
+    if (t < -1e-9 || t > 1 + 1e-9) {
+      // No room for the tip on the lead.
+      if (resizing) {
+        z.failed.push_back(z.target);
+        z.noRoomRefused = 1;
+      }
+      return 0;
+    }
     const tagRPT j{q0.x + t * (q1.x - q0.x), k.y};
     forms.push_back(acmdUpdnForm(56, zum, layer, row.tipColor, row.tipWidth, {q1, k, j, q1}));
   }
@@ -247,7 +321,15 @@ int acmdUpdnBuildArrow(int) {
   if (set2 && baltAttach(set2, arrow, 0) == 1) result = set2;
   bobjDelete(c.pickedFigure, 0);
   c.pickedFigure = arrow;
-  if (result == arrow) acmdUpdnSetArrowAttrs(arrow, static_cast<uint8_t>(set.arrowStyle), set.yLength, down, set.apex, a, row.arrowShown ? 0 : 1);
+  if (result == arrow) {
+    acmdUpdnSetArrowAttrs(arrow, static_cast<uint8_t>(set.arrowStyle), resizing ? upKept : set.yLength, down, set.apex,
+                          a, row.arrowShown ? 0 : 1);
+  } else if (resizing) {
+    // The set carries the sizes of all its arrows: they change with them.
+    bfigAltAttrDel(result, Z_ATTRKEY_GRP_UPDOWN_ARROW);
+    bfigAltAttrDel(result, Z_ATTRKEY_GRP_UPDOWN_ARROW2);
+    acmdUpdnSetArrowAttrs(result, static_cast<uint8_t>(set.arrowStyle), upKept, down, set.apex, a, invalidBefore);
+  }
   if (reduced) {
     const char* inserts[] = {"\n", nullptr};
     if (bmsgSet(0x50040130, 4, inserts, 0)) bmsgDispMsgBox(0);

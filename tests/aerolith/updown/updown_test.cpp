@@ -15,6 +15,7 @@
 #include "ACMDUPDW.h"
 #include "acd_upd6.h"
 #include "agb_updn.h"
+#include "bobj_explode.h"
 #include "bcm_debugattr.h"
 #include "figstore.h"
 #include "forms.h"
@@ -922,6 +923,115 @@ TEST_F(UpdownMarker, TheUsersOwnSymbolsAreSavedInTheHostAndComeFirstWhenTheLists
   EXPECT_EQ(std::string(acmdUpdnDuctSymbols()[2].text), "D0");
   acmdUpdnDuctSymbols().RemoveAll();
   acmdUpdnPipeSymbols().RemoveAll();
+}
+
+// ---- step 506: the size change -----------------------------------------------------------------
+
+// Two sets over the same risers, the second laid out after the setting's apex angle became 10.
+// Both selected: the apex field is blank (the sets differ) and L is given, so each set takes the
+// new tip length and keeps its own apex and slant; its tips are then L x 50 high at 1:50.
+TEST_F(UpdownAuto, ABlankSizeKeepsEachArrowsOwnWhileTheGivenOneIsTakenByAll) {
+  std::string why;
+  ASSERT_TRUE(run(twoRisers("#2"), &why)) << why;
+  const std::vector<B_FigNode*> up = risers();
+  ASSERT_EQ(up.size(), 2u);
+  const tagRPT a = plan(up[0]), b = plan(up[1]);
+  ASSERT_TRUE(run(layout(a, b, "dialog 4530 ok\n", "dialog 4530 ok\n"), &why)) << why;
+  ASSERT_TRUE(run("run updownsy 507\ndialog 4647 set 3756 \"10\"\ndialog 4647 ok\nkey enter\n"
+                  "expect status 0x2000022\n", &why)) << why;
+  ASSERT_TRUE(run(layout(a, b, "dialog 4530 ok\n", "dialog 4530 ok\n"), &why)) << why;
+  std::vector<B_FigNode*> sets;
+  for (B_FigNode* n : hs::fig::figures(hs::fig::currentDrawing()))
+    if (bfigAttr(n, Z_ATTRKEY_GRP_UPDOWN_ARROW, nullptr)) sets.push_back(n);
+  ASSERT_EQ(sets.size(), 2u);
+  std::ostringstream s;
+  s << "run updownsy 506\npick " << sets[0]->id << "\npick " << sets[1]->id
+    << "\ndialog 4647 set 3755 \"4\"\ndialog 4647 ok\nkey enter\nexpect status 0x2000022\n";
+  ASSERT_TRUE(run(s.str(), &why)) << why;
+  const double apex[2] = {20, 10};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    BFG_AttrInfo info;
+    const auto* r = static_cast<const tagZ_UpdnArrowAttr*>(bfigAttr(sets[size_t(i)], Z_ATTRKEY_GRP_UPDOWN_ARROW, &info));
+    ASSERT_NE(r, nullptr);
+    EXPECT_DOUBLE_EQ(r->upLength, 4.0);
+    EXPECT_DOUBLE_EQ(r->downLength, 4.0);
+    EXPECT_DOUBLE_EQ(r->apex, apex[i]);
+    EXPECT_EQ(r->invalid, 0);
+    const auto* r2 = static_cast<const tagZ_UpdnArrowAttr2*>(bfigAttr(sets[size_t(i)], Z_ATTRKEY_GRP_UPDOWN_ARROW2, &info));
+    ASSERT_NE(r2, nullptr);
+    EXPECT_DOUBLE_EQ(r2->angle, 60.0);
+    int tips = 0;
+    for (B_FigNode* k : hs::fig::children(sets[size_t(i)])) {
+      if ((k->kind & 0xFFFF) != 336) continue;
+      for (B_FigNode* p : hs::fig::children(k)) {
+        const std::vector<tagRPT3>& pts = hs::fig::data(p)->points;
+        if ((p->kind & 0xFFFF) != 56 || pts.size() != 4) continue;
+        ++tips;
+        EXPECT_NEAR(std::fabs(pts[1].y - pts[0].y), 200.0, 1e-6);
+        // The barb leaves the tip at the arrow's own apex from the slanted line.
+        const double barb = std::atan2(std::fabs(pts[1].y - pts[0].y), std::fabs(pts[1].x - pts[0].x)) * 180 / M_PI;
+        EXPECT_NEAR(std::fabs(60.0 - barb), apex[i], 1e-6);
+      }
+    }
+    EXPECT_EQ(tips, 2);
+  }
+  wz::end();
+}
+
+// An arrow standing on nothing of its own (a tipless arrow taken out of its set) turns about the
+// end whose height is nearer to the point the user gives: here the upper end stays and the lead
+// keeps its length at the new slant of 45 degrees.
+TEST_F(UpdownAuto, AnArrowOnNothingTurnsAboutTheEndNearerToTheGivenPoint) {
+  std::string why;
+  ASSERT_TRUE(run(twoRisers("#2"), &why)) << why;
+  const std::vector<B_FigNode*> up = risers();
+  const tagRPT a = plan(up[0]), b = plan(up[1]);
+  ASSERT_TRUE(run(layout(a, b, "dialog 4530 ok\n", "dialog 4530 ok\n"), &why)) << why;
+  std::vector<tagRPT3> lead, hline;
+  std::vector<Arrow> arrows;
+  ASSERT_TRUE(readSet(&lead, &hline, &arrows));
+  ASSERT_EQ(arrows.size(), 2u);
+  const tagRPT3 mid = bodyMiddle(arrows[1]);
+  std::ostringstream t;
+  t << "run updownsy 505\ndialog 4531 set 1054 1\ndialog 4531 ok\npick " << mid.x << " " << mid.y
+    << "\nexpect status 0x2000022\nkey escape\n";
+  ASSERT_TRUE(run(t.str(), &why)) << why;
+  B_FigNode* set = nullptr;
+  for (B_FigNode* n : hs::fig::figures(hs::fig::currentDrawing()))
+    if (bfigAttr(n, Z_ATTRKEY_GRP_UPDOWN_ARROW, nullptr)) set = n;
+  ASSERT_NE(set, nullptr);
+  ASSERT_GT(bobjExplode(set, 0), 0);
+  bobjDelete(set, 0);
+  // The tipless arrow: a group of its body, its line and its symbol.
+  auto tipless = [] {
+    for (B_FigNode* n : hs::fig::figures(hs::fig::currentDrawing()))
+      if ((n->kind & 0xFFFF) == 336 && hs::fig::children(n).size() == 3) return n;
+    return static_cast<B_FigNode*>(nullptr);
+  };
+  B_FigNode* arrow = tipless();
+  ASSERT_NE(arrow, nullptr);
+  ACC_CUpdnLineInfo before;
+  ASSERT_TRUE(accUpdnLineAnalyze(&before, hs::fig::children(arrow)[0], 0));
+  const tagRPT upper = before.base.y > before.tip.y ? before.base : before.tip;
+  const tagRPT lower = before.base.y > before.tip.y ? before.tip : before.base;
+  const double length = std::hypot(upper.x - lower.x, upper.y - lower.y);
+  std::ostringstream s;
+  s << "run updownsy 506\npick " << arrow->id << "\ndialog 4647 set 3778 \"45\"\ndialog 4647 ok\nkey enter\n"
+    << "move " << upper.x << " " << upper.y + 100 << "\npoint " << upper.x << " " << upper.y + 100
+    << "\nexpect status 0x2000022\nkey escape\n";
+  ASSERT_TRUE(run(s.str(), &why)) << why;
+  B_FigNode* rebuilt = tipless();
+  ASSERT_NE(rebuilt, nullptr);
+  ACC_CUpdnLineInfo after;
+  ASSERT_TRUE(accUpdnLineAnalyze(&after, hs::fig::children(rebuilt)[0], 0));
+  const tagRPT hi = after.base.y > after.tip.y ? after.base : after.tip;
+  const tagRPT lo = after.base.y > after.tip.y ? after.tip : after.base;
+  EXPECT_NEAR(hi.x, upper.x, 1e-6);
+  EXPECT_NEAR(hi.y, upper.y, 1e-6);
+  EXPECT_NEAR(std::hypot(hi.x - lo.x, hi.y - lo.y), length, 1e-6);
+  EXPECT_NEAR(std::fabs(hi.y - lo.y), std::fabs(hi.x - lo.x), 1e-6);
+  wz::end();
 }
 
 }  // namespace
