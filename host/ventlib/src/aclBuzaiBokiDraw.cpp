@@ -18,13 +18,17 @@ constexpr double kPi = 3.14159265358979323846;
 
 bool alive(B_FigNode* n) { return n && bfigIsAlive(n); }
 
-// The text lines of a figure: a member's size, a part's code.
+// The text lines of a figure: a member's size, then the name it was given by hand (when it has
+// one); a part's code.
 std::vector<std::string> linesOf(B_FigNode* fig) {
   std::vector<std::string> out;
   const FigData* d = hs::fig::data(fig);
   if (!d) return out;
-  std::string t = (bfigHandleID(fig) & 0xFFFF) == 0x120 ? d->code.str() : hs::fig::memberSizeText(fig);
+  const bool part = (bfigHandleID(fig) & 0xFFFF) == 0x120;
+  std::string t = part ? d->code.str() : hs::fig::memberSizeText(fig);
   if (!t.empty()) out.push_back(t);
+  if (!part && !out.empty())
+    if (std::string name = hs::fig::memberGivenName(fig); !name.empty()) out.push_back(name);
   return out;
 }
 
