@@ -18,6 +18,7 @@
 #include "Acmdrolb.h"
 #include "bziattr.h"
 #include "codekit.h"
+#include "member_ldim.h"
 #include "member_msgs.h"
 #include "partengine.h"
 #include "stepkit.h"
@@ -180,6 +181,7 @@ int acdBatcChangeText() {
     case ZBO_ITEM_NAME: acdBatcChangeName(); break;
     case ZBO_ITEM_SIZE: acdBatcChangeSize(); break;
     case ZBO_ITEM_FLOW: acdBatcChangeFlow(); break;
+    case ZBO_ITEM_LDIM: acdBatcChangeLDim(); break;
     default: break;
   }
   return 1;
@@ -254,6 +256,43 @@ int acdBatcChangeFlow() {
   p.newValue = 0;
   ACD_BATC_RYOU dlg(bwndGetMainFrame(nullptr));
   if (dlg.Run(ACD_BATC_RYOU_TEMPLATE, nullptr, &p) == IDOK) acdBatcApplyFlow(&p);
+  return 1;
+}
+
+int acdBatcChangeLDim() {
+  B_FigNode* member = nullptr;
+  for (B_FigNode* f : linkedFigures(5)) {
+    const uint32_t k = acmdBatdFullKind(f) & 0xFFFF;
+    if ((k == 0x500 || k == 0x600) && bobjSend(f, ZFG_MSG_IS_ISOMETRIC, nullptr) != 1) {
+      member = f;
+      break;
+    }
+  }
+  if (!member) return 0;
+  ZBO_LDimItem l{};
+  if (!itemRecord(ZBO_MSG_LDIM_ITEM, &l)) return 0;
+  tagACD_BatcLsunParm p;
+  p.member = member;
+  p.value = l.lDim;
+  p.mode = 0;
+  ACD_BATC_LSUN dlg(bwndGetMainFrame(nullptr));
+  if (dlg.Run(ACD_BATC_LSUN_TEMPLATE, nullptr, &p) == IDOK) acdBatcApplyLDim(&p);
+  return 1;
+}
+
+int acdBatcApplyLDim(tagACD_BatcLsunParm* p) {
+  std::vector<B_FigNode*> linked = linkedFigures(5);
+  B_FigNode* member = linked.empty() ? nullptr : linked.front();
+  if (!p || !member) return 0;
+  ZFG_CChkFlngPos before(member);
+  tagZFG_LdimParm rq;
+  rq.lDim = p->newValue;
+  if (bobjSend(member, ZFG_MSG_SET_LDIM, &rq) != 0) {
+    ACMD_ERR(0x1D0);
+    return 0;
+  }
+  std::vector<uint16_t> moved;
+  if (before.GetChgCtrlNo(&moved) != 0) zfigSetBziSetugoInfo(member, 0, 0, nullptr, moved.data());
   return 1;
 }
 

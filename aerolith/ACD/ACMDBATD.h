@@ -112,6 +112,10 @@ int acdBatcChangeName();
 int acdBatcApplyName(CString pair[2]);
 int acdBatcChangeFlow();
 int acdBatcApplyFlow(tagACD_BatcRyouParm* p);
+// The L change: the member's L dimension (its L texts follow it).
+struct tagACD_BatcLsunParm;
+int acdBatcChangeLDim();
+int acdBatcApplyLDim(tagACD_BatcLsunParm* p);
 // Appends the member, then the straights joined end to end at its end 0 in walking order, then
 // those at its end 1; 1.
 int acdBatcCollectLinkedRun(B_FigNode* member, B_CAEAR<B_FigNode*>* list);

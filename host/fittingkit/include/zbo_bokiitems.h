@@ -6,6 +6,9 @@
 //               member takes (1 air volume of a duct member in m3/h, 3 flow of a pipe member in
 //               L/min) and its first port value, -1 when none is given
 //   0xC0059C4C  name of a name annotation (ZBO_NameItem): the text the annotation shows
+//   0xC0059C55  L dimension of an L annotation (ZBO_LDimItem): the member's L dimension
+// An L annotation (item kind 6) shows its member's L dimension as "L=350"; it follows the member
+// when the member's L dimension is set (0x52757).
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +16,9 @@
 enum : uint32_t {
   ZBO_MSG_FLOW_ITEM = 0xC0059C53u,
   ZBO_MSG_NAME_ITEM = 0xC0059C4Cu,
+  ZBO_MSG_LDIM_ITEM = 0xC0059C55u,
 };
+enum : uint8_t { ZBO_ITEM_LDIM = 6, ZBO_ITEM_RVALUE = 7 };
 enum : int16_t { ZBO_FLOW_KIND_AIR = 1, ZBO_FLOW_KIND_FLOW = 3 };
 
 #pragma pack(push, 1)
@@ -29,6 +34,11 @@ struct ZBO_NameItem {
   uint8_t reserved1[7];
   char text[256];          // 8: NUL-terminated (CP932)
 };
+struct ZBO_LDimItem {
+  uint8_t reserved0[8];
+  double lDim;        // 8
+};
 #pragma pack(pop)
 static_assert(sizeof(ZBO_FlowItem) == 16 && offsetof(ZBO_FlowItem, value) == 8);
 static_assert(offsetof(ZBO_NameItem, text) == 8);
+static_assert(sizeof(ZBO_LDimItem) == 16 && offsetof(ZBO_LDimItem, lDim) == 8);

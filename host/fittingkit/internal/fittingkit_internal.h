@@ -36,6 +36,10 @@ std::string memberGivenName(B_FigNode* member);
 // Writes a member's name into each of its name annotations (after its name was written); an
 // emptied name leaves the texts as they are.
 void refreshNameTexts(B_FigNode* member);
+// The L dimension text of a member ("L=350"); empty for a member without one and other figures.
+std::string memberLdimText(B_FigNode* member);
+// Writes a member's L dimension into each of its L annotations.
+void refreshLdimTexts(B_FigNode* member);
 }  // namespace hs::fig
 
 namespace hs::fig {

@@ -1,12 +1,17 @@
 // The flow and name item records of annotation texts (see zbo_bokiitems.h).
 #include "zbo_bokiitems.h"
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "bziattr.h"
 #include "figstore.h"
 #include "member_msgs.h"
+#include "zbo_updn.h"
 #include "zfg_portvalue.h"
 #include "fittingkit_internal.h"
 #include "figstore_internal.h"
@@ -58,11 +63,56 @@ int onNameItem(B_FigNode* node, uint32_t, void* block) {
   return reply(block, item);
 }
 
+// The L dimension of a member from its route attributes; 0 without one.
+double ldimOf(B_FigNode* m) {
+  const FigData* d = m ? hs::fig::data(m) : nullptr;
+  if (!d) return 0;
+  auto it = d->attrs.find(BZA_ROUTE);
+  ZBA_Route r{};
+  if (it == d->attrs.end() || !bzaRead(it->second, &r) || !std::isfinite(r.lDim) || r.lDim <= 0) return 0;
+  return r.lDim;
+}
+
+int onLdimItem(B_FigNode* node, uint32_t, void* block) {
+  B_FigNode* member = memberOf(node, ZBO_ITEM_LDIM);
+  if (!member) return FIG_MSG_REFUSED;
+  ZBO_LDimItem item{};
+  const double l = ldimOf(member);
+  item.lDim = l > 0 ? l : -1.0;
+  return reply(block, item);
+}
+
 struct Registrar {
   Registrar() {
     hs::fig::registerMsg(ZBO_MSG_FLOW_ITEM, onFlowItem);
     hs::fig::registerMsg(ZBO_MSG_NAME_ITEM, onNameItem);
+    hs::fig::registerMsg(ZBO_MSG_LDIM_ITEM, onLdimItem);
   }
 } s_registrar;
 
 }  // namespace
+
+namespace hs::fig {
+std::string memberLdimText(B_FigNode* member) {
+  const uint32_t kind = member ? member->kind & 0xFFFF : 0;
+  if (kind != FIG_KIND_MEMBER && kind != FIG_KIND_MEMBER_600) return std::string();
+  const double l = ldimOf(member);
+  if (l <= 0) return std::string();
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "L=%.0f", l);
+  return buf;
+}
+
+void refreshLdimTexts(B_FigNode* member) {
+  if (!member || bfigIsAlive(member) != 1) return;
+  const std::string text = memberLdimText(member);
+  if (text.empty()) return;
+  std::vector<B_FigNode*> texts;
+  for (uint32_t k = ZBO_LINK_FIRST; k <= ZBO_LINK_LAST; ++k) {
+    ZBO_BokiRec r{};
+    B_FigNode* t = bfigGetConnect(member, k);
+    if (t && zboBokiRecord(t, &r) && r.kind == ZBO_ITEM_LDIM && bfigIsAlive(t) == 1) texts.push_back(t);
+  }
+  for (B_FigNode* t : texts) bobjSend(t, ZBO_MSG_SET_TEXT, const_cast<char*>(text.c_str()));
+}
+}  // namespace hs::fig
