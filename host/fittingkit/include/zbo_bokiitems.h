@@ -5,7 +5,8 @@
 //   0xC0059C53  air volume or flow of a flow annotation (ZBO_FlowItem): the kind of value the
 //               member takes (1 air volume of a duct member in m3/h, 3 flow of a pipe member in
 //               L/min) and its first port value, -1 when none is given
-//   0xC0059C4C  name of a name annotation (ZBO_NameItem): the text the annotation shows
+//   0xC0059C4C  name of a name annotation (ZBO_NameItem): the text the annotation shows; the
+//               host writes names without added parentheses, so the parenthesis byte is 0
 //   0xC0059C55  L dimension of an L annotation (ZBO_LDimItem): the member's L dimension
 // An L annotation (item kind 6) shows its member's L dimension as "L=350"; it follows the member
 // when the member's L dimension is set (0x52757).
@@ -30,7 +31,7 @@ struct ZBO_FlowItem {
   double value;       // 8: the first port value, -1 none
 };
 struct ZBO_NameItem {
-  uint8_t parenthesised;   // 0: 1 when the text stands in parentheses
+  uint8_t parenthesised;   // 0: 1 when the text stands in added parentheses
   uint8_t reserved1[7];
   char text[256];          // 8: NUL-terminated (CP932)
 };

@@ -38,6 +38,8 @@ std::string memberGivenName(B_FigNode* member);
 void refreshNameTexts(B_FigNode* member);
 // The L dimension text of a member ("L=350"); empty for a member without one and other figures.
 std::string memberLdimText(B_FigNode* member);
+// Writes a text into each annotation of an item kind linked to a member (an empty text: none).
+void setItemTexts(B_FigNode* member, uint8_t kind, const std::string& text);
 // Writes a member's L dimension into each of its L annotations.
 void refreshLdimTexts(B_FigNode* member);
 }  // namespace hs::fig

@@ -2,11 +2,9 @@
 // tables) shows in the drawing's JSON as "name"; members that keep their part's name show none.
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "bziattr.h"
 #include "member_msgs.h"
-#include "zbo_updn.h"
 #include "figstore_internal.h"
 #include "fittingkit_internal.h"
 #include "partindex.h"
@@ -33,15 +31,7 @@ void refreshNameTexts(B_FigNode* member) {
   auto it = member->data->attrs.find(BZA_COMMON);
   ZBA_Common c{};
   if (it == member->data->attrs.end() || !bzaRead(it->second, &c)) return;
-  const std::string name(c.name, strnlen(c.name, sizeof c.name));
-  if (name.empty()) return;
-  std::vector<B_FigNode*> texts;
-  for (uint32_t k = ZBO_LINK_FIRST; k <= ZBO_LINK_LAST; ++k) {
-    ZBO_BokiRec r{};
-    B_FigNode* t = bfigGetConnect(member, k);
-    if (t && zboBokiRecord(t, &r) && r.kind == ZBO_ITEM_NAME && bfigIsAlive(t) == 1) texts.push_back(t);
-  }
-  for (B_FigNode* t : texts) bobjSend(t, ZBO_MSG_SET_TEXT, const_cast<char*>(name.c_str()));
+  setItemTexts(member, ZBO_ITEM_NAME, std::string(c.name, strnlen(c.name, sizeof c.name)));
 }
 }  // namespace hs::fig
 

@@ -59,7 +59,9 @@ int onNameItem(B_FigNode* node, uint32_t, void* block) {
   ZBO_NameItem item{};
   const std::string t = hs::fig::data(node)->text.str();
   std::snprintf(item.text, sizeof item.text, "%s", t.c_str());
-  item.parenthesised = t.size() >= 2 && t.front() == '(' && t.back() == ')' ? 1 : 0;
+  // The host writes a name as it stands (never in added parentheses): a name that itself begins
+  // with "(" and ends with ")" is offered whole.
+  item.parenthesised = 0;
   return reply(block, item);
 }
 
@@ -103,16 +105,16 @@ std::string memberLdimText(B_FigNode* member) {
   return buf;
 }
 
-void refreshLdimTexts(B_FigNode* member) {
-  if (!member || bfigIsAlive(member) != 1) return;
-  const std::string text = memberLdimText(member);
-  if (text.empty()) return;
+void setItemTexts(B_FigNode* member, uint8_t kind, const std::string& text) {
+  if (!member || bfigIsAlive(member) != 1 || text.empty()) return;
   std::vector<B_FigNode*> texts;
   for (uint32_t k = ZBO_LINK_FIRST; k <= ZBO_LINK_LAST; ++k) {
     ZBO_BokiRec r{};
     B_FigNode* t = bfigGetConnect(member, k);
-    if (t && zboBokiRecord(t, &r) && r.kind == ZBO_ITEM_LDIM && bfigIsAlive(t) == 1) texts.push_back(t);
+    if (t && zboBokiRecord(t, &r) && r.kind == kind && bfigIsAlive(t) == 1) texts.push_back(t);
   }
   for (B_FigNode* t : texts) bobjSend(t, ZBO_MSG_SET_TEXT, const_cast<char*>(text.c_str()));
 }
+
+void refreshLdimTexts(B_FigNode* member) { setItemTexts(member, ZBO_ITEM_LDIM, memberLdimText(member)); }
 }  // namespace hs::fig
