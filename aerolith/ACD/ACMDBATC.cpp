@@ -1,13 +1,16 @@
 // "batdisp" steps 508 and 509: the annotation text change and the placement-trigger dialog.
 // Step 508 changes the value an annotation shows by changing its member: for a size text the
-// member (or the run of straights it belongs to) is rebuilt at the new size, and the texts that
-// show the member's size follow it; the annotation figure itself is not edited.
+// member (or the run of straights it belongs to) is rebuilt at the new size, for a flow text the
+// member's (and its run's) air volumes or flows are written, for a name text the member's or
+// part's name; the texts that show the value follow the member. The annotation figure itself is
+// not edited, except that a name emptied and confirmed deletes its text.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "ACD_BAT5.h"
+#include "ACD_BATC.h"
 #include "ACD_BATC_SIZE.h"
 #include "ACMDBATD.h"
 #include "ACMDSRCH.h"
@@ -15,10 +18,14 @@
 #include "Acmdrolb.h"
 #include "bziattr.h"
 #include "codekit.h"
+#include "member_ldim.h"
 #include "member_msgs.h"
 #include "partengine.h"
 #include "stepkit.h"
+#include "zbo_bokiitems.h"
 #include "zbzi.h"
+#include "zco_compattr.h"
+#include "zfg_portvalue.h"
 #include "zfg_sizechg.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\ACMDBATC");
@@ -70,6 +77,34 @@ B_FigNode* sizeMember() {
     if ((k == 0x500 || k == 0x600) && bobjSend(f, ZFG_MSG_IS_ISOMETRIC, nullptr) == 0) return f;
   }
   return nullptr;
+}
+
+// The member of a flow or name change: the first linked figure of the item's group that is a
+// member of either product or a part (and, for a flow, not drawn in an isometric drawing).
+B_FigNode* valueMember(int group, bool notIsometric) {
+  for (B_FigNode* f : linkedFigures(group)) {
+    const uint32_t k = acmdBatdFullKind(f) & 0xFFFF;
+    if (k != 0x500 && k != 0x600 && k != 0x120) continue;
+    if (notIsometric && bobjSend(f, ZFG_MSG_IS_ISOMETRIC, nullptr) == 1) continue;
+    return f;
+  }
+  return nullptr;
+}
+
+// Which port values a member takes (bit 0 air volumes, bit 1 flows); 0 for none.
+int32_t valueKinds(B_FigNode* m) {
+  int32_t kinds = 0;
+  if (!m || !bfigIsAlive(m) || bobjSend(m, ZFG_MSG_PORT_VALUE_KINDS, &kinds) != 0) return 0;
+  return kinds;
+}
+
+// The whole blank-trimmed text, without the parentheses of a parenthesised name.
+CString shownName(const ZBO_NameItem& item) {
+  std::string t(item.text, strnlen(item.text, sizeof item.text));
+  const size_t a = t.find_first_not_of(" \t"), b = t.find_last_not_of(" \t");
+  t = a == std::string::npos ? std::string() : t.substr(a, b - a + 1);
+  if (item.parenthesised == 1 && t.size() >= 2 && t.front() == '(' && t.back() == ')') t = t.substr(1, t.size() - 2);
+  return CString(t.c_str());
 }
 
 int16_t truncWord(double v) { return static_cast<int16_t>(std::clamp(v, -32768.0, 32767.0)); }
@@ -142,7 +177,146 @@ int acmdBatdTextChangeCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 int acdBatcChangeText() {
   ZBO_BokiRec item{};
   if (!itemRecord(ZBO_MSG_LEAD_DATA, &item)) return 1;
-  if (item.kind == ZBO_ITEM_SIZE) acdBatcChangeSize();
+  switch (item.kind) {
+    case ZBO_ITEM_NAME: acdBatcChangeName(); break;
+    case ZBO_ITEM_SIZE: acdBatcChangeSize(); break;
+    case ZBO_ITEM_FLOW: acdBatcChangeFlow(); break;
+    case ZBO_ITEM_LDIM: acdBatcChangeLDim(); break;
+    default: break;
+  }
+  return 1;
+}
+
+int acdBatcChangeName() {
+  for (;;) {
+    B_FigNode* member = valueMember(0, false);
+    if (!member) return 0;
+    const bool part = (acmdBatdFullKind(member) & 0xFFFF) == 0x120;
+    CString pair[2];
+    if (part) {
+      char buf[ZCO_NAME_BYTES] = {};
+      bobjSend(member, ZCO_MSG_NAME_GET, buf);
+      pair[0] = CString(buf);
+    } else {
+      ZBO_NameItem item{};
+      if (!itemRecord(ZBO_MSG_NAME_ITEM, &item)) return 0;
+      pair[0] = shownName(item);
+    }
+    ACD_BATC_NAME dlg(bwndGetMainFrame(nullptr));
+    dlg.partMode = part ? 1 : 0;
+    if (dlg.Run(ACD_BATC_NAME_TEMPLATE, nullptr, pair) != IDOK) return 1;
+    if (!pair[1].IsEmpty()) {
+      acdBatcApplyName(pair);
+      return 1;
+    }
+    // An empty name removes the text once the user confirms; otherwise the name is asked again.
+    CString text(part ? "部品" : "部材");
+    text += "名称が入力されていません。\n［ＯＫ］文字を削除します。\n";
+    const char* inserts[2] = {static_cast<const char*>(text), nullptr};
+    bmsgSet(0x50040085, 4, inserts, 0);
+    if (bmsgDispMsgBox(0) == IDOK) {
+      bobjDelete(acdBatcCurrentText, 0);
+      return 1;
+    }
+  }
+}
+
+int acdBatcApplyName(CString pair[2]) {
+  std::vector<B_FigNode*> linked = linkedFigures(0);
+  B_FigNode* member = linked.empty() ? nullptr : linked.front();
+  if (!member || !pair) return 0;
+  if ((acmdBatdFullKind(member) & 0xFFFF) == 0x120) {
+    if (!bfigIsAlive(member)) return 0;
+    char buf[ZCO_NAME_BYTES] = {};
+    std::snprintf(buf, sizeof buf, "%s", static_cast<const char*>(pair[1]));
+    bobjSend(member, ZCO_MSG_NAME_SET, buf);
+    return 1;
+  }
+  const std::string name(static_cast<const char*>(pair[1]));
+  auto write = [&](B_FigNode* m) { return bfigIsAlive(m) && acmdBatdWriteName(m, name); };
+  if (bobjSend(member, ZFG_MSG_IS_STRAIGHT, reinterpret_cast<void*>(1)) == 1) {
+    B_CAEAR<B_FigNode*> run(5, 1);
+    acdBatcCollectLinkedRun(member, &run);
+    for (uint32_t i = 0; i < run.GetSize(); ++i)
+      if (B_FigNode* m = *run.GetAt(i); m && bfigIsAlive(m) && !write(m)) return 0;
+    return 1;
+  }
+  return write(member) ? 1 : 0;
+}
+
+int acdBatcChangeFlow() {
+  B_FigNode* member = valueMember(4, true);
+  if (!member) return 0;
+  ZBO_FlowItem flow{};
+  if (!itemRecord(ZBO_MSG_FLOW_ITEM, &flow)) return 0;
+  tagACD_BatcRyouParm p;
+  p.kind = flow.kind;
+  p.unit = flow.unit;
+  p.value = flow.value;
+  p.newValue = 0;
+  ACD_BATC_RYOU dlg(bwndGetMainFrame(nullptr));
+  if (dlg.Run(ACD_BATC_RYOU_TEMPLATE, nullptr, &p) == IDOK) acdBatcApplyFlow(&p);
+  return 1;
+}
+
+int acdBatcChangeLDim() {
+  B_FigNode* member = nullptr;
+  for (B_FigNode* f : linkedFigures(5)) {
+    const uint32_t k = acmdBatdFullKind(f) & 0xFFFF;
+    if ((k == 0x500 || k == 0x600) && bobjSend(f, ZFG_MSG_IS_ISOMETRIC, nullptr) != 1) {
+      member = f;
+      break;
+    }
+  }
+  if (!member) return 0;
+  ZBO_LDimItem l{};
+  if (!itemRecord(ZBO_MSG_LDIM_ITEM, &l)) return 0;
+  tagACD_BatcLsunParm p;
+  p.member = member;
+  p.value = l.lDim;
+  p.mode = 0;
+  ACD_BATC_LSUN dlg(bwndGetMainFrame(nullptr));
+  if (dlg.Run(ACD_BATC_LSUN_TEMPLATE, nullptr, &p) == IDOK) acdBatcApplyLDim(&p);
+  return 1;
+}
+
+int acdBatcApplyLDim(tagACD_BatcLsunParm* p) {
+  std::vector<B_FigNode*> linked = linkedFigures(5);
+  B_FigNode* member = linked.empty() ? nullptr : linked.front();
+  if (!p || !member) return 0;
+  ZFG_CChkFlngPos before(member);
+  tagZFG_LdimParm rq;
+  rq.lDim = p->newValue;
+  if (bobjSend(member, ZFG_MSG_SET_LDIM, &rq) != 0) {
+    ACMD_ERR(0x1D0);
+    return 0;
+  }
+  std::vector<uint16_t> moved;
+  if (before.GetChgCtrlNo(&moved) != 0) zfigSetBziSetugoInfo(member, 0, 0, nullptr, moved.data());
+  return 1;
+}
+
+int acdBatcApplyFlow(tagACD_BatcRyouParm* p) {
+  std::vector<B_FigNode*> linked = linkedFigures(4);
+  B_FigNode* member = linked.empty() ? nullptr : linked.front();
+  if (!p || !member || !bfigIsAlive(member)) return 0;
+  const int32_t kinds = valueKinds(member);
+  if (kinds == 0) return 0;
+  // The member's values of the kind it takes, each set to the new value.
+  ZFG_PortValueRec rec;
+  rec.kind = (kinds & 2) ? ZFG_PORT_VALUE_FLOW : ZFG_PORT_VALUE_AIR;
+  if (bobjSend(member, ZFG_MSG_PORT_VALUE_READ, &rec) != 0) return 1;
+  for (INT_PTR i = 0; i < rec.values.GetSize(); ++i) rec.values[i] = p->newValue;
+  bobjSend(member, ZFG_MSG_PORT_VALUE_WRITE, &rec);
+  const uint32_t k = acmdBatdFullKind(member) & 0xFFFF;
+  if ((k == 0x500 || k == 0x600) && bobjSend(member, ZFG_MSG_IS_STRAIGHT, reinterpret_cast<void*>(1)) == 1) {
+    B_CAEAR<B_FigNode*> run(5, 1);
+    acdBatcCollectLinkedRun(member, &run);
+    for (uint32_t i = 0; i < run.GetSize(); ++i) {
+      B_FigNode* m = *run.GetAt(i);
+      if (m && m != member && bfigIsAlive(m) && valueKinds(m) != 0) bobjSend(m, ZFG_MSG_PORT_VALUE_WRITE, &rec);
+    }
+  }
   return 1;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "AcmdDriver.h"
 #include "figstore.h"
@@ -78,6 +79,9 @@ int acmdBatdHideSpcStep(tagBCD_IF_Item* item);      // 511
 int acmdBatdNameStep(tagBCD_IF_Item* item);         // 507
 // Step 507's selection condition: members (figure kind 0x500) only.
 int acmdBatdNameSelCond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// A member's name becomes `name` (its part code stays); false for a member without one or when
+// the member refuses it.
+bool acmdBatdWriteName(B_FigNode* member, const std::string& name);
 
 // Step 511: the selection of usage symbols (condition, pick check, the check at Enter: 0 taken,
 // 0x8300000 nothing selected, -1 the selection could not be read) and the hide width applied to
@@ -99,6 +103,19 @@ int acmdBatdTextChangeCheck(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acdBatcChangeText();
 int acdBatcChangeSize();
 int acdBatcApplySize(tagACD_BatcSizeParm* p);
+// The name change (a member's name attribute, or its run of straights', or a part's name) and
+// the flow change (every port value of the member, and of the other members of its run of
+// straights that take values): 1 when the dialog was shown, 0 when the record or member is
+// missing; the writing routines 1 on success.
+struct tagACD_BatcRyouParm;
+int acdBatcChangeName();
+int acdBatcApplyName(CString pair[2]);
+int acdBatcChangeFlow();
+int acdBatcApplyFlow(tagACD_BatcRyouParm* p);
+// The L change: the member's L dimension (its L texts follow it).
+struct tagACD_BatcLsunParm;
+int acdBatcChangeLDim();
+int acdBatcApplyLDim(tagACD_BatcLsunParm* p);
 // Appends the member, then the straights joined end to end at its end 0 in walking order, then
 // those at its end 1; 1.
 int acdBatcCollectLinkedRun(B_FigNode* member, B_CAEAR<B_FigNode*>* list);

@@ -20,6 +20,22 @@
 ACMD_SOURCE_INFO(".\\ACD\\ACMDBATD_Name");
 ACMD_STEP(batdisp, 507, acmdBatdNameStep);
 
+bool acmdBatdWriteName(B_FigNode* member, const std::string& name) {
+  ZBA_Common c{};
+  if (!acmdQueryAttr(member, BZA_COMMON, &c)) return false;
+  std::memset(c.name, 0, sizeof c.name);
+  std::memcpy(c.name, name.data(), std::min(name.size(), sizeof c.name - 1));
+  ZFG_BziAttrQuery q;
+  q.code = BZA_COMMON;
+  q.count = 1;
+  int32_t flag = 7;
+  q.flags = &flag;
+  q.data = &c;
+  const bool ok = bobjSend(member, ZFG_MSG_ATTR_WRITE, &q) == 0;
+  q.data = nullptr;
+  return ok;
+}
+
 namespace {
 
 constexpr int32_t kErrDrawingGone = 0x2103000F;
@@ -74,30 +90,13 @@ bool collect() {
   return true;
 }
 
-// The member's name becomes `name` (its part code stays); false for a member without one.
-bool writeName(B_FigNode* member, const std::string& name) {
-  ZBA_Common c{};
-  if (!acmdQueryAttr(member, BZA_COMMON, &c)) return false;
-  std::memset(c.name, 0, sizeof c.name);
-  std::memcpy(c.name, name.data(), std::min(name.size(), sizeof c.name - 1));
-  ZFG_BziAttrQuery q;
-  q.code = BZA_COMMON;
-  q.count = 1;
-  int32_t flag = 7;
-  q.flags = &flag;
-  q.data = &c;
-  const bool ok = bobjSend(member, ZFG_MSG_ATTR_WRITE, &q) == 0;
-  q.data = nullptr;
-  return ok;
-}
-
 // The name the member's part gets when it is made anew: its part's name in the part tables.
 bool resetName(B_FigNode* member) {
   ZBA_Common c{};
   if (!acmdQueryAttr(member, BZA_COMMON, &c)) return false;
   Z_CBziSrch part;
   if (!part.GetBziSrchData(std::string(c.code, strnlen(c.code, sizeof c.code)).c_str())) return false;
-  return writeName(member, std::string(part.Data().name, strnlen(part.Data().name, sizeof part.Data().name)));
+  return acmdBatdWriteName(member, std::string(part.Data().name, strnlen(part.Data().name, sizeof part.Data().name)));
 }
 
 int32_t work(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int16_t phase, int stage) {
@@ -138,7 +137,7 @@ int32_t work(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int16_t phase, int sta
           for (B_FigNode* f : W.straight) resetName(f);
           for (B_FigNode* f : W.other) resetName(f);
         } else {
-          for (B_FigNode* f : W.mode == 0 ? W.straight : W.other) writeName(f, W.name);
+          for (B_FigNode* f : W.mode == 0 ? W.straight : W.other) acmdBatdWriteName(f, W.name);
         }
         bwndRedrawCmd(W.zid);
       }

@@ -30,6 +30,18 @@ uint16_t portFamilyGroup(const FigPort& p);
 std::string memberSizeText(B_FigNode* member);
 // Writes a member's size into each of its size annotations (after a rebuild at new sizes).
 void refreshSizeTexts(B_FigNode* member);
+// The name a member was given by hand (CP932): its name when that differs from the name of its
+// part in the part tables; empty for a member that keeps its part's name and for other figures.
+std::string memberGivenName(B_FigNode* member);
+// Writes a member's name into each of its name annotations (after its name was written); an
+// emptied name leaves the texts as they are.
+void refreshNameTexts(B_FigNode* member);
+// The L dimension text of a member ("L=350"); empty for a member without one and other figures.
+std::string memberLdimText(B_FigNode* member);
+// Writes a text into each annotation of an item kind linked to a member (an empty text: none).
+void setItemTexts(B_FigNode* member, uint8_t kind, const std::string& text);
+// Writes a member's L dimension into each of its L annotations.
+void refreshLdimTexts(B_FigNode* member);
 }  // namespace hs::fig
 
 namespace hs::fig {

@@ -9,6 +9,7 @@
 #include "bziattr.h"
 #include "figstore.h"
 #include "figstore_internal.h"
+#include "fittingkit_internal.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ int onSetLdim(B_FigNode* node, uint32_t, void* rec) {
   hs::fig::noteChange(node);
   std::memcpy(node->data->attrs[BZA_ROUTE].data() + offsetof(ZBA_Route, lDim), &p->lDim, sizeof p->lDim);
   hs::fig::touch(node);
+  hs::fig::refreshLdimTexts(node);
   return 0;
 }
 

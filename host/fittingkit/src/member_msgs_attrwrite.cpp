@@ -83,6 +83,7 @@ int writeName(B_FigNode* node, const ZFG_BziAttrQuery* q) {
   if (!std::memchr(entry->name, 0, sizeof entry->name)) return FIG_MSG_REFUSED;
   hs::fig::noteChange(node);
   std::memcpy(node->data->attrs.writable(it) + offsetof(ZBA_Common, name), entry->name, sizeof entry->name);
+  hs::fig::refreshNameTexts(node);
   return 0;
 }
 

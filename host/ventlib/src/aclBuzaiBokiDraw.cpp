@@ -8,6 +8,7 @@
 #include "figstore.h"
 #include "geomkit.h"
 #include "member_msgs.h"
+#include "zbo_bokiitems.h"
 #include "zfg_portvalue.h"
 #include "fittingkit_internal.h"
 #include "figstore_internal.h"
@@ -18,13 +19,25 @@ constexpr double kPi = 3.14159265358979323846;
 
 bool alive(B_FigNode* n) { return n && bfigIsAlive(n); }
 
-// The text lines of a figure: a member's size, a part's code.
-std::vector<std::string> linesOf(B_FigNode* fig) {
-  std::vector<std::string> out;
+// The text lines of a figure with their item kinds: a member's size, then the name it was given
+// by hand and its L dimension (when it has them); a part's code.
+struct Line {
+  std::string text;
+  int16_t kind;
+};
+std::vector<Line> linesOf(B_FigNode* fig) {
+  std::vector<Line> out;
   const FigData* d = hs::fig::data(fig);
   if (!d) return out;
-  std::string t = (bfigHandleID(fig) & 0xFFFF) == 0x120 ? d->code.str() : hs::fig::memberSizeText(fig);
-  if (!t.empty()) out.push_back(t);
+  if ((bfigHandleID(fig) & 0xFFFF) == 0x120) {
+    if (std::string t = d->code.str(); !t.empty()) out.push_back({t, ZBO_ITEM_NAME});
+    return out;
+  }
+  std::string t = hs::fig::memberSizeText(fig);
+  if (t.empty()) return out;
+  out.push_back({t, ZBO_ITEM_SIZE});
+  if (std::string name = hs::fig::memberGivenName(fig); !name.empty()) out.push_back({name, ZBO_ITEM_NAME});
+  if (std::string l = hs::fig::memberLdimText(fig); !l.empty()) out.push_back({l, ZBO_ITEM_LDIM});
   return out;
 }
 
@@ -53,16 +66,16 @@ int compute(tagZBO_BuzaiBokiDraw* rec) {
   rec->lines.RemoveAll();
   rec->offsets.RemoveAll();
   if (!alive(rec->member)) return 0;
-  std::vector<std::string> lines = linesOf(rec->member);
+  const std::vector<Line> lines = linesOf(rec->member);
   if (lines.empty()) return 0;
   BGB_CSheet* sheet = bfigGetNodeSheet(rec->member);
   const double h = zboTextHeight(sheet);
   const double row = rec->rowSpacing > 0 ? rec->rowSpacing : h * 0.5;
   size_t widest = 0;
   for (size_t i = 0; i < lines.size(); ++i) {
-    rec->lines.Add(CString(lines[i].c_str()));
+    rec->lines.Add(CString(lines[i].text.c_str()));
     rec->offsets.Add(tagRPT{0, -static_cast<double>(i) * (h + row)});
-    widest = std::max(widest, lines[i].size());
+    widest = std::max(widest, lines[i].text.size());
   }
   if (!rec->angleGiven) rec->param = readingAngle(rec->member);
   rec->leaderLength = h / 2 * static_cast<double>(widest);
@@ -92,11 +105,11 @@ int draw(tagZBO_BuzaiBokiDraw* rec) {
   const tagRPT base{rec->x, rec->y};
   const double angle = rec->param;
   const double back = rec->leaderOn && rec->farSide ? -rec->leaderLength : 0.0;
-  const bool part = (bfigHandleID(rec->member) & 0xFFFF) == 0x120;
+  const std::vector<Line> kinds = linesOf(rec->member);
   for (int i = 0; i < rec->lines.GetSize(); ++i) {
     const tagRPT off = i < rec->offsets.GetSize() ? rec->offsets[i] : tagRPT{0, 0};
     tagACD_TextPlaceParm place;
-    place.kind = i == 0 ? (part ? ZBO_ITEM_NAME : ZBO_ITEM_SIZE) : ZBO_ITEM_NAME;
+    place.kind = static_cast<size_t>(i) < kinds.size() ? kinds[size_t(i)].kind : int16_t(ZBO_ITEM_NAME);
     const tagRPT at = turned(base, off.x + back, off.y, angle);
     place.x = at.x;
     place.y = at.y;
