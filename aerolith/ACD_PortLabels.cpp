@@ -21,17 +21,17 @@ B_CFormString labelText(size_t number) {
   return t;
 }
 
+}  // namespace
+
 // The alignment by the direction's plan angle, by eighths of a turn from +x; the middle for a
 // direction straight up or down.
-uint32_t alignOf(const tagRPT3& v) {
+uint32_t acdLabelAlign(const tagRPT3& v) {
   if (std::fabs(v.x) < 1e-9 && std::fabs(v.y) < 1e-9) return 4;
   double a = std::atan2(v.y, v.x) * 180.0 / std::numbers::pi;
   if (a < 0) a += 360.0;
   static const uint32_t kByEighth[8] = {8, 1, 2, 7, 9, 7, 6, 5};
   return kByEighth[std::min(7, int(a / 45.0))];
 }
-
-}  // namespace
 
 std::vector<B_CFormString> acdPortNumberLabels(B_FigNode* member, const std::vector<int>& ports) {
   std::vector<B_CFormString> labels;
@@ -43,7 +43,7 @@ std::vector<B_CFormString> acdPortNumberLabels(B_FigNode* member, const std::vec
     B_CFormString t = labelText(i + 1);
     t.str.x = at.x + v.x * t.str.height;
     t.str.y = at.y + v.y * t.str.height;
-    t.str.flags = (t.str.flags & ~0xF0000u) | (alignOf(v) << 16);
+    t.str.flags = (t.str.flags & ~0xF0000u) | (acdLabelAlign(v) << 16);
     labels.push_back(t);
   }
   return labels;

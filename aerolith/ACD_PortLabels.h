@@ -13,6 +13,9 @@ std::vector<B_CFormString> acdPortNumberLabels(B_FigNode* member, const std::vec
 // The numbers 1, 2, ... at the plan positions given (a part's connection marks), aligned at their
 // middle.
 std::vector<B_CFormString> acdPointNumberLabels(const std::vector<tagRPT3>& points);
+// The alignment code of a label beside a direction, by its plan angle in eighths of a turn from +x
+// (8, 1, 2, 7, 9, 7, 6, 5); 4 (the middle) for a direction straight up or down.
+uint32_t acdLabelAlign(const tagRPT3& v);
 // Shows the labels as one temporary display of the drawing in the locked colour; the handle, 0
 // when nothing was shown.
 BDP_HTEMP acdShowNumberLabels(int16_t zid, const std::vector<B_CFormString>& labels, uint32_t colour);

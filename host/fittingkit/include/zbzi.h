@@ -61,6 +61,9 @@ class Z_CBziComn {
   uint8_t GetTanFuku() const;             // 1 single line, 2 double line
 
   int16_t GetDdctSizeW(int end = 0) const;
+  // A split fitting's split values (member_wari.h): 0 the value A, 1 the value B (0 for two
+  // outlets); 0 for a member that is no split fitting.
+  int16_t GetDuctWari(int which) const;
   int16_t GetDdctSizeH(int end = 0) const;
   int16_t GetDspiSize(int end = 0) const;
   int16_t GetPipeSize(int end = 0) const;

@@ -100,6 +100,7 @@ struct tagZFG_BziRegenParm {
   const void* lining = nullptr;              // kind 1298: the sound-lining block (member_lining.h)
   const struct tagACD_BrmkTansenRow* symbolRow = nullptr;  // kind 1295: single-line symbol (member_symbol.h)
   ZGB_CShoki* kindShoki = nullptr;           // kind 1295: initial settings of the member's kind
+  const int16_t* split = nullptr;            // kind 1286: a split fitting's new values {A, B} (member_wari.h)
 };
 
 // Splits a route into pipe lines of at most 19 vertices (consecutive lines share their joint

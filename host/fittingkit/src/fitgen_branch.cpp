@@ -43,6 +43,8 @@ void legOutline(PartState* st, const tagRPT3& from, const tagRPT3& to, double w)
 
 }  // namespace
 
+void splitKeepPorts(PartState* st, double branchWidth);
+
 bool tee(PartState* st, std::string* why) {
   PartInput& in = st->in;
   const bool fourLegs = kindIs(in.code, "93") || kindIs(in.code, "43");
@@ -93,6 +95,7 @@ bool ductBranch(PartState* st, std::string* why) {
   double sz[4], wm = 0, wb = 0;
   if (!slotSize(*st, 0, sz, &wm) || !slotSize(*st, 2, sz, &wb)) return refuse(why, "no size for the part");
   st->outline.clear();
+  if (!kindIs(in.code, "93")) splitKeepPorts(st, wb);
   if (kindIs(in.code, "93")) {
     // One run per leg: the first leg arrives at the tee (its end is the port), the others leave it
     // (their starts are the ports).

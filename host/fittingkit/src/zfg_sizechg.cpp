@@ -16,6 +16,7 @@
 #include "member_symbol.h"
 #include "member_symbol_internal.h"
 #include "member_replace.h"
+#include "member_wari.h"
 #include "partindex.h"
 #include "figstore_internal.h"
 #include "fitgen.h"
@@ -255,6 +256,7 @@ int onRegenerate(B_FigNode* node, uint32_t, void* data) {
   if (rq->kind == ZFG_REGEN_SLEEVE_ATTR) return zfigWriteSleeveAttr(node, rq->sleeveAttr);
   if (rq->kind == ZFG_REGEN_LINING) return hs::fit::regenerateLining(node, *rq);
   if (rq->kind == ZFG_REGEN_SYMBOL) return hs::fit::regenerateSymbol(node, *rq);
+  if (rq->kind == ZFG_REGEN_SPLIT) return hs::fit::regenerateSplit(node, *rq);
   PartInput in;
   if (!requestedInput(*st, *rq, &in)) return FIG_MSG_REFUSED;
   if (!hs::fit::rebuild(node, in)) return FIG_MSG_REFUSED;

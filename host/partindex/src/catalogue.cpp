@@ -208,6 +208,8 @@ bool lookupEccentric(const std::string& code, tagZ_BziSrchData* out);
 void eccentricCodes(std::vector<std::string>* out);
 bool lookupCanvas(const std::string& code, tagZ_BziSrchData* out);
 void canvasCodes(std::vector<std::string>* out);
+bool lookupSplit(const std::string& code, tagZ_BziSrchData* out);
+void splitCodes(std::vector<std::string>* out);
 void fillLevelMode(tagZ_BziSrchData* d);
 
 double pipeStandardLength(std::string_view pipeCode) {
@@ -249,7 +251,7 @@ bool lookup(std::string_view code, tagZ_BziSrchData* out) {
       return true;
     }
   }
-  return lookupArea(c, out) || lookupInline(c, out) || lookupCanvas(c, out);
+  return lookupArea(c, out) || lookupInline(c, out) || lookupCanvas(c, out) || lookupSplit(c, out);
 }
 
 std::vector<std::string> codes() {
@@ -262,6 +264,7 @@ std::vector<std::string> codes() {
   sleeveCodes(&r);
   eccentricCodes(&r);
   canvasCodes(&r);
+  splitCodes(&r);
   for (const auto& p : kPipes) r.push_back(std::string("PIPE") + p.code);
   return r;
 }

@@ -1,0 +1,207 @@
+// "ddcattri" step 502: the split of a split fitting. The user picks the fitting; its outlets are
+// numbered on the drawing ("①", "②", "③"), the dialog "割込変更" shows their widths, which must
+// add up to the inlet's, and on OK with another split the fitting is made again with it.
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "ACC_MainDataGuard.h"
+#include "ACD_ChgWariDlg.h"
+#include "ACD_PortLabels.h"
+#include "ACMDSRCH.h"
+#include "AcmdDriver.h"
+#include "AcmdRouteShared.h"
+#include "bdsptemptext.h"
+#include "codekit.h"
+#include "figstore.h"
+#include "forms.h"
+#include "framekit.h"
+#include "member_wari.h"
+#include "stepkit.h"
+#include "zbzi.h"
+#include "zfg_reibai.h"
+
+namespace {
+
+constexpr int32_t kRefuse = 0x8300000;
+constexpr uint32_t kLabelColour = 0x7F100011;
+constexpr int32_t kChangeFailed = 0x2103000F;
+
+struct WariState {
+  B_FigNode* node = nullptr;
+  int16_t newA = 0, newB = 0;
+  std::vector<BDP_HTEMP> labels;   // temporary displays of the outlet numbers
+};
+WariState s_wari;
+
+}  // namespace
+
+// The outlet numbers of a split fitting at the middle of each outlet's share of the inlet, on the
+// inlet's end; 0 when drawn, -1 for a fitting with neither three nor four ends.
+int acmdDdcWariLabels(B_FigNode* node) {
+  tagZFG_WariInfo split;
+  Z_CBzi b(node, 1);
+  if (b.GetFlngCnt() != 3 && b.GetFlngCnt() != 4) return -1;
+  if (!zfigBziWariInfo(node, &split)) return -1;
+  tagRPT3 e{}, v{}, side{};
+  if (!b.GetCtrPos(0, &e) || !b.GetCtrVct(0, &v)) return -1;
+  // Across the inlet in plan (its top's plan direction for an inlet facing up or down).
+  tagRPT3 u{-v.y, v.x, 0};
+  double l = std::hypot(u.x, u.y);
+  if (l < 1e-9) {
+    u = {1, 0, 0};
+    l = 1;
+  }
+  u = {u.x / l, u.y / l, 0};
+  // The side of the inlet's line the last outlet lies on.
+  b.GetCtrPos(split.outlets, &side);
+  const double across = (side.x - e.x) * u.x + (side.y - e.y) * u.y;
+  const double sigma = across >= 0 ? 1 : -1;
+  const double t = split.total, a = split.a, bb = split.b;
+  struct Label {
+    const char* text;
+    double k;
+  };
+  std::vector<Label> at;
+  if (split.outlets == 3) {
+    at = {{"②", -sigma * (t - a)}, {"③", sigma * (t - bb)}, {"①", sigma * (a - bb)}};
+  } else if (split.letter == 'W') {
+    at = {{"①", -sigma * (t - a)}, {"②", sigma * a}};
+  } else {
+    at = {{"②", -sigma * a}, {"①", sigma * (t - a)}};
+  }
+  std::vector<B_CFormString> texts;
+  const uint32_t align = acdLabelAlign(v);
+  for (const Label& lb : at) {
+    B_CFormString s(lb.text);
+    s.str = BGB_sCSys.word.GetStringAttr(3);
+    s.str.angle = 0;
+    s.str.x = e.x + u.x * lb.k / 2;
+    s.str.y = e.y + u.y * lb.k / 2;
+    s.str.flags = (s.str.flags & ~0xF0000u) | (align << 16);
+    texts.push_back(s);
+  }
+  BDP_CTempInf info;
+  info.SetLockColor(kLabelColour);
+  const BDP_HTEMP h = bdspTempText(BGB_sCSys.curZid, &info, texts.data(), static_cast<int>(texts.size()));
+  if (h != 1) s_wari.labels.push_back(h);
+  return 0;
+}
+
+void acmdDdcWariLabelsClear() {
+  for (BDP_HTEMP& h : s_wari.labels) bclbDspTempDel(&h);
+  s_wari.labels.clear();
+}
+
+// The selection condition: members (kind 0x500).
+int acmdDdcWariSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  BGB_sCSel.InitSelCnd();
+  BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
+  if (rec) rec->inputItems[rec->curInput].node = nullptr;
+  return 0;
+}
+
+// A live split fitting of a window that still exists.
+int acmdDdcWariPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
+  if (!bclbZidExistChk(it.zid) || !it.node || bfigIsAlive(it.node) != 1 ||
+      bobjSend(it.node, ZFG_MSG_IS_WARI, nullptr) == 0)
+    return BCD_CB_REFUSE;
+  return BCD_CB_ACCEPT;
+}
+
+namespace {
+
+void release() {
+  if (s_wari.node && bfigIsAlive(s_wari.node) == 1) bdspVivid(s_wari.node, 0x10000, 0);
+  acmdDdcWariLabelsClear();
+}
+
+// The dialog for the fitting: 1 OK with another split, 0 otherwise.
+int runDialog(B_FigNode* node) {
+  tagZFG_WariInfo split;
+  if (!zfigBziWariInfo(node, &split)) return 0;
+  ACD_CChgWariDlg dlg(bwndGetMainFrame(), split, Z_CBziComn(node).GetShoki());
+  if (dlg.DoModal() != IDOK || !dlg.m_bChanged) return 0;
+  s_wari.newA = dlg.m_nNewA;
+  s_wari.newB = dlg.m_nNewB;
+  return 1;
+}
+
+// The fitting made again with the new split; 0 when the part engine refused it.
+int rebuild(B_FigNode* node) {
+  if (!node || bfigIsAlive(node) != 1) return 0;
+  ACC_CMainDataGuard guard(0, 1);
+  const int16_t split[2] = {s_wari.newA, s_wari.newB};
+  tagZFG_BziRegenParm rq{};
+  rq.kind = ZFG_REGEN_SPLIT;
+  rq.split = split;
+  rq.zum = bfigGetNodeZum(node);
+  rq.shoki = Z_CBziComn(node).GetShoki();
+  return bobjSend(node, ZFG_MSG_REBUILD, &rq) == 0 ? 1 : 0;
+}
+
+tagBCD_PromptDef s_prompts[1];
+tagBCD_PickDef s_picks[1];
+tagBCD_InputDef s_inputs[1];
+tagBCD_InputWork s_work[1];
+tagBCD_SelDef s_sel[1];
+tagBCD_InputItem s_items[1];
+
+tagBCD_WIZD_Save s_rec = [] {
+  tagBCD_WIZD_Save w{};
+  acmdBindStepRecord(w, acmdSteps_ddcattri, sizeof(tagBCD_WIZD_Save), s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+  s_prompts[0] = {1, 2, 0, 0, 0, 0x4479, 0};
+  s_picks[0] = {1, 0, 0, 1, nullptr, 0, 0};
+  s_inputs[0].head[1] = 1;
+  s_inputs[0].mode = 0x100;
+  s_sel[0] = {1, &acmdDdcWariSelCond, &acmdDdcWariPick, nullptr, nullptr, 0};
+  return w;
+}();
+
+}  // namespace
+
+int acmdDdcWariStep(tagBCD_IF_Item* item) {
+  tagBCD_WIZD_Save* rec = &s_rec;
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (a != 0) return bclbWizdEndTrue(item, rec, a, 0, 0);
+  auto end = [&](int32_t w, int32_t detail = 0) { return bclbWizdEndTrue(item, rec, w, detail, 0); };
+  switch (item->counter) {
+    case BCD_PHASE_START:
+      s_wari.labels.clear();
+      return end(ACMD_ANS_START);
+    case BCD_PHASE_INPUT: {
+      if (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED) {
+        release();
+        return end(ACMD_ANS_CANCELLED);
+      }
+      B_FigNode* node = rec->inputItems[0].node;
+      if (!node) return end(kRefuse);
+      s_wari.node = node;
+      bdspVivid(node, 0x10001, 0);
+      acmdDdcWariLabels(node);
+      if (!runDialog(node)) {
+        release();
+        return end(ACMD_ANS_CANCELLED);
+      }
+      return end(ACMD_ANS_TAKEN);
+    }
+    case BCD_PHASE_EXEC: {
+      release();
+      const int32_t detail = rebuild(s_wari.node) ? 0 : kChangeFailed;
+      s_wari.node = nullptr;
+      bwndRedrawCmd(BGB_sCSys.curZid);
+      return end(ACMD_ANS_EXEC, detail);
+    }
+    case BCD_PHASE_END:
+      release();
+      s_wari.node = nullptr;
+      return end(ACMD_ANS_END);
+    case BCD_PHASE_SUSPEND: return end(ACMD_ANS_SUSPEND);
+    case BCD_PHASE_RESUME: return end(ACMD_ANS_RESUME);
+    default: return 0;
+  }
+}
+
+ACMD_STEP(ddcattri, 502, acmdDdcWariStep);

@@ -1,0 +1,60 @@
+// The split fittings of rectangular ducts: one inlet whose width is divided among two or three
+// outlets side by side. "D92W00" has two outlets (the one going on and the one turned off, laid
+// as the branch piece "D92L00" is), "D93W00" three (laid as the tee "D93L00"). The letter at the
+// eighth place of the code says which dimension is split ("W": across the width). The outlet
+// widths add up to the inlet's; the part object gives the split values (zbzi.h GetDuctWari).
+#include <cstring>
+#include <string>
+#include <vector>
+#include "partindex.h"
+#include "partindex_internal.h"
+#include "partsplit.h"
+
+namespace {
+
+struct SplitDecl {
+  const char* kind;   // the split fitting's kind
+  const char* like;   // the branch kind whose ends it has
+  const char* name;   // CP932
+};
+
+constexpr SplitDecl kDecls[] = {
+    {"D92W00", "D92L00", "角ダクト割込分岐"},
+    {"D93W00", "D93L00", "角ダクト割込Ｔ"},
+};
+
+}  // namespace
+
+namespace hs::parts {
+
+bool lookup(std::string_view code, tagZ_BziSrchData* out);
+bool lookupSplit(const std::string& code, tagZ_BziSrchData* out);
+void splitCodes(std::vector<std::string>* out);
+
+bool lookupSplit(const std::string& code, tagZ_BziSrchData* out) {
+  if (code.size() != 10 || code.compare(0, 4, "DDCT") != 0) return false;
+  for (const SplitDecl& d : kDecls) {
+    if (code.compare(4, 6, d.kind) != 0) continue;
+    tagZ_BziSrchData like{};
+    if (!lookup(std::string("DDCT") + d.like, &like)) return false;
+    if (!out) return true;
+    *out = like;
+    copyText(out->code, code.c_str(), sizeof(out->code) - 1);
+    copyText(out->kind, d.kind, 6);
+    copyText(out->name, d.name, sizeof(out->name) - 1);
+    return true;
+  }
+  return false;
+}
+
+void splitCodes(std::vector<std::string>* out) {
+  for (const SplitDecl& d : kDecls) out->push_back(std::string("DDCT") + d.kind);
+}
+
+}  // namespace hs::parts
+
+int zbiIsSplitFitting(const char* code) {
+  if (!code) return 0;
+  const std::string c(code, strnlen(code, 10));
+  return hs::parts::lookupSplit(c, nullptr) ? 1 : 0;
+}
