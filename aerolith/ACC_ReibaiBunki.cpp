@@ -141,6 +141,51 @@ int ACC_CReibaiBunki::SetPipe(B_FigNode* p, const tagRPT3& pick, int atPickArg) 
   return (IsKit() ? BuildKit(&form) : BuildTee(&form)) == 0 ? 0 : -1;
 }
 
+int ACC_CReibaiBunki::SetStretchEnd(BGB_CSheet* sh, const tagRPT3& before, const tagRPT3& end, double g, double l) {
+  form.DelAll();
+  hasThirdOutlet = 0;
+  clampOffset = {};
+  created = nullptr;
+  pipe = nullptr;
+  if (!sh || !sh->zum || lfigCmpr1D(before.z, end.z) != 0 || planDist(before, end) < kTol) return -1;
+  sheet = sh;
+  shoki = ZGB_sCSys.GetShoki(sh->zum);
+  if (!shoki) return -1;
+  gas = g;
+  liquid = l;
+  runType = gas <= 0 ? 17 : (liquid <= 0 ? 16 : 18);
+  atPick = 1;
+  endPick = 1;
+  endPoint = end;
+  endDir = unit(end.Sub(before));
+  pipeSeg.Set(before, end);
+  pickPt = end;
+  position = end;
+  outlet = 0;
+  firstTrack = 1;
+  builtReversed = reversed;
+  return (IsKit() ? BuildKit(&form) : BuildTee(&form)) == 0 ? 0 : -1;
+}
+
+int ACC_CReibaiBunki::KitImage(BGB_CSheet* sh, B_CListForm* out) {
+  if (out) out->DelAll();
+  if (!sh || !sh->zum || !out) return -1;
+  sheet = sh;
+  shoki = ZGB_sCSys.GetShoki(sh->zum);
+  // The placement that follows tells a missing kit; the image only stays empty.
+  messageShown = 1;
+  if (!shoki || !loadKit()) return -1;
+  ZCO_CCompArea area(compDisp.GetPartNode(), nullptr);
+  if (!area.IsValid()) return -1;
+  auto* box = new B_CFormVctPt();
+  box->SetDefault(56);
+  const tagRPT3 corners[5] = {{area.x1, area.y1, 0}, {area.x2, area.y1, 0}, {area.x2, area.y2, 0},
+                              {area.x1, area.y2, 0}, {area.x1, area.y1, 0}};
+  for (const tagRPT3& c : corners) box->Add(c);
+  out->Entry(box);
+  return 0;
+}
+
 // The free end of the pipe within the take-out length of the point, with the pipe's way out of it.
 bool ACC_CReibaiBunki::freeEnd(const tagRPT3& at) {
   const std::vector<tagRPT3> v = vertices(pipe);

@@ -65,6 +65,15 @@ class ACC_CReibaiBunki {
   // pipe is no live part, the stretch nearest the pick is not level or the fitting cannot be put
   // there; 0 otherwise.
   int SetPipe(B_FigNode* pipe, const tagRPT3& pick, int atPick);
+  // Sets the take-out up at the end of a level stretch that is not laid yet (the run drawn so far,
+  // whose sizes change there), as `SetPipe` does with a pick at a pipe's free end: the fitting
+  // stands at `end` (a kit beyond it, its inlet facing `before`), in the sizes given. -1 when
+  // the stretch is not level or has no length, or the fitting cannot be built; 0 otherwise.
+  int SetStretchEnd(BGB_CSheet* sheet, const tagRPT3& before, const tagRPT3& end, double gas, double liquid);
+  // The outline of the branch kit of the sheet's drawing, unturned, about the origin (the image
+  // that follows the pointer before a kit is placed); no message when the kit cannot be found.
+  // -1 when no kit can be loaded.
+  int KitImage(BGB_CSheet* sheet, B_CListForm* out);
   // Chooses the outlet nearest the cursor (unless locked) and rebuilds the preview when the
   // outlet or the orientation changed (or `force`); the chosen outlet into `out`. -1 without a
   // pipe set up.

@@ -220,6 +220,20 @@ void ACD_BziSizeReibai::TakeMemberSizes(uint8_t composition, double gas, double 
   ShowSizes();
 }
 
+bool ACD_BziSizeReibai::ReadSizes(double* gas, double* liquid) {
+  if (!HasWindow()) return false;
+  double g = 0, l = 0;
+  if (!parseSize(CtlText(IDC_REIB_GAS), &g) || !parseSize(CtlText(IDC_REIB_LIQUID), &l)) return false;
+  if (CtlText(IDC_REIB_GAS) == sizeText(gasSize)) g = gasSize;
+  if (CtlText(IDC_REIB_LIQUID) == sizeText(liquidSize)) l = liquidSize;
+  if (g < 0 || g >= 32767 || l < 0 || l >= 32767) return false;
+  const uint8_t mode = lineComposition >= 16 && lineComposition <= 18 ? lineComposition : 18;
+  if ((mode != 17 && g == 0) || (mode != 16 && l == 0) || (mode == 18 && l > g)) return false;
+  *gas = g;
+  *liquid = l;
+  return true;
+}
+
 int ACD_BziSizeReibai::ApplySizes() {
   if (!HasWindow()) return 1;
   double gas = 0, liquid = 0;
@@ -338,7 +352,10 @@ bool ACD_BziSizeReibai::OnCtlNotify(int id, int code, intptr_t) {
     case IDC_REIB_KIT:
       // Before the start of a run: the run starts at a branch kit placed at the pipe end picked.
       if (code != BN_CLICKED) return false;
-      if (acmdReibaiAwaitingStart()) dragKit = 1;
+      if (acmdReibaiAwaitingStart()) {
+        dragKit = 1;
+        acmdReibaiKitDragStart();
+      }
       return true;
     case IDC_REIB_CONN:
     case IDC_REIB_NOCONN:

@@ -132,6 +132,10 @@ class ACD_BziSizeReibai : public ADL_CDialog, public Acd_RootBaseDlg {
   // the focus goes to the field at fault (0). A gas and liquid pair whose gas size is below its
   // liquid size puts both fields back to the sizes last accepted.
   int ApplySizes();
+  // The two size fields as they stand, without messages and without keeping them: false when a
+  // field is empty, no number or out of range, or (gas and liquid) the pair would be refused or
+  // take a default for a size of 0.
+  bool ReadSizes(double* gas, double* liquid);
   // Shows the kept sizes in the two fields.
   void ShowSizes();
   // Takes the line composition and the sizes of a member the run continues: shown on the bar,
@@ -174,6 +178,9 @@ class ACD_BziSizeReibai : public ADL_CDialog, public Acd_RootBaseDlg {
 // Whether the refrigerant piping command waits for the start of a run (its kit button acts only
 // then).
 bool acmdReibaiAwaitingStart();
+// The image of the branch kit that follows the cursor while the kit button waits for the pipe
+// end picked (started again from the origin at each press).
+void acmdReibaiKitDragStart();
 // The default height of the usage of the bar into the host's height value at the bar's height
 // index; 0.
 int acmdReibaiPrepareBar(ACD_BziSizeReibai* bar);

@@ -31,6 +31,7 @@
 #include "geomkit.h"
 #include "member_msgs.h"
 #include "partengine.h"
+#include "propkit.h"
 #include "ventui.h"
 #include "zfg_reibai.h"
 #include "zco_compdisp.h"
@@ -61,7 +62,10 @@ tagBCD_PickDef s_picks[3] = {{1, 0, 0, 1, &acmdReibaiBackStart, 0, 0},
                              {1, 0, 0, 1, &acmdReibaiBackPoint, 0x00FF0400, 0},
                              {1, 0, 0, 1, nullptr, 0x00FF0400, 0}};
 int acmdReibaiPreviewRun(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
-tagBCD_InputDef s_inputs[3] = {{}, {{0, 1, 0, 0}, 0x101, &acmdReibaiPreviewRun, nullptr, 0, 0}, {}};
+int acmdReibaiKitFollow(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
+tagBCD_InputDef s_inputs[3] = {{{0, 1, 0, 0}, 0x100, &acmdReibaiKitFollow, nullptr, 0, 0},
+                               {{0, 1, 0, 0}, 0x101, &acmdReibaiPreviewRun, nullptr, 0, 0},
+                               {}};
 tagBCD_InputWork s_work[3] = {};
 tagBCD_SelDef s_sel[3] = {};
 tagBCD_InputItem s_items[3] = {};
@@ -112,6 +116,12 @@ constexpr uint32_t kMsgModeChange = 0x500400EA;
 intptr_t s_preview = 0;   // the temporary display of the run to the cursor
 
 bool alive(B_FigNode* n) { return n && bfigIsAlive(n); }
+
+// The kit button's wait ends (the kit placed, the step ended or suspended): the image goes.
+void endKitDrag() {
+  if (s_bar && s_bar->dragKit) bdragErase();
+}
+
 
 void dropPreview() { acmdRouteConnectDraw(s_run.zid, nullptr, &s_preview, kPreviewColour); }
 
@@ -433,6 +443,7 @@ int32_t startOnKit(B_FigNode* pipe, const tagRPT3& at) {
   burPartition();
   s_kitPlaced = true;
   s_startKit = kit.created;
+  endKitDrag();
   s_bar->dragKit = 0;
   s_bar->TakeMemberSizes(kit.runType, kit.gas, kit.liquid);
   ZFG_PortListReply r;
@@ -586,39 +597,66 @@ void addPoint(tagRPT3 p) {
   extendEnd(p, 1);
 }
 
+// ---- the kit image before a kit start -------------------------------------------------------
+
+// While the bar's kit button waits for the pipe end, the kit's image follows the cursor (started
+// again when it was erased, as after a suspension).
+int acmdReibaiKitFollow(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  if (!s_bar || !s_bar->dragKit) return 0;
+  if (bdragEntryCount() == 0) {
+    acmdReibaiKitDragStart();
+    return 0;
+  }
+  const int16_t zid = BGB_sCSys.curZid;
+  tagRPT at{};
+  if (bclbGetMousePos(&at, zid)) bdragDraw(&at, zid);
+  return 0;
+}
+
 // ---- the preview ----------------------------------------------------------------------------
 
+// The outline of the pipes of a run's points in the sizes given, into the list.
+void addPipes(B_CFormVctPt* route, double gas, double liquid, BGB_CSheet* sheet, BGB_CZum* zum, B_CListForm* list) {
+  std::vector<B_CFormVctPt> lines;
+  if (route->GetNum() < 2 || zfigReibaiCreatePramPt(route, &lines, s_run.reversed) <= 0) return;
+  ZFG_CBziCreateNormal creator(FIG_KIND_MEMBER, sheet, &AGB_sCSys.block, zum ? ZGB_sCSys.GetShoki(zum) : nullptr);
+  for (const B_CFormVctPt& line : lines) {
+    tagACD_BziCreateParm parm;
+    tagACD_BziAttrRec attr;
+    acmdRouteReibaiFillParm(&parm, &attr, line, sheet, zum, gas, liquid);
+    if (creator.PreBziCreate(&parm) == 0) creator.GetFig(list);
+  }
+}
+
+bool sizeBranchPreview(const tagRPT3& p, BGB_CSheet* sheet, BGB_CZum* zum, B_CListForm* list);
+
 // While the cursor moves, the run as it would be with the cursor as its next point is shown as
-// the outline of its pipes; nothing is created.
+// the outline of its pipes; nothing is created. After a change of sizes the outline is the run
+// so far in its own sizes, the branch fitting at its end and the run on from the fitting's outlet
+// to the cursor in the new sizes, as the next point will make them.
 int acmdReibaiPreviewRun(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   dropPreview();
   if (!s_run.route || s_run.route->GetNum() == 0 || s_run.solverResult == 1) return 0;
   tagRPT at{};
   if (!bclbGetMousePos(&at, s_run.zid)) return 0;
-  B_CFormVctPt kept;
-  kept.Copy(*s_run.route);
-  B_CAEAR<uint8_t> keptFlags(20, 10);
-  acmdReibaiCopyVariant(nullptr, s_run.flags, nullptr, &keptFlags);
-  addPoint({at.x, at.y, runLevel(s_run.startSheet)});
-  std::vector<B_CFormVctPt> lines;
   BGB_CZum* zum = bgbZidToPtr(s_run.zid);
   BGB_CSheet* sheet = s_run.startSheet ? s_run.startSheet : (zum ? zum->firstSheet : nullptr);
   B_CListForm list;
-  if (s_run.route->GetNum() >= 2 && zfigReibaiCreatePramPt(s_run.route, &lines, s_run.reversed) > 0) {
+  const tagRPT3 cursor{at.x, at.y, runLevel(s_run.startSheet)};
+  if (!sizeBranchPreview(cursor, sheet, zum, &list)) {
+    B_CFormVctPt kept;
+    kept.Copy(*s_run.route);
+    B_CAEAR<uint8_t> keptFlags(20, 10);
+    acmdReibaiCopyVariant(nullptr, s_run.flags, nullptr, &keptFlags);
+    addPoint(cursor);
     double gas = 0, liquid = 0;
     runSizes(&gas, &liquid);
-    ZFG_CBziCreateNormal creator(FIG_KIND_MEMBER, sheet, &AGB_sCSys.block, zum ? ZGB_sCSys.GetShoki(zum) : nullptr);
-    for (const B_CFormVctPt& line : lines) {
-      tagACD_BziCreateParm parm;
-      tagACD_BziAttrRec attr;
-      acmdRouteReibaiFillParm(&parm, &attr, line, sheet, zum, gas, liquid);
-      if (creator.PreBziCreate(&parm) == 0) creator.GetFig(&list);
-    }
+    addPipes(s_run.route, gas, liquid, sheet, zum, &list);
+    s_run.route->Copy(kept);
+    acmdReibaiCopyVariant(nullptr, &keptFlags, nullptr, s_run.flags);
+    if (s_takeOutUsed && s_takeOut) list += s_takeOut->form;
   }
-  if (s_takeOutUsed && s_takeOut) list += s_takeOut->form;
   if (s_endTakeOut) list += s_endTakeOut->form;
-  s_run.route->Copy(kept);
-  acmdReibaiCopyVariant(nullptr, &keptFlags, nullptr, s_run.flags);
   acmdRouteConnectDraw(s_run.zid, &list, &s_preview, kPreviewColour);
   return 0;
 }
@@ -910,6 +948,69 @@ int32_t branchAtSizeChange(const tagRPT3& p) {
   s_sizeBranchPick = p;
   s_sizeBranchPoints = s_run.route->GetNum();
   return ACD_PT_TAKEN;
+}
+
+// The sizes of a snapshot's line composition.
+void snapshotSizes(const RunSnapshot& s, double* gas, double* liquid) {
+  *gas = s.composition == 17 ? 0 : (s.composition == 16 ? s.gasOnly : s.gas[0]);
+  *liquid = s.composition == 16 ? 0 : (s.composition == 17 ? s.liquidOnly : s.liquid[0]);
+}
+
+// The preview of a change of sizes before the next point: the run so far in the sizes it was
+// drawn with, the branch fitting at its end (turned as `branchAtSizeChange` turns it) and the run
+// on from the fitting's outlet nearest the cursor to the cursor, in the bar's sizes. False (the
+// plain preview) when the sizes did not change or the run's last stretch is not level.
+bool sizeBranchPreview(const tagRPT3& p, BGB_CSheet* sheet, BGB_CZum* zum, B_CListForm* list) {
+  // The sizes the fields hold now (the bar takes them at the next point).
+  RunSnapshot now;
+  if (!s_bar || !s_haveDrawnWith || !s_run.route || s_run.route->GetNum() < 2 ||
+      !s_bar->ReadSizes(&now.barGas, &now.barLiquid))
+    return false;
+  now.composition = pipeMode();
+  if (now.composition == s_drawnWith.composition && lfigCmpr1D(now.barGas, s_drawnWith.barGas) == 0 &&
+      lfigCmpr1D(now.barLiquid, s_drawnWith.barLiquid) == 0)
+    return false;
+  const double newGas = now.composition == 17 ? 0 : now.barGas, newLiquid = now.composition == 16 ? 0 : now.barLiquid;
+  const uint32_t n = s_run.route->GetNum();
+  const tagRPT3 e = s_run.route->GetPt(n - 1), b = s_run.route->GetPt(n - 2);
+  if (lfigCmpr1D(e.z, b.z) != 0 || std::hypot(e.x - b.x, e.y - b.y) < kTol) return false;
+  double gas = 0, liquid = 0;
+  snapshotSizes(s_drawnWith, &gas, &liquid);
+  auto takeOut = std::make_unique<ACC_CReibaiBunki>();
+  takeOut->reversed = sizesGrew(s_drawnWith, now) ? 1 : 0;
+  takeOut->branchGas = newGas;
+  takeOut->branchLiquid = newLiquid;
+  if (takeOut->SetStretchEnd(sheet, b, e, gas, liquid) != 0) return false;
+  addPipes(s_run.route, gas, liquid, sheet, zum, list);
+  // The run from the outlet as the point would lay it: the run's state is swapped for a run
+  // that starts at the fitting, and put back.
+  B_CFormVctPt route;
+  B_CAEAR<uint8_t> flags(20, 10);
+  B_CFormVctPt* keptRoute = s_run.route;
+  B_CAEAR<uint8_t>* keptFlags = s_run.flags;
+  const bool keptUsed = s_takeOutUsed;
+  const tagRPT3 keptDir = s_run.startDir, keptPick = s_run.startPick;
+  B_FigNode* keptEquip = s_run.startEquip;
+  s_run.route = &route;
+  s_run.flags = &flags;
+  s_run.startEquip = nullptr;
+  s_takeOutUsed = true;
+  std::swap(s_takeOut, takeOut);
+  tagRVCT3 o{};
+  s_takeOut->Track(p, &o, 0);
+  extendEnd(o.e, 1);
+  addPoint(p);
+  std::swap(s_takeOut, takeOut);
+  s_run.route = keptRoute;
+  s_run.flags = keptFlags;
+  s_run.startEquip = keptEquip;
+  s_run.startDir = keptDir;
+  s_run.startPick = keptPick;
+  s_takeOutUsed = keptUsed;
+  addPipes(&route, newGas, newLiquid, sheet, zum, list);
+  *list += takeOut->form;
+  if (s_takeOutUsed && s_takeOut) *list += s_takeOut->form;
+  return true;
 }
 
 // The keys on the branch a change of sizes put at the end of the run laid, while the run has
@@ -1234,6 +1335,7 @@ int32_t phaseStart() {
 
 int32_t phaseEnd() {
   dropPreview();
+  endKitDrag();
   if (s_bar) {
     if (s_bar->HasWindow()) {
       AGB_sCSys.block.tubeKind = pipeMode();
@@ -1250,6 +1352,7 @@ int32_t phaseEnd() {
 
 int32_t phaseSuspend() {
   dropPreview();
+  endKitDrag();
   if (s_bar && s_bar->HasWindow()) {
     ShowWindow(s_bar->GetSafeHwnd(), SW_HIDE);
     AGB_sCSys.block.tubeKind = pipeMode();
@@ -1320,3 +1423,18 @@ int acmdReibaiStep501(tagBCD_IF_Item* item) {
 ACMD_STEP(reibai, 501, acmdReibaiStep501);
 
 bool acmdReibaiAwaitingStart() { return !s_run.route || s_run.route->GetNum() == 0; }
+
+void acmdReibaiKitDragStart() {
+  bdragErase();
+  const int16_t zid = BGB_sCSys.curZid;
+  BGB_CZum* zum = bgbZidToPtr(zid);
+  // The kit unturned about the origin; a kit that cannot be found leaves the image empty.
+  ACC_CReibaiBunki kit;
+  B_CListForm list;
+  kit.KitImage(zum ? zum->firstSheet : nullptr, &list);
+  if (bdragStartEntry(&list, nullptr, 0, 0, 0, 1) == 0) return;
+  const tagRPT base{};
+  bdragSetBasePoint(&base);
+  tagRPT at{};
+  if (bclbGetMousePos(&at, zid)) bdragDraw(&at, zid);
+}

@@ -603,6 +603,7 @@ struct TempDisplay {
   uint32_t color = 0;
   size_t forms = 0;
   bool live = true;
+  std::vector<std::vector<tagRPT3>> shapes;   // the points of each form shown
 };
 const std::vector<TempDisplay>& tempDisplays();
 

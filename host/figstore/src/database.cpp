@@ -1144,7 +1144,10 @@ BDP_HTEMP bdspTempFig(int16_t zid, const BDP_CTempInf* info, const B_CListForm* 
     hs::logEvent({"display", 1, "temp failed", "", ""});
     return 1;
   }
-  return BDP_HTEMP(addDisplay(zid, info && info->locked ? info->lockColor : 0, list->GetEntryNum()));
+  const BDP_HTEMP h = BDP_HTEMP(addDisplay(zid, info && info->locked ? info->lockColor : 0, list->GetEntryNum()));
+  for (const B_CListForm::Node* n = list->GetFirstNode(); n; n = list->GetNextNode(n))
+    if (n->form) st().temps.back().shapes.push_back(n->form->Points());
+  return h;
 }
 
 int bdspTempDel(BDP_HTEMP* handle) {
