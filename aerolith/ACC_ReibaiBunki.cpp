@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+#include "ACC_BokiReattach.h"
+#include "ACC_FigNode.h"
 #include "ACC_MainDataGuard.h"
 #include "ACC_RecInit.h"
 #include "ACC_SourceInfo.h"
@@ -292,12 +294,72 @@ int ACC_CReibaiBunki::BuildTee(B_CListForm* preview) {
   B_FigNode* node = creator.BziCreate(&parm);
   if (!live(node)) return -1;
   created = node;
+  linkIn(node);
+  return 0;
+}
+
+// Links the fitting made into the picked pipe (which is cut where it stands) and hands the
+// annotations of the pipe to the piece on whose side they now stand.
+void ACC_CReibaiBunki::linkIn(B_FigNode* node) {
   tagACC_MsgParm50003 link;
   link.flag1 = 1;
   link.nodes = new B_CAEAR<B_FigNode*>(2, 2);
   link.nodes->Add(pipe);
   bobjSend(node, ZFG_MSG_LINK_IN, &link);
-  return 0;
+  ReconnectLeaders(node);
+}
+
+namespace {
+
+// The re-attachment's host services for refrigerant pipes: a pipe carries its annotations along
+// its legs as a flexible member does, and an annotation stands on a pipe's side when, seen from
+// the fitting, it lies within 90 degrees of the pipe's point under the joint's number.
+class ReibaiBokiHost : public ACC_CBokiHost {
+ public:
+  int TextOnSide(B_FigNode* text, B_FigNode* member, const tagRPT* base, int k) override {
+    if (!acmdReibIsLinePart(member)) return ACC_CBokiHost::TextOnSide(text, member, base, k);
+    const std::vector<tagRPT3> v = vertices(member);
+    const std::vector<tagRPT3> at = accFigPoints(text);
+    if (!base || k < 0 || v.size() < size_t(k) + 2 || at.empty()) return 0;
+    tagRPT ins{at[0].x, at[0].y}, lp{v[size_t(k)].x, v[size_t(k)].y};
+    const double a = lfigGetPtPtPtAng(base, &ins, &lp);
+    return (a >= 0 && a < 90) || (a > 270 && a <= 360) ? 1 : 0;
+  }
+  // An annotation is taken off the pipe by hanging it on the other piece (with its leaders), so
+  // that one that finds no piece to go to stays where it was.
+  int Send(B_FigNode* node, uint32_t code, void* data) override;
+  // An annotation of no group (group byte 0) stands by itself: it goes or stays by its own side.
+  std::vector<std::vector<B_FigNode*>> Groups(B_FigNode* member) override {
+    std::vector<std::vector<B_FigNode*>> out;
+    for (std::vector<B_FigNode*>& g : ACC_CBokiHost::Groups(member)) {
+      if (!g.empty() && GroupByte(g.front()) == 0)
+        for (B_FigNode* a : g) out.push_back({a});
+      else
+        out.push_back(std::move(g));
+    }
+    return out;
+  }
+  void EntryDel(B_FigNode* annotation) override { reconnect.EntryDelBokiNode(annotation); }
+  void DelConnect(B_FigNode* member) override { reconnect.DelConnect(member); }
+  void EntrySet(B_FigNode* annotation) override { reconnect.EntrySetBokiNode(annotation); }
+  void SetConnect(B_FigNode* member) override { reconnect.SetConnect(member); }
+
+ private:
+  ZBO_CBokiLeadReConnect reconnect;
+};
+
+int ReibaiBokiHost::Send(B_FigNode* node, uint32_t code, void* data) {
+  if (code == ACC_MSG_IS_FLEX && acmdReibIsLinePart(node)) return 1;
+  if (code == ACC_MSG_BOKI_DELETE) return 0;
+  return ACC_CBokiHost::Send(node, code, data);
+}
+
+}  // namespace
+
+void ACC_CReibaiBunki::ReconnectLeaders(B_FigNode* node) {
+  if (!live(node)) return;
+  ReibaiBokiHost host;
+  accBokiReattach(sheet, node, host);
 }
 
 // ---- the branch kit ---------------------------------------------------------------------------
@@ -403,10 +465,6 @@ int ACC_CReibaiBunki::BuildKit(B_CListForm* preview) {
     bobjSend(tap, ZFG_MSG_PORT_RECORD_SET, &rec);
   }
   created = node;
-  tagACC_MsgParm50003 link;
-  link.flag1 = 1;
-  link.nodes = new B_CAEAR<B_FigNode*>(2, 2);
-  link.nodes->Add(pipe);
-  bobjSend(node, ZFG_MSG_LINK_IN, &link);
+  linkIn(node);
   return 0;
 }

@@ -88,10 +88,14 @@ class ACC_CReibaiBunki {
   bool IsKit() const;
   // The tee's part code by the branch division.
   const char* TeeCode() const;
+  // Re-attaches the annotations of the members joined to the fitting made: those that pointed at
+  // the pipe where a piece beyond the fitting now stands go over to that piece.
+  void ReconnectLeaders(B_FigNode* node);
 
  private:
   bool loadKit();
   void showOnce(const char* text);
   void kitOutlets(B_FigNode* kit);
   bool freeEnd(const tagRPT3& at);
+  void linkIn(B_FigNode* node);
 };

@@ -578,6 +578,12 @@ int acmdReibaiUnitTap(B_FigNode* unit, const tagRPT3& at, int choice, ZFG_PortEn
   return e.tap;
 }
 
+bool acmdReibIsLinePart(B_FigNode* node) {
+  char code[16] = {};
+  return node && bfigIsAlive(node) && zfigBziGetBziCode(node, code) &&
+         strncasecmp(code, ACD_REIBAI_PIPE_CODE, 10) == 0;
+}
+
 namespace {
 
 // The vertices of a part (its axis without the orientation point).
@@ -589,10 +595,7 @@ std::vector<tagRPT3> vertices(B_FigNode* node) {
   return v;
 }
 
-bool isLinePart(B_FigNode* node) {
-  char code[16] = {};
-  return live(node) && zfigBziGetBziCode(node, code) && strncasecmp(code, ACD_REIBAI_PIPE_CODE, 10) == 0;
-}
+bool isLinePart(B_FigNode* node) { return acmdReibIsLinePart(node); }
 
 double dot(const tagRPT3& a, const tagRPT3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 tagRPT3 cross(const tagRPT3& a, const tagRPT3& b) {

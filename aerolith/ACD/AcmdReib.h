@@ -188,6 +188,8 @@ int acmdReibaiPrepareBar(ACD_BziSizeReibai* bar);
 // ---- the route --------------------------------------------------------------------------------
 // The refrigerant pipe line part.
 constexpr const char* ACD_REIBAI_PIPE_CODE = "ZCU1HFK001";
+// Whether a figure is a live refrigerant pipe (the line part).
+bool acmdReibIsLinePart(B_FigNode* node);
 // Reads a refrigerant start at a pick (a refrigerant pipe's end or an equipment figure's free
 // refrigerant port) into the block; 0 when the pick cannot start a refrigerant route.
 int acmdReibaiReadStart(tagBCD_PickRec* pick, int16_t* sizeWord, tagACD_ReibaiWork* w, ACD_BziSizeReibai* bar);

@@ -459,7 +459,8 @@ class ZBO_CBokiLeadReConnect {
  public:
   void EntrySetBokiNode(B_FigNode* text) { m_set.push_back(text); }
   void EntryDelBokiNode(B_FigNode* text) { m_del.push_back(text); }
-  // Hangs every entered live annotation on the member; the number hung.
+  // Hangs every entered live annotation on the member, with the leaders of its old member that
+  // lead to it (their bend at its insertion point); the number hung.
   int SetConnect(B_FigNode* member);
   // Forgets the annotations taken off the member; the number forgotten.
   int DelConnect(B_FigNode* member);

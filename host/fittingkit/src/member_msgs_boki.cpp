@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bziattr.h"
 #include "codekit.h"
@@ -61,12 +63,43 @@ std::string usageText(B_FigNode* member) {
   return std::string(sym, strnlen(sym, cap));
 }
 
+// The leaders of a member that lead to an annotation: those whose bend (second point) is the
+// annotation's insertion point.
+std::vector<std::pair<uint32_t, B_FigNode*>> leadersTo(B_FigNode* member, B_FigNode* text) {
+  std::vector<std::pair<uint32_t, B_FigNode*>> out;
+  const FigData* td = hs::fig::data(text);
+  if (!member || !bfigIsAlive(member) || !td || td->points.empty()) return out;
+  for (uint32_t k = ZBO_LEAD_FIRST; k <= ZBO_LEAD_LAST; ++k) {
+    B_FigNode* lead = bfigGetConnect(member, k);
+    const FigData* ld = lead && bfigIsAlive(lead) ? hs::fig::data(lead) : nullptr;
+    if (ld && ld->points.size() >= 2 && std::fabs(ld->points[1].x - td->points[0].x) < 1e-6 &&
+        std::fabs(ld->points[1].y - td->points[0].y) < 1e-6)
+      out.push_back({k, lead});
+  }
+  return out;
+}
+
+// Moves a leader from one member to another: the member's first free leader key and the
+// leader's own link.
+void moveLeader(B_FigNode* from, uint32_t key, B_FigNode* lead, B_FigNode* to) {
+  for (uint32_t k = ZBO_LEAD_FIRST; k <= ZBO_LEAD_LAST; ++k)
+    if (!bfigGetConnect(to, k)) {
+      bfigSetConnect(from, key, nullptr);
+      bfigSetConnect(to, k, lead);
+      bfigSetConnect(lead, ZBO_LEAD_FIRST, to);
+      return;
+    }
+}
+
 // Hangs the annotation on a member: the member's first free key from 0x5500 names it, its own
-// key 0x5500 the member. An earlier member lets it go.
+// key 0x5500 the member. An earlier member lets it go, and its leaders that lead to the
+// annotation go with it.
 void hangOn(B_FigNode* text, B_FigNode* member) {
-  if (B_FigNode* old = bfigGetConnect(text, ZBO_LINK_FIRST); old && old != member)
+  if (B_FigNode* old = bfigGetConnect(text, ZBO_LINK_FIRST); old && old != member) {
     for (uint32_t k = ZBO_LINK_FIRST; k <= ZBO_LINK_LAST; ++k)
       if (bfigGetConnect(old, k) == text) bfigSetConnect(old, k, nullptr);
+    for (const auto& [key, lead] : leadersTo(old, text)) moveLeader(old, key, lead, member);
+  }
   for (uint32_t k = ZBO_LINK_FIRST; k <= ZBO_LINK_LAST; ++k)
     if (bfigGetConnect(member, k) == text) {
       bfigSetConnect(text, ZBO_LINK_FIRST, member);
