@@ -336,6 +336,26 @@ TEST_F(MemberMsgs, SizeAnnotationIsMadeOnTheMemberAndFollowsItsLeader) {
   EXPECT_EQ(Z_CBokiBziCone(a).GetCnt(), 0);
   EXPECT_EQ(Z_CBokiBziCone(b).GetCone(0), t);
 
+  // The leaders of the old member that bend at the text go with it to the new one; a leader
+  // that bends elsewhere stays.
+  B_FigNode* c = make("DDCTD01STT", {0, 2000, 0}, {3000, 2000, 0}, 400, 300);
+  B_FigNode* toText = make("DDCTD01STT", {1500, -500, 0}, {1500, 0, 0}, 100, 100);
+  B_FigNode* elsewhere = make("DDCTD01STT", {500, -500, 0}, {500, 0, 0}, 100, 100);
+  ASSERT_EQ(hs::fig::data(toText)->points.at(1).x, hs::fig::data(t)->points.at(0).x);
+  ASSERT_EQ(hs::fig::data(toText)->points.at(1).y, hs::fig::data(t)->points.at(0).y);
+  bfigSetConnect(b, ZBO_LEAD_FIRST, toText);
+  bfigSetConnect(toText, ZBO_LEAD_FIRST, b);
+  bfigSetConnect(b, ZBO_LEAD_FIRST + 1, elsewhere);
+  bfigSetConnect(elsewhere, ZBO_LEAD_FIRST, b);
+  target.member = c;
+  ASSERT_EQ(bobjSend(t, ZBO_MSG_LEAD_TARGET, &target), 0);
+  EXPECT_EQ(bfigGetConnect(toText, ZBO_LEAD_FIRST), c);
+  EXPECT_EQ(bfigGetConnect(c, ZBO_LEAD_FIRST), toText);
+  EXPECT_EQ(bfigGetConnect(b, ZBO_LEAD_FIRST), nullptr);
+  EXPECT_EQ(bfigGetConnect(elsewhere, ZBO_LEAD_FIRST), b);
+  EXPECT_EQ(bfigGetConnect(b, ZBO_LEAD_FIRST + 1), elsewhere);
+  b = c;
+
   ASSERT_EQ(bobjSend(t, ZBO_MSG_DELETE, nullptr), 0);
   EXPECT_FALSE(bfigIsAlive(t));
   EXPECT_EQ(Z_CBokiBziCone(b).GetCnt(), 0);
