@@ -1055,6 +1055,7 @@ int32_t nextPick(tagBCD_WIZD_Save* rec) {
 // Stepping back from the start input empties the run.
 int acmdReibaiBackStart(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   clearRun();
+  s_prompts[1].guidance = 1;
   return 0;
 }
 
@@ -1433,6 +1434,8 @@ void acmdReibaiKitDragStart() {
   B_CListForm list;
   kit.KitImage(zum ? zum->firstSheet : nullptr, &list);
   if (bdragStartEntry(&list, nullptr, 0, 0, 0, 1) == 0) return;
+  // While the kit follows the pointer the next point places it.
+  s_prompts[1].guidance = 0x4453;
   const tagRPT base{};
   bdragSetBasePoint(&base);
   tagRPT at{};

@@ -1076,6 +1076,20 @@ struct SessionVerbs {
     error = "expected status " + hex(word) + ", the last was " + hex(wz::lastStatus());
     return false;
   }
+  // The guidance the input that waits last showed (the host's prompt line).
+  static bool prompt(const Args& a, std::string& error) {
+    int64_t guidance = 0;
+    if (a.size() != 3 || !toInt(a[2], guidance)) return badCheck(a, error);
+    const auto& ev = hs::events();
+    for (auto it = ev.rbegin(); it != ev.rend(); ++it) {
+      if (it->kind != "prompt") continue;
+      if (it->code == guidance) return true;
+      error = "expected prompt " + hex(guidance) + ", the last was " + hex(it->code);
+      return false;
+    }
+    error = "expected prompt " + hex(guidance) + ", no input asked for anything";
+    return false;
+  }
   static bool command(const Args& a, std::string& error) {
     if (a.size() != 3) return badCheck(a, error);
     if (wz::active() && wz::commandName() == a[2]) return true;
@@ -1174,6 +1188,7 @@ const SessionVerbs::Check SessionVerbs::kChecks[] = {
     {"diag", "expect diag CODE", "a diagnostic with this code was logged", diag},
     {"help", "expect help TOPIC ... | expect help none", "the help topics opened so far, in order", help},
     {"status", "expect status WORD", "the last status word a step answered", status},
+    {"prompt", "expect prompt GUIDANCE", "the guidance the input that waits last showed", prompt},
     {"command", "expect command NAME", "this command runs", command},
     {"idle", "expect idle", "no command runs", idle},
     {"cursor", "expect cursor NAME", "the current cursor (arrow, wait ...)", cursor},

@@ -56,6 +56,7 @@ TEST_F(SessionEngine, FailuresNameFileAndLine) {
       {"expect figures 1\n", "t.session:1: expected 1 figures, found 0"},
       {"expect message 0x50040048\n", "t.session:1: expected message 0x50040048, none was shown"},
       {"expect posted \"route 501\"\n", "t.session:1: expected posted \"route 501\", not found"},
+      {"expect prompt 0x4453\n", "t.session:1: expected prompt 0x00004453, no input asked for anything"},
       {"expect diag 0x25010003\n", "t.session:1: expected diagnostic 0x25010003, not logged"},
       {"expect command tline\n", "t.session:1: expected command \"tline\" to run, none runs"},
       {"expect nothing\n", "t.session:1: expect: unknown check \"nothing\""},
