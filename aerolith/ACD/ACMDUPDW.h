@@ -169,7 +169,7 @@ int acmdUpdnRebuildInMark();
 // ---- step 506: the arrow size change ----------------------------------------------------------
 // The sizes the builder applies when it rebuilds with the size settings, and what it refuses.
 struct tagACMD_UpdnSizeChange {
-  int32_t spec = 0;
+  int32_t style = 0;
   double upLength = 0, downLength = 0, apex = 0, angle = 0;
   double baseY = 0;                     // the height of the lead end that stays when the slant turns
   bool hasBase = false;                 // the arrow's own chain gives the point its leads turn about

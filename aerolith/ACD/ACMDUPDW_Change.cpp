@@ -219,7 +219,7 @@ int acmdUpdnBuildArrow(int useSizeSettings) {
   const bool resizing = useSizeSettings != 0;
   tagACMD_UpdnSizeChange& z = s_size;
   if (resizing) {
-    set.arrowStyle = z.spec;
+    set.arrowStyle = z.style;
     set.yLength = z.upLength;
     down = z.downLength;
     set.apex = z.apex;

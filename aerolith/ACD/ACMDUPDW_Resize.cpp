@@ -110,7 +110,7 @@ std::vector<ACC_CUpdnLineInfo> linesOf(B_FigNode* arrow) {
 struct OwnSizes {
   bool attr = false;
   int32_t invalid = 0;
-  int32_t spec = 0;
+  int32_t style = 0;
   double up = 2.4 * kCos30, down = 3.0 * kCos30, apex = 20.0, angle = 60.0;
 };
 OwnSizes ownSizes(B_FigNode* arrow) {
@@ -121,7 +121,7 @@ OwnSizes ownSizes(B_FigNode* arrow) {
     std::memcpy(&r, a, sizeof r);
     o.attr = true;
     o.invalid = r.invalid;
-    o.spec = r.arrowStyle;
+    o.style = r.arrowStyle;
     o.up = r.upLength;
     o.down = r.downLength;
     o.apex = r.apex;
@@ -134,10 +134,10 @@ OwnSizes ownSizes(B_FigNode* arrow) {
 // The sizes every selected arrow shares; a value that differs, or that cannot be read from an
 // arrow drawn without tip, is left blank. `enable` goes to 0 when only the slant can change.
 UpdnArrowSetting sharedSizes(const std::vector<B_FigNode*>& arrows, int32_t* enable) {
-  int32_t spec = 255;
+  int32_t style = 255;
   double L = ACD_UPDN_SIZE_MARK, A = ACD_UPDN_SIZE_MARK, N = ACD_UPDN_SIZE_MARK;
-  bool specDiffers = false, lDiffers = false, aDiffers = false, nDiffers = false;
-  bool firstSpec = true;
+  bool styleDiffers = false, lDiffers = false, aDiffers = false, nDiffers = false;
+  bool firstStyle = true;
   *enable = 1;
   for (B_FigNode* f : arrows) {
     const OwnSizes o = ownSizes(f);
@@ -148,9 +148,9 @@ UpdnArrowSetting sharedSizes(const std::vector<B_FigNode*>& arrows, int32_t* ena
         if ((n->kind & 0xFFFF) == 56) *enable = 1;
     }
     if (*enable) {
-      if (!specDiffers) {
-        if (firstSpec) spec = o.spec, firstSpec = false;
-        else if (spec != o.spec) specDiffers = true, spec = 255;
+      if (!styleDiffers) {
+        if (firstStyle) style = o.style, firstStyle = false;
+        else if (style != o.style) styleDiffers = true, style = 255;
       }
       if (!lDiffers) {
         double w = o.up;
@@ -173,8 +173,8 @@ UpdnArrowSetting sharedSizes(const std::vector<B_FigNode*>& arrows, int32_t* ena
         else if (lfigCmpr1D(A, o.apex) != 0) aDiffers = true, A = ACD_UPDN_SIZE_MARK;
       }
     } else {
-      spec = 255;
-      specDiffers = lDiffers = aDiffers = true;
+      style = 255;
+      styleDiffers = lDiffers = aDiffers = true;
       L = A = ACD_UPDN_SIZE_MARK;
     }
     if (!nDiffers) {
@@ -183,7 +183,7 @@ UpdnArrowSetting sharedSizes(const std::vector<B_FigNode*>& arrows, int32_t* ena
     }
   }
   UpdnArrowSetting v;
-  v.arrowStyle = spec;
+  v.arrowStyle = style;
   v.yLength = L;
   v.apex = A;
   v.lineAngle = N;
@@ -192,14 +192,14 @@ UpdnArrowSetting sharedSizes(const std::vector<B_FigNode*>& arrows, int32_t* ena
 
 // The slant, tip length and apex an arrow takes: the dialog's values, its own where left blank.
 struct Applied {
-  int32_t spec;
+  int32_t style;
   double up, down, apex, angle;
 };
 Applied appliedTo(B_FigNode* arrow) {
   const OwnSizes o = ownSizes(arrow);
   const UpdnArrowSetting& v = s_state.values;
-  Applied a{o.spec, o.up, o.down, o.apex, o.angle};
-  if (v.arrowStyle != -1 && v.arrowStyle != 255) a.spec = v.arrowStyle;
+  Applied a{o.style, o.up, o.down, o.apex, o.angle};
+  if (v.arrowStyle != -1 && v.arrowStyle != 255) a.style = v.arrowStyle;
   if (!isMark(v.yLength)) a.up = a.down = v.yLength;
   if (!isMark(v.apex)) a.apex = v.apex;
   if (!isMark(v.lineAngle)) a.angle = v.lineAngle;
@@ -397,7 +397,7 @@ int acmdUpdnResizeArrow(B_FigNode* arrow) {
   if (!alive(arrow)) return 0;
   const Applied sz = appliedTo(arrow);
   tagACMD_UpdnSizeChange& z = acmdUpdnSizeChange();
-  z.spec = sz.spec;
+  z.style = sz.style;
   z.upLength = sz.up;
   z.downLength = sz.down;
   z.apex = sz.apex;
