@@ -21,10 +21,13 @@
 #include "geomkit.h"
 #include "stepkit.h"
 #include "zlm_aisome.h"
+#include "figref.h"
+#include "figregion.h"
 #include "figstore.h"
 #include "framekit.h"
 #include "member_msgs.h"
 #include "ventui.h"
+#include "zco_compdisp.h"
 #include "zfg_aisome.h"
 
 double acdApplyViewScale(double length) {
@@ -47,6 +50,7 @@ namespace {
 constexpr uint32_t kFlagNoMore = 0x400;
 constexpr uint32_t kFlagBack = 0x20000;
 constexpr int32_t kErrConvert = 0x2103FFFF;
+constexpr uint32_t kEquipment = 0x50120;   // a placed part (equipment)
 
 // The state of one run of the step.
 struct AisoState {
@@ -78,14 +82,15 @@ int16_t acdAppKindToFigKind(int32_t appKind) {
 namespace {
 
 int convertFilter(B_FigNode* node, void*) {
-  return node && bfigIsAlive(node) && bfigHandleID(node) == 1280 && bobjSend(node, ZFG_MSG_IS_ISOMETRIC, nullptr) == 0
-             ? 1
-             : 0;
+  if (!node || !bfigIsAlive(node)) return 0;
+  if (bfigHandleID(node) == kEquipment) return 1;
+  return bfigHandleID(node) == 1280 && bobjSend(node, ZFG_MSG_IS_ISOMETRIC, nullptr) == 0 ? 1 : 0;
 }
 
 int pickCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   BGB_sCSel.InitSelCnd();
   BGB_sCSel.AddSelFigCnd(0x500, 1);
+  BGB_sCSel.AddSelFigCnd(0x120, 1);
   BGB_sCSel.SetSelCheckFunc(0, convertFilter, 1);
   return 0;
 }
@@ -187,40 +192,146 @@ void takeSettings() {
   A.scale = s, A.fittingScale = f;
 }
 
+// The view of the settings in force about the base point, moved so that the base point lands on
+// the placement point.
+tagZFG_AisomeCreateParm viewRecord(BGB_CSheet* sheet, const tagRPT& place) {
+  tagZFG_AisomeCreateParm r;
+  r.right = A.right, r.left = A.left, r.rotation = A.rotation;
+  r.base = A.base;
+  r.scaleX = r.scaleY = r.scaleZ = A.scale;
+  r.fittingScale = A.fittingScale;
+  r.sheet = sheet;
+  r.offsetX = place.x - A.base.x;
+  r.offsetY = place.y - A.base.y;
+  return r;
+}
+
+double round2(double v) { return std::round(v * 100) / 100; }
+
+// A piece of equipment: its box as edges and its plan figure on the face it lies on, each kept as
+// a group. The angles the box's face gives are used for the plan figure when they make a view
+// (each 0 to 90, together at most 90); the plan figure is then moved onto the face's centre.
+bool convertEquipment(B_FigNode* m, const tagZFG_AisomeCreateParm& view, BGB_CSheet* sheet,
+                      std::vector<B_FigNode*>* made) {
+  tagRPT3 reference{};
+  if (bobjSend(m, FIG_MSG_REFERENCE_POINT, &reference) != 0) return false;
+  ZCO_BoxInfo info;
+  tagRPT3 box[4] = {};
+  if (!zcompGetBoxInfo(m, &info) || bobjSend(m, ZCO_MSG_BOX, box) != 0) return false;
+  double elevation = box[0].z;
+  double right = A.right, left = A.left;
+  tagRPT3 target = reference;
+  std::vector<B_FigNode*> edges;
+  if (info.boxFlag == 1) {
+    double height = 0;
+    if (!acdAisomeComponentBox(m, view, sheet, box, info.face, reference, &right, &left, &target, &height, &edges)) {
+      made->insert(made->end(), edges.begin(), edges.end());
+      return false;
+    }
+    elevation += height;
+  }
+  right = round2(right), left = round2(left);
+  bool moved = false;
+  if (right != A.right || left != A.left) {
+    moved = true;
+    if (!(right >= 0 && right <= 90 && left >= 0 && left <= 90 && right + left <= 90)) right = A.right, left = A.left;
+  }
+  std::vector<B_FigNode*> primitives;
+  AcdAisomeWalk walk;
+  walk.view = view;
+  walk.right = right, walk.left = left;
+  walk.elevation = elevation;
+  walk.sheet = sheet;
+  walk.made = &primitives;
+  const bool ok = acdAisomeWalkForms(m, walk) == 1;
+  if (!ok) {
+    made->insert(made->end(), edges.begin(), edges.end());
+    made->insert(made->end(), primitives.begin(), primitives.end());
+    return false;
+  }
+  if (!primitives.empty()) {
+    B_FigNode* g = bobjGroup(FIG_KIND_GROUP, static_cast<int>(primitives.size()), primitives.data());
+    if (!g) {
+      made->insert(made->end(), primitives.begin(), primitives.end());
+    } else {
+      tagRAREA area;
+      if (moved && bfigDietArea(g, &area)) {
+        // the face's centre as drawn, where the box was drawn (the view's offset)
+        const tagRPT d{target.x + view.offsetX - (area.x1 + area.x2) / 2, target.y + view.offsetY - (area.y1 + area.y2) / 2};
+        lmtransPush();
+        lmtransSetMove(&d, 1);
+        bobjSend(g, FIG_MSG_TRANSFORM, nullptr);
+        lmtransPop();
+      }
+      made->push_back(g);
+    }
+  }
+  if (!edges.empty()) {
+    B_FigNode* g = bobjGroup(FIG_KIND_GROUP, static_cast<int>(edges.size()), edges.data());
+    if (g) made->push_back(g);
+    else made->insert(made->end(), edges.begin(), edges.end());
+  }
+  return true;
+}
+
 // The conversion: each picked member drawn again as an isometric member on the target drawing,
-// about the base point, moved so that the base point lands on the placement point. 1, or -1 when
-// a member could not be made (nothing of this run is kept then).
+// about the base point, moved so that the base point lands on the placement point; each piece of
+// equipment as its box and plan figure. 1, or -1 when a figure could not be made (nothing of this
+// run is kept then).
 int convert(int16_t zid, const tagRPT& place) {
   BGB_CZum* zum = bgbZidToPtr(zid);
   BGB_CSheet* sheet = zum ? zum->firstSheet : nullptr;
   if (!sheet) return -1;
+  const tagZFG_AisomeCreateParm view = viewRecord(sheet, place);
   std::vector<B_FigNode*> made;
+  auto fail = [&] {
+    for (B_FigNode* f : made)
+      if (bfigIsAlive(f)) bobjDelete(f, 0);
+    s_rec.host.optionWord = kErrConvert;
+    return -1;
+  };
   for (B_FigNode* m : A.picked) {
     if (!bfigIsAlive(m)) continue;
+    if (bfigHandleID(m) == kEquipment) {
+      if (!convertEquipment(m, view, sheet, &made)) return fail();
+      continue;
+    }
     B_CFormVctPt form;
     for (const tagRPT3& p : vectorPoints(m)) form.Add(p);
-    tagZFG_AisomeCreateParm r;
-    r.right = A.right, r.left = A.left, r.rotation = A.rotation;
-    r.base = A.base;
-    r.scaleX = r.scaleY = r.scaleZ = A.scale;
-    r.fittingScale = A.fittingScale;
-    r.sheet = sheet;
-    r.offsetX = place.x - A.base.x;
-    r.offsetY = place.y - A.base.y;
+    tagZFG_AisomeCreateParm r = view;
     r.member = m;
     r.form = &form;
     B_FigNode* iso = bobjCreate(sheet, acdAppKindToFigKind(BGB_sCSys.curEquip), ZFG_CREATE_AISOME, &r, 1);
-    if (!iso) {
-      for (B_FigNode* f : made) bobjDelete(f, 0);
-      s_rec.host.optionWord = kErrConvert;
-      return -1;
-    }
+    if (!iso) return fail();
     made.push_back(iso);
   }
   A.result = made;
   A.targetZid = zid;
   A.place = place;
   return 1;
+}
+
+// The points by which a piece of equipment extends the picked figures' box: the four points of
+// its 3-D box when it has one; else its plan extent, from the lowest to the highest end of its
+// ports (0 to 0 without ports). None when its box cannot be read.
+std::vector<tagRPT3> equipmentExtent(B_FigNode* fig) {
+  ZCO_BoxInfo info;
+  if (!zcompGetBoxInfo(fig, &info)) return {};
+  if (info.boxFlag == 1) {
+    tagRPT3 box[4] = {};
+    if (bobjSend(fig, ZCO_MSG_BOX, box) != 0) return {};
+    return {box[0], box[1], box[2], box[3]};
+  }
+  tagRAREA area;
+  if (!bfigDietArea(fig, &area)) return {};
+  double z1 = 0, z2 = 0;
+  bool first = true;
+  for (const ZFG_PortEntry& e : accPortList(fig)) {
+    z1 = first ? e.point.z : std::min(z1, e.point.z);
+    z2 = first ? e.point.z : std::max(z2, e.point.z);
+    first = false;
+  }
+  return {tagRPT3{area.x1, area.y1, z1}, tagRPT3{area.x2, area.y2, z2}};
 }
 
 // Input 0 ended: the picked members, their box and the base point (the box's centre).
@@ -236,8 +347,10 @@ int32_t collect(tagBCD_WIZD_Save* rec) {
   bool first = true;
   B_FigNode* fig = nullptr;
   while (bselGetSelFigInf(h, 1, &fig, nullptr) == 0) {
-    if (!fig || !bfigIsAlive(fig) || bfigHandleID(fig) != 1280) continue;
-    const std::vector<tagRPT3> pts = vectorPoints(fig);
+    if (!fig || !bfigIsAlive(fig)) continue;
+    const std::vector<tagRPT3> pts = bfigHandleID(fig) == kEquipment ? equipmentExtent(fig)
+                                     : bfigHandleID(fig) == 1280    ? vectorPoints(fig)
+                                                                    : std::vector<tagRPT3>{};
     if (pts.empty()) continue;
     for (const tagRPT3& p : pts) {
       if (first) A.boxMin = A.boxMax = p;

@@ -39,7 +39,19 @@ enum : uint32_t {
   ZCO_MSG_SCALE = 0x54E28u,            // data: ZCO_ScaleRec, sizes scaled about the base point
   ZCO_MSG_SIZE_FIXED = 0xC0054E46u,    // no data: 0x40000 when its sizes cannot change, else 0
   ZCO_MSG_MOVE = 347697u,              // data: tagRPT3 displacement; the ports leave their partners
+  // data: tagRPT3[4], the part's 3-D box as a corner A (the first corner of its plan box, at its
+  // level), the corners P1 and P2 of the plan box beside A, and P3 over A at the part's height
+  ZCO_MSG_BOX = 0x54E3Eu,
 };
+// What the isometric drawing asks of a placed part besides its box: whether it has a 3-D box (a
+// height above 0), and the face of the box its plan figures lie on, the second character of its
+// part code ("0" the face over the plan box, "5" the plan box's own face; others name no face).
+struct ZCO_BoxInfo {
+  uint8_t boxFlag = 0;
+  char face = 0;
+};
+// 1 with the record filled for a placed part, 0 for another figure.
+int zcompGetBoxInfo(B_FigNode* part, ZCO_BoxInfo* out);
 struct ZCO_LevelRec {
   double level = 0;
   uint8_t flag = 1;

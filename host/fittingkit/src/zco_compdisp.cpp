@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "dao/jet.h"
+#include "figcode.h"
 #include "figstore.h"
 #include "figstore_internal.h"
 #include "forms.h"
@@ -221,11 +222,25 @@ int onScale(B_FigNode* node, uint32_t, void* data) {
 
 int onSizeFixed(B_FigNode* node, uint32_t, void*) { return isComponent(node) ? 0 : FIG_MSG_REFUSED; }
 
+int onBox(B_FigNode* node, uint32_t, void* data) {
+  CompInfo c;
+  if (!isComponent(node) || !data || !readInfo(node, &c)) return FIG_MSG_REFUSED;
+  const FigData* d = hs::fig::data(node);
+  if (d->points.size() < 7) return FIG_MSG_REFUSED;
+  auto* out = static_cast<tagRPT3*>(data);
+  out[0] = d->points[3];
+  out[1] = d->points[4];
+  out[2] = d->points[6];
+  out[3] = tagRPT3{d->points[3].x, d->points[3].y, d->points[3].z + c.h};
+  return 0;
+}
+
 const bool g_registered = [] {
   hs::fig::registerKindMsg(kComponentKind, ZCO_MSG_LEVEL_GET, onLevelGet);
   hs::fig::registerKindMsg(kComponentKind, ZCO_MSG_LEVEL_SET, onLevelSet);
   hs::fig::registerKindMsg(kComponentKind, ZCO_MSG_SCALE, onScale);
   hs::fig::registerKindMsg(kComponentKind, ZCO_MSG_SIZE_FIXED, onSizeFixed);
+  hs::fig::registerKindMsg(kComponentKind, ZCO_MSG_BOX, onBox);
   return true;
 }();
 
@@ -329,6 +344,16 @@ ZCO_CCompArea::ZCO_CCompArea(B_FigNode* part, const void*) {
   if (!isComponent(part) || !readInfo(part, &c)) return;
   x1 = c.x1, y1 = c.y1, x2 = c.x2, y2 = c.y2, h = c.h;
   m_valid = true;
+}
+
+int zcompGetBoxInfo(B_FigNode* part, ZCO_BoxInfo* out) {
+  CompInfo c;
+  if (!out || !isComponent(part) || !readInfo(part, &c)) return 0;
+  char code[32] = {0};
+  bfigGetPartCode(part, code, sizeof code);
+  out->boxFlag = c.h > 0 ? 1 : 0;
+  out->face = code[0] ? code[1] : 0;
+  return 1;
 }
 
 ZCO_CCompDisp::ZCO_CCompDisp() : curIndex(-1) {}

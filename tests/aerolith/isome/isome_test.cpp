@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <filesystem>
+#include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -16,6 +18,8 @@
 #include "agb_aisome.h"
 #include "ventui.h"
 #include "figstore_internal.h"
+#include "parts_library.h"
+#include "temp_folder.h"
 #include "hostapp.h"
 #include "session.h"
 #include "wizard.h"
@@ -81,6 +85,8 @@ class Isome : public ::testing::Test {
       }
     return {(lo.x + hi.x) / 2, (lo.y + hi.y) / 2, (lo.z + hi.z) / 2};
   }
+
+ public:
   // Where an isometric drawing puts a model point: turned about the vertical through the base by
   // the view's rotation less 45, the model's x axis drawn rising to the right at the right angle,
   // its y axis rising to the left at the left angle, its height upwards, the base on the place.
@@ -93,6 +99,8 @@ class Isome : public ::testing::Test {
     const double r = right * kPi / 180, l = left * kPi / 180;
     return {px + dx * std::cos(r) - dy * std::cos(l), py + dx * std::sin(r) + dy * std::sin(l) + dz};
   }
+
+ protected:
   void expectDrawn(double right, double left, double rotation, double scale, double px, double py) {
     const std::vector<json> iso = isometric();
     ASSERT_EQ(iso.size(), model.size());
@@ -340,6 +348,156 @@ TEST_F(Isome, DimensionRefusesPicksOffAnIsometricVertex) {
   const json d = drawing();
   for (const json& f : d["figures"]) any = any || f["kind"] == "0x121";
   EXPECT_FALSE(any);
+}
+
+}  // namespace
+
+// Equipment in the isometric drawing: a fan box placed from a library (plan box -500..500 x
+// -300..300 about its base point, 400 high, its outline and a circle stored as its figures) beside
+// a straight duct drawn by "route". The box is drawn as its twelve edges, the three that meet at
+// its far lower corner in the hidden line type; its plan figures are drawn on its top face.
+namespace {
+
+class IsomeEquipment : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hs::resetAll();
+    ASSERT_FALSE(folder.path.empty());
+    const std::string lib = folder.path + "/SUBSET/";
+    std::filesystem::create_directories(lib);
+    parts_library::writeLibrary(lib + "ASS0000009.MDB", {{{"A", "1", "1"}, "A0FAN-09", "送風機", "FAN9"}});
+    parts_library::writeComponents(lib + "ASS0000009.NCP", {{"A0FAN-09", -500, -300, 500, 300, 400}},
+                                   {{"A0FAN-09", -500, 0, 200, -1, 0, 0, 2, "DDCT", 400, 300}});
+    parts_library::writeFigures(lib + "ASS0000009.NCP",
+                                {{"A0FAN-09", 56, "-500 -300 0;500 -300 0;500 300 0;-500 300 0;-500 -300 0", ""},
+                                 {"A0FAN-09", 64, "0 0 0;200 0 0", ""}});
+    session = std::make_unique<hs::app::Session>();
+    session->setDataDir(folder.path);
+    ASSERT_TRUE(run("load aerolith\nnew\nset divideStraight 0\n"
+                    "run route\npanel 1039 \"#1\"\npanel 1040 250\nmove 0 0\npoint 0 0\nmove 3000 0\npoint 3000 0\n"
+                    "key escape\nkey escape\nexpect idle\n"
+                    "dialog 4105 set 301 ASS0000009\ndialog 4105 set 601 A0FAN-09\ndialog 4105 ok\n"
+                    "run subset 507\nkey enter\nmove 2000 3000\npoint 2000 3000\nkey escape\n"
+                    "expect idle\n"));
+    const json d = drawing();
+    for (const json& f : d["figures"]) {
+      if (f["code"] == "DSPID01STT" && !f["ports"].empty()) duct = f;
+      if (f["code"] == "A0FAN-09") fan = f;
+    }
+    ASSERT_FALSE(duct.is_null());
+    ASSERT_FALSE(fan.is_null());
+  }
+  void TearDown() override {
+    session.reset();
+    hs::resetAll();
+  }
+  bool run(const std::string& text) {
+    std::ostringstream err;
+    bool ok = session->runText("isome_equipment", text, err);
+    EXPECT_TRUE(ok) << err.str();
+    return ok;
+  }
+  json drawing() { return json::parse(hs::fig::drawingJson()); }
+  // The fan's eight corners: its plan box as placed (the four corners after its base point and
+  // axis ends) at its level and 400 above it.
+  std::vector<P3> corners() const {
+    std::vector<P3> c;
+    for (int up = 0; up < 2; ++up)
+      for (int i = 3; i < 7; ++i)
+        c.push_back({fan["points"][i][0], fan["points"][i][1], fan["points"][i][2].get<double>() + 400 * up});
+    return c;
+  }
+  // The centre of the box round the duct's axis and the fan's corners.
+  P3 centre() const {
+    std::vector<P3> all = corners();
+    for (size_t i = 0; i + 1 < duct["axis"].size(); ++i) all.push_back({duct["axis"][i][0], duct["axis"][i][1], duct["axis"][i][2]});
+    P3 lo = all[0], hi = all[0];
+    for (const P3& p : all) {
+      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+    }
+    return {(lo.x + hi.x) / 2, (lo.y + hi.y) / 2, (lo.z + hi.z) / 2};
+  }
+  static bool sameSegment(const json& f, std::pair<double, double> a, std::pair<double, double> b) {
+    auto at = [&](int i, std::pair<double, double> p) {
+      return std::fabs(f["points"][i][0].get<double>() - p.first) < 1e-6 && std::fabs(f["points"][i][1].get<double>() - p.second) < 1e-6;
+    };
+    return (at(0, a) && at(1, b)) || (at(0, b) && at(1, a));
+  }
+  TempFolder folder{"hs_isome_equipment"};
+  std::unique_ptr<hs::app::Session> session;
+  json duct, fan;
+};
+
+TEST_F(IsomeEquipment, TheBoxIsDrawnAsItsEdgesAndThePlanFigureOnItsTopFace) {
+  ASSERT_TRUE(run("run aisome\npick " + std::to_string(duct["id"].get<int>()) + "\npick " +
+                  std::to_string(fan["id"].get<int>()) + "\nkey enter\nmove 20000 0\npoint 20000 0\n"));
+  const P3 base = centre();
+  const std::vector<P3> c = corners();
+  auto drawn = [&](const P3& p) { return Isome::expected(p, base, 30, 30, 45, 1, 20000, 0); };
+  std::vector<json> segments, others;
+  const json d = drawing();
+  // the conversion's figures, kept in groups
+  std::vector<json> pending(d["figures"].begin(), d["figures"].end());
+  while (!pending.empty()) {
+    const json f = pending.back();
+    pending.pop_back();
+    if (f["kind"] == "0x10") segments.push_back(f);
+    if (f["kind"] == "0x38" || f["kind"] == "0x58") others.push_back(f);
+    if (f["kind"] == "0x150") pending.insert(pending.end(), f["children"].begin(), f["children"].end());
+  }
+  // the twelve edges of the box: c0-c3 its lower face, c4-c7 its upper one
+  const int edges[12][2] = {{0, 4}, {1, 5}, {2, 6}, {3, 7}, {0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6}, {6, 7}, {7, 4}};
+  ASSERT_EQ(segments.size(), 12u);
+  // The far lower corner (largest x and y, seen from the front right above) is hidden behind the
+  // box: the corner of the plan box after the base point that lies furthest up the sheet.
+  int far = 0;
+  for (int i = 1; i < 4; ++i)
+    if (drawn(c[i]).second > drawn(c[far]).second) far = i;
+  int hidden = 0;
+  for (const auto& e : edges) {
+    const json* found = nullptr;
+    for (const json& s : segments)
+      if (sameSegment(s, drawn(c[e[0]]), drawn(c[e[1]]))) found = &s;
+    ASSERT_NE(found, nullptr) << "edge " << e[0] << "-" << e[1];
+    const bool atFar = e[0] == far || e[1] == far;
+    EXPECT_EQ((*found).value("lineType", 0) == 97, atFar) << "edge " << e[0] << "-" << e[1];
+    hidden += (*found).value("lineType", 0) == 97;
+  }
+  EXPECT_EQ(hidden, 3);
+  // the outline and the circle lie on the top face (400 above the fan's level); the circle is
+  // drawn as an elliptic arc through the points of the circle
+  const double top = fan["points"][3][2].get<double>() + 400;
+  const P3 origin{fan["points"][0][0], fan["points"][0][1], top};
+  const P3 ux{fan["points"][1][0].get<double>() - origin.x, fan["points"][1][1].get<double>() - origin.y, 0};
+  const P3 uy{fan["points"][2][0].get<double>() - origin.x, fan["points"][2][1].get<double>() - origin.y, 0};
+  auto place = [&](double x, double y) { return P3{origin.x + x * ux.x + y * uy.x, origin.y + x * ux.y + y * uy.y, top}; };
+  ASSERT_EQ(others.size(), 2u);
+  const json& outline = others[0]["kind"] == "0x38" ? others[0] : others[1];
+  const json& circle = others[0]["kind"] == "0x58" ? others[0] : others[1];
+  ASSERT_EQ(outline["points"].size(), 5u);
+  const double xs[] = {-500, 500, 500, -500, -500}, ys[] = {-300, -300, 300, 300, -300};
+  for (int i = 0; i < 5; ++i) {
+    const auto e = drawn(place(xs[i], ys[i]));
+    EXPECT_NEAR(outline["points"][i][0], e.first, 1e-6);
+    EXPECT_NEAR(outline["points"][i][1], e.second, 1e-6);
+  }
+  ASSERT_GE(circle["points"].size(), 8u);
+  for (const json& q : circle["points"]) {
+    // each point of the arc is the drawn point of a point 200 from the centre on the top face
+    bool onCircle = false;
+    for (int deg = 0; deg < 3600 && !onCircle; ++deg) {
+      const double a = deg * kPi / 1800;
+      const auto e = drawn(place(200 * std::cos(a), 200 * std::sin(a)));
+      onCircle = std::hypot(q[0].get<double>() - e.first, q[1].get<double>() - e.second) < 0.5;
+    }
+    EXPECT_TRUE(onCircle) << q;
+  }
+  // back from the bar: every figure the conversion made goes
+  ASSERT_TRUE(run("key escape\n"));
+  const json after = drawing();
+  for (const json& f : after["figures"]) EXPECT_NE(f["kind"], "0x150");
+  ASSERT_TRUE(run("key escape\nexpect idle\n"));
 }
 
 }  // namespace

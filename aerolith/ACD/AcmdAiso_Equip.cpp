@@ -1,0 +1,288 @@
+// Equipment in the isometric drawing: the equipment's 3-D box drawn as its edges (an edge between
+// two faces turned away from the viewer in the hidden line type), and its plan figures converted
+// primitive by primitive onto the face of the box on which they lie.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "AcmdAiso.h"
+#include "figcode.h"
+#include "figref.h"
+#include "figregion.h"
+#include "figstore.h"
+#include "geomkit.h"
+#include "zco_compdisp.h"
+#include "zfg_aisome.h"
+#include "zlm_aisome.h"
+
+namespace {
+
+constexpr double kTol = 1e-6;
+constexpr double kPi = 3.14159265358979323846;
+
+int cmpr(double v) { return v > kTol ? 1 : v < -kTol ? -1 : 0; }
+
+tagRPT3 plus(const tagRPT3& a, const tagRPT3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+tagRPT3 minus(const tagRPT3& a, const tagRPT3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+double dot(const tagRPT3& a, const tagRPT3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+tagRPT3 cross(const tagRPT3& a, const tagRPT3& b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+double length(const tagRPT3& a) { return std::sqrt(dot(a, a)); }
+
+// The corners of each face, and the face sides' apex and two points for each ordering.
+constexpr int kFaces[6][4] = {{0, 1, 5, 4}, {4, 5, 6, 7}, {2, 3, 7, 6}, {0, 1, 2, 3}, {1, 2, 6, 5}, {3, 0, 4, 7}};
+constexpr int kSideOf[2][6][3] = {
+    {{4, 0, 1}, {7, 4, 5}, {6, 2, 3}, {0, 3, 2}, {5, 1, 2}, {7, 3, 0}},   // equipment boxes
+    {{4, 5, 1}, {6, 5, 4}, {3, 2, 6}, {3, 0, 1}, {2, 1, 5}, {7, 4, 0}},   // member boxes
+};
+
+bool faceHas(int face, int corner) {
+  for (int c : kFaces[face])
+    if (c == corner) return true;
+  return false;
+}
+
+// Both faces that meet at the edge between two corners turned away from the viewer.
+bool hiddenEdge(const int sides[6], int a, int b) {
+  int away = 0, meet = 0;
+  for (int f = 0; f < 6; ++f)
+    if (faceHas(f, a) && faceHas(f, b)) {
+      ++meet;
+      if (sides[f] == -1) ++away;
+    }
+  return meet == 2 && away == 2;
+}
+
+B_FigNode* createEdge(BGB_CSheet* sheet, BGB_CZum* attrZum, const tagRPT& a, const tagRPT& b, bool hidden) {
+  B_CFormVctPt seg;
+  seg.SetCurrent(16, attrZum, 1);
+  if (hidden) seg.lineType = ACD_AISOME_HIDDEN_LINE;
+  seg.Add(tagRPT3{a.x, a.y, 0});
+  seg.Add(tagRPT3{b.x, b.y, 0});
+  return bobjCreate(sheet, 16, 5, &seg, 1);
+}
+
+// The first crossing of the lines through a1-a2 and b1-b2 (plan); false when they are parallel.
+bool crossing(const tagRPT& a1, const tagRPT& a2, const tagRPT& b1, const tagRPT& b2, tagRPT* out) {
+  const double dx1 = a2.x - a1.x, dy1 = a2.y - a1.y, dx2 = b2.x - b1.x, dy2 = b2.y - b1.y;
+  const double d = dx1 * dy2 - dy1 * dx2;
+  if (std::fabs(d) < 1e-12) return false;
+  const double t = ((b1.x - a1.x) * dy2 - (b1.y - a1.y) * dx2) / d;
+  *out = {a1.x + dx1 * t, a1.y + dy1 * t};
+  return true;
+}
+
+// The direction from a to b in degrees, 0 to 360, reduced by 180 when above 180.
+double halfTurnAngle(const tagRPT& a, const tagRPT& b) {
+  double deg = std::atan2(b.y - a.y, b.x - a.x) * 180 / kPi;
+  if (deg < 0) deg += 360;
+  if (cmpr(deg - 180) > 0) deg -= 180;
+  return deg;
+}
+
+}  // namespace
+
+tagRPT acdAisomeProject(const tagZFG_AisomeCreateParm& view, const tagRPT3& p) {
+  tagZFG_AisomeCreateParm v = view;
+  v.offsetX = v.offsetY = 0;
+  const tagRPT3 d = zfgAisomeDrawnPoint(v, p);
+  return {d.x, d.y};
+}
+
+int acdIsoFaceSide(double ax, double ay, double x1, double y1, double x2, double y2, int* out) {
+  double ux = x1 - ax, uy = y1 - ay, vx = x2 - ax, vy = y2 - ay;
+  for (double* c : {&ux, &uy, &vx, &vy})
+    if (cmpr(*c / 2) == 0) *c = 0;
+  if ((ux == 0 && uy == 0) || (vx == 0 && vy == 0)) {
+    *out = 0;
+    return 0;
+  }
+  const double s = (ux * vy - vx * uy) / (std::hypot(ux, uy) * std::hypot(vx, vy));
+  *out = cmpr(s);
+  return *out;
+}
+
+void acdAisomeProjectBox(const tagRPT3 corners[8], const tagZFG_AisomeCreateParm& view, int sides[6], int order) {
+  tagRPT p[8];
+  for (int i = 0; i < 8; ++i) p[i] = acdAisomeProject(view, corners[i]);
+  const auto& table = kSideOf[order ? 1 : 0];
+  for (int f = 0; f < 6; ++f) {
+    const tagRPT& a = p[table[f][0]];
+    const tagRPT& b = p[table[f][1]];
+    const tagRPT& c = p[table[f][2]];
+    acdIsoFaceSide(a.x, a.y, b.x, b.y, c.x, c.y, &sides[f]);
+  }
+}
+
+int acdAisomeComponentBox(B_FigNode* equipment, const tagZFG_AisomeCreateParm& view, BGB_CSheet* target,
+                          const tagRPT3 box[4], char face, const tagRPT3& reference, double* right, double* left,
+                          tagRPT3* targetPoint, double* height, std::vector<B_FigNode*>* made) {
+  const tagRPT3 A = box[0], P1 = box[1], P2 = box[2], P3 = box[3];
+  tagRPT3 c[8] = {A, P1, minus(plus(P1, P2), A), P2};
+  const tagRPT3 up = minus(P3, A);
+  for (int i = 0; i < 4; ++i) c[i + 4] = plus(c[i], up);
+  int sides[6] = {};
+  acdAisomeProjectBox(c, view, sides, 0);
+
+  tagRPT drawn[8];
+  for (int i = 0; i < 8; ++i) drawn[i] = acdAisomeProject(view, c[i]);
+  BGB_CZum* attrZum = bfigGetNodeZum(equipment);
+  auto edge = [&](int a, int b, bool hiddenRule) {
+    const tagRPT pa{drawn[a].x + view.offsetX, drawn[a].y + view.offsetY};
+    const tagRPT pb{drawn[b].x + view.offsetX, drawn[b].y + view.offsetY};
+    B_FigNode* e = createEdge(target, attrZum, pa, pb, hiddenRule && hiddenEdge(sides, a, b));
+    if (!e) return false;
+    made->push_back(e);
+    return true;
+  };
+  const int joining[4][2] = {{0, 4}, {1, 5}, {2, 6}, {3, 7}};
+  const int faceEdges[8][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6}, {6, 7}, {7, 4}};
+  bool flat = false;   // a joining edge shows as a point: the box is seen straight along it
+  for (const auto& j : joining) {
+    if (std::fabs(drawn[j[0]].x - drawn[j[1]].x) < kTol && std::fabs(drawn[j[0]].y - drawn[j[1]].y) < kTol) {
+      flat = true;
+      break;
+    }
+    if (!edge(j[0], j[1], true)) return 0;
+  }
+  for (int i = 0; i < (flat ? 4 : 8); ++i)
+    if (!edge(faceEdges[i][0], faceEdges[i][1], !flat)) return 0;
+
+  // The face on which the plan figure lies: its first corner, the corners beside it, the opposite
+  // one, and the edge from A that does not lie in it.
+  struct FaceRow {
+    char ch;
+    int corner[4];   // F, N1, N2, O
+    int awayEdge;    // 1 A-P1, 2 A-P2, 3 A-P3
+    int plane[3];
+  };
+  static const FaceRow kRows[] = {
+      {'0', {5, 4, 6, 7}, 3, {4, 5, 6}}, {'1', {1, 0, 5, 4}, 2, {0, 1, 5}}, {'2', {3, 2, 7, 6}, 2, {2, 3, 7}},
+      {'3', {1, 2, 5, 6}, 1, {1, 2, 6}}, {'4', {4, 0, 7, 3}, 1, {3, 0, 4}}, {'5', {1, 0, 2, 3}, 3, {0, 1, 2}},
+  };
+  const FaceRow* row = nullptr;
+  for (const FaceRow& r : kRows)
+    if (r.ch == face) row = &r;
+  if (!row) {
+    *height = 0;
+    return 1;
+  }
+  const tagRPT3 n = cross(minus(c[row->plane[1]], c[row->plane[0]]), minus(c[row->plane[2]], c[row->plane[0]]));
+  const double nl = length(n);
+  auto planeDistance = [&](const tagRPT3& p) { return nl > 0 ? std::fabs(dot(minus(p, c[row->plane[0]]), n)) / nl : 0; };
+  *height = planeDistance(reference);
+  const tagRPT3 away = row->awayEdge == 1 ? minus(P1, A) : row->awayEdge == 2 ? minus(P2, A) : up;
+  const double al = length(away);
+  const double vert = al > 0 ? std::acos(std::clamp(away.z / al, -1.0, 1.0)) * 180 / kPi : 0;
+  if (cmpr(vert) != 0 && cmpr(vert - 180) != 0) {
+    const tagRPT& F = drawn[row->corner[0]];
+    double a1 = halfTurnAngle(F, drawn[row->corner[1]]), a2 = halfTurnAngle(F, drawn[row->corner[2]]);
+    if (a2 < a1) std::swap(a1, a2);
+    *right = a1 <= 90 ? a1 : 180 - a1;
+    *left = a2 <= 90 ? a2 : 180 - a2;
+  }
+  tagRPT x{};
+  if (crossing(drawn[row->corner[1]], drawn[row->corner[2]], drawn[row->corner[0]], drawn[row->corner[3]], &x)) {
+    const tagRPT3 at{x.x, x.y, targetPoint->z};
+    *targetPoint = tagRPT3{x.x, x.y, planeDistance(at)};
+  }
+  return 1;
+}
+
+// ---- the plan figures, primitive by primitive -------------------------------------------------
+
+namespace {
+
+constexpr uint32_t kElementKinds[] = {8, 16, 24, 32, 56, 64, 72, 80, 88, 112};
+
+// The drawn point of a plan point at the walk's elevation, with the walk's angles.
+tagRPT3 drawnAt(const AcdAisomeWalk& w, const tagRPT3& p) {
+  tagZFG_AisomeCreateParm v = w.view;
+  v.right = w.right, v.left = w.left;
+  return zfgAisomeDrawnPoint(v, tagRPT3{p.x, p.y, w.elevation});
+}
+
+B_FigNode* createForm(const AcdAisomeWalk& w, const B_CFormVctPt& src, uint32_t kind, const std::vector<tagRPT3>& pts) {
+  B_CFormVctPt f;
+  f.kind = kind;
+  f.layer = src.layer, f.color = src.color, f.lineType = src.lineType, f.lineWidth = src.lineWidth;
+  f.closed = src.closed;
+  for (const tagRPT3& p : pts) f.Add(p);
+  B_FigNode* n = bobjCreate(w.sheet, kind, 5, &f, 1);
+  if (n) w.made->push_back(n);
+  return n;
+}
+
+// A circle (centre and a point on it) or an arc (centre, start, end, counter-clockwise) as points
+// along it in plan: the isometric of a planar curve is the same map applied to its points.
+std::vector<tagRPT3> curvePoints(uint32_t kind, const std::vector<tagRPT3>& pts) {
+  std::vector<tagRPT3> out;
+  if (pts.empty()) return out;
+  const tagRPT3 c = pts[0];
+  double r = 0, a0 = 0, sweep = 2 * kPi;
+  if (kind == 72 && pts.size() >= 3) {
+    r = std::hypot(pts[1].x - c.x, pts[1].y - c.y);
+    a0 = std::atan2(pts[1].y - c.y, pts[1].x - c.x);
+    sweep = std::atan2(pts[2].y - c.y, pts[2].x - c.x) - a0;
+    while (sweep <= 0) sweep += 2 * kPi;
+  } else if (pts.size() >= 2) {
+    r = std::hypot(pts[1].x - c.x, pts[1].y - c.y);
+    a0 = std::atan2(pts[1].y - c.y, pts[1].x - c.x);
+  }
+  if (!(r > 0)) return out;
+  const int n = std::max(8, static_cast<int>(std::ceil(sweep / (2 * kPi) * 72)));
+  for (int i = 0; i <= n; ++i) {
+    const double a = a0 + sweep * i / n;
+    out.push_back(tagRPT3{c.x + r * std::cos(a), c.y + r * std::sin(a), c.z});
+  }
+  return out;
+}
+
+int convertElement(B_FigNode* node, const AcdAisomeWalk& w) {
+  B_CFormVctPt f;
+  if (bobjGetForm(node, &f) != 1) return 1;
+  const uint32_t kind = f.kind & 0xFFFF;
+  std::vector<tagRPT3> pts = f.Points();
+  std::vector<tagRPT3> drawn;
+  switch (kind) {
+    case 8:
+      if (pts.empty()) return 1;
+      return createForm(w, f, 8, {drawnAt(w, pts[0])}) ? 1 : 0;
+    case 16: case 24: case 32:
+      if (pts.size() < 2) return 1;
+      return createForm(w, f, 16, {drawnAt(w, pts[0]), drawnAt(w, pts[1])}) ? 1 : 0;
+    case 56:
+      for (const tagRPT3& p : pts) drawn.push_back(drawnAt(w, p));
+      return drawn.size() < 2 || createForm(w, f, 56, drawn) ? 1 : 0;
+    case 64: case 72: case 80: case 88:
+      for (const tagRPT3& p : kind == 88 || kind == 80 ? pts : curvePoints(kind, pts)) drawn.push_back(drawnAt(w, p));
+      // a curve that has no extent makes no figure, and the conversion goes on
+      return drawn.size() < 2 || createForm(w, f, ACD_AISOME_ELLIPTIC_ARC, drawn) ? 1 : 0;
+    default: return 1;
+  }
+}
+
+bool isElement(uint32_t kind) {
+  for (uint32_t k : kElementKinds)
+    if (k == kind) return true;
+  return false;
+}
+
+}  // namespace
+
+int acdAisomeWalkForms(B_FigNode* node, const AcdAisomeWalk& w, int depth) {
+  if (!node || depth > 32) return 1;
+  for (int i = 0;; ++i) {
+    B_FigNode* k = bfigNodeChild(node, i);
+    if (!k) break;
+    const uint32_t kind = bfigHandleID(k) & 0xFFFF;
+    if (kind == FIG_KIND_GROUP) {
+      if (!acdAisomeWalkForms(k, w, depth + 1)) return 0;
+    } else if (isElement(kind) && kind != FIG_KIND_TEXT) {
+      if (!convertElement(k, w)) return 0;
+    }
+  }
+  return 1;
+}
