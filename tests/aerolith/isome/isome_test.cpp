@@ -352,40 +352,75 @@ TEST_F(Isome, DimensionRefusesPicksOffAnIsometricVertex) {
 
 }  // namespace
 
-// Equipment in the isometric drawing: a fan box placed from a library (plan box -500..500 x
-// -300..300 about its base point, 400 high, its outline and a circle stored as its figures) beside
+// Equipment in the isometric drawing: a fan box placed from a library (plan box -500..700 x
+// -300..500 about its base point, 400 high, its outline and a circle stored as its figures) beside
 // a straight duct drawn by "route". The box is drawn as its twelve edges, the three that meet at
 // its far lower corner in the hidden line type; its plan figures are drawn on its top face.
 namespace {
 
 class IsomeEquipment : public ::testing::Test {
  protected:
+  // The faces the second character of a code names: "0" the top, "5" the bottom, "1" and "2" the
+  // sides along x (front and back), "3" and "4" the sides along y (right and left), "A" none.
+  static constexpr const char* kCodes[] = {"A0FAN-09", "A5FAN-09", "A1FAN-09", "A2FAN-09", "A3FAN-09", "A4FAN-09", "AAFAN-09"};
   void SetUp() override {
-    hs::resetAll();
     ASSERT_FALSE(folder.path.empty());
     const std::string lib = folder.path + "/SUBSET/";
     std::filesystem::create_directories(lib);
-    parts_library::writeLibrary(lib + "ASS0000009.MDB", {{{"A", "1", "1"}, "A0FAN-09", "送風機", "FAN9"}});
-    parts_library::writeComponents(lib + "ASS0000009.NCP", {{"A0FAN-09", -500, -300, 500, 300, 400}},
-                                   {{"A0FAN-09", -500, 0, 200, -1, 0, 0, 2, "DDCT", 400, 300}});
-    parts_library::writeFigures(lib + "ASS0000009.NCP",
-                                {{"A0FAN-09", 56, "-500 -300 0;500 -300 0;500 300 0;-500 300 0;-500 -300 0", ""},
-                                 {"A0FAN-09", 64, "0 0 0;200 0 0", ""}});
+    std::vector<parts_library::Row> rows;
+    std::vector<parts_library::Box> boxes;
+    std::vector<parts_library::Port> ports;
+    std::vector<parts_library::Figure> figures;
+    for (const char* code : kCodes) {
+      rows.push_back({{"A", "1", "1"}, code, "送風機", "FAN9"});
+      boxes.push_back({code, -500, -300, 700, 500, 400});
+      ports.push_back({code, -500, 0, 200, -1, 0, 0, 2, "DDCT", 400, 300});
+      figures.push_back({code, 56, "-500 -300 0;500 -300 0;500 300 0;-500 300 0;-500 -300 0", ""});
+      figures.push_back({code, 64, "0 0 0;200 0 0", ""});
+    }
+    parts_library::writeLibrary(lib + "ASS0000009.MDB", rows);
+    parts_library::writeComponents(lib + "ASS0000009.NCP", boxes, ports);
+    parts_library::writeFigures(lib + "ASS0000009.NCP", figures);
+    draw(kCodes[0]);
+  }
+  // A drawing with a straight duct drawn by "route" and the fan of the code placed at (2000, 3000).
+  void draw(const char* code) {
+    session.reset();
+    hs::resetAll();
     session = std::make_unique<hs::app::Session>();
     session->setDataDir(folder.path);
-    ASSERT_TRUE(run("load aerolith\nnew\nset divideStraight 0\n"
-                    "run route\npanel 1039 \"#1\"\npanel 1040 250\nmove 0 0\npoint 0 0\nmove 3000 0\npoint 3000 0\n"
-                    "key escape\nkey escape\nexpect idle\n"
-                    "dialog 4105 set 301 ASS0000009\ndialog 4105 set 601 A0FAN-09\ndialog 4105 ok\n"
-                    "run subset 507\nkey enter\nmove 2000 3000\npoint 2000 3000\nkey escape\n"
-                    "expect idle\n"));
+    ASSERT_TRUE(run(std::string("load aerolith\nnew\nset divideStraight 0\n"
+                                "run route\npanel 1039 \"#1\"\npanel 1040 250\nmove 0 0\npoint 0 0\nmove 3000 0\npoint 3000 0\n"
+                                "key escape\nkey escape\nexpect idle\n"
+                                "dialog 4105 set 301 ASS0000009\ndialog 4105 set 601 ") +
+                    code +
+                    "\ndialog 4105 ok\nrun subset 507\nkey enter\nmove 2000 3000\npoint 2000 3000\nkey escape\nexpect idle\n"));
+    duct = fan = json();
     const json d = drawing();
     for (const json& f : d["figures"]) {
       if (f["code"] == "DSPID01STT" && !f["ports"].empty()) duct = f;
-      if (f["code"] == "A0FAN-09") fan = f;
+      if (f["code"] == code) fan = f;
     }
     ASSERT_FALSE(duct.is_null());
     ASSERT_FALSE(fan.is_null());
+  }
+  // Picks the duct and the fan and places the isometric at (20000, 0).
+  bool convert() {
+    return run("run aisome\npick " + std::to_string(duct["id"].get<int>()) + "\npick " + std::to_string(fan["id"].get<int>()) +
+               "\nkey enter\nmove 20000 0\npoint 20000 0\n");
+  }
+  // The figures the conversion made, taken out of their groups.
+  std::vector<json> made(const char* kind) {
+    std::vector<json> out;
+    const json d = drawing();
+    std::vector<json> pending(d["figures"].begin(), d["figures"].end());
+    while (!pending.empty()) {
+      const json f = pending.back();
+      pending.pop_back();
+      if (f["kind"] == kind) out.push_back(f);
+      if (f["kind"] == "0x150") pending.insert(pending.end(), f["children"].begin(), f["children"].end());
+    }
+    return out;
   }
   void TearDown() override {
     session.reset();
@@ -430,22 +465,13 @@ class IsomeEquipment : public ::testing::Test {
 };
 
 TEST_F(IsomeEquipment, TheBoxIsDrawnAsItsEdgesAndThePlanFigureOnItsTopFace) {
-  ASSERT_TRUE(run("run aisome\npick " + std::to_string(duct["id"].get<int>()) + "\npick " +
-                  std::to_string(fan["id"].get<int>()) + "\nkey enter\nmove 20000 0\npoint 20000 0\n"));
+  ASSERT_TRUE(convert());
   const P3 base = centre();
   const std::vector<P3> c = corners();
   auto drawn = [&](const P3& p) { return Isome::expected(p, base, 30, 30, 45, 1, 20000, 0); };
-  std::vector<json> segments, others;
-  const json d = drawing();
-  // the conversion's figures, kept in groups
-  std::vector<json> pending(d["figures"].begin(), d["figures"].end());
-  while (!pending.empty()) {
-    const json f = pending.back();
-    pending.pop_back();
-    if (f["kind"] == "0x10") segments.push_back(f);
-    if (f["kind"] == "0x38" || f["kind"] == "0x58") others.push_back(f);
-    if (f["kind"] == "0x150") pending.insert(pending.end(), f["children"].begin(), f["children"].end());
-  }
+  const std::vector<json> segments = made("0x10");
+  std::vector<json> others = made("0x38");
+  for (const json& f : made("0x58")) others.push_back(f);
   // the twelve edges of the box: c0-c3 its lower face, c4-c7 its upper one
   const int edges[12][2] = {{0, 4}, {1, 5}, {2, 6}, {3, 7}, {0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6}, {6, 7}, {7, 4}};
   ASSERT_EQ(segments.size(), 12u);
@@ -498,6 +524,55 @@ TEST_F(IsomeEquipment, TheBoxIsDrawnAsItsEdgesAndThePlanFigureOnItsTopFace) {
   const json after = drawing();
   for (const json& f : after["figures"]) EXPECT_NE(f["kind"], "0x150");
   ASSERT_TRUE(run("key escape\nexpect idle\n"));
+}
+
+// The face a code names: the plan figure lies at the height of the fan's base point above that
+// face; a side face seen from the view gives angles that make no view (a right angle of 90 or one
+// of 30 with 90), so the plan figure keeps the view's angles and is moved onto the side's centre
+// as drawn. The top and the bottom face keep it where it is drawn; a code naming no face draws it
+// on the fan's lowest face.
+TEST_F(IsomeEquipment, ThePlanFigureLiesOnTheFaceItsCodeNames) {
+  struct Case {
+    const char* code;
+    double height;        // of the plan figure above the fan's level (before a move onto a side)
+    int face[4];          // corners of the side it is moved onto, or -1
+  } const cases[] = {
+      {"A0FAN-09", 400, {-1}}, {"A5FAN-09", 0, {-1}}, {"AAFAN-09", 0, {-1}},
+      {"A1FAN-09", 300, {0, 1, 5, 4}}, {"A2FAN-09", 500, {2, 3, 7, 6}},
+      {"A3FAN-09", 700, {1, 2, 6, 5}}, {"A4FAN-09", 500, {3, 0, 4, 7}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.code);
+    draw(k.code);
+    ASSERT_TRUE(convert());
+    const P3 base = centre();
+    const std::vector<P3> c = corners();
+    const std::vector<json> outline = made("0x38");
+    ASSERT_EQ(outline.size(), 1u);
+    ASSERT_EQ(made("0x10").size(), 12u);
+    double x1 = 1e300, x2 = -1e300, y1 = 1e300, y2 = -1e300;
+    for (const json& q : outline[0]["points"]) {
+      x1 = std::min(x1, q[0].get<double>()), x2 = std::max(x2, q[0].get<double>());
+      y1 = std::min(y1, q[1].get<double>()), y2 = std::max(y2, q[1].get<double>());
+    }
+    std::pair<double, double> want;
+    if (k.face[0] < 0) {
+      // the outline's first corner drawn at the face's height, where it lies in plan
+      const auto e = Isome::expected({fan["points"][3][0], fan["points"][3][1], c[0].z + k.height}, base, 30, 30, 45, 1, 20000, 0);
+      EXPECT_NEAR(outline[0]["points"][0][0], e.first, 1e-6);
+      EXPECT_NEAR(outline[0]["points"][0][1], e.second, 1e-6);
+      continue;
+    }
+    P3 m{0, 0, 0};
+    for (int i : k.face) m = {m.x + c[size_t(i)].x / 4, m.y + c[size_t(i)].y / 4, m.z + c[size_t(i)].z / 4};
+    want = Isome::expected(m, base, 30, 30, 45, 1, 20000, 0);
+    EXPECT_NEAR((x1 + x2) / 2, want.first, 1e-6);
+    EXPECT_NEAR((y1 + y2) / 2, want.second, 1e-6);
+    // drawn with the view's angles: its sides keep their drawn directions
+    const json& p = outline[0]["points"];
+    EXPECT_NEAR(std::atan2(p[1][1].get<double>() - p[0][1].get<double>(), p[1][0].get<double>() - p[0][0].get<double>()) * 180 / kPi,
+                30, 1e-6);
+  }
 }
 
 }  // namespace
