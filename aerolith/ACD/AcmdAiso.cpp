@@ -21,6 +21,7 @@
 #include "geomkit.h"
 #include "stepkit.h"
 #include "zlm_aisome.h"
+#include "figcode.h"
 #include "figref.h"
 #include "figregion.h"
 #include "figstore.h"
@@ -28,6 +29,8 @@
 #include "member_msgs.h"
 #include "ventui.h"
 #include "zco_compdisp.h"
+#include "zba_steel.h"
+#include "zfg_xparm.h"
 #include "zfg_aisome.h"
 
 double acdApplyViewScale(double length) {
@@ -274,6 +277,15 @@ bool convertEquipment(B_FigNode* m, const tagZFG_AisomeCreateParm& view, BGB_CSh
   return true;
 }
 
+// A member drawn by its outline: one that takes its sizes from its member values and whose body is
+// its section along its axis (a steel section). Ducts and pipes, which also take their sizes from
+// size tables, are drawn again as isometric members.
+bool outlinedMember(B_FigNode* m) {
+  char code[32] = {0};
+  return bobjSend(m, ZFG_MSG_HAS_MEMBER_VALUES, nullptr) == 1 && bfigGetPartCode(m, code, sizeof code) &&
+         zbaSteelKindOfCode(code) >= 0;
+}
+
 // The conversion: each picked member drawn again as an isometric member on the target drawing,
 // about the base point, moved so that the base point lands on the placement point; each piece of
 // equipment as its box and plan figure. 1, or -1 when a figure could not be made (nothing of this
@@ -294,6 +306,20 @@ int convert(int16_t zid, const tagRPT& place) {
     if (!bfigIsAlive(m)) continue;
     if (bfigHandleID(m) == kEquipment) {
       if (!convertEquipment(m, view, sheet, &made)) return fail();
+      continue;
+    }
+    if (outlinedMember(m)) {
+      // a member drawn by its outline (a steel section): its section box
+      std::vector<B_FigNode*> edges;
+      double height = 0;
+      tagRPT3 target{};
+      const int done = acdAisomeConvertSpecial(m, view, sheet, zum, &height, &target, &edges);
+      if (!edges.empty()) {
+        B_FigNode* g = done ? bobjGroup(FIG_KIND_GROUP, static_cast<int>(edges.size()), edges.data()) : nullptr;
+        if (g) made.push_back(g);
+        else made.insert(made.end(), edges.begin(), edges.end());
+      }
+      if (!done) return fail();
       continue;
     }
     B_CFormVctPt form;

@@ -21,6 +21,7 @@ double acdApplyViewScale(double length);
 
 struct B_FigNode;
 struct BGB_CSheet;
+struct BGB_CZum;
 
 // The line type of a box edge that lies between two faces turned away from the viewer, and the
 // figure kind of a circle or arc drawn isometrically (an elliptic arc, as the points along it).
@@ -44,6 +45,15 @@ void acdAisomeProjectBox(const tagRPT3 corners[8], const tagZFG_AisomeCreateParm
 int acdAisomeComponentBox(B_FigNode* equipment, const tagZFG_AisomeCreateParm& view, BGB_CSheet* target,
                           const tagRPT3 box[4], char face, const tagRPT3& reference, double* right, double* left,
                           tagRPT3* targetPoint, double* height, std::vector<B_FigNode*>* made);
+
+// The section box of a member drawn by its outline (a steel section): its extents across the axis
+// and above and below it, read from the outline of two level copies of the member, the second
+// turned a quarter about its axis, drawn as edges onto the target sheet and appended to `made`
+// (an edge that shows as a point is left out). Gives the height above the axis and the drawn
+// centre of the box's upper face. 0 when the member gives no outline or an edge could not be made.
+int acdAisomeConvertSpecial(B_FigNode* member, const tagZFG_AisomeCreateParm& view, BGB_CSheet* target,
+                            const BGB_CZum* targetZum, double* height, tagRPT3* targetPoint,
+                            std::vector<B_FigNode*>* made);
 
 // One walk of a plan figure: the view, the angles used for it, the elevation the figure lies at,
 // the target sheet and the list the new figures go to.

@@ -1,9 +1,11 @@
-// Equipment in the isometric drawing: the equipment's 3-D box drawn as its edges (an edge between
-// two faces turned away from the viewer in the hidden line type), and its plan figures converted
-// primitive by primitive onto the face of the box on which they lie.
+// Equipment and outlined members in the isometric drawing: the equipment's 3-D box, or the
+// section box of a member drawn by its outline (a steel section), drawn as its edges (an edge
+// between two faces turned away from the viewer in the hidden line type), and the equipment's
+// plan figures converted primitive by primitive onto the face of the box on which they lie.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "AcmdAiso.h"
@@ -12,6 +14,8 @@
 #include "figregion.h"
 #include "figstore.h"
 #include "geomkit.h"
+#include "partengine.h"
+#include "zfg_outlineregion.h"
 #include "zco_compdisp.h"
 #include "zfg_aisome.h"
 #include "zlm_aisome.h"
@@ -188,6 +192,121 @@ int acdAisomeComponentBox(B_FigNode* equipment, const tagZFG_AisomeCreateParm& v
     const tagRPT3 at{x.x, x.y, targetPoint->z};
     *targetPoint = tagRPT3{x.x, x.y, planeDistance(at)};
   }
+  return 1;
+}
+
+// ---- outlined members ----------------------------------------------------------------------------
+
+namespace {
+
+// A temporary copy of a member with its axis (and orientation point) at these points.
+B_FigNode* memberCopy(B_FigNode* member, const std::vector<tagRPT3>& pts) {
+  B_CFormVctPt form;
+  for (const tagRPT3& p : pts) form.Add(p);
+  auto rec = std::make_unique<tagZFG_BziChgRec>();
+  std::memset(rec.get(), 0, sizeof *rec);
+  rec->fig = member;
+  rec->mode = 3;
+  rec->form = &form;
+  BGB_CSheet* sheet = bfigGetNodeZum(member) ? bfigGetNodeZum(member)->firstSheet : nullptr;
+  return sheet ? bobjCreate(sheet, bfigHandleID(member) & 0xFFFF, FIT_MSG_NEW_FORM, rec.get(), 1) : nullptr;
+}
+
+// The extent of a member copy's outline regions in its own frame: along its axis (from its first
+// point, in the plan direction `deg`) and across it. False when it gives no outline.
+bool outlineExtent(B_FigNode* copy, const tagRPT3& first, double deg, double* along0, double* along1, double* across0,
+                   double* across1) {
+  if (!copy || bobjSend(copy, ZFG_MSG_HAS_REGIONS, nullptr) != 1) return false;
+  ZFG_CRegionList list;
+  if (bobjSend(copy, ZFG_MSG_REGIONS, &list) != 0 || list.regions.GetNum() == 0) return false;
+  const double a = -deg * kPi / 180, ca = std::cos(a), sa = std::sin(a);
+  bool any = false;
+  for (int i = 0; i < list.regions.GetNum(); ++i)
+    for (int k = 0; k < list.regions[i].GetNum(); ++k) {
+      const double dx = list.regions[i][k].x - first.x, dy = list.regions[i][k].y - first.y;
+      const double u = dx * ca - dy * sa, v = dx * sa + dy * ca;
+      if (!any) *along0 = *along1 = u, *across0 = *across1 = v;
+      any = true;
+      *along0 = std::min(*along0, u), *along1 = std::max(*along1, u);
+      *across0 = std::min(*across0, v), *across1 = std::max(*across1, v);
+    }
+  return any;
+}
+
+// The turn of p about the axis through o along the unit vector k by the angle (radians).
+tagRPT3 turnAbout(const tagRPT3& p, const tagRPT3& o, const tagRPT3& k, double angle) {
+  const tagRPT3 v = minus(p, o);
+  const double c = std::cos(angle), s = std::sin(angle);
+  const tagRPT3 kv = cross(k, v);
+  const double kd = dot(k, v) * (1 - c);
+  return plus(o, tagRPT3{v.x * c + kv.x * s + k.x * kd, v.y * c + kv.y * s + k.y * kd, v.z * c + kv.z * s + k.z * kd});
+}
+
+double drawingScale(const BGB_CZum* z) { return z && z->scale1 > 0 ? z->scale1 : 1; }
+
+}  // namespace
+
+int acdAisomeConvertSpecial(B_FigNode* member, const tagZFG_AisomeCreateParm& view, BGB_CSheet* target,
+                            const BGB_CZum* targetZum, double* height, tagRPT3* targetPoint,
+                            std::vector<B_FigNode*>* made) {
+  B_CFormVctPt form;
+  if (bobjGetForm(member, &form) != 1 || form.GetNum() < 2) return 0;
+  std::vector<tagRPT3> pts = form.Points();
+  const tagRPT3 s = pts[0], e = pts[1];
+  const double planLen = std::hypot(e.x - s.x, e.y - s.y);
+  const double deg = planLen > kTol ? std::atan2(e.y - s.y, e.x - s.x) * 180 / kPi : 0;
+  // The copy laid level along the member's plan direction; the second one turned a quarter
+  // about its axis (the section's height then shows across it in plan).
+  const double len3 = length(minus(e, s));
+  const tagRPT3 dir{std::cos(deg * kPi / 180), std::sin(deg * kPi / 180), 0};
+  std::vector<tagRPT3> level = pts;
+  // the level copy keeps the member's orientation point where it stands to its axis
+  const tagRPT3 axisDir = len3 > 0 ? tagRPT3{(e.x - s.x) / len3, (e.y - s.y) / len3, (e.z - s.z) / len3} : dir;
+  const tagRPT3 turnAxis = cross(axisDir, dir);
+  const double tl = length(turnAxis);
+  const double slope = std::atan2(tl, dot(axisDir, dir));
+  for (tagRPT3& p : level)
+    if (tl > kTol) p = turnAbout(p, s, tagRPT3{turnAxis.x / tl, turnAxis.y / tl, turnAxis.z / tl}, slope);
+  std::vector<tagRPT3> turned = level;
+  for (tagRPT3& p : turned) p = turnAbout(p, s, dir, -kPi / 2);
+  B_FigNode* flat = memberCopy(member, level);
+  B_FigNode* side = memberCopy(member, turned);
+  double u0 = 0, u1 = 0, v0 = 0, v1 = 0, w0 = 0, w1 = 0, t0 = 0, t1 = 0;
+  const bool ok = outlineExtent(flat, s, deg, &u0, &u1, &v0, &v1) && outlineExtent(side, s, deg, &t0, &t1, &w0, &w1);
+  if (flat) bobjDelete(flat, 0);
+  if (side) bobjDelete(side, 0);
+  if (!ok) return 0;
+  // the quarter turn about the axis shows the height above the axis to the left of it in plan
+  const double upper = w1, lower = -w0;
+  // the section's extents as the target drawing's scale shows them against the member's
+  const double r = drawingScale(targetZum) / drawingScale(bfigGetNodeZum(member));
+  auto planCorner = [&](double u, double v, double z) {
+    return tagRPT3{s.x + u * dir.x - v * dir.y, s.y + u * dir.y + v * dir.x, z};
+  };
+  tagRPT3 c[8] = {planCorner(u0, v0, s.z + r * upper), planCorner(u1, v0, s.z + r * upper), planCorner(u1, v1, s.z + r * upper),
+                  planCorner(u0, v1, s.z + r * upper), planCorner(u0, v0, s.z - r * lower), planCorner(u1, v0, s.z - r * lower),
+                  planCorner(u1, v1, s.z - r * lower), planCorner(u0, v1, s.z - r * lower)};
+  // a sloped member: the box turned from the level copy onto the member's axis
+  if (tl > kTol)
+    for (tagRPT3& p : c) p = turnAbout(p, s, tagRPT3{turnAxis.x / tl, turnAxis.y / tl, turnAxis.z / tl}, -slope);
+  int sides[6] = {};
+  acdAisomeProjectBox(c, view, sides, 1);
+  tagRPT drawn[8];
+  for (int i = 0; i < 8; ++i) drawn[i] = acdAisomeProject(view, c[i]);
+  BGB_CZum* attrZum = bfigGetNodeZum(member);
+  const int edges[12][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6}, {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
+  for (const auto& ed : edges) {
+    const tagRPT& a = drawn[ed[0]];
+    const tagRPT& b = drawn[ed[1]];
+    if (std::fabs(a.x - b.x) < kTol && std::fabs(a.y - b.y) < kTol) continue;
+    B_FigNode* f = createEdge(target, attrZum, tagRPT{a.x + view.offsetX, a.y + view.offsetY},
+                              tagRPT{b.x + view.offsetX, b.y + view.offsetY}, hiddenEdge(sides, ed[0], ed[1]));
+    if (!f) return 0;
+    made->push_back(f);
+  }
+  *height = upper;
+  tagRPT x{};
+  if (crossing(drawn[1], drawn[3], drawn[0], drawn[2], &x)) targetPoint->x = x.x, targetPoint->y = x.y;
   return 1;
 }
 

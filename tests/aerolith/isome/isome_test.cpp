@@ -575,4 +575,62 @@ TEST_F(IsomeEquipment, ThePlanFigureLiesOnTheFaceItsCodeNames) {
   }
 }
 
+// A member drawn by its outline: a steel angle 40 x 40 laid by "steel" from (0, 0) to (2000, 0),
+// centred on the picked line with its top at FL 0 (its section from y -20 to 20 and from z 0 down
+// to -40), drawn as its section box: twelve edges, the three at its far lower corner hidden.
+TEST(IsomeSteel, AnOutlinedMemberIsDrawnAsItsSectionBox) {
+  hs::resetAll();
+  TempFolder folder{"hs_isome_steel"};
+  std::filesystem::copy(ISOME_STEEL_DATA, folder.path, std::filesystem::copy_options::recursive);
+  auto session = std::make_unique<hs::app::Session>();
+  session->setDataDir(folder.path);
+  std::ostringstream err;
+  ASSERT_TRUE(session->runText("isome_steel",
+                               "load aerodraft\nload aerolith\nnew\nrun steel 503\npoint 0 0\npoint 2000 0\nkey escape\n"
+                               "key escape\nexpect idle\nrun aisome\npick 1\nkey enter\nmove 10000 0\npoint 10000 0\n",
+                               err))
+      << err.str();
+  const json d = json::parse(hs::fig::drawingJson());
+  std::vector<json> edges;
+  P3 axis0{}, axis1{};
+  for (const json& f : d["figures"]) {
+    if (f["kind"] == "0x150")
+      for (const json& k : f["children"])
+        if (k["kind"] == "0x10") edges.push_back(k);
+    if (f.contains("code") && f["code"] == "DSNTKOZIL0") {
+      axis0 = {f["axis"][0][0], f["axis"][0][1], f["axis"][0][2]};
+      axis1 = {f["axis"][1][0], f["axis"][1][1], f["axis"][1][2]};
+    }
+  }
+  ASSERT_EQ(edges.size(), 12u);
+  // the isometric about the centre of the member's axis
+  const P3 base{(axis0.x + axis1.x) / 2, (axis0.y + axis1.y) / 2, (axis0.z + axis1.z) / 2};
+  const double xs[2] = {0, 2000}, ys[2] = {-20, 20}, zs[2] = {-40, 0};
+  std::vector<std::pair<double, double>> corners;
+  for (double z : zs)
+    for (double y : ys)
+      for (double x : xs) corners.push_back(Isome::expected({x, y, z}, base, 30, 30, 45, 1, 10000, 0));
+  // every edge joins two corners of the box that differ in one coordinate; the hidden ones meet
+  // at the far lower corner (2000, 20, -40)
+  const size_t far = 3;   // x 2000, y 20, z -40
+  int hidden = 0;
+  for (const json& e : edges) {
+    int ends[2] = {-1, -1};
+    for (int k = 0; k < 2; ++k)
+      for (size_t i = 0; i < corners.size(); ++i)
+        if (std::hypot(e["points"][k][0].get<double>() - corners[i].first, e["points"][k][1].get<double>() - corners[i].second) < 1e-6)
+          ends[k] = static_cast<int>(i);
+    ASSERT_GE(ends[0], 0) << e;
+    ASSERT_GE(ends[1], 0) << e;
+    const int diff = ends[0] ^ ends[1];
+    EXPECT_TRUE(diff == 1 || diff == 2 || diff == 4) << e;
+    const bool atFar = size_t(ends[0]) == far || size_t(ends[1]) == far;
+    EXPECT_EQ(e.value("lineType", 0) == 97, atFar) << e;
+    hidden += e.value("lineType", 0) == 97;
+  }
+  EXPECT_EQ(hidden, 3);
+  session.reset();
+  hs::resetAll();
+}
+
 }  // namespace
