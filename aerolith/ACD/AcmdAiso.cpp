@@ -145,8 +145,13 @@ AcmdBatdStepRec<3> s_rec;
 }();
 
 // The vector points of a member: the points of its vector form (its child of kind 104), else its
-// own points without the orientation point.
+// own points without the orientation point. A fitting's are the path of its legs: its first end,
+// its centre, its second end, its centre again and so on (its own points are its centre and then
+// one point per end).
+std::vector<tagRPT3> legsPath(B_FigNode* member);
 std::vector<tagRPT3> vectorPoints(B_FigNode* member) {
+  std::vector<tagRPT3> legs = legsPath(member);
+  if (!legs.empty()) return legs;
   for (int i = 0;; ++i) {
     B_FigNode* c = bfigNodeChild(member, i);
     if (!c) break;
@@ -160,6 +165,32 @@ std::vector<tagRPT3> vectorPoints(B_FigNode* member) {
   std::vector<tagRPT3> pts = f.Points();
   pts.pop_back();
   return pts;
+}
+
+bool samePoint(const tagRPT3& a, const tagRPT3& b) {
+  return std::fabs(a.x - b.x) < 1e-6 && std::fabs(a.y - b.y) < 1e-6 && std::fabs(a.z - b.z) < 1e-6;
+}
+
+std::vector<tagRPT3> legsPath(B_FigNode* member) {
+  if (bobjSend(member, ZFG_MSG_IS_STRAIGHT, nullptr) == 1 || bobjSend(member, ZFG_MSG_IS_STRAIGHT2, nullptr) == 1) return {};
+  B_CFormVctPt f;
+  if (bobjGetForm(member, &f) != 1 || f.GetNum() < 3) return {};
+  const std::vector<tagRPT3> pts = f.Points();
+  const std::vector<ZFG_PortEntry> ports = accPortList(member);
+  auto isPort = [&](const tagRPT3& p) {
+    for (const ZFG_PortEntry& e : ports)
+      if (samePoint(e.point, p)) return true;
+    return false;
+  };
+  // a fitting: a centre that is no end, then one point per end
+  if (ports.size() + 1 != pts.size() || isPort(pts[0])) return {};
+  std::vector<tagRPT3> legs;
+  for (size_t i = 1; i < pts.size(); ++i) {
+    if (!isPort(pts[i])) return {};
+    if (i > 1) legs.push_back(pts[0]);
+    legs.push_back(pts[i]);
+  }
+  return legs;
 }
 
 void removeResult() {
@@ -286,6 +317,79 @@ bool outlinedMember(B_FigNode* m) {
          zbaSteelKindOfCode(code) >= 0;
 }
 
+// The fittings of the isometric drawn at the bar's fitting magnification: each fitting's legs
+// shortened (or lengthened) about its centre, a leg that meets another fitting of the drawing kept
+// as it is; a fitting joined to one member of the drawing only is moved back so that its end
+// there stays where it was drawn. Each straight end joined to a fitting is then moved onto that
+// fitting's end, so that the isometric stays joined as the plan is.
+void fittingDisplay(const std::vector<std::pair<B_FigNode*, B_FigNode*>>& members, BGB_CZum* zum) {
+  std::vector<B_FigNode*> fittings;
+  for (const auto& m : members)
+    if (!legsPath(m.first).empty()) fittings.push_back(m.first);
+  auto isFitting = [&](int32_t id) {
+    for (B_FigNode* f : fittings)
+      if (static_cast<int32_t>(f->id) == id) return true;
+    return false;
+  };
+  auto converted = [&](int32_t id) {
+    for (const auto& m : members)
+      if (static_cast<int32_t>(m.first->id) == id) return true;
+    return false;
+  };
+  struct End {
+    tagRPT3 model;
+    tagRPT3 drawn;
+    int32_t fitting;
+  };
+  std::vector<End> ends;
+  const int32_t den = zum && zum->scale1 > 0 ? static_cast<int32_t>(std::lround(zum->scale1)) : 1;
+  for (const auto& [src, iso] : members) {
+    const std::vector<tagRPT3> model = legsPath(src);
+    if (model.empty()) continue;
+    B_CFormVctPt f;
+    if (bobjGetForm(iso, &f) != 1 || f.GetNum() != model.size()) continue;
+    std::vector<tagRPT3> drawn = f.Points();
+    const std::vector<tagRPT3> before = drawn;
+    uint32_t keep = 0;
+    int joinedEnds = 0, anchor = -1;
+    const std::vector<ZFG_PortEntry> ports = accPortList(src);
+    for (size_t i = 0; i < model.size(); i += 2)
+      for (const ZFG_PortEntry& e : ports) {
+        if (!samePoint(e.point, model[i]) || e.joinedId < 0 || !converted(e.joinedId)) continue;
+        ++joinedEnds, anchor = static_cast<int>(i);
+        if (isFitting(e.joinedId) && i / 2 < 32) keep |= 1u << (i / 2);
+      }
+    if (!zlmAisomeVctFixDisp(&drawn, A.fittingScale, 1, den, 1.0, keep)) continue;
+    if (joinedEnds == 1) {
+      const double dx = before[size_t(anchor)].x - drawn[size_t(anchor)].x, dy = before[size_t(anchor)].y - drawn[size_t(anchor)].y;
+      for (tagRPT3& p : drawn) p.x += dx, p.y += dy;
+    }
+    zfgAisomeSetForm(iso, drawn);
+    for (size_t i = 0; i < model.size(); i += 2) ends.push_back({model[i], drawn[i], static_cast<int32_t>(src->id)});
+  }
+  if (ends.empty()) return;
+  for (const auto& [src, iso] : members) {
+    if (!legsPath(src).empty() || bfigHandleID(src) != 1280) continue;
+    B_CFormVctPt f;
+    if (bobjGetForm(iso, &f) != 1 || f.GetNum() < 2) continue;
+    std::vector<tagRPT3> drawn = f.Points();
+    const std::vector<tagRPT3> model = vectorPoints(src);
+    if (model.size() != drawn.size()) continue;
+    bool moved = false;
+    for (const ZFG_PortEntry& e : accPortList(src)) {
+      if (e.joinedId < 0 || !isFitting(e.joinedId)) continue;
+      for (const End& end : ends) {
+        if (end.fitting != e.joinedId || !samePoint(end.model, e.point)) continue;
+        const size_t at = samePoint(model.front(), e.point) ? 0 : samePoint(model.back(), e.point) ? model.size() - 1 : model.size();
+        if (at == model.size()) continue;
+        drawn[at].x = end.drawn.x, drawn[at].y = end.drawn.y;
+        moved = true;
+      }
+    }
+    if (moved) zfgAisomeSetForm(iso, drawn);
+  }
+}
+
 // The conversion: each picked member drawn again as an isometric member on the target drawing,
 // about the base point, moved so that the base point lands on the placement point; each piece of
 // equipment as its box and plan figure. 1, or -1 when a figure could not be made (nothing of this
@@ -296,6 +400,7 @@ int convert(int16_t zid, const tagRPT& place) {
   if (!sheet) return -1;
   const tagZFG_AisomeCreateParm view = viewRecord(sheet, place);
   std::vector<B_FigNode*> made;
+  std::vector<std::pair<B_FigNode*, B_FigNode*>> members;   // (plan member, its isometric member)
   auto fail = [&] {
     for (B_FigNode* f : made)
       if (bfigIsAlive(f)) bobjDelete(f, 0);
@@ -330,7 +435,9 @@ int convert(int16_t zid, const tagRPT& place) {
     B_FigNode* iso = bobjCreate(sheet, acdAppKindToFigKind(BGB_sCSys.curEquip), ZFG_CREATE_AISOME, &r, 1);
     if (!iso) return fail();
     made.push_back(iso);
+    members.emplace_back(m, iso);
   }
+  fittingDisplay(members, zum);
   A.result = made;
   A.targetZid = zid;
   A.place = place;

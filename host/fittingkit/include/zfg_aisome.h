@@ -6,6 +6,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "forms.h"
 #include "geomtypes.h"
@@ -42,3 +43,8 @@ static_assert(offsetof(tagZFG_AisomeCreateParm, base) == 24 && offsetof(tagZFG_A
 
 // The drawn point of a model point under the record's view (rotation, scales, projection, offset).
 tagRPT3 zfgAisomeDrawnPoint(const tagZFG_AisomeCreateParm& r, const tagRPT3& model);
+
+// Redraws an isometric member with these drawn points (its joint-vector display rebuilt, an end
+// moved to meet the member it is joined to in the plan); recorded for undo. 1 done, 0 for a
+// figure that is no isometric member or points outside the drawing.
+int zfgAisomeSetForm(B_FigNode* member, const std::vector<tagRPT3>& drawn);

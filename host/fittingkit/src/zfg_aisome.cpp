@@ -15,6 +15,16 @@ tagRPT3 zfgAisomeDrawnPoint(const tagZFG_AisomeCreateParm& r, const tagRPT3& mod
   return tagRPT3{out.x + r.offsetX, out.y + r.offsetY, 0};
 }
 
+int zfgAisomeSetForm(B_FigNode* member, const std::vector<tagRPT3>& drawn) {
+  if (!member || bfigIsAlive(member) != 1 || !member->data) return 0;
+  FigData& d = *hs::fig::data(member);
+  if (d.attrs.find(ZFG_AISOME_MODEL_ATTR) == d.attrs.end() || drawn.size() < 2 || !hs::fig::pointsOk(drawn)) return 0;
+  hs::fig::noteChange(member);
+  d.points = drawn;
+  hs::fig::touch(member);
+  return 1;
+}
+
 namespace {
 
 B_FigNode* createAisome(BGB_CSheet* sheet, uint32_t kind, uint32_t, void* rec, int) {

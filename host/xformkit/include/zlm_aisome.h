@@ -3,6 +3,9 @@
 // angle, its y axis rising to the left at the left angle and its height straight up; the base
 // point stays where it is. Angles in degrees.
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include "geomtypes.h"
 
 // The drawn point of p (its z is 0); 1 done, 0 for an angle outside 0 to 90 or a missing point.
@@ -11,3 +14,13 @@ int zlmAisomeChgBuzaiVct(const tagRPT3* p, const tagRPT3* base, tagRPT3* out, do
 // A model point turned about the vertical through the base point by the view's rotation: the
 // rotation angle 45 is the plain view and turns nothing; another angle turns by (angle - 45).
 tagRPT3 zlmAisomeTurnView(const tagRPT3& p, const tagRPT3& base, double rotation);
+
+// The joint-vector display of an isometric fitting. Its drawn form is the path of its legs: the
+// first joint, the centre, the second joint, the centre again, the third joint and so on (the
+// odd points are the centre). Each joint is drawn at the fitting magnification along its leg
+// from the centre, but never nearer to it than the mark size on paper (`size` millimetres at the
+// drawing's scale `scaleNum`/`scaleDen`, so 1/50 makes 1 mm 50 units); a leg whose bit is set in
+// `keepMask` (bit k for the k-th joint: a leg that meets another fitting) keeps its length. 1
+// done, 0 for a path that is no legs' path (fewer than three points, or an even count).
+int zlmAisomeVctFixDisp(std::vector<tagRPT3>* path, double fittingScale, int32_t scaleNum, int32_t scaleDen,
+                        double size, uint32_t keepMask);

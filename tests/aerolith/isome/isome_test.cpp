@@ -45,13 +45,18 @@ class Isome : public ::testing::Test {
     ASSERT_TRUE(run("run route\npanel 1039 \"#1\"\npanel 1040 250\nmove 0 0\npoint 0 0\nmove 3000 0\npoint 3000 0\n"
                     "move 3000 2000\npoint 3000 2000\nkey escape\nkey escape\n"));
     const json d = drawing();
-    for (const json& f : d["figures"])
+    for (const json& f : d["figures"]) {
+      if (f["code"] == "DSPID91S00") {
+        elbow = f["id"];
+        for (size_t i = 0; i < f["axis"].size(); ++i) elbowAxis.push_back({f["axis"][i][0], f["axis"][i][1], f["axis"][i][2]});
+      }
       if (f["code"] == "DSPID01STT" && !f["ports"].empty()) {
         straights.push_back(f["id"]);
         std::vector<P3> axis;
         for (size_t i = 0; i + 1 < f["axis"].size(); ++i) axis.push_back({f["axis"][i][0], f["axis"][i][1], f["axis"][i][2]});
         model.push_back(axis);
       }
+    }
     ASSERT_EQ(straights.size(), 2u);
   }
   void TearDown() override {
@@ -118,6 +123,8 @@ class Isome : public ::testing::Test {
   std::unique_ptr<hs::app::Session> session;
   std::vector<uint32_t> straights;
   std::vector<std::vector<P3>> model;
+  uint32_t elbow = 0;
+  std::vector<P3> elbowAxis;   // its corner, then its two ends
 };
 
 TEST_F(Isome, MembersAreDrawnByTheIsometricProjectionOfTheirPoints) {
@@ -128,6 +135,99 @@ TEST_F(Isome, MembersAreDrawnByTheIsometricProjectionOfTheirPoints) {
   expectDrawn(30, 30, 45, 1, 10000, 0);
   EXPECT_TRUE(drawing()["diagnostics"].empty());
   EXPECT_FALSE(hs::wizard::active());
+}
+
+// The elbow between the straights is drawn as its two legs from its corner, each at the bar's
+// fitting magnification (0.8 at first); the straights' ends it joins are drawn on the legs' ends,
+// their other ends where their points project. A changed magnification draws it again.
+TEST_F(Isome, FittingsAreDrawnAtTheFittingMagnificationAndStayJoined) {
+  ASSERT_EQ(elbowAxis.size(), 3u);
+  ASSERT_TRUE(run("run aisome\npick " + std::to_string(straights[0]) + "\npick " + std::to_string(elbow) + "\npick " +
+                  std::to_string(straights[1]) + "\nkey enter\nmove 10000 0\npoint 10000 0\n"));
+  P3 lo = elbowAxis[0], hi = lo;
+  for (const auto& a : model)
+    for (const P3& p : a) {
+      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+    }
+  const P3 base{(lo.x + hi.x) / 2, (lo.y + hi.y) / 2, (lo.z + hi.z) / 2};
+  for (double magnification : {0.8, 1.0, 0.5}) {
+    SCOPED_TRACE(magnification);
+    if (magnification != 0.8) {
+      std::ostringstream m;
+      m << "panel 3232 " << magnification << "\npanel 1520 1\n";
+      ASSERT_TRUE(run(m.str()));
+    }
+    auto drawn = [&](const P3& p) { return expected(p, base, 30, 30, 45, 1, 10000, 0); };
+    const auto c = drawn(elbowAxis[0]);
+    auto leg = [&](const P3& end) {
+      const auto e = drawn(end);
+      return std::pair<double, double>{c.first + (e.first - c.first) * magnification, c.second + (e.second - c.second) * magnification};
+    };
+    json elbowIso, first, second;
+    const json d = drawing();
+    for (const json& f : d["figures"]) {
+      if (!f["ports"].empty() || f["kind"] != "0x500") continue;
+      if (f["code"] == "DSPID91S00") elbowIso = f;
+      else if (first.is_null()) first = f;
+      else second = f;
+    }
+    ASSERT_FALSE(elbowIso.is_null());
+    ASSERT_FALSE(second.is_null());
+    auto near = [](const json& p, std::pair<double, double> e) {
+      return std::fabs(p[0].get<double>() - e.first) < 1e-6 && std::fabs(p[1].get<double>() - e.second) < 1e-6;
+    };
+    ASSERT_EQ(elbowIso["axis"].size(), 3u);
+    EXPECT_TRUE(near(elbowIso["axis"][0], leg(elbowAxis[1]))) << elbowIso["axis"];
+    EXPECT_TRUE(near(elbowIso["axis"][1], c)) << elbowIso["axis"];
+    EXPECT_TRUE(near(elbowIso["axis"][2], leg(elbowAxis[2]))) << elbowIso["axis"];
+    // the straights: the first from its start to the elbow's first leg, the second from the
+    // elbow's second leg to its end
+    EXPECT_TRUE(near(first["axis"][0], drawn(model[0][0])));
+    EXPECT_TRUE(near(first["axis"][1], leg(elbowAxis[1])));
+    EXPECT_TRUE(near(second["axis"][0], leg(elbowAxis[2])));
+    EXPECT_TRUE(near(second["axis"][1], drawn(model[1][1])));
+  }
+  ASSERT_TRUE(run("panel 1 1\nkey escape\n"));
+}
+
+// An elbow drawn with one of the straights only keeps its end at that straight where it projects:
+// the elbow is drawn at its magnification about its corner and moved back onto that end.
+TEST_F(Isome, AFittingJoinedOnOneSideKeepsThatEnd) {
+  ASSERT_TRUE(run("run aisome\npick " + std::to_string(straights[0]) + "\npick " + std::to_string(elbow) +
+                  "\nkey enter\nmove 10000 0\npoint 10000 0\n"));
+  P3 lo = elbowAxis[0], hi = lo;
+  for (const P3& p : model[0]) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+  }
+  for (const P3& p : elbowAxis) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+  }
+  const P3 base{(lo.x + hi.x) / 2, (lo.y + hi.y) / 2, (lo.z + hi.z) / 2};
+  auto drawn = [&](const P3& p) { return expected(p, base, 30, 30, 45, 1, 10000, 0); };
+  const json d = drawing();
+  json elbowIso, straightIso;
+  for (const json& f : d["figures"]) {
+    if (!f["ports"].empty() || f["kind"] != "0x500") continue;
+    (f["code"] == "DSPID91S00" ? elbowIso : straightIso) = f;
+  }
+  ASSERT_FALSE(elbowIso.is_null());
+  ASSERT_FALSE(straightIso.is_null());
+  const auto end1 = drawn(elbowAxis[1]), corner = drawn(elbowAxis[0]), end2 = drawn(elbowAxis[2]);
+  // the end at the straight stays; the corner and the free end are moved with it
+  const double dx = end1.first - (corner.first + (end1.first - corner.first) * 0.8);
+  const double dy = end1.second - (corner.second + (end1.second - corner.second) * 0.8);
+  EXPECT_NEAR(elbowIso["axis"][0][0], end1.first, 1e-6);
+  EXPECT_NEAR(elbowIso["axis"][0][1], end1.second, 1e-6);
+  EXPECT_NEAR(elbowIso["axis"][1][0], corner.first + dx, 1e-6);
+  EXPECT_NEAR(elbowIso["axis"][1][1], corner.second + dy, 1e-6);
+  EXPECT_NEAR(elbowIso["axis"][2][0], corner.first + (end2.first - corner.first) * 0.8 + dx, 1e-6);
+  EXPECT_NEAR(elbowIso["axis"][2][1], corner.second + (end2.second - corner.second) * 0.8 + dy, 1e-6);
+  EXPECT_NEAR(straightIso["axis"][1][0], end1.first, 1e-6);
+  EXPECT_NEAR(straightIso["axis"][1][1], end1.second, 1e-6);
+  ASSERT_TRUE(run("panel 1 1\nkey escape\n"));
 }
 
 TEST_F(Isome, PlacementFrameFollowsTheCursor) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "zlm_aisome.h"
 
@@ -56,6 +57,39 @@ TEST(Aisome, ViewRotationTurnsAboutTheBaseExceptAt45) {
   EXPECT_NEAR(t.x, 100, 1e-9);
   EXPECT_NEAR(t.y, 1100, 1e-9);
   EXPECT_EQ(t.z, 50);
+}
+
+// The joint-vector display of a fitting: a tee's legs path (end, centre, end, centre, end) with
+// legs of 100, 100 and 200 drawn at the magnification, a kept leg as it is, a leg never shorter
+// than the mark size on paper (1 mm at 1/50 is 50), and paths that are no legs' path refused.
+TEST(Aisome, FittingLegsAreDrawnAtTheMagnification) {
+  struct Case {
+    const char* name;
+    double magnification, size;
+    uint32_t keep;
+    double legs[3];   // the drawn length of each leg
+  } const cases[] = {
+      {"0.8", 0.8, 1, 0, {80, 80, 160}},
+      {"1.0 keeps the fitting", 1.0, 1, 0, {100, 100, 200}},
+      {"second leg kept", 0.5, 1, 2, {50, 100, 100}},
+      {"mark size at least", 0.1, 1, 0, {50, 50, 50}},
+      {"mark size no longer than the leg", 0.1, 3, 0, {100, 100, 150}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<tagRPT3> path = {{-100, 0, 0}, {0, 0, 0}, {100, 0, 0}, {0, 0, 0}, {0, 200, 0}};
+    ASSERT_EQ(zlmAisomeVctFixDisp(&path, c.magnification, 1, 50, c.size, c.keep), 1);
+    EXPECT_NEAR(path[0].x, -c.legs[0], 1e-9);
+    EXPECT_NEAR(path[2].x, c.legs[1], 1e-9);
+    EXPECT_NEAR(path[4].y, c.legs[2], 1e-9);
+    EXPECT_EQ(path[1].x, 0);
+    EXPECT_EQ(path[3].y, 0);
+  }
+  std::vector<tagRPT3> two = {{0, 0, 0}, {1, 0, 0}}, four = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}};
+  EXPECT_EQ(zlmAisomeVctFixDisp(&two, 0.8, 1, 50, 1, 0), 0);
+  EXPECT_EQ(zlmAisomeVctFixDisp(&four, 0.8, 1, 50, 1, 0), 0);
+  std::vector<tagRPT3> elbow = {{-100, 0, 0}, {0, 0, 0}, {0, 100, 0}};
+  EXPECT_EQ(zlmAisomeVctFixDisp(&elbow, 0, 1, 50, 1, 0), 0);
 }
 
 }  // namespace
