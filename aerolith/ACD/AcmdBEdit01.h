@@ -154,6 +154,11 @@ int acmdBziSounyuNearSeg(const std::vector<tagRPT3>& form, const tagRPT& p);
 // (on a bend's arc, off the member, or on an upright stretch).
 bool acmdBziSounyuBendStretch(B_FigNode* member, const tagRPT& p, tagRPT3* a, tagRPT3* b);
 
+// The upright stretch of a bent member nearest a plan point: from the vertex nearest the point
+// to the next one straight above or below it (such bends have no arc). False when that vertex
+// has no such neighbour after it.
+bool acmdBziSounyuUprightStretch(B_FigNode* member, const tagRPT& p, tagRPT3* a, tagRPT3* b);
+
 class B_CEntRegion;
 // Where the annotation of a part inserted into a member of the family (0 rectangular duct,
 // 0x1000 round duct, others pipes) goes: out by `d` from the first point of the part's form,

@@ -456,6 +456,29 @@ bool acmdBziSounyuBendStretch(B_FigNode* m, const tagRPT& p, tagRPT3* a, tagRPT3
   return true;
 }
 
+bool acmdBziSounyuUprightStretch(B_FigNode* m, const tagRPT& p, tagRPT3* a, tagRPT3* b) {
+  Z_CBziComn bzi(m);
+  std::vector<tagRPT3> v;
+  for (int i = 0; i < bzi.GetVectPoiNum(); ++i) {
+    tagRPT3 q;
+    if (bzi.GetVectPoi(i, &q)) v.push_back(q);
+  }
+  // The vertex nearest the pick in plan (the first of a pair one above the other).
+  size_t k = v.size();
+  double best = 1.7976931348623157e308;
+  for (size_t i = 0; i < v.size(); ++i) {
+    const double d = std::hypot(v[i].x - p.x, v[i].y - p.y);
+    if (d < best) best = d, k = i;
+  }
+  if (k + 1 >= v.size()) return false;
+  const tagRPT lo{v[k].x, v[k].y}, hi{v[k + 1].x, v[k + 1].y};
+  if (!lchkposPtPt(&lo, &hi) || lfigCmpr0D(v[k + 1].z - v[k].z) == 0) return false;
+  // A bend that rises or drops is drawn without an arc: the stretch runs from corner to corner.
+  *a = v[k];
+  *b = v[k + 1];
+  return true;
+}
+
 int acmdBziSounyuLabelPoint(const std::vector<tagRPT3>& f, int32_t memberKind, double d, const B_CEntRegion* outline,
                             tagRPT* out) {
   if (f.size() < 2 || !out) return 0;
@@ -816,6 +839,8 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
     }
     a.s = s_bendPick.a;
     a.e = s_bendPick.b;
+    // An upright stretch has no upward side: the part faces along x.
+    if (std::hypot(a.e.x - a.s.x, a.e.y - a.s.y) < kTol) a.orient = {1, 0, 0};
   } else if (!axisOf(node, &a)) {
     w.pickNode = nullptr;
     return kRefuse;
@@ -887,7 +912,8 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
     // "高さ水平配置": a casing across a sloped member stands level, as large as the opening the
     // member needs through it, plus the clearance on each side when it is sized from the member.
     w.sleeveSide = 0;
-    if (w.sqSleeveOnRound && prm.heightHorizOpt && !axisSkew() && lfigCmpr1D(w.insStart.z, w.insEnd.z) != 0) {
+    // An upright member has no level to stand at: the option plays no part there.
+    if (w.sqSleeveOnRound && prm.heightHorizOpt && !w.riser && !axisSkew() && lfigCmpr1D(w.insStart.z, w.insEnd.z) != 0) {
       w.sleeveSide = 1;
       if (!openingSize()) {
         w.pickNode = nullptr;
@@ -1137,7 +1163,9 @@ int acmdBziSounyuPickCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (bentMember(node)) {
     const tagRPT at{pr->point.x, pr->point.y};
     s_bendPick = {};
-    if (!acmdBziSounyuBendStretch(node, at, &s_bendPick.a, &s_bendPick.b)) return kRefuse;
+    if (!acmdBziSounyuBendStretch(node, at, &s_bendPick.a, &s_bendPick.b) &&
+        !acmdBziSounyuUprightStretch(node, at, &s_bendPick.a, &s_bendPick.b))
+      return kRefuse;
     s_bendPick.node = node;
     return 0;
   }
