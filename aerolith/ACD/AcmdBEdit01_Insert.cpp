@@ -194,6 +194,14 @@ struct PartRec {
     rec.start = from;
     rec.pts[0] = to;
     rec.pts[1] = add(from, turnedOrient());
+    if (w.memberKind == 0 && w.faceAngle != 0) {
+      // The way the part faces: the left of its way, square to the duct's orientation, turned.
+      const tagRPT3 d = unit(sub(to, from)), o = w.orient;
+      const tagRPT3 up = unit(sub(o, mul(d, dot(o, d))));
+      const tagRPT3 left{up.y * d.z - up.z * d.y, up.z * d.x - up.x * d.z, up.x * d.y - up.y * d.x};
+      rec.segCount = 2;
+      rec.pts[2] = add(from, turnAbout(left, d, w.faceAngle));
+    }
     BGB_CSheet* sheet = w.pickSheet;
     rec.zum = sheet ? sheet->zum : nullptr;
     rec.shoki = sheet ? ZGB_sCSys.GetShoki(sheet->zum) : nullptr;
@@ -902,6 +910,7 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
   w.insFlip = 0;
   w.angleB = 90;
   w.turnAngle = 0;
+  w.faceAngle = 0;
   if (w.sleevePage) {
     // A sleeve or box stands at the picked point: the end point is not asked.
     rec->inputItems[2].words[0] = rec->inputItems[1].words[0];
@@ -1023,6 +1032,8 @@ int32_t confirmInput() {
       w.angleB = w.angleB == 90 ? -90 : 90;
     } else if (word == 0xD0001 && (w.memberKind == 0x1000 || w.memberKind == 0x2000)) {
       w.turnAngle = std::fmod(w.turnAngle + w.angleB + 360.0, 360.0);
+    } else if (word == 0xD0001 && w.memberKind == 0 && !w.sleevePage) {
+      w.faceAngle = std::fmod(w.faceAngle + w.angleB + 360.0, 360.0);
     }
     bdragErase();
     return kRefuse;
