@@ -174,8 +174,8 @@ int AIF_CFigDrawStatic::DrawFigToCtrl() {
       v = std::round(v * 1000.0) / 1000.0;
       return v == 0 ? 0.0 : v;
     };
-    std::snprintf(buf, sizeof buf, "%zu figures from (%g, %g) to (%g, %g)", m_image.size(), r(lo[0]), r(lo[1]),
-                  r(hi[0]), r(hi[1]));
+    std::snprintf(buf, sizeof buf, "%zu figure%s from (%g, %g) to (%g, %g)", m_image.size(),
+                  m_image.size() == 1 ? "" : "s", r(lo[0]), r(lo[1]), r(hi[0]), r(hi[1]));
     e.detail = buf;
   } else {
     e.detail = "nothing drawn";

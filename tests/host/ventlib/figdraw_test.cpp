@@ -138,8 +138,12 @@ TEST_F(FigDraw, APartCodeOrAFigureIsDrawnFromAbove) {
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(note->text, c.name);
     char from[96];
-    std::snprintf(from, sizeof from, " figures from (%g, %g) to (%g, %g)", c.x0, c.y0, c.x1, c.y1);
+    std::snprintf(from, sizeof from, " from (%g, %g) to (%g, %g)", c.x0, c.y0, c.x1, c.y1);
     EXPECT_NE(note->detail.find(from), std::string::npos) << note->detail;
+    EXPECT_EQ(note->detail.rfind(std::to_string(image.GetImage().size()) +
+                                     (image.GetImage().size() == 1 ? " figure from" : " figures from"), 0),
+              0u)
+        << note->detail;
   }
 }
 
