@@ -664,6 +664,15 @@ bool ACD_BziSounyuPage::OnCtlNotify(int id, int code, intptr_t arg) {
   return ADL_CPropertyPage::OnCtlNotify(id, code, arg);
 }
 
+void ACD_BziSounyuPage::ShowPicture(const char* name, int mode) {
+  SetCtlText(IDC_BSOU_PREVIEW, name ? name : "");
+  if (!m_picture.m_hWnd) m_picture.SubclassDlgItem(IDC_BSOU_PREVIEW, this);
+  m_picture.SetCompfileName(mode == ACD_SOUNYU_UNIT ? "YSS00001.NCP" : mode == ACD_SOUNYU_SPACE ? "ASS00001.NCP" : "");
+  m_picture.SetDrawFigData(name, 0);
+  m_picture.SetDrawBziViewPt(1);
+  if (m_picture.DrawFigToCtrl() != 1) keyed(0x500400A5);
+}
+
 void ACD_BziSounyuPage::Fill(int id, const std::vector<std::string>& rows, int sel) {
   ComboReset(id);
   for (const std::string& r : rows) ComboAdd(id, r);
@@ -728,12 +737,13 @@ void ACD_BziSounyu_Kaku::Refresh(bool classes) {
   ShowCtl(IDC_BSOU_KAKU_L, withL);
   ShowCtl(IDC_BSOU_HANDLE, sel == 0);
   tagACD_SounyuBziCode rec;
-  const bool figure = GetSounyuCode(&rec) != ACD_SOUNYU_CODE;
+  const int mode = GetSounyuCode(&rec);
+  const bool figure = mode != ACD_SOUNYU_CODE;
   if (figure) memberSize = 1;
   CheckCtl(IDC_BSOU_DEPEND, memberSize);
   EnableCtl(IDC_BSOU_DEPEND, !figure);
   EnableCtl(IDC_BSOU_BOKI, !figure);
-  SetCtlText(IDC_BSOU_PREVIEW, figure ? rec.szFigName : rec.szBziCode);
+  ShowPicture(figure ? rec.szFigName : rec.szBziCode, mode);
   for (int id : {IDC_BSOU_KAKU_W, IDC_BSOU_KAKU_WSPIN, IDC_BSOU_KAKU_H, IDC_BSOU_KAKU_HSPIN})
     EnableCtl(id, memberSize == 0);
 }
@@ -816,12 +826,13 @@ void ACD_BziSounyu_Maru::Refresh(bool classes) {
   ShowCtl(IDC_BSOU_MARU_L, withL);
   ShowCtl(IDC_BSOU_HANDLE, sel == 0);
   tagACD_SounyuBziCode rec;
-  const bool figure = GetSounyuCode(&rec) != ACD_SOUNYU_CODE;
+  const int mode = GetSounyuCode(&rec);
+  const bool figure = mode != ACD_SOUNYU_CODE;
   if (figure) memberSize = 1;
   CheckCtl(IDC_BSOU_DEPEND, memberSize);
   EnableCtl(IDC_BSOU_DEPEND, !figure);
   EnableCtl(IDC_BSOU_BOKI, !figure);
-  SetCtlText(IDC_BSOU_PREVIEW, figure ? rec.szFigName : rec.szBziCode);
+  ShowPicture(figure ? rec.szFigName : rec.szBziCode, mode);
   for (int id : {IDC_BSOU_MARU_D, IDC_BSOU_MARU_DSPIN}) EnableCtl(id, memberSize == 0);
 }
 
@@ -982,14 +993,14 @@ void ACD_BziSounyu_Pipe::Refresh() {
   ShowCtl(IDC_BSOU_PIPE_LLABEL, withL);
   ShowCtl(IDC_BSOU_PIPE_L, withL);
   tagACD_SounyuBziCode rec;
-  GetSounyuCode(&rec);
+  const int mode = GetSounyuCode(&rec);
   const bool sized = FillSizeList();
   if (!sized) memberSize = 1;
   CheckCtl(IDC_BSOU_PIPE_DEPEND, memberSize);
   EnableCtl(IDC_BSOU_PIPE_DEPEND, sized);
   EnableCtl(IDC_BSOU_PIPE_SIZE, sized && memberSize == 0);
   EnableCtl(IDC_BSOU_BOKI, sized);
-  SetCtlText(IDC_BSOU_PREVIEW, sized ? rec.szBziCode : rec.szFigName);
+  ShowPicture(mode == ACD_SOUNYU_CODE ? rec.szBziCode : rec.szFigName, mode);
 }
 
 BOOL ACD_BziSounyu_Pipe::OnInitDialog() {

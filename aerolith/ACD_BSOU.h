@@ -11,6 +11,7 @@
 
 #include "adl_dialog.h"
 #include "adl_page.h"
+#include "aif_figdraw.h"
 
 // Templates: the sheet and its pages.
 constexpr int ACD_BSOU_TEMPLATE = 4121;
@@ -102,6 +103,11 @@ class ACD_BziSounyuPage : public ADL_CPropertyPage {
   virtual bool SpinField(int /*spin*/, int* /*edit*/, bool* /*round*/) const { return false; }
   // Fills a combo with texts and selects one (row 0 when out of range).
   void Fill(int id, const std::vector<std::string>& rows, int sel);
+  // Draws the choice into the page's picture: the part of a code (`mode` ACD_SOUNYU_CODE) or the
+  // figure of a part file of member insertion (valve units, temporary spaces and the fan); keyed
+  // message 0x500400A5 when it cannot be drawn. The name stands as the picture's text too.
+  void ShowPicture(const char* name, int mode);
+  AIF_CFigDrawStatic m_picture;
   bool TakeLength(int id, int32_t* len);
   int m_index;
 };

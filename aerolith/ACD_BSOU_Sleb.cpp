@@ -115,7 +115,7 @@ void ACD_BziSounyu_Sleb::Refresh() {
   ComboSetCurSel(IDC_BSOU_SLEB_ITEM, family);
   tagACD_SounyuBziCode rec;
   GetSounyuCode(&rec);
-  SetCtlText(IDC_BSOU_PREVIEW, rec.szBziCode);
+  ShowPicture(rec.szBziCode, ACD_SOUNYU_CODE);
   SetCtlText(IDC_BSOU_KAKU_W, std::to_string(w));
   SetCtlText(IDC_BSOU_KAKU_H, std::to_string(h));
   SetCtlText(IDC_BSOU_SLEB_A, std::to_string(w));

@@ -113,6 +113,9 @@ struct tagACD_BziSounyuWork {
   uint8_t insFlip = 0;             // the part is turned end for end (flip key)
   double angleB = 90;              // the step of the turn key about the axis (degrees), -90 after a flip
   double turnAngle = 0;            // the part's turn about the axis from the member's own side
+  // A part in a rectangular duct keeps the duct's section and turns the way it faces (its
+  // handle's side, the left of its way at first) about the axis by the turn key.
+  double faceAngle = 0;
   double insLength = 0;
   tagRPT3 keptPt1{}, keptPt2{};    // the member's axis kept at suspend
   // A sleeve or box placed level across a sloped member ("高さ水平配置"), the opening it needs
@@ -153,6 +156,11 @@ int acmdBziSounyuNearSeg(const std::vector<tagRPT3>& form, const tagRPT& p);
 // the stretch ends where the bend's arc begins. False when the point lies on no such stretch
 // (on a bend's arc, off the member, or on an upright stretch).
 bool acmdBziSounyuBendStretch(B_FigNode* member, const tagRPT& p, tagRPT3* a, tagRPT3* b);
+
+// The upright stretch of a bent member nearest a plan point: from the vertex nearest the point
+// to the next one straight above or below it (such bends have no arc). False when that vertex
+// has no such neighbour after it.
+bool acmdBziSounyuUprightStretch(B_FigNode* member, const tagRPT& p, tagRPT3* a, tagRPT3* b);
 
 class B_CEntRegion;
 // Where the annotation of a part inserted into a member of the family (0 rectangular duct,

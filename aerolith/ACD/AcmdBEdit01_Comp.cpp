@@ -35,6 +35,7 @@
 #include "zco_comppiece.h"
 #include "zfg_hgroup.h"
 #include "zfg_hgroupconn.h"
+#include "zfg_hoon.h"
 
 namespace {
 
@@ -202,9 +203,11 @@ B_FigNode* acmdBziCompCreate() {
   acmdBziCompTempDelete();
   if (!alive(s.member) || !partNode() || !s.sheet) return nullptr;
   ACC_CMainDataGuard guard(0, 1);
-  // The member's look, for the pieces of a valve unit.
+  // The member's look and insulation, for the pieces of a valve unit.
   B_CFormVctPt look;
   const bool looked = bobjGetForm(s.member, &look) == 1;
+  tagZ_FigAttrBzi_HoonInfo hoon{};
+  const bool insulated = zfigBziGetHoonInfo(s.member, nullptr, &hoon) == 1 && hoon.thickness > 0;
   // The member's groups, taken before its run is cut.
   B_PlaceGroupElem group;
   const bool grouped = bpgPlaceGroupAttrGet(s.member, &group);
@@ -233,7 +236,7 @@ B_FigNode* acmdBziCompCreate() {
     // join the member's groups.
     if (s.mode == ACD_SOUNYU_UNIT && looked) {
       std::vector<B_FigNode*> pieces;
-      acmdBziCompPieceAttr(node, 0, &pieces, look);
+      acmdBziCompPieceAttr(node, 0, &pieces, look, insulated ? &hoon : nullptr);
       for (B_FigNode* p : pieces) {
         if (!alive(p) || bfigNodeFounder(p) == node) continue;
         if (grouped) bpgPlaceGroupAttrAdd(node, p);
@@ -322,7 +325,8 @@ int acmdBziHasFlangedNeighbour(B_FigNode* member) {
   return 0;
 }
 
-int acmdBziCompPieceAttr(B_FigNode* comp, uint8_t, std::vector<B_FigNode*>* out, const B_CFormVctPt& look) {
+int acmdBziCompPieceAttr(B_FigNode* comp, uint8_t, std::vector<B_FigNode*>* out, const B_CFormVctPt& look,
+                         const tagZ_FigAttrBzi_HoonInfo* hoon) {
   if (!alive(comp) || !out) return 0;
   // The pieces take the member's look.
   BFG_AttrChange change;
@@ -334,6 +338,17 @@ int acmdBziCompPieceAttr(B_FigNode* comp, uint8_t, std::vector<B_FigNode*>* out,
     if (bfigHandleID(k) != FIG_KIND_MEMBER || (k->flags & 0x40000000u)) continue;
     bobjSend(k, FIG_MSG_SET_ATTR, &change);
     out->push_back(k);
+    // Insulated as the member: over the piece's whole length.
+    const std::vector<tagRPT3> axis = accFigPoints(k);
+    if (hoon && hoon->thickness > 0 && axis.size() >= 2 && bobjSend(k, ZFG_MSG_IS_STRAIGHT, nullptr) == 1 &&
+        zfigBziTakesHoon(k) == 1) {
+      const double seg[4] = {axis[0].x, axis[0].y, axis[1].x, axis[1].y};
+      tagZFG_HoonCreateParm parm;
+      parm.thickness = &hoon->thickness;
+      parm.segment = seg;
+      parm.print = &hoon->print;
+      if (bobjSend(k, ZFG_MSG_HOON_CREATE, &parm) != 0) ldbgSetErr(acmdBEditSourceInfo.base() | __LINE__);
+    }
   }
   const std::vector<ZFG_PortEntry> ports = accPortList(comp);
   if (ports.size() < 2) return 0;

@@ -43,9 +43,13 @@ void acmdBziCompReset();
 // port) have no flange gets a mating flange there, the straight beyond giving way; the flanges
 // go into `out` too. 1 when the component has two ports at least, 0 when fewer (the pieces
 // were still given the look and listed).
+// With the member's insulation (`hoon`, may be null) every straight piece is insulated as the
+// member is: one insulation of its thickness and print flag over the piece's length.
 class B_CFormVctPt;
 class Z_CBzi;
-int acmdBziCompPieceAttr(B_FigNode* comp, uint8_t memberOpt, std::vector<B_FigNode*>* out, const B_CFormVctPt& look);
+struct tagZ_FigAttrBzi_HoonInfo;
+int acmdBziCompPieceAttr(B_FigNode* comp, uint8_t memberOpt, std::vector<B_FigNode*>* out, const B_CFormVctPt& look,
+                         const tagZ_FigAttrBzi_HoonInfo* hoon = nullptr);
 // 1 when a joint of the member leads to a flanged part: a part of a pair type counts only when it
 // does not lead straight back to the member (its first joint is not the member).
 int acmdBziHasFlangedNeighbour(B_FigNode* member);

@@ -354,6 +354,36 @@ std::vector<tagRPT3> polyAxis(B_FigNode* n, tagRPT3* orient) {
   return p;
 }
 
+// A polyline longer than a flexible member takes (nineteen points) is laid as several members,
+// each next one starting at the last point of the one before. Each member that does not reach the
+// end gets a point half-way along its last segment to end at, so that the two meet end to end on
+// a straight line and are joined there.
+constexpr size_t kFlexPoints = 19;
+void splitHalfWay(B_CFormVctPt* form) {
+  std::vector<tagRPT3> pts = form->Points();
+  if (pts.size() <= kFlexPoints) return;
+  for (size_t from = 0; pts.size() - from > kFlexPoints; from += kFlexPoints - 1) {
+    const tagRPT3 a = pts[from + kFlexPoints - 2], b = pts[from + kFlexPoints - 1];
+    pts.insert(pts.begin() + static_cast<std::ptrdiff_t>(from + kFlexPoints - 1),
+               tagRPT3{(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2});
+  }
+  B_CFormVctPt split;
+  for (const tagRPT3& p : pts) split.Add(p);
+  form->Copy(split);
+}
+
+// The plan distance from a point to a polyline (its points in order).
+double planDistToLine(const std::vector<tagRPT3>& f, const tagRPT3& p) {
+  double best = 1.7976931348623157e308;
+  for (size_t i = 0; i + 1 < f.size(); ++i) {
+    const double dx = f[i + 1].x - f[i].x, dy = f[i + 1].y - f[i].y, l2 = dx * dx + dy * dy;
+    const double t = l2 > 1e-12 ? std::clamp(((p.x - f[i].x) * dx + (p.y - f[i].y) * dy) / l2, 0.0, 1.0) : 0.0;
+    best = std::min(best, std::hypot(f[i].x + dx * t - p.x, f[i].y + dy * t - p.y));
+  }
+  if (f.size() == 1) best = std::hypot(f[0].x - p.x, f[0].y - p.y);
+  return best;
+}
+
 // The unit direction from a polyline's joint end to its neighbour point.
 tagRPT3 endLeg(const std::vector<tagRPT3>& f, bool atLast) {
   const tagRPT3 a = atLast ? f[f.size() - 1] : f[0], b = atLast ? f[f.size() - 2] : f[1];
@@ -412,10 +442,14 @@ int acmdBEditMergeAcross(B_FigNode* removed) {
     orient = fa ? orientA : orientB;
   }
   acmdRoutePtsDropBacktrack(&merged, nullptr);
+  splitHalfWay(&merged);
   std::vector<B_CFormVctPt> pieces;
   if (zfigReibaiCreatePramPt(&merged, &pieces, 0) < 1) return 0;
   B_FigNode* gone = kept == a.fig ? b.fig : a.fig;
   const std::vector<B_FigNode*> carried = full ? acmdBEditAnnotationsOf(gone) : std::vector<B_FigNode*>{};
+  // Every text of the merged polyline, for the piece it stands on once the pieces are laid.
+  std::vector<B_FigNode*> texts = acmdBEditAnnotationsOf(kept);
+  texts.insert(texts.end(), carried.begin(), carried.end());
   ACC_CMainDataGuard guard(0, 1);
   std::vector<tagRPT3> first = pieces[0].Points();
   first.push_back(add(first.back(), orient));
@@ -430,13 +464,29 @@ int acmdBEditMergeAcross(B_FigNode* removed) {
   }
   rebuildJoints(kept);
   // Further pieces of a long polyline: copies of the kept member in its placement group.
+  std::vector<B_FigNode*> laid{kept};
   for (size_t i = 1; i < pieces.size(); ++i) {
     std::vector<tagRPT3> pts = pieces[i].Points();
     pts.push_back(add(pts.back(), orient));
     ChangeRec copy(kept, pts);
     B_FigNode* piece = bobjCreate(accNodeSheet(kept), kept->kind, FIT_MSG_NEW_FORM, &copy.rec, 1);
     rebuildJoints(piece);
+    laid.push_back(alive(piece) ? piece : nullptr);
   }
+  // A text hangs on the piece whose stretch of the polyline lies nearest it in plan (a piece that
+  // could not be made leaves its texts on the first one).
+  if (laid.size() > 1)
+    for (B_FigNode* t : texts) {
+      const std::vector<tagRPT3> at = accFigPoints(t);
+      if (!alive(t) || at.empty()) continue;
+      size_t best = 0;
+      double bestD = 1.7976931348623157e308;
+      for (size_t i = 0; i < pieces.size(); ++i) {
+        const double d = planDistToLine(pieces[i].Points(), at[0]);
+        if (d < bestD) bestD = d, best = i;
+      }
+      if (best > 0 && alive(laid[best])) acmdBEditHangOn({t}, laid[best]);
+    }
   return 1;
 }
 

@@ -194,6 +194,14 @@ struct PartRec {
     rec.start = from;
     rec.pts[0] = to;
     rec.pts[1] = add(from, turnedOrient());
+    if (w.memberKind == 0 && w.faceAngle != 0) {
+      // The way the part faces: the left of its way, square to the duct's orientation, turned.
+      const tagRPT3 d = unit(sub(to, from)), o = w.orient;
+      const tagRPT3 up = unit(sub(o, mul(d, dot(o, d))));
+      const tagRPT3 left{up.y * d.z - up.z * d.y, up.z * d.x - up.x * d.z, up.x * d.y - up.y * d.x};
+      rec.segCount = 2;
+      rec.pts[2] = add(from, turnAbout(left, d, w.faceAngle));
+    }
     BGB_CSheet* sheet = w.pickSheet;
     rec.zum = sheet ? sheet->zum : nullptr;
     rec.shoki = sheet ? ZGB_sCSys.GetShoki(sheet->zum) : nullptr;
@@ -453,6 +461,29 @@ bool acmdBziSounyuBendStretch(B_FigNode* m, const tagRPT& p, tagRPT3* a, tagRPT3
   if (t < -1e-9 || t > 1 + 1e-9) return false;
   *a = s;
   *b = e;
+  return true;
+}
+
+bool acmdBziSounyuUprightStretch(B_FigNode* m, const tagRPT& p, tagRPT3* a, tagRPT3* b) {
+  Z_CBziComn bzi(m);
+  std::vector<tagRPT3> v;
+  for (int i = 0; i < bzi.GetVectPoiNum(); ++i) {
+    tagRPT3 q;
+    if (bzi.GetVectPoi(i, &q)) v.push_back(q);
+  }
+  // The vertex nearest the pick in plan (the first of a pair one above the other).
+  size_t k = v.size();
+  double best = 1.7976931348623157e308;
+  for (size_t i = 0; i < v.size(); ++i) {
+    const double d = std::hypot(v[i].x - p.x, v[i].y - p.y);
+    if (d < best) best = d, k = i;
+  }
+  if (k + 1 >= v.size()) return false;
+  const tagRPT lo{v[k].x, v[k].y}, hi{v[k + 1].x, v[k + 1].y};
+  if (!lchkposPtPt(&lo, &hi) || lfigCmpr0D(v[k + 1].z - v[k].z) == 0) return false;
+  // A bend that rises or drops is drawn without an arc: the stretch runs from corner to corner.
+  *a = v[k];
+  *b = v[k + 1];
   return true;
 }
 
@@ -816,6 +847,8 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
     }
     a.s = s_bendPick.a;
     a.e = s_bendPick.b;
+    // An upright stretch has no upward side: the part faces along x.
+    if (std::hypot(a.e.x - a.s.x, a.e.y - a.s.y) < kTol) a.orient = {1, 0, 0};
   } else if (!axisOf(node, &a)) {
     w.pickNode = nullptr;
     return kRefuse;
@@ -877,6 +910,7 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
   w.insFlip = 0;
   w.angleB = 90;
   w.turnAngle = 0;
+  w.faceAngle = 0;
   if (w.sleevePage) {
     // A sleeve or box stands at the picked point: the end point is not asked.
     rec->inputItems[2].words[0] = rec->inputItems[1].words[0];
@@ -887,7 +921,8 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
     // "高さ水平配置": a casing across a sloped member stands level, as large as the opening the
     // member needs through it, plus the clearance on each side when it is sized from the member.
     w.sleeveSide = 0;
-    if (w.sqSleeveOnRound && prm.heightHorizOpt && !axisSkew() && lfigCmpr1D(w.insStart.z, w.insEnd.z) != 0) {
+    // An upright member has no level to stand at: the option plays no part there.
+    if (w.sqSleeveOnRound && prm.heightHorizOpt && !w.riser && !axisSkew() && lfigCmpr1D(w.insStart.z, w.insEnd.z) != 0) {
       w.sleeveSide = 1;
       if (!openingSize()) {
         w.pickNode = nullptr;
@@ -997,6 +1032,8 @@ int32_t confirmInput() {
       w.angleB = w.angleB == 90 ? -90 : 90;
     } else if (word == 0xD0001 && (w.memberKind == 0x1000 || w.memberKind == 0x2000)) {
       w.turnAngle = std::fmod(w.turnAngle + w.angleB + 360.0, 360.0);
+    } else if (word == 0xD0001 && w.memberKind == 0 && !w.sleevePage) {
+      w.faceAngle = std::fmod(w.faceAngle + w.angleB + 360.0, 360.0);
     }
     bdragErase();
     return kRefuse;
@@ -1137,7 +1174,9 @@ int acmdBziSounyuPickCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (bentMember(node)) {
     const tagRPT at{pr->point.x, pr->point.y};
     s_bendPick = {};
-    if (!acmdBziSounyuBendStretch(node, at, &s_bendPick.a, &s_bendPick.b)) return kRefuse;
+    if (!acmdBziSounyuBendStretch(node, at, &s_bendPick.a, &s_bendPick.b) &&
+        !acmdBziSounyuUprightStretch(node, at, &s_bendPick.a, &s_bendPick.b))
+      return kRefuse;
     s_bendPick.node = node;
     return 0;
   }

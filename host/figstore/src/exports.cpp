@@ -541,6 +541,7 @@ std::string drawingJson() {
   o += ']';
   eventList(o, "messages", {"keyed", "msgbox", "statusbar"}, true, true);
   eventList(o, "dialogs", {"dialog"}, false, true);
+  eventList(o, "pictures", {"picture"}, false, false);
   eventList(o, "help", {"help"}, false, false);
   eventList(o, "posted", {"posted"}, false, false);
   eventList(o, "diagnostics", {"diag"}, true, false);

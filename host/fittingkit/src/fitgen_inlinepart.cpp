@@ -11,6 +11,10 @@
 //
 // A damper given a handle length draws its operating handle: a line standing square out of the
 // middle of its side (level with the run) by that length.
+//
+// A rectangular part may be given the way it faces (the side its handle stands on) as a point
+// after its orientation point; it keeps that point as the fourth point of its axis. Without one
+// it faces the left of the run's way.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -119,6 +123,13 @@ bool inlinePart(PartState* st, std::string* why) {
   st->ports = {p0, p1};
   st->length = body;
   const tagRPT3 side = across(d, sub(orient, s));
+  // The way a rectangular part faces, when it is given.
+  tagRPT3 facing{0, 0, 0};
+  if (!fromAxis && group == BZI_SUB_RECT && in.pts.size() > 3) {
+    const tagRPT3 f = across(d, sub(in.pts[3], s));
+    if (std::sqrt(dot(f, f)) > 1e-9) facing = unit(f);
+  }
+  const bool faced = std::sqrt(dot(facing, facing)) > 0.5;
   if (isValve(*st)) {
     // The handle stands square to the run from the centre, half the valve's length out; a
     // handle turned back to an axis of the drawing stands on it exactly.
@@ -137,6 +148,10 @@ bool inlinePart(PartState* st, std::string* why) {
     // What a creation record and the static part message are answered: its start, its end and
     // its orientation, as of every inline part.
     st->answer = {s, e, add(s, sub(handle, centre))};
+  } else if (faced) {
+    st->axis = {s, e, orient, add(s, facing)};
+    in.pts = st->axis;
+    in.segCount = 2;
   } else {
     st->axis = {s, e, orient};
     in.pts = st->axis;
@@ -153,11 +168,14 @@ bool inlinePart(PartState* st, std::string* why) {
     const tagRPT3 mid = add(s, mul(d, body / 2));
     st->outline.push_back(line({add(mid, mul(side, width / 2)), sub(mid, mul(side, width / 2))}));
     // A damper's operating handle stands out square from the middle of its side, level with the
-    // run (to the left of the run's way).
+    // run (to the left of the run's way), or on the side the part faces.
     st->handle.clear();
     if (isDamper(*st) && in.handle > 0 && std::isfinite(in.handle)) {
-      const tagRPT3 out = unit(cross(side, d));
-      const tagRPT3 root = add(mid, mul(out, width / 2));
+      const tagRPT3 left = unit(cross(side, d));
+      const tagRPT3 out = faced ? facing : left;
+      // out of the side it faces: half the width across the run's way, half the height up
+      const double reach = std::fabs(dot(out, left)) * width / 2 + std::fabs(dot(out, unit(side))) * sz[1] / 2;
+      const tagRPT3 root = add(mid, mul(out, reach));
       st->handle = {root, add(root, mul(out, in.handle))};
       st->outline.push_back(line({st->handle[0], st->handle[1]}));
     }

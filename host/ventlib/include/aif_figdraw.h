@@ -25,11 +25,27 @@ class AIF_CFigDrawStatic : public CStatic {
   // point. 1 done; 0 when the file cannot be read or holds no figure of the code (nothing is
   // shown then).
   int DrawComp(const char* code);
+  // The part or figure the control draws (`kind` 0) and the view it is drawn in (1 from above,
+  // the only view there is): a part code of the part tables, drawn by the part engine as a
+  // piece of a sample size (a rectangular part 400 x 300, a round one 250 across, a pipe part of
+  // 50A; a part that takes its length from its points 300 long), or a part of the component
+  // file set with SetCompfileName: its figures, or the outline of its box when it has none.
+  void SetDrawFigData(const char* name, int kind);
+  void SetDrawBziViewPt(int view) { m_view = view; }
+  const std::string& GetDrawFigName() const { return m_name; }
+  // Draws the part or figure set with SetDrawFigData. 1 done; 0 when nothing can be drawn for it
+  // (nothing is shown then). Each drawing is noted in the host's log ("picture": the name, and
+  // how many figures the image holds and the corners of their extent).
+  int DrawFigToCtrl();
   // The image shown: each figure's points in plan, turned; empty when none is shown.
   const std::vector<std::vector<tagRPT>>& GetImage() const { return m_image; }
 
  private:
+  int drawPart();
+  int drawBox();
   std::string m_file;
+  std::string m_name;
+  int m_view = 1;
   double m_angle = 0.0;
   std::vector<std::vector<tagRPT>> m_image;
 };

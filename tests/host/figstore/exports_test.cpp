@@ -85,6 +85,7 @@ TEST_F(Exports, JsonCarriesTheSessionLog) {
   hs::logEvent({"posted", 1724, "route 501", "", ""});
   hs::logEvent({"beep", 0, "", "", ""});
   hs::logEvent({"diag", 0x12340005, "0x12340005", "", "error"});
+  hs::logEvent({"picture", 1664, "DDCTDMP0VD", "", "3 figures from (0, -200) to (300, 200)"});
   const json j = json::parse(hs::fig::drawingJson());
   // a keyed message: the host's text for its number, the insert after it, and the inserts
   EXPECT_EQ(j["messages"], json::parse(std::string("[{\"kind\":\"keyed\",\"code\":\"0x50040076\",\"text\":\"") +
@@ -97,6 +98,9 @@ TEST_F(Exports, JsonCarriesTheSessionLog) {
   EXPECT_EQ(j["posted"], json::parse("[{\"kind\":\"posted\",\"code\":1724,\"text\":\"route 501\",\"detail\":\"\"}]"));
   EXPECT_EQ(j["diagnostics"],
             json::parse("[{\"kind\":\"diag\",\"code\":\"0x12340005\",\"text\":\"0x12340005\",\"detail\":\"error\"}]"));
+  // what a picture control of a dialog drew
+  EXPECT_EQ(j["pictures"], json::parse("[{\"kind\":\"picture\",\"code\":1664,\"text\":\"DDCTDMP0VD\",\"detail\":"
+                                       "\"3 figures from (0, -200) to (300, 200)\"}]"));
   EXPECT_EQ(j.dump().find("beep"), std::string::npos);
 }
 

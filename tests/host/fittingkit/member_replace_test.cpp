@@ -148,4 +148,39 @@ TEST_F(MemberReplace, ADamperGivenAHandleDrawsIt) {
   }
 }
 
+// A rectangular damper given the way it faces (a point after its orientation point) keeps it as
+// the fourth point of its axis and draws its handle on that side; made again by a replacement it
+// still faces that way. Without the point it faces the left of its way.
+TEST_F(MemberReplace, ADamperFacesTheWayItIsGiven) {
+  struct Case {
+    tagRPT3 face;           // the point it is given, none when at the start
+    tagRPT3 root, tip;      // the handle, 180 long, out of the face (400 wide, 300 high)
+  } cases[] = {{{1000, -50, 0}, {1150, -200, 0}, {1150, -380, 0}},
+               {{1000, 0, 70}, {1150, 0, 150}, {1150, 0, 330}},   // half the height up
+               {{1000, 0, 0}, {1150, 200, 0}, {1150, 380, 0}}};
+  for (const Case& c : cases) {
+    tagACD_BziCreateParm rec;
+    tagACD_BziAttrRec attr;
+    const bool given = c.face.y != 0 || c.face.z != 0;
+    std::vector<tagRPT3> pts{{1300, 0, 0}, {1000, 0, 1}};
+    if (given) pts.push_back(c.face);
+    partRecord(&rec, &attr, zum, sheet, "DDCTDMP0VD", {1000, 0, 0}, pts);
+    sizes(&attr, 400, 300, 2, 0);
+    B_FigNode* d = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+    ASSERT_TRUE(d);
+    const std::vector<tagRPT3>& axis = hs::fit::partOf(d)->axis.get();
+    ASSERT_EQ(axis.size(), given ? 4u : 3u);
+    ASSERT_EQ(send(d, ZFG_MSG_REBUILD, "DDCTDMP0VD", 180), 0);
+    const std::vector<tagRPT3>& h = hs::fit::partOf(d)->handle;
+    ASSERT_EQ(h.size(), 2u);
+    EXPECT_LT(h[0].Sub(c.root).Length(), 1e-9) << c.face.y << " " << c.face.z;
+    EXPECT_LT(h[1].Sub(c.tip).Length(), 1e-9) << c.face.y << " " << c.face.z;
+    if (given) {
+      const tagRPT3 kept = hs::fit::partOf(d)->axis.get()[3];
+      const tagRPT3 way = c.face.y != 0 ? tagRPT3{1000, -1, 0} : tagRPT3{1000, 0, 1};
+      EXPECT_LT(kept.Sub(way).Length(), 1e-9);
+    }
+  }
+}
+
 }  // namespace

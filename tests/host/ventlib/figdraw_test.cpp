@@ -3,6 +3,8 @@
 // file or code that is not there, or a file name that reaches out of the folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "framekit.h"
 #include "parts_library.h"
 #include "temp_folder.h"
+#include "win32/win32_internal.h"
 
 namespace {
 
@@ -79,3 +82,87 @@ TEST_F(FigDraw, NothingIsShownWithoutTheFileOrTheCode) {
 }
 
 }  // namespace
+
+namespace {
+
+// The extent of an image in plan: min x, min y, max x, max y.
+std::vector<double> extent(const std::vector<std::vector<tagRPT>>& image) {
+  std::vector<double> e{1e300, 1e300, -1e300, -1e300};
+  for (const auto& f : image)
+    for (const tagRPT& p : f) {
+      e[0] = std::min(e[0], p.x), e[1] = std::min(e[1], p.y);
+      e[2] = std::max(e[2], p.x), e[3] = std::max(e[3], p.y);
+    }
+  return e;
+}
+
+// The last picture noted in the host's log.
+const hs::Event* lastPicture() {
+  const hs::Event* last = nullptr;
+  for (const hs::Event& e : hs::events())
+    if (e.kind == "picture") last = &e;
+  return last;
+}
+
+}  // namespace
+
+// A part code is drawn as the part engine works out a piece of a sample size, from above: a
+// damper 300 long (it takes its length from its points) and as wide as a 400 x 300 duct, a
+// round one 250 across, a 50A gate valve 125 long (two and a half times its size) and as wide as
+// the pipe (60.5), its handle standing out half its length; a figure name is read from the
+// component file. The drawing is noted with what the picture holds.
+TEST_F(FigDraw, APartCodeOrAFigureIsDrawnFromAbove) {
+  struct Case {
+    const char* name;
+    const char* file;
+    double x0, y0, x1, y1;
+  } cases[] = {{"DDCTDMP0VD", "", 0, -200, 300, 200},
+               {"DSPIDMP0FD", "", 0, -125, 300, 125},
+               {"ZVLVGF10OF", "", 0, -30.25, 125, 62.5},
+               {"IMG_A", "Img.ncp", -20, -10, 20, 10},
+               {"BOX_A", "Box.ncp", -30, -15, 30, 15}};
+  // A part of a component file without figures of its own shows its box.
+  parts_library::writeComponents(dir.file("Box.ncp"), {{"BOX_A", -30, -15, 30, 15, 0}}, {});
+  for (const Case& c : cases) {
+    AIF_CFigDrawStatic image;
+    image.SetCompfileName(c.file);
+    image.SetDrawFigData(c.name, 0);
+    image.SetDrawBziViewPt(1);
+    ASSERT_EQ(image.DrawFigToCtrl(), 1) << c.name;
+    const std::vector<double> e = extent(image.GetImage());
+    EXPECT_NEAR(e[0], c.x0, 1e-6) << c.name;
+    EXPECT_NEAR(e[1], c.y0, 1e-6) << c.name;
+    EXPECT_NEAR(e[2], c.x1, 1e-6) << c.name;
+    EXPECT_NEAR(e[3], c.y1, 1e-6) << c.name;
+    const hs::Event* note = lastPicture();
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text, c.name);
+    char from[96];
+    std::snprintf(from, sizeof from, " from (%g, %g) to (%g, %g)", c.x0, c.y0, c.x1, c.y1);
+    EXPECT_NE(note->detail.find(from), std::string::npos) << note->detail;
+    EXPECT_EQ(note->detail.rfind(std::to_string(image.GetImage().size()) +
+                                     (image.GetImage().size() == 1 ? " figure from" : " figures from"), 0),
+              0u)
+        << note->detail;
+  }
+}
+
+// Nothing is drawn for a name that is neither a part code nor a figure of the file, for an empty
+// name, or in a view other than from above; what was shown before goes.
+TEST_F(FigDraw, NothingIsDrawnForAnUnknownNameOrView) {
+  AIF_CFigDrawStatic image;
+  image.SetCompfileName("Img.ncp");
+  image.SetDrawFigData("DDCTDMP0VD", 0);
+  ASSERT_EQ(image.DrawFigToCtrl(), 1);
+  for (const char* name : {"A0111DDCT01FLG", "", "IMG_C"}) {
+    image.SetDrawFigData(name, 0);
+    EXPECT_EQ(image.DrawFigToCtrl(), 0) << name;
+    EXPECT_TRUE(image.GetImage().empty()) << name;
+    ASSERT_NE(lastPicture(), nullptr);
+    EXPECT_EQ(lastPicture()->detail, "nothing drawn");
+  }
+  image.SetDrawFigData("DDCTDMP0VD", 0);
+  image.SetDrawBziViewPt(2);
+  EXPECT_EQ(image.DrawFigToCtrl(), 0);
+  EXPECT_TRUE(image.GetImage().empty());
+}
