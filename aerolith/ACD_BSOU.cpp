@@ -47,8 +47,8 @@ struct Class {
 struct Item {
   const char* text;
   std::vector<Class> classes;
-  const char* figure;   // a figure instead of a part code (the list is disabled)
-  int result;
+  const char* figure = nullptr;   // a figure instead of a part code (the list is disabled)
+  int result = 0;
 };
 
 void applyFlags(uint32_t f, tagACD_SounyuBziCode* rec) {

@@ -467,7 +467,7 @@ B_FigNode* layThrough(std::vector<B_FigNode*>& work, const tagRPT segs[4], std::
     form.Add(start);
     form.Add(tagRPT3{to.x, to.y, s3.z});
     // The orientation point keeps its offset from the start.
-    for (int i = 2; i < old.GetNum(); ++i) {
+    for (uint32_t i = 2; i < old.GetNum(); ++i) {
       const tagRPT3 q = old.GetPt(i);
       form.Add(tagRPT3{q.x - s3.x + start.x, q.y - s3.y + start.y, q.z});
     }

@@ -38,8 +38,8 @@ int cifGetUniqueSbFileName(const char* folder, int kind, CString* path, CString*
   long limit = 1;
   for (int i = 0; i < digits; ++i) limit *= 10;
   for (long n = 0; n < limit; ++n) {
-    char num[24];
-    std::snprintf(num, sizeof num, "%0*ld", digits, n);
+    std::string num = std::to_string(n);
+    num.insert(0, size_t(digits) - num.size(), '0');   // n < 10^digits: never wider
     const std::string stem = dir + pre + num;
     if (GetFileAttributesA((stem + ".MDB").c_str()) != INVALID_FILE_ATTRIBUTES ||
         GetFileAttributesA((stem + ".NCP").c_str()) != INVALID_FILE_ATTRIBUTES)

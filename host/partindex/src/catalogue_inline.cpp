@@ -80,7 +80,7 @@ bool lookupInline(const std::string& code, tagZ_BziSrchData* out) {
     out->category = d.subGroup == BZI_SUB_PIPE ? 4 : 6;
     out->generator = static_cast<uint8_t>(Gen::InlinePart);
     out->ends = 2;
-    out->flags = d.sysFlag | BZI_FLAG_FITTING | (d.baseLength ? BZI_FLAG_BASE_LENGTH : 0);
+    out->flags = d.sysFlag | BZI_FLAG_FITTING | (d.baseLength ? uint32_t(BZI_FLAG_BASE_LENGTH) : 0u);
     out->sizeLo = d.lo;
     out->sizeHi = d.hi;
     return true;

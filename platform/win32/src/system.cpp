@@ -326,7 +326,7 @@ UINT GetTempFileNameA(LPCSTR folder, LPCSTR prefix, UINT unique, LPSTR out) {
   const UINT first = unique ? unique : (UINT(std::time(nullptr)) & 0xFFFF) | 1;
   const UINT tries = unique ? 1 : 0xFFFF;
   for (UINT i = 0, n = first; i < tries; ++i, n = n % 0xFFFF + 1) {
-    char hex[8];
+    char hex[16];
     std::snprintf(hex, sizeof hex, "%X", n);
     std::string name = dir + pre + hex + ".tmp";
     if (name.size() >= MAX_PATH) {

@@ -99,7 +99,7 @@ TEST_F(DanmenRebuild, TheNewSectionHasTheOldOnesLayers) {
   for (const BGB_LayerEntry& l : t.layers) found = found || (l.number == layer && l.name == "断面ダクト" && l.appNo == 5);
   EXPECT_TRUE(found);
   for (B_FigNode* g : hs::fig::figures(n))
-    if ((g->kind & 0xFFFF) != 384) EXPECT_EQ(hs::fig::data(g)->layer, layer);
+    if ((g->kind & 0xFFFF) != 384) { EXPECT_EQ(hs::fig::data(g)->layer, layer); }
 }
 
 TEST_F(DanmenRebuild, TheUserMayStopTheProjectionAtEveryTenthFigure) {

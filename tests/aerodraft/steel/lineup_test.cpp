@@ -54,7 +54,7 @@ TEST_F(SteelLineup, FactoryFlagsAreReadByKindAndPosition) {
     std::memset(flags, 0, sizeof flags);
     folder.write("BZI_KOZ.INT", c.file);
     EXPECT_EQ(acdSteelReadFactoryFlags(c.kind, flags), c.result);
-    if (c.setKind >= 0) EXPECT_EQ(flags[c.setKind][c.setPos], c.value);
+    if (c.setKind >= 0) { EXPECT_EQ(flags[c.setKind][c.setPos], c.value); }
     EXPECT_EQ(flags[c.untouchedKind][c.untouchedPos], 0);
   }
   std::remove(folder.file("BZI_KOZ.INT").c_str());

@@ -122,7 +122,7 @@ TEST_F(ExampleMasters, StraightPipeKindsHaveTheDeliveredSymbols) {
   std::set<std::string> codes;
   for (uint32_t i = 0; i < files.tyokuList.count; ++i) {
     EXPECT_TRUE(codes.insert(files.tyokuList[i].code).second) << files.tyokuList[i].code;
-    if (i < 31 || i > 34) EXPECT_STREQ(files.tyokuList[i].code, acdPipeKindCode(int(i)));
+    if (i < 31 || i > 34) { EXPECT_STREQ(files.tyokuList[i].code, acdPipeKindCode(int(i))); }
   }
   // the line as the file holds it: the roughness digits from column 36
   const std::string bytes = read(kmt("KANSHUMS.KMT"));

@@ -112,7 +112,7 @@ TEST_F(RmntFlexParts, AnArcIsMatchedToTheBendItRounds) {
     SCOPED_TRACE(c.what);
     int32_t v = 0;
     EXPECT_EQ(acmdRmntBendVertexOfArc(c.part, c.arc, &v), c.found);
-    if (c.found) EXPECT_EQ(v, c.vertex);
+    if (c.found) { EXPECT_EQ(v, c.vertex); }
   }
 }
 
@@ -164,7 +164,7 @@ TEST_F(RmntFlexParts, TheBendsPickedGiveOneRadiusOnlyWhenTheyKeepOne) {
     SCOPED_TRACE(c.what);
     double r = -1;
     EXPECT_EQ(acmdRmntCommonFlexDuctBendR(&r, c.picks), c.given);
-    if (c.given) EXPECT_EQ(r, c.r);
+    if (c.given) { EXPECT_EQ(r, c.r); }
   }
   // Writing a radius at picked bends leaves the others as they were; 0 writes nothing.
   acmdRmntApplyBendR({{n, {2}}}, 0);

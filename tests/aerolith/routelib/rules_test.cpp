@@ -131,7 +131,7 @@ class UsageRows : public ::testing::Test {
  protected:
   void SetUp() override {
     shoki_.reset(new ZGB_CShoki());
-    std::memset(shoki_.get(), 0, sizeof(ZGB_CShoki));
+    std::memset(static_cast<void*>(shoki_.get()), 0, sizeof(ZGB_CShoki));
   }
   void pipeRow(int row, const char* pipe, const char* joint, uint8_t always = 0) {
     auto& r = shoki_->pipeYoto[row];

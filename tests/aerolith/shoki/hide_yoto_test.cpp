@@ -17,7 +17,7 @@ class HideYoto : public HostTest {
   void SetUp() override {
     HostTest::SetUp();
     hs::setUiSession(&player);
-    std::memset(&rows, 0, sizeof rows);
+    std::memset(static_cast<void*>(&rows), 0, sizeof rows);
     std::strcpy(rows.ductYoto[3].name, "排気");
     rows.ductYoto[3].inUse = 1;
     std::strcpy(rows.pipeYoto[0].name, "冷温水");

@@ -119,7 +119,7 @@ TEST_F(SlebStdAttr, PitchFromATenthToNinetyNinePointNine) {
     steps.steps = {[&] { return act(A::Set, IDC_SLEB_PITCH, c.text); }, [&] { return act(A::Ok); },
                    [&] { return act(A::Cancel); }};
     EXPECT_EQ(d.DoModal(), c.taken ? IDOK : IDCANCEL) << c.text;
-    if (c.taken) EXPECT_DOUBLE_EQ(d.hatchPitch, c.value) << c.text;
+    if (c.taken) { EXPECT_DOUBLE_EQ(d.hatchPitch, c.value) << c.text; }
     std::vector<std::string> keyed;
     for (const hs::Event& e : hs::events())
       if (e.kind == "keyed" && e.code == ACD_SLEB_MSG_PITCH_RANGE) keyed.push_back(e.text);

@@ -46,7 +46,7 @@ TEST_F(UniqueName, TheKindsLettersThePrefixAndANumber) {
   for (const auto& c : cases) {
     std::string in;
     EXPECT_EQ(name(nullptr, c.kind, c.prefix, &in), c.name) << c.kind << " " << (c.prefix ? c.prefix : "");
-    if (std::string(c.name) != "-") EXPECT_EQ(in, std::string(cifSubsetFolder()));
+    if (std::string(c.name) != "-") { EXPECT_EQ(in, std::string(cifSubsetFolder())); }
   }
 }
 

@@ -21,7 +21,7 @@ TEST(ZumSetubi, OneRecordPerEquipmentKind) {
   for (const Case c : {Case{5, true}, Case{6, true}, Case{4, true}, Case{1, false}, Case{7, false}, Case{0, false}}) {
     ZGB_CZumSetubi* s = zgbZumSetubiOf(fakeDrawing(0), c.kind);
     EXPECT_EQ(s != nullptr, c.has) << c.kind;
-    if (s) EXPECT_DOUBLE_EQ(s->GetCeilLevel(), 2700.0) << c.kind;
+    if (s) { EXPECT_DOUBLE_EQ(s->GetCeilLevel(), 2700.0) << c.kind; }
   }
   EXPECT_EQ(zgbZumSetubiOf(nullptr, 5), nullptr);
 }

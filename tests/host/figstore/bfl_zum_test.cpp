@@ -74,7 +74,7 @@ TEST_F(ZumFiles, LockStates) {
     SCOPED_TRACE(c.name);
     const std::string file = path(c.name);
     if (c.foreign) BFL_CZum::SetForeignLock(file.c_str(), c.foreign);
-    if (c.lockFirst) ASSERT_EQ(BFL_CZum::Lock(file.c_str()), 1);
+    if (c.lockFirst) { ASSERT_EQ(BFL_CZum::Lock(file.c_str()), 1); }
     std::string holder = "x";
     EXPECT_EQ(BFL_CZum::IsLocked(file.c_str(), &holder), c.state);
     EXPECT_EQ(holder, c.holder);

@@ -537,7 +537,7 @@ TEST(FigureMaps, AttributeBlocksAnswerAsAnOrderedMapOfBytes) {
         break;
       case 5:
         EXPECT_EQ(map.count(key), want.count(key)) << step;
-        if (!want.count(key)) EXPECT_THROW(map.at(key), std::out_of_range) << step;
+        if (!want.count(key)) { EXPECT_THROW(map.at(key), std::out_of_range) << step; }
         break;
       default:
         if (auto it = map.find(key); it != map.end()) {

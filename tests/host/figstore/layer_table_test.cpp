@@ -163,7 +163,7 @@ TEST(LayerTable, DeletedLayerComesBackWithUndo) {
     EXPECT_GT(made, hidden) << m.how;                    // the deleted layer's number is not reused
     burPartition();
     ASSERT_TRUE(hs::fig::undoLast()) << m.how;           // the unit of the new layer, if any
-    if (bfigIsAlive(f) != 1) ASSERT_TRUE(hs::fig::undoLast()) << m.how;
+    if (bfigIsAlive(f) != 1) { ASSERT_TRUE(hs::fig::undoLast()) << m.how; }
     ASSERT_EQ(bfigIsAlive(f), 1) << m.how;
     EXPECT_EQ(hs::fig::data(f)->layer, hidden) << m.how;
     ASSERT_NE(bgbLayerName(zum, hidden), nullptr) << m.how;

@@ -91,7 +91,7 @@ TEST_F(Regions, EveryKindAnswersItsAreaHitsAndOutline) {
     o.plan = &plan, o.front = &front, o.side = &side;
     ASSERT_EQ(bobjSend(c.fig, FIG_MSG_OUTLINE, &o), 0);
     EXPECT_EQ(o.figure, c.fig);
-    if (c.pieces > 0) EXPECT_EQ(plan.GetNum(), c.pieces);
+    if (c.pieces > 0) { EXPECT_EQ(plan.GetNum(), c.pieces); }
     ASSERT_GT(plan.GetNum(), 0);
     EXPECT_EQ(front.GetNum(), plan.GetNum());
     EXPECT_EQ(side.GetNum(), plan.GetNum());

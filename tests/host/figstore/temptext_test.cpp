@@ -43,7 +43,7 @@ TEST_F(TempText, TextsAreShownUntilTheDisplayIsDeleted) {
   EXPECT_EQ(shown.handle, b);
   EXPECT_EQ(shown.color, 0u);
   for (const hs::fig::TempDisplay& t : hs::fig::tempDisplays())
-    if (t.handle == a) EXPECT_EQ(t.color, 0x7F100012u);
+    if (t.handle == a) { EXPECT_EQ(t.color, 0x7F100012u); }
   const BDP_HTEMP deleted = a;
   ASSERT_EQ(bdspTempDel(&a), 1);
   EXPECT_EQ(a, BDP_HTEMP(1));

@@ -75,8 +75,8 @@ TEST_F(BendArc, EachLevelBendIsRoundedAtItsRadius) {
     SCOPED_TRACE(c.what);
     B_FigNode* f = twoBends();
     ASSERT_TRUE(f);
-    if (c.whole > 0) ASSERT_EQ(uniform(f, c.whole), 0);
-    if (!c.perBend.empty()) ASSERT_EQ(sendBendRadii(f, c.perBend), 0);
+    if (c.whole > 0) { ASSERT_EQ(uniform(f, c.whole), 0); }
+    if (!c.perBend.empty()) { ASSERT_EQ(sendBendRadii(f, c.perBend), 0); }
     const std::vector<Arc> a = arcs(f);
     ASSERT_EQ(a.size(), 2u);
     EXPECT_NEAR(a[0].r, c.r1, 1e-9);

@@ -45,7 +45,7 @@ class FlexSection : public PartDrawing {
       if (i == 0) out.push_back(info.sections[i].start);
       out.push_back(info.sections[i].end);
     }
-    if (*answer == 0) EXPECT_EQ(info.words[3], info.sections.GetSize());
+    if (*answer == 0) { EXPECT_EQ(info.words[3], info.sections.GetSize()); }
     return out;
   }
   static bool same(const tagRPT3& a, const tagRPT3& b) { return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z) < 1e-6; }

@@ -31,7 +31,7 @@ class MemberMove : public PartDrawing {
     leg = part("PIPEPSGP", far, nearEnd, 50, 0, 0);
     section = part("PIPEPSGP", hs::fig::data(elbow)->ports[1].pos, {1000, 2000, 1000}, 50, 0, 0);
     ASSERT_TRUE(leg && section);
-    if (farJoined) ASSERT_NE(part("PIPEPSGP", {0, -1000, far.z}, far, 50, 0, 0), nullptr);
+    if (farJoined) { ASSERT_NE(part("PIPEPSGP", {0, -1000, far.z}, far, 50, 0, 0), nullptr); }
     for (B_FigNode* n : hs::fig::figures(zum)) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
     ASSERT_EQ(hs::fig::data(elbow)->ports[0].partner, leg->id);
     ASSERT_EQ(hs::fig::data(elbow)->ports[1].partner, section->id);

@@ -24,7 +24,7 @@ TEST_F(PartRefusal, OnlyTheNthPartAskedForIsRefused) {
       sizes(&attr, 400, 300, 2, 0);
       B_FigNode* n = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
       EXPECT_EQ(n != nullptr, c.made[i]) << "refusing the " << c.n << "th, request " << i + 1;
-      if (!n) EXPECT_EQ(rec.failure, BZI_CREATE_NOT_MADE);
+      if (!n) { EXPECT_EQ(rec.failure, BZI_CREATE_NOT_MADE); }
     }
   }
 }

@@ -58,7 +58,7 @@ TEST_F(RendoSleb, TheFreeSleevesOnTheMembersLineInItsGroupOrLinkedFromAnotherShe
   for (const Case& c : cases) {
     B_FigNode* n = on(c.sheet, c.code, {c.x0, y + c.dy, z}, {c.x1, y + c.dy, z}, 500, 400);
     ASSERT_TRUE(n) << c.what;
-    if (c.grouped) ASSERT_EQ(bpgPlaceGroupAttrAdd(run, n), 1) << c.what;
+    if (c.grouped) { ASSERT_EQ(bpgPlaceGroupAttrAdd(run, n), 1) << c.what; }
     if (c.linked) linked.Add(n);
     made.push_back(n);
   }

@@ -111,7 +111,7 @@ TEST_F(UnitJoin, AMemberLaidToAUnitsPortJoinsItWhenFamilyAndSizeMatch) {
       EXPECT_EQ(zfigSetBziSetugoInfo(m, 0, 0, nullptr, nullptr), 1);
       EXPECT_EQ(hs::fig::data(m)->ports[1].partner == u->id, c.joined);
       EXPECT_EQ(hs::fig::data(u)->ports[0].partner == m->id, c.joined);
-      if (c.joined) EXPECT_EQ(hs::fig::data(u)->ports[0].partnerPort, 1);
+      if (c.joined) { EXPECT_EQ(hs::fig::data(u)->ports[0].partnerPort, 1); }
       ASSERT_EQ(bobjDelete(m, 0), 0);
       ASSERT_EQ(bobjDelete(u, 0), 0);
     }

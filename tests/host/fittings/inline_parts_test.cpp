@@ -16,8 +16,6 @@
 
 namespace {
 
-double dist(const tagRPT3& a, const tagRPT3& b) { return a.Sub(b).Length(); }
-
 class InlineParts : public HostTest {
  protected:
   void SetUp() override {
@@ -96,7 +94,7 @@ TEST_F(InlineParts, EachKindSitsOnTheRunLineWithTheRunsClassAndSize) {
     EXPECT_NEAR(d->ports[1].dir.x, 1, 1e-9);
     EXPECT_EQ(std::string(d->ports[1].family, 4), c.family);
     EXPECT_EQ(d->ports[1].size[0], c.a);
-    if (c.b) EXPECT_EQ(d->ports[1].size[1], c.b);
+    if (c.b) { EXPECT_EQ(d->ports[1].size[1], c.b); }
   }
 }
 

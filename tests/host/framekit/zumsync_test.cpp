@@ -187,7 +187,7 @@ TEST_F(ZumSync, EachKindOfChangeReachesTheSectionWhenTheUnitCloses) {
     c.check(*this);
     // One undo in the plan takes plan and section back to what the cut made.
     ASSERT_TRUE(hs::fig::setCurrentDrawing(plan));
-    if (hs::fig::undoUnits() > planUnits) ASSERT_TRUE(hs::fig::undoLast());
+    if (hs::fig::undoUnits() > planUnits) { ASSERT_TRUE(hs::fig::undoLast()); }
     EXPECT_EQ(sectionFigures(), 2u);
     B_FigNode* cb = copyOf(b);
     ASSERT_TRUE(cb);

@@ -28,7 +28,7 @@ TEST(PatternData, KeptInTheSpareBytesOnly) {
   const auto* a = reinterpret_cast<const uint8_t*>(&before);
   const auto* b = reinterpret_cast<const uint8_t*>(&rec);
   for (size_t i = 0; i < sizeof rec; ++i)
-    if (i < ZBI_PATTERN_OFFSET || i >= ZBI_PATTERN_OFFSET + sizeof d) EXPECT_EQ(a[i], b[i]) << i;
+    if (i < ZBI_PATTERN_OFFSET || i >= ZBI_PATTERN_OFFSET + sizeof d) { EXPECT_EQ(a[i], b[i]) << i; }
   EXPECT_EQ(rec.dataVersion[2], before.dataVersion[2]);
   EXPECT_EQ(rec.shapeId, before.shapeId);
 }

@@ -3,6 +3,7 @@
 // against the port and the 200 of its length, and what became of the duct that lay there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "acl_canvas.h"
@@ -20,7 +21,7 @@ class Canvas : public PartDrawing {
     p.dir = {1, 0, 0};
     p.size[0] = w;
     p.size[1] = h;
-    std::strncpy(p.family, family, 4);
+    std::memcpy(p.family, family, std::min<size_t>(4, std::strlen(family)));
     hs::fig::data(box)->ports = {p};
     hs::fig::createFigure(sheet, FIG_KIND_PORT, box);
     return box;
@@ -81,7 +82,7 @@ TEST_F(Canvas, EachPortTakesItsCanvasOutOfTheDuctThatLiesThere) {
     EXPECT_NEAR(faceX(cv, 0), 0, 1e-6);
     EXPECT_NEAR(faceX(cv, 1), c.canvasEnd, 1e-6);
     EXPECT_NEAR(d->ports[0].size[0], c.w, 1e-6);
-    if (c.h > 0) EXPECT_NEAR(d->ports[0].size[1], c.h, 1e-6);
+    if (c.h > 0) { EXPECT_NEAR(d->ports[0].size[1], c.h, 1e-6); }
     EXPECT_EQ(d->ports[0].partner, box->id);
     EXPECT_EQ(hs::fig::data(box)->ports[0].partner, cv->id);
     if (c.ductStart > 0) {
@@ -94,7 +95,7 @@ TEST_F(Canvas, EachPortTakesItsCanvasOutOfTheDuctThatLiesThere) {
       EXPECT_EQ(d->ports[1].partner, rest->id);
     } else {
       EXPECT_TRUE(rec.changed.empty());
-      if (duct) EXPECT_NE(bfigIsAlive(duct), 1);
+      if (duct) { EXPECT_NE(bfigIsAlive(duct), 1); }
       EXPECT_EQ(d->ports[1].partner, 0u);
     }
   }
