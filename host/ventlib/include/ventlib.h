@@ -14,7 +14,10 @@
 // (backwards, with the texts moved back by it, when `farSide`); every figure made is listed in
 // `figures`, the first text in `text`. With `kind` nonzero mode 1 makes one text of that item
 // kind whose text the caller sets. 1 when done, 0 without a live member, for other modes or
-// when the drawing refused a figure.
+// when the drawing refused a figure. The leader keeps its arrow tip at the member (the start tip
+// of `tip`, bif_tipcombo.h; none when the record names none) as an int32 in its attribute group
+// ZBO_LEADER_TIP_GROUP; the drawing's JSON shows it as the leader's "tip".
+enum : uint32_t { ZBO_LEADER_TIP_GROUP = 0x5AFC9u };
 int aclBuzaiBokiDraw(tagZBO_BuzaiBokiDraw* rec, int mode);
 
 // Pipe tables of the product: the outside diameter of a pipe of a pipe family (its 4-character
