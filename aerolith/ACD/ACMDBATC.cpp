@@ -2,7 +2,8 @@
 // Step 508 changes the value an annotation shows by changing its member: for a size text the
 // member (or the run of straights it belongs to) is rebuilt at the new size, for a flow text the
 // member's (and its run's) air volumes or flows are written, for a name text the member's or
-// part's name; the texts that show the value follow the member. The annotation figure itself is
+// part's name, for an L text the member's L dimension, for an R text a bend is rebuilt at the
+// new radius; the texts that show the value follow the member. The annotation figure itself is
 // not edited, except that a name emptied and confirmed deletes its text.
 #include <algorithm>
 #include <cstdlib>

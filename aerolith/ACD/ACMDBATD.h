@@ -1,6 +1,8 @@
 // "batdisp": the member annotation command. Its steps: 501 leader annotation of a picked member
-// or part, 504 annotation of a straight member at a given point, 506 usage symbol on a member,
-// 509 the placement-trigger dialog; the shared records and helpers of the steps are here.
+// or part, 503 the drawing-settings sheet, 504 annotation of a straight member at a given point,
+// 505 UP/DN annotation of a vertical run, 506 usage symbol on a member, 507 names of members, 508
+// text change, 509 the placement-trigger dialog, 511 the hide width of usage symbols; the shared
+// records and helpers of the steps are here.
 #pragma once
 #include <cstdint>
 #include <cstring>

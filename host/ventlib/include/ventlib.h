@@ -4,8 +4,8 @@
 #include "zbo_updn.h"
 
 // Computes or draws a member annotation from its annotation-draw record (record, mode).
-// Mode 0 computes without drawing: the text lines of the member or part (a member's size, a
-// part's code), their offsets from the base point (one row below the other), the angle (the
+// Mode 0 computes without drawing: the text lines of the member or part (a member's size, then
+// the name it was given, its L dimension and a bend's radius when it has them; a part's code), their offsets from the base point (one row below the other), the angle (the
 // member's plan direction in reading direction, unless `angleGiven`) and the leader length.
 // Mode 1 draws: with `kind` 0 one annotation text (kind 0x50070, creation kind 0x59C44) per
 // line at the base point plus its offset turned by the angle, hung on the member, and with
