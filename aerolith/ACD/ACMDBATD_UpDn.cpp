@@ -206,16 +206,11 @@ int indexOfZero() {
 
 double currentAngle() { return W.index >= 0 && size_t(W.index) < W.angles.size() ? W.angles[size_t(W.index)] : 0.0; }
 
-// The plan segment of a tap's axis (from inside the part to the tap).
+// The plan segment of a tap's axis: one unit from inside the part out to the tap.
 void tapSegment(B_FigNode* m, int tap, tagRPT* a, tagRPT* b) {
-  ZFG_BziTapList taps;
-  *a = *b = tagRPT{0, 0};
-  if (!m || bobjSend(m, ZFG_MSG_TAPS, &taps) != 0) return;
-  for (const tagZOB_BziTappInfo& t : taps.taps)
-    if (t.port == tap) {
-      *a = tagRPT{t.seg[0].x, t.seg[0].y};
-      *b = tagRPT{t.seg[1].x, t.seg[1].y};
-    }
+  *b = tapPoint(m, tap);
+  const tagRPT3 d = tapAxis(m, tap);
+  *a = tagRPT{b->x - d.x, b->y - d.y};
 }
 
 }  // namespace
@@ -252,7 +247,7 @@ int acmdBatdUpDnTap(B_FigNode* member, const tagRPT& point, int16_t* tap) {
   const bool tee = kind == "T42S00" || kind == "T42L00" || kind == "T92S00" || kind == "T92L00";
   for (const tagZOB_BziTappInfo* t : order) {
     if (tee && t->port != 1) continue;
-    const tagRPT3 d{t->seg[1].x - t->seg[0].x, t->seg[1].y - t->seg[0].y, t->seg[1].z - t->seg[0].z};
+    const tagRPT3 d = tapAxis(member, t->port);
     const double elev = std::atan2(d.z, std::hypot(d.x, d.y)) * 180 / 3.14159265358979323846;
     if (elev >= -10 && elev <= 10) {
       *tap = static_cast<int16_t>(t->port);
