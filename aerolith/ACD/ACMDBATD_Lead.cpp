@@ -215,7 +215,7 @@ void make() {
   aclBuzaiBokiDraw(&rec, 1);
 }
 
-int32_t work(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase, int stage) {
+int32_t work(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase, int stage) {
   switch (phase) {
     case BCD_PHASE_START:
       setGuidance();
@@ -276,11 +276,15 @@ int32_t work(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase, int stage) {
       W.suspended = 1;
       acmdBatdLeadBarHide();
       return ACMD_ANS_SUSPEND;
-    case BCD_PHASE_RESUME:
+    case BCD_PHASE_RESUME: {
       W.suspended = 0;
-      if (stage == 0) setGuidance();
-      if (stage == 1) acmdBatdLeadBarShow();
+      // The input being taken: the stage word counts the inputs answered by an event, so it
+      // still names the pick while the base point is asked.
+      const int taking = rec ? rec->curInput : stage;
+      if (taking == 0) setGuidance();
+      if (taking == 1) acmdBatdLeadBarShow();
       return ACMD_ANS_RESUME;
+    }
     default: return acmdPhaseAnswer(phase);
   }
 }

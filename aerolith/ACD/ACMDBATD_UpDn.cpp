@@ -553,7 +553,7 @@ int acmdBatdUpDnDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 
 namespace {
 
-int32_t work(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase, int stage) {
+int32_t work(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase, int stage) {
   switch (phase) {
     case BCD_PHASE_START:
       W.angles.clear();
@@ -646,12 +646,16 @@ int32_t work(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase, int stage) {
       barShow(false);
       return ACMD_ANS_SUSPEND;
     case BCD_PHASE_RESUME:
-      if (stage >= 1) {
+    {
+      // The input being taken (the stage word counts the inputs answered by an event).
+      const int taking = rec ? rec->curInput : stage;
+      if (taking >= 1) {
         acmdBatdUpDnHighlight(1);
-        acmdBatdUpDnMarks(1, stage >= 2 ? 3 : 1);
+        acmdBatdUpDnMarks(1, taking >= 2 ? 3 : 1);
         barShow(true);
       }
       return ACMD_ANS_RESUME;
+    }
     default: return acmdPhaseAnswer(phase);
   }
 }
