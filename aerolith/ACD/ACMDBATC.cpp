@@ -2,7 +2,8 @@
 // Step 508 changes the value an annotation shows by changing its member: for a size text the
 // member (or the run of straights it belongs to) is rebuilt at the new size, for a flow text the
 // member's (and its run's) air volumes or flows are written, for a name text the member's or
-// part's name; the texts that show the value follow the member. The annotation figure itself is
+// part's name, for an L text the member's L dimension, for an R text a bend is rebuilt at the
+// new radius; the texts that show the value follow the member. The annotation figure itself is
 // not edited, except that a name emptied and confirmed deletes its text.
 #include <algorithm>
 #include <cstdlib>
@@ -26,6 +27,8 @@
 #include "zbzi.h"
 #include "zco_compattr.h"
 #include "zfg_portvalue.h"
+#include "zfg_radius.h"
+#include "zfg_reibai.h"
 #include "zfg_sizechg.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\ACMDBATC");
@@ -135,6 +138,16 @@ bool regenerate(B_FigNode* m, tagZFG_BziRegenParm& rq, std::vector<B_FigNode*>& 
   return true;
 }
 
+// The member of an L or R change: the first linked figure of the item's group that is a member
+// of either product not drawn in an isometric drawing.
+B_FigNode* lrMember(int group) {
+  for (B_FigNode* f : linkedFigures(group)) {
+    const uint32_t k = acmdBatdFullKind(f) & 0xFFFF;
+    if ((k == 0x500 || k == 0x600) && bobjSend(f, ZFG_MSG_IS_ISOMETRIC, nullptr) != 1) return f;
+  }
+  return nullptr;
+}
+
 int32_t changeWork(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase, int stage) {
   switch (phase) {
     case BCD_PHASE_INPUT:
@@ -182,6 +195,7 @@ int acdBatcChangeText() {
     case ZBO_ITEM_SIZE: acdBatcChangeSize(); break;
     case ZBO_ITEM_FLOW: acdBatcChangeFlow(); break;
     case ZBO_ITEM_LDIM: acdBatcChangeLDim(); break;
+    case ZBO_ITEM_RVALUE: acdBatcChangeRValue(); break;
     default: break;
   }
   return 1;
@@ -260,14 +274,7 @@ int acdBatcChangeFlow() {
 }
 
 int acdBatcChangeLDim() {
-  B_FigNode* member = nullptr;
-  for (B_FigNode* f : linkedFigures(5)) {
-    const uint32_t k = acmdBatdFullKind(f) & 0xFFFF;
-    if ((k == 0x500 || k == 0x600) && bobjSend(f, ZFG_MSG_IS_ISOMETRIC, nullptr) != 1) {
-      member = f;
-      break;
-    }
-  }
+  B_FigNode* member = lrMember(5);
   if (!member) return 0;
   ZBO_LDimItem l{};
   if (!itemRecord(ZBO_MSG_LDIM_ITEM, &l)) return 0;
@@ -289,6 +296,54 @@ int acdBatcApplyLDim(tagACD_BatcLsunParm* p) {
   rq.lDim = p->newValue;
   if (bobjSend(member, ZFG_MSG_SET_LDIM, &rq) != 0) {
     ACMD_ERR(0x1D0);
+    return 0;
+  }
+  std::vector<uint16_t> moved;
+  if (before.GetChgCtrlNo(&moved) != 0) zfigSetBziSetugoInfo(member, 0, 0, nullptr, moved.data());
+  return 1;
+}
+
+int acdBatcChangeRValue() {
+  B_FigNode* member = lrMember(6);
+  if (!member) return 0;
+  ZBO_RValueItem r{};
+  if (!itemRecord(ZBO_MSG_RVALUE_ITEM, &r)) return 0;
+  int16_t size = 0;
+  uint8_t joint = 0;
+  if (zfigBziGetKucSize(member, r.sizePort, &size, &joint, 0) != 1) return 0;
+  tagACD_BatcLsunParm p;
+  p.member = member;
+  p.value = r.r;
+  p.checkSize = size;
+  p.mode = 1;
+  ACD_BATC_LSUN dlg(bwndGetMainFrame(nullptr));
+  if (dlg.Run(ACD_BATC_LSUN_TEMPLATE, nullptr, &p) == IDOK) acdBatcApplyRValue(&p);
+  return 1;
+}
+
+int acdBatcApplyRValue(tagACD_BatcLsunParm* p) {
+  std::vector<B_FigNode*> linked = linkedFigures(6);
+  B_FigNode* member = linked.empty() ? nullptr : linked.front();
+  if (!p || !member) return 0;
+  ZBO_RValueItem r{};
+  if (!itemRecord(ZBO_MSG_RVALUE_ITEM, &r)) return 0;
+  // The member's two radii as curvature ratios (a radius over the size it is measured by).
+  ZBA_Duct duct{};
+  if (!acmdQueryAttr(member, BZA_DUCT, &duct)) return 0;
+  int16_t size = 0;
+  uint8_t joint = 0;
+  if (zfigBziGetKucSize(member, r.sizePort, &size, &joint, 0) != 1 || size <= 0) return 0;
+  const double ratio = p->newValue / size;
+  const double radii[2] = {r.which == 0 ? ratio : double(duct.radius[0]), r.which == 0 ? double(duct.radius[1]) : ratio};
+  tagZFG_BziRegenParm rq;
+  rq.kind = ZFG_REGEN_RADIUS;
+  rq.zum = bfigGetNodeZum(member);
+  BGB_CZum* cur = bgbZidToPtr(BGB_sCSys.curZid);
+  rq.shoki = cur ? ZGB_sCSys.GetShoki(cur) : nullptr;
+  rq.radii = radii;
+  ZFG_CChkFlngPos before(member);
+  if (bobjSend(member, ZFG_MSG_REBUILD, &rq) != 0) {
+    ACMD_ERR(0x1D1);
     return 0;
   }
   std::vector<uint16_t> moved;

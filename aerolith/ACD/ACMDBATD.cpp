@@ -18,6 +18,7 @@ ACMD_SOURCE_INFO(".\\ACD\\ACMDBATD");
 ACMD_STEP(batdisp, 501, acmdBatdLeadStep);
 ACMD_STEP(batdisp, 503, acmdBatdDrawSheetStep);
 ACMD_STEP(batdisp, 504, acmdBatdStraightStep);
+ACMD_STEP(batdisp, 505, acmdBatdUpDnStep);
 ACMD_STEP(batdisp, 506, acmdBatdYotoStep);
 ACMD_STEP(batdisp, 509, acmdBatdPlaceSetStep);
 ACMD_STEP_SOURCE(batdisp);

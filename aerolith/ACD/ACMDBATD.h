@@ -1,6 +1,8 @@
 // "batdisp": the member annotation command. Its steps: 501 leader annotation of a picked member
-// or part, 504 annotation of a straight member at a given point, 506 usage symbol on a member,
-// 509 the placement-trigger dialog; the shared records and helpers of the steps are here.
+// or part, 503 the drawing-settings sheet, 504 annotation of a straight member at a given point,
+// 505 UP/DN annotation of a vertical run, 506 usage symbol on a member, 507 names of members, 508
+// text change, 509 the placement-trigger dialog, 511 the hide width of usage symbols; the shared
+// records and helpers of the steps are here.
 #pragma once
 #include <cstdint>
 #include <cstring>
@@ -71,6 +73,7 @@ bool acmdBatdCurrentPick(tagBCD_WIZD_Save* rec, B_FigNode** fig, int16_t* zid, t
 // Step handlers.
 int acmdBatdLeadStep(tagBCD_IF_Item* item);       // 501
 int acmdBatdStraightStep(tagBCD_IF_Item* item);   // 504
+int acmdBatdUpDnStep(tagBCD_IF_Item* item);       // 505
 int acmdBatdYotoStep(tagBCD_IF_Item* item);       // 506
 int acmdBatdPlaceSetStep(tagBCD_IF_Item* item);   // 509
 
@@ -116,11 +119,34 @@ int acdBatcApplyFlow(tagACD_BatcRyouParm* p);
 struct tagACD_BatcLsunParm;
 int acdBatcChangeLDim();
 int acdBatcApplyLDim(tagACD_BatcLsunParm* p);
+// The R change: a bend's radius, rebuilt at the new radius (its R texts follow it).
+int acdBatcChangeRValue();
+int acdBatcApplyRValue(tagACD_BatcLsunParm* p);
 // Appends the member, then the straights joined end to end at its end 0 in walking order, then
 // those at its end 1; 1.
 int acdBatcCollectLinkedRun(B_FigNode* member, B_CAEAR<B_FigNode*>* list);
 int acdBatcReconnectMember(B_FigNode* member, ZOB_CBziCnctParm* rec);
 int acdHasRExpression(B_FigNode* member);
+
+// Step 505: the start and end picks of the run, the text preview; the start tap of a member
+// picked at a point (1, 0 without taps); the run followed from the start tap to where it is level
+// again (1; 0 when the start member has no tap to go on through); the angle candidates; the
+// highlight of the run (0 after emptying a run with a dead member); a tap's outline mark; the
+// two marks (which: 1 start, 2 direction, 3 both); the annotation (with a list: its preview) and
+// the list bar.
+int acmdBatdUpDnStartPick(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdBatdUpDnEndPick(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdBatdUpDnDrag(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdBatdUpDnTap(B_FigNode* member, const tagRPT& point, int16_t* tap);
+int acmdBatdUpDnRun();
+void acmdBatdUpDnAngles();
+int acmdBatdUpDnHighlight(int on);
+int acmdBatdUpDnTapOutline(B_FigNode* member, int tap, B_CListForm* list);
+void acmdBatdUpDnMarks(int on, int which);
+bool acmdBatdUpDnText(const tagRPT& point, B_CListForm* list);
+void acmdBatdUpDnBarOpen();
+void acmdBatdUpDnBarClose();
+bool acmdBatdUpDnBarIsOpen();
 
 // Pick callbacks and previews of the steps.
 int acmdBatdLeadPick(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
@@ -209,3 +235,6 @@ void acmdBatdLeadBarShow();
 void acmdBatdLeadBarHide();
 void acmdBatdLeadBarClose();
 bool acmdBatdLeadBarIsOpen();
+// The arrow tip of the leader: the one chosen on the bar while it is open, else the kept one (a
+// filled arrow at load; the bar keeps its choice when it closes).
+void acdBatdLeadGetTip(B_CIfTip* tip);

@@ -9,6 +9,7 @@
 #include "ACC_MainDataGuard.h"
 #include "AcmdSelCond.h"
 #include "adl_dialog.h"
+#include "bif_tipcombo.h"
 #include "codekit.h"
 #include "geomkit.h"
 #include "member_msgs.h"
@@ -19,7 +20,13 @@
 
 tagACMD_BatdLead acmdBatdLead;
 int acmdBatdLeaderOn = 0;
-B_CIfTip acmdBatdLeaderTip;
+B_CIfTip acmdBatdLeaderTip = [] {
+  // A filled arrow at the member, 3 long at 15 degrees, drawn 0.5 wide.
+  B_CIfTip t;
+  t.id1 = BIF_TIP_FILLED_ARROW;
+  t.size1.Set(BIF_TIP_FILLED_ARROW, 0.5, 3.0, 15.0, 0);
+  return t;
+}();
 
 namespace {
 
@@ -31,6 +38,8 @@ enum : int { IDC_LEAD_OFF = 3783, IDC_LEAD_ON = 3784, IDC_LEAD_TIP_LABEL = 3785,
 class ACD_CBatdLead : public ADL_CDialog {
  public:
   explicit ACD_CBatdLead(HWND parent);
+  ~ACD_CBatdLead() override { acmdBatdLeaderTip = tip; }
+  B_CIfTip tip = acmdBatdLeaderTip;   // the arrow tip chosen on the bar
 
  protected:
   BOOL OnInitDialog() override;
@@ -38,6 +47,7 @@ class ACD_CBatdLead : public ADL_CDialog {
 
  private:
   void enableTip();
+  BIF_CTipComboBox m_tips;
 };
 
 using K = ADL_CtlKind;
@@ -60,6 +70,9 @@ ACD_CBatdLead::ACD_CBatdLead(HWND parent) : ADL_CDialog("aerolith.DLL", 1, &kLea
 BOOL ACD_CBatdLead::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
   CheckRadio(IDC_LEAD_OFF, IDC_LEAD_ON, acmdBatdLeaderOn ? IDC_LEAD_ON : IDC_LEAD_OFF);
+  m_tips.Attach(CtlHwnd(IDC_LEAD_TIP));
+  m_tips.Set(1, 1, 0, 1, nullptr, nullptr, 0, 0);
+  m_tips.SetCurItem(tip);
   enableTip();
   return TRUE;
 }
@@ -73,6 +86,17 @@ bool ACD_CBatdLead::OnCtlNotify(int id, int code, intptr_t arg) {
   if (id == IDC_LEAD_OFF || id == IDC_LEAD_ON) {
     acmdBatdLeaderOn = id == IDC_LEAD_ON ? 1 : 0;
     enableTip();
+    return true;
+  }
+  if (id == IDC_LEAD_TIP && code == CBN_SELCHANGE) {
+    // Only the shape follows the box: the sizes stay those of the leader's tip.
+    B_CIfTip chosen = tip;
+    if (m_tips.GetCurItem(&chosen)) {
+      chosen.size1.width = acmdBatdLeaderTip.size1.width;
+      chosen.size1.length = acmdBatdLeaderTip.size1.length;
+      chosen.size1.angle = acmdBatdLeaderTip.size1.angle;
+      tip = chosen;
+    }
     return true;
   }
   return ADL_CDialog::OnCtlNotify(id, code, arg);
@@ -184,14 +208,14 @@ void make() {
   rec.leaderOn = acmdBatdLeaderOn;
   if (acmdBatdLeaderOn) {
     rec.farSide = W.side;
-    rec.tip = acmdBatdLeaderTip;
+    acdBatdLeadGetTip(&rec.tip);
     if (W.side) rec.placement = 3;
   }
   if (!lineUp(rec, isPart(W.fig), nullptr)) return;
   aclBuzaiBokiDraw(&rec, 1);
 }
 
-int32_t work(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase, int stage) {
+int32_t work(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase, int stage) {
   switch (phase) {
     case BCD_PHASE_START:
       setGuidance();
@@ -252,11 +276,15 @@ int32_t work(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase, int stage) {
       W.suspended = 1;
       acmdBatdLeadBarHide();
       return ACMD_ANS_SUSPEND;
-    case BCD_PHASE_RESUME:
+    case BCD_PHASE_RESUME: {
       W.suspended = 0;
-      if (stage == 0) setGuidance();
-      if (stage == 1) acmdBatdLeadBarShow();
+      // The input being taken: the stage word counts the inputs answered by an event, so it
+      // still names the pick while the base point is asked.
+      const int taking = rec ? rec->curInput : stage;
+      if (taking == 0) setGuidance();
+      if (taking == 1) acmdBatdLeadBarShow();
       return ACMD_ANS_RESUME;
+    }
     default: return acmdPhaseAnswer(phase);
   }
 }
@@ -377,4 +405,8 @@ void acmdBatdLeadBarClose() {
 }
 
 bool acmdBatdLeadBarIsOpen() { return s_bar && s_bar->HasWindow(); }
+
+void acdBatdLeadGetTip(B_CIfTip* tip) {
+  if (tip) *tip = s_bar ? s_bar->tip : acmdBatdLeaderTip;
+}
 int acmdBatdLeadStep(tagBCD_IF_Item* item) { return acmdBatdWizard(item, &s_rec.host, work); }

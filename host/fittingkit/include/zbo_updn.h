@@ -154,9 +154,19 @@ struct ZBO_CUpDnMakeTextParm {
   int32_t digits = 3;          // level digits (kept as given)
   int32_t rise = 0;            // answer: 1 rise, -1 drop
   char text[64] = {};          // answer: CP932 text
+  // The UP/DN form of an annotation of a vertical run (zbo_updnrun.h), used when `startTap` is
+  // given: the run's first member is `member`.
+  int16_t startTap = -1;       // the tap where the run leaves the plan
+  int16_t endTap = -1;         // the tap where it ends (on the run's last member)
+  uint8_t reference = 0;       // level by: 1 the top, 2 the centre, 0 the bottom of the tap
+  uint8_t append = 0;          // 1: "UP" / "DN" after the level, else before it
+  uint8_t topCentreBottom = 0; // 1: the reference as "天", "芯", "地" (else "上端", "中心", "下端")
+  uint8_t several = 0;         // 1 when the run holds more than one member
+  double value = 0;            // answer: the level shown
 };
 // Writes the rise/drop text of the member from the direction of its axis in z: 1 when made,
-// 0 for a missing or level member.
+// 0 for a missing or level member. With `startTap` given it writes the UP/DN form instead
+// (zbo_updnrun.h).
 int zboUpDnMakeText(ZBO_CUpDnMakeTextParm* parm);
 
 // The plan box of a text at a point by the alignment code (1 text below the point, 0 above it,

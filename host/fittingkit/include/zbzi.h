@@ -52,6 +52,11 @@ class Z_CBziComn {
   int16_t GetConnectCtrNo(int i) const;   // the partner's port number
   int16_t GetConnectTap(int i) const;     // tap of equipment, -1 none
   int16_t GetConnectOwnNo(int i) const;   // this part's port number
+  // Whether connection i ends a run of members: 1 when its partner is no member of either
+  // product (a part or equipment joined there), 0 for a member, -1 for no such connection.
+  int16_t GetConnectSetugo(int i) const;
+  // Moves the object onto another member (as SetNode).
+  int SetNodeData(B_FigNode* node) { return SetNode(node); }
 
   int GetBuzaiCode(char* out) const;      // the part code (13 bytes); 1 when there is one
   int16_t GetBziYoto() const;             // usage index
@@ -77,6 +82,20 @@ class Z_CBziComn {
 // for a code the part tables do not hold.
 uint32_t zfigBziPartFlagOfCode(const char* code);
 
+// The information of one tap (port) of a part: its centre and ten points of its face, from the
+// centre at `pt[0]`. With u the level direction across the port (square to its axis) and v the
+// direction square to both (up, for a level port), half its size across w and up h:
+//   pt[1] centre - u w - v h, pt[3] centre + u w - v h, pt[9] centre + u w + v h, pt[7] centre - u w
+//   + v h (the corners, in this order round the face), pt[4] .. pt[6] the cross segment along u
+//   (centre - u w to centre + u w), pt[2] .. pt[8] the one along v, pt[5] the centre again.
+// A vertical port takes u along x and v along y. Round ports and pipes take their diameter for
+// both sizes.
+struct tagZOB_BziTapInf {
+  int16_t tap = -1;
+  int16_t reserved[3] = {0, 0, 0};
+  tagRPT3 pt[10] = {};
+};
+
 class Z_CBzi : public Z_CBziComn {
  public:
   Z_CBzi() = default;
@@ -88,6 +107,10 @@ class Z_CBzi : public Z_CBziComn {
   int GetCtrVct(int port, tagRPT3* out) const; // outward unit axis at the port; 1 when given
   int GetPairCtrNo(int port) const;            // the port at the other end of the axis, -1 none
   int ChkTate() const;                         // 1 when the axis is vertical
+  int ChkTate(int port, int mode) const;       // 1 when the port's axis is vertical (mode kept)
+  // The information of a tap (above); 1 when given, 0 for a port the part has not. The mode
+  // words are kept for the callers' sake. zbzi_tapinf.cpp.
+  int GetBziTapInf(int port, int mode, int a, int b, tagZOB_BziTapInf* out) const;
   // The turning axis of the part (zbzi_kindcode.cpp): from its centre (the middle of a part of
   // two opposite ports, the corner of a bend, the foot of a branch on its main run, the port of
   // a one-port part) one unit along its first port's direction. `mode` 1 asks for a pipe's axis,

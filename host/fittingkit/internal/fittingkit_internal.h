@@ -42,10 +42,21 @@ std::string memberLdimText(B_FigNode* member);
 void setItemTexts(B_FigNode* member, uint8_t kind, const std::string& text);
 // Writes a member's L dimension into each of its L annotations.
 void refreshLdimTexts(B_FigNode* member);
+// The R value text of a bend ("R=400": its curvature ratio times the size of its wider end);
+// empty for members without a bend radius and other figures.
+std::string memberRValueText(B_FigNode* member);
+// Writes a bend's radius into each of its R annotations.
+void refreshRValueTexts(B_FigNode* member);
 }  // namespace hs::fig
 
 namespace hs::fig {
 void registerUpDnMsgs();
+}
+
+struct ZBO_CUpDnMakeTextParm;
+namespace hs::fig {
+// The UP/DN form of the rise/drop text maker (zbo_updnrun.h).
+int upDnRunText(ZBO_CUpDnMakeTextParm* parm);
 }
 
 struct tagZOB_COmitLinkOmit;

@@ -13,6 +13,8 @@
 #include "member_msgs.h"
 #include "zbo_updn.h"
 #include "zfg_portvalue.h"
+#include "zfg_radius.h"
+#include "partengine_internal.h"
 #include "fittingkit_internal.h"
 #include "figstore_internal.h"
 
@@ -84,11 +86,48 @@ int onLdimItem(B_FigNode* node, uint32_t, void* block) {
   return reply(block, item);
 }
 
+// The radius of a bend: its curvature ratio (its first radius) times the size of its wider end,
+// and that end; false for a member without a bend radius.
+bool rValueOf(B_FigNode* m, double* r, int* port) {
+  const uint32_t kind = m ? m->kind & 0xFFFF : 0;
+  if (kind != FIG_KIND_MEMBER && kind != FIG_KIND_MEMBER_600) return false;
+  const hs::fit::PartState* st = hs::fit::partOf(m);
+  if (!st || !(st->bendRatio > 0) || !std::isfinite(st->bendRatio)) return false;
+  int best = -1;
+  int16_t widest = 0;
+  for (int i = 0; i < 2; ++i) {
+    int16_t size = 0;
+    uint8_t joint = 0;
+    if (zfigBziGetKucSize(m, i, &size, &joint, 0) == 1 && size > widest) {
+      widest = size;
+      best = i;
+    }
+  }
+  if (best < 0) return false;
+  *r = st->bendRatio * widest;
+  *port = best;
+  return true;
+}
+
+int onRValueItem(B_FigNode* node, uint32_t, void* block) {
+  B_FigNode* member = memberOf(node, ZBO_ITEM_RVALUE);
+  if (!member) return FIG_MSG_REFUSED;
+  ZBO_RValueItem item{};
+  double r = 0;
+  int port = 0;
+  if (!rValueOf(member, &r, &port)) return FIG_MSG_REFUSED;
+  item.which = 0;
+  item.sizePort = static_cast<int8_t>(port);
+  item.r = r;
+  return reply(block, item);
+}
+
 struct Registrar {
   Registrar() {
     hs::fig::registerMsg(ZBO_MSG_FLOW_ITEM, onFlowItem);
     hs::fig::registerMsg(ZBO_MSG_NAME_ITEM, onNameItem);
     hs::fig::registerMsg(ZBO_MSG_LDIM_ITEM, onLdimItem);
+    hs::fig::registerMsg(ZBO_MSG_RVALUE_ITEM, onRValueItem);
   }
 } s_registrar;
 
@@ -117,4 +156,15 @@ void setItemTexts(B_FigNode* member, uint8_t kind, const std::string& text) {
 }
 
 void refreshLdimTexts(B_FigNode* member) { setItemTexts(member, ZBO_ITEM_LDIM, memberLdimText(member)); }
+
+std::string memberRValueText(B_FigNode* member) {
+  double r = 0;
+  int port = 0;
+  if (!rValueOf(member, &r, &port)) return std::string();
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "R=%.0f", r);
+  return buf;
+}
+
+void refreshRValueTexts(B_FigNode* member) { setItemTexts(member, ZBO_ITEM_RVALUE, memberRValueText(member)); }
 }  // namespace hs::fig

@@ -160,6 +160,7 @@ int ZBO_CBokiNarabi::LineUp(tagZBO_BuzaiBokiDraw* rec) {
 
 int zboUpDnMakeText(ZBO_CUpDnMakeTextParm* parm) {
   if (!parm) return 0;
+  if (parm->startTap >= 0) return hs::fig::upDnRunText(parm);
   parm->text[0] = 0;
   parm->rise = 0;
   if (!liveMember(parm->member)) return 0;

@@ -252,7 +252,11 @@ int onRegenerate(B_FigNode* node, uint32_t, void* data) {
   auto* rq = static_cast<tagZFG_BziRegenParm*>(data);
   const PartState* st = hs::fit::memberPartOf(node);
   if (!rq || !st) return FIG_MSG_REFUSED;
-  if (rq->kind == ZFG_REGEN_RADIUS || rq->kind == ZFG_REGEN_BEND_RADII) return hs::fit::regenerateRadius(node, *rq);
+  if (rq->kind == ZFG_REGEN_RADIUS || rq->kind == ZFG_REGEN_BEND_RADII) {
+    const int r = hs::fit::regenerateRadius(node, *rq);
+    if (r == 0) hs::fig::refreshRValueTexts(node);
+    return r;
+  }
   if (rq->kind == ZFG_REGEN_SLEEVE_ATTR) return zfigWriteSleeveAttr(node, rq->sleeveAttr);
   if (rq->kind == ZFG_REGEN_LINING) return hs::fit::regenerateLining(node, *rq);
   if (rq->kind == ZFG_REGEN_SYMBOL) return hs::fit::regenerateSymbol(node, *rq);
@@ -262,6 +266,7 @@ int onRegenerate(B_FigNode* node, uint32_t, void* data) {
   if (!hs::fit::rebuild(node, in)) return FIG_MSG_REFUSED;
   hs::fit::join(node);
   hs::fig::refreshSizeTexts(node);
+  hs::fig::refreshRValueTexts(node);
   return 0;
 }
 

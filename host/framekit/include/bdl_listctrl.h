@@ -24,6 +24,7 @@ class BDL_CListCtrl : public CListBox {
   };
   std::vector<Column> m_columns;
   std::vector<std::vector<std::string>> m_rows;
+  std::vector<DWORD_PTR> m_data;   // a data word per row
   int m_sortColumn = -1;
 };
 
@@ -44,6 +45,14 @@ class BIF_CListCtrl : public BDL_CListCtrl {
   // Removes a row; FALSE for a row that does not exist.
   BOOL DeleteItem(int item);
   void DeleteAllItems();
+  // A row's data word; FALSE (0 read) for a row that does not exist.
+  BOOL SetItemData(int item, DWORD_PTR data);
+  DWORD_PTR GetItemData(int item) const;
+  // The selection (one row at most): the number of selected rows, the selected row (-1 none),
+  // and a row selected (-1: none); FALSE for a row that does not exist.
+  int GetSelectedCount() const { return GetSelectedItem() >= 0 ? 1 : 0; }
+  int GetSelectedItem() const;
+  BOOL SetSelectedItem(int item);
 
  private:
   void showRow(int item);

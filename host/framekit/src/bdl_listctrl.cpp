@@ -3,6 +3,7 @@
 void BDL_CListCtrl::InitNewCtrl() {
   m_columns.clear();
   m_rows.clear();
+  m_data.clear();
   m_sortColumn = -1;
   if (m_hWnd) ResetContent();
 }
@@ -29,6 +30,7 @@ int BIF_CListCtrl::InsertItem(int item, const char* text) {
   std::vector<std::string> row(m_columns.empty() ? 1 : m_columns.size());
   row[0] = text ? text : "";
   m_rows.insert(m_rows.begin() + item, std::move(row));
+  m_data.insert(m_data.begin() + item, 0);
   InsertString(item, "");
   showRow(item);
   return item;
@@ -51,12 +53,14 @@ CString BIF_CListCtrl::GetItemText(int item, int column) const {
 BOOL BIF_CListCtrl::DeleteItem(int item) {
   if (item < 0 || item >= GetItemCount()) return FALSE;
   m_rows.erase(m_rows.begin() + item);
+  m_data.erase(m_data.begin() + item);
   if (m_hWnd) DeleteString(static_cast<UINT>(item));
   return TRUE;
 }
 
 void BIF_CListCtrl::DeleteAllItems() {
   m_rows.clear();
+  m_data.clear();
   if (m_hWnd) ResetContent();
 }
 
@@ -67,4 +71,26 @@ void BIF_CListCtrl::showRow(int item) {
   DeleteString(item);
   InsertString(item, line.c_str());
   if (sel == item) SetCurSel(item);
+}
+
+BOOL BIF_CListCtrl::SetItemData(int item, DWORD_PTR data) {
+  if (item < 0 || item >= GetItemCount()) return FALSE;
+  m_data[size_t(item)] = data;
+  return TRUE;
+}
+
+DWORD_PTR BIF_CListCtrl::GetItemData(int item) const {
+  return item < 0 || item >= GetItemCount() ? 0 : m_data[size_t(item)];
+}
+
+int BIF_CListCtrl::GetSelectedItem() const {
+  if (!m_hWnd) return -1;
+  const int sel = GetCurSel();
+  return sel >= 0 && sel < GetItemCount() ? sel : -1;
+}
+
+BOOL BIF_CListCtrl::SetSelectedItem(int item) {
+  if (!m_hWnd || item < -1 || item >= GetItemCount()) return FALSE;
+  SetCurSel(item);
+  return TRUE;
 }

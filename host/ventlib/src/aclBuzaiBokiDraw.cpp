@@ -8,6 +8,7 @@
 #include "figstore.h"
 #include "geomkit.h"
 #include "member_msgs.h"
+#include "bziattr.h"
 #include "zbo_bokiitems.h"
 #include "zfg_portvalue.h"
 #include "fittingkit_internal.h"
@@ -20,7 +21,7 @@ constexpr double kPi = 3.14159265358979323846;
 bool alive(B_FigNode* n) { return n && bfigIsAlive(n); }
 
 // The text lines of a figure with their item kinds: a member's size, then the name it was given
-// by hand and its L dimension (when it has them); a part's code.
+// by hand, its L dimension and a bend's radius (when it has them); a part's code.
 struct Line {
   std::string text;
   int16_t kind;
@@ -38,6 +39,7 @@ std::vector<Line> linesOf(B_FigNode* fig) {
   out.push_back({t, ZBO_ITEM_SIZE});
   if (std::string name = hs::fig::memberGivenName(fig); !name.empty()) out.push_back({name, ZBO_ITEM_NAME});
   if (std::string l = hs::fig::memberLdimText(fig); !l.empty()) out.push_back({l, ZBO_ITEM_LDIM});
+  if (std::string r = hs::fig::memberRValueText(fig); !r.empty()) out.push_back({r, ZBO_ITEM_RVALUE});
   return out;
 }
 
@@ -131,12 +133,27 @@ int draw(tagZBO_BuzaiBokiDraw* rec) {
     const double z = hs::fig::data(rec->member)->points.empty() ? 0.0 : hs::fig::data(rec->member)->points[0].z;
     hs::fig::data(lead)->points = {tagRPT3{rec->leadX, rec->leadY, z}, tagRPT3{base.x, base.y, z},
                                    tagRPT3{end.x, end.y, z}};
+    const int32_t tip = rec->tip.id1 >= 0 ? rec->tip.id1 : 0;
+    hs::fig::data(lead)->attrs[ZBO_LEADER_TIP_GROUP] = bzaBlock(tip);
     hs::fig::touch(lead);
     hangLeader(lead, rec->member);
     rec->figures.Add(lead);
   }
   return 1;
 }
+
+// The arrow tip of a leader in the drawing's JSON.
+void writeTip(B_FigNode* node, std::string& o) {
+  if ((node->kind & 0xFFFF) != 0x0150 || bfigIsAlive(node) != 1 || !node->data) return;
+  auto it = node->data->attrs.find(ZBO_LEADER_TIP_GROUP);
+  int32_t tip = 0;
+  if (it == node->data->attrs.end() || !bzaRead(it->second, &tip)) return;
+  o += ",\"tip\":" + std::to_string(tip);
+}
+
+struct Registrar {
+  Registrar() { hs::fig::registerJsonExtra(&writeTip); }
+} s_registrar;
 
 }  // namespace
 

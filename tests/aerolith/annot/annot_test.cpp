@@ -459,4 +459,54 @@ TEST_F(AnnotSize, PipeSizesAreTheMastersSizesOfThePipeKind) {
   }
 }
 
+// ---- step 505: the UP/DN annotation of a vertical run ---------------------------------------
+
+// A run of each kind drawn by the route command from (0, 0) to (3000, 0) at 2650 and on at 4000
+// to (6000, 0): the bend where the run leaves the plan is picked, the step follows the run to
+// the bend where it is level again, and the text tells the level of the member's bottom there
+// (half its size below the run's centre line); picking the upper bend gives the drop from 4000.
+// A straight piece of the run is refused.
+TEST_F(Annot, UpDnTextOfARiseAndADropOfEveryKind) {
+  struct Case {
+    const MemberRun* r;
+    double lowerX, upperX, y;   // a point on each bend's level leg (a rectangular run is drawn
+                                // by its edge: its centre line at y = 200)
+    const char8_t* up;          // the texts by the lower and the upper bend
+    const char8_t* down;
+  } cases[] = {{&kRect, 2500, 3500, 200, u8"UP 下端FL+2500", u8"DN 下端FL+4000"},
+               {&kRound, 2900, 3100, 0, u8"UP 下端FL+2525", u8"DN 下端FL+3875"},
+               {&kPipe, 2950, 3050, 0, u8"UP 下端FL+2625", u8"DN 下端FL+3975"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.r->kind);
+    SetUp();
+    std::ostringstream s;
+    s << "run route\npanel 1039 \"" << c.r->kind << "\"\n" << c.r->sizes
+      << "point 0 0\nmove 3000 0\npoint 3000 0\npanel 1014 4000\nmove 6000 0\npoint 6000 0\nkey escape\nkey escape\n";
+    ASSERT_TRUE(run(s.str()));
+    const std::vector<json> members = figures("0x500");
+    ASSERT_EQ(members.size(), 5u);
+    // Refused on the first straight: the member is asked again.
+    ASSERT_TRUE(run("run batdisp 505\npick " + std::to_string(uint32_t(members[0]["id"])) + "\n"));
+    EXPECT_EQ(hs::wizard::currentInput(), 0);
+    ASSERT_TRUE(run("key escape\n"));
+    for (double y : {1500.0, -1500.0}) {
+      const double x = y > 0 ? c.lowerX : c.upperX;
+      std::ostringstream step;
+      step << "run batdisp 505\npick " << x << " " << c.y << "\nmove 2000 " << y << "\npoint 2000 " << y << "\nkey escape\n";
+      ASSERT_TRUE(run(step.str()));
+    }
+    const std::vector<json> texts = figures("0x50070");
+    ASSERT_EQ(texts.size(), 4u);   // each annotation: the UP/DN text and the bend's R text
+    EXPECT_EQ(texts[0]["text"], utf8(c.up));
+    EXPECT_EQ(texts[0]["points"][0][1], 1500);
+    EXPECT_EQ(texts[2]["text"], utf8(c.down));
+    EXPECT_EQ(texts[2]["points"][0][1], -1500);
+    // Tied to the run's first member and, as its second, to the last: the two bends.
+    EXPECT_EQ(linked(texts[0], "0x5500"), members[1]["id"]);
+    EXPECT_EQ(linked(texts[0], "0x5501"), members[2]["id"]);
+    EXPECT_EQ(linked(texts[2], "0x5500"), members[2]["id"]);
+    EXPECT_EQ(linked(texts[2], "0x5501"), members[1]["id"]);
+  }
+}
+
 }  // namespace

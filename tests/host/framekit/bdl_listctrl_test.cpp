@@ -58,6 +58,36 @@ TEST_F(ListCtrl, RowsKeepTheirCellsAndShowThemJoined) {
   EXPECT_EQ(list.GetColumnCount(), 3);
 }
 
+// Each row keeps its data word through inserts and deletes before it, and one row at most is
+// selected; a row that does not exist is refused.
+TEST_F(ListCtrl, RowsKeepTheirDataAndOneRowIsSelected) {
+  list.AddColumn("", 20, 0);
+  list.AddColumn("", 80, 0);
+  for (int i = 0; i < 3; ++i) {
+    const int row = list.InsertItem(i, "r");
+    EXPECT_TRUE(list.SetItemData(row, DWORD_PTR(10 + i)));
+  }
+  EXPECT_FALSE(list.SetItemData(3, 99));
+  EXPECT_EQ(list.GetItemData(3), DWORD_PTR(0));
+  list.InsertItem(0, "first");
+  EXPECT_EQ(list.GetItemData(0), DWORD_PTR(0));
+  EXPECT_EQ(list.GetItemData(1), DWORD_PTR(10));
+  EXPECT_EQ(list.GetItemData(3), DWORD_PTR(12));
+  EXPECT_EQ(list.GetSelectedCount(), 0);
+  EXPECT_EQ(list.GetSelectedItem(), -1);
+  EXPECT_TRUE(list.SetSelectedItem(2));
+  EXPECT_TRUE(list.SetItemText(2, 1, "a cell written keeps the selection"));
+  EXPECT_EQ(list.GetSelectedItem(), 2);
+  EXPECT_EQ(list.GetSelectedCount(), 1);
+  EXPECT_FALSE(list.SetSelectedItem(4));
+  EXPECT_EQ(list.GetSelectedItem(), 2);
+  EXPECT_TRUE(list.DeleteItem(0));
+  EXPECT_EQ(list.GetItemData(0), DWORD_PTR(10));
+  list.DeleteAllItems();
+  EXPECT_EQ(list.GetSelectedCount(), 0);
+  EXPECT_EQ(list.GetItemData(0), DWORD_PTR(0));
+}
+
 TEST_F(ListCtrl, WithoutAWindowNothingIsInserted) {
   BIF_CListCtrl loose;
   loose.AddColumn("code", 10, 0);
