@@ -65,6 +65,6 @@ struct AcdAisomeWalk {
   std::vector<B_FigNode*>* made = nullptr;
 };
 // Converts every primitive below the figure (groups walked in turn) into its isometric on the
-// walk's sheet: points, segments and lines, polylines, and circles and arcs as elliptic arcs. 1
-// done, 0 when a figure could not be made.
+// walk's sheet: points, segments and lines, polylines, circles and arcs as elliptic arcs, and
+// texts as the closed outlines of their characters. 1 done, 0 when a figure could not be made.
 int acdAisomeWalkForms(B_FigNode* node, const AcdAisomeWalk& walk, int depth = 0);

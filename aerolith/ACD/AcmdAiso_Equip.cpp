@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "AcmdAiso.h"
+#include "bdspstringpoly.h"
+#include "bform.h"
 #include "figcode.h"
 #include "figref.h"
 #include "figregion.h"
@@ -383,6 +385,29 @@ int convertElement(B_FigNode* node, const AcdAisomeWalk& w) {
   }
 }
 
+// A text: the outlines of its characters, each a closed polyline with the text's attributes
+// drawn in a solid line, converted like any polyline. A text with nothing to draw (or without a
+// font to draw it with) makes no figure, and the conversion goes on.
+int convertString(B_FigNode* node, const AcdAisomeWalk& w) {
+  B_CFormString text;
+  if (bobjGetFormString(node, &text) != 1) return 1;
+  const BGB_CZum* zum = bfigGetNodeZum(node);
+  const double fraction = zum && zum->scaleDen > 0 ? 1 / zum->scaleDen : 1;
+  std::vector<std::vector<tagRPT3>> polys;
+  if (bdspStringToPoly(node, fraction, &polys) <= 0) return 1;
+  B_CFormVctPt attr;
+  attr.layer = text.attr.layer, attr.color = text.attr.color, attr.lineWidth = text.attr.lineWidth;
+  attr.lineType = 0;
+  attr.closed = 1;
+  for (const std::vector<tagRPT3>& poly : polys) {
+    std::vector<tagRPT3> drawn;
+    drawn.reserve(poly.size());
+    for (const tagRPT3& p : poly) drawn.push_back(drawnAt(w, p));
+    if (!createForm(w, attr, 56, drawn)) return 0;
+  }
+  return 1;
+}
+
 bool isElement(uint32_t kind) {
   for (uint32_t k : kElementKinds)
     if (k == kind) return true;
@@ -399,7 +424,9 @@ int acdAisomeWalkForms(B_FigNode* node, const AcdAisomeWalk& w, int depth) {
     const uint32_t kind = bfigHandleID(k) & 0xFFFF;
     if (kind == FIG_KIND_GROUP) {
       if (!acdAisomeWalkForms(k, w, depth + 1)) return 0;
-    } else if (isElement(kind) && kind != FIG_KIND_TEXT) {
+    } else if (kind == FIG_KIND_TEXT) {
+      if (!convertString(k, w)) return 0;
+    } else if (isElement(kind)) {
       if (!convertElement(k, w)) return 0;
     }
   }

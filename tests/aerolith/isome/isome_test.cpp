@@ -463,6 +463,7 @@ class IsomeEquipment : public ::testing::Test {
   // The faces the second character of a code names: "0" the top, "5" the bottom, "1" and "2" the
   // sides along x (front and back), "3" and "4" the sides along y (right and left), "A" none.
   static constexpr const char* kCodes[] = {"A0FAN-09", "A5FAN-09", "A1FAN-09", "A2FAN-09", "A3FAN-09", "A4FAN-09", "AAFAN-09"};
+  static constexpr const char* kTextCode = "A0FAN-19";
   void SetUp() override {
     ASSERT_FALSE(folder.path.empty());
     const std::string lib = folder.path + "/SUBSET/";
@@ -478,6 +479,13 @@ class IsomeEquipment : public ::testing::Test {
       figures.push_back({code, 56, "-500 -300 0;500 -300 0;500 300 0;-500 300 0;-500 -300 0", ""});
       figures.push_back({code, 64, "0 0 0;200 0 0", ""});
     }
+    // a fan with its name written on its top face, from its corner (-400, -250): "FAN" and two
+    // double-byte characters, seven bytes in a box 700 wide and 150 high
+    rows.push_back({{"A", "1", "1"}, kTextCode, "送風機", "FAN9"});
+    boxes.push_back({kTextCode, -500, -300, 700, 500, 400});
+    ports.push_back({kTextCode, -500, 0, 200, -1, 0, 0, 2, "DDCT", 400, 300});
+    figures.push_back({kTextCode, 56, "-500 -300 0;500 -300 0;500 300 0;-500 300 0;-500 -300 0", ""});
+    figures.push_back({kTextCode, 112, "-400 -250 0;-400 -250 0;300 -100 0", "FAN送風"});
     parts_library::writeLibrary(lib + "ASS0000009.MDB", rows);
     parts_library::writeComponents(lib + "ASS0000009.NCP", boxes, ports);
     parts_library::writeFigures(lib + "ASS0000009.NCP", figures);
@@ -624,6 +632,83 @@ TEST_F(IsomeEquipment, TheBoxIsDrawnAsItsEdgesAndThePlanFigureOnItsTopFace) {
   const json after = drawing();
   for (const json& f : after["figures"]) EXPECT_NE(f["kind"], "0x150");
   ASSERT_TRUE(run("key escape\nexpect idle\n"));
+}
+
+// A text of the fan is drawn as the outlines of its characters: closed polylines in a solid
+// line, in the group of the fan's other converted figures, every point inside the text's box as it is drawn
+// on the fan's top face, the characters across the box from its left end to its right one.
+TEST_F(IsomeEquipment, TheFansTextIsDrawnAsItsOutlinesOnItsTopFace) {
+  draw(kTextCode);
+  ASSERT_TRUE(convert());
+  const P3 base = centre();
+  auto drawn = [&](const P3& p) { return Isome::expected(p, base, 30, 30, 45, 1, 20000, 0); };
+  const double top = fan["points"][3][2].get<double>() + 400;
+  const P3 origin{fan["points"][0][0], fan["points"][0][1], top};
+  const P3 ux{fan["points"][1][0].get<double>() - origin.x, fan["points"][1][1].get<double>() - origin.y, 0};
+  const P3 uy{fan["points"][2][0].get<double>() - origin.x, fan["points"][2][1].get<double>() - origin.y, 0};
+  auto place = [&](double x, double y) { return P3{origin.x + x * ux.x + y * uy.x, origin.y + x * ux.y + y * uy.y, top}; };
+  // the text's box on the top face, as drawn: a parallelogram
+  const std::pair<double, double> q[4] = {drawn(place(-400, -250)), drawn(place(300, -250)), drawn(place(300, -100)),
+                                          drawn(place(-400, -100))};
+  auto side = [&](int i, double x, double y) {
+    const auto& a = q[i];
+    const auto& b = q[(i + 1) % 4];
+    return (b.first - a.first) * (y - a.second) - (b.second - a.second) * (x - a.first);
+  };
+  const double turn = side(0, q[2].first, q[2].second) > 0 ? 1 : -1;   // the corners' order as drawn
+  // how far along the box's length (0 at its left end, 1 at its right one) a drawn point lies
+  auto along = [&](double x, double y) {
+    const double dx = q[1].first - q[0].first, dy = q[1].second - q[0].second;
+    return ((x - q[0].first) * dx + (y - q[0].second) * dy) / (dx * dx + dy * dy);
+  };
+  std::vector<json> polylines = made("0x38");
+  const json* outline = nullptr;
+  std::vector<json> outlines;
+  for (const json& f : polylines) {
+    if (f["points"].size() == 5 && outline == nullptr) {
+      bool fanOutline = true;
+      const auto e = drawn(place(-500, -300));
+      fanOutline = std::fabs(f["points"][0][0].get<double>() - e.first) < 1e-6 && std::fabs(f["points"][0][1].get<double>() - e.second) < 1e-6;
+      if (fanOutline) {
+        outline = &f;
+        continue;
+      }
+    }
+    outlines.push_back(f);
+  }
+  ASSERT_NE(outline, nullptr);
+  ASSERT_GE(outlines.size(), 5u);   // each of the five characters has an outline at least
+  double first = 1, last = 0;
+  for (const json& f : outlines) {
+    EXPECT_EQ(f.value("lineType", 0), 0);
+    ASSERT_GE(f["points"].size(), 4u);
+    EXPECT_EQ(f["points"].front(), f["points"].back());
+    for (const json& p : f["points"]) {
+      const double x = p[0], y = p[1];
+      for (int i = 0; i < 4; ++i) EXPECT_GE(turn * side(i, x, y), -1e-6) << p;
+      first = std::min(first, along(x, y)), last = std::max(last, along(x, y));
+    }
+  }
+  EXPECT_LT(first, 0.1);
+  EXPECT_GT(last, 0.9);
+  // the outlines hang in the one group of the fan's converted figures, with its outline
+  const json d = drawing();
+  int groups = 0;
+  for (const json& g : d["figures"]) {
+    if (g["kind"] != "0x150") continue;
+    size_t texts = 0, fanOutline = 0;
+    for (const json& k : g["children"]) {
+      if (k["kind"] != "0x38") continue;
+      if (k["id"] == (*outline)["id"]) ++fanOutline;
+      for (const json& f : outlines) texts += k["id"] == f["id"];
+    }
+    if (texts == 0 && fanOutline == 0) continue;
+    ++groups;
+    EXPECT_EQ(texts, outlines.size());
+    EXPECT_EQ(fanOutline, 1u);
+  }
+  EXPECT_EQ(groups, 1);
+  ASSERT_TRUE(run("key escape\nkey escape\nexpect idle\n"));
 }
 
 // The face a code names: the plan figure lies at the height of the fan's base point above that
