@@ -407,7 +407,7 @@ B_FigNode* createCopy(BGB_CSheet* sheet, uint32_t kind, uint32_t, void* rec, int
 int reshapeMsg(B_FigNode* node, uint32_t, void* data) {
   std::vector<tagRPT3> pts;
   if (!partOf(node) || !pointsOf(static_cast<tagZFG_BziChgRec*>(data), &pts)) return FIG_MSG_REFUSED;
-  return reshape(node, pts) ? 0 : FIG_MSG_REFUSED;
+  return reshape(node, inputPointsOfForm(node, pts)) ? 0 : FIG_MSG_REFUSED;
 }
 
 // The sizes of the answer by the part's port class: rectangular pairs as made, the first four
@@ -457,15 +457,7 @@ int partFigure(uint32_t, BGB_CSheet* sheet, uint32_t, void* req) {
   }
   writeSizes(st, parm->attr);
   answerSizes(st, q);
-  if (q->figTable) {
-    auto* list = static_cast<B_CListForm*>(q->figTable);
-    for (const PartForm& f : st.outline) {
-      auto* form = new B_CFormVctPt();
-      form->kind = f.kind;
-      for (const tagRPT3& p : f.pts) form->Add(p);
-      list->Entry(form);
-    }
-  }
+  if (q->figTable) outlineInto(st, static_cast<B_CListForm*>(q->figTable));
   // Point 0 is the origin, point k end k; straights and caps measure from the base point.
   std::vector<tagRPT3> pts(st.axis.begin(), st.axis.begin() + 2);
   // fittings: the answer holds every point (origin, then the ends)
@@ -518,6 +510,19 @@ std::vector<tagRPT3> inputPointsOfAxis(const std::string& code, const tagZ_BziSr
         pts[1] = {pts[1].x + ports[0].dir.x, pts[1].y + ports[0].dir.y, pts[1].z + ports[0].dir.z};
         pts[2] = {pts[2].x + ports[1].dir.x, pts[2].y + ports[1].dir.y, pts[2].z + ports[1].dir.z};
       }
+      // end 1, start of the first run, end 2, end of the second run -> corner, start, end: a
+      // rectangular elbow whose first run was laid up to its own first end keeps no corner in
+      // its points; the corner lies on the second run as far from both ends (the legs are equal)
+      if (cls == 1 && pts.size() >= 4 && dist(pts[0], pts[1]) < 0.001) {
+        const tagRPT3 d = pts[3].Sub(pts[2]), w = pts[2].Sub(pts[0]);
+        const double l = d.Length();
+        const double k = l > 0 ? (w.x * d.x + w.y * d.y + w.z * d.z) / l : 0;
+        if (std::fabs(k) > 1e-9) {
+          const double t = (w.x * w.x + w.y * w.y + w.z * w.z) / (2 * k);
+          const tagRPT3 c{pts[2].x - d.x / l * t, pts[2].y - d.y / l * t, pts[2].z - d.z / l * t};
+          pts = {c, pts[0], pts[3]};
+        }
+      }
       break;
     case hs::parts::Gen::Socket:
       // joint, end 1, end 2 -> start of the first run (end 1), joint, end 2; the collar
@@ -550,6 +555,38 @@ std::vector<tagRPT3> inputPointsOfAxis(const std::string& code, const tagZ_BziSr
   }
   return pts;
 }
+
+}  // namespace
+
+// The input of a member rebuilt on new points: a member built of its axis points and an
+// orientation point (straights, flexible ducts) takes the new axis whole, however many points it
+// has now.
+PartInput reshapedInput(const PartState& cur, const std::vector<tagRPT3>& pts) {
+  PartInput in = cur.in;
+  if (cur.in.pts.size() == static_cast<size_t>(cur.in.segCount) + 2 && pts.size() >= 3)
+    in.segCount = static_cast<int>(pts.size()) - 2;
+  in.pts = pts;
+  return in;
+}
+
+std::vector<tagRPT3> inputPointsOfForm(B_FigNode* node, const std::vector<tagRPT3>& form) {
+  const PartState* cur = partOf(node);
+  if (!cur || !node->data) return form;
+  const std::vector<tagRPT3> pts = inputPointsOfAxis(cur->in.code, *cur->srch, form, node->data->ports);
+  auto sameList = [](const std::vector<tagRPT3>& a, const std::vector<tagRPT3>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (dist(a[i], b[i]) >= kJoinTolerance) return false;
+    return true;
+  };
+  if (sameList(pts, form)) return form;
+  PartInput in = reshapedInput(*cur, pts);
+  if (const BGB_CSheet* sheet = bfigGetNodeSheet(node)) in.viewFactor = viewFactor(sheet);
+  PartState st;
+  return build(in, &st, nullptr) && sameList(st.axis.get(), form) ? pts : form;
+}
+
+namespace {
 
 // The sizes of the part's ends into the slots of the input: port k holds slot k; the slots
 // after the last port take its size, as the creators fill them.
@@ -715,16 +752,18 @@ int partPortClass(const PartState& st) {
   return own != 0 || st.ports.empty() ? own : portClass(st.ports[0].family);
 }
 
+void outlineInto(const PartState& st, B_CListForm* list) {
+  for (const PartForm& f : st.outline) {
+    auto* form = new B_CFormVctPt();
+    form->kind = f.kind;
+    for (const tagRPT3& p : f.pts) form->Add(p);
+    list->Entry(form);
+  }
+}
+
 bool reshape(B_FigNode* node, const std::vector<tagRPT3>& pts) {
   const PartState* cur = partOf(node);
-  if (!cur) return false;
-  PartInput in = cur->in;
-  // A member built of its axis points and an orientation point (straights, flexible ducts)
-  // takes the new axis whole, however many points it has now.
-  if (cur->in.pts.size() == static_cast<size_t>(cur->in.segCount) + 2 && pts.size() >= 3)
-    in.segCount = static_cast<int>(pts.size()) - 2;
-  in.pts = pts;
-  return rebuild(node, in);
+  return cur && rebuild(node, reshapedInput(*cur, pts));
 }
 
 bool rebuild(B_FigNode* node, PartInput in) {
