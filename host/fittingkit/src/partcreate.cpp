@@ -510,19 +510,6 @@ std::vector<tagRPT3> inputPointsOfAxis(const std::string& code, const tagZ_BziSr
         pts[1] = {pts[1].x + ports[0].dir.x, pts[1].y + ports[0].dir.y, pts[1].z + ports[0].dir.z};
         pts[2] = {pts[2].x + ports[1].dir.x, pts[2].y + ports[1].dir.y, pts[2].z + ports[1].dir.z};
       }
-      // end 1, start of the first run, end 2, end of the second run -> corner, start, end: a
-      // rectangular elbow whose first run was laid up to its own first end keeps no corner in
-      // its points; the corner lies on the second run as far from both ends (the legs are equal)
-      if (cls == 1 && pts.size() >= 4 && dist(pts[0], pts[1]) < 0.001) {
-        const tagRPT3 d = pts[3].Sub(pts[2]), w = pts[2].Sub(pts[0]);
-        const double l = d.Length();
-        const double k = l > 0 ? (w.x * d.x + w.y * d.y + w.z * d.z) / l : 0;
-        if (std::fabs(k) > 1e-9) {
-          const double t = (w.x * w.x + w.y * w.y + w.z * w.z) / (2 * k);
-          const tagRPT3 c{pts[2].x - d.x / l * t, pts[2].y - d.y / l * t, pts[2].z - d.z / l * t};
-          pts = {c, pts[0], pts[3]};
-        }
-      }
       break;
     case hs::parts::Gen::Socket:
       // joint, end 1, end 2 -> start of the first run (end 1), joint, end 2; the collar
@@ -569,21 +556,61 @@ PartInput reshapedInput(const PartState& cur, const std::vector<tagRPT3>& pts) {
   return in;
 }
 
+namespace {
+
+// The creator's points of a rectangular elbow from its axis (end 1, a point of its first run,
+// end 2, a point of its second run): its corner where the two runs meet, the point of the first
+// run and that of the second. A first run given up to the elbow's own end leaves no line of it:
+// the corner then lies on the second run as far from both ends (the elbow's legs are equal).
+// Empty when the axis gives no corner.
+std::vector<tagRPT3> rectElbowInput(const std::vector<tagRPT3>& ax) {
+  if (ax.size() != 4) return {};
+  auto dot = [](const tagRPT3& a, const tagRPT3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; };
+  const tagRPT3 d2 = ax[3].Sub(ax[2]);
+  const double l2 = d2.Length();
+  if (l2 < 0.001) return {};
+  const tagRPT3 u2{d2.x / l2, d2.y / l2, d2.z / l2};
+  double t;   // the corner: ax[2] + u2 * t
+  if (dist(ax[0], ax[1]) < 0.001) {
+    const tagRPT3 w = ax[2].Sub(ax[0]);
+    const double k = dot(w, u2);
+    if (std::fabs(k) < 1e-9) return {};
+    t = -dot(w, w) / (2 * k);
+  } else {
+    const tagRPT3 d1 = ax[1].Sub(ax[0]);
+    const double l1 = d1.Length();
+    const tagRPT3 u1{d1.x / l1, d1.y / l1, d1.z / l1};
+    const double b = dot(u1, u2), den = 1 - b * b;
+    if (den < 1e-12) return {};
+    const tagRPT3 w = ax[2].Sub(ax[0]);
+    t = (b * dot(u1, w) - dot(u2, w)) / den;
+  }
+  const tagRPT3 c{ax[2].x + u2.x * t, ax[2].y + u2.y * t, ax[2].z + u2.z * t};
+  return {c, ax[1], ax[3]};
+}
+
+}  // namespace
+
 std::vector<tagRPT3> inputPointsOfForm(B_FigNode* node, const std::vector<tagRPT3>& form) {
   const PartState* cur = partOf(node);
   if (!cur || !node->data) return form;
-  const std::vector<tagRPT3> pts = inputPointsOfAxis(cur->in.code, *cur->srch, form, node->data->ports);
   auto sameList = [](const std::vector<tagRPT3>& a, const std::vector<tagRPT3>& b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
       if (dist(a[i], b[i]) >= kJoinTolerance) return false;
     return true;
   };
-  if (sameList(pts, form)) return form;
-  PartInput in = reshapedInput(*cur, pts);
-  if (const BGB_CSheet* sheet = bfigGetNodeSheet(node)) in.viewFactor = viewFactor(sheet);
-  PartState st;
-  return build(in, &st, nullptr) && sameList(st.axis.get(), form) ? pts : form;
+  std::vector<std::vector<tagRPT3>> tries{inputPointsOfAxis(cur->in.code, *cur->srch, form, node->data->ports)};
+  if (cur->srch->generator == static_cast<uint8_t>(hs::parts::Gen::Elbow) && portClass(cur->srch->family) == 1)
+    tries.push_back(rectElbowInput(form));
+  for (const std::vector<tagRPT3>& pts : tries) {
+    if (pts.size() < 2 || sameList(pts, form)) continue;
+    PartInput in = reshapedInput(*cur, pts);
+    if (const BGB_CSheet* sheet = bfigGetNodeSheet(node)) in.viewFactor = viewFactor(sheet);
+    PartState st;
+    if (build(in, &st, nullptr) && sameList(st.axis.get(), form)) return pts;
+  }
+  return form;
 }
 
 namespace {

@@ -57,6 +57,8 @@ TEST_F(ReshapeReadBack, AMovedFormMakesTheSameFittingThere) {
       {"round collar", "DSPID01CAL", {0, 0, 0}, {{1000, 0, 0}, {0, 0, 1}}, 200, 0, false},
       {"rectangular elbow", "DDCTD91L00", {2000, 0, 0}, {{0, 0, 0}, {2000, 2000, 0}}, 400, 300, false},
       {"rectangular elbow from its end", "DDCTD91L00", {2000, 0, 0}, {{0, 0, 0}, {2000, 2000, 0}}, 400, 300, true},
+      {"rectangular elbow from points inside its legs", "DDCTD91L00", {2000, 0, 0},
+       {{1800, 0, 0}, {2000, 100, 0}, {2000, 300, 0}}, 400, 300, false},
       {"rectangular 45-degree elbow", "DDCTD41L00", {2000, 0, 0}, {{0, 0, 0}, {4000, 2000, 0}}, 400, 300, false},
       {"rectangular 45-degree elbow from its end", "DDCTD41L00", {2000, 0, 0}, {{0, 0, 0}, {4000, 2000, 0}}, 400, 300,
        true},
