@@ -1,6 +1,6 @@
-// The route drag's engine on a valve that sat between two fittings (a socket before it, a reducer
-// after it): dragged onto the far straight of another size, the gap at its old place is closed by
-// a straight of the old place's size, joined to both fittings.
+// The route drag's engine on a valve that sat between two fittings (a screwed valve before it and
+// one after it, a reducer beyond): dragged onto the far straight of another size, the gap at its
+// old place is closed by a straight of the old place's size, joined to both fittings.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,17 +51,19 @@ class OldPlace : public PartDrawing {
 
 TEST_F(OldPlace, TheGapBetweenTwoFittingsIsClosedAtTheOldPlacesSize) {
   B_FigNode* p1 = make("PIPEPSGP", {0, 0, 0}, {1000, 0, 0}, 50, 50);
-  B_FigNode* s1 = joint(end(p1, 1), 50, 50);
+  B_FigNode* s1 = make("ZVLVGB10IS", end(p1, 1), {3000, 0, 0}, 50, 50);
   ASSERT_TRUE(p1 && s1);
   B_FigNode* valve = make("ZVLVGF10OF", ahead(s1), {3000, 0, 0}, 50, 50);
   ASSERT_TRUE(valve);
-  B_FigNode* red = joint(ahead(valve), 100, 50);   // its 50 end towards the valve
+  B_FigNode* s2 = make("ZVLVGB10IS", ahead(valve), {4000, 0, 0}, 50, 50);
+  ASSERT_TRUE(s2);
+  B_FigNode* red = joint(ahead(s2), 100, 50);   // its 50 end towards the valves
   ASSERT_TRUE(red);
   B_FigNode* p3 = make("PIPEPSGP", ahead(red), {ahead(red).x + 3000, 0, 0}, 100, 100);
   ASSERT_TRUE(p3);
-  for (B_FigNode* n : {p1, s1, valve, red, p3}) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+  for (B_FigNode* n : {p1, s1, valve, s2, red, p3}) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
   ASSERT_EQ(hs::fig::data(valve)->ports[0].partner, s1->id);
-  ASSERT_EQ(hs::fig::data(valve)->ports[1].partner, red->id);
+  ASSERT_EQ(hs::fig::data(valve)->ports[1].partner, s2->id);
   ASSERT_EQ(portAt(s1, end(p1, 1)).partner, p1->id);
   ASSERT_EQ(portAt(red, ahead(red)).partner, p3->id);
   const tagRPT3 gapA = ahead(s1), gapB = end(valve, 1);
@@ -71,7 +73,7 @@ TEST_F(OldPlace, TheGapBetweenTwoFittingsIsClosedAtTheOldPlacesSize) {
   ASSERT_EQ(acmdBMvRangeFits(), 1);
   ASSERT_GT(acmdBMvKanroWork()->current, 0);
   ASSERT_EQ(acmdBMvDispatch(), 1);
-  // The valve is in 100 on the far straight; a straight of 50 joins the socket and the reducer.
+  // The valve is in 100 on the far straight; a straight of 50 joins the two valves it left.
   EXPECT_EQ(hs::fig::data(valve)->ports[0].size[0], 100);
   const FigPort& sOut = portAt(s1, gapA);
   ASSERT_NE(sOut.partner, 0u);
@@ -81,7 +83,7 @@ TEST_F(OldPlace, TheGapBetweenTwoFittingsIsClosedAtTheOldPlacesSize) {
   EXPECT_EQ(hs::fig::data(gap)->ports[0].size[0], 50);
   EXPECT_DOUBLE_EQ(std::min(end(gap, 0).x, end(gap, 1).x), gapA.x);
   EXPECT_DOUBLE_EQ(std::max(end(gap, 0).x, end(gap, 1).x), gapB.x);
-  EXPECT_EQ(portAt(red, gapB).partner, gap->id);
+  EXPECT_EQ(portAt(s2, gapB).partner, gap->id);
 }
 
 }  // namespace
