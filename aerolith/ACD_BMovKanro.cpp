@@ -382,7 +382,20 @@ bool outlineRemade(tagACD_BMvKanroWork& w, const std::vector<tagRPT3>& pts) {
   const int16_t sizes[4] = {w.newSize, w.newSize, branch, branch};
   const std::vector<tagRPT3> ends = outlineAt(w.member, pts, &w.outline, w.workCode, sizes);
   if (ends.size() < 2) return false;
-  for (int s = 0; s < 2; ++s) {
+  // Exchanged for a flanged part: the new pair flanges at its two ends, as they will be made.
+  uint8_t flanged = 0;
+  if (!w.workCode.empty() && aclChkFlngNode(w.workCode.c_str(), &flanged) != 0) {
+    char code[13] = {};
+    if (aclGetFlangCode(w.member, flanged, code) != 1) return false;
+    for (int s = 0; s < 2; ++s) {
+      const tagRPT3 e = ends[static_cast<size_t>(s)];
+      const tagRPT3 out = mul(unit(sub(e, ends[static_cast<size_t>(1 - s)])), aclPairFlangLength(flanged, w.newSize));
+      if (!outlineOfPart(w.member, code, w.newSize, e, add(e, out), &w.outline)) return false;
+    }
+  }
+  // A part exchanged where either part is flanged loses the flanges carried with it.
+  const bool lost = !w.workCode.empty() && (flanged != 0 || aclChkFlngNode(w.code.c_str(), nullptr) != 0);
+  for (int s = 0; s < 2 && !lost; ++s) {
     tagRPT3 at = ends[static_cast<size_t>(s)];
     for (INT_PTR i = 0; i < acmdBMvCarriedGoing(w, s); ++i) {
       const tagACD_BMvKanroAttach& a = w.side[s].attach[i];
@@ -568,7 +581,6 @@ int acmdBMvRouteDragUpdate(const tagRPT& cursor) {
   s_lastCursor = cursor;
   int best = -1;
   double bestD = 1.7976931348623157e308;
-  const int16_t ownSize = sizeOf(w.member);
   for (INT_PTR i = 0; i < w.ranges.GetSize(); ++i) {
     const tagACD_BMvKanroRange& r = w.ranges.GetAt(i);
     if (!r.node) continue;

@@ -135,6 +135,29 @@ std::vector<tagRPT3> outlineAt(B_FigNode* n, const std::vector<tagRPT3>& pts, B_
   return creator.GetPreEnds();
 }
 
+bool outlineOfPart(B_FigNode* model, const char* code, int16_t size, const tagRPT3& s, const tagRPT3& e,
+                   B_CListForm* list) {
+  BGB_CSheet* sheet = alive(model) ? bfigGetNodeSheet(model) : nullptr;
+  if (!sheet || !code || !list) return false;
+  tagACD_BziCreateParm rec{};
+  tagACD_BziAttrRec attr{};
+  rec.unsetMarker = 255;
+  lstrCopyField(rec.code, code, sizeof(rec.code) - 1);
+  rec.segCount = 1;
+  rec.start = s;
+  rec.pts[0] = e;
+  rec.pts[1] = {s.x, s.y, s.z + 1};
+  for (auto& v : attr.pipe) v = static_cast<uint16_t>(size);
+  rec.attr = &attr;
+  rec.sheet = sheet;
+  rec.zum = sheet->zum;
+  rec.shoki = ZGB_sCSys.GetShoki(sheet->zum);
+  ZFG_CBziCreateNormal creator(FIG_KIND_MEMBER, sheet, &AGB_sCSys.block, rec.shoki);
+  if (creator.PreBziCreate(&rec) != 0) return false;
+  creator.GetFig(list);
+  return true;
+}
+
 tagRPT3 apply(const double m[16], const tagRPT3& p) {
   return {m[0] * p.x + m[1] * p.y + m[2] * p.z + m[3], m[4] * p.x + m[5] * p.y + m[6] * p.z + m[7],
           m[8] * p.x + m[9] * p.y + m[10] * p.z + m[11]};

@@ -54,6 +54,10 @@ bool remakeEnds(B_FigNode* n, const std::string& code, const int16_t sizes[4], c
 // list; the end points it would have there (none when it cannot be made so). Nothing changes.
 std::vector<tagRPT3> outlineAt(B_FigNode* n, const std::vector<tagRPT3>& pts, B_CListForm* list,
                                const std::string& code = std::string(), const int16_t* sizes = nullptr);
+// The outline of a part of `code` in `size` made on the sheet of `model` from `s` to `e` (its
+// orientation point above its start), added to the list; false when it cannot be made so.
+bool outlineOfPart(B_FigNode* model, const char* code, int16_t size, const tagRPT3& s, const tagRPT3& e,
+                   B_CListForm* list);
 // The rigid move of the drag: points turned by `m` (a 4 x 4 matrix, row major) and moved.
 tagRPT3 apply(const double m[16], const tagRPT3& p);
 
