@@ -66,8 +66,6 @@ bool qualifyingKind(uint16_t sub) {
   }
 }
 
-bool isReducerKind(uint16_t sub) { return sub == ID_PIPE_REJ || sub == ID_PIPE_FREE_REJ || sub == ID_REIB_REJ; }
-
 int moveKindOf(uint16_t sub) {
   if (sub == ID_PIPE_REJ || sub == ID_PIPE_FREE_REJ) return 1;
   if (sub == ID_PIPE_BUNKI || sub == ID_PIPE_FREE_BUNKI) return 2;
@@ -137,8 +135,8 @@ void walkFrom(tagACD_BMvKanroWork& w, tagACD_BMvKanroSide& side, int s, B_FigNod
     const std::vector<ZFG_PortEntry> ps = accPortList(next);
     const int in = portAt(ps, port.point);
     if (in < 0) return;
-    // Through two ends, or along a tee's run (not for a reducer moved, and never out of a branch).
-    const bool teeRun = ps.size() > 2 && in <= 1 && w.moveKind != 1;
+    // Through two ends, or along a tee's run (never out of a branch).
+    const bool teeRun = ps.size() > 2 && in <= 1;
     const int out = ps.size() == 2 ? 1 - in : teeRun ? 1 - in : -1;
     at.inner = static_cast<int16_t>(in);
     at.outer = static_cast<int16_t>(out);
@@ -151,10 +149,12 @@ void walkFrom(tagACD_BMvKanroWork& w, tagACD_BMvKanroSide& side, int s, B_FigNod
       side.attach.Add(at);
       return;
     }
-    if (carrying && w.moveKind != 1 && isFlange(next) && out >= 0) {
-      // A flange fixed to the member (or to a flange fixed to it) moves with it.
+    if (carrying && w.moveKind != 1 && (isFlange(next) || isReducer(next)) && out >= 0 &&
+        ps.size() == 2) {
+      // A flange or a reducer fixed to the member (or to a flange or reducer fixed to it) moves
+      // with it.
       at.carried = 1;
-      at.flange = 1;
+      (isFlange(next) ? at.flange : at.reducer) = 1;
       for (INT_PTR i = 0; i < side.attach.GetSize(); ++i) side.attach.GetAt(i).boundary = 0;
       at.boundary = 1;
       const ZFG_PortEntry& o = ps[static_cast<size_t>(out)];
@@ -206,7 +206,7 @@ void walkFrom(tagACD_BMvKanroWork& w, tagACD_BMvKanroSide& side, int s, B_FigNod
     // A fitting of two ends passes the walk on and closes the range; a reducer's walk stops at a
     // second reducer and at a fitting of two sizes.
     if (w.moveKind == 1 && out >= 0 &&
-        (isReducerKind(zfigBziGetSubID(next)) || ps[0].size1 != ps[1].size1 || ps[static_cast<size_t>(in)].size1 != port.size1))
+        (isReducer(next) || ps[0].size1 != ps[1].size1 || ps[static_cast<size_t>(in)].size1 != port.size1))
       return;
     if (out < 0 || isFlexible(next) || zfigBziGetSubID(next) == ID_PIPE_FLEX || zfigBziGetSubID(next) == 0xFFFF) return;
     if (cur + 1 > startRange + 10) return;
@@ -219,13 +219,15 @@ void walkFrom(tagACD_BMvKanroWork& w, tagACD_BMvKanroSide& side, int s, B_FigNod
   }
 }
 
-// The part lengths of the carried chain on a side at a size, from the member outward.
+// The part lengths of the carried chain on a side at a size, from the member outward (a reducer
+// keeps its own sizes).
 std::vector<double> carriedLengths(const tagACD_BMvKanroWork& w, int s, int16_t size) {
   std::vector<double> out;
   const CArray<tagACD_BMvKanroAttach>& a = w.side[s].attach;
-  for (INT_PTR i = 0; i < a.GetSize() && a.GetAt(i).carried; ++i) {
+  const int going = acmdBMvCarriedGoing(w, s);
+  for (INT_PTR i = 0; i < going; ++i) {
     const tagACD_BMvKanroAttach& at = a.GetAt(i);
-    out.push_back(size > 0 ? partLengthAt(at.node, codeOf(at.node), size) : 0);
+    out.push_back(size > 0 && !at.reducer ? partLengthAt(at.node, codeOf(at.node), size) : 0);
     if (out.back() <= 0) {
       const std::vector<ZFG_PortEntry> ps = accPortList(at.node);
       out.back() = ps.size() >= 2 ? dist(ps[0].point, ps[1].point) : 0;
@@ -241,6 +243,43 @@ double sum(const std::vector<double>& v) {
 }
 
 }  // namespace
+
+int acmdBMvSidesHaveSize(const tagACD_BMvKanroWork& w, int16_t size) {
+  if (size <= 0) return 0;
+  for (const tagACD_BMvKanroSide& side : w.side) {
+    int16_t at = 0;
+    for (INT_PTR i = 0; i < side.attach.GetSize(); ++i) {
+      const tagACD_BMvKanroAttach& a = side.attach.GetAt(i);
+      if (!a.carried || !alive(a.node)) return 0;
+      if (!a.boundary) continue;
+      const std::vector<ZFG_PortEntry> ps = accPortList(a.node);
+      if (a.outer >= 0 && static_cast<size_t>(a.outer) < ps.size()) at = ps[static_cast<size_t>(a.outer)].size1;
+      break;
+    }
+    if (at != size) return 0;
+  }
+  return 1;
+}
+
+int16_t acmdBMvTargetSize(const tagACD_BMvKanroWork& w) {
+  const int16_t own = sizeOf(w.member);
+  if (w.current <= 0 || w.current >= w.ranges.GetSize()) return own;
+  const int16_t range = sizeOf(w.ranges.GetAt(w.current).node);
+  return acmdBMvSidesHaveSize(w, range) ? own : range;
+}
+
+int acmdBMvCarriedGoing(const tagACD_BMvKanroWork& w, int s) {
+  const CArray<tagACD_BMvKanroAttach>& a = w.side[s].attach;
+  // On a stretch of another size the fitting takes that size, and a fitting exchanged where either
+  // part is flanged loses what is carried with it: its reducers, and what is fixed beyond them,
+  // stay at the old place, where the two sizes still meet.
+  const bool exchanged = !w.workCode.empty() && (aclChkFlngNode(w.workCode.c_str(), nullptr) != 0 ||
+                                                 aclChkFlngNode(w.code.c_str(), nullptr) != 0);
+  const bool reducersGo = !exchanged && (w.current == 0 || acmdBMvTargetSize(w) == sizeOf(w.member));
+  int n = 0;
+  while (n < a.GetSize() && a.GetAt(n).carried && (reducersGo || !a.GetAt(n).reducer)) ++n;
+  return n;
+}
 
 void acmdBMvRigid(const tagRPT3& from, const tagRPT3& to, const tagRPT3& pivot, const tagRPT3& at, double m[16]) {
   const tagRPT3 a = unit(from), b = unit(to);
@@ -334,6 +373,51 @@ double holdOf(const tagACD_BMvKanroWork& w, const Lengths& l) {
   return sum(l.a) + std::clamp(at, 0.0, l.member);
 }
 
+// The outline of the member re-made in the work's part code and size on the points of its new
+// form, with the members carried on its two sides made again beyond its new ends; false when one
+// of them cannot be made so.
+bool outlineRemade(tagACD_BMvKanroWork& w, const std::vector<tagRPT3>& pts) {
+  const bool tee = w.moveKind == 2;
+  const int16_t branch = tee ? 0 : w.newSize;
+  const int16_t sizes[4] = {w.newSize, w.newSize, branch, branch};
+  const std::vector<tagRPT3> ends = outlineAt(w.member, pts, &w.outline, w.workCode, sizes);
+  if (ends.size() < 2) return false;
+  // Exchanged for a flanged part: the new pair flanges at its two ends, as they will be made.
+  uint8_t flanged = 0;
+  if (!w.workCode.empty() && aclChkFlngNode(w.workCode.c_str(), &flanged) != 0) {
+    char code[13] = {};
+    if (aclGetFlangCode(w.member, flanged, code) != 1) return false;
+    for (int s = 0; s < 2; ++s) {
+      const tagRPT3 e = ends[static_cast<size_t>(s)];
+      const tagRPT3 out = mul(unit(sub(e, ends[static_cast<size_t>(1 - s)])), aclPairFlangLength(flanged, w.newSize));
+      if (!outlineOfPart(w.member, code, w.newSize, e, add(e, out), &w.outline)) return false;
+    }
+  }
+  // A part exchanged where either part is flanged loses the flanges carried with it.
+  const bool lost = !w.workCode.empty() && (flanged != 0 || aclChkFlngNode(w.code.c_str(), nullptr) != 0);
+  for (int s = 0; s < 2 && !lost; ++s) {
+    tagRPT3 at = ends[static_cast<size_t>(s)];
+    for (INT_PTR i = 0; i < acmdBMvCarriedGoing(w, s); ++i) {
+      const tagACD_BMvKanroAttach& a = w.side[s].attach[i];
+      const std::vector<ZFG_PortEntry> ps = accPortList(a.node);
+      if (a.inner < 0 || static_cast<size_t>(a.inner) >= ps.size()) return false;
+      // Turned with the fitting, and set on to the end of what lies before it.
+      const tagRPT3 d = sub(at, apply(w.matrix, ps[static_cast<size_t>(a.inner)].point));
+      std::vector<tagRPT3> form = accFigPoints(a.node);
+      for (tagRPT3& p : form) p = add(apply(w.matrix, p), d);
+      const int16_t own = a.reducer ? 0 : w.newSize;
+      const int16_t chain[4] = {own, own, own, own};
+      const std::vector<tagRPT3> e = outlineAt(a.node, form, &w.outline, std::string(), chain);
+      if (e.size() < 2) return false;
+      at = dist(e[0], at) >= dist(e[1], at) ? e[0] : e[1];
+    }
+  }
+  // A tee's branches from its centre, as when it keeps its part and size.
+  if (tee)
+    for (size_t i = 3; i < pts.size(); ++i) addLine(&w.outline, pts[0], pts[i]);
+  return true;
+}
+
 // The member and its carried chains laid along the current range with the held point at `held`
 // (the work's new form, written-back end points and outline).
 void layOut(tagACD_BMvKanroWork& w, const tagRPT3& held, const tagRPT3& u) {
@@ -362,15 +446,17 @@ void layOut(tagACD_BMvKanroWork& w, const tagRPT3& held, const tagRPT3& u) {
   if (asItStands && addOutline(&w.outline, w.member, w.matrix)) {
     bool carriedDrawn = true;
     for (int s = 0; s < 2; ++s)
-      for (INT_PTR i = 0; i < w.side[s].attach.GetSize(); ++i) {
-        const tagACD_BMvKanroAttach& a = w.side[s].attach[i];
-        if (a.carried && !addOutline(&w.outline, a.node, w.matrix)) carriedDrawn = false;
-      }
+      for (INT_PTR i = 0; i < acmdBMvCarriedGoing(w, s); ++i)
+        if (!addOutline(&w.outline, w.side[s].attach[i].node, w.matrix)) carriedDrawn = false;
     if (w.moveKind == 2)
       for (size_t i = 3; i < pts.size(); ++i) addLine(&w.outline, pts[0], pts[i]);
     if (carriedDrawn) return;
     w.outline.DelAll();
   }
+  // Re-made in another part or size: the fitting is drawn as the part it will be, and what is
+  // carried with it as it will be made there (a flange in the fitting's new size).
+  if (!asItStands && outlineRemade(w, pts)) return;
+  w.outline.DelAll();
   addLine(&w.outline, endA, endB);
   // A tee's branches from its centre.
   if (w.moveKind == 2)
@@ -495,7 +581,6 @@ int acmdBMvRouteDragUpdate(const tagRPT& cursor) {
   s_lastCursor = cursor;
   int best = -1;
   double bestD = 1.7976931348623157e308;
-  const int16_t ownSize = sizeOf(w.member);
   for (INT_PTR i = 0; i < w.ranges.GetSize(); ++i) {
     const tagACD_BMvKanroRange& r = w.ranges.GetAt(i);
     if (!r.node) continue;
@@ -522,10 +607,11 @@ int acmdBMvRouteDragUpdate(const tagRPT& cursor) {
   // The size of the range: an in-line fitting takes it when its part is made in it; a reducer
   // keeps its own sizes.
   if (w.moveKind != 0) {
-    w.newSize = w.moveKind == 2 ? (best == 0 ? ownSize : sizeOf(r.node)) : 0;
+    w.newSize = w.moveKind == 2 ? acmdBMvTargetSize(w) : 0;
     w.sizeLacking = 0;
   } else {
-    w.newSize = best == 0 ? sizeOf(w.member) : sizeOf(r.node);
+    // Carried reducers that already end in the range's size keep the fitting's own.
+    w.newSize = acmdBMvTargetSize(w);
     const std::string code = w.workCode.empty() ? w.code : w.workCode;
     w.sizeLacking = madeIn(code, w.newSize) ? 0 : 1;
     if (w.sizeLacking) w.newSize = sizeOf(w.member);

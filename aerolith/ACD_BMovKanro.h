@@ -100,6 +100,15 @@ int acmdBMvRouteReverse();
 // 1 when the member fits into the current range; otherwise shows 0x5004013D and gives 0.
 int acmdBMvRangeFits();
 int acmdBMvKanroSizeLacking();
+// 1 when the members carried on both sides of the member end in `size` (their last one, the
+// size boundary, has it at its far end).
+int acmdBMvSidesHaveSize(const tagACD_BMvKanroWork& w, int16_t size);
+// The size the member takes on the current range: the range's, or its own within its own range
+// and where the members carried on both sides end in the range's size.
+int16_t acmdBMvTargetSize(const tagACD_BMvKanroWork& w);
+// How many of the members carried on a side go with the member to the current range (from the
+// first one outward).
+int acmdBMvCarriedGoing(const tagACD_BMvKanroWork& w, int s);
 // The route-move engine: -1 nothing to move, 1 done, 2 rolled back, 0 refused (ask again).
 int acmdBMvDispatch();
 int acmdBMvMoveFitting();

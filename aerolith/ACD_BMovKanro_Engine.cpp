@@ -272,8 +272,17 @@ namespace {
 void trimSide(const tagACD_BMvKanroWork& w, int s, const tagRPT3& oldEnd, const tagRPT3& newEnd) {
   const CArray<tagACD_BMvKanroAttach>& a = w.side[s].attach;
   tagRPT3 at = oldEnd;
-  INT_PTR i = 0;
-  while (i < a.GetSize() && a.GetAt(i).carried) ++i;
+  INT_PTR i = acmdBMvCarriedGoing(w, s);
+  // A fitting beside the old place cannot follow: a new straight, after one of the run's, fills
+  // the gap up to the member's new end.
+  if (i < a.GetSize() && !isStraight(a.GetAt(i).node)) {
+    B_FigNode* model = nullptr;
+    for (const tagACD_BMvKanroSide& side : w.side)
+      for (INT_PTR k = 0; k < side.attach.GetSize() && !model; ++k)
+        if (isStraight(side.attach.GetAt(k).node)) model = side.attach.GetAt(k).node;
+    if (lchkpos3dPtPt(&oldEnd, &newEnd) != 1) rejoin(makePipe(model, oldEnd, newEnd));
+    return;
+  }
   for (; i < a.GetSize(); ++i) {
     B_FigNode* n = a.GetAt(i).node;
     if (!isStraight(n)) return;
@@ -309,8 +318,9 @@ int moveOnRoute(bool tee) {
   if (!wp || wp->current < 0 || wp->current >= wp->ranges.GetSize()) return 0;
   tagACD_BMvKanroWork& w = *wp;
   const tagACD_BMvKanroRange& range = w.ranges.GetAt(w.current);
-  // The fitting takes the range's size and, with its flanges, must fit into the range.
-  const int16_t rangeSize = w.current == 0 ? sizeOf(w.member) : sizeOf(range.node);
+  // The fitting takes the range's size (it keeps its own where its carried reducers already end
+  // in that size) and, with what is carried with it, must fit into the range.
+  const int16_t rangeSize = acmdBMvTargetSize(w);
   if (!madeIn(w.workCode.empty() ? w.code : w.workCode, rangeSize) ||
       lfigCmpr1D(dist(range.start, range.end), dist(w.backEnds[0], w.backEnds[1])) < 0) {
     keyed(kMsgRangeShort);
@@ -325,11 +335,12 @@ int moveOnRoute(bool tee) {
   for (int s = 0; s < 2; ++s) {
     s_scratch.oldOuter[s] = own[static_cast<size_t>(s)].point;
     const CArray<tagACD_BMvKanroAttach>& a = w.side[s].attach;
+    const int going = acmdBMvCarriedGoing(w, s);
     for (INT_PTR i = 0; i < a.GetSize(); ++i) {
       const tagACD_BMvKanroAttach& at = a.GetAt(i);
       if (!alive(at.node)) continue;
-      if (!at.carried) {
-        keptFlange[s] = i == 0 && at.flange;
+      if (i >= going) {
+        keptFlange[s] = i == 0 && at.flange && !at.carried;
         s_scratch.neighbour[s] = at.node;
         break;
       }
@@ -345,7 +356,7 @@ int moveOnRoute(bool tee) {
   // whose part is not made in that size could not follow, so nothing moves (the drag goes on).
   for (int s = 0; s < 2 && !anyFlanged; ++s)
     for (B_FigNode* c : oldCarried[s])
-      if (w.newSize > 0 && w.newSize != sizeOf(c) && !madeIn(codeOf(c), w.newSize)) {
+      if (!isReducer(c) && w.newSize > 0 && w.newSize != sizeOf(c) && !madeIn(codeOf(c), w.newSize)) {
         keyed(kMsgRangeShort);
         w.workCode.clear();
         s_scratch = Scratch{};
@@ -389,27 +400,34 @@ int moveOnRoute(bool tee) {
       }
       std::vector<tagRPT3> pts = accFigPoints(c);
       for (tagRPT3& p : pts) p = apply(w.matrix, p);
-      if (!remake(c, "", w.newSize, pts)) continue;
+      // A flange takes the fitting's size; a reducer goes along in its own sizes.
+      const int16_t size = isReducer(c) ? 0 : w.newSize;
+      if (!remake(c, "", size, pts)) continue;
       // The chain stays closed when the flange's length changed with the size.
       std::vector<ZFG_PortEntry> ps = accPortList(c);
       if (ps.size() < 2) continue;
       const int in = dist(ps[0].point, expected) <= dist(ps[1].point, expected) ? 0 : 1;
       const tagRPT3 d = sub(expected, ps[static_cast<size_t>(in)].point);
-      if (len(d) > 0 && remake(c, "", w.newSize, shifted(accFigPoints(c), d))) ps = accPortList(c);
+      if (len(d) > 0 && remake(c, "", size, shifted(accFigPoints(c), d))) ps = accPortList(c);
       expected = ps[static_cast<size_t>(1 - in)].point;
       s_scratch.carried[s].push_back(c);
     }
     w.backEnds[s] = expected;
   }
-  if (tee && w.current == 0) {
-    // Within its own range a tee's straights follow it: one lengthens, the other shortens.
+  // A reducer carried with an in-line fitting leaves straights of two sizes on its two sides,
+  // which cannot close over the old place as one.
+  bool reducerCarried = false;
+  for (int s = 0; s < 2; ++s)
+    for (INT_PTR i = 0; i < acmdBMvCarriedGoing(w, s); ++i) reducerCarried |= w.side[s].attach.GetAt(i).reducer != 0;
+  if (w.current == 0 && (tee || reducerCarried)) {
+    // Within its own range the straights on both sides follow it: one lengthens, the other
+    // shortens.
     for (int s = 0; s < 2; ++s) trimSide(w, s, s_scratch.oldOuter[s], w.backEnds[s]);
     rejoin(w.member);
     for (const std::vector<B_FigNode*>& side : s_scratch.carried)
       for (B_FigNode* n : side) rejoin(n);
   } else {
-    // Within its own range an in-line fitting's stretch is closed over the old place and split at
-    // the new one.
+    // The stretch is closed over the old place and split at the new one.
     acmdBMvRejoinOldPlace(w.current == 0 ? 0 : 1);
     acmdBMvPlaceInRange(0);
   }
@@ -440,18 +458,47 @@ int acmdBMvMoveBranch() { return moveOnRoute(true); }
 
 namespace {
 
-// Remakes a member at a size, keeping its points; a straight joined to a fitting whose ends moved
-// with the size is re-formed to meet it again. The joints are made again later.
+// What is joined at a fitting's end that moved from `from` to `to` follows it: a straight's end
+// is re-formed to meet it again; the flanges and reducers between the fitting and its pipe move
+// along by as much, the straight beyond them meeting the last one again.
+void followEnd(B_FigNode* next, const tagRPT3& from, const tagRPT3& to) {
+  const tagRPT3 d = sub(to, from);
+  tagRPT3 at = from;
+  std::vector<B_FigNode*> moved;
+  for (int guard = 0; alive(next) && guard < 20; ++guard) {
+    if (isStraight(next)) {
+      endTo(next, at, add(at, d));
+      break;
+    }
+    if (!isFlange(next) && !isReducer(next)) break;
+    const std::vector<ZFG_PortEntry> ps = accPortList(next);
+    const int in = portAt(ps, at);
+    if (in < 0 || ps.size() != 2) break;
+    const ZFG_PortEntry far = ps[static_cast<size_t>(1 - in)];
+    B_FigNode* beyond = joinedAt(next, far);
+    if (!remake(next, "", 0, shifted(accFigPoints(next), d))) break;
+    moved.push_back(next);
+    at = far.point;
+    next = beyond;
+  }
+  for (B_FigNode* n : moved) rejoin(n);
+}
+
+// Remakes a member at a size, keeping its points (a fitting of more than two ends passed along
+// its run, a tee, takes the size on its run only: its branches keep theirs); what is joined at a
+// fitting's ends that moved with the size follows them. The joints are made again later.
 void resize(B_FigNode* n, int16_t size, const std::string& code = std::string()) {
   if (!alive(n) || size <= 0 || (sizeOf(n) == size && code.empty())) return;
   const std::vector<ZFG_PortEntry> before = accPortList(n);
   std::vector<B_FigNode*> beside;
   for (const ZFG_PortEntry& p : before) beside.push_back(isStraight(n) ? nullptr : joinedAt(n, p));
-  if (!remake(n, code, size, {})) return;
+  const int16_t branch = before.size() > 2 ? 0 : size;
+  const int16_t sizes[4] = {size, size, branch, branch};
+  if (!remakeEnds(n, code, sizes, {})) return;
   const std::vector<ZFG_PortEntry> after = accPortList(n);
   for (size_t i = 0; i < beside.size() && i < after.size(); ++i)
-    if (isStraight(beside[i]) && lchkpos3dPtPt(&before[i].point, &after[i].point) != 1)
-      endTo(beside[i], before[i].point, after[i].point);
+    if (beside[i] && lchkpos3dPtPt(&before[i].point, &after[i].point) != 1)
+      followEnd(beside[i], before[i].point, after[i].point);
 }
 
 bool isInlineFitting(B_FigNode* n) {

@@ -16,6 +16,8 @@
 #include "partengine.h"
 #include "partindex.h"
 #include "zbzi.h"
+#include "zfg_reibai.h"
+#include "ventui.h"
 
 namespace acd_bmv {
 
@@ -36,6 +38,11 @@ bool isFlexible(B_FigNode* n) { return alive(n) && bobjSend(n, ZFG_MSG_IS_STRAIG
 bool isFlange(B_FigNode* n) {
   const uint16_t s = alive(n) ? zfigBziGetSubID(n) : 0xFFFF;
   return s == ID_PIPE_FLNG || s == ID_PIPE_FREE_FLNG;
+}
+
+bool isReducer(B_FigNode* n) {
+  const uint16_t s = alive(n) ? zfigBziGetSubID(n) : 0xFFFF;
+  return s == ID_PIPE_REJ || s == ID_PIPE_FREE_REJ || s == ID_REIB_REJ;
 }
 
 std::string codeOf(B_FigNode* n) {
@@ -112,6 +119,43 @@ bool remakeEnds(B_FigNode* n, const std::string& code, const int16_t sizes[4], c
   for (size_t i = 0; i < pts.size(); ++i) r.points[i] = pts[i];
   r.remake = 1;
   return bobjSend(n, ZFG_MSG_REMAKE, &r) == 0;
+}
+
+std::vector<tagRPT3> outlineAt(B_FigNode* n, const std::vector<tagRPT3>& pts, B_CListForm* list,
+                               const std::string& code, const int16_t* sizes) {
+  if (!alive(n) || !list) return {};
+  BGB_CSheet* sheet = bfigGetNodeSheet(n);
+  ZFG_CBziCreateNormal creator(accFigNodeKindEx(n) & 0xFFFF, sheet, &AGB_sCSys.block,
+                               ZGB_sCSys.GetShoki(bfigGetNodeZum(n)));
+  B_CFormVctPt form;
+  for (const tagRPT3& p : pts) form.Add(p);
+  if (!creator.SetCreateParmFromNode(n, &form, sheet, 255, code.c_str(), sizes) || creator.PreBziCreate() != 0)
+    return {};
+  creator.GetFig(list);
+  return creator.GetPreEnds();
+}
+
+bool outlineOfPart(B_FigNode* model, const char* code, int16_t size, const tagRPT3& s, const tagRPT3& e,
+                   B_CListForm* list) {
+  BGB_CSheet* sheet = alive(model) ? bfigGetNodeSheet(model) : nullptr;
+  if (!sheet || !code || !list) return false;
+  tagACD_BziCreateParm rec{};
+  tagACD_BziAttrRec attr{};
+  rec.unsetMarker = 255;
+  lstrCopyField(rec.code, code, sizeof(rec.code) - 1);
+  rec.segCount = 1;
+  rec.start = s;
+  rec.pts[0] = e;
+  rec.pts[1] = {s.x, s.y, s.z + 1};
+  for (auto& v : attr.pipe) v = static_cast<uint16_t>(size);
+  rec.attr = &attr;
+  rec.sheet = sheet;
+  rec.zum = sheet->zum;
+  rec.shoki = ZGB_sCSys.GetShoki(sheet->zum);
+  ZFG_CBziCreateNormal creator(FIG_KIND_MEMBER, sheet, &AGB_sCSys.block, rec.shoki);
+  if (creator.PreBziCreate(&rec) != 0) return false;
+  creator.GetFig(list);
+  return true;
 }
 
 tagRPT3 apply(const double m[16], const tagRPT3& p) {

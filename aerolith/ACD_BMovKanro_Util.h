@@ -11,6 +11,7 @@
 #include "member_msgs.h"
 
 struct B_FigNode;
+class B_CListForm;
 
 namespace acd_bmv {
 
@@ -30,6 +31,7 @@ bool isMember(B_FigNode* n);      // a duct or pipe member (kinds 0x480, 0x500, 
 bool isStraight(B_FigNode* n);
 bool isFlexible(B_FigNode* n);
 bool isFlange(B_FigNode* n);
+bool isReducer(B_FigNode* n);
 std::string codeOf(B_FigNode* n);
 // The figure joined at a port, or null.
 B_FigNode* joinedAt(B_FigNode* from, const ZFG_PortEntry& p);
@@ -47,6 +49,15 @@ double partLengthAt(B_FigNode* model, const std::string& code, int16_t size);
 bool remake(B_FigNode* n, const std::string& code, int16_t size, const std::vector<tagRPT3>& pts);
 // The same with a size per end (0: the member's own at that end).
 bool remakeEnds(B_FigNode* n, const std::string& code, const int16_t sizes[4], const std::vector<tagRPT3>& pts);
+// The outline of a member as the part engine would make it on `pts` (its form as it reads back),
+// with a code (empty: its own) and a size per end (none, or 0 at an end: its own), added to the
+// list; the end points it would have there (none when it cannot be made so). Nothing changes.
+std::vector<tagRPT3> outlineAt(B_FigNode* n, const std::vector<tagRPT3>& pts, B_CListForm* list,
+                               const std::string& code = std::string(), const int16_t* sizes = nullptr);
+// The outline of a part of `code` in `size` made on the sheet of `model` from `s` to `e` (its
+// orientation point above its start), added to the list; false when it cannot be made so.
+bool outlineOfPart(B_FigNode* model, const char* code, int16_t size, const tagRPT3& s, const tagRPT3& e,
+                   B_CListForm* list);
 // The rigid move of the drag: points turned by `m` (a 4 x 4 matrix, row major) and moved.
 tagRPT3 apply(const double m[16], const tagRPT3& p);
 

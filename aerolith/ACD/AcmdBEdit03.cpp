@@ -161,16 +161,21 @@ bool flexFromEnd(B_FigNode* n, const tagRPT3& end, FlexFromEnd* f) {
   return true;
 }
 
-// The flexible member reshaped with the end it was read from moved to `to`: its first stretch
+// The form of a flexible member with the end it was read from moved to `to`: its first stretch
 // lengthens or shortens along its own line (a first vertex the move reaches is dropped), the
 // rest keeps its place.
-bool flexMoveEnd(B_FigNode* n, const FlexFromEnd& f, const tagRPT3& to) {
+std::vector<tagRPT3> flexMovedForm(const FlexFromEnd& f, const tagRPT3& to) {
   std::vector<tagRPT3> v = f.v;
   v[0] = to;
   if (v.size() > 2 && same(v[0], v[1])) v.erase(v.begin());
   if (f.atLast) std::reverse(v.begin(), v.end());
   v.push_back(add(v.back(), f.orient));
-  return reshape(n, v);
+  return v;
+}
+
+// Of a part's end points, the one farther from `p` (its end beyond a point it starts at).
+tagRPT3 farEnd(const std::vector<tagRPT3>& ends, const tagRPT3& p) {
+  return dist(ends[0], p) >= dist(ends[1], p) ? ends[0] : ends[1];
 }
 
 }  // namespace
@@ -243,25 +248,34 @@ tagRPT3 nearEnd(B_FigNode* n, const tagRPT3& p) {
 
 // Lays straights modelled on `model` from `s` to `e`, as many as the part engine needs (it
 // keeps each straight within its longest length). The first piece laid; none when nothing was.
-B_FigNode* fillGap(B_FigNode* model, const tagRPT3& s, const tagRPT3& e) {
+// With a list nothing is laid: the pieces' outlines go into it.
+B_FigNode* fillGap(B_FigNode* model, const tagRPT3& s, const tagRPT3& e, B_CListForm* list = nullptr) {
   B_FigNode* first = nullptr;
   tagRPT3 at = s;
   const std::vector<tagRPT3> shape = formOf(model);
   for (int guard = 0; guard < 1000 && !same(at, e); ++guard) {
-    B_CFormVctPt f;
-    for (const tagRPT3& p : straightForm(shape, at, e)) f.Add(p);
-    tagZFG_BziChgRec rec{};
-    rec.fig = model;
-    rec.mode = 3;
-    rec.form = &f;
-    B_FigNode* piece = bobjCreate(bfigGetNodeSheet(model), static_cast<uint32_t>(accFigNodeKindEx(model) & 0xFFFF),
-                                  FIT_MSG_NEW_FORM, &rec, 1);
-    if (!alive(piece)) break;
-    if (!first) first = piece;
-    s_created.push_back(piece);
-    const std::vector<ZFG_PortEntry> ps = accPortList(piece);
-    if (ps.size() < 2) break;
-    const tagRPT3 reached = dist(ps[0].point, at) <= dist(ps[1].point, at) ? ps[1].point : ps[0].point;
+    const std::vector<tagRPT3> pts = straightForm(shape, at, e);
+    tagRPT3 reached;
+    if (list) {
+      const std::vector<tagRPT3> ends = acd_bmv::outlineAt(model, pts, list);
+      if (ends.size() < 2) break;
+      reached = farEnd(ends, at);
+    } else {
+      B_CFormVctPt f;
+      for (const tagRPT3& p : pts) f.Add(p);
+      tagZFG_BziChgRec rec{};
+      rec.fig = model;
+      rec.mode = 3;
+      rec.form = &f;
+      B_FigNode* piece = bobjCreate(bfigGetNodeSheet(model), static_cast<uint32_t>(accFigNodeKindEx(model) & 0xFFFF),
+                                    FIT_MSG_NEW_FORM, &rec, 1);
+      if (!alive(piece)) break;
+      if (!first) first = piece;
+      s_created.push_back(piece);
+      const std::vector<ZFG_PortEntry> ps = accPortList(piece);
+      if (ps.size() < 2) break;
+      reached = farEnd({ps[0].point, ps[1].point}, at);
+    }
     if (dist(reached, e) >= dist(at, e)) break;
     at = reached;
   }
@@ -769,41 +783,6 @@ void acmdBMvSlideCommit(tagACD_BMvSlideWork* work, uint8_t trial) {
   }
 }
 
-namespace {
-
-// The member's form reads back as the points given.
-bool movedTo(B_FigNode* n, const std::vector<tagRPT3>& pts) {
-  const std::vector<tagRPT3> now = formOf(n);
-  if (now.size() != pts.size()) return false;
-  for (size_t i = 0; i < now.size(); ++i)
-    if (dist(now[i], pts[i]) > 0.01) return false;
-  return true;
-}
-
-// The points a fitting may have been made from, for a form it reads back in another order: a
-// round socket from the end before its joint, then the joint; a rectangular elbow (its ends,
-// each after or before a point of its run) from its corner, the start of its first run and the
-// end of its second.
-std::vector<std::vector<tagRPT3>> madeFrom(const std::vector<tagRPT3>& pts) {
-  std::vector<std::vector<tagRPT3>> out;
-  if (pts.size() >= 2) {
-    std::vector<tagRPT3> s = pts;
-    std::swap(s[0], s[1]);
-    out.push_back(s);
-  }
-  if (pts.size() == 4) {
-    // The corner: where the first run (through its start and the first end) comes nearest the
-    // line of the second run (through the second end and its far point).
-    const tagRPT3 d1 = sub(pts[0], pts[1]), d2 = sub(pts[3], pts[2]), w = sub(pts[1], pts[2]);
-    const double a = dot(d1, d1), b = dot(d1, d2), c = dot(d2, d2), d = dot(d1, w), e = dot(d2, w);
-    const double den = a * c - b * b;
-    if (std::fabs(den) > 1e-12) out.push_back({add(pts[1], scale(d1, (b * e - c * d) / den)), pts[1], pts[3]});
-  }
-  return out;
-}
-
-}  // namespace
-
 int acmdBMvMoveFigures(tagACD_BMvSlideWork* work) {
   tagACD_BMvSlideCand& c = work->cand[work->current];
   const tagRPT3 v = moveVector(*work);
@@ -816,16 +795,7 @@ int acmdBMvMoveFigures(tagACD_BMvSlideWork* work) {
     }
     std::vector<tagRPT3> pts = formOf(n);
     for (tagRPT3& p : pts) p = add(p, v);
-    if (!reshape(n, pts) || movedTo(n, pts)) continue;
-    // A part made from its points in another order than it reads them back (a round socket
-    // starts at the end before its joint) is made again from the order it was made in.
-    bool done = false;
-    for (const std::vector<tagRPT3>& made : madeFrom(pts))
-      if (reshape(n, made) && movedTo(n, pts)) {
-        done = true;
-        break;
-      }
-    if (!done) reshape(n, pts);
+    reshape(n, pts);
   }
   return 1;
 }
@@ -848,18 +818,17 @@ B_FigNode* straightModel(const tagACD_BMvSlideCand& c, B_FigNode* member) {
 
 }  // namespace
 
-int acmdBMvRejoinSide(tagACD_BMvSlideWork* work, int side, uint8_t outline, std::vector<tagRVCT3>* form) {
+int acmdBMvRejoinSide(tagACD_BMvSlideWork* work, int side, uint8_t outline, B_CListForm* form) {
   tagACD_BMvSlideCand& c = work->cand[work->current];
+  // In outline mode nothing changes: what the re-forms and new pieces would be goes to the form.
+  B_CListForm* list = outline ? form : nullptr;
+  if (outline && !form) return 1;
   for (int k = 0; k < c.itemCount; ++k) {
     tagACD_BMvSlideItem& it = c.items[k];
     if (it.side != side || !alive(it.member)) continue;
     if (same(it.gapSeg.s, it.gapSeg.e)) continue;
     // Every neighbour swallowed: the moved member itself takes their place.
     if (side == 0 && !it.reform) continue;
-    if (outline) {
-      if (form) form->push_back(it.gapSeg);
-      continue;
-    }
     tagRPT3 from = it.gapSeg.s;
     B_FigNode* model = straightModel(c, it.member);
     if (it.reform) {
@@ -867,31 +836,38 @@ int acmdBMvRejoinSide(tagACD_BMvSlideWork* work, int side, uint8_t outline, std:
       // A flexible neighbour takes the moved joint at its end; no straight is laid beside it.
       if (isFlexMember(it.reform)) {
         FlexFromEnd f;
-        if (flexFromEnd(it.reform, it.joint, &f)) flexMoveEnd(it.reform, f, it.gapSeg.e);
+        if (flexFromEnd(it.reform, it.joint, &f)) {
+          const std::vector<tagRPT3> pts = flexMovedForm(f, it.gapSeg.e);
+          if (list) acd_bmv::outlineAt(it.reform, pts, list);
+          else reshape(it.reform, pts);
+        }
         continue;
       }
       const std::vector<tagRPT3> old = formOf(it.reform);
       // The neighbour keeps its own direction: its first point stays first.
-      const bool nearFirst = it.reformVertex == 0;
-      reshape(it.reform, nearFirst ? straightForm(old, it.gapSeg.e, it.gapSeg.s)
-                                   : straightForm(old, it.gapSeg.s, it.gapSeg.e));
+      const std::vector<tagRPT3> pts = it.reformVertex == 0 ? straightForm(old, it.gapSeg.e, it.gapSeg.s)
+                                                            : straightForm(old, it.gapSeg.s, it.gapSeg.e);
+      tagRPT3 reached;
+      if (list) {
+        const std::vector<tagRPT3> ends = acd_bmv::outlineAt(it.reform, pts, list);
+        if (ends.size() < 2) continue;
+        reached = farEnd(ends, it.gapSeg.s);
+      } else {
+        reshape(it.reform, pts);
+        reached = nearEnd(it.reform, it.gapSeg.e);
+      }
       // A straight the part engine keeps shorter than asked leaves the rest of the gap open.
-      const tagRPT3 reached = nearEnd(it.reform, it.gapSeg.e);
       if (same(reached, it.gapSeg.e)) continue;
       from = reached;
       model = it.reform;
     }
     // No neighbour closes the gap: new straights modelled on the member beside it fill it.
     if (!model) continue;
-    B_FigNode* piece = fillGap(model, from, it.gapSeg.e);
-    if (!it.reform) it.reform = piece;
+    B_FigNode* piece = fillGap(model, from, it.gapSeg.e, list);
+    if (!it.reform && !list) it.reform = piece;
   }
   return 1;
 }
-
-namespace {
-
-}  // namespace
 
 // Joins everything the move touched again.
 void acmdBMvSlideJoinAll(tagACD_BMvSlideWork* work) {
@@ -1169,26 +1145,6 @@ int acmdBMvOutlinePlaced(B_FigNode* member, const double m[16], B_CListForm* lis
   return addOutline(member, [&](const tagRPT3& p) { return acd_bmv::apply(m, p); }, list);
 }
 
-namespace {
-
-// A straight's outline as it would be laid over `extent` (its far end, then its new near end):
-// every point of it moved along its axis in proportion to its place between the far and the near
-// end. False when it has no outline.
-bool stretchedOutline(B_FigNode* straight, const tagRVCT3& extent, B_CListForm* list) {
-  const std::vector<ZFG_PortEntry> ps = accPortList(straight);
-  if (ps.size() < 2) return false;
-  const tagRPT3 far = extent.s;
-  const tagRPT3 near = dist(ps[0].point, far) <= dist(ps[1].point, far) ? ps[1].point : ps[0].point;
-  const tagRPT3 axis = sub(near, far);
-  const double len2 = dot(axis, axis);
-  if (len2 <= 0) return false;
-  const tagRPT3 shift = sub(extent.e, near);
-  return addOutline(straight, [&](const tagRPT3& p) { return add(p, scale(shift, dot(sub(p, far), axis) / len2)); },
-                    list) > 0;
-}
-
-}  // namespace
-
 int acmdBMvSlidePreview(int16_t zid, tagACD_BMvSlideWork* work, const tagRPT& point) {
   // The trial commit on a copy of the record: the drawing and the picked record stay as they are.
   static tagACD_BMvSlideWork trial;
@@ -1198,20 +1154,12 @@ int acmdBMvSlidePreview(int16_t zid, tagACD_BMvSlideWork* work, const tagRPT& po
   const tagRPT at{trial.dest.x, trial.dest.y};
   bdragDraw(&at, zid);
   acmdBMvSlideCommit(&trial, 1);
-  // The re-formed neighbours: a straight by its own outline stretched to its new extent, any
-  // other by the line of its new extent; a gap to be filled by its line.
+  // The re-formed neighbours and the straights that would fill a gap, as the parts they would be.
   std::vector<tagRVCT3> lines;
   B_CListForm list;
-  const tagACD_BMvSlideCand& rc = trial.cand[trial.current];
-  for (int side = 0; side < 2; ++side)
-    for (int k = 0; k < rc.itemCount; ++k) {
-      const tagACD_BMvSlideItem& it = rc.items[k];
-      if (it.side != side || !alive(it.member) || same(it.gapSeg.s, it.gapSeg.e)) continue;
-      if (side == 0 && !it.reform) continue;
-      if (!isStraight(it.reform) || !stretchedOutline(it.reform, it.gapSeg, &list)) lines.push_back(it.gapSeg);
-    }
-  // The moved set drawn by its own outlines at the destination (its axis when it has none); the
-  // re-formed neighbours by their new extents.
+  acmdBMvRejoinSide(&trial, 0, 1, &list);
+  acmdBMvRejoinSide(&trial, 1, 1, &list);
+  // The moved set drawn by its own outlines at the destination (its axis when it has none).
   const tagRPT3 v = moveVector(trial);
   for (B_FigNode* n : trial.cand[trial.current].moving) {
     if (acmdBMvOutlineMoved(n, v, &list) > 0) continue;

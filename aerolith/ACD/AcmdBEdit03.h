@@ -63,9 +63,10 @@ int acmdBMvSlideDestination(tagACD_BMvSlideWork* work, const tagRPT* pick);
 void acmdBMvSlideCommit(tagACD_BMvSlideWork* work, uint8_t trial);
 // Moves the moving set by the move vector.
 int acmdBMvMoveFigures(tagACD_BMvSlideWork* work);
-// Re-forms the neighbours on one side (0, 1) and fills gaps; with `outline` only adds the new
-// extents to `form` as lines.
-int acmdBMvRejoinSide(tagACD_BMvSlideWork* work, int side, uint8_t outline, std::vector<tagRVCT3>* form);
+// Re-forms the neighbours on one side (0, 1) and fills gaps; with `outline` nothing changes and
+// the outlines of the re-formed neighbours and of the straights that would fill a gap go to `form`.
+class B_CListForm;
+int acmdBMvRejoinSide(tagACD_BMvSlideWork* work, int side, uint8_t outline, B_CListForm* form);
 // The slide asked by the 3-D view: the member moved by `distance` (sheet units) along `direction`
 // in plan; fills the record with the candidate nearest the direction and the destination. 1 when
 // the record holds a slide move. A flexible duct asked at a point near its rise (`at`, plan)
@@ -86,7 +87,6 @@ tagRPT3 acmdBMvItemFarLimit(B_FigNode* member, const ZFG_PortEntry& port, std::v
 int acmdBMvSlidePreview(int16_t zid, tagACD_BMvSlideWork* work, const tagRPT& point);
 // Adds the outline a member is drawn with (its part outline, a unit's figures), moved by `by`,
 // to the list, one entry per line of it; the number of entries added (0: none to draw).
-class B_CListForm;
 int acmdBMvOutlineMoved(B_FigNode* member, const tagRPT3& by, B_CListForm* list);
 // The same, every point taken through the 4 x 4 placement matrix (rows of x, y, z).
 int acmdBMvOutlinePlaced(B_FigNode* member, const double m[16], B_CListForm* list);

@@ -116,8 +116,19 @@ class ZFG_CBziCreateNormal {
   ZFG_CBziCreateNormal(const ZFG_CBziCreateNormal&) = delete;
   ZFG_CBziCreateNormal& operator=(const ZFG_CBziCreateNormal&) = delete;
   int PreBziCreate(tagACD_BziCreateParm* parm);
+  // Takes a member's part for the next outline (PreBziCreate without a record): its code, sizes
+  // and settings, laid on the points of `form` as the member reads them back (axis points, then
+  // the orientation point), on `sheet` (none: the member's); `repr` 1 single line, 0 double line,
+  // 255 the member's own. A `code` (not empty) or `sizes` (four, 0 keeps that end's) outline the
+  // part as it would be made again so. 1 when the member is a part and the form has two points.
+  int SetCreateParmFromNode(B_FigNode* member, const B_CFormVctPt* form, BGB_CSheet* sheet, uint8_t repr,
+                            const char* code = nullptr, const int16_t* sizes = nullptr);
+  // Outlines the part taken from a member: 0 when the outline was made, nothing created.
+  int PreBziCreate();
   // Appends the figures of the last outline to the list; non-zero when there were any.
   int GetFig(B_CListForm* list);
+  // The end points of the part last outlined from a member, in port order (none after a failure).
+  const std::vector<tagRPT3>& GetPreEnds() const { return m_ends; }
   B_FigNode* BziCreate(tagACD_BziCreateParm* parm);
 
  private:
@@ -125,4 +136,12 @@ class ZFG_CBziCreateNormal {
   BGB_CSheet* m_sheet;
   ZGB_CShoki* m_shoki;
   B_CListForm m_figs;
+  // The part taken from a member.
+  B_FigNode* m_from = nullptr;
+  BGB_CSheet* m_fromSheet = nullptr;
+  std::vector<tagRPT3> m_pts;
+  char m_code[13] = {};
+  int16_t m_sizes[4] = {0, 0, 0, 0};
+  uint8_t m_repr = 255;
+  std::vector<tagRPT3> m_ends;
 };

@@ -15,6 +15,8 @@
 #include "partengine.h"
 #include "partindex_internal.h"
 
+class B_CListForm;
+
 struct FigData;
 struct FigPort;
 struct tagZFG_BziRegenParm;
@@ -554,8 +556,22 @@ uint16_t memberSubId(const PartState& st);
 // Rebuilds a member with new axis points (start, end, orientation point); false when the
 // engine refuses (the member is unchanged). Ports that moved lose their connections.
 bool reshape(B_FigNode* node, const std::vector<tagRPT3>& pts);
+// The input of a member's part rebuilt on new points (the points its creator takes).
+PartInput reshapedInput(const PartState& cur, const std::vector<tagRPT3>& pts);
+// The points a member is made from for a form handed in as the member reads it back (its axis):
+// a part whose creator takes its points in another order (a round socket starts at the end
+// before its joint) gets them in that order when the part so made reads back as the form given;
+// otherwise the points stay as given (a caller may hand the creator's own order).
+std::vector<tagRPT3> inputPointsOfForm(B_FigNode* node, const std::vector<tagRPT3>& form);
 // Rebuilds a member from a whole input (code, points and sizes); false when the engine refuses.
 bool rebuild(B_FigNode* node, PartInput in);
+// The input of a member's part made again with a code (empty: its own), four end sizes (none, or
+// 0 at an end: its own), points (none: its own) and a representation (1 single line, 0 double,
+// 255 as it is); false for a code the tables do not hold or a size its part row is not made in.
+bool remakeInput(const PartState& st, const std::string& code, const int16_t sizes[4], const std::vector<tagRPT3>* pts,
+                 uint8_t repr, PartInput* out);
+// Adds the outline forms of a part's state to a list, one entry per form.
+void outlineInto(const PartState& st, B_CListForm* list);
 // Joins the open ports of a member (or of a placed component) to the members that touch them (same point within tolerance,
 // opposite directions, same class and size). With a port list only those ports are joined.
 // Returns the number of joins made.

@@ -179,39 +179,14 @@ int onRemake(B_FigNode* node, uint32_t, void* data) {
   auto* r = static_cast<tagZOB_BziRemakePrm*>(data);
   const PartState* st = partOf(node);
   if (!r || !st || !bfigIsAlive(node) || r->request != 1284) return FIG_MSG_REFUSED;
-  hs::fit::PartInput in = st->in;
-  const std::string code = upper(r->code, sizeof r->code);
-  if (!code.empty()) {
-    Z_CBziSrch s;
-    if (!s.GetBziSrchData(code.c_str())) return FIG_MSG_REFUSED;
-    in.code = code;
-  }
-  Z_CBziSrch row;
-  row.GetBziSrchData(in.code.c_str());
-  for (int k = 0; k < 4; ++k) {
-    if (r->sizes[k] <= 0) continue;
-    // A part row made in a range of sizes is not made in another.
-    if (row.Found() && row.Data().sizeHi > 0 && (r->sizes[k] < row.Data().sizeLo || r->sizes[k] > row.Data().sizeHi))
-      return FIG_MSG_REFUSED;
-    const uint16_t v = static_cast<uint16_t>(r->sizes[k]);
-    in.pipe[k] = v;
-    in.dia[k] = v;
-  }
-  // A box (a rectangular sleeve) is as wide and high at both ends: sizes 0 and 1 give its width
-  // and height.
-  if (row.Found() && std::string(row.Data().family, 4) == "SLEB" && (row.Data().subId & 0xF000) == BZI_SUB_RECT &&
-      r->sizes[0] > 0 && r->sizes[1] > 0) {
-    for (auto& p : in.wh) {
-      p[0] = static_cast<uint16_t>(r->sizes[0]);
-      p[1] = static_cast<uint16_t>(r->sizes[1]);
-    }
-  }
+  std::vector<tagRPT3> pts;
   if (r->pointCount > 0) {
-    if (r->pointCount > ZOB_REMAKE_POINTS || static_cast<size_t>(r->pointCount) != in.pts.size()) return FIG_MSG_REFUSED;
-    in.pts.assign(r->points, r->points + r->pointCount);
+    if (r->pointCount > ZOB_REMAKE_POINTS || static_cast<size_t>(r->pointCount) != st->in.pts.size()) return FIG_MSG_REFUSED;
+    pts.assign(r->points, r->points + r->pointCount);
   }
-  if (r->repr == 1) in.drawStyle = 1;
-  else if (r->repr == 0) in.drawStyle = 2;
+  hs::fit::PartInput in;
+  if (!hs::fit::remakeInput(*st, upper(r->code, sizeof r->code), r->sizes, pts.empty() ? nullptr : &pts, r->repr, &in))
+    return FIG_MSG_REFUSED;
   return hs::fit::rebuild(node, in) ? 0 : FIG_MSG_REFUSED;
 }
 
@@ -225,6 +200,40 @@ struct Registrar {
 }  // namespace
 
 namespace hs::fit {
+
+bool remakeInput(const PartState& st, const std::string& code, const int16_t sizes[4], const std::vector<tagRPT3>* pts,
+                 uint8_t repr, PartInput* out) {
+  PartInput in = pts ? reshapedInput(st, *pts) : st.in;
+  if (!code.empty()) {
+    Z_CBziSrch s;
+    if (!s.GetBziSrchData(code.c_str())) return false;
+    in.code = code;
+  }
+  Z_CBziSrch row;
+  row.GetBziSrchData(in.code.c_str());
+  for (int k = 0; sizes && k < 4; ++k) {
+    if (sizes[k] <= 0) continue;
+    // A part row made in a range of sizes is not made in another.
+    if (row.Found() && row.Data().sizeHi > 0 && (sizes[k] < row.Data().sizeLo || sizes[k] > row.Data().sizeHi))
+      return false;
+    const uint16_t v = static_cast<uint16_t>(sizes[k]);
+    in.pipe[k] = v;
+    in.dia[k] = v;
+  }
+  // A box (a rectangular sleeve) is as wide and high at both ends: sizes 0 and 1 give its width
+  // and height.
+  if (sizes && row.Found() && std::string(row.Data().family, 4) == "SLEB" && (row.Data().subId & 0xF000) == BZI_SUB_RECT &&
+      sizes[0] > 0 && sizes[1] > 0) {
+    for (auto& p : in.wh) {
+      p[0] = static_cast<uint16_t>(sizes[0]);
+      p[1] = static_cast<uint16_t>(sizes[1]);
+    }
+  }
+  if (repr == 1) in.drawStyle = 1;
+  else if (repr == 0) in.drawStyle = 2;
+  *out = in;
+  return true;
+}
 
 int straightEndTo(B_FigNode* node, const tagRPT3& from, const tagRPT3& to) {
   if (!isStraight(node)) return FIG_MSG_REFUSED;

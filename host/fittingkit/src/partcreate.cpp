@@ -407,7 +407,7 @@ B_FigNode* createCopy(BGB_CSheet* sheet, uint32_t kind, uint32_t, void* rec, int
 int reshapeMsg(B_FigNode* node, uint32_t, void* data) {
   std::vector<tagRPT3> pts;
   if (!partOf(node) || !pointsOf(static_cast<tagZFG_BziChgRec*>(data), &pts)) return FIG_MSG_REFUSED;
-  return reshape(node, pts) ? 0 : FIG_MSG_REFUSED;
+  return reshape(node, inputPointsOfForm(node, pts)) ? 0 : FIG_MSG_REFUSED;
 }
 
 // The sizes of the answer by the part's port class: rectangular pairs as made, the first four
@@ -457,15 +457,7 @@ int partFigure(uint32_t, BGB_CSheet* sheet, uint32_t, void* req) {
   }
   writeSizes(st, parm->attr);
   answerSizes(st, q);
-  if (q->figTable) {
-    auto* list = static_cast<B_CListForm*>(q->figTable);
-    for (const PartForm& f : st.outline) {
-      auto* form = new B_CFormVctPt();
-      form->kind = f.kind;
-      for (const tagRPT3& p : f.pts) form->Add(p);
-      list->Entry(form);
-    }
-  }
+  if (q->figTable) outlineInto(st, static_cast<B_CListForm*>(q->figTable));
   // Point 0 is the origin, point k end k; straights and caps measure from the base point.
   std::vector<tagRPT3> pts(st.axis.begin(), st.axis.begin() + 2);
   // fittings: the answer holds every point (origin, then the ends)
@@ -550,6 +542,78 @@ std::vector<tagRPT3> inputPointsOfAxis(const std::string& code, const tagZ_BziSr
   }
   return pts;
 }
+
+}  // namespace
+
+// The input of a member rebuilt on new points: a member built of its axis points and an
+// orientation point (straights, flexible ducts) takes the new axis whole, however many points it
+// has now.
+PartInput reshapedInput(const PartState& cur, const std::vector<tagRPT3>& pts) {
+  PartInput in = cur.in;
+  if (cur.in.pts.size() == static_cast<size_t>(cur.in.segCount) + 2 && pts.size() >= 3)
+    in.segCount = static_cast<int>(pts.size()) - 2;
+  in.pts = pts;
+  return in;
+}
+
+namespace {
+
+// The creator's points of a rectangular elbow from its axis (end 1, a point of its first run,
+// end 2, a point of its second run): its corner where the two runs meet, the point of the first
+// run and that of the second. A first run given up to the elbow's own end leaves no line of it:
+// the corner then lies on the second run as far from both ends (the elbow's legs are equal).
+// Empty when the axis gives no corner.
+std::vector<tagRPT3> rectElbowInput(const std::vector<tagRPT3>& ax) {
+  if (ax.size() != 4) return {};
+  auto dot = [](const tagRPT3& a, const tagRPT3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; };
+  const tagRPT3 d2 = ax[3].Sub(ax[2]);
+  const double l2 = d2.Length();
+  if (l2 < 0.001) return {};
+  const tagRPT3 u2{d2.x / l2, d2.y / l2, d2.z / l2};
+  double t;   // the corner: ax[2] + u2 * t
+  if (dist(ax[0], ax[1]) < 0.001) {
+    const tagRPT3 w = ax[2].Sub(ax[0]);
+    const double k = dot(w, u2);
+    if (std::fabs(k) < 1e-9) return {};
+    t = -dot(w, w) / (2 * k);
+  } else {
+    const tagRPT3 d1 = ax[1].Sub(ax[0]);
+    const double l1 = d1.Length();
+    const tagRPT3 u1{d1.x / l1, d1.y / l1, d1.z / l1};
+    const double b = dot(u1, u2), den = 1 - b * b;
+    if (den < 1e-12) return {};
+    const tagRPT3 w = ax[2].Sub(ax[0]);
+    t = (b * dot(u1, w) - dot(u2, w)) / den;
+  }
+  const tagRPT3 c{ax[2].x + u2.x * t, ax[2].y + u2.y * t, ax[2].z + u2.z * t};
+  return {c, ax[1], ax[3]};
+}
+
+}  // namespace
+
+std::vector<tagRPT3> inputPointsOfForm(B_FigNode* node, const std::vector<tagRPT3>& form) {
+  const PartState* cur = partOf(node);
+  if (!cur || !node->data) return form;
+  auto sameList = [](const std::vector<tagRPT3>& a, const std::vector<tagRPT3>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (dist(a[i], b[i]) >= kJoinTolerance) return false;
+    return true;
+  };
+  std::vector<std::vector<tagRPT3>> tries{inputPointsOfAxis(cur->in.code, *cur->srch, form, node->data->ports)};
+  if (cur->srch->generator == static_cast<uint8_t>(hs::parts::Gen::Elbow) && portClass(cur->srch->family) == 1)
+    tries.push_back(rectElbowInput(form));
+  for (const std::vector<tagRPT3>& pts : tries) {
+    if (pts.size() < 2 || sameList(pts, form)) continue;
+    PartInput in = reshapedInput(*cur, pts);
+    if (const BGB_CSheet* sheet = bfigGetNodeSheet(node)) in.viewFactor = viewFactor(sheet);
+    PartState st;
+    if (build(in, &st, nullptr) && sameList(st.axis.get(), form)) return pts;
+  }
+  return form;
+}
+
+namespace {
 
 // The sizes of the part's ends into the slots of the input: port k holds slot k; the slots
 // after the last port take its size, as the creators fill them.
@@ -715,16 +779,18 @@ int partPortClass(const PartState& st) {
   return own != 0 || st.ports.empty() ? own : portClass(st.ports[0].family);
 }
 
+void outlineInto(const PartState& st, B_CListForm* list) {
+  for (const PartForm& f : st.outline) {
+    auto* form = new B_CFormVctPt();
+    form->kind = f.kind;
+    for (const tagRPT3& p : f.pts) form->Add(p);
+    list->Entry(form);
+  }
+}
+
 bool reshape(B_FigNode* node, const std::vector<tagRPT3>& pts) {
   const PartState* cur = partOf(node);
-  if (!cur) return false;
-  PartInput in = cur->in;
-  // A member built of its axis points and an orientation point (straights, flexible ducts)
-  // takes the new axis whole, however many points it has now.
-  if (cur->in.pts.size() == static_cast<size_t>(cur->in.segCount) + 2 && pts.size() >= 3)
-    in.segCount = static_cast<int>(pts.size()) - 2;
-  in.pts = pts;
-  return rebuild(node, in);
+  return cur && rebuild(node, reshapedInput(*cur, pts));
 }
 
 bool rebuild(B_FigNode* node, PartInput in) {

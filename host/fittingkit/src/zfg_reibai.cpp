@@ -4,6 +4,7 @@
 #include "zfg_reibai.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 #include "corekit.h"
@@ -168,6 +169,37 @@ int ZFG_CBziCreateNormal::PreBziCreate(tagACD_BziCreateParm* parm) {
   const int r = bobjSendStatic(m_kind, m_sheet, ZFG_MSG_PRE_BZI, &q);
   zfigPrePointsFree(&q.points);
   return r == 0 && m_figs.GetEntryNum() > 0 ? 0 : FIG_MSG_REFUSED;
+}
+
+int ZFG_CBziCreateNormal::SetCreateParmFromNode(B_FigNode* member, const B_CFormVctPt* form, BGB_CSheet* sheet,
+                                                uint8_t repr, const char* code, const int16_t* sizes) {
+  m_from = nullptr;
+  if (!alive(member) || !hs::fit::partOf(member) || !form || form->GetNum() < 2) return 0;
+  m_from = member;
+  m_fromSheet = sheet ? sheet : bfigGetNodeSheet(member);
+  m_pts = hs::fit::inputPointsOfForm(member, form->Points());
+  std::memset(m_code, 0, sizeof m_code);
+  if (code) {
+    std::strncpy(m_code, code, sizeof m_code - 1);
+    for (char& c : m_code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  for (int k = 0; k < 4; ++k) m_sizes[k] = sizes ? sizes[k] : 0;
+  m_repr = repr;
+  return 1;
+}
+
+int ZFG_CBziCreateNormal::PreBziCreate() {
+  m_figs.DelAll();
+  m_ends.clear();
+  const hs::fit::PartState* cur = alive(m_from) ? hs::fit::partOf(m_from) : nullptr;
+  hs::fit::PartInput in;
+  if (!cur || !hs::fit::remakeInput(*cur, m_code, m_sizes, &m_pts, m_repr, &in)) return FIG_MSG_REFUSED;
+  in.viewFactor = hs::fit::viewFactor(m_fromSheet);
+  hs::fit::PartState st;
+  if (!hs::fit::build(in, &st, nullptr)) return FIG_MSG_REFUSED;
+  hs::fit::outlineInto(st, &m_figs);
+  for (const hs::fit::PartPort& p : st.ports) m_ends.push_back(p.pt);
+  return m_figs.GetEntryNum() > 0 ? 0 : FIG_MSG_REFUSED;
 }
 
 int ZFG_CBziCreateNormal::GetFig(B_CListForm* list) {

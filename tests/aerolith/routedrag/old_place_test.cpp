@@ -1,12 +1,14 @@
-// The route drag's engine on a valve that sat between two fittings (a socket before it, a reducer
-// after it): dragged onto the far straight of another size, the gap at its old place is closed by
-// a straight of the old place's size, joined to both fittings.
+// The route drag's engine on a valve that sat between two fittings (a screwed valve before it and
+// one after it, a reducer beyond): dragged onto the far straight of another size, the gap at its
+// old place is closed by a straight of the old place's size, joined to both fittings. A valve
+// exchanged there for a flanged part is previewed as that part with its new pair flanges.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "ACD_BMovKanro.h"
+#include "member_outlines.h"
 #include "part_drawing.h"
 #include "syskit.h"
 
@@ -51,17 +53,19 @@ class OldPlace : public PartDrawing {
 
 TEST_F(OldPlace, TheGapBetweenTwoFittingsIsClosedAtTheOldPlacesSize) {
   B_FigNode* p1 = make("PIPEPSGP", {0, 0, 0}, {1000, 0, 0}, 50, 50);
-  B_FigNode* s1 = joint(end(p1, 1), 50, 50);
+  B_FigNode* s1 = make("ZVLVGB10IS", end(p1, 1), {3000, 0, 0}, 50, 50);
   ASSERT_TRUE(p1 && s1);
   B_FigNode* valve = make("ZVLVGF10OF", ahead(s1), {3000, 0, 0}, 50, 50);
   ASSERT_TRUE(valve);
-  B_FigNode* red = joint(ahead(valve), 100, 50);   // its 50 end towards the valve
+  B_FigNode* s2 = make("ZVLVGB10IS", ahead(valve), {4000, 0, 0}, 50, 50);
+  ASSERT_TRUE(s2);
+  B_FigNode* red = joint(ahead(s2), 100, 50);   // its 50 end towards the valves
   ASSERT_TRUE(red);
   B_FigNode* p3 = make("PIPEPSGP", ahead(red), {ahead(red).x + 3000, 0, 0}, 100, 100);
   ASSERT_TRUE(p3);
-  for (B_FigNode* n : {p1, s1, valve, red, p3}) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+  for (B_FigNode* n : {p1, s1, valve, s2, red, p3}) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
   ASSERT_EQ(hs::fig::data(valve)->ports[0].partner, s1->id);
-  ASSERT_EQ(hs::fig::data(valve)->ports[1].partner, red->id);
+  ASSERT_EQ(hs::fig::data(valve)->ports[1].partner, s2->id);
   ASSERT_EQ(portAt(s1, end(p1, 1)).partner, p1->id);
   ASSERT_EQ(portAt(red, ahead(red)).partner, p3->id);
   const tagRPT3 gapA = ahead(s1), gapB = end(valve, 1);
@@ -71,7 +75,7 @@ TEST_F(OldPlace, TheGapBetweenTwoFittingsIsClosedAtTheOldPlacesSize) {
   ASSERT_EQ(acmdBMvRangeFits(), 1);
   ASSERT_GT(acmdBMvKanroWork()->current, 0);
   ASSERT_EQ(acmdBMvDispatch(), 1);
-  // The valve is in 100 on the far straight; a straight of 50 joins the socket and the reducer.
+  // The valve is in 100 on the far straight; a straight of 50 joins the two valves it left.
   EXPECT_EQ(hs::fig::data(valve)->ports[0].size[0], 100);
   const FigPort& sOut = portAt(s1, gapA);
   ASSERT_NE(sOut.partner, 0u);
@@ -81,7 +85,43 @@ TEST_F(OldPlace, TheGapBetweenTwoFittingsIsClosedAtTheOldPlacesSize) {
   EXPECT_EQ(hs::fig::data(gap)->ports[0].size[0], 50);
   EXPECT_DOUBLE_EQ(std::min(end(gap, 0).x, end(gap, 1).x), gapA.x);
   EXPECT_DOUBLE_EQ(std::max(end(gap, 0).x, end(gap, 1).x), gapB.x);
-  EXPECT_EQ(portAt(red, gapB).partner, gap->id);
+  EXPECT_EQ(portAt(s2, gapB).partner, gap->id);
+}
+
+TEST_F(OldPlace, AValveExchangedForAFlangedPartIsPreviewedWithItsNewFlanges) {
+  B_FigNode* p1 = make("PIPEPSGP", {0, 0, 0}, {1000, 0, 0}, 100, 100);
+  B_FigNode* valve = make("ZVLVGF10OF", end(p1, 1), {3000, 0, 0}, 100, 100);
+  ASSERT_TRUE(p1 && valve);
+  B_FigNode* p2 = make("PIPEPSGP", ahead(valve), {2500, 0, 0}, 100, 100);
+  B_FigNode* red = joint(end(p2, 1), 50, 100);   // its 100 end towards the valve
+  ASSERT_TRUE(p2 && red);
+  B_FigNode* p3 = make("PIPEPSGP", ahead(red), {ahead(red).x + 3000, 0, 0}, 50, 50);
+  ASSERT_TRUE(p3);
+  for (B_FigNode* n : {p1, valve, p2, red, p3}) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+  ASSERT_EQ(acmdBMvRouteTest(valve), 0);
+  ASSERT_EQ(acmdBMvRouteDragUpdate({ahead(red).x + 1000, 0}), 0);
+  ASSERT_GT(acmdBMvKanroWork()->current, 0);
+  // The part chosen in the exchange, made in 50 and flanged.
+  acmdBMvKanroWork()->workCode = "ZVCAS3H02F";
+  ASSERT_EQ(acmdBMvRouteResizeToRange(), 1);
+  std::vector<std::vector<tagRPT3>> shown;
+  for (const B_CListForm::Node* f = acmdBMvKanroWork()->outline.GetFirstNode(); f;
+       f = acmdBMvKanroWork()->outline.GetNextNode(f))
+    shown.push_back(f->form->Points());
+  ASSERT_EQ(acmdBMvDispatch(), 1);
+  std::vector<std::vector<tagRPT3>> made;
+  int flanges = 0;
+  for (B_FigNode* n : hs::fig::figures(zum)) {
+    const FigData* d = hs::fig::data(n);
+    if (bfigIsAlive(n) != 1) continue;
+    if (d->code == "ZVCAS3H02F") {
+      EXPECT_EQ(d->ports[0].size[0], 50);
+    }
+    if (d->code.compare(0, 4, "ZFLG") == 0) ++flanges;
+    if (d->code == "ZVCAS3H02F" || d->code.compare(0, 4, "ZFLG") == 0) hs::test::addOutline(n, &made);
+  }
+  EXPECT_EQ(flanges, 2);
+  hs::test::expectSameForms(made, shown);
 }
 
 }  // namespace

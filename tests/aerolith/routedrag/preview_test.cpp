@@ -19,36 +19,65 @@
 
 namespace {
 
-TEST(RouteDragPreview, TheFittingAndItsFlangesAreShownByTheirOutlinesWhereTheyGo) {
-  std::ifstream in(ROUTEDRAG_SESSION_DIR "/flanged.session");
+// The drawing of a session up to its point, and the rubber band its last cursor move drew.
+struct Previewed {
+  std::string text;
+  size_t at = std::string::npos;
+  std::unique_ptr<hs::app::Session> session = std::make_unique<hs::app::Session>();
+  std::vector<std::vector<tagRPT3>> shown;
+};
+void previewOf(const char* file, const char* point, Previewed* p) {
+  std::ifstream in(std::string(ROUTEDRAG_SESSION_DIR "/") + file);
   std::stringstream all;
   all << in.rdbuf();
-  const std::string text = all.str();
-  const size_t at = text.find("point 4000 2000");
-  ASSERT_NE(at, std::string::npos);
-  auto session = std::make_unique<hs::app::Session>();
+  p->text = all.str();
+  p->at = p->text.find(point);
+  ASSERT_NE(p->at, std::string::npos);
   std::ostringstream err;
   hs::fig::lastRubberBand().clear();
-  ASSERT_TRUE(session->runText("drawing", text.substr(0, at), err)) << err.str();
-  const std::vector<std::vector<tagRPT3>> shown = hs::fig::lastRubberBand();
-  ASSERT_FALSE(shown.empty());
-  // On the rising pipe: every point shown stands on its line's side, between the elbow and its end.
-  for (const std::vector<tagRPT3>& f : shown)
-    for (const tagRPT3& p : f) {
-      EXPECT_NEAR(p.x, 4000, 100);
-      EXPECT_GT(p.y, 1500);
-      EXPECT_LT(p.y, 2500);
-    }
-  ASSERT_TRUE(session->runText("point", text.substr(at), err)) << err.str();
-  ASSERT_TRUE(session->finish("point", err)) << err.str();
+  ASSERT_TRUE(p->session->runText("drawing", p->text.substr(0, p->at), err)) << err.str();
+  p->shown = hs::fig::lastRubberBand();
+  ASSERT_FALSE(p->shown.empty());
+}
+// The outlines of the members other than straights, of two ends, that the point put where `kept`
+// says.
+template <class Kept>
+std::vector<std::vector<tagRPT3>> madeAtPoint(Previewed* p, Kept kept) {
+  std::ostringstream err;
+  EXPECT_TRUE(p->session->runText("point", p->text.substr(p->at), err)) << err.str();
+  EXPECT_TRUE(p->session->finish("point", err)) << err.str();
   std::vector<std::vector<tagRPT3>> made;
   for (B_FigNode* n : hs::fig::figures(hs::fig::currentDrawing())) {
     const FigData* d = hs::fig::data(n);
     if (bfigIsAlive(n) != 1 || d->code.compare(0, 4, "PIPE") == 0 || d->ports.size() != 2) continue;
-    if (d->ports[0].pos.y < 1000 && d->ports[1].pos.y < 1000) continue;   // the elbow
-    hs::test::addOutline(n, &made);
+    if (kept(d->ports[0].pos) && kept(d->ports[1].pos)) hs::test::addOutline(n, &made);
   }
-  hs::test::expectSameForms(made, shown);
+  return made;
+}
+
+TEST(RouteDragPreview, TheFittingAndItsFlangesAreShownByTheirOutlinesWhereTheyGo) {
+  Previewed p;
+  previewOf("flanged.session", "point 4000 2000", &p);
+  if (HasFatalFailure()) return;
+  // On the rising pipe: every point shown stands on its line's side, between the elbow and its end.
+  for (const std::vector<tagRPT3>& f : p.shown)
+    for (const tagRPT3& q : f) {
+      EXPECT_NEAR(q.x, 4000, 100);
+      EXPECT_GT(q.y, 1500);
+      EXPECT_LT(q.y, 2500);
+    }
+  // Not the elbow: what stands off the first pipe.
+  hs::test::expectSameForms(madeAtPoint(&p, [](const tagRPT3& q) { return q.y >= 1000; }), p.shown);
+}
+
+// On a stretch of another size the valve and its flanges are shown as the parts they are made
+// there: a 100 flanged valve dropped on a 50 stretch is drawn in 50.
+TEST(RouteDragPreview, AFittingMadeInTheStretchsSizeIsShownAsItWillBe) {
+  Previewed p;
+  previewOf("flanged_size.session", "point 4500 0", &p);
+  if (HasFatalFailure()) return;
+  // Not the reducer at x = 3000: what lies beyond it.
+  hs::test::expectSameForms(madeAtPoint(&p, [](const tagRPT3& q) { return q.x >= 3500; }), p.shown);
 }
 
 }  // namespace

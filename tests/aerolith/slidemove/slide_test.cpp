@@ -122,7 +122,8 @@ TEST_F(SlideMove, AMissingMemberOrOneThatCannotSlideFailsWithItsMessage) {
 
 // The cursor's preview draws, as one rubber band, the moved straight and the two neighbours by
 // their outlines (the pipe's two sides each) at their new extents, and changes nothing. Beyond the
-// range the last straight is used up: only the moved straight and the lengthened one are drawn.
+// range the last straight is used up: the moved straight, the one behind it at its longest (5500)
+// and the new straight that fills the rest of the gap are drawn.
 TEST_F(SlideMove, TheCursorPreviewsTheMovedStraightAndBothNeighboursWithoutChangingThem) {
   drawRun();
   std::string err;
@@ -131,7 +132,7 @@ TEST_F(SlideMove, TheCursorPreviewsTheMovedStraightAndBothNeighboursWithoutChang
     const char* at;
     int64_t lines;
   };
-  for (const Case c : {Case{"move 5500 0\n", 6}, Case{"move 9000 0\n", 4}}) {
+  for (const Case c : {Case{"move 5500 0\n", 6}, Case{"move 9000 0\n", 6}}) {
     SCOPED_TRACE(c.at);
     hs::clearEvents();
     ASSERT_TRUE(run(c.at, &err)) << err;
@@ -163,6 +164,45 @@ TEST_F(SlideMove, ThePreviewShowsTheOutlinesTheMoveMakes) {
     hs::test::addOutline(n, &made);
   }
   hs::test::expectSameForms(made, shown);
+}
+
+// Beside a fitting and beside a flexible duct the preview is still what the move makes: the
+// straights that fill the gap a straight leaves at the elbow, and the flexible duct that gives way
+// to a socket, drawn as the parts they become (not as lines).
+TEST_F(SlideMove, ThePreviewDrawsTheGapPiecesAndTheFlexibleDuctAsTheyWillBe) {
+  struct Case {
+    const char* what;
+    const char* drawing;
+    const char* pick;
+    const char* at;
+    std::vector<uint32_t> made;
+  } cases[] = {
+      {"a gap at the elbow",
+       "new\nset divideStraight 1\nrun route\npanel 1039 \"#2\"\npanel 1669 50\npoint 0 0\nmove 10000 0\n"
+       "point 10000 0\nmove 10000 3000\npoint 10000 3000\nkey escape\nkey escape\nexpect idle\n",
+       "pick 8500 0\n", "7500 0", {3, 5, 11}},
+      {"a flexible duct giving way",
+       "new\nset divideStraight 0\nrun route\npanel 1039 \"#1\"\npanel 1040 200\npoint 0 0\nmove 3000 0\n"
+       "point 3000 0\npanel 1014 4000\nmove 6000 0\npoint 6000 0\nkey escape\nkey escape\nexpect idle\n"
+       "run reproute\npick 1000 0\ndialog 4170 set 1001 \"#0\"\ndialog 4170 ok\npick 5000 0\nkey escape\n",
+       "pick 950 0\n", "700 0", {1, 12, 14}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string err;
+    ASSERT_TRUE(run(c.drawing, &err)) << err;
+    zum = hs::fig::currentDrawing();
+    ASSERT_TRUE(run(std::string("run bedit 503\n") + c.pick + "move " + c.at + "\n", &err)) << err;
+    const std::vector<std::vector<tagRPT3>> shown = hs::fig::lastRubberBand();
+    ASSERT_TRUE(run(std::string("point ") + c.at + "\nexpect status 0x2000022\nkey escape\nexpect idle\n", &err)) << err;
+    std::vector<std::vector<tagRPT3>> made;
+    for (uint32_t id : c.made) {
+      B_FigNode* n = bfigNode(zum, id);
+      ASSERT_TRUE(n && bfigIsAlive(n) == 1) << id;
+      hs::test::addOutline(n, &made);
+    }
+    hs::test::expectSameForms(made, shown);
+  }
 }
 
 // The drag image is the moving set: the picked straight alone, or an elbow with the run it
