@@ -174,11 +174,72 @@ TEST_F(ChangeDim, RefusalsAndCancelLeaveTheDrawingAsItWas) {
                   "\npanel 1090 4000\nkey escape\nkey escape\n"));
   EXPECT_TRUE(bar().is_null());
   EXPECT_EQ(drawing()["figures"], before);
-  // the moving end joined to the elbow: the elbow is not moved with it, so nothing changes
-  std::ostringstream joined;
-  joined << pickText(c, d, c.y + 800) << "panel 1090 2000\nmove " << c.x << ' ' << c.y + 800 << "\nkey enter\nkey escape\n";
-  ASSERT_TRUE(run(joined.str()));
+  // the joined end moved so far back that the first straight would have no length left
+  const double tooFar = (d.x - c.x) + (straights[0].second.x - straights[0].first.x) + 100;
+  std::ostringstream far;
+  far << pickText(c, d, c.y + 800) << "panel 1090 " << tooFar << "\nmove " << c.x << ' ' << c.y + 800
+      << "\nkey enter\nkey escape\n";
+  ASSERT_TRUE(run(far.str()));
   EXPECT_EQ(drawing()["figures"], before);
+}
+
+// On level runs no member follows a slope: the bar offers only the level move that keeps the
+// joined members' slopes, and nothing to switch.
+TEST_F(ChangeDim, OnLevelRunsOnlyTheLevelMoveIsOffered) {
+  const auto [c, d] = straights[2];
+  dimension(c, d, c.y + 800);
+  ASSERT_TRUE(run(pickText(c, d, c.y + 800)));
+  const json b = bar();
+  ASSERT_FALSE(b.is_null());
+  struct Want {
+    int id;
+    bool enabled, checked;
+  };
+  const Want want[] = {{3675, false, false}, {3676, true, true}, {3677, false, false}, {3678, false, false}};
+  for (const Want& w : want)
+    for (const json& ctl : b["controls"])
+      if (ctl["id"] == w.id) {
+        SCOPED_TRACE(w.id);
+        EXPECT_EQ(ctl["enabled"].get<bool>(), w.enabled);
+        if (w.id != 3678) EXPECT_EQ(ctl["value"], w.checked ? "1" : "0");
+      }
+  ASSERT_TRUE(run("key escape\nkey escape\n"));
+}
+
+// The moving end joined to the elbow: the elbow and what lies beyond go along with it, as far as
+// the first straight, which gives way at its joined end; every joint is kept.
+TEST_F(ChangeDim, AJoinedEndTakesWhatLiesBeyondAlong) {
+  const auto [a, b] = straights[0];
+  const auto [c, d] = straights[2];
+  const auto [riserStart, riserEnd] = straights[1];
+  dimension(c, d, c.y + 800);
+  const double shift = (d.x - c.x) - 2000;   // the last straight made 2000 long from its far end
+  std::ostringstream s;
+  s << pickText(c, d, c.y + 800) << "panel 1090 2000\nmove " << c.x << ' ' << c.y + 800 << "\nkey enter\nkey escape\n";
+  ASSERT_TRUE(run(s.str()));
+  EXPECT_NEAR(dimension()["dimension"]["values"][0], 2000, 1e-6);
+  std::vector<json> members;
+  for (const json& f : figures("0x500"))
+    if (f["code"] == "DDCTD01STT") members.push_back(f);
+  ASSERT_EQ(members.size(), 3u);
+  struct Want {
+    Pt start, end;
+  };
+  const Want want[3] = {{a, {b.x + shift, b.y}},
+                        {{riserStart.x + shift, riserStart.y}, {riserEnd.x + shift, riserEnd.y}},
+                        {{c.x + shift, c.y}, d}};
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(members[i]["axis"][0][0], want[i].start.x, 1e-6);
+    EXPECT_NEAR(members[i]["axis"][0][1], want[i].start.y, 1e-6);
+    EXPECT_NEAR(members[i]["axis"][1][0], want[i].end.x, 1e-6);
+    EXPECT_NEAR(members[i]["axis"][1][1], want[i].end.y, 1e-6);
+  }
+  // the run is whole: every port that was joined still is
+  for (const json& f : figures("0x500"))
+    for (const json& p : f["ports"])
+      if (!(f["code"] == "DDCTD01STT" && (p["pos"][0] == a.x || p["pos"][0] == d.x))) EXPECT_NE(p["partner"], 0) << f["id"];
+  EXPECT_NEAR(dimension()["points"][0][0], c.x + shift, 1e-6);
 }
 
 TEST_F(ChangeDim, UndoPutsMemberAndDimensionBack) {
@@ -193,8 +254,8 @@ TEST_F(ChangeDim, UndoPutsMemberAndDimensionBack) {
   EXPECT_EQ(drawing()["figures"], before);
 }
 
-// While the value waits, a mouse move previews the segment from the end that stays to where the
-// moving end goes, with the move mark: an arrow at the moving end (its tip 7 units out, pointing
+// While the value waits, a mouse move previews the dimension with the moving end where it goes,
+// with the move mark: an arrow at the moving end (its tip 7 units out, pointing
 // away from the other end when lengthening, towards it when shortening) and two circles of radii
 // 2 and 1.4 units about the end that stays (a unit being the drawing's second scale value). An
 // unusable value previews nothing.
@@ -229,23 +290,30 @@ TEST_F(ChangeDim, TheMousePreviewsTheNewSegmentAndItsMoveMark) {
       EXPECT_TRUE(band.empty());
       continue;
     }
-    ASSERT_EQ(band.size(), 4u);
+    // the dimension as it would be (its line, the two extension lines and the value's box),
+    // then the mark
+    ASSERT_EQ(band.size(), 7u);
     const Pt fixed = k.secondMoves ? Pt{c.x, y} : Pt{d.x, y};
     const Pt moving = k.secondMoves ? Pt{d.x, y} : Pt{c.x, y};
     const double f = k.value / old;
     const Pt to{fixed.x + f * (moving.x - fixed.x), y};
-    EXPECT_NEAR(band[0][0].x, fixed.x, 1e-6);
-    EXPECT_NEAR(band[0][1].x, to.x, 1e-6);
+    ASSERT_EQ(band[0].size(), 2u);
+    EXPECT_NEAR(std::min(band[0][0].x, band[0][1].x), std::min(fixed.x, to.x), 1e-6);
+    EXPECT_NEAR(std::max(band[0][0].x, band[0][1].x), std::max(fixed.x, to.x), 1e-6);
     EXPECT_NEAR(band[0][1].y, y, 1e-6);
+    // the moved point's extension line runs from the member's end where it would be
+    const auto& ext = band[k.secondMoves ? 2 : 1];
+    EXPECT_NEAR(ext[0].x, to.x, 1e-6);
+    EXPECT_NEAR(ext[0].y, c.y, 1e-6);
     // the arrow's tip: outwards (away from the fixed end) when lengthening
     const double out = (moving.x > fixed.x ? 1 : -1) * (k.value > old ? 1 : -1);
-    ASSERT_EQ(band[1].size(), 8u);
-    EXPECT_NEAR(band[1][4].x, moving.x + out * 7 * u, 1e-6);
-    EXPECT_NEAR(band[1][4].y, y, 1e-6);
-    EXPECT_NEAR(band[1][0].x, moving.x - out * u, 1e-6);
+    ASSERT_EQ(band[4].size(), 8u);
+    EXPECT_NEAR(band[4][4].x, moving.x + out * 7 * u, 1e-6);
+    EXPECT_NEAR(band[4][4].y, y, 1e-6);
+    EXPECT_NEAR(band[4][0].x, moving.x - out * u, 1e-6);
     for (int i = 0; i < 2; ++i) {
-      EXPECT_NEAR(band[2 + i][0].x, fixed.x, 1e-6);
-      EXPECT_NEAR(band[2 + i][1].x - fixed.x, i == 0 ? 2 * u : 1.4 * u, 1e-6);
+      EXPECT_NEAR(band[5 + i][0].x, fixed.x, 1e-6);
+      EXPECT_NEAR(band[5 + i][1].x - fixed.x, i == 0 ? 2 * u : 1.4 * u, 1e-6);
     }
   }
 }
