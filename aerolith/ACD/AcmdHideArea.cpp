@@ -13,7 +13,7 @@ namespace {
 bool touch(const B_CEntRegion& a, const B_CEntRegion& b) { return a.IsTouch(b) || b.IsTouch(a); }
 
 // The hide information of an outlined figure as the area collection asks for it: the drawing's
-// clearances (on paper) scaled into the drawing, the regions asked of the figure.
+// clearances scaled by its scale values, the regions asked of the figure.
 void prepareInfo(B_FigNode* f, BGB_CZum* zum, tagZOB_BziHideInfoPrm* info) {
   const ZGB_CShoki* s = ZGB_sCSys.GetShoki(zum);
   const double a = zum->scale1 != 0 ? zum->scale1 : 1.0, b = zum->scale2;

@@ -92,9 +92,10 @@ static_assert(offsetof(ZGB_CDuctYoto, fluid) == 89);
 
 // Member display block (208 bytes), at 33392.
 struct ZGB_CBziDisp {
-  // 0 (33392, 0x8270) and 8 (0x8278): the hide clearances (mm on paper): how far a member's
-  // hide regions reach beyond its outline across its axis (first) and beyond its ends (second)
-  // when the members of an area are collected for hiding.
+  // 0 (33392, 0x8270) and 8 (0x8278): the hide clearances: how far a member's hide regions
+  // reach beyond its outline across its axis (first) and beyond its ends (second) when the
+  // members of an area are collected for hiding, in the drawing's units before its scale values
+  // (times the second over the first).
   double hideClearance[2];
   double riserOverhang;        // 16
   uint8_t reserved24[8];

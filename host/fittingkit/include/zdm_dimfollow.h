@@ -16,7 +16,12 @@
 //               straight that runs along the move, which is stretched at that joint instead (a
 //               straight reached at both ends is carried), so a run gives way at its straights
 //               along the move. The dimension points linked to what moved go with it, and every
-//               moved port is joined again where it meets. Heights stay (both messages). 0 done;
+//               moved port is joined again where it meets. The move is in plan, but a carried
+//               figure linked at a moved point that the command raised or lowered first (its ports
+//               no longer meet its partners in height) takes what is carried with it up or down
+//               by as much. A straight giving way at a joint meets it there: with 28 keeping its
+//               slope (its free far end rising or falling with it; a far end joined on keeps its
+//               place), with 0x57547 laid from its far end (its end levels kept). 0 done;
 //               FIG_MSG_REFUSED, and nothing changes, when no dimension point is in the regions,
 //               a straight would be stretched to no length, or the dimension would lose its
 //               measure. The change is undone with the drawing's undo.

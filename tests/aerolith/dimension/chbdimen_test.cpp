@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "figstore_internal.h"
 #include "hostapp.h"
 #include "session.h"
+#include "win32/win32_internal.h"
 
 using nlohmann::json;
 
@@ -315,6 +317,119 @@ TEST_F(ChangeDim, TheMousePreviewsTheNewSegmentAndItsMoveMark) {
       EXPECT_NEAR(band[5 + i][0].x, fixed.x, 1e-6);
       EXPECT_NEAR(band[5 + i][1].x - fixed.x, i == 0 ? 2 * u : 1.4 * u, 1e-6);
     }
+  }
+}
+
+// A pipe run drawn by "route" falling 1/100 along x from (0, 0) to (2000, 0), level up y to
+// (2000, 1000) and falling again along x to (4000, 1000), with an offset dimension from the level
+// pipe's start to the run's end, its line at y -1500: the level pipe runs across the dimension
+// line between two legs that fall.
+class ChangeDimSloped : public ChangeDim {
+ protected:
+  void SetUp() override {
+    hs::resetAll();
+    session = std::make_unique<hs::app::Session>();
+    ASSERT_TRUE(run("load aerolith\nnew\nset divideStraight 0\nrun route\npanel 1039 \"#2\"\npanel 1669 50\n"
+                    "panel 1050 \"#2\"\npanel 1051 \"1/100\"\n" + at({0, 0}) + at({2000, 0}) + "panel 1050 \"#0\"\n" +
+                    at({2000, 1000}) + "panel 1050 \"#2\"\n" + at({4000, 1000}) + "key escape\nkey escape\n"));
+    pipes(&across, &first, &last);
+    ASSERT_FALSE(across.is_null() || first.is_null() || last.is_null());
+    ASSERT_NE(first["axis"][0][2], first["axis"][1][2]) << "the first leg falls";
+    a = {across["axis"][0][0], across["axis"][0][1]};
+    b = {last["axis"][1][0], last["axis"][1][1]};
+    dimension(a, b, -1500);
+  }
+  void pipes(json* across, json* first, json* last) {
+    for (const json& f : figures("0x500")) {
+      if (f["code"] != "PIPEPSGP") continue;
+      const double y0 = f["axis"][0][1], y1 = f["axis"][1][1];
+      *(std::fabs(y0 - y1) > 1 ? across : y0 < 500 ? first : last) = f;
+    }
+  }
+  // Which members are lit, from the host's display log.
+  static std::set<std::string> lit() {
+    std::set<std::string> on;
+    for (const hs::Event& e : hs::events())
+      if (e.kind == "display" && e.text == "highlight") on.insert(e.detail);
+      else if (e.kind == "display" && e.text == "highlight off") on.erase(e.detail);
+    return on;
+  }
+  json control(int id) {
+    const json b = bar();
+    for (const json& ctl : b["controls"])
+      if (ctl["id"] == id) return ctl;
+    return json();
+  }
+  static std::string name(const json& f) { return "fig#" + std::to_string(f["id"].get<int>()); }
+  json across, first, last;
+  Pt a{}, b{};
+};
+
+// The bar offers the move along the slope; the leg it follows is highlighted, "切替(&C)" or the
+// pattern key takes the other; a level move clears the highlight and the switch.
+TEST_F(ChangeDimSloped, FallingLegsOfferTheMoveAlongTheirSlope) {
+  ASSERT_TRUE(run(pickText(a, b, -1500) + "window panel press 3675\n"));
+  EXPECT_TRUE(control(3675)["enabled"].get<bool>());
+  EXPECT_EQ(control(3675)["value"], "1");
+  EXPECT_TRUE(control(3676)["enabled"].get<bool>());
+  EXPECT_FALSE(control(3677)["enabled"].get<bool>()) << "no end level to keep";
+  EXPECT_TRUE(control(3678)["enabled"].get<bool>());
+  EXPECT_TRUE(lit().count(name(first)));
+  EXPECT_FALSE(lit().count(name(last)));
+  ASSERT_TRUE(run("window panel press 3678\n"));
+  EXPECT_TRUE(lit().count(name(last)));
+  EXPECT_FALSE(lit().count(name(first)));
+  ASSERT_TRUE(run("key pattern\n"));
+  EXPECT_TRUE(lit().count(name(first)));
+  EXPECT_FALSE(bar().is_null()) << "the switch keeps the value waiting";
+  ASSERT_TRUE(run("window panel press 3676\n"));
+  EXPECT_FALSE(control(3678)["enabled"].get<bool>());
+  EXPECT_FALSE(lit().count(name(first)) || lit().count(name(last)));
+  ASSERT_TRUE(run("key escape\nkey escape\n"));
+}
+
+// Along the slope the level pipe moves 500 along x and drops by the first leg's fall over that
+// (5), its elbows with it; both legs keep their fall, laid to the moved elbows, their free far
+// ends where they were. The level move keeps the pipe's height and the legs' fall: their free
+// far ends rise by 5. The run stays joined.
+TEST_F(ChangeDimSloped, TheMoveAlongTheSlopeDropsTheMemberWithTheLeg) {
+  struct Case {
+    const char* name;
+    int radio;
+    double drop, farRise;
+  };
+  const Case cases[] = {{"along the slope", 3675, 5, 0}, {"level", 3676, 0, 5}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    TearDown();
+    SetUp();
+    const json before = json::parse(hs::fig::drawingJson())["figures"];
+    std::ostringstream s;
+    s << pickText(a, b, -1500) << "window panel press " << k.radio << "\npanel 1090 1500\nmove " << a.x + 10
+      << " -1500\nkey enter\nexpect status 0x2000022\nkey escape\n";
+    ASSERT_TRUE(run(s.str()));
+    EXPECT_NEAR(dimension()["dimension"]["values"][0], 1500, 1e-6);
+    json nowAcross, nowFirst, nowLast;
+    pipes(&nowAcross, &nowFirst, &nowLast);
+    for (int e = 0; e < 2; ++e) {
+      EXPECT_NEAR(nowAcross["axis"][e][0], across["axis"][e][0].get<double>() + 500, 1e-6);
+      EXPECT_NEAR(nowAcross["axis"][e][2], across["axis"][e][2].get<double>() - k.drop, 1e-6);
+    }
+    EXPECT_NEAR(nowFirst["axis"][0][0], first["axis"][0][0].get<double>(), 1e-6);
+    EXPECT_NEAR(nowFirst["axis"][0][2], first["axis"][0][2].get<double>() + k.farRise, 1e-6);
+    EXPECT_NEAR(nowFirst["axis"][1][0], first["axis"][1][0].get<double>() + 500, 1e-6);
+    EXPECT_NEAR(nowFirst["axis"][1][2], first["axis"][1][2].get<double>() - k.drop, 1e-6);
+    EXPECT_NEAR(nowLast["axis"][0][0], last["axis"][0][0].get<double>() + 500, 1e-6);
+    EXPECT_NEAR(nowLast["axis"][0][2], last["axis"][0][2].get<double>() - k.drop, 1e-6);
+    EXPECT_NEAR(nowLast["axis"][1][0], last["axis"][1][0].get<double>(), 1e-6);
+    EXPECT_NEAR(nowLast["axis"][1][2], last["axis"][1][2].get<double>() + k.farRise, 1e-6);
+    // every port joined before still is
+    const json after = json::parse(hs::fig::drawingJson())["figures"];
+    for (const json& f : after)
+      for (const json& g : before)
+        if (g["id"] == f["id"] && g.contains("ports"))
+          for (size_t i = 0; i < g["ports"].size(); ++i)
+            if (g["ports"][i]["partner"] != 0) EXPECT_NE(f["ports"][i]["partner"], 0) << f["id"] << " port " << i;
   }
 }
 
