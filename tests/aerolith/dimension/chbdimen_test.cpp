@@ -215,6 +215,7 @@ TEST_F(ChangeDim, AJoinedEndTakesWhatLiesBeyondAlong) {
   const auto [c, d] = straights[2];
   const auto [riserStart, riserEnd] = straights[1];
   dimension(c, d, c.y + 800);
+  const json before = drawing()["figures"];
   const double shift = (d.x - c.x) - 2000;   // the last straight made 2000 long from its far end
   std::ostringstream s;
   s << pickText(c, d, c.y + 800) << "panel 1090 2000\nmove " << c.x << ' ' << c.y + 800 << "\nkey enter\nkey escape\n";
@@ -242,6 +243,9 @@ TEST_F(ChangeDim, AJoinedEndTakesWhatLiesBeyondAlong) {
     for (const json& p : f["ports"])
       if (!(f["code"] == "DDCTD01STT" && (p["pos"][0] == a.x || p["pos"][0] == d.x))) EXPECT_NE(p["partner"], 0) << f["id"];
   EXPECT_NEAR(dimension()["points"][0][0], c.x + shift, 1e-6);
+  // one undo puts the whole run and the dimension back
+  ASSERT_TRUE(run("undo\n"));
+  EXPECT_EQ(drawing()["figures"], before);
 }
 
 TEST_F(ChangeDim, UndoPutsMemberAndDimensionBack) {
