@@ -5,7 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "figstore.h"
+#include "geomkit.h"
 #include "lschk.h"
+#include "stepkit.h"
 
 namespace {
 
@@ -61,7 +64,10 @@ void ACD_CChBDim::GetData(tagACD_ChBDimData* out) {
 
 int ACD_CChBDim::CanSwitch() const { return HasWindow() && IsCtlEnabled(IDC_CHBDIM_SWITCH) ? 1 : 0; }
 
-void ACD_CChBDim::SwitchSide() { m_side = m_side == 0 ? 1 : 0; }
+void ACD_CChBDim::SwitchSide() {
+  m_side = m_side == 0 ? 1 : 0;
+  HighlightCandidate();
+}
 
 void ACD_CChBDim::ShowValue(double x) {
   char text[64];
@@ -82,16 +88,53 @@ BOOL ACD_CChBDim::OnInitDialog() {
     SetCtlText(IDC_CHBDIM_MULTIPLIER, text);
   }
   InitModeRadios();
+  HighlightCandidate();
   return TRUE;
 }
 
-// The move modes: only the horizontal moves offer no side switch (no candidates are offered
-// here, so the switch stays disabled).
 void ACD_CChBDim::InitModeRadios() {
   CheckCtl(IDC_CHBDIM_ALONG_SLOPE, m_nMode == 0 ? 1 : 0);
   CheckCtl(IDC_CHBDIM_KEEP_SLOPE, m_nMode == 1 ? 1 : 0);
   CheckCtl(IDC_CHBDIM_KEEP_END_FL, m_nMode == 2 ? 1 : 0);
-  EnableCtl(IDC_CHBDIM_SWITCH, false);
+  EnableCtl(IDC_CHBDIM_SWITCH, m_nMode == 0 && CandidatesDiffer());
+}
+
+bool ACD_CChBDim::CandidatesDiffer() const { return m_member[0] != m_member[1] || m_member[2] != m_member[3]; }
+
+void ACD_CChBDim::ClearCandidates() {
+  if (m_highlighted) ClearHighlight(m_highlighted, m_highlightedId);
+  m_count = 0;
+  for (int i = 0; i < 4; ++i) {
+    m_member[i] = nullptr;
+    m_id[i] = 0;
+    m_vect[i] = tagRVCT3{};
+  }
+  m_level[0] = m_level[1] = 0;
+  m_highlighted = nullptr;
+  m_highlightedId = 0;
+}
+
+void ACD_CChBDim::ClearHighlight(B_FigNode* member, uint32_t id) {
+  BGB_CZum* zum = member ? bfigGetNodeZum(member) : nullptr;
+  if (!zum || id == 0 || !bfigNode(zum, id)) return;
+  bdspVivid(bfigNode(zum, id), 0x10000, 0);
+}
+
+void ACD_CChBDim::HighlightCandidate() {
+  if (m_count <= 0 || (HasWindow() && (IsCtlChecked(IDC_CHBDIM_KEEP_SLOPE) || IsCtlChecked(IDC_CHBDIM_KEEP_END_FL))))
+    return;
+  const int index = m_side + 2 * m_end;
+  if (index > 3) return;
+  for (int i = 0; i < 4; ++i)
+    if (i != index && m_member[i] && m_id[i] && m_member[i] != m_member[index]) ClearHighlight(m_member[i], m_id[i]);
+  m_highlighted = m_member[index];
+  m_highlightedId = m_id[index];
+  if (m_highlighted && m_highlightedId) bdspVivid(m_highlighted, 0x10001, 0);
+}
+
+BOOL ACD_CChBDim::DestroyWindow() {
+  if (m_highlighted && bclbZidExistChk(m_zid)) ClearHighlight(m_highlighted, m_highlightedId);
+  return ADL_CDialog::DestroyWindow();
 }
 
 bool ACD_CChBDim::OnCtlNotify(int id, int code, intptr_t) {
@@ -101,10 +144,65 @@ bool ACD_CChBDim::OnCtlNotify(int id, int code, intptr_t) {
   }
   if (code != BN_CLICKED) return false;
   switch (id) {
-    case IDC_CHBDIM_ALONG_SLOPE: m_nMode = 0; return true;
-    case IDC_CHBDIM_KEEP_SLOPE: m_nMode = 1; return true;
-    case IDC_CHBDIM_KEEP_END_FL: m_nMode = 2; return true;
+    case IDC_CHBDIM_ALONG_SLOPE:
+      m_nMode = 0;
+      HighlightCandidate();
+      EnableCtl(IDC_CHBDIM_SWITCH, CandidatesDiffer());
+      return true;
+    case IDC_CHBDIM_KEEP_SLOPE:
+    case IDC_CHBDIM_KEEP_END_FL:
+      m_nMode = id == IDC_CHBDIM_KEEP_SLOPE ? 1 : 2;
+      if (m_highlighted) ClearHighlight(m_highlighted, m_highlightedId);
+      EnableCtl(IDC_CHBDIM_SWITCH, false);
+      return true;
     case IDC_CHBDIM_SWITCH: SwitchSide(); return true;
     default: return false;
   }
+}
+
+void acdChbdimenBarHorizontalOnly(ACD_CChBDim* bar) {
+  bar->CheckCtl(IDC_CHBDIM_ALONG_SLOPE, 0);
+  bar->EnableCtl(IDC_CHBDIM_ALONG_SLOPE, false);
+  bar->EnableCtl(IDC_CHBDIM_SWITCH, false);
+  bar->EnableCtl(IDC_CHBDIM_KEEP_SLOPE, true);
+  bar->CheckCtl(IDC_CHBDIM_KEEP_SLOPE, 1);
+  bar->CheckCtl(IDC_CHBDIM_KEEP_END_FL, 0);
+  bar->EnableCtl(IDC_CHBDIM_KEEP_END_FL, false);
+  bar->m_nMode = 1;
+}
+
+void acdChbdimenBarEnableModes(ACD_CChBDim* bar, int levels) {
+  bar->EnableCtl(IDC_CHBDIM_ALONG_SLOPE, true);
+  bar->EnableCtl(IDC_CHBDIM_KEEP_SLOPE, true);
+  if (levels == 0 && bar->IsCtlChecked(IDC_CHBDIM_KEEP_END_FL)) {
+    bar->CheckCtl(IDC_CHBDIM_KEEP_END_FL, 0);
+    bar->CheckCtl(IDC_CHBDIM_ALONG_SLOPE, 1);
+  }
+  bar->EnableCtl(IDC_CHBDIM_KEEP_END_FL, levels == 1);
+  if (levels == 0 && bar->m_nMode == 2) bar->m_nMode = 0;
+}
+
+void acdChbdimenBarSetModes(ACD_CChBDim* bar) {
+  bool any = false;
+  for (int i = 0; i < 4; ++i) {
+    double slope = 0;
+    if (bar->m_member[i]) acdSlopeOfVector(bar->m_vect[i], &slope);
+    any = any || slope != 0;
+  }
+  if (!any) acdChbdimenBarHorizontalOnly(bar);
+  else acdChbdimenBarEnableModes(bar, bar->m_level[0] || bar->m_level[1] ? 1 : 0);
+}
+
+int acdSlopeOfVector(const tagRVCT3& v, double* out) {
+  const double dx = v.e.x - v.s.x, dy = v.e.y - v.s.y, dz = v.e.z - v.s.z;
+  const double e = std::atan2(dz, std::hypot(dx, dy)) * 180.0 / M_PI;
+  if (std::fabs(std::fabs(e) - 90.0) < 1e-9) {
+    *out = 0;
+    return 1;
+  }
+  double t = std::tan(e * M_PI / 180.0);
+  if (t > 0) t += 0.00001;
+  else if (t < 0) t -= 0.00001;
+  *out = std::trunc(t * 10000) / 10000;
+  return 0;
 }

@@ -5,6 +5,9 @@
 #include <cstdint>
 
 #include "adl_dialog.h"
+#include "geomtypes.h"
+
+struct B_FigNode;
 
 constexpr int ACD_CHBDIM_TEMPLATE = 4133;
 enum : int {
@@ -35,9 +38,18 @@ class ACD_CChBDim : public ADL_CDialog {
   bool Open(int templateId, HWND parent, const tagACD_ChBDimData& data, int initialise);
   void GetData(tagACD_ChBDimData* out);
   int CanSwitch() const;
+  // The other flange's candidate of the moving end (button 3678 or the switch key).
   void SwitchSide();
   // The value written as the format code asks.
   void ShowValue(double x);
+  // The candidate of slot side + 2 x end highlighted (the others not), while the move follows
+  // the slope.
+  void HighlightCandidate();
+  BOOL DestroyWindow() override;
+  // Whether one end has two different candidates (the switch has something to switch).
+  bool CandidatesDiffer() const;
+  // Empties the candidate slots (and clears the highlight).
+  void ClearCandidates();
 
   double m_dOpening = 0;
   double m_dValue = 0;
@@ -45,6 +57,19 @@ class ACD_CChBDim : public ADL_CDialog {
   int32_t m_nMode = 0;
   int16_t m_nFormat = 0;
   uint8_t m_side = 0;
+  uint8_t m_end = 0;
+
+  // The candidates of the members that follow the slope, by slot k + 2 x end (k the end
+  // member's flange they are joined through): the member, its figure id and its centre line
+  // at the joint; per end whether the end levels of the joined members can be kept.
+  int m_count = 0;
+  B_FigNode* m_member[4] = {};
+  uint32_t m_id[4] = {};
+  tagRVCT3 m_vect[4] = {};
+  uint8_t m_level[2] = {};
+  B_FigNode* m_highlighted = nullptr;
+  uint32_t m_highlightedId = 0;
+  int16_t m_zid = 0;
 
  protected:
   BOOL OnInitDialog() override;
@@ -52,7 +77,17 @@ class ACD_CChBDim : public ADL_CDialog {
 
  private:
   void InitModeRadios();
+  void ClearHighlight(B_FigNode* member, uint32_t id);
 };
+
+// The move choices the candidates allow: only the horizontal move keeping the slopes when no
+// candidate rises or falls, else all three (keeping the end levels only when an end can).
+void acdChbdimenBarSetModes(ACD_CChBDim* bar);
+void acdChbdimenBarHorizontalOnly(ACD_CChBDim* bar);
+void acdChbdimenBarEnableModes(ACD_CChBDim* bar, int levels);
+// The slope of a centre line (rise over plan run, truncated to four decimals): 1 with *out 0 for
+// a vertical line, else 0.
+int acdSlopeOfVector(const tagRVCT3& v, double* out);
 
 // The text of a value by a dimension's number format code.
 void acdChbdimenFormatValue(double x, int16_t format, char* out, size_t size);

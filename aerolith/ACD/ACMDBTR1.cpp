@@ -12,6 +12,7 @@
 #include "ACC_MainDataGuard.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
+#include "AcmdHideArea.h"
 #include "AcmdRmnt.h"
 #include "AcmdRouteShared.h"
 #include "AcmdSelCond.h"
@@ -82,32 +83,6 @@ B_CEntRegion rectangle(const tagRPT3& a, const tagRPT3& b) {
 // The point of the k-th input given.
 tagRPT3 pointOf(tagBCD_WIZD_Save* rec, uint32_t k) {
   return rec->pickList && k < rec->pickList->GetSize() ? rec->pickList->GetAt(k)->point : tagRPT3{};
-}
-
-// The members of the drawing whose plan area touches the rectangle (both taken in the drawing's
-// coordinate direction).
-std::vector<B_FigNode*> membersInArea(BGB_CZum* zum, const tagRPT3& a, const tagRPT3& b) {
-  std::vector<B_FigNode*> out;
-  const double angle = BGB_sCSys.GetCoordAngle();
-  const tagRAREA box = frameArea(a, b, angle);
-  BFG_CWalkTop walk(zum);
-  for (B_FigNode* f = walk.Current(); f; f = walk.Next()) {
-    if (!hideCandidate(f) || !isMember(f)) continue;
-    tagRAREA r;
-    if (bfigDietArea(f, &r) != 1) continue;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    bool first = true;
-    for (const tagRPT& c : {tagRPT{r.x1, r.y1}, tagRPT{r.x2, r.y1}, tagRPT{r.x2, r.y2}, tagRPT{r.x1, r.y2}}) {
-      const tagRPT t = turned(c, -angle);
-      x1 = first ? t.x : std::min(x1, t.x);
-      x2 = first ? t.x : std::max(x2, t.x);
-      y1 = first ? t.y : std::min(y1, t.y);
-      y2 = first ? t.y : std::max(y2, t.y);
-      first = false;
-    }
-    if (x2 >= box.x1 && x1 <= box.x2 && y2 >= box.y1 && y1 <= box.y2) out.push_back(f);
-  }
-  return out;
 }
 
 // The host's current selection; empty when it cannot be read.
@@ -278,10 +253,11 @@ bool areaExec(tagBCD_WIZD_Save* rec) {
   const tagRPT3 a = pointOf(rec, 0), b = pointOf(rec, 1);
   BGB_CZum* zum = bgbZidToPtr(rec->pickList && rec->pickList->GetSize() ? rec->pickList->GetAt(0)->zid : 0);
   if (!zum) return true;
-  const std::vector<B_FigNode*> members = membersInArea(zum, a, b);
-  if (members.size() < 2) return true;
   Z_CEntArray areas;
   areas.Add(rectangle(a, b));
+  std::vector<B_FigNode*> members;
+  acdHideCollectInArea(zum, &areas, &members);
+  if (members.size() < 2) return true;
   for (B_FigNode* m : members) restoreIn(m, areas, false);
   return zhidAutoHideArea2(&members, nullptr, &areas) == 1;
 }

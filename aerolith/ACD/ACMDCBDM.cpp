@@ -1,24 +1,35 @@
 // "chbdimen": member lengths changed through a dimension. Step 502 takes the value text of one
 // segment of a dimension; a bar in the command bar shows the segment's value, the user types
-// the new value there (or into the command box) and confirms; the mouse, nearer one end of the
-// segment than the other, chooses the end that moves. The straight member that ends at the
-// moving dimension point is stretched along its axis by the change, and the dimension point
-// moves with it, so that the segment gets the typed length. While the mouse moves the segment as
-// it would be is previewed, with a mark: an arrow at the moving end pointing the way it moves
-// and two circles at the end that stays.
+// the new value there (or into the command box), chooses how the joined members follow and
+// confirms; the mouse, nearer one end of the segment than the other, chooses the end that moves.
+// The dimension's point at that end moves along the segment so that the segment measures the
+// new value, and with it what the dimension links there: a straight along the dimension line is
+// stretched, and what is joined beyond its end goes along (the host's move by regions); the
+// points the dimension's link records chain to that end move by the same step. While the mouse
+// moves the dimension as it would be is previewed, with a mark: an arrow at the moving end
+// pointing the way it moves and two circles at the end that stays. Where a member at an end runs
+// across the dimension line and is joined to members that rise or fall, the bar offers to move
+// it along their slope ("勾配に沿って移動"), the joined member followed being highlighted and
+// switched with "切替(&C)".
+#include "ACMDCBDM.h"
+
 #include <cmath>
 #include <cstdio>
+#include <set>
 
+#include "ACD/ACMDSBST.h"
 #include "ACD_CBDm.h"
 #include "ACMDBATD.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "bob_dimension.h"
-#include "bob_dimlink.h"
+#include "codekit.h"
 #include "figstore.h"
 #include "forms.h"
 #include "framekit.h"
+#include "geomkit.h"
 #include "member_msgs.h"
+#include "partengine.h"
 #include "stepkit.h"
 #include "zbzi.h"
 
@@ -36,14 +47,90 @@ void acdChbdimenMoveMark(B_CListForm* list, const tagRSEG& seg, int shorten, dou
 ACMD_STEP(chbdimen, 502, acmdChbdimenStep);
 ACMD_STEP_SOURCE(chbdimen);
 
+// ---- the preview parameter ---------------------------------------------------------------------
+
+AOB_CChDimParametParm::AOB_CChDimParametParm(B_CListForm* out) : BOB_CParametrParm(nullptr, out) { m_pairs.reserve(4); }
+AOB_CChDimParametParm::~AOB_CChDimParametParm() = default;
+
+int AOB_CChDimParametParm::CheckPt(const tagRPT& p) const {
+  for (const auto& [from, to] : m_pairs)
+    if (lchkposPtPt(&p, &from)) return 1;
+  return 0;
+}
+
+int AOB_CChDimParametParm::TransPt(const tagRPT& p, tagRPT* out) const {
+  *out = p;
+  for (const auto& [from, to] : m_pairs)
+    if (lchkposPtPt(&p, &from)) {
+      *out = to;
+      return lchkposPtPt(&to, &p) ? 0 : 1;
+    }
+  return 0;
+}
+
+void AOB_CChDimParametParm::AddPair(const tagRPT& from, const tagRPT& to) { m_pairs.emplace_back(from, to); }
+void AOB_CChDimParametParm::Clear() { m_pairs.clear(); }
+
+// ---- the walk of the link records --------------------------------------------------------------
+
+bool acdChbdimenWalkLinks(const ZDM_CUnionDimAttrList& links, int i, tagACD_ChbdimenChain* out) {
+  const int n = static_cast<int>(links.GetSize());
+  auto rec = [&](int r) -> const ZDM_CUnionDimAttr* { return r >= 0 && r < n ? &links[r] : nullptr; };
+  auto count = [](const ZDM_CUnionDimAttr& r) { return r.kind == 2 ? r.chainCount : r.kind == 1 ? r.count : 0; };
+  for (int walk = 0; walk < 2; ++walk) {
+    const bool firstEnd = walk == 0;
+    const int r0 = firstEnd ? i - 1 : i;
+    const ZDM_CUnionDimAttr* R = rec(r0);
+    if (!R) continue;
+    if (R->kind == 1 && R->linked && R->count) {
+      const int k = R->link;
+      if (firstEnd ? i == k : i == k + 1) {
+        out->multiplier = true;
+        return true;
+      }
+      if (firstEnd && i == k + 2) out->first.push_back(i - 2);
+      if (!firstEnd && k == i + 1) out->second.push_back(i + 1);
+    } else if (R->kind == 2 && R->chainLinked && R->chainCount) {
+      const bool inChain = firstEnd ? (i == R->first || i == R->second) : (i == R->first + 1 || i == R->second + 1);
+      if (R->chainCount == 2 || inChain) return false;
+      const int linked[2] = {R->first, R->second};
+      for (int s = 0; s < std::min<int>(R->chainCount, 2); ++s) {
+        int r = r0, j = i, L = linked[s];
+        // Each step of a chain is taken once: a chain that leads back ends there.
+        std::set<std::pair<int, int>> seen;
+        while (seen.insert({r, L}).second) {
+          if (!firstEnd && L == j + 1) out->second.push_back(++j);
+          if (firstEnd && j == L + 2) out->first.push_back(--j - 1);
+          const ZDM_CUnionDimAttr* T = rec(L);
+          if (!T || T->kind == 0 || count(*T) < 2) break;
+          if (r != T->first) {
+            r = T->next;
+            if (!rec(r)) break;
+            L = rec(r)->first;
+          } else if (r != T->second) {
+            r = T->next;
+            if (!rec(r)) break;
+            L = rec(r)->second;
+          } else {
+            break;
+          }
+        }
+      }
+    }
+  }
+  return true;
+}
+
 namespace {
 
 constexpr uint32_t kFlagPoint = 0x1;
 constexpr uint32_t kFlagNoMore = 0x400;
+constexpr uint32_t kSwitchKey = 0x50001;
 constexpr double kTol = 1e-6;
 
-// The picked segment: the dimension, its number, its ends E1 and E2, the value when picked and
-// the sheet id of the pick; the value typed and the moving end (0 E1, 1 E2).
+// The picked segment: the dimension, its number, its ends E1 and E2, the value when picked, the
+// points that move with each end (lists A and B: the end's own point first, then those chained
+// to it), the members linked at the ends and the moving end (0 E1, 1 E2).
 struct State {
   B_FigNode* dim = nullptr;
   int segment = 0;
@@ -52,6 +139,9 @@ struct State {
   int16_t zid = 0;
   int movingEnd = 0;
   double value = 0;
+  std::vector<tagRPT> a, b;
+  bool chainA = false, chainB = false;
+  B_FigNode* endMember[2] = {nullptr, nullptr};
   ACD_CChBDim* bar = nullptr;
 } S;
 // The exchange record keeps the last value, mode and format between opens.
@@ -63,6 +153,11 @@ void closeBar() {
 }
 void readBar() {
   if (S.bar) S.bar->GetData(&s_data);
+}
+// The value text of the picked segment lit up (or not).
+void highlightSegment(bool on) {
+  if (S.dim && bfigIsAlive(S.dim) && bclbZidExistChk(S.zid))
+    if (B_FigNode* text = bfigNodeChild(S.dim, S.segment - 1)) bdspVivid(text, on ? 0x10001 : 0x10000, 0);
 }
 
 AcmdBatdStepRec<2> s_rec;
@@ -81,61 +176,215 @@ int movingEndByMouse() {
   return m.Distance(S.e2) < m.Distance(S.e1) ? 1 : 0;
 }
 
-// The moving end's new place for a value: along the segment from the end that stays.
-tagRPT movedEnd(double value) {
-  const double f = value / S.oldValue;
-  const tagRPT& fixed = S.movingEnd ? S.e1 : S.e2;
-  const tagRPT& moving = S.movingEnd ? S.e2 : S.e1;
+// Where the end goes for a change d of the segment's value: along the segment from the other.
+tagRPT movedEnd(int end, double d) {
+  const double f = (S.oldValue + d) / S.oldValue;
+  const tagRPT& fixed = end ? S.e1 : S.e2;
+  const tagRPT& moving = end ? S.e2 : S.e1;
   return {fixed.x + f * (moving.x - fixed.x), fixed.y + f * (moving.y - fixed.y)};
 }
 
-// The straight member with a port at a plan point, and that port; null when none.
-B_FigNode* memberEndingAt(BGB_CZum* zum, const tagRPT& at, int* port) {
-  BFG_CWalkTop walk(zum);
-  for (B_FigNode* f = walk.Current(); f; f = walk.Next()) {
-    if (!bfigIsAlive(f) || bobjSend(f, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) continue;
-    Z_CBzi bzi(f, 1);
-    for (int k = 0; k < bzi.GetFlngCnt(); ++k) {
-      tagRPT3 p{};
-      if (bzi.GetCtrPos(k, &p) && tagRPT{p.x, p.y}.Distance(at) < 1e-3) {
-        *port = k;
-        return f;
-      }
-    }
+// The moves of an end's points: its own point by the end's step, each chained point by the
+// same step (the previous moved point plus the step between the list's points).
+std::vector<tagRSEG> movesOf(int end, double d) {
+  const std::vector<tagRPT>& list = end ? S.b : S.a;
+  const bool chain = end ? S.chainB : S.chainA;
+  std::vector<tagRSEG> out;
+  if (list.empty()) return out;
+  const tagRPT& e = end ? S.e2 : S.e1;
+  const tagRPT to = movedEnd(end, d);
+  out.push_back({list[0], {list[0].x + to.x - e.x, list[0].y + to.y - e.y}});
+  for (size_t k = 1; chain && k < list.size(); ++k) {
+    const tagRPT& prev = out.back().e;
+    out.push_back({list[k], {prev.x + list[k].x - list[k - 1].x, prev.y + list[k].y - list[k - 1].y}});
   }
-  return nullptr;
+  return out;
 }
 
-// The change: the moving end goes along the segment so that the segment measures the new value;
-// the member ending at that dimension point is stretched by the same vector.
-bool applyChange() {
-  if (!S.dim || !bfigIsAlive(S.dim) || S.oldValue <= 0) return false;
-  const tagRPT& moving = S.movingEnd ? S.e2 : S.e1;
-  const tagRPT to = movedEnd(S.value);
-  const tagRPT move{to.x - moving.x, to.y - moving.y};
-  if (std::hypot(move.x, move.y) < kTol) return true;
-  const int index = S.movingEnd ? S.segment : S.segment - 1;
-  tagRPT point{};
-  if (!bobjDimPoint(S.dim, index, &point)) return false;
-  int port = -1;
-  if (B_FigNode* member = memberEndingAt(bfigGetNodeZum(S.dim), point, &port)) {
-    Z_CBzi bzi(member, 1);
-    // A joined end would leave its partner behind: the figures beyond it are not moved here, so
-    // the change is not made (logged) rather than break the joint.
-    for (int i = 0; i < bzi.GetConnectNum(); ++i)
-      if (bzi.GetConnectOwnNo(i) == port && bzi.GetConnectNode(i)) {
-        ldbgSetErr(acmdSourceInfo.base() | 2);
-        return false;
+// ---- the candidates of the bar -----------------------------------------------------------------
+
+bool isMemberKind(B_FigNode* n) {
+  const uint32_t k = n ? (n->kind & 0xFFFF) : 0;
+  return k == 0x500 || k == 0x600;
+}
+bool isUnit(B_FigNode* n) {
+  const uint32_t k = n ? bfigHandleID(n) : 0;
+  return k == 0x50120 || k == 0x60120;
+}
+bool parallelInPlan(const tagRPT3& u, const tagRPT3& v) {
+  const double lu = std::hypot(u.x, u.y), lv = std::hypot(v.x, v.y);
+  return lu < kTol || lv < kTol || std::fabs(u.x * v.y - u.y * v.x) / (lu * lv) < 1e-6;
+}
+bool perpendicularInPlan(const tagRPT3& u, const tagRPT3& v) {
+  const double lu = std::hypot(u.x, u.y), lv = std::hypot(v.x, v.y);
+  return lu > kTol && lv > kTol && std::fabs(u.x * v.x + u.y * v.y) / (lu * lv) < 1e-6;
+}
+// The figure joined at a part's port, with the partner's port; null when the port is open.
+B_FigNode* joinedAt(const Z_CBzi& b, int port, int* partnerPort) {
+  for (int i = 0; i < b.GetConnectNum(); ++i)
+    if (b.GetConnectOwnNo(i) == port && b.GetConnectNode(i)) {
+      if (partnerPort) *partnerPort = b.GetConnectCtrNo(i);
+      return b.GetConnectNode(i);
+    }
+  return nullptr;
+}
+// A part's centre line at a port: from the port's point outwards.
+tagRVCT3 centreLineAt(const Z_CBzi& b, int port) {
+  tagRPT3 p{}, u{};
+  b.GetCtrPos(port, &p);
+  b.GetCtrVct(port, &u);
+  return tagRVCT3{p, {p.x + u.x, p.y + u.y, p.z + u.z}};
+}
+
+void putCandidate(ACD_CChBDim* bar, int slot, B_FigNode* m, const tagRVCT3& v) {
+  bar->m_member[slot] = m;
+  bar->m_id[slot] = m->id & 0x7FFFFFFu;
+  bar->m_vect[slot] = v;
+}
+
+// The members that can follow the slope at each end: for an end member across the dimension
+// line, the members joined through its fittings (or a fitting of four taps or more itself) whose
+// centre line at the joint rises or falls.
+void acdChbdimenFindCandidates(B_FigNode* dim) {
+  ACD_CChBDim* bar = S.bar;
+  bar->ClearCandidates();
+  S.endMember[0] = S.endMember[1] = nullptr;
+  BGB_CZum* zum = bfigGetNodeZum(dim);
+  ZDM_CUnionDimAttrList links;
+  if (!zum || bobjSend(dim, BOB_MSG_DIM_UNION, &links) != 0) return;
+  for (int e = 0; e < 2; ++e) {
+    const int r = S.segment - 1 + e;
+    if (r >= 0 && r < links.GetSize() && links[r].kind == 1) S.endMember[e] = bfigNode(zum, uint32_t(links[r].figure));
+  }
+  auto member = [](B_FigNode* n) { return n && bobjSend(n, ZFG_MSG_IS_STRAIGHT, nullptr) == 1; };
+  if (!member(S.endMember[0]) && !member(S.endMember[1])) return;
+  const tagRPT3 line{S.e2.x - S.e1.x, S.e2.y - S.e1.y, 0};
+  for (int e = 0; e < 2; ++e) {
+    B_FigNode* g = S.endMember[e];
+    if (!g) continue;
+    const Z_CBzi bg(g, 1);
+    tagRPT3 gv{};
+    if (bg.GetConnectNum() < 1 || !bg.GetCtrVct(0, &gv) || parallelInPlan(gv, line)) continue;
+    for (int k = 0; k < bg.GetFlngCnt() && k < 2; ++k) {
+      int back = -1;
+      B_FigNode* c = joinedAt(bg, k, &back);
+      if (!c || !(isMemberKind(c) || isUnit(c))) continue;
+      const Z_CBzi bc(c, 1);
+      const int taps = bc.GetFlngCnt();
+      if (bobjSend(c, ZFG_MSG_IS_FIXED_LEG, nullptr) != 0 && taps >= 4) {
+        const int at = back == 1 || back == 2 ? 3 : 1;
+        if (at < taps) putCandidate(bar, 2 * e, c, centreLineAt(bc, at));
+        continue;
       }
-    tagRPT3 at{};
-    bzi.GetCtrPos(port, &at);
-    const tagRPT3 target{at.x + move.x, at.y + move.y, at.z};
-    if (bzi.ChknStretch(port, &target) != 0) {
-      ldbgSetErr(acmdSourceInfo.base() | 1);
-      return false;
+      for (int q = 0; q < taps; ++q) {
+        if (q == back) continue;
+        const tagRVCT3 v = centreLineAt(bc, q);
+        const tagRPT3 dir{v.e.x - v.s.x, v.e.y - v.s.y, v.e.z - v.s.z};
+        if (parallelInPlan(gv, dir) || (isUnit(c) && !perpendicularInPlan(gv, dir))) continue;
+        double slope = 0;
+        acdSlopeOfVector(v, &slope);
+        if (slope == 0) continue;
+        B_FigNode* m = joinedAt(bc, q, nullptr);
+        B_FigNode* cand = member(m) ? m : c;
+        ++bar->m_count;
+        putCandidate(bar, k + 2 * e, cand, v);
+        if (!bar->m_member[(1 - k) + 2 * e]) putCandidate(bar, (1 - k) + 2 * e, cand, v);
+        break;
+      }
     }
   }
-  return bobjDimMovePoint(S.dim, index, tagRPT{point.x + move.x, point.y + move.y}) == 1;
+}
+
+// Along the slope: the end member at the moving end rises or falls with the highlighted
+// candidate, by the difference of the candidate's heights where the member's centre line meets
+// the candidate's vertical plane before and after the move.
+void acdChbdimenFollowSlope(B_FigNode* dim, B_FigNode* c) {
+  B_FigNode* g = S.endMember[S.movingEnd];
+  if (!g || !c || !bfigIsAlive(g) || !bfigIsAlive(c) || !bfigIsAlive(dim)) return;
+  const Z_CBzi bg(g, 1), bc(c, 1);
+  tagRPT3 a{}, b{}, p{}, q{};
+  if (!bg.GetCtrPos(0, &a) || !bg.GetCtrPos(1, &b) || !bc.GetVectPoi(0, &p) || !bc.GetVectPoi(1, &q)) return;
+  if (lchkpos3dPtPt(&p, &q)) return;
+  const double f = S.value / S.oldValue;
+  const tagRPT& fixed = S.movingEnd ? S.e1 : S.e2;
+  const tagRPT& moving = S.movingEnd ? S.e2 : S.e1;
+  const tagRPT3 d{fixed.x + f * (moving.x - fixed.x) - moving.x, fixed.y + f * (moving.y - fixed.y) - moving.y, 0};
+  // The candidate's vertical plane: normal across its plan direction.
+  const double px = q.x - p.x, py = q.y - p.y, pl = px * px + py * py;
+  if (pl < kTol) return;
+  const tagRPT3 n{py, -px, 0};
+  auto meet = [&](const tagRPT3& s, const tagRPT3& e, tagRPT3* at, double* h) {
+    const double den = n.x * (e.x - s.x) + n.y * (e.y - s.y);
+    if (std::fabs(den) < 1e-12) return false;
+    const double t = (n.x * (p.x - s.x) + n.y * (p.y - s.y)) / den;
+    *at = {s.x + t * (e.x - s.x), s.y + t * (e.y - s.y), s.z + t * (e.z - s.z)};
+    const double k = ((at->x - p.x) * px + (at->y - p.y) * py) / pl;
+    *h = p.z + k * (q.z - p.z);
+    return true;
+  };
+  tagRPT3 i1{}, i2{};
+  double h1 = 0, h2 = 0;
+  const tagRPT3 a2{a.x + d.x, a.y + d.y, a.z}, b2{b.x + d.x, b.y + d.y, b.z};
+  if (!meet(a, b, &i1, &h1) || !meet(a2, b2, &i2, &h2)) return;
+  const double dz = (h2 - i2.z) - (h1 - i1.z);
+  if (std::fabs(dz) < kTol) return;
+  B_CFormVctPt form;
+  if (bobjGetForm(g, &form) != 1 || form.GetNum() < 2) return;
+  for (uint32_t k = 0; k < 2; ++k) {
+    tagRPT3 v = form.GetPt(k);
+    v.z += dz;
+    form.SetPt(k, v);
+  }
+  tagZFG_BziChgRec shape{};
+  shape.fig = g;
+  shape.mode = 3;
+  shape.form = &form;
+  bobjSend(g, FIT_MSG_NEW_FORM, &shape);
+  bobjSend(g, ZFG_MSG_MAKE_AGAIN, nullptr);
+}
+
+// The host moves the dimension's points in small regions about each move's start, and what
+// they link, by the first move's vector; keeping the joined members' end levels with mode 2.
+int acdChbdimenApplyMove(B_FigNode* dim, const std::vector<tagRSEG>& moves, int all) {
+  if (moves.empty()) return 1;
+  const tagRPT v{moves[0].e.x - moves[0].s.x, moves[0].e.y - moves[0].s.y};
+  if (lfigCmpr0D(std::hypot(v.x, v.y)) == 0) return 1;
+  lmtransPush();
+  lmtransSetMove(&v, 0);
+  CArray<B_CEntRegion> regions;
+  for (size_t k = 0; k < (all ? moves.size() : 1); ++k) {
+    const tagRPT& p = moves[k].s;
+    const tagRPT c[4] = {{p.x - 1, p.y - 1}, {p.x + 1, p.y - 1}, {p.x + 1, p.y + 1}, {p.x - 1, p.y + 1}};
+    B_CEntRegion r;
+    r.Set(4, c);
+    regions.Add(r);
+  }
+  BOB_CParametrParm parm(&regions, nullptr);
+  const int answer = bobjSend(dim, s_data.mode == 2 ? BOB_MSG_PARAMETRIC_MOVE_LEVEL : BOB_MSG_PARAMETRIC_MOVE, &parm);
+  lmtransPop();
+  if (answer == FIG_MSG_REFUSED) {
+    ACMD_ERR(1);
+    return 0;
+  }
+  return 1;
+}
+
+// The change: each end's points moved (only the moving end's by a step), the end along the slope
+// first when the bar asks for it.
+void applyChange() {
+  if (!S.dim || !bfigIsAlive(S.dim) || S.oldValue <= 0) return;
+  const double d = S.value - S.oldValue;
+  const double d1 = S.movingEnd ? 0 : d, d2 = S.movingEnd ? d : 0;
+  const std::vector<tagRSEG> a = movesOf(0, d1), b = movesOf(1, d2);
+  auto nonZero = [](const std::vector<tagRSEG>& m) { return !m.empty() && m[0].s.Distance(m[0].e) > kTol; };
+  if (s_data.mode == 0 && (nonZero(b) || nonZero(a))) acdChbdimenFollowSlope(S.dim, S.bar->m_highlighted);
+  if (d1 < 0 && -d1 > S.oldValue) {
+    acdChbdimenApplyMove(S.dim, b, S.chainB);
+    acdChbdimenApplyMove(S.dim, a, S.chainA);
+  } else {
+    acdChbdimenApplyMove(S.dim, a, S.chainA);
+    acdChbdimenApplyMove(S.dim, b, S.chainB);
+  }
 }
 
 int32_t work(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int16_t phase, int stage) {
@@ -150,15 +399,27 @@ int32_t work(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int16_t phase, int sta
       return ACMD_ANS_START;
     case BCD_PHASE_INPUT:
       if (flags() & ACMD_EVENT_CANCELLED) {
-        if (stage == 1) closeBar();
+        if (stage == 1) {
+          highlightSegment(false);
+          closeBar();
+        }
         return 0x2000001;
       }
       if (stage == 0) {
+        highlightSegment(true);
+        acdChbdimenFindCandidates(S.dim);
+        S.bar->m_zid = S.zid;
         s_data.value = S.oldValue;
         s_data.multiplier = 0;
         S.movingEnd = 0;
+        S.bar->m_end = 0;
         S.bar->Open(ACD_CHBDIM_TEMPLATE, bwndGetMainFrame(), s_data, 1);
+        acdChbdimenBarSetModes(S.bar);
         return ACMD_ANS_TAKEN;
+      }
+      if (flags() == kSwitchKey) {
+        if (S.bar->CanSwitch()) S.bar->SwitchSide();
+        return 0x8300000;
       }
       // A value typed into the command box goes into the bar as if typed there.
       if (!(flags() & (kFlagPoint | kFlagNoMore)) && S.bar->HasWindow()) {
@@ -172,6 +433,7 @@ int32_t work(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int16_t phase, int sta
         return 0x8300000;
       S.value = s_data.value;
       S.movingEnd = movingEndByMouse();
+      highlightSegment(false);
       closeBar();
       return ACMD_ANS_TAKEN;
     case BCD_PHASE_EXEC:
@@ -179,6 +441,7 @@ int32_t work(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int16_t phase, int sta
       S.dim = nullptr;
       return ACMD_ANS_EXEC;
     case BCD_PHASE_END:
+      if (stage == 1) highlightSegment(false);
       readBar();
       closeBar();
       delete S.bar;
@@ -208,6 +471,8 @@ int acmdChbdimenPickCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return 0;
 }
 
+// The pick of a segment's value text: the segment's ends, its value and the points that move
+// with each end.
 int acmdChbdimenCheckPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   B_FigNode* fig = nullptr;
   int16_t zid = 0;
@@ -219,6 +484,20 @@ int acmdChbdimenCheckPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   tagBOB_DimSegment seg;
   const int n = bobjDimSegmentAtText(fig, point, &seg);
   if (n < 1 || seg.start.Distance(seg.end) < kTol) return BCD_CB_REFUSE;
+  tagRPT p1{}, p2{};
+  if (!bobjDimPoint(fig, n - 1, &p1) || !bobjDimPoint(fig, n, &p2)) return BCD_CB_REFUSE;
+  tagACD_ChbdimenChain chain;
+  ZDM_CUnionDimAttrList links;
+  if (bobjSend(fig, BOB_MSG_DIM_UNION, &links) == 0 && !acdChbdimenWalkLinks(links, n, &chain)) return BCD_CB_REFUSE;
+  S.a = {p1};
+  S.b = {p2};
+  for (auto [indices, list] : {std::pair{&chain.first, &S.a}, std::pair{&chain.second, &S.b}})
+    for (int k : *indices) {
+      tagRPT p{};
+      if (bobjDimPoint(fig, k, &p)) list->push_back(p);
+    }
+  S.chainA = S.a.size() > 1;
+  S.chainB = S.b.size() > 1;
   S.dim = fig;
   S.segment = n;
   S.e1 = seg.start;
@@ -249,28 +528,34 @@ void acdChbdimenMoveMark(B_CListForm* list, const tagRSEG& seg, int shorten, dou
   }
 }
 
-// The preview while the value waits: the segment from the end that stays to where the moving
-// end (the one nearer the mouse) would go, and the move mark; nothing for an unusable value.
+// The preview while the value waits: the dimension as the host would make it with the moving
+// end's points moved, and the move mark; nothing for an unusable value.
 int acmdChbdimenDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   if (!S.dim || !bfigIsAlive(S.dim) || S.oldValue <= 0) return 0;
   readBar();
   const double n = s_data.value;
   if (!(n > 0) || !std::isfinite(n) || std::fabs(n - S.oldValue) < kTol || (s_data.multiplier > 0 && n > 5000)) return 0;
-  S.movingEnd = movingEndByMouse();
-  const tagRPT& fixed = S.movingEnd ? S.e1 : S.e2;
-  const tagRPT& moving = S.movingEnd ? S.e2 : S.e1;
-  const tagRPT to = movedEnd(n);
+  const int end = movingEndByMouse();
+  if (end != S.movingEnd || !S.bar->m_highlighted) {
+    S.movingEnd = end;
+    S.bar->m_end = static_cast<uint8_t>(end);
+    S.bar->HighlightCandidate();
+  }
+  const double d = n - S.oldValue;
   B_CListForm list;
-  B_CFormVctPt line;
-  line.SetDefault(56);
-  line.Add({fixed.x, fixed.y, 0});
-  line.Add({to.x, to.y, 0});
-  list.Entry(line);
+  AOB_CChDimParametParm parm(&list);
+  for (const tagRSEG& m : movesOf(end, d)) parm.AddPair(m.s, m.e);
+  bobjSend(S.dim, BOB_MSG_PARAMETRIC_PREVIEW, &parm);
+  const tagRPT& fixed = end ? S.e1 : S.e2;
+  const tagRPT& moving = end ? S.e2 : S.e1;
   const BGB_CZum* zum = bfigGetNodeZum(S.dim);
-  acdChbdimenMoveMark(&list, tagRSEG{moving, fixed}, n < S.oldValue ? 1 : 0,
-                      zum ? zum->scale2 : 1.0);
-  brubberDraw(S.zid, &list, 0, 0);
+  acdChbdimenMoveMark(&list, tagRSEG{moving, fixed}, d < 0 ? 1 : 0, zum ? zum->scale2 : 1.0);
+  if (list.GetEntryNum() > 0) brubberDraw(S.zid, &list, 0, 0);
   return 0;
 }
 
-int acmdChbdimenStep(tagBCD_IF_Item* item) { return acmdBatdWizard(item, &s_rec.host, work); }
+int acmdChbdimenStep(tagBCD_IF_Item* item) {
+  acmdSaveModeFlagGuard mode(ZGB_sCSys.statusWord);
+  ZGB_sCSys.statusWord = 1;
+  return acmdBatdWizard(item, &s_rec.host, work);
+}

@@ -201,6 +201,16 @@ const SetName kSetNames[] = {
        if (ZGB_CShoki* s = ZGB_sCSys.GetShoki(hs::fig::currentDrawing())) s->general.divideStraight = uint8_t(v);
      },
      "1 straight runs of the current drawing are cut at the standard lengths, 0 they are not"},
+    {"hideClearance1", false, 0, 0,
+     [](double v) {
+       if (ZGB_CShoki* s = ZGB_sCSys.GetShoki(hs::fig::currentDrawing())) s->bziDisp.hideClearance[0] = v;
+     },
+     "hide clearance of the current drawing across a member's axis (before the drawing's scale values)"},
+    {"hideClearance2", false, 0, 0,
+     [](double v) {
+       if (ZGB_CShoki* s = ZGB_sCSys.GetShoki(hs::fig::currentDrawing())) s->bziDisp.hideClearance[1] = v;
+     },
+     "hide clearance of the current drawing beyond a member's ends (before the drawing's scale values)"},
     {"roundTakeOff", true, 0, 2,
      [](double v) {
        if (ZGB_CShoki* s = ZGB_sCSys.GetShoki(hs::fig::currentDrawing())) s->general.roundTakeOff = uint8_t(v);

@@ -92,7 +92,11 @@ static_assert(offsetof(ZGB_CDuctYoto, fluid) == 89);
 
 // Member display block (208 bytes), at 33392.
 struct ZGB_CBziDisp {
-  uint8_t reserved0[16];
+  // 0 (33392, 0x8270) and 8 (0x8278): the hide clearances: how far a member's hide regions
+  // reach beyond its outline across its axis (first) and beyond its ends (second) when the
+  // members of an area are collected for hiding, in the drawing's units before its scale values
+  // (times the second over the first).
+  double hideClearance[2];
   double riserOverhang;        // 16
   uint8_t reserved24[8];
   int16_t jointSwitchLimit;    // 32 (33424): size limit of the joint-family switch
@@ -105,6 +109,7 @@ struct ZGB_CBziDisp {
 };
 static_assert(sizeof(ZGB_CBziDisp) == 208);
 static_assert(offsetof(ZGB_CBziDisp, jointSwitchLimit) == 32);
+static_assert(offsetof(ZGB_CBziDisp, hideClearance) == 0);
 static_assert(offsetof(ZGB_CBziDisp, jointSwitchOn) == 38);
 static_assert(offsetof(ZGB_CBziDisp, jointFamilySmall) == 40);
 static_assert(offsetof(ZGB_CBziDisp, jointFamilyLarge) == 45);
@@ -433,6 +438,7 @@ static_assert(sizeof(ZGB_CShoki) == ZGB_SHOKI_SIZE);
 static_assert(offsetof(ZGB_CShoki, ductYoto) == ZGB_OFS_DUCT_YOTO);
 static_assert(offsetof(ZGB_CShoki, reibai) == ZGB_OFS_REIBAI);
 static_assert(offsetof(ZGB_CShoki, bziDisp) == ZGB_OFS_BZI_DISP);
+static_assert(offsetof(ZGB_CShoki, bziDisp.hideClearance) == 0x8270 && offsetof(ZGB_CShoki, bziDisp.hideClearance[1]) == 0x8278);
 static_assert(offsetof(ZGB_CShoki, compColorWidth) == 31440);
 static_assert(offsetof(ZGB_CShoki, bziDisp.jointSwitchLimit) == ZGB_OFS_JOINT_SWITCH_LIMIT);
 static_assert(offsetof(ZGB_CShoki, bziDisp.jointSwitchOn) == ZGB_OFS_JOINT_SWITCH_ON);

@@ -144,6 +144,7 @@ void ZGB_CShoki::SetDefaults() {
     r.inUse = 1;
   }
 
+  bziDisp.hideClearance[0] = bziDisp.hideClearance[1] = 1.0;
   bziDisp.jointSwitchLimit = 50;
   bziDisp.jointSwitchOn = 0;
   copyText(bziDisp.jointFamilySmall, 5, "JNEJ");

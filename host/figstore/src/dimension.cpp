@@ -1,6 +1,8 @@
 // Dimension figures (bob_dimension.h): the compute message of a dimension record and the
 // creation of offset dimensions, with what the figure keeps and shows in the drawing's JSON.
 #include "bob_dimension.h"
+#include "bob_dimlink.h"
+#include "bob_parametric.h"
 
 #include <algorithm>
 #include <cmath>
@@ -279,6 +281,38 @@ int onSegment(B_FigNode* node, uint32_t code, void* data) {
   return 0;
 }
 
+// The dimension as it would be with its points where the record puts them, drawn into the
+// record's list; the figure stays.
+int onParametricPreview(B_FigNode* node, uint32_t, void* data) {
+  const auto* parm = static_cast<const BOB_CParametrParm*>(data);
+  DimHead h;
+  std::vector<DimEntry> entries;
+  const FigData* d = parm && kept(node, &h, &entries, nullptr) ? hs::fig::data(node) : nullptr;
+  if (!d) return FIG_MSG_REFUSED;
+  std::vector<tagRPT> pts;
+  bool moved = false;
+  for (const tagRPT3& p : d->points) {
+    tagRPT q{};
+    moved = parm->TransPt(tagRPT{p.x, p.y}, &q) == 1 || moved;
+    pts.push_back(q);
+  }
+  const Computed c = compute(pts, h.vect);
+  if (!moved || !c.ok) return FIG_MSG_REFUSED;
+  tagBOB_DimcDxCreateParm r;
+  r.attr.Take(bgbSysDimAttr());
+  const BGB_CZum* zum = bfigGetNodeZum(node);
+  if (r.attr.GetFormType() == 1 && zum) {
+    r.attr.SetHeightPlan(r.attr.GetHeightPlan() * zum->scale2);
+    r.attr.SetWidthPlan(r.attr.GetWidthPlan() * zum->scale2);
+  }
+  r.side = h.side;
+  r.extra = h.extra;
+  r.extraPoint = h.extraPoint;
+  r.out2 = parm->GetOutline();
+  draw(pts, c, &r);
+  return 0;
+}
+
 void writeDimension(B_FigNode* node, std::string& o) {
   DimHead h;
   std::vector<DimEntry> entries;
@@ -302,6 +336,8 @@ struct Registrar {
     hs::fig::registerKindCreate(BOB_DIM_KIND, BOB_CREATE_DIM, &createSerial);
     hs::fig::registerKindMsg(BOB_DIM_KIND, BOB_MSG_DIM_SEGMENT, &onSegment);
     hs::fig::registerKindMsg(BOB_DIM_KIND, BOB_MSG_DIM_SET_VALUE, &onSegment);
+    for (uint32_t kind : {BOB_DIM_KIND, BOB_DIM_OFFSET_KIND})
+      hs::fig::registerKindMsg(kind, BOB_MSG_PARAMETRIC_PREVIEW, &onParametricPreview);
     hs::fig::registerJsonExtra(&writeDimension);
     hs::registerReset([] { bgbSysDimAttr() = BGB_FigAttrDimDx{}; });
   }
@@ -323,7 +359,6 @@ int bobjGetDimValues(B_FigNode* node, double* values, int max) {
   return n;
 }
 
-#include "bob_dimlink.h"
 
 int bobjDimSegmentAtText(B_FigNode* node, const tagRPT& pick, tagBOB_DimSegment* out) {
   DimHead h;
@@ -355,24 +390,33 @@ int bobjDimPoint(B_FigNode* node, int index, tagRPT* out) {
   return 1;
 }
 
-int bobjDimMovePoint(B_FigNode* node, int index, const tagRPT& to) {
+int bobjDimMovePoint(B_FigNode* node, int index, const tagRPT& to) { return bobjDimMovePoints(node, &index, &to, 1); }
+
+int bobjDimMovePoints(B_FigNode* node, const int* indices, const tagRPT* to, int n) {
   DimHead h;
   std::vector<DimEntry> entries;
   std::vector<tagRPT> picks;
-  if (!kept(node, &h, &entries, &picks)) return 0;
+  if (!indices || !to || n < 1 || !kept(node, &h, &entries, &picks)) return 0;
   FigData& d = *hs::fig::data(node);
-  if (index < 0 || size_t(index) >= d.points.size() || d.points.size() != entries.size()) return 0;
-  if (!std::isfinite(to.x) || !std::isfinite(to.y)) return 0;
+  if (d.points.size() != entries.size()) return 0;
   std::vector<tagRPT> pts;
   for (const tagRPT3& p : d.points) pts.push_back(tagRPT{p.x, p.y});
-  const tagRPT move = sub(to, pts[size_t(index)]);
-  pts[size_t(index)] = to;
+  std::vector<tagRPT> moves(pts.size(), tagRPT{0, 0});
+  for (int k = 0; k < n; ++k) {
+    const int index = indices[k];
+    if (index < 0 || size_t(index) >= pts.size()) return 0;
+    if (!std::isfinite(to[k].x) || !std::isfinite(to[k].y)) return 0;
+    moves[size_t(index)] = sub(to[k], tagRPT{d.points[size_t(index)].x, d.points[size_t(index)].y});
+    pts[size_t(index)] = to[k];
+  }
   const Computed c = compute(pts, h.vect);
   if (!c.ok) return 0;
   hs::fig::noteChange(node);
-  d.points[size_t(index)].x = to.x;
-  d.points[size_t(index)].y = to.y;
-  if (size_t(index) < picks.size()) picks[size_t(index)] = tagRPT{picks[size_t(index)].x + move.x, picks[size_t(index)].y + move.y};
+  for (size_t i = 0; i < pts.size(); ++i) {
+    d.points[i].x = pts[i].x;
+    d.points[i].y = pts[i].y;
+    if (i < picks.size()) picks[i] = tagRPT{picks[i].x + moves[i].x, picks[i].y + moves[i].y};
+  }
   // An offset dimension measures every point from the first; a serial one each from the one before.
   const bool offset = bfigHandleID(node) == BOB_DIM_OFFSET_KIND;
   const double scale = bfigGetNodeZum(node) ? bfigGetNodeZum(node)->scale1 : 1.0;

@@ -10,24 +10,4 @@
 //               centre line the move would give is entered in it (one form of all its vertices).
 //               FIG_MSG_REFUSED when no vertex lies in the regions.
 #pragma once
-#include <cstdint>
-
-#include "bform.h"
-#include "forms.h"
-#include "mfc/afxcoll.h"
-
-enum : uint32_t {
-  BOB_MSG_PARAMETRIC_MOVE = 28u,
-  BOB_MSG_PARAMETRIC_PREVIEW = 0xC000002Au,
-};
-
-class BOB_CParametrParm {
- public:
-  BOB_CParametrParm(CArray<B_CEntRegion>* regions, B_CListForm* outline) : m_regions(regions), m_outline(outline) {}
-  CArray<B_CEntRegion>* GetRegions() const { return m_regions; }
-  B_CListForm* GetOutline() const { return m_outline; }
-
- private:
-  CArray<B_CEntRegion>* m_regions;
-  B_CListForm* m_outline;
-};
+#include "bob_parametric.h"

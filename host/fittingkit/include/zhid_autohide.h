@@ -14,6 +14,11 @@
 //               between the feet of the request's two points on its axis, or the whole axis; kept
 //               as a hidden part with the partner 0 and the style flag, always drawn dashed.
 //               1 done, 0 for a figure that is no live member or a stretch without length.
+//   0x527E7     the member's hide regions (data tagZOB_BziHideInfoPrm*): the record's region
+//               list becomes the regions its outline covers in plan, widened by the record's
+//               first clearance to either side of the axis and lengthened by the second beyond
+//               each end (clearances in the drawing's units). 0 done, FIG_MSG_REFUSED for a
+//               figure that is no live member.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -30,6 +35,7 @@ enum : uint32_t {
   ZHID_MSG_WRITE_HIDDEN = 0x50006u,
   ZHID_MSG_CLEAR_HIDDEN = 0x527CFu,
   ZHID_MSG_HIDDEN_LINE = 0x1FFu,
+  ZHID_MSG_HIDE_REGIONS = 0x527E7u,
   ZHID_ALT_HIDDEN = 1371,
   ZHID_PART_STYLE = 1,    // flag of a hidden part drawn in the hidden-line style
 };
@@ -86,13 +92,13 @@ struct tagACD_HideLineReq {
 // outline covers in plan (one four-cornered region per axis segment, its half width plus the
 // clearance to either side).
 struct tagZOB_BziHideInfoPrm {
-  double clearance[2] = {0, 0};
-  uint8_t mode = 2;
-  uint8_t flags[13] = {};
+  double clearance[2] = {0, 0};   // across the axis, beyond the ends
+  uint8_t mode = 2;               // byte 16: 1 or 2, as the caller asks
+  uint8_t flags[13] = {};         // bytes 17 to 29 of the record
   B_FigNode* member = nullptr;
   Z_CEntArray regions;
   std::vector<B_FigNode*> figures;
-  uint8_t areaFlags[3] = {};
+  uint8_t areaFlags[3] = {};      // bytes 260 to 262 (262: the regions are asked of the figure)
 };
 
 // Fills the member's hide information; 1 done, 0 for a dead figure or one that is no member.

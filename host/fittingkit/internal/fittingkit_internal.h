@@ -67,6 +67,9 @@ void setOmissionLinks(B_FigNode* member, const std::vector<tagZOB_COmitLinkOmit>
 // The link of `member` for passing under `partner`: the stretch of its axis the partner covers in
 // plan; false when the two do not cross (or either is not a live member).
 bool omissionStretch(B_FigNode* member, B_FigNode* partner, tagZOB_COmitLinkOmit* out);
+// The plan path of a member's axis from its first port `a` to its second `b`: a polyline member
+// (a flexible duct) along its vertices up to its last port, any other member from a to b.
+std::vector<tagRPT3> axisPath(B_FigNode* member, const tagRPT3& a, const tagRPT3& b);
 // An omission mark drawn where `member` passes under `partner` (the session's "omit"); 0 when they
 // do not cross or the member has that mark already.
 int addOmissionMark(B_FigNode* member, B_FigNode* partner);

@@ -167,6 +167,39 @@ int onStretchPreview(B_FigNode* node, uint32_t, void* data) {
   return 1;
 }
 
+// The four-cornered region the outline of a member's axis segment a-b covers, `across` beyond
+// the half width to either side and `along` beyond each end; false for a segment without length.
+bool segmentRegion(const tagRPT3& a, const tagRPT3& b, double half, double along, B_CEntRegion* out) {
+  const double dx = b.x - a.x, dy = b.y - a.y, l = std::hypot(dx, dy);
+  if (l <= 1e-9) return false;
+  const double ux = dx / l, uy = dy / l, nx = -uy * half, ny = ux * half;
+  const tagRPT s{a.x - ux * along, a.y - uy * along}, e{b.x + ux * along, b.y + uy * along};
+  const tagRPT c[4] = {{s.x + nx, s.y + ny}, {e.x + nx, e.y + ny}, {e.x - nx, e.y - ny}, {s.x - nx, s.y - ny}};
+  out->Set(4, c);
+  return true;
+}
+
+// The regions a member's outline covers in plan, one per segment of its axis path (a flexible
+// duct's bends each give one), into `out`.
+void outlineRegions(B_FigNode* member, double across, double along, Z_CEntArray* out) {
+  const hs::fit::PartState* st = hs::fit::partOf(member);
+  if (!st || st->ports.size() < 2) return;
+  const double half = st->ports[0].size[0] / 2 + across;
+  const std::vector<tagRPT3> path = hs::fit::axisPath(member, st->ports[0].pt, st->ports[1].pt);
+  for (size_t i = 1; i < path.size(); ++i) {
+    B_CEntRegion r;
+    if (segmentRegion(path[i - 1], path[i], half, along, &r)) out->Add(r);
+  }
+}
+
+int onHideRegions(B_FigNode* node, uint32_t, void* data) {
+  auto* info = static_cast<tagZOB_BziHideInfoPrm*>(data);
+  if (!info || !liveMember(node)) return FIG_MSG_REFUSED;
+  info->regions.RemoveAll();
+  outlineRegions(node, info->clearance[0], info->clearance[1], &info->regions);
+  return 0;
+}
+
 void writeJson(B_FigNode* node, std::string& o) {
   const std::vector<tagZOB_HidePart> parts = partsOf(node);
   if (parts.empty()) return;
@@ -188,6 +221,7 @@ struct Registrar {
     hs::fig::registerMsg(ZHID_MSG_WRITE_HIDDEN, onWrite);
     hs::fig::registerMsg(ZHID_MSG_CLEAR_HIDDEN, onClear);
     hs::fig::registerMsg(ZHID_MSG_HIDDEN_LINE, onHiddenLine);
+    hs::fig::registerMsg(ZHID_MSG_HIDE_REGIONS, onHideRegions);
     hs::fig::registerMsg(ZHID_MSG_STRETCH_PREVIEW, onStretchPreview);
     hs::fig::registerJsonAlternate(ZHID_ALT_HIDDEN, writeJson);
   }
@@ -200,16 +234,10 @@ int zhidAutoHideSetInfo(B_FigNode* member, tagZOB_BziHideInfoPrm* info) {
   info->member = member;
   info->regions.RemoveAll();
   const hs::fit::PartState* st = hs::fit::partOf(member);
-  if (!st || st->ports.size() < 2) return 1;
-  const double half = st->ports[0].size[0] / 2 + info->clearance[0];
-  const tagRPT3 a = st->ports[0].pt, b = st->ports[1].pt;
-  const double dx = b.x - a.x, dy = b.y - a.y, l = std::hypot(dx, dy);
-  if (l <= 0) return 1;
-  const double nx = -dy / l * half, ny = dx / l * half;
-  const tagRPT c[4] = {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}};
   B_CEntRegion r;
-  r.Set(4, c);
-  info->regions.Add(r);
+  if (st && st->ports.size() >= 2 &&
+      segmentRegion(st->ports[0].pt, st->ports[1].pt, st->ports[0].size[0] / 2 + info->clearance[0], 0, &r))
+    info->regions.Add(r);
   return 1;
 }
 

@@ -128,9 +128,9 @@ bool stretchOn(const tagRPT3& a, const tagRPT3& b, const tagRPT3& c, const tagRP
   return true;
 }
 
-// The plan path of a member's axis: a polyline member (a flexible duct) along its vertices up to
-// its last port, any other member from its first port to its second.
-std::vector<tagRPT3> pathOf(B_FigNode* member, const tagRPT3& a, const tagRPT3& b) {
+}  // namespace
+
+std::vector<tagRPT3> axisPath(B_FigNode* member, const tagRPT3& a, const tagRPT3& b) {
   const PartState* part = bobjSend(member, ZFG_MSG_IS_STRAIGHT2, nullptr) == 1 ? partOf(member) : nullptr;
   if (!part || part->axis.size() < 2) return {a, b};
   std::vector<tagRPT3> path;
@@ -141,8 +141,6 @@ std::vector<tagRPT3> pathOf(B_FigNode* member, const tagRPT3& a, const tagRPT3& 
   return path;
 }
 
-}  // namespace
-
 bool omissionStretch(B_FigNode* member, B_FigNode* partner, tagZOB_COmitLinkOmit* out) {
   tagRPT3 a{}, b{}, c{}, d{};
   double width = 0;
@@ -150,7 +148,7 @@ bool omissionStretch(B_FigNode* member, B_FigNode* partner, tagZOB_COmitLinkOmit
       !axisOf(partner, &c, &d, &width))
     return false;
   // The first segment of the member's path that the partner covers keeps the link.
-  const std::vector<tagRPT3> path = pathOf(member, a, b);
+  const std::vector<tagRPT3> path = axisPath(member, a, b);
   for (size_t i = 1; i < path.size(); ++i) {
     tagRPT3 from{}, to{};
     if (!stretchOn(path[i - 1], path[i], c, d, width, &from, &to)) continue;

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "figstore_internal.h"
 #include "hostapp.h"
 #include "session.h"
+#include "win32/win32_internal.h"
 
 using nlohmann::json;
 
@@ -174,10 +176,75 @@ TEST_F(ChangeDim, RefusalsAndCancelLeaveTheDrawingAsItWas) {
                   "\npanel 1090 4000\nkey escape\nkey escape\n"));
   EXPECT_TRUE(bar().is_null());
   EXPECT_EQ(drawing()["figures"], before);
-  // the moving end joined to the elbow: the elbow is not moved with it, so nothing changes
-  std::ostringstream joined;
-  joined << pickText(c, d, c.y + 800) << "panel 1090 2000\nmove " << c.x << ' ' << c.y + 800 << "\nkey enter\nkey escape\n";
-  ASSERT_TRUE(run(joined.str()));
+  // the joined end moved so far back that the first straight would have no length left
+  const double tooFar = (d.x - c.x) + (straights[0].second.x - straights[0].first.x) + 100;
+  std::ostringstream far;
+  far << pickText(c, d, c.y + 800) << "panel 1090 " << tooFar << "\nmove " << c.x << ' ' << c.y + 800
+      << "\nkey enter\nkey escape\n";
+  ASSERT_TRUE(run(far.str()));
+  EXPECT_EQ(drawing()["figures"], before);
+}
+
+// On level runs no member follows a slope: the bar offers only the level move that keeps the
+// joined members' slopes, and nothing to switch.
+TEST_F(ChangeDim, OnLevelRunsOnlyTheLevelMoveIsOffered) {
+  const auto [c, d] = straights[2];
+  dimension(c, d, c.y + 800);
+  ASSERT_TRUE(run(pickText(c, d, c.y + 800)));
+  const json b = bar();
+  ASSERT_FALSE(b.is_null());
+  struct Want {
+    int id;
+    bool enabled, checked;
+  };
+  const Want want[] = {{3675, false, false}, {3676, true, true}, {3677, false, false}, {3678, false, false}};
+  for (const Want& w : want)
+    for (const json& ctl : b["controls"])
+      if (ctl["id"] == w.id) {
+        SCOPED_TRACE(w.id);
+        EXPECT_EQ(ctl["enabled"].get<bool>(), w.enabled);
+        if (w.id != 3678) EXPECT_EQ(ctl["value"], w.checked ? "1" : "0");
+      }
+  ASSERT_TRUE(run("key escape\nkey escape\n"));
+}
+
+// The moving end joined to the elbow: the elbow and what lies beyond go along with it, as far as
+// the first straight, which gives way at its joined end; every joint is kept.
+TEST_F(ChangeDim, AJoinedEndTakesWhatLiesBeyondAlong) {
+  const auto [a, b] = straights[0];
+  const auto [c, d] = straights[2];
+  const auto [riserStart, riserEnd] = straights[1];
+  dimension(c, d, c.y + 800);
+  const json before = drawing()["figures"];
+  const double shift = (d.x - c.x) - 2000;   // the last straight made 2000 long from its far end
+  std::ostringstream s;
+  s << pickText(c, d, c.y + 800) << "panel 1090 2000\nmove " << c.x << ' ' << c.y + 800 << "\nkey enter\nkey escape\n";
+  ASSERT_TRUE(run(s.str()));
+  EXPECT_NEAR(dimension()["dimension"]["values"][0], 2000, 1e-6);
+  std::vector<json> members;
+  for (const json& f : figures("0x500"))
+    if (f["code"] == "DDCTD01STT") members.push_back(f);
+  ASSERT_EQ(members.size(), 3u);
+  struct Want {
+    Pt start, end;
+  };
+  const Want want[3] = {{a, {b.x + shift, b.y}},
+                        {{riserStart.x + shift, riserStart.y}, {riserEnd.x + shift, riserEnd.y}},
+                        {{c.x + shift, c.y}, d}};
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(members[i]["axis"][0][0], want[i].start.x, 1e-6);
+    EXPECT_NEAR(members[i]["axis"][0][1], want[i].start.y, 1e-6);
+    EXPECT_NEAR(members[i]["axis"][1][0], want[i].end.x, 1e-6);
+    EXPECT_NEAR(members[i]["axis"][1][1], want[i].end.y, 1e-6);
+  }
+  // the run is whole: every port that was joined still is
+  for (const json& f : figures("0x500"))
+    for (const json& p : f["ports"])
+      if (!(f["code"] == "DDCTD01STT" && (p["pos"][0] == a.x || p["pos"][0] == d.x))) EXPECT_NE(p["partner"], 0) << f["id"];
+  EXPECT_NEAR(dimension()["points"][0][0], c.x + shift, 1e-6);
+  // one undo puts the whole run and the dimension back
+  ASSERT_TRUE(run("undo\n"));
   EXPECT_EQ(drawing()["figures"], before);
 }
 
@@ -193,8 +260,8 @@ TEST_F(ChangeDim, UndoPutsMemberAndDimensionBack) {
   EXPECT_EQ(drawing()["figures"], before);
 }
 
-// While the value waits, a mouse move previews the segment from the end that stays to where the
-// moving end goes, with the move mark: an arrow at the moving end (its tip 7 units out, pointing
+// While the value waits, a mouse move previews the dimension with the moving end where it goes,
+// with the move mark: an arrow at the moving end (its tip 7 units out, pointing
 // away from the other end when lengthening, towards it when shortening) and two circles of radii
 // 2 and 1.4 units about the end that stays (a unit being the drawing's second scale value). An
 // unusable value previews nothing.
@@ -229,24 +296,144 @@ TEST_F(ChangeDim, TheMousePreviewsTheNewSegmentAndItsMoveMark) {
       EXPECT_TRUE(band.empty());
       continue;
     }
-    ASSERT_EQ(band.size(), 4u);
+    // the dimension as it would be (its line, the two extension lines and the value's box),
+    // then the mark
+    ASSERT_EQ(band.size(), 7u);
     const Pt fixed = k.secondMoves ? Pt{c.x, y} : Pt{d.x, y};
     const Pt moving = k.secondMoves ? Pt{d.x, y} : Pt{c.x, y};
     const double f = k.value / old;
     const Pt to{fixed.x + f * (moving.x - fixed.x), y};
-    EXPECT_NEAR(band[0][0].x, fixed.x, 1e-6);
-    EXPECT_NEAR(band[0][1].x, to.x, 1e-6);
+    ASSERT_EQ(band[0].size(), 2u);
+    EXPECT_NEAR(std::min(band[0][0].x, band[0][1].x), std::min(fixed.x, to.x), 1e-6);
+    EXPECT_NEAR(std::max(band[0][0].x, band[0][1].x), std::max(fixed.x, to.x), 1e-6);
     EXPECT_NEAR(band[0][1].y, y, 1e-6);
+    // the moved point's extension line runs from the member's end where it would be
+    const auto& ext = band[k.secondMoves ? 2 : 1];
+    EXPECT_NEAR(ext[0].x, to.x, 1e-6);
+    EXPECT_NEAR(ext[0].y, c.y, 1e-6);
     // the arrow's tip: outwards (away from the fixed end) when lengthening
     const double out = (moving.x > fixed.x ? 1 : -1) * (k.value > old ? 1 : -1);
-    ASSERT_EQ(band[1].size(), 8u);
-    EXPECT_NEAR(band[1][4].x, moving.x + out * 7 * u, 1e-6);
-    EXPECT_NEAR(band[1][4].y, y, 1e-6);
-    EXPECT_NEAR(band[1][0].x, moving.x - out * u, 1e-6);
+    ASSERT_EQ(band[4].size(), 8u);
+    EXPECT_NEAR(band[4][4].x, moving.x + out * 7 * u, 1e-6);
+    EXPECT_NEAR(band[4][4].y, y, 1e-6);
+    EXPECT_NEAR(band[4][0].x, moving.x - out * u, 1e-6);
     for (int i = 0; i < 2; ++i) {
-      EXPECT_NEAR(band[2 + i][0].x, fixed.x, 1e-6);
-      EXPECT_NEAR(band[2 + i][1].x - fixed.x, i == 0 ? 2 * u : 1.4 * u, 1e-6);
+      EXPECT_NEAR(band[5 + i][0].x, fixed.x, 1e-6);
+      EXPECT_NEAR(band[5 + i][1].x - fixed.x, i == 0 ? 2 * u : 1.4 * u, 1e-6);
     }
+  }
+}
+
+// A pipe run drawn by "route" falling 1/100 along x from (0, 0) to (2000, 0), level up y to
+// (2000, 1000) and falling again along x to (4000, 1000), with an offset dimension from the level
+// pipe's start to the run's end, its line at y -1500: the level pipe runs across the dimension
+// line between two legs that fall.
+class ChangeDimSloped : public ChangeDim {
+ protected:
+  void SetUp() override {
+    hs::resetAll();
+    session = std::make_unique<hs::app::Session>();
+    ASSERT_TRUE(run("load aerolith\nnew\nset divideStraight 0\nrun route\npanel 1039 \"#2\"\npanel 1669 50\n"
+                    "panel 1050 \"#2\"\npanel 1051 \"1/100\"\n" + at({0, 0}) + at({2000, 0}) + "panel 1050 \"#0\"\n" +
+                    at({2000, 1000}) + "panel 1050 \"#2\"\n" + at({4000, 1000}) + "key escape\nkey escape\n"));
+    pipes(&across, &first, &last);
+    ASSERT_FALSE(across.is_null() || first.is_null() || last.is_null());
+    ASSERT_NE(first["axis"][0][2], first["axis"][1][2]) << "the first leg falls";
+    a = {across["axis"][0][0], across["axis"][0][1]};
+    b = {last["axis"][1][0], last["axis"][1][1]};
+    dimension(a, b, -1500);
+  }
+  void pipes(json* across, json* first, json* last) {
+    for (const json& f : figures("0x500")) {
+      if (f["code"] != "PIPEPSGP") continue;
+      const double y0 = f["axis"][0][1], y1 = f["axis"][1][1];
+      *(std::fabs(y0 - y1) > 1 ? across : y0 < 500 ? first : last) = f;
+    }
+  }
+  // Which members are lit, from the host's display log.
+  static std::set<std::string> lit() {
+    std::set<std::string> on;
+    for (const hs::Event& e : hs::events())
+      if (e.kind == "display" && e.text == "highlight") on.insert(e.detail);
+      else if (e.kind == "display" && e.text == "highlight off") on.erase(e.detail);
+    return on;
+  }
+  json control(int id) {
+    const json b = bar();
+    for (const json& ctl : b["controls"])
+      if (ctl["id"] == id) return ctl;
+    return json();
+  }
+  static std::string name(const json& f) { return "fig#" + std::to_string(f["id"].get<int>()); }
+  json across, first, last;
+  Pt a{}, b{};
+};
+
+// The bar offers the move along the slope; the leg it follows is highlighted, "切替(&C)" or the
+// pattern key takes the other; a level move clears the highlight and the switch.
+TEST_F(ChangeDimSloped, FallingLegsOfferTheMoveAlongTheirSlope) {
+  ASSERT_TRUE(run(pickText(a, b, -1500) + "window panel press 3675\n"));
+  EXPECT_TRUE(control(3675)["enabled"].get<bool>());
+  EXPECT_EQ(control(3675)["value"], "1");
+  EXPECT_TRUE(control(3676)["enabled"].get<bool>());
+  EXPECT_FALSE(control(3677)["enabled"].get<bool>()) << "no end level to keep";
+  EXPECT_TRUE(control(3678)["enabled"].get<bool>());
+  EXPECT_TRUE(lit().count(name(first)));
+  EXPECT_FALSE(lit().count(name(last)));
+  ASSERT_TRUE(run("window panel press 3678\n"));
+  EXPECT_TRUE(lit().count(name(last)));
+  EXPECT_FALSE(lit().count(name(first)));
+  ASSERT_TRUE(run("key pattern\n"));
+  EXPECT_TRUE(lit().count(name(first)));
+  EXPECT_FALSE(bar().is_null()) << "the switch keeps the value waiting";
+  ASSERT_TRUE(run("window panel press 3676\n"));
+  EXPECT_FALSE(control(3678)["enabled"].get<bool>());
+  EXPECT_FALSE(lit().count(name(first)) || lit().count(name(last)));
+  ASSERT_TRUE(run("key escape\nkey escape\n"));
+}
+
+// Along the slope the level pipe moves 500 along x and drops by the first leg's fall over that
+// (5), its elbows with it; both legs keep their fall, laid to the moved elbows, their free far
+// ends where they were. The level move keeps the pipe's height and the legs' fall: their free
+// far ends rise by 5. The run stays joined.
+TEST_F(ChangeDimSloped, TheMoveAlongTheSlopeDropsTheMemberWithTheLeg) {
+  struct Case {
+    const char* name;
+    int radio;
+    double drop, farRise;
+  };
+  const Case cases[] = {{"along the slope", 3675, 5, 0}, {"level", 3676, 0, 5}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    TearDown();
+    SetUp();
+    const json before = json::parse(hs::fig::drawingJson())["figures"];
+    std::ostringstream s;
+    s << pickText(a, b, -1500) << "window panel press " << k.radio << "\npanel 1090 1500\nmove " << a.x + 10
+      << " -1500\nkey enter\nexpect status 0x2000022\nkey escape\n";
+    ASSERT_TRUE(run(s.str()));
+    EXPECT_NEAR(dimension()["dimension"]["values"][0], 1500, 1e-6);
+    json nowAcross, nowFirst, nowLast;
+    pipes(&nowAcross, &nowFirst, &nowLast);
+    for (int e = 0; e < 2; ++e) {
+      EXPECT_NEAR(nowAcross["axis"][e][0], across["axis"][e][0].get<double>() + 500, 1e-6);
+      EXPECT_NEAR(nowAcross["axis"][e][2], across["axis"][e][2].get<double>() - k.drop, 1e-6);
+    }
+    EXPECT_NEAR(nowFirst["axis"][0][0], first["axis"][0][0].get<double>(), 1e-6);
+    EXPECT_NEAR(nowFirst["axis"][0][2], first["axis"][0][2].get<double>() + k.farRise, 1e-6);
+    EXPECT_NEAR(nowFirst["axis"][1][0], first["axis"][1][0].get<double>() + 500, 1e-6);
+    EXPECT_NEAR(nowFirst["axis"][1][2], first["axis"][1][2].get<double>() - k.drop, 1e-6);
+    EXPECT_NEAR(nowLast["axis"][0][0], last["axis"][0][0].get<double>() + 500, 1e-6);
+    EXPECT_NEAR(nowLast["axis"][0][2], last["axis"][0][2].get<double>() - k.drop, 1e-6);
+    EXPECT_NEAR(nowLast["axis"][1][0], last["axis"][1][0].get<double>(), 1e-6);
+    EXPECT_NEAR(nowLast["axis"][1][2], last["axis"][1][2].get<double>() + k.farRise, 1e-6);
+    // every port joined before still is
+    const json after = json::parse(hs::fig::drawingJson())["figures"];
+    for (const json& f : after)
+      for (const json& g : before)
+        if (g["id"] == f["id"] && g.contains("ports"))
+          for (size_t i = 0; i < g["ports"].size(); ++i)
+            if (g["ports"][i]["partner"] != 0) EXPECT_NE(f["ports"][i]["partner"], 0) << f["id"] << " port " << i;
   }
 }
 

@@ -308,7 +308,8 @@ TEST_F(SessionEngine, ErrorsSuggestTheNearestName) {
       {"answer yse\n", "answer: unknown answer \"yse\"; did you mean \"yes\"?"},
       {"set curzid 1\n", "set: unknown name \"curzid\"; did you mean \"curZid\"?"},
       {"set nothing 1\n", "(names: curZid, curEquip, levelStep, coordAngle, settingsLock, machineRoom, stepRefusal, partRefusal, "
-                          "startAnswer, bimequip, progressCancel, cancelTest, curPaper, curScale, divideStraight, roundTakeOff, "
+                          "startAnswer, bimequip, progressCancel, cancelTest, curPaper, curScale, divideStraight, hideClearance1, "
+                          "hideClearance2, roundTakeOff, "
                           "pipeSizeFlag, pipeUsageFamilies, damperHandle, workFolder, drawingLevelStep, branchLimit, sectionKind, sectionAngle, gridTagsVertical, "
                           "gridTagsHorizontal, gridTagHeight, gridTagDiameter, gridTagGap, drawingScale, takeOutLength, rectSymbolA, "
                           "rectSymbolB, rectSymbolC, "
