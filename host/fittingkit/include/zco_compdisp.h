@@ -39,6 +39,19 @@ enum : uint32_t {
   ZCO_MSG_SCALE = 0x54E28u,            // data: ZCO_ScaleRec, sizes scaled about the base point
   ZCO_MSG_SIZE_FIXED = 0xC0054E46u,    // no data: 0x40000 when its sizes cannot change, else 0
   ZCO_MSG_MOVE = 347697u,              // data: tagRPT3 displacement; the ports leave their partners
+  ZCO_MSG_DRAW_FORMS = 0xC0000025u,    // data: ZCO_DrawFormsRec, the part drawn into forms
+};
+class B_CListForm;
+// What a component draws of itself into a list of forms (a preview that is not a figure): its
+// plan outline, the closed polygon of the four corners of its plan box as it lies (turned and
+// mirrored as it is), taken about its base point with `position` (a point about the base point,
+// such as the point the part is held by) at the origin, at its level, each point put through the
+// current planar transform (geomkit lmtransSetMove and the like). The forms are appended to
+// `forms`; the sheet is the one the forms are meant for (kept).
+struct ZCO_DrawFormsRec {
+  BGB_CSheet* sheet = nullptr;
+  tagRPT position{0, 0};
+  B_CListForm* forms = nullptr;
 };
 struct ZCO_LevelRec {
   double level = 0;
