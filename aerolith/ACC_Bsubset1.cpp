@@ -38,8 +38,9 @@ ACMD_SOURCE_INFO(".\\ACC_Bsubset1");
 namespace {
 
 constexpr const char* kAreaCodes[] = {"DSNTKOZIP0", "DSNTBASEO0", "DSNTMOUNT0", "DSNTMSPACE"};
-// The points a flexible duct is made along.
-constexpr int kLinePoints = 10;
+// The points a flexible duct's path holds at most: a creation record holds the path's first
+// point and nineteen more, of which the last is the orientation point after the path.
+constexpr int kLinePoints = 19;
 
 // The straights of the run the member belongs to, along its line: the member and the straights
 // joined to it end to end on the same line, and so on.

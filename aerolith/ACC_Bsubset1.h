@@ -124,6 +124,8 @@ class ACC_CBsubset1 {
   BGB_CSheet* Sheet() const { return m_sheet; }
 
   int PickCount() const { return m_pickCount; }
+  // The picks the member takes at most (a path's points: the most a creation record holds).
+  int PicksNeeded() const { return m_needPicks; }
   void SetPickCount(int n) { m_pickCount = n; }
   // The position point of the current pick from a given point: at the pick's level (the
   // level-table entry of the pick).

@@ -10,9 +10,13 @@
 #include <string>
 
 #include "ACC_MainDataGuard.h"
+#include "ACC_SizeSpin.h"
+#include "ACD/ACD_ROT1_Kmt.h"
 #include "AIF_Sub1.h"
 #include "ACMDSBST.h"
+#include "codekit.h"
 #include "framekit.h"
+#include "ventui.h"
 
 namespace {
 
@@ -377,6 +381,9 @@ enum : int {
   IDC_CP_FLOW = 1988,
   IDC_CP_FLOW_LABEL = 1994,
   IDC_CP_FLOW_UNIT = 3097,
+  IDC_CP_SPIN1 = 3083,
+  IDC_CP_SPIN2 = 3079,
+  IDC_CP_FL_SPIN = 3078,
 };
 constexpr uint32_t kMsgSizeLarge = 0x50040009, kMsgRefrRange = 0x50040014, kMsgRefrOrder = 0x5004000A;
 
@@ -393,12 +400,15 @@ const ADL_CtlDef kConnectControls[] = {
     {IDC_CP_USE, K::ComboList, "", 50, 52, 100, 120, false, nullptr, false},
     {IDC_CP_LABEL1, K::Static, "", 6, 70, 20, 10, false, nullptr, false},
     {IDC_CP_SIZE1, K::Edit, "", 28, 68, 50, 12, false, nullptr, false},
+    {IDC_CP_SPIN1, K::Spin, nullptr, 78, 68, 10, 12, false, nullptr, false},
     {IDC_CP_COMBO1, K::ComboEdit, "", 28, 68, 50, 80, true, nullptr, false},
     {IDC_CP_LABEL2, K::Static, "", 84, 70, 20, 10, false, nullptr, false},
     {IDC_CP_SIZE2, K::Edit, "", 106, 68, 50, 12, false, nullptr, false},
+    {IDC_CP_SPIN2, K::Spin, nullptr, 156, 68, 10, 12, false, nullptr, false},
     {IDC_CP_COMBO2, K::ComboEdit, "", 106, 68, 50, 80, true, nullptr, false},
     {-1, K::Static, "FL：", 6, 86, 20, 10, false, nullptr, false},
     {IDC_CP_FL, K::Edit, "", 28, 84, 50, 12, false, nullptr, false},
+    {IDC_CP_FL_SPIN, K::Spin, nullptr, 78, 84, 10, 12, false, nullptr, false},
     {IDC_CP_FLOW_LABEL, K::Static, "風量(&R)：", 6, 102, 40, 10, false, nullptr, false},
     {IDC_CP_FLOW, K::Edit, "", 50, 100, 50, 12, false, nullptr, false},
     {IDC_CP_FLOW_UNIT, K::Static, "[m3/h]", 104, 102, 30, 10, false, nullptr, false},
@@ -444,6 +454,16 @@ struct CurrentSizes {
 };
 CurrentSizes g_sizes;
 
+// The refrigerant sizes of the lists, one decimal.
+std::string refrText(double v) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%.1f", v);
+  return b;
+}
+
+// The pipe family whose nominal sizes the size list of a pipe port offers.
+constexpr const char* kPortPipeFamily = "PSGP";
+
 std::string num(double v) {
   char b[32];
   std::snprintf(b, sizeof b, "%g", v);
@@ -480,6 +500,7 @@ BOOL ACD_CCompAttrConnectPage::OnInitDialog() {
   ADL_CPropertyPage::OnInitDialog();
   m_current = -1;
   EnableCtl(IDC_CP_FL, false);
+  EnableCtl(IDC_CP_FL_SPIN, false);
   if (m_showPorts == 1) {
     const char* captions[5] = {"角ダクト", "丸ダクト", "配管", "ドレネジ", "冷媒管"};
     for (int k = 0; k < 5; ++k) SetCtlText(kKindRadios[k], captions[k]);
@@ -514,16 +535,31 @@ void ACD_CCompAttrConnectPage::PrepareSizes(int kind) {
   SetCtlText(IDC_CP_LABEL2, rect ? "Ｈ:" : refr ? "Ｌ:" : "");
   ShowCtl(IDC_CP_LABEL2, rect || refr);
   ShowCtl(IDC_CP_SIZE1, !refr && !pipe);
+  ShowCtl(IDC_CP_SPIN1, !refr && !pipe);
   ShowCtl(IDC_CP_SIZE2, rect);
+  ShowCtl(IDC_CP_SPIN2, rect);
   ShowCtl(IDC_CP_COMBO1, refr || pipe);
   ShowCtl(IDC_CP_COMBO2, refr);
+  ComboReset(IDC_CP_COMBO1);
+  ComboReset(IDC_CP_COMBO2);
   if (rect || kind == 1) {
     SetCtlText(IDC_CP_SIZE1, std::to_string(g_sizes.width));
     if (rect) SetCtlText(IDC_CP_SIZE2, std::to_string(g_sizes.height));
   } else if (refr) {
+    // The gas and the liquid sizes of the refrigerant size lists of the settings.
+    for (uint32_t k = 0; k < AGB_sCSys.gasList.count && AGB_sCSys.gasList.data; ++k)
+      ComboAdd(IDC_CP_COMBO1, refrText(AGB_sCSys.gasList.data[k]));
+    for (uint32_t k = 0; k < AGB_sCSys.liquidList.count && AGB_sCSys.liquidList.data; ++k)
+      ComboAdd(IDC_CP_COMBO2, refrText(AGB_sCSys.liquidList.data[k]));
     SetCtlText(IDC_CP_COMBO1, num(g_sizes.refr1));
     SetCtlText(IDC_CP_COMBO2, num(g_sizes.refr2));
   } else {
+    // The nominal sizes of the steel pipe family in the standard-length master.
+    std::vector<int16_t> sizes;
+    const std::string path =
+        std::string(BGB_sCSys.pathData.GetDir_CommonData_CurrentEquip()) + ACD_KMT_FOLDER + ACD_KMT_TEIJAK_NAME;
+    if (acdReadStdLengthSizes(path, kPortPipeFamily, sizes) == AcdStdLenRead::Found)
+      for (int16_t v : sizes) ComboAdd(IDC_CP_COMBO1, std::to_string(v));
     SetCtlText(IDC_CP_COMBO1, std::to_string(g_sizes.pipe));
   }
   EnableCtl(IDC_CP_FLOW, !refr);
@@ -654,6 +690,32 @@ bool ACD_CCompAttrConnectPage::SavePort(int i) {
 }
 
 bool ACD_CCompAttrConnectPage::OnCtlNotify(int id, int code, intptr_t arg) {
+  if (code == ADL_UDN_DELTAPOS && (id == IDC_CP_SPIN1 || id == IDC_CP_SPIN2)) {
+    // A duct size steps to the next standard size of the drawing's rounding settings (a
+    // diameter by the round steps).
+    const int edit = id == IDC_CP_SPIN1 ? IDC_CP_SIZE1 : IDC_CP_SIZE2;
+    long now = 0;
+    if (!wholeNumber(CtlText(edit), &now)) now = 0;
+    const bool round = id == IDC_CP_SPIN1 && CheckedKind() == 1;
+    const int next = accDuctSizeSpin(ZGB_sCSys.GetShoki(bgbZidToPtr(BGB_sCSys.curZid)), int(now), round, int(arg));
+    SetCtlText(edit, std::to_string(next));
+    if (next <= 9999) (edit == IDC_CP_SIZE1 ? g_sizes.width : g_sizes.height) = int16_t(next);
+    return true;
+  }
+  if (code == ADL_UDN_DELTAPOS && id == IDC_CP_FL_SPIN) return true;
+  if (code == CBN_SELCHANGE && (id == IDC_CP_COMBO1 || id == IDC_CP_COMBO2)) {
+    // A size chosen from the list: the current size follows it.
+    const int sel = ComboGetCurSel(id);
+    const std::string t = sel >= 0 ? ComboItemText(id, sel) : std::string();
+    long v = 0;
+    double d = 0;
+    if (CheckedKind() == 4) {
+      if (decimal(t, &d) && d >= 0 && d <= 999.9) (id == IDC_CP_COMBO1 ? g_sizes.refr1 : g_sizes.refr2) = d;
+    } else if (id == IDC_CP_COMBO1 && wholeNumber(t, &v) && v <= 9999) {
+      g_sizes.pipe = int32_t(v);
+    }
+    return true;
+  }
   if (id == IDC_CP_PORT && code == ADL_CBN_SETFOCUS) {
     if (m_current >= 0) SavePort(m_current);
     return true;

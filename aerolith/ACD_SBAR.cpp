@@ -14,6 +14,7 @@
 #include "framekit.h"
 #include "geomkit.h"
 #include "lschk.h"
+#include "zco_compdisp.h"
 
 namespace {
 
@@ -84,8 +85,9 @@ const int kSpaceGroup[] = {IDC_SBA_SPACE_GROUP, IDC_SBA_SPACE_ACROSS_LABEL, IDC_
                            IDC_SBA_SPACE_ACROSS, IDC_SBA_SPACE_DOWN, IDC_SBA_SPACE_ACROSS_SPIN,
                            IDC_SBA_SPACE_DOWN_SPIN};
 
-// The previews of the layout: one temporary figure for the positions' marks. They live until
-// the next layout, an erase or the end of the library.
+// The previews of the layout: one temporary figure for the part at every position, one for the
+// positions' marks. They live until the next layout, an erase or the end of the library.
+BDP_HTEMP s_partPreview = 0;
 BDP_HTEMP s_markPreview = 0;
 
 std::string intText(long v) { return std::to_string(v); }
@@ -331,7 +333,10 @@ void ACD_CSubsetArea::UpdateLayout() {
     }
   }
   acdSubsetMakeGrid(m_layout, rowStep, colStep, firstY, firstX, rows, cols, m_pattern, angle, &p1, theta);
-  acdSubsetPlacePreview(m_part, m_layout, m_zid, 0);
+  // (the part is held by its base point, or by the port or outline point the panel's switch
+  // shows)
+  const tagRPT held = m_display ? m_display->GetBasePt() : tagRPT{0, 0};
+  acdSubsetPlacePreview(m_part, m_layout, m_zid, 0, &held);
 }
 
 void ACD_CSubsetArea::ApplyChange() {
@@ -466,18 +471,42 @@ int acdSubsetMakeGrid(std::vector<tagACD_CompInfo>* layout, double rowStep, doub
   return 1;
 }
 
-int acdSubsetPlacePreview(B_FigNode*, const std::vector<tagACD_CompInfo>* layout, int16_t zid, int mode) {
-  if (mode != 2 && s_markPreview > 1) bdspTempDel(&s_markPreview);
-  if (mode != 2) s_markPreview = 0;
+int acdSubsetPlacePreview(B_FigNode* part, const std::vector<tagACD_CompInfo>* layout, int16_t zid, int mode,
+                          const tagRPT* held) {
+  if (mode != 2) {
+    if (s_partPreview > 1) bdspTempDel(&s_partPreview);
+    if (s_markPreview > 1) bdspTempDel(&s_markPreview);
+    s_partPreview = 0;
+    s_markPreview = 0;
+  }
   if (mode == 1) return 0;
   if (zid == 0) return -1;
   if (!layout || layout->empty()) return 0;
-  B_CListForm marks;
+  BGB_CZum* zum = bgbZidToPtr(zid);
+  B_CListForm parts, marks;
+  const bool drawPart = part && bfigIsAlive(part) == 1;
   for (const tagACD_CompInfo& e : *layout) {
+    const tagRPT at{e.x, e.y};
+    if (drawPart) {
+      // The part draws itself at the position, turned by the layout's angle about it.
+      LFG_CMtrans hold;
+      lmtransSetMove(&at, 0);
+      lmtransOpeTurn(e.angle, &at);
+      ZCO_DrawFormsRec r;
+      r.sheet = zum ? zum->firstSheet : nullptr;
+      r.position = held ? *held : tagRPT{0, 0};
+      r.forms = &parts;
+      bobjSend(part, ZCO_MSG_DRAW_FORMS, &r);
+    }
     B_CFormVctPt mark;
     mark.SetDefault(8);
     mark.Add(tagRPT3{e.x, e.y, 0});
     marks.Entry(mark);
+  }
+  if (parts.GetEntryNum() > 0) {
+    BDP_CTempInf info;
+    info.SetLockColor(0x7f100012);
+    s_partPreview = bdspTempFig(zid, &info, &parts, 0);
   }
   BDP_CTempInf info;
   info.SetLockColor(0x7f100011);

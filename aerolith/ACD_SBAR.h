@@ -106,6 +106,8 @@ class ACD_CSubsetArea : public ACD_CSubsetSizePanel {
 int acdSubsetMakeGrid(std::vector<tagACD_CompInfo>* layout, double rowStep, double colStep, double firstY,
                       double firstX, int rows, int cols, int pattern, double angle, const tagRPT* centre,
                       double coordAngle);
-// The previews of a layout: mode 0 erases and redraws, 1 only erases, 2 draws without erasing;
-// -1 when a drawing is wanted and the window id is 0.
-int acdSubsetPlacePreview(B_FigNode* part, const std::vector<tagACD_CompInfo>* layout, int16_t zid, int mode);
+// The previews of a layout: the part's outline at every position (held by `held`, a point about
+// its base point; its base point when null) and a mark at each; mode 0 erases and redraws, 1
+// only erases, 2 draws without erasing; -1 when a drawing is wanted and the window id is 0.
+int acdSubsetPlacePreview(B_FigNode* part, const std::vector<tagACD_CompInfo>* layout, int16_t zid, int mode,
+                          const tagRPT* held = nullptr);

@@ -72,5 +72,11 @@ LRESULT ACD_CSiyoListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
   if (message == WM_KEYDOWN && wParam == kF2 && GetSelectedRow() >= 0) StartEdit(GetSelectedRow());
   // A click on the list ends an edit in place, keeping what was typed.
   if (message == WM_LBUTTONDOWN) EndEdit(true);
+  // A double click (without Ctrl) on the one selected row edits it in place.
+  if (message == WM_LBUTTONDBLCLK && !(wParam & MK_CONTROL)) {
+    const int row = GetSelectedRow();
+    const LRESULT hit = row >= 0 ? ::SendMessageA(m_hWnd, LB_ITEMFROMPOINT, 0, lParam) : MAKELONG(0, 1);
+    if (row >= 0 && HIWORD(hit) == 0 && int(LOWORD(hit)) == row) StartEdit(row);
+  }
   return BIF_CListCtrl::WindowProc(message, wParam, lParam);
 }

@@ -1,6 +1,7 @@
 // The list of design-data (仕様) items of a part: columns item, value and unit, with an editor in
 // place for the value. Each click on a row selects it or lets it go, so that several rows may be
-// selected. F2 opens the editor over the value of the selected row while exactly one is;
+// selected. F2, or a double click (without Ctrl) on that row, opens the editor over the value
+// of the selected row while exactly one is;
 // Enter writes the text into the row's value and tells the list's parent with message
 // ACD_SIYO_EDITED; Esc closes the editor without writing.
 #pragma once

@@ -285,8 +285,19 @@ int32_t phaseWork(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
       return 0x42000021;
     case BCD_PHASE_INPUT:
       if (rec->curInput == 0) {
-        if (BGB_sParmData.eventWord & 0x20000) return 0x2000001;
-        return beforeInput(item);
+        const uint32_t ev = BGB_sParmData.eventWord;
+        if (ev & 0x20000) return 0x2000001;
+        // Once a member is made (its last pick given, the path at the points it holds) the step
+        // starts again with the same member: a point given then is the first pick of the next
+        // one, not lost to the start.
+        const bool again = s_object && s_object->HasPart() && (ev & 0x1) && !(ev & 0x200);
+        const int32_t a = beforeInput(item);
+        if (a != 0x8300001 || !again) return a;
+        const int32_t b = pointInput(item);
+        // (the point input's answers, one input further on)
+        if (b == 0xC300000 || b == 0xC300001) return b + 1;
+        if (b == 0x8300000) return 0x8300001;
+        return b;
       }
       return pointInput(item);
     case BCD_PHASE_EXEC: return commit();

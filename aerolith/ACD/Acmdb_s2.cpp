@@ -260,9 +260,17 @@ int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pi
         default: break;
       }
     }
+    // (a corner where the path already turns, or at its new point, is none)
+    std::erase_if(corners, [&](const tagRPT3& c) {
+      return len(sub(c, before.back())) < LFIG_TOL_LEN || len(sub(c, p)) < LFIG_TOL_LEN;
+    });
+    if (o->Points().size() + corners.size() > size_t(o->PicksNeeded())) {
+      // The corners would take the path past the points it holds: the point is not taken.
+      o->ForgetPicksFrom(pickAt);
+      if (!first) s_path.endSnapped = false;
+      return 0x8300000;
+    }
     for (const tagRPT3& c : corners) {
-      // a corner where the path already turns, or at its new point, is none
-      if (len(sub(c, before.back())) < LFIG_TOL_LEN || len(sub(c, p)) < LFIG_TOL_LEN) continue;
       ++s_path.corners;
       if (o->InsertCornerBeforeLast(c) == 1) return 0xC300001;
     }

@@ -29,6 +29,7 @@
 #include "propkit.h"
 #include "stepkit.h"
 #include "ventui.h"
+#include "zco_compattr.h"
 #include "zco_compdisp.h"
 #include "zco_complayer.h"
 
@@ -176,6 +177,52 @@ void keepRun(B_FigNode* part, const std::vector<RunNeighbour>& run) {
   }
 }
 
+// Trap parts: a part whose code has "M00" as its third to fifth characters may hang on trap
+// members (member kind code 24306) with another part at their far end. A trap part of the
+// pattern code is not replaced while such a member leads to an "M00" part that is not one; a part
+// of another "M00" code loses those members, with the trap parts at their far end, first.
+constexpr const char* kTrapCode = "S0M00%SD_TRAP";
+constexpr int kTrapCodeLength = 13;
+constexpr uint16_t kTrapMemberKind = 24306;
+
+bool isM00(const char* code) { return std::strlen(code) >= 5 && std::strncmp(code + 2, "M00", 3) == 0; }
+
+// Whether a picked part is replaced: 0 for a dead part or a trap part held to another "M00" part;
+// 1 otherwise, after the trap members of a part of another "M00" code are deleted.
+int acmdSbsCheckReplaceable(B_FigNode* old) {
+  if (!old || bfigIsAlive(old) != 1) return 0;
+  char code[64] = {};
+  if (!zcompGetCode(old, code, sizeof code) || !isM00(code)) return 1;
+  const bool ownTrap = zcompIsCodeExceptView(code, kTrapCode, kTrapCodeLength) == 1;
+  BGB_CZum* zum = bfigGetNodeZum(old);
+  struct Trap {
+    B_FigNode* member;
+    B_FigNode* part;
+  };
+  std::vector<Trap> traps;
+  for (const ZFG_PortEntry& e : accPortList(old)) {
+    B_FigNode* m = e.joinedId > 0 ? bfigNode(zum, uint32_t(e.joinedId)) : nullptr;
+    if (!m || bfigIsAlive(m) != 1 || (m->kind & 0xFFFF) != FIG_KIND_MEMBER || zfigBziGetSubID(m) != kTrapMemberKind)
+      continue;
+    // the part at the member's far connection
+    for (const ZFG_PortEntry& f : accPortList(m)) {
+      B_FigNode* far = f.joinedId > 0 ? bfigNode(zum, uint32_t(f.joinedId)) : nullptr;
+      if (far && far != old && bfigIsAlive(far) == 1 && bfigHandleID(far) == 0x50120) traps.push_back({m, far});
+    }
+  }
+  for (const Trap& t : traps) {
+    char farCode[64] = {};
+    zcompGetCode(t.part, farCode, sizeof farCode);
+    const bool farTrap = zcompIsCodeExceptView(farCode, kTrapCode, kTrapCodeLength) == 1;
+    if (ownTrap && isM00(farCode) && !farTrap) return 0;
+    if (!ownTrap && farTrap) {
+      if (bfigIsAlive(t.part) == 1) bobjDelete(t.part, 0);
+      if (bfigIsAlive(t.member) == 1) bobjDelete(t.member, 0);
+    }
+  }
+  return 1;
+}
+
 // One old part replaced by the new one; the new part, or null when it cannot be drawn (the old
 // part is gone then, and the annotations that hung on it with it).
 B_FigNode* replaceOne(B_FigNode* old) {
@@ -288,7 +335,7 @@ int32_t replaceAll() {
   while (!s_state.picked.empty()) {
     B_FigNode* old = s_state.picked.front();
     s_state.picked.erase(s_state.picked.begin());
-    if (!acmdSbsIsAirPart(old)) continue;
+    if (!acmdSbsIsAirPart(old) || !acmdSbsCheckReplaceable(old)) continue;
     if (!replaceOne(old)) ACMD_ERR(__LINE__);
   }
   BPG_CPlaceGroup::DeleteInstance();

@@ -772,20 +772,26 @@ struct SessionVerbs {
   static bool window(Session&, const Args& a, std::string& error) {
     const size_t n = a.size();
     const bool set = a[2] == "set" && n == 5, press = a[2] == "press" && n == 4, enter = a[2] == "enter" && n == 4;
-    const bool key = a[2] == "key" && n == 5;
+    const bool key = a[2] == "key" && n == 5, dblclick = a[2] == "dblclick" && n == 5;
     std::vector<UINT> modifiers;
     UINT vk = 0;
     if (key && !hs::parseKeyChord(a[4], modifiers, vk)) {
       error = "window: unknown key \"" + hs::cp932ToUtf8(a[4]) + "\" (" + kKeyChordForms + ")";
       return false;
     }
-    if (!set && !press && !enter && !key) {
+    if (!set && !press && !enter && !key && !dblclick) {
       error = std::string("window: expected ") + form("window");
       return false;
     }
+    int64_t row = 0;
+    if (dblclick && !toIntIn(a[4], 0, kInt32Max, row)) return bad(a, 4, "a row number", error);
     HWND w = windowOf(a, 1, error);
     HWND c = w ? controlOf(a, w, 3, error) : nullptr;
     if (!c) return false;
+    if (dblclick && !hs::doubleClickListRow(c, int(row))) {
+      error = "window: control " + a[3] + " takes no double click on row " + a[4];
+      return false;
+    }
     if (set && !hs::setControlValue(c, a[4])) {
       error = "window: control " + a[3] + " does not take \"" + hs::cp932ToUtf8(a[4]) + "\"";
       return false;
@@ -838,6 +844,12 @@ struct SessionVerbs {
     } else if (a[2] == "move" && n == 4 && toIntIn(a[3], kInt32Min, kInt32Max, ctl)) {
       act.kind = hs::DialogAction::Move;
       act.control = int(ctl);
+    } else if (a[2] == "dblclick" && n == 5 && toIntIn(a[3], kInt32Min, kInt32Max, ctl)) {
+      int64_t row = 0;
+      if (!toIntIn(a[4], 0, kInt32Max, row)) return bad(a, 4, "a row number", error);
+      act.kind = hs::DialogAction::DoubleClick;
+      act.control = int(ctl);
+      act.row = int(row);
     } else if (a[2] == "key" && n == 5 && toIntIn(a[3], kInt32Min, kInt32Max, ctl)) {
       act.kind = hs::DialogAction::Key;
       act.control = int(ctl);
@@ -1171,11 +1183,11 @@ const SessionVerbs::Verb SessionVerbs::kVerbs[] = {
     {"suspend", "suspend", "suspend the running command (phase 1500)", 0, 0, suspendOrResume},
     {"resume", "resume", "resume it (phase 1600)", 0, 0, suspendOrResume},
     {"panel", "panel CONTROL VALUE", "set a control of the open command-bar panel, by its id", 2, 2, panel},
-    {"dialog", "dialog ID set CONTROL VALUE | dialog ID press CONTROL | dialog ID key CONTROL KEY | dialog ID move CONTROL | dialog ID ok | dialog ID cancel",
-     "queue an action for the modal dialog with template ID (a key pressed in a control: \"ctrl+a\"; the mouse moved over a control, 0 the dialog itself)", 2, 4, dialog},
-    {"window", "window ID set CONTROL VALUE | window ID press CONTROL | window ID enter CONTROL | window ID key CONTROL KEY",
+    {"dialog", "dialog ID set CONTROL VALUE | dialog ID press CONTROL | dialog ID key CONTROL KEY | dialog ID dblclick CONTROL ROW | dialog ID move CONTROL | dialog ID ok | dialog ID cancel",
+     "queue an action for the modal dialog with template ID (a key pressed in a control: \"ctrl+a\"; a double click on row ROW of a list, from 0; the mouse moved over a control, 0 the dialog itself)", 2, 4, dialog},
+    {"window", "window ID set CONTROL VALUE | window ID press CONTROL | window ID enter CONTROL | window ID key CONTROL KEY | window ID dblclick CONTROL ROW",
      "act in the open window with template ID (\"panel\": the command-bar panel): set a control, press a button, "
-     "press Enter or a key in a control",
+     "press Enter or a key in a control, double-click row ROW of a list",
      3, 4, window},
     {"answer", "answer ANSWER", "queue the answer to the next message box", 1, 1, answer},
     {"set", "set NAME VALUE", "set a host value", 2, 2, set},

@@ -42,3 +42,8 @@ struct B_FigNode;
 // The part code of a component (NUL-terminated, cut to the buffer); 1 done, 0 for a figure that
 // is no live component.
 int zcompGetCode(B_FigNode* node, char* buf, int size);
+// Whether a part code is a pattern code over its first `n` characters, its view character (the
+// second, the digit of the view the part is drawn in) aside: 1 when each of the other characters
+// of the first n equals the pattern's (letters with their case); 0 otherwise, for a null text,
+// a code or pattern of fewer than n characters, or n below 2.
+int zcompIsCodeExceptView(const char* code, const char* pattern, int n);

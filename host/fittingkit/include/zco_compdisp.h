@@ -42,6 +42,19 @@ enum : uint32_t {
   // data: tagRPT3[4], the part's 3-D box as a corner A (the first corner of its plan box, at its
   // level), the corners P1 and P2 of the plan box beside A, and P3 over A at the part's height
   ZCO_MSG_BOX = 0x54E3Eu,
+  ZCO_MSG_DRAW_FORMS = 0xC0000025u,    // data: ZCO_DrawFormsRec, the part drawn into forms
+};
+class B_CListForm;
+// What a component draws of itself into a list of forms (a preview that is not a figure): its
+// plan outline, the closed polygon of the four corners of its plan box as it lies (turned and
+// mirrored as it is), taken about its base point with `position` (a point about the base point,
+// such as the point the part is held by) at the origin, at its level, each point put through the
+// current planar transform (geomkit lmtransSetMove and the like). The forms are appended to
+// `forms`; the sheet is the one the forms are meant for (kept).
+struct ZCO_DrawFormsRec {
+  BGB_CSheet* sheet = nullptr;
+  tagRPT position{0, 0};
+  B_CListForm* forms = nullptr;
 };
 // What the isometric drawing asks of a placed part besides its box: whether it has a 3-D box (a
 // height above 0), and the face of the box its plan figures lie on, the second character of its

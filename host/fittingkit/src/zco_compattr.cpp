@@ -176,6 +176,14 @@ int zcompGetCode(B_FigNode* node, char* buf, int size) {
   return 1;
 }
 
+int zcompIsCodeExceptView(const char* code, const char* pattern, int n) {
+  if (!code || !pattern || n < 2) return 0;
+  if (std::strlen(code) < size_t(n) || std::strlen(pattern) < size_t(n)) return 0;
+  for (int i = 0; i < n; ++i)
+    if (i != 1 && code[i] != pattern[i]) return 0;
+  return 1;
+}
+
 namespace hs::fit {
 
 std::vector<uint8_t> siyoToBytes(const ZSA_CSiyoAttr& set) {

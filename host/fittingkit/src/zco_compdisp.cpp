@@ -235,12 +235,33 @@ int onBox(B_FigNode* node, uint32_t, void* data) {
   return 0;
 }
 
+int onDrawForms(B_FigNode* node, uint32_t, void* data) {
+  CompInfo c;
+  auto* r = static_cast<ZCO_DrawFormsRec*>(data);
+  if (!isComponent(node) || !r || !r->forms || !readInfo(node, &c)) return FIG_MSG_REFUSED;
+  const FigData* d = hs::fig::data(node);
+  if (d->points.size() < 7) return FIG_MSG_REFUSED;
+  const tagRPT3 o = d->points[0];
+  B_CFormVctPt f;
+  f.SetDefault(56);
+  for (size_t i = 0; i <= 4; ++i) {
+    const tagRPT3& p = d->points[3 + i % 4];
+    const tagRPT own{p.x - o.x - r->position.x, p.y - o.y - r->position.y};
+    tagRPT at;
+    lmtransPt(&own, &at);
+    f.Add(tagRPT3{at.x, at.y, c.level});
+  }
+  r->forms->Entry(f);
+  return 0;
+}
+
 const bool g_registered = [] {
   hs::fig::registerKindMsg(kComponentKind, ZCO_MSG_LEVEL_GET, onLevelGet);
   hs::fig::registerKindMsg(kComponentKind, ZCO_MSG_LEVEL_SET, onLevelSet);
   hs::fig::registerKindMsg(kComponentKind, ZCO_MSG_SCALE, onScale);
   hs::fig::registerKindMsg(kComponentKind, ZCO_MSG_SIZE_FIXED, onSizeFixed);
   hs::fig::registerKindMsg(kComponentKind, ZCO_MSG_BOX, onBox);
+  hs::fig::registerKindMsg(kComponentKind, ZCO_MSG_DRAW_FORMS, onDrawForms);
   return true;
 }();
 

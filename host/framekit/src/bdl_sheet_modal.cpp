@@ -145,11 +145,15 @@ INT_PTR BDL_CPropertySheet::DoModal() {
       case hs::DialogAction::Press: done = c && hs::pressControl(c); break;
       case hs::DialogAction::Key: done = c && hs::keyIntoControl(c, a.modifiers, a.vk); break;
       case hs::DialogAction::Move: done = hs::moveMouseOver(a.control ? c : page->PageWnd()); break;
+      case hs::DialogAction::DoubleClick: done = c && hs::doubleClickListRow(c, a.row); break;
       default: break;
     }
     if (!done)
       noteRefused(tmpl, a.control, c == nullptr,
-                  a.kind == hs::DialogAction::Set ? "set " + a.value : a.kind == hs::DialogAction::Press ? "press" : "key " + a.value);
+                  a.kind == hs::DialogAction::Set           ? "set " + a.value
+                  : a.kind == hs::DialogAction::Press       ? "press"
+                  : a.kind == hs::DialogAction::DoubleClick ? "dblclick " + std::to_string(a.row)
+                                                            : "key " + a.value);
   }
   // OK applied the pages that have a window; a cancelled sheet resets them.
   if (result != IDOK) ResetPages();

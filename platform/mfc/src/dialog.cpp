@@ -222,6 +222,11 @@ INT_PTR CDialog::DoModal() {
         break;
       }
       case hs::DialogAction::Cancel: command(IDCANCEL); break;
+      case hs::DialogAction::DoubleClick: {
+        HWND c = hs::findControl(h, a.control);
+        if (!c || !hs::doubleClickListRow(c, a.row)) noteRefused(h, templateId, a.control, "dblclick " + std::to_string(a.row));
+        break;
+      }
       case hs::DialogAction::Move: {
         // control 0: the dialog itself
         HWND c = a.control ? hs::findControl(h, a.control) : h;

@@ -391,6 +391,16 @@ LRESULT listBoxProc(Wnd& w, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_SETFOCUS: if (w.style & LBS_NOTIFY) notifyParent(w.handle, LBN_SETFOCUS); return 0;
     case WM_KILLFOCUS: if (w.style & LBS_NOTIFY) notifyParent(w.handle, LBN_KILLFOCUS); return 0;
+    case WM_LBUTTONDBLCLK: if (w.style & LBS_NOTIFY) notifyParent(w.handle, LBN_DBLCLK); return 0;
+    case LB_GETITEMHEIGHT: return hs::kListRowHeight;
+    case LB_ITEMFROMPOINT: {
+      // The rows stand one under the other from the top of the client area; a point below the
+      // last row answers the last row with the high word 1 (outside), as Windows does.
+      const int y = static_cast<SHORT>(HIWORD(lp)), n = static_cast<int>(w.ctl.items.size());
+      if (n == 0) return MAKELONG(0, 1);
+      const int row = y < 0 ? 0 : y / hs::kListRowHeight;
+      return row < n && y >= 0 ? MAKELONG(row, 0) : MAKELONG(std::min(row, n - 1), 1);
+    }
   }
   return DefWindowProcA(w.handle, msg, wp, lp);
 }
@@ -646,6 +656,37 @@ bool clickListCell(HWND control, int row, int column) {
   nm.iSubItem = column;
   SendMessageA(w->parent, WM_NOTIFY, static_cast<WPARAM>(w->id), reinterpret_cast<LPARAM>(&nm));
   leave(control);
+  return true;
+}
+
+bool doubleClickListRow(HWND control, int row) {
+  Wnd* w = find(control);
+  if (!w || w->kind != WndKind::ListBox || !reachable(control) || !(w->style & WS_VISIBLE)) return false;
+  if (row < 0 || row >= static_cast<int>(w->ctl.items.size())) return false;
+  const POINT client{2, row * kListRowHeight + kListRowHeight / 2};
+  POINT screen = client;
+  ClientToScreen(control, &screen);
+  const LPARAM at = MAKELPARAM(client.x, client.y);
+  const WPARAM held = MK_LBUTTON | (GetKeyState(VK_CONTROL) < 0 ? MK_CONTROL : 0) | (GetKeyState(VK_SHIFT) < 0 ? MK_SHIFT : 0);
+  SetFocus(control);
+  // The first click: the row is chosen as a click chooses it.
+  MSG down{control, WM_LBUTTONDOWN, held, at, 0, screen};
+  dispatchMessage(down);
+  if (!(w = find(control))) return true;
+  w->ctl.cur = row;
+  // (a click in a multiple-selection list box turns the row's selection over)
+  if (w->style & LBS_MULTIPLESEL) w->ctl.items[static_cast<size_t>(row)].selected = !w->ctl.items[static_cast<size_t>(row)].selected;
+  if (w->style & LBS_NOTIFY) detail::notifyParent(control, LBN_SELCHANGE);
+  if (!find(control)) return true;
+  MSG up{control, WM_LBUTTONUP, held & ~WPARAM(MK_LBUTTON), at, 0, screen};
+  dispatchMessage(up);
+  if (!find(control)) return true;
+  // The second click of the pair comes as the double click.
+  MSG dbl{control, WM_LBUTTONDBLCLK, held, at, 0, screen};
+  dispatchMessage(dbl);
+  if (!find(control)) return true;
+  MSG up2{control, WM_LBUTTONUP, held & ~WPARAM(MK_LBUTTON), at, 0, screen};
+  dispatchMessage(up2);
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "figstore.h"
+#include "figstore_internal.h"
 #include "framekit.h"
 #include "hostapp.h"
 #include "library_fixture.h"
@@ -94,6 +95,50 @@ TEST_F(SubsetPlace, FreePlacementByPointAndDirection) {
   EXPECT_EQ(c[0]["ports"][0]["partner"], 0);
   EXPECT_EQ(c[0]["children"].size(), 1u);   // one port figure
   EXPECT_EQ(count("dialog", 4105), 1u);
+}
+
+// Area placement ("subset 508"): while the panel lays the copies out, the preview draws the
+// part's plan outline at every position (one temporary figure, beside the marks of the
+// positions), held by its base point and turned by the panel's angle; Enter places the copies
+// where the outlines were. Two across at ratio 2 over 2400 x 600: positions (600, 300) and
+// (1800, 300); the unit's box is 0..1000 x 0..600 about its base point.
+TEST_F(SubsetPlace, AreaPreviewDrawsThePartsOutlineAtEveryPosition) {
+  ASSERT_TRUE(run("load aerolith\ndialog 4105 set 601 AHU-02\ndialog 4105 ok\nrun subset 508\nkey enter\n"
+                  "point 0 0\nmove 2400 600\npoint 2400 600\npanel 1030 2\npanel 1003 1\n"));
+  auto outlines = [] {
+    std::vector<std::vector<tagRPT3>> shapes;
+    for (const hs::fig::TempDisplay& d : hs::fig::tempDisplays())
+      if (d.live && d.color == 0x7F100012) shapes = d.shapes;
+    return shapes;
+  };
+  std::vector<std::vector<tagRPT3>> shown = outlines();
+  ASSERT_EQ(shown.size(), 2u);
+  const double at[2] = {600, 1800};
+  for (size_t i = 0; i < 2; ++i) {
+    ASSERT_EQ(shown[i].size(), 5u);   // closed: four corners and the first again
+    const double xs[5] = {0, 1000, 1000, 0, 0}, ys[5] = {0, 0, 600, 600, 0};
+    for (size_t k = 0; k < 5; ++k) {
+      EXPECT_NEAR(shown[i][k].x, at[i] + xs[k], 1e-6) << i << " " << k;
+      EXPECT_NEAR(shown[i][k].y, 300 + ys[k], 1e-6) << i << " " << k;
+    }
+  }
+  // Turned by 90 degrees on the panel: each outline turns about its position.
+  ASSERT_TRUE(run("panel 3163 90\npanel 1030 2\n"));
+  shown = outlines();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_NEAR(shown[0][1].x, 600, 1e-6);
+  EXPECT_NEAR(shown[0][1].y, 300 + 1000, 1e-6);
+  EXPECT_NEAR(shown[0][2].x, 600 - 600, 1e-6);
+  ASSERT_TRUE(run("key enter\n"));
+  const std::vector<json> c = components();
+  ASSERT_EQ(c.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    expectAt(c[i]["points"][0], at[i], 300, 0);
+    expectAt(c[i]["points"][4], at[i], 300 + 1000, 0);   // the placed box's second corner
+  }
+  // the previews are gone once the copies are placed
+  EXPECT_TRUE(outlines().empty());
+  ASSERT_TRUE(run("key escape\n"));
 }
 
 // The part held by its port ("接続口") and put on the open end of a duct: the port meets the

@@ -16,6 +16,7 @@
 #include "session.h"
 #include "ventui.h"
 #include "wizard.h"
+#include "win32/listbox_sel.h"
 #include "win32/win32_internal.h"
 #include "host_test.h"
 
@@ -176,6 +177,55 @@ TEST_F(SessionEngine, PanelControlsAreSetByIdAsAUserWould) {
   ASSERT_EQ(run(s, "panel 1001 7\n"), "");
   DestroyWindow(popup);
   EXPECT_EQ(hs::app::openPanel(), panel);
+}
+
+// A double click on a row of a list: the session queues it for a modal dialog and gives it in an
+// open window; the list sees the first click choose the row, then the double click at a point
+// of that row, and its parent is told LBN_DBLCLK.
+std::vector<UINT> g_listMsgs;
+LRESULT g_listHit = 0;
+std::vector<int> g_parentCodes;
+
+TEST_F(SessionEngine, ADoubleClickOnAListRowIsTwoClicksOfWhichTheSecondIsTheDoubleClick) {
+  hs::app::Session s;
+  ASSERT_EQ(run(s, "dialog 4191 dblclick 3001 2\n"), "");
+  hs::DialogAction a;
+  ASSERT_TRUE(s.nextDialogAction(4191, a));
+  EXPECT_EQ(a.kind, hs::DialogAction::DoubleClick);
+  EXPECT_EQ(a.control, 3001);
+  EXPECT_EQ(a.row, 2);
+  EXPECT_NE(run(s, "dialog 4191 dblclick 3001 -1\n").find("is not a row number"), std::string::npos);
+  EXPECT_NE(run(s, "dialog 4191 dblclick 3001 x\n").find("is not a row number"), std::string::npos);
+
+  HWND panel = hs::createWindow(WC_DIALOGA, "", WS_CHILD | WS_VISIBLE, bwndGetMainFrame(nullptr), 4180);
+  hs::setWindowProc(panel, [](HWND h, UINT msg, WPARAM wp, LPARAM lp) -> LRESULT {
+    if (msg == WM_COMMAND && LOWORD(wp) == 1031) g_parentCodes.push_back(HIWORD(wp));
+    return hs::classWindowProc(h, msg, wp, lp);
+  });
+  HWND list = hs::createWindow(WC_LISTBOXA, "", WS_CHILD | WS_VISIBLE | LBS_NOTIFY | LBS_MULTIPLESEL, panel, 1031);
+  for (const char* t : {"a", "b", "c"}) SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(t));
+  hs::setWindowProc(list, [](HWND h, UINT msg, WPARAM wp, LPARAM lp) -> LRESULT {
+    if (msg == WM_LBUTTONDOWN || msg == WM_LBUTTONUP || msg == WM_LBUTTONDBLCLK) g_listMsgs.push_back(msg);
+    if (msg == WM_LBUTTONDBLCLK) g_listHit = hs::classWindowProc(h, LB_ITEMFROMPOINT, 0, lp);
+    return hs::classWindowProc(h, msg, wp, lp);
+  });
+  ASSERT_EQ(run(s, "window panel dblclick 1031 2\n"), "");
+  EXPECT_EQ(g_listMsgs, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}));
+  EXPECT_EQ(LOWORD(g_listHit), 2);   // the double click falls on the row
+  EXPECT_EQ(HIWORD(g_listHit), 0);
+  EXPECT_EQ(SendMessageA(list, LB_GETSEL, 2, 0), 1);   // the first click chose it
+  EXPECT_EQ(SendMessageA(list, LB_GETSELCOUNT, 0, 0), 1);
+  EXPECT_NE(std::find(g_parentCodes.begin(), g_parentCodes.end(), UINT(LBN_SELCHANGE)), g_parentCodes.end());
+  EXPECT_EQ(g_parentCodes.back(), UINT(LBN_DBLCLK));
+  // a row below the last one is outside
+  EXPECT_EQ(HIWORD(SendMessageA(list, LB_ITEMFROMPOINT, 0, MAKELPARAM(2, 3 * hs::kListRowHeight + 1))), 1);
+  // a row the list lacks, and a list a user cannot reach, take no double click
+  g_listMsgs.clear();
+  EXPECT_NE(run(s, "window panel dblclick 1031 3\n").find("takes no double click on row 3"), std::string::npos);
+  EnableWindow(list, FALSE);
+  EXPECT_NE(run(s, "window panel dblclick 1031 0\n").find("takes no double click on row 0"), std::string::npos);
+  EXPECT_TRUE(g_listMsgs.empty());
+  DestroyWindow(panel);
 }
 
 TEST_F(SessionEngine, DrawingFilesAndExports) {

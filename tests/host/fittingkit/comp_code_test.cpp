@@ -10,6 +10,7 @@
 #include "figstore_internal.h"
 #include "forms.h"
 #include "host_test.h"
+#include "zco_compattr.h"
 #include "zco_compcode.h"
 #include "zco_makecomp.h"
 
@@ -53,6 +54,30 @@ TEST_F(CompCode, TheCodeWrittenBackAndRefusals) {
   std::strcpy(r, "A0A11%FAN");
   EXPECT_EQ(bobjSend(plain, ZCO_MSG_COMP_RECORD_SET, r), FIG_MSG_REFUSED);
   EXPECT_EQ(codeOf(plain), "");
+}
+
+// A code against a pattern over its first n characters, the view digit (the second character)
+// aside.
+TEST(CompCodePattern, ComparedOverTheFirstCharactersExceptTheView) {
+  struct Case {
+    const char* code;
+    int n;
+    int expected;
+  } const cases[] = {
+      {"S0M00%SD_TRAP", 13, 1},  {"S3M00%SD_TRAP", 13, 1},   // any view
+      {"S0M00%SD_TRAPX", 13, 1},                               // beyond n not compared
+      {"S0M00%SD_TRAQ", 13, 0},  {"T0M00%SD_TRAP", 13, 0},   // the last and the first count
+      {"s0M00%SD_TRAP", 13, 0},                                // with their case
+      {"S0M00%SD_TRA", 13, 0},                                 // shorter than n
+      {"S0M01", 5, 0},           {"S9M00", 5, 1},
+      {"S0", 1, 0},                                            // n below 2
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    EXPECT_EQ(zcompIsCodeExceptView(c.code, "S0M00%SD_TRAP", c.n), c.expected);
+  }
+  EXPECT_EQ(zcompIsCodeExceptView(nullptr, "S0M00%SD_TRAP", 13), 0);
+  EXPECT_EQ(zcompIsCodeExceptView("S0M00%SD_TRAP", nullptr, 13), 0);
 }
 
 }  // namespace

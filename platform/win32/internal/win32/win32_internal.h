@@ -75,6 +75,15 @@ bool selectControlItem(HWND control, int index); // combo or list box, with the 
 // the current one (LBN_SELCHANGE when it changed), then the parent is sent NM_CLICK with the row
 // and the column. False for a row the list lacks or a list a user cannot reach.
 bool clickListCell(HWND control, int row, int column);
+// A double click on a row of a list box as a user gives it: the focus goes to it; the first
+// click (WM_LBUTTONDOWN, the row chosen as "#n" chooses it, WM_LBUTTONUP), then the second as
+// WM_LBUTTONDBLCLK and WM_LBUTTONUP, each delivered as the message loop delivers it, at a point
+// of the row (rows of kListRowHeight pixels from the top of the client area, as
+// LB_ITEMFROMPOINT answers them). The list box sends its parent LBN_DBLCLK (LBS_NOTIFY) for
+// the double click. Shift and Ctrl held (setKeyDown) go with the clicks. False for a row the
+// list lacks or a list a user cannot reach or see.
+bool doubleClickListRow(HWND control, int row);
+constexpr int kListRowHeight = 16;
 bool typeControlText(HWND control, const std::string& text);  // edit, or combo edit part
 // The control with this id anywhere below root (children first, then their descendants).
 HWND findControl(HWND root, int id);
@@ -147,11 +156,13 @@ int compareNoCase(std::string_view a, std::string_view b);
 // A modal dialog or message box is answered by the session that drives the host; with no
 // session, or nothing queued, the default button is taken and the fact is logged.
 struct DialogAction {
-  enum Kind { Set, Press, Ok, Cancel, Key, Move } kind = Ok;   // Move: the mouse moved over the control
+  // Move: the mouse moved over the control; DoubleClick: a double click on row `row` of a list
+  enum Kind { Set, Press, Ok, Cancel, Key, Move, DoubleClick } kind = Ok;
   int control = 0;
   std::string value;   // CP932; for a key, the key as the session wrote it
   std::vector<UINT> modifiers;   // a key's modifier keys held while it is pressed
   UINT vk = 0;                   // a key's code
+  int row = 0;                   // a double click's row of a list
 };
 class UiSession {
  public:
