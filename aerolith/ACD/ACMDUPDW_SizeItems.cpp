@@ -346,7 +346,19 @@ int acmdUpdnFindNextPick(int16_t zid, int16_t, const tagRPT& p, tagBCLB_PickFig*
   tagACMD_UpdnSizeRec& r = R();
   r.attached = nullptr;
   r.lineMode = 0;
-  for (tagBCLB_PickFig hit : pickOut(zid, p, 2)) {
+  std::vector<tagBCLB_PickFig> hits = pickOut(zid, p, 2);
+  // A group holds no points of its own for the pick-out to meet: the figure the host picked for
+  // the input stands in for it.
+  const tagBCD_WIZD_Save& w = r.host;
+  if (hits.empty() && w.inputItems && w.curInput >= 0 && w.curInput < w.inputCount) {
+    const tagBCD_InputItem& in = w.inputItems[w.curInput];
+    if (alive(in.node) && in.point.x == p.x && in.point.y == p.y) {
+      tagBCLB_PickFig h;
+      h.fig = bfigNodeFounder(in.node);
+      hits.push_back(h);
+    }
+  }
+  for (tagBCLB_PickFig hit : hits) {
     B_FigNode* top = hit.fig;
     // The figure of the top under the point itself: the pick-out hands the top's nearest
     // element only for the point it was set up with.
