@@ -14,6 +14,7 @@
 #include "ACMDSRCH.h"
 #include "ACMDUPDW.h"
 #include "acd_upd6.h"
+#include "ACD_Upd3.h"
 #include "agb_updn.h"
 #include "bobj_explode.h"
 #include "bcm_debugattr.h"
@@ -1130,6 +1131,58 @@ TEST_F(Updown, SizesJoinInPlaceOrderOrPickOrderAndUndoNarrowsTheRun) {
   r.points = nullptr;
   items.Free();
   points.Free();
+}
+
+// ---- the manual panel's rows ----------------------------------------------------------------------
+
+TEST_F(Updown, ManualRowsEnableTheirButtonsByCountAndSelectionAndMoveWithoutTheirLayers) {
+  ACD_UpDownArrowRows rows(10, 10);
+  ACD_UpdnSymbolList duct(10, 10), pipe(10, 10);
+  ACD_UpDownManual panel(nullptr);
+  panel.SetLists(&rows, &duct, &pipe);
+  tagACD_UpDownArrowSetting v;
+  panel.Open(nullptr, &v);
+  ASSERT_TRUE(panel.HasWindow());
+  // An empty list shows one default row; with one row only adding is open.
+  ASSERT_EQ(rows.GetSize(), 1u);
+  EXPECT_STREQ(rows[0].symbol, "SA");
+  EXPECT_EQ(rows[0].rise, 1);
+  EXPECT_TRUE(panel.IsCtlEnabled(IDC_UPD3_ADD));
+  for (int id : {IDC_UPD3_EDIT, IDC_UPD3_DELETE, IDC_UPD3_UP, IDC_UPD3_DOWN, IDC_UPD3_ORDER, IDC_UPD3_HLINE_ON,
+                 IDC_UPD3_SPACING})
+    EXPECT_FALSE(panel.IsCtlEnabled(id)) << id;
+  const char* symbols[] = {"SA", "RA", "OA"};
+  for (int i = 1; i < 3; ++i) {
+    tagACD_UpDownArrowRow r = acdUpdnNewManualRow();
+    std::strcpy(r.symbol, symbols[i]);
+    rows.Add(r);
+  }
+  for (uint32_t i = 0; i < 3; ++i) rows[i].layer = static_cast<int32_t>(10 + i);
+  panel.FillRows();
+  HWND list = panel.CtlHwnd(IDC_UPD3_LIST);
+  struct Case {
+    int select;
+    bool edit, del, up, down;
+  };
+  const Case cases[] = {{0, true, true, false, true}, {1, true, true, true, true}, {2, true, true, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.select);
+    ASSERT_TRUE(hs::setControlValue(list, "#" + std::to_string(c.select)));
+    EXPECT_EQ(panel.IsCtlEnabled(IDC_UPD3_EDIT), c.edit);
+    EXPECT_EQ(panel.IsCtlEnabled(IDC_UPD3_DELETE), c.del);
+    EXPECT_EQ(panel.IsCtlEnabled(IDC_UPD3_UP), c.up);
+    EXPECT_EQ(panel.IsCtlEnabled(IDC_UPD3_DOWN), c.down);
+    EXPECT_TRUE(panel.IsCtlEnabled(IDC_UPD3_ORDER));
+  }
+  // The last row moved up: the two rows exchange their contents, each keeps its layer.
+  ASSERT_TRUE(hs::pressControl(panel.CtlHwnd(IDC_UPD3_UP)));
+  EXPECT_STREQ(rows[1].symbol, "OA");
+  EXPECT_STREQ(rows[2].symbol, "RA");
+  EXPECT_EQ(rows[1].layer, 11);
+  EXPECT_EQ(rows[2].layer, 12);
+  EXPECT_EQ(::SendMessageA(list, LB_GETCURSEL, 0, 0), 1);
+  panel.DestroyWindow();
+  rows.Free();
 }
 
 }  // namespace
