@@ -1141,7 +1141,7 @@ TEST_F(Updown, ManualRowsEnableTheirButtonsByCountAndSelectionAndMoveWithoutThei
   ACD_UpDownManual panel(nullptr);
   panel.SetLists(&rows, &duct, &pipe);
   tagACD_UpDownArrowSetting v;
-  panel.Open(nullptr, &v);
+  panel.Open(bwndGetMainFrame(nullptr), &v);
   ASSERT_TRUE(panel.HasWindow());
   // An empty list shows one default row; with one row only adding is open.
   ASSERT_EQ(rows.GetSize(), 1u);
