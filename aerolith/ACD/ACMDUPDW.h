@@ -11,6 +11,7 @@
 #include "geomtypes.h"
 #include "stepkit.h"
 #include "forms.h"
+#include "mfc/afxstr.h"
 #include <initializer_list>
 
 class ACD_CUp_Down;
@@ -97,6 +98,25 @@ uint16_t& acmdUpdnKeptMemberClass();
 int acmdUpdnPickCandidate(tagBCD_IF_Item* item, tagACMD_UpdnMarkerRec* rec);
 int acmdUpdnMakeMarker(const tagRPT* points, int count, int side, tagACMD_UpdnMarkerRec* rec);
 int acmdUpdnMarkerRubber(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// The marker's forms for the lead (its last point the anchor) into the list; 0 without a live
+// candidate with a sheet.
+class B_CListForm;
+int acmdUpdnPreviewMarker(const std::vector<tagRPT>& lead, int side, B_CListForm* list);
+// The marker panel of steps 501 and 504 and its remembered place.
+ACD_CUp_Down*& acmdUpdnMarkerPanelRef();
+
+// ---- step 504: manual arrows ---------------------------------------------------------------------
+int acmdUpdnStep504(tagBCD_IF_Item* item);
+int acmdUpdnMarkerRubberFwd(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdUpdnManualPreviewHook(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// The usage of the last picked row: a plain figure's symbol is asked in the usage dialog (a
+// cancel removes the row: 0); 1 when the row stays, 0 for no row.
+int acmdUpdnAskRowUsage();
+// The marker panel's values as an arrow setting and one row for the candidate at its pick, the
+// lead points from the step's picks; 0 when the row cannot be made.
+int acmdUpdnMarkerSetting(tagACMD_UpdnMarkerRec* rec, tagACD_UpDownArrowSetting* out);
+// The layer the rows share: the first row's, or 0 when the rows' layers differ.
+int32_t acmdUpdnRowsCommonLayer();
 
 // ---- usage symbols --------------------------------------------------------------------------------
 #include "acd_updw.h"
@@ -137,6 +157,29 @@ int acmdUpdnAddPickedMember(B_FigNode* figure, const tagRPT* point);
 int acmdUpdnLayOutArrows(const B_CAEAR<tagRPT>* points, int side, const tagACD_UpDownArrowSetting* v);
 int acmdUpdnLayOutThroughArrows(const tagACD_UpDownArrowSetting* v);
 int acmdUpdnAutoPreviewHook(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// The rubber band of the arrow set for the pointer, with the step record's picks; 0.
+int acmdUpdnPreviewArrows(tagBCD_WIZD_Save* rec, const tagACD_UpDownArrowSetting* setting);
+// The arrow rows and lead points made when absent, and freed.
+void acmdUpdnMakeRowLists();
+void acmdUpdnFreeRowLists();
+// The arrow panel of the automatic arrows and what the steps keep of it.
+class ACD_UpDown;
+ACD_UpDown*& acmdUpdnArrowPanel();
+tagACD_UpDownArrowSetting& acmdUpdnArrowPanelData();
+RECT& acmdUpdnArrowPanelRect();
+RECT& acmdUpdnMarkerPanelRect();
+int32_t& acmdUpdnArrowSide();
+int32_t& acmdUpdnArrowThroughSide();
+int16_t& acmdUpdnRowMemberClass();
+int16_t& acmdUpdnRowUsageIndex();
+// The figure to add at a pick (a member whose vertical part is there first); 1 when found.
+int acmdUpdnFindPickMember(int16_t zid, const tagRPT& point, B_FigNode** out);
+// The riser point of a member under the point; 1 when found.
+int acmdUpdnSnapToMember(int16_t zid, const tagRPT& point, tagRPT* out);
+// Highlights (0x10001) or restores (0x10000) the member of a row.
+int acmdUpdnHighlightRow(uint32_t row, uint32_t mode);
+// The manual rows of step 504 kept between runs.
+ACD_UpDownArrowRows& acmdUpdnSavedManualRows();
 
 // ---- step 505: the arrow change -----------------------------------------------------------------
 // The arrow being rebuilt: its row of settings, the arrow group and its set, the linked member,
@@ -193,6 +236,74 @@ int acmdUpdnResizeArrow(B_FigNode* arrow);
 // Fills the arrow context from an analysed rise/drop line; false when it has no member or group.
 bool acmdUpdnLoadArrowInfo(const ACC_CUpdnLineInfo& info);
 
+// ---- step 502: size texts -----------------------------------------------------------------------
+// One size of the text line: a measured member's (kinds 0, 0x1000, 0x2000, 0x3000, 0x7000: its
+// member class) or a placeholder the user completes (1, 0x1001, 0x2001, 0x3001).
+struct tagACD_UpdnSizeItem {
+  int16_t kind = 0;
+  tagRPT point{};                 // where the member or figure was found
+  uint8_t reserved[16] = {};
+  tagRPT memberPoint{};           // the member's last line at the lead point's height (sorting)
+  char text[128] = {};            // CP932
+  B_FigNode* member = nullptr;    // the measured member, the attached member or the figure found
+  B_FigNode* picked = nullptr;    // the picked figure (or the rise/drop line's group)
+  tagRPT leadPoint{};             // the lead line's point of this size (sorting)
+  int32_t noMember = 0;           // 1: made from a rise/drop line, no member to check
+};
+using ACD_UpdnSizeItems = B_CAEAR<tagACD_UpdnSizeItem>;
+// Step 502's record with its own fields.
+struct tagACMD_UpdnSizeRec {
+  tagBCD_WIZD_Save host;
+  ACD_UpdnSizeItems* items = nullptr;
+  CString* joined = nullptr;
+  tagRPT runStart{}, runEnd{};
+  uint8_t unitFlag = 0;
+  int32_t runMode = 0;
+  int32_t lineMode = 0;
+  tagRPT textPoint{};
+  double textAngle = 0;
+  B_CAEAR<tagRPT>* points = nullptr;
+  B_FigNode* attached = nullptr;
+};
+tagACMD_UpdnSizeRec& acmdUpdnSizeRecord();
+struct tagACD_UpdSizeSortValue;
+// The panel's order and mark shape (read from the panel while its window is open).
+tagACD_UpdSizeSortValue acmdUpdnSizeSortValue();
+int acmdUpdnSizeStep(tagBCD_IF_Item* item);
+int acmdUpdnSizeSelCond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdUpdnSizePickCheck(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdUpdnSizeBack1(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdUpdnSizeBack2(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdUpdnSizePreview(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdUpdnSizePreviewAngle(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// The size engines (they read and write the step's record).
+const char* acmdUpdnPlaceholderText(int kind, uint8_t unitFlag);
+int acmdUpdnLoadUnitFlag(int16_t zid);
+BGB_CSheet* acmdUpdnSheetOfNode(B_FigNode* node);
+B_FigNode* acmdUpdnAddSizeAtPick(B_FigNode* figure, int16_t zid, int16_t sheet, const tagRPT& p, int otherFigure);
+B_FigNode* acmdUpdnAddSizeOfSymbol(B_FigNode* element, int16_t zid, int16_t sheet, const tagRPT& p);
+int acmdUpdnSizeFromLine(const std::vector<tagRPT>& line, int16_t zid, int16_t sheet, B_FigNode* owner,
+                         tagACD_UpdnSizeItem* item, int otherFigure, int withText);
+B_FigNode* acmdUpdnFindPartAt(int16_t zid, int16_t sheet, const tagRPT& p);
+B_FigNode* acmdUpdnFindFigureAt(int16_t zid, int16_t sheet, const tagRPT& p, B_FigNode* excluded);
+struct tagBCLB_PickFig;
+int acmdUpdnFindNextPick(int16_t zid, int16_t sheet, const tagRPT& p, tagBCLB_PickFig* out, B_FigNode* excluded);
+// The primitive of a figure nearest to the point.
+B_FigNode* acmdUpdnElementAt(B_FigNode* top, const tagRPT& p);
+int acmdUpdnNearestCtrlPoint(B_FigNode* figure, const tagRPT& p, tagRPT* out);
+// The crossing of the figure with the line through l0 and l1 nearest to p (the first one
+// without p).
+int acmdUpdnNearestCrossPoint(B_FigNode* figure, const tagRPT& l0, const tagRPT& l1, const tagRPT* p, tagRPT* out);
+tagRPT acmdUpdnMemberPoint(B_FigNode* member, const tagRPT& at);
+int acmdUpdnCompareX(const void* a, const void* b);
+int acmdUpdnCompareXY(const void* a, const void* b);
+int acmdUpdnCompareXDesc(const void* a, const void* b);
+int acmdUpdnCompareXYDesc(const void* a, const void* b);
+// The items in the order of the comparator (order 0) or in pick order (1).
+std::vector<tagACD_UpdnSizeItem> acmdUpdnSortedItems(int (*cmp)(const void*, const void*), int order);
+void acmdUpdnJoinSizeTexts(CString* out, int reverse);
+int acmdUpdnUndoLastSize();
+
 // ---- member helpers ----------------------------------------------------------------------------
 // The member code (the first word of the member's basic attribute block): 1 when read.
 int acmdUpdnMemberCode(B_FigNode* member, uint16_t* code);
@@ -227,6 +338,24 @@ tagACMD_UpdnShaft acmdUpdnShaftOf(const tagRPT& a, int side, int type, double le
                                   double scale);
 // A plain figure form with the drawing's current attributes, a layer, colour and width, solid,
 // through the points.
+// The sewage mark that stands in place of a usage symbol ("汚水ﾏｰｸ") on a symbol's line from its
+// tail q0 to its tip q1: a line from the tail to the mark, a half circle whose diameter stands
+// across the line (its centre a radius further along for a rise, `centreAhead`), and the point
+// where the rest of the line starts again. The radius comes from the sanitary settings of the
+// drawing at its display scale. `firstGroup`: the line slants up to the right.
+struct tagACMD_UpdnSewage {
+  tagRPT lineFrom{}, lineTo{};
+  tagRPT centre{}, start{}, end{};
+  double radius = 0;
+  tagRPT bodyStart{};
+};
+tagACMD_UpdnSewage acmdUpdnSewageMark(BGB_CZum* zum, const tagRPT& q0, const tagRPT& q1, bool centreAhead,
+                                      bool firstGroup, double lineAngle);
+// The radius of the sewage mark in the drawing's units.
+double acmdUpdnSewageRadius(BGB_CZum* zum);
+// The arc form of the mark (kind 72: its centre, start and end, counter-clockwise).
+B_CFormVctPt acmdUpdnSewageArcForm(const tagACMD_UpdnSewage& m, BGB_CZum* zum, int32_t layer, uint32_t color,
+                                   int16_t width);
 B_CFormVctPt acmdUpdnForm(uint32_t kind, BGB_CZum* zum, int32_t layer, uint32_t color, int16_t width,
                           std::initializer_list<tagRPT> pts);
 B_FigNode* acmdUpdnCreateForm(BGB_CSheet* sheet, B_CFormVctPt& form);

@@ -252,6 +252,21 @@ int input3Back(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
 }  // namespace
 
 ACD_UpDownArrowRows* acmdUpdnMemberRows() { return shared().rows; }
+void acmdUpdnMakeRowLists() {
+  if (!shared().rows) shared().rows = new ACD_UpDownArrowRows(10, 10);
+  if (!shared().lead) shared().lead = new B_CAEAR<tagRPT>(10, 10);
+}
+void acmdUpdnFreeRowLists() { freeLists(); }
+ACD_UpDown*& acmdUpdnArrowPanel() { return shared().panel; }
+tagACD_UpDownArrowSetting& acmdUpdnArrowPanelData() { return shared().panelData; }
+RECT& acmdUpdnArrowPanelRect() { return shared().panelRect; }
+int32_t& acmdUpdnArrowSide() { return shared().side; }
+int32_t& acmdUpdnArrowThroughSide() { return shared().throughSide; }
+int16_t& acmdUpdnRowMemberClass() { return shared().rowClass; }
+int16_t& acmdUpdnRowUsageIndex() { return shared().rowUsage; }
+int acmdUpdnFindPickMember(int16_t zid, const tagRPT& point, B_FigNode** out) { return findPickMember(zid, point, out); }
+int acmdUpdnSnapToMember(int16_t zid, const tagRPT& point, tagRPT* out) { return snapToMember(zid, point, out); }
+int acmdUpdnHighlightRow(uint32_t row, uint32_t mode) { return highlightRow(row, mode); }
 B_CAEAR<tagRPT>* acmdUpdnLeadPoints() { return shared().lead; }
 int32_t& acmdUpdnCircleMarkOn() { return shared().circleOn; }
 
@@ -380,7 +395,16 @@ bool buildRow(const tagACD_UpDownArrowRow& row, BGB_CSheet* sheet, const tagRPT&
     if (s.barb) forms.push_back(acmdUpdnForm(56, zum, layer, tipColor, tipWidth, {vEnd, s.k, s.j, vEnd}));
     else out->noRoom = true;
   }
-  forms.push_back(acmdUpdnForm(56, zum, layer, row.lineColor, row.lineWidth, {framed ? t2 : oEnd, vEnd}));
+  // The sewage mark in place of a symbol: the body starts again past the mark.
+  const bool sewage = sym == kSewage;
+  const tagACMD_UpdnSewage mark =
+      sewage ? acmdUpdnSewageMark(zum, oEnd, vEnd, t % 2 == 0, acmdUpdnFirstGroup(t), set.lineAngle) : tagACMD_UpdnSewage{};
+  forms.push_back(acmdUpdnForm(56, zum, layer, row.lineColor, row.lineWidth,
+                               {framed ? t2 : sewage ? mark.bodyStart : oEnd, vEnd}));
+  if (sewage) {
+    forms.push_back(acmdUpdnForm(16, zum, layer, row.lineColor, row.lineWidth, {mark.lineFrom, mark.lineTo}));
+    forms.push_back(acmdUpdnSewageArcForm(mark, zum, layer, row.lineColor, row.lineWidth));
+  }
   if (framed) forms.push_back(acmdUpdnForm(16, zum, layer, row.lineColor, row.lineWidth, {oEnd, t1}));
   if ((!row.arrowShown || s.barb) && framed && lfigCmpr1D(v.length * S, lfigLengPtPt(&t1, &t2)) <= 0) out->noFit = true;
   std::vector<B_FigNode*> parts;
@@ -511,9 +535,16 @@ int acmdUpdnLayOutThroughArrows(const tagACD_UpDownArrowSetting* v) {
 
 int acmdUpdnAutoPreviewHook(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   Shared& sh = shared();
-  if (!panelOpen() || sh.panel->Validate() != 0 || !rec || rec->pickCount < 1 || leadCount() == 0) return 0;
+  if (!panelOpen() || sh.panel->Validate() != 0) return 0;
   tagACD_UpDownArrowSetting v;
   sh.panel->GetValues(&v);
+  return acmdUpdnPreviewArrows(rec, &v);
+}
+
+int acmdUpdnPreviewArrows(tagBCD_WIZD_Save* rec, const tagACD_UpDownArrowSetting* setting) {
+  Shared& sh = shared();
+  if (!setting || !rec || rec->pickCount < 1 || leadCount() == 0) return 0;
+  const tagACD_UpDownArrowSetting v = *setting;
   tagBCD_PickRec* last = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
   tagRPT mouse;
   if (!last || !bclbGetMousePos(&mouse, last->zid)) return 0;

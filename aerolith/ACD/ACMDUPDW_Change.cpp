@@ -299,7 +299,16 @@ int acmdUpdnBuildArrow(int useSizeSettings) {
     const tagRPT j{q0.x + t * (q1.x - q0.x), k.y};
     forms.push_back(acmdUpdnForm(56, zum, layer, row.tipColor, row.tipWidth, {q1, k, j, q1}));
   }
-  forms.push_back(acmdUpdnForm(56, zum, layer, row.lineColor, row.lineWidth, {framed ? frameTip : q0, q1}));
+  // The sewage mark in place of a symbol: the lead starts again past the mark.
+  const bool sewage = sym == kSewage;
+  const tagACMD_UpdnSewage mark =
+      sewage ? acmdUpdnSewageMark(zum, q0, q1, firstKind, dir == 0 || dir == 1, a) : tagACMD_UpdnSewage{};
+  forms.push_back(acmdUpdnForm(56, zum, layer, row.lineColor, row.lineWidth,
+                               {framed ? frameTip : sewage ? mark.bodyStart : q0, q1}));
+  if (sewage) {
+    forms.push_back(acmdUpdnForm(16, zum, layer, row.lineColor, row.lineWidth, {mark.lineFrom, mark.lineTo}));
+    forms.push_back(acmdUpdnSewageArcForm(mark, zum, layer, c.ownTextColor ? c.textColor : row.lineColor, row.lineWidth));
+  }
   if (framed) forms.push_back(acmdUpdnForm(16, zum, layer, row.lineColor, row.lineWidth, {q0, frameTail}));
   if (framed && lfigCmpr1D(lfigLengPtPt(&c.leadStart, &c.leadEnd), lfigLengPtPt(&frameTip, &frameTail)) <= 0) {
     showKeyed(0x500400CE);

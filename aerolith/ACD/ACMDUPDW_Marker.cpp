@@ -337,6 +337,8 @@ bool neverCandidate(uint16_t k) {
 
 tagACMD_UpdnMarkerRec& acmdUpdnMarkerRecord() { return s_rec; }
 ACD_CUp_Down* acmdUpdnMarkerPanel() { return shared().panel; }
+ACD_CUp_Down*& acmdUpdnMarkerPanelRef() { return shared().panel; }
+RECT& acmdUpdnMarkerPanelRect() { return shared().panelRect; }
 tagACD_CUp_DownSetting& acmdUpdnMarkerPanelData() { return shared().panelData; }
 int32_t& acmdUpdnPointMarkOn() { return shared().pointMarkOn; }
 uint16_t& acmdUpdnKeptMemberClass() { return shared().keptClass; }
@@ -522,6 +524,11 @@ int acmdUpdnMakeMarker(const tagRPT* points, int count, int side, tagACMD_UpdnMa
 
   const int16_t shaftWidth = panel->GetArrowWidth();
   const uint32_t shaftColor = panel->GetArrowColor();
+  // The sewage mark in place of a usage text: the shaft stops at the mark and starts again past it.
+  const bool sewage = text == kSewage;
+  const tagACMD_UpdnSewage mark =
+      sewage ? acmdUpdnSewageMark(zum, s.tail, s.tip, b % 2 == 0, acmdUpdnFirstGroup(b), set.lineAngle)
+             : tagACMD_UpdnSewage{};
   if (u == 0 && s.barb) {
     const uint32_t tipColor = panel->m_bTipColorSame ? shaftColor : panel->m_clrTip;
     const int16_t tipWidth = panel->m_bTipWidthSame ? shaftWidth : panel->m_wTip;
@@ -530,10 +537,20 @@ int acmdUpdnMakeMarker(const tagRPT* points, int count, int side, tagACMD_UpdnMa
     if (!headFig) return 0;
     made.push_back(headFig);
   }
-  B_CFormVctPt shaft = acmdUpdnForm(56, zum, layer, shaftColor, shaftWidth, {framed ? edgeTip : s.tail, s.tip});
+  B_CFormVctPt shaft = acmdUpdnForm(56, zum, layer, shaftColor, shaftWidth,
+                                    {framed ? edgeTip : sewage ? mark.bodyStart : s.tail, s.tip});
   B_FigNode* shaftFig = acmdUpdnCreateForm(sheet, shaft);
   if (!shaftFig) return 0;
   made.push_back(shaftFig);
+  if (sewage) {
+    B_CFormVctPt seg = acmdUpdnForm(16, zum, layer, shaftColor, shaftWidth, {mark.lineFrom, mark.lineTo});
+    B_CFormVctPt arc = acmdUpdnSewageArcForm(mark, zum, layer, shaftColor, shaftWidth);
+    for (B_CFormVctPt* f : {&seg, &arc}) {
+      B_FigNode* n = acmdUpdnCreateForm(sheet, *f);
+      if (!n) return 0;
+      made.push_back(n);
+    }
+  }
   if (framed) {
     B_CFormVctPt piece = acmdUpdnForm(16, zum, layer, shaftColor, shaftWidth, {s.tail, edgeTail});
     B_FigNode* pieceFig = acmdUpdnCreateForm(sheet, piece);
@@ -589,12 +606,28 @@ void previewMarker(const std::vector<tagRPT>& lead, int side, B_CListForm* list)
     for (const tagRPT& p : lead) f.Add({p.x, p.y, 0});
     list->Entry(f);
   }
-  const tagACMD_UpdnShaft s = acmdUpdnShaftOf(lead.back(), side, panel->m_nDirection, panel->GetLength() * k, set, k);
-  list->Entry(acmdUpdnForm(56, zum, 0, AGB_COLOR_DEFAULT, w, {s.tail, s.tip}));
+  const int b = panel->m_nDirection;
+  const tagACMD_UpdnShaft s = acmdUpdnShaftOf(lead.back(), side, b, panel->GetLength() * k, set, k);
+  CString symbol;
+  panel->GetUsageSymbol(&symbol);
+  if (std::strcmp(symbol.GetString(), kSewage) == 0) {
+    const tagACMD_UpdnSewage m = acmdUpdnSewageMark(zum, s.tail, s.tip, b % 2 == 0, acmdUpdnFirstGroup(b), set.lineAngle);
+    list->Entry(acmdUpdnForm(16, zum, 0, AGB_COLOR_DEFAULT, w, {m.lineFrom, m.lineTo}));
+    list->Entry(acmdUpdnSewageArcForm(m, zum, 0, AGB_COLOR_DEFAULT, w));
+    list->Entry(acmdUpdnForm(56, zum, 0, AGB_COLOR_DEFAULT, w, {m.bodyStart, s.tip}));
+  } else {
+    list->Entry(acmdUpdnForm(56, zum, 0, AGB_COLOR_DEFAULT, w, {s.tail, s.tip}));
+  }
   if (panel->m_nArrowOff == 0 && s.barb) list->Entry(acmdUpdnForm(56, zum, 0, AGB_COLOR_DEFAULT, w, {s.tip, s.k, s.j, s.tip}));
 }
 
 }  // namespace
+
+int acmdUpdnPreviewMarker(const std::vector<tagRPT>& lead, int side, B_CListForm* list) {
+  if (!list || !alive(s_rec.CandidateFig) || !bfigGetNodeSheet(s_rec.CandidateFig)) return 0;
+  previewMarker(lead, side, list);
+  return 1;
+}
 
 int acmdUpdnMarkerRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   ACD_CUp_Down* panel = shared().panel;

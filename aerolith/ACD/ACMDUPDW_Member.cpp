@@ -8,6 +8,7 @@
 #include "ACC_FigNode.h"
 #include "ACMDUPDW.h"
 #include "codekit.h"
+#include "zgb_scalerow.h"
 #include "geomkit.h"
 #include "ventui.h"
 #include "zbzi.h"
@@ -198,6 +199,47 @@ tagACMD_UpdnShaft acmdUpdnShaftOf(const tagRPT& a, int side, int b, double lengt
   s.j = {s.a.x + t * (s.b.x - s.a.x), s.k.y};
   s.barb = true;
   return s;
+}
+
+double acmdUpdnSewageRadius(BGB_CZum* zum) {
+  if (!zum) return 0;
+  const double scale = zum->scaleDen > 0 ? zum->scaleDen : 1.0;
+  const ZGB_CShoki* shoki = ZGB_sCSys.GetShokiFigEqup(0x600, zum);
+  if (!shoki) return 0;
+  const int band = std::min(shoki->GetShowScaleFract(scale), 6);
+  const ZGB_CScaleRow& row = shoki->scaleRows[band < 0 ? 0 : band];
+  const double mark = zgbScaleRowSewageMark(row);
+  const double h = lfigCmpr0D(mark) != 0 ? 1.5 * mark : 1.5 * 2 * row.pipeSymbolHalfA;
+  return h * scale * 1.25 * 0.5;
+}
+
+tagACMD_UpdnSewage acmdUpdnSewageMark(BGB_CZum* zum, const tagRPT& q0, const tagRPT& q1, bool centreAhead,
+                                      bool firstGroup, double lineAngle) {
+  tagACMD_UpdnSewage m;
+  const double r = acmdUpdnSewageRadius(zum);
+  const double len = lfigLengPtPt(&q0, &q1);
+  const tagRPT u = len > 0 ? tagRPT{(q1.x - q0.x) / len, (q1.y - q0.y) / len} : tagRPT{0, 0};
+  const tagRPT mid = acmdUpdnMid(q0, q1);
+  const tagRPT n{mid.x - u.x * r / 2, mid.y - u.y * r / 2};
+  m.radius = r;
+  m.lineFrom = q0;
+  m.lineTo = n;
+  m.centre = centreAhead ? tagRPT{n.x + u.x * r, n.y + u.y * r} : n;
+  const double phi = 90 - lineAngle, c = lcalcCos(phi), s = lcalcSin(phi);
+  if (firstGroup) {
+    m.start = {m.centre.x - r * c, m.centre.y + r * s};
+    m.end = {m.centre.x + r * c, m.centre.y - r * s};
+  } else {
+    m.start = {m.centre.x - r * c, m.centre.y - r * s};
+    m.end = {m.centre.x + r * c, m.centre.y + r * s};
+  }
+  m.bodyStart = {n.x + u.x * r, n.y + u.y * r};
+  return m;
+}
+
+B_CFormVctPt acmdUpdnSewageArcForm(const tagACMD_UpdnSewage& m, BGB_CZum* zum, int32_t layer, uint32_t color,
+                                   int16_t width) {
+  return acmdUpdnForm(72, zum, layer, color, width, {m.centre, m.start, m.end});
 }
 
 B_CFormVctPt acmdUpdnForm(uint32_t kind, BGB_CZum* zum, int32_t layer, uint32_t color, int16_t width,

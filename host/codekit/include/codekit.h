@@ -413,6 +413,11 @@ constexpr size_t ZGB_OFS_DRAIN_BRANCH = 33821;
 constexpr size_t ZGB_OFS_BOKI_ON = 33822;
 constexpr size_t ZGB_OFS_RISE_DROP_TEXT = 33823;
 constexpr size_t ZGB_OFS_FLOW_UNIT = 33835;
+// The unit-display flag of the rise/drop size texts (1: a placeholder size carries its unit,
+// "---φ" or "---A"), as the size texts read it; in the layout of this block the byte is the sixth
+// of the level reference name (levelRefName at 35423), which a name of up to five characters
+// leaves 0.
+constexpr size_t ZGB_OFS_UPDN_UNIT_FLAG = 35428;
 constexpr size_t ZGB_OFS_USAGE_LOCK = 33838;
 constexpr size_t ZGB_OFS_USAGE_FROM_MEMBER = 33839;
 constexpr size_t ZGB_OFS_BOKI_MODE = 33840;

@@ -31,6 +31,19 @@ inline double zgbScaleRowCastA(const ZGB_CScaleRow& row) {
   return v;
 }
 
+// Byte offset in the row of the sanitary settings' sewage-mark size (mm on paper; 0: not set).
+// The rise/drop symbols draw the mark 1.5 times this size; without one they take 2 x 1.5 times the
+// row's first length, which is the pipe symbol A halved (pipeSymbolHalfA at byte 8: the readers
+// count the row's lengths from there, the scale word at byte 0 being no length).
+constexpr size_t ZGB_SCALE_ROW_SEWAGE_MARK = 80;
+static_assert(ZGB_SCALE_ROW_SEWAGE_MARK == offsetof(ZGB_CScaleRow, reserved80));
+
+inline double zgbScaleRowSewageMark(const ZGB_CScaleRow& row) {
+  double v = 0;
+  std::memcpy(&v, reinterpret_cast<const unsigned char*>(&row) + ZGB_SCALE_ROW_SEWAGE_MARK, sizeof v);
+  return v;
+}
+
 // Other readings of named row fields by the representation command's single-line rows:
 // bandValue (128) is the refrigerant pipe's single-line radius, takeOutLength (136) the
 // refrigerant or flexible pipe's symbol A.

@@ -1,12 +1,16 @@
 // framekit's list control of report view: a list whose rows have a cell per column. Headless,
 // it is a list box of the dialog's template whose lines show the cells of each row joined by
 // tabs; the cells, the column titles and their widths are kept here as the callers set them.
+// An owner-drawn list (SetOwnerDraw) draws its rows itself: whenever a row changes the list
+// asks DrawItem to draw it, and the row's line shows what that drawing put down (its texts, and
+// "color N" for a colour sample), cell by cell, as a user sees the row.
 #pragma once
 #include <string>
 #include <vector>
 
 #include "mfc/afxstr.h"
 #include "mfc/afxwin.h"
+#include "propkit.h"
 
 class BDL_CListCtrl : public CListBox {
  public:
@@ -54,6 +58,21 @@ class BIF_CListCtrl : public BDL_CListCtrl {
   int GetSelectedItem() const;
   BOOL SetSelectedItem(int item);
 
+  // Owner-drawn rows (fixed height, drawn by DrawItem); the rows shown are drawn again.
+  void SetOwnerDraw(bool on);
+  bool IsOwnerDraw() const { return m_ownerDraw; }
+  // The width of a text in the list's font (LVM_GETSTRINGWIDTH): the headless list's font
+  // gives each byte of code page 932 text 6 pixels.
+  int GetStringWidth(const char* text) const;
+  // Draws one row again (an owner-drawn row through DrawItem).
+  void RedrawItem(int item);
+
+ protected:
+  // Draws the row `item->row` of an owner-drawn list through BBATRIF_CDrawItemWrapper over the
+  // item; the list's default draws the row's cells as texts.
+  virtual void DrawItem(BBATRIF_DrawItem* item);
+
  private:
   void showRow(int item);
+  bool m_ownerDraw = false;
 };

@@ -3,6 +3,7 @@
 // record, the work buffer handed to the geometry library, and the region record.
 #pragma once
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 #include "forms.h"
 #include "geomtypes.h"
@@ -224,6 +225,15 @@ class B_CIfLineWidth {
   void Designate(double mm) {
     const double h = mm * 100 + 0.5;
     *m_width = h < 1 ? 1 : h > 255 ? 255 : static_cast<int32_t>(h);
+  }
+  // The width's name as the width lists show it: "標準" for the normal width, the millimetres
+  // of a designated width with two decimals ("0.30"), "特殊" for a special width.
+  std::string GetName() const {
+    if (*m_width == 0) return "標準";
+    if (IsPeculiar() || *m_width < 0) return "特殊";
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%d.%02d", *m_width / 100, *m_width % 100);
+    return buf;
   }
 
  private:

@@ -165,6 +165,10 @@ class BGB_CSys {
   // an editor run), so the host knows that input happened outside the step's own picks.
   int32_t interactionFlag = 0;
   BGB_CWord word;                     // word patterns (string attributes)
+  // The leader settings of the user: the arrow's length on paper (mm) and its half angle
+  // (degrees) at the leader's tip.
+  double leaderArrowLength = 2.5;
+  double leaderArrowAngle = 15.0;
   // The open drawings shown in windows, in the order of their window ids: the first after
   // `prev` (the first of all for null); null after the last.
   BGB_CZum* GetNextZum(BGB_CZum* prev) const;
@@ -177,6 +181,13 @@ class BGB_CSys {
   }
 };
 extern BGB_CSys BGB_sCSys;
+
+// The leader settings as a figure attribute, taken from the system record.
+struct BGB_CFigAttrLeaderEx {
+  explicit BGB_CFigAttrLeaderEx(const BGB_CSys& sys) : arrowLength(sys.leaderArrowLength), arrowAngle(sys.leaderArrowAngle) {}
+  double arrowLength;   // mm on paper
+  double arrowAngle;    // degrees
+};
 
 // Keyed messages: a code with its inserts (an array of texts ended by a null entry; null for
 // none), shown as a box or in the status bar. Every message is logged (kind "keyed" or

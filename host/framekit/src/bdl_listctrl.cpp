@@ -1,5 +1,7 @@
 #include "bdl_listctrl.h"
 
+#include <cstring>
+
 void BDL_CListCtrl::InitNewCtrl() {
   m_columns.clear();
   m_rows.clear();
@@ -64,9 +66,38 @@ void BIF_CListCtrl::DeleteAllItems() {
   if (m_hWnd) ResetContent();
 }
 
+void BIF_CListCtrl::SetOwnerDraw(bool on) {
+  m_ownerDraw = on;
+  if (m_hWnd)
+    for (int i = 0; i < GetItemCount(); ++i) showRow(i);
+}
+
+int BIF_CListCtrl::GetStringWidth(const char* text) const {
+  return text ? 6 * static_cast<int>(std::strlen(text)) : 0;
+}
+
+void BIF_CListCtrl::RedrawItem(int item) {
+  if (m_hWnd && item >= 0 && item < GetItemCount()) showRow(item);
+}
+
+void BIF_CListCtrl::DrawItem(BBATRIF_DrawItem* item) {
+  BBATRIF_CDrawItemWrapper draw(item, 0);
+  for (const std::string& cell : m_rows[static_cast<size_t>(item->row)])
+    if (!draw.DrawTextA(cell.c_str(), 0x25)) break;
+}
+
 void BIF_CListCtrl::showRow(int item) {
+  if (!m_hWnd) return;
   std::string line;
-  for (size_t c = 0; c < m_rows[item].size(); ++c) line += (c ? "\t" : "") + m_rows[item][c];
+  if (m_ownerDraw) {
+    BBATRIF_DrawItem drawn;
+    drawn.itemId = GetDlgCtrlID();
+    drawn.row = item;
+    DrawItem(&drawn);
+    for (size_t c = 0; c < drawn.cells.size(); ++c) line += (c ? "\t" : "") + drawn.cells[c];
+  } else {
+    for (size_t c = 0; c < m_rows[item].size(); ++c) line += (c ? "\t" : "") + m_rows[item][c];
+  }
   const int sel = GetCurSel();
   DeleteString(item);
   InsertString(item, line.c_str());

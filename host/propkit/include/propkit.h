@@ -56,6 +56,8 @@ class BBATRIF_CSelectLineWidthMenu : public BBATRIF_CSelectMenu {
 struct BBATRIF_DrawItem {
   int itemId = -1;
   int row = -1;
+  // What the drawing of the row put down, cell by cell (the wrappers over the item add to it).
+  std::vector<std::string> cells;
 };
 class BBATRIF_CDrawItemWrapper {
  public:
@@ -68,6 +70,7 @@ class BBATRIF_CDrawItemWrapper {
   const std::vector<std::string>& Cells() const { return m_cells; }
 
  private:
+  bool put(std::string cell);
   BBATRIF_DrawItem* m_item;
   std::vector<std::string> m_cells;
 };

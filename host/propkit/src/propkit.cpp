@@ -39,19 +39,12 @@ bool BBATRIF_CSelectMenu::DoSelect(void*, const POINT&) {
 
 BBATRIF_CDrawItemWrapper::BBATRIF_CDrawItemWrapper(BBATRIF_DrawItem* item, unsigned long) : m_item(item) {}
 
-bool BBATRIF_CDrawItemWrapper::DrawTextA(const char* text, unsigned) {
-  m_cells.emplace_back(text ? text : "");
+bool BBATRIF_CDrawItemWrapper::put(std::string cell) {
+  if (m_item) m_item->cells.push_back(cell);
+  m_cells.push_back(std::move(cell));
   return true;
 }
-bool BBATRIF_CDrawItemWrapper::DrawColor(unsigned color) {
-  m_cells.push_back("color " + std::to_string(color));
-  return true;
-}
-bool BBATRIF_CDrawItemWrapper::DrawLineType(int type) {
-  m_cells.push_back("linetype " + std::to_string(type));
-  return true;
-}
-bool BBATRIF_CDrawItemWrapper::DrawLineWidth(int width) {
-  m_cells.push_back("linewidth " + std::to_string(width));
-  return true;
-}
+bool BBATRIF_CDrawItemWrapper::DrawTextA(const char* text, unsigned) { return put(text ? text : ""); }
+bool BBATRIF_CDrawItemWrapper::DrawColor(unsigned color) { return put("color " + std::to_string(color)); }
+bool BBATRIF_CDrawItemWrapper::DrawLineType(int type) { return put("linetype " + std::to_string(type)); }
+bool BBATRIF_CDrawItemWrapper::DrawLineWidth(int width) { return put("linewidth " + std::to_string(width)); }

@@ -5,6 +5,9 @@
 //   4 "白丸" (open circle), 5 "斜線" (oblique tick).
 // A tip record (B_CIfTip) names its start tip in `id1` and `size1.kind`, its end tip in `id2` and
 // `size2.kind` (-1 and 0: none); the sizes of a tip are the caller's.
+// A panel may instead fill the box with fixed items of its own: tip kinds, each drawn as its tip
+// (headless: the item's text names the kind and style, "tip 3/0"); the current value is then the
+// chosen item's place in the order the items were inserted.
 #pragma once
 #include <cstdint>
 
@@ -39,6 +42,20 @@ class BIF_CTip {
   // The tip of the current entry as the record's start tip (the end tip none), sizes untouched;
   // false (record untouched) when no entry is current.
   bool GetCurItem(B_CIfTip* tip) const;
+
+  // ---- fixed items
+  // Empties the list.
+  void ResetContent();
+  // Inserts a fixed item of tip `kind` in `style` at `pos` (-1: at the end); its index, -1 without
+  // a list.
+  int InsertFixedItem(int kind, int style, int fixed, int reserved, int pos);
+  // The kind and style of a fixed item; false for an item that does not exist.
+  bool GetItem(int index, int* kind, int* style) const;
+  int GetCount() const;
+  // The chosen item's value (its index), -1 for none; SelectValue chooses the item of a value and
+  // answers -1 (the choice unchanged) for a value without item.
+  int GetCurValue() const;
+  int SelectValue(int value);
 
  private:
   HWND m_combo = nullptr;

@@ -150,7 +150,7 @@ TEST_F(ChangeDim, TheBarShowsTheValueAndKeepsAnUnusableOne) {
   ASSERT_FALSE(b.is_null());
   EXPECT_TRUE(b["panel"].get<bool>());
   for (const json& ctl : b["controls"])
-    if (ctl["id"] == 1090) EXPECT_EQ(ctl["value"], std::to_string(int(std::lround(d.x - c.x))));
+    if (ctl["id"] == 1090) { EXPECT_EQ(ctl["value"], std::to_string(int(std::lround(d.x - c.x)))); }
   const json before = drawing()["figures"];
   for (const char* v : {"0", "-200"}) {
     SCOPED_TRACE(v);
@@ -203,7 +203,7 @@ TEST_F(ChangeDim, OnLevelRunsOnlyTheLevelMoveIsOffered) {
       if (ctl["id"] == w.id) {
         SCOPED_TRACE(w.id);
         EXPECT_EQ(ctl["enabled"].get<bool>(), w.enabled);
-        if (w.id != 3678) EXPECT_EQ(ctl["value"], w.checked ? "1" : "0");
+        if (w.id != 3678) { EXPECT_EQ(ctl["value"], w.checked ? "1" : "0"); }
       }
   ASSERT_TRUE(run("key escape\nkey escape\n"));
 }
@@ -241,7 +241,7 @@ TEST_F(ChangeDim, AJoinedEndTakesWhatLiesBeyondAlong) {
   // the run is whole: every port that was joined still is
   for (const json& f : figures("0x500"))
     for (const json& p : f["ports"])
-      if (!(f["code"] == "DDCTD01STT" && (p["pos"][0] == a.x || p["pos"][0] == d.x))) EXPECT_NE(p["partner"], 0) << f["id"];
+      if (!(f["code"] == "DDCTD01STT" && (p["pos"][0] == a.x || p["pos"][0] == d.x))) { EXPECT_NE(p["partner"], 0) << f["id"]; }
   EXPECT_NEAR(dimension()["points"][0][0], c.x + shift, 1e-6);
   // one undo puts the whole run and the dimension back
   ASSERT_TRUE(run("undo\n"));
@@ -433,7 +433,7 @@ TEST_F(ChangeDimSloped, TheMoveAlongTheSlopeDropsTheMemberWithTheLeg) {
       for (const json& g : before)
         if (g["id"] == f["id"] && g.contains("ports"))
           for (size_t i = 0; i < g["ports"].size(); ++i)
-            if (g["ports"][i]["partner"] != 0) EXPECT_NE(f["ports"][i]["partner"], 0) << f["id"] << " port " << i;
+            if (g["ports"][i]["partner"] != 0) { EXPECT_NE(f["ports"][i]["partner"], 0) << f["id"] << " port " << i; }
   }
 }
 

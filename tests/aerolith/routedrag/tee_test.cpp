@@ -80,7 +80,7 @@ TEST_F(TeeRouteTest, TeesThatCannotFollowTheirRouteAreRefused) {
     ASSERT_TRUE(t);
     const tagRPT3 from = branch(t).pos;
     const tagRPT3 to{from.x + 1000 * branch(t).dir.x, from.y + 1000 * branch(t).dir.y, from.z + 1000 * branch(t).dir.z};
-    if (c.branchPipe) ASSERT_TRUE(part("PIPEPSGP", from, to, 50, 0, 0));
+    if (c.branchPipe) { ASSERT_TRUE(part("PIPEPSGP", from, to, 50, 0, 0)); }
     B_FigNode* u = nullptr;
     if (c.unit) {
       u = hs::fig::createFigure(sheet, 0x50120);
@@ -94,7 +94,7 @@ TEST_F(TeeRouteTest, TeesThatCannotFollowTheirRouteAreRefused) {
     }
     joinAll();
     EXPECT_EQ(c.branchPipe, branch(t).partner != 0u);
-    if (u) ASSERT_NE(hs::fig::data(u)->ports[0].partner, 0u);
+    if (u) { ASSERT_NE(hs::fig::data(u)->ports[0].partner, 0u); }
     ASSERT_NE(hs::fig::data(t)->ports[1].partner, 0u);   // the second end's part is joined
     EXPECT_EQ(acmdBMvRouteTest(t), c.answer);
     EXPECT_EQ(acmdBMvKanroWork() != nullptr, c.answer == 0);

@@ -14,6 +14,7 @@
 #include "ACMDSRCH.h"
 #include "ACMDUPDW.h"
 #include "acd_upd6.h"
+#include "ACD_Upd3.h"
 #include "agb_updn.h"
 #include "bobj_explode.h"
 #include "bcm_debugattr.h"
@@ -1032,6 +1033,156 @@ TEST_F(UpdownAuto, AnArrowOnNothingTurnsAboutTheEndNearerToTheGivenPoint) {
   EXPECT_NEAR(std::hypot(hi.x - lo.x, hi.y - lo.y), length, 1e-6);
   EXPECT_NEAR(std::fabs(hi.y - lo.y), std::fabs(hi.x - lo.x), 1e-6);
   wz::end();
+}
+
+// ---- step 502: the order of the sizes and the placeholders ----------------------------------------
+
+tagACD_UpdnSizeItem sizeItem(int16_t kind, B_FigNode* member, tagRPT lead, tagRPT memberPoint = {}) {
+  tagACD_UpdnSizeItem it;
+  it.kind = kind;
+  it.member = member;
+  it.leadPoint = lead;
+  it.memberPoint = memberPoint;
+  return it;
+}
+
+TEST(UpdnSizeOrder, ComparatorsAnswerByLeadPointThenMemberPoint) {
+  B_FigNode* lo = reinterpret_cast<B_FigNode*>(0x1000);
+  B_FigNode* hi = reinterpret_cast<B_FigNode*>(0x2000);
+  struct Case {
+    const char* what;
+    tagACD_UpdnSizeItem a, b;
+    int x, xy;
+  };
+  const Case cases[] = {
+      {"same place, kind and member", sizeItem(0x2000, lo, {0, 0}), sizeItem(0x2000, lo, {0, 0}), 0, 0},
+      {"same place, smaller kind first", sizeItem(0, lo, {0, 0}), sizeItem(0x2000, lo, {0, 0}), 1, 1},
+      {"same place, same kind, smaller member", sizeItem(1, lo, {0, 0}), sizeItem(1, hi, {0, 0}), 1, 1},
+      {"same place, larger kind", sizeItem(0x3001, lo, {0, 0}), sizeItem(1, lo, {0, 0}), -1, -1},
+      {"left of the other", sizeItem(0, lo, {0, 0}), sizeItem(0, hi, {10, 0}), -1, -1},
+      {"right of the other", sizeItem(0, lo, {10, 0}), sizeItem(0, hi, {0, 0}), 1, 1},
+      // equal x: the member point's x decides the x order, the lead's height the xy order
+      {"equal x, member left", sizeItem(0, lo, {5, 0}, {1, 0}), sizeItem(0, hi, {5, 9}, {2, 0}), -1, -1},
+      {"equal x, member right", sizeItem(0, lo, {5, 9}, {3, 0}), sizeItem(0, hi, {5, 0}, {2, 0}), 1, 1},
+      {"equal x and member x", sizeItem(0, lo, {5, 9}, {2, 4}), sizeItem(0, hi, {5, 0}, {2, 7}), 1, 1},
+      {"equal lead x, below", sizeItem(0, lo, {5, 0}, {2, 4}), sizeItem(0, hi, {5, 9}, {2, 7}), 1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(acmdUpdnCompareX(&c.a, &c.b), c.x);
+    EXPECT_EQ(acmdUpdnCompareXY(&c.a, &c.b), c.xy);
+    EXPECT_EQ(acmdUpdnCompareXDesc(&c.a, &c.b), -c.x);
+    EXPECT_EQ(acmdUpdnCompareXYDesc(&c.a, &c.b), -c.xy);
+  }
+}
+
+TEST(UpdnSizeOrder, PlaceholdersCarryTheirUnitOnlyWithTheFlag) {
+  struct Case {
+    int kind;
+    const char* withUnit;
+    const char* without;
+  };
+  const Case cases[] = {{1, "---×---", "---×---"},
+                        {0x1001, "---φ", "---"},
+                        {0x2001, "---A", "---"},
+                        {0x3001, "---φ×---φ", "---×---"}};
+  for (const Case& c : cases) {
+    EXPECT_STREQ(acmdUpdnPlaceholderText(c.kind, 1), c.withUnit) << c.kind;
+    EXPECT_STREQ(acmdUpdnPlaceholderText(c.kind, 0), c.without) << c.kind;
+  }
+}
+
+TEST_F(Updown, SizesJoinInPlaceOrderOrPickOrderAndUndoNarrowsTheRun) {
+  tagACMD_UpdnSizeRec& r = acmdUpdnSizeRecord();
+  ACD_UpdnSizeItems items(10, 10);
+  CString joined;
+  B_CAEAR<tagRPT> points(10, 10);
+  r.items = &items;
+  r.joined = &joined;
+  r.points = &points;
+  r.runMode = 1;
+  const char* texts[] = {"32A", "50A", "25A"};
+  const double ys[] = {1000, 0, 500};
+  for (int i = 0; i < 3; ++i) {
+    tagACD_UpdnSizeItem it = sizeItem(0x2000, nullptr, {1500, ys[i]});
+    std::strcpy(it.text, texts[i]);
+    items.Add(it);
+    points.Add(tagRPT{1500, ys[i]});
+  }
+  acmdUpdnJoinSizeTexts(&joined, 0);
+  EXPECT_EQ(joined.str(), "50A,25A,32A");
+  acmdUpdnJoinSizeTexts(&joined, 1);
+  EXPECT_EQ(joined.str(), "32A,25A,50A");
+  const std::vector<tagACD_UpdnSizeItem> picked = acmdUpdnSortedItems(&acmdUpdnCompareXY, 1);
+  ASSERT_EQ(picked.size(), 3u);
+  EXPECT_STREQ(picked[0].text, "32A");
+  EXPECT_STREQ(picked[2].text, "25A");
+  // Taking back the last size: the run from the first point to the farthest remaining one.
+  acmdUpdnUndoLastSize();
+  EXPECT_EQ(items.GetSize(), 2u);
+  EXPECT_EQ(joined.str(), "50A,32A");
+  EXPECT_DOUBLE_EQ(r.runStart.y, 1000);
+  EXPECT_DOUBLE_EQ(r.runEnd.y, 0);
+  acmdUpdnUndoLastSize();
+  EXPECT_DOUBLE_EQ(r.runStart.y, 1000);
+  EXPECT_DOUBLE_EQ(r.runEnd.y, 1000);
+  r.items = nullptr;
+  r.joined = nullptr;
+  r.points = nullptr;
+  items.Free();
+  points.Free();
+}
+
+// ---- the manual panel's rows ----------------------------------------------------------------------
+
+TEST_F(Updown, ManualRowsEnableTheirButtonsByCountAndSelectionAndMoveWithoutTheirLayers) {
+  ACD_UpDownArrowRows rows(10, 10);
+  ACD_UpdnSymbolList duct(10, 10), pipe(10, 10);
+  ACD_UpDownManual panel(nullptr);
+  panel.SetLists(&rows, &duct, &pipe);
+  tagACD_UpDownArrowSetting v;
+  panel.Open(bwndGetMainFrame(nullptr), &v);
+  ASSERT_TRUE(panel.HasWindow());
+  // An empty list shows one default row; with one row only adding is open.
+  ASSERT_EQ(rows.GetSize(), 1u);
+  EXPECT_STREQ(rows[0].symbol, "SA");
+  EXPECT_EQ(rows[0].rise, 1);
+  EXPECT_TRUE(panel.IsCtlEnabled(IDC_UPD3_ADD));
+  for (int id : {IDC_UPD3_EDIT, IDC_UPD3_DELETE, IDC_UPD3_UP, IDC_UPD3_DOWN, IDC_UPD3_ORDER, IDC_UPD3_HLINE_ON,
+                 IDC_UPD3_SPACING})
+    EXPECT_FALSE(panel.IsCtlEnabled(id)) << id;
+  const char* symbols[] = {"SA", "RA", "OA"};
+  for (int i = 1; i < 3; ++i) {
+    tagACD_UpDownArrowRow r = acdUpdnNewManualRow();
+    std::strcpy(r.symbol, symbols[i]);
+    rows.Add(r);
+  }
+  for (uint32_t i = 0; i < 3; ++i) rows[i].layer = static_cast<int32_t>(10 + i);
+  panel.FillRows();
+  HWND list = panel.CtlHwnd(IDC_UPD3_LIST);
+  struct Case {
+    int select;
+    bool edit, del, up, down;
+  };
+  const Case cases[] = {{0, true, true, false, true}, {1, true, true, true, true}, {2, true, true, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.select);
+    ASSERT_TRUE(hs::setControlValue(list, "#" + std::to_string(c.select)));
+    EXPECT_EQ(panel.IsCtlEnabled(IDC_UPD3_EDIT), c.edit);
+    EXPECT_EQ(panel.IsCtlEnabled(IDC_UPD3_DELETE), c.del);
+    EXPECT_EQ(panel.IsCtlEnabled(IDC_UPD3_UP), c.up);
+    EXPECT_EQ(panel.IsCtlEnabled(IDC_UPD3_DOWN), c.down);
+    EXPECT_TRUE(panel.IsCtlEnabled(IDC_UPD3_ORDER));
+  }
+  // The last row moved up: the two rows exchange their contents, each keeps its layer.
+  ASSERT_TRUE(hs::pressControl(panel.CtlHwnd(IDC_UPD3_UP)));
+  EXPECT_STREQ(rows[1].symbol, "OA");
+  EXPECT_STREQ(rows[2].symbol, "RA");
+  EXPECT_EQ(rows[1].layer, 11);
+  EXPECT_EQ(rows[2].layer, 12);
+  EXPECT_EQ(::SendMessageA(list, LB_GETCURSEL, 0, 0), 1);
+  panel.DestroyWindow();
+  rows.Free();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // framekit's report-view list: rows with a cell per column, shown as the list box's lines.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "bdl_listctrl.h"
 #include "host_test.h"
 #include "mfc/afx.h"
@@ -96,3 +98,46 @@ TEST_F(ListCtrl, WithoutAWindowNothingIsInserted) {
 }
 
 }  // namespace
+
+// An owner-drawn list whose rows show a colour sample in their second cell: each line reads as
+// the row was drawn, again after a cell changes, and a row that stops drawing shows what it drew.
+class SampleList : public BIF_CListCtrl {
+ protected:
+  void DrawItem(BBATRIF_DrawItem* item) override {
+    BBATRIF_CDrawItemWrapper draw(item, 0);
+    const CString first = GetItemText(item->row, 0), colour = GetItemText(item->row, 1);
+    if (!draw.DrawTextA(first.GetString(), 0x25) || first == "stop") return;
+    if (!colour.IsEmpty()) draw.DrawColor(static_cast<unsigned>(std::atoi(colour.GetString())));
+  }
+};
+
+TEST_F(ListCtrl, OwnerDrawnRowsShowWhatTheirDrawingPutDown) {
+  CWnd owner;
+  ASSERT_TRUE(owner.Create(WC_DIALOGA, "dlg2", WS_POPUP, CRect(0, 0, 400, 300), nullptr, 0));
+  SampleList drawn;
+  ASSERT_TRUE(drawn.Create(WS_CHILD | LBS_NOTIFY, CRect(0, 0, 300, 200), &owner, 3208));
+  drawn.InitNewCtrl();
+  drawn.AddColumn("no", 12, 0);
+  drawn.AddColumn("colour", 24, 0);
+  drawn.InsertItem(0, "1");
+  drawn.SetItemText(0, 1, "3");
+  CString s;
+  drawn.GetText(0, s);
+  EXPECT_EQ(s.str(), "1\t3");            // plain rows join their cells
+  drawn.SetOwnerDraw(true);
+  drawn.GetText(0, s);
+  EXPECT_EQ(s.str(), "1\tcolor 3");      // drawn again as a sample
+  drawn.InsertItem(1, "stop");
+  drawn.SetItemText(1, 1, "5");
+  drawn.GetText(1, s);
+  EXPECT_EQ(s.str(), "stop");
+  EXPECT_TRUE(drawn.SetSelectedItem(1));
+  EXPECT_EQ(drawn.GetSelectedItem(), 1);
+  drawn.SetItemText(1, 0, "2");
+  drawn.GetText(1, s);
+  EXPECT_EQ(s.str(), "2\tcolor 5");
+  EXPECT_EQ(drawn.GetSelectedItem(), 1); // a row drawn again stays selected
+  EXPECT_FALSE(drawn.SetSelectedItem(2));
+  EXPECT_EQ(drawn.GetStringWidth("字"), 12);
+  owner.DestroyWindow();
+}

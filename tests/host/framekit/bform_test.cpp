@@ -147,3 +147,19 @@ TEST(BForm, PolygonSpaceIsThePlanAreaWhicheverWayRound) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BFormLineWidth, NamesFollowTheWidthKinds) {
+  struct Case {
+    int32_t width;
+    const char* name;
+  };
+  const Case cases[] = {{0, "標準"}, {1, "0.01"}, {30, "0.30"}, {255, "2.55"}, {0x100, "特殊"}};
+  for (const Case& c : cases) {
+    int32_t w = c.width;
+    EXPECT_EQ(B_CIfLineWidth(&w).GetName(), c.name) << c.width;
+  }
+}
+
+}  // namespace

@@ -80,4 +80,36 @@ TEST(TipBoxLoose, WithoutAListNothingIsListed) {
   EXPECT_FALSE(loose.GetCurItem(&tip));
 }
 
+// A panel's fixed items: kept in the order given (one inserted in front), each item's kind and
+// style, and the value chosen as the item's place.
+class TipBoxFixed : public HostTest {};
+
+TEST_F(TipBoxFixed, FixedItemsKeepTheirKindsAndTheValueIsTheirPlace) {
+  ADL_CDialog dlg("test", 0, &kTemplate, nullptr);
+  BIF_CTipComboBox tips;
+  EXPECT_EQ(tips.InsertFixedItem(3, 0, 1, 0, -1), -1);   // no list yet
+  ASSERT_TRUE(dlg.Create(64003, nullptr));
+  ASSERT_TRUE(tips.Attach(dlg.CtlHwnd(100)));
+  tips.Set(1, 1, 1, 1, nullptr, nullptr, 0, 0);
+  tips.ResetContent();
+  EXPECT_EQ(tips.InsertFixedItem(5, 0, 1, 0, -1), 0);
+  EXPECT_EQ(tips.InsertFixedItem(8, 2, 1, 0, -1), 1);
+  EXPECT_EQ(tips.InsertFixedItem(3, 0, 1, 0, 0), 0);     // in front
+  EXPECT_EQ(tips.GetCount(), 3);
+  int kind = 0, style = 0;
+  ASSERT_TRUE(tips.GetItem(2, &kind, &style));
+  EXPECT_EQ(kind, 8);
+  EXPECT_EQ(style, 2);
+  EXPECT_EQ(dlg.ComboItemText(100, 0), "tip 3/0");
+  EXPECT_FALSE(tips.GetItem(3, &kind, &style));
+  EXPECT_EQ(tips.GetCurValue(), -1);
+  EXPECT_EQ(tips.SelectValue(1), 1);
+  EXPECT_EQ(tips.GetCurValue(), 1);
+  EXPECT_EQ(tips.SelectValue(5), -1);
+  EXPECT_EQ(tips.GetCurValue(), 1);
+  tips.ResetContent();
+  EXPECT_EQ(tips.GetCount(), 0);
+  dlg.DestroyWindow();
+}
+
 }  // namespace

@@ -160,7 +160,7 @@ struct DialogAction {
   enum Kind { Set, Press, Ok, Cancel, Key, Move, DoubleClick } kind = Ok;
   int control = 0;
   std::string value;   // CP932; for a key, the key as the session wrote it
-  std::vector<UINT> modifiers;   // a key's modifier keys held while it is pressed
+  std::vector<UINT> modifiers{};   // a key's modifier keys held while it is pressed
   UINT vk = 0;                   // a key's code
   int row = 0;                   // a double click's row of a list
 };
