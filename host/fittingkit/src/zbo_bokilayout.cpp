@@ -140,11 +140,11 @@ void writeJson(B_FigNode* node, std::string& o) {
 struct Registrar {
   Registrar() {
     using namespace hs::fig;
-    registerKindMsg(0x50070, ZBO_MSG_LAYOUT, onLayout);
-    registerKindMsg(0x50070, ZBO_MSG_SET_LAYOUT, onSetLayout);
-    registerKindMsg(0x50070, ZBO_MSG_SET_SINGLE_BYTE, onSetSingleByte);
-    registerKindMsg(0x50070, ZBO_MSG_TEXT_FORMAT, onTextFormat);
-    registerKindMsg(0x50070, ZBO_MSG_SET_TEXT_FORMAT, onSetTextFormat);
+    registerMsg(ZBO_MSG_LAYOUT, onLayout);
+    registerMsg(ZBO_MSG_SET_LAYOUT, onSetLayout);
+    registerMsg(ZBO_MSG_SET_SINGLE_BYTE, onSetSingleByte);
+    registerMsg(ZBO_MSG_TEXT_FORMAT, onTextFormat);
+    registerMsg(ZBO_MSG_SET_TEXT_FORMAT, onSetTextFormat);
     registerJsonExtra(&writeJson);
   }
 } s_registrar;
