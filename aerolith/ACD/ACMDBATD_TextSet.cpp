@@ -3,8 +3,10 @@
 // takes the group out; Enter ends the selection); the settings the texts share open the
 // annotation-text settings dialog in its change mode, and the settings the user changed there
 // are written to every selected text: colour, font, character height, width, spacing and slant,
-// single- or double-byte digits and the row and item spacings. A change of the row spacing or of
-// the text height stacks the rows of each group again from its top row at the new pitch.
+// single- or double-byte digits, the row and item spacings, the display state, and, for the
+// texts on members of a kind whose position changed, whether they stand on the member's centre
+// line or outside it and at what distance. A change of the row spacing or of the text height
+// stacks the rows of each group again from its top row at the new pitch.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -301,6 +303,15 @@ void acmdBatdTextSetApply() {
       bobjSend(t, ZBO_MSG_SET_SINGLE_BYTE, &single);
     }
     if (layoutMask) bobjSend(t, ZBO_MSG_SET_LAYOUT, layoutSet);
+    // The position against the member, for the texts on members of a kind whose position changed.
+    if (const int k = memberKind(member); k >= 1 && apply[SBS_KIND1 + k - 1]) {
+      ZBO_BokiLayout at;
+      at.outside = s_settings->GetCenterFlg(k - 1) ? 0 : 1;
+      at.memberSpc = s_settings->GetBziSpc(k - 1);
+      int32_t atMask = ZBO_LAYOUT_OUTSIDE | ZBO_LAYOUT_MEMBER_SPC;
+      void* atSet[2] = {&at, &atMask};
+      bobjSend(t, ZBO_MSG_SET_LAYOUT, atSet);
+    }
     if (apply[SBS_DISPLAY]) bobjSend(t, FIG_MSG_DISPLAY_STATE, reinterpret_cast<void*>(intptr_t(s_dialog->dispState)));
     ZBO_BokiLayout l{};
     if (restacks && member && layoutOf(t, &l) && l.group && l.row) groups[{member, l.group}][l.row] = t;
