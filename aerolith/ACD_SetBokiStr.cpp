@@ -44,6 +44,8 @@ constexpr SettingIds kSettings[SBS_COUNT] = {
 #define MARK_LABEL(id, lid, text, y)                                        \
   {id, K::Check, text, 7, y, 80, 10, false, nullptr, false},              \
   {lid, K::Static, text, 7, y + 1, 80, 8, false, nullptr, false}
+// Each pair of radios is a group of its own (a hidden frame starts it).
+#define RADIO_GROUP {-1, K::Group, "", 0, 0, 0, 0, true, nullptr, false}
 const ADL_CtlDef kControls[] = {
     MARK_LABEL(IDC_SBS_COLOR_MARK, 2200, "文字色(&C)：", 7),
     {IDC_SBS_COLOR, K::ComboList, "", 90, 6, 70, 120, false, nullptr, false},
@@ -66,31 +68,37 @@ const ADL_CtlDef kControls[] = {
     {IDC_SBS_ITEMSPC, K::Edit, "", 90, 126, 60, 12, false, nullptr, false},
     {IDC_SBS_ITEMSPC_SPIN, K::Spin, "", 150, 126, 10, 12, false, nullptr, false},
     MARK_LABEL(IDC_SBS_DIGITS_MARK, 2209, "英数字表示(&G)：", 142),
+    RADIO_GROUP,
     {IDC_SBS_SINGLE, K::Radio, "半角", 90, 142, 30, 10, false, nullptr, false},
     {IDC_SBS_DOUBLE, K::Radio, "全角", 125, 142, 30, 10, false, nullptr, false},
     {IDC_SBS_DISPLAY_MARK, K::Check, "仮／本表示(&N)：", 7, 157, 80, 10, false, nullptr, false},
+    RADIO_GROUP,
     {IDC_SBS_TEMP, K::Radio, "仮表示", 90, 157, 35, 10, false, nullptr, false},
     {IDC_SBS_REAL, K::Radio, "本表示", 130, 157, 35, 10, false, nullptr, false},
     {-1, K::Group, "表示位置", 170, 4, 153, 170, false, nullptr, false},
     MARK_LABEL(3598, 2210, "角ﾀﾞｸﾄ（複線）(&K)：", 16),
+    RADIO_GROUP,
     {3599, K::Radio, "中央", 180, 28, 30, 10, false, nullptr, false},
     {3600, K::Radio, "外側", 215, 28, 30, 10, false, nullptr, false},
     {3602, K::Static, "部材との間隔：", 180, 42, 55, 8, false, nullptr, false},
     {3603, K::Edit, "", 240, 40, 50, 12, false, nullptr, false},
     {3604, K::Spin, "", 290, 40, 10, 12, false, nullptr, false},
     MARK_LABEL(3601, 2211, "丸ﾀﾞｸﾄ（複線）(&M)：", 56),
+    RADIO_GROUP,
     {3605, K::Radio, "中央", 180, 68, 30, 10, false, nullptr, false},
     {3606, K::Radio, "外側", 215, 68, 30, 10, false, nullptr, false},
     {3607, K::Static, "部材との間隔：", 180, 82, 55, 8, false, nullptr, false},
     {3608, K::Edit, "", 240, 80, 50, 12, false, nullptr, false},
     {3609, K::Spin, "", 290, 80, 10, 12, false, nullptr, false},
     MARK_LABEL(3610, 2212, "配管（複線）(&A)：", 96),
+    RADIO_GROUP,
     {3611, K::Radio, "中央", 180, 108, 30, 10, false, nullptr, false},
     {3612, K::Radio, "外側", 215, 108, 30, 10, false, nullptr, false},
     {3613, K::Static, "部材との間隔：", 180, 122, 55, 8, false, nullptr, false},
     {3614, K::Edit, "", 240, 120, 50, 12, false, nullptr, false},
     {3615, K::Spin, "", 290, 120, 10, 12, false, nullptr, false},
     MARK_LABEL(3616, 2213, "単線部材(&T)：", 136),
+    RADIO_GROUP,
     {3617, K::Radio, "中央", 180, 148, 30, 10, false, nullptr, false},
     {3618, K::Radio, "外側", 215, 148, 30, 10, false, nullptr, false},
     {3619, K::Static, "部材との間隔：", 180, 162, 55, 8, false, nullptr, false},
@@ -101,6 +109,7 @@ const ADL_CtlDef kControls[] = {
     {57670, K::Button, "ﾍﾙﾌﾟ(&H)", 270, 183, 50, 14, false, nullptr, false},
 };
 #undef MARK_LABEL
+#undef RADIO_GROUP
 const ADL_DlgTemplate kTemplate{ACD_SETBOKISTR_TEMPLATE, "傍記文字設定", 330, 204, "ＭＳ Ｐゴシック", 9, kControls,
                                 static_cast<int>(std::size(kControls))};
 
