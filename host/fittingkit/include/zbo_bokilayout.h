@@ -6,8 +6,9 @@
 // defaults below; the texts of one leader annotation of "batdisp" share a group number (1 to
 // 254, the first one free on their member) and stand in rows 1, 2 ... from the top.
 //   0xC0059C6E  layout record: {pointer, int32} preset to {null, 0}; the pointer receives the
-//               text's own record (kept by the host: valid until the text next changes, not to be
-//               freed); answer 0, FIG_MSG_REFUSED for a figure that is no annotation text
+//               text's record (kept by the host: valid until the text next changes or the next
+//               ask, not to be freed); answer 0, FIG_MSG_REFUSED for a figure that is no
+//               annotation text. Asking does not change the drawing.
 //   0x59C6D     stores layout values: {data pointer, pointer to an int32 mask}; the mask names
 //               the fields taken from the data (a ZBO_BokiLayout): ZBO_LAYOUT_* bits
 //   0x59C6F     stores the single-byte digits flag: pointer to an int32 (nonzero: single-byte)

@@ -33,15 +33,20 @@ void keep(B_FigNode* n, uint32_t group, const T& r) {
   hs::fig::touch(n);
 }
 
-// The layout record answered by 0xC0059C6E: the text's own block (a text placed before it had
-// one gets the defaults written first, so the answer always points into the text).
+// The layout record answered by 0xC0059C6E: the text's own block, or for a text that keeps none
+// (placed without a group) a block of the defaults that the next answer overwrites; asking never
+// changes the drawing.
 int onLayout(B_FigNode* node, uint32_t, void* data) {
   auto** out = static_cast<void**>(data);
   if (!out || !isAnnotation(node)) return FIG_MSG_REFUSED;
-  auto& attrs = hs::fig::data(node)->attrs;
-  if (auto it = attrs.find(ZBO_LAYOUT_GROUP); it == attrs.end() || it->second.size() < sizeof(ZBO_BokiLayout))
-    keep(node, ZBO_LAYOUT_GROUP, ZBO_BokiLayout{});
-  *out = hs::fig::data(node)->attrs[ZBO_LAYOUT_GROUP].data();
+  static ZBO_BokiLayout defaults;
+  const auto& attrs = hs::fig::data(node)->attrs;
+  if (auto it = attrs.find(ZBO_LAYOUT_GROUP); it == attrs.end() || it->second.size() < sizeof(ZBO_BokiLayout)) {
+    defaults = ZBO_BokiLayout{};
+    *out = &defaults;
+  } else {
+    *out = const_cast<uint8_t*>(it->second.data());
+  }
   return 0;
 }
 

@@ -49,6 +49,8 @@ TEST_F(BokiLayout, APlacedTextHasTheDefaults) {
   EXPECT_EQ(l.outside, 1);
   EXPECT_EQ(l.singleByte, 1);
   EXPECT_DOUBLE_EQ(l.rowSpc, ZBO_DEFAULT_ROW_SPACING);
+  // Asking kept nothing on the text.
+  EXPECT_EQ(bfigAttr(t, ZBO_LAYOUT_GROUP, nullptr), nullptr);
   const ZBO_TextFormat f = format(t);
   EXPECT_DOUBLE_EQ(f.height, ZBO_DEFAULT_TEXT_HEIGHT);
   EXPECT_DOUBLE_EQ(f.width, ZBO_DEFAULT_TEXT_HEIGHT);
