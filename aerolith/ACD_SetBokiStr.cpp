@@ -216,7 +216,8 @@ BOOL ACD_SetBokiString::OnInitDialog() {
   for (int c = 1; c <= kColors; ++c) ComboAdd(IDC_SBS_COLOR, std::to_string(c));
   m_initColor = -1;
   if (shown(SBS_COLOR))
-    m_initColor = m_settings->GetColorFlg() ? 0 : (m_settings->GetColor() <= kColors ? int(m_settings->GetColor()) : -1);
+    m_initColor = m_settings->GetColorFlg() ? 0
+                  : m_settings->GetColor() >= 1 && m_settings->GetColor() <= kColors ? int(m_settings->GetColor()) : -1;
   ComboSetCurSel(IDC_SBS_COLOR, m_initColor);
   for (int s : {SBS_FONT, SBS_HEIGHT, SBS_WIDTH, SBS_SPACING, SBS_SLANT, SBS_ROWSPC, SBS_ITEMSPC}) showValue(s);
   m_initRadio[SBS_DIGITS] = shown(SBS_DIGITS) ? (m_settings->IsSingleByte() ? IDC_SBS_SINGLE : IDC_SBS_DOUBLE) : 0;

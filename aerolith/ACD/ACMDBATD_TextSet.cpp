@@ -26,6 +26,7 @@
 #include "geomkit.h"
 #include "member_msgs.h"
 #include "stepkit.h"
+#include "zfg_sleeve.h"
 #include "zbo_bokilayout.h"
 #include "zgb_bokistr.h"
 
@@ -154,8 +155,10 @@ int32_t prepare() {
   uint8_t common[SBS_COUNT];
   std::fill(std::begin(common), std::end(common), uint8_t(1));
   const Gathered& f = texts.front();
+  bool follows = true, colours = true;
   for (const Gathered& g : texts) {
-    if (g.color != f.color) common[SBS_COLOR] = 0;
+    if (g.layout.colorFollows != f.layout.colorFollows) follows = false;
+    if (g.color != f.color) colours = false;
     if (g.format.pattern != f.format.pattern) common[SBS_PATTERN] = 0;
     if (std::strcmp(g.format.font, f.format.font) != 0) common[SBS_FONT] = 0;
     if (lfigCmpr1D(g.format.height, f.format.height) != 0) common[SBS_HEIGHT] = 0;
@@ -169,9 +172,11 @@ int32_t prepare() {
   }
   for (int s : {SBS_FONT, SBS_HEIGHT, SBS_WIDTH, SBS_SPACING, SBS_SLANT})
     if (!common[s]) common[SBS_PATTERN] = 0;
+  // The colour is shared when every text follows its member, or none does and their colours agree.
+  common[SBS_COLOR] = follows && (f.layout.colorFollows || colours) ? 1 : 0;
   s_settings = new ZGB_CBoki_String_Attr();
-  s_settings->SetColorFlg(0);
-  if (common[SBS_COLOR]) s_settings->SetColor(f.color);
+  s_settings->SetColorFlg(follows ? f.layout.colorFollows : 0);
+  if (colours) s_settings->SetColor(f.color);
   s_settings->SetSzType(common[SBS_PATTERN] ? f.format.pattern : 0);
   if (common[SBS_FONT]) s_settings->SetFont(f.format.font);
   if (common[SBS_HEIGHT]) s_settings->SetHeight(f.format.height);
@@ -293,9 +298,17 @@ void acmdBatdTextSetApply() {
     if (apply[SBS_COLOR]) {
       ZBO_TextFormatChange colour;
       colour.mask = ZBO_FORMAT_COLOR;
-      // "図形と同じ": the host's default colour (the host gives no member colour to ask for).
-      colour.color = s_settings->GetColorFlg() ? 0 : s_settings->GetColor();
+      // "図形と同じ": the member's colour when it gives one (else the default colour, and the text
+      // does not count as following it).
+      uint32_t memberColour = 0;
+      const bool follows = s_settings->GetColorFlg() && member && bobjSend(member, ZFG_MSG_MEMBER_COLOR, &memberColour) == 0;
+      colour.color = s_settings->GetColorFlg() ? (follows ? memberColour : 0) : s_settings->GetColor();
       bobjSend(t, ZBO_MSG_SET_TEXT_FORMAT, &colour);
+      ZBO_BokiLayout flag;
+      flag.colorFollows = follows ? 1 : 0;
+      int32_t flagMask = ZBO_LAYOUT_COLOR_FOLLOWS;
+      void* flagSet[2] = {&flag, &flagMask};
+      bobjSend(t, ZBO_MSG_SET_LAYOUT, flagSet);
     }
     if (change.mask) bobjSend(t, ZBO_MSG_SET_TEXT_FORMAT, &change);
     if (apply[SBS_DIGITS]) {

@@ -34,6 +34,7 @@ enum : uint32_t {
 // Mask bits of 0x59C6D.
 enum : int32_t {
   ZBO_LAYOUT_GROUP_ROW = 0x01,   // group and row numbers
+  ZBO_LAYOUT_COLOR_FOLLOWS = 0x02,
   ZBO_LAYOUT_OUTSIDE = 0x04,
   ZBO_LAYOUT_SINGLE_BYTE = 0x08,
   ZBO_LAYOUT_ITEM_SPC = 0x10,
@@ -62,7 +63,8 @@ struct ZBO_BokiLayout {
   uint8_t row = 0;          // 1: row in the group (1 the top row), 0 a text of its own
   uint8_t outside = 1;      // 2: 1 the group stands outside the member, 0 on its centre line
   uint8_t singleByte = 1;   // 3: digits written single-byte
-  uint8_t reserved4[4] = {};
+  uint8_t colorFollows = 0; // 4: the text was given its member's colour ("図形と同じ")
+  uint8_t reserved5[3] = {};
   double itemSpc = 0;       // 8: spacing between the items of a row
   double rowSpc = ZBO_DEFAULT_ROW_SPACING;   // 16: spacing between rows
   double memberSpc = 0;     // 24: distance from the member (negative: the other side)
@@ -83,7 +85,8 @@ struct ZBO_TextFormatChange {
   uint32_t color = 0;      // the new colour number
 };
 #pragma pack(pop)
-static_assert(sizeof(ZBO_BokiLayout) == 64 && offsetof(ZBO_BokiLayout, itemSpc) == 8 &&
+static_assert(sizeof(ZBO_BokiLayout) == 64 && offsetof(ZBO_BokiLayout, colorFollows) == 4 &&
+              offsetof(ZBO_BokiLayout, itemSpc) == 8 &&
               offsetof(ZBO_BokiLayout, rowSpc) == 16 && offsetof(ZBO_BokiLayout, memberSpc) == 24);
 static_assert(offsetof(ZBO_TextFormat, slant) == 24 && offsetof(ZBO_TextFormat, font) == 32);
 

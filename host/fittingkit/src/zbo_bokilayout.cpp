@@ -58,6 +58,7 @@ int onSetLayout(B_FigNode* node, uint32_t, void* data) {
   ZBO_BokiLayout r = kept<ZBO_BokiLayout>(node, ZBO_LAYOUT_GROUP);
   if (!hs::fig::data(node)->attrs.count(ZBO_LAYOUT_GROUP)) r = ZBO_BokiLayout{};
   if (mask & ZBO_LAYOUT_GROUP_ROW) r.group = in.group, r.row = in.row;
+  if (mask & ZBO_LAYOUT_COLOR_FOLLOWS) r.colorFollows = in.colorFollows ? 1 : 0;
   if (mask & ZBO_LAYOUT_OUTSIDE) r.outside = in.outside ? 1 : 0;
   if (mask & ZBO_LAYOUT_SINGLE_BYTE) r.singleByte = in.singleByte ? 1 : 0;
   if (mask & ZBO_LAYOUT_ITEM_SPC) r.itemSpc = in.itemSpc;
@@ -131,7 +132,7 @@ void writeJson(B_FigNode* node, std::string& o) {
   const ZBO_BokiLayout l = attrs.count(ZBO_LAYOUT_GROUP) ? kept<ZBO_BokiLayout>(node, ZBO_LAYOUT_GROUP) : ZBO_BokiLayout{};
   const ZBO_TextFormat f = formatOf(node);
   o += ",\"layout\":{\"group\":" + std::to_string(l.group) + ",\"row\":" + std::to_string(l.row) +
-       ",\"outside\":" + std::to_string(l.outside) + ",\"singleByte\":" + std::to_string(l.singleByte) +
+       ",\"outside\":" + std::to_string(l.outside) + ",\"singleByte\":" + std::to_string(l.singleByte) + ",\"colorFollows\":" + std::to_string(l.colorFollows) +
        ",\"itemSpacing\":" + num(l.itemSpc) + ",\"rowSpacing\":" + num(l.rowSpc) + ",\"memberSpacing\":" +
        num(l.memberSpc) + "},\"format\":{\"height\":" + num(f.height) + ",\"width\":" + num(f.width) +
        ",\"spacing\":" + num(f.spacing) + ",\"slant\":" + std::to_string(f.slant) + ",\"pattern\":" +

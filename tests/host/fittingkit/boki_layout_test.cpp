@@ -61,18 +61,19 @@ TEST_F(BokiLayout, APlacedTextHasTheDefaults) {
 TEST_F(BokiLayout, EachLayoutMaskBitWritesItsFieldAlone) {
   struct Case {
     int32_t mask;
-    uint8_t group, row, outside, single;
+    uint8_t group, row, outside, single, follows;
     double item, rowSpc, member;
   };
   const double r0 = ZBO_DEFAULT_ROW_SPACING;
   const Case cases[] = {
-      {ZBO_LAYOUT_GROUP_ROW, 7, 2, 1, 1, 0, r0, 0},
-      {ZBO_LAYOUT_OUTSIDE, 0, 0, 0, 1, 0, r0, 0},
-      {ZBO_LAYOUT_SINGLE_BYTE, 0, 0, 1, 0, 0, r0, 0},
-      {ZBO_LAYOUT_ITEM_SPC, 0, 0, 1, 1, 1.25, r0, 0},
-      {ZBO_LAYOUT_ROW_SPC, 0, 0, 1, 1, 0, 2.5, 0},
-      {ZBO_LAYOUT_MEMBER_SPC, 0, 0, 1, 1, 0, r0, -4},
-      {0x74, 0, 0, 0, 1, 1.25, 2.5, -4},
+      {ZBO_LAYOUT_GROUP_ROW, 7, 2, 1, 1, 0, 0, r0, 0},
+      {ZBO_LAYOUT_COLOR_FOLLOWS, 0, 0, 1, 1, 1, 0, r0, 0},
+      {ZBO_LAYOUT_OUTSIDE, 0, 0, 0, 1, 0, 0, r0, 0},
+      {ZBO_LAYOUT_SINGLE_BYTE, 0, 0, 1, 0, 0, 0, r0, 0},
+      {ZBO_LAYOUT_ITEM_SPC, 0, 0, 1, 1, 0, 1.25, r0, 0},
+      {ZBO_LAYOUT_ROW_SPC, 0, 0, 1, 1, 0, 0, 2.5, 0},
+      {ZBO_LAYOUT_MEMBER_SPC, 0, 0, 1, 1, 0, 0, r0, -4},
+      {0x74, 0, 0, 0, 1, 0, 1.25, 2.5, -4},
   };
   B_FigNode* d = duct({0, 0, 0}, {3000, 0, 0});
   for (const Case& c : cases) {
@@ -80,7 +81,8 @@ TEST_F(BokiLayout, EachLayoutMaskBitWritesItsFieldAlone) {
     B_FigNode* t = text(d, "SA-1");
     ASSERT_TRUE(t);
     ZBO_BokiLayout in;
-    in.group = 7, in.row = 2, in.outside = 0, in.singleByte = 0, in.itemSpc = 1.25, in.rowSpc = 2.5, in.memberSpc = -4;
+    in.group = 7, in.row = 2, in.outside = 0, in.singleByte = 0, in.colorFollows = 1, in.itemSpc = 1.25,
+    in.rowSpc = 2.5, in.memberSpc = -4;
     int32_t mask = c.mask;
     void* set[2] = {&in, &mask};
     ASSERT_EQ(bobjSend(t, ZBO_MSG_SET_LAYOUT, set), 0);
@@ -89,6 +91,7 @@ TEST_F(BokiLayout, EachLayoutMaskBitWritesItsFieldAlone) {
     EXPECT_EQ(l.row, c.row);
     EXPECT_EQ(l.outside, c.outside);
     EXPECT_EQ(l.singleByte, c.single);
+    EXPECT_EQ(l.colorFollows, c.follows);
     EXPECT_DOUBLE_EQ(l.itemSpc, c.item);
     EXPECT_DOUBLE_EQ(l.rowSpc, c.rowSpc);
     EXPECT_DOUBLE_EQ(l.memberSpc, c.member);
