@@ -79,6 +79,15 @@ int acmdBatdPlaceSetStep(tagBCD_IF_Item* item);   // 509
 
 int acmdBatdTextChangeStep(tagBCD_IF_Item* item);   // 508
 int acmdBatdHideSpcStep(tagBCD_IF_Item* item);      // 511
+int acmdBatdTextSetStep(tagBCD_IF_Item* item);      // 510
+// Step 510's selection: annotation texts of members; a pick completes its annotation group.
+int acmdBatdTextSetPickCond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdBatdTextSetPickGroup(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdBatdTextFigCheck(B_FigNode* fig, void* element);
+// Writes the settings changed in step 510's dialog to the selected texts; frees the run's dialog
+// and settings.
+void acmdBatdTextSetApply();
+int acmdBatdTextSetFree();
 int acmdBatdNameStep(tagBCD_IF_Item* item);         // 507
 // Step 507's selection condition: members (figure kind 0x500) only.
 int acmdBatdNameSelCond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);

@@ -3,6 +3,8 @@
 
 #include "zgb_bokiset.h"
 
+#include <cstdio>
+
 uint8_t ZGB_CBoki_String_Attr::GetHideSpcMode() const {
   const ZGB_CBokiStrSet* t = m_shoki ? zgbBokiStrSet(m_shoki) : nullptr;
   return t ? t->hideSpcMode : 1;
@@ -20,3 +22,5 @@ void ZGB_CBoki_String_Attr::SetHideSpcMode(uint8_t mode) {
 void ZGB_CBoki_String_Attr::SetHideSpc(double width) {
   if (ZGB_CBokiStrSet* t = m_edit ? zgbBokiStrSet(m_edit) : nullptr) t->hideSpc = width;
 }
+
+void ZGB_CBoki_String_Attr::SetFont(const char* font) { std::snprintf(m_font, sizeof m_font, "%s", font ? font : ""); }

@@ -10,6 +10,7 @@
 #include "member_msgs.h"
 #include "bziattr.h"
 #include "zbo_bokiitems.h"
+#include "zbo_bokilayout.h"
 #include "zfg_portvalue.h"
 #include "fittingkit_internal.h"
 #include "figstore_internal.h"
@@ -108,6 +109,13 @@ int draw(tagZBO_BuzaiBokiDraw* rec) {
   const double angle = rec->param;
   const double back = rec->leaderOn && rec->farSide ? -rec->leaderLength : 0.0;
   const std::vector<Line> kinds = linesOf(rec->member);
+  // The texts of one annotation form a group of rows (1 the top one) at the row spacing used.
+  ZBO_BokiLayout layout;
+  layout.group = static_cast<uint8_t>(zboFreeBokiGroup(rec->member));
+  const double den = sheet->zum && sheet->zum->scaleDen > 0 ? sheet->zum->scaleDen : 1.0;
+  if (rec->rowSpacing > 0) layout.rowSpc = rec->rowSpacing / den;
+  int32_t layoutMask = ZBO_LAYOUT_GROUP_ROW | ZBO_LAYOUT_ROW_SPC;
+  void* layoutSet[2] = {&layout, &layoutMask};
   for (int i = 0; i < rec->lines.GetSize(); ++i) {
     const tagRPT off = i < rec->offsets.GetSize() ? rec->offsets[i] : tagRPT{0, 0};
     tagACD_TextPlaceParm place;
@@ -122,6 +130,8 @@ int draw(tagZBO_BuzaiBokiDraw* rec) {
     std::snprintf(place.text, sizeof place.text, "%s", static_cast<const char*>(rec->lines[i]));
     B_FigNode* t = bobjCreate(sheet, 0x50070, ZBO_CREATE_TEXT, &place, 1);
     if (!t) return 0;
+    layout.row = static_cast<uint8_t>(i + 1);
+    bobjSend(t, ZBO_MSG_SET_LAYOUT, layoutSet);
     rec->figures.Add(t);
     if (!rec->text) rec->text = t;
   }

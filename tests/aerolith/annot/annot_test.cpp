@@ -510,3 +510,55 @@ TEST_F(Annot, UpDnTextOfARiseAndADropOfEveryKind) {
 }
 
 }  // namespace
+
+// ---- step 510: the text settings of annotation texts -------------------------------------------
+
+// Texts on a rectangular duct, a round duct and a pipe picked together: a position chosen for
+// one kind of member goes to the texts on that kind alone ("中央" for round ducts, a distance of
+// 2.5 outside for pipes), the rectangular duct's text keeps its own.
+TEST_F(Annot, TextSetPositionGoesToTheTextsOnItsKindOfMemberOnly) {
+  struct Want {
+    const MemberRun* run;
+    int outside;
+    double spacing;
+  };
+  const Want wants[] = {{&kRect, 1, 0}, {&kRound, 0, 0}, {&kPipe, 1, 2.5}};
+  double y = 0;
+  for (const Want& w : wants) {
+    ASSERT_TRUE(run(drawRun(*w.run, y)));
+    const uint32_t member = figures("0x500").back()["id"];
+    ASSERT_TRUE(run("run batdisp 504\npick " + std::to_string(member) + "\nmove 1500 " + std::to_string(y + 800) +
+                    "\npoint 1500 " + std::to_string(y + 800) + "\nkey escape\n"));
+    y += 2000;
+  }
+  std::vector<json> texts = figures("0x50070");
+  ASSERT_EQ(texts.size(), 3u);
+  std::string picks;
+  for (const json& t : texts) picks += "pick " + std::to_string(uint32_t(t["id"])) + "\n";
+  ASSERT_TRUE(run("dialog 4615 set 3605 1\ndialog 4615 set 3614 2.5\ndialog 4615 ok\nrun batdisp 510\n" + picks +
+                  "key enter\nkey escape\n"));
+  texts = figures("0x50070");
+  ASSERT_EQ(texts.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(wants[i].run->kind);
+    EXPECT_EQ(texts[i]["text"], utf8(wants[i].run->text));
+    EXPECT_EQ(texts[i]["layout"]["outside"], wants[i].outside);
+    EXPECT_DOUBLE_EQ(double(texts[i]["layout"]["memberSpacing"]), wants[i].spacing);
+    EXPECT_DOUBLE_EQ(double(texts[i]["format"]["height"]), 3.0);   // nothing else changed
+  }
+}
+
+// A changed height that the host refuses keeps the dialog open; the texts are left as they were.
+TEST_F(Annot, TextSetRefusedHeightKeepsTheDialogOpen) {
+  ASSERT_TRUE(run(drawRun(kRect, 0)));
+  const uint32_t member = memberId();
+  ASSERT_TRUE(run("run batdisp 504\npick " + std::to_string(member) + "\nmove 1500 800\npoint 1500 800\nkey escape\n"));
+  const uint32_t text = figures("0x50070").at(0)["id"];
+  ASSERT_TRUE(run("dialog 4615 set 1110 -2.5\ndialog 4615 ok\nanswer ok\ndialog 4615 cancel\nrun batdisp 510\npick " +
+                  std::to_string(text) + "\nkey enter\nkey escape\n"));
+  const json t = figures("0x50070").at(0);
+  EXPECT_DOUBLE_EQ(double(t["format"]["height"]), 3.0);
+  const json d = drawing();
+  ASSERT_EQ(d["messages"].size(), 1u);
+  EXPECT_EQ(d["dialogs"].back()["answer"], "cancel");
+}

@@ -1,0 +1,403 @@
+// The annotation-text settings dialog (see ACD_SetBokiStr.h).
+#include "ACD_SetBokiStr.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+
+#include "ACD/ACMDBATD.h"
+#include "codekit.h"
+#include "geomkit.h"
+#include "lschk.h"
+#include "zbo_bokilayout.h"
+#include "zgb_bokistr.h"
+
+namespace {
+using K = ADL_CtlKind;
+
+// Per member kind index: mark, centre radio, outside radio, label, spacing edit, spin, caption.
+struct KindIds {
+  int mark, centre, outside, label, edit, spin, caption;
+};
+constexpr KindIds kKinds[4] = {
+    {3598, 3599, 3600, 3602, 3603, 3604, 2210},
+    {3601, 3605, 3606, 3607, 3608, 3609, 2211},
+    {3610, 3611, 3612, 3613, 3614, 3615, 2212},
+    {3616, 3617, 3618, 3619, 3620, 3621, 2213},
+};
+// Mark (check box of mode 1), label (mode 0) and value control of each setting; 0 where none.
+struct SettingIds {
+  int mark, label, value;
+};
+constexpr SettingIds kSettings[SBS_COUNT] = {
+    {IDC_SBS_COLOR_MARK, 2200, IDC_SBS_COLOR},     {IDC_SBS_PATTERN_MARK, 2201, IDC_SBS_PATTERN},
+    {IDC_SBS_FONT_MARK, 2202, IDC_SBS_FONT},       {IDC_SBS_HEIGHT_MARK, 2203, IDC_SBS_HEIGHT},
+    {IDC_SBS_WIDTH_MARK, 2204, IDC_SBS_WIDTH},     {IDC_SBS_SPACING_MARK, 2205, IDC_SBS_SPACING},
+    {IDC_SBS_SLANT_MARK, 2206, IDC_SBS_SLANT},     {IDC_SBS_ROWSPC_MARK, 2207, IDC_SBS_ROWSPC},
+    {IDC_SBS_ITEMSPC_MARK, 2208, IDC_SBS_ITEMSPC}, {IDC_SBS_DIGITS_MARK, 2209, 0},
+    {IDC_SBS_DISPLAY_MARK, 0, 0},                  {3598, 2210, 0},
+    {3601, 2211, 0},                               {3610, 2212, 0},
+    {3616, 2213, 0},
+};
+
+#define MARK_LABEL(id, lid, text, y)                                        \
+  {id, K::Check, text, 7, y, 80, 10, false, nullptr, false},              \
+  {lid, K::Static, text, 7, y + 1, 80, 8, false, nullptr, false}
+// Each pair of radios is a group of its own (a hidden frame starts it).
+#define RADIO_GROUP {-1, K::Group, "", 0, 0, 0, 0, true, nullptr, false}
+const ADL_CtlDef kControls[] = {
+    MARK_LABEL(IDC_SBS_COLOR_MARK, 2200, "文字色(&C)：", 7),
+    {IDC_SBS_COLOR, K::ComboList, "", 90, 6, 70, 120, false, nullptr, false},
+    MARK_LABEL(IDC_SBS_PATTERN_MARK, 2201, "文字ﾊﾟﾀｰﾝ(&P)：", 22),
+    {IDC_SBS_PATTERN, K::ComboList, "", 90, 21, 70, 120, false, nullptr, false},
+    MARK_LABEL(IDC_SBS_FONT_MARK, 2202, "文字ﾌｫﾝﾄ(&F)：", 37),
+    {IDC_SBS_FONT, K::ComboEdit, "", 90, 36, 70, 120, false, nullptr, false},
+    MARK_LABEL(IDC_SBS_HEIGHT_MARK, 2203, "文字高さ(&Y)：", 52),
+    {IDC_SBS_HEIGHT, K::ComboEdit, "", 90, 51, 70, 120, false, nullptr, false},
+    MARK_LABEL(IDC_SBS_WIDTH_MARK, 2204, "文字幅(&X)：", 67),
+    {IDC_SBS_WIDTH, K::ComboEdit, "", 90, 66, 70, 120, false, nullptr, false},
+    MARK_LABEL(IDC_SBS_SPACING_MARK, 2205, "文字間隔(&S)：", 82),
+    {IDC_SBS_SPACING, K::ComboEdit, "", 90, 81, 70, 120, false, nullptr, false},
+    MARK_LABEL(IDC_SBS_SLANT_MARK, 2206, "文字傾斜(&I)：", 97),
+    {IDC_SBS_SLANT, K::ComboEdit, "", 90, 96, 70, 120, false, nullptr, false},
+    MARK_LABEL(IDC_SBS_ROWSPC_MARK, 2207, "行間隔(&R)：", 112),
+    {IDC_SBS_ROWSPC, K::Edit, "", 90, 111, 60, 12, false, nullptr, false},
+    {IDC_SBS_ROWSPC_SPIN, K::Spin, "", 150, 111, 10, 12, false, nullptr, false},
+    MARK_LABEL(IDC_SBS_ITEMSPC_MARK, 2208, "項目間の間隔(&E)：", 127),
+    {IDC_SBS_ITEMSPC, K::Edit, "", 90, 126, 60, 12, false, nullptr, false},
+    {IDC_SBS_ITEMSPC_SPIN, K::Spin, "", 150, 126, 10, 12, false, nullptr, false},
+    MARK_LABEL(IDC_SBS_DIGITS_MARK, 2209, "英数字表示(&G)：", 142),
+    RADIO_GROUP,
+    {IDC_SBS_SINGLE, K::Radio, "半角", 90, 142, 30, 10, false, nullptr, false},
+    {IDC_SBS_DOUBLE, K::Radio, "全角", 125, 142, 30, 10, false, nullptr, false},
+    {IDC_SBS_DISPLAY_MARK, K::Check, "仮／本表示(&N)：", 7, 157, 80, 10, false, nullptr, false},
+    RADIO_GROUP,
+    {IDC_SBS_TEMP, K::Radio, "仮表示", 90, 157, 35, 10, false, nullptr, false},
+    {IDC_SBS_REAL, K::Radio, "本表示", 130, 157, 35, 10, false, nullptr, false},
+    {-1, K::Group, "表示位置", 170, 4, 153, 170, false, nullptr, false},
+    MARK_LABEL(3598, 2210, "角ﾀﾞｸﾄ（複線）(&K)：", 16),
+    RADIO_GROUP,
+    {3599, K::Radio, "中央", 180, 28, 30, 10, false, nullptr, false},
+    {3600, K::Radio, "外側", 215, 28, 30, 10, false, nullptr, false},
+    {3602, K::Static, "部材との間隔：", 180, 42, 55, 8, false, nullptr, false},
+    {3603, K::Edit, "", 240, 40, 50, 12, false, nullptr, false},
+    {3604, K::Spin, "", 290, 40, 10, 12, false, nullptr, false},
+    MARK_LABEL(3601, 2211, "丸ﾀﾞｸﾄ（複線）(&M)：", 56),
+    RADIO_GROUP,
+    {3605, K::Radio, "中央", 180, 68, 30, 10, false, nullptr, false},
+    {3606, K::Radio, "外側", 215, 68, 30, 10, false, nullptr, false},
+    {3607, K::Static, "部材との間隔：", 180, 82, 55, 8, false, nullptr, false},
+    {3608, K::Edit, "", 240, 80, 50, 12, false, nullptr, false},
+    {3609, K::Spin, "", 290, 80, 10, 12, false, nullptr, false},
+    MARK_LABEL(3610, 2212, "配管（複線）(&A)：", 96),
+    RADIO_GROUP,
+    {3611, K::Radio, "中央", 180, 108, 30, 10, false, nullptr, false},
+    {3612, K::Radio, "外側", 215, 108, 30, 10, false, nullptr, false},
+    {3613, K::Static, "部材との間隔：", 180, 122, 55, 8, false, nullptr, false},
+    {3614, K::Edit, "", 240, 120, 50, 12, false, nullptr, false},
+    {3615, K::Spin, "", 290, 120, 10, 12, false, nullptr, false},
+    MARK_LABEL(3616, 2213, "単線部材(&T)：", 136),
+    RADIO_GROUP,
+    {3617, K::Radio, "中央", 180, 148, 30, 10, false, nullptr, false},
+    {3618, K::Radio, "外側", 215, 148, 30, 10, false, nullptr, false},
+    {3619, K::Static, "部材との間隔：", 180, 162, 55, 8, false, nullptr, false},
+    {3620, K::Edit, "", 240, 160, 50, 12, false, nullptr, false},
+    {3621, K::Spin, "", 290, 160, 10, 12, false, nullptr, false},
+    {IDOK, K::Button, "OK", 160, 183, 50, 14, false, nullptr, false},
+    {IDCANCEL, K::Button, "ｷｬﾝｾﾙ", 215, 183, 50, 14, false, nullptr, false},
+    {57670, K::Button, "ﾍﾙﾌﾟ(&H)", 270, 183, 50, 14, false, nullptr, false},
+};
+#undef MARK_LABEL
+#undef RADIO_GROUP
+const ADL_DlgTemplate kTemplate{ACD_SETBOKISTR_TEMPLATE, "傍記文字設定", 330, 204, "ＭＳ Ｐゴシック", 9, kControls,
+                                static_cast<int>(std::size(kControls))};
+
+constexpr int kColors = 16;   // the colour numbers the colour combo offers after "図形と同じ"
+
+std::string rounded(double v) {
+  CString t;
+  acdFormatRounded(t, v);
+  return t.str();
+}
+
+bool isNumber(const std::string& t) {
+  if (t.empty()) return false;
+  char* end = nullptr;
+  std::strtod(t.c_str(), &end);
+  return end && *end == '\0';
+}
+
+int kindOf(int setting) { return setting - SBS_KIND1; }
+
+}  // namespace
+
+ACD_SetBokiString::ACD_SetBokiString(ZGB_CBoki_String_Attr* settings, int mode, HWND parent)
+    : ADL_CDialog("aerolith.DLL", 0, &kTemplate, parent), m_settings(settings), m_mode(mode ? 1 : 0) {}
+
+int ACD_SetBokiString::markId(int setting) const { return kSettings[setting].mark; }
+
+void ACD_SetBokiString::showKind(int i) {
+  const KindIds& k = kKinds[i];
+  const int s = SBS_KIND1 + i;
+  const bool centre = m_settings->GetCenterFlg(i) != 0;
+  if (shown(s)) {
+    CheckRadio(k.centre, k.outside, centre ? k.centre : k.outside);
+    m_initRadio[s] = centre ? k.centre : k.outside;
+  } else {
+    CheckRadio(k.centre, k.outside, 0);
+    m_initRadio[s] = 0;
+  }
+  const bool spacing = m_mode == 0 || (spacingCommon[i] && kindPresent[i] && common[s]);
+  m_initText[s] = spacing ? rounded(m_settings->GetBziSpc(i)) : std::string();
+  SetCtlText(k.edit, m_initText[s]);
+  const bool editable = shown(s) && !centre && (m_mode == 0 || kindPresent[i]);
+  EnableCtl(k.edit, editable);
+  EnableCtl(k.spin, editable);
+  if (m_mode == 1 && !kindPresent[i])
+    for (int id : {k.mark, k.centre, k.outside, k.label, k.edit, k.spin}) EnableCtl(id, false);
+}
+
+void ACD_SetBokiString::showValue(int s) {
+  const int id = kSettings[s].value;
+  std::string t;
+  switch (s) {
+    case SBS_FONT: t = m_settings->GetFont(); break;
+    case SBS_HEIGHT: t = rounded(m_settings->GetHeight()); break;
+    case SBS_WIDTH: t = rounded(m_settings->GetWidth()); break;
+    case SBS_SPACING: t = rounded(m_settings->GetColuSpc()); break;
+    case SBS_SLANT: t = std::to_string(int(m_settings->GetItalics())); break;
+    case SBS_ROWSPC: t = rounded(m_settings->GetRowSpc()); break;
+    case SBS_ITEMSPC: t = rounded(m_settings->GetKouSpc()); break;
+    default: return;
+  }
+  if (!shown(s)) t.clear();
+  m_initText[s] = t;
+  if (kSettings[s].value == IDC_SBS_ROWSPC || kSettings[s].value == IDC_SBS_ITEMSPC) {
+    SetCtlText(id, t);
+    return;
+  }
+  if (!t.empty() && ComboFindExact(id, t) < 0) ComboAdd(id, t);
+  ComboSetCurSel(id, t.empty() ? -1 : ComboFindExact(id, t));
+}
+
+BOOL ACD_SetBokiString::OnInitDialog() {
+  ADL_CDialog::OnInitDialog();
+  m_filling = true;   // notifications of the dialog's own filling are not the user's changes
+  if (m_mode == 1) {
+    ::SetWindowTextA(m_hWnd, "傍記文字変更");
+    SetHelpId(4652);
+  }
+  for (int id : {int(IDC_SBS_ROWSPC_SPIN), int(IDC_SBS_ITEMSPC_SPIN), 3604, 3609, 3615, 3621})
+    ::SendMessageA(CtlHwnd(id), UDM_SETRANGE32, 0, 100);
+  // The fonts the host offers, the one the settings name first when it is another.
+  ComboReset(IDC_SBS_FONT);
+  if (*m_settings->GetFont() && std::string(m_settings->GetFont()) != ZBO_DEFAULT_FONT)
+    ComboAdd(IDC_SBS_FONT, m_settings->GetFont());
+  for (const char* f : {ZBO_DEFAULT_FONT, "ＭＳ 明朝", "ＭＳ Ｐゴシック"}) ComboAdd(IDC_SBS_FONT, f);
+  ComboReset(IDC_SBS_PATTERN);
+  ComboAdd(IDC_SBS_PATTERN, "任意");
+  const bool patternShown = m_mode == 0 || (common[SBS_PATTERN] && common[SBS_FONT] && common[SBS_HEIGHT] &&
+                                            common[SBS_WIDTH] && common[SBS_SPACING] && common[SBS_SLANT]);
+  ComboSetCurSel(IDC_SBS_PATTERN, patternShown ? 0 : -1);
+  for (double v : {2.0, 2.5, 3.0, 3.5, 4.0, 5.0}) {
+    ComboAdd(IDC_SBS_HEIGHT, rounded(v));
+    ComboAdd(IDC_SBS_WIDTH, rounded(v));
+  }
+  ComboAdd(IDC_SBS_SPACING, rounded(0));
+  ComboAdd(IDC_SBS_SLANT, "0");
+  ComboAdd(IDC_SBS_SLANT, "15");
+  for (int id : {IDC_SBS_FONT}) LimitCtlText(id, 32);
+  for (int id : {IDC_SBS_HEIGHT, IDC_SBS_WIDTH, IDC_SBS_SPACING}) LimitCtlText(id, 12);
+  LimitCtlText(IDC_SBS_SLANT, 3);
+  // Colour: "図形と同じ" (the member's colour) or a colour number.
+  ComboReset(IDC_SBS_COLOR);
+  ComboAdd(IDC_SBS_COLOR, "図形と同じ");
+  for (int c = 1; c <= kColors; ++c) ComboAdd(IDC_SBS_COLOR, std::to_string(c));
+  m_initColor = -1;
+  if (shown(SBS_COLOR))
+    m_initColor = m_settings->GetColorFlg() ? 0
+                  : m_settings->GetColor() >= 1 && m_settings->GetColor() <= kColors ? int(m_settings->GetColor()) : -1;
+  ComboSetCurSel(IDC_SBS_COLOR, m_initColor);
+  for (int s : {SBS_FONT, SBS_HEIGHT, SBS_WIDTH, SBS_SPACING, SBS_SLANT, SBS_ROWSPC, SBS_ITEMSPC}) showValue(s);
+  m_initRadio[SBS_DIGITS] = shown(SBS_DIGITS) ? (m_settings->IsSingleByte() ? IDC_SBS_SINGLE : IDC_SBS_DOUBLE) : 0;
+  CheckRadio(IDC_SBS_SINGLE, IDC_SBS_DOUBLE, m_initRadio[SBS_DIGITS]);
+  if (m_mode == 0) {
+    for (int id : {IDC_SBS_DISPLAY_MARK, IDC_SBS_TEMP, IDC_SBS_REAL}) {
+      ShowCtl(id, false);
+      EnableCtl(id, false);
+    }
+  } else {
+    m_initRadio[SBS_DISPLAY] = common[SBS_DISPLAY] ? (dispState == 1 ? IDC_SBS_TEMP : IDC_SBS_REAL) : 0;
+    CheckRadio(IDC_SBS_TEMP, IDC_SBS_REAL, m_initRadio[SBS_DISPLAY]);
+  }
+  for (const SettingIds& s : kSettings) {
+    if (s.label) ShowCtl(s.label, m_mode == 0);
+    if (s.mark != IDC_SBS_DISPLAY_MARK) ShowCtl(s.mark, m_mode == 1);
+    CheckCtl(s.mark, 0);
+  }
+  for (int i = 0; i < 4; ++i) showKind(i);
+  m_filling = false;
+  return TRUE;
+}
+
+void ACD_SetBokiString::mark(int s) {
+  m_marked[s] = 1;
+  CheckCtl(markId(s), 1);
+}
+
+// A set mark clicked: the setting shows its first value again and the mark is cleared.
+void ACD_SetBokiString::revert(int s) {
+  m_filling = true;
+  switch (s) {
+    case SBS_COLOR: ComboSetCurSel(IDC_SBS_COLOR, m_initColor); break;
+    case SBS_FONT: case SBS_HEIGHT: case SBS_WIDTH: case SBS_SPACING: case SBS_SLANT:
+      ComboSetCurSel(kSettings[s].value, m_initText[s].empty() ? -1 : ComboFindExact(kSettings[s].value, m_initText[s]));
+      if (ComboGetCurSel(kSettings[s].value) < 0) SetCtlText(kSettings[s].value, m_initText[s]);
+      break;
+    case SBS_ROWSPC: case SBS_ITEMSPC: SetCtlText(kSettings[s].value, m_initText[s]); break;
+    case SBS_DIGITS: CheckRadio(IDC_SBS_SINGLE, IDC_SBS_DOUBLE, m_initRadio[s]); break;
+    case SBS_DISPLAY: CheckRadio(IDC_SBS_TEMP, IDC_SBS_REAL, m_initRadio[s]); break;
+    case SBS_PATTERN: ComboSetCurSel(IDC_SBS_PATTERN, 0); break;
+    default:
+      if (s >= SBS_KIND1) {
+        const KindIds& k = kKinds[kindOf(s)];
+        CheckRadio(k.centre, k.outside, m_initRadio[s]);
+        SetCtlText(k.edit, m_initText[s]);
+        const bool editable = m_initRadio[s] == k.outside;
+        EnableCtl(k.edit, editable);
+        EnableCtl(k.spin, editable);
+      }
+  }
+  m_filling = false;
+  m_marked[s] = 0;
+  CheckCtl(markId(s), 0);
+}
+
+bool ACD_SetBokiString::OnCtlNotify(int id, int code, intptr_t arg) {
+  for (int s = 0; s < SBS_COUNT; ++s)
+    if (id == kSettings[s].mark && code == BN_CLICKED) {
+      // The boxes are set and cleared by the dialog alone: a set one gives its setting back.
+      if (m_marked[s] == 1) revert(s);
+      else CheckCtl(id, 0);
+      return true;
+    }
+  if (m_filling) return ADL_CDialog::OnCtlNotify(id, code, arg);
+  const bool valueChange = code == CBN_SELCHANGE || code == CBN_EDITCHANGE || code == EN_CHANGE;
+  if (id == IDC_SBS_COLOR && code == CBN_SELCHANGE) {
+    if (ComboGetCurSel(id) != m_initColor || !shown(SBS_COLOR)) mark(SBS_COLOR);
+    return true;
+  }
+  for (int s : {SBS_FONT, SBS_HEIGHT, SBS_WIDTH, SBS_SPACING, SBS_SLANT})
+    if (id == kSettings[s].value && valueChange) {
+      const int sel = ComboGetCurSel(id);
+      const std::string t = code == CBN_SELCHANGE && sel >= 0 ? ComboItemText(id, sel) : CtlText(id);
+      if (t != m_initText[s]) {
+        mark(s);
+        ComboSetCurSel(IDC_SBS_PATTERN, 0);
+      }
+      return true;
+    }
+  for (int s : {SBS_ROWSPC, SBS_ITEMSPC})
+    if (id == kSettings[s].value && valueChange) {
+      const std::string t = CtlText(id);
+      if (isNumber(t) && (m_initText[s].empty() || lfigCmpr1D(std::atof(t.c_str()), std::atof(m_initText[s].c_str())) != 0))
+        mark(s);
+      return true;
+    }
+  if (code == ADL_UDN_DELTAPOS && (id == IDC_SBS_ROWSPC_SPIN || id == IDC_SBS_ITEMSPC_SPIN)) {
+    const int s = id == IDC_SBS_ROWSPC_SPIN ? SBS_ROWSPC : SBS_ITEMSPC;
+    const int edit = kSettings[s].value;
+    const std::string t = CtlText(edit);
+    double v = t.empty() ? std::atof(m_initText[s].c_str()) : std::atof(t.c_str()) + 0.5 * static_cast<int>(arg);
+    if (s == SBS_ITEMSPC && v < 0) v = 0;
+    SetCtlText(edit, rounded(v));
+    return true;
+  }
+  if (code == BN_CLICKED && (id == IDC_SBS_SINGLE || id == IDC_SBS_DOUBLE)) {
+    if (id != m_initRadio[SBS_DIGITS]) mark(SBS_DIGITS);
+    return true;
+  }
+  if (code == BN_CLICKED && (id == IDC_SBS_TEMP || id == IDC_SBS_REAL)) {
+    if (id != m_initRadio[SBS_DISPLAY]) mark(SBS_DISPLAY);
+    return true;
+  }
+  for (int i = 0; i < 4; ++i) {
+    const KindIds& k = kKinds[i];
+    const int s = SBS_KIND1 + i;
+    if (code == BN_CLICKED && (id == k.centre || id == k.outside)) {
+      if (id != m_initRadio[s]) mark(s);
+      EnableCtl(k.edit, id == k.outside);
+      EnableCtl(k.spin, id == k.outside);
+      if (id == k.outside && CtlText(k.edit).empty()) SetCtlText(k.edit, rounded(0));
+      return true;
+    }
+    if (id == k.edit && code == EN_CHANGE) {
+      const std::string t = CtlText(id);
+      if (isNumber(t) && (m_initText[s].empty() || lfigCmpr1D(std::atof(t.c_str()), std::atof(m_initText[s].c_str())) != 0))
+        mark(s);
+      return true;
+    }
+    if (id == k.spin && code == ADL_UDN_DELTAPOS) {
+      const std::string t = CtlText(k.edit);
+      const double v = t.empty() ? std::atof(m_initText[s].c_str()) : std::atof(t.c_str()) + 0.5 * static_cast<int>(arg);
+      SetCtlText(k.edit, rounded(v));
+      return true;
+    }
+  }
+  return ADL_CDialog::OnCtlNotify(id, code, arg);
+}
+
+// A changed value must be a number in the host's range: a character height or width above 0 and
+// up to 100 (millimetres on paper), a spacing from 0, a slant from -85 to 85 degrees; the dialog
+// stays open with the host's message otherwise.
+void ACD_SetBokiString::OnOK() {
+  struct Check {
+    int setting;
+    double lo, hi;
+    bool above;
+  };
+  const Check checks[] = {{SBS_HEIGHT, 0, 100, true}, {SBS_WIDTH, 0, 100, true}, {SBS_SPACING, 0, 100, false},
+                          {SBS_SLANT, -85, 85, false}, {SBS_ROWSPC, 0, 100, false}, {SBS_ITEMSPC, 0, 100, false}};
+  double values[SBS_COUNT] = {};
+  for (const Check& c : checks) {
+    if (!m_marked[c.setting]) continue;
+    const std::string t = CtlText(kSettings[c.setting].value);
+    const double v = std::atof(t.c_str());
+    if (!isNumber(t) || v < c.lo || v > c.hi || (c.above && v <= c.lo) ||
+        (c.setting == SBS_SLANT && std::floor(v) != v)) {
+      char text[160];
+      std::snprintf(text, sizeof text, "%g から %g までの数値を入力してください。", c.lo, c.hi);
+      AfxMessageBox(text, MB_ICONEXCLAMATION);
+      SetFocusCtl(kSettings[c.setting].value);
+      return;
+    }
+    values[c.setting] = bdlRoundDouble(v, 4);
+  }
+  for (int s = 0; s < SBS_COUNT; ++s) apply[s] = m_marked[s] == 1 ? 1 : 0;
+  const int colour = ComboGetCurSel(IDC_SBS_COLOR);
+  if (colour > 0) {
+    m_settings->SetColor(static_cast<uint32_t>(colour));
+    m_settings->SetColorFlg(0);
+  } else {
+    m_settings->SetColorFlg(1);
+  }
+  const int pattern = ComboGetCurSel(IDC_SBS_PATTERN);
+  m_settings->SetSzType(pattern < 0 ? 255u : static_cast<uint32_t>(pattern));
+  m_settings->SetFont(CtlText(IDC_SBS_FONT).c_str());
+  if (apply[SBS_HEIGHT]) m_settings->SetHeight(values[SBS_HEIGHT]);
+  if (apply[SBS_WIDTH]) m_settings->SetWidth(values[SBS_WIDTH]);
+  if (apply[SBS_SPACING]) m_settings->SetColuSpc(values[SBS_SPACING]);
+  if (apply[SBS_SLANT]) m_settings->SetItalics(static_cast<int8_t>(values[SBS_SLANT]));
+  if (apply[SBS_ROWSPC]) m_settings->SetRowSpc(values[SBS_ROWSPC]);
+  if (apply[SBS_ITEMSPC]) m_settings->SetKouSpc(values[SBS_ITEMSPC]);
+  m_settings->SetSingleByteFlg(IsCtlChecked(IDC_SBS_SINGLE) == 1 ? 1 : 0);
+  dispState = IsCtlChecked(IDC_SBS_TEMP) == 1 ? 1 : 0;
+  for (int i = 0; i < 4; ++i) {
+    const KindIds& k = kKinds[i];
+    const bool centre = IsCtlChecked(k.centre) == 1;
+    m_settings->SetCenterFlg(i, centre ? 1 : 0);
+    m_settings->SetBziSpc(i, IsCtlChecked(k.outside) == 1 ? bdlRoundDouble(std::atof(CtlText(k.edit).c_str()), 4) : 0.0);
+  }
+  ADL_CDialog::OnOK();
+}
