@@ -1,5 +1,5 @@
 // "bsubset" step 502: the member values of a placed member. A straight duct, pipe or flexible
-// duct is picked; the member values dialog ("部材パラメータ") shows the sizes of its ports, set by
+// duct, or a fitting of a duct or pipe run, is picked; the member values dialog ("部材パラメータ") shows the sizes of its ports, set by
 // hand or from a row of its size table; on OK the member is rebuilt in place at those sizes and
 // the joints of ports that moved are made again. Equipment is refused with its message.
 #include <cstring>
@@ -143,10 +143,11 @@ int32_t setMemberValues(B_FigNode* node) {
     if (bmsgSet(0x50040025, 4, nullptr, 0)) bmsgDispMsgBox(0);
     return 0x2000022;
   }
-  // The joints of the ports that moved are made again; otherwise the member's joints renewed.
+  // The joints of the ports that moved are made again; a member whose ports stayed is made again
+  // as it stands. The members joined to it keep their sizes and ends.
   std::vector<uint16_t> moved;
   if (check.GetChgCtrlNo(&moved) > 0) zfigSetBziSetugoInfo(node, int(moved.size()), 0, nullptr, moved.data());
-  else zfigSetBziSetugoInfo(node, 0, 0, nullptr, nullptr);
+  else bobjSend(node, ZFG_MSG_MAKE_AGAIN, nullptr);
   return 0x2000022;
 }
 

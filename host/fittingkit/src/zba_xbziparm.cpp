@@ -1,6 +1,7 @@
 // The part search parameter and the extended parameter tables of the seed catalogue (see
-// zba_xbziparm.h). The tables: the straight ducts, flexible ducts and straight pipes in the
-// sizes they are made in (rectangular width and height, diameter or nominal size, both ends).
+// zba_xbziparm.h). The tables: the straight ducts, flexible ducts and straight pipes, and the
+// fittings of duct and pipe runs, in the sizes they are made in (rectangular width and height,
+// diameter or nominal size, every port).
 #include "zba_xbziparm.h"
 
 #include <cstdio>
@@ -29,6 +30,9 @@ void column(ZbaXBziParm* p, int i, const char* name, char type, int16_t port) {
   p->cols[i].port = port;
 }
 
+// Parts inserted in a run (dampers, units, valves, flanges) carry parameters of their own kind.
+bool inlineKind(const tagZ_BziSrchData& d) { return d.kindNo >= 5100 && d.kindNo < 5400; }
+
 }  // namespace
 
 ZbaComn::ZbaComn(const char* code, int) {
@@ -49,8 +53,7 @@ void ZbaComn::SetBziCode(const char* code) {
   bKaku = (d.flags & BZI_FLAG_RECT) ? 1 : 0;
   bMaru = (d.flags & BZI_FLAG_ROUND) ? 1 : 0;
   bPipe = (d.flags & BZI_FLAG_PIPE) ? 1 : 0;
-  // Parts inserted in a run (dampers, units, valves, flanges) carry parameters of their own kind.
-  bXBzi = d.kindNo >= 5100 && d.kindNo < 5400 ? 1 : 0;
+  bXBzi = inlineKind(d) ? 1 : 0;
   bStdShape = (bKaku || bMaru || bPipe) && !bXBzi ? 1 : 0;
   // Flexible ducts are drawn along a path.
   bSetugo2 = std::strncmp(d.family, "DFLX", 4) == 0 ? 1 : 0;
@@ -71,40 +74,52 @@ int ZbaXBziParm::GetXbziParm(const char* code) {
   const tagZ_BziSrchData& d = srch.Data();
   const bool straight = (d.flags & BZI_FLAG_STRAIGHT) != 0;
   const bool flex = std::strncmp(d.family, "DFLX", 4) == 0;
+  // The fittings of a run (elbows, branches, tees, sockets, transitions, caps) are made in the
+  // sizes of their straights, every port at the row's size; the inline parts carry tables of
+  // their own kind and the refrigerant parts keep their sizes by their own commands.
+  const bool fitting = (d.flags & BZI_FLAG_FITTING) && !(d.flags & BZI_FLAG_REFR) && !inlineKind(d) && d.ends >= 1;
+  const int ports = straight || flex ? 2 : fitting ? (d.ends < 4 ? d.ends : 4) : 0;
+  if (ports == 0) return 1;
+  // A fitting's family may make it in part of the sizes only.
+  auto madeIn = [&](int size) { return d.sizeHi <= 0 || (size >= d.sizeLo && size <= d.sizeHi); };
+  static const char* const kNames[3][8] = {{"W1", "H1", "W2", "H2", "W3", "H3", "W4", "H4"},
+                                           {"D1", "D2", "D3", "D4"},
+                                           {"A1", "A2", "A3", "A4"}};
   int n = 0;
-  if (straight && (d.flags & BZI_FLAG_RECT)) {
-    column(this, 0, "W1", 'W', 0);
-    column(this, 1, "H1", 'H', 0);
-    column(this, 2, "W2", 'W', 1);
-    column(this, 3, "H2", 'H', 1);
-    head.cols = 4;
+  if ((d.flags & BZI_FLAG_RECT) && !flex) {
+    for (int k = 0; k < ports; ++k) {
+      column(this, 2 * k, kNames[0][2 * k], 'W', int16_t(k));
+      column(this, 2 * k + 1, kNames[0][2 * k + 1], 'H', int16_t(k));
+    }
+    head.cols = int16_t(2 * ports);
     for (const Rect& r : kRectSizes) {
+      if (!madeIn(r.w)) continue;
       std::snprintf(rows[n].name, sizeof rows[n].name, "%dx%d", r.w, r.h);
-      rows[n].values[0] = rows[n].values[2] = r.w;
-      rows[n].values[1] = rows[n].values[3] = r.h;
+      for (int k = 0; k < ports; ++k) rows[n].values[2 * k] = r.w, rows[n].values[2 * k + 1] = r.h;
       ++n;
     }
-  } else if ((straight && (d.flags & BZI_FLAG_ROUND)) || flex) {
-    column(this, 0, "D1", 'K', 0);
-    column(this, 1, "D2", 'K', 1);
-    head.cols = 2;
+  } else if ((d.flags & BZI_FLAG_ROUND) || flex) {
+    for (int k = 0; k < ports; ++k) column(this, k, kNames[1][k], 'K', int16_t(k));
+    head.cols = int16_t(ports);
     for (int s : kRoundSizes) {
+      if (!madeIn(s)) continue;
       std::snprintf(rows[n].name, sizeof rows[n].name, "%d", s);
-      rows[n].values[0] = rows[n].values[1] = s;
+      for (int k = 0; k < ports; ++k) rows[n].values[k] = s;
       ++n;
     }
-  } else if (straight && (d.flags & BZI_FLAG_PIPE)) {
-    column(this, 0, "A1", 'K', 0);
-    column(this, 1, "A2", 'K', 1);
-    head.cols = 2;
+  } else if (d.flags & BZI_FLAG_PIPE) {
+    for (int k = 0; k < ports; ++k) column(this, k, kNames[2][k], 'K', int16_t(k));
+    head.cols = int16_t(ports);
     for (int s : kPipeSizes) {
+      if (!madeIn(s)) continue;
       std::snprintf(rows[n].name, sizeof rows[n].name, "%dA", s);
-      rows[n].values[0] = rows[n].values[1] = s;
+      for (int k = 0; k < ports; ++k) rows[n].values[k] = s;
       ++n;
     }
   } else {
     return 1;
   }
+  if (n == 0) return 1;
   lstrCopyField(head.code, d.code, sizeof head.code - 1);
   lstrCopyField(head.name, d.name, sizeof head.name - 1);
   head.rows = int16_t(n);

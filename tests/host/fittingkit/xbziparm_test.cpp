@@ -64,10 +64,44 @@ TEST_F(XBziParm, StraightDuctsPipesAndFlexibleDuctsListTheSizesTheyAreMadeIn) {
   ASSERT_EQ(p.GetXbziParm("PIPEPSGP"), 0);
   EXPECT_EQ(std::string(p.rows[5].name), "50A");
   EXPECT_EQ(p.rows[5].values[1], 50);
-  // Parts without a table.
-  EXPECT_NE(p.GetXbziParm("DDCTD91L00"), 0);
-  EXPECT_NE(p.GetXbziParm("XXXXXXXXXX"), 0);
+  // Parts without a table: inline parts, supports, refrigerant pipes.
+  for (const char* code : {"DDCTDMP0VD", "DSNTD01SED", "JREIR91S00", "JREIR01STT", "XXXXXXXXXX"}) {
+    SCOPED_TRACE(code);
+    EXPECT_NE(p.GetXbziParm(code), 0);
+  }
   EXPECT_EQ(p.readerCount, 0);
+}
+
+// The fittings of a run list the sizes of their straights with a column pair (or column) per port,
+// every port at the row's size.
+TEST_F(XBziParm, FittingsListTheSizesOfTheirStraightsForEveryPort) {
+  struct Case {
+    const char* code;
+    int cols;
+    const char* row3;   // the fourth row's name
+    int value;          // its first column's value
+    char lastType;
+    int16_t lastPort;
+  };
+  const Case cases[] = {
+      {"DDCTD91L00", 4, "400x300", 400, 'H', 1},   // rectangular elbow: W1 H1 W2 H2
+      {"DDCTD92L00", 6, "400x300", 400, 'H', 2},   // rectangular branch, three ports
+      {"DDCTD93L00", 8, "400x300", 400, 'H', 3},   // rectangular tee, four ports
+      {"DSPID91S00", 2, "200", 200, 'K', 1},       // round elbow
+      {"DSPID92S00", 3, "200", 200, 'K', 2},       // round branch
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    ZbaXBziParm p;
+    ASSERT_EQ(p.GetXbziParm(c.code), 0);
+    EXPECT_EQ(p.head.cols, c.cols);
+    ASSERT_GT(p.head.rows, 3);
+    EXPECT_EQ(std::string(p.rows[3].name), c.row3);
+    for (int k = 0; k < c.cols; k += c.lastType == 'H' ? 2 : 1) EXPECT_EQ(p.rows[3].values[k], c.value);
+    EXPECT_EQ(p.cols[c.cols - 1].type, c.lastType);
+    EXPECT_EQ(p.cols[c.cols - 1].port, c.lastPort);
+    EXPECT_EQ(p.cols[c.cols].type, 0);
+  }
 }
 
 }  // namespace
