@@ -73,6 +73,14 @@ std::vector<tagRPT3> axisPath(B_FigNode* member, const tagRPT3& a, const tagRPT3
 // An omission mark drawn where `member` passes under `partner` (the session's "omit"); 0 when they
 // do not cross or the member has that mark already.
 int addOmissionMark(B_FigNode* member, B_FigNode* partner);
+// A straight about to be cut at `at` (its distance from the straight's start): the far piece,
+// which starts at the cut, gets the stretch of each of the straight's insulations that lies
+// beyond it, with its thickness and print flag (the straight keeps the rest when it is cut back).
+void insulationBeyond(B_FigNode* straight, B_FigNode* farPiece, double at);
+// A straight whose axis went from `oldStart`-`oldEnd` to its present one: when one end stayed
+// where it was, its insulation keeps its place along the axis, held within the new length (one
+// left with no length goes).
+void keepInsulation(B_FigNode* straight, const tagRPT3& oldStart, const tagRPT3& oldEnd);
 }  // namespace hs::fit
 namespace hs::fit {
 // Makes a figure a placed component of its own plan box (about the base point, at a level, of

@@ -810,7 +810,12 @@ bool rebuild(B_FigNode* node, PartInput in) {
                                        : dist(old[i].pos, st.ports[i].pt) >= kJoinTolerance;
     if (moved) clearBackLink(node, static_cast<int>(i));
   }
+  const PartState* was = partOf(node);
+  const bool stretched = was->straight() && st.straight() && was->axis.size() >= 2;
+  const tagRPT3 wasStart = stretched ? was->axis[0] : tagRPT3{}, wasEnd = stretched ? was->axis[1] : tagRPT3{};
   writeFigure(node, st, true);
+  // A straight cut back or drawn out at one end keeps its insulation where it lies.
+  if (stretched) keepInsulation(node, wasStart, wasEnd);
   return true;
 }
 
@@ -978,6 +983,9 @@ int zfigBziCutStraight(B_FigNode* straight, const tagRPT3* at, B_FigNode** first
   const std::vector<FigPort>& ports = straight->data->ports;
   for (size_t i = st->ports.size(); i < ports.size(); ++i)
     if (B_FigNode* f = bfigNode(bfigGetNodeZum(straight), ports[i].partner)) onFaces.push_back(f);
+  // The insulation the user gave the straight stays on both pieces, each over its own stretch:
+  // the far piece takes what lies beyond the cut, the straight cut back keeps the rest.
+  insulationBeyond(straight, copy, da);
   if (!reshape(straight, near)) {
     bobjDelete(copy, 0);
     return 0;

@@ -12,6 +12,7 @@
 #include "codekit.h"
 #include "figstore.h"
 #include "figstore_internal.h"
+#include "fittingkit_internal.h"
 #include "partindex.h"
 #include "zbzi.h"
 
@@ -150,6 +151,56 @@ struct Registrar {
 } s_registrar;
 
 }  // namespace
+
+namespace {
+constexpr double kHoonTol = 1e-6;
+double span(const tagRPT3& a, const tagRPT3& b) {
+  return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
+}
+}  // namespace
+
+void hs::fit::insulationBeyond(B_FigNode* straight, B_FigNode* farPiece, double at) {
+  if (!takesInsulation(straight) || !takesInsulation(farPiece)) return;
+  for (B_FigNode* h : insulationsOf(straight)) {
+    tagZ_FigAttrBzi_HoonInfo info{};
+    if (!infoOf(h, &info) || info.offset + info.length - at <= kHoonTol) continue;
+    B_FigNode* rest = hs::fig::createFigure(bfigGetNodeSheet(farPiece), FIG_KIND_HOON, farPiece);
+    if (!rest || !rest->data) continue;
+    tagZ_FigAttrBzi_HoonInfo beyond = info;
+    beyond.offset = std::fmax(info.offset - at, 0.0);
+    beyond.length = info.offset + info.length - at - beyond.offset;
+    place(rest, farPiece, beyond);
+  }
+}
+
+void hs::fit::keepInsulation(B_FigNode* straight, const tagRPT3& oldStart, const tagRPT3& oldEnd) {
+  if (!takesInsulation(straight)) return;
+  const std::vector<B_FigNode*> own = insulationsOf(straight);
+  if (own.empty()) return;
+  tagRPT3 a{}, b{};
+  if (!axisOf(straight, &a, &b)) return;
+  const double len = span(a, b);
+  // Offsets count from the start: a start that moved shifts them by the change of length.
+  double shift = 0;
+  if (span(a, oldStart) >= kHoonTol) {
+    if (span(b, oldEnd) >= kHoonTol) return;
+    shift = len - span(oldStart, oldEnd);
+  }
+  for (B_FigNode* h : own) {
+    tagZ_FigAttrBzi_HoonInfo info{};
+    if (!infoOf(h, &info)) continue;
+    const double from = std::fmax(info.offset + shift, 0.0);
+    const double to = std::fmin(info.offset + shift + info.length, len);
+    if (to - from <= kHoonTol) {
+      hs::fig::deleteFigure(h);
+      continue;
+    }
+    hs::fig::noteChange(h);
+    info.offset = from;
+    info.length = to - from;
+    place(h, straight, info);
+  }
+}
 
 int zfigBziTakesHoon(B_FigNode* member) { return takesInsulation(member) ? 1 : 0; }
 

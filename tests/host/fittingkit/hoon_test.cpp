@@ -3,9 +3,11 @@
 // that are not the member's insulation, deleted all at once or by list.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "part_drawing.h"
+#include "partengine.h"
 #include "zfg_hoon.h"
 
 namespace {
@@ -75,6 +77,94 @@ TEST_F(Hoon, MadeChangedAndDeleted) {
   EXPECT_EQ(bobjSend(d, ZFG_MSG_HOON_DELETE, nullptr), 0);
   EXPECT_TRUE(hoons(d).empty());
   EXPECT_EQ(zfigBziGetHoonInfo(d, nullptr, &info), 0);
+}
+
+// A straight cut in two keeps the insulation the user gave it: each piece over the stretch of it
+// that lies on the piece, measured from the piece's own start.
+TEST_F(Hoon, CutStraightKeepsItsInsulationOnBothPieces) {
+  struct Piece {
+    bool insulated;
+    double offset, length;
+  };
+  struct Case {
+    double from, to;  // the insulation along the duct from (0, 0) to (3000, 0)
+    Piece nearPiece, farPiece;
+  } cases[] = {
+      {0, 3000, {true, 0, 1000}, {true, 0, 2000}},
+      {500, 2500, {true, 500, 500}, {true, 0, 1500}},
+      {200, 1000, {true, 200, 800}, {false, 0, 0}},   // ends at the cut
+      {1000, 2000, {false, 0, 0}, {true, 0, 1000}},   // starts at the cut
+      {1500, 2500, {false, 0, 0}, {true, 500, 1000}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from);
+    B_FigNode* d = duct({0, 0, 2500}, {3000, 0, 2500});
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(create(d, 25, {c.from, 0, c.to, 0}, 0), 0);
+    B_FigNode *first = nullptr, *second = nullptr;
+    const tagRPT3 at{1000, 0, 2500};
+    ASSERT_EQ(zfigBziCutStraight(d, &at, &first, &second), 1);
+    const std::pair<B_FigNode*, Piece> pieces[] = {{first, c.nearPiece}, {second, c.farPiece}};
+    for (const auto& [m, want] : pieces) {
+      ASSERT_EQ(hoons(m).size(), want.insulated ? 1u : 0u);
+      if (!want.insulated) continue;
+      tagZ_FigAttrBzi_HoonInfo info{};
+      ASSERT_EQ(zfigBziGetHoonInfo(m, nullptr, &info), 1);
+      EXPECT_EQ(info.thickness, 25);
+      EXPECT_EQ(info.print, 0);
+      EXPECT_DOUBLE_EQ(info.offset, want.offset);
+      EXPECT_DOUBLE_EQ(info.length, want.length);
+      // The insulation's points lie on the piece.
+      const FigData* h = hs::fig::data(hoons(m)[0]);
+      ASSERT_EQ(h->points.size(), 2u);
+      const tagRPT3 start = hs::fig::data(m)->points[0];
+      EXPECT_NEAR(h->points[0].x, start.x + want.offset, 1e-9);
+      EXPECT_NEAR(h->points[1].x, start.x + want.offset + want.length, 1e-9);
+    }
+  }
+}
+
+// A straight cut back or drawn out at one end keeps its insulation where it lies along it, held
+// within its new length; one moved as a whole keeps its insulation as it was.
+TEST_F(Hoon, ReshapedStraightKeepsItsInsulationWhereItLies) {
+  struct Case {
+    tagRPT3 s, e;  // the duct's new axis (it was (0, 0)-(3000, 0), insulated from 500 to 2500)
+    size_t count;
+    double offset, length;
+  } cases[] = {
+      {{0, 0, 2500}, {2000, 0, 2500}, 1, 500, 1500},
+      {{0, 0, 2500}, {4000, 0, 2500}, 1, 500, 2000},
+      {{1000, 0, 2500}, {3000, 0, 2500}, 1, 0, 1500},
+      {{2500, 0, 2500}, {3000, 0, 2500}, 0, 0, 0},
+      {{0, 0, 2500}, {500, 0, 2500}, 0, 0, 0},
+      {{0, 300, 2500}, {3000, 300, 2500}, 1, 500, 2000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.s.x + c.e.x + c.s.y);
+    B_FigNode* d = duct({0, 0, 2500}, {3000, 0, 2500});
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(create(d, 25, {500, 0, 2500, 0}), 0);
+    std::vector<tagRPT3> pts = hs::fig::data(d)->points;
+    for (size_t i = 2; i < pts.size(); ++i) pts[i] = {pts[i].x + c.s.x, pts[i].y + c.s.y, pts[i].z};
+    pts[0] = c.s;
+    pts[1] = c.e;
+    tagZFG_BziChgRec rec;
+    std::memset(&rec, 0, sizeof(rec));
+    rec.fig = d;
+    rec.mode = 3;
+    B_CFormVctPt form;
+    for (const tagRPT3& p : pts) form.Add(p);
+    rec.form = &form;
+    ASSERT_NE(bobjSend(d, FIT_MSG_NEW_FORM, &rec), FIG_MSG_REFUSED);
+    ASSERT_EQ(hoons(d).size(), c.count);
+    if (!c.count) continue;
+    tagZ_FigAttrBzi_HoonInfo info{};
+    ASSERT_EQ(zfigBziGetHoonInfo(d, nullptr, &info), 1);
+    EXPECT_EQ(info.thickness, 25);
+    EXPECT_DOUBLE_EQ(info.offset, c.offset);
+    EXPECT_DOUBLE_EQ(info.length, c.length);
+    EXPECT_NEAR(hs::fig::data(hoons(d)[0])->points[0].x, c.s.x + c.offset, 1e-9);
+  }
 }
 
 }  // namespace
