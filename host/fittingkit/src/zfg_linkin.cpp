@@ -14,6 +14,7 @@
 #include "forms.h"
 #include "partengine.h"
 #include "figstore_internal.h"
+#include "fittingkit_internal.h"
 #include "fitgen.h"
 #include "partengine_internal.h"
 #include "partindex_internal.h"
@@ -97,6 +98,9 @@ bool cutAt(B_FigNode* member, const PartState& st, const std::vector<tagRPT3>& v
   // The far piece first, so that a refusal leaves the member as it was.
   B_FigNode* copy = copyAlong(member, far, straight);
   if (!copy) return false;
+  // A straight's insulation stays on both pieces: the copy takes what lies beyond the fitting,
+  // the member cut back keeps what lies before it.
+  if (straight) insulationBeyond(member, copy, b.along);
   std::vector<tagRPT3> pts = near;
   if (!straight) pts.push_back({near.back().x, near.back().y, near.back().z + 1});
   if (!reshape(member, pts)) {
