@@ -32,6 +32,8 @@ int acmdBsubsetSectToPlanPt(int16_t zid, const tagRPT& pick, tagRPT3* out);
 
 struct B_FigNode;
 // The sizes of a member's connection ports (at most four) for its member values: width and height
-// of a rectangular duct, the diameter or the nominal size; 1 with the port count and whether the
-// ports take two sizes or are a pipe's, 0 for a member without ports or a refrigerant pipe.
-int acmdBsubsetGetPortSizes(B_FigNode* node, int16_t sizes[4][2], int* ports, int* twoSizes, int* pipe);
+// of a rectangular duct, the diameter or the nominal size in `sizes`, the gas and the liquid size
+// of a refrigerant line in `gas` and `liquid`; 1 with the port count and whether the ports take
+// two sizes, are a pipe's or a refrigerant line's, 0 for a member without ports.
+int acmdBsubsetGetPortSizes(B_FigNode* node, int16_t sizes[4][2], double gas[4], double liquid[4], int* ports,
+                            int* twoSizes, int* pipe, int* refrigerant);

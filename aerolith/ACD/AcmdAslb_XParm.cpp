@@ -1,5 +1,5 @@
-// "bsubset" step 502: the member values of a placed member. A straight duct, pipe or flexible
-// duct, or a fitting of a duct or pipe run, is picked; the member values dialog ("部材パラメータ") shows the sizes of its ports, set by
+// "bsubset" step 502: the member values of a placed member. A straight duct, pipe, flexible
+// duct or refrigerant line, or a fitting of a duct or pipe run, is picked; the member values dialog ("部材パラメータ") shows the sizes of its ports, set by
 // hand or from a row of its size table; on OK the member is rebuilt in place at those sizes and
 // the joints of ports that moved are made again. Equipment is refused with its message.
 #include <cstring>
@@ -85,14 +85,28 @@ tagBCD_WIZD_Save s_rec = bindStep();
 
 }  // namespace
 
-int acmdBsubsetGetPortSizes(B_FigNode* node, int16_t sizes[4][2], int* ports, int* twoSizes, int* pipe) {
+int acmdBsubsetGetPortSizes(B_FigNode* node, int16_t sizes[4][2], double gas[4], double liquid[4], int* ports,
+                            int* twoSizes, int* pipe, int* refrigerant) {
   const std::vector<ZFG_PortEntry> list = accPortList(node);
   if (list.empty()) return 0;
   const uint16_t family = list[0].family;
-  if (family == 0x3000) return 0;   // refrigerant pipes keep their sizes by their own commands
   *ports = int(list.size() < 4 ? list.size() : 4);
   *twoSizes = family == 0x0000 ? 1 : 0;
   *pipe = family == 0x2000 ? 1 : 0;
+  *refrigerant = family == 0x3000 ? 1 : 0;
+  if (*refrigerant) {
+    // The gas and the liquid size (reals) of each port of the refrigerant line.
+    ZFG_BziTapList taps;
+    if (bobjSend(node, ZFG_MSG_TAPS, &taps) != 0) return 0;
+    for (int k = 0; k < *ports; ++k) {
+      gas[k] = liquid[k] = 0;
+      sizes[k][0] = sizes[k][1] = 0;
+      if (list[size_t(k)].family != 0x3000 || size_t(k) >= taps.taps.size()) continue;
+      gas[k] = taps.taps[size_t(k)].size[0];
+      liquid[k] = taps.taps[size_t(k)].size[1];
+    }
+    return 1;
+  }
   for (int k = 0; k < *ports; ++k) {
     sizes[k][0] = list[size_t(k)].size1;
     sizes[k][1] = *twoSizes ? list[size_t(k)].size2 : 0;
@@ -106,8 +120,9 @@ namespace {
 int32_t setMemberValues(B_FigNode* node) {
   if (!node || bfigIsAlive(node) != 1) return 0x2000022;
   AIF_XBuzai dlg(bwndGetMainFrame());
-  int ports = 0, twoSizes = 0, pipe = 0;
-  if (!acmdBsubsetGetPortSizes(node, dlg.portSize, &ports, &twoSizes, &pipe)) {
+  int ports = 0, twoSizes = 0, pipe = 0, refrigerant = 0;
+  if (!acmdBsubsetGetPortSizes(node, dlg.portSize, dlg.gasSize, dlg.liquidSize, &ports, &twoSizes, &pipe,
+                               &refrigerant)) {
     ACMD_ERR(__LINE__);
     return 0x2000022;
   }
@@ -115,14 +130,19 @@ int32_t setMemberValues(B_FigNode* node) {
   zfigBziGetBziCode(node, dlg.code);
   dlg.ports = ports;
   dlg.twoSizes = twoSizes;
+  dlg.refrigerant = refrigerant;
   dlg.flag = 1;
   if (dlg.DoModal() != IDOK) return 0x2000022;
   // The size list of the rebuild: width and height (the diameter twice) per port; a pipe's size
-  // per port in the first four slots and again in the four after them.
+  // per port in the first four slots and again in the four after them; a refrigerant line's gas
+  // and liquid size per port behind the slots.
   tagZFG_BziSizeList sizes;
   std::memset(&sizes, 0, sizeof sizes);
   for (int k = 0; k < ports; ++k) {
-    if (pipe) {
+    if (refrigerant) {
+      sizes.first[k] = dlg.gasSize[k];
+      sizes.second[k] = dlg.liquidSize[k];
+    } else if (pipe) {
       sizes.slot[k] = dlg.portSize[k][0];
       sizes.slot[4 + k] = dlg.portSize[k][0];
     } else {

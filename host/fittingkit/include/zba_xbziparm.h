@@ -2,7 +2,8 @@
 // (ZbaComn), and the part's extended parameter table (ZbaXBziParm): a table of named rows with
 // typed columns, such as the sizes a part is made in. Type letters of the columns: 'K' a size
 // of the part's kind (diameter or nominal size), 'W' a rectangular width, 'H' a rectangular
-// height; each column belongs to one port.
+// height, 'G' and 'L' a refrigerant gas and liquid size (tenths of a millimetre); each column
+// belongs to one port.
 #pragma once
 #include <cstddef>
 #include <cstdint>

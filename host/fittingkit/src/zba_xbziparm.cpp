@@ -1,7 +1,7 @@
 // The part search parameter and the extended parameter tables of the seed catalogue (see
 // zba_xbziparm.h). The tables: the straight ducts, flexible ducts and straight pipes, and the
 // fittings of duct and pipe runs, in the sizes they are made in (rectangular width and height,
-// diameter or nominal size, every port).
+// diameter or nominal size, every port), and the refrigerant lines (gas and liquid size a port).
 #include "zba_xbziparm.h"
 
 #include <cstdio>
@@ -12,8 +12,10 @@
 #include "corekit.h"
 #include "framekit.h"
 #include "partindex.h"
+#include "partindex_internal.h"
 #include "partlevel.h"
 #include "zba_steel.h"
+#include "ventui.h"
 
 namespace {
 
@@ -76,9 +78,13 @@ int ZbaXBziParm::GetXbziParm(const char* code) {
   const bool flex = std::strncmp(d.family, "DFLX", 4) == 0;
   // The fittings of a run (elbows, branches, tees, sockets, transitions, caps) are made in the
   // sizes of their straights, every port at the row's size; the inline parts carry tables of
-  // their own kind and the refrigerant parts keep their sizes by their own commands.
+  // their own kind and the refrigerant fittings keep their sizes by their own commands.
   const bool fitting = (d.flags & BZI_FLAG_FITTING) && !(d.flags & BZI_FLAG_REFR) && !inlineKind(d) && d.ends >= 1;
-  const int ports = straight || flex ? 2 : fitting ? (d.ends < 4 ? d.ends : 4) : 0;
+  // A refrigerant line (a gas and a liquid pipe laid together) is made in the pairs of the
+  // refrigerant size lists, the gas size above the liquid size, at every port; sizes in tenths
+  // of a millimetre.
+  const bool refrLine = (d.flags & BZI_FLAG_REFR) && d.generator == uint8_t(hs::parts::Gen::ReibaiLine) && d.ends >= 1;
+  const int ports = straight || flex ? 2 : fitting || refrLine ? (d.ends < 4 ? d.ends : 4) : 0;
   if (ports == 0) return 1;
   // A fitting's family may make it in part of the sizes only.
   auto madeIn = [&](int size) { return d.sizeHi <= 0 || (size >= d.sizeLo && size <= d.sizeHi); };
@@ -86,7 +92,24 @@ int ZbaXBziParm::GetXbziParm(const char* code) {
                                            {"D1", "D2", "D3", "D4"},
                                            {"A1", "A2", "A3", "A4"}};
   int n = 0;
-  if ((d.flags & BZI_FLAG_RECT) && !flex) {
+  if (refrLine) {
+    static const char* const kRefrNames[8] = {"G1", "L1", "G2", "L2", "G3", "L3", "G4", "L4"};
+    for (int k = 0; k < ports; ++k) {
+      column(this, 2 * k, kRefrNames[2 * k], 'G', int16_t(k));
+      column(this, 2 * k + 1, kRefrNames[2 * k + 1], 'L', int16_t(k));
+    }
+    head.cols = int16_t(2 * ports);
+    const int rowMax = int(sizeof rows / sizeof rows[0]);
+    for (uint32_t g = 0; g < AGB_sCSys.gasList.GetSize(); ++g)
+      for (uint32_t l = 0; l < AGB_sCSys.liquidList.GetSize() && n < rowMax; ++l) {
+        const double gas = AGB_sCSys.gasList[g], liquid = AGB_sCSys.liquidList[l];
+        if (!(liquid < gas) || gas <= 0 || liquid <= 0) continue;
+        std::snprintf(rows[n].name, sizeof rows[n].name, "%.1f/%.1f", gas, liquid);
+        for (int k = 0; k < ports; ++k)
+          rows[n].values[2 * k] = int32_t(gas * 10 + 0.5), rows[n].values[2 * k + 1] = int32_t(liquid * 10 + 0.5);
+        ++n;
+      }
+  } else if ((d.flags & BZI_FLAG_RECT) && !flex) {
     for (int k = 0; k < ports; ++k) {
       column(this, 2 * k, kNames[0][2 * k], 'W', int16_t(k));
       column(this, 2 * k + 1, kNames[0][2 * k + 1], 'H', int16_t(k));

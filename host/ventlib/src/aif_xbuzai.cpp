@@ -43,6 +43,26 @@ std::string intText(long v) {
   return b;
 }
 
+// A refrigerant size in millimetres as the size lists write it ("15.9", "9.52").
+std::string realText(double v) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%.2f", v);
+  std::string t = b;
+  while (t.size() > 1 && t.back() == '0') t.pop_back();
+  if (!t.empty() && t.back() == '.') t.pop_back();
+  return t;
+}
+
+// A typed refrigerant size: a number above 0 and at most 999.9, the whole text read.
+bool realSize(const std::string& t, double* out) {
+  if (t.empty()) return false;
+  char* end = nullptr;
+  const double v = std::strtod(t.c_str(), &end);
+  if (!end || *end != '\0' || !(v > 0) || v > 999.9) return false;
+  *out = v;
+  return true;
+}
+
 }  // namespace
 
 AIF_XBuzai::AIF_XBuzai(HWND parent) : ADL_CDialog("ventlib.dll", 0, &kTemplate, parent) {}
@@ -63,6 +83,12 @@ BOOL AIF_XBuzai::OnInitDialog() {
     LimitCtlText(IDC_XBZ_FIRST + k, 5);
     LimitCtlText(IDC_XBZ_SECOND + k, 5);
     if (!shown) continue;
+    if (refrigerant) {
+      ShowCtl(IDC_XBZ_SECOND + k, true);
+      SetCtlText(IDC_XBZ_FIRST + k, realText(gasSize[k]));
+      SetCtlText(IDC_XBZ_SECOND + k, realText(liquidSize[k]));
+      continue;
+    }
     SetCtlText(IDC_XBZ_FIRST + k, intText(portSize[k][0]));
     if (twoSizes) SetCtlText(IDC_XBZ_SECOND + k, intText(portSize[k][1]));
   }
@@ -77,6 +103,13 @@ void AIF_XBuzai::TakeRow(int row) {
   for (int c = 0; c < table->head.cols && c < 50; ++c) {
     const tagZBA_XBziColumn& col = table->cols[c];
     if (col.port < 0 || col.port >= ports) continue;
+    if (refrigerant) {
+      // Refrigerant rows hold tenths of a millimetre.
+      if (col.type != 'G' && col.type != 'L') continue;
+      const int ctl = col.type == 'L' ? IDC_XBZ_SECOND + col.port : IDC_XBZ_FIRST + col.port;
+      SetCtlText(ctl, realText(int16_t(table->rows[row].values[c] & 0xFFFF) / 10.0));
+      continue;
+    }
     const int ctl = col.type == 'H' ? IDC_XBZ_SECOND + col.port : IDC_XBZ_FIRST + col.port;
     if (col.type == 'H' && !twoSizes) continue;
     SetCtlText(ctl, intText(int16_t(table->rows[row].values[c] & 0xFFFF)));
@@ -93,6 +126,24 @@ bool AIF_XBuzai::OnCtlNotify(int id, int code, intptr_t arg) {
 }
 
 void AIF_XBuzai::OnOK() {
+  if (refrigerant) {
+    // Every gas and liquid size a number above 0 and at most 999.9.
+    double read[4][2] = {};
+    for (int k = 0; k < ports && k < 4; ++k)
+      for (int s = 0; s < 2; ++s) {
+        const int ctl = (s == 0 ? IDC_XBZ_FIRST : IDC_XBZ_SECOND) + k;
+        if (!realSize(CtlText(ctl), &read[k][s])) {
+          const char* inserts[] = {"0.1", "999.9", nullptr};
+          if (bmsgSet(0x404b2, 4, inserts, 0)) bmsgDispMsgBox(0);
+          SetFocusCtl(ctl);
+          return;
+        }
+      }
+    for (int k = 0; k < ports && k < 4; ++k) gasSize[k] = read[k][0], liquidSize[k] = read[k][1];
+    TakeRowText();
+    ADL_CDialog::OnOK();
+    return;
+  }
   // Every size shown a whole number of 1 to 32766.
   int16_t read[4][2] = {};
   for (int k = 0; k < ports && k < 4; ++k)
@@ -112,7 +163,11 @@ void AIF_XBuzai::OnOK() {
     portSize[k][0] = read[k][0];
     if (twoSizes) portSize[k][1] = read[k][1];
   }
+  TakeRowText();
+  ADL_CDialog::OnOK();
+}
+
+void AIF_XBuzai::TakeRowText() {
   const int sel = ComboGetCurSel(IDC_XBZ_ROWS);
   std::snprintf(rowText, sizeof rowText, "%s", sel >= 0 ? ComboItemText(IDC_XBZ_ROWS, sel).c_str() : "");
-  ADL_CDialog::OnOK();
 }

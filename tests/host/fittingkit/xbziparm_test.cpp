@@ -72,6 +72,30 @@ TEST_F(XBziParm, StraightDuctsPipesAndFlexibleDuctsListTheSizesTheyAreMadeIn) {
   EXPECT_EQ(p.readerCount, 0);
 }
 
+// A refrigerant line lists the pairs of the refrigerant size lists, the gas size above the liquid
+// size, in tenths of a millimetre for both its ports; its tees have no table.
+TEST_F(XBziParm, RefrigerantLinesListTheGasAndLiquidPairs) {
+  ZbaXBziParm p;
+  ASSERT_EQ(p.GetXbziParm("ZCU1HFK001"), 0);
+  EXPECT_EQ(p.head.cols, 4);
+  EXPECT_EQ(p.cols[0].type, 'G');
+  EXPECT_EQ(p.cols[1].type, 'L');
+  EXPECT_EQ(p.cols[3].port, 1);
+  // Gas 9.5 12.7 15.9 19.1 22.2 25.4 28.6 over liquid 6.4 9.5 12.7 15.9 19.1: 1+2+3+4+5+5+5 pairs.
+  EXPECT_EQ(p.head.rows, 25);
+  EXPECT_EQ(std::string(p.rows[0].name), "9.5/6.4");
+  bool found = false, equal = false;
+  for (int r = 0; r < p.head.rows; ++r) {
+    if (std::string(p.rows[r].name) == "15.9/9.5")
+      found = p.rows[r].values[0] == 159 && p.rows[r].values[1] == 95 && p.rows[r].values[2] == 159 &&
+              p.rows[r].values[3] == 95;
+    if (std::string(p.rows[r].name) == "9.5/9.5") equal = true;
+  }
+  EXPECT_TRUE(found);
+  EXPECT_FALSE(equal);
+  EXPECT_NE(p.GetXbziParm("ZCU1T92S00"), 0);
+}
+
 // The fittings of a run list the sizes of their straights with a column pair (or column) per port,
 // every port at the row's size.
 TEST_F(XBziParm, FittingsListTheSizesOfTheirStraightsForEveryPort) {

@@ -64,4 +64,40 @@ TEST_F(XBuzai, TypedSizesAreTakenInRangeAndCancelGivesNothingBack) {
   EXPECT_EQ(cancelled.portSize[0][0], 400);
 }
 
+// A refrigerant line: both fields of a port hold its gas and liquid size; a row of the size
+// table fills every port, a typed size is taken above 0 and up to 999.9, and a size left as shown
+// comes back as it was.
+TEST_F(XBuzai, ARefrigerantLineTakesItsGasAndLiquidSizes) {
+  auto prepare = [](AIF_XBuzai* dlg) {
+    std::strncpy(dlg->code, "ZCU1HFK001", sizeof dlg->code - 1);
+    dlg->ports = 2;
+    dlg->flag = 1;
+    dlg->refrigerant = 1;
+    for (int k = 0; k < 2; ++k) dlg->gasSize[k] = 15.88, dlg->liquidSize[k] = 9.52;
+  };
+  AIF_XBuzai row(nullptr);
+  prepare(&row);
+  player.queued[AIF_XBUZAI_TEMPLATE] = {playSet(IDC_XBZ_ROWS, "22.2/12.7"), playOk()};
+  ASSERT_EQ(row.DoModal(), IDOK);
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_DOUBLE_EQ(row.gasSize[k], 22.2) << k;
+    EXPECT_DOUBLE_EQ(row.liquidSize[k], 12.7) << k;
+  }
+  EXPECT_STREQ(row.rowText, "22.2/12.7");
+  AIF_XBuzai typed(nullptr);
+  prepare(&typed);
+  player.boxes = 0;
+  player.queued[AIF_XBUZAI_TEMPLATE] = {playSet(IDC_XBZ_SECOND + 1, "0"),     playOk(),
+                                        playSet(IDC_XBZ_SECOND + 1, "1000"),  playOk(),
+                                        playSet(IDC_XBZ_SECOND + 1, "9.5x"),  playOk(),
+                                        playSet(IDC_XBZ_SECOND + 1, "999.9"), playSet(IDC_XBZ_FIRST, "19.1"),
+                                        playOk()};
+  ASSERT_EQ(typed.DoModal(), IDOK);
+  EXPECT_EQ(player.boxes, 3);
+  EXPECT_DOUBLE_EQ(typed.gasSize[0], 19.1);
+  EXPECT_DOUBLE_EQ(typed.liquidSize[0], 9.52);   // shown as "9.52" and taken back as it was
+  EXPECT_DOUBLE_EQ(typed.gasSize[1], 15.88);
+  EXPECT_DOUBLE_EQ(typed.liquidSize[1], 999.9);
+}
+
 }  // namespace
