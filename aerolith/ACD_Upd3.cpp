@@ -379,6 +379,11 @@ bool ACD_UpDownManual::OnCtlNotify(int id, int code, intptr_t arg) {
       UpdateButtons();
       return true;
     }
+    // A double click edits the selected row, as "編集(&E)" does.
+    if (code == static_cast<int>(NM_DBLCLK)) {
+      onEdit();
+      return true;
+    }
     return false;
   }
   if (code == CBN_SELCHANGE) {

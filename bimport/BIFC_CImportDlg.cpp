@@ -449,7 +449,7 @@ std::vector<std::string> BIFC_CStdAttrDlg::DrawRow(int r) {
   const Row v = Shown(r);
   m_vWorking[size_t(r)] = v;
   m_vHasJust[size_t(r)] = false;
-  BBATRIF_DrawItem item{6019, r};
+  BBATRIF_DrawItem item{6019, r, {}};
   BBATRIF_CDrawItemWrapper draw(&item, 0);
   if (draw.DrawTextA(BIFC_aKindRow[r].text, 0) && draw.DrawTextA(v.layer, 0) && draw.DrawColor(v.color) &&
       draw.DrawLineType(v.lineType))

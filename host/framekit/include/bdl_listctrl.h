@@ -3,7 +3,8 @@
 // tabs; the cells, the column titles and their widths are kept here as the callers set them.
 // An owner-drawn list (SetOwnerDraw) draws its rows itself: whenever a row changes the list
 // asks DrawItem to draw it, and the row's line shows what that drawing put down (its texts, and
-// "color N" for a colour sample), cell by cell, as a user sees the row.
+// "color N" for a colour sample), cell by cell, as a user sees the row. A double click on the
+// list tells the parent NM_DBLCLK with the row and the column it fell on (-1 for no row).
 #pragma once
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ class BDL_CListCtrl : public CListBox {
   int GetSortColumn() const { return m_sortColumn; }
 
  protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   struct Column {
     std::string title;
     int width = 0;

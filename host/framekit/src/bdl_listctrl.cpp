@@ -2,12 +2,35 @@
 
 #include <cstring>
 
+#include "win32/listbox_sel.h"
+
 void BDL_CListCtrl::InitNewCtrl() {
   m_columns.clear();
   m_rows.clear();
   m_data.clear();
   m_sortColumn = -1;
   if (m_hWnd) ResetContent();
+}
+
+LRESULT BDL_CListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  const LRESULT result = CListBox::WindowProc(message, wParam, lParam);
+  if (message != WM_LBUTTONDBLCLK || !m_hWnd) return result;
+  // The row and the column under the point: rows from LB_ITEMFROMPOINT, columns by their widths.
+  const LRESULT hit = ::SendMessageA(m_hWnd, LB_ITEMFROMPOINT, 0, lParam);
+  const int x = static_cast<short>(LOWORD(lParam)), y = static_cast<short>(HIWORD(lParam));
+  int column = -1;
+  for (int c = 0, left = 0; c < static_cast<int>(m_columns.size()); left += m_columns[size_t(c)].width, ++c)
+    if (x >= left && x < left + m_columns[size_t(c)].width) column = c;
+  NMITEMACTIVATE nm{};
+  nm.hdr.hwndFrom = m_hWnd;
+  nm.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
+  nm.hdr.code = NM_DBLCLK;
+  nm.iItem = HIWORD(hit) == 0 ? static_cast<int>(LOWORD(hit)) : -1;
+  nm.iSubItem = nm.iItem >= 0 && column >= 0 ? column : 0;
+  nm.ptAction = POINT{x, y};
+  if (HWND parent = ::GetParent(m_hWnd))
+    ::SendMessageA(parent, WM_NOTIFY, static_cast<WPARAM>(nm.hdr.idFrom), reinterpret_cast<LPARAM>(&nm));
+  return result;
 }
 
 int BIF_CListCtrl::AddColumn(const char* title, int width, int format) {

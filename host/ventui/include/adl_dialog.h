@@ -30,7 +30,8 @@ enum class ADL_CtlKind : uint8_t {
   Tree,        // tree view: its items are the program's (CTreeCtrl bound by the dialog); a
                // selection change reaches OnCtlNotify as TVN_SELCHANGED with the new item
   List,        // list box (a report list subclasses it); a selection change reaches
-               // OnCtlNotify as LBN_SELCHANGE
+               // OnCtlNotify as LBN_SELCHANGE, a report list's double click as NM_DBLCLK with
+               // the row (-1 for none)
 };
 
 // Notification codes the dialogs receive besides the Win32 ones.

@@ -151,6 +151,13 @@ BOOL ADL_CDialog::OnNotify(WPARAM wp, LPARAM lp, LRESULT* result) {
     if (result) *result = 0;
     return TRUE;
   }
+  if (hdr && hdr->code == NM_DBLCLK) {
+    auto* nm = reinterpret_cast<NMITEMACTIVATE*>(lp);
+    if (OnCtlNotify(static_cast<int>(hdr->idFrom), static_cast<int>(NM_DBLCLK), nm->iItem)) {
+      if (result) *result = 0;
+      return TRUE;
+    }
+  }
   return CDialog::OnNotify(wp, lp, result);
 }
 

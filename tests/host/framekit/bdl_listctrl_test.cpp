@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "bdl_listctrl.h"
 #include "host_test.h"
 #include "mfc/afx.h"
+#include "win32/listbox_sel.h"
+#include "win32/win32_internal.h"
 
 namespace {
 
@@ -140,4 +143,55 @@ TEST_F(ListCtrl, OwnerDrawnRowsShowWhatTheirDrawingPutDown) {
   EXPECT_FALSE(drawn.SetSelectedItem(2));
   EXPECT_EQ(drawn.GetStringWidth("字"), 12);
   owner.DestroyWindow();
+}
+
+// A double click on the list tells its parent NM_DBLCLK with the row and the column under the
+// point; the user's double click on a row (the first click choosing it) reaches the parent so.
+struct DblclkSeen {
+  UINT code = 0;
+  UINT_PTR id = 0;
+  HWND from = nullptr;
+  int row = -2, column = -2;
+};
+std::vector<DblclkSeen> g_dblclks;
+
+TEST_F(HostTest, ADoubleClickOnAReportListTellsItsParentTheRowAndColumn) {
+  HWND parent = hs::createWindow(WC_DIALOGA, "", WS_POPUP | WS_VISIBLE, nullptr, 0);
+  hs::setWindowProc(parent, [](HWND h, UINT msg, WPARAM wp, LPARAM lp) -> LRESULT {
+    if (msg == WM_NOTIFY) {
+      const auto* nm = reinterpret_cast<const NMITEMACTIVATE*>(lp);
+      g_dblclks.push_back({nm->hdr.code, nm->hdr.idFrom, nm->hdr.hwndFrom, nm->iItem, nm->iSubItem});
+    }
+    return hs::classWindowProc(h, msg, wp, lp);
+  });
+  BIF_CListCtrl list;
+  ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LBS_NOTIFY, CRect(0, 0, 300, 200), CWnd::FromHandle(parent), 3208));
+  list.InitNewCtrl();
+  list.AddColumn("code", 45, 0);
+  list.AddColumn("name", 150, 0);
+  for (const char* t : {"A", "B", "C"}) list.InsertItem(list.GetItemCount(), t);
+  g_dblclks.clear();
+  ASSERT_TRUE(hs::doubleClickListRow(list.m_hWnd, 1));
+  ASSERT_EQ(g_dblclks.size(), 1u);
+  EXPECT_EQ(g_dblclks[0].code, UINT(NM_DBLCLK));
+  EXPECT_EQ(g_dblclks[0].id, UINT_PTR(3208));
+  EXPECT_EQ(g_dblclks[0].from, list.m_hWnd);
+  EXPECT_EQ(g_dblclks[0].row, 1);
+  EXPECT_EQ(g_dblclks[0].column, 0);
+  EXPECT_EQ(list.GetSelectedItem(), 1);   // the first click chose the row
+  // the column edges: 45 is the second column's first pixel; past the last row there is no row
+  const int mid2 = 2 * hs::kListRowHeight + hs::kListRowHeight / 2;
+  struct Case {
+    int x, y, row, column;
+  };
+  for (const Case& c : {Case{44, mid2, 2, 0}, Case{45, mid2, 2, 1}, Case{194, 2, 0, 1},
+                        Case{100, 3 * hs::kListRowHeight + 1, -1, 0}}) {
+    g_dblclks.clear();
+    SendMessageA(list.m_hWnd, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(c.x, c.y));
+    ASSERT_EQ(g_dblclks.size(), 1u) << c.x << "," << c.y;
+    EXPECT_EQ(g_dblclks[0].row, c.row) << c.x << "," << c.y;
+    EXPECT_EQ(g_dblclks[0].column, c.column) << c.x << "," << c.y;
+  }
+  list.DestroyWindow();
+  DestroyWindow(parent);
 }

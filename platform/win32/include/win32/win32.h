@@ -352,10 +352,11 @@ struct NMUPDOWN {
   int iDelta;
 };
 typedef NMUPDOWN* LPNMUPDOWN;
-// NM_CLICK of a list with columns: the row (-1 on no row) and the column a left click hit, and
-// the point in the list's client area.
+// NM_CLICK / NM_DBLCLK of a list with columns: the row (-1 on no row) and the column a left
+// click or double click hit, and the point in the list's client area.
 #define NM_FIRST (0U - 0U)
 #define NM_CLICK (NM_FIRST - 2)
+#define NM_DBLCLK (NM_FIRST - 3)
 struct NMITEMACTIVATE {
   NMHDR hdr;
   int iItem;
