@@ -309,8 +309,6 @@ class ACC_CBsubset1 {
   // (the pick's own), until the user chooses another entry for that pick. Parts placed at one
   // level (areas) or at the levels of what their picks meet (line members) keep it there.
   void SyncBarIndices();
-  // Lock 1 locks the bar's height field and its spin; any other value frees them.
-  void LockBarFL(int lock);
   // The bar's height into the level table: into the pick's entry and those after it while the
   // level index is the pick's own, else into the chosen entry alone.
   void StoreBarLevel();

@@ -21,10 +21,6 @@ void ACC_CBsubset1::SyncBarIndices() {
   m_bar->ShowPlacement();
 }
 
-void ACC_CBsubset1::LockBarFL(int lock) {
-  if (m_bar && m_bar->HasWindow()) m_bar->EnableFLControls(lock == 1 ? 1 : 0);
-}
-
 int ACC_CBsubset1::PickLevelIndex() const {
   if (!m_area && m_bar && m_bar->HasWindow() && m_barPick == m_pickCount) return m_bar->GetFLIndex();
   return std::clamp(m_pickCount - 1, 0, 19);

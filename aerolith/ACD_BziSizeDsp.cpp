@@ -181,11 +181,6 @@ void ACD_BziSizeDsp::StoreAngles() {
   ShowPlacement();
 }
 
-void ACD_BziSizeDsp::EnableFLControls(int mode) {
-  EnableCtl(IDC_BSB_HEIGHT, mode != 1);
-  EnableCtl(IDC_BSB_SPIN, mode != 1);
-}
-
 int ACD_BziSizeDsp::TypedIndex(int id, int bound) {
   const std::string t = CtlText(id);
   const long v = !t.empty() && lschkDigit(t.c_str()) ? std::strtol(t.c_str(), nullptr, 10) : 0;

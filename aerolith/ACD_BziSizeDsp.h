@@ -90,8 +90,6 @@ class ACD_BziSizeDsp : public ADL_CDialog {
   void StoreAngles();
   // The alignment, the index fields and the angles into their controls.
   void ShowPlacement();
-  // The height field and its spin: mode 1 locks them, any other mode frees them.
-  void EnableFLControls(int mode);
   // The level index cannot be changed (a part placed at one level, or at the levels of what
   // its picks meet).
   bool m_fixedFL = false;
