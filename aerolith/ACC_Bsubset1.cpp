@@ -177,6 +177,7 @@ int ACC_CBsubset1::ChoosePart() {
 }
 
 int ACC_CBsubset1::OpenBars() {
+  if (!CreatePanels()) return 0;
   if (!m_bar) {
     m_bar = new ACD_BziSizeDsp();
     m_bar->SetRectPtr(&m_barRect);
@@ -206,10 +207,12 @@ int ACC_CBsubset1::OpenBars() {
 }
 
 void ACC_CBsubset1::ShowBars(int cmd) {
+  ShowPanels(cmd);
   if (m_bar && m_bar->HasWindow()) m_bar->ShowWindow(cmd);
 }
 
 void ACC_CBsubset1::CloseBars() {
+  DestroyPanels();
   if (!m_bar) return;
   if (m_bar->HasWindow()) m_bar->DestroyWindow();
   delete m_bar;

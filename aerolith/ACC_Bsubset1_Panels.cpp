@@ -1,10 +1,14 @@
-// The panels of the member placement: the size bar's level index as the picks go on, its
-// height written into the level table, and the alignment of a rectangular part.
+// The panels of the member placement: the member view panel of a member drawn in several views,
+// the size bar's level index as the picks go on, its height written into the level table, and
+// the alignment of a rectangular part.
 #include <algorithm>
 
 #include "ACC_Bsubset1.h"
 #include "ACC_RecInit.h"
 #include "ACD_BziSizeDsp.h"
+#include "ACD_Bzi_Denpyo.h"
+#include "framekit.h"
+#include "zfg_bziview.h"
 #include "ventui.h"
 
 void ACC_CBsubset1::SyncBarIndices() {
@@ -49,4 +53,32 @@ double ACC_CBsubset1::AlignOffset() const {
     case 2: return -m_H / 2.0;
     default: return 0;
   }
+}
+
+int ACC_CBsubset1::CreatePanels() {
+  if (!zfigBziHasViews(m_code)) {
+    DestroyPanels();
+    return 1;
+  }
+  if (m_viewPanel && m_viewPanel->HasWindow()) return 1;
+  if (!m_viewPanel) m_viewPanel = new ACD_Bzi_Denpyo();
+  m_viewPanel->SetCode(m_code);
+  m_viewPanel->SetRectPtr(&m_viewRect);
+  if (!m_viewPanel->Create(ACD_BZI_DENPYO_TEMPLATE, bwndGetMainFrame())) {
+    DestroyPanels();
+    return 0;
+  }
+  m_viewPanel->ShowWindow(SW_SHOWNOACTIVATE);
+  return 1;
+}
+
+void ACC_CBsubset1::ShowPanels(int cmd) {
+  if (m_viewPanel && m_viewPanel->HasWindow()) m_viewPanel->ShowWindow(cmd);
+}
+
+void ACC_CBsubset1::DestroyPanels() {
+  if (!m_viewPanel) return;
+  m_viewPanel->DestroyWindow();
+  delete m_viewPanel;
+  m_viewPanel = nullptr;
 }

@@ -1,10 +1,12 @@
-// The angles of the twisted duct fittings on the placement bar: which of the two a part code
-// takes, and what the settings keep of an angle chosen or typed.
+// The angles of the twisted duct fittings on the placement bar (which of the two a part code
+// takes, and what the settings keep of an angle chosen or typed), and the member view panel of
+// a member drawn in several views.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "ACD_BziSizeDsp.h"
+#include "ACD_Bzi_Denpyo.h"
 #include "framekit.h"
 #include "host_test.h"
 #include "ventui.h"
@@ -80,6 +82,62 @@ TEST_F(PlacementBar, AnAngleOfTenOrAboveNinetyIsKeptAsNinety) {
   ASSERT_EQ(bar.ReadValues(), 1);
   EXPECT_DOUBLE_EQ(AGB_sCSys.twistAngle[0], 30.0);
   EXPECT_DOUBLE_EQ(AGB_sCSys.twistAngle[1], 90.0);
+}
+
+class ViewPanel : public HostTest {
+ protected:
+  void TearDown() override {
+    panel.DestroyWindow();
+    HostTest::TearDown();
+  }
+  void open(const char* code) {
+    panel.SetCode(code);
+    ASSERT_TRUE(panel.Create(ACD_BZI_DENPYO_TEMPLATE, bwndGetMainFrame()));
+  }
+  ACD_Bzi_Denpyo panel;
+};
+
+TEST_F(ViewPanel, AStoredViewTheMemberHasNotGivesWayToTheViewTheHostAnswers) {
+  AGB_sCSys.lastView = 9;
+  open("DSNTD01SED");
+  EXPECT_EQ(panel.View(), 1);
+  EXPECT_EQ(AGB_sCSys.lastView, 1);
+  for (int k = 1; k <= 15; ++k) {
+    EXPECT_EQ(panel.IsCtlEnabled(1099 + k), k <= 5) << k;
+    EXPECT_EQ(panel.IsCtlChecked(1099 + k), k == 1 ? 1 : 0) << k;
+  }
+  EXPECT_GT(panel.Outline(2).GetEntryNum(), 0u);
+}
+
+TEST_F(ViewPanel, ASupportStandsOnItsEndPoint) {
+  AGB_sCSys.lastBasePoint = 1;
+  open("DSNTD01SED");
+  EXPECT_EQ(panel.CtlText(IDC_BDP_BASE), "端点");
+  EXPECT_FALSE(panel.IsCtlEnabled(IDC_BDP_BASE));
+  EXPECT_EQ(panel.BasePoint(), 2);
+  EXPECT_EQ(AGB_sCSys.lastBasePoint, 2);
+}
+
+TEST_F(ViewPanel, AViewChosenIsKeptAndTheCheckedOneChangesNothing) {
+  AGB_sCSys.lastView = 3;
+  open("DSNTD01SEC");
+  ASSERT_EQ(panel.View(), 3);
+  panel.SetParmNo(4);
+  panel.UserClick(1099 + 3);
+  EXPECT_EQ(panel.ParmNo(), 4);
+  EXPECT_EQ(panel.IsCtlChecked(1099 + 3), 1);
+  panel.UserClick(1099 + 2);
+  EXPECT_EQ(panel.View(), 2);
+  EXPECT_EQ(panel.ParmNo(), 1);
+  EXPECT_EQ(AGB_sCSys.lastView, 2);
+  EXPECT_EQ(panel.IsCtlChecked(1099 + 2), 1);
+  EXPECT_EQ(panel.IsCtlChecked(1099 + 3), 0);
+}
+
+TEST_F(ViewPanel, AMemberWithoutViewsGetsNoPanel) {
+  panel.SetCode("DDCTD01STT");
+  EXPECT_FALSE(panel.Create(ACD_BZI_DENPYO_TEMPLATE, bwndGetMainFrame()));
+  EXPECT_FALSE(panel.IsCreated());
 }
 
 }  // namespace
