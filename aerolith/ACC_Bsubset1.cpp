@@ -98,9 +98,6 @@ bool bothPortsJoined(B_FigNode* part) {
   return ports.size() == 2 && ports[0].joinedId >= 0 && ports[1].joinedId >= 0;
 }
 
-// Writing a level to entry k of the level table stores it in the entries k to 19.
-void setLevelEntry(int k, double level) { accFillHeights(AGB_sCSys.block.fl, level, k); }
-
 double levelEntry(int k) { return AGB_sCSys.block.fl[k < 0 ? 0 : (k > 19 ? 19 : k)]; }
 
 int32_t whole(double v) { return int32_t(lfigCmpr0D(v) >= 0 ? v + 0.5 : v - 0.5); }
@@ -180,6 +177,7 @@ int ACC_CBsubset1::ChoosePart() {
 }
 
 int ACC_CBsubset1::OpenBars() {
+  if (!CreatePanels()) return 0;
   if (!m_bar) {
     m_bar = new ACD_BziSizeDsp();
     m_bar->SetRectPtr(&m_barRect);
@@ -201,16 +199,20 @@ int ACC_CBsubset1::OpenBars() {
   m_bar->ShowValues();
   m_bar->EnableCtl(IDC_BSB_HEIGHT, true);
   m_bar->EnableCtl(IDC_BSB_SPIN, true);
+  m_barPick = 0;
+  SyncBarIndices();
   m_bar->ShowWindow(SW_SHOWNOACTIVATE);
   BGB_sCSys.cmdBarWord = 1;
   return 1;
 }
 
 void ACC_CBsubset1::ShowBars(int cmd) {
+  ShowPanels(cmd);
   if (m_bar && m_bar->HasWindow()) m_bar->ShowWindow(cmd);
 }
 
 void ACC_CBsubset1::CloseBars() {
+  DestroyPanels();
   if (!m_bar) return;
   if (m_bar->HasWindow()) m_bar->DestroyWindow();
   delete m_bar;
@@ -222,12 +224,15 @@ int ACC_CBsubset1::ReadBar() {
   if (!m_bar->ReadValues()) return 0;
   m_W = m_bar->m_W;
   m_H = m_bar->m_H;
-  if (m_bar->IsCtlEnabled(IDC_BSB_HEIGHT)) setLevelEntry(m_pickCount - 1, m_bar->m_height);
+  StoreBarLevel();
   return 1;
 }
 
 void ACC_CBsubset1::RefreshBar() {
-  if (m_bar && m_bar->HasWindow()) m_bar->RedrawPanel();
+  if (m_bar && m_bar->HasWindow()) {
+    SyncBarIndices();
+    m_bar->RedrawPanel();
+  }
 }
 
 void ACC_CBsubset1::LockHeight(int value) {
@@ -246,8 +251,8 @@ void ACC_CBsubset1::SetHeight(double height) {
 
 tagRPT3 ACC_CBsubset1::PlacePoint(const tagRPT& given) const {
   // An area lies at the level of its first corner.
-  const int k = m_area ? 0 : m_pickCount - 1;
-  return tagRPT3{given.x, given.y, levelEntry(k)};
+  const int k = m_area ? 0 : PickLevelIndex();
+  return tagRPT3{given.x, given.y, levelEntry(k) - AlignOffset()};
 }
 
 void ACC_CBsubset1::SetPickPoint(const tagRPT3& p) {

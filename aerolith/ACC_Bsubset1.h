@@ -17,6 +17,7 @@
 #include "win32/win32.h"
 
 class ACD_BziSizeDsp;
+class ACD_Bzi_Denpyo;
 class B_CListForm;
 struct tagBCD_WIZD_Save;
 struct tagZ_BziSrchData;
@@ -302,4 +303,31 @@ class ACC_CBsubset1 {
   ACD_BziSizeDsp* m_bar = nullptr;
   RECT m_barRect{0, 0, 0, 0};
   int32_t m_W = 0, m_H = 0;
+
+  // Panels
+ public:
+  // The bar's level index follows the picks: at pick n it shows entry n - 1 of the level table
+  // (the pick's own), until the user chooses another entry for that pick. Parts placed at one
+  // level (areas) or at the levels of what their picks meet (line members) keep it there.
+  void SyncBarIndices();
+  // The bar's height into the level table: into the pick's entry and those after it while the
+  // level index is the pick's own, else into the chosen entry alone.
+  void StoreBarLevel();
+  // The member view panel of a member drawn in several views, created before the bar (and kept
+  // while the same member is placed again); 0 when its window cannot be made.
+  int CreatePanels();
+  void ShowPanels(int cmd);
+  void DestroyPanels();
+  const ACD_Bzi_Denpyo* ViewPanel() const { return m_viewPanel; }
+  // The entry of the level table the current pick is placed at.
+  int PickLevelIndex() const;
+  // How far the axis of a rectangular part lies below the level it is given at, by the bar's
+  // alignment: half its height for "上端", minus that for "下端", 0 for "中心" and other parts.
+  double AlignOffset() const;
+
+ private:
+  int m_barPick = 0;   // the pick the bar's level index was set for
+  bool m_barReload = false;   // the last point took a chosen entry of the level table
+  ACD_Bzi_Denpyo* m_viewPanel = nullptr;
+  RECT m_viewRect{0, 0, 0, 0};
 };

@@ -39,7 +39,9 @@ void ACC_CBsubset1::AdoptLevel(double level, int first) {
     return;
   }
   // Writing a level to entry k stores it in the entries k to 19: the first pick all twenty.
-  accFillHeights(AGB_sCSys.block.fl, level, first ? 0 : (m_pickCount > 0 ? m_pickCount - 1 : 0));
+  // The level is the bar's: the axis of a rectangular part lies at the member's by its alignment.
+  level += AlignOffset();
+  accFillHeights(AGB_sCSys.block.fl, level, first ? 0 : PickLevelIndex());
   SetHeight(level);
 }
 

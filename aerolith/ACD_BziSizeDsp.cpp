@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "ACD_DPitch.h"
 #include "ACD_SZSL.h"
@@ -28,8 +29,19 @@ const ADL_CtlDef kControls[] = {
     {IDC_BSB_FLEX_LABEL, K::Static, "長さ:", 344, 6, 20, 10, false, nullptr, false},
     {IDC_BSB_FLEX_LEN, K::Edit, "", 364, 4, 30, 12, false, nullptr, false},
     {IDC_BSB_FLEX_SPIN, K::Spin, "Length", 394, 4, 8, 12, false, nullptr, false},
+    {-1, K::Static, "FL", 4, 20, 10, 10, false, nullptr, false},
+    {IDC_BSB_FL_INDEX, K::Edit, "1", 16, 18, 16, 12, false, nullptr, true},
+    {IDC_BSB_FL_INDEX_SPIN, K::Spin, "", 32, 18, 8, 12, false, nullptr, false},
+    {-1, K::Static, "ｻｲｽﾞ", 44, 20, 20, 10, false, nullptr, false},
+    {IDC_BSB_SIZE_INDEX, K::Edit, "1", 66, 18, 12, 12, false, nullptr, true},
+    {IDC_BSB_SIZE_INDEX_SPIN, K::Spin, "", 78, 18, 8, 12, false, nullptr, false},
+    {IDC_BSB_ALIGN, K::Button, "中心", 92, 18, 28, 12, false, nullptr, false},
+    {IDC_BSB_ANGLE1_LABEL, K::Static, "角度1", 126, 20, 22, 10, false, nullptr, false},
+    {IDC_BSB_ANGLE1, K::ComboEdit, "", 150, 18, 34, 60, false, "15.0\n30.0\n45.0\n60.0\n90.0", false},
+    {IDC_BSB_ANGLE2_LABEL, K::Static, "角度2", 190, 20, 22, 10, false, nullptr, false},
+    {IDC_BSB_ANGLE2, K::ComboEdit, "", 214, 18, 34, 60, false, "15.0\n30.0\n45.0\n60.0\n90.0", false},
 };
-const ADL_DlgTemplate kTemplate = {ACD_BZISIZEDSP_TEMPLATE, nullptr, 406, 20, "ＭＳ Ｐゴシック", 9, kControls,
+const ADL_DlgTemplate kTemplate = {ACD_BZISIZEDSP_TEMPLATE, nullptr, 406, 32, "ＭＳ Ｐゴシック", 9, kControls,
                                    int(sizeof(kControls) / sizeof(kControls[0]))};
 
 std::string intText(long v) {
@@ -38,7 +50,26 @@ std::string intText(long v) {
   return b;
 }
 
+std::string angleText(double a) {
+  char b[24];
+  std::snprintf(b, sizeof b, "%.1f", lcalcRoundDouble(a, 1));
+  return b;
+}
+
+// The alignment's caption.
+const char* alignCaption(int a) { return a == 1 ? "上端" : a == 2 ? "下端" : "中心"; }
+
 }  // namespace
+
+int acdBziTwistAngles(const char* code) {
+  if (!code || std::strlen(code) < 6 || code[5] != 'X') return 0;
+  auto is = [&](const char* c) { return std::strcmp(code, c) == 0; };
+  if (is("DDCTDX2L00") || is("DDCTDX2L06")) return 2;
+  if (is("DDCTDX2W00") || is("DDCTDX2W06")) return 3;
+  return 1;
+}
+
+double acdBziTwistAngle(double typed) { return typed <= 10.0 || typed > 90.0 ? 90.0 : typed; }
 
 ACD_BziSizeDsp::ACD_BziSizeDsp() : ADL_CDialog("aerolith.DLL", 1, &kTemplate, nullptr) {}
 
@@ -48,8 +79,11 @@ BOOL ACD_BziSizeDsp::OnInitDialog() {
   LimitCtlText(IDC_BSB_H, 5);
   LimitCtlText(IDC_BSB_HEIGHT, 7);
   m_flexLen.Init(this, IDC_BSB_FLEX_LEN, IDC_BSB_FLEX_SPIN, IDC_BSB_FLEX_LABEL);
-  // Design mode places by what the picks meet.
-  if (AGB_sCSys.GetSekkeiMode()) AGB_sCSys.atkbMode = 1;
+  // Design mode places by what the picks meet, at the centre of its parts.
+  if (AGB_sCSys.GetSekkeiMode()) {
+    AGB_sCSys.atkbMode = 1;
+    AGB_sCSys.placeAlign = 0;
+  }
   ShowValues();
   return TRUE;
 }
@@ -69,6 +103,109 @@ void ACD_BziSizeDsp::ShowValues() {
   if (m_longFlex) m_flexLen.LoadSetting();
   m_flexLen.Show(m_longFlex ? SW_SHOW : SW_HIDE);
   m_flexLen.Enable(m_longFlex ? 1 : 0);
+  ShowPlacement();
+}
+
+void ACD_BziSizeDsp::ShowPlacement() {
+  if (m_flIndex < 0 || m_flIndex > 19) m_flIndex = 0;
+  if (m_sizeIndex < 0 || m_sizeIndex > 3) m_sizeIndex = 0;
+  const bool design = AGB_sCSys.GetSekkeiMode() != 0;
+  SetCtlText(IDC_BSB_FL_INDEX, intText(m_flIndex + 1));
+  EnableCtl(IDC_BSB_FL_INDEX, !m_fixedFL && !design);
+  EnableCtl(IDC_BSB_FL_INDEX_SPIN, !m_fixedFL && !design);
+  SetCtlText(IDC_BSB_SIZE_INDEX, intText(m_sizeIndex + 1));
+  EnableCtl(IDC_BSB_SIZE_INDEX, m_sized);
+  EnableCtl(IDC_BSB_SIZE_INDEX_SPIN, m_sized);
+  // Only a rectangular part is aligned against its level; pipes and round ducts show their
+  // bottom and leave the setting as it is for the next rectangular part.
+  const bool rect = m_sized && m_twoSizes;
+  SetCtlText(IDC_BSB_ALIGN, rect ? alignCaption(AGB_sCSys.placeAlign) : "下端");
+  EnableCtl(IDC_BSB_ALIGN, rect && !design);
+  // The angles of a twisted fitting, for rectangular parts; an angle out of its range is 90.
+  const int twist = rect ? acdBziTwistAngles(static_cast<const char*>(m_code)) : 0;
+  const int ids[2] = {IDC_BSB_ANGLE1, IDC_BSB_ANGLE2};
+  const int labels[2] = {IDC_BSB_ANGLE1_LABEL, IDC_BSB_ANGLE2_LABEL};
+  for (int k = 0; k < 2; ++k) {
+    AGB_sCSys.twistAngle[k] = acdBziTwistAngle(AGB_sCSys.twistAngle[k]);
+    ShowCtl(ids[k], rect);
+    ShowCtl(labels[k], rect);
+    EnableCtl(ids[k], (twist >> k) & 1);
+    SetCtlText(ids[k], angleText(AGB_sCSys.twistAngle[k]));
+  }
+}
+
+void ACD_BziSizeDsp::SetFLIndex(int index, bool showLevel) {
+  m_flIndex = int16_t(index < 0 || index > 19 ? 0 : index);
+  if (showLevel) {
+    const double v = AGB_sCSys.block.fl[m_flIndex];
+    m_height = int32_t(v >= 0 ? v + 0.5 : v - 0.5);
+    SetCtlText(IDC_BSB_HEIGHT, intText(m_height));
+  }
+  SetCtlText(IDC_BSB_FL_INDEX, intText(m_flIndex + 1));
+}
+
+void ACD_BziSizeDsp::SetSizeIndex(int index) {
+  if (!IsCtlEnabled(IDC_BSB_SIZE_INDEX)) return;
+  m_sizeIndex = int16_t(index < 0 || index > 3 ? 0 : index);
+  const AGB_CSettingsBlock& b = AGB_sCSys.block;
+  const int32_t w = m_twoSizes ? b.wh[m_sizeIndex][0] : (m_pipe ? b.pipe[m_sizeIndex] : b.diameter[m_sizeIndex]);
+  if (w > 0) m_W = w;
+  if (m_twoSizes && b.wh[m_sizeIndex][1] > 0) m_H = b.wh[m_sizeIndex][1];
+  ShowValues();
+}
+
+void ACD_BziSizeDsp::StoreFL() {
+  if (m_flIndex >= 0 && m_flIndex <= 19) AGB_sCSys.block.fl[m_flIndex] = m_height;
+}
+
+void ACD_BziSizeDsp::StoreSize() {
+  if (!m_sized || m_sizeIndex < 0 || m_sizeIndex > 3) return;
+  AGB_CSettingsBlock& b = AGB_sCSys.block;
+  if (m_twoSizes) {
+    b.wh[m_sizeIndex][0] = int16_t(m_W);
+    b.wh[m_sizeIndex][1] = int16_t(m_H);
+  } else if (m_pipe) {
+    b.pipe[m_sizeIndex] = int16_t(m_W);
+  } else {
+    b.diameter[m_sizeIndex] = int16_t(m_W);
+  }
+}
+
+void ACD_BziSizeDsp::StoreAngles() {
+  if (!IsCtlVisible(IDC_BSB_ANGLE1) || !IsCtlVisible(IDC_BSB_ANGLE2)) return;
+  const int ids[2] = {IDC_BSB_ANGLE1, IDC_BSB_ANGLE2};
+  for (int k = 0; k < 2; ++k) {
+    const std::string t = CtlText(ids[k]);
+    AGB_sCSys.twistAngle[k] = acdBziTwistAngle(t.empty() ? 0.0 : std::strtod(t.c_str(), nullptr));
+  }
+  ShowPlacement();
+}
+
+int ACD_BziSizeDsp::TypedIndex(int id, int bound) {
+  const std::string t = CtlText(id);
+  const long v = !t.empty() && lschkDigit(t.c_str()) ? std::strtol(t.c_str(), nullptr, 10) : 0;
+  if (v >= 1 && v <= bound) return int(v - 1);
+  SetEditSel(id, 0, -1);
+  SetFocusCtl(id);
+  return -1;
+}
+
+int ACD_BziSizeDsp::SteppedIndex(int id, int bound, int delta) const {
+  const std::string t = CtlText(id);
+  long v = !t.empty() && lschkDigit(t.c_str()) ? std::strtol(t.c_str(), nullptr, 10) : 1;
+  // The up arrow gives a negative delta.
+  v += delta < 0 ? 1 : -1;
+  if (v <= 0) v = bound;
+  if (v > bound) v = 1;
+  return int(v - 1);
+}
+
+void ACD_BziSizeDsp::OnAngle(int id, bool chosen) {
+  const int k = id == IDC_BSB_ANGLE1 ? 0 : 1;
+  // A chosen item is read from the list: the edit part shows it only after the notification.
+  const int sel = chosen ? ComboGetCurSel(id) : -1;
+  const std::string t = sel >= 0 ? ComboItemText(id, sel) : CtlText(id);
+  AGB_sCSys.twistAngle[k] = acdBziTwistAngle(t.empty() ? 0.0 : std::strtod(t.c_str(), nullptr));
 }
 
 int ACD_BziSizeDsp::ReadValues() {
@@ -110,6 +247,9 @@ int ACD_BziSizeDsp::ReadValues() {
   }
   for (int i = 0; i < 3; ++i)
     if (checks[i].on) *checks[i].out = int32_t(values[i]);
+  // The sizes belong to the slot of the size index.
+  StoreSize();
+  StoreAngles();
   // The long flexible-duct length, clamped to its range, into the settings.
   if (m_longFlex) m_flexLen.ReadEdit();
   return 1;
@@ -171,6 +311,58 @@ bool ACD_BziSizeDsp::OnCtlNotify(int id, int code, intptr_t arg) {
   }
   if (code == BN_CLICKED && id == IDC_BSB_POPIN) {
     AGB_sCSys.popIn = IsCtlChecked(IDC_BSB_POPIN) ? 1 : 0;
+    return true;
+  }
+  if (code == BN_CLICKED && id == IDC_BSB_ALIGN) {
+    uint8_t& a = AGB_sCSys.placeAlign;
+    a = a == 1 ? 2 : a == 2 ? 0 : 1;
+    ShowPlacement();
+    return true;
+  }
+  if (code == EN_KILLFOCUS && (id == IDC_BSB_FL_INDEX || id == IDC_BSB_SIZE_INDEX)) {
+    const bool fl = id == IDC_BSB_FL_INDEX;
+    const int k = TypedIndex(id, fl ? 20 : 4);
+    if (k < 0) return true;
+    if (fl) {
+      SetFLIndex(k);
+      m_flChosen = true;
+    } else {
+      SetSizeIndex(k);
+    }
+    return true;
+  }
+  if (code == EN_KILLFOCUS && (id == IDC_BSB_W || id == IDC_BSB_H)) {
+    // A size left in range belongs to the slot of the size index at once; one out of range (and
+    // an undecided 0 of design mode, which goes with its partner) is judged when the bar is read.
+    const std::string t = CtlText(id);
+    const long v = !t.empty() && lschkDigit(t.c_str()) ? std::strtol(t.c_str(), nullptr, 10) : -1;
+    if (v >= 1 && v <= 32766 && m_sized && m_sizeIndex >= 0 && m_sizeIndex <= 3) {
+      AGB_CSettingsBlock& b = AGB_sCSys.block;
+      if (id == IDC_BSB_H) {
+        if (m_twoSizes) b.wh[m_sizeIndex][1] = int16_t(v);
+      } else if (m_twoSizes) {
+        b.wh[m_sizeIndex][0] = int16_t(v);
+      } else {
+        (m_pipe ? b.pipe : b.diameter)[m_sizeIndex] = int16_t(v);
+      }
+    }
+    return true;
+  }
+  if (code == ADL_UDN_DELTAPOS && (id == IDC_BSB_FL_INDEX_SPIN || id == IDC_BSB_SIZE_INDEX_SPIN)) {
+    const bool fl = id == IDC_BSB_FL_INDEX_SPIN;
+    if (!IsCtlEnabled(fl ? IDC_BSB_FL_INDEX : IDC_BSB_SIZE_INDEX)) return true;
+    const int k = SteppedIndex(fl ? IDC_BSB_FL_INDEX : IDC_BSB_SIZE_INDEX, fl ? 20 : 4, static_cast<int>(arg));
+    if (fl) {
+      SetFLIndex(k);
+      m_flChosen = true;
+    } else {
+      SetSizeIndex(k);
+    }
+    return true;
+  }
+  if ((code == CBN_SELCHANGE || code == ADL_CBN_KILLFOCUS) && (id == IDC_BSB_ANGLE1 || id == IDC_BSB_ANGLE2)) {
+    OnAngle(id, code == CBN_SELCHANGE);
+    if (code == ADL_CBN_KILLFOCUS) ShowPlacement();
     return true;
   }
   if (code == EN_KILLFOCUS && id == IDC_BSB_FLEX_LEN) {

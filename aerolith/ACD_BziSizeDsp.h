@@ -9,6 +9,10 @@
 // and its pop-in switch whether a part picked on a member's side takes the member's sizes (and
 // an inline part is set into the run); both are kept in the host's settings between runs. For a
 // long flexible duct the bar shows the duct's length ("長さ:"), which its path may not exceed.
+// Its second row holds the level index (which of the twenty entries of the level table the
+// height field shows and edits, 1 to 20), the size index (which of the four size slots of the
+// settings the width and height edit, 1 to 4), the alignment of a rectangular part against its
+// level ("中心", "上端", "下端") and the two angles of the twisted duct fittings.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -30,7 +34,23 @@ enum : int {
   IDC_BSB_FLEX_LEN = 1016,
   IDC_BSB_FLEX_SPIN = 1821,
   IDC_BSB_FLEX_LABEL = 1048,
+  IDC_BSB_FL_INDEX = 1004,
+  IDC_BSB_FL_INDEX_SPIN = 1005,
+  IDC_BSB_SIZE_INDEX = 1007,
+  IDC_BSB_SIZE_INDEX_SPIN = 1008,
+  IDC_BSB_ALIGN = 1012,
+  IDC_BSB_ANGLE1_LABEL = 3780,
+  IDC_BSB_ANGLE1 = 3781,
+  IDC_BSB_ANGLE2_LABEL = 3779,
+  IDC_BSB_ANGLE2 = 1018,
 };
+
+// The angles the twisted fitting of a part code takes: bit 0 angle 1, bit 1 angle 2. A code
+// whose sixth letter is 'X' takes angle 1, except the two-way "DDCTDX2L00"/"DDCTDX2L06", which
+// take angle 2 alone; "DDCTDX2W00"/"DDCTDX2W06" take both.
+int acdBziTwistAngles(const char* code);
+// An angle of a twisted fitting as the settings keep it: 10 or less and above 90 become 90.
+double acdBziTwistAngle(double typed);
 
 class ACD_BziSizeDsp : public ADL_CDialog {
  public:
@@ -55,6 +75,27 @@ class ACD_BziSizeDsp : public ADL_CDialog {
   // of them alone 0 is refused with message 0x500400D3 and both go back to the values last taken.
   int ReadValues();
 
+  // The level index (0 to 19) and the size index (0 to 3). Setting the level index shows the
+  // level of that entry with `showLevel`; setting the size index shows the sizes of its slot
+  // (a slot without a size keeps the bar's) and does nothing while the size index is locked.
+  void SetFLIndex(int index, bool showLevel = true);
+  void SetSizeIndex(int index);
+  int GetFLIndex() const { return m_flIndex; }
+  int GetSizeIndex() const { return m_sizeIndex; }
+  // The bar's fields into the settings: the height into the level entry of the level index
+  // (that entry alone), the width and height into the size slot of the size index, the angles
+  // of a twisted fitting.
+  void StoreFL();
+  void StoreSize();
+  void StoreAngles();
+  // The alignment, the index fields and the angles into their controls.
+  void ShowPlacement();
+  // The level index cannot be changed (a part placed at one level, or at the levels of what
+  // its picks meet).
+  bool m_fixedFL = false;
+  // The user chose the level index for the pick being given (cleared when the pick takes it).
+  bool m_flChosen = false;
+
  protected:
   BOOL OnInitDialog() override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
@@ -63,4 +104,13 @@ class ACD_BziSizeDsp : public ADL_CDialog {
   // The pitch sizes dialog for a part without a size list of its own: the four size pairs of
   // the member settings; the first becomes the bar's size.
   void OnPitchSizes();
+  // A typed index (1 to `bound`) of edit `id`: the index from 0, or -1 with the text selected
+  // and the focus back on the edit.
+  int TypedIndex(int id, int bound);
+  // The index of edit `id` stepped by a spin: up adds one, down takes one; 0 wraps to `bound`
+  // and above `bound` wraps to 1. The new index from 0.
+  int SteppedIndex(int id, int bound, int delta) const;
+  void OnAngle(int id, bool chosen);
+  int16_t m_flIndex = 0;
+  int16_t m_sizeIndex = 0;
 };

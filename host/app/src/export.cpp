@@ -177,6 +177,9 @@ std::string settingsJson() {
   o += list(b.liquid, 4);
   o += '}';
   o += ",\"level\":" + num(b.fl[0]);
+  o += ",\"levels\":" + list(b.fl, 20);
+  o += ",\"placeAlign\":" + std::to_string(AGB_sCSys.placeAlign);
+  o += ",\"twistAngles\":" + list(AGB_sCSys.twistAngle, 2);
   o += ",\"athreedFlag\":" + std::to_string(AGB_sCSys.athreedFlag);
   o += ",\"componentColours\":" + zgbCompColorWidthJson(bgbZidToPtr(BGB_sCSys.curZid));
   o += ",\"drawing\":" + drawingGeneralJson(bgbZidToPtr(BGB_sCSys.curZid));

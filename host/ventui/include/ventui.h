@@ -123,6 +123,15 @@ class AGB_CSys {
   // on a member takes the member's sizes).
   uint8_t atkbMode = 0;
   uint8_t popIn = 1;
+  // The member placement bar's alignment of a rectangular part against the level it is given
+  // at: 0 its centre "中心", 1 its top "上端", 2 its bottom "下端".
+  uint8_t placeAlign = 0;
+  // The angles of the twisted duct fittings (degrees, above 10 and at most 90).
+  double twistAngle[2] = {90.0, 90.0};
+  // The member view panel: the view a member was last placed in (1 to 15) and its base point
+  // (1 its centre, 2 its end point), kept between placements.
+  uint8_t lastView = 1;
+  uint8_t lastBasePoint = 1;
   // The damper handle table (552 bytes, copied out by its readers): one handle length per scale
   // class (below 1:70, below 1:150, from 1:150 on) for each of the 13 rectangular damper rows,
   // then for each of the 10 round damper rows.

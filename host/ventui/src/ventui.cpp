@@ -95,6 +95,10 @@ void AGB_CSys::SetDefaults() {
   placementTrigger = 0;
   atkbMode = 0;
   popIn = 1;
+  placeAlign = 0;
+  twistAngle[0] = twistAngle[1] = 90.0;
+  lastView = 1;
+  lastBasePoint = 1;
   // Handle lengths by scale class: the same three lengths for every row.
   for (int i = 0; i < AGB_DAMPER_HANDLE_VALUES; ++i) damperHandles[i] = kDamperHandleByClass[i % 3];
   levelRef = 2;

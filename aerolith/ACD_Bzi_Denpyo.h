@@ -1,0 +1,63 @@
+// The member view panel of the member placement (template 4131, a captionless panel in the
+// command bar), for a member drawn in several views: the user picks which of its views the
+// member is placed in (fifteen view buttons, those of views the member does not have disabled)
+// and whether it is placed by its centre ("中心") or by its end point ("端点"). The view and the
+// base point last chosen are kept in the host's settings between placements. Supports and the
+// like are placed by their end point only.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "adl_dialog.h"
+#include "forms.h"
+#include "zfg_bziview.h"
+
+constexpr int ACD_BZI_DENPYO_TEMPLATE = 4131;
+enum : int {
+  IDC_BDP_DUMMY = 1037,
+  IDC_BDP_BASE = 1116,
+  IDC_BDP_VIEW_FIRST = 1100,   // view k on control 1099 + k
+  IDC_BDP_VIEW_LAST = 1114,
+  IDC_BDP_PREVIEW = 1664,
+};
+
+class ACD_Bzi_Denpyo : public ADL_CDialog {
+ public:
+  ACD_Bzi_Denpyo();
+
+  // The member's code; set before the panel is created.
+  void SetCode(const char* code) { m_code = code ? code : ""; }
+  bool Create(int templateId, HWND parent) override;
+  BOOL DestroyWindow() override;
+  bool IsCreated() const { return m_created != 0; }
+  // The views of the member asked of the host; 0 when it has none.
+  int LoadViews();
+  // The preview shows the current view and base point again.
+  void RedrawPreview();
+
+  int View() const { return m_view; }
+  int BasePoint() const { return m_basePoint; }
+  int ParmNo() const { return m_parmNo; }
+  void SetParmNo(int n) { m_parmNo = n; }
+  // Whether the member has view k (1 to 15).
+  bool HasView(int k) const { return k >= 1 && k <= ZFG_BZI_VIEWS && m_req.avail[k - 1] != 0; }
+  // The outline of view k as the host drew it.
+  const B_CListForm& Outline(int k) const { return m_lists[k >= 1 && k <= ZFG_BZI_VIEW_LISTS ? k - 1 : 0]; }
+
+ protected:
+  BOOL OnInitDialog() override;
+  bool OnCtlNotify(int id, int code, intptr_t arg) override;
+
+ private:
+  void OnViewButton(int id);
+  void OnBasePoint();
+  std::string m_code;
+  int m_basePoint = 1;   // 1 centre, 2 end point
+  int m_view = 1;
+  int m_curButton = IDC_BDP_VIEW_FIRST;
+  int m_created = 0;
+  bool m_failed = false;   // the views could not be loaded as the window was made
+  int m_parmNo = 1;      // the current parameter number handed to the preview
+  tagZFG_BziViewReq m_req{};
+  B_CListForm m_lists[ZFG_BZI_VIEW_LISTS];
+};

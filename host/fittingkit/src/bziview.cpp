@@ -1,0 +1,85 @@
+// The views of a member drawn in several views (zfg_bziview.h).
+#include "zfg_bziview.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "figstore.h"
+#include "figstore_internal.h"
+#include "forms.h"
+#include "partindex.h"
+#include "partindex_internal.h"
+#include "ventui.h"
+
+namespace {
+
+constexpr int kSupportViews = 5;
+
+// The width of a support of the code: the first size of the settings for its kind of run.
+double supportWidth(const char* code) {
+  const AGB_CSettingsBlock& b = AGB_sCSys.block;
+  const double w = std::strncmp(code + 4, "D01SED", 6) == 0   ? b.wh[0][0]
+                   : std::strncmp(code + 4, "D01SEC", 6) == 0 ? b.diameter[0]
+                                                              : b.pipe[0];
+  return w > 0 ? w : 100.0;
+}
+
+void addLine(B_CListForm* list, std::initializer_list<tagRPT3> pts) {
+  B_CFormVctPt f;
+  f.SetDefault(104);
+  for (const tagRPT3& p : pts) f.Add(p);
+  list->Entry(f);
+}
+
+// A support hung from its height down round the run and up again ("コ" turned down), its bar
+// drawn as a band of its depth: seen in view `view` (1 to 5), in the view's own x and y.
+void supportView(int view, double w, B_CListForm* list) {
+  const double h = w, x = w / 2, d = std::max(w / 4, 20.0) / 2;
+  switch (view) {
+    case 1:   // from above: the bar's band, the rods on its line
+      addLine(list, {{-x, -d, 0}, {x, -d, 0}, {x, d, 0}, {-x, d, 0}, {-x, -d, 0}});
+      addLine(list, {{-x, 0, 0}, {x, 0, 0}});
+      break;
+    case 2:   // from the front and from behind: the rods and the bar
+    case 5:
+      addLine(list, {{-x, h, 0}, {-x, 0, 0}, {x, 0, 0}, {x, h, 0}});
+      break;
+    default:   // from the side: one rod in front of the other, the bar's end
+      addLine(list, {{0, h, 0}, {0, 0, 0}});
+      addLine(list, {{-d, 0, 0}, {d, 0, 0}});
+      break;
+  }
+}
+
+int viewsMsg(uint32_t, BGB_CSheet*, uint32_t, void* data) {
+  auto* q = static_cast<tagZFG_BziViewReq*>(data);
+  if (!q) return 1;
+  char code[14] = {0};
+  std::memcpy(code, q->code, sizeof q->code);
+  if (!zfigBziHasViews(code)) return 1;
+  const double w = supportWidth(code);
+  for (int k = 0; k < ZFG_BZI_VIEW_LISTS; ++k) {
+    q->avail[k] = k < kSupportViews ? 1 : 0;
+    if (!q->lists[k]) continue;
+    q->lists[k]->DelAll();
+    if (k < kSupportViews) supportView(k + 1, w, q->lists[k]);
+  }
+  if (q->view < 1 || q->view > kSupportViews) q->view = 1;
+  return 0;
+}
+
+struct Registrar {
+  Registrar() { hs::fig::registerKindStatic(FIG_KIND_MEMBER, ZFG_MSG_BZI_VIEWS, viewsMsg); }
+} registrar;
+
+}  // namespace
+
+int zfigBziIsSupport(const char* code) {
+  if (!code || !*code) return 0;
+  Z_CBziSrch srch;
+  if (!srch.GetBziSrchData(code)) return 0;
+  return srch.Data().generator == uint8_t(hs::parts::Gen::Support) ? 1 : 0;
+}
+
+// Supports are the members drawn in several views.
+int zfigBziHasViews(const char* code) { return zfigBziIsSupport(code); }

@@ -1,0 +1,143 @@
+// The angles of the twisted duct fittings on the placement bar (which of the two a part code
+// takes, and what the settings keep of an angle chosen or typed), and the member view panel of
+// a member drawn in several views.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ACD_BziSizeDsp.h"
+#include "ACD_Bzi_Denpyo.h"
+#include "framekit.h"
+#include "host_test.h"
+#include "ventui.h"
+
+namespace {
+
+class PlacementBar : public HostTest {
+ protected:
+  void TearDown() override {
+    if (bar.HasWindow()) bar.DestroyWindow();
+    HostTest::TearDown();
+  }
+  // The bar for a rectangular part of the code, or a round one.
+  void open(const char* code, bool rect = true) {
+    bar.m_code = code;
+    bar.m_sized = true;
+    bar.m_twoSizes = rect;
+    bar.m_W = 400;
+    bar.m_H = rect ? 300 : 0;
+    ASSERT_TRUE(bar.Create(ACD_BZISIZEDSP_TEMPLATE, bwndGetMainFrame()));
+  }
+  ACD_BziSizeDsp bar;
+};
+
+TEST_F(PlacementBar, ATwistedFittingTakesTheAnglesOfItsCode) {
+  struct Case {
+    const char* code;
+    bool rect, shown, angle1, angle2;
+  };
+  const Case cases[] = {
+      {"DDCTDX2W00", true, true, true, true},   {"DDCTDX2W06", true, true, true, true},
+      {"DDCTDX2L00", true, true, false, true},  {"DDCTDX2L06", true, true, false, true},
+      {"DDCTDX1L00", true, true, true, false},  {"DDCTD01STT", true, true, false, false},
+      {"DSPIDX1L00", false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    open(c.code, c.rect);
+    EXPECT_EQ(bar.IsCtlVisible(IDC_BSB_ANGLE1), c.shown) << c.code;
+    EXPECT_EQ(bar.IsCtlVisible(IDC_BSB_ANGLE2), c.shown) << c.code;
+    EXPECT_EQ(bar.IsCtlEnabled(IDC_BSB_ANGLE1), c.angle1) << c.code;
+    EXPECT_EQ(bar.IsCtlEnabled(IDC_BSB_ANGLE2), c.angle2) << c.code;
+    bar.DestroyWindow();
+  }
+}
+
+TEST_F(PlacementBar, AnAngleOfTenOrAboveNinetyIsKeptAsNinety) {
+  open("DDCTDX2W00");
+  EXPECT_EQ(bar.CtlText(IDC_BSB_ANGLE1), "90.0");
+  struct Case {
+    const char* typed;
+    double kept;
+    const char* shown;
+  };
+  const Case cases[] = {{"10", 90.0, "90.0"},    {"10.1", 10.1, "10.1"}, {"45", 45.0, "45.0"},
+                        {"90", 90.0, "90.0"},    {"95", 90.0, "90.0"},   {"44.96", 44.96, "45.0"},
+                        {"", 90.0, "90.0"}};
+  for (const Case& c : cases) {
+    bar.UserSetText(IDC_BSB_ANGLE2, c.typed);
+    EXPECT_DOUBLE_EQ(AGB_sCSys.twistAngle[1], c.kept) << c.typed;
+    EXPECT_EQ(bar.CtlText(IDC_BSB_ANGLE2), c.shown) << c.typed;
+  }
+  // An item chosen from the list is kept at once.
+  bar.UserSelect(IDC_BSB_ANGLE1, 2);
+  EXPECT_DOUBLE_EQ(AGB_sCSys.twistAngle[0], 45.0);
+  bar.UserSelect(IDC_BSB_ANGLE1, 0);
+  EXPECT_DOUBLE_EQ(AGB_sCSys.twistAngle[0], 15.0);
+  // Reading the bar takes the angles of both fields.
+  bar.SetCtlText(IDC_BSB_ANGLE1, "30");
+  bar.SetCtlText(IDC_BSB_ANGLE2, "8");
+  bar.SetCtlText(IDC_BSB_HEIGHT, "2650");
+  bar.SetCtlText(IDC_BSB_W, "400");
+  bar.SetCtlText(IDC_BSB_H, "300");
+  ASSERT_EQ(bar.ReadValues(), 1);
+  EXPECT_DOUBLE_EQ(AGB_sCSys.twistAngle[0], 30.0);
+  EXPECT_DOUBLE_EQ(AGB_sCSys.twistAngle[1], 90.0);
+}
+
+class ViewPanel : public HostTest {
+ protected:
+  void TearDown() override {
+    panel.DestroyWindow();
+    HostTest::TearDown();
+  }
+  void open(const char* code) {
+    panel.SetCode(code);
+    ASSERT_TRUE(panel.Create(ACD_BZI_DENPYO_TEMPLATE, bwndGetMainFrame()));
+  }
+  ACD_Bzi_Denpyo panel;
+};
+
+TEST_F(ViewPanel, AStoredViewTheMemberHasNotGivesWayToTheViewTheHostAnswers) {
+  AGB_sCSys.lastView = 9;
+  open("DSNTD01SED");
+  EXPECT_EQ(panel.View(), 1);
+  EXPECT_EQ(AGB_sCSys.lastView, 1);
+  for (int k = 1; k <= 15; ++k) {
+    EXPECT_EQ(panel.IsCtlEnabled(1099 + k), k <= 5) << k;
+    EXPECT_EQ(panel.IsCtlChecked(1099 + k), k == 1 ? 1 : 0) << k;
+  }
+  EXPECT_GT(panel.Outline(2).GetEntryNum(), 0u);
+}
+
+TEST_F(ViewPanel, ASupportStandsOnItsEndPoint) {
+  AGB_sCSys.lastBasePoint = 1;
+  open("DSNTD01SED");
+  EXPECT_EQ(panel.CtlText(IDC_BDP_BASE), "端点");
+  EXPECT_FALSE(panel.IsCtlEnabled(IDC_BDP_BASE));
+  EXPECT_EQ(panel.BasePoint(), 2);
+  EXPECT_EQ(AGB_sCSys.lastBasePoint, 2);
+}
+
+TEST_F(ViewPanel, AViewChosenIsKeptAndTheCheckedOneChangesNothing) {
+  AGB_sCSys.lastView = 3;
+  open("DSNTD01SEC");
+  ASSERT_EQ(panel.View(), 3);
+  panel.SetParmNo(4);
+  panel.UserClick(1099 + 3);
+  EXPECT_EQ(panel.ParmNo(), 4);
+  EXPECT_EQ(panel.IsCtlChecked(1099 + 3), 1);
+  panel.UserClick(1099 + 2);
+  EXPECT_EQ(panel.View(), 2);
+  EXPECT_EQ(panel.ParmNo(), 1);
+  EXPECT_EQ(AGB_sCSys.lastView, 2);
+  EXPECT_EQ(panel.IsCtlChecked(1099 + 2), 1);
+  EXPECT_EQ(panel.IsCtlChecked(1099 + 3), 0);
+}
+
+TEST_F(ViewPanel, AMemberWithoutViewsGetsNoPanel) {
+  panel.SetCode("DDCTD01STT");
+  EXPECT_FALSE(panel.Create(ACD_BZI_DENPYO_TEMPLATE, bwndGetMainFrame()));
+  EXPECT_FALSE(panel.IsCreated());
+}
+
+}  // namespace
