@@ -145,10 +145,17 @@ int ACC_CBsubset1::ChoosePart() {
     const ZbaComn cls(code, 1);
     const bool line = known && cls.bSetugo2 && (f & BZI_FLAG_ROUND);
     const bool inlinePart = known && acmdBsubsetIsInlinePart(srch.Data());
-    if (!area && !duct && !line && !inlinePart) {
+    const int fitKind = known && !area && !duct && !line && !inlinePart ? acmdBsubsetFitKind(srch.Data())
+                                                                        : int(ACC_SBS_FIT_NONE);
+    // A code the part tables do not hold has no part to make; refrigerant parts belong to the
+    // refrigerant piping, not to this placement.
+    const uint32_t refused = !known ? 0x50040026u : (f & BZI_FLAG_REFR) ? 0x50040027u
+                             : (!area && !duct && !line && !inlinePart && fitKind == ACC_SBS_FIT_NONE) ? 0x50040037u
+                                                                                                      : 0u;
+    if (refused) {
       // A library entry the placement does not make: nothing is placed.
       ACMD_MARK(__LINE__);
-      bmsgSet(0x50040037, 4, nullptr, 0);
+      bmsgSet(refused, 4, nullptr, 0);
       bmsgDispMsgBox(0);
       return 0;
     }
@@ -158,12 +165,23 @@ int ACC_CBsubset1::ChoosePart() {
     m_area = area;
     m_round = (f & BZI_FLAG_ROUND) != 0;
     m_pipe = (f & BZI_FLAG_PIPE) != 0;
+    m_fitKind = fitKind;
+    m_sleeveType = fitKind == ACC_SBS_FIT_SLEEVE ? srch.Data().category : 0;
+    if (fitKind == ACC_SBS_FIT_SUPPORT) {
+      // A support carries no size kind of its own: its code names the run it stands under.
+      m_round = std::strncmp(srch.Data().kind, "D01SEC", 6) == 0;
+      m_pipe = std::strncmp(srch.Data().family, "ZPMP", 4) == 0;
+    } else if (fitKind == ACC_SBS_FIT_SLEEVE) {
+      // A box is rectangular, every other sleeve round.
+      m_round = (srch.Data().subId & 0xF000) != BZI_SUB_RECT;
+      m_pipe = false;
+    }
     m_line = line;
     m_inline = inlinePart;
     m_fixedLevel = known && line && cls.bFixedFL;
-    m_sized = (f & (BZI_FLAG_RECT | BZI_FLAG_ROUND | BZI_FLAG_PIPE)) != 0;
+    m_sized = (f & (BZI_FLAG_RECT | BZI_FLAG_ROUND | BZI_FLAG_PIPE)) != 0 || fitKind != ACC_SBS_FIT_NONE;
     m_longFlex = line && zfigIsFlexLBuzai(srch.Data().kindNo);
-    m_needPicks = area ? ZFG_AREA_MAX_POINTS : (line ? kLinePoints : 2);
+    m_needPicks = area ? ZFG_AREA_MAX_POINTS : line ? kLinePoints : fitKind ? acmdBsubsetFitPicks(fitKind) : 2;
     const AGB_CSettingsBlock& b = AGB_sCSys.block;
     if (m_pipe) m_W = b.pipe[0] > 0 ? b.pipe[0] : 50;
     else if (m_round) m_W = b.diameter[0] > 0 ? b.diameter[0] : 200;
@@ -434,8 +452,10 @@ tagRPT* ACC_CBsubset1::ResolvePick(tagRPT* out, const tagRPT* picked, int first)
   if (first) m_otherKind = false;
   // A member of another kind than the part (a round damper on a rectangular duct, a valve on a
   // duct) cannot take the part.
-  const bool sameKind = m_pipe ? q.pipeSize > 0 : m_round ? (q.shape != 2 && q.width > 0 && q.pipeSize == 0)
-                                                          : (q.shape == 2 && q.width > 0);
+  // (A sleeve or box is made around a run of any kind.)
+  const bool sameKind = IsSleeve() || (m_pipe ? q.pipeSize > 0
+                                              : m_round ? (q.shape != 2 && q.width > 0 && q.pipeSize == 0)
+                                                        : (q.shape == 2 && q.width > 0));
   if ((onSide || atEnd) && q.node && bfigIsAlive(q.node) && !sameKind) m_otherKind = true;
   if ((onSide || atEnd) && q.node && bfigIsAlive(q.node) && sameKind) {
     // On the side: the axis foot, the run's line along the member. At an open end: the end,
@@ -537,6 +557,7 @@ int ACC_CBsubset1::PreparePreviewAt(const tagRPT3& next, B_CListForm* list) cons
   std::vector<tagRPT3> pts = m_pos;
   pts.push_back(next);
   ACD_CRouteFitFrame f;
+  if (m_fitKind != ACC_SBS_FIT_NONE) return FitFrame(pts, &f) && f.Preview(list, 1, 0, RunKind()) == 1 ? 0 : 1;
   if (!fillFrame(&f, m_sheet, m_code, m_area, m_line, RunKind(), m_W, m_H, pts)) return 1;
   return f.Preview(list, 1, 0, RunKind()) == 1 ? 0 : 1;
 }
@@ -582,6 +603,7 @@ B_FigNode* ACC_CBsubset1::Commit() {
     }
     ACMD_MARK(__LINE__);
   }
+  if (m_fitKind != ACC_SBS_FIT_NONE) return CommitFitting();
   if (m_sheet && !m_area && !m_line && !m_inline && m_pos.size() >= 2) {
     // A straight longer than its standard length is laid as a run of pieces.
     if (B_FigNode* last = CommitStandardLengths()) return last;

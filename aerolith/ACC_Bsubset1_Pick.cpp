@@ -44,6 +44,8 @@ void ACC_CBsubset1::AdoptLevel(double level, int first) {
 }
 
 void ACC_CBsubset1::AdoptMemberSizes(const tagZFG_BziGetSizeParm& q) {
+  // A sleeve or box keeps its own sizes: it is made around the run, not in its size.
+  if (IsSleeve()) return;
   // A rectangular part takes the member's width and height (exchanged on a turned member), a
   // round part its diameter, a pipe part its nominal size.
   if (m_pipe) {
@@ -63,8 +65,9 @@ void ACC_CBsubset1::AdoptMemberSizes(const tagZFG_BziGetSizeParm& q) {
 
 tagRPT* ACC_CBsubset1::ResolveRunPick(tagRPT* out, const tagRPT* picked, int first) {
   *out = *picked;
-  // The line laid by an earlier pick stays for squaring; this pick lays its own or none.
-  const bool hadRef = m_refPresent && !first;
+  // The line laid by the first pick squares the second; this pick lays its own or none (a
+  // fitting's third pick, which turns off the run's line, is not squared).
+  const bool hadRef = m_refPresent && !first && m_pickCount == 2;
   bool laid = false;
   if (first) m_refPresent = false;
   tagZFG_BziGetSizeParm q;
@@ -125,7 +128,10 @@ tagRPT* ACC_CBsubset1::ResolveRunPick(tagRPT* out, const tagRPT* picked, int fir
       *out = tagRPT{tap->point.x, tap->point.y};
       layRef(tap->body, tap->point);
       // A rectangular duct port gives width and height; any other port its first size.
-      if (m_pipe || m_round) {
+      // A sleeve or box keeps its own.
+      if (IsSleeve()) {
+        // (its level only)
+      } else if (m_pipe || m_round) {
         if (tap->size1 > 0) m_W = tap->size1;
       } else if (tap->size1 > 0) {
         m_W = tap->size1;
