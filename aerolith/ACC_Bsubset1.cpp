@@ -107,6 +107,12 @@ int32_t whole(double v) { return int32_t(lfigCmpr0D(v) >= 0 ? v + 0.5 : v - 0.5)
 
 }  // namespace
 
+tagRPT3 acsbEndBody(B_FigNode* member, const tagRPT3& end, const tagRPT3& fallback) {
+  for (const ZFG_PortEntry& e : accPortList(member))
+    if (lchkpos3dPtPt(&e.point, &end) && !lchkpos3dPtPt(&e.body, &e.point)) return e.body;
+  return fallback;
+}
+
 bool acmdBsubsetIsAreaPart(const char* code) {
   if (!code) return false;
   for (const char* c : kAreaCodes)
@@ -461,7 +467,8 @@ tagRPT* ACC_CBsubset1::ResolvePick(tagRPT* out, const tagRPT* picked, int first)
     // On the side: the axis foot, the run's line along the member. At an open end: the end,
     // the line out of the member.
     const tagRPT3 at = onSide ? q.p[0] : q.p[2];
-    const tagRPT3 toward = onSide ? q.p[4] : q.p[2].Add(q.p[2].Sub(q.p[0]));
+    const tagRPT3 body = onSide ? q.p[0] : acsbEndBody(q.node, q.p[2], q.p[0]);
+    const tagRPT3 toward = onSide ? q.p[4] : q.p[2].Add(q.p[2].Sub(body));
     *out = tagRPT{at.x, at.y};
     const tagRPT along{toward.x, toward.y};
     if (!lchkposPtPt(out, &along)) {

@@ -56,6 +56,11 @@ struct tagACC_SbsMeet {
   uint8_t answer = 0;
 };
 
+// The body-side point of a member's port at its open end `end`, so that the line from it runs
+// out of the end the way the port faces (a fitting's end faces its own leg's way, not from the
+// fitting's other end); `end` extended from `fallback` when the member has no port there.
+tagRPT3 acsbEndBody(B_FigNode* member, const tagRPT3& end, const tagRPT3& fallback);
+
 // The members placed as an area of points (their codes compared without regard to case).
 bool acmdBsubsetIsAreaPart(const char* code);
 // A part that sits on a run line between two of its pieces (two ends, a fitting of the damper,

@@ -95,7 +95,7 @@ tagRPT* ACC_CBsubset1::ResolveRunPick(tagRPT* out, const tagRPT* picked, int fir
   } else if (node && (hit == ZFG_SIZE_END0 || hit == ZFG_SIZE_END) && (node->kind & 0xFFFF) == FIG_KIND_MEMBER) {
     // An open end of a member: the point comes onto the end, the line runs out of the member.
     *out = tagRPT{q.p[2].x, q.p[2].y};
-    layRef(q.p[0], q.p[2]);
+    layRef(acsbEndBody(node, q.p[2], q.p[0]), q.p[2]);
     AdoptMemberSizes(q);
     AdoptLevel(q.p[2].z, first);
   } else if (node && hit == ZFG_SIZE_PORT && bfigHandleID(node) == 0x50120) {

@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
   subset_fixture::writeLibrary(dir + "/SUBSET/ZBZ0000003.MDB",
                                {{{"A", "1", "1"}, "DDCTD91L00", "角ダクトエルボ", "ELBOW"},
                                 {{"A", "1", "2"}, "DSPID91S00", "スパイラルエルボ", "ELBOWS"},
+                                {{"A", "1", "8"}, "DSPID41S00", "スパイラル45°エルボ", "ELBOW45"},
                                 {{"A", "1", "3"}, "DSPID92S00", "スパイラル分岐", "TEES"},
                                 {{"A", "1", "4"}, "DDCTD92L00", "角ダクト分岐", "TEE"},
                                 {{"A", "1", "5"}, "DSPID93S00", "スパイラルＴ", "CROSS"},
