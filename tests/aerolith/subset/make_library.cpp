@@ -57,8 +57,9 @@ int main(int argc, char** argv) {
                                 {{"A", "3", "1"}, "DFLXDFL001", "フレキシブルダクト", "FLEX"},
                                 {{"A", "3", "2"}, "DFLXDFL003", "長尺フレキシブルダクト", "FLEXL"},
                                 {{"A", "4", "1"}, "PIPEPSGP", "配管用炭素鋼鋼管", "SGP"}});
-  // A library of fittings, supports, steel and sleeves, and a refrigerant elbow (a part of the
-  // refrigerant piping, which the member placement does not make).
+  // A library of fittings, supports, steel and sleeves, a refrigerant elbow (a part of the
+  // refrigerant piping, which the member placement does not make) and a code the part tables do
+  // not hold.
   subset_fixture::writeLibrary(dir + "/SUBSET/ZBZ0000003.MDB",
                                {{{"A", "1", "1"}, "DDCTD91L00", "角ダクトエルボ", "ELBOW"},
                                 {{"A", "1", "2"}, "DSPID91S00", "スパイラルエルボ", "ELBOWS"},
@@ -73,7 +74,8 @@ int main(int argc, char** argv) {
                                 {{"A", "3", "1"}, "SLEBDCTB00", "箱（木）", "BOX"},
                                 {{"A", "3", "2"}, "SLEBDCT160", "実管スリーブ(内フランジ)", "SLEEVE2"},
                                 {{"A", "3", "3"}, "SLEBSPIS00", "スリーブ（紙）", "SLEEVE"},
-                                {{"A", "4", "1"}, "JREIR91S00", "冷媒管エルボ", "REIBAI"}});
+                                {{"A", "4", "1"}, "JREIR91S00", "冷媒管エルボ", "REIBAI"},
+                                {{"A", "4", "2"}, "DDCTQ99Z00", "登録外部材", "NONE"}});
   // A library of inline parts: dampers of rectangular and round ducts and a screwed valve.
   subset_fixture::writeLibrary(dir + "/SUBSET/ZBZ0000002.MDB",
                                {{{"A", "1", "1"}, "DDCTDMP0VD", "角ダクトダンパ", "VD"},
