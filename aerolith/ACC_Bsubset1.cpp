@@ -107,6 +107,19 @@ int32_t whole(double v) { return int32_t(lfigCmpr0D(v) >= 0 ? v + 0.5 : v - 0.5)
 
 }  // namespace
 
+void accLoadSubsetRegData(AGB_CSys* sys, CIF_SUBSET_REGDATA* reg) {
+  if (!reg->Load(sys->subsetRegData)) reg->Load("100 0 1 0 1 F 0 ZSS0000001");
+  if (sys->handOff) {
+    std::memcpy(reg->cls, sys->subsetClass, sizeof reg->cls);
+    std::snprintf(reg->deskCode, sizeof reg->deskCode, "%s", "ZSS0000008");
+  }
+}
+
+void accSaveSubsetRegData(AGB_CSys* sys, const CIF_SUBSET_REGDATA& reg) {
+  if (sys->handOff) std::memcpy(sys->subsetClass, reg.cls, sizeof reg.cls);
+  else sys->subsetRegData = reg.Save();
+}
+
 tagRPT3 acsbEndBody(B_FigNode* member, const tagRPT3& end, const tagRPT3& fallback) {
   for (const ZFG_PortEntry& e : accPortList(member))
     if (lchkpos3dPtPt(&e.point, &end) && !lchkpos3dPtPt(&e.body, &e.point)) return e.body;
@@ -138,9 +151,9 @@ int ACC_CBsubset1::ChoosePart() {
     dlg.m_cKind = 'Z';
     dlg.m_strCaption = "部材配置";
     dlg.m_nContextId = 4194;
-    acmdSubsetRegDataLoad(&dlg.m_RegData);
+    accLoadSubsetRegData(&AGB_sCSys, &dlg.m_RegData);
     if (dlg.DoModal() != IDOK) return 0;
-    acmdSubsetRegDataSave(dlg.m_RegData);
+    accSaveSubsetRegData(&AGB_sCSys, dlg.m_RegData);
     const CString& code = dlg.GetPartCode();
     Z_CBziSrch srch;
     const bool known = code.GetLength() < int(sizeof m_code) && srch.GetBziSrchData(code) != 0;

@@ -22,6 +22,8 @@ class B_CListForm;
 struct tagBCD_WIZD_Save;
 struct tagZ_BziSrchData;
 struct tagBGB_Danmen;
+struct CIF_SUBSET_REGDATA;
+class AGB_CSys;
 struct ZFG_PortEntry;
 
 // A section view cut from a plan that is open: its section entry (the plan the member is placed
@@ -60,6 +62,15 @@ struct tagACC_SbsMeet {
 // out of the end the way the port faces (a fitting's end faces its own leg's way, not from the
 // fitting's other end); `end` extended from `fallback` when the member has no port there.
 tagRPT3 acsbEndBody(B_FigNode* member, const tagRPT3& end, const tagRPT3& fallback);
+
+// The registration of the library dialog "部材配置" (its list width, classification, view,
+// sort, history and library) kept in the settings: loaded from the registration text kept there
+// (else from the member library's defaults). While the steel command has handed its support over
+// to the placement (the settings' hand-off word set), the classification is the one kept for the
+// steel supports and the dialog opens on the steel supports' library "ZSS0000008"; the save then
+// keeps the classification only, and the registration text is left as it was.
+void accLoadSubsetRegData(AGB_CSys* sys, CIF_SUBSET_REGDATA* reg);
+void accSaveSubsetRegData(AGB_CSys* sys, const CIF_SUBSET_REGDATA& reg);
 
 // The members placed as an area of points (their codes compared without regard to case).
 bool acmdBsubsetIsAreaPart(const char* code);

@@ -297,6 +297,11 @@ int32_t commit() {
 
 int32_t endStep() {
   bdragErase();
+  // The steel command's hand-off ends with the run, unless the run is broken off by the closing
+  // of the drawing its picks were given in.
+  const bool broken = bgbZidToPtr(BGB_sCSys.curZid) && s_object && s_object->PickCount() > 1 &&
+                      !bclbZidExistChk(s_step.rec.pickZid);
+  if (!broken) AGB_sCSys.handOff = 0;
   if (s_object) {
     s_object->SetSheet(nullptr);
     s_object.reset();
