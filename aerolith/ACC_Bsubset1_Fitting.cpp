@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ACC_Bsubset1.h"
+#include "ACC_RecInit.h"
 #include "ACC_SourceInfo.h"
 #include "ACD/AcmdRolb2_Frame.h"
 #include "ACD/AcmdRunKind.h"
@@ -12,6 +13,8 @@
 #include "framekit.h"
 #include "member_msgs.h"
 #include "partindex.h"
+#include "ventui.h"
+#include "zfg_linkin.h"
 #include "zba_steel.h"
 
 ACMD_SOURCE_INFO(".\\ACC_Bsubset1_Fitting");
@@ -248,6 +251,16 @@ B_FigNode* ACC_CBsubset1::CommitFitting() {
     bmsgSet(0x50040025, 4, nullptr, 0);
     bmsgDispMsgBox(0);
     return nullptr;
+  }
+  if (AGB_sCSys.popIn == 1 && m_onMember && bfigIsAlive(m_onMember) == 1 &&
+      (m_fitKind == ACC_SBS_FIT_TEE || m_fitKind == ACC_SBS_FIT_JOINT)) {
+    // Picked on a member's side with the pop-in switch: the member is cut at the fitting's run
+    // ends and joined to them (a fitting whose run ends the member does not carry stands as made).
+    tagACC_MsgParm50003 link;
+    link.flag1 = 1;
+    link.nodes = new B_CAEAR<B_FigNode*>(2, 2);
+    link.nodes->Add(m_onMember);
+    if (bobjSend(node, ZFG_MSG_LINK_IN, &link) != 0) ACMD_MARK(__LINE__);
   }
   // The ends that meet open ends of the drawing are joined (parts without ends join nothing).
   ACD_CRouteFitFrame::Join(node);

@@ -84,7 +84,16 @@ tagRPT* ACC_CBsubset1::ResolveRunPick(tagRPT* out, const tagRPT* picked, int fir
     m_refPresent = true;
     laid = true;
   };
-  if (node && hit == ZFG_SIZE_SIDE && (node->kind & 0xFFFF) == FIG_KIND_MEMBER) {
+  if (first) m_onMember = nullptr;
+  if (node && hit == ZFG_SIZE_SIDE && (node->kind & 0xFFFF) == FIG_KIND_MEMBER && m_fitKind != ACC_SBS_FIT_NONE) {
+    // A fitting picked on a member's side stands on the member's axis and runs along it (with
+    // the pop-in switch it is set into the member there).
+    *out = tagRPT{q.p[0].x, q.p[0].y};
+    layRef(q.p[0], q.p[4]);
+    AdoptLevel(q.p[0].z, first);
+    if (first) m_onMember = node;
+    if (AGB_sCSys.popIn == 1) AdoptMemberSizes(q);
+  } else if (node && hit == ZFG_SIZE_SIDE && (node->kind & 0xFFFF) == FIG_KIND_MEMBER) {
     // The side of a member: the mean level of its ends; its sizes only with the pop-in switch.
     const std::vector<ZFG_PortEntry> ends = accPortList(node);
     if (ends.size() >= 2) {
