@@ -81,9 +81,10 @@ bool acmdBsubsetIsInlinePart(const tagZ_BziSrchData& d);
 // The fittings and the members without ends that the placement makes, each by its own picks:
 // an elbow (its first end, a point along its first leg, a point along its second leg), a tee or
 // a cross (its first end, a point along the main run, a point on the branch's side), a joint of
-// a run (a socket, collar or transition: its first end and a point along the run), a support
-// under a run (its point on the run and a point along the run), a length of structural steel
-// (its start and its end) and a sleeve or box (its two faces).
+// a run (a socket, collar or transition: its first end and a point along the run), a cap or
+// plug closing a run (its end and the run's way on), a support under a run (its point on the run
+// and a point along the run), a length of structural steel (its start and its end) and a sleeve
+// or box (its two faces).
 enum ACC_SbsFitKind : int {
   ACC_SBS_FIT_NONE = 0,
   ACC_SBS_FIT_ELBOW,
@@ -92,6 +93,7 @@ enum ACC_SbsFitKind : int {
   ACC_SBS_FIT_SUPPORT,
   ACC_SBS_FIT_STEEL,
   ACC_SBS_FIT_SLEEVE,
+  ACC_SBS_FIT_CAP,
 };
 // The kind of a part of the tables among those above; ACC_SBS_FIT_NONE for any other part.
 int acmdBsubsetFitKind(const tagZ_BziSrchData& d);

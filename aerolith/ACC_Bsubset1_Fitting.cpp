@@ -68,11 +68,9 @@ int acmdBsubsetFitKind(const tagZ_BziSrchData& d) {
     case BZI_SRCH_ELBOWANY: return ACC_SBS_FIT_ELBOW;
     case BZI_SRCH_TEE90:
     case BZI_SRCH_TEE45:
-      return ACC_SBS_FIT_TEE;
-    case BZI_SRCH_CROSS:
-      // A rectangular cross is made of its legs' own runs, which these picks do not give.
-      return (d.flags & BZI_FLAG_RECT) ? int(ACC_SBS_FIT_NONE) : int(ACC_SBS_FIT_TEE);
+    case BZI_SRCH_CROSS: return ACC_SBS_FIT_TEE;
     case BZI_SRCH_REDUCER: return ACC_SBS_FIT_JOINT;
+    case BZI_SRCH_END: return ACC_SBS_FIT_CAP;
     case BZI_SRCH_NOPORT: return (d.flags & BZI_FLAG_AREA) ? int(ACC_SBS_FIT_NONE) : int(ACC_SBS_FIT_SUPPORT);
     default: return ACC_SBS_FIT_NONE;
   }
@@ -125,6 +123,22 @@ bool ACC_CBsubset1::FitFrame(std::vector<tagRPT3> pts, ACD_CRouteFitFrame* f) co
       tagRPT3 n;
       if (!sideOf(pts, d, &n)) return false;
       const tagRPT3 foot = p0.Add(mul(d, kFar)), end = p0.Add(mul(d, 2 * kFar));
+      if (!m_round && !m_pipe && isFourLeg(m_code)) {
+        // A rectangular cross is made of its legs, each a short run whose near end is its port:
+        // the first arriving at the first point, the main run leaving 200 beyond the width,
+        // the branch and the leg across from it leaving from the middle, 100 beyond the half width.
+        const double w = m_W > 0 ? m_W : 100;
+        const double main = w + 200, leg = w / 2 + 100;
+        const tagRPT3 mid = p0.Add(mul(d, main / 2));
+        const tagRPT3 legs[4][2] = {{p0.Sub(mul(d, 100)), p0},
+                                    {p0.Add(mul(d, main)), p0.Add(mul(d, main + 100))},
+                                    {mid.Add(mul(n, leg)), mid.Add(mul(n, leg + 100))},
+                                    {mid.Sub(mul(n, leg)), mid.Sub(mul(n, leg + 100))}};
+        r.start = legs[0][0];
+        for (int k = 0; k < 7; ++k) r.pts[k] = legs[(k + 1) / 2][(k + 1) % 2];
+        r.segCount = 6;
+        return true;
+      }
       if (!m_round && !m_pipe) {
         // A rectangular branch piece: its foot, the main run's start and end, the branch.
         r.start = foot;
@@ -174,6 +188,13 @@ bool ACC_CBsubset1::FitFrame(std::vector<tagRPT3> pts, ACD_CRouteFitFrame* f) co
         r.segCount = 1;
         moveOnto = true;
       }
+      break;
+    case ACC_SBS_FIT_CAP:
+      // Its end on the first point, closing the run that comes from behind it.
+      r.start = p0;
+      r.pts[0] = p0.Add(d);
+      r.pts[1] = p0.Add(up);
+      r.segCount = 1;
       break;
     case ACC_SBS_FIT_SUPPORT: {
       // Under the run at the first point, across it: two rods standing on a crossbar below the

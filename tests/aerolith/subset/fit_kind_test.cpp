@@ -19,12 +19,15 @@ TEST(FitKind, EachPartOfTheTablesHasItsKind) {
       {"DDCTDX1L00", ACC_SBS_FIT_ELBOW},
       {"DSPID91S00", ACC_SBS_FIT_ELBOW},
       {"JNEJT91S00", ACC_SBS_FIT_ELBOW},
-      // tees of 90 and 45 degrees, a round cross; a rectangular cross is not made by these picks
+      // tees of 90 and 45 degrees, crosses
       {"DSPID92S00", ACC_SBS_FIT_TEE},
       {"DSPID42S00", ACC_SBS_FIT_TEE},
       {"DDCTD92L00", ACC_SBS_FIT_TEE},
       {"DSPID93S00", ACC_SBS_FIT_TEE},
-      {"DDCTD93L00", ACC_SBS_FIT_NONE},
+      {"DDCTD93L00", ACC_SBS_FIT_TEE},
+      // caps and plugs
+      {"JNEJT01CO1", ACC_SBS_FIT_CAP},
+      {"JNEJT01PLG", ACC_SBS_FIT_CAP},
       // joints and transitions
       {"DSPID01SCT", ACC_SBS_FIT_JOINT},
       {"DDCTD01DTS", ACC_SBS_FIT_JOINT},
