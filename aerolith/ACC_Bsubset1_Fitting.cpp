@@ -259,6 +259,16 @@ bool ACC_CBsubset1::FitFrame(std::vector<tagRPT3> pts, ACD_CRouteFitFrame* f) co
   const tagRPT3 shift = mul(d, -along);
   r.start = r.start.Add(shift);
   for (int k = 0; k <= r.segCount; ++k) r.pts[k] = r.pts[k].Add(shift);
+  // The points that only give the legs their way are brought in from afar, so that the part keeps
+  // points near it: an elbow's start of its first run 100 behind its first end and the end of its
+  // second run 100 beyond its second; a rectangular branch piece's branch end 100 beyond its end.
+  if (m_fitKind == ACC_SBS_FIT_ELBOW) {
+    const double leg = kFar - along;
+    r.pts[0] = p0.Sub(mul(d, 100));
+    r.pts[1] = r.start.Add(mul(unit(r.pts[1].Sub(r.start)), leg + 100));
+  } else if (m_fitKind == ACC_SBS_FIT_TEE && r.segCount == 4) {
+    r.pts[4] = r.start.Add(mul(unit(r.pts[4].Sub(r.start)), (m_W > 0 ? m_W : 100) / 2.0 + 200));
+  }
   return true;
 }
 
