@@ -313,7 +313,7 @@ class ACC_CBsubset1 {
   // given, then the next one; points not given yet are laid out from those that are): a fitting
   // with ends is laid so that its first end stands on the first point. False when the points
   // make no part.
-  bool FitFrame(std::vector<tagRPT3> pts, ACD_CRouteFitFrame* f) const;
+  bool FitFrame(const std::vector<tagRPT3>& pts, ACD_CRouteFitFrame* f) const;
   // The sizes of the creation record (all four slots at the bar's size).
   void FitSizes(ACD_CRouteFitFrame* f) const;
   B_FigNode* CommitFitting();

@@ -90,7 +90,7 @@ void ACC_CBsubset1::FitSizes(ACD_CRouteFitFrame* f) const {
   for (auto& p : f->attr.pipe) p = kind == ACD_RUN_PIPE ? uint16_t(s.size1) : uint16_t(0);
 }
 
-bool ACC_CBsubset1::FitFrame(std::vector<tagRPT3> pts, ACD_CRouteFitFrame* f) const {
+bool ACC_CBsubset1::FitFrame(const std::vector<tagRPT3>& pts, ACD_CRouteFitFrame* f) const {
   if (pts.size() < 2 || !m_sheet || !f->Init(m_sheet, RunKind(), 1, 0)) return false;
   f->SetCode(m_code);
   FitSizes(f);
