@@ -104,6 +104,25 @@ int32_t whole(double v) { return int32_t(lfigCmpr0D(v) >= 0 ? v + 0.5 : v - 0.5)
 
 }  // namespace
 
+void accLoadSubsetRegData(AGB_CSys* sys, CIF_SUBSET_REGDATA* reg) {
+  if (!reg->Load(sys->subsetRegData)) reg->Load("100 0 1 0 1 F 0 ZSS0000001");
+  if (sys->handOff) {
+    std::memcpy(reg->cls, sys->subsetClass, sizeof reg->cls);
+    std::snprintf(reg->deskCode, sizeof reg->deskCode, "%s", "ZSS0000008");
+  }
+}
+
+void accSaveSubsetRegData(AGB_CSys* sys, const CIF_SUBSET_REGDATA& reg) {
+  if (sys->handOff) std::memcpy(sys->subsetClass, reg.cls, sizeof reg.cls);
+  else sys->subsetRegData = reg.Save();
+}
+
+tagRPT3 acsbEndBody(B_FigNode* member, const tagRPT3& end, const tagRPT3& fallback) {
+  for (const ZFG_PortEntry& e : accPortList(member))
+    if (lchkpos3dPtPt(&e.point, &end) && !lchkpos3dPtPt(&e.body, &e.point)) return e.body;
+  return fallback;
+}
+
 bool acmdBsubsetIsAreaPart(const char* code) {
   if (!code) return false;
   for (const char* c : kAreaCodes)
@@ -129,9 +148,9 @@ int ACC_CBsubset1::ChoosePart() {
     dlg.m_cKind = 'Z';
     dlg.m_strCaption = "部材配置";
     dlg.m_nContextId = 4194;
-    acmdSubsetRegDataLoad(&dlg.m_RegData);
+    accLoadSubsetRegData(&AGB_sCSys, &dlg.m_RegData);
     if (dlg.DoModal() != IDOK) return 0;
-    acmdSubsetRegDataSave(dlg.m_RegData);
+    accSaveSubsetRegData(&AGB_sCSys, dlg.m_RegData);
     const CString& code = dlg.GetPartCode();
     Z_CBziSrch srch;
     const bool known = code.GetLength() < int(sizeof m_code) && srch.GetBziSrchData(code) != 0;
@@ -142,10 +161,17 @@ int ACC_CBsubset1::ChoosePart() {
     const ZbaComn cls(code, 1);
     const bool line = known && cls.bSetugo2 && (f & BZI_FLAG_ROUND);
     const bool inlinePart = known && acmdBsubsetIsInlinePart(srch.Data());
-    if (!area && !duct && !line && !inlinePart) {
+    const int fitKind = known && !area && !duct && !line && !inlinePart ? acmdBsubsetFitKind(srch.Data())
+                                                                        : int(ACC_SBS_FIT_NONE);
+    // A code the part tables do not hold has no part to make; refrigerant parts belong to the
+    // refrigerant piping, not to this placement.
+    const uint32_t refused = !known ? 0x50040026u : (f & BZI_FLAG_REFR) ? 0x50040027u
+                             : (!area && !duct && !line && !inlinePart && fitKind == ACC_SBS_FIT_NONE) ? 0x50040037u
+                                                                                                      : 0u;
+    if (refused) {
       // A library entry the placement does not make: nothing is placed.
       ACMD_MARK(__LINE__);
-      bmsgSet(0x50040037, 4, nullptr, 0);
+      bmsgSet(refused, 4, nullptr, 0);
       bmsgDispMsgBox(0);
       return 0;
     }
@@ -155,12 +181,23 @@ int ACC_CBsubset1::ChoosePart() {
     m_area = area;
     m_round = (f & BZI_FLAG_ROUND) != 0;
     m_pipe = (f & BZI_FLAG_PIPE) != 0;
+    m_fitKind = fitKind;
+    m_sleeveType = fitKind == ACC_SBS_FIT_SLEEVE ? srch.Data().category : 0;
+    if (fitKind == ACC_SBS_FIT_SUPPORT) {
+      // A support carries no size kind of its own: its code names the run it stands under.
+      m_round = std::strncmp(srch.Data().kind, "D01SEC", 6) == 0;
+      m_pipe = std::strncmp(srch.Data().family, "ZPMP", 4) == 0;
+    } else if (fitKind == ACC_SBS_FIT_SLEEVE) {
+      // A box is rectangular, every other sleeve round.
+      m_round = (srch.Data().subId & 0xF000) != BZI_SUB_RECT;
+      m_pipe = false;
+    }
     m_line = line;
     m_inline = inlinePart;
     m_fixedLevel = known && line && cls.bFixedFL;
-    m_sized = (f & (BZI_FLAG_RECT | BZI_FLAG_ROUND | BZI_FLAG_PIPE)) != 0;
+    m_sized = (f & (BZI_FLAG_RECT | BZI_FLAG_ROUND | BZI_FLAG_PIPE)) != 0 || fitKind != ACC_SBS_FIT_NONE;
     m_longFlex = line && zfigIsFlexLBuzai(srch.Data().kindNo);
-    m_needPicks = area ? ZFG_AREA_MAX_POINTS : (line ? kLinePoints : 2);
+    m_needPicks = area ? ZFG_AREA_MAX_POINTS : line ? kLinePoints : fitKind ? acmdBsubsetFitPicks(fitKind) : 2;
     const AGB_CSettingsBlock& b = AGB_sCSys.block;
     if (m_pipe) m_W = b.pipe[0] > 0 ? b.pipe[0] : 50;
     else if (m_round) m_W = b.diameter[0] > 0 ? b.diameter[0] : 200;
@@ -439,14 +476,17 @@ tagRPT* ACC_CBsubset1::ResolvePick(tagRPT* out, const tagRPT* picked, int first)
   if (first) m_otherKind = false;
   // A member of another kind than the part (a round damper on a rectangular duct, a valve on a
   // duct) cannot take the part.
-  const bool sameKind = m_pipe ? q.pipeSize > 0 : m_round ? (q.shape != 2 && q.width > 0 && q.pipeSize == 0)
-                                                          : (q.shape == 2 && q.width > 0);
+  // (A sleeve or box is made around a run of any kind.)
+  const bool sameKind = IsSleeve() || (m_pipe ? q.pipeSize > 0
+                                              : m_round ? (q.shape != 2 && q.width > 0 && q.pipeSize == 0)
+                                                        : (q.shape == 2 && q.width > 0));
   if ((onSide || atEnd) && q.node && bfigIsAlive(q.node) && !sameKind) m_otherKind = true;
   if ((onSide || atEnd) && q.node && bfigIsAlive(q.node) && sameKind) {
     // On the side: the axis foot, the run's line along the member. At an open end: the end,
     // the line out of the member.
     const tagRPT3 at = onSide ? q.p[0] : q.p[2];
-    const tagRPT3 toward = onSide ? q.p[4] : q.p[2].Add(q.p[2].Sub(q.p[0]));
+    const tagRPT3 body = onSide ? q.p[0] : acsbEndBody(q.node, q.p[2], q.p[0]);
+    const tagRPT3 toward = onSide ? q.p[4] : q.p[2].Add(q.p[2].Sub(body));
     *out = tagRPT{at.x, at.y};
     const tagRPT along{toward.x, toward.y};
     if (!lchkposPtPt(out, &along)) {
@@ -542,6 +582,7 @@ int ACC_CBsubset1::PreparePreviewAt(const tagRPT3& next, B_CListForm* list) cons
   std::vector<tagRPT3> pts = m_pos;
   pts.push_back(next);
   ACD_CRouteFitFrame f;
+  if (m_fitKind != ACC_SBS_FIT_NONE) return FitFrame(pts, &f) && f.Preview(list, 1, 0, RunKind()) == 1 ? 0 : 1;
   if (!fillFrame(&f, m_sheet, m_code, m_area, m_line, RunKind(), m_W, m_H, pts)) return 1;
   return f.Preview(list, 1, 0, RunKind()) == 1 ? 0 : 1;
 }
@@ -587,6 +628,7 @@ B_FigNode* ACC_CBsubset1::Commit() {
     }
     ACMD_MARK(__LINE__);
   }
+  if (m_fitKind != ACC_SBS_FIT_NONE) return CommitFitting();
   if (m_sheet && !m_area && !m_line && !m_inline && m_pos.size() >= 2) {
     // A straight longer than its standard length is laid as a run of pieces.
     if (B_FigNode* last = CommitStandardLengths()) return last;

@@ -18,10 +18,13 @@
 
 class ACD_BziSizeDsp;
 class ACD_Bzi_Denpyo;
+class ACD_CRouteFitFrame;
 class B_CListForm;
 struct tagBCD_WIZD_Save;
 struct tagZ_BziSrchData;
 struct tagBGB_Danmen;
+struct CIF_SUBSET_REGDATA;
+class AGB_CSys;
 struct ZFG_PortEntry;
 
 // A section view cut from a plan that is open: its section entry (the plan the member is placed
@@ -56,11 +59,47 @@ struct tagACC_SbsMeet {
   uint8_t answer = 0;
 };
 
+// The body-side point of a member's port at its open end `end`, so that the line from it runs
+// out of the end the way the port faces (a fitting's end faces its own leg's way, not from the
+// fitting's other end); `end` extended from `fallback` when the member has no port there.
+tagRPT3 acsbEndBody(B_FigNode* member, const tagRPT3& end, const tagRPT3& fallback);
+
+// The registration of the library dialog "部材配置" (its list width, classification, view,
+// sort, history and library) kept in the settings: loaded from the registration text kept there
+// (else from the member library's defaults). While the steel command has handed its support over
+// to the placement (the settings' hand-off word set), the classification is the one kept for the
+// steel supports and the dialog opens on the steel supports' library "ZSS0000008"; the save then
+// keeps the classification only, and the registration text is left as it was.
+void accLoadSubsetRegData(AGB_CSys* sys, CIF_SUBSET_REGDATA* reg);
+void accSaveSubsetRegData(AGB_CSys* sys, const CIF_SUBSET_REGDATA& reg);
+
 // The members placed as an area of points (their codes compared without regard to case).
 bool acmdBsubsetIsAreaPart(const char* code);
 // A part that sits on a run line between two of its pieces (two ends, a fitting of the damper,
 // unit, valve or flange kinds).
 bool acmdBsubsetIsInlinePart(const tagZ_BziSrchData& d);
+
+// The fittings and the members without ends that the placement makes, each by its own picks:
+// an elbow (its first end, a point along its first leg, a point along its second leg), a tee or
+// a cross (its first end, a point along the main run, a point on the branch's side), a joint of
+// a run (a socket, collar or transition: its first end and a point along the run), a cap or
+// plug closing a run (its end and the run's way on), a support under a run (its point on the run
+// and a point along the run), a length of structural steel (its start and its end) and a sleeve
+// or box (its two faces).
+enum ACC_SbsFitKind : int {
+  ACC_SBS_FIT_NONE = 0,
+  ACC_SBS_FIT_ELBOW,
+  ACC_SBS_FIT_TEE,
+  ACC_SBS_FIT_JOINT,
+  ACC_SBS_FIT_SUPPORT,
+  ACC_SBS_FIT_STEEL,
+  ACC_SBS_FIT_SLEEVE,
+  ACC_SBS_FIT_CAP,
+};
+// The kind of a part of the tables among those above; ACC_SBS_FIT_NONE for any other part.
+int acmdBsubsetFitKind(const tagZ_BziSrchData& d);
+// The picks a part of that kind takes.
+int acmdBsubsetFitPicks(int kind);
 
 // The values the point layouts of drawing patterns and codes work with: the part's drawing
 // pattern, figure kind and code, the direction code (1 to 7), the base point (centre or end
@@ -103,8 +142,21 @@ class ACC_CBsubset1 {
   bool IsLine() const { return m_line; }
   // An inline part: set into the run it is picked on.
   bool IsInline() const { return m_inline; }
+  // A part whose picks come onto the run they are given on, as an inline part's do (inline
+  // parts, supports, sleeves and boxes).
+  bool StandsOnRun() const { return m_inline || m_fitKind == ACC_SBS_FIT_SUPPORT || m_fitKind == ACC_SBS_FIT_SLEEVE; }
   // A long flexible duct: its path may not be longer than the length on the bar.
   bool IsLongFlex() const { return m_longFlex; }
+  // A fitting, support, steel member or sleeve (ACC_SbsFitKind); ACC_SBS_FIT_NONE otherwise.
+  int FitKind() const { return m_fitKind; }
+  // A sleeve or box: its sizes are its own (a member it is picked on gives its level only).
+  bool IsSleeve() const { return m_fitKind == ACC_SBS_FIT_SLEEVE; }
+  // The sleeve type of a sleeve or box (1 box, 2 real sleeve with an inner flange ...).
+  int SleeveType() const { return m_sleeveType; }
+  // The sizes the member is made in (the bar's), and a sleeve's own made from them.
+  int32_t Width() const { return m_W; }
+  int32_t Height() const { return m_H; }
+  void SetMadeSize(int32_t w, int32_t h) { m_madeW = w, m_madeH = h; }
   // The length of the path of the position points (3-D).
   double PathLength() const;
 
@@ -258,6 +310,17 @@ class ACC_CBsubset1 {
   void JoinRunGroups(B_FigNode* part);
   // Reshapes the member carried on along its points and the path; null when refused.
   B_FigNode* UpdateLastNode();
+  // The creation record of a fitting, support, steel member or sleeve from its points (the picks
+  // given, then the next one; points not given yet are laid out from those that are): a fitting
+  // with ends is laid so that its first end stands on the first point. False when the points
+  // make no part.
+  bool FitFrame(const std::vector<tagRPT3>& pts, ACD_CRouteFitFrame* f) const;
+  // The sizes of the creation record (all four slots at the bar's size).
+  void FitSizes(ACD_CRouteFitFrame* f) const;
+  B_FigNode* CommitFitting();
+  int m_fitKind = ACC_SBS_FIT_NONE;
+  int m_sleeveType = 0;
+  int32_t m_madeW = 0, m_madeH = 0;
   // While a pick is resolved in a section: the section, and the depth taken from what it met
   // (where a plan pick takes the level).
   const tagBGB_Danmen* m_viewSection = nullptr;

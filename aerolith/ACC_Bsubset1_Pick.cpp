@@ -46,6 +46,8 @@ void ACC_CBsubset1::AdoptLevel(double level, int first) {
 }
 
 void ACC_CBsubset1::AdoptMemberSizes(const tagZFG_BziGetSizeParm& q) {
+  // A sleeve or box keeps its own sizes: it is made around the run, not in its size.
+  if (IsSleeve()) return;
   // A rectangular part takes the member's width and height (exchanged on a turned member), a
   // round part its diameter, a pipe part its nominal size.
   if (m_pipe) {
@@ -65,8 +67,9 @@ void ACC_CBsubset1::AdoptMemberSizes(const tagZFG_BziGetSizeParm& q) {
 
 tagRPT* ACC_CBsubset1::ResolveRunPick(tagRPT* out, const tagRPT* picked, int first) {
   *out = *picked;
-  // The line laid by an earlier pick stays for squaring; this pick lays its own or none.
-  const bool hadRef = m_refPresent && !first;
+  // The line laid by the first pick squares the second; this pick lays its own or none (a
+  // fitting's third pick, which turns off the run's line, is not squared).
+  const bool hadRef = m_refPresent && !first && m_pickCount == 2;
   bool laid = false;
   if (first) m_refPresent = false;
   tagZFG_BziGetSizeParm q;
@@ -83,7 +86,16 @@ tagRPT* ACC_CBsubset1::ResolveRunPick(tagRPT* out, const tagRPT* picked, int fir
     m_refPresent = true;
     laid = true;
   };
-  if (node && hit == ZFG_SIZE_SIDE && (node->kind & 0xFFFF) == FIG_KIND_MEMBER) {
+  if (first) m_onMember = nullptr;
+  if (node && hit == ZFG_SIZE_SIDE && (node->kind & 0xFFFF) == FIG_KIND_MEMBER && m_fitKind != ACC_SBS_FIT_NONE) {
+    // A fitting picked on a member's side stands on the member's axis and runs along it (with
+    // the pop-in switch it is set into the member there).
+    *out = tagRPT{q.p[0].x, q.p[0].y};
+    layRef(q.p[0], q.p[4]);
+    AdoptLevel(q.p[0].z, first);
+    if (first) m_onMember = node;
+    if (AGB_sCSys.popIn == 1) AdoptMemberSizes(q);
+  } else if (node && hit == ZFG_SIZE_SIDE && (node->kind & 0xFFFF) == FIG_KIND_MEMBER) {
     // The side of a member: the mean level of its ends; its sizes only with the pop-in switch.
     const std::vector<ZFG_PortEntry> ends = accPortList(node);
     if (ends.size() >= 2) {
@@ -94,7 +106,7 @@ tagRPT* ACC_CBsubset1::ResolveRunPick(tagRPT* out, const tagRPT* picked, int fir
   } else if (node && (hit == ZFG_SIZE_END0 || hit == ZFG_SIZE_END) && (node->kind & 0xFFFF) == FIG_KIND_MEMBER) {
     // An open end of a member: the point comes onto the end, the line runs out of the member.
     *out = tagRPT{q.p[2].x, q.p[2].y};
-    layRef(q.p[0], q.p[2]);
+    layRef(acsbEndBody(node, q.p[2], q.p[0]), q.p[2]);
     AdoptMemberSizes(q);
     AdoptLevel(q.p[2].z, first);
   } else if (node && hit == ZFG_SIZE_PORT && bfigHandleID(node) == 0x50120) {
@@ -127,7 +139,10 @@ tagRPT* ACC_CBsubset1::ResolveRunPick(tagRPT* out, const tagRPT* picked, int fir
       *out = tagRPT{tap->point.x, tap->point.y};
       layRef(tap->body, tap->point);
       // A rectangular duct port gives width and height; any other port its first size.
-      if (m_pipe || m_round) {
+      // A sleeve or box keeps its own.
+      if (IsSleeve()) {
+        // (its level only)
+      } else if (m_pipe || m_round) {
         if (tap->size1 > 0) m_W = tap->size1;
       } else if (tap->size1 > 0) {
         m_W = tap->size1;

@@ -19,6 +19,8 @@
 #include "stepkit.h"
 #include "ventui.h"
 #include "zfg_area.h"
+#include "zfg_slebsize.h"
+#include "zgb_drawslb.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdAslb");
 ACMD_STEP_SOURCE(bsubset);
@@ -216,7 +218,7 @@ int32_t pointInput(tagBCD_IF_Item* item) {
     const tagRPT3* keep = o->PickCount() > 1 && !o->Points().empty() ? &o->Points().back() : nullptr;
     const int first = o->PickCount() == 1 ? 1 : 0;
     o->SetZid(zid);
-    if (o->IsInline()) {
+    if (o->StandsOnRun()) {
       p = o->ResolveSectionInlinePick(acsbPlanSection(zid), BGB_sParmData.point, first, keep);
     } else if (!o->IsArea() && AGB_sCSys.atkbMode == 1) {
       p = o->ResolveSectionRunPick(acsbPlanSection(zid), BGB_sParmData.point, first, keep);
@@ -233,8 +235,8 @@ int32_t pointInput(tagBCD_IF_Item* item) {
     return o->NextPick() == 1 ? 0xC300001 : 0xC300000;
   }
   tagRPT given = BGB_sParmData.point;
-  if (o->IsInline()) {
-    // An inline part's pick comes onto the run it is picked on.
+  if (o->StandsOnRun()) {
+    // An inline part's, a support's or a sleeve's pick comes onto the run it is picked on.
     o->SetZid(zid);
     o->ResolvePick(&given, &BGB_sParmData.point, o->PickCount() == 1 ? 1 : 0);
   } else if (!o->IsArea() && AGB_sCSys.atkbMode == 1) {
@@ -253,12 +255,37 @@ int32_t pointInput(tagBCD_IF_Item* item) {
   return o->NextPick() == 1 ? 0xC300001 : 0xC300000;
 }
 
+// A sleeve or box is made with the clearance of its kind in the drawing's sleeve settings set
+// aside (the sleeve takes the size it is given); a real sleeve with an inner flange is made in
+// its real size, the given size with that clearance on each side.
+void commitSleeve(ACC_CBsubset1* o) {
+  ZGB_CDrawSlb* slb = zgbDrawSlbOf(o->Sheet()->zum);
+  if (!slb) {
+    o->Commit();
+    return;
+  }
+  const int kind = ZGB_CDrawSlb::GetIndex(o->SleeveType());
+  const unsigned clearance = slb->GetHukashi(kind);
+  if (o->SleeveType() == 2) {
+    tagZFG_SlebSizeParm real;
+    real.w = int16_t(o->Width());
+    real.h = int16_t(o->Height());
+    real.mode = 0;
+    real.margin = int16_t(clearance);
+    if (zfigGetSlebRealSize(&real) == 1) o->SetMadeSize(real.result1, real.result2);
+  }
+  slb->SetHukashi(kind, 0);
+  o->Commit();
+  slb->SetHukashi(kind, clearance);
+}
+
 int32_t commit() {
   ACC_CBsubset1* o = O();
   bdragErase();
   if (o && o->HasPart() && o->Sheet()) {
     ACC_CMainDataGuard guard(0, 1);
-    o->Commit();
+    if (o->IsSleeve()) commitSleeve(o);
+    else o->Commit();
   }
   if (o) {
     o->SetPickCount(0);
@@ -270,6 +297,11 @@ int32_t commit() {
 
 int32_t endStep() {
   bdragErase();
+  // The steel command's hand-off ends with the run, unless the run is broken off by the closing
+  // of the drawing its picks were given in.
+  const bool broken = bgbZidToPtr(BGB_sCSys.curZid) && s_object && s_object->PickCount() > 1 &&
+                      !bclbZidExistChk(s_step.rec.pickZid);
+  if (!broken) AGB_sCSys.handOff = 0;
   if (s_object) {
     s_object->SetSheet(nullptr);
     s_object.reset();

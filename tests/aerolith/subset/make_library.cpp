@@ -57,6 +57,30 @@ int main(int argc, char** argv) {
                                 {{"A", "3", "1"}, "DFLXDFL001", "フレキシブルダクト", "FLEX"},
                                 {{"A", "3", "2"}, "DFLXDFL003", "長尺フレキシブルダクト", "FLEXL"},
                                 {{"A", "4", "1"}, "PIPEPSGP", "配管用炭素鋼鋼管", "SGP"}});
+  // A library of fittings, supports, steel and sleeves, a refrigerant elbow (a part of the
+  // refrigerant piping, which the member placement does not make) and a code the part tables do
+  // not hold.
+  subset_fixture::writeLibrary(dir + "/SUBSET/ZBZ0000003.MDB",
+                               {{{"A", "1", "1"}, "DDCTD91L00", "角ダクトエルボ", "ELBOW"},
+                                {{"A", "1", "2"}, "DSPID91S00", "スパイラルエルボ", "ELBOWS"},
+                                {{"A", "1", "8"}, "DSPID41S00", "スパイラル45°エルボ", "ELBOW45"},
+                                {{"A", "1", "13"}, "DDCTD41L00", "角ダクト45°エルボ", "ELBOW45R"},
+                                {{"A", "1", "3"}, "DSPID92S00", "スパイラル分岐", "TEES"},
+                                {{"A", "1", "9"}, "JNEJT91S00", "ねじ込みエルボ", "ELBOWP"},
+                                {{"A", "1", "10"}, "JNEJT92S00", "ねじ込みチーズ", "TEEP"},
+                                {{"A", "1", "11"}, "JNEJT01CO1", "キャップ", "CAP"},
+                                {{"A", "1", "12"}, "DDCTD93L00", "角ダクトＴ", "CROSSR"},
+                                {{"A", "1", "4"}, "DDCTD92L00", "角ダクト分岐", "TEE"},
+                                {{"A", "1", "5"}, "DSPID93S00", "スパイラルＴ", "CROSS"},
+                                {{"A", "1", "6"}, "DSPID01SCT", "スパイラル継手", "SOCKET"},
+                                {{"A", "1", "7"}, "DDCTD01DTS", "角ダクト変形継手", "TRANS"},
+                                {{"A", "2", "1"}, "DSNTD01SED", "角ダクト支持", "SUPPORT"},
+                                {{"A", "2", "2"}, "DSNTKOZIL0", "山形鋼", "ANGLE"},
+                                {{"A", "3", "1"}, "SLEBDCTB00", "箱（木）", "BOX"},
+                                {{"A", "3", "2"}, "SLEBDCT160", "実管スリーブ(内フランジ)", "SLEEVE2"},
+                                {{"A", "3", "3"}, "SLEBSPIS00", "スリーブ（紙）", "SLEEVE"},
+                                {{"A", "4", "1"}, "JREIR91S00", "冷媒管エルボ", "REIBAI"},
+                                {{"A", "4", "2"}, "DDCTQ99Z00", "登録外部材", "NONE"}});
   // A library of inline parts: dampers of rectangular and round ducts and a screwed valve.
   subset_fixture::writeLibrary(dir + "/SUBSET/ZBZ0000002.MDB",
                                {{{"A", "1", "1"}, "DDCTDMP0VD", "角ダクトダンパ", "VD"},

@@ -1,0 +1,299 @@
+// The fittings, supports, steel members and sleeves of "bsubset" (see ACC_Bsubset1.h): the
+// creation record laid out from the picks, the preview and the creation.
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "ACC_Bsubset1.h"
+#include "ACC_RecInit.h"
+#include "ACC_SourceInfo.h"
+#include "ACD/AcmdRolb2_Frame.h"
+#include "ACD/AcmdRunKind.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "member_msgs.h"
+#include "partindex.h"
+#include "ventui.h"
+#include "zfg_linkin.h"
+#include "zba_steel.h"
+
+ACMD_SOURCE_INFO(".\\ACC_Bsubset1_Fitting");
+
+namespace {
+
+// How far out the provisional corner, foot or joint of a fitting is laid before the fitting is
+// moved onto its first point: beyond the legs of any fitting the tables make.
+constexpr double kFar = 10000.0;
+constexpr double kTiny = 0.001;
+
+tagRPT3 mul(const tagRPT3& a, double k) { return {a.x * k, a.y * k, a.z * k}; }
+double dot(const tagRPT3& a, const tagRPT3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+double len(const tagRPT3& a) { return std::sqrt(dot(a, a)); }
+tagRPT3 unit(const tagRPT3& a) { return mul(a, 1.0 / len(a)); }
+
+// The level direction at right angles to d, on its left in plan; +x for an upright d.
+tagRPT3 leftOf(const tagRPT3& d) {
+  const tagRPT3 l{-d.y, d.x, 0};
+  return len(l) < 1e-9 ? tagRPT3{1, 0, 0} : unit(l);
+}
+
+// The way a third point turns off the first leg d, seen from the second point: the part of
+// (third - second) square to d. False when the third point lies on the leg's line.
+bool sideOf(const std::vector<tagRPT3>& pts, const tagRPT3& d, tagRPT3* out) {
+  if (pts.size() < 3) {
+    *out = leftOf(d);
+    return true;
+  }
+  const tagRPT3 v = pts[2].Sub(pts[1]);
+  const tagRPT3 across = v.Sub(mul(d, dot(v, d)));
+  if (len(across) < kTiny) return false;
+  *out = unit(across);
+  return true;
+}
+
+bool isFourLeg(const char* code) {
+  return std::strlen(code) >= 7 && (std::strncmp(code + 5, "93", 2) == 0 || std::strncmp(code + 5, "43", 2) == 0);
+}
+
+}  // namespace
+
+int acmdBsubsetFitKind(const tagZ_BziSrchData& d) {
+  if (d.flags & BZI_FLAG_REFR) return ACC_SBS_FIT_NONE;
+  if (std::strncmp(d.family, "SLEB", 4) == 0) return ACC_SBS_FIT_SLEEVE;
+  const int steel = zbaSteelKindOfCode(d.code);
+  if (steel >= 0 && steel <= 4) return ACC_SBS_FIT_STEEL;
+  switch (d.searchKind) {
+    case BZI_SRCH_ELBOW45:
+    case BZI_SRCH_ELBOW90:
+    case BZI_SRCH_ELBOWANY: return ACC_SBS_FIT_ELBOW;
+    case BZI_SRCH_TEE90:
+    case BZI_SRCH_TEE45:
+    case BZI_SRCH_CROSS: return ACC_SBS_FIT_TEE;
+    case BZI_SRCH_REDUCER: return ACC_SBS_FIT_JOINT;
+    case BZI_SRCH_END: return ACC_SBS_FIT_CAP;
+    case BZI_SRCH_NOPORT: return (d.flags & BZI_FLAG_AREA) ? int(ACC_SBS_FIT_NONE) : int(ACC_SBS_FIT_SUPPORT);
+    default: return ACC_SBS_FIT_NONE;
+  }
+}
+
+int acmdBsubsetFitPicks(int kind) {
+  return kind == ACC_SBS_FIT_ELBOW || kind == ACC_SBS_FIT_TEE ? 3 : 2;
+}
+
+void ACC_CBsubset1::FitSizes(ACD_CRouteFitFrame* f) const {
+  tagACD_RouteSize s;
+  s.size1 = int16_t(m_madeW > 0 ? m_madeW : m_W);
+  s.size2 = int16_t(m_madeH > 0 ? m_madeH : m_H);
+  const uint8_t kind = RunKind();
+  for (int k = 0; k < 4; ++k) f->SetSlot(kind, k, s);
+  // The pipe sizes of the settings would stand before a round sleeve's diameter.
+  for (auto& p : f->attr.pipe) p = kind == ACD_RUN_PIPE ? uint16_t(s.size1) : uint16_t(0);
+}
+
+bool ACC_CBsubset1::FitFrame(const std::vector<tagRPT3>& pts, ACD_CRouteFitFrame* f) const {
+  if (pts.size() < 2 || !m_sheet || !f->Init(m_sheet, RunKind(), 1, 0)) return false;
+  f->SetCode(m_code);
+  FitSizes(f);
+  const tagRPT3 p0 = pts[0];
+  const tagRPT3 v = pts[1].Sub(p0);
+  if (len(v) < kTiny) return false;
+  // The first leg, the run's way or the member's axis.
+  const tagRPT3 d = unit(v);
+  const tagRPT3 up{0, 0, 1};
+  tagACD_BziCreateParm& r = f->rec;
+  bool moveOnto = false;   // laid out at kFar, then moved so that its first end is on p0
+  switch (m_fitKind) {
+    case ACC_SBS_FIT_ELBOW: {
+      // The second leg runs from the second point toward the third.
+      tagRPT3 d2 = leftOf(d);
+      if (pts.size() >= 3) {
+        const tagRPT3 w = pts[2].Sub(pts[1]);
+        if (len(w) < kTiny || !sideOf(pts, d, &d2)) return false;
+        d2 = unit(w);
+      }
+      const tagRPT3 c = p0.Add(mul(d, kFar));
+      r.start = c;
+      r.pts[0] = p0;
+      r.pts[1] = c.Add(mul(d2, kFar));
+      r.segCount = 1;
+      moveOnto = true;
+      break;
+    }
+    case ACC_SBS_FIT_TEE: {
+      tagRPT3 n;
+      if (!sideOf(pts, d, &n)) return false;
+      const tagRPT3 foot = p0.Add(mul(d, kFar)), end = p0.Add(mul(d, 2 * kFar));
+      if (!m_round && !m_pipe && isFourLeg(m_code)) {
+        // A rectangular cross is made of its legs, each a short run whose near end is its port:
+        // the first arriving at the first point, the main run leaving 200 beyond the width,
+        // the branch and the leg across from it leaving from the middle, 100 beyond the half width.
+        const double w = m_W > 0 ? m_W : 100;
+        const double main = w + 200, leg = w / 2 + 100;
+        const tagRPT3 mid = p0.Add(mul(d, main / 2));
+        const tagRPT3 legs[4][2] = {{p0.Sub(mul(d, 100)), p0},
+                                    {p0.Add(mul(d, main)), p0.Add(mul(d, main + 100))},
+                                    {mid.Add(mul(n, leg)), mid.Add(mul(n, leg + 100))},
+                                    {mid.Sub(mul(n, leg)), mid.Sub(mul(n, leg + 100))}};
+        r.start = legs[0][0];
+        for (int k = 0; k < 7; ++k) r.pts[k] = legs[(k + 1) / 2][(k + 1) % 2];
+        r.segCount = 6;
+        return true;
+      }
+      if (!m_round && !m_pipe) {
+        // A rectangular branch piece: its foot, the main run's start and end, the branch.
+        r.start = foot;
+        r.pts[0] = p0;
+        r.pts[1] = foot;
+        r.pts[2] = end;
+        r.pts[3] = foot.Add(n);
+        r.pts[4] = foot.Add(mul(n, kFar));
+        r.segCount = 4;
+      } else {
+        // The branch's foot, the main run, then the legs (a cross: the leg across first).
+        r.start = foot;
+        r.pts[0] = p0;
+        r.pts[1] = end;
+        if (isFourLeg(m_code)) {
+          r.pts[2] = foot.Sub(mul(n, kFar));
+          r.pts[3] = foot.Add(mul(n, kFar));
+          r.segCount = 3;
+        } else {
+          r.pts[2] = foot.Add(mul(n, kFar));
+          r.segCount = 2;
+        }
+      }
+      moveOnto = true;
+      break;
+    }
+    case ACC_SBS_FIT_JOINT:
+      if (!m_round && !m_pipe) {
+        // A rectangular joint or transition starts at its first end.
+        r.start = p0;
+        r.pts[0] = p0.Sub(mul(d, 100));
+        r.pts[1] = p0;
+        r.pts[2] = p0.Add(mul(d, kFar));
+        r.segCount = 2;
+      } else if (m_round) {
+        // Round joints take the run before their joint point, then the joint, then the run on.
+        r.start = p0;
+        r.pts[0] = p0.Add(mul(d, kFar));
+        r.pts[1] = p0.Add(mul(d, 2 * kFar));
+        r.segCount = 1;
+        moveOnto = true;
+      } else {
+        // Pipe joints take their joint point first, then the run before it.
+        r.start = p0.Add(mul(d, kFar));
+        r.pts[0] = p0;
+        r.pts[1] = p0.Add(mul(d, 2 * kFar));
+        r.segCount = 1;
+        moveOnto = true;
+      }
+      break;
+    case ACC_SBS_FIT_CAP:
+      // Its end on the first point, closing the run that comes from behind it.
+      r.start = p0;
+      r.pts[0] = p0.Add(d);
+      r.pts[1] = p0.Add(up);
+      r.segCount = 1;
+      break;
+    case ACC_SBS_FIT_SUPPORT: {
+      // Under the run at the first point, across it: two rods standing on a crossbar below the
+      // run, reaching above it.
+      const double w = m_W > 0 ? m_W : 100;
+      const double h = !m_round && !m_pipe && m_H > 0 ? m_H : w;
+      const tagRPT3 across = leftOf(d);
+      const double half = w / 2 + 50, bottom = p0.z - h / 2, rod = h + 200;
+      const tagRPT3 a{p0.x - across.x * half, p0.y - across.y * half, bottom};
+      const tagRPT3 b{p0.x + across.x * half, p0.y + across.y * half, bottom};
+      r.start = a.Add(mul(up, rod));
+      r.pts[0] = a;
+      r.pts[1] = b;
+      r.pts[2] = b.Add(mul(up, rod));
+      r.segCount = 2;
+      break;
+    }
+    case ACC_SBS_FIT_STEEL:
+      // From its start to its end, its section hanging below the axis.
+      r.start = p0;
+      r.pts[0] = pts[1];
+      r.pts[1] = p0.Sub(up);
+      r.segCount = 1;
+      break;
+    case ACC_SBS_FIT_SLEEVE:
+      // From the face where the run enters to the face where it leaves.
+      r.start = p0;
+      r.pts[0] = pts[1];
+      r.pts[1] = p0.Add(up);
+      r.segCount = 1;
+      break;
+    default: return false;
+  }
+  if (!moveOnto) return true;
+  // Where the part engine puts the first end of the fitting so laid: the nearest of the points it
+  // answers on the first leg, past the first point (a fitting that answers its first point as it
+  // stands is there already; an elbow that answers its corner first has its end one leg before).
+  ZFG_PreBziQuery q;
+  q.parm = &r;
+  if (bobjSendStatic(FIG_KIND_MEMBER, m_sheet, ZFG_MSG_PRE_BZI, &q) != 0) {
+    zfigPrePointsFree(&q.points);
+    return false;
+  }
+  double along = -1;
+  bool there = false;
+  const int32_t count = zfigPrePointCount(&q.points);
+  for (int32_t k = 0; k < count; ++k) {
+    const tagRPT3 p = *zfigPrePoint(&q.points, k);
+    const tagRPT3 w = p.Sub(p0);
+    if (len(w) < kTiny) there = true;
+    const double t = dot(w, d);
+    if (t <= kTiny || len(w.Sub(mul(d, t))) > 0.5) continue;
+    if (along < 0 || t < along) along = t;
+  }
+  if (m_fitKind == ACC_SBS_FIT_ELBOW && along > 0 && std::fabs(along - kFar) < 0.01 && count >= 3) {
+    const tagRPT3 c = *zfigPrePoint(&q.points, 0), e2 = *zfigPrePoint(&q.points, 2);
+    along = kFar - len(e2.Sub(c));
+  }
+  zfigPrePointsFree(&q.points);
+  if (there && m_fitKind != ACC_SBS_FIT_ELBOW) return true;
+  if (along <= 0) return false;
+  const tagRPT3 shift = mul(d, -along);
+  r.start = r.start.Add(shift);
+  for (int k = 0; k <= r.segCount; ++k) r.pts[k] = r.pts[k].Add(shift);
+  // The points that only give the legs their way are brought in from afar, so that the part keeps
+  // points near it: an elbow's start of its first run 100 behind its first end and the end of its
+  // second run 100 beyond its second; a rectangular branch piece's branch end 100 beyond its end.
+  if (m_fitKind == ACC_SBS_FIT_ELBOW) {
+    const double leg = kFar - along;
+    r.pts[0] = p0.Sub(mul(d, 100));
+    r.pts[1] = r.start.Add(mul(unit(r.pts[1].Sub(r.start)), leg + 100));
+  } else if (m_fitKind == ACC_SBS_FIT_TEE && r.segCount == 4) {
+    r.pts[4] = r.start.Add(mul(unit(r.pts[4].Sub(r.start)), (m_W > 0 ? m_W : 100) / 2.0 + 200));
+  }
+  return true;
+}
+
+B_FigNode* ACC_CBsubset1::CommitFitting() {
+  ACD_CRouteFitFrame f;
+  B_FigNode* node = nullptr;
+  if (m_sheet && FitFrame(m_pos, &f)) node = f.Create(nullptr);
+  m_madeW = m_madeH = 0;
+  if (!node) {
+    ACMD_ERR(__LINE__);
+    bmsgSet(0x50040025, 4, nullptr, 0);
+    bmsgDispMsgBox(0);
+    return nullptr;
+  }
+  if (AGB_sCSys.popIn == 1 && m_onMember && bfigIsAlive(m_onMember) == 1 &&
+      (m_fitKind == ACC_SBS_FIT_TEE || m_fitKind == ACC_SBS_FIT_JOINT)) {
+    // Picked on a member's side with the pop-in switch: the member is cut at the fitting's run
+    // ends and joined to them (a fitting whose run ends the member does not carry stands as made).
+    tagACC_MsgParm50003 link;
+    link.flag1 = 1;
+    link.nodes = new B_CAEAR<B_FigNode*>(2, 2);
+    link.nodes->Add(m_onMember);
+    if (bobjSend(node, ZFG_MSG_LINK_IN, &link) != 0) ACMD_MARK(__LINE__);
+  }
+  // The ends that meet open ends of the drawing are joined (parts without ends join nothing).
+  ACD_CRouteFitFrame::Join(node);
+  return node;
+}
