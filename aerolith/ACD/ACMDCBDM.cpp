@@ -10,7 +10,9 @@
 // pointing the way it moves and two circles at the end that stays. Where a member at an end runs
 // across the dimension line and is joined to members that rise or fall, the bar offers to move
 // it along their slope ("勾配に沿って移動"), the joined member followed being highlighted and
-// switched with "切替(&C)".
+// switched with "切替(&C)"; where the far end of such a member meets a bend or tee that turns
+// level, also to move level keeping the end levels of the joined members
+// ("水平移動（接続部材の端末部FLを保持する）").
 #include "ACMDCBDM.h"
 
 #include <cmath>
@@ -339,7 +341,7 @@ void acdChbdimenFindCandidates(B_FigNode* dim) {
     for (int k = 0; k < bg.GetFlngCnt() && k < 2; ++k) {
       int back = -1;
       B_FigNode* c = joinedAt(bg, k, &back);
-      if (!c || !(isMemberKind(c) || isUnit(c))) continue;
+      if (!c || (c->flags & 0x40000000u) || !(isMemberKind(c) || isUnit(c))) continue;
       const Z_CBzi bc(c, 1);
       const int taps = bc.GetFlngCnt();
       if (bobjSend(c, ZFG_MSG_IS_FIXED_LEG, nullptr) != 0) {
