@@ -10,11 +10,14 @@
 // pointing the way it moves and two circles at the end that stays. Where a member at an end runs
 // across the dimension line and is joined to members that rise or fall, the bar offers to move
 // it along their slope ("勾配に沿って移動"), the joined member followed being highlighted and
-// switched with "切替(&C)".
+// switched with "切替(&C)"; where the far end of such a member meets a bend or tee that turns
+// level, also to move level keeping the end levels of the joined members
+// ("水平移動（接続部材の端末部FLを保持する）").
 #include "ACMDCBDM.h"
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <set>
 
 #include "ACD/ACMDSBST.h"
@@ -31,6 +34,8 @@
 #include "member_msgs.h"
 #include "partengine.h"
 #include "stepkit.h"
+#include "zfg_sizechg.h"
+#include "zob_records.h"
 #include "zbzi.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\ACMDCBDM");
@@ -242,9 +247,76 @@ void putCandidate(ACD_CChBDim* bar, int slot, B_FigNode* m, const tagRVCT3& v) {
   bar->m_vect[slot] = v;
 }
 
+// The number of taps a figure answers (0 for one that answers none).
+size_t tapCount(B_FigNode* n) {
+  ZFG_BziTapList taps;
+  return n && bobjSend(n, ZFG_MSG_TAPS, &taps) == 0 ? taps.taps.size() : 0;
+}
+// Whether the part code has the kind "TX1" (its characters 5 to 7).
+bool kindTX1(B_FigNode* n) {
+  char code[16] = {};
+  return n && Z_CBziComn(n).GetBuzaiCode(code) && std::strncmp(code + 4, "TX1", 3) == 0;
+}
+// The outward direction of a part at a connection number (port number + 1).
+bool directionAt(B_FigNode* n, int connection, tagRPT3* out) {
+  return connection >= 1 && Z_CBzi(n, 1).GetCtrVct(connection - 1, out) == 1;
+}
+
+// The end connection of the far node F (reached at its connection `fc`) through which the end
+// level of the member joined there can be kept: for a bend its other end, for a tee reached at
+// its branch the main run, for a tee reached on its main run its branch (0 none). False when the
+// tee's other main-run end goes on to a further member: the tap is then no candidate.
+bool endConnectionOf(B_FigNode* f, int fc, int* endConn) {
+  *endConn = 0;
+  if (!isMemberKind(f)) return true;
+  if (bobjSend(f, ZFG_MSG_HAS_R_EXPRESSION, nullptr) != 0) {
+    *endConn = fc == 1 ? 2 : fc == 2 ? 1 : 0;
+    return true;
+  }
+  if (bobjSend(f, ZFG_MSG_IS_BRANCH, nullptr) == 0) return true;
+  if (fc == 3) {
+    *endConn = 1;
+    return true;
+  }
+  if (fc != 1 && fc != 2) return true;
+  ZOB_CBziChgParm q;
+  q.endMask = ZOB_CHG_END_JOINT;
+  q.endBlock[6] = fc == 1 ? 2 : 1;
+  q.result = 0;
+  bobjSend(f, ZFG_MSG_CHANGE_QUERY, &q);
+  if (q.endRec && q.joint && q.joint->partner && tapCount(q.joint->partner) >= 2) return false;
+  *endConn = 3;
+  return true;
+}
+
+// Whether the end level of the member joined between c and F can be kept at flange k of the end
+// member g: F's centre line at its end connection and g's direction both level, and either
+// parallel in plan (unless a "TX1" part of c or F changes its height there) or, not parallel,
+// F's end connection in line in plan with its connection to the candidate.
+bool endLevelKept(B_FigNode* g, const tagRPT3& gv, B_FigNode* c, B_FigNode* f, int fc, int endConn) {
+  tagRPT3 fv{};
+  if (!directionAt(f, endConn, &fv) || !zlmchkpos3dKobaiHzVct(&fv) || !zlmchkpos3dKobaiHzVct(&gv)) return false;
+  if (!parallelInPlan(fv, gv)) {
+    tagRPT3 own{};
+    return directionAt(f, fc, &own) && parallelInPlan(fv, own);
+  }
+  const Z_CBzi bg(g, 1);
+  tagRPT3 gs{}, ge{};
+  if (kindTX1(c) && bg.GetCtrPos(0, &gs) && bg.GetCtrPos(1, &ge) && lfigCmpr1D(gs.z, ge.z) != 0) return false;
+  if (kindTX1(f)) {
+    ZFG_BziTapList taps;
+    if (bobjSend(f, ZFG_MSG_TAPS, &taps) == 0 && size_t(endConn - 1) < taps.taps.size()) {
+      const tagZOB_BziTappInfo& t = taps.taps[size_t(endConn - 1)];
+      if (lfigCmpr1D(t.seg[0].z, t.seg[1].z) != 0) return false;
+    }
+  }
+  return true;
+}
+
 // The members that can follow the slope at each end: for an end member across the dimension
 // line, the members joined through its fittings (or a fitting of four taps or more itself) whose
-// centre line at the joint rises or falls.
+// centre line at the joint rises or falls; and per end whether the end levels of the members
+// joined there can be kept (the far end of such a member meets a bend or tee that turns level).
 void acdChbdimenFindCandidates(B_FigNode* dim) {
   ACD_CChBDim* bar = S.bar;
   bar->ClearCandidates();
@@ -265,33 +337,61 @@ void acdChbdimenFindCandidates(B_FigNode* dim) {
     const Z_CBzi bg(g, 1);
     tagRPT3 gv{};
     if (bg.GetConnectNum() < 1 || !bg.GetCtrVct(0, &gv) || parallelInPlan(gv, line)) continue;
+    bool level[2] = {false, false};
     for (int k = 0; k < bg.GetFlngCnt() && k < 2; ++k) {
       int back = -1;
       B_FigNode* c = joinedAt(bg, k, &back);
-      if (!c || !(isMemberKind(c) || isUnit(c))) continue;
+      if (!c || (c->flags & 0x40000000u) || !(isMemberKind(c) || isUnit(c))) continue;
       const Z_CBzi bc(c, 1);
       const int taps = bc.GetFlngCnt();
-      if (bobjSend(c, ZFG_MSG_IS_FIXED_LEG, nullptr) != 0 && taps >= 4) {
-        const int at = back == 1 || back == 2 ? 3 : 1;
-        if (at < taps) putCandidate(bar, 2 * e, c, centreLineAt(bc, at));
-        continue;
+      if (bobjSend(c, ZFG_MSG_IS_FIXED_LEG, nullptr) != 0) {
+        const int v = back + 1;   // c's connection number at g
+        if (taps >= 4) {
+          putCandidate(bar, 2 * e, c, centreLineAt(bc, v == 1 || v == 2 ? 2 : 0));
+          continue;
+        }
+        B_FigNode* n1 = joinedAt(bc, 0, nullptr);
+        B_FigNode* n2 = joinedAt(bc, 1, nullptr);
+        if (v == 3 && n1 && n2 && tapCount(n1) >= 2 && tapCount(n2) >= 2) {
+          putCandidate(bar, 2 * e, c, centreLineAt(bc, 0));
+          continue;
+        }
       }
       for (int q = 0; q < taps; ++q) {
-        if (q == back) continue;
+        if (q == back || (isUnit(c) && joinedAt(bc, q, nullptr))) continue;
         const tagRVCT3 v = centreLineAt(bc, q);
         const tagRPT3 dir{v.e.x - v.s.x, v.e.y - v.s.y, v.e.z - v.s.z};
         if (parallelInPlan(gv, dir) || (isUnit(c) && !perpendicularInPlan(gv, dir))) continue;
+        // The far node F: beyond the straight joined at the tap, or what is joined there.
+        int mPort = -1;
+        B_FigNode* m = joinedAt(bc, q, &mPort);
+        B_FigNode* f = nullptr;
+        int fc = 0;
+        if (member(m)) {
+          if (isMemberKind(m)) {
+            const Z_CBzi bm(m, 1);
+            int fPort = -1;
+            f = joinedAt(bm, bm.GetPairCtrNo(mPort), &fPort);
+            fc = fPort + 1;
+          }
+        } else if (m) {
+          f = m;
+          fc = mPort + 1;
+        }
+        int endConn = 0;
+        if (f && !endConnectionOf(f, fc, &endConn)) continue;
         double slope = 0;
         acdSlopeOfVector(v, &slope);
         if (slope == 0) continue;
-        B_FigNode* m = joinedAt(bc, q, nullptr);
         B_FigNode* cand = member(m) ? m : c;
         ++bar->m_count;
         putCandidate(bar, k + 2 * e, cand, v);
         if (!bar->m_member[(1 - k) + 2 * e]) putCandidate(bar, (1 - k) + 2 * e, cand, v);
+        if (isMemberKind(c) && endConn) level[k] = endLevelKept(g, gv, c, f, fc, endConn);
         break;
       }
     }
+    bar->m_level[e] = level[0] || level[1] ? 1 : 0;
   }
 }
 

@@ -197,14 +197,23 @@ enum : int16_t {
 
 // ---- ends of a member at a pick ---------------------------------------------------------------
 //   0xC0052735  single-ended member test: 1 for a part with one connection end (caps, plugs)
-//   0xC005272C  change query (ZOB_CBziChgParm of zob_records.h, mode 0x88000010): where a run
-//               may attach at the member's joint with the member named in the record
+//   0xC005272C  change query (ZOB_CBziChgParm of zob_records.h), by the record's request:
+//               mode 0x88000010: where a run may attach at the member's joint with the member
+//               named in the record;
+//               end mask 0x80000080 (mode 0): the joint at the end whose connection number
+//               (port number + 1) byte 22 names: the end record (joint kind 1 joined, 0 open,
+//               and the end's point) for an end the member has, and, where the end is joined,
+//               the joint record naming the partner and word 144 set to 1. No end of that
+//               number: no records, word 144 0. Answer 0 (FIG_MSG_REFUSED without a record).
+//   0xC005279E  branch test: 1 for a tee or a branch fitting (a part whose branch leaves its
+//               main run: connections 1 and 2 the main run, 3 the branch), else 0
 //   0x50002     replaced member ({int32 mode, uint32 code}): mode 2 with code 0x50001 says
 //               that new pieces were laid in the member's place; the member is deleted (its
 //               partners' ports open). Answer 0, FIG_MSG_REFUSED for another request.
 enum : uint32_t {
   ZFG_MSG_IS_SINGLE_END = 0xC0052735u,
   ZFG_MSG_CHANGE_QUERY = 0xC005272Cu,
+  ZFG_MSG_IS_BRANCH = 0xC005279Eu,
   FIT_MSG_REPLACED = 0x50002u,
 };
 struct ZFG_ReplacedReq {
@@ -401,7 +410,8 @@ static_assert(offsetof(tagACD_TextPlaceParm, x) == 8 && offsetof(tagACD_TextPlac
 //               port of the text's member
 // A size text follows its member: when the member is rebuilt at new sizes the host writes the
 // member's size into each of its size texts.
-//   0xC0052799  R-expression test of a bend: 0 (the host's parts carry no R expression)
+//   0xC0052799  bend test (a bend is given by its R expression): 1 for an elbow of the part
+//               tables, else 0
 //   0xC0052756  L-dimension or R-value check of a member (ZFG_LRValueCheck): 0 when the part can
 //               take the value (any value above 0), FIG_MSG_REFUSED otherwise
 enum : uint32_t {

@@ -552,13 +552,39 @@ struct ZOB_BziChgAnswer {
 };
 static_assert(offsetof(ZOB_BziChgAnswer, at) == 8 && offsetof(ZOB_BziChgAnswer, from) == 32);
 
+// The reply records of the end-joint query (end mask 0x80000080): the joint at the end asked
+// about (its partner given directly, the end's point and a point one port width out along the
+// end's direction, the partner) and the end itself (its joint kind, 1 joined and 0 open; byte 7
+// 0xFF when no point is given; the end's point).
+struct ZOB_BziChgJoint {
+  uint8_t word0[4] = {};
+  uint8_t direct = 0;          // 4: 1 = the partner is given directly
+  uint8_t pad[3] = {};
+  tagRPT3 p1{};                // 8: the end's point
+  tagRPT3 p2{};                // 32: a point out along the end's direction
+  B_FigNode* partner = nullptr;   // 56
+};
+struct ZOB_BziChgEnd {
+  uint8_t word0[6] = {};
+  uint8_t jointKind = 0;       // 6
+  uint8_t noPoint = 0;         // 7: 0xFF = no point
+  tagRPT3 end{};               // 8
+};
+static_assert(offsetof(ZOB_BziChgJoint, direct) == 4 && offsetof(ZOB_BziChgJoint, p1) == 8 &&
+              offsetof(ZOB_BziChgJoint, p2) == 32 && offsetof(ZOB_BziChgJoint, partner) == 56);
+static_assert(offsetof(ZOB_BziChgEnd, jointKind) == 6 && offsetof(ZOB_BziChgEnd, end) == 8);
+
 // Change query record of a member (figure message 0xC005272C): two figure lists and an error
 // list, then the request. The constructor leaves the lists empty, the two words 0 and the index
-// word -1; the answer record belongs to the record and goes with it.
+// word -1; the answer and reply records belong to the record and go with it.
 class ZOB_CBziChgParm {
  public:
   ZOB_CBziChgParm() = default;
-  ~ZOB_CBziChgParm() { delete answer; }
+  ~ZOB_CBziChgParm() {
+    delete answer;
+    delete joint;
+    delete endRec;
+  }
   ZOB_CBziChgParm(const ZOB_CBziChgParm&) = delete;
   ZOB_CBziChgParm& operator=(const ZOB_CBziChgParm&) = delete;
 
@@ -571,5 +597,13 @@ class ZOB_CBziChgParm {
   int32_t joinedId = 0;        // 88: the member at the joint
   int32_t result = 0;          // 144: non-zero = answered
   ZOB_BziChgAnswer* answer = nullptr;   // 152
+  // The end-joint query: the end mask (callers set ZOB_CHG_END_JOINT) and the block whose byte
+  // 22 (`endBlock[6]`) names the end asked about by its connection number (1 the first end, 2
+  // the second, 3 a branch); the replies.
+  uint32_t endMask = 0;        // 12
+  uint8_t endBlock[8] = {};    // 16
+  ZOB_BziChgJoint* joint = nullptr;     // 148
+  ZOB_BziChgEnd* endRec = nullptr;      // 152
 };
 constexpr uint32_t ZOB_CHG_ATTACH_AT_JOINT = 0x88000010u;
+constexpr uint32_t ZOB_CHG_END_JOINT = 0x80000080u;

@@ -303,7 +303,6 @@ void registerBokiMsgs() {
   registerMsg(ZBO_MSG_DELETE, onDelete);
   registerMsg(ZBO_MSG_MEMBER_UPDATE, onMemberUpdate);
   registerMsg(ZBO_MSG_SIZE_ITEM, onSizeItem);
-  registerMsg(ZFG_MSG_HAS_R_EXPRESSION, [](B_FigNode*, uint32_t, void*) { return 0; });
   registerMsg(ZFG_MSG_LR_CHECK, [](B_FigNode* node, uint32_t, void* data) {
     const auto* c = static_cast<const ZFG_LRValueCheck*>(data);
     return node && bfigIsAlive(node) && c && c->value > 0 ? 0 : FIG_MSG_REFUSED;

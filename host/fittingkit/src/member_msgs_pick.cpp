@@ -1,5 +1,6 @@
-// Ends of a member at a pick: the connection number of an end, the single-ended member test and
-// the change query that tells where a run may attach at a joint.
+// Ends of a member at a pick: the connection number of an end, the single-ended member test, the
+// bend and branch tests and the change query that tells where a run may attach at a joint and
+// what is joined at an end.
 #include "member_msgs.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include "zob_records.h"
 #include "figstore_internal.h"
 #include "partengine_internal.h"
+#include "partindex_internal.h"
 
 namespace {
 
@@ -42,14 +44,54 @@ int onIsSingleEnd(B_FigNode* node, uint32_t, void*) {
   return d && isPart(node) && d->ports.size() == 1 ? 1 : 0;
 }
 
+// The generator the part tables give a part the engine made; None for any other figure.
+hs::parts::Gen generatorOf(B_FigNode* node) {
+  const hs::fit::PartState* st = liveData(node) && isPart(node) ? hs::fit::partOf(node) : nullptr;
+  return st ? static_cast<hs::parts::Gen>(st->srch->generator) : hs::parts::Gen::None;
+}
+
+int onIsBend(B_FigNode* node, uint32_t, void*) { return generatorOf(node) == hs::parts::Gen::Elbow ? 1 : 0; }
+
+int onIsBranch(B_FigNode* node, uint32_t, void*) {
+  const hs::parts::Gen g = generatorOf(node);
+  return g == hs::parts::Gen::Tee || g == hs::parts::Gen::DuctBranch ? 1 : 0;
+}
+
+// The end of connection number byte 22 (port number + 1): its point and joint kind, and where it
+// is joined the partner, with a point one port width out along the end's direction.
+void endJoint(B_FigNode* node, const FigData& d, ZOB_CBziChgParm* q) {
+  const int port = int(q->endBlock[6]) - 1;
+  if (port < 0 || size_t(port) >= d.ports.size()) return;
+  const FigPort& p = d.ports[size_t(port)];
+  const bool isJoined = joined(node, p);
+  if (!q->endRec) q->endRec = new ZOB_BziChgEnd;
+  q->endRec->jointKind = isJoined ? 1 : 0;
+  q->endRec->noPoint = 0;
+  q->endRec->end = p.pos;
+  if (!isJoined) return;
+  const double w = std::max(1.0, std::max(p.size[0], p.size[1]));
+  if (!q->joint) q->joint = new ZOB_BziChgJoint;
+  q->joint->direct = 1;
+  q->joint->p1 = p.pos;
+  q->joint->p2 = {p.pos.x + p.dir.x * w, p.pos.y + p.dir.y * w, p.pos.z + p.dir.z * w};
+  q->joint->partner = bfigNode(bfigGetNodeZum(node), p.partner);
+  q->result = 1;
+}
+
 // Mode 0x88000010: the member's port joined to the named member is the attach point; the line
 // comes to it from inside the joined member, so it points out of that member through the joint.
+// End mask 0x80000080: what is joined at one end (endJoint).
 int onChangeQuery(B_FigNode* node, uint32_t, void* data) {
   auto* q = static_cast<ZOB_CBziChgParm*>(data);
   FigData* d = liveData(node);
   if (!q) return FIG_MSG_REFUSED;
   q->result = 0;
-  if (!d || !isPart(node) || q->mode != ZOB_CHG_ATTACH_AT_JOINT) return 0;
+  if (!d || !isPart(node)) return 0;
+  if (q->mode == 0 && q->endMask == ZOB_CHG_END_JOINT) {
+    endJoint(node, *d, q);
+    return 0;
+  }
+  if (q->mode != ZOB_CHG_ATTACH_AT_JOINT) return 0;
   for (const FigPort& p : d->ports) {
     if (p.partner != uint32_t(q->joinedId) || !joined(node, p)) continue;
     double w = std::max(1.0, std::max(p.size[0], p.size[1]));
@@ -85,6 +127,8 @@ namespace hs::fig {
 void registerPickMsgs() {
   registerMsg(ZFG_MSG_IS_SINGLE_END, onIsSingleEnd);
   registerMsg(ZFG_MSG_CHANGE_QUERY, onChangeQuery);
+  registerMsg(ZFG_MSG_HAS_R_EXPRESSION, onIsBend);
+  registerMsg(ZFG_MSG_IS_BRANCH, onIsBranch);
   registerMsg(FIT_MSG_REPLACED, onReplaced);
 }
 }  // namespace hs::fig

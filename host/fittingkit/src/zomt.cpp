@@ -147,11 +147,16 @@ bool omissionStretch(B_FigNode* member, B_FigNode* partner, tagZOB_COmitLinkOmit
   if (!liveMember(member) || !liveMember(partner) || member == partner || !axisOf(member, &a, &b, nullptr) ||
       !axisOf(partner, &c, &d, &width))
     return false;
-  // The first segment of the member's path that the partner covers keeps the link.
-  const std::vector<tagRPT3> path = axisPath(member, a, b);
+  // The first segment of the member's path that a segment of the partner's path covers keeps
+  // the link (a bent flexible duct covers only where its bends lead it, not along the line
+  // between its ends).
+  const std::vector<tagRPT3> path = axisPath(member, a, b), over = axisPath(partner, c, d);
   for (size_t i = 1; i < path.size(); ++i) {
     tagRPT3 from{}, to{};
-    if (!stretchOn(path[i - 1], path[i], c, d, width, &from, &to)) continue;
+    bool covered = false;
+    for (size_t j = 1; j < over.size() && !covered; ++j)
+      covered = stretchOn(path[i - 1], path[i], over[j - 1], over[j], width, &from, &to);
+    if (!covered) continue;
     *out = tagZOB_COmitLinkOmit{};
     out->partner = static_cast<int32_t>(partner->id);
     out->hidden = 1;

@@ -165,6 +165,9 @@ int zlmGetKobai2(const tagRVCT3* seg);
 // Gradient of a segment: rise per unit of plan length into *slope; 1 for a vertical segment
 // (plan length zero: *slope untouched), else 0. The mode word is accepted for the callers' sake.
 int zlmGetKobai(const tagRVCT3* seg, double* slope, int mode);
+// Non-zero when a direction is level: it has a plan part and its rise per unit of plan run is 0
+// within the length tolerance (lfigCmpr0D); 0 for a vertical or zero vector and a sloped one.
+int zlmchkpos3dKobaiHzVct(const tagRPT3* v);
 // Meeting point of the unbounded line through the segment with a plane: 0 within the segment,
 // 2 on the line outside it, 1 when the line is parallel to the plane (out untouched).
 int zlmGeom3dXLineMenInfLineMen(const tagRVCT3* line, const tagRMEN3* men, tagRPT3* out);

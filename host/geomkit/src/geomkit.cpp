@@ -395,6 +395,12 @@ int zlmGetKobai2(const tagRVCT3* seg) {
   return 1;
 }
 
+int zlmchkpos3dKobaiHzVct(const tagRPT3* v) {
+  const double plan = std::hypot(v->x, v->y);
+  if (lfigCmpr0D(plan) == 0) return 0;
+  return lfigCmpr0D(v->z / plan) == 0 ? 1 : 0;
+}
+
 int zlmGetKobai(const tagRVCT3* seg, double* slope, int) {
   const double plan = std::hypot(seg->e.x - seg->s.x, seg->e.y - seg->s.y);
   if (lfigCmpr0D(plan) == 0) return 1;

@@ -438,3 +438,124 @@ TEST_F(ChangeDimSloped, TheMoveAlongTheSlopeDropsTheMemberWithTheLeg) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pipe run drawn by "route" from the side of a level pipe along y (a tee at (0, 0)): level
+// along x to (2000, 0), level up y to (2000, 1000), falling 1/100 along x to (4000, 1000) and
+// level on to (4000, 2000); the offset dimension runs from the start of the pipe along y at
+// x 2000 to (4000, 2000), its line at y -1500. What lies at the falling leg's far end decides
+// whether the end levels of the leg can be kept: a second route started on the elbow there
+// makes it a tee.
+class ChangeDimEndLevel : public ChangeDim {
+ protected:
+  void SetUp() override {
+    hs::resetAll();
+    session = std::make_unique<hs::app::Session>();
+    ASSERT_TRUE(run("load aerolith\nnew\nset divideStraight 0\nrun route\npanel 1039 \"#2\"\npanel 1669 50\n" +
+                    at({0, -1000}) + at({0, 1000}) + "key escape\nkey escape\n"));
+    ASSERT_TRUE(run("run route\npanel 1039 \"#2\"\npanel 1669 50\npoint 0 0\npanel 1050 \"#0\"\n" + at({2000, 0}) +
+                    at({2000, 1000}) + "panel 1050 \"#2\"\npanel 1051 \"1/100\"\n" + at({4000, 1000}) +
+                    "panel 1050 \"#0\"\n" + at({4000, 2000}) + "key escape\nkey escape\n"));
+  }
+  // A route from the far elbow of the falling leg, level, to `to`.
+  void branchAtFarElbow(Pt to) {
+    ASSERT_TRUE(run("run route\npanel 1039 \"#2\"\npanel 1669 50\npoint 4000 1000\npanel 1050 \"#0\"\n" + at(to) +
+                    "key escape\nkey escape\n"));
+  }
+  // The pipe along y at x (2000 as drawn) and the falling leg along y 1000.
+  void pipes(json* across, json* leg, double x = 2000) {
+    for (const json& f : figures("0x500")) {
+      if (f["code"] != "PIPEPSGP") continue;
+      const double x0 = f["axis"][0][0], x1 = f["axis"][1][0], y0 = f["axis"][0][1], y1 = f["axis"][1][1];
+      if (std::fabs(x0 - x) < 1 && std::fabs(x1 - x) < 1) *across = f;
+      if (std::fabs(y0 - 1000) < 1 && std::fabs(y1 - 1000) < 1) *leg = f;
+    }
+  }
+  json control(int id) {
+    const json b = bar();
+    for (const json& ctl : b["controls"])
+      if (ctl["id"] == id) return ctl;
+    return json();
+  }
+  B_FigNode* figure(const json& f) { return bfigNode(hs::fig::currentDrawing(), f["id"].get<uint32_t>()); }
+};
+
+// "水平移動（接続部材の端末部FLを保持する）" is offered when the falling leg's far end meets a
+// bend or tee that turns level, parallel in plan to the pipe at the dimension's end: the elbow,
+// the tee whose branch the leg is (its main run along y), the tee on whose main run the leg
+// arrives with the run's other end open (its branch along y). A further pipe on that other end
+// (a member of two taps, the least that counts) takes the leg out of the candidates altogether.
+TEST_F(ChangeDimEndLevel, TheEndLevelMoveIsOfferedWhereTheFarEndTurnsLevel) {
+  struct Case {
+    const char* name;
+    bool branch;           // a route from the far elbow
+    Pt to;                 // ... to here
+    bool openRunEnd;       // the route's pipe taken away again
+    bool slope, keepLevel;   // 3675 and 3677 enabled
+  };
+  const Case cases[] = {{"elbow", false, {}, false, true, true},
+                        {"tee reached at its branch", true, {4000, 0}, false, true, true},
+                        {"tee whose main run goes on", true, {5000, 1000}, false, false, false},
+                        {"tee whose main run ends there", true, {5000, 1000}, true, true, true}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    TearDown();
+    SetUp();
+    if (k.branch) branchAtFarElbow(k.to);
+    if (k.openRunEnd) {
+      for (const json& f : figures("0x500"))
+        if (f["code"] == "PIPEPSGP" && std::fabs(f["axis"][1][0].get<double>() - k.to.x) < 1 &&
+            std::fabs(f["axis"][1][1].get<double>() - k.to.y) < 1) {
+          ASSERT_EQ(bobjDelete(figure(f), 0), 0);
+        }
+    }
+    json across, leg;
+    pipes(&across, &leg);
+    ASSERT_FALSE(across.is_null() || leg.is_null());
+    ASSERT_GT(leg["axis"][0][2].get<double>() - leg["axis"][1][2].get<double>(), 1) << "the leg falls";
+    const Pt a{across["axis"][0][0], across["axis"][0][1]};
+    dimension(a, {4000, 2000}, -1500);
+    ASSERT_TRUE(run(pickText(a, {4000, 2000}, -1500)));
+    EXPECT_EQ(control(3675)["enabled"].get<bool>(), k.slope);
+    EXPECT_TRUE(control(3676)["enabled"].get<bool>());
+    EXPECT_EQ(control(3677)["enabled"].get<bool>(), k.keepLevel);
+    ASSERT_TRUE(run("key escape\nkey escape\n"));
+  }
+}
+
+// In that mode the pipe at the dimension's end goes 500 along x at its height, with its elbows;
+// the falling leg is laid anew between the moved elbow and its far end, each end at the level
+// it had; the run stays joined.
+TEST_F(ChangeDimEndLevel, TheEndLevelMoveKeepsTheLegsEndLevels) {
+  json across, leg;
+  pipes(&across, &leg);
+  ASSERT_FALSE(across.is_null() || leg.is_null());
+  const Pt a{across["axis"][0][0], across["axis"][0][1]};
+  dimension(a, {4000, 2000}, -1500);
+  const double old = dimension()["dimension"]["values"][0];
+  const json before = drawing()["figures"];
+  std::ostringstream s;
+  s << pickText(a, {4000, 2000}, -1500) << "window panel press 3677\npanel 1090 " << old - 500 << "\nmove " << a.x + 10
+    << " -1500\nkey enter\nexpect status 0x2000022\nkey escape\n";
+  ASSERT_TRUE(run(s.str()));
+  EXPECT_NEAR(dimension()["dimension"]["values"][0], old - 500, 1e-6);
+  json nowAcross, nowLeg;
+  pipes(&nowAcross, &nowLeg, 2500);
+  ASSERT_FALSE(nowAcross.is_null() || nowLeg.is_null());
+  for (int e = 0; e < 2; ++e) {
+    EXPECT_NEAR(nowAcross["axis"][e][0], across["axis"][e][0].get<double>() + 500, 1e-6);
+    EXPECT_NEAR(nowAcross["axis"][e][2], across["axis"][e][2].get<double>(), 1e-6);
+    EXPECT_NEAR(nowLeg["axis"][e][2], leg["axis"][e][2].get<double>(), 1e-6) << "end " << e << " keeps its level";
+  }
+  EXPECT_NEAR(nowLeg["axis"][0][0], leg["axis"][0][0].get<double>() + 500, 1e-6);
+  EXPECT_NEAR(nowLeg["axis"][1][0], leg["axis"][1][0].get<double>(), 1e-6);
+  const json after = drawing()["figures"];
+  for (const json& f : after)
+    for (const json& g : before)
+      if (g["id"] == f["id"] && g.contains("ports"))
+        for (size_t i = 0; i < g["ports"].size(); ++i)
+          if (g["ports"][i]["partner"] != 0) { EXPECT_NE(f["ports"][i]["partner"], 0) << f["id"] << " port " << i; }
+}
+
+}  // namespace

@@ -90,6 +90,16 @@ TEST(GeomLines, SlopeTestAndFoot) {
   EXPECT_EQ(zlmGetKobai2(&level), 0);
   EXPECT_EQ(zlmGetKobai2(&vertical), 0);
   EXPECT_EQ(zlmGetKobai2(&slope), 1);
+  // a direction is level when its rise per unit of run is within the length tolerance (0.001)
+  struct Dir {
+    tagRPT3 v;
+    int level;
+  } dirs[] = {{{5, 0, 0}, 1},     {{0, -2, 0}, 1},        {{1000, 0, 0.999}, 1}, {{1000, 0, 1}, 0},
+              {{0, 1, -0.01}, 0}, {{0, 0, 1}, 0},         {{0, 0, 0}, 0},        {{3, 4, -0.004}, 1}};
+  for (const Dir& d : dirs) {
+    SCOPED_TRACE(testing::Message() << d.v.x << ' ' << d.v.y << ' ' << d.v.z);
+    EXPECT_EQ(zlmchkpos3dKobaiHzVct(&d.v) != 0, d.level != 0);
+  }
   tagRPT p{3, 4}, a{0, 0}, b{10, 0}, foot;
   EXPECT_EQ(lptVertToLine(&p, &a, &b, &foot), 0);
   EXPECT_DOUBLE_EQ(foot.x, 3);
