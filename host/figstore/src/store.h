@@ -170,7 +170,7 @@ T* BigPageAllocator<T>::allocate(size_t n) {
 // line, and further figures of the cell are a list into one pool of entries. A pool entry holds
 // the figure's extent rounded outward to single precision. Either form is compact, and a query
 // looks at a node's exact extent only when the compact one leaves the answer open.
-// Beside the slots, a byte a slot (free, or seven bits of the cell's hash) lets a probe pass
+// Beside the slots, a byte a slot (free, or seven bits drawn from the cell's key) lets a probe pass
 // over the slots of other cells without reading them: a table of a large drawing is far larger
 // than the caches, its bytes are a thirty-second of it, and a cell nobody holds is mostly told
 // from them alone.
