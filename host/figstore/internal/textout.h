@@ -3,8 +3,10 @@
 // and appended apart.
 #pragma once
 #include <algorithm>
+#include <sys/mman.h>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -51,9 +53,24 @@ class Out {
  private:
   [[gnu::noinline]] void grow(size_t n) {
     const size_t used = size_t(p_ - buf_.data());
-    buf_.resize(std::max(buf_.size() + buf_.size() / 2, used + n + 4096));
+    const size_t size = std::max(buf_.size() + buf_.size() / 2, used + n + 4096);
+    buf_.reserve(size);
+    adviseBigPages(buf_.data() + used, size - used);
+    buf_.resize(size);
     p_ = buf_.data() + used;
     end_ = buf_.data() + buf_.size();
+  }
+  // The text of a large drawing takes tens of megabytes: the pages of the part of the buffer
+  // not written yet are made in one call where the system can, not in a page fault for every
+  // four kilobytes the writing reaches.
+  static void adviseBigPages(char* from, size_t bytes) {
+    constexpr uintptr_t kPage = 4096;
+    if (bytes < (size_t(4) << 20)) return;
+    const uintptr_t a = (reinterpret_cast<uintptr_t>(from) + kPage - 1) & ~(kPage - 1);
+    const uintptr_t e = (reinterpret_cast<uintptr_t>(from) + bytes) & ~(kPage - 1);
+#ifdef MADV_POPULATE_WRITE
+    if (e > a) ::madvise(reinterpret_cast<void*>(a), e - a, MADV_POPULATE_WRITE);
+#endif
   }
   std::string buf_;
   char* p_;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 #include "bgbwick.h"
 #include "store.h"
 #include "figstore_internal.h"
@@ -33,6 +34,45 @@ using namespace detail;
 std::map<uint32_t, void (*)(B_FigNode*, std::string&)>& jsonAlternates();
 using hs::text::Out;
 
+// The decimal digits of a whole number below 2^32, two at a time from a table (the same
+// digits std::to_chars writes), into room for ten; returns their end.
+[[gnu::always_inline]] inline char* digits(char* at, uint32_t v) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  unsigned n = 1;
+  for (uint32_t t = v; t >= 10; t /= 10) ++n;
+  char* const e = at + n;
+  char* d = e;
+  while (v >= 100) {
+    const uint32_t r = v % 100;
+    v /= 100;
+    d -= 2;
+    std::memcpy(d, kPairs + 2 * r, 2);
+  }
+  if (v >= 10) std::memcpy(d - 2, kPairs + 2 * v, 2);
+  else d[-1] = char('0' + v);
+  return e;
+}
+
+// A whole number as std::to_chars writes it; those that fit 32 bits without the general loop.
+template <class Int>
+[[gnu::always_inline]] inline void whole(Out& o, Int v) {
+  char* at = o.room(24);
+  if constexpr (std::is_signed_v<Int>) {
+    if (v >= -int64_t(UINT32_MAX) && v <= int64_t(UINT32_MAX)) {
+      if (v < 0) *at++ = '-';
+      o.advance(digits(at, uint32_t(v < 0 ? -int64_t(v) : int64_t(v))));
+      return;
+    }
+  } else if (uint64_t(v) <= UINT32_MAX) {
+    o.advance(digits(at, uint32_t(v)));
+    return;
+  }
+  o.advance(std::to_chars(at, at + 24, v).ptr);
+}
+
 // A number as std::to_chars writes it at its shortest. Whole numbers below 10^5 (most of a
 // drawing's coordinates, sizes and flags) are written as integers: the same digits, since the
 // shortest form of such a number never takes an exponent, without the general conversion.
@@ -41,18 +81,12 @@ using hs::text::Out;
     o += "null";
     return;
   }
-  char* at = o.room(32);
   if (v > -1e5 && v < 1e5 && v == double(int32_t(v)) && !(v == 0 && std::signbit(v))) {
-    o.advance(std::to_chars(at, at + 32, int32_t(v)).ptr);
+    whole(o, int32_t(v));
     return;
   }
+  char* at = o.room(32);
   o.advance(std::to_chars(at, at + 32, v).ptr);
-}
-
-template <class Int>
-[[gnu::always_inline]] inline void whole(Out& o, Int v) {
-  char* at = o.room(24);
-  o.advance(std::to_chars(at, at + 24, v).ptr);
 }
 
 // "0x" and the value in capital hexadecimal digits.

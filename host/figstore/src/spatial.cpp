@@ -83,21 +83,38 @@ static uint64_t mix(uint64_t k) {
 }
 
 // Four neighbouring cells of a row share a run of slots, so that a figure over two cells and
-// the next figure of a run mostly find their cells in the same cache line.
-size_t Grid::home(uint32_t cx, uint32_t cy) {
-  return size_t(mix((uint64_t(cx >> 2) << 32) | cy) << 2) | (cx & 3u);
+// the next figure of a run mostly find their cells in the same cache line. The mark is the
+// hash's top five bits beside the cell's place in its run: the cells of a run never share one.
+Grid::Probe Grid::probe(uint32_t cx, uint32_t cy) const {
+  const uint64_t h = mix((uint64_t(cx >> 2) << 32) | cy);
+  return {(size_t(h << 2) | (cx & 3u)) & (m_slots.size() - 1), uint8_t(((h >> 59) << 2) | (cx & 3u))};
+}
+
+size_t Grid::candidate(const Probe& p) const {
+  const size_t mask = m_marks.size() - 1;
+  for (size_t i = p.at;; i = (i + 1) & mask) {
+    const uint8_t m = m_marks[i];
+    if (m == p.mark) return i;
+    if (m == kFreeByte) return kNoSlot;
+  }
 }
 
 const Grid::Slot* Grid::find(uint32_t cx, uint32_t cy) const {
   if (m_slots.empty()) return nullptr;
-  return findFrom(home(cx, cy) & (m_slots.size() - 1), cx, cy);
+  const Probe p = probe(cx, cy);
+  // The cell's slot mostly lies at its probe's start: it is asked for beside the bytes, so
+  // that in a large table the two waits are one.
+  __builtin_prefetch(&m_slots[p.at]);
+  return findFrom(p.at, p.mark, cx, cy);
 }
 
-const Grid::Slot* Grid::findFrom(size_t at, uint32_t cx, uint32_t cy) const {
-  size_t mask = m_slots.size() - 1;
+const Grid::Slot* Grid::findFrom(size_t at, uint8_t mark, uint32_t cx, uint32_t cy) const {
+  const size_t mask = m_slots.size() - 1;
   for (size_t i = at;; i = (i + 1) & mask) {
+    const uint8_t m = m_marks[i];
+    if (m == kFreeByte) return nullptr;
+    if (m != mark) continue;
     const Slot& s = m_slots[i];
-    if (s.more == kFree) return nullptr;
     if (s.cx == cx && s.cy == cy) return s.node ? &s : nullptr;
   }
 }
@@ -150,15 +167,17 @@ bool Grid::firstMeets(const Slot& s, double x0, double y0, double x1, double y1)
 // emptied cells are dropped when the table grows.
 Grid::Slot& Grid::slot(uint32_t cx, uint32_t cy) {
   if ((m_used + 1) * 4 > m_slots.size() * 3) grow();
-  size_t mask = m_slots.size() - 1;
-  for (size_t i = home(cx, cy) & mask;; i = (i + 1) & mask) {
+  const size_t mask = m_slots.size() - 1;
+  const Probe p = probe(cx, cy);
+  for (size_t i = p.at;; i = (i + 1) & mask) {
     Slot& s = m_slots[i];
-    if (s.more == kFree) {
+    if (m_marks[i] == kFreeByte) {
       s = Slot{cx, cy, kNone, 0, nullptr, {0, 0, 0, 0}};
+      m_marks[i] = p.mark;
       ++m_used;
       return s;
     }
-    if (s.cx == cx && s.cy == cy) return s;
+    if (m_marks[i] == p.mark && s.cx == cx && s.cy == cy) return s;
   }
 }
 
@@ -172,21 +191,26 @@ size_t Grid::roomFor(size_t cells) {
 
 void Grid::grow() {
   size_t live = 0;
-  for (const Slot& o : m_slots)
-    if (o.more != kFree && o.node) ++live;
+  for (size_t i = 0; i < m_slots.size(); ++i)
+    if (m_marks[i] != kFreeByte && m_slots[i].node) ++live;
   rehash(roomFor(live));
 }
 
 void Grid::rehash(size_t size) {
   auto old = std::move(m_slots);
-  m_slots.assign(size, Slot{0, 0, kFree, 0, nullptr, {0, 0, 0, 0}});
+  auto oldMarks = std::move(m_marks);
+  m_slots.assign(size, Slot{0, 0, kNone, 0, nullptr, {0, 0, 0, 0}});
+  m_marks.assign(size, kFreeByte);
   m_used = 0;
-  size_t mask = size - 1;
-  for (const Slot& o : old) {
-    if (o.more == kFree || !o.node) continue;
-    for (size_t i = home(o.cx, o.cy) & mask;; i = (i + 1) & mask)
-      if (m_slots[i].more == kFree) {
+  const size_t mask = size - 1;
+  for (size_t k = 0; k < old.size(); ++k) {
+    const Slot& o = old[k];
+    if (oldMarks[k] == kFreeByte || !o.node) continue;
+    const Probe p = probe(o.cx, o.cy);
+    for (size_t i = p.at;; i = (i + 1) & mask)
+      if (m_marks[i] == kFreeByte) {
         m_slots[i] = o;
+        m_marks[i] = p.mark;
         ++m_used;
         break;
       }
@@ -312,8 +336,11 @@ void Grid::placeAll(NodeBox* const* tops, size_t count) {
   for (size_t i = 0; i < count; ++i) {
     if (i + kAhead < count && !m_slots.empty()) {
       const NodeBox* a = tops[i + kAhead];
-      if (a->ext.valid() && !a->indexed && !a->big)
-        __builtin_prefetch(&m_slots[home(uint32_t(cellOf(a->ext.x0)), uint32_t(cellOf(a->ext.y0))) & (m_slots.size() - 1)], 1);
+      if (a->ext.valid() && !a->indexed && !a->big) {
+        const Probe p = probe(uint32_t(cellOf(a->ext.x0)), uint32_t(cellOf(a->ext.y0)));
+        __builtin_prefetch(&m_marks[p.at], 1);
+        __builtin_prefetch(&m_slots[p.at], 1);
+      }
     }
     if (tops[i]->ext.valid() && !tops[i]->indexed) place(tops[i]);
   }
@@ -337,6 +364,7 @@ std::vector<B_FigNode*> Grid::query(const Drawing* d, double x0, double y0, doub
   } else {
     auto visit = [&](const Slot* s) {
       if (!s) return;
+      if (s->more != kNone) __builtin_prefetch(&m_pool[s->more]);
       if (firstMeets(*s, x0, y0, x1, y1)) hits.emplace_back(s->seq & ~kRounded, s->node);
       for (uint32_t i = s->more; i != kNone; i = m_pool[i].next) take(m_pool[i]);
     };
@@ -344,18 +372,23 @@ std::vector<B_FigNode*> Grid::query(const Drawing* d, double x0, double y0, doub
     constexpr size_t kFarSlots = (size_t(1) << 20) / sizeof(Slot);
     if (cells > 1 && cells <= 4 && m_slots.size() >= kFarSlots) {
       // A small box (a point's, mostly) at a cell's edge meets a few cells that lie apart in a
-      // large table: their slots are all asked for before the first is read, so that the waits
-      // for them overlap.
-      size_t at[4];
+      // large table: the bytes tell which of them are held and where, and the slots of those
+      // are all asked for before the first is read, so that the waits for them overlap.
+      Probe at[4];
+      size_t from[4];
       size_t k = 0;
       for (int64_t cx = cx0; cx <= cx1; ++cx)
-        for (int64_t cy = cy0; cy <= cy1; ++cy) {
-          at[k] = home(uint32_t(int32_t(cx)), uint32_t(int32_t(cy))) & (m_slots.size() - 1);
-          __builtin_prefetch(&m_slots[at[k++]]);
+        for (int64_t cy = cy0; cy <= cy1; ++cy, ++k) {
+          at[k] = probe(uint32_t(int32_t(cx)), uint32_t(int32_t(cy)));
+          __builtin_prefetch(&m_marks[at[k].at]);
+          __builtin_prefetch(&m_slots[at[k].at]);
         }
+      for (k = 0; k < size_t(cells); ++k)
+        if ((from[k] = candidate(at[k])) != kNoSlot) __builtin_prefetch(&m_slots[from[k]]);
       k = 0;
       for (int64_t cx = cx0; cx <= cx1; ++cx)
-        for (int64_t cy = cy0; cy <= cy1; ++cy) visit(findFrom(at[k++], uint32_t(int32_t(cx)), uint32_t(int32_t(cy))));
+        for (int64_t cy = cy0; cy <= cy1; ++cy, ++k)
+          if (from[k] != kNoSlot) visit(findFrom(from[k], at[k].mark, uint32_t(int32_t(cx)), uint32_t(int32_t(cy))));
     } else {
       for (int64_t cx = cx0; cx <= cx1; ++cx)
         for (int64_t cy = cy0; cy <= cy1; ++cy) visit(find(uint32_t(int32_t(cx)), uint32_t(int32_t(cy))));

@@ -170,6 +170,10 @@ T* BigPageAllocator<T>::allocate(size_t n) {
 // line, and further figures of the cell are a list into one pool of entries. A pool entry holds
 // the figure's extent rounded outward to single precision. Either form is compact, and a query
 // looks at a node's exact extent only when the compact one leaves the answer open.
+// Beside the slots, a byte a slot (free, or seven bits drawn from the cell's key) lets a probe pass
+// over the slots of other cells without reading them: a table of a large drawing is far larger
+// than the caches, its bytes are a thirty-second of it, and a cell nobody holds is mostly told
+// from them alone.
 class Grid {
  public:
   static constexpr double kCell = 2000.0;
@@ -186,7 +190,7 @@ class Grid {
 
  private:
   static constexpr uint32_t kNone = 0xFFFFFFFFu;
-  static constexpr uint32_t kFree = 0xFFFFFFFEu;   // a slot never used
+  static constexpr uint8_t kFreeByte = 0x80;   // the byte of a slot never used
   static constexpr uint32_t kRounded = 0x80000000u;
   struct Entry {
     float x0, y0, x1, y1;   // the extent, rounded outward
@@ -196,7 +200,7 @@ class Grid {
     uint32_t next;   // next entry of the same cell, or kNone
   };
   // A cell: its key, its first figure and the list of the others (more: kNone when there are
-  // none, kFree in a slot never used; node null in an emptied cell). The first figure's extent,
+  // none; node null in an emptied cell). The first figure's extent,
   // cut to the cell, is kept in 65535ths of a cell's side from the cell's low corner, rounded outward by a
   // step more; its seq has kRounded set when that cannot be trusted (a cell held at the edge of
   // the coordinate range), so that a query always checks the node's exact extent.
@@ -211,9 +215,18 @@ class Grid {
 
   static void setFirst(Slot& s, NodeBox* n);
   static bool firstMeets(const Slot& s, double x0, double y0, double x1, double y1);
-  static size_t home(uint32_t cx, uint32_t cy);
+  // Where a cell's probe starts and the byte its slot is marked with.
+  struct Probe {
+    size_t at;
+    uint8_t mark;
+  };
+  Probe probe(uint32_t cx, uint32_t cy) const;
   const Slot* find(uint32_t cx, uint32_t cy) const;
-  const Slot* findFrom(size_t at, uint32_t cx, uint32_t cy) const;   // at: the cell's home slot
+  // The first slot from `at` on (a slot of the cell's probe) whose byte is the cell's mark, or
+  // none when a free slot comes first; then the cell's own slot from there.
+  static constexpr size_t kNoSlot = SIZE_MAX;
+  size_t candidate(const Probe& p) const;   // kNoSlot when none
+  const Slot* findFrom(size_t at, uint8_t mark, uint32_t cx, uint32_t cy) const;
   Slot& slot(uint32_t cx, uint32_t cy);
   static size_t roomFor(size_t cells);
   void grow();
@@ -229,6 +242,7 @@ class Grid {
   // Sets whether the node (whose cells these are) is kept apart; its count of cells, 0 when it is.
   size_t cellsOf(NodeBox* n, const Cells& c);
   std::vector<Slot, BigPageAllocator<Slot>> m_slots;   // power-of-two size
+  std::vector<uint8_t, BigPageAllocator<uint8_t>> m_marks;   // a byte for each slot
   size_t m_used = 0;
   std::vector<Entry, BigPageAllocator<Entry>> m_pool;
   uint32_t m_free = kNone;     // free entries, linked through next

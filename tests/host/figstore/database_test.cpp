@@ -1028,6 +1028,55 @@ TEST(SpatialIndex, ExactAtTheEdgesOfFigures) {
   check("first of each cell deleted");
 }
 
+// A drawing large enough that a small box over a few cells asks for their slots together:
+// boxes at the corners and edges of cells, over held and empty cells, agree with a scan, also
+// once many cells are emptied (their slots stay in the probes of others).
+TEST(SpatialIndex, LargeDrawingAgreesWithAScanAtCellCorners) {
+  hs::resetAll();
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  constexpr double kCell = 2000;
+  struct Box { B_FigNode* n; double x0, y0, x1, y1; bool alive = true; };
+  std::vector<Box> boxes;
+  // rows of short figures three cells apart, every other row left empty: 24,000 figures in
+  // some 36,000 cells
+  for (int i = 0; i < 24000; ++i) {
+    const double x = (i % 160) * 3000.0 - 240000, y = (i / 160) * 3000.0 - 225000;
+    B_FigNode* n = hs::fig::createFigure(zum->firstSheet, 16);
+    hs::fig::data(n)->points = {{x, y, 0}, {x + 2000, y + 400, 0}};
+    hs::fig::touch(n);
+    boxes.push_back({n, x, y, x + 2000, y + 400});
+  }
+  uint64_t rnd = 777;
+  auto next = [&](int range) {
+    rnd = rnd * 6364136223846793005ull + 1442695040888963407ull;
+    return int((rnd >> 33) % uint64_t(range));
+  };
+  auto check = [&](const char* when) {
+    for (int q = 0; q < 600; ++q) {
+      // a corner or an edge of a cell, or a figure's own corner, with a tolerance that reaches
+      // into one to four cells
+      const Box& f = boxes[size_t(next(int(boxes.size())))];
+      const double cx = std::floor(f.x0 / kCell) * kCell + kCell * next(3), cy = std::floor(f.y0 / kCell) * kCell;
+      const tagRPT3 points[] = {{cx, cy, 0}, {cx, f.y0 + 200, 0}, {f.x0 + 700, cy, 0}, {f.x1, f.y1, 0},
+                                {cx, cy + kCell, 0}};
+      for (const tagRPT3& p : points)
+        for (double tol : {0.0, 1.0, 450.0}) {
+          std::vector<B_FigNode*> expect;
+          for (const Box& g : boxes)
+            if (g.alive && g.x0 <= p.x + tol && g.x1 >= p.x - tol && g.y0 <= p.y + tol && g.y1 >= p.y - tol)
+              expect.push_back(g.n);
+          ASSERT_EQ(hs::fig::queryPoint(zum, p, tol), expect) << when << " at " << p.x << ", " << p.y << " tol " << tol;
+        }
+    }
+  };
+  check("all made");
+  for (size_t i = 0; i < boxes.size(); i += 3) {
+    bobjDelete(boxes[i].n, 0);
+    boxes[i].alive = false;
+  }
+  check("a third deleted");
+}
+
 // A preview drawn in two windows at once is read back from each window; a window that showed no
 // preview has none, and a new session forgets them.
 TEST_F(Database, RubberBandIsKeptPerWindow) {

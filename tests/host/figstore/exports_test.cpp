@@ -108,7 +108,8 @@ TEST_F(Exports, JsonCarriesTheSessionLog) {
 // whole-number shortcut (below 10^5, where the shortest form never takes an exponent), for
 // negative zero and for what is not a number.
 TEST_F(Exports, NumbersAreWrittenAtTheirShortest) {
-  const double values[] = {0.0, -0.0, 1.0, -1.0, 2800.0, 99999.0, -99999.0, 100000.0, -100000.0, 1e5 + 1,
+  const double values[] = {0.0, -0.0, 1.0, -1.0, 9.0, 10.0, -10.0, 99.0, 100.0, 999.0, 1000.0, -9999.0, 10000.0,
+                           2800.0, 99999.0, -99999.0, 100000.0, -100000.0, 1e5 + 1,
                            123456789.0, 1e15, 1e21, 0.5, -0.25, 2800.5, 99999.5, 1.0 / 3, 1e-7,
                            std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min(),
                            std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()};
@@ -126,6 +127,29 @@ TEST_F(Exports, NumbersAreWrittenAtTheirShortest) {
   hs::fig::touch(node);
   const std::string text = hs::fig::drawingJson();
   EXPECT_NE(text.find(expected), std::string::npos) << text;
+}
+
+// Whole numbers of a figure's own fields, at the ends of their ranges, as std::to_chars writes them.
+TEST_F(Exports, WholeNumbersAtTheEndsOfTheirRanges) {
+  struct Case {
+    int32_t layer;
+    uint32_t color;
+    int32_t lineType;
+  };
+  const Case cases[] = {{INT32_MIN, UINT32_MAX, INT32_MAX}, {-1, 1, -100}, {99, 4294967295u / 10, 1000000000}};
+  for (const Case& c : cases) {
+    hs::resetAll();
+    B_FigNode* node = hs::fig::createFigure(hs::fig::currentDrawing()->firstSheet, 8);
+    FigData& d = *hs::fig::data(node);
+    d.layer = c.layer;
+    d.color = c.color;
+    d.lineType = c.lineType;
+    hs::fig::touch(node);
+    const std::string expected = "\"layer\":" + std::to_string(c.layer) + ",\"color\":" + std::to_string(c.color) +
+                                 ",\"lineType\":" + std::to_string(c.lineType);
+    const std::string text = hs::fig::drawingJson();
+    EXPECT_NE(text.find(expected), std::string::npos) << text;
+  }
 }
 
 // A drawing larger than the export's first guess of its size comes out whole, every figure once.
