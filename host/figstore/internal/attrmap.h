@@ -1,6 +1,7 @@
 // A figure's attribute blocks by kind, kept with their bytes in one block of memory.
 #pragma once
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -27,12 +28,37 @@ class AttrBytes : public std::span<const uint8_t> {
   friend bool operator==(AttrBytes a, AttrBytes b) { return std::equal(a.begin(), a.end(), b.begin(), b.end()); }
 };
 
+namespace detail {
+// The bytes of a block that several maps hold alike, kept once: the members of a drawing repeat
+// the same records (a part's name and code, its route data, the sizes it was made with) over and
+// over. Its bytes follow the head, on a 16-byte boundary.
+struct SharedBlock {
+  std::atomic<uint32_t> refs;
+  uint32_t len;
+  uint64_t hash;
+  const uint8_t* bytes() const { return reinterpret_cast<const uint8_t*>(this + 1); }
+};
+static_assert(sizeof(SharedBlock) == 16);
+// The one kept block of these bytes, its holders counted one more (made when there is none).
+const SharedBlock* shareBlock(const uint8_t* p, size_t n);
+inline void holdBlock(const SharedBlock* b) {
+  const_cast<SharedBlock*>(b)->refs.fetch_add(1, std::memory_order_relaxed);
+}
+// One holder fewer; the block is freed with its last.
+void dropBlock(const SharedBlock* b);
+// The count of blocks kept (for tests).
+size_t sharedBlocks();
+}  // namespace detail
+
 // A small map from kind to bytes, as a figure holds a few attribute groups or alternate
 // attributes (often none) and a drawing millions of figures. An empty map is a null word; the
 // others are one block: a head, an entry {kind, length} per block in kind order, then the
 // blocks' bytes, each starting on an 8-byte boundary so that a record read through a pointer
-// to it is aligned. It answers as std::map does, in kind order, except that its values are
-// views: any change to the map moves the bytes, and views and iterators into it last until then.
+// to it is aligned. A block set with setShared (records that many figures hold alike) is kept
+// once for all the maps that hold the same bytes (detail::SharedBlock), the map keeping a word
+// that refers to it; a write in place makes it the map's own again first. It answers as std::map does, in kind
+// order, except that its values are views: any change to the map moves the bytes, and views and
+// iterators into it last until then.
 class AttrMap {
  public:
   using key_type = uint32_t;
@@ -46,7 +72,7 @@ class AttrMap {
     const value_type& operator*() const { return m_v; }
     const value_type* operator->() const { return &m_v; }
     const_iterator& operator++() {
-      m_at = uint32_t(AttrMap::next(m_at, m_m->entry(m_i).len));
+      m_at = uint32_t(AttrMap::next(m_at, stored(m_m->entry(m_i))));
       ++m_i;
       load();
       return *this;
@@ -62,7 +88,7 @@ class AttrMap {
     friend class AttrMap;
     const_iterator(const AttrMap* m, uint32_t i, uint32_t at) : m_m(m), m_i(i), m_at(at) { load(); }
     void load() {
-      if (m_i < m_m->size()) m_v = {m_m->entry(m_i).key, AttrBytes(m_m->base() + m_at, m_m->entry(m_i).len)};
+      if (m_i < m_m->size()) m_v = {m_m->entry(m_i).key, m_m->bytesAt(m_m->entry(m_i), m_at)};
     }
     const AttrMap* m_m = nullptr;
     uint32_t m_i = 0, m_at = 0;   // the entry and where its bytes start in the block
@@ -110,11 +136,16 @@ class AttrMap {
     uint32_t m_key;
   };
 
+  // setShared keeps blocks longer than this once for the maps that hold them alike; shorter
+  // ones take no more room in the map than the word that would refer to them.
+  static constexpr size_t kShareAbove = sizeof(void*);
+
   AttrMap() = default;
   AttrMap(const AttrMap& o) {
     if (o.m_b) {
       m_b = static_cast<Head*>(::operator new(o.m_b->bytes));
       std::memcpy(m_b, o.m_b, o.m_b->bytes);
+      forShared([](const detail::SharedBlock* b) { detail::holdBlock(b); });
     }
   }
   AttrMap(AttrMap&& o) noexcept : m_b(std::exchange(o.m_b, nullptr)) {}
@@ -147,7 +178,7 @@ class AttrMap {
       const Entry& e = entry(i);
       if (e.key == k) return {this, i, at};
       if (e.key > k) break;
-      at = uint32_t(next(at, e.len));
+      at = uint32_t(next(at, stored(e)));
     }
     return end();
   }
@@ -170,6 +201,13 @@ class AttrMap {
     }
     rebuild(k, static_cast<const uint8_t*>(p), n, false);
   }
+  // Sets the block of kind k as set does, its bytes kept once with every map that holds the same
+  // (when longer than kShareAbove): for records that many figures hold alike.
+  void setShared(uint32_t k, AttrBytes b) {
+    const_iterator it = find(k);
+    if (it != end() && (entry(it.m_i).len & kShared) && it->second == b) return;
+    rebuild(k, b.data(), b.size(), false, false, b.size() > kShareAbove);
+  }
   size_t erase(uint32_t k) {
     if (!contains(k)) return 0;
     rebuild(k, nullptr, 0, true);
@@ -183,30 +221,68 @@ class AttrMap {
     for (uint32_t j = 0; j < i; ++j) ++it;
     return it;
   }
-  // The bytes of the block at it, to be written in place (its length stays).
-  uint8_t* writable(const_iterator it) { return base() + it.m_at; }
+  // The bytes of the block at it, to be written in place (its length stays). A block kept with
+  // other maps becomes this map's own first; `it` still names it.
+  uint8_t* writable(const_iterator it) {
+    if (entry(it.m_i).len & kShared) rebuild(entry(it.m_i).key, nullptr, 0, false, true);
+    return base() + it.m_at;
+  }
   void clear() {
+    if (!m_b) return;
+    forShared([](const detail::SharedBlock* b) { detail::dropBlock(b); });
     ::operator delete(m_b);
     m_b = nullptr;
   }
 
   // A map made of pieces {kind, bytes, length}, the kinds in order and each once, in one block.
+  // A piece is copied in as it stands, unless `share` is set (it is then kept once with the
+  // maps that hold the same bytes) or `kept` is a kept block of its bytes (held once more).
   struct Piece {
     uint32_t key;
     const uint8_t* p;
     size_t len;
+    bool share = false;
+    const detail::SharedBlock* kept = nullptr;
   };
   void assign(const Piece* pieces, size_t n) {
     AttrMap t;
     if (n) {
+      bool anyKept = false;
+      for (size_t i = 0; i < n; ++i) {
+        if (pieces[i].len >= kShared) throw std::length_error("AttrMap: block too large");
+        anyKept = anyKept || pieces[i].kept || pieces[i].share;
+      }
+      // The blocks kept with other maps (none for a map read from a file).
+      std::vector<const detail::SharedBlock*> kept;
+      if (anyKept) {
+        kept.reserve(n);
+        for (size_t i = 0; i < n; ++i) {
+          const detail::SharedBlock* b = pieces[i].kept;
+          if (b) detail::holdBlock(b);
+          else if (pieces[i].share) b = detail::shareBlock(pieces[i].p, pieces[i].len);
+          kept.push_back(b);
+        }
+      }
+      auto keptOf = [&](size_t i) { return anyKept ? kept[i] : nullptr; };
       size_t bytes = firstAt(n);
-      for (size_t i = 0; i < n; ++i) bytes = next(bytes, pieces[i].len);
-      t.m_b = make(n, bytes);
+      for (size_t i = 0; i < n; ++i) bytes = next(bytes, keptOf(i) ? sizeof(void*) : pieces[i].len);
+      try {
+        t.m_b = make(n, bytes);
+      } catch (...) {
+        for (auto* b : kept)
+          if (b) detail::dropBlock(b);
+        throw;
+      }
       size_t at = firstAt(n);
       for (size_t i = 0; i < n; ++i) {
-        t.entry(uint32_t(i)) = {pieces[i].key, uint32_t(pieces[i].len)};
-        if (pieces[i].len) std::memcpy(t.base() + at, pieces[i].p, pieces[i].len);
-        at = next(at, pieces[i].len);
+        if (const detail::SharedBlock* b = keptOf(i)) {
+          t.entry(uint32_t(i)) = {pieces[i].key, uint32_t(pieces[i].len) | kShared};
+          std::memcpy(t.base() + at, &b, sizeof b);
+        } else {
+          t.entry(uint32_t(i)) = {pieces[i].key, uint32_t(pieces[i].len)};
+          if (pieces[i].len) std::memcpy(t.base() + at, pieces[i].p, pieces[i].len);
+        }
+        at = next(at, stored(t.entry(uint32_t(i))));
       }
     }
     swap(t);
@@ -224,11 +300,34 @@ class AttrMap {
     uint32_t count;
     uint32_t bytes;   // the whole block's
   };
+  // An entry's length has kShared set when the map keeps a word referring to a kept block
+  // (detail::SharedBlock) in its place.
   struct Entry {
     uint32_t key;
     uint32_t len;
   };
   static_assert(sizeof(Head) == 8 && sizeof(Entry) == 8);
+  static constexpr uint32_t kShared = 0x80000000u;
+  static constexpr uint32_t lengthOf(const Entry& e) { return e.len & ~kShared; }
+  // The bytes the entry takes in the map's block.
+  static constexpr size_t stored(const Entry& e) { return (e.len & kShared) ? sizeof(void*) : e.len; }
+  const detail::SharedBlock* keptAt(uint32_t at) const {
+    const detail::SharedBlock* b;
+    std::memcpy(&b, base() + at, sizeof b);
+    return b;
+  }
+  AttrBytes bytesAt(const Entry& e, uint32_t at) const {
+    if (e.len & kShared) return AttrBytes(keptAt(at)->bytes(), lengthOf(e));
+    return AttrBytes(base() + at, e.len);
+  }
+  template <class F>
+  void forShared(F&& f) const {
+    size_t at = firstAt(m_b->count);
+    for (uint32_t i = 0; i < m_b->count; ++i) {
+      if (entry(i).len & kShared) f(keptAt(uint32_t(at)));
+      at = next(at, stored(entry(i)));
+    }
+  }
   static constexpr size_t firstAt(size_t count) { return sizeof(Head) + count * sizeof(Entry); }
   static constexpr size_t next(size_t at, size_t len) { return (at + len + 7) & ~size_t(7); }
   static Head* make(size_t count, size_t bytes) {
@@ -242,19 +341,28 @@ class AttrMap {
   uint8_t* base() const { return reinterpret_cast<uint8_t*>(m_b); }
   Entry& entry(uint32_t i) const { return reinterpret_cast<Entry*>(base() + sizeof(Head))[i]; }
 
-  // A new block: this map's with kind k dropped (drop) or set to n bytes from p.
-  void rebuild(uint32_t k, const uint8_t* p, size_t n, bool drop) {
+  // A new block: this map's with kind k dropped (drop), set to n bytes from p (kept with the
+  // maps that hold the same when share), or (own) made the map's own where it was kept with
+  // other maps.
+  void rebuild(uint32_t k, const uint8_t* p, size_t n, bool drop, bool own = false, bool share = false) {
     std::vector<Piece> pieces;
     pieces.reserve(size() + 1);
-    bool placed = drop;
-    for (const auto& [key, b] : *this) {
-      if (!placed && key >= k) {
-        pieces.push_back({k, p, n});
+    bool placed = drop || own;
+    uint32_t at = m_b ? uint32_t(firstAt(m_b->count)) : 0;
+    for (uint32_t i = 0, count = uint32_t(size()); i < count; ++i) {
+      const Entry& e = entry(i);
+      if (!placed && e.key >= k) {
+        pieces.push_back({k, p, n, share});
         placed = true;
       }
-      if (key != k) pieces.push_back({key, b.data(), b.size()});
+      if (e.key != k || own) {
+        const AttrBytes b = bytesAt(e, at);
+        const bool keep = (e.len & kShared) && !(own && e.key == k);
+        pieces.push_back({e.key, b.data(), b.size(), false, keep ? keptAt(at) : nullptr});
+      }
+      at = uint32_t(next(at, stored(e)));
     }
-    if (!placed) pieces.push_back({k, p, n});
+    if (!placed) pieces.push_back({k, p, n, share});
     AttrMap t;
     t.assign(pieces.data(), pieces.size());   // p may lie in the old block, which lives till here
     swap(t);

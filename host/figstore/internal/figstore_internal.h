@@ -323,7 +323,8 @@ class PartCode : public TextReads<PartCode> {
 
 // The private state an engine keeps of a figure (the part engine's), shared by the copies of the
 // figure's data (an undo record keeps the data as it was): a word in the figure, the count of its
-// holders and how to free it kept in front of the state itself.
+// holders and the number of its type (which tells how to free it) kept in front of the state
+// itself, in a word of their own.
 class EngineState {
  public:
   EngineState() = default;
@@ -331,6 +332,8 @@ class EngineState {
   // A state of type T made of `a`, held once.
   template <class T, class... A>
   static EngineState make(A&&... a) {
+    static_assert(alignof(T) <= kAt, "the state follows its head");
+    static const uint32_t type = typeNumber([](void* p) { std::launder(static_cast<T*>(p))->~T(); });
     void* mem = ::operator new(kAt + sizeof(T));
     try {
       new (static_cast<char*>(mem) + kAt) T(std::forward<A>(a)...);
@@ -339,11 +342,7 @@ class EngineState {
       throw;
     }
     EngineState s;
-    s.m_h = new (mem) Head{{1}, [](Head* h) {
-      std::launder(reinterpret_cast<T*>(reinterpret_cast<char*>(h) + kAt))->~T();
-      h->~Head();
-      ::operator delete(static_cast<void*>(h));
-    }};
+    s.m_h = new (mem) Head{{1}, type};
     return s;
   }
   EngineState(const EngineState& o) noexcept : m_h(o.m_h) {
@@ -363,7 +362,7 @@ class EngineState {
   ~EngineState() { reset(); }
   void reset() noexcept {
     Head* h = std::exchange(m_h, nullptr);
-    if (h && h->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) h->drop(h);
+    if (h && h->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) drop(h);
   }
   void* get() const { return m_h ? reinterpret_cast<char*>(m_h) + kAt : nullptr; }
   explicit operator bool() const { return m_h != nullptr; }
@@ -371,10 +370,13 @@ class EngineState {
  private:
   struct Head {
     std::atomic<uint32_t> refs;
-    void (*drop)(Head*);
+    uint32_t type;
   };
-  static constexpr size_t kAt = (sizeof(Head) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) *
-                                alignof(std::max_align_t);
+  static constexpr size_t kAt = sizeof(Head);
+  static_assert(kAt == 8);
+  // The number of a type of state, given its destructor (a few types in all).
+  static uint32_t typeNumber(void (*destroy)(void*));
+  static void drop(Head* h) noexcept;
   Head* m_h = nullptr;
 };
 

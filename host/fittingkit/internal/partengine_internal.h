@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <compare>
 #include <cstddef>
+#include <cstring>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+#include "figstore_internal.h"
 #include "partengine.h"
 #include "partindex_internal.h"
 
@@ -287,7 +289,7 @@ class FormList {
   bool empty() const { return size() == 0; }
   PartForm operator[](size_t i) const {
     const PartState* of = m.ref();
-    return of ? m_derive(*of, i) : mine()[i];
+    return of ? rule(m_rule)(*of, i) : mine()[i];
   }
   PartForm at(size_t i) const {
     if (i >= size()) return mine().at(i);   // throws as a vector's would
@@ -300,7 +302,7 @@ class FormList {
     if (!of) return mine();
     List out;
     out.reserve(m_n);
-    for (size_t i = 0; i < m_n; ++i) out.push_back(m_derive(*of, i));
+    for (size_t i = 0; i < m_n; ++i) out.push_back(rule(m_rule)(*of, i));
     return out;
   }
   operator List() const { return list(); }
@@ -345,18 +347,75 @@ class FormList {
   static constexpr size_t kMaxDerived = 8;
   // The state's own forms (none when empty), or the state they are worked out from.
   OwnOrRef<List, PartState> m;
-  Derive m_derive = nullptr;
+  // The rule the forms are worked out by, as its number among the rules met so far (a word less
+  // in each of millions of states than the rule itself).
+  static Derive rule(uint8_t number);
+  static uint8_t numberOf(Derive derive);   // 0 when no more rules fit
+  uint8_t m_rule = 0;
   uint8_t m_n = 0;
 };
 
+// A few numbers of a part's input that most parts leave 0 (the sizes of one side of a refrigerant
+// pair at the four ends, the bend radii given to a part), kept behind one word: a drawing holds
+// millions of parts. They read as N numbers, 0 where none are kept; a write through a list that
+// keeps none makes the N first, and a copy of numbers all 0 keeps none.
+template <size_t N>
+class SparseNumbers {
+ public:
+  SparseNumbers() = default;
+  SparseNumbers(const SparseNumbers& o) { assign(o.data()); }
+  SparseNumbers(SparseNumbers&& o) noexcept : m_v(std::move(o.m_v)) { dropZeros(); }
+  SparseNumbers& operator=(const SparseNumbers& o) {
+    if (this != &o) assign(o.data());
+    return *this;
+  }
+  SparseNumbers& operator=(SparseNumbers&& o) noexcept {
+    m_v = std::move(o.m_v);
+    dropZeros();
+    return *this;
+  }
+  double operator[](size_t i) const { return m_v ? m_v[i] : 0; }
+  double& operator[](size_t i) { return own()[i]; }
+  // The N numbers (zeros when none are kept).
+  const double* data() const {
+    static const double none[N] = {};
+    return m_v ? m_v.get() : none;
+  }
+  void assign(const double v[N]) {
+    if (allZero(v)) {
+      m_v.reset();
+      return;
+    }
+    double* to = own();
+    std::memmove(to, v, N * sizeof(double));   // v may be these very numbers
+  }
+  void copyTo(double out[N]) const { std::memcpy(out, data(), N * sizeof(double)); }
+
+ private:
+  static bool allZero(const double* v) {
+    for (size_t i = 0; i < N; ++i)
+      if (v[i] != 0) return false;
+    return true;
+  }
+  void dropZeros() {
+    if (m_v && allZero(m_v.get())) m_v.reset();
+  }
+  double* own() {
+    if (!m_v) m_v.reset(new double[N]{});
+    return m_v.get();
+  }
+  std::unique_ptr<double[]> m_v;
+};
+using EndSizes = SparseNumbers<4>;
+
 // What a part is built from: code, placement points and sizes of the creation record.
 struct PartInput {
-  std::string code;                  // upper-case
+  hs::fig::PartCode code;            // upper-case: a word referring to the one copy of the code
   PointList pts;                     // start point, the axis points, then the orientation point
   uint16_t wh[4][2] = {};
   uint16_t dia[4] = {};
   uint16_t pipe[8] = {};
-  double refr1[4] = {}, refr2[4] = {};
+  EndSizes refr1, refr2;             // refrigerant pairs: gas and liquid side
   uint8_t sysKind = 0;
   int16_t usage = 0;
   uint8_t drawStyle = 0;             // 1 single line, 2 double line, 0 by the part
@@ -369,7 +428,7 @@ struct PartInput {
                                      // the longest piece the engine makes
   int segCount = 1;                  // axis points after the start point (beside the small
                                      // fields, where it takes no room of its own)
-  double radius[2] = {0, 0};         // bend radii given to the part (0: by its code): a curvature
+  SparseNumbers<2> radius;           // bend radii given to the part (0: by its code): a curvature
                                      // ratio for elbows and branch fittings, the value itself
                                      // for flexible parts
   OwnList<double> bendRadii;         // flexible parts: the radius at each inner vertex (entry k-1
@@ -507,6 +566,9 @@ struct PartState {
   }
   uint16_t subGroup() const { return srch->subId & 0xF000; }
 };
+
+// A part code in upper case, as a part's input keeps it.
+std::string upperCode(std::string_view code);
 
 // The factor by which a sheet that scales by its view shows the drawing's lengths; 1 on every
 // other sheet and on a sheet whose scales make no usable factor.

@@ -2,11 +2,13 @@
 // copies and reshapes through the change record (0x50001), the static part message
 // 0xE0052711, and the joining of ports that meet.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include "codekit.h"
 #include "corekit.h"
@@ -107,17 +109,18 @@ double damperHandleOfGroups(const FigData* d) {
   return std::isfinite(r.damperHandle) && r.damperHandle > 0 ? r.damperHandle : 0;
 }
 
-// The attribute groups that follow from the part itself (bziattr.h layouts).
+// The attribute groups that follow from the part itself (bziattr.h layouts). Members of the same
+// part and sizes hold them alike, so each is kept once for all of them.
 void writeGroups(FigData* d, const PartState& st) {
   ZBA_Basic b{};
   b.kind = memberSubId(st);
   b.shapeId = static_cast<uint16_t>(st.srch->shapeId);
   b.subId = b.kind;
-  d->attrs[BZA_BASIC] = bzaBlock(b);
+  d->attrs.setShared(BZA_BASIC, bzaBlock(b));
   ZBA_Common c{};
   hs::parts::copyText(c.code, st.in.code.c_str(), 12);
   hs::parts::copyText(c.name, st.srch->name, sizeof(c.name) - 1);
-  d->attrs[BZA_COMMON] = bzaBlock(c);
+  d->attrs.setShared(BZA_COMMON, bzaBlock(c));
   ZBA_Route r{};
   r.sysClass = st.in.sysKind;
   r.subKind = st.in.sysKind;   // 0 piping, 2 rectangular, 3 round
@@ -131,8 +134,8 @@ void writeGroups(FigData* d, const PartState& st) {
   if (flexPart && portClass(st.srch->family) == 4 && st.in.radius[0] > 0) r.value40 = st.in.radius[0];
   if (auto old = d->attrs.find(BZA_ROUTE); old != d->attrs.end() && old->second.size() >= sizeof(double))
     std::memcpy(&r.lDim, old->second.data(), sizeof(double));   // the nominal length outlives a rebuild
-  d->attrs[BZA_ROUTE] = bzaBlock(r);
-  d->attrs[BZA_ENGINE_INPUT] = bzaBlock(inputRecord(st.in));
+  d->attrs.setShared(BZA_ROUTE, bzaBlock(r));
+  d->attrs.setShared(BZA_ENGINE_INPUT, bzaBlock(inputRecord(st.in)));
   d->attrs.erase(BZA_DUCT_ENDS);
   d->attrs.erase(BZA_PIPE_ENDS);
   d->attrs.erase(BZA_REIB_ENDS);
@@ -150,12 +153,12 @@ void writeGroups(FigData* d, const PartState& st) {
         e.size2 = static_cast<int16_t>(cls == 1 ? p.size[1] : 0);
         ends.push_back(e);
       }
-      d->attrs[BZA_DUCT_ENDS] = bzaBlock(ends);
+      d->attrs.setShared(BZA_DUCT_ENDS, bzaBlock(ends));
       ZBA_Duct duct{{-1, -1, -1, -1, -1, -1, -1, -1}, {}, 0, 0, {}};
       // The bend radii: an elbow's own ratio, else a radius the part was given.
       if (st.bendRatio > 0 || st.in.radius[0] > 0) duct.radius[0] = static_cast<float>(st.bendRatio > 0 ? st.bendRatio : st.in.radius[0]);
       if (st.in.radius[1] > 0) duct.radius[1] = static_cast<float>(st.in.radius[1]);
-      d->attrs[BZA_DUCT] = bzaBlock(duct);
+      d->attrs.setShared(BZA_DUCT, bzaBlock(duct));
       break;
     }
     case 3: {
@@ -167,12 +170,12 @@ void writeGroups(FigData* d, const PartState& st) {
         e.size = static_cast<int16_t>(p.size[0]);
         ends.push_back(e);
       }
-      d->attrs[BZA_PIPE_ENDS] = bzaBlock(ends);
+      d->attrs.setShared(BZA_PIPE_ENDS, bzaBlock(ends));
       ZBA_Pipe pipe{};
       // A flexible or sheath pipe keeps its bend radius.
       if (flexPart && st.in.radius[0] > 0)
         pipe.radius = static_cast<int16_t>(std::lround(std::min(st.in.radius[0], 32767.0)));
-      d->attrs[BZA_PIPE] = bzaBlock(pipe);
+      d->attrs.setShared(BZA_PIPE, bzaBlock(pipe));
       break;
     }
     case 4: {
@@ -185,7 +188,7 @@ void writeGroups(FigData* d, const PartState& st) {
         e.sizeB = static_cast<float>(p.size[1]);
         ends.push_back(e);
       }
-      d->attrs[BZA_REIB_ENDS] = bzaBlock(ends);
+      d->attrs.setShared(BZA_REIB_ENDS, bzaBlock(ends));
       break;
     }
   }
@@ -354,7 +357,7 @@ B_FigNode* createFromRecord(BGB_CSheet* sheet, uint32_t kind, uint32_t, void* re
   levelToRunLine(&in, sheet);
   if (!build(in, &st, &why)) {
     note(in.code + ": " + why);
-    parm->failure = hs::parts::lookup(in.code, nullptr) ? BZI_CREATE_NOT_MADE : BZI_CREATE_NO_CODE;
+    parm->failure = hs::parts::lookup(in.code.str(), nullptr) ? BZI_CREATE_NOT_MADE : BZI_CREATE_NO_CODE;
     return nullptr;
   }
   B_FigNode* node = makeMember(sheet, kind, st);
@@ -728,10 +731,35 @@ bool PortList::referTo(const std::vector<FigPort>* figure) {
   return true;
 }
 
+namespace {
+constexpr size_t kRules = 8;
+std::atomic<FormList::Derive> g_rules[kRules];   // number 0 stands for none
+}  // namespace
+
+FormList::Derive FormList::rule(uint8_t number) { return g_rules[number].load(std::memory_order_acquire); }
+
+uint8_t FormList::numberOf(Derive derive) {
+  for (uint8_t i = 1; i < kRules; ++i)
+    if (g_rules[i].load(std::memory_order_acquire) == derive) return i;
+  static std::mutex lock;
+  std::lock_guard<std::mutex> hold(lock);
+  for (uint8_t i = 1; i < kRules; ++i) {
+    Derive d = g_rules[i].load(std::memory_order_relaxed);
+    if (d == derive) return i;
+    if (!d) {
+      g_rules[i].store(derive, std::memory_order_release);
+      return i;
+    }
+  }
+  return 0;
+}
+
 bool FormList::deriveFrom(const PartState* st, Derive derive) {
   if (m.ref()) return m.ref() == st;
   const List& forms = mine();
   if (!derive || forms.empty() || forms.size() > kMaxDerived) return false;
+  const uint8_t number = numberOf(derive);
+  if (!number) return false;
   for (size_t i = 0; i < forms.size(); ++i) {
     const PartForm f = derive(*st, i);
     const PartForm& mine = forms[i];
@@ -742,7 +770,7 @@ bool FormList::deriveFrom(const PartState* st, Derive derive) {
       return false;
   }
   m_n = uint8_t(forms.size());
-  m_derive = derive;
+  m_rule = number;
   m.setRef(st);
   return true;
 }

@@ -166,9 +166,15 @@ bool buildCap(PartState* st, bool plug, std::string* why) {
 
 }  // namespace
 
+std::string upperCode(std::string_view code) {
+  std::string up(code);
+  for (char& c : up) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return up;
+}
+
 double longestPiece(const PartInput& in) {
   tagZ_BziSrchData srch{};
-  if (!hs::parts::lookup(in.code, &srch) || !(srch.flags & BZI_FLAG_STRAIGHT) || srch.maxLength <= 0) return 0;
+  if (!hs::parts::lookup(in.code.str(), &srch) || !(srch.flags & BZI_FLAG_STRAIGHT) || srch.maxLength <= 0) return 0;
   const double f = in.viewFactor;
   return srch.maxLength * (std::isfinite(f) && f > 0 ? f : 1.0);
 }
@@ -211,9 +217,9 @@ const tagZ_BziSrchData* sharedRecord(const tagZ_BziSrchData& rec) {
 bool build(const PartInput& inRaw, PartState* out, std::string* why) {
   PartState st;
   st.in = inRaw;
-  for (char& c : st.in.code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  st.in.code = upperCode(st.in.code.str());
   tagZ_BziSrchData found{};
-  if (!hs::parts::lookup(st.in.code, &found)) return refuse(why, "the part tables do not hold the code");
+  if (!hs::parts::lookup(st.in.code.str(), &found)) return refuse(why, "the part tables do not hold the code");
   st.srch = sharedRecord(found);
   st.maxLength = longestPiece(st.in);
   bool ok = false;
@@ -248,8 +254,7 @@ bool inputFromRecord(const tagACD_BziCreateParm& rec, PartInput* out) {
   std::memcpy(code, rec.code, sizeof(rec.code));
   if (!code[0]) return false;
   PartInput in;
-  in.code = code;
-  for (char& c : in.code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  in.code = upperCode(code);
   in.segCount = rec.segCount ? rec.segCount : 1;
   if (in.segCount > 18) in.segCount = 18;
   in.pts.push_back(rec.start);
@@ -260,8 +265,8 @@ bool inputFromRecord(const tagACD_BziCreateParm& rec, PartInput* out) {
     std::memcpy(in.wh, a->wh, sizeof(in.wh));
     std::memcpy(in.dia, a->dia, sizeof(in.dia));
     std::memcpy(in.pipe, a->pipe, sizeof(in.pipe));
-    std::memcpy(in.refr1, a->refr1, sizeof(in.refr1));
-    std::memcpy(in.refr2, a->refr2, sizeof(in.refr2));
+    in.refr1.assign(a->refr1);
+    in.refr2.assign(a->refr2);
     in.sysKind = a->sysKind;
     in.usage = a->sysKind < 6 ? a->usage[a->sysKind] : 0;
     in.levelRef = a->levelRef;
@@ -288,8 +293,8 @@ void writeSizes(const PartState& st, tagACD_BziAttrRec* a) {
     std::memcpy(a->wh, st.in.wh, sizeof(a->wh));
     std::memcpy(a->dia, st.in.dia, sizeof(a->dia));
     std::memcpy(a->pipe, st.in.pipe, sizeof(a->pipe));
-    std::memcpy(a->refr1, st.in.refr1, sizeof(a->refr1));
-    std::memcpy(a->refr2, st.in.refr2, sizeof(a->refr2));
+    st.in.refr1.copyTo(a->refr1);
+    st.in.refr2.copyTo(a->refr2);
   }
 }
 
@@ -298,8 +303,8 @@ PartInputRec inputRecord(const PartInput& in) {
   std::memcpy(r.wh, in.wh, sizeof(r.wh));
   std::memcpy(r.dia, in.dia, sizeof(r.dia));
   std::memcpy(r.pipe, in.pipe, sizeof(r.pipe));
-  std::memcpy(r.refr1, in.refr1, sizeof(r.refr1));
-  std::memcpy(r.refr2, in.refr2, sizeof(r.refr2));
+  in.refr1.copyTo(r.refr1);
+  in.refr2.copyTo(r.refr2);
   r.usage = in.usage;
   r.sysKind = in.sysKind;
   r.drawStyle = in.drawStyle;
@@ -315,10 +320,13 @@ void applyInputRecord(const PartInputRec& r, PartInput* in) {
   std::memcpy(in->dia, r.dia, sizeof(in->dia));
   std::memcpy(in->pipe, r.pipe, sizeof(in->pipe));
   // The pair sizes come from a file: anything but a finite size counts as none.
+  double gas[4], liquid[4];
   for (int k = 0; k < 4; ++k) {
-    in->refr1[k] = std::isfinite(r.refr1[k]) ? r.refr1[k] : 0;
-    in->refr2[k] = std::isfinite(r.refr2[k]) ? r.refr2[k] : 0;
+    gas[k] = std::isfinite(r.refr1[k]) ? r.refr1[k] : 0;
+    liquid[k] = std::isfinite(r.refr2[k]) ? r.refr2[k] : 0;
   }
+  in->refr1.assign(gas);
+  in->refr2.assign(liquid);
   in->usage = r.usage;
   in->sysKind = r.sysKind;
   in->drawStyle = r.drawStyle;
@@ -330,7 +338,7 @@ void applyInputRecord(const PartInputRec& r, PartInput* in) {
 
 std::vector<double> pieceLengths(const PartInput& in, double stretch) {
   tagZ_BziSrchData srch{};
-  if (!hs::parts::lookup(in.code, &srch) || !(srch.flags & BZI_FLAG_STRAIGHT) || stretch < 0.001) return {};
+  if (!hs::parts::lookup(in.code.str(), &srch) || !(srch.flags & BZI_FLAG_STRAIGHT) || stretch < 0.001) return {};
   double m = longestPiece(in);
   if (m <= 0 || stretch <= m) return {stretch};
   std::vector<double> r;

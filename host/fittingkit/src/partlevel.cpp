@@ -81,7 +81,7 @@ void elbow(Shift& s, const std::vector<tagRPT3>& p) {
 void levelToRunLine(PartInput* in, const BGB_CSheet* sheet) {
   if (!in || in->levelRef == 0) return;
   tagZ_BziSrchData srch{};
-  if (!hs::parts::lookup(in->code, &srch) || portClass(srch.family) != 1) return;
+  if (!hs::parts::lookup(in->code.str(), &srch) || portClass(srch.family) != 1) return;
   Shift s(in, sheet);
   if (!s.active()) return;
   const std::vector<tagRPT3> p = in->pts;

@@ -31,8 +31,7 @@ bool inputOf(B_FigNode* piece, const char* code, const tagRPT3& first, const tag
   if (!hs::parts::lookup(code, &row)) return false;
   const tagRPT3 h{(first.x - base.x) / 2, (first.y - base.y) / 2, (first.z - base.z) / 2};
   *in = st->in;
-  in->code = code;
-  for (char& c : in->code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  in->code = hs::fit::upperCode(code);
   in->pts = {plus(base, h), plus(first, h), plus(second, h)};
   in->segCount = 2;
   if (tanFuku == 1) in->drawStyle = 1;

@@ -208,8 +208,8 @@ B_FigNode* makeElbow(BGB_CSheet* sheet, B_FigNode* tpl, const PartState& st, con
   std::memcpy(attr.wh, st.in.wh, sizeof attr.wh);
   std::memcpy(attr.dia, st.in.dia, sizeof attr.dia);
   std::memcpy(attr.pipe, st.in.pipe, sizeof attr.pipe);
-  std::memcpy(attr.refr1, st.in.refr1, sizeof attr.refr1);
-  std::memcpy(attr.refr2, st.in.refr2, sizeof attr.refr2);
+  st.in.refr1.copyTo(attr.refr1);
+  st.in.refr2.copyTo(attr.refr2);
   for (int k = 1; k < 4; ++k) {
     attr.dia[k] = attr.dia[0];
     attr.wh[k][0] = attr.wh[0][0];

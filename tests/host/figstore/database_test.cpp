@@ -563,6 +563,92 @@ TEST(FigureMaps, AttributeBlocksAnswerAsAnOrderedMapOfBytes) {
   same(-1);
 }
 
+// Blocks set as shared are kept once for the maps that hold them alike: three maps given the same
+// block one byte longer than the word that would refer to it keep one copy of it, while blocks
+// of a word's length, and blocks set as usual, are each map's own. A write in place, a change or
+// a clear of one map leaves the others' bytes as they were, and the kept copy goes with its last
+// holder. Several maps changed, copied into each other and written in place at random answer
+// each as its own ordered map of byte vectors does.
+TEST(FigureMaps, BlocksSetAsSharedAreKeptOnce) {
+  using hs::fig::AttrMap;
+  using hs::fig::detail::sharedBlocks;
+  const size_t before = sharedBlocks();
+  const std::vector<uint8_t> above(AttrMap::kShareAbove + 1, 7), at(AttrMap::kShareAbove, 7), big(64, 5);
+  {
+    std::vector<AttrMap> maps(3);
+    for (AttrMap& m : maps) {
+      m.setShared(1283, above);
+      m.setShared(1280, at);
+      m[1286] = big;
+    }
+    EXPECT_EQ(sharedBlocks(), before + 1);
+    EXPECT_EQ(maps[0].at(1283).data(), maps[2].at(1283).data());
+    EXPECT_NE(maps[0].at(1280).data(), maps[2].at(1280).data());
+    EXPECT_NE(maps[0].at(1286).data(), maps[2].at(1286).data());
+    // The map keeps a word in place of the kept bytes.
+    EXPECT_EQ(maps[0].storageBytes(), 8 + 3 * 8 + 8 + 8 + 64u);
+    auto it = maps[1].find(1283);
+    maps[1].writable(it)[0] = 9;
+    maps[1].writable(it)[1] = 9;
+    EXPECT_EQ(maps[1].at(1283)[0], 9);
+    EXPECT_EQ(maps[1].at(1283)[1], 9);
+    EXPECT_TRUE(maps[0].at(1283) == above);
+    EXPECT_TRUE(maps[2].at(1283) == above);
+    AttrMap copy = maps[0];
+    maps[0].clear();
+    maps[2][1283] = at;
+    EXPECT_TRUE(copy.at(1283) == above);
+    EXPECT_EQ(sharedBlocks(), before + 1);
+  }
+  EXPECT_EQ(sharedBlocks(), before);
+
+  constexpr int kMaps = 3;
+  std::vector<AttrMap> maps(kMaps);
+  std::vector<std::map<uint32_t, std::vector<uint8_t>>> want(kMaps);
+  uint64_t r = 4242;
+  for (int step = 0; step < 4000; ++step) {
+    r = r * 6364136223846793005ull + 1442695040888963407ull;
+    const size_t m = size_t(r >> 20) % kMaps, o = size_t(r >> 30) % kMaps;
+    const uint32_t key = uint32_t(r >> 33) % 6;
+    const size_t len = AttrMap::kShareAbove - 2 + size_t(r >> 24) % 5;   // about the threshold
+    std::vector<uint8_t> bytes(len, uint8_t(step % 3));   // few distinct blocks, so most are kept
+    switch ((r >> 45) % 7) {
+      case 0: maps[m].setShared(key, bytes), want[m][key] = bytes; break;
+      case 1: EXPECT_EQ(maps[m].erase(key), want[m].erase(key)) << step; break;
+      case 2: maps[m] = maps[o], want[m] = want[o]; break;
+      case 3:
+        if (auto it = maps[m].find(key); it != maps[m].end() && !it->second.empty()) {
+          maps[m].writable(it)[len % it->second.size()] = uint8_t(r);
+          want[m][key][len % want[m][key].size()] = uint8_t(r);
+        }
+        break;
+      case 4:
+        maps[m][key].resize(len);
+        want[m][key].resize(len, 0);
+        break;
+      case 5: maps[m][key] = bytes, want[m][key] = bytes; break;
+      default:
+        if (!want[o].empty()) {
+          const uint32_t from = want[o].begin()->first;
+          maps[m][key] = maps[o].at(from);
+          want[m][key] = want[o][from];
+        }
+    }
+    for (int i = 0; i < kMaps; ++i) {
+      ASSERT_EQ(maps[i].size(), want[i].size()) << step;
+      auto w = want[i].begin();
+      for (const auto& [k, b] : maps[i]) {
+        EXPECT_EQ(k, w->first) << step;
+        EXPECT_EQ(b, w->second) << step;
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(b.data()) % 8, 0u) << step;
+        ++w;
+      }
+    }
+  }
+  maps.clear();
+  EXPECT_EQ(sharedBlocks(), before);
+}
+
 // Part codes made of the same text on several threads at once (as an open reads figures) are one
 // code; they read as their text, and no code reads as the empty one.
 TEST(FigureMaps, PartCodesOfOneTextAreOneCodeOnEveryThread) {
