@@ -13,7 +13,6 @@
 #include "framekit.h"
 #include "framekit_internal.h"
 #include "host_test.h"
-#include "win32/win32_internal.h"
 
 namespace {
 
@@ -21,13 +20,8 @@ namespace fs = std::filesystem;
 
 class FontList : public HostTest {};
 
-std::vector<std::string> utf8Names() {
-  std::vector<std::string> out;
-  for (const std::string& n : BGB_sCSys.word.CreateFontList(0, 1)) out.push_back(hs::cp932ToUtf8(n));
-  return out;
-}
-
-std::string u8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
+// The names as the host lists them (CP932, as the literals here are written).
+std::vector<std::string> fontNames() { return BGB_sCSys.word.CreateFontList(0, 1); }
 
 fs::path findFontFile(const char* name) {
   std::error_code ec;
@@ -37,10 +31,10 @@ fs::path findFontFile(const char* name) {
 }
 
 TEST_F(FontList, ListsTheMachinesJapaneseGothicByItsJapaneseNameOnce) {
-  const std::vector<std::string> names = utf8Names();
+  const std::vector<std::string> names = fontNames();
   // fonts-ipafont-gothic: IPA Gothic and its proportional face, two families
-  EXPECT_EQ(std::count(names.begin(), names.end(), u8(u8"IPAゴシック")), 1);
-  EXPECT_EQ(std::count(names.begin(), names.end(), u8(u8"IPAPゴシック")), 1);
+  EXPECT_EQ(std::count(names.begin(), names.end(), std::string("IPAゴシック")), 1);
+  EXPECT_EQ(std::count(names.begin(), names.end(), std::string("IPA Pゴシック")), 1);
   EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
   EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
 }
@@ -56,9 +50,9 @@ TEST_F(FontList, ReadsTheFontFolderAndPassesOverFilesThatAreNoFonts) {
   std::ofstream(dir / "broken.ttf") << "not a font";
   std::ofstream(dir / "readme.txt") << "fonts";
   hs::frame::setFontListRoot(dir.string());
-  EXPECT_EQ(utf8Names(), std::vector<std::string>{u8(u8"IPAゴシック")});
+  EXPECT_EQ(fontNames(), std::vector<std::string>{std::string("IPAゴシック")});
   hs::frame::setFontListRoot((dir / "missing").string());
-  EXPECT_TRUE(utf8Names().empty());
+  EXPECT_TRUE(fontNames().empty());
   fs::remove_all(dir);
 }
 
