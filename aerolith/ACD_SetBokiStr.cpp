@@ -7,7 +7,9 @@
 #include <iterator>
 
 #include "ACD/ACMDBATD.h"
+#include "bform.h"
 #include "codekit.h"
+#include "framekit.h"
 #include "geomkit.h"
 #include "lschk.h"
 #include "zbo_bokilayout.h"
@@ -133,7 +135,51 @@ int kindOf(int setting) { return setting - SBS_KIND1; }
 }  // namespace
 
 ACD_SetBokiString::ACD_SetBokiString(ZGB_CBoki_String_Attr* settings, int mode, HWND parent)
-    : ADL_CDialog("aerolith.DLL", 0, &kTemplate, parent), m_settings(settings), m_mode(mode ? 1 : 0) {}
+    : ADL_CDialog("aerolith.DLL", 0, &kTemplate, parent), m_settings(settings), m_mode(mode ? 1 : 0) {
+  acdLoadWordPatterns(m_patterns);
+}
+
+void acdLoadWordPatterns(std::vector<BCD_WordPattern>& out) {
+  out.clear();
+  for (int i = 0; i <= 8; ++i) {
+    const tagB_STRING s = BGB_sCSys.word.GetStringAttr(i);
+    out.push_back(BCD_WordPattern{BGB_sCSys.word.GetPatternName(i), BGB_sCSys.word.GetPatternFont(i), s.height,
+                                  s.width, s.spacing, BGB_sCSys.word.GetPatternSlant(i)});
+  }
+}
+
+// A word pattern chosen: its font and character values go to their controls. Marking (the
+// user's choice) sets the mark of each value that differs from the one the dialog opened with.
+void ACD_SetBokiString::selectPattern(int n, bool marking) {
+  if (n < 1 || n > 8 || size_t(n) >= m_patterns.size()) return;
+  const BCD_WordPattern& p = m_patterns[size_t(n)];
+  m_filling = true;
+  const std::pair<int, std::string> values[] = {{SBS_FONT, p.font}, {SBS_HEIGHT, rounded(p.height)},
+                                                {SBS_WIDTH, rounded(p.width)}, {SBS_SPACING, rounded(p.spacing)},
+                                                {SBS_SLANT, std::to_string(int(p.slant))}};
+  for (const auto& [setting, text] : values) {
+    const int id = kSettings[setting].value;
+    if (ComboFindExact(id, text) < 0) ComboAdd(id, text);
+    ComboSetCurSel(id, ComboFindExact(id, text));
+    if (!marking) continue;
+    const bool differs = setting == SBS_FONT || setting == SBS_SLANT
+                             ? text != m_initText[setting]
+                             : m_initText[setting].empty() ||
+                                   lfigCmpr1D(std::atof(text.c_str()), std::atof(m_initText[setting].c_str())) != 0;
+    if (differs) mark(setting);
+  }
+  m_filling = false;
+}
+
+// A character value changed by hand: the pattern becomes "任意" (and counts as changed when a
+// pattern was chosen).
+void ACD_SetBokiString::toAnyPattern() {
+  ComboSetCurSel(IDC_SBS_PATTERN, 0);
+  if (m_pattern != 0) {
+    mark(SBS_PATTERN);
+    m_pattern = 0;
+  }
+}
 
 int ACD_SetBokiString::markId(int setting) const { return kSettings[setting].mark; }
 
@@ -190,23 +236,34 @@ BOOL ACD_SetBokiString::OnInitDialog() {
   }
   for (int id : {int(IDC_SBS_ROWSPC_SPIN), int(IDC_SBS_ITEMSPC_SPIN), 3604, 3609, 3615, 3621})
     ::SendMessageA(CtlHwnd(id), UDM_SETRANGE32, 0, 100);
-  // The fonts the host offers, the one the settings name first when it is another.
+  // The fonts of the machine that the host lists; the texts' default font and the font the
+  // settings name stay choosable when the machine has no font of that name.
   ComboReset(IDC_SBS_FONT);
-  if (*m_settings->GetFont() && std::string(m_settings->GetFont()) != ZBO_DEFAULT_FONT)
-    ComboAdd(IDC_SBS_FONT, m_settings->GetFont());
-  for (const char* f : {ZBO_DEFAULT_FONT, "ＭＳ 明朝", "ＭＳ Ｐゴシック"}) ComboAdd(IDC_SBS_FONT, f);
+  for (const std::string& f : BGB_sCSys.word.CreateFontList(0, 1)) ComboAdd(IDC_SBS_FONT, f);
+  for (const char* f : {m_settings->GetFont(), ZBO_DEFAULT_FONT})
+    if (*f && ComboFindExact(IDC_SBS_FONT, f) < 0) ComboInsert(IDC_SBS_FONT, 0, f);
+  // Patterns: "任意", then patterns 1 to 8 by name; their values (and the settings' own under
+  // "任意") are offered in the value lists, and the slant 15.
   ComboReset(IDC_SBS_PATTERN);
   ComboAdd(IDC_SBS_PATTERN, "任意");
-  const bool patternShown = m_mode == 0 || (common[SBS_PATTERN] && common[SBS_FONT] && common[SBS_HEIGHT] &&
-                                            common[SBS_WIDTH] && common[SBS_SPACING] && common[SBS_SLANT]);
-  ComboSetCurSel(IDC_SBS_PATTERN, patternShown ? 0 : -1);
-  for (double v : {2.0, 2.5, 3.0, 3.5, 4.0, 5.0}) {
-    ComboAdd(IDC_SBS_HEIGHT, rounded(v));
-    ComboAdd(IDC_SBS_WIDTH, rounded(v));
+  const auto offer = [this](int setting, const std::string& text) {
+    if (ComboFindExact(kSettings[setting].value, text) < 0) ComboAdd(kSettings[setting].value, text);
+  };
+  for (size_t i = 1; i < m_patterns.size(); ++i) {
+    const BCD_WordPattern& p = m_patterns[i];
+    ComboAdd(IDC_SBS_PATTERN, p.name);
+    offer(SBS_HEIGHT, rounded(p.height));
+    offer(SBS_WIDTH, rounded(p.width));
+    offer(SBS_SPACING, rounded(p.spacing));
+    offer(SBS_SLANT, std::to_string(int(p.slant)));
   }
-  ComboAdd(IDC_SBS_SPACING, rounded(0));
-  ComboAdd(IDC_SBS_SLANT, "0");
-  ComboAdd(IDC_SBS_SLANT, "15");
+  offer(SBS_SLANT, "15");
+  m_pattern = static_cast<int>(m_settings->GetSzType());
+  const bool allCommon = m_mode == 0 || (common[SBS_FONT] && common[SBS_HEIGHT] && common[SBS_WIDTH] &&
+                                         common[SBS_SPACING] && common[SBS_SLANT]);
+  if (m_pattern < 1 || m_pattern > 8) m_pattern = allCommon && (m_mode == 0 || common[SBS_PATTERN]) ? 0 : 255;
+  m_initPattern = m_pattern;
+  ComboSetCurSel(IDC_SBS_PATTERN, m_pattern == 255 ? -1 : m_pattern);
   for (int id : {IDC_SBS_FONT}) LimitCtlText(id, 32);
   for (int id : {IDC_SBS_HEIGHT, IDC_SBS_WIDTH, IDC_SBS_SPACING}) LimitCtlText(id, 12);
   LimitCtlText(IDC_SBS_SLANT, 3);
@@ -220,6 +277,11 @@ BOOL ACD_SetBokiString::OnInitDialog() {
                   : m_settings->GetColor() >= 1 && m_settings->GetColor() <= kColors ? int(m_settings->GetColor()) : -1;
   ComboSetCurSel(IDC_SBS_COLOR, m_initColor);
   for (int s : {SBS_FONT, SBS_HEIGHT, SBS_WIDTH, SBS_SPACING, SBS_SLANT, SBS_ROWSPC, SBS_ITEMSPC}) showValue(s);
+  if (m_pattern >= 1 && m_pattern <= 8) {
+    selectPattern(m_pattern, false);
+    for (int s : {SBS_FONT, SBS_HEIGHT, SBS_WIDTH, SBS_SPACING, SBS_SLANT})
+      m_initText[s] = ComboItemText(kSettings[s].value, ComboGetCurSel(kSettings[s].value));
+  }
   m_initRadio[SBS_DIGITS] = shown(SBS_DIGITS) ? (m_settings->IsSingleByte() ? IDC_SBS_SINGLE : IDC_SBS_DOUBLE) : 0;
   CheckRadio(IDC_SBS_SINGLE, IDC_SBS_DOUBLE, m_initRadio[SBS_DIGITS]);
   if (m_mode == 0) {
@@ -254,11 +316,20 @@ void ACD_SetBokiString::revert(int s) {
     case SBS_FONT: case SBS_HEIGHT: case SBS_WIDTH: case SBS_SPACING: case SBS_SLANT:
       ComboSetCurSel(kSettings[s].value, m_initText[s].empty() ? -1 : ComboFindExact(kSettings[s].value, m_initText[s]));
       if (ComboGetCurSel(kSettings[s].value) < 0) SetCtlText(kSettings[s].value, m_initText[s]);
+      // The value given back is no pattern's any more (unless it was never shown).
+      if (shown(s)) toAnyPattern();
       break;
     case SBS_ROWSPC: case SBS_ITEMSPC: SetCtlText(kSettings[s].value, m_initText[s]); break;
     case SBS_DIGITS: CheckRadio(IDC_SBS_SINGLE, IDC_SBS_DOUBLE, m_initRadio[s]); break;
     case SBS_DISPLAY: CheckRadio(IDC_SBS_TEMP, IDC_SBS_REAL, m_initRadio[s]); break;
-    case SBS_PATTERN: ComboSetCurSel(IDC_SBS_PATTERN, 0); break;
+    case SBS_PATTERN:
+      m_filling = false;
+      for (int v : {SBS_FONT, SBS_HEIGHT, SBS_WIDTH, SBS_SPACING, SBS_SLANT})
+        if (m_marked[v]) revert(v);
+      m_filling = true;
+      m_pattern = m_initPattern;
+      ComboSetCurSel(IDC_SBS_PATTERN, m_pattern == 255 ? -1 : m_pattern);
+      break;
     default:
       if (s >= SBS_KIND1) {
         const KindIds& k = kKinds[kindOf(s)];
@@ -284,6 +355,14 @@ bool ACD_SetBokiString::OnCtlNotify(int id, int code, intptr_t arg) {
     }
   if (m_filling) return ADL_CDialog::OnCtlNotify(id, code, arg);
   const bool valueChange = code == CBN_SELCHANGE || code == CBN_EDITCHANGE || code == EN_CHANGE;
+  if (id == IDC_SBS_PATTERN && code == CBN_SELCHANGE) {
+    const int n = ComboGetCurSel(id);
+    if (n < 0 || n == m_pattern) return true;
+    mark(SBS_PATTERN);
+    m_pattern = n;
+    selectPattern(n, true);
+    return true;
+  }
   if (id == IDC_SBS_COLOR && code == CBN_SELCHANGE) {
     if (ComboGetCurSel(id) != m_initColor || !shown(SBS_COLOR)) mark(SBS_COLOR);
     return true;
@@ -294,7 +373,7 @@ bool ACD_SetBokiString::OnCtlNotify(int id, int code, intptr_t arg) {
       const std::string t = code == CBN_SELCHANGE && sel >= 0 ? ComboItemText(id, sel) : CtlText(id);
       if (t != m_initText[s]) {
         mark(s);
-        ComboSetCurSel(IDC_SBS_PATTERN, 0);
+        toAnyPattern();
       }
       return true;
     }

@@ -9,10 +9,23 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "adl_dialog.h"
 
 class ZGB_CBoki_String_Attr;
+
+// A word pattern of the annotation texts: its name, font and character values (height, width
+// and character spacing in millimetres on paper, slant in degrees).
+struct BCD_WordPattern {
+  std::string name;
+  std::string font;
+  double height = 0, width = 0, spacing = 0;
+  int8_t slant = 0;
+};
+// The nine annotation word patterns 0 to 8 of the host's text settings, into `out` (emptied
+// first).
+void acdLoadWordPatterns(std::vector<BCD_WordPattern>& out);
 
 constexpr int ACD_SETBOKISTR_TEMPLATE = 4615;
 enum : int {
@@ -56,6 +69,8 @@ class ACD_SetBokiString : public ADL_CDialog {
   void revert(int setting);
   void showValue(int setting);
   void showKind(int i);
+  void selectPattern(int n, bool marking);
+  void toAnyPattern();
   int markId(int setting) const;
   bool shown(int setting) const { return m_mode == 0 || common[setting]; }
 
@@ -67,4 +82,6 @@ class ACD_SetBokiString : public ADL_CDialog {
   std::string m_initText[SBS_COUNT];
   int m_initColor = -1;     // combo index: 0 "図形と同じ", n the colour number n
   int m_initRadio[SBS_COUNT] = {};
+  std::vector<BCD_WordPattern> m_patterns;
+  int m_pattern = 0, m_initPattern = 0;   // word-pattern number, 255 none chosen
 };

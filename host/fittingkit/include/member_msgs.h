@@ -11,6 +11,8 @@
 //   0xC005277F  rectangular duct member test: 1 for a part of the rectangular family
 //   0xC005277E  round duct member test: 1 for a part of the round-duct family
 //   0xC005277D  pipe member test: 1 for a part of the pipe family
+//   0xC00527B9  single-line test: 1 for a member drawn single-line (its centre line), 0 for one
+//               drawn double-line; refused by figures the part engine did not make
 //   0xC00527E5  isometric member test: 1 for a member drawn in an isometric drawing; parts of
 //               a plan or section answer 0 (the isometric drawing keeps no members here)
 //   0xC00527A2  fixed-leg test of a member at the end of a moved section: 0 when the member's
@@ -46,6 +48,7 @@ enum : uint32_t {
   ZFG_MSG_IS_RECT_MEMBER = 0xC005277Fu,
   ZFG_MSG_IS_ROUND_MEMBER = 0xC005277Eu,
   ZFG_MSG_IS_PIPE_MEMBER = 0xC005277Du,
+  ZFG_MSG_IS_SINGLE_LINE = 0xC00527B9u,
   ZFG_MSG_IS_ISOMETRIC = 0xC00527E5u,
   ZFG_MSG_CORNERS = 0xC00527FFu,
   ZFG_MSG_IS_FIXED_LEG = 0xC00527A2u,

@@ -16,6 +16,22 @@
 //   0x59C6B     text format change: pointer to a ZBO_TextFormatChange; the fields its mask names
 //               are written (a change of the word-pattern number alone is kept as it is); the
 //               text's colour is read with its standard attribute (bobjGetFormString)
+//   0xC0059C6C  text box: pointer to a ZBO_TextBox that receives where the text stands in the
+//               drawing at its format (its insertion point is the bottom-left corner of its box,
+//               the text stands level; a byte is half a character wide, the character spacing
+//               stands between characters; sizes on paper times the drawing's scale)
+// Leaders of annotations (kind 0x60150, hung on their member under 0x5800 .. 0x58FF):
+//   0xC005AFC9  leader record: four pointers preset to null; the third receives the leader's
+//               record (ZBO_LeaderRec, kept by the host as for the layout record); answer 0,
+//               FIG_MSG_REFUSED for a figure that is no leader or one that leads to no group
+//   0x5AFCD     re-aims the leader at an attachment segment (two tagRPT, its ends): the leader
+//               keeps its start at the member, its bend goes to the end of the segment nearer
+//               its old bend and its last leg runs to the other end
+// Members (0xC00527FD; 0xC0054E77 for parts of kind 0x120, the same answer):
+//   0xC00527FD  attachment segment of an annotation group: a ZBO_GroupSegmentReq with the group
+//               number; answer 0 with the segment (the line under the group's first row of
+//               texts, from the left end of the first text of that line to the right end of its
+//               last), FIG_MSG_REFUSED when the member has no text of that group
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +44,12 @@ enum : uint32_t {
   ZBO_MSG_SET_SINGLE_BYTE = 0x59C6Fu,
   ZBO_MSG_TEXT_FORMAT = 0xC0059C6Bu,
   ZBO_MSG_SET_TEXT_FORMAT = 0x59C6Bu,
+  ZBO_MSG_TEXT_BOX = 0xC0059C6Cu,
+  ZBO_MSG_LEADER_REC = 0xC005AFC9u,
+  ZBO_MSG_LEADER_AIM = 0x5AFCDu,
+  ZBO_MSG_GROUP_SEGMENT = 0xC00527FDu,
+  ZBO_MSG_PART_GROUP_SEGMENT = 0xC0054E77u,
+  ZBO_LEADER_GROUP_ATTR = 0x5AFC8u,   // attribute group of a leader: the group it leads to (int32)
   ZBO_LAYOUT_GROUP = 0x59C6Eu,        // attribute group of an annotation text: its layout record
   ZBO_TEXT_FORMAT_GROUP = 0x59C6Bu,   // attribute group of an annotation text: its text format
 };
@@ -84,7 +106,30 @@ struct ZBO_TextFormatChange {
   int32_t mask = 0;        // ZBO_FORMAT_* bits
   uint32_t color = 0;      // the new colour number
 };
+// Justification codes of a text box: 1 bottom-left, 2 bottom-centre, 3 bottom-right, 4 middle-
+// centre, 5 top-left, 6 top-centre, 7 top-right, 8 middle-left, 9 middle-right.
+struct ZBO_TextBox {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;   // the box, x1 <= x2, y1 <= y2 (drawing units)
+  double angle = 0;                        // degrees
+  int32_t justify = 1;                     // where the insertion point stands on the box
+  int32_t reserved = 0;
+};
+struct ZBO_LeaderRec {
+  uint8_t reserved0[4] = {};
+  uint8_t group = 0;   // 4: the annotation group the leader leads to
+  uint8_t reserved5[11] = {};
+};
+struct ZBO_GroupSegmentReq {
+  uint8_t group = 0;         // 0
+  uint8_t reserved1[7] = {};
+  int32_t word8 = 0;         // 8
+  int32_t word12 = 1;        // 12
+  double seg[4] = {};        // 16: start x, y, end x, y (answer)
+  uint8_t reserved48[32] = {};
+};
 #pragma pack(pop)
+static_assert(sizeof(ZBO_GroupSegmentReq) == 80 && offsetof(ZBO_GroupSegmentReq, seg) == 16 &&
+              offsetof(ZBO_LeaderRec, group) == 4);
 static_assert(sizeof(ZBO_BokiLayout) == 64 && offsetof(ZBO_BokiLayout, colorFollows) == 4 &&
               offsetof(ZBO_BokiLayout, itemSpc) == 8 &&
               offsetof(ZBO_BokiLayout, rowSpc) == 16 && offsetof(ZBO_BokiLayout, memberSpc) == 24);

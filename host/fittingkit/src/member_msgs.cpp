@@ -262,6 +262,11 @@ int familyOf(B_FigNode* node) {
 int onIsRectMember(B_FigNode* node, uint32_t, void*) { return familyOf(node) == BZA_FAM_RECT ? 1 : 0; }
 int onIsRoundMember(B_FigNode* node, uint32_t, void*) { return familyOf(node) == BZA_FAM_ROUND ? 1 : 0; }
 int onIsPipeMember(B_FigNode* node, uint32_t, void*) { return familyOf(node) == BZA_FAM_PIPE ? 1 : 0; }
+int onIsSingleLine(B_FigNode* node, uint32_t, void*) {
+  const hs::fit::PartState* st = node && bfigIsAlive(node) ? hs::fit::partOf(node) : nullptr;
+  if (!st) return FIG_MSG_REFUSED;
+  return st->in.drawStyle == 1 ? 1 : 0;
+}
 // An isometric member keeps the model points it was drawn from.
 int onIsIsometric(B_FigNode* node, uint32_t, void*) {
   const FigData* d = liveData(node);
@@ -475,6 +480,7 @@ void registerMemberMsgs() {
   registerMsg(ZFG_MSG_IS_RECT_MEMBER, onIsRectMember);
   registerMsg(ZFG_MSG_IS_ROUND_MEMBER, onIsRoundMember);
   registerMsg(ZFG_MSG_IS_PIPE_MEMBER, onIsPipeMember);
+  registerMsg(ZFG_MSG_IS_SINGLE_LINE, onIsSingleLine);
   registerMsg(ZFG_MSG_IS_ISOMETRIC, onIsIsometric);
   registerMsg(ZFG_MSG_IS_FIXED_LEG, onIsFixedLeg);
   registerPortMsgs();

@@ -1,11 +1,14 @@
 // The layout records and text formats of annotation texts (see zbo_bokilayout.h).
 #include "zbo_bokilayout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "bziattr.h"
 #include "member_msgs.h"
 #include "fittingkit_internal.h"
 #include "figstore_internal.h"
@@ -119,6 +122,133 @@ int onSetTextFormat(B_FigNode* node, uint32_t, void* data) {
   return 0;
 }
 
+// The box of an annotation text in the drawing: its insertion point is the bottom-left corner,
+// a byte of its CP932 text half a character wide, the character spacing between characters.
+ZBO_TextBox boxOf(B_FigNode* node) {
+  ZBO_TextBox b;
+  const FigData* d = hs::fig::data(node);
+  const ZBO_TextFormat f = formatOf(node);
+  BGB_CZum* zum = bfigGetNodeZum(node);
+  const double s = zum && zum->scaleDen > 0 ? zum->scaleDen : 1.0;
+  size_t bytes = 0, chars = 0;
+  for (size_t i = 0; i < d->text.size(); ++i, ++chars) {
+    const auto c = static_cast<unsigned char>(d->text[i]);
+    const bool lead = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+    bytes += lead && i + 1 < d->text.size() ? 2 : 1;
+    if (lead && i + 1 < d->text.size()) ++i;
+  }
+  const double w = (double(bytes) * f.width * 0.5 + double(chars > 1 ? chars - 1 : 0) * f.spacing) * s;
+  const tagRPT3 at = d->points.empty() ? tagRPT3{} : d->points[0];
+  b.x1 = at.x;
+  b.y1 = at.y;
+  b.x2 = at.x + w;
+  b.y2 = at.y + f.height * s;
+  return b;
+}
+
+int onTextBox(B_FigNode* node, uint32_t, void* data) {
+  auto* out = static_cast<ZBO_TextBox*>(data);
+  if (!out || !isAnnotation(node)) return FIG_MSG_REFUSED;
+  *out = boxOf(node);
+  return 0;
+}
+
+ZBO_BokiLayout layoutOf(B_FigNode* node) {
+  return hs::fig::data(node)->attrs.count(ZBO_LAYOUT_GROUP) ? kept<ZBO_BokiLayout>(node, ZBO_LAYOUT_GROUP)
+                                                            : ZBO_BokiLayout{};
+}
+
+// The annotation texts of a member in one group.
+std::vector<B_FigNode*> groupTexts(B_FigNode* member, int group) {
+  std::vector<B_FigNode*> out;
+  if (!member || !bfigIsAlive(member) || group <= 0) return out;
+  for (BFG_CEnumConnect e(member, 0); e.GetKey(); e.Next()) {
+    B_FigNode* t = e.GetNode();
+    if (e.GetKey() >= ZBO_LINK_FIRST && e.GetKey() <= ZBO_LINK_LAST && isAnnotation(t) &&
+        layoutOf(t).group == group)
+      out.push_back(t);
+  }
+  return out;
+}
+
+// The line under the group's first row of texts: the texts of the first row's line (rows of its
+// parity) from the left end of the leftmost to the right end of the rightmost.
+int onGroupSegment(B_FigNode* member, uint32_t, void* data) {
+  auto* req = static_cast<ZBO_GroupSegmentReq*>(data);
+  if (!req) return FIG_MSG_REFUSED;
+  const std::vector<B_FigNode*> texts = groupTexts(member, req->group);
+  if (texts.empty()) return FIG_MSG_REFUSED;
+  B_FigNode* first = texts.front();
+  for (B_FigNode* t : texts)
+    if (layoutOf(t).row < layoutOf(first).row) first = t;
+  const int parity = layoutOf(first).row % 2;
+  const ZBO_TextBox fb = boxOf(first);
+  double x1 = fb.x1, x2 = fb.x2;
+  for (B_FigNode* t : texts) {
+    if (layoutOf(t).row % 2 != parity) continue;
+    const ZBO_TextBox b = boxOf(t);
+    x1 = std::min(x1, b.x1);
+    x2 = std::max(x2, b.x2);
+  }
+  req->seg[0] = x1;
+  req->seg[1] = fb.y1;
+  req->seg[2] = x2;
+  req->seg[3] = fb.y1;
+  return 0;
+}
+
+bool isLeader(B_FigNode* n) { return n && bfigIsAlive(n) && (n->kind & 0xFFFF) == 0x150 && hs::fig::data(n); }
+
+// The group a leader leads to: the one it keeps, else the group of its member's annotation
+// text whose insertion point its bend meets.
+int leaderGroup(B_FigNode* lead) {
+  const FigData* d = hs::fig::data(lead);
+  if (auto it = d->attrs.find(ZBO_LEADER_GROUP_ATTR); it != d->attrs.end()) {
+    int32_t g = 0;
+    if (bzaRead(it->second, &g)) return g;
+  }
+  B_FigNode* member = bfigGetConnect(lead, ZBO_LEAD_FIRST);
+  if (!member || !bfigIsAlive(member) || d->points.size() < 2) return 0;
+  for (BFG_CEnumConnect e(member, 0); e.GetKey(); e.Next()) {
+    B_FigNode* t = e.GetNode();
+    if (e.GetKey() < ZBO_LINK_FIRST || e.GetKey() > ZBO_LINK_LAST || !isAnnotation(t)) continue;
+    const FigData* td = hs::fig::data(t);
+    if (!td->points.empty() && std::fabs(td->points[0].x - d->points[1].x) < 1e-6 &&
+        std::fabs(td->points[0].y - d->points[1].y) < 1e-6)
+      return layoutOf(t).group;
+  }
+  return 0;
+}
+
+int onLeaderRec(B_FigNode* node, uint32_t, void* data) {
+  auto** out = static_cast<void**>(data);
+  if (!out || !isLeader(node)) return FIG_MSG_REFUSED;
+  const int g = leaderGroup(node);
+  if (g <= 0 || g > 255) return FIG_MSG_REFUSED;
+  static ZBO_LeaderRec rec;
+  rec = ZBO_LeaderRec{};
+  rec.group = static_cast<uint8_t>(g);
+  out[2] = &rec;
+  return 0;
+}
+
+int onLeaderAim(B_FigNode* node, uint32_t, void* data) {
+  const auto* seg = static_cast<const tagRPT*>(data);
+  if (!seg || !isLeader(node) || hs::fig::data(node)->points.size() < 3) return FIG_MSG_REFUSED;
+  const int g = leaderGroup(node);   // kept: the bend no longer names it once it moves
+  hs::fig::noteChange(node);
+  FigData* d = hs::fig::data(node);
+  const tagRPT3 bend = d->points[1];
+  const bool firstNearer = std::hypot(seg[0].x - bend.x, seg[0].y - bend.y) <= std::hypot(seg[1].x - bend.x, seg[1].y - bend.y);
+  const tagRPT& b = firstNearer ? seg[0] : seg[1];
+  const tagRPT& e = firstNearer ? seg[1] : seg[0];
+  d->points[1] = tagRPT3{b.x, b.y, bend.z};
+  d->points[2] = tagRPT3{e.x, e.y, d->points[2].z};
+  if (g > 0) d->attrs[ZBO_LEADER_GROUP_ATTR] = bzaBlock(int32_t(g));
+  hs::fig::touch(node);
+  return 0;
+}
+
 std::string num(double v) {
   char buf[40];
   std::snprintf(buf, sizeof buf, "%.15g", std::fabs(v) < 1e-9 ? 0.0 : v);
@@ -151,6 +281,11 @@ struct Registrar {
     registerMsg(ZBO_MSG_SET_SINGLE_BYTE, onSetSingleByte);
     registerMsg(ZBO_MSG_TEXT_FORMAT, onTextFormat);
     registerMsg(ZBO_MSG_SET_TEXT_FORMAT, onSetTextFormat);
+    registerMsg(ZBO_MSG_TEXT_BOX, onTextBox);
+    registerMsg(ZBO_MSG_GROUP_SEGMENT, onGroupSegment);
+    registerMsg(ZBO_MSG_PART_GROUP_SEGMENT, onGroupSegment);
+    registerMsg(ZBO_MSG_LEADER_REC, onLeaderRec);
+    registerMsg(ZBO_MSG_LEADER_AIM, onLeaderAim);
     registerJsonExtra(&writeJson);
   }
 } s_registrar;

@@ -284,7 +284,25 @@ class BGB_CWord {
  public:
   tagB_STRING GetStringAttr(int n) const;
   void SetStringAttr(int n, const tagB_STRING& s);
+  // The fonts of the machine a text can be written in, as a font choice lists them: the name of
+  // each font family of the TrueType and OpenType files under the font folder (its Japanese name
+  // where the font has one), each once, in byte order; CP932. Empty when there are none.
+  // `vertical` and `vector` are kept for the callers (every font here writes both ways).
+  std::vector<std::string> CreateFontList(int vertical, int vector) const;
+  // The names, fonts and slants of the word patterns (0 to 8 the annotation patterns), beside
+  // their string attributes: a pattern never set is named "パターンn" (n its number) and writes
+  // in the host's default text font "ＭＳ ゴシック" upright (slant 0, degrees).
+  std::string GetPatternName(int n) const;
+  std::string GetPatternFont(int n) const;
+  int8_t GetPatternSlant(int n) const;
+  void SetPattern(int n, const std::string& name, const std::string& font, int8_t slant);
 
  private:
   std::vector<tagB_STRING> m_patterns;
+  struct Named {
+    std::string name, font;
+    int8_t slant = 0;
+    bool set = false;
+  };
+  std::vector<Named> m_named;
 };

@@ -47,4 +47,7 @@ void linkSectionCopy(BGB_CZum* plan, B_FigNode* planFigure, BGB_CZum* section, B
 // Closes the open undo units of the drawings as one: an undo of any of them undoes the others
 // (bgb_zumsync.h).
 void closeUnitsTogether(const std::vector<BGB_CZum*>& drawings);
+// The folder whose font files BGB_CWord::CreateFontList reads (/usr/share/fonts until set; a
+// host reset gives it back).
+void setFontListRoot(const std::string& folder);
 }  // namespace hs::frame

@@ -76,6 +76,26 @@ void BGB_CWord::SetStringAttr(int n, const tagB_STRING& s) {
   m_patterns[size_t(n)] = s;
 }
 
+std::string BGB_CWord::GetPatternName(int n) const {
+  if (n >= 0 && size_t(n) < m_named.size() && m_named[size_t(n)].set) return m_named[size_t(n)].name;
+  return "パターン" + std::to_string(n);
+}
+
+std::string BGB_CWord::GetPatternFont(int n) const {
+  if (n >= 0 && size_t(n) < m_named.size() && m_named[size_t(n)].set) return m_named[size_t(n)].font;
+  return "ＭＳ ゴシック";
+}
+
+int8_t BGB_CWord::GetPatternSlant(int n) const {
+  return n >= 0 && size_t(n) < m_named.size() && m_named[size_t(n)].set ? m_named[size_t(n)].slant : int8_t(0);
+}
+
+void BGB_CWord::SetPattern(int n, const std::string& name, const std::string& font, int8_t slant) {
+  if (n < 0 || n > 255) return;
+  if (m_named.size() <= size_t(n)) m_named.resize(size_t(n) + 1);
+  m_named[size_t(n)] = Named{name, font, slant, true};
+}
+
 // ---- drawings and papers ----------------------------------------------------------------------
 
 BGB_CSheet* binitSheetCreate(BGB_CZum* zum, bool, const char*) {

@@ -145,6 +145,7 @@ int draw(tagZBO_BuzaiBokiDraw* rec) {
                                    tagRPT3{end.x, end.y, z}};
     const int32_t tip = rec->tip.id1 >= 0 ? rec->tip.id1 : 0;
     hs::fig::data(lead)->attrs[ZBO_LEADER_TIP_GROUP] = bzaBlock(tip);
+    hs::fig::data(lead)->attrs[ZBO_LEADER_GROUP_ATTR] = bzaBlock(int32_t(layout.group));
     hs::fig::touch(lead);
     hangLeader(lead, rec->member);
     rec->figures.Add(lead);

@@ -11,6 +11,8 @@
 #include "codekit.h"
 #include "member_msgs.h"
 #include "part_drawing.h"
+#include "part_record.h"
+#include "figstore_internal.h"
 #include "zbo_bokilayout.h"
 #include "zgb_bokistr.h"
 
@@ -179,6 +181,121 @@ TEST_F(BokiLayout, FreeGroupNumberOfAMember) {
   grouped(d, 2);
   EXPECT_EQ(zboFreeBokiGroup(d), 4);
   EXPECT_EQ(zboFreeBokiGroup(nullptr), 0);
+}
+
+// The box of an annotation text: from its insertion point, a byte half a character wide, the
+// character spacing between characters, sizes on paper times the drawing's scale.
+TEST_F(BokiLayout, TextBoxFollowsItsTextFormatAndTheDrawingsScale) {
+  zum->scaleDen = 50;
+  B_FigNode* d = duct({0, 0, 0}, {3000, 0, 0});
+  struct Case {
+    const char* text;
+    double width, spacing, height;
+    double w, h;   // expected, drawing units
+  };
+  const Case cases[] = {
+      {"SA-1", 3, 0, 3, 4 * 1.5 * 50, 150},            // four bytes of the default 3 mm
+      {"SA-1", 4, 1, 2.5, (4 * 2 + 3 * 1) * 50, 125},   // three gaps of 1 mm
+      {"ダクト", 3, 0.5, 3, (6 * 1.5 + 2 * 0.5) * 50, 150},   // three double-byte characters
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    B_FigNode* t = text(d, c.text);
+    ZBO_TextFormatChange ch;
+    ch.format.width = c.width;
+    ch.format.spacing = c.spacing;
+    ch.format.height = c.height;
+    ch.mask = ZBO_FORMAT_WIDTH | ZBO_FORMAT_SPACING | ZBO_FORMAT_HEIGHT;
+    ASSERT_EQ(bobjSend(t, ZBO_MSG_SET_TEXT_FORMAT, &ch), 0);
+    ZBO_TextBox b;
+    ASSERT_EQ(bobjSend(t, ZBO_MSG_TEXT_BOX, &b), 0);
+    EXPECT_DOUBLE_EQ(b.x1, 0);
+    EXPECT_DOUBLE_EQ(b.y1, 0);
+    EXPECT_NEAR(b.x2 - b.x1, c.w, 1e-9);
+    EXPECT_NEAR(b.y2 - b.y1, c.h, 1e-9);
+    EXPECT_EQ(b.justify, 1);
+  }
+  ZBO_TextBox b;
+  EXPECT_EQ(bobjSend(d, ZBO_MSG_TEXT_BOX, &b), FIG_MSG_REFUSED);
+}
+
+// The attachment segment of a group runs under its first row's line (the rows of the first
+// row's parity) from the left end of its leftmost text to the right end of its rightmost; a
+// leader is aimed at it with its bend at the end nearer its old bend and keeps its start.
+TEST_F(BokiLayout, GroupSegmentAndLeaderAim) {
+  zum->scaleDen = 1;
+  B_FigNode* d = duct({0, 0, 0}, {3000, 0, 0});
+  auto row = [&](const char* t, uint8_t group, uint8_t r, double x, double y) {
+    tagACD_TextPlaceParm p;
+    p.kind = ZBO_ITEM_NAME;
+    p.member = d;
+    p.x = x, p.y = y;
+    std::strncpy(p.text, t, sizeof p.text - 1);
+    B_FigNode* n = bobjCreate(sheet, 0x50070, ZBO_CREATE_TEXT, &p, 1);
+    ZBO_BokiLayout in;
+    in.group = group, in.row = r;
+    int32_t mask = ZBO_LAYOUT_GROUP_ROW;
+    void* set[2] = {&in, &mask};
+    bobjSend(n, ZBO_MSG_SET_LAYOUT, set);
+    return n;
+  };
+  row("AB", 2, 3, 1100, 500);     // 3 wide at 3 mm, 1:1
+  row("ABCD", 2, 1, 1000, 500);   // 6 wide
+  row("ABCDEFGH", 2, 2, 900, 400);   // the lower line is not under the upper one
+  row("X", 5, 1, 0, 0);
+  ZBO_GroupSegmentReq req;
+  req.group = 2;
+  ASSERT_EQ(bobjSend(d, ZBO_MSG_GROUP_SEGMENT, &req), 0);
+  EXPECT_DOUBLE_EQ(req.seg[0], 1000);
+  EXPECT_DOUBLE_EQ(req.seg[1], 500);
+  EXPECT_DOUBLE_EQ(req.seg[2], 1103);
+  EXPECT_DOUBLE_EQ(req.seg[3], 500);
+  req.group = 3;
+  EXPECT_EQ(bobjSend(d, ZBO_MSG_GROUP_SEGMENT, &req), FIG_MSG_REFUSED);
+
+  // A leader to group 2 (known by its bend at the first row) aimed at a segment.
+  B_FigNode* lead = hs::fig::createFigure(sheet, 0x60150);
+  hs::fig::data(lead)->points = {{500, 200, 0}, {1000, 500, 0}, {1006, 500, 0}};
+  bfigSetConnect(d, ZBO_LEAD_FIRST, lead);
+  bfigSetConnect(lead, ZBO_LEAD_FIRST, d);
+  void* reply[4] = {nullptr, nullptr, nullptr, nullptr};
+  ASSERT_EQ(bobjSend(lead, ZBO_MSG_LEADER_REC, reply), 0);
+  ASSERT_TRUE(reply[2]);
+  EXPECT_EQ(static_cast<const ZBO_LeaderRec*>(reply[2])->group, 2);
+  const tagRPT seg[2] = {{1400, 800}, {900, 800}};
+  ASSERT_EQ(bobjSend(lead, ZBO_MSG_LEADER_AIM, const_cast<tagRPT*>(seg)), 0);
+  const auto& pts = hs::fig::data(lead)->points;
+  EXPECT_DOUBLE_EQ(pts[0].x, 500);
+  EXPECT_DOUBLE_EQ(pts[0].y, 200);
+  EXPECT_DOUBLE_EQ(pts[1].x, 900);   // nearer the old bend at (1000, 500)
+  EXPECT_DOUBLE_EQ(pts[1].y, 800);
+  EXPECT_DOUBLE_EQ(pts[2].x, 1400);
+  // Its bend no longer meets a text, and it still leads to group 2.
+  reply[2] = nullptr;
+  ASSERT_EQ(bobjSend(lead, ZBO_MSG_LEADER_REC, reply), 0);
+  EXPECT_EQ(static_cast<const ZBO_LeaderRec*>(reply[2])->group, 2);
+  // Figures that are no leader, a leader whose bend meets no text.
+  EXPECT_EQ(bobjSend(d, ZBO_MSG_LEADER_REC, reply), FIG_MSG_REFUSED);
+  B_FigNode* stray = hs::fig::createFigure(sheet, 0x60150);
+  hs::fig::data(stray)->points = {{0, 0, 0}, {50, 50, 0}, {60, 50, 0}};
+  bfigSetConnect(stray, ZBO_LEAD_FIRST, d);
+  EXPECT_EQ(bobjSend(stray, ZBO_MSG_LEADER_REC, reply), FIG_MSG_REFUSED);
+}
+
+// A member drawn single-line answers the single-line query with 1, one drawn double-line with
+// 0; figures the part engine did not make refuse it.
+TEST_F(BokiLayout, SingleLineQueryOfMembers) {
+  for (uint8_t style : {uint8_t(1), uint8_t(2)}) {
+    tagACD_BziCreateParm rec;
+    tagACD_BziAttrRec attr;
+    partRecord(&rec, &attr, zum, sheet, "DDCTD01STT", {0, 0, 0}, {{3000, 0, 0}, {0, 0, 1}});
+    sizes(&attr, 400, 300, 2, 0);
+    rec.drawStyle = style;
+    B_FigNode* m = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(bobjSend(m, ZFG_MSG_IS_SINGLE_LINE, nullptr), style == 1 ? 1 : 0);
+  }
+  EXPECT_EQ(bobjSend(figure(), ZFG_MSG_IS_SINGLE_LINE, nullptr), FIG_MSG_REFUSED);
 }
 
 // The settings object's per-kind values: indices 0 to 3, others read 0 and set nothing.
