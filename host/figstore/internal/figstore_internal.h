@@ -398,12 +398,27 @@ struct FigPort {
   tagRPT3 pos;
   tagRPT3 dir;                 // outward unit direction
   double size[4] = {0, 0, 0, 0};   // width/height, or diameter(s)
-  char family[8] = {0};        // joint family (4 characters)
+  char family[5] = {0};        // joint family (4 characters, then a zero)
   uint8_t joint = 0;           // joint kind
   uint32_t partner = 0;        // figure number of the connected figure, 0 when open
   int16_t partnerPort = -1;    // its port index, -1 open
   int16_t tap = -1;
 };
+// A drawing holds millions of ports: the family and the joint kind share the word before the
+// partner, and the families' letters fill no more than a family takes.
+static_assert(sizeof(FigPort) == 96, "a port takes 96 bytes");
+
+// Files and packs keep a port's family in 8 bytes: the four letters, the rest zero. The letters
+// are read up to the first zero; anything after the fourth is not kept.
+constexpr size_t kSavedFamilyBytes = 8;
+inline void savedFamily(const FigPort& p, char (&out)[kSavedFamilyBytes]) {
+  std::memset(out, 0, sizeof out);
+  std::memcpy(out, p.family, sizeof p.family - 1);
+}
+inline void takeSavedFamily(FigPort& p, const void* saved) {
+  std::memcpy(p.family, saved, sizeof p.family - 1);
+  p.family[sizeof p.family - 1] = 0;
+}
 
 // Everything the database keeps of one figure. The part engine and the handlers read and
 // write it; save, open and the exports use it as it stands.

@@ -112,7 +112,9 @@ void writeFigure(Writer& w, NodeBox* n, const tagRPT3& base, const std::map<uint
     w.f64(p.pos.x - base.x), w.f64(p.pos.y - base.y), w.f64(p.pos.z - base.z);
     w.f64(p.dir.x), w.f64(p.dir.y), w.f64(p.dir.z);
     for (double s : p.size) w.f64(s);
-    w.out.append(p.family, sizeof p.family);
+    char family[kSavedFamilyBytes];
+    savedFamily(p, family);
+    w.out.append(family, sizeof family);
     w.u8(p.joint);
     w.u16(uint16_t(p.tap));
     // A joint to another packed top-level figure keeps its place in the pack; others are open.
@@ -173,10 +175,9 @@ bool readFigure(Reader& r, Packed& out, std::vector<Joint>* joints, int depth) {
     p.pos.x = r.f64(), p.pos.y = r.f64(), p.pos.z = r.f64();
     p.dir.x = r.f64(), p.dir.y = r.f64(), p.dir.z = r.f64();
     for (double& s : p.size) s = r.f64();
-    if (!r.take(sizeof p.family)) return false;
-    std::memcpy(p.family, r.p, sizeof p.family);
-    p.family[sizeof p.family - 1] = 0;
-    r.p += sizeof p.family, r.left -= sizeof p.family;
+    if (!r.take(kSavedFamilyBytes)) return false;
+    takeSavedFamily(p, r.p);
+    r.p += kSavedFamilyBytes, r.left -= kSavedFamilyBytes;
     p.joint = r.u8();
     p.tap = int16_t(r.u16());
     const uint32_t partner = r.u32();

@@ -145,7 +145,9 @@ size_t appendPorts(const std::vector<FigPort>& ports, std::vector<uint8_t>& out)
     w.pt(p.pos);
     w.pt(p.dir);
     for (double s : p.size) w.f64(s);
-    w.bytes(p.family, sizeof p.family);
+    char family[kSavedFamilyBytes];
+    savedFamily(p, family);
+    w.bytes(family, sizeof family);
     w.le(p.joint);
     w.le(p.partner);
     w.le(uint16_t(p.partnerPort));
@@ -190,7 +192,9 @@ bool decodePorts(const uint8_t* p, size_t n, std::vector<FigPort>& out) {
     port.pos = r.pt();
     port.dir = r.pt();
     for (double& s : port.size) s = r.f64();
-    r.bytes(port.family, sizeof port.family);
+    char family[kSavedFamilyBytes] = {};
+    r.bytes(family, sizeof family);
+    takeSavedFamily(port, family);
     port.joint = r.u8();
     port.partner = r.u32();
     port.partnerPort = int16_t(r.u16());

@@ -9,6 +9,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 #include "figstore.h"
 #include "forms.h"
@@ -311,18 +312,18 @@ class IdTable {
 // figure's data and its kind word; a deletion the nodes that died with the figure; a move to
 // another owner (or out of one) the owner word before and the figure's place among the owner's
 // members. A record holds one of these and owns what it holds. Journals of a million
-// creations are common: a record takes two words, the kind in the low bits of the node's
-// address.
+// creations are common: a creation takes one word, the node's address with the kind in its low
+// bits; the other kinds keep the node beside what they hold, the word referring to that.
 struct UndoEntry {
   enum Kind : uint8_t { Create, Delete, Change, Port, Owner };
 
-  UndoEntry(Kind k, NodeBox* n) : m_w(reinterpret_cast<uintptr_t>(n) | k) {}
-  UndoEntry(UndoEntry&& o) noexcept : m_w(o.m_w), m_u(o.m_u) { o.m_w = o.m_w & ~kKindBits; }   // o: Create
+  UndoEntry(Kind k, NodeBox* n)
+      : m_w((k == Create ? reinterpret_cast<uintptr_t>(n) : reinterpret_cast<uintptr_t>(new Rec{n, {}})) | k) {}
+  UndoEntry(UndoEntry&& o) noexcept : m_w(std::exchange(o.m_w, 0)) {}
   UndoEntry& operator=(UndoEntry&& o) noexcept {
     if (this != &o) {
       release();
-      m_w = o.m_w, m_u = o.m_u;
-      o.m_w = o.m_w & ~kKindBits;
+      m_w = std::exchange(o.m_w, 0);
     }
     return *this;
   }
@@ -331,40 +332,34 @@ struct UndoEntry {
   ~UndoEntry() { release(); }
 
   Kind kind() const { return Kind(m_w & kKindBits); }
-  NodeBox* node() const { return reinterpret_cast<NodeBox*>(m_w & ~kKindBits); }
+  NodeBox* node() const { return kind() == Create ? reinterpret_cast<NodeBox*>(m_w & ~kKindBits) : rec()->node; }
 
   // Port: the port index, its partner and the partner's port before.
-  void setPort(int port, uint32_t partner, int16_t partnerPort) { m_u.port = {partner, int16_t(port), partnerPort}; }
-  int port() const { return m_u.port.index; }
-  uint32_t partner() const { return m_u.port.partner; }
-  int16_t partnerPort() const { return m_u.port.partnerPort; }
+  void setPort(int port, uint32_t partner, int16_t partnerPort) { rec()->u.port = {partner, int16_t(port), partnerPort}; }
+  int port() const { return rec()->u.port.index; }
+  uint32_t partner() const { return rec()->u.port.partner; }
+  int16_t partnerPort() const { return rec()->u.port.partnerPort; }
   // Change: the data and the kind word before.
   struct Before {
     FigData data;
     uint32_t kindWord;
   };
-  void setBefore(std::unique_ptr<Before> b) { m_u.before = b.release(); }
-  Before& before() const { return *m_u.before; }
+  void setBefore(std::unique_ptr<Before> b) { rec()->u.before = b.release(); }
+  Before& before() const { return *rec()->u.before; }
   // Delete: the nodes that died with the figure.
-  void setKilled(std::unique_ptr<std::vector<NodeBox*>> k) { m_u.killed = k.release(); }
-  std::vector<NodeBox*>& killed() const { return *m_u.killed; }
+  void setKilled(std::unique_ptr<std::vector<NodeBox*>> k) { rec()->u.killed = k.release(); }
+  std::vector<NodeBox*>& killed() const { return *rec()->u.killed; }
   // Owner: the link word before (the owner, or the sheet of a free figure), the figure's place
   // in the owner's member list and the live members before it there.
   struct Place {
     uintptr_t link;
     uint32_t index, liveBefore;
   };
-  void setPlace(std::unique_ptr<Place> p) { m_u.place = p.release(); }
-  const Place& place() const { return *m_u.place; }
+  void setPlace(std::unique_ptr<Place> p) { rec()->u.place = p.release(); }
+  const Place& place() const { return *rec()->u.place; }
 
  private:
   static constexpr uintptr_t kKindBits = 7;
-  void release() {
-    if (kind() == Change) delete m_u.before;
-    if (kind() == Delete) delete m_u.killed;
-    if (kind() == Owner) delete m_u.place;
-  }
-  uintptr_t m_w;   // the node's address | the kind
   union Held {
     struct {
       uint32_t partner;
@@ -373,9 +368,24 @@ struct UndoEntry {
     Before* before;
     std::vector<NodeBox*>* killed;
     Place* place;
-  } m_u{};
+  };
+  struct Rec {
+    NodeBox* node;
+    Held u;
+  };
+  static_assert(alignof(Rec) > kKindBits, "the kind takes the low bits of a record's address");
+  Rec* rec() const { return reinterpret_cast<Rec*>(m_w & ~kKindBits); }
+  void release() {
+    if (kind() == Create) return;
+    Rec* r = rec();
+    if (kind() == Change) delete r->u.before;
+    if (kind() == Delete) delete r->u.killed;
+    if (kind() == Owner) delete r->u.place;
+    delete r;
+  }
+  uintptr_t m_w;   // the node's (a creation) or the record's address | the kind
 };
-static_assert(sizeof(UndoEntry) == 16);
+static_assert(sizeof(UndoEntry) == 8);
 static_assert(alignof(NodeBox) >= 8, "the kind takes the low bits of a node's address");
 
 // The top-level figures of a drawing in creation order. A slot keeps its creation number while

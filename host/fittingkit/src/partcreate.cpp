@@ -718,10 +718,10 @@ bool PortList::referTo(const std::vector<FigPort>* figure) {
     const PartPort& p = mine[i];
     const FigPort& f = (*figure)[i];
     // Only ports the figure's port gives back exactly: the same bytes, a family of four letters
-    // at most, an axis point a byte holds.
+    // at most (all a figure's port holds), an axis point a byte holds.
     if (std::memcmp(&p.pt, &f.pos, sizeof p.pt) != 0 || std::memcmp(&p.dir, &f.dir, sizeof p.dir) != 0 ||
         std::memcmp(p.size, f.size, sizeof p.size) != 0 || std::memcmp(p.family, f.family, 4) != 0 ||
-        p.family[4] != 0 || f.family[4] != 0 || f.family[5] != 0 || f.family[6] != 0 || f.family[7] != 0 ||
+        p.family[4] != 0 ||
         p.joint != f.joint || p.ctr < INT8_MIN || p.ctr > INT8_MAX)
       return false;
   }

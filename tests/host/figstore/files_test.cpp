@@ -48,7 +48,7 @@ std::string describe() {
     for (auto& p : f.ports)
       o << "  port " << p.pos.x << ' ' << p.pos.y << ' ' << p.pos.z << ' ' << p.dir.x << ' ' << p.dir.y << ' '
         << p.dir.z << ' ' << p.size[0] << ' ' << p.size[1] << ' ' << p.size[2] << ' ' << p.size[3] << ' '
-        << std::string(p.family, 8).c_str() << ' ' << int(p.joint) << ' ' << p.partner << ' ' << p.partnerPort
+        << std::string(p.family, sizeof p.family).c_str() << ' ' << int(p.joint) << ' ' << p.partner << ' ' << p.partnerPort
         << ' ' << p.tap << '\n';
     for (auto* m : {&f.attrs, &f.altAttrs})
       for (auto& [k, v] : *m) {
@@ -126,6 +126,49 @@ TEST_F(Files, RoundTripKeepsEverything) {
   EXPECT_EQ(hs::fig::queryPoint(z, {1000, 0, 0}, 1), std::vector<B_FigNode*>{duct});
   B_FigNode* fresh = hs::fig::createFigure(z->firstSheet, 8);
   EXPECT_GT(fresh->id, labelId);
+}
+
+// A port is saved in 97 bytes: position, direction and sizes, the joint family in 8 bytes (its
+// letters, then zeros), the joint kind, the partner and its port, the tap. Opened again, every
+// field is where it was.
+TEST_F(Files, PortsKeepTheirSavedLayout) {
+  SampleDrawing s;
+  s.build();
+  const uint32_t ductId = s.duct->id, elbowId = s.elbow->id;
+  std::string err;
+  ASSERT_TRUE(hs::fig::saveDrawing(file, &err)) << err;
+
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* q = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT ports FROM figures WHERE id = ?", -1, &q, nullptr), SQLITE_OK);
+  sqlite3_bind_int64(q, 1, ductId);
+  ASSERT_EQ(sqlite3_step(q), SQLITE_ROW);
+  const auto* b = static_cast<const uint8_t*>(sqlite3_column_blob(q, 0));
+  ASSERT_EQ(sqlite3_column_bytes(q, 0), 2 * 97);
+  auto u32 = [&](size_t at) { return uint32_t(b[at] | b[at + 1] << 8 | b[at + 2] << 16 | uint32_t(b[at + 3]) << 24); };
+  auto i16 = [&](size_t at) { return int16_t(b[at] | b[at + 1] << 8); };
+  for (size_t port = 0; port < 2; ++port) {
+    const size_t at = port * 97;
+    double w = 0;
+    std::memcpy(&w, b + at + 48, 8);
+    EXPECT_EQ(w, 400) << port;
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(b + at + 80), 8), std::string("JTMR\0\0\0\0", 8)) << port;
+    EXPECT_EQ(b[at + 88], 2) << port;
+    EXPECT_EQ(u32(at + 89), port == 1 ? elbowId : 0u) << port;
+    EXPECT_EQ(i16(at + 93), port == 1 ? 0 : -1) << port;
+    EXPECT_EQ(i16(at + 95), -1) << port;
+  }
+  sqlite3_finalize(q);
+  sqlite3_close(db);
+
+  ASSERT_TRUE(hs::fig::openDrawing(file, &err)) << err;
+  const FigPort& back = hs::fig::data(bfigNode(hs::fig::currentDrawing(), ductId))->ports[1];
+  EXPECT_STREQ(back.family, "JTMR");
+  EXPECT_EQ(back.joint, 2);
+  EXPECT_EQ(back.partner, elbowId);
+  EXPECT_EQ(back.partnerPort, 0);
+  EXPECT_EQ(back.tap, -1);
 }
 
 // The index keeps its extents in single precision rounded outward; a query just past a
