@@ -197,18 +197,32 @@ bool ACC_CBsubset1::FitFrame(const std::vector<tagRPT3>& pts, ACD_CRouteFitFrame
       r.segCount = 1;
       break;
     case ACC_SBS_FIT_SUPPORT: {
-      // Under the run at the first point, across it: two rods standing on a crossbar below the
-      // run, reaching above it.
+      // Seen from above, under the run at the first point and across it: two rods standing on a
+      // crossbar below the run, reaching above it. The view the member view panel gave it turns
+      // it about the run's axis onto its right (3) or left (4) side, the crossbar then upright
+      // beside the run and the rods reaching across it; or about the line across the run onto
+      // its front (2) or back (5), the rods then reaching back or on along the run. Turned
+      // about the axis, it clears the run's height where it cleared its width.
       const double w = m_W > 0 ? m_W : 100;
       const double h = !m_round && !m_pipe && m_H > 0 ? m_H : w;
-      const tagRPT3 across = leftOf(d);
-      const double half = w / 2 + 50, bottom = p0.z - h / 2, rod = h + 200;
-      const tagRPT3 a{p0.x - across.x * half, p0.y - across.y * half, bottom};
-      const tagRPT3 b{p0.x + across.x * half, p0.y + across.y * half, bottom};
-      r.start = a.Add(mul(up, rod));
+      const tagRPT3 s = leftOf(d);
+      const int dir = AGB_sCSys.block.placeDir;
+      tagRPT3 bar = s, rods = up;   // the crossbar's way and the rods' way
+      double clear = w, depth = h;  // the run's extent along the bar and along the rods
+      switch (dir) {
+        case 2: rods = mul(d, -1); break;
+        case 5: rods = d; break;
+        case 3: bar = up, rods = mul(s, -1), clear = h, depth = w; break;
+        case 4: bar = mul(up, -1), rods = s, clear = h, depth = w; break;
+        default: break;
+      }
+      const double half = clear / 2 + 50, rod = depth + 200;
+      const tagRPT3 foot = p0.Sub(mul(rods, depth / 2));
+      const tagRPT3 a = foot.Sub(mul(bar, half)), b = foot.Add(mul(bar, half));
+      r.start = a.Add(mul(rods, rod));
       r.pts[0] = a;
       r.pts[1] = b;
-      r.pts[2] = b.Add(mul(up, rod));
+      r.pts[2] = b.Add(mul(rods, rod));
       r.segCount = 2;
       break;
     }

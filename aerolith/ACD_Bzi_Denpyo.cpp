@@ -61,8 +61,14 @@ int ACD_Bzi_Denpyo::LoadViews() {
   if (bobjSendStatic(FIG_KIND_MEMBER, sheet, ZFG_MSG_BZI_VIEWS, &m_req) != 0) return 0;
   // The host may show another view than the one asked for.
   m_view = m_req.view;
-  if (m_parmNo <= 1) AGB_sCSys.lastView = uint8_t(m_view);
+  if (m_parmNo <= 1) KeepView();
   return 1;
+}
+
+// The view kept for the next placement, and the placement direction it gives the member now.
+void ACD_Bzi_Denpyo::KeepView() {
+  AGB_sCSys.lastView = uint8_t(m_view);
+  AGB_sCSys.block.placeDir = uint8_t(zfigBziViewDirection(m_view));
 }
 
 void ACD_Bzi_Denpyo::RedrawPreview() {
@@ -73,12 +79,13 @@ BOOL ACD_Bzi_Denpyo::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
   m_view = AGB_sCSys.lastView;
   m_basePoint = AGB_sCSys.lastBasePoint;
+  AGB_sCSys.block.basePoint = uint8_t(m_basePoint);
   SetCtlText(IDC_BDP_BASE, m_basePoint == 1 ? "中心" : "端点");
   if (!LoadViews()) {
     m_failed = true;
     return TRUE;
   }
-  AGB_sCSys.lastView = uint8_t(m_view);
+  KeepView();
   m_curButton = m_view + 1099;
   for (int k = 1; k <= ZFG_BZI_VIEWS; ++k) {
     CheckCtl(1099 + k, 0);
@@ -113,7 +120,7 @@ void ACD_Bzi_Denpyo::OnViewButton(int id) {
   m_parmNo = 1;
   m_view = id - 1099;
   RedrawPreview();
-  AGB_sCSys.lastView = uint8_t(m_view);
+  KeepView();
   m_curButton = id;
 }
 
@@ -121,6 +128,7 @@ void ACD_Bzi_Denpyo::OnBasePoint() {
   m_basePoint = m_basePoint == 1 ? 2 : 1;
   SetCtlText(IDC_BDP_BASE, m_basePoint == 2 ? "端点" : "中心");
   AGB_sCSys.lastBasePoint = uint8_t(m_basePoint);
+  AGB_sCSys.block.basePoint = uint8_t(m_basePoint);
   SetFocusCtl(IDC_BDP_DUMMY);
   CheckCtl(m_curButton, 1);
   m_parmNo = 1;

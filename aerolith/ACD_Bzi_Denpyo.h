@@ -51,6 +51,7 @@ class ACD_Bzi_Denpyo : public ADL_CDialog {
  private:
   void OnViewButton(int id);
   void OnBasePoint();
+  void KeepView();
   std::string m_code;
   int m_basePoint = 1;   // 1 centre, 2 end point
   int m_view = 1;

@@ -207,7 +207,7 @@ int32_t buildRiser(const tagRPT& at) {
     attr.tubeKind = type == ACD_TATE_GAS_LIQUID ? 0 : type;
   }
   attr.filled = 0;
-  attr.byte466 = 1;
+  attr.basePoint = 1;
   const double lowerMm = p.level[k][0];
   double upperMm = p.level[k][1];
   if (upperMm == lowerMm) upperMm += kSameLevelRise;
@@ -364,8 +364,8 @@ bool buildPreview(BGB_CSheet* sheet, ACD_TateParm& p, uint8_t type, B_CListForm*
     attr.tubeKind = type == ACD_TATE_GAS_LIQUID ? 0 : type;
   }
   attr.filled = 0;
-  attr.byte465 = 1;
-  attr.byte466 = 1;
+  attr.placeDir = 1;
+  attr.basePoint = 1;
   const double lowerMm = p.level[k][0];
   const double upperMm = p.level[k][1] == lowerMm ? lowerMm + kSameLevelRise : p.level[k][1];
   const double lower = accScaleByView(&lowerMm, sheet), upper = accScaleByView(&upperMm, sheet);

@@ -33,6 +33,10 @@ static_assert(sizeof(tagZFG_BziViewReq) == 264);
 static_assert(offsetof(tagZFG_BziViewReq, view) == 13 && offsetof(tagZFG_BziViewReq, avail) == 32 &&
               offsetof(tagZFG_BziViewReq, lists) == 104);
 
+// The placement direction code (1 to 7) that placing a member in view `view` gives it: views 1
+// to 7 are seen from above, the front, the right, the left, behind and the two diagonals, and
+// give their own number; any other view places it as seen from above (1).
+int zfigBziViewDirection(int view);
 // Whether the member of the code is drawn in several views (1), else 0.
 int zfigBziHasViews(const char* code);
 // Whether the member of the code is support hardware (1), which is placed by its end point.

@@ -81,5 +81,7 @@ int zfigBziIsSupport(const char* code) {
   return srch.Data().generator == uint8_t(hs::parts::Gen::Support) ? 1 : 0;
 }
 
+int zfigBziViewDirection(int view) { return view >= 1 && view <= 7 ? view : 1; }
+
 // Supports are the members drawn in several views.
 int zfigBziHasViews(const char* code) { return zfigBziIsSupport(code); }

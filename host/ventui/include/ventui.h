@@ -47,8 +47,11 @@ struct AGB_CSettingsBlock {
   uint8_t reserved152[152];
   double fl[20];                // 304: current level table; fl[0] is the centre level
   uint8_t byte464;              // 464
-  uint8_t byte465;              // 465
-  uint8_t byte466;              // 466
+  // 465: the placement direction code of a part (1 as seen from above, 2 from the front, 3 from
+  // the right, 4 from the left, 5 from behind, 6 and 7 the diagonals), and 466: its base point
+  // (2 its end point, 1 its centre).
+  uint8_t placeDir;             // 465
+  uint8_t basePoint;            // 466
   uint8_t reserved467;
   uint8_t levelMode;            // 468: paths keep the run's height (rise/drop at the start)
   uint8_t tubeKind;             // 469: refrigerant sub-kind (16 gas only, 17 liquid only)
@@ -75,6 +78,7 @@ static_assert(offsetof(AGB_CSettingsBlock, gasOnly) == 136);
 static_assert(offsetof(AGB_CSettingsBlock, liquidOnly) == 144);
 static_assert(offsetof(AGB_CSettingsBlock, fl) == 304);
 static_assert(offsetof(AGB_CSettingsBlock, byte464) == 464);
+static_assert(offsetof(AGB_CSettingsBlock, placeDir) == 465 && offsetof(AGB_CSettingsBlock, basePoint) == 466);
 static_assert(offsetof(AGB_CSettingsBlock, levelMode) == 468);
 static_assert(offsetof(AGB_CSettingsBlock, tubeKind) == 469);
 static_assert(offsetof(AGB_CSettingsBlock, branchLimit) == 472);

@@ -134,6 +134,24 @@ TEST_F(ViewPanel, AViewChosenIsKeptAndTheCheckedOneChangesNothing) {
   EXPECT_EQ(panel.IsCtlChecked(1099 + 3), 0);
 }
 
+// The view a member is placed in is its placement direction: from above 1, the front 2, the
+// right 3, the left 4, behind 5; a view it cannot be shown in places it from above.
+TEST_F(ViewPanel, TheViewChosenIsThePlacementDirection) {
+  AGB_sCSys.lastView = 4;
+  AGB_sCSys.block.placeDir = 0;
+  open("DSNTD01SED");
+  EXPECT_EQ(AGB_sCSys.block.placeDir, 4);
+  EXPECT_EQ(AGB_sCSys.block.basePoint, 2);
+  for (int view : {2, 3, 5, 1, 4}) {
+    panel.UserClick(1099 + view);
+    EXPECT_EQ(AGB_sCSys.block.placeDir, view) << view;
+  }
+  panel.DestroyWindow();
+  AGB_sCSys.lastView = 12;
+  open("DSNTD01SED");
+  EXPECT_EQ(AGB_sCSys.block.placeDir, 1);
+}
+
 TEST_F(ViewPanel, AMemberWithoutViewsGetsNoPanel) {
   panel.SetCode("DDCTD01STT");
   EXPECT_FALSE(panel.Create(ACD_BZI_DENPYO_TEMPLATE, bwndGetMainFrame()));
