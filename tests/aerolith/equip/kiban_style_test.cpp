@@ -35,13 +35,13 @@ class KibanStyle : public ::testing::Test {
     hs::resetAll();
     session = std::make_unique<hs::app::Session>();
     ASSERT_TRUE(run("load aerolith\nnew\n"));
-    // Pattern 3 "見出し": IPA P明朝 5 high, 4 wide, spacing 1, slant 15.
+    // Pattern 3 "見出し": IPA Pゴシック 5 high, 4 wide, spacing 1, slant 15.
     tagB_STRING s;
     s.height = 5;
     s.width = 4;
     s.spacing = 1;
     BGB_sCSys.word.SetStringAttr(3, s);
-    BGB_sCSys.word.SetPattern(3, "見出し", "IPA P明朝", 15);
+    BGB_sCSys.word.SetPattern(3, "見出し", "IPA Pゴシック", 15);
     ASSERT_TRUE(run(kPlace));
   }
   void TearDown() override {
@@ -85,16 +85,16 @@ TEST_F(KibanStyle, PatternGivesItsValuesAndAFontFromTheListEndsIt) {
   ASSERT_TRUE(run(change("dialog 4613 set 1104 見出し\n")));
   for (const json& s : styles()) {
     EXPECT_EQ(s["pattern"], 3);
-    EXPECT_EQ(s["font"], "IPA P明朝");
+    EXPECT_EQ(s["font"], "IPA Pゴシック");
     EXPECT_DOUBLE_EQ(double(s["height"]), 5.0);
     EXPECT_DOUBLE_EQ(double(s["width"]), 4.0);
     EXPECT_DOUBLE_EQ(double(s["spacing"]), 1.0);
     EXPECT_EQ(s["slant"], 15);
   }
-  ASSERT_TRUE(run(change("dialog 4613 set 1109 IPA明\n")));
+  ASSERT_TRUE(run(change("dialog 4613 set 1109 IPAゴ\n")));
   for (const json& s : styles()) {
     EXPECT_EQ(s["pattern"], 0);
-    EXPECT_EQ(s["font"], "IPA明朝");
+    EXPECT_EQ(s["font"], "IPAゴシック");
     EXPECT_DOUBLE_EQ(double(s["height"]), 5.0);   // not marked: kept
     EXPECT_EQ(s["slant"], 15);
   }
