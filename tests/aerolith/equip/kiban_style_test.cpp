@@ -20,6 +20,10 @@ using nlohmann::json;
 
 namespace {
 
+// A UTF-8 text as sessions and the drawing's JSON hold it (the plain literals here are CP932, as
+// the host keeps its texts).
+std::string utf8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
+
 const char kPlace[] =
     "run route\npoint 0 0\npoint 4000 0\nkey escape\nkey escape\n"
     "run kiban\npanel 1134 AHU\npanel 1135 1\npanel 1136 1\npoint 1000 500\npanel 1135 2\npoint 3000 500\n"
@@ -57,17 +61,19 @@ class KibanStyle : public ::testing::Test {
   // The text style of the labels, in the order they were placed.
   std::vector<json> styles() {
     std::vector<json> out;
-    for (const json& f : json::parse(hs::fig::drawingJson())["figures"])
+    const json drawing = json::parse(hs::fig::drawingJson());
+    for (const json& f : drawing["figures"])
       if (f.contains("kibanStyle")) out.push_back(f["kibanStyle"]);
     return out;
   }
-  // Writes a word pattern on a label through the host's attribute message.
+  // Writes a word pattern on a label (the JSON lists the figures in the drawing's order) through
+  // the host's attribute message.
   static void setPattern(size_t label, uint8_t pattern) {
+    const json drawing = json::parse(hs::fig::drawingJson());
+    const std::vector<B_FigNode*> all = hs::fig::figures(hs::fig::currentDrawing());
     std::vector<B_FigNode*> labels;
-    for (B_FigNode* f : hs::fig::figures(hs::fig::currentDrawing())) {
-      tagACD_KibanFigAttr a;
-      if (bobjSend(f, BKB_MSG_GET_ATTR, &a) == 0) labels.push_back(f);
-    }
+    for (size_t i = 0; i < drawing["figures"].size() && i < all.size(); ++i)
+      if (drawing["figures"][i].contains("kibanStyle")) labels.push_back(all[i]);
     ASSERT_LT(label, labels.size());
     tagACD_KibanFigAttr a;
     a.pattern = pattern;
@@ -81,20 +87,20 @@ class KibanStyle : public ::testing::Test {
 // the first listed font it begins and is no pattern's: the labels go back to "任意".
 TEST_F(KibanStyle, PatternGivesItsValuesAndAFontFromTheListEndsIt) {
   ASSERT_EQ(styles().size(), 2u);
-  EXPECT_EQ(styles()[0]["font"], "ＭＳ ゴシック");   // the host's equipment-number defaults
-  ASSERT_TRUE(run(change("dialog 4613 set 1104 見出し\n")));
+  EXPECT_EQ(styles()[0]["font"], utf8(u8"ＭＳ ゴシック"));   // the host's equipment-number defaults
+  ASSERT_TRUE(run(change(utf8(u8"dialog 4613 set 1104 見出し\n"))));
   for (const json& s : styles()) {
     EXPECT_EQ(s["pattern"], 3);
-    EXPECT_EQ(s["font"], "IPA Pゴシック");
+    EXPECT_EQ(s["font"], utf8(u8"IPA Pゴシック"));
     EXPECT_DOUBLE_EQ(double(s["height"]), 5.0);
     EXPECT_DOUBLE_EQ(double(s["width"]), 4.0);
     EXPECT_DOUBLE_EQ(double(s["spacing"]), 1.0);
     EXPECT_EQ(s["slant"], 15);
   }
-  ASSERT_TRUE(run(change("dialog 4613 set 1109 IPAゴ\n")));
+  ASSERT_TRUE(run(change(utf8(u8"dialog 4613 set 1109 IPAゴ\n"))));
   for (const json& s : styles()) {
     EXPECT_EQ(s["pattern"], 0);
-    EXPECT_EQ(s["font"], "IPAゴシック");
+    EXPECT_EQ(s["font"], utf8(u8"IPAゴシック"));
     EXPECT_DOUBLE_EQ(double(s["height"]), 5.0);   // not marked: kept
     EXPECT_EQ(s["slant"], 15);
   }
@@ -111,7 +117,8 @@ TEST_F(KibanStyle, FreePatternChosenOnLabelsOfEachOpeningPattern) {
     SCOPED_TRACE(std::to_string(c.first) + "/" + std::to_string(c.second));
     setPattern(0, c.first);
     setPattern(1, c.second);
-    ASSERT_TRUE(run(change("dialog 4613 set 1104 任意\n")));
+    ASSERT_EQ(styles()[1]["pattern"], c.second);
+    ASSERT_TRUE(run(change(utf8(u8"dialog 4613 set 1104 任意\n"))));
     for (const json& s : styles()) EXPECT_EQ(s["pattern"], c.want);
   }
 }
