@@ -1,6 +1,7 @@
 // The equipment-number page of the drawing-settings sheet (see ACD_CKibanPage.h).
 #include "ACD_CKibanPage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "ACD_CDrawSheet.h"
+#include "ACD_WordStyle.h"
 #include "bgb_layertable.h"
 #include "codekit.h"
 #include "figstore.h"
@@ -65,23 +67,22 @@ std::string fmt2(double v) {
   std::snprintf(b, sizeof b, "%.2f", v);
   return b;
 }
-std::string number(double v) {
-  CString t;
-  char b[48];
-  std::snprintf(b, sizeof b, "%f", bdlRoundDouble(v, 4));
-  char out[64];
-  return bdlRoundDecLevel(out, b, 1);
-}
+const int kNumbers[4] = {IDC_KIBAN_HEIGHT, IDC_KIBAN_TEXT_WIDTH, IDC_KIBAN_SPACING, IDC_KIBAN_SLANT};
 
-// A value shown in a number list: its item is selected, added first when missing.
-void showNumber(ADL_CDialog* d, int id, const std::string& text) {
-  int at = d->ComboFindExact(id, text);
-  if (at < 0) at = d->ComboAdd(id, text);
-  d->ComboSetCurSel(id, at);
+// A value shown in a number list: its item is selected, added when missing.
+void showNumber(ADL_CDialog* d, int id, const std::string& text) { d->ComboSetCurSel(id, acdCheckWordCombo(d, id, text)); }
+
+// The list index of a stored text pattern: patterns 9 to 12 (and any other) are "任意".
+int patternIndex(int8_t pattern) { return pattern >= 1 && pattern <= 8 ? pattern : 0; }
+
+// A font name shown in the font list, a leading "@" being vertical writing.
+void showFont(ADL_CDialog* d, const std::string& name) {
+  const bool vertical = !name.empty() && name[0] == '@';
+  acdSelectFont(d, IDC_KIBAN_FONT, vertical ? name.substr(1) : name, vertical);
 }
 }  // namespace
 
-ACD_CKibanPage::ACD_CKibanPage() : ACD_CDrawPropertyPage(&kTemplate) {}
+ACD_CKibanPage::ACD_CKibanPage() : ACD_CDrawPropertyPage(&kTemplate) { acdLoadWordPatterns(m_patterns); }
 
 void ACD_CKibanPage::DoDataExchange(CDataExchange* pDX) {
   ACD_CDrawPropertyPage::DoDataExchange(pDX);
@@ -114,10 +115,45 @@ BOOL ACD_CKibanPage::OnInitDialog() {
   for (int id : {IDC_KIBAN_HEIGHT, IDC_KIBAN_TEXT_WIDTH, IDC_KIBAN_SPACING, IDC_KIBAN_A, IDC_KIBAN_B, IDC_KIBAN_C})
     LimitCtlText(id, 12);
   LimitCtlText(IDC_KIBAN_SLANT, 3);
+  // The fonts; "任意" (offering the record's own values when it writes with no pattern) and the
+  // patterns with their values; the slant 15; the number lists sorted by value.
+  acdFillFontList(this, IDC_KIBAN_FONT, m_patterns);
   ComboAdd(IDC_KIBAN_PATTERN, "任意");
-  ComboAdd(IDC_KIBAN_SLANT, "15");
-  if (m_whole) LoadKiban(zgbKiban(m_whole));
+  const ZGB_CKiban* k = m_whole ? zgbKiban(m_whole) : nullptr;
+  const auto offer = [this](double h, double w, double s, int slant) {
+    acdCheckWordCombo(this, IDC_KIBAN_HEIGHT, acdWordLengthText(h));
+    acdCheckWordCombo(this, IDC_KIBAN_TEXT_WIDTH, acdWordLengthText(w));
+    acdCheckWordCombo(this, IDC_KIBAN_SPACING, acdWordLengthText(s));
+    acdCheckWordCombo(this, IDC_KIBAN_SLANT, std::to_string(slant));
+  };
+  if (k && k->GetSzType() == 0) offer(k->GetHeight(), k->GetWidth(), k->GetColuSpc(), k->GetItalics());
+  for (size_t i = 1; i < m_patterns.size(); ++i) {
+    ComboAdd(IDC_KIBAN_PATTERN, m_patterns[i].name);
+    offer(m_patterns[i].height, m_patterns[i].width, m_patterns[i].spacing, m_patterns[i].slant);
+  }
+  acdCheckWordCombo(this, IDC_KIBAN_SLANT, "15");
+  for (int id : kNumbers) acdSortWordCombo(this, id);
+  if (k) {
+    LoadKiban(k);
+    if (m_pattern >= 1) applyPattern(m_pattern);
+  }
   return TRUE;
+}
+
+void ACD_CKibanPage::rememberText() {
+  m_font = CtlText(IDC_KIBAN_FONT);
+  for (int i = 0; i < 4; ++i) m_values[i] = CtlText(kNumbers[i]);
+}
+
+void ACD_CKibanPage::applyPattern(int index) {
+  if (index < 1 || size_t(index) >= m_patterns.size()) return;
+  const BCD_WordPattern& p = m_patterns[size_t(index)];
+  acdSelectFont(this, IDC_KIBAN_FONT, p.font, false);
+  showNumber(this, IDC_KIBAN_HEIGHT, acdWordLengthText(p.height));
+  showNumber(this, IDC_KIBAN_TEXT_WIDTH, acdWordLengthText(p.width));
+  showNumber(this, IDC_KIBAN_SPACING, acdWordLengthText(p.spacing));
+  showNumber(this, IDC_KIBAN_SLANT, std::to_string(int(p.slant)));
+  rememberText();
 }
 
 void ACD_CKibanPage::fillEdits() {
@@ -164,15 +200,15 @@ void ACD_CKibanPage::LoadKiban(const ZGB_CKiban* source) {
   if (k->GetLineWidthFlag() == 1 ||
       !acdSelectListData(this, IDC_KIBAN_WIDTH, static_cast<uintptr_t>(static_cast<uint32_t>(k->GetLineWidth(0)))))
     ComboSetCurSel(IDC_KIBAN_WIDTH, 0);
-  showNumber(this, IDC_KIBAN_HEIGHT, number(k->GetHeight()));
-  showNumber(this, IDC_KIBAN_TEXT_WIDTH, number(k->GetWidth()));
-  showNumber(this, IDC_KIBAN_SPACING, number(k->GetColuSpc()));
+  showNumber(this, IDC_KIBAN_HEIGHT, acdWordLengthText(k->GetHeight()));
+  showNumber(this, IDC_KIBAN_TEXT_WIDTH, acdWordLengthText(k->GetWidth()));
+  showNumber(this, IDC_KIBAN_SPACING, acdWordLengthText(k->GetColuSpc()));
   showNumber(this, IDC_KIBAN_SLANT, std::to_string(k->GetItalics()));
-  std::string font = k->GetFont();
-  if (!font.empty() && font[0] == '@') font.erase(0, 1);
-  SetCtlText(IDC_KIBAN_FONT, font);
-  // Only the free pattern is offered; patterns 9 to 12 and the host's patterns read as free.
-  ComboSetCurSel(IDC_KIBAN_PATTERN, 0);
+  showFont(this, k->GetFont());
+  rememberText();
+  // The stored pattern shown, not applied: the values stay the record's.
+  m_pattern = patternIndex(k->GetSzType());
+  ComboSetCurSel(IDC_KIBAN_PATTERN, m_pattern);
   showFrame();
   BGB_CZum* zum = bgbZidToPtr(sheet ? sheet->zid : BGB_sCSys.curZid);
   const bool drawLayer = !acdFillLayerList(this, IDC_KIBAN_LAYER, zum, k->GetKibanLayer()) || k->GetLayerFlag() == 1;
@@ -219,8 +255,11 @@ int ACD_CKibanPage::StoreSettings() {
     if (v == kCustom) k->SetLineWidthFlag(1);
     else k->SetLineWidth(static_cast<int32_t>(v)), k->SetLineWidthFlag(0);
   }
-  k->SetSzType(0);
+  m_pattern = std::max(ComboGetCurSel(IDC_KIBAN_PATTERN), 0);
+  k->SetSzType(static_cast<int8_t>(m_pattern));
+  // the font by its name, as the host takes it
   k->SetFont(CtlText(IDC_KIBAN_FONT).c_str());
+  rememberText();
   k->SetHeight(bdlRoundDouble(height, 4));
   k->SetWidth(bdlRoundDouble(width, 4));
   k->SetColuSpc(bdlRoundDouble(spacing, 4));
@@ -247,6 +286,39 @@ bool ACD_CKibanPage::OnCtlNotify(int id, int code, intptr_t arg) {
     return true;
   }
   if (code == BN_CLICKED) return true;
+  // The text style: a value that is not the one shown last is no pattern's ("任意").
+  for (int i = 0; i < 4; ++i) {
+    if (id != kNumbers[i] || (code != CBN_SELCHANGE && code != CBN_EDITCHANGE)) continue;
+    const int at = ComboGetCurSel(id);
+    const std::string text = code == CBN_SELCHANGE && at >= 0 ? ComboItemText(id, at) : CtlText(id);
+    if (text != m_values[i]) {
+      ComboSetCurSel(IDC_KIBAN_PATTERN, 0);
+      SetModified(TRUE);
+    } else if (id == IDC_KIBAN_SLANT) {
+      SetModified(TRUE);
+    }
+    return true;
+  }
+  if (id == IDC_KIBAN_FONT && (code == CBN_SELCHANGE || code == CBN_EDITCHANGE)) {
+    const int at = ComboGetCurSel(id);
+    const std::string text = code == CBN_SELCHANGE && at >= 0 ? ComboItemText(id, at) : CtlText(id);
+    if (text != m_font) {
+      if (code == CBN_SELCHANGE) ComboSetCurSel(IDC_KIBAN_PATTERN, 0);
+      SetModified(TRUE);
+    }
+    return true;
+  }
+  if (id == IDC_KIBAN_FONT && code == ADL_CBN_KILLFOCUS) {
+    acdSettleFontText(this, IDC_KIBAN_FONT);
+    return true;
+  }
+  if (id == IDC_KIBAN_PATTERN && code == CBN_SELCHANGE) {
+    const int at = ComboGetCurSel(id);
+    if (at != m_pattern) SetModified(TRUE);
+    m_pattern = std::max(at, 0);
+    if (at > 0) applyPattern(at);
+    return true;
+  }
   if (code == EN_CHANGE || code == CBN_SELCHANGE || code == CBN_EDITCHANGE) {
     SetModified(TRUE);
     return true;

@@ -1,10 +1,15 @@
 // The equipment-number page "機番" of the drawing-settings sheet: the frame around an equipment
 // number (circle, ellipse or hexagon and its sizes; each kind keeps its own sizes while another
 // is shown), its colour and line width, the layer the number goes to, and the text style (font,
-// height, width, spacing, slant).
+// height, width, spacing, slant) with the word patterns of the host's text settings and the
+// machine's fonts.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "ACD_CDrawPropertyPage.h"
+#include "ACD_SetBokiStr.h"
 #include "zgb_kiban.h"
 
 constexpr int ACD_KIBANPAGE_TEMPLATE = 4612;
@@ -52,5 +57,13 @@ class ACD_CKibanPage : public ACD_CDrawPropertyPage {
   void showFrame();
   void keepSizes();
   void fillEdits();
+  // A word pattern (1 to 8) shown: its font and values selected and remembered.
+  void applyPattern(int index);
+  // The font and values shown remembered (the texts of the font and the number lists).
+  void rememberText();
   ZGB_CShoki* m_whole = nullptr;
+  std::vector<BCD_WordPattern> m_patterns;
+  int m_pattern = 0;           // the pattern shown last loaded, chosen or stored
+  std::string m_font;          // the font name shown last
+  std::string m_values[4];     // height, width, spacing and slant shown last
 };

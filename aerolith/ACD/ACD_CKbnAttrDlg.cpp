@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "ACD_WordStyle.h"
 #include "bif_layercombo.h"
+#include "geomkit.h"
 #include "win32/win32.h"
 
 namespace {
@@ -42,6 +44,8 @@ const ADL_CtlDef kControls[] = {
     {IDC_KBA_SPACING, K::ComboEdit, "", 185, 50, 50, 100, false, nullptr, false},
     {IDC_KBA_SLANT_MARK, K::Check, "傾斜(&I)：", 130, 67, 50, 10, false, nullptr, false},
     {IDC_KBA_SLANT, K::ComboEdit, "", 185, 65, 50, 100, false, nullptr, false},
+    {IDC_KBA_PATTERN_MARK, K::Check, "文字ﾊﾟﾀｰﾝ(&P)：", 130, 85, 55, 10, false, nullptr, false},
+    {IDC_KBA_PATTERN, K::ComboList, "", 185, 83, 90, 100, false, nullptr, false},
     {IDOK, K::Button, "OK", 130, 113, 45, 14, false, nullptr, false},
     {IDCANCEL, K::Button, "ｷｬﾝｾﾙ", 180, 113, 45, 14, false, nullptr, false},
     {IDC_KBA_TAKE, K::Button, "属性取得", 230, 113, 45, 14, false, nullptr, false},
@@ -54,19 +58,31 @@ struct Row {
   int box, ctl, flag;
 };
 const Row kRows[] = {
-    {IDC_KBA_LAYER_MARK, IDC_KBA_LAYER, A::F_LAYER},         {IDC_KBA_COLOR_MARK, IDC_KBA_COLOR, A::F_COLOR},
-    {IDC_KBA_WIDTH_MARK, IDC_KBA_WIDTH, A::F_WIDTH},         {IDC_KBA_HEIGHT_MARK, IDC_KBA_HEIGHT, A::F_HEIGHT},
-    {IDC_KBA_TWIDTH_MARK, IDC_KBA_TWIDTH, A::F_WIDTH_TEXT},  {IDC_KBA_SPACING_MARK, IDC_KBA_SPACING, A::F_SPACING},
-    {IDC_KBA_SLANT_MARK, IDC_KBA_SLANT, A::F_SLANT},         {IDC_KBA_FONT_MARK, IDC_KBA_FONT, A::F_FONT},
+    {IDC_KBA_LAYER_MARK, IDC_KBA_LAYER, A::F_LAYER},
+    {IDC_KBA_COLOR_MARK, IDC_KBA_COLOR, A::F_COLOR},
+    {IDC_KBA_WIDTH_MARK, IDC_KBA_WIDTH, A::F_WIDTH},
 };
+// The number lists of the text: height, width, spacing, slant.
+const Row kSizes[4] = {
+    {IDC_KBA_HEIGHT_MARK, IDC_KBA_HEIGHT, A::F_HEIGHT},
+    {IDC_KBA_TWIDTH_MARK, IDC_KBA_TWIDTH, A::F_WIDTH_TEXT},
+    {IDC_KBA_SPACING_MARK, IDC_KBA_SPACING, A::F_SPACING},
+    {IDC_KBA_SLANT_MARK, IDC_KBA_SLANT, A::F_SLANT},
+};
+// The change mark of each attribute, in the flags' order.
+const int kMarks[A::F_COUNT] = {IDC_KBA_LAYER_MARK,  IDC_KBA_COLOR_MARK,   IDC_KBA_WIDTH_MARK,  IDC_KBA_SHAPE_MARK,
+                                IDC_KBA_HEIGHT_MARK, IDC_KBA_TWIDTH_MARK,  IDC_KBA_SPACING_MARK, IDC_KBA_SLANT_MARK,
+                                IDC_KBA_PATTERN_MARK, IDC_KBA_FONT_MARK};
+
+// A label's word pattern as the pattern list shows it: patterns 9 to 12 are "任意", no pattern
+// (the labels differ) selects nothing.
+int patternIndex(uint8_t pattern) {
+  if (pattern <= 8) return pattern;
+  return pattern <= 12 ? 0 : -1;
+}
 const int kRadios[3] = {IDC_KBA_CIRCLE, IDC_KBA_ELLIPSE, IDC_KBA_HEXAGON};
 const int kEdits[3] = {IDC_KBA_SIZE_A, IDC_KBA_SIZE_B, IDC_KBA_SIZE_C};
 
-std::string number(double v) {
-  char b[48];
-  std::snprintf(b, sizeof b, "%.10g", v);
-  return b;
-}
 std::string size2(double v) {
   if (v == 0) return "";
   char b[48];
@@ -80,9 +96,9 @@ std::string textOf(const A& a, int flag) {
     case A::F_LAYER: return a.layer < 0 ? "" : std::to_string(a.layer);
     case A::F_COLOR: return a.color == BKB_COLOR_PECULIAR ? "" : std::to_string(a.color);
     case A::F_WIDTH: return a.lineWidth < 0 ? "" : std::to_string(a.lineWidth);
-    case A::F_HEIGHT: return a.height == 0 ? "" : number(a.height);
-    case A::F_WIDTH_TEXT: return a.width == 0 ? "" : number(a.width);
-    case A::F_SPACING: return a.spacing == -2.0 ? "" : number(a.spacing);
+    case A::F_HEIGHT: return a.height == 0 ? "" : acdWordLengthText(a.height);
+    case A::F_WIDTH_TEXT: return a.width == 0 ? "" : acdWordLengthText(a.width);
+    case A::F_SPACING: return a.spacing == -2.0 ? "" : acdWordLengthText(a.spacing);
     case A::F_SLANT: return a.slant == -90 ? "" : std::to_string(int(a.slant));
     case A::F_FONT: return a.font;
     default: return "";
@@ -172,11 +188,14 @@ tagACD_KibanAttr acmdKibanAttrFromFig(const tagACD_KibanFigAttr& f) {
   return d;
 }
 
-ACD_CKbnAttrDlg::ACD_CKbnAttrDlg(HWND parent) : ADL_CDialog("aerolith.DLL", 0, &kTemplate, parent) {}
+ACD_CKbnAttrDlg::ACD_CKbnAttrDlg(HWND parent) : ADL_CDialog("aerolith.DLL", 0, &kTemplate, parent) {
+  acdLoadWordPatterns(m_patterns);
+}
 
 void ACD_CKbnAttrDlg::LoadAttr(BGB_CZum* zum, const tagACD_KibanAttr& merged) {
   m_zum = zum;
   m_sel = merged;
+  m_selPattern = m_workPattern = patternIndex(merged.pattern);
   for (Sizes& s : m_selSizes) s = Sizes{};
   if (merged.shape <= 2) m_selSizes[merged.shape] = {merged.sizeA, merged.sizeB, merged.sizeC};
   for (int i = 0; i < 3; ++i) m_workSizes[i] = m_selSizes[i];
@@ -185,17 +204,44 @@ void ACD_CKbnAttrDlg::LoadAttr(BGB_CZum* zum, const tagACD_KibanAttr& merged) {
 
 void ACD_CKbnAttrDlg::TakeAttr(const tagACD_KibanAttr& picked) {
   m_work = picked;
+  m_workPattern = patternIndex(picked.pattern);
   if (picked.shape <= 2) m_workSizes[picked.shape] = {picked.sizeA, picked.sizeB, picked.sizeC};
 }
 
 void ACD_CKbnAttrDlg::Mark(int flag, bool on) {
   m_marks[flag] = on;
-  if (flag == A::F_SHAPE) {
-    CheckCtl(IDC_KBA_SHAPE_MARK, on ? BST_CHECKED : BST_UNCHECKED);
-    return;
+  CheckCtl(kMarks[flag], on ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void ACD_CKbnAttrDlg::ToAnyPattern(int basis) {
+  ComboSetCurSel(IDC_KBA_PATTERN, 0);
+  if (basis != 0) Mark(A::F_PATTERN, true);
+}
+
+bool ACD_CKbnAttrDlg::SizeDiffers(int row, bool typed) const {
+  const int id = kSizes[row].ctl;
+  if (!typed) return ComboGetCurSel(id) != m_selIndex[row];
+  // A value typed that no entry holds is new, whatever the labels had.
+  const std::string text = CtlText(id);
+  const int at = ComboFindExact(id, text);
+  return at != m_selIndex[row] || (at < 0 && !text.empty());
+}
+
+void ACD_CKbnAttrDlg::ApplyPattern(int index) {
+  if (index < 1 || size_t(index) >= m_patterns.size()) return;
+  const BCD_WordPattern& p = m_patterns[size_t(index)];
+  const bool was = m_filling;
+  m_filling = true;
+  if (acdSelectFont(this, IDC_KBA_FONT, p.font, false) != m_work.font) Mark(A::F_FONT, true);
+  const std::string texts[4] = {acdWordLengthText(p.height), acdWordLengthText(p.width), acdWordLengthText(p.spacing),
+                                std::to_string(int(p.slant))};
+  const bool differs[4] = {lfigCmpr1D(p.height, m_sel.height) != 0, lfigCmpr1D(p.width, m_sel.width) != 0,
+                           lfigCmpr1D(p.spacing, m_sel.spacing) != 0, p.slant != m_sel.slant};
+  for (int i = 0; i < 4; ++i) {
+    ComboSetCurSel(kSizes[i].ctl, acdCheckWordCombo(this, kSizes[i].ctl, texts[i]));
+    if (differs[i]) Mark(kSizes[i].flag, true);
   }
-  for (const Row& r : kRows)
-    if (r.flag == flag) CheckCtl(r.box, on ? BST_CHECKED : BST_UNCHECKED);
+  m_filling = was;
 }
 
 std::string ACD_CKbnAttrDlg::SelText(int flag) const { return textOf(m_sel, flag); }
@@ -254,11 +300,50 @@ BOOL ACD_CKbnAttrDlg::OnInitDialog() {
       Mark(r.flag, m_work.layer > 0 && m_work.layer != m_sel.layer);
       continue;
     }
-    LimitCtlText(r.ctl, r.flag == A::F_FONT ? 32 : r.flag == A::F_SLANT ? 3 : 12);
+    LimitCtlText(r.ctl, 12);
     const std::string w = textOf(m_work, r.flag);
     SetCtlText(r.ctl, w);
     Mark(r.flag, w != SelText(r.flag));
   }
+  // The fonts; the patterns, whose values the number lists offer with the labels' own and the
+  // slant 15, each list sorted by value.
+  acdFillFontList(this, IDC_KBA_FONT, m_patterns);
+  ComboReset(IDC_KBA_PATTERN);
+  ComboAdd(IDC_KBA_PATTERN, "任意");
+  for (const Row& r : kSizes) ComboReset(r.ctl);
+  for (size_t i = 1; i < m_patterns.size(); ++i) {
+    const BCD_WordPattern& p = m_patterns[i];
+    ComboAdd(IDC_KBA_PATTERN, p.name);
+    acdCheckWordCombo(this, IDC_KBA_HEIGHT, acdWordLengthText(p.height));
+    acdCheckWordCombo(this, IDC_KBA_TWIDTH, acdWordLengthText(p.width));
+    acdCheckWordCombo(this, IDC_KBA_SPACING, acdWordLengthText(p.spacing));
+    acdCheckWordCombo(this, IDC_KBA_SLANT, std::to_string(int(p.slant)));
+  }
+  acdCheckWordCombo(this, IDC_KBA_SLANT, "15");
+  LimitCtlText(IDC_KBA_FONT, 32);
+  for (const Row& r : kSizes) {
+    LimitCtlText(r.ctl, r.flag == A::F_SLANT ? 3 : 12);
+    for (const A* a : {&m_sel, &m_work})
+      if (const std::string t = textOf(*a, r.flag); !t.empty()) acdCheckWordCombo(this, r.ctl, t);
+    acdSortWordCombo(this, r.ctl);
+  }
+  for (int i = 0; i < 4; ++i) {
+    const Row& r = kSizes[i];
+    const std::string sel = SelText(r.flag), work = textOf(m_work, r.flag);
+    m_selIndex[i] = sel.empty() ? -1 : ComboFindExact(r.ctl, sel);
+    const int w = work.empty() ? -1 : ComboFindExact(r.ctl, work);
+    ComboSetCurSel(r.ctl, w);
+    Mark(r.flag, w != m_selIndex[i]);
+  }
+  // The working font (a leading "@" is vertical writing) and pattern.
+  std::string font = m_work.font;
+  const bool vertical = !font.empty() && font[0] == '@';
+  if (vertical) font.erase(0, 1);
+  if (font.empty()) ComboSetCurSel(IDC_KBA_FONT, -1);
+  else acdSelectFont(this, IDC_KBA_FONT, font, vertical);
+  Mark(A::F_FONT, m_sel.font != m_work.font);
+  ComboSetCurSel(IDC_KBA_PATTERN, m_workPattern);
+  Mark(A::F_PATTERN, m_selPattern != m_workPattern);
   for (int id : kEdits) LimitCtlText(id, 12);
   m_workShape = m_work.shape <= 2 ? m_work.shape : -1;
   const Sizes shown = m_workShape >= 0 ? m_workSizes[m_workShape] : Sizes{};
@@ -303,6 +388,69 @@ bool ACD_CKbnAttrDlg::OnCtlNotify(int id, int code, intptr_t arg) {
         if (ShownLayer() != m_sel.layer) Mark(r.flag, true);
       } else if (CtlText(r.ctl) != SelText(r.flag)) {
         Mark(r.flag, true);
+      }
+      return true;
+    }
+  }
+  // Word pattern, font and the number lists of the text.
+  if (id == IDC_KBA_PATTERN_MARK && code == BN_CLICKED) {
+    if (m_marks[A::F_PATTERN]) {
+      m_filling = true;
+      ComboSetCurSel(IDC_KBA_PATTERN, m_selPattern);
+      if (m_selPattern > 0) ApplyPattern(m_selPattern);
+      m_filling = false;
+    }
+    Mark(A::F_PATTERN, false);
+    return true;
+  }
+  if (id == IDC_KBA_PATTERN && code == CBN_SELCHANGE) {
+    const int at = ComboGetCurSel(IDC_KBA_PATTERN);
+    if (at != m_selPattern) Mark(A::F_PATTERN, true);
+    if (at > 0) ApplyPattern(at);
+    return true;
+  }
+  if (id == IDC_KBA_FONT_MARK && code == BN_CLICKED) {
+    if (m_marks[A::F_FONT]) {
+      m_filling = true;
+      ComboSetCurSel(IDC_KBA_FONT, ComboFindExact(IDC_KBA_FONT, m_sel.font));
+      ComboSetCurSel(IDC_KBA_PATTERN, 0);
+      m_filling = false;
+      if (m_selPattern != 0) Mark(A::F_PATTERN, true);
+    }
+    Mark(A::F_FONT, false);
+    return true;
+  }
+  if (id == IDC_KBA_FONT && (code == CBN_SELCHANGE || code == CBN_EDITCHANGE)) {
+    const int at = ComboGetCurSel(IDC_KBA_FONT);
+    const std::string font = code == CBN_SELCHANGE && at >= 0 ? ComboItemText(IDC_KBA_FONT, at) : CtlText(IDC_KBA_FONT);
+    if (font != m_sel.font) {
+      Mark(A::F_FONT, true);
+      ToAnyPattern(m_workPattern);
+    }
+    return true;
+  }
+  if (id == IDC_KBA_FONT && code == ADL_CBN_KILLFOCUS) {
+    m_filling = true;
+    acdSettleFontText(this, IDC_KBA_FONT);
+    m_filling = false;
+    return true;
+  }
+  for (int i = 0; i < 4; ++i) {
+    const Row& r = kSizes[i];
+    if (id == r.box && code == BN_CLICKED) {
+      if (m_marks[r.flag]) {
+        m_filling = true;
+        ToAnyPattern(m_selPattern);
+        ComboSetCurSel(r.ctl, m_selIndex[i]);
+        m_filling = false;
+      }
+      Mark(r.flag, false);
+      return true;
+    }
+    if (id == r.ctl && (code == CBN_SELCHANGE || code == CBN_EDITCHANGE)) {
+      if (SizeDiffers(i, code == CBN_EDITCHANGE)) {
+        Mark(r.flag, true);
+        ToAnyPattern(m_workPattern);
       }
       return true;
     }
@@ -394,6 +542,11 @@ void ACD_CKbnAttrDlg::OnOK() {
     r.sizeB = m_workShape >= 1 ? round2(m_read.b) : 0;
     r.sizeC = m_workShape >= 2 ? round2(m_read.c) : 0;
   }
+  if (m_marks[A::F_PATTERN] && ComboGetCurSel(IDC_KBA_PATTERN) >= 0) {
+    r.pattern = uint8_t(ComboGetCurSel(IDC_KBA_PATTERN));
+    r.flags[A::F_PATTERN] = 1;
+  }
+  // the font by its name, as the host takes it
   if (m_marks[A::F_FONT] && !CtlText(IDC_KBA_FONT).empty()) {
     r.font = CtlText(IDC_KBA_FONT);
     r.flags[A::F_FONT] = 1;

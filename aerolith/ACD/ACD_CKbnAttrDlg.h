@@ -3,7 +3,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "ACD_SetBokiStr.h"
 #include "adl_dialog.h"
 #include "bkiban_attr.h"
 
@@ -50,6 +52,8 @@ enum : int {
   IDC_KBA_LAYER_MARK = 1371,
   IDC_KBA_LAYER = 3729,
   IDC_KBA_LAYER_CHOICE = 1286,
+  IDC_KBA_PATTERN_MARK = 1067,
+  IDC_KBA_PATTERN = 1104,
   IDC_KBA_FONT_MARK = 1054,
   IDC_KBA_FONT = 1109,
   IDC_KBA_HEIGHT_MARK = 1062,
@@ -64,6 +68,7 @@ enum : int {
 
 class ACD_CKbnAttrDlg : public ADL_CDialog {
  public:
+  // The word patterns of the host's text settings are loaded here, once for the dialog's life.
   explicit ACD_CKbnAttrDlg(HWND parent = nullptr);
   // The merged attributes of the selected labels: selection and working values.
   void LoadAttr(BGB_CZum* zum, const tagACD_KibanAttr& merged);
@@ -91,6 +96,14 @@ class ACD_CKbnAttrDlg : public ADL_CDialog {
   void ShowLayer(int32_t layer);
   void Mark(int flag, bool on);
   std::string SelText(int flag) const;
+  // A word pattern chosen: its font and character values shown, each marked where it differs.
+  void ApplyPattern(int index);
+  // A text value changed by hand: the pattern list back at "任意", its mark set when `basis`
+  // (a pattern index) is not "任意".
+  void ToAnyPattern(int basis);
+  // Whether a number list's value (the item chosen, or the text typed) differs from the
+  // selection's.
+  bool SizeDiffers(int row, bool typed) const;
 
   BGB_CZum* m_zum = nullptr;
   tagACD_KibanAttr m_sel;
@@ -99,6 +112,11 @@ class ACD_CKbnAttrDlg : public ADL_CDialog {
   Sizes m_workSizes[3];
   Sizes m_selSizes[3];
   Sizes m_read;
+  std::vector<BCD_WordPattern> m_patterns;
+  // Pattern list indices: 0 "任意", 1 to 8 a pattern, -1 none (the labels differ).
+  int m_selPattern = -1, m_workPattern = -1;
+  // The selection's entry in each number list (height, width, spacing, slant), -1 for none.
+  int m_selIndex[4] = {-1, -1, -1, -1};
   double m_text[3] = {};   // height, width, spacing as read
   int m_slant = 0;
   bool m_marks[tagACD_KibanAttr::F_COUNT] = {};
