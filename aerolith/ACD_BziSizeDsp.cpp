@@ -144,6 +144,16 @@ void ACD_BziSizeDsp::SetFLIndex(int index, bool showLevel) {
   SetCtlText(IDC_BSB_FL_INDEX, intText(m_flIndex + 1));
 }
 
+// An index the user chose on the bar: the level index stops following the points from then on.
+void ACD_BziSizeDsp::ChooseIndex(bool level, int index) {
+  if (level) {
+    SetFLIndex(index);
+    m_flChosen = true;
+  } else {
+    SetSizeIndex(index);
+  }
+}
+
 void ACD_BziSizeDsp::SetSizeIndex(int index) {
   if (!IsCtlEnabled(IDC_BSB_SIZE_INDEX)) return;
   m_sizeIndex = int16_t(index < 0 || index > 3 ? 0 : index);
@@ -322,13 +332,7 @@ bool ACD_BziSizeDsp::OnCtlNotify(int id, int code, intptr_t arg) {
   if (code == EN_KILLFOCUS && (id == IDC_BSB_FL_INDEX || id == IDC_BSB_SIZE_INDEX)) {
     const bool fl = id == IDC_BSB_FL_INDEX;
     const int k = TypedIndex(id, fl ? 20 : 4);
-    if (k < 0) return true;
-    if (fl) {
-      SetFLIndex(k);
-      m_flChosen = true;
-    } else {
-      SetSizeIndex(k);
-    }
+    if (k >= 0) ChooseIndex(fl, k);
     return true;
   }
   if (code == EN_KILLFOCUS && (id == IDC_BSB_W || id == IDC_BSB_H)) {
@@ -351,13 +355,7 @@ bool ACD_BziSizeDsp::OnCtlNotify(int id, int code, intptr_t arg) {
   if (code == ADL_UDN_DELTAPOS && (id == IDC_BSB_FL_INDEX_SPIN || id == IDC_BSB_SIZE_INDEX_SPIN)) {
     const bool fl = id == IDC_BSB_FL_INDEX_SPIN;
     if (!IsCtlEnabled(fl ? IDC_BSB_FL_INDEX : IDC_BSB_SIZE_INDEX)) return true;
-    const int k = SteppedIndex(fl ? IDC_BSB_FL_INDEX : IDC_BSB_SIZE_INDEX, fl ? 20 : 4, static_cast<int>(arg));
-    if (fl) {
-      SetFLIndex(k);
-      m_flChosen = true;
-    } else {
-      SetSizeIndex(k);
-    }
+    ChooseIndex(fl, SteppedIndex(fl ? IDC_BSB_FL_INDEX : IDC_BSB_SIZE_INDEX, fl ? 20 : 4, static_cast<int>(arg)));
     return true;
   }
   if ((code == CBN_SELCHANGE || code == ADL_CBN_KILLFOCUS) && (id == IDC_BSB_ANGLE1 || id == IDC_BSB_ANGLE2)) {

@@ -80,6 +80,7 @@ class ACD_BziSizeDsp : public ADL_CDialog {
   // (a slot without a size keeps the bar's) and does nothing while the size index is locked.
   void SetFLIndex(int index, bool showLevel = true);
   void SetSizeIndex(int index);
+  void ChooseIndex(bool level, int index);
   int GetFLIndex() const { return m_flIndex; }
   int GetSizeIndex() const { return m_sizeIndex; }
   // The bar's fields into the settings: the height into the level entry of the level index
