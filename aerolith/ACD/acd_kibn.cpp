@@ -206,6 +206,193 @@ bool acdCheckKibanNumber(std::string* number, bool tell) {
   return false;
 }
 
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether byte i of a CP932 text is the second byte of a double-byte character.
+bool trailByteAt(const std::string& t, size_t i) {
+  for (size_t k = 0; k < t.size(); ++k) {
+    const bool lead = IsDBCSLeadByte(static_cast<BYTE>(t[k])) && k + 1 < t.size();
+    if (lead && k + 1 == i) return true;
+    if (k >= i) return false;
+    if (lead) ++k;
+  }
+  return false;
+}
+
+// The value of a run of digits, held below what an int takes.
+long long digitValue(const std::string& t, size_t from) {
+  long long v = 0;
+  for (size_t k = from; k < t.size() && isDigit(t[k]); ++k) v = std::min(v * 10 + (t[k] - '0'), 100000000000LL);
+  return v;
+}
+
+// Where the run of digits that ends the text begins (the text's size when it ends otherwise).
+size_t trailingDigits(const std::string& t) {
+  size_t d = t.size();
+  while (d > 0 && isDigit(t[d - 1]) && !trailByteAt(t, d - 1)) --d;
+  return d;
+}
+
+// The text up to its first digit 1 to 9, then "9999": a trailing number past its bounds comes
+// back to the highest the labels take.
+std::string cappedAtFirstDigit(const std::string& t) {
+  const size_t d = t.find_first_of("123456789");
+  return (d == std::string::npos ? t : t.substr(0, d)) + "9999";
+}
+
+}  // namespace
+
+bool acdKibanIncrementDigits(std::string* text, int maxLength) {
+  std::string& t = *text;
+  if (t.empty()) return false;
+  const char last = t.back();
+  if (last >= '0' && last <= '8') {
+    ++t.back();
+    return true;
+  }
+  for (size_t i = t.size(); i-- > 0;) {
+    if (!isDigit(t[i]) || trailByteAt(t, i)) {
+      t.insert(i + 1, 1, '1');
+      break;
+    }
+    if (t[i] != '9') {
+      ++t[i];
+      break;
+    }
+    t[i] = '0';
+  }
+  return maxLength < 0 || static_cast<int>(t.size()) <= maxLength;
+}
+
+bool acdKibanDecrementDigits(std::string* text) {
+  std::string& t = *text;
+  if (t.empty()) return false;
+  const char last = t.back();
+  if (last >= '1' && last <= '9') {
+    --t.back();
+    return true;
+  }
+  if (last != '0') return false;
+  size_t leftmost = std::string::npos;
+  for (size_t i = t.size() - 1; i-- > 0;) {
+    if (!isDigit(t[i]) || trailByteAt(t, i)) break;
+    if (t[i] != '0') leftmost = i;
+  }
+  if (leftmost == std::string::npos) return false;
+  const long long n = digitValue(t, leftmost);
+  t = t.substr(0, leftmost) + std::to_string(n - 1);
+  return true;
+}
+
+bool Acd_SpinButtonCtrl::StepEmpty(std::string* text, bool, int low) const {
+  *text = std::to_string(low);
+  return true;
+}
+
+bool Acd_SpinButtonCtrl::StepText(std::string* text, bool up, int low, int high) const {
+  const std::string& t = *text;
+  if (allDigits(t)) {
+    const long long v = digitValue(t, 0);
+    long long r;
+    if (v <= low) r = up ? v + 1 : low;
+    else if (v < high) r = up ? v + 1 : v - 1;
+    else r = up ? high : v - 1;
+    const std::string stepped = std::to_string(r);
+    if (maxLength >= 0 && static_cast<int>(stepped.size()) > maxLength) return false;
+    *text = stepped;
+    return true;
+  }
+  if (t.empty() || !isDigit(t.back())) return false;
+  if (t.size() > 1 && IsDBCSLeadByte(static_cast<BYTE>(t[t.size() - 2])) && !trailByteAt(t, t.size() - 2))
+    return false;
+  return up ? StepUpText(text) : StepDownText(text);
+}
+
+bool Acd_SpinButtonCtrl::StepUpText(std::string* text) const {
+  std::string t = *text;
+  if (acdKibanIncrementDigits(&t, maxLength)) {
+    const long long n = digitValue(t, trailingDigits(t));
+    *text = (n >= lowTrail && n <= highTrail) || n == 0 ? t : cappedAtFirstDigit(t);
+    return true;
+  }
+  // grown too long: a number past the bounds comes back to the highest; else nothing changes
+  const size_t d = t.find_first_of("123456789");
+  if (d == std::string::npos || digitValue(t, d) <= 9999) return false;
+  *text = t.substr(0, d) + "9999";
+  return true;
+}
+
+bool Acd_SpinButtonCtrl::StepDownText(std::string* text) const {
+  std::string t = *text;
+  if (!acdKibanDecrementDigits(&t)) {
+    text->back() = '1';
+    return true;
+  }
+  const long long n = digitValue(t, trailingDigits(t));
+  if (n >= lowTrail && n <= highTrail) {
+    *text = t;
+    return true;
+  }
+  if (n == 0) return false;
+  *text = cappedAtFirstDigit(t);
+  return true;
+}
+
+void Acd_SpinButtonCtrl::Step(ADL_CDialog& dlg, int spin, int delta) const {
+  HWND control = dlg.CtlHwnd(spin);
+  if (!control) return;
+  HWND buddy = reinterpret_cast<HWND>(::SendMessageA(control, UDM_GETBUDDY, 0, 0));
+  if (!buddy || (::GetWindowLongA(control, GWL_STYLE) & UDS_SETBUDDYINT)) return;
+  char buf[64] = {};
+  ::GetWindowTextA(buddy, buf, sizeof buf);
+  std::string text = buf;
+  int low = 0, high = 0;
+  ::SendMessageA(control, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low), reinterpret_cast<LPARAM>(&high));
+  const bool up = delta > 0;
+  if (text.empty() ? StepEmpty(&text, up, low) : StepText(&text, up, low, high)) ::SetWindowTextA(buddy, text.c_str());
+}
+
+namespace {
+
+// The spins of both dialogs: the number from 1 to 999999 (a text in front keeps its trailing
+// number within 1 to 9999 and the text within 6 characters), the count from 0 to 9999.
+const Acd_SpinButtonCtrl& numberSpin() {
+  static const Acd_SpinButtonCtrl spin = [] {
+    Acd_SpinButtonCtrl s;
+    s.maxLength = 6;
+    s.lowTrail = 1;
+    s.highTrail = 9999;
+    return s;
+  }();
+  return spin;
+}
+
+void initSpins(ADL_CDialog& dlg) {
+  if (HWND n = dlg.CtlHwnd(IDC_KIBN_NUMBER_SPIN)) ::SendMessageA(n, UDM_SETRANGE32, 1, 999999);
+  if (HWND c = dlg.CtlHwnd(IDC_KIBN_COUNT_SPIN)) ::SendMessageA(c, UDM_SETRANGE32, 0, 9999);
+}
+
+// A step of either spin; true when the notification was one.
+bool stepSpin(ADL_CDialog& dlg, int id, int code, intptr_t delta) {
+  if (code != ADL_UDN_DELTAPOS || (id != IDC_KIBN_NUMBER_SPIN && id != IDC_KIBN_COUNT_SPIN)) return false;
+  if (id == IDC_KIBN_NUMBER_SPIN) {
+    numberSpin().Step(dlg, id, static_cast<int>(delta));
+    return true;
+  }
+  // The count: a step up from 0 or below, or down from 1 or below, ends at 1; the others step by
+  // one within 0 to 9999.
+  const long v = static_cast<long>(std::strtod(dlg.CtlText(IDC_KIBN_COUNT).c_str(), nullptr));
+  long next;
+  if (delta > 0) next = v <= 0 ? 1 : std::min(v + 1, 9999L);
+  else next = v <= 1 ? 1 : std::min(v - 1, 9999L);
+  dlg.SetCtlText(IDC_KIBN_COUNT, std::to_string(next));
+  return true;
+}
+
+}  // namespace
+
 ACD_KIBN::ACD_KIBN() : ADL_CDialog("aerolith.DLL", 0, &kKibnTemplate, nullptr) {}
 
 ACD_KIBN::ACD_KIBN(const tagACD_KibanRec& given, HWND parent)
@@ -213,6 +400,7 @@ ACD_KIBN::ACD_KIBN(const tagACD_KibanRec& given, HWND parent)
 
 BOOL ACD_KIBN::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
+  initSpins(*this);
   showRecord(*this, rec);
   return TRUE;
 }
@@ -226,11 +414,11 @@ void ACD_KIBN::OnOK() {
 }
 
 bool ACD_KIBN::OnCtlNotify(int id, int code, intptr_t arg) {
-  return switchProduct(*this, id, code) || ADL_CDialog::OnCtlNotify(id, code, arg);
+  return stepSpin(*this, id, code, arg) || switchProduct(*this, id, code) || ADL_CDialog::OnCtlNotify(id, code, arg);
 }
 
 bool ACD_KIBN2::OnCtlNotify(int id, int code, intptr_t arg) {
-  return switchProduct(*this, id, code) || ADL_CDialog::OnCtlNotify(id, code, arg);
+  return stepSpin(*this, id, code, arg) || switchProduct(*this, id, code) || ADL_CDialog::OnCtlNotify(id, code, arg);
 }
 
 ACD_KIBN2::ACD_KIBN2() : ADL_CDialog("aerolith.DLL", 1, &kKibn2Template, nullptr) {}
@@ -243,6 +431,7 @@ bool ACD_KIBN2::CreatePanel() { return HasWindow() || Create(ACD_KIBN2_TEMPLATE,
 
 BOOL ACD_KIBN2::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
+  initSpins(*this);
   showRecord(*this, m_value);
   return TRUE;
 }

@@ -56,6 +56,36 @@ enum : int {
 // refusal is shown to the user.
 bool acdCheckKibanNumber(std::string* number, bool report);
 
+// The spin of the number field: it steps numbers that may carry a text in front ("A12" steps to
+// "A13"), keeping the trailing number within its bounds and the text within its length.
+class Acd_SpinButtonCtrl {
+ public:
+  virtual ~Acd_SpinButtonCtrl() = default;
+  int maxLength = -1;              // the longest text the field takes (-1: no limit)
+  int lowTrail = 0;                // the bounds of the trailing number of a text with a prefix
+  int highTrail = 2147483647;
+  // One step of a non-empty text within the spin's range `low` to `high`; true when the field is
+  // to show the new text (the text is left as it was otherwise).
+  virtual bool StepText(std::string* text, bool up, int low, int high) const;
+  // The first value of an empty field: the low end of the range.
+  virtual bool StepEmpty(std::string* text, bool up, int low) const;
+  // A step of the spin `spin` of a dialog (its notification, `delta` the step): the field the
+  // spin is bound to shows the stepped text. Nothing happens without a field, or when the spin
+  // writes whole numbers into its field itself.
+  void Step(ADL_CDialog& dlg, int spin, int delta) const;
+
+ private:
+  bool StepUpText(std::string* text) const;
+  bool StepDownText(std::string* text) const;
+};
+
+// The last digit of a text stepped up, carrying to the left ("A19" -> "A20", "A99" -> "A100");
+// false when the text grew past `maxLength` (-1: no limit).
+bool acdKibanIncrementDigits(std::string* text, int maxLength);
+// The trailing number of a text stepped down ("A20" -> "A19", "A100" -> "A99"); false when the
+// number is all zeros.
+bool acdKibanDecrementDigits(std::string* text);
+
 // The equipment-number dialog "機番" (modal): edits the text record of one label. The record is
 // cleared, then filled from the record the caller hands in; OK refuses an empty symbol.
 class ACD_KIBN : public ADL_CDialog {
