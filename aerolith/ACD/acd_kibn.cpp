@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "win32/win32.h"
+#include "ACD_CDrawSheet.h"
 #include "corekit.h"
 #include "framekit.h"
 
@@ -101,9 +102,15 @@ const ADL_CtlDef kKibnControls[] = {
 };
 const ADL_DlgTemplate kKibnTemplate = {ACD_KIBN_TEMPLATE, "機番", 207, 60, "ＭＳ Ｐゴシック", 9, kKibnControls,
                                        static_cast<int>(sizeof(kKibnControls) / sizeof(kKibnControls[0]))};
-// The panel: the same controls without OK and cancel.
-const ADL_DlgTemplate kKibn2Template = {ACD_KIBN2_TEMPLATE, nullptr, 150, 60, "ＭＳ Ｐゴシック", 9, kKibnControls,
-                                        static_cast<int>(sizeof(kKibnControls) / sizeof(kKibnControls[0])) - 2};
+// The panel: the same inputs, with the button of the drawing's equipment-number settings instead
+// of OK and cancel.
+const ADL_CtlDef kKibn2Controls[] = {
+    kKibnControls[0], kKibnControls[1], kKibnControls[2],  kKibnControls[3], kKibnControls[4], kKibnControls[5],
+    kKibnControls[6], kKibnControls[7], kKibnControls[8],  kKibnControls[9], kKibnControls[10],
+    {IDC_KIBN_SETTINGS, K::Button, "設定(&S)", 112, 6, 36, 13, false, nullptr, false},
+};
+const ADL_DlgTemplate kKibn2Template = {ACD_KIBN2_TEMPLATE, nullptr, 150, 60, "ＭＳ Ｐゴシック", 9, kKibn2Controls,
+                                        static_cast<int>(sizeof(kKibn2Controls) / sizeof(kKibn2Controls[0]))};
 
 constexpr uint32_t kMsgEmptySymbol = 0x500400B5;
 constexpr uint32_t kMsgRange = 0x404B2;
@@ -418,6 +425,11 @@ bool ACD_KIBN::OnCtlNotify(int id, int code, intptr_t arg) {
 }
 
 bool ACD_KIBN2::OnCtlNotify(int id, int code, intptr_t arg) {
+  if (id == IDC_KIBN_SETTINGS && code == BN_CLICKED) {
+    // The drawing settings on their equipment-number page, for the product the panel shows.
+    acdOpenDrawSheet(ACD_DRAWSHEET_PAGE_KIBAN, 0, 1, IsCtlChecked(IDC_KIBN_SAN) ? 6 : 5, nullptr);
+    return true;
+  }
   return stepSpin(*this, id, code, arg) || switchProduct(*this, id, code) || ADL_CDialog::OnCtlNotify(id, code, arg);
 }
 
