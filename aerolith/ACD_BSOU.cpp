@@ -72,8 +72,10 @@ void applyFlags(uint32_t f, tagACD_SounyuBziCode* rec) {
 void clearCode(tagACD_SounyuBziCode* rec) { std::memset(rec, 0, sizeof *rec); }
 
 void copyCode(char* out, size_t n, const char* text) {
-  std::strncpy(out, text ? text : "", n - 1);
-  out[n - 1] = '\0';
+  const char* from = text ? text : "";
+  const size_t len = strnlen(from, n - 1);
+  std::memcpy(out, from, len);
+  std::memset(out + len, 0, n - len);
 }
 
 const Item kKakuItems[] = {

@@ -22,7 +22,7 @@ std::string acdSelectFont(ADL_CDialog* dlg, int id, const std::string& name, boo
   // The host takes every font by its name (it has no stroke fonts of its own), so the name it
   // settles on is the name itself, written with "@" for vertical writing.
   std::string settled = name;
-  if (vertical && (settled.empty() || settled[0] != '@')) settled.insert(0, "@");
+  if (vertical && (settled.empty() || settled[0] != '@')) settled = "@" + settled;
   if (!settled.empty() && settled[0] == '@') settled.erase(0, 1);
   const int at = dlg->ComboFindExact(id, settled);
   dlg->ComboSetCurSel(id, at < 0 ? 0 : at);

@@ -45,7 +45,7 @@ bool planBox(const std::vector<B_FigNode*>& figures, const tagRPT3& base, double
 int zcoUnitBodyStore(const char* compFile, const char* code, const char* name, const std::vector<B_FigNode*>& figures,
                      const tagRPT3& base, const char* date) {
   if (!compFile || !code || !*code) return 0;
-  double box[4];
+  double box[4] = {};
   if (!planBox(figures, base, box)) return 0;
   const std::string pack = bfigPackFigures(figures, base);
   if (pack.empty()) return 0;

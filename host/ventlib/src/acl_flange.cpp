@@ -54,7 +54,8 @@ B_FigNode* aclBziPairFlangCreate(B_FigNode* part, uint8_t node, uint8_t tap) {
   tagACD_BziCreateParm rec{};
   tagACD_BziAttrRec attr{};
   rec.unsetMarker = 255;
-  std::strncpy(rec.code, code, 12);
+  static_assert(sizeof rec.code == sizeof code);
+  std::memcpy(rec.code, code, sizeof rec.code);
   rec.segCount = 1;
   rec.start = p.pos;
   rec.pts[0] = {p.pos.x + p.dir.x * len, p.pos.y + p.dir.y * len, p.pos.z + p.dir.z * len};
