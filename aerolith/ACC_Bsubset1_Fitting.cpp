@@ -363,10 +363,13 @@ B_FigNode* ACC_CBsubset1::CommitFitting() {
     bmsgDispMsgBox(0);
     return nullptr;
   }
-  if (AGB_sCSys.popIn == 1 && m_onMember && bfigIsAlive(m_onMember) == 1 &&
-      (m_fitKind == ACC_SBS_FIT_TEE || m_fitKind == ACC_SBS_FIT_JOINT)) {
-    // Picked on a member's side with the pop-in switch: the member is cut at the fitting's run
-    // ends and joined to them (a fitting whose run ends the member does not carry stands as made).
+  // Sleeve types 2 and 8 stand in the run in place of a length of it; the others are casings
+  // around the run, which the run passes through whole.
+  const bool casing = m_fitKind == ACC_SBS_FIT_SLEEVE && m_sleeveType != 2 && m_sleeveType != 8;
+  if (AGB_sCSys.popIn == 1 && m_onMember && bfigIsAlive(m_onMember) == 1 && !casing) {
+    // Picked on a member's side with the pop-in switch: the member is cut at the part's run ends
+    // and joined to them (a part whose ends the member does not carry, an elbow or a support,
+    // stands as made).
     tagACC_MsgParm50003 link;
     link.flag1 = 1;
     link.nodes = new B_CAEAR<B_FigNode*>(2, 2);
