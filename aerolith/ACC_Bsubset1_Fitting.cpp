@@ -374,7 +374,9 @@ B_FigNode* ACC_CBsubset1::CommitFitting() {
     link.flag1 = 1;
     link.nodes = new B_CAEAR<B_FigNode*>(2, 2);
     link.nodes->Add(m_onMember);
-    if (bobjSend(node, ZFG_MSG_LINK_IN, &link) != 0) ACMD_MARK(__LINE__);
+    // Only a tee or joint is refused against the odds: the other parts may well have no run ends.
+    const bool runEnds = m_fitKind == ACC_SBS_FIT_TEE || m_fitKind == ACC_SBS_FIT_JOINT;
+    if (bobjSend(node, ZFG_MSG_LINK_IN, &link) != 0 && runEnds) ACMD_MARK(__LINE__);
   }
   // The ends that meet open ends of the drawing are joined (parts without ends join nothing).
   ACD_CRouteFitFrame::Join(node);
