@@ -101,6 +101,23 @@ int acmdBsubsetFitKind(const tagZ_BziSrchData& d);
 // The picks a part of that kind takes.
 int acmdBsubsetFitPicks(int kind);
 
+// The twisted duct fittings: ACC_SBS_TWIST_ELBOW for "DDCTDX2L00" and "DDCTDX2L06", an elbow
+// that turns by the second angle of the settings; ACC_SBS_TWIST_TWIN for "DDCTDX2W00" and
+// "DDCTDX2W06", whose middle run turns off the first run by the second angle and whose last run
+// turns back off the middle run by the first; 0 for any other code.
+enum { ACC_SBS_TWIST_ELBOW = 1, ACC_SBS_TWIST_TWIN = 2 };
+int acmdBsubsetTwistKind(const char* code);
+
+// A point the point builder lays from a reference segment from A to B, by its mode: 1 A; 2 A
+// moved left of the segment by the reference length L, 3 right; 4 back from B, 5 toward B by L; 6
+// toward B and left; 16 B turned about A by 135 degrees; 17 by 180 degrees minus angle 1; 18
+// by 180 degrees minus angle 2 (the turns counter-clockwise as seen from above); 101 B
+// reflected at A; 201 A moved by -L along x. A segment of no length has its B moved by -L along
+// y first; the point is laid in plan at A's level. `mirrored` lays it on the other side of the
+// segment's line. False for mode 0 (no point) and the modes not named.
+bool acmdBsubsetModePoint(int mode, const tagRPT3& A, const tagRPT3& B, double L, double angle1, double angle2,
+                          bool mirrored, tagRPT3* out);
+
 // The values the point layouts of drawing patterns and codes work with: the part's drawing
 // pattern, figure kind and code, the direction code (1 to 7), the base point (centre or end
 // point), the reference length L, the current input number and the first rectangular width W.
@@ -315,6 +332,9 @@ class ACC_CBsubset1 {
   // with ends is laid so that its first end stands on the first point. False when the points
   // make no part.
   bool FitFrame(const std::vector<tagRPT3>& pts, ACD_CRouteFitFrame* f) const;
+  // The creation record of a twisted fitting of two bends (its first run along `d`, its middle
+  // run turned to the left or the right).
+  bool TwinFrame(const std::vector<tagRPT3>& pts, const tagRPT3& d, bool toLeft, ACD_CRouteFitFrame* f) const;
   // The sizes of the creation record (all four slots at the bar's size).
   void FitSizes(ACD_CRouteFitFrame* f) const;
   B_FigNode* CommitFitting();

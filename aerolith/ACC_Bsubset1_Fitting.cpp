@@ -1,5 +1,6 @@
 // The fittings, supports, steel members and sleeves of "bsubset" (see ACC_Bsubset1.h): the
 // creation record laid out from the picks, the preview and the creation.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "ACC_Bsubset1.h"
 #include "ACC_RecInit.h"
 #include "ACC_SourceInfo.h"
+#include "ACD_BziSizeDsp.h"
 #include "ACD/AcmdRolb2_Frame.h"
 #include "ACD/AcmdRunKind.h"
 #include "figstore.h"
@@ -51,6 +53,22 @@ bool sideOf(const std::vector<tagRPT3>& pts, const tagRPT3& d, tagRPT3* out) {
   return true;
 }
 
+// The way the run after a bend of a twisted fitting leaves, off the level run `d` that comes into
+// it: laid by the point builder's mode from the bend, its reference segment running from the
+// bend back along `d` (mode 18 turns by angle 2, mode 17 by angle 1), to the left or the right
+// of `d`. False for a run that is not level (the fittings are laid in plan).
+bool twistLeg(const tagRPT3& d, bool toLeft, int mode, tagRPT3* out) {
+  if (std::fabs(d.z) > 1e-6) return false;
+  const double a1 = acdBziTwistAngle(AGB_sCSys.twistAngle[0]), a2 = acdBziTwistAngle(AGB_sCSys.twistAngle[1]);
+  const tagRPT3 bend{0, 0, 0};
+  tagRPT3 p;
+  // The modes turn counter-clockwise from the segment's end behind the bend, which lays the run
+  // to the right of `d`: a turn to the left is the mirrored point.
+  if (!acmdBsubsetModePoint(mode, bend, {-d.x, -d.y, 0}, 1.0, a1, a2, toLeft, &p) || len(p) < kTiny) return false;
+  *out = unit(p);
+  return true;
+}
+
 bool isFourLeg(const char* code) {
   return std::strlen(code) >= 7 && (std::strncmp(code + 5, "93", 2) == 0 || std::strncmp(code + 5, "43", 2) == 0);
 }
@@ -59,6 +77,8 @@ bool isFourLeg(const char* code) {
 
 int acmdBsubsetFitKind(const tagZ_BziSrchData& d) {
   if (d.flags & BZI_FLAG_REFR) return ACC_SBS_FIT_NONE;
+  // The twisted fittings take the picks of an elbow.
+  if (acmdBsubsetTwistKind(d.code)) return ACC_SBS_FIT_ELBOW;
   if (std::strncmp(d.family, "SLEB", 4) == 0) return ACC_SBS_FIT_SLEEVE;
   const int steel = zbaSteelKindOfCode(d.code);
   if (steel >= 0 && steel <= 4) return ACC_SBS_FIT_STEEL;
@@ -104,9 +124,16 @@ bool ACC_CBsubset1::FitFrame(const std::vector<tagRPT3>& pts, ACD_CRouteFitFrame
   bool moveOnto = false;   // laid out at kFar, then moved so that its first end is on p0
   switch (m_fitKind) {
     case ACC_SBS_FIT_ELBOW: {
-      // The second leg runs from the second point toward the third.
+      // The second leg runs from the second point toward the third; a twisted fitting turns by its
+      // angles toward the side of the third point.
       tagRPT3 d2 = leftOf(d);
-      if (pts.size() >= 3) {
+      if (const int twist = acmdBsubsetTwistKind(m_code)) {
+        tagRPT3 side;
+        if (!sideOf(pts, d, &side)) return false;
+        const bool toLeft = d.x * side.y - d.y * side.x > 0;
+        if (twist == ACC_SBS_TWIST_TWIN) return TwinFrame(pts, d, toLeft, f);
+        if (!twistLeg(d, toLeft, 18, &d2)) return false;
+      } else if (pts.size() >= 3) {
         const tagRPT3 w = pts[2].Sub(pts[1]);
         if (len(w) < kTiny || !sideOf(pts, d, &d2)) return false;
         d2 = unit(w);
@@ -286,6 +313,45 @@ bool ACC_CBsubset1::FitFrame(const std::vector<tagRPT3>& pts, ACD_CRouteFitFrame
   return true;
 }
 
+bool ACC_CBsubset1::TwinFrame(const std::vector<tagRPT3>& pts, const tagRPT3& d, bool toLeft,
+                              ACD_CRouteFitFrame* f) const {
+  // The middle run turns off the first by angle 2 toward the third point, the last run back off
+  // the middle by angle 1.
+  tagRPT3 dm, d3;
+  if (!twistLeg(d, toLeft, 18, &dm) || !twistLeg(dm, !toLeft, 17, &d3)) return false;
+  const tagRPT3 p0 = pts[0];
+  tagACD_BziCreateParm& r = f->rec;
+  // Laid far along the first run with a long middle run, the part engine answers its first end
+  // first: how far that end stands before the first corner gives the first bend's legs.
+  r.start = p0.Add(mul(d, kFar));
+  r.pts[0] = p0;
+  r.pts[1] = r.start.Add(mul(dm, kFar));
+  r.pts[2] = r.pts[1].Add(mul(d3, kFar));
+  r.segCount = 2;
+  ZFG_PreBziQuery q;
+  q.parm = &r;
+  const bool answered = bobjSendStatic(FIG_KIND_MEMBER, m_sheet, ZFG_MSG_PRE_BZI, &q) == 0 && zfigPrePointCount(&q.points) > 0;
+  const tagRPT3 e1 = answered ? *zfigPrePoint(&q.points, 0) : p0;
+  zfigPrePointsFree(&q.points);
+  const double leg1 = kFar - dot(e1.Sub(p0), d);
+  if (!answered || leg1 <= kTiny || leg1 >= kFar) return false;
+  // Both bends have one radius: the second bend's legs follow from the first's and the angles.
+  const double a1 = acdBziTwistAngle(AGB_sCSys.twistAngle[0]), a2 = acdBziTwistAngle(AGB_sCSys.twistAngle[1]);
+  const double kDeg = 3.14159265358979323846 / 180.0;
+  const double leg2 = leg1 / std::tan(a2 * kDeg / 2) * std::tan(a1 * kDeg / 2);
+  // The first end on the first point; the middle run reaches as far as the third point stands
+  // along it, and at least as far as the two bends take.
+  const tagRPT3 c1 = p0.Add(mul(d, leg1));
+  double middle = leg1 + leg2;
+  if (pts.size() >= 3) middle = std::max(middle, dot(pts[2].Sub(c1), dm));
+  const tagRPT3 c2 = c1.Add(mul(dm, middle));
+  r.start = c1;
+  r.pts[0] = p0.Sub(mul(d, 100));
+  r.pts[1] = c2;
+  r.pts[2] = c2.Add(mul(d3, leg2 + 100));
+  return true;
+}
+
 B_FigNode* ACC_CBsubset1::CommitFitting() {
   ACD_CRouteFitFrame f;
   B_FigNode* node = nullptr;
@@ -297,15 +363,20 @@ B_FigNode* ACC_CBsubset1::CommitFitting() {
     bmsgDispMsgBox(0);
     return nullptr;
   }
-  if (AGB_sCSys.popIn == 1 && m_onMember && bfigIsAlive(m_onMember) == 1 &&
-      (m_fitKind == ACC_SBS_FIT_TEE || m_fitKind == ACC_SBS_FIT_JOINT)) {
-    // Picked on a member's side with the pop-in switch: the member is cut at the fitting's run
-    // ends and joined to them (a fitting whose run ends the member does not carry stands as made).
+  // Sleeve types 2 and 8 stand in the run in place of a length of it; the others are casings
+  // around the run, which the run passes through whole.
+  const bool casing = m_fitKind == ACC_SBS_FIT_SLEEVE && m_sleeveType != 2 && m_sleeveType != 8;
+  if (AGB_sCSys.popIn == 1 && m_onMember && bfigIsAlive(m_onMember) == 1 && !casing) {
+    // Picked on a member's side with the pop-in switch: the member is cut at the part's run ends
+    // and joined to them (a part whose ends the member does not carry, an elbow or a support,
+    // stands as made).
     tagACC_MsgParm50003 link;
     link.flag1 = 1;
     link.nodes = new B_CAEAR<B_FigNode*>(2, 2);
     link.nodes->Add(m_onMember);
-    if (bobjSend(node, ZFG_MSG_LINK_IN, &link) != 0) ACMD_MARK(__LINE__);
+    // Only a tee or joint is refused against the odds: the other parts may well have no run ends.
+    const bool runEnds = m_fitKind == ACC_SBS_FIT_TEE || m_fitKind == ACC_SBS_FIT_JOINT;
+    if (bobjSend(node, ZFG_MSG_LINK_IN, &link) != 0 && runEnds) ACMD_MARK(__LINE__);
   }
   // The ends that meet open ends of the drawing are joined (parts without ends join nothing).
   ACD_CRouteFitFrame::Join(node);

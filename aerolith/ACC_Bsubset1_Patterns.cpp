@@ -242,6 +242,50 @@ void stage7(Work& w) {
 
 }  // namespace
 
+int acmdBsubsetTwistKind(const char* code) {
+  if (codeIs(code, {"DDCTDX2L00", "DDCTDX2L06"})) return ACC_SBS_TWIST_ELBOW;
+  if (codeIs(code, {"DDCTDX2W00", "DDCTDX2W06"})) return ACC_SBS_TWIST_TWIN;
+  return 0;
+}
+
+bool acmdBsubsetModePoint(int mode, const tagRPT3& A, const tagRPT3& Bgiven, double L, double angle1, double angle2,
+                          bool mirrored, tagRPT3* out) {
+  if (!out) return false;
+  tagRPT3 B = Bgiven;
+  if (samePlan(A, B)) B.y -= L;
+  const V2 u = scale(unit(A, B), L);
+  // B turned about A counter-clockwise by `deg` degrees.
+  auto turned = [&](double deg) {
+    const double t = deg * kPi / 180.0, c = std::cos(t), sn = std::sin(t);
+    const double bx = B.x - A.x, by = B.y - A.y;
+    return V2{A.x + bx * c - by * sn, A.y + bx * sn + by * c};
+  };
+  V2 p;
+  switch (mode) {
+    case 1: p = {A.x, A.y}; break;
+    case 2: p = {A.x + left(u).x, A.y + left(u).y}; break;
+    case 3: p = {A.x + right(u).x, A.y + right(u).y}; break;
+    case 4: p = {A.x - u.x, A.y - u.y}; break;
+    case 5: p = {A.x + u.x, A.y + u.y}; break;
+    case 6: p = {A.x + u.x + left(u).x, A.y + u.y + left(u).y}; break;
+    case 16: p = turned(135.0); break;
+    case 17: p = turned(180.0 - angle1); break;
+    case 18: p = turned(180.0 - angle2); break;
+    case 101: p = {A.x + (A.x - B.x), A.y + (A.y - B.y)}; break;
+    case 201: p = {A.x - L, A.y}; break;
+    default: return false;
+  }
+  if (mirrored) {
+    // Reflected at the segment's line: the part across it taken the other way.
+    const V2 e = unit(A, B);
+    const double along = (p.x - A.x) * e.x + (p.y - A.y) * e.y;
+    const V2 foot{A.x + e.x * along, A.y + e.y * along};
+    p = {2 * foot.x - p.x, 2 * foot.y - p.y};
+  }
+  *out = {p.x, p.y, A.z};
+  return true;
+}
+
 int acmdBsubsetPatternStages(const tagACC_PatternStageIn& in, tagRPT3 P[4], int* counter, double* length,
                              int* halfShift) {
   if (!P || !counter) return 0;

@@ -33,6 +33,7 @@ bool reibaiLine(PartState* st, std::string* why);   // refrigerant pipe lines al
 bool area(PartState* st, std::string* why);         // bases and spaces over an area of points
 bool steel(PartState* st, std::string* why);        // structural steel members (fitgen_steel.cpp)
 bool sleeve(PartState* st, std::string* why);       // sleeves and boxes (fitgen_sleeve.cpp)
+bool twinBend(PartState* st, std::string* why);     // rectangular fittings of two bends (fitgen_twinbend.cpp)
 
 // Sizes the engine makes a fitting code in: nominal pipe sizes, diameters or widths. False when
 // the code has no limits (every size is made).
@@ -58,6 +59,9 @@ inline tagRPT3 unit(const tagRPT3& a) {
 }
 // A unit vector at right angles to d, in the plane of d and hint when they span one.
 tagRPT3 across(const tagRPT3& d, const tagRPT3& hint);
+// Points of a bend's arc of radius r about centre o, from the direction -u (its start) turning
+// toward d1 through theta (radians).
+std::vector<tagRPT3> arc(const tagRPT3& o, const tagRPT3& u, const tagRPT3& d1, double r, double theta);
 }  // namespace geo
 
 // The size of a size slot (0..3: the attribute record's end slots; pipe slot k is end k + 1)

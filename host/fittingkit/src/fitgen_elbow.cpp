@@ -34,8 +34,9 @@ bool nearestOnFirst(const tagRPT3& pa, const tagRPT3& da, const tagRPT3& pb, con
   return true;
 }
 
-// Points of an arc of radius r about centre o, from the direction -u (start) turning toward d1.
-std::vector<tagRPT3> arc(const tagRPT3& o, const tagRPT3& u, const tagRPT3& d1, double r, double theta) {
+}  // namespace
+
+std::vector<tagRPT3> geo::arc(const tagRPT3& o, const tagRPT3& u, const tagRPT3& d1, double r, double theta) {
   std::vector<tagRPT3> pts;
   int n = std::max(2, static_cast<int>(std::ceil(theta / (kPi / 16))));
   for (int i = 0; i <= n; ++i) {
@@ -44,8 +45,6 @@ std::vector<tagRPT3> arc(const tagRPT3& o, const tagRPT3& u, const tagRPT3& d1, 
   }
   return pts;
 }
-
-}  // namespace
 
 bool elbow(PartState* st, std::string* why) {
   PartInput& in = st->in;

@@ -34,6 +34,7 @@ enum class Gen : uint8_t {
   Steel = 21,       // structural steel members along an axis with an orientation point
   Sleeve = 22,      // sleeves and boxes where a run passes a building element
   EccSocket = 23,   // eccentric joints of pipes: the second end set off to one side
+  TwinBend = 24,    // rectangular duct fittings of two bends: a first run, a middle run, a last run
 };
 
 // The member kind code (zfigBziGetSubID) of a kind of the tables, from its group, generator, kind

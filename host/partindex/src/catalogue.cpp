@@ -58,6 +58,13 @@ constexpr KindDef kKinds[] = {
     {"DDCT", "D91L00", Gen::Elbow, 2900, 64, 2, 0, "角ダクトエルボ"},
     {"DDCT", "D41L00", Gen::Elbow, 2400, 64, 2, 0, "角ダクト45°エルボ"},
     {"DDCT", "DX1L00", Gen::Elbow, 2950, 64, 2, 0, "角ダクト任意角エルボ"},
+    // the twisted duct fittings: an elbow bent by the placement's second angle, and a fitting of
+    // two bends (its middle run turned off the first run by the second angle, its last run turned
+    // back off the middle by the first), each in two joint forms
+    {"DDCT", "DX2L00", Gen::Elbow, 2950, 64, 2, 0, "角ダクトねじれエルボ"},
+    {"DDCT", "DX2L06", Gen::Elbow, 2950, 64, 2, 0, "角ダクトねじれエルボ（06）"},
+    {"DDCT", "DX2W00", Gen::TwinBend, 2960, 65, 2, 0, "角ダクト２段ねじれエルボ"},
+    {"DDCT", "DX2W06", Gen::TwinBend, 2960, 65, 2, 0, "角ダクト２段ねじれエルボ（06）"},
     {"DDCT", "D01SCT", Gen::Socket, 1010, 48, 2, 0, "角ダクト継手"},
     {"DDCT", "D01SCV", Gen::Socket, 1010, 48, 2, 0, "角ダクト立上り継手"},
     {"DDCT", "D01DTS", Gen::Transition, 1020, 50, 2, 0, "角ダクト変形継手"},

@@ -1,6 +1,6 @@
 // The part-exchange fields of the search records: each part's search kind (how its ports lie about
 // its centre), its shape code and its count and marker bytes, worked out from the generator that
-// builds it and from its kind text ("D91" a 90-degree bend, "D41" 45 degrees, "DX1" any angle,
+// builds it and from its kind text ("D91" a 90-degree bend, "D41" 45 degrees, "DX1" and "DX2" any angle,
 // "92"/"42" a 90 or 45-degree branch, "93" a cross).
 #include <cstring>
 #include "partindex.h"
@@ -24,7 +24,7 @@ int16_t searchKindOf(const tagZ_BziSrchData& d) {
     case Gen::EccSocket:
     case Gen::Transition: return BZI_SRCH_REDUCER;
     case Gen::Elbow:
-      if (kindHas(d, "X1")) return BZI_SRCH_ELBOWANY;
+      if (kindHas(d, "X1") || kindHas(d, "X2")) return BZI_SRCH_ELBOWANY;
       return kindHas(d, "41") ? BZI_SRCH_ELBOW45 : BZI_SRCH_ELBOW90;
     case Gen::Tee:
     case Gen::DuctBranch:

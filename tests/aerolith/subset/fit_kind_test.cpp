@@ -17,6 +17,11 @@ TEST(FitKind, EachPartOfTheTablesHasItsKind) {
       {"DDCTD91L00", ACC_SBS_FIT_ELBOW},
       {"DDCTD41L00", ACC_SBS_FIT_ELBOW},
       {"DDCTDX1L00", ACC_SBS_FIT_ELBOW},
+      // the twisted fittings take an elbow's picks
+      {"DDCTDX2L00", ACC_SBS_FIT_ELBOW},
+      {"DDCTDX2L06", ACC_SBS_FIT_ELBOW},
+      {"DDCTDX2W00", ACC_SBS_FIT_ELBOW},
+      {"DDCTDX2W06", ACC_SBS_FIT_ELBOW},
       {"DSPID91S00", ACC_SBS_FIT_ELBOW},
       {"JNEJT91S00", ACC_SBS_FIT_ELBOW},
       // tees of 90 and 45 degrees, crosses

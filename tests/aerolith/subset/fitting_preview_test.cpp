@@ -73,17 +73,29 @@ class FittingPreview : public HostTest {
   std::unique_ptr<hs::app::Session> session;
 };
 
+// A right-angle elbow, and the twisted elbow and the twisted fitting of two bends turned by the
+// bar's angles (30 and 45 degrees).
 TEST_F(FittingPreview, TheElbowPreviewedIsTheElbowMade) {
-  ASSERT_TRUE(run(std::string(kRun) + choose("DDCTD91L00") + "point 3050 250\nmove 3500 300\npoint 3500 300\n"
-                  "move 3700 1500\n"));
-  const std::vector<std::vector<tagRPT3>> band = hs::fig::lastRubberBand();
-  ASSERT_FALSE(band.empty()) << "a preview is drawn";
-  ASSERT_TRUE(run("point 3700 1500\n"));
-  const json elbow = made("DDCTD91L00");
-  ASSERT_TRUE(elbow.is_object());
-  // The preview's centre line runs through both ends of the elbow made at the same point.
-  EXPECT_TRUE(shownAt(band, elbow["ports"][0]["pos"])) << elbow["ports"][0]["pos"];
-  EXPECT_TRUE(shownAt(band, elbow["ports"][1]["pos"])) << elbow["ports"][1]["pos"];
+  struct Case {
+    const char* code;
+    const char* angles;   // the bar's angles the code takes
+  };
+  for (const Case& c : {Case{"DDCTD91L00", ""}, Case{"DDCTDX2L00", "window panel set 1018 45.0\n"},
+                        Case{"DDCTDX2W00", "window panel set 3781 30.0\nwindow panel set 1018 45.0\n"}}) {
+    const char* code = c.code;
+    SCOPED_TRACE(code);
+    ASSERT_TRUE(run(std::string(kRun) + choose(code) + c.angles +
+                    "point 3050 250\nmove 3500 300\npoint 3500 300\nmove 3700 1500\n"));
+    const std::vector<std::vector<tagRPT3>> band = hs::fig::lastRubberBand();
+    ASSERT_FALSE(band.empty()) << "a preview is drawn";
+    ASSERT_TRUE(run("point 3700 1500\n"));
+    const json elbow = made(code);
+    ASSERT_TRUE(elbow.is_object());
+    // The preview's centre line runs through both ends of the elbow made at the same point.
+    EXPECT_TRUE(shownAt(band, elbow["ports"][0]["pos"])) << elbow["ports"][0]["pos"];
+    EXPECT_TRUE(shownAt(band, elbow["ports"][1]["pos"])) << elbow["ports"][1]["pos"];
+    ASSERT_TRUE(run("key escape\nexpect idle\n"));
+  }
 }
 
 TEST_F(FittingPreview, AThirdPointOnTheFirstLegShowsNoTee) {

@@ -1,6 +1,9 @@
 // The point layouts of member parts by drawing pattern and code: at each input only the points
-// not yet given are laid, each from the first point and the reference length.
+// not yet given are laid, each from the first point and the reference length; and the points laid
+// by the point builder's modes from a reference segment.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "ACC_Bsubset1.h"
 
@@ -97,6 +100,50 @@ TEST(PatternStageShift, Pattern40SecondInputAsksTheHalfSizeShift) {
   EXPECT_NEAR(P[1].z, 7, 1e-9);   // P0's level
   EXPECT_NEAR(P[3].x, -600, 1e-9);
   EXPECT_EQ(counter, 3);
+}
+
+// The points the builder lays from a reference segment by its mode, worked out by hand: A at
+// (100, 0) and level 50, B at the origin, L 10, angle 1 30 and angle 2 60 degrees.
+TEST(ModePoint, EachModeFromTheReferenceSegment) {
+  struct Mode {
+    int mode;
+    bool mirrored;
+    double x, y;
+  };
+  const double h = 100 * std::sqrt(0.5), r3 = 100 * std::sqrt(3.0) / 2;
+  const Mode modes[] = {
+      {1, false, 100, 0},
+      // u = (-10, 0): left of it is -y, right +y
+      {2, false, 100, -10},
+      {3, false, 100, 10},
+      {4, false, 110, 0},
+      {5, false, 90, 0},
+      {6, false, 90, -10},
+      // B turned about A (100 long) by 135, 150 and 120 degrees counter-clockwise
+      {16, false, 100 + h, -h},
+      {17, false, 100 + r3, -50},
+      {18, false, 150, -r3},
+      // mirrored at the segment's line
+      {17, true, 100 + r3, 50},
+      {18, true, 150, r3},
+      {3, true, 100, -10},
+      {101, false, 200, 0},
+      {201, false, 90, 0},
+  };
+  const tagRPT3 A{100, 0, 50}, B{0, 0, 0};
+  for (const Mode& m : modes) {
+    tagRPT3 p{};
+    ASSERT_TRUE(acmdBsubsetModePoint(m.mode, A, B, 10, 30, 60, m.mirrored, &p)) << m.mode;
+    EXPECT_NEAR(p.x, m.x, 1e-9) << m.mode << (m.mirrored ? " mirrored" : "");
+    EXPECT_NEAR(p.y, m.y, 1e-9) << m.mode << (m.mirrored ? " mirrored" : "");
+    EXPECT_EQ(p.z, 50) << m.mode;   // A's level
+  }
+  tagRPT3 p{};
+  EXPECT_FALSE(acmdBsubsetModePoint(0, A, B, 10, 30, 60, false, &p));
+  // A segment of no length: B moved by -L along y first, so "back" lies +L along y.
+  ASSERT_TRUE(acmdBsubsetModePoint(4, B, B, 10, 30, 60, false, &p));
+  EXPECT_NEAR(p.x, 0, 1e-9);
+  EXPECT_NEAR(p.y, 10, 1e-9);
 }
 
 }  // namespace

@@ -87,6 +87,7 @@ TEST_F(Generators, EveryKindBuildsItsPortsAndTheTrialAnswerIsTheCreation) {
       {"DDCTD92L00", {{500, 0, 0}, a, {500, 0, 0}, o, {500, 0, 0}, {500, 900, 0}}, 400, 300, 3},
       {"DDCTD93L00", {a, o, o, e, o, b, o, {1000, -1000, 0}}, 400, 300, 4},
       {"DSNTD01SED", {{0, -300, 0}, {0, -300, -200}, {0, 300, -200}, {0, 300, 0}, {0, -300, -300}}, 400, 300, 0},
+      {"DDCTDX2W00", {o, a, {2000, 1000, 0}, {3000, 1000, 0}}, 400, 300, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
@@ -146,6 +147,35 @@ TEST_F(Generators, ElbowEndsLieOnTheRunsAtTheBendRadius) {
   EXPECT_NEAR(dot(hs::fig::data(node)->ports[1].dir, {0, 1, 0}), 1, 1e-12);
 }
 
+// A rectangular fitting of two bends of 45 degrees, 400 wide (bend radius 600): its first corner at
+// (1000, 0), its second at (2000, 1000); each bend's legs are 600 tan 22.5 = 248.528 long.
+TEST_F(Generators, ATwinBendHasItsEndsOnTheOuterRunsAndReadsBackFromItsAxis) {
+  const double leg = 600 * std::tan(std::acos(-1.0) / 8);
+  record("DDCTDX2W00", {{1000, 0, 0}, {0, 0, 0}, {2000, 1000, 0}, {3000, 1000, 0}}, 400, 300);
+  B_FigNode* node = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  ASSERT_NE(node, nullptr);
+  const auto& p = hs::fig::data(node)->ports;
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_LT(dist(p[0].pos, {1000 - leg, 0, 0}), 1e-9);
+  EXPECT_LT(dist(p[1].pos, {2000 + leg, 1000, 0}), 1e-9);
+  EXPECT_NEAR(dot(p[0].dir, {-1, 0, 0}), 1, 1e-12);
+  EXPECT_NEAR(dot(p[1].dir, {1, 0, 0}), 1, 1e-12);
+  // Two arcs of a quarter turn in all and the straight middle between them.
+  const hs::fit::PartState* st = hs::fit::partOf(node);
+  EXPECT_NEAR(st->length, 600 * std::acos(-1.0) / 2 + (1000 * std::sqrt(2.0) - 2 * leg), 1e-9);
+  // Built again from the axis the drawing keeps, it is the same part.
+  hs::fit::PartInput in = st->in;
+  in.pts = st->axis.get();
+  hs::fit::PartState again;
+  ASSERT_TRUE(hs::fit::build(in, &again, nullptr));
+  ASSERT_EQ(again.axis.get().size(), st->axis.get().size());
+  for (size_t k = 0; k < st->axis.get().size(); ++k) EXPECT_LT(dist(again.axis.get()[k], st->axis.get()[k]), 1e-9) << k;
+  EXPECT_NEAR(again.length, st->length, 1e-9);
+  // Just long enough a middle run for both bends (50 wide: 62.225 for the 62.132 they take).
+  record("DDCTDX2W00", {{1000, 0, 0}, {0, 0, 0}, {1044, 44, 0}, {2044, 44, 0}}, 50, 50);
+  EXPECT_NE(bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1), nullptr);
+}
+
 TEST_F(Generators, SizesOutsideTheCodesRangeComeBackAsTheSizesMade) {
   struct Case {
     const char* code;
@@ -178,6 +208,9 @@ TEST_F(Generators, RefusedPlacements) {
       {"JNEJT92LFR", {{1000, 0, 0}, {0, 0, 0}, {1000, 0, 0}, {1000, 500, 0}}},   // branch at the main end
       {"JNEJT92LFR", {{500, 0, 0}, {0, 0, 0}, {1000, 0, 0}, {500, 0, 0}}},       // no branch
       {"DDCTD93L00", {{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}}},  // one leg only
+      // two bends of 45 degrees, 50 wide (radius 75), take 2 x 75 tan 22.5 = 62.132 of the middle run
+      {"DDCTDX2W00", {{1000, 0, 0}, {0, 0, 0}, {1043, 43, 0}, {2043, 43, 0}}},   // 60.811: they overlap
+      {"DDCTDX2W00", {{1000, 0, 0}, {0, 0, 0}, {2000, 0, 0}, {3000, 1000, 0}}},    // the first does not turn
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
