@@ -12,6 +12,7 @@
 #include "figcopy.h"
 #include "framekit.h"
 #include "member_msgs.h"
+#include "partindex.h"
 #include "zbzi.h"
 #include "zfg_outlineregion.h"
 #include "zfg_sleeve.h"
@@ -153,6 +154,18 @@ tagACD_FlowRunEnd walk(B_FigNode* start, B_FigNode* from, int port, std::vector<
     run->push_back(next);
     out = n.GetFlngCnt() == 2 ? 1 - in : -1;
     if (out < 0) return none;
+    // A member whose part flag ends a run (0x100, a part of one connection end) lets the walk
+    // look one member further only: a branch fitting there ends the run, anything else ends it
+    // without one.
+    if (Z_CBziComn(next).GetFlag() & BZI_FLAG_ONE_END) {
+      for (int i = 0; i < n.GetConnectNum(); ++i)
+        if (n.GetConnectOwnNo(i) == out) {
+          B_FigNode* beyond = n.GetConnectNode(i);
+          if (beyond && bfigIsAlive(beyond) && runKind(beyond) && Z_CBzi(beyond, 0).GetFlngCnt() >= 3)
+            return {beyond, n.GetConnectCtrNo(i)};
+        }
+      return none;
+    }
     member = next;
   }
   return none;
