@@ -6,11 +6,16 @@
 #include "ACC_DraftFigNode.h"
 #include "ACC_DraftProfile.h"
 #include "ACC_SourceInfo.h"
+#include "bclb_paint.h"
+#include "bform.h"
 #include "figattrchange.h"
 #include "figcopy.h"
 #include "framekit.h"
 #include "member_msgs.h"
+#include "partindex.h"
 #include "zbzi.h"
+#include "zfg_outlineregion.h"
+#include "zfg_sleeve.h"
 #include "zfg_portvalue.h"
 
 ACMD_SOURCE_INFO(".\\ACD_FlowCheck.cpp");
@@ -36,6 +41,88 @@ bool samePlace(B_FigNode* a, B_FigNode* b) {
   tagRPT3 p{}, q{};
   if (!pa.GetVectPoi(0, &p) || !pb.GetVectPoi(0, &q)) return false;
   return std::fabs(p.x - q.x) < 1e-6 && std::fabs(p.y - q.y) < 1e-6 && std::fabs(p.z - q.z) < 1e-6;
+}
+
+// The outline polygons of a duct or pipe member in plan (the regions of its body, at the height
+// of its first axis point); none for a figure that gives no outline regions.
+std::vector<std::vector<tagRPT3>> outlinePolygons(B_FigNode* m) {
+  std::vector<std::vector<tagRPT3>> out;
+  if (!m || !bfigIsAlive(m) || !runKind(m) || bobjSend(m, ZFG_MSG_HAS_REGIONS, nullptr) != 1) return out;
+  ZFG_CRegionList regions;
+  if (bobjSend(m, ZFG_MSG_REGIONS, &regions) != 0) return out;
+  tagRPT3 first{};
+  Z_CBziComn(m).GetVectPoi(0, &first);
+  for (int i = 0; i < regions.regions.GetNum(); ++i) {
+    B_CEntRegion r = regions.regions[i];
+    r.Generalize();
+    if (r.GetType() != BENT_REGION_POLYGON) continue;
+    std::vector<tagRPT3> poly;
+    for (int k = 0; k < r.GetNum(); ++k) poly.push_back({r[k].x, r[k].y, first.z});
+    out.push_back(std::move(poly));
+  }
+  return out;
+}
+
+// The points of each part of a group, in order.
+std::vector<std::vector<tagRPT3>> partPoints(B_FigNode* group) {
+  std::vector<std::vector<tagRPT3>> out;
+  for (int i = 0;; ++i) {
+    B_FigNode* part = bfigNodeChild(group, i);
+    if (!part) break;
+    B_CFormVctPt f;
+    if (bobjGetForm(part, &f) != 1) return {};
+    out.push_back(f.Points());
+  }
+  return out;
+}
+
+bool samePoints(const std::vector<std::vector<tagRPT3>>& a, const std::vector<std::vector<tagRPT3>>& b) {
+  if (a.empty() || a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i].size() != b[i].size()) return false;
+    for (size_t k = 0; k < a[i].size(); ++k)
+      if (std::fabs(a[i][k].x - b[i][k].x) > 1e-6 || std::fabs(a[i][k].y - b[i][k].y) > 1e-6 ||
+          std::fabs(a[i][k].z - b[i][k].z) > 1e-6)
+        return false;
+  }
+  return true;
+}
+
+bool isGroup(B_FigNode* n) { return (n->kind & 0xFFFF) == FIG_KIND_GROUP; }
+
+// Two outline groups drawn the same: part by part the same points.
+bool sameOutline(B_FigNode* a, B_FigNode* b) {
+  return isGroup(a) && isGroup(b) && samePoints(partPoints(a), partPoints(b));
+}
+
+// The outline of a member on the sheet: one area for each outline polygon, its outline in the
+// member's own colour and painted in the colour, the areas grouped; null when none was made.
+B_FigNode* outlineGroup(BGB_CSheet* sheet, B_FigNode* member, uint32_t fill) {
+  uint32_t line = fill;
+  uint32_t own = 0;
+  if (bobjSend(member, ZFG_MSG_MEMBER_COLOR, &own) == 0 && own != 0) line = own;
+  BGB_CZum* attrWindow = bfigGetNodeZum(bfigNodeFounder(member));
+  B_CAEAR<B_FigNode*> areas(100, 10);
+  for (const std::vector<tagRPT3>& poly : outlinePolygons(member)) {
+    B_CFormVctPt form;
+    form.SetDefault(56);
+    form.SetCurrent(attrWindow, 0);
+    for (const tagRPT3& p : poly) form.Add(p);
+    B_FigNode* area = bobjCreate(sheet, 56, 5, &form, 1);
+    if (!area) continue;
+    BFG_AttrChange change;
+    change.flags = BFG_ATTR_COLOR;
+    change.attr.color = line;
+    bobjSend(area, FIG_MSG_SET_ATTR, &change);
+    B_FigAttrPaint paint;
+    uint32_t c = fill;
+    paint.SetPenColor(B_CIfColor(&c));
+    paint.flags |= BFIG_PAINT_PEN;
+    bclbSetPaint(area, nullptr, &paint);
+    areas.Add(area);
+  }
+  if (areas.GetSize() == 0) return nullptr;
+  return bobjGroup(FIG_KIND_GROUP, static_cast<int>(areas.GetSize()), areas.GetAt(0));
 }
 
 BGB_CZum* currentZum() { return bgbZidToPtr(BGB_sCSys.curZid); }
@@ -67,6 +154,18 @@ tagACD_FlowRunEnd walk(B_FigNode* start, B_FigNode* from, int port, std::vector<
     run->push_back(next);
     out = n.GetFlngCnt() == 2 ? 1 - in : -1;
     if (out < 0) return none;
+    // A member whose part flag ends a run (0x100, a part of one connection end) lets the walk
+    // look one member further only: a branch fitting there ends the run, anything else ends it
+    // without one.
+    if (Z_CBziComn(next).GetFlag() & BZI_FLAG_ONE_END) {
+      for (int i = 0; i < n.GetConnectNum(); ++i)
+        if (n.GetConnectOwnNo(i) == out) {
+          B_FigNode* beyond = n.GetConnectNode(i);
+          if (beyond && bfigIsAlive(beyond) && runKind(beyond) && Z_CBzi(beyond, 0).GetFlngCnt() >= 3)
+            return {beyond, n.GetConnectCtrNo(i)};
+        }
+      return none;
+    }
     member = next;
   }
   return none;
@@ -80,13 +179,27 @@ bool acmdFlowIsPipeMember(B_FigNode* n) {
 }
 
 B_FigNode* acmdFlowCopyInColour(BGB_CSheet* sheet, B_FigNode* figure, int colourNo) {
+  if (!sheet || !figure) return nullptr;
+  uint32_t colour = 0;
+  B_CIfColor(&colour).StandardColorNo(colourNo);
+  if (!outlinePolygons(figure).empty()) {
+    B_FigNode* group = outlineGroup(sheet, figure, colour);
+    if (!group) return nullptr;
+    // One outline of a member on the sheet: an identical one made before goes.
+    BFG_CWalkTop walkTop(sheet->zum);
+    std::vector<B_FigNode*> same;
+    for (B_FigNode* n = walkTop.Current(); n; n = walkTop.Next())
+      if (n != group && bfigIsAlive(n) && onSheet(n, sheet) && sameOutline(n, group)) same.push_back(n);
+    for (B_FigNode* n : same) bobjDelete(n, 0);
+    return group;
+  }
   B_FigNode* figures[1] = {figure};
   BOB_CCopyParm parm{figures, 1};
-  B_FigNode* copy = sheet ? bobjCopy(sheet, 0, &parm, 0) : nullptr;
+  B_FigNode* copy = bobjCopy(sheet, 0, &parm, 0);
   if (!copy) return nullptr;
   BFG_AttrChange change;
   change.flags = BFG_ATTR_COLOR;
-  B_CIfColor(&change.attr.color).StandardColorNo(colourNo);
+  change.attr.color = colour;
   bobjSend(copy, FIG_MSG_SET_ATTR, &change);
   return copy;
 }
@@ -142,10 +255,13 @@ void acmdFlowCollectRun(B_FigNode* picked, std::vector<B_FigNode*>* run, std::ve
 
 B_FigNode* acmdFlowFindErrorCopy(BGB_CSheet* errorSheet, B_FigNode* fitting) {
   if (!errorSheet || !fitting) return nullptr;
+  const std::vector<std::vector<tagRPT3>> outline = outlinePolygons(fitting);
   BGB_CZum* zum = errorSheet->zum;
   BFG_CWalkTop walkTop(zum);
-  for (B_FigNode* n = walkTop.Current(); n; n = walkTop.Next())
-    if (n != fitting && bfigIsAlive(n) && onSheet(n, errorSheet) && samePlace(n, fitting)) return n;
+  for (B_FigNode* n = walkTop.Current(); n; n = walkTop.Next()) {
+    if (n == fitting || !bfigIsAlive(n) || !onSheet(n, errorSheet)) continue;
+    if (isGroup(n) ? samePoints(partPoints(n), outline) : samePlace(n, fitting)) return n;
+  }
   return nullptr;
 }
 
@@ -201,12 +317,12 @@ int acmdFlowCreateBokiFigAndCheckFlow(BGB_CZum* zum, int check, double tolerance
   acmdFlowCreateBokiFig(&annotated, zum, FLOW_LAYER_NAME);
   if (check) {
     // The copies are made anew from the fittings as they stand now (also those of fittings that
-    // are gone); anything else drawn on the sheet stays.
+    // are gone): the sheet's groups and copied members go; anything else drawn on it stays.
     if (errorSheet) {
       std::vector<B_FigNode*> copies;
       BFG_CWalkTop w(zum);
       for (B_FigNode* n = w.Current(); n; n = w.Next())
-        if (bfigIsAlive(n) && onSheet(n, errorSheet) && (n->kind & 0xFFFF) == uint32_t(ADFT_MEMBER_KIND))
+        if (bfigIsAlive(n) && onSheet(n, errorSheet) && (isGroup(n) || (n->kind & 0xFFFF) == uint32_t(ADFT_MEMBER_KIND)))
           copies.push_back(n);
       for (B_FigNode* c : copies)
         if (bfigIsAlive(c)) bobjDelete(c, 0);

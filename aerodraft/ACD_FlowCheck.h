@@ -20,8 +20,10 @@ bool acmdFlowIsUnbalanced(const std::vector<double>& values, double tolerance);
 bool acmdFlowIsRunMember(B_FigNode* node);
 // A live member of the product's member kind that belongs to the pipe family.
 bool acmdFlowIsPipeMember(B_FigNode* node);
-// Copies the figure onto the sheet and gives the copy (and everything below it) the framekit
-// standard colour of that number; the copy, or null when nothing was copied.
+// Copies the figure onto the sheet in the framekit standard colour of that number: a duct or pipe
+// member as its outline (one area for each outline polygon, outlined in the member's own colour,
+// painted in the colour, grouped; an identical outline there before goes), any other figure as a
+// copy in that colour. The copy, or null when nothing was copied.
 B_FigNode* acmdFlowCopyInColour(BGB_CSheet* sheet, B_FigNode* figure, int colourNo);
 bool acmdFlowIsCheckedFitting(B_FigNode* node);
 // A fitting whose sizes follow the pipes it joins: a pipe part of two ports that is not straight
@@ -37,8 +39,8 @@ struct tagACD_FlowRunEnd {
 };
 void acmdFlowCollectRun(B_FigNode* picked, std::vector<B_FigNode*>* run, std::vector<tagACD_FlowRunEnd>* ends);
 
-// The red copy of a fitting on the error sheet (the same part code standing at the same place),
-// or null.
+// The red copy of a fitting on the error sheet (an outline group drawn as the fitting's outline,
+// or a copy of the same part code standing at the same place), or null.
 B_FigNode* acmdFlowFindErrorCopy(BGB_CSheet* errorSheet, B_FigNode* fitting);
 
 // Tests each fitting: one in error is copied in red onto the sheet "流量エラー" of the current

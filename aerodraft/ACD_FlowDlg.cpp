@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include "ACC_FigNode.h"
 #include "ACD_FlowSizeTable.h"
 #include "framekit.h"
 #include "geomkit.h"
@@ -175,6 +176,16 @@ void ACD_FlowYokeiFlowInputDlg::OnOK() {
 // ---- sizes taken from a picked pipe -------------------------------------------------------------
 
 ACD_FlowGetAttDlg::ACD_FlowGetAttDlg(HWND parent) : ADL_CDialog(ADFT_MODULE_NAME, 0, &kGetAttTemplate, parent) {}
+
+bool ACD_FlowGetAttDlg::PreTranslateMessage(ADL_Msg* msg) {
+  if (msg && msg->message == WM_KEYDOWN && msg->wParam == VK_BACK) {
+    accFocusMainWnd();
+    if (HWND main = accMainWnd()) ::PostMessageA(main, WM_COMMAND, ACD_FLOW_HOST_BACK_COMMAND, 0);
+    EndDialog(-1);
+    return true;
+  }
+  return ADL_CDialog::PreTranslateMessage(msg);
+}
 
 bool ACD_FlowGetAttDlg::OnCtlNotify(int id, int code, intptr_t) {
   if (code != BN_CLICKED || (id != IDC_FLOW_GETATT_ALL && id != IDC_FLOW_GETATT_ONE)) return false;

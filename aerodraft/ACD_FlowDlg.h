@@ -72,11 +72,15 @@ class ACD_FlowYokeiFlowInputDlg : public ADL_CDialog {
 // "配管直管の呼径取得": which sizes of the picked straight pipe the table editor takes.
 // "全呼径取得(&A)" ends the dialog with 1 (every nominal size its pipe kind offers),
 // "指定管の呼径取得(&S)" with 2 (the pipe's own nominal size); cancelled (Esc), -1: no sizes.
+// Backspace hands the pick back to the host: the command window takes the focus, the host's
+// main window is sent its back command (ACD_FLOW_HOST_BACK_COMMAND) and the dialog ends with -1.
+constexpr UINT ACD_FLOW_HOST_BACK_COMMAND = 35594;
 class ACD_FlowGetAttDlg : public ADL_CDialog {
  public:
   explicit ACD_FlowGetAttDlg(HWND parent);
 
  protected:
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
+  bool PreTranslateMessage(ADL_Msg* msg) override;
   void OnCancel() override { EndDialog(-1); }
 };

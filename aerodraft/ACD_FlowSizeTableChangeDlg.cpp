@@ -429,6 +429,20 @@ void ACD_FlowSizeTableChangeDlg::OnDelete() {
   FillGrid();
 }
 
+// A click on the header row turns the sort order over and sorts every row by its size.
+void ACD_FlowSizeTableChangeDlg::OnHeaderClick() {
+  ReadGrid(false, false);
+  m_sortOrder = m_sortOrder == 1 ? 2 : 1;
+  std::vector<tagFLOW_SizeTableMaster> rows;
+  for (uint32_t i = 0; i < m_rows.GetSize(); ++i) rows.push_back(m_rows[i]);
+  std::stable_sort(rows.begin(), rows.end(), [this](const tagFLOW_SizeTableMaster& a, const tagFLOW_SizeTableMaster& b) {
+    return m_sortOrder == 1 ? a.size < b.size : a.size > b.size;
+  });
+  m_rows.RemoveAll();
+  for (const tagFLOW_SizeTableMaster& r : rows) m_rows.Add(r);
+  FillGrid();
+}
+
 void ACD_FlowSizeTableChangeDlg::OnTake() {
   m_takeSizes = true;
   acmdFlowKnownTables.Copy(m_known);
@@ -477,6 +491,10 @@ BOOL ACD_FlowSizeTableChangeDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT*
   const auto* nm = reinterpret_cast<const tagCSS_NOTIFY*>(lParam);
   if (nm && int(nm->hdr.idFrom) == IDC_FLOWEDIT_GRID && nm->hdr.code == CSS_EVENT_CHANGE) {
     if (!m_filling) ReadGrid(false, false);
+    return TRUE;
+  }
+  if (nm && int(nm->hdr.idFrom) == IDC_FLOWEDIT_GRID && nm->hdr.code == CSS_EVENT_CLICK && nm->row == kFirstRow - 1) {
+    if (!m_filling) OnHeaderClick();
     return TRUE;
   }
   return BDL_CDialog::OnNotify(wParam, lParam, result);

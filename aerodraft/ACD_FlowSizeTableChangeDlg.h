@@ -68,6 +68,7 @@ class ACD_FlowSizeTableChangeDlg : public BDL_CDialog {
   void OnAdd();
   void OnDelete();
   void OnTake();
+  void OnHeaderClick();
   CString NotesText() const;
 
   tagFLOW_MasterFileInfo m_current;
@@ -78,5 +79,6 @@ class ACD_FlowSizeTableChangeDlg : public BDL_CDialog {
   FLOW_MasterFileInfoArray m_known;   // the editor's copy of the known tables
   bool m_loadFromFile = true;
   bool m_readFaults = false;
+  int m_sortOrder = 1;                // of the grid by size: 1 ascending, 2 descending
   bool m_filling = false;
 };

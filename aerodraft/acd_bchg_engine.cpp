@@ -16,6 +16,8 @@
 #include "member_replace.h"
 #include "member_routemove.h"
 #include "partengine.h"
+#include "acd_damper.h"
+#include "ventui.h"
 #include "zfg_reibai.h"
 #include "zfg_sizechg.h"
 
@@ -45,6 +47,14 @@ std::vector<tagRPT3> turnedPoints(B_FigNode* m) {
   return p;
 }
 
+// The handle length a damper of the code is given on the member's sheet (by the handle table of
+// the settings and the sheet's scale); 0 for a code that is no damper.
+double handleLength(B_FigNode* m, const char* code) {
+  static_assert(ACD_DAMPER_HANDLE_VALUES == AGB_DAMPER_HANDLE_VALUES);
+  if (acmdDamperKindOfCode(code) == 0) return 0;
+  return acmdDamperHandleLength(AGB_sCSys.damperHandles, code, acmdDamperSheetScale(bfigGetNodeSheet(m)));
+}
+
 // The member made again as the new part where it stands (turned end for end when its placement
 // asks for it), its length and its joints: 1 done, 0 when the part engine refused it.
 int makeInDrawing(tagACD_BChgItem* item) {
@@ -58,6 +68,7 @@ int makeInDrawing(tagACD_BChgItem* item) {
   if (std::strcmp(now, code) != 0) {
     tagACD_SlatConvertParm conv{};
     std::strncpy(conv.code, code, sizeof conv.code - 1);
+    conv.handle = handleLength(node, code);
     tagZFG_BziRegenParm rq{};
     rq.kind = ZFG_REGEN_REPLACE;
     rq.convert = &conv;

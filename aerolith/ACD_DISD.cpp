@@ -2,6 +2,7 @@
 #include "ACD_DISD.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <cstddef>
@@ -12,6 +13,7 @@
 #include "framekit.h"
 #include "zbzi.h"
 #include "zco_compattr.h"
+#include "zco_compdisp.h"
 #include "zfg_portlevel.h"
 #include "zfg_portvalue.h"
 
@@ -327,6 +329,8 @@ const ADL_CtlDef kKControls[] = {
     {IDC_KDISP_DIRECTION, K::Edit, "", 60, 104, 60, 12, false, nullptr, false},
     {-1, K::Static, "ＦＬ高さ：", 6, 120, 50, 10, false, nullptr, false},
     {IDC_KDISP_FL, K::Edit, "", 60, 118, 60, 12, false, nullptr, false},
+    {IDC_KDISP_EQUIP_FLOW_LABEL, K::Static, "", 130, 120, 40, 10, false, nullptr, false},
+    {IDC_KDISP_EQUIP_FLOW, K::Edit, "", 172, 118, 58, 12, false, nullptr, false},
     {-1, K::Static, "口番号(&B)：", 6, 140, 50, 10, false, nullptr, false},
     {IDC_KDISP_PORT, K::ComboList, "", 60, 138, 50, 80, false, nullptr, false},
     {-1, K::Static, "接続部材：", 6, 156, 50, 10, false, nullptr, false},
@@ -342,6 +346,7 @@ const ADL_CtlDef kKControls[] = {
     {IDC_KDISP_SIZE2, K::Edit, "", 136, 196, 40, 12, false, nullptr, false},
     {IDC_KDISP_FLOW_LABEL, K::Static, "", 6, 212, 50, 10, false, nullptr, false},
     {IDC_KDISP_FLOW, K::Edit, "", 60, 210, 60, 12, false, nullptr, false},
+    {IDC_KDISP_SPEC_LIST, K::List, "", 6, 226, 229, 78, false, nullptr, false},
     {IDOK, K::Button, "閉じる", 60, 308, 50, 14, false, nullptr, false},
     {57670, K::Button, "ﾍﾙﾌﾟ(&H)", 130, 308, 50, 14, false, nullptr, false},
 };
@@ -422,6 +427,25 @@ bool ACD_CKDisp::GatherMember() {
     m_large = cls.large, m_middle = cls.middle, m_small = cls.small;
     m_stock = cls.mark == 1 ? "分類①" : cls.mark == 2 ? "分類②" : "";
   }
+  // The FL height is the part's level where it is drawn in a plan.
+  m_noFlHeight = true;
+  BGB_CZum* zum = bfigGetNodeZum(m_node);
+  double level = 0;
+  if (zum && zum->side.GetKindOfPlan() == 1 && bobjSend(m_node, ZCO_MSG_LEVEL_GET, &level) == 0) {
+    m_flHeight = static_cast<int32_t>(level);
+    m_noFlHeight = false;
+  }
+  m_siyo.RemoveAll();
+  bobjSend(m_node, ZCO_MSG_SIYO_GET, &m_siyo);
+  m_flows.clear();
+  int32_t kinds = 0;
+  if (bobjSend(m_node, ZFG_MSG_PORT_VALUE_KINDS, &kinds) == 0 && kinds != 0) {
+    m_air = (kinds & 1) != 0;
+    ZFG_PortValueRec rec;
+    rec.kind = m_air ? ZFG_PORT_VALUE_AIR : ZFG_PORT_VALUE_FLOW;
+    if (bobjSend(m_node, ZFG_MSG_PORT_VALUE_READ, &rec) == 0)
+      for (int i = 0; i < rec.values.GetSize(); ++i) m_flows.push_back(rec.values[i]);
+  }
   m_ports.clear();
   m_levels.clear();
   m_marks.clear();
@@ -454,7 +478,33 @@ void ACD_CKDisp::SetupDialog() {
   // Registration and placement as a part placed by its real size in plan, the FL height not known.
   SetCtlText(IDC_KDISP_METHOD, "実寸");
   SetCtlText(IDC_KDISP_DIRECTION, "平面");
-  SetCtlText(IDC_KDISP_FL, "------");
+  SetCtlText(IDC_KDISP_FL, m_noFlHeight ? "------" : fmt("%.0f", m_flHeight));
+  // The equipment's own flow, shown when it takes one.
+  ShowCtl(IDC_KDISP_EQUIP_FLOW_LABEL, !m_flows.empty());
+  ShowCtl(IDC_KDISP_EQUIP_FLOW, !m_flows.empty());
+  if (!m_flows.empty()) {
+    SetCtlText(IDC_KDISP_EQUIP_FLOW_LABEL, m_air ? "風量：" : "流量：");
+    SetCtlText(IDC_KDISP_EQUIP_FLOW, m_flows[0] < 0 ? "未設定" : fmt("%.0f", std::trunc(m_flows[0])));
+  }
+  // The specification attributes, one row each: item, value and unit.
+  if (!m_list.m_hWnd) {
+    m_list.SubclassDlgItem(IDC_KDISP_SPEC_LIST, this);
+    m_list.InitNewCtrl();
+    RECT client{};
+    m_list.GetClientRect(&client);
+    const int width = client.right - client.left;
+    m_list.AddColumn("項目", width * 4 / 10, 0);
+    m_list.AddColumn("値", width * 4 / 10, 0);
+    m_list.AddColumn("単位", width * 2 / 10, 0);
+  }
+  m_list.DeleteAllItems();
+  for (int i = 0; i < m_siyo.GetSize(); ++i) {
+    ZSA_CAttrRec rec = *m_siyo.GetRec(i);
+    rec.MakeText();
+    const int row = m_list.InsertItem(i, rec.itemText);
+    m_list.SetItemText(row, 1, rec.valueText);
+    m_list.SetItemText(row, 2, rec.unitText);
+  }
   ComboReset(IDC_KDISP_PORT);
   EnableCtl(IDC_KDISP_PORT, !m_ports.empty());
   SetCtlText(IDC_KDISP_USE, "用途なし");

@@ -9,7 +9,9 @@
 #include "adl_dialog.h"
 #include "figstore.h"
 #include "geomtypes.h"
+#include "bdl_listctrl.h"
 #include "zfg_reibai.h"
+#include "zsa_siyoattr.h"
 
 struct ZGB_CShoki;
 
@@ -84,6 +86,9 @@ enum : int {
   IDC_KDISP_SIZE2 = 3089,
   IDC_KDISP_FLOW_LABEL = 1994,
   IDC_KDISP_FLOW = 1988,
+  IDC_KDISP_EQUIP_FLOW_LABEL = 1995,   // the equipment's own flow: "風量：" or "流量："
+  IDC_KDISP_EQUIP_FLOW = 1990,
+  IDC_KDISP_SPEC_LIST = 3001,          // the specification attributes: item, value, unit
 };
 
 // The port kind of an equipment port record (0 rectangular duct, 1 circular duct, 2 pipe, 3
@@ -137,6 +142,14 @@ class ACD_CKDisp : public ADL_CDialog {
   std::vector<ZOB_CConnectAttrParm> m_ports;
   std::vector<double> m_levels;
   std::vector<tagRPT3> m_marks;   // the plan positions of the connection marks
+  // The FL height, known only for equipment drawn in a plan.
+  int32_t m_flHeight = 0;
+  bool m_noFlHeight = true;
+  // The equipment's own flow values (air volumes when m_air), none when it takes none.
+  std::vector<double> m_flows;
+  bool m_air = false;
+  ZSA_CSiyoAttr m_siyo;
+  BIF_CListCtrl m_list;
   bool GatherMember();
   void SetupDialog();
   void SelectPort(int index);

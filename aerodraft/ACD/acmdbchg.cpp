@@ -10,6 +10,7 @@
 
 #include "ACC_DraftProfile.h"
 #include "ACC_MainDataGuard.h"
+#include "ACC_ZumView.h"
 #include "ACD_BChgCodes.h"
 #include "ACD_BChgYoto.h"
 #include "ACMDSRCMR.h"
@@ -17,7 +18,9 @@
 #include "acd_bchg.h"
 #include "acd_bchg_engine.h"
 #include "bsel.h"
+#include "bwd_wnd.h"
 #include "codekit.h"
+#include "figregion.h"
 #include "figstore.h"
 #include "framekit.h"
 #include "partengine.h"
@@ -180,6 +183,33 @@ int acmdBChgNextPending(int from) {
   return -1;
 }
 
+// Shows the member being oriented: its drawing becomes the current one and its window is zoomed
+// to the member with room around it.
+void acmdBChgZoomTo(B_FigNode* node) {
+  if (!alive(node)) return;
+  BGB_CZum* zum = bfigGetNodeZum(node);
+  if (!zum) return;
+  if (zum->zid != BGB_sCSys.curZid) bwndSetFocusCmd(zum->zid, 0);
+  BWD_CWnd* view = bgbWidToPtr(zum->zid, bgbZumCurWid(zum));
+  tagRAREA a{};
+  if (!view || !bfigDietArea(node, &a)) return;
+  // The member with room around it: at least twice as wide as it is high, then its height twice
+  // over above and below and its width twice over on either side.
+  double x0 = std::trunc(a.x1), y0 = std::trunc(a.y1), x1 = std::trunc(a.x2), y1 = std::trunc(a.y2);
+  const double h = std::fabs(y1 - y0);
+  if (std::fabs(x1 - x0) < 2 * h) {
+    const double mid = std::trunc((x0 + x1) / 2);
+    x0 = mid - h;
+    x1 = mid + h;
+  }
+  y0 -= 2 * h;
+  y1 += 2 * h;
+  const double w = x1 - x0;
+  x0 -= 2 * w;
+  x1 += 2 * w;
+  acdZoomToArea(tagRAREA{x0, y0, x1, y1}, view, nullptr);
+}
+
 void acmdBChgHighlight() {
   if (!s_list) return;
   for (size_t i = 0; i < s_list->size(); ++i)
@@ -296,6 +326,7 @@ int32_t afterSelection() {
     s_cur = acmdBChgNextPending(0);
     if (s_cur < 0) return 0x8300004;
     s_mark.Now(0);
+    acmdBChgZoomTo((*s_list)[size_t(s_cur)].node);
     acmdBChgHighlight();
     acmdBChg502Preview(nullptr, nullptr);
     return 0x4C300003;
@@ -336,6 +367,7 @@ int32_t orientInput(uint32_t ev) {
     const int next = acmdBChgNextPending(s_cur + 1);
     if (next < 0) return 0x8300001;
     s_cur = next;
+    acmdBChgZoomTo((*s_list)[size_t(s_cur)].node);
     acmdBChg502Preview(nullptr, nullptr);
     return 0x48300000;
   }

@@ -9,7 +9,8 @@
 // already. A session edits a cell with the value "ROW COL TEXT" and makes a cell the active one
 // with "ROW COL". When the active cell moves to another cell (a click, or an edit of another
 // cell) the parent hears CSS_EVENT_LEAVECELL (the grid's event 17) with the cell left and the new
-// one first. A choice-list cell offers its entries: one that takes no typing is given an entry's
+// one first. A click on a cell (the title row's included) tells the parent CSS_EVENT_CLICK (the
+// grid's event 1) with that cell, after the active cell moved. A choice-list cell offers its entries: one that takes no typing is given an entry's
 // text (or "#n", entry n from 0); an editable one takes any text, an entry's becoming current.
 #pragma once
 #include <map>
@@ -22,6 +23,7 @@
 #define WC_CELLSHEETA "CellSheet"
 
 enum : UINT {
+  CSS_EVENT_CLICK = 1,       // a cell was clicked: col, row (row 1: the title row)
   CSS_EVENT_CHANGE = 4,      // a cell was edited: col, row
   CSS_EVENT_EDITMODE = 5,    // a cell goes into (mode 1) or leaves (mode 0) edit mode
   CSS_EVENT_LEAVECELL = 17,  // the active cell moves: col, row left for newCol, newRow

@@ -219,6 +219,7 @@ LRESULT C_CSpreadSheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (click) {
       if (col < 1 || row < 1 || row > m_maxRows || col > m_maxCols) return 0;
       moveActive(static_cast<int>(col), static_cast<int>(row));
+      notify(CSS_EVENT_CLICK, static_cast<int>(col), static_cast<int>(row), 0, 0);
       return 1;
     }
     return UserEdit(static_cast<int>(col), static_cast<int>(row), v.substr(b + 1)) ? 1 : 0;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 #include "ACD_FlowDlg.h"
+#include "framekit.h"
 #include "hostapp.h"
 #include "platform/mfc/session.h"
 #include "host_test.h"
@@ -151,6 +152,30 @@ TEST_F(FlowDialogs, TheTolerancePanelRestoresABadValueAndKeepsAGoodOneForTheNext
   ASSERT_TRUE(next.Create(ACD_FLOW_CHECK_TEMPLATE, hs::app::mainFrame()));
   EXPECT_EQ(next.CtlText(IDC_FLOW_TOLERANCE), "25.0");
   next.DestroyWindow();
+}
+
+// Backspace in "配管直管の呼径取得" hands the pick back to the host: no sizes are taken, the
+// command window has the focus and the host's main window has been sent its back command.
+TEST_F(FlowDialogs, BackspaceInTheSizePickHandsThePickBackToTheCommandWindow) {
+  hs::app::ensureWindows();
+  HWND cmd = hs::app::commandEdit();
+  BGB_sCSys.cmdWnd = cmd;
+  hs::app::deliverPosted();
+  hs::clearEvents();
+  for (int control : {int(IDC_FLOW_GETATT_ONE), int(IDC_FLOW_GETATT_ALL)}) {
+    SCOPED_TRACE(control);
+    ACD_FlowGetAttDlg dlg(hs::app::mainFrame());
+    session.actions.clear();
+    session.key(ACD_FLOW_GETATT_TEMPLATE, control, "back");
+    EXPECT_EQ(dlg.DoModal(), -1);
+    EXPECT_EQ(GetFocus(), cmd);
+    hs::app::deliverPosted();
+    const std::vector<hs::Event> menu = eventsOf("menu");
+    ASSERT_EQ(menu.size(), 1u);
+    EXPECT_EQ(menu[0].code, 35594);
+    hs::clearEvents();
+  }
+  BGB_sCSys.cmdWnd = nullptr;
 }
 
 }  // namespace

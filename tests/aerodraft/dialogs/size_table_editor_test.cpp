@@ -3,6 +3,7 @@
 // changed table is left, tables of the system never written over, Cancel writing nothing, and the
 // sizes taken from the drawing merged by the bar into the rows the editor opens again with.
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -109,6 +110,48 @@ TEST_F(TableEditor, RowsAreSortedBeforeTheyAreSavedAndARepeatedSizeIsRefused) {
   EXPECT_EQ(read(dir + "/sorted.csv"), (Rows{{32, 51}, {40, 77}}));
   EXPECT_FALSE(fs::exists(dir + "/twice.csv"));
   EXPECT_EQ(keyed(), (std::vector<uint32_t>{kOrder}));
+}
+
+// A click on the header row turns the grid's order by size over (descending first, the rows being
+// shown ascending), whichever header is clicked; a click on a row sorts nothing. The order is the
+// grid's only: what is saved stays in ascending order.
+TEST_F(TableEditor, AClickOnTheHeaderRowTurnsTheOrderBySizeOver) {
+  const std::string mine = write("mine", {{20, 13}, {32, 51}, {40, 77}});
+  struct Case {
+    std::vector<const char*> clicks;
+    std::vector<int> sizes;
+  };
+  const Case cases[] = {
+      {{"1 1"}, {40, 32, 20}},
+      {{"1 2"}, {40, 32, 20}},
+      {{"1 1", "1 1"}, {20, 32, 40}},
+      {{"1 1", "1 2", "1 1"}, {40, 32, 20}},
+      {{"3 1"}, {20, 32, 40}},
+      {{"2 1", "1 1", "4 2"}, {40, 32, 20}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.clicks.size());
+    session.actions.clear();
+    for (const char* at : c.clicks) session.set(ACD_FLOW_TABLE_EDIT_TEMPLATE, IDC_FLOWEDIT_GRID, at);
+    session.cancel(ACD_FLOW_TABLE_EDIT_TEMPLATE);
+    ACD_FlowSizeTableChangeDlg dlg(nullptr, info(mine), nullptr, nullptr);
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    std::vector<int> sizes, shown;
+    for (uint32_t i = 0; i < dlg.Rows().GetSize(); ++i) sizes.push_back(dlg.Rows()[i].size);
+    for (int r = 2; r <= 4; ++r) shown.push_back(std::atoi(dlg.m_grid.GetText(1, r).c_str()));
+    EXPECT_EQ(sizes, c.sizes);
+    EXPECT_EQ(shown, c.sizes);
+  }
+  // Sorted descending, then saved: the file keeps the sizes rising.
+  session.actions.clear();
+  session.set(ACD_FLOW_TABLE_EDIT_TEMPLATE, IDC_FLOWEDIT_GRID, "1 1");
+  session.set(ACD_FLOW_TABLE_EDIT_TEMPLATE, IDC_FLOWEDIT_GRID, "2 2 80");
+  session.press(ACD_FLOW_TABLE_EDIT_TEMPLATE, IDC_FLOWEDIT_SAVE);
+  saveAs(dir + "/turned.csv");
+  session.ok(ACD_FLOW_TABLE_EDIT_TEMPLATE);
+  ACD_FlowSizeTableChangeDlg dlg(nullptr, info(mine), nullptr, nullptr);
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(read(dir + "/turned.csv"), (Rows{{20, 13}, {32, 51}, {40, 80}}));
 }
 
 TEST_F(TableEditor, AChangedTableIsAskedForAndCancelWritesNothing) {

@@ -43,6 +43,7 @@ class TreeGridDialog : public CDialog {
   std::string refuse;   // the item whose selection is undone
   bool logEditMode = false;
   bool logLeave = false;
+  bool logClick = false;
   bool lists = false;   // cell (1, 3) a fixed list, cell (2, 3) an editable one
   bool markedCell = false;   // cell (1, 3) shows "40～" and takes the edit-mode handling above;
                              // cell (2, 2) holds 7
@@ -110,6 +111,11 @@ class TreeGridDialog : public CDialog {
       auto* c = reinterpret_cast<tagCSS_NOTIFY*>(l);
       log.push_back("leave " + std::to_string(c->row) + "," + std::to_string(c->col) + "->" + std::to_string(c->newRow) +
                     "," + std::to_string(c->newCol));
+      return TRUE;
+    }
+    if (nm->idFrom == kGrid && nm->code == CSS_EVENT_CLICK && logClick) {
+      auto* c = reinterpret_cast<tagCSS_NOTIFY*>(l);
+      log.push_back("click " + std::to_string(c->row) + "," + std::to_string(c->col));
       return TRUE;
     }
     if (nm->idFrom == kGrid && nm->code == CSS_EVENT_CHANGE) {
@@ -253,4 +259,20 @@ TEST_F(Controls, ChoiceListCellsAndTheCellLeftTellTheParent) {
   EXPECT_EQ(dlg.grid.GetComboIndex(2, 2), -1);   // no list there
   dlg.grid.SetComboIndex(1, 3, 0);
   EXPECT_EQ(dlg.grid.GetText(1, 3), "立上り");
+}
+
+// A click tells the cell clicked, the title row's too, after the cell left; a click on the active
+// cell again is a click all the same. An edit is no click.
+TEST_F(Controls, AClickOnACellTellsThatCellAfterTheCellLeft) {
+  set(kGrid, "1 2");       // the title row
+  set(kGrid, "3 1");
+  set(kGrid, "3 1");
+  set(kGrid, "2 2 x");
+  session.actions.push_back({hs::DialogAction::Ok, 0, {}});
+  TreeGridDialog dlg;
+  dlg.logLeave = true;
+  dlg.logClick = true;
+  dlg.DoModal();
+  EXPECT_EQ(dlg.log, (std::vector<std::string>{"leave 1,1->1,2", "click 1,2", "leave 1,2->3,1", "click 3,1", "click 3,1",
+                                               "leave 3,1->2,2"}));
 }
