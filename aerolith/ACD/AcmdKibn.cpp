@@ -11,13 +11,16 @@
 #include <vector>
 
 #include "ACC_MainDataGuard.h"
+#include "ACD_CDrawSheet.h"
 #include "ACD_CKbnAttrDlg.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
+#include "Acd_Insert3.h"
 #include "acd_kibn.h"
 #include "bkiban.h"
 #include "bkiban_attr.h"
+#include "zgb_kiban.h"
 #include "bsel.h"
 #include "figstore.h"
 #include "framekit.h"
@@ -258,12 +261,28 @@ int32_t editInput() {
   return ACMD_ANS_TAKEN;
 }
 
+// A label that changed its product goes to that product's equipment-number layer, when the
+// drawing's settings of that product name one ("指定ﾚｲﾔ"); with "作図ﾚｲﾔ" it stays where it is.
+void moveToProductLayer(B_FigNode* label, int16_t product) {
+  BGB_CZum* zum = bfigGetNodeZum(label);
+  if (!zum) return;
+  const bool own = product == (BGB_sCSys.curEquip == 6 ? 6 : 5);
+  const ZGB_CShoki* shoki = own ? ZGB_sCSys.GetShoki(zum) : acdOtherAppShoki(zum);
+  const ZGB_CKiban* k = shoki ? zgbKiban(shoki) : nullptr;
+  if (!k || k->GetLayerFlag() == 1) return;
+  int32_t number = k->GetKibanLayer();
+  BFG_LayerChoice choice;
+  acdLayerSpecInit(&choice, B_CIfLayer(&number));
+  bobjSend(label, FIG_MSG_SET_LAYER, &choice);
+}
+
 int32_t editExec() {
   if (s_edit.changed && alive(s_edit.figure)) {
     const uint32_t kind = s_edit.text.sanitary ? BKB_KIND_SAN : BKB_KIND_AC;
     if ((s_edit.figure->kind & 0xFFFFu) != kind) {
       int32_t k = int32_t(kind);
       bobjSend(s_edit.figure, BKB_MSG_SET_KIND, &k);
+      moveToProductLayer(s_edit.figure, s_edit.text.sanitary ? 6 : 5);
     }
     bobjSend(s_edit.figure, BKB_MSG_SET_TEXT, &s_edit.text);
   }
