@@ -208,6 +208,15 @@ void ACD_TATE::ForWardSize(tagAIF_ForWardParm* parm) {
   if (parm->kind != 0 && HasWindow()) Refresh();
 }
 
+void ACD_TATE::SetSizes(const ACD_TateParm& parm) {
+  m_parm.width = parm.width;
+  m_parm.height = parm.height;
+  m_parm.diameter = parm.diameter;
+  m_parm.pipe2 = parm.pipe2;
+  m_parm.pipe3 = parm.pipe3;
+  if (HasWindow()) Refresh();
+}
+
 void ACD_TATE::SetRefrigSizes(const ACD_TateParm& parm) {
   m_parm.gas = parm.gas;
   m_parm.liquid = parm.liquid;

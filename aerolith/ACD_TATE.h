@@ -49,8 +49,10 @@ class ACD_TATE : public AIF_CForWardDialog {
   bool CreatePanel(const ACD_TateParm& parm);
   // The shown values into the record (the other kinds' usages stay as they were).
   void GetParm(ACD_TateParm* parm);
-  // Show sizes the step corrected.
+  // Show sizes the step corrected: the refrigerant sizes, or the duct and pipe sizes (W and H,
+  // D and the sizes of both pipe groups).
   void SetRefrigSizes(const ACD_TateParm& parm);
+  void SetSizes(const ACD_TateParm& parm);
   uint8_t refrType = ACD_TATE_GAS_LIQUID;
 
  protected:
