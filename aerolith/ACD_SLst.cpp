@@ -294,8 +294,29 @@ double ownAirVolume(B_FigNode* figure) {
   return values.values[0] > 0 ? values.values[0] : 0;
 }
 
+// The usage an outlet joined to no duct keeps at its ports: the first port whose record is a
+// duct's (rectangular or round) names it by its use code, as the first duct usage in use of
+// that code (none when the drawing has no such usage).
+void portUsage(B_FigNode* outlet, tagACD_SeikikoList* row) {
+  BGB_CZum* zum = bfigGetNodeZum(outlet);
+  const ZGB_CShoki* sh = zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
+  for (int i = 0; B_FigNode* child = bfigNodeChild(outlet, i); ++i) {
+    if (bfigHandleID(child) != 0x540u) continue;
+    ZOB_CConnectAttrParm port{};
+    if (bobjSend(child, ZFG_MSG_PORT_RECORD_GET, &port) != 0 || (port.kind != 2 && port.kind != 3)) continue;
+    for (int u = 0; sh && u < 20; ++u)
+      if (sh->ductYoto[u].code == uint8_t(port.usage & 0xFF) && sh->ductYoto[u].inUse == 1) {
+        row->usageIndex = u;
+        row->usage = std::string(sh->ductYoto[u].symbol, strnlen(sh->ductYoto[u].symbol, 7));
+        break;
+      }
+    return;
+  }
+}
+
 void usageAndAir(B_FigNode* outlet, tagACD_SeikikoList* row) {
   if (ductUsageAndAir(outlet, row)) return;
+  portUsage(outlet, row);
   if (row->air.empty()) row->air = fmt("%.1f", ownAirVolume(outlet));
 }
 

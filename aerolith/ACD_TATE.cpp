@@ -50,7 +50,7 @@ ZGB_CShoki* currentShoki() {
 
 }  // namespace
 
-ACD_TATE::ACD_TATE() : ADL_CDialog("aerolith.DLL", 1, &kTateTemplate, nullptr) {}
+ACD_TATE::ACD_TATE() : AIF_CForWardDialog("aerolith.DLL", 1, &kTateTemplate, nullptr) {}
 
 ACD_TATE::~ACD_TATE() {
   if (HasWindow()) DestroyWindow();
@@ -193,6 +193,30 @@ void ACD_TATE::GetParm(ACD_TateParm* parm) {
   if (refrType == ACD_TATE_LIQUID_ONLY) parm->liquidOnly = m_parm.liquidOnly;
 }
 
+void ACD_TATE::ForWardSize(tagAIF_ForWardParm* parm) {
+  if (!parm) return;
+  SaveShown();   // what is typed in the panel is kept
+  if (parm->kind == 1) {
+    m_parm.width = parm->size1;
+    m_parm.height = parm->size2;
+  } else if (parm->kind == 2) {
+    m_parm.diameter = parm->size1;
+  } else if (parm->kind == 3) {
+    m_parm.pipe2 = m_parm.pipe3 = parm->size1;
+  }
+  AIF_ForWardSizeSuply(parm);
+  if (parm->kind != 0 && HasWindow()) Refresh();
+}
+
+void ACD_TATE::SetSizes(const ACD_TateParm& parm) {
+  m_parm.width = parm.width;
+  m_parm.height = parm.height;
+  m_parm.diameter = parm.diameter;
+  m_parm.pipe2 = parm.pipe2;
+  m_parm.pipe3 = parm.pipe3;
+  if (HasWindow()) Refresh();
+}
+
 void ACD_TATE::SetRefrigSizes(const ACD_TateParm& parm) {
   m_parm.gas = parm.gas;
   m_parm.liquid = parm.liquid;
@@ -227,5 +251,5 @@ bool ACD_TATE::OnCtlNotify(int id, int code, intptr_t arg) {
       return true;
     }
   }
-  return ADL_CDialog::OnCtlNotify(id, code, arg);
+  return AIF_CForWardDialog::OnCtlNotify(id, code, arg);
 }

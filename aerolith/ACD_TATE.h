@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "adl_dialog.h"
+#include "aif_forward.h"
 
 // The riser command's parameter record, shared with the panel (which reads and writes it).
 struct ACD_TateParm {
@@ -37,16 +38,21 @@ enum : int {
   IDC_TATE_LIQUID = 1826,
 };
 
-class ACD_TATE : public ADL_CDialog {
+class ACD_TATE : public AIF_CForWardDialog {
  public:
   ACD_TATE();
   ~ACD_TATE() override;
+  // A size handed over by the host (the sizing calculator's hand-over): a rectangular one gives
+  // W and H, a round one D, a pipe size the size of both pipe groups; the panel then shows them.
+  void ForWardSize(tagAIF_ForWardParm* parm) override;
   // Copies the record into the panel and creates its window under the host's main frame.
   bool CreatePanel(const ACD_TateParm& parm);
   // The shown values into the record (the other kinds' usages stay as they were).
   void GetParm(ACD_TateParm* parm);
-  // Show sizes the step corrected.
+  // Show sizes the step corrected: the refrigerant sizes, or the duct and pipe sizes (W and H,
+  // D and the sizes of both pipe groups).
   void SetRefrigSizes(const ACD_TateParm& parm);
+  void SetSizes(const ACD_TateParm& parm);
   uint8_t refrType = ACD_TATE_GAS_LIQUID;
 
  protected:

@@ -248,6 +248,66 @@ void addFace(const Change& c, B_CListForm* list) {
   list->Entry(f);
 }
 
+// The corners of a member's plan face in its new extent: start and end at the low side, end and
+// start at the high side.
+void faceCorners(const Change& c, tagRPT3 out[4]) {
+  const tagRPT3 s = c.pts[0], e = c.pts[1];
+  const tagRPT3& L = c.band.left;
+  out[0] = {s.x + L.x * c.band.lo, s.y + L.y * c.band.lo, s.z};
+  out[1] = {e.x + L.x * c.band.lo, e.y + L.y * c.band.lo, e.z};
+  out[2] = {e.x + L.x * c.band.hi, e.y + L.y * c.band.hi, e.z};
+  out[3] = {s.x + L.x * c.band.hi, s.y + L.y * c.band.hi, s.z};
+}
+
+void addLine(const tagRPT3& a, const tagRPT3& b, B_CListForm* list) {
+  B_CFormVctPt f;
+  f.kind = 16;
+  f.closed = 0;
+  f.Add(a);
+  f.Add(b);
+  list->Entry(f);
+}
+
+// The mitre of two members as lines: the edges of both plan faces, each face's inner side
+// shortened by the other member's width at the corner, and the mitre line from the corner the
+// two faces share to that shortened end. False (nothing added) when a member is not longer than
+// the other is wide or the faces share no corner.
+bool addMitre(const Change& c1, const Change& c2, B_CListForm* list) {
+  tagRPT3 f[2][4];
+  faceCorners(c1, f[0]);
+  faceCorners(c2, f[1]);
+  const double len1 = planDist(c1.pts[0], c1.pts[1]), len2 = planDist(c2.pts[0], c2.pts[1]);
+  if (c1.band.width >= len2 || c2.band.width >= len1) return false;
+  int shared[2] = {-1, -1};
+  for (int i = 0; i < 4 && shared[0] < 0; ++i)
+    for (int j = 0; j < 4; ++j)
+      if (planDist(f[0][i], f[1][j]) < 1e-6) {
+        shared[0] = i, shared[1] = j;
+        break;
+      }
+  if (shared[0] < 0) return false;
+  const double widths[2] = {c2.band.width, c1.band.width};   // the other member's
+  for (int m = 0; m < 2; ++m) {
+    const tagRPT3* q = f[m];
+    const int i = shared[m];
+    // The corner at the same end as the shared one, across the face, and the face's inner side
+    // from it to the far end.
+    const int inner = (i == 0) ? 3 : (i == 1) ? 2 : (i == 2) ? 1 : 0;
+    const int far = (inner == 3) ? 2 : (inner == 2) ? 3 : (inner == 1) ? 0 : 1;
+    const double l = planDist(q[inner], q[far]);
+    const tagRPT3 cut{q[inner].x + (q[far].x - q[inner].x) / l * widths[m],
+                      q[inner].y + (q[far].y - q[inner].y) / l * widths[m], q[inner].z};
+    for (int e = 0; e < 4; ++e) {
+      const int a = e, b = (e + 1) % 4;
+      const bool innerSide = (a == inner && b == far) || (a == far && b == inner);
+      if (innerSide) addLine(a == inner ? cut : q[a], b == inner ? cut : q[b], list);
+      else addLine(q[a], q[b], list);
+    }
+    addLine(q[i], cut, list);
+  }
+  return true;
+}
+
 bool reshapeTo(B_FigNode* node, const Change& c) {
   B_CFormVctPt form;
   for (int i = 0; i < c.count; ++i) form.Add(c.pts[i]);
@@ -280,6 +340,11 @@ int acmdSteelCornerJoinWay(B_FigNode* first, B_FigNode* second, int way, B_CList
   if (!changeOf(a, x, e1, &c1) || !changeOf(b, x, e2, &c2)) return 0;
   if (preview) {
     preview->DelAll();
+    if (way == 2 && !c1.vanish && !c2.vanish) {
+      if (addMitre(c1, c2, preview)) return 1;
+      preview->DelAll();
+      return 0;   // the mitre cannot be drawn
+    }
     if (!c1.vanish) addFace(c1, preview);
     if (!c2.vanish) addFace(c2, preview);
     return 1;
@@ -302,7 +367,13 @@ namespace {
 void drawPreview() {
   dropPreview();
   B_CListForm list;
-  if (!acmdSteelCornerJoin(picked(0), picked(1), &list)) return;
+  if (!acmdSteelCornerJoin(picked(0), picked(1), &list)) {
+    // a mitre that cannot be drawn: back to the first way, without the mitre
+    if (s_way != 2) return;
+    s_way = 0;
+    s_ways = 2;
+    if (!acmdSteelCornerJoin(picked(0), picked(1), &list)) return;
+  }
   BDP_CTempInf info;
   info.SetLockColor(0x7F100012);
   s_preview = bdspTempFig(s_items[0].zid, &info, &list, 0);

@@ -311,7 +311,7 @@ void rangeMessage(bool* told, const char* low) {
 }
 
 // The riser of the panel's values at the drawing's origin, as the outline the host builds.
-bool buildPreview(BGB_CSheet* sheet, ACD_TateParm& p, uint8_t type, B_CListForm* list) {
+bool buildPreview(BGB_CSheet* sheet, ACD_TateParm& p, uint8_t type, B_CListForm* list, AGB_CSettingsBlock* used) {
   const int k = p.kind;
   bool told = false;
   tagACD_BziCreateParm rec;
@@ -378,7 +378,35 @@ bool buildPreview(BGB_CSheet* sheet, ACD_TateParm& p, uint8_t type, B_CListForm*
   rec.shoki = ZGB_sCSys.GetShoki(sheet->zum);
   rec.attr = reinterpret_cast<tagACD_BziAttrRec*>(&attr);
   rec.sheet = sheet;
-  return acmdRouteGetPartFigure(sheet, &rec, list, 2, uint8_t(k <= 3 ? k : 4)) == 1 && list->GetEntryNum() > 0;
+  const bool built = acmdRouteGetPartFigure(sheet, &rec, list, 2, uint8_t(k <= 3 ? k : 4)) == 1;
+  *used = attr;   // the sizes the host built the riser with
+  return built && list->GetEntryNum() > 0;
+}
+
+// When the host built the preview with other sizes than the panel's (a pipe size of 81 to 90 is
+// built as 100, a size out of range as the settings' own), the record and the panel take them.
+void takeUsedSizes(ACD_TateParm& p, const AGB_CSettingsBlock& used) {
+  ACD_TateParm before = p;
+  const int k = p.kind;
+  if (k == 0) {
+    p.width = used.wh[0][0];
+    p.height = used.wh[0][1];
+  } else if (k == 1) {
+    p.diameter = used.diameter[0];
+  } else if (k == 2) {
+    p.pipe2 = used.pipe[0];
+  } else if (k == 3) {
+    p.pipe3 = used.pipe[0];
+  } else {
+    return;   // the refrigerant sizes are built as they are given
+  }
+  if (p.width == before.width && p.height == before.height && p.diameter == before.diameter &&
+      p.pipe2 == before.pipe2 && p.pipe3 == before.pipe3)
+    return;
+  AGB_sCSys.block.kind = used.kind;
+  if (used.kind < 6) AGB_sCSys.block.yoto[used.kind] = int16_t(p.usage[k] & 0xFFFF);
+  s_tate.previewOf = p;
+  if (s_tate.panel) s_tate.panel->SetSizes(p);
 }
 
 int acmdBztateDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
@@ -400,7 +428,10 @@ int acmdBztateDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
     s_tate.previewOf = p;
     s_tate.previewSheet = sheet;
     B_CListForm list;
-    if (!buildPreview(sheet, p, type, &list)) return 0;
+    AGB_CSettingsBlock used;
+    const bool built = buildPreview(sheet, p, type, &list, &used);
+    takeUsedSizes(p, used);
+    if (!built) return 0;
     bdragStartEntry(&list, nullptr, 0, -1, 0, 1);
     const tagRPT base{0, 0};
     bdragSetBasePoint(&base);

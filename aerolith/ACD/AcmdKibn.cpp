@@ -11,13 +11,16 @@
 #include <vector>
 
 #include "ACC_MainDataGuard.h"
+#include "ACD_CDrawSheet.h"
 #include "ACD_CKbnAttrDlg.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
+#include "Acd_Insert3.h"
 #include "acd_kibn.h"
 #include "bkiban.h"
 #include "bkiban_attr.h"
+#include "zgb_kiban.h"
 #include "bsel.h"
 #include "figstore.h"
 #include "framekit.h"
@@ -43,6 +46,30 @@ int32_t finish(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int32_t answer) {
   return bclbWizdEndTrue(item, rec, answer, 0, 0);
 }
 
+// The equipment-number settings of a product in a drawing: the current application's own, or
+// those the drawing keeps for the other one; null when the drawing keeps none.
+const ZGB_CKiban* productKiban(BGB_CZum* zum, int16_t product) {
+  if (!zum) return nullptr;
+  const bool own = product == (BGB_sCSys.curEquip == 6 ? 6 : 5);
+  const ZGB_CShoki* shoki = own ? ZGB_sCSys.GetShoki(zum) : acdOtherAppShoki(zum);
+  return shoki ? zgbKiban(shoki) : nullptr;
+}
+
+// The creation record of a label of the texts at a point and angle in a drawing.
+tagACD_KibanCreate creationRecord(const tagACD_KibanRec& text, const tagRPT& at, double angle, BGB_CZum* zum) {
+  tagACD_KibanCreate c;
+  c.x = at.x;
+  c.y = at.y;
+  c.angle = angle;
+  std::memcpy(c.symbol, text.symbol, sizeof c.symbol);
+  std::memcpy(c.number, text.number, sizeof c.number);
+  std::memcpy(c.count, text.count, sizeof c.count);
+  c.product = text.sanitary ? 6 : 5;
+  c.shoki = zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
+  c.settings = productKiban(zum, c.product);
+  return c;
+}
+
 // ---- step 501: place ------------------------------------------------------------------------
 
 struct PlaceState {
@@ -64,6 +91,8 @@ tagBCD_InputWork s_plWork[kPlaceInputs];
 tagBCD_SelDef s_plSel[kPlaceInputs];
 tagBCD_InputItem s_plItems[kPlaceInputs];
 
+int acmdKibanPreview(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
+
 tagBCD_WIZD_Save s_plRec = [] {
   tagBCD_WIZD_Save w{};
   acmdBindStepRecord(w, acmdSteps_kiban, sizeof(tagBCD_WIZD_Save), s_plPrompts, s_plPicks, s_plInputs, s_plWork,
@@ -71,6 +100,8 @@ tagBCD_WIZD_Save s_plRec = [] {
   s_plPrompts[0] = {1, 1, 0, 0, 0x09000201, 0x13, 0};
   s_plPrompts[1] = {1, 1, 0, 0, 0x09000605, 0x14, 0};
   for (auto& in : s_plInputs) in.head[1] = 1;
+  s_plInputs[0].mode = 0x100;
+  s_plInputs[0].func1 = &acmdKibanPreview;
   return w;
 }();
 
@@ -81,6 +112,25 @@ void closePanel() {
     s_place.panel = nullptr;
   }
   s_place.panelOpen = false;
+}
+
+// The label the panel would place, drawn at the cursor as the host shows it; nothing while the
+// panel's fields are not valid. -1 when the host refuses the form or cannot draw it.
+int acmdKibanPreview(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  const int16_t zid = BGB_sCSys.curZid;
+  BGB_CZum* zum = bgbZidToPtr(zid);
+  tagRPT at;
+  tagACD_KibanRec t{};
+  if (!zum || !zum->firstSheet || !s_place.panel || !bclbGetMousePos(&at, zid) || !s_place.panel->PeekValue(&t))
+    return 0;
+  B_CListForm forms;
+  tagACD_KibanFormReq req;
+  req.rec = creationRecord(t, at, BGB_sCSys.GetCoordAngle(), zum);
+  req.rec.zid = zid;
+  req.forms = &forms;
+  if (bobjSendStatic(t.sanitary ? BKB_KIND_SAN : BKB_KIND_AC, zum->firstSheet, BKB_STATIC_FORM, &req) != 0) return -1;
+  if (forms.GetEntryNum() == 0) return 0;
+  return brubberDraw(zid, &forms, 0, 0) ? 0 : -1;
 }
 
 int32_t placeStart() {
@@ -144,15 +194,8 @@ bool placeExec() {
   if (!zum) zum = bgbZidToPtr(BGB_sCSys.curZid);
   if (s_place.panel) s_place.panel->EnableInputs(true);
   if (!zum || !zum->firstSheet) return false;
-  tagACD_KibanCreate c;
-  c.x = s_place.point.x;
-  c.y = s_place.point.y;
-  c.angle = s_place.angle;
-  std::memcpy(c.symbol, s_place.text.symbol, sizeof c.symbol);
-  std::memcpy(c.number, s_place.text.number, sizeof c.number);
-  std::memcpy(c.count, s_place.text.count, sizeof c.count);
+  tagACD_KibanCreate c = creationRecord(s_place.text, s_place.point, s_place.angle, zum);
   const bool sanitary = s_place.text.sanitary != 0;
-  c.product = sanitary ? 6 : 5;
   B_FigNode* f = bobjCreate(zum->firstSheet, sanitary ? BKB_KIND_SAN : BKB_KIND_AC, BKB_CREATE, &c, 1);
   return f != nullptr;
 }
@@ -258,12 +301,24 @@ int32_t editInput() {
   return ACMD_ANS_TAKEN;
 }
 
+// A label that changed its product goes to that product's equipment-number layer, when the
+// drawing's settings of that product name one ("指定ﾚｲﾔ"); with "作図ﾚｲﾔ" it stays where it is.
+void moveToProductLayer(B_FigNode* label, int16_t product) {
+  const ZGB_CKiban* k = productKiban(bfigGetNodeZum(label), product);
+  if (!k || k->GetLayerFlag() == 1) return;
+  int32_t number = k->GetKibanLayer();
+  BFG_LayerChoice choice;
+  acdLayerSpecInit(&choice, B_CIfLayer(&number));
+  bobjSend(label, FIG_MSG_SET_LAYER, &choice);
+}
+
 int32_t editExec() {
   if (s_edit.changed && alive(s_edit.figure)) {
     const uint32_t kind = s_edit.text.sanitary ? BKB_KIND_SAN : BKB_KIND_AC;
     if ((s_edit.figure->kind & 0xFFFFu) != kind) {
       int32_t k = int32_t(kind);
       bobjSend(s_edit.figure, BKB_MSG_SET_KIND, &k);
+      moveToProductLayer(s_edit.figure, s_edit.text.sanitary ? 6 : 5);
     }
     bobjSend(s_edit.figure, BKB_MSG_SET_TEXT, &s_edit.text);
   }

@@ -127,26 +127,56 @@ bool allDigits(const std::string& s) {
   return true;
 }
 
-// Fills the symbol combo with the recent and the fixed symbols of the kind.
-void fillSymbols(ADL_CDialog& dlg, int16_t kind) {
+// Fills the symbol combo with the fixed and then the recent symbols of the kind, and shows
+// `symbol` in it: the first entry equal to it is chosen; an empty symbol takes the first entry,
+// and a symbol the lists lack joins them as the last entry (and the recent list).
+void fillSymbols(ADL_CDialog& dlg, int16_t kind, const std::string& symbol) {
   acdKibanSymbolList.SelectKind(kind);
   dlg.ComboReset(IDC_KIBN_SYMBOL);
   ACD_CSymbolArray list;
-  acdKibanSymbolList.GetRecentList(&list);
-  for (const std::string& s : list) dlg.ComboAdd(IDC_KIBN_SYMBOL, s);
   acdKibanSymbolList.GetFixedList(&list);
+  for (const std::string& s : list) dlg.ComboAdd(IDC_KIBN_SYMBOL, s);
+  acdKibanSymbolList.GetRecentList(&list);
   for (const std::string& s : list) dlg.ComboAdd(IDC_KIBN_SYMBOL, s);
   dlg.LimitCtlText(IDC_KIBN_SYMBOL, 14);
   dlg.LimitCtlText(IDC_KIBN_NUMBER, 6);
   dlg.LimitCtlText(IDC_KIBN_COUNT, 4);
+  int at = dlg.ComboFindExact(IDC_KIBN_SYMBOL, symbol);
+  if (at < 0 && symbol.empty()) at = dlg.ComboCount(IDC_KIBN_SYMBOL) > 0 ? 0 : -1;
+  if (at < 0 && !symbol.empty()) {
+    at = dlg.ComboAdd(IDC_KIBN_SYMBOL, symbol);
+    acdKibanSymbolList.AddRecent(symbol);
+  }
+  if (at >= 0) dlg.ComboSetCurSel(IDC_KIBN_SYMBOL, at);
+  dlg.SetCtlText(IDC_KIBN_SYMBOL, at >= 0 ? dlg.ComboItemText(IDC_KIBN_SYMBOL, at) : symbol);
 }
 
-void showRecord(ADL_CDialog& dlg, const tagACD_KibanRec& r) {
+std::string field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
+
+// The number a dialog opens with: a number of digits only as its plain value when that is 1 to
+// 999999, else "1"; a number with a text in front as it stands when `keepText` (the label
+// dialog), else "1" (the panel).
+std::string openingNumber(const tagACD_KibanRec& r, bool keepText) {
+  const std::string n = field(r.number, sizeof r.number);
+  const long v = std::strtol(n.c_str(), nullptr, 10);
+  if (n.empty() || (n.find_first_not_of("0123456789") == std::string::npos))
+    return v >= 1 && v <= 999999 ? std::to_string(v) : "1";
+  return keepText ? n : "1";
+}
+
+// The count a dialog opens with: the record's count when it is 1 to 9999, else 1.
+std::string openingCount(const tagACD_KibanRec& r) {
+  const std::string c = field(r.count, sizeof r.count);
+  const long v = std::strtol(c.c_str(), nullptr, 10);
+  return !c.empty() && c.find_first_not_of("0123456789") == std::string::npos && v >= 1 && v <= 9999
+             ? std::to_string(v) : "1";
+}
+
+void showRecord(ADL_CDialog& dlg, const tagACD_KibanRec& r, bool keepText) {
   dlg.CheckRadio(IDC_KIBN_AC, IDC_KIBN_SAN, r.sanitary ? IDC_KIBN_SAN : IDC_KIBN_AC);
-  fillSymbols(dlg, r.sanitary ? 6 : 5);
-  dlg.SetCtlText(IDC_KIBN_SYMBOL, std::string(r.symbol, strnlen(r.symbol, sizeof r.symbol)));
-  dlg.SetCtlText(IDC_KIBN_NUMBER, std::string(r.number, strnlen(r.number, sizeof r.number)));
-  dlg.SetCtlText(IDC_KIBN_COUNT, r.count[0] ? std::string(r.count, strnlen(r.count, sizeof r.count)) : "1");
+  fillSymbols(dlg, r.sanitary ? 6 : 5, field(r.symbol, sizeof r.symbol));
+  dlg.SetCtlText(IDC_KIBN_NUMBER, openingNumber(r, keepText));
+  dlg.SetCtlText(IDC_KIBN_COUNT, openingCount(r));
 }
 
 // Reads the dialog's fields into a record: false (with a message when asked) for an empty
@@ -176,14 +206,7 @@ bool readRecord(const ADL_CDialog& dlg, tagACD_KibanRec* out, bool tell) {
   return true;
 }
 
-// A click on the product: the symbol list becomes that product's, the typed symbol stays.
-bool switchProduct(ADL_CDialog& dlg, int id, int code) {
-  if ((id != IDC_KIBN_AC && id != IDC_KIBN_SAN) || code != BN_CLICKED) return false;
-  const std::string symbol = dlg.CtlText(IDC_KIBN_SYMBOL);
-  fillSymbols(dlg, id == IDC_KIBN_SAN ? 6 : 5);
-  dlg.SetCtlText(IDC_KIBN_SYMBOL, symbol);
-  return false;   // the radio group still takes the click
-}
+bool isProductClick(int id, int code) { return (id == IDC_KIBN_AC || id == IDC_KIBN_SAN) && code == BN_CLICKED; }
 
 }  // namespace
 
@@ -408,7 +431,7 @@ ACD_KIBN::ACD_KIBN(const tagACD_KibanRec& given, HWND parent)
 BOOL ACD_KIBN::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
   initSpins(*this);
-  showRecord(*this, rec);
+  showRecord(*this, rec, true);
   return TRUE;
 }
 
@@ -421,7 +444,10 @@ void ACD_KIBN::OnOK() {
 }
 
 bool ACD_KIBN::OnCtlNotify(int id, int code, intptr_t arg) {
-  return stepSpin(*this, id, code, arg) || switchProduct(*this, id, code) || ADL_CDialog::OnCtlNotify(id, code, arg);
+  // A click on the other product: its symbol list, the typed symbol staying in the field.
+  if (isProductClick(id, code) && acdKibanSymbolList.kind != (id == IDC_KIBN_SAN ? 6 : 5))
+    fillSymbols(*this, id == IDC_KIBN_SAN ? 6 : 5, CtlText(IDC_KIBN_SYMBOL));
+  return stepSpin(*this, id, code, arg) || ADL_CDialog::OnCtlNotify(id, code, arg);
 }
 
 bool ACD_KIBN2::OnCtlNotify(int id, int code, intptr_t arg) {
@@ -430,7 +456,14 @@ bool ACD_KIBN2::OnCtlNotify(int id, int code, intptr_t arg) {
     acdOpenDrawSheet(ACD_DRAWSHEET_PAGE_KIBAN, 0, 1, IsCtlChecked(IDC_KIBN_SAN) ? 6 : 5, nullptr);
     return true;
   }
-  return stepSpin(*this, id, code, arg) || switchProduct(*this, id, code) || ADL_CDialog::OnCtlNotify(id, code, arg);
+  // A click on the other product: its symbol list with the symbol it showed last in this panel
+  // (its first symbol the first time); the symbol shown now is kept for the product left.
+  if (isProductClick(id, code) && acdKibanSymbolList.kind != (id == IDC_KIBN_SAN ? 6 : 5)) {
+    const std::string shown = CtlText(IDC_KIBN_SYMBOL);
+    fillSymbols(*this, id == IDC_KIBN_SAN ? 6 : 5, m_otherSymbol);
+    m_otherSymbol = shown;
+  }
+  return stepSpin(*this, id, code, arg) || ADL_CDialog::OnCtlNotify(id, code, arg);
 }
 
 ACD_KIBN2::ACD_KIBN2() : ADL_CDialog("aerolith.DLL", 1, &kKibn2Template, nullptr) {}
@@ -444,7 +477,7 @@ bool ACD_KIBN2::CreatePanel() { return HasWindow() || Create(ACD_KIBN2_TEMPLATE,
 BOOL ACD_KIBN2::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
   initSpins(*this);
-  showRecord(*this, m_value);
+  showRecord(*this, m_value, false);
   return TRUE;
 }
 
@@ -456,6 +489,7 @@ bool ACD_KIBN2::Read(tagACD_KibanRec* out, bool tell) {
   if (tell) {
     SetCtlText(IDC_KIBN_NUMBER, std::string(r.number, strnlen(r.number, sizeof r.number)));
     acdKibanSymbolList.AddRecent(r.symbol);
+    fillSymbols(*this, r.sanitary ? 6 : 5, field(r.symbol, sizeof r.symbol));
   }
   *out = r;
   return true;

@@ -127,4 +127,5 @@ class ACD_KIBN2 : public ADL_CDialog {
  private:
   bool Read(tagACD_KibanRec* out, bool report);
   tagACD_KibanRec m_value{};
+  std::string m_otherSymbol;   // the symbol the other product showed last in this panel
 };

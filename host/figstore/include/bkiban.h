@@ -4,8 +4,10 @@
 //   0x5C351     creation mode (bobjCreate with the figure kind and tagACD_KibanCreate): the label
 //               at the record's position and angle; null for a kind other than the two, an
 //               empty symbol, a count outside 1..9999 or a position off the sheet.
-//   0xE005C351  the same record asked of the kind (bobjSendStatic): the label's outline as a
-//               preview form is not kept; 0 when the record would make a label, else refused.
+//   0xE005C351  the preview of a label (bobjSendStatic with the figure kind, the drawing's sheet
+//               and tagACD_KibanFormReq): 0 when the record would make a label, else refused;
+//               with a list, the frame a new label has (a circle of 10 on paper) around the
+//               record's position goes into it, as 33 points at the sheet's scale.
 //   0xC005C353  reads the label's text record (tagACD_KibanText); 0 done.
 //   0x5C352     writes it (the same checks as the creation); 0 done, refused otherwise.
 //   541         changes the label's product (data: int32 kind BKB_KIND_AC or BKB_KIND_SAN); the
@@ -52,6 +54,15 @@ struct tagACD_KibanCreate {
   const void* settings = nullptr;      // the product's equipment-number settings, or null
   int16_t product = 5;             // 5 air conditioning, 6 sanitary
   int16_t zid = 0;                 // window of the preview's drawing (0 when creating)
+};
+
+class B_CListForm;
+
+// The request of the preview: the creation record and the list that takes the label's outline
+// (null: the record is only checked).
+struct tagACD_KibanFormReq {
+  tagACD_KibanCreate rec;
+  B_CListForm* forms = nullptr;
 };
 
 // True when the texts make a label: a symbol of 1..14 characters, a number of at most 6 and a

@@ -8,6 +8,7 @@
 
 #include "figstore.h"
 #include "figstore_internal.h"
+#include "forms.h"
 
 namespace {
 
@@ -92,8 +93,25 @@ B_FigNode* create(BGB_CSheet* sheet, uint32_t kind, uint32_t, void* rec, int) {
   return f;
 }
 
-int staticForm(uint32_t kind, BGB_CSheet*, uint32_t, void* req) {
-  return createOk(kind, static_cast<tagACD_KibanCreate*>(req)) ? 0 : FIG_MSG_REFUSED;
+// The frame of a new label (the default style's circle, 10 on paper) as a closed outline of 32
+// sides around the position, at the sheet's scale.
+void frameOutline(const tagACD_KibanCreate& r, const BGB_CSheet* sheet, B_CListForm* out) {
+  const double scale = sheet && sheet->zum && sheet->zum->scaleDen > 0 ? sheet->zum->scaleDen : 1.0;
+  const double radius = 5.0 * scale;
+  constexpr int kSides = 32;
+  B_CFormVctPt form;
+  for (int i = 0; i <= kSides; ++i) {
+    const double a = 2 * M_PI * i / kSides;
+    form.Add(tagRPT3{r.x + radius * std::cos(a), r.y + radius * std::sin(a), 0});
+  }
+  out->Entry(form);
+}
+
+int staticForm(uint32_t kind, BGB_CSheet* sheet, uint32_t, void* data) {
+  auto* req = static_cast<tagACD_KibanFormReq*>(data);
+  if (!req || !createOk(kind, &req->rec)) return FIG_MSG_REFUSED;
+  if (req->forms) frameOutline(req->rec, sheet, req->forms);
+  return 0;
 }
 
 int onGetText(B_FigNode* n, uint32_t, void* data) {

@@ -9,4 +9,5 @@ void AIF_ForWardSizeWnd(HWND, tagAIF_ForWardParm* parm) {
   if (!parm) return;
   hs::logEvent({"forward", parm->kind, "AIF_ForWardSizeWnd", "",
                 std::to_string(parm->size1) + "," + std::to_string(parm->size2)});
+  if (AIF_CForWardDialog* bar = AIF_CForWardDialog::OpenBar()) bar->ForWardSize(parm);
 }

@@ -15,8 +15,14 @@ struct tagAIF_ForWardParm {
 // already complete in this host, so nothing changes.
 void AIF_ForWardSizeSuply(tagAIF_ForWardParm* parm);
 
+// A bar that takes sizes forwarded by the host: a size chosen elsewhere (the sizing calculator's
+// hand-over) goes to the bar of this kind that is open and shown, the one opened last when
+// several are.
 class AIF_CForWardDialog : public ADL_CDialog {
  public:
-  using ADL_CDialog::ADL_CDialog;
+  AIF_CForWardDialog(const char* moduleName, int mode, const ADL_DlgTemplate* tmpl, HWND parent);
+  ~AIF_CForWardDialog() override;
   virtual void ForWardSize(tagAIF_ForWardParm* parm) = 0;
+  // The bar that takes a forwarded size now, or null.
+  static AIF_CForWardDialog* OpenBar();
 };

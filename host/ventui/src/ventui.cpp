@@ -2,8 +2,10 @@
 // rectangular duct 400 x 300 with its bottom at 2500, and the refrigerant size lists.
 #include "ventui.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "win32/win32.h"
 #include "ventui_internal.h"
@@ -130,3 +132,27 @@ void hs::ventui::reset() { AGB_sCSys.SetDefaults(); }
 #include "aif_forward.h"
 
 void AIF_ForWardSizeSuply(tagAIF_ForWardParm*) {}
+
+namespace {
+std::vector<AIF_CForWardDialog*>& forwardBars() {
+  static std::vector<AIF_CForWardDialog*> bars;
+  return bars;
+}
+}  // namespace
+
+AIF_CForWardDialog::AIF_CForWardDialog(const char* moduleName, int mode, const ADL_DlgTemplate* tmpl, HWND parent)
+    : ADL_CDialog(moduleName, mode, tmpl, parent) {
+  forwardBars().push_back(this);
+}
+
+AIF_CForWardDialog::~AIF_CForWardDialog() {
+  auto& bars = forwardBars();
+  bars.erase(std::remove(bars.begin(), bars.end(), this), bars.end());
+}
+
+AIF_CForWardDialog* AIF_CForWardDialog::OpenBar() {
+  const auto& bars = forwardBars();
+  for (auto it = bars.rbegin(); it != bars.rend(); ++it)
+    if ((*it)->HasWindow() && ::IsWindowVisible((*it)->m_hWnd)) return *it;
+  return nullptr;
+}

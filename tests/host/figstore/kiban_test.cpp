@@ -2,12 +2,16 @@
 // the product change, and the label in the drawing's JSON.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <string>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "bkiban.h"
 #include "figstore.h"
 #include "figstore_internal.h"
+#include "forms.h"
 #include "host_test.h"
 
 namespace {
@@ -96,6 +100,37 @@ TEST_F(Kiban, TextWriteAndProductChange) {
   EXPECT_EQ(bobjSend(f, BKB_MSG_SET_KIND, &kind), FIG_MSG_REFUSED);
   EXPECT_EQ(bobjSend(f, BKB_MSG_GET_TEXT, &back), 0);
   EXPECT_STREQ(back.count, "4");
+}
+
+
+// The preview form: for a record that would make a label, the frame of a new label (a circle of
+// 10 on paper) around the position at the drawing's scale; a record that would not is refused
+// and leaves the list empty; without a list the record is only checked.
+TEST_F(Kiban, PreviewFormIsTheNewLabelsFrame) {
+  sheet()->zum->scaleDen = 100;
+  struct Case {
+    const char* symbol;
+    const char* count;
+    bool ok;
+  } const cases[] = {{"AHU", "1", true}, {"", "1", false}, {"AHU", "0", false}, {"AHU", "10000", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.symbol) + "/" + c.count);
+    for (uint32_t kind : {BKB_KIND_AC, BKB_KIND_SAN}) {
+      B_CListForm forms;
+      tagACD_KibanFormReq req;
+      req.rec = rec(c.symbol, "1", c.count);
+      req.forms = &forms;
+      EXPECT_EQ(bobjSendStatic(kind, sheet(), BKB_STATIC_FORM, &req) == 0, c.ok);
+      ASSERT_EQ(forms.GetEntryNum(), c.ok ? 1u : 0u);
+      if (!c.ok) continue;
+      const std::vector<tagRPT3> pts = forms.GetFirstNode()->form->Points();
+      ASSERT_EQ(pts.size(), 33u);
+      for (const tagRPT3& p : pts) EXPECT_NEAR(std::hypot(p.x - 100, p.y - 200), 500, 1e-6);
+      req.forms = nullptr;
+      EXPECT_EQ(bobjSendStatic(kind, sheet(), BKB_STATIC_FORM, &req), 0);
+    }
+  }
+  EXPECT_EQ(nlohmann::json::parse(hs::fig::drawingJson())["figures"].size(), 0u);
 }
 
 }  // namespace
