@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "ACD_CDrawPropertyPage.h"
 #include "framekit.h"
 #include "ventui.h"
 
@@ -29,6 +30,12 @@ const ADL_CtlDef kControls[] = {
     {IDC_OMIT_RATIO, K::Edit, "", 134, 100, 30, 12, false, nullptr, false},
     {IDC_OMIT_SAME_COLOR, K::Check, "直管と同じ", 170, 70, 60, 10, false, nullptr, false},
     {IDC_OMIT_SAME_WIDTH, K::Check, "直管と同じ", 170, 86, 60, 10, false, nullptr, false},
+    {IDC_OMIT_COLOR_SAME, K::ComboList, "", 170, 100, 70, 80, false, nullptr, false},
+    {IDC_OMIT_COLOR, K::ComboList, "", 170, 100, 70, 80, true, nullptr, false},
+    {IDC_OMIT_WIDTH_SAME, K::ComboList, "", 170, 116, 70, 80, false, nullptr, false},
+    {IDC_OMIT_WIDTH, K::ComboList, "", 170, 116, 70, 80, true, nullptr, false},
+    {IDC_OMIT_BULK_COLOR, K::ComboList, "", 170, 70, 70, 80, true, nullptr, false},
+    {IDC_OMIT_BULK_WIDTH, K::ComboList, "", 170, 86, 70, 80, true, nullptr, false},
     {IDC_OMIT_SHOW_SYMBOL, K::Check, "シンボルを表示する(&C)", 12, 118, 100, 10, true, nullptr, false},
     {IDOK, K::Button, "OK", 92, 160, 50, 14, false, nullptr, false},
     {IDCANCEL, K::Button, "ｷｬﾝｾﾙ", 146, 160, 50, 14, false, nullptr, false},
@@ -79,6 +86,9 @@ BOOL ACD_OMIT::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
   UpdateData(FALSE);
   data = AGB_sCSys.GetOmitData();
+  m_color.Attach(CtlHwnd(IDC_OMIT_COLOR));
+  m_bulkColor.Attach(CtlHwnd(IDC_OMIT_BULK_COLOR));
+  for (int id : {IDC_OMIT_COLOR_SAME, IDC_OMIT_WIDTH_SAME}) EnableCtl(id, false);
   m_tab.DeleteAllItems();
   for (int i = 0; i < kTabCount; ++i) m_tab.InsertItem(i, kTabs[i].text);
   if (currentPage < 0 || currentPage >= kTabCount) currentPage = 0;
@@ -99,6 +109,21 @@ void ACD_OMIT::setSymbol(int kind) {
   for (int id : {3274, 3273, static_cast<int>(IDC_OMIT_PROTRUSION)}) EnableCtl(id, !doubleEar);
 }
 
+// A member kind's lists, or their placeholders while the symbol takes the straight's colour or
+// width; bulk omission's own lists on its tab.
+void ACD_OMIT::showPickers(int tab) {
+  const bool bulk = tab == 6;
+  const bool sameColour = IsCtlChecked(IDC_OMIT_SAME_COLOR) == 1, sameWidth = IsCtlChecked(IDC_OMIT_SAME_WIDTH) == 1;
+  ShowCtl(IDC_OMIT_COLOR_SAME, !bulk && sameColour);
+  ShowCtl(IDC_OMIT_COLOR, !bulk && !sameColour);
+  EnableCtl(IDC_OMIT_COLOR, !bulk && !sameColour);
+  ShowCtl(IDC_OMIT_WIDTH_SAME, !bulk && sameWidth);
+  ShowCtl(IDC_OMIT_WIDTH, !bulk && !sameWidth);
+  EnableCtl(IDC_OMIT_WIDTH, !bulk && !sameWidth);
+  ShowCtl(IDC_OMIT_BULK_COLOR, bulk);
+  ShowCtl(IDC_OMIT_BULK_WIDTH, bulk);
+}
+
 void ACD_OMIT::load(int tab) {
   const tagZGB_OmitBlock* b = BlockOfTab(&data, tab);
   if (!b) return;
@@ -116,6 +141,12 @@ void ACD_OMIT::load(int tab) {
   CheckCtl(IDC_OMIT_SAME_COLOR, b->colorFromMember ? 1 : 0);
   CheckCtl(IDC_OMIT_SAME_WIDTH, b->widthFromMember ? 1 : 0);
   CheckCtl(IDC_OMIT_SHOW_SYMBOL, b->showSymbol ? 1 : 0);
+  // The lists start from the block's colour and width.
+  BBATRIF_CColorComboBoxEx& colour = bulk ? m_bulkColor : m_color;
+  colour.Attach(CtlHwnd(bulk ? IDC_OMIT_BULK_COLOR : IDC_OMIT_COLOR));
+  if (colour.SetCurItem(b->color) < 0 && colour.InsertItem(b->color) >= 0) colour.SetCurItem(b->color);
+  acdFillWidthList(this, bulk ? IDC_OMIT_BULK_WIDTH : IDC_OMIT_WIDTH, b->lineWidth);
+  showPickers(tab);
   setSymbol(tab == 1 ? 0 : b->symbolKind);
 }
 
@@ -154,6 +185,12 @@ bool ACD_OMIT::collect(int tab) {
     b->colorFromMember = IsCtlChecked(IDC_OMIT_SAME_COLOR) == 1;
     b->widthFromMember = IsCtlChecked(IDC_OMIT_SAME_WIDTH) == 1;
   }
+  // The colour and width chosen in the lists (kept also while the straight's are taken).
+  const bool bulk = tab == 6;
+  if (ComboGetCurSel(bulk ? IDC_OMIT_BULK_COLOR : IDC_OMIT_COLOR) >= 0)
+    b->color = (bulk ? m_bulkColor : m_color).GetCurItem();
+  uint32_t width = 0;
+  if (acdListValue(this, bulk ? IDC_OMIT_BULK_WIDTH : IDC_OMIT_WIDTH, &width)) b->lineWidth = static_cast<int16_t>(width);
   if (tab == 1) b->showSymbol = IsCtlChecked(IDC_OMIT_SHOW_SYMBOL) == 1;
   return true;
 }
@@ -161,6 +198,8 @@ bool ACD_OMIT::collect(int tab) {
 bool ACD_OMIT::OnCtlNotify(int id, int code, intptr_t) {
   if (code != BN_CLICKED) return false;
   switch (id) {
+    case IDC_OMIT_SAME_COLOR:
+    case IDC_OMIT_SAME_WIDTH: showPickers(currentPage); return true;
     case IDC_OMIT_LINE_1:
     case IDC_OMIT_LINE_2:
     case IDC_OMIT_LINE_ALL: setSymbol(0); return true;
