@@ -28,6 +28,9 @@ enum : int {
   IDC_OMIT_COLOR = 3237, IDC_OMIT_WIDTH = 3239,
   IDC_OMIT_COLOR_SAME = 1141, IDC_OMIT_WIDTH_SAME = 1142,
   IDC_OMIT_BULK_COLOR = 3241, IDC_OMIT_BULK_WIDTH = 3242,
+  // Double-line rectangular ducts: the symbol's size below the duct size limit (edit 1012 on
+  // that tab) as a ratio of the duct's size, and its size at and above the limit.
+  IDC_OMIT_SIZE_RATIO = 3253, IDC_OMIT_SIZE_ABOVE = 3254,
 };
 // A length, angle or ratio out of its range (with its two bounds).
 constexpr uint32_t ACD_MSG_OMIT_RANGE = 0x404B2;
@@ -56,6 +59,7 @@ class ACD_OMIT : public ADL_CDialog {
   bool collect(int tab);
   void setSymbol(int kind);
   void showPickers(int tab);
+  void enableSizeRule();
   CTabCtrl m_tab;
   BBATRIF_CColorComboBoxEx m_color, m_bulkColor;
   uint8_t m_symbol = 0;
