@@ -95,4 +95,31 @@ TEST(UserBranch, OnlyAPartWhosePortsMakeABranchIsTaken) {
   }
 }
 
+// The branch chosen is the part the branch kit step then places on a refrigerant pipe.
+TEST(UserBranch, TheChosenBranchIsPlacedOnARefrigerantPipe) {
+  TempFolder folder("user_branch_place");
+  ASSERT_FALSE(folder.path.empty());
+  writeFixture(folder.path);
+  hs::resetAll();
+  auto session = std::make_unique<hs::app::Session>();
+  session->setDataDir(folder.path);
+  std::ostringstream err;
+  ASSERT_TRUE(session->runText("place",
+                               "load aerolith\nnew\nrun bshokich\ndialog 4164 set 12320 \"#2\"\ndialog 4527 set 1096 1\n"
+                               "dialog 4527 press 1314\n" +
+                                   choose("BK-OK") +
+                                   "dialog 4527 ok\nkey enter\nkey escape\nexpect idle\n"
+                                   "run reibai 501\npoint 0 0\npoint 4000 0\nkey enter\nkey escape\nexpect idle\n"
+                                   "run reibai 502\npick 1000 0\nmove 3000 0\npoint 3000 0\nexpect status 0x2000022\n"
+                                   "key escape\nexpect idle\n",
+                               err))
+      << err.str();
+  bool placed = false;
+  for (B_FigNode* n : hs::fig::figures(hs::fig::currentDrawing()))
+    if (hs::fig::data(n)->code == "BK-OK") placed = true;
+  EXPECT_TRUE(placed);
+  session.reset();
+  hs::resetAll();
+}
+
 }  // namespace
