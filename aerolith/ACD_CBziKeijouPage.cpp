@@ -1,15 +1,23 @@
 // The fitting representation page of the drawing-settings sheet (see ACD_CBziKeijouPage.h).
 #include "ACD_CBziKeijouPage.h"
 
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
 #include <string>
 
+#include "ACC_Bsubset1.h"
 #include "ACD_CDrawSheet.h"
+#include "AIF_Sub1.h"
 #include "codekit.h"
 #include "framekit.h"
 #include "corekit.h"
+#include "geomkit.h"
+#include "ventui.h"
+#include "zco_compdisp.h"
+#include "zfg_reibai.h"
 #include "zflcode.h"
 #include "zgb_general.h"
 
@@ -194,6 +202,90 @@ void ACD_CBziKeijouPage::ReloadBranch(const ZGB_CShoki& record) {
   SetCtlText(3289, userKitCode);
 }
 
+namespace {
+
+tagRPT3 sub(const tagRPT3& a, const tagRPT3& b) { return tagRPT3{a.x - b.x, a.y - b.y, a.z - b.z}; }
+tagRPT3 add(const tagRPT3& a, const tagRPT3& b) { return tagRPT3{a.x + b.x, a.y + b.y, a.z + b.z}; }
+double length(const tagRPT3& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+tagRPT3 unit(const tagRPT3& v) {
+  const double l = length(v);
+  return l > 0 ? tagRPT3{v.x / l, v.y / l, v.z / l} : v;
+}
+bool zeroLength(const tagRPT3& v) { return lfigCmpr0D(length(v)) == 0; }
+
+}  // namespace
+
+bool acdIsUserBranchShape(B_FigNode* part) {
+  const Z_CComp comp(part);
+  if (comp.GetTapNum() != 4) return false;
+  for (int i = 0; i < 4; ++i)
+    if (comp.GetTapKanKbn(i) != 0x3000) return false;
+  const tagRPT3 base = comp.GetCompRptDisPosBase3D(), s0 = comp.GetTapPtS(0), e0 = comp.GetTapPtE(0);
+  if (!lchkpos3dPtPt(&e0, &base)) return false;
+  const tagRPT3 d0 = unit(sub(e0, s0));
+  if (lfigCmpr0D(d0.z) != 0) return false;
+  // Every other port lies at port 0's height and points its way, or against it (the last such
+  // port is the opposite one).
+  int v = -1;
+  for (int j = 1; j < 4; ++j) {
+    const tagRPT3 sj = comp.GetTapPtS(j), ej = comp.GetTapPtE(j);
+    if (lfigCmpr1D(ej.z, e0.z) != 0 || lfigCmpr1D(sj.z, s0.z) != 0) return false;
+    const tagRPT3 dj = unit(sub(ej, sj));
+    if (!zeroLength(add(d0, dj))) {
+      if (!lchkpos3dPtPt(&dj, &d0)) return false;
+    } else {
+      v = j;
+    }
+  }
+  if (v < 0) return false;
+  const tagRPT3 ev = comp.GetTapPtE(v);
+  if (!zeroLength(add(unit(sub(ev, e0)), d0))) return false;
+  const int a = v == 1 ? 3 : v == 2 ? 1 : 2, b = v == 1 ? 2 : v == 2 ? 3 : 1;
+  const tagRPT3 ea = comp.GetTapPtE(a), eb = comp.GetTapPtE(b);
+  const tagRPT3 ba = unit(sub(ea, eb));
+  if (lfigCmpr0D(ba.x * d0.x + ba.y * d0.y + ba.z * d0.z) != 0) return false;
+  return zeroLength(add(unit(sub(ea, e0)), unit(sub(eb, e0))));
+}
+
+// "設定...": the parts library opens on the user branch's library; the part chosen is loaded
+// apart from the drawing and taken when its ports make a branch, else the library opens again
+// (with the message) until a branch is chosen or the choice is given up.
+void ACD_CBziKeijouPage::chooseUserBranch() {
+  for (;;) {
+    AIF_Subset_Sel dlg(CWnd::FromHandle(m_hWnd), 0);
+    dlg.m_strCaption = "分岐部品選択";
+    dlg.m_nContextId = 4557;
+    accLoadSubsetRegData(&AGB_sCSys, &dlg.m_RegData);
+    CIF_Subset_DB libraries;
+    libraries.Load();
+    if (!userKitLibrary.empty() && libraries.Find(userKitLibrary.c_str()) >= 0) {
+      for (uint8_t& c : dlg.m_RegData.cls) c = 0;
+      std::snprintf(dlg.m_RegData.deskCode, sizeof dlg.m_RegData.deskCode, "%s", userKitLibrary.c_str());
+    }
+    if (dlg.DoModal() != IDOK) return;
+    const std::string file = dlg.GetCompFile().str(), code = dlg.GetPartCode().str();
+    // The library of the part is its component file's name, which the branch is found by.
+    const size_t slash = file.find_last_of("\\/");
+    std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
+    const std::string library = name.substr(0, name.find('.'));
+    ZCO_CCompDisp loaded;
+    if (!loaded.SeqFileToNodeLink(code.c_str(), file.c_str())) {
+      message(ACD_MSG_KEIJOU_BRANCH_LOAD);
+      continue;
+    }
+    if (!acdIsUserBranchShape(loaded.GetPartNode())) {
+      message(ACD_MSG_KEIJOU_BRANCH_SHAPE);
+      continue;
+    }
+    userKitCode = code;
+    userKitLibrary = library;
+    SetCtlText(3289, name + "\n" + code);
+    SetModified(TRUE);
+    UpdateData(FALSE);
+    return;
+  }
+}
+
 bool ACD_CBziKeijouPage::sameJoints() const {
   const int a = ComboGetCurSel(IDC_KEIJOU_JOINT_A), b = ComboGetCurSel(IDC_KEIJOU_JOINT_B);
   return a >= 0 && a == b;
@@ -267,6 +359,10 @@ bool ACD_CBziKeijouPage::OnCtlNotify(int id, int code, intptr_t arg) {
     }
     enableConversion();
     SetModified(TRUE);
+    return true;
+  }
+  if (id == IDC_KEIJOU_USER_SET && code == BN_CLICKED) {
+    chooseUserBranch();
     return true;
   }
   if ((id == IDC_KEIJOU_BRANCH1 || id == IDC_KEIJOU_BRANCH2 || id == IDC_KEIJOU_BRANCH_USER) && code == BN_CLICKED) {

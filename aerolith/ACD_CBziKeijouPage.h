@@ -29,6 +29,16 @@ enum : int {
 // Conversion on with one joint kind for A and B; a user branch that cannot be shown.
 constexpr uint32_t ACD_MSG_KEIJOU_SAME_JOINT = 0x500400BC;
 constexpr uint32_t ACD_MSG_KEIJOU_NO_BRANCH = 0x500400E5;
+// A chosen branch part that cannot be loaded; one whose ports do not make a branch.
+constexpr uint32_t ACD_MSG_KEIJOU_BRANCH_LOAD = 0x50040037;
+constexpr uint32_t ACD_MSG_KEIJOU_BRANCH_SHAPE = 0x500400E6;
+
+struct B_FigNode;
+// Whether the ports of a loaded part make a refrigerant branch: four refrigerant ports, level
+// and at one height; port 0 ends at the part's base point; one port points against it from
+// behind, and the other two point its way with their ends on either side of it, on the line
+// square to it through its end.
+bool acdIsUserBranchShape(B_FigNode* part);
 
 // The boundary sizes offered for a joint kind (its first four characters count); none for a
 // kind outside the table.
@@ -64,6 +74,7 @@ class ACD_CBziKeijouPage : public ACD_CDrawPropertyPage {
   void fillJoints();
   bool sameJoints() const;
   bool userBranchShown() const;
+  void chooseUserBranch();
   ZGB_CShoki* m_whole = nullptr;
   std::vector<std::string> m_codes;   // the joint kinds in list order
   std::vector<std::string> m_names;

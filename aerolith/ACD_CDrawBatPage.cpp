@@ -10,10 +10,13 @@
 #include "ACD/ACD_BAT2.h"
 #include "ACD/ACMDBATD.h"
 #include "ACD_CDrawSheet.h"
+#include "ACD_SetBokiStr.h"
 #include "codekit.h"
 #include "geomkit.h"
 #include "lschk.h"
 #include "win32/winsys.h"
+#include "zgb_bokistr.h"
+#include "zgb_bokitext.h"
 #include "zgb_general.h"
 
 namespace {
@@ -283,6 +286,16 @@ bool ACD_CDrawBatPage::OnCtlNotify(int id, int code, intptr_t arg) {
         tagZGB_Boki_String_Attr_Flx_v2 leader = t->leader;
         ACD_CBokiLeadSet dlg(&leader, m_hWnd);
         if (dlg.DoModal() != IDCANCEL) t->leader = leader;
+        return true;
+      }
+      case IDC_DRAWBAT_TEXT: {
+        // The annotation texts' settings of the drawing, edited on a copy: OK takes it in.
+        if (!m_whole) return true;
+        ZGB_CBoki_String_Attr text(static_cast<const ZGB_CShoki*>(m_whole));
+        ACD_SetBokiString dlg(&text, 0, m_hWnd);
+        if (dlg.DoModal() != IDOK) return true;
+        zgbStoreBokiText(m_whole, text);
+        SetModified(TRUE);
         return true;
       }
       case IDC_DRAWBAT_HIDE: enableHide(false); SetModified(TRUE); return true;

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "codekit.h"
 #include "cspreadsheet.h"
@@ -82,6 +83,29 @@ BOOL ACD_CHideYoto::OnInitDialog() {
 
 BOOL ACD_CHideYoto::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
   const auto* nm = reinterpret_cast<const tagCSS_NOTIFY*>(lParam);
+  if (nm && int(nm->hdr.idFrom) == IDC_HIDEYOTO_GRID && nm->hdr.code == CSS_EVENT_HEADCLICK) {
+    // The order turns round when the head clicked is the one the rows are sorted by (the usage
+    // column stands for the kind and row keys); else it is ascending. The usage head sorts by
+    // kind and row, the priority head by priority, then kind and row; another head keeps the
+    // keys.
+    const bool again = (nm->col == ACD_HIDEYOTO_COL_NAME && m_sortCols[0] == ACD_HIDEYOTO_COL_KIND) ||
+                       (nm->col == ACD_HIDEYOTO_COL_PRIORITY && m_sortCols[0] == ACD_HIDEYOTO_COL_PRIORITY);
+    m_sortDescending = again ? !m_sortDescending : false;
+    if (nm->col == ACD_HIDEYOTO_COL_NAME) {
+      m_sortCols[0] = ACD_HIDEYOTO_COL_KIND;
+      m_sortCols[1] = ACD_HIDEYOTO_COL_INDEX;
+      m_sortCols[2] = 0;
+    } else if (nm->col == ACD_HIDEYOTO_COL_PRIORITY) {
+      m_sortCols[0] = ACD_HIDEYOTO_COL_PRIORITY;
+      m_sortCols[1] = ACD_HIDEYOTO_COL_KIND;
+      m_sortCols[2] = ACD_HIDEYOTO_COL_INDEX;
+    }
+    std::vector<CSS_SortKey> keys;
+    for (int c : m_sortCols)
+      if (c > 0) keys.push_back({c, m_sortDescending});
+    m_grid.SortRows(keys);
+    return TRUE;
+  }
   if (nm && int(nm->hdr.idFrom) == IDC_HIDEYOTO_GRID && nm->hdr.code == CSS_EVENT_LEAVECELL) {
     // A priority cell left empty, at 0 or not a number stays the cell addressed.
     if (nm->col == ACD_HIDEYOTO_COL_PRIORITY && nm->row >= kFirstRow &&

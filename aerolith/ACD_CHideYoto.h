@@ -1,6 +1,8 @@
 // The usage priorities of design drawings' hidden lines ("詳細設定..." of the design hidden-line
 // dialog): one grid row per usage in use, ducts first, then pipes, with its priority (1 to 100)
 // and whether equipment hides it. OK writes the grid into the hidden-line settings it edits.
+// A click on the head of the usage column lists the rows in their first order (ducts first), on
+// that of the priority column by priority; a second click on the same head turns the order round.
 #pragma once
 
 #include "adl_spreadsheet.h"
@@ -33,4 +35,7 @@ class ACD_CHideYoto : public BDL_CDialog {
  private:
   ZGB_CHideSet* m_block;
   const ZGB_CShoki* m_rows;
+  // The columns the rows are sorted by (0: none) and whether the order is descending.
+  int m_sortCols[3] = {ACD_HIDEYOTO_COL_KIND, 0, 0};
+  bool m_sortDescending = false;
 };

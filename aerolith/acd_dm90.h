@@ -14,6 +14,8 @@ enum : int { ACD_DMAS_KAKU = 0, ACD_DMAS_MARU = 1, ACD_DMAS_MIZU = 2, ACD_DMAS_J
 
 // The file name the calculator keeps beside the common data of the current equipment.
 constexpr const char* ACD_DMEASURE_INI = "DMeaSure.ini";
+// The sizing calculator's settings of the sanitary equipment.
+constexpr const char* ACD_FMEASURE_INI = "FMeaSure.ini";
 
 // Reader and writer of the settings file. Nothing is cached: every getter and setter opens the
 // file. All answer 1 for success and 0 for failure; every one fails at once while no file name

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "ACD_CDrawPropertyPage.h"
 #include "framekit.h"
 #include "ventui.h"
 
@@ -29,7 +30,21 @@ const ADL_CtlDef kControls[] = {
     {IDC_OMIT_RATIO, K::Edit, "", 134, 100, 30, 12, false, nullptr, false},
     {IDC_OMIT_SAME_COLOR, K::Check, "直管と同じ", 170, 70, 60, 10, false, nullptr, false},
     {IDC_OMIT_SAME_WIDTH, K::Check, "直管と同じ", 170, 86, 60, 10, false, nullptr, false},
+    {IDC_OMIT_COLOR_SAME, K::ComboList, "", 170, 100, 70, 80, false, nullptr, false},
+    {IDC_OMIT_COLOR, K::ComboList, "", 170, 100, 70, 80, true, nullptr, false},
+    {IDC_OMIT_WIDTH_SAME, K::ComboList, "", 170, 116, 70, 80, false, nullptr, false},
+    {IDC_OMIT_WIDTH, K::ComboList, "", 170, 116, 70, 80, true, nullptr, false},
+    {IDC_OMIT_BULK_COLOR, K::ComboList, "", 170, 70, 70, 80, true, nullptr, false},
+    {IDC_OMIT_BULK_WIDTH, K::ComboList, "", 170, 86, 70, 80, true, nullptr, false},
     {IDC_OMIT_SHOW_SYMBOL, K::Check, "シンボルを表示する(&C)", 12, 118, 100, 10, true, nullptr, false},
+    {3259, K::Group, "シンボルサイズ", 8, 100, 160, 50, true, nullptr, false},
+    {3260, K::Static, "ダクトサイズ", 12, 112, 50, 10, true, nullptr, false},
+    {3261, K::Static, "未満：", 100, 112, 30, 10, true, nullptr, false},
+    {3262, K::Static, "③：④ = 1 ：", 12, 126, 50, 10, true, nullptr, false},
+    {IDC_OMIT_SIZE_RATIO, K::Edit, "", 64, 124, 30, 12, true, nullptr, false},
+    {3263, K::Static, "以上：", 12, 140, 50, 10, true, nullptr, false},
+    {IDC_OMIT_SIZE_ABOVE, K::Edit, "", 64, 138, 30, 12, true, nullptr, false},
+    {3265, K::Static, "[mm]", 98, 140, 20, 10, true, nullptr, false},
     {IDOK, K::Button, "OK", 92, 160, 50, 14, false, nullptr, false},
     {IDCANCEL, K::Button, "ｷｬﾝｾﾙ", 146, 160, 50, 14, false, nullptr, false},
     {57670, K::Button, "ﾍﾙﾌﾟ(&H)", 200, 160, 50, 14, false, nullptr, false},
@@ -79,6 +94,9 @@ BOOL ACD_OMIT::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
   UpdateData(FALSE);
   data = AGB_sCSys.GetOmitData();
+  m_color.Attach(CtlHwnd(IDC_OMIT_COLOR));
+  m_bulkColor.Attach(CtlHwnd(IDC_OMIT_BULK_COLOR));
+  for (int id : {IDC_OMIT_COLOR_SAME, IDC_OMIT_WIDTH_SAME}) EnableCtl(id, false);
   m_tab.DeleteAllItems();
   for (int i = 0; i < kTabCount; ++i) m_tab.InsertItem(i, kTabs[i].text);
   if (currentPage < 0 || currentPage >= kTabCount) currentPage = 0;
@@ -99,13 +117,28 @@ void ACD_OMIT::setSymbol(int kind) {
   for (int id : {3274, 3273, static_cast<int>(IDC_OMIT_PROTRUSION)}) EnableCtl(id, !doubleEar);
 }
 
+// A member kind's lists, or their placeholders while the symbol takes the straight's colour or
+// width; bulk omission's own lists on its tab.
+void ACD_OMIT::showPickers(int tab) {
+  const bool bulk = tab == 6;
+  const bool sameColour = IsCtlChecked(IDC_OMIT_SAME_COLOR) == 1, sameWidth = IsCtlChecked(IDC_OMIT_SAME_WIDTH) == 1;
+  ShowCtl(IDC_OMIT_COLOR_SAME, !bulk && sameColour);
+  ShowCtl(IDC_OMIT_COLOR, !bulk && !sameColour);
+  EnableCtl(IDC_OMIT_COLOR, !bulk && !sameColour);
+  ShowCtl(IDC_OMIT_WIDTH_SAME, !bulk && sameWidth);
+  ShowCtl(IDC_OMIT_WIDTH, !bulk && !sameWidth);
+  EnableCtl(IDC_OMIT_WIDTH, !bulk && !sameWidth);
+  ShowCtl(IDC_OMIT_BULK_COLOR, bulk);
+  ShowCtl(IDC_OMIT_BULK_WIDTH, bulk);
+}
+
 void ACD_OMIT::load(int tab) {
   const tagZGB_OmitBlock* b = BlockOfTab(&data, tab);
   if (!b) return;
   SetHelpId(kTabs[tab].help);
   const bool single = kTabs[tab].single, bulk = tab == 6;
   for (int id : {IDC_OMIT_LINE_1, IDC_OMIT_EAR_1}) ShowCtl(id, single);
-  for (int id : {IDC_OMIT_LINE_2, IDC_OMIT_EAR_2}) ShowCtl(id, !single && !bulk);
+  for (int id : {IDC_OMIT_LINE_2, IDC_OMIT_EAR_2}) ShowCtl(id, !single && !bulk && tab != 1);
   for (int id : {IDC_OMIT_LINE_ALL, IDC_OMIT_EAR_ALL}) ShowCtl(id, bulk);
   for (int id : {IDC_OMIT_SAME_COLOR, IDC_OMIT_SAME_WIDTH}) ShowCtl(id, !bulk);
   ShowCtl(IDC_OMIT_SHOW_SYMBOL, tab == 1);
@@ -116,7 +149,30 @@ void ACD_OMIT::load(int tab) {
   CheckCtl(IDC_OMIT_SAME_COLOR, b->colorFromMember ? 1 : 0);
   CheckCtl(IDC_OMIT_SAME_WIDTH, b->widthFromMember ? 1 : 0);
   CheckCtl(IDC_OMIT_SHOW_SYMBOL, b->showSymbol ? 1 : 0);
+  // The lists start from the block's colour and width.
+  BBATRIF_CColorComboBoxEx& colour = bulk ? m_bulkColor : m_color;
+  colour.Attach(CtlHwnd(bulk ? IDC_OMIT_BULK_COLOR : IDC_OMIT_COLOR));
+  if (colour.SetCurItem(b->color) < 0 && colour.InsertItem(b->color) >= 0) colour.SetCurItem(b->color);
+  acdFillWidthList(this, bulk ? IDC_OMIT_BULK_WIDTH : IDC_OMIT_WIDTH, b->lineWidth);
+  showPickers(tab);
   setSymbol(tab == 1 ? 0 : b->symbolKind);
+  // The double-line rectangular ducts' tab has the size rule in place of the ellipse ratio.
+  for (int id : {3259, 3260, 3261, 3262, static_cast<int>(IDC_OMIT_SIZE_RATIO), 3263, static_cast<int>(IDC_OMIT_SIZE_ABOVE), 3265})
+    ShowCtl(id, tab == 1);
+  ShowCtl(3249, tab != 1);
+  if (tab == 1) {
+    SetCtlText(IDC_OMIT_RATIO, std::to_string(b->sizeLimit));
+    SetCtlText(IDC_OMIT_SIZE_RATIO, fmt("%.2f", b->sizeRatio));
+    SetCtlText(IDC_OMIT_SIZE_ABOVE, std::to_string(b->sizeAbove));
+    enableSizeRule();
+  }
+}
+
+void ACD_OMIT::enableSizeRule() {
+  const bool on = IsCtlChecked(IDC_OMIT_SHOW_SYMBOL) == 1;
+  for (int id : {3259, 3260, 3261, 3262, static_cast<int>(IDC_OMIT_SIZE_RATIO), 3263, static_cast<int>(IDC_OMIT_SIZE_ABOVE),
+                 3265, static_cast<int>(IDC_OMIT_RATIO)})
+    EnableCtl(id, on);
 }
 
 // The fields of a tab into the copy; false (with the message, the focus on the field) for a
@@ -131,6 +187,16 @@ bool ACD_OMIT::collect(int tab) {
     if (bmsgSet(code, 4, texts, 0)) bmsgDispMsgBox(0);
     return false;
   };
+  // The size rule's limit (a whole number 0 to 9999) and ratio (0.01 to 0.75) are checked
+  // first, shown or not.
+  double sizeLimit = 0, sizeRatio = 0, sizeAbove = 0;
+  if (tab == 1) {
+    if (!number(CtlText(IDC_OMIT_RATIO), &sizeLimit) || sizeLimit < 0 || sizeLimit > 9999 ||
+        sizeLimit != static_cast<int>(sizeLimit))
+      return refuse(ACD_MSG_OMIT_RANGE, "0", "9999", IDC_OMIT_RATIO);
+    if (!number(CtlText(IDC_OMIT_SIZE_RATIO), &sizeRatio) || sizeRatio < 0.01 || sizeRatio > 0.75)
+      return refuse(ACD_MSG_OMIT_RANGE, "0.01", "0.75", IDC_OMIT_SIZE_RATIO);
+  }
   double protrusion = 0, angle = 0, ratio = 0;
   const bool doubleEar = m_symbol == 1 && (tab == 3 || tab == 5);
   if (!doubleEar) {
@@ -146,7 +212,17 @@ bool ACD_OMIT::collect(int tab) {
   } else if (!number(CtlText(IDC_OMIT_ANGLE), &angle) || angle <= 0 || angle > 179) {
     return refuse(ACD_MSG_OMIT_RANGE, "1", "179", IDC_OMIT_ANGLE);
   }
+  const bool showSymbol = tab == 1 && IsCtlChecked(IDC_OMIT_SHOW_SYMBOL) == 1;
+  if (showSymbol && (!number(CtlText(IDC_OMIT_SIZE_ABOVE), &sizeAbove) || sizeAbove < 0 || sizeAbove > 1000))
+    return refuse(ACD_MSG_OMIT_RANGE, "0", "1000", IDC_OMIT_SIZE_ABOVE);
+  if (showSymbol) {
+    b->ratio = 0;
+    b->sizeLimit = static_cast<int16_t>(sizeLimit);
+    b->sizeRatio = sizeRatio;
+    b->sizeAbove = static_cast<int32_t>(sizeAbove);
+  }
   b->protrusion = protrusion;
+  // The double-line rectangular ducts' symbol is a line: its angle, no ellipse ratio.
   if (m_symbol == 1) b->ratio = ratio;
   else b->angle = angle;
   b->symbolKind = m_symbol;
@@ -154,6 +230,12 @@ bool ACD_OMIT::collect(int tab) {
     b->colorFromMember = IsCtlChecked(IDC_OMIT_SAME_COLOR) == 1;
     b->widthFromMember = IsCtlChecked(IDC_OMIT_SAME_WIDTH) == 1;
   }
+  // The colour and width chosen in the lists (kept also while the straight's are taken).
+  const bool bulk = tab == 6;
+  if (ComboGetCurSel(bulk ? IDC_OMIT_BULK_COLOR : IDC_OMIT_COLOR) >= 0)
+    b->color = (bulk ? m_bulkColor : m_color).GetCurItem();
+  uint32_t width = 0;
+  if (acdListValue(this, bulk ? IDC_OMIT_BULK_WIDTH : IDC_OMIT_WIDTH, &width)) b->lineWidth = static_cast<int16_t>(width);
   if (tab == 1) b->showSymbol = IsCtlChecked(IDC_OMIT_SHOW_SYMBOL) == 1;
   return true;
 }
@@ -161,6 +243,9 @@ bool ACD_OMIT::collect(int tab) {
 bool ACD_OMIT::OnCtlNotify(int id, int code, intptr_t) {
   if (code != BN_CLICKED) return false;
   switch (id) {
+    case IDC_OMIT_SAME_COLOR:
+    case IDC_OMIT_SAME_WIDTH: showPickers(currentPage); return true;
+    case IDC_OMIT_SHOW_SYMBOL: enableSizeRule(); return true;
     case IDC_OMIT_LINE_1:
     case IDC_OMIT_LINE_2:
     case IDC_OMIT_LINE_ALL: setSymbol(0); return true;

@@ -23,6 +23,7 @@
 #include "AcmdRouteShared.h"
 #include "Acmdrolb.h"
 #include "adl_page.h"
+#include "bcmnreg.h"
 #include "bdl_sheet.h"
 #include "bsel.h"
 #include "codekit.h"
@@ -106,6 +107,7 @@ enum : int {
   kRectCheck = 3547, kRectMode = 1199, kRectEdit = 1203,
   kRoundCheck = 3548, kRoundMode = 1200, kRoundEdit = 1206,
   kPipeCheck = 3550, kPipeMode = 1201, kPipeEdit = 1662,
+  kDrainCheck = 3549, kDrainMode = 1810, kDrainEdit = 1812,
 };
 
 using K = ADL_CtlKind;
@@ -126,6 +128,10 @@ const ADL_CtlDef kControls[] = {
     {kPipeMode, K::ComboList, "", 62, 96, 60, 60, false, kModes, false},
     {1208, K::Static, "境界径：", 10, 112, 40, 10, false, nullptr, false},
     {kPipeEdit, K::ComboEdit, "", 62, 110, 40, 60, false, nullptr, true},
+    {kDrainCheck, K::Check, "排水管：", 10, 68, 50, 10, true, nullptr, false},
+    {kDrainMode, K::ComboList, "", 62, 66, 60, 60, true, kModes, false},
+    {1811, K::Static, "境界径：", 10, 82, 40, 10, true, nullptr, false},
+    {kDrainEdit, K::ComboEdit, "", 62, 80, 40, 60, true, nullptr, true},
     {1746, K::Static, "※境界径以下は単線図", 10, 132, 100, 10, false, nullptr, false},
 };
 const ADL_DlgTemplate kTmpl{kTemplate, "ﾀﾞｲｱﾛｸﾞ", 155, 150, "ＭＳ Ｐゴシック", 10, kControls,
@@ -137,6 +143,8 @@ struct Group {
   uint8_t tagACD_BrmkTanFukuRow::*modeField;
   int16_t tagACD_BrmkTanFukuRow::*boundary;
 };
+// The air-conditioning page's classes; the sanitary page has drainage pipes in the place of
+// rectangular ducts (the same fields of the row).
 constexpr Group kGroups[] = {
     {kRectCheck, kRectMode, kRectEdit, &tagACD_BrmkTanFukuRow::applyRect, &tagACD_BrmkTanFukuRow::modeRect,
      &tagACD_BrmkTanFukuRow::boundaryRect},
@@ -145,6 +153,9 @@ constexpr Group kGroups[] = {
     {kPipeCheck, kPipeMode, kPipeEdit, &tagACD_BrmkTanFukuRow::applyPipe, &tagACD_BrmkTanFukuRow::modePipe,
      &tagACD_BrmkTanFukuRow::boundaryPipe},
 };
+constexpr Group kDrainGroup{kDrainCheck, kDrainMode, kDrainEdit, &tagACD_BrmkTanFukuRow::applyRect,
+                            &tagACD_BrmkTanFukuRow::modeRect, &tagACD_BrmkTanFukuRow::boundaryRect};
+
 
 class TanFukuSheet;
 void updateOk(TanFukuSheet* sheet);
@@ -161,15 +172,34 @@ class TanFukuPage : public ADL_CPropertyPage {
 
   std::string PageCaption() const override { return sanitary ? "衛生" : "空調"; }
 
+  // The page's classes in the order of the row's fields.
+  std::vector<Group> groups() const {
+    std::vector<Group> g(std::begin(kGroups), std::end(kGroups));
+    if (sanitary) g[0] = kDrainGroup;
+    return g;
+  }
+
   BOOL OnKillActive() override { return store() ? BDL_CSheetPage::OnKillActive() : FALSE; }
 
  protected:
   BOOL OnInitDialog() override {
     ADL_CPropertyPage::OnInitDialog();
     if (sanitary) {
-      SetCtlText(kRectCheck, "排水管：");
+      // General pipes, drainage pipes and ducts from the top: the drainage class stands in the
+      // rectangular ducts' place, the ducts go to the pipes' row and the pipes to the first.
       SetCtlText(kRoundCheck, "ダクト：");
       SetCtlText(kPipeCheck, "一般配管：");
+      for (int id : {static_cast<int>(kRectCheck), static_cast<int>(kRectMode), 1202, static_cast<int>(kRectEdit)})
+        ShowCtl(id, false);
+      for (int id : {static_cast<int>(kDrainCheck), static_cast<int>(kDrainMode), 1811, static_cast<int>(kDrainEdit)})
+        ShowCtl(id, true);
+      const int round[] = {kRoundCheck, kRoundMode, 1205, kRoundEdit}, pipe[] = {kPipeCheck, kPipeMode, 1208, kPipeEdit},
+                rect[] = {kRectCheck, kRectMode, 1202, kRectEdit};
+      for (int k = 0; k < 4; ++k) {
+        const RECT to = CtlRect(pipe[k]), top = CtlRect(rect[k]);
+        MoveCtl(round[k], to);
+        MoveCtl(pipe[k], top);
+      }
     }
     for (int b : bands) {
       const int16_t den = shoki ? shoki->scaleRows[b].scale : 0;
@@ -177,16 +207,26 @@ class TanFukuPage : public ADL_CPropertyPage {
     }
     ComboSetCurSel(kBand, 0);
     current = bands.empty() ? 0 : bands[0];
-    // The pipe boundaries offered: the nominal sizes of the sizing calculator's water pipes.
-    if (!sanitary) {
+    // The pipe and drainage boundaries offered: the nominal sizes of the water pipes of the
+    // sizing calculator's settings of the page's equipment.
+    {
       ACD_DMeaSureDataManeger dm;
-      dm.SetFileName((std::string(BGB_sCSys.pathData.GetDir_CommonData_CurrentEquip()) + ACD_DMEASURE_INI).c_str());
+      std::string file = BGB_sCSys.pathData.GetDir_CommonData_CurrentEquip();
+      if (sanitary) {
+        char equip[260] = {};
+        bcmnregGetEquipDirName(6, equip, sizeof equip);
+        file = std::string(BGB_sCSys.pathData.GetDir_Base()) + equip + "\\" + ACD_FMEASURE_INI;
+      } else {
+        file += ACD_DMEASURE_INI;
+      }
+      dm.SetFileName(file.c_str());
       int count = 0;
       dm.GetSizeCount(&count, ACD_DMAS_MIZU);
       for (int n = 1; n <= count; ++n) {
         int size = 0;
         double inner = 0;
-        if (dm.GetPipeSize(&size, &inner, n, ACD_DMAS_MIZU)) ComboAdd(kPipeEdit, std::to_string(size));
+        if (!dm.GetPipeSize(&size, &inner, n, ACD_DMAS_MIZU)) continue;
+        for (int id : {static_cast<int>(kPipeEdit), static_cast<int>(kDrainEdit)}) ComboAdd(id, std::to_string(size));
       }
     }
     load();
@@ -199,7 +239,7 @@ class TanFukuPage : public ADL_CPropertyPage {
   void ShownRow(tagACD_BrmkTanFukuSet* s) const {
     if (!set) return;
     tagACD_BrmkTanFukuRow& r = s->rows[current];
-    for (const Group& g : kGroups) r.*(g.apply) = IsCtlChecked(g.check) == 1 ? 1 : 0;
+    for (const Group& g : groups()) r.*(g.apply) = IsCtlChecked(g.check) == 1 ? 1 : 0;
   }
 
  protected:
@@ -212,7 +252,7 @@ class TanFukuPage : public ADL_CPropertyPage {
       load();
       return true;
     }
-    for (const Group& g : kGroups) {
+    for (const Group& g : groups()) {
       if (code == CBN_SELCHANGE && id == g.mode) {
         CheckCtl(g.check, 1);
         enableBoundary(g);
@@ -241,7 +281,7 @@ class TanFukuPage : public ADL_CPropertyPage {
     if (!set) return;
     loading = true;
     const tagACD_BrmkTanFukuRow& r = set->rows[current];
-    for (const Group& g : kGroups) {
+    for (const Group& g : groups()) {
       CheckCtl(g.check, r.*(g.apply) ? 1 : 0);
       const uint8_t m = r.*(g.modeField);
       ComboSetCurSel(g.mode, m == 0 ? 0 : m == 1 ? 1 : 2);
@@ -257,7 +297,7 @@ class TanFukuPage : public ADL_CPropertyPage {
   bool store() {
     if (!set) return true;
     tagACD_BrmkTanFukuRow r = set->rows[current];
-    for (const Group& g : kGroups) {
+    for (const Group& g : groups()) {
       const std::string t = CtlText(g.edit);
       char* end = nullptr;
       const long v = std::strtol(t.c_str(), &end, 10);

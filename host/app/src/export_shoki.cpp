@@ -8,6 +8,8 @@
 #include "hostapp.h"
 #include "win32/win32_internal.h"
 #include "zgb_bokiset.h"
+#include "zgb_bokistr.h"
+#include "zgb_bokitext.h"
 #include "zgb_bzicolor.h"
 #include "zgb_drawslb.h"
 #include "zgb_general.h"
@@ -124,6 +126,29 @@ std::string drawingGeneralJson(BGB_CZum* zum) {
   add("annotationLeaderColour", static_cast<long>(bs->leader.color));
   add("annotationLeaderType", bs->leader.lineType);
   add("annotationLeaderWidth", bs->leader.lineWidth);
+  // The annotation texts' settings, as the texts take them (the defaults until stored).
+  const ZGB_CBoki_String_Attr ts(static_cast<const ZGB_CShoki*>(s));
+  add("annotationTextStored", zgbBokiText(s)->stored == 1 ? 1 : 0);
+  add("annotationTextColour", static_cast<long>(ts.GetColor()));
+  add("annotationTextColourFollows", ts.GetColorFlg());
+  add("annotationTextPattern", static_cast<long>(ts.GetSzType()));
+  text("annotationTextFont", ts.GetFont(), std::strlen(ts.GetFont()));
+  real("annotationTextHeight", ts.GetHeight());
+  real("annotationTextWidth", ts.GetWidth());
+  real("annotationTextSpacing", ts.GetColuSpc());
+  add("annotationTextSlant", ts.GetItalics());
+  real("annotationTextRowSpacing", ts.GetRowSpc());
+  real("annotationTextItemSpacing", ts.GetKouSpc());
+  add("annotationTextSingleByte", ts.IsSingleByte());
+  o += ",\"annotationTextCentre\":[";
+  for (int i = 0; i < 4; ++i) o += (i ? "," : "") + std::to_string(ts.GetCenterFlg(i));
+  o += "],\"annotationTextMemberSpacing\":[";
+  for (int i = 0; i < 4; ++i) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.10g", ts.GetBziSpc(i));
+    o += (i ? "," : "") + std::string(buf);
+  }
+  o += "]";
   // The hidden-line page: the switches of the single set and of the ON and OFF modes, as
   // processing (real time, recovery, plan/section link) then targets (centre lines, equipment,
   // steel).

@@ -12,6 +12,8 @@
 // one first. A click on a cell (the title row's included) tells the parent CSS_EVENT_CLICK (the
 // grid's event 1) with that cell, after the active cell moved. A choice-list cell offers its entries: one that takes no typing is given an entry's
 // text (or "#n", entry n from 0); an editable one takes any text, an entry's becoming current.
+// A click on a column's head tells the parent CSS_EVENT_HEADCLICK with the column and row 0 (the
+// active cell stays); a session clicks it with "0 COL".
 #pragma once
 #include <map>
 #include <string>
@@ -27,6 +29,13 @@ enum : UINT {
   CSS_EVENT_CHANGE = 4,      // a cell was edited: col, row
   CSS_EVENT_EDITMODE = 5,    // a cell goes into (mode 1) or leaves (mode 0) edit mode
   CSS_EVENT_LEAVECELL = 17,  // the active cell moves: col, row left for newCol, newRow
+  CSS_EVENT_HEADCLICK = 18,  // a column's head was clicked: col, row 0
+};
+
+// A key of a row sort: the column compared and the order.
+struct CSS_SortKey {
+  int col = 0;
+  bool descending = false;
 };
 
 // What the grid tells its parent.
@@ -86,6 +95,10 @@ class __attribute__((visibility("default"))) C_CSpreadSheet : public CWnd {
   void SetUpperCase(int col, int row, bool on);
   // Removes every cell below the title row.
   void ClearData();
+  // Puts the rows below the title row in the order of the keys, the first deciding first: two
+  // cells that both read as numbers compare by value, others by their text's bytes (an empty
+  // cell first). Rows equal in every key keep their order; every cell goes with its row.
+  void SortRows(const std::vector<CSS_SortKey>& keys);
 
   // Frozen rows and columns (kept in view while the grid scrolls) and column widths.
   void SetRowsFrozen(int rows) { m_rowsFrozen = rows; }

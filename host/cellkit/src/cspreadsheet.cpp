@@ -1,6 +1,7 @@
 // The spreadsheet grid.
 #include "cspreadsheet.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "win32/win32.h"
@@ -133,6 +134,46 @@ void C_CSpreadSheet::ClearData() {
   for (auto it = m_cells.begin(); it != m_cells.end();) it = it->first.first > 1 ? m_cells.erase(it) : ++it;
 }
 
+namespace {
+
+// The value of a cell text that is a whole decimal number, else nothing.
+bool cellNumber(const std::string& t, double* v) {
+  if (t.empty()) return false;
+  char* end = nullptr;
+  *v = std::strtod(t.c_str(), &end);
+  return end && !*end;
+}
+
+int compareCells(const std::string& a, const std::string& b) {
+  double x = 0, y = 0;
+  if (cellNumber(a, &x) && cellNumber(b, &y)) return x < y ? -1 : x > y ? 1 : 0;
+  return a < b ? -1 : a > b ? 1 : 0;
+}
+
+}  // namespace
+
+void C_CSpreadSheet::SortRows(const std::vector<CSS_SortKey>& keys) {
+  std::vector<int> order;
+  for (int r = 2; r <= m_maxRows; ++r) order.push_back(r);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    for (const CSS_SortKey& k : keys) {
+      if (k.col < 1) continue;
+      const int c = compareCells(GetText(k.col, a), GetText(k.col, b));
+      if (c != 0) return k.descending ? c > 0 : c < 0;
+    }
+    return false;
+  });
+  std::map<std::pair<int, int>, Cell> sorted;
+  for (auto& [key, cell] : m_cells)
+    if (key.first < 2) sorted.emplace(key, std::move(cell));
+  for (size_t i = 0; i < order.size(); ++i) {
+    const int to = int(i) + 2;
+    for (auto it = m_cells.lower_bound({order[i], 0}); it != m_cells.end() && it->first.first == order[i]; ++it)
+      sorted.emplace(std::make_pair(to, it->first.second), std::move(it->second));
+  }
+  m_cells = std::move(sorted);
+}
+
 void C_CSpreadSheet::notify(UINT code, int col, int row, int mode, int changed, int newCol, int newRow) {
   tagCSS_NOTIFY nm{};
   nm.hdr.hwndFrom = m_hWnd;
@@ -216,6 +257,11 @@ LRESULT C_CSpreadSheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     long col = std::strtol(colText.c_str(), &end, 10);
     if (*end || colText.empty()) return 0;
     ::SetFocus(m_hWnd);
+    if (click && row == 0) {
+      if (col < 1 || col > m_maxCols) return 0;
+      notify(CSS_EVENT_HEADCLICK, static_cast<int>(col), 0, 0, 0);
+      return 1;
+    }
     if (click) {
       if (col < 1 || row < 1 || row > m_maxRows || col > m_maxCols) return 0;
       moveActive(static_cast<int>(col), static_cast<int>(row));

@@ -16,9 +16,10 @@ class ZGB_CBoki_String_Attr {
   // A free-standing set of text settings (the annotation-text settings dialog edits one): the
   // host's defaults until set.
   ZGB_CBoki_String_Attr() : m_shoki(nullptr) {}
-  explicit ZGB_CBoki_String_Attr(const ZGB_CShoki* shoki) : m_shoki(shoki) {}
-  // Attributes that may be changed: the setters write into these settings.
-  explicit ZGB_CBoki_String_Attr(ZGB_CShoki* shoki) : m_shoki(shoki), m_edit(shoki) {}
+  // The text settings the drawing's settings hold (the defaults while they hold none).
+  explicit ZGB_CBoki_String_Attr(const ZGB_CShoki* shoki);
+  // Attributes that may be changed: the setters of the hide settings write into these settings.
+  explicit ZGB_CBoki_String_Attr(ZGB_CShoki* shoki);
   // The colour number of annotation texts (the standard one until set) and whether texts take
   // their member's colour instead.
   uint32_t GetColor() const { return m_color; }
@@ -67,6 +68,7 @@ class ZGB_CBoki_String_Attr {
   void SetHideSpc(double width);
 
  private:
+  void load();
   const ZGB_CShoki* m_shoki;
   ZGB_CShoki* m_edit = nullptr;
   uint32_t m_color = ZGB_BOKI_TEXT_COLOR;

@@ -58,6 +58,15 @@ class Z_CComp {
   explicit Z_CComp(B_FigNode* comp) : m_comp(comp) {}
   // The port figure of a tap number (the tap-th port of the component), or null.
   B_FigNode* GetTapNode(int tap) const;
+  // The number of ports; the pipe kind of port i by its joint family (0x0000 rectangular duct,
+  // 0x1000 round duct, 0x2000 pipe, 0x3000 refrigerant pipe; 0xFFFF for no such port); the
+  // port's axis, from a point one unit inside the part (start) to the port's face (end); and the
+  // part's base point. Points of no port are the origin.
+  int GetTapNum() const;
+  uint16_t GetTapKanKbn(int tap) const;
+  tagRPT3 GetTapPtS(int tap) const;
+  tagRPT3 GetTapPtE(int tap) const;
+  tagRPT3 GetCompRptDisPosBase3D() const;
 
  private:
   B_FigNode* m_comp;

@@ -139,6 +139,29 @@ B_FigNode* Z_CComp::GetTapNode(int tap) const {
   return static_cast<size_t>(tap) < figs.size() ? figs[static_cast<size_t>(tap)] : nullptr;
 }
 
+int Z_CComp::GetTapNum() const { return alive(m_comp) ? static_cast<int>(m_comp->data->ports.size()) : 0; }
+
+uint16_t Z_CComp::GetTapKanKbn(int tap) const {
+  if (tap < 0 || tap >= GetTapNum()) return 0xFFFF;
+  return hs::fig::portFamilyGroup(m_comp->data->ports[static_cast<size_t>(tap)]);
+}
+
+tagRPT3 Z_CComp::GetTapPtE(int tap) const {
+  if (tap < 0 || tap >= GetTapNum()) return tagRPT3{0, 0, 0};
+  return m_comp->data->ports[static_cast<size_t>(tap)].pos;
+}
+
+tagRPT3 Z_CComp::GetTapPtS(int tap) const {
+  if (tap < 0 || tap >= GetTapNum()) return tagRPT3{0, 0, 0};
+  const FigPort& p = m_comp->data->ports[static_cast<size_t>(tap)];
+  return tagRPT3{p.pos.x - p.dir.x, p.pos.y - p.dir.y, p.pos.z - p.dir.z};
+}
+
+tagRPT3 Z_CComp::GetCompRptDisPosBase3D() const {
+  if (!alive(m_comp) || m_comp->data->points.empty()) return tagRPT3{0, 0, 0};
+  return m_comp->data->points[0];
+}
+
 int zfigReibaiCreatePramPt(const B_CFormVctPt* route, std::vector<B_CFormVctPt>* lines, int reversed) {
   if (!lines) return 0;
   lines->clear();

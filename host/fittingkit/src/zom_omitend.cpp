@@ -93,6 +93,7 @@ int onCreate(B_FigNode* node, uint32_t, void* data) {
   FigData* d = hs::fig::data(end);
   d->points = symbol(p, u, h, rec->block);
   d->color = rec->block.colorFromMember ? node->data->color : rec->block.color;
+  d->lineWidth = rec->block.widthFromMember ? node->data->lineWidth : rec->block.lineWidth;
   d->layer = node->data->layer;
   tagZOM_OmitEndRec r;
   r.point = p;
@@ -150,6 +151,7 @@ B_FigNode* createSymbol(BGB_CSheet* sheet, uint32_t kind, uint32_t, void* data, 
   d->points = {at(rec->cutStart, lo), at(rec->cutStart, hi), at(rec->cutEnd, hi), at(rec->cutEnd, lo),
                at(rec->cutStart, lo)};
   d->color = rec->color;
+  d->lineWidth = rec->lineWidth;
   std::vector<uint8_t> blob(sizeof(tagRPT) * 2 + ids.size() * sizeof(int32_t));
   std::memcpy(blob.data(), &rec->cutStart, sizeof(tagRPT));
   std::memcpy(blob.data() + sizeof(tagRPT), &rec->cutEnd, sizeof(tagRPT));

@@ -96,4 +96,28 @@ TEST_F(HideYoto, PrioritiesOutOfRangeKeepTheDialogOpen) {
   }
 }
 
+// A click on the priority head sorts the rows by priority, a second one turns them round; a click
+// on the usage head gives the first order back, a second one turns it round. The edits made in
+// the sorted grid reach the usage that stands in the row edited, and OK right after a click on
+// a head is taken.
+TEST_F(HideYoto, HeadClicksSortTheRowsAndEditsFollowTheirUsage) {
+  INT_PTR r = 0;
+  auto cell = [](const char* v) { return playSet(IDC_HIDEYOTO_GRID, v); };
+  run({cell("2 2 30"), cell("3 2 80"), cell("4 2 10"),   // 排気 30, 冷温水 80, ドレン 10
+       cell("0 2"), cell("2 3 1"),                       // ドレン, 排気, 冷温水: ドレン ticked
+       cell("0 2"), cell("2 2 70"),                      // 冷温水, 排気, ドレン: 冷温水 70
+       cell("0 1"), cell("4 2 20"),                      // 排気, 冷温水, ドレン: ドレン 20
+       cell("0 1"), cell("4 3 1"),                       // ドレン, 冷温水, 排気: 排気 ticked
+       cell("0 3"), playOk()},
+      &r);
+  EXPECT_EQ(r, IDOK);
+  EXPECT_EQ(player.boxes, 0);
+  EXPECT_EQ(block.ductPriority[3], 30);
+  EXPECT_EQ(block.pipePriority[0], 70);
+  EXPECT_EQ(block.pipePriority[45], 20);
+  EXPECT_EQ(block.pipeMask[1], 1u << 13);
+  EXPECT_EQ(block.pipeMask[0], 0u);
+  EXPECT_EQ(block.ductMask, 1u << 3);
+}
+
 }  // namespace

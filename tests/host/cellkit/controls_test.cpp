@@ -276,3 +276,39 @@ TEST_F(Controls, AClickOnACellTellsThatCellAfterTheCellLeft) {
   EXPECT_EQ(dlg.log, (std::vector<std::string>{"leave 1,1->1,2", "click 1,2", "leave 1,2->3,1", "click 3,1", "click 3,1",
                                                "leave 3,1->2,2"}));
 }
+
+TEST(GridSort, RowsTakeTheOrderOfTheKeysWithTheirCells) {
+  // Rows 2 to 5 of a grid of three columns: name, a number, a kind; each row's name tells it.
+  struct Case {
+    const char* what;
+    std::vector<CSS_SortKey> keys;
+    std::vector<std::string> names;   // rows 2 to 5 after the sort
+  } cases[] = {
+      {"numbers by value, not by text", {{2, false}}, {"b", "d", "a", "c"}},
+      {"descending", {{2, true}}, {"c", "a", "d", "b"}},
+      {"a second key decides between equal firsts", {{3, false}, {2, true}}, {"a", "b", "c", "d"}},
+      {"equal rows keep their order", {{3, false}}, {"a", "b", "d", "c"}},
+      {"text by its bytes", {{1, true}}, {"d", "c", "b", "a"}},
+      {"no key: nothing moves", {}, {"a", "b", "d", "c"}},
+  };
+  for (const Case& c : cases) {
+    C_CSpreadSheet grid;
+    grid.SetMaxCols(3);
+    grid.SetMaxRows(5);
+    grid.SetText(1, 1, "名前");
+    const char* rows[][3] = {{"a", "10", "0"}, {"b", "9", "0"}, {"d", "9.5", "1"}, {"c", "100", "1"}};
+    for (int r = 0; r < 4; ++r)
+      for (int col = 0; col < 3; ++col) grid.SetText(col + 1, r + 2, rows[r][col]);
+    grid.SetLock(1, 3, true);   // row "b" is locked in its name cell
+    grid.SortRows(c.keys);
+    std::vector<std::string> names;
+    for (int r = 2; r <= 5; ++r) names.push_back(grid.GetText(1, r));
+    EXPECT_EQ(names, c.names) << c.what;
+    EXPECT_EQ(grid.GetText(1, 1), "名前") << c.what;
+    for (int r = 2; r <= 5; ++r) {
+      EXPECT_EQ(grid.GetLock(1, r), grid.GetText(1, r) == "b") << c.what << " row " << r;
+      const std::string n = grid.GetText(1, r);
+      EXPECT_EQ(grid.GetText(2, r), n == "a" ? "10" : n == "b" ? "9" : n == "d" ? "9.5" : "100") << c.what;
+    }
+  }
+}

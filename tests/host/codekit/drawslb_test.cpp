@@ -14,6 +14,8 @@
 #include "win32/win32_internal.h"
 #include "zgb_drawslb.h"
 #include "zgb_bokiset.h"
+#include "zgb_bokistr.h"
+#include "zgb_bokitext.h"
 #include "zgb_hideset.h"
 #include "zgb_insert.h"
 #include "zgb_kiban.h"
@@ -102,6 +104,60 @@ TEST(DrawSlb, TheRunEditingBlockLiesBeforeTheSleeveSettings) {
   EXPECT_EQ(zgbDrawSlb(s)->GetHukasiMode(ZGB_SLEB_BOX), 0);
   EXPECT_EQ(zgbDrawSlb(s)->GetHukashi(ZGB_SLEB_BOX), 50u);
   EXPECT_EQ(zgbKanroEdit(static_cast<ZGB_CShoki*>(nullptr)), nullptr);
+}
+
+// The annotation texts' settings lie just before the equipment-number block. Settings that hold
+// none (a new drawing) read as the defaults; stored ones read back as they were stored, and
+// settings whose settings object only reads them give them as well.
+TEST(DrawSlb, AnnotationTextSettingsAreKeptBeforeTheEquipmentNumberBlock) {
+  ZGB_CShoki* s = newSettings();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(reinterpret_cast<const uint8_t*>(zgbBokiText(s)) + sizeof(ZGB_CBokiText),
+            reinterpret_cast<const uint8_t*>(zgbKiban(s)));
+  EXPECT_EQ(zgbBokiText(s)->stored, 0);
+  const ZGB_CBoki_String_Attr fresh(static_cast<const ZGB_CShoki*>(s));
+  const ZGB_CBoki_String_Attr defaults;
+  EXPECT_EQ(fresh.GetHeight(), defaults.GetHeight());
+  EXPECT_EQ(fresh.GetColor(), ZGB_BOKI_TEXT_COLOR);
+  EXPECT_EQ(fresh.GetRowSpc(), ZGB_BOKI_TEXT_ROW_SPACING);
+
+  auto work = std::make_unique<ZGB_CShoki>(*s);
+  const auto kiban = std::make_unique<ZGB_CKiban>(*zgbKiban(work.get()));
+  ZGB_CBoki_String_Attr a;
+  a.SetColor(3);
+  a.SetColorFlg(1);
+  a.SetSzType(4);
+  a.SetFont("IPA Pゴシック");
+  a.SetHeight(4.5);
+  a.SetWidth(4.0);
+  a.SetColuSpc(0.5);
+  a.SetItalics(-15);
+  a.SetRowSpc(2.5);
+  a.SetKouSpc(1.25);
+  a.SetSingleByteFlg(0);
+  a.SetCenterFlg(2, 1);
+  a.SetBziSpc(1, -3.5);
+  zgbStoreBokiText(work.get(), a);
+  EXPECT_EQ(std::memcmp(kiban.get(), zgbKiban(work.get()), sizeof(ZGB_CKiban)), 0);
+  const ZGB_CBoki_String_Attr b(static_cast<const ZGB_CShoki*>(work.get()));
+  EXPECT_EQ(b.GetColor(), 3u);
+  EXPECT_EQ(b.GetColorFlg(), 1);
+  EXPECT_EQ(b.GetSzType(), 4u);
+  EXPECT_EQ(std::string(b.GetFont()), "IPA Pゴシック");
+  EXPECT_EQ(b.GetHeight(), 4.5);
+  EXPECT_EQ(b.GetWidth(), 4.0);
+  EXPECT_EQ(b.GetColuSpc(), 0.5);
+  EXPECT_EQ(b.GetItalics(), -15);
+  EXPECT_EQ(b.GetRowSpc(), 2.5);
+  EXPECT_EQ(b.GetKouSpc(), 1.25);
+  EXPECT_EQ(b.IsSingleByte(), 0);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(b.GetCenterFlg(i), i == 2 ? 1 : 0) << i;
+    EXPECT_EQ(b.GetBziSpc(i), i == 1 ? -3.5 : 0.0) << i;
+  }
+  // The hide settings stay those of the annotation block.
+  EXPECT_EQ(b.GetHideSpc(), zgbBokiStrSet(work.get())->hideSpc);
+  zgbStoreBokiText(nullptr, a);
 }
 
 // Settings saved before the sleeve and annotation blocks were kept (zeros there) take a new

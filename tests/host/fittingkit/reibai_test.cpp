@@ -207,3 +207,47 @@ TEST_F(Reibai, AFormAndSizesSetAfterwardsRebuildThePipeLine) {
 }
 
 }  // namespace
+
+// The port geometry of a component: the count, the pipe kind by each port's joint family, the
+// axis of a port (one unit in from its face to the face) and the part's base point; a port the
+// part does not have reads as no kind at the origin.
+TEST_F(Reibai, AComponentGivesItsPortsKindsAxesAndBasePoint) {
+  B_FigNode* u = hs::fig::createFigure(sheet, 0x50120);
+  hs::fig::data(u)->points = {{500, 200, 30}, {501, 200, 30}, {500, 201, 30}};
+  const struct {
+    const char* family;
+    tagRPT3 pos, dir;
+    uint16_t kind;
+  } ports[] = {{"JREI", {500, 200, 30}, {1, 0, 0}, 0x3000}, {"DDCT", {400, 200, 30}, {0, -1, 0}, 0x0000},
+               {"DSPI", {500, 300, 80}, {0, 0, 1}, 0x1000},  {"PIPE", {450, 200, 30}, {-1, 0, 0}, 0x2000},
+               {"ZCU1", {0, 0, 0}, {0, 1, 0}, 0x3000}};
+  for (const auto& c : ports) {
+    FigPort p;
+    p.pos = c.pos;
+    p.dir = c.dir;
+    std::memcpy(p.family, c.family, 4);
+    hs::fig::data(u)->ports.push_back(p);
+  }
+  const Z_CComp comp(u);
+  ASSERT_EQ(comp.GetTapNum(), 5);
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    const auto& c = ports[i];
+    EXPECT_EQ(comp.GetTapKanKbn(i), c.kind);
+    const tagRPT3 s = comp.GetTapPtS(i), e = comp.GetTapPtE(i);
+    EXPECT_DOUBLE_EQ(e.x, c.pos.x);
+    EXPECT_DOUBLE_EQ(e.y, c.pos.y);
+    EXPECT_DOUBLE_EQ(e.z, c.pos.z);
+    EXPECT_DOUBLE_EQ(e.x - s.x, c.dir.x);
+    EXPECT_DOUBLE_EQ(e.y - s.y, c.dir.y);
+    EXPECT_DOUBLE_EQ(e.z - s.z, c.dir.z);
+  }
+  const tagRPT3 base = comp.GetCompRptDisPosBase3D();
+  EXPECT_DOUBLE_EQ(base.x, 500);
+  EXPECT_DOUBLE_EQ(base.y, 200);
+  EXPECT_DOUBLE_EQ(base.z, 30);
+  EXPECT_EQ(comp.GetTapKanKbn(5), 0xFFFF);
+  EXPECT_EQ(comp.GetTapKanKbn(-1), 0xFFFF);
+  EXPECT_DOUBLE_EQ(comp.GetTapPtE(5).x, 0);
+  EXPECT_EQ(Z_CComp(nullptr).GetTapNum(), 0);
+}
