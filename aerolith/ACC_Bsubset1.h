@@ -104,8 +104,10 @@ int acmdBsubsetFitPicks(int kind);
 // The twisted duct fittings: ACC_SBS_TWIST_ELBOW for "DDCTDX2L00" and "DDCTDX2L06", an elbow
 // that turns by the second angle of the settings; ACC_SBS_TWIST_TWIN for "DDCTDX2W00" and
 // "DDCTDX2W06", whose middle run turns off the first run by the second angle and whose last run
-// turns back off the middle run by the first; 0 for any other code.
-enum { ACC_SBS_TWIST_ELBOW = 1, ACC_SBS_TWIST_TWIN = 2 };
+// turns back off the middle run by the first; ACC_SBS_TWIST_ANY for the rectangular elbows of
+// any angle ("DDCTDX1L00", "DDCTDX1L06", "DDCTDX1SIR", "DDCTDX1SI6"), which turn in plan by the
+// first angle; 0 for any other code.
+enum { ACC_SBS_TWIST_ELBOW = 1, ACC_SBS_TWIST_TWIN = 2, ACC_SBS_TWIST_ANY = 3 };
 int acmdBsubsetTwistKind(const char* code);
 
 // A point the point builder lays from a reference segment from A to B, by its mode: 1 A; 2 A
