@@ -235,6 +235,14 @@ class ACC_CBsubset1 {
   // from the member's first end through the pick), onto which a later pick is squared. `out`
   // gets the point; the result.
   tagRPT* ResolveRunPick(tagRPT* out, const tagRPT* picked, int first);
+  // The angle a pick at a part's open end gives a rectangular part whose code has 'X' as its
+  // sixth character (the twisted fittings, the elbow of any angle): at the second pick angle 1,
+  // at the third angle 2 (not for a code with 'X' as its eighth character). It is the angle, in
+  // plan and to a tenth of a degree, between the part's first leg seen from its second point
+  // back to its first and the end's line from `from` to `to` (out of the part met); `pick` is
+  // the second point while the second pick is resolved. Nothing changes when either line has no
+  // length in plan.
+  void CaptureTwistAngle(const tagRPT3& from, const tagRPT3& to, const tagRPT& pick);
   // The pick of a straight in the AT mode in a section of an open plan: resolved as in a plan
   // against the figures the section shows (the drawing set with SetZid), the depth that the
   // section does not show taken from what the pick met as a plan pick takes the level; without
