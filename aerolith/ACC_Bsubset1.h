@@ -104,8 +104,10 @@ int acmdBsubsetFitPicks(int kind);
 // The twisted duct fittings: ACC_SBS_TWIST_ELBOW for "DDCTDX2L00" and "DDCTDX2L06", an elbow
 // that turns by the second angle of the settings; ACC_SBS_TWIST_TWIN for "DDCTDX2W00" and
 // "DDCTDX2W06", whose middle run turns off the first run by the second angle and whose last run
-// turns back off the middle run by the first; 0 for any other code.
-enum { ACC_SBS_TWIST_ELBOW = 1, ACC_SBS_TWIST_TWIN = 2 };
+// turns back off the middle run by the first; ACC_SBS_TWIST_ANY for the rectangular elbows of
+// any angle ("DDCTDX1L00", "DDCTDX1L06", "DDCTDX1SIR", "DDCTDX1SI6"), which turn in plan by the
+// first angle; 0 for any other code.
+enum { ACC_SBS_TWIST_ELBOW = 1, ACC_SBS_TWIST_TWIN = 2, ACC_SBS_TWIST_ANY = 3 };
 int acmdBsubsetTwistKind(const char* code);
 
 // A point the point builder lays from a reference segment from A to B, by its mode: 1 A; 2 A
@@ -233,6 +235,14 @@ class ACC_CBsubset1 {
   // from the member's first end through the pick), onto which a later pick is squared. `out`
   // gets the point; the result.
   tagRPT* ResolveRunPick(tagRPT* out, const tagRPT* picked, int first);
+  // The angle a pick at a part's open end gives a rectangular part whose code has 'X' as its
+  // sixth character (the twisted fittings, the elbow of any angle): at the second pick angle 1,
+  // at the third angle 2 (not for a code with 'X' as its eighth character). It is the angle, in
+  // plan and to a tenth of a degree, between the part's first leg seen from its second point
+  // back to its first and the end's line from `from` to `to` (out of the part met); `pick` is
+  // the second point while the second pick is resolved. Nothing changes when either line has no
+  // length in plan.
+  void CaptureTwistAngle(const tagRPT3& from, const tagRPT3& to, const tagRPT& pick);
   // The pick of a straight in the AT mode in a section of an open plan: resolved as in a plan
   // against the figures the section shows (the drawing set with SetZid), the depth that the
   // section does not show taken from what the pick met as a plan pick takes the level; without

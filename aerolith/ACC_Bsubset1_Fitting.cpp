@@ -69,6 +69,16 @@ bool twistLeg(const tagRPT3& d, bool toLeft, int mode, tagRPT3* out) {
   return true;
 }
 
+// A bend off the level leg `d` toward the third point turns in plan: the point (when given) lies
+// beside the leg's line as seen from above, not straight above or below it.
+bool turnsInPlan(const std::vector<tagRPT3>& pts, const tagRPT3& d) {
+  if (std::fabs(d.z) > 1e-6) return false;
+  if (pts.size() < 3) return true;
+  const tagRPT3 v = pts[2].Sub(pts[1]);
+  const tagRPT3 flat{v.x, v.y, 0};
+  return len(flat.Sub(mul(d, dot(flat, d)))) >= kTiny;
+}
+
 bool isFourLeg(const char* code) {
   return std::strlen(code) >= 7 && (std::strncmp(code + 5, "93", 2) == 0 || std::strncmp(code + 5, "43", 2) == 0);
 }
@@ -125,14 +135,18 @@ bool ACC_CBsubset1::FitFrame(const std::vector<tagRPT3>& pts, ACD_CRouteFitFrame
   switch (m_fitKind) {
     case ACC_SBS_FIT_ELBOW: {
       // The second leg runs from the second point toward the third; a twisted fitting turns by its
-      // angles toward the side of the third point.
+      // angles toward the side of the third point, and so does a rectangular elbow of any angle
+      // turned in plan (by the first angle). That elbow turns by the angle the picks make when
+      // it rises: off a rising first leg, or toward a third point straight above or below it.
       tagRPT3 d2 = leftOf(d);
-      if (const int twist = acmdBsubsetTwistKind(m_code)) {
+      int twist = acmdBsubsetTwistKind(m_code);
+      if (twist == ACC_SBS_TWIST_ANY && !turnsInPlan(pts, d)) twist = 0;
+      if (twist) {
         tagRPT3 side;
         if (!sideOf(pts, d, &side)) return false;
         const bool toLeft = d.x * side.y - d.y * side.x > 0;
         if (twist == ACC_SBS_TWIST_TWIN) return TwinFrame(pts, d, toLeft, f);
-        if (!twistLeg(d, toLeft, 18, &d2)) return false;
+        if (!twistLeg(d, toLeft, twist == ACC_SBS_TWIST_ANY ? 17 : 18, &d2)) return false;
       } else if (pts.size() >= 3) {
         const tagRPT3 w = pts[2].Sub(pts[1]);
         if (len(w) < kTiny || !sideOf(pts, d, &d2)) return false;

@@ -245,6 +245,7 @@ void stage7(Work& w) {
 int acmdBsubsetTwistKind(const char* code) {
   if (codeIs(code, {"DDCTDX2L00", "DDCTDX2L06"})) return ACC_SBS_TWIST_ELBOW;
   if (codeIs(code, {"DDCTDX2W00", "DDCTDX2W06"})) return ACC_SBS_TWIST_TWIN;
+  if (codeIs(code, {"DDCTDX1L00", "DDCTDX1L06", "DDCTDX1SIR", "DDCTDX1SI6"})) return ACC_SBS_TWIST_ANY;
   return 0;
 }
 

@@ -1,5 +1,7 @@
 // The picks of a straight duct or pipe of "bsubset" resolved against what lies under them: the
 // side or open end of a member, or a connection port of equipment (see ACC_Bsubset1.h).
+#include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "figstore.h"
 #include "framekit.h"
 #include "geomkit.h"
+#include "lschk.h"
 #include "member_msgs.h"
 #include "ventui.h"
 #include "win32/win32.h"
@@ -65,6 +68,26 @@ void ACC_CBsubset1::AdoptMemberSizes(const tagZFG_BziGetSizeParm& q) {
   }
 }
 
+void ACC_CBsubset1::CaptureTwistAngle(const tagRPT3& from, const tagRPT3& to, const tagRPT& pick) {
+  if (!m_sized || m_round || m_pipe || m_area || m_line || m_pos.empty()) return;
+  const size_t n = std::strlen(m_code);
+  if (n > 0 && (n < 6 || m_code[5] != 'X')) return;
+  const int k = PickLevelIndex();
+  if (k != 1 && k != 2) return;
+  // The fittings stand on their first end: the leg runs from the second point back to the first.
+  const tagRPT second = m_pos.size() >= 2 ? tagRPT{m_pos[1].x, m_pos[1].y} : Squared(pick);
+  const double px = m_pos[0].x - second.x, py = m_pos[0].y - second.y;
+  const double mx = to.x - from.x, my = to.y - from.y;
+  if (std::hypot(px, py) < 1e-9 || std::hypot(mx, my) < 1e-9) return;
+  // Both lines turned so that the leg points along +y; the end's line then lies at `member`.
+  const double halfPi = std::acos(0.0);
+  const double turned = std::atan2(my, mx) + halfPi - std::atan2(py, px);
+  const double member = std::atan2(std::sin(turned), std::cos(turned));
+  const double angle = lcalcRoundDouble(std::fabs(halfPi - member) * 90.0 / halfPi, 1);
+  if (k == 1) AGB_sCSys.twistAngle[0] = angle;
+  else if (n < 8 || m_code[7] != 'X') AGB_sCSys.twistAngle[1] = angle;
+}
+
 tagRPT* ACC_CBsubset1::ResolveRunPick(tagRPT* out, const tagRPT* picked, int first) {
   *out = *picked;
   // The line laid by the first pick squares the second; this pick lays its own or none (a
@@ -108,6 +131,8 @@ tagRPT* ACC_CBsubset1::ResolveRunPick(tagRPT* out, const tagRPT* picked, int fir
     *out = tagRPT{q.p[2].x, q.p[2].y};
     layRef(acsbEndBody(node, q.p[2], q.p[0]), q.p[2]);
     AdoptMemberSizes(q);
+    // A section shows the end in its own frame, not in the plan the fitting is turned in.
+    if (!first && !m_viewSection) CaptureTwistAngle(q.p[0], q.p[2], *out);
     AdoptLevel(q.p[2].z, first);
   } else if (node && hit == ZFG_SIZE_PORT && bfigHandleID(node) == 0x50120) {
     // Equipment: the ports of the part's kind, of the current usage (or of none), nearest first.

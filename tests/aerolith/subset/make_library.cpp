@@ -57,9 +57,9 @@ int main(int argc, char** argv) {
                                 {{"A", "3", "1"}, "DFLXDFL001", "フレキシブルダクト", "FLEX"},
                                 {{"A", "3", "2"}, "DFLXDFL003", "長尺フレキシブルダクト", "FLEXL"},
                                 {{"A", "4", "1"}, "PIPEPSGP", "配管用炭素鋼鋼管", "SGP"}});
-  // A library of fittings (the twisted duct fittings among them), supports, steel and sleeves, a refrigerant elbow (a part of the
-  // refrigerant piping, which the member placement does not make) and a code the part tables do
-  // not hold.
+  // A library of fittings (the twisted duct fittings and the rectangular elbow of any angle among
+  // them), supports, steel and sleeves, a refrigerant elbow (a part of the refrigerant piping,
+  // which the member placement does not make) and a code the part tables do not hold.
   subset_fixture::writeLibrary(dir + "/SUBSET/ZBZ0000003.MDB",
                                {{{"A", "1", "1"}, "DDCTD91L00", "角ダクトエルボ", "ELBOW"},
                                 {{"A", "1", "2"}, "DSPID91S00", "スパイラルエルボ", "ELBOWS"},
@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
                                 {{"A", "5", "2"}, "DDCTDX2L06", "角ダクトねじれエルボ（06）", "TWISTL6"},
                                 {{"A", "5", "3"}, "DDCTDX2W00", "角ダクト２段ねじれエルボ", "TWISTW"},
                                 {{"A", "5", "4"}, "DDCTDX2W06", "角ダクト２段ねじれエルボ（06）", "TWISTW6"},
+                                {{"A", "5", "5"}, "DDCTDX1L00", "角ダクト任意角エルボ", "ELBOWX"},
                                 {{"A", "4", "1"}, "JREIR91S00", "冷媒管エルボ", "REIBAI"},
                                 {{"A", "4", "2"}, "DDCTQ99Z00", "登録外部材", "NONE"}});
   // A library of inline parts: dampers of rectangular and round ducts and a screwed valve.
