@@ -270,6 +270,28 @@ ACD_SlbASheet::~ACD_SlbASheet() {
   }
 }
 
+BOOL ACD_SlbASheet::OnInitDialog() {
+  BDL_CPropertySheet::OnInitDialog();
+  m_settings.Create(WC_BUTTONA, "設定...", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, RECT{0, 0, 75, 23}, this,
+                    IDC_SLBA_SETTINGS);
+  return TRUE;
+}
+
+BOOL ACD_SlbASheet::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (LOWORD(wParam) == IDC_SLBA_SETTINGS && HIWORD(wParam) == BN_CLICKED) {
+    // The drawing settings at their sleeve page; then every page that is built shows the
+    // clearance its class now has.
+    acdOpenDrawSheet(5, 0, 0, 0, this);
+    for (ACD_SLBA_Page* p : pages)
+      if (p && p->PageWnd()) {
+        p->choice.LoadTable();
+        p->choice.Refresh(*p);
+      }
+    return TRUE;
+  }
+  return BDL_CPropertySheet::OnCommand(wParam, lParam);
+}
+
 int acmdSlebEditSpecs(tagACD_SlebSpec specs[4]) {
   bool any = false;
   for (uint8_t f : acmdSlebKindPresent) any = any || f;

@@ -105,4 +105,12 @@ class ACD_SlbASheet : public BDL_CPropertySheet {
   ACD_SlbASheet& operator=(const ACD_SlbASheet&) = delete;
   ACD_SLBA_Page* pages[4] = {};
   uint8_t present[4] = {};
+
+ protected:
+  // The button "設定..." beside the sheet's own buttons.
+  BOOL OnInitDialog() override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  CWnd m_settings;
 };
