@@ -590,17 +590,8 @@ int32_t runLineType(B_FigNode* run) {
 // width group when it has one, else the width of its standard attribute for the outline) and
 // line type, in place of the defaults of the run's usage. Members carry no fill of their own.
 void takeRunLook(B_FigNode* run, B_FigNode* sleeve) {
-  tagACD_SlebStdAttr r;
+  tagACD_SlebStdAttr r = acmdSlebReadStdAttr(sleeve);
   bool change = false;
-  uint32_t own = 0;
-  if (bobjSend(sleeve, ZFG_MSG_MEMBER_COLOR, &own) == 0) r.color = own;
-  ZFG_BziAttrQuery q;
-  q.code = BZA_LINE_WIDTH;
-  if (bobjSend(sleeve, ZFG_MSG_ATTR_QUERY, &q) == 0 && q.count > 0) {
-    r.outlineWidth = q.lineWidth[0];
-    r.hatchWidth = q.lineWidth[1];
-  }
-  zfigBziAttrQueryFree(&q);
   uint32_t colour = 0;
   if (bobjSend(run, ZFG_MSG_MEMBER_COLOR, &colour) == 0 && colour != 0 && colour != r.color) {
     r.color = colour;
