@@ -12,10 +12,11 @@
 namespace {
 
 using K = ADL_CtlKind;
-// The colour list holds the host's standard colours 1 to 16, the width lists the widths 1 to 9.
+// The colour box is the host's (its standard colours and the by-layer entry), the width lists
+// hold the widths 1 to 9.
 const ADL_CtlDef kControls[] = {
     {-1, K::Static, "色種(&C)：", 6, 8, 50, 10, false, nullptr, false},
-    {IDC_SLEB_COLOR, K::ComboList, "", 60, 6, 60, 120, false, "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n14\n15\n16", false},
+    {IDC_SLEB_COLOR, K::ComboList, "", 60, 6, 60, 120, false, nullptr, false},
     {-1, K::Group, "線幅", 4, 24, 120, 40, false, nullptr, false},
     {-1, K::Static, "外形線(&W)：", 10, 36, 50, 10, false, nullptr, false},
     {IDC_SLEB_OUTLINE_WIDTH, K::ComboList, "", 60, 34, 60, 100, false, "1\n2\n3\n4\n5\n6\n7\n8\n9", false},
@@ -49,7 +50,14 @@ ACD_CSlebStdAttrDlg::ACD_CSlebStdAttrDlg(HWND parent) : ADL_CDialog("aerolith.DL
 
 BOOL ACD_CSlebStdAttrDlg::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
-  ComboSetCurSel(IDC_SLEB_COLOR, itemOf(colour, 16));
+  m_colour.Attach(CtlHwnd(IDC_SLEB_COLOR));
+  m_colour.SetControlHeight(10);
+  m_colour.SetByLayer(bgbZidToPtr(BGB_sCSys.curZid), layer);
+  // A sleeve's own colour heads the box and is chosen.
+  if (colour > 0) {
+    m_colour.InsertItem(static_cast<uint32_t>(colour));
+    m_colour.SetCurItem(static_cast<uint32_t>(colour));
+  }
   ComboSetCurSel(IDC_SLEB_OUTLINE_WIDTH, itemOf(outlineWidth, 9));
   ComboSetCurSel(IDC_SLEB_HATCH_WIDTH, itemOf(hatchWidth, 9));
   hatchPitch = lcalcRoundDouble(hatchPitch, 1);
@@ -70,7 +78,8 @@ bool ACD_CSlebStdAttrDlg::OnCtlNotify(int id, int code, intptr_t arg) {
 }
 
 void ACD_CSlebStdAttrDlg::OnOK() {
-  colour = valueOf(ComboGetCurSel(IDC_SLEB_COLOR));
+  const uint32_t chosen = m_colour.GetCurItem();
+  colour = chosen != 0 ? static_cast<int32_t>(chosen) : ACD_SLEB_PECULIAR;
   outlineWidth = valueOf(ComboGetCurSel(IDC_SLEB_OUTLINE_WIDTH));
   hatchWidth = valueOf(ComboGetCurSel(IDC_SLEB_HATCH_WIDTH));
   const std::string text = CtlText(IDC_SLEB_PITCH);

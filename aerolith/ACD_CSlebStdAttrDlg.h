@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "adl_dialog.h"
+#include "bbatrif_color.h"
 #include "zfg_sleeve.h"
 
 enum : int {
@@ -26,6 +27,7 @@ class ACD_CSlebStdAttrDlg : public ADL_CDialog {
   int32_t colourBefore = ACD_SLEB_PECULIAR, outlineBefore = ACD_SLEB_PECULIAR, hatchBefore = ACD_SLEB_PECULIAR;
   double hatchPitch = 0, hatchPitchBefore = 0;
   int32_t mixed = 0;   // several sleeves are being changed
+  int32_t layer = 0;   // the layer the sleeves share, for the colour box's by-layer entry
 
   // Writes every value the user changed into the record; 1 when one was written.
   int ChangeSet(tagACD_SlebStdAttr* rec) const;
@@ -34,4 +36,7 @@ class ACD_CSlebStdAttrDlg : public ADL_CDialog {
   BOOL OnInitDialog() override;
   void OnOK() override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
+
+ private:
+  BBATRIF_CColorComboBoxEx m_colour;
 };

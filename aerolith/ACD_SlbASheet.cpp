@@ -1,11 +1,17 @@
 // The sleeve settings sheet (see ACD_SlbASheet.h).
 #include "ACD_SlbASheet.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
+#include "ACC_SizeSpin.h"
+#include "ACD_CDrawSheet.h"
+#include "codekit.h"
 #include "framekit.h"
 #include "ventui.h"
+#include "zgb_drawslb.h"
 
 namespace {
 
@@ -18,10 +24,14 @@ const ADL_CtlDef kControls[] = {
     {IDC_SLBA_FOLLOW, K::Check, "直管サイズに依存", 6, 40, 90, 10, false, nullptr, false},
     {-1, K::Static, "W：", 6, 56, 14, 10, false, nullptr, false},
     {IDC_SLBA_W, K::Edit, "", 22, 54, 40, 12, false, nullptr, true},
+    {IDC_SLBA_W_SPIN, K::Spin, "", 62, 54, 8, 12, false, nullptr, false},
     {-1, K::Static, "H：", 70, 56, 14, 10, false, nullptr, false},
     {IDC_SLBA_H, K::Edit, "", 86, 54, 40, 12, false, nullptr, true},
+    {IDC_SLBA_H_SPIN, K::Spin, "", 126, 54, 8, 12, false, nullptr, false},
     {-1, K::Static, "Ａ：", 6, 72, 14, 10, false, nullptr, false},
     {IDC_SLBA_A, K::Edit, "", 22, 70, 40, 12, false, nullptr, true},
+    {IDC_SLBA_A_SPIN, K::Spin, "", 62, 70, 8, 12, false, nullptr, false},
+    {IDC_SLBA_PICTURE, K::Static, "", 140, 40, 54, 54, false, nullptr, false},
     {-1, K::Static, "ふかし", 6, 88, 30, 10, false, nullptr, false},
     {IDC_SLBA_CLEARANCE, K::Edit, "", 40, 86, 30, 12, false, nullptr, true},
     {IDC_SLBA_UNIT, K::Static, "[mm]", 74, 88, 40, 10, false, nullptr, false},
@@ -37,17 +47,27 @@ const ADL_DlgTemplate kTemplates[4] = {
 };
 const char* const kShapes[2] = {"角", "丸"};
 
-// The clearances of a new drawing's sleeve settings: boxes 50, the inner-flange real sleeve 25,
-// paper and steel sleeves 50, the real sleeve for ducts 50, the real pipe sleeves 2 size-up steps,
-// the beam-through sleeve 50, the short pipes 0.
-constexpr int32_t kRectTable[4] = {50, 50, 25, 0};
-constexpr int32_t kRoundTable[7] = {50, 50, 50, 2, 2, 50, 0};
-
 }  // namespace
 
+// Rows 0 and 1 the boxes, 2 the inner-flange real sleeve, 3 the short duct (no clearance); rows 4
+// and 5 the paper and steel sleeves, 6 the real sleeve for ducts, 7 and 8 the real pipe sleeves
+// (size-up steps), 9 the beam-through sleeve, 10 the short duct.
+void ACD_CSlbChoice::LoadTable() {
+  const ZGB_CDrawSlb* d = zgbDrawSlbOf(bgbZidToPtr(BGB_sCSys.curZid));
+  if (!d) return;
+  auto v = [](unsigned u) { return static_cast<int32_t>(u); };
+  const int32_t rows[11] = {v(d->GetHukashi(ZGB_SLEB_BOX)),        v(d->GetHukashi(ZGB_SLEB_BOX)),
+                            v(d->GetHukashi(ZGB_SLEB_RECT_INNER)), 0,
+                            v(d->GetHukashi(ZGB_SLEB_ROUND)),      v(d->GetHukashi(ZGB_SLEB_ROUND)),
+                            v(d->GetHukashi(ZGB_SLEB_REAL_DUCT)),  v(d->GetSizeUp(ZGB_SLEB_REAL_PIPE)),
+                            v(d->GetSizeUp(ZGB_SLEB_REAL_PIPE_COLLAR)), v(d->GetHukashi(ZGB_SLEB_BEAM)),
+                            0};
+  std::copy(std::begin(rows), std::end(rows), table);
+}
+
 int32_t ACD_CSlbChoice::TableClearance() const {
-  if (shape == 0) return cls >= 0 && cls < 4 ? kRectTable[cls] : 0;
-  return cls >= 0 && cls < 7 ? kRoundTable[cls] : 0;
+  if (shape == 0) return cls >= 0 && cls < 4 ? table[cls] : 0;
+  return cls >= 0 && cls < 7 ? table[4 + cls] : 0;
 }
 
 bool ACD_CSlbChoice::ClearanceFixed() const { return (shape == 0 && cls == 3) || (shape == 1 && cls == 6); }
@@ -79,6 +99,7 @@ void ACD_CSlbChoice::Init(ADL_CDialog& d) {
   d.LimitCtlText(IDC_SLBA_H, 5);
   d.LimitCtlText(IDC_SLBA_A, 5);
   d.LimitCtlText(IDC_SLBA_CLEARANCE, 4);
+  LoadTable();
   otherW = sizeW;
   otherH = sizeH;
   d.CheckCtl(IDC_SLBA_FOLLOW, followRun ? 1 : 0);
@@ -88,9 +109,8 @@ void ACD_CSlbChoice::Init(ADL_CDialog& d) {
 
 void ACD_CSlbChoice::enableSizes(ADL_CDialog& d) const {
   const bool fixed = !followRun;
-  d.EnableCtl(IDC_SLBA_W, fixed && shape == 0);
-  d.EnableCtl(IDC_SLBA_H, fixed && shape == 0);
-  d.EnableCtl(IDC_SLBA_A, fixed && shape == 1);
+  for (int id : {IDC_SLBA_W, IDC_SLBA_W_SPIN, IDC_SLBA_H, IDC_SLBA_H_SPIN}) d.EnableCtl(id, fixed && shape == 0);
+  for (int id : {IDC_SLBA_A, IDC_SLBA_A_SPIN}) d.EnableCtl(id, fixed && shape == 1);
   d.EnableCtl(IDC_SLBA_CLEARANCE, followRun != 0 && !ClearanceFixed());
 }
 
@@ -102,13 +122,20 @@ void ACD_CSlbChoice::Refresh(ADL_CDialog& d) {
   if (cls < 0 || cls >= ClassCount(shape)) cls = 0;
   for (int c = 0; c < ClassCount(shape); ++c) d.ComboAdd(IDC_SLBA_CLASS, acmdSlebClassName(shape, c));
   d.ComboSetCurSel(IDC_SLBA_CLASS, cls);
+  // The part chosen, seen from above.
+  if (!picture.m_hWnd) picture.SubclassDlgItem(IDC_SLBA_PICTURE, &d);
+  picture.SetDrawFigData(acmdSlebClassCode(shape, cls), 0);
+  picture.SetDrawBziViewPt(1);
+  if (picture.DrawFigToCtrl() != 1) {
+    bmsgSet(ACD_SLBA_MSG_NO_PICTURE, 4, nullptr, 0);
+    bmsgDispMsgBox(0);
+  }
   d.SetCtlText(IDC_SLBA_W, std::to_string(sizeW));
   d.SetCtlText(IDC_SLBA_H, std::to_string(sizeH));
   d.SetCtlText(IDC_SLBA_A, std::to_string(sizeW));
   const bool two = shapes == 2;
-  d.ShowCtl(IDC_SLBA_W, !two || shape == 0);
-  d.ShowCtl(IDC_SLBA_H, !two || shape == 0);
-  d.ShowCtl(IDC_SLBA_A, two && shape == 1);
+  for (int id : {IDC_SLBA_W, IDC_SLBA_W_SPIN, IDC_SLBA_H, IDC_SLBA_H_SPIN}) d.ShowCtl(id, !two || shape == 0);
+  for (int id : {IDC_SLBA_A, IDC_SLBA_A_SPIN}) d.ShowCtl(id, two && shape == 1);
   d.ShowCtl(IDC_SLBA_UNIT, !SizeUpClass());
   d.ShowCtl(IDC_SLBA_SIZEUP, SizeUpClass());
   // The drawing's setting for the class replaces the clearance shown.
@@ -117,7 +144,17 @@ void ACD_CSlbChoice::Refresh(ADL_CDialog& d) {
   enableSizes(d);
 }
 
-bool ACD_CSlbChoice::Notify(ADL_CDialog& d, int id, int code) {
+bool ACD_CSlbChoice::Notify(ADL_CDialog& d, int id, int code, intptr_t arg) {
+  if (code == ADL_UDN_DELTAPOS && (id == IDC_SLBA_W_SPIN || id == IDC_SLBA_H_SPIN || id == IDC_SLBA_A_SPIN)) {
+    // The size steps through the sizes of the drawing's rounding settings (W and H those of
+    // rectangular ducts, A those of round ones).
+    const int edit = id == IDC_SLBA_W_SPIN ? IDC_SLBA_W : id == IDC_SLBA_H_SPIN ? IDC_SLBA_H : IDC_SLBA_A;
+    const int now = std::atoi(d.CtlText(edit).c_str());
+    const int next = accDuctSizeSpin(ZGB_sCSys.GetShoki(bgbZidToPtr(BGB_sCSys.curZid)), now, id == IDC_SLBA_A_SPIN,
+                                     static_cast<int>(arg));
+    d.SetCtlText(edit, std::to_string(next));
+    return true;
+  }
   if (id == IDC_SLBA_CLASS && code == CBN_SELCHANGE) {
     cls = d.ComboGetCurSel(IDC_SLBA_CLASS);
     Refresh(d);
@@ -196,7 +233,7 @@ BOOL ACD_SLBA_Page::OnInitDialog() {
 }
 
 bool ACD_SLBA_Page::OnCtlNotify(int id, int code, intptr_t arg) {
-  return choice.Notify(*this, id, code) || ADL_CPropertyPage::OnCtlNotify(id, code, arg);
+  return choice.Notify(*this, id, code, arg) || ADL_CPropertyPage::OnCtlNotify(id, code, arg);
 }
 
 void ACD_SLBA_Page::DoDataExchange(CDataExchange* pDX) { choice.Exchange(pDX); }
@@ -231,6 +268,28 @@ ACD_SlbASheet::~ACD_SlbASheet() {
     delete p;
     p = nullptr;
   }
+}
+
+BOOL ACD_SlbASheet::OnInitDialog() {
+  BDL_CPropertySheet::OnInitDialog();
+  m_settings.Create(WC_BUTTONA, "設定...", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, RECT{0, 0, 75, 23}, this,
+                    IDC_SLBA_SETTINGS);
+  return TRUE;
+}
+
+BOOL ACD_SlbASheet::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (LOWORD(wParam) == IDC_SLBA_SETTINGS && HIWORD(wParam) == BN_CLICKED) {
+    // The drawing settings at their sleeve page; then every page that is built shows the
+    // clearance its class now has.
+    acdOpenDrawSheet(5, 0, 0, 0, this);
+    for (ACD_SLBA_Page* p : pages)
+      if (p && p->PageWnd()) {
+        p->choice.LoadTable();
+        p->choice.Refresh(*p);
+      }
+    return TRUE;
+  }
+  return BDL_CPropertySheet::OnCommand(wParam, lParam);
 }
 
 int acmdSlebEditSpecs(tagACD_SlebSpec specs[4]) {

@@ -8,6 +8,7 @@
 
 #include "ACD/ACMDSLEB.h"
 #include "adl_page.h"
+#include "aif_figdraw.h"
 #include "bdl_sheet.h"
 
 enum : int {
@@ -25,7 +26,13 @@ enum : int {
   IDC_SLBA_UNIT = 3666,
   IDC_SLBA_SIZEUP = 3301,
   IDC_SLBA_ANNOTATE = 3642,
+  IDC_SLBA_W_SPIN = 1090,
+  IDC_SLBA_H_SPIN = 1091,
+  IDC_SLBA_A_SPIN = 3663,
+  IDC_SLBA_PICTURE = 1664,
+  IDC_SLBA_SETTINGS = 3667,
 };
+constexpr uint32_t ACD_SLBA_MSG_NO_PICTURE = 0x500400A5;   // the part cannot be shown
 constexpr uint32_t ACD_SLBA_MSG_ONE_SIZE = 0x500400D3;   // exactly one of W and H is 0
 
 // The sleeve chosen on a page or the panel: shape, class, clearance, follow-run flag, sizes and
@@ -41,6 +48,10 @@ class ACD_CSlbChoice {
   int32_t sizeW = 0, sizeH = 0, otherW = 0, otherH = 0;
   int32_t annotate = 1;
   int32_t xClearance = 0, xW = 0, xH = 0, xA = 0;   // as exchanged with the edits
+  // The clearance of each class as the current drawing's sleeve settings give it: rows 0 to 3
+  // the classes of "角", 4 to 10 those of "丸".
+  int32_t table[11] = {50, 50, 25, 0, 50, 50, 50, 2, 2, 50, 0};
+  AIF_CFigDrawStatic picture;
 
   int ClassCount(int s) const { return s == 0 ? rectCount : s == 1 && shapes == 2 ? roundCount : 0; }
   // The clearance the drawing gives the class: the table row of the shape and class.
@@ -49,6 +60,8 @@ class ACD_CSlbChoice {
   bool SizeUpClass() const { return shape == 1 && (cls == 3 || cls == 4); }
   // The short pipes take no clearance.
   bool ClearanceFixed() const;
+  // The clearances of the current drawing's sleeve settings into the table.
+  void LoadTable();
   void Load(const tagACD_SlebSpec& choice);
   void Store(tagACD_SlebSpec* choice) const;
 
@@ -56,7 +69,7 @@ class ACD_CSlbChoice {
   // the data exchange and the sizes taken on OK.
   void Init(ADL_CDialog& d);
   void Refresh(ADL_CDialog& d);
-  bool Notify(ADL_CDialog& d, int id, int code);
+  bool Notify(ADL_CDialog& d, int id, int code, intptr_t arg);
   void Exchange(CDataExchange* pDX);
   // Design mode with fixed rectangular sizes: exactly one of W and H 0 is refused with its
   // message; true when the sizes may be used.
@@ -92,4 +105,12 @@ class ACD_SlbASheet : public BDL_CPropertySheet {
   ACD_SlbASheet& operator=(const ACD_SlbASheet&) = delete;
   ACD_SLBA_Page* pages[4] = {};
   uint8_t present[4] = {};
+
+ protected:
+  // The button "設定..." beside the sheet's own buttons.
+  BOOL OnInitDialog() override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  CWnd m_settings;
 };

@@ -4,11 +4,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "ACC_FigNode.h"
+#include "ACD_PortLabels.h"
 #include "framekit.h"
 #include "geomkit.h"
 #include "ventui.h"
+#include "zbzi.h"
 
 namespace {
 
@@ -120,7 +123,36 @@ BOOL ACD_SzChSel::OnInitDialog() {
     ShowPage(m_tabPage[first]);
   }
   result = ACD_SZCH_OK;
+  ShowEndNumbers();
   return TRUE;
+}
+
+namespace {
+void removeEndNumbers(BDP_HTEMP* h) {
+  if (*h > 1) bdspTempDel(h);
+  *h = 0;
+}
+}  // namespace
+
+// Each end of the member a page was filled from is numbered as the page's rows are ("1" for row
+// ①), one text height out beyond the end along the way it faces.
+void ACD_SzChSel::ShowEndNumbers() {
+  removeEndNumbers(&m_endNumbers);
+  std::vector<B_CFormString> labels;
+  for (int p = 0; p < ACD_SZCH_PAGES; ++p) {
+    B_FigNode* m = pages[p].single;
+    if (!present[p] || !m || bfigIsAlive(m) != 1) continue;
+    Z_CBzi b(m, 1);
+    std::vector<int> ends;
+    for (int i = 0; i < b.GetFlngCnt(); ++i) ends.push_back(i);
+    for (B_CFormString& l : acdPortNumberLabels(m, ends)) labels.push_back(std::move(l));
+  }
+  m_endNumbers = acdShowNumberLabels(BGB_sCSys.curZid, labels, 0x7F100011);
+}
+
+BOOL ACD_SzChSel::DestroyWindow() {
+  removeEndNumbers(&m_endNumbers);
+  return AIF_CForWardDialog::DestroyWindow();
 }
 
 void ACD_SzChSel::ShowPage(int page) {

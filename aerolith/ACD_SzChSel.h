@@ -9,6 +9,7 @@
 
 #include "adl_dialog.h"
 #include "aif_forward.h"
+#include "figstore.h"
 
 struct B_FigNode;
 
@@ -68,6 +69,8 @@ class ACD_SzChSel : public AIF_CForWardDialog {
   void ForWardSize(tagAIF_ForWardParm* parm) override;
   int CurrentPage() const { return m_shown; }
   bool SelectPage(int page);
+  // The end numbers go with the window.
+  BOOL DestroyWindow() override;
 
   ACD_SzChPage pages[ACD_SZCH_PAGES];
   uint8_t present[ACD_SZCH_PAGES] = {};
@@ -91,4 +94,7 @@ class ACD_SzChSel : public AIF_CForWardDialog {
   int m_tabPage[ACD_SZCH_PAGES] = {};   // page of each tab item
   int m_tabs = 0;
   int m_shown = -1;
+  // The end numbers of the pages' single members, shown while the window exists.
+  void ShowEndNumbers();
+  BDP_HTEMP m_endNumbers = 0;
 };

@@ -7,8 +7,11 @@
 
 #include "ACC_FigNode.h"
 #include "ACC_Geom.h"
+#include "codekit.h"
 #include "figstore.h"
+#include "framekit.h"
 #include "geomkit.h"
+#include "ventui.h"
 #include "zbzi.h"
 
 namespace {
@@ -148,6 +151,13 @@ const ADL_DlgTemplate kSlchgTemplate = {ACD_SLCHG_TEMPLATE, nullptr, 210, 18, "�
 
 }  // namespace
 
+bool acdSlchLevelStepMode() { return AGB_sCSys.levelStepMode != 0; }
+
+double acdSlchLevelStep() {
+  const ZGB_CShoki* s = ZGB_sCSys.GetShoki(bgbZidToPtr(BGB_sCSys.curZid));
+  return s ? static_cast<double>(s->general.levelStep) : 0.0;
+}
+
 ACD_SLCHG::ACD_SLCHG() : ADL_CDialog("aerolith.DLL", 1, &kSlchgTemplate, nullptr) {}
 
 void ACD_SLCHG::SetupMember(B_FigNode* member, int16_t kindCode, int16_t height, double centreLevel,
@@ -173,12 +183,15 @@ BOOL ACD_SLCHG::OnInitDialog() {
 void ACD_SLCHG::Show() {
   SetCtlText(IDC_SLCHG_KIND, m_member ? acdSlchKindText(m_kind) : "部材種");
   const bool bases = m_kind == 0x0000 || m_kind == 0x4000;
-  ShowCtl(IDC_SLCHG_BASE, bases);
+  // In the level-step mode no level is shown and no base chosen: the levels are stepped.
+  const bool stepped = acdSlchLevelStepMode();
+  ShowCtl(IDC_SLCHG_BASE, bases && !stepped);
   EnableCtl(IDC_SLCHG_BASE, bases && m_height > 0);
   ComboSetCurSel(IDC_SLCHG_BASE, m_base);
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.0f", ShownLevel());
   SetCtlText(IDC_SLCHG_LEVEL, buf);
+  ShowCtl(IDC_SLCHG_LEVEL, !stepped);
   EnableCtl(IDC_SLCHG_LEVEL, false);
 }
 

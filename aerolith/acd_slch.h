@@ -29,6 +29,10 @@ const char* acdSlchKindText(int16_t kindCode);
 double acdSlchBaseOffset(int16_t baseCode, int16_t height);
 // Deletes a temporary display figure held in the word; the host's result, 0 when empty.
 int acdSlchTempDel(intptr_t* handle);
+// The level-step mode of the system settings: levels are stepped "UP" or "DOWN" by the level
+// step of the current drawing's settings instead of typed.
+bool acdSlchLevelStepMode();
+double acdSlchLevelStep();
 
 #include "adl_dialog.h"
 

@@ -60,7 +60,7 @@ bool ACD_SLCHG2::Open(int templateId, HWND parent, const tagACD_Slch2PanelData* 
   d = *data;
   d.action = ACD_SLCH2_OK;
   if (initialise == 1) {
-    if (d.mode == ACD_SLCH2_MODE_REF) d.mode = ACD_SLCH2_MODE_MOVE;
+    if (d.mode == ACD_SLCH2_MODE_REF || acdSlchLevelStepMode()) d.mode = ACD_SLCH2_MODE_MOVE;
     const bool rect = bobjSend(d.member, ZFG_MSG_IS_RECT_DUCT, nullptr) == 1 ||
                       bobjSend(d.member, ZFG_MSG_IS_RECT_SLEEVE, nullptr) == 1;
     d.base = rect ? ACD_SLCH_BASE_BOTTOM : ACD_SLCH_BASE_CENTRE;
@@ -109,9 +109,18 @@ BOOL ACD_SLCHG2::OnInitDialog() {
   CheckCtl(IDC_SLCH2_BOKI, d.showBoki ? BST_CHECKED : BST_UNCHECKED);
   CheckRadio(IDC_SLCH2_UP, IDC_SLCH2_DOWN, d.upDown ? IDC_SLCH2_DOWN : IDC_SLCH2_UP);
   ShowMode();
-  // Levels are typed: the "UP"/"DOWN" steps of the level-step mode stay hidden.
-  ShowCtl(IDC_SLCH2_UP, false);
-  ShowCtl(IDC_SLCH2_DOWN, false);
+  // In the level-step mode the value is not typed: "UP" or "DOWN" steps the selection by the
+  // drawing's level step.
+  const bool stepped = acdSlchLevelStepMode();
+  ShowCtl(IDC_SLCH2_UP, stepped);
+  ShowCtl(IDC_SLCH2_DOWN, stepped);
+  if (stepped) {
+    SetCtlText(IDC_SLCH2_LABEL, "ＦＬ：");
+    ShowCtl(IDC_SLCH2_VALUE, false);
+    ShowCtl(IDC_SLCH2_SPIN, false);
+    for (int id : {IDC_SLCH2_FL, IDC_SLCH2_MOVE, IDC_SLCH2_REF, IDC_SLCH2_LEVEL_GET, IDC_SLCH2_MOVE_GET})
+      EnableCtl(id, false);
+  }
   return TRUE;
 }
 
@@ -139,10 +148,12 @@ void ACD_SLCHG2::DoDataExchange(CDataExchange* pDX) {
 
 bool ACD_SLCHG2::Exchange() {
   if (!UpdateData(TRUE)) return false;
-  d.value = m_typed;
-  if (d.mode == ACD_SLCH2_MODE_MOVE) d.moveAmount = d.value; else d.floorLevel = d.value;
   d.showBoki = IsCtlChecked(IDC_SLCH2_BOKI) == BST_CHECKED ? 1 : 0;
   d.upDown = IsCtlChecked(IDC_SLCH2_DOWN) == BST_CHECKED ? 1 : 0;
+  // In the level-step mode the move is one level step up or down, whatever the hidden value
+  // edit holds.
+  d.value = acdSlchLevelStepMode() ? (d.upDown ? -acdSlchLevelStep() : acdSlchLevelStep()) : m_typed;
+  if (d.mode == ACD_SLCH2_MODE_MOVE) d.moveAmount = d.value; else d.floorLevel = d.value;
   return true;
 }
 

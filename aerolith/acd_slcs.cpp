@@ -1,6 +1,7 @@
 // The level-setting dialog of "slchang" step 501 (see acd_slcs.h).
 #include "acd_slcs.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -16,6 +17,9 @@ const ADL_CtlDef kControls[] = {
     {IDC_SLCS_FL, K::Button, "ＦＬ：", 4, 17, 34, 12, false, nullptr, false},
     {IDC_SLCS_MOVE, K::Button, "移動量：", 4, 17, 34, 12, false, nullptr, false},
     {IDC_SLCS_VALUE, K::Edit, nullptr, 40, 17, 50, 12, false, nullptr, false},
+    {IDC_SLCS_STEP_LABEL, K::Static, "ＦＬ：", 4, 19, 34, 10, true, nullptr, false},
+    {IDC_SLCS_UP, K::Radio, "UP", 40, 18, 24, 10, true, nullptr, false},
+    {IDC_SLCS_DOWN, K::Radio, "DOWN", 66, 18, 30, 10, true, nullptr, false},
     {IDC_SLCS_FITTING, K::ComboList, nullptr, 96, 17, 50, 60, false, nullptr, false},
     {IDC_SLCS_BASE, K::ComboList, nullptr, 150, 17, 36, 60, false, nullptr, false},
     {IDC_SLCS_BOKI, K::Check, "傍記を表示", 60, 4, 52, 10, false, nullptr, false},
@@ -80,6 +84,15 @@ BOOL ACD_SLCHG_SET::OnInitDialog() {
   CheckCtl(IDC_SLCS_RISE_POS, risePosPick ? BST_CHECKED : BST_UNCHECKED);
   EnableCtl(IDC_SLCS_RISE_POS, risePosEnabled != 0);
   EnableCtl(IDC_SLCS_VALUE, valueEditable != 0);
+  if (acdSlchLevelStepMode()) {
+    // The level-step mode: the stretch moves one level step up or down.
+    mode = 1;
+    const double step = acdSlchLevelStep();
+    value = moveAmount = upDown ? -step : step;
+    CheckRadio(IDC_SLCS_UP, IDC_SLCS_DOWN, upDown ? IDC_SLCS_DOWN : IDC_SLCS_UP);
+    ShowEntry();
+    return TRUE;
+  }
   if (mode == 1) {
     floorLevel = value;
     value = moveAmount;
@@ -91,6 +104,13 @@ BOOL ACD_SLCHG_SET::OnInitDialog() {
 }
 
 void ACD_SLCHG_SET::ShowEntry() {
+  if (acdSlchLevelStepMode()) {
+    for (int id : {IDC_SLCS_STEP_LABEL, IDC_SLCS_UP, IDC_SLCS_DOWN}) ShowCtl(id, true);
+    for (int id : {IDC_SLCS_FL, IDC_SLCS_MOVE, IDC_SLCS_VALUE, IDC_SLCS_MOVE_GET}) ShowCtl(id, false);
+    ShowCtl(IDC_SLCS_LEVEL_GET, true);
+    for (int id : {IDC_SLCS_LEVEL_GET, IDC_SLCS_REF_POINT, IDC_SLCS_BASE}) EnableCtl(id, false);
+    return;
+  }
   const bool move = mode == 1;
   ShowCtl(IDC_SLCS_FL, !move);
   ShowCtl(IDC_SLCS_MOVE, move);
@@ -119,7 +139,7 @@ bool ACD_SLCHG_SET::Exchange() {
 }
 
 void ACD_SLCHG_SET::OnBaseChange() {
-  if (mode == 1 || !Exchange()) return;
+  if (mode == 1 || acdSlchLevelStepMode() || !Exchange()) return;
   const int16_t now = static_cast<int16_t>(ComboGetCurSel(IDC_SLCS_BASE));
   if (now < 0) return;
   // The value is brought back to the centre from the old base and out to the new one.
@@ -130,7 +150,8 @@ void ACD_SLCHG_SET::OnBaseChange() {
 }
 
 void ACD_SLCHG_SET::OnOK() {
-  if (!Exchange()) return;
+  // In the level-step mode the value is the step chosen, not the hidden edit's text.
+  if (!acdSlchLevelStepMode() && !Exchange()) return;
   fitting = static_cast<int16_t>(ComboGetCurSel(IDC_SLCS_FITTING));
   showBoki = IsCtlChecked(IDC_SLCS_BOKI) == BST_CHECKED ? 1 : 0;
   pickPriority = IsCtlChecked(IDC_SLCS_PRIORITY) == BST_CHECKED ? 1 : 0;
@@ -145,6 +166,11 @@ bool ACD_SLCHG_SET::OnCtlNotify(int id, int code, intptr_t) {
   }
   if (code != BN_CLICKED) return false;
   switch (id) {
+    case IDC_SLCS_UP:
+    case IDC_SLCS_DOWN:
+      upDown = id == IDC_SLCS_DOWN ? 1 : 0;
+      value = moveAmount = upDown ? -std::fabs(value) : std::fabs(value);
+      return true;
     case IDC_SLCS_FL:      // floor level → move amount
       if (!Exchange()) return true;
       mode = 1;

@@ -24,6 +24,9 @@ enum : int {
   IDC_SLCS_LEVEL_GET = 1092,
   IDC_SLCS_REF_POINT = 1093,
   IDC_SLCS_MOVE_GET = 3735,
+  IDC_SLCS_STEP_LABEL = 3491,   // "ＦＬ：" of the level-step mode
+  IDC_SLCS_UP = 2045,
+  IDC_SLCS_DOWN = 2046,
 };
 
 // Height base codes of the level change (centre, top, bottom).
@@ -48,6 +51,7 @@ class ACD_SLCHG_SET : public ADL_CDialog {
   int32_t showBoki = 0;
   int32_t valueEditable = 1;
   int32_t roundBase = 0;       // a round-duct run offers the base
+  uint8_t upDown = 0;          // level-step mode: 0 "UP", 1 "DOWN"
   B_FigNode* member = nullptr;
 
  protected:

@@ -18,6 +18,7 @@
 #include "bpg_placegroup.h"
 #include "bzicreate.h"
 #include "codekit.h"
+#include "figattrchange.h"
 #include "figstore.h"
 #include "framekit.h"
 #include "geomkit.h"
@@ -572,25 +573,55 @@ int acmdSlebPickCrossings(BGB_CZum* zum, const tagRLINE edges[4], const tagRPT& 
 
 namespace {
 
-// The sleeve takes the run member's own colour.
-void takeRunColour(B_FigNode* run, B_FigNode* sleeve) {
-  uint32_t colour = 0;
-  if (bobjSend(run, ZFG_MSG_MEMBER_COLOR, &colour) != 0 || colour == 0) return;
-  tagACD_SlebStdAttr r;
-  uint32_t own = 0;
-  if (bobjSend(sleeve, ZFG_MSG_MEMBER_COLOR, &own) == 0 && own == colour) return;
-  ZFG_BziAttrQuery q;
-  q.code = BZA_LINE_WIDTH;
-  if (bobjSend(sleeve, ZFG_MSG_ATTR_QUERY, &q) == 0 && q.count > 0) {
-    r.outlineWidth = q.lineWidth[0];
-    r.hatchWidth = q.lineWidth[1];
+// The line type the run member is drawn in: that of its first outline child (kind 1281 or 104),
+// -1 when it has none.
+int32_t runLineType(B_FigNode* run) {
+  for (int i = 0;; ++i) {
+    B_FigNode* k = bfigNodeChild(run, i);
+    if (!k) return -1;
+    const uint32_t kind = bfigHandleID(k) & 0xFFFF;
+    if (kind != 1281 && kind != 104) continue;
+    B_CFormVctPt f;
+    return bobjGetForm(k, &f) == 1 ? f.lineType : -1;
   }
-  zfigBziAttrQueryFree(&q);
-  r.color = colour;
-  tagZFG_BziRegenParm rq;
-  rq.kind = ZFG_REGEN_SLEEVE_ATTR;
-  rq.sleeveAttr = &r;
-  bobjSend(sleeve, ZFG_MSG_REBUILD, &rq);
+}
+
+// The sleeve is drawn as the run member it stands on: the run's own colour, line widths (its
+// width group when it has one, else the width of its standard attribute for the outline) and
+// line type, in place of the defaults of the run's usage. Members carry no fill of their own.
+void takeRunLook(B_FigNode* run, B_FigNode* sleeve) {
+  tagACD_SlebStdAttr r = acmdSlebReadStdAttr(sleeve);
+  bool change = false;
+  uint32_t colour = 0;
+  if (bobjSend(run, ZFG_MSG_MEMBER_COLOR, &colour) == 0 && colour != 0 && colour != r.color) {
+    r.color = colour;
+    change = true;
+  }
+  ZFG_BziAttrQuery w;
+  w.code = BZA_LINE_WIDTH;
+  B_CFormVctPt form;
+  if (bobjSend(run, ZFG_MSG_ATTR_QUERY, &w) == 0 && w.count > 0) {
+    change = change || r.outlineWidth != w.lineWidth[0] || r.hatchWidth != w.lineWidth[1];
+    r.outlineWidth = w.lineWidth[0];
+    r.hatchWidth = w.lineWidth[1];
+  } else if (bobjGetForm(run, &form) == 1 && form.lineWidth > 0 && form.lineWidth != r.outlineWidth) {
+    r.outlineWidth = static_cast<int16_t>(form.lineWidth);
+    change = true;
+  }
+  zfigBziAttrQueryFree(&w);
+  if (change) {
+    tagZFG_BziRegenParm rq;
+    rq.kind = ZFG_REGEN_SLEEVE_ATTR;
+    rq.sleeveAttr = &r;
+    bobjSend(sleeve, ZFG_MSG_REBUILD, &rq);
+  }
+  const int32_t type = runLineType(run);
+  if (type > 0) {
+    BFG_AttrChange t;
+    t.flags = BFG_ATTR_LINE_TYPE;
+    t.attr.lineType = type;
+    bobjSend(sleeve, FIG_MSG_SET_ATTR, &t);
+  }
 }
 
 bool onSegment(const tagRPT3& p, const tagRPT3& a, const tagRPT3& b) {
@@ -748,7 +779,7 @@ int acmdSlebPlaceSleeve(tagACD_SlebCross* c, const tagACD_SlebSpec& choice) {
   }
   c->sleeve = made;
   if (!made) return 0;
-  takeRunColour(c->run, made);
+  takeRunLook(c->run, made);
   acmdSlebAnnotate(made, choice);
   return 1;
 }

@@ -132,6 +132,10 @@ int acmdSlebCheckPickMember(B_FigNode* n, int16_t* kind);
 // Creates the sleeve part at the crossing; 1 when made (the crossing's sleeve set).
 int acmdSlebPlaceSleeve(tagACD_SlebCross* cross, const tagACD_SlebSpec& choice);
 
+// The colour, outline and hatch widths and hatch pitch (to a tenth) of a placed sleeve.
+struct tagACD_SlebStdAttr;
+tagACD_SlebStdAttr acmdSlebReadStdAttr(B_FigNode* sleeve);
+
 // The annotation of a placed sleeve when the choice asks for it: its size beside it, across its axis.
 void acmdSlebAnnotate(B_FigNode* sleeve, const tagACD_SlebSpec& choice);
 

@@ -336,6 +336,18 @@ int32_t changeAttributes() {
   const std::vector<B_FigNode*> sleeves = selectedSleeves();
   if (sleeves.empty()) return kRefuse;
   ACD_CSlebStdAttrDlg dlg(bwndGetMainFrame());
+  // The layer the sleeves share feeds the colour box's by-layer entry.
+  {
+    int32_t common = -1;
+    bool shared = true;
+    for (B_FigNode* s : sleeves) {
+      B_CFormVctPt f;
+      if (bobjGetForm(s, &f) != 1) continue;
+      if (common < 0) common = f.layer;
+      else if (f.layer != common) shared = false;
+    }
+    if (shared && common >= 0) dlg.layer = common;
+  }
   if (sleeves.size() == 1) {
     const tagACD_SlebStdAttr r = acmdSlebReadStdAttr(sleeves.front());
     dlg.colour = dlg.colourBefore = static_cast<int32_t>(r.color);

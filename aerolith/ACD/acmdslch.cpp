@@ -746,6 +746,7 @@ int16_t s_fittingKeep = 0;
 int16_t s_levelModeKeep = 0;
 int32_t s_showAnnotationKeep = 0;
 int16_t s_levelMode = 0;
+uint8_t s_levelStepDown = 0;   // the level-step mode's last choice: 1 "DOWN"
 
 // A figure step 501 may pick: an alive member of the families it changes or a component.
 bool pickable501(tagBCD_WIZD_Save* rec) {
@@ -803,6 +804,7 @@ int32_t settings(int cur) {
   dlg.fitting = (s_w.kindCode != 0 && s_fittingKeep >= 2) ? 0 : s_fittingKeep;
   dlg.showBoki = s_showAnnotationKeep;
   dlg.mode = s_levelModeKeep;
+  dlg.upDown = s_levelStepDown;
   highlight(0x20002);
   const INT_PTR r = dlg.DoModal();
   highlight(0x20000);
@@ -819,7 +821,13 @@ int32_t settings(int cur) {
   s_w.baseCode = dlg.baseCode;
   s_pickPriorityKeep = dlg.pickPriority;
   s_w.fittingKind = s_fittingKeep = dlg.fitting;
-  s_levelMode = s_levelModeKeep = dlg.mode;
+  if (acdSlchLevelStepMode()) {
+    // A level step up or down is a move amount; the entry mode typed last is kept.
+    s_levelStepDown = dlg.upDown;
+    s_levelMode = 1;
+  } else {
+    s_levelMode = s_levelModeKeep = dlg.mode;
+  }
   s_w.showAnnotation = s_showAnnotationKeep = dlg.showBoki;
   s_w.cancelled = 0;
   if (r == IDC_SLCS_LEVEL_GET) return toInput(cur, 3);

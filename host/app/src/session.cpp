@@ -327,6 +327,8 @@ const SetName kSetNames[] = {
      "the label of every drive (a maker data disc's label tells the data's year, month and version)"},
     {"angleConvention", true, kInt32Min, kInt32Max, [](double v) { BGB_sCSys.angleConvention = int32_t(v); },
      "angle-convention word (65536 to 131071: typed angles count clockwise)"},
+    {"levelStepMode", true, 0, 1, [](double v) { AGB_sCSys.levelStepMode = uint8_t(v); },
+     "1 levels are stepped up or down by the current drawing's level step instead of typed, 0 typed"},
 };
 
 // The keys of the command's input.

@@ -136,6 +136,9 @@ class AGB_CSys {
   // (1 its centre, 2 its end point), kept between placements.
   uint8_t lastView = 1;
   uint8_t lastBasePoint = 1;
+  // The level-step mode: 1 when levels are not typed but stepped "UP" or "DOWN" by the level
+  // step of the current drawing's settings.
+  uint8_t levelStepMode = 0;
   // The damper handle table (552 bytes, copied out by its readers): one handle length per scale
   // class (below 1:70, below 1:150, from 1:150 on) for each of the 13 rectangular damper rows,
   // then for each of the 10 round damper rows.

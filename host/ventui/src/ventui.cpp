@@ -101,6 +101,7 @@ void AGB_CSys::SetDefaults() {
   twistAngle[0] = twistAngle[1] = 90.0;
   lastView = 1;
   lastBasePoint = 1;
+  levelStepMode = 0;
   // Handle lengths by scale class: the same three lengths for every row.
   for (int i = 0; i < AGB_DAMPER_HANDLE_VALUES; ++i) damperHandles[i] = kDamperHandleByClass[i % 3];
   levelRef = 2;

@@ -1,10 +1,12 @@
-// The placement engine on members the part engine made: a casing takes the run's own colour, its
-// size by the follow rule (the computed size and the clearance on each side, or the fixed size
+// The placement engine on members the part engine made: a casing takes the run's own colour, line
+// widths and line type, its size by the follow rule (the computed size and the clearance on each side, or the fixed size
 // alone), and a crossing of a kind no sleeve serves places nothing.
 #include <gtest/gtest.h>
 
 #include "ACD/ACMDSLEB.h"
+#include "figattrchange.h"
 #include "part_drawing.h"
+#include "zfg_sleeve.h"
 #include "zbzi.h"
 
 namespace {
@@ -70,6 +72,48 @@ TEST_F(SlebPlace, RoundSleeveAroundARoundDuctAndKindsWithoutSleeves) {
   tagACD_SlebCross other = crossing(r, static_cast<int16_t>(0x8000), 300, 300);   // a sheath pipe
   EXPECT_EQ(acmdSlebPlaceSleeve(&other, round), 0);
   EXPECT_FALSE(other.sleeve);
+}
+
+// The run's look as the host's attribute change gives it (the member and its outline), and a
+// width group of the run's own; a run that has none leaves the sleeve in its defaults.
+TEST_F(SlebPlace, SleeveIsDrawnAsItsRun) {
+  tagACD_SlebSpec box = acmdSlebSheetSpecs[0];
+  acmdSlebDeriveSpec(&box);
+  struct Case {
+    const char* what;
+    uint32_t colour;
+    int32_t lineType, lineWidth;
+    bool widthGroup;
+    uint32_t wantColour;
+    int32_t wantType;
+    int16_t wantOutline, wantHatch;
+  } cases[] = {
+      {"plain run", 0, 0, 0, false, 0, 0, 0, 0},
+      {"colour, dashed, width 4", 6, 3, 4, false, 6, 3, 4, 0},
+      {"width group 5 / 2", 2, 0, 1, true, 2, 0, 5, 2},
+  };
+  for (const Case& k : cases) {
+    B_FigNode* d = duct({0, 0, 1500}, {6000, 0, 1500});
+    ASSERT_TRUE(d);
+    BFG_AttrChange look;
+    look.flags = BFG_ATTR_COLOR | BFG_ATTR_LINE_TYPE | BFG_ATTR_LINE_WIDTH;
+    look.attr.color = k.colour;
+    look.attr.lineType = k.lineType;
+    look.attr.lineWidth = k.lineWidth;
+    ASSERT_EQ(bobjSend(d, FIG_MSG_SET_ATTR, &look), 0) << k.what;
+    if (k.widthGroup) put(d, BZA_LINE_WIDTH, ZBA_LineWidth{{5, 2, 1, 1, 1}});
+    tagACD_SlebCross c = crossing(d, ACD_SLEB_RECT, 400, 300);
+    ASSERT_EQ(acmdSlebPlaceSleeve(&c, box), 1) << k.what;
+    const tagACD_SlebStdAttr a = acmdSlebReadStdAttr(c.sleeve);
+    EXPECT_EQ(a.color, k.wantColour) << k.what;
+    EXPECT_EQ(a.outlineWidth, k.wantOutline) << k.what;
+    EXPECT_EQ(a.hatchWidth, k.wantHatch) << k.what;
+    B_FigNode* outline = bfigNodeChild(c.sleeve, 0);
+    ASSERT_TRUE(outline) << k.what;
+    B_CFormVctPt f;
+    ASSERT_EQ(bobjGetForm(outline, &f), 1);
+    EXPECT_EQ(f.lineType, k.wantType) << k.what;
+  }
 }
 
 }  // namespace

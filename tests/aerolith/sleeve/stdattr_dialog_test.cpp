@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "ACD_CSlebStdAttrDlg.h"
+#include "figstore_internal.h"
+#include "framekit.h"
 #include "hostapp.h"
 #include "host_test.h"
 #include "win32/win32_internal.h"
@@ -71,7 +73,7 @@ TEST_F(SlebStdAttr, OneSleeveOpensOnItsValuesAndWithoutChangesWritesNothing) {
   }};
   ASSERT_EQ(d.DoModal(), IDOK);
   EXPECT_EQ(pitch, "2.0");
-  EXPECT_EQ(colour, "3");
+  EXPECT_EQ(colour, "色 3");
   tagACD_SlebStdAttr r;
   r.color = 9;
   EXPECT_EQ(d.ChangeSet(&r), 0);
@@ -150,6 +152,48 @@ TEST_F(SlebStdAttr, TheSpinStopsAtTheBounds) {
       EXPECT_EQ(up, "0.4");
       EXPECT_EQ(down, "0.1");
     }
+  }
+}
+
+// The colour box is the host's: every standard colour (not only the first sixteen) is chosen and
+// written, a sleeve's colour above 16 is shown as it is, and the by-layer entry carries the
+// colour of the sleeves' layer.
+TEST_F(SlebStdAttr, ColourBoxOfTheStandardColoursAndTheLayer) {
+  BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
+  ASSERT_TRUE(zum);
+  const int32_t layer = hs::fig::addLayer(zum, {0, "S", 5, 0, 42}, 7);
+  struct Case {
+    int32_t own;          // the sleeve's colour, -1 several sleeves
+    const char* choose;   // the entry chosen, null none
+    const char* shown;    // the entry current at opening, "" none
+    int written;
+    uint32_t want;
+  } cases[] = {
+      {40, nullptr, "色 40", 0, 0},     // kept: nothing to write
+      {3, "色 200", "色 3", 1, 200},    // a colour past the old sixteen
+      {-1, "随層", "", 1, 42},          // by layer: the layer's colour
+  };
+  for (const Case& c : cases) {
+    ACD_CSlebStdAttrDlg d(hs::app::mainFrame());
+    if (c.own > 0) {
+      one(d, 1.0);
+      d.colour = d.colourBefore = c.own;
+    } else {
+      d.mixed = 1;
+    }
+    d.layer = layer;
+    std::string shown = "x";
+    steps.steps = {[&] {
+                     const int sel = d.ComboGetCurSel(IDC_SLEB_COLOR);
+                     shown = sel < 0 ? "" : d.ComboItemText(IDC_SLEB_COLOR, sel);
+                     return c.choose ? act(A::Set, IDC_SLEB_COLOR, c.choose) : act(A::Ok);
+                   },
+                   [&] { return act(A::Ok); }};
+    ASSERT_EQ(d.DoModal(), IDOK) << c.own;
+    EXPECT_EQ(shown, c.shown) << c.own;
+    tagACD_SlebStdAttr r;
+    EXPECT_EQ(d.ChangeSet(&r), c.written) << c.own;
+    EXPECT_EQ(r.color, c.want) << c.own;
   }
 }
 

@@ -110,6 +110,14 @@ TEST_F(SessionEngine, HostValuesAndScriptedRefusal) {
   EXPECT_EQ(BGB_sCSys.curEquip, 6);
   EXPECT_EQ(BGB_sCSys.levelStep, 50);
   EXPECT_EQ(BGB_sCSys.GetCoordAngle(), 30);
+  // the level-step mode of the system settings, switched on and off; a started host has it off
+  EXPECT_EQ(AGB_sCSys.levelStepMode, 0);
+  ASSERT_EQ(run(s, "set levelStepMode 1\n"), "");
+  EXPECT_EQ(AGB_sCSys.levelStepMode, 1);
+  EXPECT_NE(run(s, "set levelStepMode 2\n").find("levelStepMode takes"), std::string::npos);
+  EXPECT_EQ(AGB_sCSys.levelStepMode, 1);
+  AGB_sCSys.SetDefaults();
+  EXPECT_EQ(AGB_sCSys.levelStepMode, 0);
   // a refused step: the command does not start, its driver reports, the session goes on
   ASSERT_EQ(run(s, "load hstestplug\nset stepRefusal 0x2103000F\nrun tline\nexpect idle\nrun tline\n"
                    "expect command tline\n"), "");
@@ -363,7 +371,8 @@ TEST_F(SessionEngine, ErrorsSuggestTheNearestName) {
                           "pipeSizeFlag, pipeUsageFamilies, damperHandle, workFolder, drawingLevelStep, branchLimit, sectionKind, sectionAngle, gridTagsVertical, "
                           "gridTagsHorizontal, gridTagHeight, gridTagDiameter, gridTagGap, drawingScale, takeOutLength, rectSymbolA, "
                           "rectSymbolB, rectSymbolC, "
-                          "sizePriority, usageFromMember, usageLock, branchDivision, volumeLabel, angleConvention, gridFont)"},
+                          "sizePriority, usageFromMember, usageLock, branchDivision, volumeLabel, angleConvention, levelStepMode, "
+                          "gridFont)"},
       {"expect figurs 1\n", "expect: unknown check \"figurs\"; did you mean \"figures\"?"},
       {"expect message x\n", "expect: bad arguments (expected expect message CODE [ANSWER])"},
       {"load hstestplug\nrun tlin\n", "command \"tlin\" not found (error 0x25010003); did you mean \"tline\"?"},
