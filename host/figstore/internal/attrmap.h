@@ -48,6 +48,35 @@ inline void holdBlock(const SharedBlock* b) {
 void dropBlock(const SharedBlock* b);
 // The count of blocks kept (for tests).
 size_t sharedBlocks();
+// Whether groups of this kind are kept once when read from a file (registerSharedAttrKind).
+bool sharedAttrKind(uint32_t kind);
+// The block each shared kind took last while one reader reads its rows, held until the reader is
+// done: the rows of a file come in runs of figures that hold the same records, and a block that
+// repeats the last one of its kind is held once more without the table of kept blocks.
+class LastShared {
+ public:
+  LastShared() = default;
+  LastShared(const LastShared&) = delete;
+  LastShared& operator=(const LastShared&) = delete;
+  ~LastShared() {
+    for (auto& e : m_last) dropBlock(e.second);
+  }
+  // The kept block of these bytes for a group of `kind`, held by this memo (not by the caller).
+  const SharedBlock* blockFor(uint32_t kind, const uint8_t* p, size_t n) {
+    for (auto& e : m_last)
+      if (e.first == kind) {
+        if (e.second->len == n && std::memcmp(e.second->bytes(), p, n) == 0) return e.second;
+        const SharedBlock* b = shareBlock(p, n);
+        dropBlock(std::exchange(e.second, b));
+        return b;
+      }
+    m_last.emplace_back(kind, shareBlock(p, n));
+    return m_last.back().second;
+  }
+
+ private:
+  std::vector<std::pair<uint32_t, const SharedBlock*>> m_last;
+};
 }  // namespace detail
 
 // A small map from kind to bytes, as a figure holds a few attribute groups or alternate

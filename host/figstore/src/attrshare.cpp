@@ -1,8 +1,10 @@
 // The attribute blocks kept once for all the maps that hold the same bytes (attrmap.h).
+#include <algorithm>
 #include <mutex>
 #include <new>
 #include <unordered_map>
 #include "attrmap.h"
+#include "figstore_internal.h"
 
 namespace hs::fig::detail {
 namespace {
@@ -61,6 +63,18 @@ void dropBlock(const SharedBlock* block) {
   ::operator delete(static_cast<void*>(b));
 }
 
+namespace {
+std::vector<uint32_t>& sharedKinds() {
+  static std::vector<uint32_t> kinds;   // in order; filled by static initialisers only
+  return kinds;
+}
+}  // namespace
+
+bool sharedAttrKind(uint32_t kind) {
+  const auto& k = sharedKinds();
+  return std::binary_search(k.begin(), k.end(), kind);
+}
+
 size_t sharedBlocks() {
   Kept& k = kept();
   std::lock_guard<std::mutex> hold(k.lock);
@@ -68,3 +82,9 @@ size_t sharedBlocks() {
 }
 
 }  // namespace hs::fig::detail
+
+void hs::fig::registerSharedAttrKind(uint32_t kind) {
+  auto& k = detail::sharedKinds();
+  const auto at = std::lower_bound(k.begin(), k.end(), kind);
+  if (at == k.end() || *at != kind) k.insert(at, kind);
+}
