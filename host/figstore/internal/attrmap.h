@@ -31,15 +31,27 @@ class AttrBytes : public std::span<const uint8_t> {
 namespace detail {
 // The bytes of a block that several maps hold alike, kept once: the members of a drawing repeat
 // the same records (a part's name and code, its route data, the sizes it was made with) over and
-// over. Its bytes follow the head, on a 16-byte boundary.
+// over. Its bytes follow the head, on a 16-byte boundary. A map refers to it by its number, in
+// the word of the map's entry for it (a map of a part's records holds half a dozen of them).
 struct SharedBlock {
   std::atomic<uint32_t> refs;
   uint32_t len;
-  uint64_t hash;
+  uint32_t hash;
+  uint32_t number;
   const uint8_t* bytes() const { return reinterpret_cast<const uint8_t*>(this + 1); }
 };
 static_assert(sizeof(SharedBlock) == 16);
-// The one kept block of these bytes, its holders counted one more (made when there is none).
+// The kept blocks by number: pages of 4096 made as the numbers are first handed out and never
+// moved, so that a block is read by its number without a lock while others are kept. Beyond the
+// numbers there are, bytes are no longer kept once (each map keeps its own).
+constexpr unsigned kBlockPageShift = 12;
+constexpr uint32_t kBlockNumbers = uint32_t(1) << 27;
+extern std::atomic<const SharedBlock**> g_blockPages[kBlockNumbers >> kBlockPageShift];
+inline const SharedBlock* blockNumbered(uint32_t number) {
+  return g_blockPages[number >> kBlockPageShift].load(std::memory_order_acquire)[number & ((1u << kBlockPageShift) - 1)];
+}
+// The one kept block of these bytes, its holders counted one more (made when there is none);
+// null when no number is left for a new one (the caller keeps the bytes its own).
 const SharedBlock* shareBlock(const uint8_t* p, size_t n);
 inline void holdBlock(const SharedBlock* b) {
   const_cast<SharedBlock*>(b)->refs.fetch_add(1, std::memory_order_relaxed);
@@ -48,6 +60,36 @@ inline void holdBlock(const SharedBlock* b) {
 void dropBlock(const SharedBlock* b);
 // The count of blocks kept (for tests).
 size_t sharedBlocks();
+// Whether groups of this kind are kept once when read from a file (registerSharedAttrKind).
+bool sharedAttrKind(uint32_t kind);
+// The block each shared kind took last while one reader reads its rows, held until the reader is
+// done: the rows of a file come in runs of figures that hold the same records, and a block that
+// repeats the last one of its kind is held once more without the table of kept blocks.
+class LastShared {
+ public:
+  LastShared() = default;
+  LastShared(const LastShared&) = delete;
+  LastShared& operator=(const LastShared&) = delete;
+  ~LastShared() {
+    for (auto& e : m_last) dropBlock(e.second);
+  }
+  // The kept block of these bytes for a group of `kind`, held by this memo (not by the caller).
+  const SharedBlock* blockFor(uint32_t kind, const uint8_t* p, size_t n) {
+    for (auto& e : m_last)
+      if (e.first == kind) {
+        if (e.second->len == n && std::memcmp(e.second->bytes(), p, n) == 0) return e.second;
+        const SharedBlock* b = shareBlock(p, n);
+        if (b) dropBlock(std::exchange(e.second, b));
+        return b;
+      }
+    const SharedBlock* b = shareBlock(p, n);
+    if (b) m_last.emplace_back(kind, b);
+    return b;
+  }
+
+ private:
+  std::vector<std::pair<uint32_t, const SharedBlock*>> m_last;
+};
 }  // namespace detail
 
 // A small map from kind to bytes, as a figure holds a few attribute groups or alternate
@@ -137,7 +179,7 @@ class AttrMap {
   };
 
   // setShared keeps blocks longer than this once for the maps that hold them alike; shorter
-  // ones take no more room in the map than the word that would refer to them.
+  // ones stay the map's own, taking no more room than a kept block's head would.
   static constexpr size_t kShareAbove = sizeof(void*);
 
   AttrMap() = default;
@@ -265,7 +307,7 @@ class AttrMap {
       }
       auto keptOf = [&](size_t i) { return anyKept ? kept[i] : nullptr; };
       size_t bytes = firstAt(n);
-      for (size_t i = 0; i < n; ++i) bytes = next(bytes, keptOf(i) ? sizeof(void*) : pieces[i].len);
+      for (size_t i = 0; i < n; ++i) bytes = next(bytes, keptOf(i) ? 0 : pieces[i].len);
       try {
         t.m_b = make(n, bytes);
       } catch (...) {
@@ -276,8 +318,7 @@ class AttrMap {
       size_t at = firstAt(n);
       for (size_t i = 0; i < n; ++i) {
         if (const detail::SharedBlock* b = keptOf(i)) {
-          t.entry(uint32_t(i)) = {pieces[i].key, uint32_t(pieces[i].len) | kShared};
-          std::memcpy(t.base() + at, &b, sizeof b);
+          t.entry(uint32_t(i)) = {pieces[i].key, b->number | kShared};
         } else {
           t.entry(uint32_t(i)) = {pieces[i].key, uint32_t(pieces[i].len)};
           if (pieces[i].len) std::memcpy(t.base() + at, pieces[i].p, pieces[i].len);
@@ -300,33 +341,29 @@ class AttrMap {
     uint32_t count;
     uint32_t bytes;   // the whole block's
   };
-  // An entry's length has kShared set when the map keeps a word referring to a kept block
-  // (detail::SharedBlock) in its place.
+  // An entry of a kept block (detail::SharedBlock) holds the block's number with kShared set in
+  // place of its length, and takes no bytes of the map's block.
   struct Entry {
     uint32_t key;
     uint32_t len;
   };
   static_assert(sizeof(Head) == 8 && sizeof(Entry) == 8);
   static constexpr uint32_t kShared = 0x80000000u;
-  static constexpr uint32_t lengthOf(const Entry& e) { return e.len & ~kShared; }
+  static_assert(detail::kBlockNumbers - 1 <= ~kShared, "a block's number fits beside the flag");
   // The bytes the entry takes in the map's block.
-  static constexpr size_t stored(const Entry& e) { return (e.len & kShared) ? sizeof(void*) : e.len; }
-  const detail::SharedBlock* keptAt(uint32_t at) const {
-    const detail::SharedBlock* b;
-    std::memcpy(&b, base() + at, sizeof b);
-    return b;
-  }
+  static constexpr size_t stored(const Entry& e) { return (e.len & kShared) ? 0 : e.len; }
+  static const detail::SharedBlock* keptOf(const Entry& e) { return detail::blockNumbered(e.len & ~kShared); }
   AttrBytes bytesAt(const Entry& e, uint32_t at) const {
-    if (e.len & kShared) return AttrBytes(keptAt(at)->bytes(), lengthOf(e));
+    if (e.len & kShared) {
+      const detail::SharedBlock* b = keptOf(e);
+      return AttrBytes(b->bytes(), b->len);
+    }
     return AttrBytes(base() + at, e.len);
   }
   template <class F>
   void forShared(F&& f) const {
-    size_t at = firstAt(m_b->count);
-    for (uint32_t i = 0; i < m_b->count; ++i) {
-      if (entry(i).len & kShared) f(keptAt(uint32_t(at)));
-      at = next(at, stored(entry(i)));
-    }
+    for (uint32_t i = 0; i < m_b->count; ++i)
+      if (entry(i).len & kShared) f(keptOf(entry(i)));
   }
   static constexpr size_t firstAt(size_t count) { return sizeof(Head) + count * sizeof(Entry); }
   static constexpr size_t next(size_t at, size_t len) { return (at + len + 7) & ~size_t(7); }
@@ -358,7 +395,7 @@ class AttrMap {
       if (e.key != k || own) {
         const AttrBytes b = bytesAt(e, at);
         const bool keep = (e.len & kShared) && !(own && e.key == k);
-        pieces.push_back({e.key, b.data(), b.size(), false, keep ? keptAt(at) : nullptr});
+        pieces.push_back({e.key, b.data(), b.size(), false, keep ? keptOf(e) : nullptr});
       }
       at = uint32_t(next(at, stored(e)));
     }

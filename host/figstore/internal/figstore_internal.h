@@ -458,6 +458,11 @@ void registerKindStatic(uint32_t extKind, uint32_t code, StaticHandler h);
 // Called for a figure of an opened drawing when its engine state is first asked for (or before
 // its data first changes), so an engine can rebuild its state from what the file kept.
 void registerAfterOpen(void (*fn)(B_FigNode* node));
+// Attribute groups of a kind that many figures hold alike (the records an engine writes of the
+// parts it makes, with AttrMap::setShared): a drawing opened from a file keeps the bytes of each
+// such group once for all its figures that hold the same, as the engine's own writes do. Register
+// from a static initialiser, before any drawing is opened.
+void registerSharedAttrKind(uint32_t kind);
 // A writer of a numbered alternate attribute into the figure's JSON (drawingJson): it appends
 // `,"name":value` for the figure, which carries that attribute. One writer per number.
 void registerJsonAlternate(uint32_t altKind, void (*write)(B_FigNode* node, std::string& json));

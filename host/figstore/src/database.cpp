@@ -380,54 +380,55 @@ void IdTable::erase(uint32_t id) {
 }
 
 void NodeSet::rehash(size_t size) {
-  std::vector<uintptr_t> old = std::move(m_slots);
-  m_slots.assign(size, kEmpty);
-  m_gone = 0;
-  for (uintptr_t k : old)
-    if (k != kEmpty && k != kGone)
-      for (size_t i = hash(k) & mask();; i = (i + 1) & mask())
-        if (m_slots[i] == kEmpty) {
-          m_slots[i] = k;
+  std::vector<Page> old = std::move(m_pages);
+  m_pages.clear();
+  m_pages.resize(size);
+  for (Page& pg : old)
+    if (pg.key)
+      for (size_t i = hash(pg.key) & mask();; i = (i + 1) & mask())
+        if (m_pages[i].key == 0) {
+          m_pages[i] = std::move(pg);
           break;
         }
 }
 
-// The table is kept at most 70% used (removed entries count until it is rebuilt).
+// Room for the pages of about this many nodes: a node and what it holds take a few hundred
+// bytes, so a page holds a hundred or more.
 void NodeSet::reserve(size_t count) {
   size_t size = 16;
-  while (size * 7 < (count + 1) * 10) size *= 2;
-  if (size > m_slots.size()) rehash(size);
+  while (size < (count / 64 + 1) * 2) size *= 2;
+  if (size > m_pages.size()) rehash(size);
 }
 
 void NodeSet::insert(NodeBox* p) {
-  if ((m_count + m_gone + 1) * 10 > m_slots.size() * 7) {
-    size_t size = 16;
-    while (size < (m_count + 1) * 2) size *= 2;   // half full after a rebuild
-    rehash(size);
+  const uintptr_t a = reinterpret_cast<uintptr_t>(p);   // on the grain (see kGrain)
+  if ((m_used + 1) * 2 > m_pages.size()) rehash(m_pages.empty() ? 16 : m_pages.size() * 2);
+  const uintptr_t key = (a >> kPageShift) + 1;
+  size_t i = hash(key) & mask();
+  while (m_pages[i].key != key && m_pages[i].key != 0) i = (i + 1) & mask();
+  Page& pg = m_pages[i];
+  if (pg.key == 0) {
+    pg.key = key;
+    ++m_used;
   }
-  const uintptr_t k = reinterpret_cast<uintptr_t>(p);
-  for (size_t i = hash(k) & mask();; i = (i + 1) & mask()) {
-    if (m_slots[i] == k) return;
-    if (m_slots[i] == kEmpty) {
-      m_slots[i] = k;
-      ++m_count;
-      return;
-    }
-  }
+  if (!pg.bits) pg.bits = std::make_unique<uint64_t[]>(kWords);   // all clear
+  const size_t bit = (a & (kPageBytes - 1)) / kGrain;
+  uint64_t& w = pg.bits[bit / 64];
+  const uint64_t m = uint64_t(1) << (bit % 64);
+  if (w & m) return;
+  w |= m;
+  ++pg.count;
+  ++m_count;
 }
 
 void NodeSet::erase(const NodeBox* p) {
-  if (m_slots.empty()) return;
-  const uintptr_t k = reinterpret_cast<uintptr_t>(p);
-  for (size_t i = hash(k) & mask();; i = (i + 1) & mask()) {
-    if (m_slots[i] == kEmpty) return;
-    if (m_slots[i] == k) {
-      m_slots[i] = kGone;
-      --m_count;
-      ++m_gone;
-      return;
-    }
-  }
+  if (!contains(p)) return;
+  const uintptr_t a = reinterpret_cast<uintptr_t>(p);
+  Page& pg = const_cast<Page&>(*find(a >> kPageShift));
+  const size_t bit = (a & (kPageBytes - 1)) / kGrain;
+  pg.bits[bit / 64] &= ~(uint64_t(1) << (bit % 64));
+  --m_count;
+  if (--pg.count == 0) pg.bits.reset();   // the entry stays: the page may hold nodes again
 }
 
 Drawing::~Drawing() {

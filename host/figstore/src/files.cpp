@@ -203,7 +203,8 @@ bool decodePorts(const uint8_t* p, size_t n, std::vector<FigPort>& out) {
   return r.ok;
 }
 
-bool decodeBlocks(const uint8_t* p, size_t n, hs::fig::AttrMap& out) {
+// The groups of the kinds kept once (sharedAttrKind) are taken through `shared` when given.
+bool decodeBlocks(const uint8_t* p, size_t n, hs::fig::AttrMap& out, hs::fig::detail::LastShared* shared = nullptr) {
   // The blocks are gathered first, so that the map takes one allocation.
   thread_local std::vector<hs::fig::AttrMap::Piece> pieces;
   pieces.clear();
@@ -223,6 +224,10 @@ bool decodeBlocks(const uint8_t* p, size_t n, hs::fig::AttrMap& out) {
     for (size_t i = 1; i < pieces.size(); ++i)
       if (pieces[i].key == pieces[i - 1].key) return false;
   }
+  if (shared)
+    for (auto& piece : pieces)
+      if (piece.len > hs::fig::AttrMap::kShareAbove && hs::fig::detail::sharedAttrKind(piece.key))
+        piece.kept = shared->blockFor(piece.key, piece.p, piece.len);
   out.assign(pieces.data(), pieces.size());
   return true;
 }
@@ -1158,6 +1163,7 @@ void readRange(sqlite3* db, Range& r, size_t sheets, int64_t nextId, bool rebuil
   constexpr int64_t I32_MIN = INT32_MIN, I32_MAX = INT32_MAX, U32_MAX = UINT32_MAX;
   constexpr auto& T = kFigureTable;
   Stmt st;
+  hs::fig::detail::LastShared shared;
   std::string q = "SELECT " + T.names() + " FROM " + std::string(T.name) + " WHERE ord >= ?1 AND ord <= ?2 ORDER BY ord";
   if (!prepare(db, q.c_str(), st, &r.readError)) return;
   sqlite3_bind_int64(st.s, 1, r.lo);
@@ -1198,7 +1204,7 @@ void readRange(sqlite3* db, Range& r, size_t sheets, int64_t nextId, bool rebuil
       if (!pointOk(port.pos) || !finite({port.dir.x, port.dir.y, port.dir.z}) ||
           !finite({port.size[0], port.size[1], port.size[2], port.size[3]}))
         return bad("port out of range");
-    if (!blobOf(st.s, T.at("attrs"), p, n) || !decodeBlocks(p, n, f.attrs)) return bad("attribute groups");
+    if (!blobOf(st.s, T.at("attrs"), p, n) || !decodeBlocks(p, n, f.attrs, &shared)) return bad("attribute groups");
     if (!blobOf(st.s, T.at("alts"), p, n) || !decodeBlocks(p, n, f.altAttrs)) return bad("alternate attributes");
     if (id >= nextId) return bad("id beyond the next number");
     f.layer = int32_t(layer);

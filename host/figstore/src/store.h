@@ -250,41 +250,71 @@ class Grid {
   std::vector<Entry> m_big;
 };
 
-// A set of node addresses: open addressing in one array, so that asking whether an address is a
-// node of the drawing touches one or two cache lines and a node costs a few words.
+// A set of node addresses, as a bit for each 16 bytes of the memory the nodes lie in: a
+// drawing holds millions of nodes, and a node costs a few bits of its 64 KiB page's bitmap (the
+// pages of nodes are mostly full of nodes and what they hold) where a table of addresses took
+// two to four words. Asking whether an address is a node of the drawing finds its page in a
+// small open-addressing table and reads one bit: a cache line or two, as before.
 class NodeSet {
  public:
+  NodeSet() = default;
+  NodeSet(NodeSet&&) noexcept = default;
+  NodeSet& operator=(NodeSet&&) noexcept = default;
   bool contains(const B_FigNode* p) const {
-    if (m_slots.empty()) return false;
-    const uintptr_t k = reinterpret_cast<uintptr_t>(p);
-    for (size_t i = hash(k) & mask();; i = (i + 1) & mask()) {
-      if (m_slots[i] == k) return true;
-      if (m_slots[i] == kEmpty) return false;
-    }
+    const uintptr_t a = reinterpret_cast<uintptr_t>(p);
+    if (m_count == 0 || (a & (kGrain - 1))) return false;
+    const Page* pg = find(a >> kPageShift);
+    if (!pg || !pg->bits) return false;
+    const size_t bit = (a & (kPageBytes - 1)) / kGrain;
+    return (pg->bits[bit / 64] >> (bit % 64)) & 1u;
   }
   void insert(NodeBox* p);
   void erase(const NodeBox* p);
   void reserve(size_t count);
   size_t size() const { return m_count; }
+  // Each node once, page by page in no particular order, by address within a page.
   template <class F>
   void forEach(F&& f) const {
-    for (uintptr_t s : m_slots)
-      if (s != kEmpty && s != kGone) f(reinterpret_cast<NodeBox*>(s));
+    for (const Page& pg : m_pages) {
+      if (!pg.bits) continue;
+      for (size_t w = 0; w < kWords; ++w)
+        for (uint64_t b = pg.bits[w]; b; b &= b - 1) {
+          const size_t bit = w * 64 + size_t(std::countr_zero(b));
+          f(reinterpret_cast<NodeBox*>(((pg.key - 1) << kPageShift) + bit * kGrain));
+        }
+    }
   }
 
  private:
-  static constexpr uintptr_t kEmpty = 0, kGone = 1;   // never a node's address
-  // Nodes made one after the other mostly lie near each other: those of one 8 KiB block of
-  // memory share a run of 32 slots (a node takes more than 256 bytes), so that a walk over
-  // them meets a few cache lines of the table, not one for each.
-  static size_t hash(uintptr_t k) {
-    uint64_t b = (k >> 13) * 0x9E3779B97F4A7C15ull;
-    return size_t(((b ^ (b >> 29)) << 5) | ((k >> 8) & 31));
+  // Nodes come from operator new, on its 16-byte alignment: a bit for each 16 bytes tells every
+  // node apart, and an address off that grain is no node.
+  static constexpr size_t kGrain = 16;
+  static_assert(__STDCPP_DEFAULT_NEW_ALIGNMENT__ >= kGrain, "nodes lie on the grain");
+  static constexpr unsigned kPageShift = 16;
+  static constexpr size_t kPageBytes = size_t(1) << kPageShift;
+  static constexpr size_t kWords = kPageBytes / kGrain / 64;
+  // A page of memory that holds or held nodes of the drawing: its number plus one (0 for a free
+  // entry of the table), its nodes and their bits (none while it holds no node). A page that
+  // held nodes keeps its entry, so that the table only grows (to the pages the drawing's memory
+  // ever spanned, a few thousand for a million nodes).
+  struct Page {
+    uintptr_t key = 0;
+    uint32_t count = 0;
+    std::unique_ptr<uint64_t[]> bits;
+  };
+  static size_t hash(uintptr_t key) { return size_t((key * 0x9E3779B97F4A7C15ull) >> 32); }
+  size_t mask() const { return m_pages.size() - 1; }
+  const Page* find(uintptr_t page) const {
+    const uintptr_t key = page + 1;
+    for (size_t i = hash(key) & mask();; i = (i + 1) & mask()) {
+      if (m_pages[i].key == key) return &m_pages[i];
+      if (m_pages[i].key == 0) return nullptr;
+    }
   }
-  size_t mask() const { return m_slots.size() - 1; }
   void rehash(size_t size);
-  std::vector<uintptr_t> m_slots;   // power-of-two size
-  size_t m_count = 0, m_gone = 0;
+  std::vector<Page> m_pages;   // open addressing, power-of-two size, at most half full
+  size_t m_used = 0;           // entries taken
+  size_t m_count = 0;          // nodes
 };
 
 // Live nodes by figure number: pages of 64 numbers, made when a number of theirs is first

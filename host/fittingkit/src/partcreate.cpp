@@ -682,6 +682,10 @@ void rebuildAfterOpen(B_FigNode* node) {
 struct Registrar {
   Registrar() {
     hs::fig::registerAfterOpen(rebuildAfterOpen);
+    // The groups writeGroups keeps once are kept once in opened drawings too.
+    for (uint32_t k : std::initializer_list<uint32_t>{BZA_BASIC, BZA_COMMON, BZA_ROUTE, BZA_ENGINE_INPUT,
+                                                      BZA_DUCT_ENDS, BZA_DUCT, BZA_PIPE_ENDS, BZA_PIPE, BZA_REIB_ENDS})
+      hs::fig::registerSharedAttrKind(k);
     hs::fig::registerAfterJointsRestored([](B_FigNode* n) {
       if (partOf(n)) syncConnections(n);
     });

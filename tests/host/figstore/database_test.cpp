@@ -585,8 +585,8 @@ TEST(FigureMaps, BlocksSetAsSharedAreKeptOnce) {
     EXPECT_EQ(maps[0].at(1283).data(), maps[2].at(1283).data());
     EXPECT_NE(maps[0].at(1280).data(), maps[2].at(1280).data());
     EXPECT_NE(maps[0].at(1286).data(), maps[2].at(1286).data());
-    // The map keeps a word in place of the kept bytes.
-    EXPECT_EQ(maps[0].storageBytes(), 8 + 3 * 8 + 8 + 8 + 64u);
+    // The map keeps none of the kept bytes: its entry holds the kept block's number.
+    EXPECT_EQ(maps[0].storageBytes(), 8 + 3 * 8 + 8 + 64u);
     auto it = maps[1].find(1283);
     maps[1].writable(it)[0] = 9;
     maps[1].writable(it)[1] = 9;

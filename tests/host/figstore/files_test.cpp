@@ -171,6 +171,64 @@ TEST_F(Files, PortsKeepTheirSavedLayout) {
   EXPECT_EQ(back.tap, -1);
 }
 
+// Groups of a kind registered as held alike by many figures are kept once for the figures of an
+// opened drawing that hold the same bytes, whichever reader read them; others, and groups no
+// longer than a word, stay each figure's own. A write through one figure leaves the others as
+// they were, and what the figures hold reads and saves as before.
+constexpr uint32_t kAlikeKind = 0x7A01, kOwnKind = 0x7A02;
+const bool g_alikeRegistered = (hs::fig::registerSharedAttrKind(kAlikeKind), true);
+
+TEST_F(Files, GroupsHeldAlikeAreKeptOnceWhenOpened) {
+  ASSERT_TRUE(g_alikeRegistered);
+  const std::vector<uint8_t> a(24, 1), b(24, 2), word(8, 3);
+  BGB_CSheet* sheet = hs::fig::currentDrawing()->firstSheet;
+  constexpr int kFigures = 600;
+  for (int i = 0; i < kFigures; ++i) {
+    B_FigNode* n = hs::fig::createFigure(sheet, FIG_KIND_MEMBER);
+    FigData& d = *hs::fig::data(n);
+    d.points = {{double(i), 0, 0}, {double(i) + 1, 0, 0}};
+    d.attrs[kAlikeKind] = i % 50 == 7 ? word : (i % 3 == 0 ? b : a);
+    d.attrs[kOwnKind] = a;
+    hs::fig::touch(n);
+  }
+  std::string err;
+  ASSERT_TRUE(hs::fig::saveDrawing(file, &err)) << err;
+  const std::string made = describe();
+  for (size_t rows : {size_t(0), size_t(64)}) {   // one reader, and several at once
+    SCOPED_TRACE(rows);
+    hs::fig::setOpenRangeRows(rows);
+    hs::resetAll();
+    const size_t kept = hs::fig::detail::sharedBlocks();
+    ASSERT_TRUE(hs::fig::openDrawing(file, &err)) << err;
+    EXPECT_EQ(describe(), made);
+    EXPECT_EQ(hs::fig::detail::sharedBlocks(), kept + 2);   // a and b
+    const std::vector<B_FigNode*> figs = hs::fig::figures(hs::fig::currentDrawing());
+    ASSERT_EQ(figs.size(), size_t(kFigures));
+    auto at = [&](int i, uint32_t kind) { return hs::fig::data(figs[size_t(i)])->attrs.at(kind); };
+    EXPECT_EQ(at(1, kAlikeKind).data(), at(kFigures - 1, kAlikeKind).data());   // a
+    EXPECT_EQ(at(0, kAlikeKind).data(), at(kFigures - 3, kAlikeKind).data());   // b
+    EXPECT_NE(at(1, kAlikeKind).data(), at(0, kAlikeKind).data());
+    EXPECT_NE(at(7, kAlikeKind).data(), at(57, kAlikeKind).data());             // a word: its own
+    EXPECT_NE(at(1, kOwnKind).data(), at(2, kOwnKind).data());                  // not registered
+    hs::fig::AttrMap& first = hs::fig::data(figs[1])->attrs;
+    first.writable(first.find(kAlikeKind))[0] = 9;
+    EXPECT_EQ(at(1, kAlikeKind)[0], 9);
+    EXPECT_TRUE(at(2, kAlikeKind) == a);
+    EXPECT_TRUE(at(kFigures - 1, kAlikeKind) == a);
+    first.writable(first.find(kAlikeKind))[0] = 1;
+    EXPECT_EQ(describe(), made);
+  }
+  hs::resetAll();
+  ASSERT_TRUE(hs::fig::openDrawing(file, &err)) << err;
+  ASSERT_TRUE(hs::fig::saveDrawing(file, &err)) << err;
+  hs::resetAll();
+  const size_t none = hs::fig::detail::sharedBlocks();
+  ASSERT_TRUE(hs::fig::openDrawing(file, &err)) << err;
+  EXPECT_EQ(describe(), made);
+  hs::resetAll();
+  EXPECT_EQ(hs::fig::detail::sharedBlocks(), none);   // given back with the figures that held them
+}
+
 // The index keeps its extents in single precision rounded outward; a query just past a
 // figure's exact edge, closer than single precision can tell, finds nothing, one on the edge
 // finds it: in the drawing as made and as opened from its file.

@@ -548,10 +548,16 @@ TEST_F(PartEngine, SavedDrawingOpensWithItsPartsRebuilt) {
   std::string path = dir.file("parts_reopen.kvo");
   std::string err;
   const hs::fit::PartState before[2] = {*hs::fit::partOf(a), *hs::fit::partOf(b)};
+  // The groups the two ducts hold alike (one code, one size) are kept once, as made and as opened.
+  auto held = [](B_FigNode* n, uint32_t kind) { return hs::fig::data(n)->attrs.at(kind).data(); };
+  for (uint32_t kind : {uint32_t(BZA_BASIC), uint32_t(BZA_COMMON), uint32_t(BZA_DUCT)})
+    EXPECT_EQ(held(a, kind), held(b, kind)) << kind;
   ASSERT_TRUE(hs::fig::saveDrawing(path, &err)) << err;
   ASSERT_TRUE(hs::fig::openDrawing(path, &err)) << err;
   auto figs = hs::fig::figures(hs::fig::currentDrawing());
   ASSERT_EQ(figs.size(), 2u);
+  for (uint32_t kind : {uint32_t(BZA_BASIC), uint32_t(BZA_COMMON), uint32_t(BZA_DUCT)})
+    EXPECT_EQ(held(figs[0], kind), held(figs[1], kind)) << kind;
   // Each state built again from the file has the ports and outline the part was made with.
   for (size_t f = 0; f < 2; ++f) {
     const auto* again = hs::fit::partOf(figs[f]);
