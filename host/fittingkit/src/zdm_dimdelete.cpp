@@ -46,6 +46,11 @@ void onUnitClosing(BGB_CZum* zum) {
   }
 }
 
-const bool g_registered = (hs::fig::registerUnitClosing(onUnitClosing), true);
+// Told before the procedures that close the units of linked drawings together (they close the
+// unit this one looks at), so registered ahead of the library's other static objects.
+struct Registrar {
+  Registrar() { hs::fig::registerUnitClosing(onUnitClosing); }
+};
+__attribute__((init_priority(200))) Registrar s_registrar;
 
 }  // namespace
