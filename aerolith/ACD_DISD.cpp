@@ -11,8 +11,14 @@
 #include "bgbside.h"
 #include "codekit.h"
 #include "framekit.h"
+#include "bob_figinfo.h"
+#include "bziattr.h"
+#include "member_msgs.h"
+#include "partengine.h"
+#include "partindex.h"
 #include "zbzi.h"
 #include "zco_compattr.h"
+#include "zfg_radius.h"
 #include "zco_compdisp.h"
 #include "zfg_portlevel.h"
 #include "zfg_portvalue.h"
@@ -47,6 +53,29 @@ using K = ADL_CtlKind;
       {IDC_BDISP_FLOW_LABEL, K::Static, "風量：", 6, 126, 50, 10, false, nullptr, false},           \
       {IDC_BDISP_FLOW, K::Static, "", 60, 126, 60, 10, false, nullptr, false},                      \
       {IDC_BDISP_FLOW_UNIT, K::Static, "", 124, 126, 40, 10, false, nullptr, false},                \
+      {IDC_BDISP_R_LABEL, K::Static, "R値：", 6, 140, 50, 10, false, nullptr, false},              \
+      {IDC_BDISP_R_LABEL1, K::Static, "", 6, 140, 50, 10, false, nullptr, false},                 \
+      {IDC_BDISP_R, K::Static, "", 60, 140, 170, 10, false, nullptr, false},                      \
+      {IDC_BDISP_R_LABEL2, K::Static, "", 6, 154, 50, 10, false, nullptr, false},                 \
+      {IDC_BDISP_R_MAX_LABEL, K::Static, "最大Ｒ値：", 6, 154, 50, 10, false, nullptr, false},     \
+      {IDC_BDISP_R2, K::Static, "", 60, 154, 170, 10, false, nullptr, false},                     \
+      {IDC_BDISP_LINE_BOX, K::Group, "", 4, 168, 233, 104, false, nullptr, false},                \
+      {-1, K::Static, "色種：", 10, 180, 50, 10, false, nullptr, false},                          \
+      {IDC_BDISP_COLOR, K::Static, "", 64, 180, 166, 10, false, nullptr, false},                  \
+      {-1, K::Static, "線種：", 10, 194, 50, 10, false, nullptr, false},                          \
+      {IDC_BDISP_LINE_TYPE, K::Static, "", 64, 194, 166, 10, false, nullptr, false},              \
+      {IDC_BDISP_WIDTH1_LABEL, K::Static, "線幅①：", 10, 208, 50, 10, false, nullptr, false},     \
+      {IDC_BDISP_SINGLE_WIDTH_LABEL, K::Static, "線幅：", 10, 208, 50, 10, false, nullptr, false}, \
+      {IDC_BDISP_WIDTH1, K::Static, "", 64, 208, 80, 10, false, nullptr, false},                  \
+      {IDC_BDISP_SINGLE_WIDTH, K::Static, "", 64, 208, 80, 10, false, nullptr, false},            \
+      {IDC_BDISP_WIDTH2_LABEL, K::Static, "線幅②：", 10, 222, 50, 10, false, nullptr, false},     \
+      {IDC_BDISP_FLANGE_WIDTH_LABEL, K::Static, "線幅(ﾌﾗﾝｼﾞ)：", 10, 222, 50, 10, false, nullptr, false}, \
+      {IDC_BDISP_WIDTH2, K::Static, "", 64, 222, 80, 10, false, nullptr, false},                  \
+      {IDC_BDISP_FLANGE_WIDTH, K::Static, "", 64, 222, 80, 10, false, nullptr, false},            \
+      {IDC_BDISP_WIDTH3_LABEL, K::Static, "線幅③：", 10, 236, 50, 10, false, nullptr, false},     \
+      {IDC_BDISP_WIDTH3, K::Static, "", 64, 236, 80, 10, false, nullptr, false},                  \
+      {IDC_BDISP_DISPLAY_LABEL, K::Static, "表示：", 10, 250, 50, 10, false, nullptr, false},     \
+      {IDC_BDISP_DISPLAY, K::Static, "", 64, 250, 100, 10, false, nullptr, false},                \
       {IDOK, K::Button, "閉じる", 60, 308, 50, 14, false, nullptr, false},                         \
   {                                                                                                 \
     57670, K::Button, "ﾍﾙﾌﾟ(&H)", 130, 308, 50, 14, false, nullptr, false                          \
@@ -69,7 +98,49 @@ std::string whole(double v) {
   return b;
 }
 
+// The case of a branch fitting's bend radii by its part kind code: 0 none, 1 radius 1 of size 2,
+// 2 radius 1 of size 1, 3 both radii of sizes 1 and 2, 4 both radii of sizes 2 and 3.
+int branchRadiusCase(int kindCode) {
+  static const struct {
+    int from, to, kase;
+  } kCases[] = {{1123, 1125, 1}, {1126, 1127, 2}, {1130, 1132, 3}, {1133, 1134, 4}, {1154, 1154, 1},
+                {1155, 1155, 3}, {1234, 1234, 1}, {1236, 1237, 1}, {1238, 1240, 3}, {1241, 1241, 2},
+                {1244, 1245, 4}, {1247, 1247, 1}, {1248, 1248, 3}};
+  for (const auto& c : kCases)
+    if (kindCode >= c.from && kindCode <= c.to) return c.kase;
+  return 0;
+}
+
+// The block of an attribute group of the member, empty when it has none.
+std::vector<uint8_t> attrBlock(B_FigNode* node, int16_t group) {
+  ZFG_BziAttrQuery q;
+  q.code = group;
+  std::vector<uint8_t> out;
+  if (bobjSend(node, ZFG_MSG_ATTR_QUERY, &q) == 0 && q.count > 0 && q.data)
+    out.assign(static_cast<const uint8_t*>(q.data), static_cast<const uint8_t*>(q.data) + q.dataBytes);
+  zfigBziAttrQueryFree(&q);
+  return out;
+}
+
+double kucSize(B_FigNode* node, int port) {
+  int16_t size = 0;
+  uint8_t kind = 0;
+  return zfigBziGetKucSize(node, port, &size, &kind, 0) ? size : -1;
+}
+
 }  // namespace
+
+std::string acdFormatLineWidth(int16_t width) {
+  if (width == 0) return ": 通常";
+  return " " + fmt("%4.2f", width / 100.0);
+}
+
+std::string acdBdispRadiusText(double radius, double factor) {
+  if (radius <= 0) return "情報なし";
+  char b[96];
+  std::snprintf(b, sizeof b, "%.0f（曲率：%.2f）", radius, factor);
+  return b;
+}
 
 int32_t acdBdispMemberKind(uint32_t kindCode) {
   const uint32_t k = kindCode & 0xFFFF;
@@ -171,6 +242,23 @@ bool ACD_CDialog::GatherMember() {
   if (BGB_CZum* zum = bgbZidToPtr(m_zid)) m_planKind = zum->GetSide()->GetKindOfPlan() == BGB_PLAN_SECTION ? 2 : 1;
   const double len = b.GetLength_OfDbl(0);
   m_length = len > 0 ? len : -1;
+  m_subId = zfigBziGetSubID(m_node);
+  // How the member is drawn: its colours and line types, its line widths.
+  BOB_CFigInfoParm info;
+  m_colorText.clear();
+  m_lineTypeText.clear();
+  if (bobjSend(m_node, BOB_MSG_FIG_INFO, &info) == 0) {
+    for (int i = 0; i < info.colorNames.GetSize(); ++i)
+      m_colorText += (i ? " , " : "") + std::string(static_cast<const char*>(info.colorNames[i]));
+    for (int i = 0; i < info.lineTypeNames.GetSize(); ++i)
+      m_lineTypeText += (i ? " , " : "") + std::string(static_cast<const char*>(info.lineTypeNames[i]));
+  }
+  ZFG_BziAttrQuery widths;
+  widths.code = BZA_LINE_WIDTH;
+  bobjSend(m_node, ZFG_MSG_ATTR_QUERY, &widths);
+  for (int i = 0; i < 5; ++i) m_widths[i] = acdFormatLineWidth(widths.lineWidth[i]);
+  zfigBziAttrQueryFree(&widths);
+  const bool single = b.GetTanFuku() == 1;
   ZFG_PortValueRec flows;
   const bool haveFlows = bobjSend(m_node, ZFG_MSG_PORT_VALUE_READ, &flows) == 0;
   const uint32_t fig = m_node->kind & 0xFFFF;
@@ -187,9 +275,111 @@ bool ACD_CDialog::GatherMember() {
     r.flow = haveFlows && i < flows.values.GetSize() && flows.values[i] >= 0 ? flows.values[i] : -1;
     r.level = accScaleByView2(r.pos.z, sheet);
     r.memberSide = fig == FIG_KIND_MEMBER_600 ? 1 : fig == FIG_KIND_MEMBER ? 2 : 0;
+    r.reprText = single ? "実寸" : "複線図";
+    r.lineKindText = single ? "単線図" : "複線図";
+    // A port whose bend radii cannot be read is left out.
+    if (!ReadBendRadii(&r)) continue;
     m_ports.push_back(r);
   }
   return true;
+}
+
+// The bend radii of a port by the member's sub-id: a bend's radius from its radius factor and its
+// larger size, a branch fitting's one or two radii by its part kind, a flexible member's maximum
+// radius. False when the data they need cannot be read.
+bool ACD_CDialog::ReadBendRadii(tagACD_DispRec* r) const {
+  const uint16_t sub = m_subId;
+  if (m_kind == 0 || m_kind == 0x1000) {
+    const bool bend = sub == 0x1020 || sub == 0x0040;
+    const bool branch = sub == 0x0080 || sub == 0x0050 || sub == 0x0060;
+    if (!bend && !branch) return true;
+    if (r->size1 <= 0) return true;
+    const std::vector<uint8_t> block = attrBlock(m_node, BZA_DUCT);
+    if (block.size() < sizeof(ZBA_Duct)) return false;
+    ZBA_Duct duct;
+    std::memcpy(&duct, block.data(), sizeof duct);
+    r->factor1 = duct.radius[0];
+    if (bend) {
+      const double s0 = kucSize(m_node, 0), s1 = kucSize(m_node, 1);
+      if (s0 < 0 || s1 < 0) return false;
+      r->radius1 = r->factor1 * std::max(s0, s1);
+      r->radius2 = 0;
+      return true;
+    }
+    r->factor2 = duct.radius[1];
+    Z_CBziSrch srch;
+    if (m_code.empty() || !srch.GetBziSrchData(m_code.c_str())) return false;
+    const int kase = branchRadiusCase(srch.Data().kindNo);
+    const double s1 = kucSize(m_node, 1), s2 = kucSize(m_node, 2), s3 = kase == 4 ? kucSize(m_node, 3) : 0;
+    if (kase != 0 && (s1 < 0 || s2 < 0 || s3 < 0)) return false;
+    r->radius1 = r->radius2 = 0;
+    switch (kase) {
+      case 1: r->radius1 = s2 * r->factor1; break;
+      case 2: r->radius1 = s1 * r->factor1; break;
+      case 3:
+        r->radius1 = s1 * r->factor1, r->radius2 = s2 * r->factor2;
+        r->radiusLabel1 = "R値（口2）：", r->radiusLabel2 = "R値（口3）：";
+        break;
+      case 4:
+        r->radius1 = s2 * r->factor1, r->radius2 = s3 * r->factor2;
+        r->radiusLabel1 = "R値（口3）：", r->radiusLabel2 = "R値（口4）：";
+        break;
+      default: break;
+    }
+    return true;
+  }
+  if ((m_kind == 0x2000 && sub == 0x2050) || (m_kind == 0x8000 && sub == 0x7060)) {
+    const std::vector<uint8_t> block = attrBlock(m_node, BZA_PIPE);
+    if (block.size() < sizeof(ZBA_Pipe)) return false;
+    ZBA_Pipe pipe;
+    std::memcpy(&pipe, block.data(), sizeof pipe);
+    r->maxRadius = pipe.radius;
+  }
+  return true;
+}
+
+// The rows of how the member is drawn and of its bend radius.
+void ACD_CDialog::SetMemberTexts(const tagACD_DispRec& r) {
+  const bool single = r.lineKindText == "単線図";
+  const bool sleeve = m_kind == 0x4000 || m_kind == 0x5000;
+  for (int id : {IDC_BDISP_SINGLE_WIDTH_LABEL, IDC_BDISP_SINGLE_WIDTH, IDC_BDISP_FLANGE_WIDTH_LABEL, IDC_BDISP_FLANGE_WIDTH})
+    ShowCtl(id, single);
+  for (int id : {IDC_BDISP_WIDTH1_LABEL, IDC_BDISP_WIDTH1, IDC_BDISP_WIDTH2_LABEL, IDC_BDISP_WIDTH2}) ShowCtl(id, !single);
+  for (int id : {IDC_BDISP_WIDTH3_LABEL, IDC_BDISP_WIDTH3}) ShowCtl(id, !single && !sleeve);
+  SetCtlText(IDC_BDISP_WIDTH1, m_widths[0]);
+  SetCtlText(IDC_BDISP_WIDTH2, m_widths[1]);
+  SetCtlText(IDC_BDISP_WIDTH3, sleeve ? "" : m_widths[2]);
+  SetCtlText(IDC_BDISP_SINGLE_WIDTH, m_widths[3]);
+  SetCtlText(IDC_BDISP_FLANGE_WIDTH, m_widths[4]);
+  SetCtlText(IDC_BDISP_COLOR, m_colorText.empty() ? "情報なし" : m_colorText);
+  SetCtlText(IDC_BDISP_LINE_TYPE, m_lineTypeText.empty() ? "情報なし" : m_lineTypeText);
+  SetCtlText(IDC_BDISP_LINE_BOX, r.lineKindText);
+  SetCtlText(IDC_BDISP_DISPLAY, r.reprText);
+  // Bend radius: ducts show it, pipes and sheath pipes a flexible member's maximum radius.
+  for (int id : {IDC_BDISP_R_LABEL1, IDC_BDISP_R_LABEL2, IDC_BDISP_R2, IDC_BDISP_R_MAX_LABEL}) ShowCtl(id, false);
+  const bool duct = m_kind == 0 || m_kind == 0x1000;
+  ShowCtl(IDC_BDISP_R_LABEL, duct);
+  ShowCtl(IDC_BDISP_R, duct);
+  SetCtlText(IDC_BDISP_R, "");
+  if (duct) {
+    const uint16_t sub = m_subId;
+    if ((sub == 0x50 || sub == 0x60 || sub == 0x80) && r.radius1 > 0 && r.radius2 > 0) {
+      ShowCtl(IDC_BDISP_R_LABEL, false);
+      for (int id : {IDC_BDISP_R_LABEL1, IDC_BDISP_R_LABEL2, IDC_BDISP_R2}) ShowCtl(id, true);
+      SetCtlText(IDC_BDISP_R_LABEL1, r.radiusLabel1);
+      SetCtlText(IDC_BDISP_R_LABEL2, r.radiusLabel2);
+      SetCtlText(IDC_BDISP_R, acdBdispRadiusText(r.radius1, r.factor1));
+      SetCtlText(IDC_BDISP_R2, acdBdispRadiusText(r.radius2, r.factor2));
+    } else if ((sub == 0x50 || sub == 0x60 || sub == 0x80) && r.radius1 > 0 && r.radius2 < 0) {
+      SetCtlText(IDC_BDISP_R, "情報なし");
+    } else {
+      SetCtlText(IDC_BDISP_R, acdBdispRadiusText(r.radius1, r.factor1));
+    }
+  } else if ((m_kind == 0x2000 && m_subId == 0x2050) || (m_kind == 0x8000 && m_subId == 0x7060)) {
+    ShowCtl(IDC_BDISP_R2, true);
+    ShowCtl(IDC_BDISP_R_MAX_LABEL, true);
+    SetCtlText(IDC_BDISP_R2, r.maxRadius > 0 ? fmt("%.0f", r.maxRadius) : "情報なし");
+  }
 }
 
 void ACD_CDialog::SetupDialog() {
@@ -272,6 +462,7 @@ void ACD_CDialog::SelectPort(unsigned index) {
 
 void ACD_CDialog::ShowPort(const tagACD_DispRec& r) {
   SetCtlText(IDC_BDISP_CATEGORY, r.memberSide == 1 ? "衛生部材" : r.memberSide == 2 ? "空調部材" : "情報なし");
+  SetMemberTexts(r);
   SetHeightTexts(r);
   const tagACD_SizeTexts t = acdBdispSizeTexts(m_kind, r.size1, r.size2);
   SetCtlText(IDC_BDISP_SIZE_LABEL, t.label);

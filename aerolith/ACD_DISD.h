@@ -38,6 +38,27 @@ enum : int {
   IDC_BDISP_FLOW_LABEL = 1685,
   IDC_BDISP_FLOW = 1654,
   IDC_BDISP_FLOW_UNIT = 1238,
+  IDC_BDISP_R_LABEL = 2008,       // "R値："
+  IDC_BDISP_R = 2021,             // bend radius (and curvature)
+  IDC_BDISP_R_LABEL1 = 3124,      // the labels of a branch fitting's two radii
+  IDC_BDISP_R_LABEL2 = 3125,
+  IDC_BDISP_R2 = 3126,            // second or maximum bend radius
+  IDC_BDISP_R_MAX_LABEL = 3127,   // "最大Ｒ値："
+  IDC_BDISP_LINE_BOX = 2036,      // "複線図" or "単線図"
+  IDC_BDISP_COLOR = 2023,
+  IDC_BDISP_LINE_TYPE = 2024,
+  IDC_BDISP_WIDTH1_LABEL = 2029,  // "線幅①：" to "線幅③："
+  IDC_BDISP_WIDTH2_LABEL = 2030,
+  IDC_BDISP_WIDTH3_LABEL = 2031,
+  IDC_BDISP_WIDTH1 = 2015,
+  IDC_BDISP_WIDTH2 = 2016,
+  IDC_BDISP_WIDTH3 = 2017,
+  IDC_BDISP_SINGLE_WIDTH_LABEL = 2032,   // "線幅："
+  IDC_BDISP_SINGLE_WIDTH = 2033,
+  IDC_BDISP_FLANGE_WIDTH_LABEL = 2043,   // "線幅(ﾌﾗﾝｼﾞ)："
+  IDC_BDISP_FLANGE_WIDTH = 2044,
+  IDC_BDISP_DISPLAY_LABEL = 2013,        // "表示："
+  IDC_BDISP_DISPLAY = 2020,
 };
 
 // The display record of one connection port.
@@ -48,7 +69,19 @@ struct tagACD_DispRec {
   double flow = -1;   // -1: not given
   double level = 0;
   int32_t memberSide = 0;   // 1 sanitary member, 2 air-conditioning member, else 0
+  // Bend radii (-1 not known) with their curvature factors, the maximum bend radius of a
+  // flexible member, the labels of a branch fitting's two radii.
+  double radius1 = -1, radius2 = -1, factor1 = 0, factor2 = 0, maxRadius = -1;
+  std::string radiusLabel1, radiusLabel2;
+  std::string reprText;       // "複線図", or for a single-line member "実寸"
+  std::string lineKindText;   // "複線図" or "単線図"
 };
+
+// A line width as the dialog shows it: ": 通常" for the normal width, else a blank and the
+// width in millimetres ("%4.2f").
+std::string acdFormatLineWidth(int16_t width);
+// The bend radius text: "%.0f（曲率：%.2f）" of a positive radius with its factor, else "情報なし".
+std::string acdBdispRadiusText(double radius, double factor);
 
 // The member kind of a member's kind code: 0 rectangular duct, 0x1000 round duct, 0x2000 pipe,
 // 0x3000 flexible or refrigerant pipe, 0x4000 duct sleeve, 0x5000 pipe sleeve, 0x8000 sheath
@@ -127,6 +160,10 @@ class ACD_CDialog : public ADL_CDialog {
 
  private:
   void ShowPort(const tagACD_DispRec& r);
+  void SetMemberTexts(const tagACD_DispRec& r);
+  bool ReadBendRadii(tagACD_DispRec* r) const;
+  uint16_t m_subId = 0xFFFF;
+  std::string m_colorText, m_lineTypeText, m_widths[5];
   double m_length = -1;
   uint8_t m_flowUnitStyle = 0;
 };

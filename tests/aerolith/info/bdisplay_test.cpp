@@ -98,4 +98,16 @@ TEST(BdisplayTexts, LevelsBySign) {
   EXPECT_EQ(acdBdispLevelText("GL", -2700.9, 5), "GL－ 2700");
 }
 
+// Line widths in hundredths of a millimetre; a radius shows only when positive.
+TEST(BdisplayTexts, LineWidthsAndRadii) {
+  const struct {
+    int16_t width;
+    const char* text;
+  } widths[] = {{0, ": 通常"}, {1, " 0.01"}, {30, " 0.30"}, {255, " 2.55"}};
+  for (const auto& w : widths) EXPECT_EQ(acdFormatLineWidth(w.width), w.text) << w.width;
+  EXPECT_EQ(acdBdispRadiusText(600, 1.5), "600（曲率：1.50）");
+  EXPECT_EQ(acdBdispRadiusText(0, 1.5), "情報なし");
+  EXPECT_EQ(acdBdispRadiusText(-1, 0), "情報なし");
+}
+
 }  // namespace
