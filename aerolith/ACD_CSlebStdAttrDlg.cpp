@@ -12,16 +12,15 @@
 namespace {
 
 using K = ADL_CtlKind;
-// The colour box is the host's (its standard colours and the by-layer entry), the width lists
-// hold the widths 1 to 9.
+// The colour and width boxes are the host's (their standard entries and the by-layer ones).
 const ADL_CtlDef kControls[] = {
     {-1, K::Static, "色種(&C)：", 6, 8, 50, 10, false, nullptr, false},
     {IDC_SLEB_COLOR, K::ComboList, "", 60, 6, 60, 120, false, nullptr, false},
     {-1, K::Group, "線幅", 4, 24, 120, 40, false, nullptr, false},
     {-1, K::Static, "外形線(&W)：", 10, 36, 50, 10, false, nullptr, false},
-    {IDC_SLEB_OUTLINE_WIDTH, K::ComboList, "", 60, 34, 60, 100, false, "1\n2\n3\n4\n5\n6\n7\n8\n9", false},
+    {IDC_SLEB_OUTLINE_WIDTH, K::ComboList, "", 60, 34, 60, 100, false, nullptr, false},
     {-1, K::Static, "ハッチ(&H)：", 10, 50, 50, 10, false, nullptr, false},
-    {IDC_SLEB_HATCH_WIDTH, K::ComboList, "", 60, 48, 60, 100, false, "1\n2\n3\n4\n5\n6\n7\n8\n9", false},
+    {IDC_SLEB_HATCH_WIDTH, K::ComboList, "", 60, 48, 60, 100, false, nullptr, false},
     {-1, K::Static, "ハッチ幅(&B)：", 6, 72, 54, 10, false, nullptr, false},
     {IDC_SLEB_PITCH, K::Edit, "", 60, 70, 40, 12, false, nullptr, false},
     {IDC_SLEB_PITCH_SPIN, K::Spin, "", 100, 70, 10, 12, false, nullptr, false},
@@ -33,10 +32,6 @@ const ADL_CtlDef kControls[] = {
 const ADL_DlgTemplate kTemplate = {ACD_SLEB_STDATTR_TEMPLATE, "スリーブ属性変更", 252, 90, "ＭＳ Ｐゴシック", 9,
                                    kControls, static_cast<int>(sizeof(kControls) / sizeof(kControls[0]))};
 constexpr double kPitchLo = 0.1, kPitchHi = 99.9;
-
-// The list item of a value (values 1 .. n are items 0 .. n-1), -1 for a peculiar value.
-int itemOf(int32_t value, int count) { return value >= 1 && value <= count ? value - 1 : -1; }
-int32_t valueOf(int item) { return item >= 0 ? item + 1 : ACD_SLEB_PECULIAR; }
 
 std::string pitchText(double v) {
   char buf[32];
@@ -52,20 +47,44 @@ BOOL ACD_CSlebStdAttrDlg::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
   m_colour.Attach(CtlHwnd(IDC_SLEB_COLOR));
   m_colour.SetControlHeight(10);
-  m_colour.SetByLayer(bgbZidToPtr(BGB_sCSys.curZid), layer);
+  BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
+  m_colour.SetByLayer(zum, layer);
   // A sleeve's own colour heads the box and is chosen.
   if (colour > 0) {
     m_colour.InsertItem(static_cast<uint32_t>(colour));
     m_colour.SetCurItem(static_cast<uint32_t>(colour));
+    ShowColourInWidths(static_cast<uint32_t>(colour));
   }
-  ComboSetCurSel(IDC_SLEB_OUTLINE_WIDTH, itemOf(outlineWidth, 9));
-  ComboSetCurSel(IDC_SLEB_HATCH_WIDTH, itemOf(hatchWidth, 9));
+  // Each width box likewise heads with the sleeve's own width and chooses it.
+  const struct {
+    BBATRIF_CLineWidthComboBoxEx* box;
+    int id;
+    int32_t width;
+  } widths[] = {{&m_outline, IDC_SLEB_OUTLINE_WIDTH, outlineWidth}, {&m_hatch, IDC_SLEB_HATCH_WIDTH, hatchWidth}};
+  for (const auto& w : widths) {
+    w.box->Attach(CtlHwnd(w.id));
+    w.box->SetControlHeight(10);
+    w.box->SetByLayer(zum, layer);
+    if (w.width != ACD_SLEB_PECULIAR) {
+      w.box->InsertItem(w.width);
+      w.box->SetCurItem(w.width);
+    }
+  }
   hatchPitch = lcalcRoundDouble(hatchPitch, 1);
   if (lfigCmpr0D(hatchPitch) != 0) SetCtlText(IDC_SLEB_PITCH, pitchText(hatchPitch));
   return TRUE;
 }
 
+void ACD_CSlebStdAttrDlg::ShowColourInWidths(uint32_t colour) {
+  m_outline.SetDrawColor(colour);
+  m_hatch.SetDrawColor(colour);
+}
+
 bool ACD_CSlebStdAttrDlg::OnCtlNotify(int id, int code, intptr_t arg) {
+  if (id == IDC_SLEB_COLOR && code == CBN_SELCHANGE) {
+    if (const uint32_t c = m_colour.GetCurItem(); c != 0) ShowColourInWidths(c);
+    return true;
+  }
   if (id == IDC_SLEB_PITCH_SPIN && code == ADL_UDN_DELTAPOS) {
     // The spin steps the pitch by a tenth, held between the bounds.
     double v = std::atof(CtlText(IDC_SLEB_PITCH).c_str()) - static_cast<double>(static_cast<int>(arg)) / 10.0;
@@ -80,8 +99,8 @@ bool ACD_CSlebStdAttrDlg::OnCtlNotify(int id, int code, intptr_t arg) {
 void ACD_CSlebStdAttrDlg::OnOK() {
   const uint32_t chosen = m_colour.GetCurItem();
   colour = chosen != 0 ? static_cast<int32_t>(chosen) : ACD_SLEB_PECULIAR;
-  outlineWidth = valueOf(ComboGetCurSel(IDC_SLEB_OUTLINE_WIDTH));
-  hatchWidth = valueOf(ComboGetCurSel(IDC_SLEB_HATCH_WIDTH));
+  outlineWidth = m_outline.GetCurItem();
+  hatchWidth = m_hatch.GetCurItem();
   const std::string text = CtlText(IDC_SLEB_PITCH);
   if (text.empty() && mixed) {
     hatchPitch = hatchPitchBefore;   // left empty for several sleeves: unchanged

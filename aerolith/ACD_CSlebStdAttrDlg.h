@@ -5,6 +5,7 @@
 
 #include "adl_dialog.h"
 #include "bbatrif_color.h"
+#include "bbatrif_linewidth.h"
 #include "zfg_sleeve.h"
 
 enum : int {
@@ -17,8 +18,9 @@ enum : int {
   IDC_SLEB_PICTURE = 3100,
 };
 constexpr uint32_t ACD_SLEB_MSG_PITCH_RANGE = 0x4004A;
-// A value of the colour and width lists that the selected sleeves do not share.
+// A value of the colour and width boxes that the selected sleeves do not share.
 constexpr int32_t ACD_SLEB_PECULIAR = -1;
+static_assert(ACD_SLEB_PECULIAR == BBATRIF_WIDTH_NONE, "a width box with nothing current answers peculiar");
 
 class ACD_CSlebStdAttrDlg : public ADL_CDialog {
  public:
@@ -27,10 +29,14 @@ class ACD_CSlebStdAttrDlg : public ADL_CDialog {
   int32_t colourBefore = ACD_SLEB_PECULIAR, outlineBefore = ACD_SLEB_PECULIAR, hatchBefore = ACD_SLEB_PECULIAR;
   double hatchPitch = 0, hatchPitchBefore = 0;
   int32_t mixed = 0;   // several sleeves are being changed
-  int32_t layer = 0;   // the layer the sleeves share, for the colour box's by-layer entry
+  int32_t layer = 0;   // the layer the sleeves share, for the boxes' by-layer entries
 
   // Writes every value the user changed into the record; 1 when one was written.
   int ChangeSet(tagACD_SlebStdAttr* rec) const;
+  // The outline and hatch width boxes (the colour they draw their samples in follows the
+  // colour chosen).
+  const BBATRIF_CLineWidthComboBoxEx& OutlineBox() const { return m_outline; }
+  const BBATRIF_CLineWidthComboBoxEx& HatchBox() const { return m_hatch; }
 
  protected:
   BOOL OnInitDialog() override;
@@ -38,5 +44,9 @@ class ACD_CSlebStdAttrDlg : public ADL_CDialog {
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
 
  private:
+  // A real colour becomes the colour the two width boxes draw their samples in.
+  void ShowColourInWidths(uint32_t colour);
+
   BBATRIF_CColorComboBoxEx m_colour;
+  BBATRIF_CLineWidthComboBoxEx m_outline, m_hatch;
 };

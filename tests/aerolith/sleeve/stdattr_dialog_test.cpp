@@ -197,4 +197,64 @@ TEST_F(SlebStdAttr, ColourBoxOfTheStandardColoursAndTheLayer) {
   }
 }
 
+// The width boxes are the host's: a sleeve's width outside the standard ones is shown as it is,
+// a standard width or the by-layer entry chosen is written, and the colour chosen (or the
+// sleeve's own) is the colour the boxes draw their widths in.
+TEST_F(SlebStdAttr, WidthBoxesOfTheHostsWidths) {
+  struct Case {
+    int32_t outline, hatch;          // the sleeve's widths, -1 several sleeves
+    const char* chooseOutline;       // the entries chosen, null none
+    const char* chooseHatch;
+    const char* chooseColour;
+    const char* shownOutline;        // the entries current at opening, "" none
+    const char* shownHatch;
+    int written;
+    int16_t wantOutline, wantHatch;  // the record, which starts at 1 and 2
+    uint32_t drawColour;             // of both boxes at OK
+  } cases[] = {
+      {30, 0, nullptr, nullptr, nullptr, "0.30", "標準", 0, 1, 2, 3},            // kept as they are
+      {0, 0, "0.35", "1.00", "色 9", "標準", "標準", 1, 35, 100, 9},            // standard widths
+      {-1, -1, nullptr, "随層", nullptr, "", "", 1, 1, BBATRIF_WIDTH_BY_LAYER, 0},   // by layer, hatch only
+      {13, 13, "標準", nullptr, nullptr, "0.13", "0.13", 1, 0, 2, 3},          // back to the normal width
+  };
+  for (const Case& c : cases) {
+    ACD_CSlebStdAttrDlg d(hs::app::mainFrame());
+    if (c.outline >= 0) {
+      one(d, 1.0);
+      d.outlineWidth = d.outlineBefore = c.outline;
+      d.hatchWidth = d.hatchBefore = c.hatch;
+    } else {
+      d.mixed = 1;
+    }
+    // The choices a designer makes, then OK; what the dialog opened with is read first.
+    std::vector<hs::DialogAction> actions;
+    if (c.chooseColour) actions.push_back(act(A::Set, IDC_SLEB_COLOR, c.chooseColour));
+    if (c.chooseOutline) actions.push_back(act(A::Set, IDC_SLEB_OUTLINE_WIDTH, c.chooseOutline));
+    if (c.chooseHatch) actions.push_back(act(A::Set, IDC_SLEB_HATCH_WIDTH, c.chooseHatch));
+    actions.push_back(act(A::Ok));
+    std::string shownOutline = "x", shownHatch = "x";
+    const auto current = [&](int id) {
+      const int sel = d.ComboGetCurSel(id);
+      return sel < 0 ? std::string() : d.ComboItemText(id, sel);
+    };
+    steps.steps = {[&] {
+      shownOutline = current(IDC_SLEB_OUTLINE_WIDTH);
+      shownHatch = current(IDC_SLEB_HATCH_WIDTH);
+      return actions[0];
+    }};
+    for (size_t i = 1; i < actions.size(); ++i) steps.steps.push_back([&, i] { return actions[i]; });
+    ASSERT_EQ(d.DoModal(), IDOK) << c.outline;
+    EXPECT_EQ(shownOutline, c.shownOutline) << c.outline;
+    EXPECT_EQ(shownHatch, c.shownHatch) << c.outline;
+    tagACD_SlebStdAttr r;
+    r.outlineWidth = 1;
+    r.hatchWidth = 2;
+    EXPECT_EQ(d.ChangeSet(&r), c.written) << c.outline;
+    EXPECT_EQ(r.outlineWidth, c.wantOutline) << c.outline;
+    EXPECT_EQ(r.hatchWidth, c.wantHatch) << c.outline;
+    EXPECT_EQ(d.OutlineBox().GetDrawColor(), c.drawColour) << c.outline;
+    EXPECT_EQ(d.HatchBox().GetDrawColor(), c.drawColour) << c.outline;
+  }
+}
+
 }  // namespace
