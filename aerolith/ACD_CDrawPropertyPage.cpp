@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ACD_CDrawSheet.h"
+#include "bbatrif_linewidth.h"
 #include "bgb_layertable.h"
 #include "bif_layercombo.h"
 #include "acd_errmsg.h"
@@ -184,8 +185,6 @@ void acdSetPathTextEllipsis(const char* path, CWnd* control) {
 
 namespace {
 constexpr int kColourCount = 16;
-constexpr int kWidths[] = {0, 13, 18, 25, 35, 50, 70, 100};
-
 std::string widthText(int32_t w) {
   if (w == 0) return "標準";
   char b[32];
@@ -210,7 +209,7 @@ void acdFillWidthList(ADL_CDialog* page, int id, int32_t width) {
   if (!page) return;
   page->ComboReset(id);
   int at = -1;
-  for (int v : kWidths) {
+  for (int v : BBATRIF_STANDARD_WIDTHS) {
     const int i = page->ComboAdd(id, widthText(v), static_cast<uintptr_t>(v));
     if (v == width) at = i;
   }
