@@ -2,6 +2,7 @@
 #include "ACC_SizeSpin.h"
 
 #include "codekit.h"
+#include "framekit.h"
 
 int accDuctSizeSpin(const ZGB_CShoki* shoki, int value, bool round, int delta) {
   if (!shoki) return value;
@@ -10,4 +11,9 @@ int accDuctSizeSpin(const ZGB_CShoki* shoki, int value, bool round, int delta) {
                          : (value < m.rectThreshold ? m.rectStepBelow : m.rectStepFrom);
   const int next = delta < 0 ? value + step : value - step;
   return next < 0 || next > 32767 ? value : next;
+}
+
+double accFloorLevelSpin(const ZGB_CShoki* shoki, double value, int delta) {
+  const double step = shoki && shoki->general.levelStepOn == 1 ? double(shoki->general.levelStep) : BGB_sCSys.levelStep;
+  return delta < 0 ? value + step : value - step;
 }

@@ -8,3 +8,7 @@ struct ZGB_CShoki;
 // otherwise, by the step the drawing's settings give at that size. The value itself when there
 // are no settings or the step would leave 0 to 32767.
 int accDuctSizeSpin(const ZGB_CShoki* shoki, int value, bool round, int delta);
+
+// The floor level after one spin step from `value`: up for a negative delta, down otherwise, by
+// the level pitch of the drawing's settings when it is switched on, else by the host's level step.
+double accFloorLevelSpin(const ZGB_CShoki* shoki, double value, int delta);

@@ -3,9 +3,12 @@
 #include "ACD_TATE.h"
 
 #include <cstdio>
+#include <vector>
 #include <cstdlib>
 #include <string>
 
+#include "ACC_SizeSpin.h"
+#include "ACD/ACD_ROT1_Kmt.h"
 #include "codekit.h"
 #include "corekit.h"
 #include "framekit.h"
@@ -29,6 +32,10 @@ const ADL_CtlDef kTateControls[] = {
     {IDC_TATE_FROM, K::Edit, "", 300, 3, 40, 12, false, nullptr, false},
     {1102, K::Static, "～", 342, 5, 10, 10, false, nullptr, false},
     {IDC_TATE_TO, K::Edit, "", 352, 3, 40, 12, false, nullptr, false},
+    {IDC_TATE_X_SPIN, K::Spin, "", 190, 3, 8, 12, false, nullptr, false},
+    {IDC_TATE_Y_SPIN, K::Spin, "", 248, 3, 8, 12, false, nullptr, false},
+    {IDC_TATE_FROM_SPIN, K::Spin, "", 340, 3, 8, 12, false, nullptr, false},
+    {IDC_TATE_TO_SPIN, K::Spin, "", 392, 3, 8, 12, false, nullptr, false},
 };
 const ADL_DlgTemplate kTateTemplate = {ACD_TATE_TEMPLATE, nullptr, 400, 20, "ＭＳ Ｐゴシック", 9, kTateControls,
                                        static_cast<int>(sizeof(kTateControls) / sizeof(kTateControls[0]))};
@@ -112,9 +119,11 @@ void ACD_TATE::Refresh() {
   const bool refr = k == 4, pipe = k == 2 || k == 3;
   ShowCtl(IDC_TATE_XLABEL, !refr);
   ShowCtl(IDC_TATE_X, k <= 1);
+  ShowCtl(IDC_TATE_X_SPIN, k <= 1);
   ShowCtl(IDC_TATE_PIPE, pipe);
   ShowCtl(IDC_TATE_YLABEL, k == 0);
   ShowCtl(IDC_TATE_Y, k == 0);
+  ShowCtl(IDC_TATE_Y_SPIN, k == 0);
   ShowCtl(IDC_TATE_REFR_KIND, refr);
   ShowCtl(IDC_TATE_GAS, refr);
   ShowCtl(IDC_TATE_LIQUID, refr);
@@ -130,7 +139,8 @@ void ACD_TATE::Refresh() {
   } else if (pipe) {
     SetCtlText(IDC_TATE_XLABEL, "A:");
     SetCtlText(IDC_TATE_YLABEL, "");
-    SetCtlText(IDC_TATE_PIPE, std::to_string(k == 2 ? m_parm.pipe2 : m_parm.pipe3));
+    FillPipeSizes(m_parm.usage[k]);
+    ShowInList(IDC_TATE_PIPE, std::to_string(k == 2 ? m_parm.pipe2 : m_parm.pipe3));
   } else {
     if (refrType != ACD_TATE_GAS_ONLY && refrType != ACD_TATE_LIQUID_ONLY) refrType = ACD_TATE_GAS_LIQUID;
     ComboSetCurSel(IDC_TATE_REFR_KIND, refrType == ACD_TATE_GAS_ONLY ? 1 : refrType == ACD_TATE_LIQUID_ONLY ? 2 : 0);
@@ -138,11 +148,42 @@ void ACD_TATE::Refresh() {
     EnableCtl(IDC_TATE_LIQUID, refrType != ACD_TATE_GAS_ONLY);
     const double g = refrType == ACD_TATE_GAS_ONLY ? m_parm.gasOnly : refrType == ACD_TATE_LIQUID_ONLY ? 0 : m_parm.gas;
     const double l = refrType == ACD_TATE_LIQUID_ONLY ? m_parm.liquidOnly : refrType == ACD_TATE_GAS_ONLY ? 0 : m_parm.liquid;
-    SetCtlText(IDC_TATE_GAS, fmt(g));
-    SetCtlText(IDC_TATE_LIQUID, fmt(l));
+    FillRefrigSizes();
+    ShowInList(IDC_TATE_GAS, fmt(g));
+    ShowInList(IDC_TATE_LIQUID, fmt(l));
   }
   SetCtlText(IDC_TATE_FROM, fmt(m_parm.level[k][0]));
   SetCtlText(IDC_TATE_TO, fmt(m_parm.level[k][1]));
+}
+
+void ACD_TATE::FillPipeSizes(int usage) {
+  ComboReset(IDC_TATE_PIPE);
+  ZGB_CShoki* sh = currentShoki();
+  if (!sh || usage < 0 || usage >= ZGB_PIPE_YOTO_COUNT) return;
+  // The sizes of the usage's pipe kind in the standard-length master.
+  char family[5] = {0, 0, 0, 0, 0};
+  for (int i = 0; i < 4; ++i) family[i] = sh->pipeYoto[usage].pipeFamily[i];
+  const std::string path =
+      std::string(BGB_sCSys.pathData.GetDir_CommonData_CurrentEquip()) + ACD_KMT_FOLDER + ACD_KMT_TEIJAK_NAME;
+  std::vector<int16_t> sizes;
+  if (acdReadStdLengthSizes(path, family, sizes) != AcdStdLenRead::Found) return;
+  for (int16_t v : sizes) ComboAdd(IDC_TATE_PIPE, std::to_string(v));
+}
+
+void ACD_TATE::FillRefrigSizes() {
+  ComboReset(IDC_TATE_GAS);
+  ComboReset(IDC_TATE_LIQUID);
+  for (uint32_t i = 0; AGB_sCSys.gasList.data && i < AGB_sCSys.gasList.count; ++i)
+    ComboAdd(IDC_TATE_GAS, fmt(AGB_sCSys.gasList.data[i]));
+  for (uint32_t i = 0; AGB_sCSys.liquidList.data && i < AGB_sCSys.liquidList.count; ++i)
+    ComboAdd(IDC_TATE_LIQUID, fmt(AGB_sCSys.liquidList.data[i]));
+}
+
+// A size the list holds is selected there; any other stands typed in the edit part.
+void ACD_TATE::ShowInList(int id, const std::string& text) {
+  const int item = ComboFindExact(id, text);
+  ComboSetCurSel(id, item);
+  if (item < 0) SetCtlText(id, text);
 }
 
 void ACD_TATE::SaveShown() {
@@ -228,6 +269,18 @@ void ACD_TATE::SetRefrigSizes(const ACD_TateParm& parm) {
 }
 
 bool ACD_TATE::OnCtlNotify(int id, int code, intptr_t arg) {
+  if (code == ADL_UDN_DELTAPOS && (id == IDC_TATE_X_SPIN || id == IDC_TATE_Y_SPIN)) {
+    // W and H step by the rectangular sizes of the drawing's rounding settings, D by the round ones.
+    const int edit = id == IDC_TATE_X_SPIN ? IDC_TATE_X : IDC_TATE_Y;
+    const int now = int(num(CtlText(edit)));
+    SetCtlText(edit, std::to_string(accDuctSizeSpin(currentShoki(), now, m_parm.kind == 1, int(arg))));
+    return true;
+  }
+  if (code == ADL_UDN_DELTAPOS && (id == IDC_TATE_FROM_SPIN || id == IDC_TATE_TO_SPIN)) {
+    const int edit = id == IDC_TATE_FROM_SPIN ? IDC_TATE_FROM : IDC_TATE_TO;
+    SetCtlText(edit, fmt(accFloorLevelSpin(currentShoki(), num(CtlText(edit)), int(arg))));
+    return true;
+  }
   if (code == CBN_SELCHANGE) {
     if (id == IDC_TATE_GROUP) {
       SaveShown();

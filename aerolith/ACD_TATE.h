@@ -27,12 +27,16 @@ enum : int {
   IDC_TATE_GROUP = 1094,
   IDC_TATE_USAGE = 1700,
   IDC_TATE_XLABEL = 1815,
-  IDC_TATE_X = 1819,
+  IDC_TATE_X = 1537,
+  IDC_TATE_X_SPIN = 1819,
   IDC_TATE_PIPE = 1817,
   IDC_TATE_YLABEL = 1816,
-  IDC_TATE_Y = 1820,
-  IDC_TATE_FROM = 1813,
-  IDC_TATE_TO = 1814,
+  IDC_TATE_Y = 1539,
+  IDC_TATE_Y_SPIN = 1820,
+  IDC_TATE_FROM = 1098,
+  IDC_TATE_FROM_SPIN = 1813,
+  IDC_TATE_TO = 1097,
+  IDC_TATE_TO_SPIN = 1814,
   IDC_TATE_REFR_KIND = 3487,
   IDC_TATE_GAS = 1823,
   IDC_TATE_LIQUID = 1826,
@@ -62,5 +66,9 @@ class ACD_TATE : public AIF_CForWardDialog {
  private:
   void Refresh();
   void SaveShown();
+  // The size lists: the nominal sizes of the pipe group's usage, the refrigerant sizes.
+  void FillPipeSizes(int usage);
+  void FillRefrigSizes();
+  void ShowInList(int id, const std::string& text);
   ACD_TateParm m_parm;
 };
