@@ -351,9 +351,29 @@ std::vector<double> endSizes(B_FigNode* n) {
   return out;
 }
 
+// What decides the member's reversed vertex list: its part flags, and the type word and item
+// number of its search record (a figure that is no part has neither).
+tagACMD_BHokoShape shapeOf(B_FigNode* n) {
+  Z_CBzi part(n, 1);
+  tagACMD_BHokoShape shape;
+  shape.partFlags = part.GetFlag();
+  char code[16] = {};
+  Z_CBziSrch srch;
+  if ((part.GetPartFlag() & 0x1) && part.GetBuzaiCode(code) == 1 && srch.GetBziSrchData(code)) {
+    shape.typeWord = static_cast<uint16_t>(srch.Data().shapeId);
+    shape.itemNo = srch.Data().kindNo;
+  }
+  return shape;
+}
+
+// Rectangular ducts and boxes have their port points set again after the remake.
+bool rectLike(uint32_t flags) { return ((flags & 0x2) && !(flags & 0x9000)) || (flags & 0x2000); }
+
 // The member's vertex list turned end for end as the part engine keeps it; empty when the
 // member's shape has no reversal. A straight keeps its two ends and its orientation point
 // after them: the ends change places and the orientation point goes with the new first end.
+// A list that does not bring each of the two ends where the other stood (a part whose points
+// the part engine lays out otherwise) is no reversal either.
 std::vector<tagRPT3> reversedForm(B_FigNode* n) {
   const std::vector<tagRPT3> p = formOf(n);
   if (p.size() < 2) return {};
@@ -362,12 +382,52 @@ std::vector<tagRPT3> reversedForm(B_FigNode* n) {
     if (p.size() >= 3) q.push_back({p[1].x + p[2].x - p[0].x, p[1].y + p[2].y - p[0].y, p[1].z + p[2].z - p[0].z});
     return q;
   }
-  Z_CBzi part(n, 1);
-  tagACMD_BHokoShape shape;
-  shape.partFlags = part.GetFlag();
   tagRPT3 q[20];
-  if (acmdBHokoReversePoints(shape, p, q) != 1) return {};
+  if (acmdBHokoReversePoints(shapeOf(n), p, q) != 1) return {};
+  Z_CBzi part(n, 1);
+  const int c0 = part.GetCtrNo(0), c1 = part.GetCtrNo(1);
+  const int count = static_cast<int>(p.size());
+  if (c0 < 0 || c1 < 0 || c0 >= count || c1 >= count) return {};
+  if (lchkpos3dPtPt(&q[c0], &p[c1]) != 1 || lchkpos3dPtPt(&q[c1], &p[c0]) != 1) return {};
   return std::vector<tagRPT3>(q, q + p.size());
+}
+
+// Parts the reversal does not take: flexible ducts and pipes, the listed refrigerant parts, and
+// refrigerant members other than the ones with a reversal of their own.
+bool refusedKind(const tagACMD_BHokoShape& s) {
+  switch (s.typeWord) {
+    case 0x7050:
+    case 0x2050:
+    case 0x2150:
+    case 0x1050:
+    case 0x1150:
+    case 0x90: return true;
+    default: break;
+  }
+  switch (s.itemNo) {
+    case 23313:
+    case 23314:
+    case 23315:
+    case 23316:
+    case 1131:
+    case 1132:
+    case 1239:
+    case 1240: return true;
+    default: break;
+  }
+  if (!(s.partFlags & 0x10)) return false;
+  switch (s.itemNo) {
+    case 1141:
+    case 1145:
+    case 1407:
+    case 1435:
+    case 1436:
+    case 1521:
+    case 1522:
+    case 23800:
+    case 23813: return false;
+    default: return true;
+  }
 }
 
 }  // namespace
@@ -379,7 +439,7 @@ int acmdBHokoPickReverse(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (!bclbZidExistChk(it.zid) || !alive(n) || bobjSend(n, ZFG_MSG_IS_ISOMETRIC, nullptr) == 1) return kRefuse;
   // Two ends at least, none joined with a fixed joint (kind 1).
   const std::vector<double> sizes = endSizes(n);
-  if (sizes.size() < 2) return kRefuse;
+  if (sizes.size() < 2 || refusedKind(shapeOf(n))) return kRefuse;
   int32_t joints = 0;
   const std::vector<uint8_t> conn = group(n, BZA_CONNECT, &joints);
   for (int32_t i = 0; i < joints; ++i)
@@ -430,7 +490,25 @@ bool reverseMember() {
   shape.mode = 3;
   shape.form = &form;
   if (bobjSend(s_reverse, FIT_MSG_NEW_FORM, &shape) == FIG_MSG_REFUSED) return false;
-  return bobjSend(s_reverse, ZFG_MSG_MAKE_AGAIN, nullptr) == 0;
+  if (bobjSend(s_reverse, ZFG_MSG_MAKE_AGAIN, nullptr) != 0) return false;
+  if (!rectLike(Z_CBzi(s_reverse, 1).GetFlag())) return true;
+  // A rectangular member made again may lay its ports off the reversed points: each port's
+  // point is set back where the reversal put it.
+  std::vector<tagRPT3> now = formOf(s_reverse);
+  Z_CBzi part(s_reverse, 1);
+  bool moved = false;
+  for (int i = 0; i < part.GetFlngCnt(); ++i) {
+    const int c = part.GetCtrNo(i);
+    if (c < 0 || c >= static_cast<int>(now.size()) || c >= static_cast<int>(q.size())) continue;
+    if (lchkpos3dPtPt(&now[c], &q[c]) == 1) continue;
+    now[c] = q[c];
+    moved = true;
+  }
+  if (!moved) return true;
+  B_CFormVctPt again;
+  for (const tagRPT3& p : now) again.Add(p);
+  shape.form = &again;
+  return bobjSend(s_reverse, FIT_MSG_NEW_FORM, &shape) != FIG_MSG_REFUSED;
 }
 
 }  // namespace
