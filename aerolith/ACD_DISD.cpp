@@ -537,7 +537,7 @@ const ADL_CtlDef kKControls[] = {
     {IDC_KDISP_SIZE2, K::Edit, "", 136, 196, 40, 12, false, nullptr, false},
     {IDC_KDISP_FLOW_LABEL, K::Static, "", 6, 212, 50, 10, false, nullptr, false},
     {IDC_KDISP_FLOW, K::Edit, "", 60, 210, 60, 12, false, nullptr, false},
-    {IDC_KDISP_SPEC_LIST, K::List, "", 6, 226, 229, 78, false, nullptr, false},
+    {IDC_KDISP_DESIGN_LIST, K::List, "", 6, 226, 229, 78, false, nullptr, false},
     {IDOK, K::Button, "閉じる", 60, 308, 50, 14, false, nullptr, false},
     {57670, K::Button, "ﾍﾙﾌﾟ(&H)", 130, 308, 50, 14, false, nullptr, false},
 };
@@ -677,9 +677,9 @@ void ACD_CKDisp::SetupDialog() {
     SetCtlText(IDC_KDISP_EQUIP_FLOW_LABEL, m_air ? "風量：" : "流量：");
     SetCtlText(IDC_KDISP_EQUIP_FLOW, m_flows[0] < 0 ? "未設定" : fmt("%.0f", std::trunc(m_flows[0])));
   }
-  // The specification attributes, one row each: item, value and unit.
+  // The design data, one row each: item, value and unit.
   if (!m_list.m_hWnd) {
-    m_list.SubclassDlgItem(IDC_KDISP_SPEC_LIST, this);
+    m_list.SubclassDlgItem(IDC_KDISP_DESIGN_LIST, this);
     m_list.InitNewCtrl();
     RECT client{};
     m_list.GetClientRect(&client);

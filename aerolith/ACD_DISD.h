@@ -121,7 +121,7 @@ enum : int {
   IDC_KDISP_FLOW = 1988,
   IDC_KDISP_EQUIP_FLOW_LABEL = 1995,   // the equipment's own flow: "風量：" or "流量："
   IDC_KDISP_EQUIP_FLOW = 1990,
-  IDC_KDISP_SPEC_LIST = 3001,          // the specification attributes: item, value, unit
+  IDC_KDISP_DESIGN_LIST = 3001,          // the design data: item, value, unit
 };
 
 // The port kind of an equipment port record (0 rectangular duct, 1 circular duct, 2 pipe, 3
