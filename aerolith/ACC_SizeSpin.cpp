@@ -13,7 +13,11 @@ int accDuctSizeSpin(const ZGB_CShoki* shoki, int value, bool round, int delta) {
   return next < 0 || next > 32767 ? value : next;
 }
 
+double accFloorLevelStep(const ZGB_CShoki* shoki) {
+  return shoki && shoki->general.levelStepOn == 1 ? double(shoki->general.levelStep) : BGB_sCSys.levelStep;
+}
+
 double accFloorLevelSpin(const ZGB_CShoki* shoki, double value, int delta) {
-  const double step = shoki && shoki->general.levelStepOn == 1 ? double(shoki->general.levelStep) : BGB_sCSys.levelStep;
+  const double step = accFloorLevelStep(shoki);
   return delta < 0 ? value + step : value - step;
 }

@@ -9,6 +9,10 @@ struct ZGB_CShoki;
 // are no settings or the step would leave 0 to 32767.
 int accDuctSizeSpin(const ZGB_CShoki* shoki, int value, bool round, int delta);
 
+// The level step of the drawing: its level pitch when that is switched on, else the host's level
+// step (the step of level spins and of level snapping).
+double accFloorLevelStep(const ZGB_CShoki* shoki);
+
 // The floor level after one spin step from `value`: up for a negative delta, down otherwise, by
 // the level pitch of the drawing's settings when it is switched on, else by the host's level step.
 double accFloorLevelSpin(const ZGB_CShoki* shoki, double value, int delta);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ACC_MainDataGuard.h"
+#include "ACC_SizeSpin.h"
 #include "ACD_CDrawSheet.h"
 #include "Acd_Insert.h"
 #include "bgb_layername.h"
@@ -412,9 +413,7 @@ void Acd_Insert_Dlg::ShowFloorLevel() {
 }
 
 double Acd_Insert_Dlg::FloorLevelStep() const {
-  ZGB_CShoki* s = ZGB_sCSys.GetShoki(bgbZidToPtr(BGB_sCSys.curZid));
-  if (s && s->general.levelStepOn == 1) return s->general.levelStep;
-  return BGB_sCSys.levelStep;
+  return accFloorLevelStep(ZGB_sCSys.GetShoki(bgbZidToPtr(BGB_sCSys.curZid)));
 }
 
 void Acd_Insert_Dlg::OnFloorLevelStep(int delta) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ACC_SizeSpin.h"
 #include "ACD_ROT1.h"
 #include "ACD_ROT1_Host.h"
 #include "framekit.h"
@@ -157,15 +158,6 @@ int ACD_ROT1::GetLevelStep(double* step) {
   return 0;
 }
 
-namespace {
-// The step of the level spin and of snapping: the settings' step when it is switched on, else
-// the host's level step.
-double activeLevelStep(ZGB_CShoki* s) {
-  if (s && s->general.levelStepOn == 1) return s->general.levelStep;
-  return BGB_sCSys.levelStep;
-}
-}  // namespace
-
 void ACD_ROT1::SetFieldValue(int ctlId, double x, int32_t snap, const double* reference) {
   if (ctlId == IDC_ROT1_GAS || ctlId == IDC_ROT1_LIQUID || ctlId == IDC_ROT1_PIPE) return;
   const char* f = DesignMode() ? "%.3f" : "%.2f";
@@ -173,7 +165,7 @@ void ACD_ROT1::SetFieldValue(int ctlId, double x, int32_t snap, const double* re
   switch (ctlId) {
     case IDC_ROT1_FL: {
       if (std::atof(t.c_str()) == 0 && t[0] == '-') t = DesignMode() ? "0.000" : "0.00";
-      double step = activeLevelStep(Shoki());
+      double step = accFloorLevelStep(Shoki());
       double g = step > 0 ? std::fmod(std::fabs(x), step) : 0;
       if (g != 0 && step - g > 0.1 && snap == 1) {
         double m;
@@ -254,7 +246,7 @@ void ACD_ROT1::OnSpin(int id, int delta) {
   switch (id) {
     case IDC_ROT1_FL_SPIN:
       field = IDC_ROT1_FL;
-      step = activeLevelStep(s);
+      step = accFloorLevelStep(s);
       lo = -1000000;
       hi = 1000000;
       break;
