@@ -40,7 +40,8 @@ tagACD_SteelSetting* kindMemory() {
       rows[k] = tagACD_SteelSetting{};
       rows[k].kind = k;
       rows[k].basePoint = 2;
-      std::snprintf(rows[k].code, sizeof rows[k].code, "%s", acdSteelKindCodes[k]);
+      lstrCopyField(rows[k].code, acdSteelKindCodes[k], sizeof rows[k].code - 1);
+      rows[k].code[sizeof rows[k].code - 1] = 0;
     }
     return true;
   }();
@@ -332,7 +333,8 @@ void ACD_SteelDlg::OnSizeDialog() {
   bool ok = false;
   if (ComboCount(IDC_STEEL_SIZE) > 0 && !text.empty()) {
     AIF_XBuzai dlg(bwndGetMainFrame());
-    std::snprintf(dlg.code, sizeof dlg.code, "%s", Code());
+    lstrCopyField(dlg.code, Code(), sizeof dlg.code - 1);
+    dlg.code[sizeof dlg.code - 1] = 0;
     std::snprintf(dlg.rowText, sizeof dlg.rowText, "%s", text.c_str());
     dlg.flag = 1;
     ok = dlg.DoModal() == IDOK && dlg.rowText[0];

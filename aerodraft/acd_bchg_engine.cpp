@@ -67,7 +67,7 @@ int makeInDrawing(tagACD_BChgItem* item) {
   zfigBziGetBziCode(node, now);
   if (std::strcmp(now, code) != 0) {
     tagACD_SlatConvertParm conv{};
-    std::strncpy(conv.code, code, sizeof conv.code - 1);
+    lstrCopyField(conv.code, code, sizeof conv.code - 1);
     conv.handle = handleLength(node, code);
     tagZFG_BziRegenParm rq{};
     rq.kind = ZFG_REGEN_REPLACE;

@@ -53,7 +53,7 @@ int ACD_CBziSet::SetBuzaiCode(const char* code) {
   std::memset(m_code, 0, sizeof m_code);
   m_flags = 0;
   if (!code || !*code) return 0;
-  std::strncpy(m_code, code, sizeof m_code - 1);
+  lstrCopyField(m_code, code, sizeof m_code - 1);
   if (!m_srch.GetBziSrchData(m_code)) return 0;
   m_flags = zfigBziPartFlagOfCode(m_code);
   m_pipeKind = m_srch.Data().subId;
@@ -89,7 +89,7 @@ int acmdBChgReadItem(B_FigNode* node, tagACD_BChgItem* item) {
   ACD_CBziSet b(node);
   const uint32_t f = b.Flags();
   std::memset(item->oldCode, 0, sizeof item->oldCode);
-  std::strncpy(item->oldCode, b.Code(), sizeof item->oldCode - 1);
+  lstrCopyField(item->oldCode, b.Code(), sizeof item->oldCode - 1);
   if (char* blank = std::strchr(item->oldCode, ' ')) *blank = 0;
   lstrCopyField(item->oldCode, acdBChgCodeRead(item->oldCode).c_str(), sizeof item->oldCode - 1);
   item->axisMode = acdBziIsPipe(f) && !(f & 0x40) && b.PipeKind() != 0x2060 ? 1 : 0;
@@ -290,7 +290,7 @@ int acmdBChgSetNewFlexCode(tagACD_BChgItem* item, const char* code, double lengt
   if (!item || !code) return 0;
   if (length == ACD_BCHG_LENGTH_UNSET) length = alive(item->node) ? Z_CBziComn(item->node).GetLength_OfDbl(0) : 0;
   std::memset(item->newCode, 0, sizeof item->newCode);
-  std::strncpy(item->newCode, code, sizeof item->newCode - 1);
+  lstrCopyField(item->newCode, code, sizeof item->newCode - 1);
   for (int i = 0; i < item->oldPortCount && i < 4; ++i) {
     item->newSizes[i][0] = item->oldPorts[i].width;
     item->newSizes[i][1] = item->oldPorts[i].height;

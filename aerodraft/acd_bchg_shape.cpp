@@ -28,7 +28,7 @@ int acmdBChgBuildShape(tagACD_BChgItem* item, int listFlag, B_CListForm* list) {
   std::memcpy(code, item->newCode, sizeof code);
   lstrCopyField(code, acdBChgCodeBySize(code, item->oldPorts[0].width).c_str(), sizeof code - 1);
   tagACD_SlatConvertParm conv{};
-  std::strncpy(conv.code, code, sizeof conv.code - 1);
+  lstrCopyField(conv.code, code, sizeof conv.code - 1);
   tagZFG_BziRegenCheck ck{};
   ck.req.kind = ZFG_REGEN_REPLACE;
   ck.req.convert = &conv;

@@ -247,7 +247,7 @@ int acmdBChgRunDialog() {
     ACD_BCHG dlg(bwndGetMainFrame());
     dlg.orientPrompt = s_orientPrompt;
     dlg.refNode = s_ref;
-    std::strncpy(dlg.code, ref.oldCode, sizeof dlg.code - 1);
+    lstrCopyField(dlg.code, ref.oldCode, sizeof dlg.code - 1);
     std::vector<B_FigNode*> members{s_ref};
     acmdBChgCollectSelection(&members);
     dlg.members = &members;
