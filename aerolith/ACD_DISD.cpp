@@ -19,6 +19,7 @@
 #include "zbzi.h"
 #include "zco_compattr.h"
 #include "zfg_radius.h"
+#include "zfg_sleeve.h"
 #include "zco_compdisp.h"
 #include "zfg_portlevel.h"
 #include "zfg_portvalue.h"
@@ -26,6 +27,36 @@
 namespace {
 
 using K = ADL_CtlKind;
+// The sleeve rows, over the member's category, length, port, level, size and flow rows (shown in
+// their place for a sleeve only).
+#define ACD_BDISP_SLEEVE_CONTROLS                                                                   \
+  {IDC_BDISP_SLEEVE_BOX, K::Group, "ｽﾘｰﾌﾞ情報", 4, 48, 233, 30, true, nullptr, false},                \
+      {IDC_BDISP_COLLAR_LABEL, K::Static, "つば：", 10, 58, 50, 10, true, nullptr, false},          \
+      {IDC_BDISP_COLLAR, K::Static, "", 64, 58, 50, 10, true, nullptr, false},                     \
+      {IDC_BDISP_FLANGE_LABEL, K::Static, "フランジ：", 120, 58, 50, 10, true, nullptr, false},     \
+      {IDC_BDISP_FLANGE, K::Static, "", 174, 58, 60, 10, true, nullptr, false},                    \
+      {IDC_BDISP_SLEEVE_KIND_LABEL, K::Static, "種別：", 10, 58, 50, 10, true, nullptr, false},     \
+      {IDC_BDISP_SLEEVE_KIND, K::Static, "", 64, 58, 60, 10, true, nullptr, false},                \
+      {IDC_BDISP_LINK_LABEL, K::Static, "連動：", 130, 58, 40, 10, true, nullptr, false},          \
+      {IDC_BDISP_LINK, K::Static, "", 174, 58, 40, 10, true, nullptr, false},                      \
+      {IDC_BDISP_SLEEVE_CATEGORY_LABEL, K::Static, "設備区分：", 6, 50, 50, 10, true, nullptr, false}, \
+      {IDC_BDISP_SLEEVE_CATEGORY, K::Static, "", 60, 50, 100, 10, true, nullptr, false},           \
+      {IDC_BDISP_SLEEVE_LENGTH_LABEL, K::Static, "Ｌ寸：", 6, 64, 50, 10, true, nullptr, false},    \
+      {IDC_BDISP_SLEEVE_LENGTH, K::Static, "", 60, 64, 60, 10, true, nullptr, false},              \
+      {IDC_BDISP_SLEEVE_PORT_BOX, K::Group, "", 4, 76, 233, 50, true, nullptr, false},             \
+      {IDC_BDISP_SLEEVE_PORT_LABEL, K::Static, "口番号(&B)：", 10, 86, 50, 10, true, nullptr, false}, \
+      {IDC_BDISP_SLEEVE_PORT, K::ComboList, "", 64, 84, 110, 80, true, nullptr, false},            \
+      {IDC_BDISP_SLEEVE_LEVEL_LABEL, K::Static, "レベル：", 10, 100, 50, 10, true, nullptr, false}, \
+      {IDC_BDISP_SLEEVE_LEVEL_LOW, K::Static, "", 64, 100, 70, 10, true, nullptr, false},          \
+      {IDC_BDISP_SLEEVE_LEVEL, K::Static, "", 136, 100, 70, 10, true, nullptr, false},             \
+      {IDC_BDISP_SLEEVE_HEIGHT_REF, K::Static, "", 206, 100, 28, 10, true, nullptr, false},        \
+      {IDC_BDISP_SLEEVE_SIZE_LABEL, K::Static, "", 10, 114, 50, 10, true, nullptr, false},         \
+      {IDC_BDISP_SLEEVE_LETTER1, K::Static, "", 64, 114, 12, 10, true, nullptr, false},            \
+      {IDC_BDISP_SLEEVE_SIZE1, K::Static, "", 78, 114, 40, 10, true, nullptr, false},              \
+      {IDC_BDISP_SLEEVE_UNIT1, K::Static, "", 120, 114, 16, 10, true, nullptr, false},             \
+      {IDC_BDISP_SLEEVE_LETTER2, K::Static, "", 140, 114, 12, 10, true, nullptr, false},           \
+      {IDC_BDISP_SLEEVE_SIZE2, K::Static, "", 154, 114, 40, 10, true, nullptr, false},             \
+      {IDC_BDISP_SLEEVE_UNIT2, K::Static, "", 196, 114, 20, 10, true, nullptr, false},
 #define ACD_BDISP_CONTROLS                                                                          \
   {-1, K::Static, "名称：", 6, 8, 50, 10, false, nullptr, false},                                   \
       {IDC_BDISP_NAME1, K::Static, "", 60, 8, 170, 10, false, nullptr, false},                      \
@@ -35,11 +66,11 @@ using K = ADL_CtlKind;
       {IDC_BDISP_USE_NAME, K::Static, "", 60, 36, 170, 10, false, nullptr, false},                  \
       {-1, K::Static, "設備区分：", 6, 50, 50, 10, false, nullptr, false},                          \
       {IDC_BDISP_CATEGORY, K::Static, "", 60, 50, 100, 10, false, nullptr, false},                  \
-      {-1, K::Static, "Ｌ寸：", 6, 64, 50, 10, false, nullptr, false},                              \
+      {IDC_BDISP_LENGTH_LABEL, K::Static, "Ｌ寸：", 6, 64, 50, 10, false, nullptr, false},                              \
       {IDC_BDISP_LENGTH, K::Static, "", 60, 64, 60, 10, false, nullptr, false},                     \
       {IDC_BDISP_PORT_LABEL, K::Static, "口番号(&B)：", 6, 82, 50, 10, false, nullptr, false},      \
       {IDC_BDISP_PORT, K::ComboList, "", 60, 80, 120, 80, false, nullptr, false},                   \
-      {-1, K::Static, "レベル：", 6, 98, 50, 10, false, nullptr, false},                            \
+      {IDC_BDISP_LEVEL_LABEL, K::Static, "レベル：", 6, 98, 50, 10, false, nullptr, false},                            \
       {IDC_BDISP_LEVEL_LOW, K::Static, "", 60, 98, 70, 10, false, nullptr, false},                  \
       {IDC_BDISP_LEVEL, K::Static, "", 134, 98, 70, 10, false, nullptr, false},                     \
       {IDC_BDISP_HEIGHT_REF, K::Static, "", 206, 98, 30, 10, false, nullptr, false},                \
@@ -76,6 +107,7 @@ using K = ADL_CtlKind;
       {IDC_BDISP_WIDTH3, K::Static, "", 64, 236, 80, 10, false, nullptr, false},                  \
       {IDC_BDISP_DISPLAY_LABEL, K::Static, "表示：", 10, 250, 50, 10, false, nullptr, false},     \
       {IDC_BDISP_DISPLAY, K::Static, "", 64, 250, 100, 10, false, nullptr, false},                \
+      ACD_BDISP_SLEEVE_CONTROLS                                                                     \
       {IDOK, K::Button, "閉じる", 60, 308, 50, 14, false, nullptr, false},                         \
   {                                                                                                 \
     57670, K::Button, "ﾍﾙﾌﾟ(&H)", 130, 308, 50, 14, false, nullptr, false                          \
@@ -140,6 +172,24 @@ std::string acdBdispRadiusText(double radius, double factor) {
   char b[96];
   std::snprintf(b, sizeof b, "%.0f（曲率：%.2f）", radius, factor);
   return b;
+}
+
+tagACD_SleeveTexts acdBdispSleeveTexts(int sleeveType, uint8_t link, uint8_t collar, uint8_t innerFlange) {
+  tagACD_SleeveTexts t;
+  if (sleeveType == 1 || sleeveType == 3 || sleeveType == 8) {
+    t.kind = "貫通スリーブ";
+    t.portCaption = "スリーブ開口情報";
+  } else if (sleeveType == 2 || (sleeveType >= 4 && sleeveType <= 7)) {
+    t.kind = "実管スリーブ";
+    t.portCaption = "実管スリーブ口情報";
+    t.real = true;
+  }
+  if (t.real) {
+    t.collar = collar ? "あり" : "なし";
+    t.flange = innerFlange ? "内フランジ" : "外フランジ";
+  }
+  t.link = link ? "あり" : "なし";
+  return t;
 }
 
 int32_t acdBdispMemberKind(uint32_t kindCode) {
@@ -258,6 +308,16 @@ bool ACD_CDialog::GatherMember() {
   bobjSend(m_node, ZFG_MSG_ATTR_QUERY, &widths);
   for (int i = 0; i < 5; ++i) m_widths[i] = acdFormatLineWidth(widths.lineWidth[i]);
   zfigBziAttrQueryFree(&widths);
+  // A sleeve's kind, collar, flange and link: its part's sleeve type and its group 1303.
+  m_sleeve = {};
+  if (IsSleeve()) {
+    Z_CBziSrch srch;
+    const int type = !m_code.empty() && srch.GetBziSrchData(m_code.c_str()) ? srch.Data().category : 0;
+    ZBA_SleeveAttr attr;
+    const std::vector<uint8_t> block = attrBlock(m_node, BZA_SLEEVE);
+    if (block.size() >= sizeof attr) std::memcpy(&attr, block.data(), sizeof attr);
+    m_sleeve = acdBdispSleeveTexts(type, attr.link, attr.collar, attr.innerFlange);
+  }
   const bool single = b.GetTanFuku() == 1;
   ZFG_PortValueRec flows;
   const bool haveFlows = bobjSend(m_node, ZFG_MSG_PORT_VALUE_READ, &flows) == 0;
@@ -268,7 +328,8 @@ bool ACD_CDialog::GatherMember() {
     r.portNo = static_cast<int16_t>(i);
     b.GetCtrPos(i, &r.pos);
     switch (m_kind) {
-      case 0: r.size1 = b.GetDdctSizeW(i), r.size2 = b.GetDdctSizeH(i); break;
+      case 0:
+      case 0x4000: r.size1 = b.GetDdctSizeW(i), r.size2 = b.GetDdctSizeH(i); break;
       case 0x1000: r.size1 = b.GetDspiSize(i); break;
       default: r.size1 = b.GetPipeSize(i); break;
     }
@@ -382,16 +443,51 @@ void ACD_CDialog::SetMemberTexts(const tagACD_DispRec& r) {
   }
 }
 
+int ACD_CDialog::PortCombo() const { return IsSleeve() ? IDC_BDISP_SLEEVE_PORT : IDC_BDISP_PORT; }
+
 void ACD_CDialog::SetupDialog() {
   SetupTexts();
-  ComboReset(IDC_BDISP_PORT);
-  for (size_t i = 0; i < m_ports.size(); ++i) ComboAdd(IDC_BDISP_PORT, whole(static_cast<double>(i + 1)));
+  const int combo = PortCombo();
+  ComboReset(combo);
+  for (size_t i = 0; i < m_ports.size(); ++i) ComboAdd(combo, whole(static_cast<double>(i + 1)));
   ShowCtl(IDC_BDISP_LEVEL_LOW, false);
+  ShowCtl(IDC_BDISP_SLEEVE_LEVEL_LOW, false);
   if (!m_ports.empty()) {
-    ComboSetCurSel(IDC_BDISP_PORT, 0);
+    ComboSetCurSel(combo, 0);
     SelectPort(0);
   }
-  EnableCtl(IDC_BDISP_PORT, m_ports.size() > 1);
+  EnableCtl(combo, m_ports.size() > 1);
+}
+
+// A sleeve shows its own rows in place of the member's: the sleeve box with its kind and link
+// (its collar and flange rows kept hidden, enabled for a real sleeve only), its category and
+// length, and the sleeve port box; the member's category, length, port, level, size and flow
+// rows are hidden. Any other member the reverse.
+void ACD_CDialog::ArrangeSleeveRows() {
+  const bool sleeve = IsSleeve();
+  for (int id = IDC_BDISP_SLEEVE_PORT_BOX; id <= IDC_BDISP_SLEEVE_UNIT2; ++id) ShowCtl(id, sleeve);
+  for (int id : {IDC_BDISP_SLEEVE_BOX, IDC_BDISP_SLEEVE_KIND_LABEL, IDC_BDISP_SLEEVE_KIND, IDC_BDISP_LINK_LABEL,
+                 IDC_BDISP_LINK, IDC_BDISP_SLEEVE_CATEGORY_LABEL, IDC_BDISP_SLEEVE_CATEGORY,
+                 IDC_BDISP_SLEEVE_LENGTH_LABEL, IDC_BDISP_SLEEVE_LENGTH})
+    ShowCtl(id, sleeve);
+  ShowCtl(IDC_BDISP_SLEEVE_LEVEL_LOW, false);
+  for (int id = IDC_BDISP_COLLAR_LABEL; id <= IDC_BDISP_FLANGE; ++id) {
+    ShowCtl(id, false);
+    EnableCtl(id, sleeve && m_sleeve.real);
+  }
+  for (int id : {IDC_BDISP_CATEGORY, IDC_BDISP_LENGTH_LABEL, IDC_BDISP_LENGTH, IDC_BDISP_PORT_LABEL, IDC_BDISP_PORT,
+                 IDC_BDISP_LEVEL_LABEL, IDC_BDISP_LEVEL, IDC_BDISP_HEIGHT_REF, IDC_BDISP_SIZE_LABEL, IDC_BDISP_LETTER1,
+                 IDC_BDISP_LETTER2, IDC_BDISP_SIZE1, IDC_BDISP_SIZE2, IDC_BDISP_UNIT1, IDC_BDISP_UNIT2,
+                 IDC_BDISP_FLOW_LABEL, IDC_BDISP_FLOW, IDC_BDISP_FLOW_UNIT})
+    ShowCtl(id, !sleeve);
+  if (!sleeve) return;
+  ShowCtl(IDC_BDISP_LEVEL_LOW, false);
+  SetCtlText(IDC_BDISP_SLEEVE_KIND, m_sleeve.kind);
+  SetCtlText(IDC_BDISP_LINK, m_sleeve.link);
+  SetCtlText(IDC_BDISP_COLLAR, m_sleeve.collar);
+  SetCtlText(IDC_BDISP_FLANGE, m_sleeve.flange);
+  SetCtlText(IDC_BDISP_SLEEVE_PORT_BOX, m_sleeve.portCaption);
+  SetCtlText(IDC_BDISP_SLEEVE_LENGTH, m_length > 0 ? fmt("%.0f", m_length) : "情報なし");
 }
 
 void ACD_CDialog::SetupTexts() {
@@ -411,6 +507,7 @@ void ACD_CDialog::SetupTexts() {
   SetCtlText(IDC_BDISP_USE_SYMBOL, fig == FIG_KIND_MEMBER && !m_useSymbol.empty() ? m_useSymbol : "未設定");
   SetCtlText(IDC_BDISP_USE_NAME, m_useName.empty() ? "未設定" : m_useName);
   SetCtlText(IDC_BDISP_LENGTH, m_length > 0 ? fmt("%.0f", m_length) : "情報なし");
+  ArrangeSleeveRows();
 }
 
 void ACD_CDialog::SetHeightTexts(const tagACD_DispRec& r) {
@@ -419,40 +516,47 @@ void ACD_CDialog::SetHeightTexts(const tagACD_DispRec& r) {
   if (m_planKind == 2) level = "情報なし";
   else if (static_cast<int>(lv) == 0) level = m_levelRef + "±    0";
   else level = m_levelRef + (lv > 0 ? fmt("＋%.0f", lv) : fmt("%.0f", lv));
-  SetCtlText(IDC_BDISP_LEVEL, level);
+  const bool sleeve = IsSleeve();
+  SetCtlText(sleeve ? IDC_BDISP_SLEEVE_LEVEL : IDC_BDISP_LEVEL, level);
   static const char* const kRefs[] = {"下端", "上端", "中心"};
-  SetCtlText(IDC_BDISP_HEIGHT_REF, m_kind == 0 && m_planKind != 2 && m_heightRef <= 2 ? kRefs[m_heightRef] : "");
+  const bool rect = m_kind == 0 || m_kind == 0x4000;
+  SetCtlText(sleeve ? IDC_BDISP_SLEEVE_HEIGHT_REF : IDC_BDISP_HEIGHT_REF,
+             rect && m_planKind != 2 && m_heightRef <= 2 ? kRefs[m_heightRef] : "");
 }
 
 ACD_CBdispPipe::ACD_CBdispPipe(HWND parent) : ACD_CDialog(&kPipeTemplate, parent) {}
 
 void ACD_CBdispPipe::SetupDialog() {
   SetupTexts();
-  ComboReset(IDC_BDISP_PORT);
+  const int combo = PortCombo();
+  ComboReset(combo);
   if (m_ports.size() < 2) return ACD_CDialog::SetupDialog();
   const double l0 = m_ports[0].level, l1 = m_ports[1].level;
   m_low = std::min(l0, l1);
   m_high = std::max(l0, l1);
   for (double lv : {m_low, m_high})
-    ComboAdd(IDC_BDISP_PORT, acdBdispLevelText(m_levelRef, lv, 7) + "の口の情報", lv == l0 ? 0 : 1);
+    ComboAdd(combo, acdBdispLevelText(m_levelRef, lv, 7) + "の口の情報", lv == l0 ? 0 : 1);
   // The upper end first.
   const unsigned upper = m_high == l0 ? 0 : 1;
   SelectPort(upper);
-  ComboSetCurSel(IDC_BDISP_PORT, 1);
+  ComboSetCurSel(combo, 1);
 }
 
 void ACD_CBdispPipe::SetHeightTexts(const tagACD_DispRec&) {
-  ShowCtl(IDC_BDISP_LEVEL_LOW, true);
+  const bool sleeve = IsSleeve();
+  const int low = sleeve ? IDC_BDISP_SLEEVE_LEVEL_LOW : IDC_BDISP_LEVEL_LOW;
+  ShowCtl(low, true);
   const bool section = m_planKind == 2;
-  SetCtlText(IDC_BDISP_LEVEL_LOW, section ? "-----" : acdBdispLevelText(m_levelRef, m_low, 5));
-  SetCtlText(IDC_BDISP_LEVEL, section ? "-----" : acdBdispLevelText(m_levelRef, m_high, 5));
-  SetCtlText(IDC_BDISP_HEIGHT_REF, "");
+  SetCtlText(low, section ? "-----" : acdBdispLevelText(m_levelRef, m_low, 5));
+  SetCtlText(sleeve ? IDC_BDISP_SLEEVE_LEVEL : IDC_BDISP_LEVEL,
+             section ? "-----" : acdBdispLevelText(m_levelRef, m_high, 5));
+  SetCtlText(sleeve ? IDC_BDISP_SLEEVE_HEIGHT_REF : IDC_BDISP_HEIGHT_REF, "");
 }
 
 bool ACD_CBdispPipe::OnCtlNotify(int id, int code, intptr_t) {
-  if (id != IDC_BDISP_PORT || code != CBN_SELCHANGE) return false;
-  const int sel = ComboGetCurSel(IDC_BDISP_PORT);
-  if (sel >= 0) SelectPort(static_cast<unsigned>(ComboItemData(IDC_BDISP_PORT, sel)));
+  if ((id != IDC_BDISP_PORT && id != IDC_BDISP_SLEEVE_PORT) || code != CBN_SELCHANGE) return false;
+  const int sel = ComboGetCurSel(id);
+  if (sel >= 0) SelectPort(static_cast<unsigned>(ComboItemData(id, sel)));
   return true;
 }
 
@@ -461,17 +565,19 @@ void ACD_CDialog::SelectPort(unsigned index) {
 }
 
 void ACD_CDialog::ShowPort(const tagACD_DispRec& r) {
-  SetCtlText(IDC_BDISP_CATEGORY, r.memberSide == 1 ? "衛生部材" : r.memberSide == 2 ? "空調部材" : "情報なし");
+  const bool sleeve = IsSleeve();
+  SetCtlText(sleeve ? IDC_BDISP_SLEEVE_CATEGORY : IDC_BDISP_CATEGORY,
+             r.memberSide == 1 ? "衛生部材" : r.memberSide == 2 ? "空調部材" : "情報なし");
   SetMemberTexts(r);
   SetHeightTexts(r);
   const tagACD_SizeTexts t = acdBdispSizeTexts(m_kind, r.size1, r.size2);
-  SetCtlText(IDC_BDISP_SIZE_LABEL, t.label);
-  SetCtlText(IDC_BDISP_LETTER1, t.letter1);
-  SetCtlText(IDC_BDISP_LETTER2, t.letter2);
-  SetCtlText(IDC_BDISP_SIZE1, t.value1);
-  SetCtlText(IDC_BDISP_SIZE2, t.value2);
-  SetCtlText(IDC_BDISP_UNIT1, t.unit1);
-  SetCtlText(IDC_BDISP_UNIT2, t.unit2);
+  SetCtlText(sleeve ? IDC_BDISP_SLEEVE_SIZE_LABEL : IDC_BDISP_SIZE_LABEL, t.label);
+  SetCtlText(sleeve ? IDC_BDISP_SLEEVE_LETTER1 : IDC_BDISP_LETTER1, t.letter1);
+  SetCtlText(sleeve ? IDC_BDISP_SLEEVE_LETTER2 : IDC_BDISP_LETTER2, t.letter2);
+  SetCtlText(sleeve ? IDC_BDISP_SLEEVE_SIZE1 : IDC_BDISP_SIZE1, t.value1);
+  SetCtlText(sleeve ? IDC_BDISP_SLEEVE_SIZE2 : IDC_BDISP_SIZE2, t.value2);
+  SetCtlText(sleeve ? IDC_BDISP_SLEEVE_UNIT1 : IDC_BDISP_UNIT1, t.unit1);
+  SetCtlText(sleeve ? IDC_BDISP_SLEEVE_UNIT2 : IDC_BDISP_UNIT2, t.unit2);
   const bool water = m_kind == 0x2000 || m_kind == 0x8000;
   const bool none = m_kind == 0x3000 || m_kind == 0x4000 || m_kind == 0x5000;
   SetCtlText(IDC_BDISP_FLOW_LABEL, none ? "" : water ? "流量：" : "風量：");
@@ -481,8 +587,8 @@ void ACD_CDialog::ShowPort(const tagACD_DispRec& r) {
 }
 
 bool ACD_CDialog::OnCtlNotify(int id, int code, intptr_t) {
-  if (id != IDC_BDISP_PORT || code != CBN_SELCHANGE) return false;
-  const int sel = ComboGetCurSel(IDC_BDISP_PORT);
+  if ((id != IDC_BDISP_PORT && id != IDC_BDISP_SLEEVE_PORT) || code != CBN_SELCHANGE) return false;
+  const int sel = ComboGetCurSel(id);
   if (sel >= 0) SelectPort(static_cast<unsigned>(sel));
   return true;
 }

@@ -59,7 +59,48 @@ enum : int {
   IDC_BDISP_FLANGE_WIDTH = 2044,
   IDC_BDISP_DISPLAY_LABEL = 2013,        // "表示："
   IDC_BDISP_DISPLAY = 2020,
+  IDC_BDISP_LENGTH_LABEL = 1314,
+  IDC_BDISP_LEVEL_LABEL = 1102,
+  // The sleeve rows: the sleeve box, its collar, flange, kind and link rows, its category and
+  // length rows, and the sleeve port box with its port, level and size rows.
+  IDC_BDISP_SLEEVE_BOX = 3071,
+  IDC_BDISP_COLLAR_LABEL = 3063,
+  IDC_BDISP_COLLAR = 3064,
+  IDC_BDISP_FLANGE_LABEL = 3065,
+  IDC_BDISP_FLANGE = 3066,
+  IDC_BDISP_SLEEVE_KIND_LABEL = 3067,
+  IDC_BDISP_SLEEVE_KIND = 3068,
+  IDC_BDISP_LINK_LABEL = 3069,
+  IDC_BDISP_LINK = 3070,
+  IDC_BDISP_SLEEVE_CATEGORY_LABEL = 3057,
+  IDC_BDISP_SLEEVE_CATEGORY = 3058,
+  IDC_BDISP_SLEEVE_LENGTH_LABEL = 3059,
+  IDC_BDISP_SLEEVE_LENGTH = 3060,
+  IDC_BDISP_SLEEVE_PORT_BOX = 3044,
+  IDC_BDISP_SLEEVE_PORT_LABEL = 3045,
+  IDC_BDISP_SLEEVE_PORT = 3046,
+  IDC_BDISP_SLEEVE_LEVEL_LABEL = 3047,
+  IDC_BDISP_SLEEVE_LEVEL = 3048,   // the port's level (the upper end's in the pipe dialog)
+  IDC_BDISP_SLEEVE_HEIGHT_REF = 3049,
+  IDC_BDISP_SLEEVE_SIZE_LABEL = 3050,
+  IDC_BDISP_SLEEVE_LETTER1 = 3051,
+  IDC_BDISP_SLEEVE_SIZE1 = 3052,
+  IDC_BDISP_SLEEVE_UNIT1 = 3053,
+  IDC_BDISP_SLEEVE_LETTER2 = 3054,
+  IDC_BDISP_SLEEVE_SIZE2 = 3055,
+  IDC_BDISP_SLEEVE_UNIT2 = 3056,
+  IDC_BDISP_SLEEVE_LEVEL_LOW = 1696,   // the lower end's level (pipe dialog)
 };
+
+// The texts of a sleeve's rows from its sleeve type (the category byte of its part: 1, 3 and 8
+// casings and the duct sleeve, 2 and 4 to 7 real sleeves) and the three flags of its attribute
+// group 1303. A real sleeve alone has a collar and a flange to tell ("あり"/"なし",
+// "内フランジ"/"外フランジ"); the others leave those texts empty.
+struct tagACD_SleeveTexts {
+  std::string kind, portCaption, collar, flange, link;
+  bool real = false;
+};
+tagACD_SleeveTexts acdBdispSleeveTexts(int sleeveType, uint8_t link, uint8_t collar, uint8_t innerFlange);
 
 // The display record of one connection port.
 struct tagACD_DispRec {
@@ -154,6 +195,8 @@ class ACD_CDialog : public ADL_CDialog {
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
   virtual void SetHeightTexts(const tagACD_DispRec& r);
   void SetupTexts();
+  bool IsSleeve() const { return m_kind == 0x4000 || m_kind == 0x5000; }
+  int PortCombo() const;
   std::string m_code, m_useSymbol, m_useName, m_levelRef;
   int32_t m_planKind = 1;
   uint8_t m_heightRef = 0;
@@ -166,6 +209,8 @@ class ACD_CDialog : public ADL_CDialog {
   std::string m_colorText, m_lineTypeText, m_widths[5];
   double m_length = -1;
   uint8_t m_flowUnitStyle = 0;
+  tagACD_SleeveTexts m_sleeve;
+  void ArrangeSleeveRows();
 };
 
 // The equipment information dialog "機器情報": classification, name and code, and per

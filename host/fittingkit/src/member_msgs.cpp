@@ -16,6 +16,9 @@
 #include "partengine_internal.h"
 #include "zfg_aisome.h"
 #include "zfg_sizechg.h"
+#include "zfg_sleeve.h"
+#include "zbzi.h"
+#include "partindex.h"
 
 namespace {
 
@@ -60,6 +63,22 @@ std::vector<uint8_t> connectionBlock(B_FigNode* node, const FigData& d) {
   return bzaBlock(list);
 }
 
+// Group 1303 of a sleeve or box, from its end section and its part's sleeve type; false for a
+// member that is no sleeve.
+bool sleeveBlock(B_FigNode* node, const FigData& d, std::vector<uint8_t>* out) {
+  const uint32_t kind = Z_CBziComn(node).GetKindCode(1) & 0xFFFF;
+  if ((kind != 0x4000 && kind != 0x5000) || d.ports.empty()) return false;
+  Z_CBziSrch srch;
+  if (!srch.GetBziSrchData(d.code.c_str())) return false;
+  ZBA_SleeveAttr a;
+  a.size[0] = static_cast<int16_t>(std::lround(d.ports[0].size[0]));
+  a.size[1] = kind == 0x4000 ? static_cast<int16_t>(std::lround(d.ports[0].size[1])) : 0;
+  a.collar = srch.Data().category == 6 ? 1 : 0;
+  a.innerFlange = srch.Data().category == 2 ? 1 : 0;
+  *out = bzaBlock(a);
+  return true;
+}
+
 // The stored block of a group; group 1283 falls back on the figure's part code, group 1281 of a
 // figure with ports comes from the ports.
 bool groupBlock(B_FigNode* node, const FigData& d, uint16_t group, std::vector<uint8_t>* out) {
@@ -76,6 +95,7 @@ bool groupBlock(B_FigNode* node, const FigData& d, uint16_t group, std::vector<u
     *out = bzaBlock(ZBA_Symbol{});   // a member never given symbol values
     return true;
   }
+  if (group == BZA_SLEEVE) return sleeveBlock(node, d, out);
   if (group == BZA_COMMON && !d.code.empty()) {
     ZBA_Common c{};
     std::strncpy(c.code, d.code.c_str(), 10);

@@ -111,3 +111,35 @@ TEST(BdisplayTexts, LineWidthsAndRadii) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sleeve rows by sleeve type, at the edges of the two groups, and the flags of group 1303:
+// collar and flange only for a real sleeve.
+TEST(BdisplayTexts, SleeveRowsBySleeveType) {
+  struct Case {
+    int type;
+    uint8_t link, collar, inner;
+    const char *kind, *caption, *collarText, *flangeText, *linkText;
+  } cases[] = {
+      {0, 1, 1, 1, "", "", "", "", "あり"},
+      {1, 0, 1, 1, "貫通スリーブ", "スリーブ開口情報", "", "", "なし"},
+      {2, 0, 0, 1, "実管スリーブ", "実管スリーブ口情報", "なし", "内フランジ", "なし"},
+      {3, 1, 0, 0, "貫通スリーブ", "スリーブ開口情報", "", "", "あり"},
+      {4, 0, 0, 0, "実管スリーブ", "実管スリーブ口情報", "なし", "外フランジ", "なし"},
+      {6, 0, 1, 0, "実管スリーブ", "実管スリーブ口情報", "あり", "外フランジ", "なし"},
+      {7, 0, 1, 1, "実管スリーブ", "実管スリーブ口情報", "あり", "内フランジ", "なし"},
+      {8, 0, 1, 1, "貫通スリーブ", "スリーブ開口情報", "", "", "なし"},
+      {9, 0, 0, 0, "", "", "", "", "なし"},
+  };
+  for (const Case& c : cases) {
+    const tagACD_SleeveTexts t = acdBdispSleeveTexts(c.type, c.link, c.collar, c.inner);
+    EXPECT_EQ(t.kind, c.kind) << c.type;
+    EXPECT_EQ(t.portCaption, c.caption) << c.type;
+    EXPECT_EQ(t.collar, c.collarText) << c.type;
+    EXPECT_EQ(t.flange, c.flangeText) << c.type;
+    EXPECT_EQ(t.link, c.linkText) << c.type;
+  }
+}
+
+}  // namespace

@@ -122,3 +122,51 @@ TEST_F(SleevePart, KindTestsAndTheStandardAttributes) {
 }
 
 }  // namespace
+
+// Group 1303 of each sleeve type: the section it lets through (a box's width and height, a round
+// sleeve's diameter), no clearance, no link, the collar only on the real pipe sleeve with a collar
+// and the inner flange only on the real box sleeve with one. A duct has no such group.
+TEST_F(SleevePart, AttributeGroupOfEverySleeveType) {
+  struct Case {
+    const char* code;
+    int16_t s0, s1;
+    uint8_t collar, inner;
+  } cases[] = {
+      {"SLEBDCTB00", 500, 400, 0, 0}, {"SLEBDCT000", 500, 400, 0, 0}, {"SLEBDCT160", 500, 400, 0, 1},
+      {"SLEBSPIS00", 200, 0, 0, 0},   {"SLEBSPI000", 200, 0, 0, 0},   {"SLEBSPIJ00", 200, 0, 0, 0},
+      {"SLEBS01R0C", 200, 0, 0, 0},   {"SLEBS01R1C", 200, 0, 1, 0},   {"SLEBSPIH00", 200, 0, 0, 0},
+  };
+  double y = 0;
+  for (const Case& c : cases) {
+    y += 1000;
+    const bool box = c.s1 != 0;
+    B_FigNode* n = box ? part(c.code, {2900, y, 1500}, {3100, y, 1500}, 500, 400)
+                       : part(c.code, {2900, y, 1500}, {3100, y, 1500}, 200);
+    ASSERT_TRUE(n) << c.code;
+    ZFG_BziAttrQuery q;
+    q.code = static_cast<int16_t>(BZA_SLEEVE);
+    ASSERT_EQ(bobjSend(n, ZFG_MSG_ATTR_QUERY, &q), 0) << c.code;
+    ASSERT_EQ(q.count, 1) << c.code;
+    ASSERT_GE(q.dataBytes, sizeof(ZBA_SleeveAttr)) << c.code;
+    const auto* b = static_cast<const uint8_t*>(q.data);
+    int16_t s0 = 0, s1 = 0;
+    uint16_t clearance = 1;
+    std::memcpy(&s0, b, 2);
+    std::memcpy(&s1, b + 2, 2);
+    std::memcpy(&clearance, b + 4, 2);
+    EXPECT_EQ(s0, c.s0) << c.code;
+    EXPECT_EQ(s1, c.s1) << c.code;
+    EXPECT_EQ(clearance, 0) << c.code;
+    EXPECT_EQ(b[6], 0) << c.code;
+    EXPECT_EQ(b[7], c.collar) << c.code;
+    EXPECT_EQ(b[8], c.inner) << c.code;
+    zfigBziAttrQueryFree(&q);
+  }
+  B_FigNode* d = duct({0, 0, 1500}, {2000, 0, 1500});
+  ASSERT_TRUE(d);
+  ZFG_BziAttrQuery q;
+  q.code = static_cast<int16_t>(BZA_SLEEVE);
+  EXPECT_EQ(bobjSend(d, ZFG_MSG_ATTR_QUERY, &q), 0);
+  EXPECT_EQ(q.count, 0);
+  EXPECT_EQ(q.data, nullptr);
+}
