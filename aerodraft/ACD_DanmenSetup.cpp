@@ -8,6 +8,7 @@
 #include "bgb_layertable.h"
 #include "bgb_sheetcontrol.h"
 #include "bgbwick.h"
+#include "bgbzumview.h"
 #include "binitsheet.h"
 #include "framekit.h"
 
@@ -82,6 +83,8 @@ void acmdDanmenSetupPage(BGB_CZum* from, BGB_CZum* to, const tagRPT& ref, uint8_
   to->scale1 = from->scale1;
   to->scale2 = from->scale2;
   to->scaleSet = from->scaleSet;
+  // The paper kind, when the old drawing's is one of the four.
+  if (const uint8_t kind = bgbPaperKind(from); kind >= 1 && kind <= 4) acdSetPaperKind(to, kind);
   acdSetZumRange(to, from->coord.maxX - from->coord.minX);
   // The layers, so that the figures carried over find theirs.
   bgbMsgNotify(1034, 0, 0);

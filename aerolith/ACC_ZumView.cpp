@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cmath>
+#include "bgbzumview.h"
 #include "framekit.h"
 
 CWnd* acdActivateWnd(CWnd* wnd) {
@@ -59,5 +60,11 @@ int acdSetPaperSize(BGB_CZum* zum, uint8_t size) {
   zum->changed = true;
   bgbMsgNotify(1010, zum->zid, 0);
   bgbMsgNotify(1012, zum->zid, 0);
+  return 1;
+}
+
+int acdSetPaperKind(BGB_CZum* zum, int kind) {
+  if (!zum || !bgbSetPaperKind(zum, kind & 0xFF)) return 0;
+  bgbMsgNotify(1016, zum->zid, 0);
   return 1;
 }

@@ -22,3 +22,6 @@ void acdSetZumRange(BGB_CZum* zum, double width);
 // The drawing's paper code: 0 for a size with bit 0x80; otherwise 1 (the drawing is marked
 // changed).
 int acdSetPaperSize(BGB_CZum* zum, uint8_t size);
+// The drawing's paper kind: for a kind of 1 to 4 (its low byte) the drawing takes it, is marked
+// changed and the host is told (1016); 1. Any other kind changes nothing: 0.
+int acdSetPaperKind(BGB_CZum* zum, int kind);

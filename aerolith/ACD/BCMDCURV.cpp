@@ -1,7 +1,9 @@
 // "acurve": a polyline through points picked one after the other in one drawing. While the
 // points are picked a temporary line runs from the last point to the cursor; when the input
 // ends (Enter, or the thousandth point) the points, without repeats and without spikes that go
-// out and straight back, become a polyline figure on the drawing's current sheet.
+// out and straight back, become a polyline figure on the drawing's current sheet. While the
+// points are picked the drawing's view has its display-mode bit 0x10 off; it comes back on when
+// the input ends, the command ends or the cursor leaves for another drawing.
 #include <cstdint>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
+#include "bgbzumview.h"
 #include "figstore.h"
 #include "framekit.h"
 #include "geomkit.h"
@@ -31,6 +34,7 @@ constexpr uint32_t kMsgOwnDrawing = 0x40008;   // "次の点を指示してく�
 
 int16_t s_zid = 0;              // the drawing the curve is drawn in
 bool s_lineShown = false;       // a temporary line is shown
+bool s_modeWas = false;         // the drawing's view had display-mode bit 0x10 when the curve began
 
 tagBCD_PromptDef s_prompts[3];
 tagBCD_PickDef s_picks[3];
@@ -68,6 +72,37 @@ std::vector<tagRPT3> picks(tagBCD_WIZD_Save* rec) {
   return out;
 }
 
+// Display-mode bit 0x10 of a drawing's view on or off; the host is told (1036 on, 1037 off).
+void viewModeOn(int16_t zid) {
+  BGB_CZum* zum = bgbZidToPtr(zid);
+  if (!zum) return;
+  bgbViewSetModeFlags(zum, bgbViewModeFlags(zum) | BGB_VIEW_MODE_10);
+  bgbMsgNotify(1036, zid, 0);
+}
+
+void viewModeOff(int16_t zid) {
+  BGB_CZum* zum = bgbZidToPtr(zid);
+  if (!zum) return;
+  bgbViewSetModeFlags(zum, bgbViewModeFlags(zum) & ~BGB_VIEW_MODE_10);
+  bgbMsgNotify(1037, zid, 0);
+}
+
+bool viewModeSet(int16_t zid) {
+  BGB_CZum* zum = bgbZidToPtr(zid);
+  return zum && (bgbViewModeFlags(zum) & BGB_VIEW_MODE_10);
+}
+
+// The working drawing's mode back as it was when the curve began (once: a mode already back on
+// is left alone).
+void restoreMode() {
+  if (s_modeWas && bclbZidExistChk(s_zid) && !viewModeSet(s_zid)) viewModeOn(s_zid);
+}
+
+// The mode off again while the points are picked in the working drawing.
+void suppressMode() {
+  if (s_modeWas && bclbZidExistChk(s_zid) && viewModeSet(s_zid)) viewModeOff(s_zid);
+}
+
 void dropLine() {
   if (!s_lineShown) return;
   // The rubber line of the headless host lasts until the next move; a line of no length takes
@@ -85,9 +120,11 @@ int32_t curveRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (pts.empty() || !bclbZidExistChk(s_zid)) return 0;
   // The curve stays in its drawing: a cursor in another window is told so on the status bar.
   if (BGB_sCSys.curZid != s_zid) {
+    restoreMode();
     if (bmsgSet(kMsgOwnDrawing, 8, nullptr, 0)) bmsgDispStsBar(0);
     return 0;
   }
+  suppressMode();
   tagRPT3 cursor{};
   if (!bclbGetMousePos(&cursor, s_zid)) return 0;
   const tagRPT from{pts.back().x, pts.back().y}, to{cursor.x, cursor.y};
@@ -157,6 +194,7 @@ int acmdCurveStep(tagBCD_IF_Item* item) {
     case BCD_PHASE_START:
       s_lineShown = false;
       s_zid = 0;
+      s_modeWas = false;
       return end(ACMD_ANS_START);
     case BCD_PHASE_INPUT:
       if (rec->curInput == 0) {
@@ -164,17 +202,21 @@ int acmdCurveStep(tagBCD_IF_Item* item) {
         if (!(ev & kEvPoint)) return end(ACMD_ANS_TAKEN);
         s_zid = rec->pickZid ? rec->pickZid : BGB_sCSys.curZid;
         if (!bclbZidExistChk(s_zid)) return bclbWizdEndTrue(item, rec, ACMD_ANS_EXEC, kGone, 0);
+        s_modeWas = viewModeSet(s_zid);
+        if (s_modeWas) viewModeOff(s_zid);
         return end(0x4C300001);
       }
       if (rec->curInput == 1) {
         if (ev & kEvCancel) {
           dropLine();
+          restoreMode();
           return end(ACMD_ANS_CANCELLED);
         }
         return end((ev & kEvPoint) ? ACMD_ANS_TAKEN : kRefuse);
       }
       if (ev & kEvCancel) {
         dropLine();
+        restoreMode();
         return end(ACMD_ANS_CANCELLED);
       }
       if (!(ev & kEvEnd)) {
@@ -185,16 +227,20 @@ int acmdCurveStep(tagBCD_IF_Item* item) {
         if (static_cast<int>(pts.size()) < kMaxPicks) return end(kStay);
       }
       if (!bclbZidExistChk(s_zid)) return bclbWizdEndTrue(item, rec, ACMD_ANS_EXEC, kGone, 0);
+      restoreMode();
       return end(kFinish);
     case BCD_PHASE_EXEC: return exec();
     case BCD_PHASE_END:
       dropLine();
+      restoreMode();
       return end(ACMD_ANS_END);
     case BCD_PHASE_SUSPEND:
       dropLine();
+      restoreMode();
       return end(ACMD_ANS_SUSPEND);
     case BCD_PHASE_RESUME:
       s_lineShown = false;
+      s_modeWas = viewModeSet(s_zid);
       return end(ACMD_ANS_RESUME);
     default: return 0;
   }

@@ -13,6 +13,7 @@
 #include <sstream>
 #include "bgb_iflayer.h"
 #include "bgbwick.h"
+#include "bgbzumview.h"
 #include "bpg_placegroup.h"
 #include "codekit.h"
 #include "figstore.h"
@@ -283,6 +284,10 @@ const SetName kSetNames[] = {
      "gap from a grid line's end to its tag's circle (drawing units)"},
     {"drawingScale", true, 1, 100000, [](double v) { if (BGB_CZum* z = hs::fig::currentDrawing()) z->SetZumenScale(1.0 / v); },
      "scale denominator of the current drawing (1 to 100000): 1:N"},
+    {"viewMode", true, 0, 255, [](double v) { bgbViewSetModeFlags(hs::fig::currentDrawing(), uint8_t(v)); },
+     "display-mode flag byte of the current drawing's view (0 to 255)"},
+    {"paperKind", true, 1, 4, [](double v) { bgbSetPaperKind(hs::fig::currentDrawing(), int(v)); },
+     "paper kind of the current drawing (1 to 4), kept in its file"},
     {"takeOutLength", false, 0, 0,
      [](double v) {
        BGB_CZum* z = hs::fig::currentDrawing();

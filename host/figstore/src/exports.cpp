@@ -10,6 +10,7 @@
 #include <string_view>
 #include <type_traits>
 #include "bgbwick.h"
+#include "bgbzumview.h"
 #include "store.h"
 #include "figstore_internal.h"
 #include "textout.h"
@@ -431,6 +432,14 @@ std::string drawingJson() {
   o += ',';
   num(o, d->paperArea.y2);
   o += ']';
+  if (const uint8_t kind = bgbPaperKind(d)) {
+    o += ",\"paperKind\":";
+    whole(o, kind);
+  }
+  if (const uint8_t mode = bgbViewModeFlags(d)) {
+    o += ",\"viewMode\":";
+    whole(o, mode);
+  }
   if (const tagBGB_Danmen* dm = d->side.IsDanmenInf() ? d->side.GetDanmenInf() : nullptr) {
     o += ",\"section\":{\"kind\":";
     whole(o, dm->kind);

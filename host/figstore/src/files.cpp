@@ -33,6 +33,7 @@
 #include "codekit.h"
 #include "zgb_bokiset.h"
 #include "bgbwick.h"
+#include "bgbzumview.h"
 
 namespace hs::fig {
 namespace {
@@ -402,15 +403,19 @@ constexpr Table<4> kSectionTable{"section",
                                  {{{"kind", "INTEGER"}, {"name", "BLOB"}, {"value", "REAL"}, {"points", "BLOB"}}},
                                  {},
                                  true};
+// Added later: the drawing's paper kind (1 to 4), one row for a drawing whose kind was set;
+// files without it open with none set.
+constexpr Table<1> kPaperTable{"paper", {{{"kind", "INTEGER"}}}, {}, true};
 static_assert(kFormatTable.complete() && kDrawingTable.complete() && kSheetTable.complete() &&
               kLayerTable.complete() && kFigureTable.complete() && kLinkTable.complete() && kViewTable.complete() &&
               kSheetImportTable.complete() && kSettingsTable.complete() && kGridTable.complete() &&
-              kSectionTable.complete());
+              kSectionTable.complete() && kPaperTable.complete());
 
 std::string schema() {
   return kFormatTable.create() + kDrawingTable.create() + kSheetTable.create() + kLayerTable.create() +
          kFigureTable.create() + kLinkTable.create() + kViewTable.create() + kSheetImportTable.create() +
-         kSettingsTable.create() + kGridTable.create() + kSectionTable.create();
+         kSettingsTable.create() + kGridTable.create() + kSectionTable.create() +
+         kPaperTable.create();
 }
 
 // The drawing-global records of a drawing, in the order of their rows.
@@ -785,6 +790,13 @@ bool writeAll(sqlite3* db, Drawing* d, std::string* why) {
     in.blob(T.at("points"), bytes);
     if (!in.row()) return false;
   }
+  if (const uint8_t kind = bgbPaperKind(d)) {
+    constexpr auto& T = kPaperTable;
+    Insert in(db, T, why);
+    if (!in.ok()) return false;
+    in.i64(T.at("kind"), kind);
+    if (!in.row()) return false;
+  }
   {
     constexpr auto& T = kViewTable;
     Insert in(db, T, why);
@@ -1043,6 +1055,19 @@ bool readViewAndLinks(sqlite3* db, Drawing* d, const std::vector<BGB_CSheet*>& s
       dm.p3 = {pts[2].x, pts[2].y};
       dm.axis = {pts[3], pts[4]};
       d->side.SetDanmenInf(&dm);
+      seen = true;
+    }
+    if (!why->empty()) return false;
+  }
+  if (hasTable(db, "paper")) {
+    constexpr auto& T = kPaperTable;
+    Stmt st;
+    if (!prepare(db, T.select().c_str(), st, why)) return false;
+    bool seen = false;
+    while (nextRow(db, st, why)) {
+      int64_t kind;
+      if (seen || !intOf(st.s, T.at("kind"), 1, 4, kind)) return *why = "damaged (paper row)", false;
+      d->paperKind = uint8_t(kind);
       seen = true;
     }
     if (!why->empty()) return false;

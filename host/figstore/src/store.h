@@ -457,6 +457,8 @@ struct Drawing : BGB_CZum {
   bool isFresh(const NodeBox* n) const { return n->seq >= freshFrom; }
   void noteWindPoint() { freshFrom = nextSeq; }
   bool pendingRebuild = false;                   // some node has rebuildPending set
+  uint8_t viewModeFlags = 0;                     // the view's display-mode flags (bgbzumview.h)
+  uint8_t paperKind = 0;                         // 1 to 4, 0 never set (bgbzumview.h)
 };
 
 // Live top-level figures in creation order, without visiting the dead.

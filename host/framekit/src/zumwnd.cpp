@@ -3,6 +3,7 @@
 #include "bwd_wnd.h"
 
 #include "bgb_danmen.h"
+#include "bgbzumview.h"
 
 #include <algorithm>
 #include <cmath>
@@ -178,6 +179,7 @@ std::string viewsJson() {
                     a.y1 / zum->coord.unitY, a.x2 / zum->coord.unitX, a.y2 / zum->coord.unitY);
       o += buf;
     }
+    if (const uint8_t mode = bgbViewModeFlags(zum)) o += ",\"viewMode\":" + std::to_string(mode);
     if (const tagBGB_Danmen* dm = zum->side.GetDanmenInf()) {
       char buf[400];
       std::snprintf(buf, sizeof buf,

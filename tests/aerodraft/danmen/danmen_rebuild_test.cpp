@@ -5,7 +5,9 @@
 
 #include <vector>
 
+#include "ACC_ZumView.h"
 #include "ACD_Danmen.h"
+#include "bgbzumview.h"
 #include "bgb_danmen.h"
 #include "bgb_layertable.h"
 #include "bform.h"
@@ -171,6 +173,25 @@ TEST_F(DanmenRebuild, TheSideItHasAlreadyGivesTheSameDrawing) {
   EXPECT_EQ(bgbZidToPtr(s->zid), s);
   EXPECT_EQ(hs::fig::figures(s).size(), figures);
   EXPECT_EQ(BGB_sCSys.GetNextZum(s), nullptr);   // no new drawing beside the two
+}
+
+// The paper kind a rebuilt section is given: 1 to 4 by the kind's low byte, told to the host
+// (1016); any other kind changes nothing and tells nothing.
+TEST_F(DanmenRebuild, PaperKindTakesOneToFourByItsLowByte) {
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  struct Case {
+    int kind, answer, after;
+  } cases[] = {{0, 0, 0}, {1, 1, 1}, {4, 1, 4}, {5, 0, 4}, {0x102, 1, 2}, {0x100, 0, 2}, {-1, 0, 2}};
+  for (const Case& c : cases) {
+    const size_t before = hs::events().size();
+    EXPECT_EQ(acdSetPaperKind(zum, c.kind), c.answer) << c.kind;
+    EXPECT_EQ(bgbPaperKind(zum), c.after) << c.kind;
+    bool told = false;
+    for (size_t i = before; i < hs::events().size(); ++i)
+      told = told || (hs::events()[i].kind == "notify" && hs::events()[i].code == 1016);
+    EXPECT_EQ(told, c.answer == 1) << c.kind;
+  }
+  EXPECT_EQ(acdSetPaperKind(nullptr, 1), 0);
 }
 
 }  // namespace

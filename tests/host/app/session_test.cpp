@@ -369,7 +369,7 @@ TEST_F(SessionEngine, ErrorsSuggestTheNearestName) {
                           "startAnswer, bimequip, progressCancel, cancelTest, curPaper, curScale, divideStraight, hideClearance1, "
                           "hideClearance2, roundTakeOff, "
                           "pipeSizeFlag, pipeUsageFamilies, damperHandle, workFolder, drawingLevelStep, branchLimit, sectionKind, sectionAngle, gridTagsVertical, "
-                          "gridTagsHorizontal, gridTagHeight, gridTagDiameter, gridTagGap, drawingScale, takeOutLength, rectSymbolA, "
+                          "gridTagsHorizontal, gridTagHeight, gridTagDiameter, gridTagGap, drawingScale, viewMode, paperKind, takeOutLength, rectSymbolA, "
                           "rectSymbolB, rectSymbolC, "
                           "sizePriority, usageFromMember, usageLock, branchDivision, volumeLabel, angleConvention, levelStepMode, "
                           "gridFont)"},

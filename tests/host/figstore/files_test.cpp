@@ -16,6 +16,7 @@
 #include "win32/win32_internal.h"
 #include "framekit.h"
 #include "bgbwick.h"
+#include "bgbzumview.h"
 #include "bgb_iflayer.h"
 #include "codekit.h"
 #include "host_test.h"
@@ -853,6 +854,41 @@ TEST_F(Files, GridLineSettingsComeBack) {
   EXPECT_FALSE(BGB_ZumWick::IsSet(hs::fig::currentDrawing()));
   EXPECT_EQ(BGB_ZumWick::Of(hs::fig::currentDrawing()).flags, start.flags);
   EXPECT_STREQ(BGB_ZumWick::Of(hs::fig::currentDrawing()).font, start.font);
+}
+
+// The paper kind takes 1 to 4 only, comes back from the file, and a kind out of range in the
+// file is refused as damage; the view's display-mode flags are not kept in the file.
+TEST_F(Files, PaperKindComesBackAndViewModeDoesNot) {
+  hs::fig::newDrawing();
+  BGB_CZum* z = hs::fig::currentDrawing();
+  EXPECT_EQ(bgbPaperKind(z), 0);
+  struct Case {
+    int kind, answer, after;
+  } cases[] = {{0, 0, 0}, {1, 1, 1}, {5, 0, 1}, {4, 1, 4}, {-1, 0, 4}, {2, 1, 2}};
+  for (const Case& c : cases) {
+    z->changed = false;
+    EXPECT_EQ(bgbSetPaperKind(z, c.kind), c.answer) << c.kind;
+    EXPECT_EQ(bgbPaperKind(z), c.after) << c.kind;
+    EXPECT_EQ(z->changed, c.answer == 1) << c.kind;
+  }
+  bgbViewSetModeFlags(z, 0x11);
+  EXPECT_EQ(bgbViewModeFlags(z), 0x11);
+  std::string err;
+  ASSERT_TRUE(hs::fig::saveDrawing(file, &err)) << err;
+  hs::fig::newDrawing();
+  EXPECT_EQ(bgbPaperKind(hs::fig::currentDrawing()), 0);
+  EXPECT_EQ(bgbViewModeFlags(hs::fig::currentDrawing()), 0);
+  ASSERT_TRUE(hs::fig::openDrawing(file, &err)) << err;
+  EXPECT_EQ(bgbPaperKind(hs::fig::currentDrawing()), 2);
+  EXPECT_EQ(bgbViewModeFlags(hs::fig::currentDrawing()), 0);
+  EXPECT_NE(hs::fig::drawingJson().find("\"paperKind\":2"), std::string::npos);
+  sql(file, "UPDATE paper SET kind = 5");
+  EXPECT_FALSE(hs::fig::openDrawing(file, &err));
+  EXPECT_NE(err.find("paper"), std::string::npos) << err;
+  sql(file, "DROP TABLE paper");
+  ASSERT_TRUE(hs::fig::openDrawing(file, &err)) << err;
+  EXPECT_EQ(bgbPaperKind(hs::fig::currentDrawing()), 0);
+  EXPECT_EQ(hs::fig::drawingJson().find("paperKind"), std::string::npos);
 }
 
 TEST_F(Files, DamagedFilesAreRefusedAndTheDrawingStays) {
