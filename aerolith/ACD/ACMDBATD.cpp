@@ -9,6 +9,7 @@
 #include "Acmdrolb.h"
 #include "bziattr.h"
 #include "codekit.h"
+#include "zgb_bokistr.h"
 #include "framekit.h"
 #include "geomkit.h"
 #include "lschk.h"
@@ -130,11 +131,15 @@ bool acmdBatdMemberKind(B_FigNode* fig, uint16_t* kind) {
   return true;
 }
 
+uint32_t acmdBatdSizeType(const ZGB_CShoki* shoki) { return ZGB_CBoki_String_Attr(shoki).GetSzType() & 0xFF; }
+
+double acmdBatdRowSpacing(const ZGB_CShoki* shoki) { return ZGB_CBoki_String_Attr(shoki).GetRowSpc(); }
+
 void acmdBatdDrawRecInit(tagZBO_BuzaiBokiDraw& rec, B_FigNode* member, bool partsToo) {
   rec.member = member;
   rec.shoki = acmdBatdShoki(member);
   rec.block = acmdBatdSettingsBlock(member, partsToo);
-  rec.sizeType = 0;   // the drawing's annotation strings keep the size type 0 here
+  rec.sizeType = acmdBatdSizeType(rec.shoki);
   rec.placement = 1;
   rec.flag49 = 0;
 }

@@ -184,8 +184,12 @@ bool acmdBatdKindWord(B_FigNode* fig, uint16_t* kind);
 // family's own word (0, 0x1000, 0x2000, 0x3000), since the host's part tables give duct straights
 // a shape code within the family; other members keep their kind word. False when unreadable.
 bool acmdBatdMemberKind(B_FigNode* fig, uint16_t* kind);
+// The size type (low byte of the word-pattern number) and the row spacing (millimetres on paper)
+// of the annotation texts the drawing's initial settings hold; the host's defaults without them.
+uint32_t acmdBatdSizeType(const ZGB_CShoki* shoki);
+double acmdBatdRowSpacing(const ZGB_CShoki* shoki);
 // Fills the fields every computing or drawing call of a step shares: member, settings, block,
-// size type, placement 1.
+// size type of the drawing's annotation texts, placement 1.
 void acmdBatdDrawRecInit(tagZBO_BuzaiBokiDraw& rec, B_FigNode* member, bool partsToo);
 // Adds one preview text to the rubber list: `text` at `at`, turned by `angle`.
 void acmdBatdPreviewText(B_CListForm* rubber, BGB_CSheet* sheet, const char* text, const tagRPT& at, double angle);

@@ -205,6 +205,7 @@ void make() {
   rec.angleGiven = 1;
   rec.memberTexts = 0;
   rec.hide = W.hide;
+  rec.rowSpacing = acmdBatdRowSpacing(rec.shoki);
   rec.leaderOn = acmdBatdLeaderOn;
   if (acmdBatdLeaderOn) {
     rec.farSide = W.side;
@@ -326,6 +327,7 @@ int acmdBatdLeadPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   draw.memberTexts = part ? 0 : 1;
   draw.angleGiven = W.suspended ? 1 : 0;
   if (W.suspended) draw.param = currentAngle();
+  draw.rowSpacing = acmdBatdRowSpacing(draw.shoki);
   draw.leaderOn = acmdBatdLeaderOn;
   int32_t cond = 0;
   if (!lineUp(draw, part, &cond)) return BCD_CB_REFUSE;

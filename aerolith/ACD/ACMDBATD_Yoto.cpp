@@ -80,7 +80,7 @@ void place() {
   rec.elementIndex = s_work.elementIndex;
   rec.shoki = acmdBatdShoki(member);
   rec.block = acmdBatdSettingsBlock(member, false);
-  rec.sizeType = 0;
+  rec.sizeType = static_cast<int32_t>(acmdBatdSizeType(acmdBatdShoki(member)));
   rec.mode4 = 4;
   rec.coneFlag = 0;
   rec.flags[0] = 0;

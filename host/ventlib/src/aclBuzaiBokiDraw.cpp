@@ -11,6 +11,8 @@
 #include "bziattr.h"
 #include "zbo_bokiitems.h"
 #include "zbo_bokilayout.h"
+#include "zgb_bokistr.h"
+#include "framekit.h"
 #include "zfg_portvalue.h"
 #include "fittingkit_internal.h"
 #include "figstore_internal.h"
@@ -58,12 +60,42 @@ double readingAngle(B_FigNode* fig) {
   return t;
 }
 
+// The text format of the record's size type: 0 takes the character values of the drawing's
+// annotation text settings, another number those of that word pattern of the system.
+ZBO_TextFormatChange formatOfSizeType(const tagZBO_BuzaiBokiDraw* rec) {
+  ZBO_TextFormatChange c;
+  c.mask = ZBO_FORMAT_PATTERN | ZBO_FORMAT_FONT | ZBO_FORMAT_HEIGHT | ZBO_FORMAT_WIDTH | ZBO_FORMAT_SPACING |
+           ZBO_FORMAT_SLANT;
+  const int n = static_cast<int>(rec->sizeType & 0xFF);
+  c.format.pattern = static_cast<uint8_t>(n);
+  if (n == 0) {
+    const ZGB_CBoki_String_Attr s(rec->shoki);
+    c.format.height = s.GetHeight();
+    c.format.width = s.GetWidth();
+    c.format.spacing = s.GetColuSpc();
+    c.format.slant = s.GetItalics();
+    std::snprintf(c.format.font, sizeof c.format.font, "%s", *s.GetFont() ? s.GetFont() : ZBO_DEFAULT_FONT);
+  } else {
+    const tagB_STRING s = BGB_sCSys.word.GetStringAttr(n);
+    c.format.height = s.height;
+    c.format.width = s.width;
+    c.format.spacing = s.spacing;
+    c.format.slant = BGB_sCSys.word.GetPatternSlant(n);
+    std::snprintf(c.format.font, sizeof c.format.font, "%s", BGB_sCSys.word.GetPatternFont(n).c_str());
+  }
+  return c;
+}
+
+// The scale denominator of the member's drawing (1 without one).
+double scaleOf(BGB_CSheet* sheet) { return sheet && sheet->zum && sheet->zum->scaleDen > 0 ? sheet->zum->scaleDen : 1.0; }
+
 tagRPT turned(const tagRPT& base, double dx, double dy, double deg) {
   const double r = deg * kPi / 180, c = std::cos(r), s = std::sin(r);
   return tagRPT{base.x + dx * c - dy * s, base.y + dx * s + dy * c};
 }
 
-// The computing call: lines, offsets (one row spacing apart, downwards), the angle unless given,
+// The computing call: lines, offsets (one text height and one row spacing apart, downwards; the
+// row spacing in millimetres on paper, half a text height without one), the angle unless given,
 // and the leader's last leg as long as the longest line is wide.
 int compute(tagZBO_BuzaiBokiDraw* rec) {
   rec->lines.RemoveAll();
@@ -72,8 +104,8 @@ int compute(tagZBO_BuzaiBokiDraw* rec) {
   const std::vector<Line> lines = linesOf(rec->member);
   if (lines.empty()) return 0;
   BGB_CSheet* sheet = bfigGetNodeSheet(rec->member);
-  const double h = zboTextHeight(sheet);
-  const double row = rec->rowSpacing > 0 ? rec->rowSpacing : h * 0.5;
+  const double h = formatOfSizeType(rec).format.height * scaleOf(sheet);
+  const double row = rec->rowSpacing > 0 ? rec->rowSpacing * scaleOf(sheet) : h * 0.5;
   size_t widest = 0;
   for (size_t i = 0; i < lines.size(); ++i) {
     rec->lines.Add(CString(lines[i].text.c_str()));
@@ -112,8 +144,8 @@ int draw(tagZBO_BuzaiBokiDraw* rec) {
   // The texts of one annotation form a group of rows (1 the top one) at the row spacing used.
   ZBO_BokiLayout layout;
   layout.group = static_cast<uint8_t>(zboFreeBokiGroup(rec->member));
-  const double den = sheet->zum && sheet->zum->scaleDen > 0 ? sheet->zum->scaleDen : 1.0;
-  if (rec->rowSpacing > 0) layout.rowSpc = rec->rowSpacing / den;
+  if (rec->rowSpacing > 0) layout.rowSpc = rec->rowSpacing;
+  const ZBO_TextFormatChange format = formatOfSizeType(rec);
   int32_t layoutMask = ZBO_LAYOUT_GROUP_ROW | ZBO_LAYOUT_ROW_SPC;
   void* layoutSet[2] = {&layout, &layoutMask};
   for (int i = 0; i < rec->lines.GetSize(); ++i) {
@@ -132,6 +164,7 @@ int draw(tagZBO_BuzaiBokiDraw* rec) {
     if (!t) return 0;
     layout.row = static_cast<uint8_t>(i + 1);
     bobjSend(t, ZBO_MSG_SET_LAYOUT, layoutSet);
+    bobjSend(t, ZBO_MSG_SET_TEXT_FORMAT, const_cast<ZBO_TextFormatChange*>(&format));
     rec->figures.Add(t);
     if (!rec->text) rec->text = t;
   }
@@ -193,6 +226,10 @@ int aclBuzaiBokiDraw(tagZBO_BuzaiBokiDraw* rec, int mode) {
     std::snprintf(place.text, sizeof place.text, "%s", zfgFlowText(f).c_str());
   }
   rec->text = bobjCreate(sheet, 0x50070, ZBO_CREATE_TEXT, &place, 1);
-  if (rec->text) rec->figures.Add(rec->text);
+  if (rec->text) {
+    ZBO_TextFormatChange format = formatOfSizeType(rec);
+    bobjSend(rec->text, ZBO_MSG_SET_TEXT_FORMAT, &format);
+    rec->figures.Add(rec->text);
+  }
   return rec->text ? 1 : 0;
 }

@@ -172,8 +172,9 @@ TEST_F(AnnotLead, LeaderRunsFromThePickThroughTheBaseAlongTheTextsOnTheChosenSid
     ASSERT_TRUE(run("run batdisp 501\npick " + std::to_string(member) + "\npanel 3784 1\npoint 1000 1500\n"));
     EXPECT_EQ(hs::wizard::currentInput(), 2);   // the leader is on: the side is asked
     ASSERT_TRUE(run(std::string("move ") + c.side + "\npoint " + c.side + "\nkey escape\n"));
-    // the last leg is as long as the text is wide: half a text height (3 mm on paper) a byte
-    const double len = 3.0 * hs::fig::currentDrawing()->scaleDen / 2 * 7;   // "400x300"
+    // the last leg is as long as the text is wide: half a text height a byte (a new drawing's
+    // texts are of its settings' word pattern 1, 3.5 mm on paper)
+    const double len = 3.5 * hs::fig::currentDrawing()->scaleDen / 2 * 7;   // "400x300"
     const std::vector<json> leads = figures("0x60150");
     ASSERT_EQ(leads.size(), 1u);
     const json& pts = leads[0]["points"];
@@ -221,7 +222,7 @@ TEST_F(AnnotLead, AngleCandidatesComeFromTheMemberAndCycleBackToTheFirst) {
                              std::to_string(500 + 1000 * std::sin(angle * r));
     ASSERT_TRUE(run("run batdisp 501\npick " + std::to_string(second) + "\npanel 3784 1\n" + keys +
                     "point 6000 500\npoint " + side + "\nkey escape\n"));
-    const double len = 3.0 * hs::fig::currentDrawing()->scaleDen / 2 * 5;   // "φ250": φ is two bytes
+    const double len = 3.5 * hs::fig::currentDrawing()->scaleDen / 2 * 5;   // "φ250": φ is two bytes
     const std::vector<json> leads = figures("0x60150");
     ASSERT_EQ(leads.size(), 1u);
     expectPoint(leads[0]["points"][2], 6000 + len * std::cos(angle * r), 500 + len * std::sin(angle * r));
@@ -544,7 +545,7 @@ TEST_F(Annot, TextSetPositionGoesToTheTextsOnItsKindOfMemberOnly) {
     EXPECT_EQ(texts[i]["text"], utf8(wants[i].run->text));
     EXPECT_EQ(texts[i]["layout"]["outside"], wants[i].outside);
     EXPECT_DOUBLE_EQ(double(texts[i]["layout"]["memberSpacing"]), wants[i].spacing);
-    EXPECT_DOUBLE_EQ(double(texts[i]["format"]["height"]), 3.0);   // nothing else changed
+    EXPECT_DOUBLE_EQ(double(texts[i]["format"]["height"]), 3.5);   // nothing else changed (pattern 1)
   }
 }
 
@@ -557,7 +558,7 @@ TEST_F(Annot, TextSetRefusedHeightKeepsTheDialogOpen) {
   ASSERT_TRUE(run("dialog 4615 set 1110 -2.5\ndialog 4615 ok\nanswer ok\ndialog 4615 cancel\nrun batdisp 510\npick " +
                   std::to_string(text) + "\nkey enter\nkey escape\n"));
   const json t = figures("0x50070").at(0);
-  EXPECT_DOUBLE_EQ(double(t["format"]["height"]), 3.0);
+  EXPECT_DOUBLE_EQ(double(t["format"]["height"]), 3.5);   // pattern 1 of a new drawing, as placed
   const json d = drawing();
   ASSERT_EQ(d["messages"].size(), 1u);
   EXPECT_EQ(d["dialogs"].back()["answer"], "cancel");

@@ -11,6 +11,12 @@
 #include "temp_folder.h"
 #include "zfg_portvalue.h"
 #include "ventlib.h"
+#include "bziattr.h"
+#include "framekit.h"
+#include "zbo_bokilayout.h"
+#include "codekit.h"
+#include "zgb_bokistr.h"
+#include "zgb_bokitext.h"
 #include "zbo_updn.h"
 
 namespace {
@@ -220,6 +226,72 @@ TEST_F(FlowAnnotation, ShowsTheFirstPortFlowAndFollowsWrites) {
   flows.values.Add(1);
   EXPECT_EQ(bobjSend(p, ZFG_MSG_PORT_VALUE_WRITE, &flows), FIG_MSG_REFUSED);
   EXPECT_EQ(hs::fig::data(text)->text.str(), "45.7L/min");
+}
+
+}  // namespace
+
+namespace {
+
+// The texts a drawing call writes take the character values of the record's size type (0: the
+// drawing's annotation text settings, another number: that word pattern of the system) and stand
+// one text height and one row spacing (millimetres on paper) apart.
+class SizeTypeAnnotation : public PartDrawing {};
+
+TEST_F(SizeTypeAnnotation, TextsTakeTheValuesOfTheSizeTypeAndTheRowSpacing) {
+  tagB_STRING pattern;
+  pattern.height = 5;
+  pattern.width = 4;
+  pattern.spacing = 0.5;
+  BGB_sCSys.word.SetStringAttr(2, pattern);
+  const struct {
+    uint32_t sizeType;
+    double rowSpacing;
+    double height, width, spacing;
+  } cases[] = {
+      {0, 2.5, 4.5, 4.25, 0.25},    // the settings' own values
+      {2, 2.5, 5, 4, 0.5},          // word pattern 2
+      {0x102, 0, 5, 4, 0.5},        // the low byte names the pattern; no row spacing: half a height
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sizeType);
+    B_FigNode* p = part("PIPEPSGP", {0, 0, 1000}, {2000, 0, 1000}, 50, 0, 0);
+    ASSERT_NE(p, nullptr);
+    ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(bfigGetNodeZum(p));
+    ASSERT_NE(shoki, nullptr);
+    ZGB_CBoki_String_Attr attr;
+    attr.SetSzType(0);
+    attr.SetHeight(4.5);
+    attr.SetWidth(4.25);
+    attr.SetColuSpc(0.25);
+    zgbStoreBokiText(shoki, attr);
+    ZBA_Common common{};
+    ASSERT_TRUE(bzaRead(hs::fig::data(p)->attrs[BZA_COMMON], &common));
+    std::snprintf(common.name, sizeof common.name, "SA-1");   // a second line: the given name
+    hs::fig::data(p)->attrs[BZA_COMMON] = bzaBlock(common);
+    tagZBO_BuzaiBokiDraw rec;
+    rec.x = 1000;
+    rec.y = 3000;
+    rec.member = p;
+    rec.shoki = shoki;
+    rec.sizeType = c.sizeType;
+    rec.rowSpacing = c.rowSpacing;
+    ASSERT_EQ(aclBuzaiBokiDraw(&rec, 1), 1);
+    ASSERT_EQ(rec.figures.GetSize(), 2);
+    const double den = bfigGetNodeZum(p)->scaleDen > 0 ? bfigGetNodeZum(p)->scaleDen : 1.0;
+    const double row = c.rowSpacing > 0 ? c.rowSpacing : c.height / 2;
+    for (int i = 0; i < 2; ++i) {
+      ZBO_TextFormat f;
+      ASSERT_EQ(bobjSend(rec.figures[i], ZBO_MSG_TEXT_FORMAT, &f), 0);
+      EXPECT_EQ(f.pattern, c.sizeType & 0xFF);
+      EXPECT_DOUBLE_EQ(f.height, c.height);
+      EXPECT_DOUBLE_EQ(f.width, c.width);
+      EXPECT_DOUBLE_EQ(f.spacing, c.spacing);
+      EXPECT_NEAR(hs::fig::data(rec.figures[i])->points[0].y, 3000 - i * (c.height + row) * den, 1e-6);
+    }
+    bobjDelete(rec.figures[0], 0);
+    bobjDelete(rec.figures[1], 0);
+  }
+  BGB_sCSys.word.SetStringAttr(2, tagB_STRING{});
 }
 
 }  // namespace
