@@ -2,6 +2,7 @@
 // rise or drop word, tied to the member and, when given, to a second member.
 #include "ACC_MainDataGuard.h"
 #include "codekit.h"
+#include "zgb_bokistr.h"
 #include "figstore.h"
 #include "ventlib.h"
 #include "ventui.h"
@@ -37,7 +38,7 @@ int acmdRouteMakeUpDownText(double x, double y, B_FigNode* member, B_FigNode* se
   rec.value2 = v2;
   rec.param = param;
   rec.mode = 1;
-  rec.sizeType = 0;   // the drawing's annotation text attributes keep no size type of their own here
+  rec.sizeType = shoki ? ZGB_CBoki_String_Attr(shoki).GetSzType() & 0xFF : 0;
   rec.riseDrop = shoki && shoki->general.riseDropSymbol == 1 ? 1 : 0;
   rec.kind = 4;
 

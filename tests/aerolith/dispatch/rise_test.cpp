@@ -5,6 +5,9 @@
 #include "codekit.h"
 #include "member_msgs.h"
 #include "zbo_updn.h"
+#include "zbo_bokilayout.h"
+#include "zgb_bokistr.h"
+#include "zgb_bokitext.h"
 #include "AcmdRootData.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
@@ -133,6 +136,31 @@ TEST_F(RiseThroughDispatcher, ARiseAtACornerGetsItsTextOnlyWhenTheSettingsAskFor
     ASSERT_EQ(ts.size(), 1u);
     EXPECT_EQ(bfigGetConnect(ts[0], ZBO_LINK_FIRST), lower);
     EXPECT_EQ(bfigGetConnect(ts[0], ZBO_LINK_SECOND), upper);
+  }
+}
+
+// The rise text takes the size type (word pattern) of the drawing's annotation text settings.
+TEST_F(RiseThroughDispatcher, TheRiseTextTakesTheWordPatternOfTheDrawingsTextSettings) {
+  for (uint32_t sizeType : {2u, 0u}) {
+    SCOPED_TRACE(sizeType);
+    reset();
+    AGB_sCSys.block.kind = ACD_SYS_RECT;
+    AGB_sCSys.SetAllLevels(0);
+    ZGB_CShoki* shoki = acmdShokiOfMutable(zum);
+    shoki->general.riseDropSymbol = 1;
+    ZGB_CBoki_String_Attr attr;
+    attr.SetSzType(sizeType);
+    attr.SetHeight(4.5);
+    zgbStoreBokiText(shoki, attr);
+    start(ACD_RUN_RECT, size(400, 300), {0, 0});
+    fix({3000, 0});
+    level = 6000;
+    dispatch({3000, 3000}, ACD_BUILD_COMMIT);
+    const auto ts = texts();
+    ASSERT_EQ(ts.size(), 1u) << dumpParts();
+    ZBO_TextFormat f;
+    ASSERT_EQ(bobjSend(ts[0], ZBO_MSG_TEXT_FORMAT, &f), 0);
+    EXPECT_EQ(f.pattern, sizeType);
   }
 }
 
