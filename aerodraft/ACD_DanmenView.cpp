@@ -199,7 +199,7 @@ BGB_CZum* acmdDanmenBuild(BGB_CZum* s, BGB_CZum* p, B_FigNode** out, uint8_t cho
   t->side.AddHeimenInf({n->zid, 0});
   tagBGB_Danmen rec;
   const char* planName = p ? p->GetZumenName() : oldRec.name;
-  std::strncpy(rec.name, planName, sizeof rec.name - 1);
+  lstrCopyField(rec.name, planName, sizeof rec.name - 1);
   rec.plan = t;
   rec.kind = kind;
   rec.value = value;
