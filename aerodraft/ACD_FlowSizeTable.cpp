@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <atomic>
+#include <random>
 #include <string>
 #include "ACC_SourceInfo.h"
 #include "bcmnreg.h"
@@ -64,7 +66,11 @@ uint32_t writeTextFile(const char* path, std::string_view text) {
     if (c == '\n') bytes += '\r';
     bytes += c;
   }
-  const std::string temp = std::string(path) + ".writing";
+  // A name of its own for every write, so that two writers of one table (two sessions sharing a
+  // data folder) never rename each other's half-written file.
+  static std::atomic<unsigned> s_writes{0};
+  std::random_device seed;
+  const std::string temp = std::string(path) + ".writing." + std::to_string(seed()) + "." + std::to_string(++s_writes);
   {
     CFile file;
     CFileException why;

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <atomic>
 #include <vector>
 #include "ACD_FlowSizeTable.h"
 #include "framekit.h"
@@ -209,6 +211,24 @@ TEST_F(SizeTableFiles, AFailedWriteLeavesTheOldFile) {
     EXPECT_EQ(acmdFlowSaveSizeTableMaster((locked + "/t.csv").c_str(), &rows, nullptr), 0xA0009u);
     fs::permissions(locked, fs::perms::owner_all);
   }
+}
+
+// Writers of one table at once (two sessions sharing a data folder) each finish their write: no
+// writer renames another's half-written file away, and the table holds one whole write.
+TEST_F(SizeTableFiles, WritersOfOneTableAtOnceAllSucceed) {
+  FLOW_SizeTableRows rows(50, 10);
+  rows.Add(tagFLOW_SizeTableMaster{20, 13.0});
+  const std::string path = dir + "/shared.csv";
+  std::vector<std::thread> writers;
+  std::atomic<int> failed{0};
+  for (int t = 0; t < 4; ++t)
+    writers.emplace_back([&] {
+      for (int i = 0; i < 50; ++i)
+        if (acmdFlowSaveSizeTableMaster(path.c_str(), &rows, nullptr) != 0) ++failed;
+    });
+  for (auto& w : writers) w.join();
+  EXPECT_EQ(failed.load(), 0);
+  EXPECT_EQ(bytesOf(path), "ファイル識別子,KOVO_SIZETABLE\r\n;管サイズ（A）,流量（L/min）\r\n20,13.00\r\n");
 }
 
 TEST_F(SizeTableFiles, TheExclusionMasterIsWrittenWithItsHeadAndReadBack) {
