@@ -21,6 +21,7 @@
 #include "acd_slch2.h"
 #include "acd_slcs.h"
 #include "zchain.h"
+#include "bpg_placegroup.h"
 #include "bsel.h"
 #include "codekit.h"
 #include "figstore.h"
@@ -507,7 +508,9 @@ int acmdSlchChangeLevel(ACD_Slch2SelList* listIn, const tagACD_Slch2PanelData* s
     return 1;
   };
   if (acmdSlch2ApplyLevel(&list, state, refLevel, &changed) != 0) return refuse();
-  // The risers between the listed members and the members keeping their level follow the change.
+  // The risers between the listed members and the members keeping their level follow the change;
+  // a level end meeting such a member gets a rise or drop fitting, which then closes that end.
+  std::vector<std::pair<B_FigNode*, int16_t>> closed;
   for (tagACD_Slch2SelData& e : list) {
     if (!acdSlchIsMember(e.node)) continue;
     for (const tagACD_Slch2SetuInfo& c : e.setuInfo) {
@@ -518,6 +521,8 @@ int acmdSlchChangeLevel(ACD_Slch2SelList* listIn, const tagACD_Slch2PanelData* s
       rq.mode1 = 1;
       rq.mode2 = 0;
       if (bobjSend(e.node, ZFG_MSG_LEVEL_FITTING, &rq) == FIG_MSG_REFUSED) continue;
+      if (rq.created.GetSize() > 0) closed.push_back({e.node, c.ownNo});
+      for (int i = 0; i < rq.created.GetSize(); ++i) bpgPlaceGroupAttrAdd(e.node, rq.created[i]);
       for (int i = 0; i < rq.created.GetSize(); ++i) changed.push_back(rq.created[i]);
       for (int i = 0; i < rq.changed.GetSize(); ++i) changed.push_back(rq.changed[i]);
     }
@@ -541,7 +546,8 @@ int acmdSlchChangeLevel(ACD_Slch2SelList* listIn, const tagACD_Slch2PanelData* s
   for (const tagACD_Slch2SelData& e : list)
     for (const tagACD_Slch2SetuInfo& c : e.setuInfo)
       if (c.cnctState == 1 && c.ownNo >= 0 && alive(c.node) && acdSlchIsMember(e.node) &&
-          !joinedTo(e.node, c.ownNo, c.node))
+          !joinedTo(e.node, c.ownNo, c.node) &&
+          std::find(closed.begin(), closed.end(), std::make_pair(e.node, c.ownNo)) == closed.end())
         return refuse();
   // The annotations of the moved level straights are drawn again (shown when the user asked),
   // and those of the level straights joined to them that stayed.
