@@ -4,6 +4,7 @@
 // selected member moves; the risers between the selection and members that keep their level
 // follow, and the joints are made again.
 #include "acmdslch.h"
+#include "acmdslch_joints.h"
 
 #include <algorithm>
 #include <cmath>
@@ -493,6 +494,8 @@ int acmdSlchChangeLevel(ACD_Slch2SelList* listIn, const tagACD_Slch2PanelData* s
   std::vector<B_FigNode*> outside;
   acmdSlch2GetConnections(&list, &outside);
   acmdSlch2MarkFittingEnds(&list, state->mode);
+  const std::vector<tagACD_SLChngTipList> tips = acmdSlchTipListMake(list);
+  const std::vector<tagACD_SlchCnctInfo> sheetJoints = acmdSlchSheetConnectList(list);
   ACD_CSlchShokiKeep keep;
   keep.Keep(bgbZidToPtr(BGB_sCSys.curZid), state->showBoki);
   ACC_CMainDataGuard guard(0, 1);
@@ -546,9 +549,12 @@ int acmdSlchChangeLevel(ACD_Slch2SelList* listIn, const tagACD_Slch2PanelData* s
   for (const tagACD_Slch2SelData& e : list)
     for (const tagACD_Slch2SetuInfo& c : e.setuInfo)
       if (c.cnctState == 1 && c.ownNo >= 0 && alive(c.node) && acdSlchIsMember(e.node) &&
-          !joinedTo(e.node, c.ownNo, c.node) &&
+          accNodeSheet(c.node) == accNodeSheet(e.node) && !joinedTo(e.node, c.ownNo, c.node) &&
           std::find(closed.begin(), closed.end(), std::make_pair(e.node, c.ownNo)) == closed.end())
         return refuse();
+  // The figures met from outside that lost or gained a joint (equipment moved away from a member
+  // that kept its level) are said; the change stays.
+  acmdSlchTipCheck(tips);
   // The annotations of the moved level straights are drawn again (shown when the user asked),
   // and those of the level straights joined to them that stayed.
   for (const tagACD_Slch2SelData& e : list)
@@ -560,6 +566,8 @@ int acmdSlchChangeLevel(ACD_Slch2SelList* listIn, const tagACD_Slch2PanelData* s
           !verticalStraight(c.node))
         aclLinkChknBziBokiDraw(c.node, 0, nullptr, 0);
   acmdSlchDeleteDummiesAll(acmdSlchDummyNames(), bgbZidToPtr(BGB_sCSys.curZid));
+  // Joints to other sheets that the change lost go to the host's inter-sheet connection report.
+  acmdSlchSheetLostCheck(sheetJoints);
   keep.Restore();
   return 0;
 }

@@ -128,7 +128,8 @@ int onLevelFitting(B_FigNode* node, uint32_t, void* data) {
   int riserPort = -1;
   if (!findMet(node, own, &riser, &riserPort)) return FIG_MSG_REFUSED;
   if (!vertical(own.dir)) {
-    if (std::fabs(own.dir.z) > 1e-6) return FIG_MSG_REFUSED;
+    // A rise or drop is laid between two members of one sheet only.
+    if (std::fabs(own.dir.z) > 1e-6 || bfigGetNodeSheet(riser) != bfigGetNodeSheet(node)) return FIG_MSG_REFUSED;
     const hs::fit::PartState* mine = hs::fit::partOf(node);
     const hs::fit::PartState* met = hs::fit::partOf(riser);
     if (!mine || !met) return FIG_MSG_REFUSED;
