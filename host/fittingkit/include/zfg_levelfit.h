@@ -11,10 +11,13 @@
 //            member meets the port so, or when the riser would be left without length or
 //            turned round.
 //            A level port met by a level port of a member that kept its level (on the same
-//            vertical, facing it) gets the rise or drop of `fitting`: two right-angle elbows
-//            with a vertical piece between them (0 "９０返し", also 0xFF and 2, for which the part
-//            tables hold no S-curve), or two 45-degree elbows with a sloping piece (1 "４５返し"),
-//            of the family and sizes of the straight of the two, which gives up the room the
+//            vertical, facing it, on the same sheet) gets the rise or drop of `fitting`: two
+//            right-angle elbows with a vertical piece between them (0 "９０返し", also 0xFF), two
+//            45-degree elbows with a sloping piece (1 "４５返し"), or for a rectangular duct two
+//            bends of its any-angle elbow that meet with no piece between them (2 "Ｓカーブ": each
+//            bends by acos(1 - h / 2r) for a level difference h under twice the bend radius r,
+//            else it is the right-angle rise; for other families 2 is the right-angle rise), of
+//            the family and sizes of the straight of the two, which gives up the room the
 //            fitting takes (the moved member when it is a straight, else the other). The pieces
 //            made go into `created`, the shortened straight into `changed`, and every joint of
 //            the new run is made. Refused (nothing changed) when neither is a straight, or when

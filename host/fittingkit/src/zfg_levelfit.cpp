@@ -62,13 +62,26 @@ void dropAll(std::vector<B_FigNode*>* made) {
   made->clear();
 }
 
+// The bend radius of the member's any-angle elbow, measured on one made at a right angle at the
+// point (and taken away again); 0 when the host makes none.
+double anyAngleRadius(BGB_CSheet* sheet, B_FigNode* tpl, const hs::fit::PartState& st, const tagRPT3& at,
+                      const tagRPT3& w, const tagRPT3& up) {
+  B_FigNode* probe = hs::fit::lay::elbow(sheet, tpl, st, at, add(at, mul(w, -1)), add(at, up), "X1");
+  if (!probe || !probe->data || probe->data->ports.size() < 2) return 0;
+  const double r = dist(probe->data->ports[size_t(portNear(probe, add(at, mul(w, -1))))].pos, at);
+  bobjDelete(probe, 0);
+  return r;
+}
+
 // The rise or drop between two level ports that face each other on one vertical: `fixedNode`'s
 // port keeps its place, the straight `cut` is shortened at its port `cutPort` to make room.
 // Seen from the fixed port along its direction w, the run turns vertically through an elbow,
 // climbs (or falls) to the straight's level and turns back to w through a second elbow:
 // right-angle elbows with a vertical piece between them ("９０返し"), 45-degree elbows with a
-// sloping piece ("４５返し"). False (nothing made or changed) when the elbows do not fit the
-// level difference or the straight's length.
+// sloping piece ("４５返し"), or, for a rectangular duct, two bends of its any-angle elbow that meet
+// with no piece between them ("Ｓカーブ"; right-angle bends with a vertical piece when the level
+// difference is twice the bend radius or more). False (nothing made or changed) when the elbows
+// do not fit the level difference or the straight's length.
 bool riseDrop(B_FigNode* fixedNode, int fixedPort, B_FigNode* cut, int cutPort, int16_t fitting,
               std::vector<B_FigNode*>* made) {
   const hs::fit::PartState* st = hs::fit::partOf(cut);
@@ -80,9 +93,21 @@ bool riseDrop(B_FigNode* fixedNode, int fixedPort, B_FigNode* cut, int cutPort, 
   const double dz = b.pos.z - a.pos.z;
   const double s = dz > 0 ? 1 : -1;
   const tagRPT3 vz{0, 0, s};
-  const bool half = fitting == 1;
-  const char* angle = half ? "41" : "91";
-  const tagRPT3 turn = half ? mul(add(w, vz), 1 / std::sqrt(2.0)) : vz;
+  constexpr double kPi = 3.14159265358979323846;
+  double theta = kPi / 2;
+  const char* angle = "91";
+  if (fitting == 1) {
+    theta = kPi / 4;
+    angle = "41";
+  } else if (fitting == 2 && hs::fit::portClass(st->in.code.c_str()) == 1) {
+    const double r = anyAngleRadius(sheet, cut, *st, a.pos, w, vz);
+    if (r <= 0) return false;
+    if (std::fabs(dz) < 2 * r) {
+      theta = std::acos(1 - std::fabs(dz) / (2 * r));
+      angle = "X1";
+    }
+  }
+  const tagRPT3 turn = add(mul(w, std::cos(theta)), mul(vz, std::sin(theta)));
   // The first elbow is made with its corner at the fixed port and then moved along w by its own
   // leg, so that its first end meets the port.
   B_FigNode* e1 = hs::fit::lay::elbow(sheet, cut, *st, a.pos, add(a.pos, mul(w, -1)), add(a.pos, turn), angle);
@@ -93,7 +118,7 @@ bool riseDrop(B_FigNode* fixedNode, int fixedPort, B_FigNode* cut, int cutPort, 
   tagRPT3 by = mul(w, leg);
   if (bobjSend(e1, FIT_MSG_MOVE_PART, &by) == FIG_MSG_REFUSED) return dropAll(made), false;
   const tagRPT3 c1 = add(a.pos, by);
-  const tagRPT3 c2 = add(add(c1, mul(w, half ? std::fabs(dz) : 0)), {0, 0, dz});
+  const tagRPT3 c2 = add(c1, mul(turn, std::fabs(dz) / std::sin(theta)));
   B_FigNode* e2 = hs::fit::lay::elbow(sheet, cut, *st, c2, add(c2, mul(turn, -1)), add(c2, w), angle);
   if (!e2 || !e2->data || e2->data->ports.size() < 2) return dropAll(made), false;
   made->push_back(e2);
@@ -106,7 +131,7 @@ bool riseDrop(B_FigNode* fixedNode, int fixedPort, B_FigNode* cut, int cutPort, 
   if (between < -0.001) return dropAll(made), false;
   if (between > 0.001) {
     // The section's upward side turned with the run: square to the piece, in the plane of the turn.
-    const tagRPT3 up = half ? mul(add(mul(w, -s), {0, 0, 1}), 1 / std::sqrt(2.0)) : mul(w, -s);
+    const tagRPT3 up = add(mul(w, -s * std::sin(theta)), {0, 0, std::cos(theta)});
     B_FigNode* piece = hs::fit::lay::straight(sheet, cut, out1, in2pos, add(out1, up));
     if (!piece) return dropAll(made), false;
     made->push_back(piece);
@@ -133,6 +158,12 @@ int onLevelFitting(B_FigNode* node, uint32_t, void* data) {
     const hs::fit::PartState* mine = hs::fit::partOf(node);
     const hs::fit::PartState* met = hs::fit::partOf(riser);
     if (!mine || !met) return FIG_MSG_REFUSED;
+    // Ends that meet at one level are only joined.
+    if (std::fabs(ports[size_t(rq->ownNo)].pos.z - riser->data->ports[size_t(riserPort)].pos.z) <= 0.001) {
+      if (!hs::fig::connect(node, rq->ownNo, riser, riserPort)) return FIG_MSG_REFUSED;
+      rq->changed.Add(riser);
+      return 0;
+    }
     std::vector<B_FigNode*> made;
     // The straight of the two gives up the room: the moved member when it is one, else the
     // member that kept its level.

@@ -82,9 +82,12 @@ class LevelEnds : public PartDrawing {
 };
 
 TEST_F(LevelEnds, TwoElbowsTakeTheMovedStraightFromTheLevelThatStayed) {
-  const double leg90 = leg("DDCTD91L00"), leg45 = leg("DDCTD41L00");
+  const double leg90 = leg("DDCTD91L00"), leg45 = leg("DDCTD41L00"), radius = leg("DDCTDX1L00");
   ASSERT_GT(leg90, 100);
   ASSERT_GT(leg45, 50);
+  ASSERT_GT(radius, 100);
+  // An S-curve over 500: two bends of acos(1 - 500 / 2r) meeting, 2r sin of that along the run.
+  const double sRun = 2 * radius * std::sin(std::acos(1 - 500 / (2 * radius)));
   const struct {
     const char* what;
     int16_t fitting;
@@ -102,6 +105,10 @@ TEST_F(LevelEnds, TwoElbowsTakeTheMovedStraightFromTheLevelThatStayed) {
       {"45-degree rise", 1, 1000, 4000, true, 2 * leg45 + 1000, 3},
       {"45-degree drop", 1, -1000, 4000, true, 2 * leg45 + 1000, 3},
       {"a straight too short to give up the room", 0, 2000, 2 * leg90, false, 0, 0},
+      {"S-curve rise under twice the radius", 2, 500, 4000, true, sRun, 2},
+      {"S-curve drop under twice the radius", 2, -500, 4000, true, sRun, 2},
+      {"S-curve of twice the radius is the right-angle rise", 2, 2 * radius, 4000, true, 2 * leg90, 2},
+      {"S-curve over twice the radius is the right-angle rise", 2, 2000, 4000, true, 2 * leg90, 3},
   };
   for (const auto& c : cases) {
     hs::fig::newDrawing();
