@@ -726,10 +726,22 @@ int acmdReibaiReadStart(tagBCD_PickRec* pick, int16_t* sizeWord, tagACD_ReibaiWo
     w->startTakeOut = takeOut.release();
     w->branchStart = node;
     append(w->route, w->flags, o.e, 1);
-    acmdReibaiCopyVariant(w->route, w->flags, w->varPlain, w->flagsPlain);
+    acmdReibaiCopyVariant(w->route, w->flags, w->varBranch, w->flagsBranch);
+    // The plain variant: no branch, the pipe re-shaped on from its end nearer the pick, when
+    // that end is free.
+    w->varPlain->SetNum(0);
+    emptyFlags(w->flagsPlain);
+    std::vector<tagRPT3> v = vertices(node);
+    auto dist = [&](const tagRPT3& a) { return std::hypot(a.x - pick->point.x, a.y - pick->point.y); };
+    if (dist(v.front()) < dist(v.back())) std::reverse(v.begin(), v.end());
+    ZFG_PortEntry end{};
+    if (nearestFreePort(node, v.back(), false, &end) >= 0 && same(end.point, v.back()))
+      for (const tagRPT3& p : v) append(w->varPlain, w->flagsPlain, p, 1);
     w->startPick = o.e;
     w->startDir = portDirOf(o);
-    w->startVariants = 0;
+    // The branch in its first orientation; the choice key steps to the other one and the plain
+    // variant.
+    w->startVariants = 2;
     if (sizeWord && *sizeWord == 0) *sizeWord = 1;
     return 1;
   }
@@ -760,6 +772,38 @@ int acmdReibaiReadStart(tagBCD_PickRec* pick, int16_t* sizeWord, tagACD_ReibaiWo
   w->startVariants = 0;
   if (sizeWord && *sizeWord == 0) *sizeWord = 1;
   return 1;
+}
+
+bool acmdReibaiStartBranchUsed(const tagACD_ReibaiWork* w) { return w && w->startTakeOut && w->startVariants != 1; }
+
+void acmdReibaiStepStartVariant(tagACD_ReibaiWork* w) {
+  if (!w || !w->startVariants || !w->startTakeOut || !w->route) return;
+  B_FigNode* pipe = w->startPipe ? w->startPipe : w->branchStart;
+  int n = w->startVariants % 3 + 1;
+  if (n == 1 && (!w->varPlain || w->varPlain->GetNum() == 0)) n = 2;
+  w->startVariants = n;
+  if (n == 1) {
+    acmdReibaiCopyVariant(w->varPlain, w->flagsPlain, w->route, w->flags);
+    w->startPipe = pipe;
+    w->branchStart = nullptr;
+    w->reversed = w->reversedSaved;
+    w->startPick = w->route->GetPt(w->route->GetNum() - 1);
+    w->startDir = {};
+    return;
+  }
+  // The branch turned the other way along the pipe (3) or back (2); the route leaves its outlet.
+  w->startTakeOut->reversed = n - 2;
+  tagRVCT3 o{};
+  w->startTakeOut->Track(w->startTakeOut->pickPt, &o, 1);
+  w->varBranch->SetNum(0);
+  emptyFlags(w->flagsBranch);
+  append(w->varBranch, w->flagsBranch, o.e, 1);
+  acmdReibaiCopyVariant(w->varBranch, w->flagsBranch, w->route, w->flags);
+  w->branchStart = pipe;
+  w->startPipe = nullptr;
+  w->reversed = 0;
+  w->startPick = o.e;
+  w->startDir = portDirOf(o);
 }
 
 int acmdReibaiSolveRoute(tagACD_ReibaiWork* w, ACD_BziSizeReibai*, B_CFormVctPt* route, B_CAEAR<uint8_t>* flags,
@@ -806,7 +850,7 @@ int acmdReibaiSolveRoute(tagACD_ReibaiWork* w, ACD_BziSizeReibai*, B_CFormVctPt*
     return -1;
   }
   // A route leaving a take-out leaves from the outlet toward its end.
-  if (w->startTakeOut && route->GetNum() == 1) {
+  if (acmdReibaiStartBranchUsed(w) && route->GetNum() == 1) {
     tagRVCT3 o{};
     w->startTakeOut->Track(target, &o, 0);
     route->SetPt(0, o.e);

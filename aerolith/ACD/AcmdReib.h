@@ -193,6 +193,12 @@ bool acmdReibIsLinePart(B_FigNode* node);
 // Reads a refrigerant start at a pick (a refrigerant pipe's end or an equipment figure's free
 // refrigerant port) into the block; 0 when the pick cannot start a refrigerant route.
 int acmdReibaiReadStart(tagBCD_PickRec* pick, int16_t* sizeWord, tagACD_ReibaiWork* w, ACD_BziSizeReibai* bar);
+// Whether the route starts on the branch a start on a pipe's body put there (not on the plain
+// variant, which re-shapes the pipe from its end nearer the pick).
+bool acmdReibaiStartBranchUsed(const tagACD_ReibaiWork* w);
+// Steps a start on a pipe's body to its next variant: 1 the plain variant (only when the pipe's
+// end nearer the pick is free), 2 the branch, 3 the branch turned the other way along the pipe.
+void acmdReibaiStepStartVariant(tagACD_ReibaiWork* w);
 // The free refrigerant port of a unit that a tap choice names: the ports nearest to the point
 // first, the choice counted round them; its tap number (the entry into `out`), -1 when none.
 struct ZFG_PortEntry;

@@ -100,7 +100,7 @@ int32_t acmdRouteReibaiStartPick(tagBCD_IF_Item*, tagBCD_WIZD_Save*, const tagBC
     w.startSizeWord = size;
     if (w.startPickRec) *w.startPickRec = pick;
   }
-  if (w.startOnEquip || w.startVariants) acmdRouteConnectSetEndPrompt(ACD_CONN_PROMPT_END_CHOICE);
+  acmdRouteConnectSetEndPrompt(w.startOnEquip || w.startVariants ? ACD_CONN_PROMPT_END_CHOICE : ACD_CONN_PROMPT_END);
   upDown(0);
   return ACD_PT_FIRST;
 }
@@ -138,9 +138,13 @@ int32_t acmdRouteReibaiSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   }
   if (ev == ACD_EV_CHOICE) {
     if (!cs.refrigerant) return 0;
-    // A unit start steps to its other refrigerant port (a pipe start offers no branch variants
-    // on this host); the start preview is drawn again.
-    if (w.startOnEquip && w.startPickRec) {
+    // A unit start steps to its other refrigerant port, a start on a pipe's body to its next
+    // variant; the start preview is drawn again.
+    if (!w.startOnEquip && w.startVariants) {
+      acmdReibaiStepStartVariant(&w);
+      w.lastPick[0] = w.refPoint[0] = w.startPick.x;
+      w.lastPick[1] = w.refPoint[1] = w.startPick.y;
+    } else if (w.startOnEquip && w.startPickRec) {
       w.startTapChoice = w.startTapChoice ? 0 : 1;
       int16_t size = w.startSizeWord;
       acmdReibaiReadStart(w.startPickRec, &size, &w, acmdRouteConnectBar());
