@@ -634,12 +634,25 @@ int planAxis(const tagRPT3* d) {
   return std::fabs(d->x) >= std::fabs(d->y) ? 1 : 2;
 }
 
+// The change of level at the end of the legs toward a target: straight up or down at the target
+// with the 90-degree return bend (and with "任意"), at 45 degrees along the last leg with the
+// 45-degree one when that leg is longer than the rise or drop.
+void levelLeg(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags, const tagRPT3& t, int returnBend) {
+  const tagRPT3 e = form->GetPt(form->GetNum() - 1);
+  const double rise = std::fabs(t.z - e.z), plan = std::hypot(t.x - e.x, t.y - e.y);
+  if (returnBend == 1 && rise > kTol && plan > rise + kTol)
+    append(form, flags, {t.x - (t.x - e.x) / plan * rise, t.y - (t.y - e.y) / plan * rise, e.z}, 0);
+  else
+    append(form, flags, {t.x, t.y, e.z}, 0);
+  append(form, flags, t, 0);
+}
+
 // The legs from the route's end to a target: straight when they are in line in plan, else one
 // corner, x first (choice 1) or y first (choice 2), or, when the route must leave its start along
 // one axis (the start port's direction) and arrive along the same axis (the end port's), two
-// corners half way; a change of height is a vertical leg at the target.
-void layTo(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags, const tagRPT3& t, int choice, const tagRPT3* leave = nullptr,
-           const tagRPT3* arrive = nullptr) {
+// corners half way; a change of height is a leg of the return-bend choice at the target.
+void layTo(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags, const tagRPT3& t, int choice, int returnBend,
+           const tagRPT3* leave = nullptr, const tagRPT3* arrive = nullptr) {
   const uint32_t n = form->GetNum();
   if (!n) return;
   const tagRPT3 s = form->GetPt(n - 1);
@@ -662,8 +675,7 @@ void layTo(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags, const tagRPT3& t, int ch
       append(form, flags, c, 0);
     }
   }
-  append(form, flags, {t.x, t.y, s.z}, 0);
-  append(form, flags, t, 0);
+  levelLeg(form, flags, t, returnBend);
 }
 
 // The unit direction of an outlet (body side to connection point).
@@ -806,7 +818,7 @@ void acmdReibaiStepStartVariant(tagACD_ReibaiWork* w) {
   w->startDir = portDirOf(o);
 }
 
-int acmdReibaiSolveRoute(tagACD_ReibaiWork* w, ACD_BziSizeReibai*, B_CFormVctPt* route, B_CAEAR<uint8_t>* flags,
+int acmdReibaiSolveRoute(tagACD_ReibaiWork* w, ACD_BziSizeReibai* bar, B_CFormVctPt* route, B_CAEAR<uint8_t>* flags,
                          double, double, int16_t, int16_t, int32_t, double*, double*, int endSide, int toggle, int,
                          int, int) {
   if (!w || !route || route->GetNum() == 0) return -1;
@@ -860,7 +872,17 @@ int acmdReibaiSolveRoute(tagACD_ReibaiWork* w, ACD_BziSizeReibai*, B_CFormVctPt*
   }
   const tagRPT3 s = route->GetPt(route->GetNum() - 1);
   if (same(s, target)) return 0;
-  layTo(route, flags, target, toggle, &w->startDir, &arrive);
+  const int bend = bar ? bar->returnBend : w->returnBend;
+  if (arrive.Length() > kTol && std::fabs(s.z - target.z) >= kTol) {
+    // A port at another level is reached along its axis: the change of level stands out in
+    // front of it by the take-out length.
+    const double reach = acmdReibTakeOutLength(w->startSheet);
+    layTo(route, flags, {target.x + arrive.x * reach, target.y + arrive.y * reach, target.z}, toggle, bend,
+          &w->startDir, &arrive);
+    append(route, flags, target, 0);
+  } else {
+    layTo(route, flags, target, toggle, bend, &w->startDir, &arrive);
+  }
   for (const tagRPT3& p : beyond) append(route, flags, p, 1);
   return static_cast<int>(route->GetNum());
 }
@@ -872,7 +894,7 @@ int acmdReibaiFollowCursor(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags, double x
   const tagRPT3 s = form->GetPt(form->GetNum() - 1);
   if (out) *out = tagRPT{s.x, s.y};
   if (samePlan(s, {x, y, z})) return 1;
-  layTo(form, flags, {x, y, z}, returnBend == 1 ? 2 : 1, leave);
+  layTo(form, flags, {x, y, z}, 1, returnBend, leave);
   return 0;
 }
 

@@ -208,7 +208,8 @@ int acmdReibaiUnitTap(B_FigNode* unit, const tagRPT3& at, int choice, ZFG_PortEn
 int acmdReibaiSolveRoute(tagACD_ReibaiWork* w, ACD_BziSizeReibai* bar, B_CFormVctPt* route, B_CAEAR<uint8_t>* flags,
                          double refX, double refY, int16_t zid, int16_t zid2, int32_t reversed, double* work1,
                          double* work2, int a, int b, int c, int d, int e);
-// Moves the free end of the form to the cursor point; 1 when it moved the end along the last leg
+// Moves the free end of the form to the cursor point (a change of level by a leg of the return
+// bend, as the route solver lays it); 1 when it moved the end along the last leg
 // or had nothing to do, else the result of adding the bends (0).
 int acmdReibaiFollowCursor(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags, double x, double y, double z,
                            int32_t reversed, int unused, int returnBend, int unused2, tagRPT* out,

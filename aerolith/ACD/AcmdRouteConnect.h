@@ -55,6 +55,9 @@ int acmdRouteConnectTrackRoute(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 
 // The refrigerant size bar of the step (null while the step does not run).
 ACD_BziSizeReibai* acmdRouteConnectBar();
+// Shows the refrigerant size bar (its sizes, line composition, return bend and, in design mode,
+// UP and DOWN) while the step is a refrigerant connection, or hides it.
+void acmdRouteConnectShowBar(bool on);
 // Rewrites the prompt of the second input.
 void acmdRouteConnectSetEndPrompt(int16_t prompt);
 // The refrigerant route work block the step owns.

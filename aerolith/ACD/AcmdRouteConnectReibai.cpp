@@ -101,6 +101,7 @@ int32_t acmdRouteReibaiStartPick(tagBCD_IF_Item*, tagBCD_WIZD_Save*, const tagBC
     if (w.startPickRec) *w.startPickRec = pick;
   }
   acmdRouteConnectSetEndPrompt(w.startOnEquip || w.startVariants ? ACD_CONN_PROMPT_END_CHOICE : ACD_CONN_PROMPT_END);
+  acmdRouteConnectShowBar(true);
   upDown(0);
   return ACD_PT_FIRST;
 }
@@ -246,7 +247,10 @@ int32_t acmdRouteConnectBackToRefrigerantStart(tagBCD_WIZD_Save* rec) {
     acmdRouteConnectShowStart(&item, rec);
   }
   if (cs.startRefrPorts) {
-    if (cs.startOtherPorts) cs.refrigerant = 0;
+    if (cs.startOtherPorts) {
+      cs.refrigerant = 0;
+      acmdRouteConnectShowBar(false);
+    }
     upDown(1);
   }
   w.solverState = 0;

@@ -147,7 +147,10 @@ int acmdRouteReibaiPreview(tagBCD_WIZD_Save* rec, int mode) {
   tagRPT followed{0, 0};
   int follow = 1;
   if (w.solverResult <= 0) {
-    const int bend = local.GetNum() == 1 && w.returnBend != 2 ? 0 : w.returnBend;
+    // The bar's return bend; a route of its start alone turns with the 90-degree one unless the
+    // choice is "任意".
+    const int choice = bar ? bar->returnBend : w.returnBend;
+    const int bend = local.GetNum() == 1 && choice != 2 ? 0 : choice;
     follow = acmdReibaiFollowCursor(&local, &flags, BGB_sCSys.curPoint.x, BGB_sCSys.curPoint.y, h, w.reversed, 0,
                                     bend, 1, &followed, &w.startDir);
   }
