@@ -514,6 +514,11 @@ void ACD_BziSizeReibai::StepDown() {
   --steps.back();
 }
 
+double ACD_BziSizeReibai::StepOffset() const {
+  if (steps.empty() || steps.back() == -2) return 0;
+  return steps.back() * levelStepOf();
+}
+
 void ACD_BziSizeReibai::ShowConnectButtons() {
   if (!HasWindow()) return;
   ShowCtl(IDC_REIB_CONN, connectChoice == 1);
@@ -870,9 +875,27 @@ int acmdReibaiSolveRoute(tagACD_ReibaiWork* w, ACD_BziSizeReibai* bar, B_CFormVc
     w->startPick = o.e;
     w->startDir = portDirOf(o);
   }
-  const tagRPT3 s = route->GetPt(route->GetNum() - 1);
-  if (same(s, target)) return 0;
+  if (same(route->GetPt(route->GetNum() - 1), target)) return 0;
   const int bend = bar ? bar->returnBend : w->returnBend;
+  w->levelOffset = bar && AGB_sCSys.GetSekkeiMode() ? bar->StepOffset() : 0;
+  if (std::fabs(w->levelOffset) >= kTol) {
+    // The route's own level: out from the start along its way by the take-out length, then up
+    // or down (at 45 degrees along that way with the 45-degree return bend).
+    const tagRPT3 a = route->GetPt(route->GetNum() - 1), d = w->startDir;
+    const double plan = std::hypot(d.x, d.y), rise = accScaleByView3(std::fabs(w->levelOffset), w->startSheet);
+    const double up = w->levelOffset > 0 ? rise : -rise;
+    tagRPT3 b = a;
+    if (plan > kTol) {
+      const double reach = acmdReibTakeOutLength(w->startSheet);
+      b = {a.x + d.x / plan * reach, a.y + d.y / plan * reach, a.z};
+      append(route, flags, b, 0);
+    }
+    if (bend == 1 && plan > kTol)
+      append(route, flags, {b.x + d.x / plan * rise, b.y + d.y / plan * rise, b.z + up}, 0);
+    else
+      append(route, flags, {b.x, b.y, b.z + up}, 0);
+  }
+  const tagRPT3 s = route->GetPt(route->GetNum() - 1);
   if (arrive.Length() > kTol && std::fabs(s.z - target.z) >= kTol) {
     // A port at another level is reached along its axis: the change of level stands out in
     // front of it by the take-out length.

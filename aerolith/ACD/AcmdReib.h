@@ -72,6 +72,7 @@ struct tagACD_ReibaiWork {
   tagRPT3 startDir;                             // the way the route leaves its start (zero: free)
   ACC_CReibaiBunki* startTakeOut = nullptr;     // owned: the branch a start on a pipe's body makes
   ACC_CReibaiBunki* endTakeOut = nullptr;       // owned: the branch an end on a pipe's body makes
+  double levelOffset = 0;                       // the route's rise (drop) above its start when laid
 };
 
 // Frees what the block holds; with `keepTaps` the two tap choices survive the clearing.
@@ -165,6 +166,8 @@ class ACD_BziSizeReibai : public ADL_CDialog, public Acd_RootBaseDlg {
   int PopStep();   // -1 when no section can be taken back
   void StepUp();
   void StepDown();
+  // The rise (above 0) or drop of the current section by its level steps, in millimetres.
+  double StepOffset() const;
   // Shows the button of the connection choice (1 "通常接続", 0 "接続なし").
   void ShowConnectButtons();
 
@@ -204,7 +207,11 @@ void acmdReibaiStepStartVariant(tagACD_ReibaiWork* w);
 struct ZFG_PortEntry;
 int acmdReibaiUnitTap(B_FigNode* unit, const tagRPT3& at, int choice, ZFG_PortEntry* out);
 // Lays the route from the start to the end pick: -1 error, 0 no route, above 0 the number of
-// vertices; a refused change sets the solver state to 2.
+// vertices; a refused change sets the solver state to 2. In design mode the route runs at the
+// level of its start raised or lowered by the bar's level steps (kept in the block's level
+// offset): the change stands after the start (out along the start's port or outlet by the
+// take-out length first), and the change to the end's level before the end, both by the bar's
+// return bend.
 int acmdReibaiSolveRoute(tagACD_ReibaiWork* w, ACD_BziSizeReibai* bar, B_CFormVctPt* route, B_CAEAR<uint8_t>* flags,
                          double refX, double refY, int16_t zid, int16_t zid2, int32_t reversed, double* work1,
                          double* work2, int a, int b, int c, int d, int e);

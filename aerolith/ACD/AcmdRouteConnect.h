@@ -86,6 +86,8 @@ int32_t acmdRouteReibaiThird(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // The branch division changed while the step was suspended: the start is read again; 0 when
 // it reads, else the status word to answer.
 int32_t acmdRouteReibaiRereadStart(tagBCD_WIZD_Save* rec);
+// Lays the solved route again when the bar's level steps changed since it was laid (design mode).
+void acmdRouteReibaiFollowSteps();
 // The going back from the third input that both modes share (0x10000001).
 int32_t acmdRouteConnectBackToSecond(tagBCD_WIZD_Save* rec);
 // The same for the refrigerant mode: the start's route variant back and the solver's change undone.

@@ -102,6 +102,11 @@ int32_t acmdRouteReibaiStartPick(tagBCD_IF_Item*, tagBCD_WIZD_Save*, const tagBC
   }
   acmdRouteConnectSetEndPrompt(w.startOnEquip || w.startVariants ? ACD_CONN_PROMPT_END_CHOICE : ACD_CONN_PROMPT_END);
   acmdRouteConnectShowBar(true);
+  // In design mode the bar's UP and DOWN raise or lower the route by one level step.
+  if (ACD_BziSizeReibai* bar = acmdRouteConnectBar(); bar && acmdRouteDesign()) {
+    bar->ResetSteps();
+    bar->PushStep();
+  }
   upDown(0);
   return ACD_PT_FIRST;
 }
@@ -225,6 +230,15 @@ int32_t acmdRouteReibaiSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   acmdRouteConnectInputs = 2;
   // The third input follows: the options, then the end of the inputs.
   return ACD_PT_FIRST;
+}
+
+void acmdRouteReibaiFollowSteps() {
+  tagACD_ReibaiWork& w = acmdRouteConnectWork();
+  ACD_BziSizeReibai* bar = acmdRouteConnectBar();
+  if (w.solverResult <= 0 || !bar || !acmdRouteDesign() || std::fabs(bar->StepOffset() - w.levelOffset) < 0.001)
+    return;
+  solve(w, w.endSide, w.optionToggle, w.optionToggle, 0, 1, w.lastPick[0], w.lastPick[1]);
+  w.solverState = 0;
 }
 
 int32_t acmdRouteConnectBackToRefrigerantStart(tagBCD_WIZD_Save* rec) {

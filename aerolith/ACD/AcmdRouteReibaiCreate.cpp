@@ -69,6 +69,7 @@ int32_t finish(tagACD_ReibaiWork& w, bool clearUpDown) {
 
 int32_t acmdRouteReibaiCreate(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   tagACD_ReibaiWork& w = acmdRouteConnectWork();
+  acmdRouteReibaiFollowSteps();
   acmdRouteConnectDropPreview();
   acmdRouteConnectFreeLists();
   if (acmdRouteDesign())

@@ -132,6 +132,7 @@ int acmdRouteReibaiPreview(tagBCD_WIZD_Save* rec, int mode) {
   tagACD_RouteWork& rw = acmdRouteWork;
   if (mode == 1 && !w.startOnEquip && w.startVariants <= 1) return 0;
   if (!w.route || !w.flags || w.route->GetNum() == 0) return 0;
+  if (mode == 3) acmdRouteReibaiFollowSteps();
   const int16_t zid = picksZid(rec);
   BGB_CZum* zum = bgbZidToPtr(zid);
   BGB_CSheet* sheet = w.startSheet ? w.startSheet : (zum ? zum->firstSheet : nullptr);
