@@ -706,7 +706,23 @@ tagRPT3 portDir(const ZFG_PortEntry& e) {
   return l > kTol ? tagRPT3{d.x / l, d.y / l, d.z / l} : tagRPT3{};
 }
 
+// The vertices of a pipe ordered toward its end nearer a point, when that end is free.
+bool freeEndToward(B_FigNode* pipe, const tagRPT3& at, std::vector<tagRPT3>* out) {
+  std::vector<tagRPT3> v = vertices(pipe);
+  if (v.size() < 2) return false;
+  auto dist = [&](const tagRPT3& a) { return std::hypot(a.x - at.x, a.y - at.y); };
+  if (dist(v.front()) < dist(v.back())) std::reverse(v.begin(), v.end());
+  ZFG_PortEntry end{};
+  if (nearestFreePort(pipe, v.back(), false, &end) < 0 || !same(end.point, v.back())) return false;
+  if (out) *out = std::move(v);
+  return true;
+}
+
 }  // namespace
+
+bool acmdReibaiFreeEndNear(B_FigNode* pipe, const tagRPT3& at) { return freeEndToward(pipe, at, nullptr); }
+
+bool acmdReibaiEndBranchUsed(const tagACD_ReibaiWork* w) { return w && w->endTakeOut && w->endVariants != 1; }
 
 double acmdReibTakeOutLength(const BGB_CSheet* sheet) {
   const ZGB_CShoki* shoki = sheet && sheet->zum ? ZGB_sCSys.GetShoki(sheet->zum) : nullptr;
@@ -748,11 +764,8 @@ int acmdReibaiReadStart(tagBCD_PickRec* pick, int16_t* sizeWord, tagACD_ReibaiWo
     // that end is free.
     w->varPlain->SetNum(0);
     emptyFlags(w->flagsPlain);
-    std::vector<tagRPT3> v = vertices(node);
-    auto dist = [&](const tagRPT3& a) { return std::hypot(a.x - pick->point.x, a.y - pick->point.y); };
-    if (dist(v.front()) < dist(v.back())) std::reverse(v.begin(), v.end());
-    ZFG_PortEntry end{};
-    if (nearestFreePort(node, v.back(), false, &end) >= 0 && same(end.point, v.back()))
+    std::vector<tagRPT3> v;
+    if (freeEndToward(node, pick->point, &v))
       for (const tagRPT3& p : v) append(w->varPlain, w->flagsPlain, p, 1);
     w->startPick = o.e;
     w->startDir = portDirOf(o);
@@ -842,7 +855,8 @@ int acmdReibaiSolveRoute(tagACD_ReibaiWork* w, ACD_BziSizeReibai* bar, B_CFormVc
         found = true;
       }
     if (!found) return -1;
-  } else if (live(w->endPipe) && isLinePart(w->endPipe) && farFromEnds(w->endPipe, w->endPick)) {
+  } else if (live(w->endPipe) && isLinePart(w->endPipe) && farFromEnds(w->endPipe, w->endPick) &&
+             w->endVariants != 1) {
     // On the body of a pipe line the route ends on a branch there, at its outlet toward the
     // route's start.
     if (!w->endTakeOut) {

@@ -199,6 +199,11 @@ int acmdReibaiReadStart(tagBCD_PickRec* pick, int16_t* sizeWord, tagACD_ReibaiWo
 // Whether the route starts on the branch a start on a pipe's body put there (not on the plain
 // variant, which re-shapes the pipe from its end nearer the pick).
 bool acmdReibaiStartBranchUsed(const tagACD_ReibaiWork* w);
+// The same for the branch an end on a pipe's body puts there (the end's plain variant, 1, meets
+// the pipe at its end nearer the pick instead).
+bool acmdReibaiEndBranchUsed(const tagACD_ReibaiWork* w);
+// Whether the end of a pipe nearer a point is free.
+bool acmdReibaiFreeEndNear(B_FigNode* pipe, const tagRPT3& at);
 // Steps a start on a pipe's body to its next variant: 1 the plain variant (only when the pipe's
 // end nearer the pick is free), 2 the branch, 3 the branch turned the other way along the pipe.
 void acmdReibaiStepStartVariant(tagACD_ReibaiWork* w);

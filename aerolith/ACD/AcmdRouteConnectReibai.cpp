@@ -207,9 +207,12 @@ int32_t acmdRouteReibaiSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   } else {
     w.endPipe = node;
     w.endOnEquip = 0;
+    w.endVariants = 2;
   }
   w.optionToggle = 1;
   const int32_t result = solve(w, 1, 0, 0, 0, 1, w.lastPick[0], w.lastPick[1]);
+  // An end on a pipe's body has the variants of its branch; a pipe's end has none.
+  if (!equip && !w.endTakeOut) w.endVariants = 0;
   if (w.solverState == 2) {
     w.solverState = 0;
     return ACD_PT_REFUSED;
@@ -293,8 +296,13 @@ int32_t acmdRouteReibaiThird(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
         w.endTapChoice = w.endTapChoice ? 0 : 1;
         if (w.endBranch) w.endBranch->variant = w.endTapChoice;
         w.endTap = acmdReibaiUnitTap(w.endEquip, w.endPick, w.endTapChoice, nullptr);
-      } else if (w.endVariants != 0) {
-        w.endVariants = w.endVariants % 3 + 1;
+      } else if (w.endVariants != 0 && w.endTakeOut) {
+        // An end on a pipe's body: its branch turned the other way along the pipe, no branch (the
+        // route meets the pipe at its end nearer the pick, when that end is free), the branch.
+        int n = w.endVariants % 3 + 1;
+        if (n == 1 && !acmdReibaiFreeEndNear(w.endPipe, w.endPick)) n = 2;
+        w.endVariants = n;
+        if (n >= 2) w.endTakeOut->reversed = n - 2;
       } else {
         return ACD_PT_TAKEN;
       }

@@ -192,7 +192,8 @@ int acmdRouteReibaiPreview(tagBCD_WIZD_Save* rec, int mode) {
   }
   // The branches the route starts or ends at on pipes' bodies are shown with it.
   if (parts)
-    for (ACC_CReibaiBunki* takeOut : {acmdReibaiStartBranchUsed(&w) ? w.startTakeOut : nullptr, w.endTakeOut})
+    for (ACC_CReibaiBunki* takeOut : {acmdReibaiStartBranchUsed(&w) ? w.startTakeOut : nullptr,
+                                      acmdReibaiEndBranchUsed(&w) ? w.endTakeOut : nullptr})
       if (takeOut) preview += takeOut->form;
   if (!rw.list1) rw.list1 = new B_CListForm;
   *rw.list1 += preview;
