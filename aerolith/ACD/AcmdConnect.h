@@ -21,8 +21,13 @@ bool acmdConnPartPortLine(int upDown, const tagRPT3& p1, const tagRPT3& p2, doub
 // 3 along a line of constant x, 4 right-side section, 5 oblique section; -1 for none.
 int acmdConnSectionCode(BGB_CZum* view);
 // The section view linked to the part's plan (at offset 0, the lowest code first) and the part's
-// figure in it, the part highlighted; 0 when the part lies in a section or no such view shows it.
+// figure in it, the part highlighted; without one, a section view opened for it (front, right
+// side or along the coordinate angle, with level lines) that step 504 closes again when it is
+// done. 0 when the part lies in a section or gives no figure there.
 int acmdConnOpenLevelView(B_FigNode* part, int16_t* zid, B_FigNode** figure, int* code);
+// Closes the section view that step 504 opened for the level (the part's plan forgets it) and
+// gives the focus back to the part's view; nothing when the step opened none.
+void acmdConnRestoreViews();
 // The level of a point picked in the level view of that code: its height there (a right-side
 // section counts across the other way), at the scale of the level figure's sheet.
 double acmdConnLevelFromPick(int code, const tagRPT3& at, B_FigNode* levelFig);
