@@ -580,6 +580,26 @@ BGB_CZum* openSection(BGB_CZum* plan) {
   return n;
 }
 
+// A new plan view for the depth of a part drawn in a section without a plan: named as a plan
+// after the section's plan name, its paper from 0 upward, made the section's plan.
+BGB_CZum* openPlan(BGB_CZum* section) {
+  tagBGB_Danmen* d = section->side.GetDanmenInf();
+  if (!d) return nullptr;
+  ::SendMessageA(bwndGetMainFrame(), WM_COMMAND, BWND_CMD_FILE_NEW, 0);
+  BGB_CZum* n = bgbZidToPtr(BGB_sCSys.curZid);
+  if (!n || n == section || !n->firstSheet) return nullptr;
+  n->paperCode = section->paperCode;
+  n->scaleDen = section->scaleDen;
+  const tagRAREA& pa = section->paperArea;
+  n->paperArea = {pa.x1, 0, pa.x2, pa.y2 - pa.y1};
+  n->SetZumenName((std::string(d->name) + "（平面）").c_str());
+  n->side.ClearDanmenInf();
+  n->side.ClearAllHeimenInf();
+  n->side.AddHeimenInf({section->zid, 0});
+  d->plan = n;
+  return n;
+}
+
 }  // namespace
 
 void acmdConnRestoreViews() {
@@ -591,6 +611,7 @@ void acmdConnRestoreViews() {
     if (plan) {
       plan->side.RemoveHeimenInf(n->zid);
       BGB_CConnctZumCtl(plan).Del(n);
+      if (tagBGB_Danmen* d = plan->side.GetDanmenInf(); d && d->plan == n) d->plan = nullptr;
     }
     bgbZumClose(n, 1);
   }
@@ -604,7 +625,34 @@ void acmdConnRestoreViews() {
 
 int acmdConnOpenLevelView(B_FigNode* part, int16_t* zid, B_FigNode** figure, int* code) {
   BGB_CZum* own = alive(part) ? bfigGetNodeZum(part) : nullptr;
-  if (!own || own->GetSide()->GetKindOfPlan() == BGB_PLAN_SECTION) return 0;
+  if (!own) return 0;
+  if (own->GetSide()->GetKindOfPlan() == BGB_PLAN_SECTION) {
+    // A part drawn in a section takes its depth in the section's plan (one opened for it when
+    // the section has none open), where its own figure is the one its link names or one it makes.
+    const tagBGB_Danmen* d = own->GetSide()->GetDanmenInf();
+    if (!d) return 0;
+    BGB_CZum* plan = d->plan;
+    if (!plan) {
+      plan = openPlan(own);
+      if (!plan) return 0;
+      s_openedZid = plan->zid;
+    }
+    B_FigNode* found = acmdConnLinkedFigure(part, plan);
+    if (!alive(found)) {
+      tagBGB_DanmenProjParm parm;
+      parm.zid = plan->zid;
+      found = bobjSend(part, BGB_MSG_DANMEN_TO_PLAN, &parm) == 0 ? parm.out : nullptr;
+    }
+    if (!alive(found)) {
+      acmdConnRestoreViews();
+      return 0;
+    }
+    bdspVivid(part, 0x10001, 0);
+    *zid = plan->zid;
+    *figure = found;
+    *code = 0;
+    return 1;
+  }
   // The sections linked to the plan, at offset 0, by their codes: the lowest code is taken.
   BGB_CZum* best = nullptr;
   int bestCode = 99;
@@ -639,6 +687,13 @@ int acmdConnOpenLevelView(B_FigNode* part, int16_t* zid, B_FigNode** figure, int
   *figure = found;
   *code = bestCode;
   return 1;
+}
+
+double acmdConnDepthFromPick(const tagBGB_Danmen* section, const tagRPT3& at, B_FigNode* levelFig) {
+  tagRPT3 in{at.x, at.y, 0}, out{};
+  if (!section || !bgbDanmenToSection(section, &in, &out)) return 0;
+  const double one = 1, scale = accScaleByView3(one, bfigGetNodeSheet(levelFig));
+  return scale != 0 ? out.z / scale : out.z;
 }
 
 double acmdConnLevelFromPick(int code, const tagRPT3& at, B_FigNode* levelFig) {
@@ -683,6 +738,15 @@ bool createOnPart() {
     if (bobjSend(port, BGB_MSG_DANMEN_FROM_PLAN, &parm) != 0 || !parm.out) continue;
     if (bobjSend(there, ZFG_MSG_PORT_ATTACH, parm.out) != 0) bobjDelete(parm.out, 0);
   }
+  // A part drawn in a section: its figure in the section's plan gets a copy too.
+  if (const tagBGB_Danmen* d = side->GetKindOfPlan() == BGB_PLAN_SECTION ? side->GetDanmenInf() : nullptr)
+    if (B_FigNode* there = d->plan ? acmdConnLinkedFigure(s_part, d->plan) : nullptr) {
+      tagBGB_DanmenProjParm parm;
+      parm.zid = d->plan->zid;
+      if (bobjSend(port, BGB_MSG_DANMEN_TO_PLAN, &parm) == 0 && parm.out &&
+          bobjSend(there, ZFG_MSG_PORT_ATTACH, parm.out) != 0)
+        bobjDelete(parm.out, 0);
+    }
   zfigSetBziSetugoInfo(s_part, 0, 0, nullptr, nullptr);
   return true;
 }
@@ -778,8 +842,11 @@ int acmdConnStepOnPart(tagBCD_IF_Item* item) {
           // The level picked in the level view; the panel shows it.
           if (!s_panel || !alive(s_levelFig)) return end(kRefuse);
           const tagRPT3 at{BGB_sParmData.point.x, BGB_sParmData.point.y, 0};
-          s_panel->Reopen(acmdConnLevelFromPick(s_levelCode, at, s_levelFig));
-          if (BGB_CZum* own = alive(s_part) ? bfigGetNodeZum(s_part) : nullptr) {
+          BGB_CZum* own = alive(s_part) ? bfigGetNodeZum(s_part) : nullptr;
+          s_panel->Reopen(s_levelCode == 0 && own
+                              ? acmdConnDepthFromPick(own->GetSide()->GetDanmenInf(), at, s_levelFig)
+                              : acmdConnLevelFromPick(s_levelCode, at, s_levelFig));
+          if (own) {
             bwndSetFocusCmd(own->zid, bgbZumCurWid(own));
             BGB_sCSys.curZid = own->zid;
           }
