@@ -525,6 +525,14 @@ bool levelLines(BGB_CZum* n, int type) {
   return true;
 }
 
+// The name of a view: the drawing's name, else its window's caption.
+std::string viewName(BGB_CZum* z) {
+  if (*z->GetZumenName()) return z->GetZumenName();
+  char caption[260] = {};
+  if (BWD_CWnd* v = bgbWidToPtr(z->zid, bgbZumCurWid(z))) ::GetWindowTextA(v->frame, caption, sizeof caption);
+  return caption;
+}
+
 // A new section view of a plan for the level: front (coordinate angle 0), right side (90) or
 // along the line from the origin at the coordinate angle, linked to the plan at offset 0, its
 // paper centred on the level 0 line, with level lines. Null when it cannot be made.
@@ -541,13 +549,8 @@ BGB_CZum* openSection(BGB_CZum* plan) {
   }
   // The views are named by their kind after the plan's name (its window's caption while it has
   // none, the plan then being named as a plan).
-  std::string planName = plan->GetZumenName();
-  if (planName.empty()) {
-    char caption[260] = {};
-    if (BWD_CWnd* v = bgbWidToPtr(plan->zid, bgbZumCurWid(plan))) ::GetWindowTextA(v->frame, caption, sizeof caption);
-    planName = caption;
-    plan->SetZumenName((planName + "（平面）").c_str());
-  }
+  const std::string planName = viewName(plan);
+  if (!*plan->GetZumenName()) plan->SetZumenName((planName + "（平面）").c_str());
   std::snprintf(d.name, sizeof d.name, "%s", planName.c_str());
   ::SendMessageA(bwndGetMainFrame(), WM_COMMAND, BWND_CMD_FILE_NEW, 0);
   BGB_CZum* n = bgbZidToPtr(BGB_sCSys.curZid);
@@ -592,7 +595,7 @@ BGB_CZum* openPlan(BGB_CZum* section) {
   n->scaleDen = section->scaleDen;
   const tagRAREA& pa = section->paperArea;
   n->paperArea = {pa.x1, 0, pa.x2, pa.y2 - pa.y1};
-  n->SetZumenName((std::string(d->name) + "（平面）").c_str());
+  n->SetZumenName(((*d->name ? std::string(d->name) : viewName(section)) + "（平面）").c_str());
   n->side.ClearDanmenInf();
   n->side.ClearAllHeimenInf();
   n->side.AddHeimenInf({section->zid, 0});
