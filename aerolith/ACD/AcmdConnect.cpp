@@ -603,6 +603,14 @@ BGB_CZum* openPlan(BGB_CZum* section) {
   return n;
 }
 
+// The focus back to the part's view.
+void focusPartView() {
+  BGB_CZum* own = alive(s_part) ? bfigGetNodeZum(s_part) : nullptr;
+  if (!own) return;
+  bwndSetFocusCmd(own->zid, bgbZumCurWid(own));
+  BGB_sCSys.curZid = own->zid;
+}
+
 }  // namespace
 
 void acmdConnRestoreViews() {
@@ -620,10 +628,7 @@ void acmdConnRestoreViews() {
   }
   s_levelZid = 0;
   s_levelFig = nullptr;
-  if (plan) {
-    bwndSetFocusCmd(plan->zid, bgbZumCurWid(plan));
-    BGB_sCSys.curZid = plan->zid;
-  }
+  focusPartView();
 }
 
 int acmdConnOpenLevelView(B_FigNode* part, int16_t* zid, B_FigNode** figure, int* code) {
@@ -766,6 +771,12 @@ int acmdConnStepOnPart(tagBCD_IF_Item* item) {
   switch (item->counter) {
     case BCD_PHASE_START: return end(ACMD_ANS_START);
     case BCD_PHASE_INPUT:
+      if ((ev & ACMD_EVENT_CANCELLED) && rec->curInput == 5 && s_panel) {
+        // Escape while the level is picked goes back to the panel, in the part's view.
+        focusPartView();
+        s_panel->Reopen(s_panel->m_level);
+        return end(0x82FFFFF);
+      }
       if (ev & ACMD_EVENT_CANCELLED) {
         destroyPanel();
         return end(ACMD_ANS_CANCELLED);
@@ -849,10 +860,7 @@ int acmdConnStepOnPart(tagBCD_IF_Item* item) {
           s_panel->Reopen(s_levelCode == 0 && own
                               ? acmdConnDepthFromPick(own->GetSide()->GetDanmenInf(), at, s_levelFig)
                               : acmdConnLevelFromPick(s_levelCode, at, s_levelFig));
-          if (own) {
-            bwndSetFocusCmd(own->zid, bgbZumCurWid(own));
-            BGB_sCSys.curZid = own->zid;
-          }
+          focusPartView();
           return end(0x82FFFFF);
         }
         default: return end(kRefuse);
