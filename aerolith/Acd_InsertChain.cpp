@@ -11,6 +11,7 @@
 #include "ACC_Geom.h"
 #include "Acd_Insert.h"
 #include "figstore.h"
+#include "forms.h"
 #include "geomkit.h"
 #include "lxpt.h"
 #include "partindex.h"
@@ -788,4 +789,16 @@ bool Acd_InsertBziChain::Run(const tagRPT& pick) {
     i = ni;
   }
   return true;
+}
+
+bool acdInsertArrowForm(B_CListForm& forms, const tagRLINE& line, const BGB_CSheet* sheet) {
+  if (samePt(line.s, line.e)) return false;
+  const double k = accViewScale2(sheet);
+  const tagRPT u = unitOf(line.s, line.e), v{-u.y, u.x};
+  static constexpr double kArrow[7][2] = {{0, 2}, {0, -2}, {3, -2}, {3, -4}, {8, 0}, {3, 4}, {3, 2}};
+  B_CFormVctPt arrow;
+  arrow.SetDefault(56);
+  for (const auto& a : kArrow)
+    arrow.Add(tagRPT3{line.s.x + (u.x * a[0] + v.x * a[1]) * k, line.s.y + (u.y * a[0] + v.y * a[1]) * k, 0});
+  return forms.Entry(arrow) != 0;
 }

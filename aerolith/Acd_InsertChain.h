@@ -8,6 +8,8 @@
 #include "geomtypes.h"
 
 struct B_FigNode;
+struct BGB_CSheet;
+class B_CListForm;
 
 // How a member stands in a chain.
 enum InsertBziClass {
@@ -56,3 +58,8 @@ class Acd_InsertBziChain {
   tagRLINE m_runLine{};
   bool m_pending = true;
 };
+
+// The arrow of a run's direction at the start of a line, in units of the sheet's scale: its shaft
+// 3 long and 4 wide, its head to 8 along the line; appended to the forms as one polyline. False
+// for a line without length.
+bool acdInsertArrowForm(B_CListForm& forms, const tagRLINE& line, const BGB_CSheet* sheet);

@@ -23,6 +23,7 @@
 #include "AcmdRouteShared.h"
 #include "ACMDTANE_Hiroi.h"
 #include "figstore.h"
+#include "forms.h"
 #include "framekit.h"
 #include "geomkit.h"
 #include "stepkit.h"
@@ -167,6 +168,25 @@ struct InsertCtrl {
     partFile = file;
     return part->SeqFileToNodeLink(key.c_str(), file.c_str()) != 0;
   }
+  // The outlines of the inserts for the stored point, as the insert part draws itself there
+  // (a preview, nothing is created); false when the point places none.
+  bool DrawPreview(B_CListForm& forms) {
+    std::vector<Acd_InsertPos> pos;
+    if (!alive(target) || !acdInsertPositions(target, point, pos, cycle) || !LoadPart() || !part->GetPartNode())
+      return false;
+    BGB_CSheet* sheet = accNodeSheet(target);
+    for (const Acd_InsertPos& p : pos) {
+      const tagRPT at{p.x, p.y};
+      LFG_CMtrans hold;
+      lmtransSetMove(&at, 0);
+      lmtransOpeTurn(p.angle, &at);
+      ZCO_DrawFormsRec r;
+      r.sheet = sheet;
+      r.forms = &forms;
+      bobjSend(part->GetPartNode(), ZCO_MSG_DRAW_FORMS, &r);
+    }
+    return true;
+  }
   // The inserts for the stored point, drawn into the target's sheet at the panel's FL, on its
   // layer when it names one.
   int Place() {
@@ -294,7 +314,12 @@ tagBCD_SelDef s_chainSel[3] = {{1, &acmdSelCndParts, nullptr, nullptr, nullptr, 
                                {1, &acmdSelCndParts, nullptr, nullptr, nullptr, 0}, {}};
 tagBCD_InputItem s_chainItems[3] = {};
 
+int acmdInsertRubberChain(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
+
 tagBCD_WIZD_Save s_chainRec = [] {
+  s_chainInputs[2].head[1] = 1;
+  s_chainInputs[2].mode = 0x100;
+  s_chainInputs[2].func1 = &acmdInsertRubberChain;
   tagBCD_WIZD_Save r{};
   acmdBindStepRecord(r, acmdSteps_insert, sizeof(tagBCD_WIZD_Save), s_chainPrompts, s_chainPicks, s_chainInputs,
                      s_chainWork, s_chainSel, s_chainItems);
@@ -311,19 +336,36 @@ struct ChainCtrl {
   // The inserts of every member of the chain, the run starting at the point's foot on the first
   // member; a unit set into the run takes its own hanging inserts.
   int Place(const tagRPT& at) {
-    if (!chain.Run(at)) return 0;
     int placed = 0;
+    forEachInsert(at, [&] { placed += placer->Place(); });
+    return placed;
+  }
+  // The preview for a point: the inserts' outlines along the chain and the arrow of the run's
+  // direction at the start of the run line; false when the chain places nothing.
+  bool DrawPreview(const tagRPT& at, B_CListForm& forms) {
+    bool any = false;
+    forEachInsert(at, [&] { any = placer->DrawPreview(forms) || any; });
+    if (!any) return false;
+    acdInsertArrowForm(forms, chain.GetRunLine(), accNodeSheet(first));
+    return true;
+  }
+
+ private:
+  // Runs the chain from the point and hands each insert position to `f` (the placer's target and
+  // point set to it); a unit passed on the way is handed over once, for its own inserts.
+  template <class F>
+  void forEachInsert(const tagRPT& at, F f) {
+    if (!chain.Run(at)) return;
     for (const Acd_InsertChainBzi& e : chain.Entries()) {
       if (!alive(e.bzi) || e.points.empty()) continue;
       if (e.category != BziRun && !acdInsertIsHungUnit(e.kind)) continue;
       for (const tagRPT& pt : e.points) {
         placer->target = e.bzi;
         placer->point = pt;
-        placed += placer->Place();
+        f();
         if (e.category != BziRun) break;
       }
     }
-    return placed;
   }
 };
 
@@ -362,6 +404,18 @@ int32_t chainInput(tagBCD_WIZD_Save* rec) {
   s_chain->Place({pick->point.x, pick->point.y});
   s_chain->placer->AfterPlacing();
   return ACD_PT_REFUSED - 2;
+}
+
+// The preview of the chain step while the position is asked: the inserts the mouse point would
+// place along the chain.
+int acmdInsertRubberChain(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  const tagBCD_PickRec* pick = lastPick(rec);
+  if (!s_chain || !pick || !alive(s_chain->first)) return 0;
+  tagRPT mouse{};
+  if (!bclbGetMousePos(&mouse, pick->zid)) return 0;
+  B_CListForm forms;
+  if (s_chain->DrawPreview(mouse, forms)) brubberDraw(pick->zid, &forms, 0, 0);
+  return 0;
 }
 
 int acmdInsertStepChain(tagBCD_IF_Item* item) { return runPlacementStep(item, &s_chainRec, s_chain, &chainInput); }
