@@ -77,13 +77,15 @@ bool portPoint(B_FigNode* m, int port, tagRPT& out) {
   return bzi.GetNode() && vectPoint(m, bzi.GetCtrNo(port), out);
 }
 
-// The axis point behind a port: the centre of a two-ported fitting whose axis starts at its
-// centre (both ports after it), the corner of an elbow (where the axes of its two ports cross),
+// The axis point behind a port: the centre of a fitting whose axis starts at its centre (every
+// port after it: sockets, tees), the corner of an elbow (where the axes of its two ports cross),
 // else the axis point the part pairs with the port.
 bool portAxisPoint(B_FigNode* m, int port, tagRPT& out) {
   Z_CBzi bzi(m, 0);
   if (!bzi.GetNode()) return false;
-  if (bzi.GetFlngCnt() == 2 && bzi.GetCtrNo(0) >= 1 && bzi.GetCtrNo(1) >= 1) return vectPoint(m, 0, out);
+  bool centreFirst = bzi.GetFlngCnt() >= 2;
+  for (int i = 0; i < bzi.GetFlngCnt() && centreFirst; ++i) centreFirst = bzi.GetCtrNo(i) >= 1;
+  if (centreFirst) return vectPoint(m, 0, out);
   if (bzi.GetFlngCnt() == 2) {
     tagRPT p0{}, p1{};
     tagRPT3 d0{}, d1{};
