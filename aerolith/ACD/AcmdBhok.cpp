@@ -545,6 +545,74 @@ void rejoinOtherSheets(B_FigNode* n) {
   if (!ports.empty()) zfigSetBziSetugoInfo(n, static_cast<int>(ports.size()), 0, nullptr, ports.data());
 }
 
+// A member whose ends are of two sizes (a reducer) turned end for end to the form: each end's
+// size goes with it, and each end takes the partner the other end had. A part whose length
+// follows the size of its first end (a socket) may leave its ends off the members it met: the
+// straights among them are stretched to the ends that take them. When an end is then left apart
+// from its partner the member and the straights are set back as they were, and the turn fails.
+bool turnReducer(B_FigNode* n, const B_CFormVctPt& turned) {
+  struct Partner {
+    B_FigNode* node = nullptr;
+    int port = -1;
+    tagRPT3 at{};           // the partner's end before the turn
+    bool straight = false;
+  } partner[2];
+  {
+    Z_CBziComn bzi(n);
+    for (int i = 0; i < bzi.GetConnectNum(); ++i) {
+      const int own = bzi.GetConnectOwnNo(i);
+      if (own != 0 && own != 1) continue;
+      Partner& p = partner[own];
+      p.node = bzi.GetConnectNode(i);
+      p.port = bzi.GetConnectCtrNo(i);
+      p.straight = alive(p.node) && bobjSend(p.node, ZFG_MSG_IS_STRAIGHT, nullptr) == 1 &&
+                   Z_CBzi(p.node, 1).GetCtrPos(p.port, &p.at) == 1;
+    }
+  }
+  const std::vector<tagRPT3> before = formOf(n);
+  auto shapeTo = [&](const B_CFormVctPt& f) {
+    tagZFG_BziChgRec rec{};
+    rec.fig = n;
+    rec.mode = 3;
+    rec.form = const_cast<B_CFormVctPt*>(&f);
+    return bobjSend(n, FIT_MSG_NEW_FORM, &rec) != FIG_MSG_REFUSED;
+  };
+  if (!swapPortSizes(n) || !shapeTo(turned)) return false;
+  for (int own = 0; own < 2; ++own) {
+    const Partner& other = partner[1 - own];
+    if (!other.straight || !alive(other.node)) continue;
+    Z_CBzi self(n, 1), straight(other.node, 1);
+    tagRPT3 at{}, theirs{};
+    if (self.GetCtrPos(own, &at) != 1 || straight.GetCtrPos(other.port, &theirs) != 1) continue;
+    if (lchkpos3dPtPt(&at, &theirs) != 1) straight.ChknStretch(other.port, &at);
+  }
+  if (bobjSend(n, ZFG_MSG_MAKE_AGAIN, nullptr) != 0) return false;
+  bool joined[2] = {true, true};
+  {
+    Z_CBziComn bzi(n);
+    for (int own = 0; own < 2; ++own) {
+      const Partner& other = partner[1 - own];
+      if (!alive(other.node)) continue;
+      joined[own] = false;
+      for (int i = 0; i < bzi.GetConnectNum() && !joined[own]; ++i)
+        joined[own] = bzi.GetConnectOwnNo(i) == own && bzi.GetConnectNode(i) == other.node;
+    }
+  }
+  if (joined[0] && joined[1]) {
+    rejoinOtherSheets(n);
+    return true;
+  }
+  // Set back: the sizes and the form as they were, the straights to their old ends, joined again.
+  B_CFormVctPt old;
+  for (const tagRPT3& p : before) old.Add(p);
+  swapPortSizes(n);
+  shapeTo(old);
+  for (const Partner& p : partner)
+    if (p.straight && alive(p.node)) Z_CBzi(p.node, 1).ChknStretch(p.port, &p.at);
+  bobjSend(n, ZFG_MSG_MAKE_AGAIN, nullptr);
+  return false;
+}
+
 // The picked member made again end for end: each end where the other was, joined to what it
 // meets there; a member whose ends are of two sizes (a reducer) takes each end's size with it.
 bool reverseMember() {
@@ -559,32 +627,12 @@ bool reverseMember() {
   shape.fig = s_reverse;
   shape.mode = 3;
   shape.form = &form;
-  // What each of the two ends is joined to: after the turn each end takes the other's.
-  struct Partner {
-    B_FigNode* node = nullptr;
-    int port = -1;
-  } partner[2];
-  {
-    Z_CBziComn bzi(s_reverse);
-    for (int i = 0; i < bzi.GetConnectNum(); ++i) {
-      const int own = bzi.GetConnectOwnNo(i);
-      if (own == 0 || own == 1) partner[own] = {bzi.GetConnectNode(i), bzi.GetConnectCtrNo(i)};
-    }
+  if (differ) {
+    if (!turnReducer(s_reverse, form)) return false;
+  } else {
+    if (bobjSend(s_reverse, FIT_MSG_NEW_FORM, &shape) == FIG_MSG_REFUSED) return false;
+    if (bobjSend(s_reverse, ZFG_MSG_MAKE_AGAIN, nullptr) != 0) return false;
   }
-  if (differ && !swapPortSizes(s_reverse)) return false;
-  if (bobjSend(s_reverse, FIT_MSG_NEW_FORM, &shape) == FIG_MSG_REFUSED) return false;
-  // A part whose length follows the size of its first end (a socket) may leave its ends off the
-  // straights it met: each such straight is stretched to the end that takes it.
-  for (int own = 0; own < 2 && differ; ++own) {
-    const Partner& other = partner[1 - own];
-    if (!alive(other.node) || bobjSend(other.node, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) continue;
-    Z_CBzi self(s_reverse, 1), straight(other.node, 1);
-    tagRPT3 at{}, theirs{};
-    if (self.GetCtrPos(own, &at) != 1 || straight.GetCtrPos(other.port, &theirs) != 1) continue;
-    if (lchkpos3dPtPt(&at, &theirs) != 1) straight.ChknStretch(other.port, &at);
-  }
-  if (bobjSend(s_reverse, ZFG_MSG_MAKE_AGAIN, nullptr) != 0) return false;
-  if (differ) rejoinOtherSheets(s_reverse);
   if (!rectLike(Z_CBzi(s_reverse, 1).GetFlag())) return true;
   // A rectangular member made again may lay its ports off the reversed points: each port's
   // point is set back where the reversal put it.
