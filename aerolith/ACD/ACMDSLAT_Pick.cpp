@@ -206,7 +206,11 @@ int acmdSlatPickFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   bzi.GetBuzaiCode(code);
   std::memcpy(d.code, code, sizeof d.code);
   d.usage = bzi.GetBziYoto();
-  d.tubeKbn = zfigBziTubeKbn(m);
+  // The tube class counts for refrigerant pipes, and for twin tubes and sheath pipes of the
+  // sanitary family.
+  const uint16_t kindCode = zfigBziKindCode(m);
+  const bool sanitary = (accFigNodeKindEx(m) & 0xFFFF) == FIG_KIND_MEMBER_600;
+  d.tubeKbn = kindCode == 0x7000 || (sanitary && (kindCode == 0x3000 || kindCode == 0x8000)) ? zfigBziTubeKbn(m) : 0;
   acmdSlatReadFirstMember(m);
   if (whole) {
     st.startEnd = -1;

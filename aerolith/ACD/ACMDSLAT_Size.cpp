@@ -136,6 +136,8 @@ bool sameSizesAnswered(B_FigNode* m, const tagZFG_BziRegenCheck& check, const in
         if (check.sizes[k] != asked[k]) return false;
       return true;
     case 0x3000:
+    case 0x7000:
+    case 0x8000:
       for (int k = 0; k < ports && first && second; ++k)
         if (lfigCmpr1D(check.first[k], first[k]) != 0 || lfigCmpr1D(check.second[k], second[k]) != 0) return false;
       return true;

@@ -225,13 +225,22 @@ int onRegenerateCheck(B_FigNode* node, uint32_t, void* data) {
 }
 
 // A straight follows a port of its partner that moved: the end that met the port moves to the
-// port's new place when that lies on the straight's own axis line.
+// port's new place when that lies on the straight's own axis line. A refrigerant pipe line
+// follows the same way along its end stretch.
 bool followPort(B_FigNode* straight, int port, const tagRPT3& to) {
   const PartState* st = hs::fit::memberPartOf(straight);
-  if (!st || !st->straight() || port < 0 || size_t(port) >= st->ports.size() || st->axis.size() < 2) return false;
+  if (!st || port < 0 || size_t(port) >= st->ports.size() || st->axis.size() < 2) return false;
+  const bool line = st->srch->generator == static_cast<uint8_t>(hs::parts::Gen::ReibaiLine);
+  if (!st->straight() && !line) return false;
   const tagRPT3 from = st->ports[size_t(port)].pt;
   if (dist3(from, to) < hs::fit::kJoinTolerance) return true;
-  const tagRPT3 a = st->axis[0], b = st->axis[1];
+  tagRPT3 a = st->axis[0], b = st->axis[1];
+  if (line) {
+    const int inner = st->innerPoint(st->ports[size_t(port)].ctr);
+    if (inner < 0 || size_t(inner) >= st->axis.size()) return false;
+    a = st->axis[size_t(inner)];
+    b = from;
+  }
   const tagRPT3 d{b.x - a.x, b.y - a.y, b.z - a.z};
   const double L = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
   if (L < 1e-9) return false;
@@ -443,6 +452,22 @@ int ZFG_CChkFlngPos::Renew() {
   return static_cast<int>(moved.size());
 }
 
+namespace {
+
+// The tube class of a refrigerant member by what its first end carries: the gas size alone (16,
+// a gas pipe), the liquid size alone (17, a liquid pipe), else the pair (0, a pair tube: both
+// sizes, or none yet in design mode).
+int32_t refrigerantTubeKbn(const PartState& st) {
+  if (hs::fit::partPortClass(st) != 4 || st.ports.empty()) return 0;
+  const hs::fit::PartPort p = st.ports[0];
+  const bool gas = p.size[0] > 0, liquid = p.size[1] > 0;
+  if (gas && !liquid) return 16;
+  if (liquid && !gas) return 17;
+  return 0;
+}
+
+}  // namespace
+
 uint16_t zfigBziKindCode(B_FigNode* node) {
   const PartState* st = hs::fit::memberPartOf(node);
   if (!st) return 0xFFFF;
@@ -450,14 +475,16 @@ uint16_t zfigBziKindCode(B_FigNode* node) {
     case 1: return 0x0000;
     case 2: return 0x1000;
     case 3: return 0x2000;
-    case 4: return 0x3000;
+    // A refrigerant line of one tube (gas or liquid only) is a refrigerant pipe; a pair is a
+    // twin tube.
+    case 4: return refrigerantTubeKbn(*st) != 0 ? 0x7000 : 0x3000;
   }
   return 0xFFFF;
 }
 
 int32_t zfigBziTubeKbn(B_FigNode* node) {
-  (void)node;
-  return 0;   // the refrigerant pairs of the catalogue are pair tubes
+  const PartState* st = hs::fit::memberPartOf(node);
+  return st ? refrigerantTubeKbn(*st) : 0;
 }
 
 uint8_t zfigGetSizeChgTansenFlg(B_FigNode* node, uint32_t) {
