@@ -137,6 +137,7 @@ bool ACD_SLAT::Open(int dialog, HWND parent, const tagACD_SlatData* data) {
   present1 = size1 = data->present1;
   present2 = size2 = data->present2;
   tubeKbn = data->tubeKbn;
+  flex = kind == 0x2000 && acmdSlatIsFlexTube(data->first);
   if (HasWindow()) DestroyWindow();
   if (!Create(dialog, parent)) return false;
   ::ShowWindow(m_hWnd, SW_SHOWNOACTIVATE);
@@ -145,7 +146,7 @@ bool ACD_SLAT::Open(int dialog, HWND parent, const tagACD_SlatData* data) {
 
 BOOL ACD_SLAT::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
-  const int caption = acdSlatKindCaption(kind);
+  const int caption = flex ? 3748 : acdSlatKindCaption(kind);
   if (caption) ShowCtl(caption, true);
   auto showSize = [&](int label, int edit, double v) {
     ShowCtl(label, true);
@@ -208,6 +209,7 @@ bool ACD_SLAT_SET::Open(int dialog, HWND parent, const tagACD_SlatData* data, in
   keepCurvature = data->keepCurvature;
   rAllowed = rAllow;
   tubeKbn = data->tubeKbn;
+  flex = kind == 0x2000 && acmdSlatIsFlexTube(data->first);
   figKind = data->first ? static_cast<uint16_t>(accFigNodeKindEx(data->first) & 0xFFFF) : 0x500;
   m_endCode = ACD_SLAT_END_OK;
   SetRunModel(data->run);
@@ -225,7 +227,8 @@ void ACD_SLAT_SET::ShowKind() {
   const bool sanitary = figKind == 0x600;
   const bool shapeCombo = !sanitary && (kind == 0x0000 || kind == 0x1000);
   ShowCtl(IDC_SLAT_SHAPE, shapeCombo);
-  if (!shapeCombo && acdSlatKindCaption(kind)) ShowCtl(acdSlatKindCaption(kind), true);
+  const int caption = kind == 0x2000 && flex ? 3748 : acdSlatKindCaption(kind);
+  if (!shapeCombo && caption) ShowCtl(caption, true);
   SetCtlText(IDC_SLAT_FIRST, tubeKind(kind) ? fmt1(liquidOnly() ? size2 : size1) : fmt0(size1));
   SetCtlText(IDC_SLAT_SECOND, tubeKind(kind) ? fmt1(size2) : fmt0(size2));
   if (rectKind(kind)) {

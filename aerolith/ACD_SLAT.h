@@ -47,6 +47,7 @@ class ACD_SLAT : public ADL_CDialog {
   double present1 = 0, present2 = 0;
   double size1 = 0, size2 = 0;
   int32_t tubeKbn = 0;
+  bool flex = false;   // a flexible tube ("フレキ管")
 
  protected:
   BOOL OnInitDialog() override;
@@ -81,6 +82,7 @@ class ACD_SLAT_SET : public AIF_CForWardDialog {
   int32_t keepFlange = 0, keepCurvature = 1;
   double size1 = 0, size2 = 0;
   int32_t tubeKbn = 0;
+  bool flex = false;   // the run is of flexible tubes ("フレキ管")
   uint16_t figKind = 0x500;
 
  protected:

@@ -123,6 +123,9 @@ bool acmdSlatRunTakesSize(const tagACD_SlatData& trial);
 // other sizes than asked.
 bool acmdSlatDryRun(bool on);
 
+// Whether a member is a flexible tube (a pipe of the flexible kind, which has one size along it).
+bool acmdSlatIsFlexTube(B_FigNode* member);
+
 // The two panels of the step (null when not made).
 ACD_SLAT* acmdSlatDisplayPanel();
 ACD_SLAT_SET* acmdSlatSizePanel();

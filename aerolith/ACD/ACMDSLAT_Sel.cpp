@@ -337,7 +337,7 @@ int acmdSlatPageOfBzi(B_FigNode* m) {
   if (!alive(m)) return -1;
   if (says(m, ZFG_MSG_IS_RECT_DUCT)) return ACD_SZCH_RECT;
   if (says(m, ZFG_MSG_IS_ROUND_DUCT)) return ACD_SZCH_ROUND;
-  if (says(m, ZFG_MSG_IS_PIPE)) return says(m, ZFG_MSG_IS_STRAIGHT2) ? ACD_SZCH_FLEX : ACD_SZCH_PIPE;
+  if (says(m, ZFG_MSG_IS_PIPE)) return acmdSlatIsFlexTube(m) ? ACD_SZCH_FLEX : ACD_SZCH_PIPE;
   if (says(m, ZFG_MSG_IS_REIB_PIPE)) {
     switch (zfigBziTubeKbn(m)) {
       case 16: return ACD_SZCH_REIB_GAS;

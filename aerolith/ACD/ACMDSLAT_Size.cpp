@@ -186,6 +186,12 @@ std::string codeOf(B_FigNode* m) {
 
 }  // namespace
 
+bool acmdSlatIsFlexTube(B_FigNode* member) {
+  if (!alive(member) || bobjSend(member, ZFG_MSG_IS_PIPE, nullptr) != 1) return false;
+  Z_CBziSrch srch(codeOf(member).c_str());
+  return srch.Found() && srch.Data().subId == 0x2050 && srch.Data().kindNo != 0x558D;
+}
+
 // ---- the engine -----------------------------------------------------------------------------
 
 int acmdSlatChangeBziSize(B_FigNode* member, int prevIndex, const std::vector<B_FigNode*>* run,
@@ -598,8 +604,13 @@ int acmdSlatChangeBziSizePort(const tagACD_SizeRemakeFlgPrm2& item, int, const s
   prepareRequest(m, &rq, &sizes);
   bool refr = false;
   double shift = 0;
-  if (bobjSend(m, ZFG_MSG_IS_PIPE, nullptr) == 1 || bobjSend(m, ZFG_MSG_IS_ROUND_SLEEVE, nullptr) == 1) {
-    ACD_SzChPage& p = pg[bobjSend(m, ZFG_MSG_IS_STRAIGHT2, nullptr) == 1 ? ACD_SZCH_FLEX : ACD_SZCH_PIPE];
+  if (acmdSlatIsFlexTube(m)) {
+    // A flexible tube has one size along its whole length: the page's first row gives every end.
+    const double a = pg[ACD_SZCH_FLEX].first[0];
+    if (a == -1) return 1;
+    for (int k = 0; k < 4; ++k) sizes.slot[k] = word(a);
+  } else if (bobjSend(m, ZFG_MSG_IS_PIPE, nullptr) == 1 || bobjSend(m, ZFG_MSG_IS_ROUND_SLEEVE, nullptr) == 1) {
+    ACD_SzChPage& p = pg[ACD_SZCH_PIPE];
     double a[4];
     for (int k = 0; k < 4; ++k) a[k] = p.first[k];
     if (straight) a[1] = a[0];
@@ -620,14 +631,24 @@ int acmdSlatChangeBziSizePort(const tagACD_SizeRemakeFlgPrm2& item, int, const s
     if (!oneEnd) g[1] = g[0], l[1] = l[0], g[3] = g[2], l[3] = l[2];
     if (allKept(g, l)) return 1;
     Ends e = readEnds(m, BZA_REIB_ENDS);
+    // The order of the two sizes counts for pairs only: on air-conditioning figures the liquid
+    // may not exceed the gas (pairs and pair, single and covered tubes), on sanitary figures the
+    // pair's liquid may not exceed its gas and a pair or single tube's outer size not fall below
+    // its inner. A gas or liquid pipe alone has no order.
+    const int32_t tube = zfigBziTubeKbn(m);
+    const bool sanitary = (accFigNodeKindEx(m) & 0xFFFF) == FIG_KIND_MEMBER_600;
+    const bool noMore = sanitary ? tube == 0x12 : (tube == 0x12 || tube == 0 || tube == 1 || tube == 2);
+    const bool noLess = sanitary && (tube == 0 || tube == 1);
     bool order = true;
     for (int k = 0; k < 4; ++k) {
       const bool has = size_t(k) < e.a.size();
       sizes.first[k] = g[k] >= 0 ? g[k] : (has ? e.a[size_t(k)] : 0);
       sizes.second[k] = l[k] >= 0 ? l[k] : (has ? e.b[size_t(k)] : 0);
-      if (k < ports && lfigCmpr1D(sizes.second[k], sizes.first[k]) > 0) order = false;
+      if (k >= ports) continue;
+      if (noMore && lfigCmpr1D(sizes.second[k], sizes.first[k]) > 0) order = false;
+      if (noLess && lfigCmpr1D(sizes.second[k], sizes.first[k]) < 0) order = false;
     }
-    // Liquid larger than gas is no refrigerant pair: the member stays as it is.
+    // Sizes out of that order make no such tube: the member stays as it is.
     if (!order) {
       noteDiffer(differing, m);
       return 1;

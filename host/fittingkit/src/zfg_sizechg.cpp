@@ -225,12 +225,13 @@ int onRegenerateCheck(B_FigNode* node, uint32_t, void* data) {
 }
 
 // A straight follows a port of its partner that moved: the end that met the port moves to the
-// port's new place when that lies on the straight's own axis line. A refrigerant pipe line
-// follows the same way along its end stretch.
+// port's new place when that lies on the straight's own axis line. Members laid along a polyline
+// (refrigerant pipe lines, flexible members) follow the same way along their end stretch.
 bool followPort(B_FigNode* straight, int port, const tagRPT3& to) {
   const PartState* st = hs::fit::memberPartOf(straight);
   if (!st || port < 0 || size_t(port) >= st->ports.size() || st->axis.size() < 2) return false;
-  const bool line = st->srch->generator == static_cast<uint8_t>(hs::parts::Gen::ReibaiLine);
+  const uint8_t gen = st->srch->generator;
+  const bool line = gen == static_cast<uint8_t>(hs::parts::Gen::ReibaiLine) || gen == static_cast<uint8_t>(hs::parts::Gen::Flex);
   if (!st->straight() && !line) return false;
   const tagRPT3 from = st->ports[size_t(port)].pt;
   if (dist3(from, to) < hs::fit::kJoinTolerance) return true;

@@ -184,6 +184,22 @@ TEST_F(Reibai, APipeLineFollowsAMovedPartnerPortAlongItsEndStretchOnly) {
   }
 }
 
+TEST_F(Reibai, AFlexibleTubeFollowsAMovedPartnerPortAlongItsLine) {
+  B_FigNode* flex = part("PFLXPFL001", {0, 0, 0}, {1000, 0, 0}, 50, 0, 0);
+  B_FigNode* pipe = part("PIPEPSGP", {1000, 0, 0}, {2000, 0, 0}, 50, 0, 0);
+  ASSERT_TRUE(flex && pipe);
+  zfigSetBziSetugoInfo(flex, 0, 0, nullptr, nullptr);
+  ASSERT_EQ(hs::fig::data(flex)->ports[1].partner, pipe->id);
+  ZFG_CChkFlngPos rec(pipe);
+  tagRPT3 by{-30, 0, 0};
+  ASSERT_EQ(bobjSend(pipe, FIT_MSG_MOVE_PART, &by), 0);
+  rec.Renew();
+  const FigPort& p = hs::fig::data(flex)->ports[1];
+  EXPECT_LT(p.pos.Sub({970, 0, 0}).Length(), 1e-6);
+  EXPECT_EQ(p.partner, pipe->id);
+  EXPECT_LT(hs::fig::data(flex)->ports[0].pos.Sub({0, 0, 0}).Length(), 1e-9);
+}
+
 TEST_F(Reibai, ARouteIsSplitIntoLinesOfAtMostNineteenVerticesSharingTheirJoints) {
   struct Case {
     size_t vertices;
