@@ -23,6 +23,7 @@
 #include "ventui.h"
 #include "zbzi.h"
 #include "zfg_sizechg.h"
+#include "zfg_sleeve.h"
 
 namespace {
 
@@ -41,6 +42,15 @@ struct Ends {
 };
 Ends readEnds(B_FigNode* m, uint16_t group) {
   Ends out;
+  // A sleeve or box has one section at both ends: the one its record says it lets through.
+  ZBA_SleeveAttr rec;
+  if (acmdSlatSleeveRecord(m, &rec)) {
+    for (int k = 0; k < 2; ++k) {
+      out.a.push_back(rec.size[0] - 2 * rec.clearance);
+      out.b.push_back(rec.size[1] > 0 ? rec.size[1] - 2 * rec.clearance : 0);
+    }
+    return out;
+  }
   ZFG_BziAttrQuery q;
   q.code = static_cast<int16_t>(group);
   if (bobjSend(m, ZFG_MSG_ATTR_QUERY, &q) == 0 && q.data) {
@@ -177,6 +187,25 @@ int regenerate(B_FigNode* m, tagZFG_BziRegenParm* rq, std::vector<B_FigNode*>* c
   return 1;
 }
 
+// The sleeve step: the size entered for a sleeve or box is the section it lets through; every
+// port takes port 1's section with the sleeve's margin added on each side. A round sleeve's
+// sizes stand in the slots of the pipe layout.
+void addSleeveMargin(B_FigNode* m, tagZFG_BziSizeList* sizes) {
+  const bool box = bobjSend(m, ZFG_MSG_IS_RECT_SLEEVE, nullptr) == 1;
+  if (!box && bobjSend(m, ZFG_MSG_IS_ROUND_SLEEVE, nullptr) != 1) return;
+  ZBA_SleeveAttr rec;
+  const int margin = acmdSlatSleeveRecord(m, &rec) ? 2 * rec.clearance : 0;
+  const int16_t w = sizes->slot[0], h = sizes->slot[1];
+  for (int k = 0; k < 4; ++k) {
+    if (box) {
+      sizes->slot[2 * k] = word(w + margin);
+      sizes->slot[2 * k + 1] = word(h + margin);
+    } else {
+      sizes->slot[k] = sizes->slot[k + 4] = word(w + margin);
+    }
+  }
+}
+
 // The part code of a member (13 bytes).
 std::string codeOf(B_FigNode* m) {
   char buf[16] = {};
@@ -185,6 +214,15 @@ std::string codeOf(B_FigNode* m) {
 }
 
 }  // namespace
+
+bool acmdSlatSleeveRecord(B_FigNode* member, ZBA_SleeveAttr* out) {
+  ZFG_BziAttrQuery q;
+  q.code = static_cast<int16_t>(BZA_SLEEVE);
+  const bool ok = alive(member) && bobjSend(member, ZFG_MSG_ATTR_QUERY, &q) == 0 && q.data && q.count > 0;
+  if (ok) std::memcpy(out, q.data, sizeof *out);
+  zfigBziAttrQueryFree(&q);
+  return ok;
+}
 
 bool acmdSlatIsFlexTube(B_FigNode* member) {
   if (!alive(member) || bobjSend(member, ZFG_MSG_IS_PIPE, nullptr) != 1) return false;
@@ -259,6 +297,7 @@ int acmdSlatChangeBziSize(B_FigNode* member, int prevIndex, const std::vector<B_
       break;
     }
   }
+  addSleeveMargin(member, &sizes);
   return regenerate(member, &rq, changed);
 }
 
@@ -281,6 +320,7 @@ int acmdSlatRefitBziSize(B_FigNode* member, int, const std::vector<B_FigNode*>* 
     for (int k = 0; k < 8; ++k) sizes.slot[k] = check.sizes[k];
   const double newH = e.turned ? sizes.slot[0] : sizes.slot[1];
   const double shift = keepsLevel(member, joinedIn(member, run)) ? 0 : verticalShift(member, newH);
+  addSleeveMargin(member, &sizes);
   std::vector<B_FigNode*> none;
   if (!regenerate(member, &rq, &none)) return 1;
   if (s_dryRun) return 1;
@@ -686,6 +726,7 @@ int acmdSlatChangeBziSizePort(const tagACD_SizeRemakeFlgPrm2& item, int, const s
       shift = p.heightBase == 2 ? s : -s;
     }
   }
+  addSleeveMargin(m, &sizes);
   dryRun(m, &rq, &sizes, refr, differing);
   rq.kind = ZFG_REGEN_SIZES;
   if (!regenerate(m, &rq, nullptr)) return 0;

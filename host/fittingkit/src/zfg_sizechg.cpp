@@ -35,6 +35,13 @@ using hs::fit::PartState;
 
 double dist3(const tagRPT3& a, const tagRPT3& b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z)); }
 
+// A sleeve or box (the "SLEB" parts, or a real sleeve standing in a run): 1 a box, 2 a round
+// sleeve, 0 no sleeve.
+int sleeveShape(const PartState& st) {
+  if (st.srch->generator != static_cast<uint8_t>(hs::parts::Gen::Sleeve)) return 0;
+  return (st.srch->subId & 0xF000) == BZI_SUB_RECT ? 1 : 2;
+}
+
 // The kind queries: 1 when the member is of the kind asked.
 template <uint16_t Code>
 int onKind(B_FigNode* node, uint32_t, void*) {
@@ -157,6 +164,20 @@ bool requestedInput(const PartState& st, const tagZFG_BziRegenParm& rq, PartInpu
     return true;
   }
   if (rq.kind != ZFG_REGEN_SIZES) return false;
+  if (const int sleeve = sleeveShape(st); sleeve != 0) {
+    // A box takes the (W, H) pairs of the size list, a round sleeve the sizes of its slots.
+    if (!rq.sizes) return false;
+    auto word = [](int16_t v) { return static_cast<uint16_t>(v > 0 ? v : 0); };
+    for (int k = 0; k < 4; ++k) {
+      if (sleeve == 1) {
+        in->wh[k][0] = word(rq.sizes->slot[2 * k]), in->wh[k][1] = word(rq.sizes->slot[2 * k + 1]);
+      } else {
+        in->pipe[k] = in->pipe[k + 4] = word(rq.sizes->slot[k]);
+        in->dia[k] = word(rq.sizes->slot[k]);
+      }
+    }
+    return true;
+  }
   if (!rq.sizes) {
     // The gas and liquid diameters of a refrigerant pipe.
     if (hs::fit::partPortClass(st) != 4) return false;
@@ -183,11 +204,13 @@ bool requestedInput(const PartState& st, const tagZFG_BziRegenParm& rq, PartInpu
 }
 
 void answerSizes(const PartState& st, tagZFG_BziRegenCheck* ck) {
+  const int sleeve = sleeveShape(st);
   for (int k = 0; k < 4; ++k) {
     std::optional<hs::fit::PartPort> port;
     if (size_t(k) < st.ports.size()) port = st.ports[size_t(k)];
     const hs::fit::PartPort* p = port ? &*port : nullptr;
-    switch (hs::fit::partPortClass(st)) {
+    // A box answers as a rectangular member, a round sleeve as a pipe.
+    switch (sleeve == 1 ? 1 : sleeve == 2 ? 3 : hs::fit::partPortClass(st)) {
       case 1:
         ck->sizes[2 * k] = static_cast<int16_t>(p ? p->size[0] : st.in.wh[k][0]);
         ck->sizes[2 * k + 1] = static_cast<int16_t>(p ? p->size[1] : st.in.wh[k][1]);
@@ -472,6 +495,7 @@ int32_t refrigerantTubeKbn(const PartState& st) {
 uint16_t zfigBziKindCode(B_FigNode* node) {
   const PartState* st = hs::fit::memberPartOf(node);
   if (!st) return 0xFFFF;
+  if (const int sleeve = sleeveShape(*st); sleeve != 0) return sleeve == 1 ? 0x4000 : 0x5000;
   switch (hs::fit::partPortClass(*st)) {
     case 1: return 0x0000;
     case 2: return 0x1000;
