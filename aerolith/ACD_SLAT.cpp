@@ -324,8 +324,12 @@ bool ACD_SLAT_SET::Check() {
       if (!inRange(liquidOnly() ? size2 : size1, lo)) return refuse(design ? 0x5004001D : 0x5004001E, IDC_SLAT_FIRST);
       return true;
     }
-    if (!inRange(size1, lo)) return refuse(design ? 0x5004001D : 0x5004001E, IDC_SLAT_FIRST);
-    if (!inRange(size2, lo)) return refuse(design ? 0x5004001D : 0x5004001E, IDC_SLAT_SECOND);
+    // A sheath pipe has both of its sizes, in design mode too.
+    const bool sheath = static_cast<uint16_t>(kind) == 0x8000;
+    const double least = sheath ? 0.1 : lo;
+    const uint32_t key = design && !sheath ? 0x5004001D : 0x5004001E;
+    if (!inRange(size1, least)) return refuse(key, IDC_SLAT_FIRST);
+    if (!inRange(size2, least)) return refuse(key, IDC_SLAT_SECOND);
     if (figKind != 0x600 && size1 < size2) {
       SetCtlText(IDC_SLAT_FIRST, fmt1(acdSlatData.present1));
       SetCtlText(IDC_SLAT_SECOND, fmt1(acdSlatData.present2));

@@ -178,6 +178,11 @@ bool requestedInput(const PartState& st, const tagZFG_BziRegenParm& rq, PartInpu
     }
     return true;
   }
+  if (st.sheath() && rq.sizes) {
+    // A sheath pipe takes the two sizes of every end.
+    for (int k = 0; k < 4; ++k) in->refr1[k] = rq.sizes->first[k], in->refr2[k] = rq.sizes->second[k];
+    return true;
+  }
   if (!rq.sizes) {
     // The gas and liquid diameters of a refrigerant pipe.
     if (hs::fit::partPortClass(st) != 4) return false;
@@ -209,8 +214,9 @@ void answerSizes(const PartState& st, tagZFG_BziRegenCheck* ck) {
     std::optional<hs::fit::PartPort> port;
     if (size_t(k) < st.ports.size()) port = st.ports[size_t(k)];
     const hs::fit::PartPort* p = port ? &*port : nullptr;
-    // A box answers as a rectangular member, a round sleeve as a pipe.
-    switch (sleeve == 1 ? 1 : sleeve == 2 ? 3 : hs::fit::partPortClass(st)) {
+    // A box answers as a rectangular member, a round sleeve as a pipe, a sheath pipe with its
+    // two sizes as a refrigerant pipe.
+    switch (sleeve == 1 ? 1 : sleeve == 2 ? 3 : st.sheath() ? 4 : hs::fit::partPortClass(st)) {
       case 1:
         ck->sizes[2 * k] = static_cast<int16_t>(p ? p->size[0] : st.in.wh[k][0]);
         ck->sizes[2 * k + 1] = static_cast<int16_t>(p ? p->size[1] : st.in.wh[k][1]);
@@ -496,6 +502,7 @@ uint16_t zfigBziKindCode(B_FigNode* node) {
   const PartState* st = hs::fit::memberPartOf(node);
   if (!st) return 0xFFFF;
   if (const int sleeve = sleeveShape(*st); sleeve != 0) return sleeve == 1 ? 0x4000 : 0x5000;
+  if (st->sheath()) return 0x8000;
   switch (hs::fit::partPortClass(*st)) {
     case 1: return 0x0000;
     case 2: return 0x1000;
