@@ -257,7 +257,7 @@ void ACD_SLAT_SET::ShowKind() {
   }
 }
 
-bool ACD_SLAT_SET::liquidOnly() const { return tubeKind(kind) && tubeKbn == 17; }
+bool ACD_SLAT_SET::liquidOnly() const { return oneTube(kind, tubeKbn) && tubeKbn == 17; }
 
 BOOL ACD_SLAT_SET::OnInitDialog() {
   AIF_CForWardDialog::OnInitDialog();
