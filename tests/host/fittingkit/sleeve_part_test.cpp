@@ -121,7 +121,6 @@ TEST_F(SleevePart, KindTestsAndTheStandardAttributes) {
   EXPECT_EQ(colour, 7u);
 }
 
-}  // namespace
 
 // Group 1303 of each sleeve type: the section it lets through (a box's width and height, a round
 // sleeve's diameter), no clearance, no link, the collar only on the real pipe sleeve with a collar
@@ -223,6 +222,28 @@ TEST_F(SleevePart, ASleeveIsRemadeAtTheSizesOfASizeList) {
     EXPECT_EQ(rec.size[0], c.s0) << c.code;
     EXPECT_EQ(rec.size[1], c.s1) << c.code;
   }
+}
+
+// The route block of a sleeve answers the sleeve's length (face to face) as its first real, a
+// box's and a round sleeve's alike, while the member keeps no length of its own; a duct answers
+// none.
+TEST_F(SleevePart, RouteBlockAnswersTheSleeveLength) {
+  auto firstReal = [](B_FigNode* n) {
+    ZFG_BziAttrQuery q;
+    q.code = static_cast<int16_t>(BZA_ROUTE);
+    double v = -1;
+    if (bobjSend(n, ZFG_MSG_ATTR_QUERY, &q) == 0 && q.data && q.dataBytes >= sizeof v) std::memcpy(&v, q.data, sizeof v);
+    zfigBziAttrQueryFree(&q);
+    return v;
+  };
+  B_FigNode* box = part("SLEBDCTB00", {2900, 0, 1500}, {3150, 0, 1500}, 500, 400);
+  B_FigNode* round = part("SLEBSPIS00", {0, 2000, 1500}, {0, 2180, 1500}, 200);
+  B_FigNode* d = duct({0, 4000, 1500}, {2000, 4000, 1500});
+  ASSERT_TRUE(box && round && d);
+  EXPECT_DOUBLE_EQ(firstReal(box), 250);
+  EXPECT_DOUBLE_EQ(firstReal(round), 180);
+  EXPECT_DOUBLE_EQ(firstReal(d), 0);
+  EXPECT_DOUBLE_EQ(Z_CBziComn(box).GetLength_OfDbl(0), 0);   // nothing written to the member
 }
 
 }  // namespace
