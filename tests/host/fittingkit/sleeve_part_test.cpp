@@ -121,6 +121,7 @@ TEST_F(SleevePart, KindTestsAndTheStandardAttributes) {
   EXPECT_EQ(colour, 7u);
 }
 
+}  // namespace
 
 // Group 1303 of each sleeve type: the section it lets through (a box's width and height, a round
 // sleeve's diameter), no clearance, no link, the collar only on the real pipe sleeve with a collar
