@@ -8,6 +8,7 @@
 #include "bziattr.h"
 #include "bzicreate.h"
 #include "figstore.h"
+#include "forms.h"
 #include "host_test.h"
 #include "part_record.h"
 #include "partengine.h"
@@ -42,6 +43,17 @@ class PartDrawing : public HostTest {
   }
   B_FigNode* duct(tagRPT3 s, tagRPT3 e, uint16_t w = 400, uint16_t h = 300) {
     return part("DDCTD01STT", s, e, w, h);
+  }
+  // Hands a member a new form (start, axis points, orientation point) with the part message
+  // 0x50001; its answer (0 when the member was made again there).
+  static int newForm(B_FigNode* n, const std::vector<tagRPT3>& pts) {
+    B_CFormVctPt form;
+    for (const tagRPT3& p : pts) form.Add(p);
+    tagZFG_BziChgRec rec{};
+    rec.fig = n;
+    rec.mode = 3;
+    rec.form = &form;
+    return bobjSend(n, FIT_MSG_NEW_FORM, &rec);
   }
 
   // A plain figure of a kind whose groups the test writes.

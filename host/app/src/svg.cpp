@@ -14,6 +14,7 @@
 #include "figstore.h"
 #include "bgb_iflayer.h"
 #include "figstore_internal.h"
+#include "figpath.h"
 #include "forms.h"
 #include "hostapp.h"
 #include "partengine.h"
@@ -85,7 +86,7 @@ bool isMember(uint32_t kind) {
 std::span<const tagRPT3> axisOf(B_FigNode* node, const FigData& f) {
   if (!f.points.empty()) return f.points;
   for (B_FigNode* k : hs::fig::children(node))
-    if ((k->kind & 0xFFFF) == FIG_KIND_PATH) return hs::fig::data(k)->points;
+    if ((k->kind & 0xFFFF) == FIG_KIND_PATH) return hs::fig::shownPoints(k);
   return {};
 }
 
@@ -164,7 +165,7 @@ std::vector<tagRPT3> bodyFromPorts(const FigData& f) {
 
 Shape shapeOf(B_FigNode* node) {
   const FigData& f = *hs::fig::data(node);
-  Shape s{node, &f, Style::Other, f.points, f.ports, node->id, (node->kind & STDATTR_TEMPORARY) != 0, 0, nullptr, {}, 0};
+  Shape s{node, &f, Style::Other, f.points.empty() ? hs::fig::shownPoints(node) : std::span<const tagRPT3>(f.points), f.ports, node->id, (node->kind & STDATTR_TEMPORARY) != 0, 0, nullptr, {}, 0};
   if ((node->kind & 0xFFFF) == FIG_KIND_TEXT && !f.text.empty()) {
     s.style = Style::Text;
     return s;

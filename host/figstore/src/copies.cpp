@@ -24,7 +24,8 @@ NodeBox* copyTree(NodeBox* src, BGB_CSheet* sheet, NodeBox* parent) {
   d.color = s.color;
   d.lineType = s.lineType;
   d.lineWidth = s.lineWidth;
-  d.points = s.points;
+  const std::span<const tagRPT3> shown = shownPoints(src);
+  d.points.assign(shown.begin(), shown.end());
   d.attrs = s.attrs;
   d.altAttrs = s.altAttrs;
   d.text = s.text;

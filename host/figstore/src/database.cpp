@@ -8,6 +8,7 @@
 #include <thread>
 #include "framekit.h"
 #include "store.h"
+#include "figpath.h"
 #include "figstore_internal.h"
 #include "win32/win32_internal.h"
 
@@ -815,6 +816,25 @@ void noteChange(B_FigNode* node) {
   n->dwg->journal.push_back(std::move(e));
 }
 
+bool followOwnerPoints(B_FigNode* child) {
+  NodeBox* n = liveBox(child);
+  if (!n || (n->link & 1) || !n->link) return false;
+  std::vector<tagRPT3>().swap(n->fig.points);
+  n->followsOwner = true;
+  return true;
+}
+
+bool followsOwnerPoints(B_FigNode* node) {
+  NodeBox* n = box(node);
+  return n && n->followsOwner && n->fig.points.empty();
+}
+
+std::span<const tagRPT3> shownPoints(B_FigNode* node) {
+  NodeBox* n = box(node);
+  if (!n) return {};
+  return detail::shownPoints(n);
+}
+
 void* engineState(B_FigNode* node) {
   NodeBox* n = box(node);
   if (!n) return nullptr;
@@ -1000,7 +1020,7 @@ int bobjGetForm(B_FigNode* node, B_CFormVctPt* form) {
   form->lineType = d->lineType;
   form->lineWidth = d->lineWidth;
   form->SetNum(0);
-  for (const tagRPT3& p : d->points) form->Add(p);
+  for (const tagRPT3& p : hs::fig::shownPoints(node)) form->Add(p);
   return 1;
 }
 

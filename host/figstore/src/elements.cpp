@@ -7,6 +7,7 @@
 
 #include "figstore.h"
 #include "figstore_internal.h"
+#include "figpath.h"
 
 namespace {
 
@@ -42,23 +43,23 @@ bool formsOf(B_FigNode* node, std::vector<B_CForm>& forms, uint16_t* kind) {
   if (!node || bfigIsAlive(node) != 1) return false;
   for (hs::fig::ElementSource src : sources())
     if (src(node, forms, kind)) return true;
-  const FigData* d = hs::fig::data(node);
-  if (!d || d->points.empty()) return false;
+  const std::span<const tagRPT3> pts = hs::fig::shownPoints(node);
+  if (pts.empty()) return false;
   B_CForm f;
   *kind = static_cast<uint16_t>(node->kind & 0xFFFF);
-  if (*kind == BFORM_ARC && d->points.size() >= 3) {
+  if (*kind == BFORM_ARC && pts.size() >= 3) {
     // A plain arc figure: centre, start, end.
     B_CArc a;
-    a.centre = d->points[0];
-    a.start = d->points[1];
-    a.end = d->points[2];
+    a.centre = pts[0];
+    a.start = pts[1];
+    a.end = pts[2];
     a.radius = std::hypot(a.start.x - a.centre.x, a.start.y - a.centre.y);
     f.Set(BFORM_ARC);
     f.SetArc(a);
     f.Poly3() = {a.start, a.end};
   } else {
     f.Set(BFORM_POLYLINE);
-    f.Poly3() = d->points;
+    f.Poly3().assign(pts.begin(), pts.end());
   }
   forms.push_back(std::move(f));
   return true;

@@ -141,7 +141,7 @@ void str(Out& o, std::string_view cp932) {
   o += ']';
 }
 
-void pts(Out& o, const std::vector<tagRPT3>& v) {
+void pts(Out& o, std::span<const tagRPT3> v) {
   o += '[';
   for (size_t i = 0; i < v.size(); ++i) {
     if (i) o += ',';
@@ -156,10 +156,10 @@ bool isMember(uint32_t kindWord) {
 }
 
 // A member's axis: its own points, else those of its path child.
-const std::vector<tagRPT3>& axisOf(const NodeBox* n) {
+std::span<const tagRPT3> axisOf(const NodeBox* n) {
   if (!n->fig.points.empty()) return n->fig.points;
   for (const NodeBox* k : n->kids)
-    if (k->alive && (k->kind & 0xFFFF) == FIG_KIND_PATH) return k->fig.points;
+    if (k->alive && (k->kind & 0xFFFF) == FIG_KIND_PATH) return shownPoints(k);
   return n->fig.points;
 }
 
@@ -235,7 +235,7 @@ void figure(Out& o, const NodeBox* n, Scratch& scratch) {
     pts(o, axisOf(n));
   } else {
     o += ",\"points\":";
-    pts(o, f.points);
+    pts(o, shownPoints(n));
   }
   if (!f.text.empty()) {
     o += ",\"text\":";

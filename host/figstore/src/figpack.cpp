@@ -102,8 +102,9 @@ void writeFigure(Writer& w, NodeBox* n, const tagRPT3& base, const std::map<uint
   w.u32(d.color);
   w.u32(uint32_t(d.lineType));
   w.u32(uint32_t(d.lineWidth));
-  w.u32(uint32_t(d.points.size()));
-  for (const tagRPT3& p : d.points) w.f64(p.x - base.x), w.f64(p.y - base.y), w.f64(p.z - base.z);
+  const std::span<const tagRPT3> shown = shownPoints(n);
+  w.u32(uint32_t(shown.size()));
+  for (const tagRPT3& p : shown) w.f64(p.x - base.x), w.f64(p.y - base.y), w.f64(p.z - base.z);
   writeBlocks(w, d.attrs, false);
   writeBlocks(w, d.altAttrs, true);
   w.text(d.text.str());

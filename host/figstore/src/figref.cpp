@@ -4,13 +4,16 @@
 #include "figstore.h"
 #include "geomtypes.h"
 #include "figstore_internal.h"
+#include "figpath.h"
 
 namespace {
 
 int onReferencePoint(B_FigNode* node, uint32_t, void* data) {
   auto* out = static_cast<tagRPT3*>(data);
-  if (!out || !node || !bfigIsAlive(node) || !node->data || node->data->points.empty()) return FIG_MSG_REFUSED;
-  *out = node->data->points.front();
+  if (!out || !node || !bfigIsAlive(node) || !node->data) return FIG_MSG_REFUSED;
+  const std::span<const tagRPT3> pts = hs::fig::shownPoints(node);
+  if (pts.empty()) return FIG_MSG_REFUSED;
+  *out = pts.front();
   return 0;
 }
 

@@ -130,7 +130,7 @@ struct Writer {
 };
 
 // Each encoder appends its block to `out` and answers where it starts.
-size_t appendPoints(const std::vector<tagRPT3>& pts, std::vector<uint8_t>& out) {
+size_t appendPoints(std::span<const tagRPT3> pts, std::vector<uint8_t>& out) {
   const size_t at = out.size();
   out.resize(at + pts.size() * kPointBytes);
   Writer w{out.data() + at};
@@ -545,7 +545,7 @@ void fillBatch(Batch& b, RowWalk& walk, size_t first, const std::unordered_map<c
               f.layer, f.color, f.lineType, f.lineWidth, {}, 0};
     r.at[0] = appendBytes(f.code, b.bytes);
     r.at[1] = appendBytes(f.text, b.bytes);
-    r.at[2] = appendPoints(f.points, b.bytes);
+    r.at[2] = appendPoints(shownPoints(n), b.bytes);
     r.at[3] = appendPorts(f.ports, b.bytes);
     r.at[4] = appendBlocks(f.attrs, b.bytes);
     r.at[5] = appendBlocks(f.altAttrs, b.bytes);
@@ -782,7 +782,7 @@ bool writeAll(sqlite3* db, Drawing* d, std::string* why) {
     if (!in.ok()) return false;
     const std::string name(dm->name, strnlen(dm->name, sizeof dm->name));
     std::vector<uint8_t> bytes;
-    appendPoints({{dm->p1.x, dm->p1.y, 0}, {dm->p2.x, dm->p2.y, 0}, {dm->p3.x, dm->p3.y, 0}, dm->axis.s, dm->axis.e},
+    appendPoints(std::vector<tagRPT3>{{dm->p1.x, dm->p1.y, 0}, {dm->p2.x, dm->p2.y, 0}, {dm->p3.x, dm->p3.y, 0}, dm->axis.s, dm->axis.e},
                  bytes);
     in.i64(T.at("kind"), dm->kind);
     in.blob(T.at("name"), name);
@@ -1296,6 +1296,20 @@ class Indexer {
   std::thread m_thread;
 };
 
+// A part member's path child opened with the member's first two points as its own shows them
+// from the member instead, as it did when the member was laid (one copy of the points).
+void followOwnerIfSame(NodeBox* n, const NodeBox* owner) {
+  const uint32_t k = owner->kind & 0xFFFF;
+  if ((n->kind & 0xFFFF) != FIG_KIND_PATH || owner->fig.code.empty() ||
+      (k != FIG_KIND_MEMBER_480 && k != FIG_KIND_MEMBER && k != FIG_KIND_MEMBER_600))
+    return;
+  const std::vector<tagRPT3>& p = n->fig.points;
+  const std::vector<tagRPT3>& a = owner->fig.points;
+  if (p.size() != 2 || a.size() < 2 || std::memcmp(p.data(), a.data(), 2 * sizeof(tagRPT3)) != 0) return;
+  std::vector<tagRPT3>().swap(n->fig.points);
+  n->followsOwner = true;
+}
+
 // Joins the rows of a range to the drawing, in order; false (with `why`) at the first row
 // that is at fault. `row` counts the rows of the file so far.
 // `tops` and `late` are lists the caller keeps for the joining of all ranges: room for the
@@ -1326,6 +1340,7 @@ bool joinRows(Drawing* d, const std::vector<BGB_CSheet*>& sheetList, Range& r, s
       tops.push_back(x.node);
       continue;
     }
+    followOwnerIfSame(x.node, par);
     // A member of a figure indexed with an earlier range: the figure is indexed again at the end.
     if (f->indexed) {
       d->grid.remove(f);

@@ -153,6 +153,7 @@ void releaseMembers(NodeBox* owner) {
   const uintptr_t free = reinterpret_cast<uintptr_t>(sheetOf(owner)) | 1u;
   owner->kids.erase(owner->kids.begin(), owner->kids.end());
   for (NodeBox* n : members) {
+    if (n->alive) keepOwnPoints(n);
     n->link = free;
     setDepth(n, 0);
     if (!n->alive) continue;
@@ -162,6 +163,12 @@ void releaseMembers(NodeBox* owner) {
 }
 
 void noteOwner(NodeBox* n) {
+  // A path child that shows its owner's points keeps them as its own when it leaves; an undo
+  // gives it back with none, following its owner again.
+  if (n->followsOwner && n->fig.points.empty()) {
+    hs::fig::noteChange(n);
+    keepOwnPoints(n);
+  }
   Drawing* d = n->dwg;
   if (d->isFresh(n)) return;
   auto place = std::make_unique<UndoEntry::Place>(UndoEntry::Place{n->link, 0, 0});

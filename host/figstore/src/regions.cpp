@@ -5,6 +5,7 @@
 #include <cstring>
 #include "figregion.h"
 #include "figstore_internal.h"
+#include "figpath.h"
 #include "geomkit.h"
 
 namespace {
@@ -44,27 +45,34 @@ void arcPoints(const tagRPT3& c, double r, double a0, double sweep, double tol, 
 
 void ownPieces(B_FigNode* node, double tol, std::vector<OutlinePiece>& out) {
   const FigData& d = *hs::fig::data(node);
-  if ((node->flags & FIG_NODE_NODATA) || d.points.empty()) return;
+  // A path child that follows its owner holds no points: it shows the owner's.
+  std::vector<tagRPT3> followed;
+  if (hs::fig::followsOwnerPoints(node)) {
+    const std::span<const tagRPT3> shown = hs::fig::shownPoints(node);
+    followed.assign(shown.begin(), shown.end());
+  }
+  const std::vector<tagRPT3>& pts = followed.empty() ? d.points : followed;
+  if ((node->flags & FIG_NODE_NODATA) || pts.empty()) return;
   const uint32_t kind = node->kind & 0xFFFF;
   OutlinePiece p;
   switch (kind) {
     case FIG_KIND_TEXT:   // insertion point, then the two corners of its box
-      if (d.points.size() >= 3) {
-        const tagRPT3 lo = d.points[1], hi = d.points[2];
+      if (pts.size() >= 3) {
+        const tagRPT3 lo = pts[1], hi = pts[2];
         p.kind = BENT_REGION_BOX;
         p.pts = {{lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, hi.y, lo.z}, {lo.x, hi.y, lo.z}};
       } else {
-        p.pts = {d.points[0]};
+        p.pts = {pts[0]};
       }
       break;
     case FIG_KIND_FACE:
       p.kind = BENT_REGION_POLYGON;
-      p.pts = d.points;
+      p.pts = pts;
       if (p.pts.size() > 1 && lchkpos3dPtPt(&p.pts.front(), &p.pts.back())) p.pts.pop_back();
       break;
     case 72:   // arc: centre, start, end, counter-clockwise
-      if (d.points.size() >= 3) {
-        const tagRPT3 c = d.points[0], s = d.points[1], e = d.points[2];
+      if (pts.size() >= 3) {
+        const tagRPT3 c = pts[0], s = pts[1], e = pts[2];
         const double r = attrDouble(d, 72, std::hypot(s.x - c.x, s.y - c.y));
         const double a0 = std::atan2(s.y - c.y, s.x - c.x);
         double sweep = std::atan2(e.y - c.y, e.x - c.x) - a0;
@@ -72,16 +80,16 @@ void ownPieces(B_FigNode* node, double tol, std::vector<OutlinePiece>& out) {
         arcPoints(c, r, a0, sweep, tol, p.pts);
         break;
       }
-      p.pts = d.points;
+      p.pts = pts;
       break;
     case 64: {   // circle: its centre; the radius in its attribute
       const double r = attrDouble(d, 64, 0);
-      if (r > 0) arcPoints(d.points[0], r, 0, 2 * M_PI, tol, p.pts);
-      else p.pts = {d.points[0]};
+      if (r > 0) arcPoints(pts[0], r, 0, 2 * M_PI, tol, p.pts);
+      else p.pts = {pts[0]};
       break;
     }
     default:
-      p.pts = d.points;
+      p.pts = pts;
       break;
   }
   if (!p.pts.empty()) out.push_back(std::move(p));

@@ -56,7 +56,7 @@ void addCurve(const NodeBox* n, Extent& e) {
 // that the nesting depth of a drawing never meets the depth of the stack.
 void extentOf(const NodeBox* root, Extent& e) {
   if (root->kids.empty()) {   // most figures: no list needed
-    for (const tagRPT3& p : root->fig.points) e.add(p.x, p.y);
+    for (const tagRPT3& p : shownPoints(root)) e.add(p.x, p.y);
     for (const FigPort& p : root->fig.ports) e.add(p.pos.x, p.pos.y);
     addCurve(root, e);
     return;
@@ -65,7 +65,7 @@ void extentOf(const NodeBox* root, Extent& e) {
   while (!todo.empty()) {
     const NodeBox* n = todo.back();
     todo.pop_back();
-    for (const tagRPT3& p : n->fig.points) e.add(p.x, p.y);
+    for (const tagRPT3& p : shownPoints(n)) e.add(p.x, p.y);
     for (const FigPort& p : n->fig.ports) e.add(p.pos.x, p.pos.y);
     addCurve(n, e);
     for (const NodeBox* k : n->kids)

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -131,10 +132,29 @@ struct NodeBox : B_FigNode {
   uint64_t depth : 8 = 0;       // 0 for a top-level figure, at most kMaxFigureDepth
   bool alive : 1 = true;
   bool rebuildPending : 1 = false;   // opened from a file: the part engine's state is built when first asked
+  bool followsOwner : 1 = false;     // a path child that shows its owner's first two points
+                                     // while it holds none of its own (see shownPoints)
   bool : 0;
   bool indexed : 1 = false;
   bool big : 1 = false;
 };
+// The points a figure shows: its own, or, for a path child that follows its owner and holds none,
+// its owner's first two (a member's axis starts with its two ends). A drawing of a million laid
+// ducts keeps each axis once, in the member, instead of a second copy in each path child.
+inline std::span<const tagRPT3> shownPoints(const NodeBox* n) {
+  if (!n->followsOwner || !n->fig.points.empty() || (n->link & 1) || !n->link) return n->fig.points;
+  const auto* owner = static_cast<const NodeBox*>(reinterpret_cast<const B_FigNode*>(n->link));
+  const std::vector<tagRPT3>& a = owner->fig.points;
+  return {a.data(), a.size() < 2 ? a.size() : 2};
+}
+// A figure that follows its owner takes the points it shows as its own, before it leaves the
+// owner: from then on it shows those (a figure shows its own points whenever it holds any).
+inline void keepOwnPoints(NodeBox* n) {
+  if (!n->followsOwner || !n->fig.points.empty()) return;
+  const std::span<const tagRPT3> shown = shownPoints(n);
+  n->fig.points.assign(shown.begin(), shown.end());
+}
+
 static_assert(hs::fig::kMaxFigureDepth < 256, "a node's depth takes 8 bits");
 static_assert(sizeof(NodeBox) == 200, "a node takes 200 bytes");
 

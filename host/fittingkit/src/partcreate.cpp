@@ -18,6 +18,7 @@
 #include "partengine.h"
 #include "ventui.h"
 #include "figstore_internal.h"
+#include "figpath.h"
 #include "fittingkit_internal.h"
 #include "partengine_internal.h"
 #include "part_refusal.h"
@@ -326,11 +327,13 @@ void writeFigure(B_FigNode* node, const PartState& given, bool keepLinks) {
   auto kept = hs::fig::EngineState::make<PartState>(st);
   shareFigurePoints(static_cast<PartState*>(kept.get()), *d);
   d->engineState = std::move(kept);
-  // The path child holds the axis as well, for readers that walk the member's children.
+  // The path child shows the axis's two ends as well, for readers that walk the member's
+  // children: one that follows the member shows them already, another is written them.
   B_CAEAR<B_FigNode*> kids(4, 4);
   if (bfigGetChildren(node, &kids) > 0) {
     for (uint32_t i = 0; i < kids.count; ++i)
-      if (kids.data[i] && (kids.data[i]->kind & 0xFFFF) == FIG_KIND_PATH && kids.data[i]->data) {
+      if (kids.data[i] && (kids.data[i]->kind & 0xFFFF) == FIG_KIND_PATH && kids.data[i]->data &&
+          !hs::fig::followsOwnerPoints(kids.data[i])) {
         hs::fig::noteChange(kids.data[i]);   // an undo gives the path back with its member
         kids.data[i]->data->points = {st.axis[0], st.axis[1]};
       }
@@ -343,9 +346,8 @@ void writeFigure(B_FigNode* node, const PartState& given, bool keepLinks) {
 B_FigNode* makeMember(BGB_CSheet* sheet, uint32_t kind, const PartState& st) {
   B_FigNode* node = hs::fig::createFigure(sheet, kind);
   if (!node || !node->data) return nullptr;
-  if (B_FigNode* path = hs::fig::createFigure(sheet, FIG_KIND_PATH, node)) {
-    if (path->data) path->data->points = {st.axis[0], st.axis[1]};
-  }
+  // The path child shows the member's first two points (the axis's ends) without a copy.
+  if (B_FigNode* path = hs::fig::createFigure(sheet, FIG_KIND_PATH, node)) hs::fig::followOwnerPoints(path);
   writeFigure(node, st, false);
   return node;
 }

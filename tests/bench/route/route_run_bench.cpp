@@ -6,7 +6,11 @@
 // made is freed.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <unistd.h>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <string>
 #include "../plain_writer.h"
 #include "AcmdRootStraight.h"
 #include "bzicreate.h"
@@ -92,21 +96,38 @@ void BM_LayAndUndo(benchmark::State& state) {
 }
 BENCHMARK(BM_LayAndUndo)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1000);
 
+// Heap in use, in bytes (blocks of the process's allocator, large ones included).
+double heapBytes() {
+  struct mallinfo2 m = mallinfo2();
+  return double(m.uordblks) + double(m.hblkhd);
+}
+
 // Memory a laid duct takes: the growth of the heap while drawings of 10,000, 100,000 and
 // 1,000,000 ducts are laid (each duct a member with its path child, its groups and the part
-// engine's state). Run each size in a process of its own.
+// engine's state), and while the drawing saved is opened into an empty host (the part engine's
+// state is built when a duct is first asked about). Run each size in a process of its own.
 void BM_MemoryPerDuct(benchmark::State& state) {
   const long n = state.range(0);
-  double perDuct = 0;
+  const std::string file =
+      (std::filesystem::temp_directory_path() / ("route-bench-" + std::to_string(getpid()) + ".drw")).string();
+  double perDuct = 0, opened = 0;
   for (auto _ : state) {
     g_filled = -1;
     g_drawing.open();
-    struct mallinfo2 m0 = mallinfo2();
+    double before = heapBytes();
     prepare(n);
-    struct mallinfo2 m1 = mallinfo2();
-    perDuct = (double(m1.uordblks) + double(m1.hblkhd) - double(m0.uordblks) - double(m0.hblkhd)) / double(n);
+    perDuct = (heapBytes() - before) / double(n);
+    std::string err;
+    if (!hs::fig::saveDrawing(file, &err)) state.SkipWithError(err.c_str());
+    g_filled = -1;
+    g_drawing.open();
+    before = heapBytes();
+    if (!hs::fig::openDrawing(file, &err)) state.SkipWithError(err.c_str());
+    opened = (heapBytes() - before) / double(n);
   }
+  std::remove(file.c_str());
   state.counters["bytes/duct"] = perDuct;
+  state.counters["opened_bytes/duct"] = opened;
   g_filled = -1;
   g_drawing.open();
 }

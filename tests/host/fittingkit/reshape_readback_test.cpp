@@ -33,15 +33,7 @@ class ReshapeReadBack : public PartDrawing {
     B_CFormVctPt f;
     return bobjGetForm(n, &f) == 1 ? f.Points() : std::vector<tagRPT3>{};
   }
-  static int reshape(B_FigNode* n, const std::vector<tagRPT3>& pts) {
-    B_CFormVctPt form;
-    for (const tagRPT3& p : pts) form.Add(p);
-    tagZFG_BziChgRec rec{};
-    rec.fig = n;
-    rec.mode = 3;
-    rec.form = &form;
-    return bobjSend(n, FIT_MSG_NEW_FORM, &rec);
-  }
+  static int reshape(B_FigNode* n, const std::vector<tagRPT3>& pts) { return newForm(n, pts); }
 };
 
 TEST_F(ReshapeReadBack, AMovedFormMakesTheSameFittingThere) {

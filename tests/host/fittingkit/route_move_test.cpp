@@ -239,7 +239,10 @@ TEST_F(RouteMove, AWoundBackChangeLeavesTheMembersAsTheyWere) {
     std::vector<tagRPT3> pts;
     if (bfigGetChildren(n, &kids) > 0)
       for (uint32_t i = 0; i < kids.count; ++i)
-        if ((kids.data[i]->kind & 0xFFFF) == FIG_KIND_PATH) pts = hs::fig::data(kids.data[i])->points;
+        if ((kids.data[i]->kind & 0xFFFF) == FIG_KIND_PATH) {
+          B_CFormVctPt form;
+          if (bobjGetForm(kids.data[i], &form)) pts = form.Points();
+        }
     return pts;
   };
   const std::vector<tagRPT3> path = pathOf(a);

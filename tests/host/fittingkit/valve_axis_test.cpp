@@ -26,15 +26,7 @@ class ValveAxis : public PartDrawing {
     return part(code, at, {at.x + 1000, at.y, at.z}, size, 0, 0, 0);
   }
   static std::vector<tagRPT3> axis(B_FigNode* n) { return hs::fig::data(n)->points; }
-  static bool reform(B_FigNode* n, const std::vector<tagRPT3>& pts) {
-    B_CFormVctPt form;
-    for (const tagRPT3& p : pts) form.Add(p);
-    tagZFG_BziChgRec rec{};
-    rec.fig = n;
-    rec.mode = 3;
-    rec.form = &form;
-    return bobjSend(n, FIT_MSG_NEW_FORM, &rec) == 0;
-  }
+  static bool reform(B_FigNode* n, const std::vector<tagRPT3>& pts) { return newForm(n, pts) == 0; }
 };
 
 // Every valve row, at a size it is made in: the ends on the run from the start, the centre
