@@ -196,15 +196,17 @@ Acd_InsertChainBzi entryOf(B_FigNode* m) {
 
 }  // namespace
 
-bool Acd_InsertBziChain::BuildToBzi(B_FigNode* first, B_FigNode* last) {
-  if (!alive(first) || !alive(last)) return false;
-  // The members on the way from the first to the last, along the drawing's connections.
+namespace {
+
+// The members on the way from `first` to `last` along the drawing's connections, `first` first;
+// false when `last` is not joined to it.
+bool scanPath(B_FigNode* first, B_FigNode* last, std::vector<B_FigNode*>& path) {
+  path.clear();
   Z_CChainInfo scan;
   scan.SetKeyScan(1000);
   if (scan.GetChainInfoData(first, nullptr, 0) != 0) return false;
   scan.FlagInitAll();
   if (scan.ScanSetFigNo(last, 0) != 0) return false;
-  std::vector<B_FigNode*> path;
   for (int t = scan.GetTableNo(first); t >= 0 && path.size() <= size_t(scan.GetCount());) {
     const Z_CChainInfo::Entry* e = scan.GetEntry(t);
     if (!e) return false;
@@ -213,7 +215,165 @@ bool Acd_InsertBziChain::BuildToBzi(B_FigNode* first, B_FigNode* last) {
     if (c < 0 || size_t(c) >= e->cncts.size()) break;
     t = e->cncts[size_t(c)].next;
   }
-  if (path.empty() || path.front() != first) return false;
+  return !path.empty() && path.front() == first;
+}
+
+bool portVertical(B_FigNode* m, int port) {
+  Z_CBzi bzi(m, 0);
+  return bzi.GetNode() && bzi.ChkTate(port, 1) != 0;
+}
+
+// Removes the member from the candidates; false when it was not among them.
+bool takeCandidate(B_FigNode* m, std::vector<B_FigNode*>& cands) {
+  for (auto it = cands.begin(); it != cands.end(); ++it) {
+    if (*it != m) continue;
+    cands.erase(it);
+    return true;
+  }
+  return false;
+}
+
+// The next member of a walk from m: the first joined member still among the candidates; false
+// for none, or when that member is a part figure (equipment ends the walk).
+bool nextCandidate(B_FigNode* m, std::vector<B_FigNode*>& cands, B_FigNode*& next) {
+  Z_CBziComn bzi(m);
+  if (!bzi.GetNode() || bzi.GetConnectNum() == 0 || cands.empty()) return false;
+  for (int i = 0; i < bzi.GetConnectNum(); ++i) {
+    B_FigNode* n = bzi.GetConnectNode(i);
+    if (!n || !takeCandidate(n, cands)) continue;
+    if (bzi.GetConnectOwnNo(i) >= 0 && isComponent(n)) return false;
+    next = n;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool acdInsertIsRunBzi(B_FigNode* member) {
+  int kind = -1;
+  if (acdInsertBziClass(member, &kind) != BziRun) return false;
+  tagRPT a{}, b{};
+  return vectPoint(member, 0, a) && vectPoint(member, 1, b) && !samePt(a, b);
+}
+
+bool acdInsertIsBaseBzi(B_FigNode* member) {
+  if (!alive(member) || isComponent(member)) return false;
+  const int kind = acdInsertBziKind(member);
+  if (kind == 15 || kind == 16) return false;
+  Z_CBzi bzi(member, 0);
+  if (!bzi.GetNode() || (bzi.GetFlag() & BZI_FLAG_REFR)) return false;
+  Z_CBziComn comn(member);
+  if (!comn.GetNode() || comn.GetConnectNum() == 0) return false;
+  // Every port is level or vertical to the host: one port is enough.
+  return bzi.GetFlngCnt() > 0;
+}
+
+bool acdInsertJointSense(B_FigNode* a, B_FigNode* b, int& sense) {
+  Joint ab, ba;
+  if (!findJoint(a, b, ab) || !findJoint(b, a, ba)) return false;
+  if (ab.own < 0 || ab.his < 0) {
+    sense = -1;
+    return true;
+  }
+  const bool va = portVertical(a, ab.own), vb = portVertical(b, ab.his);
+  if (va) {
+    if (!vb) return false;
+    sense = 1;
+    return true;
+  }
+  if (vb) return false;
+  sense = 0;
+  return true;
+}
+
+bool Acd_InsertBziChain::SetBaseBzi(B_FigNode* base) {
+  m_base = nullptr;
+  if (!alive(base)) return false;
+  Z_CChainInfo scan;
+  scan.SetKeyScan(1000);
+  if (scan.GetChainInfoData(base, nullptr, 0) != 0) return false;
+  m_base = base;
+  return true;
+}
+
+bool Acd_InsertBziChain::BuildFromBase(B_FigNode* last) {
+  m_start = nullptr;
+  if (!alive(m_base) || !alive(last) || last == m_base) return false;
+  std::vector<B_FigNode*> cands;
+  if (!scanPath(m_base, last, cands) || cands.size() < 2) return false;
+  if (!takeCandidate(m_base, cands)) return false;
+  // The walk: fittings passed level and straight, a riser climbed (each vertical joint starts a
+  // new stretch whose first fitting is where the run leaves it), up to the first straight.
+  B_FigNode* cur = m_base;
+  B_FigNode* anchor = m_base;
+  B_FigNode* first = nullptr;
+  int sense = 0;
+  for (;;) {
+    B_FigNode* n = nullptr;
+    if (!nextCandidate(cur, cands, n) || !n) return false;
+    const bool stretchStart = first == nullptr;
+    if (stretchStart) {
+      first = n;
+      if (!acdInsertJointSense(cur, n, sense)) return false;
+    }
+    if (acdInsertIsRunBzi(n)) {
+      if (!BuildToBzi(n, last)) return false;
+      break;
+    }
+    const InsertBziClass c = acdInsertBziClass(n, nullptr);
+    if (sense == 1 && stretchStart) {
+      anchor = n;
+      first = nullptr;
+    } else if ((sense == -1 || sense == 0) && c == BziInline) {
+      int s = 0;
+      if (!stretchStart && (!acdInsertJointSense(cur, n, s) || s != 0)) return false;
+    } else {
+      return false;
+    }
+    cur = n;
+  }
+  SetBasePoint(anchor, first);
+  // A chain of one straight takes its direction from the base: it runs from the end nearer the
+  // base point toward the other, as a chain of several runs away from the base toward the last.
+  if (m_pending) {
+    m_pending = false;
+    tagRPT f{};
+    if (footOn(m_basePoint, m_runLine, f) && !samePt(f, m_runLine.s)) {
+      const double ds = std::hypot(f.x - m_runLine.s.x, f.y - m_runLine.s.y);
+      const double de = std::hypot(f.x - m_runLine.e.x, f.y - m_runLine.e.y);
+      if (de < ds) m_runLine = reversed(m_runLine);
+    }
+  }
+  return true;
+}
+
+// The point where the run leaves the base: b the member nearer the base, n the next one of the
+// walk. The far end of a member passed straight, else the axis point of b behind the joint.
+bool Acd_InsertBziChain::SetBasePoint(B_FigNode* b, B_FigNode* n) {
+  Joint bn, nb;
+  if (!findJoint(b, n, bn) || !findJoint(n, b, nb)) return false;
+  tagRPT p{};
+  if (bn.own < 0) {
+    if (!portPoint(n, bn.his, p)) return false;
+  } else if (acdInsertBziClass(b, nullptr) == BziInline) {
+    Z_CBzi bzi(b, 0);
+    bool found = false;
+    for (int i = 0; i < bzi.GetFlngCnt() && !found; ++i)
+      if (i != nb.his) found = portPoint(b, i, p);
+    if (!found) return false;
+  } else if (!portAxisPoint(b, nb.his, p)) {
+    return false;
+  }
+  m_basePoint = p;
+  return true;
+}
+
+bool Acd_InsertBziChain::BuildToBzi(B_FigNode* first, B_FigNode* last) {
+  if (!alive(first) || !alive(last)) return false;
+  // The members on the way from the first to the last, along the drawing's connections.
+  std::vector<B_FigNode*> path;
+  if (!scanPath(first, last, path)) return false;
 
   // The chain: the members the walk passes straight through. A branch fitting entered from its
   // branch, or left through it, ends the chain there.

@@ -28,6 +28,15 @@ InsertBziClass acdInsertBziClass(B_FigNode* member, int* kind);
 // Whether a walk that arrives at b from a goes straight on through b: always for a member of
 // fewer than three ports, else only when a meets b at one of its first two ports (its main run).
 bool acdInsertIsStraightThrough(B_FigNode* a, B_FigNode* b);
+// Whether inserts may run along the member: a straight (duct or pipe) whose axis has a length in
+// plan; a riser stands on its ports instead.
+bool acdInsertIsRunBzi(B_FigNode* member);
+// Whether the member may be the base of a run: a member of a run, no refrigerant pipe, joined to
+// others, with a level or a vertical port (a riser, a fitting, a valve).
+bool acdInsertIsBaseBzi(B_FigNode* member);
+// How the joint of a and b stands: -1 no usable port, 1 vertical at both sides, 0 level at b's
+// side while level at a's; false for a joint that fits neither (or no joint).
+bool acdInsertJointSense(B_FigNode* a, B_FigNode* b, int& sense);
 
 // One member of a chain and the insert points it takes.
 struct Acd_InsertChainBzi {
@@ -43,6 +52,18 @@ class Acd_InsertBziChain {
   // The chain from the first member (a straight) toward the last one: false when the last
   // member is not joined to the first through the drawing's connections.
   bool BuildToBzi(B_FigNode* first, B_FigNode* last);
+  // A base member (a riser, a fitting) the run starts from instead of a straight; false when it
+  // is no member of a chain.
+  bool SetBaseBzi(B_FigNode* base);
+  bool HasBaseBzi() const { return m_base != nullptr; }
+  void ClearBaseBzi() { m_base = nullptr; }
+  // The chain from the base member toward the last member: the walk goes from the base through
+  // the fittings passed straight and up or down the risers joined to it to the first straight,
+  // which starts the chain. False when the walk meets a member it may not pass.
+  bool BuildFromBase(B_FigNode* last);
+  B_FigNode* GetStartBzi() const { return m_start; }
+  // Where the base member meets the run (plan).
+  const tagRPT& GetBasePoint() const { return m_basePoint; }
   // The run line's ends exchanged, while the chain's own joints do not orient it (a chain of one
   // member).
   void SwapRunLine();
@@ -53,7 +74,11 @@ class Acd_InsertBziChain {
   const std::vector<Acd_InsertChainBzi>& Entries() const { return m_chain; }
 
  private:
+  bool SetBasePoint(B_FigNode* b, B_FigNode* n);
+
   B_FigNode* m_start = nullptr;
+  B_FigNode* m_base = nullptr;
+  tagRPT m_basePoint{};
   std::vector<Acd_InsertChainBzi> m_chain;
   tagRLINE m_runLine{};
   bool m_pending = true;
