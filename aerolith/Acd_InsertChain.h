@@ -47,6 +47,14 @@ struct Acd_InsertChainBzi {
   std::vector<tagRPT> points;    // insert points, in the order along the run
 };
 
+// A chain of members: its first member's entry comes after `start` (the member it leaves, the
+// start member itself for the first chain), reached from `from`.
+struct Acd_InsertChain {
+  B_FigNode* start = nullptr;
+  B_FigNode* from = nullptr;
+  std::vector<Acd_InsertChainBzi> bzis;
+};
+
 class Acd_InsertBziChain {
  public:
   // The chain from the first member (a straight) toward the last one: false when the last
@@ -72,14 +80,20 @@ class Acd_InsertBziChain {
   // The insert points of every member, the first at the foot of the point on the first member.
   bool Run(const tagRPT& pick);
   const std::vector<Acd_InsertChainBzi>& Entries() const { return m_chain; }
+  // The chains along the branches off the run, each started where it leaves its parent.
+  const std::vector<Acd_InsertChain>& Branches() const { return m_branches; }
 
  private:
   bool SetBasePoint(B_FigNode* b, B_FigNode* n);
+  void RunBranch(size_t b);
+  void BuildChains(std::vector<B_FigNode*>& cands);
+  void ExtendChain(Acd_InsertChain& q, std::vector<B_FigNode*>& cands, std::vector<Acd_InsertChain>& more);
 
   B_FigNode* m_start = nullptr;
   B_FigNode* m_base = nullptr;
   tagRPT m_basePoint{};
   std::vector<Acd_InsertChainBzi> m_chain;
+  std::vector<Acd_InsertChain> m_branches;
   tagRLINE m_runLine{};
   bool m_pending = true;
 };

@@ -356,7 +356,12 @@ struct ChainCtrl {
   template <class F>
   void forEachInsert(const tagRPT& at, F f) {
     if (!chain.Run(at)) return;
-    for (const Acd_InsertChainBzi& e : chain.Entries()) {
+    each(chain.Entries(), f);
+    for (const Acd_InsertChain& b : chain.Branches()) each(b.bzis, f);
+  }
+  template <class F>
+  void each(const std::vector<Acd_InsertChainBzi>& entries, F& f) {
+    for (const Acd_InsertChainBzi& e : entries) {
       if (!alive(e.bzi) || e.points.empty()) continue;
       if (e.category != BziRun && !acdInsertIsHungUnit(e.kind)) continue;
       for (const tagRPT& pt : e.points) {
