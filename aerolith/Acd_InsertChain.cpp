@@ -229,13 +229,16 @@ void scanCandidates(B_FigNode* first, B_FigNode* last, const std::vector<B_FigNo
   if (path.size() < 2 || scan.GetChainInfoData(first, nullptr, 0) != 0) return;
   scan.FlagInitAll();
   if (scan.ScanSetFigNo(last, 0) != 0) return;
-  std::vector<B_FigNode*> queue(path.begin() + 1, path.end());
+  std::vector<B_FigNode*> queue(path);
   for (size_t q = 0; q < queue.size(); ++q) {
     const Z_CChainInfo::Entry* e = scan.GetEntry(scan.GetTableNo(queue[q]));
     if (!e) continue;
     for (const Z_CChainInfo::Cnct& c : e->cncts) {
       const Z_CChainInfo::Entry* n = scan.GetEntry(c.next);
       if (!n || scan.GetScanFlag(c.next) != 0) continue;
+      // Of the first member's own ends only the one toward the run leads on; a branch off its
+      // side does.
+      if (q == 0 && (c.ownEnd == 0 || c.ownEnd == 1) && n->node != path[1]) continue;
       if (std::find(cands.begin(), cands.end(), n->node) != cands.end()) continue;
       cands.push_back(n->node);
       queue.push_back(n->node);
