@@ -4,6 +4,7 @@
 // hands on to the next straight across the members between them.
 #include "Acd_InsertChain.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -196,15 +197,17 @@ Acd_InsertChainBzi entryOf(B_FigNode* m) {
 
 }  // namespace
 
-bool Acd_InsertBziChain::BuildToBzi(B_FigNode* first, B_FigNode* last) {
-  if (!alive(first) || !alive(last)) return false;
-  // The members on the way from the first to the last, along the drawing's connections.
+namespace {
+
+// The members on the way from `first` to `last` along the drawing's connections, `first` first;
+// false when `last` is not joined to it.
+bool scanPath(B_FigNode* first, B_FigNode* last, std::vector<B_FigNode*>& path) {
+  path.clear();
   Z_CChainInfo scan;
   scan.SetKeyScan(1000);
   if (scan.GetChainInfoData(first, nullptr, 0) != 0) return false;
   scan.FlagInitAll();
   if (scan.ScanSetFigNo(last, 0) != 0) return false;
-  std::vector<B_FigNode*> path;
   for (int t = scan.GetTableNo(first); t >= 0 && path.size() <= size_t(scan.GetCount());) {
     const Z_CChainInfo::Entry* e = scan.GetEntry(t);
     if (!e) return false;
@@ -213,21 +216,249 @@ bool Acd_InsertBziChain::BuildToBzi(B_FigNode* first, B_FigNode* last) {
     if (c < 0 || size_t(c) >= e->cncts.size()) break;
     t = e->cncts[size_t(c)].next;
   }
-  if (path.empty() || path.front() != first) return false;
+  return !path.empty() && path.front() == first;
+}
 
-  // The chain: the members the walk passes straight through. A branch fitting entered from its
-  // branch, or left through it, ends the chain there.
-  m_start = first;
-  m_chain.clear();
-  m_chain.push_back(entryOf(first));
-  for (size_t i = 1; i < path.size(); ++i) {
-    B_FigNode* node = path[i - 1];
-    B_FigNode* m = path[i];
-    if (isComponent(node)) break;
-    if (!isComponent(m) && !acdInsertIsStraightThrough(node, m)) break;
-    if (!isComponent(m) && !acdInsertIsStraightThrough(m, node)) break;
-    m_chain.push_back(entryOf(m));
+// The members a chain from `first` toward `last` may take: those on the way and those hanging
+// off it (branches), none beyond the last member and none behind the first.
+void scanCandidates(B_FigNode* first, B_FigNode* last, const std::vector<B_FigNode*>& path,
+                    std::vector<B_FigNode*>& cands) {
+  cands = path;
+  Z_CChainInfo scan;
+  scan.SetKeyScan(1000);
+  if (path.size() < 2 || scan.GetChainInfoData(first, nullptr, 0) != 0) return;
+  scan.FlagInitAll();
+  if (scan.ScanSetFigNo(last, 0) != 0) return;
+  std::vector<B_FigNode*> queue(path);
+  for (size_t q = 0; q < queue.size(); ++q) {
+    const Z_CChainInfo::Entry* e = scan.GetEntry(scan.GetTableNo(queue[q]));
+    if (!e) continue;
+    for (const Z_CChainInfo::Cnct& c : e->cncts) {
+      const Z_CChainInfo::Entry* n = scan.GetEntry(c.next);
+      if (!n || scan.GetScanFlag(c.next) != 0) continue;
+      // Of the first member's own ends only the one toward the run leads on; a branch off its
+      // side does.
+      if (q == 0 && (c.ownEnd == 0 || c.ownEnd == 1) && n->node != path[1]) continue;
+      if (std::find(cands.begin(), cands.end(), n->node) != cands.end()) continue;
+      cands.push_back(n->node);
+      queue.push_back(n->node);
+    }
   }
+}
+
+bool portVertical(B_FigNode* m, int port) {
+  Z_CBzi bzi(m, 0);
+  return bzi.GetNode() && bzi.ChkTate(port, 1) != 0;
+}
+
+// Removes the member from the candidates; false when it was not among them.
+bool takeCandidate(B_FigNode* m, std::vector<B_FigNode*>& cands) {
+  for (auto it = cands.begin(); it != cands.end(); ++it) {
+    if (*it != m) continue;
+    cands.erase(it);
+    return true;
+  }
+  return false;
+}
+
+// The next member of a walk from m: the first joined member still among the candidates; false
+// for none, or when that member is a part figure (equipment ends the walk).
+bool nextCandidate(B_FigNode* m, std::vector<B_FigNode*>& cands, B_FigNode*& next) {
+  Z_CBziComn bzi(m);
+  if (!bzi.GetNode() || bzi.GetConnectNum() == 0 || cands.empty()) return false;
+  for (int i = 0; i < bzi.GetConnectNum(); ++i) {
+    B_FigNode* n = bzi.GetConnectNode(i);
+    if (!n || !takeCandidate(n, cands)) continue;
+    if (bzi.GetConnectOwnNo(i) >= 0 && isComponent(n)) return false;
+    next = n;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool acdInsertIsRunBzi(B_FigNode* member) {
+  int kind = -1;
+  if (acdInsertBziClass(member, &kind) != BziRun) return false;
+  tagRPT a{}, b{};
+  return vectPoint(member, 0, a) && vectPoint(member, 1, b) && !samePt(a, b);
+}
+
+bool acdInsertIsBaseBzi(B_FigNode* member) {
+  if (!alive(member) || isComponent(member)) return false;
+  const int kind = acdInsertBziKind(member);
+  if (kind == 15 || kind == 16) return false;
+  Z_CBzi bzi(member, 0);
+  if (!bzi.GetNode() || (bzi.GetFlag() & BZI_FLAG_REFR)) return false;
+  Z_CBziComn comn(member);
+  if (!comn.GetNode() || comn.GetConnectNum() == 0) return false;
+  // Every port is level or vertical to the host: one port is enough.
+  return bzi.GetFlngCnt() > 0;
+}
+
+bool acdInsertJointSense(B_FigNode* a, B_FigNode* b, int& sense) {
+  Joint ab, ba;
+  if (!findJoint(a, b, ab) || !findJoint(b, a, ba)) return false;
+  if (ab.own < 0 || ab.his < 0) {
+    sense = -1;
+    return true;
+  }
+  const bool va = portVertical(a, ab.own), vb = portVertical(b, ab.his);
+  if (va) {
+    if (!vb) return false;
+    sense = 1;
+    return true;
+  }
+  if (vb) return false;
+  sense = 0;
+  return true;
+}
+
+bool Acd_InsertBziChain::SetBaseBzi(B_FigNode* base) {
+  m_base = nullptr;
+  if (!alive(base)) return false;
+  Z_CChainInfo scan;
+  scan.SetKeyScan(1000);
+  if (scan.GetChainInfoData(base, nullptr, 0) != 0) return false;
+  m_base = base;
+  return true;
+}
+
+bool Acd_InsertBziChain::BuildFromBase(B_FigNode* last) {
+  m_start = nullptr;
+  if (!alive(m_base) || !alive(last) || last == m_base) return false;
+  std::vector<B_FigNode*> cands;
+  if (!scanPath(m_base, last, cands) || cands.size() < 2) return false;
+  if (!takeCandidate(m_base, cands)) return false;
+  // The walk: fittings passed level and straight, a riser climbed (each vertical joint starts a
+  // new stretch whose first fitting is where the run leaves it), up to the first straight.
+  B_FigNode* cur = m_base;
+  B_FigNode* anchor = m_base;
+  B_FigNode* first = nullptr;
+  int sense = 0;
+  for (;;) {
+    B_FigNode* n = nullptr;
+    if (!nextCandidate(cur, cands, n) || !n) return false;
+    const bool stretchStart = first == nullptr;
+    if (stretchStart) {
+      first = n;
+      if (!acdInsertJointSense(cur, n, sense)) return false;
+    }
+    if (acdInsertIsRunBzi(n)) {
+      if (!BuildToBzi(n, last)) return false;
+      break;
+    }
+    const InsertBziClass c = acdInsertBziClass(n, nullptr);
+    if (sense == 1 && stretchStart) {
+      anchor = n;
+      first = nullptr;
+    } else if ((sense == -1 || sense == 0) && c == BziInline) {
+      int s = 0;
+      if (!stretchStart && (!acdInsertJointSense(cur, n, s) || s != 0)) return false;
+    } else {
+      return false;
+    }
+    cur = n;
+  }
+  SetBasePoint(anchor, first);
+  // A chain of one straight takes its direction from the base: it runs from the end nearer the
+  // base point toward the other, as a chain of several runs away from the base toward the last.
+  if (m_pending) {
+    m_pending = false;
+    tagRPT f{};
+    if (footOn(m_basePoint, m_runLine, f) && !samePt(f, m_runLine.s)) {
+      const double ds = std::hypot(f.x - m_runLine.s.x, f.y - m_runLine.s.y);
+      const double de = std::hypot(f.x - m_runLine.e.x, f.y - m_runLine.e.y);
+      if (de < ds) m_runLine = reversed(m_runLine);
+    }
+  }
+  return true;
+}
+
+// The point where the run leaves the base: b the member nearer the base, n the next one of the
+// walk. The far end of a member passed straight, else the axis point of b behind the joint.
+bool Acd_InsertBziChain::SetBasePoint(B_FigNode* b, B_FigNode* n) {
+  Joint bn, nb;
+  if (!findJoint(b, n, bn) || !findJoint(n, b, nb)) return false;
+  tagRPT p{};
+  if (bn.own < 0) {
+    if (!portPoint(n, bn.his, p)) return false;
+  } else if (acdInsertBziClass(b, nullptr) == BziInline) {
+    Z_CBzi bzi(b, 0);
+    bool found = false;
+    for (int i = 0; i < bzi.GetFlngCnt() && !found; ++i)
+      if (i != nb.his) found = portPoint(b, i, p);
+    if (!found) return false;
+  } else if (!portAxisPoint(b, nb.his, p)) {
+    return false;
+  }
+  m_basePoint = p;
+  return true;
+}
+
+// The chains from the start member: the first runs on from the start through the members passed
+// straight; a fitting left through another port (a tee's branch) starts a chain of its own, which
+// is followed the same way. A member entered through a branch port joins no chain.
+void Acd_InsertBziChain::BuildChains(std::vector<B_FigNode*>& cands) {
+  m_chain.clear();
+  m_branches.clear();
+  std::vector<Acd_InsertChain> chains;
+  Z_CBziComn bzi(m_start);
+  if (bzi.GetNode() && takeCandidate(m_start, cands) && !cands.empty()) {
+    for (int i = 0; i < bzi.GetConnectNum(); ++i) {
+      B_FigNode* m = bzi.GetConnectNode(i);
+      if (!m || !takeCandidate(m, cands)) continue;
+      if (!isComponent(m) && !acdInsertIsStraightThrough(m_start, m)) continue;
+      Acd_InsertChain q{m_start, m_start, {}};
+      if (chains.empty()) q.bzis.push_back(entryOf(m_start));
+      q.bzis.push_back(entryOf(m));
+      chains.push_back(std::move(q));
+    }
+  }
+  if (chains.empty()) {
+    m_chain.push_back(entryOf(m_start));
+    return;
+  }
+  for (size_t d = 0; d < chains.size(); ++d) {
+    std::vector<Acd_InsertChain> more;
+    ExtendChain(chains[d], cands, more);
+    for (Acd_InsertChain& c : more) chains.push_back(std::move(c));
+  }
+  m_chain = std::move(chains.front().bzis);
+  m_branches.assign(std::make_move_iterator(chains.begin() + 1), std::make_move_iterator(chains.end()));
+}
+
+void Acd_InsertBziChain::ExtendChain(Acd_InsertChain& q, std::vector<B_FigNode*>& cands,
+                                     std::vector<Acd_InsertChain>& more) {
+  while (!q.bzis.empty() && !cands.empty()) {
+    const size_t n = q.bzis.size();
+    B_FigNode* node = q.bzis.back().bzi;
+    B_FigNode* prev = n >= 2 ? q.bzis[n - 2].bzi : q.start;
+    if (isComponent(node)) return;
+    Z_CBziComn bzi(node);
+    if (!bzi.GetNode()) return;
+    for (int i = 0; i < bzi.GetConnectNum(); ++i) {
+      B_FigNode* m = bzi.GetConnectNode(i);
+      if (!m || m == prev || !takeCandidate(m, cands)) continue;
+      if (!isComponent(m) && !acdInsertIsStraightThrough(node, m)) continue;
+      if (isComponent(m) || acdInsertIsStraightThrough(m, node)) q.bzis.push_back(entryOf(m));
+      else more.push_back({node, prev, {entryOf(m)}});
+    }
+    if (q.bzis.size() == n) return;
+  }
+}
+
+bool Acd_InsertBziChain::BuildToBzi(B_FigNode* first, B_FigNode* last) {
+  if (!alive(first) || !alive(last)) return false;
+  // The members on the way from the first to the last, along the drawing's connections.
+  std::vector<B_FigNode*> path;
+  if (!scanPath(first, last, path)) return false;
+
+  std::vector<B_FigNode*> cands;
+  scanCandidates(first, last, path, cands);
+  m_start = first;
+  BuildChains(cands);
 
   // The run line: the first member's axis, turned to run towards the member after it.
   tagRPT a{}, b{};
@@ -752,22 +983,14 @@ struct Placer {
 
 }  // namespace
 
-bool Acd_InsertBziChain::Run(const tagRPT& pick) {
-  if (m_chain.empty()) return false;
-  Placer pl;
-  pl.owner = this;
-  pl.chain = &m_chain;
-  pl.start = m_start;
-  for (Acd_InsertChainBzi& e : m_chain) {
-    e.points.clear();
-    e.line = {};
-  }
-  m_chain.front().line = m_runLine;
-  tagRLINE l = m_runLine;
-  tagRPT a = pick;
-  int i = 0;
+namespace {
+
+// The run of a chain from the insert point `a` on the line `l` of entry `i`: each straight its
+// inserts, closed by what follows, the next straight reached across the members between.
+void runFrom(Placer& pl, tagRPT a, tagRLINE l, int i) {
+  std::vector<Acd_InsertChainBzi>& chain = *pl.chain;
   while (i < pl.count()) {
-    Acd_InsertChainBzi& e = m_chain[size_t(i)];
+    Acd_InsertChainBzi& e = chain[size_t(i)];
     Acd_InsertPitch p;
     p.Set(e.bzi);
     if (pl.placeStraightMember(a, l, e, p)) {
@@ -790,7 +1013,124 @@ bool Acd_InsertBziChain::Run(const tagRPT& pick) {
     a = na;
     i = ni;
   }
+}
+
+// The last insert of the parent run before the fitting p a branch leaves: that of p's own entry
+// when p is a straight, else of the nearest straight before it; the main chain is looked in first.
+bool parentInsertBefore(const std::vector<Acd_InsertChainBzi>& main, const std::vector<Acd_InsertChain>& branches,
+                        size_t upto, B_FigNode* p, tagRPT& out) {
+  auto search = [&](const std::vector<Acd_InsertChainBzi>& c, bool& found) {
+    for (size_t k = 0; k < c.size(); ++k) {
+      if (c[k].bzi != p) continue;
+      for (size_t r = k + 1; r-- > 0;) {
+        if (c[r].category != BziRun) continue;
+        found = true;
+        if (c[r].points.empty()) return false;
+        out = c[r].points.back();
+        return true;
+      }
+      return false;
+    }
+    return false;
+  };
+  bool found = false;
+  bool ok = search(main, found);
+  for (size_t b = 0; !found && b < upto; ++b) ok = search(branches[b].bzis, found);
+  return found && ok;
+}
+
+}  // namespace
+
+bool Acd_InsertBziChain::Run(const tagRPT& pick) {
+  if (m_chain.empty()) return false;
+  Placer pl;
+  pl.owner = this;
+  pl.chain = &m_chain;
+  pl.start = m_start;
+  for (Acd_InsertChainBzi& e : m_chain) {
+    e.points.clear();
+    e.line = {};
+  }
+  m_chain.front().line = m_runLine;
+  runFrom(pl, pick, m_runLine, 0);
+  for (size_t b = 0; b < m_branches.size(); ++b) RunBranch(b);
   return true;
+}
+
+// A branch chain's run starts on its first straight, past the fitting it leaves: the pitch of
+// the parent run carried round the corner (rectangular ducts, as past an elbow), else the bend
+// spacing from the corner, or less when the parent's last insert before the fitting is nearer
+// than a pitch before the corner.
+void Acd_InsertBziChain::RunBranch(size_t b) {
+  Acd_InsertChain& q = m_branches[b];
+  for (Acd_InsertChainBzi& e : q.bzis) {
+    e.points.clear();
+    e.line = {};
+  }
+  if (!q.start || q.bzis.empty()) return;
+  Placer pl;
+  pl.owner = this;
+  pl.chain = &q.bzis;
+  pl.start = q.start;
+  int i = 0;
+  bool allInline = true;
+  for (; i < pl.count() && q.bzis[size_t(i)].category != BziRun; ++i) {
+    pl.passEntry(i, true);
+    if (q.bzis[size_t(i)].category != BziInline) allInline = false;
+  }
+  if (i >= pl.count()) return;
+  Acd_InsertChainBzi& e = q.bzis[size_t(i)];
+  B_FigNode* prev = pl.memberAt(i - 1);
+  tagRLINE l{};
+  if (!Placer::entryAxis(prev, e, l)) return;
+  Acd_InsertPitch p;
+  p.Set(e.bzi);
+  tagRPT a = l.s;
+  pl.settle(l.s, l, a, p, false);
+  if (!isComponent(q.start) && allInline) {
+    // The corner of the fitting left: its port toward the parent run, its centre, its port
+    // toward the branch.
+    B_FigNode* m = q.bzis.front().bzi;
+    Joint j1, j2;
+    tagRPT poly[3]{};
+    const bool corner = findJoint(m, q.start, j1) && findJoint(q.from, q.start, j2) &&
+                        portPoint(q.start, j2.his, poly[0]) && portAxisPoint(q.start, j2.his, poly[1]) &&
+                        portPoint(q.start, j1.his, poly[2]);
+    tagRPT last{};
+    const bool hasLast = corner && parentInsertBefore(m_chain, m_branches, b, q.start, last);
+    if (!corner) {
+      pl.settle(l.s, l, a, p, false);
+    } else if (Z_CBziComn(e.bzi).IsRectDuct()) {
+      Z_CBziComn fit(q.start);
+      const double w = fit.IsRectDuct() ? accScaleByView3(fit.GetDdctSizeW(j2.his) * 0.5, accNodeSheet(q.start)) : 0.0;
+      tagRPT w0 = l.s;
+      Placer::afterRectBend(l, poly, hasLast ? &last : nullptr, w, p, w0);
+      if (!pl.settle(w0, l, a, p, true)) {
+        ptAlong(l.s, l, p.jointGap, w0);
+        pl.settle(w0, l, a, p, false);
+      }
+    } else {
+      double dist = p.bendGap;
+      tagRPT f{};
+      const tagRLINE ak{poly[0], poly[1]};
+      if (hasLast && footOn(last, ak, f)) {
+        const double r = p.pitch - lfigLengPtPt(&f, &poly[1]);
+        if (lfigCmpr1D(p.bendGap, r) > 0) dist = r;
+      }
+      tagRPT w0 = l.s;
+      ptAlong(poly[1], l, dist, w0);
+      if (!pl.settle(w0, l, a, p, true)) {
+        if (i > 0) Placer::startAfterFitting(pl.memberAt(i - 1), e.bzi, l, w0, p);
+        else ptAlong(poly[1], l, p.jointGap, w0);
+        pl.settle(w0, l, a, p, false);
+      }
+    }
+  } else if (i > 0 && !isComponent(pl.memberAt(i - 1))) {
+    tagRPT w0 = l.s;
+    Placer::startAfterFitting(pl.memberAt(i - 1), e.bzi, l, w0, p);
+    pl.settle(w0, l, a, p, false);
+  }
+  runFrom(pl, a, l, i);
 }
 
 bool acdInsertArrowForm(B_CListForm& forms, const tagRLINE& line, const BGB_CSheet* sheet) {

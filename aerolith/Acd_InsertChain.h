@@ -28,6 +28,15 @@ InsertBziClass acdInsertBziClass(B_FigNode* member, int* kind);
 // Whether a walk that arrives at b from a goes straight on through b: always for a member of
 // fewer than three ports, else only when a meets b at one of its first two ports (its main run).
 bool acdInsertIsStraightThrough(B_FigNode* a, B_FigNode* b);
+// Whether inserts may run along the member: a straight (duct or pipe) whose axis has a length in
+// plan; a riser stands on its ports instead.
+bool acdInsertIsRunBzi(B_FigNode* member);
+// Whether the member may be the base of a run: a member of a run, no refrigerant pipe, joined to
+// others, with a level or a vertical port (a riser, a fitting, a valve).
+bool acdInsertIsBaseBzi(B_FigNode* member);
+// How the joint of a and b stands: -1 no usable port, 1 vertical at both sides, 0 level at b's
+// side while level at a's; false for a joint that fits neither (or no joint).
+bool acdInsertJointSense(B_FigNode* a, B_FigNode* b, int& sense);
 
 // One member of a chain and the insert points it takes.
 struct Acd_InsertChainBzi {
@@ -38,11 +47,31 @@ struct Acd_InsertChainBzi {
   std::vector<tagRPT> points;    // insert points, in the order along the run
 };
 
+// A chain of members: its first member's entry comes after `start` (the member it leaves, the
+// start member itself for the first chain), reached from `from`.
+struct Acd_InsertChain {
+  B_FigNode* start = nullptr;
+  B_FigNode* from = nullptr;
+  std::vector<Acd_InsertChainBzi> bzis;
+};
+
 class Acd_InsertBziChain {
  public:
   // The chain from the first member (a straight) toward the last one: false when the last
   // member is not joined to the first through the drawing's connections.
   bool BuildToBzi(B_FigNode* first, B_FigNode* last);
+  // A base member (a riser, a fitting) the run starts from instead of a straight; false when it
+  // is no member of a chain.
+  bool SetBaseBzi(B_FigNode* base);
+  bool HasBaseBzi() const { return m_base != nullptr; }
+  void ClearBaseBzi() { m_base = nullptr; }
+  // The chain from the base member toward the last member: the walk goes from the base through
+  // the fittings passed straight and up or down the risers joined to it to the first straight,
+  // which starts the chain. False when the walk meets a member it may not pass.
+  bool BuildFromBase(B_FigNode* last);
+  B_FigNode* GetStartBzi() const { return m_start; }
+  // Where the base member meets the run (plan).
+  const tagRPT& GetBasePoint() const { return m_basePoint; }
   // The run line's ends exchanged, while the chain's own joints do not orient it (a chain of one
   // member).
   void SwapRunLine();
@@ -51,10 +80,20 @@ class Acd_InsertBziChain {
   // The insert points of every member, the first at the foot of the point on the first member.
   bool Run(const tagRPT& pick);
   const std::vector<Acd_InsertChainBzi>& Entries() const { return m_chain; }
+  // The chains along the branches off the run, each started where it leaves its parent.
+  const std::vector<Acd_InsertChain>& Branches() const { return m_branches; }
 
  private:
+  bool SetBasePoint(B_FigNode* b, B_FigNode* n);
+  void RunBranch(size_t b);
+  void BuildChains(std::vector<B_FigNode*>& cands);
+  void ExtendChain(Acd_InsertChain& q, std::vector<B_FigNode*>& cands, std::vector<Acd_InsertChain>& more);
+
   B_FigNode* m_start = nullptr;
+  B_FigNode* m_base = nullptr;
+  tagRPT m_basePoint{};
   std::vector<Acd_InsertChainBzi> m_chain;
+  std::vector<Acd_InsertChain> m_branches;
   tagRLINE m_runLine{};
   bool m_pending = true;
 };

@@ -27,6 +27,7 @@
 #include "forms.h"
 #include "framekit.h"
 #include "geomkit.h"
+#include "member_joint_check.h"
 #include "member_msgs.h"
 #include "partengine.h"
 #include "partindex.h"
@@ -678,12 +679,21 @@ int acmdBHokoStep502(tagBCD_IF_Item* item) {
     default: return 0;
   }
   const bool done = reverseMember();
+  // The member's joints checked as the turn left them: a joint that does not hold fails the step.
+  bool holds = done;
+  if (done && alive(s_reverse)) {
+    ZFG_JointCheckRec check;
+    check.sheet = accNodeSheet(s_reverse);
+    check.shoki = ZGB_sCSys.GetShoki(bfigGetNodeZum(s_reverse));
+    holds = bobjSend(s_reverse, ZFG_MSG_JOINT_CHECK, &check) == 0;
+    if (holds) bobjSend(s_reverse, ZFG_MSG_MAKE_AGAIN, nullptr);
+  }
   bwndRedrawCmd(BGB_sCSys.curZid);
   if (!done) {
     bmsgSet(0x50040043, 4, nullptr, 0);
     bmsgDispMsgBox(0);
   }
-  return bclbWizdEndTrue(item, rec, ACMD_ANS_EXEC, done ? 0 : 0x2103000F, 0);
+  return bclbWizdEndTrue(item, rec, ACMD_ANS_EXEC, holds ? 0 : 0x2103000F, 0);
 }
 
 ACMD_STEP(bhoko, 501, acmdBHokoStep501);

@@ -356,7 +356,12 @@ struct ChainCtrl {
   template <class F>
   void forEachInsert(const tagRPT& at, F f) {
     if (!chain.Run(at)) return;
-    for (const Acd_InsertChainBzi& e : chain.Entries()) {
+    each(chain.Entries(), f);
+    for (const Acd_InsertChain& b : chain.Branches()) each(b.bzis, f);
+  }
+  template <class F>
+  void each(const std::vector<Acd_InsertChainBzi>& entries, F& f) {
+    for (const Acd_InsertChainBzi& e : entries) {
       if (!alive(e.bzi) || e.points.empty()) continue;
       if (e.category != BziRun && !acdInsertIsHungUnit(e.kind)) continue;
       for (const tagRPT& pt : e.points) {
@@ -371,6 +376,8 @@ struct ChainCtrl {
 
 std::unique_ptr<ChainCtrl> s_chain;
 
+constexpr uint32_t kMsgNoRunFromBase = 0x50040120;   // no run leads from the base member
+
 InsertCtrl& placerOf(ChainCtrl& c) { return *c.placer; }
 
 int32_t chainInput(tagBCD_WIZD_Save* rec) {
@@ -379,11 +386,18 @@ int32_t chainInput(tagBCD_WIZD_Save* rec) {
   if (ev & kEvMoved) return ACD_PT_REFUSED;
   const tagBCD_PickRec* pick = lastPick(rec);
   if (rec->inputGiven == 0) {
-    if (!pick || !bclbZidExistChk(pick->zid) || !alive(pick->node) || !isRunStraight(pick->node))
-      return ACD_PT_REFUSED;
+    if (!pick || !bclbZidExistChk(pick->zid) || !alive(pick->node)) return ACD_PT_REFUSED;
+    // A straight starts the run; a riser or a fitting is the base the run leaves from, the
+    // straight it reaches first starting the chain.
+    s_chain->chain.ClearBaseBzi();
+    if (acdInsertIsRunBzi(pick->node)) {
+      s_chain->first = pick->node;
+      s_chain->placer->target = pick->node;
+      s_chain->placer->SetUpPanel();
+      return ACD_PT_FIRST;
+    }
+    if (!acdInsertIsBaseBzi(pick->node) || !s_chain->chain.SetBaseBzi(pick->node)) return ACD_PT_REFUSED;
     s_chain->first = pick->node;
-    s_chain->placer->target = pick->node;
-    s_chain->placer->SetUpPanel();
     return ACD_PT_FIRST;
   }
   if (rec->inputGiven == 1) {
@@ -391,6 +405,17 @@ int32_t chainInput(tagBCD_WIZD_Save* rec) {
     if (!pick || !bclbZidExistChk(pick->zid) || !alive(pick->node)) return ACD_PT_REFUSED;
     const uint32_t kind = pick->node->kind & 0xFFFF;
     if (kind != FIG_KIND_MEMBER && kind != 0x600) return ACD_PT_REFUSED;
+    if (s_chain->chain.HasBaseBzi()) {
+      if (pick->node == s_chain->first || !s_chain->chain.BuildFromBase(pick->node)) {
+        // No run leads from the base to the member: said in the status bar.
+        bmsgSet(kMsgNoRunFromBase, 4, nullptr, 0);
+        bmsgDispStsBar(0);
+        return ACD_PT_REFUSED;
+      }
+      s_chain->placer->target = s_chain->chain.GetStartBzi();
+      s_chain->placer->SetUpPanel();
+      return ACD_PT_FIRST;
+    }
     if (!s_chain->chain.BuildToBzi(s_chain->first, pick->node)) return ACD_PT_REFUSED;
     return ACD_PT_FIRST;
   }

@@ -18,6 +18,7 @@ void registerBokiMsgs();
 void registerPickMsgs();
 void registerAttrWriteMsgs();
 void registerMakeAgainMsgs();
+void registerJointCheckMsgs();
 // The centre-line child of a member as the part engine made it: a riser (a straight whose ends
 // all face up or down) has one, at the overhang of its group 1293 (the drawing's setting when
 // it has none yet); any other member has none.

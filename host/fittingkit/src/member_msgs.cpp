@@ -522,5 +522,6 @@ void registerMemberMsgs() {
   registerPickMsgs();
   registerAttrWriteMsgs();
   registerMakeAgainMsgs();
+  registerJointCheckMsgs();
 }
 }  // namespace hs::fig
