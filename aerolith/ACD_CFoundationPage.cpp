@@ -6,6 +6,9 @@
 #include <string>
 
 #include "ACD_CDrawSheet.h"
+#include "bbatrif_linewidth.h"
+#include "bbatrif_sample.h"
+#include "bgb_colorlayer.h"
 #include "bgb_layertable.h"
 #include "codekit.h"
 #include "figstore.h"
@@ -44,13 +47,16 @@ std::string rgbText(uint32_t rgb) {
   std::snprintf(b, sizeof b, "#%06X", rgb & 0xFFFFFFu);
   return b;
 }
-
-// Selects the item of a list whose data is `data`; false when none has it.
 }  // namespace
 
 ACD_CFigStylePage::ACD_CFigStylePage(const ADL_DlgTemplate* tmpl, int rows) : ACD_CDrawPropertyPage(tmpl), m_rows(rows) {}
 
 ACD_CFoundationPage::ACD_CFoundationPage() : ACD_CFigStylePage(&kTemplate, 3) {}
+
+int32_t ACD_CFigStylePage::rowLayer(int k) const {
+  const ZGB_CFigStyle* s = m_whole ? styleOf(m_whole, k) : nullptr;
+  return s ? s->layer : 0;
+}
 
 ZGB_CFigStyle* ACD_CFoundationPage::styleOf(ZGB_CShoki* record, int k) const {
   ZGB_CFoundation* f = zgbFoundation(record);
@@ -66,10 +72,10 @@ BOOL ACD_CFigStylePage::OnInitDialog() {
 void ACD_CFigStylePage::showRow(int k, const ZGB_CFigStyle& s) {
   const int colour = IDC_FIGSTYLE_COLOR + k, width = IDC_FIGSTYLE_WIDTH + k, paint = IDC_FIGSTYLE_PAINT + k,
             layer = IDC_FIGSTYLE_LAYER + k;
-  acdFillColorList(this, colour, s.color);
+  acdFillColorListByLayer(this, colour, s.color);
   ComboInsert(colour, 0, " 設定色", kCustom);
   if (s.colorFlag == 1 || !acdSelectListData(this, colour, s.color)) ComboSetCurSel(colour, 0);
-  acdFillWidthList(this, width, s.lineWidth);
+  acdFillWidthListByLayer(this, width, s.lineWidth);
   ComboInsert(width, 0, " 設定線幅", kCustom);
   if (s.widthFlag == 1 || !acdSelectListData(this, width, static_cast<uintptr_t>(static_cast<uint32_t>(s.lineWidth))))
     ComboSetCurSel(width, 0);
@@ -81,6 +87,23 @@ void ACD_CFigStylePage::showRow(int k, const ZGB_CFigStyle& s) {
   if (s.paintFlg != 1 || !acdSelectListData(this, paint, s.paintRGB)) ComboSetCurSel(paint, 0);
   // The layers of the sheet's drawing.
   acdFillLayerList(this, layer, bgbZidToPtr(sheet ? sheet->zid : BGB_sCSys.curZid), s.layer);
+  showSamples(k, s.layer);
+}
+
+void ACD_CFigStylePage::showSamples(int k, int32_t storedLayer) {
+  // The layer chosen in the row (the stored one while the list shows none) is the lists'
+  // by-layer reference.
+  uint32_t v = 0;
+  const int32_t layer = acdListValue(this, IDC_FIGSTYLE_LAYER + k, &v) ? static_cast<int32_t>(v) : storedLayer;
+  BGB_CZum* zum = bgbZidToPtr(sheet ? sheet->zid : BGB_sCSys.curZid);
+  const uint32_t layerColour = bgbColorOnLayer(zum, BGB_COLOR_BY_LAYER, layer);
+  // The width samples: the user's pen colour for the custom entry, the layer's for by-layer,
+  // else the chosen colour.
+  uint32_t sample = layerColour;
+  if (acdListValue(this, IDC_FIGSTYLE_COLOR + k, &v))
+    sample = v == kCustom ? BGB_CSys_UserSet::GetCurPenColor() : bgbColorOnLayer(zum, v, layer);
+  bbatrifSetSampleColor(CtlHwnd(IDC_FIGSTYLE_COLOR + k), layerColour);
+  bbatrifSetSampleColor(CtlHwnd(IDC_FIGSTYLE_WIDTH + k), sample);
 }
 
 void ACD_CFigStylePage::LoadSettings(ZGB_CShoki* record) {
@@ -137,12 +160,19 @@ int ACD_CFigStylePage::StoreSettings() {
 
 bool ACD_CFigStylePage::OnCtlNotify(int id, int code, intptr_t arg) {
   if (code == CBN_SELCHANGE) {
+    // A colour or layer chosen redraws the row's samples.
+    for (int k = 0; k < m_rows; ++k)
+      if (id == IDC_FIGSTYLE_COLOR + k || id == IDC_FIGSTYLE_LAYER + k) showSamples(k, rowLayer(k));
     SetModified(TRUE);
     return true;
   }
   // "...": the layer box's own chooser; a layer chosen there counts as a change of the list.
   if (code == BN_CLICKED && id >= IDC_FIGSTYLE_LAYER_BUTTON && id < IDC_FIGSTYLE_LAYER_BUTTON + m_rows) {
-    if (acdChooseLayer(this, IDC_FIGSTYLE_LAYER + (id - IDC_FIGSTYLE_LAYER_BUTTON))) SetModified(TRUE);
+    const int k = id - IDC_FIGSTYLE_LAYER_BUTTON;
+    if (acdChooseLayer(this, IDC_FIGSTYLE_LAYER + k)) {
+      showSamples(k, rowLayer(k));
+      SetModified(TRUE);
+    }
     return true;
   }
   if (code == BN_CLICKED) return true;
