@@ -8,6 +8,7 @@
 
 #include "ACD_CDrawSheet.h"
 #include "bbatrif_linewidth.h"
+#include "bbatrif_sample.h"
 #include "bgb_colorlayer.h"
 #include "bgb_layertable.h"
 #include "bif_layercombo.h"
@@ -234,6 +235,15 @@ void acdFillColorList(ADL_CDialog* page, int id, uint32_t color) { fillColours(p
 void acdFillWidthList(ADL_CDialog* page, int id, int32_t width) { fillWidths(page, id, width, false); }
 void acdFillColorListByLayer(ADL_CDialog* page, int id, uint32_t color) { fillColours(page, id, color, true); }
 void acdFillWidthListByLayer(ADL_CDialog* page, int id, int32_t width) { fillWidths(page, id, width, true); }
+
+void acdShowListSamples(ADL_CDialog* page, int colourId, int widthId, BGB_CZum* zum, int32_t layer, uint32_t custom) {
+  if (!page) return;
+  const uint32_t layerColour = bgbColorOnLayer(zum, BGB_COLOR_BY_LAYER, layer);
+  uint32_t sample = layerColour, v = 0;
+  if (acdListValue(page, colourId, &v)) sample = v == custom ? BGB_CSys_UserSet::GetCurPenColor() : bgbColorOnLayer(zum, v, layer);
+  bbatrifSetSampleColor(page->CtlHwnd(colourId), layerColour);
+  bbatrifSetSampleColor(page->CtlHwnd(widthId), sample);
+}
 
 bool acdListValue(const ADL_CDialog* page, int id, uint32_t* out) {
   if (!page || !out) return false;

@@ -6,9 +6,6 @@
 #include <string>
 
 #include "ACD_CDrawSheet.h"
-#include "bbatrif_linewidth.h"
-#include "bbatrif_sample.h"
-#include "bgb_colorlayer.h"
 #include "bgb_layertable.h"
 #include "codekit.h"
 #include "figstore.h"
@@ -96,14 +93,7 @@ void ACD_CFigStylePage::showSamples(int k, int32_t storedLayer) {
   uint32_t v = 0;
   const int32_t layer = acdListValue(this, IDC_FIGSTYLE_LAYER + k, &v) ? static_cast<int32_t>(v) : storedLayer;
   BGB_CZum* zum = bgbZidToPtr(sheet ? sheet->zid : BGB_sCSys.curZid);
-  const uint32_t layerColour = bgbColorOnLayer(zum, BGB_COLOR_BY_LAYER, layer);
-  // The width samples: the user's pen colour for the custom entry, the layer's for by-layer,
-  // else the chosen colour.
-  uint32_t sample = layerColour;
-  if (acdListValue(this, IDC_FIGSTYLE_COLOR + k, &v))
-    sample = v == kCustom ? BGB_CSys_UserSet::GetCurPenColor() : bgbColorOnLayer(zum, v, layer);
-  bbatrifSetSampleColor(CtlHwnd(IDC_FIGSTYLE_COLOR + k), layerColour);
-  bbatrifSetSampleColor(CtlHwnd(IDC_FIGSTYLE_WIDTH + k), sample);
+  acdShowListSamples(this, IDC_FIGSTYLE_COLOR + k, IDC_FIGSTYLE_WIDTH + k, zum, layer, static_cast<uint32_t>(kCustom));
 }
 
 void ACD_CFigStylePage::LoadSettings(ZGB_CShoki* record) {

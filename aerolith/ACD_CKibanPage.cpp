@@ -11,8 +11,6 @@
 
 #include "ACD_CDrawSheet.h"
 #include "ACD_WordStyle.h"
-#include "bbatrif_sample.h"
-#include "bgb_colorlayer.h"
 #include "bgb_layername.h"
 #include "bgb_layertable.h"
 #include "codekit.h"
@@ -229,14 +227,7 @@ void ACD_CKibanPage::showSamples() {
   int32_t layer = k ? k->GetKibanLayer() : 0;
   if (IsCtlChecked(IDC_KIBAN_LAYER_DRAW) == 1) layer = bgbLayerGetActive(zum);
   else if (acdListValue(this, IDC_KIBAN_LAYER, &v)) layer = static_cast<int32_t>(v);
-  const uint32_t layerColour = bgbColorOnLayer(zum, BGB_COLOR_BY_LAYER, layer);
-  // The width samples: the user's pen colour for " 設定色", the layer's for by-layer, else the
-  // chosen colour.
-  uint32_t sample = layerColour;
-  if (acdListValue(this, IDC_KIBAN_COLOR, &v))
-    sample = v == kCustom ? BGB_CSys_UserSet::GetCurPenColor() : bgbColorOnLayer(zum, v, layer);
-  bbatrifSetSampleColor(CtlHwnd(IDC_KIBAN_COLOR), layerColour);
-  bbatrifSetSampleColor(CtlHwnd(IDC_KIBAN_WIDTH), sample);
+  acdShowListSamples(this, IDC_KIBAN_COLOR, IDC_KIBAN_WIDTH, zum, layer, static_cast<uint32_t>(kCustom));
 }
 
 void ACD_CKibanPage::OnReset() {
