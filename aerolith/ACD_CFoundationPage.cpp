@@ -44,6 +44,8 @@ std::string rgbText(uint32_t rgb) {
   std::snprintf(b, sizeof b, "#%06X", rgb & 0xFFFFFFu);
   return b;
 }
+
+// Selects the item of a list whose data is `data`; false when none has it.
 }  // namespace
 
 ACD_CFigStylePage::ACD_CFigStylePage(const ADL_DlgTemplate* tmpl, int rows) : ACD_CDrawPropertyPage(tmpl), m_rows(rows) {}
