@@ -8,6 +8,8 @@
 
 #include "ACD_CDrawSheet.h"
 #include "bbatrif_linewidth.h"
+#include "bbatrif_sample.h"
+#include "bgb_colorlayer.h"
 #include "bgb_layertable.h"
 #include "bif_layercombo.h"
 #include "acd_errmsg.h"
@@ -193,7 +195,10 @@ std::string widthText(int32_t w) {
 }
 }  // namespace
 
-void acdFillColorList(ADL_CDialog* page, int id, uint32_t color) {
+namespace {
+constexpr const char kByLayerText[] = "随層";
+
+void fillColours(ADL_CDialog* page, int id, uint32_t color, bool byLayer) {
   if (!page) return;
   page->ComboReset(id);
   int at = -1;
@@ -201,11 +206,15 @@ void acdFillColorList(ADL_CDialog* page, int id, uint32_t color) {
     const int i = page->ComboAdd(id, std::to_string(c), static_cast<uintptr_t>(c));
     if (static_cast<uint32_t>(c) == color) at = i;
   }
+  if (byLayer) {
+    const int i = page->ComboAdd(id, kByLayerText, BGB_COLOR_BY_LAYER);
+    if (bgbColorIsByLayer(color)) at = i;
+  }
   if (at < 0) at = page->ComboInsert(id, 0, std::to_string(color), color);
   page->ComboSetCurSel(id, at);
 }
 
-void acdFillWidthList(ADL_CDialog* page, int id, int32_t width) {
+void fillWidths(ADL_CDialog* page, int id, int32_t width, bool byLayer) {
   if (!page) return;
   page->ComboReset(id);
   int at = -1;
@@ -213,8 +222,27 @@ void acdFillWidthList(ADL_CDialog* page, int id, int32_t width) {
     const int i = page->ComboAdd(id, widthText(v), static_cast<uintptr_t>(v));
     if (v == width) at = i;
   }
+  if (byLayer) {
+    const int i = page->ComboAdd(id, kByLayerText, static_cast<uintptr_t>(BBATRIF_WIDTH_BY_LAYER));
+    if (width == BBATRIF_WIDTH_BY_LAYER) at = i;
+  }
   if (at < 0) at = page->ComboInsert(id, 0, widthText(width), static_cast<uintptr_t>(static_cast<uint32_t>(width)));
   page->ComboSetCurSel(id, at);
+}
+}  // namespace
+
+void acdFillColorList(ADL_CDialog* page, int id, uint32_t color) { fillColours(page, id, color, false); }
+void acdFillWidthList(ADL_CDialog* page, int id, int32_t width) { fillWidths(page, id, width, false); }
+void acdFillColorListByLayer(ADL_CDialog* page, int id, uint32_t color) { fillColours(page, id, color, true); }
+void acdFillWidthListByLayer(ADL_CDialog* page, int id, int32_t width) { fillWidths(page, id, width, true); }
+
+void acdShowListSamples(ADL_CDialog* page, int colourId, int widthId, BGB_CZum* zum, int32_t layer, uint32_t custom) {
+  if (!page) return;
+  const uint32_t layerColour = bgbColorOnLayer(zum, BGB_COLOR_BY_LAYER, layer);
+  uint32_t sample = layerColour, v = 0;
+  if (acdListValue(page, colourId, &v)) sample = v == custom ? BGB_CSys_UserSet::GetCurPenColor() : bgbColorOnLayer(zum, v, layer);
+  bbatrifSetSampleColor(page->CtlHwnd(colourId), layerColour);
+  bbatrifSetSampleColor(page->CtlHwnd(widthId), sample);
 }
 
 bool acdListValue(const ADL_CDialog* page, int id, uint32_t* out) {

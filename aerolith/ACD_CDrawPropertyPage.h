@@ -56,6 +56,15 @@ void acdSetPathTextEllipsis(const char* path, CWnd* control);
 // outside the list is put first. The value's item is selected.
 void acdFillColorList(ADL_CDialog* page, int id, uint32_t color);
 void acdFillWidthList(ADL_CDialog* page, int id, int32_t width);
+// The same lists closed by the by-layer entry "随層" (its data the by-layer colour
+// BGB_COLOR_BY_LAYER, or the by-layer width BBATRIF_WIDTH_BY_LAYER), which a by-layer value
+// selects.
+void acdFillColorListByLayer(ADL_CDialog* page, int id, uint32_t color);
+void acdFillWidthListByLayer(ADL_CDialog* page, int id, int32_t width);
+// Gives a colour list and its width list their sample colours for the by-layer reference `layer`
+// of the drawing: the colour list the layer's colour (its "随層"), the width list the colour
+// chosen, the layer's for "随層" or the user's pen colour for the custom entry of data `custom`.
+void acdShowListSamples(ADL_CDialog* page, int colourId, int widthId, BGB_CZum* zum, int32_t layer, uint32_t custom);
 // The value of a list's selected item into `out`: false, and `out` left, without a selection.
 bool acdListValue(const ADL_CDialog* page, int id, uint32_t* out);
 // Selects the item of a list whose data is `data`; false when none has it.

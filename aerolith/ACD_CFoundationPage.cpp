@@ -52,6 +52,11 @@ ACD_CFigStylePage::ACD_CFigStylePage(const ADL_DlgTemplate* tmpl, int rows) : AC
 
 ACD_CFoundationPage::ACD_CFoundationPage() : ACD_CFigStylePage(&kTemplate, 3) {}
 
+int32_t ACD_CFigStylePage::rowLayer(int k) const {
+  const ZGB_CFigStyle* s = m_whole ? styleOf(m_whole, k) : nullptr;
+  return s ? s->layer : 0;
+}
+
 ZGB_CFigStyle* ACD_CFoundationPage::styleOf(ZGB_CShoki* record, int k) const {
   ZGB_CFoundation* f = zgbFoundation(record);
   return f && k >= 0 && k < 3 ? &f->kinds[k] : nullptr;
@@ -66,10 +71,10 @@ BOOL ACD_CFigStylePage::OnInitDialog() {
 void ACD_CFigStylePage::showRow(int k, const ZGB_CFigStyle& s) {
   const int colour = IDC_FIGSTYLE_COLOR + k, width = IDC_FIGSTYLE_WIDTH + k, paint = IDC_FIGSTYLE_PAINT + k,
             layer = IDC_FIGSTYLE_LAYER + k;
-  acdFillColorList(this, colour, s.color);
+  acdFillColorListByLayer(this, colour, s.color);
   ComboInsert(colour, 0, " 設定色", kCustom);
   if (s.colorFlag == 1 || !acdSelectListData(this, colour, s.color)) ComboSetCurSel(colour, 0);
-  acdFillWidthList(this, width, s.lineWidth);
+  acdFillWidthListByLayer(this, width, s.lineWidth);
   ComboInsert(width, 0, " 設定線幅", kCustom);
   if (s.widthFlag == 1 || !acdSelectListData(this, width, static_cast<uintptr_t>(static_cast<uint32_t>(s.lineWidth))))
     ComboSetCurSel(width, 0);
@@ -81,6 +86,16 @@ void ACD_CFigStylePage::showRow(int k, const ZGB_CFigStyle& s) {
   if (s.paintFlg != 1 || !acdSelectListData(this, paint, s.paintRGB)) ComboSetCurSel(paint, 0);
   // The layers of the sheet's drawing.
   acdFillLayerList(this, layer, bgbZidToPtr(sheet ? sheet->zid : BGB_sCSys.curZid), s.layer);
+  showSamples(k, s.layer);
+}
+
+void ACD_CFigStylePage::showSamples(int k, int32_t storedLayer) {
+  // The layer chosen in the row (the stored one while the list shows none) is the lists'
+  // by-layer reference.
+  uint32_t v = 0;
+  const int32_t layer = acdListValue(this, IDC_FIGSTYLE_LAYER + k, &v) ? static_cast<int32_t>(v) : storedLayer;
+  BGB_CZum* zum = bgbZidToPtr(sheet ? sheet->zid : BGB_sCSys.curZid);
+  acdShowListSamples(this, IDC_FIGSTYLE_COLOR + k, IDC_FIGSTYLE_WIDTH + k, zum, layer, static_cast<uint32_t>(kCustom));
 }
 
 void ACD_CFigStylePage::LoadSettings(ZGB_CShoki* record) {
@@ -137,12 +152,19 @@ int ACD_CFigStylePage::StoreSettings() {
 
 bool ACD_CFigStylePage::OnCtlNotify(int id, int code, intptr_t arg) {
   if (code == CBN_SELCHANGE) {
+    // A colour or layer chosen redraws the row's samples.
+    for (int k = 0; k < m_rows; ++k)
+      if (id == IDC_FIGSTYLE_COLOR + k || id == IDC_FIGSTYLE_LAYER + k) showSamples(k, rowLayer(k));
     SetModified(TRUE);
     return true;
   }
   // "...": the layer box's own chooser; a layer chosen there counts as a change of the list.
   if (code == BN_CLICKED && id >= IDC_FIGSTYLE_LAYER_BUTTON && id < IDC_FIGSTYLE_LAYER_BUTTON + m_rows) {
-    if (acdChooseLayer(this, IDC_FIGSTYLE_LAYER + (id - IDC_FIGSTYLE_LAYER_BUTTON))) SetModified(TRUE);
+    const int k = id - IDC_FIGSTYLE_LAYER_BUTTON;
+    if (acdChooseLayer(this, IDC_FIGSTYLE_LAYER + k)) {
+      showSamples(k, rowLayer(k));
+      SetModified(TRUE);
+    }
     return true;
   }
   if (code == BN_CLICKED) return true;

@@ -2,6 +2,9 @@
 // for equipment foundations, anti-vibration frames and maintenance spaces (and for steel
 // members) the line colour, the line width, the paint and the layer their figures are drawn
 // with. A row of lists per kind of figure; a layer the drawing does not define is not stored.
+// The colour and width lists end with the by-layer entry "随層", the row's layer their reference:
+// the width list draws its samples in the chosen colour, the layer's colour for a by-layer
+// choice, or the user's pen colour for " 設定色".
 #pragma once
 #include <cstdint>
 
@@ -34,6 +37,10 @@ class ACD_CFigStylePage : public ACD_CDrawPropertyPage {
 
  private:
   void showRow(int k, const ZGB_CFigStyle& s);
+  // Gives row k's colour and width lists their sample colours for the colour and layer chosen.
+  void showSamples(int k, int32_t storedLayer);
+  // Row k's layer in the working record.
+  int32_t rowLayer(int k) const;
   int m_rows;
 };
 

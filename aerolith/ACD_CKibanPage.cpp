@@ -11,6 +11,7 @@
 
 #include "ACD_CDrawSheet.h"
 #include "ACD_WordStyle.h"
+#include "bgb_layername.h"
 #include "bgb_layertable.h"
 #include "codekit.h"
 #include "figstore.h"
@@ -192,10 +193,10 @@ void ACD_CKibanPage::LoadKiban(const ZGB_CKiban* source) {
   if (!k || !source) return;
   if (source != k) *k = *source;
   if (!HasWindow()) return;
-  acdFillColorList(this, IDC_KIBAN_COLOR, k->GetColor(0));
+  acdFillColorListByLayer(this, IDC_KIBAN_COLOR, k->GetColor(0));
   ComboInsert(IDC_KIBAN_COLOR, 0, " 設定色", kCustom);
   if (k->GetColorFlag() == 1 || !acdSelectListData(this, IDC_KIBAN_COLOR, k->GetColor(0))) ComboSetCurSel(IDC_KIBAN_COLOR, 0);
-  acdFillWidthList(this, IDC_KIBAN_WIDTH, k->GetLineWidth(0));
+  acdFillWidthListByLayer(this, IDC_KIBAN_WIDTH, k->GetLineWidth(0));
   ComboInsert(IDC_KIBAN_WIDTH, 0, " 設定線幅", kCustom);
   if (k->GetLineWidthFlag() == 1 ||
       !acdSelectListData(this, IDC_KIBAN_WIDTH, static_cast<uintptr_t>(static_cast<uint32_t>(k->GetLineWidth(0)))))
@@ -215,6 +216,18 @@ void ACD_CKibanPage::LoadKiban(const ZGB_CKiban* source) {
   CheckRadio(IDC_KIBAN_LAYER_DRAW, IDC_KIBAN_LAYER_SET, drawLayer ? IDC_KIBAN_LAYER_DRAW : IDC_KIBAN_LAYER_SET);
   EnableCtl(IDC_KIBAN_LAYER, !drawLayer);
   EnableCtl(1286, !drawLayer);
+  showSamples();
+}
+
+void ACD_CKibanPage::showSamples() {
+  // The by-layer reference: the drawing's current layer with "作図ﾚｲﾔ", else the layer chosen.
+  BGB_CZum* zum = bgbZidToPtr(sheet ? sheet->zid : BGB_sCSys.curZid);
+  const ZGB_CKiban* k = zgbKiban(m_whole);
+  uint32_t v = 0;
+  int32_t layer = k ? k->GetKibanLayer() : 0;
+  if (IsCtlChecked(IDC_KIBAN_LAYER_DRAW) == 1) layer = bgbLayerGetActive(zum);
+  else if (acdListValue(this, IDC_KIBAN_LAYER, &v)) layer = static_cast<int32_t>(v);
+  acdShowListSamples(this, IDC_KIBAN_COLOR, IDC_KIBAN_WIDTH, zum, layer, static_cast<uint32_t>(kCustom));
 }
 
 void ACD_CKibanPage::OnReset() {
@@ -278,11 +291,20 @@ bool ACD_CKibanPage::OnCtlNotify(int id, int code, intptr_t arg) {
   if (code == BN_CLICKED && (id == IDC_KIBAN_LAYER_DRAW || id == IDC_KIBAN_LAYER_SET)) {
     EnableCtl(IDC_KIBAN_LAYER, id == IDC_KIBAN_LAYER_SET);
     EnableCtl(1286, id == IDC_KIBAN_LAYER_SET);
+    showSamples();
     SetModified(TRUE);
     return true;
   }
   if (code == BN_CLICKED && id == 1286) {
-    if (acdChooseLayer(this, IDC_KIBAN_LAYER)) SetModified(TRUE);
+    if (acdChooseLayer(this, IDC_KIBAN_LAYER)) {
+      showSamples();
+      SetModified(TRUE);
+    }
+    return true;
+  }
+  if (code == CBN_SELCHANGE && (id == IDC_KIBAN_COLOR || id == IDC_KIBAN_LAYER)) {
+    showSamples();
+    SetModified(TRUE);
     return true;
   }
   if (code == BN_CLICKED) return true;

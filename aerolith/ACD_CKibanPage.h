@@ -54,6 +54,8 @@ class ACD_CKibanPage : public ACD_CDrawPropertyPage {
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
 
  private:
+  // Gives the colour and width lists their sample colours for the colour and layer chosen.
+  void showSamples();
   void showFrame();
   void keepSizes();
   void fillEdits();

@@ -62,6 +62,9 @@ class Session : public hs::UiSession {
   struct QueuedAction {
     hs::DialogAction action;
     std::string where;
+    // Not empty: no action for the dialog; when the dialog asks for its next action, the
+    // session's JSON (its open windows as they stand) is written to this file first.
+    std::string jsonFile;
   };
 
   bool step(const std::vector<std::string>& args, std::string& error);

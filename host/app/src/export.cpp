@@ -5,6 +5,7 @@
 #include <cstring>
 #include <cstdio>
 #include <cstdlib>
+#include "bbatrif_sample.h"
 #include "bsel.h"
 #include "codekit.h"
 #include "cspreadsheet.h"
@@ -82,6 +83,12 @@ std::string gridCellsJson(HWND c) {
   return o + "]";
 }
 
+// The colour a colour or line-width list draws its samples in, when its dialog gave it one.
+std::string sampleJson(HWND c) {
+  uint32_t colour = 0;
+  return bbatrifSampleColor(c, &colour) ? ",\"sample\":" + std::to_string(colour) : std::string();
+}
+
 // Every control below a window, depth first; a dialog opened inside it (a page) is listed on its
 // own and not walked into.
 void controlsJson(std::string& o, HWND parent, const std::vector<hs::OpenDialogInfo>& open, bool& first) {
@@ -91,7 +98,7 @@ void controlsJson(std::string& o, HWND parent, const std::vector<hs::OpenDialogI
     first = false;
     o += "{\"id\":" + std::to_string(::GetDlgCtrlID(c)) + ",\"class\":" + jsonText(className(c)) +
          ",\"value\":" + jsonText(controlValue(c)) + ",\"enabled\":" + (::IsWindowEnabled(c) ? "true" : "false") +
-         ",\"shown\":" + (::IsWindowVisible(c) ? "true" : "false") + gridCellsJson(c) + "}";
+         ",\"shown\":" + (::IsWindowVisible(c) ? "true" : "false") + sampleJson(c) + gridCellsJson(c) + "}";
     controlsJson(o, c, open, first);
   }
 }

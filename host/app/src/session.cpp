@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include "bgb_colorlayer.h"
 #include "bgb_iflayer.h"
 #include "bgbwick.h"
 #include "bgbzumview.h"
@@ -334,6 +335,8 @@ const SetName kSetNames[] = {
      "angle-convention word (65536 to 131071: typed angles count clockwise)"},
     {"levelStepMode", true, 0, 1, [](double v) { AGB_sCSys.levelStepMode = uint8_t(v); },
      "1 levels are stepped up or down by the current drawing's level step instead of typed, 0 typed"},
+    {"penColour", true, 1, 255, [](double v) { BGB_CSys_UserSet::SetCurPenColor(uint32_t(v)); },
+     "the standard colour the user draws with now (the pen colour)"},
 };
 
 // The keys of the command's input.
@@ -483,6 +486,13 @@ int Session::answerMessageBox(const std::string&, const std::string&, UINT) {
 
 bool Session::nextDialogAction(int templateId, hs::DialogAction& out) {
   auto it = m_dialogs.find(templateId);
+  // The JSON files queued for the dialog are written while it stands as the actions before left it.
+  while (it != m_dialogs.end() && !it->second.empty() && !it->second.front().jsonFile.empty()) {
+    std::string error;
+    if (!writeTextFile(sessionPath(it->second.front().jsonFile), sessionJson(m_pretty), error) && m_err)
+      *m_err << it->second.front().where << ": " << error << "\n";
+    it->second.pop_front();
+  }
   if (it == m_dialogs.end() || it->second.empty()) return false;
   out = it->second.front().action;
   m_taken.emplace_back(hs::events().size(), it->second.front().where);
@@ -857,6 +867,9 @@ struct SessionVerbs {
       act.kind = hs::DialogAction::DoubleClick;
       act.control = int(ctl);
       act.row = int(row);
+    } else if (a[2] == "json" && n == 4) {
+      s.m_dialogs[int(id)].push_back({act, s.m_where, hs::cp932ToUtf8(a[3])});
+      return true;
     } else if (a[2] == "key" && n == 5 && toIntIn(a[3], kInt32Min, kInt32Max, ctl)) {
       act.kind = hs::DialogAction::Key;
       act.control = int(ctl);
@@ -869,7 +882,7 @@ struct SessionVerbs {
       error = std::string("dialog: expected ") + form("dialog");
       return false;
     }
-    s.m_dialogs[int(id)].push_back({act, s.m_where});
+    s.m_dialogs[int(id)].push_back({act, s.m_where, {}});
     return true;
   }
   static bool answer(Session& s, const Args& a, std::string& error) {
@@ -1190,8 +1203,8 @@ const SessionVerbs::Verb SessionVerbs::kVerbs[] = {
     {"suspend", "suspend", "suspend the running command (phase 1500)", 0, 0, suspendOrResume},
     {"resume", "resume", "resume it (phase 1600)", 0, 0, suspendOrResume},
     {"panel", "panel CONTROL VALUE", "set a control of the open command-bar panel, by its id", 2, 2, panel},
-    {"dialog", "dialog ID set CONTROL VALUE | dialog ID press CONTROL | dialog ID key CONTROL KEY | dialog ID dblclick CONTROL ROW | dialog ID move CONTROL | dialog ID ok | dialog ID cancel",
-     "queue an action for the modal dialog with template ID (a key pressed in a control: \"ctrl+a\"; a double click on row ROW of a list, from 0; the mouse moved over a control, 0 the dialog itself)", 2, 4, dialog},
+    {"dialog", "dialog ID set CONTROL VALUE | dialog ID press CONTROL | dialog ID key CONTROL KEY | dialog ID dblclick CONTROL ROW | dialog ID move CONTROL | dialog ID json FILE | dialog ID ok | dialog ID cancel",
+     "queue an action for the modal dialog with template ID (a key pressed in a control: \"ctrl+a\"; a double click on row ROW of a list, from 0; the mouse moved over a control, 0 the dialog itself; json: the session's JSON written to FILE as the dialog stands when it takes its next action)", 2, 4, dialog},
     {"window", "window ID set CONTROL VALUE | window ID press CONTROL | window ID enter CONTROL | window ID key CONTROL KEY | window ID dblclick CONTROL ROW",
      "act in the open window with template ID (\"panel\": the command-bar panel): set a control, press a button, "
      "press Enter or a key in a control, double-click row ROW of a list",

@@ -7,6 +7,9 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include "adl_dialog.h"
+#include "bbatrif_sample.h"
+#include "bgb_colorlayer.h"
 #include "codekit.h"
 #include "figstore.h"
 #include "temp_folder.h"
@@ -253,6 +256,49 @@ TEST_F(SessionEngine, DrawingFilesAndExports) {
   EXPECT_TRUE(std::filesystem::exists(dir + name + " 1.json"));
 }
 
+// A JSON file queued for a modal dialog is written when the dialog asks for its next action,
+// with the dialog's controls as the actions before left them and the sample colour of a list
+// that has one; the action after it is the dialog's next.
+TEST_F(SessionEngine, AJsonFileQueuedForADialogShowsItsControlsAsTheyStand) {
+  static const ADL_CtlDef kControls[] = {{100, ADL_CtlKind::ComboList, "", 4, 4, 60, 80, false, nullptr, false},
+                                         {101, ADL_CtlKind::ComboList, "", 4, 20, 60, 80, false, nullptr, false}};
+  static const ADL_DlgTemplate kTemplate = {64002, "samples", 80, 40, "", 9, kControls, 2};
+  hs::app::Session s;
+  TempFolder tmp("hs_session_dialog_json");
+  ASSERT_FALSE(tmp.path.empty());
+  ASSERT_EQ(run(s, "set penColour 6\ndialog 64002 json " + tmp.file("a.json") + "\ndialog 64002 json " + tmp.file("b.json") +
+                       "\ndialog 64002 ok\n"),
+            "");
+  EXPECT_EQ(BGB_CSys_UserSet::GetCurPenColor(), 6u);
+  EXPECT_NE(run(s, "set penColour 256\n").find("penColour takes a whole number from 1 to 255"), std::string::npos);
+  EXPECT_NE(run(s, "dialog 64002 json\n").find("dialog: expected"), std::string::npos);
+  ADL_CDialog dlg("test", 0, &kTemplate, nullptr);
+  ASSERT_TRUE(dlg.Create(64002, nullptr));
+  dlg.ComboAdd(100, "1", 1);
+  dlg.ComboSetCurSel(100, 0);
+  bbatrifSetSampleColor(dlg.CtlHwnd(100), 3);
+  hs::DialogAction a;
+  ASSERT_TRUE(s.nextDialogAction(64002, a));
+  EXPECT_EQ(a.kind, hs::DialogAction::Ok);
+  EXPECT_FALSE(s.nextDialogAction(64002, a));
+  for (const char* name : {"a.json", "b.json"}) {
+    std::ifstream in(tmp.file(name));
+    ASSERT_TRUE(in) << name;
+    const nlohmann::json j = nlohmann::json::parse(in);
+    const nlohmann::json* window = nullptr;
+    for (const nlohmann::json& w : j["windows"])
+      if (w["template"] == 64002) window = &w;
+    ASSERT_NE(window, nullptr) << name;
+    const nlohmann::json& controls = (*window)["controls"];
+    ASSERT_EQ(controls.size(), 2u);
+    EXPECT_EQ(controls[0]["value"], "1");
+    EXPECT_EQ(controls[0]["sample"], 3);
+    EXPECT_FALSE(controls[1].contains("sample"));   // a list never given a sample colour
+  }
+  dlg.DestroyWindow();
+  BGB_CSys_UserSet::SetCurPenColor(1);
+}
+
 TEST_F(SessionEngine, NumbersOutsideTheirFieldAreRefusedNotWrapped) {
   hs::app::Session s;
   struct Case {
@@ -372,7 +418,7 @@ TEST_F(SessionEngine, ErrorsSuggestTheNearestName) {
                           "gridTagsHorizontal, gridTagHeight, gridTagDiameter, gridTagGap, drawingScale, viewMode, paperKind, takeOutLength, rectSymbolA, "
                           "rectSymbolB, rectSymbolC, "
                           "sizePriority, usageFromMember, usageLock, branchDivision, volumeLabel, angleConvention, levelStepMode, "
-                          "gridFont)"},
+                          "penColour, gridFont)"},
       {"expect figurs 1\n", "expect: unknown check \"figurs\"; did you mean \"figures\"?"},
       {"expect message x\n", "expect: bad arguments (expected expect message CODE [ANSWER])"},
       {"load hstestplug\nrun tlin\n", "command \"tlin\" not found (error 0x25010003); did you mean \"tline\"?"},

@@ -4,6 +4,7 @@
 
 #include "adl_dialog.h"
 #include "bbatrif_color.h"
+#include "bgb_colorlayer.h"
 #include "bgb_layername.h"
 #include "figstore.h"
 #include "figstore_internal.h"
@@ -43,6 +44,24 @@ TEST_F(ColorBox, StandardColoursAnInsertedOneAndTheLayersColour) {
   EXPECT_EQ(none.InsertItem(1), -1);
   EXPECT_EQ(none.GetCurItem(), 0u);
   dlg.DestroyWindow();
+}
+
+// The by-layer colour stands apart from the standard colours and is drawn in its layer's colour;
+// every other colour is drawn in itself.
+TEST_F(ColorBox, TheByLayerColourIsDrawnInItsLayersColour) {
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  const int32_t layer = bgbLayerAdd(zum, 5, "基礎");
+  for (hs::fig::Layer& l : hs::fig::layers(zum))
+    if (l.number == layer) l.color = 12;
+  EXPECT_FALSE(bgbColorIsByLayer(255));
+  EXPECT_TRUE(bgbColorIsByLayer(BGB_COLOR_BY_LAYER));
+  struct Case {
+    uint32_t colour;
+    int32_t layer;
+    uint32_t drawn;
+  } const cases[] = {{BGB_COLOR_BY_LAYER, layer, 12}, {BGB_COLOR_BY_LAYER, 999, 0}, {255, layer, 255}, {1, layer, 1}};
+  for (const Case& c : cases) EXPECT_EQ(bgbColorOnLayer(zum, c.colour, c.layer), c.drawn) << c.colour << " " << c.layer;
+  EXPECT_EQ(bgbColorOnLayer(nullptr, BGB_COLOR_BY_LAYER, layer), 0u);
 }
 
 }  // namespace
