@@ -20,6 +20,7 @@
 #include "acd_slch.h"
 #include "acd_slch2.h"
 #include "acd_slcs.h"
+#include "acmdslch_cut.h"
 #include "zchain.h"
 #include "bsel.h"
 #include "codekit.h"
@@ -735,6 +736,7 @@ struct SlchWork {
   int32_t showAnnotation = 0;
   int32_t pendingMessage = 0;
   int32_t cancelled = 0;
+  tagACD_SlchCutMark cut1, cut2;   // the marks of the two picks (a pick inside a straight cuts there)
 };
 SlchWork s_w;
 Z_CChainInfo s_chain;
@@ -805,6 +807,7 @@ int32_t settings(int cur) {
   dlg.showBoki = s_showAnnotationKeep;
   dlg.mode = s_levelModeKeep;
   dlg.upDown = s_levelStepDown;
+  acmdSlchShowCutLines(zidOf(s_w.member1), s_w.cut1, s_w.cut2);
   highlight(0x20002);
   const INT_PTR r = dlg.DoModal();
   highlight(0x20000);
@@ -852,6 +855,13 @@ bool takeLevel(tagBCD_WIZD_Save* rec) {
 
 int32_t work501() {
   if (s_w.cancelled || !alive(s_w.member1)) return ACMD_ANS_EXEC;
+  // The end members are cut at the picks inside them first; a change refused takes the cuts back.
+  BFGUR_CMark cuts;
+  cuts.Now(0);
+  if (acmdSlchCutEnds(&s_chain, &s_w.member1, &s_w.member2, s_w.cut1, s_w.cut2) != 0) {
+    cuts.Wind();
+    return ACMD_ANS_EXEC;
+  }
   ACD_Slch2SelList list;
   for (B_FigNode* n : stretch()) {
     tagACD_Slch2SelData e;
@@ -867,7 +877,7 @@ int32_t work501() {
   state.showBoki = s_w.showAnnotation;
   state.value = state.mode == ACD_SLCH2_MODE_MOVE ? s_w.moveAmount : s_w.value;
   if (state.mode == ACD_SLCH2_MODE_FL) acmdSlch2DropRisersFL(&list); else acmdSlch2DropRisersMove(&list);
-  acmdSlchChangeLevel(&list, &state, 0);
+  if (acmdSlchChangeLevel(&list, &state, 0) != 0) cuts.Wind();
   return ACMD_ANS_EXEC;
 }
 
@@ -892,6 +902,7 @@ int acmdSlchPickFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (acdSlchIsMember(n) && acdSlchLevelConnect(n) < 0) return kAgain;
   s_w = SlchWork{};
   s_w.member1 = n;
+  acmdSlchMarkPick(rec, &s_w.cut1);
   const bool rect = rectSection(n);
   s_w.baseCode = rect ? ACD_SLCS_BASE_BOTTOM : ACD_SLCS_BASE_CENTRE;
   if (acdSlchIsMember(n)) {
@@ -920,6 +931,8 @@ int acmdSlchPickSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
     return kAgain;
   }
   s_w.member2 = n;
+  acmdSlchMarkPick(rec, &s_w.cut2);
+  if (n == s_w.member1 && !acmdSlchCutsApart(s_w.cut1, s_w.cut2)) return kAgain;
   return 0;
 }
 
@@ -1001,6 +1014,7 @@ int acmdSlchangStep501(tagBCD_IF_Item* item) {
     case BCD_PHASE_SUSPEND: hidePanel501(); return end(ACMD_ANS_SUSPEND);
     case BCD_PHASE_RESUME:
       if (rec->curInput == 1) showPanel501();
+      if (rec->curInput >= 2) acmdSlchShowCutLines(zidOf(s_w.member1), s_w.cut1, s_w.cut2);
       return end(ACMD_ANS_RESUME);
     default: return 0;
   }
