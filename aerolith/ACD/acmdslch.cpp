@@ -21,6 +21,7 @@
 #include "acd_slch2.h"
 #include "acd_slcs.h"
 #include "acmdslch_cut.h"
+#include "acmdslch_ref.h"
 #include "zchain.h"
 #include "bsel.h"
 #include "codekit.h"
@@ -719,6 +720,7 @@ Step501Record s_rec501 = [] {
   s_sel501[1] = {1, &acmdSelMembersComps, &acmdSlchPickSecond, nullptr, nullptr, 0};
   for (int i = 2; i < kInputs501; ++i) s_sel501[i] = {0, nullptr, nullptr, nullptr, nullptr, 0};
   s_sel501[3] = {1, &acmdSlchSelMembers, nullptr, nullptr, nullptr, 0};
+  s_sel501[4] = {1, &acmdSlchSelMembers, nullptr, nullptr, nullptr, 0};
   return r;
 }();
 
@@ -737,6 +739,7 @@ struct SlchWork {
   int32_t pendingMessage = 0;
   int32_t cancelled = 0;
   tagACD_SlchCutMark cut1, cut2;   // the marks of the two picks (a pick inside a straight cuts there)
+  int32_t notLevel = 0; tagRPT3 levelPoint{0, 0, 0}; double refCentre = 0;   // the reference level
 };
 SlchWork s_w;
 Z_CChainInfo s_chain;
@@ -807,15 +810,19 @@ int32_t settings(int cur) {
   dlg.showBoki = s_showAnnotationKeep;
   dlg.mode = s_levelModeKeep;
   dlg.upDown = s_levelStepDown;
+  dlg.refPointWord = s_w.notLevel;
+  dlg.refPoint = s_w.levelPoint;
+  dlg.markZid = zidOf(s_w.member1);
   acmdSlchShowCutLines(zidOf(s_w.member1), s_w.cut1, s_w.cut2);
   highlight(0x20002);
   const INT_PTR r = dlg.DoModal();
+  dlg.DeleteMark();
   highlight(0x20000);
   if (r == IDC_SLCS_BS) {
     if (s_w.member1 == s_w.member2) bdspVivid(s_w.member1, 0x10001, 0);
     return cur == 1 ? kAgain : toInput(cur, 1);
   }
-  if (r != IDOK && r != IDC_SLCS_LEVEL_GET && r != IDC_SLCS_MOVE_GET) {
+  if (r != IDOK && r != IDC_SLCS_LEVEL_GET && r != IDC_SLCS_REF_POINT && r != IDC_SLCS_MOVE_GET) {
     s_w.cancelled = 1;
     return toInput(cur, kInputs501);
   }
@@ -834,6 +841,7 @@ int32_t settings(int cur) {
   s_w.showAnnotation = s_showAnnotationKeep = dlg.showBoki;
   s_w.cancelled = 0;
   if (r == IDC_SLCS_LEVEL_GET) return toInput(cur, 3);
+  if (r == IDC_SLCS_REF_POINT) return toInput(cur, 4);
   if (r == IDC_SLCS_MOVE_GET) return toInput(cur, 5);
   return toInput(cur, kInputs501);
 }
@@ -876,8 +884,14 @@ int32_t work501() {
   state.fitting = s_w.fittingKind > 2 ? 0 : s_w.fittingKind;
   state.showBoki = s_w.showAnnotation;
   state.value = state.mode == ACD_SLCH2_MODE_MOVE ? s_w.moveAmount : s_w.value;
+  // A stretch that is not level moves by the change made to its reference level.
+  double refLevel = 0;
+  if (s_w.notLevel && state.mode == ACD_SLCH2_MODE_FL) {
+    state.mode = ACD_SLCH2_MODE_REF;
+    refLevel = s_w.refCentre + acdSlchBaseOffset(s_w.baseCode, s_w.sizeH);
+  }
   if (state.mode == ACD_SLCH2_MODE_FL) acmdSlch2DropRisersFL(&list); else acmdSlch2DropRisersMove(&list);
-  if (acmdSlchChangeLevel(&list, &state, 0) != 0) cuts.Wind();
+  if (acmdSlchChangeLevel(&list, &state, refLevel) != 0) cuts.Wind();
   return ACMD_ANS_EXEC;
 }
 
@@ -903,6 +917,8 @@ int acmdSlchPickFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   s_w = SlchWork{};
   s_w.member1 = n;
   acmdSlchMarkPick(rec, &s_w.cut1);
+  s_w.levelPoint = acdSlchLevelPoint(n, ACD_SLCH_BASE_CENTRE, &s_w.cut1.point);
+  s_w.refCentre = accScaleByView2(s_w.levelPoint.z, accNodeSheet(n));
   const bool rect = rectSection(n);
   s_w.baseCode = rect ? ACD_SLCS_BASE_BOTTOM : ACD_SLCS_BASE_CENTRE;
   if (acdSlchIsMember(n)) {
@@ -931,6 +947,7 @@ int acmdSlchPickSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
     return kAgain;
   }
   s_w.member2 = n;
+  s_w.notLevel = acmdSlchStretchNotLevel(s_chain, s_w.member1, n);
   acmdSlchMarkPick(rec, &s_w.cut2);
   if (n == s_w.member1 && !acmdSlchCutsApart(s_w.cut1, s_w.cut2)) return kAgain;
   return 0;
@@ -975,6 +992,8 @@ int acmdSlchangStep501(tagBCD_IF_Item* item) {
           if (s_panel501) {
             s_w.baseCode = s_panel501->BaseCode();
             s_w.refLevel = s_w.value = s_panel501->ShownLevel();
+            // A stretch that is not level opens on the level at its reference point.
+            if (s_w.notLevel) s_w.value = s_w.refCentre + acdSlchBaseOffset(s_w.baseCode, s_w.sizeH);
             s_w.moveAmount = 0;
           }
           // The settings dialog follows the second pick at once; "BS" comes back to it.
@@ -986,6 +1005,16 @@ int acmdSlchangStep501(tagBCD_IF_Item* item) {
           // Back out of the level pick, or a pick taken: the dialog again.
           if (!back && !takeLevel(rec)) return end(kAgain);
           return end(settings(3));
+        case 4:
+          // "基準点指定": the level of a member at the spot picked becomes the reference level.
+          if (!back) {
+            if (!acmdSlchTakeRefPoint(rec, s_w.member1, &s_w.levelPoint, &s_w.refCentre)) {
+              accFocusMainWnd();
+              return end(kAgain);
+            }
+            s_w.value = s_w.refCentre + acdSlchBaseOffset(s_w.baseCode, s_w.sizeH);
+          }
+          return end(settings(4));
         case 5:
           if (back) return end(settings(5));
           return end(0x0C300001);
