@@ -22,6 +22,7 @@
 #include "acd_slcs.h"
 #include "acmdslch_cut.h"
 #include "acmdslch_ref.h"
+#include "acmdslch_wrap.h"
 #include "zchain.h"
 #include "bsel.h"
 #include "codekit.h"
@@ -863,11 +864,22 @@ bool takeLevel(tagBCD_WIZD_Save* rec) {
 
 int32_t work501() {
   if (s_w.cancelled || !alive(s_w.member1)) return ACMD_ANS_EXEC;
+  const bool wrap = s_w.fittingKind == 3;
+  if (wrap && !acmdSlchWrapCheck(stretch())) return ACMD_ANS_EXEC;
   // The end members are cut at the picks inside them first; a change refused takes the cuts back.
   BFGUR_CMark cuts;
   cuts.Now(0);
   if (acmdSlchCutEnds(&s_chain, &s_w.member1, &s_w.member2, s_w.cut1, s_w.cut2) != 0) {
     cuts.Wind();
+    return ACMD_ANS_EXEC;
+  }
+  if (wrap) {
+    // "梁巻き": the stretch goes over or under the beam by the change of its level.
+    const BGB_CSheet* sheet = accNodeSheet(s_w.member1);
+    const double centre = accScaleByView2(acdSlchLevelPoint(s_w.member1, ACD_SLCH_BASE_CENTRE, nullptr).z, sheet);
+    double dz = s_levelMode == 1 ? s_w.moveAmount : s_w.value - acdSlchBaseOffset(s_w.baseCode, s_w.sizeH) - centre;
+    ACC_CMainDataGuard guard(0, 1);
+    if (acmdSlchBeamWrap(stretch(), accScaleByView(&dz, sheet)) != 0) cuts.Wind();
     return ACMD_ANS_EXEC;
   }
   ACD_Slch2SelList list;
