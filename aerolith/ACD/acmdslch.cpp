@@ -22,6 +22,7 @@
 #include "acd_slcs.h"
 #include "acmdslch_cut.h"
 #include "acmdslch_ref.h"
+#include "acmdslch_rise.h"
 #include "acmdslch_wrap.h"
 #include "zchain.h"
 #include "bsel.h"
@@ -717,6 +718,7 @@ Step501Record s_rec501 = [] {
     s_inputs501[i].mode = (i == 2 || i == 6) ? 0x101 : 0x100;
   }
   s_inputs501[6].func1 = &acmdRubberToCursor;
+  s_inputs501[7].func1 = &acmdSlchPreviewRiser;
   s_sel501[0] = {1, &acmdSelMembersComps, &acmdSlchPickFirst, nullptr, nullptr, 0};
   s_sel501[1] = {1, &acmdSelMembersComps, &acmdSlchPickSecond, nullptr, nullptr, 0};
   for (int i = 2; i < kInputs501; ++i) s_sel501[i] = {0, nullptr, nullptr, nullptr, nullptr, 0};
@@ -741,6 +743,7 @@ struct SlchWork {
   int32_t cancelled = 0;
   tagACD_SlchCutMark cut1, cut2;   // the marks of the two picks (a pick inside a straight cuts there)
   int32_t notLevel = 0; tagRPT3 levelPoint{0, 0, 0}; double refCentre = 0;   // the reference level
+  tagACD_SlchRiseChoice rise;   // where the rises and drops at the end members go
 };
 SlchWork s_w;
 Z_CChainInfo s_chain;
@@ -794,6 +797,19 @@ void highlight(int32_t mode) {
     if (n != s_w.member1 && n != s_w.member2) bdspVivid(n, static_cast<uint32_t>(mode), 0);
 }
 
+// The level change the dialog asks for (display units): the move amount, or the floor level at the
+// base less the first member's level there.
+double levelChange501() {
+  if (s_levelMode == 1) return s_w.moveAmount;
+  const BGB_CSheet* sheet = accNodeSheet(s_w.member1);
+  const double centre = accScaleByView2(acdSlchLevelPoint(s_w.member1, ACD_SLCH_BASE_CENTRE, nullptr).z, sheet);
+  return s_w.value - acdSlchBaseOffset(s_w.baseCode, s_w.sizeH) - centre;
+}
+double levelChange501Model() {
+  double d = levelChange501();
+  return accScaleByView(&d, accNodeSheet(s_w.member1));
+}
+
 // Moves from input `from` to input `to` of step 501 (past the last input runs the work).
 int32_t toInput(int from, int to) { return 0x0C300000 + (to - from); }
 
@@ -814,6 +830,11 @@ int32_t settings(int cur) {
   dlg.refPointWord = s_w.notLevel;
   dlg.refPoint = s_w.levelPoint;
   dlg.markZid = zidOf(s_w.member1);
+  // The rise position is offered when an end member is a level elbow.
+  const int riseKept = s_w.rise.riseDropPick;
+  dlg.risePosEnabled = acmdSlchRiseChoices(s_chain, s_w.member1, s_w.member2, &s_w.rise);
+  dlg.risePosPick = riseKept;
+  acmdSlchPreviewDelete();
   acmdSlchShowCutLines(zidOf(s_w.member1), s_w.cut1, s_w.cut2);
   highlight(0x20002);
   const INT_PTR r = dlg.DoModal();
@@ -844,6 +865,18 @@ int32_t settings(int cur) {
   if (r == IDC_SLCS_LEVEL_GET) return toInput(cur, 3);
   if (r == IDC_SLCS_REF_POINT) return toInput(cur, 4);
   if (r == IDC_SLCS_MOVE_GET) return toInput(cur, 5);
+  if (dlg.risePosEnabled) {
+    // "立上り・立下り位置指定": asked always with "４５返し", with "９０返し" only when the end
+    // member's standard rise or drop does not fit the level change.
+    s_w.rise.riseDropPick = dlg.risePosPick;
+    if (dlg.risePosPick &&
+        (s_w.fittingKind == 1 ||
+         (s_w.fittingKind == 0 &&
+          !acmdSlchFittingFits(s_w.rise.end1Straight ? s_w.member1 : s_w.member2, levelChange501Model())))) {
+      acmdSlchShowRisePreview(zidOf(s_w.member1), s_w.member1, s_w.member2, s_w.rise, levelChange501Model());
+      return toInput(cur, 7);
+    }
+  }
   return toInput(cur, kInputs501);
 }
 
@@ -863,6 +896,7 @@ bool takeLevel(tagBCD_WIZD_Save* rec) {
 }
 
 int32_t work501() {
+  acmdSlchPreviewDelete();
   if (s_w.cancelled || !alive(s_w.member1)) return ACMD_ANS_EXEC;
   const bool wrap = s_w.fittingKind == 3;
   if (wrap && !acmdSlchWrapCheck(stretch())) return ACMD_ANS_EXEC;
@@ -875,11 +909,8 @@ int32_t work501() {
   }
   if (wrap) {
     // "梁巻き": the stretch goes over or under the beam by the change of its level.
-    const BGB_CSheet* sheet = accNodeSheet(s_w.member1);
-    const double centre = accScaleByView2(acdSlchLevelPoint(s_w.member1, ACD_SLCH_BASE_CENTRE, nullptr).z, sheet);
-    double dz = s_levelMode == 1 ? s_w.moveAmount : s_w.value - acdSlchBaseOffset(s_w.baseCode, s_w.sizeH) - centre;
     ACC_CMainDataGuard guard(0, 1);
-    if (acmdSlchBeamWrap(stretch(), accScaleByView(&dz, sheet)) != 0) cuts.Wind();
+    if (acmdSlchBeamWrap(stretch(), levelChange501Model()) != 0) cuts.Wind();
     return ACMD_ANS_EXEC;
   }
   ACD_Slch2SelList list;
@@ -908,6 +939,11 @@ int32_t work501() {
 }
 
 }  // namespace
+
+int acmdSlchPreviewRiser(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  acmdSlchShowRisePreview(zidOf(s_w.member1), s_w.member1, s_w.member2, s_w.rise, levelChange501Model());
+  return 0;
+}
 
 int acmdIsAirOrSanitaryKind(uint32_t kind) { return kind == 0x500 || kind == 0x600 ? 1 : 0; }
 
@@ -989,6 +1025,8 @@ int acmdSlchangStep501(tagBCD_IF_Item* item) {
         s_panel501 = new ACD_SLCHG();
         s_panel501->SetRectPtr(&s_rect501);
       }
+      acmdSlchPreviewDelete();
+      s_w.rise.choiceMade = s_w.rise.end1Straight = s_w.rise.end2Straight = 0;
       return end(ACMD_ANS_START);
     case BCD_PHASE_INPUT:
       switch (rec->curInput) {
@@ -1027,6 +1065,24 @@ int acmdSlchangStep501(tagBCD_IF_Item* item) {
             s_w.value = s_w.refCentre + acdSlchBaseOffset(s_w.baseCode, s_w.sizeH);
           }
           return end(settings(4));
+        case 7: {
+          // The rise position: the pattern key steps through the choices, Enter takes the one shown.
+          s_w.rise.choiceMade = 0;
+          const uint32_t ev = BGB_sParmData.eventWord;
+          if (back || (!s_w.rise.end1Straight && !s_w.rise.end2Straight)) {
+            acmdSlchPreviewDelete();
+            return end(settings(7));
+          }
+          if (!(ev & kPanelEnded)) {
+            if (ev == 0x50001 && s_w.rise.choiceCount > 0) s_w.rise.choice = (s_w.rise.choice + 1) % s_w.rise.choiceCount;
+            acmdSlchShowRisePreview(zidOf(s_w.member1), s_w.member1, s_w.member2, s_w.rise, levelChange501Model());
+            return end(0x0C300000);
+          }
+          acmdSlchPreviewDelete();
+          s_w.cancelled = 0;
+          s_w.rise.choiceMade = 1;
+          return end(0x0C300001);
+        }
         case 5:
           if (back) return end(settings(5));
           return end(0x0C300001);
@@ -1047,15 +1103,20 @@ int acmdSlchangStep501(tagBCD_IF_Item* item) {
     case BCD_PHASE_EXEC: return end(work501());
     case BCD_PHASE_END:
       sayPending();
+      acmdSlchPreviewDelete();
       s_chain = Z_CChainInfo{};
       hidePanel501();
       delete s_panel501;
       s_panel501 = nullptr;
       return end(ACMD_ANS_END);
-    case BCD_PHASE_SUSPEND: hidePanel501(); return end(ACMD_ANS_SUSPEND);
+    case BCD_PHASE_SUSPEND:
+      hidePanel501();
+      acmdSlchPreviewDelete();
+      return end(ACMD_ANS_SUSPEND);
     case BCD_PHASE_RESUME:
       if (rec->curInput == 1) showPanel501();
       if (rec->curInput >= 2) acmdSlchShowCutLines(zidOf(s_w.member1), s_w.cut1, s_w.cut2);
+      if (rec->curInput == 7) acmdSlchPreviewRiser(item, rec);
       return end(ACMD_ANS_RESUME);
     default: return 0;
   }
