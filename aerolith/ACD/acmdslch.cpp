@@ -777,20 +777,7 @@ void showPanel501() {
 }
 
 // The members of the stretch from the first pick to the second, in run order.
-std::vector<B_FigNode*> stretch() {
-  std::vector<B_FigNode*> out;
-  int t = s_chain.GetTableNo(s_w.member1);
-  for (int guard = 0; t >= 0 && guard <= s_chain.GetCount(); ++guard) {
-    const Z_CChainInfo::Entry* e = s_chain.GetEntry(t);
-    if (!e) break;
-    out.push_back(e->node);
-    if (e->node == s_w.member2) break;
-    const int c = s_chain.GetCnctLower(t, 0);
-    if (c < 0 || c >= static_cast<int>(e->cncts.size())) break;
-    t = e->cncts[static_cast<size_t>(c)].next;
-  }
-  return out;
-}
+std::vector<B_FigNode*> stretch() { return acmdSlchPathOf(s_chain, s_w.member1, s_w.member2); }
 
 void highlight(int32_t mode) {
   for (B_FigNode* n : stretch())

@@ -83,8 +83,9 @@ B_FigNode* cutMember(B_FigNode* member, const tagACD_SlchCutMark& mark, B_FigNod
   return pieceToward(a, b, toward);
 }
 
-// The members of the chain's marked path from `first` to `last`.
-std::vector<B_FigNode*> pathOf(const Z_CChainInfo& chain, B_FigNode* first, B_FigNode* last) {
+}  // namespace
+
+std::vector<B_FigNode*> acmdSlchPathOf(const Z_CChainInfo& chain, B_FigNode* first, B_FigNode* last) {
   std::vector<B_FigNode*> out;
   int t = chain.GetTableNo(first);
   for (int guard = 0; t >= 0 && guard <= chain.GetCount(); ++guard) {
@@ -98,8 +99,6 @@ std::vector<B_FigNode*> pathOf(const Z_CChainInfo& chain, B_FigNode* first, B_Fi
   }
   return out;
 }
-
-}  // namespace
 
 void acmdSlchMarkCut(B_FigNode* member, const tagRPT& point, tagACD_SlchCutMark* mark) {
   *mark = tagACD_SlchCutMark{};
@@ -169,7 +168,7 @@ int acmdSlchCutEnds(Z_CChainInfo* chain, B_FigNode** member1, B_FigNode** member
     }
     m1 = m2 = inside;
   } else {
-    const std::vector<B_FigNode*> path = pathOf(*chain, m1, m2);
+    const std::vector<B_FigNode*> path = acmdSlchPathOf(*chain, m1, m2);
     if (path.size() < 2 || path.back() != m2) return 1;
     B_FigNode* next = path[1];
     B_FigNode* prev = path[path.size() - 2];

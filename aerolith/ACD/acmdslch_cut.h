@@ -3,6 +3,7 @@
 // the stretch at their marks before the stretch changes level.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "geomtypes.h"
 
@@ -30,6 +31,10 @@ bool acmdSlchCutsApart(const tagACD_SlchCutMark& first, const tagACD_SlchCutMark
 // Shows the cut lines of both marks (those of some length) as rubber bands in the window of the
 // drawing; nothing when neither has a length.
 void acmdSlchShowCutLines(int16_t zid, const tagACD_SlchCutMark& first, const tagACD_SlchCutMark& second);
+
+// The members of the chain's marked path from `first` to `last`, in run order (the path as far as
+// it goes when `last` is not on it).
+std::vector<B_FigNode*> acmdSlchPathOf(const Z_CChainInfo& chain, B_FigNode* first, B_FigNode* last);
 
 // Cuts the end members of the stretch from *member1 to *member2 (in run order along the chain's
 // marked path) at the marks that cut: each end member is split at the foot of its cut line's

@@ -6,6 +6,7 @@
 
 #include "ACC_FigNode.h"
 #include "acd_slch.h"
+#include "acmdslch_cut.h"
 #include "codekit.h"
 #include "figstore.h"
 #include "forms.h"
@@ -23,21 +24,17 @@ intptr_t s_preview = 0;
 
 bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
 
-tagRPT3 sub(const tagRPT3& a, const tagRPT3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-tagRPT3 add(const tagRPT3& a, const tagRPT3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 tagRPT3 mul(const tagRPT3& a, double k) { return {a.x * k, a.y * k, a.z * k}; }
 double dot(const tagRPT3& a, const tagRPT3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 tagRPT3 cross(const tagRPT3& a, const tagRPT3& b) {
   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-double len(const tagRPT3& a) { return std::sqrt(dot(a, a)); }
 
 // A point turned about the line through `o` along the unit `axis` by the angle.
 tagRPT3 turned(const tagRPT3& p, const tagRPT3& o, const tagRPT3& axis, double angle) {
-  const tagRPT3 v = sub(p, o);
+  const tagRPT3 v = p.Sub(o);
   const double c = std::cos(angle), s = std::sin(angle);
-  const tagRPT3 r = add(add(mul(v, c), mul(cross(axis, v), s)), mul(axis, dot(axis, v) * (1 - c)));
-  return add(o, r);
+  return o.Add(mul(v, c)).Add(mul(cross(axis, v), s)).Add(mul(axis, dot(axis, v) * (1 - c)));
 }
 
 // The end of `member` joined to `other` (-1 when none).
@@ -48,29 +45,13 @@ int16_t endToward(B_FigNode* member, B_FigNode* other) {
   return -1;
 }
 
-// The members of the chain's marked path from `first` to `last`.
-std::vector<B_FigNode*> pathOf(const Z_CChainInfo& chain, B_FigNode* first, B_FigNode* last) {
-  std::vector<B_FigNode*> out;
-  int t = chain.GetTableNo(first);
-  for (int guard = 0; t >= 0 && guard <= chain.GetCount(); ++guard) {
-    const Z_CChainInfo::Entry* e = chain.GetEntry(t);
-    if (!e) break;
-    out.push_back(e->node);
-    if (e->node == last) break;
-    const int c = chain.GetCnctLower(t, 0);
-    if (c < 0 || c >= static_cast<int>(e->cncts.size())) break;
-    t = e->cncts[static_cast<size_t>(c)].next;
-  }
-  return out;
-}
-
 // The elbow's copy with the leg away from end `e` turned 45 degrees about the leg at `e` (up for
 // a rise, down for a drop), outlined into the list.
 void addTurnedCopy(B_FigNode* elbow, int16_t e, double d, B_CListForm* list) {
   Z_CBzi bzi(elbow, 1);
   tagRPT3 at{}, dir{};
-  if (e < 0 || bzi.GetCtrPos(e, &at) != 1 || bzi.GetCtrVct(e, &dir) != 1 || len(dir) <= 0) return;
-  dir = mul(dir, 1 / len(dir));
+  if (e < 0 || bzi.GetCtrPos(e, &at) != 1 || bzi.GetCtrVct(e, &dir) != 1 || dir.Length() <= 0) return;
+  dir = mul(dir, 1 / dir.Length());
   const int n = bzi.GetVectPoiNum();
   std::vector<tagRPT3> pts;
   for (int i = 0; i < n; ++i) {
@@ -80,8 +61,8 @@ void addTurnedCopy(B_FigNode* elbow, int16_t e, double d, B_CListForm* list) {
   }
   // The points off the line of the leg at `e` belong to the other leg: they turn.
   auto offLine = [&](const tagRPT3& p) {
-    const tagRPT3 v = sub(p, at);
-    return len(sub(v, mul(dir, dot(v, dir)))) > 0.01;
+    const tagRPT3 v = p.Sub(at);
+    return v.Sub(mul(dir, dot(v, dir))).Length() > 0.01;
   };
   const int16_t pair = static_cast<int16_t>(bzi.GetPairCtrNo(e));
   tagRPT3 far{};
@@ -112,7 +93,7 @@ int acmdSlchIsLevelStraight(B_FigNode* node) {
 int acmdSlchRiseChoices(const Z_CChainInfo& chain, B_FigNode* first, B_FigNode* last, tagACD_SlchRiseChoice* rc) {
   rc->end1Straight = rc->end2Straight = rc->choiceMade = 0;
   rc->endNo1 = rc->endNo2 = -1;
-  const std::vector<B_FigNode*> path = pathOf(chain, first, last);
+  const std::vector<B_FigNode*> path = acmdSlchPathOf(chain, first, last);
   // One member picked twice has no end members of its own.
   if (path.size() < 2 || path.back() != last) return 0;
   rc->end1Straight = acmdSlchIsLevelStraight(first);
@@ -131,7 +112,7 @@ int acmdSlchFittingFits(B_FigNode* node, double levelDifference) {
   tagRPT3 a{}, b{};
   if (bzi.GetCtrPos(0, &a) != 1 || bzi.GetCtrPos(1, &b) != 1) return 1;
   // The two legs of a right-angle elbow: its ends lie a leg from the corner each.
-  const double legs = 2 * len(sub(a, b)) / std::sqrt(2.0);
+  const double legs = 2 * a.Sub(b).Length() / std::sqrt(2.0);
   return lfigCmpr1D(legs, std::fabs(levelDifference)) > 0 ? 0 : 1;
 }
 

@@ -35,10 +35,28 @@ void say(unsigned key) {
   bmsgDispMsgBox(0);
 }
 
-tagRPT3 sub(const tagRPT3& a, const tagRPT3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-tagRPT3 add(const tagRPT3& a, const tagRPT3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 tagRPT3 mul(const tagRPT3& a, double k) { return {a.x * k, a.y * k, a.z * k}; }
-double dist(const tagRPT3& a, const tagRPT3& b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z)); }
+double dist(const tagRPT3& a, const tagRPT3& b) { return a.Sub(b).Length(); }
+
+// A creation record for a part of the code in the section w x h, in the usage of `model`, on its
+// sheet.
+void makeRecord(B_FigNode* model, const char* code, int16_t w, int16_t h, tagACD_BziCreateParm* rec,
+                tagACD_BziAttrRec* attr) {
+  BGB_CSheet* sheet = accNodeSheet(model);
+  accInitSettingsParm(rec);
+  accBziAttrRecInit(attr);
+  accCopyAgbSettings(attr);
+  for (auto& p : attr->wh) p[0] = static_cast<uint16_t>(w), p[1] = static_cast<uint16_t>(h);
+  Z_CBziComn c(model);
+  attr->sysKind = c.GetBziYotoGrp();
+  if (attr->sysKind < 6) attr->usage[attr->sysKind] = c.GetBziYoto();
+  lstrCopyField(rec->code, code, sizeof(rec->code) - 1);
+  rec->zum = sheet ? sheet->zum : nullptr;
+  rec->shoki = sheet ? ZGB_sCSys.GetShoki(sheet->zum) : nullptr;
+  rec->attr = attr;
+  rec->sheet = sheet;
+  rec->drawStyle = c.GetTanFuku();
+}
 
 // The unit level direction of a straight's axis (from its first end to its second); false for one
 // that is not level.
@@ -91,30 +109,18 @@ bool outerEnd(B_FigNode* member, B_FigNode* inner, int which, OuterEnd* out) {
 // The leg of a 90-degree elbow of the section: how far the host's elbow reaches from its corner
 // along a run. The section height when the host outlines no elbow.
 double elbowLeg(B_FigNode* member, int16_t w, int16_t h) {
-  BGB_CSheet* sheet = accNodeSheet(member);
   tagACD_BziCreateParm rec;
   tagACD_BziAttrRec attr;
-  accInitSettingsParm(&rec);
-  accBziAttrRecInit(&attr);
-  accCopyAgbSettings(&attr);
-  for (auto& p : attr.wh) p[0] = static_cast<uint16_t>(w), p[1] = static_cast<uint16_t>(h);
-  Z_CBziComn c(member);
-  attr.sysKind = c.GetBziYotoGrp();
-  if (attr.sysKind < 6) attr.usage[attr.sysKind] = c.GetBziYoto();
-  lstrCopyField(rec.code, kElbowCode, sizeof(rec.code) - 1);
+  makeRecord(member, kElbowCode, w, h, &rec, &attr);
   // The corner at the origin, the first run along -x, the second up.
   rec.segCount = 2;
   rec.start = {0, 0, 0};
   rec.pts[0] = {-10000, 0, 0};
   rec.pts[1] = {0, 0, 10000};
-  rec.zum = sheet ? sheet->zum : nullptr;
-  rec.shoki = sheet ? ZGB_sCSys.GetShoki(sheet->zum) : nullptr;
-  rec.attr = &attr;
-  rec.sheet = sheet;
   ZFG_PreBziQuery q;
   q.parm = &rec;
   double leg = h;
-  if (bobjSendStatic(member->kind & 0xFFFF, sheet, ZFG_MSG_PRE_BZI, &q) == 0) {
+  if (bobjSendStatic(member->kind & 0xFFFF, rec.sheet, ZFG_MSG_PRE_BZI, &q) == 0) {
     if (zfigPrePointCount(&q.points) > 0) {
       const tagRPT3 e = *zfigPrePoint(&q.points, 0);
       if (lfigCmpr0D(dist(e, {0, 0, 0})) > 0) leg = dist(e, {0, 0, 0});
@@ -188,7 +194,7 @@ int acmdSlchBeamWrap(const std::vector<B_FigNode*>& stretch, double dz) {
     say(ACD_SLCH_MSG_NO_WRAP);
     return 1;
   }
-  const tagRPT3 s1 = sub(e1.at, mul(u, leg1)), s2 = add(e2.at, mul(u, leg2)), up{0, 0, dz};
+  const tagRPT3 s1 = e1.at.Sub(mul(u, leg1)), s2 = e2.at.Add(mul(u, leg2)), up{0, 0, dz};
   // The outer straights end where the wrap begins.
   if (Z_CBzi(e1.neighbour, 1).ChknStretch(e1.hisPort, &s1) != 0 || Z_CBzi(e2.neighbour, 1).ChknStretch(e2.hisPort, &s2) != 0) {
     say(ACD_SLCH_MSG_NO_WRAP);
@@ -197,29 +203,16 @@ int acmdSlchBeamWrap(const std::vector<B_FigNode*>& stretch, double dz) {
   // The stretch gives way to the wrap.
   for (B_FigNode* n : stretch)
     if (alive(n)) bobjDelete(n, 0);
-  BGB_CSheet* sheet = accNodeSheet(e1.neighbour);
   tagACD_BziCreateParm rec;
   tagACD_BziAttrRec attr;
-  accInitSettingsParm(&rec);
-  accBziAttrRecInit(&attr);
-  accCopyAgbSettings(&attr);
-  for (auto& p : attr.wh) p[0] = static_cast<uint16_t>(w), p[1] = static_cast<uint16_t>(h);
-  Z_CBziComn model(e1.neighbour);
-  attr.sysKind = model.GetBziYotoGrp();
-  if (attr.sysKind < 6) attr.usage[attr.sysKind] = model.GetBziYoto();
-  lstrCopyField(rec.code, kWrapCode, sizeof(rec.code) - 1);
-  const tagRPT3 pts[6] = {s1, e1.at, add(e1.at, up), add(e2.at, up), e2.at, s2};
+  makeRecord(e1.neighbour, kWrapCode, w, h, &rec, &attr);
+  const tagRPT3 pts[6] = {s1, e1.at, e1.at.Add(up), e2.at.Add(up), e2.at, s2};
   rec.segCount = 5;
   rec.start = pts[0];
   for (int k = 1; k < 6; ++k) rec.pts[k - 1] = pts[k];
-  rec.pts[5] = add(pts[5], {0, 0, 1});
-  rec.zum = sheet ? sheet->zum : nullptr;
-  rec.shoki = sheet ? ZGB_sCSys.GetShoki(sheet->zum) : nullptr;
-  rec.attr = &attr;
-  rec.sheet = sheet;
-  rec.drawStyle = model.GetTanFuku();
+  rec.pts[5] = pts[5].Add({0, 0, 1});
   BPG_CPlaceGroup::Instance()->SetMode(0);
-  ZFG_CBziCreateNormal creator(e1.neighbour->kind & 0xFFFF, sheet, &AGB_sCSys.block, rec.shoki);
+  ZFG_CBziCreateNormal creator(e1.neighbour->kind & 0xFFFF, rec.sheet, &AGB_sCSys.block, rec.shoki);
   B_FigNode* wrap = creator.BziCreate(&rec);
   if (!wrap) {
     say(0x5004012Bu);
