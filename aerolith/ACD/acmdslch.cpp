@@ -21,6 +21,7 @@
 #include "acd_slch2.h"
 #include "acd_slcs.h"
 #include "acmdslch_cut.h"
+#include "acmdslch_flex.h"
 #include "acmdslch_ref.h"
 #include "acmdslch_rise.h"
 #include "acmdslch_wrap.h"
@@ -885,6 +886,17 @@ bool takeLevel(tagBCD_WIZD_Save* rec) {
 int32_t work501() {
   acmdSlchPreviewDelete();
   if (s_w.cancelled || !alive(s_w.member1)) return ACMD_ANS_EXEC;
+  if (s_w.member1 == s_w.member2 && acmdSlchIsFlex(s_w.member1)) {
+    // A flexible duct picked twice changes level between the spots, rising and falling in itself.
+    BFGUR_CMark mark;
+    mark.Now(0);
+    if (acmdSlchFlexMove(s_w.member1, s_w.cut1.point, s_w.cut2.point, levelChange501Model()) != 0) {
+      mark.Wind();
+      bmsgSet(0x5004012B, 4, nullptr, 0);
+      bmsgDispMsgBox(0);
+    }
+    return ACMD_ANS_EXEC;
+  }
   const bool wrap = s_w.fittingKind == 3;
   if (wrap && !acmdSlchWrapCheck(stretch())) return ACMD_ANS_EXEC;
   // The end members are cut at the picks inside them first; a change refused takes the cuts back.
