@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "bgb_snap.h"
 #include "ACC_DraftProfile.h"
 #include "ACC_FigNode.h"
 #include "ACD_SteelEditSizeListDlg.h"
@@ -187,7 +188,9 @@ void ACD_SteelDlg::EnableLevel(bool on) { EnableCtl(IDC_STEEL_LEVEL, on); }
 
 void ACD_SteelDlg::SetSnap(int state) {
   m_snapState = state;
+  m_previousSnapMode = bgbGetSnapMode();
   CheckCtl(IDC_STEEL_SNAP, state ? 1 : 0);
+  if (state) bgbSetSnapMode(BGB_SNAP_END_MID_CROSS);
 }
 
 void ACD_SteelDlg::NextBasePoint() {
@@ -398,7 +401,11 @@ bool ACD_SteelDlg::OnCtlNotify(int id, int code, intptr_t arg) {
       }
       return true;
     case IDC_STEEL_SNAP:
-      if (code == BN_CLICKED) m_snapState = IsCtlChecked(IDC_STEEL_SNAP);
+      if (code == BN_CLICKED) {
+        // The host catches the points on ends, middles and crossings while the box is set.
+        m_snapState = IsCtlChecked(IDC_STEEL_SNAP);
+        bgbSetSnapMode(m_snapState ? BGB_SNAP_END_MID_CROSS : m_previousSnapMode);
+      }
       return true;
     case IDC_STEEL_ATTR:
       if (code == BN_CLICKED) {

@@ -72,6 +72,7 @@ class ACD_SteelDlg : public ADL_CDialog {
   int32_t m_rotation = 0;
   int32_t m_refresh = 0;
   int32_t m_snapState = 0;
+  int16_t m_previousSnapMode = 0;   // the host's snap mode to give back when the box is cleared
   int32_t m_swap = 0;
   int32_t m_changed = 0;
   int32_t m_mode = 0;

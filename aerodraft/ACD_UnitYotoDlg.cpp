@@ -12,12 +12,17 @@
 #include "ACD_UnitReg.h"
 #include "ACD_UnitStd.h"
 #include "aclb_aifyotodlg.h"
+#include "bgb_layername.h"
 #include "codekit.h"
 #include "figstore.h"
 #include "framekit.h"
 #include "mfc/afxcmn.h"
 
 namespace {
+
+// The layer group of an equipment number: the number less one (5 air conditioning, 6 sanitary;
+// any other the product's own).
+int32_t layerGroup(int equip) { return (equip == 5 || equip == 6 ? equip : ADFT_EQUIP_DIR_INDEX) - 1; }
 
 const char kUnset[] = "未設定";
 
@@ -290,6 +295,14 @@ void ACD_CUnitYotoDlg::addUsage() {
     std::memcpy(r.pipeFamily, pipe.data(), pipe.size());
     std::memset(r.jointFamily, 0, sizeof r.jointFamily);
     std::memcpy(r.jointFamily, joint.data(), joint.size());
+  }
+  // The new usage's layer: "通常" of the equipment's layer group, or none while the drawing draws
+  // members on layers named after their usages.
+  int32_t& layer = duct ? copy->ductYoto[free].layer : copy->pipeYoto[free].layer;
+  layer = 0;
+  if (copy->general.layerByUsage != 1) {
+    const int32_t n = bgbLayerAdd(m_zum, layerGroup(acdUnitYotoKeyEquip(key)), "通常");
+    if (n > 0) layer = n;
   }
   if (!aclbAifYotoDlg(copy.get(), this, 0, nullptr, acdUnitYotoKeyEquip(key), duct, free, 1)) return;
   info.targetRow = int16_t(free);

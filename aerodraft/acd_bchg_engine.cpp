@@ -8,6 +8,7 @@
 #include "ACC_MainDataGuard.h"
 #include "ACD_BChgCodes.h"
 #include "ACD_BChgFlange.h"
+#include "ACD_BChgGroupNo.h"
 #include "ACD_FxLn.h"
 #include "acd_bchg_engine.h"
 #include "codekit.h"
@@ -141,6 +142,7 @@ int acmdBChgReplace(tagACD_BChgItem* item) {
   if (!item || !alive(item->node)) return 0;
   char before[13] = {};
   zfigBziGetBziCode(item->node, before);
+  acmdBChgRefreshGroupNo(item->node);
   if (!makeInDrawing(item)) return 0;
   acmdBChgFixJoints(item, before);
   item->done = 1;

@@ -18,6 +18,7 @@
 #include "partindex.h"
 #include "zbzi.h"
 #include "zco_compattr.h"
+#include "member_symbol.h"
 #include "zfg_radius.h"
 #include "zfg_sleeve.h"
 #include "zco_compdisp.h"
@@ -90,7 +91,7 @@ using K = ADL_CtlKind;
       {IDC_BDISP_R_LABEL2, K::Static, "", 6, 154, 50, 10, false, nullptr, false},                 \
       {IDC_BDISP_R_MAX_LABEL, K::Static, "最大Ｒ値：", 6, 154, 50, 10, false, nullptr, false},     \
       {IDC_BDISP_R2, K::Static, "", 60, 154, 170, 10, false, nullptr, false},                     \
-      {IDC_BDISP_LINE_BOX, K::Group, "", 4, 168, 233, 104, false, nullptr, false},                \
+      {IDC_BDISP_LINE_BOX, K::Group, "", 4, 168, 233, 134, false, nullptr, false},                \
       {-1, K::Static, "色種：", 10, 180, 50, 10, false, nullptr, false},                          \
       {IDC_BDISP_COLOR, K::Static, "", 64, 180, 166, 10, false, nullptr, false},                  \
       {-1, K::Static, "線種：", 10, 194, 50, 10, false, nullptr, false},                          \
@@ -107,6 +108,20 @@ using K = ADL_CtlKind;
       {IDC_BDISP_WIDTH3, K::Static, "", 64, 236, 80, 10, false, nullptr, false},                  \
       {IDC_BDISP_DISPLAY_LABEL, K::Static, "表示：", 10, 250, 50, 10, false, nullptr, false},     \
       {IDC_BDISP_DISPLAY, K::Static, "", 64, 250, 100, 10, false, nullptr, false},                \
+      {IDC_BDISP_DISPLAY_UNIT, K::Static, "[mm]", 166, 250, 30, 10, false, nullptr, false},       \
+      {IDC_BDISP_DSIZE_LABEL, K::Static, "部材表示ｻｲｽﾞ：", 10, 262, 80, 10, false, nullptr, false}, \
+      {IDC_BDISP_DSIZE, K::Static, "", 94, 262, 60, 10, false, nullptr, false},                  \
+      {IDC_BDISP_DSIZE_UNIT, K::Static, "[mm]", 156, 262, 30, 10, false, nullptr, false},        \
+      {IDC_BDISP_FSIZE_LABEL, K::Static, "ﾌﾗﾝｼﾞ表示ｻｲｽﾞ：", 10, 272, 80, 10, false, nullptr, false}, \
+      {IDC_BDISP_FSIZE_W_LABEL, K::Static, "ﾌﾗﾝｼﾞ表示ｻｲｽﾞW：", 10, 272, 80, 10, false, nullptr, false}, \
+      {IDC_BDISP_FSIZE, K::Static, "", 94, 272, 60, 10, false, nullptr, false},                  \
+      {IDC_BDISP_FSIZE_UNIT, K::Static, "[mm]", 156, 272, 30, 10, false, nullptr, false},        \
+      {IDC_BDISP_FSIZE_H_LABEL, K::Static, "ﾌﾗﾝｼﾞ表示ｻｲｽﾞH：", 10, 282, 80, 10, false, nullptr, false}, \
+      {IDC_BDISP_FSIZE_H, K::Static, "", 94, 282, 60, 10, false, nullptr, false},                \
+      {IDC_BDISP_FSIZE_H_UNIT, K::Static, "[mm]", 156, 282, 30, 10, false, nullptr, false},      \
+      {IDC_BDISP_SINGLE_R_LABEL, K::Static, "ﾀﾞｸﾄ単線R値：", 10, 292, 80, 10, false, nullptr, false}, \
+      {IDC_BDISP_SINGLE_R, K::Static, "", 94, 292, 60, 10, false, nullptr, false},               \
+      {IDC_BDISP_SINGLE_R_UNIT, K::Static, "[mm]", 156, 292, 30, 10, false, nullptr, false},     \
       ACD_BDISP_SLEEVE_CONTROLS                                                                     \
       {IDOK, K::Button, "閉じる", 60, 308, 50, 14, false, nullptr, false},                         \
   {                                                                                                 \
@@ -290,8 +305,11 @@ bool ACD_CDialog::GatherMember() {
     m_heightRef = shoki->heightRef;
   }
   if (BGB_CZum* zum = bgbZidToPtr(m_zid)) m_planKind = zum->GetSide()->GetKindOfPlan() == BGB_PLAN_SECTION ? 2 : 1;
-  const double len = b.GetLength_OfDbl(0);
-  m_length = len > 0 ? len : -1;
+  // The length is the first real of the member's route block (a sleeve's answers its length).
+  double len = 0;
+  if (const std::vector<uint8_t> route = attrBlock(m_node, BZA_ROUTE); route.size() >= sizeof len)
+    std::memcpy(&len, route.data(), sizeof len);
+  m_length = std::isfinite(len) && len > 0 ? len : -1;
   m_subId = zfigBziGetSubID(m_node);
   // How the member is drawn: its colours and line types, its line widths.
   BOB_CFigInfoParm info;
@@ -336,13 +354,44 @@ bool ACD_CDialog::GatherMember() {
     r.flow = haveFlows && i < flows.values.GetSize() && flows.values[i] >= 0 ? flows.values[i] : -1;
     r.level = accScaleByView2(r.pos.z, sheet);
     r.memberSide = fig == FIG_KIND_MEMBER_600 ? 1 : fig == FIG_KIND_MEMBER ? 2 : 0;
-    r.reprText = single ? "実寸" : "複線図";
     r.lineKindText = single ? "単線図" : "複線図";
+    ReadRepresentation(&r);
     // A port whose bend radii cannot be read is left out.
     if (!ReadBendRadii(&r)) continue;
     m_ports.push_back(r);
   }
   return true;
+}
+
+// How a member is represented: "複線図" for a double-line member; a single-line one "固定" with
+// its fixed display sizes (a duct's from its symbol block, a pipe's the two fixed sizes of its
+// route block) when its route block marks the sizes fixed, else "実寸". The single-line radius of
+// ducts, flexible, refrigerant and sheath pipes from the route block.
+void ACD_CDialog::ReadRepresentation(tagACD_DispRec* r) const {
+  r->reprText = "複線図";
+  const std::vector<uint8_t> route = attrBlock(m_node, BZA_ROUTE);
+  ZBA_Route rb{};
+  if (route.size() >= sizeof rb) std::memcpy(&rb, route.data(), sizeof rb);
+  double a = 0, b = 0;
+  if (route.size() >= ZBA_ROUTE_SYMBOL_B + sizeof b) {
+    std::memcpy(&a, route.data() + ZBA_ROUTE_SYMBOL_A, sizeof a);
+    std::memcpy(&b, route.data() + ZBA_ROUTE_SYMBOL_B, sizeof b);
+  }
+  const uint8_t mode = route.size() > ZBA_ROUTE_SYMBOL_MODE ? route[ZBA_ROUTE_SYMBOL_MODE] : 0;
+  r->pipeType = rb.subKind;
+  const bool duct = m_kind == 0 || m_kind == 0x1000 || m_kind == 0x4000;
+  if (duct || m_kind == 0x3000 || m_kind == 0x8000) r->singleRadius = rb.value40;
+  if (r->lineKindText != "単線図") return;
+  r->reprText = mode != 0 ? "固定" : "実寸";
+  if (mode == 0) return;
+  if (duct) {
+    const std::vector<uint8_t> sym = attrBlock(m_node, BZA_SYMBOL);
+    ZBA_Symbol block{};
+    if (sym.size() >= sizeof block) std::memcpy(&block, sym.data(), sizeof block);
+    r->dispSizes[0] = block.a, r->dispSizes[1] = block.b, r->dispSizes[2] = block.c;
+  } else {
+    r->dispSizes[0] = a, r->dispSizes[1] = b;
+  }
 }
 
 // The bend radii of a port by the member's sub-id: a bend's radius from its radius factor and its
@@ -415,7 +464,7 @@ void ACD_CDialog::SetMemberTexts(const tagACD_DispRec& r) {
   SetCtlText(IDC_BDISP_COLOR, m_colorText.empty() ? "情報なし" : m_colorText);
   SetCtlText(IDC_BDISP_LINE_TYPE, m_lineTypeText.empty() ? "情報なし" : m_lineTypeText);
   SetCtlText(IDC_BDISP_LINE_BOX, r.lineKindText);
-  SetCtlText(IDC_BDISP_DISPLAY, r.reprText);
+  SetDisplayTexts(r);
   // Bend radius: ducts show it, pipes and sheath pipes a flexible member's maximum radius.
   for (int id : {IDC_BDISP_R_LABEL1, IDC_BDISP_R_LABEL2, IDC_BDISP_R2, IDC_BDISP_R_MAX_LABEL}) ShowCtl(id, false);
   const bool duct = m_kind == 0 || m_kind == 0x1000;
@@ -441,6 +490,65 @@ void ACD_CDialog::SetMemberTexts(const tagACD_DispRec& r) {
     ShowCtl(IDC_BDISP_R_MAX_LABEL, true);
     SetCtlText(IDC_BDISP_R2, r.maxRadius > 0 ? fmt("%.0f", r.maxRadius) : "情報なし");
   }
+}
+
+// The representation rows: a single-line duct or pipe shows its display sizes (filled and
+// enabled when fixed) and a duct its single-line radius; a flexible, refrigerant or sheath pipe
+// drawn single-line shows its R value in place of the representation; a double-line member
+// shows none of these rows.
+void ACD_CDialog::SetDisplayTexts(const tagACD_DispRec& r) {
+  const int sizeRows[] = {IDC_BDISP_DSIZE_LABEL, IDC_BDISP_DSIZE, IDC_BDISP_DSIZE_UNIT, IDC_BDISP_FSIZE_LABEL,
+                          IDC_BDISP_FSIZE_W_LABEL, IDC_BDISP_FSIZE, IDC_BDISP_FSIZE_UNIT, IDC_BDISP_FSIZE_H_LABEL,
+                          IDC_BDISP_FSIZE_H, IDC_BDISP_FSIZE_H_UNIT, IDC_BDISP_SINGLE_R_LABEL, IDC_BDISP_SINGLE_R,
+                          IDC_BDISP_SINGLE_R_UNIT};
+  for (int id : sizeRows) ShowCtl(id, false);
+  ShowCtl(IDC_BDISP_DISPLAY_UNIT, false);
+  SetCtlText(IDC_BDISP_DISPLAY_LABEL, "表示：");
+  SetCtlText(IDC_BDISP_DISPLAY, r.reprText);
+  for (int id : {IDC_BDISP_DSIZE, IDC_BDISP_FSIZE, IDC_BDISP_FSIZE_H}) SetCtlText(id, "");
+  SetCtlText(IDC_BDISP_SINGLE_R, "");
+  const bool single = r.lineKindText == "単線図";
+  if (!single) {
+    if (m_kind != 0x3000) {
+      ShowCtl(IDC_BDISP_DISPLAY_LABEL, false);
+      ShowCtl(IDC_BDISP_DISPLAY, false);
+    }
+    return;
+  }
+  ShowCtl(IDC_BDISP_DISPLAY_LABEL, true);
+  ShowCtl(IDC_BDISP_DISPLAY, true);
+  if (m_kind == 0x3000 || m_kind == 0x8000) {
+    ShowCtl(IDC_BDISP_DISPLAY_UNIT, true);
+    SetCtlText(IDC_BDISP_DISPLAY, fmt("%.2f", r.singleRadius));
+    const uint32_t fig = m_node ? m_node->kind & 0xFFFF : 0;
+    const bool reib = r.pipeType >= 16 && r.pipeType <= 18;
+    const char* label = m_kind == 0x8000 ? "さや管R値："
+                        : fig == FIG_KIND_MEMBER_600 && !reib ? "フレキ管R値："
+                                                               : "冷媒管R値：";
+    SetCtlText(IDC_BDISP_DISPLAY_LABEL, label);
+    if (m_kind == 0x3000)
+      for (int id : {IDC_BDISP_FLOW_LABEL, IDC_BDISP_FLOW, IDC_BDISP_FLOW_UNIT, IDC_BDISP_LENGTH_LABEL, IDC_BDISP_LENGTH})
+        ShowCtl(id, false);
+    return;
+  }
+  if (m_kind != 0 && m_kind != 0x1000 && m_kind != 0x2000) return;
+  const bool fixed = r.reprText == "固定";
+  const bool rect = m_kind == 0, pipe = m_kind == 0x2000;
+  std::vector<int> rows = {IDC_BDISP_DSIZE_LABEL, IDC_BDISP_DSIZE, IDC_BDISP_DSIZE_UNIT, IDC_BDISP_FSIZE,
+                           IDC_BDISP_FSIZE_UNIT, rect ? IDC_BDISP_FSIZE_W_LABEL : IDC_BDISP_FSIZE_LABEL};
+  if (rect) rows.insert(rows.end(), {IDC_BDISP_FSIZE_H_LABEL, IDC_BDISP_FSIZE_H, IDC_BDISP_FSIZE_H_UNIT});
+  if (!pipe) rows.insert(rows.end(), {IDC_BDISP_SINGLE_R_LABEL, IDC_BDISP_SINGLE_R, IDC_BDISP_SINGLE_R_UNIT});
+  for (int id : rows) ShowCtl(id, true);
+  if (!pipe) SetCtlText(IDC_BDISP_SINGLE_R, fmt("%.2f", r.singleRadius));
+  if (fixed) {
+    SetCtlText(IDC_BDISP_DSIZE, fmt("%.2f", r.dispSizes[0]));
+    SetCtlText(IDC_BDISP_FSIZE, fmt("%.2f", r.dispSizes[1]));
+    if (rect) SetCtlText(IDC_BDISP_FSIZE_H, fmt("%.2f", r.dispSizes[2]));
+  }
+  for (int id : {IDC_BDISP_DSIZE_LABEL, IDC_BDISP_DSIZE, IDC_BDISP_DSIZE_UNIT, IDC_BDISP_FSIZE_LABEL,
+                 IDC_BDISP_FSIZE_W_LABEL, IDC_BDISP_FSIZE, IDC_BDISP_FSIZE_UNIT, IDC_BDISP_FSIZE_H_LABEL,
+                 IDC_BDISP_FSIZE_H, IDC_BDISP_FSIZE_H_UNIT})
+    EnableCtl(id, fixed);
 }
 
 int ACD_CDialog::PortCombo() const { return IsSleeve() ? IDC_BDISP_SLEEVE_PORT : IDC_BDISP_PORT; }

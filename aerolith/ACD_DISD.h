@@ -59,8 +59,25 @@ enum : int {
   IDC_BDISP_FLANGE_WIDTH = 2044,
   IDC_BDISP_DISPLAY_LABEL = 2013,        // "表示："
   IDC_BDISP_DISPLAY = 2020,
+  IDC_BDISP_DISPLAY_UNIT = 2042,        // the unit beside a single-line radius in 2020
   IDC_BDISP_LENGTH_LABEL = 1314,
   IDC_BDISP_LEVEL_LABEL = 1102,
+  // The display sizes of a single-line member: the member's display size, the flange's (its
+  // width and height for a rectangular duct) and a duct's single-line radius, each with its
+  // label and unit.
+  IDC_BDISP_DSIZE_LABEL = 2011,          // "部材表示ｻｲｽﾞ："
+  IDC_BDISP_DSIZE = 2019,
+  IDC_BDISP_DSIZE_UNIT = 2027,
+  IDC_BDISP_FSIZE_LABEL = 2010,          // "ﾌﾗﾝｼﾞ表示ｻｲｽﾞ："
+  IDC_BDISP_FSIZE_W_LABEL = 2049,        // "ﾌﾗﾝｼﾞ表示ｻｲｽﾞW："
+  IDC_BDISP_FSIZE = 2022,
+  IDC_BDISP_FSIZE_UNIT = 2028,
+  IDC_BDISP_FSIZE_H_LABEL = 2045,        // "ﾌﾗﾝｼﾞ表示ｻｲｽﾞH："
+  IDC_BDISP_FSIZE_H = 2046,
+  IDC_BDISP_FSIZE_H_UNIT = 2047,
+  IDC_BDISP_SINGLE_R_LABEL = 2012,       // "ﾀﾞｸﾄ単線R値："
+  IDC_BDISP_SINGLE_R = 2048,
+  IDC_BDISP_SINGLE_R_UNIT = 2041,
   // The sleeve rows: the sleeve box, its collar, flange, kind and link rows, its category and
   // length rows, and the sleeve port box with its port, level and size rows.
   IDC_BDISP_SLEEVE_BOX = 3071,
@@ -114,7 +131,13 @@ struct tagACD_DispRec {
   // flexible member, the labels of a branch fitting's two radii.
   double radius1 = -1, radius2 = -1, factor1 = 0, factor2 = 0, maxRadius = -1;
   std::string radiusLabel1, radiusLabel2;
-  std::string reprText;       // "複線図", or for a single-line member "実寸"
+  std::string reprText;       // "複線図", or for a single-line member "実寸" or "固定"
+  // A single-line member's fixed display sizes (member, flange width, flange height; a pipe's
+  // two) and its single-line radius (a duct's, or the R value of a flexible, refrigerant or
+  // sheath pipe).
+  double dispSizes[3] = {0, 0, 0};
+  double singleRadius = 0;
+  uint8_t pipeType = 0;       // the pipe type of a flexible or refrigerant pipe (16 to 18 refrigerant)
   std::string lineKindText;   // "複線図" or "単線図"
 };
 
@@ -204,6 +227,8 @@ class ACD_CDialog : public ADL_CDialog {
  private:
   void ShowPort(const tagACD_DispRec& r);
   void SetMemberTexts(const tagACD_DispRec& r);
+  void SetDisplayTexts(const tagACD_DispRec& r);
+  void ReadRepresentation(tagACD_DispRec* r) const;
   bool ReadBendRadii(tagACD_DispRec* r) const;
   uint16_t m_subId = 0xFFFF;
   std::string m_colorText, m_lineTypeText, m_widths[5];

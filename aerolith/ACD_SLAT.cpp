@@ -89,6 +89,12 @@ bool tubeKind(int16_t k) {
   const uint16_t u = static_cast<uint16_t>(k);
   return u == 0x3000 || u == 0x7000 || u == 0x8000;
 }
+// Refrigerant pipes of one tube, the gas pipe alone (16) or the liquid pipe alone (17): the panels
+// show and take that one size.
+bool oneTube(int16_t k, int32_t tubeKbn) {
+  const uint16_t u = static_cast<uint16_t>(k);
+  return (u == 0x3000 || u == 0x7000) && (tubeKbn == 16 || tubeKbn == 17);
+}
 
 void keyed(uint32_t key) {
   bmsgSet(key, 4, nullptr, 0);
@@ -131,6 +137,7 @@ bool ACD_SLAT::Open(int dialog, HWND parent, const tagACD_SlatData* data) {
   present1 = size1 = data->present1;
   present2 = size2 = data->present2;
   tubeKbn = data->tubeKbn;
+  flex = kind == 0x2000 && acmdSlatIsFlexTube(data->first);
   if (HasWindow()) DestroyWindow();
   if (!Create(dialog, parent)) return false;
   ::ShowWindow(m_hWnd, SW_SHOWNOACTIVATE);
@@ -139,7 +146,7 @@ bool ACD_SLAT::Open(int dialog, HWND parent, const tagACD_SlatData* data) {
 
 BOOL ACD_SLAT::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
-  const int caption = acdSlatKindCaption(kind);
+  const int caption = flex ? 3748 : acdSlatKindCaption(kind);
   if (caption) ShowCtl(caption, true);
   auto showSize = [&](int label, int edit, double v) {
     ShowCtl(label, true);
@@ -162,8 +169,13 @@ BOOL ACD_SLAT::OnInitDialog() {
     showSize(1080, IDC_SLAT_FIRST, size1);
     SetHelpId(4198);
   } else if (tubeKind(kind)) {
-    showSize(1072, IDC_SLAT_FIRST, size1);
-    showSize(1075, IDC_SLAT_SECOND, size2);
+    // A liquid pipe alone shows its liquid size in the one field.
+    if (oneTube(kind, tubeKbn)) {
+      showSize(tubeKbn == 17 ? 1075 : 1072, IDC_SLAT_FIRST, tubeKbn == 17 ? size2 : size1);
+    } else {
+      showSize(1072, IDC_SLAT_FIRST, size1);
+      showSize(1075, IDC_SLAT_SECOND, size2);
+    }
     SetHelpId(4231);
   }
   return TRUE;
@@ -196,6 +208,8 @@ bool ACD_SLAT_SET::Open(int dialog, HWND parent, const tagACD_SlatData* data, in
   keepFlange = data->keepFlange;
   keepCurvature = data->keepCurvature;
   rAllowed = rAllow;
+  tubeKbn = data->tubeKbn;
+  flex = kind == 0x2000 && acmdSlatIsFlexTube(data->first);
   figKind = data->first ? static_cast<uint16_t>(accFigNodeKindEx(data->first) & 0xFFFF) : 0x500;
   m_endCode = ACD_SLAT_END_OK;
   SetRunModel(data->run);
@@ -213,8 +227,9 @@ void ACD_SLAT_SET::ShowKind() {
   const bool sanitary = figKind == 0x600;
   const bool shapeCombo = !sanitary && (kind == 0x0000 || kind == 0x1000);
   ShowCtl(IDC_SLAT_SHAPE, shapeCombo);
-  if (!shapeCombo && acdSlatKindCaption(kind)) ShowCtl(acdSlatKindCaption(kind), true);
-  SetCtlText(IDC_SLAT_FIRST, tubeKind(kind) ? fmt1(size1) : fmt0(size1));
+  const int caption = kind == 0x2000 && flex ? 3748 : acdSlatKindCaption(kind);
+  if (!shapeCombo && caption) ShowCtl(caption, true);
+  SetCtlText(IDC_SLAT_FIRST, tubeKind(kind) ? fmt1(liquidOnly() ? size2 : size1) : fmt0(size1));
   SetCtlText(IDC_SLAT_SECOND, tubeKind(kind) ? fmt1(size2) : fmt0(size2));
   if (rectKind(kind)) {
     ShowCtl(1069, true);
@@ -231,12 +246,18 @@ void ACD_SLAT_SET::ShowKind() {
     ShowCtl(1080, true);
     SetHelpId(4200);
   } else if (tubeKind(kind)) {
-    ShowCtl(1072, true);
-    ShowCtl(1075, true);
-    ShowCtl(IDC_SLAT_SECOND, true);
+    if (oneTube(kind, tubeKbn)) {
+      ShowCtl(liquidOnly() ? 1075 : 1072, true);
+    } else {
+      ShowCtl(1072, true);
+      ShowCtl(1075, true);
+      ShowCtl(IDC_SLAT_SECOND, true);
+    }
     SetHelpId(4232);
   }
 }
+
+bool ACD_SLAT_SET::liquidOnly() const { return oneTube(kind, tubeKbn) && tubeKbn == 17; }
 
 BOOL ACD_SLAT_SET::OnInitDialog() {
   AIF_CForWardDialog::OnInitDialog();
@@ -264,9 +285,18 @@ void ACD_SLAT_SET::ShowOptions() {
 }
 
 void ACD_SLAT_SET::ReadControls() {
-  // A field that holds no number keeps the size it had.
-  sizeText(CtlText(IDC_SLAT_FIRST), &size1);
-  sizeText(CtlText(IDC_SLAT_SECOND), &size2);
+  // A field that holds no number keeps the size it had. A tube of one size has no second: the
+  // liquid pipe takes its one field as the liquid size (and has no gas size), the others as the
+  // first size (and have no second).
+  if (tubeKind(kind) && oneTube(kind, tubeKbn)) {
+    double v = liquidOnly() ? size2 : size1;
+    sizeText(CtlText(IDC_SLAT_FIRST), &v);
+    size1 = liquidOnly() ? 0 : v;
+    size2 = liquidOnly() ? v : 0;
+  } else {
+    sizeText(CtlText(IDC_SLAT_FIRST), &size1);
+    sizeText(CtlText(IDC_SLAT_SECOND), &size2);
+  }
   if (IsCtlVisible(IDC_SLAT_SET_HBASE)) {
     const int hb = ComboGetCurSel(IDC_SLAT_SET_HBASE);
     if (hb >= 0 && hb <= 2) heightBase = static_cast<uint8_t>(hb);
@@ -289,8 +319,17 @@ bool ACD_SLAT_SET::Check() {
     if (!inRange(size1, 0)) return refuse(0x5004001D, IDC_SLAT_FIRST);
   } else if (tubeKind(kind)) {
     const double lo = design ? 0 : 0.1;
-    if (!inRange(size1, lo)) return refuse(design ? 0x5004001D : 0x5004001E, IDC_SLAT_FIRST);
-    if (!inRange(size2, lo)) return refuse(design ? 0x5004001D : 0x5004001E, IDC_SLAT_SECOND);
+    // A tube of one size is checked on that size alone, and has no order of two sizes.
+    if (oneTube(kind, tubeKbn)) {
+      if (!inRange(liquidOnly() ? size2 : size1, lo)) return refuse(design ? 0x5004001D : 0x5004001E, IDC_SLAT_FIRST);
+      return true;
+    }
+    // A sheath pipe has both of its sizes, in design mode too.
+    const bool sheath = static_cast<uint16_t>(kind) == 0x8000;
+    const double least = sheath ? 0.1 : lo;
+    const uint32_t key = design && !sheath ? 0x5004001D : 0x5004001E;
+    if (!inRange(size1, least)) return refuse(key, IDC_SLAT_FIRST);
+    if (!inRange(size2, least)) return refuse(key, IDC_SLAT_SECOND);
     if (figKind != 0x600 && size1 < size2) {
       SetCtlText(IDC_SLAT_FIRST, fmt1(acdSlatData.present1));
       SetCtlText(IDC_SLAT_SECOND, fmt1(acdSlatData.present2));

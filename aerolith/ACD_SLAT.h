@@ -47,6 +47,7 @@ class ACD_SLAT : public ADL_CDialog {
   double present1 = 0, present2 = 0;
   double size1 = 0, size2 = 0;
   int32_t tubeKbn = 0;
+  bool flex = false;   // a flexible tube ("フレキ管")
 
  protected:
   BOOL OnInitDialog() override;
@@ -80,6 +81,8 @@ class ACD_SLAT_SET : public AIF_CForWardDialog {
   int32_t mode = 0;
   int32_t keepFlange = 0, keepCurvature = 1;
   double size1 = 0, size2 = 0;
+  int32_t tubeKbn = 0;
+  bool flex = false;   // the run is of flexible tubes ("フレキ管")
   uint16_t figKind = 0x500;
 
  protected:
@@ -95,6 +98,8 @@ class ACD_SLAT_SET : public AIF_CForWardDialog {
   void Close(int32_t code);
   void ShowOptions();
   void ShowKind();
+  // A refrigerant pipe of the liquid tube alone: its one field is the liquid size.
+  bool liquidOnly() const;
   bool Check();
   bool CheckNumbers();
   void ReadControls();

@@ -145,7 +145,8 @@ BOOL Acd_Insert_Dlg::OnInitDialog() {
   m_layerBox.SubclassDlgItem(IDC_INSERT_LAYER, this);
   m_sizeBox.LimitText(kTextLimit);
   m_kindBox.LimitText(kTextLimit);
-  if (CWnd* pic = GetDlgItem(IDC_INSERT_PICTURE)) pic->EnableWindow(FALSE);
+  m_picture.SubclassDlgItem(IDC_INSERT_PICTURE, this);
+  m_picture.EnableWindow(FALSE);
   FillPartBox();
   m_current = 0;
   TakeEntry(0);
@@ -220,6 +221,28 @@ void Acd_Insert_Dlg::TakeEntry(int index) {
   m_partKey = m_entries[size_t(index)].s[4];
   m_compFile = m_entries[size_t(index)].s[3];
   m_libraryDb = libraryOf(m_compFile);
+  ShowPicture();
+}
+
+// The current part's picture: its figures as its component file holds them, read from the
+// common data folder of the current equipment or a folder of it (the built-in inserts' folder);
+// a part of a file elsewhere (a library of another folder) shows none.
+void Acd_Insert_Dlg::ShowPicture() {
+  if (!m_picture.m_hWnd) return;
+  const std::string file = static_cast<const char*>(m_compFile);
+  const std::string common = upper(BGB_sCSys.pathData.GetDir_CommonData_CurrentEquip());
+  std::string folder, name;
+  const size_t slash = file.find_last_of("\\/");
+  const std::string dir = slash == std::string::npos ? std::string() : file.substr(0, slash + 1);
+  if (!common.empty() && upper(dir).compare(0, common.size(), common) == 0) {
+    folder = dir.substr(common.size());
+    if (!folder.empty()) folder.pop_back();   // the separator after the folder
+    name = file.substr(dir.size());
+  }
+  ACC_CMainDataGuard guard(0, 1);
+  m_picture.SetCompfileName(folder.c_str(), name.c_str());
+  m_picture.SetDrawFigData(m_partKey, 0);
+  m_picture.DrawFigToCtrl();
 }
 
 void Acd_Insert_Dlg::SelectCurrentKey() {

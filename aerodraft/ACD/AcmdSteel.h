@@ -18,6 +18,7 @@ struct tagACD_SteelState {
   tagACD_SteelSetting setting;        // the command's steel setting
   int32_t basePoint = 0, rotation = 0, swap = 0;   // current ones while members are placed
   int32_t snapState = 0;              // saved state of the bar's snap check box
+  int16_t savedSnapMode = 0;          // the host's snap mode when the placement step started
   ACD_SteelDlg* bar = nullptr;        // the open placement bar
   int32_t barOpen = 0;
   RECT barRect{0, 0, 0, 0};           // where the host places the bar

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "ACC_DraftProfile.h"
+#include "bgb_snap.h"
 #include "ACC_FigNode.h"
 #include "ACC_Geom.h"
 #include "ACC_MainDataGuard.h"
@@ -837,6 +838,7 @@ int32_t work(tagBCD_IF_Item* item) {
       s.ends.clear();
       s.sheet = nullptr;
       s.finishOnly = s.unusable = s.join = 0;
+      s.savedSnapMode = bgbGetSnapMode();
       // The bar stands open from the start, so that the first point already starts a chain.
       openBar();
       return 0x42000021;
@@ -882,6 +884,7 @@ int32_t work(tagBCD_IF_Item* item) {
       s.finishOnly = 0;
       if (bar()) bar()->EnableLevel(true);
       if (bar()) s.snapState = bar()->m_snapState;
+      bgbSetSnapMode(s.savedSnapMode);
       return 0x02000022;
     case BCD_PHASE_END:
       if (bar() && bar()->m_swap && (s.setting.kind == 1 || s.setting.kind == 2)) {
@@ -889,15 +892,21 @@ int32_t work(tagBCD_IF_Item* item) {
         bar()->m_swap = 0;
       }
       acmdSteelCloseBar();
+      bgbSetSnapMode(s.savedSnapMode);
       return 0x02000023;
     case BCD_PHASE_SUSPEND:
       if (bar()) {
         s.snapState = bar()->m_snapState;
         bar()->ShowWindow(SW_HIDE);
       }
+      bgbSetSnapMode(s.savedSnapMode);
       return 0x02000024;
     case BCD_PHASE_RESUME:
-      if (bar()) bar()->ShowWindow(SW_SHOWNOACTIVATE);
+      s.savedSnapMode = bgbGetSnapMode();
+      if (bar()) {
+        bar()->SetSnap(s.snapState);
+        bar()->ShowWindow(SW_SHOWNOACTIVATE);
+      }
       if (s_rec.host.curInput == 2)
         for (const tagACD_SteelPlaceRec& r : s.placed)
           if (!r.node || !bfigIsAlive(r.node)) {

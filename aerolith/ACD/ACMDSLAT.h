@@ -123,6 +123,14 @@ bool acmdSlatRunTakesSize(const tagACD_SlatData& trial);
 // other sizes than asked.
 bool acmdSlatDryRun(bool on);
 
+// The sleeve record of a sleeve or box (its section and the margin on each side); false for a
+// member that holds none.
+struct ZBA_SleeveAttr;
+bool acmdSlatSleeveRecord(B_FigNode* member, ZBA_SleeveAttr* out);
+
+// Whether a member is a flexible tube (a pipe of the flexible kind, which has one size along it).
+bool acmdSlatIsFlexTube(B_FigNode* member);
+
 // The two panels of the step (null when not made).
 ACD_SLAT* acmdSlatDisplayPanel();
 ACD_SLAT_SET* acmdSlatSizePanel();

@@ -14,6 +14,7 @@
 #include "zbzi.h"
 #include "zchain.h"
 #include "zfg_sizechg.h"
+#include "zfg_sleeve.h"
 
 namespace {
 
@@ -93,6 +94,15 @@ bool allowedPartner(uint16_t first, uint16_t k) {
 }
 
 void readEnds(B_FigNode* m, uint16_t kind, std::vector<std::pair<double, double>>* sizes, std::vector<int>* points) {
+  // A sleeve or box holds its section in its sleeve record (one for both ends), and no end
+  // records of its own.
+  if (kind == 0x4000 || kind == 0x5000) {
+    ZBA_SleeveAttr rec;
+    if (acmdSlatSleeveRecord(m, &rec))
+      sizes->push_back({double(rec.size[0] - 2 * rec.clearance), kind == 0x4000 ? double(rec.size[1] - 2 * rec.clearance) : 0.0});
+    points->push_back(-1);
+    return;
+  }
   ZFG_BziAttrQuery q;
   q.code = kind == 0x2000 ? BZA_PIPE_ENDS : (kind == 0x3000 || kind == 0x7000 || kind == 0x8000) ? BZA_REIB_ENDS : BZA_DUCT_ENDS;
   if (bobjSend(m, ZFG_MSG_ATTR_QUERY, &q) == 0 && q.data) {
@@ -206,7 +216,11 @@ int acmdSlatPickFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   bzi.GetBuzaiCode(code);
   std::memcpy(d.code, code, sizeof d.code);
   d.usage = bzi.GetBziYoto();
-  d.tubeKbn = zfigBziTubeKbn(m);
+  // The tube class counts for refrigerant pipes, and for twin tubes and sheath pipes of the
+  // sanitary family.
+  const uint16_t kindCode = zfigBziKindCode(m);
+  const bool sanitary = (accFigNodeKindEx(m) & 0xFFFF) == FIG_KIND_MEMBER_600;
+  d.tubeKbn = kindCode == 0x7000 || (sanitary && (kindCode == 0x3000 || kindCode == 0x8000)) ? zfigBziTubeKbn(m) : 0;
   acmdSlatReadFirstMember(m);
   if (whole) {
     st.startEnd = -1;

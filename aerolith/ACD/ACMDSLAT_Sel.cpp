@@ -26,6 +26,7 @@
 #include "ventui.h"
 #include "zbzi.h"
 #include "zfg_sizechg.h"
+#include "zfg_sleeve.h"
 
 
 namespace {
@@ -337,7 +338,7 @@ int acmdSlatPageOfBzi(B_FigNode* m) {
   if (!alive(m)) return -1;
   if (says(m, ZFG_MSG_IS_RECT_DUCT)) return ACD_SZCH_RECT;
   if (says(m, ZFG_MSG_IS_ROUND_DUCT)) return ACD_SZCH_ROUND;
-  if (says(m, ZFG_MSG_IS_PIPE)) return says(m, ZFG_MSG_IS_STRAIGHT2) ? ACD_SZCH_FLEX : ACD_SZCH_PIPE;
+  if (says(m, ZFG_MSG_IS_PIPE)) return acmdSlatIsFlexTube(m) ? ACD_SZCH_FLEX : ACD_SZCH_PIPE;
   if (says(m, ZFG_MSG_IS_REIB_PIPE)) {
     switch (zfigBziTubeKbn(m)) {
       case 16: return ACD_SZCH_REIB_GAS;
@@ -406,6 +407,16 @@ int acmdSlatNextBatch(std::vector<B_FigNode*>* selection, std::vector<tagACD_Siz
 void acmdSlatReadMember(B_FigNode* m, int page) {
   if (!s_panel || page < 0 || page >= ACD_SZCH_PAGES || !alive(m)) return;
   ACD_SzChPage& p = s_panel->pages[page];
+  // A sleeve's two ends are the section of its sleeve record.
+  if (page == ACD_SZCH_RECT_SLEEVE || page == ACD_SZCH_ROUND_SLEEVE) {
+    ZBA_SleeveAttr rec;
+    if (!acmdSlatSleeveRecord(m, &rec)) return;
+    for (int i = 0; i < 2; ++i) {
+      p.first[i] = rec.size[0] - 2 * rec.clearance;
+      if (page == ACD_SZCH_RECT_SLEEVE) p.second[i] = rec.size[1] - 2 * rec.clearance;
+    }
+    return;
+  }
   ZFG_BziAttrQuery q;
   const bool tube = (page >= ACD_SZCH_REIB_GAS && page <= ACD_SZCH_REIB_BOTH) || page >= ACD_SZCH_PAIR;
   q.code = page == ACD_SZCH_PIPE || page == ACD_SZCH_FLEX || page == ACD_SZCH_ROUND_SLEEVE ? BZA_PIPE_ENDS

@@ -23,6 +23,7 @@
 #include "ventui.h"
 #include "zbzi.h"
 #include "zfg_sizechg.h"
+#include "zfg_sleeve.h"
 
 namespace {
 
@@ -41,6 +42,15 @@ struct Ends {
 };
 Ends readEnds(B_FigNode* m, uint16_t group) {
   Ends out;
+  // A sleeve or box has one section at both ends: the one its record says it lets through.
+  ZBA_SleeveAttr rec;
+  if (acmdSlatSleeveRecord(m, &rec)) {
+    for (int k = 0; k < 2; ++k) {
+      out.a.push_back(rec.size[0] - 2 * rec.clearance);
+      out.b.push_back(rec.size[1] > 0 ? rec.size[1] - 2 * rec.clearance : 0);
+    }
+    return out;
+  }
   ZFG_BziAttrQuery q;
   q.code = static_cast<int16_t>(group);
   if (bobjSend(m, ZFG_MSG_ATTR_QUERY, &q) == 0 && q.data) {
@@ -136,6 +146,8 @@ bool sameSizesAnswered(B_FigNode* m, const tagZFG_BziRegenCheck& check, const in
         if (check.sizes[k] != asked[k]) return false;
       return true;
     case 0x3000:
+    case 0x7000:
+    case 0x8000:
       for (int k = 0; k < ports && first && second; ++k)
         if (lfigCmpr1D(check.first[k], first[k]) != 0 || lfigCmpr1D(check.second[k], second[k]) != 0) return false;
       return true;
@@ -175,6 +187,25 @@ int regenerate(B_FigNode* m, tagZFG_BziRegenParm* rq, std::vector<B_FigNode*>* c
   return 1;
 }
 
+// The sleeve step: the size entered for a sleeve or box is the section it lets through; every
+// port takes port 1's section with the sleeve's margin added on each side. A round sleeve's
+// sizes stand in the slots of the pipe layout.
+void addSleeveMargin(B_FigNode* m, tagZFG_BziSizeList* sizes) {
+  const bool box = bobjSend(m, ZFG_MSG_IS_RECT_SLEEVE, nullptr) == 1;
+  if (!box && bobjSend(m, ZFG_MSG_IS_ROUND_SLEEVE, nullptr) != 1) return;
+  ZBA_SleeveAttr rec;
+  const int margin = acmdSlatSleeveRecord(m, &rec) ? 2 * rec.clearance : 0;
+  const int16_t w = sizes->slot[0], h = sizes->slot[1];
+  for (int k = 0; k < 4; ++k) {
+    if (box) {
+      sizes->slot[2 * k] = word(w + margin);
+      sizes->slot[2 * k + 1] = word(h + margin);
+    } else {
+      sizes->slot[k] = sizes->slot[k + 4] = word(w + margin);
+    }
+  }
+}
+
 // The part code of a member (13 bytes).
 std::string codeOf(B_FigNode* m) {
   char buf[16] = {};
@@ -183,6 +214,21 @@ std::string codeOf(B_FigNode* m) {
 }
 
 }  // namespace
+
+bool acmdSlatSleeveRecord(B_FigNode* member, ZBA_SleeveAttr* out) {
+  ZFG_BziAttrQuery q;
+  q.code = static_cast<int16_t>(BZA_SLEEVE);
+  const bool ok = alive(member) && bobjSend(member, ZFG_MSG_ATTR_QUERY, &q) == 0 && q.data && q.count > 0;
+  if (ok) std::memcpy(out, q.data, sizeof *out);
+  zfigBziAttrQueryFree(&q);
+  return ok;
+}
+
+bool acmdSlatIsFlexTube(B_FigNode* member) {
+  if (!alive(member) || bobjSend(member, ZFG_MSG_IS_PIPE, nullptr) != 1) return false;
+  Z_CBziSrch srch(codeOf(member).c_str());
+  return srch.Found() && srch.Data().subId == 0x2050 && srch.Data().kindNo != 0x558D;
+}
 
 // ---- the engine -----------------------------------------------------------------------------
 
@@ -251,6 +297,7 @@ int acmdSlatChangeBziSize(B_FigNode* member, int prevIndex, const std::vector<B_
       break;
     }
   }
+  addSleeveMargin(member, &sizes);
   return regenerate(member, &rq, changed);
 }
 
@@ -273,6 +320,7 @@ int acmdSlatRefitBziSize(B_FigNode* member, int, const std::vector<B_FigNode*>* 
     for (int k = 0; k < 8; ++k) sizes.slot[k] = check.sizes[k];
   const double newH = e.turned ? sizes.slot[0] : sizes.slot[1];
   const double shift = keepsLevel(member, joinedIn(member, run)) ? 0 : verticalShift(member, newH);
+  addSleeveMargin(member, &sizes);
   std::vector<B_FigNode*> none;
   if (!regenerate(member, &rq, &none)) return 1;
   if (s_dryRun) return 1;
@@ -596,8 +644,13 @@ int acmdSlatChangeBziSizePort(const tagACD_SizeRemakeFlgPrm2& item, int, const s
   prepareRequest(m, &rq, &sizes);
   bool refr = false;
   double shift = 0;
-  if (bobjSend(m, ZFG_MSG_IS_PIPE, nullptr) == 1 || bobjSend(m, ZFG_MSG_IS_ROUND_SLEEVE, nullptr) == 1) {
-    ACD_SzChPage& p = pg[bobjSend(m, ZFG_MSG_IS_STRAIGHT2, nullptr) == 1 ? ACD_SZCH_FLEX : ACD_SZCH_PIPE];
+  if (acmdSlatIsFlexTube(m)) {
+    // A flexible tube has one size along its whole length: the page's first row gives every end.
+    const double a = pg[ACD_SZCH_FLEX].first[0];
+    if (a == -1) return 1;
+    for (int k = 0; k < 4; ++k) sizes.slot[k] = word(a);
+  } else if (bobjSend(m, ZFG_MSG_IS_PIPE, nullptr) == 1 || bobjSend(m, ZFG_MSG_IS_ROUND_SLEEVE, nullptr) == 1) {
+    ACD_SzChPage& p = pg[ACD_SZCH_PIPE];
     double a[4];
     for (int k = 0; k < 4; ++k) a[k] = p.first[k];
     if (straight) a[1] = a[0];
@@ -618,14 +671,24 @@ int acmdSlatChangeBziSizePort(const tagACD_SizeRemakeFlgPrm2& item, int, const s
     if (!oneEnd) g[1] = g[0], l[1] = l[0], g[3] = g[2], l[3] = l[2];
     if (allKept(g, l)) return 1;
     Ends e = readEnds(m, BZA_REIB_ENDS);
+    // The order of the two sizes counts for pairs only: on air-conditioning figures the liquid
+    // may not exceed the gas (pairs and pair, single and covered tubes), on sanitary figures the
+    // pair's liquid may not exceed its gas and a pair or single tube's outer size not fall below
+    // its inner. A gas or liquid pipe alone has no order.
+    const int32_t tube = zfigBziTubeKbn(m);
+    const bool sanitary = (accFigNodeKindEx(m) & 0xFFFF) == FIG_KIND_MEMBER_600;
+    const bool noMore = sanitary ? tube == 0x12 : (tube == 0x12 || tube == 0 || tube == 1 || tube == 2);
+    const bool noLess = sanitary && (tube == 0 || tube == 1);
     bool order = true;
     for (int k = 0; k < 4; ++k) {
       const bool has = size_t(k) < e.a.size();
       sizes.first[k] = g[k] >= 0 ? g[k] : (has ? e.a[size_t(k)] : 0);
       sizes.second[k] = l[k] >= 0 ? l[k] : (has ? e.b[size_t(k)] : 0);
-      if (k < ports && lfigCmpr1D(sizes.second[k], sizes.first[k]) > 0) order = false;
+      if (k >= ports) continue;
+      if (noMore && lfigCmpr1D(sizes.second[k], sizes.first[k]) > 0) order = false;
+      if (noLess && lfigCmpr1D(sizes.second[k], sizes.first[k]) < 0) order = false;
     }
-    // Liquid larger than gas is no refrigerant pair: the member stays as it is.
+    // Sizes out of that order make no such tube: the member stays as it is.
     if (!order) {
       noteDiffer(differing, m);
       return 1;
@@ -663,6 +726,7 @@ int acmdSlatChangeBziSizePort(const tagACD_SizeRemakeFlgPrm2& item, int, const s
       shift = p.heightBase == 2 ? s : -s;
     }
   }
+  addSleeveMargin(m, &sizes);
   dryRun(m, &rq, &sizes, refr, differing);
   rq.kind = ZFG_REGEN_SIZES;
   if (!regenerate(m, &rq, nullptr)) return 0;

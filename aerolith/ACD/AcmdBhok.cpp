@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ACC_MainDataGuard.h"
+#include "ACMDBATD.h"
 #include "ACC_FigNode.h"
 #include "ACMDSRCH.h"
 #include "AcmdBhok.h"
@@ -19,6 +20,7 @@
 #include "bgb_sheetcontrol.h"
 #include "binitsheet.h"
 #include "bziattr.h"
+#include "codekit.h"
 #include "zbzi.h"
 #include "figcopy.h"
 #include "figstore.h"
@@ -446,9 +448,6 @@ int acmdBHokoPickReverse(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
     if ((i + 1) * sizeof(ZBA_ConnEntry) <= conn.size() &&
         conn[i * sizeof(ZBA_ConnEntry) + offsetof(ZBA_ConnEntry, kind)] == 1)
       return kRefuse;
-  // The ends of another size each (a reducer) are not exchanged in this build.
-  for (double v : sizes)
-    if (lfigCmpr1D(v, sizes[0]) != 0) return kRefuse;
   if (reversedForm(n).empty()) return kRefuse;
   s_reverse = n;
   return 0;
@@ -476,21 +475,164 @@ tagBCD_WIZD_Save s_rvRec = [] {
   return w;
 }();
 
+// The ports whose sizes change places when a member is turned end for end: none for the kinds
+// that keep their sizes, ports 1 and 2 of the parts whose run ends are those ports, else ports 0
+// and 1.
+bool swappedPorts(const tagACMD_BHokoShape& s, int& a, int& b) {
+  if ((s.typeWord == 0x2010 || s.typeWord == 0x2110 || s.typeWord == 0x4000 || s.typeWord == 0x5000))
+    return false;
+  if (s.typeWord == 0xb0 || (s.partFlags & 0x40) || s.itemNo == 23403) return false;
+  const bool second = s.typeWord == 0x50 || s.itemNo == 1130 || s.itemNo == 1131 || s.itemNo == 1132 ||
+                      s.itemNo == 1238 || s.itemNo == 1239 || s.itemNo == 1240;
+  a = second ? 1 : 0;
+  b = second ? 2 : 1;
+  return true;
+}
+
+// Whether the two ends of a member differ in size (rectangular members and boxes excepted: their
+// ends are set back by their points).
+bool endsDiffer(B_FigNode* n) {
+  if (rectLike(Z_CBzi(n, 1).GetFlag())) return false;
+  const std::vector<ZFG_PortEntry> ports = accPortList(n);
+  if (ports.size() < 2) return false;
+  return lfigCmpr1D(ports[0].size1, ports[1].size1) != 0 || lfigCmpr1D(ports[0].size2, ports[1].size2) != 0;
+}
+
+// The member rebuilt with the sizes of two of its ports exchanged; its axis stays.
+bool swapPortSizes(B_FigNode* n) {
+  int a = 0, b = 0;
+  if (!swappedPorts(shapeOf(n), a, b)) return true;
+  std::vector<ZFG_PortEntry> ports = accPortList(n);
+  if (ports.size() > 4 || int(ports.size()) <= b) return ports.size() <= 4;
+  std::swap(ports[size_t(a)], ports[size_t(b)]);
+  tagZFG_BziSizeList list{};
+  for (size_t k = 0; k < ports.size(); ++k) {
+    const ZFG_PortEntry& e = ports[k];
+    switch (e.family) {
+      case 0x0000:
+        list.slot[2 * k] = e.size1;
+        list.slot[2 * k + 1] = e.size2;
+        break;
+      case 0x1000: list.slot[2 * k] = list.slot[2 * k + 1] = e.size1; break;
+      case 0x2000:
+        list.slot[k] = e.size1;
+        list.slot[k + 4] = e.size1;
+        break;
+      default:
+        list.first[k] = e.size1;
+        list.second[k] = e.size2;
+        break;
+    }
+  }
+  tagZFG_BziRegenParm rq;
+  rq.kind = ZFG_REGEN_SIZES;
+  rq.sizes = &list;
+  rq.shoki = ZGB_sCSys.GetShoki(bfigGetNodeZum(n));
+  rq.zum = bfigGetNodeZum(n);
+  return bobjSend(n, ZFG_MSG_REBUILD, &rq) == 0;
+}
+
+// The joints of the member to figures on sheets that are not connected to the member's sheet
+// made again (the inter-sheet joints a turn of a reducer leaves behind).
+void rejoinOtherSheets(B_FigNode* n) {
+  std::vector<uint16_t> ports;
+  for (const ZFG_PortEntry& e : accPortList(n)) {
+    if (e.joinedId < 0) continue;
+    B_FigNode* other = bfigNode(bfigGetNodeZum(n), static_cast<uint32_t>(e.joinedId));
+    int why = 0;
+    if (other && !acdNodesSheetConnect(&ZGB_sCSys, n, other, &why)) ports.push_back(static_cast<uint16_t>(e.tap));
+  }
+  if (!ports.empty()) zfigSetBziSetugoInfo(n, static_cast<int>(ports.size()), 0, nullptr, ports.data());
+}
+
+// A member whose ends are of two sizes (a reducer) turned end for end to the form: each end's
+// size goes with it, and each end takes the partner the other end had. A part whose length
+// follows the size of its first end (a socket) may leave its ends off the members it met: the
+// straights among them are stretched to the ends that take them. When an end is then left apart
+// from its partner the member and the straights are set back as they were, and the turn fails.
+bool turnReducer(B_FigNode* n, const B_CFormVctPt& turned) {
+  struct Partner {
+    B_FigNode* node = nullptr;
+    int port = -1;
+    tagRPT3 at{};           // the partner's end before the turn
+    bool straight = false;
+  } partner[2];
+  {
+    Z_CBziComn bzi(n);
+    for (int i = 0; i < bzi.GetConnectNum(); ++i) {
+      const int own = bzi.GetConnectOwnNo(i);
+      if (own != 0 && own != 1) continue;
+      Partner& p = partner[own];
+      p.node = bzi.GetConnectNode(i);
+      p.port = bzi.GetConnectCtrNo(i);
+      p.straight = alive(p.node) && bobjSend(p.node, ZFG_MSG_IS_STRAIGHT, nullptr) == 1 &&
+                   Z_CBzi(p.node, 1).GetCtrPos(p.port, &p.at) == 1;
+    }
+  }
+  const std::vector<tagRPT3> before = formOf(n);
+  auto shapeTo = [&](const B_CFormVctPt& f) {
+    tagZFG_BziChgRec rec{};
+    rec.fig = n;
+    rec.mode = 3;
+    rec.form = const_cast<B_CFormVctPt*>(&f);
+    return bobjSend(n, FIT_MSG_NEW_FORM, &rec) != FIG_MSG_REFUSED;
+  };
+  if (!swapPortSizes(n) || !shapeTo(turned)) return false;
+  for (int own = 0; own < 2; ++own) {
+    const Partner& other = partner[1 - own];
+    if (!other.straight || !alive(other.node)) continue;
+    Z_CBzi self(n, 1), straight(other.node, 1);
+    tagRPT3 at{}, theirs{};
+    if (self.GetCtrPos(own, &at) != 1 || straight.GetCtrPos(other.port, &theirs) != 1) continue;
+    if (lchkpos3dPtPt(&at, &theirs) != 1) straight.ChknStretch(other.port, &at);
+  }
+  if (bobjSend(n, ZFG_MSG_MAKE_AGAIN, nullptr) != 0) return false;
+  bool joined[2] = {true, true};
+  {
+    Z_CBziComn bzi(n);
+    for (int own = 0; own < 2; ++own) {
+      const Partner& other = partner[1 - own];
+      if (!alive(other.node)) continue;
+      joined[own] = false;
+      for (int i = 0; i < bzi.GetConnectNum() && !joined[own]; ++i)
+        joined[own] = bzi.GetConnectOwnNo(i) == own && bzi.GetConnectNode(i) == other.node;
+    }
+  }
+  if (joined[0] && joined[1]) {
+    rejoinOtherSheets(n);
+    return true;
+  }
+  // Set back: the sizes and the form as they were, the straights to their old ends, joined again.
+  B_CFormVctPt old;
+  for (const tagRPT3& p : before) old.Add(p);
+  swapPortSizes(n);
+  shapeTo(old);
+  for (const Partner& p : partner)
+    if (p.straight && alive(p.node)) Z_CBzi(p.node, 1).ChknStretch(p.port, &p.at);
+  bobjSend(n, ZFG_MSG_MAKE_AGAIN, nullptr);
+  return false;
+}
+
 // The picked member made again end for end: each end where the other was, joined to what it
-// meets there.
+// meets there; a member whose ends are of two sizes (a reducer) takes each end's size with it.
 bool reverseMember() {
   if (!alive(s_reverse)) return false;
   const std::vector<tagRPT3> q = reversedForm(s_reverse);
   if (q.empty()) return true;
   ACC_CMainDataGuard guard(0, 1);
+  const bool differ = endsDiffer(s_reverse);
   B_CFormVctPt form;
   for (const tagRPT3& p : q) form.Add(p);
   tagZFG_BziChgRec shape{};
   shape.fig = s_reverse;
   shape.mode = 3;
   shape.form = &form;
-  if (bobjSend(s_reverse, FIT_MSG_NEW_FORM, &shape) == FIG_MSG_REFUSED) return false;
-  if (bobjSend(s_reverse, ZFG_MSG_MAKE_AGAIN, nullptr) != 0) return false;
+  if (differ) {
+    if (!turnReducer(s_reverse, form)) return false;
+  } else {
+    if (bobjSend(s_reverse, FIT_MSG_NEW_FORM, &shape) == FIG_MSG_REFUSED) return false;
+    if (bobjSend(s_reverse, ZFG_MSG_MAKE_AGAIN, nullptr) != 0) return false;
+  }
   if (!rectLike(Z_CBzi(s_reverse, 1).GetFlag())) return true;
   // A rectangular member made again may lay its ports off the reversed points: each port's
   // point is set back where the reversal put it.

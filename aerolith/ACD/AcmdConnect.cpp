@@ -3,9 +3,11 @@
 // port, picked itself or through the equipment part that has it.
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <string>
 
 #include "AcmdConnect.h"
 
@@ -24,6 +26,8 @@
 #include "codekit.h"
 #include "bgb_danmen.h"
 #include "bgbside.h"
+#include "bgbwick.h"
+#include "bwd_wnd.h"
 #include "figplace.h"
 #include "partengine.h"
 #include "zbzi.h"
@@ -484,9 +488,179 @@ int acmdConnSectionCode(BGB_CZum* view) {
   return sameY && !sameX ? 2 : sameX && !sameY ? 3 : 5;
 }
 
+namespace {
+
+// The view of the level opened by step 504 itself (closed again when the step is done).
+int16_t s_openedZid = 0;
+
+// The level lines of a new section: levels 0, 1000, 2000 ... upward and -1000, -2000 ...
+// downward across its paper, each labelled with its level (in a right-side section they stand
+// upright, the level running across the sheet the other way); level 0 solid, the others dashed.
+bool levelLines(BGB_CZum* n, int type) {
+  const tagRAREA& pa = n->paperArea;
+  const bool upright = type == 2;
+  const double lo = upright ? pa.x1 : pa.y1, hi = upright ? pa.x2 : pa.y2;
+  for (int dir : {1, -1})
+    for (int k = dir > 0 ? 0 : 1; k <= 100000; ++k) {
+      const double at = dir * 1000.0 * k;
+      if (dir > 0 ? at > hi : at < lo) break;
+      if (dir > 0 ? at < lo : at > hi) continue;
+      B_CFormWick r;
+      r.attr.SetCurrent(BWICK_KIND, n, 0);
+      r.attr.color = 214;
+      r.attr.lineType = k == 0 ? 0 : 0x1000003;
+      r.attr.flags |= 0x80000000u;
+      r.form = upright ? BWICK_FORM_VERT : BWICK_FORM_HORZ;
+      r.v[0] = at;
+      r.v[1] = upright ? pa.y1 : pa.x1;
+      r.v[2] = upright ? pa.y2 : pa.x2;
+      r.tagged = true;
+      r.tag = std::to_string(std::lround(upright ? -at : at)).c_str();
+      r.tagPos = 1;
+      r.tagHeight = 20.0;
+      r.tagDiameter = k == 0 ? 50.0 : 100.0;
+      r.tagGap = 5.0;
+      if (!bobjCreate(n->firstSheet, BWICK_KIND, BWICK_MODE, &r, 1)) return false;
+    }
+  return true;
+}
+
+// The name of a view: the drawing's name, else its window's caption.
+std::string viewName(BGB_CZum* z) {
+  if (*z->GetZumenName()) return z->GetZumenName();
+  char caption[260] = {};
+  if (BWD_CWnd* v = bgbWidToPtr(z->zid, bgbZumCurWid(z))) ::GetWindowTextA(v->frame, caption, sizeof caption);
+  return caption;
+}
+
+// A new section view of a plan for the level: front (coordinate angle 0), right side (90) or
+// along the line from the origin at the coordinate angle, linked to the plan at offset 0, its
+// paper centred on the level 0 line, with level lines. Null when it cannot be made.
+BGB_CZum* openSection(BGB_CZum* plan) {
+  const double angle = BGB_sCSys.GetCoordAngle();
+  tagBGB_Danmen d;
+  d.plan = plan;
+  d.value = 0;
+  d.kind = angle == 0 ? 1 : angle == 90 ? 2 : 3;
+  if (d.kind == 3) {
+    const double a = angle * M_PI / 180, b = (angle + 90) * M_PI / 180;
+    d.p2 = {100 * std::cos(a), 100 * std::sin(a)};
+    d.p3 = {100 * std::cos(b), 100 * std::sin(b)};
+  }
+  // The views are named by their kind after the plan's name (its window's caption while it has
+  // none, the plan then being named as a plan).
+  const std::string planName = viewName(plan);
+  if (!*plan->GetZumenName()) plan->SetZumenName((planName + "（平面）").c_str());
+  std::snprintf(d.name, sizeof d.name, "%s", planName.c_str());
+  ::SendMessageA(bwndGetMainFrame(), WM_COMMAND, BWND_CMD_FILE_NEW, 0);
+  BGB_CZum* n = bgbZidToPtr(BGB_sCSys.curZid);
+  if (!n || n == plan || !n->firstSheet) return nullptr;
+  n->paperCode = plan->paperCode;
+  n->scaleDen = plan->scaleDen;
+  static const char* const kKind[] = {"", "正面断面", "右側面断面", "任意方向断面"};
+  n->SetZumenName((planName + "（" + kKind[d.kind] + "）").c_str());
+  n->side.ClearAllHeimenInf();
+  n->side.SetKindOfPlan(BGB_PLAN_SECTION);
+  n->side.SetDanmenInf(&d);
+  bgbDanmenSetAxis(n->side.GetDanmenInf());
+  plan->side.AddHeimenInf({n->zid, 0});
+  BGB_CConnctZumCtl link(n);
+  const int16_t key = link.CreateConnectInf(plan);
+  link.EffectOn(plan);
+  n->side.SetConnectKeyToHeimen(key);
+  BGB_CConnctZumCtl(plan).CreateConnectInf(n);
+  BGB_CConnctZumCtl(plan).EffectOn(n);
+  // The paper keeps its size: centred on the level 0 line (across it in a right-side section).
+  tagRAREA pa = plan->paperArea;
+  const double w = pa.x2 - pa.x1, h = pa.y2 - pa.y1;
+  if (d.kind == 2) pa = {-w / 2, pa.y1, w / 2, pa.y2};
+  else pa = {pa.x1, -h / 2, pa.x2, h / 2};
+  n->paperArea = pa;
+  if (!levelLines(n, d.kind)) {
+    bgbZumClose(n, 1);
+    return nullptr;
+  }
+  return n;
+}
+
+// A new plan view for the depth of a part drawn in a section without a plan: named as a plan
+// after the section's plan name, its paper from 0 upward, made the section's plan.
+BGB_CZum* openPlan(BGB_CZum* section) {
+  tagBGB_Danmen* d = section->side.GetDanmenInf();
+  if (!d) return nullptr;
+  ::SendMessageA(bwndGetMainFrame(), WM_COMMAND, BWND_CMD_FILE_NEW, 0);
+  BGB_CZum* n = bgbZidToPtr(BGB_sCSys.curZid);
+  if (!n || n == section || !n->firstSheet) return nullptr;
+  n->paperCode = section->paperCode;
+  n->scaleDen = section->scaleDen;
+  const tagRAREA& pa = section->paperArea;
+  n->paperArea = {pa.x1, 0, pa.x2, pa.y2 - pa.y1};
+  n->SetZumenName(((*d->name ? std::string(d->name) : viewName(section)) + "（平面）").c_str());
+  n->side.ClearDanmenInf();
+  n->side.ClearAllHeimenInf();
+  n->side.AddHeimenInf({section->zid, 0});
+  d->plan = n;
+  return n;
+}
+
+// The focus back to the part's view.
+void focusPartView() {
+  BGB_CZum* own = alive(s_part) ? bfigGetNodeZum(s_part) : nullptr;
+  if (!own) return;
+  bwndSetFocusCmd(own->zid, bgbZumCurWid(own));
+  BGB_sCSys.curZid = own->zid;
+}
+
+}  // namespace
+
+void acmdConnRestoreViews() {
+  if (s_openedZid == 0) return;
+  BGB_CZum* n = bgbZidToPtr(s_openedZid);
+  BGB_CZum* plan = alive(s_part) ? bfigGetNodeZum(s_part) : nullptr;
+  s_openedZid = 0;
+  if (n) {
+    if (plan) {
+      plan->side.RemoveHeimenInf(n->zid);
+      BGB_CConnctZumCtl(plan).Del(n);
+      if (tagBGB_Danmen* d = plan->side.GetDanmenInf(); d && d->plan == n) d->plan = nullptr;
+    }
+    bgbZumClose(n, 1);
+  }
+  s_levelZid = 0;
+  s_levelFig = nullptr;
+  focusPartView();
+}
+
 int acmdConnOpenLevelView(B_FigNode* part, int16_t* zid, B_FigNode** figure, int* code) {
   BGB_CZum* own = alive(part) ? bfigGetNodeZum(part) : nullptr;
-  if (!own || own->GetSide()->GetKindOfPlan() == BGB_PLAN_SECTION) return 0;
+  if (!own) return 0;
+  if (own->GetSide()->GetKindOfPlan() == BGB_PLAN_SECTION) {
+    // A part drawn in a section takes its depth in the section's plan (one opened for it when
+    // the section has none open), where its own figure is the one its link names or one it makes.
+    const tagBGB_Danmen* d = own->GetSide()->GetDanmenInf();
+    if (!d) return 0;
+    BGB_CZum* plan = d->plan;
+    if (!plan) {
+      plan = openPlan(own);
+      if (!plan) return 0;
+      s_openedZid = plan->zid;
+    }
+    B_FigNode* found = acmdConnLinkedFigure(part, plan);
+    if (!alive(found)) {
+      tagBGB_DanmenProjParm parm;
+      parm.zid = plan->zid;
+      found = bobjSend(part, BGB_MSG_DANMEN_TO_PLAN, &parm) == 0 ? parm.out : nullptr;
+    }
+    if (!alive(found)) {
+      acmdConnRestoreViews();
+      return 0;
+    }
+    bdspVivid(part, 0x10001, 0);
+    *zid = plan->zid;
+    *figure = found;
+    *code = 0;
+    return 1;
+  }
   // The sections linked to the plan, at offset 0, by their codes: the lowest code is taken.
   BGB_CZum* best = nullptr;
   int bestCode = 99;
@@ -498,7 +672,13 @@ int acmdConnOpenLevelView(B_FigNode* part, int16_t* zid, B_FigNode** figure, int
     const int c = acmdConnSectionCode(v);
     if (c >= 1 && c < bestCode) best = v, bestCode = c;
   }
-  if (!best) return 0;
+  if (!best) {
+    // No section shows the plan: one is opened for the level.
+    best = openSection(own);
+    if (!best) return 0;
+    s_openedZid = best->zid;
+    bestCode = acmdConnSectionCode(best);
+  }
   // The part's own figure in that view: the one its link names, else one the part makes there.
   B_FigNode* found = acmdConnLinkedFigure(part, best);
   if (!alive(found)) {
@@ -506,12 +686,22 @@ int acmdConnOpenLevelView(B_FigNode* part, int16_t* zid, B_FigNode** figure, int
     parm.zid = best->zid;
     found = bobjSend(part, BGB_MSG_DANMEN_FROM_PLAN, &parm) == 0 ? parm.out : nullptr;
   }
-  if (!alive(found)) return 0;
+  if (!alive(found)) {
+    acmdConnRestoreViews();
+    return 0;
+  }
   bdspVivid(part, 0x10001, 0);
   *zid = best->zid;
   *figure = found;
   *code = bestCode;
   return 1;
+}
+
+double acmdConnDepthFromPick(const tagBGB_Danmen* section, const tagRPT3& at, B_FigNode* levelFig) {
+  tagRPT3 in{at.x, at.y, 0}, out{};
+  if (!section || !bgbDanmenToSection(section, &in, &out)) return 0;
+  const double one = 1, scale = accScaleByView3(one, bfigGetNodeSheet(levelFig));
+  return scale != 0 ? out.z / scale : out.z;
 }
 
 double acmdConnLevelFromPick(int code, const tagRPT3& at, B_FigNode* levelFig) {
@@ -556,6 +746,15 @@ bool createOnPart() {
     if (bobjSend(port, BGB_MSG_DANMEN_FROM_PLAN, &parm) != 0 || !parm.out) continue;
     if (bobjSend(there, ZFG_MSG_PORT_ATTACH, parm.out) != 0) bobjDelete(parm.out, 0);
   }
+  // A part drawn in a section: its figure in the section's plan gets a copy too.
+  if (const tagBGB_Danmen* d = side->GetKindOfPlan() == BGB_PLAN_SECTION ? side->GetDanmenInf() : nullptr)
+    if (B_FigNode* there = d->plan ? acmdConnLinkedFigure(s_part, d->plan) : nullptr) {
+      tagBGB_DanmenProjParm parm;
+      parm.zid = d->plan->zid;
+      if (bobjSend(port, BGB_MSG_DANMEN_TO_PLAN, &parm) == 0 && parm.out &&
+          bobjSend(there, ZFG_MSG_PORT_ATTACH, parm.out) != 0)
+        bobjDelete(parm.out, 0);
+    }
   zfigSetBziSetugoInfo(s_part, 0, 0, nullptr, nullptr);
   return true;
 }
@@ -572,6 +771,12 @@ int acmdConnStepOnPart(tagBCD_IF_Item* item) {
   switch (item->counter) {
     case BCD_PHASE_START: return end(ACMD_ANS_START);
     case BCD_PHASE_INPUT:
+      if ((ev & ACMD_EVENT_CANCELLED) && rec->curInput == 5 && s_panel) {
+        // Escape while the level is picked goes back to the panel, in the part's view.
+        focusPartView();
+        s_panel->Reopen(s_panel->m_level);
+        return end(0x82FFFFF);
+      }
       if (ev & ACMD_EVENT_CANCELLED) {
         destroyPanel();
         return end(ACMD_ANS_CANCELLED);
@@ -634,6 +839,7 @@ int acmdConnStepOnPart(tagBCD_IF_Item* item) {
           }
           if (result != 1) {
             destroyPanel();
+            acmdConnRestoreViews();
             // Esc ends the command; cancel and Backspace go back to the direction.
             return end(result == 5 ? ACMD_ANS_END : kBackTwo);
           }
@@ -650,16 +856,22 @@ int acmdConnStepOnPart(tagBCD_IF_Item* item) {
           // The level picked in the level view; the panel shows it.
           if (!s_panel || !alive(s_levelFig)) return end(kRefuse);
           const tagRPT3 at{BGB_sParmData.point.x, BGB_sParmData.point.y, 0};
-          s_panel->Reopen(acmdConnLevelFromPick(s_levelCode, at, s_levelFig));
+          BGB_CZum* own = alive(s_part) ? bfigGetNodeZum(s_part) : nullptr;
+          s_panel->Reopen(s_levelCode == 0 && own
+                              ? acmdConnDepthFromPick(own->GetSide()->GetDanmenInf(), at, s_levelFig)
+                              : acmdConnLevelFromPick(s_levelCode, at, s_levelFig));
+          focusPartView();
           return end(0x82FFFFF);
         }
         default: return end(kRefuse);
       }
     case BCD_PHASE_EXEC:
+      acmdConnRestoreViews();
       destroyPanel();
       if (!createOnPart()) return bclbWizdEndFalse(item, rec, 0x2103000F, 0);
       return end(ACMD_ANS_EXEC);
     case BCD_PHASE_END:
+      acmdConnRestoreViews();
       destroyPanel();
       return end(ACMD_ANS_END);
     case BCD_PHASE_SUSPEND:

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstring>
 #include <cmath>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,13 +16,16 @@
 #include "ACC_MainDataGuard.h"
 #include "ACMDSRCH.h"
 #include "Acd_Insert.h"
+#include "Acd_InsertChain.h"
 #include "Acd_Insert_Dlg.h"
 #include "AcmdDriver.h"
 #include "AcmdRootPoint.h"
 #include "AcmdRouteShared.h"
 #include "ACMDTANE_Hiroi.h"
 #include "figstore.h"
+#include "forms.h"
 #include "framekit.h"
+#include "geomkit.h"
 #include "stepkit.h"
 #include "bsel.h"
 #include "zbzi.h"
@@ -166,6 +168,25 @@ struct InsertCtrl {
     partFile = file;
     return part->SeqFileToNodeLink(key.c_str(), file.c_str()) != 0;
   }
+  // The outlines of the inserts for the stored point, as the insert part draws itself there
+  // (a preview, nothing is created); false when the point places none.
+  bool DrawPreview(B_CListForm& forms) {
+    std::vector<Acd_InsertPos> pos;
+    if (!alive(target) || !acdInsertPositions(target, point, pos, cycle) || !LoadPart() || !part->GetPartNode())
+      return false;
+    BGB_CSheet* sheet = accNodeSheet(target);
+    for (const Acd_InsertPos& p : pos) {
+      const tagRPT at{p.x, p.y};
+      LFG_CMtrans hold;
+      lmtransSetMove(&at, 0);
+      lmtransOpeTurn(p.angle, &at);
+      ZCO_DrawFormsRec r;
+      r.sheet = sheet;
+      r.forms = &forms;
+      bobjSend(part->GetPartNode(), ZCO_MSG_DRAW_FORMS, &r);
+    }
+    return true;
+  }
   // The inserts for the stored point, drawn into the target's sheet at the panel's FL, on its
   // layer when it names one.
   int Place() {
@@ -293,133 +314,58 @@ tagBCD_SelDef s_chainSel[3] = {{1, &acmdSelCndParts, nullptr, nullptr, nullptr, 
                                {1, &acmdSelCndParts, nullptr, nullptr, nullptr, 0}, {}};
 tagBCD_InputItem s_chainItems[3] = {};
 
+int acmdInsertRubberChain(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
+
 tagBCD_WIZD_Save s_chainRec = [] {
+  s_chainInputs[2].head[1] = 1;
+  s_chainInputs[2].mode = 0x100;
+  s_chainInputs[2].func1 = &acmdInsertRubberChain;
   tagBCD_WIZD_Save r{};
   acmdBindStepRecord(r, acmdSteps_insert, sizeof(tagBCD_WIZD_Save), s_chainPrompts, s_chainPicks, s_chainInputs,
                      s_chainWork, s_chainSel, s_chainItems);
   return r;
 }();
 
-// The axis point of a member's port; false when the port has none.
-bool portPoint(B_FigNode* m, int port, tagRPT& out) {
-  Z_CBzi bzi(m, 0);
-  tagRPT3 p{};
-  if (!bzi.GetNode() || !bzi.GetCtrPos(port, &p)) return false;
-  out = {p.x, p.y};
-  return true;
-}
-
-bool samePoint(const tagRPT& a, const tagRPT& b) { return std::hypot(a.x - b.x, a.y - b.y) < 0.5; }
-
-// Whether some joint of the member stands at the plan point.
-bool joinedAt(B_FigNode* m, const tagRPT& at) {
-  Z_CBziComn bzi(m);
-  for (int i = 0; i < bzi.GetConnectNum(); ++i) {
-    tagRPT p{};
-    if (bzi.GetConnectNode(i) && portPoint(m, bzi.GetConnectOwnNo(i), p) && samePoint(p, at)) return true;
-  }
-  return false;
-}
-
-// The plan point where two members are joined.
-bool jointPoint(B_FigNode* m, B_FigNode* other, tagRPT& out) {
-  Z_CBziComn bzi(m);
-  for (int i = 0; i < bzi.GetConnectNum(); ++i)
-    if (bzi.GetConnectNode(i) == other && portPoint(m, bzi.GetConnectOwnNo(i), out)) return true;
-  return false;
-}
-
-// The straight members from the first to the last, joined end to end; empty when no such run
-// leads from one to the other.
-std::vector<B_FigNode*> runBetween(B_FigNode* first, B_FigNode* last) {
-  std::vector<B_FigNode*> path{first};
-  std::vector<B_FigNode*> seen{first};
-  // Depth-first along the straights; a run of straights has at most two ways on from a member.
-  std::function<bool(B_FigNode*)> walk = [&](B_FigNode* m) -> bool {
-    if (m == last) return true;
-    if (path.size() > 2000) return false;
-    Z_CBziComn bzi(m);
-    for (int i = 0; i < bzi.GetConnectNum(); ++i) {
-      B_FigNode* n = bzi.GetConnectNode(i);
-      if (!alive(n) || !isRunStraight(n) || std::find(seen.begin(), seen.end(), n) != seen.end()) continue;
-      seen.push_back(n);
-      path.push_back(n);
-      if (walk(n)) return true;
-      path.pop_back();
-    }
-    return false;
-  };
-  if (!walk(first)) path.clear();
-  return path;
-}
-
-// The run's stretches: one plan segment per member, from where the run enters it to where it
-// leaves it.
-struct Stretch {
-  B_FigNode* member;
-  tagRPT s, e;
-  double length;
-};
-
-std::vector<Stretch> runStretches(const std::vector<B_FigNode*>& run, const tagRPT& firstPick) {
-  std::vector<Stretch> out;
-  tagRPT entry{};
-  for (size_t i = 0; i < run.size(); ++i) {
-    Z_CBziComn bzi(run[i]);
-    tagRPT3 a3{}, b3{};
-    if (!bzi.GetVectPoi(0, &a3) || !bzi.GetVectPoi(1, &b3)) return {};
-    const tagRPT a{a3.x, a3.y}, b{b3.x, b3.y};
-    tagRPT s = a, e = b;
-    if (i == 0) {
-      tagRPT exit{};
-      if (run.size() > 1 && jointPoint(run[0], run[1], exit)) {
-        if (samePoint(exit, a)) std::swap(s, e);
-      } else if (std::hypot(firstPick.x - b.x, firstPick.y - b.y) < std::hypot(firstPick.x - a.x, firstPick.y - a.y)) {
-        std::swap(s, e);
-      }
-    } else if (!samePoint(entry, a)) {
-      std::swap(s, e);
-    }
-    out.push_back({run[i], s, e, std::hypot(e.x - s.x, e.y - s.y)});
-    entry = e;
-  }
-  return out;
-}
-
+// The worker of the chain step: the chain from the first member toward the last and the placer
+// that draws the inserts of its members.
 struct ChainCtrl {
   B_FigNode* first = nullptr;
-  B_FigNode* last = nullptr;
-  tagRPT firstPick{};
+  Acd_InsertBziChain chain;
   std::unique_ptr<InsertCtrl> placer = std::make_unique<InsertCtrl>();
 
-  // The inserts along the run: positions at the first member's pitch from the run's start.
-  int Place() {
-    const std::vector<B_FigNode*> run = runBetween(first, last);
-    if (run.empty()) return 0;
-    const std::vector<Stretch> parts = runStretches(run, firstPick);
-    if (parts.empty()) return 0;
-    double length = 0;
-    for (const Stretch& p : parts) length += p.length;
-    Acd_InsertPitch pitch;
-    pitch.Set(first);
-    const bool startOpen = !joinedAt(parts.front().member, parts.front().s);
-    const bool endOpen = !joinedAt(parts.back().member, parts.back().e);
+  // The inserts of every member of the chain, the run starting at the point's foot on the first
+  // member; a unit set into the run takes its own hanging inserts.
+  int Place(const tagRPT& at) {
     int placed = 0;
-    for (double d : acdInsertRunDistances(length, pitch, startOpen, endOpen)) {
-      double at = d;
-      for (const Stretch& p : parts) {
-        if (at > p.length + 1e-6 && &p != &parts.back()) {
-          at -= p.length;
-          continue;
-        }
-        const double t = p.length > 0 ? at / p.length : 0;
-        placer->target = p.member;
-        placer->point = {p.s.x + (p.e.x - p.s.x) * t, p.s.y + (p.e.y - p.s.y) * t};
-        placed += placer->Place();
-        break;
+    forEachInsert(at, [&] { placed += placer->Place(); });
+    return placed;
+  }
+  // The preview for a point: the inserts' outlines along the chain and the arrow of the run's
+  // direction at the start of the run line; false when the chain places nothing.
+  bool DrawPreview(const tagRPT& at, B_CListForm& forms) {
+    bool any = false;
+    forEachInsert(at, [&] { any = placer->DrawPreview(forms) || any; });
+    if (!any) return false;
+    acdInsertArrowForm(forms, chain.GetRunLine(), accNodeSheet(first));
+    return true;
+  }
+
+ private:
+  // Runs the chain from the point and hands each insert position to `f` (the placer's target and
+  // point set to it); a unit passed on the way is handed over once, for its own inserts.
+  template <class F>
+  void forEachInsert(const tagRPT& at, F f) {
+    if (!chain.Run(at)) return;
+    for (const Acd_InsertChainBzi& e : chain.Entries()) {
+      if (!alive(e.bzi) || e.points.empty()) continue;
+      if (e.category != BziRun && !acdInsertIsHungUnit(e.kind)) continue;
+      for (const tagRPT& pt : e.points) {
+        placer->target = e.bzi;
+        placer->point = pt;
+        f();
+        if (e.category != BziRun) break;
       }
     }
-    return placed;
   }
 };
 
@@ -432,26 +378,44 @@ int32_t chainInput(tagBCD_WIZD_Save* rec) {
   if (ev & kEvCancelled) return ACMD_ANS_CANCELLED;
   if (ev & kEvMoved) return ACD_PT_REFUSED;
   const tagBCD_PickRec* pick = lastPick(rec);
-  if (rec->inputGiven <= 1) {
+  if (rec->inputGiven == 0) {
     if (!pick || !bclbZidExistChk(pick->zid) || !alive(pick->node) || !isRunStraight(pick->node))
       return ACD_PT_REFUSED;
-    if (rec->inputGiven == 0) {
-      s_chain->first = pick->node;
-      s_chain->firstPick = {pick->point.x, pick->point.y};
-      s_chain->placer->target = pick->node;
-      s_chain->placer->SetUpPanel();
-      return ACD_PT_FIRST;
-    }
-    // The last member must be reached from the first along a run of straights.
-    if (runBetween(s_chain->first, pick->node).empty()) return ACD_PT_REFUSED;
-    s_chain->last = pick->node;
+    s_chain->first = pick->node;
+    s_chain->placer->target = pick->node;
+    s_chain->placer->SetUpPanel();
     return ACD_PT_FIRST;
   }
-  if (!(ev & 1)) return ACD_PT_REFUSED;
+  if (rec->inputGiven == 1) {
+    // The last member: any member joined to the first through the drawing's connections.
+    if (!pick || !bclbZidExistChk(pick->zid) || !alive(pick->node)) return ACD_PT_REFUSED;
+    const uint32_t kind = pick->node->kind & 0xFFFF;
+    if (kind != FIG_KIND_MEMBER && kind != 0x600) return ACD_PT_REFUSED;
+    if (!s_chain->chain.BuildToBzi(s_chain->first, pick->node)) return ACD_PT_REFUSED;
+    return ACD_PT_FIRST;
+  }
+  // The choice key turns the run of a single member the other way; the point is asked again.
+  if (ev == kEvChoice) {
+    s_chain->chain.SwapRunLine();
+    return ACD_PT_REFUSED;
+  }
+  if (!(ev & 1) || !pick) return ACD_PT_REFUSED;
   // The position given: the run's inserts are placed; the step starts again at the first pick.
-  s_chain->Place();
+  s_chain->Place({pick->point.x, pick->point.y});
   s_chain->placer->AfterPlacing();
   return ACD_PT_REFUSED - 2;
+}
+
+// The preview of the chain step while the position is asked: the inserts the mouse point would
+// place along the chain.
+int acmdInsertRubberChain(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  const tagBCD_PickRec* pick = lastPick(rec);
+  if (!s_chain || !pick || !alive(s_chain->first)) return 0;
+  tagRPT mouse{};
+  if (!bclbGetMousePos(&mouse, pick->zid)) return 0;
+  B_CListForm forms;
+  if (s_chain->DrawPreview(mouse, forms)) brubberDraw(pick->zid, &forms, 0, 0);
+  return 0;
 }
 
 int acmdInsertStepChain(tagBCD_IF_Item* item) { return runPlacementStep(item, &s_chainRec, s_chain, &chainInput); }
@@ -528,7 +492,7 @@ int32_t spanInput(tagBCD_WIZD_Save* rec) {
       s_span->a = foot;
       return ACD_PT_FIRST;
     }
-    if (samePoint(foot, s_span->a)) return ACD_PT_REFUSED;
+    if (lchkposPtPt(&foot, &s_span->a)) return ACD_PT_REFUSED;
     s_span->b = foot;
     return ACD_PT_FIRST;
   }

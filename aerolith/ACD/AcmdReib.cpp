@@ -514,6 +514,11 @@ void ACD_BziSizeReibai::StepDown() {
   --steps.back();
 }
 
+double ACD_BziSizeReibai::StepOffset() const {
+  if (steps.empty() || steps.back() == -2) return 0;
+  return steps.back() * levelStepOf();
+}
+
 void ACD_BziSizeReibai::ShowConnectButtons() {
   if (!HasWindow()) return;
   ShowCtl(IDC_REIB_CONN, connectChoice == 1);
@@ -634,12 +639,25 @@ int planAxis(const tagRPT3* d) {
   return std::fabs(d->x) >= std::fabs(d->y) ? 1 : 2;
 }
 
+// The change of level at the end of the legs toward a target: straight up or down at the target
+// with the 90-degree return bend (and with "任意"), at 45 degrees along the last leg with the
+// 45-degree one when that leg is longer than the rise or drop.
+void levelLeg(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags, const tagRPT3& t, int returnBend) {
+  const tagRPT3 e = form->GetPt(form->GetNum() - 1);
+  const double rise = std::fabs(t.z - e.z), plan = std::hypot(t.x - e.x, t.y - e.y);
+  if (returnBend == 1 && rise > kTol && plan > rise + kTol)
+    append(form, flags, {t.x - (t.x - e.x) / plan * rise, t.y - (t.y - e.y) / plan * rise, e.z}, 0);
+  else
+    append(form, flags, {t.x, t.y, e.z}, 0);
+  append(form, flags, t, 0);
+}
+
 // The legs from the route's end to a target: straight when they are in line in plan, else one
 // corner, x first (choice 1) or y first (choice 2), or, when the route must leave its start along
 // one axis (the start port's direction) and arrive along the same axis (the end port's), two
-// corners half way; a change of height is a vertical leg at the target.
-void layTo(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags, const tagRPT3& t, int choice, const tagRPT3* leave = nullptr,
-           const tagRPT3* arrive = nullptr) {
+// corners half way; a change of height is a leg of the return-bend choice at the target.
+void layTo(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags, const tagRPT3& t, int choice, int returnBend,
+           const tagRPT3* leave = nullptr, const tagRPT3* arrive = nullptr) {
   const uint32_t n = form->GetNum();
   if (!n) return;
   const tagRPT3 s = form->GetPt(n - 1);
@@ -662,8 +680,7 @@ void layTo(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags, const tagRPT3& t, int ch
       append(form, flags, c, 0);
     }
   }
-  append(form, flags, {t.x, t.y, s.z}, 0);
-  append(form, flags, t, 0);
+  levelLeg(form, flags, t, returnBend);
 }
 
 // The unit direction of an outlet (body side to connection point).
@@ -689,7 +706,23 @@ tagRPT3 portDir(const ZFG_PortEntry& e) {
   return l > kTol ? tagRPT3{d.x / l, d.y / l, d.z / l} : tagRPT3{};
 }
 
+// The vertices of a pipe ordered toward its end nearer a point, when that end is free.
+bool freeEndToward(B_FigNode* pipe, const tagRPT3& at, std::vector<tagRPT3>* out) {
+  std::vector<tagRPT3> v = vertices(pipe);
+  if (v.size() < 2) return false;
+  auto dist = [&](const tagRPT3& a) { return std::hypot(a.x - at.x, a.y - at.y); };
+  if (dist(v.front()) < dist(v.back())) std::reverse(v.begin(), v.end());
+  ZFG_PortEntry end{};
+  if (nearestFreePort(pipe, v.back(), false, &end) < 0 || !same(end.point, v.back())) return false;
+  if (out) *out = std::move(v);
+  return true;
+}
+
 }  // namespace
+
+bool acmdReibaiFreeEndNear(B_FigNode* pipe, const tagRPT3& at) { return freeEndToward(pipe, at, nullptr); }
+
+bool acmdReibaiEndBranchUsed(const tagACD_ReibaiWork* w) { return w && w->endTakeOut && w->endVariants != 1; }
 
 double acmdReibTakeOutLength(const BGB_CSheet* sheet) {
   const ZGB_CShoki* shoki = sheet && sheet->zum ? ZGB_sCSys.GetShoki(sheet->zum) : nullptr;
@@ -726,10 +759,19 @@ int acmdReibaiReadStart(tagBCD_PickRec* pick, int16_t* sizeWord, tagACD_ReibaiWo
     w->startTakeOut = takeOut.release();
     w->branchStart = node;
     append(w->route, w->flags, o.e, 1);
-    acmdReibaiCopyVariant(w->route, w->flags, w->varPlain, w->flagsPlain);
+    acmdReibaiCopyVariant(w->route, w->flags, w->varBranch, w->flagsBranch);
+    // The plain variant: no branch, the pipe re-shaped on from its end nearer the pick, when
+    // that end is free.
+    w->varPlain->SetNum(0);
+    emptyFlags(w->flagsPlain);
+    std::vector<tagRPT3> v;
+    if (freeEndToward(node, pick->point, &v))
+      for (const tagRPT3& p : v) append(w->varPlain, w->flagsPlain, p, 1);
     w->startPick = o.e;
     w->startDir = portDirOf(o);
-    w->startVariants = 0;
+    // The branch in its first orientation; the choice key steps to the other one and the plain
+    // variant.
+    w->startVariants = 2;
     if (sizeWord && *sizeWord == 0) *sizeWord = 1;
     return 1;
   }
@@ -762,7 +804,39 @@ int acmdReibaiReadStart(tagBCD_PickRec* pick, int16_t* sizeWord, tagACD_ReibaiWo
   return 1;
 }
 
-int acmdReibaiSolveRoute(tagACD_ReibaiWork* w, ACD_BziSizeReibai*, B_CFormVctPt* route, B_CAEAR<uint8_t>* flags,
+bool acmdReibaiStartBranchUsed(const tagACD_ReibaiWork* w) { return w && w->startTakeOut && w->startVariants != 1; }
+
+void acmdReibaiStepStartVariant(tagACD_ReibaiWork* w) {
+  if (!w || !w->startVariants || !w->startTakeOut || !w->route) return;
+  B_FigNode* pipe = w->startPipe ? w->startPipe : w->branchStart;
+  int n = w->startVariants % 3 + 1;
+  if (n == 1 && (!w->varPlain || w->varPlain->GetNum() == 0)) n = 2;
+  w->startVariants = n;
+  if (n == 1) {
+    acmdReibaiCopyVariant(w->varPlain, w->flagsPlain, w->route, w->flags);
+    w->startPipe = pipe;
+    w->branchStart = nullptr;
+    w->reversed = w->reversedSaved;
+    w->startPick = w->route->GetPt(w->route->GetNum() - 1);
+    w->startDir = {};
+    return;
+  }
+  // The branch turned the other way along the pipe (3) or back (2); the route leaves its outlet.
+  w->startTakeOut->reversed = n - 2;
+  tagRVCT3 o{};
+  w->startTakeOut->Track(w->startTakeOut->pickPt, &o, 1);
+  w->varBranch->SetNum(0);
+  emptyFlags(w->flagsBranch);
+  append(w->varBranch, w->flagsBranch, o.e, 1);
+  acmdReibaiCopyVariant(w->varBranch, w->flagsBranch, w->route, w->flags);
+  w->branchStart = pipe;
+  w->startPipe = nullptr;
+  w->reversed = 0;
+  w->startPick = o.e;
+  w->startDir = portDirOf(o);
+}
+
+int acmdReibaiSolveRoute(tagACD_ReibaiWork* w, ACD_BziSizeReibai* bar, B_CFormVctPt* route, B_CAEAR<uint8_t>* flags,
                          double, double, int16_t, int16_t, int32_t, double*, double*, int endSide, int toggle, int,
                          int, int) {
   if (!w || !route || route->GetNum() == 0) return -1;
@@ -781,7 +855,8 @@ int acmdReibaiSolveRoute(tagACD_ReibaiWork* w, ACD_BziSizeReibai*, B_CFormVctPt*
         found = true;
       }
     if (!found) return -1;
-  } else if (live(w->endPipe) && isLinePart(w->endPipe) && farFromEnds(w->endPipe, w->endPick)) {
+  } else if (live(w->endPipe) && isLinePart(w->endPipe) && farFromEnds(w->endPipe, w->endPick) &&
+             w->endVariants != 1) {
     // On the body of a pipe line the route ends on a branch there, at its outlet toward the
     // route's start.
     if (!w->endTakeOut) {
@@ -806,7 +881,7 @@ int acmdReibaiSolveRoute(tagACD_ReibaiWork* w, ACD_BziSizeReibai*, B_CFormVctPt*
     return -1;
   }
   // A route leaving a take-out leaves from the outlet toward its end.
-  if (w->startTakeOut && route->GetNum() == 1) {
+  if (acmdReibaiStartBranchUsed(w) && route->GetNum() == 1) {
     tagRVCT3 o{};
     w->startTakeOut->Track(target, &o, 0);
     route->SetPt(0, o.e);
@@ -814,9 +889,37 @@ int acmdReibaiSolveRoute(tagACD_ReibaiWork* w, ACD_BziSizeReibai*, B_CFormVctPt*
     w->startPick = o.e;
     w->startDir = portDirOf(o);
   }
+  if (same(route->GetPt(route->GetNum() - 1), target)) return 0;
+  const int bend = bar ? bar->returnBend : w->returnBend;
+  w->levelOffset = bar && AGB_sCSys.GetSekkeiMode() ? bar->StepOffset() : 0;
+  if (std::fabs(w->levelOffset) >= kTol) {
+    // The route's own level: out from the start along its way by the take-out length, then up
+    // or down (at 45 degrees along that way with the 45-degree return bend).
+    const tagRPT3 a = route->GetPt(route->GetNum() - 1), d = w->startDir;
+    const double plan = std::hypot(d.x, d.y), rise = accScaleByView3(std::fabs(w->levelOffset), w->startSheet);
+    const double up = w->levelOffset > 0 ? rise : -rise;
+    tagRPT3 b = a;
+    if (plan > kTol) {
+      const double reach = acmdReibTakeOutLength(w->startSheet);
+      b = {a.x + d.x / plan * reach, a.y + d.y / plan * reach, a.z};
+      append(route, flags, b, 0);
+    }
+    if (bend == 1 && plan > kTol)
+      append(route, flags, {b.x + d.x / plan * rise, b.y + d.y / plan * rise, b.z + up}, 0);
+    else
+      append(route, flags, {b.x, b.y, b.z + up}, 0);
+  }
   const tagRPT3 s = route->GetPt(route->GetNum() - 1);
-  if (same(s, target)) return 0;
-  layTo(route, flags, target, toggle, &w->startDir, &arrive);
+  if (arrive.Length() > kTol && std::fabs(s.z - target.z) >= kTol) {
+    // A port at another level is reached along its axis: the change of level stands out in
+    // front of it by the take-out length.
+    const double reach = acmdReibTakeOutLength(w->startSheet);
+    layTo(route, flags, {target.x + arrive.x * reach, target.y + arrive.y * reach, target.z}, toggle, bend,
+          &w->startDir, &arrive);
+    append(route, flags, target, 0);
+  } else {
+    layTo(route, flags, target, toggle, bend, &w->startDir, &arrive);
+  }
   for (const tagRPT3& p : beyond) append(route, flags, p, 1);
   return static_cast<int>(route->GetNum());
 }
@@ -828,7 +931,7 @@ int acmdReibaiFollowCursor(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags, double x
   const tagRPT3 s = form->GetPt(form->GetNum() - 1);
   if (out) *out = tagRPT{s.x, s.y};
   if (samePlan(s, {x, y, z})) return 1;
-  layTo(form, flags, {x, y, z}, returnBend == 1 ? 2 : 1, leave);
+  layTo(form, flags, {x, y, z}, 1, returnBend, leave);
   return 0;
 }
 

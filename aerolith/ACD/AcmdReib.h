@@ -72,6 +72,7 @@ struct tagACD_ReibaiWork {
   tagRPT3 startDir;                             // the way the route leaves its start (zero: free)
   ACC_CReibaiBunki* startTakeOut = nullptr;     // owned: the branch a start on a pipe's body makes
   ACC_CReibaiBunki* endTakeOut = nullptr;       // owned: the branch an end on a pipe's body makes
+  double levelOffset = 0;                       // the route's rise (drop) above its start when laid
 };
 
 // Frees what the block holds; with `keepTaps` the two tap choices survive the clearing.
@@ -165,6 +166,8 @@ class ACD_BziSizeReibai : public ADL_CDialog, public Acd_RootBaseDlg {
   int PopStep();   // -1 when no section can be taken back
   void StepUp();
   void StepDown();
+  // The rise (above 0) or drop of the current section by its level steps, in millimetres.
+  double StepOffset() const;
   // Shows the button of the connection choice (1 "通常接続", 0 "接続なし").
   void ShowConnectButtons();
 
@@ -193,16 +196,32 @@ bool acmdReibIsLinePart(B_FigNode* node);
 // Reads a refrigerant start at a pick (a refrigerant pipe's end or an equipment figure's free
 // refrigerant port) into the block; 0 when the pick cannot start a refrigerant route.
 int acmdReibaiReadStart(tagBCD_PickRec* pick, int16_t* sizeWord, tagACD_ReibaiWork* w, ACD_BziSizeReibai* bar);
+// Whether the route starts on the branch a start on a pipe's body put there (not on the plain
+// variant, which re-shapes the pipe from its end nearer the pick).
+bool acmdReibaiStartBranchUsed(const tagACD_ReibaiWork* w);
+// The same for the branch an end on a pipe's body puts there (the end's plain variant, 1, meets
+// the pipe at its end nearer the pick instead).
+bool acmdReibaiEndBranchUsed(const tagACD_ReibaiWork* w);
+// Whether the end of a pipe nearer a point is free.
+bool acmdReibaiFreeEndNear(B_FigNode* pipe, const tagRPT3& at);
+// Steps a start on a pipe's body to its next variant: 1 the plain variant (only when the pipe's
+// end nearer the pick is free), 2 the branch, 3 the branch turned the other way along the pipe.
+void acmdReibaiStepStartVariant(tagACD_ReibaiWork* w);
 // The free refrigerant port of a unit that a tap choice names: the ports nearest to the point
 // first, the choice counted round them; its tap number (the entry into `out`), -1 when none.
 struct ZFG_PortEntry;
 int acmdReibaiUnitTap(B_FigNode* unit, const tagRPT3& at, int choice, ZFG_PortEntry* out);
 // Lays the route from the start to the end pick: -1 error, 0 no route, above 0 the number of
-// vertices; a refused change sets the solver state to 2.
+// vertices; a refused change sets the solver state to 2. In design mode the route runs at the
+// level of its start raised or lowered by the bar's level steps (kept in the block's level
+// offset): the change stands after the start (out along the start's port or outlet by the
+// take-out length first), and the change to the end's level before the end, both by the bar's
+// return bend.
 int acmdReibaiSolveRoute(tagACD_ReibaiWork* w, ACD_BziSizeReibai* bar, B_CFormVctPt* route, B_CAEAR<uint8_t>* flags,
                          double refX, double refY, int16_t zid, int16_t zid2, int32_t reversed, double* work1,
                          double* work2, int a, int b, int c, int d, int e);
-// Moves the free end of the form to the cursor point; 1 when it moved the end along the last leg
+// Moves the free end of the form to the cursor point (a change of level by a leg of the return
+// bend, as the route solver lays it); 1 when it moved the end along the last leg
 // or had nothing to do, else the result of adding the bends (0).
 int acmdReibaiFollowCursor(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags, double x, double y, double z,
                            int32_t reversed, int unused, int returnBend, int unused2, tagRPT* out,

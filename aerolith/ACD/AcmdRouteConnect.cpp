@@ -172,6 +172,7 @@ int32_t phaseSuspend() {
     ShowWindow(p->GetSafeHwnd(), SW_HIDE);
     p->hidden = 1;
   }
+  acmdRouteConnectShowBar(false);
   if (s_reibai.zid > 0) acmdRouteConnectState.branchAtSuspend = branchDivision(s_reibai.zid);
   saveHostKind(&w.stepKind, &w.stepUsage);
   acmdRouteSaveSizes2();
@@ -221,6 +222,7 @@ int32_t phaseResume(tagBCD_WIZD_Save* rec) {
     if (s_bar && s_bar->HasWindow()) s_bar->RefreshFromDrawing(s_reibai.zid);
   }
   putHostKind(w.stepKind, w.stepUsage);
+  if (cs.refrigerant && given >= 1) acmdRouteConnectShowBar(true);
   if (cs.refrigerant && (given == 1 || given == 2)) {
     cs.branchAtResume = branchDivision(s_reibai.zid);
     if (cs.branchAtResume != cs.branchAtSuspend) {
@@ -261,6 +263,10 @@ ACD_BziSizeReibai* acmdRouteConnectBar() { return s_bar; }
 tagACD_ReibaiWork& acmdRouteConnectWork() { return s_reibai; }
 
 void acmdRouteConnectSetEndPrompt(int16_t prompt) { s_prompts[1].guidance = prompt; }
+
+void acmdRouteConnectShowBar(bool on) {
+  if (s_bar && s_bar->HasWindow()) ShowWindow(s_bar->GetSafeHwnd(), on ? SW_SHOWNOACTIVATE : SW_HIDE);
+}
 
 int acmdRouteConnectStep(tagBCD_IF_Item* item) {
   StatusKeep keep;

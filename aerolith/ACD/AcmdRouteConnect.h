@@ -55,6 +55,9 @@ int acmdRouteConnectTrackRoute(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 
 // The refrigerant size bar of the step (null while the step does not run).
 ACD_BziSizeReibai* acmdRouteConnectBar();
+// Shows the refrigerant size bar (its sizes, line composition, return bend and, in design mode,
+// UP and DOWN) while the step is a refrigerant connection, or hides it.
+void acmdRouteConnectShowBar(bool on);
 // Rewrites the prompt of the second input.
 void acmdRouteConnectSetEndPrompt(int16_t prompt);
 // The refrigerant route work block the step owns.
@@ -83,6 +86,8 @@ int32_t acmdRouteReibaiThird(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // The branch division changed while the step was suspended: the start is read again; 0 when
 // it reads, else the status word to answer.
 int32_t acmdRouteReibaiRereadStart(tagBCD_WIZD_Save* rec);
+// Lays the solved route again when the bar's level steps changed since it was laid (design mode).
+void acmdRouteReibaiFollowSteps();
 // The going back from the third input that both modes share (0x10000001).
 int32_t acmdRouteConnectBackToSecond(tagBCD_WIZD_Save* rec);
 // The same for the refrigerant mode: the start's route variant back and the solver's change undone.

@@ -100,7 +100,13 @@ int32_t acmdRouteReibaiStartPick(tagBCD_IF_Item*, tagBCD_WIZD_Save*, const tagBC
     w.startSizeWord = size;
     if (w.startPickRec) *w.startPickRec = pick;
   }
-  if (w.startOnEquip || w.startVariants) acmdRouteConnectSetEndPrompt(ACD_CONN_PROMPT_END_CHOICE);
+  acmdRouteConnectSetEndPrompt(w.startOnEquip || w.startVariants ? ACD_CONN_PROMPT_END_CHOICE : ACD_CONN_PROMPT_END);
+  acmdRouteConnectShowBar(true);
+  // In design mode the bar's UP and DOWN raise or lower the route by one level step.
+  if (ACD_BziSizeReibai* bar = acmdRouteConnectBar(); bar && acmdRouteDesign()) {
+    bar->ResetSteps();
+    bar->PushStep();
+  }
   upDown(0);
   return ACD_PT_FIRST;
 }
@@ -138,9 +144,13 @@ int32_t acmdRouteReibaiSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   }
   if (ev == ACD_EV_CHOICE) {
     if (!cs.refrigerant) return 0;
-    // A unit start steps to its other refrigerant port (a pipe start offers no branch variants
-    // on this host); the start preview is drawn again.
-    if (w.startOnEquip && w.startPickRec) {
+    // A unit start steps to its other refrigerant port, a start on a pipe's body to its next
+    // variant; the start preview is drawn again.
+    if (!w.startOnEquip && w.startVariants) {
+      acmdReibaiStepStartVariant(&w);
+      w.lastPick[0] = w.refPoint[0] = w.startPick.x;
+      w.lastPick[1] = w.refPoint[1] = w.startPick.y;
+    } else if (w.startOnEquip && w.startPickRec) {
       w.startTapChoice = w.startTapChoice ? 0 : 1;
       int16_t size = w.startSizeWord;
       acmdReibaiReadStart(w.startPickRec, &size, &w, acmdRouteConnectBar());
@@ -197,9 +207,12 @@ int32_t acmdRouteReibaiSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   } else {
     w.endPipe = node;
     w.endOnEquip = 0;
+    w.endVariants = 2;
   }
   w.optionToggle = 1;
   const int32_t result = solve(w, 1, 0, 0, 0, 1, w.lastPick[0], w.lastPick[1]);
+  // An end on a pipe's body has the variants of its branch; a pipe's end has none.
+  if (!equip && !w.endTakeOut) w.endVariants = 0;
   if (w.solverState == 2) {
     w.solverState = 0;
     return ACD_PT_REFUSED;
@@ -222,6 +235,15 @@ int32_t acmdRouteReibaiSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return ACD_PT_FIRST;
 }
 
+void acmdRouteReibaiFollowSteps() {
+  tagACD_ReibaiWork& w = acmdRouteConnectWork();
+  ACD_BziSizeReibai* bar = acmdRouteConnectBar();
+  if (w.solverResult <= 0 || !bar || !acmdRouteDesign() || std::fabs(bar->StepOffset() - w.levelOffset) < 0.001)
+    return;
+  solve(w, w.endSide, w.optionToggle, w.optionToggle, 0, 1, w.lastPick[0], w.lastPick[1]);
+  w.solverState = 0;
+}
+
 int32_t acmdRouteConnectBackToRefrigerantStart(tagBCD_WIZD_Save* rec) {
   tagACD_ReibaiWork& w = acmdRouteConnectWork();
   tagACD_RouteConnectState& cs = acmdRouteConnectState;
@@ -242,7 +264,10 @@ int32_t acmdRouteConnectBackToRefrigerantStart(tagBCD_WIZD_Save* rec) {
     acmdRouteConnectShowStart(&item, rec);
   }
   if (cs.startRefrPorts) {
-    if (cs.startOtherPorts) cs.refrigerant = 0;
+    if (cs.startOtherPorts) {
+      cs.refrigerant = 0;
+      acmdRouteConnectShowBar(false);
+    }
     upDown(1);
   }
   w.solverState = 0;
@@ -271,8 +296,13 @@ int32_t acmdRouteReibaiThird(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
         w.endTapChoice = w.endTapChoice ? 0 : 1;
         if (w.endBranch) w.endBranch->variant = w.endTapChoice;
         w.endTap = acmdReibaiUnitTap(w.endEquip, w.endPick, w.endTapChoice, nullptr);
-      } else if (w.endVariants != 0) {
-        w.endVariants = w.endVariants % 3 + 1;
+      } else if (w.endVariants != 0 && w.endTakeOut) {
+        // An end on a pipe's body: its branch turned the other way along the pipe, no branch (the
+        // route meets the pipe at its end nearer the pick, when that end is free), the branch.
+        int n = w.endVariants % 3 + 1;
+        if (n == 1 && !acmdReibaiFreeEndNear(w.endPipe, w.endPick)) n = 2;
+        w.endVariants = n;
+        if (n >= 2) w.endTakeOut->reversed = n - 2;
       } else {
         return ACD_PT_TAKEN;
       }

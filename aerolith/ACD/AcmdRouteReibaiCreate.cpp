@@ -69,6 +69,7 @@ int32_t finish(tagACD_ReibaiWork& w, bool clearUpDown) {
 
 int32_t acmdRouteReibaiCreate(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   tagACD_ReibaiWork& w = acmdRouteConnectWork();
+  acmdRouteReibaiFollowSteps();
   acmdRouteConnectDropPreview();
   acmdRouteConnectFreeLists();
   if (acmdRouteDesign())
@@ -77,7 +78,8 @@ int32_t acmdRouteReibaiCreate(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   if (!w.route || !w.lines) return finish(w, true);
   // The branches on pipes' bodies go into their pipes first; the route runs between their
   // outlets, and a pipe it ends on the body of stays.
-  for (ACC_CReibaiBunki* takeOut : {w.startTakeOut, w.endTakeOut}) {
+  for (ACC_CReibaiBunki* takeOut : {acmdReibaiStartBranchUsed(&w) ? w.startTakeOut : nullptr,
+                                      acmdReibaiEndBranchUsed(&w) ? w.endTakeOut : nullptr}) {
     if (!takeOut) continue;
     ACC_CMainDataGuard guard(0, 1);
     if (takeOut->Rebuild() != 0) return finish(w, true);

@@ -132,6 +132,7 @@ int acmdRouteReibaiPreview(tagBCD_WIZD_Save* rec, int mode) {
   tagACD_RouteWork& rw = acmdRouteWork;
   if (mode == 1 && !w.startOnEquip && w.startVariants <= 1) return 0;
   if (!w.route || !w.flags || w.route->GetNum() == 0) return 0;
+  if (mode == 3) acmdRouteReibaiFollowSteps();
   const int16_t zid = picksZid(rec);
   BGB_CZum* zum = bgbZidToPtr(zid);
   BGB_CSheet* sheet = w.startSheet ? w.startSheet : (zum ? zum->firstSheet : nullptr);
@@ -147,7 +148,10 @@ int acmdRouteReibaiPreview(tagBCD_WIZD_Save* rec, int mode) {
   tagRPT followed{0, 0};
   int follow = 1;
   if (w.solverResult <= 0) {
-    const int bend = local.GetNum() == 1 && w.returnBend != 2 ? 0 : w.returnBend;
+    // The bar's return bend; a route of its start alone turns with the 90-degree one unless the
+    // choice is "任意".
+    const int choice = bar ? bar->returnBend : w.returnBend;
+    const int bend = local.GetNum() == 1 && choice != 2 ? 0 : choice;
     follow = acmdReibaiFollowCursor(&local, &flags, BGB_sCSys.curPoint.x, BGB_sCSys.curPoint.y, h, w.reversed, 0,
                                     bend, 1, &followed, &w.startDir);
   }
@@ -188,7 +192,8 @@ int acmdRouteReibaiPreview(tagBCD_WIZD_Save* rec, int mode) {
   }
   // The branches the route starts or ends at on pipes' bodies are shown with it.
   if (parts)
-    for (ACC_CReibaiBunki* takeOut : {w.startTakeOut, w.endTakeOut})
+    for (ACC_CReibaiBunki* takeOut : {acmdReibaiStartBranchUsed(&w) ? w.startTakeOut : nullptr,
+                                      acmdReibaiEndBranchUsed(&w) ? w.endTakeOut : nullptr})
       if (takeOut) preview += takeOut->form;
   if (!rw.list1) rw.list1 = new B_CListForm;
   *rw.list1 += preview;

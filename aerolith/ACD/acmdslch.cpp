@@ -4,6 +4,7 @@
 // selected member moves; the risers between the selection and members that keep their level
 // follow, and the joints are made again.
 #include "acmdslch.h"
+#include "acmdslch_joints.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +27,7 @@
 #include "acmdslch_rise.h"
 #include "acmdslch_wrap.h"
 #include "zchain.h"
+#include "bpg_placegroup.h"
 #include "bsel.h"
 #include "codekit.h"
 #include "figstore.h"
@@ -497,6 +499,8 @@ int acmdSlchChangeLevel(ACD_Slch2SelList* listIn, const tagACD_Slch2PanelData* s
   std::vector<B_FigNode*> outside;
   acmdSlch2GetConnections(&list, &outside);
   acmdSlch2MarkFittingEnds(&list, state->mode);
+  const std::vector<tagACD_SLChngTipList> tips = acmdSlchTipListMake(list);
+  const std::vector<tagACD_SlchCnctInfo> sheetJoints = acmdSlchSheetConnectList(list);
   ACD_CSlchShokiKeep keep;
   keep.Keep(bgbZidToPtr(BGB_sCSys.curZid), state->showBoki);
   ACC_CMainDataGuard guard(0, 1);
@@ -512,7 +516,9 @@ int acmdSlchChangeLevel(ACD_Slch2SelList* listIn, const tagACD_Slch2PanelData* s
     return 1;
   };
   if (acmdSlch2ApplyLevel(&list, state, refLevel, &changed) != 0) return refuse();
-  // The risers between the listed members and the members keeping their level follow the change.
+  // The risers between the listed members and the members keeping their level follow the change;
+  // a level end meeting such a member gets a rise or drop fitting, which then closes that end.
+  std::vector<std::pair<B_FigNode*, int16_t>> closed;
   for (tagACD_Slch2SelData& e : list) {
     if (!acdSlchIsMember(e.node)) continue;
     for (const tagACD_Slch2SetuInfo& c : e.setuInfo) {
@@ -523,6 +529,8 @@ int acmdSlchChangeLevel(ACD_Slch2SelList* listIn, const tagACD_Slch2PanelData* s
       rq.mode1 = 1;
       rq.mode2 = 0;
       if (bobjSend(e.node, ZFG_MSG_LEVEL_FITTING, &rq) == FIG_MSG_REFUSED) continue;
+      if (rq.created.GetSize() > 0) closed.push_back({e.node, c.ownNo});
+      for (int i = 0; i < rq.created.GetSize(); ++i) bpgPlaceGroupAttrAdd(e.node, rq.created[i]);
       for (int i = 0; i < rq.created.GetSize(); ++i) changed.push_back(rq.created[i]);
       for (int i = 0; i < rq.changed.GetSize(); ++i) changed.push_back(rq.changed[i]);
     }
@@ -546,8 +554,12 @@ int acmdSlchChangeLevel(ACD_Slch2SelList* listIn, const tagACD_Slch2PanelData* s
   for (const tagACD_Slch2SelData& e : list)
     for (const tagACD_Slch2SetuInfo& c : e.setuInfo)
       if (c.cnctState == 1 && c.ownNo >= 0 && alive(c.node) && acdSlchIsMember(e.node) &&
-          !joinedTo(e.node, c.ownNo, c.node))
+          accNodeSheet(c.node) == accNodeSheet(e.node) && !joinedTo(e.node, c.ownNo, c.node) &&
+          std::find(closed.begin(), closed.end(), std::make_pair(e.node, c.ownNo)) == closed.end())
         return refuse();
+  // The figures met from outside that lost or gained a joint (equipment moved away from a member
+  // that kept its level) are said; the change stays.
+  acmdSlchTipCheck(tips);
   // The annotations of the moved level straights are drawn again (shown when the user asked),
   // and those of the level straights joined to them that stayed.
   for (const tagACD_Slch2SelData& e : list)
@@ -559,6 +571,8 @@ int acmdSlchChangeLevel(ACD_Slch2SelList* listIn, const tagACD_Slch2PanelData* s
           !verticalStraight(c.node))
         aclLinkChknBziBokiDraw(c.node, 0, nullptr, 0);
   acmdSlchDeleteDummiesAll(acmdSlchDummyNames(), bgbZidToPtr(BGB_sCSys.curZid));
+  // Joints to other sheets that the change lost go to the host's inter-sheet connection report.
+  acmdSlchSheetLostCheck(sheetJoints);
   keep.Restore();
   return 0;
 }

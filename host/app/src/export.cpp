@@ -191,6 +191,20 @@ std::string settingsJson() {
       o += (i ? "," : "") + jsonText(std::string(r.name, strnlen(r.name, sizeof r.name)));
     }
     o += "]";
+    // The usages in use that name a layer of their own: kind, row, the layer's name and group.
+    o += ",\"usageLayers\":[";
+    bool first = true;
+    auto layerOf = [&](const char* kind, int row, uint8_t inUse, int32_t layer) {
+      if (!inUse || layer == 0) return;
+      BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
+      const hs::fig::Layer* l = hs::fig::findLayer(zum, layer);
+      o += std::string(first ? "" : ",") + "{\"kind\":\"" + kind + "\",\"row\":" + std::to_string(row) + ",\"layer\":" +
+           jsonText(l ? l->name : std::string()) + ",\"group\":" + std::to_string(l ? l->appNo : -1) + "}";
+      first = false;
+    };
+    for (int i = 0; i < ZGB_DUCT_YOTO_COUNT; ++i) layerOf("duct", i, shoki->ductYoto[i].inUse, shoki->ductYoto[i].layer);
+    for (int i = 0; i < 60; ++i) layerOf("pipe", i, shoki->pipeYoto[i].inUse, shoki->pipeYoto[i].layer);
+    o += "]";
   }
   // The rule new air-conditioning drawings take their settings from.
   const ZFL_CHyojunSource& rule = *zflHyojunSource(5);

@@ -52,7 +52,9 @@ struct ZGB_CPipeYoto {
   uint8_t reserved36;
   uint8_t inUse;            // 37: 1 = listed
   uint8_t familiesMatch;    // 38: 1 = pipe and joint family always match
-  uint8_t reserved39[46];
+  uint8_t reserved39;
+  int32_t layer;            // 40: the usage's layer (a layer number of the drawing, 0 none)
+  uint8_t reserved44[41];
   char pipeFamily[5];       // 85: 4-letter pipe family and terminator
   uint8_t reserved90[21];
   char jointFamily[5];      // 111: 4-letter joint family and terminator
@@ -67,6 +69,7 @@ static_assert(offsetof(ZGB_CPipeYoto, level) == 32);
 static_assert(offsetof(ZGB_CPipeYoto, slope) == 34);
 static_assert(offsetof(ZGB_CPipeYoto, inUse) == 37);
 static_assert(offsetof(ZGB_CPipeYoto, familiesMatch) == 38);
+static_assert(offsetof(ZGB_CPipeYoto, layer) == 40);
 static_assert(offsetof(ZGB_CPipeYoto, pipeFamily) == 85);
 static_assert(offsetof(ZGB_CPipeYoto, jointFamily) == 111);
 static_assert(offsetof(ZGB_CPipeYoto, fluid) == 175);
@@ -80,7 +83,9 @@ struct ZGB_CDuctYoto {
   int16_t level;            // 32: default level (bottom of a rectangular duct)
   uint8_t reserved34[3];
   uint8_t inUse;            // 37
-  uint8_t reserved38[51];
+  uint8_t reserved38[2];
+  int32_t layer;            // 40: the usage's layer (a layer number of the drawing, 0 none)
+  uint8_t reserved44[45];
   uint8_t fluid;            // 89
   uint8_t reserved90[62];
 };
@@ -88,6 +93,7 @@ static_assert(sizeof(ZGB_CDuctYoto) == 152);
 static_assert(offsetof(ZGB_CDuctYoto, code) == 29);
 static_assert(offsetof(ZGB_CDuctYoto, level) == 32);
 static_assert(offsetof(ZGB_CDuctYoto, inUse) == 37);
+static_assert(offsetof(ZGB_CDuctYoto, layer) == 40);
 static_assert(offsetof(ZGB_CDuctYoto, fluid) == 89);
 
 // Member display block (208 bytes), at 33392.

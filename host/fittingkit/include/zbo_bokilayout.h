@@ -37,6 +37,7 @@
 #include <cstdint>
 
 struct B_FigNode;
+struct ZGB_CShoki;
 
 enum : uint32_t {
   ZBO_MSG_LAYOUT = 0xC0059C6Eu,
@@ -138,3 +139,9 @@ static_assert(offsetof(ZBO_TextFormat, slant) == 24 && offsetof(ZBO_TextFormat, 
 // The first group number (1 to 254) that no annotation text of the member uses; 0 when all are
 // taken or the figure is no live member.
 int zboFreeBokiGroup(B_FigNode* member);
+
+// The text format an annotation text takes from its size type (the low byte of the word-pattern
+// number): 0 the character values of the drawing's annotation text settings (`shoki`; the host's
+// defaults without them), another number those of that word pattern of the system. The change
+// names the pattern, font, height, width, spacing and slant.
+ZBO_TextFormatChange zboSizeTypeFormat(const ZGB_CShoki* shoki, uint32_t sizeType);

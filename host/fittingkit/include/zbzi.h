@@ -55,6 +55,9 @@ class Z_CBziComn {
   // Whether connection i ends a run of members: 1 when its partner is no member of either
   // product (a part or equipment joined there), 0 for a member, -1 for no such connection.
   int16_t GetConnectSetugo(int i) const;
+  // The group number of connection i: the figure number of its partner (the number a joint
+  // re-seat names it by, zfg_jointreseat.h); 0 for no such connection.
+  int32_t GetConnectGrpNo(int i) const;
   // Moves the object onto another member (as SetNode).
   int SetNodeData(B_FigNode* node) { return SetNode(node); }
 

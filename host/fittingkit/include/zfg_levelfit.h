@@ -8,9 +8,20 @@
 //            running vertically (a riser) with the port on its axis, its end is stretched to the
 //            port (the riser follows the change, its far end keeps its place and joint) and the
 //            two are joined; the riser goes into `changed`. Refused (nothing changed) when no
-//            member meets the port so, when the port is level (a rise/drop of its own fittings
-//            is not made by this engine), or when the riser would be left without length or
+//            member meets the port so, or when the riser would be left without length or
 //            turned round.
+//            A level port met by a level port of a member that kept its level (on the same
+//            vertical, facing it, on the same sheet) gets the rise or drop of `fitting`: two
+//            right-angle elbows with a vertical piece between them (0 "９０返し", also 0xFF), two
+//            45-degree elbows with a sloping piece (1 "４５返し"), or for a rectangular duct two
+//            bends of its any-angle elbow that meet with no piece between them (2 "Ｓカーブ": each
+//            bends by acos(1 - h / 2r) for a level difference h under twice the bend radius r,
+//            else it is the right-angle rise; for other families 2 is the right-angle rise), of
+//            the family and sizes of the straight of the two, which gives up the room the
+//            fitting takes (the moved member when it is a straight, else the other). The pieces
+//            made go into `created`, the shortened straight into `changed`, and every joint of
+//            the new run is made. Refused (nothing changed) when neither is a straight, or when
+//            the elbows do not fit the level difference or the straight's length.
 #pragma once
 #include <cstdint>
 

@@ -156,7 +156,8 @@ class ZFG_CChkFlngPos {
 // 0x3000 twin tube, 0x7000 refrigerant pipe, 0x8000 sheath pipe, 0x4000 and 0x5000 sleeves),
 // 0xFFFF for a figure that is no member.
 uint16_t zfigBziKindCode(B_FigNode* node);
-// The tube class of a member (0 pair tube ...); 0 for a member that has none.
+// The tube class of a member (0 pair tube, 16 gas pipe alone, 17 liquid pipe alone: a refrigerant
+// line whose ends carry one size only); 0 for a member that has none.
 int32_t zfigBziTubeKbn(B_FigNode* node);
 // The single-line flag of a size change: 1 when the member is drawn single-line at the new
 // sizes (slot 1 in the low word, slot 2 in the high word), else 0.

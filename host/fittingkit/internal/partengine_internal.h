@@ -565,6 +565,10 @@ struct PartState {
     return ctr == 0 ? (n > 1 ? 1 : -1) : ctr - 1;
   }
   uint16_t subGroup() const { return srch->subId & 0xF000; }
+  // A sheath pipe ("ＣＤ管", member kind 0x7060): a flexible pipe that may carry two sizes, the
+  // first and second diameters of the refrigerant size groups, in place of a nominal size.
+  bool sheath() const { return srch->subId == 0x7060; }
+  bool sheathSized() const { return sheath() && (in.refr1[0] > 0 || in.refr2[0] > 0); }
 };
 
 // A part code in upper case, as a part's input keeps it.

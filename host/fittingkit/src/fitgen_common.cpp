@@ -92,6 +92,14 @@ bool slotSize(const PartState& st, int slot, double out[4], double* width) {
       *width = out[0];
       return true;
     case 3:
+      if (st.sheathSized()) {
+        // A sheath pipe of two sizes: its two diameters, drawn by the larger.
+        if (in.refr1[slot] <= 0 && in.refr2[slot] <= 0 && !in.undecided) return false;
+        out[0] = in.refr1[slot];
+        out[1] = in.refr2[slot];
+        *width = std::max(out[0], out[1]);
+        return true;
+      }
       if (!in.pipe[slot] && !in.undecided) return false;
       out[0] = in.pipe[slot];
       out[1] = hs::parts::pipeOutsideDiameter(usagePipeCode(st), in.pipe[slot]);

@@ -30,8 +30,9 @@ bool flex(PartState* st, std::string* why) {
   const PolyLegs legs = polylineLegs(pts);
   if (legs.first < 0) return refuse(why, "the flexible duct has no extent");
   // The diameter of the group the creator filled goes into both groups; a refrigerant flexible
-  // pipe takes its gas and liquid diameters, drawn by the larger.
-  const bool refrigerant = portClass(st->srch->family) == 4;
+  // pipe takes its gas and liquid diameters, drawn by the larger, and so does a sheath pipe
+  // given two sizes.
+  const bool refrigerant = portClass(st->srch->family) == 4 || st->sheathSized();
   for (int k = 0; k < 4; ++k) {
     if (refrigerant) {
       if (in.refr1[k] <= 0) in.refr1[k] = in.refr1[0];

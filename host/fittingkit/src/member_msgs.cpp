@@ -19,6 +19,7 @@
 #include "zfg_sleeve.h"
 #include "zbzi.h"
 #include "partindex.h"
+#include "partindex_internal.h"
 
 namespace {
 
@@ -81,6 +82,18 @@ bool sleeveBlock(B_FigNode* node, const FigData& d, std::vector<uint8_t>* out) {
 
 // The stored block of a group; group 1283 falls back on the figure's part code, group 1281 of a
 // figure with ports comes from the ports.
+// A sleeve's route block answers the sleeve's own length (between its two faces) as its first
+// real while none was written there.
+void answerSleeveLength(B_FigNode* node, std::vector<uint8_t>* block) {
+  const hs::fit::PartState* st = hs::fit::partOf(node);
+  if (!st || st->srch->generator != static_cast<uint8_t>(hs::parts::Gen::Sleeve) || block->size() < sizeof(ZBA_Route))
+    return;
+  double lDim = 0;
+  std::memcpy(&lDim, block->data() + offsetof(ZBA_Route, lDim), sizeof lDim);
+  if (std::isfinite(lDim) && lDim > 0) return;
+  std::memcpy(block->data() + offsetof(ZBA_Route, lDim), &st->length, sizeof st->length);
+}
+
 bool groupBlock(B_FigNode* node, const FigData& d, uint16_t group, std::vector<uint8_t>* out) {
   if (group == BZA_CONNECT && !d.ports.empty()) {
     *out = connectionBlock(node, d);
@@ -89,6 +102,7 @@ bool groupBlock(B_FigNode* node, const FigData& d, uint16_t group, std::vector<u
   auto it = d.attrs.find(group);
   if (it != d.attrs.end()) {
     *out = it->second.copy();
+    if (group == BZA_ROUTE) answerSleeveLength(node, out);
     return true;
   }
   if (group == BZA_SYMBOL && hs::fit::memberPartOf(node)) {

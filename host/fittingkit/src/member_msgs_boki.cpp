@@ -13,6 +13,7 @@
 #include "figstore.h"
 #include "win32/win32.h"
 #include "member_msgs.h"
+#include "zbo_bokilayout.h"
 #include "zhid_bokihide.h"
 #include "fittingkit_internal.h"
 #include "figstore_internal.h"
@@ -138,7 +139,12 @@ B_FigNode* createAnnotation(BGB_CSheet* sheet, uint32_t kind, uint32_t mode, voi
   d->attrs[ZBO_BOKI_GROUP].assign(reinterpret_cast<const uint8_t*>(&r), reinterpret_cast<const uint8_t*>(&r) + sizeof r);
   hs::fig::touch(n);
   if (member) hangOn(n, member);
-  // A usage symbol placed with its hide flag hides its member under it.
+  // A usage symbol takes the text format of the record's size type from the drawing's settings
+  // the record names; placed with its hide flag it then hides its member under it.
+  if (usage) {
+    ZBO_TextFormatChange format = zboSizeTypeFormat(static_cast<const ZGB_CShoki*>(p->shoki), static_cast<uint32_t>(p->sizeType));
+    bobjSend(n, ZBO_MSG_SET_TEXT_FORMAT, &format);
+  }
   if (member && r.kind == ZBO_ITEM_USAGE && r.group == 1) zhidBokiHideOne(n, 0);
   return n;
 }

@@ -176,6 +176,19 @@ void writeGroups(FigData* d, const PartState& st) {
       if (flexPart && st.in.radius[0] > 0)
         pipe.radius = static_cast<int16_t>(std::lround(std::min(st.in.radius[0], 32767.0)));
       d->attrs.setShared(BZA_PIPE, bzaBlock(pipe));
+      // A sheath pipe also holds its two sizes as the refrigerant end records do.
+      if (st.sheath()) {
+        std::vector<ZBA_ReibEnd> two;
+        for (const PartPort& p : st.ports) {
+          ZBA_ReibEnd e{};
+          e.end = static_cast<int16_t>(p.ctr);
+          e.inner = static_cast<int16_t>(st.innerPoint(p.ctr));
+          e.sizeA = static_cast<float>(p.size[0]);
+          e.sizeB = static_cast<float>(p.size[1]);
+          two.push_back(e);
+        }
+        d->attrs.setShared(BZA_REIB_ENDS, bzaBlock(two));
+      }
       break;
     }
     case 4: {

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "framekit.h"
 #include "bziattr.h"
+#include "zgb_bokistr.h"
 #include "member_msgs.h"
 #include "fittingkit_internal.h"
 #include "figstore_internal.h"
@@ -272,6 +274,34 @@ void writeJson(B_FigNode* node, std::string& o) {
     else if (static_cast<unsigned char>(ch) >= 0x20) o += ch;
   o += "\"}";
 }
+
+}  // namespace
+
+ZBO_TextFormatChange zboSizeTypeFormat(const ZGB_CShoki* shoki, uint32_t sizeType) {
+  ZBO_TextFormatChange c;
+  c.mask = ZBO_FORMAT_PATTERN | ZBO_FORMAT_FONT | ZBO_FORMAT_HEIGHT | ZBO_FORMAT_WIDTH | ZBO_FORMAT_SPACING |
+           ZBO_FORMAT_SLANT;
+  const int n = static_cast<int>(sizeType & 0xFF);
+  c.format.pattern = static_cast<uint8_t>(n);
+  if (n == 0) {
+    const ZGB_CBoki_String_Attr s(shoki);
+    c.format.height = s.GetHeight();
+    c.format.width = s.GetWidth();
+    c.format.spacing = s.GetColuSpc();
+    c.format.slant = s.GetItalics();
+    std::snprintf(c.format.font, sizeof c.format.font, "%s", *s.GetFont() ? s.GetFont() : ZBO_DEFAULT_FONT);
+  } else {
+    const tagB_STRING s = BGB_sCSys.word.GetStringAttr(n);
+    c.format.height = s.height;
+    c.format.width = s.width;
+    c.format.spacing = s.spacing;
+    c.format.slant = BGB_sCSys.word.GetPatternSlant(n);
+    std::snprintf(c.format.font, sizeof c.format.font, "%s", BGB_sCSys.word.GetPatternFont(n).c_str());
+  }
+  return c;
+}
+
+namespace {
 
 struct Registrar {
   Registrar() {

@@ -28,6 +28,11 @@ int16_t Z_CBziComn::GetConnectSetugo(int i) const {
   return k == 0x500 || k == 0x600 ? 0 : 1;
 }
 
+int32_t Z_CBziComn::GetConnectGrpNo(int i) const {
+  B_FigNode* o = GetConnectNode(i);
+  return o ? static_cast<int32_t>(o->id) : 0;
+}
+
 int Z_CBzi::ChkTate(int port, int) const {
   const FigPort* p = portOf(m_node, port);
   return p && vertical(p->dir) ? 1 : 0;

@@ -12,6 +12,7 @@
 #include "codekit.h"
 #include "figstore.h"
 #include "figstore_internal.h"
+#include "fitlay_internal.h"
 #include "forms.h"
 #include "partengine.h"
 #include "partengine_internal.h"
@@ -171,67 +172,13 @@ bool corners(const V& pa, const V& da, const V& pb, const V& db, std::vector<V>*
   return false;
 }
 
-std::string elbowCode(const PartState& st, BGB_CZum* zum) {
-  const std::string family = st.in.code.substr(0, 4);
-  switch (hs::fit::portClass(family.c_str())) {
-    case 1: return "DDCTD91L00";
-    case 2: return "DSPID91S00";
-    case 4: return "JREIR91S00";
-    default: break;
-  }
-  if (ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(zum)) {
-    if (st.in.usage >= 0 && st.in.usage < 60) {
-      const char* jf = shoki->pipeYoto[st.in.usage].jointFamily;
-      const std::string code = std::string(jf, strnlen(jf, 4)) + "T91L00";
-      if (code.size() == 10 && hs::parts::lookup(code, nullptr)) return code;
-    }
-  }
-  return "JNEJT91L00";
-}
-
 B_FigNode* makeStraight(BGB_CSheet* sheet, B_FigNode* tpl, const V& s, const V& e) {
-  B_CFormVctPt form;
-  form.Add(pt(s));
-  form.Add(pt(e));
-  form.Add(pt(add(s, {0, 0, 1})));
-  tagZFG_BziChgRec rec{};
-  rec.fig = tpl;
-  rec.mode = 3;
-  rec.form = &form;
-  return bobjCreate(sheet, tpl->kind, FIT_MSG_NEW_FORM, &rec, 1);
+  return hs::fit::lay::straight(sheet, tpl, pt(s), pt(e), pt(add(s, {0, 0, 1})));
 }
 
 B_FigNode* makeElbow(BGB_CSheet* sheet, B_FigNode* tpl, const PartState& st, const V& corner, const V& back,
                      const V& ahead) {
-  const std::string code = elbowCode(st, bfigGetNodeZum(tpl));
-  tagACD_BziAttrRec attr{};
-  std::memcpy(attr.wh, st.in.wh, sizeof attr.wh);
-  std::memcpy(attr.dia, st.in.dia, sizeof attr.dia);
-  std::memcpy(attr.pipe, st.in.pipe, sizeof attr.pipe);
-  st.in.refr1.copyTo(attr.refr1);
-  st.in.refr2.copyTo(attr.refr2);
-  for (int k = 1; k < 4; ++k) {
-    attr.dia[k] = attr.dia[0];
-    attr.wh[k][0] = attr.wh[0][0];
-    attr.wh[k][1] = attr.wh[0][1];
-  }
-  for (int k = 1; k < 8; ++k) attr.pipe[k] = attr.pipe[0];
-  attr.sysKind = st.in.sysKind;
-  if (attr.sysKind < 6) attr.usage[attr.sysKind] = st.in.usage;
-  attr.flag15 = 1;
-  attr.flag465 = 1;
-  attr.flag466 = 1;
-  tagACD_BziCreateParm rec{};
-  std::snprintf(rec.code, sizeof rec.code, "%s", code.c_str());
-  rec.segCount = 2;
-  rec.start = pt(corner);
-  rec.pts[0] = pt(back);
-  rec.pts[1] = pt(ahead);
-  rec.attr = &attr;
-  rec.zum = bfigGetNodeZum(tpl);
-  rec.sheet = sheet;
-  rec.unsetMarker = 255;
-  return bobjCreate(sheet, tpl->kind, 6, &rec, 1);
+  return hs::fit::lay::elbow(sheet, tpl, st, pt(corner), pt(back), pt(ahead), "91");
 }
 
 // The port of a new part that lies at the point, -1 when none does.

@@ -35,6 +35,13 @@ using hs::fit::PartState;
 
 double dist3(const tagRPT3& a, const tagRPT3& b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z)); }
 
+// A sleeve or box (the "SLEB" parts, or a real sleeve standing in a run): 1 a box, 2 a round
+// sleeve, 0 no sleeve.
+int sleeveShape(const PartState& st) {
+  if (st.srch->generator != static_cast<uint8_t>(hs::parts::Gen::Sleeve)) return 0;
+  return (st.srch->subId & 0xF000) == BZI_SUB_RECT ? 1 : 2;
+}
+
 // The kind queries: 1 when the member is of the kind asked.
 template <uint16_t Code>
 int onKind(B_FigNode* node, uint32_t, void*) {
@@ -157,6 +164,25 @@ bool requestedInput(const PartState& st, const tagZFG_BziRegenParm& rq, PartInpu
     return true;
   }
   if (rq.kind != ZFG_REGEN_SIZES) return false;
+  if (const int sleeve = sleeveShape(st); sleeve != 0) {
+    // A box takes the (W, H) pairs of the size list, a round sleeve the sizes of its slots.
+    if (!rq.sizes) return false;
+    auto word = [](int16_t v) { return static_cast<uint16_t>(v > 0 ? v : 0); };
+    for (int k = 0; k < 4; ++k) {
+      if (sleeve == 1) {
+        in->wh[k][0] = word(rq.sizes->slot[2 * k]), in->wh[k][1] = word(rq.sizes->slot[2 * k + 1]);
+      } else {
+        in->pipe[k] = in->pipe[k + 4] = word(rq.sizes->slot[k]);
+        in->dia[k] = word(rq.sizes->slot[k]);
+      }
+    }
+    return true;
+  }
+  if (st.sheath() && rq.sizes) {
+    // A sheath pipe takes the two sizes of every end.
+    for (int k = 0; k < 4; ++k) in->refr1[k] = rq.sizes->first[k], in->refr2[k] = rq.sizes->second[k];
+    return true;
+  }
   if (!rq.sizes) {
     // The gas and liquid diameters of a refrigerant pipe.
     if (hs::fit::partPortClass(st) != 4) return false;
@@ -183,11 +209,14 @@ bool requestedInput(const PartState& st, const tagZFG_BziRegenParm& rq, PartInpu
 }
 
 void answerSizes(const PartState& st, tagZFG_BziRegenCheck* ck) {
+  const int sleeve = sleeveShape(st);
   for (int k = 0; k < 4; ++k) {
     std::optional<hs::fit::PartPort> port;
     if (size_t(k) < st.ports.size()) port = st.ports[size_t(k)];
     const hs::fit::PartPort* p = port ? &*port : nullptr;
-    switch (hs::fit::partPortClass(st)) {
+    // A box answers as a rectangular member, a round sleeve as a pipe, a sheath pipe with its
+    // two sizes as a refrigerant pipe.
+    switch (sleeve == 1 ? 1 : sleeve == 2 ? 3 : st.sheath() ? 4 : hs::fit::partPortClass(st)) {
       case 1:
         ck->sizes[2 * k] = static_cast<int16_t>(p ? p->size[0] : st.in.wh[k][0]);
         ck->sizes[2 * k + 1] = static_cast<int16_t>(p ? p->size[1] : st.in.wh[k][1]);
@@ -225,13 +254,23 @@ int onRegenerateCheck(B_FigNode* node, uint32_t, void* data) {
 }
 
 // A straight follows a port of its partner that moved: the end that met the port moves to the
-// port's new place when that lies on the straight's own axis line.
+// port's new place when that lies on the straight's own axis line. Members laid along a polyline
+// (refrigerant pipe lines, flexible members) follow the same way along their end stretch.
 bool followPort(B_FigNode* straight, int port, const tagRPT3& to) {
   const PartState* st = hs::fit::memberPartOf(straight);
-  if (!st || !st->straight() || port < 0 || size_t(port) >= st->ports.size() || st->axis.size() < 2) return false;
+  if (!st || port < 0 || size_t(port) >= st->ports.size() || st->axis.size() < 2) return false;
+  const uint8_t gen = st->srch->generator;
+  const bool line = gen == static_cast<uint8_t>(hs::parts::Gen::ReibaiLine) || gen == static_cast<uint8_t>(hs::parts::Gen::Flex);
+  if (!st->straight() && !line) return false;
   const tagRPT3 from = st->ports[size_t(port)].pt;
   if (dist3(from, to) < hs::fit::kJoinTolerance) return true;
-  const tagRPT3 a = st->axis[0], b = st->axis[1];
+  tagRPT3 a = st->axis[0], b = st->axis[1];
+  if (line) {
+    const int inner = st->innerPoint(st->ports[size_t(port)].ctr);
+    if (inner < 0 || size_t(inner) >= st->axis.size()) return false;
+    a = st->axis[size_t(inner)];
+    b = from;
+  }
   const tagRPT3 d{b.x - a.x, b.y - a.y, b.z - a.z};
   const double L = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
   if (L < 1e-9) return false;
@@ -443,21 +482,41 @@ int ZFG_CChkFlngPos::Renew() {
   return static_cast<int>(moved.size());
 }
 
+namespace {
+
+// The tube class of a refrigerant member by what its first end carries: the gas size alone (16,
+// a gas pipe), the liquid size alone (17, a liquid pipe), else the pair (0, a pair tube: both
+// sizes, or none yet in design mode).
+int32_t refrigerantTubeKbn(const PartState& st) {
+  if (hs::fit::partPortClass(st) != 4 || st.ports.empty()) return 0;
+  const hs::fit::PartPort p = st.ports[0];
+  const bool gas = p.size[0] > 0, liquid = p.size[1] > 0;
+  if (gas && !liquid) return 16;
+  if (liquid && !gas) return 17;
+  return 0;
+}
+
+}  // namespace
+
 uint16_t zfigBziKindCode(B_FigNode* node) {
   const PartState* st = hs::fit::memberPartOf(node);
   if (!st) return 0xFFFF;
+  if (const int sleeve = sleeveShape(*st); sleeve != 0) return sleeve == 1 ? 0x4000 : 0x5000;
+  if (st->sheath()) return 0x8000;
   switch (hs::fit::partPortClass(*st)) {
     case 1: return 0x0000;
     case 2: return 0x1000;
     case 3: return 0x2000;
-    case 4: return 0x3000;
+    // A refrigerant line of one tube (gas or liquid only) is a refrigerant pipe; a pair is a
+    // twin tube.
+    case 4: return refrigerantTubeKbn(*st) != 0 ? 0x7000 : 0x3000;
   }
   return 0xFFFF;
 }
 
 int32_t zfigBziTubeKbn(B_FigNode* node) {
-  (void)node;
-  return 0;   // the refrigerant pairs of the catalogue are pair tubes
+  const PartState* st = hs::fit::memberPartOf(node);
+  return st ? refrigerantTubeKbn(*st) : 0;
 }
 
 uint8_t zfigGetSizeChgTansenFlg(B_FigNode* node, uint32_t) {

@@ -11,6 +11,7 @@
 #include "figstore.h"
 #include "figstore_internal.h"
 #include "member_msgs.h"
+#include "zbo_bokilayout.h"
 #include "zbo_updn.h"
 #include "zgb_bokistr.h"
 #include "zhid_autohide.h"
@@ -36,13 +37,15 @@ bool stretchUnder(B_FigNode* symbol, B_FigNode* member, tagRPT3* from, tagRPT3* 
   const tagRPT3 a = axis.GetPt(0), b = axis.GetPt(1), p = d->points[0];
   const double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
   if (len < 1e-9) return false;
-  BGB_CSheet* sheet = bfigGetNodeSheet(symbol);
   BGB_CZum* zum = bfigGetNodeZum(symbol);
-  const double h = zboTextHeight(sheet);
   const double den = zum && zum->scaleDen > 0 ? zum->scaleDen : 1.0;
+  // The symbol's own text box and character width: one space character is half a character wide.
+  ZBO_TextBox box;
+  ZBO_TextFormat format;
+  if (bobjSend(symbol, ZBO_MSG_TEXT_BOX, &box) != 0 || bobjSend(symbol, ZBO_MSG_TEXT_FORMAT, &format) != 0) return false;
   const ZGB_CBoki_String_Attr strings(static_cast<const ZGB_CShoki*>(zum ? ZGB_sCSys.GetShoki(zum) : nullptr));
-  const double gap = strings.GetHideSpcMode() == 1 ? h / 2 : strings.GetHideSpc() * den;
-  const double half = h / 2 * static_cast<double>(d->text.size()) / 2 + gap;   // a CP932 byte is half a square
+  const double gap = strings.GetHideSpcMode() == 1 ? format.width * den / 2 : strings.GetHideSpc() * den;
+  const double half = (box.x2 - box.x1) / 2 + gap;
   const double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / (len * len);
   const double t0 = std::max(0.0, t - half / len), t1 = std::min(1.0, t + half / len);
   if (t1 - t0 < 1e-12) return false;

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include "bgb_snap.h"
 #include "figstore.h"
 #include "bfigelem.h"
 #include "bgb_iflayer.h"
@@ -839,7 +840,10 @@ static bool inRange(const char* what, const tagRPT3& p) {
 bool point(const tagRPT3& p, int16_t zid) {
   if (!inRange("point", p) || !needInput("point")) return false;
   if (zid == 0) zid = BGB_sCSys.curZid;
-  return giveInput(Given::Point, clickWord(EV_POINT), p, nullptr, 0, "", zid);
+  // A click is caught on the point of the drawn figures that the host's snap mode asks for.
+  tagRPT3 at = p;
+  bgbSnapPoint(bgbZidToPtr(zid), p, &at);
+  return giveInput(Given::Point, clickWord(EV_POINT), at, nullptr, 0, "", zid);
 }
 
 bool pickId(uint32_t id) {

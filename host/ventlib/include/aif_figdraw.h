@@ -18,6 +18,10 @@ class AIF_CFigDrawStatic : public CStatic {
   // (a name that reaches out of the folder is never read).
   void SetCompfileName(const char* name);
   const std::string& GetCompfileName() const { return m_file; }
+  // The same for a component file in a folder of the common data folder (such as the folder of an
+  // equipment's own parts): both plain names, neither reaching out; an empty folder is the common
+  // data folder itself.
+  void SetCompfileName(const char* folder, const char* name);
   // The turn of the image in degrees, anticlockwise.
   void SetCompAngle(double angle) { m_angle = angle; }
   double GetCompAngle() const { return m_angle; }
@@ -44,6 +48,7 @@ class AIF_CFigDrawStatic : public CStatic {
   int drawPart();
   int drawBox();
   std::string m_file;
+  std::string m_folder;   // a folder of the common data folder, empty for the folder itself
   std::string m_name;
   int m_view = 1;
   double m_angle = 0.0;

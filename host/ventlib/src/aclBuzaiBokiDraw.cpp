@@ -60,30 +60,9 @@ double readingAngle(B_FigNode* fig) {
   return t;
 }
 
-// The text format of the record's size type: 0 takes the character values of the drawing's
-// annotation text settings, another number those of that word pattern of the system.
+// The text format of the record's size type.
 ZBO_TextFormatChange formatOfSizeType(const tagZBO_BuzaiBokiDraw* rec) {
-  ZBO_TextFormatChange c;
-  c.mask = ZBO_FORMAT_PATTERN | ZBO_FORMAT_FONT | ZBO_FORMAT_HEIGHT | ZBO_FORMAT_WIDTH | ZBO_FORMAT_SPACING |
-           ZBO_FORMAT_SLANT;
-  const int n = static_cast<int>(rec->sizeType & 0xFF);
-  c.format.pattern = static_cast<uint8_t>(n);
-  if (n == 0) {
-    const ZGB_CBoki_String_Attr s(rec->shoki);
-    c.format.height = s.GetHeight();
-    c.format.width = s.GetWidth();
-    c.format.spacing = s.GetColuSpc();
-    c.format.slant = s.GetItalics();
-    std::snprintf(c.format.font, sizeof c.format.font, "%s", *s.GetFont() ? s.GetFont() : ZBO_DEFAULT_FONT);
-  } else {
-    const tagB_STRING s = BGB_sCSys.word.GetStringAttr(n);
-    c.format.height = s.height;
-    c.format.width = s.width;
-    c.format.spacing = s.spacing;
-    c.format.slant = BGB_sCSys.word.GetPatternSlant(n);
-    std::snprintf(c.format.font, sizeof c.format.font, "%s", BGB_sCSys.word.GetPatternFont(n).c_str());
-  }
-  return c;
+  return zboSizeTypeFormat(rec->shoki, rec->sizeType);
 }
 
 // The scale denominator of the member's drawing (1 without one).

@@ -39,15 +39,28 @@ bool planPoints(const std::string& text, std::vector<tagRPT>* out) {
 AIF_CFigDrawStatic::AIF_CFigDrawStatic() = default;
 AIF_CFigDrawStatic::~AIF_CFigDrawStatic() = default;
 
-void AIF_CFigDrawStatic::SetCompfileName(const char* name) { m_file = name ? name : ""; }
+void AIF_CFigDrawStatic::SetCompfileName(const char* name) {
+  m_file = name ? name : "";
+  m_folder.clear();
+}
+
+void AIF_CFigDrawStatic::SetCompfileName(const char* folder, const char* name) {
+  m_file = name ? name : "";
+  m_folder = folder ? folder : "";
+}
+
+namespace {
+
+// A plain name of a folder: no folder part (in either way of writing one) and no drive.
+bool plainName(const std::string& n) { return n.find_first_of("/\\:") == std::string::npos && n != "." && n != ".."; }
+
+}  // namespace
 
 int AIF_CFigDrawStatic::DrawComp(const char* code) {
   m_image.clear();
-  // A plain file name of the folder: no folder part (in either way of writing one) and no drive.
-  if (!code || !*code || m_file.empty() || m_file.find_first_of("/\\:") != std::string::npos || m_file == "." ||
-      m_file == "..")
-    return 0;
-  const std::string path = std::string(BGB_sCSys.pathData.GetDir_CommonData_CurrentEquip()) + m_file;
+  if (!code || !*code || m_file.empty() || !plainName(m_file) || !plainName(m_folder)) return 0;
+  const std::string path = std::string(BGB_sCSys.pathData.GetDir_CommonData_CurrentEquip()) +
+                           (m_folder.empty() ? "" : m_folder + "\\") + m_file;
   const double a = m_angle * M_PI / 180.0, c = std::cos(a), s = std::sin(a);
   std::vector<std::vector<tagRPT>> image;
   try {
@@ -119,10 +132,9 @@ int AIF_CFigDrawStatic::drawPart() {
 // it is drawn.
 int AIF_CFigDrawStatic::drawBox() {
   m_image.clear();
-  if (m_name.empty() || m_file.empty() || m_file.find_first_of("/\\:") != std::string::npos || m_file == "." ||
-      m_file == "..")
-    return 0;
-  const std::string path = std::string(BGB_sCSys.pathData.GetDir_CommonData_CurrentEquip()) + m_file;
+  if (m_name.empty() || m_file.empty() || !plainName(m_file) || !plainName(m_folder)) return 0;
+  const std::string path = std::string(BGB_sCSys.pathData.GetDir_CommonData_CurrentEquip()) +
+                           (m_folder.empty() ? "" : m_folder + "\\") + m_file;
   const double a = m_angle * M_PI / 180.0, c = std::cos(a), s = std::sin(a);
   try {
     hs::dao::Database db;

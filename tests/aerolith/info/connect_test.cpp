@@ -3,6 +3,7 @@
 
 #include "ACD_CConnectAttrDlg.h"
 #include "AcmdConnect.h"
+#include "bgb_danmen.h"
 
 namespace {
 
@@ -85,6 +86,32 @@ TEST(ConnectPort, LevelFromASection) {
   EXPECT_DOUBLE_EQ(acmdConnLevelFromPick(1, {3500, 2950, 0}, nullptr), 2950) << "front: the height";
   EXPECT_DOUBLE_EQ(acmdConnLevelFromPick(5, {10, -40, 0}, nullptr), -40) << "oblique: the height";
   EXPECT_DOUBLE_EQ(acmdConnLevelFromPick(4, {-2700, 10, 0}, nullptr), 2700) << "right side: across, negated";
+}
+
+// The depth of a point picked in a section's plan is its depth in the section's frame: the
+// plan's -y in a front section, its x in a right-side one, its way toward the viewer in one along
+// a line (here from the origin up the plan's y, looking toward +x).
+TEST(ConnectPort, DepthFromThePlan) {
+  struct Case {
+    int kind;
+    tagRPT p2, p3;
+    tagRPT3 at;
+    double depth;
+    const char* what;
+  } cases[] = {
+      {1, {0, 0}, {0, 0}, {3500, 350, 0}, -350, "front"},
+      {2, {0, 0}, {0, 0}, {700, 3500, 0}, 700, "right side"},
+      {3, {0, 100}, {100, 50}, {-250, 800, 0}, -250, "along a line"},
+  };
+  for (const Case& c : cases) {
+    tagBGB_Danmen d;
+    d.kind = c.kind;
+    d.p2 = c.p2;
+    d.p3 = c.p3;
+    bgbDanmenSetAxis(&d);
+    EXPECT_NEAR(acmdConnDepthFromPick(&d, c.at, nullptr), c.depth, 1e-9) << c.what;
+  }
+  EXPECT_DOUBLE_EQ(acmdConnDepthFromPick(nullptr, {1, 2, 0}, nullptr), 0) << "no section";
 }
 
 }  // namespace

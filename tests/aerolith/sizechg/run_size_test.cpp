@@ -25,6 +25,7 @@
 #include "partengine.h"
 #include "session.h"
 #include "ventui.h"
+#include "zfg_sizechg.h"
 #include "wizard.h"
 #include "figstore_internal.h"
 #include "win32/win32_internal.h"
@@ -416,6 +417,57 @@ TEST_F(SizeChange, ARefrigerantPairTakesBothSizesAndTheOrderIsChecked) {
       EXPECT_NEAR(p.size[1], 9.52, 1e-9);
     }
   expectJoinsMeet();
+  EXPECT_TRUE(circles().empty());
+}
+
+// No command lays sheath pipes: two are made end to end along x, of sizes 28 and 22 (first and
+// second), as a drawing read in would hold them.
+TEST_F(SizeChange, ARunOfSheathPipesTakesBothSizesAndTheirOrderAndRangeAreChecked) {
+  hs::resetAll();
+  session = std::make_unique<hs::app::Session>();
+  if (!wz::hasLookup()) wz::addLookup("aerolith", reinterpret_cast<BCD_SearchFunc>(&Aerolith_Search));
+  zum = hs::fig::currentDrawing();
+  auto sheath = [&](tagRPT3 s, tagRPT3 e) {
+    tagACD_BziCreateParm rec;
+    tagACD_BziAttrRec attr;
+    partRecord(&rec, &attr, zum, zum->firstSheet, "PFLXCDP001", s, {e, {e.x, e.y, e.z + 1}});
+    attr.sysKind = 0;
+    for (double& v : attr.refr1) v = 28;
+    for (double& v : attr.refr2) v = 22;
+    return bobjCreate(zum->firstSheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  };
+  B_FigNode* a = sheath({0, 0, 2500}, {2000, 0, 2500});
+  B_FigNode* b = sheath({2000, 0, 2500}, {4000, 0, 2500});
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  zfigSetBziSetugoInfo(a, 0, 0, nullptr, nullptr);
+  ASSERT_EQ(ports(a)[1].partner, b->id);
+  ASSERT_EQ(bobjSend(a, ZFG_MSG_IS_SHEATH_PIPE, nullptr), 1);
+  ASSERT_TRUE(play("run slattr\npick " + std::to_string(a->id) + "\npick " + std::to_string(b->id) +
+                   "\nexpect control panel 1068 28.0\nexpect control panel 1070 22.0\n"));
+  // Each size from 0.1 (in design mode too); the second no larger than the first on an
+  // air-conditioning figure, which puts both fields back.
+  struct Refused {
+    const char* first;
+    const char* second;
+    uint32_t key;
+  } refused[] = {{"0.09", "22", 0x5004001Eu}, {"36", "0", 0x5004001Eu}, {"22", "28", 0x5004000Au}};
+  for (const Refused& r : refused) {
+    ASSERT_TRUE(play(std::string("panel 1068 ") + r.first + "\npanel 1070 " + r.second + "\npanel 1 press\n"));
+    EXPECT_EQ(lastMessage(), r.key) << r.first << " " << r.second;
+    EXPECT_TRUE(panelOpen());
+    EXPECT_DOUBLE_EQ(ports(a)[0].size[0], 28);
+  }
+  ASSERT_TRUE(play("expect control panel 1068 28.0\nexpect control panel 1070 22.0\n"));
+  ASSERT_TRUE(play("panel 1068 36\npanel 1070 0.1\npanel 1 press\nkey escape\nexpect idle\n"));
+  for (B_FigNode* m : {a, b})
+    for (const FigPort& p : ports(m)) {
+      EXPECT_NEAR(p.size[0], 36, 1e-9);
+      EXPECT_NEAR(p.size[1], 0.1, 1e-9);
+    }
+  expectJoinsMeet();
+  EXPECT_EQ(ports(a)[0].pos.x, 0);
+  EXPECT_EQ(ports(b)[1].pos.x, 4000);
   EXPECT_TRUE(circles().empty());
 }
 

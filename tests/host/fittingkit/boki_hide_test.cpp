@@ -7,9 +7,12 @@
 #include <cstring>
 
 #include "codekit.h"
+#include "framekit.h"
 #include "member_msgs.h"
 #include "part_drawing.h"
+#include "zbo_bokilayout.h"
 #include "zgb_bokistr.h"
+#include "zgb_bokitext.h"
 #include "zhid_autohide.h"
 #include "zhid_bokihide.h"
 
@@ -70,6 +73,65 @@ TEST_F(BokiHide, TheStretchUnderTheTextWidenedByTheHideWidth) {
     EXPECT_NEAR(h[0].from.x, c.from, 1e-9);
     EXPECT_NEAR(h[0].to.x, c.to, 1e-9);
     EXPECT_NEAR(h[0].from.y, 0, 1e-9);
+  }
+}
+
+// A usage symbol made from a record that names the drawing's settings takes the text format of
+// the record's size type (0: the drawing's annotation text settings, n: word pattern n), and the
+// stretch it hides is as wide as its text at that format and a space character (half a character
+// wide) on either side.
+TEST_F(BokiHide, TheSymbolTakesTheFormatOfItsSizeType) {
+  ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(zum);
+  ASSERT_TRUE(shoki);
+  ZGB_CBoki_String_Attr text(shoki);
+  text.SetHeight(5.0);
+  text.SetWidth(4.0);
+  text.SetColuSpc(1.0);
+  text.SetFont("ＭＳ 明朝");
+  zgbStoreBokiText(shoki, text);
+  tagB_STRING pattern = BGB_sCSys.word.GetStringAttr(3);
+  pattern.height = 2.0;
+  pattern.width = 2.0;
+  pattern.spacing = 0;
+  BGB_sCSys.word.SetStringAttr(3, pattern);
+  struct Case {
+    const char* what;
+    int32_t sizeType;
+    double height, width;
+    uint8_t pattern;
+    const char* font;
+    double half;   // half the text and one space character, at 1:50
+  };
+  const Case cases[] = {
+      {"the drawing's settings", 0, 5.0, 4.0, 0, "ＭＳ 明朝", (2 * 2.0 + 1.0) * 50 / 2 + 2.0 * 50},
+      {"word pattern 3", 0x103, 2.0, 2.0, 3, "ＭＳ ゴシック", 2 * 1.0 * 50 / 2 + 1.0 * 50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    setHide(1, 1.0);
+    B_FigNode* d = duct({0, 0, 0}, {3000, 0, 0});
+    ASSERT_TRUE(d);
+    tagACD_TextPlaceParm r;
+    r.kind = 2;
+    r.x = 1000;
+    r.member = d;
+    r.shoki = shoki;
+    r.sizeType = c.sizeType;
+    r.group = 1;
+    r.b224 = 1;
+    std::strncpy(r.text, "SA", sizeof r.text - 1);
+    B_FigNode* s = bobjCreate(sheet, 0x50070, ZBO_CREATE_SIZE, &r, 1);
+    ASSERT_TRUE(s);
+    ZBO_TextFormat f;
+    ASSERT_EQ(bobjSend(s, ZBO_MSG_TEXT_FORMAT, &f), 0);
+    EXPECT_DOUBLE_EQ(f.height, c.height);
+    EXPECT_DOUBLE_EQ(f.width, c.width);
+    EXPECT_EQ(f.pattern, c.pattern);
+    EXPECT_STREQ(f.font, c.font);
+    const std::vector<tagZOB_HidePart> h = parts(d);
+    ASSERT_EQ(h.size(), 1u);
+    EXPECT_NEAR(h[0].from.x, 1000 - c.half, 1e-9);
+    EXPECT_NEAR(h[0].to.x, 1000 + c.half, 1e-9);
   }
 }
 

@@ -6,6 +6,12 @@
 
 #include "part_drawing.h"
 #include "zbzi.h"
+#include "bziattr.h"
+#include "member_msgs.h"
+#include "zfg_sizechg.h"
+#include "figstore_internal.h"
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -54,6 +60,63 @@ TEST_F(KindCode, TheTurningAxisStandsAtTheCentreAlongTheFirstPort) {
   EXPECT_NEAR(std::fabs(axis.Length()), 1, 1e-9);
   Z_CBzi none(nullptr, 1);
   EXPECT_EQ(none.GetRotAxis(&axis, 1), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A sheath pipe ("ＣＤ管") given two sizes keeps both at its ends and in its refrigerant-style end
+// records, is a sheath pipe to the kind queries, and is made again at the two sizes of a size
+// list; one given a nominal size only stays a flexible pipe of that size.
+TEST_F(KindCode, ASheathPipeOfTwoSizesIsResizedByBoth) {
+  auto sheath = [&](double first, double second, uint16_t nominal) {
+    tagACD_BziCreateParm rec;
+    tagACD_BziAttrRec attr;
+    partRecord(&rec, &attr, zum, sheet, "PFLXCDP001", {0, 0, 0}, {{1000, 0, 0}, {1000, 0, 1}});
+    attr.sysKind = 0;
+    for (double& v : attr.refr1) v = first;
+    for (double& v : attr.refr2) v = second;
+    for (auto& p : attr.pipe) p = nominal;
+    return bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  };
+  B_FigNode* n = sheath(28, 22, 0);
+  ASSERT_TRUE(n);
+  EXPECT_EQ(zfigBziKindCode(n), 0x8000);
+  EXPECT_EQ(bobjSend(n, ZFG_MSG_IS_SHEATH_PIPE, nullptr), 1);
+  EXPECT_EQ(bobjSend(n, ZFG_MSG_IS_PIPE, nullptr), 0);
+  auto ends = [&](B_FigNode* m) {
+    std::vector<std::pair<float, float>> out;
+    ZFG_BziAttrQuery q;
+    q.code = static_cast<int16_t>(BZA_REIB_ENDS);
+    if (bobjSend(m, ZFG_MSG_ATTR_QUERY, &q) == 0 && q.data)
+      for (int i = 0; i < q.count; ++i) {
+        ZBA_ReibEnd e;
+        std::memcpy(&e, static_cast<const uint8_t*>(q.data) + i * sizeof e, sizeof e);
+        out.push_back({e.sizeA, e.sizeB});
+      }
+    zfigBziAttrQueryFree(&q);
+    return out;
+  };
+  EXPECT_EQ(ends(n), (std::vector<std::pair<float, float>>{{28, 22}, {28, 22}}));
+  tagZFG_BziSizeList sizes{};
+  for (int k = 0; k < 4; ++k) sizes.first[k] = 36, sizes.second[k] = 28;
+  tagZFG_BziRegenCheck check;
+  check.req.kind = ZFG_REGEN_SIZES;
+  check.req.sizes = &sizes;
+  ASSERT_EQ(bobjSend(n, ZFG_MSG_REGENERATE_CHECK, &check), 0);
+  EXPECT_EQ(check.first[0], 36);
+  EXPECT_EQ(check.second[1], 28);
+  tagZFG_BziRegenParm rq;
+  rq.kind = ZFG_REGEN_SIZES;
+  rq.sizes = &sizes;
+  ASSERT_EQ(bobjSend(n, ZFG_MSG_REBUILD, &rq), 0);
+  EXPECT_EQ(ends(n), (std::vector<std::pair<float, float>>{{36, 28}, {36, 28}}));
+  for (const FigPort& p : hs::fig::data(n)->ports) EXPECT_EQ(p.size[0], 36);
+  B_FigNode* plain = sheath(0, 0, 50);
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(hs::fig::data(plain)->ports[0].size[0], 50);
+  EXPECT_GT(hs::fig::data(plain)->ports[0].size[1], 50);   // its outside diameter
 }
 
 }  // namespace

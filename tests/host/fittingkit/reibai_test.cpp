@@ -9,6 +9,7 @@
 #include "member_msgs.h"
 #include "partengine.h"
 #include "zfg_reibai.h"
+#include "zfg_sizechg.h"
 #include "figstore_internal.h"
 #include "fittingkit_internal.h"
 #include "partengine_internal.h"
@@ -138,6 +139,65 @@ TEST_F(Reibai, APipeLineFollowsItsPolylineAndJoinsRefrigerantPipesOnly) {
   // Too few points, or none of the sizes, are refused.
   EXPECT_EQ(line({{0, 0, 0}, {0, 0, 0}}), nullptr);
   EXPECT_EQ(line({{0, 0, 0}, {500, 0, 0}}, 0, 0), nullptr);
+}
+
+TEST_F(Reibai, APipeLineOfOneTubeIsARefrigerantPipeOfItsTubeClassAndAPairATwinTube) {
+  struct Case {
+    double gas, liquid;
+    uint16_t kind;
+    int32_t tubeKbn;
+    int reib, twin;
+  } cases[] = {{15.88, 9.52, 0x3000, 0, 0, 1}, {15.88, 0, 0x7000, 16, 1, 0}, {0, 9.52, 0x7000, 17, 1, 0}};
+  for (const Case& c : cases) {
+    B_FigNode* n = line({{0, 0, 0}, {1000, 0, 0}}, c.gas, c.liquid);
+    ASSERT_NE(n, nullptr) << c.gas << " " << c.liquid;
+    EXPECT_EQ(zfigBziKindCode(n), c.kind) << c.gas << " " << c.liquid;
+    EXPECT_EQ(zfigBziTubeKbn(n), c.tubeKbn) << c.gas << " " << c.liquid;
+    EXPECT_EQ(bobjSend(n, ZFG_MSG_IS_REIB_PIPE, nullptr), c.reib);
+    EXPECT_EQ(bobjSend(n, ZFG_MSG_IS_TWIN_TUBE, nullptr), c.twin);
+  }
+}
+
+TEST_F(Reibai, APipeLineFollowsAMovedPartnerPortAlongItsEndStretchOnly) {
+  struct Case {
+    tagRPT3 by;
+    tagRPT3 end;   // where the line's joined end stands afterwards
+    bool joined;
+  } cases[] = {{{50, 0, 0}, {1050, 0, 0}, true}, {{0, 50, 0}, {1000, 0, 0}, false}};
+  for (const Case& c : cases) {
+    B_FigNode* b = line({{0, 800, 0}, {0, 0, 0}, {1000, 0, 0}});
+    B_FigNode* a = line({{1000, 0, 0}, {2000, 0, 0}});
+    ASSERT_TRUE(a && b);
+    zfigSetBziSetugoInfo(b, 0, 0, nullptr, nullptr);
+    ASSERT_EQ(hs::fig::data(b)->ports[1].partner, a->id);
+    ZFG_CChkFlngPos rec(a);
+    tagRPT3 by = c.by;
+    ASSERT_EQ(bobjSend(a, FIT_MSG_MOVE_PART, &by), 0);
+    EXPECT_EQ(rec.Renew(), 2);   // both of the moved line's ports
+    const FigPort& p = hs::fig::data(b)->ports[1];
+    EXPECT_LT(p.pos.Sub(c.end).Length(), 1e-6) << c.by.x << " " << c.by.y;
+    EXPECT_EQ(p.partner == a->id, c.joined);
+    // The line's other stretches stay where they were.
+    EXPECT_LT(hs::fig::data(b)->ports[0].pos.Sub({0, 800, 0}).Length(), 1e-9);
+    bobjDelete(a, 0);
+    bobjDelete(b, 0);
+  }
+}
+
+TEST_F(Reibai, AFlexibleTubeFollowsAMovedPartnerPortAlongItsLine) {
+  B_FigNode* flex = part("PFLXPFL001", {0, 0, 0}, {1000, 0, 0}, 50, 0, 0);
+  B_FigNode* pipe = part("PIPEPSGP", {1000, 0, 0}, {2000, 0, 0}, 50, 0, 0);
+  ASSERT_TRUE(flex && pipe);
+  zfigSetBziSetugoInfo(flex, 0, 0, nullptr, nullptr);
+  ASSERT_EQ(hs::fig::data(flex)->ports[1].partner, pipe->id);
+  ZFG_CChkFlngPos rec(pipe);
+  tagRPT3 by{-30, 0, 0};
+  ASSERT_EQ(bobjSend(pipe, FIT_MSG_MOVE_PART, &by), 0);
+  rec.Renew();
+  const FigPort& p = hs::fig::data(flex)->ports[1];
+  EXPECT_LT(p.pos.Sub({970, 0, 0}).Length(), 1e-6);
+  EXPECT_EQ(p.partner, pipe->id);
+  EXPECT_LT(hs::fig::data(flex)->ports[0].pos.Sub({0, 0, 0}).Length(), 1e-9);
 }
 
 TEST_F(Reibai, ARouteIsSplitIntoLinesOfAtMostNineteenVerticesSharingTheirJoints) {

@@ -170,3 +170,81 @@ TEST_F(SleevePart, AttributeGroupOfEverySleeveType) {
   EXPECT_EQ(q.count, 0);
   EXPECT_EQ(q.data, nullptr);
 }
+
+namespace {
+
+// The size change of a sleeve: its member kind code and kind query, and its regeneration by a
+// size list (a box by its (W, H) pairs, a round sleeve by its slots), asked first as a dry run.
+TEST_F(SleevePart, ASleeveIsRemadeAtTheSizesOfASizeList) {
+  struct Case {
+    const char* code;
+    uint16_t kind;
+    uint32_t query;
+    int16_t w, h;     // asked
+    double s0, s1;    // the ends' sizes afterwards
+  } cases[] = {
+      {"SLEBDCTB00", 0x4000, ZFG_MSG_IS_RECT_SLEEVE, 600, 450, 600, 450},
+      {"SLEBDCT160", 0x4000, ZFG_MSG_IS_RECT_SLEEVE, 500, 350, 500, 350},
+      {"SLEBSPIS00", 0x5000, ZFG_MSG_IS_ROUND_SLEEVE, 250, 0, 250, 0},
+  };
+  for (const Case& c : cases) {
+    B_FigNode* n = part(c.code, {2900, 0, 1500}, {3100, 0, 1500}, 500, 400);
+    ASSERT_TRUE(n) << c.code;
+    EXPECT_EQ(zfigBziKindCode(n), c.kind) << c.code;
+    EXPECT_EQ(bobjSend(n, c.query, nullptr), 1) << c.code;
+    tagZFG_BziSizeList sizes{};
+    const bool box = c.kind == 0x4000;
+    for (int k = 0; k < 4; ++k) {
+      if (box) sizes.slot[2 * k] = c.w, sizes.slot[2 * k + 1] = c.h;
+      else sizes.slot[k] = sizes.slot[k + 4] = c.w;
+    }
+    tagZFG_BziRegenCheck check;
+    check.req.kind = ZFG_REGEN_SIZES;
+    check.req.sizes = &sizes;
+    ASSERT_EQ(bobjSend(n, ZFG_MSG_REGENERATE_CHECK, &check), 0) << c.code;
+    EXPECT_EQ(check.sizes[0], c.w) << c.code;
+    EXPECT_EQ(check.sizes[1], box ? c.h : c.w) << c.code;
+    EXPECT_EQ(hs::fig::data(n)->ports[0].size[0], 500) << c.code;   // the dry run changes nothing
+    tagZFG_BziRegenParm rq;
+    rq.kind = ZFG_REGEN_SIZES;
+    rq.sizes = &sizes;
+    ASSERT_EQ(bobjSend(n, ZFG_MSG_REBUILD, &rq), 0) << c.code;
+    for (const FigPort& p : hs::fig::data(n)->ports) {
+      EXPECT_EQ(p.size[0], c.s0) << c.code;
+      EXPECT_EQ(p.size[1], c.s1) << c.code;
+    }
+    ZFG_BziAttrQuery q;
+    q.code = static_cast<int16_t>(BZA_SLEEVE);
+    ASSERT_EQ(bobjSend(n, ZFG_MSG_ATTR_QUERY, &q), 0);
+    ASSERT_TRUE(q.data);
+    ZBA_SleeveAttr rec;
+    std::memcpy(&rec, q.data, sizeof rec);
+    zfigBziAttrQueryFree(&q);
+    EXPECT_EQ(rec.size[0], c.s0) << c.code;
+    EXPECT_EQ(rec.size[1], c.s1) << c.code;
+  }
+}
+
+// The route block of a sleeve answers the sleeve's length (face to face) as its first real, a
+// box's and a round sleeve's alike, while the member keeps no length of its own; a duct answers
+// none.
+TEST_F(SleevePart, RouteBlockAnswersTheSleeveLength) {
+  auto firstReal = [](B_FigNode* n) {
+    ZFG_BziAttrQuery q;
+    q.code = static_cast<int16_t>(BZA_ROUTE);
+    double v = -1;
+    if (bobjSend(n, ZFG_MSG_ATTR_QUERY, &q) == 0 && q.data && q.dataBytes >= sizeof v) std::memcpy(&v, q.data, sizeof v);
+    zfigBziAttrQueryFree(&q);
+    return v;
+  };
+  B_FigNode* box = part("SLEBDCTB00", {2900, 0, 1500}, {3150, 0, 1500}, 500, 400);
+  B_FigNode* round = part("SLEBSPIS00", {0, 2000, 1500}, {0, 2180, 1500}, 200);
+  B_FigNode* d = duct({0, 4000, 1500}, {2000, 4000, 1500});
+  ASSERT_TRUE(box && round && d);
+  EXPECT_DOUBLE_EQ(firstReal(box), 250);
+  EXPECT_DOUBLE_EQ(firstReal(round), 180);
+  EXPECT_DOUBLE_EQ(firstReal(d), 0);
+  EXPECT_DOUBLE_EQ(Z_CBziComn(box).GetLength_OfDbl(0), 0);   // nothing written to the member
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,39 @@ TEST_F(FigDraw, TheFiguresOfTheCodeAreShownTurnedAboutTheBasePoint) {
     EXPECT_NEAR(shown[1][1].x, c.corner.x, 1e-9) << c.angle;
     EXPECT_NEAR(shown[1][1].y, c.corner.y, 1e-9) << c.angle;
   }
+}
+
+// A component file in a folder of the common data folder is read by its folder and name; a
+// folder or name that reaches out of it, or names a drive, is not.
+TEST_F(FigDraw, AFileInAFolderOfTheCommonDataFolderIsReadByItsFolderAndName) {
+  std::filesystem::create_directory(dir.file("Kucho"));
+  const std::string ncp = dir.file("Kucho/Sub.ncp");
+  parts_library::writeComponents(ncp, {{"IMG_S", -8, -8, 8, 8, 0}, {"BOX_S", -30, -15, 30, 15, 0}}, {});
+  parts_library::writeFigures(ncp, {{"IMG_S", 56, "-8 -8 0;8 8 0", ""}});
+  AIF_CFigDrawStatic image;
+  image.SetCompfileName("Kucho", "Sub.ncp");
+  ASSERT_EQ(image.DrawComp("IMG_S"), 1);
+  ASSERT_EQ(image.GetImage().size(), 1u);
+  EXPECT_EQ(image.GetImage()[0][1].x, 8);
+  struct Case {
+    const char* folder;
+    const char* name;
+  } refused[] = {{"..", "Sub.ncp"}, {"Kucho/..", "Sub.ncp"}, {"C:", "Sub.ncp"}, {"Kucho", "../Img.ncp"},
+                 {"Kucho", "Img.ncp"}, {".", "Sub.ncp"}};
+  for (const Case& c : refused) {
+    image.SetCompfileName(c.folder, c.name);
+    EXPECT_EQ(image.DrawComp("IMG_S"), 0) << c.folder << " " << c.name;
+  }
+  // A part without figures of its own shows its box from that file.
+  image.SetCompfileName("Kucho", "Sub.ncp");
+  image.SetDrawFigData("BOX_S", 0);
+  ASSERT_EQ(image.DrawFigToCtrl(), 1);
+  ASSERT_EQ(image.GetImage().size(), 1u);
+  EXPECT_EQ(image.GetImage()[0][2].x, 30);
+  EXPECT_EQ(image.GetImage()[0][2].y, 15);
+  // The one-name form reads the common data folder itself again.
+  image.SetCompfileName("Img.ncp");
+  EXPECT_EQ(image.DrawComp("IMG_A"), 1);
 }
 
 TEST_F(FigDraw, NothingIsShownWithoutTheFileOrTheCode) {

@@ -1,0 +1,50 @@
+// "slchang": the joints that a level change must keep, checked after it. The figures that meet
+// the changed members from outside are counted before the change and again after it, and the
+// user is told once when one of them lost or gained a joint (equipment moved with the change
+// away from a member that kept its level, for one); the joints of the changed members to figures
+// on other sheets are noted before it, and when one of them is lost the host's inter-sheet
+// connection report is asked for.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "acmdslch.h"
+
+struct B_FigNode;
+
+// A figure met at a tip of the changed set, with its number of joints when it was listed.
+struct tagACD_SLChngTipList {
+  B_FigNode* node = nullptr;
+  int32_t connectNum = 0;
+};
+
+// One joint of a changed figure to a figure of another sheet.
+struct tagACD_SlchCnctData {
+  B_FigNode* hisNode = nullptr;
+  int16_t hisNo = -1;   // the other figure's port (a member's connect point, a component's tap)
+  int16_t ownNo = -1;   // the changed figure's own port
+};
+
+// A changed figure and its joints to other sheets.
+struct tagACD_SlchCnctInfo {
+  B_FigNode* node = nullptr;
+  std::vector<tagACD_SlchCnctData> cnctData;
+};
+
+// The number of joints of a member or a component.
+int32_t acmdSlchConnectCount(B_FigNode* node);
+// The figures of the figure's own sheet that join the listed figures from outside the list.
+std::vector<tagACD_SLChngTipList> acmdSlchTipListMake(const ACD_Slch2SelList& list);
+// Counts the listed figures again; the first whose count changed is said (keyed message
+// 0x50040077) and the check ends. 1 when it was said.
+int acmdSlchTipCheck(const std::vector<tagACD_SLChngTipList>& tips);
+// The joints of a member or component to figures of other sheets (refrigerant partners are not
+// noted).
+void acmdSlchGetSheetConnects(B_FigNode* node, std::vector<tagACD_SlchCnctData>* out);
+// The listed figures that have joints to other sheets, each with those joints.
+std::vector<tagACD_SlchCnctInfo> acmdSlchSheetConnectList(const ACD_Slch2SelList& list);
+// Whether one of the noted joints to another sheet is lost (its partner alive and outside the
+// list, the partner's port no longer joined); when one is, the host's inter-sheet connection
+// report is set to re-check (the one handler of the connection table, made for the current
+// drawing when there is none). 1 when a joint was lost.
+int acmdSlchSheetLostCheck(const std::vector<tagACD_SlchCnctInfo>& infos);

@@ -1,0 +1,806 @@
+// Inserts along a chain of connected members (see Acd_InsertChain.h). The placement run walks the
+// chain's straights in order: each takes its inserts at its own pitch from its first point, is
+// closed by what follows it (the distance from a fitting, the distance from the run's end), and
+// hands on to the next straight across the members between them.
+#include "Acd_InsertChain.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "ACC_FigNode.h"
+#include "ACC_Geom.h"
+#include "Acd_Insert.h"
+#include "figstore.h"
+#include "forms.h"
+#include "geomkit.h"
+#include "lxpt.h"
+#include "partindex.h"
+#include "zbzi.h"
+#include "zchain.h"
+
+namespace {
+
+bool alive(B_FigNode* n) { return n && bfigIsAlive(n); }
+
+bool isComponent(B_FigNode* n) { return n && (n->kind & 0xFFFF) == FIG_KIND_COMPONENT; }
+
+bool samePt(const tagRPT& a, const tagRPT& b) { return lchkposPtPt(&a, &b) != 0; }
+
+tagRPT plan(const tagRPT3& p) { return {p.x, p.y}; }
+
+tagRPT unitOf(double dx, double dy) {
+  const double l = std::hypot(dx, dy);
+  if (lfigCmpr0D(l) == 0) return {dx, dy};
+  return {dx / l, dy / l};
+}
+
+tagRPT unitOf(const tagRPT& a, const tagRPT& b) { return unitOf(b.x - a.x, b.y - a.y); }
+
+bool sameDir(const tagRPT& a0, const tagRPT& a1, const tagRPT& b0, const tagRPT& b1) {
+  const tagRPT u = unitOf(a0, a1), v = unitOf(b0, b1);
+  return samePt(u, v);
+}
+
+tagRLINE reversed(const tagRLINE& l) { return {l.e, l.s}; }
+
+// The joint of a with b: a's own port there and b's port (the partner's).
+struct Joint {
+  int own = -1;
+  int his = -1;
+};
+
+bool findJoint(B_FigNode* a, B_FigNode* b, Joint& out) {
+  if (!alive(a) || !b) return false;
+  Z_CBziComn bzi(a);
+  if (!bzi.GetNode()) return false;
+  for (int i = 0; i < bzi.GetConnectNum(); ++i) {
+    if (bzi.GetConnectNode(i) != b) continue;
+    out.own = bzi.GetConnectOwnNo(i);
+    out.his = bzi.GetConnectCtrNo(i);
+    return true;
+  }
+  return false;
+}
+
+// A member's vector point by index.
+bool vectPoint(B_FigNode* m, int i, tagRPT& out) {
+  Z_CBzi bzi(m, 0);
+  tagRPT3 p{};
+  if (!bzi.GetNode() || i < 0 || !bzi.GetVectPoi(i, &p)) return false;
+  out = plan(p);
+  return true;
+}
+
+// The point of a member's port, and the axis point paired with it.
+bool portPoint(B_FigNode* m, int port, tagRPT& out) {
+  Z_CBzi bzi(m, 0);
+  return bzi.GetNode() && vectPoint(m, bzi.GetCtrNo(port), out);
+}
+
+// The axis point behind a port: the centre of a fitting whose axis starts at its centre (every
+// port after it: sockets, tees), the corner of an elbow (where the axes of its two ports cross),
+// else the axis point the part pairs with the port.
+bool portAxisPoint(B_FigNode* m, int port, tagRPT& out) {
+  Z_CBzi bzi(m, 0);
+  if (!bzi.GetNode()) return false;
+  bool centreFirst = bzi.GetFlngCnt() >= 2;
+  for (int i = 0; i < bzi.GetFlngCnt() && centreFirst; ++i) centreFirst = bzi.GetCtrNo(i) >= 1;
+  if (centreFirst) return vectPoint(m, 0, out);
+  if (bzi.GetFlngCnt() == 2) {
+    tagRPT p0{}, p1{};
+    tagRPT3 d0{}, d1{};
+    if (portPoint(m, 0, p0) && portPoint(m, 1, p1) && bzi.GetCtrVct(0, &d0) && bzi.GetCtrVct(1, &d1)) {
+      const tagRLINE a{p0, {p0.x + d0.x, p0.y + d0.y}}, b{p1, {p1.x + d1.x, p1.y + d1.y}};
+      tagRPT x{};
+      if (lxptLineLine(&a, &b, &x) > 0) {
+        out = x;
+        return true;
+      }
+    }
+  }
+  return vectPoint(m, bzi.GetSCtrNo(port), out);
+}
+
+// The foot of p on the line; false when the host finds none.
+bool footOn(const tagRPT& p, const tagRLINE& l, tagRPT& out) {
+  tagRPT f{};
+  if (lptNearToLine(&p, &l, &f) == 0x80000000u) return false;
+  out = f;
+  return true;
+}
+
+// The point `a` along the line from the foot of p, towards the line's end.
+void ptAlong(const tagRPT& p, const tagRLINE& l, double a, tagRPT& out) {
+  tagRPT f{};
+  if (!footOn(p, l, f)) return;
+  // A foot on the line's end has no way towards it: the step goes on along the line.
+  const tagRPT u = samePt(f, l.e) ? unitOf(l.s, l.e) : unitOf(f, l.e);
+  out = {f.x + u.x * a, f.y + u.y * a};
+}
+
+// Where a wanted point falls on a member's line: 0 no foot, 1 inside, 2 off the member, 3 on its
+// start or end; q the foot.
+int checkPoint(const tagRPT& w, const tagRLINE& l, tagRPT& q) {
+  if (!footOn(w, l, q)) return 0;
+  if (!lchkposPtOnSeg(&q, &l)) return 2;
+  if (samePt(q, l.s) || samePt(q, l.e)) return 3;
+  return 1;
+}
+
+bool isRunKind(int kind) { return kind == 0 || kind == 7 || kind == 11; }
+
+}  // namespace
+
+InsertBziClass acdInsertBziClass(B_FigNode* member, int* kind) {
+  int k = -1;
+  InsertBziClass c = BziNone;
+  if (member) {
+    k = acdInsertBziKind(member);
+    if (isComponent(member)) {
+      c = BziComp;
+    } else if (isRunKind(k)) {
+      c = BziRun;
+    } else {
+      Z_CBzi bzi(member, 0);
+      char code[16] = {};
+      Z_CBziSrch srch;
+      if (!bzi.GetNode() || !bzi.GetBuzaiCode(code) || !srch.GetBziSrchData(code)) {
+        c = BziStop;
+      } else {
+        switch (srch.Data().searchKind) {
+          case BZI_SRCH_INLINE:
+          case BZI_SRCH_REDUCER: c = BziInline; break;
+          case BZI_SRCH_ELBOW45:
+          case BZI_SRCH_ELBOW90:
+          case BZI_SRCH_ELBOWANY: {
+            // An elbow turns in plan only while it lies level.
+            tagRPT3 a{}, b{}, e{};
+            const bool level = bzi.GetFlngCnt() >= 2 && bzi.GetVectPoi(bzi.GetCtrNo(0), &a) &&
+                               bzi.GetVectPoi(bzi.GetSCtrNo(0), &b) && bzi.GetVectPoi(bzi.GetCtrNo(1), &e) &&
+                               lfigCmpr1D(a.z, b.z) == 0 && lfigCmpr1D(a.z, e.z) == 0;
+            c = level ? BziBend : BziStop;
+            break;
+          }
+          case BZI_SRCH_TEE90:
+          case BZI_SRCH_TEE45:
+          case BZI_SRCH_CROSS: c = BziStop2; break;
+          default: c = BziStop; break;
+        }
+      }
+    }
+  }
+  if (kind) *kind = k;
+  return c;
+}
+
+bool acdInsertIsStraightThrough(B_FigNode* a, B_FigNode* b) {
+  if (!alive(b) || isComponent(b)) return false;
+  Z_CBzi bzi(b, 0);
+  if (!bzi.GetNode()) return false;
+  if (bzi.GetFlngCnt() < 3) return true;
+  Joint j;
+  if (!findJoint(b, a, j)) return false;
+  return j.own == 0 || j.own == 1;
+}
+
+// ---- chain building --------------------------------------------------------------------------
+
+namespace {
+
+Acd_InsertChainBzi entryOf(B_FigNode* m) {
+  Acd_InsertChainBzi e;
+  e.bzi = m;
+  e.category = acdInsertBziClass(m, &e.kind);
+  return e;
+}
+
+}  // namespace
+
+bool Acd_InsertBziChain::BuildToBzi(B_FigNode* first, B_FigNode* last) {
+  if (!alive(first) || !alive(last)) return false;
+  // The members on the way from the first to the last, along the drawing's connections.
+  Z_CChainInfo scan;
+  scan.SetKeyScan(1000);
+  if (scan.GetChainInfoData(first, nullptr, 0) != 0) return false;
+  scan.FlagInitAll();
+  if (scan.ScanSetFigNo(last, 0) != 0) return false;
+  std::vector<B_FigNode*> path;
+  for (int t = scan.GetTableNo(first); t >= 0 && path.size() <= size_t(scan.GetCount());) {
+    const Z_CChainInfo::Entry* e = scan.GetEntry(t);
+    if (!e) return false;
+    path.push_back(e->node);
+    const int c = scan.GetCnctLower(t, 0);
+    if (c < 0 || size_t(c) >= e->cncts.size()) break;
+    t = e->cncts[size_t(c)].next;
+  }
+  if (path.empty() || path.front() != first) return false;
+
+  // The chain: the members the walk passes straight through. A branch fitting entered from its
+  // branch, or left through it, ends the chain there.
+  m_start = first;
+  m_chain.clear();
+  m_chain.push_back(entryOf(first));
+  for (size_t i = 1; i < path.size(); ++i) {
+    B_FigNode* node = path[i - 1];
+    B_FigNode* m = path[i];
+    if (isComponent(node)) break;
+    if (!isComponent(m) && !acdInsertIsStraightThrough(node, m)) break;
+    if (!isComponent(m) && !acdInsertIsStraightThrough(m, node)) break;
+    m_chain.push_back(entryOf(m));
+  }
+
+  // The run line: the first member's axis, turned to run towards the member after it.
+  tagRPT a{}, b{};
+  if (!vectPoint(first, 0, a) || !vectPoint(first, 1, b)) return false;
+  m_runLine = {a, b};
+  m_pending = true;
+  if (m_chain.size() >= 2) {
+    Joint j;
+    if (findJoint(first, m_chain[1].bzi, j)) {
+      if (j.own == 0) m_runLine = reversed(m_runLine);
+      m_pending = false;
+    }
+  }
+  return true;
+}
+
+void Acd_InsertBziChain::SwapRunLine() {
+  if (m_pending) m_runLine = reversed(m_runLine);
+}
+
+// ---- the placement run ---------------------------------------------------------------------
+
+namespace {
+
+struct Placer {
+  Acd_InsertBziChain* owner = nullptr;
+  std::vector<Acd_InsertChainBzi>* chain = nullptr;
+  B_FigNode* start = nullptr;
+  bool inMember = true;
+  tagRPT carried{};
+  const tagRPT* ref = nullptr;
+
+  B_FigNode* memberAt(int i) const {
+    if (i < 0) return start;
+    return size_t(i) < chain->size() ? (*chain)[size_t(i)].bzi : nullptr;
+  }
+  int count() const { return static_cast<int>(chain->size()); }
+
+  // A member's axis in plan from the end where b joins it.
+  static bool bziAxis(B_FigNode* b, B_FigNode* m, tagRLINE& out) {
+    tagRPT p0{}, p1{};
+    if (!vectPoint(m, 0, p0) || !vectPoint(m, 1, p1)) return false;
+    Joint j;
+    if (!findJoint(m, b, j)) return false;
+    out = {p0, p1};
+    if (j.own != 0) out = reversed(out);
+    return true;
+  }
+
+  static bool entryAxis(B_FigNode* a, Acd_InsertChainBzi& e, tagRLINE& out) {
+    if (samePt(e.line.s, e.line.e)) {
+      tagRLINE l{};
+      if (!bziAxis(a, e.bzi, l)) return false;
+      e.line = l;
+    }
+    out = e.line;
+    return true;
+  }
+
+  static void fallback(const tagRLINE& l, const Acd_InsertPitch& p, tagRPT& out) { ptAlong(l.s, l, p.minPitch, out); }
+
+  bool settle(const tagRPT& w, const tagRLINE& l, tagRPT& out, const Acd_InsertPitch& p, bool carry) {
+    tagRPT q{};
+    switch (checkPoint(w, l, q)) {
+      case 1: out = q; return true;
+      case 3:
+        if (samePt(q, l.e)) {
+          out = q;
+          return true;
+        }
+        break;
+      case 2:
+        if (carry && sameDir(l.s, q, l.s, l.e)) {
+          out = l.e;
+          carried = q;
+          inMember = false;
+          return true;
+        }
+        break;
+      default: break;
+    }
+    fallback(l, p, out);
+    return false;
+  }
+
+  // The first insert of m after its joint with the member before it, a.
+  static void startAfterFitting(B_FigNode* a, B_FigNode* m, const tagRLINE& l, tagRPT& out, const Acd_InsertPitch& p) {
+    Z_CBziComn bzi(m);
+    if (bzi.IsRectDuct()) {
+      ptAlong(l.s, l, p.jointGap, out);
+      return;
+    }
+    tagRPT s = l.s;
+    Joint j;
+    if (findJoint(m, a, j)) {
+      tagRPT q{};
+      if (portAxisPoint(a, j.his, q)) s = q;
+    }
+    ptAlong(s, l, samePt(s, l.s) ? p.minPitch : p.jointGap, out);
+  }
+
+  bool joinNextRun(B_FigNode* a, const tagRPT* q, Acd_InsertChainBzi& e, tagRLINE& l, tagRPT& out) {
+    if (!entryAxis(a, e, l)) {
+      out = l.s;
+      return false;
+    }
+    Acd_InsertPitch p;
+    p.Set(e.bzi);
+    tagRPT f{};
+    if (q && footOn(*q, l, f)) {
+      tagRPT x = l.s;
+      ptAlong(*q, l, p.pitch, x);
+      if (lchkposPtOnSeg(&x, &l)) {
+        out = x;
+        return true;
+      }
+      carried = x;
+    }
+    startAfterFitting(a, e.bzi, l, out, p);
+    return false;
+  }
+
+  // The first insert after a bend of a rectangular duct: the pitch continued round the corner,
+  // or the bend spacing past the duct's inner side, whichever is nearer.
+  static void afterRectBend(const tagRLINE& l, const tagRPT poly[3], const tagRPT* q, double w, const Acd_InsertPitch& p,
+                            tagRPT& out) {
+    const tagRPT &pa = poly[0], &k = poly[1], &pb = poly[2];
+    const double ang = lfigNormlzAng(lfigGetPtPtPtAng(&k, &pa, &pb));
+    const bool right = lfigCmprAng(ang, 90.0) == 0 || lfigCmprAng(ang, 270.0) == 0;
+    bool hasD = false, hasE = false;
+    tagRPT d{}, e{};
+    if (q) {
+      tagRPT f{};
+      const tagRLINE ak{pa, k};
+      if (footOn(*q, ak, f)) {
+        const double r = p.pitch - lfigLengPtPt(&f, &k);
+        if (lfigCmpr0D(r) > 0) {
+          d = l.s;
+          ptAlong(k, l, r, d);
+          hasD = true;
+        }
+      }
+    }
+    if (right) {
+      e = l.s;
+      ptAlong(k, l, p.bendGap + w, e);
+      hasE = true;
+    } else {
+      // The leg before the corner moved by the half width to the side the duct turns to.
+      const tagRPT u = unitOf(pa, k);
+      for (double side : {w, -w}) {
+        const tagRLINE moved{{pa.x - u.y * side, pa.y + u.x * side}, {k.x - u.y * side, k.y + u.x * side}};
+        tagRPT y{};
+        if (lxptLineLine(&moved, &l, &y) <= 0) break;
+        if (side == w && !sameDir(k, pb, k, y)) continue;
+        e = l.s;
+        ptAlong(y, l, p.bendGap, e);
+        hasE = true;
+        break;
+      }
+    }
+    if (hasD && hasE) {
+      tagRPT kf{};
+      footOn(k, l, kf);
+      out = lfigCmpr1D(lfigLengPtPt(&d, &kf), lfigLengPtPt(&e, &kf)) > 0 ? e : d;
+    } else if (hasD) {
+      out = d;
+    } else if (hasE) {
+      out = e;
+    } else {
+      ptAlong(l.s, l, p.jointGap, out);
+    }
+  }
+
+  // The three corner points of the bend at entry i: its port towards the member before, the
+  // corner, its port towards the member after.
+  bool bendPolyline(int i, tagRPT poly[3]) {
+    B_FigNode* bend = memberAt(i);
+    B_FigNode* prev = i == 0 ? start : memberAt(i - 1);
+    B_FigNode* next = memberAt(i + 1);
+    Joint jp, jn;
+    if (!bend || !prev || !next || !findJoint(prev, bend, jp) || !findJoint(next, bend, jn)) return false;
+    return portPoint(bend, jp.his, poly[0]) && portAxisPoint(bend, jn.his, poly[1]) && portPoint(bend, jn.his, poly[2]);
+  }
+
+  void crossBend(int i, const tagRLINE& l, B_FigNode* x, const tagRPT poly[3], const tagRPT* q, tagRPT& out) {
+    Acd_InsertChainBzi& e = (*chain)[size_t(i)];
+    Acd_InsertPitch p;
+    p.Set(e.bzi);
+    ref = &carried;
+    if (Z_CBziComn(e.bzi).IsRectDuct()) {
+      tagRPT s = l.s;
+      Z_CBzi bz(x, 0);
+      for (int port = 0; port < bz.GetFlngCnt(); ++port) {
+        tagRPT pp{};
+        if (portPoint(x, port, pp) && samePt(pp, poly[0])) {
+          const double w = accScaleByView3(bz.GetDdctSizeW(port) * 0.5, bz.GetSheet());
+          afterRectBend(l, poly, q, w, p, s);
+          break;
+        }
+      }
+      if (!settle(s, l, out, p, true)) {
+        ptAlong(l.s, l, p.jointGap, s);
+        settle(s, l, out, p, false);
+      }
+      return;
+    }
+    double d = p.bendGap;
+    if (q) {
+      tagRPT f{};
+      const tagRLINE leg{poly[0], poly[1]};
+      if (!footOn(*q, leg, f)) {
+        fallback(l, p, out);
+        return;
+      }
+      const double m = lfigLengPtPt(&f, &poly[1]);
+      if (lfigCmpr1D(p.bendGap, p.pitch - m) > 0) d = p.pitch - m;
+    }
+    tagRPT s = l.s;
+    ptAlong(poly[1], l, d, s);
+    if (!settle(s, l, out, p, true)) {
+      B_FigNode* prev = i == 0 ? start : memberAt(i - 1);
+      if (prev) {
+        startAfterFitting(prev, e.bzi, l, s, p);
+        settle(s, l, out, p, false);
+      }
+    }
+  }
+
+  // ---- one member
+
+  bool appendEndInsert(Acd_InsertChainBzi& e, const tagRLINE& l, const tagRPT& pt, const Acd_InsertPitch& p) {
+    tagRPT& last = e.points.back();
+    tagRPT q{};
+    if (sameDir(last, pt, l.s, l.e) && !samePt(last, pt)) {
+      if (lfigCmpr1D(lfigLengPtPt(&last, &pt), p.minPitch) > 0) {
+        const int c = checkPoint(pt, l, q);
+        if (c != 1 && c != 3) return false;
+        e.points.push_back(pt);
+      }
+      return true;
+    }
+    const int c = checkPoint(pt, l, q);
+    if (c != 1 && c != 3) return false;
+    last = pt;
+    // A replaced last insert may now stand on the one before it.
+    if (e.points.size() >= 2 && !sameDir(e.points[e.points.size() - 2], last, l.s, l.e)) e.points.pop_back();
+    return true;
+  }
+
+  bool placeEndInsert(Acd_InsertChainBzi& e, const tagRLINE& l, const Acd_InsertPitch& p, double dist, const tagRPT* given) {
+    if (e.points.empty()) return false;
+    tagRPT pt = l.e;
+    if (given) pt = *given;
+    else ptAlong(l.e, reversed(l), dist, pt);
+    tagRPT q{};
+    if (checkPoint(pt, l, q) != 1) return false;
+    if (samePt(e.points.back(), l.e)) {
+      e.points.back() = pt;
+      if (e.points.size() >= 2 && !sameDir(e.points[e.points.size() - 2], pt, l.s, l.e)) e.points.pop_back();
+      return true;
+    }
+    if (samePt(e.points.back(), pt)) return true;
+    return appendEndInsert(e, l, pt, p);
+  }
+
+  bool marchAlong(tagRPT s, const tagRLINE& l, Acd_InsertChainBzi& e, const Acd_InsertPitch& p) {
+    for (size_t guard = 0; guard < 100000; ++guard) {
+      tagRPT w = s, a{};
+      ptAlong(s, l, p.pitch, w);
+      switch (checkPoint(w, l, a)) {
+        case 1:
+          e.points.push_back(a);
+          s = a;
+          break;
+        case 2: return true;
+        case 3: e.points.push_back(a); return true;
+        default: return false;
+      }
+    }
+    return false;
+  }
+
+  bool placeStraightMember(const tagRPT& f, const tagRLINE& l, Acd_InsertChainBzi& e, const Acd_InsertPitch& p) {
+    e.points.clear();
+    if (!isRunKind(e.kind) || !(p.pitch > 0)) return false;
+    tagRPT a{};
+    const int c = checkPoint(f, l, a);
+    if (c != 1 && c != 3) return false;
+    e.points.push_back(a);
+    if (samePt(a, l.e)) return true;
+    return marchAlong(a, l, e, p);
+  }
+
+  bool closeAtFitting(const tagRLINE& l, Acd_InsertChainBzi& e, const Acd_InsertPitch& p, B_FigNode* next) {
+    if (Z_CBziComn(e.bzi).IsRectDuct()) return placeEndInsert(e, l, p, p.jointGap, nullptr);
+    const tagRLINE r = reversed(l);
+    tagRPT s = r.s, o{};
+    startAfterFitting(next, e.bzi, r, s, p);
+    const bool wasIn = inMember;
+    const tagRPT keep = carried;
+    if (!settle(s, r, o, p, false)) ptAlong(r.s, r, p.minPitch, o);
+    inMember = wasIn;
+    carried = keep;
+    return placeEndInsert(e, l, p, p.jointGap, &o);
+  }
+
+  bool closeMember(const tagRLINE& l, Acd_InsertChainBzi& e, const Acd_InsertPitch& p, B_FigNode* next) {
+    if (e.points.empty()) return false;
+    switch (next ? acdInsertBziClass(next, nullptr) : BziNone) {
+      case BziRun:
+      case BziInline:
+        if (samePt(e.points.back(), l.e)) return closeAtFitting(l, e, p, next);
+        return true;
+      case BziBend:
+      case BziStop:
+      case BziStop2: return closeAtFitting(l, e, p, next);
+      default: return placeEndInsert(e, l, p, p.endGap, nullptr);
+    }
+  }
+
+  // ---- across the members between two straights
+
+  void passEntry(int i, bool placeholder) {
+    Acd_InsertChainBzi& e = (*chain)[size_t(i)];
+    e.points.clear();
+    if (placeholder && e.kind != -1) e.points.push_back({0, 0});
+  }
+
+  bool skipToRun(int b, tagRLINE& nl, tagRPT& pt, int& index) {
+    for (int i = b + 1; i < count(); ++i) {
+      Acd_InsertChainBzi& e = (*chain)[size_t(i)];
+      if (e.category == BziRun) {
+        joinNextRun(memberAt(i - 1), nullptr, e, nl, pt);
+        const tagRPT s = pt;
+        index = i;
+        Acd_InsertPitch p;
+        p.Set(e.bzi);
+        return settle(s, nl, pt, p, false);
+      }
+      passEntry(i, true);
+    }
+    index = count();
+    return false;
+  }
+
+  bool passBend(int b, const tagRPT* last, tagRLINE& nl, tagRPT& pt, int& index) {
+    bool single = true;
+    B_FigNode* bend = nullptr;
+    tagRPT poly[3]{};
+    int i = b + 1;
+    for (; i < count() && (*chain)[size_t(i)].category != BziRun; ++i) {
+      const int c = (*chain)[size_t(i)].category;
+      passEntry(i, true);
+      if (c == BziBend) {
+        if (!bend && bendPolyline(i, poly)) bend = memberAt(i);
+        else single = false;
+      } else if (c != BziInline) {
+        single = false;
+      }
+    }
+    if (i >= count()) {
+      index = count();
+      return false;
+    }
+    Acd_InsertChainBzi& e = (*chain)[size_t(i)];
+    joinNextRun(memberAt(i - 1), nullptr, e, nl, pt);
+    index = i;
+    if (single && bend) {
+      crossBend(i, nl, bend, poly, last, pt);
+      return true;
+    }
+    Acd_InsertPitch p;
+    p.Set(e.bzi);
+    tagRPT s = pt;
+    startAfterFitting(memberAt(i - 1), e.bzi, nl, s, p);
+    return settle(s, nl, pt, p, false);
+  }
+
+  bool passFittings(int b, const tagRPT* lastIn, tagRLINE& nl, tagRPT& pt, int& index) {
+    Acd_InsertChainBzi& cur = (*chain)[size_t(b)];
+    Acd_InsertPitch curP;
+    curP.Set(cur.bzi);
+    tagRLINE curLine = cur.line;
+    if (b == 0 && samePt(curLine.s, curLine.e)) curLine = owner->GetRunLine();
+    tagRPT lastPt = lastIn ? *lastIn : tagRPT{};
+    const tagRPT* last = lastIn ? &lastPt : nullptr;
+    bool cont = last != nullptr, restart = last == nullptr, stop = false;
+    int r = b + 1;
+    for (; r < count() && (*chain)[size_t(r)].category != BziRun; ++r) {
+      const int k = (*chain)[size_t(r)].category;
+      passEntry(r, true);
+      if (k == BziInline) continue;
+      if (k == BziStop2) {
+        // Along the main run of a branch fitting the run is closed before it; the pitch goes on
+        // from that closing insert past one such fitting, and starts again after two.
+        if (stop) cont = false;
+        stop = true;
+        restart = true;
+        continue;
+      }
+      cont = false;
+      restart = true;
+      if (k == BziBend) {
+        if (last && closeAtFitting(curLine, cur, curP, memberAt(b + 1))) {
+          lastPt = cur.points.back();
+        } else {
+          cur.points.clear();
+          last = nullptr;
+        }
+        return passBend(b, last, nl, pt, index);
+      }
+    }
+    if (r >= count()) {
+      if (!closeAtFitting(curLine, cur, curP, memberAt(b + 1))) cur.points.clear();
+      index = count();
+      return false;
+    }
+    index = r;
+    Acd_InsertChainBzi& e = (*chain)[size_t(r)];
+    joinNextRun(memberAt(r - 1), nullptr, e, nl, pt);
+    Acd_InsertPitch p;
+    p.Set(e.bzi);
+    double d = p.pitch;
+    if (!restart && last) {
+      tagRPT f{};
+      if (footOn(*last, nl, f) && lfigCmpr0D(lfigLengPtPt(&nl.s, &nl.e)) != 0) d = lfigLengPtPt(&nl.s, &f);
+    }
+    bool toStart = false;
+    if ((restart || lfigCmpr1D(d, p.pitch) >= 0) && last) {
+      if (!closeAtFitting(curLine, cur, curP, memberAt(b + 1))) {
+        cur.points.clear();
+        toStart = true;
+      } else {
+        lastPt = cur.points.back();
+      }
+    }
+    if (!toStart && cont && last) {
+      tagRPT s = nl.s;
+      ptAlong(*last, nl, p.pitch, s);
+      if (settle(s, nl, pt, p, true)) return true;
+    }
+    tagRPT s = nl.s;
+    startAfterFitting(memberAt(r - 1), e.bzi, nl, s, p);
+    return settle(s, nl, pt, p, false);
+  }
+
+  bool advanceChain(int b, const tagRPT* last, tagRLINE& nl, tagRPT& pt, int& index) {
+    if (b + 1 >= count()) {
+      index = count();
+      return false;
+    }
+    const int n = b + 1;
+    Acd_InsertChainBzi& e = (*chain)[size_t(n)];
+    switch (e.category) {
+      case BziRun: {
+        tagRPT start{};
+        const bool ok = joinNextRun(memberAt(b), last, e, nl, pt);
+        if (!ok && last) {
+          pt = nl.e;
+          start = carried;
+        } else {
+          start = pt;
+        }
+        index = n;
+        Acd_InsertPitch p;
+        p.Set(e.bzi);
+        return settle(start, nl, pt, p, true);
+      }
+      case BziInline:
+      case BziStop2: return passFittings(b, last, nl, pt, index);
+      case BziBend: return passBend(b, last, nl, pt, index);
+      default: return skipToRun(b, nl, pt, index);
+    }
+  }
+
+  // Follows the point one pitch past the last insert onto the straights after the current one.
+  void locatePitchPoint(int& index, tagRLINE& line, tagRPT& pt, const tagRPT& last) {
+    if (index + 1 >= count()) return;
+    int fi = index;
+    tagRLINE fl = line;
+    tagRPT fp = pt;
+    for (size_t guard = 0; guard < 10000; ++guard) {
+      int r = index + 1;
+      std::vector<int> inl;
+      while (r < count() && (*chain)[size_t(r)].category == BziInline) inl.push_back(r++);
+      if (r >= count() || (*chain)[size_t(r)].category != BziRun) break;
+      Acd_InsertChainBzi& e = (*chain)[size_t(r)];
+      tagRLINE l{};
+      if (!entryAxis(memberAt(r - 1), e, l)) break;
+      Acd_InsertPitch p;
+      p.Set(e.bzi);
+      tagRPT s = l.s;
+      ptAlong(last, l, p.pitch, s);
+      tagRPT f{};
+      if (ref && footOn(*ref, l, f)) s = f;
+      const int prev = index;
+      index = r;
+      line = l;
+      bool past = false;
+      if (lchkposPtOnSeg(&s, &l)) {
+        pt = s;
+        if (samePt(s, l.s)) break;
+      } else if (sameDir(l.s, s, l.s, l.e)) {
+        pt = l.e;
+        past = true;
+      } else {
+        break;
+      }
+      (*chain)[size_t(prev)].points.clear();
+      for (int k : inl) passEntry(k, true);
+      if (!past) return;
+      fi = index;
+      fl = line;
+      fp = pt;
+    }
+    index = fi;
+    line = fl;
+    pt = fp;
+  }
+};
+
+}  // namespace
+
+bool Acd_InsertBziChain::Run(const tagRPT& pick) {
+  if (m_chain.empty()) return false;
+  Placer pl;
+  pl.owner = this;
+  pl.chain = &m_chain;
+  pl.start = m_start;
+  for (Acd_InsertChainBzi& e : m_chain) {
+    e.points.clear();
+    e.line = {};
+  }
+  m_chain.front().line = m_runLine;
+  tagRLINE l = m_runLine;
+  tagRPT a = pick;
+  int i = 0;
+  while (i < pl.count()) {
+    Acd_InsertChainBzi& e = m_chain[size_t(i)];
+    Acd_InsertPitch p;
+    p.Set(e.bzi);
+    if (pl.placeStraightMember(a, l, e, p)) {
+      B_FigNode* next = pl.memberAt(i + 1);
+      if (!pl.closeMember(l, e, p, next) && e.points.size() == 1 && samePt(e.points[0], l.e)) e.points.clear();
+    } else {
+      e.points.clear();
+    }
+    const bool hasLast = !e.points.empty();
+    const tagRPT last = hasLast ? e.points.back() : tagRPT{};
+    pl.inMember = true;
+    pl.ref = nullptr;
+    tagRLINE nl = l;
+    tagRPT na = a;
+    int ni = pl.count();
+    pl.advanceChain(i, hasLast ? &last : nullptr, nl, na, ni);
+    if (hasLast && !pl.inMember) pl.locatePitchPoint(ni, nl, na, last);
+    if (ni <= i) break;
+    l = nl;
+    a = na;
+    i = ni;
+  }
+  return true;
+}
+
+bool acdInsertArrowForm(B_CListForm& forms, const tagRLINE& line, const BGB_CSheet* sheet) {
+  if (samePt(line.s, line.e)) return false;
+  const double k = accViewScale2(sheet);
+  const tagRPT u = unitOf(line.s, line.e), v{-u.y, u.x};
+  static constexpr double kArrow[7][2] = {{0, 2}, {0, -2}, {3, -2}, {3, -4}, {8, 0}, {3, 4}, {3, 2}};
+  B_CFormVctPt arrow;
+  arrow.SetDefault(56);
+  for (const auto& a : kArrow)
+    arrow.Add(tagRPT3{line.s.x + (u.x * a[0] + v.x * a[1]) * k, line.s.y + (u.y * a[0] + v.y * a[1]) * k, 0});
+  return forms.Entry(arrow) != 0;
+}
