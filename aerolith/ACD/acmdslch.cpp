@@ -926,8 +926,20 @@ int32_t work501() {
     if (acmdSlchBeamWrap(stretch(), levelChange501Model()) != 0) cuts.Wind();
     return ACMD_ANS_EXEC;
   }
+  // With the rise position chosen at the far end of an end member, that member keeps its level and
+  // the rise or drop goes at its other end, where it meets the next member of the stretch.
+  std::vector<B_FigNode*> moved = stretch();
+  if (s_w.rise.choiceMade && moved.size() > 1) {
+    const int c = s_w.rise.choice;
+    const bool far1 = s_w.rise.end1Straight && (c == 1 || c == 3);
+    const bool far2 = s_w.rise.end2Straight && (c == 1 || c == 2);
+    std::vector<B_FigNode*> kept;
+    for (B_FigNode* n : moved)
+      if (!((far1 && n == s_w.member1) || (far2 && n == s_w.member2))) kept.push_back(n);
+    if (!kept.empty()) moved = kept;
+  }
   ACD_Slch2SelList list;
-  for (B_FigNode* n : stretch()) {
+  for (B_FigNode* n : moved) {
     tagACD_Slch2SelData e;
     e.node = n;
     e.subId = zfigBziGetSubID(n);
