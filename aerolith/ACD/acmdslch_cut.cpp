@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ACC_FigNode.h"
+#include "ACC_Geom.h"
 #include "acd_slch.h"
 #include "figstore.h"
 #include "forms.h"
@@ -27,6 +28,11 @@ bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
 tagRPT lineMid(const tagRPT line[2]) { return {(line[0].x + line[1].x) / 2, (line[0].y + line[1].y) / 2}; }
 double lineLength(const tagRPT line[2]) { return lfigLengPtPt(&line[0], &line[1]); }
 
+void scaleAboutMid(tagRPT line[2], double f) {
+  const tagRPT c = lineMid(line);
+  for (int i = 0; i < 2; ++i) line[i] = {c.x + (line[i].x - c.x) * f, c.y + (line[i].y - c.y) * f};
+}
+
 // The cut line's length rule: pipes take it twice as long, twin tubes half as long.
 void scaleLine(B_FigNode* member, tagRPT line[2]) {
   if (lfigCmpr0D(lineLength(line)) <= 0) return;
@@ -34,8 +40,22 @@ void scaleLine(B_FigNode* member, tagRPT line[2]) {
   double f = 1;
   if (bzi.GetFlag() & kTwinFlag) f = 0.5;
   else if (static_cast<uint16_t>(bzi.GetKindCode(1)) == kPipeKind) f = 2;
-  const tagRPT c = lineMid(line);
-  for (int i = 0; i < 2; ++i) line[i] = {c.x + (line[i].x - c.x) * f, c.y + (line[i].y - c.y) * f};
+  scaleAboutMid(line, f);
+}
+
+// A member drawn single-line has no width to show: its cut line is drawn at the fixed length of
+// 250 at the drawing's scale (its second scale value over the sheet's view scale).
+void singleLineLength(B_FigNode* member, tagRPT line[2]) {
+  const double length = lineLength(line);
+  if (lfigCmpr0D(length) <= 0) return;
+  Z_CBzi bzi(member, 1);
+  if (bzi.GetTanFuku() != 1) return;
+  const BGB_CSheet* sheet = bzi.GetSheet();
+  const BGB_CZum* zum = bfigGetNodeZum(member);
+  const double v = accViewScale2(sheet);
+  if (!zum || lfigCmpr0D(v) == 0) return;
+  const double f = 250 * zum->scale2 / v / length;
+  scaleAboutMid(line, f);
 }
 
 // The point of a straight's axis under a plan point (its height along the axis); false off it.
@@ -120,6 +140,7 @@ void acmdSlchMarkCut(B_FigNode* member, const tagRPT& point, tagACD_SlchCutMark*
   mark->line[0] = line[0];
   mark->line[1] = line[1];
   scaleLine(member, mark->line);
+  singleLineLength(member, mark->line);
 }
 
 void acmdSlchMarkPick(tagBCD_WIZD_Save* rec, tagACD_SlchCutMark* mark) {

@@ -2,7 +2,8 @@
 // member at the foot of the spot, as long as the member is wide (400 for the lower run of
 // level_501_cut.session, whose axis runs along x at y = 200); the lines are shown while the step
 // waits after the dialog ("レベル取得" leaves it for the level pick), and again when the step
-// is resumed. A pick on a member's end (the first pick on the elbow) marks no line.
+// is resumed. A pick on a member's end (the first pick on the elbow) marks no line; a member drawn
+// single-line shows a line of 250 (the drawing's scale values 1).
 // The rise position preview (level_501_rise.session): the level elbow at the end of the stretch,
 // its ends 600 from its corner at (2800, 200, 2650), is shown with one leg turned 45 degrees
 // about the other: for the near end (the first choice, the change of +500 (the bottom from 2500
@@ -52,17 +53,21 @@ TEST(LevelCutLines, ThePicksInsideMembersShowTheirCutLines) {
     const char* what;
     const char* picks;
     std::vector<Seg> lines;
+    const char* before = "";
   } cases[] = {
       {"a cut at the first pick only", "pick 1100 200\ndialog 4184 press 1092\npick 10\n", {{1100, 0, 1100, 400}}},
       {"cuts at both picks", "pick 400 200\ndialog 4184 press 1092\npick 1900 200\n",
        {{400, 0, 400, 400}, {1900, 0, 1900, 400}}},
       {"no cut on an end", "pick 5\ndialog 4184 press 1092\npick 10\n", {}},
+      // Drawn single-line, the member shows no width: the line is 250 long at the drawing's scale.
+      {"a single-line member", "pick 1100 200\ndialog 4184 press 1092\npick 10\n", {{1100, 75, 1100, 325}},
+       "run bsdbl 501\npick 1000 200\nkey enter\nkey escape\nexpect idle\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     auto session = std::make_unique<hs::app::Session>();
     std::ostringstream err;
-    ASSERT_TRUE(session->runText("drawing", drawing(), err)) << err.str();
+    ASSERT_TRUE(session->runText("drawing", drawing() + c.before, err)) << err.str();
     hs::fig::clearRubberBands();
     ASSERT_TRUE(session->runText("picks", std::string("run slchang 501\n") + c.picks, err)) << err.str();
     const int16_t zid = BGB_sCSys.curZid;
