@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "ACD/acmdslch_ref.h"
 #include "acd_slch.h"
 
 namespace {
@@ -114,15 +115,22 @@ void ACD_SLCHG_SET::ShowEntry() {
   const bool move = mode == 1;
   ShowCtl(IDC_SLCS_FL, !move);
   ShowCtl(IDC_SLCS_MOVE, move);
-  // The reference point is not offered by this dialog yet: its button stays disabled.
   ShowCtl(IDC_SLCS_LEVEL_GET, !move);
   EnableCtl(IDC_SLCS_LEVEL_GET, !move);
   ShowCtl(IDC_SLCS_MOVE_GET, move);
   EnableCtl(IDC_SLCS_MOVE_GET, move);
-  EnableCtl(IDC_SLCS_REF_POINT, false);
+  EnableCtl(IDC_SLCS_REF_POINT, !move && refPointWord == 1);
   EnableCtl(IDC_SLCS_BASE, !move);
   SetCtlText(IDC_SLCS_VALUE, shown(value, move ? "%.3f" : "%.0f"));
+  if (move) DeleteMark(); else ShowMark();
 }
+
+void ACD_SLCHG_SET::ShowMark() {
+  DeleteMark();
+  if (refPointWord == 1) m_mark = acmdSlchShowRefMark(markZid, refPoint);
+}
+
+void ACD_SLCHG_SET::DeleteMark() { acdSlchTempDel(&m_mark); }
 
 // The value is a number from -1000000 to 1000000; anything else is refused with its prompt.
 void ACD_SLCHG_SET::DoDataExchange(CDataExchange* pDX) {
@@ -185,6 +193,7 @@ bool ACD_SLCHG_SET::OnCtlNotify(int id, int code, intptr_t) {
       return true;
     case IDC_SLCS_BS: EndDialog(IDC_SLCS_BS); return true;
     case IDC_SLCS_LEVEL_GET:
+    case IDC_SLCS_REF_POINT:
     case IDC_SLCS_MOVE_GET:
       if (!Exchange()) return true;
       fitting = static_cast<int16_t>(ComboGetCurSel(IDC_SLCS_FITTING));

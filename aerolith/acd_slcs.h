@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "adl_dialog.h"
+#include "geomtypes.h"
 
 struct B_FigNode;
 
@@ -53,6 +54,12 @@ class ACD_SLCHG_SET : public ADL_CDialog {
   int32_t roundBase = 0;       // a round-duct run offers the base
   uint8_t upDown = 0;          // level-step mode: 0 "UP", 1 "DOWN"
   B_FigNode* member = nullptr;
+  // A stretch that is not level: "基準点指定" is offered in floor-level entry and the reference
+  // point is marked in the window of the drawing `markZid`.
+  int32_t refPointWord = 0;
+  tagRPT3 refPoint{0, 0, 0};
+  int16_t markZid = 0;
+  void DeleteMark();
 
  protected:
   BOOL OnInitDialog() override;
@@ -65,5 +72,7 @@ class ACD_SLCHG_SET : public ADL_CDialog {
   void ShowEntry();
   bool Exchange();
   void OnBaseChange();
+  void ShowMark();
   double m_typed = 0;
+  intptr_t m_mark = 0;
 };

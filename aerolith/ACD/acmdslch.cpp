@@ -21,6 +21,11 @@
 #include "acd_slch.h"
 #include "acd_slch2.h"
 #include "acd_slcs.h"
+#include "acmdslch_cut.h"
+#include "acmdslch_flex.h"
+#include "acmdslch_ref.h"
+#include "acmdslch_rise.h"
+#include "acmdslch_wrap.h"
 #include "zchain.h"
 #include "bpg_placegroup.h"
 #include "bsel.h"
@@ -728,10 +733,12 @@ Step501Record s_rec501 = [] {
     s_inputs501[i].mode = (i == 2 || i == 6) ? 0x101 : 0x100;
   }
   s_inputs501[6].func1 = &acmdRubberToCursor;
+  s_inputs501[7].func1 = &acmdSlchPreviewRiser;
   s_sel501[0] = {1, &acmdSelMembersComps, &acmdSlchPickFirst, nullptr, nullptr, 0};
   s_sel501[1] = {1, &acmdSelMembersComps, &acmdSlchPickSecond, nullptr, nullptr, 0};
   for (int i = 2; i < kInputs501; ++i) s_sel501[i] = {0, nullptr, nullptr, nullptr, nullptr, 0};
   s_sel501[3] = {1, &acmdSlchSelMembers, nullptr, nullptr, nullptr, 0};
+  s_sel501[4] = {1, &acmdSlchSelMembers, nullptr, nullptr, nullptr, 0};
   return r;
 }();
 
@@ -749,6 +756,9 @@ struct SlchWork {
   int32_t showAnnotation = 0;
   int32_t pendingMessage = 0;
   int32_t cancelled = 0;
+  tagACD_SlchCutMark cut1, cut2;   // the marks of the two picks (a pick inside a straight cuts there)
+  int32_t notLevel = 0; tagRPT3 levelPoint{0, 0, 0}; double refCentre = 0;   // the reference level
+  tagACD_SlchRiseChoice rise;   // where the rises and drops at the end members go
 };
 SlchWork s_w;
 Z_CChainInfo s_chain;
@@ -782,24 +792,24 @@ void showPanel501() {
 }
 
 // The members of the stretch from the first pick to the second, in run order.
-std::vector<B_FigNode*> stretch() {
-  std::vector<B_FigNode*> out;
-  int t = s_chain.GetTableNo(s_w.member1);
-  for (int guard = 0; t >= 0 && guard <= s_chain.GetCount(); ++guard) {
-    const Z_CChainInfo::Entry* e = s_chain.GetEntry(t);
-    if (!e) break;
-    out.push_back(e->node);
-    if (e->node == s_w.member2) break;
-    const int c = s_chain.GetCnctLower(t, 0);
-    if (c < 0 || c >= static_cast<int>(e->cncts.size())) break;
-    t = e->cncts[static_cast<size_t>(c)].next;
-  }
-  return out;
-}
+std::vector<B_FigNode*> stretch() { return acmdSlchPathOf(s_chain, s_w.member1, s_w.member2); }
 
 void highlight(int32_t mode) {
   for (B_FigNode* n : stretch())
     if (n != s_w.member1 && n != s_w.member2) bdspVivid(n, static_cast<uint32_t>(mode), 0);
+}
+
+// The level change the dialog asks for (display units): the move amount, or the floor level at the
+// base less the first member's level there.
+double levelChange501() {
+  if (s_levelMode == 1) return s_w.moveAmount;
+  const BGB_CSheet* sheet = accNodeSheet(s_w.member1);
+  const double centre = accScaleByView2(acdSlchLevelPoint(s_w.member1, ACD_SLCH_BASE_CENTRE, nullptr).z, sheet);
+  return s_w.value - acdSlchBaseOffset(s_w.baseCode, s_w.sizeH) - centre;
+}
+double levelChange501Model() {
+  double d = levelChange501();
+  return accScaleByView(&d, accNodeSheet(s_w.member1));
 }
 
 // Moves from input `from` to input `to` of step 501 (past the last input runs the work).
@@ -819,14 +829,24 @@ int32_t settings(int cur) {
   dlg.showBoki = s_showAnnotationKeep;
   dlg.mode = s_levelModeKeep;
   dlg.upDown = s_levelStepDown;
+  dlg.refPointWord = s_w.notLevel;
+  dlg.refPoint = s_w.levelPoint;
+  dlg.markZid = zidOf(s_w.member1);
+  // The rise position is offered when an end member is a level elbow.
+  const int riseKept = s_w.rise.riseDropPick;
+  dlg.risePosEnabled = acmdSlchRiseChoices(s_chain, s_w.member1, s_w.member2, &s_w.rise);
+  dlg.risePosPick = riseKept;
+  acmdSlchPreviewDelete();
+  acmdSlchShowCutLines(zidOf(s_w.member1), s_w.cut1, s_w.cut2);
   highlight(0x20002);
   const INT_PTR r = dlg.DoModal();
+  dlg.DeleteMark();
   highlight(0x20000);
   if (r == IDC_SLCS_BS) {
     if (s_w.member1 == s_w.member2) bdspVivid(s_w.member1, 0x10001, 0);
     return cur == 1 ? kAgain : toInput(cur, 1);
   }
-  if (r != IDOK && r != IDC_SLCS_LEVEL_GET && r != IDC_SLCS_MOVE_GET) {
+  if (r != IDOK && r != IDC_SLCS_LEVEL_GET && r != IDC_SLCS_REF_POINT && r != IDC_SLCS_MOVE_GET) {
     s_w.cancelled = 1;
     return toInput(cur, kInputs501);
   }
@@ -845,7 +865,20 @@ int32_t settings(int cur) {
   s_w.showAnnotation = s_showAnnotationKeep = dlg.showBoki;
   s_w.cancelled = 0;
   if (r == IDC_SLCS_LEVEL_GET) return toInput(cur, 3);
+  if (r == IDC_SLCS_REF_POINT) return toInput(cur, 4);
   if (r == IDC_SLCS_MOVE_GET) return toInput(cur, 5);
+  if (dlg.risePosEnabled) {
+    // "立上り・立下り位置指定": asked always with "４５返し", with "９０返し" only when the end
+    // member's standard rise or drop does not fit the level change.
+    s_w.rise.riseDropPick = dlg.risePosPick;
+    if (dlg.risePosPick &&
+        (s_w.fittingKind == 1 ||
+         (s_w.fittingKind == 0 &&
+          !acmdSlchFittingFits(s_w.rise.end1Straight ? s_w.member1 : s_w.member2, levelChange501Model())))) {
+      acmdSlchShowRisePreview(zidOf(s_w.member1), s_w.member1, s_w.member2, s_w.rise, levelChange501Model());
+      return toInput(cur, 7);
+    }
+  }
   return toInput(cur, kInputs501);
 }
 
@@ -865,9 +898,48 @@ bool takeLevel(tagBCD_WIZD_Save* rec) {
 }
 
 int32_t work501() {
+  acmdSlchPreviewDelete();
   if (s_w.cancelled || !alive(s_w.member1)) return ACMD_ANS_EXEC;
+  if (s_w.member1 == s_w.member2 && acmdSlchIsFlex(s_w.member1)) {
+    // A flexible duct picked twice changes level between the spots, rising and falling in itself.
+    BFGUR_CMark mark;
+    mark.Now(0);
+    if (acmdSlchFlexMove(s_w.member1, s_w.cut1.point, s_w.cut2.point, levelChange501Model()) != 0) {
+      mark.Wind();
+      bmsgSet(0x5004012B, 4, nullptr, 0);
+      bmsgDispMsgBox(0);
+    }
+    return ACMD_ANS_EXEC;
+  }
+  const bool wrap = s_w.fittingKind == 3;
+  if (wrap && !acmdSlchWrapCheck(stretch())) return ACMD_ANS_EXEC;
+  // The end members are cut at the picks inside them first; a change refused takes the cuts back.
+  BFGUR_CMark cuts;
+  cuts.Now(0);
+  if (acmdSlchCutEnds(&s_chain, &s_w.member1, &s_w.member2, s_w.cut1, s_w.cut2) != 0) {
+    cuts.Wind();
+    return ACMD_ANS_EXEC;
+  }
+  if (wrap) {
+    // "梁巻き": the stretch goes over or under the beam by the change of its level.
+    ACC_CMainDataGuard guard(0, 1);
+    if (acmdSlchBeamWrap(stretch(), levelChange501Model()) != 0) cuts.Wind();
+    return ACMD_ANS_EXEC;
+  }
+  // With the rise position chosen at the far end of an end member, that member keeps its level and
+  // the rise or drop goes at its other end, where it meets the next member of the stretch.
+  std::vector<B_FigNode*> moved = stretch();
+  if (s_w.rise.choiceMade && moved.size() > 1) {
+    const int c = s_w.rise.choice;
+    const bool far1 = s_w.rise.end1Straight && (c == 1 || c == 3);
+    const bool far2 = s_w.rise.end2Straight && (c == 1 || c == 2);
+    std::vector<B_FigNode*> kept;
+    for (B_FigNode* n : moved)
+      if (!((far1 && n == s_w.member1) || (far2 && n == s_w.member2))) kept.push_back(n);
+    if (!kept.empty()) moved = kept;
+  }
   ACD_Slch2SelList list;
-  for (B_FigNode* n : stretch()) {
+  for (B_FigNode* n : moved) {
     tagACD_Slch2SelData e;
     e.node = n;
     e.subId = zfigBziGetSubID(n);
@@ -880,12 +952,23 @@ int32_t work501() {
   state.fitting = s_w.fittingKind > 2 ? 0 : s_w.fittingKind;
   state.showBoki = s_w.showAnnotation;
   state.value = state.mode == ACD_SLCH2_MODE_MOVE ? s_w.moveAmount : s_w.value;
+  // A stretch that is not level moves by the change made to its reference level.
+  double refLevel = 0;
+  if (s_w.notLevel && state.mode == ACD_SLCH2_MODE_FL) {
+    state.mode = ACD_SLCH2_MODE_REF;
+    refLevel = s_w.refCentre + acdSlchBaseOffset(s_w.baseCode, s_w.sizeH);
+  }
   if (state.mode == ACD_SLCH2_MODE_FL) acmdSlch2DropRisersFL(&list); else acmdSlch2DropRisersMove(&list);
-  acmdSlchChangeLevel(&list, &state, 0);
+  if (acmdSlchChangeLevel(&list, &state, refLevel) != 0) cuts.Wind();
   return ACMD_ANS_EXEC;
 }
 
 }  // namespace
+
+int acmdSlchPreviewRiser(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  acmdSlchShowRisePreview(zidOf(s_w.member1), s_w.member1, s_w.member2, s_w.rise, levelChange501Model());
+  return 0;
+}
 
 int acmdIsAirOrSanitaryKind(uint32_t kind) { return kind == 0x500 || kind == 0x600 ? 1 : 0; }
 
@@ -906,6 +989,9 @@ int acmdSlchPickFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (acdSlchIsMember(n) && acdSlchLevelConnect(n) < 0) return kAgain;
   s_w = SlchWork{};
   s_w.member1 = n;
+  acmdSlchMarkPick(rec, &s_w.cut1);
+  s_w.levelPoint = acdSlchLevelPoint(n, ACD_SLCH_BASE_CENTRE, &s_w.cut1.point);
+  s_w.refCentre = accScaleByView2(s_w.levelPoint.z, accNodeSheet(n));
   const bool rect = rectSection(n);
   s_w.baseCode = rect ? ACD_SLCS_BASE_BOTTOM : ACD_SLCS_BASE_CENTRE;
   if (acdSlchIsMember(n)) {
@@ -934,6 +1020,9 @@ int acmdSlchPickSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
     return kAgain;
   }
   s_w.member2 = n;
+  s_w.notLevel = acmdSlchStretchNotLevel(s_chain, s_w.member1, n);
+  acmdSlchMarkPick(rec, &s_w.cut2);
+  if (n == s_w.member1 && !acmdSlchCutsApart(s_w.cut1, s_w.cut2)) return kAgain;
   return 0;
 }
 
@@ -961,6 +1050,8 @@ int acmdSlchangStep501(tagBCD_IF_Item* item) {
         s_panel501 = new ACD_SLCHG();
         s_panel501->SetRectPtr(&s_rect501);
       }
+      acmdSlchPreviewDelete();
+      s_w.rise.choiceMade = s_w.rise.end1Straight = s_w.rise.end2Straight = 0;
       return end(ACMD_ANS_START);
     case BCD_PHASE_INPUT:
       switch (rec->curInput) {
@@ -976,6 +1067,8 @@ int acmdSlchangStep501(tagBCD_IF_Item* item) {
           if (s_panel501) {
             s_w.baseCode = s_panel501->BaseCode();
             s_w.refLevel = s_w.value = s_panel501->ShownLevel();
+            // A stretch that is not level opens on the level at its reference point.
+            if (s_w.notLevel) s_w.value = s_w.refCentre + acdSlchBaseOffset(s_w.baseCode, s_w.sizeH);
             s_w.moveAmount = 0;
           }
           // The settings dialog follows the second pick at once; "BS" comes back to it.
@@ -987,6 +1080,34 @@ int acmdSlchangStep501(tagBCD_IF_Item* item) {
           // Back out of the level pick, or a pick taken: the dialog again.
           if (!back && !takeLevel(rec)) return end(kAgain);
           return end(settings(3));
+        case 4:
+          // "基準点指定": the level of a member at the spot picked becomes the reference level.
+          if (!back) {
+            if (!acmdSlchTakeRefPoint(rec, s_w.member1, &s_w.levelPoint, &s_w.refCentre)) {
+              accFocusMainWnd();
+              return end(kAgain);
+            }
+            s_w.value = s_w.refCentre + acdSlchBaseOffset(s_w.baseCode, s_w.sizeH);
+          }
+          return end(settings(4));
+        case 7: {
+          // The rise position: the pattern key steps through the choices, Enter takes the one shown.
+          s_w.rise.choiceMade = 0;
+          const uint32_t ev = BGB_sParmData.eventWord;
+          if (back || (!s_w.rise.end1Straight && !s_w.rise.end2Straight)) {
+            acmdSlchPreviewDelete();
+            return end(settings(7));
+          }
+          if (!(ev & kPanelEnded)) {
+            if (ev == 0x50001 && s_w.rise.choiceCount > 0) s_w.rise.choice = (s_w.rise.choice + 1) % s_w.rise.choiceCount;
+            acmdSlchShowRisePreview(zidOf(s_w.member1), s_w.member1, s_w.member2, s_w.rise, levelChange501Model());
+            return end(0x0C300000);
+          }
+          acmdSlchPreviewDelete();
+          s_w.cancelled = 0;
+          s_w.rise.choiceMade = 1;
+          return end(0x0C300001);
+        }
         case 5:
           if (back) return end(settings(5));
           return end(0x0C300001);
@@ -1007,14 +1128,20 @@ int acmdSlchangStep501(tagBCD_IF_Item* item) {
     case BCD_PHASE_EXEC: return end(work501());
     case BCD_PHASE_END:
       sayPending();
+      acmdSlchPreviewDelete();
       s_chain = Z_CChainInfo{};
       hidePanel501();
       delete s_panel501;
       s_panel501 = nullptr;
       return end(ACMD_ANS_END);
-    case BCD_PHASE_SUSPEND: hidePanel501(); return end(ACMD_ANS_SUSPEND);
+    case BCD_PHASE_SUSPEND:
+      hidePanel501();
+      acmdSlchPreviewDelete();
+      return end(ACMD_ANS_SUSPEND);
     case BCD_PHASE_RESUME:
       if (rec->curInput == 1) showPanel501();
+      if (rec->curInput >= 2) acmdSlchShowCutLines(zidOf(s_w.member1), s_w.cut1, s_w.cut2);
+      if (rec->curInput == 7) acmdSlchPreviewRiser(item, rec);
       return end(ACMD_ANS_RESUME);
     default: return 0;
   }

@@ -82,6 +82,7 @@ int acmdSlchangStep501(tagBCD_IF_Item* item);
 int acmdSlchPickFirst(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdSlchPickSecond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdSelMembersComps(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdSlchPreviewRiser(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdIsAirOrSanitaryKind(uint32_t kind);
 
 // The dummy connection part code and its six names; deletes the dummy connection figures that

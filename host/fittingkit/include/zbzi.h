@@ -67,6 +67,11 @@ class Z_CBziComn {
   ZGB_CShoki* GetShoki() const;           // the initial settings of the member's figure kind
   BGB_CSheet* GetSheet() const;
   uint8_t GetTanFuku() const;             // 1 single line, 2 double line
+  // Whether a plan point lies on the frame of one of the part's ends (the outline of its end face
+  // as the plan shows it: the line across a level end, the rectangle of an upright one) within
+  // the drawing's pick aperture: 1 with *tap the end's number (the nearest end when two frames
+  // take the point, the first of them when they coincide), 0 when on none. zbzi_tapframe.cpp.
+  int IsOnTappFrm(const tagRPT* point, int16_t* tap) const;
 
   int16_t GetDdctSizeW(int end = 0) const;
   // A split fitting's split values (member_wari.h): 0 the value A, 1 the value B (0 for two

@@ -34,6 +34,7 @@ bool area(PartState* st, std::string* why);         // bases and spaces over an 
 bool steel(PartState* st, std::string* why);        // structural steel members (fitgen_steel.cpp)
 bool sleeve(PartState* st, std::string* why);       // sleeves and boxes (fitgen_sleeve.cpp)
 bool twinBend(PartState* st, std::string* why);     // rectangular fittings of two bends (fitgen_twinbend.cpp)
+bool beamWrap(PartState* st, std::string* why);     // rectangular beam wraps (fitgen_beamwrap.cpp)
 
 // Sizes the engine makes a fitting code in: nominal pipe sizes, diameters or widths. False when
 // the code has no limits (every size is made).

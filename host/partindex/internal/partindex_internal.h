@@ -35,6 +35,7 @@ enum class Gen : uint8_t {
   Sleeve = 22,      // sleeves and boxes where a run passes a building element
   EccSocket = 23,   // eccentric joints of pipes: the second end set off to one side
   TwinBend = 24,    // rectangular duct fittings of two bends: a first run, a middle run, a last run
+  BeamWrap = 25,    // rectangular duct passing over or under a beam: a polyline of level and upright runs
 };
 
 // The member kind code (zfigBziGetSubID) of a kind of the tables, from its group, generator, kind

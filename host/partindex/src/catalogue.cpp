@@ -65,6 +65,8 @@ constexpr KindDef kKinds[] = {
     {"DDCT", "DX2L06", Gen::Elbow, 2950, 64, 2, 0, "角ダクトねじれエルボ（06）"},
     {"DDCT", "DX2W00", Gen::TwinBend, 2960, 65, 2, 0, "角ダクト２段ねじれエルボ"},
     {"DDCT", "DX2W06", Gen::TwinBend, 2960, 65, 2, 0, "角ダクト２段ねじれエルボ（06）"},
+    // a rectangular duct wrapped over or under a beam: its runs and bends in one part
+    {"DDCT", "D01HAL", Gen::BeamWrap, 2970, 66, 2, 0, "角ダクト梁巻き"},
     {"DDCT", "D01SCT", Gen::Socket, 1010, 48, 2, 0, "角ダクト継手"},
     {"DDCT", "D01SCV", Gen::Socket, 1010, 48, 2, 0, "角ダクト立上り継手"},
     {"DDCT", "D01DTS", Gen::Transition, 1020, 50, 2, 0, "角ダクト変形継手"},

@@ -238,4 +238,39 @@ TEST_F(Generators, ANewPartMovesWithItsPortsAndJoinsWhereItArrives) {
   EXPECT_EQ(bobjSend(pipe, FIT_MSG_MOVE_PART, nullptr), FIG_MSG_REFUSED);
 }
 
+// A beam wrap of 400 x 300 over a beam: level from (0, 0) to (500, 0), up 600, level to (2500, 0),
+// down again and on to (3000, 0). Its ends are the polyline's ends, facing out along the first and
+// the last run, with the duct's section; a run that slopes, ends at two levels or too few points
+// are refused.
+TEST_F(Generators, ABeamWrapHasItsEndsAtTheOuterRunsAndRefusesSlopedRuns) {
+  record("DDCTD01HAL", {{0, 0, 0}, {500, 0, 0}, {500, 0, 600}, {2500, 0, 600}, {2500, 0, 0}, {3000, 0, 0}}, 400, 300);
+  B_FigNode* node = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  ASSERT_NE(node, nullptr);
+  const auto& p = hs::fig::data(node)->ports;
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_LT(dist(p[0].pos, {0, 0, 0}), 1e-9);
+  EXPECT_LT(dist(p[1].pos, {3000, 0, 0}), 1e-9);
+  EXPECT_NEAR(dot(p[0].dir, {-1, 0, 0}), 1, 1e-12);
+  EXPECT_NEAR(dot(p[1].dir, {1, 0, 0}), 1, 1e-12);
+  for (const FigPort& q : p) {
+    EXPECT_EQ(q.size[0], 400);
+    EXPECT_EQ(q.size[1], 300);
+  }
+  EXPECT_NEAR(hs::fit::partOf(node)->length, 500 + 600 + 2000 + 600 + 500, 1e-9);
+  const struct {
+    const char* what;
+    std::vector<tagRPT3> pts;
+  } refused[] = {
+      {"a sloped run", {{0, 0, 0}, {500, 0, 0}, {1000, 0, 600}, {2500, 0, 600}, {2500, 0, 0}, {3000, 0, 0}}},
+      {"ends at two levels", {{0, 0, 0}, {500, 0, 0}, {500, 0, 600}, {3000, 0, 600}}},
+      {"two points", {{0, 0, 0}, {3000, 0, 0}}},
+      {"a run leaving the plane", {{0, 0, 0}, {500, 0, 0}, {500, 0, 600}, {500, 2000, 600}, {500, 2000, 0}}},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.what);
+    record("DDCTD01HAL", c.pts, 400, 300);
+    EXPECT_EQ(bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1), nullptr);
+  }
+}
+
 }  // namespace

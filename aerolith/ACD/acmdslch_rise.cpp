@@ -1,0 +1,145 @@
+// "slchang" step 501: the rise or drop position choice (see acmdslch_rise.h).
+#include "acmdslch_rise.h"
+
+#include <cmath>
+#include <vector>
+
+#include "ACC_FigNode.h"
+#include "acd_slch.h"
+#include "acmdslch_cut.h"
+#include "codekit.h"
+#include "figstore.h"
+#include "forms.h"
+#include "geomkit.h"
+#include "member_msgs.h"
+#include "zbzi.h"
+#include "zchain.h"
+#include "zfg_reibai.h"
+#include "ventui.h"
+
+namespace {
+
+constexpr double kTurn = 45.0 * 3.14159265358979323846 / 180.0;
+intptr_t s_preview = 0;
+
+bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
+
+tagRPT3 mul(const tagRPT3& a, double k) { return {a.x * k, a.y * k, a.z * k}; }
+double dot(const tagRPT3& a, const tagRPT3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+tagRPT3 cross(const tagRPT3& a, const tagRPT3& b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+// A point turned about the line through `o` along the unit `axis` by the angle.
+tagRPT3 turned(const tagRPT3& p, const tagRPT3& o, const tagRPT3& axis, double angle) {
+  const tagRPT3 v = p.Sub(o);
+  const double c = std::cos(angle), s = std::sin(angle);
+  return o.Add(mul(v, c)).Add(mul(cross(axis, v), s)).Add(mul(axis, dot(axis, v) * (1 - c)));
+}
+
+// The end of `member` joined to `other` (-1 when none).
+int16_t endToward(B_FigNode* member, B_FigNode* other) {
+  Z_CBzi bzi(member, 1);
+  for (int c = 0; c < bzi.GetConnectNum(); ++c)
+    if (bzi.GetConnectNode(c) == other) return bzi.GetConnectOwnNo(c);
+  return -1;
+}
+
+// The elbow's copy with the leg away from end `e` turned 45 degrees about the leg at `e` (up for
+// a rise, down for a drop), outlined into the list.
+void addTurnedCopy(B_FigNode* elbow, int16_t e, double d, B_CListForm* list) {
+  Z_CBzi bzi(elbow, 1);
+  tagRPT3 at{}, dir{};
+  if (e < 0 || bzi.GetCtrPos(e, &at) != 1 || bzi.GetCtrVct(e, &dir) != 1 || dir.Length() <= 0) return;
+  dir = mul(dir, 1 / dir.Length());
+  const int n = bzi.GetVectPoiNum();
+  std::vector<tagRPT3> pts;
+  for (int i = 0; i < n; ++i) {
+    tagRPT3 p{};
+    bzi.GetVectPoi(i, &p);
+    pts.push_back(p);
+  }
+  // The points off the line of the leg at `e` belong to the other leg: they turn.
+  auto offLine = [&](const tagRPT3& p) {
+    const tagRPT3 v = p.Sub(at);
+    return v.Sub(mul(dir, dot(v, dir))).Length() > 0.01;
+  };
+  const int16_t pair = static_cast<int16_t>(bzi.GetPairCtrNo(e));
+  tagRPT3 far{};
+  if (pair < 0 || bzi.GetCtrPos(pair, &far) != 1) return;
+  double angle = kTurn;
+  if ((turned(far, at, dir, angle).z - far.z) * d < 0) angle = -angle;
+  B_CFormVctPt form;
+  for (const tagRPT3& p : pts) form.Add(offLine(p) ? turned(p, at, dir, angle) : p);
+  BGB_CSheet* sheet = accNodeSheet(elbow);
+  ZFG_CBziCreateNormal creator(elbow->kind & 0xFFFF, sheet, &AGB_sCSys.block, ZGB_sCSys.GetShoki(sheet ? sheet->zum : nullptr));
+  if (!creator.SetCreateParmFromNode(elbow, &form, sheet, 255) || creator.PreBziCreate() != 0) return;
+  creator.GetFig(list);
+}
+
+}  // namespace
+
+int acmdSlchIsLevelStraight(B_FigNode* node) {
+  if (!alive(node) || !acdSlchIsMember(node) || bobjSend(node, ZFG_MSG_HAS_R_EXPRESSION, nullptr) != 1) return 0;
+  Z_CBzi bzi(node, 1);
+  if (bzi.GetConnectNum() < 2) return 0;
+  for (int port = 0; port < 2; ++port) {
+    tagRPT3 v{};
+    if (bzi.GetCtrVct(port, &v) != 1 || std::fabs(v.z) > 1e-6) return 0;
+  }
+  return 1;
+}
+
+int acmdSlchRiseChoices(const Z_CChainInfo& chain, B_FigNode* first, B_FigNode* last, tagACD_SlchRiseChoice* rc) {
+  rc->end1Straight = rc->end2Straight = rc->choiceMade = 0;
+  rc->endNo1 = rc->endNo2 = -1;
+  const std::vector<B_FigNode*> path = acmdSlchPathOf(chain, first, last);
+  // One member picked twice has no end members of its own.
+  if (path.size() < 2 || path.back() != last) return 0;
+  rc->end1Straight = acmdSlchIsLevelStraight(first);
+  rc->end2Straight = acmdSlchIsLevelStraight(last);
+  if (!rc->end1Straight && !rc->end2Straight) return 0;
+  rc->choiceCount = rc->end1Straight && rc->end2Straight ? 4 : 2;
+  rc->choice = 0;
+  if (rc->end1Straight) rc->endNo1 = endToward(first, path[1]);
+  if (rc->end2Straight) rc->endNo2 = endToward(last, path[path.size() - 2]);
+  return 1;
+}
+
+int acmdSlchFittingFits(B_FigNode* node, double levelDifference) {
+  if (!alive(node)) return 1;
+  Z_CBzi bzi(node, 1);
+  tagRPT3 a{}, b{};
+  if (bzi.GetCtrPos(0, &a) != 1 || bzi.GetCtrPos(1, &b) != 1) return 1;
+  // The two legs of a right-angle elbow: its ends lie a leg from the corner each.
+  const double legs = 2 * a.Sub(b).Length() / std::sqrt(2.0);
+  return lfigCmpr1D(legs, std::fabs(levelDifference)) > 0 ? 0 : 1;
+}
+
+void acmdSlchShowRisePreview(int16_t zid, B_FigNode* member1, B_FigNode* member2, const tagACD_SlchRiseChoice& rc,
+                             double d) {
+  acmdSlchPreviewDelete();
+  if (!rc.end1Straight && !rc.end2Straight) return;
+  int16_t cA = rc.endNo1, cB = rc.endNo2;
+  double dA = d, dB = d;
+  switch (rc.choice) {
+    case 0: dA = -d; dB = -d; break;
+    case 1:
+      if (rc.end1Straight) cA = static_cast<int16_t>(Z_CBzi(member1, 1).GetPairCtrNo(rc.endNo1));
+      if (rc.end2Straight) cB = static_cast<int16_t>(Z_CBzi(member2, 1).GetPairCtrNo(rc.endNo2));
+      break;
+    case 2: cB = static_cast<int16_t>(Z_CBzi(member2, 1).GetPairCtrNo(rc.endNo2)); dA = -d; break;
+    case 3: cA = static_cast<int16_t>(Z_CBzi(member1, 1).GetPairCtrNo(rc.endNo1)); dB = -d; break;
+    default: break;
+  }
+  B_CListForm list;
+  if (rc.end1Straight) addTurnedCopy(member1, cA, dA, &list);
+  if (rc.end2Straight) addTurnedCopy(member2, cB, dB, &list);
+  if (list.GetEntryNum() == 0) return;
+  BDP_CTempInf info;
+  info.SetLockColor(0x7F100017);
+  const BDP_HTEMP h = bdspTempFig(zid, &info, &list, 0);
+  s_preview = h == 1 ? 0 : static_cast<intptr_t>(h);
+}
+
+void acmdSlchPreviewDelete() { acdSlchTempDel(&s_preview); }

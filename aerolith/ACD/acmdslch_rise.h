@@ -1,0 +1,38 @@
+// "slchang" step 501: the choice of where the rise or drop goes ("立上り・立下り位置指定"). An end
+// member of the stretch that is a level elbow may take the rise or drop at its end toward the
+// stretch or at its far end; while the step waits for the choice, each such elbow is previewed
+// with its leg turned 45 degrees up or down, and a key steps through the choices.
+#pragma once
+#include <cstdint>
+
+struct B_FigNode;
+class Z_CChainInfo;
+struct tagBCD_IF_Item;
+struct tagBCD_WIZD_Save;
+
+// The choices of the rise or drop at the two end members of a stretch.
+struct tagACD_SlchRiseChoice {
+  int32_t choice = -1;        // 0 both at the near ends, 1 both at the far ends, 2 only the last
+                              // member's at its far end, 3 only the first member's
+  int32_t choiceCount = -1;   // 4 with both end members level elbows, 2 with one
+  int16_t endNo1 = -1, endNo2 = -1;   // the end members' ports toward the stretch
+  int32_t end1Straight = 0, end2Straight = 0;
+  int32_t riseDropPick = 0;   // the user asked to choose
+  int32_t choiceMade = 0;     // the choice was confirmed
+};
+
+// 1 for a live elbow of the part tables joined at two ends or more whose two ends both run level.
+int acmdSlchIsLevelStraight(B_FigNode* node);
+// Fills the choices for the stretch along the chain's marked path from `first` to `last`: 1 when
+// at least one end member is a level elbow (the choice then starts at 0), else 0.
+int acmdSlchRiseChoices(const Z_CChainInfo& chain, B_FigNode* first, B_FigNode* last, tagACD_SlchRiseChoice* rc);
+// 1 when the standard rise or drop of the level elbow (an elbow of its own size turned upright,
+// reaching two of its legs) fits within the level difference (either sign), or cannot be told.
+int acmdSlchFittingFits(B_FigNode* node, double levelDifference);
+
+// The preview of the current choice for the level difference d (model units), in the window of
+// the drawing `zid`; the previous preview is taken away first.
+void acmdSlchShowRisePreview(int16_t zid, B_FigNode* member1, B_FigNode* member2, const tagACD_SlchRiseChoice& rc,
+                             double d);
+// Takes the preview away.
+void acmdSlchPreviewDelete();
