@@ -1,5 +1,8 @@
 // Readings of the part-access object.
 #include "ACC_BziAccess.h"
+
+#include <cmath>
+
 #include "ACC_SourceInfo.h"
 #include "figstore.h"
 #include "ventui.h"
@@ -41,4 +44,30 @@ std::vector<tagACC_PartPort> accPartPorts(B_FigNode* part) {
   }
   accDestroyBzi(&bzi);
   return r;
+}
+
+bool accStraightAxisPoint(B_FigNode* straight, const tagRPT& plan, tagRPT3* out, double* t) {
+  Z_CBziComn bzi(straight);
+  tagRPT3 a, b;
+  if (!bzi.GetVectPoi(0, &a) || !bzi.GetVectPoi(1, &b)) return false;
+  const double dx = b.x - a.x, dy = b.y - a.y, L2 = dx * dx + dy * dy;
+  if (L2 < 1e-12) return false;
+  const double f = ((plan.x - a.x) * dx + (plan.y - a.y) * dy) / L2;
+  if (f <= 0 || f >= 1) return false;
+  *out = {a.x + dx * f, a.y + dy * f, a.z + (b.z - a.z) * f};
+  if (t) *t = f;
+  return true;
+}
+
+static tagRPT axisPlanMid(B_FigNode* member) {
+  Z_CBziComn bzi(member);
+  tagRPT3 a{}, b{};
+  bzi.GetVectPoi(0, &a);
+  bzi.GetVectPoi(1, &b);
+  return {(a.x + b.x) / 2, (a.y + b.y) / 2};
+}
+
+B_FigNode* accPieceNearer(B_FigNode* a, B_FigNode* b, const tagRPT& plan) {
+  const tagRPT ma = axisPlanMid(a), mb = axisPlanMid(b);
+  return std::hypot(ma.x - plan.x, ma.y - plan.y) <= std::hypot(mb.x - plan.x, mb.y - plan.y) ? a : b;
 }

@@ -31,3 +31,10 @@ struct tagACC_PartPort {
   tagRPT3 dir;
 };
 std::vector<tagACC_PartPort> accPartPorts(B_FigNode* part);
+
+// The point of a straight's axis under a plan point (its height along the axis), and the point's
+// fraction of the axis in t when asked; false off the axis, at its ends or for a vertical axis.
+bool accStraightAxisPoint(B_FigNode* straight, const tagRPT& plan, tagRPT3* out, double* t = nullptr);
+// Of the two pieces of a cut straight, the one whose middle lies nearer the plan point (the first
+// when both are as near).
+B_FigNode* accPieceNearer(B_FigNode* a, B_FigNode* b, const tagRPT& plan);

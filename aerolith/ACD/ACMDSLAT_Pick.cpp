@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "ACC_BziAccess.h"
 #include "ACC_FigNode.h"
 #include "ACD_SLAT.h"
 #include "ACMDSLAT.h"
@@ -329,40 +330,11 @@ int acmdSlatPickSizeMember(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 
 namespace {
 
-// The point of a straight's axis under a plan point (height along the axis); false off it.
-bool axisPoint(B_FigNode* m, const tagRPT& p, tagRPT3* out, double* t = nullptr) {
-  Z_CBziComn bzi(m);
-  tagRPT3 a, b;
-  if (!bzi.GetVectPoi(0, &a) || !bzi.GetVectPoi(1, &b)) return false;
-  const double dx = b.x - a.x, dy = b.y - a.y, L2 = dx * dx + dy * dy;
-  if (L2 < 1e-12) return false;
-  const double f = ((p.x - a.x) * dx + (p.y - a.y) * dy) / L2;
-  if (f <= 0 || f >= 1) return false;
-  *out = {a.x + dx * f, a.y + dy * f, a.z + (b.z - a.z) * f};
-  if (t) *t = f;
-  return true;
-}
-
-// The middle of a piece's axis in plan.
-tagRPT pieceMid(B_FigNode* m) {
-  Z_CBziComn bzi(m);
-  tagRPT3 a, b;
-  bzi.GetVectPoi(0, &a);
-  bzi.GetVectPoi(1, &b);
-  return {(a.x + b.x) / 2, (a.y + b.y) / 2};
-}
-
 // Cuts a straight at the foot of a plan point: the two pieces (the member keeps its first part).
 bool cutAt(B_FigNode* m, const tagRPT& p, B_FigNode** a, B_FigNode** b) {
   tagRPT3 at;
-  if (!axisPoint(m, p, &at)) return false;
+  if (!accStraightAxisPoint(m, p, &at)) return false;
   return zfigBziCutStraight(m, &at, a, b) == 1;
-}
-
-// Of two pieces, the one on the side of the plan point along the line through them.
-B_FigNode* pieceToward(B_FigNode* a, B_FigNode* b, const tagRPT& p) {
-  const tagRPT ma = pieceMid(a), mb = pieceMid(b);
-  return lfigLengPtPt(&ma, &p) <= lfigLengPtPt(&mb, &p) ? a : b;
 }
 
 }  // namespace
@@ -377,23 +349,23 @@ B_FigNode* acmdSlatCutSingle() {
   B_FigNode *a = nullptr, *b = nullptr;
   if (startOn) {
     if (!cutAt(m, e, &a, &b)) return nullptr;
-    B_FigNode* keep = pieceToward(a, b, st.point1);
+    B_FigNode* keep = accPieceNearer(a, b, st.point1);
     st.endPiece = keep == a ? b : a;
     return keep;
   }
   if (endOn) {
     if (!cutAt(m, s, &a, &b)) return nullptr;
-    B_FigNode* keep = pieceToward(a, b, st.point2);
+    B_FigNode* keep = accPieceNearer(a, b, st.point2);
     st.startPiece = keep == a ? b : a;
     return keep;
   }
   if (!cutAt(m, s, &a, &b)) return nullptr;
   // The piece that holds the end mark is cut again; the middle piece lies between the marks.
-  B_FigNode* holder = pieceToward(a, b, e);
+  B_FigNode* holder = accPieceNearer(a, b, e);
   st.startPiece = holder == a ? b : a;
   B_FigNode *c = nullptr, *dd = nullptr;
   if (!cutAt(holder, e, &c, &dd)) return nullptr;
-  B_FigNode* middle = pieceToward(c, dd, s);
+  B_FigNode* middle = accPieceNearer(c, dd, s);
   st.endPiece = middle == c ? dd : c;
   return middle;
 }

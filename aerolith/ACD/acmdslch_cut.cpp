@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "ACC_BziAccess.h"
 #include "ACC_FigNode.h"
 #include "ACC_Geom.h"
 #include "acd_slch.h"
@@ -58,33 +59,6 @@ void singleLineLength(B_FigNode* member, tagRPT line[2]) {
   scaleAboutMid(line, f);
 }
 
-// The point of a straight's axis under a plan point (its height along the axis); false off it.
-bool axisPoint(B_FigNode* m, const tagRPT& p, tagRPT3* out) {
-  Z_CBziComn bzi(m);
-  tagRPT3 a, b;
-  if (!bzi.GetVectPoi(0, &a) || !bzi.GetVectPoi(1, &b)) return false;
-  const double dx = b.x - a.x, dy = b.y - a.y, L2 = dx * dx + dy * dy;
-  if (L2 < 1e-12) return false;
-  const double f = ((p.x - a.x) * dx + (p.y - a.y) * dy) / L2;
-  if (f <= 0 || f >= 1) return false;
-  *out = {a.x + dx * f, a.y + dy * f, a.z + (b.z - a.z) * f};
-  return true;
-}
-
-tagRPT pieceMid(B_FigNode* m) {
-  Z_CBziComn bzi(m);
-  tagRPT3 a{}, b{};
-  bzi.GetVectPoi(0, &a);
-  bzi.GetVectPoi(1, &b);
-  return {(a.x + b.x) / 2, (a.y + b.y) / 2};
-}
-
-// Of the two pieces of a cut, the one on the side of the plan point.
-B_FigNode* pieceToward(B_FigNode* a, B_FigNode* b, const tagRPT& p) {
-  const tagRPT ma = pieceMid(a), mb = pieceMid(b);
-  return lfigLengPtPt(&ma, &p) <= lfigLengPtPt(&mb, &p) ? a : b;
-}
-
 bool joins(B_FigNode* member, B_FigNode* other) {
   Z_CBzi bzi(member, 1);
   for (int c = 0; c < bzi.GetConnectNum(); ++c)
@@ -97,10 +71,10 @@ bool joins(B_FigNode* member, B_FigNode* other) {
 B_FigNode* cutMember(B_FigNode* member, const tagACD_SlchCutMark& mark, B_FigNode* neighbour, const tagRPT& toward) {
   tagRPT3 at{};
   B_FigNode *a = nullptr, *b = nullptr;
-  if (!axisPoint(member, lineMid(mark.line), &at) || zfigBziCutStraight(member, &at, &a, &b) != 1 || !a || !b)
+  if (!accStraightAxisPoint(member, lineMid(mark.line), &at) || zfigBziCutStraight(member, &at, &a, &b) != 1 || !a || !b)
     return nullptr;
   if (neighbour) return joins(a, neighbour) ? a : b;
-  return pieceToward(a, b, toward);
+  return accPieceNearer(a, b, toward);
 }
 
 }  // namespace
@@ -130,7 +104,7 @@ void acmdSlchMarkCut(B_FigNode* member, const tagRPT& point, tagACD_SlchCutMark*
   if (bzi.GetCutChknSeg(&point, line) != 0) return;
   // The spot must lie inside the member away from its ends (an end is a joint, not a cut).
   tagRPT3 at{};
-  if (!axisPoint(member, point, &at)) return;
+  if (!accStraightAxisPoint(member, point, &at)) return;
   tagRPT3 a{}, b{};
   bzi.GetVectPoi(0, &a);
   bzi.GetVectPoi(1, &b);

@@ -110,6 +110,20 @@ double damperHandleOfGroups(const FigData* d) {
   return std::isfinite(r.damperHandle) && r.damperHandle > 0 ? r.damperHandle : 0;
 }
 
+// The refrigerant-style end records of a part: each port's end, inner point and two sizes.
+std::vector<ZBA_ReibEnd> reibEnds(const PartState& st) {
+  std::vector<ZBA_ReibEnd> ends;
+  for (const PartPort& p : st.ports) {
+    ZBA_ReibEnd e{};
+    e.end = static_cast<int16_t>(p.ctr);
+    e.inner = static_cast<int16_t>(st.innerPoint(p.ctr));
+    e.sizeA = static_cast<float>(p.size[0]);
+    e.sizeB = static_cast<float>(p.size[1]);
+    ends.push_back(e);
+  }
+  return ends;
+}
+
 // The attribute groups that follow from the part itself (bziattr.h layouts). Members of the same
 // part and sizes hold them alike, so each is kept once for all of them.
 void writeGroups(FigData* d, const PartState& st) {
@@ -179,30 +193,12 @@ void writeGroups(FigData* d, const PartState& st) {
       d->attrs.setShared(BZA_PIPE, bzaBlock(pipe));
       // A sheath pipe also holds its two sizes as the refrigerant end records do.
       if (st.sheath()) {
-        std::vector<ZBA_ReibEnd> two;
-        for (const PartPort& p : st.ports) {
-          ZBA_ReibEnd e{};
-          e.end = static_cast<int16_t>(p.ctr);
-          e.inner = static_cast<int16_t>(st.innerPoint(p.ctr));
-          e.sizeA = static_cast<float>(p.size[0]);
-          e.sizeB = static_cast<float>(p.size[1]);
-          two.push_back(e);
-        }
-        d->attrs.setShared(BZA_REIB_ENDS, bzaBlock(two));
+        d->attrs.setShared(BZA_REIB_ENDS, bzaBlock(reibEnds(st)));
       }
       break;
     }
     case 4: {
-      std::vector<ZBA_ReibEnd> ends;
-      for (const PartPort& p : st.ports) {
-        ZBA_ReibEnd e{};
-        e.end = static_cast<int16_t>(p.ctr);
-        e.inner = static_cast<int16_t>(st.innerPoint(p.ctr));
-        e.sizeA = static_cast<float>(p.size[0]);
-        e.sizeB = static_cast<float>(p.size[1]);
-        ends.push_back(e);
-      }
-      d->attrs.setShared(BZA_REIB_ENDS, bzaBlock(ends));
+      d->attrs.setShared(BZA_REIB_ENDS, bzaBlock(reibEnds(st)));
       break;
     }
   }
