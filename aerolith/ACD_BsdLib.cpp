@@ -7,6 +7,7 @@
 #include "ACC_Geom.h"
 #include "ACC_MainDataGuard.h"
 #include "ACD/AcmdBtei.h"
+#include "ACD_CDlgInqConnect.h"
 #include "codekit.h"
 #include "forms.h"
 #include "framekit.h"
@@ -158,6 +159,20 @@ int acdReseatRebuiltMembers(const std::vector<B_FigNode*>* rebuilt, const std::v
   for (int pass = 0; pass < 4; ++pass)
     for (B_FigNode* m : *rebuilt)
       if (alive(m) && acdJointCheckPass(acdBsdKindWord(m)) == pass) zfigSetBziSetugoInfo(m, 0, 1, nullptr, nullptr);
+  // Joints left open by the rebuild: the user is asked once how to treat them (the answer may
+  // apply to the gaps that follow); a member whose joint stays open is marked.
+  int32_t& answer = acdConnectGapAnswer();
+  answer = ACD_GAP_KEEP_POSITION;
+  for (B_FigNode* m : *rebuilt) {
+    if (!alive(m)) continue;
+    int gap = 0;
+    if (answer & ACD_GAP_KEEP_POSITION) {
+      if (acdCheckSheetLinkGaps(m) == 1) continue;
+      gap = 1;
+    }
+    if ((answer & ACD_GAP_KEEP_CONNECTION) && acdReseatConnections(m, gap, 0) == 1) continue;
+    acdDrawConnectWarning(m);
+  }
   if (created)
     for (B_FigNode* p : *created)
       if (alive(p)) zfigSetBziSetugoInfo(p, 0, 1, nullptr, nullptr);

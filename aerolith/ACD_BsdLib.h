@@ -39,3 +39,22 @@ void acdDivideStraightAgain(B_FigNode* member, std::vector<B_FigNode*>* created)
 // The joints of rebuilt members made again, pass by pass (see acdJointCheckPass), then those of
 // the pieces created for them; dead members are skipped. 0 when the list is null, else 1.
 int acdReseatRebuiltMembers(const std::vector<B_FigNode*>* rebuilt, const std::vector<B_FigNode*>* created);
+
+// ---- connection gaps ---------------------------------------------------------------------------
+// The answer word of the connection-gap dialog (bits of ACD_CDlgInqConnect.h): kept for the
+// module's life; the callers set it before their gap handling.
+int32_t& acdConnectGapAnswer();
+// The joints of the member to members of other sheets are tested for a gap; at the first one
+// the user is asked (unless the answer word applies to every gap) and 0 is answered. 1 when the
+// member is dead, has no such joint or none has a gap.
+int acdCheckSheetLinkGaps(B_FigNode* member);
+// The member's joints to other members are tested port by port; at a gap the user is asked
+// (unless `doNotAsk` is 1 or the answer applies to every gap) and, when the answer keeps the
+// connection, the member (its first port, unless `moveAll`) or the member joined there moves
+// with its route so that the joint holds again. 1 when nothing had to move or every move
+// succeeded; 0 when the user kept the places or a move failed.
+int acdReseatConnections(B_FigNode* member, int doNotAsk, int moveAll);
+// The warning circle round a member that is no straight piece, on the layer "警告表示".
+void acdDrawConnectWarning(B_FigNode* member);
+// The dialog "接続離れの措置" with both members highlighted; its answer.
+int32_t acdAskConnectGap(int32_t answer, B_FigNode* member, B_FigNode* connected);

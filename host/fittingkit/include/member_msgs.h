@@ -488,3 +488,41 @@ class ZBO_CBokiLeadReConnect {
 int zboLinkFlexBziBokiDraw(B_FigNode* member, int32_t value, int linked, void* buffer, const int* segment);
 // 0x527F1: a member's linked annotations are refreshed (recorded); 0.
 enum : uint32_t { ZBO_MSG_MEMBER_UPDATE = 0x527F1u };
+
+// 0xC0052794: the gap test of one connection of a member. The record names the member's own
+// port (`ownNo`), the connected member and its port (`hisNo`); the reply byte `gap` is 1 when the
+// two ports stand apart (further than the join tolerance), 0 when they meet. Answer 0 when
+// tested; FIG_MSG_REFUSED for a figure the part engine did not make, a dead or missing
+// connected member, or a port either member has not (the reply is then left 0).
+enum : uint32_t { ZFG_MSG_GAP_CHECK = 0xC0052794u };
+struct ZFG_BziGapCheck {
+  int16_t ownNo = 0;            // 0: port number on the member
+  int16_t reserved2 = 0;
+  B_FigNode* other = nullptr;   // the connected member
+  int16_t hisNo = 0;            // its port number
+  uint8_t reserved[3] = {0, 0, 0};
+  uint8_t gap = 0;              // reply
+  double reserved16 = 0.0;
+};
+static_assert(offsetof(ZFG_BziGapCheck, other) >= 4);
+
+// The joints of a member to members of other sheets, read from its connections (group 1281)
+// as they stand: one entry of four words per joint whose partner lies on another sheet of the
+// drawing. Word 0 the partner's figure number, word 1 its port number, word 2 the member's own
+// port number in its low 16 bits (bits 16 to 23 mark an entry to be passed over: none here),
+// word 3 the tap of equipment (-1 none).
+class ZOB_CBziShCnList {
+ public:
+  ZOB_CBziShCnList() = default;
+  // Reads the joints of the member; the number of entries (0 for a dead figure or one without
+  // joints to another sheet).
+  int Read(B_FigNode* member);
+  int GetShCnNum() const { return static_cast<int>(m_entries.size() / 4); }
+  // Entry i (four words), or null when there is none.
+  const int32_t* GetShCnData(int i) const {
+    return i >= 0 && i < GetShCnNum() ? m_entries.data() + static_cast<size_t>(i) * 4 : nullptr;
+  }
+
+ private:
+  std::vector<int32_t> m_entries;
+};

@@ -1,0 +1,180 @@
+// "bsdbl" on a run whose joints to another sheet stand open: the user is asked once per gap
+// (or once for all, with "これ以降にも適用する(&A)") how to treat it; keeping the places leaves the
+// gap and marks a fitting with a warning circle, keeping the connection moves the members so
+// that the joint holds. Played through the host's session engine as a designer would.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ACMDSRCH.h"
+#include "bzicreate.h"
+#include "codekit.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "member_msgs.h"
+#include "stepkit.h"
+#include "part_record.h"
+#include "partengine.h"
+#include "session.h"
+#include "wizard.h"
+#include "figstore_internal.h"
+
+namespace {
+
+namespace wz = hs::wizard;
+
+// A rectangular run of 400 x 300 drawn by "route": straights 1 and 10, elbows 3 and 5, the
+// riser 7; the straight 1 starts open at (0, 0).
+constexpr const char* kRun =
+    "load aerolith\nnew\nset divideStraight 0\nrun route\npanel 1039 \"#0\"\npanel 1031 400\npanel 1032 300\n"
+    "point 0 0\nmove 3000 0\npoint 3000 0\npanel 1014 4800\nmove 3000 3000\npoint 3000 3000\nkey escape\n"
+    "key escape\nexpect idle\n";
+
+double dist(const tagRPT3& a, const tagRPT3& b) { return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z); }
+
+class SheetGaps : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hs::resetAll();
+    session = std::make_unique<hs::app::Session>();
+    if (!wz::hasLookup()) wz::addLookup("aerolith", reinterpret_cast<BCD_SearchFunc>(&Aerolith_Search));
+  }
+  void TearDown() override {
+    wz::end();
+    session.reset();
+    hs::resetAll();
+  }
+  static const std::vector<FigPort>& ports(B_FigNode* n) { return hs::fig::data(n)->ports; }
+  // A duct of the second sheet that should meet port `port` of `m` but stands `off` beside it,
+  // its joint to the port recorded all the same (as a change made elsewhere can leave it).
+  B_FigNode* openJoint(B_FigNode* m, size_t port, double off) {
+    const FigPort p = ports(m)[port];
+    const tagRPT3 s{p.pos.x + off, p.pos.y, p.pos.z};
+    const tagRPT3 e{s.x + p.dir.x * 1500, s.y + p.dir.y * 1500, s.z + p.dir.z * 1500};
+    tagACD_BziCreateParm rec;
+    tagACD_BziAttrRec attr;
+    partRecord(&rec, &attr, zum, other, "DDCTD01STT", s, {e, {s.x, s.y, s.z + 1}});
+    attr.sysKind = 2;
+    for (auto& wh : attr.wh) wh[0] = 400, wh[1] = 300;
+    B_FigNode* d = bobjCreate(other, FIG_KIND_MEMBER, 6, &rec, 1);
+    EXPECT_TRUE(d);
+    if (!d) return nullptr;
+    hs::fig::data(d)->ports[0].partner = m->id;
+    hs::fig::data(d)->ports[0].partnerPort = int16_t(port);
+    hs::fig::data(m)->ports[port].partner = d->id;
+    hs::fig::data(m)->ports[port].partnerPort = 0;
+    return d;
+  }
+  // The run, its upper straight taken away so that the elbow 5 ends open, and two ducts of a
+  // second sheet whose joints stand open 150 beside that elbow end and the straight 1's start.
+  void draw(bool atElbow = true, bool atStraight = true) {
+    std::ostringstream err;
+    ASSERT_TRUE(session->runText("run", kRun, err)) << err.str();
+    zum = hs::fig::currentDrawing();
+    ZGB_sCSys.GetShoki(zum)->general.interSheet = 1;
+    other = binitSheetCreate(zum, false, "2");
+    ASSERT_TRUE(other);
+    straight = bfigNode(zum, 1);
+    elbow = bfigNode(zum, 5);
+    ASSERT_TRUE(straight && elbow);
+    bobjDelete(bfigNode(zum, 10), 0);
+    elbowPort = ports(elbow)[0].partner == 0 || !bfigIsAlive(bfigNode(zum, ports(elbow)[0].partner)) ? 0 : 1;
+    if (atElbow) {
+      ASSERT_TRUE(beyondElbow = openJoint(elbow, elbowPort, 150));
+      ASSERT_NEAR(dist(ports(beyondElbow)[0].pos, ports(elbow)[elbowPort].pos), 150, 1e-6);
+    }
+    if (atStraight) {
+      ASSERT_TRUE(beyondStraight = openJoint(straight, 0, 150));
+      ASSERT_NEAR(dist(ports(beyondStraight)[0].pos, ports(straight)[0].pos), 150, 1e-6);
+    }
+  }
+  std::vector<B_FigNode*> circles() const {
+    std::vector<B_FigNode*> out;
+    for (B_FigNode* n : hs::fig::figures(zum))
+      if ((n->kind & 0xFFFF) == 64) out.push_back(n);
+    return out;
+  }
+  // "bsdbl 501" over the members of the first sheet with the dialog's actions queued first.
+  bool run(const std::string& dialog) {
+    std::string text = dialog + "run bsdbl 501\n";
+    for (int id : {1, 3, 5, 7}) text += "pick " + std::to_string(id) + "\n";
+    text += "key enter\nexpect status 0x2000022\nkey escape\nexpect idle\n";
+    std::ostringstream err;
+    const bool ok = session->runText("run", text, err);
+    EXPECT_TRUE(ok) << err.str();
+    return ok;
+  }
+  std::unique_ptr<hs::app::Session> session;
+  BGB_CZum* zum = nullptr;
+  BGB_CSheet* other = nullptr;
+  B_FigNode *straight = nullptr, *elbow = nullptr, *beyondElbow = nullptr, *beyondStraight = nullptr;
+  size_t elbowPort = 0;
+};
+
+// Keeping the places: the gaps stay, and the elbow (no straight) gets the one warning circle,
+// round its plan area, on the layer "警告表示" of the first sheet; asked once per gap unless the
+// answer is applied to the following gaps.
+TEST_F(SheetGaps, KeepingThePlacesLeavesTheGapsAndMarksTheFitting) {
+  const char* answers[] = {
+      "dialog 4256 press 1814\ndialog 4256 press 1814\n",
+      "dialog 4256 press 1816\ndialog 4256 press 1814\n",
+  };
+  for (const char* a : answers) {
+    SCOPED_TRACE(a);
+    draw();
+    ASSERT_TRUE(run(a));
+    EXPECT_NEAR(dist(ports(beyondElbow)[0].pos, ports(elbow)[elbowPort].pos), 150, 1e-6);
+    EXPECT_NEAR(dist(ports(beyondStraight)[0].pos, ports(straight)[0].pos), 150, 1e-6);
+    EXPECT_EQ(ports(beyondElbow)[0].partner, elbow->id);
+    std::vector<B_FigNode*> marks = circles();
+    ASSERT_EQ(marks.size(), 1u);
+    tagRAREA area{1e50, 1e50, -1e50, -1e50};
+    ASSERT_EQ(bfigGetNodeArea(elbow, &area), 1);
+    const std::vector<tagRPT3>& pts = hs::fig::data(marks[0])->points;
+    ASSERT_GE(pts.size(), 2u);
+    EXPECT_NEAR(pts[0].x, (area.x1 + area.x2) / 2, 1e-6);
+    EXPECT_NEAR(pts[0].y, (area.y1 + area.y2) / 2, 1e-6);
+    EXPECT_NEAR(dist(pts[0], pts[1]), std::hypot(area.x2 - area.x1, area.y2 - area.y1) / 2, 1e-6);
+    EXPECT_EQ(bfigGetNodeSheet(marks[0]), bfigGetNodeSheet(elbow));
+    const hs::fig::Layer* layer = hs::fig::findLayer(zum, hs::fig::data(marks[0])->layer);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->name, "警告表示");
+    TearDown();
+    SetUp();
+  }
+}
+
+// Keeping the connection: at the straight's first port the straight moves (with the run it
+// carries) onto the duct beyond; at the elbow's port the duct beyond moves onto the elbow. The
+// ends meet and nothing is marked.
+TEST_F(SheetGaps, KeepingTheConnectionMakesTheJointHold) {
+  for (const bool atElbow : {true, false}) {
+    SCOPED_TRACE(atElbow ? "elbow" : "straight");
+    draw(atElbow, !atElbow);
+    B_FigNode* m = atElbow ? elbow : straight;
+    B_FigNode* beyond = atElbow ? beyondElbow : beyondStraight;
+    const size_t port = atElbow ? elbowPort : 0;
+    const tagRPT3 ownAt = ports(m)[port].pos, beyondAt = ports(beyond)[0].pos;
+    ASSERT_TRUE(run("dialog 4256 press 1815\n"));
+    EXPECT_LT(dist(ports(beyond)[0].pos, ports(m)[port].pos), 0.01);
+    // The first port moves the member, another port the member beyond.
+    if (port == 0)
+      EXPECT_LT(dist(ports(beyond)[0].pos, beyondAt), 0.01);
+    else
+      EXPECT_LT(dist(ports(m)[port].pos, ownAt), 0.01);
+    // The straight moved with its route keeps its joint to the duct beyond.
+    if (!atElbow) {
+      EXPECT_EQ(ports(beyond)[0].partner, m->id);
+      EXPECT_EQ(ports(m)[port].partner, beyond->id);
+    }
+    EXPECT_TRUE(circles().empty());
+    TearDown();
+    SetUp();
+  }
+}
+
+}  // namespace
