@@ -631,6 +631,31 @@ void acmdConnRestoreViews() {
   focusPartView();
 }
 
+namespace {
+
+// The part's own figure in a view: the one its link names, else one the part makes there by the
+// projection message; none gives the views back as they were and answers 0.
+int takeViewFigure(B_FigNode* part, BGB_CZum* view, uint32_t projMsg, int viewCode, int16_t* zid,
+                   B_FigNode** figure, int* code) {
+  B_FigNode* found = acmdConnLinkedFigure(part, view);
+  if (!alive(found)) {
+    tagBGB_DanmenProjParm parm;
+    parm.zid = view->zid;
+    found = bobjSend(part, projMsg, &parm) == 0 ? parm.out : nullptr;
+  }
+  if (!alive(found)) {
+    acmdConnRestoreViews();
+    return 0;
+  }
+  bdspVivid(part, 0x10001, 0);
+  *zid = view->zid;
+  *figure = found;
+  *code = viewCode;
+  return 1;
+}
+
+}  // namespace
+
 int acmdConnOpenLevelView(B_FigNode* part, int16_t* zid, B_FigNode** figure, int* code) {
   BGB_CZum* own = alive(part) ? bfigGetNodeZum(part) : nullptr;
   if (!own) return 0;
@@ -645,21 +670,7 @@ int acmdConnOpenLevelView(B_FigNode* part, int16_t* zid, B_FigNode** figure, int
       if (!plan) return 0;
       s_openedZid = plan->zid;
     }
-    B_FigNode* found = acmdConnLinkedFigure(part, plan);
-    if (!alive(found)) {
-      tagBGB_DanmenProjParm parm;
-      parm.zid = plan->zid;
-      found = bobjSend(part, BGB_MSG_DANMEN_TO_PLAN, &parm) == 0 ? parm.out : nullptr;
-    }
-    if (!alive(found)) {
-      acmdConnRestoreViews();
-      return 0;
-    }
-    bdspVivid(part, 0x10001, 0);
-    *zid = plan->zid;
-    *figure = found;
-    *code = 0;
-    return 1;
+    return takeViewFigure(part, plan, BGB_MSG_DANMEN_TO_PLAN, 0, zid, figure, code);
   }
   // The sections linked to the plan, at offset 0, by their codes: the lowest code is taken.
   BGB_CZum* best = nullptr;
@@ -679,22 +690,7 @@ int acmdConnOpenLevelView(B_FigNode* part, int16_t* zid, B_FigNode** figure, int
     s_openedZid = best->zid;
     bestCode = acmdConnSectionCode(best);
   }
-  // The part's own figure in that view: the one its link names, else one the part makes there.
-  B_FigNode* found = acmdConnLinkedFigure(part, best);
-  if (!alive(found)) {
-    tagBGB_DanmenProjParm parm;
-    parm.zid = best->zid;
-    found = bobjSend(part, BGB_MSG_DANMEN_FROM_PLAN, &parm) == 0 ? parm.out : nullptr;
-  }
-  if (!alive(found)) {
-    acmdConnRestoreViews();
-    return 0;
-  }
-  bdspVivid(part, 0x10001, 0);
-  *zid = best->zid;
-  *figure = found;
-  *code = bestCode;
-  return 1;
+  return takeViewFigure(part, best, BGB_MSG_DANMEN_FROM_PLAN, bestCode, zid, figure, code);
 }
 
 double acmdConnDepthFromPick(const tagBGB_Danmen* section, const tagRPT3& at, B_FigNode* levelFig) {
