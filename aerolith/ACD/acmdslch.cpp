@@ -473,6 +473,16 @@ int acmdSlch2ApplyLevel(ACD_Slch2SelList* list, const tagACD_Slch2PanelData* sta
       }
     }
     if (lfigCmpr0D(dz) == 0) continue;
+    if (e.ownMove) {
+      BFGUR_CMark mark;
+      mark.Now(0);
+      if (e.ownMove(dz) != 0) {
+        mark.Wind();
+        return 1;
+      }
+      e.subId = zfigBziGetSubID(n);
+      continue;
+    }
     if (!acdSlchIsMember(n)) {
       tagRPT3 move{0, 0, dz};
       bobjSend(n, ZCO_MSG_MOVE, &move);
@@ -520,7 +530,7 @@ int acmdSlchChangeLevel(ACD_Slch2SelList* listIn, const tagACD_Slch2PanelData* s
   // a level end meeting such a member gets a rise or drop fitting, which then closes that end.
   std::vector<std::pair<B_FigNode*, int16_t>> closed;
   for (tagACD_Slch2SelData& e : list) {
-    if (!acdSlchIsMember(e.node)) continue;
+    if (!acdSlchIsMember(e.node) || e.ownMove) continue;
     for (const tagACD_Slch2SetuInfo& c : e.setuInfo) {
       if (c.cnctState != 1 || c.ownNo < 0) continue;
       tagACD_SlchFittingParm rq;
@@ -812,6 +822,14 @@ double levelChange501Model() {
   return accScaleByView(&d, accNodeSheet(s_w.member1));
 }
 
+// The port of the member joined to `other`, -1 none.
+int portToward(B_FigNode* member, B_FigNode* other) {
+  Z_CBzi bzi(member, 1);
+  for (int c = 0; c < bzi.GetConnectNum(); ++c)
+    if (bzi.GetConnectNode(c) == other) return bzi.GetConnectOwnNo(c);
+  return -1;
+}
+
 // Moves from input `from` to input `to` of step 501 (past the last input runs the work).
 int32_t toInput(int from, int to) { return 0x0C300000 + (to - from); }
 
@@ -904,7 +922,7 @@ int32_t work501() {
     // A flexible duct picked twice changes level between the spots, rising and falling in itself.
     BFGUR_CMark mark;
     mark.Now(0);
-    if (acmdSlchFlexMove(s_w.member1, s_w.cut1.point, s_w.cut2.point, levelChange501Model()) != 0) {
+    if (acmdSlchFlexMove(s_w.member1, s_w.cut1.point, s_w.cut2.point, levelChange501Model(), s_w.fittingKind) != 0) {
       mark.Wind();
       bmsgSet(0x5004012B, 4, nullptr, 0);
       bmsgDispMsgBox(0);
@@ -938,11 +956,31 @@ int32_t work501() {
       if (!((far1 && n == s_w.member1) || (far2 && n == s_w.member2))) kept.push_back(n);
     if (!kept.empty()) moved = kept;
   }
+  // A flexible duct at an end of the stretch is split at the pick: only its part toward the
+  // stretch follows (all of it when the pick is at its outer end, none when at its inner end).
+  const std::vector<B_FigNode*> path = stretch();
   ACD_Slch2SelList list;
   for (B_FigNode* n : moved) {
     tagACD_Slch2SelData e;
     e.node = n;
     e.subId = zfigBziGetSubID(n);
+    if (path.size() > 1 && (n == s_w.member1 || n == s_w.member2) && acmdSlchIsFlex(n)) {
+      const bool first = n == s_w.member1;
+      const int port = portToward(n, first ? path[1] : path[path.size() - 2]);
+      const tagRPT spot = first ? s_w.cut1.point : s_w.cut2.point;
+      const int share = port < 0 ? -1 : acmdSlchFlexEndShare(n, spot, port);
+      if (share < 0) {
+        // Not split where the duct rises or falls.
+        cuts.Wind();
+        bmsgSet(0x5004012B, 4, nullptr, 0);
+        bmsgDispMsgBox(0);
+        return ACMD_ANS_EXEC;
+      }
+      if (share == 0) continue;
+      const int16_t pattern = s_w.fittingKind;
+      if (share == 1)
+        e.ownMove = [n, spot, port, pattern](double dz) { return acmdSlchFlexMoveEnd(n, spot, port, dz, pattern); };
+    }
     list.push_back(std::move(e));
   }
   tagACD_Slch2PanelData state;

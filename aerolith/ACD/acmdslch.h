@@ -4,6 +4,7 @@
 // follow the change.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ struct tagACD_Slch2SelData {
   uint8_t ownFitting = 0;
   int32_t allLevel = 1;
   std::vector<tagACD_Slch2SetuInfo> setuInfo;
+  // A member that changes level in itself rather than moving whole (a flexible duct at an end of
+  // step 501's stretch, split at the pick): its own change by the level difference dz (model
+  // units), 0 done. Its joints to figures outside keep their level and take no fitting.
+  std::function<int(double dz)> ownMove;
 };
 using ACD_Slch2SelList = std::vector<tagACD_Slch2SelData>;
 

@@ -10,15 +10,16 @@
 #include "figstore.h"
 #include "forms.h"
 #include "geomkit.h"
+#include "member_msgs.h"
 #include "partengine.h"
 #include "zbzi.h"
 
 namespace {
 
-constexpr uint32_t kFlexFlag = 0x80;
-
 double planDist(const tagRPT3& a, const tagRPT& p) { return std::hypot(a.x - p.x, a.y - p.y); }
 bool sameLevel(const tagRPT3& a, const tagRPT3& b) { return lfigCmpr1D(a.z, b.z) == 0; }
+double dist3(const tagRPT3& a, const tagRPT3& b) { return a.Sub(b).Length(); }
+tagRPT3 scaled(const tagRPT3& v, double k) { return {v.x * k, v.y * k, v.z * k}; }
 
 }  // namespace
 
@@ -69,29 +70,87 @@ int acmdSlchFlexVertexAt(std::vector<tagRPT3>* pts, const tagRPT& point, tagRPT*
   return 1;
 }
 
-int acmdSlchIsFlex(B_FigNode* node) {
-  if (!acdSlchIsMember(node)) return 0;
-  return (Z_CBzi(node, 1).GetFlag() & kFlexFlag) ? 1 : 0;
+int acmdSlchFlexRange(std::vector<tagRPT3>* pts, const tagRPT& spot, int towardEnd, double tolerance, int32_t* first,
+                      int32_t* last) {
+  int32_t i = -1;
+  if (!acmdSlchFlexVertexAt(pts, spot, nullptr, tolerance, &i)) return 0;
+  const int32_t n = static_cast<int32_t>(pts->size());
+  if (towardEnd) *first = i + 1, *last = n - 1;
+  else *first = 0, *last = i;
+  return 1;
 }
 
-int acmdSlchFlexMove(B_FigNode* flex, const tagRPT& p1, const tagRPT& p2, double dz) {
+int acmdSlchFlexRangeBetween(std::vector<tagRPT3>* pts, const tagRPT& spot1, const tagRPT& spot2, double tolerance,
+                             int32_t* first, int32_t* last) {
+  int32_t i1 = -1, i2 = -1;
+  if (!acmdSlchFlexVertexAt(pts, spot1, nullptr, tolerance, &i1)) return 0;
+  const size_t before = pts->size();
+  if (!acmdSlchFlexVertexAt(pts, spot2, nullptr, tolerance, &i2)) return 0;
+  // Vertices the second search put in before the first spot move it on.
+  if (i1 > i2) i1 += static_cast<int32_t>(pts->size() - before);
+  *first = std::min(i1, i2) + 1;
+  *last = std::max(i1, i2);
+  return 1;
+}
+
+void acmdSlchFlexShift(std::vector<tagRPT3>* pts, int32_t first, int32_t last, double dz, int pattern, double limit,
+                       int flexDuct) {
+  std::vector<tagRPT3>& v = *pts;
+  const int32_t n = static_cast<int32_t>(v.size());
+  first = std::max(first, 0);
+  last = std::min(last, n - 1);
+  if (n < 2 || first > last) return;
+  const std::vector<tagRPT3> old = v;
+  for (int32_t k = first; k <= last; ++k) v[static_cast<size_t>(k)].z += dz;
+  // An end segment keeps its direction at the joint: the end goes back onto it.
+  auto keepEnd = [&](size_t end, size_t inner) {
+    const tagRPT3 was = old[end].Sub(old[inner]), now = v[end].Sub(v[inner]);
+    if (lfigCmpr0D(was.Length()) <= 0 || lfigCmpr0D(now.Length()) <= 0 || lfigCmpr0D(limit) <= 0) return;
+    const tagRPT3 u = scaled(was, 1 / was.Length()), w = scaled(now, 1 / now.Length());
+    if (lchkpos3dPtPt(&u, &w) == 1) return;
+    v[end] = v[inner].Add(scaled(u, limit));
+  };
+  keepEnd(0, 1);
+  keepEnd(static_cast<size_t>(n - 1), static_cast<size_t>(n - 2));
+  // A right-angle rise shorter than the duct's two bends cannot be made.
+  auto tooShort = [&](int32_t a) {
+    return flexDuct && pattern == 0 && lfigCmpr1D(dist3(v[static_cast<size_t>(a)], v[static_cast<size_t>(a + 1)]), 2 * limit) < 0;
+  };
+  // The vertex at the old level goes toward its outer neighbour by the rise, which then runs at
+  // 45 degrees.
+  auto lay45 = [&](int32_t moving, int32_t outer, int32_t risen) {
+    tagRPT3& m = v[static_cast<size_t>(moving)];
+    const tagRPT3& o = v[static_cast<size_t>(outer)];
+    const double rise = std::fabs(o.z - v[static_cast<size_t>(risen)].z);
+    const double plan = std::hypot(o.x - m.x, o.y - m.y);
+    if (lfigCmpr0D(plan) > 0) m = {m.x + (o.x - m.x) / plan * rise, m.y + (o.y - m.y) / plan * rise, m.z};
+    m.z = o.z;
+  };
+  const bool shortFirst = first >= 1 && first < n && tooShort(first - 1);
+  const bool shortLast = last >= 1 && last < n - 1 && tooShort(last);
+  if ((pattern == 1 || shortFirst) && first >= 2) lay45(first - 1, first - 2, first);
+  if ((pattern == 1 || shortLast) && last + 2 < n) lay45(last + 1, last + 2, last);
+}
+
+int acmdSlchIsFlex(B_FigNode* node) {
+  if (!acdSlchIsMember(node)) return 0;
+  return bobjSend(node, ZFG_MSG_IS_STRAIGHT2, nullptr) == 1 ? 1 : 0;
+}
+
+namespace {
+
+std::vector<tagRPT3> polylineOf(B_FigNode* flex) {
   Z_CBziComn bzi(flex);
   std::vector<tagRPT3> pts;
   for (int i = 0; i < bzi.GetVectPoiNum(); ++i) {
     tagRPT3 p{};
     if (bzi.GetVectPoi(i, &p)) pts.push_back(p);
   }
-  if (pts.size() < 2) return 1;
-  const double tol = accViewScale(accNodeSheet(flex));
-  int32_t i1 = -1, i2 = -1;
-  if (!acmdSlchFlexVertexAt(&pts, p1, nullptr, tol, &i1)) return 1;
-  const size_t before = pts.size();
-  if (!acmdSlchFlexVertexAt(&pts, p2, nullptr, tol, &i2)) return 1;
-  // Vertices the second search put in before the first spot move it on.
-  if (i1 > i2) i1 += static_cast<int32_t>(pts.size() - before);
-  const int32_t lo = std::min(i1, i2), hi = std::max(i1, i2);
-  if (hi <= lo) return 1;
-  for (int32_t k = lo + 1; k <= hi; ++k) pts[static_cast<size_t>(k)].z += dz;
+  return pts;
+}
+
+// The new polyline sent to the member (its orientation point above the last vertex). 0 taken.
+int sendPolyline(B_FigNode* flex, const std::vector<tagRPT3>& pts) {
   B_CFormVctPt form;
   for (const tagRPT3& p : pts) form.Add(p);
   form.Add(pts.back().Add({0, 0, 1}));
@@ -100,4 +159,38 @@ int acmdSlchFlexMove(B_FigNode* flex, const tagRPT& p1, const tagRPT& p2, double
   rec.mode = 3;
   rec.form = &form;
   return bobjSend(flex, FIT_MSG_NEW_FORM, &rec) == 0 ? 0 : 1;
+}
+
+int shiftAndSend(B_FigNode* flex, std::vector<tagRPT3>* pts, int32_t first, int32_t last, double dz, int pattern) {
+  if (first > last) return 1;
+  Z_CBzi bzi(flex, 1);
+  acmdSlchFlexShift(pts, first, last, dz, pattern, bzi.GetFlexLimitLeng(-1), bzi.IsRoundDuct() ? 1 : 0);
+  return sendPolyline(flex, *pts);
+}
+
+}  // namespace
+
+int acmdSlchFlexMove(B_FigNode* flex, const tagRPT& p1, const tagRPT& p2, double dz, int pattern) {
+  std::vector<tagRPT3> pts = polylineOf(flex);
+  if (pts.size() < 2) return 1;
+  int32_t first = 0, last = -1;
+  if (!acmdSlchFlexRangeBetween(&pts, p1, p2, accViewScale(accNodeSheet(flex)), &first, &last)) return 1;
+  return shiftAndSend(flex, &pts, first, last, dz, pattern);
+}
+
+int acmdSlchFlexMoveEnd(B_FigNode* flex, const tagRPT& spot, int towardPort, double dz, int pattern) {
+  std::vector<tagRPT3> pts = polylineOf(flex);
+  if (pts.size() < 2) return 1;
+  int32_t first = 0, last = -1;
+  if (!acmdSlchFlexRange(&pts, spot, towardPort, accViewScale(accNodeSheet(flex)), &first, &last)) return 1;
+  return shiftAndSend(flex, &pts, first, last, dz, pattern);
+}
+
+int acmdSlchFlexEndShare(B_FigNode* flex, const tagRPT& spot, int towardPort) {
+  std::vector<tagRPT3> pts = polylineOf(flex);
+  int32_t first = 0, last = -1;
+  if (pts.size() < 2 || !acmdSlchFlexRange(&pts, spot, towardPort, accViewScale(accNodeSheet(flex)), &first, &last))
+    return -1;
+  if (first > last) return 0;
+  return first == 0 && last == static_cast<int32_t>(pts.size()) - 1 ? 2 : 1;
 }
