@@ -12,6 +12,7 @@
 #include "bzicreate.h"
 #include "codekit.h"
 #include "corekit.h"
+#include "figattrchange.h"
 #include "figplace.h"
 #include "geomkit.h"
 #include "ventui.h"
@@ -147,6 +148,65 @@ double lengthOf(B_FigNode* n) {
   return dist(a, b);
 }
 
+// How a member is drawn: its colour, line type and line width, and its member colours and line
+// widths (each group only when it has one).
+struct MemberLook {
+  bool have = false;
+  uint32_t color = 0;
+  int32_t lineType = 0, lineWidth = 0;
+  int32_t widthCount = 0, colourCount = 0;
+  ZBA_LineWidth widths{};
+  ZBA_Color colours{};
+};
+
+MemberLook lookOf(B_FigNode* member) {
+  MemberLook look;
+  B_CFormVctPt form;
+  if (bobjGetForm(member, &form) != 1) return look;
+  look.have = true;
+  look.color = form.color;
+  look.lineType = form.lineType;
+  look.lineWidth = form.lineWidth;
+  ZFG_BziAttrQuery q;
+  q.code = BZA_LINE_WIDTH;
+  if (bobjSend(member, ZFG_MSG_ATTR_QUERY, &q) == 0 && q.count > 0) {
+    look.widthCount = q.count;
+    std::memcpy(look.widths.width, q.lineWidth, sizeof look.widths.width);
+  }
+  zfigBziAttrQueryFree(&q);
+  q.code = BZA_COLOR;
+  if (bobjSend(member, ZFG_MSG_ATTR_QUERY, &q) == 0 && q.count > 0) {
+    look.colourCount = q.count;
+    std::memcpy(look.colours.color, q.color, sizeof look.colours.color);
+  }
+  zfigBziAttrQueryFree(&q);
+  return look;
+}
+
+// The new part is drawn as the member it replaces.
+void takeLook(B_FigNode* part, const MemberLook& look) {
+  if (!look.have) return;
+  BFG_AttrChange change;
+  change.flags = BFG_ATTR_COLOR | BFG_ATTR_LINE_TYPE | BFG_ATTR_LINE_WIDTH;
+  change.attr.color = look.color;
+  change.attr.lineType = look.lineType;
+  change.attr.lineWidth = look.lineWidth;
+  bobjSend(part, FIG_MSG_SET_ATTR, &change);
+  auto write = [part](int16_t group, void* block) {
+    int32_t flag = 1;
+    ZFG_BziAttrQuery w;
+    w.code = group;
+    w.count = 1;
+    w.flags = &flag;
+    w.data = block;
+    bobjSend(part, ZFG_MSG_ATTR_WRITE, &w);
+    w.data = nullptr;   // the caller's block
+  };
+  MemberLook copy = look;
+  if (look.widthCount > 0) write(BZA_LINE_WIDTH, &copy.widths);
+  if (look.colourCount > 0) write(BZA_COLOR, &copy.colours);
+}
+
 }  // namespace
 
 bool acmdSlchWrapCheck(const std::vector<B_FigNode*>& stretch) {
@@ -200,7 +260,8 @@ int acmdSlchBeamWrap(const std::vector<B_FigNode*>& stretch, double dz) {
     say(ACD_SLCH_MSG_NO_WRAP);
     return 1;
   }
-  // The stretch gives way to the wrap.
+  // The stretch gives way to the wrap, which is drawn as the stretch's first member was.
+  const MemberLook look = lookOf(a);
   for (B_FigNode* n : stretch)
     if (alive(n)) bobjDelete(n, 0);
   tagACD_BziCreateParm rec;
@@ -218,6 +279,7 @@ int acmdSlchBeamWrap(const std::vector<B_FigNode*>& stretch, double dz) {
     say(0x5004012Bu);
     return 1;
   }
+  takeLook(wrap, look);
   bpgPlaceGroupAttrAdd(e1.neighbour, wrap);
   for (B_FigNode* n : {e1.neighbour, e2.neighbour, wrap}) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
   // A wrap that did not join both straights is said; the change stays made.

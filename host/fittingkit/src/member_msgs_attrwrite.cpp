@@ -10,6 +10,8 @@
 //   whose flag is set only the float at 16 (a sleeve's raise ratio) is written, a finite value.
 //   group 1283 (part code and name): one entry of ZBA_Common; with its flag set the member takes
 //   the entry's name (terminated within its 40 bytes); the code stays the member's.
+//   groups 1304 (line widths, ZBA_LineWidth) and 1316 (member colours, ZBA_Color): one entry; with
+//   its flag set the member takes the entry as its group (a member given the look of another).
 // Other groups are refused (the answer FIG_MSG_REFUSED), so a writer of a group not built yet
 // shows as a refused message.
 #include <cmath>
@@ -87,6 +89,20 @@ int writeName(B_FigNode* node, const ZFG_BziAttrQuery* q) {
   return 0;
 }
 
+// A whole one-entry group of a fixed layout (line widths, colours) from the flagged entry.
+template <class Block>
+int writeWholeGroup(B_FigNode* node, const ZFG_BziAttrQuery* q, uint16_t group) {
+  if (q->count != 1 || !q->flags || !q->data) return FIG_MSG_REFUSED;
+  int32_t flag = 0;
+  std::memcpy(&flag, q->flags, sizeof flag);
+  if (flag == 0) return 0;
+  Block b{};
+  std::memcpy(&b, q->data, sizeof b);
+  hs::fig::noteChange(node);
+  node->data->attrs[group] = bzaBlock(b);
+  return 0;
+}
+
 int onAttrWrite(B_FigNode* node, uint32_t, void* rec) {
   auto* q = static_cast<ZFG_BziAttrQuery*>(rec);
   if (!q || !node || bfigIsAlive(node) != 1 || !node->data) return FIG_MSG_REFUSED;
@@ -94,6 +110,8 @@ int onAttrWrite(B_FigNode* node, uint32_t, void* rec) {
   if (q->code == static_cast<int16_t>(BZA_CENTRE_LINE)) return writeCentreLine(node, q);
   if (q->code == static_cast<int16_t>(BZA_DUCT_ENDS)) return writeDuctEndFloats(node, q);
   if (q->code == static_cast<int16_t>(BZA_COMMON)) return writeName(node, q);
+  if (q->code == static_cast<int16_t>(BZA_LINE_WIDTH)) return writeWholeGroup<ZBA_LineWidth>(node, q, BZA_LINE_WIDTH);
+  if (q->code == static_cast<int16_t>(BZA_COLOR)) return writeWholeGroup<ZBA_Color>(node, q, BZA_COLOR);
   if (q->code != static_cast<int16_t>(BZA_ROUTE) || q->count != 1 || !q->flags || !q->data) return FIG_MSG_REFUSED;
   FigData* d = node->data;
   auto it = d->attrs.find(BZA_ROUTE);

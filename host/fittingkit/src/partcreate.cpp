@@ -414,6 +414,9 @@ B_FigNode* createCopy(BGB_CSheet* sheet, uint32_t kind, uint32_t, void* rec, int
     node->data->lineType = t->lineType;
     node->data->lineWidth = t->lineWidth;
     node->data->altAttrs = t->altAttrs;
+    // The member's own colours and line widths go with it (the pieces of a cut look alike).
+    for (const uint16_t group : {uint16_t(BZA_LINE_WIDTH), uint16_t(BZA_COLOR)})
+      if (auto it = t->attrs.find(group); it != t->attrs.end()) node->data->attrs[group] = it->second;
   }
   return node;
 }

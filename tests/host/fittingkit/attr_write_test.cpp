@@ -197,3 +197,61 @@ TEST_F(AttrWrite, TheCommonGroupTakesTheName) {
 }
 
 }  // namespace
+
+namespace {
+
+// The line widths (1304) and colours (1316) of a member: its flagged entry becomes the group, read
+// back by the attribute query; a clear flag and a second entry leave it as it was.
+TEST_F(AttrWrite, TheLineWidthsAndColoursTakeTheEntry) {
+  B_FigNode* d = duct({0, 0, 0}, {3000, 0, 0});
+  ASSERT_TRUE(d);
+  auto query = [&](int16_t group) {
+    ZFG_BziAttrQuery q;
+    q.code = group;
+    bobjSend(d, ZFG_MSG_ATTR_QUERY, &q);
+    ZFG_BziAttrQuery out = q;
+    zfigBziAttrQueryFree(&q);
+    return out;
+  };
+  EXPECT_EQ(query(BZA_LINE_WIDTH).count, 0);   // none as made
+  EXPECT_EQ(query(BZA_COLOR).count, 0);
+  struct Case {
+    const char* what;
+    int32_t flag, count;
+    int answer;
+    int16_t width0;      // the first line width afterwards (0: no group)
+    uint32_t colour4;    // the last colour afterwards
+  };
+  const Case cases[] = {
+      {"flag set", 1, 1, 0, 35, 9},
+      {"flag clear", 0, 1, 0, 35, 9},
+      {"two entries", 1, 2, FIG_MSG_REFUSED, 35, 9},
+  };
+  int16_t base = 35;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ZBA_LineWidth widths[2]{{{base, 25, 18, 13, 50}}, {}};
+    ZBA_Color colours[2]{{{5, 6, 7, 8, 9}}, {}};
+    if (c.flag == 0) widths[0].width[0] = 70, colours[0].color[4] = 12;
+    int32_t flags[2] = {c.flag, c.flag};
+    ZFG_BziAttrQuery w;
+    w.code = BZA_LINE_WIDTH;
+    w.count = c.count;
+    w.flags = flags;
+    w.data = widths;
+    EXPECT_EQ(bobjSend(d, ZFG_MSG_ATTR_WRITE, &w), c.answer);
+    w.code = BZA_COLOR;
+    w.data = colours;
+    EXPECT_EQ(bobjSend(d, ZFG_MSG_ATTR_WRITE, &w), c.answer);
+    w.data = nullptr;
+    const ZFG_BziAttrQuery lw = query(BZA_LINE_WIDTH), co = query(BZA_COLOR);
+    EXPECT_EQ(lw.count, 1);
+    EXPECT_EQ(lw.lineWidth[0], c.width0);
+    EXPECT_EQ(lw.lineWidth[4], 50);
+    EXPECT_EQ(co.count, 1);
+    EXPECT_EQ(co.color[0], 5u);
+    EXPECT_EQ(co.color[4], c.colour4);
+  }
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 #include <vector>
+#include "figattrchange.h"
 #include "figstore.h"
 #include "forms.h"
 #include "member_msgs.h"
@@ -488,6 +489,48 @@ TEST_F(PartEngine, ACutOfAStraightAtItsStandardLengthKeepsThePiecesWithinIt) {
   // A point past the straight's end (on the span it was laid over) is no place to cut it.
   const tagRPT3 beyond{end.x + 500, 0, 0};
   EXPECT_EQ(zfigBziCutStraight(second, &beyond, nullptr, nullptr), 0);
+}
+
+// Both pieces of a cut straight are drawn as it was: its colour, line type and width, its own
+// member colours and line widths.
+TEST_F(PartEngine, ThePiecesOfACutStraightKeepItsLook) {
+  B_FigNode* p = pipe({0, 0, 0}, {1500, 0, 0}, 65);
+  ASSERT_NE(p, nullptr);
+  BFG_AttrChange look;
+  look.flags = BFG_ATTR_COLOR | BFG_ATTR_LINE_TYPE | BFG_ATTR_LINE_WIDTH;
+  look.attr.color = 6;
+  look.attr.lineType = 3;
+  look.attr.lineWidth = 25;
+  ASSERT_EQ(bobjSend(p, FIG_MSG_SET_ATTR, &look), 0);
+  int32_t flag = 1;
+  ZBA_LineWidth widths{{35, 25, 18, 13, 50}};
+  ZBA_Color colours{{5, 6, 7, 8, 9}};
+  ZFG_BziAttrQuery w;
+  w.count = 1;
+  w.flags = &flag;
+  w.code = BZA_LINE_WIDTH;
+  w.data = &widths;
+  ASSERT_EQ(bobjSend(p, ZFG_MSG_ATTR_WRITE, &w), 0);
+  w.code = BZA_COLOR;
+  w.data = &colours;
+  ASSERT_EQ(bobjSend(p, ZFG_MSG_ATTR_WRITE, &w), 0);
+  w.data = nullptr;
+  B_FigNode *first = nullptr, *second = nullptr;
+  const tagRPT3 at{600, 0, 0};
+  ASSERT_EQ(zfigBziCutStraight(p, &at, &first, &second), 1);
+  for (B_FigNode* piece : {first, second}) {
+    SCOPED_TRACE(piece == first ? "first piece" : "second piece");
+    const FigData* d = hs::fig::data(piece);
+    EXPECT_EQ(d->color, 6u);
+    EXPECT_EQ(d->lineType, 3);
+    EXPECT_EQ(d->lineWidth, 25);
+    ZBA_LineWidth lw{};
+    ZBA_Color co{};
+    ASSERT_TRUE(d->attrs.count(BZA_LINE_WIDTH) && bzaRead(d->attrs.at(BZA_LINE_WIDTH), &lw));
+    ASSERT_TRUE(d->attrs.count(BZA_COLOR) && bzaRead(d->attrs.at(BZA_COLOR), &co));
+    EXPECT_EQ(lw.width[4], 50);
+    EXPECT_EQ(co.color[4], 9u);
+  }
 }
 
 TEST_F(PartEngine, CapsSitOnThePipeEndAndFaceIt) {
