@@ -15,6 +15,7 @@
 #include "codekit.h"
 #include "figstore.h"
 #include "framekit.h"
+#include "level_session.h"
 #include "member_msgs.h"
 #include "part_record.h"
 #include "partengine.h"
@@ -26,8 +27,6 @@
 
 namespace {
 
-namespace wz = hs::wizard;
-
 // A rectangular run of 400 x 300 drawn by "route": straights 1 and 10, elbows 3 and 5, the riser
 // 7; the upper straight 10 ends open at (2800, 3000, 5000).
 constexpr const char* kRun =
@@ -35,18 +34,8 @@ constexpr const char* kRun =
     "point 0 0\nmove 3000 0\npoint 3000 0\npanel 1014 4800\nmove 3000 3000\npoint 3000 3000\nkey escape\n"
     "key escape\nexpect idle\n";
 
-class LevelSheets : public ::testing::Test {
+class LevelSheets : public LevelSession {
  protected:
-  void SetUp() override {
-    hs::resetAll();
-    session = std::make_unique<hs::app::Session>();
-    if (!wz::hasLookup()) wz::addLookup("aerolith", reinterpret_cast<BCD_SearchFunc>(&Aerolith_Search));
-  }
-  void TearDown() override {
-    wz::end();
-    session.reset();
-    hs::resetAll();
-  }
   // The run, and a duct on a second sheet joined to the upper straight's open end.
   void draw() {
     std::ostringstream err;
@@ -75,13 +64,6 @@ class LevelSheets : public ::testing::Test {
       if (e->MessageId() == ZFG_SHCONN_MESSAGE) out.push_back(static_cast<ZFG_CShConnMessageConnect*>(e));
     return out;
   }
-  bool run(const std::string& text) {
-    std::ostringstream err;
-    const bool ok = session->runText("run", text, err);
-    EXPECT_TRUE(ok) << err.str();
-    return ok;
-  }
-  std::unique_ptr<hs::app::Session> session;
   BGB_CZum* zum = nullptr;
   B_FigNode* upper = nullptr;
   B_FigNode* beyond = nullptr;

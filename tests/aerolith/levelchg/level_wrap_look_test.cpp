@@ -3,21 +3,13 @@
 // colours and line widths), not as the straights outside it are.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <sstream>
-#include <string>
-
-#include "ACMDSRCH.h"
 #include "figattrchange.h"
 #include "figstore.h"
+#include "level_session.h"
 #include "member_msgs.h"
-#include "session.h"
-#include "wizard.h"
 #include "figstore_internal.h"
 
 namespace {
-
-namespace wz = hs::wizard;
 
 // A rectangular run of 400 x 300 drawn by "route" along x from 0 to 5460, divided into the
 // straights 1 (to 1820), 3 (to 3640) and 5.
@@ -28,24 +20,8 @@ constexpr const char* kRun =
 constexpr ZBA_LineWidth kWidths{{35, 25, 18, 13, 50}};
 constexpr ZBA_Color kColours{{5, 6, 7, 8, 9}};
 
-class LevelWrapLook : public ::testing::Test {
+class LevelWrapLook : public LevelSession {
  protected:
-  void SetUp() override {
-    hs::resetAll();
-    session = std::make_unique<hs::app::Session>();
-    if (!wz::hasLookup()) wz::addLookup("aerolith", reinterpret_cast<BCD_SearchFunc>(&Aerolith_Search));
-  }
-  void TearDown() override {
-    wz::end();
-    session.reset();
-    hs::resetAll();
-  }
-  bool run(const std::string& text) {
-    std::ostringstream err;
-    const bool ok = session->runText("run", text, err);
-    EXPECT_TRUE(ok) << err.str();
-    return ok;
-  }
   // The run, the middle straight drawn in colour 5, line type 2, width 35 with its own member
   // colours and widths, the first straight in colour 3.
   void draw() {
@@ -104,7 +80,6 @@ class LevelWrapLook : public ::testing::Test {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(q.color[i], kColours.color[i]) << i;
     zfigBziAttrQueryFree(&q);
   }
-  std::unique_ptr<hs::app::Session> session;
   BGB_CZum* zum = nullptr;
 };
 
