@@ -929,7 +929,8 @@ int32_t work501() {
     }
     return ACMD_ANS_EXEC;
   }
-  const bool wrap = s_w.fittingKind == 3;
+  // A beam wrap picked twice is not wrapped again: it changes level as any member does.
+  const bool wrap = s_w.fittingKind == 3 && !(s_w.member1 == s_w.member2 && acmdSlchIsWrapPart(s_w.member1));
   if (wrap && !acmdSlchWrapCheck(stretch())) return ACMD_ANS_EXEC;
   // The end members are cut at the picks inside them first; a change refused takes the cuts back.
   BFGUR_CMark cuts;

@@ -209,6 +209,12 @@ void takeLook(B_FigNode* part, const MemberLook& look) {
 
 }  // namespace
 
+int acmdSlchIsWrapPart(B_FigNode* node) {
+  if (!alive(node) || !acdSlchIsMember(node)) return 0;
+  char code[16] = {};
+  return Z_CBziComn(node).GetBuzaiCode(code) == 1 && std::strcmp(code, kWrapCode) == 0 ? 1 : 0;
+}
+
 bool acmdSlchWrapCheck(const std::vector<B_FigNode*>& stretch) {
   tagRPT3 first{};
   bool have = false;

@@ -15,6 +15,9 @@ enum : unsigned { ACD_SLCH_MSG_NO_WRAP = 0x500400D2u, ACD_SLCH_MSG_JOINT_CHANGED
 // level along one line. False shows ACD_SLCH_MSG_NO_WRAP.
 bool acmdSlchWrapCheck(const std::vector<B_FigNode*>& stretch);
 
+// 1 for a beam-wrap part ("DDCTD01HAL").
+int acmdSlchIsWrapPart(B_FigNode* node);
+
 // Wraps the stretch by the level change dz (model units, not 0): the straights joined at its two
 // outer ends (both must be straight pieces long enough to take a bend's leg) are shortened and the
 // beam-wrap part joins them; the stretch's members are deleted. 0 done; 1 refused (its message
