@@ -39,16 +39,16 @@ void say(unsigned key) {
 tagRPT3 mul(const tagRPT3& a, double k) { return {a.x * k, a.y * k, a.z * k}; }
 double dist(const tagRPT3& a, const tagRPT3& b) { return a.Sub(b).Length(); }
 
-// A creation record for a part of the code in the section w x h, in the usage of `model`, on its
-// sheet.
+// A creation record for a part of the code in the section w x h on the sheet of `model`, in the
+// usage of `usageOf` (of `model` when null).
 void makeRecord(B_FigNode* model, const char* code, int16_t w, int16_t h, tagACD_BziCreateParm* rec,
-                tagACD_BziAttrRec* attr) {
+                tagACD_BziAttrRec* attr, B_FigNode* usageOf = nullptr) {
   BGB_CSheet* sheet = accNodeSheet(model);
   accInitSettingsParm(rec);
   accBziAttrRecInit(attr);
   accCopyAgbSettings(attr);
   for (auto& p : attr->wh) p[0] = static_cast<uint16_t>(w), p[1] = static_cast<uint16_t>(h);
-  Z_CBziComn c(model);
+  Z_CBziComn c(usageOf ? usageOf : model);
   attr->sysKind = c.GetBziYotoGrp();
   if (attr->sysKind < 6) attr->usage[attr->sysKind] = c.GetBziYoto();
   lstrCopyField(rec->code, code, sizeof(rec->code) - 1);
@@ -266,13 +266,14 @@ int acmdSlchBeamWrap(const std::vector<B_FigNode*>& stretch, double dz) {
     say(ACD_SLCH_MSG_NO_WRAP);
     return 1;
   }
-  // The stretch gives way to the wrap, which is drawn as the stretch's first member was.
+  // The stretch gives way to the wrap, which takes the usage and the look of the stretch's first
+  // member.
+  tagACD_BziCreateParm rec;
+  tagACD_BziAttrRec attr;
+  makeRecord(e1.neighbour, kWrapCode, w, h, &rec, &attr, a);
   const MemberLook look = lookOf(a);
   for (B_FigNode* n : stretch)
     if (alive(n)) bobjDelete(n, 0);
-  tagACD_BziCreateParm rec;
-  tagACD_BziAttrRec attr;
-  makeRecord(e1.neighbour, kWrapCode, w, h, &rec, &attr);
   const tagRPT3 pts[6] = {s1, e1.at, e1.at.Add(up), e2.at.Add(up), e2.at, s2};
   rec.segCount = 5;
   rec.start = pts[0];
