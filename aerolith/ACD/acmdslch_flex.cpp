@@ -117,14 +117,14 @@ void acmdSlchFlexShift(std::vector<tagRPT3>* pts, int32_t first, int32_t last, d
     return flexDuct && pattern == 0 && lfigCmpr1D(dist3(v[static_cast<size_t>(a)], v[static_cast<size_t>(a + 1)]), 2 * limit) < 0;
   };
   // The vertex at the old level goes toward its outer neighbour by the rise, which then runs at
-  // 45 degrees.
+  // 45 degrees; a rise that would reach the neighbour or run back past it stays upright.
   auto lay45 = [&](int32_t moving, int32_t outer, int32_t risen) {
     tagRPT3& m = v[static_cast<size_t>(moving)];
     const tagRPT3& o = v[static_cast<size_t>(outer)];
     const double rise = std::fabs(o.z - v[static_cast<size_t>(risen)].z);
     const double plan = std::hypot(o.x - m.x, o.y - m.y);
-    if (lfigCmpr0D(plan) > 0) m = {m.x + (o.x - m.x) / plan * rise, m.y + (o.y - m.y) / plan * rise, m.z};
-    m.z = o.z;
+    if (lfigCmpr1D(plan, rise) <= 0) return;
+    m = {m.x + (o.x - m.x) / plan * rise, m.y + (o.y - m.y) / plan * rise, o.z};
   };
   const bool shortFirst = first >= 1 && first < n && tooShort(first - 1);
   const bool shortLast = last >= 1 && last < n - 1 && tooShort(last);

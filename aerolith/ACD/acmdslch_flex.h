@@ -38,7 +38,8 @@ int acmdSlchFlexRangeBetween(std::vector<tagRPT3>* pts, const tagRPT& spot1, con
 // then takes the level of the one before it and moves toward it in plan by the level difference
 // (the rise runs at 45 degrees) when `pattern` is 1 ("４５返し"), or, for a flexible duct
 // (`flexDuct` 1) with pattern 0 ("９０返し"), when the upright rise would be shorter than two
-// bend lengths; likewise the vertex after the last moved one.
+// bend lengths; likewise the vertex after the last moved one. Where the duct does not reach past
+// the rise's length beyond the spot, the rise stays upright.
 void acmdSlchFlexShift(std::vector<tagRPT3>* pts, int32_t first, int32_t last, double dz, int pattern, double limit,
                        int flexDuct);
 

@@ -126,6 +126,27 @@ TEST(LevelFlexVertex, TheRiseStandsUprightFromTwoBendLengthsElseAt45Degrees) {
   expectPoints(atEnd, {{0, 0, 0}, {0, 0, 300}, {1000, 0, 300}});
 }
 
+TEST(LevelFlexVertex, ARiseWithoutRoomFor45DegreesStandsUpright) {
+  // The duct split at `room` from its start and raised by 300 with "４５返し": the 45-degree rise
+  // needs more than 300 of duct before the spot; with less, or just that (the rise would start on
+  // the duct's end), it stands upright rather than run back past the end.
+  const struct {
+    const char* what;
+    double room;   // from the duct's start to the first spot
+    double low;    // x of the vertex left at the old level
+  } cases[] = {
+      {"room 100", 100, 100},
+      {"room 300, the rise's own length", 300, 300},
+      {"room 301", 301, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<tagRPT3> pts = {{0, 0, 0}, {c.room, 0, 0}, {c.room, 0, 0}, {3000, 0, 0}};
+    acmdSlchFlexShift(&pts, 2, 3, 300, 1, 200, 1);
+    expectPoints(pts, {{0, 0, 0}, {c.low, 0, 0}, {c.room, 0, 300}, {3000, 0, 300}});
+  }
+}
+
 TEST(LevelFlexVertex, AnEndSegmentTurnedByTheMoveKeepsItsDirection) {
   // Only the second vertex rises: the first segment would turn, so the first vertex goes back onto
   // its old direction, one bend length (200) from the second.
