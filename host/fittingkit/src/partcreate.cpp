@@ -570,6 +570,21 @@ PartInput reshapedInput(const PartState& cur, const std::vector<tagRPT3>& pts) {
   if (cur.in.pts.size() == static_cast<size_t>(cur.in.segCount) + 2 && pts.size() >= 3)
     in.segCount = static_cast<int>(pts.size()) - 2;
   in.pts = pts;
+  // The radii of single bends (one per inner vertex, the orientation point last) follow their
+  // bends when vertices come or go: each inner vertex takes the radius of the old inner vertex
+  // in its place in plan, each old one given once; a new vertex has none of its own.
+  const size_t was = cur.in.pts.size(), now = pts.size();
+  if (was >= 4 && now >= 3 && now != was && cur.in.bendRadii.size() == was - 3) {
+    std::vector<bool> given(cur.in.bendRadii.size(), false);
+    in.bendRadii = std::vector<double>(now - 3, 0.0);
+    for (size_t k = 1; k + 2 < now; ++k)
+      for (size_t j = 1; j + 2 < was; ++j)
+        if (!given[j - 1] && std::hypot(pts[k].x - cur.in.pts[j].x, pts[k].y - cur.in.pts[j].y) < kJoinTolerance) {
+          in.bendRadii[k - 1] = cur.in.bendRadii[j - 1];
+          given[j - 1] = true;
+          break;
+        }
+  }
   return in;
 }
 
@@ -836,7 +851,19 @@ void outlineInto(const PartState& st, B_CListForm* list) {
 
 bool reshape(B_FigNode* node, const std::vector<tagRPT3>& pts) {
   const PartState* cur = partOf(node);
-  return cur && rebuild(node, reshapedInput(*cur, pts));
+  if (!cur) return false;
+  const PartInput in = reshapedInput(*cur, pts);
+  const bool radiiMoved = in.bendRadii.size() != cur->in.bendRadii.size();
+  if (!rebuild(node, in)) return false;
+  // The radii kept with the drawing follow the vertices they belong to.
+  FigData* d = node->data;
+  if (radiiMoved && d->attrs.count(BZA_VERTEX)) {
+    std::vector<ZBA_Vertex> entries;
+    for (size_t k = 0; k < in.bendRadii.size(); ++k)
+      entries.push_back({pts[k + 1].x, pts[k + 1].y, pts[k + 1].z, in.bendRadii[k]});
+    d->attrs[BZA_VERTEX] = bzaBlock(entries);
+  }
+  return true;
 }
 
 bool rebuild(B_FigNode* node, PartInput in) {

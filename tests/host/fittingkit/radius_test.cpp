@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bend_arc.h"
 #include "bziattr.h"
 #include "figstore.h"
 #include "member_msgs.h"
@@ -131,6 +132,42 @@ TEST_F(Radius, AFlexibleDuctKeepsRadiiAtItsBendsUntilOneRadiusIsGivenForTheWhole
   EXPECT_FLOAT_EQ(duct(f).radius[0], 350.0f);
   EXPECT_FLOAT_EQ(duct(f).radius[1], -1.0f);
   EXPECT_EQ(hs::fig::data(f)->attrs.count(BZA_VERTEX), 0u);
+}
+
+// A flexible duct given a new line with vertices put in (split on its first leg) keeps each
+// bend's own radius at that bend; the new vertices have none. With as many vertices as before,
+// the radii stay with their vertices by order (a bend moved in plan keeps its radius).
+TEST_F(Radius, ABendKeepsItsRadiusWhenTheDuctGainsVertices) {
+  B_FigNode* f = make("DFLXDFL001", {0, 0, 0}, {{1000, 0, 0}, {1000, 1000, 0}, {2000, 1000, 0}, {2000, 1000, 1}}, 200);
+  ASSERT_TRUE(f);
+  ASSERT_EQ(sendBendRadii(f, {{1, 0, 300}, {2, 0, 450}}), 0);
+  auto reshapeTo = [&](const std::vector<tagRPT3>& line) {
+    B_CFormVctPt form;
+    for (const tagRPT3& p : line) form.Add(p);
+    form.Add({line.back().x, line.back().y, line.back().z + 1});
+    tagZFG_BziChgRec chg{};
+    chg.fig = f;
+    chg.mode = 3;
+    chg.form = &form;
+    return bobjSend(f, FIT_MSG_NEW_FORM, &chg);
+  };
+  auto kept = [&]() {
+    std::vector<ZBA_Vertex> v;
+    ZBA_Vertex one{};
+    for (size_t i = 0; bzaRead(hs::fig::data(f)->attrs.at(BZA_VERTEX), &one, i); ++i) v.push_back(one);
+    return v;
+  };
+  ASSERT_EQ(reshapeTo({{0, 0, 0}, {400, 0, 0}, {400, 0, 300}, {1000, 0, 300}, {1000, 1000, 300}, {2000, 1000, 300}}), 0);
+  const std::vector<double> want = {0, 0, 300, 450};
+  EXPECT_EQ(static_cast<const std::vector<double>&>(hs::fit::partOf(f)->in.bendRadii), want);
+  std::vector<ZBA_Vertex> v = kept();
+  ASSERT_EQ(v.size(), 4u);
+  for (size_t k = 0; k < 4; ++k) EXPECT_DOUBLE_EQ(v[k].radius, want[k]) << k;
+  EXPECT_DOUBLE_EQ(v[2].x, 1000);
+  EXPECT_DOUBLE_EQ(v[2].z, 300);
+  // The same number of vertices, the last bend moved along: the radii stay in order.
+  ASSERT_EQ(reshapeTo({{0, 0, 0}, {400, 0, 0}, {400, 0, 300}, {1000, 0, 300}, {1000, 1200, 300}, {2000, 1200, 300}}), 0);
+  EXPECT_EQ(static_cast<const std::vector<double>&>(hs::fit::partOf(f)->in.bendRadii), want);
 }
 
 }  // namespace
