@@ -96,6 +96,61 @@ bool alongMove(B_FigNode* n, const tagRPT3& d) {
   return std::fabs((a.x * d.x + a.y * d.y + a.z * d.z) / (la * ld)) > 0.9999;
 }
 
+// A joint of a member the shift moves, as it stood before the move: the two ends, where they
+// stood and which way they faced.
+struct HeldJoint {
+  B_FigNode* a;
+  size_t pa;
+  B_FigNode* b;
+  size_t pb;
+  tagRPT3 atA, atB, dirA, dirB;
+};
+
+const FigPort* portAt(B_FigNode* n, size_t i) {
+  if (!n || !bfigIsAlive(n) || !n->data || i >= n->data->ports.size()) return nullptr;
+  return &n->data->ports[i];
+}
+
+double length(const tagRPT3& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+
+std::vector<HeldJoint> heldJoints(const std::vector<B_FigNode*>& moved) {
+  std::vector<HeldJoint> held;
+  for (B_FigNode* n : moved) {
+    BGB_CZum* zum = bfigGetNodeZum(n);
+    for (const ZBA_ConnEntry& e : hs::fit::connectionEntries(n)) {
+      B_FigNode* o = bfigNode(zum, static_cast<uint32_t>(e.id));
+      const FigPort* p = portAt(n, static_cast<size_t>(e.ownEnd));
+      const FigPort* q = portAt(o, static_cast<size_t>(e.hisEnd));
+      if (p && q) held.push_back({n, static_cast<size_t>(e.ownEnd), o, static_cast<size_t>(e.hisEnd), p->pos, q->pos, p->dir, q->dir});
+    }
+  }
+  return held;
+}
+
+// The joints the move let go of are recorded again where their ends still belong together:
+// both ends moved alike (the joint stands as it stood, gap and all) or they meet face to face.
+// An end that is no longer there as it was (a face port the straight gave up) stays open.
+void recordAgain(const std::vector<HeldJoint>& held, const tagRPT3& d) {
+  for (const HeldJoint& h : held) {
+    const FigPort* p = portAt(h.a, h.pa);
+    const FigPort* q = portAt(h.b, h.pb);
+    if (!p || !q || (p->partner == h.b->id && p->partnerPort == static_cast<int16_t>(h.pb))) continue;
+    if (length(minus(p->dir, h.dirA)) > 1e-6 || length(minus(q->dir, h.dirB)) > 1e-6) continue;
+    const tagRPT3 movedA = minus(p->pos, h.atA), movedB = minus(q->pos, h.atB);
+    auto byShift = [&](const tagRPT3& m) {
+      return length(m) < hs::fit::kJoinTolerance || length(minus(m, d)) < hs::fit::kJoinTolerance;
+    };
+    if (!byShift(movedA) || !byShift(movedB)) continue;
+    const bool alike = length(minus(movedA, movedB)) < hs::fit::kJoinTolerance;
+    const bool meet = length(minus(p->pos, q->pos)) < hs::fit::kJoinTolerance &&
+                      p->dir.x * q->dir.x + p->dir.y * q->dir.y + p->dir.z * q->dir.z <= -0.9999;
+    if (!alike && !meet) continue;
+    if (!hs::fig::connect(h.a, static_cast<int>(h.pa), h.b, static_cast<int>(h.pb))) continue;
+    hs::fit::syncConnections(h.a);
+    hs::fit::syncConnections(h.b);
+  }
+}
+
 }  // namespace
 
 int zfigVectShiftWithRoute(B_FigNode* member, const tagRPT3* newPt, const tagRPT3* oldPt, int rejoin,
@@ -146,11 +201,19 @@ int zfigVectShiftWithRoute(B_FigNode* member, const tagRPT3* newPt, const tagRPT
       return 0;
     stretchTo.push_back(to);
   }
+  std::vector<B_FigNode*> moved = seen;
+  for (const Absorber& a : absorbers) moved.push_back(a.node);
+  const std::vector<HeldJoint> held = heldJoints(moved);
   tagRPT3 by = d;
+  // A member the engine refuses to make where the move takes it stops the move where it stands;
+  // the joints of what moved so far are recorded again all the same.
+  bool whole = true;
   for (B_FigNode* n : seen)
-    if (bobjSend(n, FIT_MSG_MOVE_PART, &by) != 0) return 0;
-  for (size_t k = 0; k < absorbers.size(); ++k)
-    if (Z_CBzi(absorbers[k].node, 1).ChknStretch(absorbers[k].port, &stretchTo[k]) != 0) return 0;
+    if (whole && bobjSend(n, FIT_MSG_MOVE_PART, &by) != 0) whole = false;
+  for (size_t k = 0; whole && k < absorbers.size(); ++k)
+    if (Z_CBzi(absorbers[k].node, 1).ChknStretch(absorbers[k].port, &stretchTo[k]) != 0) whole = false;
+  recordAgain(held, d);
+  if (!whole) return 0;
   if (rejoin) {
     for (B_FigNode* n : seen) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
     for (const Absorber& a : absorbers) zfigSetBziSetugoInfo(a.node, 0, 0, nullptr, nullptr);
