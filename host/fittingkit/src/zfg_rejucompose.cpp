@@ -104,6 +104,7 @@ struct HeldJoint {
   B_FigNode* b;
   size_t pb;
   tagRPT3 atA, atB, dirA, dirB;
+  bool onFace;   // b's end is a face port of a straight (a take-off a stands on it)
 };
 
 const FigPort* portAt(B_FigNode* n, size_t i) {
@@ -121,26 +122,43 @@ std::vector<HeldJoint> heldJoints(const std::vector<B_FigNode*>& moved) {
       B_FigNode* o = bfigNode(zum, static_cast<uint32_t>(e.id));
       const FigPort* p = portAt(n, static_cast<size_t>(e.ownEnd));
       const FigPort* q = portAt(o, static_cast<size_t>(e.hisEnd));
-      if (p && q) held.push_back({n, static_cast<size_t>(e.ownEnd), o, static_cast<size_t>(e.hisEnd), p->pos, q->pos, p->dir, q->dir});
+      const PartState* st = hs::fit::partOf(o);
+      const bool onFace = st && st->straight() && static_cast<size_t>(e.hisEnd) >= st->ports.size();
+      if (p && q)
+        held.push_back({n, static_cast<size_t>(e.ownEnd), o, static_cast<size_t>(e.hisEnd), p->pos, q->pos, p->dir,
+                        q->dir, onFace});
     }
   }
   return held;
 }
 
+// The end of a held joint as it stands after the move: null when it is gone or turned, or moved
+// otherwise than by the shift or not at all.
+const FigPort* endAfter(B_FigNode* n, size_t i, const tagRPT3& was, const tagRPT3& dir, const tagRPT3& d) {
+  const FigPort* p = portAt(n, i);
+  if (!p || length(minus(p->dir, dir)) > 1e-6) return nullptr;
+  const tagRPT3 m = minus(p->pos, was);
+  return length(m) < hs::fit::kJoinTolerance || length(minus(m, d)) < hs::fit::kJoinTolerance ? p : nullptr;
+}
+
+bool joinedTo(const FigPort* p, B_FigNode* other, size_t port) {
+  return p && p->partner == other->id && p->partnerPort == static_cast<int16_t>(port);
+}
+
 // The joints the move let go of are recorded again where their ends still belong together:
 // both ends moved alike (the joint stands as it stood, gap and all) or they meet face to face.
-// An end that is no longer there as it was (a face port the straight gave up) stays open.
+// A take-off that lost the face port it stood on (the straight gave it up, or kept it where the
+// take-off stood before) stands on the straight's face again where it still meets it: the
+// straight is made again in place, which lets go of face ports left without a take-off, and
+// the take-off is joined to the face.
 void recordAgain(const std::vector<HeldJoint>& held, const tagRPT3& d) {
+  std::vector<const HeldJoint*> faces;
   for (const HeldJoint& h : held) {
-    const FigPort* p = portAt(h.a, h.pa);
-    const FigPort* q = portAt(h.b, h.pb);
-    if (!p || !q || (p->partner == h.b->id && p->partnerPort == static_cast<int16_t>(h.pb))) continue;
-    if (length(minus(p->dir, h.dirA)) > 1e-6 || length(minus(q->dir, h.dirB)) > 1e-6) continue;
+    const FigPort* p = endAfter(h.a, h.pa, h.atA, h.dirA, d);
+    const FigPort* q = endAfter(h.b, h.pb, h.atB, h.dirB, d);
+    if (h.onFace) faces.push_back(&h);
+    if (!p || !q || joinedTo(p, h.b, h.pb)) continue;
     const tagRPT3 movedA = minus(p->pos, h.atA), movedB = minus(q->pos, h.atB);
-    auto byShift = [&](const tagRPT3& m) {
-      return length(m) < hs::fit::kJoinTolerance || length(minus(m, d)) < hs::fit::kJoinTolerance;
-    };
-    if (!byShift(movedA) || !byShift(movedB)) continue;
     const bool alike = length(minus(movedA, movedB)) < hs::fit::kJoinTolerance;
     const bool meet = length(minus(p->pos, q->pos)) < hs::fit::kJoinTolerance &&
                       p->dir.x * q->dir.x + p->dir.y * q->dir.y + p->dir.z * q->dir.z <= -0.9999;
@@ -148,6 +166,17 @@ void recordAgain(const std::vector<HeldJoint>& held, const tagRPT3& d) {
     if (!hs::fig::connect(h.a, static_cast<int>(h.pa), h.b, static_cast<int>(h.pb))) continue;
     hs::fit::syncConnections(h.a);
     hs::fit::syncConnections(h.b);
+  }
+  std::vector<B_FigNode*> remade;
+  for (const HeldJoint* h : faces) {
+    const FigPort* p = endAfter(h->a, h->pa, h->atA, h->dirA, d);
+    if (!p || p->partner || !bfigIsAlive(h->b)) continue;
+    if (std::find(remade.begin(), remade.end(), h->b) == remade.end()) {
+      const PartState* st = hs::fit::partOf(h->b);
+      if (!st || !hs::fit::rebuild(h->b, st->in)) continue;
+      remade.push_back(h->b);
+    }
+    zfigSetBziFaceSetugo(h->a, h->b);
   }
 }
 
@@ -179,7 +208,10 @@ int zfigVectShiftWithRoute(B_FigNode* member, const tagRPT3* newPt, const tagRPT
         continue;
       }
       if (alongMove(o, d)) {
-        absorbers.push_back({o, part.GetConnectCtrNo(i), 1});
+        // Reached at one of its ends it stretches; a take-off standing on its face slides along
+        // it instead, and the straight stays.
+        const int at = part.GetConnectCtrNo(i);
+        if (at == 0 || at == 1) absorbers.push_back({o, at, 1});
         continue;
       }
       seen.push_back(o);

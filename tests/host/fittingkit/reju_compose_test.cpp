@@ -203,3 +203,40 @@ TEST_F(RouteShift, ATakeOffStandsAnywhereAcrossTheFace) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(RouteShift, ATakeOffOnTheFaceMovesWithItsDuct) {
+  // A duct of 400 x 300 along x at the level 2650 with a branch on its side face at x 3000: the
+  // duct moved (raised 100, within the face's height, or 500 aside, off where the face was)
+  // carries the branch, which stands on the face again and nowhere else; moved from the branch,
+  // the same. The branch moved 100 along the duct slides along it, the duct staying.
+  struct Case {
+    const char* what;
+    tagRPT3 by;
+    bool fromBranch;
+  } cases[] = {{"duct up", {0, 0, 100}, false},       {"branch up", {0, 0, 100}, true},
+               {"duct aside", {0, 500, 0}, false},    {"branch aside", {0, 500, 0}, true},
+               {"branch along", {100, 0, 0}, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const bool ductMoves = c.by.x == 0;
+    B_FigNode* duct = part("DDCTD01STT", {0, 0, 2650}, {6000, 0, 2650}, 400, 300);
+    B_FigNode* branch = part("DDCTD01STT", {3000, 200, 2650}, {3000, 2000, 2650}, 200, 200);
+    ASSERT_EQ(zfigSetBziFaceSetugo(branch, duct), 1);
+    B_FigNode* m = c.fromBranch ? branch : duct;
+    const tagRPT3 from = port(m, 0).pos, to = from.Add(c.by);
+    ASSERT_EQ(zfigVectShiftWithRoute(m, &to, &from, 1, nullptr), 1);
+    EXPECT_LT(port(branch, 0).pos.Sub(tagRPT3{3000 + c.by.x, 200 + c.by.y, 2650 + c.by.z}).Length(), 1e-9);
+    EXPECT_LT(port(duct, 0).pos.Sub(ductMoves ? tagRPT3{0, c.by.y, 2650 + c.by.z} : tagRPT3{0, 0, 2650}).Length(), 1e-9);
+    EXPECT_LT(port(duct, 1).pos.Sub(ductMoves ? tagRPT3{6000, c.by.y, 2650 + c.by.z} : tagRPT3{6000, 0, 2650}).Length(),
+              1e-9);
+    EXPECT_TRUE(joined(branch, 0, duct));
+    const int16_t at = port(branch, 0).partnerPort;
+    ASSERT_GE(at, 2);
+    EXPECT_EQ(port(duct, at).partner, branch->id);
+    EXPECT_LT(port(duct, at).pos.Sub(port(branch, 0).pos).Length(), 1e-9);
+    EXPECT_EQ(hs::fig::data(duct)->ports.size(), 3u);   // no face port left behind
+    for (B_FigNode* n : {duct, branch}) bobjDelete(n, 0);
+  }
+}
+}  // namespace
