@@ -53,11 +53,12 @@ class ZFG_CBziRejuCompose {
 // face (through a take-off standing on it) stays, and the take-off slides along it. A joint of a
 // moved or stretched member is kept (recorded again on both sides, its connection groups with
 // it) where its two ends moved alike or meet face to face after the move, whatever their sizes;
-// one whose ends came apart is let go; a take-off that moved with or along its straight stands
-// on the straight's face again where it meets it. With `rejoin` set the moved and stretched
-// members are also joined where their ends meet (`fixed` among them). 1 when moved; 0, and
-// nothing moved, for a dead member, a route that reaches a placed unit or leads back to `fixed`
-// other than through the member's own joint to it, a straight that would have to stretch from
-// both ends or would lose its length.
+// one whose ends came apart is let go; a take-off that moved with or along its straight (other
+// than `fixed`, whose face the caller joins as it needs) stands on the straight's face again
+// where it meets it. With `rejoin` set the moved and stretched members are also joined where
+// their ends meet (`fixed` among them). 1 when moved; 0, and nothing moved, for a dead member,
+// a route that reaches a placed unit or leads back to `fixed` other than through the member's
+// own joint to it, a straight that would have to stretch from both ends or would lose its
+// length.
 int zfigVectShiftWithRoute(B_FigNode* member, const tagRPT3* newPt, const tagRPT3* oldPt, int rejoin,
                            B_FigNode* fixed);

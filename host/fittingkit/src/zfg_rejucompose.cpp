@@ -150,13 +150,14 @@ bool joinedTo(const FigPort* p, B_FigNode* other, size_t port) {
 // A take-off that lost the face port it stood on (the straight gave it up, or kept it where the
 // take-off stood before) stands on the straight's face again where it still meets it: the
 // straight is made again in place, which lets go of face ports left without a take-off, and
-// the take-off is joined to the face.
-void recordAgain(const std::vector<HeldJoint>& held, const tagRPT3& d) {
+// the take-off is joined to the face. The face of `fixed` is left to the caller, which names the
+// piece the route hangs on and joins to it as it needs.
+void recordAgain(const std::vector<HeldJoint>& held, const tagRPT3& d, const B_FigNode* fixed) {
   std::vector<const HeldJoint*> faces;
   for (const HeldJoint& h : held) {
     const FigPort* p = endAfter(h.a, h.pa, h.atA, h.dirA, d);
     const FigPort* q = endAfter(h.b, h.pb, h.atB, h.dirB, d);
-    if (h.onFace) faces.push_back(&h);
+    if (h.onFace && h.b != fixed) faces.push_back(&h);
     if (!p || !q || joinedTo(p, h.b, h.pb)) continue;
     const tagRPT3 movedA = minus(p->pos, h.atA), movedB = minus(q->pos, h.atB);
     const bool alike = length(minus(movedA, movedB)) < hs::fit::kJoinTolerance;
@@ -244,7 +245,7 @@ int zfigVectShiftWithRoute(B_FigNode* member, const tagRPT3* newPt, const tagRPT
     if (whole && bobjSend(n, FIT_MSG_MOVE_PART, &by) != 0) whole = false;
   for (size_t k = 0; whole && k < absorbers.size(); ++k)
     if (Z_CBzi(absorbers[k].node, 1).ChknStretch(absorbers[k].port, &stretchTo[k]) != 0) whole = false;
-  recordAgain(held, d);
+  recordAgain(held, d, fixed);
   if (!whole) return 0;
   if (rejoin) {
     for (B_FigNode* n : seen) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
