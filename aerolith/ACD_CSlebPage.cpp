@@ -9,6 +9,8 @@
 #include <string>
 
 #include "ACD_CDrawSheet.h"
+#include "bbatrif_sample.h"
+#include "bgb_colorlayer.h"
 #include "codekit.h"
 #include "figstore.h"
 #include "framekit.h"
@@ -120,6 +122,8 @@ BOOL ACD_CSlebPage::OnInitDialog() {
   // "その他" stays collapsed.
   for (const char* path : {"角", "丸/実管スリーブ", "丸/実管スリーブ/配管用", "丸"})
     if (HTREEITEM h = m_tree.FindItem(path)) m_tree.Expand(h, TVE_EXPAND);
+  // The width lists draw their samples in standard colour 5 until a kind gives its colour.
+  showSamples(5);
   ShowCtl(IDC_SLEB_MM, true);
   ShowCtl(IDC_SLEB_SIZEUP_LABEL, false);
   fillScaleCombo();
@@ -188,6 +192,16 @@ void ACD_CSlebPage::refreshKind(int kind) {
   ::SendMessageA(CtlHwnd(IDC_SLEB_SIZEUP_SPIN), UDM_SETPOS32, 0, static_cast<LPARAM>(sizeUp));
   acdFillColorList(this, IDC_SLEB_COLOR, copy.GetColor(kind));
   showWidths(kind, curScale);
+  showSamples(copy.GetColor(kind));
+}
+
+// The outline and hatch width lists draw their samples in the colour: a real colour as it is; a
+// sleeve kind has no layer of its own in the settings, so a by-layer colour finds no layer colour.
+void ACD_CSlebPage::showSamples(uint32_t colour) {
+  BGB_CZum* zum = bgbZidToPtr(sheet ? sheet->zid : BGB_sCSys.curZid);
+  const uint32_t sample = bgbColorOnLayer(zum, colour, -1);
+  bbatrifSetSampleColor(CtlHwnd(IDC_SLEB_LINEW), sample);
+  bbatrifSetSampleColor(CtlHwnd(IDC_SLEB_LINEM), sample);
 }
 
 void ACD_CSlebPage::storeWidths(int kind, int band) {
@@ -280,6 +294,12 @@ bool ACD_CSlebPage::OnCtlNotify(int id, int code, intptr_t arg) {
   }
   if (id == IDC_SLEB_SCALE && code == CBN_SELCHANGE) {
     onScaleChanged();
+    return true;
+  }
+  if (id == IDC_SLEB_COLOR && code == CBN_SELCHANGE) {
+    SetModified(TRUE);
+    uint32_t c = 0;
+    if (acdListValue(this, IDC_SLEB_COLOR, &c)) showSamples(c);
     return true;
   }
   if (code == CBN_SELCHANGE || code == EN_CHANGE || code == BN_CLICKED) {

@@ -81,6 +81,7 @@ class ACD_CSlebPage : public ACD_CDrawPropertyPage {
   int selectedKind() const;
   void onScaleChanged();
   void onHatchSpin(int delta);
+  void showSamples(uint32_t colour);
   ZGB_CShoki* m_whole = nullptr;
   CTreeCtrl m_tree;
 };

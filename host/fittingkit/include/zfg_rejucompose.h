@@ -49,10 +49,16 @@ class ZFG_CBziRejuCompose {
 // Moves a member and the route joined beyond it by (newPt - oldPt): every member reached from
 // it through its joints, except through `fixed` (the piece the route hangs on, or null). A
 // straight of the route that lies along the move takes it up instead: it is stretched at the end
-// the route reaches it by, its far end and what lies beyond staying. With `rejoin` set the moved
-// and stretched members are joined again where their ends meet (`fixed` among them). 1 when
-// moved; 0, and nothing moved, for a dead member, a route that reaches a placed unit or leads
-// back to `fixed` other than through the member's own joint to it, a straight that would have to
-// stretch from both ends or would lose its length.
+// the route reaches it by, its far end and what lies beyond staying; one the route reaches at its
+// face (through a take-off standing on it) stays, and the take-off slides along it. A joint of a
+// moved or stretched member is kept (recorded again on both sides, its connection groups with
+// it) where its two ends moved alike or meet face to face after the move, whatever their sizes;
+// one whose ends came apart is let go; a take-off that moved with or along its straight (other
+// than `fixed`, whose face the caller joins as it needs) stands on the straight's face again
+// where it meets it. With `rejoin` set the moved and stretched members are also joined where
+// their ends meet (`fixed` among them). 1 when moved; 0, and nothing moved, for a dead member,
+// a route that reaches a placed unit or leads back to `fixed` other than through the member's
+// own joint to it, a straight that would have to stretch from both ends or would lose its
+// length.
 int zfigVectShiftWithRoute(B_FigNode* member, const tagRPT3* newPt, const tagRPT3* oldPt, int rejoin,
                            B_FigNode* fixed);

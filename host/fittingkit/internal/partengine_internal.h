@@ -13,6 +13,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "bziattr.h"
 #include "figstore_internal.h"
 #include "partengine.h"
 #include "partindex_internal.h"
@@ -646,6 +647,13 @@ int join(B_FigNode* node, const std::vector<int>* onlyPorts = nullptr,
 // The system type word (codekit ZGB_sCSys.statusWord) seen by each re-attachment to a node
 // array since the last reset, in call order: a record of the host's own, for tests.
 std::vector<int32_t>& rejoinTypeWords();
+// The connection entries (group 1281) of a figure's joined ports as the ports stand: one per
+// port joined to a live figure whose port points back at it, marked when that figure lies on
+// another sheet of the drawing.
+std::vector<ZBA_ConnEntry> connectionEntries(B_FigNode* node);
+// Writes the figure's connection group from its ports (none kept when no port is joined), so
+// that the group kept with the drawing says what the ports say.
+void syncConnections(B_FigNode* node);
 // Clears the member's connections on both sides.
 void unlinkAll(B_FigNode* node);
 // Opens the member's joints with figures on other sheets (both sides); the number opened.

@@ -34,36 +34,6 @@ std::string upper(const std::string& s) {
   return r;
 }
 
-// A port joined to a live figure whose port points back at this one.
-bool portJoined(BGB_CZum* zum, B_FigNode* self, const FigPort& p) {
-  if (!p.partner) return false;
-  B_FigNode* other = bfigNode(zum, p.partner);
-  if (!other || !bfigIsAlive(other) || !other->data) return false;
-  if (p.partnerPort < 0 || static_cast<size_t>(p.partnerPort) >= other->data->ports.size()) return false;
-  return other->data->ports[static_cast<size_t>(p.partnerPort)].partner == self->id;
-}
-
-// Group 1281 of a figure with ports: one entry per joined port, from the ports as they stand.
-std::vector<uint8_t> connectionBlock(B_FigNode* node, const FigData& d) {
-  BGB_CZum* zum = bfigGetNodeZum(node);
-  std::vector<ZBA_ConnEntry> list;
-  for (size_t i = 0; i < d.ports.size(); ++i) {
-    const FigPort& p = d.ports[i];
-    if (!portJoined(zum, node, p)) continue;
-    ZBA_ConnEntry e{};
-    e.id = static_cast<int32_t>(p.partner);
-    e.hisEnd = p.partnerPort;
-    e.ownEnd = static_cast<int16_t>(i);
-    e.kind = p.joint;
-    e.tap = p.tap;
-    // a joint to a figure of another sheet of the drawing
-    B_FigNode* other = bfigNode(zum, p.partner);
-    e.sheetFlag = other && bfigGetNodeSheet(other) != bfigGetNodeSheet(node) ? 1 : 0;
-    list.push_back(e);
-  }
-  return bzaBlock(list);
-}
-
 // Group 1303 of a sleeve or box, from its end section and its part's sleeve type; false for a
 // member that is no sleeve.
 bool sleeveBlock(B_FigNode* node, const FigData& d, std::vector<uint8_t>* out) {
@@ -96,7 +66,7 @@ void answerSleeveLength(B_FigNode* node, std::vector<uint8_t>* block) {
 
 bool groupBlock(B_FigNode* node, const FigData& d, uint16_t group, std::vector<uint8_t>* out) {
   if (group == BZA_CONNECT && !d.ports.empty()) {
-    *out = connectionBlock(node, d);
+    *out = bzaBlock(hs::fit::connectionEntries(node));
     return true;
   }
   auto it = d.attrs.find(group);

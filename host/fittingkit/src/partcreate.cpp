@@ -50,26 +50,6 @@ bool isMemberKind(uint32_t kind) {
 
 bool portOpen(BGB_CZum* zum, B_FigNode* self, const FigPort& p);
 
-// The connection group (1281) follows the ports: one entry per joined port.
-void syncConnections(B_FigNode* node) {
-  if (!node || !node->data) return;
-  BGB_CZum* zum = bfigGetNodeZum(node);
-  std::vector<ZBA_ConnEntry> list;
-  const std::vector<FigPort>& ports = node->data->ports;
-  for (size_t i = 0; i < ports.size(); ++i) {
-    if (portOpen(zum, node, ports[i])) continue;
-    ZBA_ConnEntry e{};
-    e.id = static_cast<int32_t>(ports[i].partner);
-    e.hisEnd = ports[i].partnerPort;
-    e.ownEnd = static_cast<int16_t>(i);
-    e.kind = ports[i].joint;
-    e.tap = ports[i].tap;
-    list.push_back(e);
-  }
-  if (list.empty()) node->data->attrs.erase(BZA_CONNECT);
-  else node->data->attrs[BZA_CONNECT] = bzaBlock(list);
-}
-
 void clearBackLink(B_FigNode* self, int port) {
   FigData* d = self->data;
   if (port < 0 || static_cast<size_t>(port) >= d->ports.size() || !d->ports[port].partner) return;
@@ -731,6 +711,33 @@ struct Registrar {
 } registrar;
 
 }  // namespace
+
+std::vector<ZBA_ConnEntry> connectionEntries(B_FigNode* node) {
+  std::vector<ZBA_ConnEntry> list;
+  if (!node || !node->data) return list;
+  BGB_CZum* zum = bfigGetNodeZum(node);
+  BGB_CSheet* own = bfigGetNodeSheet(node);
+  const std::vector<FigPort>& ports = node->data->ports;
+  for (size_t i = 0; i < ports.size(); ++i) {
+    if (portOpen(zum, node, ports[i])) continue;
+    ZBA_ConnEntry e{};
+    e.id = static_cast<int32_t>(ports[i].partner);
+    e.hisEnd = ports[i].partnerPort;
+    e.ownEnd = static_cast<int16_t>(i);
+    e.kind = ports[i].joint;
+    e.tap = ports[i].tap;
+    e.sheetFlag = bfigGetNodeSheet(bfigNode(zum, ports[i].partner)) != own ? 1 : 0;
+    list.push_back(e);
+  }
+  return list;
+}
+
+void syncConnections(B_FigNode* node) {
+  if (!node || !node->data) return;
+  const std::vector<ZBA_ConnEntry> list = connectionEntries(node);
+  if (list.empty()) node->data->attrs.erase(BZA_CONNECT);
+  else node->data->attrs[BZA_CONNECT] = bzaBlock(list);
+}
 
 // The drawing's second scale value times the sheet's own first value (or the drawing's first
 // when the sheet has none of its own).

@@ -42,21 +42,8 @@ std::vector<B_FigNode*> piecesOf(B_FigNode* comp) {
 
 // The connection group (1281) of a piece follows its ports, as the engine keeps it for members.
 void syncConnections(B_FigNode* node) {
-  std::vector<ZBA_ConnEntry> list;
-  const std::vector<FigPort>& ports = node->data->ports;
-  for (size_t i = 0; i < ports.size(); ++i) {
-    if (!ports[i].partner) continue;
-    ZBA_ConnEntry e{};
-    e.id = static_cast<int32_t>(ports[i].partner);
-    e.hisEnd = ports[i].partnerPort;
-    e.ownEnd = static_cast<int16_t>(i);
-    e.kind = ports[i].joint;
-    e.tap = ports[i].tap;
-    list.push_back(e);
-  }
   hs::fig::noteChange(node);
-  if (list.empty()) node->data->attrs.erase(BZA_CONNECT);
-  else node->data->attrs[BZA_CONNECT] = bzaBlock(list);
+  hs::fit::syncConnections(node);
 }
 
 // The open ends of the piece join the open ends of the component's other pieces that meet them

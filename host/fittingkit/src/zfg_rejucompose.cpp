@@ -96,6 +96,91 @@ bool alongMove(B_FigNode* n, const tagRPT3& d) {
   return std::fabs((a.x * d.x + a.y * d.y + a.z * d.z) / (la * ld)) > 0.9999;
 }
 
+// A joint of a member the shift moves, as it stood before the move: the two ends, where they
+// stood and which way they faced.
+struct HeldJoint {
+  B_FigNode* a;
+  size_t pa;
+  B_FigNode* b;
+  size_t pb;
+  tagRPT3 atA, atB, dirA, dirB;
+  bool onFace;   // b's end is a face port of a straight (a take-off a stands on it)
+};
+
+const FigPort* portAt(B_FigNode* n, size_t i) {
+  if (!n || !bfigIsAlive(n) || !n->data || i >= n->data->ports.size()) return nullptr;
+  return &n->data->ports[i];
+}
+
+double length(const tagRPT3& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+
+std::vector<HeldJoint> heldJoints(const std::vector<B_FigNode*>& moved) {
+  std::vector<HeldJoint> held;
+  for (B_FigNode* n : moved) {
+    BGB_CZum* zum = bfigGetNodeZum(n);
+    for (const ZBA_ConnEntry& e : hs::fit::connectionEntries(n)) {
+      B_FigNode* o = bfigNode(zum, static_cast<uint32_t>(e.id));
+      const FigPort* p = portAt(n, static_cast<size_t>(e.ownEnd));
+      const FigPort* q = portAt(o, static_cast<size_t>(e.hisEnd));
+      const PartState* st = hs::fit::partOf(o);
+      const bool onFace = st && st->straight() && static_cast<size_t>(e.hisEnd) >= st->ports.size();
+      if (p && q)
+        held.push_back({n, static_cast<size_t>(e.ownEnd), o, static_cast<size_t>(e.hisEnd), p->pos, q->pos, p->dir,
+                        q->dir, onFace});
+    }
+  }
+  return held;
+}
+
+// The end of a held joint as it stands after the move: null when it is gone or turned, or moved
+// otherwise than by the shift or not at all.
+const FigPort* endAfter(B_FigNode* n, size_t i, const tagRPT3& was, const tagRPT3& dir, const tagRPT3& d) {
+  const FigPort* p = portAt(n, i);
+  if (!p || length(minus(p->dir, dir)) > 1e-6) return nullptr;
+  const tagRPT3 m = minus(p->pos, was);
+  return length(m) < hs::fit::kJoinTolerance || length(minus(m, d)) < hs::fit::kJoinTolerance ? p : nullptr;
+}
+
+bool joinedTo(const FigPort* p, B_FigNode* other, size_t port) {
+  return p && p->partner == other->id && p->partnerPort == static_cast<int16_t>(port);
+}
+
+// The joints the move let go of are recorded again where their ends still belong together:
+// both ends moved alike (the joint stands as it stood, gap and all) or they meet face to face.
+// A take-off that lost the face port it stood on (the straight gave it up, or kept it where the
+// take-off stood before) stands on the straight's face again where it still meets it: the
+// straight is made again in place, which lets go of face ports left without a take-off, and
+// the take-off is joined to the face. The face of `fixed` is left to the caller, which names the
+// piece the route hangs on and joins to it as it needs.
+void recordAgain(const std::vector<HeldJoint>& held, const tagRPT3& d, const B_FigNode* fixed) {
+  std::vector<const HeldJoint*> faces;
+  for (const HeldJoint& h : held) {
+    const FigPort* p = endAfter(h.a, h.pa, h.atA, h.dirA, d);
+    const FigPort* q = endAfter(h.b, h.pb, h.atB, h.dirB, d);
+    if (h.onFace && h.b != fixed) faces.push_back(&h);
+    if (!p || !q || joinedTo(p, h.b, h.pb)) continue;
+    const tagRPT3 movedA = minus(p->pos, h.atA), movedB = minus(q->pos, h.atB);
+    const bool alike = length(minus(movedA, movedB)) < hs::fit::kJoinTolerance;
+    const bool meet = length(minus(p->pos, q->pos)) < hs::fit::kJoinTolerance &&
+                      p->dir.x * q->dir.x + p->dir.y * q->dir.y + p->dir.z * q->dir.z <= -0.9999;
+    if (!alike && !meet) continue;
+    if (!hs::fig::connect(h.a, static_cast<int>(h.pa), h.b, static_cast<int>(h.pb))) continue;
+    hs::fit::syncConnections(h.a);
+    hs::fit::syncConnections(h.b);
+  }
+  std::vector<B_FigNode*> remade;
+  for (const HeldJoint* h : faces) {
+    const FigPort* p = endAfter(h->a, h->pa, h->atA, h->dirA, d);
+    if (!p || p->partner || !bfigIsAlive(h->b)) continue;
+    if (std::find(remade.begin(), remade.end(), h->b) == remade.end()) {
+      const PartState* st = hs::fit::partOf(h->b);
+      if (!st || !hs::fit::rebuild(h->b, st->in)) continue;
+      remade.push_back(h->b);
+    }
+    zfigSetBziFaceSetugo(h->a, h->b);
+  }
+}
+
 }  // namespace
 
 int zfigVectShiftWithRoute(B_FigNode* member, const tagRPT3* newPt, const tagRPT3* oldPt, int rejoin,
@@ -124,7 +209,10 @@ int zfigVectShiftWithRoute(B_FigNode* member, const tagRPT3* newPt, const tagRPT
         continue;
       }
       if (alongMove(o, d)) {
-        absorbers.push_back({o, part.GetConnectCtrNo(i), 1});
+        // Reached at one of its ends it stretches; a take-off standing on its face slides along
+        // it instead, and the straight stays.
+        const int at = part.GetConnectCtrNo(i);
+        if (at == 0 || at == 1) absorbers.push_back({o, at, 1});
         continue;
       }
       seen.push_back(o);
@@ -146,11 +234,19 @@ int zfigVectShiftWithRoute(B_FigNode* member, const tagRPT3* newPt, const tagRPT
       return 0;
     stretchTo.push_back(to);
   }
+  std::vector<B_FigNode*> moved = seen;
+  for (const Absorber& a : absorbers) moved.push_back(a.node);
+  const std::vector<HeldJoint> held = heldJoints(moved);
   tagRPT3 by = d;
+  // A member the engine refuses to make where the move takes it stops the move where it stands;
+  // the joints of what moved so far are recorded again all the same.
+  bool whole = true;
   for (B_FigNode* n : seen)
-    if (bobjSend(n, FIT_MSG_MOVE_PART, &by) != 0) return 0;
-  for (size_t k = 0; k < absorbers.size(); ++k)
-    if (Z_CBzi(absorbers[k].node, 1).ChknStretch(absorbers[k].port, &stretchTo[k]) != 0) return 0;
+    if (whole && bobjSend(n, FIT_MSG_MOVE_PART, &by) != 0) whole = false;
+  for (size_t k = 0; whole && k < absorbers.size(); ++k)
+    if (Z_CBzi(absorbers[k].node, 1).ChknStretch(absorbers[k].port, &stretchTo[k]) != 0) whole = false;
+  recordAgain(held, d, fixed);
+  if (!whole) return 0;
   if (rejoin) {
     for (B_FigNode* n : seen) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
     for (const Absorber& a : absorbers) zfigSetBziSetugoInfo(a.node, 0, 0, nullptr, nullptr);

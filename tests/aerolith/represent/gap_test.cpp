@@ -166,15 +166,46 @@ TEST_F(SheetGaps, KeepingTheConnectionMakesTheJointHold) {
       EXPECT_LT(dist(ports(beyond)[0].pos, beyondAt), 0.01);
     else
       EXPECT_LT(dist(ports(m)[port].pos, ownAt), 0.01);
-    // The straight moved with its route keeps its joint to the duct beyond.
-    if (!atElbow) {
-      EXPECT_EQ(ports(beyond)[0].partner, m->id);
-      EXPECT_EQ(ports(m)[port].partner, beyond->id);
-    }
+    // The joint is recorded on both sides, whichever of the two moved.
+    EXPECT_EQ(ports(beyond)[0].partner, m->id);
+    EXPECT_EQ(ports(beyond)[0].partnerPort, int16_t(port));
+    EXPECT_EQ(ports(m)[port].partner, beyond->id);
+    EXPECT_EQ(ports(m)[port].partnerPort, 0);
     EXPECT_TRUE(circles().empty());
     TearDown();
     SetUp();
   }
+}
+
+// Both joints open and the connection kept for every gap: the straight moves onto the duct
+// beyond it and carries the run, the elbow's end 150 along with it, and the duct beyond the
+// elbow, joined to it, as well; that gap is then closed in its turn by moving that duct back onto
+// the elbow. Every duct of the second sheet ends where it was drawn, and both joints are recorded
+// on both sides and listed as joints to another sheet.
+TEST_F(SheetGaps, KeepingBothConnectionsRecordsBothJoints) {
+  draw();
+  const tagRPT3 elbowAt = ports(elbow)[elbowPort].pos;
+  const tagRPT3 toStraight = ports(beyondStraight)[0].pos, toElbow = ports(beyondElbow)[0].pos;
+  ASSERT_TRUE(run("dialog 4256 press 1816\ndialog 4256 press 1815\n"));
+  EXPECT_LT(dist(ports(beyondStraight)[0].pos, toStraight), 0.01);
+  EXPECT_LT(dist(ports(beyondElbow)[0].pos, toElbow), 0.01);
+  EXPECT_LT(dist(ports(straight)[0].pos, toStraight), 0.01);
+  EXPECT_LT(dist(ports(elbow)[elbowPort].pos, tagRPT3{elbowAt.x + 150, elbowAt.y, elbowAt.z}), 0.01);
+  const struct {
+    B_FigNode* m;
+    size_t port;
+    B_FigNode* beyond;
+  } joints[] = {{straight, 0, beyondStraight}, {elbow, elbowPort, beyondElbow}};
+  for (const auto& j : joints) {
+    EXPECT_EQ(ports(j.m)[j.port].partner, j.beyond->id);
+    EXPECT_EQ(ports(j.beyond)[0].partner, j.m->id);
+    EXPECT_EQ(ports(j.beyond)[0].partnerPort, int16_t(j.port));
+    ZOB_CBziShCnList list;
+    ASSERT_EQ(list.Read(j.m), 1);
+    EXPECT_EQ(list.GetShCnData(0)[0], int32_t(j.beyond->id));
+    EXPECT_EQ(list.GetShCnData(0)[2], int32_t(j.port));
+  }
+  EXPECT_TRUE(circles().empty());
 }
 
 }  // namespace

@@ -2,7 +2,12 @@
 // straight's face.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 #include "figstore.h"
+#include "framekit.h"
+#include "member_msgs.h"
 #include "partengine.h"
 #include "zbzi.h"
 #include "zfg_rejucompose.h"
@@ -41,6 +46,83 @@ TEST_F(RouteShift, TheMemberAndTheRouteBeyondItMove) {
   }
   const tagRPT3 p{0, 0, 0};
   EXPECT_EQ(zfigVectShiftWithRoute(nullptr, &p, &p, 1, nullptr), 0);
+}
+
+// The move lets go of every joint of what it moves; the joints whose ends still belong together
+// afterwards are recorded again on both sides, whatever the joining of meeting ends would make of
+// them: ends that meet face to face (the moved member onto the piece it hangs on, the joint a
+// change left open 150 apart), and ends of the moved route that moved alike, gap and all. The
+// connection groups, kept and answered, say the same.
+TEST_F(RouteShift, JointsWhoseEndsStillBelongTogetherAreRecordedAgain) {
+  struct Case {
+    const char* what;
+    int rejoin;
+    uint16_t fixedSize;   // the size of the piece the member hangs on (the member's is 50)
+    bool otherSheet;      // that piece lies on another sheet
+    double routeGap;      // between the member and the pipe beyond it, joined all the same
+    double fixedGap;      // between the piece's end and the member's start, across the move
+  } cases[] = {
+      {"onto a piece of another size", 1, 40, false, 0, 150},
+      {"without joining again", 0, 50, false, 0, 150},
+      {"onto another sheet", 1, 50, true, 0, 150},
+      {"a gap carried along", 1, 50, false, 150, 150},
+      {"coming apart", 1, 50, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BGB_CSheet* first = sheet;
+    if (c.otherSheet) {
+      ASSERT_TRUE(sheet = binitSheetCreate(zum, false, "2"));
+    }
+    // The piece along x ends at (2000, -150); the member starts at (2000, 0), the pipe beyond at
+    // its end (or 150 further on). The move takes the member 150 down to the piece's end: the
+    // member and the pipe beyond move, the piece stays.
+    B_FigNode* fixed = part("PIPEPSGP", {0, -c.fixedGap, 0}, {2000, -c.fixedGap, 0}, c.fixedSize, 0, 0);
+    sheet = first;
+    B_FigNode* member = pipe(2000, 3000);
+    B_FigNode* beyond = part("PIPEPSGP", {3000 + c.routeGap, 0, 0}, {4000, 0, 0}, 50, 0, 0);
+    ASSERT_TRUE(fixed && member && beyond);
+    ASSERT_TRUE(hs::fig::connect(fixed, 1, member, 0));
+    ASSERT_TRUE(hs::fig::connect(member, 1, beyond, 0));
+    const tagRPT3 from{2000, 0, 0}, to{2000, -150, 0};
+    ASSERT_EQ(zfigVectShiftWithRoute(member, &to, &from, c.rejoin, fixed), 1);
+    EXPECT_LT(port(member, 0).pos.Sub(to).Length(), 1e-9);
+    EXPECT_LT(port(beyond, 0).pos.Sub(tagRPT3{3000 + c.routeGap, -150, 0}).Length(), 1e-9);
+    EXPECT_LT(port(fixed, 1).pos.Sub(tagRPT3{2000, -c.fixedGap, 0}).Length(), 1e-9);
+    const bool meets = c.fixedGap == 150;
+    EXPECT_EQ(joined(fixed, 1, member), meets);
+    EXPECT_EQ(joined(member, 0, fixed), meets);
+    EXPECT_TRUE(joined(member, 1, beyond));
+    EXPECT_TRUE(joined(beyond, 0, member));
+    EXPECT_EQ(port(beyond, 0).partnerPort, 1);
+    // The piece's connection group: kept with it and answered, one entry to the member or none.
+    for (const bool kept : {true, false}) {
+      std::vector<ZBA_ConnEntry> entries;
+      if (kept) {
+        auto it = hs::fig::data(fixed)->attrs.find(BZA_CONNECT);
+        if (it != hs::fig::data(fixed)->attrs.end()) {
+          entries.resize(it->second.size() / sizeof(ZBA_ConnEntry));
+          std::memcpy(entries.data(), it->second.data(), entries.size() * sizeof(ZBA_ConnEntry));
+        }
+      } else {
+        ZFG_BziAttrQuery q;
+        q.code = static_cast<int16_t>(BZA_CONNECT);
+        ASSERT_EQ(bobjSend(fixed, ZFG_MSG_ATTR_QUERY, &q), 0);
+        entries.resize(static_cast<size_t>(q.count));
+        if (q.count) std::memcpy(entries.data(), q.data, entries.size() * sizeof(ZBA_ConnEntry));
+        zfigBziAttrQueryFree(&q);
+      }
+      EXPECT_EQ(entries.size(), meets ? 1u : 0u) << (kept ? "kept" : "answered");
+      if (entries.size() != 1) continue;
+      EXPECT_EQ(entries[0].id, int32_t(member->id));
+      EXPECT_EQ(entries[0].hisEnd, 0);
+      EXPECT_EQ(entries[0].ownEnd, 1);
+      EXPECT_EQ(entries[0].sheetFlag, c.otherSheet ? 1 : 0);
+    }
+    ZOB_CBziShCnList list;
+    EXPECT_EQ(list.Read(member), meets && c.otherSheet ? 1 : 0);
+    for (B_FigNode* n : {fixed, member, beyond}) bobjDelete(n, 0);
+  }
 }
 
 TEST_F(RouteShift, AStraightAlongTheMoveTakesItUp) {
@@ -120,4 +202,41 @@ TEST_F(RouteShift, ATakeOffStandsAnywhereAcrossTheFace) {
   }
 }
 
+}  // namespace
+
+namespace {
+TEST_F(RouteShift, ATakeOffOnTheFaceMovesWithItsDuct) {
+  // A duct of 400 x 300 along x at the level 2650 with a branch on its side face at x 3000: the
+  // duct moved (raised 100, within the face's height, or 500 aside, off where the face was)
+  // carries the branch, which stands on the face again and nowhere else; moved from the branch,
+  // the same. The branch moved 100 along the duct slides along it, the duct staying.
+  struct Case {
+    const char* what;
+    tagRPT3 by;
+    bool fromBranch;
+  } cases[] = {{"duct up", {0, 0, 100}, false},       {"branch up", {0, 0, 100}, true},
+               {"duct aside", {0, 500, 0}, false},    {"branch aside", {0, 500, 0}, true},
+               {"branch along", {100, 0, 0}, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const bool ductMoves = c.by.x == 0;
+    B_FigNode* duct = part("DDCTD01STT", {0, 0, 2650}, {6000, 0, 2650}, 400, 300);
+    B_FigNode* branch = part("DDCTD01STT", {3000, 200, 2650}, {3000, 2000, 2650}, 200, 200);
+    ASSERT_EQ(zfigSetBziFaceSetugo(branch, duct), 1);
+    B_FigNode* m = c.fromBranch ? branch : duct;
+    const tagRPT3 from = port(m, 0).pos, to = from.Add(c.by);
+    ASSERT_EQ(zfigVectShiftWithRoute(m, &to, &from, 1, nullptr), 1);
+    EXPECT_LT(port(branch, 0).pos.Sub(tagRPT3{3000 + c.by.x, 200 + c.by.y, 2650 + c.by.z}).Length(), 1e-9);
+    EXPECT_LT(port(duct, 0).pos.Sub(ductMoves ? tagRPT3{0, c.by.y, 2650 + c.by.z} : tagRPT3{0, 0, 2650}).Length(), 1e-9);
+    EXPECT_LT(port(duct, 1).pos.Sub(ductMoves ? tagRPT3{6000, c.by.y, 2650 + c.by.z} : tagRPT3{6000, 0, 2650}).Length(),
+              1e-9);
+    EXPECT_TRUE(joined(branch, 0, duct));
+    const int16_t at = port(branch, 0).partnerPort;
+    ASSERT_GE(at, 2);
+    EXPECT_EQ(port(duct, at).partner, branch->id);
+    EXPECT_LT(port(duct, at).pos.Sub(port(branch, 0).pos).Length(), 1e-9);
+    EXPECT_EQ(hs::fig::data(duct)->ports.size(), 3u);   // no face port left behind
+    for (B_FigNode* n : {duct, branch}) bobjDelete(n, 0);
+  }
+}
 }  // namespace
