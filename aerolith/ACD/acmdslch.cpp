@@ -25,6 +25,7 @@
 #include "acmdslch_flex.h"
 #include "acmdslch_ref.h"
 #include "acmdslch_rise.h"
+#include "acmdslch_tap.h"
 #include "acmdslch_wrap.h"
 #include "zchain.h"
 #include "bpg_placegroup.h"
@@ -767,6 +768,7 @@ struct SlchWork {
   int32_t pendingMessage = 0;
   int32_t cancelled = 0;
   tagACD_SlchCutMark cut1, cut2;   // the marks of the two picks (a pick inside a straight cuts there)
+  int16_t tapNo1 = -1;             // the end of the first member whose frame the first pick was on
   int32_t notLevel = 0; tagRPT3 levelPoint{0, 0, 0}; double refCentre = 0;   // the reference level
   tagACD_SlchRiseChoice rise;   // where the rises and drops at the end members go
 };
@@ -1026,9 +1028,17 @@ int acmdSlchPickFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (s_chain.GetChainInfoData(n, nullptr, 0) != 0) return kAgain;
   // The level is measured on a level connection; a member standing upright has none.
   if (acdSlchIsMember(n) && acdSlchLevelConnect(n) < 0) return kAgain;
+  // A pick on an end's frame where an elbow or a branch of the run's kind joins is refused; on
+  // any other end's frame it is put on the end, and the run is not cut there.
+  tagRPT spot = acmdSlchPickSpot(rec);
+  int16_t tap = -1;
+  const int onEnd = acmdSlchTapFrame(n, &spot, &tap);
+  if (onEnd == ACD_SLCH_TAP_REFUSED) return kAgain;
   s_w = SlchWork{};
   s_w.member1 = n;
-  acmdSlchMarkPick(rec, &s_w.cut1);
+  s_w.tapNo1 = tap;
+  acmdSlchMarkCut(n, spot, &s_w.cut1);
+  if (onEnd == ACD_SLCH_TAP_ON) s_w.cut1.cut = 0;
   s_w.levelPoint = acdSlchLevelPoint(n, ACD_SLCH_BASE_CENTRE, &s_w.cut1.point);
   s_w.refCentre = accScaleByView2(s_w.levelPoint.z, accNodeSheet(n));
   const bool rect = rectSection(n);
@@ -1058,9 +1068,23 @@ int acmdSlchPickSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
     s_w.pendingMessage = 1;
     return kAgain;
   }
+  tagRPT spot = acmdSlchPickSpot(rec);
+  int16_t leave = -1, enter = -1;
+  acmdSlchStretchEnds(s_chain, s_w.member1, n, s_w.cut1.point, spot, &leave, &enter);
+  if (n != s_w.member1 && s_w.tapNo1 >= 0 && leave == s_w.tapNo1) {
+    // The stretch would leave the first member by the end the first pick was put on.
+    bmsgSet(0x5004005F, 4, nullptr, 0);
+    bmsgDispMsgBox(0);
+    return kAgain;
+  }
+  // On an end's frame: refused where a fitting joins it or where the stretch comes in by it.
+  int16_t tap = -1;
+  const int onEnd = acmdSlchTapFrame(n, &spot, &tap);
+  if (onEnd == ACD_SLCH_TAP_REFUSED || (onEnd == ACD_SLCH_TAP_ON && tap == enter)) return kAgain;
   s_w.member2 = n;
   s_w.notLevel = acmdSlchStretchNotLevel(s_chain, s_w.member1, n);
-  acmdSlchMarkPick(rec, &s_w.cut2);
+  acmdSlchMarkCut(n, spot, &s_w.cut2);
+  if (onEnd == ACD_SLCH_TAP_ON) s_w.cut2.cut = 0;
   if (n == s_w.member1 && !acmdSlchCutsApart(s_w.cut1, s_w.cut2)) return kAgain;
   return 0;
 }

@@ -117,11 +117,11 @@ void acmdSlchMarkCut(B_FigNode* member, const tagRPT& point, tagACD_SlchCutMark*
   singleLineLength(member, mark->line);
 }
 
-void acmdSlchMarkPick(tagBCD_WIZD_Save* rec, tagACD_SlchCutMark* mark) {
+tagRPT acmdSlchPickSpot(tagBCD_WIZD_Save* rec) {
   const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
   tagRPT p{it.point.x, it.point.y};
   accRevsAutoPt(&p, it.node, 0);
-  acmdSlchMarkCut(it.node, p, mark);
+  return p;
 }
 
 bool acmdSlchCutsApart(const tagACD_SlchCutMark& first, const tagACD_SlchCutMark& second) {

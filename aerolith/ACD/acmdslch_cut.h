@@ -24,8 +24,8 @@ struct tagACD_SlchCutMark {
 // its ends. The cut line crosses the member at the foot of the point: as long as the member is
 // wide, twice that for pipes, half of it for twin tubes.
 void acmdSlchMarkCut(B_FigNode* member, const tagRPT& point, tagACD_SlchCutMark* mark);
-// The mark of the pick of the step's current input (its point snapped as the host snaps picks).
-void acmdSlchMarkPick(tagBCD_WIZD_Save* rec, tagACD_SlchCutMark* mark);
+// The spot of the pick of the step's current input (its point snapped as the host snaps picks).
+tagRPT acmdSlchPickSpot(tagBCD_WIZD_Save* rec);
 // False when both marks cut one member at the same spot (a stretch of no length).
 bool acmdSlchCutsApart(const tagACD_SlchCutMark& first, const tagACD_SlchCutMark& second);
 // Shows the cut lines of both marks (those of some length) as rubber bands in the window of the

@@ -597,17 +597,19 @@ struct SessionVerbs {
     return wz::text(a[1]);
   }
   static bool pick(Session&, const Args& a, std::string& error) {
-    if (a.size() == 2) {
+    int64_t v = 0;
+    if (a.size() != 3) {
       std::string id = a[1];
       if (id.rfind("fig#", 0) == 0) id = id.substr(4);
       if (!id.empty() && id[0] == '#') id = id.substr(1);
-      int64_t v = 0;
       if (!toIntIn(id, 1, kUint32Max, v)) return bad(a, 1, "a figure id", error);
-      return wz::pickId(uint32_t(v));
+      if (a.size() == 2) return wz::pickId(uint32_t(v));
     }
+    // pick X Y, or pick ID X Y: the figure named at the point
+    const size_t at = a.size() == 3 ? 1 : 2;
     tagRPT3 p;
-    if (!number(a, 1, p.x, error) || !number(a, 2, p.y, error)) return false;
-    return wz::pickAt(p);
+    if (!number(a, at, p.x, error) || !number(a, at + 1, p.y, error)) return false;
+    return a.size() == 3 ? wz::pickAt(p) : wz::pickIdAt(uint32_t(v), p);
   }
   // An omission mark drawn on a member where it passes under another, as the host's omission
   // command draws it.
@@ -1181,7 +1183,10 @@ const SessionVerbs::Verb SessionVerbs::kVerbs[] = {
     {"undo", "undo", "undo the current drawing's last command (no command may run)", 0, 0, undo},
     {"point", "point X Y [Z]", "a picked point in sheet units", 2, 3, pointOrMove},
     {"value", "value N | value \"TEXT\"", "a typed value for the current input (number or text)", 1, 1, value},
-    {"pick", "pick ID | pick X Y", "pick a figure by its id (also \"#12\", \"fig#12\") or at a point", 1, 2, pick},
+    {"pick", "pick ID | pick X Y | pick ID X Y",
+     "pick a figure by its id (also \"#12\", \"fig#12\"; the pick lands on its first point), at a point (the "
+     "figure there), or by its id at a point on it (where figures meet, the one named)",
+     1, 3, pick},
     {"omit", "omit MEMBER PARTNER", "draw an omission mark on MEMBER where it passes under PARTNER (figure ids)", 2, 2,
      omit},
     {"group", "group NAME ID...", "put the figures (ids) into one new placement group of that name", 2, kAny, group},

@@ -68,9 +68,10 @@ class Z_CBziComn {
   BGB_CSheet* GetSheet() const;
   uint8_t GetTanFuku() const;             // 1 single line, 2 double line
   // Whether a plan point lies on the frame of one of the part's ends (the outline of its end face
-  // as the plan shows it: the line across a level end, the rectangle of an upright one) within
-  // the drawing's pick aperture: 1 with *tap the end's number (the nearest end when two frames
-  // take the point, the first of them when they coincide), 0 when on none. zbzi_tapframe.cpp.
+  // as the plan shows it: the line across a level end, the rectangle of an upright one; a tap a
+  // take-off put on the part's side counts as an end) within the drawing's pick aperture: 1 with
+  // *tap the end's number (the nearest end when two frames take the point, the first of them
+  // when they coincide), 0 when on none. zbzi_tapframe.cpp.
   int IsOnTappFrm(const tagRPT* point, int16_t* tap) const;
 
   int16_t GetDdctSizeW(int end = 0) const;

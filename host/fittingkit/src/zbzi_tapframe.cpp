@@ -26,7 +26,8 @@ int Z_CBziComn::IsOnTappFrm(const tagRPT* point, int16_t* tap) const {
   Z_CBzi bzi(m_node, 1);
   double best = -1;
   int16_t found = -1;
-  for (size_t e = 0; e < st->ports.size(); ++e) {
+  // Every tap of the member: its own ends and those a take-off put on its side.
+  for (size_t e = 0; e < m_node->data->ports.size(); ++e) {
     tagZOB_BziTapInf inf;
     if (bzi.GetBziTapInf(static_cast<int>(e), 0, 0, 0, &inf) != 1) continue;
     // The face's outline round its corners (pt 1, 3, 9, 7).

@@ -65,6 +65,10 @@ bool end();
 bool point(const tagRPT3& p, int16_t zid = 0);
 bool pickId(uint32_t id);
 bool pickAt(const tagRPT3& p);
+// A click on the figure `id` at a plan point of the designer's choosing (where two figures meet,
+// the one named is the one picked): the point must fall on the figure (within the pick aperture
+// of the box its points and drawn lines take), else the run fails.
+bool pickIdAt(uint32_t id, const tagRPT3& p);
 bool value(double v);
 bool text(const std::string& cp932);
 bool key(Key k);

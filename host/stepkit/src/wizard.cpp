@@ -846,22 +846,66 @@ bool point(const tagRPT3& p, int16_t zid) {
   return giveInput(Given::Point, clickWord(EV_POINT), at, nullptr, 0, "", zid);
 }
 
-bool pickId(uint32_t id) {
-  if (!needInput("pick")) return false;
-  B_FigNode* node = nullptr;
+// The figure of an id in the current drawing as a pick names it: null with the run failed when
+// there is none; *layerRefused set (and noted) when its layer is hidden or locked.
+static B_FigNode* figureToPick(uint32_t id, bool* layerRefused) {
+  *layerRefused = false;
   BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
-  if (zum) node = bfigNode(zum, id);
+  B_FigNode* node = zum ? bfigNode(zum, id) : nullptr;
   if (!node) {
     fail("pick: no figure " + std::to_string(id));
-    return false;
+    return nullptr;
   }
   if (!bfigLayerOf(node).IsPickable()) {   // a figure of a hidden or locked layer cannot be picked
     note("pick refused by the layer: figure " + std::to_string(id) + "'s layer is " +
          (bfigLayerOf(node).IsShown() ? "locked" : "hidden"));
-    return true;
+    *layerRefused = true;
   }
+  return node;
+}
+
+bool pickId(uint32_t id) {
+  if (!needInput("pick")) return false;
+  bool layerRefused = false;
+  B_FigNode* node = figureToPick(id, &layerRefused);
+  if (!node) return false;
+  if (layerRefused) return true;
   tagRPT3 p;
   if (node->data && !node->data->points.empty()) p = node->data->points.front();
+  return giveInput(Given::Pick, clickWord(EV_PICK), p, node, 0, "", BGB_sCSys.curZid);
+}
+
+// Whether a click at a plan point can fall on a figure: the point lies within the pick aperture
+// of the box that holds the figure's points, ports and drawn lines (a click inside a duct's
+// outline, on its end line or on its axis).
+static bool clickFallsOn(BGB_CZum* zum, B_FigNode* node, const tagRPT3& p) {
+  const double ap = zum->pickAperture > 0 ? zum->pickAperture : 0;
+  for (B_FigNode* h : hs::fig::queryPoint(zum, p, ap))
+    if (h == node) return true;
+  double lo[2] = {1e300, 1e300}, hi[2] = {-1e300, -1e300};
+  B_FigElem e;
+  e.figure = node;
+  B_CForm f;
+  for (e.index = 0; bobjGetForm(&e, &f); ++e.index)
+    for (const tagRPT3& q : f.Poly3()) {
+      lo[0] = std::min(lo[0], q.x), hi[0] = std::max(hi[0], q.x);
+      lo[1] = std::min(lo[1], q.y), hi[1] = std::max(hi[1], q.y);
+    }
+  return p.x >= lo[0] - ap && p.x <= hi[0] + ap && p.y >= lo[1] - ap && p.y <= hi[1] + ap;
+}
+
+bool pickIdAt(uint32_t id, const tagRPT3& p) {
+  if (!inRange("pick", p) || !needInput("pick")) return false;
+  bool layerRefused = false;
+  B_FigNode* node = figureToPick(id, &layerRefused);
+  if (!node) return false;
+  if (layerRefused) return true;
+  if (!clickFallsOn(bgbZidToPtr(BGB_sCSys.curZid), node, p)) {
+    char at[64];
+    std::snprintf(at, sizeof at, "(%g, %g)", p.x, p.y);
+    fail("pick: figure " + std::to_string(id) + " is not at " + at);
+    return false;
+  }
   return giveInput(Given::Pick, clickWord(EV_PICK), p, node, 0, "", BGB_sCSys.curZid);
 }
 

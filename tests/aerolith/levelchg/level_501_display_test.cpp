@@ -2,8 +2,9 @@
 // member at the foot of the spot, as long as the member is wide (400 for the lower run of
 // level_501_cut.session, whose axis runs along x at y = 200); the lines are shown while the step
 // waits after the dialog ("レベル取得" leaves it for the level pick), and again when the step
-// is resumed. A pick on a member's end (the first pick on the elbow) marks no line; a member drawn
-// single-line shows a line of 250 (the drawing's scale values 1).
+// is resumed. A pick on a member's end (the first pick on the elbow, or one on the frame of the
+// straight's open end) marks no line; a member drawn single-line shows a line of 250 (the
+// drawing's scale values 1).
 // The rise position preview (level_501_rise.session): the level elbow at the end of the stretch,
 // its ends 600 from its corner at (2800, 200, 2650), is shown with one leg turned 45 degrees
 // about the other: for the near end (the first choice, the change of +500 (the bottom from 2500
@@ -55,12 +56,17 @@ TEST(LevelCutLines, ThePicksInsideMembersShowTheirCutLines) {
     std::vector<Seg> lines;
     const char* before = "";
   } cases[] = {
-      {"a cut at the first pick only", "pick 1100 200\ndialog 4184 press 1092\npick 10\n", {{1100, 0, 1100, 400}}},
+      {"a cut at the first pick only", "pick 1100 200\ndialog 4184 press 1092\npick 10 2800 3000\n",
+       {{1100, 0, 1100, 400}}},
       {"cuts at both picks", "pick 400 200\ndialog 4184 press 1092\npick 1900 200\n",
        {{400, 0, 400, 400}, {1900, 0, 1900, 400}}},
-      {"no cut on an end", "pick 5\ndialog 4184 press 1092\npick 10\n", {}},
+      {"no cut on an end", "pick 5\ndialog 4184 press 1092\npick 10 2800 3000\n", {}},
+      // The open end's frame (x = 0) takes a pick within the aperture (10): it is put on the end.
+      {"on the open end's frame, 10 inside it", "pick 1 10 300\ndialog 4184 press 1092\npick 10 2800 3000\n", {}},
+      {"just beyond the frame, 11 inside", "pick 1 11 300\ndialog 4184 press 1092\npick 10 2800 3000\n",
+       {{11, 0, 11, 400}}},
       // Drawn single-line, the member shows no width: the line is 250 long at the drawing's scale.
-      {"a single-line member", "pick 1100 200\ndialog 4184 press 1092\npick 10\n", {{1100, 75, 1100, 325}},
+      {"a single-line member", "pick 1100 200\ndialog 4184 press 1092\npick 10 2800 3000\n", {{1100, 75, 1100, 325}},
        "run bsdbl 501\npick 1000 200\nkey enter\nkey escape\nexpect idle\n"},
   };
   for (const auto& c : cases) {
@@ -107,7 +113,7 @@ TEST(LevelRisePreview, TheElbowIsShownWithTheLegOfTheChoiceTurned) {
   ASSERT_TRUE(session->runText("drawing", drawing("/level_501_rise.session"), err)) << err.str();
   ASSERT_TRUE(session->runText("picks",
                                "run slchang 501\npick 3\ndialog 4184 set 3190 \"#1\"\ndialog 4184 set 3886 1\n"
-                               "dialog 4184 set 1072 3000\ndialog 4184 ok\npick 5\n",
+                               "dialog 4184 set 1072 3000\ndialog 4184 ok\npick 5 2800 3000\n",
                                err))
       << err.str();
   const double turn = 600 * std::sin(std::acos(-1.0) / 4);

@@ -436,7 +436,7 @@ TEST_F(SessionEngine, ErrorsSuggestTheNearestName) {
 // The reference lists every verb, set name, key, answer and check the parser takes.
 TEST_F(SessionEngine, ReferenceNamesEverythingTheParserTakes) {
   const std::string ref = hs::app::Session::reference();
-  for (const char* word : {"load NAME", "point X Y [Z]", "pick ID | pick X Y", "dialog ID press CONTROL |",
+  for (const char* word : {"load NAME", "point X Y [Z]", "pick ID | pick X Y", "pick ID X Y", "dialog ID press CONTROL |",
                            "expect CHECK", "curZid", "startAnswer", "annotation", "cancel", "expect figures kind KIND N",
                            "expect idle"})
     EXPECT_NE(ref.find(word), std::string::npos) << word;

@@ -1,7 +1,8 @@
 // Whether a plan point lies on the frame of a part's end (Z_CBziComn::IsOnTappFrm): a level
 // duct 400 wide from (1000, 0) to (3000, 0) has its end frames across it at x 1000 and 3000
 // from y -200 to 200; an upright one of 400 x 300 shows its end as that rectangle in plan. The
-// drawing's pick aperture is 10.
+// drawing's pick aperture is 10. A take-off 600 wide on the level duct's side at (2000, -200)
+// gives it a third tap, whose frame runs along that side from x 1700 to 2300.
 #include <gtest/gtest.h>
 
 #include "figstore.h"
@@ -16,6 +17,11 @@ TEST_F(TapFrame, APointOnAnEndsFrameNamesThatEnd) {
   B_FigNode* level = part("DDCTD01STT", {1000, 0, 2800}, {3000, 0, 2800}, 400, 300, 2);
   B_FigNode* upright = part("DDCTD01STT", {5000, 0, 1000}, {5000, 0, 3000}, 400, 300, 2);
   ASSERT_TRUE(level && upright);
+  FigPort side;
+  side.pos = {2000, -200, 2800};
+  side.dir = {0, -1, 0};
+  side.size[0] = 600, side.size[1] = 300;
+  hs::fig::data(level)->ports.push_back(side);
   const struct {
     const char* what;
     B_FigNode* member;
@@ -28,6 +34,9 @@ TEST_F(TapFrame, APointOnAnEndsFrameNamesThatEnd) {
       {"just outside the aperture", level, {2989, 0}, -1},
       {"past the frame's end, across the axis", level, {3000, 211}, -1},
       {"in the middle of the duct", level, {2000, 0}, -1},
+      {"on the side tap's frame, at its end", level, {2300, -200}, 2},
+      {"on the side, the aperture past that frame", level, {2310, -200}, 2},
+      {"on the side, just beyond it", level, {2311, -200}, -1},
       {"on the edge of an upright end (both frames coincide in plan: the first)", upright, {5200, 100}, 0},
       {"inside an upright end's face", upright, {5050, 0}, -1},
   };

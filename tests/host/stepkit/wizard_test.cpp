@@ -381,8 +381,9 @@ TEST_F(Wizard, PointsOutOfRangeAreRefused) {
     EXPECT_FALSE(wz::point(p));
     EXPECT_FALSE(wz::move(p));
     EXPECT_FALSE(wz::pickAt(p));
+    EXPECT_FALSE(wz::pickIdAt(1, p));
     auto errors = wz::takeErrors();
-    ASSERT_EQ(errors.size(), 3u);
+    ASSERT_EQ(errors.size(), 4u);
     EXPECT_NE(errors[0].find("coordinates out of range"), std::string::npos);
   }
   EXPECT_EQ(wz::currentInput(), 0);
@@ -635,6 +636,49 @@ TEST_F(Wizard, PicksGoThroughConditionsAndFilter) {
   EXPECT_FALSE(wz::hasErrors());
 
   EXPECT_FALSE(wz::pickId(99999));        // no such figure
+  EXPECT_EQ(wz::takeErrors().size(), 1u);
+}
+
+// A pick of a named figure at a point: the figure named and the point given reach the step, also
+// where two figures meet; a point beyond the pick aperture (10) of the figure fails the run.
+TEST_F(Wizard, APickByIdAtAPointGivesThatFigureThere) {
+  g_selDefs[0].selCond = onlyMembers;
+  B_FigNode* along = addLine(0x500, {0, 0, 0}, {100, 0, 0});
+  B_FigNode* up = addLine(0x500, {100, 0, 0}, {100, 100, 0});
+  ASSERT_TRUE(along && up);
+  ASSERT_TRUE(wz::start("tcmd"));
+  const struct {
+    const char* what;
+    B_FigNode* figure;
+    tagRPT3 at;
+    bool taken;
+  } cases[] = {
+      {"off the figure, just past the aperture", along, {50, 11, 0}, false},
+      {"beyond its end", along, {-11, 0, 0}, false},
+      {"where the two meet: the one named", up, {100, 0, 0}, true},
+      {"at the aperture's edge, not its first point", along, {40, -10, 0}, true},
+  };
+  int given = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!c.taken) {
+      EXPECT_FALSE(wz::pickIdAt(c.figure->id, c.at));
+      const auto errors = wz::takeErrors();
+      ASSERT_EQ(errors.size(), 1u);
+      EXPECT_NE(errors[0].find("is not at"), std::string::npos) << errors[0];
+      EXPECT_EQ(g_rec.pickCount, given);
+      continue;
+    }
+    const int input = wz::currentInput();
+    ASSERT_TRUE(wz::pickIdAt(c.figure->id, c.at));
+    ++given;
+    EXPECT_EQ(g_items[input].node, c.figure);
+    EXPECT_EQ(g_items[input].point.x, c.at.x);
+    EXPECT_EQ(g_items[input].point.y, c.at.y);
+    EXPECT_EQ((*g_rec.pickList)[given - 1].node, c.figure);
+  }
+  EXPECT_FALSE(wz::hasErrors());
+  EXPECT_FALSE(wz::pickIdAt(99999, {0, 0, 0}));   // no such figure
   EXPECT_EQ(wz::takeErrors().size(), 1u);
 }
 
