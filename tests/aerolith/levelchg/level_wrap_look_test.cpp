@@ -85,9 +85,9 @@ class LevelWrapLook : public LevelSession {
 
 TEST_F(LevelWrapLook, AWholeStraightWrappedKeepsItsLook) {
   draw();
-  // The middle straight picked twice at its end, up by 500.
+  // The middle straight picked at both its ends, up by 500.
   ASSERT_TRUE(run("run slchang 501\npick 3\ndialog 4184 set 3190 \"#3\"\ndialog 4184 press 3192\n"
-                  "dialog 4184 set 1072 500\ndialog 4184 ok\npick 3\nkey escape\nexpect idle\n"));
+                  "dialog 4184 set 1072 500\ndialog 4184 ok\npick 3 3640 0\nkey escape\nexpect idle\n"));
   B_FigNode* w = wrap();
   ASSERT_TRUE(w);
   EXPECT_EQ(hs::fig::data(w)->ports[0].partner, 1u);
