@@ -251,6 +251,22 @@ bool portVertical(B_FigNode* m, int port) {
   return bzi.GetNode() && bzi.ChkTate(port, 1) != 0;
 }
 
+// The member of first's run that a part figure is joined to (the first of them in the order of
+// the run's members); null when none is.
+B_FigNode* memberJoinedTo(B_FigNode* first, B_FigNode* part) {
+  Z_CChainInfo scan;
+  scan.SetKeyScan(1000);
+  if (scan.GetChainInfoData(first, nullptr, 0) != 0) return nullptr;
+  for (int t = 0; t < scan.GetCount(); ++t) {
+    const Z_CChainInfo::Entry* e = scan.GetEntry(t);
+    if (!e || !e->node) continue;
+    Z_CBziComn bzi(e->node);
+    for (int i = 0; i < bzi.GetConnectNum(); ++i)
+      if (bzi.GetConnectNode(i) == part) return e->node;
+  }
+  return nullptr;
+}
+
 // Removes the member from the candidates; false when it was not among them.
 bool takeCandidate(B_FigNode* m, std::vector<B_FigNode*>& cands) {
   for (auto it = cands.begin(); it != cands.end(); ++it) {
@@ -451,12 +467,15 @@ void Acd_InsertBziChain::ExtendChain(Acd_InsertChain& q, std::vector<B_FigNode*>
 
 bool Acd_InsertBziChain::BuildToBzi(B_FigNode* first, B_FigNode* last) {
   if (!alive(first) || !alive(last)) return false;
-  // The members on the way from the first to the last, along the drawing's connections.
+  // The members on the way from the first to the last, along the drawing's connections; a part
+  // figure (equipment) as the last is reached through the member it is joined to.
+  B_FigNode* target = isComponent(last) ? memberJoinedTo(first, last) : last;
   std::vector<B_FigNode*> path;
-  if (!scanPath(first, last, path)) return false;
+  if (!target || !scanPath(first, target, path)) return false;
 
   std::vector<B_FigNode*> cands;
-  scanCandidates(first, last, path, cands);
+  scanCandidates(first, target, path, cands);
+  if (target != last && std::find(cands.begin(), cands.end(), last) == cands.end()) cands.push_back(last);
   m_start = first;
   BuildChains(cands);
 

@@ -401,10 +401,11 @@ int32_t chainInput(tagBCD_WIZD_Save* rec) {
     return ACD_PT_FIRST;
   }
   if (rec->inputGiven == 1) {
-    // The last member: any member joined to the first through the drawing's connections.
+    // The last member: any member joined to the first through the drawing's connections, or a
+    // part figure (equipment) joined to one of them.
     if (!pick || !bclbZidExistChk(pick->zid) || !alive(pick->node)) return ACD_PT_REFUSED;
     const uint32_t kind = pick->node->kind & 0xFFFF;
-    if (kind != FIG_KIND_MEMBER && kind != 0x600) return ACD_PT_REFUSED;
+    if (kind != FIG_KIND_MEMBER && kind != 0x600 && kind != FIG_KIND_COMPONENT) return ACD_PT_REFUSED;
     if (s_chain->chain.HasBaseBzi()) {
       if (pick->node == s_chain->first || !s_chain->chain.BuildFromBase(pick->node)) {
         // No run leads from the base to the member: said in the status bar.
