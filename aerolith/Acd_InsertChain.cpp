@@ -1326,6 +1326,16 @@ bool Acd_InsertBziChain::RunOnSegment(const tagRPT& pick, const Outline& o) {
       break;
   }
   if (!ok) return false;
+  // The stretches after the first follow the one the run starts on (past a doubled vertex that
+  // is the stretch after it, which is not walked a second time).
+  int lo = -1;
+  for (int k = 0; k + 1 < n && lo < 0; ++k) {
+    tagRPT a{}, b{};
+    if (vectPoint(m_start, k, a) && vectPoint(m_start, k + 1, b) &&
+        ((samePt(a, l.s) && samePt(b, l.e)) || (samePt(a, l.e) && samePt(b, l.s))))
+      lo = k;
+  }
+  if (o.vertexPick && lo >= 0) pl.startEdge = static_cast<int16_t>(lo);
   pl.reversedMark = rev;
   m_outlineLine = l;
   runOutline(pl, pick, l, !m_branches.empty());
