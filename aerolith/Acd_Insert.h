@@ -66,6 +66,11 @@ struct Acd_InsertPos {
 // rectangular damper, 3 rectangular VAV/CAV unit, 7 straight round duct, 9 round damper, 10
 // round VAV/CAV unit, 11 straight pipe; -1 for a figure the command does not serve.
 int acdInsertBziKind(B_FigNode* fig);
+// A refrigerant pipe drawn along a polyline of its vector points (a straight, a refrigerant line
+// or a refrigerant flexible pipe, none of the fittings) with at least one level stretch: inserts
+// go along its stretches only in a run picked on its outline ("insert 502"); the single insert
+// step takes none.
+bool acdInsertIsReibaiPipe(B_FigNode* fig);
 // Units hung from their own inserts, placed whatever point is given (or none).
 bool acdInsertIsHungUnit(int kind);
 // An angle turned so that a symbol or text never reads upside down: 0 to 90 or above 270.

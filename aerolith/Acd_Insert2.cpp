@@ -45,7 +45,50 @@ int acdInsertBziKind(B_FigNode* fig) {
   return -1;
 }
 
+bool acdInsertIsReibaiPipe(B_FigNode* fig) {
+  if (!fig || !bfigIsAlive(fig) || (fig->kind & 0xFFFF) != FIG_KIND_MEMBER) return false;
+  Z_CBzi bzi(fig, 0);
+  char code[16] = {};
+  Z_CBziSrch srch;
+  if (!bzi.GetNode() || !(bzi.GetFlag() & BZI_FLAG_REFR) || !bzi.GetBuzaiCode(code) || !srch.GetBziSrchData(code))
+    return false;
+  const tagZ_BziSrchData& d = srch.Data();
+  if (d.ends != 2 || (d.searchKind != BZI_SRCH_INLINE && d.searchKind != BZI_SRCH_NONE)) return false;
+  const int n = bzi.GetVectPoiNum();
+  for (int i = 0; i + 1 < n; ++i) {
+    tagRPT3 a{}, b{};
+    if (bzi.GetVectPoi(i, &a) && bzi.GetVectPoi(i + 1, &b) && lfigCmpr1D(a.z, b.z) == 0) return true;
+  }
+  return false;
+}
+
 namespace {
+
+// The insert of a refrigerant pipe for a point: at its foot on the nearest stretch of the
+// polyline that the foot falls on (a later stretch as near wins), turned to that stretch's
+// reading angle; stretches upright in plan take none.
+bool reibaiPositions(B_FigNode* fig, const tagRPT& pick, std::vector<Acd_InsertPos>& out) {
+  Z_CBziComn bzi(fig);
+  const int n = bzi.GetVectPoiNum();
+  bool found = false;
+  double best = 0;
+  Acd_InsertPos at;
+  for (int i = 0; i + 1 < n; ++i) {
+    tagRPT3 a3{}, b3{};
+    if (!bzi.GetVectPoi(i, &a3) || !bzi.GetVectPoi(i + 1, &b3)) continue;
+    const tagRLINE seg{{a3.x, a3.y}, {b3.x, b3.y}};
+    if (lchkposPtPt(&seg.s, &seg.e)) continue;
+    tagRPT foot{};
+    if (!acdInsertFootOnSeg(seg, pick, foot)) continue;
+    const double d = lfigLengPtPt(&pick, &foot);
+    if (found && lfigCmpr1D(d, best) > 0) continue;
+    found = true;
+    best = d;
+    at = {foot.x, foot.y, acdInsertReadAngle(lfigGetPtPtAng(&seg.s, &seg.e))};
+  }
+  if (found) out.push_back(at);
+  return found;
+}
 
 // Equipment hangs from inserts inside the rectangle it occupies in its own frame (its base point
 // and x axis): two on the middles of its lower and upper sides moved in by "③吊り位置" (of its
@@ -100,7 +143,7 @@ bool acdInsertFootOnSeg(const tagRLINE& seg, const tagRPT& p, tagRPT& foot) {
 
 bool acdInsertPositions(B_FigNode* fig, const tagRPT& pick, std::vector<Acd_InsertPos>& out, int cycle) {
   const int kind = acdInsertBziKind(fig);
-  if (kind < 0) return false;
+  if (kind < 0) return acdInsertIsReibaiPipe(fig) && reibaiPositions(fig, pick, out);
   if (kind == 14) return equipmentPositions(fig, cycle, out);
   Z_CBzi bzi(fig, 0);
   tagRPT3 a3{}, b3{};

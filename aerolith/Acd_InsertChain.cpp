@@ -128,7 +128,18 @@ int checkPoint(const tagRPT& w, const tagRLINE& l, tagRPT& q) {
   return 1;
 }
 
-bool isRunKind(int kind) { return kind == 0 || kind == 7 || kind == 11; }
+// Run members: straight ducts and pipes, and refrigerant pipes (placed along outlines only).
+bool isRunKind(int kind) { return kind == 0 || kind == 7 || kind == 11 || kind == 15; }
+bool isStraightKind(int kind) { return kind == 0 || kind == 7 || kind == 11; }
+
+// The shape id of a member's part (0 for none).
+int16_t shapeIdOf(B_FigNode* m) {
+  Z_CBzi bzi(m, 0);
+  char code[16] = {};
+  Z_CBziSrch srch;
+  if (!bzi.GetNode() || !bzi.GetBuzaiCode(code) || !srch.GetBziSrchData(code)) return 0;
+  return srch.Data().shapeId;
+}
 
 }  // namespace
 
@@ -137,6 +148,7 @@ InsertBziClass acdInsertBziClass(B_FigNode* member, int* kind) {
   InsertBziClass c = BziNone;
   if (member) {
     k = acdInsertBziKind(member);
+    if (k < 0 && acdInsertIsReibaiPipe(member)) k = 15;
     if (isComponent(member)) {
       c = BziComp;
     } else if (isRunKind(k)) {
@@ -249,6 +261,22 @@ void scanCandidates(B_FigNode* first, B_FigNode* last, const std::vector<B_FigNo
 bool portVertical(B_FigNode* m, int port) {
   Z_CBzi bzi(m, 0);
   return bzi.GetNode() && bzi.ChkTate(port, 1) != 0;
+}
+
+// The member of first's run that a part figure is joined to (the first of them in the order of
+// the run's members); null when none is.
+B_FigNode* memberJoinedTo(B_FigNode* first, B_FigNode* part) {
+  Z_CChainInfo scan;
+  scan.SetKeyScan(1000);
+  if (scan.GetChainInfoData(first, nullptr, 0) != 0) return nullptr;
+  for (int t = 0; t < scan.GetCount(); ++t) {
+    const Z_CChainInfo::Entry* e = scan.GetEntry(t);
+    if (!e || !e->node) continue;
+    Z_CBziComn bzi(e->node);
+    for (int i = 0; i < bzi.GetConnectNum(); ++i)
+      if (bzi.GetConnectNode(i) == part) return e->node;
+  }
+  return nullptr;
 }
 
 // Removes the member from the candidates; false when it was not among them.
@@ -451,12 +479,15 @@ void Acd_InsertBziChain::ExtendChain(Acd_InsertChain& q, std::vector<B_FigNode*>
 
 bool Acd_InsertBziChain::BuildToBzi(B_FigNode* first, B_FigNode* last) {
   if (!alive(first) || !alive(last)) return false;
-  // The members on the way from the first to the last, along the drawing's connections.
+  // The members on the way from the first to the last, along the drawing's connections; a part
+  // figure (equipment) as the last is reached through the member it is joined to.
+  B_FigNode* target = isComponent(last) ? memberJoinedTo(first, last) : last;
   std::vector<B_FigNode*> path;
-  if (!scanPath(first, last, path)) return false;
+  if (!target || !scanPath(first, target, path)) return false;
 
   std::vector<B_FigNode*> cands;
-  scanCandidates(first, last, path, cands);
+  scanCandidates(first, target, path, cands);
+  if (target != last && std::find(cands.begin(), cands.end(), last) == cands.end()) cands.push_back(last);
   m_start = first;
   BuildChains(cands);
 
@@ -484,6 +515,10 @@ void Acd_InsertBziChain::SwapRunLine() {
 namespace {
 
 struct Placer {
+  // The marks of a run laid along outlines (all clear in a run along the axes).
+  int16_t startEdge = 0, endEdge = 0;
+  bool skipEdge = false, reversedMark = false, sameMember = false, toEnd = false, fromFirst = false,
+       secondToEnd = false, reverseLine = false;
   Acd_InsertBziChain* owner = nullptr;
   std::vector<Acd_InsertChainBzi>* chain = nullptr;
   B_FigNode* start = nullptr;
@@ -498,13 +533,19 @@ struct Placer {
   int count() const { return static_cast<int>(chain->size()); }
 
   // A member's axis in plan from the end where b joins it.
+  // A polyline member joined at its last vertex is entered on its last stretch.
   static bool bziAxis(B_FigNode* b, B_FigNode* m, tagRLINE& out) {
     tagRPT p0{}, p1{};
     if (!vectPoint(m, 0, p0) || !vectPoint(m, 1, p1)) return false;
     Joint j;
     if (!findJoint(m, b, j)) return false;
     out = {p0, p1};
-    if (j.own != 0) out = reversed(out);
+    if (j.own == 0) return true;
+    Z_CBzi bzi(m, 0);
+    const int n = bzi.GetVectPoiNum();
+    tagRPT a{}, c{};
+    if (n > 2 && bzi.GetCtrNo(j.own) == n - 1 && vectPoint(m, n - 1, a) && vectPoint(m, n - 2, c)) out = {a, c};
+    else out = reversed(out);
     return true;
   }
 
@@ -703,6 +744,12 @@ struct Placer {
     }
     const int c = checkPoint(pt, l, q);
     if (c != 1 && c != 3) return false;
+    // On a refrigerant pipe an end insert off the line of the last one (that one on the stretch
+    // before a vertex) is added to it.
+    if (acdInsertIsReibaiPipe(e.bzi) && !sameDir(pt, last, l.s, l.e) && !samePt(pt, last)) {
+      e.points.push_back(pt);
+      return true;
+    }
     last = pt;
     // A replaced last insert may now stand on the one before it.
     if (e.points.size() >= 2 && !sameDir(e.points[e.points.size() - 2], last, l.s, l.e)) e.points.pop_back();
@@ -744,7 +791,7 @@ struct Placer {
 
   bool placeStraightMember(const tagRPT& f, const tagRLINE& l, Acd_InsertChainBzi& e, const Acd_InsertPitch& p) {
     e.points.clear();
-    if (!isRunKind(e.kind) || !(p.pitch > 0)) return false;
+    if (!isStraightKind(e.kind) || !(p.pitch > 0)) return false;
     tagRPT a{};
     const int c = checkPoint(f, l, a);
     if (c != 1 && c != 3) return false;
@@ -778,6 +825,104 @@ struct Placer {
       case BziStop2: return closeAtFitting(l, e, p, next);
       default: return placeEndInsert(e, l, p, p.endGap, nullptr);
     }
+  }
+
+  // ---- refrigerant pipes along their outlines
+
+  // Whether a line entering a member starts at its last vertex (the member walked backward).
+  static bool walksBackward(B_FigNode* m, const tagRLINE& l) {
+    Z_CBzi bzi(m, 0);
+    const int n = bzi.GetVectPoiNum();
+    tagRPT first{}, last{};
+    return n >= 2 && vectPoint(m, 0, first) && vectPoint(m, n - 1, last) && samePt(l.s, last) && !samePt(l.s, first);
+  }
+
+  // The first insert of a stretch: the bend spacing past its vertex; 0 when the stretch is
+  // shorter than that.
+  int firstOnEdge(const tagRLINE& seg, Acd_InsertChainBzi& e, tagRPT& out, const Acd_InsertPitch& p) {
+    tagRPT w = seg.s;
+    ptAlong(seg.s, seg, p.bendGap, w);
+    switch (checkPoint(w, seg, out)) {
+      case 1: e.points.push_back(out); return 1;
+      case 2: return 0;
+      default: return 1;
+    }
+  }
+
+  // The inserts of a refrigerant pipe along its stretches: on the stretch it is entered on from
+  // the point f, then on every following stretch up to the one the run ends on; each stretch
+  // ends the distance from a fitting short of its vertex. `out` is the last stretch worked on.
+  bool placeOnPolyline(const tagRPT& f, const tagRLINE& line, Acd_InsertChainBzi& e, const Acd_InsertPitch& p,
+                       int index, bool endMember, tagRLINE& out) {
+    e.points.clear();
+    if (!acdInsertIsReibaiPipe(e.bzi) || !(p.pitch > 0)) return false;
+    Z_CBzi bzi(e.bzi, 0);
+    const int n = bzi.GetVectPoiNum();
+    tagRPT a{};
+    out = line;
+    const int c = checkPoint(f, line, a);
+    const bool offFirst = c != 1 && c != 3;
+    if (offFirst && n <= 2) return false;
+    size_t c1 = 0, c2 = 0;
+    if (!offFirst) {
+      e.points.push_back(a);
+      if (samePt(a, line.e)) {
+        placeEndInsert(e, out, p, p.endGap, nullptr);
+      } else {
+        if (reverseLine) out = reversed(line);
+        marchAlong(a, out, e, p);
+        c1 = e.points.size();
+        if (!placeEndInsert(e, out, p, p.jointGap, nullptr) && !e.points.empty()) e.points.pop_back();
+        c2 = e.points.size();
+      }
+    }
+    // The following stretches, by the run's direction on the member and where it ends.
+    const bool rev = index == 0 ? reversedMark : walksBackward(e.bzi, line);
+    int from = 0, to = -1;
+    if (!rev) {
+      if (sameMember) {
+        from = startEdge + 1;
+        to = toEnd ? n - 2 : endEdge;
+      } else if (!endMember) {
+        from = index == 0 && !fromFirst ? startEdge + 1 : 1;
+        to = n - 2;
+      } else {
+        if (n <= endEdge + 1) return true;
+        from = 1;
+        to = toEnd || secondToEnd ? n - 2 : endEdge;
+      }
+    } else {
+      if (sameMember) {
+        from = startEdge;
+        to = endEdge + 1;
+      } else if (!endMember) {
+        from = index == 0 && !fromFirst ? startEdge : n - 2;
+        to = 1;
+      } else {
+        from = n - 2;
+        to = (toEnd || secondToEnd ? 0 : endEdge) + 1;
+      }
+    }
+    const int step = rev ? -1 : 1;
+    for (int k = from; rev ? k >= to : k <= to; k += step) {
+      tagRLINE seg{};
+      if (!vectPoint(e.bzi, k, seg.s) || !vectPoint(e.bzi, k + step, seg.e)) break;
+      if (skipEdge) {
+        skipEdge = false;
+        continue;
+      }
+      out = seg;
+      if (samePt(seg.s, seg.e)) continue;   // an upright stretch takes none
+      tagRPT q{};
+      const int r = firstOnEdge(seg, e, q, p);
+      if (r == 0 || marchAlong(q, seg, e, p)) {
+        c1 = e.points.size();
+        if (placeEndInsert(e, seg, p, p.jointGap, nullptr)) c2 = e.points.size();
+      }
+    }
+    // The member's last insert is left to the closing of the member.
+    if (c1 < c2 && !e.points.empty()) e.points.pop_back();
+    return true;
   }
 
   // ---- across the members between two straights
@@ -1055,6 +1200,184 @@ bool Acd_InsertBziChain::Run(const tagRPT& pick) {
   runFrom(pl, pick, m_runLine, 0);
   for (size_t b = 0; b < m_branches.size(); ++b) RunBranch(b);
   return true;
+}
+
+namespace {
+
+// The run of the main chain laid along outlines from the point `a` on the stretch `l` of the
+// start member: every refrigerant pipe stretch by stretch, closed by what follows it; other
+// members take none, the walk going on past them.
+void runOutline(Placer& pl, tagRPT a, tagRLINE l, bool branchesExist) {
+  std::vector<Acd_InsertChainBzi>& chain = *pl.chain;
+  // Without branches the run ends on its last straight refrigerant pipe.
+  int endIndex = 0;
+  if (!branchesExist)
+    for (int k = pl.count() - 1; k >= 1 && endIndex == 0; --k) {
+      B_FigNode* m = chain[size_t(k)].bzi;
+      if (acdInsertIsReibaiPipe(m) && (Z_CBzi(m, 0).GetFlag() & BZI_FLAG_STRAIGHT)) endIndex = k;
+    }
+  int i = 0;
+  while (i < pl.count()) {
+    Acd_InsertChainBzi& e = chain[size_t(i)];
+    Acd_InsertPitch p;
+    p.Set(e.bzi);
+    tagRLINE worked = l;
+    if (pl.placeOnPolyline(a, l, e, p, i, !branchesExist && i == endIndex, worked)) {
+      B_FigNode* next = pl.memberAt(i + 1);
+      if (!pl.closeMember(worked, e, p, next) && e.points.size() == 1 && samePt(e.points[0], worked.e)) e.points.clear();
+    } else {
+      e.points.clear();
+    }
+    e.line = worked;
+    const bool hasLast = !e.points.empty();
+    const tagRPT last = hasLast ? e.points.back() : tagRPT{};
+    pl.inMember = true;
+    pl.ref = nullptr;
+    tagRLINE nl = worked;
+    tagRPT na = a;
+    int ni = pl.count();
+    pl.advanceChain(i, hasLast ? &last : nullptr, nl, na, ni);
+    if (hasLast && !pl.inMember) pl.locatePitchPoint(ni, nl, na, last);
+    if (ni <= i) break;
+    l = nl;
+    a = na;
+    i = ni;
+  }
+}
+
+// The direction of a line against the member's first stretch: 1 the same, -1 the opposite, 0
+// neither (or a first stretch upright in plan).
+int firstStretchSense(B_FigNode* m, const tagRLINE& l) {
+  tagRPT p0{}, p1{};
+  if (!vectPoint(m, 0, p0) || !vectPoint(m, 1, p1) || samePt(p0, p1) || samePt(l.s, l.e)) return 0;
+  if (sameDir(p0, p1, l.s, l.e)) return 1;
+  if (sameDir(p1, p0, l.s, l.e)) return -1;
+  return 0;
+}
+
+}  // namespace
+
+bool Acd_InsertBziChain::RunOnSegment(const tagRPT& pick, const Outline& o) {
+  if (m_chain.empty() || !alive(m_start)) return false;
+  for (Acd_InsertChainBzi& e : m_chain) {
+    e.points.clear();
+    e.line = {};
+  }
+  for (Acd_InsertChain& b : m_branches)
+    for (Acd_InsertChainBzi& e : b.bzis) e.points.clear();
+  Placer pl;
+  pl.owner = this;
+  pl.chain = &m_chain;
+  pl.start = m_start;
+  int16_t s = o.startEdge, t = o.endEdge;
+  pl.startEdge = s;
+  pl.endEdge = t;
+  pl.secondToEnd = o.endMark;
+  tagRLINE l = m_runLine;
+  Z_CBzi bzi(m_start, 0);
+  const int n = bzi.GetVectPoiNum();
+  // A short run (no branches, at most the start member and one more) keeps to its members: the
+  // same member's stretches from the first pick to the last, else the start member's up to its
+  // joint with the next.
+  if (m_branches.empty() && m_chain.size() <= 2) {
+    pl.sameMember = true;
+    if (o.sameMember) {
+      if (s > t) l = reversed(m_runLine);
+    } else if (!o.boxStart && m_chain.size() == 2) {
+      Joint j;
+      if (!findJoint(m_start, m_chain[1].bzi, j)) return false;
+      if (j.own == 0) {
+        l = reversed(m_runLine);
+        t = 0;
+      } else {
+        t = static_cast<int16_t>(n - 2);
+      }
+      pl.endEdge = t;
+    }
+  }
+  // The stretch the run starts on and its direction.
+  auto stretch = [&](int a, int b, tagRLINE& out) { return vectPoint(m_start, a, out.s) && vectPoint(m_start, b, out.e); };
+  bool ok = true;
+  bool rev = false;
+  switch (firstStretchSense(m_start, l)) {
+    case 1:
+      ok = o.vertexPick ? stretch(s + 1, s + 2, l) : stretch(s, s + 1, l);
+      break;
+    case -1:
+      rev = true;
+      if (o.vertexPick) {
+        ok = stretch(s, s - 1, l);
+      } else if (o.boxStart) {
+        ok = stretch(n - 1, n - 2, l);
+        pl.startEdge = static_cast<int16_t>(n - 1);
+      } else {
+        ok = stretch(s + 1, s, l);
+      }
+      break;
+    default:
+      if (bzi.ChkTate(s, 1) != 0) {
+        ok = stretch(s + 1, s + 2, l);
+      } else if (!pl.sameMember || s <= t) {
+        ok = stretch(s, s + 1, l);
+      } else {
+        rev = true;
+        ok = stretch(s + 1, s, l);
+      }
+      break;
+  }
+  if (!ok) return false;
+  // The stretches after the first follow the one the run starts on (past a doubled vertex that
+  // is the stretch after it, which is not walked a second time).
+  int lo = -1;
+  for (int k = 0; k + 1 < n && lo < 0; ++k) {
+    tagRPT a{}, b{};
+    if (vectPoint(m_start, k, a) && vectPoint(m_start, k + 1, b) &&
+        ((samePt(a, l.s) && samePt(b, l.e)) || (samePt(a, l.e) && samePt(b, l.s))))
+      lo = k;
+  }
+  if (o.vertexPick && lo >= 0) pl.startEdge = static_cast<int16_t>(lo);
+  pl.reversedMark = rev;
+  m_outlineLine = l;
+  runOutline(pl, pick, l, !m_branches.empty());
+  return true;
+}
+
+int16_t acdInsertPickedSide(B_FigNode* member, const tagRPT& pick, bool firstPick, int16_t& index) {
+  if (!alive(member)) return ACD_INSERT_SIDE_REFUSED;
+  const uint32_t kind = member->kind & 0xFFFF;
+  if (kind != FIG_KIND_MEMBER && kind != 0x600) return ACD_INSERT_SIDE_REFUSED;
+  const int16_t shape = shapeIdOf(member);
+  if (shape == BZI_SHAPE_REFR_BRANCH_KIT) return ACD_INSERT_SIDE_BOX;
+  // Flexible ducts and pipes carry no run.
+  if (shape == 0x1050 || shape == 0x1150 || shape == 0x2050 || shape == 0x2150) return ACD_INSERT_SIDE_REFUSED;
+  if (shape != BZI_SHAPE_REFR_FLEX) return ACD_INSERT_SIDE_AXIS;
+  // The outline of the flexible pipe: its vertices, closing to the first; the pick names the
+  // doubled vertex or the stretch it lies on within the drawing's pick aperture.
+  Z_CBzi bzi(member, 0);
+  const int n = bzi.GetVectPoiNum();
+  BGB_CZum* zum = bfigGetNodeZum(member);
+  const double aperture = zum && zum->pickAperture > 0 ? zum->pickAperture : 10;
+  std::vector<tagRPT> v;
+  for (int i = 0; i < n; ++i) {
+    tagRPT p{};
+    if (!vectPoint(member, i, p)) return ACD_INSERT_SIDE_REFUSED;
+    v.push_back(p);
+  }
+  for (int i = 0; i + 1 < n; ++i) {
+    if (!samePt(v[size_t(i)], v[size_t(i) + 1]) || lfigLengPtPt(&pick, &v[size_t(i)]) > aperture) continue;
+    if (!firstPick) return ACD_INSERT_SIDE_REFUSED;
+    index = static_cast<int16_t>(i);
+    return ACD_INSERT_SIDE_VERTEX;
+  }
+  for (int j = 0; j < n && n >= 2; ++j) {
+    const tagRLINE edge{v[size_t(j)], v[size_t((j + 1) % n)]};
+    if (samePt(edge.s, edge.e)) continue;
+    tagRPT f{};
+    if (!footOn(pick, edge, f) || !lchkposPtOnSeg(&f, &edge) || lfigLengPtPt(&pick, &f) > aperture) continue;
+    index = static_cast<int16_t>(j);
+    return ACD_INSERT_SIDE_EDGE;
+  }
+  return ACD_INSERT_SIDE_REFUSED;
 }
 
 // A branch chain's run starts on its first straight, past the fitting it leaves: the pitch of

@@ -38,6 +38,20 @@ bool acdInsertIsBaseBzi(B_FigNode* member);
 // side while level at a's; false for a joint that fits neither (or no joint).
 bool acdInsertJointSense(B_FigNode* a, B_FigNode* b, int& sense);
 
+// Where a pick on a member falls for a run laid along outlines: refused (a flexible duct or pipe,
+// no member of either product), on no outline (the run follows the member's axis), on a stretch
+// of a refrigerant flexible pipe's outline (`index` the stretch from vertex index to index + 1,
+// the outline closing to vertex 0), on a doubled vertex of it (an upright stretch; `index` the
+// vertex; the first pick only), or on a refrigerant branch kit (the whole box).
+enum : int16_t {
+  ACD_INSERT_SIDE_REFUSED = -1,
+  ACD_INSERT_SIDE_AXIS = 1,
+  ACD_INSERT_SIDE_EDGE = 2,
+  ACD_INSERT_SIDE_VERTEX = 3,
+  ACD_INSERT_SIDE_BOX = 4,
+};
+int16_t acdInsertPickedSide(B_FigNode* member, const tagRPT& pick, bool firstPick, int16_t& index);
+
 // One member of a chain and the insert points it takes.
 struct Acd_InsertChainBzi {
   B_FigNode* bzi = nullptr;
@@ -79,6 +93,18 @@ class Acd_InsertBziChain {
   const tagRLINE& GetRunLine() const { return m_runLine; }
   // The insert points of every member, the first at the foot of the point on the first member.
   bool Run(const tagRPT& pick);
+  // The picks of a run laid along outlines: the start and end stretches, and whether the first
+  // pick hit a doubled vertex or a branch kit's box, the last the first member again or a box.
+  struct Outline {
+    int16_t startEdge = 0, endEdge = 0;
+    bool vertexPick = false, boxStart = false, sameMember = false, endMark = false;
+  };
+  // The insert points of the run laid along outlines from the point: the start member from the
+  // stretch picked, each refrigerant pipe stretch by stretch (its first insert the bend spacing
+  // past a vertex, its last the distance from a fitting short of the next), other members none.
+  bool RunOnSegment(const tagRPT& pick, const Outline& o);
+  // The stretch the last outline run started on, in its direction.
+  const tagRLINE& GetOutlineLine() const { return m_outlineLine; }
   const std::vector<Acd_InsertChainBzi>& Entries() const { return m_chain; }
   // The chains along the branches off the run, each started where it leaves its parent.
   const std::vector<Acd_InsertChain>& Branches() const { return m_branches; }
@@ -95,6 +121,7 @@ class Acd_InsertBziChain {
   std::vector<Acd_InsertChainBzi> m_chain;
   std::vector<Acd_InsertChain> m_branches;
   tagRLINE m_runLine{};
+  tagRLINE m_outlineLine{};
   bool m_pending = true;
 };
 

@@ -331,6 +331,9 @@ tagBCD_WIZD_Save s_chainRec = [] {
 struct ChainCtrl {
   B_FigNode* first = nullptr;
   Acd_InsertBziChain chain;
+  // A run laid along outlines: set when a pick fell on a stretch of an outline or on a box.
+  bool onSegment = false;
+  Acd_InsertBziChain::Outline outline;
   std::unique_ptr<InsertCtrl> placer = std::make_unique<InsertCtrl>();
 
   // The inserts of every member of the chain, the run starting at the point's foot on the first
@@ -346,7 +349,7 @@ struct ChainCtrl {
     bool any = false;
     forEachInsert(at, [&] { any = placer->DrawPreview(forms) || any; });
     if (!any) return false;
-    acdInsertArrowForm(forms, chain.GetRunLine(), accNodeSheet(first));
+    acdInsertArrowForm(forms, onSegment ? chain.GetOutlineLine() : chain.GetRunLine(), accNodeSheet(first));
     return true;
   }
 
@@ -355,7 +358,7 @@ struct ChainCtrl {
   // point set to it); a unit passed on the way is handed over once, for its own inserts.
   template <class F>
   void forEachInsert(const tagRPT& at, F f) {
-    if (!chain.Run(at)) return;
+    if (onSegment ? !chain.RunOnSegment(at, outline) : !chain.Run(at)) return;
     each(chain.Entries(), f);
     for (const Acd_InsertChain& b : chain.Branches()) each(b.bzis, f);
   }
@@ -387,6 +390,17 @@ int32_t chainInput(tagBCD_WIZD_Save* rec) {
   const tagBCD_PickRec* pick = lastPick(rec);
   if (rec->inputGiven == 0) {
     if (!pick || !bclbZidExistChk(pick->zid) || !alive(pick->node)) return ACD_PT_REFUSED;
+    // A pick on a stretch of a refrigerant flexible pipe's outline, on a doubled vertex of it or
+    // on a branch kit lays the run along the outlines; flexible ducts and pipes are refused.
+    const tagRPT at{pick->point.x, pick->point.y};
+    int16_t index = 0;
+    const int16_t side = acdInsertPickedSide(pick->node, at, true, index);
+    if (side == ACD_INSERT_SIDE_REFUSED) return ACD_PT_REFUSED;
+    s_chain->outline = {};
+    s_chain->onSegment = side != ACD_INSERT_SIDE_AXIS;
+    if (side == ACD_INSERT_SIDE_EDGE || side == ACD_INSERT_SIDE_VERTEX) s_chain->outline.startEdge = index;
+    s_chain->outline.vertexPick = side == ACD_INSERT_SIDE_VERTEX;
+    s_chain->outline.boxStart = side == ACD_INSERT_SIDE_BOX;
     // A straight starts the run; a riser or a fitting is the base the run leaves from, the
     // straight it reaches first starting the chain.
     s_chain->chain.ClearBaseBzi();
@@ -401,10 +415,23 @@ int32_t chainInput(tagBCD_WIZD_Save* rec) {
     return ACD_PT_FIRST;
   }
   if (rec->inputGiven == 1) {
-    // The last member: any member joined to the first through the drawing's connections.
+    // The last member: any member joined to the first through the drawing's connections, or a
+    // part figure (equipment) joined to one of them.
     if (!pick || !bclbZidExistChk(pick->zid) || !alive(pick->node)) return ACD_PT_REFUSED;
     const uint32_t kind = pick->node->kind & 0xFFFF;
-    if (kind != FIG_KIND_MEMBER && kind != 0x600) return ACD_PT_REFUSED;
+    if (kind != FIG_KIND_MEMBER && kind != 0x600 && kind != FIG_KIND_COMPONENT) return ACD_PT_REFUSED;
+    // A pick on a stretch of a flexible pipe's outline ends the run there (and lays it along
+    // the outlines); one on a box or on equipment runs it to the last member's far end.
+    int16_t index = 0;
+    const int16_t side = acdInsertPickedSide(pick->node, {pick->point.x, pick->point.y}, false, index);
+    if (side == ACD_INSERT_SIDE_REFUSED && kind != FIG_KIND_COMPONENT) return ACD_PT_REFUSED;
+    s_chain->outline.endMark = side == ACD_INSERT_SIDE_BOX || side == ACD_INSERT_SIDE_REFUSED;
+    s_chain->outline.sameMember = false;
+    if (side == ACD_INSERT_SIDE_EDGE) {
+      s_chain->onSegment = true;
+      s_chain->outline.endEdge = index;
+      s_chain->outline.sameMember = pick->node == s_chain->first;
+    }
     if (s_chain->chain.HasBaseBzi()) {
       if (pick->node == s_chain->first || !s_chain->chain.BuildFromBase(pick->node)) {
         // No run leads from the base to the member: said in the status bar.

@@ -84,6 +84,14 @@ enum : int16_t {
 // reducer of a pipe or round duct, 4 a valve or damper on a pipe or round duct (the parts that lie
 // along their run line); 0 every other part.
 
+// Shape ids (byte 194 of the search record) of the refrigerant members drawn as boxes of their
+// own: the refrigerant branch kit, picked as one whole box, and the refrigerant flexible pipe,
+// whose outline is the polyline of its vector points (each stretch an edge that a pick may name).
+enum : int16_t {
+  BZI_SHAPE_REFR_BRANCH_KIT = 0x7030,
+  BZI_SHAPE_REFR_FLEX = 0x7050,
+};
+
 class Z_CBziSrch {
  public:
   Z_CBziSrch() = default;
