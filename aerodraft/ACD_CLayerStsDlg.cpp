@@ -1,6 +1,7 @@
 // The layer state dialog of "adisp 504" (see ACD_CLayerStsDlg.h).
 #include "ACD_CLayerStsDlg.h"
 
+#include <algorithm>
 #include <string>
 
 #include "ACC_DraftProfile.h"
@@ -45,13 +46,18 @@ std::vector<int32_t> acdLayerStsGroup(BGB_CZum* zum, int row) {
     if (n >= 0) out.push_back(n);
   };
   auto byNumber = [&](int32_t n) {
-    if (zum && defined(zum, n)) out.push_back(n);
+    if (zum && defined(zum, n) && std::find(out.begin(), out.end(), n) == out.end()) out.push_back(n);
   };
   switch (row) {
-    // The usage rows of the ducts and pipes name no layer of their own in this host's settings:
-    // their groups hold no layers.
+    // The layer of each usage row in use that names one (several usages may share a layer).
     case ACD_LAYERSTS_ROW_DUCT:
-    case ACD_LAYERSTS_ROW_PIPE: break;
+      for (int i = 0; shoki && i < ZGB_DUCT_YOTO_COUNT; ++i)
+        if (shoki->ductYoto[i].inUse == 1) byNumber(shoki->ductYoto[i].layer);
+      break;
+    case ACD_LAYERSTS_ROW_PIPE:
+      for (int i = 0; shoki && i < ZGB_PIPE_YOTO_COUNT; ++i)
+        if (shoki->pipeYoto[i].inUse == 1) byNumber(shoki->pipeYoto[i].layer);
+      break;
     case ACD_LAYERSTS_ROW_EQUIP:
       if (!zum) break;
       for (const char* name : kEquipLayers) byName(name);

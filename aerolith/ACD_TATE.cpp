@@ -43,9 +43,11 @@ const ADL_DlgTemplate kTateTemplate = {ACD_TATE_TEMPLATE, nullptr, 400, 20, "Ｍ
 constexpr uint8_t kRefrigerantCode = 21;
 constexpr uint32_t kMsgNoUsage = 0x50040018;
 
+// A level or size as the panel shows it and reads it back: every digit it holds (a level of
+// 10250.25 or 1000000.5 must come back as it was typed when the user switches groups).
 std::string fmt(double v) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%g", v);
+  std::snprintf(buf, sizeof buf, "%.15g", v);
   return buf;
 }
 double num(const std::string& s) { return s.empty() ? 0 : std::atof(s.c_str()); }

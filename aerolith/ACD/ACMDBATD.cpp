@@ -10,6 +10,7 @@
 #include "bziattr.h"
 #include "codekit.h"
 #include "zgb_bokistr.h"
+#include "zlfig_zenhan.h"
 #include "framekit.h"
 #include "geomkit.h"
 #include "lschk.h"
@@ -163,8 +164,9 @@ int acdTestFlags12(const void* object) {
 }
 
 void acmdBatdConvertWidth(const ZGB_CShoki* settings, CString& out, const CString& text) {
-  (void)settings;
-  out = text;
+  // With the drawing's settings, letters and digits take the width of its annotation texts.
+  if (settings) zlfigCnvertStrEisuujiZenHan(text.GetString(), out, ZGB_CBoki_String_Attr(settings).IsSingleByte());
+  else out = text;
 }
 
 int acmdCmprAngCallback(const double* a, const double* b) { return lfigCmprAng(*a, *b); }

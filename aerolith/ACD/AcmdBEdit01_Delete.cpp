@@ -3,6 +3,7 @@
 // member is taken out of its run and the gap is closed by the deletion analysis's run; the
 // joints of the neighbours are noted before and rebuilt after.
 #include "AcmdBEdit01.h"
+#include "AcmdRunInsulation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -507,6 +508,11 @@ int acmdBEditDeleteRejoin(B_FigNode* member, B_FigNode** result, const std::vect
   B_FigNode* kept = del.reuse[del.sideIndex] ? del.side[del.sideIndex] : nullptr;
   const int otherSide = 1 - del.sideIndex;
   B_FigNode* other = del.reuse[otherSide] ? del.side[otherSide] : nullptr;
+  // The insulation of the straights on either side, kept for the run laid over the gap (the
+  // other side's straight goes when the kept one reaches over it).
+  std::vector<tagACD_PlanInsulation> insulation;
+  if (kept)
+    for (B_FigNode* m : {kept, other}) acmdRunCollectInsulation(m, &insulation);
   // The member's own annotations go with it, and so do the companions the run reaches over.
   if (deletePlainly(del.member, __LINE__) == 0) return 0;
   if (mates)
@@ -528,6 +534,7 @@ int acmdBEditDeleteRejoin(B_FigNode* member, B_FigNode** result, const std::vect
       acmdBEditHangOn(carried, last);
       if (other && bobjDelete(other, 0) != 0) ldbgSetErr(acmdBEditSourceInfo.base() | __LINE__);
       rebuildJoints(last);
+      acmdRunLayInsulation(last, insulation);
       if (backwards) return 1;   // a reshape is never cut shorter than asked
       from = axisEnd(last);
     }
@@ -537,6 +544,7 @@ int acmdBEditDeleteRejoin(B_FigNode* member, B_FigNode** result, const std::vect
     B_FigNode* piece = createStraight(del, kind, from, runE, orient);
     if (!alive(piece)) break;
     rebuildJoints(piece);
+    acmdRunLayInsulation(piece, insulation);
     last = piece;
     from = axisEnd(piece);
   }

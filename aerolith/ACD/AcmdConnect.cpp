@@ -619,12 +619,15 @@ void acmdConnRestoreViews() {
   BGB_CZum* plan = alive(s_part) ? bfigGetNodeZum(s_part) : nullptr;
   s_openedZid = 0;
   if (n) {
-    if (plan) {
+    if (plan)
+      if (tagBGB_Danmen* d = plan->side.GetDanmenInf(); d && d->plan == n) d->plan = nullptr;
+    // Closing the view unlinks it from the plan: the connection, and the links of the plan's
+    // figures (the part's own) to its figures, which a view opened later under the same key
+    // would otherwise take for its own.
+    if (bgbZumClose(n, 1) != 1 && plan) {
       plan->side.RemoveHeimenInf(n->zid);
       BGB_CConnctZumCtl(plan).Del(n);
-      if (tagBGB_Danmen* d = plan->side.GetDanmenInf(); d && d->plan == n) d->plan = nullptr;
     }
-    bgbZumClose(n, 1);
   }
   s_levelZid = 0;
   s_levelFig = nullptr;

@@ -155,6 +155,9 @@ ACD_BziSizeReibai::~ACD_BziSizeReibai() {
 }
 
 BOOL ACD_BziSizeReibai::DestroyWindow() {
+  // The level the bar was stepped or typed to belongs to the runs drawn with it: the chosen
+  // system's usage and its level go back into the settings as the bar goes.
+  if (windowExists) OnSelSystem();
   if (windowExists) Acd_RootBaseDlg::RemoveOpenBar();
   windowExists = 0;
   return ADL_CDialog::DestroyWindow();

@@ -11,6 +11,7 @@
 #include "corekit.h"
 #include "figstore.h"
 #include "member_msgs.h"
+#include "zgb_bokistr.h"
 #include "ACC_FigNode.h"
 #include "codekit.h"
 
@@ -68,6 +69,8 @@ void acmdUpdateMemberBoki(B_FigNode* member, tagRVCT3* line, int group, int noCo
   p.x = (a.x + b.x) * 0.5;
   p.y = (a.y + b.y) * 0.5;
   p.mode4 = 4;
+  // The text takes the format of the drawing's annotation text settings (their size type).
+  p.sizeType = static_cast<int32_t>(ZGB_CBoki_String_Attr(shoki).GetSzType() & 0xFF);
   p.coneFlag = (noCone || coned) ? 0 : shoki->general.bokiOn;
   p.flags[0] = 0;
   p.flags[1] = 1;

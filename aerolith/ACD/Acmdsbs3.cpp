@@ -16,6 +16,7 @@
 #include "partengine.h"
 #include "zco_compdisp.h"
 #include "zfg_hgroupconn.h"
+#include "AcmdRunInsulation.h"
 #include "propkit.h"
 #include "stepkit.h"
 #include "ventui.h"
@@ -452,6 +453,11 @@ B_FigNode* layThrough(std::vector<B_FigNode*>& work, const tagRPT segs[4], std::
   if (!pickFig) pickFig = left.front();
   left.erase(std::find(left.begin(), left.end(), pickFig));
   left.insert(left.begin(), pickFig);
+  // The straights that go leave no insulation behind: the pieces laid take what lay over them.
+  std::vector<tagACD_PlanInsulation> insulation;
+  if (deleteRest)
+    for (B_FigNode* m : left) acmdRunCollectInsulation(m, &insulation);
+  std::vector<B_FigNode*> laidAll;
   B_CFormVctPt old;
   if (!bobjGetForm(pickFig, &old) || old.GetNum() < 2) return nullptr;
   const tagRPT3 s3 = old.GetPt(0), e3 = old.GetPt(1);
@@ -487,6 +493,7 @@ B_FigNode* layThrough(std::vector<B_FigNode*>& work, const tagRPT segs[4], std::
     zfigSetBziSetugoInfo(laid, 0, 0, nullptr, nullptr);
     if (group) group->Add(laid);
     if (made) made->push_back(laid);
+    laidAll.push_back(laid);
     if (!first) first = laid;
     B_CFormVctPt now;
     if (!bobjGetForm(laid, &now) || now.GetNum() < 2) break;
@@ -500,6 +507,9 @@ B_FigNode* layThrough(std::vector<B_FigNode*>& work, const tagRPT segs[4], std::
     if (left[i] && bfigIsAlive(left[i])) rest.push_back(left[i]);
   if (deleteRest)
     for (B_FigNode* m : rest) bobjDelete(m, 0);
+  if (!insulation.empty())
+    for (B_FigNode* m : laidAll)
+      if (m && bfigIsAlive(m)) acmdRunLayInsulation(m, insulation);
   if (members) {
     members->clear();
     if (!deleteRest) *members = rest;

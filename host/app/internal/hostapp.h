@@ -79,6 +79,8 @@ const IfcImportReport& lastIfcImportReport();
 std::string sessionJson(bool pretty = false);
 // The general settings of a drawing's settings record ("settings.drawing"), or null without one.
 std::string drawingGeneralJson(BGB_CZum* zum);
+// A CP932 text as a JSON string (UTF-8, quoted and escaped).
+std::string jsonText(const std::string& cp932);
 // A control's value as a session reads it: the text of an edit or static, the selected item of a
 // combo or list box (a combo's edit text first), "1"/"0" for a check box or radio button.
 std::string controlValue(HWND control);

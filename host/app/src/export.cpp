@@ -47,6 +47,8 @@ std::string list(const T* v, size_t n) {
   return o + "]";
 }
 
+}  // namespace
+
 // A text as a JSON string (the text is CP932).
 std::string jsonText(const std::string& cp932) {
   std::string o = "\"";
@@ -62,6 +64,8 @@ std::string jsonText(const std::string& cp932) {
   }
   return o + "\"";
 }
+
+namespace {
 
 std::string className(HWND w) {
   char cls[64] = {};

@@ -99,7 +99,7 @@ std::string drawingGeneralJson(BGB_CZum* zum) {
   add("jointSwitchOn", s->bziDisp.jointSwitchOn);
   add("jointSwitchLimit", s->bziDisp.jointSwitchLimit);
   auto text = [&](const char* name, const char* v, size_t n) {
-    o += std::string(",\"") + name + "\":\"" + std::string(v, strnlen(v, n)) + "\"";
+    o += std::string(",\"") + name + "\":" + jsonText(std::string(v, strnlen(v, n)));
   };
   text("jointFamilySmall", s->bziDisp.jointFamilySmall, sizeof s->bziDisp.jointFamilySmall);
   text("jointFamilyLarge", s->bziDisp.jointFamilyLarge, sizeof s->bziDisp.jointFamilyLarge);

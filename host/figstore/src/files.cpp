@@ -406,16 +406,23 @@ constexpr Table<4> kSectionTable{"section",
 // Added later: the drawing's paper kind (1 to 4), one row for a drawing whose kind was set;
 // files without it open with none set.
 constexpr Table<1> kPaperTable{"paper", {{{"kind", "INTEGER"}}}, {}, true};
+// Added later: the drawing's paper size (its code, 0 A0 ... 4 A4 and what a caller set beyond)
+// and the paper's area in drawing units, one row; files without it open with the paper of a
+// new drawing.
+constexpr Table<5> kPaperSizeTable{"papersize",
+                                   {{{"code", "INTEGER"}, {"x1", "REAL"}, {"y1", "REAL"}, {"x2", "REAL"}, {"y2", "REAL"}}},
+                                   {},
+                                   true};
 static_assert(kFormatTable.complete() && kDrawingTable.complete() && kSheetTable.complete() &&
               kLayerTable.complete() && kFigureTable.complete() && kLinkTable.complete() && kViewTable.complete() &&
               kSheetImportTable.complete() && kSettingsTable.complete() && kGridTable.complete() &&
-              kSectionTable.complete() && kPaperTable.complete());
+              kSectionTable.complete() && kPaperTable.complete() && kPaperSizeTable.complete());
 
 std::string schema() {
   return kFormatTable.create() + kDrawingTable.create() + kSheetTable.create() + kLayerTable.create() +
          kFigureTable.create() + kLinkTable.create() + kViewTable.create() + kSheetImportTable.create() +
          kSettingsTable.create() + kGridTable.create() + kSectionTable.create() +
-         kPaperTable.create();
+         kPaperTable.create() + kPaperSizeTable.create();
 }
 
 // The drawing-global records of a drawing, in the order of their rows.
@@ -798,6 +805,17 @@ bool writeAll(sqlite3* db, Drawing* d, std::string* why) {
     if (!in.row()) return false;
   }
   {
+    constexpr auto& T = kPaperSizeTable;
+    Insert in(db, T, why);
+    if (!in.ok()) return false;
+    in.i64(T.at("code"), d->paperCode);
+    in.f64(T.at("x1"), d->paperArea.x1);
+    in.f64(T.at("y1"), d->paperArea.y1);
+    in.f64(T.at("x2"), d->paperArea.x2);
+    in.f64(T.at("y2"), d->paperArea.y2);
+    if (!in.row()) return false;
+  }
+  {
     constexpr auto& T = kViewTable;
     Insert in(db, T, why);
     if (!in.ok()) return false;
@@ -1068,6 +1086,24 @@ bool readViewAndLinks(sqlite3* db, Drawing* d, const std::vector<BGB_CSheet*>& s
       int64_t kind;
       if (seen || !intOf(st.s, T.at("kind"), 1, 4, kind)) return *why = "damaged (paper row)", false;
       d->paperKind = uint8_t(kind);
+      seen = true;
+    }
+    if (!why->empty()) return false;
+  }
+  if (hasTable(db, "papersize")) {
+    constexpr auto& T = kPaperSizeTable;
+    Stmt st;
+    if (!prepare(db, T.select().c_str(), st, why)) return false;
+    bool seen = false;
+    while (nextRow(db, st, why)) {
+      int64_t code;
+      tagRAREA a;
+      if (seen || !intOf(st.s, T.at("code"), 0, INT8_MAX, code) || !realOf(st.s, T.at("x1"), a.x1) ||
+          !realOf(st.s, T.at("y1"), a.y1) || !realOf(st.s, T.at("x2"), a.x2) || !realOf(st.s, T.at("y2"), a.y2) ||
+          !coordinateOk(a.x1) || !coordinateOk(a.y1) || !coordinateOk(a.x2) || !coordinateOk(a.y2))
+        return *why = "damaged (paper size row)", false;
+      d->paperCode = int8_t(code);
+      d->paperArea = a;
       seen = true;
     }
     if (!why->empty()) return false;

@@ -319,9 +319,16 @@ void fillSizes(const FigPort& p, int fam, tagZFG_BziGetSizeParm* q) {
 // An end (or equipment port) pick at port k: the end line runs from the inner point out to the end.
 void fillEnd(const FigData& d, size_t k, tagZFG_BziGetSizeParm* q) {
   const FigPort& p = d.ports[k];
-  tagRPT3 inner;
-  if (d.ports.size() == 2 && d.points.size() >= 2 && k < 2) inner = d.ports[1 - k].pos;
-  else inner = p.pos.Sub(tagRPT3{p.dir.x * 2 * halfWidth(p), p.dir.y * 2 * halfWidth(p), p.dir.z * 2 * halfWidth(p)});
+  // A straight's inner point is its other end; a fitting's other end lies off its end's axis
+  // (an elbow's turns away), so its end line comes in along the end's own direction.
+  tagRPT3 inner = p.pos.Sub(tagRPT3{p.dir.x * 2 * halfWidth(p), p.dir.y * 2 * halfWidth(p), p.dir.z * 2 * halfWidth(p)});
+  if (d.ports.size() == 2 && d.points.size() >= 2 && k < 2) {
+    const tagRPT3& other = d.ports[1 - k].pos;
+    const tagRPT3 back = other.Sub(p.pos);
+    const double len = std::sqrt(back.x * back.x + back.y * back.y + back.z * back.z);
+    const double along = -(back.x * p.dir.x + back.y * p.dir.y + back.z * p.dir.z);
+    if (len > 0 && std::fabs(along - len) <= 1e-6 * std::max(1.0, len)) inner = other;
+  }
   if (lchkpos3dPtPt(&inner, &p.pos)) inner = p.pos.Sub(p.dir);
   tagRPT3 side = sideOf(p.dir);
   q->p[0] = q->p[1] = inner;

@@ -139,9 +139,10 @@ B_FigNode* createAnnotation(BGB_CSheet* sheet, uint32_t kind, uint32_t mode, voi
   d->attrs[ZBO_BOKI_GROUP].assign(reinterpret_cast<const uint8_t*>(&r), reinterpret_cast<const uint8_t*>(&r) + sizeof r);
   hs::fig::touch(n);
   if (member) hangOn(n, member);
-  // A usage symbol takes the text format of the record's size type from the drawing's settings
-  // the record names; placed with its hide flag it then hides its member under it.
-  if (usage) {
+  // A usage symbol, and a size text made with the drawing's settings, takes the text format of
+  // the record's size type from the settings the record names; a usage symbol placed with its
+  // hide flag then hides its member under it.
+  if (usage || (mode == ZBO_CREATE_SIZE && p->shoki)) {
     ZBO_TextFormatChange format = zboSizeTypeFormat(static_cast<const ZGB_CShoki*>(p->shoki), static_cast<uint32_t>(p->sizeType));
     bobjSend(n, ZBO_MSG_SET_TEXT_FORMAT, &format);
   }

@@ -909,6 +909,30 @@ bool pickIdAt(uint32_t id, const tagRPT3& p) {
   return giveInput(Given::Pick, clickWord(EV_PICK), p, node, 0, "", BGB_sCSys.curZid);
 }
 
+// How far from its points a member's outline may lie (half the widest member and more).
+constexpr double kOutlineReach = 5000;
+
+B_FigNode* pickOnOutline(BGB_CZum* zum, const tagRPT3& p) {
+  B_FigNode* node = nullptr;
+  double best = 1e300;
+  for (B_FigNode* h : hs::fig::queryPoint(zum, p, kOutlineReach + zum->pickAperture)) {
+    B_FigElem e;
+    B_CForm f;
+    if (!bfigLayerOf(h).IsPickable() || !BGB_sCSel.AllowsKind(h->kind) ||
+        bfigGetElemAt(h, &p, zum->pickAperture, &e) != 1 || !bobjGetForm(&e, &f))
+      continue;
+    double d = 1e300;
+    const auto& poly = f.Poly3();
+    for (size_t i = 0; i < poly.size(); ++i) {
+      const tagRPT3& a = poly[i];
+      const tagRPT3& b = i + 1 < poly.size() ? poly[i + 1] : poly[i];
+      d = std::min(d, hs::fig::planDistToSeg({p.x, p.y}, {a.x, a.y}, {b.x, b.y}));
+    }
+    if (d < best) best = d, node = h;
+  }
+  return node;
+}
+
 bool pickAt(const tagRPT3& p) {
   if (!inRange("pick", p) || !needInput("pick")) return false;
   B_FigNode* node = nullptr;
@@ -939,6 +963,10 @@ bool pickAt(const tagRPT3& p) {
       }
     }
   }
+  // Nothing there by its points: a click on the drawn outline of a member (a duct's side, a
+  // sleeve's rim, away from its axis) picks that member, the one whose outline lies nearest
+  // within the pick aperture.
+  if (!node && zum) node = pickOnOutline(zum, p);
   if (!node) {
     note("pick: no figure at the point");
     return true;

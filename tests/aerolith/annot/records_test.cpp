@@ -18,6 +18,8 @@
 #include "ACMDBATD.h"
 #include "AcmdSelCheck.h"
 #include "codekit.h"
+#include "zgb_bokistr.h"
+#include "zgb_bokitext.h"
 #include "framekit.h"
 #include "host_test.h"
 #include "part_drawing.h"
@@ -114,6 +116,26 @@ TEST(AnnotHelpers, SelectionFlagsTellAUsableSelection) {
     uint8_t object[232] = {};
     std::memcpy(object + 228, &c.word, sizeof c.word);
     EXPECT_EQ(acdTestFlags12(object), c.usable) << c.word;
+  }
+}
+
+// Without settings a text is shown as it is; with them its letters and digits take the width of
+// the drawing's annotation texts, single-byte or double-byte.
+TEST(AnnotHelpers, TextsTakeTheDigitWidthOfTheSettings) {
+  auto shoki = std::make_unique<ZGB_CShoki>();
+  struct Case {
+    int settings;   // -1 none, else the single-byte flag stored in them
+    const char* text;
+    const char* want;
+  } cases[] = {{-1, "３００x250", "３００x250"}, {1, "３００x２５０", "300x250"}, {0, "300x250", "３００ｘ２５０"},
+               {1, "ＳＡ", "SA"}, {0, "給気", "給気"}};
+  for (const Case& c : cases) {
+    ZGB_CBoki_String_Attr a(static_cast<const ZGB_CShoki*>(shoki.get()));
+    a.SetSingleByteFlg(c.settings == 1 ? 1 : 0);
+    zgbStoreBokiText(shoki.get(), a);
+    CString out("old");
+    acmdBatdConvertWidth(c.settings < 0 ? nullptr : shoki.get(), out, CString(c.text));
+    EXPECT_STREQ(out.GetString(), c.want) << c.settings << " " << c.text;
   }
 }
 

@@ -5,6 +5,10 @@
 #include "Acmdrolb.h"
 #include "codekit.h"
 #include "member_msgs.h"
+#include "zbo_bokilayout.h"
+#include "zgb_bokistr.h"
+#include "zgb_bokitext.h"
+#include "framekit.h"
 #include "figstore_internal.h"
 #include "win32/win32_internal.h"
 
@@ -63,6 +67,41 @@ TEST_F(Boki, SizeAnnotationNeedsRoomALevelStraightAndTheSetting) {
   tagRVCT3 line{{0, 3000, 0}, {4000, 3000, 0}};
   acmdUpdateMemberBoki(d, &line, 0, 0);
   EXPECT_EQ(annotations(d), 0);
+}
+
+// The size annotation takes the drawing's annotation text settings: of their own (size type 0)
+// the characters set there, by a word pattern that pattern's; not the host's default format.
+TEST_F(Boki, SizeAnnotationTakesTheDrawingsTextSettings) {
+  zum->scaleDen = 50;
+  struct Case {
+    uint32_t sizeType;
+    double height, width, spacing;
+  } cases[] = {{0, 4.5, 4, 0.5}, {1, 0, 0, 0}};
+  double y = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sizeType);
+    ZGB_CBoki_String_Attr a(static_cast<const ZGB_CShoki*>(shoki()));
+    a.SetSzType(c.sizeType);
+    a.SetHeight(4.5);
+    a.SetWidth(4);
+    a.SetColuSpc(0.5);
+    zgbStoreBokiText(shoki(), a);
+    B_FigNode* d = single({0, y, 0}, {2000, y, 0});
+    ASSERT_NE(d, nullptr);
+    tagRVCT3 line{{0, y, 0}, {2000, y, 0}};
+    y += 1000;
+    acmdUpdateMemberBoki(d, &line, 0, 0);
+    ASSERT_EQ(annotations(d), 1);
+    B_FigNode* text = Z_CBokiBziCone(d).GetCone(0);
+    ASSERT_NE(text, nullptr);
+    ZBO_TextFormat f;
+    ASSERT_EQ(bobjSend(text, ZBO_MSG_TEXT_FORMAT, &f), 0);
+    EXPECT_EQ(f.pattern, c.sizeType);
+    const tagB_STRING w = BGB_sCSys.word.GetStringAttr(1);
+    EXPECT_DOUBLE_EQ(f.height, c.sizeType ? w.height : c.height);
+    EXPECT_DOUBLE_EQ(f.width, c.sizeType ? w.width : c.width);
+    EXPECT_DOUBLE_EQ(f.spacing, c.sizeType ? w.spacing : c.spacing);
+  }
 }
 
 TEST_F(Boki, SixteenAnnotationsAreTheLimit) {

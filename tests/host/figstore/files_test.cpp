@@ -882,6 +882,30 @@ TEST_F(Files, PaperKindComesBackAndViewModeDoesNot) {
   EXPECT_EQ(bgbPaperKind(hs::fig::currentDrawing()), 2);
   EXPECT_EQ(bgbViewModeFlags(hs::fig::currentDrawing()), 0);
   EXPECT_NE(hs::fig::drawingJson().find("\"paperKind\":2"), std::string::npos);
+  // The paper size and its area come back with the drawing; a code out of range or an area
+  // that is no number is damage.
+  z = hs::fig::currentDrawing();
+  z->paperCode = 0;
+  z->SetPaperArea({-100, -50, 118800, 84050}, false);
+  ASSERT_TRUE(hs::fig::saveDrawing(file, &err)) << err;
+  hs::fig::newDrawing();
+  ASSERT_TRUE(hs::fig::openDrawing(file, &err)) << err;
+  z = hs::fig::currentDrawing();
+  EXPECT_EQ(z->paperCode, 0);
+  EXPECT_EQ(z->paperArea.x1, -100);
+  EXPECT_EQ(z->paperArea.y1, -50);
+  EXPECT_EQ(z->paperArea.x2, 118800);
+  EXPECT_EQ(z->paperArea.y2, 84050);
+  for (const char* spoil : {"UPDATE papersize SET code = 128", "UPDATE papersize SET code = -1",
+                            "UPDATE papersize SET y2 = 'wide'", "INSERT INTO papersize VALUES(1, 0, 0, 1, 1)"}) {
+    ASSERT_TRUE(hs::fig::saveDrawing(file, &err)) << err;
+    sql(file, spoil);
+    EXPECT_FALSE(hs::fig::openDrawing(file, &err)) << spoil;
+    EXPECT_NE(err.find("paper size"), std::string::npos) << err;
+  }
+  sql(file, "DROP TABLE papersize");
+  ASSERT_TRUE(hs::fig::openDrawing(file, &err)) << err;
+  EXPECT_EQ(hs::fig::currentDrawing()->paperCode, 3);
   sql(file, "UPDATE paper SET kind = 5");
   EXPECT_FALSE(hs::fig::openDrawing(file, &err));
   EXPECT_NE(err.find("paper"), std::string::npos) << err;

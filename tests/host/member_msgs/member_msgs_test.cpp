@@ -173,6 +173,15 @@ TEST_F(MemberMsgs, SizeQueryAtABendsCornerOrATeesCentre) {
     // A pick on one of its ends is still an end pick.
     q.pt = {d.ports[0].pos.x, d.ports[0].pos.y};
     EXPECT_EQ(zfigBziGetSize(nullptr, 1, 0, &q, nullptr), ZFG_SIZE_END0);
+    // At each end the end line comes in along the end's own direction (not from the fitting's
+    // other end, which a bend turns away), and ends on the end.
+    for (size_t k = 0; k < 2; ++k) {
+      q.pt = {d.ports[k].pos.x, d.ports[k].pos.y};
+      ASSERT_NE(zfigBziGetSize(nullptr, 1, 0, &q, nullptr), ZFG_SIZE_NONE) << k;
+      EXPECT_EQ(q.endNo, int32_t(k));
+      EXPECT_LT(q.p[2].Sub(d.ports[k].pos).Length(), 1e-9) << k;
+      EXPECT_LT(unit(q.p[2].Sub(q.p[0])).Sub(unit(d.ports[k].dir)).Length(), 1e-9) << k;
+    }
   }
 }
 

@@ -682,6 +682,34 @@ TEST_F(Wizard, APickByIdAtAPointGivesThatFigureThere) {
   EXPECT_EQ(wz::takeErrors().size(), 1u);
 }
 
+// A click away from every figure's points still picks a figure whose drawn line lies within the
+// drawing's pick aperture (10), the nearest of them; farther away it picks nothing.
+TEST_F(Wizard, APickOnADrawnLinePicksTheNearestWithinTheAperture) {
+  g_selDefs[0].selCond = onlyMembers;
+  g_selDefs[0].pickFilter = nullptr;
+  B_FigNode* low = addLine(0x500, {0, 0, 0}, {100, 0, 0});
+  B_FigNode* high = addLine(0x500, {0, 14, 0}, {100, 14, 0});
+  addLine(0x120, {0, 9, 0}, {100, 9, 0});   // nearest of all, but of a kind not asked for
+  ASSERT_TRUE(low && high);
+  ASSERT_EQ(hs::fig::currentDrawing()->pickAperture, 10);
+  struct Case {
+    tagRPT3 at;
+    B_FigNode* picked;
+  } cases[] = {{{50, -10, 0}, low}, {{50, -10.5, 0}, nullptr}, {{50, 6.5, 0}, low},
+               {{50, 7.5, 0}, high}, {{50, 24, 0}, high}, {{50, 25, 0}, nullptr}, {{111, 14, 0}, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.at.y);
+    ASSERT_TRUE(wz::start("tcmd"));
+    g_seen.clear();
+    ASSERT_TRUE(wz::pickAt(c.at));
+    EXPECT_EQ(g_rec.pickCount, c.picked ? 1 : 0);
+    if (c.picked && g_rec.pickCount == 1) {
+      EXPECT_EQ((*g_rec.pickList)[0].node, c.picked);
+    }
+    ASSERT_TRUE(wz::end());
+  }
+}
+
 }  // namespace
 
 namespace {
