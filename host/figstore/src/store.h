@@ -43,6 +43,24 @@ struct Extent {
 };
 static_assert(sizeof(Extent) == 32);
 
+// The plan extent the spatial index keeps of a figure: its extent rounded outward to single
+// precision, so that it holds the exact one and takes two words. Most drawings' coordinates are
+// held by single precision exactly (a node notes whether its extent was); where one was rounded,
+// a question the rounding leaves open is answered from the figure's own points.
+struct KeptExtent {
+  float x0 = unset(), y0 = 0, x1 = 0, y1 = 0;
+  bool valid() const { return std::bit_cast<uint32_t>(x0) != kUnset; }
+  bool meets(double a0, double b0, double a1, double b1) const { return x0 <= a1 && x1 >= a0 && y0 <= b1 && y1 >= b0; }
+  friend bool operator==(const KeptExtent& a, const KeptExtent& b) {
+    return std::bit_cast<uint32_t>(a.x0) == std::bit_cast<uint32_t>(b.x0) && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1;
+  }
+
+ private:
+  static constexpr uint32_t kUnset = 0x7FC0BEEFu;
+  static constexpr float unset() { return std::bit_cast<float>(kUnset); }
+};
+static_assert(sizeof(KeptExtent) == 16);
+
 struct NodeBox;
 
 // The members of a node: most figures have none and many one (a part's path), and a drawing
@@ -118,13 +136,14 @@ class KidList {
 // journal can still bring it back; then it is freed (see freeTree). Freed boxes are held back a
 // while before their memory is given back, so that a handle to a figure that is gone is not
 // soon taken by a new figure and stays safe to ask.
+// Most boxes are branch boxes (BranchBox), with a member list and an extent of their own. A path
+// child made below a member is a leaf box: it has neither (a drawing of a million laid ducts
+// holds a million of them, and they hold no members and are no top-level figures). Should a leaf
+// take members or become a top-level figure after all, its list and extent are kept aside for it
+// (LeafMore). Read a box's members and extent through kids() and ext(); change them through
+// kidsToChange() and setExt().
 struct NodeBox : B_FigNode {
   FigData fig;
-  KidList kids;                 // in creation order; dead ones only while the journal keeps them
-  Drawing* dwg = nullptr;
-  // spatial index
-  Extent ext;                   // unchanged while the figure is in the index: the cells it sits
-                                // in are worked out from it again when it leaves
   // The creation number and the small fields share one word (a drawing holds millions of nodes).
   // The index's two flags take a byte of their own: the thread that indexes an opened drawing
   // writes them while the reading thread asks a figure's creation number.
@@ -134,10 +153,55 @@ struct NodeBox : B_FigNode {
   bool rebuildPending : 1 = false;   // opened from a file: the part engine's state is built when first asked
   bool followsOwner : 1 = false;     // a path child that shows its owner's first two points
                                      // while it holds none of its own (see shownPoints)
+  bool leaf : 1 = false;             // a leaf box (see above)
+  bool keptAside : 1 = false;        // a leaf whose members and extent are kept aside
   bool : 0;
   bool indexed : 1 = false;
   bool big : 1 = false;
+  bool extExact : 1 = false;    // ext() holds the figure's extent exactly
+
+  // The members, in creation order; dead ones only while the journal keeps them.
+  const KidList& kids() const;
+  KidList& kidsToChange();
+  // The plan extent in the spatial index: unchanged while the figure is in the index (the cells
+  // it sits in are worked out from it again when it leaves). setExt keeps an exact extent as
+  // the index does (rounded outward, extExact noting whether it was held exactly).
+  const KeptExtent& ext() const;
+  void setExt(const Extent& e);
+  void setExt(const KeptExtent& e, bool exact);
 };
+struct BranchBox : NodeBox {
+  KidList kidList;
+  KeptExtent extent;
+};
+// What a leaf box was given beside what a leaf holds.
+struct KeptAside {
+  KidList kids;
+  KeptExtent ext;
+};
+// The members and extent kept aside for a leaf, made on first use; the ones kept (null when none);
+// given back when the box is freed.
+KeptAside& keepAside(NodeBox* n);
+const KeptAside* keptAsideOf(const NodeBox* n);
+void dropKeptAside(const NodeBox* n);
+inline const KidList& NodeBox::kids() const {
+  if (!leaf) return static_cast<const BranchBox*>(this)->kidList;
+  static const KidList none;
+  return keptAside ? keptAsideOf(this)->kids : none;
+}
+inline KidList& NodeBox::kidsToChange() {
+  return leaf ? keepAside(this).kids : static_cast<BranchBox*>(this)->kidList;
+}
+inline const KeptExtent& NodeBox::ext() const {
+  if (!leaf) return static_cast<const BranchBox*>(this)->extent;
+  static const KeptExtent none;
+  return keptAside ? keptAsideOf(this)->ext : none;
+}
+inline void NodeBox::setExt(const KeptExtent& e, bool exact) {
+  if (!leaf) static_cast<BranchBox*>(this)->extent = e;
+  else keepAside(this).ext = e;
+  extExact = exact;
+}
 // The points a figure shows: its own, or, for a path child that follows its owner and holds none,
 // its owner's first two (a member's axis starts with its two ends). A drawing of a million laid
 // ducts keeps each axis once, in the member, instead of a second copy in each path child.
@@ -156,7 +220,8 @@ inline void keepOwnPoints(NodeBox* n) {
 }
 
 static_assert(hs::fig::kMaxFigureDepth < 256, "a node's depth takes 8 bits");
-static_assert(sizeof(NodeBox) == 200, "a node takes 200 bytes");
+static_assert(sizeof(NodeBox) == 152, "a leaf box takes 152 bytes");
+static_assert(sizeof(BranchBox) == 176, "a branch box takes 176 bytes");
 
 // Memory for the large tables of the index: blocks of 2 MiB and more are asked for in huge
 // pages, so that scattered look-ups do not each miss the address cache.
@@ -259,7 +324,7 @@ class Grid {
   struct Cells {
     int32_t cx0, cy0, cx1, cy1;
   };
-  static Cells cellsOf(const Extent& e);
+  static Cells cellsOf(const KeptExtent& e);
   // Sets whether the node (whose cells these are) is kept apart; its count of cells, 0 when it is.
   size_t cellsOf(NodeBox* n, const Cells& c);
   std::vector<Slot, BigPageAllocator<Slot>> m_slots;   // power-of-two size
@@ -481,6 +546,14 @@ struct Drawing : BGB_CZum {
   uint8_t paperKind = 0;                         // 1 to 4, 0 never set (bgbzumview.h)
 };
 
+// The drawing a box of a drawing belongs to: its top-level figure's sheet's (figures move only
+// between owners and sheets of their own drawing).
+inline Drawing* drawingOfBox(const NodeBox* n) {
+  while (n->link && !(n->link & 1)) n = static_cast<const NodeBox*>(reinterpret_cast<const B_FigNode*>(n->link));
+  const auto* sheet = reinterpret_cast<const BGB_CSheet*>(n->link & ~uintptr_t(3));
+  return sheet ? static_cast<Drawing*>(sheet->zum) : nullptr;
+}
+
 // Live top-level figures in creation order, without visiting the dead.
 template <class F>
 void forEachTop(const Drawing* d, F&& f) {
@@ -490,7 +563,7 @@ void forEachTop(const Drawing* d, F&& f) {
 // A figure and every live figure below it, parents before children.
 template <class F>
 void forEachLive(NodeBox* root, F&& f) {
-  if (root->kids.empty()) {   // most figures: no list needed
+  if (root->kids().empty()) {   // most figures: no list needed
     f(root);
     return;
   }
@@ -499,8 +572,9 @@ void forEachLive(NodeBox* root, F&& f) {
     NodeBox* n = todo.back();
     todo.pop_back();
     f(n);
-    for (size_t i = n->kids.size(); i-- > 0;)
-      if (n->kids[i]->alive) todo.push_back(n->kids[i]);
+    const KidList& kids = n->kids();
+    for (size_t i = kids.size(); i-- > 0;)
+      if (kids[i]->alive) todo.push_back(kids[i]);
   }
 }
 
@@ -520,7 +594,9 @@ NodeBox* makeNode(Drawing* d, BGB_CSheet* sheet, NodeBox* parent, uint32_t id, u
                   uint32_t flags);
 // A box not yet in any drawing (its flags, kind and data may be filled on any thread), the
 // joining of such a box to a drawing as makeNode does, and the freeing of one that never joined.
-NodeBox* newBox();
+// A leaf box for a path child made below a member (see NodeBox).
+NodeBox* newBox(bool leaf = false);
+bool makesLeaf(uint32_t kindWord, bool hasOwner);
 void attachNode(Drawing* d, NodeBox* n, BGB_CSheet* sheet, NodeBox* parent, uint32_t id);
 void dropBox(NodeBox* n);
 // Replaces the current drawing; `ready` (when given) runs once the drawing is the current one,
