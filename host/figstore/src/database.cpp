@@ -1,10 +1,12 @@
 // The drawing database: drawings, sheets, the figure tree, the handler table and its dispatch,
 // the connection scope, the undo journal and the temporary displays.
+#include <pthread.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cstdlib>
 #include <cstdio>
 #include <map>
+#include <sanitizer/asan_interface.h>
 #include <mutex>
 #include <thread>
 #include "framekit.h"
@@ -46,33 +48,103 @@ struct AsideTable {
   std::unordered_map<const NodeBox*, std::unique_ptr<KeptAside>> kept;
 };
 AsideTable& aside() {
-  static AsideTable t;
+  static AsideTable& t = *new AsideTable;   // kept to the end: boxes are freed while statics go
   return t;
 }
 
-// Ends the life of a box of either form (its memory stays).
-void destroyBox(NodeBox* n) {
-  if (n->keptAside) dropKeptAside(n);
-  if (n->leaf) n->~NodeBox();
-  else static_cast<BranchBox*>(n)->~BranchBox();
+// The memory of branch boxes: blocks cut into boxes with nothing between them (the allocator
+// would round each up by a further 16 bytes), on the 16-byte grain the node set asks for. A
+// freed box goes to a list the next box is taken from; the blocks stay for the process's life.
+// Boxes are made on the threads that read a drawing and freed on the one that frees a replaced
+// drawing, hence the lock.
+class BranchPool;
+BranchPool& branchPool();
+class BranchPool {
+ public:
+  static constexpr size_t kSize = sizeof(BranchBox);
+  static_assert(kSize % 16 == 0, "boxes lie on the node set's grain");
+  BranchPool() {
+    // A copy of the process (fork) made while another thread held the lock finds it free.
+    ::pthread_atfork([] { branchPool().m_lock.lock(); }, [] { branchPool().m_lock.unlock(); },
+                     [] { branchPool().m_lock.unlock(); });
+  }
+  void* take() {
+    std::lock_guard<std::mutex> l(m_lock);
+    if (m_free) {
+      void* p = m_free;
+      ASAN_UNPOISON_MEMORY_REGION(p, kSize);
+      m_free = *static_cast<void**>(p);
+      --m_freeCount;
+      return p;
+    }
+    if (m_next == m_end) {
+      m_next = static_cast<char*>(::operator new(kBlock));
+      m_end = m_next + kBlock / kSize * kSize;
+      m_blocks.push_back(m_next);
+    }
+    void* p = m_next;
+    m_next += kSize;
+    return p;
+  }
+  void give(void* p) {
+    std::lock_guard<std::mutex> l(m_lock);
+    *static_cast<void**>(p) = m_free;
+    m_free = p;
+    ++m_freeCount;
+    ASAN_POISON_MEMORY_REGION(p, kSize);   // a freed box is read by nobody, the list aside
+  }
+  // The bytes of the boxes freed and of the block's rest not cut yet.
+  size_t freeBytes() {
+    std::lock_guard<std::mutex> l(m_lock);
+    return m_freeCount * kSize + size_t(m_end - m_next);
+  }
+
+ private:
+  static constexpr size_t kBlock = size_t(64) << 10;
+  std::mutex m_lock;
+  void* m_free = nullptr;
+  size_t m_freeCount = 0;
+  char* m_next = nullptr;
+  char* m_end = nullptr;
+  std::vector<void*> m_blocks;
+};
+BranchPool& branchPool() {
+  static BranchPool& p = *new BranchPool;   // kept to the end, as the boxes taken from it
+  return p;
 }
 
-// Freed boxes, held back before their memory is given back (see NodeBox).
+// Ends the life of a box of either form (its memory stays); whether it was a leaf.
+bool destroyBox(NodeBox* n) {
+  if (n->keptAside) dropKeptAside(n);
+  const bool leaf = n->leaf;
+  if (leaf) n->~NodeBox();
+  else static_cast<BranchBox*>(n)->~BranchBox();
+  return leaf;
+}
+// Gives back the memory of a box whose life ended.
+void freeBoxMemory(void* p, bool leaf) {
+  if (leaf) ::operator delete(p);
+  else branchPool().give(p);
+}
+
+// Freed boxes, held back before their memory is given back (see NodeBox); a leaf's address has
+// its low bit set.
 struct HeldBoxes {
   static constexpr size_t kHeld = 4096;
-  std::deque<void*> boxes;
+  std::deque<uintptr_t> boxes;
   ~HeldBoxes() {
-    for (void* p : boxes) ::operator delete(p);
+    for (uintptr_t w : boxes) give(w);
   }
   void release(NodeBox* n) {
     s_last.clear();
-    destroyBox(n);
-    boxes.push_back(n);
+    const bool leaf = destroyBox(n);
+    boxes.push_back(reinterpret_cast<uintptr_t>(n) | (leaf ? 1u : 0u));
     if (boxes.size() > kHeld) {
-      ::operator delete(boxes.front());
+      give(boxes.front());
       boxes.pop_front();
     }
   }
+  static void give(uintptr_t w) { freeBoxMemory(reinterpret_cast<void*>(w & ~uintptr_t(1)), w & 1u); }
 };
 HeldBoxes& held() {
   static HeldBoxes h;
@@ -512,7 +584,7 @@ BGB_CSheet* addSheetTo(Drawing* d, const std::string& name) {
 }
 
 NodeBox* newBox(bool leaf) {
-  if (!leaf) return new (::operator new(sizeof(BranchBox))) BranchBox;
+  if (!leaf) return new (branchPool().take()) BranchBox;
   NodeBox* n = new (::operator new(sizeof(NodeBox))) NodeBox;
   n->leaf = true;
   return n;
@@ -546,9 +618,14 @@ void dropKeptAside(const NodeBox* n) {
   t.kept.erase(it);
 }
 
+}  // namespace hs::fig::detail
+
+size_t hs::fig::figureMemoryHeldFree() { return hs::fig::detail::branchPool().freeBytes(); }
+
+namespace hs::fig::detail {
+
 void dropBox(NodeBox* n) {
-  destroyBox(n);
-  ::operator delete(n);
+  freeBoxMemory(n, destroyBox(n));
 }
 
 NodeBox* makeNode(Drawing* d, BGB_CSheet* sheet, NodeBox* parent, uint32_t id, uint32_t kindWord,
