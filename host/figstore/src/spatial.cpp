@@ -168,37 +168,43 @@ uint16_t stepUp(double v, double edge) {
 }
 }  // namespace
 
-void Grid::setFirst(Slot& s, NodeBox* n) {
+void Grid::quantise(NodeBox* n, uint32_t cx, uint32_t cy, uint16_t (&q)[4], uint32_t& seq) {
   const KeptExtent& e = n->ext();
-  const double ex = double(int32_t(s.cx)) * kCell, ey = double(int32_t(s.cy)) * kCell;
-  s.node = n;
-  s.seq = uint32_t(n->seq) & ~kRounded;
-  s.q[0] = stepDown(e.x0, ex);
-  s.q[1] = stepDown(e.y0, ey);
-  s.q[2] = stepUp(e.x1, ex);
-  s.q[3] = stepUp(e.y1, ey);
-  if (std::fabs(double(int32_t(s.cx))) >= kMaxCell || std::fabs(double(int32_t(s.cy))) >= kMaxCell ||
+  const double ex = double(int32_t(cx)) * kCell, ey = double(int32_t(cy)) * kCell;
+  seq = uint32_t(n->seq) & ~kRounded;
+  q[0] = stepDown(e.x0, ex);
+  q[1] = stepDown(e.y0, ey);
+  q[2] = stepUp(e.x1, ex);
+  q[3] = stepUp(e.y1, ey);
+  if (std::fabs(double(int32_t(cx))) >= kMaxCell || std::fabs(double(int32_t(cy))) >= kMaxCell ||
       !(std::isfinite(e.x0) && std::isfinite(e.y0) && std::isfinite(e.x1) && std::isfinite(e.y1)))
-    s.seq |= kRounded;
+    seq |= kRounded;
 }
 
-// Whether the first figure of a cell meets the box. In steps from the cell's corner the extent
-// the node keeps lies within two steps inside the stored one, and the exact extent within a step
-// of single precision inside that (at most the cell's largest coordinate over 2^23); the box's own
-// figures are off by far less than half a step: a box clear of the stored extent by half a step
-// misses the figure, one reaching two and a half steps and that precision into it meets it, and
-// only the narrow band between asks for the node's extent. A figure that meets the box meets it
-// within some cell both cover, where it is not taken for a miss.
-bool Grid::firstMeets(const Slot& s, double x0, double y0, double x1, double y1) {
-  if (s.seq & kRounded) return extentMeets(s.node, x0, y0, x1, y1);
-  const double ex = double(int32_t(s.cx)) * kCell, ey = double(int32_t(s.cy)) * kCell;
-  const double a0 = (x0 - ex) / kStep, a1 = (x1 - ex) / kStep;
-  const double b0 = (y0 - ey) / kStep, b1 = (y1 - ey) / kStep;
-  if (s.q[0] > a1 + 0.5 || s.q[2] < a0 - 0.5 || s.q[1] > b1 + 0.5 || s.q[3] < b0 - 0.5) return false;
+void Grid::setFirst(Slot& s, NodeBox* n) {
+  s.node = n;
+  quantise(n, s.cx, s.cy, s.q, s.seq);
+}
+
+Grid::CellBox Grid::cellBox(uint32_t cx, uint32_t cy, double x0, double y0, double x1, double y1) {
+  const double ex = double(int32_t(cx)) * kCell, ey = double(int32_t(cy)) * kCell;
   const double far = std::max(std::max(std::fabs(ex), std::fabs(ex + kCell)), std::max(std::fabs(ey), std::fabs(ey + kCell)));
-  const double in = 2.5 + far * 0x1p-23 / kStep;
-  if (s.q[0] + in <= a1 && s.q[2] - in >= a0 && s.q[1] + in <= b1 && s.q[3] - in >= b0) return true;
-  return extentMeets(s.node, x0, y0, x1, y1);
+  return {(x0 - ex) / kStep, (x1 - ex) / kStep, (y0 - ey) / kStep, (y1 - ey) / kStep, 2.5 + far * 0x1p-23 / kStep};
+}
+
+// Whether a figure of a cell meets the box. In steps from the cell's corner the extent the node
+// keeps lies within two steps inside the stored one, and the exact extent within a step of single
+// precision inside that (at most the cell's largest coordinate over 2^23); the box's own figures
+// are off by far less than half a step: a box clear of the stored extent by half a step misses
+// the figure, one reaching two and a half steps and that precision into it meets it, and only the
+// narrow band between asks for the node's extent. A figure that meets the box meets it within
+// some cell both cover, where it is not taken for a miss.
+bool Grid::keptMeets(const uint16_t (&q)[4], uint32_t seq, const NodeBox* node, const CellBox& c, double x0,
+                     double y0, double x1, double y1) {
+  if (seq & kRounded) return extentMeets(node, x0, y0, x1, y1);
+  if (q[0] > c.a1 + 0.5 || q[2] < c.a0 - 0.5 || q[1] > c.b1 + 0.5 || q[3] < c.b0 - 0.5) return false;
+  if (q[0] + c.in <= c.a1 && q[2] - c.in >= c.a0 && q[1] + c.in <= c.b1 && q[3] - c.in >= c.b0) return true;
+  return extentMeets(node, x0, y0, x1, y1);
 }
 
 // A slot once used keeps its key (an emptied cell has no entries but stays in the probe chains);
@@ -255,15 +261,18 @@ void Grid::rehash(size_t size) {
   }
 }
 
-Grid::Entry Grid::entryOf(NodeBox* n, uint32_t next) {
+Grid::BigEntry Grid::bigEntryOf(NodeBox* n) {
   const KeptExtent& e = n->ext();
-  Entry r{e.x0, e.y0, e.x1, e.y1, n, uint32_t(n->seq) & ~kRounded, next};
+  BigEntry r{e.x0, e.y0, e.x1, e.y1, n, uint32_t(n->seq) & ~kRounded};
   if (!n->extExact) r.seq |= kRounded;
   return r;
 }
 
-uint32_t Grid::newEntry(NodeBox* n, uint32_t next) {
-  Entry e = entryOf(n, next);
+uint32_t Grid::newEntry(NodeBox* n, uint32_t next, uint32_t cx, uint32_t cy) {
+  Entry e;
+  quantise(n, cx, cy, e.q, e.seq);
+  e.node = n;
+  e.next = next;
   if (m_free != kNone) {
     uint32_t i = m_free;
     m_free = m_pool[i].next;
@@ -287,13 +296,13 @@ size_t Grid::cellsOf(NodeBox* n, const Cells& c) {
 
 void Grid::place(NodeBox* n) {
   const Cells c = cellsOf(n->ext());
-  if (cellsOf(n, c) == 0) m_big.push_back(entryOf(n, kNone));
+  if (cellsOf(n, c) == 0) m_big.push_back(bigEntryOf(n));
   else
     for (int64_t cx = c.cx0; cx <= c.cx1; ++cx)
       for (int64_t cy = c.cy0; cy <= c.cy1; ++cy) {
         Slot& s = slot(uint32_t(int32_t(cx)), uint32_t(int32_t(cy)));
         if (!s.node) setFirst(s, n);
-        else s.more = newEntry(n, s.more);
+        else s.more = newEntry(n, s.more, s.cx, s.cy);
       }
   n->indexed = true;
 }
@@ -389,7 +398,7 @@ std::vector<B_FigNode*> Grid::query(const Drawing* d, double x0, double y0, doub
   // Hits with their creation numbers; a figure over several cells is found more than once.
   static thread_local std::vector<std::pair<uint32_t, NodeBox*>> hits;
   hits.clear();
-  auto take = [&](const Entry& e) {
+  auto takeBig = [&](const BigEntry& e) {
     if (e.x0 <= x1 && e.x1 >= x0 && e.y0 <= y1 && e.y1 >= y0 &&
         (!(e.seq & kRounded) || surelyMeets(e.x0, e.y0, e.x1, e.y1, x0, y0, x1, y1) ||
          extentMeets(e.node, x0, y0, x1, y1)))
@@ -405,8 +414,12 @@ std::vector<B_FigNode*> Grid::query(const Drawing* d, double x0, double y0, doub
     auto visit = [&](const Slot* s) {
       if (!s) return;
       if (s->more != kNone) __builtin_prefetch(&m_pool[s->more]);
-      if (firstMeets(*s, x0, y0, x1, y1)) hits.emplace_back(s->seq & ~kRounded, s->node);
-      for (uint32_t i = s->more; i != kNone; i = m_pool[i].next) take(m_pool[i]);
+      const CellBox c = cellBox(s->cx, s->cy, x0, y0, x1, y1);
+      if (keptMeets(s->q, s->seq, s->node, c, x0, y0, x1, y1)) hits.emplace_back(s->seq & ~kRounded, s->node);
+      for (uint32_t i = s->more; i != kNone; i = m_pool[i].next) {
+        const Entry& e = m_pool[i];
+        if (keptMeets(e.q, e.seq, e.node, c, x0, y0, x1, y1)) hits.emplace_back(e.seq & ~kRounded, e.node);
+      }
     };
     // A table of a megabyte and more outgrows the caches.
     constexpr size_t kFarSlots = (size_t(1) << 20) / sizeof(Slot);
@@ -433,7 +446,7 @@ std::vector<B_FigNode*> Grid::query(const Drawing* d, double x0, double y0, doub
       for (int64_t cx = cx0; cx <= cx1; ++cx)
         for (int64_t cy = cy0; cy <= cy1; ++cy) visit(find(uint32_t(int32_t(cx)), uint32_t(int32_t(cy))));
     }
-    for (const Entry& e : m_big) take(e);
+    for (const BigEntry& e : m_big) takeBig(e);
   }
   if (hits.size() > 1) {
     std::sort(hits.begin(), hits.end());

@@ -254,8 +254,9 @@ T* BigPageAllocator<T>::allocate(size_t n) {
 // open-addressing table; a cell's slot holds its first figure itself (its extent within the cell
 // in 16-bit steps of its side, rounded outward), so that a query of a cell of one figure reads one cache
 // line, and further figures of the cell are a list into one pool of entries. A pool entry holds
-// the figure's extent rounded outward to single precision. Either form is compact, and a query
-// looks at a node's exact extent only when the compact one leaves the answer open.
+// the figure's extent within its cell as the slot does; a figure kept apart, its extent rounded
+// outward to single precision. Each form is compact, and a query looks at a node's extent only
+// when the compact one leaves the answer open.
 // Beside the slots, a byte a slot (free, or seven bits drawn from the cell's key) lets a probe pass
 // over the slots of other cells without reading them: a table of a large drawing is far larger
 // than the caches, its bytes are a thirty-second of it, and a cell nobody holds is mostly told
@@ -278,12 +279,20 @@ class Grid {
   static constexpr uint32_t kNone = 0xFFFFFFFFu;
   static constexpr uint8_t kFreeByte = 0x80;   // the byte of a slot never used
   static constexpr uint32_t kRounded = 0x80000000u;
+  // A further figure of a cell: its extent within the cell as a cell's first figure's (below).
   struct Entry {
+    uint16_t q[4];   // x0, y0, x1, y1
+    NodeBox* node;
+    uint32_t seq;    // creation order within the drawing (for the order of answers), kRounded as
+                     // a cell's first figure's
+    uint32_t next;   // next entry of the same cell, or kNone
+  };
+  static_assert(sizeof(Entry) == 24, "a further figure of a cell takes three words");
+  // A figure kept apart.
+  struct BigEntry {
     float x0, y0, x1, y1;   // the extent, rounded outward
     NodeBox* node;
-    uint32_t seq;    // creation order within the drawing (for the order of answers); kRounded set
-                     // when the extent did not fit single precision exactly
-    uint32_t next;   // next entry of the same cell, or kNone
+    uint32_t seq;    // creation order; kRounded set when the extent did not fit single precision
   };
   // A cell: its key, its first figure and the list of the others (more: kNone when there are
   // none; node null in an emptied cell). The first figure's extent,
@@ -300,7 +309,17 @@ class Grid {
   static_assert(sizeof(Slot) == 32, "two cells a cache line");
 
   static void setFirst(Slot& s, NodeBox* n);
-  static bool firstMeets(const Slot& s, double x0, double y0, double x1, double y1);
+  // The extent of a figure within cell (cx, cy) in steps of the cell's side, and the figure's
+  // creation number with kRounded set where the steps cannot be trusted.
+  static void quantise(NodeBox* n, uint32_t cx, uint32_t cy, uint16_t (&q)[4], uint32_t& seq);
+  // A query's box in the steps of one cell, and whether a figure kept in those steps meets it.
+  struct CellBox {
+    double a0, a1, b0, b1;   // the box in steps from the cell's corner
+    double in;               // how far into the steps kept a box reaches that surely meets
+  };
+  static CellBox cellBox(uint32_t cx, uint32_t cy, double x0, double y0, double x1, double y1);
+  static bool keptMeets(const uint16_t (&q)[4], uint32_t seq, const NodeBox* node, const CellBox& c, double x0,
+                        double y0, double x1, double y1);
   // Where a cell's probe starts and the byte its slot is marked with.
   struct Probe {
     size_t at;
@@ -317,8 +336,8 @@ class Grid {
   static size_t roomFor(size_t cells);
   void grow();
   void rehash(size_t size);
-  uint32_t newEntry(NodeBox* n, uint32_t next);
-  static Entry entryOf(NodeBox* n, uint32_t next);
+  uint32_t newEntry(NodeBox* n, uint32_t next, uint32_t cx, uint32_t cy);
+  static BigEntry bigEntryOf(NodeBox* n);
   void place(NodeBox* n);   // n->ext set, not yet indexed
   // The cells an extent meets (cx0, cy0, cx1, cy1).
   struct Cells {
@@ -332,7 +351,7 @@ class Grid {
   size_t m_used = 0;
   std::vector<Entry, BigPageAllocator<Entry>> m_pool;
   uint32_t m_free = kNone;     // free entries, linked through next
-  std::vector<Entry> m_big;
+  std::vector<BigEntry> m_big;
 };
 
 // A set of node addresses, as a bit for each 16 bytes of the memory the nodes lie in: a
