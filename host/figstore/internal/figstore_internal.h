@@ -642,6 +642,10 @@ void setSaveFaultAfter(int rows, bool abandon = false);
 // size), several ranges at once on threads of their own when there is more than one.
 void setOpenRangeRows(size_t rows);
 
+// Bytes of figures' memory the database holds free for figures to come (the memory of freed
+// figures is kept for new ones; the process's allocator counts it as in use).
+size_t figureMemoryHeldFree();
+
 // Exports (UTF-8).
 // A CP932 text in UTF-8; a text of ASCII letters only is taken as it stands.
 std::string textUtf8(const std::string& cp932);

@@ -36,7 +36,7 @@ NodeBox* copyTree(NodeBox* src, BGB_CSheet* sheet, NodeBox* parent) {
   }
   // The part engine builds its own state of the copy from the data, as for an opened figure.
   if (s.engineState || src->rebuildPending) n->rebuildPending = true;
-  for (NodeBox* k : src->kids)
+  for (NodeBox* k : src->kids())
     if (k->alive) copyTree(k, sheet, n);
   hs::fig::touch(n);
   return n;

@@ -1,10 +1,13 @@
 // The drawing database: drawings, sheets, the figure tree, the handler table and its dispatch,
 // the connection scope, the undo journal and the temporary displays.
+#include <pthread.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cstdlib>
 #include <cstdio>
 #include <map>
+#include <sanitizer/asan_interface.h>
+#include <mutex>
 #include <thread>
 #include "framekit.h"
 #include "store.h"
@@ -38,22 +41,110 @@ struct LastBoxes {
   uint64_t freed = 0;   // how often boxes were freed
 } s_last;
 
-// Freed boxes, held back before their memory is given back (see NodeBox).
+// The members and extents kept aside for leaf boxes, for every drawing (few: a leaf mostly holds
+// neither). Boxes of a replaced drawing are freed on a thread of their own, hence the lock.
+struct AsideTable {
+  std::mutex lock;
+  std::unordered_map<const NodeBox*, std::unique_ptr<KeptAside>> kept;
+};
+AsideTable& aside() {
+  static AsideTable& t = *new AsideTable;   // kept to the end: boxes are freed while statics go
+  return t;
+}
+
+// The memory of branch boxes: blocks cut into boxes with nothing between them (the allocator
+// would round each up by a further 16 bytes), on the 16-byte grain the node set asks for. A
+// freed box goes to a list the next box is taken from; the blocks stay for the process's life.
+// Boxes are made on the threads that read a drawing and freed on the one that frees a replaced
+// drawing, hence the lock.
+class BranchPool;
+BranchPool& branchPool();
+class BranchPool {
+ public:
+  static constexpr size_t kSize = sizeof(BranchBox);
+  static_assert(kSize % 16 == 0, "boxes lie on the node set's grain");
+  BranchPool() {
+    // A copy of the process (fork) made while another thread held the lock finds it free.
+    ::pthread_atfork([] { branchPool().m_lock.lock(); }, [] { branchPool().m_lock.unlock(); },
+                     [] { branchPool().m_lock.unlock(); });
+  }
+  void* take() {
+    std::lock_guard<std::mutex> l(m_lock);
+    if (m_free) {
+      void* p = m_free;
+      ASAN_UNPOISON_MEMORY_REGION(p, kSize);
+      m_free = *static_cast<void**>(p);
+      --m_freeCount;
+      return p;
+    }
+    if (m_next == m_end) {
+      m_next = static_cast<char*>(::operator new(kBlock));
+      m_end = m_next + kBlock / kSize * kSize;
+      m_blocks.push_back(m_next);
+    }
+    void* p = m_next;
+    m_next += kSize;
+    return p;
+  }
+  void give(void* p) {
+    std::lock_guard<std::mutex> l(m_lock);
+    *static_cast<void**>(p) = m_free;
+    m_free = p;
+    ++m_freeCount;
+    ASAN_POISON_MEMORY_REGION(p, kSize);   // a freed box is read by nobody, the list aside
+  }
+  // The bytes of the boxes freed and of the block's rest not cut yet.
+  size_t freeBytes() {
+    std::lock_guard<std::mutex> l(m_lock);
+    return m_freeCount * kSize + size_t(m_end - m_next);
+  }
+
+ private:
+  static constexpr size_t kBlock = size_t(64) << 10;
+  std::mutex m_lock;
+  void* m_free = nullptr;
+  size_t m_freeCount = 0;
+  char* m_next = nullptr;
+  char* m_end = nullptr;
+  std::vector<void*> m_blocks;
+};
+BranchPool& branchPool() {
+  static BranchPool& p = *new BranchPool;   // kept to the end, as the boxes taken from it
+  return p;
+}
+
+// Ends the life of a box of either form (its memory stays); whether it was a leaf.
+bool destroyBox(NodeBox* n) {
+  if (n->keptAside) dropKeptAside(n);
+  const bool leaf = n->leaf;
+  if (leaf) n->~NodeBox();
+  else static_cast<BranchBox*>(n)->~BranchBox();
+  return leaf;
+}
+// Gives back the memory of a box whose life ended.
+void freeBoxMemory(void* p, bool leaf) {
+  if (leaf) ::operator delete(p);
+  else branchPool().give(p);
+}
+
+// Freed boxes, held back before their memory is given back (see NodeBox); a leaf's address has
+// its low bit set.
 struct HeldBoxes {
   static constexpr size_t kHeld = 4096;
-  std::deque<void*> boxes;
+  std::deque<uintptr_t> boxes;
   ~HeldBoxes() {
-    for (void* p : boxes) ::operator delete(p);
+    for (uintptr_t w : boxes) give(w);
   }
   void release(NodeBox* n) {
     s_last.clear();
-    n->~NodeBox();
-    boxes.push_back(n);
+    const bool leaf = destroyBox(n);
+    boxes.push_back(reinterpret_cast<uintptr_t>(n) | (leaf ? 1u : 0u));
     if (boxes.size() > kHeld) {
-      ::operator delete(boxes.front());
+      give(boxes.front());
       boxes.pop_front();
     }
   }
+  static void give(uintptr_t w) { freeBoxMemory(reinterpret_cast<void*>(w & ~uintptr_t(1)), w & 1u); }
 };
 HeldBoxes& held() {
   static HeldBoxes h;
@@ -156,10 +247,11 @@ void killTree(NodeBox* root, std::vector<NodeBox*>* killed) {
   forEachLive(root, [&](NodeBox* n) {
     n->alive = false;
     if (killed) killed->push_back(n);
-    n->dwg->byId.erase(n->id);
-    if (n->indexed) n->dwg->grid.remove(n);
+    Drawing* d = drawingOfBox(n);
+    d->byId.erase(n->id);
+    if (n->indexed) d->grid.remove(n);
   });
-  Drawing* d = root->dwg;
+  Drawing* d = drawingOfBox(root);
   if (isTop(root))
     if (TopSlot* t = topSlot(d, root->seq); t && t->node == root) {
       t->node = nullptr;
@@ -168,7 +260,7 @@ void killTree(NodeBox* root, std::vector<NodeBox*>* killed) {
 }
 
 void takeTopSlot(NodeBox* n) {
-  Drawing* d = n->dwg;
+  Drawing* d = drawingOfBox(n);
   if (TopSlot* t = topSlot(d, n->seq)) {
     if (t->node != n) {
       if (!t->node) --d->emptyTops;
@@ -183,22 +275,22 @@ void takeTopSlot(NodeBox* n) {
 
 void revive(NodeBox* n) {
   n->alive = true;
-  n->dwg->byId.put(n->id, n);
+  drawingOfBox(n)->byId.put(n->id, n);
   if (isTop(n)) takeTopSlot(n);
 }
 
 // Gives back a dead figure and everything below it, once nothing can bring them back.
 void freeTree(NodeBox* root) {
-  Drawing* d = root->dwg;
+  Drawing* d = drawingOfBox(root);
   if (NodeBox* p = parentOf(root)) {
-    auto& k = p->kids;
+    auto& k = p->kidsToChange();
     k.erase(std::remove(k.begin(), k.end(), root), k.end());
   }
   std::vector<NodeBox*> todo{root};
   while (!todo.empty()) {
     NodeBox* n = todo.back();
     todo.pop_back();
-    todo.insert(todo.end(), n->kids.begin(), n->kids.end());
+    todo.insert(todo.end(), n->kids().begin(), n->kids().end());
     if (n->indexed) d->grid.remove(n);
     d->owned.erase(n);
     held().release(n);
@@ -306,11 +398,12 @@ void trimJournal(Drawing* d) {
 }
 
 void notePort(NodeBox* n, int port) {
-  if (n->dwg->isFresh(n)) return;
+  Drawing* d = drawingOfBox(n);
+  if (d->isFresh(n)) return;
   const FigPort& p = n->fig.ports[size_t(port)];
   UndoEntry e(UndoEntry::Port, n);
   e.setPort(port, p.partner, p.partnerPort);
-  n->dwg->journal.push_back(std::move(e));
+  d->journal.push_back(std::move(e));
 }
 
 // The part engine's state of a figure opened from a file is built when it is first asked for.
@@ -490,16 +583,54 @@ BGB_CSheet* addSheetTo(Drawing* d, const std::string& name) {
   return raw;
 }
 
-NodeBox* newBox() { return new (::operator new(sizeof(NodeBox))) NodeBox; }
+NodeBox* newBox(bool leaf) {
+  if (!leaf) return new (branchPool().take()) BranchBox;
+  NodeBox* n = new (::operator new(sizeof(NodeBox))) NodeBox;
+  n->leaf = true;
+  return n;
+}
+
+bool makesLeaf(uint32_t kindWord, bool hasOwner) { return hasOwner && (kindWord & 0xFFFFu) == FIG_KIND_PATH; }
+
+KeptAside& keepAside(NodeBox* n) {
+  AsideTable& t = aside();
+  std::lock_guard<std::mutex> l(t.lock);
+  std::unique_ptr<KeptAside>& k = t.kept[n];
+  if (!k) k = std::make_unique<KeptAside>();
+  n->keptAside = true;
+  return *k;
+}
+
+const KeptAside* keptAsideOf(const NodeBox* n) {
+  AsideTable& t = aside();
+  std::lock_guard<std::mutex> l(t.lock);
+  auto it = t.kept.find(n);
+  return it != t.kept.end() ? it->second.get() : nullptr;
+}
+
+void dropKeptAside(const NodeBox* n) {
+  AsideTable& t = aside();
+  std::unique_ptr<KeptAside> gone;   // freed outside the lock
+  std::lock_guard<std::mutex> l(t.lock);
+  auto it = t.kept.find(n);
+  if (it == t.kept.end()) return;
+  gone = std::move(it->second);
+  t.kept.erase(it);
+}
+
+}  // namespace hs::fig::detail
+
+size_t hs::fig::figureMemoryHeldFree() { return hs::fig::detail::branchPool().freeBytes(); }
+
+namespace hs::fig::detail {
 
 void dropBox(NodeBox* n) {
-  n->~NodeBox();
-  ::operator delete(n);
+  freeBoxMemory(n, destroyBox(n));
 }
 
 NodeBox* makeNode(Drawing* d, BGB_CSheet* sheet, NodeBox* parent, uint32_t id, uint32_t kindWord,
                   uint32_t flags) {
-  NodeBox* n = newBox();
+  NodeBox* n = newBox(makesLeaf(kindWord, parent != nullptr));
   n->flags = flags;
   n->kind = kindWord;
   attachNode(d, n, sheet, parent, id);
@@ -515,9 +646,8 @@ void attachNode(Drawing* d, NodeBox* n, BGB_CSheet* sheet, NodeBox* parent, uint
                    : (reinterpret_cast<uintptr_t>(sheet) | 1u);
   n->data = (flags & FIG_NODE_NODATA) ? nullptr : &n->fig;
   n->seq = d->nextSeq++;
-  n->dwg = d;
   if (parent) {
-    parent->kids.push_back(n);
+    parent->kidsToChange().push_back(n);
     n->depth = parent->depth + 1;
   }
   else {
@@ -532,7 +662,7 @@ void becameTop(NodeBox* n) {
 }
 
 void leftTop(NodeBox* n) {
-  Drawing* d = n->dwg;
+  Drawing* d = drawingOfBox(n);
   if (TopSlot* t = topSlot(d, n->seq); t && t->node == n) {
     t->node = nullptr;
     ++d->emptyTops;
@@ -743,7 +873,7 @@ B_FigNode* createFigure(BGB_CSheet* sheet, uint32_t kind, B_FigNode* parent) {
 bool deleteFigure(B_FigNode* node) {
   NodeBox* n = liveBox(node);
   if (!n) return false;
-  Drawing* d = n->dwg;
+  Drawing* d = drawingOfBox(n);
   // Open the partners' ends first, so no live figure points at a dead one.
   forEachLive(n, [](NodeBox* t) {
     for (size_t i = 0; i < t->fig.ports.size(); ++i)
@@ -789,7 +919,7 @@ void forEachFigure(BGB_CZum* zum, const std::function<void(B_FigNode*)>& f) {
 std::vector<B_FigNode*> children(B_FigNode* node) {
   std::vector<B_FigNode*> out;
   if (NodeBox* n = box(node))
-    for (NodeBox* k : n->kids)
+    for (NodeBox* k : n->kids())
       if (k->alive) out.push_back(k);
   return out;
 }
@@ -810,10 +940,11 @@ void noteChange(B_FigNode* node) {
   NodeBox* n = liveBox(node);
   if (!n) return;
   rebuildIfPending(n);   // from the data as it was opened
-  if (n->dwg->isFresh(n)) return;
+  Drawing* d = drawingOfBox(n);
+  if (d->isFresh(n)) return;
   UndoEntry e(UndoEntry::Change, n);
   e.setBefore(std::make_unique<UndoEntry::Before>(UndoEntry::Before{n->fig, n->kind}));
-  n->dwg->journal.push_back(std::move(e));
+  d->journal.push_back(std::move(e));
 }
 
 bool followOwnerPoints(B_FigNode* child) {
@@ -850,7 +981,7 @@ void setUndoDepth(size_t units) {
 bool connect(B_FigNode* a, int pa, B_FigNode* b, int pb) {
   NodeBox* x = liveBox(a);
   NodeBox* y = liveBox(b);
-  if (!x || !y || x == y || x->dwg != y->dwg) return false;
+  if (!x || !y || x == y || drawingOfBox(x) != drawingOfBox(y)) return false;
   if (pa < 0 || pb < 0 || size_t(pa) >= x->fig.ports.size() || size_t(pb) >= y->fig.ports.size())
     return false;
   FigPort& p = x->fig.ports[size_t(pa)];
@@ -874,7 +1005,7 @@ void disconnect(B_FigNode* a, int port) {
   if (!x || port < 0 || size_t(port) >= x->fig.ports.size()) return;
   FigPort& p = x->fig.ports[size_t(port)];
   if (!p.partner) return;
-  if (NodeBox* y = x->dwg->byId.get(p.partner)) {
+  if (NodeBox* y = drawingOfBox(x)->byId.get(p.partner)) {
     int16_t pp = p.partnerPort;
     if (pp >= 0 && size_t(pp) < y->fig.ports.size() && y->fig.ports[size_t(pp)].partner == x->id &&
         y->fig.ports[size_t(pp)].partnerPort == port) {

@@ -158,7 +158,7 @@ bool isMember(uint32_t kindWord) {
 // A member's axis: its own points, else those of its path child.
 std::span<const tagRPT3> axisOf(const NodeBox* n) {
   if (!n->fig.points.empty()) return n->fig.points;
-  for (const NodeBox* k : n->kids)
+  for (const NodeBox* k : n->kids())
     if (k->alive && (k->kind & 0xFFFF) == FIG_KIND_PATH) return shownPoints(k);
   return n->fig.points;
 }
@@ -333,7 +333,7 @@ void figure(Out& o, const NodeBox* n, Scratch& scratch) {
   }
   o += ",\"children\":[";
   first = true;
-  for (const NodeBox* k : n->kids) {
+  for (const NodeBox* k : n->kids()) {
     if (!k->alive) continue;
     if (!first) o += ',';
     first = false;
@@ -558,7 +558,7 @@ std::string drawingJson() {
         for (size_t at = 0; at < 384; at += 64) __builtin_prefetch(state + at);
       // its first members (a part's path) lie elsewhere again
       size_t asked = 0;
-      for (const NodeBox* k : a->kids) {
+      for (const NodeBox* k : a->kids()) {
         if (++asked > 2) break;
         const char* kb = reinterpret_cast<const char*>(k);
         for (size_t line = 0; line < sizeof(NodeBox); line += 64) __builtin_prefetch(kb + line);
@@ -566,7 +566,7 @@ std::string drawingJson() {
     }
     if (i + 2 < tops.size() && tops[i + 2].node) {
       size_t asked = 0;
-      for (const NodeBox* k : tops[i + 2].node->kids) {
+      for (const NodeBox* k : tops[i + 2].node->kids()) {
         if (++asked > 2) break;
         __builtin_prefetch(k->fig.points.data());
       }

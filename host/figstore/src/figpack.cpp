@@ -124,11 +124,11 @@ void writeFigure(Writer& w, NodeBox* n, const tagRPT3& base, const std::map<uint
     w.u16(uint16_t(it != index.end() ? p.partnerPort : -1));
   }
   uint32_t kids = 0;
-  for (NodeBox* k : n->kids)
+  for (NodeBox* k : n->kids())
     if (k->alive) ++kids;
   w.u32(depth < hs::fig::kMaxFigureDepth ? kids : 0);
   if (depth >= hs::fig::kMaxFigureDepth) return;
-  for (NodeBox* k : n->kids)
+  for (NodeBox* k : n->kids())
     if (k->alive) writeFigure(w, k, base, index, depth + 1);
 }
 
@@ -248,8 +248,8 @@ std::string bfigPackFigures(const std::vector<B_FigNode*>& figures, const tagRPT
   Drawing* dwg = nullptr;
   for (size_t i = 0; i < figures.size(); ++i) {
     NodeBox* n = liveBox(figures[i]);
-    if (!n || (dwg && n->dwg != dwg)) return {};
-    dwg = n->dwg;
+    if (!n || (dwg && drawingOfBox(n) != dwg)) return {};
+    dwg = drawingOfBox(n);
     index[n->id] = uint32_t(i);
   }
   Writer w;

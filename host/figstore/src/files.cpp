@@ -523,8 +523,9 @@ class RowWalk {
     }
     NodeBox* n = m_todo.back();
     m_todo.pop_back();
-    for (size_t i = n->kids.size(); i-- > 0;)
-      if (n->kids[i]->alive) m_todo.push_back(n->kids[i]);
+    const KidList& kids = n->kids();
+    for (size_t i = kids.size(); i-- > 0;)
+      if (kids[i]->alive) m_todo.push_back(kids[i]);
     return n;
   }
 
@@ -1242,7 +1243,7 @@ void readRange(sqlite3* db, Range& r, size_t sheets, int64_t nextId, bool rebuil
     if (!intOf(st.s, T.at("sheet"), 0, int64_t(sheets) - 1, sheet)) return fail(Failed::Later, "sheet");
     if (!intOf(st.s, T.at("flags"), 0, U32_MAX, flags) || !intOf(st.s, T.at("kind"), 0, U32_MAX, kind))
       return fail(Failed::Later, "kind");
-    NodeBox* node = newBox();
+    NodeBox* node = newBox(makesLeaf(uint32_t(kind), parent != 0));
     r.rows.push_back({node, uint32_t(id), uint32_t(parent), uint32_t(sheet)});
     auto bad = [&](const char* what) {
       dropBox(node);
@@ -1275,7 +1276,11 @@ void readRange(sqlite3* db, Range& r, size_t sheets, int64_t nextId, bool rebuil
     node->flags = uint32_t(flags);
     node->kind = uint32_t(kind);
     node->rebuildPending = rebuild;
-    if (!parent) extentOf(node, node->ext);   // while its data is at hand; the index takes it from here
+    if (!parent) {   // while its data is at hand; the index takes it from here
+      Extent e;
+      extentOf(node, e);
+      node->setExt(e);
+    }
   }
 }
 

@@ -17,7 +17,7 @@ void setDepth(NodeBox* n, int depth) {
     auto [t, d] = todo.back();
     todo.pop_back();
     t->depth = d;
-    for (NodeBox* k : t->kids) todo.push_back({k, d + 1});
+    for (NodeBox* k : t->kids()) todo.push_back({k, d + 1});
   }
 }
 
@@ -28,7 +28,7 @@ int subtreeHeight(const NodeBox* n) {
     auto [t, d] = todo.back();
     todo.pop_back();
     h = std::max(h, d);
-    for (const NodeBox* k : t->kids)
+    for (const NodeBox* k : t->kids())
       if (k->alive) todo.push_back({k, d + 1});
   }
   return h;
@@ -47,27 +47,27 @@ bool isBelow(const NodeBox* n, const NodeBox* top) {
 // Takes a node out of its owner's member list (it stays in the database).
 void unlink(NodeBox* n) {
   if (NodeBox* p = parentOf(n)) {
-    auto& k = p->kids;
+    auto& k = p->kidsToChange();
     k.erase(std::remove(k.begin(), k.end(), n), k.end());
     n->link = reinterpret_cast<uintptr_t>(sheetOf(p)) | 1u;
     becameTop(n);
     reindex(p);
   } else if (n->indexed) {
-    n->dwg->grid.remove(n);
+    drawingOfBox(n)->grid.remove(n);
   }
 }
 
 // Makes a figure a member of the owner. `placeOwner` false leaves the owner's place in the
 // spatial index to the caller (a group of many members is placed once, when all have joined).
 bool attach(NodeBox* owner, NodeBox* n, bool placeOwner = true) {
-  if (!owner || !n || owner == n || owner->dwg != n->dwg || isBelow(owner, n)) return false;
+  if (!owner || !n || owner == n || drawingOfBox(owner) != drawingOfBox(n) || isBelow(owner, n)) return false;
   if (owner->depth + 1 + subtreeHeight(n) > hs::fig::kMaxFigureDepth) return false;
   noteOwner(n);
   unlink(n);
   leftTop(n);
-  if (n->indexed) n->dwg->grid.remove(n);
+  if (n->indexed) drawingOfBox(n)->grid.remove(n);
   n->link = reinterpret_cast<uintptr_t>(static_cast<B_FigNode*>(owner));
-  owner->kids.push_back(n);
+  owner->kidsToChange().push_back(n);
   setDepth(n, owner->depth + 1);
   if (placeOwner) reindexGrown(owner, n);
   return true;
@@ -148,10 +148,11 @@ struct Registrar {
 namespace hs::fig::detail {
 
 void releaseMembers(NodeBox* owner) {
-  if (owner->kids.empty()) return;
-  const std::vector<NodeBox*> members(owner->kids.begin(), owner->kids.end());
+  if (owner->kids().empty()) return;
+  const std::vector<NodeBox*> members(owner->kids().begin(), owner->kids().end());
   const uintptr_t free = reinterpret_cast<uintptr_t>(sheetOf(owner)) | 1u;
-  owner->kids.erase(owner->kids.begin(), owner->kids.end());
+  KidList& kids = owner->kidsToChange();
+  kids.erase(kids.begin(), kids.end());
   for (NodeBox* n : members) {
     if (n->alive) keepOwnPoints(n);
     n->link = free;
@@ -169,11 +170,11 @@ void noteOwner(NodeBox* n) {
     hs::fig::noteChange(n);
     keepOwnPoints(n);
   }
-  Drawing* d = n->dwg;
+  Drawing* d = drawingOfBox(n);
   if (d->isFresh(n)) return;
   auto place = std::make_unique<UndoEntry::Place>(UndoEntry::Place{n->link, 0, 0});
   if (NodeBox* p = parentOf(n)) {
-    const auto& k = p->kids;
+    const auto& k = p->kids();
     const auto at = std::find(k.begin(), k.end(), n);
     place->index = uint32_t(at - k.begin());
     place->liveBefore = uint32_t(std::count_if(k.begin(), at, [](const NodeBox* m) { return m->alive; }));
@@ -193,9 +194,9 @@ void putBack(NodeBox* n, const UndoEntry::Place& place) {
   }
   NodeBox* owner = static_cast<NodeBox*>(reinterpret_cast<B_FigNode*>(place.link));
   leftTop(n);
-  if (n->indexed) n->dwg->grid.remove(n);
+  if (n->indexed) drawingOfBox(n)->grid.remove(n);
   n->link = place.link;
-  auto& k = owner->kids;
+  auto& k = owner->kidsToChange();
   // Its place in the list as it was; members that died before the move may have been freed
   // since, and then its place is found after the same live members as before.
   size_t at = std::min<size_t>(place.index, k.size());
@@ -235,7 +236,7 @@ B_FigNode* bobjGroup(uint32_t kind, int count, B_FigNode* const* figures) {
   std::unordered_set<const NodeBox*> chosen;
   for (int i = 0; i < count; ++i) {
     NodeBox* n = liveBox(figures[i]);
-    if (!n || (!members.empty() && n->dwg != members.front()->dwg)) return nullptr;
+    if (!n || (!members.empty() && drawingOfBox(n) != drawingOfBox(members.front()))) return nullptr;
     if (!chosen.insert(n).second) return nullptr;   // named twice
     members.push_back(n);
   }
@@ -251,7 +252,7 @@ B_FigNode* bobjGroup(uint32_t kind, int count, B_FigNode* const* figures) {
   // The members leave the spatial index newest first: a cell lists its figures newest first,
   // so each is found at the head of its cells' lists (oldest first would walk them all).
   for (auto it = members.rbegin(); it != members.rend(); ++it)
-    if ((*it)->indexed) (*it)->dwg->grid.remove(*it);
+    if ((*it)->indexed) drawingOfBox(*it)->grid.remove(*it);
   for (NodeBox* n : members)
     if (!attach(gb, n, false)) {
       hs::logEvent({"diag", 0, "bobjGroup", "", "a member could not join the group"});
@@ -318,7 +319,7 @@ int bobjDeleteHangingNodes(BGB_CZum* zum) {
     forEachTop(d, [&](NodeBox* top) {
       forEachLive(top, [&](NodeBox* n) {
         if (!(n->flags & FIG_NODE_NODATA) || (n->kind & 0xFFFF) != FIG_KIND_GROUP) return;
-        if (std::none_of(n->kids.begin(), n->kids.end(), [](const NodeBox* k) { return k->alive; }))
+        if (std::none_of(n->kids().begin(), n->kids().end(), [](const NodeBox* k) { return k->alive; }))
           hanging.push_back(n);
       });
     });

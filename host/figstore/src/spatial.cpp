@@ -35,6 +35,17 @@ bool meets(const Extent& e, double x0, double y0, double x1, double y1) {
   return e.x0 <= x1 && e.x1 >= x0 && e.y0 <= y1 && e.y1 >= y0;
 }
 
+// The outward rounding of an extent, and whether it holds the extent exactly.
+KeptExtent kept(const Extent& e, bool* exact) {
+  if (!e.valid()) {
+    *exact = false;
+    return {};
+  }
+  KeptExtent k{below(e.x0), below(e.y0), above(e.x1), above(e.y1)};
+  *exact = k.x0 == e.x0 && k.y0 == e.y0 && k.x1 == e.x1 && k.y1 == e.y1;
+  return k;
+}
+
 // A circle or an arc (kinds 64 and 72) keeps its centre as its first point and its radius in its
 // attribute group of its kind: the box of the whole circle holds it.
 void addCurve(const NodeBox* n, Extent& e) {
@@ -55,7 +66,7 @@ void addCurve(const NodeBox* n, Extent& e) {
 // The extent of a figure and every live figure below it, walked with a list of its own, so
 // that the nesting depth of a drawing never meets the depth of the stack.
 void extentOf(const NodeBox* root, Extent& e) {
-  if (root->kids.empty()) {   // most figures: no list needed
+  if (root->kids().empty()) {   // most figures: no list needed
     for (const tagRPT3& p : shownPoints(root)) e.add(p.x, p.y);
     for (const FigPort& p : root->fig.ports) e.add(p.pos.x, p.pos.y);
     addCurve(root, e);
@@ -68,9 +79,33 @@ void extentOf(const NodeBox* root, Extent& e) {
     for (const tagRPT3& p : shownPoints(n)) e.add(p.x, p.y);
     for (const FigPort& p : n->fig.ports) e.add(p.pos.x, p.pos.y);
     addCurve(n, e);
-    for (const NodeBox* k : n->kids)
+    for (const NodeBox* k : n->kids())
       if (k->alive) todo.push_back(k);
   }
+}
+
+// Whether the box meets, for certain, every extent that rounds outward to these sides: each side
+// of the exact extent lies within a step of single precision inside the side kept.
+static bool surelyMeets(float ex0, float ey0, float ex1, float ey1, double x0, double y0, double x1, double y1) {
+  return std::nextafter(ex0, INFINITY) <= x1 && std::nextafter(ex1, -INFINITY) >= x0 &&
+         std::nextafter(ey0, INFINITY) <= y1 && std::nextafter(ey1, -INFINITY) >= y0;
+}
+
+void NodeBox::setExt(const Extent& e) {
+  bool exact;
+  const KeptExtent k = kept(e, &exact);
+  setExt(k, exact);
+}
+
+// Whether a figure's extent meets the box: from the extent kept where it tells, else from the
+// figure's own points.
+static bool extentMeets(const NodeBox* n, double x0, double y0, double x1, double y1) {
+  const KeptExtent& k = n->ext();
+  if (!k.meets(x0, y0, x1, y1)) return false;
+  if (n->extExact || surelyMeets(k.x0, k.y0, k.x1, k.y1, x0, y0, x1, y1)) return true;
+  Extent e;
+  extentOf(n, e);
+  return e.valid() && meets(e, x0, y0, x1, y1);
 }
 
 void adviseBigPages(void* p, size_t bytes) { ::madvise(p, bytes, MADV_HUGEPAGE); }
@@ -133,34 +168,43 @@ uint16_t stepUp(double v, double edge) {
 }
 }  // namespace
 
-void Grid::setFirst(Slot& s, NodeBox* n) {
-  const Extent& e = n->ext;
-  const double ex = double(int32_t(s.cx)) * kCell, ey = double(int32_t(s.cy)) * kCell;
-  s.node = n;
-  s.seq = uint32_t(n->seq) & ~kRounded;
-  s.q[0] = stepDown(e.x0, ex);
-  s.q[1] = stepDown(e.y0, ey);
-  s.q[2] = stepUp(e.x1, ex);
-  s.q[3] = stepUp(e.y1, ey);
-  if (std::fabs(double(int32_t(s.cx))) >= kMaxCell || std::fabs(double(int32_t(s.cy))) >= kMaxCell ||
+void Grid::quantise(NodeBox* n, uint32_t cx, uint32_t cy, uint16_t (&q)[4], uint32_t& seq) {
+  const KeptExtent& e = n->ext();
+  const double ex = double(int32_t(cx)) * kCell, ey = double(int32_t(cy)) * kCell;
+  seq = uint32_t(n->seq) & ~kRounded;
+  q[0] = stepDown(e.x0, ex);
+  q[1] = stepDown(e.y0, ey);
+  q[2] = stepUp(e.x1, ex);
+  q[3] = stepUp(e.y1, ey);
+  if (std::fabs(double(int32_t(cx))) >= kMaxCell || std::fabs(double(int32_t(cy))) >= kMaxCell ||
       !(std::isfinite(e.x0) && std::isfinite(e.y0) && std::isfinite(e.x1) && std::isfinite(e.y1)))
-    s.seq |= kRounded;
+    seq |= kRounded;
 }
 
-// Whether the first figure of a cell meets the box. In steps from the cell's corner the exact
-// extent lies within two steps inside the stored one, and the box's own figures are off by far
-// less than half a step: a box clear of the stored extent by half a step misses the figure, one
-// reaching two and a half steps into it meets it, and only the narrow band between asks for the
-// node's exact extent. A figure that meets the box meets it within some cell both cover, where
-// it is not taken for a miss.
-bool Grid::firstMeets(const Slot& s, double x0, double y0, double x1, double y1) {
-  if (s.seq & kRounded) return meets(s.node->ext, x0, y0, x1, y1);
-  const double ex = double(int32_t(s.cx)) * kCell, ey = double(int32_t(s.cy)) * kCell;
-  const double a0 = (x0 - ex) / kStep, a1 = (x1 - ex) / kStep;
-  const double b0 = (y0 - ey) / kStep, b1 = (y1 - ey) / kStep;
-  if (s.q[0] > a1 + 0.5 || s.q[2] < a0 - 0.5 || s.q[1] > b1 + 0.5 || s.q[3] < b0 - 0.5) return false;
-  if (s.q[0] + 2.5 <= a1 && s.q[2] - 2.5 >= a0 && s.q[1] + 2.5 <= b1 && s.q[3] - 2.5 >= b0) return true;
-  return meets(s.node->ext, x0, y0, x1, y1);
+void Grid::setFirst(Slot& s, NodeBox* n) {
+  s.node = n;
+  quantise(n, s.cx, s.cy, s.q, s.seq);
+}
+
+Grid::CellBox Grid::cellBox(uint32_t cx, uint32_t cy, double x0, double y0, double x1, double y1) {
+  const double ex = double(int32_t(cx)) * kCell, ey = double(int32_t(cy)) * kCell;
+  const double far = std::max(std::max(std::fabs(ex), std::fabs(ex + kCell)), std::max(std::fabs(ey), std::fabs(ey + kCell)));
+  return {(x0 - ex) / kStep, (x1 - ex) / kStep, (y0 - ey) / kStep, (y1 - ey) / kStep, 2.5 + far * 0x1p-23 / kStep};
+}
+
+// Whether a figure of a cell meets the box. In steps from the cell's corner the extent the node
+// keeps lies within two steps inside the stored one, and the exact extent within a step of single
+// precision inside that (at most the cell's largest coordinate over 2^23); the box's own figures
+// are off by far less than half a step: a box clear of the stored extent by half a step misses
+// the figure, one reaching two and a half steps and that precision into it meets it, and only the
+// narrow band between asks for the node's extent. A figure that meets the box meets it within
+// some cell both cover, where it is not taken for a miss.
+bool Grid::keptMeets(const uint16_t (&q)[4], uint32_t seq, const NodeBox* node, const CellBox& c, double x0,
+                     double y0, double x1, double y1) {
+  if (seq & kRounded) return extentMeets(node, x0, y0, x1, y1);
+  if (q[0] > c.a1 + 0.5 || q[2] < c.a0 - 0.5 || q[1] > c.b1 + 0.5 || q[3] < c.b0 - 0.5) return false;
+  if (q[0] + c.in <= c.a1 && q[2] - c.in >= c.a0 && q[1] + c.in <= c.b1 && q[3] - c.in >= c.b0) return true;
+  return extentMeets(node, x0, y0, x1, y1);
 }
 
 // A slot once used keeps its key (an emptied cell has no entries but stays in the probe chains);
@@ -217,15 +261,18 @@ void Grid::rehash(size_t size) {
   }
 }
 
-Grid::Entry Grid::entryOf(NodeBox* n, uint32_t next) {
-  const Extent& e = n->ext;
-  Entry r{below(e.x0), below(e.y0), above(e.x1), above(e.y1), n, uint32_t(n->seq) & ~kRounded, next};
-  if (r.x0 != e.x0 || r.y0 != e.y0 || r.x1 != e.x1 || r.y1 != e.y1) r.seq |= kRounded;
+Grid::BigEntry Grid::bigEntryOf(NodeBox* n) {
+  const KeptExtent& e = n->ext();
+  BigEntry r{e.x0, e.y0, e.x1, e.y1, n, uint32_t(n->seq) & ~kRounded};
+  if (!n->extExact) r.seq |= kRounded;
   return r;
 }
 
-uint32_t Grid::newEntry(NodeBox* n, uint32_t next) {
-  Entry e = entryOf(n, next);
+uint32_t Grid::newEntry(NodeBox* n, uint32_t next, uint32_t cx, uint32_t cy) {
+  Entry e;
+  quantise(n, cx, cy, e.q, e.seq);
+  e.node = n;
+  e.next = next;
   if (m_free != kNone) {
     uint32_t i = m_free;
     m_free = m_pool[i].next;
@@ -236,7 +283,7 @@ uint32_t Grid::newEntry(NodeBox* n, uint32_t next) {
   return uint32_t(m_pool.size() - 1);
 }
 
-Grid::Cells Grid::cellsOf(const Extent& e) {
+Grid::Cells Grid::cellsOf(const KeptExtent& e) {
   return {cellOf(e.x0), cellOf(e.y0), cellOf(e.x1), cellOf(e.y1)};
 }
 
@@ -248,20 +295,20 @@ size_t Grid::cellsOf(NodeBox* n, const Cells& c) {
 }
 
 void Grid::place(NodeBox* n) {
-  const Cells c = cellsOf(n->ext);
-  if (cellsOf(n, c) == 0) m_big.push_back(entryOf(n, kNone));
+  const Cells c = cellsOf(n->ext());
+  if (cellsOf(n, c) == 0) m_big.push_back(bigEntryOf(n));
   else
     for (int64_t cx = c.cx0; cx <= c.cx1; ++cx)
       for (int64_t cy = c.cy0; cy <= c.cy1; ++cy) {
         Slot& s = slot(uint32_t(int32_t(cx)), uint32_t(int32_t(cy)));
         if (!s.node) setFirst(s, n);
-        else s.more = newEntry(n, s.more);
+        else s.more = newEntry(n, s.more, s.cx, s.cy);
       }
   n->indexed = true;
 }
 
 void Grid::insert(NodeBox* n) {
-  if (n->indexed || !n->ext.valid()) return;
+  if (n->indexed || !n->ext().valid()) return;
   place(n);
 }
 
@@ -275,7 +322,7 @@ void Grid::remove(NodeBox* n) {
         break;
       }
   } else {
-    const Cells c = cellsOf(n->ext);   // the extent it was placed with
+    const Cells c = cellsOf(n->ext());   // the extent it was placed with
     for (int64_t cx = c.cx0; cx <= c.cx1; ++cx)
       for (int64_t cy = c.cy0; cy <= c.cy1; ++cy) {
         Slot* s = const_cast<Slot*>(find(uint32_t(int32_t(cx)), uint32_t(int32_t(cy))));
@@ -319,11 +366,12 @@ void Grid::placeAll(NodeBox* const* tops, size_t count) {
   for (size_t i = 0; i < count; ++i) {
     NodeBox* n = tops[i];
     if (n->indexed) continue;   // its extent stays the one it was placed with
-    if (!n->kids.empty()) {
-      n->ext = Extent{};
-      extentOf(n, n->ext);
+    if (!n->kids().empty()) {
+      Extent e;
+      extentOf(n, e);
+      n->setExt(e);
     }
-    if (n->ext.valid()) entries += cellsOf(n, cellsOf(n->ext));
+    if (n->ext().valid()) entries += cellsOf(n, cellsOf(n->ext()));
   }
   // Room beyond what the opened figures need, so that the first figures made after an open do
   // not move the whole pool at once.
@@ -336,13 +384,13 @@ void Grid::placeAll(NodeBox* const* tops, size_t count) {
   for (size_t i = 0; i < count; ++i) {
     if (i + kAhead < count && !m_slots.empty()) {
       const NodeBox* a = tops[i + kAhead];
-      if (a->ext.valid() && !a->indexed && !a->big) {
-        const Probe p = probe(uint32_t(cellOf(a->ext.x0)), uint32_t(cellOf(a->ext.y0)));
+      if (a->ext().valid() && !a->indexed && !a->big) {
+        const Probe p = probe(uint32_t(cellOf(a->ext().x0)), uint32_t(cellOf(a->ext().y0)));
         __builtin_prefetch(&m_marks[p.at], 1);
         __builtin_prefetch(&m_slots[p.at], 1);
       }
     }
-    if (tops[i]->ext.valid() && !tops[i]->indexed) place(tops[i]);
+    if (tops[i]->ext().valid() && !tops[i]->indexed) place(tops[i]);
   }
 }
 
@@ -350,23 +398,28 @@ std::vector<B_FigNode*> Grid::query(const Drawing* d, double x0, double y0, doub
   // Hits with their creation numbers; a figure over several cells is found more than once.
   static thread_local std::vector<std::pair<uint32_t, NodeBox*>> hits;
   hits.clear();
-  auto take = [&](const Entry& e) {
+  auto takeBig = [&](const BigEntry& e) {
     if (e.x0 <= x1 && e.x1 >= x0 && e.y0 <= y1 && e.y1 >= y0 &&
-        (!(e.seq & kRounded) || meets(e.node->ext, x0, y0, x1, y1)))
+        (!(e.seq & kRounded) || surelyMeets(e.x0, e.y0, e.x1, e.y1, x0, y0, x1, y1) ||
+         extentMeets(e.node, x0, y0, x1, y1)))
       hits.emplace_back(e.seq & ~kRounded, e.node);
   };
   int64_t cx0 = cellOf(x0), cy0 = cellOf(y0), cx1 = cellOf(x1), cy1 = cellOf(y1);
   double cells = double(cx1 - cx0 + 1) * double(cy1 - cy0 + 1);
   if (!std::isfinite(cells) || cells > double(m_used) || cells > 1e6) {
     forEachTop(d, [&](NodeBox* n) {   // the indexed figures are the live top-level ones
-      if (n->indexed && meets(n->ext, x0, y0, x1, y1)) hits.emplace_back(uint32_t(n->seq) & ~kRounded, n);
+      if (n->indexed && extentMeets(n, x0, y0, x1, y1)) hits.emplace_back(uint32_t(n->seq) & ~kRounded, n);
     });
   } else {
     auto visit = [&](const Slot* s) {
       if (!s) return;
       if (s->more != kNone) __builtin_prefetch(&m_pool[s->more]);
-      if (firstMeets(*s, x0, y0, x1, y1)) hits.emplace_back(s->seq & ~kRounded, s->node);
-      for (uint32_t i = s->more; i != kNone; i = m_pool[i].next) take(m_pool[i]);
+      const CellBox c = cellBox(s->cx, s->cy, x0, y0, x1, y1);
+      if (keptMeets(s->q, s->seq, s->node, c, x0, y0, x1, y1)) hits.emplace_back(s->seq & ~kRounded, s->node);
+      for (uint32_t i = s->more; i != kNone; i = m_pool[i].next) {
+        const Entry& e = m_pool[i];
+        if (keptMeets(e.q, e.seq, e.node, c, x0, y0, x1, y1)) hits.emplace_back(e.seq & ~kRounded, e.node);
+      }
     };
     // A table of a megabyte and more outgrows the caches.
     constexpr size_t kFarSlots = (size_t(1) << 20) / sizeof(Slot);
@@ -393,7 +446,7 @@ std::vector<B_FigNode*> Grid::query(const Drawing* d, double x0, double y0, doub
       for (int64_t cx = cx0; cx <= cx1; ++cx)
         for (int64_t cy = cy0; cy <= cy1; ++cy) visit(find(uint32_t(int32_t(cx)), uint32_t(int32_t(cy))));
     }
-    for (const Entry& e : m_big) take(e);
+    for (const BigEntry& e : m_big) takeBig(e);
   }
   if (hits.size() > 1) {
     std::sort(hits.begin(), hits.end());
@@ -408,38 +461,41 @@ std::vector<B_FigNode*> Grid::query(const Drawing* d, double x0, double y0, doub
 void reindex(NodeBox* n) {
   NodeBox* f = founder(n);
   if (!f) return;
-  Grid& g = f->dwg->grid;
+  Grid& g = drawingOfBox(f)->grid;
   if (!f->alive) {
     g.remove(f);
     return;
   }
   Extent e;
   extentOf(f, e);
-  if (f->indexed && e.valid() && e.x0 == f->ext.x0 && e.y0 == f->ext.y0 && e.x1 == f->ext.x1 &&
-      e.y1 == f->ext.y1)
-    return;
+  bool exact;
+  const KeptExtent k = kept(e, &exact);
+  if (f->indexed && k.valid() && k == f->ext() && exact == f->extExact) return;
   g.remove(f);
-  f->ext = e;
+  f->setExt(k, exact);
   g.insert(f);
 }
 
 void reindexGrown(NodeBox* owner, NodeBox* added) {
   NodeBox* f = founder(owner);
   if (!f) return;
-  if (!f->alive || !f->indexed || !f->ext.valid()) {
+  if (!f->alive || !f->indexed || !f->ext().valid()) {
     reindex(owner);
     return;
   }
   Extent more;
   extentOf(added, more);
   if (!more.valid()) return;
-  Extent e = f->ext;
-  e.add(more.x0, more.y0);
-  e.add(more.x1, more.y1);
-  if (e.x0 == f->ext.x0 && e.y0 == f->ext.y0 && e.x1 == f->ext.x1 && e.y1 == f->ext.y1) return;
-  Grid& g = f->dwg->grid;
+  bool exact;
+  const KeptExtent m = kept(more, &exact);
+  const KeptExtent& was = f->ext();
+  const KeptExtent k{std::min(was.x0, m.x0), std::min(was.y0, m.y0), std::max(was.x1, m.x1), std::max(was.y1, m.y1)};
+  // Grown by members held exactly, the extent stays exact; a rounded side stays open to question.
+  exact = exact && f->extExact;
+  if (k == was && exact == f->extExact) return;
+  Grid& g = drawingOfBox(f)->grid;
   g.remove(f);
-  f->ext = e;
+  f->setExt(k, exact);
   g.insert(f);
 }
 

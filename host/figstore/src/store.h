@@ -43,6 +43,24 @@ struct Extent {
 };
 static_assert(sizeof(Extent) == 32);
 
+// The plan extent the spatial index keeps of a figure: its extent rounded outward to single
+// precision, so that it holds the exact one and takes two words. Most drawings' coordinates are
+// held by single precision exactly (a node notes whether its extent was); where one was rounded,
+// a question the rounding leaves open is answered from the figure's own points.
+struct KeptExtent {
+  float x0 = unset(), y0 = 0, x1 = 0, y1 = 0;
+  bool valid() const { return std::bit_cast<uint32_t>(x0) != kUnset; }
+  bool meets(double a0, double b0, double a1, double b1) const { return x0 <= a1 && x1 >= a0 && y0 <= b1 && y1 >= b0; }
+  friend bool operator==(const KeptExtent& a, const KeptExtent& b) {
+    return std::bit_cast<uint32_t>(a.x0) == std::bit_cast<uint32_t>(b.x0) && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1;
+  }
+
+ private:
+  static constexpr uint32_t kUnset = 0x7FC0BEEFu;
+  static constexpr float unset() { return std::bit_cast<float>(kUnset); }
+};
+static_assert(sizeof(KeptExtent) == 16);
+
 struct NodeBox;
 
 // The members of a node: most figures have none and many one (a part's path), and a drawing
@@ -118,13 +136,14 @@ class KidList {
 // journal can still bring it back; then it is freed (see freeTree). Freed boxes are held back a
 // while before their memory is given back, so that a handle to a figure that is gone is not
 // soon taken by a new figure and stays safe to ask.
+// Most boxes are branch boxes (BranchBox), with a member list and an extent of their own. A path
+// child made below a member is a leaf box: it has neither (a drawing of a million laid ducts
+// holds a million of them, and they hold no members and are no top-level figures). Should a leaf
+// take members or become a top-level figure after all, its list and extent are kept aside for it
+// (LeafMore). Read a box's members and extent through kids() and ext(); change them through
+// kidsToChange() and setExt().
 struct NodeBox : B_FigNode {
   FigData fig;
-  KidList kids;                 // in creation order; dead ones only while the journal keeps them
-  Drawing* dwg = nullptr;
-  // spatial index
-  Extent ext;                   // unchanged while the figure is in the index: the cells it sits
-                                // in are worked out from it again when it leaves
   // The creation number and the small fields share one word (a drawing holds millions of nodes).
   // The index's two flags take a byte of their own: the thread that indexes an opened drawing
   // writes them while the reading thread asks a figure's creation number.
@@ -134,10 +153,55 @@ struct NodeBox : B_FigNode {
   bool rebuildPending : 1 = false;   // opened from a file: the part engine's state is built when first asked
   bool followsOwner : 1 = false;     // a path child that shows its owner's first two points
                                      // while it holds none of its own (see shownPoints)
+  bool leaf : 1 = false;             // a leaf box (see above)
+  bool keptAside : 1 = false;        // a leaf whose members and extent are kept aside
   bool : 0;
   bool indexed : 1 = false;
   bool big : 1 = false;
+  bool extExact : 1 = false;    // ext() holds the figure's extent exactly
+
+  // The members, in creation order; dead ones only while the journal keeps them.
+  const KidList& kids() const;
+  KidList& kidsToChange();
+  // The plan extent in the spatial index: unchanged while the figure is in the index (the cells
+  // it sits in are worked out from it again when it leaves). setExt keeps an exact extent as
+  // the index does (rounded outward, extExact noting whether it was held exactly).
+  const KeptExtent& ext() const;
+  void setExt(const Extent& e);
+  void setExt(const KeptExtent& e, bool exact);
 };
+struct BranchBox : NodeBox {
+  KidList kidList;
+  KeptExtent extent;
+};
+// What a leaf box was given beside what a leaf holds.
+struct KeptAside {
+  KidList kids;
+  KeptExtent ext;
+};
+// The members and extent kept aside for a leaf, made on first use; the ones kept (null when none);
+// given back when the box is freed.
+KeptAside& keepAside(NodeBox* n);
+const KeptAside* keptAsideOf(const NodeBox* n);
+void dropKeptAside(const NodeBox* n);
+inline const KidList& NodeBox::kids() const {
+  if (!leaf) return static_cast<const BranchBox*>(this)->kidList;
+  static const KidList none;
+  return keptAside ? keptAsideOf(this)->kids : none;
+}
+inline KidList& NodeBox::kidsToChange() {
+  return leaf ? keepAside(this).kids : static_cast<BranchBox*>(this)->kidList;
+}
+inline const KeptExtent& NodeBox::ext() const {
+  if (!leaf) return static_cast<const BranchBox*>(this)->extent;
+  static const KeptExtent none;
+  return keptAside ? keptAsideOf(this)->ext : none;
+}
+inline void NodeBox::setExt(const KeptExtent& e, bool exact) {
+  if (!leaf) static_cast<BranchBox*>(this)->extent = e;
+  else keepAside(this).ext = e;
+  extExact = exact;
+}
 // The points a figure shows: its own, or, for a path child that follows its owner and holds none,
 // its owner's first two (a member's axis starts with its two ends). A drawing of a million laid
 // ducts keeps each axis once, in the member, instead of a second copy in each path child.
@@ -156,7 +220,8 @@ inline void keepOwnPoints(NodeBox* n) {
 }
 
 static_assert(hs::fig::kMaxFigureDepth < 256, "a node's depth takes 8 bits");
-static_assert(sizeof(NodeBox) == 200, "a node takes 200 bytes");
+static_assert(sizeof(NodeBox) == 152, "a leaf box takes 152 bytes");
+static_assert(sizeof(BranchBox) == 176, "a branch box takes 176 bytes");
 
 // Memory for the large tables of the index: blocks of 2 MiB and more are asked for in huge
 // pages, so that scattered look-ups do not each miss the address cache.
@@ -189,8 +254,9 @@ T* BigPageAllocator<T>::allocate(size_t n) {
 // open-addressing table; a cell's slot holds its first figure itself (its extent within the cell
 // in 16-bit steps of its side, rounded outward), so that a query of a cell of one figure reads one cache
 // line, and further figures of the cell are a list into one pool of entries. A pool entry holds
-// the figure's extent rounded outward to single precision. Either form is compact, and a query
-// looks at a node's exact extent only when the compact one leaves the answer open.
+// the figure's extent within its cell as the slot does; a figure kept apart, its extent rounded
+// outward to single precision. Each form is compact, and a query looks at a node's extent only
+// when the compact one leaves the answer open.
 // Beside the slots, a byte a slot (free, or seven bits drawn from the cell's key) lets a probe pass
 // over the slots of other cells without reading them: a table of a large drawing is far larger
 // than the caches, its bytes are a thirty-second of it, and a cell nobody holds is mostly told
@@ -213,12 +279,20 @@ class Grid {
   static constexpr uint32_t kNone = 0xFFFFFFFFu;
   static constexpr uint8_t kFreeByte = 0x80;   // the byte of a slot never used
   static constexpr uint32_t kRounded = 0x80000000u;
+  // A further figure of a cell: its extent within the cell as a cell's first figure's (below).
   struct Entry {
+    uint16_t q[4];   // x0, y0, x1, y1
+    NodeBox* node;
+    uint32_t seq;    // creation order within the drawing (for the order of answers), kRounded as
+                     // a cell's first figure's
+    uint32_t next;   // next entry of the same cell, or kNone
+  };
+  static_assert(sizeof(Entry) == 24, "a further figure of a cell takes three words");
+  // A figure kept apart.
+  struct BigEntry {
     float x0, y0, x1, y1;   // the extent, rounded outward
     NodeBox* node;
-    uint32_t seq;    // creation order within the drawing (for the order of answers); kRounded set
-                     // when the extent did not fit single precision exactly
-    uint32_t next;   // next entry of the same cell, or kNone
+    uint32_t seq;    // creation order; kRounded set when the extent did not fit single precision
   };
   // A cell: its key, its first figure and the list of the others (more: kNone when there are
   // none; node null in an emptied cell). The first figure's extent,
@@ -235,7 +309,17 @@ class Grid {
   static_assert(sizeof(Slot) == 32, "two cells a cache line");
 
   static void setFirst(Slot& s, NodeBox* n);
-  static bool firstMeets(const Slot& s, double x0, double y0, double x1, double y1);
+  // The extent of a figure within cell (cx, cy) in steps of the cell's side, and the figure's
+  // creation number with kRounded set where the steps cannot be trusted.
+  static void quantise(NodeBox* n, uint32_t cx, uint32_t cy, uint16_t (&q)[4], uint32_t& seq);
+  // A query's box in the steps of one cell, and whether a figure kept in those steps meets it.
+  struct CellBox {
+    double a0, a1, b0, b1;   // the box in steps from the cell's corner
+    double in;               // how far into the steps kept a box reaches that surely meets
+  };
+  static CellBox cellBox(uint32_t cx, uint32_t cy, double x0, double y0, double x1, double y1);
+  static bool keptMeets(const uint16_t (&q)[4], uint32_t seq, const NodeBox* node, const CellBox& c, double x0,
+                        double y0, double x1, double y1);
   // Where a cell's probe starts and the byte its slot is marked with.
   struct Probe {
     size_t at;
@@ -252,14 +336,14 @@ class Grid {
   static size_t roomFor(size_t cells);
   void grow();
   void rehash(size_t size);
-  uint32_t newEntry(NodeBox* n, uint32_t next);
-  static Entry entryOf(NodeBox* n, uint32_t next);
+  uint32_t newEntry(NodeBox* n, uint32_t next, uint32_t cx, uint32_t cy);
+  static BigEntry bigEntryOf(NodeBox* n);
   void place(NodeBox* n);   // n->ext set, not yet indexed
   // The cells an extent meets (cx0, cy0, cx1, cy1).
   struct Cells {
     int32_t cx0, cy0, cx1, cy1;
   };
-  static Cells cellsOf(const Extent& e);
+  static Cells cellsOf(const KeptExtent& e);
   // Sets whether the node (whose cells these are) is kept apart; its count of cells, 0 when it is.
   size_t cellsOf(NodeBox* n, const Cells& c);
   std::vector<Slot, BigPageAllocator<Slot>> m_slots;   // power-of-two size
@@ -267,7 +351,7 @@ class Grid {
   size_t m_used = 0;
   std::vector<Entry, BigPageAllocator<Entry>> m_pool;
   uint32_t m_free = kNone;     // free entries, linked through next
-  std::vector<Entry> m_big;
+  std::vector<BigEntry> m_big;
 };
 
 // A set of node addresses, as a bit for each 16 bytes of the memory the nodes lie in: a
@@ -481,6 +565,14 @@ struct Drawing : BGB_CZum {
   uint8_t paperKind = 0;                         // 1 to 4, 0 never set (bgbzumview.h)
 };
 
+// The drawing a box of a drawing belongs to: its top-level figure's sheet's (figures move only
+// between owners and sheets of their own drawing).
+inline Drawing* drawingOfBox(const NodeBox* n) {
+  while (n->link && !(n->link & 1)) n = static_cast<const NodeBox*>(reinterpret_cast<const B_FigNode*>(n->link));
+  const auto* sheet = reinterpret_cast<const BGB_CSheet*>(n->link & ~uintptr_t(3));
+  return sheet ? static_cast<Drawing*>(sheet->zum) : nullptr;
+}
+
 // Live top-level figures in creation order, without visiting the dead.
 template <class F>
 void forEachTop(const Drawing* d, F&& f) {
@@ -490,7 +582,7 @@ void forEachTop(const Drawing* d, F&& f) {
 // A figure and every live figure below it, parents before children.
 template <class F>
 void forEachLive(NodeBox* root, F&& f) {
-  if (root->kids.empty()) {   // most figures: no list needed
+  if (root->kids().empty()) {   // most figures: no list needed
     f(root);
     return;
   }
@@ -499,8 +591,9 @@ void forEachLive(NodeBox* root, F&& f) {
     NodeBox* n = todo.back();
     todo.pop_back();
     f(n);
-    for (size_t i = n->kids.size(); i-- > 0;)
-      if (n->kids[i]->alive) todo.push_back(n->kids[i]);
+    const KidList& kids = n->kids();
+    for (size_t i = kids.size(); i-- > 0;)
+      if (kids[i]->alive) todo.push_back(kids[i]);
   }
 }
 
@@ -520,7 +613,9 @@ NodeBox* makeNode(Drawing* d, BGB_CSheet* sheet, NodeBox* parent, uint32_t id, u
                   uint32_t flags);
 // A box not yet in any drawing (its flags, kind and data may be filled on any thread), the
 // joining of such a box to a drawing as makeNode does, and the freeing of one that never joined.
-NodeBox* newBox();
+// A leaf box for a path child made below a member (see NodeBox).
+NodeBox* newBox(bool leaf = false);
+bool makesLeaf(uint32_t kindWord, bool hasOwner);
 void attachNode(Drawing* d, NodeBox* n, BGB_CSheet* sheet, NodeBox* parent, uint32_t id);
 void dropBox(NodeBox* n);
 // Replaces the current drawing; `ready` (when given) runs once the drawing is the current one,

@@ -52,9 +52,9 @@ void fillFrom(NodeBox* n, const NodeBox* src, const std::vector<uint32_t>& keep)
   d.engineState.reset();
   n->rebuildPending = bool(s.engineState) || src->rebuildPending;
   std::vector<NodeBox*> mine, theirs;
-  for (NodeBox* k : n->kids)
+  for (NodeBox* k : n->kids())
     if (k->alive) mine.push_back(k);
-  for (NodeBox* k : src->kids)
+  for (NodeBox* k : src->kids())
     if (k->alive) theirs.push_back(k);
   for (size_t i = 0; i < theirs.size(); ++i) {
     NodeBox* k = i < mine.size() ? mine[i] : nullptr;

@@ -537,6 +537,45 @@ class PortList {
   uint8_t m_n = 0;
 };
 
+// The points a few parts keep beside their axis (a damper's handle: its root on the damper's
+// side and its tip; the points the engine answers in a creation record and to the part figure
+// message when they are not the axis), behind one word: most parts keep neither, and a drawing
+// holds millions of parts.
+class SidePoints {
+ public:
+  using List = std::vector<tagRPT3>;
+  SidePoints() = default;
+  SidePoints(const SidePoints& o) : m(o.m ? std::make_unique<Both>(*o.m) : nullptr) {}
+  SidePoints(SidePoints&&) noexcept = default;
+  SidePoints& operator=(const SidePoints& o) {
+    if (this != &o) m = o.m ? std::make_unique<Both>(*o.m) : nullptr;
+    return *this;
+  }
+  SidePoints& operator=(SidePoints&&) noexcept = default;
+  const OwnList<tagRPT3>& handle() const { return m ? m->handle : none(); }
+  const OwnList<tagRPT3>& answer() const { return m ? m->answer : none(); }
+  void setHandle(List pts) { set(&Both::handle, std::move(pts)); }
+  void setAnswer(List pts) { set(&Both::answer, std::move(pts)); }
+
+ private:
+  struct Both {
+    OwnList<tagRPT3> handle, answer;
+  };
+  static const OwnList<tagRPT3>& none() {
+    static const OwnList<tagRPT3> empty;
+    return empty;
+  }
+  void set(OwnList<tagRPT3> Both::*which, List pts) {
+    if (!m && pts.empty()) return;
+    if (!m) m = std::make_unique<Both>();
+    (*m).*which = std::move(pts);
+    if (m->handle.empty() && m->answer.empty()) m.reset();
+  }
+  std::unique_ptr<Both> m;
+};
+
+double longestPiece(const PartInput& in);
+
 // The search record of a state not built from a code.
 inline const tagZ_BziSrchData kNoSearchRecord{};
 
@@ -549,12 +588,10 @@ struct PartState {
   PortList ports;
   FormList outline;
   double length = 0;                 // length of the part made
-  double maxLength = 0;              // longest piece the engine makes of this code on its sheet,
-                                     // 0 none
   double bendRatio = 0;              // an elbow's radius divided by its size across, 0 none
-  OwnList<tagRPT3> handle;           // a damper's handle: its root on the damper's side and its tip
-  OwnList<tagRPT3> answer;           // the points the engine answers in a creation record and to
-                                     // the part figure message when they are not the axis
+  SidePoints side;                   // a damper's handle, the points answered beside the axis
+  // The longest piece the engine makes of this code on its sheet, 0 none.
+  double maxLength() const { return longestPiece(in); }
   bool straight() const { return (srch->flags & BZI_FLAG_STRAIGHT) != 0; }
   // The axis point an end's line comes from: the second point for the first end, else the
   // point before the end's own; -1 when the part has a single point.
@@ -571,6 +608,8 @@ struct PartState {
   bool sheath() const { return srch->subId == 0x7060; }
   bool sheathSized() const { return sheath() && (in.refr1[0] > 0 || in.refr2[0] > 0); }
 };
+// A drawing holds millions of kept states: with the head of its holder a state takes 200 bytes.
+static_assert(sizeof(PartState) == 192, "a part's state takes 192 bytes");
 
 // A part code in upper case, as a part's input keeps it.
 std::string upperCode(std::string_view code);

@@ -109,14 +109,14 @@ bool elbow(PartState* st, std::string* why) {
                                   2);
   const tagRPT3 e1 = sub(c, mul(d1, leg)), e2 = add(c, mul(d2, leg));
   st->length = r * theta;
-  st->answer.clear();
+  st->side.setAnswer({});
   if (rect) {
     st->axis = {e1, a, e2, far};
     st->ports = {port(*st, e1, mul(d1, -1), 0, 0), port(*st, e2, d2, 1, 2)};
     // The 45-degree bend answers about its origin, the corner: the creators place it by that
     // point (the move after creation, the outline builder), so the corner stands first in the
     // points it answers; its outline points keep the layout of the other rectangular elbows.
-    if (nominalAngle(in.code) == 45) st->answer = {c, a, e2, far};
+    if (nominalAngle(in.code) == 45) st->side.setAnswer({c, a, e2, far});
   } else {
     st->axis = {c, e1, e2};
     st->ports = {port(*st, e1, mul(d1, -1), 0, 1), port(*st, e2, d2, 1, 2)};

@@ -147,7 +147,7 @@ bool inlinePart(PartState* st, std::string* why) {
     st->ports = {p0, p1};
     // What a creation record and the static part message are answered: its start, its end and
     // its orientation, as of every inline part.
-    st->answer = {s, e, add(s, sub(handle, centre))};
+    st->side.setAnswer({s, e, add(s, sub(handle, centre))});
   } else if (faced) {
     st->axis = {s, e, orient, add(s, facing)};
     in.pts = st->axis;
@@ -169,15 +169,15 @@ bool inlinePart(PartState* st, std::string* why) {
     st->outline.push_back(line({add(mid, mul(side, width / 2)), sub(mid, mul(side, width / 2))}));
     // A damper's operating handle stands out square from the middle of its side, level with the
     // run (to the left of the run's way), or on the side the part faces.
-    st->handle.clear();
+    st->side.setHandle({});
     if (isDamper(*st) && in.handle > 0 && std::isfinite(in.handle)) {
       const tagRPT3 left = unit(cross(side, d));
       const tagRPT3 out = faced ? facing : left;
       // out of the side it faces: half the width across the run's way, half the height up
       const double reach = std::fabs(dot(out, left)) * width / 2 + std::fabs(dot(out, unit(side))) * sz[1] / 2;
       const tagRPT3 root = add(mid, mul(out, reach));
-      st->handle = {root, add(root, mul(out, in.handle))};
-      st->outline.push_back(line({st->handle[0], st->handle[1]}));
+      st->side.setHandle({root, add(root, mul(out, in.handle))});
+      st->outline.push_back(line({st->side.handle()[0], st->side.handle()[1]}));
     }
   }
   return true;

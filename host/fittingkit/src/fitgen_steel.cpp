@@ -39,7 +39,7 @@ bool steel(PartState* st, std::string* why) {
   auto at = [&](const tagRPT3& p, double a, double b) { return add(p, add(mul(o, a), mul(n, b))); };
   const tagRPT3 o3 = add(s, o);
   st->axis = PointList{s, e, o3};
-  st->answer = {s, e, o3};
+  st->side.setAnswer({s, e, o3});
   st->ports.clear();
   st->length = dist(s, e);
   st->outline.clear();

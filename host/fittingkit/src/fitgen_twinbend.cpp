@@ -53,7 +53,7 @@ bool twinBend(PartState* st, std::string* why) {
   const tagRPT3 e1 = sub(c1, mul(d1, l1)), b1 = add(c1, mul(dm, l1));
   const tagRPT3 b2 = sub(c2, mul(dm, l2)), e2 = add(c2, mul(d3, l2));
   st->length = r * (t1 + t2) + dist(b1, b2);
-  st->answer.clear();
+  st->side.setAnswer({});
   st->axis = {e1, a, e2, far, c1, c2};
   st->ports = {port(*st, e1, mul(d1, -1), 0, 0), port(*st, e2, d3, 1, 2)};
   // The centre line: the first bend's arc, then the second's (the middle run between them).

@@ -56,9 +56,9 @@ void writeBends(B_FigNode* node, std::string& o) {
 // and its tip.
 void writeHandle(B_FigNode* node, std::string& o) {
   const hs::fit::PartState* st = hs::fit::partOf(node);
-  if (!st || st->handle.size() != 2) return;
+  if (!st || st->side.handle().size() != 2) return;
   char buf[200];
-  const tagRPT3 &a = st->handle[0], &b = st->handle[1];
+  const tagRPT3 &a = st->side.handle()[0], &b = st->side.handle()[1];
   std::snprintf(buf, sizeof buf, ",\"handle\":[[%.15g,%.15g,%.15g],[%.15g,%.15g,%.15g]]", a.x, a.y, a.z, b.x, b.y, b.z);
   o += buf;
 }

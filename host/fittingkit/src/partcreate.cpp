@@ -123,7 +123,7 @@ void writeGroups(FigData* d, const PartState& st) {
   r.lineForm = st.in.drawStyle ? st.in.drawStyle : 2;
   r.jointSet = 255;
   r.option = 255;
-  r.damperHandle = st.handle.empty() ? 0 : st.in.handle;
+  r.damperHandle = st.side.handle().empty() ? 0 : st.in.handle;
   const bool flexPart = st.srch->generator == static_cast<uint8_t>(hs::parts::Gen::Flex);
   // A refrigerant flexible pipe keeps its bend radius here.
   if (flexPart && portClass(st.srch->family) == 4 && st.in.radius[0] > 0) r.value40 = st.in.radius[0];
@@ -458,7 +458,7 @@ int partFigure(uint32_t, BGB_CSheet* sheet, uint32_t, void* req) {
   // Point 0 is the origin, point k end k; straights and caps measure from the base point.
   std::vector<tagRPT3> pts(st.axis.begin(), st.axis.begin() + 2);
   // fittings: the answer holds every point (origin, then the ends)
-  if (st.srch->flags & BZI_FLAG_FITTING) pts = st.answer.empty() ? st.axis.get() : st.answer.get();
+  if (st.srch->flags & BZI_FLAG_FITTING) pts = st.side.answer().empty() ? st.axis.get() : st.side.answer().get();
   zfigPrePointsFree(&q->points);
   q->points.block = static_cast<uint8_t*>(std::calloc(1, 24 + sizeof(tagRPT3) * pts.size()));
   if (!q->points.block) return FIG_MSG_REFUSED;

@@ -129,7 +129,8 @@ bool buildStraight(PartState* st, std::string* why) {
   tagRPT3 d = mul(sub(e, s), 1.0 / L);
   double size[4] = {0, 0, 0, 0}, across = 0;
   if (!endSize(*st, size, &across)) return refuse(why, "no size for the part");
-  double l = (st->maxLength > 0 && !in.whole) ? std::min(L, st->maxLength) : L;
+  const double maxLength = st->maxLength();
+  double l = (maxLength > 0 && !in.whole) ? std::min(L, maxLength) : L;
   tagRPT3 e2 = l < L ? add(s, mul(d, l)) : e;
   tagRPT3 orient = in.pts.size() > 2 ? in.pts[2] : add(s, tagRPT3{0, 0, 1});
   st->axis = {s, e2, orient};
@@ -221,7 +222,6 @@ bool build(const PartInput& inRaw, PartState* out, std::string* why) {
   tagZ_BziSrchData found{};
   if (!hs::parts::lookup(st.in.code.str(), &found)) return refuse(why, "the part tables do not hold the code");
   st.srch = sharedRecord(found);
-  st.maxLength = longestPiece(st.in);
   bool ok = false;
   switch (static_cast<hs::parts::Gen>(st.srch->generator)) {
     case hs::parts::Gen::Straight: ok = buildStraight(&st, why); break;
@@ -280,7 +280,7 @@ bool inputFromRecord(const tagACD_BziCreateParm& rec, PartInput* out) {
 void writeBack(const PartState& st, tagACD_BziCreateParm* rec) {
   if (!rec) return;
   rec->length = st.length;
-  const std::vector<tagRPT3>& pts = st.answer.empty() ? st.axis.get() : st.answer.get();
+  const std::vector<tagRPT3>& pts = st.side.answer().empty() ? st.axis.get() : st.side.answer().get();
   if (pts.size() >= 2) {
     rec->start = pts[0];
     rec->pts[0] = pts[1];

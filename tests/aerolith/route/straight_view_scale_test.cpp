@@ -214,7 +214,7 @@ TEST_F(StraightOnScaledView, AnUndividedStretchIsLaidInPiecesAsLongAsTheEngineMa
         made.push_back(std::fabs(d->points[1].x - d->points[0].x));
         const hs::fit::PartState* st = hs::fit::partOf(n);
         ASSERT_NE(st, nullptr);
-        EXPECT_NEAR(st->maxLength, pipe, 1e-6);
+        EXPECT_NEAR(st->maxLength(), pipe, 1e-6);
         EXPECT_NEAR(st->length, made.back(), 1e-6);
       }
       EXPECT_NEAR(at, fromStart ? c.stretch : 0, 1e-6);

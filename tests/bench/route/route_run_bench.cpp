@@ -96,10 +96,11 @@ void BM_LayAndUndo(benchmark::State& state) {
 }
 BENCHMARK(BM_LayAndUndo)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1000);
 
-// Heap in use, in bytes (blocks of the process's allocator, large ones included).
+// Heap in use, in bytes (blocks of the process's allocator, large ones included), less the
+// memory of freed figures the database keeps for new ones.
 double heapBytes() {
   struct mallinfo2 m = mallinfo2();
-  return double(m.uordblks) + double(m.hblkhd);
+  return double(m.uordblks) + double(m.hblkhd) - double(hs::fig::figureMemoryHeldFree());
 }
 
 // Memory a laid duct takes: the growth of the heap while drawings of 10,000, 100,000 and

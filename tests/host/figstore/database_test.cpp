@@ -1114,6 +1114,47 @@ TEST(SpatialIndex, ExactAtTheEdgesOfFigures) {
   check("first of each cell deleted");
 }
 
+// A figure that grows member by member (each attach widens its extent by the member's alone)
+// answers exactly at the edges of the whole, where members lie at coordinates single precision
+// does not hold, alone in their cells or beside other figures.
+TEST(SpatialIndex, ExactAtTheEdgesOfAFigureGrownByItsMembers) {
+  hs::resetAll();
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  auto line = [&](double x0, double y0, double x1, double y1) {
+    B_FigNode* n = hs::fig::createFigure(zum->firstSheet, 16);
+    hs::fig::data(n)->points = {{x0, y0, 0}, {x1, y1, 0}};
+    hs::fig::touch(n);
+    return n;
+  };
+  B_FigNode* owner = line(0, 0, 1000, 1000);
+  B_FigNode* beside = line(-5000, -5000, -4000.3, -4000.7);   // shares the low cells
+  double x0 = 0, y0 = 0, x1 = 1000, y1 = 1000;
+  const double ends[][4] = {{1000, 1000, 1234.5678, 1999.999999},
+                            {-4000.0000001, 30, 0, 0},
+                            {500, 500, 987654.321, 500.3},
+                            {-0.1, -3999.9, 2, 2}};
+  for (const auto& e : ends) {
+    ASSERT_EQ(baltAttach(owner, line(e[0], e[1], e[2], e[3]), 2), 1);
+    x0 = std::min({x0, e[0], e[2]});
+    y0 = std::min({y0, e[1], e[3]});
+    x1 = std::max({x1, e[0], e[2]});
+    y1 = std::max({y1, e[1], e[3]});
+    for (double d : {0.0, 1e-7, 0.003, 0.031, 0.07})
+      for (double sign : {1.0, -1.0}) {
+        const double off = sign * d;
+        const tagRPT3 points[] = {{x1 + off, (y0 + y1) / 2, 0}, {x0 + off, (y0 + y1) / 2, 0},
+                                  {(x0 + x1) / 2, y1 + off, 0}, {(x0 + x1) / 2, y0 + off, 0},
+                                  {x0 + off, y0 + off, 0},      {x1 + off, y1 + off, 0}};
+        for (const tagRPT3& p : points) {
+          std::vector<B_FigNode*> expect;   // in creation order
+          if (x0 <= p.x && x1 >= p.x && y0 <= p.y && y1 >= p.y) expect.push_back(owner);
+          if (-5000 <= p.x && -4000.3 >= p.x && -5000 <= p.y && -4000.7 >= p.y) expect.push_back(beside);
+          ASSERT_EQ(hs::fig::queryPoint(zum, p, 0), expect) << std::setprecision(17) << p.x << ", " << p.y;
+        }
+      }
+  }
+}
+
 // A drawing large enough that a small box over a few cells asks for their slots together:
 // boxes at the corners and edges of cells, over held and empty cells, agree with a scan, also
 // once many cells are emptied (their slots stay in the probes of others).

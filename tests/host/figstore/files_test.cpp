@@ -179,6 +179,34 @@ TEST_F(Files, PortsKeepTheirSavedLayout) {
 constexpr uint32_t kAlikeKind = 0x7A01, kOwnKind = 0x7A02;
 const bool g_alikeRegistered = (hs::fig::registerSharedAttrKind(kAlikeKind), true);
 
+// A large drawing opened over itself again and again: the drawing replaced is freed on a thread
+// of its own while the file's rows are read into new figures on four, the figures' memory going
+// back and forth between them. Every opening holds the drawing as it was saved, members with
+// their path children included.
+TEST_F(Files, ADrawingOpenedOverALargeOneIsWhole) {
+  BGB_CSheet* sheet = hs::fig::currentDrawing()->firstSheet;
+  constexpr int kMembers = 12000;   // with their path children, more than are freed at once
+  for (int i = 0; i < kMembers; ++i) {
+    B_FigNode* n = hs::fig::createFigure(sheet, FIG_KIND_MEMBER);
+    hs::fig::data(n)->points = {{i * 10.0, 0.5, 0}, {i * 10.0 + 7, 0.5, 0}};
+    B_FigNode* path = hs::fig::createFigure(nullptr, FIG_KIND_PATH, n);
+    hs::fig::data(path)->points = {{i * 10.0, 0.5, 0}, {i * 10.0 + 7, 0.5, 0}};
+    if (i % 1000 == 0) hs::fig::createFigure(nullptr, FIG_KIND_TEXT, path);   // a path child's own member
+    hs::fig::touch(n);
+  }
+  std::string err;
+  ASSERT_TRUE(hs::fig::saveDrawing(file, &err)) << err;
+  const std::string made = describe();
+  hs::fig::setOpenRangeRows(2000);
+  for (int round = 0; round < 3; ++round) {
+    ASSERT_TRUE(hs::fig::openDrawing(file, &err)) << err;
+    ASSERT_EQ(describe(), made) << round;
+    BGB_CZum* z = hs::fig::currentDrawing();
+    EXPECT_EQ(hs::fig::queryPoint(z, {50003.5, 0.5, 0}, 0).size(), 1u) << round;
+    EXPECT_EQ(hs::fig::queryPoint(z, {50008.5, 0.5, 0}, 0).size(), 0u) << round;
+  }
+}
+
 TEST_F(Files, GroupsHeldAlikeAreKeptOnceWhenOpened) {
   ASSERT_TRUE(g_alikeRegistered);
   const std::vector<uint8_t> a(24, 1), b(24, 2), word(8, 3);

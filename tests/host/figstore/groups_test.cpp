@@ -42,6 +42,14 @@ class GroupsTest : public ::testing::Test {
   using Ids = std::map<std::string, uint32_t>;
   B_FigNode* fig(const Ids& ids, const char* name) { return bfigNode(zum, ids.at(name)); }
   void make(Ids& ids, const char* name, double x, double y) { ids[name] = face(x, y)->id; }
+  // A path child below an owner, with a line of its own there.
+  void path(Ids& ids, const char* name, const char* owner, double x, double y) {
+    B_FigNode* p = hs::fig::createFigure(nullptr, FIG_KIND_PATH, fig(ids, owner));
+    ASSERT_NE(p, nullptr) << name;
+    hs::fig::data(p)->points = {{x, y, 0}, {x + 10, y, 0}};
+    hs::fig::touch(p);
+    ids[name] = p->id;
+  }
   void group(Ids& ids, const char* name, std::vector<B_FigNode*> members) {
     B_FigNode* g = bobjGroup(FIG_KIND_GROUP, int(members.size()), members.data());
     ASSERT_NE(g, nullptr) << name;
@@ -340,6 +348,61 @@ TEST_F(GroupsTest, UndoOfAnAttachOrDetachPutsEachFigureBackUnderItsOwner) {
        }},
   };
   expectEachUndoneAsItWas("attach_undo", cases);
+}
+
+// A path child holds no members and is no top-level figure as made; it may become either, and
+// its undo gives it back as it was.
+TEST_F(GroupsTest, APathChildTakesMembersAndLeavesItsOwnerAsAnyFigure) {
+  auto older = [&](Ids& ids) {
+    make(ids, "a", 0, 0);
+    path(ids, "p", "a", 300, 0);
+    make(ids, "x", 500, 500);
+  };
+  {
+    Ids ids;
+    older(ids);
+    burPartition();
+    auto found = [&](double x, double y) { return hs::fig::queryPoint(zum, {x, y, 0}, 0); };
+    const std::vector<B_FigNode*> a{fig(ids, "a")}, p{fig(ids, "p")}, none;
+    EXPECT_EQ(found(305, 0), a);
+    ASSERT_EQ(baltAttach(fig(ids, "p"), fig(ids, "x"), 2), 1);
+    EXPECT_EQ(hs::fig::children(fig(ids, "p")), std::vector<B_FigNode*>{fig(ids, "x")});
+    EXPECT_EQ(found(505, 505), a);   // the member's member, found as its founder
+    ASSERT_EQ(baltDetach(fig(ids, "p")), 1);
+    EXPECT_EQ(found(305, 0), p);     // free now, found by itself over its own line and member
+    EXPECT_EQ(found(505, 505), p);
+    EXPECT_EQ(found(5, 5), a);
+    B_FigNode* q = hs::fig::createFigure(nullptr, 1, fig(ids, "p"));
+    ASSERT_NE(q, nullptr);
+    hs::fig::data(q)->points = {{-800, -800, 0}};
+    hs::fig::touch(q);
+    EXPECT_EQ(found(-800, -800), p);
+    burPartition();
+    ASSERT_TRUE(hs::fig::deleteFigure(fig(ids, "p")));
+    EXPECT_EQ(found(305, 0), none);
+    EXPECT_EQ(found(-800, -800), none);
+    EXPECT_EQ(found(505, 505), none);
+    burPartition();
+    ASSERT_TRUE(hs::fig::undoLast());
+    EXPECT_EQ(found(-800, -800), p);
+    EXPECT_EQ(hs::fig::children(fig(ids, "p")).size(), 2u);
+  }
+  const std::vector<UndoCase> cases = {
+      {"path child detached", older, [&](Ids& ids) { ASSERT_EQ(baltDetach(fig(ids, "p")), 1); }},
+      {"figure attached to a path child",
+       older,
+       [&](Ids& ids) { ASSERT_EQ(baltAttach(fig(ids, "p"), fig(ids, "x"), 2), 1); }},
+      {"path child detached, then given a member",
+       older,
+       [&](Ids& ids) {
+         ASSERT_EQ(baltDetach(fig(ids, "p")), 1);
+         ASSERT_EQ(baltAttach(fig(ids, "p"), fig(ids, "x"), 2), 1);
+       }},
+      {"path child of a member grouped",
+       older,
+       [&](Ids& ids) { group(ids, "n", {fig(ids, "x"), fig(ids, "p")}); }},
+  };
+  expectEachUndoneAsItWas("path_child_undo", cases);
 }
 
 TEST_F(GroupsTest, HangingGroupsAreDeletedOnceTheirMembersAreGone) {

@@ -111,7 +111,7 @@ TEST_F(MemberReplace, AMemberIsMadeAgainWithTheCodeAtItsOwnPoints) {
 TEST_F(MemberReplace, ADamperGivenAHandleDrawsIt) {
   B_FigNode* d = part("DDCTDMP0VD", {1000, 0, 0}, {1300, 0, 0}, 400, 300);
   ASSERT_TRUE(d);
-  auto handle = [&] { return hs::fit::partOf(d)->handle; };
+  auto handle = [&] { return hs::fit::partOf(d)->side.handle(); };
   auto kept = [&] {
     ZBA_Route r{};
     EXPECT_TRUE(bzaRead(hs::fig::data(d)->attrs[BZA_ROUTE], &r));
@@ -171,7 +171,7 @@ TEST_F(MemberReplace, ADamperFacesTheWayItIsGiven) {
     const std::vector<tagRPT3>& axis = hs::fit::partOf(d)->axis.get();
     ASSERT_EQ(axis.size(), given ? 4u : 3u);
     ASSERT_EQ(send(d, ZFG_MSG_REBUILD, "DDCTDMP0VD", 180), 0);
-    const std::vector<tagRPT3>& h = hs::fit::partOf(d)->handle;
+    const std::vector<tagRPT3>& h = hs::fit::partOf(d)->side.handle();
     ASSERT_EQ(h.size(), 2u);
     EXPECT_LT(h[0].Sub(c.root).Length(), 1e-9) << c.face.y << " " << c.face.z;
     EXPECT_LT(h[1].Sub(c.tip).Length(), 1e-9) << c.face.y << " " << c.face.z;
