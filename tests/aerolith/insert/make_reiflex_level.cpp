@@ -2,7 +2,9 @@
 // the given folder: "reiflex_level.db", level at height 2650 from (0, 0) along x to (6300, 0) and
 // along y to (6300, 4200), its outline stretches the two legs; "reiflex_riser.db", from (0, 0) at
 // 2650 along x to (3000, 0), up to 3650 there (a doubled vertex in plan) and along y to
-// (3000, 3000).
+// (3000, 3000); "reiflex_tee.db", a level one at 2650 from (0, 0) to (3000, 0), joined there to
+// a refrigerant pipe up to a copper tee centred at (6000, 0), the pipe on from the tee to
+// (9800, 0) and the tee's branch pipe to (6000, 3000).
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -12,6 +14,48 @@
 #include "figstore.h"
 #include "figstore_internal.h"
 #include "part_record.h"
+#include "partengine.h"
+
+namespace {
+
+// A refrigerant part of 15.88 / 9.52 on the drawing's first sheet, or null.
+B_FigNode* refrigerant(BGB_CZum* zum, const char* code, tagRPT3 start, const std::vector<tagRPT3>& pts) {
+  tagACD_BziCreateParm rec;
+  tagACD_BziAttrRec attr;
+  partRecord(&rec, &attr, zum, zum->firstSheet, code, start, pts);
+  attr.sysKind = 4;
+  for (int k = 0; k < 4; ++k) attr.refr1[k] = 15.88, attr.refr2[k] = 9.52;
+  return bobjCreate(zum->firstSheet, FIG_KIND_MEMBER, 6, &rec, 1);
+}
+
+// A straight refrigerant pipe from a to b.
+B_FigNode* pipe(BGB_CZum* zum, tagRPT3 a, tagRPT3 b) {
+  return refrigerant(zum, "ZCU1HFK001", a, {b, {b.x, b.y, b.z + 1}});
+}
+
+bool writeTee(const std::string& file) {
+  BGB_CZum* zum = hs::fig::newDrawing();
+  const double z = 2650;
+  B_FigNode* flex = refrigerant(zum, "ZFLXRFL001", {0, 0, z}, {{3000, 0, z}, {3000, 0, z + 1}});
+  // The tee: the foot of its branch, the main run's two ends and the branch's end (its centre and
+  // three ends are its vector points).
+  B_FigNode* tee =
+      refrigerant(zum, "ZCU1T92L00", {6000, 0, z}, {{3000, 0, z}, {9800, 0, z}, {6000, 3000, z}, {6000, 3000, z}});
+  if (!flex || !tee) return false;
+  const std::vector<FigPort> tp = hs::fig::data(tee)->ports;
+  if (tp.size() != 3) return false;
+  if (!pipe(zum, {3000, 0, z}, tp[0].pos) || !pipe(zum, tp[1].pos, {9800, 0, z}) || !pipe(zum, tp[2].pos, {6000, 3000, z}))
+    return false;
+  for (B_FigNode* n : hs::fig::figures(zum)) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+  std::string error;
+  if (!hs::fig::saveDrawing(file, &error)) {
+    std::fprintf(stderr, "make_reiflex_level: %s\n", error.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -43,5 +87,5 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  return 0;
+  return writeTee(dir + "/reiflex_tee.db") ? 0 : 1;
 }
