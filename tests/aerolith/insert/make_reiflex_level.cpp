@@ -4,7 +4,8 @@
 // 2650 along x to (3000, 0), up to 3650 there (a doubled vertex in plan) and along y to
 // (3000, 3000); "reiflex_tee.db", a level one at 2650 from (0, 0) to (3000, 0), joined there to
 // a refrigerant pipe up to a copper tee centred at (6000, 0), the pipe on from the tee to
-// (9800, 0) and the tee's branch pipe to (6000, 3000).
+// (9800, 0) and the tee's branch pipe to (6000, 3000); "reiflex_tee_back.db", the same with the
+// branch pipe drawn toward the tee, from (9000, 3000) through (6000, 3000).
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -33,7 +34,7 @@ B_FigNode* pipe(BGB_CZum* zum, tagRPT3 a, tagRPT3 b) {
   return refrigerant(zum, "ZCU1HFK001", a, {b, {b.x, b.y, b.z + 1}});
 }
 
-bool writeTee(const std::string& file) {
+bool writeTee(const std::string& file, bool branchBack) {
   BGB_CZum* zum = hs::fig::newDrawing();
   const double z = 2650;
   B_FigNode* flex = refrigerant(zum, "ZFLXRFL001", {0, 0, z}, {{3000, 0, z}, {3000, 0, z + 1}});
@@ -44,7 +45,10 @@ bool writeTee(const std::string& file) {
   if (!flex || !tee) return false;
   const std::vector<FigPort> tp = hs::fig::data(tee)->ports;
   if (tp.size() != 3) return false;
-  if (!pipe(zum, {3000, 0, z}, tp[0].pos) || !pipe(zum, tp[1].pos, {9800, 0, z}) || !pipe(zum, tp[2].pos, {6000, 3000, z}))
+  if (!pipe(zum, {3000, 0, z}, tp[0].pos) || !pipe(zum, tp[1].pos, {9800, 0, z})) return false;
+  const tagRPT3 b = tp[2].pos;
+  if (branchBack ? !refrigerant(zum, "ZCU1HFK001", {9000, 3000, z}, {{6000, 3000, z}, b, {b.x, b.y, z + 1}})
+                 : !pipe(zum, b, {6000, 3000, z}))
     return false;
   for (B_FigNode* n : hs::fig::figures(zum)) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
   std::string error;
@@ -87,5 +91,5 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  return writeTee(dir + "/reiflex_tee.db") ? 0 : 1;
+  return writeTee(dir + "/reiflex_tee.db", false) && writeTee(dir + "/reiflex_tee_back.db", true) ? 0 : 1;
 }
