@@ -5,7 +5,9 @@
 // (3000, 3000); "reiflex_tee.db", a level one at 2650 from (0, 0) to (3000, 0), joined there to
 // a refrigerant pipe up to a copper tee centred at (6000, 0), the pipe on from the tee to
 // (9800, 0) and the tee's branch pipe to (6000, 3000); "reiflex_tee_back.db", the same with the
-// branch pipe drawn toward the tee, from (9000, 3000) through (6000, 3000).
+// branch pipe drawn toward the tee, from (9000, 3000) through (6000, 3000); "reiflex_run.db", the
+// flexible pipe joined to a refrigerant pipe up to (6000, 0) and that to one along x to (9000, 0)
+// and along y to (9000, 3000).
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -59,6 +61,21 @@ bool writeTee(const std::string& file, bool branchBack) {
   return true;
 }
 
+bool writeRun(const std::string& file) {
+  BGB_CZum* zum = hs::fig::newDrawing();
+  const double z = 2650;
+  if (!refrigerant(zum, "ZFLXRFL001", {0, 0, z}, {{3000, 0, z}, {3000, 0, z + 1}}) || !pipe(zum, {3000, 0, z}, {6000, 0, z}) ||
+      !refrigerant(zum, "ZCU1HFK001", {6000, 0, z}, {{9000, 0, z}, {9000, 3000, z}, {9000, 3000, z + 1}}))
+    return false;
+  for (B_FigNode* n : hs::fig::figures(zum)) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+  std::string error;
+  if (!hs::fig::saveDrawing(file, &error)) {
+    std::fprintf(stderr, "make_reiflex_level: %s\n", error.c_str());
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,5 +108,8 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  return writeTee(dir + "/reiflex_tee.db", false) && writeTee(dir + "/reiflex_tee_back.db", true) ? 0 : 1;
+  return writeTee(dir + "/reiflex_tee.db", false) && writeTee(dir + "/reiflex_tee_back.db", true) &&
+                 writeRun(dir + "/reiflex_run.db")
+             ? 0
+             : 1;
 }
