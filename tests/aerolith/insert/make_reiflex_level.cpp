@@ -7,7 +7,8 @@
 // (9800, 0) and the tee's branch pipe to (6000, 3000); "reiflex_tee_back.db", the same with the
 // branch pipe drawn toward the tee, from (9000, 3000) through (6000, 3000); "reiflex_run.db", the
 // flexible pipe joined to a refrigerant pipe up to (6000, 0) and that to one along x to (9000, 0)
-// and along y to (9000, 3000).
+// and along y to (9000, 3000); "reiflex_pair.db", the flexible pipe joined to one refrigerant pipe
+// along x to (6000, 0) and along y to (6000, 3000).
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -61,11 +62,13 @@ bool writeTee(const std::string& file, bool branchBack) {
   return true;
 }
 
-bool writeRun(const std::string& file) {
+bool writeRun(const std::string& file, bool pair) {
   BGB_CZum* zum = hs::fig::newDrawing();
   const double z = 2650;
-  if (!refrigerant(zum, "ZFLXRFL001", {0, 0, z}, {{3000, 0, z}, {3000, 0, z + 1}}) || !pipe(zum, {3000, 0, z}, {6000, 0, z}) ||
-      !refrigerant(zum, "ZCU1HFK001", {6000, 0, z}, {{9000, 0, z}, {9000, 3000, z}, {9000, 3000, z + 1}}))
+  const double x = pair ? 3000 : 6000;
+  if (!refrigerant(zum, "ZFLXRFL001", {0, 0, z}, {{3000, 0, z}, {3000, 0, z + 1}}) ||
+      (!pair && !pipe(zum, {3000, 0, z}, {6000, 0, z})) ||
+      !refrigerant(zum, "ZCU1HFK001", {x, 0, z}, {{x + 3000, 0, z}, {x + 3000, 3000, z}, {x + 3000, 3000, z + 1}}))
     return false;
   for (B_FigNode* n : hs::fig::figures(zum)) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
   std::string error;
@@ -109,7 +112,7 @@ int main(int argc, char** argv) {
     }
   }
   return writeTee(dir + "/reiflex_tee.db", false) && writeTee(dir + "/reiflex_tee_back.db", true) &&
-                 writeRun(dir + "/reiflex_run.db")
+                 writeRun(dir + "/reiflex_run.db", false) && writeRun(dir + "/reiflex_pair.db", true)
              ? 0
              : 1;
 }
