@@ -1198,16 +1198,17 @@ bool Acd_InsertBziChain::Run(const tagRPT& pick) {
   }
   m_chain.front().line = m_runLine;
   runFrom(pl, pick, m_runLine, 0);
-  for (size_t b = 0; b < m_branches.size(); ++b) RunBranch(b);
+  for (size_t b = 0; b < m_branches.size(); ++b) RunBranch(b, nullptr, false);
   return true;
 }
 
 namespace {
 
-// The run of the main chain laid along outlines from the point `a` on the stretch `l` of the
-// start member: every refrigerant pipe stretch by stretch, closed by what follows it; other
-// members take none, the walk going on past them.
-void runOutline(Placer& pl, tagRPT a, tagRLINE l, bool branchesExist) {
+// The run of a chain laid along outlines from the point `a` on the stretch `l` of entry `i` (the
+// picked stretch of the start member, or a branch's first stretch past the fitting it leaves):
+// every refrigerant pipe stretch by stretch, closed by what follows it; other members take none,
+// the walk going on past them.
+void runOutline(Placer& pl, tagRPT a, tagRLINE l, bool branchesExist, int i = 0) {
   std::vector<Acd_InsertChainBzi>& chain = *pl.chain;
   // Without branches the run ends on its last straight refrigerant pipe.
   int endIndex = 0;
@@ -1216,7 +1217,6 @@ void runOutline(Placer& pl, tagRPT a, tagRLINE l, bool branchesExist) {
       B_FigNode* m = chain[size_t(k)].bzi;
       if (acdInsertIsReibaiPipe(m) && (Z_CBzi(m, 0).GetFlag() & BZI_FLAG_STRAIGHT)) endIndex = k;
     }
-  int i = 0;
   while (i < pl.count()) {
     Acd_InsertChainBzi& e = chain[size_t(i)];
     Acd_InsertPitch p;
@@ -1339,6 +1339,9 @@ bool Acd_InsertBziChain::RunOnSegment(const tagRPT& pick, const Outline& o) {
   pl.reversedMark = rev;
   m_outlineLine = l;
   runOutline(pl, pick, l, !m_branches.empty());
+  // Each branch runs along the outlines of its refrigerant pipes too, from the fitting it leaves.
+  bool branchRev = rev;
+  for (size_t b = 0; b < m_branches.size(); ++b) branchRev = RunBranch(b, &o, branchRev);
   return true;
 }
 
@@ -1384,28 +1387,40 @@ int16_t acdInsertPickedSide(B_FigNode* member, const tagRPT& pick, bool firstPic
 // the parent run carried round the corner (rectangular ducts, as past an elbow), else the bend
 // spacing from the corner, or less when the parent's last insert before the fitting is nearer
 // than a pitch before the corner.
-void Acd_InsertBziChain::RunBranch(size_t b) {
+bool Acd_InsertBziChain::RunBranch(size_t b, const Outline* o, bool reversedMark) {
   Acd_InsertChain& q = m_branches[b];
   for (Acd_InsertChainBzi& e : q.bzis) {
     e.points.clear();
     e.line = {};
   }
-  if (!q.start || q.bzis.empty()) return;
+  if (!q.start || q.bzis.empty()) return reversedMark;
   Placer pl;
   pl.owner = this;
   pl.chain = &q.bzis;
   pl.start = q.start;
+  if (o) {
+    // Along outlines a branch walks every stretch of its pipes up to their far ends: its first
+    // member forward when it leaves the fitting at its first end, backward at its last (a side
+    // joint keeps the direction of the branch before).
+    pl.startEdge = o->startEdge;
+    pl.endEdge = o->endEdge;
+    pl.fromFirst = true;
+    pl.secondToEnd = o->endMark;
+    Joint j;
+    if (findJoint(q.bzis.front().bzi, q.start, j) && j.own >= 0) reversedMark = j.own != 0;
+    pl.reversedMark = reversedMark;
+  }
   int i = 0;
   bool allInline = true;
   for (; i < pl.count() && q.bzis[size_t(i)].category != BziRun; ++i) {
     pl.passEntry(i, true);
     if (q.bzis[size_t(i)].category != BziInline) allInline = false;
   }
-  if (i >= pl.count()) return;
+  if (i >= pl.count()) return reversedMark;
   Acd_InsertChainBzi& e = q.bzis[size_t(i)];
   B_FigNode* prev = pl.memberAt(i - 1);
   tagRLINE l{};
-  if (!Placer::entryAxis(prev, e, l)) return;
+  if (!Placer::entryAxis(prev, e, l)) return reversedMark;
   Acd_InsertPitch p;
   p.Set(e.bzi);
   tagRPT a = l.s;
@@ -1453,7 +1468,9 @@ void Acd_InsertBziChain::RunBranch(size_t b) {
     Placer::startAfterFitting(pl.memberAt(i - 1), e.bzi, l, w0, p);
     pl.settle(w0, l, a, p, false);
   }
-  runFrom(pl, a, l, i);
+  if (o) runOutline(pl, a, l, true, i);
+  else runFrom(pl, a, l, i);
+  return reversedMark;
 }
 
 bool acdInsertArrowForm(B_CListForm& forms, const tagRLINE& line, const BGB_CSheet* sheet) {

@@ -111,7 +111,11 @@ class Acd_InsertBziChain {
 
  private:
   bool SetBasePoint(B_FigNode* b, B_FigNode* n);
-  void RunBranch(size_t b);
+  // The run of branch chain b from the fitting it leaves: along the axes, or with `o` along the
+  // outlines of its refrigerant pipes, its first member walked forward or backward as it leaves
+  // the fitting (`reversedMark`, that of the branch before, where the joint does not say).
+  // Answers the direction the branch ran with.
+  bool RunBranch(size_t b, const Outline* o, bool reversedMark);
   void BuildChains(std::vector<B_FigNode*>& cands);
   void ExtendChain(Acd_InsertChain& q, std::vector<B_FigNode*>& cands, std::vector<Acd_InsertChain>& more);
 

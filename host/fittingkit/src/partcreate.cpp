@@ -663,6 +663,9 @@ void rebuildAfterOpen(B_FigNode* node) {
   in.code = d->code;
   in.pts = inputPointsOfAxis(d->code, srch, d->points, d->ports);
   in.segCount = in.pts.size() > 2 ? static_cast<int>(in.pts.size()) - 2 : 1;
+  // A tee's input has no orientation point: its centre and each end are vector points.
+  if (static_cast<hs::parts::Gen>(srch.generator) == hs::parts::Gen::Tee && in.pts.size() >= 4)
+    in.segCount = static_cast<int>(in.pts.size()) - 1;
   in.viewFactor = viewFactor(bfigGetNodeSheet(node));
   PartInputRec kept{};
   if (auto it = d->attrs.find(BZA_ENGINE_INPUT); it != d->attrs.end() && bzaRead(it->second, &kept)) {
