@@ -326,6 +326,7 @@ int acmdSteelEditStep(tagBCD_IF_Item* item) {
       return end(0x08300000);
     case BCD_PHASE_EXEC: return end(applyAll());
     case BCD_PHASE_END:
+      BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
       bselExecSelFreeAll();
       dropPreview();
       s_selected.clear();

@@ -641,6 +641,7 @@ int acmdSteelStretchStep(tagBCD_IF_Item* item) {
       return end(0x02000022, r != 0 ? 0x2103000F : 0);
     }
     case BCD_PHASE_END:
+      BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
       freeRegions();
       return end(0x02000023);
     case BCD_PHASE_SUSPEND: return end(0x02000024);

@@ -184,6 +184,7 @@ int acmdBCenterStep501(tagBCD_IF_Item* item) {
       return end(askOverhang());
     case BCD_PHASE_EXEC: return work();
     case BCD_PHASE_END:
+      BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
       bselExecSelFreeAll();
       return end(ACMD_ANS_END);
     case BCD_PHASE_SUSPEND: return end(ACMD_ANS_SUSPEND);

@@ -489,6 +489,7 @@ int acmdBteijakStep(tagBCD_IF_Item* item) {
     case BCD_PHASE_EXEC: break;
     case BCD_PHASE_END:
       restoreHighlight();
+      BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
       return end(ACMD_ANS_END);
     case BCD_PHASE_SUSPEND:
       restoreHighlight();

@@ -268,7 +268,9 @@ int acmdConnStepFree(tagBCD_IF_Item* item) {
       if (!bobjCreate(zum->firstSheet, FIG_KIND_PORT, 5, &form, 1)) return end(0x10000000);
       return end(ACMD_ANS_EXEC);
     }
-    case BCD_PHASE_END: return end(ACMD_ANS_END);
+    case BCD_PHASE_END:
+      BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+      return end(ACMD_ANS_END);
     case BCD_PHASE_SUSPEND: return end(ACMD_ANS_SUSPEND);
     case BCD_PHASE_RESUME: return end(ACMD_ANS_RESUME);
     default: return 0;
@@ -325,6 +327,9 @@ int acmdConnStepEdit(tagBCD_IF_Item* item) {
       if (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED) return end(ACMD_ANS_CANCELLED);
       return work();
     case BCD_PHASE_EXEC: return work();
+    case BCD_PHASE_END:
+      BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+      return end(ACMD_ANS_END);
     default: return end(acmdPhaseAnswer(item->counter));
   }
 }
@@ -872,6 +877,7 @@ int acmdConnStepOnPart(tagBCD_IF_Item* item) {
     case BCD_PHASE_END:
       acmdConnRestoreViews();
       destroyPanel();
+      BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
       return end(ACMD_ANS_END);
     case BCD_PHASE_SUSPEND:
       if (s_panel && s_panel->HasWindow()) s_panel->ShowWindow(SW_HIDE);

@@ -482,6 +482,8 @@ int32_t selectionPhase(int16_t phase, void (*work)()) {
       work();
       return ACMD_ANS_EXEC;
     case BCD_PHASE_END:
+      // The pick check is one for every command: it goes when this one ends.
+      BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
       bselExecSelFreeAll();
       return ACMD_ANS_END;
     default: return acmdPhaseAnswer(phase);

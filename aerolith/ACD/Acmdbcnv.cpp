@@ -162,6 +162,7 @@ int step(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, uint32_t from, uint32_t to
       return bclbWizdEndTrue(item, rec, 0xC300000, 0, 0);
     case BCD_PHASE_EXEC: return convert();
     case BCD_PHASE_END:
+      BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
       bselExecSelFreeAll();
       return bclbWizdEndTrue(item, rec, ACMD_ANS_END, 0, 0);
     case BCD_PHASE_SUSPEND: return bclbWizdEndTrue(item, rec, ACMD_ANS_SUSPEND, 0, 0);

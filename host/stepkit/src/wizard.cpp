@@ -1150,6 +1150,18 @@ int bclbWizdStart(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
   return 0;
 }
 
+namespace {
+
+// The error word a step hands back with its answer goes into the diagnostics, with the command
+// and the phase it came from.
+void logStepError(int32_t msg, int phase) {
+  const std::string& name = E().run.name;
+  hs::logEvent({"diag", int64_t(uint32_t(msg)), "step ended with error " + hex(uint32_t(msg)), "",
+                (name.empty() ? std::string() : "\"" + name + "\" ") + "phase " + std::to_string(phase)});
+}
+
+}  // namespace
+
 int bclbWizdEndTrue(tagBCD_IF_Item* item, tagBCD_WIZD_Save* /*rec*/, int32_t status, int32_t msg,
                     int32_t /*reserved*/) {
   Engine& e = E();
@@ -1165,6 +1177,8 @@ int bclbWizdEndTrue(tagBCD_IF_Item* item, tagBCD_WIZD_Save* /*rec*/, int32_t sta
     fail("unknown status word " + hex(uint32_t(status)) + " at phase " + std::to_string(phase), status);
     return 0;
   }
+  // An error word with the answer: the phase ended, but its work went wrong.
+  if (msg) logStepError(msg, phase);
   return 1;
 }
 
@@ -1174,6 +1188,7 @@ int bclbWizdEndFalse(tagBCD_IF_Item* item, tagBCD_WIZD_Save* /*rec*/, int32_t ms
   e.current.failed = true;
   hs::logEvent({"status", 0, "failed", "",
                 "phase=" + std::to_string(item ? item->counter : 0) + (msg ? " msg=" + hex(uint32_t(msg)) : "")});
+  if (msg) logStepError(msg, item ? item->counter : 0);
   return 0;
 }
 

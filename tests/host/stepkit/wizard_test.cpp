@@ -43,6 +43,7 @@ std::vector<Seen> g_seen;
 std::vector<int16_t> g_steps;   // step number of every event that reached a handler
 std::function<int32_t(tagBCD_IF_Item*)> g_answer;
 bool g_skipCounter = false;
+int32_t g_execError = 0;   // the error word the step hands back with its answer to phase 1300
 
 tagBCD_WIZD_Save* initRecord(tagBCD_WIZD_Save* rec) {
   ++g_initCalls;
@@ -72,7 +73,7 @@ int stepHandler(tagBCD_IF_Item* item) {
   if (item->counter == 1200 && (BGB_sParmData.eventWord & 0x20000)) return bclbWizdEndTrue(item, &g_rec, 0x2000001, 0, 0);
   int32_t a = g_answer(item);
   if (a == 0) return 0;
-  return bclbWizdEndTrue(item, &g_rec, a, 0, 0);
+  return bclbWizdEndTrue(item, &g_rec, a, item->counter == 1300 ? g_execError : 0, 0);
 }
 
 int driver(tagBCD_IF_Item* item) {
@@ -148,6 +149,7 @@ class Wizard : public HostTest {
     g_seen.clear();
     g_steps.clear();
     g_answer = genericAnswer;
+    g_execError = 0;
     g_skipCounter = false;
     wz::addLookup("test", search);
   }
@@ -320,6 +322,31 @@ TEST_F(Wizard, UnknownAnswerIsLoggedAndFailsTheRun) {
   bool diag = false;
   for (auto& e : hs::events()) diag = diag || (e.kind == "diag" && e.code == 0x7300001);
   EXPECT_TRUE(diag);
+}
+
+// A step that ends its work with an error word (its change refused) answers the phase all the
+// same; the error is a diagnostic of the command, and work ended without one leaves none.
+TEST_F(Wizard, AnErrorWordWithTheAnswerIsADiagnostic) {
+  auto diags = [] {
+    std::vector<hs::Event> out;
+    for (auto& e : hs::events())
+      if (e.kind == "diag") out.push_back(e);
+    return out;
+  };
+  ASSERT_TRUE(wz::start("tcmd"));
+  ASSERT_TRUE(wz::point({1, 0, 0}));
+  ASSERT_TRUE(wz::point({2, 0, 0}));
+  EXPECT_TRUE(diags().empty());
+  g_execError = 0x2103000F;
+  ASSERT_TRUE(wz::point({1, 0, 0}));
+  ASSERT_TRUE(wz::point({2, 0, 0}));
+  EXPECT_EQ(phases(), (std::vector<int16_t>{1100, 1200, 1200, 1300, 1200, 1200, 1300}));
+  EXPECT_TRUE(wz::active());   // the command goes on at its first input
+  const std::vector<hs::Event> d = diags();
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_EQ(uint32_t(d[0].code), 0x2103000Fu);
+  EXPECT_NE(d[0].detail.find("\"tcmd\" phase 1300"), std::string::npos) << d[0].detail;
+  EXPECT_FALSE(wz::hasErrors());
 }
 
 TEST_F(Wizard, DriverThatDoesNotCountItsEventIsAnError) {
