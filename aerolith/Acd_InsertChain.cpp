@@ -1130,6 +1130,33 @@ struct Placer {
 
 namespace {
 
+// After entry `i` took its inserts on the line `worked` (`placed`), the end of its run closed by
+// what follows and the walk carried to the next straight: `l`, `a` and `i` become where the run
+// goes on; false where the chain ends.
+bool closeAndAdvance(Placer& pl, Acd_InsertChainBzi& e, Acd_InsertPitch& p, bool placed,
+                     const tagRLINE& worked, tagRLINE& l, tagRPT& a, int& i) {
+  if (placed) {
+    B_FigNode* next = pl.memberAt(i + 1);
+    if (!pl.closeMember(worked, e, p, next) && e.points.size() == 1 && samePt(e.points[0], worked.e)) e.points.clear();
+  } else {
+    e.points.clear();
+  }
+  const bool hasLast = !e.points.empty();
+  const tagRPT last = hasLast ? e.points.back() : tagRPT{};
+  pl.inMember = true;
+  pl.ref = nullptr;
+  tagRLINE nl = worked;
+  tagRPT na = a;
+  int ni = pl.count();
+  pl.advanceChain(i, hasLast ? &last : nullptr, nl, na, ni);
+  if (hasLast && !pl.inMember) pl.locatePitchPoint(ni, nl, na, last);
+  if (ni <= i) return false;
+  l = nl;
+  a = na;
+  i = ni;
+  return true;
+}
+
 // The run of a chain from the insert point `a` on the line `l` of entry `i`: each straight its
 // inserts, closed by what follows, the next straight reached across the members between.
 void runFrom(Placer& pl, tagRPT a, tagRLINE l, int i) {
@@ -1138,25 +1165,8 @@ void runFrom(Placer& pl, tagRPT a, tagRLINE l, int i) {
     Acd_InsertChainBzi& e = chain[size_t(i)];
     Acd_InsertPitch p;
     p.Set(e.bzi);
-    if (pl.placeStraightMember(a, l, e, p)) {
-      B_FigNode* next = pl.memberAt(i + 1);
-      if (!pl.closeMember(l, e, p, next) && e.points.size() == 1 && samePt(e.points[0], l.e)) e.points.clear();
-    } else {
-      e.points.clear();
-    }
-    const bool hasLast = !e.points.empty();
-    const tagRPT last = hasLast ? e.points.back() : tagRPT{};
-    pl.inMember = true;
-    pl.ref = nullptr;
-    tagRLINE nl = l;
-    tagRPT na = a;
-    int ni = pl.count();
-    pl.advanceChain(i, hasLast ? &last : nullptr, nl, na, ni);
-    if (hasLast && !pl.inMember) pl.locatePitchPoint(ni, nl, na, last);
-    if (ni <= i) break;
-    l = nl;
-    a = na;
-    i = ni;
+    const bool placed = pl.placeStraightMember(a, l, e, p);
+    if (!closeAndAdvance(pl, e, p, placed, l, l, a, i)) break;
   }
 }
 
@@ -1222,26 +1232,9 @@ void runOutline(Placer& pl, tagRPT a, tagRLINE l, bool branchesExist, int i = 0)
     Acd_InsertPitch p;
     p.Set(e.bzi);
     tagRLINE worked = l;
-    if (pl.placeOnPolyline(a, l, e, p, i, !branchesExist && i == endIndex, worked)) {
-      B_FigNode* next = pl.memberAt(i + 1);
-      if (!pl.closeMember(worked, e, p, next) && e.points.size() == 1 && samePt(e.points[0], worked.e)) e.points.clear();
-    } else {
-      e.points.clear();
-    }
+    const bool placed = pl.placeOnPolyline(a, l, e, p, i, !branchesExist && i == endIndex, worked);
     e.line = worked;
-    const bool hasLast = !e.points.empty();
-    const tagRPT last = hasLast ? e.points.back() : tagRPT{};
-    pl.inMember = true;
-    pl.ref = nullptr;
-    tagRLINE nl = worked;
-    tagRPT na = a;
-    int ni = pl.count();
-    pl.advanceChain(i, hasLast ? &last : nullptr, nl, na, ni);
-    if (hasLast && !pl.inMember) pl.locatePitchPoint(ni, nl, na, last);
-    if (ni <= i) break;
-    l = nl;
-    a = na;
-    i = ni;
+    if (!closeAndAdvance(pl, e, p, placed, worked, l, a, i)) break;
   }
 }
 
