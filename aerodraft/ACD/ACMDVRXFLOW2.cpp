@@ -404,6 +404,7 @@ int acmdFlowSizeChangeStep(tagBCD_IF_Item* item) {
       return end(buildCandidates());
     case BCD_PHASE_EXEC: return end(apply());
     case BCD_PHASE_END: {
+      BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
       bselExecSelFreeAll();
       s_candidates.clear();
       if (BGB_CSheet* sheet = acmdFlowGetSheet(bgbZidToPtr(BGB_sCSys.curZid), FLOW_SHEET_SIZE_CHANGE))

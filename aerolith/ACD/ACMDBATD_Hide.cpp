@@ -62,6 +62,7 @@ int32_t work(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int16_t phase, int sta
       bselExecSelFreeAll();
       return ACMD_ANS_EXEC;
     case BCD_PHASE_END:
+      BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
       bselExecSelFreeAll();
       return ACMD_ANS_END;
     default: return acmdPhaseAnswer(phase);

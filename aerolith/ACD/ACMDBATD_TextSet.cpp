@@ -552,6 +552,7 @@ int32_t work(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase, int stage) {
       freeRun();
       return ACMD_ANS_EXEC;
     case BCD_PHASE_END:
+      BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
       freeRun();
       bselExecSelFreeAll();
       return ACMD_ANS_END;

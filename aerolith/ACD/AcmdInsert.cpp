@@ -651,6 +651,7 @@ int acmdInsertStepDelete(tagBCD_IF_Item* item) {
       answer = ACMD_ANS_EXEC;
       break;
     case BCD_PHASE_END:
+      BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
       bselExecSelFreeAll(BGB_sCSys.curZid);
       answer = ACMD_ANS_END;
       break;

@@ -53,7 +53,9 @@ INSTANTIATE_TEST_SUITE_P(Commands, PickCheck,
                                            Case{"aerolith", "bcnv 501"}, Case{"aerolith", "bcnv 502"},
                                            Case{"aerolith", "connect 501"}, Case{"aerolith", "connect 502"},
                                            Case{"aerolith", "connect 504"}, Case{"aerodraft", "steel 505"},
-                                           Case{"aerodraft", "steel 507"}),
+                                           Case{"aerodraft", "steel 507"}, Case{"aerolith", "batdisp 510"},
+                                           Case{"aerolith", "batdisp 511"}, Case{"aerodraft", "flow 502"},
+                                           Case{"aerolith", "insert 504"}),
                          [](const ::testing::TestParamInfo<Case>& i) {
                            std::string n = i.param.command;
                            for (char& ch : n)
