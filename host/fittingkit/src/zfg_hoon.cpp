@@ -66,6 +66,9 @@ void place(B_FigNode* hoon, B_FigNode* m, const tagZ_FigAttrBzi_HoonInfo& info) 
   };
   hoon->data->attrs[BZA_HOON_INFO] = bzaBlock(info);
   hoon->data->points = {at(info.offset), at(info.offset + info.length)};
+  // The member's extent in the spatial index covers its insulation: a stretch cut back with
+  // the member must not leave the member findable where it no longer lies.
+  hs::fig::touch(hoon);
 }
 
 void setExtent(tagZ_FigAttrBzi_HoonInfo* info, B_FigNode* m, const double* seg) {
