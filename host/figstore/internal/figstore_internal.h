@@ -645,6 +645,8 @@ void setOpenRangeRows(size_t rows);
 // Bytes of figures' memory the database holds free for figures to come (the memory of freed
 // figures is kept for new ones; the process's allocator counts it as in use).
 size_t figureMemoryHeldFree();
+// Bytes the spatial index of a drawing holds (its tables' capacity); 0 for no live drawing.
+size_t spatialIndexBytes(BGB_CZum* zum);
 
 // Exports (UTF-8).
 // A CP932 text in UTF-8; a text of ASCII letters only is taken as it stands.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <sys/mman.h>
 #include "store.h"
 #include "figstore_internal.h"
@@ -14,7 +15,7 @@ namespace {
 // that anyway is held to a range where cell numbers fit 32 bits and cell counts cannot overflow
 // (NaN counts as 0).
 constexpr double kMaxCell = 1e9;
-constexpr double kStep = Grid::kCell / 65535.0;   // the unit of a cell's first figure's extent
+constexpr double kStep = Grid::kCell / 65535.0;   // the unit of a query box within a cell
 int32_t cellOf(double v) {
   double c = std::floor(v / Grid::kCell);
   if (!(c == c)) return 0;
@@ -134,12 +135,19 @@ size_t Grid::candidate(const Probe& p) const {
   }
 }
 
+// A slot of 20 bytes may reach into the next cache line.
+void Grid::prefetchSlot(size_t i) const {
+  const char* p = reinterpret_cast<const char*>(&m_slots[i]);
+  __builtin_prefetch(p);
+  __builtin_prefetch(p + sizeof(Slot) - 1);
+}
+
 const Grid::Slot* Grid::find(uint32_t cx, uint32_t cy) const {
   if (m_slots.empty()) return nullptr;
   const Probe p = probe(cx, cy);
   // The cell's slot mostly lies at its probe's start: it is asked for beside the bytes, so
   // that in a large table the two waits are one.
-  __builtin_prefetch(&m_slots[p.at]);
+  prefetchSlot(p.at);
   return findFrom(p.at, p.mark, cx, cy);
 }
 
@@ -150,40 +158,41 @@ const Grid::Slot* Grid::findFrom(size_t at, uint8_t mark, uint32_t cx, uint32_t 
     if (m == kFreeByte) return nullptr;
     if (m != mark) continue;
     const Slot& s = m_slots[i];
-    if (s.cx == cx && s.cy == cy) return s.node ? &s : nullptr;
+    if (s.cx == cx && s.cy == cy) return s.word() ? &s : nullptr;
   }
 }
 
-// The steps of a coordinate from the low edge of its cell: the low end rounded down and the
-// high end rounded up, each by one step more than the rounding needs, so that the exact value
-// lies within two steps of the stored one whatever the arithmetic's own rounding.
+// The steps of a coordinate from the low edge of its cell, `top` steps to the side: the low end
+// rounded down and the high end rounded up, each by one step more than the rounding needs, so
+// that the exact value lies within two steps of the stored one whatever the arithmetic's own
+// rounding.
 namespace {
-uint16_t stepDown(double v, double edge) {
-  double t = std::floor((v - edge) / kStep) - 1;
-  return uint16_t(t > 0 ? (t < 65535 ? t : 65535) : 0);
+double stepDown(double v, double edge, double top) {
+  double t = std::floor((v - edge) / (Grid::kCell / top)) - 1;
+  return t > 0 ? (t < top ? t : top) : 0;
 }
-uint16_t stepUp(double v, double edge) {
-  double t = std::ceil((v - edge) / kStep) + 1;
-  return uint16_t(t > 0 ? (t < 65535 ? t : 65535) : 0);
+double stepUp(double v, double edge, double top) {
+  double t = std::ceil((v - edge) / (Grid::kCell / top)) + 1;
+  return t > 0 ? (t < top ? t : top) : 0;
 }
 }  // namespace
 
-void Grid::quantise(NodeBox* n, uint32_t cx, uint32_t cy, uint16_t (&q)[4], uint32_t& seq) {
+template <class T>
+bool Grid::quantise(const NodeBox* n, uint32_t cx, uint32_t cy, T (&q)[4]) {
+  constexpr double top = double(std::numeric_limits<T>::max());
   const KeptExtent& e = n->ext();
   const double ex = double(int32_t(cx)) * kCell, ey = double(int32_t(cy)) * kCell;
-  seq = uint32_t(n->seq) & ~kRounded;
-  q[0] = stepDown(e.x0, ex);
-  q[1] = stepDown(e.y0, ey);
-  q[2] = stepUp(e.x1, ex);
-  q[3] = stepUp(e.y1, ey);
-  if (std::fabs(double(int32_t(cx))) >= kMaxCell || std::fabs(double(int32_t(cy))) >= kMaxCell ||
-      !(std::isfinite(e.x0) && std::isfinite(e.y0) && std::isfinite(e.x1) && std::isfinite(e.y1)))
-    seq |= kRounded;
+  q[0] = T(stepDown(e.x0, ex, top));
+  q[1] = T(stepDown(e.y0, ey, top));
+  q[2] = T(stepUp(e.x1, ex, top));
+  q[3] = T(stepUp(e.y1, ey, top));
+  return std::fabs(double(int32_t(cx))) >= kMaxCell || std::fabs(double(int32_t(cy))) >= kMaxCell ||
+         !(std::isfinite(e.x0) && std::isfinite(e.y0) && std::isfinite(e.x1) && std::isfinite(e.y1));
 }
 
-void Grid::setFirst(Slot& s, NodeBox* n) {
-  s.node = n;
-  quantise(n, s.cx, s.cy, s.q, s.seq);
+void Grid::setOne(Slot& s, NodeBox* n) {
+  const bool rounded = quantise(n, s.cx, s.cy, s.q);
+  s.setWord(uint64_t(reinterpret_cast<uintptr_t>(n)) | (rounded ? kRounded : 0));
 }
 
 Grid::CellBox Grid::cellBox(uint32_t cx, uint32_t cy, double x0, double y0, double x1, double y1) {
@@ -198,16 +207,20 @@ Grid::CellBox Grid::cellBox(uint32_t cx, uint32_t cy, double x0, double y0, doub
 // are off by far less than half a step: a box clear of the stored extent by half a step misses
 // the figure, one reaching two and a half steps and that precision into it meets it, and only the
 // narrow band between asks for the node's extent. A figure that meets the box meets it within
-// some cell both cover, where it is not taken for a miss.
-bool Grid::keptMeets(const uint16_t (&q)[4], uint32_t seq, const NodeBox* node, const CellBox& c, double x0,
-                     double y0, double x1, double y1) {
-  if (seq & kRounded) return extentMeets(node, x0, y0, x1, y1);
-  if (q[0] > c.a1 + 0.5 || q[2] < c.a0 - 0.5 || q[1] > c.b1 + 0.5 || q[3] < c.b0 - 0.5) return false;
-  if (q[0] + c.in <= c.a1 && q[2] - c.in >= c.a0 && q[1] + c.in <= c.b1 && q[3] - c.in >= c.b0) return true;
+// some cell both cover, where it is not taken for a miss. The box is in 65535ths of the side; a
+// figure kept in 255ths is 257 of those a step.
+template <class T>
+bool Grid::keptMeets(const T (&q)[4], bool rounded, const NodeBox* node, const CellBox& c, double x0, double y0,
+                     double x1, double y1) {
+  if (rounded) return extentMeets(node, x0, y0, x1, y1);
+  constexpr double k = 65535.0 / double(std::numeric_limits<T>::max());
+  const double q0 = q[0] * k, q1 = q[1] * k, q2 = q[2] * k, q3 = q[3] * k, in = c.in + 2 * (k - 1);
+  if (q0 > c.a1 + 0.5 || q2 < c.a0 - 0.5 || q1 > c.b1 + 0.5 || q3 < c.b0 - 0.5) return false;
+  if (q0 + in <= c.a1 && q2 - in >= c.a0 && q1 + in <= c.b1 && q3 - in >= c.b0) return true;
   return extentMeets(node, x0, y0, x1, y1);
 }
 
-// A slot once used keeps its key (an emptied cell has no entries but stays in the probe chains);
+// A slot once used keeps its key (an emptied cell has no figures but stays in the probe chains);
 // emptied cells are dropped when the table grows.
 Grid::Slot& Grid::slot(uint32_t cx, uint32_t cy) {
   if ((m_used + 1) * 4 > m_slots.size() * 3) grow();
@@ -216,7 +229,7 @@ Grid::Slot& Grid::slot(uint32_t cx, uint32_t cy) {
   for (size_t i = p.at;; i = (i + 1) & mask) {
     Slot& s = m_slots[i];
     if (m_marks[i] == kFreeByte) {
-      s = Slot{cx, cy, kNone, 0, nullptr, {0, 0, 0, 0}};
+      s = Slot{cx, cy, {0, 0}, {0, 0, 0, 0}};
       m_marks[i] = p.mark;
       ++m_used;
       return s;
@@ -236,20 +249,20 @@ size_t Grid::roomFor(size_t cells) {
 void Grid::grow() {
   size_t live = 0;
   for (size_t i = 0; i < m_slots.size(); ++i)
-    if (m_marks[i] != kFreeByte && m_slots[i].node) ++live;
+    if (m_marks[i] != kFreeByte && m_slots[i].word()) ++live;
   rehash(roomFor(live));
 }
 
 void Grid::rehash(size_t size) {
   auto old = std::move(m_slots);
   auto oldMarks = std::move(m_marks);
-  m_slots.assign(size, Slot{0, 0, kNone, 0, nullptr, {0, 0, 0, 0}});
+  m_slots.assign(size, Slot{0, 0, {0, 0}, {0, 0, 0, 0}});
   m_marks.assign(size, kFreeByte);
   m_used = 0;
   const size_t mask = size - 1;
   for (size_t k = 0; k < old.size(); ++k) {
     const Slot& o = old[k];
-    if (oldMarks[k] == kFreeByte || !o.node) continue;
+    if (oldMarks[k] == kFreeByte || !o.word()) continue;
     const Probe p = probe(o.cx, o.cy);
     for (size_t i = p.at;; i = (i + 1) & mask)
       if (m_marks[i] == kFreeByte) {
@@ -261,17 +274,20 @@ void Grid::rehash(size_t size) {
   }
 }
 
+size_t Grid::memoryBytes() const {
+  return m_slots.capacity() * sizeof(Slot) + m_marks.capacity() + m_pool.capacity() * sizeof(Entry) +
+         m_big.capacity() * sizeof(BigEntry);
+}
+
 Grid::BigEntry Grid::bigEntryOf(NodeBox* n) {
   const KeptExtent& e = n->ext();
-  BigEntry r{e.x0, e.y0, e.x1, e.y1, n, uint32_t(n->seq) & ~kRounded};
-  if (!n->extExact) r.seq |= kRounded;
-  return r;
+  return {e.x0, e.y0, e.x1, e.y1, n, !n->extExact};
 }
 
 uint32_t Grid::newEntry(NodeBox* n, uint32_t next, uint32_t cx, uint32_t cy) {
   Entry e;
-  quantise(n, cx, cy, e.q, e.seq);
-  e.node = n;
+  const bool rounded = quantise(n, cx, cy, e.q);
+  e.node = uint64_t(reinterpret_cast<uintptr_t>(n)) | (rounded ? kRounded : 0);
   e.next = next;
   if (m_free != kNone) {
     uint32_t i = m_free;
@@ -283,8 +299,67 @@ uint32_t Grid::newEntry(NodeBox* n, uint32_t next, uint32_t cx, uint32_t cy) {
   return uint32_t(m_pool.size() - 1);
 }
 
+void Grid::freeEntry(uint32_t i) {
+  m_pool[i].node = 0;
+  m_pool[i].next = m_free;
+  m_free = i;
+}
+
+// A cell of one figure takes a second: both go to the pool, where each keeps its extent in the
+// finer steps.
+void Grid::add(Slot& s, NodeBox* n) {
+  const uint64_t w = s.word();
+  if (!w) {
+    setOne(s, n);
+    return;
+  }
+  const uint32_t rest = (w & kList) ? uint32_t(w >> 2) : newEntry(nodeOf(w), kNone, s.cx, s.cy);
+  s.setWord(uint64_t(newEntry(n, rest, s.cx, s.cy)) << 2 | kList);
+}
+
+// A list left with one figure goes back into the slot.
+void Grid::takeOut(Slot& s, NodeBox* n) {
+  const uint64_t w = s.word();
+  if (!(w & kList)) {
+    if (nodeOf(w) == n) s.setWord(0);
+    return;
+  }
+  uint32_t head = uint32_t(w >> 2);
+  for (uint32_t* link = &head; *link != kNone; link = &m_pool[*link].next) {
+    const uint32_t i = *link;
+    if (nodeOf(m_pool[i].node) != n) continue;
+    *link = m_pool[i].next;
+    freeEntry(i);
+    break;
+  }
+  if (head == kNone) {
+    s.setWord(0);
+  } else if (m_pool[head].next == kNone) {
+    NodeBox* last = nodeOf(m_pool[head].node);
+    freeEntry(head);
+    setOne(s, last);
+  } else {
+    s.setWord(uint64_t(head) << 2 | kList);
+  }
+}
+
+namespace {
+// The last cell of a figure's extent along one axis: a high side on a cell's low edge ends the
+// extent in the cell below, unless the extent starts in that cell (see Grid).
+int32_t lastCellOf(double lo, double hi) {
+  const int32_t c = cellOf(hi);
+  return c > cellOf(lo) && double(c) * Grid::kCell == hi ? c - 1 : c;
+}
+// The first cell a query's box looks at along one axis: a low side on a cell's low edge also
+// touches the cell below.
+int64_t firstCellMet(double lo) {
+  const int32_t c = cellOf(lo);
+  return double(c) * Grid::kCell == lo ? int64_t(c) - 1 : int64_t(c);
+}
+}  // namespace
+
 Grid::Cells Grid::cellsOf(const KeptExtent& e) {
-  return {cellOf(e.x0), cellOf(e.y0), cellOf(e.x1), cellOf(e.y1)};
+  return {cellOf(e.x0), cellOf(e.y0), lastCellOf(e.x0, e.x1), lastCellOf(e.y0, e.y1)};
 }
 
 size_t Grid::cellsOf(NodeBox* n, const Cells& c) {
@@ -299,11 +374,7 @@ void Grid::place(NodeBox* n) {
   if (cellsOf(n, c) == 0) m_big.push_back(bigEntryOf(n));
   else
     for (int64_t cx = c.cx0; cx <= c.cx1; ++cx)
-      for (int64_t cy = c.cy0; cy <= c.cy1; ++cy) {
-        Slot& s = slot(uint32_t(int32_t(cx)), uint32_t(int32_t(cy)));
-        if (!s.node) setFirst(s, n);
-        else s.more = newEntry(n, s.more, s.cx, s.cy);
-      }
+      for (int64_t cy = c.cy0; cy <= c.cy1; ++cy) add(slot(uint32_t(int32_t(cx)), uint32_t(int32_t(cy))), n);
   n->indexed = true;
 }
 
@@ -324,31 +395,8 @@ void Grid::remove(NodeBox* n) {
   } else {
     const Cells c = cellsOf(n->ext());   // the extent it was placed with
     for (int64_t cx = c.cx0; cx <= c.cx1; ++cx)
-      for (int64_t cy = c.cy0; cy <= c.cy1; ++cy) {
-        Slot* s = const_cast<Slot*>(find(uint32_t(int32_t(cx)), uint32_t(int32_t(cy))));
-        if (!s) continue;
-        if (s->node == n) {   // the first figure goes; the next of the list takes its place
-          s->node = nullptr;
-          if (s->more != kNone) {
-            uint32_t i = s->more;
-            s->more = m_pool[i].next;
-            setFirst(*s, m_pool[i].node);
-            m_pool[i].node = nullptr;
-            m_pool[i].next = m_free;
-            m_free = i;
-          }
-          continue;
-        }
-        for (uint32_t* link = &s->more; *link != kNone; link = &m_pool[*link].next) {
-          uint32_t i = *link;
-          if (m_pool[i].node != n) continue;
-          *link = m_pool[i].next;
-          m_pool[i].node = nullptr;
-          m_pool[i].next = m_free;
-          m_free = i;
-          break;
-        }
-      }
+      for (int64_t cy = c.cy0; cy <= c.cy1; ++cy)
+        if (const Slot* s = find(uint32_t(int32_t(cx)), uint32_t(int32_t(cy)))) takeOut(const_cast<Slot&>(*s), n);
   }
   n->indexed = false;
 }
@@ -362,29 +410,20 @@ void Grid::reserve(size_t figures) {
 }
 
 void Grid::placeAll(NodeBox* const* tops, size_t count) {
-  size_t entries = 0;
   for (size_t i = 0; i < count; ++i) {
     NodeBox* n = tops[i];
-    if (n->indexed) continue;   // its extent stays the one it was placed with
-    if (!n->kids().empty()) {
-      Extent e;
-      extentOf(n, e);
-      n->setExt(e);
-    }
-    if (n->ext().valid()) entries += cellsOf(n, cellsOf(n->ext()));
+    if (n->indexed || n->kids().empty()) continue;   // an indexed extent stays the one it was placed with
+    Extent e;
+    extentOf(n, e);
+    n->setExt(e);
   }
-  // Room beyond what the opened figures need, so that the first figures made after an open do
-  // not move the whole pool at once.
-  // The first figure of each cell sits in the cell itself: mostly a few in four go to the pool.
-  const size_t need = m_pool.size() + entries / 4;
-  if (need > m_pool.capacity()) m_pool.reserve(std::max(need + need / 8, m_pool.capacity() * 2));
   // The cells of a large drawing lie all over a table far larger than the caches: the cell of
   // a figure a few ahead is asked for while this one is placed, so that the waits overlap.
   constexpr size_t kAhead = 8;
   for (size_t i = 0; i < count; ++i) {
     if (i + kAhead < count && !m_slots.empty()) {
       const NodeBox* a = tops[i + kAhead];
-      if (a->ext().valid() && !a->indexed && !a->big) {
+      if (a->ext().valid() && !a->indexed) {
         const Probe p = probe(uint32_t(cellOf(a->ext().x0)), uint32_t(cellOf(a->ext().y0)));
         __builtin_prefetch(&m_marks[p.at], 1);
         __builtin_prefetch(&m_slots[p.at], 1);
@@ -395,30 +434,33 @@ void Grid::placeAll(NodeBox* const* tops, size_t count) {
 }
 
 std::vector<B_FigNode*> Grid::query(const Drawing* d, double x0, double y0, double x1, double y1) const {
-  // Hits with their creation numbers; a figure over several cells is found more than once.
-  static thread_local std::vector<std::pair<uint32_t, NodeBox*>> hits;
+  // A figure over several cells is found more than once.
+  static thread_local std::vector<NodeBox*> hits;
   hits.clear();
   auto takeBig = [&](const BigEntry& e) {
     if (e.x0 <= x1 && e.x1 >= x0 && e.y0 <= y1 && e.y1 >= y0 &&
-        (!(e.seq & kRounded) || surelyMeets(e.x0, e.y0, e.x1, e.y1, x0, y0, x1, y1) ||
-         extentMeets(e.node, x0, y0, x1, y1)))
-      hits.emplace_back(e.seq & ~kRounded, e.node);
+        (!e.rounded || surelyMeets(e.x0, e.y0, e.x1, e.y1, x0, y0, x1, y1) || extentMeets(e.node, x0, y0, x1, y1)))
+      hits.push_back(e.node);
   };
-  int64_t cx0 = cellOf(x0), cy0 = cellOf(y0), cx1 = cellOf(x1), cy1 = cellOf(y1);
+  int64_t cx0 = firstCellMet(x0), cy0 = firstCellMet(y0), cx1 = cellOf(x1), cy1 = cellOf(y1);
   double cells = double(cx1 - cx0 + 1) * double(cy1 - cy0 + 1);
   if (!std::isfinite(cells) || cells > double(m_used) || cells > 1e6) {
     forEachTop(d, [&](NodeBox* n) {   // the indexed figures are the live top-level ones
-      if (n->indexed && extentMeets(n, x0, y0, x1, y1)) hits.emplace_back(uint32_t(n->seq) & ~kRounded, n);
+      if (n->indexed && extentMeets(n, x0, y0, x1, y1)) hits.push_back(n);
     });
   } else {
     auto visit = [&](const Slot* s) {
       if (!s) return;
-      if (s->more != kNone) __builtin_prefetch(&m_pool[s->more]);
+      const uint64_t w = s->word();
+      if (w & kList) __builtin_prefetch(&m_pool[w >> 2]);
       const CellBox c = cellBox(s->cx, s->cy, x0, y0, x1, y1);
-      if (keptMeets(s->q, s->seq, s->node, c, x0, y0, x1, y1)) hits.emplace_back(s->seq & ~kRounded, s->node);
-      for (uint32_t i = s->more; i != kNone; i = m_pool[i].next) {
+      if (!(w & kList)) {
+        if (keptMeets(s->q, w & kRounded, nodeOf(w), c, x0, y0, x1, y1)) hits.push_back(nodeOf(w));
+        return;
+      }
+      for (uint32_t i = uint32_t(w >> 2); i != kNone; i = m_pool[i].next) {
         const Entry& e = m_pool[i];
-        if (keptMeets(e.q, e.seq, e.node, c, x0, y0, x1, y1)) hits.emplace_back(e.seq & ~kRounded, e.node);
+        if (keptMeets(e.q, e.node & kRounded, nodeOf(e.node), c, x0, y0, x1, y1)) hits.push_back(nodeOf(e.node));
       }
     };
     // A table of a megabyte and more outgrows the caches.
@@ -434,10 +476,10 @@ std::vector<B_FigNode*> Grid::query(const Drawing* d, double x0, double y0, doub
         for (int64_t cy = cy0; cy <= cy1; ++cy, ++k) {
           at[k] = probe(uint32_t(int32_t(cx)), uint32_t(int32_t(cy)));
           __builtin_prefetch(&m_marks[at[k].at]);
-          __builtin_prefetch(&m_slots[at[k].at]);
+          prefetchSlot(at[k].at);
         }
       for (k = 0; k < size_t(cells); ++k)
-        if ((from[k] = candidate(at[k])) != kNoSlot) __builtin_prefetch(&m_slots[from[k]]);
+        if ((from[k] = candidate(at[k])) != kNoSlot) prefetchSlot(from[k]);
       k = 0;
       for (int64_t cx = cx0; cx <= cx1; ++cx)
         for (int64_t cy = cy0; cy <= cy1; ++cy, ++k)
@@ -448,13 +490,17 @@ std::vector<B_FigNode*> Grid::query(const Drawing* d, double x0, double y0, doub
     }
     for (const BigEntry& e : m_big) takeBig(e);
   }
-  if (hits.size() > 1) {
-    std::sort(hits.begin(), hits.end());
-    hits.erase(std::unique(hits.begin(), hits.end()), hits.end());
-  }
+  if (hits.size() <= 1) return {hits.begin(), hits.end()};
+  // Several: in creation order, each once.
+  static thread_local std::vector<std::pair<uint64_t, NodeBox*>> order;
+  order.clear();
+  order.reserve(hits.size());
+  for (NodeBox* n : hits) order.emplace_back(uint64_t(n->seq), n);
+  std::sort(order.begin(), order.end());
+  order.erase(std::unique(order.begin(), order.end()), order.end());
   std::vector<B_FigNode*> out;
-  out.reserve(hits.size());
-  for (auto& h : hits) out.push_back(h.second);
+  out.reserve(order.size());
+  for (auto& h : order) out.push_back(h.second);
   return out;
 }
 
@@ -519,6 +565,11 @@ std::vector<B_FigNode*> queryPoint(BGB_CZum* zum, const tagRPT3& p, double tol) 
 
 std::vector<B_FigNode*> queryBox(BGB_CZum* zum, const tagRPT3& lo, const tagRPT3& hi) {
   return run(zum, std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::max(lo.x, hi.x), std::max(lo.y, hi.y));
+}
+
+size_t spatialIndexBytes(BGB_CZum* zum) {
+  const Drawing* d = drawingOf(zum);
+  return d ? d->grid.memoryBytes() : 0;
 }
 
 void touch(B_FigNode* node) {

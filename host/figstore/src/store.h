@@ -2,6 +2,7 @@
 #pragma once
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -251,15 +252,19 @@ T* BigPageAllocator<T>::allocate(size_t n) {
 
 // Uniform grid over the plan: each top-level figure sits in every cell its extent meets;
 // figures that would cover very many cells are kept apart and always checked. The cells are an
-// open-addressing table; a cell's slot holds its first figure itself (its extent within the cell
-// in 16-bit steps of its side, rounded outward), so that a query of a cell of one figure reads one cache
-// line, and further figures of the cell are a list into one pool of entries. A pool entry holds
-// the figure's extent within its cell as the slot does; a figure kept apart, its extent rounded
-// outward to single precision. Each form is compact, and a query looks at a node's extent only
-// when the compact one leaves the answer open.
+// open-addressing table of slots of 20 bytes; a cell of one figure (most cells) holds the figure
+// itself: its address and its extent within the cell in 255ths of the cell's side, rounded
+// outward, so that a query of such a cell reads its slot alone. A cell of several figures holds a
+// list of them in one pool of entries, each with its extent within the cell in 65535ths of the
+// side. A figure kept apart has its extent rounded outward to single precision. Each form is
+// compact, and a query looks at a node only when the compact extent leaves the answer open (and
+// for the creation numbers that order an answer of several figures).
+// A figure sits in the cells whose half-open span [c, c + 1) times the side its extent meets,
+// so that one ending on a cell's low edge (a figure of round measures) is not held there; a
+// query looks at every cell whose closed span its box meets, which holds each common point.
 // Beside the slots, a byte a slot (free, or seven bits drawn from the cell's key) lets a probe pass
 // over the slots of other cells without reading them: a table of a large drawing is far larger
-// than the caches, its bytes are a thirty-second of it, and a cell nobody holds is mostly told
+// than the caches, its bytes are a twentieth of it, and a cell nobody holds is mostly told
 // from them alone.
 class Grid {
  public:
@@ -268,57 +273,67 @@ class Grid {
   void insert(NodeBox* n);
   void remove(NodeBox* n);
   void reserve(size_t figures);   // room for about this many figures of a cell or two each
-  // Indexes top-level figures of a drawing being read from a file, not indexed yet, with room
-  // for their entries taken at once. A figure without members has its extent set already (the
-  // reader sets it while the figure's data is at hand); the others' are worked out here.
+  // Indexes top-level figures of a drawing being read from a file, not indexed yet. A figure
+  // without members has its extent set already (the reader sets it while the figure's data is at
+  // hand); the others' are worked out here.
   void placeAll(NodeBox* const* tops, size_t count);
   // The figures of drawing d (whose index this is) that meet the box.
   std::vector<B_FigNode*> query(const Drawing* d, double x0, double y0, double x1, double y1) const;
+  // The bytes the index holds (its tables' capacity).
+  size_t memoryBytes() const;
 
  private:
   static constexpr uint32_t kNone = 0xFFFFFFFFu;
   static constexpr uint8_t kFreeByte = 0x80;   // the byte of a slot never used
-  static constexpr uint32_t kRounded = 0x80000000u;
-  // A further figure of a cell: its extent within the cell as a cell's first figure's (below).
+  // The low bits of a node's address (nodes lie on 16 bytes) in a slot's or an entry's word.
+  static constexpr uint64_t kList = 1;      // the word holds a pool entry's number, shifted by 2
+  static constexpr uint64_t kRounded = 2;   // the compact extent cannot be trusted (a cell held at
+                                            // the edge of the coordinate range): a query asks the node
+  static NodeBox* nodeOf(uint64_t w) { return reinterpret_cast<NodeBox*>(uintptr_t(w & ~uint64_t(15))); }
+  // A figure of a cell of several.
   struct Entry {
     uint16_t q[4];   // x0, y0, x1, y1
-    NodeBox* node;
-    uint32_t seq;    // creation order within the drawing (for the order of answers), kRounded as
-                     // a cell's first figure's
+    uint64_t node;   // the node's address, kRounded
     uint32_t next;   // next entry of the same cell, or kNone
   };
-  static_assert(sizeof(Entry) == 24, "a further figure of a cell takes three words");
+  static_assert(sizeof(Entry) == 24, "a figure of a shared cell takes three words");
   // A figure kept apart.
   struct BigEntry {
     float x0, y0, x1, y1;   // the extent, rounded outward
     NodeBox* node;
-    uint32_t seq;    // creation order; kRounded set when the extent did not fit single precision
+    bool rounded;           // the extent did not fit single precision
   };
-  // A cell: its key, its first figure and the list of the others (more: kNone when there are
-  // none; node null in an emptied cell). The first figure's extent,
-  // cut to the cell, is kept in 65535ths of a cell's side from the cell's low corner, rounded outward by a
-  // step more; its seq has kRounded set when that cannot be trusted (a cell held at the edge of
-  // the coordinate range), so that a query always checks the node's exact extent.
-  struct alignas(32) Slot {
+  // A cell: its key and its word: 0 in an emptied cell, its one figure's address (kRounded), or
+  // its list (kList). The one figure's extent, cut to the cell, is kept in 255ths of the cell's
+  // side from its low corner, each side rounded outward by a step more.
+  struct Slot {
     uint32_t cx, cy;
-    uint32_t more;
-    uint32_t seq;
-    NodeBox* node;
-    uint16_t q[4];   // x0, y0, x1, y1
+    uint32_t half[2];   // the word, in two halves (a slot takes 20 bytes)
+    uint8_t q[4];       // x0, y0, x1, y1
+    uint64_t word() const {
+      uint64_t w;
+      std::memcpy(&w, half, sizeof w);
+      return w;
+    }
+    void setWord(uint64_t w) { std::memcpy(half, &w, sizeof w); }
   };
-  static_assert(sizeof(Slot) == 32, "two cells a cache line");
+  static_assert(sizeof(Slot) == 20, "a cell takes twenty bytes");
 
-  static void setFirst(Slot& s, NodeBox* n);
-  // The extent of a figure within cell (cx, cy) in steps of the cell's side, and the figure's
-  // creation number with kRounded set where the steps cannot be trusted.
-  static void quantise(NodeBox* n, uint32_t cx, uint32_t cy, uint16_t (&q)[4], uint32_t& seq);
+  static void setOne(Slot& s, NodeBox* n);
+  void add(Slot& s, NodeBox* n);
+  void takeOut(Slot& s, NodeBox* n);
+  // The extent of a figure within cell (cx, cy) in steps of the cell's side (65535ths or 255ths
+  // by the type), and whether the steps cannot be trusted.
+  template <class T>
+  static bool quantise(const NodeBox* n, uint32_t cx, uint32_t cy, T (&q)[4]);
   // A query's box in the steps of one cell, and whether a figure kept in those steps meets it.
   struct CellBox {
-    double a0, a1, b0, b1;   // the box in steps from the cell's corner
+    double a0, a1, b0, b1;   // the box in 65535ths of the side from the cell's corner
     double in;               // how far into the steps kept a box reaches that surely meets
   };
   static CellBox cellBox(uint32_t cx, uint32_t cy, double x0, double y0, double x1, double y1);
-  static bool keptMeets(const uint16_t (&q)[4], uint32_t seq, const NodeBox* node, const CellBox& c, double x0,
+  template <class T>
+  static bool keptMeets(const T (&q)[4], bool rounded, const NodeBox* node, const CellBox& c, double x0,
                         double y0, double x1, double y1);
   // Where a cell's probe starts and the byte its slot is marked with.
   struct Probe {
@@ -332,14 +347,16 @@ class Grid {
   static constexpr size_t kNoSlot = SIZE_MAX;
   size_t candidate(const Probe& p) const;   // kNoSlot when none
   const Slot* findFrom(size_t at, uint8_t mark, uint32_t cx, uint32_t cy) const;
+  void prefetchSlot(size_t i) const;
   Slot& slot(uint32_t cx, uint32_t cy);
   static size_t roomFor(size_t cells);
   void grow();
   void rehash(size_t size);
   uint32_t newEntry(NodeBox* n, uint32_t next, uint32_t cx, uint32_t cy);
+  void freeEntry(uint32_t i);
   static BigEntry bigEntryOf(NodeBox* n);
   void place(NodeBox* n);   // n->ext set, not yet indexed
-  // The cells an extent meets (cx0, cy0, cx1, cy1).
+  // The cells a figure's extent sits in (cx0, cy0, cx1, cy1).
   struct Cells {
     int32_t cx0, cy0, cx1, cy1;
   };

@@ -215,12 +215,13 @@ BENCHMARK(BM_QuickCheck)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecon
 void BM_MemoryPerMember(benchmark::State& state) {
   constexpr int kMembers = 1000000;
   std::string file = benchFile(), err;
-  double built = 0, opened = 0;
+  double built = 0, opened = 0, index = 0;
   for (auto _ : state) {
     hs::resetAll();
     double before = heapBytes();
     buildDrawing(kMembers);
     built = (heapBytes() - before) / kMembers;
+    index = double(hs::fig::spatialIndexBytes(hs::fig::currentDrawing())) / kMembers;
     if (!hs::fig::saveDrawing(file, &err)) state.SkipWithError(err.c_str());
     hs::resetAll();
     before = heapBytes();
@@ -231,6 +232,7 @@ void BM_MemoryPerMember(benchmark::State& state) {
   hs::resetAll();
   state.counters["built_bytes/member"] = built;
   state.counters["opened_bytes/member"] = opened;
+  state.counters["index_bytes/member"] = index;   // of the built drawing's, part of built_bytes
 }
 BENCHMARK(BM_MemoryPerMember)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -1204,6 +1204,110 @@ TEST(SpatialIndex, LargeDrawingAgreesWithAScanAtCellCorners) {
   check("a third deleted");
 }
 
+// Figures whose extents are boxes, and the answer a scan of them gives: the live ones that meet
+// the box, in creation order.
+struct ScanBox {
+  B_FigNode* n;
+  double x0, y0, x1, y1;
+  bool alive = true;
+};
+std::vector<B_FigNode*> scan(const std::vector<ScanBox>& boxes, double x0, double y0, double x1, double y1) {
+  std::vector<B_FigNode*> out;
+  for (const ScanBox& g : boxes)
+    if (g.alive && g.x0 <= x1 && g.x1 >= x0 && g.y0 <= y1 && g.y1 >= y0) out.push_back(g.n);
+  return out;
+}
+ScanBox boxFigure(BGB_CZum* zum, double x0, double y0, double x1, double y1) {
+  B_FigNode* n = hs::fig::createFigure(zum->firstSheet, 16);
+  hs::fig::data(n)->points = {{x0, y0, 0}, {x1, y1, 0}};
+  hs::fig::touch(n);
+  return {n, x0, y0, x1, y1};
+}
+
+// Figures of round measures start and end on the edges and corners of cells (2,000 units):
+// lines along edges and across them, a figure of one point on a corner, boxes from edge to edge,
+// on both sides of the origin. Points and boxes on those edges, and a hair either side of them,
+// find exactly the figures a scan finds.
+TEST(SpatialIndex, FiguresOnTheEdgesOfCells) {
+  hs::resetAll();
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  const double shapes[][4] = {
+      {0, 0, 2000, 0},          // along a cell's low edge, from corner to corner
+      {2000, 0, 2000, 2000},    // up the edge between two cells
+      {4000, 4000, 4000, 4000}, // one point on a corner
+      {2000, 2000, 4000, 4000}, // a whole cell, edge to edge
+      {-2000, -4000, 0, -2000}, // the same below the origin
+      {-6000, 1000, -2000, 1000},   // over two cells, ending on edges
+      {1000, -2000, 1000, 6000},    // over four cells, ending on edges
+      {6000, 0, 8000, 0}, {8000, 0, 10000, 0},   // two meeting on an edge
+  };
+  std::vector<ScanBox> boxes;
+  for (const auto& s : shapes) boxes.push_back(boxFigure(zum, s[0], s[1], s[2], s[3]));
+  auto check = [&](const char* when) {
+    for (double x = -8000; x <= 12000; x += 1000)
+      for (double y = -6000; y <= 8000; y += 1000)
+        for (double off : {0.0, 1e-6, -1e-6})
+          for (double tol : {0.0, 0.5}) {
+            const double px = x + off, py = y - off;
+            ASSERT_EQ(hs::fig::queryPoint(zum, {px, py, 0}, tol), scan(boxes, px - tol, py - tol, px + tol, py + tol))
+                << when << " at " << std::setprecision(17) << px << ", " << py << " tol " << tol;
+            // a box from this corner to the next one up and right
+            ASSERT_EQ(hs::fig::queryBox(zum, {px, py, 0}, {px + 2000, py + 2000, 0}),
+                      scan(boxes, px, py, px + 2000, py + 2000))
+                << when << " box from " << px << ", " << py;
+          }
+  };
+  check("all made");
+  bobjDelete(boxes[7].n, 0);   // one of the two that meet on an edge
+  boxes[7].alive = false;
+  check("one of a pair gone");
+}
+
+// Cells shared by several figures, emptied and taken again, in a table that grows past its
+// threshold while emptied cells lie in it, and deletions wound back: the answers follow a scan.
+TEST(SpatialIndex, SharedAndEmptiedCellsThroughGrowthAndUndo) {
+  hs::resetAll();
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  std::vector<ScanBox> boxes;
+  auto check = [&](const char* when) {
+    for (const ScanBox& f : boxes)
+      for (double tol : {0.0, 600.0}) {
+        const double x = (f.x0 + f.x1) / 2, y = f.y0;
+        ASSERT_EQ(hs::fig::queryPoint(zum, {x, y, 0}, tol), scan(boxes, x - tol, y - tol, x + tol, y + tol))
+            << when << " at " << x << ", " << y << " tol " << tol;
+      }
+  };
+  // three figures in one cell, a cell apart each group: 700 cells, short of the 768 that make
+  // the first table of 1,024 slots grow
+  for (int c = 0; c < 700; ++c) {
+    const double x = (c % 35) * 4000.0 + 100, y = (c / 35) * 4000.0 + 100;
+    for (int k = 0; k < 3; ++k) boxes.push_back(boxFigure(zum, x + k * 500, y + k * 300, x + k * 500 + 400, y + k * 300));
+  }
+  check("three a cell");
+  // down to one of three, then none in every other cell
+  burPartition();
+  BFGUR_CMark mark;
+  mark.Now(0);
+  for (size_t i = 0; i < boxes.size(); ++i)
+    if (i % 3 != 1 || (i / 3) % 2 == 0) {
+      bobjDelete(boxes[i].n, 0);
+      boxes[i].alive = false;
+    }
+  check("one a cell, every other cell empty");
+  // a second figure in a cell of one, and new cells past the threshold
+  boxes.push_back(boxFigure(zum, 3 * 4000.0 + 100, 100, 3 * 4000.0 + 300, 100));
+  for (int c = 0; c < 400; ++c) {
+    const double x = (c % 20) * 4000.0 + 2100, y = (c / 20) * 4000.0 + 2100;
+    boxes.push_back(boxFigure(zum, x, y, x + 1500, y + 200));
+  }
+  check("grown");
+  // the deletions wound back bring every figure of the first groups back into its cell, and
+  // take the later ones out
+  ASSERT_EQ(mark.Wind(), 1);
+  for (size_t i = 0; i < boxes.size(); ++i) boxes[i].alive = i < 2100;
+  check("wound back");
+}
+
 // A preview drawn in two windows at once is read back from each window; a window that showed no
 // preview has none, and a new session forgets them.
 TEST_F(Database, RubberBandIsKeptPerWindow) {
