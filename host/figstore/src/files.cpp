@@ -63,27 +63,26 @@ struct Reader {
     p += 4, left -= 4;
     return v;
   }
-  uint16_t u16() {
-    if (!take(2)) return 0;
-    uint16_t v = uint16_t(p[0] | (p[1] << 8));
-    p += 2, left -= 2;
+};
+
+// Reads a block whose length the caller checked beforehand (a whole number of fixed-size
+// records), field after field without checking each: the counterpart of Writer.
+struct Loader {
+  const uint8_t* p;
+  template <class T>
+  T le() {
+    T v;
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(&v, p, sizeof v);
+    } else {
+      std::make_unsigned_t<T> u = 0;
+      for (size_t i = 0; i < sizeof v; ++i) u |= std::make_unsigned_t<T>(p[i]) << (8 * i);
+      std::memcpy(&v, &u, sizeof v);
+    }
+    p += sizeof v;
     return v;
   }
-  uint8_t u8() {
-    if (!take(1)) return 0;
-    uint8_t v = *p;
-    ++p, --left;
-    return v;
-  }
-  double f64() {
-    if (!take(8)) return 0;
-    uint64_t v = 0;
-    for (int i = 0; i < 8; ++i) v |= uint64_t(p[i]) << (8 * i);
-    p += 8, left -= 8;
-    double d;
-    std::memcpy(&d, &v, 8);
-    return d;
-  }
+  double f64() { return std::bit_cast<double>(le<uint64_t>()); }
   tagRPT3 pt() {
     tagRPT3 r;
     r.x = f64();
@@ -91,10 +90,10 @@ struct Reader {
     r.z = f64();
     return r;
   }
-  void bytes(void* out, size_t n) {
-    if (!take(n)) return;
-    std::memcpy(out, p, n);
-    p += n, left -= n;
+  const uint8_t* bytes(size_t n) {
+    const uint8_t* at = p;
+    p += n;
+    return at;
   }
 };
 
@@ -179,29 +178,27 @@ size_t appendBytes(const std::string& s, std::vector<uint8_t>& out) {
 
 bool decodePoints(const uint8_t* p, size_t n, std::vector<tagRPT3>& out) {
   if (n % kPointBytes) return false;
-  Reader r{p, n};
+  Loader r{p};
   out.resize(n / kPointBytes);
   for (auto& pt : out) pt = r.pt();
-  return r.ok;
+  return true;
 }
 
 bool decodePorts(const uint8_t* p, size_t n, std::vector<FigPort>& out) {
   if (n % kPortBytes) return false;
-  Reader r{p, n};
+  Loader r{p};
   out.resize(n / kPortBytes);
   for (auto& port : out) {
     port.pos = r.pt();
     port.dir = r.pt();
     for (double& s : port.size) s = r.f64();
-    char family[kSavedFamilyBytes] = {};
-    r.bytes(family, sizeof family);
-    takeSavedFamily(port, family);
-    port.joint = r.u8();
-    port.partner = r.u32();
-    port.partnerPort = int16_t(r.u16());
-    port.tap = int16_t(r.u16());
+    takeSavedFamily(port, r.bytes(kSavedFamilyBytes));
+    port.joint = r.le<uint8_t>();
+    port.partner = r.le<uint32_t>();
+    port.partnerPort = r.le<int16_t>();
+    port.tap = r.le<int16_t>();
   }
-  return r.ok;
+  return true;
 }
 
 // The groups of the kinds kept once (sharedAttrKind) are taken through `shared` when given.
