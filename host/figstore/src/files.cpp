@@ -1227,6 +1227,7 @@ void readRange(sqlite3* db, Range& r, size_t sheets, int64_t nextId, bool rebuil
   if (!prepare(db, q.c_str(), st, &r.readError)) return;
   sqlite3_bind_int64(st.s, 1, r.lo);
   sqlite3_bind_int64(st.s, 2, r.hi);
+  r.rows.reserve(size_t(std::min<uint64_t>(uint64_t(r.hi) - uint64_t(r.lo) + 1, 4 * kRowsPerRange)));
   while (!stop.load(std::memory_order_relaxed) && nextRow(db, st, &r.readError)) {
     int64_t id, parent, sheet, flags, kind, layer, color, lineType, lineWidth;
     auto fail = [&](Failed f, const char* what) {
@@ -1420,7 +1421,9 @@ bool readFigures(sqlite3* db, const std::string& path, Drawing* d, const std::ve
   // The count of row numbers from the first to the last, which the whole 64-bit range exceeds.
   const uint64_t span = uint64_t(last) - uint64_t(first) + 1;
   if (span == 0) return *why = "damaged (figure row numbers)", false;
-  reserveNodes(d, size_t(std::min<uint64_t>(span, fileBytes / 24)));
+  // Room for the figures is made while the readers read the first ranges (they do not touch
+  // the drawing).
+  const size_t room = size_t(std::min<uint64_t>(span, fileBytes / 24));
   const bool rebuild = rebuildsAfterOpen();
   std::atomic<bool> stop{false};
 
@@ -1448,6 +1451,7 @@ bool readFigures(sqlite3* db, const std::string& path, Drawing* d, const std::ve
     d->grid.placeAll(late.data(), late.size());
   };
   if (count == 1) {
+    reserveNodes(d, room);
     readRange(db, ranges[0], sheetList.size(), nextId, rebuild, stop);
     if (!joinRows(d, sheetList, ranges[0], row, tops, late, nullptr, why)) return false;
     indexLate();
@@ -1469,6 +1473,7 @@ bool readFigures(sqlite3* db, const std::string& path, Drawing* d, const std::ve
         r.done.notify_all();
       }
     });
+  reserveNodes(d, room);
   bool ok = true;
   Indexer indexer(d->grid);
   for (Range& r : ranges) {
