@@ -128,16 +128,21 @@ class BranchPool {
     t_return.armed = true;
     std::lock_guard<std::mutex> l(m_lock);
     if (m_free) {
-      for (size_t i = 0; i < kRun && m_free; ++i) {
-        void* p = m_free;
-        ASAN_UNPOISON_MEMORY_REGION(p, kSize);
-        m_free = *static_cast<void**>(p);
-        --m_freeCount;
-        *static_cast<void**>(p) = r.free;
-        r.free = p;
-        ++r.freeCount;
-        ASAN_POISON_MEMORY_REGION(p, kSize);
+      // the first kRun boxes of the list, in the order the pool would hand them out
+      void* last = m_free;
+      size_t k = 1;
+      ASAN_UNPOISON_MEMORY_REGION(last, kSize);
+      for (void* after; k < kRun && (after = *static_cast<void**>(last)); ++k) {
+        ASAN_POISON_MEMORY_REGION(last, kSize);
+        last = after;
+        ASAN_UNPOISON_MEMORY_REGION(last, kSize);
       }
+      r.free = m_free;
+      r.freeCount = k;
+      m_free = *static_cast<void**>(last);
+      m_freeCount -= k;
+      *static_cast<void**>(last) = nullptr;
+      ASAN_POISON_MEMORY_REGION(last, kSize);
       return;
     }
     if (m_next == m_end) {
