@@ -56,7 +56,9 @@ AsideTable& aside() {
 // would round each up by a further 16 bytes), on the 16-byte grain the node set asks for. A
 // freed box goes to a list the next box is taken from; the blocks stay for the process's life.
 // Boxes are made on the threads that read a drawing and freed on the one that frees a replaced
-// drawing, hence the lock.
+// drawing, hence the lock. A thread takes its boxes from a run of its own, which it fills under
+// the lock kRun boxes at a time, so that threads reading a drawing together do not wait for each
+// other at every box; what is left of a run goes back to the pool when its thread ends.
 class BranchPool;
 BranchPool& branchPool();
 class BranchPool {
@@ -69,38 +71,101 @@ class BranchPool {
                      [] { branchPool().m_lock.unlock(); });
   }
   void* take() {
+    Run& r = t_run;
+    if (!r.free && r.next == r.end) fill(r);
+    if (r.free) {
+      void* p = r.free;
+      ASAN_UNPOISON_MEMORY_REGION(p, kSize);
+      r.free = *static_cast<void**>(p);
+      --r.freeCount;
+      return p;
+    }
+    void* p = r.next;
+    r.next += kSize;
+    return p;
+  }
+  void give(void* p) {
+    std::lock_guard<std::mutex> l(m_lock);
+    push(p);
+  }
+  // The bytes of the boxes freed and of the block's rest not cut yet, the calling thread's run
+  // among them.
+  size_t freeBytes() {
+    std::lock_guard<std::mutex> l(m_lock);
+    const Run& r = t_run;
+    return (m_freeCount + r.freeCount) * kSize + size_t(m_end - m_next) + size_t(r.end - r.next);
+  }
+
+ private:
+  static constexpr size_t kBlock = size_t(64) << 10;
+  static constexpr size_t kRun = 64;   // boxes a thread takes at once
+  // A thread's boxes: freed ones taken from the pool's list, and a stretch of a block not cut yet.
+  struct Run {
+    void* free = nullptr;
+    size_t freeCount = 0;
+    char* next = nullptr;
+    char* end = nullptr;
+  };
+  // Gives a thread's run back when the thread ends. The run itself has no destructor, so that
+  // boxes taken after this (while the statics of the process go) still find it.
+  struct RunReturn {
+    bool armed = false;
+    ~RunReturn() {
+      if (armed) branchPool().giveBack(t_run);
+    }
+  };
+  static thread_local Run t_run;
+  static thread_local RunReturn t_return;
+
+  void push(void* p) {
+    *static_cast<void**>(p) = m_free;
+    m_free = p;
+    ++m_freeCount;
+    ASAN_POISON_MEMORY_REGION(p, kSize);   // a freed box is read by nobody, the list aside
+  }
+  // Fills an empty run: freed boxes when the pool has some, else a stretch of the block.
+  void fill(Run& r) {
+    t_return.armed = true;
     std::lock_guard<std::mutex> l(m_lock);
     if (m_free) {
-      void* p = m_free;
-      ASAN_UNPOISON_MEMORY_REGION(p, kSize);
-      m_free = *static_cast<void**>(p);
-      --m_freeCount;
-      return p;
+      // the first kRun boxes of the list, in the order the pool would hand them out
+      void* last = m_free;
+      size_t k = 1;
+      ASAN_UNPOISON_MEMORY_REGION(last, kSize);
+      for (void* after; k < kRun && (after = *static_cast<void**>(last)); ++k) {
+        ASAN_POISON_MEMORY_REGION(last, kSize);
+        last = after;
+        ASAN_UNPOISON_MEMORY_REGION(last, kSize);
+      }
+      r.free = m_free;
+      r.freeCount = k;
+      m_free = *static_cast<void**>(last);
+      m_freeCount -= k;
+      *static_cast<void**>(last) = nullptr;
+      ASAN_POISON_MEMORY_REGION(last, kSize);
+      return;
     }
     if (m_next == m_end) {
       m_next = static_cast<char*>(::operator new(kBlock));
       m_end = m_next + kBlock / kSize * kSize;
       m_blocks.push_back(m_next);
     }
-    void* p = m_next;
-    m_next += kSize;
-    return p;
+    r.next = m_next;
+    r.end = m_next + std::min<size_t>(kRun, size_t(m_end - m_next) / kSize) * kSize;
+    m_next = r.end;
   }
-  void give(void* p) {
+  void giveBack(Run& r) {
     std::lock_guard<std::mutex> l(m_lock);
-    *static_cast<void**>(p) = m_free;
-    m_free = p;
-    ++m_freeCount;
-    ASAN_POISON_MEMORY_REGION(p, kSize);   // a freed box is read by nobody, the list aside
-  }
-  // The bytes of the boxes freed and of the block's rest not cut yet.
-  size_t freeBytes() {
-    std::lock_guard<std::mutex> l(m_lock);
-    return m_freeCount * kSize + size_t(m_end - m_next);
+    for (; r.next != r.end; r.next += kSize) push(r.next);
+    while (r.free) {
+      void* p = r.free;
+      ASAN_UNPOISON_MEMORY_REGION(p, kSize);
+      r.free = *static_cast<void**>(p);
+      push(p);
+    }
+    r = Run{};
   }
 
- private:
-  static constexpr size_t kBlock = size_t(64) << 10;
   std::mutex m_lock;
   void* m_free = nullptr;
   size_t m_freeCount = 0;
@@ -108,6 +173,8 @@ class BranchPool {
   char* m_end = nullptr;
   std::vector<void*> m_blocks;
 };
+thread_local BranchPool::Run BranchPool::t_run;
+thread_local BranchPool::RunReturn BranchPool::t_return;
 BranchPool& branchPool() {
   static BranchPool& p = *new BranchPool;   // kept to the end, as the boxes taken from it
   return p;

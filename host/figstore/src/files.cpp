@@ -63,27 +63,26 @@ struct Reader {
     p += 4, left -= 4;
     return v;
   }
-  uint16_t u16() {
-    if (!take(2)) return 0;
-    uint16_t v = uint16_t(p[0] | (p[1] << 8));
-    p += 2, left -= 2;
+};
+
+// Reads a block whose length the caller checked beforehand (a whole number of fixed-size
+// records), field after field without checking each: the counterpart of Writer.
+struct Loader {
+  const uint8_t* p;
+  template <class T>
+  T le() {
+    T v;
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(&v, p, sizeof v);
+    } else {
+      std::make_unsigned_t<T> u = 0;
+      for (size_t i = 0; i < sizeof v; ++i) u |= std::make_unsigned_t<T>(p[i]) << (8 * i);
+      std::memcpy(&v, &u, sizeof v);
+    }
+    p += sizeof v;
     return v;
   }
-  uint8_t u8() {
-    if (!take(1)) return 0;
-    uint8_t v = *p;
-    ++p, --left;
-    return v;
-  }
-  double f64() {
-    if (!take(8)) return 0;
-    uint64_t v = 0;
-    for (int i = 0; i < 8; ++i) v |= uint64_t(p[i]) << (8 * i);
-    p += 8, left -= 8;
-    double d;
-    std::memcpy(&d, &v, 8);
-    return d;
-  }
+  double f64() { return std::bit_cast<double>(le<uint64_t>()); }
   tagRPT3 pt() {
     tagRPT3 r;
     r.x = f64();
@@ -91,10 +90,10 @@ struct Reader {
     r.z = f64();
     return r;
   }
-  void bytes(void* out, size_t n) {
-    if (!take(n)) return;
-    std::memcpy(out, p, n);
-    p += n, left -= n;
+  const uint8_t* bytes(size_t n) {
+    const uint8_t* at = p;
+    p += n;
+    return at;
   }
 };
 
@@ -179,29 +178,27 @@ size_t appendBytes(const std::string& s, std::vector<uint8_t>& out) {
 
 bool decodePoints(const uint8_t* p, size_t n, std::vector<tagRPT3>& out) {
   if (n % kPointBytes) return false;
-  Reader r{p, n};
+  Loader r{p};
   out.resize(n / kPointBytes);
   for (auto& pt : out) pt = r.pt();
-  return r.ok;
+  return true;
 }
 
 bool decodePorts(const uint8_t* p, size_t n, std::vector<FigPort>& out) {
   if (n % kPortBytes) return false;
-  Reader r{p, n};
+  Loader r{p};
   out.resize(n / kPortBytes);
   for (auto& port : out) {
     port.pos = r.pt();
     port.dir = r.pt();
     for (double& s : port.size) s = r.f64();
-    char family[kSavedFamilyBytes] = {};
-    r.bytes(family, sizeof family);
-    takeSavedFamily(port, family);
-    port.joint = r.u8();
-    port.partner = r.u32();
-    port.partnerPort = int16_t(r.u16());
-    port.tap = int16_t(r.u16());
+    takeSavedFamily(port, r.bytes(kSavedFamilyBytes));
+    port.joint = r.le<uint8_t>();
+    port.partner = r.le<uint32_t>();
+    port.partnerPort = r.le<int16_t>();
+    port.tap = r.le<int16_t>();
   }
-  return r.ok;
+  return true;
 }
 
 // The groups of the kinds kept once (sharedAttrKind) are taken through `shared` when given.
@@ -1230,6 +1227,7 @@ void readRange(sqlite3* db, Range& r, size_t sheets, int64_t nextId, bool rebuil
   if (!prepare(db, q.c_str(), st, &r.readError)) return;
   sqlite3_bind_int64(st.s, 1, r.lo);
   sqlite3_bind_int64(st.s, 2, r.hi);
+  r.rows.reserve(size_t(std::min<uint64_t>(uint64_t(r.hi) - uint64_t(r.lo) + 1, 4 * kRowsPerRange)));
   while (!stop.load(std::memory_order_relaxed) && nextRow(db, st, &r.readError)) {
     int64_t id, parent, sheet, flags, kind, layer, color, lineType, lineWidth;
     auto fail = [&](Failed f, const char* what) {
@@ -1423,7 +1421,9 @@ bool readFigures(sqlite3* db, const std::string& path, Drawing* d, const std::ve
   // The count of row numbers from the first to the last, which the whole 64-bit range exceeds.
   const uint64_t span = uint64_t(last) - uint64_t(first) + 1;
   if (span == 0) return *why = "damaged (figure row numbers)", false;
-  reserveNodes(d, size_t(std::min<uint64_t>(span, fileBytes / 24)));
+  // Room for the figures is made while the readers read the first ranges (they do not touch
+  // the drawing).
+  const size_t room = size_t(std::min<uint64_t>(span, fileBytes / 24));
   const bool rebuild = rebuildsAfterOpen();
   std::atomic<bool> stop{false};
 
@@ -1451,6 +1451,7 @@ bool readFigures(sqlite3* db, const std::string& path, Drawing* d, const std::ve
     d->grid.placeAll(late.data(), late.size());
   };
   if (count == 1) {
+    reserveNodes(d, room);
     readRange(db, ranges[0], sheetList.size(), nextId, rebuild, stop);
     if (!joinRows(d, sheetList, ranges[0], row, tops, late, nullptr, why)) return false;
     indexLate();
@@ -1472,6 +1473,7 @@ bool readFigures(sqlite3* db, const std::string& path, Drawing* d, const std::ve
         r.done.notify_all();
       }
     });
+  reserveNodes(d, room);
   bool ok = true;
   Indexer indexer(d->grid);
   for (Range& r : ranges) {
