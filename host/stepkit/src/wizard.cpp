@@ -916,8 +916,13 @@ constexpr double kOutlineReach = 5000;
 // Among the figures listed, the one a click at the point lands on by what is drawn: of those on
 // a pickable layer and of a kind the selection takes, the one whose element (a side of its
 // outline, an end line, its axis, a line of its symbol) lies nearest the point within the
-// drawing's pick aperture; of two as near, the first listed. Null when none is drawn there.
-static B_FigNode* nearestDrawn(BGB_CZum* zum, const std::vector<B_FigNode*>& figures, const tagRPT3& p) {
+// drawing's pick aperture. Of two as near (within the length tolerance, as where a bend's rim in
+// plan runs through another's leg), one whose extent holds the point (`held`), else the first
+// listed. Null when none is drawn there.
+static B_FigNode* nearestDrawn(BGB_CZum* zum, const std::vector<B_FigNode*>& figures, const tagRPT3& p,
+                               const std::vector<B_FigNode*>& held) {
+  constexpr double kAsNear = 0.001;
+  auto holds = [&held](B_FigNode* h) { return std::find(held.begin(), held.end(), h) != held.end(); };
   B_FigNode* node = nullptr;
   double best = 1e300;
   for (B_FigNode* h : figures) {
@@ -927,7 +932,7 @@ static B_FigNode* nearestDrawn(BGB_CZum* zum, const std::vector<B_FigNode*>& fig
         bfigGetElemAt(h, &p, zum->pickAperture, &e) != 1 || !bobjGetForm(&e, &f))
       continue;
     const double d = hs::fig::planDistToForm(p, f);
-    if (d < best) best = d, node = h;
+    if (!node || d < best - kAsNear || (d <= best + kAsNear && holds(h) && !holds(node))) best = d, node = h;
   }
   return node;
 }
@@ -940,15 +945,12 @@ bool pickAt(const tagRPT3& p) {
     // run rather than the bend whose extent reaches back over the whole leg, a duct by its side
     // (which lies away from the points its extent holds). Its drawn lines lie within reach of its
     // extent (half the widest member and more).
-    node = nearestDrawn(zum, hs::fig::queryPoint(zum, p, kOutlineReach + zum->pickAperture), p);
+    const auto held = hs::fig::queryPoint(zum, p, 1.0);
+    node = nearestDrawn(zum, hs::fig::queryPoint(zum, p, kOutlineReach + zum->pickAperture), p, held);
     // Nothing drawn there: the first figure whose extent holds the click (inside a wide duct,
     // away from its lines). Figures of hidden and locked layers are not there for a click.
-    if (!node)
-      for (B_FigNode* h : hs::fig::queryPoint(zum, p, 1.0))
-        if (bfigLayerOf(h).IsPickable() && BGB_sCSel.AllowsKind(h->kind)) {
-          node = h;
-          break;
-        }
+    for (auto it = held.begin(); !node && it != held.end(); ++it)
+      if (bfigLayerOf(*it).IsPickable() && BGB_sCSel.AllowsKind((*it)->kind)) node = *it;
   }
   if (!node) {
     note("pick: no figure at the point");

@@ -793,7 +793,13 @@ TEST_F(Wizard, AClickPicksTheFigureDrawnNearestUnderIt) {
   B_FigNode* damper = addFigure(0x500, {{2000, 0, 0}, {2500, 0, 0}});
   B_FigNode* second = addFigure(0x500, {{2500, 0, 0}, {5400, 0, 0}});
   B_FigNode* locked = addFigure(0x500, {{2000, -197, 0}, {2500, -197, 0}});
-  ASSERT_TRUE(elbow && first && damper && second && locked);
+  // Beyond the run, a riser's lower bend, whose rim seen in plan runs through the level leg of its
+  // upper bend: drawn as near there, the upper bend's extent holds the click.
+  B_FigNode* lower = addFigure(0x500, {{8000, 0, 0}, {9000, 0, 0}});
+  B_FigNode* upper = addFigure(0x500, {{9000, 0, 0}, {9500, 0, 0}});
+  ASSERT_TRUE(elbow && first && damper && second && locked && lower && upper);
+  g_drawn[lower] = {{{8000, 0, 0}, {9000, 0, 0}}, {{9100, -100, 0}, {9100, 100, 0}}};
+  g_drawn[upper] = {{{9000, 0, 0}, {9500, 0, 0}}};
   g_drawn[elbow] = {{{5400, 200, 0}, {6200, 200, 0}, {6200, -600, 0}}, {{5400, -200, 0}, {5800, -200, 0}, {5800, -600, 0}},
                     {{5400, -200, 0}, {5400, 200, 0}}, {{5800, -600, 0}, {6200, -600, 0}},
                     {{5400, 0, 0}, {6000, 0, 0}, {6000, -600, 0}}};
@@ -818,6 +824,7 @@ TEST_F(Wizard, AClickPicksTheFigureDrawnNearestUnderIt) {
       {"a straight's side, away from its own extent and inside the elbow's", {1000, -200, 0}, first, false},
       {"a straight's side at the aperture, outside every extent", {4000, 210, 0}, second, false},
       {"the damper's side, the locked line nearer", {2250, -196, 0}, damper, false},
+      {"a bend's rim over the leg of the next, drawn as near", {9100, 0, 0}, upper, false},
       {"nothing drawn there, inside the elbow's extent", {3000, -1000, 0}, elbow, false},
       {"nothing drawn there, the aperture passed", {4000, 211, 0}, nullptr, false},
       {"nothing there at all", {3000, 3000, 0}, nullptr, false},
