@@ -234,12 +234,15 @@ bool acmdSlchWrapCheck(const std::vector<B_FigNode*>& stretch) {
 }
 
 int acmdSlchBeamWrap(const std::vector<B_FigNode*>& stretch, double dz) {
-  if (stretch.empty() || lfigCmpr0D(dz) == 0) return 1;
+  if (stretch.empty()) return 1;
   B_FigNode* a = stretch.front();
   B_FigNode* b = stretch.back();
   OuterEnd e1, e2;
   const bool one = stretch.size() == 1;
-  if (!outerEnd(a, one ? nullptr : stretch[1], 0, &e1) || !outerEnd(b, one ? nullptr : stretch[stretch.size() - 2], 1, &e2)) {
+  // A wrap needs a straight at both outer ends, and a level to go to other than the stretch's
+  // own (a wrap that neither rises nor falls passes no beam): else it is refused and said.
+  if (!outerEnd(a, one ? nullptr : stretch[1], 0, &e1) || !outerEnd(b, one ? nullptr : stretch[stretch.size() - 2], 1, &e2) ||
+      lfigCmpr0D(dz) == 0) {
     say(ACD_SLCH_MSG_NO_WRAP);
     return 1;
   }

@@ -18,8 +18,8 @@ bool acmdSlchWrapCheck(const std::vector<B_FigNode*>& stretch);
 // 1 for a beam-wrap part ("DDCTD01HAL").
 int acmdSlchIsWrapPart(B_FigNode* node);
 
-// Wraps the stretch by the level change dz (model units, not 0): the straights joined at its two
-// outer ends (both must be straight pieces long enough to take a bend's leg) are shortened and the
+// Wraps the stretch by the level change dz (model units): the straights joined at its two outer
+// ends (both must be straight pieces long enough to take a bend's leg) are shortened and the
 // beam-wrap part joins them; the stretch's members are deleted. 0 done; 1 refused (its message
-// shown; what was changed stays for the caller to wind back).
+// shown, also for a dz of 0; what was changed stays for the caller to wind back).
 int acmdSlchBeamWrap(const std::vector<B_FigNode*>& stretch, double dz);

@@ -541,6 +541,9 @@ using OutlineSource = bool (*)(B_FigNode* node, double tolerance, std::vector<Ou
 void registerOutlineSource(OutlineSource fn);
 // The plan distance from a point to a segment (to its one point when it has no length).
 double planDistToSeg(const tagRPT& p, const tagRPT& a, const tagRPT& b);
+// The plan distance from a point to a form: to an arc along its sweep (else its nearer end), to a
+// polyline's nearest segment.
+double planDistToForm(const tagRPT3& p, const B_CForm& f);
 // A source of elements (bfigelem.h) for the figures whose drawn figures an engine keeps: true
 // when it gave the figure's element forms in order, with their element kind.
 using ElementSource = bool (*)(B_FigNode* node, std::vector<B_CForm>& forms, uint16_t* kind);

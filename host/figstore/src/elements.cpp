@@ -20,24 +20,6 @@ double planDistSeg(const tagRPT3& p, const tagRPT3& a, const tagRPT3& b) {
   return hs::fig::planDistToSeg({p.x, p.y}, {a.x, a.y}, {b.x, b.y});
 }
 
-double planDist(const tagRPT3& p, const B_CForm& f) {
-  if (f.Kind() == BFORM_ARC) {
-    // On the arc's sweep: the distance from its circle; else from the nearer end.
-    const B_CArc a = f.Arc();
-    const double ang = std::atan2(p.y - a.centre.y, p.x - a.centre.x);
-    const double a0 = std::atan2(a.start.y - a.centre.y, a.start.x - a.centre.x);
-    double sweep = std::atan2(a.end.y - a.centre.y, a.end.x - a.centre.x) - a0, at = ang - a0;
-    while (sweep <= 0) sweep += 2 * M_PI;
-    while (at < 0) at += 2 * M_PI;
-    if (at <= sweep) return std::fabs(std::hypot(p.x - a.centre.x, p.y - a.centre.y) - a.radius);
-    return std::min(std::hypot(p.x - a.start.x, p.y - a.start.y), std::hypot(p.x - a.end.x, p.y - a.end.y));
-  }
-  double best = 1e300;
-  for (size_t i = 0; i < f.Poly3().size(); ++i)
-    best = std::min(best, planDistSeg(p, f.Poly3()[i], i + 1 < f.Poly3().size() ? f.Poly3()[i + 1] : f.Poly3()[i]));
-  return best;
-}
-
 // The element forms of a figure and their kind.
 bool formsOf(B_FigNode* node, std::vector<B_CForm>& forms, uint16_t* kind) {
   if (!node || bfigIsAlive(node) != 1) return false;
@@ -69,6 +51,24 @@ bool formsOf(B_FigNode* node, std::vector<B_CForm>& forms, uint16_t* kind) {
 
 namespace hs::fig {
 
+double planDistToForm(const tagRPT3& p, const B_CForm& f) {
+  if (f.Kind() == BFORM_ARC) {
+    // On the arc's sweep: the distance from its circle; else from the nearer end.
+    const B_CArc a = f.Arc();
+    const double ang = std::atan2(p.y - a.centre.y, p.x - a.centre.x);
+    const double a0 = std::atan2(a.start.y - a.centre.y, a.start.x - a.centre.x);
+    double sweep = std::atan2(a.end.y - a.centre.y, a.end.x - a.centre.x) - a0, at = ang - a0;
+    while (sweep <= 0) sweep += 2 * M_PI;
+    while (at < 0) at += 2 * M_PI;
+    if (at <= sweep) return std::fabs(std::hypot(p.x - a.centre.x, p.y - a.centre.y) - a.radius);
+    return std::min(std::hypot(p.x - a.start.x, p.y - a.start.y), std::hypot(p.x - a.end.x, p.y - a.end.y));
+  }
+  double best = 1e300;
+  for (size_t i = 0; i < f.Poly3().size(); ++i)
+    best = std::min(best, planDistSeg(p, f.Poly3()[i], i + 1 < f.Poly3().size() ? f.Poly3()[i + 1] : f.Poly3()[i]));
+  return best;
+}
+
 void registerElementSource(ElementSource fn) {
   if (fn && std::find(sources().begin(), sources().end(), fn) == sources().end()) sources().push_back(fn);
 }
@@ -83,7 +83,7 @@ int bfigGetElemAt(B_FigNode* node, const tagRPT3* pt, double aperture, B_FigElem
   double bestDist = 0;
   bool bestArc = false;
   for (size_t i = 0; i < forms.size(); ++i) {
-    const double dd = planDist(*pt, forms[i]);
+    const double dd = hs::fig::planDistToForm(*pt, forms[i]);
     const bool arc = forms[i].Kind() == BFORM_ARC;
     // As near within the length tolerance: an arc is the element meant.
     const bool nearer = best < 0 || dd < bestDist - 0.001 || (dd <= bestDist + 0.001 && arc && !bestArc);

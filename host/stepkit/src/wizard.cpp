@@ -909,26 +909,30 @@ bool pickIdAt(uint32_t id, const tagRPT3& p) {
   return giveInput(Given::Pick, clickWord(EV_PICK), p, node, 0, "", BGB_sCSys.curZid);
 }
 
-// How far from its points a member's outline may lie (half the widest member and more).
+// How far from the points its extent holds a figure's drawn lines may lie (half the widest member
+// and more).
 constexpr double kOutlineReach = 5000;
 
-B_FigNode* pickOnOutline(BGB_CZum* zum, const tagRPT3& p) {
+// Among the figures listed, the one a click at the point lands on by what is drawn: of those on
+// a pickable layer and of a kind the selection takes, the one whose element (a side of its
+// outline, an end line, its axis, a line of its symbol) lies nearest the point within the
+// drawing's pick aperture. Of two as near (within the length tolerance, as where a bend's rim in
+// plan runs through another's leg), one whose extent holds the point (`held`), else the first
+// listed. Null when none is drawn there.
+static B_FigNode* nearestDrawn(BGB_CZum* zum, const std::vector<B_FigNode*>& figures, const tagRPT3& p,
+                               const std::vector<B_FigNode*>& held) {
+  constexpr double kAsNear = 0.001;
+  auto holds = [&held](B_FigNode* h) { return std::find(held.begin(), held.end(), h) != held.end(); };
   B_FigNode* node = nullptr;
   double best = 1e300;
-  for (B_FigNode* h : hs::fig::queryPoint(zum, p, kOutlineReach + zum->pickAperture)) {
+  for (B_FigNode* h : figures) {
     B_FigElem e;
     B_CForm f;
     if (!bfigLayerOf(h).IsPickable() || !BGB_sCSel.AllowsKind(h->kind) ||
         bfigGetElemAt(h, &p, zum->pickAperture, &e) != 1 || !bobjGetForm(&e, &f))
       continue;
-    double d = 1e300;
-    const auto& poly = f.Poly3();
-    for (size_t i = 0; i < poly.size(); ++i) {
-      const tagRPT3& a = poly[i];
-      const tagRPT3& b = i + 1 < poly.size() ? poly[i + 1] : poly[i];
-      d = std::min(d, hs::fig::planDistToSeg({p.x, p.y}, {a.x, a.y}, {b.x, b.y}));
-    }
-    if (d < best) best = d, node = h;
+    const double d = hs::fig::planDistToForm(p, f);
+    if (!node || d < best - kAsNear || (d <= best + kAsNear && holds(h) && !holds(node))) best = d, node = h;
   }
   return node;
 }
@@ -936,37 +940,18 @@ B_FigNode* pickOnOutline(BGB_CZum* zum, const tagRPT3& p) {
 bool pickAt(const tagRPT3& p) {
   if (!inRange("pick", p) || !needInput("pick")) return false;
   B_FigNode* node = nullptr;
-  BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
-  if (zum) {
-    auto hits = hs::fig::queryPoint(zum, p, 1.0);
-    // figures of hidden and locked layers are not there for a click
-    hits.erase(std::remove_if(hits.begin(), hits.end(), [](B_FigNode* h) { return !bfigLayerOf(h).IsPickable(); }),
-               hits.end());
-    for (B_FigNode* h : hits)
-      if (BGB_sCSel.AllowsKind(h->kind)) {
-        node = h;
-        break;
-      }
-    // In element pick mode the figure whose element lies nearest the point is the one picked.
-    if (node && BGB_sCSel.pickMode == 1) {
-      double best = 1e300;
-      for (B_FigNode* h : hits) {
-        B_FigElem e;
-        B_CForm f;
-        if (!BGB_sCSel.AllowsKind(h->kind) || bfigGetElemAt(h, &p, zum->pickAperture, &e) != 1 || !bobjGetForm(&e, &f)) continue;
-        double d = 1e300;
-        for (size_t i = 0; i + 1 < f.Poly3().size(); ++i) {
-          const tagRPT3 &a = f.Poly3()[i], &b = f.Poly3()[i + 1];
-          d = std::min(d, hs::fig::planDistToSeg({p.x, p.y}, {a.x, a.y}, {b.x, b.y}));
-        }
-        if (d < best) best = d, node = h;
-      }
-    }
+  if (BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid)) {
+    // The figure drawn nearest under the click is picked, in either pick mode: a part set in a
+    // run rather than the bend whose extent reaches back over the whole leg, a duct by its side
+    // (which lies away from the points its extent holds). Its drawn lines lie within reach of its
+    // extent (half the widest member and more).
+    const auto held = hs::fig::queryPoint(zum, p, 1.0);
+    node = nearestDrawn(zum, hs::fig::queryPoint(zum, p, kOutlineReach + zum->pickAperture), p, held);
+    // Nothing drawn there: the first figure whose extent holds the click (inside a wide duct,
+    // away from its lines). Figures of hidden and locked layers are not there for a click.
+    for (auto it = held.begin(); !node && it != held.end(); ++it)
+      if (bfigLayerOf(*it).IsPickable() && BGB_sCSel.AllowsKind((*it)->kind)) node = *it;
   }
-  // Nothing there by its points: a click on the drawn outline of a member (a duct's side, a
-  // sleeve's rim, away from its axis) picks that member, the one whose outline lies nearest
-  // within the pick aperture.
-  if (!node && zum) node = pickOnOutline(zum, p);
   if (!node) {
     note("pick: no figure at the point");
     return true;

@@ -6,6 +6,10 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include <map>
+#include "bfigelem.h"
+#include "bgb_iflayer.h"
+#include "bgb_layername.h"
 #include "figstore.h"
 #include "forms.h"
 #include "bgb_reqtomain.h"
@@ -737,6 +741,108 @@ TEST_F(Wizard, APickOnADrawnLinePicksTheNearestWithinTheAperture) {
   }
 }
 
+
+// What a figure of the drawing below is drawn with, as a part engine gives a member's drawn
+// lines: apart from the points its extent holds.
+std::map<B_FigNode*, std::vector<std::vector<tagRPT3>>> g_drawn;
+bool drawnLines(B_FigNode* node, std::vector<B_CForm>& forms, uint16_t* kind) {
+  auto it = g_drawn.find(node);
+  if (it == g_drawn.end()) return false;
+  for (const auto& line : it->second) {
+    B_CForm f;
+    f.Set(BFORM_POLYLINE);
+    f.Poly3() = line;
+    forms.push_back(f);
+  }
+  *kind = BFIG_ELEM_PART_OUTLINE;
+  return true;
+}
+
+B_FigNode* addFigure(uint32_t kind, std::initializer_list<tagRPT3> points) {
+  B_CFormVctPt form;
+  for (const tagRPT3& q : points) form.Add(q);
+  return bobjCreate(hs::fig::currentDrawing()->firstSheet, kind, 5, &form, 0);
+}
+
+// The outline of a straight stretch of a 400-wide duct along x from x0 to x1 on y = 0: its two
+// sides, its end lines and its axis.
+std::vector<std::vector<tagRPT3>> ductAlongX(double x0, double x1) {
+  return {{{x0, 200, 0}, {x1, 200, 0}}, {{x0, -200, 0}, {x1, -200, 0}}, {{x0, -200, 0}, {x0, 200, 0}},
+          {{x1, -200, 0}, {x1, 200, 0}}, {{x0, 0, 0}, {x1, 0, 0}}};
+}
+
+int selectElements(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  onlyMembers(nullptr, nullptr);
+  BGB_sCSel.SetPickMode(1);
+  return 0;
+}
+
+// A click picks the figure drawn nearest under it. A 400-wide run from (0, 0) to (6000, 0) bends
+// down to (6000, -2000); a damper sits in it between 2000 and 2500. The elbow's extent holds the
+// points of the runs it was laid from, so it covers the whole first leg (from y -2000 to 200),
+// while the straights' extents hold their axes only. A line on a locked layer lies just inside
+// the damper's lower side.
+TEST_F(Wizard, AClickPicksTheFigureDrawnNearestUnderIt) {
+  static const bool registered = (hs::fig::registerElementSource(&drawnLines), true);
+  (void)registered;
+  g_drawn.clear();
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  ASSERT_EQ(zum->pickAperture, 10);
+  B_FigNode* elbow = addFigure(0x500, {{0, 0, 0}, {6000, 0, 0}, {6000, -2000, 0}, {5400, 200, 0}, {6200, 200, 0}});
+  B_FigNode* first = addFigure(0x500, {{0, 0, 0}, {2000, 0, 0}});
+  B_FigNode* damper = addFigure(0x500, {{2000, 0, 0}, {2500, 0, 0}});
+  B_FigNode* second = addFigure(0x500, {{2500, 0, 0}, {5400, 0, 0}});
+  B_FigNode* locked = addFigure(0x500, {{2000, -197, 0}, {2500, -197, 0}});
+  // Beyond the run, a riser's lower bend, whose rim seen in plan runs through the level leg of its
+  // upper bend: drawn as near there, the upper bend's extent holds the click.
+  B_FigNode* lower = addFigure(0x500, {{8000, 0, 0}, {9000, 0, 0}});
+  B_FigNode* upper = addFigure(0x500, {{9000, 0, 0}, {9500, 0, 0}});
+  ASSERT_TRUE(elbow && first && damper && second && locked && lower && upper);
+  g_drawn[lower] = {{{8000, 0, 0}, {9000, 0, 0}}, {{9100, -100, 0}, {9100, 100, 0}}};
+  g_drawn[upper] = {{{9000, 0, 0}, {9500, 0, 0}}};
+  g_drawn[elbow] = {{{5400, 200, 0}, {6200, 200, 0}, {6200, -600, 0}}, {{5400, -200, 0}, {5800, -200, 0}, {5800, -600, 0}},
+                    {{5400, -200, 0}, {5400, 200, 0}}, {{5800, -600, 0}, {6200, -600, 0}},
+                    {{5400, 0, 0}, {6000, 0, 0}, {6000, -600, 0}}};
+  g_drawn[first] = ductAlongX(0, 2000);
+  g_drawn[damper] = ductAlongX(2000, 2500);
+  g_drawn[damper].push_back({{2100, -150, 0}, {2400, 150, 0}});   // its blade, the damper's symbol
+  g_drawn[second] = ductAlongX(2500, 5400);
+  const int32_t layer = bgbLayerAdd(zum, 4, "locked");
+  ASSERT_EQ(bgbLayerSetState(zum, layer, BGB_LAYER_STATE_SHOWN), 1);
+  hs::fig::data(locked)->layer = layer;
+
+  const struct {
+    const char* what;
+    tagRPT3 at;
+    B_FigNode* picked;
+    bool byElement;
+  } cases[] = {
+      {"the damper's side, inside the elbow's extent", {2250, 200, 0}, damper, false},
+      {"the same click in element pick mode", {2250, 200, 0}, damper, true},
+      {"the damper's axis", {2300, 4, 0}, damper, false},
+      {"the damper's blade, away from its sides and axis", {2150, -98, 0}, damper, false},
+      {"a straight's side, away from its own extent and inside the elbow's", {1000, -200, 0}, first, false},
+      {"a straight's side at the aperture, outside every extent", {4000, 210, 0}, second, false},
+      {"the damper's side, the locked line nearer", {2250, -196, 0}, damper, false},
+      {"a bend's rim over the leg of the next, drawn as near", {9100, 0, 0}, upper, false},
+      {"nothing drawn there, inside the elbow's extent", {3000, -1000, 0}, elbow, false},
+      {"nothing drawn there, the aperture passed", {4000, 211, 0}, nullptr, false},
+      {"nothing there at all", {3000, 3000, 0}, nullptr, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    g_selDefs[0].selCond = c.byElement ? selectElements : onlyMembers;
+    ASSERT_TRUE(wz::start("tcmd"));
+    ASSERT_TRUE(wz::pickAt(c.at));
+    ASSERT_EQ(g_rec.pickCount, c.picked ? 1 : 0);
+    if (c.picked) {
+      EXPECT_EQ((*g_rec.pickList)[0].node, c.picked);
+    }
+    ASSERT_TRUE(wz::end());
+  }
+  EXPECT_FALSE(wz::hasErrors());
+  g_drawn.clear();
+}
 }  // namespace
 
 namespace {
