@@ -13,6 +13,23 @@
 
 namespace {
 const char kProject[] = "BIFC_CProject";
+
+// The plug-in stays loaded from its first load until this library is unloaded, as a host keeps
+// the libraries it has started: later imports find it in memory instead of mapping and starting
+// it again. Each project still loads it for itself, so a plug-in that is gone is still noticed.
+struct ResidentPlugin {
+  HMODULE module = nullptr;
+  ResidentPlugin() = default;
+  ResidentPlugin(const ResidentPlugin&) = delete;
+  ResidentPlugin& operator=(const ResidentPlugin&) = delete;
+  ~ResidentPlugin() {
+    if (module) FreeLibrary(module);
+  }
+};
+ResidentPlugin& residentPlugin() {
+  static ResidentPlugin plugin;
+  return plugin;
+}
 }  // namespace
 
 std::vector<BIFC_CProject*> BIFC_CProject::m_vOpenPoject;
@@ -30,7 +47,9 @@ void BIFC_CProject::LoadPlugin() {
   if (!m_pElementImport) {
     FreeLibrary(m_hPlugin);
     m_hPlugin = nullptr;
+    return;
   }
+  if (!residentPlugin().module) residentPlugin().module = LoadLibraryA(m_pszPluginName);
 }
 
 BIFC_CProject::~BIFC_CProject() {

@@ -56,39 +56,54 @@ const SharedBlock* shareBlock(const uint8_t* p, size_t n);
 inline void holdBlock(const SharedBlock* b) {
   const_cast<SharedBlock*>(b)->refs.fetch_add(1, std::memory_order_relaxed);
 }
-// One holder fewer; the block is freed with its last.
-void dropBlock(const SharedBlock* b);
+// `holds` holders fewer; the block is freed with its last.
+void dropBlock(const SharedBlock* b, uint32_t holds = 1);
 // The count of blocks kept (for tests).
 size_t sharedBlocks();
 // Whether groups of this kind are kept once when read from a file (registerSharedAttrKind).
 bool sharedAttrKind(uint32_t kind);
 // The block each shared kind took last while one reader reads its rows, held until the reader is
 // done: the rows of a file come in runs of figures that hold the same records, and a block that
-// repeats the last one of its kind is held once more without the table of kept blocks.
+// repeats the last one of its kind is held once more without the table of kept blocks. The holds
+// it hands out are taken from the block's count a batch at a time, so that readers on several
+// threads do not each update the one count row by row; those left over are given back with it.
 class LastShared {
  public:
   LastShared() = default;
   LastShared(const LastShared&) = delete;
   LastShared& operator=(const LastShared&) = delete;
   ~LastShared() {
-    for (auto& e : m_last) dropBlock(e.second);
+    for (auto& e : m_last) dropBlock(e.block, e.holds);
   }
-  // The kept block of these bytes for a group of `kind`, held by this memo (not by the caller).
+  // The kept block of these bytes for a group of `kind`, with one hold that the caller takes
+  // over (the map it makes gives it back); null when no block could be kept.
   const SharedBlock* blockFor(uint32_t kind, const uint8_t* p, size_t n) {
+    Last* last = nullptr;
     for (auto& e : m_last)
-      if (e.first == kind) {
-        if (e.second->len == n && std::memcmp(e.second->bytes(), p, n) == 0) return e.second;
-        const SharedBlock* b = shareBlock(p, n);
-        if (b) dropBlock(std::exchange(e.second, b));
-        return b;
-      }
-    const SharedBlock* b = shareBlock(p, n);
-    if (b) m_last.emplace_back(kind, b);
-    return b;
+      if (e.kind == kind) last = &e;
+    if (!last || last->block->len != n || std::memcmp(last->block->bytes(), p, n) != 0) {
+      const SharedBlock* b = shareBlock(p, n);   // one hold, the memo's
+      if (!b) return nullptr;
+      if (last) dropBlock(std::exchange(last->block, b), std::exchange(last->holds, 1));
+      else last = &m_last.emplace_back(Last{kind, b, 1});
+    }
+    // the memo keeps one hold of its own till it lets the block go
+    if (last->holds == 1) {
+      const_cast<SharedBlock*>(last->block)->refs.fetch_add(kBatch, std::memory_order_relaxed);
+      last->holds += kBatch;
+    }
+    --last->holds;
+    return last->block;
   }
 
  private:
-  std::vector<std::pair<uint32_t, const SharedBlock*>> m_last;
+  static constexpr uint32_t kBatch = 256;
+  struct Last {
+    uint32_t kind;
+    const SharedBlock* block;
+    uint32_t holds;   // taken from the block's count and not handed out yet
+  };
+  std::vector<Last> m_last;
 };
 }  // namespace detail
 
@@ -278,31 +293,42 @@ class AttrMap {
 
   // A map made of pieces {kind, bytes, length}, the kinds in order and each once, in one block.
   // A piece is copied in as it stands, unless `share` is set (it is then kept once with the
-  // maps that hold the same bytes) or `kept` is a kept block of its bytes (held once more).
+  // maps that hold the same bytes) or `kept` is a kept block of its bytes (held once more, or,
+  // when `held`, with the hold the caller gives the map).
   struct Piece {
     uint32_t key;
     const uint8_t* p;
     size_t len;
     bool share = false;
     const detail::SharedBlock* kept = nullptr;
+    bool held = false;
   };
   void assign(const Piece* pieces, size_t n) {
     AttrMap t;
     if (n) {
       bool anyKept = false;
-      for (size_t i = 0; i < n; ++i) {
-        if (pieces[i].len >= kShared) throw std::length_error("AttrMap: block too large");
-        anyKept = anyKept || pieces[i].kept || pieces[i].share;
-      }
-      // The blocks kept with other maps (none for a map read from a file).
-      std::vector<const detail::SharedBlock*> kept;
+      for (size_t i = 0; i < n; ++i) anyKept = anyKept || pieces[i].kept || pieces[i].share;
+      for (size_t i = 0; i < n; ++i)
+        if (pieces[i].len >= kShared) {
+          for (size_t j = 0; j < n; ++j)   // the holds given with the pieces go back
+            if (pieces[j].kept && pieces[j].held) detail::dropBlock(pieces[j].kept);
+          throw std::length_error("AttrMap: block too large");
+        }
+      // The blocks kept with other maps, on the stack for the few pieces a map has.
+      constexpr size_t kFew = 16;
+      const detail::SharedBlock* few[kFew];
+      std::vector<const detail::SharedBlock*> many;
+      const detail::SharedBlock** kept = few;
       if (anyKept) {
-        kept.reserve(n);
+        if (n > kFew) {
+          many.resize(n);
+          kept = many.data();
+        }
         for (size_t i = 0; i < n; ++i) {
           const detail::SharedBlock* b = pieces[i].kept;
-          if (b) detail::holdBlock(b);
-          else if (pieces[i].share) b = detail::shareBlock(pieces[i].p, pieces[i].len);
-          kept.push_back(b);
+          if (b && !pieces[i].held) detail::holdBlock(b);
+          else if (!b && pieces[i].share) b = detail::shareBlock(pieces[i].p, pieces[i].len);
+          kept[i] = b;
         }
       }
       auto keptOf = [&](size_t i) { return anyKept ? kept[i] : nullptr; };
@@ -311,8 +337,8 @@ class AttrMap {
       try {
         t.m_b = make(n, bytes);
       } catch (...) {
-        for (auto* b : kept)
-          if (b) detail::dropBlock(b);
+        for (size_t i = 0; anyKept && i < n; ++i)
+          if (kept[i]) detail::dropBlock(kept[i]);
         throw;
       }
       size_t at = firstAt(n);

@@ -87,12 +87,13 @@ const SharedBlock* shareBlock(const uint8_t* p, size_t n) {
   }
 }
 
-void dropBlock(const SharedBlock* block) {
+void dropBlock(const SharedBlock* block, uint32_t holds) {
+  if (!holds) return;
   auto* b = const_cast<SharedBlock*>(block);
   Kept& k = kept();
   std::lock_guard<std::mutex> hold(k.lock);
   // A holder may take a further hold without the lock (it holds one already), never the last.
-  if (b->refs.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+  if (b->refs.fetch_sub(holds, std::memory_order_acq_rel) != holds) return;
   auto [lo, hi] = k.blocks.equal_range(b->hash);
   for (auto it = lo; it != hi; ++it)
     if (it->second == b) {

@@ -225,7 +225,7 @@ bool decodeBlocks(const uint8_t* p, size_t n, hs::fig::AttrMap& out, hs::fig::de
   if (shared)
     for (auto& piece : pieces)
       if (piece.len > hs::fig::AttrMap::kShareAbove && hs::fig::detail::sharedAttrKind(piece.key))
-        piece.kept = shared->blockFor(piece.key, piece.p, piece.len);
+        if ((piece.kept = shared->blockFor(piece.key, piece.p, piece.len))) piece.held = true;
   out.assign(pieces.data(), pieces.size());
   return true;
 }
