@@ -37,6 +37,17 @@ B_FigNode* pipe(BGB_CZum* zum, tagRPT3 a, tagRPT3 b) {
   return refrigerant(zum, "ZCU1HFK001", a, {b, {b.x, b.y, b.z + 1}});
 }
 
+// Joins the members' open ports that meet and saves the drawing; false (and said) when it cannot be saved.
+bool save(BGB_CZum* zum, const std::string& file) {
+  for (B_FigNode* n : hs::fig::figures(zum)) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+  std::string error;
+  if (!hs::fig::saveDrawing(file, &error)) {
+    std::fprintf(stderr, "make_reiflex_level: %s\n", error.c_str());
+    return false;
+  }
+  return true;
+}
+
 bool writeTee(const std::string& file, bool branchBack) {
   BGB_CZum* zum = hs::fig::newDrawing();
   const double z = 2650;
@@ -53,13 +64,7 @@ bool writeTee(const std::string& file, bool branchBack) {
   if (branchBack ? !refrigerant(zum, "ZCU1HFK001", {9000, 3000, z}, {{6000, 3000, z}, b, {b.x, b.y, z + 1}})
                  : !pipe(zum, b, {6000, 3000, z}))
     return false;
-  for (B_FigNode* n : hs::fig::figures(zum)) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
-  std::string error;
-  if (!hs::fig::saveDrawing(file, &error)) {
-    std::fprintf(stderr, "make_reiflex_level: %s\n", error.c_str());
-    return false;
-  }
-  return true;
+  return save(zum, file);
 }
 
 bool writeRun(const std::string& file, bool pair) {
@@ -70,13 +75,7 @@ bool writeRun(const std::string& file, bool pair) {
       (!pair && !pipe(zum, {3000, 0, z}, {6000, 0, z})) ||
       !refrigerant(zum, "ZCU1HFK001", {x, 0, z}, {{x + 3000, 0, z}, {x + 3000, 3000, z}, {x + 3000, 3000, z + 1}}))
     return false;
-  for (B_FigNode* n : hs::fig::figures(zum)) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
-  std::string error;
-  if (!hs::fig::saveDrawing(file, &error)) {
-    std::fprintf(stderr, "make_reiflex_level: %s\n", error.c_str());
-    return false;
-  }
-  return true;
+  return save(zum, file);
 }
 
 }  // namespace
