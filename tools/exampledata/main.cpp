@@ -170,7 +170,7 @@ const PipeJoint kPipeJoints[] = {
 template <size_t N>
 void put(char (&dst)[N], const char* text) {
   std::memset(dst, 0, N);
-  std::strncpy(dst, text, N - 1);
+  std::memcpy(dst, text, strnlen(text, N - 1));
 }
 
 std::string folder;   // with a trailing separator

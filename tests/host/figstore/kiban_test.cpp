@@ -19,14 +19,21 @@ namespace {
 class Kiban : public HostTest {
  protected:
   BGB_CSheet* sheet() { return hs::fig::currentDrawing()->firstSheet; }
+  // A record's text field as the dialog fills it: zero-padded, and unterminated when the text
+  // takes the whole field.
+  template <size_t N>
+  static void field(char (&dst)[N], const char* text) {
+    std::memset(dst, 0, N);
+    std::memcpy(dst, text, strnlen(text, N));
+  }
   static tagACD_KibanCreate rec(const char* symbol, const char* number, const char* count) {
     tagACD_KibanCreate c;
     c.x = 100;
     c.y = 200;
     c.angle = 30;
-    std::strncpy(c.symbol, symbol, sizeof c.symbol);
-    std::strncpy(c.number, number, sizeof c.number);
-    std::strncpy(c.count, count, sizeof c.count);
+    field(c.symbol, symbol);
+    field(c.number, number);
+    field(c.count, count);
     return c;
   }
 };

@@ -101,7 +101,10 @@ TEST_F(UnitJoin, AMemberLaidToAUnitsPortJoinsItWhenFamilyAndSizeMatch) {
       FigPort like = end;
       like.size[0] += c.widthBy;
       if (c.sameWay) like.dir = {-like.dir.x, -like.dir.y, -like.dir.z};
-      if (c.family) std::strncpy(like.family, c.family, sizeof like.family);
+      if (c.family) {
+        std::memset(like.family, 0, sizeof like.family);
+        std::memcpy(like.family, c.family, strnlen(c.family, sizeof like.family));
+      }
       B_FigNode* u = unit(like, e);
       // Its base point stands back from the port, inside the unit.
       hs::fig::data(u)->points = {{e.x + 500, e.y, e.z}, e};
