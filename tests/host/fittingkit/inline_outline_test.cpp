@@ -93,4 +93,44 @@ TEST_F(InlineOutline, APartInARunIsDrawnLevelAcrossItWhereAClickFindsIt) {
   }
 }
 
+// A round reducer (400 to 300) and a pipe socket drawn double-line lie level too: the band
+// narrows from the first end's side to the second's, where a click on it finds the piece; drawn
+// single-line it is its axis.
+TEST_F(InlineOutline, AReducerIsDrawnLevelBetweenItsTwoSizes) {
+  // The joint at (1000, 0, 500) on a run along x from the origin, the orientation up: a round
+  // socket is given the run's start first, a pipe socket its joint.
+  struct Case {
+    const char* code;
+    uint16_t first, second;
+    uint8_t sysKind;
+    tagRPT3 start, next;
+  } cases[] = {{"DSPID01SCT", 400, 300, 3, {0, 0, 500}, {1000, 0, 500}},
+               {"JNEJT01SCT", 100, 100, 0, {1000, 0, 500}, {0, 0, 500}}};
+  for (const Case& c : cases) {
+    for (uint8_t form : {uint8_t(2), uint8_t(1)}) {
+      SCOPED_TRACE(std::string(c.code) + (form == 1 ? " single" : " double"));
+      tagACD_BziCreateParm rec;
+      tagACD_BziAttrRec attr;
+      partRecord(&rec, &attr, zum, sheet, c.code, c.start, {c.next, {c.start.x, c.start.y, 501}});
+      sizes(&attr, c.first, 0, c.sysKind, 0);
+      for (int k = 1; k < 4; ++k) attr.dia[k] = c.second;
+      rec.drawStyle = form;
+      B_FigNode* n = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+      ASSERT_NE(n, nullptr);
+      const std::vector<FigPort>& ports = hs::fig::data(n)->ports;
+      ASSERT_EQ(ports.size(), 2u);
+      const double x0 = ports[0].pos.x, x1 = ports[1].pos.x;
+      ASSERT_GT(x1 - x0, 1);
+      // The half widths at the two ends: the diameters, or a pipe's outside diameter.
+      const double h0 = (c.sysKind == 0 ? ports[0].size[1] : c.first) / 2, h1 = (c.sysKind == 0 ? ports[1].size[1] : c.second) / 2;
+      for (const hs::fit::PartForm& f : hs::fit::partOf(n)->outline)
+        for (const tagRPT3& p : f.pts) EXPECT_NEAR(p.z, 500, 1e-9);
+      const double t = 0.25, x = x0 + (x1 - x0) * t, y = h0 + (h1 - h0) * t;
+      EXPECT_EQ(picked(n, x, y), form == 2 ? 1 : 0);
+      EXPECT_EQ(picked(n, x, -y), form == 2 ? 1 : 0);
+      EXPECT_EQ(picked(n, x, 0), 1);
+    }
+  }
+}
+
 }  // namespace
