@@ -384,9 +384,9 @@ namespace {
 
 // The creation frame of a member made of the points.
 bool fillFrame(ACD_CRouteFitFrame* f, BGB_CSheet* sheet, const char* code, bool area, bool line, uint8_t runKind,
-               int32_t w, int32_t h, const std::vector<tagRPT3>& pts) {
+               int32_t w, int32_t h, const std::vector<tagRPT3>& pts, uint8_t form = 1) {
   if (pts.empty() || pts.size() > size_t(ZFG_AREA_MAX_POINTS)) return false;
-  if (!f->Init(sheet, runKind, 1, 0)) return false;
+  if (!f->Init(sheet, runKind, form, 0)) return false;
   f->SetCode(code);
   f->rec.start = pts[0];
   if (area) {
@@ -417,6 +417,11 @@ bool fillFrame(ACD_CRouteFitFrame* f, BGB_CSheet* sheet, const char* code, bool 
 
 uint8_t ACC_CBsubset1::RunKind() const {
   return m_pipe ? uint8_t(ACD_RUN_PIPE) : m_round ? uint8_t(ACD_RUN_ROUND) : uint8_t(ACD_RUN_RECT);
+}
+
+uint8_t ACC_CBsubset1::LineForm() const {
+  if (!m_inline || !m_onMember || bfigIsAlive(m_onMember) != 1) return 1;
+  return acmdReadMemberAttr(bfigGetNodeZum(m_onMember), m_onMember) == 1 ? 1 : 2;
 }
 
 int ACC_CBsubset1::SnapPoint(int16_t zid, const tagRPT& p, tagRPT3 seg[2], B_FigNode** member) const {
@@ -583,7 +588,7 @@ int ACC_CBsubset1::PreparePreviewAt(const tagRPT3& next, B_CListForm* list) cons
   pts.push_back(next);
   ACD_CRouteFitFrame f;
   if (m_fitKind != ACC_SBS_FIT_NONE) return FitFrame(pts, &f) && f.Preview(list, 1, 0, RunKind()) == 1 ? 0 : 1;
-  if (!fillFrame(&f, m_sheet, m_code, m_area, m_line, RunKind(), m_W, m_H, pts)) return 1;
+  if (!fillFrame(&f, m_sheet, m_code, m_area, m_line, RunKind(), m_W, m_H, pts, LineForm())) return 1;
   return f.Preview(list, 1, 0, RunKind()) == 1 ? 0 : 1;
 }
 
@@ -635,7 +640,7 @@ B_FigNode* ACC_CBsubset1::Commit() {
   }
   ACD_CRouteFitFrame f;
   B_FigNode* node = nullptr;
-  if (m_sheet && !(m_inline && m_otherKind && AGB_sCSys.popIn == 1) && fillFrame(&f, m_sheet, m_code, m_area, m_line, RunKind(), m_W, m_H, m_pos)) node = f.Create(nullptr);
+  if (m_sheet && !(m_inline && m_otherKind && AGB_sCSys.popIn == 1) && fillFrame(&f, m_sheet, m_code, m_area, m_line, RunKind(), m_W, m_H, m_pos, LineForm())) node = f.Create(nullptr);
   if (!node) {
     ACMD_ERR(__LINE__);
     bmsgSet(0x50040025, 4, nullptr, 0);

@@ -323,6 +323,9 @@ class ACC_CBsubset1 {
   B_FigNode* CommitStandardLengths();
   // The run kind of the member's creation (rectangular, round duct or pipe).
   uint8_t RunKind() const;
+  // The line form the part is made in: an inline part picked on a run is drawn as the run is
+  // (1 single line, 2 double line); any other part single-line.
+  uint8_t LineForm() const;
   // A point squared onto the run's line laid by the first pick (unchanged without one).
   tagRPT Squared(const tagRPT& p) const;
   // The member's sizes at the pick taken into the part (and shown on the bar).

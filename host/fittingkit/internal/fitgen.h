@@ -60,6 +60,11 @@ inline tagRPT3 unit(const tagRPT3& a) {
 }
 // A unit vector at right angles to d, in the plane of d and hint when they span one.
 tagRPT3 across(const tagRPT3& d, const tagRPT3& hint);
+// The way a straight is as wide as its size: square to d and to its orientation vector (its up).
+tagRPT3 sideOf(const tagRPT3& d, const tagRPT3& orientVec);
+// The way a part set in a run is as wide as its size: level and square to the run, as a level
+// straight's band lies (a vertical run's square to its orientation vector, as its straight's).
+tagRPT3 levelSide(const tagRPT3& d, const tagRPT3& orientVec);
 // Points of a bend's arc of radius r about centre o, from the direction -u (its start) turning
 // toward d1 through theta (radians).
 std::vector<tagRPT3> arc(const tagRPT3& o, const tagRPT3& u, const tagRPT3& d1, double r, double theta);

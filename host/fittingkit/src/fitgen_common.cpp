@@ -22,6 +22,18 @@ tagRPT3 geo::across(const tagRPT3& d, const tagRPT3& hint) {
   return unit(u);
 }
 
+tagRPT3 geo::sideOf(const tagRPT3& d, const tagRPT3& orientVec) {
+  tagRPT3 u = sub(orientVec, mul(d, dot(orientVec, d)));
+  if (len(u) < 1e-9) u = std::fabs(d.z) < 0.9 ? tagRPT3{0, 0, 1} : tagRPT3{1, 0, 0};
+  tagRPT3 s = cross(d, unit(u));
+  if (std::fabs(s.z) > 0.999) s = cross(d, tagRPT3{0, 1, 0});
+  return unit(s);
+}
+
+tagRPT3 geo::levelSide(const tagRPT3& d, const tagRPT3& orientVec) {
+  return sideOf(d, std::fabs(d.z) < 0.999 ? tagRPT3{0, 0, 1} : orientVec);
+}
+
 bool refuse(std::string* why, const char* text) {
   if (why) *why = text;
   return false;

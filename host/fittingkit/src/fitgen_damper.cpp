@@ -55,7 +55,8 @@ bool damper(PartState* st, std::string* why) {
   st->axis = {s, e, orient};
   st->ports = {p0, p1};
   st->length = body;
-  const tagRPT3 side = across(d, sub(orient, s));
+  // Band and blade as wide as the run level across its way, as the run's straights are drawn.
+  const tagRPT3 side = levelSide(d, sub(orient, s));
   st->outline.clear();
   if (!singleLine(*st)) st->outline.push_back(band(s, e, side, width));
   st->outline.push_back(line({s, e}));

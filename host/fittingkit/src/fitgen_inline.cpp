@@ -110,7 +110,7 @@ bool socket(PartState* st, std::string* why) {
   st->axis = {j, e1, e2};
   st->ports = {port(*st, e1, mul(d, -1), 0, 1), port(*st, e2, d, 1, 2)};
   st->length = to - from;
-  straightOutline(st, e1, e2, across(d, {0, 0, 1}), w, w2);
+  straightOutline(st, e1, e2, levelSide(d, {0, 0, 1}), w, w2);
   return true;
 }
 

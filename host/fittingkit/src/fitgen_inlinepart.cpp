@@ -156,17 +156,20 @@ bool inlinePart(PartState* st, std::string* why) {
     st->axis = {s, e, orient};
     in.pts = st->axis;
   }
+  // The body is as wide as the run level across its way, as the run's straights are drawn: the
+  // band, the blade and a valve's body lie where the plan shows them and a click finds them.
+  const tagRPT3 wide = levelSide(d, sub(orient, s));
   st->outline.clear();
-  if (!singleLine(*st)) st->outline.push_back(band(s, e, side, width));
+  if (!singleLine(*st)) st->outline.push_back(band(s, e, wide, width));
   st->outline.push_back(line({s, e}));
   if (group == BZI_SUB_PIPE) {
     // A valve's body: the two triangles between its ends, and its handle.
-    const tagRPT3 h = mul(side, width / 2);
+    const tagRPT3 h = mul(wide, width / 2);
     st->outline.push_back(line({add(s, h), sub(e, h), add(e, h), sub(s, h), add(s, h)}));
     if (isValve(*st)) st->outline.push_back(line({st->axis[0], st->axis[3]}));
   } else {
     const tagRPT3 mid = add(s, mul(d, body / 2));
-    st->outline.push_back(line({add(mid, mul(side, width / 2)), sub(mid, mul(side, width / 2))}));
+    st->outline.push_back(line({add(mid, mul(wide, width / 2)), sub(mid, mul(wide, width / 2))}));
     // A damper's operating handle stands out square from the middle of its side, level with the
     // run (to the left of the run's way), or on the side the part faces.
     st->side.setHandle({});

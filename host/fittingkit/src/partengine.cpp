@@ -19,15 +19,6 @@ using namespace gen::geo;
 using gen::band;
 using gen::refuse;
 
-// A unit vector across the axis in the plane of the orientation point (for outlines).
-tagRPT3 sideOf(const tagRPT3& d, const tagRPT3& orientVec) {
-  tagRPT3 u = sub(orientVec, mul(d, dot(orientVec, d)));
-  if (len(u) < 1e-9) u = std::fabs(d.z) < 0.9 ? tagRPT3{0, 0, 1} : tagRPT3{1, 0, 0};
-  tagRPT3 s = cross(d, unit(u));
-  if (std::fabs(s.z) > 0.999) s = cross(d, tagRPT3{0, 1, 0});
-  return unit(s);
-}
-
 PartForm segment(const tagRPT3& a, const tagRPT3& b) { return gen::line({a, b}); }
 
 // Size of the part's ends by its class; false when a needed size is missing.
