@@ -391,7 +391,10 @@ int BIFC_CFaceBound::ReadBounds(const B_CIfcEntity& faceSet, std::vector<BIFC_CF
   bool anyResult = false;
   int lowest = 0, highest = 0;
   bool someFailed = false;
-  outer.reserve(outer.size() + faces.size());
+  // Room for one outer bound per face. A surface model gathers the bounds of all its face sets
+  // into one list, so the room grows at least twofold, never by one face set at a time.
+  if (outer.capacity() < outer.size() + faces.size())
+    outer.reserve(std::max(outer.size() + faces.size(), 2 * outer.capacity()));
   for (const B_CIfcEntity& face : faces) {
     BIFC_CLogManager scope(face, false);
     std::vector<B_CIfcEntity> bounds;
