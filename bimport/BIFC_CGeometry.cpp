@@ -343,9 +343,12 @@ double BIFC_CGeometry::GetAngleByDegree(double angle) {
 bool BIFC_CGeometry::ValidEntity(const B_CIfcEntity& entity, const char* type) { return entity.IsInherit(type); }
 
 bool BIFC_CGeometry::GetRPT3(const B_CIfcEntity& entity, const char* attribute, BIFC_CVect& out) {
-  BIFC_CLogManager scope(entity, false);
+  // Reading the numbers writes no line: the entity's scope is opened for the messages only,
+  // which keeps it off the path of the many points read without one.
   std::vector<double> v;
+  v.reserve(3);
   if (!entity.GetAttr(attribute, v)) {
+    BIFC_CLogManager scope(entity, false);
     CString text;
     text.Format("\"%s\" Not Exist", attribute);
     BIFC_CLogManager::Report(kGeom, "GetRPT3", text);
@@ -357,6 +360,7 @@ bool BIFC_CGeometry::GetRPT3(const B_CIfcEntity& entity, const char* attribute, 
     out = BIFC_CVect(v[0], v[1], v[2], 3);
   } else {
     out.SetDim(-1);
+    BIFC_CLogManager scope(entity, false);
     BIFC_CLogManager::Error(kGeom, "GetRPT3", "vDirVect.size() Neither 2 nor 3", 513);
     return false;
   }

@@ -1,6 +1,8 @@
 // The import log: units, entity scopes, the repeat rule, item logs.
 #include "BIFC_CLogManager.h"
 #include <unistd.h>
+#include <string>
+#include <string_view>
 #include "B_CIfcEntity.h"
 #include "framekit.h"
 
@@ -39,21 +41,23 @@ CString fileTitle(const char* path) {
 // (a storey's name), so characters that would name another folder or are not allowed in a file
 // name are replaced; double-byte characters are kept whole.
 CString safeNamePart(const char* name) {
-  CString out;
-  const CString n(name ? name : "");
-  for (int i = 0; i < n.GetLength(); ++i) {
+  // Built as a plain string, which becomes the CString once at the end.
+  const std::string_view n(name ? name : "");
+  std::string out;
+  out.reserve(n.size());
+  for (size_t i = 0; i < n.size(); ++i) {
     const auto b = static_cast<BYTE>(n[i]);
-    if (IsDBCSLeadByte(b) && i + 1 < n.GetLength()) {
-      out += n.Mid(i, 2);
+    if (IsDBCSLeadByte(b) && i + 1 < n.size()) {
+      out.append(n.substr(i, 2));
       ++i;
       continue;
     }
     const bool bad = b < 0x20 || b == '\\' || b == '/' || b == ':' || b == '*' || b == '?' || b == '"' ||
                      b == '<' || b == '>' || b == '|';
-    out += bad ? CString('_') : n.Mid(i, 1);
+    out.push_back(bad ? '_' : static_cast<char>(b));
   }
-  if (out == "." || out == "..") out = "_";
-  return out;
+  if (out == "." || out == "..") return CString('_');
+  return CString(std::string_view(out));
 }
 
 bool fileExists(const CString& path) {

@@ -2,7 +2,6 @@
 // shell-based surface models, manifold solid breps with their face bounds, and mapped items.
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include "BIFC_CLogManager.h"
 #include "BIFC_CRepresentation.h"
 #include "B_CIfcEntity.h"
@@ -388,8 +387,14 @@ int BIFC_CFaceBound::ReadBounds(const B_CIfcEntity& faceSet, std::vector<BIFC_CF
     BIFC_CLogManager::Illegal(kBound, m, "IfcFace Not Exist", 515);
     return 0;
   }
-  std::multiset<int> results;
+  // The results of the bounds: only the lowest and the highest matter.
+  bool anyResult = false;
+  int lowest = 0, highest = 0;
   bool someFailed = false;
+  // Room for one outer bound per face. A surface model gathers the bounds of all its face sets
+  // into one list, so the room grows at least twofold, never by one face set at a time.
+  if (outer.capacity() < outer.size() + faces.size())
+    outer.reserve(std::max(outer.size() + faces.size(), 2 * outer.capacity()));
   for (const B_CIfcEntity& face : faces) {
     BIFC_CLogManager scope(face, false);
     std::vector<B_CIfcEntity> bounds;
@@ -406,14 +411,16 @@ int BIFC_CFaceBound::ReadBounds(const B_CIfcEntity& faceSet, std::vector<BIFC_CF
     for (const B_CIfcEntity& b : bounds) {
       const bool toOuter = bounds.size() == 1 || b.IsInherit("IfcFaceOuterBound");
       const int r = SetBound(b, toOuter ? outer : inner);
-      results.insert(r);
+      lowest = anyResult ? std::min(lowest, r) : r;
+      highest = anyResult ? std::max(highest, r) : r;
+      anyResult = true;
       if (r <= 0) someFailed = true;
     }
   }
   if (outer.empty() && !inner.empty()) outer.swap(inner);
-  if (results.empty() || *results.rbegin() <= 0 || outer.empty()) return 0;
+  if (!anyResult || highest <= 0 || outer.empty()) return 0;
   if (someFailed) return 13;
-  reason = *results.begin();
+  reason = lowest;
   if (reason < 40) return 5;
   if (!inner.empty()) return 60;
   if (reason == 60) return 80;

@@ -107,6 +107,7 @@ static bool vectorAttr(const void* handle, int32_t state, const char* name, std:
   Attribute a;
   if (!findAttr(handle, state, name, a) || a.kind != ifcsvr::KindAggregate || !kindMatches(a.memberKind, kindOf<T>()))
     return false;
+  values.reserve(values.size() + size_t(a.count()));
   for (long i = 0; i < a.count(); ++i) {
     T v{};
     if (convert(*a.member(i), v)) values.push_back(v);

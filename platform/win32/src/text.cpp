@@ -188,12 +188,13 @@ bool exists(const std::string& p) {
   return lstat(p.c_str(), &st) == 0;
 }
 
-}  // namespace
+constexpr size_t kAsWritten = static_cast<size_t>(-1);
 
-std::string mapPath(std::string_view windowsPath) {
-  std::string p = cp932ToUtf8(windowsPath);
-  for (char& c : p)
-    if (c == '\\') c = '/';
+// The '/'-separated path `p` with its empty components dropped. From the component numbered
+// `from` on (counting the non-empty ones from 0), one that does not exist as written takes the
+// name of the entry of its folder that matches it without case; after one that matches
+// nothing, the rest stays as written. `components` receives the number of components.
+std::string matchNames(const std::string& p, size_t from, size_t* components = nullptr) {
   std::string out;
   size_t i = 0;
   if (!p.empty() && p[0] == '/') {
@@ -201,16 +202,18 @@ std::string mapPath(std::string_view windowsPath) {
     i = 1;
   }
   bool matching = true;
+  size_t k = 0;
   while (i <= p.size()) {
     size_t j = p.find('/', i);
     if (j == std::string::npos) j = p.size();
     std::string comp = p.substr(i, j - i);
     bool last = j >= p.size();
     if (!comp.empty()) {
-      std::string base = out.empty() ? std::string(".") : out;
+      const bool lookUp = k++ >= from;
       std::string name = comp;
-      if (matching && comp != "." && comp != ".." && !exists(out + comp)) {
+      if (matching && lookUp && comp != "." && comp != ".." && !exists(out + comp)) {
         matching = false;
+        std::string base = out.empty() ? std::string(".") : out;
         if (DIR* d = opendir(base.c_str())) {
           while (dirent* e = readdir(d)) {
             if (sameNameNoCase(comp, e->d_name)) {
@@ -229,7 +232,31 @@ std::string mapPath(std::string_view windowsPath) {
     }
     i = j + 1;
   }
+  if (components) *components = k;
   return out;
+}
+
+}  // namespace
+
+// Most paths name something that exists as written, or a new file in a folder that does. A
+// path that exists as it stands matches at every component (each folder on the way was found
+// under its own name), so one look-up answers for all of them; when only its folder exists,
+// the last component alone is looked for. Any other path is matched component by component.
+std::string mapPath(std::string_view windowsPath) {
+  std::string p = cp932ToUtf8(windowsPath);
+  for (char& c : p)
+    if (c == '\\') c = '/';
+  size_t count = 0;
+  const std::string plain = matchNames(p, kAsWritten, &count);
+  if (exists(plain)) return plain;
+  if (count > 1) {
+    std::string folder = plain;
+    if (folder.back() == '/') folder.pop_back();
+    const size_t cut = folder.rfind('/');
+    folder = cut == 0 ? std::string("/") : folder.substr(0, cut);
+    if (exists(folder)) return matchNames(p, count - 1);
+  }
+  return matchNames(p, 0);
 }
 
 }  // namespace hs

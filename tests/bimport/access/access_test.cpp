@@ -6,9 +6,11 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "B_CIfcEntity.h"
 #include "B_CIfcFile.h"
+#include "B_CIfcHolder.h"
 #include "shared_data.h"
 
 namespace {
@@ -335,6 +337,56 @@ TEST_F(AccessTest, HeaderTextsAndInstances) {
   EXPECT_EQ(walls.Count(), 3);
   EXPECT_FALSE(file_.GetInstances("IfcDoor", walls));
   EXPECT_EQ(walls.Count(), 3);
+}
+
+// What the import keeps per entity of one model: found again however many are kept, replaced
+// by a second value, and gone once another model is followed or everything is forgotten.
+TEST_F(AccessTest, ValuesKeptByEntityFollowOneModel) {
+  std::string points;
+  for (int i = 1; i <= 300; ++i) points += "#" + std::to_string(i) + "=IFCCARTESIANPOINT((" + std::to_string(i) + ".,0.));\n";
+  load(points);
+  B_CIfcEntities all;
+  ASSERT_TRUE(file_.GetInstances("IfcCartesianPoint", all));
+  ASSERT_EQ(all.Count(), 300);
+  std::vector<B_CIfcEntity> entities(300);
+  for (long i = 0; i < 300; ++i) ASSERT_TRUE(all.GetItem(i, entities[size_t(i)]));
+  auto holder = [&](size_t i) { return static_cast<const BIFC_CEntityHolder*>(entities[i].Handle()); };
+
+  BIFC_CModelCache<long> cache;
+  EXPECT_EQ(cache.Find(holder(0)), nullptr);
+  for (size_t i = 0; i < 250; ++i) cache.Put(holder(i), entities[i].GetP21ID());
+  cache.Put(holder(7), -8);   // a second value for the same entity replaces the first
+  for (size_t i = 0; i < 300; ++i) {
+    const long* kept = cache.Find(holder(i));
+    if (i >= 250) {
+      EXPECT_EQ(kept, nullptr) << i;
+      continue;
+    }
+    ASSERT_NE(kept, nullptr) << i;
+    EXPECT_EQ(*kept, i == 7 ? -8 : long(i + 1)) << i;
+  }
+
+  // The same text loaded again is another model: nothing of the first is found through it, and
+  // coming back to the first starts afresh too.
+  B_CIfcFile other;
+  ASSERT_TRUE(other.Load(path_.c_str()));
+  B_CIfcEntities otherPoints;
+  ASSERT_TRUE(other.GetInstances("IfcCartesianPoint", otherPoints));
+  B_CIfcEntity first;
+  ASSERT_TRUE(otherPoints.GetItem(0, first));
+  const auto* otherHolder = static_cast<const BIFC_CEntityHolder*>(first.Handle());
+  EXPECT_EQ(cache.Find(otherHolder), nullptr);
+  cache.Put(otherHolder, 99);
+  ASSERT_NE(cache.Find(otherHolder), nullptr);
+  EXPECT_EQ(*cache.Find(otherHolder), 99);
+  EXPECT_EQ(cache.Find(holder(0)), nullptr);
+
+  cache.Put(holder(0), 5);
+  cache.Forget();
+  EXPECT_EQ(cache.Find(holder(0)), nullptr);
+  cache.Put(holder(0), 6);   // usable again after forgetting
+  ASSERT_NE(cache.Find(holder(0)), nullptr);
+  EXPECT_EQ(*cache.Find(holder(0)), 6);
 }
 
 TEST(AccessFile, SharedFilesLoadAndAnotherSchemaShowsItsName) {

@@ -248,19 +248,26 @@ TEST_F(Values, LengthQuantityByName) {
 TEST_F(Values, EntityScopeIsAnnouncedByTheEntitysOwnTexts) {
   Model m(
       "#1=IFCWALL('2O2Fr$t4X7Zf8NOew3FLOH',$,'壁A',$,$,$,$,$);\n"
-      "#2=IFCCARTESIANPOINT((1.));\n");
+      "#2=IFCCARTESIANPOINT((1.));\n"
+      "#3=IFCCARTESIANPOINT($);\n"
+      "#4=IFCCARTESIANPOINT((1.,2.));\n");
   bifctest::Log log;
   {
     BIFC_CLogManager wall(m[1], true);
     BIFC_CLogManager again(m[1], false);   // the same entity: folded into the open scope
     V out;
     EXPECT_FALSE(BIFC_CGeometry::GetCartesianPoint(m[2], out));
+    EXPECT_FALSE(BIFC_CGeometry::GetCartesianPoint(m[3], out));
+    EXPECT_TRUE(BIFC_CGeometry::GetCartesianPoint(m[4], out));   // a point read without a message shows nothing
   }
   EXPECT_EQ(log.text(),
             "<#1 Type[IfcWall] Name[壁A] GUID[2O2Fr$t4X7Zf8NOew3FLOH]>\r\n"
             "\t<#2 Type[IfcCartesianPoint] Name[] GUID[]>\r\n"
             "\t\t[UNEXPECTED ERROR] : BIFC_CGeometry::GetRPT3() : vDirVect.size() Neither 2 nor 3\r\n"
             "\t</#2>\r\n"
+            "\t<#3 Type[IfcCartesianPoint] Name[] GUID[]>\r\n"
+            "\t\t[REPORT]           : BIFC_CGeometry::GetRPT3() : \"Coordinates\" Not Exist\r\n"
+            "\t</#3>\r\n"
             "</#1>\r\n");
 }
 

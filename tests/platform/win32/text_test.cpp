@@ -78,4 +78,33 @@ TEST(Paths, MapBackslashesAndMatchNamesWithoutCase) {
   EXPECT_EQ(hs::mapPath("ソ\\a"), hs::cp932ToUtf8("ソ") + "/a");
 }
 
+// Every shape of path maps to the same names whether it exists as written, only its folder
+// does, or a folder on the way differs in case.
+TEST(Paths, ExactPathsNewFilesAndFoldersOfAnotherCaseMapAlike) {
+  TempFolder folder;
+  const std::string dir = folder.path;
+  ASSERT_FALSE(dir.empty());
+  std::filesystem::create_directories(dir + "/Data/Sub");
+  std::ofstream(dir + "/Data/Sub/Log.tmp") << "x";
+  std::filesystem::create_symlink(dir + "/Data", dir + "/Link");
+  const struct {
+    std::string windows, mapped;
+  } cases[] = {
+      {dir + "\\Data\\Sub\\Log.tmp", dir + "/Data/Sub/Log.tmp"},        // exists as written
+      {dir + "\\Data\\Sub\\log.TMP", dir + "/Data/Sub/Log.tmp"},        // only the file's case differs
+      {dir + "\\Data\\Sub\\new.tmp", dir + "/Data/Sub/new.tmp"},        // a new file in a folder that exists
+      {dir + "\\data\\SUB\\new.tmp", dir + "/Data/Sub/new.tmp"},        // a new file, its folders of another case
+      {dir + "\\data\\sub\\log.tmp", dir + "/Data/Sub/Log.tmp"},
+      {dir + "\\Data\\Gone\\log.tmp", dir + "/Data/Gone/log.tmp"},      // a missing folder: the rest as given
+      {dir + "\\Data\\\\Sub\\\\Log.tmp", dir + "/Data/Sub/Log.tmp"},    // doubled separators
+      {dir + "\\data\\sub\\", dir + "/Data/Sub/"},                      // a folder with its separator
+      {dir + "\\Data\\Sub\\", dir + "/Data/Sub/"},
+      {dir + "\\Data\\..\\data\\sub\\log.tmp", dir + "/Data/../Data/Sub/Log.tmp"},
+      {dir + "\\Data\\Sub\\.", dir + "/Data/Sub/."},
+      {dir + "\\link\\sub\\log.tmp", dir + "/Link/Sub/Log.tmp"},        // through a link to a folder
+      {dir + "\\Link\\Sub\\Log.tmp\\x", dir + "/Link/Sub/Log.tmp/x"},   // below a file: nothing to match
+  };
+  for (const auto& c : cases) EXPECT_EQ(hs::mapPath(c.windows), c.mapped) << c.windows;
+}
+
 }  // namespace
