@@ -3,6 +3,7 @@
 // and appended apart.
 #pragma once
 #include <algorithm>
+#include <charconv>
 #include <sys/mman.h>
 #include <cmath>
 #include <cstddef>
@@ -76,6 +77,51 @@ class Out {
   char* p_;
   char* end_;
 };
+
+// The decimal digits of a whole number below 2^32, two at a time from a table (the same
+// digits std::to_chars writes), into room for ten; returns their end.
+[[gnu::always_inline]] inline char* digits(char* at, uint32_t v) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  unsigned n = 1;
+  for (uint32_t t = v; t >= 10; t /= 10) ++n;
+  char* const e = at + n;
+  char* d = e;
+  while (v >= 100) {
+    const uint32_t r = v % 100;
+    v /= 100;
+    d -= 2;
+    std::memcpy(d, kPairs + 2 * r, 2);
+  }
+  if (v >= 10) std::memcpy(d - 2, kPairs + 2 * v, 2);
+  else d[-1] = char('0' + v);
+  return e;
+}
+
+// A finite number as std::to_chars writes it at its shortest, into room for 32 characters;
+// returns the end. Whole numbers below 2^53 in size (a drawing's coordinates, sizes and flags)
+// are written as integers without the general conversion: every such number is a double of its
+// own, so its shortest digits are its own digits less their trailing zeros, and the fixed form
+// (all its digits) is the shorter or the equal one, which std::to_chars then takes, unless the
+// number ends in five zeros or more: "1e+05" and "1.2e+07" are shorter than the digits, and such
+// numbers go the general way. A negative zero goes the general way too ("-0").
+[[gnu::always_inline]] inline char* shortest(char* at, double v) {
+  constexpr double kExact = 9007199254740992.0;   // 2^53
+  if (v > -kExact && v < kExact) {
+    const int64_t i = static_cast<int64_t>(v);
+    if (static_cast<double>(i) == v && !(i == 0 && std::signbit(v))) {
+      const uint64_t u = i < 0 ? uint64_t(0) - uint64_t(i) : uint64_t(i);
+      if (u < 100000 || u % 100000 != 0) {
+        if (i < 0) *at++ = '-';
+        if (u <= UINT32_MAX) return digits(at, static_cast<uint32_t>(u));
+        return std::to_chars(at, at + 24, u).ptr;
+      }
+    }
+  }
+  return std::to_chars(at, at + 32, v).ptr;
+}
 
 // A number with two decimals, as printf's "%.2f" writes it after rounding to hundredths (halves
 // away from zero), never "-0.00"; for values below 10^12 in size, whose double lies within a
