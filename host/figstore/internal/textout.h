@@ -106,12 +106,16 @@ class Out {
 // own, so its shortest digits are its own digits less their trailing zeros, and the fixed form
 // (all its digits) is the shorter or the equal one, which std::to_chars then takes, unless the
 // number ends in five zeros or more: "1e+05" and "1.2e+07" are shorter than the digits, and such
-// numbers go the general way. A negative zero goes the general way too ("-0").
+// numbers go the general way. A negative zero (a direction's, often) is "-0".
 [[gnu::always_inline]] inline char* shortest(char* at, double v) {
   constexpr double kExact = 9007199254740992.0;   // 2^53
   if (v > -kExact && v < kExact) {
     const int64_t i = static_cast<int64_t>(v);
-    if (static_cast<double>(i) == v && !(i == 0 && std::signbit(v))) {
+    if (static_cast<double>(i) == v) {
+      if (i == 0 && std::signbit(v)) {
+        std::memcpy(at, "-0", 2);
+        return at + 2;
+      }
       const uint64_t u = i < 0 ? uint64_t(0) - uint64_t(i) : uint64_t(i);
       if (u < 100000 || u % 100000 != 0) {
         if (i < 0) *at++ = '-';
