@@ -101,12 +101,11 @@ class Out {
 }
 
 // A finite number as std::to_chars writes it at its shortest, into room for 32 characters;
-// returns the end. Whole numbers below 2^53 in size (a drawing's coordinates, sizes and flags)
-// are written as integers without the general conversion: every such number is a double of its
-// own, so its shortest digits are its own digits less their trailing zeros, and the fixed form
-// (all its digits) is the shorter or the equal one, which std::to_chars then takes, unless the
-// number ends in five zeros or more: "1e+05" and "1.2e+07" are shorter than the digits, and such
-// numbers go the general way. A negative zero (a direction's, often) is "-0".
+// returns the end. A whole number below 2^53 in size (a drawing's coordinates, sizes and flags)
+// is a double of its own, so its shortest digits are its own less their trailing zeros, and
+// std::to_chars writes all its digits unless the exponent form is shorter, which takes five
+// trailing zeros at least ("1e+05", "1.2e+07"). Whole numbers with fewer are written as integers,
+// without the general conversion; the others go the general way. A negative zero is "-0".
 [[gnu::always_inline]] inline char* shortest(char* at, double v) {
   constexpr double kExact = 9007199254740992.0;   // 2^53
   if (v > -kExact && v < kExact) {
