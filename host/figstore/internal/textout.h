@@ -78,13 +78,13 @@ class Out {
   char* end_;
 };
 
-// The decimal digits of a whole number below 2^32, two at a time from a table (the same
-// digits std::to_chars writes), into room for ten; returns their end.
+// The decimal digits of a whole number below 2^32, two at a time from a table of the pairs (the
+// same digits std::to_chars writes), into room for ten; returns their end.
+inline constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 [[gnu::always_inline]] inline char* digits(char* at, uint32_t v) {
-  static constexpr char kPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
   unsigned n = 1;
   for (uint32_t t = v; t >= 10; t /= 10) ++n;
   char* const e = at + n;
@@ -93,9 +93,9 @@ class Out {
     const uint32_t r = v % 100;
     v /= 100;
     d -= 2;
-    std::memcpy(d, kPairs + 2 * r, 2);
+    std::memcpy(d, kDigitPairs + 2 * r, 2);
   }
-  if (v >= 10) std::memcpy(d - 2, kPairs + 2 * v, 2);
+  if (v >= 10) std::memcpy(d - 2, kDigitPairs + 2 * v, 2);
   else d[-1] = char('0' + v);
   return e;
 }
@@ -132,27 +132,22 @@ class Out {
 // what it wrote into `at` (room for 24 characters).
 inline bool fixed2Fits(double v) { return v > -1e12 && v < 1e12; }
 inline char* fixed2(char* at, double v) {
-  long long k = std::llround(v * 100);
+  // The hundredths rounded as std::llround rounds them: the fraction of x is exact, for x is
+  // below 2^53 in size.
+  const double x = v * 100;
+  long long k = static_cast<long long>(x);
+  const double fraction = x - static_cast<double>(k);
+  if (fraction >= 0.5) ++k;
+  else if (fraction <= -0.5) --k;
   if (k < 0) {
     *at++ = '-';
     k = -k;
   }
-  // The digits go straight to their places: at least three (units and the two decimals).
-  unsigned long long u = static_cast<unsigned long long>(k);
-  size_t n = 3;
-  for (unsigned long long t = u / 1000; t; t /= 10) ++n;
-  char* const e = at + n + 1;   // with the point
-  char* d = e;
-  *--d = char('0' + u % 10);
-  u /= 10;
-  *--d = char('0' + u % 10);
-  u /= 10;
-  *--d = '.';
-  do {
-    *--d = char('0' + u % 10);
-    u /= 10;
-  } while (u);
-  return e;
+  const unsigned long long u = static_cast<unsigned long long>(k), units = u / 100;
+  at = units <= UINT32_MAX ? digits(at, static_cast<uint32_t>(units)) : std::to_chars(at, at + 24, units).ptr;
+  *at = '.';
+  std::memcpy(at + 1, kDigitPairs + 2 * (u % 100), 2);
+  return at + 3;
 }
 
 }  // namespace hs::text
