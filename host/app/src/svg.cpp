@@ -319,11 +319,38 @@ std::string drawingSvg() {
   std::vector<BGB_CSheet*> sheetList = hs::fig::sheets(zum);
   std::vector<std::vector<Shape>> shapes(sheetList.size());
   std::vector<Box> box(sheetList.size());
+  // Figures come in runs on one sheet and one layer: the sheet's place in the list and whether
+  // the layer is shown are looked up again only when they change. The first sheet drawn on is
+  // given room for a shape of each figure not seen yet (a drawing of one sheet: all of them),
+  // so that its list is not copied while it grows.
+  const size_t figureCount = hs::fig::figures(zum).size();
+  size_t seenFigures = 0;
+  bool reserved = false;
+  BGB_CSheet* lastSheet = nullptr;
+  size_t lastIndex = sheetList.size();
+  BGB_CIfLayer lastLayer;
+  bool layerKnown = false, layerShown = true;
   hs::fig::forEachFigure(zum, [&](B_FigNode* f) {
+    ++seenFigures;
     BGB_CSheet* s = bfigGetNodeSheet(f);
-    auto it = std::find(sheetList.begin(), sheetList.end(), s);
-    if (it == sheetList.end() || !bfigLayerOf(f).IsShown()) return;   // a hidden layer's figures are not drawn
-    size_t i = size_t(it - sheetList.begin());
+    if (s != lastSheet) {
+      lastSheet = s;
+      lastIndex = size_t(std::find(sheetList.begin(), sheetList.end(), s) - sheetList.begin());
+    }
+    if (lastIndex == sheetList.size()) return;
+    // a hidden layer's figures are not drawn
+    const BGB_CIfLayer layer = bfigLayerOf(f);
+    if (!layerKnown || layer.GetNumber() != lastLayer.GetNumber() || layer.GetZum() != lastLayer.GetZum()) {
+      lastLayer = layer;
+      layerShown = layer.IsShown();
+      layerKnown = true;
+    }
+    if (!layerShown) return;
+    const size_t i = lastIndex;
+    if (!reserved) {
+      shapes[i].reserve(std::max(figureCount, seenFigures) - seenFigures + 1);
+      reserved = true;
+    }
     // the extent is taken while the figure's data is at hand
     const size_t from = shapes[i].size();
     collectShapes(f, shapes[i]);

@@ -3,6 +3,7 @@
 // and appended apart.
 #pragma once
 #include <algorithm>
+#include <charconv>
 #include <sys/mman.h>
 #include <cmath>
 #include <cstddef>
@@ -77,33 +78,76 @@ class Out {
   char* end_;
 };
 
+// The decimal digits of a whole number below 2^32, two at a time from a table of the pairs (the
+// same digits std::to_chars writes), into room for ten; returns their end.
+inline constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+[[gnu::always_inline]] inline char* digits(char* at, uint32_t v) {
+  unsigned n = 1;
+  for (uint32_t t = v; t >= 10; t /= 10) ++n;
+  char* const e = at + n;
+  char* d = e;
+  while (v >= 100) {
+    const uint32_t r = v % 100;
+    v /= 100;
+    d -= 2;
+    std::memcpy(d, kDigitPairs + 2 * r, 2);
+  }
+  if (v >= 10) std::memcpy(d - 2, kDigitPairs + 2 * v, 2);
+  else d[-1] = char('0' + v);
+  return e;
+}
+
+// A finite number as std::to_chars writes it at its shortest, into room for 32 characters;
+// returns the end. A whole number below 2^53 in size (a drawing's coordinates, sizes and flags)
+// is a double of its own, so its shortest digits are its own less their trailing zeros, and
+// std::to_chars writes all its digits unless the exponent form is shorter, which takes five
+// trailing zeros at least ("1e+05", "1.2e+07"). Whole numbers with fewer are written as integers,
+// without the general conversion; the others go the general way. A negative zero is "-0".
+[[gnu::always_inline]] inline char* shortest(char* at, double v) {
+  constexpr double kExact = 9007199254740992.0;   // 2^53
+  if (v > -kExact && v < kExact) {
+    const int64_t i = static_cast<int64_t>(v);
+    if (static_cast<double>(i) == v) {
+      if (i == 0 && std::signbit(v)) {
+        std::memcpy(at, "-0", 2);
+        return at + 2;
+      }
+      const uint64_t u = i < 0 ? uint64_t(0) - uint64_t(i) : uint64_t(i);
+      if (u < 100000 || u % 100000 != 0) {
+        if (i < 0) *at++ = '-';
+        if (u <= UINT32_MAX) return digits(at, static_cast<uint32_t>(u));
+        return std::to_chars(at, at + 24, u).ptr;
+      }
+    }
+  }
+  return std::to_chars(at, at + 32, v).ptr;
+}
+
 // A number with two decimals, as printf's "%.2f" writes it after rounding to hundredths (halves
 // away from zero), never "-0.00"; for values below 10^12 in size, whose double lies within a
 // thousandth of its hundredths, so the digits are those of the rounded value. Returns the end of
 // what it wrote into `at` (room for 24 characters).
 inline bool fixed2Fits(double v) { return v > -1e12 && v < 1e12; }
 inline char* fixed2(char* at, double v) {
-  long long k = std::llround(v * 100);
+  // The hundredths rounded as std::llround rounds them: the fraction of x is exact, for x is
+  // below 2^53 in size.
+  const double x = v * 100;
+  long long k = static_cast<long long>(x);
+  const double fraction = x - static_cast<double>(k);
+  if (fraction >= 0.5) ++k;
+  else if (fraction <= -0.5) --k;
   if (k < 0) {
     *at++ = '-';
     k = -k;
   }
-  // The digits go straight to their places: at least three (units and the two decimals).
-  unsigned long long u = static_cast<unsigned long long>(k);
-  size_t n = 3;
-  for (unsigned long long t = u / 1000; t; t /= 10) ++n;
-  char* const e = at + n + 1;   // with the point
-  char* d = e;
-  *--d = char('0' + u % 10);
-  u /= 10;
-  *--d = char('0' + u % 10);
-  u /= 10;
-  *--d = '.';
-  do {
-    *--d = char('0' + u % 10);
-    u /= 10;
-  } while (u);
-  return e;
+  const unsigned long long u = static_cast<unsigned long long>(k), units = u / 100;
+  at = units <= UINT32_MAX ? digits(at, static_cast<uint32_t>(units)) : std::to_chars(at, at + 24, units).ptr;
+  *at = '.';
+  std::memcpy(at + 1, kDigitPairs + 2 * (u % 100), 2);
+  return at + 3;
 }
 
 }  // namespace hs::text

@@ -35,28 +35,6 @@ using namespace detail;
 std::map<uint32_t, void (*)(B_FigNode*, std::string&)>& jsonAlternates();
 using hs::text::Out;
 
-// The decimal digits of a whole number below 2^32, two at a time from a table (the same
-// digits std::to_chars writes), into room for ten; returns their end.
-[[gnu::always_inline]] inline char* digits(char* at, uint32_t v) {
-  static constexpr char kPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
-  unsigned n = 1;
-  for (uint32_t t = v; t >= 10; t /= 10) ++n;
-  char* const e = at + n;
-  char* d = e;
-  while (v >= 100) {
-    const uint32_t r = v % 100;
-    v /= 100;
-    d -= 2;
-    std::memcpy(d, kPairs + 2 * r, 2);
-  }
-  if (v >= 10) std::memcpy(d - 2, kPairs + 2 * v, 2);
-  else d[-1] = char('0' + v);
-  return e;
-}
-
 // A whole number as std::to_chars writes it; those that fit 32 bits without the general loop.
 template <class Int>
 [[gnu::always_inline]] inline void whole(Out& o, Int v) {
@@ -64,30 +42,23 @@ template <class Int>
   if constexpr (std::is_signed_v<Int>) {
     if (v >= -int64_t(UINT32_MAX) && v <= int64_t(UINT32_MAX)) {
       if (v < 0) *at++ = '-';
-      o.advance(digits(at, uint32_t(v < 0 ? -int64_t(v) : int64_t(v))));
+      o.advance(hs::text::digits(at, uint32_t(v < 0 ? -int64_t(v) : int64_t(v))));
       return;
     }
   } else if (uint64_t(v) <= UINT32_MAX) {
-    o.advance(digits(at, uint32_t(v)));
+    o.advance(hs::text::digits(at, uint32_t(v)));
     return;
   }
   o.advance(std::to_chars(at, at + 24, v).ptr);
 }
 
-// A number as std::to_chars writes it at its shortest. Whole numbers below 10^5 (most of a
-// drawing's coordinates, sizes and flags) are written as integers: the same digits, since the
-// shortest form of such a number never takes an exponent, without the general conversion.
+// A number as std::to_chars writes it at its shortest; what is not a number as null.
 [[gnu::always_inline]] inline void num(Out& o, double v) {
   if (!std::isfinite(v)) {
     o += "null";
     return;
   }
-  if (v > -1e5 && v < 1e5 && v == double(int32_t(v)) && !(v == 0 && std::signbit(v))) {
-    whole(o, int32_t(v));
-    return;
-  }
-  char* at = o.room(32);
-  o.advance(std::to_chars(at, at + 32, v).ptr);
+  o.advance(hs::text::shortest(o.room(32), v));
 }
 
 // "0x" and the value in capital hexadecimal digits.
@@ -123,9 +94,24 @@ void escapeTo(Out& o, std::string_view s) {
   o.put(s.substr(from));
 }
 
-// A text as a JSON string; only texts with other than ASCII letters are converted.
+// A text as a JSON string; only texts with other than ASCII letters are converted. A text of
+// plain ASCII with nothing to escape (most part codes and names) is copied as it is read, in
+// one pass; any other is written again from its start through the escaping.
 void str(Out& o, std::string_view cp932) {
-  o += '"';
+  char* const at = o.room(cp932.size() + 2);
+  at[0] = '"';
+  size_t i = 0;
+  for (; i < cp932.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(cp932[i]);
+    if (c < 0x20 || c == '"' || c == '\\' || c >= 0x80) break;
+    at[1 + i] = char(c);
+  }
+  if (i == cp932.size()) {
+    at[1 + i] = '"';
+    o.advance(at + i + 2);
+    return;
+  }
+  o.advance(at + 1);
   if (isAscii(cp932)) escapeTo(o, cp932);
   else escapeTo(o, hs::cp932ToUtf8(std::string(cp932)));
   o += '"';
@@ -195,6 +181,23 @@ struct Scratch {
   std::string extra;   // what other libraries write of a figure
 };
 
+// A grid line's tag (its circle at an end), when it has one.
+void wickTag(Out& o, const NodeBox* n) {
+  B_CFormWick w;
+  if (!bwickGetRecord(const_cast<NodeBox*>(n), &w) || !w.tagged) return;
+  o += ",\"tag\":{\"position\":";
+  whole(o, w.tagPos);
+  o += ",\"height\":";
+  num(o, w.tagHeight);
+  o += ",\"diameter\":";
+  num(o, w.tagDiameter);
+  o += ",\"gap\":";
+  num(o, w.tagGap);
+  o += ",\"font\":";
+  str(o, std::string(w.font.GetString()));
+  o += '}';
+}
+
 void figure(Out& o, const NodeBox* n, Scratch& scratch) {
   const FigData& f = n->fig;
   o += "{\"id\":";
@@ -241,21 +244,7 @@ void figure(Out& o, const NodeBox* n, Scratch& scratch) {
     o += ",\"text\":";
     str(o, f.text.str());
   }
-  B_CFormWick w;
-  if ((n->kind & 0xFFFF) == BWICK_KIND && f.attrs.count(BWICK_KIND) &&
-      bwickGetRecord(const_cast<NodeBox*>(n), &w) && w.tagged) {
-    o += ",\"tag\":{\"position\":";
-    whole(o, w.tagPos);
-    o += ",\"height\":";
-    num(o, w.tagHeight);
-    o += ",\"diameter\":";
-    num(o, w.tagDiameter);
-    o += ",\"gap\":";
-    num(o, w.tagGap);
-    o += ",\"font\":";
-    str(o, std::string(w.font.GetString()));
-    o += '}';
-  }
+  if ((n->kind & 0xFFFF) == BWICK_KIND && f.attrs.count(BWICK_KIND)) wickTag(o, n);
   o += ",\"ports\":[";
   // The partners, in ascending order without repeats; written before the children are, so
   // one list serves every figure.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 #include "bform.h"
+#include "bgb_iflayer.h"
 #include "bzicreate.h"
 #include "figstore.h"
 #include "figstore_internal.h"
@@ -143,6 +144,47 @@ TEST_F(Svg, SizeStrokesSheetNamesAndScaleBar) {
   const std::string digits = m[2];
   EXPECT_NE(std::string("125").find(digits[0]), std::string::npos) << digits;
   EXPECT_EQ(digits.find_first_not_of('0', 1), std::string::npos) << digits;
+}
+
+// The figures of a hidden layer are left out, on every sheet, however the figures alternate
+// between sheets and layers; the others are each drawn once, in their own sheet's group.
+TEST_F(Svg, HiddenLayersAreLeftOutOnEverySheet) {
+  BGB_CSheet* second = hs::fig::addSheet(zum, "2");
+  hs::fig::layers(zum).push_back({5, "hidden", 0, 0, 0});
+  hs::fig::layers(zum).push_back({6, "shown", 0, BGB_LAYER_STATE_USED, 0});
+  hs::fig::layers(zum).push_back({7, "locked", 0, BGB_LAYER_STATE_SHOWN, 0});
+  struct Case {
+    BGB_CSheet* sheet;
+    int32_t layer;
+    bool drawn;
+  };
+  const Case cases[] = {{sheet, 0, true},   {sheet, 5, false},  {second, 5, false}, {second, 6, true},
+                        {sheet, 6, true},   {sheet, 5, false},  {sheet, 5, false},  {second, 0, true},
+                        {sheet, 0, true},   {second, 5, false}, {second, 7, true},  {sheet, 7, true},
+                        {sheet, 9, true}};   // a layer the drawing lacks is shown
+  std::vector<uint32_t> ids;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    B_FigNode* f = hs::fig::createFigure(cases[i].sheet, 8);
+    hs::fig::data(f)->points = {{double(i) * 100, 0, 0}, {double(i) * 100 + 50, 0, 0}};
+    hs::fig::data(f)->layer = cases[i].layer;
+    hs::fig::touch(f);
+    ids.push_back(f->id);
+  }
+  const std::string svg = hs::app::drawingSvg();
+  auto group = [&](int no) {
+    const size_t from = svg.find("<g class=\"sheet\" data-sheet=\"" + std::to_string(no) + "\"");
+    if (from == std::string::npos) return std::string();
+    return svg.substr(from, svg.find("<g class=\"s", from + 1) - from);
+  };
+  const std::string first = group(1), other = group(2);
+  ASSERT_FALSE(first.empty());
+  ASSERT_FALSE(other.empty());
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const std::string mark = "data-id=\"" + std::to_string(ids[i]) + "\"";
+    const std::string& own = cases[i].sheet == sheet ? first : other;
+    EXPECT_EQ(count(own, mark), cases[i].drawn ? 1u : 0u) << i;
+    EXPECT_EQ(count(svg, mark), cases[i].drawn ? 1u : 0u) << i;
+  }
 }
 
 // A text hangs from its insertion point as its alignment says: a note aligned right and at its

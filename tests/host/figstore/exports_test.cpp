@@ -105,11 +105,11 @@ TEST_F(Exports, JsonCarriesTheSessionLog) {
 }
 
 // Numbers are written as std::to_chars writes them at their shortest, on both sides of the
-// whole-number shortcut (below 10^5, where the shortest form never takes an exponent), for
-// negative zero and for what is not a number.
+// whole-number shortcut's bounds, for negative zero and for what is not a number.
 TEST_F(Exports, NumbersAreWrittenAtTheirShortest) {
   const double values[] = {0.0, -0.0, 1.0, -1.0, 9.0, 10.0, -10.0, 99.0, 100.0, 999.0, 1000.0, -9999.0, 10000.0,
-                           2800.0, 99999.0, -99999.0, 100000.0, -100000.0, 1e5 + 1,
+                           2800.0, 99999.0, -99999.0, 100000.0, -100000.0, 1e5 + 1, 948000.0, -948000.0,
+                           1e6, 1.2e6, 1.2e7, 4294967296.0, 9007199254740991.0, 9007199254740992.0,
                            123456789.0, 1e15, 1e21, 0.5, -0.25, 2800.5, 99999.5, 1.0 / 3, 1e-7,
                            std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min(),
                            std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()};
@@ -127,6 +127,32 @@ TEST_F(Exports, NumbersAreWrittenAtTheirShortest) {
   hs::fig::touch(node);
   const std::string text = hs::fig::drawingJson();
   EXPECT_NE(text.find(expected), std::string::npos) << text;
+}
+
+// A figure's text as a JSON string: plain ASCII as it is, the characters JSON escapes escaped
+// (wherever they stand in the text), CP932 as UTF-8.
+TEST_F(Exports, TextsAreEscapedAndConverted) {
+  struct Case {
+    std::string text, json;
+  };
+  const Case cases[] = {
+      {"DDCTD01STT", "\"DDCTD01STT\""},
+      {"\"", "\"\\\"\""},
+      {"say \"A\"", "\"say \\\"A\\\"\""},
+      {"C:\\dir\\", "\"C:\\\\dir\\\\\""},
+      {"tab\tnew\nline\rend", "\"tab\\tnew\\nline\\rend\""},
+      {std::string("\x01x\x1f", 3), "\"\\u0001x\\u001f\""},
+      {"\x83\x58\x83\x67 \"1\"", "\"" + U(u8"スト") + " \\\"1\\\"\""},
+      {"\x82\xa0", "\"" + U(u8"あ") + "\""},
+  };
+  for (const Case& c : cases) {
+    hs::resetAll();
+    B_FigNode* node = hs::fig::createFigure(hs::fig::currentDrawing()->firstSheet, FIG_KIND_TEXT);
+    hs::fig::data(node)->text = c.text;
+    hs::fig::touch(node);
+    const std::string text = hs::fig::drawingJson();
+    EXPECT_NE(text.find(",\"text\":" + c.json + ","), std::string::npos) << c.json << "\n" << text;
+  }
 }
 
 // Whole numbers of a figure's own fields, at the ends of their ranges, as std::to_chars writes them.
@@ -182,7 +208,9 @@ TEST(TextOut, HundredthsAsPrintfWritesThem) {
     return std::string(buf, hs::text::fixed2(buf, v));
   };
   std::vector<double> values = {0, -0.0, 0.004, -0.004, 0.005, -0.005, 0.015, 1.005, 2.675, 123.455, -123.455,
-                                99.995, 999999.999, -1e-300, 1e12 - 0.01, -(1e12 - 0.01), 5e11 + 0.125, 4503.599};
+                                99.995, 999999.999, -1e-300, 1e12 - 0.01, -(1e12 - 0.01), 5e11 + 0.125, 4503.599,
+                                0.125, -0.125, 0.625, -0.0025, 0.004999999999999999, -0.004999999999999999,
+                                42949672.95, 42949672.96, -42949672.965};
   uint64_t x = 88172645463325252ull;
   for (int i = 0; i < 20000; ++i) {   // spread over every size up to the bound
     x ^= x << 13, x ^= x >> 7, x ^= x << 17;
@@ -195,6 +223,42 @@ TEST(TextOut, HundredthsAsPrintfWritesThem) {
   }
   EXPECT_FALSE(hs::text::fixed2Fits(1e12));
   EXPECT_FALSE(hs::text::fixed2Fits(-1e12));
+}
+
+// The export's numbers at their shortest: the bytes std::to_chars writes, for whole numbers
+// on both sides of each bound of the integer shortcut (five trailing zeros, where the exponent
+// form can be the shorter one; ties, where the fixed form is kept; 2^32; 2^53) and for numbers
+// with decimals, tiny and huge ones.
+TEST(TextOut, ShortestAsToCharsWritesIt) {
+  auto toChars = [](double v) {
+    char buf[64];
+    return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+  };
+  auto shortest = [](double v) {
+    char buf[32];
+    return std::string(buf, hs::text::shortest(buf, v));
+  };
+  const double p53 = 9007199254740992.0;
+  std::vector<double> values = {0.0, -0.0, 1, -1, 9, 10, 99999, -99999, 100000, -100000, 100001, 199999, 200000,
+                                948000, -948000, 900000, 1e6, -1e6, 1.2e6, 1.2e7, 1234500000, 12345600000,
+                                120000000, 1200000, 1000010, 4294967295.0, 4294967296.0, -4294967295.0,
+                                -4294967296.0, 4294967300.0, p53 - 1, -(p53 - 1), p53, -p53, p53 + 2, 1e15, 1e16,
+                                1e21, 1e22, 123456789012345680.0, 0.5, -0.25, 1e-7, 2800.5, 99999.5, 100000.5,
+                                1.0 / 3, 4294967295.5, std::numeric_limits<double>::max(),
+                                std::numeric_limits<double>::lowest(), std::numeric_limits<double>::min(),
+                                std::numeric_limits<double>::denorm_min()};
+  uint64_t x = 88172645463325252ull;
+  auto next = [&] { return x ^= x << 13, x ^= x >> 7, x ^= x << 17; };
+  for (int i = 0; i < 20000; ++i) {
+    // whole numbers of every length, with up to nine trailing zeros
+    uint64_t u = next() % 100000000000000ull;
+    for (uint64_t z = next() % 10; z--;) u *= 10;
+    const double w = double(u % (uint64_t(1) << 53));
+    values.push_back(next() & 1 ? -w : w);
+    // and numbers with decimals
+    values.push_back(w / double(1 + next() % 1000) * (next() & 1 ? 1 : -1));
+  }
+  for (double v : values) ASSERT_EQ(shortest(v), toChars(v)) << v;
 }
 
 TEST_F(Exports, EmptyDrawingStillExports) {
