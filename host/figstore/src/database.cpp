@@ -117,32 +117,41 @@ class BranchPool {
   static thread_local Run t_run;
   static thread_local RunReturn t_return;
 
+  // The freed boxes are a list of runs of up to kRun boxes, the last freed first, so that a
+  // thread takes a whole run at once without walking the boxes under the lock. A freed box
+  // begins with its successor in its run (null at the run's end); the first box of a run also
+  // knows the next run and how many boxes its own run has. The boxes come out in the order
+  // they were freed, the last first, as from one list.
+  struct FreeBox {
+    void* next;
+    FreeBox* nextRun;
+    size_t count;
+  };
+  static_assert(sizeof(FreeBox) <= kSize, "a freed box holds its links");
   void push(void* p) {
-    *static_cast<void**>(p) = m_free;
-    m_free = p;
+    auto* f = static_cast<FreeBox*>(p);
+    auto* top = static_cast<FreeBox*>(m_free);
+    if (top) ASAN_UNPOISON_MEMORY_REGION(top, sizeof(FreeBox));
+    if (top && top->count < kRun) *f = {top, top->nextRun, top->count + 1};
+    else *f = {nullptr, top, 1};
+    if (top) ASAN_POISON_MEMORY_REGION(top, kSize);
+    m_free = f;
     ++m_freeCount;
     ASAN_POISON_MEMORY_REGION(p, kSize);   // a freed box is read by nobody, the list aside
   }
-  // Fills an empty run: freed boxes when the pool has some, else a stretch of the block.
+  // Fills an empty run: the last run of freed boxes when the pool has some, else a stretch of
+  // the block.
   void fill(Run& r) {
     t_return.armed = true;
     std::lock_guard<std::mutex> l(m_lock);
     if (m_free) {
-      // the first kRun boxes of the list, in the order the pool would hand them out
-      void* last = m_free;
-      size_t k = 1;
-      ASAN_UNPOISON_MEMORY_REGION(last, kSize);
-      for (void* after; k < kRun && (after = *static_cast<void**>(last)); ++k) {
-        ASAN_POISON_MEMORY_REGION(last, kSize);
-        last = after;
-        ASAN_UNPOISON_MEMORY_REGION(last, kSize);
-      }
-      r.free = m_free;
-      r.freeCount = k;
-      m_free = *static_cast<void**>(last);
-      m_freeCount -= k;
-      *static_cast<void**>(last) = nullptr;
-      ASAN_POISON_MEMORY_REGION(last, kSize);
+      auto* head = static_cast<FreeBox*>(m_free);
+      ASAN_UNPOISON_MEMORY_REGION(head, sizeof(FreeBox));
+      r.free = head;
+      r.freeCount = head->count;
+      m_free = head->nextRun;
+      m_freeCount -= head->count;
+      ASAN_POISON_MEMORY_REGION(head, kSize);
       return;
     }
     if (m_next == m_end) {
