@@ -983,13 +983,6 @@ bool stringOf(sqlite3_stmt* s, int col, hs::fig::FigText& out) {
   else out.clear();
   return true;
 }
-bool stringOf(sqlite3_stmt* s, int col, hs::fig::PartCode& out) {
-  const uint8_t* p;
-  size_t n;
-  if (!blobOf(s, col, p, n)) return false;
-  out.assign(std::string_view(reinterpret_cast<const char*>(p), n));
-  return true;
-}
 bool intOf(sqlite3_stmt* s, int col, int64_t lo, int64_t hi, int64_t& out) {
   sqlite3_value* v = sqlite3_column_value(s, col);
   if (sqlite3_value_type(v) != SQLITE_INTEGER) return false;
@@ -1275,6 +1268,7 @@ void readRange(sqlite3* db, Stmt& st, Range& r, size_t sheets, int64_t nextId, b
   constexpr int64_t I32_MIN = INT32_MIN, I32_MAX = INT32_MAX, U32_MAX = UINT32_MAX;
   constexpr auto& T = kFigureTable;
   hs::fig::detail::LastShared shared;
+  hs::fig::PartCode lastCode;
   if (st.s) {
     sqlite3_reset(st.s);
   } else {
@@ -1308,7 +1302,16 @@ void readRange(sqlite3* db, Stmt& st, Range& r, size_t sheets, int64_t nextId, b
     FigData& f = node->fig;
     const uint8_t* p;
     size_t n;
-    if (!stringOf(st.s, T.at("code"), f.code) || !stringOf(st.s, T.at("text"), f.text)) return bad("text");
+    if (!blobOf(st.s, T.at("code"), p, n)) return bad("text");
+    // Rows one after another mostly share their part code: the one before answers without a look-up.
+    const std::string& before = lastCode.str();
+    if (n == before.size() && (!n || std::memcmp(p, before.data(), n) == 0)) {
+      f.code = lastCode;
+    } else {
+      f.code.assign(std::string_view(reinterpret_cast<const char*>(p), n));
+      lastCode = f.code;
+    }
+    if (!stringOf(st.s, T.at("text"), f.text)) return bad("text");
     if (!intOf(st.s, T.at("layer"), I32_MIN, I32_MAX, layer) || !intOf(st.s, T.at("color"), 0, U32_MAX, color) ||
         !intOf(st.s, T.at("lineType"), I32_MIN, I32_MAX, lineType) ||
         !intOf(st.s, T.at("lineWidth"), I32_MIN, I32_MAX, lineWidth))

@@ -715,6 +715,34 @@ void sql(const std::string& file, const char* statement) {
   sqlite3_close(db);
 }
 
+// Figures one after another with the same part code, another of the same length, none, and
+// back: each opens with its own code, read in one range or in ranges of two rows.
+TEST_F(Files, PartCodesComeBackFigureByFigure) {
+  const char* codes[] = {"DDCTD01STT", "DDCTD01STT", "DDCTD01ELB", "", "", "DDCTD01STT", "X", "DDCTD01ELB"};
+  BGB_CSheet* sheet = hs::fig::currentDrawing()->firstSheet;
+  std::vector<uint32_t> ids;
+  for (const char* c : codes) {
+    B_FigNode* n = hs::fig::createFigure(sheet, FIG_KIND_MEMBER);
+    hs::fig::data(n)->code = c;
+    hs::fig::data(n)->points = {{double(ids.size()), 0, 0}, {double(ids.size()) + 1, 0, 0}};
+    hs::fig::touch(n);
+    ids.push_back(n->id);
+  }
+  std::string err;
+  ASSERT_TRUE(hs::fig::saveDrawing(file, &err)) << err;
+  for (size_t rows : {size_t(0), size_t(2)}) {
+    SCOPED_TRACE(rows);
+    hs::fig::setOpenRangeRows(rows);
+    hs::fig::newDrawing();
+    ASSERT_TRUE(hs::fig::openDrawing(file, &err)) << err;
+    for (size_t i = 0; i < ids.size(); ++i) {
+      B_FigNode* n = bfigNode(hs::fig::currentDrawing(), ids[i]);
+      ASSERT_NE(n, nullptr) << i;
+      EXPECT_EQ(hs::fig::data(n)->code.str(), codes[i]) << i;
+    }
+  }
+}
+
 // A figure's attribute groups as a file keeps them: each group its kind and length (four bytes
 // each, low byte first), then its bytes; a group of kind k here holds 9 + k % 5 bytes of k.
 std::vector<uint8_t> groupBytes(uint32_t kind) { return std::vector<uint8_t>(9 + kind % 5, uint8_t(kind)); }
