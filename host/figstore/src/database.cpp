@@ -118,40 +118,57 @@ class BranchPool {
   static thread_local RunReturn t_return;
 
   // The freed boxes are a list of runs of up to kRun boxes, the last freed first, so that a
-  // thread takes a whole run at once without walking the boxes under the lock. A freed box
+  // thread takes its boxes a run at once without walking them under the lock. A freed box
   // begins with its successor in its run (null at the run's end); the first box of a run also
-  // knows the next run and how many boxes its own run has. The boxes come out in the order
-  // they were freed, the last first, as from one list.
+  // knows the next run, its own run's last box and how many boxes it has. Only the first run
+  // can be short (boxes go to it until it is full). The boxes come out in the order they were
+  // freed, the last first, as from one list.
   struct FreeBox {
     void* next;
     FreeBox* nextRun;
+    FreeBox* last;
     size_t count;
   };
   static_assert(sizeof(FreeBox) <= kSize, "a freed box holds its links");
+  static void unseal(FreeBox* b) { ASAN_UNPOISON_MEMORY_REGION(b, sizeof(FreeBox)); }
+  static void seal(FreeBox* b) { ASAN_POISON_MEMORY_REGION(b, kSize); }   // a freed box is read by nobody, the list aside
   void push(void* p) {
     auto* f = static_cast<FreeBox*>(p);
     auto* top = static_cast<FreeBox*>(m_free);
-    if (top) ASAN_UNPOISON_MEMORY_REGION(top, sizeof(FreeBox));
-    if (top && top->count < kRun) *f = {top, top->nextRun, top->count + 1};
-    else *f = {nullptr, top, 1};
-    if (top) ASAN_POISON_MEMORY_REGION(top, kSize);
+    if (top) unseal(top);
+    if (top && top->count < kRun) *f = {top, top->nextRun, top->last, top->count + 1};
+    else *f = {nullptr, top, f, 1};
+    if (top) seal(top);
     m_free = f;
     ++m_freeCount;
-    ASAN_POISON_MEMORY_REGION(p, kSize);   // a freed box is read by nobody, the list aside
+    seal(f);
   }
-  // Fills an empty run: the last run of freed boxes when the pool has some, else a stretch of
-  // the block.
+  // Fills an empty run: the first run of freed boxes when the pool has some (with the one after
+  // it when it is short, as while a replaced drawing is being freed), else a stretch of the block.
   void fill(Run& r) {
     t_return.armed = true;
     std::lock_guard<std::mutex> l(m_lock);
     if (m_free) {
       auto* head = static_cast<FreeBox*>(m_free);
-      ASAN_UNPOISON_MEMORY_REGION(head, sizeof(FreeBox));
+      unseal(head);
+      size_t count = head->count;
+      FreeBox* rest = head->nextRun;
+      if (count < kRun && rest) {
+        FreeBox* last = head->last;
+        unseal(last);
+        unseal(rest);
+        last->next = rest;   // the two runs as one
+        count += rest->count;
+        FreeBox* after = rest->nextRun;
+        seal(rest);
+        if (last != head) seal(last);
+        rest = after;
+      }
       r.free = head;
-      r.freeCount = head->count;
-      m_free = head->nextRun;
-      m_freeCount -= head->count;
-      ASAN_POISON_MEMORY_REGION(head, kSize);
+      r.freeCount = count;
+      m_free = rest;
+      m_freeCount -= count;
+      seal(head);
       return;
     }
     if (m_next == m_end) {
