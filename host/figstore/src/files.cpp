@@ -1336,20 +1336,6 @@ void readRange(sqlite3* db, Stmt& st, Range& r, size_t sheets, int64_t nextId, b
   }
 }
 
-// Places top-level figures just joined in the index. The extent of one without members is
-// worked out here, on the thread that places it, and not by the readers, which set the pace of
-// an open; the index works out those of the others itself.
-void placeTops(Grid& grid, NodeBox* const* tops, size_t count) {
-  for (size_t i = 0; i < count; ++i) {
-    NodeBox* n = tops[i];
-    if (n->indexed || !n->kids().empty()) continue;
-    Extent e;
-    extentOf(n, e);
-    n->setExt(e);
-  }
-  grid.placeAll(tops, count);
-}
-
 // Places the opened top-level figures in the spatial index on a thread of its own, range by
 // range in the order they were joined, while the next ranges are joined. Only this thread
 // writes the index until `drain` has returned.
@@ -1389,7 +1375,7 @@ class Indexer {
       m_queue.pop_front();
       m_busy = true;
       l.unlock();
-      placeTops(m_grid, batch.data(), batch.size());
+      m_grid.placeAll(batch.data(), batch.size());
       l.lock();
       m_busy = false;
       if (m_queue.empty()) m_idle.notify_all();
@@ -1444,6 +1430,11 @@ bool joinRows(Drawing* d, const std::vector<BGB_CSheet*>& sheetList, Range& r, s
     if (f && indexer && f->seq < rangeSeq) indexer->drain();
     attachNode(d, x.node, sheetList[x.sheet], par, x.id);
     if (!par) {
+      // Its extent as it stands (the index works it out again once members join it): here, and
+      // not by the readers, which set the pace of an open.
+      Extent e;
+      extentOf(x.node, e);
+      x.node->setExt(e);
       tops.push_back(x.node);
       continue;
     }
@@ -1461,7 +1452,7 @@ bool joinRows(Drawing* d, const std::vector<BGB_CSheet*>& sheetList, Range& r, s
     tops = {};
     tops.reserve(s_rowsPerRange);
   } else {
-    placeTops(d->grid, tops.data(), tops.size());
+    d->grid.placeAll(tops.data(), tops.size());
   }
   tops.clear();
   return true;
