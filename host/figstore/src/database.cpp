@@ -117,32 +117,58 @@ class BranchPool {
   static thread_local Run t_run;
   static thread_local RunReturn t_return;
 
+  // The freed boxes are a list of runs of up to kRun boxes, the last freed first, so that a
+  // thread takes its boxes a run at once without walking them under the lock. A freed box
+  // begins with its successor in its run (null at the run's end); the first box of a run also
+  // knows the next run, its own run's last box and how many boxes it has. Only the first run
+  // can be short (boxes go to it until it is full). The boxes come out in the order they were
+  // freed, the last first, as from one list.
+  struct FreeBox {
+    void* next;
+    FreeBox* nextRun;
+    FreeBox* last;
+    size_t count;
+  };
+  static_assert(sizeof(FreeBox) <= kSize, "a freed box holds its links");
+  static void unseal(FreeBox* b) { ASAN_UNPOISON_MEMORY_REGION(b, sizeof(FreeBox)); }
+  static void seal(FreeBox* b) { ASAN_POISON_MEMORY_REGION(b, kSize); }   // a freed box is read by nobody, the list aside
   void push(void* p) {
-    *static_cast<void**>(p) = m_free;
-    m_free = p;
+    auto* f = static_cast<FreeBox*>(p);
+    auto* top = static_cast<FreeBox*>(m_free);
+    if (top) unseal(top);
+    if (top && top->count < kRun) *f = {top, top->nextRun, top->last, top->count + 1};
+    else *f = {nullptr, top, f, 1};
+    if (top) seal(top);
+    m_free = f;
     ++m_freeCount;
-    ASAN_POISON_MEMORY_REGION(p, kSize);   // a freed box is read by nobody, the list aside
+    seal(f);
   }
-  // Fills an empty run: freed boxes when the pool has some, else a stretch of the block.
+  // Fills an empty run: the first run of freed boxes when the pool has some (with the one after
+  // it when it is short, as while a replaced drawing is being freed), else a stretch of the block.
   void fill(Run& r) {
     t_return.armed = true;
     std::lock_guard<std::mutex> l(m_lock);
     if (m_free) {
-      // the first kRun boxes of the list, in the order the pool would hand them out
-      void* last = m_free;
-      size_t k = 1;
-      ASAN_UNPOISON_MEMORY_REGION(last, kSize);
-      for (void* after; k < kRun && (after = *static_cast<void**>(last)); ++k) {
-        ASAN_POISON_MEMORY_REGION(last, kSize);
-        last = after;
-        ASAN_UNPOISON_MEMORY_REGION(last, kSize);
+      auto* head = static_cast<FreeBox*>(m_free);
+      unseal(head);
+      size_t count = head->count;
+      FreeBox* rest = head->nextRun;
+      if (count < kRun && rest) {
+        FreeBox* last = head->last;
+        unseal(last);
+        unseal(rest);
+        last->next = rest;   // the two runs as one
+        count += rest->count;
+        FreeBox* after = rest->nextRun;
+        seal(rest);
+        if (last != head) seal(last);
+        rest = after;
       }
-      r.free = m_free;
-      r.freeCount = k;
-      m_free = *static_cast<void**>(last);
-      m_freeCount -= k;
-      *static_cast<void**>(last) = nullptr;
-      ASAN_POISON_MEMORY_REGION(last, kSize);
+      r.free = head;
+      r.freeCount = count;
+      m_free = rest;
+      m_freeCount -= count;
+      seal(head);
       return;
     }
     if (m_next == m_end) {

@@ -178,17 +178,30 @@ size_t appendBytes(const std::string& s, std::vector<uint8_t>& out) {
 
 bool decodePoints(const uint8_t* p, size_t n, std::vector<tagRPT3>& out) {
   if (n % kPointBytes) return false;
-  Loader r{p};
   out.resize(n / kPointBytes);
-  for (auto& pt : out) pt = r.pt();
+  // A point is kept as the three little-endian doubles it is saved as.
+  if constexpr (std::endian::native == std::endian::little && sizeof(tagRPT3) == kPointBytes &&
+                std::is_trivially_copyable_v<tagRPT3>) {
+    if (n) std::memcpy(static_cast<void*>(out.data()), p, n);
+  } else {
+    Loader r{p};
+    for (auto& pt : out) pt = r.pt();
+  }
   return true;
 }
 
-bool decodePorts(const uint8_t* p, size_t n, std::vector<FigPort>& out) {
-  if (n % kPortBytes) return false;
-  Loader r{p};
-  out.resize(n / kPortBytes);
-  for (auto& port : out) {
+// Walks a block of saved ports, each read where the vector made of them keeps it (not
+// made first and written over).
+struct PortReader {
+  using iterator_category = std::forward_iterator_tag;
+  using value_type = FigPort;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const FigPort*;
+  using reference = FigPort;
+  const uint8_t* p;
+  FigPort operator*() const {
+    Loader r{p};
+    FigPort port;
     port.pos = r.pt();
     port.dir = r.pt();
     for (double& s : port.size) s = r.f64();
@@ -197,36 +210,74 @@ bool decodePorts(const uint8_t* p, size_t n, std::vector<FigPort>& out) {
     port.partner = r.le<uint32_t>();
     port.partnerPort = r.le<int16_t>();
     port.tap = r.le<int16_t>();
+    return port;
   }
+  PortReader& operator++() {
+    p += kPortBytes;
+    return *this;
+  }
+  PortReader operator++(int) {
+    PortReader was = *this;
+    p += kPortBytes;
+    return was;
+  }
+  bool operator==(const PortReader&) const = default;
+};
+
+bool decodePorts(const uint8_t* p, size_t n, std::vector<FigPort>& out) {
+  if (n % kPortBytes) return false;
+  out.assign(PortReader{p}, PortReader{p + n});
   return true;
 }
 
 // The groups of the kinds kept once (sharedAttrKind) are taken through `shared` when given.
 bool decodeBlocks(const uint8_t* p, size_t n, hs::fig::AttrMap& out, hs::fig::detail::LastShared* shared = nullptr) {
-  // The blocks are gathered first, so that the map takes one allocation.
-  thread_local std::vector<hs::fig::AttrMap::Piece> pieces;
-  pieces.clear();
+  using Piece = hs::fig::AttrMap::Piece;
+  if (!n) {   // most figures have no alternate attributes
+    out.assign(nullptr, 0);
+    return true;
+  }
+  // The blocks are gathered first, so that the map takes one allocation: on the stack for the
+  // few a figure mostly has.
+  constexpr size_t kFew = 16;
+  union Few {   // left unset: a piece is made in it as it is read
+    Few() {}
+    Piece at[kFew];
+  } few;
+  std::vector<Piece> many;
+  size_t count = 0;
   Reader r{p, n};
   bool sorted = true;
+  uint32_t lastKind = 0;
   while (r.ok && r.left) {
     uint32_t kind = r.u32();
     uint32_t len = r.u32();
     if (!r.take(len)) return false;
-    if (!pieces.empty() && pieces.back().key >= kind) sorted = false;
-    pieces.push_back({kind, r.p, len});
+    if (count && lastKind >= kind) sorted = false;
+    lastKind = kind;
+    if (count < kFew) {
+      new (&few.at[count]) Piece{kind, r.p, len};
+    } else {
+      if (count == kFew) many.assign(few.at, few.at + kFew);
+      many.push_back({kind, r.p, len});
+    }
+    ++count;
     r.p += len, r.left -= len;
   }
+  Piece* pieces = count <= kFew ? few.at : many.data();
   if (!r.ok) return false;
   if (!sorted) {
-    std::stable_sort(pieces.begin(), pieces.end(), [](const auto& a, const auto& b) { return a.key < b.key; });
-    for (size_t i = 1; i < pieces.size(); ++i)
+    std::stable_sort(pieces, pieces + count, [](const auto& a, const auto& b) { return a.key < b.key; });
+    for (size_t i = 1; i < count; ++i)
       if (pieces[i].key == pieces[i - 1].key) return false;
   }
   if (shared)
-    for (auto& piece : pieces)
+    for (size_t i = 0; i < count; ++i) {
+      Piece& piece = pieces[i];
       if (piece.len > hs::fig::AttrMap::kShareAbove && hs::fig::detail::sharedAttrKind(piece.key))
         if ((piece.kept = shared->blockFor(piece.key, piece.p, piece.len))) piece.held = true;
-  out.assign(pieces.data(), pieces.size());
+    }
+  out.assign(pieces, count);
   return true;
 }
 
@@ -932,13 +983,6 @@ bool stringOf(sqlite3_stmt* s, int col, hs::fig::FigText& out) {
   else out.clear();
   return true;
 }
-bool stringOf(sqlite3_stmt* s, int col, hs::fig::PartCode& out) {
-  const uint8_t* p;
-  size_t n;
-  if (!blobOf(s, col, p, n)) return false;
-  out.assign(std::string_view(reinterpret_cast<const char*>(p), n));
-  return true;
-}
 bool intOf(sqlite3_stmt* s, int col, int64_t lo, int64_t hi, int64_t& out) {
   sqlite3_value* v = sqlite3_column_value(s, col);
   if (sqlite3_value_type(v) != SQLITE_INTEGER) return false;
@@ -1217,14 +1261,20 @@ struct Range {
   }
 };
 
-// Reads the rows of one range and checks each by itself.
-void readRange(sqlite3* db, Range& r, size_t sheets, int64_t nextId, bool rebuild, const std::atomic<bool>& stop) {
+// Reads the rows of one range and checks each by itself. `st` is the connection's query of a
+// range, made here the first time and used again for the connection's next ranges.
+void readRange(sqlite3* db, Stmt& st, Range& r, size_t sheets, int64_t nextId, bool rebuild,
+               const std::atomic<bool>& stop) {
   constexpr int64_t I32_MIN = INT32_MIN, I32_MAX = INT32_MAX, U32_MAX = UINT32_MAX;
   constexpr auto& T = kFigureTable;
-  Stmt st;
   hs::fig::detail::LastShared shared;
-  std::string q = "SELECT " + T.names() + " FROM " + std::string(T.name) + " WHERE ord >= ?1 AND ord <= ?2 ORDER BY ord";
-  if (!prepare(db, q.c_str(), st, &r.readError)) return;
+  hs::fig::PartCode lastCode;
+  if (st.s) {
+    sqlite3_reset(st.s);
+  } else {
+    std::string q = "SELECT " + T.names() + " FROM " + std::string(T.name) + " WHERE ord >= ?1 AND ord <= ?2 ORDER BY ord";
+    if (!prepare(db, q.c_str(), st, &r.readError)) return;
+  }
   sqlite3_bind_int64(st.s, 1, r.lo);
   sqlite3_bind_int64(st.s, 2, r.hi);
   r.rows.reserve(size_t(std::min<uint64_t>(uint64_t(r.hi) - uint64_t(r.lo) + 1, 4 * kRowsPerRange)));
@@ -1252,7 +1302,16 @@ void readRange(sqlite3* db, Range& r, size_t sheets, int64_t nextId, bool rebuil
     FigData& f = node->fig;
     const uint8_t* p;
     size_t n;
-    if (!stringOf(st.s, T.at("code"), f.code) || !stringOf(st.s, T.at("text"), f.text)) return bad("text");
+    if (!blobOf(st.s, T.at("code"), p, n)) return bad("text");
+    // Rows one after another mostly share their part code: the one before answers without a look-up.
+    const std::string& before = lastCode.str();
+    if (n == before.size() && (!n || std::memcmp(p, before.data(), n) == 0)) {
+      f.code = lastCode;
+    } else {
+      f.code.assign(std::string_view(reinterpret_cast<const char*>(p), n));
+      lastCode = f.code;
+    }
+    if (!stringOf(st.s, T.at("text"), f.text)) return bad("text");
     if (!intOf(st.s, T.at("layer"), I32_MIN, I32_MAX, layer) || !intOf(st.s, T.at("color"), 0, U32_MAX, color) ||
         !intOf(st.s, T.at("lineType"), I32_MIN, I32_MAX, lineType) ||
         !intOf(st.s, T.at("lineWidth"), I32_MIN, I32_MAX, lineWidth))
@@ -1274,11 +1333,6 @@ void readRange(sqlite3* db, Range& r, size_t sheets, int64_t nextId, bool rebuil
     node->flags = uint32_t(flags);
     node->kind = uint32_t(kind);
     node->rebuildPending = rebuild;
-    if (!parent) {   // while its data is at hand; the index takes it from here
-      Extent e;
-      extentOf(node, e);
-      node->setExt(e);
-    }
   }
 }
 
@@ -1376,6 +1430,11 @@ bool joinRows(Drawing* d, const std::vector<BGB_CSheet*>& sheetList, Range& r, s
     if (f && indexer && f->seq < rangeSeq) indexer->drain();
     attachNode(d, x.node, sheetList[x.sheet], par, x.id);
     if (!par) {
+      // Its extent as it stands (the index works it out again once members join it): here, and
+      // not by the readers, which set the pace of an open.
+      Extent e;
+      extentOf(x.node, e);
+      x.node->setExt(e);
       tops.push_back(x.node);
       continue;
     }
@@ -1452,7 +1511,8 @@ bool readFigures(sqlite3* db, const std::string& path, Drawing* d, const std::ve
   };
   if (count == 1) {
     reserveNodes(d, room);
-    readRange(db, ranges[0], sheetList.size(), nextId, rebuild, stop);
+    Stmt st;
+    readRange(db, st, ranges[0], sheetList.size(), nextId, rebuild, stop);
     if (!joinRows(d, sheetList, ranges[0], row, tops, late, nullptr, why)) return false;
     indexLate();
     return true;
@@ -1465,10 +1525,11 @@ bool readFigures(sqlite3* db, const std::string& path, Drawing* d, const std::ve
       Db own;
       bool opened = sqlite3_open_v2(path.c_str(), &own.h, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK;
       if (opened) budget.watch(own.h);
+      Stmt st;   // goes before the connection
       for (size_t i; !stop.load(std::memory_order_relaxed) && (i = next.fetch_add(1)) < count;) {
         Range& r = ranges[i];
         if (!opened) r.readError = "cannot be read";
-        else readRange(own.h, r, sheetList.size(), nextId, rebuild, stop);
+        else readRange(own.h, st, r, sheetList.size(), nextId, rebuild, stop);
         r.done.store(true, std::memory_order_release);
         r.done.notify_all();
       }

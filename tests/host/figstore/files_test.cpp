@@ -715,6 +715,116 @@ void sql(const std::string& file, const char* statement) {
   sqlite3_close(db);
 }
 
+// Figures one after another with the same part code, another of the same length, none, and
+// back: each opens with its own code, read in one range or in ranges of two rows.
+TEST_F(Files, PartCodesComeBackFigureByFigure) {
+  const char* codes[] = {"DDCTD01STT", "DDCTD01STT", "DDCTD01ELB", "", "", "DDCTD01STT", "X", "DDCTD01ELB"};
+  BGB_CSheet* sheet = hs::fig::currentDrawing()->firstSheet;
+  std::vector<uint32_t> ids;
+  for (const char* c : codes) {
+    B_FigNode* n = hs::fig::createFigure(sheet, FIG_KIND_MEMBER);
+    hs::fig::data(n)->code = c;
+    hs::fig::data(n)->points = {{double(ids.size()), 0, 0}, {double(ids.size()) + 1, 0, 0}};
+    hs::fig::touch(n);
+    ids.push_back(n->id);
+  }
+  std::string err;
+  ASSERT_TRUE(hs::fig::saveDrawing(file, &err)) << err;
+  for (size_t rows : {size_t(0), size_t(2)}) {
+    SCOPED_TRACE(rows);
+    hs::fig::setOpenRangeRows(rows);
+    hs::fig::newDrawing();
+    ASSERT_TRUE(hs::fig::openDrawing(file, &err)) << err;
+    for (size_t i = 0; i < ids.size(); ++i) {
+      B_FigNode* n = bfigNode(hs::fig::currentDrawing(), ids[i]);
+      ASSERT_NE(n, nullptr) << i;
+      EXPECT_EQ(hs::fig::data(n)->code.str(), codes[i]) << i;
+    }
+  }
+}
+
+// A figure's attribute groups as a file keeps them: each group its kind and length (four bytes
+// each, low byte first), then its bytes; a group of kind k here holds 9 + k % 5 bytes of k.
+std::vector<uint8_t> groupBytes(uint32_t kind) { return std::vector<uint8_t>(9 + kind % 5, uint8_t(kind)); }
+std::string groupsBlob(const std::vector<uint32_t>& kinds) {
+  std::string hex;
+  char b[3];
+  auto put = [&](uint8_t v) { std::snprintf(b, sizeof b, "%02X", v), hex += b; };
+  for (uint32_t k : kinds) {
+    const std::vector<uint8_t> bytes = groupBytes(k);
+    for (uint32_t w : {k, uint32_t(bytes.size())})
+      for (int i = 0; i < 4; ++i) put(uint8_t(w >> (8 * i)));
+    for (uint8_t v : bytes) put(v);
+  }
+  return "x'" + hex + "'";
+}
+
+// The groups of a figure come back whatever their number and the order the file lists them in
+// (a figure holds them by kind); a file that lists a kind twice is refused.
+TEST_F(Files, AttributeGroupsOfAnyNumberAndOrderComeBack) {
+  ASSERT_TRUE(g_alikeRegistered);
+  auto run = [](uint32_t from, uint32_t to) {   // from..to, both included, either way
+    std::vector<uint32_t> k;
+    for (uint32_t i = from;; from < to ? ++i : --i) {
+      k.push_back(i);
+      if (i == to) break;
+    }
+    return k;
+  };
+  auto with = [](std::vector<uint32_t> k, uint32_t more) { return k.push_back(more), k; };
+  struct Case {
+    const char* name;
+    std::vector<uint32_t> kinds;   // as the file lists them
+    bool refused;
+  } cases[] = {
+      {"one group", {5}, false},
+      {"sixteen in order", run(1, 16), false},
+      {"seventeen in order", run(1, 17), false},
+      {"forty, one held alike", with(run(1, 39), kAlikeKind), false},
+      {"three out of order", {7, 3, 5}, false},
+      {"sixteen, last first", run(16, 1), false},
+      {"seventeen, last first", run(17, 1), false},
+      {"a kind twice among few", {3, 5, 3}, true},
+      {"a kind twice among many", with(run(1, 17), 9), true},
+  };
+  BGB_CSheet* sheet = hs::fig::currentDrawing()->firstSheet;
+  B_FigNode* n = hs::fig::createFigure(sheet, FIG_KIND_MEMBER);
+  hs::fig::data(n)->points = {{0, 0, 0}, {10, 0, 0}};
+  hs::fig::touch(n);
+  const uint32_t id = n->id;
+  std::string err;
+  ASSERT_TRUE(hs::fig::saveDrawing(file, &err)) << err;
+  const std::string spoilt = (dir / "groups.drw").string();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::copy_file(file, spoilt, fs::copy_options::overwrite_existing);
+    const std::string blob = groupsBlob(c.kinds);
+    sql(spoilt, ("UPDATE figures SET attrs = " + blob + ", alts = " + blob + " WHERE id = " + std::to_string(id)).c_str());
+    hs::fig::newDrawing();
+    BGB_CZum* before = hs::fig::currentDrawing();
+    const bool opened = hs::fig::openDrawing(spoilt, &err);
+    if (c.refused) {
+      EXPECT_FALSE(opened);
+      EXPECT_NE(err.find("attribute groups"), std::string::npos) << err;
+      EXPECT_EQ(hs::fig::currentDrawing(), before);
+      continue;
+    }
+    ASSERT_TRUE(opened) << err;
+    B_FigNode* back = bfigNode(hs::fig::currentDrawing(), id);
+    ASSERT_NE(back, nullptr);
+    std::vector<uint32_t> sorted = c.kinds;
+    std::sort(sorted.begin(), sorted.end());
+    for (const hs::fig::AttrMap* m : {&hs::fig::data(back)->attrs, &hs::fig::data(back)->altAttrs}) {
+      std::vector<uint32_t> got;
+      for (auto& [k, v] : *m) {
+        got.push_back(k);
+        EXPECT_TRUE(v == groupBytes(k)) << k;
+      }
+      EXPECT_EQ(got, sorted);
+    }
+  }
+}
+
 // The drawing-global records of the current drawing, both of them, as bytes.
 std::string settingsBytes() {
   ZGB_CZZumGblPair* pair = ZGB_sCSys.GetZZumGbl(hs::fig::currentDrawing(), 0);
