@@ -238,7 +238,7 @@ Grid::Slot& Grid::slot(uint32_t cx, uint32_t cy) {
 }
 
 // A table at most three quarters full (most cells are found in the line they start in) is
-// rebuilt at most half full, without the emptied cells.
+// rebuilt at most about half full, without the emptied cells.
 size_t Grid::roomFor(size_t cells) {
   size_t size = 1024;
   while ((cells + 1) * 2 > size) size *= 2;
@@ -253,10 +253,18 @@ void Grid::grow() {
   rehash(roomFor(live));
 }
 
-// A table of room for `size` slots, in lines of three.
+// The lines of a table of about `size` slots: the memory of that many slots of 21 bytes (a slot
+// and its byte), in whole blocks of huge pages once it takes one (a large table's memory comes
+// in those).
+size_t Grid::linesFor(size_t size) {
+  constexpr size_t kBlock = BigPageAllocator<Line>::kAlign / sizeof(Line);
+  const size_t lines = (size * (sizeof(Slot) + 1) + sizeof(Line) - 1) / sizeof(Line);
+  return lines < kBlock ? lines : (lines + kBlock - 1) / kBlock * kBlock;
+}
+
 void Grid::rehash(size_t size) {
   auto old = std::move(m_lines);
-  m_lines.assign((size + kPerLine - 1) / kPerLine, Line{});
+  m_lines.assign(linesFor(size), Line{});
   m_used = 0;
   for (const Line& l : old)
     for (size_t k = 0; k < kPerLine; ++k) {
@@ -396,8 +404,8 @@ void Grid::reserve(size_t figures) {
   // Figures mostly meet one or two cells, and neighbours share some: about one and a half
   // cells a figure, in a table up to three quarters full.
   size_t size = 1024;
-  while ((figures + figures / 2 + 1) * 4 > size * 3) size *= 2;
-  if (size > slotCount()) rehash(size);
+  while ((figures + figures / 2 + 1) * 4 > linesFor(size) * kPerLine * 3) size *= 2;
+  if (linesFor(size) > m_lines.size()) rehash(size);
 }
 
 void Grid::placeAll(NodeBox* const* tops, size_t count) {

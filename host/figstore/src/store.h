@@ -366,6 +366,7 @@ class Grid {
   Slot& take(const Probe& p);
   Slot& slot(uint32_t cx, uint32_t cy);
   static size_t roomFor(size_t cells);
+  static size_t linesFor(size_t size);
   void grow();
   void rehash(size_t size);
   uint32_t newEntry(NodeBox* n, uint32_t next, uint32_t cx, uint32_t cy);
