@@ -1,6 +1,7 @@
 // The spatial index: a uniform grid over the plan extents of the top-level figures, so that
 // point and box queries look at the figures near the place asked about only.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -136,12 +137,21 @@ void Grid::prefetch(const Probe& p) const {
   __builtin_prefetch(&m_lines[p.at + 1 < m_lines.size() ? p.at + 1 : 0]);
 }
 
+// The bytes of a line are read as one word: a byte equal to the mark is a zero byte of the word
+// xor the mark in each byte, and the test for zero bytes below finds each of them (and maybe a
+// byte above one, which the key then turns down) without a branch a byte.
 const Grid::Slot* Grid::locate(const Probe& p, uint32_t cx, uint32_t cy) const {
   const size_t lines = m_lines.size();
+  const uint32_t marks = 0x010101u * p.mark;
   for (size_t i = p.at;;) {
     const Line& l = m_lines[i];
-    for (size_t k = 0; k < kPerLine; ++k)
-      if (l.marks[k] == p.mark && l.slots[k].cx == cx && l.slots[k].cy == cy) return &l.slots[k];
+    uint32_t w;
+    std::memcpy(&w, &l, sizeof w);   // the three bytes and the note
+    w = (w ^ marks) | 0xFF000000u;
+    for (uint32_t z = (w - 0x01010101u) & ~w & 0x80808080u; z; z &= z - 1) {
+      const Slot& s = l.slots[std::countr_zero(z) >> 3];
+      if (s.cx == cx && s.cy == cy) return &s;
+    }
     // A line is passed only while full, and the table never is: a line not passed ends it.
     if (!l.passed) return nullptr;
     if (++i == lines) i = 0;

@@ -1,6 +1,7 @@
 // Private layout of the drawing database, shared by its source files.
 #pragma once
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -327,6 +328,7 @@ class Grid {
     Slot slots[3] = {};
   };
   static_assert(sizeof(Line) == 64, "a line of the table is a cache line");
+  static_assert(offsetof(Line, passed) == 3, "a line starts with its bytes and its note, read as one word");
   static constexpr size_t kPerLine = 3;
 
   static void setOne(Slot& s, NodeBox* n);
