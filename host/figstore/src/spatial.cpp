@@ -426,10 +426,10 @@ void Grid::placeAll(NodeBox* const* tops, size_t count) {
     extentOf(n, e);
     n->setExt(e);
   }
-  // The cells of a large drawing lie all over a table far larger than the caches: the cells of
-  // a figure a few ahead (of one that meets a few) are asked for while this one is placed, so
-  // that the waits overlap.
-  constexpr size_t kAhead = 8;
+  // The cells of a large drawing lie all over a table far larger than the caches: the lines of
+  // the cells of a figure some way ahead (of one that meets a few) are asked for while this one
+  // is placed, so that the waits overlap.
+  constexpr size_t kAhead = 16;
   for (size_t i = 0; i < count; ++i) {
     if (i + kAhead < count && !m_lines.empty()) {
       const NodeBox* a = tops[i + kAhead];
@@ -438,7 +438,7 @@ void Grid::placeAll(NodeBox* const* tops, size_t count) {
         if ((int64_t(c.cx1) - c.cx0 + 1) * (int64_t(c.cy1) - c.cy0 + 1) <= 4)
           for (int64_t cx = c.cx0; cx <= c.cx1; ++cx)
             for (int64_t cy = c.cy0; cy <= c.cy1; ++cy)
-              __builtin_prefetch(&m_lines[probe(uint32_t(int32_t(cx)), uint32_t(int32_t(cy))).at], 1);
+              prefetch(probe(uint32_t(int32_t(cx)), uint32_t(int32_t(cy))));
       }
     }
     if (tops[i]->ext().valid() && !tops[i]->indexed) place(tops[i]);
