@@ -1,6 +1,7 @@
 // The spatial index: a uniform grid over the plan extents of the top-level figures, so that
 // point and box queries look at the figures near the place asked about only.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -111,55 +112,55 @@ static bool extentMeets(const NodeBox* n, double x0, double y0, double x1, doubl
 
 void adviseBigPages(void* p, size_t bytes) { ::madvise(p, bytes, MADV_HUGEPAGE); }
 
-static uint64_t mix(uint64_t k) {
+// The hash of a cell (a full mix of both numbers: the cells of a drawing lie in runs and rows,
+// and each must land in a line of its own as often as chance allows).
+static uint64_t hashOf(uint32_t cx, uint32_t cy) {
+  uint64_t k = uint64_t(cx) << 32 | cy;
   k ^= k >> 33;
   k *= 0xff51afd7ed558ccdull;
+  k ^= k >> 33;
+  k *= 0xc4ceb9fe1a85ec53ull;
   k ^= k >> 33;
   return k;
 }
 
-// Four neighbouring cells of a row share a run of slots, so that a figure over two cells and
-// the next figure of a run mostly find their cells in the same cache line. The mark is the
-// hash's top five bits beside the cell's place in its run: the cells of a run never share one.
+// The line from the hash's high bits (scaled to the count of lines, which need not be a power
+// of two), the mark from its low seven.
 Grid::Probe Grid::probe(uint32_t cx, uint32_t cy) const {
-  const uint64_t h = mix((uint64_t(cx >> 2) << 32) | cy);
-  return {(size_t(h << 2) | (cx & 3u)) & (m_slots.size() - 1), uint8_t(((h >> 59) << 2) | (cx & 3u))};
+  const uint64_t h = hashOf(cx, cy);
+  return {size_t((unsigned __int128)h * m_lines.size() >> 64), uint8_t(h & 0x7F)};
 }
 
-size_t Grid::candidate(const Probe& p) const {
-  const size_t mask = m_marks.size() - 1;
-  for (size_t i = p.at;; i = (i + 1) & mask) {
-    const uint8_t m = m_marks[i];
-    if (m == p.mark) return i;
-    if (m == kFreeByte) return kNoSlot;
+// The line a probe starts in and the next one: a cell's slot is in one of the two but for a few.
+void Grid::prefetch(const Probe& p) const {
+  __builtin_prefetch(&m_lines[p.at]);
+  __builtin_prefetch(&m_lines[p.at + 1 < m_lines.size() ? p.at + 1 : 0]);
+}
+
+// The bytes of a line are read as one word: a byte equal to the mark is a zero byte of the word
+// xor the mark in each byte, and the test for zero bytes below finds each of them (and maybe a
+// byte above one, which the key then turns down) without a branch a byte.
+const Grid::Slot* Grid::locate(const Probe& p, uint32_t cx, uint32_t cy) const {
+  const size_t lines = m_lines.size();
+  const uint32_t marks = 0x010101u * p.mark;
+  for (size_t i = p.at;;) {
+    const Line& l = m_lines[i];
+    uint32_t w;
+    std::memcpy(&w, &l, sizeof w);   // the three bytes and the note
+    w = (w ^ marks) | 0xFF000000u;
+    for (uint32_t z = (w - 0x01010101u) & ~w & 0x80808080u; z; z &= z - 1) {
+      const Slot& s = l.slots[std::countr_zero(z) >> 3];
+      if (s.cx == cx && s.cy == cy) return &s;
+    }
+    // A line is passed only while full, and the table never is: a line not passed ends it.
+    if (!l.passed) return nullptr;
+    if (++i == lines) i = 0;
   }
-}
-
-// A slot of 20 bytes may reach into the next cache line.
-void Grid::prefetchSlot(size_t i) const {
-  const char* p = reinterpret_cast<const char*>(&m_slots[i]);
-  __builtin_prefetch(p);
-  __builtin_prefetch(p + sizeof(Slot) - 1);
 }
 
 const Grid::Slot* Grid::find(uint32_t cx, uint32_t cy) const {
-  if (m_slots.empty()) return nullptr;
-  const Probe p = probe(cx, cy);
-  // The cell's slot mostly lies at its probe's start: it is asked for beside the bytes, so
-  // that in a large table the two waits are one.
-  prefetchSlot(p.at);
-  return findFrom(p.at, p.mark, cx, cy);
-}
-
-const Grid::Slot* Grid::findFrom(size_t at, uint8_t mark, uint32_t cx, uint32_t cy) const {
-  const size_t mask = m_slots.size() - 1;
-  for (size_t i = at;; i = (i + 1) & mask) {
-    const uint8_t m = m_marks[i];
-    if (m == kFreeByte) return nullptr;
-    if (m != mark) continue;
-    const Slot& s = m_slots[i];
-    if (s.cx == cx && s.cy == cy) return s.word() ? &s : nullptr;
-  }
+  if (m_lines.empty()) return nullptr;
+  return held(probe(cx, cy), cx, cy);
 }
 
 // The steps of a coordinate from the low edge of its cell, `top` steps to the side: the low end
@@ -220,26 +221,34 @@ bool Grid::keptMeets(const T (&q)[4], bool rounded, const NodeBox* node, const C
   return extentMeets(node, x0, y0, x1, y1);
 }
 
-// A slot once used keeps its key (an emptied cell has no figures but stays in the probe chains);
+// A slot once used keeps its key (an emptied cell has no figures but stays in the probes);
 // emptied cells are dropped when the table grows.
-Grid::Slot& Grid::slot(uint32_t cx, uint32_t cy) {
-  if ((m_used + 1) * 4 > m_slots.size() * 3) grow();
-  const size_t mask = m_slots.size() - 1;
-  const Probe p = probe(cx, cy);
-  for (size_t i = p.at;; i = (i + 1) & mask) {
-    Slot& s = m_slots[i];
-    if (m_marks[i] == kFreeByte) {
-      s = Slot{cx, cy, {0, 0}, {0, 0, 0, 0}};
-      m_marks[i] = p.mark;
-      ++m_used;
-      return s;
-    }
-    if (m_marks[i] == p.mark && s.cx == cx && s.cy == cy) return s;
+Grid::Slot& Grid::take(const Probe& p) {
+  const size_t lines = m_lines.size();
+  for (size_t i = p.at;;) {
+    Line& l = m_lines[i];
+    for (size_t k = 0; k < kPerLine; ++k)
+      if (l.marks[k] == kFreeByte) {
+        l.marks[k] = p.mark;
+        ++m_used;
+        return l.slots[k];
+      }
+    l.passed = true;
+    if (++i == lines) i = 0;
   }
 }
 
-// A table at most three quarters full (the runs of a probe stay within a cache line or two) is
-// rebuilt at most half full, without the emptied cells.
+Grid::Slot& Grid::slot(uint32_t cx, uint32_t cy) {
+  if ((m_used + 1) * 4 > slotCount() * 3) grow();
+  const Probe p = probe(cx, cy);
+  if (const Slot* s = locate(p, cx, cy)) return const_cast<Slot&>(*s);
+  Slot& s = take(p);
+  s = Slot{cx, cy, {0, 0}, {0, 0, 0, 0}};
+  return s;
+}
+
+// A table at most three quarters full (most cells are found in the line they start in) is
+// rebuilt at most about half full, without the emptied cells.
 size_t Grid::roomFor(size_t cells) {
   size_t size = 1024;
   while ((cells + 1) * 2 > size) size *= 2;
@@ -248,34 +257,34 @@ size_t Grid::roomFor(size_t cells) {
 
 void Grid::grow() {
   size_t live = 0;
-  for (size_t i = 0; i < m_slots.size(); ++i)
-    if (m_marks[i] != kFreeByte && m_slots[i].word()) ++live;
+  for (const Line& l : m_lines)
+    for (size_t k = 0; k < kPerLine; ++k)
+      if (l.marks[k] != kFreeByte && l.slots[k].word()) ++live;
   rehash(roomFor(live));
 }
 
+// The lines of a table of about `size` slots: the memory of that many slots of 21 bytes (a slot
+// and its byte), in whole blocks of huge pages once it takes one (a large table's memory comes
+// in those).
+size_t Grid::linesFor(size_t size) {
+  constexpr size_t kBlock = BigPageAllocator<Line>::kAlign / sizeof(Line);
+  const size_t lines = (size * (sizeof(Slot) + 1) + sizeof(Line) - 1) / sizeof(Line);
+  return lines < kBlock ? lines : (lines + kBlock - 1) / kBlock * kBlock;
+}
+
 void Grid::rehash(size_t size) {
-  auto old = std::move(m_slots);
-  auto oldMarks = std::move(m_marks);
-  m_slots.assign(size, Slot{0, 0, {0, 0}, {0, 0, 0, 0}});
-  m_marks.assign(size, kFreeByte);
+  auto old = std::move(m_lines);
+  m_lines.assign(linesFor(size), Line{});
   m_used = 0;
-  const size_t mask = size - 1;
-  for (size_t k = 0; k < old.size(); ++k) {
-    const Slot& o = old[k];
-    if (oldMarks[k] == kFreeByte || !o.word()) continue;
-    const Probe p = probe(o.cx, o.cy);
-    for (size_t i = p.at;; i = (i + 1) & mask)
-      if (m_marks[i] == kFreeByte) {
-        m_slots[i] = o;
-        m_marks[i] = p.mark;
-        ++m_used;
-        break;
-      }
-  }
+  for (const Line& l : old)
+    for (size_t k = 0; k < kPerLine; ++k) {
+      const Slot& o = l.slots[k];
+      if (l.marks[k] != kFreeByte && o.word()) take(probe(o.cx, o.cy)) = o;
+    }
 }
 
 size_t Grid::memoryBytes() const {
-  return m_slots.capacity() * sizeof(Slot) + m_marks.capacity() + m_pool.capacity() * sizeof(Entry) +
+  return m_lines.capacity() * sizeof(Line) + m_pool.capacity() * sizeof(Entry) +
          m_big.capacity() * sizeof(BigEntry);
 }
 
@@ -405,8 +414,8 @@ void Grid::reserve(size_t figures) {
   // Figures mostly meet one or two cells, and neighbours share some: about one and a half
   // cells a figure, in a table up to three quarters full.
   size_t size = 1024;
-  while ((figures + figures / 2 + 1) * 4 > size * 3) size *= 2;
-  if (size > m_slots.size()) rehash(size);
+  while ((figures + figures / 2 + 1) * 4 > linesFor(size) * kPerLine * 3) size *= 2;
+  if (linesFor(size) > m_lines.size()) rehash(size);
 }
 
 void Grid::placeAll(NodeBox* const* tops, size_t count) {
@@ -417,76 +426,97 @@ void Grid::placeAll(NodeBox* const* tops, size_t count) {
     extentOf(n, e);
     n->setExt(e);
   }
-  // The cells of a large drawing lie all over a table far larger than the caches: the cell of
-  // a figure a few ahead is asked for while this one is placed, so that the waits overlap.
-  constexpr size_t kAhead = 8;
+  // The cells of a large drawing lie all over a table far larger than the caches: the lines of
+  // the cells of a figure some way ahead (of one that meets a few) are asked for while this one
+  // is placed, so that the waits overlap.
+  constexpr size_t kAhead = 16;
   for (size_t i = 0; i < count; ++i) {
-    if (i + kAhead < count && !m_slots.empty()) {
+    if (i + kAhead < count && !m_lines.empty()) {
       const NodeBox* a = tops[i + kAhead];
       if (a->ext().valid() && !a->indexed) {
-        const Probe p = probe(uint32_t(cellOf(a->ext().x0)), uint32_t(cellOf(a->ext().y0)));
-        __builtin_prefetch(&m_marks[p.at], 1);
-        __builtin_prefetch(&m_slots[p.at], 1);
+        const Cells c = cellsOf(a->ext());
+        if ((int64_t(c.cx1) - c.cx0 + 1) * (int64_t(c.cy1) - c.cy0 + 1) <= 4)
+          for (int64_t cx = c.cx0; cx <= c.cx1; ++cx)
+            for (int64_t cy = c.cy0; cy <= c.cy1; ++cy)
+              prefetch(probe(uint32_t(int32_t(cx)), uint32_t(int32_t(cy))));
       }
     }
     if (tops[i]->ext().valid() && !tops[i]->indexed) place(tops[i]);
   }
 }
 
+namespace {
+// The figures a query meets, as found (a figure over several cells more than once): a few kept
+// on the stack, more in a list.
+class Hits {
+ public:
+  void add(NodeBox* n) {
+    if (m_count < kFew) m_few[m_count++] = n;
+    else more(n);
+  }
+  NodeBox* const* begin() const { return m_many.empty() ? m_few : m_many.data(); }
+  NodeBox* const* end() const { return m_many.empty() ? m_few + m_count : m_many.data() + m_many.size(); }
+  size_t size() const { return size_t(end() - begin()); }
+
+ private:
+  void more(NodeBox* n) {
+    if (m_many.empty()) m_many.assign(m_few, m_few + kFew);
+    m_many.push_back(n);
+  }
+  static constexpr size_t kFew = 16;
+  NodeBox* m_few[kFew];
+  size_t m_count = 0;
+  std::vector<NodeBox*> m_many;
+};
+}  // namespace
+
 std::vector<B_FigNode*> Grid::query(const Drawing* d, double x0, double y0, double x1, double y1) const {
-  // A figure over several cells is found more than once.
-  static thread_local std::vector<NodeBox*> hits;
-  hits.clear();
+  Hits hits;
   auto takeBig = [&](const BigEntry& e) {
     if (e.x0 <= x1 && e.x1 >= x0 && e.y0 <= y1 && e.y1 >= y0 &&
         (!e.rounded || surelyMeets(e.x0, e.y0, e.x1, e.y1, x0, y0, x1, y1) || extentMeets(e.node, x0, y0, x1, y1)))
-      hits.push_back(e.node);
+      hits.add(e.node);
   };
   int64_t cx0 = firstCellMet(x0), cy0 = firstCellMet(y0), cx1 = cellOf(x1), cy1 = cellOf(y1);
   double cells = double(cx1 - cx0 + 1) * double(cy1 - cy0 + 1);
   if (!std::isfinite(cells) || cells > double(m_used) || cells > 1e6) {
     forEachTop(d, [&](NodeBox* n) {   // the indexed figures are the live top-level ones
-      if (n->indexed && extentMeets(n, x0, y0, x1, y1)) hits.push_back(n);
+      if (n->indexed && extentMeets(n, x0, y0, x1, y1)) hits.add(n);
     });
-  } else {
-    auto visit = [&](const Slot* s) {
+  } else {   // some slot is taken: the table has lines
+    auto visit = [&](const Slot* s, uint32_t cx, uint32_t cy) {
       if (!s) return;
       const uint64_t w = s->word();
       if (w & kList) __builtin_prefetch(&m_pool[w >> 2]);
-      const CellBox c = cellBox(s->cx, s->cy, x0, y0, x1, y1);
+      const CellBox c = cellBox(cx, cy, x0, y0, x1, y1);
       if (!(w & kList)) {
-        if (keptMeets(s->q, w & kRounded, nodeOf(w), c, x0, y0, x1, y1)) hits.push_back(nodeOf(w));
+        if (keptMeets(s->q, w & kRounded, nodeOf(w), c, x0, y0, x1, y1)) hits.add(nodeOf(w));
         return;
       }
       for (uint32_t i = uint32_t(w >> 2); i != kNone; i = m_pool[i].next) {
         const Entry& e = m_pool[i];
-        if (keptMeets(e.q, e.node & kRounded, nodeOf(e.node), c, x0, y0, x1, y1)) hits.push_back(nodeOf(e.node));
+        if (keptMeets(e.q, e.node & kRounded, nodeOf(e.node), c, x0, y0, x1, y1)) hits.add(nodeOf(e.node));
       }
     };
-    // A table of a megabyte and more outgrows the caches.
-    constexpr size_t kFarSlots = (size_t(1) << 20) / sizeof(Slot);
-    if (cells > 1 && cells <= 4 && m_slots.size() >= kFarSlots) {
-      // A small box (a point's, mostly) at a cell's edge meets a few cells that lie apart in a
-      // large table: the bytes tell which of them are held and where, and the slots of those
-      // are all asked for before the first is read, so that the waits for them overlap.
+    if (cells <= 4) {
+      // A small box (a point's, mostly) meets a cell or a few at a cell's edge, whose lines lie
+      // apart in a large table: all are asked for before the first is read, so that the waits
+      // for them overlap.
       Probe at[4];
-      size_t from[4];
+      uint32_t kx[4], ky[4];
       size_t k = 0;
       for (int64_t cx = cx0; cx <= cx1; ++cx)
         for (int64_t cy = cy0; cy <= cy1; ++cy, ++k) {
-          at[k] = probe(uint32_t(int32_t(cx)), uint32_t(int32_t(cy)));
-          __builtin_prefetch(&m_marks[at[k].at]);
-          prefetchSlot(at[k].at);
+          kx[k] = uint32_t(int32_t(cx));
+          ky[k] = uint32_t(int32_t(cy));
+          at[k] = probe(kx[k], ky[k]);
+          prefetch(at[k]);
         }
-      for (k = 0; k < size_t(cells); ++k)
-        if ((from[k] = candidate(at[k])) != kNoSlot) prefetchSlot(from[k]);
-      k = 0;
-      for (int64_t cx = cx0; cx <= cx1; ++cx)
-        for (int64_t cy = cy0; cy <= cy1; ++cy, ++k)
-          if (from[k] != kNoSlot) visit(findFrom(from[k], at[k].mark, uint32_t(int32_t(cx)), uint32_t(int32_t(cy))));
+      for (size_t i = 0; i < k; ++i) visit(held(at[i], kx[i], ky[i]), kx[i], ky[i]);
     } else {
       for (int64_t cx = cx0; cx <= cx1; ++cx)
-        for (int64_t cy = cy0; cy <= cy1; ++cy) visit(find(uint32_t(int32_t(cx)), uint32_t(int32_t(cy))));
+        for (int64_t cy = cy0; cy <= cy1; ++cy)
+          visit(find(uint32_t(int32_t(cx)), uint32_t(int32_t(cy))), uint32_t(int32_t(cx)), uint32_t(int32_t(cy)));
     }
     for (const BigEntry& e : m_big) takeBig(e);
   }

@@ -1,6 +1,7 @@
 // Private layout of the drawing database, shared by its source files.
 #pragma once
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -262,10 +263,11 @@ T* BigPageAllocator<T>::allocate(size_t n) {
 // A figure sits in the cells whose half-open span [c, c + 1) times the side its extent meets,
 // so that one ending on a cell's low edge (a figure of round measures) is not held there; a
 // query looks at every cell whose closed span its box meets, which holds each common point.
-// Beside the slots, a byte a slot (free, or seven bits drawn from the cell's key) lets a probe pass
-// over the slots of other cells without reading them: a table of a large drawing is far larger
-// than the caches, its bytes are a twentieth of it, and a cell nobody holds is mostly told
-// from them alone.
+// The slots lie three to a cache line, beside a byte each (free, or seven bits of the cell's
+// hash) and a note that a probe went on past the line (it was full): a cell is looked for in
+// the line its hash names and, only while the lines it meets are so marked, in the ones after.
+// A table of a large drawing is far larger than the caches, and a query of a cell mostly waits
+// for one line of it.
 class Grid {
  public:
   static constexpr double kCell = 2000.0;
@@ -318,6 +320,16 @@ class Grid {
     void setWord(uint64_t w) { std::memcpy(half, &w, sizeof w); }
   };
   static_assert(sizeof(Slot) == 20, "a cell takes twenty bytes");
+  // A cache line of the table: three slots, the byte of each, and whether the probe of a cell
+  // went on past this line (a cell held beyond it may have its start here or before).
+  struct alignas(64) Line {
+    uint8_t marks[3] = {kFreeByte, kFreeByte, kFreeByte};
+    bool passed = false;
+    Slot slots[3] = {};
+  };
+  static_assert(sizeof(Line) == 64, "a line of the table is a cache line");
+  static_assert(offsetof(Line, passed) == 3, "a line starts with its bytes and its note, read as one word");
+  static constexpr size_t kPerLine = 3;
 
   static void setOne(Slot& s, NodeBox* n);
   void add(Slot& s, NodeBox* n);
@@ -335,21 +347,28 @@ class Grid {
   template <class T>
   static bool keptMeets(const T (&q)[4], bool rounded, const NodeBox* node, const CellBox& c, double x0,
                         double y0, double x1, double y1);
-  // Where a cell's probe starts and the byte its slot is marked with.
+  // The line where a cell's probe starts and the byte its slot is marked with.
   struct Probe {
     size_t at;
     uint8_t mark;
   };
-  Probe probe(uint32_t cx, uint32_t cy) const;
+  Probe probe(uint32_t cx, uint32_t cy) const;   // of a table with lines
+  void prefetch(const Probe& p) const;
+  // The cell's slot, emptied or not (null when the cell never was held), and the slot of a cell
+  // that holds figures (null otherwise).
+  const Slot* locate(const Probe& p, uint32_t cx, uint32_t cy) const;
   const Slot* find(uint32_t cx, uint32_t cy) const;
-  // The first slot from `at` on (a slot of the cell's probe) whose byte is the cell's mark, or
-  // none when a free slot comes first; then the cell's own slot from there.
-  static constexpr size_t kNoSlot = SIZE_MAX;
-  size_t candidate(const Probe& p) const;   // kNoSlot when none
-  const Slot* findFrom(size_t at, uint8_t mark, uint32_t cx, uint32_t cy) const;
-  void prefetchSlot(size_t i) const;
+  const Slot* held(const Probe& p, uint32_t cx, uint32_t cy) const {
+    const Slot* s = locate(p, cx, cy);
+    return s && s->word() ? s : nullptr;
+  }
+  size_t slotCount() const { return m_lines.size() * kPerLine; }
+  // A new slot for a cell not held, from its probe's start: the first free one of the lines on
+  // from there, the full lines passed on the way marked so.
+  Slot& take(const Probe& p);
   Slot& slot(uint32_t cx, uint32_t cy);
   static size_t roomFor(size_t cells);
+  static size_t linesFor(size_t size);
   void grow();
   void rehash(size_t size);
   uint32_t newEntry(NodeBox* n, uint32_t next, uint32_t cx, uint32_t cy);
@@ -363,9 +382,8 @@ class Grid {
   static Cells cellsOf(const KeptExtent& e);
   // Sets whether the node (whose cells these are) is kept apart; its count of cells, 0 when it is.
   size_t cellsOf(NodeBox* n, const Cells& c);
-  std::vector<Slot, BigPageAllocator<Slot>> m_slots;   // power-of-two size
-  std::vector<uint8_t, BigPageAllocator<uint8_t>> m_marks;   // a byte for each slot
-  size_t m_used = 0;
+  std::vector<Line, BigPageAllocator<Line>> m_lines;
+  size_t m_used = 0;   // slots taken, emptied ones too
   std::vector<Entry, BigPageAllocator<Entry>> m_pool;
   uint32_t m_free = kNone;     // free entries, linked through next
   std::vector<BigEntry> m_big;

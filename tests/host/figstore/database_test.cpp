@@ -1277,8 +1277,8 @@ TEST(SpatialIndex, SharedAndEmptiedCellsThroughGrowthAndUndo) {
             << when << " at " << x << ", " << y << " tol " << tol;
       }
   };
-  // three figures in one cell, a cell apart each group: 700 cells, short of the 768 that make
-  // the first table of 1,024 slots grow
+  // three figures in one cell, a cell apart each group: 700 cells, short of the 757 that make
+  // the first table of 1,008 slots grow
   for (int c = 0; c < 700; ++c) {
     const double x = (c % 35) * 4000.0 + 100, y = (c / 35) * 4000.0 + 100;
     for (int k = 0; k < 3; ++k) boxes.push_back(boxFigure(zum, x + k * 500, y + k * 300, x + k * 500 + 400, y + k * 300));
@@ -1305,6 +1305,53 @@ TEST(SpatialIndex, SharedAndEmptiedCellsThroughGrowthAndUndo) {
   // take the later ones out
   ASSERT_EQ(mark.Wind(), 1);
   for (size_t i = 0; i < boxes.size(); ++i) boxes[i].alive = i < 2100;
+  check("wound back");
+}
+
+// A table filled to just short of growing, one figure a cell over a block of cells with holes:
+// many lines of the table fill, so that cells are found past the line they start in (past the
+// last line too, from the first), and cells nobody holds are told apart past full lines. Points
+// inside each cell and on the corners of cells (a few cells at once), held and empty cells
+// around, also once a third of the cells are emptied, grown past the threshold and wound back.
+TEST(SpatialIndex, FullLinesOfTheTable) {
+  hs::resetAll();
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  constexpr double kCell = 2000;
+  std::vector<ScanBox> boxes;
+  std::vector<std::pair<int, int>> cells;
+  // 1,511 cells of a 44 by 43 block, a fifth of them left out: the first tables hold 1,008 and
+  // 2,016 cells, and grow past three quarters of that
+  for (int cy = -32; cy < 11 && cells.size() < 1511; ++cy)
+    for (int cx = -27; cx < 17 && cells.size() < 1511; ++cx)
+      if (((cx * 7 + cy * 3) % 5 + 5) % 5 != 0) cells.emplace_back(cx, cy);
+  ASSERT_EQ(cells.size(), 1511u);
+  for (auto [cx, cy] : cells)
+    boxes.push_back(boxFigure(zum, cx * kCell + 100, cy * kCell + 300, cx * kCell + 1900, cy * kCell + 1700));
+  auto check = [&](const char* when) {
+    for (int cy = -34; cy < 14; ++cy)
+      for (int cx = -29; cx < 42; ++cx) {
+        const double x = cx * kCell, y = cy * kCell;
+        const tagRPT3 points[] = {{x + 1000, y + 1000, 0}, {x + 50, y + 1000, 0}, {x, y, 0}};
+        for (const tagRPT3& p : points)
+          for (double tol : {0.0, 150.0})
+            ASSERT_EQ(hs::fig::queryPoint(zum, p, tol), scan(boxes, p.x - tol, p.y - tol, p.x + tol, p.y + tol))
+                << when << " at " << p.x << ", " << p.y << " tol " << tol;
+      }
+  };
+  check("full");
+  burPartition();
+  BFGUR_CMark mark;
+  mark.Now(0);
+  for (size_t i = 0; i < boxes.size(); i += 3) {
+    bobjDelete(boxes[i].n, 0);
+    boxes[i].alive = false;
+  }
+  check("a third emptied");
+  for (int c = 0; c < 40; ++c)   // new cells above the block: the table grows
+    boxes.push_back(boxFigure(zum, c * kCell + 500, 12 * kCell + 500, c * kCell + 600, 12 * kCell + 600));
+  check("grown");
+  ASSERT_EQ(mark.Wind(), 1);
+  for (size_t i = 0; i < boxes.size(); ++i) boxes[i].alive = i < cells.size();
   check("wound back");
 }
 
