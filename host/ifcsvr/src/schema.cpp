@@ -93,13 +93,6 @@ const TypeDef* findType(std::string_view name) {
   return i < 0 ? nullptr : &kTypes[i];
 }
 
-bool isA(int e, int ancestor) {
-  if (ancestor < 0) return false;
-  for (; e >= 0; e = kEntities[e].super)
-    if (e == ancestor) return true;
-  return false;
-}
-
 int findAttr(int e, std::string_view name) {
   if (e < 0) return -1;
   const EntityDef& d = kEntities[e];
