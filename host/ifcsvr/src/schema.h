@@ -59,6 +59,14 @@ inline const AttrDef& attr(int e, int index) { return kAttrs[kEntities[e].firstA
 // Number of attributes that entity e has from its supertypes.
 inline int inheritedCount(int e) { return kEntities[e].super < 0 ? 0 : kEntities[kEntities[e].super].attrCount; }
 
-bool equalNoCase(std::string_view a, std::string_view b);
+// ASCII letters compare without case; every other byte as it is.
+inline bool equalNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (x != y && ((x | 0x20) != (y | 0x20) || (x | 0x20) < 'a' || (x | 0x20) > 'z')) return false;
+  }
+  return true;
+}
 
 }  // namespace ifcsvr::schema
