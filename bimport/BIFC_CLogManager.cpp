@@ -1,10 +1,12 @@
 // The import log: units, entity scopes, the repeat rule, item logs.
 #include "BIFC_CLogManager.h"
 #include <unistd.h>
+#include <cerrno>
 #include <string>
 #include <string_view>
 #include "B_CIfcEntity.h"
 #include "framekit.h"
+#include "win32/winsys.h"
 
 std::vector<BIFC_CLogFileUnit> BIFC_CLogManager::m_vLogFileStack;
 BIFC_CLogFileUnit BIFC_CLogManager::m_sDummyUnit;
@@ -60,10 +62,23 @@ CString safeNamePart(const char* name) {
   return CString(std::string_view(out));
 }
 
-bool fileExists(const CString& path) {
-  CFileStatus st;
-  return CFile::GetStatus(path, st) != FALSE;
-}
+// A file this call creates. A name taken already (in any case, as names in the work folder are
+// matched) is left as it is, so one look-up of the name serves both the test and the open.
+class CNewFile : public CFile {
+ public:
+  // FALSE when the file was not created; `taken` then tells whether its name is in use.
+  BOOL Create(const CString& path, bool& taken) {
+    taken = false;
+    FILE* f = _fsopen(path, "wbx", _SH_DENYRW);
+    if (!f) {
+      taken = errno == EEXIST;
+      return FALSE;
+    }
+    m_file = f;
+    m_path = path;
+    return TRUE;
+  }
+};
 
 std::unique_ptr<CFile> openFile(const CString& path, UINT flags) {
   auto f = std::make_unique<CFile>();
@@ -268,8 +283,10 @@ void BIFC_CLogFileUnit::StartSheetLog(const char* sheetName) {
   CloseSheetLog(nullptr);
   const CString base = CString(BGB_sCSys.pathData.GetDir_Work()) + m_strFileTitle + "_" + safeNamePart(sheetName);
   CString path = base + "_log.tmp";
-  for (int n = 1; fileExists(path); ++n) path.Format("%s(%d)_log.tmp", base.GetString(), n);
-  m_pItemLog = openFile(path, CFile::modeWrite | CFile::modeCreate | CFile::shareExclusive);
+  auto file = std::make_unique<CNewFile>();
+  bool taken = false;
+  for (int n = 1; !file->Create(path, taken) && taken; ++n) path.Format("%s(%d)_log.tmp", base.GetString(), n);
+  if (file->IsOpen()) m_pItemLog = std::move(file);
   m_strItemLogPath = m_pItemLog ? path : CString();
 }
 

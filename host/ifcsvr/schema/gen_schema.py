@@ -182,11 +182,39 @@ def main():
                 "true" if is_derived(e, a) else "false"))
             pos += 1
     out.append("};")
+    # The type tree numbered depth first: an entity's subtypes, at any depth, are numbered right
+    # after it, so "e is a" is one comparison of e's number with an interval of the ancestor's.
+    children = {e: [] for e in order}
+    for e in order:
+        if ents[e]["super"]:
+            children[ents[e]["super"]].append(e)
+    rank, last = {}, {}
+    for root in (e for e in order if not ents[e]["super"]):
+        stack = [(root, False)]
+        while stack:
+            e, done = stack.pop()
+            if done:
+                last[e] = len(rank) - 1
+                continue
+            rank[e] = len(rank)
+            stack.append((e, True))
+            stack.extend((c, False) for c in reversed(children[e]))
+    if len(rank) != len(order):
+        fail("the supertypes of %s form a cycle" % sorted(set(order) - set(rank))[0])
+    for e in order:
+        chain, x = set(), e
+        while x:
+            chain.add(x)
+            x = ents[x]["super"]
+        for a in order:
+            if (rank[a] <= rank[e] <= last[a]) != (a in chain):
+                fail("the numbering of the type tree is wrong for %s and %s" % (e, a))
+
     out.append("const EntityDef kEntities[] = {")
     for e in order:
         s = ents[e]["super"]
-        out.append('  {"%s", "%s", %d, %d, %d},' % (e, spelling[e], index[s] if s else -1, first[e],
-                                                    len(file_list(e))))
+        out.append('  {"%s", "%s", %d, %d, %d, %d, %d},' % (e, spelling[e], index[s] if s else -1, first[e],
+                                                            len(file_list(e)), rank[e], last[e]))
     out.append("};")
     out.append("const int kEntityCount = %d;" % len(order))
     out.append("const TypeDef kTypes[] = {")

@@ -700,11 +700,9 @@ const char* ModelImpl::unknownTypeName(const EntityImpl* e) const {
 std::shared_ptr<const Entities> ModelImpl::instances(std::string_view typeName) const {
   int t = schema::findEntity(typeName);
   if (t < 0) return nullptr;
-  std::vector<char> match(static_cast<std::size_t>(schema::kEntityCount), 0);
-  for (int i = 0; i < schema::kEntityCount; ++i) match[static_cast<std::size_t>(i)] = schema::isA(i, t);
   std::vector<Entity*> items;
   for (const EntityImpl& e : entities_)
-    if (e.typeIndex() >= 0 && match[static_cast<std::size_t>(e.typeIndex())]) items.push_back(const_cast<EntityImpl*>(&e));
+    if (schema::isA(e.typeIndex(), t)) items.push_back(const_cast<EntityImpl*>(&e));
   if (items.empty()) return nullptr;
   return std::make_shared<const Entities>(std::move(items));
 }
@@ -764,11 +762,9 @@ std::shared_ptr<const Entities> ModelImpl::inverse(const EntityImpl& target, int
   auto it = inverse_.find(key);
   if (it == inverse_.end()) {
     Inverse inv;
-    std::vector<char> match(static_cast<std::size_t>(schema::kEntityCount), 0);
-    for (int i = 0; i < schema::kEntityCount; ++i) match[static_cast<std::size_t>(i)] = schema::isA(i, relationType);
     for (uint32_t r = 0; r < entities_.size(); ++r) {
       const EntityImpl& rel = entities_[r];
-      if (rel.typeIndex() < 0 || !match[static_cast<std::size_t>(rel.typeIndex())]) continue;
+      if (!schema::isA(rel.typeIndex(), relationType)) continue;
       const char *b = nullptr, *e = nullptr;
       if (!locate(rel, attribute, b, e)) continue;
       // Every reference inside the parameter, at any depth; strings are skipped.

@@ -57,13 +57,6 @@ const NameTable& typeTable() {
 
 }  // namespace
 
-bool equalNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (upper(static_cast<unsigned char>(a[i])) != upper(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
-
 int findEntity(std::string_view name) { return entityTable().find(name); }
 
 // The callers ask for the same few type names over and over (each IsInherit of the import), most
@@ -91,13 +84,6 @@ int findEntityAsked(std::string_view name) {
 const TypeDef* findType(std::string_view name) {
   int i = typeTable().find(name);
   return i < 0 ? nullptr : &kTypes[i];
-}
-
-bool isA(int e, int ancestor) {
-  if (ancestor < 0) return false;
-  for (; e >= 0; e = kEntities[e].super)
-    if (e == ancestor) return true;
-  return false;
 }
 
 int findAttr(int e, std::string_view name) {

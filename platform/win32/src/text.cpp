@@ -188,13 +188,17 @@ bool exists(const std::string& p) {
   return lstat(p.c_str(), &st) == 0;
 }
 
+bool isMissing(const std::string& p, const std::string* missing) { return (missing && p == *missing) || !exists(p); }
+
 constexpr size_t kAsWritten = static_cast<size_t>(-1);
 
 // The '/'-separated path `p` with its empty components dropped. From the component numbered
 // `from` on (counting the non-empty ones from 0), one that does not exist as written takes the
 // name of the entry of its folder that matches it without case; after one that matches
 // nothing, the rest stays as written. `components` receives the number of components.
-std::string matchNames(const std::string& p, size_t from, size_t* components = nullptr) {
+// `missing` is a path just found not to exist: it is not looked up again.
+std::string matchNames(const std::string& p, size_t from, size_t* components = nullptr,
+                       const std::string* missing = nullptr) {
   std::string out;
   size_t i = 0;
   if (!p.empty() && p[0] == '/') {
@@ -211,7 +215,7 @@ std::string matchNames(const std::string& p, size_t from, size_t* components = n
     if (!comp.empty()) {
       const bool lookUp = k++ >= from;
       std::string name = comp;
-      if (matching && lookUp && comp != "." && comp != ".." && !exists(out + comp)) {
+      if (matching && lookUp && comp != "." && comp != ".." && isMissing(out + comp, missing)) {
         matching = false;
         std::string base = out.empty() ? std::string(".") : out;
         if (DIR* d = opendir(base.c_str())) {
@@ -254,7 +258,7 @@ std::string mapPath(std::string_view windowsPath) {
     if (folder.back() == '/') folder.pop_back();
     const size_t cut = folder.rfind('/');
     folder = cut == 0 ? std::string("/") : folder.substr(0, cut);
-    if (exists(folder)) return matchNames(p, count - 1);
+    if (exists(folder)) return matchNames(p, count - 1, nullptr, &plain);
   }
   return matchNames(p, 0);
 }

@@ -405,15 +405,36 @@ void* LocalFree(void* memory) {
   return nullptr;
 }
 
+namespace {
+// Opens a code-page path with a C mode; "t" is dropped (text and binary are the same here).
+template <class C>
+FILE* openByPath(const std::string& path, const C* mode) {
+  std::string m;
+  for (const C* p = mode; *p; ++p)
+    if (*p != C('t') && static_cast<unsigned>(*p) < 0x80) m += char(*p);
+  FILE* f = std::fopen(hs::mapPath(path).c_str(), m.c_str());
+  if (!f) {
+    const int err = errno;
+    SetLastError(hs::win32ErrorOf(err));
+    errno = err;
+  }
+  return f;
+}
+}  // namespace
+
 FILE* _wfsopen(LPCWSTR path, LPCWSTR mode, int) {
   if (!path || !mode) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }
-  std::string m;
-  for (const char16_t* p = mode; *p; ++p)
-    if (*p != u't' && *p < 0x80) m += char(*p);
-  FILE* f = std::fopen(hs::mapPath(narrow(path)).c_str(), m.c_str());
-  if (!f) SetLastError(hs::win32ErrorOf(errno));
-  return f;
+  return openByPath(narrow(path), mode);
+}
+
+FILE* _fsopen(LPCSTR path, LPCSTR mode, int) {
+  if (!path || !mode) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    errno = EINVAL;
+    return nullptr;
+  }
+  return openByPath(path, mode);
 }

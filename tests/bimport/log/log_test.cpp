@@ -287,6 +287,37 @@ TEST_F(ImportLog, EmptySheetLeavesNoFileAndSheetsOfOneNameAreNumbered) {
   EXPECT_EQ(path, CString((dir + "/model_GL(1)_log.tmp").c_str()));
 }
 
+// A sheet log takes the first number whose name is free in any case; whatever holds a name (a
+// file of another case, a folder, a link that leads nowhere) is left as it was.
+TEST_F(ImportLog, SheetLogsTakeTheFirstNameFreeInAnyCaseAndLeaveTakenNamesAlone) {
+  writeFile("MODEL_gl_log.tmp", "kept", 0);
+  fs::create_directory(dir + "/model_GL(1)_log.tmp");
+  fs::create_symlink(dir + "/nowhere/target.tmp", dir + "/model_GL(2)_log.tmp");
+  CString path;
+  {
+    BIFC_CLogManager named("model.ifc");
+    BIFC_CLogManager::StartSheetLog("GL");
+    BIFC_CLogManager::AddUserInfo("u");
+    EXPECT_TRUE(BIFC_CLogManager::CloseSheetLog(&path));
+  }
+  EXPECT_EQ(path, CString((dir + "/model_GL(3)_log.tmp").c_str()));
+  EXPECT_EQ(read("model_GL(3)_log.tmp"), "u\r\n");
+  EXPECT_EQ(read("MODEL_gl_log.tmp"), "kept");
+  EXPECT_TRUE(fs::is_directory(dir + "/model_GL(1)_log.tmp"));
+  EXPECT_TRUE(fs::is_symlink(dir + "/model_GL(2)_log.tmp"));
+  EXPECT_FALSE(fs::exists(dir + "/nowhere"));
+
+  // A work folder that is not there: no log, and no hang looking for a free name.
+  BGB_sCSys.pathData.SetDir_Work(dir + "/gone/");
+  {
+    BIFC_CLogManager named("model.ifc");
+    BIFC_CLogManager::StartSheetLog("GL");
+    BIFC_CLogManager::AddUserInfo("u");
+    EXPECT_FALSE(BIFC_CLogManager::CloseSheetLog(&path));
+  }
+  EXPECT_FALSE(fs::exists(dir + "/gone"));
+}
+
 TEST_F(ImportLog, SheetNameFromTheFileCannotLeaveTheWorkFolder) {
   {
     BIFC_CLogManager named("model.ifc");

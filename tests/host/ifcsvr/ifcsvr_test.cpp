@@ -155,6 +155,59 @@ TEST(IfcToolkit, AggregationAndContainmentFoundByInverseLookup) {
   }
 }
 
+// Subtypes at any depth, the type itself, siblings, the other way round, separate trees and
+// unknown names, on both sides.
+TEST(IfcToolkit, SubtypesAreFoundAtAnyDepthAndOnlyBelowTheirAncestor) {
+  struct Case {
+    const char* type;
+    const char* ancestor;
+    bool expected;
+  };
+  const Case cases[] = {
+      {"IfcWallStandardCase", "IfcWall", true},
+      {"IfcWallStandardCase", "IfcWallStandardCase", true},
+      {"IfcWallStandardCase", "IfcRoot", true},
+      {"IfcRoot", "IfcRoot", true},
+      {"IfcWall", "IfcWallStandardCase", false},
+      {"IfcRoot", "IfcWall", false},
+      {"IfcSlab", "IfcWall", false},
+      {"IfcWall", "IfcSlab", false},
+      {"IfcFlowSegment", "IfcDistributionFlowElement", true},
+      {"IfcFlowSegment", "IfcElement", true},
+      {"IfcFlowSegment", "IfcBuildingElement", false},
+      {"IfcRelAggregates", "IfcRelDecomposes", true},
+      {"IfcRelNests", "IfcRelAggregates", false},
+      {"IfcRelContainedInSpatialStructure", "IfcRelationship", true},
+      {"IfcCartesianPoint", "IfcRepresentationItem", true},
+      {"IfcCartesianPoint", "IfcRoot", false},
+      {"IfcRoot", "IfcCartesianPoint", false},
+      {"IfcNoSuch", "IfcRoot", false},
+      {"IfcRoot", "IfcNoSuch", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(schemaIsA(c.type, c.ancestor), c.expected) << c.type << " is a " << c.ancestor;
+
+  // instances() of a supertype gathers its subtypes and nothing beside them.
+  auto s = server();
+  auto m = s->loadBytes(fixture("#1=IFCWALLSTANDARDCASE('2O2Fr$t4X7Zf8NOew3FLOH',$,'W',$,$,$,$,$);\n"
+                                "#2=IFCWALL('3O2Fr$t4X7Zf8NOew3FLOH',$,'V',$,$,$,$,$);\n"
+                                "#3=IFCSLAB('4O2Fr$t4X7Zf8NOew3FLOH',$,'S',$,$,$,$,$,$);\n"
+                                "#4=IFCCARTESIANPOINT((0.,0.));\n"),
+                        "kinds.ifc");
+  ASSERT_NE(m, nullptr) << s->lastError();
+  auto count = [&](const char* type) {
+    auto list = m->instances(type);
+    return list ? list->count() : 0;
+  };
+  EXPECT_EQ(count("IfcWallStandardCase"), 1);
+  EXPECT_EQ(count("IfcWall"), 2);
+  EXPECT_EQ(count("IfcBuildingElement"), 3);
+  EXPECT_EQ(count("IfcRoot"), 3);
+  EXPECT_EQ(count("IfcSlab"), 1);
+  EXPECT_EQ(count("IfcRepresentationItem"), 1);
+  EXPECT_EQ(count("IfcRelationship"), 0);
+}
+
 TEST(IfcToolkit, TypeNamesCompareWithoutCaseAndAnswerInTheSchemaSpelling) {
   auto s = server();
   auto m = s->loadBytes(fixture("#1=IFCWALLSTANDARDCASE('2O2Fr$t4X7Zf8NOew3FLOH',$,'W',$,$,$,$,$);\n"

@@ -99,6 +99,8 @@ TEST(Paths, ExactPathsNewFilesAndFoldersOfAnotherCaseMapAlike) {
       {dir + "\\Data\\\\Sub\\\\Log.tmp", dir + "/Data/Sub/Log.tmp"},    // doubled separators
       {dir + "\\data\\sub\\", dir + "/Data/Sub/"},                      // a folder with its separator
       {dir + "\\Data\\Sub\\", dir + "/Data/Sub/"},
+      {dir + "\\Data\\Sub\\Log.tmp\\", dir + "/Data/Sub/Log.tmp/"},   // a file with a separator after it
+      {dir + "\\Data\\Sub\\log.tmp\\", dir + "/Data/Sub/Log.tmp/"},
       {dir + "\\Data\\..\\data\\sub\\log.tmp", dir + "/Data/../Data/Sub/Log.tmp"},
       {dir + "\\Data\\Sub\\.", dir + "/Data/Sub/."},
       {dir + "\\link\\sub\\log.tmp", dir + "/Link/Sub/Log.tmp"},        // through a link to a folder

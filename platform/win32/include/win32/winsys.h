@@ -294,6 +294,9 @@ void* LocalFree(void* memory);
 #define _SH_DENYWR 0x20
 #define _SH_DENYNO 0x40
 FILE* _wfsopen(LPCWSTR path, LPCWSTR mode, int shareFlag);
+// The same by a path in the code page. With "x" after "w" the open fails when the name is taken
+// (errno EEXIST), a name of another case included.
+FILE* _fsopen(LPCSTR path, LPCSTR mode, int shareFlag);
 
 // ---- file security ---------------------------------------------------------------------------
 // Accounts and access lists of the headless machine: the accounts are those the stand-in
