@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
+#include <sys/mman.h>
 #include <sqlite3.h>
 #include <algorithm>
 #include <atomic>
@@ -71,6 +72,39 @@ void BM_PointQuery(benchmark::State& state) {
   state.counters["hits/query"] = double(hits) / double(state.iterations());
 }
 BENCHMARK(BM_PointQuery)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kNanosecond);
+
+// What the memory alone costs a point query: one 64-byte line read at a random place of a table
+// as large as the index of a drawing of n members (in huge pages, as the index's), each read
+// waiting for the one before, as a query waits for its cell's line before it answers. The
+// growth of this figure from 1,000 to 1,000,000 members is the machine's caches and memory; a
+// query's own work is its time less this one.
+void BM_IndexLineRead(benchmark::State& state) {
+  buildDrawing(int(state.range(0)));
+  const size_t lines = std::max<size_t>(1, hs::fig::spatialIndexBytes(hs::fig::currentDrawing()) / 64);
+  hs::resetAll();
+  constexpr size_t kPage = size_t(2) << 20;
+  const size_t bytes = lines * 64;
+  void* mem = ::operator new(bytes, std::align_val_t(kPage));
+  if (bytes >= kPage) madvise(mem, bytes, MADV_HUGEPAGE);
+  auto* words = static_cast<uint64_t*>(mem);
+  for (size_t i = 0; i < bytes / 8; ++i) words[i] = i << 1;   // even: the chain below adds 0
+  Points pts;
+  uint64_t last = 0;
+  for (auto _ : state) {
+    double x = pts.next(), y = pts.next();
+    uint64_t h;
+    std::memcpy(&h, &x, sizeof h);
+    uint64_t k;
+    std::memcpy(&k, &y, sizeof k);
+    h = (h ^ (k * 0x9e3779b97f4a7c15ull)) * 0xff51afd7ed558ccdull;
+    h ^= h >> 29;
+    const size_t at = size_t((unsigned __int128)(h + (last & 1)) * lines >> 64);
+    last = words[at * 8];
+    benchmark::DoNotOptimize(last);
+  }
+  ::operator delete(mem, std::align_val_t(kPage));
+}
+BENCHMARK(BM_IndexLineRead)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kNanosecond);
 
 std::string benchFile() {
   return (std::filesystem::temp_directory_path() / ("figstore-bench-" + std::to_string(getpid()) + ".drw")).string();
