@@ -3,6 +3,7 @@
 // travels (sent at once to the window's procedure, or posted to the queue that the host
 // application empties).
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <deque>
 #include <map>
@@ -16,6 +17,17 @@ namespace {
 
 struct Tree {
   std::map<uintptr_t, std::unique_ptr<Wnd>> windows;
+  // Windows are looked up by handle for every message and for every control a dialog asks for by
+  // id (a walk of its children), so the windows last found are kept in a small table in front of
+  // the map: handles are handed out in steps of 4 and never twice, so 256 windows made one after
+  // the other (a dialog's controls) each have a place of their own, and an entry holds until its
+  // window goes.
+  struct Recent {
+    uintptr_t key = 0;
+    Wnd* w = nullptr;
+  };
+  std::array<Recent, 256> recent{};
+  Recent& recentOf(uintptr_t key) { return recent[(key >> 2) & (recent.size() - 1)]; }
   uintptr_t nextHandle = 0x10010;
   HWND desktop = nullptr;
   HWND focus = nullptr;
@@ -53,6 +65,7 @@ HWND desktop() {
 void resetTree() {
   Tree& t = tree();
   t.windows.clear();
+  t.recent.fill({});
   t.desktop = nullptr;
   t.focus = nullptr;
   t.mainWnd = nullptr;
@@ -110,16 +123,23 @@ void destroyRec(HWND h) {
   if (t.mainWnd == h) t.mainWnd = nullptr;
   if (t.focus == h) t.focus = nullptr;
   std::erase_if(t.posted, [h](const PostedMessage& m) { return m.wnd == h; });
-  t.windows.erase(reinterpret_cast<uintptr_t>(h));
+  const uintptr_t key = reinterpret_cast<uintptr_t>(h);
+  if (Tree::Recent& r = t.recentOf(key); r.key == key) r = {};
+  t.windows.erase(key);
 }
 
 }  // namespace
 
 Wnd* find(HWND h) {
   if (!h) return nullptr;
-  auto& m = tree().windows;
-  auto it = m.find(reinterpret_cast<uintptr_t>(h));
-  return it == m.end() ? nullptr : it->second.get();
+  Tree& t = tree();
+  const uintptr_t key = reinterpret_cast<uintptr_t>(h);
+  Tree::Recent& r = t.recentOf(key);
+  if (r.key == key) return r.w;
+  auto it = t.windows.find(key);
+  if (it == t.windows.end()) return nullptr;
+  r = {key, it->second.get()};
+  return r.w;
 }
 
 }  // namespace hs::detail

@@ -2,6 +2,7 @@
 // message paths (sent at once, posted to the queue).
 #include <gtest/gtest.h>
 #include <cstring>
+#include <vector>
 #include "win32/win32.h"
 #include "win32/win32_internal.h"
 #include "host_test.h"
@@ -234,6 +235,30 @@ TEST_F(WindowTree, EachWindowHasItsOwnInputMethodSwitch) {
   DestroyWindow(dlg);
   EXPECT_EQ(ImmGetContext(dlg), nullptr);
   EXPECT_FALSE(ImmSetOpenStatus(imc, FALSE));
+}
+
+// Each handle answers for its own window among more windows than a dialog holds (so that
+// windows made 256 apart meet in the tree's table of windows last found), after some have gone
+// and others were made after them.
+TEST_F(WindowTree, ManyWindowsAreEachFoundByHandleAndIdAfterOthersWent) {
+  HWND main = hs::createWindow("Frame", "", 0, nullptr, 0);
+  std::vector<HWND> kids;
+  for (int i = 0; i < 700; ++i) kids.push_back(hs::createWindow("C", "", WS_CHILD | WS_VISIBLE, main, 1000 + i));
+  for (HWND k : kids) ASSERT_TRUE(IsWindow(k));
+  for (size_t i = 0; i < kids.size(); i += 3) EXPECT_TRUE(DestroyWindow(kids[i]));
+  std::vector<HWND> later;
+  for (int i = 0; i < 300; ++i) later.push_back(hs::createWindow("L", "", WS_CHILD, main, 5000 + i));
+  for (size_t i = 0; i < kids.size(); ++i) {
+    const bool kept = i % 3 != 0;
+    EXPECT_EQ(IsWindow(kids[i]) != FALSE, kept) << i;
+    EXPECT_EQ(GetDlgItem(main, 1000 + int(i)), kept ? kids[i] : nullptr) << i;
+    if (kept) {
+      EXPECT_EQ(GetDlgCtrlID(kids[i]), 1000 + int(i)) << i;
+    }
+  }
+  for (size_t i = 0; i < later.size(); ++i) EXPECT_EQ(GetDlgCtrlID(later[i]), 5000 + int(i)) << i;
+  hs::resetAll();
+  for (HWND h : {kids[1], later[0]}) EXPECT_FALSE(IsWindow(h));
 }
 
 TEST_F(WindowTree, ResetLeavesAFreshTree) {
