@@ -1,5 +1,6 @@
 // The drawing database: drawings, sheets, the figure tree, the handler table and its dispatch,
 // the connection scope, the undo journal and the temporary displays.
+#include <malloc.h>
 #include <pthread.h>
 #include <unistd.h>
 #include <algorithm>
@@ -17,6 +18,18 @@
 
 namespace hs::fig::detail {
 namespace {
+
+// A drawing of a million figures is read by several threads at once, and the allocator gives
+// each thread a heap of its own that it makes writable a page at a time as the thread's data
+// grows: a call into the system for every 4 KiB, each of which stops the other threads' use of
+// new memory while it lasts (an open of 1,000,000 figures made some 140,000 of them). With a pad
+// of a whole heap (64 MiB) a thread's heap is writable from the start, and memory freed with a
+// closed drawing stays with the process for the next one instead of going back to the system
+// and coming in again page by page.
+[[maybe_unused]] const bool s_heapPadSet = [] {
+  ::mallopt(M_TOP_PAD, 64 << 20);
+  return true;
+}();
 
 // The last few handles box() answered for, so that the calls on a figure and its members that
 // usually follow each other (a member, its path, the member again) look each up once; all
