@@ -265,6 +265,62 @@ class AttrMap {
     if (it != end() && (entry(it.m_i).len & kShared) && it->second == b) return;
     rebuild(k, b.data(), b.size(), false, false, b.size() > kShareAbove);
   }
+  // Sets several kinds as setShared sets each (the last of a kind given twice), and drops the
+  // kinds of `drop` that are not set, in one new block: a part's records are written together,
+  // and a block made for each record in turn cost the map a copy of all the others every time.
+  // A kind set to the bytes of a block it keeps with other maps keeps that block.
+  struct SharedSet {
+    uint32_t key;
+    AttrBytes bytes;
+  };
+  void setSharedAll(SharedSet* sets, size_t n, std::span<const uint32_t> drop = {}) {
+    for (size_t i = 1; i < n; ++i)   // into rising kinds (a part writes a few), the later of a kind after
+      for (size_t j = i; j > 0 && sets[j - 1].key > sets[j].key; --j) std::swap(sets[j - 1], sets[j]);
+    auto isDropped = [&](uint32_t k) { return std::find(drop.begin(), drop.end(), k) != drop.end(); };
+    // The pieces of the new block: on the stack for the few a part's map holds.
+    constexpr size_t kFew = 24;
+    Piece few[kFew];
+    std::vector<Piece> many;
+    Piece* pieces = few;
+    if (size() + n > kFew) {
+      many.resize(size() + n);
+      pieces = many.data();
+    }
+    size_t count = 0;
+    bool changed = false;
+    uint32_t at = m_b ? uint32_t(firstAt(m_b->count)) : 0;
+    size_t s = 0;
+    for (uint32_t i = 0, old = uint32_t(size()); i <= old; ++i) {
+      const Entry* e = i < old ? &entry(i) : nullptr;
+      // The kinds set that come before this entry's (all that are left after the last entry).
+      for (; s < n && (!e || sets[s].key <= e->key); ++s) {
+        if (s + 1 < n && sets[s + 1].key == sets[s].key) continue;   // the later one holds
+        const AttrBytes& b = sets[s].bytes;
+        const bool shares = b.size() > kShareAbove;
+        if (e && e->key == sets[s].key && bool(e->len & kShared) == shares && bytesAt(*e, at) == b) {
+          pieces[count++] = {e->key, b.data(), b.size(), false, shares ? keptOf(*e) : nullptr};   // as it was
+        } else {
+          pieces[count++] = {sets[s].key, b.data(), b.size(), shares};
+          changed = true;
+        }
+      }
+      if (!e) break;
+      const bool set = count && pieces[count - 1].key == e->key;
+      if (!set) {
+        if (isDropped(e->key)) {
+          changed = true;
+        } else {
+          const AttrBytes b = bytesAt(*e, at);
+          pieces[count++] = {e->key, b.data(), b.size(), false, (e->len & kShared) ? keptOf(*e) : nullptr};
+        }
+      }
+      at = uint32_t(next(at, stored(*e)));
+    }
+    if (!changed) return;
+    AttrMap t;
+    t.assign(pieces, count);   // the old block, whose bytes some pieces are, lives till here
+    swap(t);
+  }
   size_t erase(uint32_t k) {
     if (!contains(k)) return 0;
     rebuild(k, nullptr, 0, true);

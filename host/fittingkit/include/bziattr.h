@@ -233,6 +233,16 @@ inline std::vector<uint8_t> bzaBlock(const std::vector<T>& entries) {
   if (!entries.empty()) std::memcpy(b.data(), entries.data(), b.size());
   return b;
 }
+// The bytes of a record or of a list of entries where they lie (no copy): for a record
+// written at once, while the record lives.
+template <class T>
+inline std::span<const uint8_t> bzaView(const T& rec) {
+  return {reinterpret_cast<const uint8_t*>(&rec), sizeof(T)};
+}
+template <class T>
+inline std::span<const uint8_t> bzaView(const std::vector<T>& entries) {
+  return {reinterpret_cast<const uint8_t*>(entries.data()), sizeof(T) * entries.size()};
+}
 // Reads one record (false when the block is shorter than the record).
 template <class T>
 inline bool bzaRead(std::span<const uint8_t> b, T* out, size_t index = 0) {

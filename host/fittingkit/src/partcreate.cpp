@@ -105,17 +105,21 @@ std::vector<ZBA_ReibEnd> reibEnds(const PartState& st) {
 }
 
 // The attribute groups that follow from the part itself (bziattr.h layouts). Members of the same
-// part and sizes hold them alike, so each is kept once for all of them.
+// part and sizes hold them alike, so each is kept once for all of them. They are written
+// together, in one new block of the figure's map.
 void writeGroups(FigData* d, const PartState& st) {
+  using Set = hs::fig::AttrMap::SharedSet;
+  Set sets[8];
+  size_t n = 0;
   ZBA_Basic b{};
   b.kind = memberSubId(st);
   b.shapeId = static_cast<uint16_t>(st.srch->shapeId);
   b.subId = b.kind;
-  d->attrs.setShared(BZA_BASIC, bzaBlock(b));
+  sets[n++] = {BZA_BASIC, bzaView(b)};
   ZBA_Common c{};
   hs::parts::copyText(c.code, st.in.code.c_str(), 12);
   hs::parts::copyText(c.name, st.srch->name, sizeof(c.name) - 1);
-  d->attrs.setShared(BZA_COMMON, bzaBlock(c));
+  sets[n++] = {BZA_COMMON, bzaView(c)};
   ZBA_Route r{};
   r.sysClass = st.in.sysKind;
   r.subKind = st.in.sysKind;   // 0 piping, 2 rectangular, 3 round
@@ -129,59 +133,63 @@ void writeGroups(FigData* d, const PartState& st) {
   if (flexPart && portClass(st.srch->family) == 4 && st.in.radius[0] > 0) r.value40 = st.in.radius[0];
   if (auto old = d->attrs.find(BZA_ROUTE); old != d->attrs.end() && old->second.size() >= sizeof(double))
     std::memcpy(&r.lDim, old->second.data(), sizeof(double));   // the nominal length outlives a rebuild
-  d->attrs.setShared(BZA_ROUTE, bzaBlock(r));
-  d->attrs.setShared(BZA_ENGINE_INPUT, bzaBlock(inputRecord(st.in)));
-  d->attrs.erase(BZA_DUCT_ENDS);
-  d->attrs.erase(BZA_PIPE_ENDS);
-  d->attrs.erase(BZA_REIB_ENDS);
+  sets[n++] = {BZA_ROUTE, bzaView(r)};
+  const PartInputRec input = inputRecord(st.in);
+  sets[n++] = {BZA_ENGINE_INPUT, bzaView(input)};
+  // The ends of another class than the part's go.
+  static constexpr uint32_t kEnds[] = {BZA_DUCT_ENDS, BZA_PIPE_ENDS, BZA_REIB_ENDS};
   // The ends' class is the one of the part's ports (a damper's ends take the run's class).
   const int cls = st.ports.empty() ? portClass(st.srch->family) : portClass(st.ports[0].family);
+  std::vector<ZBA_DuctEnd> ductEnds;
+  ZBA_Duct duct{{-1, -1, -1, -1, -1, -1, -1, -1}, {}, 0, 0, {}};
+  std::vector<ZBA_PipeEnd> pipeEnds;
+  ZBA_Pipe pipe{};
+  std::vector<ZBA_ReibEnd> reib;
   switch (cls) {
     case 1:
     case 2: {
-      std::vector<ZBA_DuctEnd> ends;
       for (const PartPort& p : st.ports) {
         ZBA_DuctEnd e{};
         e.end = static_cast<int16_t>(p.ctr);
         e.inner = static_cast<int16_t>(st.innerPoint(p.ctr));
         e.size1 = static_cast<int16_t>(p.size[0]);
         e.size2 = static_cast<int16_t>(cls == 1 ? p.size[1] : 0);
-        ends.push_back(e);
+        ductEnds.push_back(e);
       }
-      d->attrs.setShared(BZA_DUCT_ENDS, bzaBlock(ends));
-      ZBA_Duct duct{{-1, -1, -1, -1, -1, -1, -1, -1}, {}, 0, 0, {}};
+      sets[n++] = {BZA_DUCT_ENDS, bzaView(ductEnds)};
       // The bend radii: an elbow's own ratio, else a radius the part was given.
       if (st.bendRatio > 0 || st.in.radius[0] > 0) duct.radius[0] = static_cast<float>(st.bendRatio > 0 ? st.bendRatio : st.in.radius[0]);
       if (st.in.radius[1] > 0) duct.radius[1] = static_cast<float>(st.in.radius[1]);
-      d->attrs.setShared(BZA_DUCT, bzaBlock(duct));
+      sets[n++] = {BZA_DUCT, bzaView(duct)};
       break;
     }
     case 3: {
-      std::vector<ZBA_PipeEnd> ends;
       for (const PartPort& p : st.ports) {
         ZBA_PipeEnd e{};
         e.end = static_cast<int16_t>(p.ctr);
         e.inner = static_cast<int16_t>(st.innerPoint(p.ctr));
         e.size = static_cast<int16_t>(p.size[0]);
-        ends.push_back(e);
+        pipeEnds.push_back(e);
       }
-      d->attrs.setShared(BZA_PIPE_ENDS, bzaBlock(ends));
-      ZBA_Pipe pipe{};
+      sets[n++] = {BZA_PIPE_ENDS, bzaView(pipeEnds)};
       // A flexible or sheath pipe keeps its bend radius.
       if (flexPart && st.in.radius[0] > 0)
         pipe.radius = static_cast<int16_t>(std::lround(std::min(st.in.radius[0], 32767.0)));
-      d->attrs.setShared(BZA_PIPE, bzaBlock(pipe));
+      sets[n++] = {BZA_PIPE, bzaView(pipe)};
       // A sheath pipe also holds its two sizes as the refrigerant end records do.
       if (st.sheath()) {
-        d->attrs.setShared(BZA_REIB_ENDS, bzaBlock(reibEnds(st)));
+        reib = reibEnds(st);
+        sets[n++] = {BZA_REIB_ENDS, bzaView(reib)};
       }
       break;
     }
     case 4: {
-      d->attrs.setShared(BZA_REIB_ENDS, bzaBlock(reibEnds(st)));
+      reib = reibEnds(st);
+      sets[n++] = {BZA_REIB_ENDS, bzaView(reib)};
       break;
     }
   }
+  d->attrs.setSharedAll(sets, n, kEnds);
 }
 
 // A kept state's point lists that hold the very same points as its figure refer to the

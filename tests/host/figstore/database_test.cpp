@@ -563,6 +563,22 @@ TEST(FigureMaps, AttributeBlocksAnswerAsAnOrderedMapOfBytes) {
   same(-1);
 }
 
+// Each map holds what its ordered map of byte vectors holds, kind by kind, its bytes on the
+// 8-byte grain.
+void expectMapsAsWanted(const std::vector<hs::fig::AttrMap>& maps,
+                        const std::vector<std::map<uint32_t, std::vector<uint8_t>>>& want, int step) {
+  for (size_t i = 0; i < maps.size(); ++i) {
+    ASSERT_EQ(maps[i].size(), want[i].size()) << step;
+    auto w = want[i].begin();
+    for (const auto& [k, b] : maps[i]) {
+      EXPECT_EQ(k, w->first) << step;
+      EXPECT_EQ(b, w->second) << step;
+      EXPECT_EQ(reinterpret_cast<uintptr_t>(b.data()) % 8, 0u) << step;
+      ++w;
+    }
+  }
+}
+
 // Blocks set as shared are kept once for the maps that hold them alike: three maps given the same
 // block one byte longer than the word that would refer to it keep one copy of it, while blocks
 // of a word's length, and blocks set as usual, are each map's own. A write in place, a change or
@@ -634,16 +650,87 @@ TEST(FigureMaps, BlocksSetAsSharedAreKeptOnce) {
           want[m][key] = want[o][from];
         }
     }
-    for (int i = 0; i < kMaps; ++i) {
-      ASSERT_EQ(maps[i].size(), want[i].size()) << step;
-      auto w = want[i].begin();
-      for (const auto& [k, b] : maps[i]) {
-        EXPECT_EQ(k, w->first) << step;
-        EXPECT_EQ(b, w->second) << step;
-        EXPECT_EQ(reinterpret_cast<uintptr_t>(b.data()) % 8, 0u) << step;
-        ++w;
+    expectMapsAsWanted(maps, want, step);
+  }
+  maps.clear();
+  EXPECT_EQ(sharedBlocks(), before);
+}
+
+// Several blocks set together answer as the same blocks set one by one with setShared, the last
+// of a kind given twice holding, and the kinds to drop gone unless set: maps changed at random
+// both ways answer each as its own ordered map of byte vectors. Blocks set together are kept
+// once with other maps' alike, and a kind set again to the bytes it keeps keeps its block.
+TEST(FigureMaps, BlocksSetTogetherAnswerAsBlocksSetOneByOne) {
+  using hs::fig::AttrMap;
+  using hs::fig::detail::sharedBlocks;
+  const size_t before = sharedBlocks();
+  {
+    const std::vector<uint8_t> above(AttrMap::kShareAbove + 1, 3), at(AttrMap::kShareAbove, 3);
+    AttrMap a, b;
+    a[1290] = {1};
+    AttrMap::SharedSet sets[] = {{1283, above}, {1280, at}};
+    a.setSharedAll(sets, 2);
+    AttrMap::SharedSet again[] = {{1283, above}, {1280, at}};
+    b.setSharedAll(again, 2);
+    EXPECT_EQ(a.at(1283).data(), b.at(1283).data());   // kept once
+    EXPECT_NE(a.at(1280).data(), b.at(1280).data());   // a word's length: each map's own
+    EXPECT_EQ(sharedBlocks(), before + 1);
+    const void* block = a.storage();
+    AttrMap::SharedSet same[] = {{1280, at}, {1283, above}};
+    const uint32_t drop[] = {1291};
+    a.setSharedAll(same, 2, drop);   // nothing changes: the map keeps its block
+    EXPECT_EQ(a.storage(), block);
+    EXPECT_EQ(a.size(), 3u);
+    const uint32_t dropSet[] = {1280, 1290};
+    AttrMap::SharedSet one[] = {{1280, at}};
+    a.setSharedAll(one, 1, dropSet);   // a kind set is not dropped
+    EXPECT_EQ(a.size(), 2u);
+    EXPECT_TRUE(a.contains(1280));
+    EXPECT_FALSE(a.contains(1290));
+    EXPECT_EQ(a.at(1283).data(), b.at(1283).data());
+  }
+  EXPECT_EQ(sharedBlocks(), before);
+
+  constexpr int kMaps = 3;
+  std::vector<AttrMap> maps(kMaps);
+  std::vector<std::map<uint32_t, std::vector<uint8_t>>> want(kMaps);
+  uint64_t r = 777;
+  auto next = [&r] { return (r = r * 6364136223846793005ull + 1442695040888963407ull) >> 33; };
+  for (int step = 0; step < 3000; ++step) {
+    const size_t m = next() % kMaps, o = next() % kMaps;
+    switch (next() % 4) {
+      case 0: {   // several kinds set together, some twice, and kinds dropped
+        const size_t n = next() % 6;
+        std::vector<std::vector<uint8_t>> bytes(n);
+        std::vector<AttrMap::SharedSet> sets(n);
+        for (size_t i = 0; i < n; ++i) {
+          bytes[i].assign(AttrMap::kShareAbove - 2 + next() % 5, uint8_t(next() % 3));
+          sets[i] = {uint32_t(next() % 8), bytes[i]};
+        }
+        std::vector<uint32_t> drop(next() % 4);
+        for (uint32_t& k : drop) k = uint32_t(next() % 8);
+        for (size_t i = 0; i < n; ++i) want[m][sets[i].key] = bytes[i];
+        for (uint32_t k : drop)
+          if (std::none_of(sets.begin(), sets.end(), [k](const AttrMap::SharedSet& s) { return s.key == k; }))
+            want[m].erase(k);
+        maps[m].setSharedAll(sets.data(), n, drop);
+        break;
       }
+      case 1: {
+        const uint32_t key = uint32_t(next() % 8);
+        const std::vector<uint8_t> bytes(AttrMap::kShareAbove - 2 + next() % 5, uint8_t(next() % 3));
+        maps[m].setShared(key, bytes), want[m][key] = bytes;
+        break;
+      }
+      case 2: maps[m] = maps[o], want[m] = want[o]; break;
+      default:
+        if (auto it = maps[m].begin(); it != maps[m].end() && !it->second.empty()) {
+          const uint32_t key = it->first;
+          maps[m].writable(it)[0] = uint8_t(step);
+          want[m][key][0] = uint8_t(step);
+        }
     }
+    expectMapsAsWanted(maps, want, step);
   }
   maps.clear();
   EXPECT_EQ(sharedBlocks(), before);
