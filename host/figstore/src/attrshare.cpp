@@ -1,6 +1,7 @@
 // The attribute blocks kept once for all the maps that hold the same bytes (attrmap.h).
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <mutex>
 #include <new>
 #include <unordered_map>
@@ -13,11 +14,25 @@ std::atomic<const SharedBlock**> g_blockPages[kBlockNumbers >> kBlockPageShift];
 
 namespace {
 
+// Eight bytes a step, each word mixed in with a multiply: a part's records run to a hundred bytes
+// and more, and a multiply for every byte, each waiting for the one before, made the hash most of
+// the cost of keeping a block once.
 uint32_t hashOf(const uint8_t* p, size_t n) {
-  uint64_t h = 14695981039346656037ull;
-  for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
-  h ^= n;
-  return uint32_t(h ^ (h >> 32));
+  uint64_t h = 0x9e3779b97f4a7c15ull ^ n;
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t w;
+    std::memcpy(&w, p + i, 8);
+    h = (h ^ w) * 0xff51afd7ed558ccdull;
+    h ^= h >> 29;
+  }
+  if (i < n) {
+    uint64_t w = 0;
+    std::memcpy(&w, p + i, n - i);
+    h = (h ^ w) * 0xc4ceb9fe1a85ec53ull;
+  }
+  h ^= h >> 32;
+  return uint32_t(h);
 }
 
 struct Kept {
