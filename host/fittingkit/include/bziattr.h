@@ -221,18 +221,6 @@ constexpr size_t bzaEntrySize(uint16_t group) {
 }
 
 // Byte helpers for writing and reading the blocks of an attribute group.
-template <class T>
-inline std::vector<uint8_t> bzaBlock(const T& rec) {
-  std::vector<uint8_t> b(sizeof(T));
-  std::memcpy(b.data(), &rec, sizeof(T));
-  return b;
-}
-template <class T>
-inline std::vector<uint8_t> bzaBlock(const std::vector<T>& entries) {
-  std::vector<uint8_t> b(sizeof(T) * entries.size());
-  if (!entries.empty()) std::memcpy(b.data(), entries.data(), b.size());
-  return b;
-}
 // The bytes of a record or of a list of entries where they lie (no copy): for a record
 // written at once, while the record lives.
 template <class T>
@@ -242,6 +230,12 @@ inline std::span<const uint8_t> bzaView(const T& rec) {
 template <class T>
 inline std::span<const uint8_t> bzaView(const std::vector<T>& entries) {
   return {reinterpret_cast<const uint8_t*>(entries.data()), sizeof(T) * entries.size()};
+}
+// A copy of those bytes.
+template <class T>
+inline std::vector<uint8_t> bzaBlock(const T& rec) {
+  const std::span<const uint8_t> b = bzaView(rec);
+  return std::vector<uint8_t>(b.begin(), b.end());
 }
 // Reads one record (false when the block is shorter than the record).
 template <class T>
