@@ -1,12 +1,16 @@
 // The drawing as an SVG picture for a person: each sheet in plan (y up), side by side, with its
 // name; ducts as double lines at their widths, pipes as single lines, fittings by the outline the
-// part engine gives them, ports marked (filled when joined), texts; a scale bar and a legend of
-// what the picture shows. Strokes and letters are sized in drawing units for the picture's pixel
-// width, so every renderer shows them.
+// part engine gives them, ports marked (filled when joined), texts; dimensions with their lines,
+// ticks and values, insulation and lining beside their members, omission marks, interference
+// clouds, equipment, sleeves and supports, grid lines with their tags, equipment-number labels
+// and isometric members, each in a class of its own; figures drawn in their own colour and line
+// type where they keep one; a scale bar and a legend of what the picture shows. Strokes and
+// letters are sized in drawing units for the picture's pixel width, so every renderer shows them.
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <span>
 #include <string>
@@ -21,6 +25,14 @@
 #include "partengine_internal.h"
 #include "textout.h"
 #include "codekit.h"
+#include "bgbwick.h"
+#include "bkiban.h"
+#include "bziattr.h"
+#include "dimpicture.h"
+#include "figinterfere.h"
+#include "member_lining.h"
+#include "zfg_aisome.h"
+#include "zfg_hoon.h"
 #include "zhid_autohide.h"
 #include "zom_omitend.h"
 
@@ -91,7 +103,7 @@ std::span<const tagRPT3> axisOf(B_FigNode* node, const FigData& f) {
 }
 
 // How a figure is drawn.
-enum class Style { Duct, Pipe, Fitting, Member, Text, Other, Circle };
+enum class Style { Duct, Pipe, Fitting, Member, Text, Other, Circle, Dimension, Insulation, Grid, Label, Count };
 
 // A figure to draw. The points are those the database and the part engine keep, not copies.
 struct Shape {
@@ -109,11 +121,56 @@ struct Shape {
   double radius = 0;                                    // a circle's
   bool hidden = false;                                  // a member with hidden parts
   bool omitEnds = false;                                // a figure with omission ends below it
+  const char* cls = nullptr;                            // the class of what it is, where its style
+                                                        // alone does not tell (a cloud, equipment)
+  double lining = 0;                                    // a duct's lining thickness
+  B_FigNode* owner = nullptr;                           // insulation: its member
 };
 
 constexpr uint32_t kKindCircle = 64;   // a circle: its centre and a point on it
+constexpr uint32_t kKindGroup = 0x150;   // a group of figures
 constexpr uint32_t kKindComponent = 0x120;   // a placed component
+constexpr uint32_t kKindDimension = 0x121;   // a dimension (serial and offset)
+constexpr uint32_t kKindDimText = 0x112;   // the box of a dimension's value
+constexpr uint32_t kKindGridLine = 0x180;   // a grid line
 constexpr uint32_t kKindOmitEnd = 0x506;   // an omission end: its break symbol
+constexpr uint32_t kKindOmitSymbol = 0x560;   // an omission symbol over a cut stretch
+constexpr uint32_t kKindCentreLine = 0x503;   // a riser's centre line
+constexpr uint32_t kKindPortFigure = 0x540;   // a connection port of a component
+
+// The colour of a colour number as the picture shows it: the seven standard colours (yellow and
+// white darkened to show on white paper), greys, then a wheel of hues; "" for the standard colour 0.
+std::string colourOf(uint32_t n) {
+  static const char* const kStandard[] = {"", "#e00000", "#b89a00", "#00a000", "#009a9a", "#0000e0", "#c000c0", "#222222", "#808080", "#a8a8a8"};
+  if (n < std::size(kStandard)) return kStandard[n];
+  const double h = std::fmod(double(n - 10) * 37.0, 360.0) / 60.0, x = 1 - std::fabs(std::fmod(h, 2.0) - 1);
+  double r = 0, g = 0, b = 0;
+  switch (int(h)) {
+    case 0: r = 1, g = x; break;
+    case 1: r = x, g = 1; break;
+    case 2: g = 1, b = x; break;
+    case 3: g = x, b = 1; break;
+    case 4: r = x, b = 1; break;
+    default: r = 1, b = x; break;
+  }
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "#%02x%02x%02x", int(r * 180), int(g * 180), int(b * 180));
+  return buf;
+}
+
+// The dash pattern of a line type (its low byte), in pixels of the picture: "" for solid.
+// 1 dashed, 2 dotted, 3 chain (a grid line's), 4 double chain, any other dashed.
+std::string dashesOf(int32_t type, double unit);
+
+// The style attribute of a figure that keeps its own colour or line type, "" otherwise.
+std::string ownStyle(const FigData& f, double unit) {
+  std::string st;
+  const std::string c = colourOf(f.color);
+  if (!c.empty()) st += "stroke:" + c + ";";
+  const std::string d = dashesOf(f.lineType, unit);
+  if (!d.empty()) st += "stroke-dasharray:" + d + ";";
+  return st.empty() ? st : " style=\"" + st + "\"";
+}
 
 // Twice the area a polyline encloses in plan (closed back to its first point).
 double area2(std::span<const tagRPT3> v) {
@@ -124,6 +181,21 @@ double area2(std::span<const tagRPT3> v) {
     a += p.x * q.y - q.x * p.y;
   }
   return std::fabs(a);
+}
+
+std::string dashesOf(int32_t type, double unit) {
+  const std::vector<double>* pattern = nullptr;
+  static const std::vector<double> kDashed{8, 4}, kDotted{1.5, 3}, kChain{14, 3, 2, 3}, kDouble{14, 3, 2, 3, 2, 3};
+  switch (type & 0xFF) {
+    case 0: return "";
+    case 2: pattern = &kDotted; break;
+    case 3: pattern = &kChain; break;
+    case 4: pattern = &kDouble; break;
+    default: pattern = &kDashed; break;
+  }
+  std::string o;
+  for (double d : *pattern) o += (o.empty() ? "" : " ") + n2(d * unit);
+  return o;
 }
 
 // The convex hull in plan, counter-clockwise (monotone chain).
@@ -170,6 +242,26 @@ Shape shapeOf(B_FigNode* node) {
     s.style = Style::Text;
     return s;
   }
+  const uint32_t kind = node->kind & 0xFFFF;
+  if (kind == kKindDimension) {
+    s.style = Style::Dimension;
+    return s;
+  }
+  if (kind == kKindGridLine) {
+    s.style = Style::Grid;
+    return s;
+  }
+  if (kind == (BKB_KIND_AC & 0xFFFF) || kind == (BKB_KIND_SAN & 0xFFFF)) {
+    s.style = Style::Label;
+    return s;
+  }
+  if (kind == (FIG_KIND_HOON & 0xFFFF)) {
+    s.style = Style::Insulation;
+    return s;
+  }
+  if (kind == kKindOmitSymbol || kind == kKindOmitEnd) s.cls = "omission";
+  else if (kind == kKindCentreLine) s.cls = "centre-line";
+  else if (kind == kKindPortFigure) s.cls = "port-figure";
   if ((node->kind & 0xFFFF) == kKindCircle && f.points.size() >= 2) {
     s.style = Style::Circle;
     s.radius = std::hypot(f.points[1].x - f.points[0].x, f.points[1].y - f.points[0].y);
@@ -181,12 +273,19 @@ Shape shapeOf(B_FigNode* node) {
     static const hs::fit::FormList kNoPieces;
     s.style = Style::Fitting;
     s.outline = &kNoPieces;
+    s.cls = "equipment";
     s.body.assign(f.points.begin() + 3, f.points.begin() + 7);
     return s;
   }
   if (!isMember(node->kind)) return s;
   s.line = axisOf(node, f);
   s.style = Style::Member;
+  // an isometric member is drawn in its view, in a class of its own
+  if (f.attrs.find(ZFG_AISOME_MODEL_ATTR) != f.attrs.end()) s.cls = "isometric";
+  if (auto it = f.attrs.find(BZA_LINING); it != f.attrs.end()) {
+    ZBA_Lining l{};
+    if (bzaRead(it->second, &l) && std::isfinite(l.thickness) && l.thickness > 0) s.lining = l.thickness;
+  }
   // (the record of its hidden parts, looked for where bfigAttr looks)
   s.hidden = f.attrs.find(ZHID_ALT_HIDDEN) != f.attrs.end() || f.altAttrs.find(ZHID_ALT_HIDDEN) != f.altAttrs.end();
   // The axis is the polyline without its orientation point (the last one) for parts.
@@ -194,6 +293,9 @@ Shape shapeOf(B_FigNode* node) {
     const uint32_t flags = st->srch->flags;
     const size_t ends = size_t(st->in.segCount) + 1;
     if (st->axis.size() > ends) s.line = std::span<const tagRPT3>(st->axis.data(), ends);
+    // sleeves and supports are parts of families of their own
+    if (!s.cls && f.code.str().rfind("SLEB", 0) == 0) s.cls = "sleeve";
+    else if (!s.cls && f.code.str().rfind("DSNTK", 0) == 0) s.cls = "support";
     if ((flags & BZI_FLAG_FITTING) || !(flags & BZI_FLAG_STRAIGHT)) {
       if (!st->outline.empty()) {
         s.style = Style::Fitting, s.outline = &st->outline;
@@ -258,16 +360,54 @@ void pointsBack(Out& o, std::span<const tagRPT3> v, double dx, bool after) {
   }
 }
 
+// A text centred on a point: its class, the point (in the picture), its letter size, more
+// attributes (a style, a turn) and what it says, already escaped.
+void centredText(Out& o, const char* cls, double x, double y, double size, const std::string& more, const std::string& text) {
+  o += "<text class=\"";
+  o += cls;
+  o += "\" x=\"";
+  put2(o, x);
+  o += "\" y=\"";
+  put2(o, y);
+  o += "\" font-size=\"";
+  put2(o, size);
+  o += "px\" text-anchor=\"middle\" dominant-baseline=\"central\"";
+  o += more;
+  o += ">";
+  o += text;
+  o += "</text>";
+}
+
 void putInt(Out& o, uint64_t v) {
   char* at = o.room(24);
   o.advance(std::to_chars(at, at + 24, v).ptr);
 }
 
-void collectShapes(B_FigNode* node, std::vector<Shape>& out) {
+// The width a member's insulation lies around: a duct's width, a pipe's size.
+double acrossOf(const Shape& member) {
+  if (member.width > 0) return member.width;
+  return member.ports.empty() ? 0 : std::max(0.0, member.ports[0].size[0]);
+}
+
+// `cls` is the class the figures of a group take (the lines of an interference cloud).
+void collectShapes(B_FigNode* node, std::vector<Shape>& out, const char* cls = nullptr) {
   const size_t self = out.size();
   out.push_back(shapeOf(node));
+  if (cls && !out[self].cls) out[self].cls = cls;
   const Style style = out[self].style;
+  // a dimension draws its value boxes itself; insulation, grid lines and labels have nothing below
+  if (style == Style::Dimension || style == Style::Insulation || style == Style::Grid || style == Style::Label) return;
   if (style == Style::Text || style == Style::Circle) return;
+  // insulation and a riser's centre line below a member are drawn with it
+  auto besideMember = [&](B_FigNode* k) {
+    const uint32_t kk = k->kind & 0xFFFF;
+    if (kk != (FIG_KIND_HOON & 0xFFFF) && kk != kKindCentreLine) return false;
+    const double across = acrossOf(out[self]);
+    collectShapes(k, out);
+    if (out.back().style == Style::Insulation) out.back().width = across, out.back().owner = node;
+    out.back().temporary = out.back().temporary || out[self].temporary;
+    return true;
+  };
   // a member's path child is its axis, drawn with it; a part's pieces are its outline; the
   // omission ends of a member are drawn over it (their points are the break symbol); the
   // components inside a component (an air outlet in its box) are drawn within it
@@ -275,19 +415,39 @@ void collectShapes(B_FigNode* node, std::vector<Shape>& out) {
     const bool component = (node->kind & 0xFFFF) == kKindComponent;
     for (B_FigNode* k : hs::fig::children(node)) {
       if ((k->kind & 0xFFFF) == kKindOmitEnd) out[self].omitEnds = true;
-      if ((k->kind & 0xFFFF) == kKindOmitEnd || (component && (k->kind & 0xFFFF) == kKindComponent))
-        collectShapes(k, out);
+      if ((k->kind & 0xFFFF) == kKindOmitEnd) collectShapes(k, out);
+      else if (component) collectShapes(k, out, "equipment");   // what the equipment's drawing holds
+      else besideMember(k);
     }
     return;
   }
+  // the lines of an interference cloud are the cloud
+  const FigData& f = *out[self].fig;
+  const char* inner = cls;
+  if ((node->kind & 0xFFFF) == kKindGroup &&
+      (f.altAttrs.find(FIG_ALT_INTERFERE_PAIR) != f.altAttrs.end() || f.attrs.find(FIG_ALT_INTERFERE_PAIR) != f.attrs.end()))
+    inner = "cloud";
   for (B_FigNode* k : hs::fig::children(node)) {
     if ((k->kind & 0xFFFF) == kKindOmitEnd) out[self].omitEnds = true;
     if (isMember(node->kind) && (k->kind & 0xFFFF) == FIG_KIND_PATH) continue;
-    collectShapes(k, out);
+    if (isMember(node->kind) && besideMember(k)) continue;
+    collectShapes(k, out, inner);
   }
 }
 
 void extentOf(const Shape& s, Box& b) {
+  if (s.style == Style::Dimension) {
+    hs::fig::DimPicture d;
+    if (hs::fig::dimensionPicture(s.node, &d))
+      for (const auto& l : d.lines) b.add(l.a.x, l.a.y), b.add(l.b.x, l.b.y);
+  }
+  if (s.style == Style::Grid) {
+    B_CFormWick w;
+    if (bwickGetRecord(s.node, &w) && w.tagged) {
+      const double r = w.tagGap + w.tagDiameter;
+      for (const tagRPT3& p : s.line) b.add(p.x - r, p.y - r), b.add(p.x + r, p.y + r);
+    }
+  }
   double r = std::max(s.width / 2, s.radius);
   for (const tagRPT3& p : s.style == Style::Circle ? s.line.first(1) : s.line) b.add(p.x - r, p.y - r), b.add(p.x + r, p.y + r);
   for (const tagRPT3& p : s.body) b.add(p.x, p.y);
@@ -310,6 +470,66 @@ std::string barLabel(double v) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%g", v);
   return buf;
+}
+
+// What the legend names beyond the styles: a class of figures and its label.
+const std::map<std::string, const char*>& classLabels() {
+  static const std::map<std::string, const char*> kLabels = {
+      {"omission", "omission mark"}, {"cloud", "interference cloud"}, {"equipment", "equipment"},
+      {"sleeve", "sleeve"}, {"support", "support"}, {"isometric", "isometric member"},
+      {"lining", "lining (inner face)"}, {"centre-line", "centre line"}, {"port-figure", "connection port"}};
+  return kLabels;
+}
+
+// One entry of the legend: the class of its mark, the mark's shape ("band", "line", "dot") and
+// what it says.
+struct Entry {
+  const char* cls;
+  const char* shape;
+  const char* label;
+};
+
+// The legend's entries for what the picture holds: the styles drawn, ports, joined ports,
+// temporary display, hidden parts, then the classes beyond the styles in the order first drawn.
+std::vector<Entry> legendEntries(const bool* styles, bool ports, bool joined, bool temporary, bool hidden,
+                                 const std::vector<std::string>& classes) {
+  const std::pair<bool, Entry> fixed[] = {
+      {styles[int(Style::Duct)], {"duct-side", "band", "duct (double line at its width)"}},
+      {styles[int(Style::Pipe)], {"pipe", "line", "pipe (single line)"}},
+      {styles[int(Style::Fitting)], {"fitting", "line", "fitting (outline)"}},
+      {styles[int(Style::Member)], {"member", "line", "member"}},
+      {styles[int(Style::Other)], {"figure", "line", "other figure"}},
+      {styles[int(Style::Circle)], {"figure", "line", "circle"}},
+      {styles[int(Style::Dimension)], {"dimension", "line", "dimension (line, ticks and values)"}},
+      {styles[int(Style::Insulation)], {"insulation", "line", "insulation (outline beside its member)"}},
+      {styles[int(Style::Grid)], {"grid grid-line", "line", "grid line and tag"}},
+      {styles[int(Style::Label)], {"label label-frame", "line", "equipment number"}},
+      {ports, {"port", "dot", "open port"}},
+      {joined, {"port joined", "dot", "joined port"}},
+      {temporary, {"figure temporary", "line", "temporary display"}},
+      {hidden, {"hidden-line", "line", "hidden part (behind another member)"}},
+  };
+  std::vector<Entry> out;
+  for (const auto& [shown, e] : fixed)
+    if (shown) out.push_back(e);
+  for (const std::string& c : classes)
+    if (auto it = classLabels().find(c); it != classLabels().end()) out.push_back({it->first.c_str(), "line", it->second});
+  return out;
+}
+
+// The legend's entries laid out in rows no wider than `width`: the x and the row of each.
+double legendEntryWidth(const char* label, double font) { return font * (4.5 + 0.55 * double(std::strlen(label))); }
+std::vector<std::pair<double, int>> legendLayout(const std::vector<Entry>& entries, double font, double width) {
+  std::vector<std::pair<double, int>> at;
+  double x = 0;
+  int row = 0;
+  for (const Entry& e : entries) {
+    const double w = legendEntryWidth(e.label, font);
+    if (x > 0 && x + w > width) x = 0, ++row;
+    at.push_back({x, row});
+    x += w;
+  }
+  return at;
 }
 
 }  // namespace
@@ -414,7 +634,26 @@ std::string drawingSvg() {
   const double contentW = std::max(x - gap, 1.0), contentH = std::max(y1 - y0, contentW * 0.05);
   // Room above for the sheet names, below for the scale bar and the legend.
   const double unit = (contentW + 2 * gap) / kPictureWidth;   // drawing units per pixel
-  const double font = 13 * unit, top = 3 * font, legendH = 8 * font;
+  const double font = 13 * unit, top = 3 * font;
+  // The legend's rows: as many as the entries the picture may need take at the picture's width
+  // (counted before the figures are written, from what they are).
+  const double legendWidth = contentW + gap * 0.9;
+  int legendRows = 1;
+  {
+    bool styles[int(Style::Count)] = {}, anyPorts = false, anyTemp = false, anyHidden = false;
+    std::vector<std::string> cls;
+    for (const auto& list : shapes)
+      for (const Shape& sh : list) {
+        styles[int(sh.style)] = true;
+        anyPorts |= !sh.ports.empty(), anyTemp |= sh.temporary, anyHidden |= sh.hidden;
+        for (const char* c : {sh.cls, sh.lining > 0 ? "lining" : nullptr})
+          if (c && std::find(cls.begin(), cls.end(), c) == cls.end()) cls.push_back(c);
+      }
+    // (a port may be joined, a member with hidden parts may show them: the rows have room for both)
+    const std::vector<Entry> may = legendEntries(styles, anyPorts, anyPorts, anyTemp, anyHidden, cls);
+    if (!may.empty()) legendRows = legendLayout(may, font, legendWidth).back().second + 1;
+  }
+  const double legendH = (8 + 1.6 * (legendRows - 1)) * font;
   const double vx = -gap, vy = -y1 - gap - top, vw = contentW + 2 * gap, vh = contentH + 2 * gap + top + legendH;
   const double pxH = std::round(vh / unit);
 
@@ -441,8 +680,23 @@ std::string drawingSvg() {
        ".port{fill:#fff;stroke:#c30;stroke-width:" + sw + "}.port.joined{fill:#c30}"
        ".hidden-gap{fill:none;stroke:#fff;stroke-linecap:butt}.hidden-line{fill:none;stroke:#333;stroke-width:" + thin +
        ";stroke-dasharray:" + n2(6 * unit) + " " + n2(4 * unit) + "}"
+       ".dimension{fill:none;stroke:#b05000;stroke-width:" + thin + "}.dimension-tick{stroke-width:" + sw + "}"
+       ".dimension-value{fill:#b05000;stroke:none}"
+       ".insulation{fill:none;stroke:#d98c00;stroke-width:" + thin + "}.lining{fill:none;stroke:#0b5cad;stroke-width:" + thin +
+       ";stroke-dasharray:" + n2(3 * unit) + " " + n2(2 * unit) + "}"
+       ".omission{fill:none;stroke:#a00060;stroke-width:" + sw + "}"
+       ".cloud{fill:none;stroke:#e00000;stroke-width:" + sw + "}"
+       ".equipment{fill:#f4efe4;stroke:#6b4f1d;stroke-width:" + sw + "}.equipment polyline{fill:none}"
+       ".sleeve{stroke:#7a7a00}.support{stroke:#5a3a8a}"
+       ".isometric{stroke:#007a7a}"
+       ".grid-line{fill:none;stroke:#888;stroke-width:" + thin + "}.grid-tag{fill:#fff;stroke:#888;stroke-width:" + thin + "}"
+       ".grid-text,.label-text{stroke:none;fill:#222}"
+       ".label-frame{fill:#fff;stroke:#333;stroke-width:" + thin + "}"
+       ".centre-line{fill:none;stroke:#555;stroke-width:" + thin + ";stroke-dasharray:" + n2(14 * unit) + " " + n2(3 * unit) + " " +
+       n2(2 * unit) + " " + n2(3 * unit) + "}"
+       ".port-figure{fill:none;stroke:#c30;stroke-width:" + sw + "}"
        ".temporary{stroke-dasharray:" + n2(4 * unit) + " " + n2(3 * unit) + ";opacity:.6}"
-       "text{font-family:sans-serif;fill:#222}"
+       "text{font-family:IPAGothic,'IPA Gothic',sans-serif;fill:#222}"
        ".sheet-name{font-size:" + n2(font * 1.2) + "px;font-weight:bold}"
        ".frame{fill:none;stroke:#bbb;stroke-width:" + thin + "}"
        ".bar{fill:#222}.legend{font-size:" + n2(font) + "px}"
@@ -453,7 +707,11 @@ std::string drawingSvg() {
   const double portR = 3.5 * unit;
   const std::string fontPx = n2(font), dotR = n2(portR / 2), portRText = n2(portR);
   std::vector<tagRPT3> left, right;   // the sides of a duct, kept for the next one
-  bool seen[7] = {};   // by Style
+  bool seen[int(Style::Count)] = {};   // by Style
+  std::vector<std::string> classesSeen;   // the classes of what the picture holds beyond the styles
+  auto sawClass = [&](const char* c) {
+    if (c && std::find(classesSeen.begin(), classesSeen.end(), c) == classesSeen.end()) classesSeen.push_back(c);
+  };
   bool ports = false, joined = false, temporary = false, hiddenSeen = false;
   for (size_t i = 0; i < sheetList.size(); ++i) {
     const BGB_CSheet* sheet = sheetList[i];
@@ -489,8 +747,19 @@ std::string drawingSvg() {
       const bool isTemp = s.temporary;
       const char* temp = isTemp ? " temporary" : "";
       temporary |= isTemp;
-      seen[int(s.style)] = true;
+      // (a line figure of a class of its own is named by its class; a group draws nothing itself)
+      if (!((s.style == Style::Other || s.style == Style::Circle) && (s.cls || s.line.empty())) &&
+          !(s.style == Style::Fitting && s.cls && std::strcmp(s.cls, "equipment") == 0))
+        seen[int(s.style)] = true;
+      sawClass(s.cls);
+      if (s.lining > 0 && s.style == Style::Duct) sawClass("lining");
       auto putId = [&] { putInt(o, s.id); };
+      // the class of a line figure: its own where it has one, else what its style says
+      auto lineClass = [&](const char* base) {
+        if (!s.cls) return std::string(base);
+        if (std::string(base) == "figure" || std::string(base) == "point") return std::string(s.cls);
+        return std::string(base) + " " + s.cls;
+      };
       switch (s.style) {
         case Style::Text: {
           // A text figure keeps its insertion point and the two corners of its box: the box
@@ -507,7 +776,9 @@ std::string drawingSvg() {
           }
           o += "<text class=\"";
           o += isTemp ? "temporary" : "";
-          o += "\" x=\"";
+          o += "\"";
+          if (const std::string c = colourOf(f.color); !c.empty()) o += " style=\"fill:" + c + "\"";
+          o += " x=\"";
           put2(o, x + dx);
           o += "\" y=\"";
           put2(o, -y);
@@ -546,7 +817,9 @@ std::string drawingSvg() {
         case Style::Duct: {
           if (s.line.size() < 2) break;
           band(s.line, s.width, left, right);
-          o += "<g data-id=\"";
+          o += "<g";
+          if (s.cls) o += std::string(" class=\"") + s.cls + "\"";
+          o += " data-id=\"";
           putId();
           o += "\" data-width=\"";
           put2(o, s.width);
@@ -565,11 +838,22 @@ std::string drawingSvg() {
           points(o, right, dx);
           o += "\"/><polyline class=\"duct-axis\" points=\"";
           points(o, s.line, dx);
-          o += "\"/></g>\n";
+          o += "\"/>";
+          // a lined duct: the lining's inner face inside each side
+          if (s.lining > 0 && s.lining * 2 < s.width) {
+            band(s.line, s.width - 2 * s.lining, left, right);
+            for (const auto* side : {&left, &right}) {
+              o += "<polyline class=\"lining\" points=\"";
+              points(o, *side, dx);
+              o += "\"/>";
+            }
+          }
+          o += "</g>\n";
           break;
         }
         case Style::Fitting:
           o += "<g class=\"fitting";
+          if (s.cls) o += std::string(" ") + s.cls;
           o += temp;
           o += "\" data-id=\"";
           putId();
@@ -588,9 +872,12 @@ std::string drawingSvg() {
           o += "</g>\n";
           break;
         case Style::Circle:
-          o += "<circle class=\"figure";
+          o += "<circle class=\"";
+          o += lineClass("figure");
           o += temp;
-          o += "\" cx=\"";
+          o += "\"";
+          o += ownStyle(f, unit);
+          o += " cx=\"";
           put2(o, s.line[0].x + dx);
           o += "\" cy=\"";
           put2(o, -s.line[0].y);
@@ -600,11 +887,129 @@ std::string drawingSvg() {
           putId();
           o += "\"/>\n";
           break;
+        case Style::Dimension: {
+          hs::fig::DimPicture d;
+          if (!hs::fig::dimensionPicture(s.node, &d)) break;
+          o += "<g class=\"dimension";
+          o += temp;
+          o += "\"";
+          o += ownStyle(f, unit);
+          o += " data-id=\"";
+          putId();
+          o += "\">";
+          for (const auto& l : d.lines) {
+            const tagRPT3 seg[2] = {{l.a.x, l.a.y, 0}, {l.b.x, l.b.y, 0}};
+            o += "<polyline points=\"";
+            points(o, seg, dx);
+            o += "\"/>";
+          }
+          // a tick across the line at each foot, turned 45 degrees from it
+          const double tick = font * 0.45;
+          const tagRPT k{(d.along.x - d.along.y) * M_SQRT1_2 * tick, (d.along.x + d.along.y) * M_SQRT1_2 * tick};
+          for (const tagRPT& p : d.feet) {
+            const tagRPT3 seg[2] = {{p.x - k.x, p.y - k.y, 0}, {p.x + k.x, p.y + k.y, 0}};
+            o += "<polyline class=\"dimension-tick\" points=\"";
+            points(o, seg, dx);
+            o += "\"/>";
+          }
+          // each value along the line, upright to a reader, in its box (at least the picture's
+          // letter size, so that a small scale still reads)
+          for (const auto& v : d.values) {
+            double deg = std::atan2(v.along.y, v.along.x) * 180 / M_PI;
+            if (deg > 90.001) deg -= 180;
+            else if (deg <= -90) deg += 180;
+            const double size = std::max(v.height, font);
+            const double x = v.at.x + v.up.x * size * 0.65 + dx, y = -(v.at.y + v.up.y * size * 0.65);
+            std::string more;
+            if (std::fabs(deg) > 1e-6) more = " transform=\"rotate(" + n2(-deg) + " " + n2(x) + " " + n2(y) + ")\"";
+            centredText(o, "dimension-value", x, y, size, more + " data-value=\"" + v.text + "\"", v.text);
+          }
+          o += "</g>\n";
+          break;
+        }
+        case Style::Insulation: {
+          // its outline beside the member: both faces the thickness off the member's sides, closed
+          // at the insulated stretch's ends
+          tagZ_FigAttrBzi_HoonInfo info{};
+          if (s.line.size() < 2 || !s.owner || !zfigBziGetHoonInfo(s.owner, s.node, &info) || info.thickness <= 0) break;
+          band(s.line, s.width + 2.0 * info.thickness, left, right);
+          o += "<polygon class=\"insulation";
+          o += temp;
+          o += "\" data-id=\"";
+          putId();
+          o += "\" data-thickness=\"";
+          putInt(o, uint64_t(info.thickness));
+          o += "\" points=\"";
+          points(o, left, dx);
+          pointsBack(o, right, dx, !left.empty());
+          o += "\"/>\n";
+          break;
+        }
+        case Style::Grid: {
+          if (s.line.size() < 2) break;
+          o += "<g class=\"grid\" data-id=\"";
+          putId();
+          o += "\"><polyline class=\"grid-line\"";
+          o += ownStyle(f, unit);
+          o += " points=\"";
+          points(o, s.line.first(2), dx);
+          o += "\"/>";
+          B_CFormWick w;
+          if (bwickGetRecord(s.node, &w) && w.tagged && w.tagDiameter > 0) {
+            // the tag: a circle the gap beyond the line's end, the line's name in it
+            const tagRPT3 &a = s.line[0], &b = s.line[1];
+            const double l = std::hypot(b.x - a.x, b.y - a.y);
+            for (int end = 0; end < 2 && l > 0; ++end) {
+              if (!(w.tagPos & (1 << end))) continue;
+              const tagRPT3& at = end ? b : a;
+              const double ux = (end ? b.x - a.x : a.x - b.x) / l, uy = (end ? b.y - a.y : a.y - b.y) / l;
+              const double cx = at.x + ux * (w.tagGap + w.tagDiameter / 2) + dx, cy = -(at.y + uy * (w.tagGap + w.tagDiameter / 2));
+              o += "<circle class=\"grid-tag\" cx=\"";
+              put2(o, cx);
+              o += "\" cy=\"";
+              put2(o, cy);
+              o += "\" r=\"";
+              put2(o, w.tagDiameter / 2);
+              o += "\"/>";
+              centredText(o, "grid-text", cx, cy, w.tagHeight > 0 ? w.tagHeight : font, "",
+                          escaped(f.text.str().empty() ? std::string(w.tag.GetString()) : f.text.str()));
+            }
+          }
+          o += "</g>\n";
+          break;
+        }
+        case Style::Label: {
+          // an equipment-number label: its text in a frame at its position
+          if (s.line.empty()) break;
+          const BGB_CZum* zum = bfigGetNodeZum(s.node);
+          const double scale = zum && zum->scaleDen > 0 ? zum->scaleDen : 1.0;
+          const double hgt = std::max(3.0 * scale, font), x = s.line[0].x + dx, y = -s.line[0].y;
+          const std::string text = f.text.str();
+          const double wdt = std::max(1.0, double(text.size())) * hgt * 0.6 + hgt * 0.6;
+          o += "<g class=\"label\" data-id=\"";
+          putId();
+          o += "\"><rect class=\"label-frame\" x=\"";
+          put2(o, x - wdt / 2);
+          o += "\" y=\"";
+          put2(o, y - hgt * 0.8);
+          o += "\" width=\"";
+          put2(o, wdt);
+          o += "\" height=\"";
+          put2(o, hgt * 1.6);
+          o += "\"/>";
+          const std::string c = colourOf(f.color);
+          centredText(o, "label-text", x, y, hgt, c.empty() ? "" : " style=\"fill:" + c + "\"", escaped(text));
+          o += "</g>\n";
+          break;
+        }
+        case Style::Count:
+          break;
         case Style::Pipe:
         case Style::Member:
         case Style::Other:
           if (s.line.size() == 1) {
-            o += "<circle class=\"point";
+            o += "<circle class=\"";
+            o += lineClass("point");
             o += temp;
             o += "\" cx=\"";
             put2(o, s.line[0].x + dx);
@@ -617,9 +1022,11 @@ std::string drawingSvg() {
             o += "\"/>\n";
           } else if (s.line.size() > 1) {
             o += "<polyline class=\"";
-            o += s.style == Style::Pipe ? "pipe" : s.style == Style::Member ? "member" : "figure";
+            o += lineClass(s.style == Style::Pipe ? "pipe" : s.style == Style::Member ? "member" : "figure");
             o += temp;
-            o += "\" data-id=\"";
+            o += "\"";
+            o += ownStyle(f, unit);
+            o += " data-id=\"";
             putId();
             o += "\" points=\"";
             points(o, s.line, dx);
@@ -667,29 +1074,12 @@ std::string drawingSvg() {
   o += "<g class=\"scale\"><rect class=\"bar\" x=\"0\" y=\"" + n2(by) + "\" width=\"" + n2(bar) + "\" height=\"" +
        n2(font / 3) + "\"/><text class=\"legend\" x=\"0\" y=\"" + n2(by + font * 1.6) + "\">" + barLabel(bar) + " mm</text></g>\n";
   // The legend: one entry for each kind of thing the picture holds.
-  struct Entry {
-    bool shown;
-    const char* cls;    // class of the mark
-    const char* shape;  // "band", "line", "dot"
-    const char* label;
-  };
-  const Entry entries[] = {
-      {seen[int(Style::Duct)], "duct-side", "band", "duct (double line at its width)"},
-      {seen[int(Style::Pipe)], "pipe", "line", "pipe (single line)"},
-      {seen[int(Style::Fitting)], "fitting", "line", "fitting (outline)"},
-      {seen[int(Style::Member)], "member", "line", "member"},
-      {seen[int(Style::Other)], "figure", "line", "other figure"},
-      {seen[int(Style::Circle)], "figure", "line", "circle"},
-      {ports, "port", "dot", "open port"},
-      {joined, "port joined", "dot", "joined port"},
-      {temporary, "figure temporary", "line", "temporary display"},
-      {hiddenSeen, "hidden-line", "line", "hidden part (behind another member)"},
-  };
-  const double ly = by + font * 3.2;
-  double lx = 0;
+  const std::vector<Entry> all = legendEntries(seen, ports, joined, temporary, hiddenSeen, classesSeen);
+  const std::vector<std::pair<double, int>> at = legendLayout(all, font, legendWidth);
   o += "<g class=\"legend\">";
-  for (const Entry& e : entries) {
-    if (!e.shown) continue;
+  for (size_t i = 0; i < all.size(); ++i) {
+    const Entry& e = all[i];
+    const double lx = at[i].first, ly = by + font * (3.2 + 1.6 * at[i].second);
     const std::string shape = e.shape;
     if (shape == "dot") {
       o += std::string("<circle class=\"") + e.cls + "\" cx=\"" + n2(lx + font * 1.5) + "\" cy=\"" + n2(ly) +
@@ -704,7 +1094,6 @@ std::string drawingSvg() {
              n2(lx + font * 3) + "," + n2(ly + dy) + "\"/>";
     }
     o += "<text x=\"" + n2(lx + font * 3.5) + "\" y=\"" + n2(ly + font * 0.35) + "\">" + e.label + "</text>";
-    lx += font * (4.5 + 0.55 * double(std::string(e.label).size()));
   }
   o += "</g>\n</svg>\n";
   return o.take();

@@ -3,6 +3,7 @@
 #include "bob_dimension.h"
 #include "bob_dimlink.h"
 #include "bob_parametric.h"
+#include "dimpicture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -440,3 +441,56 @@ int bobjDimMovePoints(B_FigNode* node, const int* indices, const tagRPT* to, int
   hs::fig::touch(node);
   return 1;
 }
+
+namespace hs::fig {
+
+std::string dimensionValueText(double value) {
+  double v = std::round(value * 10) / 10 + 0.0;
+  if (std::fabs(v) < 0.05) v = 0;
+  char buf[48];
+  if (std::fabs(v - std::round(v)) < 1e-9) std::snprintf(buf, sizeof buf, "%.0f", v);
+  else std::snprintf(buf, sizeof buf, "%.1f", v);
+  return buf;
+}
+
+bool dimensionPicture(B_FigNode* node, DimPicture* out) {
+  DimHead h;
+  std::vector<DimEntry> entries;
+  std::vector<tagRPT> picks;
+  if (!out || !kept(node, &h, &entries, &picks) || entries.size() < 2) return false;
+  const FigData* d = hs::fig::data(node);
+  const Computed c = compute({entries.front().foot, entries.back().foot}, h.vect);
+  *out = DimPicture{};
+  out->along = c.u;
+  // the dimension line from the lowest foot to the highest along it
+  double lo = 0, hi = 0;
+  for (const DimEntry& e : entries) {
+    const double s = dot(sub(e.foot, entries[0].foot), c.u);
+    lo = std::min(lo, s), hi = std::max(hi, s);
+  }
+  out->lines.push_back({along(entries[0].foot, c.u, lo), along(entries[0].foot, c.u, hi)});
+  // each dimension point's extension line to its foot
+  for (size_t i = 0; i < entries.size(); ++i) {
+    out->feet.push_back(entries[i].foot);
+    if (d && i < d->points.size()) {
+      const tagRPT p{d->points[i].x, d->points[i].y};
+      if (p.Distance(entries[i].foot) > kTol) out->lines.push_back({p, entries[i].foot});
+    }
+  }
+  if (h.extra) out->lines.push_back({entries.back().foot, h.extraPoint});
+  // the value of each segment in the box kept for it
+  for (size_t i = 1; i < entries.size(); ++i) {
+    const std::vector<tagRPT3> box = segmentTextBox(node, h, entries, i);
+    DimPicture::Value v;
+    v.at = {(box[0].x + box[1].x) / 2, (box[0].y + box[1].y) / 2};
+    v.along = c.u;
+    v.height = tagRPT{box[3].x - box[0].x, box[3].y - box[0].y}.Length();
+    if (v.height > kTol) v.up = {(box[3].x - box[0].x) / v.height, (box[3].y - box[0].y) / v.height};
+    v.value = entries[i].value;
+    v.text = dimensionValueText(v.value);
+    out->values.push_back(std::move(v));
+  }
+  return true;
+}
+
+}  // namespace hs::fig

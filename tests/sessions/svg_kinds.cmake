@@ -1,0 +1,30 @@
+# Runs a session that makes figures of one kind, renders its picture with rsvg-convert (a
+# renderer a person would use) and checks that every figure of its JSON is drawn in the class of
+# its kind, the named classes among them with their legend entries.
+#   HOSTSIM, SESSION, NAME, WORKDIR, CHECKER, CLASSES (";"-separated); optional DATA (hostsim's
+#   data folder, copied fresh for the run)
+set(svg ${WORKDIR}/${NAME}.svg)
+set(json ${WORKDIR}/${NAME}.json)
+file(REMOVE ${svg} ${json})
+set(args)
+if(DEFINED DATA)
+  file(REMOVE_RECURSE ${WORKDIR}/${NAME}_data)
+  file(COPY ${DATA}/ DESTINATION ${WORKDIR}/${NAME}_data)
+  list(APPEND args --data ${WORKDIR}/${NAME}_data)
+endif()
+execute_process(COMMAND ${HOSTSIM} ${args} --svg ${svg} --json ${json} ${SESSION} WORKING_DIRECTORY ${WORKDIR}
+                RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "hostsim failed (${rc}):\n${err}")
+endif()
+find_program(RSVG rsvg-convert REQUIRED)
+execute_process(COMMAND ${RSVG} -o ${WORKDIR}/${NAME}.png ${svg} RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT err STREQUAL "")
+  message(FATAL_ERROR "rsvg-convert does not render the picture (${rc}):\n${err}")
+endif()
+find_program(PYTHON python3 REQUIRED)
+string(REPLACE "," ";" classes "${CLASSES}")
+execute_process(COMMAND ${PYTHON} ${CHECKER} ${svg} ${json} ${classes} RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the picture does not show what the drawing holds:\n${out}")
+endif()
