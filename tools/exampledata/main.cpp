@@ -280,7 +280,9 @@ void fillPipeJoints(ACD_CMSMenteFiles& files) {
   files.ptCount = static_cast<int>(files.ptList.count);
 }
 
-// Flexible pipes: stainless flexible tubes by nominal size (outer diameter, minimum bend radius).
+// Flexible pipes: an entry for each flexible pipe member of the part tables, the stainless
+// flexible tube "PFLXPFL001" and the sheath pipe "PFLXCDP001", with their nominal sizes (outer
+// diameter, minimum bend radius).
 void fillFlexiblePipes(ACD_CMSMenteFiles& files) {
   files.flex.RemoveAll();
   struct Size {
@@ -288,15 +290,26 @@ void fillFlexiblePipes(ACD_CMSMenteFiles& files) {
     double outer;
     int32_t minR;
   };
-  const Size sizes[] = {{10, 17.0, 40}, {15, 21.5, 50}, {20, 27.0, 65}, {25, 33.5, 85}, {32, 42.5, 110}};
-  tagZMF_MsFlexBlock block{};
-  put(block.partCode, "JFLXF01S00");
-  put(block.bokiName, "フレキ管");
-  block.maxR = 1000;
-  tagZMF_CMsFlexData* e = files.flex.AddEntry(block);
-  for (const Size& s : sizes) {
-    tagZMF_MsFlexRow row{s.size, s.minR, s.outer};
-    e->rows->Add(&row);
+  struct Entry {
+    const char* code;
+    const char* name;
+    int16_t maxR;
+    std::vector<Size> sizes;
+  };
+  const Entry entries[] = {
+      {"PFLXPFL001", "フレキ管", 1000, {{10, 17.0, 40}, {15, 21.5, 50}, {20, 27.0, 65}, {25, 33.5, 85}, {32, 42.5, 110}}},
+      {"PFLXCDP001", "ＣＤ管", 900, {{14, 19.0, 60}, {16, 21.0, 70}, {22, 29.5, 90}, {28, 36.5, 110}, {36, 45.5, 140}}},
+  };
+  for (const Entry& en : entries) {
+    tagZMF_MsFlexBlock block{};
+    put(block.partCode, en.code);
+    put(block.bokiName, en.name);
+    block.maxR = en.maxR;
+    tagZMF_CMsFlexData* e = files.flex.AddEntry(block);
+    for (const Size& s : en.sizes) {
+      tagZMF_MsFlexRow row{s.size, s.minR, s.outer};
+      e->rows->Add(&row);
+    }
   }
 }
 
