@@ -4,10 +4,13 @@
 //             and the code tables (ACODETBL.KMT, made by the code-table import from the text
 //             "ACODETBL.txt" beside it);
 //   SUBSET\   a parts library "ASS0000001.MDB" with its component file, the library the
-//             placement command opens first, and the system's refrigerant branch kit
-//             "REIBAIBK.NCP";
+//             placement command opens first, the system's refrigerant branch kit
+//             "REIBAIBK.NCP" and the member libraries "ZBZ0000001.MDB" (bases and spaces) and
+//             "ZBZ0000002.MDB" (dampers and valves) of the member placement;
 //   the air-outlet parts "ASS00001.NCP" (with their names in "ASS00001.MDB") that the outlet
-//   placement composes, and the default box sizes of the outlet dialog "TanBxSzS.kmt".
+//   placement composes, the ceiling cassettes of the equipment auto-placement beside them, the
+//   default box sizes of the outlet dialog "TanBxSzS.kmt" and the factory steel line-up
+//   "BZI_KOZ.INT".
 // The standard-length master and the straight-pipe kinds carry the plug-in's delivered tables
 // (the initialise button's contents); the other masters hold a few rows of starting values.
 //   make_example_data FOLDER
