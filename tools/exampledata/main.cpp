@@ -606,6 +606,7 @@ int main(int argc, char** argv) {
                        "Q00制気口\r\nQ10吹出口\r\nQ11天井吹出口\r\n"
                        "B00基礎・スペース\r\nB10基礎・架台\r\nB11機器基礎\r\nB12ベース\r\nB13架台\r\n"
                        "B20スペース\r\nB21メンテナンススペース\r\n"
+                       "D00フレキ管\r\nD10フレキ管・ＣＤ管\r\nD11フレキ管\r\nD12ＣＤ管\r\n"
                        "C00インライン部材\r\nC10ダンパ\r\nC11角ダクトダンパ\r\nC12丸ダクトダンパ\r\n"
                        "C20弁類\r\nC21仕切弁\r\nC22フランジ仕切弁\r\nC23逆止弁\r\nC24２方弁\r\n" +
                            std::string(maker_data::kClassLines));
@@ -640,7 +641,8 @@ int main(int argc, char** argv) {
                                     {"AHU-01", 1500, 200, 900, 1, 0, 0, 2, "DDCT", 500, 300},
                                     {"AHU-01", 1500, 600, 900, 1, 0, 0, 2, "DDCT", 500, 300}});
     // The member libraries of the member placement ("bsubset"): "ZBZ0000001" the equipment base,
-    // the base, the mount and the maintenance space, each drawn as an area of the corners picked;
+    // the base, the mount and the maintenance space, each drawn as an area of the corners picked,
+    // and the flexible and sheath pipes, each drawn along a path of points;
     // "ZBZ0000002" the inline parts put into a run, the dampers of rectangular and round ducts
     // and the valves of pipes (screwed and flanged gate valves, a screwed check valve and the
     // two-way control valve of the first size row).
@@ -648,7 +650,9 @@ int main(int argc, char** argv) {
     parts_library::writeLibrary(lib + "ZBZ0000001.MDB", {{{"B", "1", "1"}, "DSNTKOZIP0", "機器基礎", "KOZIP"},
                                                          {{"B", "1", "2"}, "DSNTBASEO0", "ベース", "BASE"},
                                                          {{"B", "1", "3"}, "DSNTMOUNT0", "架台", "MOUNT"},
-                                                         {{"B", "2", "1"}, "DSNTMSPACE", "メンテナンススペース", "MSPACE"}});
+                                                         {{"B", "2", "1"}, "DSNTMSPACE", "メンテナンススペース", "MSPACE"},
+                                                         {{"D", "1", "1"}, "PFLXPFL001", "フレキ管", "FLEXP"},
+                                                         {{"D", "1", "2"}, "PFLXCDP001", "ＣＤ管", "CDP"}});
     parts_library::writeLibrary(lib + "ZBZ0000002.MDB", {{{"C", "1", "1"}, "DDCTDMP0VD", "角ダクトダンパ", "VD"},
                                                          {{"C", "1", "2"}, "DSPIDMP0VD", "丸ダクトダンパ", "VDS"},
                                                          {{"C", "2", "1"}, "ZVLVGB05IS", "仕切弁（ねじ込み）", "GV"},
