@@ -157,9 +157,10 @@ int ACC_CBsubset1::ChoosePart() {
     const uint32_t f = known ? srch.Data().flags : 0;
     const bool area = known && acmdBsubsetIsAreaPart(code) && (f & BZI_FLAG_AREA);
     const bool duct = known && (f & BZI_FLAG_STRAIGHT) && (f & (BZI_FLAG_RECT | BZI_FLAG_ROUND | BZI_FLAG_PIPE));
-    // A line member (its classification says it is drawn along a path): a flexible duct.
+    // A line member (its classification says it is drawn along a path): a flexible duct, or a
+    // flexible or sheath pipe.
     const ZbaComn cls(code, 1);
-    const bool line = known && cls.bSetugo2 && (f & BZI_FLAG_ROUND);
+    const bool line = known && cls.bSetugo2 && (f & (BZI_FLAG_ROUND | BZI_FLAG_PIPE));
     const bool inlinePart = known && acmdBsubsetIsInlinePart(srch.Data());
     const int fitKind = known && !area && !duct && !line && !inlinePart ? acmdBsubsetFitKind(srch.Data())
                                                                         : int(ACC_SBS_FIT_NONE);
@@ -404,6 +405,10 @@ bool fillFrame(ACD_CRouteFitFrame* f, BGB_CSheet* sheet, const char* code, bool 
   // a pipe's second end slots too
   if (runKind == ACD_RUN_PIPE)
     for (auto& p : f->attr.pipe) p = uint16_t(w);
+  // A flexible or sheath pipe along a path is made in the one size the bar gives, not in the
+  // refrigerant pair the settings carry (a sheath pipe given such a pair is drawn by it).
+  if (line && runKind == ACD_RUN_PIPE)
+    for (int k = 0; k < 4; ++k) f->attr.refr1[k] = f->attr.refr2[k] = 0;
   // A straight runs from its start to its end, a line member along all its points; the
   // orientation point stands above the start.
   const size_t n = line ? pts.size() : 2;
@@ -442,7 +447,7 @@ int ACC_CBsubset1::SnapPoint(int16_t zid, const tagRPT& p, tagRPT3 seg[2], B_Fig
     B_FigNode* fig = section ? acsbPlanMember(section, hit.fig) : hit.fig;
     if (!fig) continue;
     for (const ZFG_PortEntry& e : accPortList(fig)) {
-      if (e.joinedId >= 0 || e.family != 0x1000) continue;
+      if (e.joinedId >= 0 || e.family != (m_pipe ? 0x2000 : 0x1000)) continue;
       const tagRPT3 shown = section ? acsbPlanToSection(section, e.point) : e.point;
       const tagRPT at{shown.x, shown.y};
       const double d = lfigLengPtPt(&at, &p);

@@ -4,10 +4,13 @@
 //             and the code tables (ACODETBL.KMT, made by the code-table import from the text
 //             "ACODETBL.txt" beside it);
 //   SUBSET\   a parts library "ASS0000001.MDB" with its component file, the library the
-//             placement command opens first, and the system's refrigerant branch kit
-//             "REIBAIBK.NCP";
+//             placement command opens first, the system's refrigerant branch kit
+//             "REIBAIBK.NCP" and the member libraries "ZBZ0000001.MDB" (bases and spaces) and
+//             "ZBZ0000002.MDB" (dampers and valves) of the member placement;
 //   the air-outlet parts "ASS00001.NCP" (with their names in "ASS00001.MDB") that the outlet
-//   placement composes, and the default box sizes of the outlet dialog "TanBxSzS.kmt".
+//   placement composes, the ceiling cassettes of the equipment auto-placement beside them, the
+//   default box sizes of the outlet dialog "TanBxSzS.kmt" and the factory steel line-up
+//   "BZI_KOZ.INT".
 // The standard-length master and the straight-pipe kinds carry the plug-in's delivered tables
 // (the initialise button's contents); the other masters hold a few rows of starting values.
 //   make_example_data FOLDER
@@ -25,6 +28,7 @@
 #include "ACD_MSMT_Code.h"
 #include "ACD_MSMT_Files.h"
 #include "bfilehead.h"
+#include "ceiling_units.h"
 #include "framekit.h"
 #include "partindex.h"
 #include "maker_data.h"
@@ -279,7 +283,9 @@ void fillPipeJoints(ACD_CMSMenteFiles& files) {
   files.ptCount = static_cast<int>(files.ptList.count);
 }
 
-// Flexible pipes: stainless flexible tubes by nominal size (outer diameter, minimum bend radius).
+// Flexible pipes: an entry for each flexible pipe member of the part tables, the stainless
+// flexible tube "PFLXPFL001" and the sheath pipe "PFLXCDP001", with their nominal sizes (outer
+// diameter, minimum bend radius).
 void fillFlexiblePipes(ACD_CMSMenteFiles& files) {
   files.flex.RemoveAll();
   struct Size {
@@ -287,15 +293,26 @@ void fillFlexiblePipes(ACD_CMSMenteFiles& files) {
     double outer;
     int32_t minR;
   };
-  const Size sizes[] = {{10, 17.0, 40}, {15, 21.5, 50}, {20, 27.0, 65}, {25, 33.5, 85}, {32, 42.5, 110}};
-  tagZMF_MsFlexBlock block{};
-  put(block.partCode, "JFLXF01S00");
-  put(block.bokiName, "フレキ管");
-  block.maxR = 1000;
-  tagZMF_CMsFlexData* e = files.flex.AddEntry(block);
-  for (const Size& s : sizes) {
-    tagZMF_MsFlexRow row{s.size, s.minR, s.outer};
-    e->rows->Add(&row);
+  struct Entry {
+    const char* code;
+    const char* name;
+    int16_t maxR;
+    std::vector<Size> sizes;
+  };
+  const Entry entries[] = {
+      {"PFLXPFL001", "フレキ管", 1000, {{10, 17.0, 40}, {15, 21.5, 50}, {20, 27.0, 65}, {25, 33.5, 85}, {32, 42.5, 110}}},
+      {"PFLXCDP001", "ＣＤ管", 900, {{14, 19.0, 60}, {16, 21.0, 70}, {22, 29.5, 90}, {28, 36.5, 110}, {36, 45.5, 140}}},
+  };
+  for (const Entry& en : entries) {
+    tagZMF_MsFlexBlock block{};
+    put(block.partCode, en.code);
+    put(block.bokiName, en.name);
+    block.maxR = en.maxR;
+    tagZMF_CMsFlexData* e = files.flex.AddEntry(block);
+    for (const Size& s : en.sizes) {
+      tagZMF_MsFlexRow row{s.size, s.minR, s.outer};
+      e->rows->Add(&row);
+    }
   }
 }
 
@@ -365,6 +382,29 @@ bool writeCodeTables() {
   if (!writeText(acdCodeTextPath(zflCodeTablePath()), text)) return false;
   if (ImportCodeTableText() != ACD_MSG_CODETEXT_DONE) return fail("the code tables were not read in");
   return ExportCodeTableText() == ACD_MSG_CODETEXT_DONE || fail("the code tables were not written out");
+}
+
+// The factory line-up of the steel sizes ("BZI_KOZ.INT"), from which the steel bar's line-up
+// "Bzi_Koz.Kmt" is made the first time it is asked for: for each of the six steel kinds (angle,
+// channel, H section, carbon steel pipe, square tube, plate) the positions of its size table
+// and whether each is in the line-up. The equal angles are offered, the unequal ones are not;
+// every size of the other kinds is.
+bool writeSteelLineUp() {
+  struct Kind {
+    const char* name;
+    int sizes;
+    int offered;   // the first sizes of the table that are in the line-up
+  };
+  const Kind kinds[] = {{"山形鋼", 10, 7},          {"溝形鋼", 5, 5},          {"Ｈ形鋼", 6, 6},
+                        {"構造用炭素鋼管", 6, 6}, {"構造用角形鋼管", 6, 6}, {"鋼板", 6, 6}};
+  std::string text = "; factory line-up of the steel sizes\r\nF,BZI_KOZ.INT,\r\n";
+  int no = 1;
+  for (const Kind& k : kinds) {
+    text += "I," + std::to_string(no++) + "," + k.name + "\r\n";
+    for (int i = 1; i <= k.sizes; ++i) text += std::to_string(i) + ",," + (i <= k.offered ? "1" : "0") + "\r\n";
+  }
+  text += "E\r\n";
+  return writeText(folder + "BZI_KOZ.INT", text);
 }
 
 // The import log of the example library: two parts, one whose content holds a comma.
@@ -475,6 +515,9 @@ bool writeOutletParts() {
     boxes.push_back({codes[i].c_str(), -hl, -hw, hl, hw, h});
     rows.push_back({{"Q", "1", "1"}, codes[i].c_str(), names[i].c_str(), ""});
   }
+  // The ceiling cassettes of the equipment auto-placement stand beside the outlets (they are no
+  // outlets, so the outlet names do not list them).
+  boxes.insert(boxes.end(), std::begin(ceiling_units::kUnits), std::end(ceiling_units::kUnits));
   std::vector<parts_library::Port> ports;
   for (const auto& [i, neck] : necks)
     ports.push_back({codes[i].c_str(), 0, 0, std::get<2>(sizes[i]), 0, 0, 1, 3, "DSPI", neck, 0});
@@ -560,7 +603,12 @@ int main(int argc, char** argv) {
   // The classification master of the library parts: the classes of the example library's parts.
   ok = ok && writeText(folder + "AcmpCl01.mst",
                        "A00空調機器\r\nA10送風機・空調機\r\nA11送風機ボックス\r\nA12空調機\r\n"
-                       "Q00制気口\r\nQ10吹出口\r\nQ11天井吹出口\r\n" +
+                       "Q00制気口\r\nQ10吹出口\r\nQ11天井吹出口\r\n"
+                       "B00基礎・スペース\r\nB10基礎・架台\r\nB11機器基礎\r\nB12ベース\r\nB13架台\r\n"
+                       "B20スペース\r\nB21メンテナンススペース\r\n"
+                       "D00フレキ管\r\nD10フレキ管・ＣＤ管\r\nD11フレキ管\r\nD12ＣＤ管\r\n"
+                       "C00インライン部材\r\nC10ダンパ\r\nC11角ダクトダンパ\r\nC12丸ダクトダンパ\r\n"
+                       "C20弁類\r\nC21仕切弁\r\nC22フランジ仕切弁\r\nC23逆止弁\r\nC24２方弁\r\n" +
                            std::string(maker_data::kClassLines));
   // The conversion tables of the DXF intake of the equipment wizard (the title on the first line).
   ok = ok && writeText(folder + "DXFKWIZA.DXT", "機器登録用ＤＸＦ変換（標準）\r\n") &&
@@ -573,7 +621,7 @@ int main(int argc, char** argv) {
                        "9,0,0,ユーザ項目\r\n9,1,1,ユーザ項目１\r\n");
   ok = ok && writeText(folder + "Bzi_kmt/SIYOUNIT.KMT",
                        "1,0,,風量\r\n1,1,m3/h,立方メートル毎時\r\n2,0,,能力\r\n2,1,kW,キロワット\r\n");
-  ok = ok && writePartImages();
+  ok = ok && writePartImages() && writeSteelLineUp();
   if (!ok) return 1;
 
   // The parts library the placement command opens first: a fan box with a duct port at each
@@ -592,6 +640,25 @@ int main(int argc, char** argv) {
                                     {"FAN-01", 500, 0, 150, 1, 0, 0, 2, "DDCT", 400, 300},
                                     {"AHU-01", 1500, 200, 900, 1, 0, 0, 2, "DDCT", 500, 300},
                                     {"AHU-01", 1500, 600, 900, 1, 0, 0, 2, "DDCT", 500, 300}});
+    // The member libraries of the member placement ("bsubset"): "ZBZ0000001" the equipment base,
+    // the base, the mount and the maintenance space, each drawn as an area of the corners picked,
+    // and the flexible and sheath pipes, each drawn along a path of points;
+    // "ZBZ0000002" the inline parts put into a run, the dampers of rectangular and round ducts
+    // and the valves of pipes (screwed and flanged gate valves, a screwed check valve and the
+    // two-way control valve of the first size row).
+    for (const char* file : {"ZBZ0000001.MDB", "ZBZ0000002.MDB"}) std::filesystem::remove(lib + file, ec);
+    parts_library::writeLibrary(lib + "ZBZ0000001.MDB", {{{"B", "1", "1"}, "DSNTKOZIP0", "機器基礎", "KOZIP"},
+                                                         {{"B", "1", "2"}, "DSNTBASEO0", "ベース", "BASE"},
+                                                         {{"B", "1", "3"}, "DSNTMOUNT0", "架台", "MOUNT"},
+                                                         {{"B", "2", "1"}, "DSNTMSPACE", "メンテナンススペース", "MSPACE"},
+                                                         {{"D", "1", "1"}, "PFLXPFL001", "フレキ管", "FLEXP"},
+                                                         {{"D", "1", "2"}, "PFLXCDP001", "ＣＤ管", "CDP"}});
+    parts_library::writeLibrary(lib + "ZBZ0000002.MDB", {{{"C", "1", "1"}, "DDCTDMP0VD", "角ダクトダンパ", "VD"},
+                                                         {{"C", "1", "2"}, "DSPIDMP0VD", "丸ダクトダンパ", "VDS"},
+                                                         {{"C", "2", "1"}, "ZVLVGB05IS", "仕切弁（ねじ込み）", "GV"},
+                                                         {{"C", "2", "2"}, "ZVLVGF10OF", "仕切弁（フランジ）", "GVF"},
+                                                         {{"C", "2", "3"}, "ZVLVCB10SS", "逆止弁（ねじ込み）", "CV"},
+                                                         {{"C", "2", "4"}, "ZVCAS2H00F", "２方弁", "MV2"}});
     // The system's own refrigerant branch kit, which a refrigerant branch of the branch-kit
     // division places: its inlet (port 0) and its through outlet (port 3) along its x axis, the
     // two branch outlets (ports 1 and 2) on either side.

@@ -57,8 +57,9 @@ void ZbaComn::SetBziCode(const char* code) {
   bPipe = (d.flags & BZI_FLAG_PIPE) ? 1 : 0;
   bXBzi = inlineKind(d) ? 1 : 0;
   bStdShape = (bKaku || bMaru || bPipe) && !bXBzi ? 1 : 0;
-  // Flexible ducts are drawn along a path.
-  bSetugo2 = std::strncmp(d.family, "DFLX", 4) == 0 ? 1 : 0;
+  // The flexible members are drawn along a path: flexible ducts, the flexible and sheath pipes and
+  // the refrigerant flexible pipes.
+  bSetugo2 = d.generator == static_cast<uint8_t>(hs::parts::Gen::Flex) ? 1 : 0;
   bFixedFL = zbiIsFixedLevel(d);
 }
 

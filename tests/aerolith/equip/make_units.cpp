@@ -5,9 +5,11 @@
 // free-size grilles and the 100 x 100 x 100 boxes the placement scales.
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "ceiling_units.h"
 #include "parts_library.h"
 
 int main(int argc, char** argv) {
@@ -20,17 +22,14 @@ int main(int argc, char** argv) {
   std::filesystem::remove_all(dir, ec);
   std::filesystem::create_directories(dir, ec);
   std::vector<std::string> codes;
-  std::vector<parts_library::Box> boxes = {
-      {"A06D3%M_P_IN_4CS", -420, -420, 420, 420, 250},  {"A06D2%M_P_IN_2CS", -420, -230, 420, 230, 250},
-      {"A06D3%M_P_IN_4CS_BIG", -470, -470, 470, 470, 300}, {"A06D2%M_P_IN_2CS_BIG", -470, -260, 470, 260, 300},
-      {"A0629%F_C_UNIT_4SQ", -300, -300, 300, 300, 250}, {"A0629%F_C_UNIT_2SQ", -450, -250, 450, 250, 250},
-      {"A0629%F_C_UNIT_4SQ_B", -350, -350, 350, 350, 300}, {"A0629%F_C_UNIT_2SQ_B", -500, -280, 500, 280, 300},
+  std::vector<parts_library::Box> boxes(std::begin(ceiling_units::kUnits), std::end(ceiling_units::kUnits));
+  boxes.insert(boxes.end(), {
       {"A0W10%BOX_BASE", -50, -50, 50, 50, 100},          {"A0W10%BLCL_BOX", -50, -50, 50, 50, 100},
       {"A0W15%DSNTBLEZ0_S_1000", -500, -25, 500, 25, 50},
       // the free-size grilles, drawn with a 100 x 100 face that the placement scales
       {"A0W17%RJSTV", -50, -50, 50, 50, 80},       {"A0W18%RJSTH", -50, -50, 50, 50, 80},
       {"A0W1C%RJSTHS_BASE", -50, -50, 50, 50, 80}, {"A0W1E%RJSTVHS_BASE", -50, -50, 50, 50, 80},
-  };
+  });
   for (int i = 0; i < 8; ++i) {
     codes.push_back("A0W11%DSNTANEM01_00" + std::to_string(i + 1));
     codes.push_back("A0W11%DSNTANEMB1_00" + std::to_string(i + 1));

@@ -3,7 +3,8 @@
 // drawn by "route" into the views registered as the part's views, the library's rows read back,
 // the part placed again with "subset", and the refusals and cancels that leave the library as it
 // was. The expected places come from the register box's views (view 0 about (1500, 5000), view 3
-// about (5000, 1500)) and the points the sessions give.
+// about (5000, 1500)) and the points the sessions give. The new library "登録部品" is the fourth of
+// the folder (after the parts library and the two member libraries): "AUS0000004", "Aus00004".
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -134,8 +135,8 @@ TEST_F(SubEntryCommand, TheWorkingDrawingHoldsTheRegisterBoxWithTheRecord) {
   for (const json& a : frame["alternates"]) record = record || (a["kind"] == 1284 && a["size"] == 304);
   EXPECT_TRUE(record);
   // The new library was made and joined the library list, still without parts.
-  EXPECT_TRUE(std::filesystem::exists(file("Aus00002.mdb")));
-  EXPECT_TRUE(rows(file("Aus00002.mdb"), "ｻﾌﾞｾｯﾄ", {"部品コード"}).empty());
+  EXPECT_TRUE(std::filesystem::exists(file("Aus00004.mdb")));
+  EXPECT_TRUE(rows(file("Aus00004.mdb"), "ｻﾌﾞｾｯﾄ", {"部品コード"}).empty());
 }
 
 TEST_F(SubEntryCommand, EveryViewWithFiguresIsRegisteredAndThePartPlacesWithThem) {
@@ -143,7 +144,7 @@ TEST_F(SubEntryCommand, EveryViewWithFiguresIsRegisteredAndThePartPlacesWithThem
                   "answer yes\nrun subentry 502\npoint 1500 4000\nkey enter\nkey escape\n"));
   // Views 0 and 3 hold figures: two parts of the part file, each with the two straights drawn
   // there, about the view's base point.
-  const std::string ncp = file("Aus00002.ncp");
+  const std::string ncp = file("Aus00004.ncp");
   EXPECT_EQ(rows(ncp, "部品", {"部品コード", "名称", "ストック分類"}),
             (std::vector<std::string>{"A0A12FCU01|ファンコイル|2", "A3A12FCU01|ファンコイル|2"}));
   const std::vector<std::string> figs = rows(ncp, "図形", {"部品コード"});
@@ -151,12 +152,12 @@ TEST_F(SubEntryCommand, EveryViewWithFiguresIsRegisteredAndThePartPlacesWithThem
   EXPECT_EQ(std::count(figs.begin(), figs.end(), "A3A12FCU01"), 2);
   // The library row of the plan view with its classes.
   const std::vector<std::string> lib =
-      rows(file("Aus00002.mdb"), "ｻﾌﾞｾｯﾄ", {"レコード区分", "大分類", "中分類", "小分類", "部品コード", "名称"});
+      rows(file("Aus00004.mdb"), "ｻﾌﾞｾｯﾄ", {"レコード区分", "大分類", "中分類", "小分類", "部品コード", "名称"});
   EXPECT_EQ(lib, (std::vector<std::string>{"1|A||||空調機器", "2|A|1|||送風機・空調機", "3|A|1|2||空調機",
                                             "4|A|1|2|A0A12FCU01|ファンコイル"}));
 
   // Placed again in the plan drawing with "subset": the stored figures come with the part.
-  ASSERT_TRUE(run("view 1 activate\ndialog 4105 set 301 \"AUS0000002\"\ndialog 4105 set 601 \"A0A12FCU01\"\n"
+  ASSERT_TRUE(run("view 1 activate\ndialog 4105 set 301 \"AUS0000004\"\ndialog 4105 set 601 \"A0A12FCU01\"\n"
                   "dialog 4105 ok\nrun subset 502\nkey enter\nmove 3000 0\npoint 3000 0\nkey enter\nkey escape\n"));
   const json d = drawing();
   ASSERT_EQ(d["figures"].size(), 1u);
@@ -172,7 +173,7 @@ TEST_F(SubEntryCommand, EveryViewWithFiguresIsRegisteredAndThePartPlacesWithThem
 TEST_F(SubEntryCommand, ARegistrationAgainReplacesTheEarlierViews) {
   const std::string regist = "answer yes\nrun subentry 502\npoint 1500 4000\nkey enter\nkey escape\n";
   ASSERT_TRUE(run(kNewLibrary + "dialog 4244 ok\n" + kStart + kDraw + regist));
-  ASSERT_EQ(rows(file("Aus00002.ncp"), "部品", {"部品コード"}).size(), 2u);
+  ASSERT_EQ(rows(file("Aus00004.ncp"), "部品", {"部品コード"}).size(), 2u);
   // The straights of view 3 are deleted, those of view 0 kept.
   std::vector<B_FigNode*> gone;
   {
@@ -185,8 +186,8 @@ TEST_F(SubEntryCommand, ARegistrationAgainReplacesTheEarlierViews) {
   ASSERT_EQ(gone.size(), 2u);
   for (B_FigNode* f : gone) bobjDelete(f, 0);
   ASSERT_TRUE(run(regist));
-  EXPECT_EQ(rows(file("Aus00002.ncp"), "部品", {"部品コード"}), std::vector<std::string>{"A0A12FCU01"});
-  EXPECT_EQ(rows(file("Aus00002.mdb"), "ｻﾌﾞｾｯﾄ", {"部品コード"}),
+  EXPECT_EQ(rows(file("Aus00004.ncp"), "部品", {"部品コード"}), std::vector<std::string>{"A0A12FCU01"});
+  EXPECT_EQ(rows(file("Aus00004.mdb"), "ｻﾌﾞｾｯﾄ", {"部品コード"}),
             (std::vector<std::string>{"", "", "", "A0A12FCU01"}));
 }
 
@@ -210,7 +211,7 @@ TEST_F(SubEntryCommand, ALibraryPartIsPutIntoTheFramesViews) {
   ASSERT_TRUE(run(kNewLibrary + "dialog 4244 ok\n" + kStart + kDraw +
                   "answer yes\nrun subentry 502\npoint 1500 4000\nkey enter\nkey escape\n"));
   ASSERT_TRUE(run("dialog 4244 set 1005 \"fcu02\"\ndialog 4244 ok\n" + std::string(kStart) +
-                  "dialog 4105 set 301 \"AUS0000002\"\ndialog 4105 set 601 \"A0A12FCU01\"\ndialog 4105 ok\n"
+                  "dialog 4105 set 301 \"AUS0000004\"\ndialog 4105 set 601 \"A0A12FCU01\"\ndialog 4105 ok\n"
                   "run subentry 505\nkey enter\nkey enter\n"));
   // The part's size bar: the plan view made 3000 long (the part's box 2000 long).
   ASSERT_TRUE(run("move 300 300\n"));
@@ -242,7 +243,7 @@ TEST_F(SubEntryCommand, TheCoordinateAngleComesBackAfterTheRegistration) {
   BGB_sCSys.coordAngle = 30;
   ASSERT_TRUE(run("answer yes\nrun subentry 502\npoint 1500 4000\nkey enter\nkey escape\n"));
   EXPECT_EQ(BGB_sCSys.coordAngle, 30);
-  EXPECT_EQ(rows(file("Aus00002.ncp"), "部品", {"部品コード"}).size(), 2u);
+  EXPECT_EQ(rows(file("Aus00004.ncp"), "部品", {"部品コード"}).size(), 2u);
   BGB_sCSys.coordAngleOn = 0;
   BGB_sCSys.coordAngle = 0;
 }
@@ -326,7 +327,7 @@ TEST_F(SubEntryCommand, AThreeSizePartRegistersItsPlanViewOnly) {
                   "dialog 4244 press 1011\ndialog 4244 set 1015 \"1.5\"\ndialog 4244 set 1016 \"1\"\n"
                   "dialog 4244 set 1017 \"0.5\"\ndialog 4244 ok\n" + kStart + kDraw +
                   "answer yes\nrun subentry 502\npoint 1500 4000\nkey enter\nkey escape\n"));
-  EXPECT_EQ(rows(file("Aus00002.ncp"), "部品", {"部品コード", "登録方法", "倍率大", "倍率小"}),
+  EXPECT_EQ(rows(file("Aus00004.ncp"), "部品", {"部品コード", "登録方法", "倍率大", "倍率小"}),
             (std::vector<std::string>{"A0A12FCU01|4|1.5|0.5"}));
 }
 
@@ -340,7 +341,7 @@ TEST_F(SubEntryCommand, RefusalsLeaveTheLibraryUnwritten) {
                   "run route\npoint 3900 1200\npoint 6000 1200\nkey escape\nkey escape\n"
                   "answer yes\nrun subentry 502\npoint 1500 4000\nkey enter\nkey escape\n"));
   EXPECT_EQ(keyed().back(), "0x50040067");
-  EXPECT_TRUE(rows(file("Aus00002.ncp"), "部品", {"部品コード"}).empty());
+  EXPECT_TRUE(rows(file("Aus00004.ncp"), "部品", {"部品コード"}).empty());
 }
 
 TEST_F(SubEntryCommand, CancelsLeaveTheDrawingAndTheLibraryAsTheyWere) {
@@ -348,13 +349,13 @@ TEST_F(SubEntryCommand, CancelsLeaveTheDrawingAndTheLibraryAsTheyWere) {
   ASSERT_TRUE(run("dialog 4244 cancel\nrun subentry 501\nkey enter\n"));
   EXPECT_EQ(hs::fig::currentDrawing()->zid, 1);
   EXPECT_TRUE(drawing()["figures"].empty());
-  EXPECT_FALSE(std::filesystem::exists(file("Aus00002.mdb")));
+  EXPECT_FALSE(std::filesystem::exists(file("Aus00004.mdb")));
   // Confirmation answered No, then the dialog cancelled: back to the working drawing, nothing
   // registered.
   ASSERT_TRUE(run(kNewLibrary + "dialog 4244 ok\n" + kStart + kDraw +
                   "answer no\ndialog 4244 cancel\nrun subentry 502\npoint 1500 4000\nkey enter\nkey enter\nkey escape\n"
                   "key escape\n"));
-  EXPECT_TRUE(rows(file("Aus00002.ncp"), "部品", {"部品コード"}).empty());
+  EXPECT_TRUE(rows(file("Aus00004.ncp"), "部品", {"部品コード"}).empty());
   // The frame and what the two runs drew stay.
   const json d = drawing();
   ASSERT_EQ(d["figures"].size(), 5u);
@@ -393,7 +394,7 @@ TEST_F(SubEntryCommand, OutlineMarksAreSetTakenOffAndRegistered) {
   bselExecSelFreeAll();
   // The marked figure is stored as an outline figure of the part.
   ASSERT_TRUE(run("answer yes\nrun subentry 502\npoint 1500 4000\nkey enter\nkey escape\n"));
-  EXPECT_EQ(rows(file("Aus00002.ncp"), "図形", {"外形", "点"}),
+  EXPECT_EQ(rows(file("Aus00004.ncp"), "図形", {"外形", "点"}),
             (std::vector<std::string>{"1|-1000 -1000 0;-500 -1000 0;-500 -500 0;-1000 -500 0;-1000 -1000 0",
                                       "0|0 -1000 0;500 -1000 0;500 -500 0;0 -500 0;0 -1000 0",
                                       "0|-1000 1000 0;-500 1000 0;-500 1200 0"}));
