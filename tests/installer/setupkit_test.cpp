@@ -174,6 +174,65 @@ TEST_F(SetupkitTest, TheTemporaryFolderGoesWithTheAtomOnlyWhenThisInstallationMa
   EXPECT_NE(GlobalFindAtomA(SingleInstallerAtom), 0);
 }
 
+// The temporary folder is named by the product code only when that is a GUID: a code of dots
+// and blanks alone would name, on Windows, the temporary folder itself or the folder above it,
+// and the clean-up would empty that.
+TEST_F(SetupkitTest, AProductCodeThatIsNoGuidNamesNoTemporaryFolder) {
+  for (const char* code : {". .", ".. ", "...", " .", "{OTHER}"}) {
+    SCOPED_TRACE(code);
+    hs::resetAll();
+    SetUp();
+    writeFile(tempFolder() + "/other.log");
+    writeFile(machine + "/beside.txt");
+    package();
+    open({{"ProductCode", code}, {"DCREATEFOLDER", "1"}});
+    EXPECT_EQ(action("CA_DelTempDir"), 0u);
+    EXPECT_TRUE(exists(tempFolder() + "/other.log"));
+    EXPECT_TRUE(exists(machine + "/beside.txt"));
+    EXPECT_TRUE(logged("    一時フォルダ："));
+    EXPECT_TRUE(logged("    DeleteDirectory-None："));
+    // Nothing is written, nor any program started, from the folder hostsim or the installer runs in.
+    EXPECT_EQ(action("CA_Stopall"), 0u);
+    EXPECT_TRUE(runs.empty());
+  }
+}
+
+// A link planted in the temporary folder or the package cache, or in place of either, goes as
+// a link: what it points to stays.
+TEST_F(SetupkitTest, TheCleanUpRemovesALinkAndNeverWhatItPointsTo) {
+  namespace fs = std::filesystem;
+  const auto gone = [](const std::string& p) { return !fs::exists(fs::symlink_status(p)); };
+  const std::string outside = tmp.path + "/outside/";
+  const auto kept = [&] { return exists(outside + "deep/keep.txt") && exists(outside + "keep.txt"); };
+  writeFile(outside + "deep/keep.txt");
+  writeFile(outside + "keep.txt");
+  package();
+  writeFile(installTemp() + "/InstInfo.dat");
+  writeFile(installTemp() + "/BackUpFile/CA/a.txt");
+  fs::create_directory_symlink(outside, installTemp() + "/BackUpFile/PF");
+  fs::create_symlink(outside + "keep.txt", installTemp() + "/stopall.exe");
+  open({{"DCREATEFOLDER", "1"}});
+  EXPECT_EQ(action("CA_DelTempDir"), 0u);
+  EXPECT_TRUE(gone(installTemp()));
+  EXPECT_TRUE(kept());
+  EXPECT_TRUE(logged("    DeleteDirectory-Success：" + installTempWin()));
+
+  fs::create_directories(tempFolder());
+  fs::create_directory_symlink(outside, installTemp());
+  open({{"DCREATEFOLDER", "1"}});
+  EXPECT_EQ(action("CA_DelTempDir"), 0u);
+  EXPECT_TRUE(gone(installTemp()));
+  EXPECT_TRUE(kept());
+
+  const std::string cache = machine + "/ProgramData/VELMOR/Cache/" + kProduct;
+  writeFile(cache + "/product.msi");
+  fs::create_directory_symlink(outside, cache + "/sub");
+  open();
+  EXPECT_EQ(action("CA_RemoveFile"), 0u);
+  EXPECT_TRUE(gone(cache));
+  EXPECT_TRUE(kept());
+}
+
 TEST_F(SetupkitTest, WithSetDispDLogEveryLineGoesToTheDisplayProperty) {
   package();
   open({{"SetDispDLog", "1"}});
@@ -721,6 +780,39 @@ TEST_F(SetupkitTest, FilesOfTheOldInstallationAreBackedUpAndRestored) {
   EXPECT_EQ(readFile(newDir + "Data/user.ini"), "ini");
   EXPECT_EQ(readFile(machine + "/ProgramData/Velmor/Forms/a.frm"), "frm");
   EXPECT_TRUE(logged("        CopyFolderNone：" + installTempWin() + "BackUpFile\\CD\\"));
+}
+
+// A path is checked once its tokens are replaced: an old installation path or a "BaseDir" entry
+// that climbs out sends no copy outside the folder the row is rooted in.
+TEST_F(SetupkitTest, ABackupPathIsCheckedAfterItsTokensAreReplaced) {
+  const std::string oldDir = tmp.path + "/old/", docs = machine + "/Public/Documents/";
+  writeFile(tmp.path + "/secret.txt", "old");
+  writeFile(machine + "/secret.txt", "machine");
+  writeFile(docs + "doc.txt", "doc");
+  writeFile(docs + "Forms/f.frm", "frm");
+  writeFile(oldDir + "x.txt");
+  hs::msi::Table copy{"DCopyTable", {"Key", "Source", "Backup", "FolderType", "AppVer"}, {
+      {"1", "@$PF@$secret.txt", "@$CD@$a.txt", "1", "0"},
+      {"2", "@$CD@$@$Base@$secret.txt", "@$CD@$b.txt", "1", "0"},
+      {"3", "@$CD@$doc.txt", "@$CD@$@$Base@$evil.txt", "1", "0"},
+      {"4", "@$Base@$secret.txt", "@$CD@$d.txt", "1", "0"},
+      {"5", "@$CD@$Forms", "@$CD@$Forms", "1", "0"},
+  }};
+  package(true, "", {copy});
+  writeFile(installTemp() + "/InstInfo.dat",
+            "[Kovo_10]\r\nOldFolderType=1\r\nAppVer=10.0\r\nBaseDir=..\\..\\\r\n");
+  open({{"DInstallVer", "Kovo_11"}, {"OldInstallVer", "Kovo_10"}, {"OLDINSTALLPATH", win(oldDir) + "..\\"}});
+  EXPECT_EQ(action("CA_CopyFileBackup"), 0u);
+  const std::string area = installTemp() + "/BackUpFile/";
+  for (const char* name : {"a.txt", "b.txt", "d.txt"}) EXPECT_FALSE(exists(area + "CD/" + name)) << name;
+  EXPECT_FALSE(exists(installTemp() + "/evil.txt"));
+  EXPECT_FALSE(exists(area + "evil.txt"));
+  EXPECT_TRUE(logged("        Path Refused：" + win(oldDir) + "..\\secret.txt"));
+  EXPECT_TRUE(logged("        Path Refused：" + win(docs) + "..\\..\\secret.txt"));
+  EXPECT_TRUE(logged("        Path Refused：" + installTempWin() + "BackUpFile\\CD\\..\\..\\evil.txt"));
+  EXPECT_TRUE(logged("        Path Refused：..\\..\\secret.txt"));
+  // A row that stays below its folder is copied as before.
+  EXPECT_EQ(readFile(area + "CD/Forms/f.frm"), "frm");
 }
 
 TEST_F(SetupkitTest, ARestoreWithNothingBackedUpOnlyLogs) {

@@ -52,6 +52,8 @@ HANDLE FindFirstFileW(LPCWSTR pattern, WIN32_FIND_DATAW* out);
 BOOL FindNextFileW(HANDLE, WIN32_FIND_DATAW* out);
 BOOL FindClose(HANDLE);
 #define FILE_ATTRIBUTE_HIDDEN 0x00000002
+// A symbolic link or junction: the entry itself, whatever it points to.
+#define FILE_ATTRIBUTE_REPARSE_POINT 0x00000400
 
 // ---- the program's own file, temporary folder and names ------------------------------------
 DWORD GetModuleFileNameA(HMODULE module, LPSTR out, DWORD size);   // null module: the program
