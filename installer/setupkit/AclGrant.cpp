@@ -66,18 +66,62 @@ bool RunSystemProgram(const LStringList& args) {
 
 }  // namespace
 
+// The local groups and user accounts come from the network-management library, loaded at run
+// time; without it, or without one of its procedures, nothing is added.
+void AddLocalGroups(LStringList& out) {
+  HMODULE net = LoadLibraryA("Netapi32.dll");
+  if (!net) return;
+  auto groups = reinterpret_cast<NetLocalGroupEnumProc>(GetProcAddress(net, "NetLocalGroupEnum"));
+  auto release = reinterpret_cast<NetApiBufferFreeProc>(GetProcAddress(net, "NetApiBufferFree"));
+  if (groups && release) {
+    DWORD_PTR resume = 0;
+    NET_API_STATUS status = NERR_Success;
+    do {
+      BYTE* buffer = nullptr;
+      DWORD read = 0, total = 0;
+      status = groups(nullptr, 1, &buffer, 2048, &read, &total, &resume);
+      if ((status == NERR_Success || status == ERROR_MORE_DATA) && buffer) {
+        const auto* info = reinterpret_cast<const LOCALGROUP_INFO_1*>(buffer);
+        for (DWORD i = 0; i < read; ++i) out.push_back(LString(info[i].lgrpi1_name) + u":F");
+      }
+      if (buffer) release(buffer);
+    } while (status == ERROR_MORE_DATA);
+  }
+  FreeLibrary(net);
+}
+
+void AddLocalUsers(LStringList& out) {
+  HMODULE net = LoadLibraryA("Netapi32.dll");
+  if (!net) return;
+  auto users = reinterpret_cast<NetQueryDisplayInformationProc>(GetProcAddress(net, "NetQueryDisplayInformation"));
+  auto release = reinterpret_cast<NetApiBufferFreeProc>(GetProcAddress(net, "NetApiBufferFree"));
+  if (users && release) {
+    DWORD index = 0;
+    NET_API_STATUS status = NERR_Success;
+    do {
+      void* buffer = nullptr;
+      DWORD read = 0;
+      status = users(nullptr, 1, index, 1000, 25, &read, &buffer);
+      if ((status == NERR_Success || status == ERROR_MORE_DATA) && buffer) {
+        const auto* info = static_cast<const NET_DISPLAY_USER*>(buffer);
+        for (DWORD i = 0; i < read; ++i) out.push_back(LString(info[i].usri1_name) + u":F");
+        // Each call goes on after the last entry it gave.
+        if (read) index = info[read - 1].usri1_next_index;
+        else status = NERR_Success;
+      }
+      if (buffer) release(buffer);
+    } while (status == ERROR_MORE_DATA);
+  }
+  FreeLibrary(net);
+}
+
 LStringList ExpandAccountTokens(const LStringList& args) {
   LStringList out;
   for (const LString& a : args) {
     const LString up = Upper(a);
-    if (up == u"FULLCTLG" || up == u"FULLCTLU") {
-      // The local groups and users come from the network-management library, loaded at run time;
-      // without it nothing is added.
-      HMODULE net = LoadLibraryA("Netapi32.dll");
-      if (net) FreeLibrary(net);
-      continue;
-    }
-    out.push_back(a);
+    if (up == u"FULLCTLG") AddLocalGroups(out);
+    else if (up == u"FULLCTLU") AddLocalUsers(out);
+    else out.push_back(a);
   }
   return out;
 }
