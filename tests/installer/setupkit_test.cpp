@@ -1309,10 +1309,11 @@ TEST_F(SetupkitTest, AccessRightsGoThroughTheSystemProgramAndOtherwiseTheBuiltIn
   };
   writeFile(machine + "/ProgramData/VELMOR/Kovo_3/a.frm");
   open();
-  // Without the system program the built-in editor grants Everyone full control; the common
-  // documents have no maker folder yet, which the editor reports.
+  // Without the system program the built-in editor grants every local group (Administrators
+  // and Users, the first already on the list) and Everyone full control; the common documents
+  // have no maker folder yet, which the editor reports.
   EXPECT_EQ(action("CA_ACLGRANT"), 0u);
-  EXPECT_EQ(entries(machine + "/ProgramData/VELMOR/Kovo_3/a.frm"), 3);
+  EXPECT_EQ(entries(machine + "/ProgramData/VELMOR/Kovo_3/a.frm"), 4);
   ASSERT_EQ(ui.boxes.size(), 1u);
   EXPECT_EQ(ui.boxes[0].caption, "ﾌｧｲﾙｾｷｭﾘﾃｨ変更");
   EXPECT_EQ(ui.boxes[0].text, "The system cannot find the file specified.\r\n");
@@ -1324,7 +1325,7 @@ TEST_F(SetupkitTest, AccessRightsGoThroughTheSystemProgramAndOtherwiseTheBuiltIn
   EXPECT_TRUE(ui.boxes.empty());
   ASSERT_EQ(runs.size(), 2u);
   EXPECT_EQ(runs[1], (std::vector<std::string>{win(systemFolder()) + "\\CACLS.exe", win(machine) + "\\Public\\Documents\\VELMOR",
-                                               "/T", "/C", "/E", "/G", "Everyone:F"}));
+                                               "/T", "/C", "/E", "/G", "Administrators:F", "Users:F", "Everyone:F"}));
 }
 
 TEST_F(SetupkitTest, TheInstallerWindowsCancelButtonAndEditBoxes) {
@@ -1450,6 +1451,40 @@ TEST_F(GatherTest, AnInstalledVersionIsTakenOverForTheUpgrade) {
   EXPECT_EQ(old.find("DInstallVer="), std::string::npos) << old;
   // Without a user interface the upgrade question is answered yes.
   EXPECT_TRUE(logged("    SilentInstallMode：Velmor Kovo へバージョンアップします。\nよろしいですか？, Ret = 6"));
+}
+
+// The version shift from an older installation, as the installation runs it: the gathering finds
+// the installed version (its folder, application version and version-shift numbers), the file is
+// made from the users' forms that version kept and placed under the common application data, and
+// the forms are backed up.
+TEST_F(GatherTest, TheVersionShiftFromAnOlderInstallationRecordsTheUsersForms) {
+  package();
+  info();
+  installed("Kovo", "Kovo_10", "0");
+  const std::string forms = "/AppData/Roaming/Velmor/Kovo/";
+  writeFile(machine + "/Users/Hanako" + forms + "a.frm", "own");
+  writeFile(machine + "/Users/Hanako" + forms + "900/a.frm", "900");
+  writeFile(machine + "/Users/Hanako" + forms + "900/b.frm", "b");
+  writeFile(machine + "/Users/Taro" + forms + "1100/c.frm", "c");   // newer than the installed 10.0
+  open(props({{"VerShiftVer", "2.0"}, {"VerShiftKidoApp", "7"}, {"VerShiftFrm", "Kovo"}, {"VerShiftRec1", "r"},
+              {"VerShiftRec2", "z"}, {"VerShiftPath", "Velmor\\Kovo\\Shift"}}));
+  EXPECT_EQ(action("CA_GetInstallInfoData_Own"), 0u);
+  EXPECT_EQ(prop("OLDINSTALLPATH"), win(oldDir));
+  EXPECT_EQ(prop("DAPPVER"), "10.0");
+  EXPECT_EQ(prop("VERSHIFTNO"), "3");   // kovo.exe is there, none.exe is not
+  EXPECT_EQ(action("CA_CreateVerShiftFile_Own"), 0u);
+  EXPECT_EQ(action("CA_CopyVerShiftFile"), 0u);
+  // a.frm of the folder itself counts as the installed version 10.0 and wins over the one of 900.
+  EXPECT_EQ(readFile(machine + "/ProgramData/Velmor/Kovo/Shift/VerShift.kmt"),
+            "2.0\r\n7\r\n\"r\" a.frm 3 10.0 z\r\n\"r\" b.frm 3 10.0 z\r\n");
+  const std::string backup = machine + "/ProgramData/Velmor/Kovo/BK_Frm/";
+  EXPECT_EQ(readFile(backup + "b.frm"), "b");
+  EXPECT_TRUE(exists(backup + "a.frm"));
+  EXPECT_FALSE(exists(backup + "c.frm"));
+  EXPECT_TRUE(exists(backup + "VerShift.kmt"));
+  EXPECT_TRUE(exists(backup + "VerShift.log"));
+  // The users' forms stay where they are for the new version to read.
+  EXPECT_EQ(readFile(machine + "/Users/Hanako" + forms + "a.frm"), "own");
 }
 
 TEST_F(GatherTest, TheUpgradeQuestionRunsBehindTheProgressWindowAndNoStops) {
