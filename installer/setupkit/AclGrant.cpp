@@ -66,14 +66,22 @@ bool RunSystemProgram(const LStringList& args) {
 
 }  // namespace
 
-// The local groups and user accounts come from the network-management library, loaded at run
-// time; without it, or without one of its procedures, nothing is added.
-void AddLocalGroups(LStringList& out) {
+namespace {
+// Runs `list` with the network-management library, loaded at run time, and its buffer release;
+// without the library, or without the procedure `list` needs, nothing is listed.
+template <typename Proc, typename List>
+void WithNetApi(const char* procedure, List list) {
   HMODULE net = LoadLibraryA("Netapi32.dll");
   if (!net) return;
-  auto groups = reinterpret_cast<NetLocalGroupEnumProc>(GetProcAddress(net, "NetLocalGroupEnum"));
+  auto proc = reinterpret_cast<Proc>(GetProcAddress(net, procedure));
   auto release = reinterpret_cast<NetApiBufferFreeProc>(GetProcAddress(net, "NetApiBufferFree"));
-  if (groups && release) {
+  if (proc && release) list(proc, release);
+  FreeLibrary(net);
+}
+}  // namespace
+
+void AddLocalGroups(LStringList& out) {
+  WithNetApi<NetLocalGroupEnumProc>("NetLocalGroupEnum", [&](NetLocalGroupEnumProc groups, NetApiBufferFreeProc release) {
     DWORD_PTR resume = 0;
     NET_API_STATUS status = NERR_Success;
     do {
@@ -86,33 +94,28 @@ void AddLocalGroups(LStringList& out) {
       }
       if (buffer) release(buffer);
     } while (status == ERROR_MORE_DATA);
-  }
-  FreeLibrary(net);
+  });
 }
 
 void AddLocalUsers(LStringList& out) {
-  HMODULE net = LoadLibraryA("Netapi32.dll");
-  if (!net) return;
-  auto users = reinterpret_cast<NetQueryDisplayInformationProc>(GetProcAddress(net, "NetQueryDisplayInformation"));
-  auto release = reinterpret_cast<NetApiBufferFreeProc>(GetProcAddress(net, "NetApiBufferFree"));
-  if (users && release) {
-    DWORD index = 0;
-    NET_API_STATUS status = NERR_Success;
-    do {
-      void* buffer = nullptr;
-      DWORD read = 0;
-      status = users(nullptr, 1, index, 1000, 25, &read, &buffer);
-      if ((status == NERR_Success || status == ERROR_MORE_DATA) && buffer) {
-        const auto* info = static_cast<const NET_DISPLAY_USER*>(buffer);
-        for (DWORD i = 0; i < read; ++i) out.push_back(LString(info[i].usri1_name) + u":F");
-        // Each call goes on after the last entry it gave.
-        if (read) index = info[read - 1].usri1_next_index;
-        else status = NERR_Success;
-      }
-      if (buffer) release(buffer);
-    } while (status == ERROR_MORE_DATA);
-  }
-  FreeLibrary(net);
+  WithNetApi<NetQueryDisplayInformationProc>(
+      "NetQueryDisplayInformation", [&](NetQueryDisplayInformationProc users, NetApiBufferFreeProc release) {
+        DWORD index = 0;
+        NET_API_STATUS status = NERR_Success;
+        do {
+          void* buffer = nullptr;
+          DWORD read = 0;
+          status = users(nullptr, 1, index, 1000, 25, &read, &buffer);
+          if ((status == NERR_Success || status == ERROR_MORE_DATA) && buffer) {
+            const auto* info = static_cast<const NET_DISPLAY_USER*>(buffer);
+            for (DWORD i = 0; i < read; ++i) out.push_back(LString(info[i].usri1_name) + u":F");
+            // Each call goes on after the last entry it gave.
+            if (read) index = info[read - 1].usri1_next_index;
+            else status = NERR_Success;
+          }
+          if (buffer) release(buffer);
+        } while (status == ERROR_MORE_DATA);
+      });
 }
 
 LStringList ExpandAccountTokens(const LStringList& args) {

@@ -1453,6 +1453,37 @@ TEST_F(GatherTest, AnInstalledVersionIsTakenOverForTheUpgrade) {
   EXPECT_TRUE(logged("    SilentInstallMode：Velmor Kovo へバージョンアップします。\nよろしいですか？, Ret = 6"));
 }
 
+// The installation-information keys of another product that OtherVerChk names are copied too,
+// marked "Beta"; "none" (any case) copies none of them, and a beta package only its "_Beta" key.
+TEST_F(GatherTest, AnotherProductsInstalledVersionsAreCopiedMarkedBeta) {
+  struct Case {
+    const char* other;
+    const char* instVer;
+    bool plain, beta;   // whether the sections of "Sora" and "Sora_Beta" are copied
+  } cases[] = {{"Sora", "0", true, true}, {"none", "0", false, false}, {"NoNe", "0", false, false},
+               {"Sora", "1", false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.other) + " " + c.instVer);
+    hs::resetAll();
+    SetUp();
+    package();
+    info();
+    installed("Sora", "Sora_5");
+    installed("Sora_Beta", "Sora_6b");
+    open(props({{"OtherVerChk", c.other}, {"InstVer", c.instVer}}));
+    action("CA_GetInstallInfoData_Own");
+    for (const auto& [name, copied] : {std::pair{"Sora_5", c.plain}, std::pair{"Sora_6b", c.beta}}) {
+      const std::string got = section(name);
+      if (!copied) {
+        EXPECT_EQ(got, "<none>") << name;
+        continue;
+      }
+      EXPECT_NE(got.find("AppVer=10.0"), std::string::npos) << got;
+      EXPECT_NE(got.find("Beta=1"), std::string::npos) << got;
+    }
+  }
+}
+
 // The version shift from an older installation, as the installation runs it: the gathering finds
 // the installed version (its folder, application version and version-shift numbers), the file is
 // made from the users' forms that version kept and placed under the common application data, and
