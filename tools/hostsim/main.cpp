@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <cstdlib>
 #include <iostream>
-#include <optional>
 #include <string>
 #include <vector>
 #include "figstore.h"
@@ -30,8 +29,7 @@ const char kOptions[] =
     "the run with exit status 1; a wrong command line ends it with 2.\n"
     "\n"
     "Options:\n"
-    "  --data DIR        folder of the common data (master files) and program files; without it\n"
-    "                    the run has an empty data folder of its own, removed when it ends\n"
+    "  --data DIR        folder of the common data (master files) and program files\n"
     "  --open FILE       open this drawing before the first session\n"
     "  --save FILE       save the drawing after the last session\n"
     "  --json FILE       write the drawing and the session's log as JSON\n"
@@ -52,9 +50,10 @@ int usage(const std::string& why) {
   return 2;
 }
 
-// A scratch data folder, removed afterwards: a command may write below its data folder (a unit
-// library, a settings file, a pipe-size table), and a run given no data folder (or the probes of
-// the command list) must leave nothing behind in the folder hostsim was started from.
+// Starts every command of each plug-in in a fresh host and tells how far it gets.
+// The probes start commands, and a command may write below its data folder (a unit library, a
+// settings file): they run in a scratch folder of their own, removed afterwards, so that listing
+// leaves nothing behind in the folder it was started from.
 class ScratchFolder {
  public:
   ScratchFolder() {
@@ -70,8 +69,6 @@ class ScratchFolder {
   std::string path;
 };
 
-// Starts every command of each plug-in in a fresh host and tells how far it gets; the probes run
-// in a scratch data folder.
 int listCommands(const std::vector<std::string>& plugins) {
   ScratchFolder scratch;
   auto probeSession = [&](hs::app::Session& s) {
@@ -188,16 +185,7 @@ int main(int argc, char** argv) {
   hs::app::Session session;
   if (trace) session.setTrace(&std::cout);
   session.setPrettyJson(pretty);
-  // Without a data folder the run has an empty one of its own.
-  std::optional<ScratchFolder> scratch;
-  if (data.empty()) {
-    scratch.emplace();
-    if (scratch->path.empty()) {
-      std::cerr << "hostsim: cannot make a data folder in " << std::filesystem::temp_directory_path().string() << "\n";
-      return 1;
-    }
-  }
-  session.setDataDir(data.empty() ? scratch->path : data);
+  if (!data.empty()) session.setDataDir(data);
   if (!open.empty()) {
     std::string why;
     if (!hs::fig::openDrawing(open, &why)) {
