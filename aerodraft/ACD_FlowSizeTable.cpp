@@ -137,7 +137,11 @@ double narrowed(double v) {
 // ---- folders and names ----------------------------------------------------------------------------
 
 void GetFlowMasterDefaultPath(CString* folder) {
-  if (folder) *folder = BGB_sCSys.pathData.GetDir_CommonData_CurrentEquip();
+  if (!folder) return;
+  // Without a common-data folder the tables are the host's work files: they go to its work
+  // folder, never to whatever folder the program was started in.
+  const char* common = BGB_sCSys.pathData.GetDir_CommonData_CurrentEquip();
+  *folder = common && *common ? common : BGB_sCSys.pathData.GetDir_Work();
 }
 
 void CreateFlowMasterFileInfoFromPath(const char* path, tagFLOW_MasterFileInfo* info) {

@@ -45,12 +45,35 @@ bool folderWritable(const CString& path) {
   return true;
 }
 
+// Whether a path that an entry of the control master holds lies in the unit folder: the
+// folder's own path (separators and case aside) followed by names that stay below it. Only such
+// a path is copied beside or deleted; an entry can name any file.
+bool inUnitFolder(const CString& path) {
+  const auto plain = [](std::string s) {
+    for (char& c : s) c = c == '/' ? '\\' : char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+  };
+  const std::string folder = plain(acdUnitFolder().str()), p = plain(path.str());
+  if (p.size() <= folder.size() || p.compare(0, folder.size(), folder) != 0) return false;
+  const std::string rest = p.substr(folder.size());
+  if (rest.find(':') != std::string::npos) return false;
+  for (size_t start = 0; start <= rest.size();) {
+    size_t end = rest.find('\\', start);
+    if (end == std::string::npos) end = rest.size();
+    const std::string name = rest.substr(start, end - start);
+    // A name of dots and blanks alone is "." or ".." on Windows.
+    if (!name.empty() && name.find_first_not_of(". ") == std::string::npos) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
 }  // namespace
 
 int acmdUnitMakeMaintCopies() {
   int made = 0;
   for (const Entry& e : entries(27)) {
-    if (letter(e.code, 1) != 'U' || letter(e.code, 2) != 'D') continue;
+    if (letter(e.code, 1) != 'U' || letter(e.code, 2) != 'D' || !inUnitFolder(e.path)) continue;
     const CString copy = acdUnitSwapExtension(e.path, "TMP");
     if (!CopyFileA(e.path, copy, FALSE)) continue;
     CIF_SUBMANAccess list(acdUnitControlMaster(), 0, ACD_UNIT_KEY);
@@ -67,7 +90,7 @@ int acmdUnitRemoveMaintCopies() {
   int removed = 0;
   for (const Entry& e : entries(27)) {
     if (letter(e.code, 1) != 'X' || letter(e.code, 2) != 'D') continue;
-    if (GetFileAttributesA(e.path) != INVALID_FILE_ATTRIBUTES) DeleteFileA(e.path);
+    if (inUnitFolder(e.path) && GetFileAttributesA(e.path) != INVALID_FILE_ATTRIBUTES) DeleteFileA(e.path);
     CIF_SUBMANAccess list(acdUnitControlMaster(), 0, ACD_UNIT_KEY);
     list.m_strCode = e.code;
     if (list.DeleteData(1) == 0) ++removed;

@@ -66,18 +66,65 @@ bool RunSystemProgram(const LStringList& args) {
 
 }  // namespace
 
+namespace {
+// Runs `list` with the network-management library, loaded at run time, and its buffer release;
+// without the library, or without the procedure `list` needs, nothing is listed.
+template <typename Proc, typename List>
+void WithNetApi(const char* procedure, List list) {
+  HMODULE net = LoadLibraryA("Netapi32.dll");
+  if (!net) return;
+  auto proc = reinterpret_cast<Proc>(GetProcAddress(net, procedure));
+  auto release = reinterpret_cast<NetApiBufferFreeProc>(GetProcAddress(net, "NetApiBufferFree"));
+  if (proc && release) list(proc, release);
+  FreeLibrary(net);
+}
+}  // namespace
+
+void AddLocalGroups(LStringList& out) {
+  WithNetApi<NetLocalGroupEnumProc>("NetLocalGroupEnum", [&](NetLocalGroupEnumProc groups, NetApiBufferFreeProc release) {
+    DWORD_PTR resume = 0;
+    NET_API_STATUS status = NERR_Success;
+    do {
+      BYTE* buffer = nullptr;
+      DWORD read = 0, total = 0;
+      status = groups(nullptr, 1, &buffer, 2048, &read, &total, &resume);
+      if ((status == NERR_Success || status == ERROR_MORE_DATA) && buffer) {
+        const auto* info = reinterpret_cast<const LOCALGROUP_INFO_1*>(buffer);
+        for (DWORD i = 0; i < read; ++i) out.push_back(LString(info[i].lgrpi1_name) + u":F");
+      }
+      if (buffer) release(buffer);
+    } while (status == ERROR_MORE_DATA);
+  });
+}
+
+void AddLocalUsers(LStringList& out) {
+  WithNetApi<NetQueryDisplayInformationProc>(
+      "NetQueryDisplayInformation", [&](NetQueryDisplayInformationProc users, NetApiBufferFreeProc release) {
+        DWORD index = 0;
+        NET_API_STATUS status = NERR_Success;
+        do {
+          void* buffer = nullptr;
+          DWORD read = 0;
+          status = users(nullptr, 1, index, 1000, 25, &read, &buffer);
+          if ((status == NERR_Success || status == ERROR_MORE_DATA) && buffer) {
+            const auto* info = static_cast<const NET_DISPLAY_USER*>(buffer);
+            for (DWORD i = 0; i < read; ++i) out.push_back(LString(info[i].usri1_name) + u":F");
+            // Each call goes on after the last entry it gave.
+            if (read) index = info[read - 1].usri1_next_index;
+            else status = NERR_Success;
+          }
+          if (buffer) release(buffer);
+        } while (status == ERROR_MORE_DATA);
+      });
+}
+
 LStringList ExpandAccountTokens(const LStringList& args) {
   LStringList out;
   for (const LString& a : args) {
     const LString up = Upper(a);
-    if (up == u"FULLCTLG" || up == u"FULLCTLU") {
-      // The local groups and users come from the network-management library, loaded at run time;
-      // without it nothing is added.
-      HMODULE net = LoadLibraryA("Netapi32.dll");
-      if (net) FreeLibrary(net);
-      continue;
-    }
-    out.push_back(a);
+    if (up == u"FULLCTLG") AddLocalGroups(out);
+    else if (up == u"FULLCTLU") AddLocalUsers(out);
+    else out.push_back(a);
   }
   return out;
 }

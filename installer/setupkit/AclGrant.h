@@ -17,7 +17,11 @@ struct AclArgs {
 };
 // 0, or 160 (bad arguments).
 DWORD ParseAclArgs(const LStringList& args, AclArgs& out);
+// The arguments with "FULLCTLG" (any case) replaced by one "group:F" for each local group of the
+// machine, and "FULLCTLU" by one "user:F" for each local user account.
 LStringList ExpandAccountTokens(const LStringList& args);
+void AddLocalGroups(LStringList& out);
+void AddLocalUsers(LStringList& out);
 
 // One entry of the new access list.
 struct AclEntry {

@@ -37,28 +37,42 @@ void replaceAll(LString& text, const LString& from, const LString& to) {
 
 bool exists(const LString& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
+bool isLink(DWORD attributes) {
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
+// A link (symbolic link or junction) is removed as the entry it is: what it points to lies
+// outside the folder being cleaned and stays.
+bool removeLink(CActionFrame& frame, const LString& path, DWORD attributes) {
+  if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) return frame.DeleteFileLogged(path);
+  if (!RemoveDirectoryW(path.c_str())) {
+    frame.LogError(GetLastError(), u"RemoveDirectory-Fail");
+    return false;
+  }
+  frame.WriteLog(u"RemoveDirectory：" + path);
+  return true;
+}
+
 bool deleteTree(CActionFrame& frame, LString folder) {
+  LString self = folder;
+  if (!self.empty() && self.back() == u'\\') self.pop_back();
+  const DWORD own = GetFileAttributesW(self.c_str());
+  if (isLink(own)) return removeLink(frame, self, own);
   WIN32_FIND_DATAW data{};
   HANDLE h = FindFirstFileW((folder + u"*.*").c_str(), &data);
   if (h != INVALID_HANDLE_VALUE) {
     do {
       LString name = data.cFileName;
       if (name == u"." || name == u"..") continue;
-      if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) deleteTree(frame, folder + name + u"\\");
+      if (isLink(data.dwFileAttributes)) removeLink(frame, folder + name, data.dwFileAttributes);
+      else if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) deleteTree(frame, folder + name + u"\\");
       else frame.DeleteFileLogged(folder + name);
     } while (FindNextFileW(h, &data));
     FindClose(h);
   }
-  if (!folder.empty() && folder.back() == u'\\') folder.pop_back();
-  DWORD a = GetFileAttributesW(folder.c_str());
-  if (a == INVALID_FILE_ATTRIBUTES) return false;
-  SetFileAttributesW(folder.c_str(), a & ~DWORD(FILE_ATTRIBUTE_READONLY));
-  return RemoveDirectoryW(folder.c_str()) != FALSE;
-}
-
-// A product code names a folder of the temporary folder: it must be one plain name.
-bool plainName(const LString& name) {
-  return !name.empty() && name.find_first_of(u"\\/:") == LString::npos && name != u"." && name != u"..";
+  if (own == INVALID_FILE_ATTRIBUTES) return false;
+  SetFileAttributesW(self.c_str(), own & ~DWORD(FILE_ATTRIBUTE_READONLY));
+  return RemoveDirectoryW(self.c_str()) != FALSE;
 }
 
 }  // namespace
@@ -510,8 +524,10 @@ bool CActionFrame::ReadRecordField(MSIHANDLE record, UINT field, LString& out) {
 LString CActionFrame::GetTempFolder(bool create) {
   if (shared().tempFolder.empty()) {
     LString code;
-    GetProperty(u"ProductCode", code);
-    if (plainName(code)) {
+    // The product code names a folder of the temporary folder, so it must be a GUID: a code of
+    // dots and blanks alone would name the temporary folder itself or its parent.
+    if (GetProperty(u"ProductCode", code) == 1 && !IsGuid(code)) WriteLog(u"Path Refused：" + code);
+    if (IsGuid(code)) {
       LString path = launchTempFilePath(code);
       if (!path.empty()) shared().tempFolder = launchAppendBackslash(path);
     }
@@ -558,22 +574,41 @@ bool CActionFrame::DeleteFileLogged(const LString& path) {
   return true;
 }
 
-bool StaysBelow(const LString& relative) {
-  if (relative.find(u':') != LString::npos) return false;
-  if (!relative.empty() && (relative[0] == u'\\' || relative[0] == u'/')) return false;
-  // Component by component: "." stays where it is, and a name of dots and blanks alone (which
-  // Windows cuts to "." or "..") never passes. At least one name must lead below the base.
-  bool below = false;
+namespace {
+// Walks the names of a path: false at a name of dots and blanks alone other than "." (Windows
+// cuts such a name to "." or ".."); `below` tells whether some name leads down.
+bool namesStay(const LString& path, bool& below) {
+  below = false;
   size_t start = 0;
-  for (size_t i = 0; i <= relative.size(); ++i) {
-    if (i < relative.size() && relative[i] != u'\\' && relative[i] != u'/') continue;
-    const LString part = relative.substr(start, i - start);
+  for (size_t i = 0; i <= path.size(); ++i) {
+    if (i < path.size() && path[i] != u'\\' && path[i] != u'/') continue;
+    const LString part = path.substr(start, i - start);
     start = i + 1;
     if (part.empty() || part == u".") continue;
     if (part.find_first_not_of(u". ") == LString::npos) return false;
     below = true;
   }
-  return below;
+  return true;
+}
+}  // namespace
+
+bool StaysBelow(const LString& relative) {
+  if (relative.find(u':') != LString::npos) return false;
+  if (!relative.empty() && (relative[0] == u'\\' || relative[0] == u'/')) return false;
+  bool below = false;
+  return namesStay(relative, below) && below;
+}
+
+bool IsPlainFolder(const LString& folder) {
+  size_t rest = 0;
+  if (folder.size() >= 3 && folder[1] == u':' && (folder[2] == u'\\' || folder[2] == u'/') &&
+      ((folder[0] >= u'A' && folder[0] <= u'Z') || (folder[0] >= u'a' && folder[0] <= u'z')))
+    rest = 2;
+  else if (folder.empty() || (folder[0] != u'\\' && folder[0] != u'/'))
+    return false;
+  if (folder.find(u':', rest) != LString::npos) return false;
+  bool below = false;
+  return namesStay(folder.substr(rest), below);
 }
 
 bool IsGuid(const LString& text) {

@@ -116,6 +116,9 @@ bool DeleteDirectory(CActionFrame& frame, const LString& folder);
 // action-data paths are checked with it before files are written, copied or deleted below
 // their base folder.
 bool StaysBelow(const LString& relative);
+// Whether a folder path is absolute (a drive's, a share's or the root's) and climbs nowhere: no
+// name of it is made of dots and blanks alone (a "." aside).
+bool IsPlainFolder(const LString& folder);
 // A GUID in braces, "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}" of hexadecimal digits (a product code).
 bool IsGuid(const LString& text);
 void SplitPath(const LString& path, LString* drive, LString* folder, LString* name, LString* extension);

@@ -89,6 +89,7 @@ bool FindRunningProgram(CActionFrame& frame, const ProgramCheckList& list, LStri
   if (existingFile(tasklist)) {
     frame.WriteLog(u"File Found：" + tasklist);
     const LString folder = frame.GetTempFolder(true);
+    if (folder.empty()) return false;
     const LString batch = folder + u"PChk.bat", log = folder + u"PChk.log";
     FILE* f = _wfsopen(batch.c_str(), u"wt", _SH_DENYRW);
     if (!f) return false;

@@ -6,7 +6,12 @@ namespace {
 
 LString CommonFolder(int csidl) { return launchAppendBackslash(launchShellFolderPath(csidl, u"")); }
 
-LString BackupArea(CActionFrame& frame) { return frame.GetTempFolder(true) + u"BackUpFile\\"; }
+// The backup area; empty when the installation has no temporary folder (its product code is no
+// GUID), so that nothing is copied to or from a folder of that name wherever the installer runs.
+LString BackupArea(CActionFrame& frame) {
+  const LString temp = frame.GetTempFolder(true);
+  return temp.empty() ? LString() : temp + u"BackUpFile\\";
+}
 
 // An entry of the old product in "InstInfo.dat": its version section, then the "_Info" section.
 LString OldEntry(CActionFrame& frame, const LString& key) {
@@ -17,20 +22,22 @@ LString OldEntry(CActionFrame& frame, const LString& key) {
   return value;
 }
 
-// Replaces the tokens of a table path. The path must begin with one of the tokens and name
-// something strictly below the folder it names, so that a row can only reach below its base.
+// Replaces the tokens of a table path, then checks what came out: the path must begin with one
+// of the tokens, the folder that token stands for must be a plain absolute folder, and what
+// follows it (once every token is replaced) must name something strictly below it. So neither a
+// row nor a value that comes from the old installation ("BaseDir", the old installation path)
+// can send a copy outside the folder the row is rooted in.
 bool ResolvePath(CActionFrame& frame, LString path, const std::pair<LString, LString> (&tokens)[4], LString& out) {
-  bool rooted = false, climbs = false;
-  for (const auto& [token, value] : tokens) {
-    if (path.compare(0, token.size(), token) != 0 || value.empty()) continue;
-    rooted = true;
-    climbs = !StaysBelow(path.substr(token.size()));
-  }
+  LString base;
+  for (const auto& [token, value] : tokens)
+    if (base.empty() && !value.empty() && path.compare(0, token.size(), token) == 0) base = value;
   for (const auto& [token, value] : tokens)
     for (size_t at = path.find(token); at != LString::npos; at = path.find(token, at + value.size()))
       path.replace(at, token.size(), value);
   frame.WriteLog(u"Path：" + path);
-  if (!rooted || climbs) {
+  const bool below = !base.empty() && IsPlainFolder(base) && path.compare(0, base.size(), base) == 0 &&
+                     StaysBelow(path.substr(base.size()));
+  if (!below) {
     frame.WriteLog(u"Path Refused：" + path);
     return false;
   }
@@ -66,6 +73,7 @@ void BackupRow(CActionFrame& frame, const LString (&col)[6]) {
   frame.GetProperty(u"OLDINSTALLPATH", oldPath);
   const LString base = OldEntry(frame, u"BaseDir");
   const LString area = BackupArea(frame);
+  if (area.empty()) return;
   const std::pair<LString, LString> sourceTokens[4] = {{u"@$PF@$", launchAppendBackslash(oldPath)},
                                                        {u"@$CA@$", CommonFolder(CSIDL_COMMON_APPDATA)},
                                                        {u"@$CD@$", CommonFolder(CSIDL_COMMON_DOCUMENTS)},
@@ -119,6 +127,7 @@ SETUPKIT_ACTION CA_CopyFileBackup(MSIHANDLE install) {
 SETUPKIT_ACTION CA_CopyFileRestore(MSIHANDLE install) {
   CActionFrame frame(u"CA_CopyFileRestore", install);
   const LString area = BackupArea(frame);
+  if (area.empty()) return ERROR_SUCCESS;
   LString root;
   if (frame.GetProperty(u"APPROOTDIR", root) == 1) CopyFolderLogged(frame, area + u"PF\\", root);
   CopyFolderLogged(frame, area + u"CA\\", CommonFolder(CSIDL_COMMON_APPDATA));

@@ -97,6 +97,7 @@ SETUPKIT_ACTION CA_LoadDLL(MSIHANDLE install) {
   if (OnceFlag(frame, u"DCREATEFOLDER")) return ERROR_SUCCESS;
   DeleteDirectory(frame, frame.GetTempFolder(false));
   const LString folder = frame.GetTempFolder(true);
+  if (folder.empty()) return CleanupAndReturn(ERROR_INSTALL_FAILURE, frame);
   bool read = ForEachRow(frame, u"LoadDLLTable", 101022, u"Create File", [&](MSIHANDLE record) {
     LString name;
     frame.ReadRecordField(record, 2, name);

@@ -159,7 +159,9 @@ SETUPKIT_ACTION CA_DelTempDir(MSIHANDLE install) {
 
 SETUPKIT_ACTION CA_Stopall(MSIHANDLE install) {
   CActionFrame frame(u"CA_Stopall", install);
-  const LString program = frame.GetTempFolder(true) + u"stopall.exe";
+  const LString temp = frame.GetTempFolder(true);
+  if (temp.empty()) return ERROR_SUCCESS;   // no folder of this installation to run it from
+  const LString program = temp + u"stopall.exe";
   for (const char16_t* resident : kResidentPrograms)
     RunProgramLogged(frame, program, resident, SW_SHOWNORMAL, kWaitFlags);
   return ERROR_SUCCESS;

@@ -101,6 +101,7 @@ bool versionShiftNumberList(CActionFrame& frame, std::pair<LString, LString>& fi
 SETUPKIT_ACTION CA_CreateVerShiftFile(MSIHANDLE install) {
   CActionFrame frame(u"CA_CreateVerShiftFile", install);
   const LString temp = frame.GetTempFolder(true);
+  if (temp.empty()) return ERROR_SUCCESS;
   const LString file = temp + u"VerShift.kmt", log = temp + u"VerShift.log";
   Inputs in{frame, false};
   LString oldPath;
@@ -151,9 +152,10 @@ SETUPKIT_ACTION CA_CopyVerShiftFile(MSIHANDLE install) {
   CActionFrame frame(u"CA_CopyVerShiftFile", install);
   LString path, folder, placed;
   if (frame.GetProperty(u"VerShiftPath", path) != 1) return ERROR_SUCCESS;
-  if (!PlacedFile(frame, path, folder, placed)) return ERROR_SUCCESS;
+  const LString temp = frame.GetTempFolder(true);
+  if (temp.empty() || !PlacedFile(frame, path, folder, placed)) return ERROR_SUCCESS;
   MakeFolder(frame, folder);
-  frame.CopyFileLogged(frame.GetTempFolder(true) + u"VerShift.kmt", placed);
+  frame.CopyFileLogged(temp + u"VerShift.kmt", placed);
   return ERROR_SUCCESS;
 }
 
@@ -174,6 +176,7 @@ SETUPKIT_ACTION CA_OptAddVerShiftFile(MSIHANDLE install) {
   frame.WriteLog(u"VerShiftRec：" + record);
   if (!PlacedFile(frame, path, folder, placed) || !StaysBelow(app)) return ERROR_SUCCESS;
   const LString temp = frame.GetTempFolder(true);
+  if (temp.empty()) return ERROR_SUCCESS;
   CVerShift engine(temp + u"VerShift.log");
   SetFields(engine, record, app, ver, kido, regVer);
   engine.DoVerShiftMerge(placed, temp + u"VerShift.kmt");

@@ -53,11 +53,12 @@ TEST_F(AclEdit, AGrantOverATreeAddsOneInheritableEntryToFoldersAndAPlainOneToFil
   writeFile(data + "/sub/g.txt");
   grant("\"" + win(data) + "\" /T /C /E /G FullCtlG Everyone:F");
   EXPECT_TRUE(ui.boxes.empty());
-  const Ace folder{0, 0, 3, 0x1F01FF}, file{0, 0, 0, 0x1F01FF};
-  EXPECT_EQ(acl(data), (std::vector<Ace>{kSystem, kAdmins, folder}));
-  EXPECT_EQ(acl(data + "/sub"), (std::vector<Ace>{kSystem, kAdmins, folder}));
-  EXPECT_EQ(acl(data + "/f.txt"), (std::vector<Ace>{kSystem, kAdmins, file}));
-  EXPECT_EQ(acl(data + "/sub/g.txt"), (std::vector<Ace>{kSystem, kAdmins, file}));
+  // "FullCtlG" grants the local groups: Administrators (full control already) and Users.
+  const Ace folder{0, 0, 3, 0x1F01FF}, file{0, 0, 0, 0x1F01FF}, usersFolder{3, 0, 3, 0x1F01FF}, usersFile{3, 0, 0, 0x1F01FF};
+  EXPECT_EQ(acl(data), (std::vector<Ace>{kSystem, kAdmins, usersFolder, folder}));
+  EXPECT_EQ(acl(data + "/sub"), (std::vector<Ace>{kSystem, kAdmins, usersFolder, folder}));
+  EXPECT_EQ(acl(data + "/f.txt"), (std::vector<Ace>{kSystem, kAdmins, usersFile, file}));
+  EXPECT_EQ(acl(data + "/sub/g.txt"), (std::vector<Ace>{kSystem, kAdmins, usersFile, file}));
 }
 
 TEST_F(AclEdit, EditingAGrantChangesTheAccountsEntryAndReplacingStartsAfresh) {
@@ -107,8 +108,40 @@ TEST_F(AclEdit, TheSystemProgramIsUsedWhenItCanBeStarted) {
   grant("\"" + win(data) + "\" /T /C /E /G FullCtlG Everyone:F");
   ASSERT_EQ(runs.size(), 1u);
   EXPECT_EQ(runs[0], (std::vector<std::string>{win(systemFolder()) + "\\CACLS.exe", win(data), "/T", "/C", "/E", "/G",
-                                               "Everyone:F"}));
+                                               "Administrators:F", "Users:F", "Everyone:F"}));
   EXPECT_EQ(acl(data + "/f.txt"), (std::vector<Ace>{kSystem, kAdmins}));   // nothing edited here
+}
+
+// "FULLCTLG" and "FULLCTLU" (any case) stand for every local group and every local user account
+// of the machine, each with full control, as the network-management module lists them piece by
+// piece; without that module (or one of its procedures) they stand for nothing.
+TEST_F(AclEdit, TheAccountTokensStandForEveryLocalGroupAndUser) {
+  const auto expand = [](const char16_t* line) {
+    std::vector<std::string> out;
+    for (const LString& a : ExpandAccountTokens(split(line))) out.push_back(hs::utf16ToCp932(a));
+    return out;
+  };
+  EXPECT_EQ(expand(u"C:\\D /G fullctlg FULLCTLU Everyone:F"),
+            (std::vector<std::string>{"C:\\D", "/G", "Administrators:F", "Users:F", "Guest:F", "Everyone:F"}));
+  // Many accounts come in several pieces, each account once and in the machine's order.
+  std::vector<std::string> groups, users, want{"x"};
+  for (int i = 0; i < 150; ++i) groups.push_back("グループ" + std::to_string(i));
+  for (int i = 0; i < 40; ++i) users.push_back("user" + std::to_string(i));
+  hs::setLocalAccounts(groups, users);
+  for (const auto& g : groups) want.push_back(g + ":F");
+  for (const auto& u : users) want.push_back(u + ":F");
+  EXPECT_EQ(expand(u"x FullCtlG FullCtlU"), want);
+  hs::setLocalAccounts({}, {});
+  EXPECT_EQ(expand(u"x FULLCTLG FULLCTLU y"), (std::vector<std::string>{"x", "y"}));
+  hs::setLocalAccounts({"Administrators"}, {"Guest"});
+  hs::hideModule("Netapi32.dll", true);
+  EXPECT_EQ(expand(u"x FULLCTLG FULLCTLU y"), (std::vector<std::string>{"x", "y"}));
+  hs::hideModule("Netapi32.dll", false);
+  // A group the tokens name is granted as any account named on the line.
+  const std::string data = tmp.path + "/Data";
+  writeFile(data + "/f.txt");
+  grant("\"" + win(data) + "\" /T /G FullCtlG");
+  EXPECT_EQ(acl(data + "/f.txt"), (std::vector<Ace>{{2, 0, 0, 0x1F01FF}}));
 }
 
 TEST_F(AclEdit, ABadCommandLineShowsTheUsage) {

@@ -174,6 +174,65 @@ TEST_F(SetupkitTest, TheTemporaryFolderGoesWithTheAtomOnlyWhenThisInstallationMa
   EXPECT_NE(GlobalFindAtomA(SingleInstallerAtom), 0);
 }
 
+// The temporary folder is named by the product code only when that is a GUID: a code of dots
+// and blanks alone would name, on Windows, the temporary folder itself or the folder above it,
+// and the clean-up would empty that.
+TEST_F(SetupkitTest, AProductCodeThatIsNoGuidNamesNoTemporaryFolder) {
+  for (const char* code : {". .", ".. ", "...", " .", "{OTHER}"}) {
+    SCOPED_TRACE(code);
+    hs::resetAll();
+    SetUp();
+    writeFile(tempFolder() + "/other.log");
+    writeFile(machine + "/beside.txt");
+    package();
+    open({{"ProductCode", code}, {"DCREATEFOLDER", "1"}});
+    EXPECT_EQ(action("CA_DelTempDir"), 0u);
+    EXPECT_TRUE(exists(tempFolder() + "/other.log"));
+    EXPECT_TRUE(exists(machine + "/beside.txt"));
+    EXPECT_TRUE(logged("    一時フォルダ："));
+    EXPECT_TRUE(logged("    DeleteDirectory-None："));
+    // Nothing is written, nor any program started, from the folder hostsim or the installer runs in.
+    EXPECT_EQ(action("CA_Stopall"), 0u);
+    EXPECT_TRUE(runs.empty());
+  }
+}
+
+// A link planted in the temporary folder or the package cache, or in place of either, goes as
+// a link: what it points to stays.
+TEST_F(SetupkitTest, TheCleanUpRemovesALinkAndNeverWhatItPointsTo) {
+  namespace fs = std::filesystem;
+  const auto gone = [](const std::string& p) { return !fs::exists(fs::symlink_status(p)); };
+  const std::string outside = tmp.path + "/outside/";
+  const auto kept = [&] { return exists(outside + "deep/keep.txt") && exists(outside + "keep.txt"); };
+  writeFile(outside + "deep/keep.txt");
+  writeFile(outside + "keep.txt");
+  package();
+  writeFile(installTemp() + "/InstInfo.dat");
+  writeFile(installTemp() + "/BackUpFile/CA/a.txt");
+  fs::create_directory_symlink(outside, installTemp() + "/BackUpFile/PF");
+  fs::create_symlink(outside + "keep.txt", installTemp() + "/stopall.exe");
+  open({{"DCREATEFOLDER", "1"}});
+  EXPECT_EQ(action("CA_DelTempDir"), 0u);
+  EXPECT_TRUE(gone(installTemp()));
+  EXPECT_TRUE(kept());
+  EXPECT_TRUE(logged("    DeleteDirectory-Success：" + installTempWin()));
+
+  fs::create_directories(tempFolder());
+  fs::create_directory_symlink(outside, installTemp());
+  open({{"DCREATEFOLDER", "1"}});
+  EXPECT_EQ(action("CA_DelTempDir"), 0u);
+  EXPECT_TRUE(gone(installTemp()));
+  EXPECT_TRUE(kept());
+
+  const std::string cache = machine + "/ProgramData/VELMOR/Cache/" + kProduct;
+  writeFile(cache + "/product.msi");
+  fs::create_directory_symlink(outside, cache + "/sub");
+  open();
+  EXPECT_EQ(action("CA_RemoveFile"), 0u);
+  EXPECT_TRUE(gone(cache));
+  EXPECT_TRUE(kept());
+}
+
 TEST_F(SetupkitTest, WithSetDispDLogEveryLineGoesToTheDisplayProperty) {
   package();
   open({{"SetDispDLog", "1"}});
@@ -723,6 +782,39 @@ TEST_F(SetupkitTest, FilesOfTheOldInstallationAreBackedUpAndRestored) {
   EXPECT_TRUE(logged("        CopyFolderNone：" + installTempWin() + "BackUpFile\\CD\\"));
 }
 
+// A path is checked once its tokens are replaced: an old installation path or a "BaseDir" entry
+// that climbs out sends no copy outside the folder the row is rooted in.
+TEST_F(SetupkitTest, ABackupPathIsCheckedAfterItsTokensAreReplaced) {
+  const std::string oldDir = tmp.path + "/old/", docs = machine + "/Public/Documents/";
+  writeFile(tmp.path + "/secret.txt", "old");
+  writeFile(machine + "/secret.txt", "machine");
+  writeFile(docs + "doc.txt", "doc");
+  writeFile(docs + "Forms/f.frm", "frm");
+  writeFile(oldDir + "x.txt");
+  hs::msi::Table copy{"DCopyTable", {"Key", "Source", "Backup", "FolderType", "AppVer"}, {
+      {"1", "@$PF@$secret.txt", "@$CD@$a.txt", "1", "0"},
+      {"2", "@$CD@$@$Base@$secret.txt", "@$CD@$b.txt", "1", "0"},
+      {"3", "@$CD@$doc.txt", "@$CD@$@$Base@$evil.txt", "1", "0"},
+      {"4", "@$Base@$secret.txt", "@$CD@$d.txt", "1", "0"},
+      {"5", "@$CD@$Forms", "@$CD@$Forms", "1", "0"},
+  }};
+  package(true, "", {copy});
+  writeFile(installTemp() + "/InstInfo.dat",
+            "[Kovo_10]\r\nOldFolderType=1\r\nAppVer=10.0\r\nBaseDir=..\\..\\\r\n");
+  open({{"DInstallVer", "Kovo_11"}, {"OldInstallVer", "Kovo_10"}, {"OLDINSTALLPATH", win(oldDir) + "..\\"}});
+  EXPECT_EQ(action("CA_CopyFileBackup"), 0u);
+  const std::string area = installTemp() + "/BackUpFile/";
+  for (const char* name : {"a.txt", "b.txt", "d.txt"}) EXPECT_FALSE(exists(area + "CD/" + name)) << name;
+  EXPECT_FALSE(exists(installTemp() + "/evil.txt"));
+  EXPECT_FALSE(exists(area + "evil.txt"));
+  EXPECT_TRUE(logged("        Path Refused：" + win(oldDir) + "..\\secret.txt"));
+  EXPECT_TRUE(logged("        Path Refused：" + win(docs) + "..\\..\\secret.txt"));
+  EXPECT_TRUE(logged("        Path Refused：" + installTempWin() + "BackUpFile\\CD\\..\\..\\evil.txt"));
+  EXPECT_TRUE(logged("        Path Refused：..\\..\\secret.txt"));
+  // A row that stays below its folder is copied as before.
+  EXPECT_EQ(readFile(area + "CD/Forms/f.frm"), "frm");
+}
+
 TEST_F(SetupkitTest, ARestoreWithNothingBackedUpOnlyLogs) {
   package();
   open();
@@ -1217,10 +1309,11 @@ TEST_F(SetupkitTest, AccessRightsGoThroughTheSystemProgramAndOtherwiseTheBuiltIn
   };
   writeFile(machine + "/ProgramData/VELMOR/Kovo_3/a.frm");
   open();
-  // Without the system program the built-in editor grants Everyone full control; the common
-  // documents have no maker folder yet, which the editor reports.
+  // Without the system program the built-in editor grants every local group (Administrators
+  // and Users, the first already on the list) and Everyone full control; the common documents
+  // have no maker folder yet, which the editor reports.
   EXPECT_EQ(action("CA_ACLGRANT"), 0u);
-  EXPECT_EQ(entries(machine + "/ProgramData/VELMOR/Kovo_3/a.frm"), 3);
+  EXPECT_EQ(entries(machine + "/ProgramData/VELMOR/Kovo_3/a.frm"), 4);
   ASSERT_EQ(ui.boxes.size(), 1u);
   EXPECT_EQ(ui.boxes[0].caption, "ﾌｧｲﾙｾｷｭﾘﾃｨ変更");
   EXPECT_EQ(ui.boxes[0].text, "The system cannot find the file specified.\r\n");
@@ -1232,7 +1325,7 @@ TEST_F(SetupkitTest, AccessRightsGoThroughTheSystemProgramAndOtherwiseTheBuiltIn
   EXPECT_TRUE(ui.boxes.empty());
   ASSERT_EQ(runs.size(), 2u);
   EXPECT_EQ(runs[1], (std::vector<std::string>{win(systemFolder()) + "\\CACLS.exe", win(machine) + "\\Public\\Documents\\VELMOR",
-                                               "/T", "/C", "/E", "/G", "Everyone:F"}));
+                                               "/T", "/C", "/E", "/G", "Administrators:F", "Users:F", "Everyone:F"}));
 }
 
 TEST_F(SetupkitTest, TheInstallerWindowsCancelButtonAndEditBoxes) {
@@ -1358,6 +1451,71 @@ TEST_F(GatherTest, AnInstalledVersionIsTakenOverForTheUpgrade) {
   EXPECT_EQ(old.find("DInstallVer="), std::string::npos) << old;
   // Without a user interface the upgrade question is answered yes.
   EXPECT_TRUE(logged("    SilentInstallMode：Velmor Kovo へバージョンアップします。\nよろしいですか？, Ret = 6"));
+}
+
+// The installation-information keys of another product that OtherVerChk names are copied too,
+// marked "Beta"; "none" (any case) copies none of them, and a beta package only its "_Beta" key.
+TEST_F(GatherTest, AnotherProductsInstalledVersionsAreCopiedMarkedBeta) {
+  struct Case {
+    const char* other;
+    const char* instVer;
+    bool plain, beta;   // whether the sections of "Sora" and "Sora_Beta" are copied
+  } cases[] = {{"Sora", "0", true, true}, {"none", "0", false, false}, {"NoNe", "0", false, false},
+               {"Sora", "1", false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.other) + " " + c.instVer);
+    hs::resetAll();
+    SetUp();
+    package();
+    info();
+    installed("Sora", "Sora_5");
+    installed("Sora_Beta", "Sora_6b");
+    open(props({{"OtherVerChk", c.other}, {"InstVer", c.instVer}}));
+    action("CA_GetInstallInfoData_Own");
+    for (const auto& [name, copied] : {std::pair{"Sora_5", c.plain}, std::pair{"Sora_6b", c.beta}}) {
+      const std::string got = section(name);
+      if (!copied) {
+        EXPECT_EQ(got, "<none>") << name;
+        continue;
+      }
+      EXPECT_NE(got.find("AppVer=10.0"), std::string::npos) << got;
+      EXPECT_NE(got.find("Beta=1"), std::string::npos) << got;
+    }
+  }
+}
+
+// The version shift from an older installation, as the installation runs it: the gathering finds
+// the installed version (its folder, application version and version-shift numbers), the file is
+// made from the users' forms that version kept and placed under the common application data, and
+// the forms are backed up.
+TEST_F(GatherTest, TheVersionShiftFromAnOlderInstallationRecordsTheUsersForms) {
+  package();
+  info();
+  installed("Kovo", "Kovo_10", "0");
+  const std::string forms = "/AppData/Roaming/Velmor/Kovo/";
+  writeFile(machine + "/Users/Hanako" + forms + "a.frm", "own");
+  writeFile(machine + "/Users/Hanako" + forms + "900/a.frm", "900");
+  writeFile(machine + "/Users/Hanako" + forms + "900/b.frm", "b");
+  writeFile(machine + "/Users/Taro" + forms + "1100/c.frm", "c");   // newer than the installed 10.0
+  open(props({{"VerShiftVer", "2.0"}, {"VerShiftKidoApp", "7"}, {"VerShiftFrm", "Kovo"}, {"VerShiftRec1", "r"},
+              {"VerShiftRec2", "z"}, {"VerShiftPath", "Velmor\\Kovo\\Shift"}}));
+  EXPECT_EQ(action("CA_GetInstallInfoData_Own"), 0u);
+  EXPECT_EQ(prop("OLDINSTALLPATH"), win(oldDir));
+  EXPECT_EQ(prop("DAPPVER"), "10.0");
+  EXPECT_EQ(prop("VERSHIFTNO"), "3");   // kovo.exe is there, none.exe is not
+  EXPECT_EQ(action("CA_CreateVerShiftFile_Own"), 0u);
+  EXPECT_EQ(action("CA_CopyVerShiftFile"), 0u);
+  // a.frm of the folder itself counts as the installed version 10.0 and wins over the one of 900.
+  EXPECT_EQ(readFile(machine + "/ProgramData/Velmor/Kovo/Shift/VerShift.kmt"),
+            "2.0\r\n7\r\n\"r\" a.frm 3 10.0 z\r\n\"r\" b.frm 3 10.0 z\r\n");
+  const std::string backup = machine + "/ProgramData/Velmor/Kovo/BK_Frm/";
+  EXPECT_EQ(readFile(backup + "b.frm"), "b");
+  EXPECT_TRUE(exists(backup + "a.frm"));
+  EXPECT_FALSE(exists(backup + "c.frm"));
+  EXPECT_TRUE(exists(backup + "VerShift.kmt"));
+  EXPECT_TRUE(exists(backup + "VerShift.log"));
+  // The users' forms stay where they are for the new version to read.
+  EXPECT_EQ(readFile(machine + "/Users/Hanako" + forms + "a.frm"), "own");
 }
 
 TEST_F(GatherTest, TheUpgradeQuestionRunsBehindTheProgressWindowAndNoStops) {

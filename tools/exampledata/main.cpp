@@ -36,6 +36,7 @@
 #include "zflcode.h"
 #include "zmfmaster.h"
 #include "zsdb_subsetlog.h"
+#include "generator_args.h"
 
 namespace {
 
@@ -567,6 +568,7 @@ bool writePartImages() {
 }
 
 int main(int argc, char** argv) {
+  if (const int stop = hsGeneratorArgs(argc, argv, "usage: make_example_data FOLDER"); stop >= 0) return stop;
   if (argc != 2) {
     std::cerr << "usage: make_example_data FOLDER\n";
     return 2;

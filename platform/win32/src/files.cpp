@@ -9,6 +9,7 @@
 #include <iterator>
 #include "win32/win32.h"
 #include "win32/win32_internal.h"
+#include "win32/winsys.h"
 
 namespace hs {
 DWORD win32ErrorOf(int err) {
@@ -74,16 +75,48 @@ BOOL fail(int err) {
   SetLastError(hs::win32ErrorOf(err));
   return FALSE;
 }
+
+// The entry a path names, without a closing separator, so that a link named with one is still
+// the link (as Windows takes "link\" to be the link, not the folder it points to).
+std::string entryPath(LPCSTR path, bool* folderMeant = nullptr) {
+  std::string p = hs::mapPath(path);
+  if (folderMeant) *folderMeant = p.size() > 1 && p.back() == '/';
+  while (p.size() > 1 && p.back() == '/') p.pop_back();
+  return p;
+}
+bool isLink(const std::string& entry) {
+  struct stat st;
+  return lstat(entry.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
 }  // namespace
 
 DWORD GetFileAttributesA(LPCSTR path) {
-  struct stat st;
-  if (!path || stat(hs::mapPath(path).c_str(), &st) != 0) {
-    fail(path ? errno : EINVAL);
+  if (!path) {
+    fail(EINVAL);
     return INVALID_FILE_ATTRIBUTES;
   }
-  DWORD a = S_ISDIR(st.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_ARCHIVE;
-  if (!(st.st_mode & S_IWUSR)) a |= FILE_ATTRIBUTE_READONLY;
+  bool folderMeant = false;
+  const std::string entry = entryPath(path, &folderMeant);
+  struct stat st;
+  if (lstat(entry.c_str(), &st) != 0) {
+    fail(errno);
+    return INVALID_FILE_ATTRIBUTES;
+  }
+  // A link is a reparse point: a folder when what it points to is one, never read-only itself.
+  DWORD a = 0;
+  if (S_ISLNK(st.st_mode)) {
+    struct stat target;
+    const bool folder = stat(entry.c_str(), &target) == 0 && S_ISDIR(target.st_mode);
+    a = FILE_ATTRIBUTE_REPARSE_POINT | (folder ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_ARCHIVE);
+  } else {
+    a = S_ISDIR(st.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_ARCHIVE;
+    if (!(st.st_mode & S_IWUSR)) a |= FILE_ATTRIBUTE_READONLY;
+  }
+  // A file named as a folder (with a closing backslash) is no entry at all.
+  if (folderMeant && !(a & FILE_ATTRIBUTE_DIRECTORY)) {
+    fail(ENOTDIR);
+    return INVALID_FILE_ATTRIBUTES;
+  }
   return a;
 }
 
@@ -140,5 +173,12 @@ BOOL CreateDirectoryA(LPCSTR path, void*) {
 
 BOOL RemoveDirectoryA(LPCSTR path) {
   if (!path) return fail(EINVAL);
-  return rmdir(hs::mapPath(path).c_str()) == 0 ? TRUE : fail(errno);
+  const std::string entry = entryPath(path);
+  // A link to a folder (or to nothing any more) is removed itself; what it points to stays.
+  if (isLink(entry)) {
+    struct stat target;
+    if (stat(entry.c_str(), &target) == 0 && !S_ISDIR(target.st_mode)) return fail(ENOTDIR);
+    return unlink(entry.c_str()) == 0 ? TRUE : fail(errno);
+  }
+  return rmdir(entry.c_str()) == 0 ? TRUE : fail(errno);
 }

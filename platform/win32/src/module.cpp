@@ -118,6 +118,8 @@ HMODULE LoadLibraryA(LPCSTR fileName) {
     SetLastError(ERROR_MOD_NOT_FOUND);
     return nullptr;
   }
+  // The machine's own network-management module.
+  if (lower(name) == "netapi32.dll" || lower(name) == "netapi32") return hs::netapi32Handle();
   std::string stem = name;
   if (lower(stem).size() > 4 && lower(stem).substr(stem.size() - 4) == ".dll") stem.resize(stem.size() - 4);
   const std::string so = "lib" + stem + ".so";
@@ -140,6 +142,11 @@ FARPROC GetProcAddress(HMODULE module, LPCSTR name) {
     if (!p) SetLastError(ERROR_PROC_NOT_FOUND);
     return p;
   }
+  if (module == hs::netapi32Handle()) {
+    FARPROC p = hs::netapi32Proc(name);
+    if (!p) SetLastError(ERROR_PROC_NOT_FOUND);
+    return p;
+  }
   if (!module || !name) {
     SetLastError(ERROR_PROC_NOT_FOUND);
     return nullptr;
@@ -149,4 +156,7 @@ FARPROC GetProcAddress(HMODULE module, LPCSTR name) {
   return reinterpret_cast<FARPROC>(p);
 }
 
-BOOL FreeLibrary(HMODULE module) { return module && dlclose(reinterpret_cast<void*>(module)) == 0 ? TRUE : FALSE; }
+BOOL FreeLibrary(HMODULE module) {
+  if (module == hs::netapi32Handle()) return TRUE;
+  return module && dlclose(reinterpret_cast<void*>(module)) == 0 ? TRUE : FALSE;
+}

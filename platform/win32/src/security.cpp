@@ -1,5 +1,6 @@
 // File security of the headless machine: accounts with their identifiers, access lists in the
 // usual layout, and the discretionary list of each file kept by the machine.
+#include <cstdlib>
 #include <cstring>
 #include <cstddef>
 #include <filesystem>
@@ -15,6 +16,7 @@ const std::vector<std::string> kDefaultAccounts = {"Everyone", "SYSTEM", "Admini
 struct Security {
   std::vector<std::string> accounts = kDefaultAccounts;
   std::map<std::string, std::string> dacls;   // mapped path -> list bytes
+  std::vector<std::string> groups = {"Administrators", "Users"}, users = {"Guest"};
 };
 Security& sec() {
   static Security s;
@@ -90,6 +92,114 @@ size_t usedBytes(PACL acl) {
 
 namespace hs {
 void setAccounts(const std::vector<std::string>& names) { sec().accounts = names; }
+void setLocalAccounts(const std::vector<std::string>& groups, const std::vector<std::string>& users) {
+  sec().groups = groups;
+  sec().users = users;
+  for (const auto* list : {&groups, &users})
+    for (const std::string& name : *list)
+      if (indexOf(name) == size_t(-1)) sec().accounts.push_back(name);
+}
+}  // namespace hs
+
+// ---- network management ------------------------------------------------------------------------
+
+namespace {
+
+// One block of `count` records of type T followed by their names (UTF-16, each ended by a null),
+// as the network-management calls hand out: freed at once by NetApiBufferFree.
+template <typename T>
+T* netBlock(const std::vector<std::string>& names, size_t first, size_t count, std::vector<char16_t*>& at) {
+  std::vector<std::u16string> wide;
+  size_t chars = 0;
+  for (size_t i = first; i < first + count; ++i) {
+    wide.push_back(hs::cp932ToUtf16(names[i]));
+    chars += wide.back().size() + 2;   // the name and an empty comment
+  }
+  char* block = static_cast<char*>(std::calloc(1, count * sizeof(T) + chars * sizeof(char16_t)));
+  if (!block) return nullptr;
+  char16_t* text = reinterpret_cast<char16_t*>(block + count * sizeof(T));
+  at.clear();
+  for (const std::u16string& w : wide) {
+    std::memcpy(text, w.data(), w.size() * sizeof(char16_t));
+    at.push_back(text);
+    text += w.size() + 2;
+  }
+  return reinterpret_cast<T*>(block);
+}
+
+// How many of the entries from `first` on fit the caller's preferred size (at least one).
+template <typename T>
+size_t netFits(const std::vector<std::string>& names, size_t first, DWORD preferredBytes, size_t most) {
+  size_t n = 0, bytes = 0;
+  while (first + n < names.size() && n < most) {
+    bytes += sizeof(T) + (hs::cp932ToUtf16(names[first + n]).size() + 2) * sizeof(char16_t);
+    if (n > 0 && preferredBytes != MAX_PREFERRED_LENGTH && bytes > preferredBytes) break;
+    ++n;
+  }
+  return n;
+}
+
+NET_API_STATUS netLocalGroupEnum(LPCWSTR server, DWORD level, BYTE** buffer, DWORD preferredBytes, DWORD* entriesRead,
+                                 DWORD* totalEntries, DWORD_PTR* resume) {
+  if (!buffer || !entriesRead || !totalEntries) return ERROR_INVALID_PARAMETER;
+  *buffer = nullptr;
+  *entriesRead = 0;
+  const std::vector<std::string>& groups = sec().groups;
+  *totalEntries = DWORD(groups.size());
+  if (server && *server) return ERROR_BAD_NETPATH;
+  if (level != 1) return ERROR_INVALID_LEVEL;
+  const size_t first = resume ? size_t(*resume) : 0;
+  if (first >= groups.size()) return NERR_Success;
+  const size_t n = netFits<LOCALGROUP_INFO_1>(groups, first, preferredBytes, groups.size());
+  std::vector<char16_t*> names;
+  LOCALGROUP_INFO_1* out = netBlock<LOCALGROUP_INFO_1>(groups, first, n, names);
+  if (!out) return ERROR_NOT_ENOUGH_MEMORY;
+  for (size_t i = 0; i < n; ++i) out[i] = {names[i], names[i] + std::char_traits<char16_t>::length(names[i]) + 1};
+  *buffer = reinterpret_cast<BYTE*>(out);
+  *entriesRead = DWORD(n);
+  if (resume) *resume = DWORD_PTR(first + n);
+  return first + n < groups.size() ? ERROR_MORE_DATA : NERR_Success;
+}
+
+NET_API_STATUS netQueryDisplayInformation(LPCWSTR server, DWORD level, DWORD index, DWORD entries,
+                                          DWORD preferredBytes, DWORD* returned, void** buffer) {
+  if (!buffer || !returned) return ERROR_INVALID_PARAMETER;
+  *buffer = nullptr;
+  *returned = 0;
+  if (server && *server) return ERROR_BAD_NETPATH;
+  if (level != 1) return ERROR_INVALID_LEVEL;
+  // The index names the entry to go on from: each entry's next index is its position + 1.
+  const std::vector<std::string>& users = sec().users;
+  if (index >= users.size()) return NERR_Success;
+  const size_t n = netFits<NET_DISPLAY_USER>(users, index, preferredBytes, entries ? entries : 1);
+  std::vector<char16_t*> names;
+  NET_DISPLAY_USER* out = netBlock<NET_DISPLAY_USER>(users, index, n, names);
+  if (!out) return ERROR_NOT_ENOUGH_MEMORY;
+  for (size_t i = 0; i < n; ++i) {
+    char16_t* empty = names[i] + std::char_traits<char16_t>::length(names[i]) + 1;
+    out[i] = {names[i], empty, 0x200 /* a normal account */, empty, DWORD(1000 + index + i), DWORD(index + i + 1)};
+  }
+  *buffer = out;
+  *returned = DWORD(n);
+  return index + n < users.size() ? ERROR_MORE_DATA : NERR_Success;
+}
+
+NET_API_STATUS netApiBufferFree(void* buffer) {
+  std::free(buffer);
+  return NERR_Success;
+}
+
+}  // namespace
+
+namespace hs {
+HMODULE netapi32Handle() { return reinterpret_cast<HMODULE>(uintptr_t(0x6e657461)); }
+FARPROC netapi32Proc(LPCSTR name) {
+  if (!name) return nullptr;
+  if (!std::strcmp(name, "NetLocalGroupEnum")) return reinterpret_cast<FARPROC>(&netLocalGroupEnum);
+  if (!std::strcmp(name, "NetQueryDisplayInformation")) return reinterpret_cast<FARPROC>(&netQueryDisplayInformation);
+  if (!std::strcmp(name, "NetApiBufferFree")) return reinterpret_cast<FARPROC>(&netApiBufferFree);
+  return nullptr;
+}
 }  // namespace hs
 
 BOOL LookupAccountNameW(LPCWSTR, LPCWSTR name, PSID sid, DWORD* sidBytes, LPWSTR domain, DWORD* domainChars,

@@ -192,6 +192,13 @@ bool isMissing(const std::string& p, const std::string* missing) { return (missi
 
 constexpr size_t kAsWritten = static_cast<size_t>(-1);
 
+// Windows drops the dots and blanks that end a name, so a name made of nothing else is cut
+// down to "." or ".." (". ." is the folder itself, ".. " its parent).
+std::string windowsName(std::string comp) {
+  if (comp.empty() || comp == "." || comp == ".." || comp.find_first_not_of(". ") != std::string::npos) return comp;
+  return comp.rfind("..", 0) == 0 ? ".." : ".";
+}
+
 // The '/'-separated path `p` with its empty components dropped. From the component numbered
 // `from` on (counting the non-empty ones from 0), one that does not exist as written takes the
 // name of the entry of its folder that matches it without case; after one that matches
@@ -210,7 +217,7 @@ std::string matchNames(const std::string& p, size_t from, size_t* components = n
   while (i <= p.size()) {
     size_t j = p.find('/', i);
     if (j == std::string::npos) j = p.size();
-    std::string comp = p.substr(i, j - i);
+    std::string comp = windowsName(p.substr(i, j - i));
     bool last = j >= p.size();
     if (!comp.empty()) {
       const bool lookUp = k++ >= from;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "ACD_UnitDrawBody.h"
 #include "ACD_UnitLib.h"
@@ -204,6 +205,36 @@ TEST_F(UnitMaintCopies, UserLibrariesAreCopiedAndTheCopiesRemoved) {
   ASSERT_EQ(list.GetFirst(27, 0, 1), 0);
   EXPECT_EQ(list.m_strCode.str(), "MUS0000001");
   EXPECT_NE(list.GetNext(1), 0);
+}
+
+// The maintenance copies are made beside, and deleted at, only paths in the unit folder. The
+// library layer keeps its entries to files of the folder; a name that Windows cuts to the folder
+// itself (dots and blanks alone) is still not deleted, and its entry goes all the same.
+TEST_F(UnitMaintCopies, OnlyFilesInTheUnitFolderAreCopiedOrDeleted) {
+  namespace fs = std::filesystem;
+  const std::string unit = dir.path + "/Other/Unit/";
+  const auto plant = [](const char* code, const std::string& path) {
+    CIF_SUBMANAccess m(acdUnitControlMaster(), 0, ACD_UNIT_KEY);
+    m.m_strCode = code;
+    m.m_strName = "植えた";
+    m.m_strPath = path.c_str();
+    return m.WriteData(1);
+  };
+  const std::string mine = dir.path + "/mine.MDB";
+  std::ofstream(mine) << "mine";
+  std::ofstream(unit + "own.TMP") << "own";
+  EXPECT_EQ(plant("MXD0000007", mine), 1);
+  EXPECT_EQ(plant("MXD0000008", unit + "..\\mine.MDB"), 1);
+  EXPECT_EQ(plant("MUD0000011", mine), 1);
+  EXPECT_EQ(plant("MXD0000009", unit + ". ."), 0);
+  EXPECT_EQ(plant("MXD0000010", unit + "OWN.tmp"), 0);
+  EXPECT_EQ(plant("MUD0000012", unit + ". ."), 0);
+  EXPECT_EQ(acmdUnitMakeMaintCopies(), 0);
+  EXPECT_EQ(acmdUnitRemoveMaintCopies(), 2);
+  EXPECT_TRUE(fs::exists(mine));
+  EXPECT_TRUE(fs::is_directory(unit));
+  EXPECT_FALSE(fs::exists(unit + "own.TMP"));
+  EXPECT_EQ(codes(), (std::vector<std::string>{"MUS0000001", "MUD0000012"}));
 }
 
 }  // namespace

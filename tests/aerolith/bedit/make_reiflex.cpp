@@ -10,8 +10,10 @@
 #include "figstore.h"
 #include "figstore_internal.h"
 #include "part_record.h"
+#include "generator_args.h"
 
 int main(int argc, char** argv) {
+  if (const int stop = hsGeneratorArgs(argc, argv, "usage: make_reiflex DIR"); stop >= 0) return stop;
   if (argc != 2) {
     std::fprintf(stderr, "usage: make_reiflex DIR\n");
     return 2;

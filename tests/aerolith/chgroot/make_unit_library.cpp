@@ -9,8 +9,10 @@
 #include <string>
 
 #include "parts_library.h"
+#include "generator_args.h"
 
 int main(int argc, char** argv) {
+  if (const int stop = hsGeneratorArgs(argc, argv, "usage: make_unit_library DIR"); stop >= 0) return stop;
   if (argc != 2) {
     std::fprintf(stderr, "usage: make_unit_library DIR\n");
     return 2;

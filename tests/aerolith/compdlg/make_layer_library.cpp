@@ -17,6 +17,7 @@
 #include <string>
 
 #include "parts_library.h"
+#include "generator_args.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ void writeLayers(const std::string& ncp, const std::vector<Layer>& layers) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const int stop = hsGeneratorArgs(argc, argv, "usage: make_layer_library DIR"); stop >= 0) return stop;
   if (argc != 2) {
     std::fprintf(stderr, "usage: make_layer_library DIR\n");
     return 2;

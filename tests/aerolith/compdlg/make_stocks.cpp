@@ -17,6 +17,7 @@
 #include "zco_compattr.h"
 #include "zco_makecomp.h"
 #include "zsa_siyoattr.h"
+#include "generator_args.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ bool writeDrawing(const std::string& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const int stop = hsGeneratorArgs(argc, argv, "usage: make_stocks DIR [--masters-only]"); stop >= 0) return stop;
   // With "--masters-only" the library folder stays empty: no stock exists yet.
   if (argc < 2 || argc > 3) {
     std::fprintf(stderr, "usage: make_stocks DIR [--masters-only]\n");

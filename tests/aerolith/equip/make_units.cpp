@@ -11,8 +11,10 @@
 
 #include "ceiling_units.h"
 #include "parts_library.h"
+#include "generator_args.h"
 
 int main(int argc, char** argv) {
+  if (const int stop = hsGeneratorArgs(argc, argv, "usage: make_units DIR"); stop >= 0) return stop;
   if (argc != 2) {
     std::fprintf(stderr, "usage: make_units DIR\n");
     return 2;

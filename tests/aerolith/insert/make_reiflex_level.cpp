@@ -19,6 +19,7 @@
 #include "figstore_internal.h"
 #include "part_record.h"
 #include "partengine.h"
+#include "generator_args.h"
 
 namespace {
 
@@ -81,6 +82,7 @@ bool writeRun(const std::string& file, bool pair) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const int stop = hsGeneratorArgs(argc, argv, "usage: make_reiflex_level DIR"); stop >= 0) return stop;
   if (argc != 2) {
     std::fprintf(stderr, "usage: make_reiflex_level DIR\n");
     return 2;

@@ -12,6 +12,7 @@
 #include "part_record.h"
 #include "figstore_internal.h"
 #include "win32/win32_internal.h"
+#include "generator_args.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ B_FigNode* part(BGB_CSheet* sheet, const char* code, tagRPT3 s, tagRPT3 e, bool 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const int stop = hsGeneratorArgs(argc, argv, "usage: make_drawing FILE"); stop >= 0) return stop;
   if (argc != 2) {
     std::fprintf(stderr, "usage: make_drawing FILE\n");
     return 2;

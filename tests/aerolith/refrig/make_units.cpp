@@ -27,6 +27,7 @@
 #include "member_msgs.h"
 #include "figstore_internal.h"
 #include "win32/win32_internal.h"
+#include "generator_args.h"
 
 namespace {
 
@@ -81,6 +82,7 @@ void keepLevel(B_FigNode* u, double level) {
 }
 
 int main(int argc, char** argv) {
+  if (const int stop = hsGeneratorArgs(argc, argv, "usage: make_units FILE [pipes | twin | body | low | slope | fixed | usage | sized]"); stop >= 0) return stop;
   auto mode = [&](const char* m) { return argc == 3 && std::strcmp(argv[2], m) == 0; };
   if (argc != 2 && !mode("pipes") && !mode("twin") && !mode("body") && !mode("low") && !mode("slope") &&
       !mode("fixed") && !mode("usage") && !mode("sized")) {

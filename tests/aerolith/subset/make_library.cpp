@@ -20,8 +20,10 @@
 #include "part_record.h"
 #include "zfg_radius.h"
 #include "zfg_reibai.h"
+#include "generator_args.h"
 
 int main(int argc, char** argv) {
+  if (const int stop = hsGeneratorArgs(argc, argv, "usage: make_library DIR [pieces]"); stop >= 0) return stop;
   // "pieces": the valve unit of "YSS00001.NCP" holds its pipes as member pieces.
   if (argc != 2 && !(argc == 3 && std::string(argv[2]) == "pieces")) {
     std::fprintf(stderr, "usage: make_library DIR [pieces]\n");

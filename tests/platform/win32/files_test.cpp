@@ -73,6 +73,61 @@ TEST_F(Files, ReplacingAFileLeavesNoHalfWrittenFile) {
 
 // A link planted where a temporary file might be made is neither followed nor replaced: the
 // file it points to keeps its bytes.
+// A link (a symbolic link or junction on Windows) is an entry of its own: a reparse point, a
+// folder when it points to one, never read-only; removing it leaves what it points to.
+TEST_F(Files, ALinkIsAReparsePointAndRemovingItLeavesItsTarget) {
+  namespace fs = std::filesystem;
+  fs::create_directories(dir + "/outside/deep");
+  std::ofstream(dir + "/outside/deep/keep.txt") << "keep";
+  std::ofstream(dir + "/outside/ro.txt") << "ro";
+  fs::permissions(dir + "/outside/ro.txt", fs::perms::owner_read);
+  fs::create_directories(dir + "/tree");
+  fs::create_directory_symlink(dir + "/outside", dir + "/tree/folder");
+  fs::create_symlink(dir + "/outside/ro.txt", dir + "/tree/file");
+  fs::create_symlink(dir + "/gone", dir + "/tree/dangling");
+  const DWORD link = FILE_ATTRIBUTE_REPARSE_POINT;
+  EXPECT_EQ(GetFileAttributesA(win("tree\\folder").c_str()), link | FILE_ATTRIBUTE_DIRECTORY);
+  EXPECT_EQ(GetFileAttributesA(win("tree\\folder\\").c_str()), link | FILE_ATTRIBUTE_DIRECTORY);
+  EXPECT_EQ(GetFileAttributesA(win("tree\\file").c_str()), link | FILE_ATTRIBUTE_ARCHIVE);
+  EXPECT_EQ(GetFileAttributesA(win("tree\\dangling").c_str()), link | FILE_ATTRIBUTE_ARCHIVE);
+  EXPECT_EQ(GetFileAttributesA(win("tree\\folder\\deep").c_str()), DWORD(FILE_ATTRIBUTE_DIRECTORY));
+  EXPECT_EQ(GetFileAttributesA(win("outside\\ro.txt").c_str()), DWORD(FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_READONLY));
+  EXPECT_EQ(GetFileAttributesA(win("outside\\ro.txt\\").c_str()), INVALID_FILE_ATTRIBUTES);
+  WIN32_FIND_DATAA data{};
+  HANDLE h = FindFirstFileA(win("tree\\*.*").c_str(), &data);
+  ASSERT_NE(h, INVALID_HANDLE_VALUE);
+  std::vector<std::pair<std::string, DWORD>> seen;
+  do {
+    if (std::strcmp(data.cFileName, ".") && std::strcmp(data.cFileName, ".."))
+      seen.push_back({data.cFileName, data.dwFileAttributes});
+  } while (FindNextFileA(h, &data));
+  FindClose(h);
+  EXPECT_EQ(seen, (std::vector<std::pair<std::string, DWORD>>{
+                      {"dangling", link | FILE_ATTRIBUTE_ARCHIVE},
+                      {"file", link | FILE_ATTRIBUTE_ARCHIVE},
+                      {"folder", link | FILE_ATTRIBUTE_DIRECTORY}}));
+  EXPECT_FALSE(RemoveDirectoryA(win("tree\\file").c_str()));   // a link to a file is no folder
+  EXPECT_FALSE(DeleteFileA(win("tree\\folder").c_str()));      // nor is a link to a folder a file
+  EXPECT_TRUE(RemoveDirectoryA(win("tree\\folder\\").c_str()));
+  EXPECT_TRUE(DeleteFileA(win("tree\\file").c_str()));
+  EXPECT_TRUE(RemoveDirectoryA(win("tree\\dangling").c_str()));
+  EXPECT_TRUE(RemoveDirectoryA(win("tree").c_str()));
+  EXPECT_EQ(read(dir + "/outside/deep/keep.txt"), "keep");
+  EXPECT_EQ(read(dir + "/outside/ro.txt"), "ro");
+}
+
+// A name made of dots and blanks alone is what Windows cuts it to: "." or "..".
+TEST_F(Files, ANameOfDotsAndBlanksIsTheFolderOrItsParent) {
+  ASSERT_TRUE(CreateDirectoryA(win("a").c_str(), nullptr));
+  std::ofstream(dir + "/a/in.txt") << "in";
+  std::ofstream(dir + "/up.txt") << "up";
+  EXPECT_EQ(GetFileAttributesA(win("a\\. .\\in.txt").c_str()), DWORD(FILE_ATTRIBUTE_ARCHIVE));
+  EXPECT_EQ(GetFileAttributesA(win("a\\ .\\in.txt").c_str()), DWORD(FILE_ATTRIBUTE_ARCHIVE));
+  EXPECT_EQ(GetFileAttributesA(win("a\\.. \\up.txt").c_str()), DWORD(FILE_ATTRIBUTE_ARCHIVE));
+  EXPECT_EQ(GetFileAttributesA(win("a\\...\\up.txt").c_str()), DWORD(FILE_ATTRIBUTE_ARCHIVE));
+  EXPECT_EQ(GetFileAttributesA(win("a\\.x\\in.txt").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
 TEST_F(Files, TemporaryFilesNeverFollowAPlantedLink) {
   const std::string victim = dir + "/victim.txt", path = dir + "/KvSuKeiP.INI";
   std::ofstream(victim) << "mine";

@@ -52,6 +52,8 @@ HANDLE FindFirstFileW(LPCWSTR pattern, WIN32_FIND_DATAW* out);
 BOOL FindNextFileW(HANDLE, WIN32_FIND_DATAW* out);
 BOOL FindClose(HANDLE);
 #define FILE_ATTRIBUTE_HIDDEN 0x00000002
+// A symbolic link or junction: the entry itself, whatever it points to.
+#define FILE_ATTRIBUTE_REPARSE_POINT 0x00000400
 
 // ---- the program's own file, temporary folder and names ------------------------------------
 DWORD GetModuleFileNameA(HMODULE module, LPSTR out, DWORD size);   // null module: the program
@@ -376,3 +378,33 @@ BOOL GetSecurityDescriptorDacl(PSECURITY_DESCRIPTOR sd, BOOL* present, PACL* dac
 BOOL GetFileSecurityW(LPCWSTR path, SECURITY_INFORMATION what, PSECURITY_DESCRIPTOR sd, DWORD bytes, DWORD* needed);
 BOOL SetFileSecurityW(LPCWSTR path, SECURITY_INFORMATION what, PSECURITY_DESCRIPTOR sd);
 DWORD GetFullPathNameW(LPCWSTR path, DWORD chars, LPWSTR out, LPWSTR* filePart);
+
+// ---- network management ("Netapi32.dll") -----------------------------------------------------
+// LoadLibraryA("Netapi32.dll") answers the machine's own module, whose GetProcAddress gives
+// NetLocalGroupEnum, NetQueryDisplayInformation and NetApiBufferFree with the types below: the
+// local groups and the local user accounts of the machine (winsys_internal.h), in pieces as
+// the caller's preferred size allows (at least one entry a call), ERROR_MORE_DATA while more
+// follow. A buffer handed out is freed with NetApiBufferFree. Only the local machine (a null
+// server name) and information level 1 are known.
+typedef DWORD NET_API_STATUS;
+#define NERR_Success 0
+#define ERROR_INVALID_LEVEL 124
+#define ERROR_BAD_NETPATH 53
+#define MAX_PREFERRED_LENGTH ((DWORD)-1)
+struct LOCALGROUP_INFO_1 {
+  LPWSTR lgrpi1_name;
+  LPWSTR lgrpi1_comment;
+};
+struct NET_DISPLAY_USER {
+  LPWSTR usri1_name;
+  LPWSTR usri1_comment;
+  DWORD usri1_flags;
+  LPWSTR usri1_full_name;
+  DWORD usri1_user_id;
+  DWORD usri1_next_index;
+};
+typedef NET_API_STATUS (*NetLocalGroupEnumProc)(LPCWSTR server, DWORD level, BYTE** buffer, DWORD preferredBytes,
+                                                DWORD* entriesRead, DWORD* totalEntries, DWORD_PTR* resume);
+typedef NET_API_STATUS (*NetQueryDisplayInformationProc)(LPCWSTR server, DWORD level, DWORD index, DWORD entries,
+                                                         DWORD preferredBytes, DWORD* returned, void** buffer);
+typedef NET_API_STATUS (*NetApiBufferFreeProc)(void* buffer);

@@ -61,6 +61,13 @@ FARPROC kernel32Proc(HMODULE module, LPCSTR name);
 // The accounts the machine knows (names without case), each with its own identifier:
 // "Everyone", "SYSTEM", "Administrators", "Users" and "Guest" unless set otherwise.
 void setAccounts(const std::vector<std::string>& names);
+// The machine's local groups and local user accounts, as the network-management module lists
+// them ("Administrators" and "Users"; "Guest" unless set otherwise); each becomes an account
+// the machine knows.
+void setLocalAccounts(const std::vector<std::string>& groups, const std::vector<std::string>& users);
+// The network-management module's handle and its procedures (GetProcAddress).
+HMODULE netapi32Handle();
+FARPROC netapi32Proc(LPCSTR name);
 
 // Registry state for tests: whether a key exists (below a root key, without case).
 bool registryKeyExists(HKEY root, const std::string& subKey);
