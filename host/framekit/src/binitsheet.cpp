@@ -54,6 +54,7 @@ int binitSheetDelete(BGB_CSheet* sheet) {
   // never dangles; it is no longer one of the drawing's sheets.
   *link = sheet->next;
   sheet->next = nullptr;
+  hs::fig::sheetUnlinked(zum, sheet);
   hs::logEvent({"note", sheet->sheetNo, "sheet", sheet->name, "sheet deleted"});
   return 1;
 }
