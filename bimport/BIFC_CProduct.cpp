@@ -6,6 +6,7 @@
 #include "BIFC_CGeometry.h"
 #include "BIFC_CLogManager.h"
 #include "figstore.h"
+#include "bgb_sheetlimits.h"
 #include "win32/win32.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "bform.h"
 #include "bgbifc.h"
 #include "figstore.h"
+#include "bgb_sheetlimits.h"
 #include "framekit.h"
 #include "geomkit.h"
 #include "propkit.h"

@@ -15,6 +15,7 @@
 #include "B_CIfcHolder.h"
 #include "bgbifc.h"
 #include "figstore.h"
+#include "bgb_sheetlimits.h"
 #include "framekit.h"
 #include "fuzz_scratch.h"
 #include "ifcsvr.h"

@@ -78,8 +78,3 @@ void zgbBokiSetDefaults(ZGB_CShoki* shoki);
 // level reference, every usage priority is at least 1): such a block takes a new drawing's
 // values. Blocks in use stay as they are.
 void zgbFillUnsetBlocks(ZGB_CShoki* shoki);
-// True when every real number of the settings (lengths, sizes and spacings of the pages: the
-// curve thresholds, the scale bands' symbol sizes, the text, hiding, insert, sleeve and
-// equipment-number sizes) is finite and within the drawing's coordinate range. Settings read
-// from a file that fail it are damaged.
-bool zgbShokiNumbersOk(const ZGB_CShoki* shoki);

@@ -1,5 +1,6 @@
 // The annotation settings blocks of the initial settings and their defaults.
 #include "zgb_bokiset.h"
+#include "zgb_shokicheck.h"
 
 #include <cstring>
 

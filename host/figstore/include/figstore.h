@@ -82,14 +82,6 @@ struct B_UID {
   }
 };
 
-// What a sheet holds at most, in bytes: its name (CP932; a longer name is cut at a character
-// boundary), the GlobalId of what an IFC import showed on it (an IFC GlobalId is 22 characters)
-// and the path of the import's item log (at most the 32,767 characters of a Windows path). The
-// drawing file holds no more: a sheet-import row beyond these is damaged.
-constexpr size_t BGB_SHEET_NAME_MAX = 63;
-constexpr size_t BGB_SHEET_GLOBALID_MAX = 22;
-constexpr size_t BGB_SHEET_LOG_PATH_MAX = 32767;
-
 struct BGB_CSheet {
   BGB_CZum* zum;        // first word: the owning drawing
   BGB_CSheet* next = nullptr;
@@ -113,8 +105,7 @@ struct BGB_CSheet {
   // Whether the sheet's figures may be picked and changed (framekit's edit switch); new sheets may.
   bool editEnabled = true;
   void EditEnable(int on) { editEnabled = on != 0; }
-  // The sheet's name (CP932), cut to BGB_SHEET_NAME_MAX bytes; the two further words of the host
-  // are kept for the callers.
+  // The sheet's name (CP932); the two further words of the host are kept for the callers.
   void SetSheetName(const char* text, int mode, int reserved);
   const char* GetSheetName() const { return name.c_str(); }
 };

@@ -499,11 +499,6 @@ BGB_CZum* drawingById(int16_t zid);
 // address is not a live drawing. Caches keyed by drawing compare it instead of the address.
 uint64_t drawingSerial(BGB_CZum* zum);
 BGB_CSheet* addSheet(BGB_CZum* zum, const std::string& name);
-// The last sheet of the drawing's chain (null for none), found without walking the whole chain
-// when sheets were added one after another.
-BGB_CSheet* lastSheet(BGB_CZum* zum);
-// Tells the drawing that `sheet` was taken off its chain of sheets (a deleted sheet).
-void sheetUnlinked(BGB_CZum* zum, BGB_CSheet* sheet);
 std::vector<BGB_CSheet*> sheets(BGB_CZum* zum);
 
 // Layers of a drawing: {number, name, application number, state, colour}.

@@ -14,6 +14,7 @@
 #include "store.h"
 #include "figpath.h"
 #include "figstore_internal.h"
+#include "figstore_sheets.h"
 #include "win32/win32_internal.h"
 
 namespace hs::fig::detail {

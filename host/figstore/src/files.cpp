@@ -33,6 +33,8 @@
 #include "figstore_internal.h"
 #include "codekit.h"
 #include "zgb_bokiset.h"
+#include "zgb_shokicheck.h"
+#include "bgb_sheetlimits.h"
 #include "bgbwick.h"
 #include "bgbzumview.h"
 

@@ -6,6 +6,7 @@
 #include "bform.h"
 #include "store.h"
 #include "figstore_internal.h"
+#include "bgb_sheetlimits.h"
 #include "win32/win32_internal.h"
 
 namespace {

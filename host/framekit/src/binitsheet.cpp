@@ -4,6 +4,7 @@
 #include "binitsheet.h"
 #include "figstore.h"
 #include "figstore_internal.h"
+#include "figstore_sheets.h"
 #include "win32/win32_internal.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "bform.h"
 #include "figstore.h"
 #include "figstore_internal.h"
+#include "figstore_sheets.h"
 #include "framekit.h"
 #include "framekit_internal.h"
 #include "win32/win32_internal.h"

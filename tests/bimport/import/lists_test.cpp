@@ -12,6 +12,7 @@
 #include "B_CIfcFile.h"
 #include "figstore.h"
 #include "figstore_internal.h"
+#include "bgb_sheetlimits.h"
 #include "../project/project_fixture.h"
 #include "large_models.h"
 

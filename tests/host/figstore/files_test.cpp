@@ -13,6 +13,7 @@
 #include <sstream>
 #include "drawing_fixture.h"
 #include "figstore_internal.h"
+#include "bgb_sheetlimits.h"
 #include "win32/win32_internal.h"
 #include "framekit.h"
 #include "bgbwick.h"

@@ -5,6 +5,7 @@
 #include "bgb_sheetcontrol.h"
 #include "binitsheet.h"
 #include "figstore_internal.h"
+#include "figstore_sheets.h"
 #include "framekit_internal.h"
 #include "win32/win32_internal.h"
 
