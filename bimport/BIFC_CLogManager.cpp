@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include "B_CIfcEntity.h"
+#include "BIFC_CProduct.h"
 #include "framekit.h"
 #include "win32/winsys.h"
 
@@ -194,7 +195,7 @@ void BIFC_CLogFileUnit::ReadTexts(CEntityScope& s) {
   s.textsRead = true;
   if (s.entity.IsValid()) {
     s.type = s.entity.GetType();
-    s.entity.GetAttr("Name", s.name);
+    if (s.entity.GetAttr("Name", s.name)) BIFC_CProductAttr::CutName(s.name);
     s.guid = s.entity.GetGUID();
   }
   s.entity = B_CIfcEntity();

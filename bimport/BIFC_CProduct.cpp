@@ -1,8 +1,13 @@
 // Products: classification, decomposition and containment, descriptive texts; the property
 // helpers.
 #include "BIFC_CProduct.h"
+#include <algorithm>
+#include <cstdint>
 #include "BIFC_CGeometry.h"
 #include "BIFC_CLogManager.h"
+#include "figstore.h"
+#include "bgb_sheetlimits.h"
+#include "win32/win32.h"
 
 namespace {
 const char kProduct[] = "BIFC_CProduct";
@@ -25,6 +30,10 @@ BIFC_CProduct::BIFC_CProduct(const BIFC_CProduct& other)
       m_Elements(other.m_Elements),
       m_bPartsRead(other.m_bPartsRead),
       m_bElementsRead(other.m_bElementsRead),
+      m_PartList(other.m_PartList),
+      m_ElementList(other.m_ElementList),
+      m_bPartListRead(other.m_bPartListRead),
+      m_bElementListRead(other.m_bElementListRead),
       m_Axis(other.m_Axis),
       m_sMyPlacement(other.m_sMyPlacement) {
   SetProductInternal(other);
@@ -39,6 +48,10 @@ BIFC_CProduct& BIFC_CProduct::operator=(const BIFC_CProduct& other) {
   m_Elements = other.m_Elements;
   m_bPartsRead = other.m_bPartsRead;
   m_bElementsRead = other.m_bElementsRead;
+  m_PartList = other.m_PartList;
+  m_ElementList = other.m_ElementList;
+  m_bPartListRead = other.m_bPartListRead;
+  m_bElementListRead = other.m_bElementListRead;
   m_Axis = other.m_Axis;
   m_sMyPlacement = other.m_sMyPlacement;
   return *this;
@@ -89,9 +102,18 @@ bool BIFC_CProduct::HasParts() {
   return m_Parts.Count() > 0;
 }
 
+// The i-th part over all cached decomposition relations, in relation order. The relations'
+// lists are walked once, on the first call, into a list of the distinct parts: reading every part
+// by its index stays linear however long the lists are, and a part listed twice is one part.
 bool BIFC_CProduct::GetPart(unsigned index, B_CIfcEntity& part) {
   if (!HasParts()) return false;
-  return GetRelatedEntities("IfcRelDecomposes", "RelatedObjects", long(index), m_Parts, part);
+  if (!m_bPartListRead) {
+    m_bPartListRead = true;
+    GetRelatedEntityList("IfcRelDecomposes", "RelatedObjects", m_Parts, m_PartList);
+  }
+  if (index >= m_PartList.size()) return false;
+  part = m_PartList[index];
+  return true;
 }
 
 bool BIFC_CProduct::HasElements() {
@@ -103,29 +125,42 @@ bool BIFC_CProduct::HasElements() {
   return m_Elements.Count() > 0;
 }
 
+// The contained elements, walked once as the parts are: each distinct element once.
 int BIFC_CProduct::GetElementCount() {
   if (!HasElements()) return 0;
-  int count = 0;
-  for (long i = 0;; ++i) {
-    B_CIfcEntity relation;
-    if (!m_Elements.GetItem(i, relation)) break;
-    count += int(relation.GetAttrEntitiesCount("RelatedElements"));
+  if (!m_bElementListRead) {
+    m_bElementListRead = true;
+    GetRelatedEntityList(nullptr, "RelatedElements", m_Elements, m_ElementList);
   }
-  return count;
+  return int(std::min<size_t>(m_ElementList.size(), size_t(INT32_MAX)));
 }
 
 bool BIFC_CProduct::GetElement(unsigned index, B_CIfcEntity& element) {
-  if (!HasElements()) return false;
-  return GetRelatedEntities(nullptr, "RelatedElements", long(index), m_Elements, element);
+  if (index >= unsigned(GetElementCount())) return false;
+  element = m_ElementList[index];
+  return true;
 }
 
+void BIFC_CProductAttr::CutName(CString& name) {
+  if (size_t(name.GetLength()) <= BGB_SHEET_NAME_MAX) return;
+  const char* t = name.GetString();
+  size_t n = 0;
+  while (n < BGB_SHEET_NAME_MAX) {
+    const size_t step = IsDBCSLeadByte(BYTE(t[n])) && t[n + 1] ? 2 : 1;
+    if (n + step > BGB_SHEET_NAME_MAX) break;
+    n += step;
+  }
+  name = name.Left(int(n));
+}
+
+// The texts as they are read, the names cut to a sheet name's length.
 bool BIFC_CProduct::GetProductAttr(BIFC_CProductAttr& attr) const {
   GetAttr("GlobalId", attr.GlobalId);
-  GetAttr("Name", attr.Name);
+  if (GetAttr("Name", attr.Name)) BIFC_CProductAttr::CutName(attr.Name);
   GetAttr("Description", attr.Description);
   GetAttr("ObjectType", attr.ObjectType);
   if (m_eType >= SITE && m_eType <= SPACE) {
-    GetAttr("LongName", attr.LongName);
+    if (GetAttr("LongName", attr.LongName)) BIFC_CProductAttr::CutName(attr.LongName);
     GetAttr("CompositionType", attr.CompositionType);
   }
   if (m_eType == STOREY) {

@@ -38,6 +38,11 @@ class BIFC_API BIFC_CProductAttr {
   CString Text4;
   CString Text5;
   CString Text6;
+
+  // Cuts a name read from the file to what a host sheet's name holds (BGB_SHEET_NAME_MAX bytes,
+  // never inside a double-byte character): a name longer than that could only be shown cut, and
+  // a huge one would be copied into every place a name goes.
+  static void CutName(CString& name);
 };
 
 class BIFC_API BIFC_CProduct : public B_CIfcEntity {
@@ -94,6 +99,12 @@ class BIFC_API BIFC_CProduct : public B_CIfcEntity {
   B_CIfcEntities m_Elements;
   bool m_bPartsRead = false;
   bool m_bElementsRead = false;
+  // The members of the cached relations, walked once on first use (each distinct entity once,
+  // in relation order): GetPart and GetElement answer by position from them.
+  std::vector<B_CIfcEntity> m_PartList;
+  std::vector<B_CIfcEntity> m_ElementList;
+  bool m_bPartListRead = false;
+  bool m_bElementListRead = false;
   BIFC_CAxis2Placement m_Axis;
   BIFC_CObjectPlacement m_sMyPlacement;
 };

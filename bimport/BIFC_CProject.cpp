@@ -81,6 +81,8 @@ BIFC_CProject& BIFC_CProject::operator=(const BIFC_CProject& other) {
 void BIFC_CProject::Close() {
   for (BIFC_CProductTree* t : m_vTrees) delete t;
   m_vTrees.clear();
+  m_mapNodes.clear();
+  m_nNodesFor = 0;
   if (m_pIfcFile) {
     BIFC_CGeometry::ForgetPoints();
     BIFC_CFaceBound::ForgetShared();
@@ -392,9 +394,21 @@ bool BIFC_CProject::GetSpatialTree(const std::vector<B_CIfcEntity>& candidates, 
 
 bool BIFC_CProject::GetTreeObject(const char* globalId, BIFC_CProduct::Type type,
                                   std::vector<BIFC_CProductTree*>& found) {
-  bool any = false;
-  for (BIFC_CProductTree* t : m_vTrees) any = t->FindNodes(globalId, type, found) || any;
-  return any;
+  if (m_nNodesFor != m_vTrees.size()) {
+    m_mapNodes.clear();
+    std::vector<BIFC_CProductTree*> stack(m_vTrees.rbegin(), m_vTrees.rend());
+    while (!stack.empty()) {   // each node before its children, the children in their order
+      BIFC_CProductTree* n = stack.back();
+      stack.pop_back();
+      m_mapNodes[{std::string(n->Attr().GlobalId.GetString()), int(n->Product().GetType())}].push_back(n);
+      stack.insert(stack.end(), n->Children().rbegin(), n->Children().rend());
+    }
+    m_nNodesFor = m_vTrees.size();
+  }
+  auto it = m_mapNodes.find({std::string(globalId ? globalId : ""), int(type)});
+  if (it == m_mapNodes.end()) return false;
+  found.insert(found.end(), it->second.begin(), it->second.end());
+  return true;
 }
 
 bool BIFC_CProject::IsModel(const B_CIfcEntity& representation) {

@@ -142,6 +142,10 @@ class BIFC_API BIFC_CProject {
   int m_nSchema = 0;
   B_CIfcEntity m_Project;
   std::vector<BIFC_CProductTree*> m_vTrees;
+  // The nodes of the trees by GlobalId and product kind, in the order of a walk of the trees;
+  // built on the first look-up after the trees changed (an import looks up every storey).
+  std::map<std::pair<std::string, int>, std::vector<BIFC_CProductTree*>> m_mapNodes;
+  size_t m_nNodesFor = 0;   // the number of trees the index was built for; 0 none
   B_CIfcEntity m_ModelContext;
   BIFC_CAxis2Placement m_Origin;
   BIFC_CVect m_TrueNorth;

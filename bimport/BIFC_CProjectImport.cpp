@@ -14,6 +14,7 @@
 #include "bform.h"
 #include "bgbifc.h"
 #include "figstore.h"
+#include "bgb_sheetlimits.h"
 #include "framekit.h"
 #include "geomkit.h"
 #include "propkit.h"
@@ -80,7 +81,9 @@ int BIFC_CProject::Import(BGB_CZum* drawing, BGB_CIFCImportSet& settings, BGB_CF
     const int result = ToKovo(drawing, e);
     if (m_pCurSheet) {
       CString path;
-      if (BIFC_CLogManager::CloseSheetLog(&path)) m_pCurSheet->importLogPath = static_cast<const char*>(path);
+      // a path the drawing file cannot hold is not kept (the log itself stays in the work folder)
+      if (BIFC_CLogManager::CloseSheetLog(&path) && size_t(path.GetLength()) <= BGB_SHEET_LOG_PATH_MAX)
+        m_pCurSheet->importLogPath = static_cast<const char*>(path);
     }
     sheets.push_back(m_pCurSheet);
     if (result != 0) return result;
@@ -256,7 +259,8 @@ bool BIFC_CProject::CreateSheet(BGB_CZum* drawing, CImportSpatial& element) {
     }
     m_mapSheets[key] = sheet;
     sheet->SetSheetName(name, 1, 0);
-    sheet->ifcGlobalId = static_cast<const char*>(guid);
+    // the sheet keeps what an IFC GlobalId can be (22 characters): the drawing file holds no more
+    sheet->ifcGlobalId = std::string_view(guid.GetString(), std::min<size_t>(guid.GetLength(), BGB_SHEET_GLOBALID_MAX));
     m_pCurSheet = sheet;
   }
   Grow();
@@ -284,16 +288,19 @@ void BIFC_CProject::DispFLInfo(BGB_CZum* drawing, const std::vector<CImportSpati
   note.str.flags |= BSTR_MULTILINE | BSTR_ALIGN_TOP | BSTR_ALIGN_RIGHT;
   note.str.flags &= ~uint32_t(BSTR_ALIGN_MIDDLE | BSTR_VERTICAL | BSTR_ALIGN_CENTRE | BSTR_FRAME | BSTR_UNDERLINE);
   std::set<std::string> done;
+  // The first storey of each name (compared without regard to case), found in one look-up for
+  // each sheet however many storeys the settings hold.
+  struct NoCase {
+    bool operator()(const CString& a, const CString& b) const { return a.CompareNoCase(b) < 0; }
+  };
+  std::map<CString, const BGB_CIFCStorey*, NoCase> byName;
+  for (const BGB_CIFCStorey& s : settings.GetStoreys()) byName.emplace(s.Name, &s);
   for (size_t i = 0; i < list.size() && i < sheets.size(); ++i) {
     const CImportSpatial& e = list[i];
     if (!sheets[i] || e.storeyName.IsEmpty() || !done.insert(static_cast<const char*>(e.storeyName)).second) continue;
-    const BGB_CIFCStorey* storey = nullptr;
-    for (const BGB_CIFCStorey& s : settings.GetStoreys())
-      if (s.Name.CompareNoCase(e.storeyName) == 0) {
-        storey = &s;
-        break;
-      }
-    if (!storey) continue;
+    auto found = byName.find(e.storeyName);
+    if (found == byName.end()) continue;
+    const BGB_CIFCStorey* storey = found->second;
     CString title, fl, base;
     title.Format("\n[ %s ]", static_cast<const char*>(e.storeyName));
     if (storey->FL == kNoData) fl = "\n  FL:(no data)";

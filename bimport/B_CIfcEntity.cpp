@@ -2,6 +2,7 @@
 #include "B_CIfcEntity.h"
 
 #include <new>
+#include <unordered_set>
 #include <utility>
 
 #include "B_CIfcHolder.h"
@@ -345,6 +346,29 @@ bool B_CIfcEntity::GetRelatedEntities(const char* relationType, const char* attr
     if (relation.GetAttrEntitiesAt(attributeName, index, entity, count)) return true;
     index -= count;
   }
+}
+
+long B_CIfcEntity::GetRelatedEntityList(const char* relationType, const char* attributeName,
+                                        const B_CIfcEntities& relations, std::vector<B_CIfcEntity>& entities) {
+  const BIFC_CEntitiesHolder* items = itemsOf(relations.Handle());
+  if (!items || !items->items || !attributeName) return 0;
+  const size_t before = entities.size();
+  std::unordered_set<const ifcsvr::Entity*> seen;
+  Attribute a;
+  for (ifcsvr::Entity* relation : items->items->items()) {
+    if (!relation) break;
+    if (relationType && !relation->isA(relationType)) continue;
+    if (!relation->attribute(attributeName, a) || a.kind != ifcsvr::KindAggregate ||
+        (a.memberKind != ifcsvr::KindEntity && a.memberKind != ifcsvr::KindSelect) ||
+        a.value.kind != ifcsvr::KindAggregate)
+      continue;
+    for (const Value& m : a.value.members) {
+      if (m.kind != ifcsvr::KindEntity || !seen.insert(m.entity).second) continue;
+      BIFC_CEntityHolder h{items->model, m.entity};
+      entities.emplace_back(&h);
+    }
+  }
+  return long(entities.size() - before);
 }
 
 // ---- B_CIfcEntities ----------------------------------------------------------------------------

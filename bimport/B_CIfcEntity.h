@@ -94,6 +94,13 @@ class BIFC_API B_CIfcEntity {
   // given) are skipped.
   static bool GetRelatedEntities(const char* relationType, const char* attributeName, long index,
                                  const B_CIfcEntities& relations, B_CIfcEntity& entity);
+  // The same members walked once: the distinct entities of the named aggregate attribute over
+  // the whole relation list, in the order they first appear (an entity listed again, in the
+  // same relation or in a later one, is taken once). Each relation's list is decoded once, so a
+  // product's parts or elements are read in time linear in the references. Appends to
+  // `entities`; the number appended.
+  static long GetRelatedEntityList(const char* relationType, const char* attributeName,
+                                   const B_CIfcEntities& relations, std::vector<B_CIfcEntity>& entities);
 
  protected:
   void SetInvalid() { m_nState = -1; }

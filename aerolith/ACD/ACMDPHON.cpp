@@ -400,7 +400,7 @@ int32_t applyRange() {
   // A point beyond the fixed end takes the insulation away.
   if ((n.x - f.x) * (p.x - f.x) < 0 || (n.y - f.y) * (p.y - f.y) < 0) {
     Z_CNodeArray gone;
-    gone.nodes.Add(s_range.hoon);
+    gone.Add(s_range.hoon);
     bobjSend(s_range.member, ZFG_MSG_HOON_DELETE, &gone);
     return 0;
   }

@@ -2,6 +2,8 @@
 // (a value of any type, including NaN, huge numbers and odd blobs, into any column of any row;
 // rows copied or deleted), then open, export and save again.
 #include <sqlite3.h>
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include "drawing_fixture.h"
 #include "bgbwick.h"
@@ -116,6 +118,28 @@ void change(sqlite3* db, FuzzInput& in, const Table (&tables)[N]) {
   sqlite3_finalize(st);
 }
 
+// A stretch of one of the drawing-global records overwritten with one byte, the record keeping
+// its size (a record of the right size whose numbers are not numbers).
+void spoilSettings(sqlite3* db, FuzzInput& in) {
+  const int record = int(in.below(2));
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT bytes FROM settings WHERE record = ?", -1, &st, nullptr) != SQLITE_OK) return;
+  sqlite3_bind_int(st, 1, record);
+  std::string bytes;
+  if (sqlite3_step(st) == SQLITE_ROW && sqlite3_column_type(st, 0) == SQLITE_BLOB)
+    bytes.assign(static_cast<const char*>(sqlite3_column_blob(st, 0)), size_t(sqlite3_column_bytes(st, 0)));
+  sqlite3_finalize(st);
+  if (bytes.empty()) return;
+  const size_t at = in.below(uint32_t(bytes.size()));
+  const size_t n = std::min<size_t>(in.below(uint32_t(bytes.size()) + 1), bytes.size() - at);
+  bytes.replace(at, n, n, char(in.byte()));
+  if (sqlite3_prepare_v2(db, "UPDATE settings SET bytes = ? WHERE record = ?", -1, &st, nullptr) != SQLITE_OK) return;
+  sqlite3_bind_blob(st, 1, bytes.data(), int(bytes.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_int(st, 2, record);
+  sqlite3_step(st);
+  sqlite3_finalize(st);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -129,6 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInput in(data, size);
     for (int i = 0; i < 16 && !in.empty(); ++i) change(db, in, kTables);
     for (int i = 0; i < 4 && !in.empty(); ++i) change(db, in, kLaterTables);
+    for (int i = 0; i < 2 && !in.empty(); ++i) spoilSettings(db, in);
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(db);
   }
@@ -136,6 +161,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string why;
   if (hs::fig::openDrawing(file, &why)) {
     hs::fig::drawingJson();
+    // a number JSON cannot hold stands where a value starts: after ':', ',' or '[' (or a '-')
+    const std::string general = hs::app::drawingGeneralJson(hs::fig::currentDrawing());
+    for (size_t at = general.find_first_of("ni"); at != std::string::npos; at = general.find_first_of("ni", at + 1))
+      if (at > 0 && std::strchr(":,[-", general[at - 1]) && (general.compare(at, 3, "nan") == 0 || general.compare(at, 3, "inf") == 0))
+        fuzzFail("the drawing's settings give a number JSON cannot hold");
     hs::app::drawingSvg();
     hs::fig::queryBox(hs::fig::currentDrawing(), {-1e6, -1e6, 0}, {1e6, 1e6, 0});
     if (!hs::fig::saveDrawing(fuzzFile("rows-again.drw"), &why)) fuzzFail("an opened drawing does not save");

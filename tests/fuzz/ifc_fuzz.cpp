@@ -14,6 +14,8 @@
 #include "B_CIfcEntity.h"
 #include "B_CIfcHolder.h"
 #include "bgbifc.h"
+#include "figstore.h"
+#include "bgb_sheetlimits.h"
 #include "framekit.h"
 #include "fuzz_scratch.h"
 #include "ifcsvr.h"
@@ -107,6 +109,14 @@ void project(std::string_view bytes) {
   BGB_CIFCImportSet set(path.c_str());
   BIFC_CProject p;
   p.Open(set, 2);
+  // the names the survey lists are cut to what a sheet's name holds as they are read
+  auto cut = [](const CString& name) { return size_t(name.GetLength()) <= BGB_SHEET_NAME_MAX; };
+  for (const auto& e : set.GetSites())
+    if (!cut(e.Name)) fuzzFail("a site's name is longer than a sheet's name");
+  for (const auto& e : set.GetBuildings())
+    if (!cut(e.Name)) fuzzFail("a building's name is longer than a sheet's name");
+  for (const auto& e : set.GetStoreys())
+    if (!cut(e.Name)) fuzzFail("a storey's name is longer than a sheet's name");
 }
 
 }  // namespace

@@ -81,6 +81,9 @@ std::string sessionJson(bool pretty = false);
 std::string drawingGeneralJson(BGB_CZum* zum);
 // A CP932 text as a JSON string (UTF-8, quoted and escaped).
 std::string jsonText(const std::string& cp932);
+// A real number as JSON with `digits` significant digits; null for a number that is not finite
+// (JSON has no NaN or infinity).
+std::string jsonReal(double v, int digits = 10);
 // A control's value as a session reads it: the text of an edit or static, the selected item of a
 // combo or list box (a combo's edit text first), "1"/"0" for a check box or radio button.
 std::string controlValue(HWND control);

@@ -49,6 +49,13 @@ std::string list(const T* v, size_t n) {
 
 }  // namespace
 
+std::string jsonReal(double v, int digits) {
+  if (!std::isfinite(v)) return "null";
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.*g", std::clamp(digits, 1, 17), v);
+  return buf;
+}
+
 // A text as a JSON string (the text is CP932).
 std::string jsonText(const std::string& cp932) {
   std::string o = "\"";

@@ -82,11 +82,7 @@ std::string drawingGeneralJson(BGB_CZum* zum) {
   for (int i = 0; i < 7; ++i) o += (i ? "," : "") + std::to_string(m.transLength[i]);
   o += "]";
   add("transitionLength", m.transLengthRound);
-  auto real = [&](const char* name, double v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.10g", v);
-    o += std::string(",\"") + name + "\":" + buf;
-  };
+  auto real = [&](const char* name, double v) { o += std::string(",\"") + name + "\":" + jsonReal(v); };
   real("curveRectBelow", g.curveRectBelow);
   real("curveRectFrom", g.curveRectFrom);
   real("curveRoundBelow", g.curveRoundBelow);
@@ -143,11 +139,7 @@ std::string drawingGeneralJson(BGB_CZum* zum) {
   o += ",\"annotationTextCentre\":[";
   for (int i = 0; i < 4; ++i) o += (i ? "," : "") + std::to_string(ts.GetCenterFlg(i));
   o += "],\"annotationTextMemberSpacing\":[";
-  for (int i = 0; i < 4; ++i) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.10g", ts.GetBziSpc(i));
-    o += (i ? "," : "") + std::string(buf);
-  }
+  for (int i = 0; i < 4; ++i) o += (i ? "," : "") + jsonReal(ts.GetBziSpc(i));
   o += "]";
   // The hidden-line page: the switches of the single set and of the ON and OFF modes, as
   // processing (real time, recovery, plan/section link) then targets (centre lines, equipment,
@@ -210,9 +202,8 @@ std::string drawingGeneralJson(BGB_CZum* zum) {
     o += "]";
   }
   char rb[160];
-  std::snprintf(rb, sizeof rb, "],\"insertRefrigerant\":{\"limits\":[%.10g,%.10g],\"pitches\":[%d,%d,%d]}", ib->reibai.limit[0],
-                ib->reibai.limit[1], ib->reibai.pitch[0], ib->reibai.pitch[1], ib->reibai.pitch[2]);
-  o += rb;
+  std::snprintf(rb, sizeof rb, "],\"pitches\":[%d,%d,%d]}", ib->reibai.pitch[0], ib->reibai.pitch[1], ib->reibai.pitch[2]);
+  o += "],\"insertRefrigerant\":{\"limits\":[" + jsonReal(ib->reibai.limit[0]) + "," + jsonReal(ib->reibai.limit[1]) + rb;
   // The steel and foundation pages: per kind its colour (-1 the user's own), width (-1 the
   // setting's own), paint colour (-1 none) and layer name.
   const BGB_CLayerTable layerTable = BGB_CZumLayer(zum).GetLayerTable();
@@ -236,15 +227,15 @@ std::string drawingGeneralJson(BGB_CZum* zum) {
     if (kb->GetLayerFlag() != 1)
       for (const BGB_LayerEntry& e : layerTable.layers)
         if (e.number == kb->GetKibanLayer()) layer = e.name;
-    char b[512];
-    std::snprintf(b, sizeof b,
-                  ",\"kiban\":{\"figure\":%d,\"sizes\":[%.10g,%.10g,%.10g,%.10g,%.10g,%.10g],\"colour\":%ld,\"width\":%ld,"
-                  "\"height\":%.10g,\"textWidth\":%.10g,\"spacing\":%.10g,\"slant\":%d,\"pattern\":%d,\"layer\":",
-                  kb->GetFigure(), kb->GetCir_r_OfDbl(), kb->GetEll_lr_OfDbl(), kb->GetEll_sr_OfDbl(), kb->GetHex_ld_OfDbl(),
-                  kb->GetHex_sd_OfDbl(), kb->GetHex_side_OfDbl(), kb->GetColorFlag() == 1 ? -1L : long(kb->GetColor()),
-                  kb->GetLineWidthFlag() == 1 ? -1L : long(kb->GetLineWidth()), kb->GetHeight(), kb->GetWidth(),
-                  kb->GetColuSpc(), kb->GetItalics(), kb->GetSzType());
-    o += std::string(b) + quoted(layer) + ",\"font\":" + quoted(kb->GetFont()) + "}";
+    o += ",\"kiban\":{\"figure\":" + std::to_string(kb->GetFigure()) + ",\"sizes\":[" + jsonReal(kb->GetCir_r_OfDbl()) +
+         "," + jsonReal(kb->GetEll_lr_OfDbl()) + "," + jsonReal(kb->GetEll_sr_OfDbl()) + "," + jsonReal(kb->GetHex_ld_OfDbl()) +
+         "," + jsonReal(kb->GetHex_sd_OfDbl()) + "," + jsonReal(kb->GetHex_side_OfDbl()) +
+         "],\"colour\":" + std::to_string(kb->GetColorFlag() == 1 ? -1L : long(kb->GetColor())) +
+         ",\"width\":" + std::to_string(kb->GetLineWidthFlag() == 1 ? -1L : long(kb->GetLineWidth())) +
+         ",\"height\":" + jsonReal(kb->GetHeight()) + ",\"textWidth\":" + jsonReal(kb->GetWidth()) +
+         ",\"spacing\":" + jsonReal(kb->GetColuSpc()) + ",\"slant\":" + std::to_string(kb->GetItalics()) +
+         ",\"pattern\":" + std::to_string(kb->GetSzType()) + ",\"layer\":" + quoted(layer) +
+         ",\"font\":" + quoted(kb->GetFont()) + "}";
   }
   // The run editing values (machine-room option).
   o += ",\"runEditing\":[";
@@ -254,19 +245,20 @@ std::string drawingGeneralJson(BGB_CZum* zum) {
   o += ",\"scaleBands\":[";
   for (int k = 0; k < 7; ++k) {
     const ZGB_CScaleRow& r = s->scaleRows[k];
-    char buf[640];
-    std::snprintf(buf, sizeof buf,
-                  "%s{\"scale\":%d,\"rectForm\":%d,\"roundForm\":%d,\"pipeForm\":%d,\"rectBoundary\":%d,"
-                  "\"roundBoundary\":%d,\"pipeBoundary\":%d,\"rectSymbol\":%d,\"rectSymbolA\":%.10g,"
-                  "\"rectSymbolB\":%.10g,\"rectSymbolC\":%.10g,\"roundSymbol\":%d,\"roundSymbolA\":%.10g,"
-                  "\"roundSymbolB\":%.10g,\"pipeSymbol\":%d,\"pipeSymbolA\":%.10g,\"pipeSymbolHalfA\":%.10g,"
-                  "\"pipeSymbolB\":%.10g,\"reibaiSymbol\":%d,\"reibaiSymbolA\":%.10g,\"ductBendRadius\":%.10g,"
-                  "\"reibaiBendRadius\":%.10g,\"flangeWidth\":%.10g,\"noFlange\":%d,\"noSingleReducer\":%d}",
-                  k ? "," : "", r.scale, g.formRect[k], g.formRound[k], g.formPipe[k], r.rectBoundary, r.roundBoundary,
-                  r.pipeBoundary, r.rectSymbol, r.rectSymbolA, r.rectSymbolB, r.rectSymbolC, r.roundSymbol, r.roundSymbolA,
-                  r.roundSymbolB, r.pipeSymbol, r.pipeSymbolA, r.pipeSymbolHalfA, r.pipeSymbolB, zgbScaleRowReibaiDisp(r),
-                  r.takeOutLength, r.ductBendRadius, r.bandValue, r.flangeWidth, r.noFlange, r.noSingleReducer);
-    o += buf;
+    const auto n = [](long v) { return std::to_string(v); };
+    o += std::string(k ? "," : "") + "{\"scale\":" + n(r.scale) + ",\"rectForm\":" + n(g.formRect[k]) +
+         ",\"roundForm\":" + n(g.formRound[k]) + ",\"pipeForm\":" + n(g.formPipe[k]) +
+         ",\"rectBoundary\":" + n(r.rectBoundary) + ",\"roundBoundary\":" + n(r.roundBoundary) +
+         ",\"pipeBoundary\":" + n(r.pipeBoundary) + ",\"rectSymbol\":" + n(r.rectSymbol) +
+         ",\"rectSymbolA\":" + jsonReal(r.rectSymbolA) + ",\"rectSymbolB\":" + jsonReal(r.rectSymbolB) +
+         ",\"rectSymbolC\":" + jsonReal(r.rectSymbolC) + ",\"roundSymbol\":" + n(r.roundSymbol) +
+         ",\"roundSymbolA\":" + jsonReal(r.roundSymbolA) + ",\"roundSymbolB\":" + jsonReal(r.roundSymbolB) +
+         ",\"pipeSymbol\":" + n(r.pipeSymbol) + ",\"pipeSymbolA\":" + jsonReal(r.pipeSymbolA) +
+         ",\"pipeSymbolHalfA\":" + jsonReal(r.pipeSymbolHalfA) + ",\"pipeSymbolB\":" + jsonReal(r.pipeSymbolB) +
+         ",\"reibaiSymbol\":" + n(zgbScaleRowReibaiDisp(r)) + ",\"reibaiSymbolA\":" + jsonReal(r.takeOutLength) +
+         ",\"ductBendRadius\":" + jsonReal(r.ductBendRadius) + ",\"reibaiBendRadius\":" + jsonReal(r.bandValue) +
+         ",\"flangeWidth\":" + jsonReal(r.flangeWidth) + ",\"noFlange\":" + n(r.noFlange) +
+         ",\"noSingleReducer\":" + n(r.noSingleReducer) + "}";
   }
   o += "]";
   // The sleeve settings, kind by kind in the order of the sleeve page's tree.
@@ -281,11 +273,7 @@ std::string drawingGeneralJson(BGB_CZum* zum) {
     o += buf;
     auto list = [&](const char* name, auto get) {
       o += std::string(",\"") + name + "\":[";
-      for (int b = 0; b < ZGB_SLEB_BAND_COUNT; ++b) {
-        char v[64];
-        std::snprintf(v, sizeof v, "%s%.10g", b ? "," : "", static_cast<double>(get(b)));
-        o += v;
-      }
+      for (int b = 0; b < ZGB_SLEB_BAND_COUNT; ++b) o += (b ? "," : "") + jsonReal(static_cast<double>(get(b)));
       o += "]";
     };
     list("lineWidths", [&](int b) { return slb->GetLineW(k, b); });

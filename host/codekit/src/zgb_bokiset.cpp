@@ -1,9 +1,13 @@
 // The annotation settings blocks of the initial settings and their defaults.
 #include "zgb_bokiset.h"
+#include "zgb_shokicheck.h"
 
 #include <cstring>
 
 #include "codekit.h"
+#include "figstore_internal.h"
+#include "zgb_bokitext.h"
+#include "zgb_insert.h"
 #include "zgb_drawslb.h"
 #include "zgb_general.h"
 #include "zgb_hideset.h"
@@ -72,4 +76,34 @@ void zgbFillUnsetBlocks(ZGB_CShoki* shoki) {
     zgbSteelSetDefaults(shoki);
   ZGB_CKiban* kiban = zgbKiban(shoki);
   if (allZero(kiban, sizeof *kiban)) kiban->SetDefaults();
+}
+
+bool zgbShokiNumbersOk(const ZGB_CShoki* shoki) {
+  if (!shoki) return false;
+  bool ok = true;
+  auto check = [&](const double* v, size_t n) {
+    for (size_t i = 0; i < n; ++i) ok = ok && hs::fig::coordinateOk(v[i]);
+  };
+  const ZGB_CBziDisp& disp = shoki->bziDisp;
+  check(disp.hideClearance, 2);
+  check(&disp.riserOverhang, 1);
+  const ZGB_CGeneral& g = shoki->general;
+  for (double v : {g.curveRectBelow, g.curveRectFrom, g.curveRoundBelow, g.curveRoundFrom}) check(&v, 1);
+  for (const ZGB_CScaleRow& r : shoki->scaleRows)
+    for (double v : {r.pipeSymbolHalfA, r.ductBendRadius, r.pipeSymbolB, r.pipeSymbolA, r.rectSymbolB, r.rectSymbolC,
+                     r.rectSymbolA, r.roundSymbolB, r.roundSymbolA, r.flangeWidth, r.bandValue, r.takeOutLength})
+      check(&v, 1);
+  check(&zgbBokiStrSet(shoki)->hideSpc, 1);
+  const ZGB_CBokiText* t = zgbBokiText(shoki);
+  for (double v : {t->height, t->width, t->coluSpc, t->rowSpc, t->kouSpc}) check(&v, 1);
+  check(t->bziSpc, 4);
+  const ZGB_CHideSet* h = zgbHideSet(shoki);
+  check(&h->cutSingle, 1);
+  check(&h->cutDouble, 1);
+  check(zgbInsertBlock(shoki)->reibai.limit, 3);
+  const ZGB_CKiban* k = zgbKiban(shoki);
+  for (double v : {k->cirR, k->ellLr, k->ellSr, k->hexLd, k->hexSd, k->hexSide, k->height, k->width, k->coluSpc})
+    check(&v, 1);
+  for (const ZGB_CDrawSlbEntry& e : zgbDrawSlb(shoki)->entries) check(e.hatchWid, ZGB_SLEB_BAND_COUNT);
+  return ok;
 }

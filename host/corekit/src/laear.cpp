@@ -1,5 +1,6 @@
 // Dynamic arrays of fixed-size elements behind the typed array. A handle owns one growable
 // block; lock hands out its address, which stays valid until the next change.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -97,10 +98,18 @@ int laearIns(LAEAR_HANDLE h, const void* elem, uint32_t pos) {
   }
   const auto* p = static_cast<const unsigned char*>(elem);
   try {
+    // An element that lies in the block itself is copied before the block may move.
+    std::vector<unsigned char> inside;
+    if (!a->bytes.empty() && p >= a->bytes.data() && p < a->bytes.data() + a->bytes.size()) {
+      inside.assign(p, p + a->elemSize);
+      p = inside.data();
+    }
+    // The growth step stays what the caller asked for (it is what the array reports), but the
+    // block grows by at least half of itself each time it is full: filling an array of n
+    // elements moves the block O(log n) times, not n / step times.
     if (a->bytes.size() == a->bytes.capacity())
-      a->bytes.reserve(a->bytes.size() + size_t(a->grow) * a->elemSize);
-    std::vector<unsigned char> copy(p, p + a->elemSize);   // elem may point into the block
-    a->bytes.insert(a->bytes.begin() + size_t(pos) * a->elemSize, copy.begin(), copy.end());
+      a->bytes.reserve(a->bytes.size() + std::max(size_t(a->grow) * a->elemSize, a->bytes.size() / 2));
+    a->bytes.insert(a->bytes.begin() + size_t(pos) * a->elemSize, p, p + a->elemSize);
   } catch (...) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return 0;

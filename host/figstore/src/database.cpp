@@ -14,6 +14,7 @@
 #include "store.h"
 #include "figpath.h"
 #include "figstore_internal.h"
+#include "figstore_sheets.h"
 #include "win32/win32_internal.h"
 
 namespace hs::fig::detail {
@@ -682,9 +683,10 @@ BGB_CSheet* addSheetTo(Drawing* d, const std::string& name) {
   sh->sheetNo = int16_t(d->sheetStore.size() + 1);
   BGB_CSheet* raw = sh.get();
   // Appended to the drawing's chain of sheets (a deleted sheet stays in the store, off the chain).
-  BGB_CSheet** tail = &d->firstSheet;
+  BGB_CSheet** tail = d->chainHint ? &d->chainHint->next : &d->firstSheet;
   while (*tail) tail = &(*tail)->next;
   *tail = raw;
+  d->chainHint = raw;
   d->sheetStore.push_back(std::move(sh));
   return raw;
 }
@@ -928,6 +930,19 @@ uint64_t drawingSerial(BGB_CZum* zum) {
 BGB_CSheet* addSheet(BGB_CZum* zum, const std::string& name) {
   Drawing* d = drawingOf(zum);
   return d ? addSheetTo(d, name) : nullptr;
+}
+
+BGB_CSheet* lastSheet(BGB_CZum* zum) {
+  Drawing* d = drawingOf(zum);
+  BGB_CSheet* s = d ? (d->chainHint ? d->chainHint : d->firstSheet) : zum ? zum->firstSheet : nullptr;
+  while (s && s->next) s = s->next;
+  if (d) d->chainHint = s;
+  return s;
+}
+
+void sheetUnlinked(BGB_CZum* zum, BGB_CSheet* sheet) {
+  Drawing* d = drawingOf(zum);
+  if (d && d->chainHint == sheet) d->chainHint = nullptr;
 }
 
 std::vector<BGB_CSheet*> sheets(BGB_CZum* zum) {

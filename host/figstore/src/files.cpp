@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <mutex>
 #include <fstream>
+#include <memory>
 #include <string_view>
 #include <thread>
 #include <type_traits>
@@ -32,6 +33,8 @@
 #include "figstore_internal.h"
 #include "codekit.h"
 #include "zgb_bokiset.h"
+#include "zgb_shokicheck.h"
+#include "bgb_sheetlimits.h"
 #include "bgbwick.h"
 #include "bgbzumview.h"
 
@@ -1142,7 +1145,8 @@ bool readViewAndLinks(sqlite3* db, Drawing* d, const std::vector<BGB_CSheet*>& s
       tagRAREA a;
       if (seen || !intOf(st.s, T.at("code"), 0, INT8_MAX, code) || !realOf(st.s, T.at("x1"), a.x1) ||
           !realOf(st.s, T.at("y1"), a.y1) || !realOf(st.s, T.at("x2"), a.x2) || !realOf(st.s, T.at("y2"), a.y2) ||
-          !coordinateOk(a.x1) || !coordinateOk(a.y1) || !coordinateOk(a.x2) || !coordinateOk(a.y2))
+          !coordinateOk(a.x1) || !coordinateOk(a.y1) || !coordinateOk(a.x2) || !coordinateOk(a.y2) ||
+          a.x1 > a.x2 || a.y1 > a.y2)   // a paper's corners in order: lower left, upper right
         return *why = "damaged (paper size row)", false;
       d->paperCode = int8_t(code);
       d->paperArea = a;
@@ -1177,6 +1181,7 @@ bool readViewAndLinks(sqlite3* db, Drawing* d, const std::vector<BGB_CSheet*>& s
       std::string id, log;
       if (!intOf(st.s, T.at("sheet"), 0, int64_t(sheetList.size()) - 1, sheet) ||
           !stringOf(st.s, T.at("globalId"), id) || !stringOf(st.s, T.at("logPath"), log) ||
+          id.size() > BGB_SHEET_GLOBALID_MAX || log.size() > BGB_SHEET_LOG_PATH_MAX ||
           id.find('\0') != std::string::npos || log.find('\0') != std::string::npos)
         return *why = "damaged (sheet import row)", false;
       sheetList[size_t(sheet)]->ifcGlobalId = id;
@@ -1185,6 +1190,15 @@ bool readViewAndLinks(sqlite3* db, Drawing* d, const std::vector<BGB_CSheet*>& s
     if (!why->empty()) return false;
   }
   return true;
+}
+
+// Whether the real numbers of a drawing-global record's settings are sound, as the drawing would
+// take them (blocks a file left unset filled first).
+bool settingsNumbersOk(const uint8_t* bytes) {
+  auto record = std::make_unique<ZGB_CZZumGbl>();
+  std::memcpy(static_cast<void*>(record.get()), bytes, sizeof(ZGB_CZZumGbl));
+  zgbFillUnsetBlocks(&record->shoki);
+  return zgbShokiNumbersOk(&record->shoki);
 }
 
 // The drawing-global records, when the file has them: each row one whole record.
@@ -1198,7 +1212,8 @@ bool readSettings(sqlite3* db, SettingsRead& out, std::string* why) {
     const uint8_t* p;
     size_t n;
     if (!intOf(st.s, T.at("record"), 0, int64_t(out.bytes.size()) - 1, record) ||
-        !out.bytes[size_t(record)].empty() || !blobOf(st.s, T.at("bytes"), p, n) || n != sizeof(ZGB_CZZumGbl))
+        !out.bytes[size_t(record)].empty() || !blobOf(st.s, T.at("bytes"), p, n) || n != sizeof(ZGB_CZZumGbl) ||
+        !settingsNumbersOk(p))
       return *why = "damaged (settings row)", false;
     out.bytes[size_t(record)].assign(p, p + n);
   }

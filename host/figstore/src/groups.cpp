@@ -6,6 +6,7 @@
 #include "bform.h"
 #include "store.h"
 #include "figstore_internal.h"
+#include "bgb_sheetlimits.h"
 #include "win32/win32_internal.h"
 
 namespace {
@@ -350,7 +351,10 @@ int BDA_CPeriodBase::end() {
   return 1;
 }
 
-void BGB_CSheet::SetSheetName(const char* text, int, int) { name = text ? text : ""; }
+void BGB_CSheet::SetSheetName(const char* text, int, int) {
+  const std::string_view t = text ? std::string_view(text) : std::string_view();
+  name.assign(t.substr(0, hs::cutLength(t, BGB_SHEET_NAME_MAX)));
+}
 
 void BGB_CZum::SetZumenScale(double fraction) {
   if (!(fraction > 0)) return;

@@ -572,6 +572,10 @@ constexpr size_t kDefaultUndoDepth = 100;
 struct Drawing : BGB_CZum {
   ~Drawing();
   std::vector<std::unique_ptr<BGB_CSheet>> sheetStore;
+  // A sheet of the chain at or before its end (null: start from the first), so that appending
+  // thousands of sheets does not walk the chain each time; a sheet taken off the chain stops
+  // being it (sheetUnlinked).
+  BGB_CSheet* chainHint = nullptr;
   std::vector<TopSlot> tops;                     // top-level figures by creation number
   size_t emptyTops = 0;                          // slots of tops whose figure is dead
   NodeSet owned;                                  // every box of this drawing, alive or kept for undo

@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "mfc/afxcoll.h"
+#include "zfg_nodearray.h"
 
 struct B_FigNode;
 struct ZGB_CShoki;
@@ -45,11 +46,6 @@ struct tagZOB_BziRstHoonParm {
 
 struct ZOB_BziRstHoonParmList {
   CArray<tagZOB_BziRstHoonParm> items;
-  int32_t word = 0;
-};
-
-struct Z_CNodeArray {
-  CArray<B_FigNode*> nodes;
   int32_t word = 0;
 };
 

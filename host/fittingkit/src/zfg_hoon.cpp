@@ -124,9 +124,9 @@ int onDelete(B_FigNode* m, uint32_t, void* data) {
   std::vector<B_FigNode*> gone;
   if (const auto* arr = static_cast<const Z_CNodeArray*>(data)) {
     const std::vector<B_FigNode*> own = insulationsOf(m);
-    for (INT_PTR i = 0; i < arr->nodes.GetSize(); ++i)
+    for (INT_PTR i = 0; i < arr->GetSize(); ++i)
       for (B_FigNode* h : own)
-        if (h == arr->nodes[i]) gone.push_back(h);
+        if (h == (*arr)[i]) gone.push_back(h);
   } else {
     gone = insulationsOf(m);
   }

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <string>
+#include <unordered_map>
 #include <vector>
 #include "forms.h"
 #include "mfc/afxstr.h"
@@ -105,11 +107,25 @@ class BGB_CIFCImportSet {
   const BGB_CIFCImportPlan& Plan() const { return m_plan; }
 
  private:
+  // Positions of the entries by GlobalId (the first entry of each), so that adding and finding
+  // take one look-up however many entries a model has. Kept for the vector as it was when built
+  // (its size and storage): a vector the caller changed in length is indexed anew.
+  struct GuidIndex {
+    std::unordered_map<std::string, size_t> at;
+    size_t size = 0;
+    const void* data = nullptr;
+  };
+  template <typename T>
+  const T* Find(const std::vector<T>& v, GuidIndex& index, const char* guid) const;
+  template <typename T>
+  static void Indexed(const std::vector<T>& v, GuidIndex& index);
+
   CString m_path;
   std::vector<BGB_CIFCBasicSpatial> m_sites;
   std::vector<BGB_CIFCBasicSpatial> m_buildings;
   std::vector<BGB_CIFCStorey> m_storeys;
   BGB_CIFCImportPlan m_plan;
+  mutable GuidIndex m_siteIndex, m_buildingIndex, m_storeyIndex;
 };
 
 // What the host keeps of the import dialog from one import to the next: its last normal-position

@@ -32,31 +32,49 @@ void BGB_CIFCImportSet::Clear(bool clearPlan, bool clearPath) {
   if (clearPath) m_path.Empty();
 }
 
-namespace {
 template <typename T>
-const T* findGuid(const std::vector<T>& v, const char* guid) {
-  const CString g(guid ? guid : "");
-  for (const T& e : v)
-    if (e.GUID == g) return &e;
+const T* BGB_CIFCImportSet::Find(const std::vector<T>& v, GuidIndex& index, const char* guid) const {
+  const std::string g(guid ? guid : "");
+  for (int pass = 0; pass < 2; ++pass) {
+    if (pass == 1 || index.size != v.size() || index.data != static_cast<const void*>(v.data())) {
+      index.at.clear();
+      for (size_t i = 0; i < v.size(); ++i) index.at.emplace(std::string(v[i].GUID.GetString()), i);
+      index.size = v.size();
+      index.data = v.data();
+    }
+    auto it = index.at.find(g);
+    if (it == index.at.end()) return nullptr;
+    // an entry whose GlobalId the caller changed in place: the index is built anew once
+    if (it->second < v.size() && v[it->second].GUID == g.c_str()) return &v[it->second];
+  }
   return nullptr;
 }
-}  // namespace
+
+// The entry just appended joins the index that the look-up before it brought up to date.
+template <typename T>
+void BGB_CIFCImportSet::Indexed(const std::vector<T>& v, GuidIndex& index) {
+  index.at.emplace(std::string(v.back().GUID.GetString()), v.size() - 1);
+  index.size = v.size();
+  index.data = v.data();
+}
 
 bool BGB_CIFCImportSet::AddSite(const char* parentGuid, const char* guid, const char* name) {
-  if (findGuid(m_sites, guid)) return false;
+  if (Find(m_sites, m_siteIndex, guid)) return false;
   m_sites.push_back({name ? name : "", guid ? guid : "", parentGuid ? parentGuid : ""});
+  Indexed(m_sites, m_siteIndex);
   return true;
 }
 
 bool BGB_CIFCImportSet::AddBuilding(const char* parentGuid, const char* guid, const char* name) {
-  if (findGuid(m_buildings, guid)) return false;
+  if (Find(m_buildings, m_buildingIndex, guid)) return false;
   m_buildings.push_back({name ? name : "", guid ? guid : "", parentGuid ? parentGuid : ""});
+  Indexed(m_buildings, m_buildingIndex);
   return true;
 }
 
 bool BGB_CIFCImportSet::AddStorey(const char* parentGuid, const char* guid, const char* name, double elevationMM,
                                   double levelMM) {
-  if (findGuid(m_storeys, guid)) return false;
+  if (Find(m_storeys, m_storeyIndex, guid)) return false;
   BGB_CIFCStorey s;
   s.Name = name ? name : "";
   s.GUID = guid ? guid : "";
@@ -64,6 +82,7 @@ bool BGB_CIFCImportSet::AddStorey(const char* parentGuid, const char* guid, cons
   s.FL = elevationMM;
   s.BaseZ = levelMM;
   m_storeys.push_back(s);
+  Indexed(m_storeys, m_storeyIndex);
   return true;
 }
 
@@ -73,9 +92,9 @@ bool BGB_CIFCImportSet::AddStorey(const char* parentGuid, const char* guid, cons
 CString BGB_CIFCImportSet::GetSiteName(const char* guid) const {
   CString g(guid ? guid : "");
   for (size_t step = 0; step <= m_buildings.size() + m_storeys.size(); ++step) {
-    if (const auto* s = findGuid(m_sites, g)) return s->Name;
-    if (const auto* b = findGuid(m_buildings, g)) g = b->ParentGUID;
-    else if (const auto* st = findGuid(m_storeys, g)) g = st->ParentGUID;
+    if (const auto* s = Find(m_sites, m_siteIndex, g)) return s->Name;
+    if (const auto* b = Find(m_buildings, m_buildingIndex, g)) g = b->ParentGUID;
+    else if (const auto* st = Find(m_storeys, m_storeyIndex, g)) g = st->ParentGUID;
     else break;
   }
   return CString();
@@ -84,15 +103,15 @@ CString BGB_CIFCImportSet::GetSiteName(const char* guid) const {
 CString BGB_CIFCImportSet::GetBuildingName(const char* guid) const {
   CString g(guid ? guid : "");
   for (size_t step = 0; step <= m_storeys.size(); ++step) {
-    if (const auto* b = findGuid(m_buildings, g)) return b->Name;
-    if (const auto* st = findGuid(m_storeys, g)) g = st->ParentGUID;
+    if (const auto* b = Find(m_buildings, m_buildingIndex, g)) return b->Name;
+    if (const auto* st = Find(m_storeys, m_storeyIndex, g)) g = st->ParentGUID;
     else break;
   }
   return CString();
 }
 
 BGB_CIFCStorey* BGB_CIFCImportSet::FindStorey(const char* guid) {
-  return const_cast<BGB_CIFCStorey*>(findGuid(m_storeys, guid));
+  return const_cast<BGB_CIFCStorey*>(Find(m_storeys, m_storeyIndex, guid));
 }
 
 bool BGB_CIFCImportSet::StoreyReadSet(const char* guid, bool read) {

@@ -4,6 +4,7 @@
 #include "binitsheet.h"
 #include "figstore.h"
 #include "figstore_internal.h"
+#include "figstore_sheets.h"
 #include "win32/win32_internal.h"
 
 namespace {
@@ -54,6 +55,7 @@ int binitSheetDelete(BGB_CSheet* sheet) {
   // never dangles; it is no longer one of the drawing's sheets.
   *link = sheet->next;
   sheet->next = nullptr;
+  hs::fig::sheetUnlinked(zum, sheet);
   hs::logEvent({"note", sheet->sheetNo, "sheet", sheet->name, "sheet deleted"});
   return 1;
 }

@@ -5,6 +5,7 @@
 #include "bform.h"
 #include "figstore.h"
 #include "figstore_internal.h"
+#include "figstore_sheets.h"
 #include "framekit.h"
 #include "framekit_internal.h"
 #include "win32/win32_internal.h"
@@ -99,8 +100,7 @@ void BGB_CWord::SetPattern(int n, const std::string& name, const std::string& fo
 // ---- drawings and papers ----------------------------------------------------------------------
 
 BGB_CSheet* binitSheetCreate(BGB_CZum* zum, bool, const char*) {
-  BGB_CSheet* last = nullptr;
-  for (BGB_CSheet* s = zum ? zum->firstSheet : nullptr; s; s = s->next) last = s;
+  BGB_CSheet* last = hs::fig::lastSheet(zum);
   const std::string name = std::to_string(last ? last->sheetNo + 1 : 1);
   BGB_CSheet* sheet = hs::fig::addSheet(zum, name);
   if (sheet) hs::logEvent({"note", sheet->sheetNo, "sheet", name, "sheet created"});

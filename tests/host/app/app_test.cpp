@@ -1,6 +1,14 @@
 // The host application with the test plug-in loaded: command texts posted with message 1724,
 // the command box, menu commands and plug-in loading.
 #include <gtest/gtest.h>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include "codekit.h"
+#include "zgb_drawslb.h"
+#include "zgb_hideset.h"
+#include "zgb_insert.h"
+#include "zgb_kiban.h"
 #include "framekit.h"
 #include "hostapp.h"
 #include "session.h"
@@ -155,6 +163,102 @@ TEST_F(HostApp, PluginLoadingErrors) {
     EXPECT_FALSE(hs::app::loadPlugin(c.name, error)) << c.name;
     EXPECT_NE(error.find(c.message), std::string::npos) << error;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A strict reader of JSON text (RFC 8259): true when the whole text is one value.
+class JsonCheck {
+ public:
+  explicit JsonCheck(const std::string& t) : s(t) {}
+  bool whole() { return value() && (ws(), i == s.size()); }
+
+ private:
+  void ws() {
+    while (i < s.size() && std::strchr(" \t\r\n", s[i])) ++i;
+  }
+  bool lit(const char* w) {
+    const size_t n = std::strlen(w);
+    if (s.compare(i, n, w) != 0) return false;
+    i += n;
+    return true;
+  }
+  bool digits() {
+    const size_t from = i;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+    return i > from;
+  }
+  bool number() {
+    if (i < s.size() && s[i] == '-') ++i;
+    if (i < s.size() && s[i] == '0') ++i;
+    else if (!digits()) return false;
+    if (i < s.size() && s[i] == '.' && (++i, !digits())) return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+      ++i;
+      if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+      if (!digits()) return false;
+    }
+    return true;
+  }
+  bool string() {
+    if (s[i] != '"') return false;
+    for (++i; i < s.size(); ++i) {
+      if (s[i] == '"') return ++i, true;
+      if (s[i] == '\\') ++i;
+      else if (static_cast<unsigned char>(s[i]) < 0x20) return false;
+    }
+    return false;
+  }
+  bool value() {
+    ws();
+    if (i >= s.size()) return false;
+    const char c = s[i];
+    if (c == '{' || c == '[') {
+      const char close = c == '{' ? '}' : ']';
+      ++i;
+      ws();
+      if (i < s.size() && s[i] == close) return ++i, true;
+      for (;;) {
+        ws();
+        if (c == '{' && (!string() || (ws(), !lit(":")))) return false;
+        if (!value()) return false;
+        ws();
+        if (lit(",")) continue;
+        return lit(std::string(1, close).c_str());
+      }
+    }
+    if (c == '"') return string();
+    return lit("true") || lit("false") || lit("null") || number();
+  }
+  const std::string& s;
+  size_t i = 0;
+};
+
+// Settings that hold numbers which are not finite (a record read as it stood, or set by a
+// caller) still give JSON: such a number is written null.
+TEST_F(HostApp, SettingsNumbersThatAreNotFiniteAreNullInTheJson) {
+  BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
+  ASSERT_NE(zum, nullptr);
+  ZGB_CShoki* s = ZGB_sCSys.GetShoki(zum);
+  ASSERT_NE(s, nullptr);
+  EXPECT_TRUE(JsonCheck(hs::app::drawingGeneralJson(zum)).whole());
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  s->bziDisp.riserOverhang = nan;
+  s->general.curveRectBelow = -inf;
+  s->scaleRows[3].flangeWidth = inf;
+  zgbKiban(s)->height = nan;
+  zgbHideSet(s)->cutDouble = nan;
+  zgbInsertBlock(s)->reibai.limit[1] = inf;
+  zgbDrawSlb(s)->entries[2].hatchWid[1] = nan;
+  const std::string json = hs::app::drawingGeneralJson(zum);
+  EXPECT_TRUE(JsonCheck(json).whole()) << json;
+  EXPECT_EQ(json.find("nan"), std::string::npos);
+  EXPECT_EQ(json.find("inf"), std::string::npos);
+  EXPECT_NE(json.find("\"riserOverhang\":null"), std::string::npos);
+  EXPECT_NE(json.find("\"curveRectBelow\":null"), std::string::npos);
+  EXPECT_NE(json.find("\"height\":null"), std::string::npos);
 }
 
 }  // namespace

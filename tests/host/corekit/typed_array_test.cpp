@@ -232,4 +232,34 @@ TYPED_TEST(TypedArrayElements, ElementsStayWhereTheyWerePut) {
   }
 }
 
+// A master file's records are appended one by one to an array made with the growth step 100:
+// the step stays what the array reports, and the block moves a few dozen times for a large file
+// (it used to move, copying every element, once per 100 records).
+TEST_F(TypedArray, AppendingManyElementsMovesTheBlockFewTimes) {
+  struct Record {
+    uint32_t number;
+    char text[60];
+  };
+  B_CAEAR<Record> a(100, 100);
+  ASSERT_NE(a.handle, nullptr);
+  constexpr uint32_t kCount = 200000;   // 12.8 MB, the size of a large master
+  int moves = 0;
+  const Record* last = a.data;
+  Record r{};
+  for (uint32_t i = 0; i < kCount; ++i) {
+    r.number = i;
+    ASSERT_EQ(a.Add(&r), 1);
+    if (a.data != last) ++moves, last = a.data;
+  }
+  EXPECT_LT(moves, 40);
+  EXPECT_EQ(a.allocGrow, 100u);
+  ASSERT_EQ(a.GetSize(), kCount);
+  for (uint32_t i : {0u, 99u, 100u, 12345u, kCount - 1}) EXPECT_EQ(a[i].number, i);
+  // An element taken from the array itself, appended when the block is full, is copied whole.
+  while (a.GetSize() < kCount + 10) {
+    ASSERT_EQ(a.Add(a.GetAt(7)), 1);
+    EXPECT_EQ(a[a.GetSize() - 1].number, 7u);
+  }
+}
+
 }  // namespace

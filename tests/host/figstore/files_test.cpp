@@ -13,6 +13,7 @@
 #include <sstream>
 #include "drawing_fixture.h"
 #include "figstore_internal.h"
+#include "bgb_sheetlimits.h"
 #include "win32/win32_internal.h"
 #include "framekit.h"
 #include "bgbwick.h"
@@ -378,6 +379,7 @@ TEST_F(Files, SheetsKeepTheirIfcIdentityAndItemLog) {
       {"", "work/model_2F_log.tmp"},
       {"", ""},
       {std::string("3cUkl32yn9qRSPvBJVyWYp"), std::string(300, 'a') + "\x82\xa0.tmp"},
+      {"", std::string(BGB_SHEET_LOG_PATH_MAX, 'b')},   // the longest path a sheet holds
   };
   hs::fig::newDrawing();
   BGB_CZum* z = hs::fig::currentDrawing();
@@ -848,9 +850,11 @@ TEST_F(Files, SettingsComeBackByteForByte) {
   ZGB_CZZumGblPair* pair = ZGB_sCSys.GetZZumGbl(hs::fig::currentDrawing(), 0);
   auto* first = reinterpret_cast<uint8_t*>(pair->first);
   auto* second = reinterpret_cast<uint8_t*>(pair->second);
+  // every byte below 0x40, so that each real number the records hold, wherever it lies, is a
+  // finite one below 2 (a record whose numbers are no numbers is damaged)
   for (size_t i = 0; i < sizeof(ZGB_CZZumGbl); ++i) {
-    first[i] = uint8_t(i * 7 + 1);
-    second[i] = uint8_t(255 - i % 253);
+    first[i] = uint8_t((i * 7 + 1) & 0x3F);
+    second[i] = uint8_t((255 - i % 253) & 0x3F);
   }
   pair->first->shoki.compColorWidth.color[0] = 3;
   const std::string saved = settingsBytes();
@@ -1035,7 +1039,9 @@ TEST_F(Files, PaperKindComesBackAndViewModeDoesNot) {
   EXPECT_EQ(z->paperArea.x2, 118800);
   EXPECT_EQ(z->paperArea.y2, 84050);
   for (const char* spoil : {"UPDATE papersize SET code = 128", "UPDATE papersize SET code = -1",
-                            "UPDATE papersize SET y2 = 'wide'", "INSERT INTO papersize VALUES(1, 0, 0, 1, 1)"}) {
+                            "UPDATE papersize SET y2 = 'wide'", "INSERT INTO papersize VALUES(1, 0, 0, 1, 1)",
+                            // corners inverted: the upper right left of or below the lower left
+                            "UPDATE papersize SET x1 = x2 + 1", "UPDATE papersize SET y2 = y1 - 0.5"}) {
     ASSERT_TRUE(hs::fig::saveDrawing(file, &err)) << err;
     sql(file, spoil);
     EXPECT_FALSE(hs::fig::openDrawing(file, &err)) << spoil;
@@ -1142,6 +1148,18 @@ TEST_F(Files, DamagedFilesAreRefusedAndTheDrawingStays) {
        "sheet import row"},
       {"import row with a number for its id",
        [](const std::string& f) { sql(f, "INSERT INTO sheetimports VALUES(0, 5, x'')"); }, "sheet import row"},
+      // a GlobalId past an IFC GlobalId's 22 characters, a log path past a Windows path's 32,767
+      {"import row with a GlobalId of 23 characters",
+       [](const std::string& f) { sql(f, ("INSERT INTO sheetimports VALUES(0, x'" + std::string(46, '4') + "', x'')").c_str()); },
+       "sheet import row"},
+      {"import row with a GlobalId of a megabyte",
+       [](const std::string& f) { sql(f, "INSERT INTO sheetimports VALUES(0, CAST(replace(hex(zeroblob(524288)), '0', 'A') AS BLOB), x'')"); },
+       "sheet import row"},
+      {"import row with a log path of 32768 characters",
+       [](const std::string& f) {
+         sql(f, "INSERT INTO sheetimports VALUES(0, x'', CAST(replace(hex(zeroblob(16384)), '0', 'a') AS BLOB))");
+       },
+       "sheet import row"},
       {"settings row of a third record",
        [](const std::string& f) { sql(f, "INSERT INTO settings SELECT 2, bytes FROM settings WHERE record = 0"); },
        "settings row"},
@@ -1158,6 +1176,19 @@ TEST_F(Files, DamagedFilesAreRefusedAndTheDrawingStays) {
          sql(f, "ALTER TABLE settings RENAME TO old; CREATE TABLE settings(record, bytes);"
                 " INSERT INTO settings SELECT * FROM old; INSERT INTO settings SELECT * FROM old WHERE record = 0;"
                 " DROP TABLE old");
+       },
+       "settings row"},
+      // a record of the right size whose numbers are not numbers: all its bytes 0xFF, or one
+      // NaN (the riser overhang, at byte 33928 of the first record)
+      {"settings record all 0xFF",
+       [](const std::string& f) {
+         sql(f, ("UPDATE settings SET bytes = x'" + std::string(2 * sizeof(ZGB_CZZumGbl), 'F') + "' WHERE record = 1").c_str());
+       },
+       "settings row"},
+      {"settings record with a NaN",
+       [](const std::string& f) {
+         sql(f, "UPDATE settings SET bytes = CAST(substr(bytes, 1, 33928) || x'000000000000F87F' ||"
+                " substr(bytes, 33937) AS BLOB) WHERE record = 0");
        },
        "settings row"},
       {"settings a view",

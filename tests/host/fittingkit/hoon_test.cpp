@@ -9,6 +9,7 @@
 #include "part_drawing.h"
 #include "partengine.h"
 #include "zfg_hoon.h"
+#include "zfg_sheetjoin.h"
 
 namespace {
 
@@ -71,12 +72,29 @@ TEST_F(Hoon, MadeChangedAndDeleted) {
   ASSERT_EQ(create(d, 30, {0, 0, 3000, 0}), 0);
   ASSERT_EQ(hoons(d).size(), 2u);
   Z_CNodeArray one;
-  one.nodes.Add(h);
+  one.Add(h);
   EXPECT_EQ(bobjSend(d, ZFG_MSG_HOON_DELETE, &one), 0);
   ASSERT_EQ(hoons(d).size(), 1u);
   EXPECT_EQ(bobjSend(d, ZFG_MSG_HOON_DELETE, nullptr), 0);
   EXPECT_TRUE(hoons(d).empty());
   EXPECT_EQ(zfigBziGetHoonInfo(d, nullptr, &info), 0);
+}
+
+// The node array is one type for every part-engine call that takes one: the list of a deletion
+// can go on to the re-join across sheets, and the array keeps its word after the nodes.
+TEST_F(Hoon, OneNodeArrayServesDeletionAndSheetJoin) {
+  B_FigNode* d = duct({0, 0, 2500}, {3000, 0, 2500});
+  ASSERT_NE(d, nullptr);
+  ASSERT_EQ(create(d, 25, {0, 0, 3000, 0}), 0);
+  Z_CNodeArray list;
+  EXPECT_EQ(list.word, 0);
+  list.Add(hoons(d)[0]);
+  EXPECT_EQ(bobjSend(d, ZFG_MSG_HOON_DELETE, &list), 0);
+  EXPECT_TRUE(hoons(d).empty());
+  EXPECT_EQ(zfigSetBziSetugoInfoArray(&list, 0, 0), 0);   // the deleted insulation is no member
+  list.RemoveAll();
+  list.Add(d);
+  EXPECT_EQ(zfigSetBziSetugoInfoArray(&list, 0, 0), 1);
 }
 
 // A straight cut in two keeps the insulation the user gave it: each piece over the stretch of it

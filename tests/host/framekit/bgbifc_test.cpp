@@ -35,6 +35,28 @@ TEST(IfcImportSet, SpatialElementsAreKeptOnceInTheirOrder) {
   EXPECT_FALSE(set.GetStoreys()[0].Read);
 }
 
+// Many storeys are found by GlobalId without a walk of the list, also after the caller changed
+// the list itself: entries appended, one's GlobalId changed in place, a copy of the set.
+TEST(IfcImportSet, StoreysAreFoundAfterTheCallerChangedTheList) {
+  BGB_CIFCImportSet set;
+  for (int i = 0; i < 5000; ++i) ASSERT_TRUE(set.AddStorey("B", ("F" + std::to_string(i)).c_str(), "s", 0, 0));
+  EXPECT_FALSE(set.AddStorey("B", "F4999", "again", 0, 0));
+  ASSERT_NE(set.FindStorey("F1234"), nullptr);
+  EXPECT_EQ(set.FindStorey("F1234"), &set.GetStoreys()[1234]);
+  BGB_CIFCStorey extra;
+  extra.GUID = "X";
+  set.GetStoreys().push_back(extra);
+  EXPECT_EQ(set.FindStorey("X"), &set.GetStoreys().back());
+  set.GetStoreys()[7].GUID = "moved";
+  EXPECT_EQ(set.FindStorey("F7"), nullptr);
+  EXPECT_EQ(set.FindStorey("moved"), &set.GetStoreys()[7]);
+  const BGB_CIFCImportSet copy = set;
+  BGB_CIFCImportSet again(nullptr, &copy);
+  EXPECT_EQ(again.FindStorey("F42"), &again.GetStoreys()[42]);
+  EXPECT_TRUE(again.StoreyReadSet("F42", true));
+  EXPECT_FALSE(set.GetStoreys()[42].Read);
+}
+
 TEST(IfcImportSet, PlanIsTakenFromTheSourceAndKeptOnRequest) {
   BGB_CIFCImportSet host;
   host.Plan().Action(3).Value() = 7;

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 #include "figstore.h"
 #include "framekit.h"
+#include "bgb_sheetcontrol.h"
+#include "binitsheet.h"
 #include "figstore_internal.h"
+#include "figstore_sheets.h"
 #include "framekit_internal.h"
 #include "win32/win32_internal.h"
 
@@ -204,6 +207,35 @@ TEST(TipRecord, StartsUnsetAndCopiesEveryField) {
   EXPECT_EQ(c.size2.kind, 3);
   EXPECT_EQ(c.size2.angle, 30);
   EXPECT_EQ(c.flags, 9u);
+}
+
+}  // namespace
+
+namespace {
+
+// Sheets are appended at the end of the drawing's chain, also after the last or a middle sheet
+// was deleted, and numbered after the last one.
+TEST(Sheets, CreatedAtTheEndOfTheChainAfterDeletions) {
+  hs::resetAll();
+  BGB_CZum* zum = hs::fig::newDrawing();
+  auto names = [&] {
+    std::vector<std::string> out;
+    for (BGB_CSheet* s : hs::fig::sheets(zum)) out.push_back(s->name);
+    return out;
+  };
+  BGB_CSheet* second = binitSheetCreate(zum, true, static_cast<const char*>(nullptr));
+  BGB_CSheet* third = binitSheetCreate(zum, true, static_cast<const char*>(nullptr));
+  ASSERT_TRUE(second && third);
+  EXPECT_EQ(names(), (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_EQ(binitSheetDelete(third), 1);
+  binitSheetCreate(zum, true, static_cast<const char*>(nullptr));
+  EXPECT_EQ(names(), (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_EQ(binitSheetDelete(second), 1);
+  binitSheetCreate(zum, true, static_cast<const char*>(nullptr));
+  hs::fig::addSheet(zum, "last");
+  EXPECT_EQ(names(), (std::vector<std::string>{"1", "3", "5", "last"}));   // after the number of the last
+  EXPECT_EQ(hs::fig::lastSheet(zum)->name, "last");
+  hs::resetAll();
 }
 
 }  // namespace
