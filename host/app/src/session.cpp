@@ -13,6 +13,7 @@
 #include <sstream>
 #include "bgb_colorlayer.h"
 #include "bgb_iflayer.h"
+#include "bgb_sheetcontrol.h"
 #include "bgbwick.h"
 #include "bgbzumview.h"
 #include "bpg_placegroup.h"
@@ -338,6 +339,10 @@ const SetName kSetNames[] = {
      "1 levels are stepped up or down by the current drawing's level step instead of typed, 0 typed"},
     {"penColour", true, 1, 255, [](double v) { BGB_CSys_UserSet::SetCurPenColor(uint32_t(v)); },
      "the standard colour the user draws with now (the pen colour)"},
+    {"outsidePrograms", true, 0, 1, [](double v) { hs::setProgramsInstalled(v != 0); },
+     "1 the outside programs the commands start (calculation programs) are installed here: hostsim records each "
+     "start (its argument vector, no shell) and answers it as started; 0 a program starts only when its file is "
+     "found (never run by hostsim either way)"},
     {"designMode", true, 0, 1,
      [](double v) {
        // as the design mode switch leaves it: the supply sizes are cleared in design mode and
@@ -1066,6 +1071,71 @@ struct SessionVerbs {
     error = "expected a sheet named \"" + hs::cp932ToUtf8(a[2]) + "\", there is none";
     return false;
   }
+  // "sheet add NAME": a new sheet at the end of the current drawing's sheets, in the group it is
+  // worked in, as the host's sheet command adds one. "sheet draw NAME": that sheet becomes the
+  // current sheet, on which the commands draw what they start at a free point (the host keeps
+  // its current sheet first among the drawing's sheets; the sheets keep their numbers). "sheet
+  // lock NAME", "sheet open NAME": the sheet is closed to editing (its figures are shown but not
+  // picked) or open to it again, as the host's sheet settings switch it. "sheet move NAME ID...":
+  // the figures move onto the sheet.
+  static bool sheet(Session&, const Args& a, std::string& error) {
+    BGB_CZum* zum = hs::fig::currentDrawing();
+    if (a[2].empty() || a[2].size() > 255) return bad(a, 2, "a sheet name of 1 to 255 bytes", error);
+    BGB_CSheet* named = BGB_CZumSheet(zum).GetSameNameSheet(a[2].c_str());
+    if (a[1] == "add") {
+      if (named) {
+        error = "sheet: the drawing has a sheet named \"" + hs::cp932ToUtf8(a[2]) + "\" already";
+        return false;
+      }
+      BGB_CSheet* made = binitSheetCreate(zum, false, BGB_CSheetControl(zum).GetActiveGrp());
+      if (!made) {
+        error = "sheet: no sheet could be added";
+        return false;
+      }
+      made->SetSheetName(a[2].c_str(), 0, 0);
+      return true;
+    }
+    if (a[1] != "draw" && a[1] != "lock" && a[1] != "open" && a[1] != "move")
+      return bad(a, 1, "add, draw, lock, open or move", error);
+    if ((a[1] == "move") != (a.size() > 3)) {
+      error = "sheet: wrong number of arguments (expected " + form("sheet") + ")";
+      return false;
+    }
+    if (!named) {
+      std::string names;
+      for (BGB_CSheet* sh : hs::fig::sheets(zum)) names += (names.empty() ? "" : ", ") + hs::cp932ToUtf8(sh->name);
+      error = "sheet: the drawing has no sheet named \"" + hs::cp932ToUtf8(a[2]) + "\" (its sheets: " + names + ")";
+      return false;
+    }
+    if (a[1] == "move") {
+      std::vector<B_FigNode*> nodes;
+      for (size_t i = 3; i < a.size(); ++i) {
+        int64_t id = 0;
+        if (!toIntIn(a[i], 1, kUint32Max, id)) return bad(a, i, "a figure id", error);
+        B_FigNode* n = bfigNode(zum, uint32_t(id));
+        if (!n || !bfigIsAlive(n) || bfigNodeFounder(n) != n) {
+          error = "sheet: no top-level figure " + std::to_string(id);
+          return false;
+        }
+        nodes.push_back(n);
+      }
+      // The move is a step of its own: the next command's undo does not take it back.
+      burPartition();
+      for (B_FigNode* n : nodes) hs::fig::moveToSheet(n, named);
+      burPartition();
+      return true;
+    }
+    if (a[1] != "draw") {
+      named->EditEnable(a[1] == "open");
+      return true;
+    }
+    BGB_CSheet** at = &zum->firstSheet;
+    while (*at && *at != named) at = &(*at)->next;
+    *at = named->next;
+    named->next = zum->firstSheet;
+    zum->firstSheet = named;
+    return true;
+  }
   static bool write(Session& s, const Args& a, std::string& error) {
     return writeTextFile(sessionPath(a[1]), a[0] == "json" ? sessionJson(s.m_pretty) : drawingSvg(),
                          error);
@@ -1382,6 +1452,11 @@ const SessionVerbs::Verb SessionVerbs::kVerbs[] = {
      "show, lock (seen but not picked) or hide a layer of the current drawing", 2, 2, layer},
     {"import", "import FILE", "import an IFC file into the current drawing as the host starts it (its dialogs answered by \"dialog\")",
      1, 1, import},
+    {"sheet", "sheet add NAME | sheet draw NAME | sheet lock NAME | sheet open NAME | sheet move NAME ID...",
+     "add a sheet of that name to the current drawing, make the named sheet the current sheet (on which the "
+     "commands draw from now), close it to editing (shown, not picked) or open it again, or move figures (ids) "
+     "onto it as the CAD's move-to-sheet command does (their joints stay; an undo of its own)",
+     2, kAny, sheet},
     {"json", "json FILE", "write the drawing and the session's log as JSON", 1, 1, write},
     {"svg", "svg FILE", "write the drawing as an SVG picture", 1, 1, write},
     {"expect", "expect CHECK ...", "an assertion; a failed one fails the session", 1, kAny, expect},

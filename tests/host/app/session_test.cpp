@@ -23,6 +23,8 @@
 #include "wizard.h"
 #include "win32/listbox_sel.h"
 #include "win32/win32_internal.h"
+#include "win32/winsys.h"
+#include "win32/winsys_internal.h"
 #include "host_test.h"
 
 namespace {
@@ -420,7 +422,7 @@ TEST_F(SessionEngine, ErrorsSuggestTheNearestName) {
                           "gridTagsHorizontal, gridTagHeight, gridTagDiameter, gridTagGap, drawingScale, viewMode, paperKind, takeOutLength, rectSymbolA, "
                           "rectSymbolB, rectSymbolC, "
                           "sizePriority, usageFromMember, usageLock, branchDivision, volumeLabel, angleConvention, levelStepMode, "
-                          "penColour, designMode, gridFont)"},
+                          "penColour, outsidePrograms, designMode, gridFont)"},
       {"expect figurs 1\n", "expect: unknown check \"figurs\"; did you mean \"figures\"?"},
       {"expect message x\n", "expect: bad arguments (expected expect message CODE [ANSWER])"},
       {"load hstestplug\nrun tlin\n", "command \"tlin\" not found (error 0x25010003); did you mean \"tline\"?"},
@@ -698,6 +700,90 @@ TEST_F(SessionEngine, ATabOfAModelessSheetIsClickedByNumberOrText) {
   plain.DestroyWindow();
   frame.DestroyWindow();
   EXPECT_NE(hs::app::Session::reference().find("window ID tab N"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// "sheet": a sheet added and named, made the current sheet (the drawing keeps it first, the sheets
+// keep their numbers), closed to editing and opened again, and figures moved onto it in a step of
+// their own that the host's Undo takes back.
+TEST_F(SessionEngine, SheetsAreAddedChosenLockedAndTakeFigures) {
+  hs::app::Session s;
+  ASSERT_EQ(run(s, "new\nsheet add 2F\nexpect sheets 2\nexpect sheet 2F\n"), "");
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  BGB_CSheet* first = zum->firstSheet;
+  BGB_CSheet* second = first->next;
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->name, "2F");
+  EXPECT_EQ(second->sheetNo, 2);
+  EXPECT_TRUE(second->grpId == first->grpId);
+  ASSERT_EQ(run(s, "sheet draw 2F\n"), "");
+  EXPECT_EQ(zum->firstSheet, second);
+  EXPECT_EQ(second->next, first);
+  EXPECT_EQ(first->next, nullptr);
+  ASSERT_EQ(run(s, "sheet lock 2F\n"), "");
+  EXPECT_FALSE(second->editEnabled);
+  ASSERT_EQ(run(s, "sheet open 2F\n"), "");
+  EXPECT_TRUE(second->editEnabled);
+  // figures joined across the move keep their joint
+  TwoJoined t;
+  ASSERT_EQ(bfigGetNodeSheet(t.a), second);   // made on the current sheet
+  const std::string name = hs::cp932ToUtf8(first->name);
+  ASSERT_EQ(run(s, "sheet move " + name + " " + std::to_string(t.b->id) + "\n"), "");
+  EXPECT_EQ(bfigGetNodeSheet(t.b), first);
+  EXPECT_EQ(bfigGetNodeSheet(t.a), second);
+  EXPECT_EQ(run(s, "expect joined " + std::to_string(t.a->id) + " 1 " + std::to_string(t.b->id) + " 0\n"), "");
+  ASSERT_EQ(run(s, "undo\n"), "");
+  EXPECT_EQ(bfigGetNodeSheet(t.b), second);
+  struct Case {
+    std::string line, message;
+  } cases[] = {
+      {"sheet add 2F", "sheet: the drawing has a sheet named \"2F\" already"},
+      {"sheet draw 3F", "sheet: the drawing has no sheet named \"3F\" (its sheets: 2F, " + name + ")"},
+      {"sheet turn 2F", "sheet: \"turn\" is not add, draw, lock, open or move (expected sheet add NAME"},
+      {"sheet move 2F", "sheet: wrong number of arguments (expected sheet add NAME"},
+      {"sheet draw 2F 5", "sheet: wrong number of arguments"},
+      {"sheet move 2F 999", "sheet: no top-level figure 999"},
+      {"sheet add \"\"", "is not a sheet name of 1 to 255 bytes"},
+  };
+  for (const Case& c : cases) {
+    const std::string err = run(s, c.line + "\n");
+    EXPECT_NE(err.find(c.message), std::string::npos) << c.line << " -> " << err;
+  }
+  EXPECT_EQ(hs::fig::sheets(zum).size(), 2u);
+}
+
+// "set outsidePrograms 1": a program whose file is not on this machine is handed to the runner
+// (its argument vector recorded) and counts as started; with 0 it is not found.
+TEST_F(SessionEngine, OutsideProgramsCanBeInstalledForTheRunner) {
+  hs::app::Session s;
+  std::vector<std::vector<std::string>> started;
+  hs::setProgramRunner([&](const hs::ProgramRun& r) -> std::optional<int> {
+    started.push_back(r.argv);
+    return 0;
+  });
+  SHELLEXECUTEINFOA info{};
+  info.cbSize = sizeof info;
+  info.lpFile = "no\\such\\Calc.exe";
+  info.lpParameters = "/a \"b c\"";
+  EXPECT_FALSE(ShellExecuteExA(&info));
+  EXPECT_TRUE(started.empty());
+  ASSERT_EQ(run(s, "set outsidePrograms 1\n"), "");
+  EXPECT_TRUE(ShellExecuteExA(&info));
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_EQ(started[0], (std::vector<std::string>{"no\\such\\Calc.exe", "/a", "b c"}));
+  char line[] = "Other.exe x";
+  STARTUPINFOA si{};
+  PROCESS_INFORMATION pi{};
+  EXPECT_TRUE(CreateProcessA(nullptr, line, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
+  ASSERT_EQ(started.size(), 2u);
+  EXPECT_EQ(started[1], (std::vector<std::string>{"Other.exe", "x"}));
+  ASSERT_EQ(run(s, "set outsidePrograms 0\n"), "");
+  EXPECT_FALSE(ShellExecuteExA(&info));
+  EXPECT_EQ(started.size(), 2u);
+  hs::setProgramRunner(nullptr);
 }
 
 }  // namespace
