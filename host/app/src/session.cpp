@@ -1576,6 +1576,10 @@ bool Session::runLine(const std::string& line, std::string& error) {
   m_taken.clear();
   bool ok = step(args, error);
   deliverPosted();
+  // The steps reached: every command start the line made, and the step that waits after it.
+  for (size_t i = firstEvent, n = hs::events().size(); i < n; ++i)
+    if (const hs::Event& e = hs::events()[i]; e.kind == "command" && e.code > 0) m_reached.insert({e.detail, int(e.code)});
+  if (wz::active()) m_reached.insert({wz::commandName(), wz::currentStep()});
   std::string hostError;
   bool hostOk = checkHost(firstEvent, hostError);
   if (!ok && error.empty()) error = hostOk ? args[0] + ": failed" : hostError;
