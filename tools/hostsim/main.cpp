@@ -43,8 +43,8 @@ const char kOptions[] =
     "                    stops at a step that is not built yet; with --reached, also its steps\n"
     "                    and whether a session reached each\n"
     "  --reached DIR     folder of the steps sessions reached: a run writes the steps its\n"
-    "                    commands reached into a file there, --list-commands reads them all\n"
-    "                    (default: the environment variable HS_REACHED_STEPS)\n"
+    "                    commands reached into a file there (without the option: into the\n"
+    "                    folder HS_REACHED_STEPS names, if set), --list-commands reads them all\n"
     "  --help            this text and the verb reference\n"
     "  --version         the version of hostsim\n"
     "\n"
@@ -204,7 +204,6 @@ int listCommands(const std::vector<std::string>& plugins, const std::string& rea
 
 int main(int argc, char** argv) {
   std::string data, open, save, json, svg, reachedDir;
-  if (const char* env = std::getenv("HS_REACHED_STEPS")) reachedDir = env;
   std::vector<std::string> sessions;
   bool trace = false, pretty = false, list = false;
   for (int i = 1; i < argc; ++i) {
@@ -235,7 +234,11 @@ int main(int argc, char** argv) {
   }
   if (list) {
     if (sessions.empty()) return usage("--list-commands needs a plug-in name");
-    return listCommands(sessions, reachedDir);
+    return listCommands(sessions, reachedDir);   // only with --reached: the list stays as it is
+  }
+  // A run records its steps into the folder --reached names, else into HS_REACHED_STEPS.
+  if (reachedDir.empty()) {
+    if (const char* env = std::getenv("HS_REACHED_STEPS")) reachedDir = env;
   }
   if (sessions.empty()) return usage("no session given");
   std::error_code ec;
