@@ -787,3 +787,18 @@ TEST_F(SessionEngine, OutsideProgramsCanBeInstalledForTheRunner) {
 }
 
 }  // namespace
+
+namespace {
+
+// The steps a session reached: each command start (its step as it waits) and a posted step, once.
+TEST_F(SessionEngine, ReachedStepsAreTheStepsCommandsStartedAt) {
+  hs::app::Session s;
+  EXPECT_TRUE(s.reachedSteps().empty());
+  ASSERT_EQ(run(s, "load hstestplug\nnew\nrun tline\npoint 0 0\npoint 1000 0\nkey escape\nrun tline\nkey escape\n"), "");
+  EXPECT_EQ(s.reachedSteps(), (std::set<std::pair<std::string, int>>{{"tline", 501}}));
+  std::string error;
+  s.runLine("run nosuch", error);   // a command that does not start reaches nothing
+  EXPECT_EQ(s.reachedSteps().size(), 1u);
+}
+
+}  // namespace
