@@ -816,7 +816,7 @@ struct SessionVerbs {
   }
   // "window ID tab N": a click on tab N (from 0, or a tab's text) of the window's tab control; a
   // page that refuses to be left keeps its tab, which is reported as a refused input.
-  static bool tab(Session& s, const Args& a, std::string& error) {
+  static bool tab(const Args& a, std::string& error) {
     HWND w = windowOf(a, 1, error);
     if (!w) return false;
     HWND t = tabControlOf(w);
@@ -847,12 +847,11 @@ struct SessionVerbs {
     if (::SendMessageA(t, TCM_GETCURSEL, 0, 0) != index)
       hs::logEvent({"note", 0, "dialog action refused", "",
                     "window " + a[1] + " tab " + a[3] + ": the page shown was not left"});
-    (void)s;
     return true;
   }
-  static bool window(Session& s, const Args& a, std::string& error) {
+  static bool window(Session&, const Args& a, std::string& error) {
     const size_t n = a.size();
-    if (a[2] == "tab" && n == 4) return tab(s, a, error);
+    if (a[2] == "tab" && n == 4) return tab(a, error);
     const bool set = a[2] == "set" && n == 5, press = a[2] == "press" && n == 4, enter = a[2] == "enter" && n == 4;
     const bool key = a[2] == "key" && n == 5, dblclick = a[2] == "dblclick" && n == 5;
     std::vector<UINT> modifiers;
@@ -1082,6 +1081,10 @@ struct SessionVerbs {
     BGB_CZum* zum = hs::fig::currentDrawing();
     if (a[2].empty() || a[2].size() > 255) return bad(a, 2, "a sheet name of 1 to 255 bytes", error);
     BGB_CSheet* named = BGB_CZumSheet(zum).GetSameNameSheet(a[2].c_str());
+    if ((a[1] == "move") != (a.size() > 3)) {
+      error = "sheet: wrong number of arguments (expected " + form("sheet") + ")";
+      return false;
+    }
     if (a[1] == "add") {
       if (named) {
         error = "sheet: the drawing has a sheet named \"" + hs::cp932ToUtf8(a[2]) + "\" already";
@@ -1097,10 +1100,6 @@ struct SessionVerbs {
     }
     if (a[1] != "draw" && a[1] != "lock" && a[1] != "open" && a[1] != "move")
       return bad(a, 1, "add, draw, lock, open or move", error);
-    if ((a[1] == "move") != (a.size() > 3)) {
-      error = "sheet: wrong number of arguments (expected " + form("sheet") + ")";
-      return false;
-    }
     if (!named) {
       std::string names;
       for (BGB_CSheet* sh : hs::fig::sheets(zum)) names += (names.empty() ? "" : ", ") + hs::cp932ToUtf8(sh->name);

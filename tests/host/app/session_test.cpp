@@ -745,6 +745,7 @@ TEST_F(SessionEngine, SheetsAreAddedChosenLockedAndTakeFigures) {
       {"sheet turn 2F", "sheet: \"turn\" is not add, draw, lock, open or move (expected sheet add NAME"},
       {"sheet move 2F", "sheet: wrong number of arguments (expected sheet add NAME"},
       {"sheet draw 2F 5", "sheet: wrong number of arguments"},
+      {"sheet add 4F 5", "sheet: wrong number of arguments"},
       {"sheet move 2F 999", "sheet: no top-level figure 999"},
       {"sheet add \"\"", "is not a sheet name of 1 to 255 bytes"},
   };
