@@ -2,8 +2,11 @@
 // writes the drawing out. `hostsim --help` tells how.
 // Exit status: 0 when every step passed, 1 when a step failed, 2 for a wrong command line.
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -20,7 +23,7 @@ namespace {
 
 const char kUsage[] =
     "usage: hostsim [OPTION...] SESSION...\n"
-    "       hostsim --list-commands PLUGIN...\n"
+    "       hostsim --list-commands [--reached DIR] PLUGIN...\n"
     "       hostsim --help | --version\n";
 
 const char kOptions[] =
@@ -37,7 +40,11 @@ const char kOptions[] =
     "  --pretty          indent the JSON (also that of the json verb)\n"
     "  --trace           print each step: the line, the prompts, the messages and the status words\n"
     "  --list-commands   load each PLUGIN and tell for each of its commands whether it runs or\n"
-    "                    stops at a step that is not built yet\n"
+    "                    stops at a step that is not built yet; with --reached, also its steps\n"
+    "                    and whether a session reached each\n"
+    "  --reached DIR     folder of the steps sessions reached: a run writes the steps its\n"
+    "                    commands reached into a file there (without the option: into the\n"
+    "                    folder HS_REACHED_STEPS names, if set), --list-commands reads them all\n"
     "  --help            this text and the verb reference\n"
     "  --version         the version of hostsim\n"
     "\n"
@@ -69,7 +76,39 @@ class ScratchFolder {
   std::string path;
 };
 
-int listCommands(const std::vector<std::string>& plugins) {
+// The steps sessions reached, from the files of a reached-steps folder: "NAME STEP" a line.
+std::set<std::pair<std::string, int>> readReached(const std::string& dir) {
+  std::set<std::pair<std::string, int>> out;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+    if (entry.path().extension() != ".steps") continue;
+    std::ifstream in(entry.path());
+    std::string name;
+    int step = 0;
+    while (in >> name >> step) out.insert({name, step});
+  }
+  return out;
+}
+
+// Writes the steps this run reached into a file of the folder, one file for each command line
+// (a rerun of the same sessions replaces its file, so the folder does not grow run by run).
+bool writeReached(const std::string& dir, int argc, char** argv, const std::set<std::pair<std::string, int>>& steps) {
+  std::string key;
+  for (int i = 1; i < argc; ++i) key += std::string(argv[i]) + '\n';
+  std::error_code ec;
+  key += std::filesystem::current_path(ec).string();
+  char name[32];
+  std::snprintf(name, sizeof name, "%016zx.steps", std::hash<std::string>{}(key));
+  std::filesystem::create_directories(dir, ec);
+  std::string text;
+  for (const auto& [command, step] : steps) text += hs::cp932ToUtf8(command) + " " + std::to_string(step) + "\n";
+  std::string why;
+  return hs::app::writeTextFile((std::filesystem::path(dir) / name).string(), text, why);
+}
+
+int listCommands(const std::vector<std::string>& plugins, const std::string& reachedDir) {
+  const bool withSteps = !reachedDir.empty();
+  const std::set<std::pair<std::string, int>> reached = withSteps ? readReached(reachedDir) : decltype(reached){};
   ScratchFolder scratch;
   auto probeSession = [&](hs::app::Session& s) {
     if (!scratch.path.empty()) s.setDataDir(scratch.path);
@@ -131,6 +170,28 @@ int listCommands(const std::vector<std::string>& plugins) {
       std::string padded = name;
       padded.resize(std::max<size_t>(padded.size() + 2, 12), ' ');
       lines += "  " + padded + state + "\n";
+      if (withSteps) {
+        // Its steps: those a probe starts in an empty drawing and those a session reached.
+        std::set<int> steps;
+        for (int step = 501; step <= 512; ++step) {
+          hs::wizard::end();
+          hs::resetAll();
+          hs::app::Session probe;
+          probeSession(probe);
+          std::string probeError;
+          probe.runLine("load " + plugin, probeError);
+          if (probe.runLine("new", probeError) && probe.runLine("run " + name + " " + std::to_string(step), probeError))
+            steps.insert(step);
+          hs::wizard::end();
+        }
+        for (const auto& [command, step] : reached)
+          if (command == hs::utf8ToCp932(name)) steps.insert(step);
+        std::string yes, no;
+        for (int step : steps)
+          (reached.count({hs::utf8ToCp932(name), step}) ? yes : no) += " " + std::to_string(step);
+        lines += "  " + std::string(padded.size(), ' ') + "steps reached:" + (yes.empty() ? " none" : yes) +
+                 "; not reached:" + (no.empty() ? " none" : no) + "\n";
+      }
     }
     std::cout << plugin << ": " << names.size() << (names.size() == 1 ? " command, " : " commands, ") << runs
               << " run\n" << lines;
@@ -142,7 +203,7 @@ int listCommands(const std::vector<std::string>& plugins) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string data, open, save, json, svg;
+  std::string data, open, save, json, svg, reachedDir;
   std::vector<std::string> sessions;
   bool trace = false, pretty = false, list = false;
   for (int i = 1; i < argc; ++i) {
@@ -164,6 +225,7 @@ int main(int argc, char** argv) {
     else if (arg == "--save") target = &save;
     else if (arg == "--json") target = &json;
     else if (arg == "--svg") target = &svg;
+    else if (arg == "--reached") target = &reachedDir;
     else if (arg.size() > 1 && arg[0] == '-') return usage("unknown option " + arg);
     else sessions.push_back(arg);
     if (!target) continue;
@@ -172,7 +234,11 @@ int main(int argc, char** argv) {
   }
   if (list) {
     if (sessions.empty()) return usage("--list-commands needs a plug-in name");
-    return listCommands(sessions);
+    return listCommands(sessions, reachedDir);   // only with --reached: the list stays as it is
+  }
+  // A run records its steps into the folder --reached names, else into HS_REACHED_STEPS.
+  if (reachedDir.empty()) {
+    if (const char* env = std::getenv("HS_REACHED_STEPS")) reachedDir = env;
   }
   if (sessions.empty()) return usage("no session given");
   std::error_code ec;
@@ -204,6 +270,9 @@ int main(int argc, char** argv) {
   }
   // A script that leaves its command waiting ends cleanly: the command is ended and this is said.
   if (ok && !session.finish(sessions.back() == "-" ? "<stdin>" : sessions.back(), std::cerr)) ok = false;
+  // The steps the sessions reached, for --list-commands (also after a failure: they were reached).
+  if (!reachedDir.empty() && !writeReached(reachedDir, argc, argv, session.reachedSteps()))
+    std::cerr << "hostsim: cannot write the reached steps into " << reachedDir << "\n";
   // The outputs are written also after a failure, so that the state can be looked at.
   std::string why;
   if (!save.empty() && !hs::app::saveDrawingFile(save, why)) {

@@ -15,6 +15,7 @@
 #include <deque>
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 #include "win32/win32_internal.h"
@@ -53,6 +54,10 @@ class Session : public hs::UiSession {
   // The verb reference: every verb with its form, the `set` names, keys, answers and checks.
   static std::string reference();
 
+  // The steps of the commands the session reached: each (command name, step number) a command
+  // started at (by a line, a posted text or a chain stage) or went on to, once.
+  const std::set<std::pair<std::string, int>>& reachedSteps() const { return m_reached; }
+
  private:
   friend struct SessionVerbs;
   struct QueuedAnswer {
@@ -86,6 +91,7 @@ class Session : public hs::UiSession {
   std::string m_importFailure;    // a failed import not yet checked by `expect import`
   std::ostream* m_trace = nullptr;
   bool m_pretty = false;
+  std::set<std::pair<std::string, int>> m_reached;
 };
 
 // Writes text to a file, making its folder; false with the reason in `error`.

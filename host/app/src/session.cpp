@@ -13,6 +13,7 @@
 #include <sstream>
 #include "bgb_colorlayer.h"
 #include "bgb_iflayer.h"
+#include "bgb_sheetcontrol.h"
 #include "bgbwick.h"
 #include "bgbzumview.h"
 #include "bpg_placegroup.h"
@@ -32,6 +33,7 @@
 #include "framekit_internal.h"
 #include "win32/win32_internal.h"
 #include "win32/cursor_log.h"
+#include "mfc/afxcmn.h"
 #include "mfc/afxwin_internal.h"
 
 namespace hs::app {
@@ -337,6 +339,20 @@ const SetName kSetNames[] = {
      "1 levels are stepped up or down by the current drawing's level step instead of typed, 0 typed"},
     {"penColour", true, 1, 255, [](double v) { BGB_CSys_UserSet::SetCurPenColor(uint32_t(v)); },
      "the standard colour the user draws with now (the pen colour)"},
+    {"outsidePrograms", true, 0, 1, [](double v) { hs::setProgramsInstalled(v != 0); },
+     "1 the outside programs the commands start (calculation programs) are installed here: hostsim records each "
+     "start (its argument vector, no shell) and answers it as started; 0 a program starts only when its file is "
+     "found (never run by hostsim either way)"},
+    {"designMode", true, 0, 1,
+     [](double v) {
+       // as the design mode switch leaves it: the supply sizes are cleared in design mode and
+       // brought back when it is left
+       AGB_sCSys.SetSekkeiMode(int(v));
+       if (v != 0) AGB_sCSys.block.ClearSupplySizes();
+       else AGB_sCSys.ResetSuplySize();
+     },
+     "1 design mode of the air-conditioning settings on (sizes not decided yet, the supply sizes cleared), 0 off "
+     "(the supply sizes kept when it was switched on come back)"},
 };
 
 // The keys of the command's input.
@@ -788,8 +804,54 @@ struct SessionVerbs {
   }
   // What a user does in an open window: set a control, press a button, or press Enter in a
   // control (the focus there first, as a user's click in it).
+  // The tab control of the window or of the first window above it that has one (a page's sheet).
+  static HWND tabControlOf(HWND w) {
+    for (HWND at = w; at; at = ::GetParent(at))
+      for (HWND c : hs::childWindows(at)) {
+        char cls[32] = "";
+        ::GetClassNameA(c, cls, sizeof cls);
+        if (hs::compareNoCase(cls, WC_TABCONTROLA) == 0) return c;
+      }
+    return nullptr;
+  }
+  // "window ID tab N": a click on tab N (from 0, or a tab's text) of the window's tab control; a
+  // page that refuses to be left keeps its tab, which is reported as a refused input.
+  static bool tab(const Args& a, std::string& error) {
+    HWND w = windowOf(a, 1, error);
+    if (!w) return false;
+    HWND t = tabControlOf(w);
+    if (!t) {
+      error = "window: the window of template " + a[1] + " has no tab control";
+      return false;
+    }
+    const int count = int(::SendMessageA(t, TCM_GETITEMCOUNT, 0, 0));
+    int64_t index = -1;
+    if (toIntIn(a[3], 0, kInt32Max, index) && index >= count) index = -1;
+    for (int i = 0; index < 0 && i < count; ++i) {
+      char text[256] = "";
+      TCITEMA item{};
+      item.mask = TCIF_TEXT;
+      item.pszText = text;
+      item.cchTextMax = sizeof text;
+      if (::SendMessageA(t, TCM_GETITEMA, WPARAM(i), LPARAM(&item)) && a[3] == text) index = i;
+    }
+    if (index < 0) {
+      error = "window: the tab control has no tab \"" + hs::cp932ToUtf8(a[3]) + "\" (" + std::to_string(count) +
+              (count == 1 ? " tab" : " tabs") + ", counted from 0)";
+      return false;
+    }
+    if (!hs::setControlValue(t, "#" + std::to_string(index))) {
+      error = "window: the tab control takes no click";
+      return false;
+    }
+    if (::SendMessageA(t, TCM_GETCURSEL, 0, 0) != index)
+      hs::logEvent({"note", 0, "dialog action refused", "",
+                    "window " + a[1] + " tab " + a[3] + ": the page shown was not left"});
+    return true;
+  }
   static bool window(Session&, const Args& a, std::string& error) {
     const size_t n = a.size();
+    if (a[2] == "tab" && n == 4) return tab(a, error);
     const bool set = a[2] == "set" && n == 5, press = a[2] == "press" && n == 4, enter = a[2] == "enter" && n == 4;
     const bool key = a[2] == "key" && n == 5, dblclick = a[2] == "dblclick" && n == 5;
     std::vector<UINT> modifiers;
@@ -1008,6 +1070,71 @@ struct SessionVerbs {
     error = "expected a sheet named \"" + hs::cp932ToUtf8(a[2]) + "\", there is none";
     return false;
   }
+  // "sheet add NAME": a new sheet at the end of the current drawing's sheets, in the group it is
+  // worked in, as the host's sheet command adds one. "sheet draw NAME": that sheet becomes the
+  // current sheet, on which the commands draw what they start at a free point (the host keeps
+  // its current sheet first among the drawing's sheets; the sheets keep their numbers). "sheet
+  // lock NAME", "sheet open NAME": the sheet is closed to editing (its figures are shown but not
+  // picked) or open to it again, as the host's sheet settings switch it. "sheet move NAME ID...":
+  // the figures move onto the sheet.
+  static bool sheet(Session&, const Args& a, std::string& error) {
+    BGB_CZum* zum = hs::fig::currentDrawing();
+    if (a[2].empty() || a[2].size() > 255) return bad(a, 2, "a sheet name of 1 to 255 bytes", error);
+    BGB_CSheet* named = BGB_CZumSheet(zum).GetSameNameSheet(a[2].c_str());
+    if ((a[1] == "move") != (a.size() > 3)) {
+      error = "sheet: wrong number of arguments (expected " + form("sheet") + ")";
+      return false;
+    }
+    if (a[1] == "add") {
+      if (named) {
+        error = "sheet: the drawing has a sheet named \"" + hs::cp932ToUtf8(a[2]) + "\" already";
+        return false;
+      }
+      BGB_CSheet* made = binitSheetCreate(zum, false, BGB_CSheetControl(zum).GetActiveGrp());
+      if (!made) {
+        error = "sheet: no sheet could be added";
+        return false;
+      }
+      made->SetSheetName(a[2].c_str(), 0, 0);
+      return true;
+    }
+    if (a[1] != "draw" && a[1] != "lock" && a[1] != "open" && a[1] != "move")
+      return bad(a, 1, "add, draw, lock, open or move", error);
+    if (!named) {
+      std::string names;
+      for (BGB_CSheet* sh : hs::fig::sheets(zum)) names += (names.empty() ? "" : ", ") + hs::cp932ToUtf8(sh->name);
+      error = "sheet: the drawing has no sheet named \"" + hs::cp932ToUtf8(a[2]) + "\" (its sheets: " + names + ")";
+      return false;
+    }
+    if (a[1] == "move") {
+      std::vector<B_FigNode*> nodes;
+      for (size_t i = 3; i < a.size(); ++i) {
+        int64_t id = 0;
+        if (!toIntIn(a[i], 1, kUint32Max, id)) return bad(a, i, "a figure id", error);
+        B_FigNode* n = bfigNode(zum, uint32_t(id));
+        if (!n || !bfigIsAlive(n) || bfigNodeFounder(n) != n) {
+          error = "sheet: no top-level figure " + std::to_string(id);
+          return false;
+        }
+        nodes.push_back(n);
+      }
+      // The move is a step of its own: the next command's undo does not take it back.
+      burPartition();
+      for (B_FigNode* n : nodes) hs::fig::moveToSheet(n, named);
+      burPartition();
+      return true;
+    }
+    if (a[1] != "draw") {
+      named->EditEnable(a[1] == "open");
+      return true;
+    }
+    BGB_CSheet** at = &zum->firstSheet;
+    while (*at && *at != named) at = &(*at)->next;
+    *at = named->next;
+    named->next = zum->firstSheet;
+    zum->firstSheet = named;
+    return true;
+  }
   static bool write(Session& s, const Args& a, std::string& error) {
     return writeTextFile(sessionPath(a[1]), a[0] == "json" ? sessionJson(s.m_pretty) : drawingSvg(),
                          error);
@@ -1162,6 +1289,109 @@ struct SessionVerbs {
     error = "expected the cursor changes " + join(want) + ", they were " + join(got);
     return false;
   }
+  // A figure of the current drawing named by its id in a check, with its ports.
+  static const FigData* portsOf(const Args& a, size_t i, uint32_t& id, std::string& error) {
+    int64_t v = 0;
+    if (!toIntIn(a[i], 1, kUint32Max, v)) {
+      badCheck(a, error);
+      return nullptr;
+    }
+    id = uint32_t(v);
+    BGB_CZum* zum = hs::fig::currentDrawing();
+    B_FigNode* n = zum ? bfigNode(zum, id) : nullptr;
+    if (!n || !bfigIsAlive(n)) {
+      error = "expected figure " + a[i] + ", the drawing has none";
+      return nullptr;
+    }
+    return hs::fig::data(n);
+  }
+  // A port index of a check's figure.
+  static const FigPort* portOf(const Args& a, size_t i, const FigData& d, std::string& error) {
+    int64_t port = 0;
+    if (!toIntIn(a[i], 0, kInt32Max, port)) {
+      badCheck(a, error);
+      return nullptr;
+    }
+    if (size_t(port) < d.ports.size()) return &d.ports[size_t(port)];
+    error = "expected port " + a[i] + " of figure " + a[i - 1] + ", it has " + std::to_string(d.ports.size()) +
+            (d.ports.size() == 1 ? " port" : " ports");
+    return nullptr;
+  }
+  // What a figure's ports join, for the message of a failure: "0 -> 13.1, 1 open".
+  static std::string jointsText(const FigData& d) {
+    std::string o;
+    for (size_t i = 0; i < d.ports.size(); ++i) {
+      const FigPort& p = d.ports[i];
+      o += (i ? ", " : "") + std::to_string(i) +
+           (p.partner ? " -> " + std::to_string(p.partner) + "." + std::to_string(p.partnerPort) : " open");
+    }
+    return o.empty() ? "no ports" : o;
+  }
+  // A joint holds both ways: the partner's port names the figure and port back.
+  static bool jointHolds(uint32_t id, size_t port, const FigPort& p) {
+    BGB_CZum* zum = hs::fig::currentDrawing();
+    B_FigNode* other = p.partner ? bfigNode(zum, p.partner) : nullptr;
+    if (!other || !bfigIsAlive(other) || p.partnerPort < 0) return false;
+    const FigData* od = hs::fig::data(other);
+    if (size_t(p.partnerPort) >= od->ports.size()) return false;
+    const FigPort& q = od->ports[size_t(p.partnerPort)];
+    return q.partner == id && q.partnerPort == int16_t(port);
+  }
+  // "joined ID OTHER": a port of ID is joined with a port of OTHER; "joined ID N OTHER M": port N
+  // of ID with port M of OTHER. Joints are checked both ways.
+  static bool joinedCheck(const Args& a, std::string& error) {
+    if (a.size() != 4 && a.size() != 6) return badCheck(a, error);
+    uint32_t id = 0, otherId = 0;
+    const FigData* d = portsOf(a, 2, id, error);
+    if (!d) return false;
+    const bool byPort = a.size() == 6;
+    const FigPort* want = byPort ? portOf(a, 3, *d, error) : nullptr;
+    if (byPort && !want) return false;
+    const FigData* od = portsOf(a, byPort ? 4 : 3, otherId, error);
+    if (!od) return false;
+    const FigPort* otherPort = byPort ? portOf(a, 5, *od, error) : nullptr;
+    if (byPort && !otherPort) return false;
+    for (size_t i = 0; i < d->ports.size(); ++i) {
+      const FigPort& p = d->ports[i];
+      if (byPort && &p != want) continue;
+      if (p.partner != otherId || !jointHolds(id, i, p)) continue;
+      if (!byPort || &od->ports[size_t(p.partnerPort)] == otherPort) return true;
+    }
+    error = "expected figure " + a[2] + (byPort ? " port " + a[3] : "") + " joined to figure " + a[byPort ? 4 : 3] +
+            (byPort ? " port " + a[5] : "") + "; its ports: " + jointsText(*d);
+    return false;
+  }
+  // "open ID N": port N of ID is joined to nothing.
+  static bool openCheck(const Args& a, std::string& error) {
+    if (a.size() != 4) return badCheck(a, error);
+    uint32_t id = 0;
+    const FigData* d = portsOf(a, 2, id, error);
+    const FigPort* p = d ? portOf(a, 3, *d, error) : nullptr;
+    if (!p) return false;
+    if (!p->partner) return true;
+    error = "expected port " + a[3] + " of figure " + a[2] + " open, it is joined to figure " +
+            std::to_string(p->partner) + " port " + std::to_string(p->partnerPort);
+    return false;
+  }
+  // "port ID N X Y Z": port N of ID stands at the point (within 0.001).
+  static bool portCheck(const Args& a, std::string& error) {
+    if (a.size() != 7) return badCheck(a, error);
+    uint32_t id = 0;
+    const FigData* d = portsOf(a, 2, id, error);
+    const FigPort* p = d ? portOf(a, 3, *d, error) : nullptr;
+    if (!p) return false;
+    double v[3] = {0, 0, 0};
+    for (size_t i = 0; i < 3; ++i)
+      if (!toNumber(a[4 + i], v[i])) return badCheck(a, error);
+    const double got[3] = {p->pos.x, p->pos.y, p->pos.z};
+    bool same = true;
+    for (size_t i = 0; i < 3; ++i) same = same && std::fabs(got[i] - v[i]) <= 0.001;
+    if (same) return true;
+    char at[96];
+    std::snprintf(at, sizeof at, "%.10g %.10g %.10g", got[0], got[1], got[2]);
+    error = "expected port " + a[3] + " of figure " + a[2] + " at " + a[4] + " " + a[5] + " " + a[6] + ", it is at " + at;
+    return false;
+  }
   static bool idle(const Args& a, std::string& error) {
     if (a.size() != 2) return badCheck(a, error);
     if (!wz::active()) return true;
@@ -1210,9 +1440,10 @@ const SessionVerbs::Verb SessionVerbs::kVerbs[] = {
     {"panel", "panel CONTROL VALUE", "set a control of the open command-bar panel, by its id", 2, 2, panel},
     {"dialog", "dialog ID set CONTROL VALUE | dialog ID press CONTROL | dialog ID key CONTROL KEY | dialog ID dblclick CONTROL ROW | dialog ID move CONTROL | dialog ID json FILE | dialog ID ok | dialog ID cancel",
      "queue an action for the modal dialog with template ID (a key pressed in a control: \"ctrl+a\"; a double click on row ROW of a list, from 0; the mouse moved over a control, 0 the dialog itself; json: the session's JSON written to FILE as the dialog stands when it takes its next action)", 2, 4, dialog},
-    {"window", "window ID set CONTROL VALUE | window ID press CONTROL | window ID enter CONTROL | window ID key CONTROL KEY | window ID dblclick CONTROL ROW",
+    {"window", "window ID set CONTROL VALUE | window ID press CONTROL | window ID enter CONTROL | window ID key CONTROL KEY | window ID dblclick CONTROL ROW | window ID tab N",
      "act in the open window with template ID (\"panel\": the command-bar panel): set a control, press a button, "
-     "press Enter or a key in a control, double-click row ROW of a list",
+     "press Enter or a key in a control, double-click row ROW of a list, click tab N (from 0, or a tab's text) of "
+     "the tab control of the window or of the sheet it is a page of",
      3, 4, window},
     {"answer", "answer ANSWER", "queue the answer to the next message box", 1, 1, answer},
     {"set", "set NAME VALUE", "set a host value", 2, 2, set},
@@ -1220,6 +1451,11 @@ const SessionVerbs::Verb SessionVerbs::kVerbs[] = {
      "show, lock (seen but not picked) or hide a layer of the current drawing", 2, 2, layer},
     {"import", "import FILE", "import an IFC file into the current drawing as the host starts it (its dialogs answered by \"dialog\")",
      1, 1, import},
+    {"sheet", "sheet add NAME | sheet draw NAME | sheet lock NAME | sheet open NAME | sheet move NAME ID...",
+     "add a sheet of that name to the current drawing, make the named sheet the current sheet (on which the "
+     "commands draw from now), close it to editing (shown, not picked) or open it again, or move figures (ids) "
+     "onto it as the CAD's move-to-sheet command does (their joints stay; an undo of its own)",
+     2, kAny, sheet},
     {"json", "json FILE", "write the drawing and the session's log as JSON", 1, 1, write},
     {"svg", "svg FILE", "write the drawing as an SVG picture", 1, 1, write},
     {"expect", "expect CHECK ...", "an assertion; a failed one fails the session", 1, kAny, expect},
@@ -1246,6 +1482,11 @@ const SessionVerbs::Check SessionVerbs::kChecks[] = {
     {"import", "expect import N", "the answer of the last IFC import (0 done, 2 cancelled ...)", importResult},
     {"sheets", "expect sheets N", "sheets of the current drawing", sheets},
     {"sheet", "expect sheet NAME", "a sheet of this name", sheets},
+    {"joined", "expect joined ID OTHER", "a port of figure ID is joined with one of figure OTHER (both ways)", joinedCheck},
+    {"joined", "expect joined ID N OTHER M", "port N of figure ID (ports counted from 0) is joined with port M of OTHER",
+     joinedCheck},
+    {"open", "expect open ID N", "port N of figure ID is joined to nothing", openCheck},
+    {"port", "expect port ID N X Y Z", "port N of figure ID stands at the point (within 0.001)", portCheck},
     {nullptr, nullptr, nullptr, nullptr},
 };
 
@@ -1334,6 +1575,10 @@ bool Session::runLine(const std::string& line, std::string& error) {
   m_taken.clear();
   bool ok = step(args, error);
   deliverPosted();
+  // The steps reached: every command start the line made, and the step that waits after it.
+  for (size_t i = firstEvent, n = hs::events().size(); i < n; ++i)
+    if (const hs::Event& e = hs::events()[i]; e.kind == "command" && e.code > 0) m_reached.insert({e.detail, int(e.code)});
+  if (wz::active()) m_reached.insert({wz::commandName(), wz::currentStep()});
   std::string hostError;
   bool hostOk = checkHost(firstEvent, hostError);
   if (!ok && error.empty()) error = hostOk ? args[0] + ": failed" : hostError;
@@ -1400,7 +1645,7 @@ bool Session::checkHost(size_t firstEvent, std::string& error) {
 }
 
 std::string Session::actionWhere(size_t event) const {
-  std::string where = "?";
+  std::string where = m_taken.empty() ? m_where : "?";   // a refusal of the line's own input
   for (const auto& [at, line] : m_taken)
     if (at <= event) where = line;
   return where;

@@ -499,6 +499,10 @@ BGB_CZum* drawingById(int16_t zid);
 // address is not a live drawing. Caches keyed by drawing compare it instead of the address.
 uint64_t drawingSerial(BGB_CZum* zum);
 BGB_CSheet* addSheet(BGB_CZum* zum, const std::string& name);
+// A top-level figure (and the figures below it) moves to another sheet of its drawing, as the
+// CAD's move-to-sheet command moves it: its joints stay as they are. Recorded for undo. False for
+// a dead figure, one below another figure, or a sheet of another drawing.
+bool moveToSheet(B_FigNode* figure, BGB_CSheet* sheet);
 std::vector<BGB_CSheet*> sheets(BGB_CZum* zum);
 
 // Layers of a drawing: {number, name, application number, state, colour}.

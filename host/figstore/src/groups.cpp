@@ -273,6 +273,17 @@ int baltDetach(B_FigNode* figure) {
   return 1;
 }
 
+namespace hs::fig {
+bool moveToSheet(B_FigNode* figure, BGB_CSheet* sheet) {
+  NodeBox* n = liveBox(figure);
+  if (!n || !sheet || !(n->link & 1) || sheet->zum != bfigGetNodeZum(figure)) return false;
+  if (n->link == (reinterpret_cast<uintptr_t>(sheet) | 1u)) return true;
+  noteOwner(n);   // an undo puts it back on the sheet it left
+  n->link = reinterpret_cast<uintptr_t>(sheet) | 1u;
+  return true;
+}
+}  // namespace hs::fig
+
 int baltAttach(B_FigNode* owner, B_FigNode* figure, int) {
   return attach(liveBox(owner), liveBox(figure)) ? 1 : 0;
 }

@@ -97,6 +97,11 @@ class BDL_CPropertySheet : public CWnd {
   // A page's changed mark moved: the Apply button follows whether some page is changed.
   void OnPageModified();
 
+ protected:
+  // A click on a tab of the sheet made by Create (the modeless sheet): the page shown is asked to
+  // be left and the tab's page is shown, as SetActivePage does; a page that refuses keeps its tab.
+  BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
  private:
   CWnd m_apply;
   CWnd m_ok;

@@ -2,6 +2,7 @@
 #include "bdl_sheet.h"
 
 #include <algorithm>
+#include <string>
 
 #include "win32/win32_internal.h"
 
@@ -93,7 +94,28 @@ BOOL BDL_CPropertySheet::Create(CWnd* parent, DWORD style) {
     DestroyWindow();
     return FALSE;
   }
+  // A tab for each page, its caption, the start page's chosen.
+  for (int i = 0; i < GetPageCount(); ++i) {
+    std::string caption = m_pages[static_cast<size_t>(i)]->PageCaption();
+    TCITEMA item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = caption.data();
+    ::SendMessageA(m_tab.m_hWnd, TCM_INSERTITEMA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+  }
+  ::SendMessageA(m_tab.m_hWnd, TCM_SETCURSEL, static_cast<WPARAM>(m_active), 0);
   return OnInitDialog();
+}
+
+BOOL BDL_CPropertySheet::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  const auto* nm = message == WM_NOTIFY ? reinterpret_cast<const NMHDR*>(lParam) : nullptr;
+  if (nm && m_tab.m_hWnd && nm->hwndFrom == m_tab.m_hWnd && nm->code == TCN_SELCHANGE) {
+    const int index = static_cast<int>(::SendMessageA(m_tab.m_hWnd, TCM_GETCURSEL, 0, 0));
+    // The tab of the page still shown is chosen again when its page refuses to be left.
+    if (!SetActivePage(index)) ::SendMessageA(m_tab.m_hWnd, TCM_SETCURSEL, static_cast<WPARAM>(m_active), 0);
+    if (result) *result = 0;
+    return TRUE;
+  }
+  return CWnd::OnWndMsg(message, wParam, lParam, result);
 }
 
 BOOL BDL_CPropertySheet::OnInitDialog() {

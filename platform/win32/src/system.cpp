@@ -26,6 +26,7 @@ namespace {
 struct Machine {
   std::string root;
   hs::ProgramRunner runner;
+  bool programsInstalled = false;   // with a runner: a program is handed to it without a file
   std::vector<hs::ProgramRun> runs;
   std::optional<uint64_t> freeBytes;
   std::string volumeLabel;
@@ -140,7 +141,7 @@ BOOL shellExecute(ULONG mask, const std::u16string& file, const std::u16string& 
   run.flags = mask;
   m().runs.push_back(run);
   std::string local = hs::mapPath(hs::utf16ToCp932(program));
-  if (access(local.c_str(), F_OK) != 0) {
+  if (!(m().programsInstalled && m().runner) && access(local.c_str(), F_OK) != 0) {
     instApp = reinterpret_cast<HINSTANCE>(uintptr_t(ERROR_FILE_NOT_FOUND));
     SetLastError(ERROR_FILE_NOT_FOUND);
     return FALSE;
@@ -211,6 +212,7 @@ std::string machineRoot() {
   return own;
 }
 void setProgramRunner(ProgramRunner runner) { m().runner = std::move(runner); }
+void setProgramsInstalled(bool on) { m().programsInstalled = on; }
 const std::vector<ProgramRun>& programRuns() { return m().runs; }
 void setFreeDiskSpace(std::optional<uint64_t> bytes, DWORD failWith) {
   m().freeBytes = bytes;
@@ -484,7 +486,7 @@ BOOL CreateProcessA(LPCSTR applicationName, LPSTR commandLine, void*, void*, BOO
   run.flags = creationFlags;
   run.commandLine = hs::cp932ToUtf8(commandLine ? commandLine : "");
   m().runs.push_back(run);
-  if (access(hs::mapPath(hs::utf16ToCp932(program)).c_str(), X_OK) != 0) {
+  if (!(m().programsInstalled && m().runner) && access(hs::mapPath(hs::utf16ToCp932(program)).c_str(), X_OK) != 0) {
     SetLastError(ERROR_FILE_NOT_FOUND);
     return FALSE;
   }

@@ -8,6 +8,8 @@
 #include <random>
 #include <sstream>
 #include "adl_dialog.h"
+#include "adl_page.h"
+#include "bdl_sheet.h"
 #include "bbatrif_sample.h"
 #include "bgb_colorlayer.h"
 #include "codekit.h"
@@ -21,6 +23,8 @@
 #include "wizard.h"
 #include "win32/listbox_sel.h"
 #include "win32/win32_internal.h"
+#include "win32/winsys.h"
+#include "win32/winsys_internal.h"
 #include "host_test.h"
 
 namespace {
@@ -418,7 +422,7 @@ TEST_F(SessionEngine, ErrorsSuggestTheNearestName) {
                           "gridTagsHorizontal, gridTagHeight, gridTagDiameter, gridTagGap, drawingScale, viewMode, paperKind, takeOutLength, rectSymbolA, "
                           "rectSymbolB, rectSymbolC, "
                           "sizePriority, usageFromMember, usageLock, branchDivision, volumeLabel, angleConvention, levelStepMode, "
-                          "penColour, gridFont)"},
+                          "penColour, outsidePrograms, designMode, gridFont)"},
       {"expect figurs 1\n", "expect: unknown check \"figurs\"; did you mean \"figures\"?"},
       {"expect message x\n", "expect: bad arguments (expected expect message CODE [ANSWER])"},
       {"load hstestplug\nrun tlin\n", "command \"tlin\" not found (error 0x25010003); did you mean \"tline\"?"},
@@ -558,6 +562,244 @@ TEST_F(SessionEngine, JsonMarksDefaultsAndCarriesTheSettings) {
   EXPECT_EQ(nlohmann::json::parse(pretty), j);
   EXPECT_NE(pretty.find("\n  \"settings\": {\n    \"designMode\": 1,"), std::string::npos) << pretty;
   EXPECT_EQ(hs::app::prettyJson("{\"a\":[],\"b\":\"x,{y}\\\"\"}"), "{\n  \"a\": [],\n  \"b\": \"x,{y}\\\"\"\n}\n");
+}
+
+}  // namespace
+
+namespace {
+
+// Two figures of two ports each, the second port of the first joined with the first of the second.
+struct TwoJoined {
+  B_FigNode* a;
+  B_FigNode* b;
+  TwoJoined() {
+    BGB_CSheet* sheet = hs::fig::currentDrawing()->firstSheet;
+    a = hs::fig::createFigure(sheet, 0x500);
+    b = hs::fig::createFigure(sheet, 0x500);
+    for (B_FigNode* n : {a, b}) hs::fig::data(n)->ports.resize(2);
+    hs::fig::data(a)->ports[0].pos = {0, 0, 2500};
+    hs::fig::data(a)->ports[1].pos = {1000, 0, 2500};
+    hs::fig::data(b)->ports[0].pos = {1000, 0, 2500};
+    hs::fig::data(b)->ports[1].pos = {1000, 2000.0005, 2500};
+    hs::fig::connect(a, 1, b, 0);
+  }
+};
+
+TEST_F(SessionEngine, JointsAndPortPositionsAreChecked) {
+  hs::app::Session s;
+  ASSERT_EQ(run(s, "new\n"), "");
+  TwoJoined t;
+  const std::string A = std::to_string(t.a->id), B = std::to_string(t.b->id);
+  // what holds
+  EXPECT_EQ(run(s, "expect joined " + A + " " + B + "\nexpect joined " + B + " " + A + "\nexpect joined " + A + " 1 " +
+                       B + " 0\nexpect open " + A + " 0\nexpect open " + B + " 1\nexpect port " + A +
+                       " 1 1000 0 2500\nexpect port " + B + " 1 1000 2000 2500\n"),
+            "");
+  struct Case {
+    std::string line, message;
+  } cases[] = {
+      {"expect joined " + A + " 0 " + B + " 0", "expected figure " + A + " port 0 joined to figure " + B +
+                                                    " port 0; its ports: 0 open, 1 -> " + B + ".0"},
+      {"expect joined " + A + " 1 " + B + " 1", "port 1 joined to figure " + B + " port 1"},
+      {"expect joined " + A + " " + A, "joined to figure " + A + "; its ports"},
+      {"expect open " + A + " 1", "expected port 1 of figure " + A + " open, it is joined to figure " + B + " port 0"},
+      {"expect port " + A + " 1 1000 0 2501", "expected port 1 of figure " + A + " at 1000 0 2501, it is at 1000 0 2500"},
+      // beyond the tolerance of 0.001
+      {"expect port " + B + " 1 1000 2000.0017 2500", "it is at 1000 2000.0005 2500"},
+      {"expect port " + A + " 2 0 0 0", "expected port 2 of figure " + A + ", it has 2 ports"},
+      {"expect joined 999 " + A, "expected figure 999, the drawing has none"},
+      {"expect port " + A + " 1 1000 0", "expect: bad arguments (expected expect port ID N X Y Z)"},
+      {"expect joined " + A, "(expected expect joined ID OTHER | expect joined ID N OTHER M)"},
+      {"expect open " + A + " x", "(expected expect open ID N)"},
+  };
+  for (const Case& c : cases) {
+    const std::string err = run(s, c.line + "\n");
+    EXPECT_NE(err.find(c.message), std::string::npos) << c.line << " -> " << err;
+  }
+  // a joint that one side alone names is no joint
+  hs::fig::data(t.b)->ports[0].partner = 0;
+  hs::fig::data(t.b)->ports[0].partnerPort = -1;
+  EXPECT_NE(run(s, "expect joined " + A + " " + B + "\n"), "");
+  // the checks are listed in the reference
+  const std::string ref = hs::app::Session::reference();
+  for (const char* form : {"expect joined ID OTHER", "expect joined ID N OTHER M", "expect open ID N", "expect port ID N X Y Z"})
+    EXPECT_NE(ref.find(form), std::string::npos) << form;
+}
+
+// "set designMode" leaves the settings as the design mode switch does: the supply sizes cleared in
+// design mode and brought back when it is left.
+TEST_F(SessionEngine, DesignModeIsSetAsTheSwitchSetsIt) {
+  hs::app::Session s;
+  AGB_sCSys.SetSekkeiMode(0);
+  AGB_sCSys.block.diameter[0] = 250;
+  ASSERT_EQ(run(s, "new\nset designMode 1\n"), "");
+  EXPECT_EQ(AGB_sCSys.GetSekkeiMode(), 1);
+  EXPECT_EQ(AGB_sCSys.block.diameter[0], 0);
+  ASSERT_EQ(run(s, "set designMode 0\n"), "");
+  EXPECT_EQ(AGB_sCSys.GetSekkeiMode(), 0);
+  EXPECT_EQ(AGB_sCSys.block.diameter[0], 250);
+  EXPECT_NE(run(s, "set designMode 2\n").find("designMode takes a whole number from 0 to 1"), std::string::npos);
+  EXPECT_EQ(AGB_sCSys.GetSekkeiMode(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kTabPageEdit = 10;
+const ADL_CtlDef kTabPageControls[] = {{kTabPageEdit, ADL_CtlKind::Edit, "", 4, 4, 40, 12, false, nullptr, false}};
+const ADL_DlgTemplate kTabPageA{7101, "first", 80, 30, "ＭＳ Ｐゴシック", 9, kTabPageControls, 1};
+const ADL_DlgTemplate kTabPageB{7102, "second", 80, 30, "ＭＳ Ｐゴシック", 9, kTabPageControls, 1};
+
+// A page of a modeless sheet that can be left only while its entry is not "stay".
+class TabPage : public ADL_CPropertyPage {
+ public:
+  TabPage(const ADL_DlgTemplate* t, std::string caption) : ADL_CPropertyPage("test", t, 0), caption(std::move(caption)) {}
+  std::string PageCaption() const override { return caption; }
+  BOOL OnKillActive() override { return CtlText(kTabPageEdit) == "stay" ? FALSE : TRUE; }
+  std::string caption;
+};
+
+// "window ID tab N" clicks a tab of a modeless sheet as a user does: the page shown is asked to be
+// left and the tab's page is shown; a refusal keeps the page and its tab, and is reported.
+TEST_F(SessionEngine, ATabOfAModelessSheetIsClickedByNumberOrText) {
+  hs::app::Session s;
+  TabPage first(&kTabPageA, "first"), second(&kTabPageB, "second");
+  BDL_CPropertySheet sheet("sheet", nullptr, 0, "test", 0, 1);
+  sheet.AddPage(&first);
+  sheet.AddPage(&second);
+  CWnd frame;
+  ASSERT_TRUE(frame.Create("", "frame", WS_POPUP | WS_VISIBLE, RECT{0, 0, 0, 0}, nullptr, 0));
+  ASSERT_TRUE(sheet.Create(&frame));
+  HWND tab = sheet.GetTabControl()->m_hWnd;
+  ASSERT_EQ(::SendMessageA(tab, TCM_GETITEMCOUNT, 0, 0), 2);
+  EXPECT_EQ(run(s, "window 7101 tab 1\n"), "");
+  EXPECT_EQ(sheet.GetActiveIndex(), 1);
+  EXPECT_TRUE(::IsWindowVisible(second.PageWnd()));
+  EXPECT_FALSE(::IsWindowVisible(first.PageWnd()));
+  EXPECT_EQ(::SendMessageA(tab, TCM_GETCURSEL, 0, 0), 1);
+  // by the tab's text, from the other page's template
+  EXPECT_EQ(run(s, "window 7102 tab first\n"), "");
+  EXPECT_EQ(sheet.GetActiveIndex(), 0);
+  // a page that refuses to be left: the step goes on, the refusal is reported with the line
+  std::ostringstream err;
+  EXPECT_TRUE(s.runText("t.session", "window 7101 set 10 stay\nwindow 7101 tab 1\n", err));
+  EXPECT_NE(err.str().find("t.session:2: refused: window 7101 tab 1: the page shown was not left"), std::string::npos)
+      << err.str();
+  EXPECT_EQ(sheet.GetActiveIndex(), 0);
+  EXPECT_EQ(::SendMessageA(tab, TCM_GETCURSEL, 0, 0), 0);
+  // a tab the control lacks, a window without a tab control
+  EXPECT_NE(run(s, "window 7101 tab 2\n").find("window: the tab control has no tab \"2\" (2 tabs, counted from 0)"),
+            std::string::npos);
+  EXPECT_NE(run(s, "window 7101 tab third\n").find("has no tab \"third\""), std::string::npos);
+  sheet.DestroyWindow();
+  ADL_CDialog plain("test", 0, &kTabPageA, nullptr);
+  ASSERT_TRUE(plain.Create(7101, frame.m_hWnd));
+  EXPECT_NE(run(s, "window 7101 tab 0\n").find("window: the window of template 7101 has no tab control"),
+            std::string::npos);
+  plain.DestroyWindow();
+  frame.DestroyWindow();
+  EXPECT_NE(hs::app::Session::reference().find("window ID tab N"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// "sheet": a sheet added and named, made the current sheet (the drawing keeps it first, the sheets
+// keep their numbers), closed to editing and opened again, and figures moved onto it in a step of
+// their own that the host's Undo takes back.
+TEST_F(SessionEngine, SheetsAreAddedChosenLockedAndTakeFigures) {
+  hs::app::Session s;
+  ASSERT_EQ(run(s, "new\nsheet add 2F\nexpect sheets 2\nexpect sheet 2F\n"), "");
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  BGB_CSheet* first = zum->firstSheet;
+  BGB_CSheet* second = first->next;
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->name, "2F");
+  EXPECT_EQ(second->sheetNo, 2);
+  EXPECT_TRUE(second->grpId == first->grpId);
+  ASSERT_EQ(run(s, "sheet draw 2F\n"), "");
+  EXPECT_EQ(zum->firstSheet, second);
+  EXPECT_EQ(second->next, first);
+  EXPECT_EQ(first->next, nullptr);
+  ASSERT_EQ(run(s, "sheet lock 2F\n"), "");
+  EXPECT_FALSE(second->editEnabled);
+  ASSERT_EQ(run(s, "sheet open 2F\n"), "");
+  EXPECT_TRUE(second->editEnabled);
+  // figures joined across the move keep their joint
+  TwoJoined t;
+  ASSERT_EQ(bfigGetNodeSheet(t.a), second);   // made on the current sheet
+  const std::string name = hs::cp932ToUtf8(first->name);
+  ASSERT_EQ(run(s, "sheet move " + name + " " + std::to_string(t.b->id) + "\n"), "");
+  EXPECT_EQ(bfigGetNodeSheet(t.b), first);
+  EXPECT_EQ(bfigGetNodeSheet(t.a), second);
+  EXPECT_EQ(run(s, "expect joined " + std::to_string(t.a->id) + " 1 " + std::to_string(t.b->id) + " 0\n"), "");
+  ASSERT_EQ(run(s, "undo\n"), "");
+  EXPECT_EQ(bfigGetNodeSheet(t.b), second);
+  struct Case {
+    std::string line, message;
+  } cases[] = {
+      {"sheet add 2F", "sheet: the drawing has a sheet named \"2F\" already"},
+      {"sheet draw 3F", "sheet: the drawing has no sheet named \"3F\" (its sheets: 2F, " + name + ")"},
+      {"sheet turn 2F", "sheet: \"turn\" is not add, draw, lock, open or move (expected sheet add NAME"},
+      {"sheet move 2F", "sheet: wrong number of arguments (expected sheet add NAME"},
+      {"sheet draw 2F 5", "sheet: wrong number of arguments"},
+      {"sheet add 4F 5", "sheet: wrong number of arguments"},
+      {"sheet move 2F 999", "sheet: no top-level figure 999"},
+      {"sheet add \"\"", "is not a sheet name of 1 to 255 bytes"},
+  };
+  for (const Case& c : cases) {
+    const std::string err = run(s, c.line + "\n");
+    EXPECT_NE(err.find(c.message), std::string::npos) << c.line << " -> " << err;
+  }
+  EXPECT_EQ(hs::fig::sheets(zum).size(), 2u);
+}
+
+// "set outsidePrograms 1": a program whose file is not on this machine is handed to the runner
+// (its argument vector recorded) and counts as started; with 0 it is not found.
+TEST_F(SessionEngine, OutsideProgramsCanBeInstalledForTheRunner) {
+  hs::app::Session s;
+  std::vector<std::vector<std::string>> started;
+  hs::setProgramRunner([&](const hs::ProgramRun& r) -> std::optional<int> {
+    started.push_back(r.argv);
+    return 0;
+  });
+  SHELLEXECUTEINFOA info{};
+  info.cbSize = sizeof info;
+  info.lpFile = "no\\such\\Calc.exe";
+  info.lpParameters = "/a \"b c\"";
+  EXPECT_FALSE(ShellExecuteExA(&info));
+  EXPECT_TRUE(started.empty());
+  ASSERT_EQ(run(s, "set outsidePrograms 1\n"), "");
+  EXPECT_TRUE(ShellExecuteExA(&info));
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_EQ(started[0], (std::vector<std::string>{"no\\such\\Calc.exe", "/a", "b c"}));
+  char line[] = "Other.exe x";
+  STARTUPINFOA si{};
+  PROCESS_INFORMATION pi{};
+  EXPECT_TRUE(CreateProcessA(nullptr, line, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
+  ASSERT_EQ(started.size(), 2u);
+  EXPECT_EQ(started[1], (std::vector<std::string>{"Other.exe", "x"}));
+  ASSERT_EQ(run(s, "set outsidePrograms 0\n"), "");
+  EXPECT_FALSE(ShellExecuteExA(&info));
+  EXPECT_EQ(started.size(), 2u);
+  hs::setProgramRunner(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The steps a session reached: each command start (its step as it waits) and a posted step, once.
+TEST_F(SessionEngine, ReachedStepsAreTheStepsCommandsStartedAt) {
+  hs::app::Session s;
+  EXPECT_TRUE(s.reachedSteps().empty());
+  ASSERT_EQ(run(s, "load hstestplug\nnew\nrun tline\npoint 0 0\npoint 1000 0\nkey escape\nrun tline\nkey escape\n"), "");
+  EXPECT_EQ(s.reachedSteps(), (std::set<std::pair<std::string, int>>{{"tline", 501}}));
+  std::string error;
+  s.runLine("run nosuch", error);   // a command that does not start reaches nothing
+  EXPECT_EQ(s.reachedSteps().size(), 1u);
 }
 
 }  // namespace

@@ -33,6 +33,10 @@ struct ProgramRun {
 using ProgramRunner = std::function<std::optional<int>(const ProgramRun&)>;
 // Without a runner a program is started as a process of this machine (no shell), and waited for.
 void setProgramRunner(ProgramRunner runner);
+// The programs a runner stands in for are installed: with a runner set, a program is handed to it
+// (its argument vector recorded) whether or not its file is on this machine; without a runner
+// this changes nothing. Off after a reset.
+void setProgramsInstalled(bool on);
 // Every run asked for since the last reset, in order, whether it started or not.
 const std::vector<ProgramRun>& programRuns();
 

@@ -1,0 +1,53 @@
+# `hostsim --list-commands --reached DIR`: a session run with --reached DIR records the steps it
+# reached, and the list names them as reached and the other steps of the command as not reached.
+#   HOSTSIM, SESSION, DIR (a scratch folder, emptied first)
+file(REMOVE_RECURSE ${DIR})
+file(MAKE_DIRECTORY ${DIR}/..)
+execute_process(COMMAND ${HOSTSIM} --reached ${DIR} ${SESSION} WORKING_DIRECTORY ${DIR}/.. RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the session failed (${rc}):\n${err}")
+endif()
+file(GLOB files ${DIR}/*.steps)
+list(LENGTH files n)
+if(NOT n EQUAL 1)
+  message(FATAL_ERROR "expected one file of reached steps in ${DIR}, found ${n}")
+endif()
+# The same run again replaces its file.
+execute_process(COMMAND ${HOSTSIM} --reached ${DIR} ${SESSION} WORKING_DIRECTORY ${DIR}/.. RESULT_VARIABLE rc)
+file(GLOB files ${DIR}/*.steps)
+list(LENGTH files n)
+if(NOT n EQUAL 1)
+  message(FATAL_ERROR "a rerun added a file of reached steps: ${n}")
+endif()
+execute_process(COMMAND ${HOSTSIM} --list-commands --reached ${DIR} aerolith RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "--list-commands failed (${rc})")
+endif()
+foreach(want
+    "\n  shconn      runs\n              steps reached: 501; not reached: 502\n"
+    "\n  route       runs\n              steps reached: 501; not reached: 502 504 505 506\n"
+    "\n  sekkei      runs\n              steps reached: none; not reached: 501\n")
+  string(FIND "${out}" "${want}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the list lacks \"${want}\":\n${out}")
+  endif()
+endforeach()
+# Without a folder the list is as it was: no step lines.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=HS_REACHED_STEPS ${HOSTSIM} --list-commands aerolith OUTPUT_VARIABLE plain)
+string(FIND "${plain}" "steps reached" at)
+if(NOT at EQUAL -1)
+  message(FATAL_ERROR "the list without --reached names steps:\n${plain}")
+endif()
+# Without --reached, a run records into the folder HS_REACHED_STEPS names.
+file(REMOVE_RECURSE ${DIR}-env)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env HS_REACHED_STEPS=${DIR}-env ${HOSTSIM} ${SESSION}
+                WORKING_DIRECTORY ${DIR}/.. RESULT_VARIABLE rc)
+file(GLOB files ${DIR}-env/*.steps)
+list(LENGTH files n)
+if(NOT rc EQUAL 0 OR NOT n EQUAL 1)
+  message(FATAL_ERROR "a run with HS_REACHED_STEPS set wrote ${n} files of reached steps (${rc})")
+endif()
+file(READ ${files} text)
+if(NOT text STREQUAL "route 501\nshconn 501\n")
+  message(FATAL_ERROR "the reached steps are \"${text}\"")
+endif()
