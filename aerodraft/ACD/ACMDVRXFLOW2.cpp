@@ -192,7 +192,12 @@ void addFollowingFittings(const FLOW_SizeHenkoJyogaiMasterArray& exclusions, con
 }
 
 // The candidates of the selection: the members whose sizes change. A straight pipe without a
-// flow, or with one above the table's largest flow, is left out (and deselected).
+// flow, or with one above the table's largest flow, is left out (and deselected); a flow equal
+// to the largest one takes the table's last size. The flow status tells how the members met
+// the table: 2 when a flow over its top came before any other member was decided, 1 when a
+// member was taken or left out after that, 0 when no flow was over. With no member to change
+// the user is told so, except where the flow over is all there was to say (status 2, and no
+// member was taken or no selected fitting carried a zero flow).
 int32_t buildCandidates() {
   s_candidates.clear();
   if (!s_bar || s_bar->Current().path.IsEmpty()) {
@@ -215,7 +220,9 @@ int32_t buildCandidates() {
   double maxFlow = 0;
   for (uint32_t i = 0; i < rows.GetSize(); ++i)
     if (rows.GetAt(i)->flow > maxFlow) maxFlow = rows.GetAt(i)->flow;
-  bool over = false;
+  int flowStatus = 0;
+  bool zeroFlowFitting = false;
+  size_t taken = 0;
   for (B_FigNode* m : selection()) {
     if (!acmdFlowIsPipeMember(m)) continue;
     bool seen = false;
@@ -236,22 +243,28 @@ int32_t buildCandidates() {
       rec.current[i] = bzi.GetPipeSize(i);
       rec.flows[i] = size_t(i) < flows.size() ? flows[size_t(i)] : -1;
     }
+    const bool fitting = follows(m);
     if (acmdFlowIsRunMember(m)) {
-      bool rejected = rec.ports == 0 || !(rec.flows[0] > 0);
-      for (int i = 0; i < rec.ports; ++i)
-        if (rec.flows[i] > maxFlow) rejected = over = true;
-      if (rejected) {
+      bool over = false;
+      for (int i = 0; i < rec.ports; ++i) over = over || rec.flows[i] > maxFlow;
+      if (over || rec.ports == 0 || !(rec.flows[0] > 0)) {
+        if (over && flowStatus == 0) flowStatus = 2;
+        else if (!over && flowStatus == 2) flowStatus = 1;
         bselExecSelect(BGB_sCSys.curZid, m, 0);
         continue;
       }
+    } else if (fitting) {
+      for (int i = 0; i < rec.ports; ++i) zeroFlowFitting = zeroFlowFitting || !(rec.flows[i] > 0);
     }
+    if (!fitting && flowStatus == 2) flowStatus = 1;
+    ++taken;
     acmdFlowComputeSizes(&rec, rows);
     if (rec.changed) s_candidates.push_back(rec);
   }
   addFollowingFittings(exclusions, rows);
-  if (over) acmdFlowShowMessage(adftMsg(kMsgFlowOver), "\n", nullptr);
+  if (flowStatus != 0) acmdFlowShowMessage(adftMsg(kMsgFlowOver), "\n", nullptr);
   if (s_candidates.empty()) {
-    acmdFlowShowMessage(adftMsg(kMsgNothing), nullptr, nullptr);
+    if (flowStatus != 2 || (taken != 0 && zeroFlowFitting)) acmdFlowShowMessage(adftMsg(kMsgNothing), nullptr, nullptr);
     return refuse();
   }
   return ACMD_ANS_TAKEN;
