@@ -11,6 +11,7 @@
 #include "AcmdRootPoint.h"
 #include "AcmdRootSub.h"
 #include "Acmdrolb.h"
+#include "Acmdrolb_PortSize.h"
 #include "Acmdrolb_Relayout.h"
 #include "codekit.h"
 #include "figstore.h"
@@ -262,6 +263,7 @@ int32_t acmdRoutePointFree(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec, int 
     acmdRouteFittingsNotDrawn();
     return ACD_PT_REFUSED;
   }
+  acmdRoutePortSizeKept();   // the run is laid from the port it was started on
   if ((run.machineRoomLevel || run.machineRoomSupport) && st.levelChanged &&
       std::fabs(st.newLevel - st.pickLevel) < std::fabs(st.trialLevel - st.pickLevel))
     acmdRouteMessage(ACD_MSG_MACHINE_LEVEL);

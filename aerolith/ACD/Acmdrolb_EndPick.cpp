@@ -10,6 +10,7 @@
 #include "ACC_PipeKind.h"
 #include "ACC_RecInit.h"
 #include "Acmdrolb.h"
+#include "Acmdrolb_PortSize.h"
 #include "AcmdRouteHost.h"
 #include "bziattr.h"
 #include "codekit.h"
@@ -303,10 +304,35 @@ constexpr uint32_t kEquipHandle = 0x50120;
 // keeps its own; the size query asked again then answers the size the run meets there. A run
 // of another shape than the port's (a rectangular run on a round neck) meets the port's size
 // through a transition, so the port keeps its size.
+// The port a pick gave the run's size, until the run is laid there: a run given up before
+// (the pick stepped back from, the junction dropped) gives the port its own size back.
+struct PortSized {
+  B_FigNode* node = nullptr;
+  ZFG_PortEntry port{};
+  int16_t size[2] = {0, 0};
+} s_portSized;
+
+void sendPortSize(B_FigNode* equip, const ZFG_PortEntry& port, uint8_t priority, const AGB_CSettingsBlock& sys) {
+  ZFG_SetLevelRec rec;
+  rec.region = port;
+  rec.mode = ZFG_SET_LEVEL_RUN_PORT;
+  rec.sizePriority = priority;
+  rec.sys = sys;
+  ACC_CMainDataGuard guard(0, 1);
+  bobjSend(equip, ZFG_MSG_SET_LEVEL, &rec);
+}
+
 void portMeetsRun(B_FigNode* equip, const ZFG_PortEntry& port, const ZGB_CShoki* shoki, uint8_t runKind) {
   const bool sameShape = (port.family == 0x0000 && runKind == ACD_RUN_RECT) ||
                          (port.family == 0x1000 && runKind == ACD_RUN_ROUND) ||
                          (port.family == 0x2000 && (runKind == ACD_RUN_PIPE || runKind == ACD_RUN_DRAIN));
+  acmdRoutePortSizeRevert();
+  if (shoki && sameShape && shoki->general.sizePriority == 1 && port.size1 > 0) {
+    s_portSized.node = equip;
+    s_portSized.port = port;
+    s_portSized.size[0] = port.size1;
+    s_portSized.size[1] = port.size2;
+  }
   ZFG_SetLevelRec rec;
   rec.region = port;
   rec.mode = ZFG_SET_LEVEL_RUN_PORT;
@@ -756,4 +782,24 @@ int acmdRouteEndFromPick(tagZFG_BziGetSizeParm* q, uint8_t side, int16_t* code, 
     *code = ZFG_SIZE_NONE;
   }
   return result;
+}
+
+void acmdRoutePortSizeKept() { s_portSized = PortSized{}; }
+
+void acmdRoutePortSizeRevert() {
+  const PortSized was = s_portSized;
+  s_portSized = PortSized{};
+  if (!was.node || !bfigIsAlive(was.node)) return;
+  AGB_CSettingsBlock sys = AGB_sCSys.block;
+  sys.wh[0][0] = sys.wh[0][1] = 0;
+  sys.diameter[0] = sys.pipe[0] = 0;
+  if (was.port.family == 0x0000) {
+    sys.wh[0][0] = was.size[0];
+    sys.wh[0][1] = was.size[1];
+  } else if (was.port.family == 0x1000) {
+    sys.diameter[0] = was.size[0];
+  } else {
+    sys.pipe[0] = was.size[0];
+  }
+  sendPortSize(was.node, was.port, 1, sys);
 }
