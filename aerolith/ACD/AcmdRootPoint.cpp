@@ -274,6 +274,7 @@ tagACD_RoutePointRec acmdRoutePointRec = [] {
 
 int acmdRoutePointStep(tagBCD_IF_Item* item) {
   StatusKeep keep;
+  ACD_RoutePortSizeScope portSizing;
   tagACD_RoutePointRec* rec = &acmdRoutePointRec;
   tagBCD_WIZD_Save* w = &rec->host;
   rec->resumeByte = 0;

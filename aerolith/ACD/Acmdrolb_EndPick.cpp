@@ -311,6 +311,7 @@ struct PortSized {
   ZFG_PortEntry port{};
   int16_t size[2] = {0, 0};
 } s_portSized;
+int s_portSizing = 0;   // route step scopes held
 
 void sendPortSize(B_FigNode* equip, const ZFG_PortEntry& port, uint8_t priority, const AGB_CSettingsBlock& sys) {
   ZFG_SetLevelRec rec;
@@ -326,6 +327,7 @@ void portMeetsRun(B_FigNode* equip, const ZFG_PortEntry& port, const ZGB_CShoki*
   const bool sameShape = (port.family == 0x0000 && runKind == ACD_RUN_RECT) ||
                          (port.family == 0x1000 && runKind == ACD_RUN_ROUND) ||
                          (port.family == 0x2000 && (runKind == ACD_RUN_PIPE || runKind == ACD_RUN_DRAIN));
+  if (s_portSizing == 0) return;
   acmdRoutePortSizeRevert();
   if (shoki && sameShape && shoki->general.sizePriority == 1 && port.size1 > 0) {
     s_portSized.node = equip;
@@ -803,3 +805,6 @@ void acmdRoutePortSizeRevert() {
   }
   sendPortSize(was.node, was.port, 1, sys);
 }
+
+ACD_RoutePortSizeScope::ACD_RoutePortSizeScope() { ++s_portSizing; }
+ACD_RoutePortSizeScope::~ACD_RoutePortSizeScope() { --s_portSizing; }

@@ -225,15 +225,18 @@ void acmdRouteRiseDropBendPair(BGB_CSheet* sheet, tagACD_RootMember* end, tagRVC
                              force, nullptr, 0);
       *runSize = runCopy;
     }
-    // 11. The segment's last straight reaches the bend.
+    // 11. The segment's last straight reaches the bend: laid on to a bend that starts beyond the
+    // segment's end, or cut back to one that starts inside it (only a straight there is cut).
     if (mode == ACD_BUILD_COMMIT && trial.s.Sub(seg->e).Length() > kGap) {
       tagRVCT3 piece{seg->e, trial.s};
       tagRPT3 up = axisCopy;
       B_FigNode* node =
           acmdRouteRebuildPieceHook ? acmdRouteRebuildPieceHook(sheet, &piece, &up, endSize, 1, runKind, 0, 0) : nullptr;
+      const bool ahead = sameDir(unitFrom(seg->e, trial.s), sd);
       BGB_CSheet* ns = node ? bfigGetNodeSheet(node) : nullptr;
-      acmdRouteMakeStraightRun(ns ? ns : sheet, node, &piece, &up, endSize, form, 0, runKind, runFlag, 0, 1, -1, -1,
-                               FIG_KIND_MEMBER, 1, nullptr, 1);
+      if (node || ahead)
+        acmdRouteMakeStraightRun(ns ? ns : sheet, node, &piece, &up, endSize, form, 0, runKind, runFlag, 0, 1, -1, -1,
+                                 FIG_KIND_MEMBER, 1, nullptr, 1);
     }
   }
   // 12. The straight up or down to the level.
