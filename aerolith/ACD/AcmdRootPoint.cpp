@@ -19,6 +19,7 @@
 #include "AcmdRootSub.h"
 #include "AcmdRouteShared.h"
 #include "Acmdrolb.h"
+#include "Acmdrolb_PortSize.h"
 #include "Acmdrolb_Fit.h"
 #include "Acmdrolb_Relayout.h"
 #include "codekit.h"
@@ -141,6 +142,7 @@ int32_t phaseExecute() {
     const uint8_t levelRef = static_cast<uint8_t>(p ? p->levelRef : AGB_sCSys.levelRef);
     const uint8_t result = acmdRouteRelayoutRun(drawing, &run.member[0], &run.member[1], kind, 0, &size, run.list1,
                                                 levelRef, 0, 0, run.list2);
+    if (result == 0) acmdRoutePortSizeKept();   // the run is laid to the port it ends on
     if (result == 3) acmdRouteMessage(ACD_MSG_RELAY_ANGLE);
     run.hiddenSection = 0;
     acmdRouteDropLists(true);
@@ -156,6 +158,7 @@ int32_t phaseExecute() {
 int32_t phaseEnd() {
   tagACD_RootData& st = acmdRootData;
   tagACD_RootRun& run = acmdRootRun;
+  acmdRoutePortSizeRevert();
   Acd_RootBaseDlg::ClearUpDownMode();
   if (run.panelOpen == 1) {
     ACD_ROT1* p = panel();
@@ -271,6 +274,7 @@ tagACD_RoutePointRec acmdRoutePointRec = [] {
 
 int acmdRoutePointStep(tagBCD_IF_Item* item) {
   StatusKeep keep;
+  ACD_RoutePortSizeScope portSizing;
   tagACD_RoutePointRec* rec = &acmdRoutePointRec;
   tagBCD_WIZD_Save* w = &rec->host;
   rec->resumeByte = 0;
@@ -288,6 +292,7 @@ int acmdRoutePointStep(tagBCD_IF_Item* item) {
       run.cancelFlags[1] = other ? 1 : 0;
     }
     if (w->inputGiven == 1 && w->pickCount == 1 && panel()) panel()->SetSwitchEnabled(1);
+    acmdRoutePortSizeRevert();   // a port picked for a run not laid keeps its own size
     rec->resumeByte = 1;
     return bclbWizdEndTrue(item, w, ACD_PT_NO_POINT, 0, 0);
   }
@@ -545,6 +550,8 @@ int acmdRoutePanelOpen(uint8_t refrigerantStep, uint8_t* out) {
 int acmdRouteBackFirst(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
   tagACD_RootData& st = acmdRootData;
   tagACD_RootRun& run = acmdRootRun;
+  // A port given the run's size by a pick of a run that was not laid gets its own size back.
+  acmdRoutePortSizeRevert();
   if (st.routeMode == 8) st.routeMode = 0;
   st.slopeOverride = 0;
   if (ACD_ROT1* p = panel()) {

@@ -168,8 +168,9 @@ int32_t acmdRoutePointFirst(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec) {
   // duct's own line: a side kept from an earlier run would lay it beside the end (a gap,
   // unjoined). Picked off the centre, on the duct's edge, that edge is the drawn line, whatever
   // an earlier run chose (or none, in a drawing just opened): the duct lies across the pick from
-  // its axis, to the left of the run (side 1) when the pick lies to the right of the axis.
-  if (kind == ACD_RUN_RECT && first.node && first.meeting == ACD_END_OPEN) {
+  // its axis, to the left of the run (side 1) when the pick lies to the right of the axis. A
+  // run started on a port of equipment goes on along the port's line in the same way.
+  if (kind == ACD_RUN_RECT && first.node && (first.meeting == ACD_END_OPEN || first.meeting == ACD_END_POINT)) {
     const tagRPT3 a = first.seg.s, e = first.seg.e;
     const double len = std::hypot(e.x - a.x, e.y - a.y);
     const double left = len > 0 ? ((e.x - a.x) * (P.y - e.y) - (e.y - a.y) * (P.x - e.x)) / len : 0;

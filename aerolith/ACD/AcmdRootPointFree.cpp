@@ -9,9 +9,9 @@
 #include "ACC_RecInit.h"
 #include "ACD_ROT1.h"
 #include "AcmdRootPoint.h"
-#include "AcmdRouteDispatch.h"
 #include "AcmdRootSub.h"
 #include "Acmdrolb.h"
+#include "Acmdrolb_PortSize.h"
 #include "Acmdrolb_Relayout.h"
 #include "codekit.h"
 #include "figstore.h"
@@ -221,17 +221,12 @@ int32_t acmdRoutePointFree(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec, int 
       if (AGB_sCSys.levelRef == 1) end += AGB_sCSys.block.wh[0][1] / 2.0;
       if (AGB_sCSys.levelRef == 2) end -= AGB_sCSys.block.wh[0][1] / 2.0;
     }
+    // A level trial point at the run's own level has nothing to rise to: the trial ends, and
+    // with it the run (its segments stay); with the level kept the inputs are finished.
     if (std::round(end) == std::trunc(L)) {
       acmdRouteDropLists(false);
-      if (run.levelKeep) return ACD_PT_FINISHED;
-      // A level trial at the run's own level (the run's end clicked twice, then a point with
-      // the level unchanged) has nothing to lay: it is refused with a word and the run restarts
-      // at its end as after a step back, drawing on normally from the next point.
       st.routeMode = 0;
-      const tagRPT end2{first.seg.e.x, first.seg.e.y};
-      acmdRouteRestartAtPoint(drawing, &end2, 0);
-      acmdRouteMessage(ACD_MSG_INVALID);
-      return ACD_PT_REFUSED;
+      return run.levelKeep ? ACD_PT_FINISHED : ACD_PT_NO_POINT;
     }
   }
 
@@ -268,6 +263,7 @@ int32_t acmdRoutePointFree(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec, int 
     acmdRouteFittingsNotDrawn();
     return ACD_PT_REFUSED;
   }
+  acmdRoutePortSizeKept();   // the run is laid from the port it was started on
   if ((run.machineRoomLevel || run.machineRoomSupport) && st.levelChanged &&
       std::fabs(st.newLevel - st.pickLevel) < std::fabs(st.trialLevel - st.pickLevel))
     acmdRouteMessage(ACD_MSG_MACHINE_LEVEL);

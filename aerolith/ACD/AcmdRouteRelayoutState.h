@@ -10,6 +10,8 @@ struct tagACD_RouteRelayoutState {
   tagRPT3 relayoutPts[2];
   uint8_t relayoutKind;
   uint8_t relayoutBytes[2];
+  uint8_t riseBridge;         // 1 while the pending rise (relayoutBytes[0]) is a gap that a rise
+                              // socket or an S-bend takes up: the next attempt lays that fitting
   tagRPT3 moveVec;
   tagRPT3 relayoutPt;
   double relayoutD;

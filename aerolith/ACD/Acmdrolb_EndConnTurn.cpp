@@ -339,7 +339,8 @@ void acmdRouteEndTurnAtLevel(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* norm
       kept = runSize->size1 == before;
     }
     // A member joined directly whose end the elbow covers is laid back to the elbow's port.
-    if (f.joined == 1) st.curStraight = acmdRouteEndFrameTrimForElbow(&f, f.W, stub.s);
+    B_FigNode* laidBack = nullptr;
+    if (f.joined == 1) laidBack = st.curStraight = acmdRouteEndFrameTrimForElbow(&f, f.W, stub.s);
     // The line of the last joint member, when it is a straight.
     tagRVCT3 J = f.W;
     if (st.curStraight && bfigIsAlive(st.curStraight) && bobjSend(st.curStraight, ZFG_MSG_IS_STRAIGHT, nullptr) != 0) {
@@ -395,8 +396,14 @@ void acmdRouteEndTurnAtLevel(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* norm
       }
     }
     // The straight below the elbow.
+    // A straight laid back to the elbow's port above already runs up to it: nothing is left
+    // below the elbow to lay.
+    bool reachesStub = false;
+    if (laidBack && bfigIsAlive(laidBack) && bobjSend(laidBack, ZFG_MSG_IS_STRAIGHT, nullptr) == 1)
+      for (const tagRPT3& q : accFigPoints(laidBack))
+        if (q.Sub(stub.s).Length() <= 0.001) reachesStub = true;
     if (commits(createMode)) {
-      if (V.Length() > 0.001) {
+      if (V.Length() > 0.001 && !reachesStub) {
         const int sameDirection = sameDir(unitOf(V), wu) ? 1 : 0;
         B_FigNode* piece = acmdRouteRebuildPieceHook ? acmdRouteRebuildPieceHook(sheet, &V, &f.N, &f.A, sameDirection,
                                                                                  runKind, createMode, relayout)

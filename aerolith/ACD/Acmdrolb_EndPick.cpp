@@ -6,9 +6,11 @@
 #include <cstring>
 #include <vector>
 
+#include "ACC_MainDataGuard.h"
 #include "ACC_PipeKind.h"
 #include "ACC_RecInit.h"
 #include "Acmdrolb.h"
+#include "Acmdrolb_PortSize.h"
 #include "AcmdRouteHost.h"
 #include "bziattr.h"
 #include "codekit.h"
@@ -34,6 +36,9 @@
 #include <initializer_list>
 
 namespace {
+
+// A port lies at a plan point within this distance.
+constexpr double kPortReach = 0.001;
 
 bool live(B_FigNode* n) { return n && bfigIsAlive(n); }
 
@@ -200,9 +205,16 @@ void acmdRouteAdjustEndPick(tagZFG_BziGetSizeParm* q, int16_t* code) {
 
 namespace {
 
+// The ports are sought at the record's plan point: where the figure has a port there, only the
+// ports there count (the host lists every port of the figure); the first free one of them.
 int firstFree(const ZFG_PortListReply& r) {
+  const auto atPoint = [&](const ZFG_PortEntry& e) {
+    return std::hypot(e.point.x - r.at.x, e.point.y - r.at.y) <= kPortReach;
+  };
+  bool anyThere = false;
+  for (uint32_t i = 0; i < r.ports.GetSize(); ++i) anyThere = anyThere || atPoint(r.ports[i]);
   for (uint32_t i = 0; i < r.ports.GetSize(); ++i)
-    if (r.ports[i].conn == 0xFF) return int(i);
+    if (r.ports[i].conn == 0xFF && (!anyThere || atPoint(r.ports[i]))) return int(i);
   return int(r.ports.GetSize());
 }
 
@@ -286,6 +298,53 @@ int acmdRouteFindFreePort(B_FigNode* equip, ZFG_PortListReply* rec, int* index) 
 namespace {
 
 constexpr uint32_t kEquipHandle = 0x50120;
+
+// The equipment is told that a run meets its port: with the settings' size priority the port
+// takes the run's size (the current size of its shape, as the route panel gave it), else it
+// keeps its own; the size query asked again then answers the size the run meets there. A run
+// of another shape than the port's (a rectangular run on a round neck) meets the port's size
+// through a transition, so the port keeps its size.
+// The port a pick gave the run's size, until the run is laid there: a run given up before
+// (the pick stepped back from, the junction dropped) gives the port its own size back.
+struct PortSized {
+  B_FigNode* node = nullptr;
+  ZFG_PortEntry port{};
+  int16_t size[2] = {0, 0};
+} s_portSized;
+int s_portSizing = 0;   // route step scopes held
+
+void sendPortSize(B_FigNode* equip, const ZFG_PortEntry& port, uint8_t priority, const AGB_CSettingsBlock& sys) {
+  ZFG_SetLevelRec rec;
+  rec.region = port;
+  rec.mode = ZFG_SET_LEVEL_RUN_PORT;
+  rec.sizePriority = priority;
+  rec.sys = sys;
+  ACC_CMainDataGuard guard(0, 1);
+  bobjSend(equip, ZFG_MSG_SET_LEVEL, &rec);
+}
+
+void portMeetsRun(B_FigNode* equip, const ZFG_PortEntry& port, const ZGB_CShoki* shoki, uint8_t runKind) {
+  const bool sameShape = (port.family == 0x0000 && runKind == ACD_RUN_RECT) ||
+                         (port.family == 0x1000 && runKind == ACD_RUN_ROUND) ||
+                         (port.family == 0x2000 && (runKind == ACD_RUN_PIPE || runKind == ACD_RUN_DRAIN));
+  if (s_portSizing == 0) return;
+  acmdRoutePortSizeRevert();
+  if (shoki && sameShape && shoki->general.sizePriority == 1 && port.size1 > 0) {
+    s_portSized.node = equip;
+    s_portSized.port = port;
+    s_portSized.size[0] = port.size1;
+    s_portSized.size[1] = port.size2;
+  }
+  ZFG_SetLevelRec rec;
+  rec.region = port;
+  rec.mode = ZFG_SET_LEVEL_RUN_PORT;
+  rec.shokiByte = shoki ? shoki->general.levelPriority : 0;
+  rec.sizePriority = shoki && sameShape ? shoki->general.sizePriority : 0;
+  rec.sys = AGB_sCSys.block;
+  rec.sys.kind = port.family == 0x1000 ? 3 : port.family == 0x0000 ? 2 : rec.sys.kind;
+  ACC_CMainDataGuard guard(0, 1);
+  bobjSend(equip, ZFG_MSG_SET_LEVEL, &rec);
+}
 
 bool angleIsOneOf(double a, std::initializer_list<double> list) {
   for (double v : list)
@@ -667,6 +726,7 @@ int acmdRouteEndFromPick(tagZFG_BziGetSizeParm* q, uint8_t side, int16_t* code, 
         q->portUsage = port.usage;
         q->portByte = static_cast<uint8_t>(port.tap);
       }
+      portMeetsRun(m, port, cs, fallbackKind);
       zfigBziGetSize(m, 1, 1, q, nullptr);
       end->node = m;
       end->sheet = bfigGetNodeSheet(m);
@@ -725,3 +785,26 @@ int acmdRouteEndFromPick(tagZFG_BziGetSizeParm* q, uint8_t side, int16_t* code, 
   }
   return result;
 }
+
+void acmdRoutePortSizeKept() { s_portSized = PortSized{}; }
+
+void acmdRoutePortSizeRevert() {
+  const PortSized was = s_portSized;
+  s_portSized = PortSized{};
+  if (!was.node || !bfigIsAlive(was.node)) return;
+  AGB_CSettingsBlock sys = AGB_sCSys.block;
+  sys.wh[0][0] = sys.wh[0][1] = 0;
+  sys.diameter[0] = sys.pipe[0] = 0;
+  if (was.port.family == 0x0000) {
+    sys.wh[0][0] = was.size[0];
+    sys.wh[0][1] = was.size[1];
+  } else if (was.port.family == 0x1000) {
+    sys.diameter[0] = was.size[0];
+  } else {
+    sys.pipe[0] = was.size[0];
+  }
+  sendPortSize(was.node, was.port, 1, sys);
+}
+
+ACD_RoutePortSizeScope::ACD_RoutePortSizeScope() { ++s_portSizing; }
+ACD_RoutePortSizeScope::~ACD_RoutePortSizeScope() { --s_portSizing; }

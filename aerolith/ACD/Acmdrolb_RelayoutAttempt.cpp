@@ -363,7 +363,7 @@ uint8_t acmdRouteRelayoutAttempt(tagACD_RelayoutJob* job, int32_t pattern) {
   // A pending rise or re-level that did not make the layout work is dropped, so that the next
   // attempts go on with the next patterns (the re-levelled equipment stays where it is until the
   // layout as a whole fails).
-  if (r != ACD_RELAY_OK && pendingRise) st.relayoutBytes[0] = 0;
+  if (r != ACD_RELAY_OK && pendingRise) st.relayoutBytes[0] = st.riseBridge = 0;
   if (r != ACD_RELAY_OK && pendingLevel) st.relayoutB[0] = 0;
   return r;
 }
@@ -431,7 +431,8 @@ uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
   // 5. A pending rise at the far end (a level member's open end at another height than the run
   // arrives at): the run turns up or down right beside that open end, so the far end becomes a
   // rising end there.
-  if (st.relayoutBytes[0] && !farIsSource) {
+  // A gap that a rise socket or S-bend takes up is laid by the facing-ends layout below instead.
+  if (st.relayoutBytes[0] && !farIsSource && !st.riseBridge) {
     const tagRPT3 F = st.relayoutPts[0], J = st.relayoutPts[1];
     const tagRPT3 um = dirOf(farW->seg);
     const double leg = b.elbowLeg();
@@ -682,14 +683,17 @@ uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
   // ends (half the distance between them long, 500 from a distance of 1000 on), its first end at
   // the first end's level and its second at the far end's, with straights from both ends on to
   // it; 0xFF when it does not apply.
-  auto rectRiseSocket = [&](double along) -> uint8_t {
-    if (job->runKind != ACD_RUN_RECT || rise[0].on || rise[1].on || runSlope != 0 || st.slopeLock) return 0xFF;
+  auto socketFits = [&]() {
+    if (job->runKind != ACD_RUN_RECT || rise[0].on || rise[1].on || runSlope != 0 || st.slopeLock) return false;
     for (const tagACD_RootMember* w : {&w1, &w2})
       if (w->node && bfigIsAlive(w->node) && (w->size.size1 != job->work.size1 || w->size.size2 != job->work.size2))
-        return 0xFF;
+        return false;
     const double leg = b.elbowLeg();
+    return leg < LFIG_NO_VALUE && std::fabs(p2.z - p1.z) < 2 * leg;
+  };
+  auto rectRiseSocket = [&](double along) -> uint8_t {
+    if (!socketFits()) return 0xFF;
     const tagRPT3 d{0, 0, p2.z - p1.z};
-    if (!(leg < LFIG_NO_VALUE) || std::fabs(d.z) >= 2 * leg) return 0xFF;
     const double length = along >= 1000 * job->ratio ? 500 : along / 2;
     const tagRPT3 start = p1.Add(mul(u1, (along - length) / 2));
     const tagRPT3 finish = start.Add(mul(u1, length)).Add(d);
@@ -732,10 +736,21 @@ uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
         b.sizeChangeAt(&w2, &q2, true);
       }
       if (!st.slopeLock && std::fabs(q1.z + runSlope * along - q2.z) >= kHeightTol) {
-        const uint8_t socket = rectRiseSocket(along);
-        if (socket != 0xFF) return socket;
-        const uint8_t r = verticalSBend(along);
-        return r != 0xFF ? r : missed(along);
+        // 12. The heights differ: this attempt ends with result 1, the pending states prepared.
+        // Where the pending rise was prepared and the gap is one that a rectangular rise socket
+        // (or, for round ducts and pipes, an S-bend of two elbows) takes up, the next attempt
+        // bridges it with that fitting.
+        if (st.riseBridge && st.relayoutBytes[0] && lfigCmpr0D(dist3(st.relayoutPts[0], farW->seg.e)) == 0) {
+          const uint8_t socket = rectRiseSocket(along);
+          if (socket != 0xFF) return socket;
+          const uint8_t r = verticalSBend(along);
+          if (r != 0xFF) return r;
+        }
+        const bool pendingBefore = st.relayoutBytes[0] != 0;
+        const bool bridges = socketFits() || sBendFor(p1.z, along) > 0;
+        const uint8_t r = missed(along);
+        if (bridges && !pendingBefore && st.relayoutBytes[0]) st.riseBridge = 1;
+        return r;
       }
       if (!turns(along, along)) return ACD_RELAY_GAP;
       tagRPT3 from1 = start1(), to2 = start2();

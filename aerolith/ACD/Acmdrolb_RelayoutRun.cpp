@@ -560,6 +560,7 @@ int acmdRouteRelayout(BGB_CZum* drawing, uint8_t cause, tagACD_RootMember* start
   else acmdRouteRunSizeAtEnd(runKind, end, &size, &acmdRootContext);
   // 3. The pending corrections and the scratch points.
   st.relayoutBytes[0] = st.relayoutBytes[1] = 0;
+  st.riseBridge = 0;
   st.relayoutB[0] = st.relayoutB[1] = 0;
   B_CAEAR<tagRPT3>* scratch = new B_CAEAR<tagRPT3>(10, 10);
   B_CAEAR<tagRPT3>* keptScratch = st.pieceArray;

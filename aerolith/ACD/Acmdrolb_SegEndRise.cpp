@@ -168,11 +168,15 @@ void acmdRouteRiseDropBendPair(BGB_CSheet* sheet, tagACD_RootMember* end, tagRVC
     const int16_t remembered[2] = {runSize->size1, runSize->size2};
     const tagRVCT3 in0 = incoming, leg0 = leg;
     bend(0, acmdRouteNormalizeShapeKind(mode), true);
-    // The trial leaves the incoming leg ending at the bend's start and the leg starting at its
-    // far port; the bend's start and corner are what the steps below go by.
+    // The trial leaves the incoming leg from the bend's start to the corner and the leg from the
+    // corner to the bend's far port (a creator that cuts the legs back instead leaves the incoming
+    // leg ending at the bend's start and the leg starting at its far port); the bend's start and
+    // corner are what the steps below go by.
     const tagRVCT3 raw = incoming;
-    tagRVCT3 trial{raw.e, in0.e};
+    const auto atCorner = [&](const tagRPT3& p) { return p.Sub(in0.e).Length() <= kGap; };
+    tagRVCT3 trial{atCorner(raw.e) ? raw.s : raw.e, in0.e};
     trialLeg = leg;
+    if (atCorner(trialLeg.s)) trialLeg = {leg.e, leg.s};
     incoming = in0;
     leg = leg0;
     // 8. Whether the bend took the end's size.
@@ -221,15 +225,18 @@ void acmdRouteRiseDropBendPair(BGB_CSheet* sheet, tagACD_RootMember* end, tagRVC
                              force, nullptr, 0);
       *runSize = runCopy;
     }
-    // 11. The segment's last straight reaches the bend.
+    // 11. The segment's last straight reaches the bend: laid on to a bend that starts beyond the
+    // segment's end, or cut back to one that starts inside it (only a straight there is cut).
     if (mode == ACD_BUILD_COMMIT && trial.s.Sub(seg->e).Length() > kGap) {
       tagRVCT3 piece{seg->e, trial.s};
       tagRPT3 up = axisCopy;
       B_FigNode* node =
           acmdRouteRebuildPieceHook ? acmdRouteRebuildPieceHook(sheet, &piece, &up, endSize, 1, runKind, 0, 0) : nullptr;
+      const bool ahead = sameDir(unitFrom(seg->e, trial.s), sd);
       BGB_CSheet* ns = node ? bfigGetNodeSheet(node) : nullptr;
-      acmdRouteMakeStraightRun(ns ? ns : sheet, node, &piece, &up, endSize, form, 0, runKind, runFlag, 0, 1, -1, -1,
-                               FIG_KIND_MEMBER, 1, nullptr, 1);
+      if (node || ahead)
+        acmdRouteMakeStraightRun(ns ? ns : sheet, node, &piece, &up, endSize, form, 0, runKind, runFlag, 0, 1, -1, -1,
+                                 FIG_KIND_MEMBER, 1, nullptr, 1);
     }
   }
   // 12. The straight up or down to the level.

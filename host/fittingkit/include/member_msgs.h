@@ -158,7 +158,7 @@ inline void zfigBziLinkInfoFree(ZFG_BziLinkInfo* r) {
 //    point, p[2] and p[3] the end point, p[4] the inner point moved to the end's side; endNo the
 //    end. The end line p[0]->p[2] points out of the member.
 //  - connection port of equipment (answer 0x7FFF, a component with ports): as an end pick at
-//    the port nearest to the point.
+//    the port nearest to the point; its sizes are read by the port's own family.
 // Sizes are those of the end met (the first end for a side pick): rectangular width and height,
 // a round duct's diameter in width, a pipe's nominal size in pipeSize, refrigerant sizes in
 // sizeA and sizeB. Answer 0 when nothing is met at the point.
@@ -285,17 +285,26 @@ struct ZFG_PortListReply {
 };
 static_assert(offsetof(ZFG_PortListReply, portMode) == 24 && offsetof(ZFG_PortListReply, family) == 28);
 
-// 347698 to equipment: sets the level of the figure. The figure, its ports and its child
-// figures move up or down together so that the connection point of the port that `region`
-// names (its tap number) comes to `height` (mode 1). Refused for a figure without that port, a
-// height out of range, another mode, or a figure with a joined port (the members joined there
-// would be left apart from it).
+// 347698 to equipment: sets the level of the figure, or the size of a port a run meets.
+//  - mode 1: the figure, its ports and its child figures move up or down together so that the
+//    connection point of the port that `region` names (its tap number) comes to `height`.
+//    Refused for a figure with a joined port (the members joined there would be left apart).
+//  - mode 2: a run is laid from or to the free port that `region` names. With `sizePriority` 1
+//    (the run's size has priority) the port takes the run's size from `sys`: a rectangular duct
+//    port the width and height of its first slot, a round duct port the first diameter, a pipe
+//    port the first pipe size (a size of 0 leaves it); with 0 the port keeps its size. The
+//    figure stays where it is (`shokiByte`, the level-priority byte, is kept for the caller).
+//    Refused for a joined port.
+// Refused for a figure without that port, a height out of range (mode 1) or another mode.
 constexpr uint32_t ZFG_MSG_SET_LEVEL = 347698u;
+constexpr int32_t ZFG_SET_LEVEL_HEIGHT = 1;
+constexpr int32_t ZFG_SET_LEVEL_RUN_PORT = 2;
 struct ZFG_SetLevelRec {
   ZFG_PortEntry region;        // the port entry (the lead entry) whose level is set
-  int32_t mode = 1;            // 1: the entry's connection point goes to the height
-  uint8_t shokiByte = 0;       // the initial settings' machine-room byte of the caller
-  uint8_t reserved[3] = {};
+  int32_t mode = ZFG_SET_LEVEL_HEIGHT;
+  uint8_t shokiByte = 0;       // an initial-settings byte of the caller (machine-room or level priority)
+  uint8_t sizePriority = 0;    // mode 2: the initial settings' size priority
+  uint8_t reserved[2] = {};
   AGB_CSettingsBlock sys{};    // a copy of the host system settings block
   double height = 0;           // the new height of the entry's connection point
 };

@@ -383,7 +383,8 @@ int16_t meet(B_FigNode* node, tagZFG_BziGetSizeParm* q, bool fill, double* distO
     *distOut = bestDist;
     if (fill) {
       fillEnd(*d, best, q);
-      fillSizes(d->ports[best], fam, q);
+      // Equipment has no member family of its own: a port's sizes are read by the port's family.
+      fillSizes(d->ports[best], equipment ? hs::fig::portFamilyGroup(d->ports[best]) : fam, q);
     }
   } else if (cornerFitting) {
     // The corner of a bend or the centre of a tee (the fitting's first point, where its legs

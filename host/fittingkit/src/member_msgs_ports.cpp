@@ -124,12 +124,39 @@ void shiftDown(B_FigNode* node, double dz, int depth) {
   for (B_FigNode* k : hs::fig::children(node)) shiftDown(k, dz, depth + 1);
 }
 
+// Mode 2 of 347698: the free port a run meets takes the run's size when the size priority asks.
+int portTakesRunSize(B_FigNode* node, FigPort& p, const ZFG_SetLevelRec& r) {
+  BGB_CZum* zum = bfigGetNodeZum(node);
+  B_FigNode* other = p.partner ? bfigNode(zum, p.partner) : nullptr;
+  if (other && bfigIsAlive(other)) return FIG_MSG_REFUSED;
+  if (r.sizePriority != 1) return 0;
+  double w = 0, h = 0;
+  switch (familyGroup(p)) {
+    case 0x0000:
+      w = r.sys.wh[0][0];
+      h = r.sys.wh[0][1];
+      if (w <= 0 || h <= 0) return 0;
+      break;
+    case 0x1000: w = r.sys.diameter[0]; break;
+    case 0x2000: w = r.sys.pipe[0]; break;
+    default: return 0;
+  }
+  if (w <= 0) return 0;
+  hs::fig::noteChange(node);
+  p.size[0] = w;
+  if (h > 0) p.size[1] = h;
+  hs::fig::touch(node);
+  return 0;
+}
+
 int onSetLevel(B_FigNode* node, uint32_t, void* rec) {
   auto* r = static_cast<const ZFG_SetLevelRec*>(rec);
-  if (!r || !node || !bfigIsAlive(node) || !node->data || r->mode != 1) return FIG_MSG_REFUSED;
+  if (!r || !node || !bfigIsAlive(node) || !node->data) return FIG_MSG_REFUSED;
+  if (r->mode != ZFG_SET_LEVEL_HEIGHT && r->mode != ZFG_SET_LEVEL_RUN_PORT) return FIG_MSG_REFUSED;
   if (bfigHandleID(node) != 0x50120 && bfigHandleID(node) != 0x60120) return FIG_MSG_REFUSED;
   std::vector<FigPort>& ports = node->data->ports;
   if (r->region.tap < 0 || static_cast<size_t>(r->region.tap) >= ports.size()) return FIG_MSG_REFUSED;
+  if (r->mode == ZFG_SET_LEVEL_RUN_PORT) return portTakesRunSize(node, ports[static_cast<size_t>(r->region.tap)], *r);
   if (!hs::fig::coordinateOk(r->height)) return FIG_MSG_REFUSED;
   BGB_CZum* zum = bfigGetNodeZum(node);
   for (const FigPort& p : ports) {

@@ -420,6 +420,66 @@ TEST_F(Engine, PipeEndsAtTwoLevelsInOneSlopedPlaneAskForTheInclinedPlaneOnce) {
 
 namespace {
 
+// Two duct ends of the run's size facing each other on one line: within 4.0 of each other in
+// height one attempt joins them with a straight; further apart the attempt misses the far end's
+// height (result 1, the pending rise prepared), so a confirming pass of that one attempt falls
+// back to the one socket of collinear ducts, while a layout's next attempt bridges the gap with
+// the rise socket between straights, which the confirming pass after that preview builds.
+TEST_F(Engine, FacingDuctEndsAtAnotherHeightAreBridgedOnlyOnTheNextAttempt) {
+  struct Case {
+    double farZ;
+    bool oneAttempt;
+  } cases[] = {{1003, true}, {1004.5, false}, {1010, false}};
+  double y = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.farZ);
+    auto ends = [&](double at, tagACD_RootMember* s, tagACD_RootMember* e) {
+      B_FigNode* a = rectDuct({0, at, 1000}, {1000, at, 1000}, 400, 300, 2, false);
+      B_FigNode* b = rectDuct({4000, at, c.farZ}, {3000, at, c.farZ}, 400, 300, 2, false);
+      ASSERT_TRUE(a && b);
+      *s = memberEnd(a, {0, at, 1000}, {1000, at, 1000}, 0, size(400, 300));
+      *e = memberEnd(b, {4000, at, c.farZ}, {3000, at, c.farZ}, 0, size(400, 300));
+    };
+    auto newAt = [&](double at, size_t from) {
+      std::vector<B_FigNode*> r;
+      std::vector<B_FigNode*> all = members();
+      for (size_t k = from; k < all.size(); ++k)
+        if (std::fabs(ports(all[k])[0].pos.y - at) < 1) r.push_back(all[k]);
+      return r;
+    };
+    y += 10000;
+    tagACD_RootMember s, e;
+    ends(y, &s, &e);
+    acmdRootDataInit(&acmdRootData);
+    acmdRootData.segValid = 1;
+    size_t before = members().size();
+    ASSERT_EQ(run(&s, &e, ACD_RELAY_NEW, ACD_BUILD_COMMIT), ACD_RELAY_OK);
+    std::vector<B_FigNode*> made = newAt(y, before);
+    if (c.oneAttempt) {
+      ASSERT_EQ(made.size(), 1u);
+      EXPECT_EQ(codeOf(made[0]), "DDCTD01STT");
+      continue;
+    }
+    EXPECT_EQ(acmdRootData.socketDone, 1);
+    EXPECT_EQ(acmdRootData.relayoutBytes[0], 1);   // the pending rise for the next attempt
+    ASSERT_EQ(made.size(), 1u);
+    // A layout: its second attempt lays the rise socket between straights (the collinear
+    // fallback is not needed), its far half at the far end's level.
+    ends(y + 5000, &s, &e);
+    acmdRootDataInit(&acmdRootData);
+    ASSERT_EQ(run(&s, &e, ACD_RELAY_NEW, ACD_BUILD_PREVIEW), ACD_RELAY_OK);
+    EXPECT_EQ(acmdRootData.socketDone, 0);
+    EXPECT_EQ(acmdRootData.relayoutBytes[0], 1);
+    double zNear = 1e9, zFar = -1e9;
+    for (auto* n = listA.GetFirstNode(); n; n = listA.GetNextNode(n))
+      for (const tagRPT3& p : n->form->Points()) {
+        if (p.x < 1500) zNear = std::min(zNear, p.z);
+        if (p.x > 2500) zFar = std::max(zFar, p.z);
+      }
+    EXPECT_NEAR(zFar - zNear, c.farZ - 1000, 0.01);
+  }
+}
+
 TEST_F(Engine, LevelsMeetWithinFourAndASlopedPipeRunArrivesLower) {
   B_FigNode* duct = rectDuct({0, 0, 1000}, {1000, 0, 1000});
   B_FigNode* pipe = straightOf("PIPEPSGP", {0, 3000, 0}, {1000, 3000, 0}, 50, 0, false);
