@@ -103,6 +103,8 @@ class BDL_CPropertySheet : public CWnd {
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
  private:
+  // A tab for each page, its caption, the active page's chosen.
+  void FillTabs();
   CWnd m_apply;
   CWnd m_ok;
   int m_pressed = 0;

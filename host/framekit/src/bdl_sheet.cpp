@@ -94,7 +94,11 @@ BOOL BDL_CPropertySheet::Create(CWnd* parent, DWORD style) {
     DestroyWindow();
     return FALSE;
   }
-  // A tab for each page, its caption, the start page's chosen.
+  FillTabs();
+  return OnInitDialog();
+}
+
+void BDL_CPropertySheet::FillTabs() {
   for (int i = 0; i < GetPageCount(); ++i) {
     std::string caption = m_pages[static_cast<size_t>(i)]->PageCaption();
     TCITEMA item{};
@@ -103,7 +107,6 @@ BOOL BDL_CPropertySheet::Create(CWnd* parent, DWORD style) {
     ::SendMessageA(m_tab.m_hWnd, TCM_INSERTITEMA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
   }
   ::SendMessageA(m_tab.m_hWnd, TCM_SETCURSEL, static_cast<WPARAM>(m_active), 0);
-  return OnInitDialog();
 }
 
 BOOL BDL_CPropertySheet::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {

@@ -61,14 +61,7 @@ INT_PTR BDL_CPropertySheet::DoModal() {
   }
   m_pressed = 0;
   OnInitDialog();
-  for (int i = 0; i < GetPageCount(); ++i) {
-    std::string caption = m_pages[static_cast<size_t>(i)]->PageCaption();
-    TCITEMA item{};
-    item.mask = TCIF_TEXT;
-    item.pszText = caption.data();
-    ::SendMessageA(m_tab.m_hWnd, TCM_INSERTITEMA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
-  }
-  ::SendMessageA(m_tab.m_hWnd, TCM_SETCURSEL, static_cast<WPARAM>(m_active), 0);
+  FillTabs();
   const int firstTemplate = templateOf(GetActivePage());
   // The tab a session names: "#n" (counted from 0) or the page's caption.
   auto tabIndex = [this](const std::string& v) {
