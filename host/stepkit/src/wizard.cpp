@@ -52,8 +52,6 @@ struct Run {
   int16_t step = 0;          // the requested step; 0 lets the analysis take the first
   tagBCD_WIZD_Save* rec = nullptr;
   int cur = 0;
-  // The inputs a forward move left, in order: a back-out returns to the last of them.
-  std::vector<int> trail;
   bool waiting = false;
   bool suspended = false;
   bool chainStage = false;   // started by "@name n" as a stage of the command it interrupted
@@ -95,6 +93,8 @@ struct Engine {
   std::deque<int> startAnswers;
   EventResult current;
   int depth = 0;
+  // The back key of a command text: a step that backs out goes back one input only.
+  bool backOne = false;
   int32_t lastStatus = 0;
   int16_t inputZid = 0;      // window id of the input being handed to the step
   tagRPT3 cursor;
@@ -301,7 +301,6 @@ void restartAtFirstInput(bool done = true) {
   }
   dropPicks(r.rec, false, 0);
   r.cur = 0;
-  r.trail.clear();
   beginInput();
 }
 
@@ -324,15 +323,9 @@ void moveTo(int target, int phase) {
     execute();
     return;
   }
-  if (target > r.cur) r.trail.push_back(r.cur);
-  while (!r.trail.empty() && r.trail.back() >= target) r.trail.pop_back();
   r.cur = target;
   beginInput();
 }
-
-// The input a back-out returns to: the one the step came from (one before it when the run
-// came to it another way, such as a resume at a later input).
-int previousInput(const Run& r) { return r.trail.empty() ? r.cur - 1 : r.trail.back(); }
 
 void endWithPhase() {
   Run& r = E().run;
@@ -396,7 +389,6 @@ void follow(const EventResult& res, int phase) {
       return;
     case Act::Started:
       r.cur = 0;
-      r.trail.clear();
       beginInput();
       return;
     case Act::Take:
@@ -413,14 +405,12 @@ void follow(const EventResult& res, int phase) {
       moveTo(a.n, phase);
       return;
     case Act::BackOut:
-      // Backed out of a later input, the step goes back to the input before it, whose picks
-      // are given again; at its first input it starts over, or ends when nothing is taken.
       dropPicks(r.rec, true, 0);
-      if (r.cur > 0) {
-        moveTo(previousInput(r), phase);
+      if (e.backOne && r.cur > 0) {
+        moveTo(r.cur - 1, phase);
         return;
       }
-      if (!hasCommittedPicks(r.rec)) {
+      if (r.cur == 0 && !hasCommittedPicks(r.rec)) {
         endWithPhase();
       } else {
         restartAtFirstInput(false);
@@ -988,7 +978,11 @@ bool event(uint32_t word) {
 
 bool backOneInput() {
   if (!needInput("key")) return false;
-  return event(EV_CANCEL);
+  Engine& e = E();
+  e.backOne = true;
+  const bool ok = event(EV_CANCEL);
+  e.backOne = false;
+  return ok;
 }
 
 bool key(Key k) {
