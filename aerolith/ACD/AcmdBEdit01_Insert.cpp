@@ -51,6 +51,9 @@ constexpr int32_t kNext = 0xC300001;
 constexpr int32_t kRefuse = 0x8300000;
 constexpr int32_t kBackToPick = 0x82FFFFE;
 constexpr int32_t kBackToPickFromEnd = 0x82FFFFF;
+// A cancel after the sheet goes back to the insertion sheet (input 0), the inputs taken since
+// dropped, however many inputs the step has come through.
+constexpr int32_t kBackToSheet = 0x10000000;
 constexpr int32_t kSkipEnd = 0xC300002;   // the end point is not asked (sleeves and boxes)
 // A sleeve or box inserted into a run stands this long along the run from the picked point (it
 // passes no wall here to take its length from).
@@ -835,7 +838,7 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
   if (!accepted) {
     const int answer = keyed(0x50040083, kindText(w.insKind));
     w.pickNode = nullptr;
-    return answer == IDYES ? ACMD_ANS_CANCELLED : kRefuse;
+    return answer == IDYES ? kBackToSheet : kRefuse;
   }
   Axis a;
   const bool bent = bentMember(node);
@@ -1052,14 +1055,14 @@ int32_t inputPhase(tagBCD_WIZD_Save* rec) {
     case 0:
       return cancelled ? ACMD_ANS_CANCELLED : runSheetInput();
     case 1:
-      if (cancelled) return ACMD_ANS_CANCELLED;
+      if (cancelled) return kBackToSheet;
       return pickInput(rec);
     case 2:
       if (cancelled) {
         w.pickNode = nullptr;
         acmdBziCompReset();
         bdragErase();
-        return ACMD_ANS_CANCELLED;
+        return kBackToSheet;
       }
       takeEnd(BGB_sParmData.point);
       return kNext;
@@ -1069,7 +1072,7 @@ int32_t inputPhase(tagBCD_WIZD_Save* rec) {
         acmdBziCompReset();
         w.pickNode = nullptr;
         // A sleeve or box goes back to the sheet, any other part to the pick of the run.
-        return w.sleevePage ? ACMD_ANS_CANCELLED : kBackToPick;
+        return w.sleevePage ? kBackToSheet : kBackToPick;
       }
       return confirmInput();
     default: return ACMD_ANS_EXEC;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ACC_FigNode.h"
+#include "aclLinkChknBziBokiDraw.h"
 #include "ACC_Geom.h"
 #include "ACC_MainDataGuard.h"
 #include "ACD_BsdLib.h"
@@ -322,7 +323,8 @@ std::vector<B_FigNode*> shiftWithRoute(B_FigNode* start, const tagRPT3& v, const
   return seen;
 }
 
-// The division carried out; false when the end could not be moved.
+// The division carried out; false when the end could not be moved or the annotations of the
+// chain could not be drawn again.
 bool execute() {
   Run run;
   if (!alive(s_picked) || !runOf(s_picked, &run)) return true;
@@ -358,7 +360,9 @@ bool execute() {
   }
   for (B_FigNode* n : shifted)
     if (alive(n)) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
-  return moved;
+  // The annotations of the chain drawn again: those of the run's old members go onto the pieces.
+  const bool redrawn = pieces.empty() || !alive(pieces.front()) || aclLinkChknBziBokiDraw(pieces.front(), 0, nullptr, 0) != 0;
+  return moved && redrawn;
 }
 
 // A straight piece of a rectangular duct, a pipe, or a round duct (not a flexible duct).

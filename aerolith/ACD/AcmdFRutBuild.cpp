@@ -24,6 +24,7 @@
 #include "geomkit.h"
 #include "member_msgs.h"
 #include "win32/win32.h"
+#include "zbzi.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdFRutBuild.cpp");
 
@@ -149,17 +150,63 @@ bool meet(tagRPT p, V2 u, tagRPT q, V2 d, tagRPT* x) {
   return true;
 }
 
-// The route's last straight piece laid anew from its leg point to `to`.
-void relayLast(const tagACD_FRutBuild& b, tagACD_FRutRoute& r, tagRPT3 to) {
+// The straight piece of a run laid anew that ends at `to`: the one the layer handed back, or a
+// piece joined to it along the run (a run laid against a piece's direction hands back its
+// first piece). Null when none ends there.
+B_FigNode* pieceEndingAt(B_FigNode* piece, const tagRPT3& to) {
+  // How near a straight comes to `to`; -1 for a member that is no straight.
+  auto reach = [&](B_FigNode* n) {
+    if (!n || bfigIsAlive(n) != 1 || bobjSend(n, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) return -1.0;
+    double best = -1;
+    for (const ZFG_PortEntry& e : accPortList(n))
+      if (const double d = lfig3dLengPtPt(&e.point, &to); best < 0 || d < best) best = d;
+    return best;
+  };
+  B_FigNode* cur = piece;
+  double d = reach(cur);
+  for (int guard = 0; d >= 0 && guard < 64; ++guard) {
+    if (d < kTol) return cur;
+    // On along the run toward `to`: the joined straight that comes nearer to it.
+    Z_CBziComn bzi(cur);
+    B_FigNode* next = nullptr;
+    double dn = d;
+    for (int c = 0; c < bzi.GetConnectNum(); ++c)
+      if (B_FigNode* o = bzi.GetConnectNode(c); o) {
+        const double k = reach(o);
+        if (k >= 0 && k < dn - kTol) {
+          next = o;
+          dn = k;
+        }
+      }
+    if (!next) return nullptr;
+    cur = next;
+    d = dn;
+  }
+  return nullptr;
+}
+
+// The route's last straight piece laid anew from its leg point to `to`. A stretch longer than
+// the standard length is laid as several pieces: the last of them, which the next fitting cuts
+// back, and the point where it begins are handed back in `last` and `leg` (the piece and its leg
+// point as they were when nothing else ends at `to`).
+void relayLast(const tagACD_FRutBuild& b, tagACD_FRutRoute& r, tagRPT3 to, B_FigNode** last = nullptr,
+               tagRPT3* leg = nullptr) {
   B_FigNode* piece = r.members.empty() ? nullptr : r.members.back();
+  if (last) *last = piece;
+  if (leg && !r.legs.empty()) *leg = r.legs.back();
   if (!piece || bfigIsAlive(piece) != 1) return;
   tagRVCT3 seg{r.legs.back(), to};
   tagRPT3 up{0, 0, 1};
   tagACD_RouteSize size = sizeOf(r);
   B_CListForm scratch;
   BGB_CSheet* sheet = bfigGetNodeSheet(piece);
-  acmdRouteMakeStraightRun(sheet ? sheet : b.sheet, piece, &seg, &up, &size, &scratch, 0, r.kind, 0, 0, 1, -1, -1,
-                           FIG_KIND_MEMBER, 1, nullptr, 1);
+  B_FigNode* made = acmdRouteMakeStraightRun(sheet ? sheet : b.sheet, piece, &seg, &up, &size, &scratch, 0, r.kind, 0,
+                                             0, 1, -1, -1, FIG_KIND_MEMBER, 1, nullptr, 1);
+  B_FigNode* end = pieceEndingAt(made ? made : piece, to);
+  if (!end || !last || !leg) return;
+  *last = end;
+  for (const ZFG_PortEntry& e : accPortList(end))
+    if (lfig3dLengPtPt(&e.point, &to) > kTol) *leg = e.point;
 }
 
 // The end record of a straight member picked on its body at `t` (plan); false when the member
@@ -348,11 +395,13 @@ int accFRutAddCorner(tagACD_FRutBuild& b, tagRPT* to, B_CListForm* preview) {
         *preview += one;
         continue;
       }
-      relayLast(b, r, p);
+      B_FigNode* last = nullptr;
+      tagRPT3 from{};
+      relayLast(b, r, p, &last, &from);
       r.vertex.push_back(p);
       r.ends.push_back(p);
-      r.legs.push_back(r.legs.back());
-      r.members.push_back(r.members.back());
+      r.legs.push_back(from);
+      r.members.push_back(last);
       continue;
     }
     tagRPT c;

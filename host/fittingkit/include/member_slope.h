@@ -1,7 +1,8 @@
 // The slope record of a member: the fall a slope change gave it, kept with the member.
 //
 //   0x52798  slope (ZFG_SlopeRec): the member takes the record's polyline as its new points (made
-//            again there, as the change record 0x50001 does) when one is given, and keeps the
+//            again there, as the change record 0x50001 does, and a straight over the whole span,
+//            also where its fall makes it longer than its standard length) when one is given, and keeps the
 //            flags and the slope 1 / n as its alternate attribute ZFG_ALT_SLOPE (8 bytes: int32
 //            flags, int16 n, two zero bytes), which the drawing file keeps. Answer 0,
 //            FIG_MSG_REFUSED for a figure that is no part or a polyline the part cannot take

@@ -660,8 +660,9 @@ int partPortClass(const PartState& st);
 // reducer whether its two sizes differ or not).
 uint16_t memberSubId(const PartState& st);
 // Rebuilds a member with new axis points (start, end, orientation point); false when the
-// engine refuses (the member is unchanged). Ports that moved lose their connections.
-bool reshape(B_FigNode* node, const std::vector<tagRPT3>& pts);
+// engine refuses (the member is unchanged). Ports that moved lose their connections. `whole`: a
+// straight lies over the whole span given from now on, also beyond its standard length.
+bool reshape(B_FigNode* node, const std::vector<tagRPT3>& pts, bool whole = false);
 // The input of a member's part rebuilt on new points (the points its creator takes).
 PartInput reshapedInput(const PartState& cur, const std::vector<tagRPT3>& pts);
 // The points a member is made from for a form handed in as the member reads it back (its axis):

@@ -13,7 +13,9 @@ namespace {
 int onSlope(B_FigNode* node, uint32_t, void* data) {
   auto* r = static_cast<ZFG_SlopeRec*>(data);
   if (!r || !node || bfigIsAlive(node) != 1 || !hs::fit::partOf(node)) return FIG_MSG_REFUSED;
-  if (r->form && r->form->GetNum() >= 2 && !hs::fit::reshape(node, r->form->Points())) return FIG_MSG_REFUSED;
+  // The member lies on the polyline given over its whole length: a straight cut at its standard
+  // length in plan is longer than that along its fall, and is not cut back again.
+  if (r->form && r->form->GetNum() >= 2 && !hs::fit::reshape(node, r->form->Points(), true)) return FIG_MSG_REFUSED;
   uint8_t block[8] = {};
   std::memcpy(block, &r->flags, 4);
   std::memcpy(block + 4, &r->n, 2);

@@ -867,10 +867,11 @@ void outlineInto(const PartState& st, B_CListForm* list) {
   }
 }
 
-bool reshape(B_FigNode* node, const std::vector<tagRPT3>& pts) {
+bool reshape(B_FigNode* node, const std::vector<tagRPT3>& pts, bool whole) {
   const PartState* cur = partOf(node);
   if (!cur) return false;
-  const PartInput in = reshapedInput(*cur, pts);
+  PartInput in = reshapedInput(*cur, pts);
+  if (whole) in.whole = true;
   const bool radiiMoved = in.bendRadii.size() != cur->in.bendRadii.size();
   if (!rebuild(node, in)) return false;
   // The radii kept with the drawing follow the vertices they belong to.

@@ -8,8 +8,10 @@
 //   0x8300000+n  move n inputs without taking the input just given (0: ask again; 0x82FFFFF and
 //                0x82FFFFE step back one and two)
 //   0x10000000+n go to input n without taking the input just given
-//   0x2000001    back out: the inputs taken so far are dropped and the step starts again at its
-//                first input; at the first input with nothing taken the command ends (phase 1400)
+//   0x2000001    back out: the step returns to the input before the current one (the one it
+//                came to this input from), whose picks and those after it are dropped; at its
+//                first input it starts again with nothing taken, and with nothing taken the
+//                command ends (phase 1400)
 //   0x2000021    the step has started (phase 1100); 0x8300001 answered at 1100 means the same
 //   0x2000022    the step has done its work: it starts again at its first input
 //   0x2000023    the command has ended

@@ -52,6 +52,8 @@ struct Run {
   int16_t step = 0;          // the requested step; 0 lets the analysis take the first
   tagBCD_WIZD_Save* rec = nullptr;
   int cur = 0;
+  // The inputs a forward move left, in order: a back-out returns to the last of them.
+  std::vector<int> trail;
   bool waiting = false;
   bool suspended = false;
   bool chainStage = false;   // started by "@name n" as a stage of the command it interrupted
@@ -93,8 +95,6 @@ struct Engine {
   std::deque<int> startAnswers;
   EventResult current;
   int depth = 0;
-  // The back key of a command text: a step that backs out goes back one input only.
-  bool backOne = false;
   int32_t lastStatus = 0;
   int16_t inputZid = 0;      // window id of the input being handed to the step
   tagRPT3 cursor;
@@ -301,6 +301,7 @@ void restartAtFirstInput(bool done = true) {
   }
   dropPicks(r.rec, false, 0);
   r.cur = 0;
+  r.trail.clear();
   beginInput();
 }
 
@@ -323,9 +324,15 @@ void moveTo(int target, int phase) {
     execute();
     return;
   }
+  if (target > r.cur) r.trail.push_back(r.cur);
+  while (!r.trail.empty() && r.trail.back() >= target) r.trail.pop_back();
   r.cur = target;
   beginInput();
 }
+
+// The input a back-out returns to: the one the step came from (one before it when the run
+// came to it another way, such as a resume at a later input).
+int previousInput(const Run& r) { return r.trail.empty() ? r.cur - 1 : r.trail.back(); }
 
 void endWithPhase() {
   Run& r = E().run;
@@ -389,6 +396,7 @@ void follow(const EventResult& res, int phase) {
       return;
     case Act::Started:
       r.cur = 0;
+      r.trail.clear();
       beginInput();
       return;
     case Act::Take:
@@ -405,12 +413,14 @@ void follow(const EventResult& res, int phase) {
       moveTo(a.n, phase);
       return;
     case Act::BackOut:
+      // Backed out of a later input, the step goes back to the input before it, whose picks
+      // are given again; at its first input it starts over, or ends when nothing is taken.
       dropPicks(r.rec, true, 0);
-      if (e.backOne && r.cur > 0) {
-        moveTo(r.cur - 1, phase);
+      if (r.cur > 0) {
+        moveTo(previousInput(r), phase);
         return;
       }
-      if (r.cur == 0 && !hasCommittedPicks(r.rec)) {
+      if (!hasCommittedPicks(r.rec)) {
         endWithPhase();
       } else {
         restartAtFirstInput(false);
@@ -978,11 +988,7 @@ bool event(uint32_t word) {
 
 bool backOneInput() {
   if (!needInput("key")) return false;
-  Engine& e = E();
-  e.backOne = true;
-  const bool ok = event(EV_CANCEL);
-  e.backOne = false;
-  return ok;
+  return event(EV_CANCEL);
 }
 
 bool key(Key k) {

@@ -291,6 +291,8 @@ TEST_F(ChgRoot, EscapeLeavesTheDrawingAsItWasAndTakesThePreviewsAway) {
   ASSERT_TRUE(pick(500, 0));
   ASSERT_TRUE(pick(3000, 2500));
   ASSERT_TRUE(pattern());
+  // Each Escape goes back one input: from the pattern to the second pick, the first, then out.
+  ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Escape));
   ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Escape));
   ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Escape));
   EXPECT_FALSE(hs::wizard::active());

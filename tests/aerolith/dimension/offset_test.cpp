@@ -164,8 +164,9 @@ TEST_F(OffsetDim, PreviewShowsTheDimensionLineThroughTheMouse) {
   EXPECT_NEAR(rubber[0][0].y, -650, 1e-9);
   EXPECT_NEAR(rubber[0][1].x, 2000, 1e-9);
   EXPECT_NEAR(rubber[0][1].y, -650, 1e-9);
-  // cancelled: the line input backs out to the first point, the second Escape ends the command
-  ASSERT_TRUE(run("key escape\nkey escape\n"));
+  // cancelled: each Escape goes back one input, from the line input to the further points, to the
+  // second point, to the first point, and the fourth ends the command
+  ASSERT_TRUE(run("key escape\nkey escape\nkey escape\nkey escape\n"));
   EXPECT_FALSE(hs::wizard::active());
   EXPECT_TRUE(figures("0x50121").empty());
 }
@@ -212,8 +213,8 @@ TEST_F(OffsetDim, CtrlAddsTheExtraLineAndShiftCancelsIt) {
 TEST_F(OffsetDim, CancelLeavesTheDrawingUnchanged) {
   drawRun({{0, 0}, {3000, 0}});
   const json before = drawing()["figures"];
-  // cancelled while the further points are given, then the command ended
-  ASSERT_TRUE(run("run bdimensi\n" + pointAt({0, 0}) + pointAt({3000, 0}) + "key escape\nkey escape\n"));
+  // cancelled while the further points are given (back to the first point), then the command ended
+  ASSERT_TRUE(run("run bdimensi\n" + pointAt({0, 0}) + pointAt({3000, 0}) + "key escape\nkey escape\nkey escape\n"));
   EXPECT_EQ(drawing()["figures"], before);
   EXPECT_FALSE(hs::wizard::active());
   // the bar went with the command

@@ -356,10 +356,10 @@ TEST_F(Isome, InvalidBarValuesAreRefusedWithTheirMessageAndNothingIsRebuilt) {
 
 TEST_F(Isome, CancelRemovesTheIsometric) {
   const json before = drawing()["figures"];
-  // the bar's cancel removes what was made and the step starts again
+  // the bar's cancel removes what was made and the step goes back to the placement point
   ASSERT_TRUE(run(pickBoth() + "point 10000 0\npanel 2 1\n"));
   EXPECT_EQ(drawing()["figures"], before);
-  EXPECT_EQ(hs::wizard::currentInput(), 0);
+  EXPECT_EQ(hs::wizard::currentInput(), 1);
   // Escape at the bar, or before the placement, leaves the drawing as it was
   ASSERT_TRUE(run("key escape\n" + pickBoth() + "point 10000 0\nkey escape\nkey escape\n"));
   EXPECT_EQ(drawing()["figures"], before);
@@ -631,7 +631,8 @@ TEST_F(IsomeEquipment, TheBoxIsDrawnAsItsEdgesAndThePlanFigureOnItsTopFace) {
   ASSERT_TRUE(run("key escape\n"));
   const json after = drawing();
   for (const json& f : after["figures"]) EXPECT_NE(f["kind"], "0x150");
-  ASSERT_TRUE(run("key escape\nexpect idle\n"));
+  // then back from the placement point to the pick, and out
+  ASSERT_TRUE(run("key escape\nkey escape\nexpect idle\n"));
 }
 
 // A text of the fan is drawn as the outlines of its characters: closed polylines in a solid
@@ -708,7 +709,7 @@ TEST_F(IsomeEquipment, TheFansTextIsDrawnAsItsOutlinesOnItsTopFace) {
     EXPECT_EQ(fanOutline, 1u);
   }
   EXPECT_EQ(groups, 1);
-  ASSERT_TRUE(run("key escape\nkey escape\nexpect idle\n"));
+  ASSERT_TRUE(run("key escape\nkey escape\nkey escape\nexpect idle\n"));
 }
 
 // The face a code names: the plan figure lies at the height of the fan's base point above that

@@ -260,8 +260,9 @@ TEST_F(SubsetPlace, StepBackAndEscapeLeaveTheDrawingAsItWas) {
                   "key enter\n"
                   "move 3000 0\n"
                   "point 3000 0\n"
+                  "key escape\n"      // back from the direction to the point, the part still loaded
+                  "point 3000 0\n"    // the point is taken again: the direction is asked
                   "key escape\n"      // back from the direction
-                  "key enter\n"       // the part is still loaded: straight to the point
                   "key escape\n"      // back out of the point: the part is forgotten
                   "key enter\n"       // the dialog again
                   "key escape\n"

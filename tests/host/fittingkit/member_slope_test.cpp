@@ -52,6 +52,23 @@ TEST_F(MemberSlope, AMemberTakesTheFallAndKeepsItsSlope) {
   EXPECT_EQ(bobjSend(a, ZFG_MSG_SLOPE, nullptr), FIG_MSG_REFUSED);
 }
 
+// A straight of its standard length in plan is longer than that along its fall: it takes the
+// fall over the whole span, its far end where the polyline puts it.
+TEST_F(MemberSlope, AStraightOfItsStandardLengthTakesTheWholeFall) {
+  B_FigNode* a = part("PIPEPSGP", {0, 0, 2400}, {5500, 0, 2400}, 50, 0, 0);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NEAR(hs::fig::data(a)->ports[1].pos.x, 5500, 1e-9);
+  B_CFormVctPt sloped;
+  for (const tagRPT3& p : std::vector<tagRPT3>{{0, 0, 2400}, {5500, 0, 2345}, {0, 0, 2401}}) sloped.Add(p);
+  ZFG_SlopeRec rec;
+  rec.n = 100;
+  rec.form = rec.form2 = &sloped;
+  ASSERT_EQ(bobjSend(a, ZFG_MSG_SLOPE, &rec), 0);
+  const tagRPT3 end = hs::fig::data(a)->ports[1].pos;
+  EXPECT_NEAR(end.x, 5500, 1e-9);
+  EXPECT_NEAR(end.z, 2345, 1e-9);
+}
+
 TEST_F(MemberSlope, TheSlopeIsSavedWithTheDrawing) {
   B_FigNode* a = part("PIPEPSGP", {0, 0, 1000}, {2000, 0, 1000}, 50, 0, 0);
   ASSERT_NE(a, nullptr);

@@ -35,12 +35,12 @@ struct Seen {
 uint8_t g_status = 1;
 int16_t g_stepNo = 0;
 int32_t g_matrix[2] = {0, 0};
-tagBCD_PromptDef g_prompts[2];
-tagBCD_PickDef g_pickDefs[2];
-tagBCD_InputDef g_inputDefs[2];
-tagBCD_InputWork g_work[2];
-tagBCD_SelDef g_selDefs[2];
-tagBCD_InputItem g_items[2];
+tagBCD_PromptDef g_prompts[4];
+tagBCD_PickDef g_pickDefs[4];
+tagBCD_InputDef g_inputDefs[4];
+tagBCD_InputWork g_work[4];
+tagBCD_SelDef g_selDefs[4];
+tagBCD_InputItem g_items[4];
 tagBCD_WIZD_Save g_rec;
 int g_initCalls = 0;
 std::vector<Seen> g_seen;
@@ -127,7 +127,7 @@ class Wizard : public HostTest {
     HostTest::SetUp();
     g_status = 1;
     g_stepNo = 0;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 4; ++i) {
       g_prompts[i] = {};
       g_selDefs[i] = {};
       g_items[i] = {};
@@ -306,6 +306,45 @@ TEST_F(Wizard, BackOutRestartsThenEnds) {
   ASSERT_TRUE(wz::key(wz::Key::Back));   // at the first input with nothing taken: the end
   EXPECT_FALSE(wz::active());
   EXPECT_EQ(g_seen.back().phase, 1400);
+}
+
+// A back-out returns to the input the step came from, one input at a time, each time dropping
+// the picks of that input: over a move of two inputs it goes back the whole move, and a further
+// back-out goes on back to the first input, which starts over.
+TEST_F(Wizard, BackOutReturnsToThePreviousInput) {
+  g_rec.inputCount = 4;
+  std::vector<int32_t> inputs;   // the inputs the step was given, in order
+  g_answer = [&](tagBCD_IF_Item* it) -> int32_t {
+    if (it->counter != 1200) return genericAnswer(it);
+    inputs.push_back(g_rec.curInput);
+    return g_rec.curInput == 0 ? 0xC300002 : 0xC300001;   // input 0 goes on to input 2
+  };
+  ASSERT_TRUE(wz::start("tcmd"));
+  wz::point({1, 0, 0});
+  ASSERT_EQ(wz::currentInput(), 2);
+  wz::point({2, 0, 0});
+  ASSERT_EQ(wz::currentInput(), 3);
+  ASSERT_EQ(g_rec.pickCount, 2);
+  ASSERT_TRUE(wz::key(wz::Key::Escape));   // from input 3 back to input 2, its point dropped
+  EXPECT_EQ(g_seen.back().eventWord, wz::EV_CANCEL);
+  EXPECT_EQ(wz::currentInput(), 2);
+  EXPECT_EQ(g_rec.pickCount, 1);
+  wz::point({3, 0, 0});                    // the next point is input 2's again
+  EXPECT_EQ(wz::currentInput(), 3);
+  EXPECT_EQ(g_rec.pickCount, 2);
+  ASSERT_TRUE(wz::key(wz::Key::Escape));
+  ASSERT_TRUE(wz::key(wz::Key::Escape));   // from input 2 back over the move to input 0
+  EXPECT_EQ(wz::currentInput(), 0);
+  EXPECT_EQ(g_rec.pickCount, 0);
+  EXPECT_TRUE(wz::active());
+  wz::point({4, 0, 0});
+  EXPECT_EQ(wz::currentInput(), 2);
+  EXPECT_EQ(inputs, (std::vector<int32_t>{0, 2, 2, 0}));
+  ASSERT_TRUE(wz::key(wz::Key::Escape));
+  ASSERT_TRUE(wz::key(wz::Key::Escape));   // at the first input with nothing taken: the end
+  EXPECT_FALSE(wz::active());
+  EXPECT_EQ(g_seen.back().phase, 1400);
+  EXPECT_FALSE(wz::hasErrors());
 }
 
 TEST_F(Wizard, EscapeAtFirstInputEndsWithPhase1400) {
