@@ -138,9 +138,10 @@ void ACD_CRot2MovPtnDlg::ShowPreview() {
   BGB_CZum* zum = bfigGetNodeZum(founder ? founder : member->node);
   if (!zum) return;
   previewZid = zum->zid;
-  const Z_CNodeArray nodes = side == 1 ? setB : setA;
+  const Z_CNodeArray& nodes = side == 1 ? setB : setA;
   B_CListForm list;
-  for (B_FigNode* n : nodes) {
+  for (INT_PTR i = 0; i < nodes.GetSize(); ++i) {
+    B_FigNode* n = nodes[i];
     if (!n || !bfigIsAlive(n)) continue;
     OutlineRequest req;
     req.list = &list;

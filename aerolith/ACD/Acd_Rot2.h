@@ -6,6 +6,7 @@
 
 #include "adl_dialog.h"
 #include "figstore.h"
+#include "zfg_nodearray.h"
 
 // A picked member as the editing steps hand it over: two words, then the member's figure node.
 struct tagACD_MemberRef {
@@ -13,8 +14,6 @@ struct tagACD_MemberRef {
   int32_t word1;
   B_FigNode* node;
 };
-
-using Z_CNodeArray = std::vector<B_FigNode*>;
 
 // What the move step hands to the bar.
 struct tagACD_MovePtnParm {

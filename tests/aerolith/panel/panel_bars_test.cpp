@@ -105,7 +105,9 @@ TEST_F(BarTest, RiseDropModeAndKindHelpers) {
 
 TEST_F(BarTest, MoveBarFallsBackToMovingAlongTheSlope) {
   ACD_CRot2MovPtnDlg bar;
-  tagACD_MovePtnParm parm{2, 1, &member, 1, 1, 0, 0, {member.node}, {}};
+  Z_CNodeArray moving;
+  moving.Add(member.node);
+  tagACD_MovePtnParm parm{2, 1, &member, 1, 1, 0, 0, moving, {}};
   EXPECT_FALSE(bar.Open(ACD_ROT2_TEMPLATE, hs::app::mainFrame(), &parm, 1));   // no use flag
   bar.SetUseFlag(1);
   ASSERT_TRUE(bar.Open(ACD_ROT2_TEMPLATE, hs::app::mainFrame(), &parm, 1));
