@@ -29,6 +29,10 @@ class OffsetDim : public ::testing::Test {
     hs::resetAll();
     session = std::make_unique<hs::app::Session>();
     ASSERT_TRUE(run("load aerolith\nnew\nset divideStraight 0\n"));
+    // The plug-in stays loaded across tests as it stays loaded in the host, and its direction bar
+    // keeps its choice from one run to the next: every test starts from the bar measuring along
+    // the points.
+    ASSERT_TRUE(run("run bdimensi\npanel 1001 1\nkey escape\n"));
   }
   void TearDown() override {
     session.reset();
