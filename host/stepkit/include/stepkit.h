@@ -57,9 +57,16 @@ typedef int (*BCD_StepFunc)(tagBCD_IF_Item*);                          // driver
 typedef tagBCD_WIZD_Save* (*BCD_InitFunc)(tagBCD_WIZD_Save*);
 typedef int (*BCD_WizdFunc)(tagBCD_IF_Item*, tagBCD_WIZD_Save*);      // step callbacks
 
+// Status words of a step's answers at an input (the table at the top of this file).
+constexpr int BCD_TAKE_STAY = 0xC300000;   // take the input and stay at it (more picks)
+constexpr int BCD_TAKE_NEXT = 0xC300001;   // take the input and go on to the next one
+constexpr int bcdTake(int n) { return BCD_TAKE_STAY + n; }   // take the input and move n on
+constexpr int BCD_ASK_AGAIN = 0x8300000;   // take nothing and ask the same input again
+constexpr int bcdMove(int n) { return BCD_ASK_AGAIN + n; }   // move n on without taking the input
+
 // Status answers of a step's callbacks.
 constexpr int BCD_CB_ACCEPT = 0;
-constexpr int BCD_CB_REFUSE = 0x8300000;
+constexpr int BCD_CB_REFUSE = BCD_ASK_AGAIN;
 constexpr int BCD_CB_FREED = -1;
 
 // Per-input definition elements.
