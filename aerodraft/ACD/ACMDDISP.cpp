@@ -36,9 +36,9 @@ constexpr int kDisplayNotice = int(ADFT_ADISP_HELP_ID);
 
 // ---- 501: hidden-line mode ------------------------------------------------------------------
 
-constexpr AcmdOneInputDesc kConfirmInput{0, 0, 0, {1, 0, 0, 0}, 1, 66, {1, 0, 0, 1}, {}};
+constexpr tagACMD_StepInput kConfirmInput[] = {{.promptWord = 1, .guidance = 66}};
 AcmdOneInputStep s_insen;
-[[maybe_unused]] const bool s_init = acmdInitOneInputStep(s_insen, adftSteps_adisp, kConfirmInput);
+[[maybe_unused]] const bool s_init = acmdBuildStepRecord(s_insen, adftSteps_adisp, {}, kConfirmInput);
 
 void toggleInsenMode() {
   BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
@@ -63,7 +63,7 @@ constexpr char kHiddenPrefix[] = "[非表示]_";
 constexpr uint32_t kMsgNothingToDelete = 0x50048808;
 
 AcmdOneInputStep s_purge;
-[[maybe_unused]] const bool s_purgeInit = acmdInitOneInputStep(s_purge, adftSteps_adisp, kConfirmInput);
+[[maybe_unused]] const bool s_purgeInit = acmdBuildStepRecord(s_purge, adftSteps_adisp, {}, kConfirmInput);
 
 bool hiddenName(const char* name) {
   const size_t n = sizeof kHiddenPrefix - 1;
@@ -102,7 +102,7 @@ int32_t purgePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase) {
 // ---- 504: the layer state dialog -------------------------------------------------------------
 
 AcmdOneInputStep s_states;
-[[maybe_unused]] const bool s_statesInit = acmdInitOneInputStep(s_states, adftSteps_adisp, kConfirmInput);
+[[maybe_unused]] const bool s_statesInit = acmdBuildStepRecord(s_states, adftSteps_adisp, {}, kConfirmInput);
 
 int32_t statesPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase) {
   if (phase != BCD_PHASE_EXEC) return acmdPhaseAnswer(phase);

@@ -800,7 +800,7 @@ int32_t s_settingsPage = 0;   // the tab the dialog was last closed on
 
 AcmdOneInputStep s_settingsStep;
 [[maybe_unused]] const bool s_settingsInit =
-    acmdInitOneInputStep(s_settingsStep, acmdSteps_bomit, {0, 0, 0, {0, 0, 0, 0}, 1, 0x42, {1, 0, 0, 1}, {}});
+    acmdBuildStepRecord(s_settingsStep, acmdSteps_bomit, {}, {{.enable = 0, .promptWord = 1, .guidance = 0x42}});
 
 int32_t settingsPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase) {
   switch (phase) {

@@ -21,8 +21,8 @@ constexpr uint32_t kEnded = 0x400;   // the user ended the input without a point
 
 // The step records: one confirming input (guidance 66) for steps 501 and 503, a number input
 // for step 505, and the two pick inputs of the trace.
-constexpr AcmdOneInputDesc kConfirm{0, 0, 0, {1, 0, 0, 0}, 1, 66, {1, 0, 0, 1}, {}};
-constexpr AcmdOneInputDesc kNumbers{0, 0, 0, {1, 0, 0, 0}, 0x402, 66, {1, 0, 0xFF, 0xFF}, {}};
+constexpr tagACMD_StepInput kConfirm[] = {{.promptWord = 1, .guidance = 66}};
+constexpr tagACMD_StepInput kNumbers[] = {{.promptWord = 0x402, .guidance = 66, .pick = {1, 0, 0xFF, 0xFF}}};
 AcmdOneInputStep s_start, s_single, s_show, s_state;
 
 struct TraceStep {
@@ -64,10 +64,10 @@ bool initTrace() {
   return true;
 }
 
-[[maybe_unused]] const bool s_init = acmdInitOneInputStep(s_start, acmdSteps_seiatu, kConfirm) &&
-                                     acmdInitOneInputStep(s_single, acmdSteps_seiatu, kConfirm) &&
-                                     acmdInitOneInputStep(s_show, acmdSteps_seiatu, kNumbers) &&
-                                     acmdInitOneInputStep(s_state, acmdSteps_seiatu, kNumbers) && initTrace();
+[[maybe_unused]] const bool s_init = acmdBuildStepRecord(s_start, acmdSteps_seiatu, {}, kConfirm) &&
+                                     acmdBuildStepRecord(s_single, acmdSteps_seiatu, {}, kConfirm) &&
+                                     acmdBuildStepRecord(s_show, acmdSteps_seiatu, {}, kNumbers) &&
+                                     acmdBuildStepRecord(s_state, acmdSteps_seiatu, {}, kNumbers) && initTrace();
 
 // The numbers typed for steps 504 and 505, in order.
 std::vector<int32_t> s_numbers;

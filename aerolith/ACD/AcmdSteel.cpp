@@ -427,7 +427,7 @@ int acmdSteelPlace(tagBCD_IF_Item* item) {
 namespace {
 AcmdOneInputStep s_handOff;
 [[maybe_unused]] const bool s_handOffInit =
-    acmdInitOneInputStep(s_handOff, acmdSteps_steel, {0, 178, 0, {1, 0, 0, 0}, 1, 0, {1, 0, 0, 1}, {}});
+    acmdBuildStepRecord(s_handOff, acmdSteps_steel, {.optionWord = 178}, {{.promptWord = 1}});
 // The posted text is read when the host handles the message, after this step has returned.
 char s_bsubsetText[] = "bsubset 501";
 

@@ -24,7 +24,7 @@ ACMD_SOURCE_INFO(".\\ACD\\Acmdsbs8");
 namespace {
 AcmdOneInputStep s_step;
 [[maybe_unused]] const bool s_init =
-    acmdInitOneInputStep(s_step, acmdSteps_subset, {0, 0, 0, {0, 0, 0, 0}, 1, 66, {1, 0, 0, 1}, {}});
+    acmdBuildStepRecord(s_step, acmdSteps_subset, {}, {{.enable = 0, .promptWord = 1, .guidance = 66}});
 
 // The drawing and the plan drawings its view record lists, each once.
 std::vector<BGB_CZum*> linkedDrawings(BGB_CZum* zum) {
