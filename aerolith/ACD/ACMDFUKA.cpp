@@ -15,6 +15,7 @@
 #include "AcmdAttrSel.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
+#include "AcmdStepRecord.h"
 #include "bsel.h"
 #include "codekit.h"
 #include "figstore.h"
@@ -219,10 +220,9 @@ tagBCD_InputItem s_impItems[1];
 
 tagBCD_WIZD_Save s_impRec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, acmdSteps_impset, sizeof(tagBCD_WIZD_Save), s_impPrompts, s_impPicks, s_impInputs, s_impWork,
-                     s_impSel, s_impItems);
-  s_impPrompts[0] = {1, 4, 0, 0, 0, 66, 0};
-  s_impPicks[0] = {1, 1, 0, 1, nullptr, 0, 0};
+  acmdBuildStepRecord(w, acmdSteps_impset, sizeof(tagBCD_WIZD_Save), {},
+                      {{.kind = 4, .guidance = 66, .pick = {1, 1, 0, 1}, .inputHead = {0, 0, 0, 0}}},
+                      s_impPrompts, s_impPicks, s_impInputs, s_impWork, s_impSel, s_impItems);
   return w;
 }();
 

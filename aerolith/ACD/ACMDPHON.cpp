@@ -13,6 +13,7 @@
 #include "AcmdAttrSel.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
+#include "AcmdStepRecord.h"
 #include "aclb_chgbzisel.h"
 #include "bsel.h"
 #include "codekit.h"
@@ -368,17 +369,11 @@ namespace {
 
 tagBCD_WIZD_Save s_rangeRec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, acmdSteps_bhoon, sizeof(tagBCD_WIZD_Save), s_rangePrompts, s_rangePicks, s_rangeInputs,
-                     s_rangeWork, s_rangeSel, s_rangeItems);
-  s_rangePrompts[0] = {1, 2, 0, 0, 0, 24, 0};
-  s_rangePrompts[1] = {1, 0, 0, 0, 0, 42, 0};
-  for (auto& in : s_rangeInputs) {
-    in.head[1] = 1;
-    in.mode = 0x100;
-  }
-  s_rangePicks[0] = {1, 0, 0, 1, nullptr, 0, 0};
-  s_rangePicks[1] = {1, 0, 0, 1, nullptr, 0, 0};
-  s_rangeSel[0] = {1, &acmdSelCondMemberAndComp, &acmdHoonRangePick, nullptr, nullptr, 0};
+  acmdBuildStepRecord(w, acmdSteps_bhoon, sizeof(tagBCD_WIZD_Save), {},
+                      {{.kind = 2, .guidance = 24, .inputMode = 0x100, .selMode = 1,
+                        .selCond = &acmdSelCondMemberAndComp, .pickFilter = &acmdHoonRangePick},
+                       {.guidance = 42, .inputMode = 0x100}},
+                      s_rangePrompts, s_rangePicks, s_rangeInputs, s_rangeWork, s_rangeSel, s_rangeItems);
   return w;
 }();
 

@@ -19,6 +19,7 @@
 #include "ACMDSRCH.h"
 #include "AIF_Sub1.h"
 #include "AcmdDriver.h"
+#include "AcmdStepRecord.h"
 #include "aclLinkChknBziBokiDraw.h"
 #include "acd_enty.h"
 #include "bform.h"

@@ -18,6 +18,7 @@
 #include "ACD_KWizConePt.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
+#include "AcmdStepRecord.h"
 #include "acd_enty.h"
 #include "acl_regbox.h"
 #include "brubbertext.h"
