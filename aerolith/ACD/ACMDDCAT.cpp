@@ -10,7 +10,6 @@
 #include "AcmdAttrSel.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
-#include "AcmdStepRecord.h"
 #include "aclb_chgbzisel.h"
 #include "bsel.h"
 #include "codekit.h"

@@ -11,7 +11,6 @@
 #include "AcmdAttrSel.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
-#include "AcmdStepRecord.h"
 #include "aclb_changebzi.h"
 #include "aclb_chgbzisel.h"
 #include "bsel.h"

@@ -10,7 +10,6 @@
 #include "Acd_Rot2.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
-#include "AcmdStepRecord.h"
 #include "Acmdrolb.h"
 #include "codekit.h"
 #include "framekit.h"

@@ -20,7 +20,6 @@
 #include "AcmdRootDrv.h"
 #include "AcmdRootPoint.h"
 #include "AcmdRouteShared.h"
-#include "AcmdStepRecord.h"
 #include "codekit.h"
 #include "figstore.h"
 #include "framekit.h"

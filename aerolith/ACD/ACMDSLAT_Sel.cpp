@@ -15,7 +15,6 @@
 #include "acmdslch.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
-#include "AcmdStepRecord.h"
 #include "bsel.h"
 #include "codekit.h"
 #include "figstore.h"

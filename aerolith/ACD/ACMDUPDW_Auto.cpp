@@ -15,7 +15,6 @@
 #include "ACMDSRCH.h"
 #include "ACMDUPDW.h"
 #include "AcmdRouteShared.h"
-#include "AcmdStepRecord.h"
 #include "bform.h"
 #include "codekit.h"
 #include "corekit.h"

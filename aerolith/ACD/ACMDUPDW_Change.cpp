@@ -13,7 +13,6 @@
 #include "ACMDSRCH.h"
 #include "ACMDUPDW.h"
 #include "AcmdRouteShared.h"
-#include "AcmdStepRecord.h"
 #include "bform.h"
 #include "corekit.h"
 #include "forms.h"

@@ -15,7 +15,6 @@
 #include "ACMDSRCH.h"
 #include "ACMDUPDW.h"
 #include "AcmdRouteShared.h"
-#include "AcmdStepRecord.h"
 #include "acd_updw.h"
 #include "corekit.h"
 #include "forms.h"

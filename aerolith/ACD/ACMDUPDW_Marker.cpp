@@ -12,7 +12,6 @@
 #include "ACMDSRCH.h"
 #include "ACMDUPDW.h"
 #include "AcmdRouteShared.h"
-#include "AcmdStepRecord.h"
 #include "acd_updw.h"
 #include "bform.h"
 #include "codekit.h"

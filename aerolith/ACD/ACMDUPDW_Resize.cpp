@@ -14,7 +14,6 @@
 #include "ACMDSRCH.h"
 #include "ACMDUPDW.h"
 #include "AcmdRouteShared.h"
-#include "AcmdStepRecord.h"
 #include "AcmdWarnMark.h"
 #include "acd_upd6.h"
 #include "bform.h"

@@ -7,7 +7,6 @@
 #include "ACMDSRCH.h"
 #include "ACMDUPDW.h"
 #include "AcmdRouteShared.h"
-#include "AcmdStepRecord.h"
 #include "acd_upd6.h"
 #include "corekit.h"
 #include "framekit.h"

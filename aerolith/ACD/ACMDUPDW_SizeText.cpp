@@ -17,7 +17,6 @@
 #include "ACMDSRCH.h"
 #include "ACMDUPDW.h"
 #include "AcmdRouteShared.h"
-#include "AcmdStepRecord.h"
 #include "bform.h"
 #include "bpg_placegroup.h"
 #include "codekit.h"

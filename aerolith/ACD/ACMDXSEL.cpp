@@ -16,7 +16,6 @@
 #include "ACMDXSEL.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
-#include "AcmdStepRecord.h"
 #include "bsel.h"
 #include "codekit.h"
 #include "figcode.h"

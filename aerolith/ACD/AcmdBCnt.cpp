@@ -10,7 +10,6 @@
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
-#include "AcmdStepRecord.h"
 #include "bsel.h"
 #include "codekit.h"
 #include "figstore.h"

@@ -19,7 +19,6 @@
 #include "AcmdDriver.h"
 #include "AcmdReib.h"
 #include "AcmdRouteShared.h"
-#include "AcmdStepRecord.h"
 #include "acd_bzidel.h"
 #include "ACD_Bun1.h"
 #include "acl_flange.h"

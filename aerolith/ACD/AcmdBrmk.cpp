@@ -21,7 +21,6 @@
 #include "AcmdDriver.h"
 #include "AcmdRmnt.h"
 #include "AcmdRouteShared.h"
-#include "AcmdStepRecord.h"
 #include "Acmdrolb.h"
 #include "adl_page.h"
 #include "bcmnreg.h"

@@ -18,7 +18,6 @@
 #include "ACC_MainDataGuard.h"
 #include "AcmdRmnt.h"
 #include "AcmdRouteShared.h"
-#include "AcmdStepRecord.h"
 #include "Acmdrolb.h"
 #include "bsel.h"
 #include "bziattr.h"

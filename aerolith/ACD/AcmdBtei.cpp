@@ -23,7 +23,6 @@
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
-#include "AcmdStepRecord.h"
 #include "Acmdrolb.h"
 #include "bform.h"
 #include "brubbertext.h"

@@ -13,7 +13,6 @@
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
-#include "AcmdStepRecord.h"
 #include "AcmdRootSub.h"
 #include "forms.h"
 #include "propkit.h"

@@ -14,7 +14,6 @@
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
-#include "AcmdStepRecord.h"
 #include "codekit.h"
 #include "brubbertext.h"
 #include "figstore.h"

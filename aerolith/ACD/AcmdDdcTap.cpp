@@ -15,7 +15,6 @@
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
-#include "AcmdStepRecord.h"
 #include "codekit.h"
 #include "figstore.h"
 #include "forms.h"

@@ -11,7 +11,6 @@
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
-#include "AcmdStepRecord.h"
 #include "bdsptemptext.h"
 #include "codekit.h"
 #include "figstore.h"

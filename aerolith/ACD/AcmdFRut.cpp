@@ -12,7 +12,6 @@
 #include "AcmdDriver.h"
 #include "AcmdFRut.h"
 #include "AcmdRouteShared.h"
-#include "AcmdStepRecord.h"
 #include "ACMDROOT2.h"
 #include "Acd_RotD.h"
 #include "Acmdrolb.h"

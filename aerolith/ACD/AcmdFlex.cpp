@@ -13,7 +13,6 @@
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
-#include "AcmdStepRecord.h"
 #include "bsel.h"
 #include "figstore.h"
 #include "framekit.h"

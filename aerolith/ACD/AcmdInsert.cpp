@@ -21,7 +21,6 @@
 #include "AcmdDriver.h"
 #include "AcmdRootPoint.h"
 #include "AcmdRouteShared.h"
-#include "AcmdStepRecord.h"
 #include "ACMDTANE_Hiroi.h"
 #include "figstore.h"
 #include "forms.h"

@@ -16,7 +16,6 @@
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
-#include "AcmdStepRecord.h"
 #include "Acd_Insert3.h"
 #include "acd_kibn.h"
 #include "bkiban.h"

@@ -16,7 +16,6 @@
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
-#include "AcmdStepRecord.h"
 #include "Acl_List.h"
 #include "bform.h"
 #include "bsel.h"

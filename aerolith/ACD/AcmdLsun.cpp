@@ -15,7 +15,6 @@
 #include "AcmdAttrSel.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
-#include "AcmdStepRecord.h"
 #include "acd_damper.h"
 #include "bsel.h"
 #include "figstore.h"

@@ -9,7 +9,6 @@
 #include "Acd_PipeWickChg.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
-#include "AcmdStepRecord.h"
 #include "figstore.h"
 #include "framekit.h"
 #include "stepkit.h"

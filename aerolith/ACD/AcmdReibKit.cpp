@@ -13,7 +13,6 @@
 #include "AcmdRootPoint.h"
 #include "AcmdRouteConnect.h"
 #include "AcmdRouteShared.h"
-#include "AcmdStepRecord.h"
 #include "figstore.h"
 #include "framekit.h"
 #include "bsel.h"

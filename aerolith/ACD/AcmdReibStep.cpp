@@ -26,7 +26,6 @@
 #include "AcmdRootPoint.h"
 #include "AcmdRouteConnect.h"
 #include "AcmdRouteShared.h"
-#include "AcmdStepRecord.h"
 #include "codekit.h"
 #include "framekit.h"
 #include "geomkit.h"

@@ -13,7 +13,6 @@
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
-#include "AcmdStepRecord.h"
 #include "AcmdRoot5.h"
 #include "codekit.h"
 #include "framekit.h"

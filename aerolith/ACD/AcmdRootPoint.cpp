@@ -18,7 +18,6 @@
 #include "AcmdRootDrv.h"
 #include "AcmdRootSub.h"
 #include "AcmdRouteShared.h"
-#include "AcmdStepRecord.h"
 #include "Acmdrolb.h"
 #include "Acmdrolb_PortSize.h"
 #include "Acmdrolb_Fit.h"

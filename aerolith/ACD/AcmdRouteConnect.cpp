@@ -15,7 +15,6 @@
 #include "AcmdRootPoint.h"
 #include "AcmdRootSub.h"
 #include "AcmdRouteShared.h"
-#include "AcmdStepRecord.h"
 #include "Acmdrolb_Relayout.h"
 #include "codekit.h"
 #include "framekit.h"

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include "AcmdDriver.h"
 #include "AcmdRootMember.h"
+#include "AcmdStepRecord.h"
 #include "stepkit.h"
 
 struct ZGB_CShoki;

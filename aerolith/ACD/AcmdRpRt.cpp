@@ -24,7 +24,6 @@
 #include "AcmdDriver.h"
 #include "AcmdRootStraight.h"
 #include "AcmdRouteShared.h"
-#include "AcmdStepRecord.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
 #include "Acmdrolb_Relayout.h"

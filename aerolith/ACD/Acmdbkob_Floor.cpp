@@ -14,7 +14,6 @@
 #include "Acmdbkob.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
-#include "AcmdStepRecord.h"
 #include "codekit.h"
 #include "figstore.h"
 #include "forms.h"
@@ -305,7 +304,6 @@ tagBCD_WIZD_Save s_rec = [] {
                        {.guidance = 17446, .pickHost1 = 0x00FF0500, .inputMode = 0x100, .selMode = 1,
                          .selCond = &selMember, .pickFilter = &pickFLMember}},
                       s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
-  const int16_t prompts[4] = {17443, 17444, 17445, 17446};
   return w;
 }();
 

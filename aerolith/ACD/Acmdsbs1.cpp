@@ -24,7 +24,6 @@
 #include "ACMDSBST.h"
 #include "ACMDSRCH.h"
 #include "AcmdRouteShared.h"
-#include "AcmdStepRecord.h"
 #include "acl_compregist.h"
 #include "bco_compbase.h"
 #include "bsel.h"

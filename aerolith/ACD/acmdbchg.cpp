@@ -18,7 +18,6 @@
 #include "acl_flange.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
-#include "AcmdStepRecord.h"
 #include "acd_bchg.h"
 #include "ACD_BChgFlange.h"
 #include "acd_damper.h"
@@ -148,7 +147,6 @@ tagBCD_WIZD_Save s_rec = [] {
                        {.guidance = 0x4201, .pickHost1 = 0x00FF0500, .inputMode = 0x100},
                        {.guidance = 0x4201, .pickHost1 = 0x00FF0700, .inputMode = 0x101, .drag = &previewPlacement}},
                       s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
-  const int16_t prompts[3] = {0x4202, 0x4201, 0x4201};
   return w;
 }();
 

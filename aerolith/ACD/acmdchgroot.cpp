@@ -11,7 +11,6 @@
 #include "Acd_ChgRoot.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
-#include "AcmdStepRecord.h"
 #include "codekit.h"
 #include "framekit.h"
 
@@ -61,7 +60,6 @@ tagBCD_WIZD_Save s_rec = [] {
                          .pickFilter = &acmdChgRootEndFilter},
                        {.kind = 4, .guidance = 17557, .pick = {0, 0, 0, 0}, .pickHost1 = 0x401, .pickHost2 = 1}},
                       s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
-  const int16_t guidance[3] = {16931, 16932, 17557};
   return r;
 }();
 

@@ -17,7 +17,6 @@
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
-#include "AcmdStepRecord.h"
 #include "aclLinkChknBziBokiDraw.h"
 #include "acd_slch.h"
 #include "acd_slch2.h"
@@ -76,9 +75,6 @@ Step502Record s_rec = [] {
                        {.kind = 2, .promptWord = 1, .guidance = 17552, .pickHost1 = 0x01FF0700, .inputMode = 0x101,
                          .drag = &acmdRubberToCursor}},
                       s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
-  const int16_t prompts[kInputs] = {17518, 16902, 17414, 17551, 17552};
-  const int32_t hostWords[kInputs] = {1, 0, 0, 1, 1};
-  const int32_t pickWords[kInputs] = {0, 0x00FF0200, 0x00FE0200, 0x00FD0200, 0x01FF0700};
   return r;
 }();
 
@@ -732,11 +728,6 @@ Step501Record s_rec501 = [] {
                        {.kind = 4, .promptWord = 1, .guidance = 17569, .pickHost1 = 0x00FC0200, .inputMode = 0x100,
                          .drag = &acmdSlchPreviewRiser}},
                       s_prompts501, s_picks501, s_inputs501, s_work501, s_sel501, s_items501);
-  const int16_t prompts[kInputs501] = {16931, 16932, 68, 16898, 16902, 17551, 17552, 17569};
-  const uint8_t kinds[kInputs501] = {0, 2, 6, 0, 0, 0, 2, 4};
-  const int32_t hostWords[kInputs501] = {0, 0, 1, 0, 0, 1, 1, 1};
-  const int32_t pickWords[kInputs501] = {0,          0x00FF0500, 0x00FF0700, 0x00FF0200,
-                                         0x00FE0200, 0x00FD0200, 0x01FF0700, 0x00FC0200};
   return r;
 }();
 
