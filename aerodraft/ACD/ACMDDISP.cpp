@@ -124,13 +124,9 @@ tagBCD_InputItem s_items[1];
 
 tagBCD_WIZD_Save s_hideRec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, adftSteps_adisp, sizeof(tagBCD_WIZD_Save), s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
-  s_prompts[0] = {1, 4, 0, 0, 0, 66, 0};
-  s_picks[0] = {1, 0, 0, 1, nullptr, 0, 0};
-  s_inputs[0].head[1] = 1;
-  s_inputs[0].mode = 0x100;
-  s_sel[0] = {1, &hideSelCond, nullptr, nullptr, nullptr, 0};
-  w.selMode = 1;
+  acmdBuildStepRecord(w, adftSteps_adisp, sizeof(tagBCD_WIZD_Save), {.selMode = 1},
+                      {{.kind = 4, .guidance = 66, .inputMode = 0x100, .selMode = 1, .selCond = &hideSelCond}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return w;
 }();
 
@@ -192,14 +188,9 @@ tagBCD_InputItem s_moveItems[1];
 
 tagBCD_WIZD_Save s_moveRec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, adftSteps_adisp, sizeof(tagBCD_WIZD_Save), s_movePrompts, s_movePicks, s_moveInputs, s_moveWork,
-                     s_moveSel, s_moveItems);
-  s_movePrompts[0] = {1, 4, 0, 0, 0, 66, 0};
-  s_movePicks[0] = {1, 0, 0, 1, nullptr, 0, 0};
-  s_moveInputs[0].head[1] = 1;
-  s_moveInputs[0].mode = 0x100;
-  s_moveSel[0] = {1, &moveSelCond, nullptr, nullptr, nullptr, 0};
-  w.selMode = 1;
+  acmdBuildStepRecord(w, adftSteps_adisp, sizeof(tagBCD_WIZD_Save), {.selMode = 1},
+                      {{.kind = 4, .guidance = 66, .inputMode = 0x100, .selMode = 1, .selCond = &moveSelCond}},
+                      s_movePrompts, s_movePicks, s_moveInputs, s_moveWork, s_moveSel, s_moveItems);
   return w;
 }();
 

@@ -22,7 +22,8 @@ int flowSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
 int flowPickCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
 
 AcmdOneInputStep s_step;
-[[maybe_unused]] const bool s_init = acmdBuildStepRecord(s_step, adftSteps_flow, {.stepMode = 1, .optionWord = 175}, {{.guidance = int16_t(adftPrompt(0x4E82)), .selMode = 1, .selCond = flowSelCond, .pickFilter = flowPickCheck}});
+[[maybe_unused]] const bool s_init = acmdBuildStepRecord(s_step, adftSteps_flow, {.stepMode = 1, .optionWord = 175},
+{{.guidance = int16_t(adftPrompt(0x4E82)), .selMode = 1, .selCond = flowSelCond, .pickFilter = flowPickCheck}});
 
 // Emphasis words of bdspVivid: on and off, for the run and for its end fittings.
 constexpr uint32_t kVividRun = 0x20002, kVividRunOff = 0x20000, kVividEnd = 0x10001, kVividEndOff = 0x10000;

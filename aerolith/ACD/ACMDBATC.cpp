@@ -43,7 +43,8 @@ namespace {
 AcmdStepRecord<1> s_changeRec;
 [[maybe_unused]] const bool s_changeInit = acmdBuildStepRecord(
     s_changeRec, acmdBatdSteps(), {},
-    {{.guidance = 16938, .pick = {}, .selMode = 1, .selCond = acmdSelCondTextFigure, .pickFilter = acmdBatdTextChangeCheck}});
+    {{.guidance = 16938, .pick = {}, .selMode = 1, .selCond = acmdSelCondTextFigure,
+      .pickFilter = acmdBatdTextChangeCheck}});
 
 AcmdStepRecord<1> s_placeRec;
 [[maybe_unused]] const bool s_placeInit =

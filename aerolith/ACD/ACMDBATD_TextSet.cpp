@@ -50,7 +50,8 @@ constexpr uint32_t kMsgIsFlexPipe = 0xC00527EDu;   // flexible pipe member test
 AcmdStepRecord<1> s_rec;
 [[maybe_unused]] const bool s_init = acmdBuildStepRecord(
     s_rec, acmdBatdSteps(), {},
-    {{.enable = 0, .pick = {}, .selMode = 0x300, .selCond = acmdBatdTextSetPickCond, .selEnd = acmdBatdTextSetPickGroup}});
+    {{.enable = 0, .pick = {}, .selMode = 0x300, .selCond = acmdBatdTextSetPickCond,
+      .selEnd = acmdBatdTextSetPickGroup}});
 
 // The settings and the dialog of the current run (null when none), and the selection count when
 // the group completion last ran.

@@ -168,7 +168,8 @@ void highlightSegment(bool on) {
 AcmdStepRecord<2> s_rec;
 [[maybe_unused]] const bool s_recInit = acmdBuildStepRecord(
     s_rec, acmdSteps_chbdimen, {},
-    {{.guidance = 16929, .pick = {}, .selMode = 1, .selCond = acmdChbdimenPickCond, .pickFilter = acmdChbdimenCheckPick},
+    {{.guidance = 16929, .pick = {}, .selMode = 1, .selCond = acmdChbdimenPickCond,
+      .pickFilter = acmdChbdimenCheckPick},
      {.guidance = 16933, .pick = {}, .inputMode = 0x100, .drag = acmdChbdimenDrag, .selMode = 1}});
 
 uint32_t flags() { return BGB_sParmData.eventWord; }

@@ -205,7 +205,8 @@ struct Step {
 } s_step;
 
 constexpr tagACMD_StepInput kPick{
-    .guidance = 0x4202, .inputMode = 0x100, .selMode = 1, .selCond = &acmdBdisplaySelCond, .pickFilter = &acmdBdisplayPick};
+    .guidance = 0x4202, .inputMode = 0x100, .selMode = 1, .selCond = &acmdBdisplaySelCond,
+    .pickFilter = &acmdBdisplayPick};
 [[maybe_unused]] const bool s_bound =
     acmdBuildStepRecord(s_step.rec, acmdSteps_bdisplay, sizeof(tagBCD_WIZD_Save), {}, {kPick, kPick}, s_step.prompts,
                         s_step.picks, s_step.inputs, s_step.work, s_step.sel, s_step.items);

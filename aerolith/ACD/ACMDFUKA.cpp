@@ -215,7 +215,7 @@ tagBCD_InputItem s_impItems[1];
 tagBCD_WIZD_Save s_impRec = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_impset, sizeof(tagBCD_WIZD_Save), {},
-                      {{.kind = 4, .guidance = 66, .pick = {1, 1, 0, 1}, .inputHead = {0, 0, 0, 0}}},
+                      {{.kind = 4, .guidance = 66, .pick = {1, 1, 0, 1}, .inputHead = {}}},
                       s_impPrompts, s_impPicks, s_impInputs, s_impWork, s_impSel, s_impItems);
   return w;
 }();

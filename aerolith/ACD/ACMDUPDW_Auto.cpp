@@ -55,14 +55,14 @@ Record s_rec = [] {
   std::memset(static_cast<void*>(&r), 0, sizeof r);
   acmdBuildStepRecord(r.host, acmdSteps_updownsy, 0x2B0, {.optionWord = 0xB2},
                       {{.kind = 4, .guidance = 17454, .pick = {0xFF, 0xFF, 0, 3}, .pickCallback = &input1Back,
-                        .inputHead = {0, 0, 0, 0}, .inputMode = 0x100},
+                        .inputHead = {}, .inputMode = 0x100},
                        {.promptWord = 1, .guidance = 17452, .pick = {1, 0, 0, 3}, .pickCallback = &input2Back,
-                         .pickHost1 = 0xFF0500, .inputHead = {0, 0, 0, 0}, .inputMode = 0x100},
+                         .pickHost1 = 0xFF0500, .inputHead = {}, .inputMode = 0x100},
                        {.kind = 6, .promptHost2 = 1, .promptWord = 1, .guidance = 16921, .pick = {0xFF, 0xFF, 1, 3},
-                         .pickCallback = &input3Back, .pickHost1 = 0xFF0500, .inputHead = {0, 0, 0, 0},
+                         .pickCallback = &input3Back, .pickHost1 = 0xFF0500, .inputHead = {},
                           .inputMode = 0x100, .drag = &acmdUpdnAutoPreviewHook},
                        {.kind = 4, .guidance = 17453, .pick = {0xFF, 0xFF, 0, 0}, .pickHost1 = 0xFF0700,
-                         .inputHead = {0, 0, 0, 0}, .inputMode = 0x100, .selMode = 1,
+                         .inputHead = {}, .inputMode = 0x100, .selMode = 1,
                           .selCond = &acmdUpdnSetArrowPickCond, .pickFilter = &acmdUpdnLoadPickedArrow}},
                       s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return r;

@@ -41,7 +41,7 @@ int pickCond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) { return acmdUpdnSetAr
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_updownsy, 0x1C0, {.optionWord = 0xB2},
-                      {{.guidance = 17556, .pick = {0xFF, 0xFF, 0, 1}, .inputHead = {0, 0, 0, 0}, .inputMode = 0x100,
+                      {{.guidance = 17556, .pick = {0xFF, 0xFF, 0, 1}, .inputHead = {}, .inputMode = 0x100,
                         .selMode = 1, .selCond = &pickCond, .pickFilter = &acmdUpdnLoadPickedArrow}},
                       s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return w;

@@ -45,19 +45,19 @@ int autoPreview(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) { return acmdUpdnAu
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_updownsy, 0x1C0, {.optionWord = 0xB2},
-                      {{.kind = 4, .guidance = 17555, .pick = {0xFF, 0xFF, 0, 1}, .inputHead = {0, 0, 0, 0},
+                      {{.kind = 4, .guidance = 17555, .pick = {0xFF, 0xFF, 0, 1}, .inputHead = {},
                         .inputMode = 0x100},
                        {.kind = 6, .promptHost2 = 1, .promptWord = 1, .guidance = 16921, .pick = {0xFF, 0xFF, 1, 1},
-                         .pickHost1 = 0xFF0500, .inputHead = {0, 0, 0, 0}, .inputMode = 0x201, .drag = &acmdUpdnNoOp,
+                         .pickHost1 = 0xFF0500, .inputHead = {}, .inputMode = 0x201, .drag = &acmdUpdnNoOp,
                           .inputFunc2 = &acmdUpdnMarkerRubberFwd},
-                       {.promptWord = 1, .guidance = 17452, .pickHost1 = 0xFF0500, .inputHead = {0, 0, 0, 0},
+                       {.promptWord = 1, .guidance = 17452, .pickHost1 = 0xFF0500, .inputHead = {},
                          .inputMode = 0x100},
                        {.kind = 6, .promptHost2 = 1, .promptWord = 1, .guidance = 16921, .pick = {0xFF, 0xFF, 1, 1},
-                         .pickHost1 = 0xFF0500, .inputHead = {0, 0, 0, 0}, .inputMode = 0x100, .drag = &autoPreview},
-                       {.promptWord = 1, .guidance = 17452, .pickHost1 = 0xFF0500, .inputHead = {0, 0, 0, 0},
+                         .pickHost1 = 0xFF0500, .inputHead = {}, .inputMode = 0x100, .drag = &autoPreview},
+                       {.promptWord = 1, .guidance = 17452, .pickHost1 = 0xFF0500, .inputHead = {},
                          .inputMode = 0x100},
                        {.kind = 6, .promptHost2 = 1, .promptWord = 1, .guidance = 16921, .pick = {0xFF, 0xFF, 1, 1},
-                         .pickHost1 = 0xFF0500, .inputHead = {0, 0, 0, 0}, .inputMode = 0x100,
+                         .pickHost1 = 0xFF0500, .inputHead = {}, .inputMode = 0x100,
                           .drag = &acmdUpdnManualPreviewHook}},
                       s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return w;

@@ -48,9 +48,9 @@ tagACMD_UpdnMarkerRec s_rec = [] {
   std::memset(static_cast<void*>(&r.host), 0, sizeof r.host);
   acmdBuildStepRecord(r.host, acmdSteps_updownsy, 0x1E8, {.optionWord = 0xB2},
                       {{.promptWord = 1, .guidance = 16920, .pick = {1, 0, 0, 3},
-                        .pickCallback = &acmdUpdnCloseMarkerPanel, .inputHead = {0, 0, 0, 0}, .inputMode = 0x100},
+                        .pickCallback = &acmdUpdnCloseMarkerPanel, .inputHead = {}, .inputMode = 0x100},
                        {.kind = 6, .promptHost2 = 1, .promptWord = 1, .guidance = 16921, .pick = {0xFF, 0xFF, 1, 1},
-                         .pickHost1 = 0xFF0500, .inputHead = {0, 0, 0, 0}, .inputMode = 0x201, .drag = &acmdUpdnNoOp,
+                         .pickHost1 = 0xFF0500, .inputHead = {}, .inputMode = 0x201, .drag = &acmdUpdnNoOp,
                           .inputFunc2 = &acmdUpdnMarkerRubber}},
                       s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return r;

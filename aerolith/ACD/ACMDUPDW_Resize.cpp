@@ -70,7 +70,7 @@ tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_updownsy, 0x1C0, {.selMode = 1, .optionWord = 0xB2},
                       {{.kind = 4, .guidance = 66, .inputMode = 0x100, .selMode = 1, .selCond = &selCond},
-                       {.guidance = 17556, .pickHost1 = 0xFF0500, .inputHead = {0, 0, 0, 0}, .inputMode = 0x100,
+                       {.guidance = 17556, .pickHost1 = 0xFF0500, .inputHead = {}, .inputMode = 0x100,
                          .selMode = 1, .selCond = &acmdUpdnArrowSizeSelSetup,
                           .pickFilter = &acmdUpdnArrowSizePickCheck},
                        {.guidance = 19720, .pick = {0xFF, 0xFF, 0, 0}, .pickCallback = &acmdUpdnNoOp, .inputHead = {0,

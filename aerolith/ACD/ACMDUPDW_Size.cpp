@@ -27,8 +27,8 @@ tagBCD_InputItem s_items[2];
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_updownsy, 0x1C0, {.optionWord = 0xB2, .optionWord2 = 2},
-                      {{.guidance = 66, .inputHead = {0, 0, 0, 0}, .inputMode = 0x100},
-                       {.guidance = 17556, .pickHost1 = 0xFF0500, .inputHead = {0, 0, 0, 0}, .inputMode = 0x100,
+                      {{.guidance = 66, .inputHead = {}, .inputMode = 0x100},
+                       {.guidance = 17556, .pickHost1 = 0xFF0500, .inputHead = {}, .inputMode = 0x100,
                          .selMode = 1, .selCond = &acmdUpdnArrowSizeSelSetup,
                           .pickFilter = &acmdUpdnArrowSizePickCheck}},
                       s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);

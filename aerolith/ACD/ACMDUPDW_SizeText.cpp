@@ -52,15 +52,15 @@ tagACMD_UpdnSizeRec s_rec = [] {
   std::memset(static_cast<void*>(&r.host), 0, sizeof r.host);
   acmdBuildStepRecord(r.host, acmdSteps_updownsy, 0x230, {.optionWord = 0xB2},
                       {{.kind = 2, .promptWord = 1, .guidance = 16926, .pick = {1, 0, 0, 3},
-                        .pickCallback = &acmdUpdnSizeBack1, .inputHead = {0, 0, 0, 0}, .inputMode = 0x100,
+                        .pickCallback = &acmdUpdnSizeBack1, .inputHead = {}, .inputMode = 0x100,
                          .selMode = 1, .selCond = &acmdUpdnSizeSelCond, .pickFilter = &acmdUpdnSizePickCheck},
                        {.kind = 6, .promptHost2 = 1, .promptWord = 1, .guidance = 16927, .pick = {0xFF, 0xFF, 1, 3},
-                         .pickCallback = &acmdUpdnSizeBack2, .pickHost1 = 0xFF0700, .inputHead = {0, 0, 0, 0},
+                         .pickCallback = &acmdUpdnSizeBack2, .pickHost1 = 0xFF0700, .inputHead = {},
                           .inputMode = 0x100, .drag = &previewForward},
                        {.kind = 2, .promptHost2 = 1, .promptWord = 1, .guidance = 19, .pick = {1, 0, 1, 1},
-                         .pickHost1 = 0xFF0700, .inputHead = {0, 0, 0, 0}, .inputMode = 0x100, .drag = &previewForward},
+                         .pickHost1 = 0xFF0700, .inputHead = {}, .inputMode = 0x100, .drag = &previewForward},
                        {.kind = 6, .promptHost2 = 1, .promptWord = 1, .guidance = 20, .pick = {1, 0, 1, 1},
-                         .pickHost1 = 0xFF0700, .inputHead = {0, 0, 0, 0}, .inputMode = 0x100,
+                         .pickHost1 = 0xFF0700, .inputHead = {}, .inputMode = 0x100,
                           .drag = &acmdUpdnSizePreviewAngle}},
                       s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return r;

@@ -74,8 +74,8 @@ tagBCD_WIZD_Save bindStep() {
   tagBCD_WIZD_Save w{};
   // The pick condition is the one of the equipment picks of "subset" (any figure, picked alone).
   acmdBuildStepRecord(w, acmdSteps_bsubset, sizeof(tagBCD_WIZD_Save), {},
-                      {{.kind = 1, .promptWord = 1, .pick = {0, 0, 0, 0}},
-                       {.kind = 4, .guidance = 1086, .pick = {0, 0, 0, 0}, .selMode = 1,
+                      {{.kind = 1, .promptWord = 1, .pick = {}},
+                       {.kind = 4, .guidance = 1086, .pick = {}, .selMode = 1,
                          .selCond = &acmdSbsAirPartPickCond, .pickFilter = &acmdBsubsetXPickCheck}},
                       s_defs.prompts, s_defs.picks, s_defs.inputs, s_defs.work, s_defs.sel, s_defs.items);
   return w;

@@ -69,7 +69,7 @@ tagBCD_InputItem s_items[1];
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_bztate, sizeof(tagBCD_WIZD_Save), {},
-                      {{.kind = 1, .promptWord = 0x09000201, .guidance = 0x4226, .pick = {0, 0, 0, 0},
+                      {{.kind = 1, .promptWord = 0x09000201, .guidance = 0x4226, .pick = {},
                         .inputMode = 0x100, .drag = &acmdBztateDrag}},
                       s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return w;

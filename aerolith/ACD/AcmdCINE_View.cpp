@@ -24,7 +24,8 @@ namespace {
 
 AcmdOneInputStep s_attrStep, s_layerStep;
 [[maybe_unused]] const bool s_init =
-    acmdBuildStepRecord(s_attrStep, acmdSteps_cinet, {}, {{.promptWord = 1, .guidance = 177, .selMode = 1, .selCond = acmdSelCondComp, .pickFilter = acmdCinetPickComp}}) &&
+    acmdBuildStepRecord(s_attrStep, acmdSteps_cinet, {}, {{.promptWord = 1, .guidance = 177, .selMode = 1,
+    .selCond = acmdSelCondComp, .pickFilter = acmdCinetPickComp}}) &&
     acmdBuildStepRecord(s_layerStep, acmdSteps_cinet, {}, {{.enable = 0, .promptWord = 1, .guidance = 177}});
 
 // The picked figure of the step's current input.

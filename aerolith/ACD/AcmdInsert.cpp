@@ -61,9 +61,9 @@ tagBCD_InputItem s_items[2];
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save r{};
   acmdBuildStepRecord(r, acmdSteps_insert, sizeof(tagBCD_WIZD_Save), {},
-                      {{.guidance = kGuidanceTarget, .pick = {1, 0, 0, 0}, .inputHead = {0, 0, 0, 0}, .selMode = 1,
+                      {{.guidance = kGuidanceTarget, .pick = {1, 0, 0, 0}, .inputHead = {}, .selMode = 1,
                         .selCond = &acmdSelCndParts},
-                       {.guidance = kGuidancePoint, .pick = {1, 0, 0, 0}, .inputHead = {0, 0, 0, 0}}},
+                       {.guidance = kGuidancePoint, .pick = {1, 0, 0, 0}, .inputHead = {}}},
                       s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return r;
 }();
@@ -320,9 +320,9 @@ int acmdInsertRubberChain(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
 tagBCD_WIZD_Save s_chainRec = [] {
   tagBCD_WIZD_Save r{};
   acmdBuildStepRecord(r, acmdSteps_insert, sizeof(tagBCD_WIZD_Save), {},
-                      {{.guidance = kGuidanceTarget, .pick = {1, 0, 0, 0}, .inputHead = {0, 0, 0, 0}, .selMode = 1,
+                      {{.guidance = kGuidanceTarget, .pick = {1, 0, 0, 0}, .inputHead = {}, .selMode = 1,
                         .selCond = &acmdSelCndParts},
-                       {.guidance = kGuidanceTarget, .pick = {1, 0, 0, 0}, .inputHead = {0, 0, 0, 0}, .selMode = 1,
+                       {.guidance = kGuidanceTarget, .pick = {1, 0, 0, 0}, .inputHead = {}, .selMode = 1,
                          .selCond = &acmdSelCndParts},
                        {.guidance = kGuidancePoint, .pick = {1, 0, 0, 0}, .inputMode = 0x100,
                          .drag = &acmdInsertRubberChain}},
@@ -488,11 +488,11 @@ tagBCD_InputItem s_spanItems[4];
 tagBCD_WIZD_Save s_spanRec = [] {
   tagBCD_WIZD_Save r{};
   acmdBuildStepRecord(r, acmdSteps_insert, sizeof(tagBCD_WIZD_Save), {},
-                      {{.guidance = kGuidanceTarget, .pick = {1, 0, 0, 0}, .inputHead = {0, 0, 0, 0}, .selMode = 1,
+                      {{.guidance = kGuidanceTarget, .pick = {1, 0, 0, 0}, .inputHead = {}, .selMode = 1,
                         .selCond = &acmdSelCndParts},
-                       {.guidance = kGuidancePoint, .pick = {1, 0, 0, 0}, .inputHead = {0, 0, 0, 0}},
-                       {.guidance = kGuidancePoint, .pick = {1, 0, 0, 0}, .inputHead = {0, 0, 0, 0}},
-                       {.guidance = kGuidancePoint, .pick = {1, 0, 0, 0}, .inputHead = {0, 0, 0, 0}}},
+                       {.guidance = kGuidancePoint, .pick = {1, 0, 0, 0}, .inputHead = {}},
+                       {.guidance = kGuidancePoint, .pick = {1, 0, 0, 0}, .inputHead = {}},
+                       {.guidance = kGuidancePoint, .pick = {1, 0, 0, 0}, .inputHead = {}}},
                       s_spanPrompts, s_spanPicks, s_spanInputs, s_spanWork, s_spanSel, s_spanItems);
   return r;
 }();
@@ -606,7 +606,7 @@ tagBCD_InputItem s_delItems[1];
 tagBCD_WIZD_Save s_delRec = [] {
   tagBCD_WIZD_Save r{};
   acmdBuildStepRecord(r, acmdSteps_insert, sizeof(tagBCD_WIZD_Save), {.selMode = 1, .selEnd = &acmdInsertDeleteSelEnd},
-                      {{.guidance = 66, .pick = {1, 0, 0, 0}, .inputHead = {0, 0, 0, 0}, .selMode = 1,
+                      {{.guidance = 66, .pick = {1, 0, 0, 0}, .inputHead = {}, .selMode = 1,
                         .selCond = &acmdInsertDeleteSelCnd}},
                       s_delPrompts, s_delPicks, s_delInputs, s_delWork, s_delSel, s_delItems);
   return r;

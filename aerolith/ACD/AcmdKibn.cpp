@@ -95,9 +95,9 @@ int acmdKibanPreview(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 tagBCD_WIZD_Save s_plRec = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_kiban, sizeof(tagBCD_WIZD_Save), {},
-                      {{.kind = 1, .promptWord = 0x09000201, .guidance = 0x13, .pick = {0, 0, 0, 0},
+                      {{.kind = 1, .promptWord = 0x09000201, .guidance = 0x13, .pick = {},
                         .inputMode = 0x100, .drag = &acmdKibanPreview},
-                       {.kind = 1, .promptWord = 0x09000605, .guidance = 0x14, .pick = {0, 0, 0, 0}}},
+                       {.kind = 1, .promptWord = 0x09000605, .guidance = 0x14, .pick = {}}},
                       s_plPrompts, s_plPicks, s_plInputs, s_plWork, s_plSel, s_plItems);
   return w;
 }();

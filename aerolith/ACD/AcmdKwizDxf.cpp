@@ -60,7 +60,8 @@ struct DxfStep {
                         {{.enable = 0, .pick = {}, .inputHead = {}},
                          {.enable = 0, .pick = {}, .inputHead = {}},
                          {.enable = 0, .pick = {}, .inputHead = {}},
-                         {.guidance = int16_t(ACMD_KWIZ_PROMPT_FIRST), .pick = {}, .inputMode = 0x100, .drag = dragCallback}},
+                         {.guidance = int16_t(ACMD_KWIZ_PROMPT_FIRST), .pick = {}, .inputMode = 0x100,
+                          .drag = dragCallback}},
                         prompts, picks, inputs, work, sel, items);
   }
 };

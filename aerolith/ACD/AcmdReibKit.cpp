@@ -45,7 +45,7 @@ tagBCD_InputItem s_items[2];
 tagACD_ReibaiKitRec s_rec = [] {
   tagACD_ReibaiKitRec r{};
   acmdBuildStepRecord(r.host, acmdSteps_reibai, sizeof(tagACD_ReibaiKitRec), {},
-                      {{.guidance = 0x42, .pick = {1, 0, 0, 0}, .inputHead = {0, 0, 0, 0}},
+                      {{.guidance = 0x42, .pick = {1, 0, 0, 0}, .inputHead = {}},
                        {.guidance = 0x4453, .pick = {1, 0, 0, 0}, .pickHost1 = 0x00FF0000, .inputMode = 0x101,
                          .drag = &acmdReibaiKitPreview}},
                       s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
@@ -210,7 +210,7 @@ tagACD_ReibaiKitRec s_selRec = [] {
   // The picks go into the host's selection, which the selection-end check reads.
   acmdBuildStepRecord(r.host, acmdSteps_reibai, sizeof(tagACD_ReibaiKitRec),
                       {.selMode = 1, .selEnd = &acmdReibaiSelEnd},
-                      {{.guidance = 1, .pick = {1, 0, 0, 0}, .inputHead = {0, 0, 0, 0}, .selMode = 1,
+                      {{.guidance = 1, .pick = {1, 0, 0, 0}, .inputHead = {}, .selMode = 1,
                         .selCond = &acmdReibaiSelCond}},
                       s_selPrompts, s_selPicks, s_selInputs, s_selWork, s_selDefs, s_selItems);
   return r;

@@ -73,7 +73,7 @@ tagACD_ReibaiStepRec s_rec = [] {
                         .drag = &acmdReibaiKitFollow},
                        {.guidance = 1, .pickCallback = &acmdReibaiBackPoint, .pickHost1 = 0x00FF0400,
                          .inputMode = 0x101, .drag = &acmdReibaiPreviewRun},
-                       {.guidance = 0x4236, .pickHost1 = 0x00FF0400, .inputHead = {0, 0, 0, 0}}},
+                       {.guidance = 0x4236, .pickHost1 = 0x00FF0400, .inputHead = {}}},
                       s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return r;
 }();

@@ -115,5 +115,6 @@ bool acmdBuildStepRecord(tagBCD_WIZD_Save& w, tagACMD_CmdSteps& steps, std::size
 template <std::size_t N>
 bool acmdBuildStepRecord(AcmdStepRecord<N>& r, tagACMD_CmdSteps& steps, const tagACMD_StepHead& head,
                          const tagACMD_StepInput (&rows)[N]) {
-  return acmdBuildStepRecord(r.host, steps, sizeof r, head, rows, N, {r.prompt, r.pick, r.input, r.work, r.sel, r.item});
+  return acmdBuildStepRecord(r.host, steps, sizeof r, head, rows, N,
+                             {r.prompt, r.pick, r.input, r.work, r.sel, r.item});
 }

@@ -74,14 +74,14 @@ int32_t guidanceOf(int input) {
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_subset, 456, {.selMode = 1, .selEnd = &acmdSubsetRegistSelEnd},
-                      {{.guidance = 45, .pick = {0, 0, 0, 0}, .inputHead = {0, 0, 0, 0}, .selMode = 1,
+                      {{.guidance = 45, .pick = {}, .inputHead = {}, .selMode = 1,
                         .selCond = &selCondAll},
-                       {.kind = 4, .guidance = 0x422C, .pick = {0, 0, 0, 0}, .inputHead = {0, 0, 0, 0}, .selMode = 1,
+                       {.kind = 4, .guidance = 0x422C, .pick = {}, .inputHead = {}, .selMode = 1,
                          .selCond = &acmdSubsetRegistSelCond, .pickFilter = &acmdSubsetRegistPickFilter},
-                       {.guidance = 68, .pick = {0, 0, 0, 0}, .inputHead = {0, 0, 0, 0}},
-                       {.guidance = 69, .pick = {0, 0, 0, 0}, .inputHead = {0, 0, 0, 0}},
-                       {.guidance = 70, .pick = {0, 0, 0, 0}, .inputHead = {0, 0, 0, 0}},
-                       {.kind = 4, .guidance = 0x4228, .pick = {0, 0, 0, 0}, .inputHead = {0, 0, 0, 0}, .selMode = 1,
+                       {.guidance = 68, .pick = {}, .inputHead = {}},
+                       {.guidance = 69, .pick = {}, .inputHead = {}},
+                       {.guidance = 70, .pick = {}, .inputHead = {}},
+                       {.kind = 4, .guidance = 0x4228, .pick = {}, .inputHead = {}, .selMode = 1,
                          .selCond = &acmdSbsAirPartPickCond, .pickFilter = &pickAlive}},
                       s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return w;

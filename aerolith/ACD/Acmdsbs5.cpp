@@ -48,7 +48,7 @@ int selCondPattern(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 tagBCD_WIZD_Save bind() {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_subset, sizeof(tagBCD_WIZD_Save), {},
-                      {{.kind = 4, .guidance = 0x4228, .pick = {0, 0, 0, 0}, .selMode = 1, .selCond = &selCondPattern}},
+                      {{.kind = 4, .guidance = 0x4228, .pick = {}, .selMode = 1, .selCond = &selCondPattern}},
                       s_defs.prompts, s_defs.picks, s_defs.inputs, s_defs.work, s_defs.sel, s_defs.items);
   return w;
 }

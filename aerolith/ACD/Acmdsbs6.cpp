@@ -85,9 +85,9 @@ int pickFilter(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 tagBCD_WIZD_Save bind() {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_subset, sizeof(tagBCD_WIZD_Save), {},
-                      {{.kind = 4, .guidance = 0x4225, .pick = {0, 0, 0, 0}, .selMode = 1, .selCond = &selCondVoid,
+                      {{.kind = 4, .guidance = 0x4225, .pick = {}, .selMode = 1, .selCond = &selCondVoid,
                         .pickFilter = &pickFilter},
-                       {.kind = 1, .promptWord = 1, .guidance = 0x4226, .pick = {0, 0, 0, 0}}},
+                       {.kind = 1, .promptWord = 1, .guidance = 0x4226, .pick = {}}},
                       s_defs.prompts, s_defs.picks, s_defs.inputs, s_defs.work, s_defs.sel, s_defs.items);
   return w;
 }
@@ -276,9 +276,9 @@ bool isAirComponent(B_FigNode* n) { return n && bfigIsAlive(n) == 1 && bfigHandl
 tagBCD_WIZD_Save bindAttr() {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_subset, sizeof(tagBCD_WIZD_Save), {},
-                      {{.kind = 4, .guidance = 1086, .pick = {0, 0, 0, 0}, .selMode = 1,
+                      {{.kind = 4, .guidance = 1086, .pick = {}, .selMode = 1,
                         .selCond = &acmdSbsAirPartPickCond, .pickFilter = &acmdSbsAirPartPickFilter},
-                       {.kind = 4, .guidance = 0x4228, .pick = {0, 0, 0, 0}, .selMode = 1,
+                       {.kind = 4, .guidance = 0x4228, .pick = {}, .selMode = 1,
                          .selCond = &acmdSbsAirPartPickCond, .pickFilter = &acmdSbsAirPartPickFilter}},
                       s_attrDefs.prompts, s_attrDefs.picks, s_attrDefs.inputs, s_attrDefs.work, s_attrDefs.sel,
                        s_attrDefs.items);

@@ -64,7 +64,7 @@ int selCondPlain(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 tagBCD_WIZD_Save bind() {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_subset, sizeof(tagBCD_WIZD_Save), {.selMode = 1},
-                      {{.kind = 4, .guidance = 0x4229, .pick = {0, 0, 0, 0}, .selMode = 1, .selCond = &selCondPlain}},
+                      {{.kind = 4, .guidance = 0x4229, .pick = {}, .selMode = 1, .selCond = &selCondPlain}},
                       s_defs.prompts, s_defs.picks, s_defs.inputs, s_defs.work, s_defs.sel, s_defs.items);
   return w;
 }

@@ -97,10 +97,10 @@ ACD_CCompLayerAttr& layerChoices() {
 tagBCD_WIZD_Save bindLayerStep() {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_subset, sizeof(tagBCD_WIZD_Save), {},
-                      {{.kind = 1, .promptWord = 1, .pick = {0, 0, 0, 0}},
-                       {.kind = 4, .guidance = 1086, .pick = {0, 0, 0, 0}, .selMode = 1,
+                      {{.kind = 1, .promptWord = 1, .pick = {}},
+                       {.kind = 4, .guidance = 1086, .pick = {}, .selMode = 1,
                          .selCond = &acmdSbsAirPartPickCond, .pickFilter = &acmdSbsAirPartPickFilter},
-                       {.kind = 4, .guidance = 0x4228, .pick = {0, 0, 0, 0}, .selMode = 1,
+                       {.kind = 4, .guidance = 0x4228, .pick = {}, .selMode = 1,
                          .selCond = &acmdSbsAirPartPickCond, .pickFilter = &acmdSbsAirPartPickFilter}},
                       s_layerDefs.prompts, s_layerDefs.picks, s_layerDefs.inputs, s_layerDefs.work, s_layerDefs.sel,
                        s_layerDefs.items);

@@ -59,8 +59,8 @@ ReplaceState s_state;
 tagBCD_WIZD_Save bind() {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_subset, sizeof(tagBCD_WIZD_Save), {},
-                      {{.kind = 1, .promptWord = 1, .pick = {0, 0, 0, 0}},
-                       {.kind = 4, .guidance = 1086, .pick = {0, 0, 0, 0}, .selMode = 1,
+                      {{.kind = 1, .promptWord = 1, .pick = {}},
+                       {.kind = 4, .guidance = 1086, .pick = {}, .selMode = 1,
                          .selCond = &acmdSbsAirPartPickCond, .pickFilter = &acmdSbsAirPartPickFilter}},
                       s_defs.prompts, s_defs.picks, s_defs.inputs, s_defs.work, s_defs.sel, s_defs.items);
   return w;

@@ -58,7 +58,7 @@ tagBCD_WIZD_Save s_rec = [] {
                         .pickFilter = &acmdChgRootStartFilter},
                        {.kind = 4, .guidance = 16932, .selMode = 1, .selCond = &acmdDdcAttriSelCond,
                          .pickFilter = &acmdChgRootEndFilter},
-                       {.kind = 4, .guidance = 17557, .pick = {0, 0, 0, 0}, .pickHost1 = 0x401, .pickHost2 = 1}},
+                       {.kind = 4, .guidance = 17557, .pick = {}, .pickHost1 = 0x401, .pickHost2 = 1}},
                       s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return r;
 }();
