@@ -129,19 +129,18 @@ tagBCD_InputWork s_chWork[kChainInputs];
 tagBCD_SelDef s_chSel[kChainInputs];
 tagBCD_InputItem s_chItems[kChainInputs];
 
+// The picks of a chain: its start member, then up to four end members.
+constexpr tagACMD_StepInput kChainStart{
+    .kind = 4, .guidance = 0x4227, .selMode = 1, .selCond = &acmdXselSelCondFirst, .pickFilter = &acmdXselStartPick};
+constexpr tagACMD_StepInput kChainFirstEnd{
+    .kind = 4, .guidance = 0x420B, .selMode = 1, .selCond = &acmdXselSelCondNext, .pickFilter = &acmdXselPickAny};
+constexpr tagACMD_StepInput kChainNextEnd{
+    .kind = 4, .guidance = 0x420C, .selMode = 1, .selCond = &acmdXselSelCondNext, .pickFilter = &acmdXselPickAny};
+
 tagBCD_WIZD_Save s_chRec = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_xselect, sizeof(tagBCD_WIZD_Save), {},
-                      {{.kind = 4, .guidance = 0x4227, .selMode = 1, .selCond = &acmdXselSelCondFirst,
-                        .pickFilter = &acmdXselStartPick},
-                       {.kind = 4, .guidance = 0x420B, .selMode = 1, .selCond = &acmdXselSelCondNext,
-                         .pickFilter = &acmdXselPickAny},
-                       {.kind = 4, .guidance = 0x420C, .selMode = 1, .selCond = &acmdXselSelCondNext,
-                         .pickFilter = &acmdXselPickAny},
-                       {.kind = 4, .guidance = 0x420C, .selMode = 1, .selCond = &acmdXselSelCondNext,
-                         .pickFilter = &acmdXselPickAny},
-                       {.kind = 4, .guidance = 0x420C, .selMode = 1, .selCond = &acmdXselSelCondNext,
-                         .pickFilter = &acmdXselPickAny}},
+                      {kChainStart, kChainFirstEnd, kChainNextEnd, kChainNextEnd, kChainNextEnd},
                       s_chPrompts, s_chPicks, s_chInputs, s_chWork, s_chSel, s_chItems);
   return w;
 }();
@@ -314,16 +313,7 @@ tagBCD_WIZD_Save s_ytRec = [] {
                       {{.kind = 1, .promptWord = 1},
                        {.kind = 4, .guidance = 0x43, .selMode = 0x300, .selCond = &acmdXselYotoSelCond,
                          .selEnd = &acmdXselYotoSelEnd},
-                       {.kind = 4, .guidance = 0x4227, .selMode = 1, .selCond = &acmdXselSelCondFirst,
-                         .pickFilter = &acmdXselStartPick},
-                       {.kind = 4, .guidance = 0x420B, .selMode = 1, .selCond = &acmdXselSelCondNext,
-                         .pickFilter = &acmdXselPickAny},
-                       {.kind = 4, .guidance = 0x420C, .selMode = 1, .selCond = &acmdXselSelCondNext,
-                         .pickFilter = &acmdXselPickAny},
-                       {.kind = 4, .guidance = 0x420C, .selMode = 1, .selCond = &acmdXselSelCondNext,
-                         .pickFilter = &acmdXselPickAny},
-                       {.kind = 4, .guidance = 0x420C, .selMode = 1, .selCond = &acmdXselSelCondNext,
-                         .pickFilter = &acmdXselPickAny},
+                       kChainStart, kChainFirstEnd, kChainNextEnd, kChainNextEnd, kChainNextEnd,
                        {.kind = 4, .guidance = 0x4202, .selMode = 1, .selCond = &acmdXselSelCond,
                          .pickFilter = &acmdXselYotoPick}},
                       s_ytPrompts, s_ytPicks, s_ytInputs, s_ytWork, s_ytSel, s_ytItems);

@@ -16,7 +16,7 @@
 struct tagACMD_StepInput {
   // prompt (tagBCD_PromptDef)
   uint8_t enable = 1;
-  uint8_t kind = 0;               // input kind: 0, 2, 4, 6 or 14
+  uint8_t kind = 0;               // input kind
   uint8_t promptHost1 = 0;
   uint8_t promptHost2 = 0;
   int32_t promptWord = 0;         // the prompt's host word
