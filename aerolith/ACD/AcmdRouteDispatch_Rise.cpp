@@ -452,4 +452,3 @@ double acmdRouteAdjustLevel(double level, int panelFlag, uint8_t, const double* 
   }
   return level;
 }
-

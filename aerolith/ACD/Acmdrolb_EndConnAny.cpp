@@ -414,4 +414,3 @@ void acmdRouteEndTurnAny(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal, 
   }
   acmdRouteEndFrameTail(&f, true, nullptr);
 }
-

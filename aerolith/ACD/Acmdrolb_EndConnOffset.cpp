@@ -370,4 +370,3 @@ B_FigNode* acmdRouteConnectHandler(BGB_CSheet* sheet, tagRVCT3* segment, tagRVCT
   o.legAndSecondElbow();
   return o.made;
 }
-

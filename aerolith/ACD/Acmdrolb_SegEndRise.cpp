@@ -391,4 +391,3 @@ void acmdRouteRiseDropBendPair(BGB_CSheet* sheet, tagACD_RootMember* end, tagRVC
   // 13. Where the last rise or drop ended, in plan.
   run.lastRiseDropPlan = {seg->e.x, seg->e.y};
 }
-
