@@ -260,7 +260,7 @@ int acmdRouteEndLevelChange(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, doubl
     double t = 0;
     tagACD_RouteSize memberSize = sizeOf(S1, 0), runSize = sizeOf(d, 0);
     if (corner) {
-      if (st.routeMode == 0 && st.family3Refresh == 1 && acmdRouteKindIsRoundOrPipe(mk)) {
+      if (st.routeMode == 0 && st.patternAdvancePending == 1 && acmdRouteKindIsRoundOrPipe(mk)) {
         ++counter4;
         acmdRouteResolveJointKind(&counter4, 4, end, end->continuation, 0);
         if (counter4 == 2) {
@@ -273,7 +273,7 @@ int acmdRouteEndLevelChange(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, doubl
           acmdRouteResolveJointKind(&counter4, 4, end, end->continuation, 0);
         }
       }
-      st.family3Refresh = 0;
+      st.patternAdvancePending = 0;
       bendPair = counter4 == 3 || counter4 == 4;
       // 14. The corner at the member. A committing call makes the tee for good (the member is cut
       // back to it below, so a corner that were only previewed would leave the member cut open);

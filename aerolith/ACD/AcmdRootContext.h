@@ -1,4 +1,11 @@
 // The creator context handed to every route creator.
+//
+// Owner: the route command's driver (acmdRouteBindContext, AcmdRootDrv.cpp) binds the run record
+// and the route state when a run starts; the panel source (AcmdRootSub.cpp) sets and clears the
+// panel. Every other function takes the context it is handed and never reaches for the static one.
+// Invariants: data is never null (the static context starts bound to acmdRootData, and whoever
+// swaps in another state record, as a test does, puts one there); run and panel may be null
+// before a run starts and outside the route command.
 #pragma once
 
 class ACD_ROT1;

@@ -16,7 +16,7 @@
 
 tagACD_RootData acmdRootData;
 tagACD_RootRun acmdRootRun;
-tagACD_RootContext acmdRootContext;
+tagACD_RootContext acmdRootContext{nullptr, &acmdRootData, nullptr};
 tagACD_RouteWork acmdRouteWork;
 
 void acmdRouteEndInit(tagACD_RootMember* m) {

@@ -88,12 +88,12 @@ void acmdRouteRiseDropBendPair(BGB_CSheet* sheet, tagACD_RootMember* end, tagRVC
     copy.s.z = copy.e.z;
   }
   // 3. The family-3 counter steps once for drain-screw pipes after the point step asked for it.
-  if (st.family3Refresh == 1) {
+  if (st.patternAdvancePending == 1) {
     if (runKind == ACD_RUN_DRAIN) {
       ++st.patternChoice[2];
       acmdRouteResolveJointKind(&st.patternChoice[2], 3, end, end->continuation, 0);
     }
-    st.family3Refresh = 0;
+    st.patternAdvancePending = 0;
   }
   // 4. The next bend of the pattern.
   tagRVCT3 leg = copy, incoming{}, trialLeg{};
