@@ -20,3 +20,8 @@ struct tagACD_RootContext {
 };
 
 extern tagACD_RootContext acmdRootContext;
+
+// The context a builder hands on to the creators: the route command's own once a run has bound it
+// (its run record set), else `local`, filled with the route records and `panel`, for a builder
+// reached outside a run (another command, the re-layout's measuring, a test).
+tagACD_RootContext* acmdRouteBuilderContext(tagACD_RootContext* local, ACD_ROT1* panel);
