@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "figstore.h"
-#include "session.h"
+#include "session_runner.h"
 #include "figstore_internal.h"
 #include "figure_by_code.h"
 
@@ -46,9 +46,8 @@ move 3100 500
 )";
 
 TEST(TapAlignPreview, TheRunShownIsTheRunMade) {
-  auto session = std::make_unique<hs::app::Session>();
-  std::ostringstream err;
-  ASSERT_TRUE(session->runText("preview", kRun, err)) << err.str();
+  hs::test::SessionRunner session;
+  ASSERT_TRUE(session.run("preview", kRun));
   // The line is kept from run to run: the run's centre lies on one of the face's three lines,
   // 2650 + (300 - 200) / 2, 2650 or 2650 - (300 - 200) / 2, all of the run at one level.
   const std::vector<std::vector<tagRPT3>> shown = hs::fig::lastRubberBand();
@@ -63,7 +62,7 @@ TEST(TapAlignPreview, TheRunShownIsTheRunMade) {
       far = std::max(far, p.y);
     }
   EXPECT_NEAR(far, 3000, 1e-6);
-  ASSERT_TRUE(session->runText("confirm", "point 3100 500\nkey escape\n", err)) << err.str();
+  ASSERT_TRUE(session.run("confirm", "point 3100 500\nkey escape\n"));
   B_FigNode* transition = figureWithCode(hs::fig::currentDrawing(), "DDCTD01SCT");
   ASSERT_NE(transition, nullptr);
   for (const FigPort& p : hs::fig::data(transition)->ports) EXPECT_NEAR(p.pos.z, z, 1e-6);

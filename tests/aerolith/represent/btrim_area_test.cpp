@@ -13,7 +13,8 @@
 #include "figstore.h"
 #include "figstore_internal.h"
 #include "hostapp.h"
-#include "session.h"
+#include "session_runner.h"
+#include "host_test.h"
 
 using nlohmann::json;
 
@@ -61,10 +62,8 @@ expect status 0x2000022
 key escape
 )";
 
-class BtrimArea : public ::testing::Test {
+class BtrimArea : public HostTest {
  protected:
-  void SetUp() override { hs::resetAll(); }
-  void TearDown() override { hs::resetAll(); }
   // Whether the pipe keeps its hidden-line stretch.
   static bool styled() {
     for (const json& h : figure("PIPEPSGP").value("hiddenParts", json::array()))
@@ -94,9 +93,8 @@ TEST_F(BtrimArea, AFlexibleDuctCountsWhereItsClearanceReaches) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     hs::resetAll();
-    auto session = std::make_unique<hs::app::Session>();
-    std::ostringstream err;
-    ASSERT_TRUE(session->runText("drawing", kDrawing, err)) << err.str();
+    hs::test::SessionRunner session;
+    ASSERT_TRUE(session.run("drawing", kDrawing));
     const json flex = figure("DFLXDFL003");
     ASSERT_FALSE(flex.is_null());
     const double side = 2300 + flex["ports"][0]["size"][0].get<double>() / 2;
@@ -106,7 +104,7 @@ TEST_F(BtrimArea, AFlexibleDuctCountsWhereItsClearanceReaches) {
     std::ostringstream s;
     if (k.clearance > 0) s << "set hideClearance1 " << k.clearance << '\n';
     s << "run btrim 502\npoint " << kLeft << " 1000\npoint 2700 1200\nexpect status 0x2000022\nkey escape\n";
-    ASSERT_TRUE(session->runText("btrim", s.str(), err)) << err.str();
+    ASSERT_TRUE(session.run("btrim", s.str()));
     EXPECT_EQ(!styled(), k.taken);
   }
 }

@@ -10,7 +10,7 @@
 
 #include "figstore.h"
 #include "figstore_internal.h"
-#include "session.h"
+#include "session_runner.h"
 
 namespace {
 
@@ -30,9 +30,8 @@ pick 1000 0
 )";
 
 TEST(BtrimPreview, TheStretchFromThePickToTheCursor) {
-  auto session = std::make_unique<hs::app::Session>();
-  std::ostringstream err;
-  ASSERT_TRUE(session->runText("pick", kPick, err)) << err.str();
+  hs::test::SessionRunner session;
+  ASSERT_TRUE(session.run("pick", kPick));
   const size_t figures = hs::fig::figures(hs::fig::currentDrawing()).size();
   struct Case {
     const char* move;
@@ -44,7 +43,7 @@ TEST(BtrimPreview, TheStretchFromThePickToTheCursor) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.move);
     hs::fig::lastRubberBand().clear();
-    ASSERT_TRUE(session->runText("move", c.move, err)) << err.str();
+    ASSERT_TRUE(session.run("move", c.move));
     const std::vector<std::vector<tagRPT3>> shown = hs::fig::lastRubberBand();
     ASSERT_EQ(shown.size(), 1u);
     ASSERT_EQ(shown[0].size(), 2u);
@@ -54,7 +53,7 @@ TEST(BtrimPreview, TheStretchFromThePickToTheCursor) {
     EXPECT_NEAR(shown[0][1].y, 0, 1e-6);
   }
   EXPECT_EQ(hs::fig::figures(hs::fig::currentDrawing()).size(), figures);
-  ASSERT_TRUE(session->runText("leave", "key escape\nkey escape\n", err)) << err.str();
+  ASSERT_TRUE(session.run("leave", "key escape\nkey escape\n"));
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "member_msgs.h"
 #include "figstore_internal.h"
 #include "win32/win32_internal.h"
+#include "host_test.h"
 
 namespace {
 
@@ -127,11 +128,7 @@ TEST(UpdnLineData, TheHalvesTakeTheirColumnsOfTheCombinedRecord) {
   EXPECT_EQ(a.leadWidth, 25);
 }
 
-class UpdnStore : public ::testing::Test {
- protected:
-  void SetUp() override { hs::resetAll(); }
-  void TearDown() override { hs::resetAll(); }
-};
+class UpdnStore : public HostTest {};
 
 TEST_F(UpdnStore, AnArrowHalfKeepsBitZeroOfTheCombinedDirectionAndBothHalvesAreStored) {
   tagACC_UpdnLineData line;
