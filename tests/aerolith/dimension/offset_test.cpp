@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "hostapp.h"
 #include "session.h"
 #include "temp_folder.h"
@@ -44,7 +44,7 @@ class OffsetDim : public ::testing::Test {
     EXPECT_TRUE(ok) << err.str();
     return ok;
   }
-  json drawing() { return json::parse(hs::fig::drawingJson()); }
+  json drawing() { return json::parse(hs::test::drawingJson()); }
   json windows() { return json::parse(hs::app::sessionJson(false))["windows"]; }
   std::vector<json> figures(const char* kind) {
     std::vector<json> out;
@@ -150,7 +150,7 @@ TEST_F(OffsetDim, TypedLineDistanceAndTheDefaultLine) {
 TEST_F(OffsetDim, HorizontalModeKeepsTheSecondPointOnTheFirstPointsLine) {
   ASSERT_TRUE(run("run bdimensi\npanel 1002 1\n" + pointAt({0, 0}) + "move 3000 450\n"));
   // the preview already measures the constrained point
-  const auto& rubber = hs::fig::lastRubberBand();
+  const auto& rubber = hs::test::previewForms();
   ASSERT_FALSE(rubber.empty());
   ASSERT_TRUE(run("point 3000 450\nkey enter\n" + pointAt({0, -500}) + "key escape\n"));
   const json d = onlyDimension();
@@ -160,7 +160,7 @@ TEST_F(OffsetDim, HorizontalModeKeepsTheSecondPointOnTheFirstPointsLine) {
 
 TEST_F(OffsetDim, PreviewShowsTheDimensionLineThroughTheMouse) {
   ASSERT_TRUE(run("run bdimensi\npanel 1002 1\n" + pointAt({0, 0}) + pointAt({2000, 0}) + "key enter\nmove 700 -650\n"));
-  const auto& rubber = hs::fig::lastRubberBand();
+  const auto& rubber = hs::test::previewForms();
   ASSERT_FALSE(rubber.empty());
   // first the dimension line over the feet, at the mouse's offset; then the extension lines
   ASSERT_EQ(rubber[0].size(), 2u);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "session.h"
 
 namespace {
@@ -35,7 +35,7 @@ class KibanPreview : public ::testing::Test {
   }
   // The one outline of the last rubber band: closed, every point at `radius` from (cx, cy).
   static void expectCircle(double cx, double cy, double radius) {
-    const auto& band = hs::fig::lastRubberBand();
+    const auto& band = hs::test::previewForms();
     ASSERT_EQ(band.size(), 1u);
     const std::vector<tagRPT3>& pts = band[0];
     ASSERT_GE(pts.size(), 16u);

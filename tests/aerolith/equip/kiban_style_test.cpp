@@ -12,7 +12,7 @@
 #include "bform.h"
 #include "bkiban_attr.h"
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "framekit.h"
 #include "session.h"
 
@@ -61,7 +61,7 @@ class KibanStyle : public ::testing::Test {
   // The text style of the labels, in the order they were placed.
   std::vector<json> styles() {
     std::vector<json> out;
-    const json drawing = json::parse(hs::fig::drawingJson());
+    const json drawing = json::parse(hs::test::drawingJson());
     for (const json& f : drawing["figures"])
       if (f.contains("kibanStyle")) out.push_back(f["kibanStyle"]);
     return out;
@@ -69,8 +69,8 @@ class KibanStyle : public ::testing::Test {
   // Writes a word pattern on a label (the JSON lists the figures in the drawing's order) through
   // the host's attribute message.
   static void setPattern(size_t label, uint8_t pattern) {
-    const json drawing = json::parse(hs::fig::drawingJson());
-    const std::vector<B_FigNode*> all = hs::fig::figures(hs::fig::currentDrawing());
+    const json drawing = json::parse(hs::test::drawingJson());
+    const std::vector<B_FigNode*> all = hs::test::figures(hs::test::drawing());
     std::vector<B_FigNode*> labels;
     for (size_t i = 0; i < drawing["figures"].size() && i < all.size(); ++i)
       if (drawing["figures"][i].contains("kibanStyle")) labels.push_back(all[i]);

@@ -16,7 +16,7 @@
 #include "partengine.h"
 #include "session.h"
 #include "wizard.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 
 namespace {
 
@@ -135,12 +135,12 @@ class FRutCorner : public ::testing::Test {
     std::ostringstream e;
     const bool ok = session->runText("corner", s.str(), e);
     *err = e.str();
-    zum = hs::fig::currentDrawing();
+    zum = hs::test::drawing();
     return ok;
   }
   std::vector<B_FigNode*> straights() const {
     std::vector<B_FigNode*> out;
-    for (B_FigNode* n : hs::fig::figures(zum))
+    for (B_FigNode* n : hs::test::figures(zum))
       if (bobjSend(n, ZFG_MSG_IS_STRAIGHT, nullptr) == 1) out.push_back(n);
     return out;
   }
@@ -182,7 +182,7 @@ TEST_F(FRutCorner, EachRouteGetsTheElbowOfItsAngleAndKeepsItsSpacing) {
       EXPECT_NEAR(a[0].x, a[1].x, 1e-6);
     }
     // Every elbow is joined at both ends.
-    for (B_FigNode* n : hs::fig::figures(zum)) {
+    for (B_FigNode* n : hs::test::figures(zum)) {
       if (bobjSend(n, ZFG_MSG_IS_STRAIGHT, nullptr) == 1) continue;
       for (const ZFG_PortEntry& p : accPortList(n)) EXPECT_NE(p.joinedId, 0) << "elbow " << n->id;
     }
@@ -203,7 +203,7 @@ TEST_F(FRutCorner, StraightOnLengthensTheRunsWithoutAFitting) {
   // Only straight pieces (a long run may be laid as more than one), joined to each other, and
   // each route reaching the new point on its own line.
   double reach[2] = {0, 0};
-  for (B_FigNode* n : hs::fig::figures(zum)) {
+  for (B_FigNode* n : hs::test::figures(zum)) {
     ASSERT_EQ(bobjSend(n, ZFG_MSG_IS_STRAIGHT, nullptr), 1) << n->id;
     const std::vector<tagRPT3> p = accFigPoints(n);
     ASSERT_GE(p.size(), 2u);

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "hostapp.h"
 #include "session_runner.h"
 #include "host_test.h"
@@ -71,7 +71,7 @@ class BtrimArea : public HostTest {
     return false;
   }
   static json figure(const char* code) {
-    const json d = json::parse(hs::fig::drawingJson());
+    const json d = json::parse(hs::test::drawingJson());
     for (const json& f : d["figures"])
       if (f.value("code", "") == code) return f;
     return json();
@@ -98,7 +98,7 @@ TEST_F(BtrimArea, AFlexibleDuctCountsWhereItsClearanceReaches) {
     const json flex = figure("DFLXDFL003");
     ASSERT_FALSE(flex.is_null());
     const double side = 2300 + flex["ports"][0]["size"][0].get<double>() / 2;
-    const BGB_CZum* zum = hs::fig::currentDrawing();
+    const BGB_CZum* zum = hs::test::drawing();
     ASSERT_NEAR((kLeft - side) / (zum->scale2 / zum->scale1), 150, 1e-9) << "the threshold of the cases";
     ASSERT_TRUE(styled());
     std::ostringstream s;

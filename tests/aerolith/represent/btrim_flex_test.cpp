@@ -12,7 +12,7 @@
 #include <string>
 
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "hostapp.h"
 #include "session_runner.h"
 
@@ -61,7 +61,7 @@ expect status 0x2000022
 key escape
 )";
 
-json figures() { return json::parse(hs::fig::drawingJson())["figures"]; }
+json figures() { return json::parse(hs::test::drawingJson())["figures"]; }
 
 TEST(BtrimFlexible, ABentFlexibleDuctCrossesWhereItsLegsRun) {
   struct Case {

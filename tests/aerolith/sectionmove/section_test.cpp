@@ -17,7 +17,7 @@
 #include "partengine.h"
 #include "session.h"
 #include "wizard.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ TEST_F(SectionMove, ACapOnTheSectionsFreeEndGoesWithIt) {
                   "expect idle\nexpect figures 3\n",
                   &err))
       << err;
-  zum = hs::fig::currentDrawing();
+  zum = hs::test::drawing();
   tagRVCT3 seg{{0, 0, 2650}, {-100, 0, 2650}};
   tagRPT3 up{0, 0, 1};
   tagACD_RouteSize size{};
@@ -73,7 +73,7 @@ TEST_F(SectionMove, ACapOnTheSectionsFreeEndGoesWithIt) {
   ASSERT_EQ(acmdRouteMakePipeEndCap(zum->firstSheet, &seg, &up, &size, nullptr, 1, 0, ACD_RUN_PIPE, 0, &style, -1, -1,
                                     nullptr),
             1u);
-  B_FigNode* cap = hs::fig::figures(zum).back();
+  B_FigNode* cap = hs::test::figures(zum).back();
   zfigSetBziSetugoInfo(cap, 0, 0, nullptr, nullptr);
   ASSERT_TRUE(joined(cap, fig(1)));
   const tagRPT3 capAt = accPortList(cap)[0].point;

@@ -25,7 +25,7 @@
 #include "syskit.h"
 #include "zfg_hgroup.h"
 #include "wizard.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "win32/win32_internal.h"
 
 namespace {
@@ -62,7 +62,7 @@ class SlideMove : public ::testing::Test {
                     "expect idle\n",
                     &err))
         << err;
-    zum = hs::fig::currentDrawing();
+    zum = hs::test::drawing();
   }
   B_FigNode* fig(uint32_t id) { return bfigNode(zum, id); }
   std::vector<tagRPT3> axis(uint32_t id) { return accFigPoints(fig(id)); }
@@ -155,7 +155,7 @@ TEST_F(SlideMove, ThePreviewShowsTheOutlinesTheMoveMakes) {
   drawRun();
   std::string err;
   ASSERT_TRUE(run("run bedit 503\npick 5000 0\nmove 5500 0\n", &err)) << err;
-  const std::vector<std::vector<tagRPT3>> shown = hs::fig::lastRubberBand();
+  const std::vector<std::vector<tagRPT3>> shown = hs::test::previewForms();
   ASSERT_TRUE(run("point 5500 0\nkey escape\nexpect idle\n", &err)) << err;
   std::vector<std::vector<tagRPT3>> made;
   for (uint32_t id : {1u, 3u, 5u}) {
@@ -191,9 +191,9 @@ TEST_F(SlideMove, ThePreviewDrawsTheGapPiecesAndTheFlexibleDuctAsTheyWillBe) {
     SCOPED_TRACE(c.what);
     std::string err;
     ASSERT_TRUE(run(c.drawing, &err)) << err;
-    zum = hs::fig::currentDrawing();
+    zum = hs::test::drawing();
     ASSERT_TRUE(run(std::string("run bedit 503\n") + c.pick + "move " + c.at + "\n", &err)) << err;
-    const std::vector<std::vector<tagRPT3>> shown = hs::fig::lastRubberBand();
+    const std::vector<std::vector<tagRPT3>> shown = hs::test::previewForms();
     ASSERT_TRUE(run(std::string("point ") + c.at + "\nexpect status 0x2000022\nkey escape\nexpect idle\n", &err)) << err;
     std::vector<std::vector<tagRPT3>> made;
     for (uint32_t id : c.made) {
@@ -239,7 +239,7 @@ TEST_F(SlideMove, ACapOnAFreeEndTravelsWithTheStraight) {
   ASSERT_EQ(acmdRouteMakePipeEndCap(zum->firstSheet, &seg, &up, &size, nullptr, 1, 0, ACD_RUN_PIPE, 0, &style, -1, -1,
                                     nullptr),
             1u);
-  B_FigNode* cap = hs::fig::figures(zum).back();
+  B_FigNode* cap = hs::test::figures(zum).back();
   zfigSetBziSetugoInfo(cap, 0, 0, nullptr, nullptr);
   auto capJoined = [&] {
     for (const ZFG_PortEntry& p : accPortList(cap))

@@ -4,7 +4,7 @@
 #include "../../platform/mfc/session.h"
 #include "BIFC_CImportDlg.h"
 #include "bgbifc.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "framekit.h"
 #include "win32/win32_internal.h"
 
