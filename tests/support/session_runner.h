@@ -5,7 +5,7 @@
 // lives); `run` answers whether the lines ran, with the session's error text as the failure
 // message, so a test writes ASSERT_TRUE(runner.run("drawing", text)). SessionTest is the fixture
 // of tests that run sessions on a fresh host: the host is reset before the session is made and
-// again after it is gone.
+// again after it is gone; its run(text) is the helper such fixtures write (EXPECT on failure).
 #pragma once
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "host_test.h"
 #include "session.h"
@@ -53,6 +54,8 @@ class SessionRunner {
 
 class SessionTest : public HostTest {
  protected:
+  // NAME names the fixture's lines in the session's messages ("NAME:3: ...").
+  explicit SessionTest(std::string name = "session") : m_name(std::move(name)) {}
   void SetUp() override {
     HostTest::SetUp();
     runner = std::make_unique<SessionRunner>();
@@ -64,7 +67,17 @@ class SessionTest : public HostTest {
   ::testing::AssertionResult run(const std::string& name, const std::string& text) {
     return runner->run(name, text);
   }
+  // Runs the lines under the fixture's name: a failure is reported with the session's error text
+  // (the test goes on), and the answer says whether they ran.
+  bool run(const std::string& text) {
+    const ::testing::AssertionResult ran = runner->run(m_name, text);
+    EXPECT_TRUE(ran);
+    return ran;
+  }
   std::unique_ptr<SessionRunner> runner;
+
+ private:
+  std::string m_name;
 };
 
 }  // namespace hs::test

@@ -13,7 +13,7 @@
 #include "figstore.h"
 #include "drawing_view.h"
 #include "hostapp.h"
-#include "session.h"
+#include "session_runner.h"
 #include "temp_folder.h"
 #include "wizard.h"
 #include "win32/win32_internal.h"
@@ -23,26 +23,16 @@ using nlohmann::json;
 
 namespace {
 
-class OffsetDim : public ::testing::Test {
+class OffsetDim : public hs::test::SessionTest {
  protected:
+  OffsetDim() : SessionTest("dims") {}
   void SetUp() override {
-    hs::resetAll();
-    session = std::make_unique<hs::app::Session>();
+    SessionTest::SetUp();
     ASSERT_TRUE(run("load aerolith\nnew\nset divideStraight 0\n"));
     // The plug-in stays loaded across tests as it stays loaded in the host, and its direction bar
     // keeps its choice from one run to the next: every test starts from the bar measuring along
     // the points.
     ASSERT_TRUE(run("run bdimensi\npanel 1001 1\nkey escape\n"));
-  }
-  void TearDown() override {
-    session.reset();
-    hs::resetAll();
-  }
-  bool run(const std::string& text) {
-    std::ostringstream err;
-    bool ok = session->runText("dims", text, err);
-    EXPECT_TRUE(ok) << err.str();
-    return ok;
   }
   json drawing() { return json::parse(hs::test::drawingJson()); }
   json windows() { return json::parse(hs::app::sessionJson(false))["windows"]; }
@@ -75,7 +65,6 @@ class OffsetDim : public ::testing::Test {
     EXPECT_EQ(dims.size(), 1u);
     return dims.empty() ? json() : dims[0];
   }
-  std::unique_ptr<hs::app::Session> session;
 };
 
 // Point a picked exactly at a drawn position (the route's corners as it drew them).
