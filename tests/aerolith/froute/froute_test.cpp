@@ -14,7 +14,7 @@
 #include "figstore.h"
 #include "member_msgs.h"
 #include "partengine.h"
-#include "session.h"
+#include "session_runner.h"
 #include "wizard.h"
 #include "drawing_view.h"
 
@@ -107,17 +107,15 @@ TEST(FRutList, SpacingsAreKeptInOrderAtTwoDecimals) {
   EXPECT_EQ(v, (std::vector<double>{2.5, 5.0, 100.0, 150.0}));
 }
 
-class FRutCorner : public ::testing::Test {
+class FRutCorner : public hs::test::SessionTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
-    session = std::make_unique<hs::app::Session>();
+    SessionTest::SetUp();
     if (!wz::hasLookup()) wz::addLookup("aerolith", reinterpret_cast<BCD_SearchFunc>(&Aerolith_Search));
   }
   void TearDown() override {
     wz::end();
-    session.reset();
-    hs::resetAll();
+    SessionTest::TearDown();
   }
   // Two round ducts of 200 at spacing 300 from (0, 0) along x to (5000, 0), then a point 4000
   // from the corner in the direction that makes `angle` at the corner; `checks` are session
@@ -132,9 +130,7 @@ class FRutCorner : public ::testing::Test {
          "dialog 4539 ok\nkey enter\npoint 0 0\npanel 3202 300\npoint 5000 0\n"
       << "point " << 5000 + 4000 * std::cos(t) << " " << 4000 * std::sin(t) << "\n"
       << "key enter\nkey escape\nexpect idle\n" << checks;
-    std::ostringstream e;
-    const bool ok = session->runText("corner", s.str(), e);
-    *err = e.str();
+    const bool ok = !runner->fails("corner", s.str(), err);
     zum = hs::test::drawing();
     return ok;
   }
@@ -144,7 +140,6 @@ class FRutCorner : public ::testing::Test {
       if (bobjSend(n, ZFG_MSG_IS_STRAIGHT, nullptr) == 1) out.push_back(n);
     return out;
   }
-  std::unique_ptr<hs::app::Session> session;
   BGB_CZum* zum = nullptr;
 };
 
