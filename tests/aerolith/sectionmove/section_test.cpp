@@ -15,7 +15,7 @@
 #include "AcmdRunKind.h"
 #include "figstore.h"
 #include "partengine.h"
-#include "session.h"
+#include "session_runner.h"
 #include "wizard.h"
 #include "drawing_view.h"
 
@@ -23,26 +23,19 @@ namespace {
 
 namespace wz = hs::wizard;
 
-class SectionMove : public ::testing::Test {
+class SectionMove : public hs::test::SessionTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
-    session = std::make_unique<hs::app::Session>();
+    SessionTest::SetUp();
     if (!wz::hasLookup()) wz::addLookup("aerolith", reinterpret_cast<BCD_SearchFunc>(&Aerolith_Search));
   }
   void TearDown() override {
     wz::end();
     acmdSteps_route.stepNo = 0;
     acmdSteps_bedit.stepNo = 0;
-    session.reset();
-    hs::resetAll();
+    SessionTest::TearDown();
   }
-  bool run(const std::string& text, std::string* err) {
-    std::ostringstream e;
-    const bool ok = session->runText("run", text, e);
-    *err = e.str();
-    return ok;
-  }
+  bool run(const std::string& text, std::string* err) { return !runner->fails("run", text, err); }
   B_FigNode* fig(uint32_t id) { return bfigNode(zum, id); }
   std::vector<ZFG_PortEntry> ports(uint32_t id) { return accPortList(fig(id)); }
   bool joined(B_FigNode* a, B_FigNode* b) {
@@ -50,7 +43,6 @@ class SectionMove : public ::testing::Test {
       if (p.joinedId == static_cast<int32_t>(b->id)) return true;
     return false;
   }
-  std::unique_ptr<hs::app::Session> session;
   BGB_CZum* zum = nullptr;
 };
 

@@ -20,7 +20,7 @@
 #include "partengine.h"
 #include "figstore.h"
 #include "framekit.h"
-#include "session.h"
+#include "session_runner.h"
 #include "propkit.h"
 #include "syskit.h"
 #include "zfg_hgroup.h"
@@ -32,11 +32,10 @@ namespace {
 
 namespace wz = hs::wizard;
 
-class SlideMove : public ::testing::Test {
+class SlideMove : public hs::test::SessionTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
-    session = std::make_unique<hs::app::Session>();
+    SessionTest::SetUp();
     if (!wz::hasLookup()) wz::addLookup("aerolith", reinterpret_cast<BCD_SearchFunc>(&Aerolith_Search));
   }
   void TearDown() override {
@@ -44,15 +43,9 @@ class SlideMove : public ::testing::Test {
     wz::end();
     acmdSteps_route.stepNo = 0;
     acmdSteps_bedit.stepNo = 0;
-    session.reset();
-    hs::resetAll();
+    SessionTest::TearDown();
   }
-  bool run(const std::string& text, std::string* err = nullptr) {
-    std::ostringstream e;
-    const bool ok = session->runText("run", text, e);
-    if (err) *err = e.str();
-    return ok;
-  }
+  bool run(const std::string& text, std::string* err = nullptr) { return !runner->fails("run", text, err); }
   // A 50 pipe run along x to (10000, 0), then up to (10000, 3000), with straights cut at 4000:
   // #1 (0..4000), #3 (4000..8000), #5 (8000..9909.25), elbow #7, straight #9.
   void drawRun() {
@@ -73,7 +66,6 @@ class SlideMove : public ::testing::Test {
     CCD_sCThreeDGbl.direction = dir;
     CCD_sCThreeDGbl.distance = distance;
   }
-  std::unique_ptr<hs::app::Session> session;
   BGB_CZum* zum = nullptr;
 };
 
