@@ -1,6 +1,6 @@
 cmake_minimum_required(VERSION 3.25)
 # Fails for a checks file (*.checks under ROOT's tests and examples folders) that no session
-# test reads: CLAIMED lists, one a line, the checks files the session tests read.
+# test reads: CLAIMED lists, one a line, the checks files the session tests look for.
 file(STRINGS ${CLAIMED} claimed)
 file(GLOB_RECURSE found ${ROOT}/tests/*.checks ${ROOT}/examples/*.checks)
 set(stray)

@@ -1,7 +1,8 @@
 # Runs hostsim on a session and checks its exit status, its error output and the JSON it wrote.
 #   HOSTSIM, SESSION, WORKDIR; optional JSON (file), EXPECT_FAIL, EXPECT_MESSAGE (regular
 #   expression on the error output), CHECKS_FILE (the session's checks on the JSON, one a line,
-#   below), ARGS (more options for hostsim), STDIN (a file hostsim reads as its standard input).
+#   below; a session without checks has no such file), ARGS (more options for hostsim), STDIN
+#   (a file hostsim reads as its standard input).
 #
 # A checks file (NAME.checks beside the session) holds one check a line; blank lines and lines
 # starting with "#" are skipped:
@@ -143,7 +144,7 @@ endfunction()
 
 # The checks file is read line by line as text, never as a CMake list: a check may hold ";",
 # "[" or "]" of its own.
-if(DEFINED CHECKS_FILE)
+if(DEFINED CHECKS_FILE AND EXISTS ${CHECKS_FILE})
   file(READ ${JSON} final)
   file(READ ${CHECKS_FILE} rest)
   string(ASCII 1 backslash)
