@@ -54,7 +54,8 @@ std::vector<PortView> portsOf(B_FigNode* n) {
 int32_t layerOf(B_FigNode* n) { return hs::fig::data(n)->layer; }
 uint32_t colourOf(B_FigNode* n) { return hs::fig::data(n)->color; }
 std::vector<B_FigNode*> childrenOf(B_FigNode* n) { return hs::fig::children(n); }
-std::vector<std::vector<tagRPT3>> previewForms() { return hs::fig::lastRubberBand(); }
+const std::vector<std::vector<tagRPT3>>& previewForms() { return hs::fig::lastRubberBand(); }
+void clearPreviewForms() { hs::fig::lastRubberBand().clear(); }
 std::string drawingJson() { return hs::fig::drawingJson(); }
 
 }  // namespace hs::test

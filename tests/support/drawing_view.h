@@ -3,7 +3,7 @@
 // part code, axis, ports, layer, colour and children; the preview forms the last rubber band
 // showed; the drawing as the session's JSON.
 //
-// Everything is read, never written: a test makes its drawing through the commands, sessions or
+// Everything is read, never written (but for forgetting the last preview): a test makes its drawing through the commands, sessions or
 // the host's public calls, and checks here what they left.
 #pragma once
 #include <cstddef>
@@ -42,8 +42,11 @@ int32_t layerOf(B_FigNode* n);
 uint32_t colourOf(B_FigNode* n);
 std::vector<B_FigNode*> childrenOf(B_FigNode* n);  // live children, in order
 
-// The forms (polylines) the last rubber band of the current drawing showed.
-std::vector<std::vector<tagRPT3>> previewForms();
+// The forms (polylines) the last rubber band of the current drawing showed, as the host keeps
+// them (the next preview replaces them); clearPreviewForms forgets them, so that a test sees
+// whether the next input draws a preview at all.
+const std::vector<std::vector<tagRPT3>>& previewForms();
+void clearPreviewForms();
 // The drawing with the session's messages, posted texts and diagnostics, as hostsim's json verb
 // writes it.
 std::string drawingJson();
