@@ -120,6 +120,200 @@ void ACC_CBsubset1::FitSizes(ACD_CRouteFitFrame* f) const {
   for (auto& p : f->attr.pipe) p = kind == ACD_RUN_PIPE ? uint16_t(s.size1) : uint16_t(0);
 }
 
+namespace {
+
+// The second leg of an elbow: it runs from the second point toward the third; a twisted fitting
+// turns by its angles toward the side of the third point, and so does a rectangular elbow of any
+// angle turned in plan (by the first angle). That elbow turns by the angle the picks make when it
+// rises: off a rising first leg, or toward a third point straight above or below it. A twin
+// twisted fitting is laid by its own frame: `twin` is then set, with the side it turns to.
+bool elbowSecondLeg(const std::vector<tagRPT3>& pts, const tagRPT3& d, const char* code, tagRPT3* d2, bool* twin,
+                    bool* toLeft) {
+  *d2 = leftOf(d);
+  *twin = false;
+  int twist = acmdBsubsetTwistKind(code);
+  if (twist == ACC_SBS_TWIST_ANY && !turnsInPlan(pts, d)) twist = 0;
+  if (twist) {
+    tagRPT3 side;
+    if (!sideOf(pts, d, &side)) return false;
+    *toLeft = d.x * side.y - d.y * side.x > 0;
+    if (twist == ACC_SBS_TWIST_TWIN) {
+      *twin = true;
+      return true;
+    }
+    return twistLeg(d, *toLeft, twist == ACC_SBS_TWIST_ANY ? 17 : 18, d2);
+  }
+  if (pts.size() >= 3) {
+    const tagRPT3 w = pts[2].Sub(pts[1]);
+    if (len(w) < kTiny || !sideOf(pts, d, d2)) return false;
+    *d2 = unit(w);
+  }
+  return true;
+}
+
+// The picks a tee or a joint is laid from: the first point and the first leg's way, the part's
+// code, whether it is round or a pipe, and its width.
+struct FitPicks {
+  tagRPT3 p0, d;
+  const char* code;
+  bool round, pipe;
+  int32_t width;
+};
+
+// A tee, a branch piece or a cross, its branch toward `n`; true when it is laid at kFar, to be
+// moved onto the first point.
+bool layTee(const FitPicks& k, const tagRPT3& n, tagACD_BziCreateParm& r) {
+  const tagRPT3 p0 = k.p0, d = k.d;
+  const tagRPT3 foot = p0.Add(mul(d, kFar)), end = p0.Add(mul(d, 2 * kFar));
+  if (!k.round && !k.pipe && isFourLeg(k.code)) {
+    // A rectangular cross is made of its legs, each a short run whose near end is its port:
+    // the first arriving at the first point, the main run leaving 200 beyond the width,
+    // the branch and the leg across from it leaving from the middle, 100 beyond the half width.
+    const double w = k.width > 0 ? k.width : 100;
+    const double main = w + 200, leg = w / 2 + 100;
+    const tagRPT3 mid = p0.Add(mul(d, main / 2));
+    const tagRPT3 legs[4][2] = {{p0.Sub(mul(d, 100)), p0},
+                                {p0.Add(mul(d, main)), p0.Add(mul(d, main + 100))},
+                                {mid.Add(mul(n, leg)), mid.Add(mul(n, leg + 100))},
+                                {mid.Sub(mul(n, leg)), mid.Sub(mul(n, leg + 100))}};
+    r.start = legs[0][0];
+    for (int i = 0; i < 7; ++i) r.pts[i] = legs[(i + 1) / 2][(i + 1) % 2];
+    r.segCount = 6;
+    return false;
+  }
+  if (!k.round && !k.pipe) {
+    // A rectangular branch piece: its foot, the main run's start and end, the branch.
+    r.start = foot;
+    r.pts[0] = p0;
+    r.pts[1] = foot;
+    r.pts[2] = end;
+    r.pts[3] = foot.Add(n);
+    r.pts[4] = foot.Add(mul(n, kFar));
+    r.segCount = 4;
+  } else {
+    // The branch's foot, the main run, then the legs (a cross: the leg across first).
+    r.start = foot;
+    r.pts[0] = p0;
+    r.pts[1] = end;
+    if (isFourLeg(k.code)) {
+      r.pts[2] = foot.Sub(mul(n, kFar));
+      r.pts[3] = foot.Add(mul(n, kFar));
+      r.segCount = 3;
+    } else {
+      r.pts[2] = foot.Add(mul(n, kFar));
+      r.segCount = 2;
+    }
+  }
+  return true;
+}
+
+// A joint or transition; true when it is laid at kFar, to be moved onto the first point.
+bool layJoint(const FitPicks& k, tagACD_BziCreateParm& r) {
+  const tagRPT3 p0 = k.p0, d = k.d;
+  if (!k.round && !k.pipe) {
+    // A rectangular joint or transition starts at its first end.
+    r.start = p0;
+    r.pts[0] = p0.Sub(mul(d, 100));
+    r.pts[1] = p0;
+    r.pts[2] = p0.Add(mul(d, kFar));
+    r.segCount = 2;
+    return false;
+  }
+  if (k.round) {
+    // Round joints take the run before their joint point, then the joint, then the run on.
+    r.start = p0;
+    r.pts[0] = p0.Add(mul(d, kFar));
+    r.pts[1] = p0.Add(mul(d, 2 * kFar));
+  } else {
+    // Pipe joints take their joint point first, then the run before it.
+    r.start = p0.Add(mul(d, kFar));
+    r.pts[0] = p0;
+    r.pts[1] = p0.Add(mul(d, 2 * kFar));
+  }
+  r.segCount = 1;
+  return true;
+}
+
+// A support. Seen from above, under the run at the first point and across it: two rods standing
+// on a crossbar below the run, reaching above it. The view the member view panel gave it turns
+// it about the run's axis onto its right (3) or left (4) side, the crossbar then upright beside
+// the run and the rods reaching across it; or about the line across the run onto its front (2)
+// or back (5), the rods then reaching back or on along the run. Turned about the axis, it clears
+// the run's height where it cleared its width.
+void laySupport(const FitPicks& k, int32_t height, tagACD_BziCreateParm& r) {
+  const tagRPT3 p0 = k.p0, d = k.d, up{0, 0, 1};
+  const double w = k.width > 0 ? k.width : 100;
+  const double h = !k.round && !k.pipe && height > 0 ? height : w;
+  const tagRPT3 s = leftOf(d);
+  const int dir = AGB_sCSys.block.placeDir;
+  tagRPT3 bar = s, rods = up;   // the crossbar's way and the rods' way
+  double clear = w, depth = h;  // the run's extent along the bar and along the rods
+  switch (dir) {
+    case 2: rods = mul(d, -1); break;
+    case 5: rods = d; break;
+    case 3: bar = up, rods = mul(s, -1), clear = h, depth = w; break;
+    case 4: bar = mul(up, -1), rods = s, clear = h, depth = w; break;
+    default: break;
+  }
+  const double half = clear / 2 + 50, rod = depth + 200;
+  const tagRPT3 foot = p0.Sub(mul(rods, depth / 2));
+  const tagRPT3 a = foot.Sub(mul(bar, half)), b = foot.Add(mul(bar, half));
+  r.start = a.Add(mul(rods, rod));
+  r.pts[0] = a;
+  r.pts[1] = b;
+  r.pts[2] = b.Add(mul(rods, rod));
+  r.segCount = 2;
+}
+
+// Moves a fitting laid at kFar onto the first point. Where the part engine puts the first end of
+// the fitting so laid: the nearest of the points it answers on the first leg, past the first
+// point (a fitting that answers its first point as it stands is there already; an elbow that
+// answers its corner first has its end one leg before). False when the engine refuses it or
+// answers no end on the first leg.
+bool moveOntoFirstPoint(const FitPicks& k, int fitKind, BGB_CSheet* sheet, tagACD_BziCreateParm& r) {
+  const tagRPT3 p0 = k.p0, d = k.d;
+  ZFG_PreBziQuery q;
+  q.parm = &r;
+  if (bobjSendStatic(FIG_KIND_MEMBER, sheet, ZFG_MSG_PRE_BZI, &q) != 0) {
+    zfigPrePointsFree(&q.points);
+    return false;
+  }
+  double along = -1;
+  bool there = false;
+  const int32_t count = zfigPrePointCount(&q.points);
+  for (int32_t i = 0; i < count; ++i) {
+    const tagRPT3 p = *zfigPrePoint(&q.points, i);
+    const tagRPT3 w = p.Sub(p0);
+    if (len(w) < kTiny) there = true;
+    const double t = dot(w, d);
+    if (t <= kTiny || len(w.Sub(mul(d, t))) > 0.5) continue;
+    if (along < 0 || t < along) along = t;
+  }
+  if (fitKind == ACC_SBS_FIT_ELBOW && along > 0 && std::fabs(along - kFar) < 0.01 && count >= 3) {
+    const tagRPT3 c = *zfigPrePoint(&q.points, 0), e2 = *zfigPrePoint(&q.points, 2);
+    along = kFar - len(e2.Sub(c));
+  }
+  zfigPrePointsFree(&q.points);
+  if (there && fitKind != ACC_SBS_FIT_ELBOW) return true;
+  if (along <= 0) return false;
+  const tagRPT3 shift = mul(d, -along);
+  r.start = r.start.Add(shift);
+  for (int i = 0; i <= r.segCount; ++i) r.pts[i] = r.pts[i].Add(shift);
+  // The points that only give the legs their way are brought in from afar, so that the part keeps
+  // points near it: an elbow's start of its first run 100 behind its first end and the end of its
+  // second run 100 beyond its second; a rectangular branch piece's branch end 100 beyond its end.
+  if (fitKind == ACC_SBS_FIT_ELBOW) {
+    const double leg = kFar - along;
+    r.pts[0] = p0.Sub(mul(d, 100));
+    r.pts[1] = r.start.Add(mul(unit(r.pts[1].Sub(r.start)), leg + 100));
+  } else if (fitKind == ACC_SBS_FIT_TEE && r.segCount == 4) {
+    r.pts[4] = r.start.Add(mul(unit(r.pts[4].Sub(r.start)), (k.width > 0 ? k.width : 100) / 2.0 + 200));
+  }
+  return true;
+}
+
+}  // namespace
+
 bool ACC_CBsubset1::FitFrame(const std::vector<tagRPT3>& pts, ACD_CRouteFitFrame* f) const {
   if (pts.size() < 2 || !m_sheet || !f->Init(m_sheet, RunKind(), 1, 0)) return false;
   f->SetCode(m_code);
@@ -130,28 +324,15 @@ bool ACC_CBsubset1::FitFrame(const std::vector<tagRPT3>& pts, ACD_CRouteFitFrame
   // The first leg, the run's way or the member's axis.
   const tagRPT3 d = unit(v);
   const tagRPT3 up{0, 0, 1};
+  const FitPicks picks{p0, d, m_code, m_round, m_pipe, m_W};
   tagACD_BziCreateParm& r = f->rec;
   bool moveOnto = false;   // laid out at kFar, then moved so that its first end is on p0
   switch (m_fitKind) {
     case ACC_SBS_FIT_ELBOW: {
-      // The second leg runs from the second point toward the third; a twisted fitting turns by its
-      // angles toward the side of the third point, and so does a rectangular elbow of any angle
-      // turned in plan (by the first angle). That elbow turns by the angle the picks make when
-      // it rises: off a rising first leg, or toward a third point straight above or below it.
-      tagRPT3 d2 = leftOf(d);
-      int twist = acmdBsubsetTwistKind(m_code);
-      if (twist == ACC_SBS_TWIST_ANY && !turnsInPlan(pts, d)) twist = 0;
-      if (twist) {
-        tagRPT3 side;
-        if (!sideOf(pts, d, &side)) return false;
-        const bool toLeft = d.x * side.y - d.y * side.x > 0;
-        if (twist == ACC_SBS_TWIST_TWIN) return TwinFrame(pts, d, toLeft, f);
-        if (!twistLeg(d, toLeft, twist == ACC_SBS_TWIST_ANY ? 17 : 18, &d2)) return false;
-      } else if (pts.size() >= 3) {
-        const tagRPT3 w = pts[2].Sub(pts[1]);
-        if (len(w) < kTiny || !sideOf(pts, d, &d2)) return false;
-        d2 = unit(w);
-      }
+      tagRPT3 d2;
+      bool twin = false, toLeft = false;
+      if (!elbowSecondLeg(pts, d, m_code, &d2, &twin, &toLeft)) return false;
+      if (twin) return TwinFrame(pts, d, toLeft, f);
       const tagRPT3 c = p0.Add(mul(d, kFar));
       r.start = c;
       r.pts[0] = p0;
@@ -163,73 +344,10 @@ bool ACC_CBsubset1::FitFrame(const std::vector<tagRPT3>& pts, ACD_CRouteFitFrame
     case ACC_SBS_FIT_TEE: {
       tagRPT3 n;
       if (!sideOf(pts, d, &n)) return false;
-      const tagRPT3 foot = p0.Add(mul(d, kFar)), end = p0.Add(mul(d, 2 * kFar));
-      if (!m_round && !m_pipe && isFourLeg(m_code)) {
-        // A rectangular cross is made of its legs, each a short run whose near end is its port:
-        // the first arriving at the first point, the main run leaving 200 beyond the width,
-        // the branch and the leg across from it leaving from the middle, 100 beyond the half width.
-        const double w = m_W > 0 ? m_W : 100;
-        const double main = w + 200, leg = w / 2 + 100;
-        const tagRPT3 mid = p0.Add(mul(d, main / 2));
-        const tagRPT3 legs[4][2] = {{p0.Sub(mul(d, 100)), p0},
-                                    {p0.Add(mul(d, main)), p0.Add(mul(d, main + 100))},
-                                    {mid.Add(mul(n, leg)), mid.Add(mul(n, leg + 100))},
-                                    {mid.Sub(mul(n, leg)), mid.Sub(mul(n, leg + 100))}};
-        r.start = legs[0][0];
-        for (int k = 0; k < 7; ++k) r.pts[k] = legs[(k + 1) / 2][(k + 1) % 2];
-        r.segCount = 6;
-        return true;
-      }
-      if (!m_round && !m_pipe) {
-        // A rectangular branch piece: its foot, the main run's start and end, the branch.
-        r.start = foot;
-        r.pts[0] = p0;
-        r.pts[1] = foot;
-        r.pts[2] = end;
-        r.pts[3] = foot.Add(n);
-        r.pts[4] = foot.Add(mul(n, kFar));
-        r.segCount = 4;
-      } else {
-        // The branch's foot, the main run, then the legs (a cross: the leg across first).
-        r.start = foot;
-        r.pts[0] = p0;
-        r.pts[1] = end;
-        if (isFourLeg(m_code)) {
-          r.pts[2] = foot.Sub(mul(n, kFar));
-          r.pts[3] = foot.Add(mul(n, kFar));
-          r.segCount = 3;
-        } else {
-          r.pts[2] = foot.Add(mul(n, kFar));
-          r.segCount = 2;
-        }
-      }
-      moveOnto = true;
+      moveOnto = layTee(picks, n, r);
       break;
     }
-    case ACC_SBS_FIT_JOINT:
-      if (!m_round && !m_pipe) {
-        // A rectangular joint or transition starts at its first end.
-        r.start = p0;
-        r.pts[0] = p0.Sub(mul(d, 100));
-        r.pts[1] = p0;
-        r.pts[2] = p0.Add(mul(d, kFar));
-        r.segCount = 2;
-      } else if (m_round) {
-        // Round joints take the run before their joint point, then the joint, then the run on.
-        r.start = p0;
-        r.pts[0] = p0.Add(mul(d, kFar));
-        r.pts[1] = p0.Add(mul(d, 2 * kFar));
-        r.segCount = 1;
-        moveOnto = true;
-      } else {
-        // Pipe joints take their joint point first, then the run before it.
-        r.start = p0.Add(mul(d, kFar));
-        r.pts[0] = p0;
-        r.pts[1] = p0.Add(mul(d, 2 * kFar));
-        r.segCount = 1;
-        moveOnto = true;
-      }
-      break;
+    case ACC_SBS_FIT_JOINT: moveOnto = layJoint(picks, r); break;
     case ACC_SBS_FIT_CAP:
       // Its end on the first point, closing the run that comes from behind it.
       r.start = p0;
@@ -237,36 +355,7 @@ bool ACC_CBsubset1::FitFrame(const std::vector<tagRPT3>& pts, ACD_CRouteFitFrame
       r.pts[1] = p0.Add(up);
       r.segCount = 1;
       break;
-    case ACC_SBS_FIT_SUPPORT: {
-      // Seen from above, under the run at the first point and across it: two rods standing on a
-      // crossbar below the run, reaching above it. The view the member view panel gave it turns
-      // it about the run's axis onto its right (3) or left (4) side, the crossbar then upright
-      // beside the run and the rods reaching across it; or about the line across the run onto
-      // its front (2) or back (5), the rods then reaching back or on along the run. Turned
-      // about the axis, it clears the run's height where it cleared its width.
-      const double w = m_W > 0 ? m_W : 100;
-      const double h = !m_round && !m_pipe && m_H > 0 ? m_H : w;
-      const tagRPT3 s = leftOf(d);
-      const int dir = AGB_sCSys.block.placeDir;
-      tagRPT3 bar = s, rods = up;   // the crossbar's way and the rods' way
-      double clear = w, depth = h;  // the run's extent along the bar and along the rods
-      switch (dir) {
-        case 2: rods = mul(d, -1); break;
-        case 5: rods = d; break;
-        case 3: bar = up, rods = mul(s, -1), clear = h, depth = w; break;
-        case 4: bar = mul(up, -1), rods = s, clear = h, depth = w; break;
-        default: break;
-      }
-      const double half = clear / 2 + 50, rod = depth + 200;
-      const tagRPT3 foot = p0.Sub(mul(rods, depth / 2));
-      const tagRPT3 a = foot.Sub(mul(bar, half)), b = foot.Add(mul(bar, half));
-      r.start = a.Add(mul(rods, rod));
-      r.pts[0] = a;
-      r.pts[1] = b;
-      r.pts[2] = b.Add(mul(rods, rod));
-      r.segCount = 2;
-      break;
-    }
+    case ACC_SBS_FIT_SUPPORT: laySupport(picks, m_H, r); break;
     case ACC_SBS_FIT_STEEL:
       // From its start to its end, its section hanging below the axis.
       r.start = p0;
@@ -283,48 +372,7 @@ bool ACC_CBsubset1::FitFrame(const std::vector<tagRPT3>& pts, ACD_CRouteFitFrame
       break;
     default: return false;
   }
-  if (!moveOnto) return true;
-  // Where the part engine puts the first end of the fitting so laid: the nearest of the points it
-  // answers on the first leg, past the first point (a fitting that answers its first point as it
-  // stands is there already; an elbow that answers its corner first has its end one leg before).
-  ZFG_PreBziQuery q;
-  q.parm = &r;
-  if (bobjSendStatic(FIG_KIND_MEMBER, m_sheet, ZFG_MSG_PRE_BZI, &q) != 0) {
-    zfigPrePointsFree(&q.points);
-    return false;
-  }
-  double along = -1;
-  bool there = false;
-  const int32_t count = zfigPrePointCount(&q.points);
-  for (int32_t k = 0; k < count; ++k) {
-    const tagRPT3 p = *zfigPrePoint(&q.points, k);
-    const tagRPT3 w = p.Sub(p0);
-    if (len(w) < kTiny) there = true;
-    const double t = dot(w, d);
-    if (t <= kTiny || len(w.Sub(mul(d, t))) > 0.5) continue;
-    if (along < 0 || t < along) along = t;
-  }
-  if (m_fitKind == ACC_SBS_FIT_ELBOW && along > 0 && std::fabs(along - kFar) < 0.01 && count >= 3) {
-    const tagRPT3 c = *zfigPrePoint(&q.points, 0), e2 = *zfigPrePoint(&q.points, 2);
-    along = kFar - len(e2.Sub(c));
-  }
-  zfigPrePointsFree(&q.points);
-  if (there && m_fitKind != ACC_SBS_FIT_ELBOW) return true;
-  if (along <= 0) return false;
-  const tagRPT3 shift = mul(d, -along);
-  r.start = r.start.Add(shift);
-  for (int k = 0; k <= r.segCount; ++k) r.pts[k] = r.pts[k].Add(shift);
-  // The points that only give the legs their way are brought in from afar, so that the part keeps
-  // points near it: an elbow's start of its first run 100 behind its first end and the end of its
-  // second run 100 beyond its second; a rectangular branch piece's branch end 100 beyond its end.
-  if (m_fitKind == ACC_SBS_FIT_ELBOW) {
-    const double leg = kFar - along;
-    r.pts[0] = p0.Sub(mul(d, 100));
-    r.pts[1] = r.start.Add(mul(unit(r.pts[1].Sub(r.start)), leg + 100));
-  } else if (m_fitKind == ACC_SBS_FIT_TEE && r.segCount == 4) {
-    r.pts[4] = r.start.Add(mul(unit(r.pts[4].Sub(r.start)), (m_W > 0 ? m_W : 100) / 2.0 + 200));
-  }
-  return true;
+  return !moveOnto || moveOntoFirstPoint(picks, m_fitKind, m_sheet, r);
 }
 
 bool ACC_CBsubset1::TwinFrame(const std::vector<tagRPT3>& pts, const tagRPT3& d, bool toLeft,
@@ -372,7 +420,8 @@ B_FigNode* ACC_CBsubset1::CommitFitting() {
   if (m_sheet && FitFrame(m_pos, &f)) node = f.Create(nullptr);
   m_madeW = m_madeH = 0;
   if (!node) {
-    ACMD_ERR(__LINE__);
+    // (fixed sites, so that the log names the same place whatever the file around them)
+    ACMD_ERR(0x177);
     bmsgSet(0x50040025, 4, nullptr, 0);
     bmsgDispMsgBox(0);
     return nullptr;
@@ -390,7 +439,7 @@ B_FigNode* ACC_CBsubset1::CommitFitting() {
     link.nodes->Add(m_onMember);
     // Only a tee or joint is refused against the odds: the other parts may well have no run ends.
     const bool runEnds = m_fitKind == ACC_SBS_FIT_TEE || m_fitKind == ACC_SBS_FIT_JOINT;
-    if (bobjSend(node, ZFG_MSG_LINK_IN, &link) != 0 && runEnds) ACMD_MARK(__LINE__);
+    if (bobjSend(node, ZFG_MSG_LINK_IN, &link) != 0 && runEnds) ACMD_MARK(0x189);
   }
   // The ends that meet open ends of the drawing are joined (parts without ends join nothing).
   ACD_CRouteFitFrame::Join(node);

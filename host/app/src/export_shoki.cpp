@@ -33,164 +33,195 @@ std::string quoted(const std::string& cp932) {
   }
   return o + "\"";
 }
-}  // namespace
 
-std::string drawingGeneralJson(BGB_CZum* zum) {
-  ZGB_CShoki* s = zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
-  if (!s) return "null";
-  const ZGB_CGeneral& g = s->general;
+// The members of one JSON object, written one after the other: a name, then its value.
+struct Members {
   std::string o = "{";
   bool first = true;
-  auto add = [&](const char* name, long v) {
+  // The name of the next member, after a comma unless it is the first.
+  void name(const char* n) {
     if (!first) o += ',';
     first = false;
-    o += std::string("\"") + name + "\":" + std::to_string(v);
-  };
-  add("rectElbow", g.rectElbow);
-  add("rectTakeOff", g.rectTakeOff);
-  add("roundTakeOff", g.roundTakeOff);
-  add("pipeElbow", g.pipeElbow);
-  add("drainElbow", g.drainElbow);
-  add("drainBranch", g.drainBranch);
-  add("usageSymbol", g.bokiOn);
-  add("riseDropSymbol", g.riseDropSymbol);
-  add("displayUnits", g.flowUnitStyle);
-  add("rectWidthOnly", g.rectWOnly);
-  add("levelPriority", g.levelPriority);
-  add("usageLock", g.usageLock);
-  add("usageFromMember", g.usageFromMember);
-  add("layerByUsage", g.layerByUsage);
-  add("sizePriority", g.sizePriority);
-  add("divideStraight", g.divideStraight);
-  add("stdLenRect", g.stdLenRect);
-  add("stdLenRound", g.stdLenRound);
-  add("stdLenPipe", g.stdLenPipe);
-  add("pipeLenFromMaster", g.pipeLenFromMaster);
-  add("levelStep", g.levelStep);
-  add("levelStepOn", g.levelStepOn);
-  add("pipeBranch", g.machineRoomBranch);
-  add("takeOffBranchKind", g.machineRoomTee);
+    o += '"';
+    o += n;
+    o += "\":";
+  }
+  void add(const char* n, long v) {
+    name(n);
+    o += std::to_string(v);
+  }
+  void real(const char* n, double v) {
+    name(n);
+    o += jsonReal(v);
+  }
+  // A text of a fixed field: up to its first NUL, at most `size` bytes.
+  void text(const char* n, const char* v, size_t size) {
+    name(n);
+    o += jsonText(std::string(v, strnlen(v, size)));
+  }
+  // An array of integers.
+  template <class T>
+  void list(const char* n, const T* v, int count) {
+    name(n);
+    o += '[';
+    for (int i = 0; i < count; ++i) o += (i ? "," : "") + std::to_string(v[i]);
+    o += ']';
+  }
+};
+
+// The routing page: fittings and take-offs, symbols, usage and size rules, the division of
+// straights, the level pitch and the machine-room branch.
+void routingJson(Members& j, const ZGB_CGeneral& g) {
+  j.add("rectElbow", g.rectElbow);
+  j.add("rectTakeOff", g.rectTakeOff);
+  j.add("roundTakeOff", g.roundTakeOff);
+  j.add("pipeElbow", g.pipeElbow);
+  j.add("drainElbow", g.drainElbow);
+  j.add("drainBranch", g.drainBranch);
+  j.add("usageSymbol", g.bokiOn);
+  j.add("riseDropSymbol", g.riseDropSymbol);
+  j.add("displayUnits", g.flowUnitStyle);
+  j.add("rectWidthOnly", g.rectWOnly);
+  j.add("levelPriority", g.levelPriority);
+  j.add("usageLock", g.usageLock);
+  j.add("usageFromMember", g.usageFromMember);
+  j.add("layerByUsage", g.layerByUsage);
+  j.add("sizePriority", g.sizePriority);
+  j.add("divideStraight", g.divideStraight);
+  j.add("stdLenRect", g.stdLenRect);
+  j.add("stdLenRound", g.stdLenRound);
+  j.add("stdLenPipe", g.stdLenPipe);
+  j.add("pipeLenFromMaster", g.pipeLenFromMaster);
+  j.add("levelStep", g.levelStep);
+  j.add("levelStepOn", g.levelStepOn);
+  j.add("pipeBranch", g.machineRoomBranch);
+  j.add("takeOffBranchKind", g.machineRoomTee);
+}
+
+// The other representation: size rounding, hoppers, bend curvatures, the riser overhang and the
+// colour of parametric members; then the fitting representation: shapes, the joint conversion
+// by size, the refrigerant branch.
+void representationJson(Members& j, ZGB_CShoki* s) {
+  const ZGB_CGeneral& g = s->general;
   const ZGB_CMarume& m = s->marume;
-  add("rectRoundThreshold", m.rectThreshold);
-  add("rectRoundBelow", m.rectStepBelow);
-  add("rectRoundFrom", m.rectStepFrom);
-  add("roundThreshold1", m.roundThreshold1);
-  add("roundThreshold2", m.roundThreshold2);
-  add("hopperByLength", m.transByLength);
-  add("hopperAngle", m.transAngle);
-  o += ",\"hopperLengths\":[";
-  for (int i = 0; i < 7; ++i) o += (i ? "," : "") + std::to_string(m.transLength[i]);
-  o += "]";
-  add("transitionLength", m.transLengthRound);
-  auto real = [&](const char* name, double v) { o += std::string(",\"") + name + "\":" + jsonReal(v); };
-  real("curveRectBelow", g.curveRectBelow);
-  real("curveRectFrom", g.curveRectFrom);
-  real("curveRoundBelow", g.curveRoundBelow);
-  real("curveRoundFrom", g.curveRoundFrom);
-  real("riserOverhang", s->bziDisp.riserOverhang);
-  add("parametricColour", static_cast<long>(zgbGetColorPrmBzi(s)));
-  // The fitting representation: shapes, the joint conversion by size, the refrigerant branch.
-  add("fittingShapeRect", zgbGeneralByte(s, ZGB_OFS_FITTING_SHAPE_RECT));
-  add("fittingShapePipe", zgbGeneralByte(s, ZGB_OFS_FITTING_SHAPE_PIPE));
-  add("jointSwitchOn", s->bziDisp.jointSwitchOn);
-  add("jointSwitchLimit", s->bziDisp.jointSwitchLimit);
-  auto text = [&](const char* name, const char* v, size_t n) {
-    o += std::string(",\"") + name + "\":" + jsonText(std::string(v, strnlen(v, n)));
-  };
-  text("jointFamilySmall", s->bziDisp.jointFamilySmall, sizeof s->bziDisp.jointFamilySmall);
-  text("jointFamilyLarge", s->bziDisp.jointFamilyLarge, sizeof s->bziDisp.jointFamilyLarge);
-  add("refrigerantBranch", s->reibai.GetBunkiKbn());
-  // The annotation page: the item code of each field slot, the detail settings, hiding and display.
+  j.add("rectRoundThreshold", m.rectThreshold);
+  j.add("rectRoundBelow", m.rectStepBelow);
+  j.add("rectRoundFrom", m.rectStepFrom);
+  j.add("roundThreshold1", m.roundThreshold1);
+  j.add("roundThreshold2", m.roundThreshold2);
+  j.add("hopperByLength", m.transByLength);
+  j.add("hopperAngle", m.transAngle);
+  j.list("hopperLengths", m.transLength, 7);
+  j.add("transitionLength", m.transLengthRound);
+  j.real("curveRectBelow", g.curveRectBelow);
+  j.real("curveRectFrom", g.curveRectFrom);
+  j.real("curveRoundBelow", g.curveRoundBelow);
+  j.real("curveRoundFrom", g.curveRoundFrom);
+  j.real("riserOverhang", s->bziDisp.riserOverhang);
+  j.add("parametricColour", static_cast<long>(zgbGetColorPrmBzi(s)));
+  j.add("fittingShapeRect", zgbGeneralByte(s, ZGB_OFS_FITTING_SHAPE_RECT));
+  j.add("fittingShapePipe", zgbGeneralByte(s, ZGB_OFS_FITTING_SHAPE_PIPE));
+  j.add("jointSwitchOn", s->bziDisp.jointSwitchOn);
+  j.add("jointSwitchLimit", s->bziDisp.jointSwitchLimit);
+  j.text("jointFamilySmall", s->bziDisp.jointFamilySmall, sizeof s->bziDisp.jointFamilySmall);
+  j.text("jointFamilyLarge", s->bziDisp.jointFamilyLarge, sizeof s->bziDisp.jointFamilyLarge);
+  j.add("refrigerantBranch", s->reibai.GetBunkiKbn());
+}
+
+// The annotation page: the item code of each field slot, the detail settings, hiding and
+// display; then the annotation texts' settings, as the texts take them (the defaults until
+// stored).
+void annotationJson(Members& j, ZGB_CShoki* s) {
+  const ZGB_CGeneral& g = s->general;
   const ZGB_CBokiField* bf = zgbBokiField(s);
   const ZGB_CBokiStrSet* bs = zgbBokiStrSet(s);
-  o += ",\"annotationFields\":[";
-  for (int i = 0; i < ZGB_BOKI_SLOT_COUNT; ++i) o += (i ? "," : "") + std::to_string(bf->slot[i]);
-  o += "],\"annotationParentheses\":[";
-  for (int i = 0; i < ZGB_BOKI_ITEM_COUNT; ++i) o += (i ? "," : "") + std::to_string(bf->paren[i]);
-  o += "]";
-  text("annotationLevelRef", bf->levelRef, sizeof bf->levelRef);
-  add("annotationRectLevel", bf->rectLevel);
-  add("annotationRoundLevel", bf->roundLevel);
-  add("annotationPipeLevel", bf->pipeLevel);
-  add("annotationMode", g.bokiMode);
-  add("annotationShown", zgbGeneralByte(s, ZGB_OFS_BOKI_SHOWN));
-  add("annotationNoBackground", zgbGeneralByte(s, ZGB_OFS_BOKI_NO_BACKGROUND));
-  add("annotationHideMembers", zgbGeneralByte(s, ZGB_OFS_BOKI_HIDE_MEMBERS));
-  add("annotationNoKeepPositions", zgbGeneralByte(s, ZGB_OFS_BOKI_NO_KEEP));
-  add("annotationHideMode", bs->hideSpcMode);
-  real("annotationHideWidth", bs->hideSpc);
-  add("annotationLeaderColour", static_cast<long>(bs->leader.color));
-  add("annotationLeaderType", bs->leader.lineType);
-  add("annotationLeaderWidth", bs->leader.lineWidth);
-  // The annotation texts' settings, as the texts take them (the defaults until stored).
+  j.list("annotationFields", bf->slot, ZGB_BOKI_SLOT_COUNT);
+  j.list("annotationParentheses", bf->paren, ZGB_BOKI_ITEM_COUNT);
+  j.text("annotationLevelRef", bf->levelRef, sizeof bf->levelRef);
+  j.add("annotationRectLevel", bf->rectLevel);
+  j.add("annotationRoundLevel", bf->roundLevel);
+  j.add("annotationPipeLevel", bf->pipeLevel);
+  j.add("annotationMode", g.bokiMode);
+  j.add("annotationShown", zgbGeneralByte(s, ZGB_OFS_BOKI_SHOWN));
+  j.add("annotationNoBackground", zgbGeneralByte(s, ZGB_OFS_BOKI_NO_BACKGROUND));
+  j.add("annotationHideMembers", zgbGeneralByte(s, ZGB_OFS_BOKI_HIDE_MEMBERS));
+  j.add("annotationNoKeepPositions", zgbGeneralByte(s, ZGB_OFS_BOKI_NO_KEEP));
+  j.add("annotationHideMode", bs->hideSpcMode);
+  j.real("annotationHideWidth", bs->hideSpc);
+  j.add("annotationLeaderColour", static_cast<long>(bs->leader.color));
+  j.add("annotationLeaderType", bs->leader.lineType);
+  j.add("annotationLeaderWidth", bs->leader.lineWidth);
   const ZGB_CBoki_String_Attr ts(static_cast<const ZGB_CShoki*>(s));
-  add("annotationTextStored", zgbBokiText(s)->stored == 1 ? 1 : 0);
-  add("annotationTextColour", static_cast<long>(ts.GetColor()));
-  add("annotationTextColourFollows", ts.GetColorFlg());
-  add("annotationTextPattern", static_cast<long>(ts.GetSzType()));
-  text("annotationTextFont", ts.GetFont(), std::strlen(ts.GetFont()));
-  real("annotationTextHeight", ts.GetHeight());
-  real("annotationTextWidth", ts.GetWidth());
-  real("annotationTextSpacing", ts.GetColuSpc());
-  add("annotationTextSlant", ts.GetItalics());
-  real("annotationTextRowSpacing", ts.GetRowSpc());
-  real("annotationTextItemSpacing", ts.GetKouSpc());
-  add("annotationTextSingleByte", ts.IsSingleByte());
-  o += ",\"annotationTextCentre\":[";
-  for (int i = 0; i < 4; ++i) o += (i ? "," : "") + std::to_string(ts.GetCenterFlg(i));
-  o += "],\"annotationTextMemberSpacing\":[";
-  for (int i = 0; i < 4; ++i) o += (i ? "," : "") + jsonReal(ts.GetBziSpc(i));
-  o += "]";
-  // The hidden-line page: the switches of the single set and of the ON and OFF modes, as
-  // processing (real time, recovery, plan/section link) then targets (centre lines, equipment,
-  // steel).
+  j.add("annotationTextStored", zgbBokiText(s)->stored == 1 ? 1 : 0);
+  j.add("annotationTextColour", static_cast<long>(ts.GetColor()));
+  j.add("annotationTextColourFollows", ts.GetColorFlg());
+  j.add("annotationTextPattern", static_cast<long>(ts.GetSzType()));
+  j.text("annotationTextFont", ts.GetFont(), std::strlen(ts.GetFont()));
+  j.real("annotationTextHeight", ts.GetHeight());
+  j.real("annotationTextWidth", ts.GetWidth());
+  j.real("annotationTextSpacing", ts.GetColuSpc());
+  j.add("annotationTextSlant", ts.GetItalics());
+  j.real("annotationTextRowSpacing", ts.GetRowSpc());
+  j.real("annotationTextItemSpacing", ts.GetKouSpc());
+  j.add("annotationTextSingleByte", ts.IsSingleByte());
+  j.name("annotationTextCentre");
+  j.o += '[';
+  for (int i = 0; i < 4; ++i) j.o += (i ? "," : "") + std::to_string(ts.GetCenterFlg(i));
+  j.o += ']';
+  j.name("annotationTextMemberSpacing");
+  j.o += '[';
+  for (int i = 0; i < 4; ++i) j.o += (i ? "," : "") + jsonReal(ts.GetBziSpc(i));
+  j.o += ']';
+}
+
+// The hidden-line page: the switches of the single set and of the ON and OFF modes, as
+// processing (real time, recovery, plan/section link) then targets (centre lines, equipment,
+// steel); cut widths, line, drops, the design drawings' rules; the usage priorities of design
+// drawings and the usages hidden with equipment, by usage row.
+void hiddenLineJson(Members& j, ZGB_CShoki* s) {
   const ZGB_CHideSet* hs = zgbHideSet(s);
-  auto bytes = [&](const char* name, const uint8_t* v, int n) {
-    o += std::string(",\"") + name + "\":[";
-    for (int i = 0; i < n; ++i) o += (i ? "," : "") + std::to_string(v[i]);
-    o += "]";
-  };
   const uint8_t single[6] = {hs->process[0], hs->process[1], hs->process[2], hs->target[0], hs->target[1], hs->target[2]};
   const uint8_t on[6] = {hs->processOn[0], hs->processOn[1], hs->processOn[2], hs->targetOn[0], hs->targetOn[1], hs->targetOn[2]};
   const uint8_t off[6] = {hs->processOff[0], hs->processOff[1], hs->processOff[2],
                           hs->targetOff[0],  hs->targetOff[1],  hs->targetOff[2]};
-  bytes("hiddenSwitches", single, 6);
-  bytes("hiddenSwitchesOn", on, 6);
-  bytes("hiddenSwitchesOff", off, 6);
-  real("hiddenCutSingle", hs->cutSingle);
-  real("hiddenCutDouble", hs->cutDouble);
-  add("hiddenLineType", hs->lineType);
-  add("hiddenOwnColour", hs->ownColor);
-  add("hiddenColour", static_cast<long>(hs->color));
-  add("hiddenOwnWidth", hs->ownWidth);
-  add("hiddenWidth", hs->lineWidth);
-  add("hiddenEraseUnderSingle", hs->eraseUnderSingle);
-  bytes("hiddenDrops", hs->drop, 3);
+  j.list("hiddenSwitches", single, 6);
+  j.list("hiddenSwitchesOn", on, 6);
+  j.list("hiddenSwitchesOff", off, 6);
+  j.real("hiddenCutSingle", hs->cutSingle);
+  j.real("hiddenCutDouble", hs->cutDouble);
+  j.add("hiddenLineType", hs->lineType);
+  j.add("hiddenOwnColour", hs->ownColor);
+  j.add("hiddenColour", static_cast<long>(hs->color));
+  j.add("hiddenOwnWidth", hs->ownWidth);
+  j.add("hiddenWidth", hs->lineWidth);
+  j.add("hiddenEraseUnderSingle", hs->eraseUnderSingle);
+  j.list("hiddenDrops", hs->drop, 3);
   const uint8_t design[3] = {hs->designByUsage, hs->designByRoute, hs->designHorizontal};
-  bytes("hiddenDesign", design, 3);
-  // The usage priorities of design drawings and the usages hidden with equipment, by usage row.
-  auto priorities = [&](const char* key, const int8_t* v, int n) {
-    o += std::string(",\"") + key + "\":[";
-    for (int i = 0; i < n; ++i) o += (i ? "," : "") + std::to_string(v[i]);
-    o += "]";
-  };
-  priorities("hiddenDuctPriority", hs->ductPriority, 20);
-  priorities("hiddenPipePriority", hs->pipePriority, 60);
-  add("hiddenDuctEquipMask", static_cast<long>(hs->ductMask));
-  add("hiddenPipeEquipMask0", static_cast<long>(hs->pipeMask[0]));
-  add("hiddenPipeEquipMask1", static_cast<long>(hs->pipeMask[1]));
-  // The insert settings: spacing by size (rectangular, round, the three pipe classes), the
-  // placement values of each kind (the member kinds, then the hung units and the refrigerant
-  // pipes as the insert page lists them), the refrigerant spacing.
+  j.list("hiddenDesign", design, 3);
+  j.list("hiddenDuctPriority", hs->ductPriority, 20);
+  j.list("hiddenPipePriority", hs->pipePriority, 60);
+  j.add("hiddenDuctEquipMask", static_cast<long>(hs->ductMask));
+  j.add("hiddenPipeEquipMask0", static_cast<long>(hs->pipeMask[0]));
+  j.add("hiddenPipeEquipMask1", static_cast<long>(hs->pipeMask[1]));
+}
+
+// The insert settings: spacing by size (rectangular, round, the three pipe classes), the
+// placement values of each kind (the member kinds, then the hung units and the refrigerant
+// pipes as the insert page lists them), the refrigerant spacing.
+void insertJson(Members& j, ZGB_CShoki* s) {
   const ZGB_CInsertBlock* ib = zgbInsertBlock(s);
-  o += ",\"insertSpacing\":[";
+  std::string& o = j.o;
+  j.name("insertSpacing");
+  o += '[';
   for (int k = 0; k < 5; ++k) {
     const ZGB_CInsertSizeTable& t = ib->sizes[k];
     o += std::string(k ? "," : "") + "{\"count\":" + std::to_string(t.count) + ",\"limits\":[" + std::to_string(t.limit[0]) +
          "," + std::to_string(t.limit[1]) + "," + std::to_string(t.limit[2]) + "],\"pitches\":[" + std::to_string(t.pitch[0]) +
          "," + std::to_string(t.pitch[1]) + "," + std::to_string(t.pitch[2]) + "," + std::to_string(t.pitch[3]) + "]}";
   }
-  o += "],\"insertPlacement\":[";
+  o += ']';
+  j.name("insertPlacement");
+  o += '[';
   const void* places[12] = {&ib->rectDist,   &ib->roundDist[0], &ib->roundDist[1], &ib->pipeDist[0],
                             &ib->pipeDist[1], &ib->hanging[0],   &ib->hanging[1],   &ib->hanging[2],
                             &ib->hanging[3], &ib->hanging[4],   &ib->hanging[5],   &ib->reibaiDist};
@@ -201,48 +232,60 @@ std::string drawingGeneralJson(BGB_CZum* zum) {
     for (int i = 0; i < 8; ++i) o += (i ? "," : "") + std::to_string(v[i]);
     o += "]";
   }
+  o += ']';
   char rb[160];
   std::snprintf(rb, sizeof rb, "],\"pitches\":[%d,%d,%d]}", ib->reibai.pitch[0], ib->reibai.pitch[1], ib->reibai.pitch[2]);
-  o += "],\"insertRefrigerant\":{\"limits\":[" + jsonReal(ib->reibai.limit[0]) + "," + jsonReal(ib->reibai.limit[1]) + rb;
-  // The steel and foundation pages: per kind its colour (-1 the user's own), width (-1 the
-  // setting's own), paint colour (-1 none) and layer name.
+  j.name("insertRefrigerant");
+  o += "{\"limits\":[" + jsonReal(ib->reibai.limit[0]) + "," + jsonReal(ib->reibai.limit[1]) + rb;
+}
+
+// The name of the drawing's layer `number`, "" when it has none.
+std::string layerName(const BGB_CLayerTable& table, long number) {
+  std::string layer;
+  for (const BGB_LayerEntry& e : table.layers)
+    if (e.number == number) layer = e.name;
+  return layer;
+}
+
+// The steel and foundation pages: per kind its colour (-1 the user's own), width (-1 the
+// setting's own), paint colour (-1 none) and layer name; the equipment-number page: frame,
+// colour (-1 the user's own), width (-1 the own width), layer (empty for the drawing layer) and
+// text style.
+void steelAndKibanJson(Members& j, BGB_CZum* zum, ZGB_CShoki* s) {
   const BGB_CLayerTable layerTable = BGB_CZumLayer(zum).GetLayerTable();
   auto style = [&](const ZGB_CFigStyle& f) {
-    std::string layer;
-    for (const BGB_LayerEntry& e : layerTable.layers)
-      if (e.number == f.layer) layer = e.name;
     char b[160];
     std::snprintf(b, sizeof b, "{\"colour\":%ld,\"width\":%ld,\"paint\":%ld,\"layer\":", f.colorFlag == 1 ? -1L : long(f.color),
                   f.widthFlag == 1 ? -1L : long(f.lineWidth), f.paintFlg == 1 ? long(f.paintRGB) : -1L);
-    return std::string(b) + quoted(layer) + "}";
+    return std::string(b) + quoted(layerName(layerTable, f.layer)) + "}";
   };
-  o += ",\"steel\":" + style(zgbSteel(s)->style) + ",\"foundations\":[";
+  std::string& o = j.o;
+  j.name("steel");
+  o += style(zgbSteel(s)->style);
+  j.name("foundations");
+  o += '[';
   for (int k = 0; k < 3; ++k) o += (k ? "," : "") + style(zgbFoundation(s)->kinds[k]);
-  o += "]";
-  // The equipment-number page: frame, colour (-1 the user's own), width (-1 the own width),
-  // layer (empty for the drawing layer) and text style.
+  o += ']';
   const ZGB_CKiban* kb = zgbKiban(s);
-  {
-    std::string layer;
-    if (kb->GetLayerFlag() != 1)
-      for (const BGB_LayerEntry& e : layerTable.layers)
-        if (e.number == kb->GetKibanLayer()) layer = e.name;
-    o += ",\"kiban\":{\"figure\":" + std::to_string(kb->GetFigure()) + ",\"sizes\":[" + jsonReal(kb->GetCir_r_OfDbl()) +
-         "," + jsonReal(kb->GetEll_lr_OfDbl()) + "," + jsonReal(kb->GetEll_sr_OfDbl()) + "," + jsonReal(kb->GetHex_ld_OfDbl()) +
-         "," + jsonReal(kb->GetHex_sd_OfDbl()) + "," + jsonReal(kb->GetHex_side_OfDbl()) +
-         "],\"colour\":" + std::to_string(kb->GetColorFlag() == 1 ? -1L : long(kb->GetColor())) +
-         ",\"width\":" + std::to_string(kb->GetLineWidthFlag() == 1 ? -1L : long(kb->GetLineWidth())) +
-         ",\"height\":" + jsonReal(kb->GetHeight()) + ",\"textWidth\":" + jsonReal(kb->GetWidth()) +
-         ",\"spacing\":" + jsonReal(kb->GetColuSpc()) + ",\"slant\":" + std::to_string(kb->GetItalics()) +
-         ",\"pattern\":" + std::to_string(kb->GetSzType()) + ",\"layer\":" + quoted(layer) +
-         ",\"font\":" + quoted(kb->GetFont()) + "}";
-  }
-  // The run editing values (machine-room option).
-  o += ",\"runEditing\":[";
-  for (int i = 0; i < 8; ++i) o += (i ? "," : "") + std::to_string(zgbKanroEdit(s)->words[i]);
-  o += "]";
-  // The member representation of each display-scale band.
-  o += ",\"scaleBands\":[";
+  const std::string layer = kb->GetLayerFlag() != 1 ? layerName(layerTable, kb->GetKibanLayer()) : std::string();
+  j.name("kiban");
+  o += "{\"figure\":" + std::to_string(kb->GetFigure()) + ",\"sizes\":[" + jsonReal(kb->GetCir_r_OfDbl()) +
+       "," + jsonReal(kb->GetEll_lr_OfDbl()) + "," + jsonReal(kb->GetEll_sr_OfDbl()) + "," + jsonReal(kb->GetHex_ld_OfDbl()) +
+       "," + jsonReal(kb->GetHex_sd_OfDbl()) + "," + jsonReal(kb->GetHex_side_OfDbl()) +
+       "],\"colour\":" + std::to_string(kb->GetColorFlag() == 1 ? -1L : long(kb->GetColor())) +
+       ",\"width\":" + std::to_string(kb->GetLineWidthFlag() == 1 ? -1L : long(kb->GetLineWidth())) +
+       ",\"height\":" + jsonReal(kb->GetHeight()) + ",\"textWidth\":" + jsonReal(kb->GetWidth()) +
+       ",\"spacing\":" + jsonReal(kb->GetColuSpc()) + ",\"slant\":" + std::to_string(kb->GetItalics()) +
+       ",\"pattern\":" + std::to_string(kb->GetSzType()) + ",\"layer\":" + quoted(layer) +
+       ",\"font\":" + quoted(kb->GetFont()) + "}";
+}
+
+// The member representation of each display-scale band.
+void scaleBandsJson(Members& j, ZGB_CShoki* s) {
+  const ZGB_CGeneral& g = s->general;
+  std::string& o = j.o;
+  j.name("scaleBands");
+  o += '[';
   for (int k = 0; k < 7; ++k) {
     const ZGB_CScaleRow& r = s->scaleRows[k];
     const auto n = [](long v) { return std::to_string(v); };
@@ -260,11 +303,16 @@ std::string drawingGeneralJson(BGB_CZum* zum) {
          ",\"flangeWidth\":" + jsonReal(r.flangeWidth) + ",\"noFlange\":" + n(r.noFlange) +
          ",\"noSingleReducer\":" + n(r.noSingleReducer) + "}";
   }
-  o += "]";
-  // The sleeve settings, kind by kind in the order of the sleeve page's tree.
-  add("sleevesWithRoute", zgbSlebWithRoute(s));
+  o += ']';
+}
+
+// The sleeve settings, kind by kind in the order of the sleeve page's tree.
+void sleevesJson(Members& j, ZGB_CShoki* s) {
+  j.add("sleevesWithRoute", zgbSlebWithRoute(s));
   const ZGB_CDrawSlb* slb = zgbDrawSlb(s);
-  o += ",\"sleeves\":[";
+  std::string& o = j.o;
+  j.name("sleeves");
+  o += '[';
   for (int k = 0; k < ZGB_SLEB_KIND_COUNT; ++k) {
     char buf[160];
     std::snprintf(buf, sizeof buf, "%s{\"clearanceMode\":%d,\"clearance\":%u,\"sizeUp\":%u,\"linked\":%d,\"colour\":%u",
@@ -281,8 +329,25 @@ std::string drawingGeneralJson(BGB_CZum* zum) {
     list("hatchWidths", [&](int b) { return slb->GetHatchWid(k, b); });
     o += "}";
   }
-  o += "]";
-  return o + "}";
+  o += ']';
+}
+}  // namespace
+
+std::string drawingGeneralJson(BGB_CZum* zum) {
+  ZGB_CShoki* s = zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
+  if (!s) return "null";
+  Members j;
+  routingJson(j, s->general);
+  representationJson(j, s);
+  annotationJson(j, s);
+  hiddenLineJson(j, s);
+  insertJson(j, s);
+  steelAndKibanJson(j, zum, s);
+  // The run editing values (machine-room option).
+  j.list("runEditing", zgbKanroEdit(s)->words, 8);
+  scaleBandsJson(j, s);
+  sleevesJson(j, s);
+  return j.o + "}";
 }
 
 }  // namespace hs::app

@@ -532,13 +532,18 @@ std::vector<std::pair<double, int>> legendLayout(const std::vector<Entry>& entri
   return at;
 }
 
-}  // namespace
+// The figures of a drawing as shapes, sheet by sheet, with each sheet's extent.
+struct SheetShapes {
+  std::vector<BGB_CSheet*> sheets;
+  std::vector<std::vector<Shape>> shapes;   // by sheet
+  std::vector<Box> box;                     // by sheet
+};
 
-std::string drawingSvg() {
-  BGB_CZum* zum = hs::fig::currentDrawing();
-  std::vector<BGB_CSheet*> sheetList = hs::fig::sheets(zum);
-  std::vector<std::vector<Shape>> shapes(sheetList.size());
-  std::vector<Box> box(sheetList.size());
+// Collects the shapes of every figure on a shown layer of the drawing's sheets.
+void collectDrawing(BGB_CZum* zum, SheetShapes& d) {
+  d.sheets = hs::fig::sheets(zum);
+  d.shapes.assign(d.sheets.size(), {});
+  d.box.assign(d.sheets.size(), {});
   // Figures come in runs on one sheet and one layer: the sheet's place in the list and whether
   // the layer is shown are looked up again only when they change. The first sheet drawn on is
   // given room for a shape of each figure not seen yet (a drawing of one sheet: all of them),
@@ -547,7 +552,7 @@ std::string drawingSvg() {
   size_t seenFigures = 0;
   bool reserved = false;
   BGB_CSheet* lastSheet = nullptr;
-  size_t lastIndex = sheetList.size();
+  size_t lastIndex = d.sheets.size();
   BGB_CIfLayer lastLayer;
   bool layerKnown = false, layerShown = true;
   hs::fig::forEachFigure(zum, [&](B_FigNode* f) {
@@ -555,9 +560,9 @@ std::string drawingSvg() {
     BGB_CSheet* s = bfigGetNodeSheet(f);
     if (s != lastSheet) {
       lastSheet = s;
-      lastIndex = size_t(std::find(sheetList.begin(), sheetList.end(), s) - sheetList.begin());
+      lastIndex = size_t(std::find(d.sheets.begin(), d.sheets.end(), s) - d.sheets.begin());
     }
-    if (lastIndex == sheetList.size()) return;
+    if (lastIndex == d.sheets.size()) return;
     // a hidden layer's figures are not drawn
     const BGB_CIfLayer layer = bfigLayerOf(f);
     if (!layerKnown || layer.GetNumber() != lastLayer.GetNumber() || layer.GetZum() != lastLayer.GetZum()) {
@@ -567,18 +572,22 @@ std::string drawingSvg() {
     }
     if (!layerShown) return;
     const size_t i = lastIndex;
+    std::vector<Shape>& list = d.shapes[i];
     if (!reserved) {
-      shapes[i].reserve(std::max(figureCount, seenFigures) - seenFigures + 1);
+      list.reserve(std::max(figureCount, seenFigures) - seenFigures + 1);
       reserved = true;
     }
     // the extent is taken while the figure's data is at hand
-    const size_t from = shapes[i].size();
-    collectShapes(f, shapes[i]);
-    for (size_t k = from; k < shapes[i].size(); ++k) extentOf(shapes[i][k], box[i]);
+    const size_t from = list.size();
+    collectShapes(f, list);
+    for (size_t k = from; k < list.size(); ++k) extentOf(list[k], d.box[i]);
   });
-  // A straight cut short by omission ends is drawn up to them: the part beyond each end, on the
-  // side it leaves out, is not drawn. (The kept stretches live here for the whole picture.)
-  std::map<B_FigNode*, std::vector<tagRPT3>> keptAxes;
+}
+
+// A straight cut short by omission ends is drawn up to them: the part beyond each end, on the
+// side it leaves out, is not drawn. The kept stretches go into `keptAxes`, which the shapes' lines
+// then point into, so it lives as long as the picture is written.
+void cutAtOmissionEnds(std::vector<std::vector<Shape>>& shapes, std::map<B_FigNode*, std::vector<tagRPT3>>& keptAxes) {
   for (auto& list : shapes)
     for (Shape& s : list) {
       if ((s.style != Style::Duct && s.style != Style::Pipe && s.style != Style::Member) || s.line.size() != 2 ||
@@ -605,67 +614,85 @@ std::string drawingSvg() {
         v = {{a.x + dx * lo, a.y + dy * lo, a.z + (b.z - a.z) * lo}, {a.x + dx * hi, a.y + dy * hi, a.z + (b.z - a.z) * hi}};
       s.line = std::span<const tagRPT3>(v.data(), v.size());
     }
-  // Members with hidden parts lie behind others: they are drawn first, so that what is in front
-  // is drawn over the gap.
+}
+
+// Members with hidden parts lie behind others: they are drawn first, so that what is in front
+// is drawn over the gap.
+void hiddenFirst(std::vector<std::vector<Shape>>& shapes) {
   for (auto& list : shapes)
     if (std::any_of(list.begin(), list.end(), [](const Shape& s) { return s.hidden; }))
       std::stable_partition(list.begin(), list.end(), [](const Shape& s) { return s.hidden; });
+}
 
-  // Sheets side by side, separated by a tenth of the largest one.
-  double w = 0, h = 0;
-  for (const Box& b : box)
-    if (b.valid) w = std::max(w, b.x1 - b.x0), h = std::max(h, b.y1 - b.y0);
-  if (w <= 0) w = 1000;
-  if (h <= 0) h = w / 2;
-  const double gap = std::max(w, h) * 0.1;
-  std::vector<double> shift(sheetList.size());
-  double x = 0, y0 = 0, y1 = h;
+// The rows the legend's entries take at `width`: as many as the entries the picture may need
+// (counted before the figures are written, from what they are).
+int legendRowsFor(const std::vector<std::vector<Shape>>& shapes, double font, double width) {
+  bool styles[int(Style::Count)] = {}, anyPorts = false, anyTemp = false, anyHidden = false;
+  std::vector<std::string> cls;
+  for (const auto& list : shapes)
+    for (const Shape& sh : list) {
+      styles[int(sh.style)] = true;
+      anyPorts |= !sh.ports.empty(), anyTemp |= sh.temporary, anyHidden |= sh.hidden;
+      for (const char* c : {sh.cls, sh.lining > 0 ? "lining" : nullptr})
+        if (c && std::find(cls.begin(), cls.end(), c) == cls.end()) cls.push_back(c);
+    }
+  // (a port may be joined, a member with hidden parts may show them: the rows have room for both)
+  const std::vector<Entry> may = legendEntries(styles, anyPorts, anyPorts, anyTemp, anyHidden, cls);
+  return may.empty() ? 1 : legendLayout(may, font, width).back().second + 1;
+}
+
+// Where everything goes in the picture: the sheets side by side, separated by a tenth of the
+// largest one, with room above for the sheet names and below for the scale bar and the legend.
+struct Layout {
+  double w = 0, h = 0;         // the largest sheet's extent
+  double gap = 0;              // between sheets, and the margin
+  std::vector<double> shift;   // by sheet: what moves its figures to their place along x
+  double y0 = 0, y1 = 0;       // the sheets' extent in y
+  double contentW = 0, contentH = 0;
+  double unit = 0;             // drawing units per pixel
+  double font = 0, top = 0;    // the letter size; the room for the sheet names
+  double legendWidth = 0;
+  double vx = 0, vy = 0, vw = 0, vh = 0;   // the view box
+  double pxH = 0;              // the picture's height in pixels
+};
+
+Layout layoutOf(const SheetShapes& d) {
+  Layout l;
+  for (const Box& b : d.box)
+    if (b.valid) l.w = std::max(l.w, b.x1 - b.x0), l.h = std::max(l.h, b.y1 - b.y0);
+  if (l.w <= 0) l.w = 1000;
+  if (l.h <= 0) l.h = l.w / 2;
+  l.gap = std::max(l.w, l.h) * 0.1;
+  l.shift.resize(d.sheets.size());
+  double x = 0;
+  l.y0 = 0, l.y1 = l.h;
   bool anyValid = false;
-  for (size_t i = 0; i < sheetList.size(); ++i) {
-    const Box& b = box[i];
-    shift[i] = x - (b.valid ? b.x0 : 0);
-    x += (b.valid ? std::max(b.x1 - b.x0, w * 0.05) : w) + gap;
+  for (size_t i = 0; i < d.sheets.size(); ++i) {
+    const Box& b = d.box[i];
+    l.shift[i] = x - (b.valid ? b.x0 : 0);
+    x += (b.valid ? std::max(b.x1 - b.x0, l.w * 0.05) : l.w) + l.gap;
     if (b.valid) {
-      y0 = anyValid ? std::min(y0, b.y0) : b.y0;
-      y1 = anyValid ? std::max(y1, b.y1) : b.y1;
+      l.y0 = anyValid ? std::min(l.y0, b.y0) : b.y0;
+      l.y1 = anyValid ? std::max(l.y1, b.y1) : b.y1;
       anyValid = true;
     }
   }
-  const double contentW = std::max(x - gap, 1.0), contentH = std::max(y1 - y0, contentW * 0.05);
-  // Room above for the sheet names, below for the scale bar and the legend.
-  const double unit = (contentW + 2 * gap) / kPictureWidth;   // drawing units per pixel
-  const double font = 13 * unit, top = 3 * font;
-  // The legend's rows: as many as the entries the picture may need take at the picture's width
-  // (counted before the figures are written, from what they are).
-  const double legendWidth = contentW + gap * 0.9;
-  int legendRows = 1;
-  {
-    bool styles[int(Style::Count)] = {}, anyPorts = false, anyTemp = false, anyHidden = false;
-    std::vector<std::string> cls;
-    for (const auto& list : shapes)
-      for (const Shape& sh : list) {
-        styles[int(sh.style)] = true;
-        anyPorts |= !sh.ports.empty(), anyTemp |= sh.temporary, anyHidden |= sh.hidden;
-        for (const char* c : {sh.cls, sh.lining > 0 ? "lining" : nullptr})
-          if (c && std::find(cls.begin(), cls.end(), c) == cls.end()) cls.push_back(c);
-      }
-    // (a port may be joined, a member with hidden parts may show them: the rows have room for both)
-    const std::vector<Entry> may = legendEntries(styles, anyPorts, anyPorts, anyTemp, anyHidden, cls);
-    if (!may.empty()) legendRows = legendLayout(may, font, legendWidth).back().second + 1;
-  }
-  const double legendH = (8 + 1.6 * (legendRows - 1)) * font;
-  const double vx = -gap, vy = -y1 - gap - top, vw = contentW + 2 * gap, vh = contentH + 2 * gap + top + legendH;
-  const double pxH = std::round(vh / unit);
+  l.contentW = std::max(x - l.gap, 1.0), l.contentH = std::max(l.y1 - l.y0, l.contentW * 0.05);
+  l.unit = (l.contentW + 2 * l.gap) / kPictureWidth;
+  l.font = 13 * l.unit, l.top = 3 * l.font;
+  l.legendWidth = l.contentW + l.gap * 0.9;
+  const int legendRows = legendRowsFor(d.shapes, l.font, l.legendWidth);
+  const double legendH = (8 + 1.6 * (legendRows - 1)) * l.font;
+  l.vx = -l.gap, l.vy = -l.y1 - l.gap - l.top, l.vw = l.contentW + 2 * l.gap, l.vh = l.contentH + 2 * l.gap + l.top + legendH;
+  l.pxH = std::round(l.vh / l.unit);
+  return l;
+}
 
-  size_t shapeCount = 0;
-  for (const auto& list : shapes) shapeCount += list.size();
-  // The buffer is sized again from what the first shapes took (an extra tenth for the rest), so
-  // that a large picture is not copied while it grows.
-  Out o(65536);
-  constexpr size_t kSample = 64;
-  size_t written = 0, sampleFrom = 0;
+// The picture's head: its size and view box, the style sheet of every class, the white page.
+void writeHead(Out& o, const Layout& l) {
+  const double unit = l.unit, font = l.font;
   o += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + n2(kPictureWidth) + "\" height=\"" +
-                  n2(pxH) + "\" viewBox=\"" + n2(vx) + " " + n2(vy) + " " + n2(vw) + " " + n2(vh) + "\">\n";
+                  n2(l.pxH) + "\" viewBox=\"" + n2(l.vx) + " " + n2(l.vy) + " " + n2(l.vw) + " " + n2(l.vh) + "\">\n";
   const std::string sw = n2(1.5 * unit), thin = n2(0.8 * unit), bold = n2(2.5 * unit);
   o += "<style>"
        "*{stroke-linecap:round;stroke-linejoin:round}"
@@ -701,381 +728,443 @@ std::string drawingSvg() {
        ".frame{fill:none;stroke:#bbb;stroke-width:" + thin + "}"
        ".bar{fill:#222}.legend{font-size:" + n2(font) + "px}"
        "</style>\n";
-  o += "<rect x=\"" + n2(vx) + "\" y=\"" + n2(vy) + "\" width=\"" + n2(vw) + "\" height=\"" + n2(vh) +
+  o += "<rect x=\"" + n2(l.vx) + "\" y=\"" + n2(l.vy) + "\" width=\"" + n2(l.vw) + "\" height=\"" + n2(l.vh) +
        "\" fill=\"#fff\"/>\n";
+}
 
-  const double portR = 3.5 * unit;
-  const std::string fontPx = n2(font), dotR = n2(portR / 2), portRText = n2(portR);
+// Writes the shapes into the picture and keeps what the legend names of them.
+struct ShapeWriter {
+  ShapeWriter(Out& out, const Layout& l, size_t shapes)
+      : o(out), unit(l.unit), font(l.font), portR(3.5 * l.unit), fontPx(n2(font)), dotR(n2(portR / 2)),
+        portRText(n2(portR)), shapeCount(shapes) {}
+
+  Out& o;
+  const double unit, font, portR;
+  const std::string fontPx, dotR, portRText;
   std::vector<tagRPT3> left, right;   // the sides of a duct, kept for the next one
-  bool seen[int(Style::Count)] = {};   // by Style
-  std::vector<std::string> classesSeen;   // the classes of what the picture holds beyond the styles
-  auto sawClass = [&](const char* c) {
-    if (c && std::find(classesSeen.begin(), classesSeen.end(), c) == classesSeen.end()) classesSeen.push_back(c);
-  };
+  // What the picture holds, for the legend: by Style, the classes beyond the styles, ports,
+  // joined ports, temporary display, hidden parts.
+  bool seen[int(Style::Count)] = {};
+  std::vector<std::string> classesSeen;
   bool ports = false, joined = false, temporary = false, hiddenSeen = false;
-  for (size_t i = 0; i < sheetList.size(); ++i) {
-    const BGB_CSheet* sheet = sheetList[i];
-    const Box& b = box[i];
-    const double dx = shift[i];
-    const double bx0 = b.valid ? b.x0 : 0, bx1 = b.valid ? std::max(b.x1, b.x0 + w * 0.05) : w;
-    o += "<g class=\"sheet\" data-sheet=\"" + std::to_string(sheet->sheetNo) + "\"><title>" + escaped(sheet->name) +
-         "</title>\n";
-    o += "<text class=\"sheet-name\" x=\"" + n2(bx0 + dx) + "\" y=\"" + n2(-y1 - gap / 2 - font) + "\">sheet " +
-         std::to_string(sheet->sheetNo) + ": " + escaped(sheet->name) + "</text>\n";
-    o += "<rect class=\"frame\" x=\"" + n2(bx0 + dx - gap / 3) + "\" y=\"" + n2(-y1 - gap / 3) + "\" width=\"" +
-         n2(bx1 - bx0 + gap * 2 / 3) + "\" height=\"" + n2(y1 - y0 + gap * 2 / 3) + "\"/>\n";
-    const std::vector<Shape>& list = shapes[i];
-    const ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(sheet->zum);
-    const bool hiddenLines = shoki && shoki->GetInsenMode() == 1;
-    for (size_t at = 0; at < list.size(); ++at) {
-      const Shape& s = list[at];
-      // The figures' points lie apart in memory: ask for those of a shape a few ahead while
-      // this one is written.
-      if (at + 4 < list.size()) {
-        const Shape& ahead = list[at + 4];
-        const char* line = reinterpret_cast<const char*>(ahead.line.data());
-        for (size_t b = 0, n = std::min<size_t>(ahead.line.size_bytes(), 128); b < n; b += 64) __builtin_prefetch(line + b);
-        const char* ports = reinterpret_cast<const char*>(ahead.ports.data());
-        for (size_t b = 0, n = std::min<size_t>(ahead.ports.size_bytes(), 256); b < n; b += 64) __builtin_prefetch(ports + b);
-      }
-      if (written == 0) sampleFrom = o.size();
-      if (++written == kSample + 1 && shapeCount > kSample) {
-        const size_t each = (o.size() - sampleFrom) / kSample + 1;
-        o.reserveTotal(o.size() + each * (shapeCount - kSample) * 11 / 10 + 65536);
-      }
-      const FigData& f = *s.fig;
-      const bool isTemp = s.temporary;
-      const char* temp = isTemp ? " temporary" : "";
-      temporary |= isTemp;
-      // (a line figure of a class of its own is named by its class; a group draws nothing itself)
-      if (!((s.style == Style::Other || s.style == Style::Circle) && (s.cls || s.line.empty())) &&
-          !(s.style == Style::Fitting && s.cls && std::strcmp(s.cls, "equipment") == 0))
-        seen[int(s.style)] = true;
-      sawClass(s.cls);
-      if (s.lining > 0 && s.style == Style::Duct) sawClass("lining");
-      auto putId = [&] { putInt(o, s.id); };
-      // the class of a line figure: its own where it has one, else what its style says
-      auto lineClass = [&](const char* base) {
-        if (!s.cls) return std::string(base);
-        if (std::string(base) == "figure" || std::string(base) == "point") return std::string(s.cls);
-        return std::string(base) + " " + s.cls;
-      };
-      switch (s.style) {
-        case Style::Text: {
-          // A text figure keeps its insertion point and the two corners of its box: the box
-          // tells how the text hangs from the point (a right-aligned text ends there, a text
-          // aligned at its top starts one line below it). Each line is a line of its own.
-          const double x = s.line.empty() ? 0 : s.line[0].x, y = s.line.empty() ? 0 : s.line[0].y;
-          const char* anchor = "start";
-          bool fromTop = false;
-          if (s.line.size() >= 3) {
-            const double lo = s.line[1].x, hi = s.line[2].x;
-            if (hi > lo && x == hi) anchor = "end";
-            else if (hi > lo && x == (lo + hi) / 2) anchor = "middle";
-            fromTop = s.line[2].y > s.line[1].y && y == s.line[2].y;
-          }
-          o += "<text class=\"";
-          o += isTemp ? "temporary" : "";
-          o += "\"";
-          if (const std::string c = colourOf(f.color); !c.empty()) o += " style=\"fill:" + c + "\"";
-          o += " x=\"";
-          put2(o, x + dx);
-          o += "\" y=\"";
-          put2(o, -y);
-          o += "\" text-anchor=\"";
-          o += anchor;
-          o += "\" font-size=\"";
-          o += fontPx;
-          o += "px\" data-id=\"";
-          putId();
-          o += "\">";
-          // leading empty lines move the first line down
-          std::string text = f.text;
-          int skip = fromTop ? 1 : 0;
-          while (!text.empty() && text.front() == '\n') text.erase(0, 1), ++skip;
-          if (skip == 0 && text.find('\n') == std::string::npos) {
-            o += escaped(text);
-            o += "</text>\n";
-            break;
-          }
-          size_t from = 0;
-          for (int line = 0; from <= text.size(); ++line) {
-            size_t end = text.find('\n', from);
-            if (end == std::string::npos) end = text.size();
-            o += "<tspan x=\"";
-            put2(o, x + dx);
-            o += "\" dy=\"";
-            put2(o, 1.2 * (line == 0 ? skip : 1));
-            o += "em\">";
-            o += escaped(text.substr(from, end - from));
-            o += "</tspan>";
-            from = end + 1;
-          }
-          o += "</text>\n";
-          break;
-        }
-        case Style::Duct: {
-          if (s.line.size() < 2) break;
-          band(s.line, s.width, left, right);
-          o += "<g";
-          if (s.cls) o += std::string(" class=\"") + s.cls + "\"";
-          o += " data-id=\"";
-          putId();
-          o += "\" data-width=\"";
-          put2(o, s.width);
-          o += "\"><polygon class=\"duct";
-          o += temp;
-          o += "\" points=\"";
-          points(o, left, dx);
-          pointsBack(o, right, dx, !left.empty());
-          o += "\"/><polyline class=\"duct-side";
-          o += temp;
-          o += "\" points=\"";
-          points(o, left, dx);
-          o += "\"/><polyline class=\"duct-side";
-          o += temp;
-          o += "\" points=\"";
-          points(o, right, dx);
-          o += "\"/><polyline class=\"duct-axis\" points=\"";
-          points(o, s.line, dx);
-          o += "\"/>";
-          // a lined duct: the lining's inner face inside each side
-          if (s.lining > 0 && s.lining * 2 < s.width) {
-            band(s.line, s.width - 2 * s.lining, left, right);
-            for (const auto* side : {&left, &right}) {
-              o += "<polyline class=\"lining\" points=\"";
-              points(o, *side, dx);
-              o += "\"/>";
-            }
-          }
-          o += "</g>\n";
-          break;
-        }
-        case Style::Fitting:
-          o += "<g class=\"fitting";
-          if (s.cls) o += std::string(" ") + s.cls;
-          o += temp;
-          o += "\" data-id=\"";
-          putId();
-          o += "\">";
-          if (!s.body.empty()) {
-            o += "<polygon points=\"";
-            points(o, s.body, dx);
-            o += "\"/>";
-          }
-          for (const auto& piece : *s.outline)
-            if (piece.pts.size() > 1) {
-              o += "<polyline points=\"";
-              points(o, piece.pts, dx);
-              o += "\"/>";
-            }
-          o += "</g>\n";
-          break;
-        case Style::Circle:
-          o += "<circle class=\"";
-          o += lineClass("figure");
-          o += temp;
-          o += "\"";
-          o += ownStyle(f, unit);
-          o += " cx=\"";
-          put2(o, s.line[0].x + dx);
-          o += "\" cy=\"";
-          put2(o, -s.line[0].y);
-          o += "\" r=\"";
-          put2(o, s.radius);
-          o += "\" data-id=\"";
-          putId();
-          o += "\"/>\n";
-          break;
-        case Style::Dimension: {
-          hs::fig::DimPicture d;
-          if (!hs::fig::dimensionPicture(s.node, &d)) break;
-          o += "<g class=\"dimension";
-          o += temp;
-          o += "\"";
-          o += ownStyle(f, unit);
-          o += " data-id=\"";
-          putId();
-          o += "\">";
-          for (const auto& l : d.lines) {
-            const tagRPT3 seg[2] = {{l.a.x, l.a.y, 0}, {l.b.x, l.b.y, 0}};
-            o += "<polyline points=\"";
-            points(o, seg, dx);
-            o += "\"/>";
-          }
-          // a tick across the line at each foot, turned 45 degrees from it
-          const double tick = font * 0.45;
-          const tagRPT k{(d.along.x - d.along.y) * M_SQRT1_2 * tick, (d.along.x + d.along.y) * M_SQRT1_2 * tick};
-          for (const tagRPT& p : d.feet) {
-            const tagRPT3 seg[2] = {{p.x - k.x, p.y - k.y, 0}, {p.x + k.x, p.y + k.y, 0}};
-            o += "<polyline class=\"dimension-tick\" points=\"";
-            points(o, seg, dx);
-            o += "\"/>";
-          }
-          // each value along the line, upright to a reader, in its box (at least the picture's
-          // letter size, so that a small scale still reads)
-          for (const auto& v : d.values) {
-            double deg = std::atan2(v.along.y, v.along.x) * 180 / M_PI;
-            if (deg > 90.001) deg -= 180;
-            else if (deg <= -90) deg += 180;
-            const double size = std::max(v.height, font);
-            const double x = v.at.x + v.up.x * size * 0.65 + dx, y = -(v.at.y + v.up.y * size * 0.65);
-            std::string more;
-            if (std::fabs(deg) > 1e-6) more = " transform=\"rotate(" + n2(-deg) + " " + n2(x) + " " + n2(y) + ")\"";
-            centredText(o, "dimension-value", x, y, size, more + " data-value=\"" + v.text + "\"", v.text);
-          }
-          o += "</g>\n";
-          break;
-        }
-        case Style::Insulation: {
-          // its outline beside the member: both faces the thickness off the member's sides, closed
-          // at the insulated stretch's ends
-          tagZ_FigAttrBzi_HoonInfo info{};
-          if (s.line.size() < 2 || !s.owner || !zfigBziGetHoonInfo(s.owner, s.node, &info) || info.thickness <= 0) break;
-          band(s.line, s.width + 2.0 * info.thickness, left, right);
-          o += "<polygon class=\"insulation";
-          o += temp;
-          o += "\" data-id=\"";
-          putId();
-          o += "\" data-thickness=\"";
-          putInt(o, uint64_t(info.thickness));
-          o += "\" points=\"";
-          points(o, left, dx);
-          pointsBack(o, right, dx, !left.empty());
-          o += "\"/>\n";
-          break;
-        }
-        case Style::Grid: {
-          if (s.line.size() < 2) break;
-          o += "<g class=\"grid\" data-id=\"";
-          putId();
-          o += "\"><polyline class=\"grid-line\"";
-          o += ownStyle(f, unit);
-          o += " points=\"";
-          points(o, s.line.first(2), dx);
-          o += "\"/>";
-          B_CFormWick w;
-          if (bwickGetRecord(s.node, &w) && w.tagged && w.tagDiameter > 0) {
-            // the tag: a circle the gap beyond the line's end, the line's name in it
-            const tagRPT3 &a = s.line[0], &b = s.line[1];
-            const double l = std::hypot(b.x - a.x, b.y - a.y);
-            for (int end = 0; end < 2 && l > 0; ++end) {
-              if (!(w.tagPos & (1 << end))) continue;
-              const tagRPT3& at = end ? b : a;
-              const double ux = (end ? b.x - a.x : a.x - b.x) / l, uy = (end ? b.y - a.y : a.y - b.y) / l;
-              const double cx = at.x + ux * (w.tagGap + w.tagDiameter / 2) + dx, cy = -(at.y + uy * (w.tagGap + w.tagDiameter / 2));
-              o += "<circle class=\"grid-tag\" cx=\"";
-              put2(o, cx);
-              o += "\" cy=\"";
-              put2(o, cy);
-              o += "\" r=\"";
-              put2(o, w.tagDiameter / 2);
-              o += "\"/>";
-              centredText(o, "grid-text", cx, cy, w.tagHeight > 0 ? w.tagHeight : font, "",
-                          escaped(f.text.str().empty() ? std::string(w.tag.GetString()) : f.text.str()));
-            }
-          }
-          o += "</g>\n";
-          break;
-        }
-        case Style::Label: {
-          // an equipment-number label: its text in a frame at its position
-          if (s.line.empty()) break;
-          const BGB_CZum* zum = bfigGetNodeZum(s.node);
-          const double scale = zum && zum->scaleDen > 0 ? zum->scaleDen : 1.0;
-          const double hgt = std::max(3.0 * scale, font), x = s.line[0].x + dx, y = -s.line[0].y;
-          const std::string text = f.text.str();
-          const double wdt = std::max(1.0, double(text.size())) * hgt * 0.6 + hgt * 0.6;
-          o += "<g class=\"label\" data-id=\"";
-          putId();
-          o += "\"><rect class=\"label-frame\" x=\"";
-          put2(o, x - wdt / 2);
-          o += "\" y=\"";
-          put2(o, y - hgt * 0.8);
-          o += "\" width=\"";
-          put2(o, wdt);
-          o += "\" height=\"";
-          put2(o, hgt * 1.6);
-          o += "\"/>";
-          const std::string c = colourOf(f.color);
-          centredText(o, "label-text", x, y, hgt, c.empty() ? "" : " style=\"fill:" + c + "\"", escaped(text));
-          o += "</g>\n";
-          break;
-        }
-        case Style::Count:
-          break;
-        case Style::Pipe:
-        case Style::Member:
-        case Style::Other:
-          if (s.line.size() == 1) {
-            o += "<circle class=\"";
-            o += lineClass("point");
-            o += temp;
-            o += "\" cx=\"";
-            put2(o, s.line[0].x + dx);
-            o += "\" cy=\"";
-            put2(o, -s.line[0].y);
-            o += "\" r=\"";
-            o += dotR;
-            o += "\" data-id=\"";
-            putId();
-            o += "\"/>\n";
-          } else if (s.line.size() > 1) {
-            o += "<polyline class=\"";
-            o += lineClass(s.style == Style::Pipe ? "pipe" : s.style == Style::Member ? "member" : "figure");
-            o += temp;
-            o += "\"";
-            o += ownStyle(f, unit);
-            o += " data-id=\"";
-            putId();
-            o += "\" points=\"";
-            points(o, s.line, dx);
-            o += "\"/>\n";
-          }
-          break;
-      }
-      // Hidden parts: the stretch behind another member is left out, or drawn dashed in the
-      // drawing's hidden-line mode.
-      if (s.hidden && (s.style == Style::Duct || s.style == Style::Pipe || s.style == Style::Member)) {
-        ZOB_HidePartsParm hidden;
-        if (bobjSend(s.node, ZHID_MSG_HIDDEN_PARTS, &hidden) == 0)
-          for (const tagZOB_HidePart& h : hidden.parts) {
-            const tagRPT3 stretch[2] = {h.from, h.to};
-            o += "<polyline class=\"hidden-gap\" stroke-width=\"";
-            put2(o, s.style == Style::Duct ? s.width + 4 * unit : 4 * unit);
-            o += "\" points=\"";
-            points(o, stretch, dx);
-            o += "\"/>\n";
-            if (hiddenLines || (h.flags & ZHID_PART_STYLE)) {
-              o += "<polyline class=\"hidden-line\" points=\"";
-              points(o, stretch, dx);
-              o += "\"/>\n";
-            }
-            hiddenSeen = true;
-          }
-      }
-      for (const FigPort& p : s.ports) {
-        ports = true;
-        joined |= p.partner != 0;
-        o += p.partner ? "<circle class=\"port joined\" cx=\"" : "<circle class=\"port\" cx=\"";
-        put2(o, p.pos.x + dx);
-        o += "\" cy=\"";
-        put2(o, -p.pos.y);
-        o += "\" r=\"";
-        o += portRText;
-        o += "\"/>\n";
-      }
-    }
-    o += "</g>\n";
+  // The buffer is sized again from what the first shapes took (an extra tenth for the rest), so
+  // that a large picture is not copied while it grows.
+  static constexpr size_t kSample = 64;
+  const size_t shapeCount;
+  size_t written = 0, sampleFrom = 0;
+
+  void sawClass(const char* c) {
+    if (c && std::find(classesSeen.begin(), classesSeen.end(), c) == classesSeen.end()) classesSeen.push_back(c);
+  }
+  void putId(const Shape& s) { putInt(o, s.id); }
+  // the class of a line figure: its own where it has one, else what its style says
+  static std::string lineClass(const Shape& s, const char* base) {
+    if (!s.cls) return std::string(base);
+    if (std::string(base) == "figure" || std::string(base) == "point") return std::string(s.cls);
+    return std::string(base) + " " + s.cls;
   }
 
-  // The scale bar, in the drawing's units (millimetres), under the sheets.
-  const double bar = barLength(contentW), by = -y0 + gap * 0.6 + font;
+  void sheet(const BGB_CSheet* sheet, const std::vector<Shape>& list, const Box& b, double dx, const Layout& l);
+  void shape(const Shape& s, double dx, bool hiddenLines);
+  void text(const Shape& s, double dx);
+  void duct(const Shape& s, double dx, const char* temp);
+  void fitting(const Shape& s, double dx, const char* temp);
+  void circle(const Shape& s, double dx, const char* temp);
+  void dimension(const Shape& s, double dx, const char* temp);
+  void insulation(const Shape& s, double dx, const char* temp);
+  void grid(const Shape& s, double dx);
+  void label(const Shape& s, double dx);
+  void line(const Shape& s, double dx, const char* temp);
+  void hiddenParts(const Shape& s, double dx, bool hiddenLines);
+  void shapePorts(const Shape& s, double dx);
+  void legend(const Layout& l);
+};
+
+// A sheet: its group with its name and frame, then its shapes.
+void ShapeWriter::sheet(const BGB_CSheet* sheet, const std::vector<Shape>& list, const Box& b, double dx, const Layout& l) {
+  const double gap = l.gap, y0 = l.y0, y1 = l.y1;
+  const double bx0 = b.valid ? b.x0 : 0, bx1 = b.valid ? std::max(b.x1, b.x0 + l.w * 0.05) : l.w;
+  o += "<g class=\"sheet\" data-sheet=\"" + std::to_string(sheet->sheetNo) + "\"><title>" + escaped(sheet->name) +
+       "</title>\n";
+  o += "<text class=\"sheet-name\" x=\"" + n2(bx0 + dx) + "\" y=\"" + n2(-y1 - gap / 2 - font) + "\">sheet " +
+       std::to_string(sheet->sheetNo) + ": " + escaped(sheet->name) + "</text>\n";
+  o += "<rect class=\"frame\" x=\"" + n2(bx0 + dx - gap / 3) + "\" y=\"" + n2(-y1 - gap / 3) + "\" width=\"" +
+       n2(bx1 - bx0 + gap * 2 / 3) + "\" height=\"" + n2(y1 - y0 + gap * 2 / 3) + "\"/>\n";
+  const ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(sheet->zum);
+  const bool hiddenLines = shoki && shoki->GetInsenMode() == 1;
+  for (size_t at = 0; at < list.size(); ++at) {
+    // The figures' points lie apart in memory: ask for those of a shape a few ahead while
+    // this one is written.
+    if (at + 4 < list.size()) {
+      const Shape& ahead = list[at + 4];
+      const char* line = reinterpret_cast<const char*>(ahead.line.data());
+      for (size_t i = 0, n = std::min<size_t>(ahead.line.size_bytes(), 128); i < n; i += 64) __builtin_prefetch(line + i);
+      const char* aheadPorts = reinterpret_cast<const char*>(ahead.ports.data());
+      for (size_t i = 0, n = std::min<size_t>(ahead.ports.size_bytes(), 256); i < n; i += 64) __builtin_prefetch(aheadPorts + i);
+    }
+    shape(list[at], dx, hiddenLines);
+  }
+  o += "</g>\n";
+}
+
+// One shape: by its style, then its hidden parts and its ports.
+void ShapeWriter::shape(const Shape& s, double dx, bool hiddenLines) {
+  if (written == 0) sampleFrom = o.size();
+  if (++written == kSample + 1 && shapeCount > kSample) {
+    const size_t each = (o.size() - sampleFrom) / kSample + 1;
+    o.reserveTotal(o.size() + each * (shapeCount - kSample) * 11 / 10 + 65536);
+  }
+  const bool isTemp = s.temporary;
+  const char* temp = isTemp ? " temporary" : "";
+  temporary |= isTemp;
+  // (a line figure of a class of its own is named by its class; a group draws nothing itself)
+  if (!((s.style == Style::Other || s.style == Style::Circle) && (s.cls || s.line.empty())) &&
+      !(s.style == Style::Fitting && s.cls && std::strcmp(s.cls, "equipment") == 0))
+    seen[int(s.style)] = true;
+  sawClass(s.cls);
+  if (s.lining > 0 && s.style == Style::Duct) sawClass("lining");
+  switch (s.style) {
+    case Style::Text: text(s, dx); break;
+    case Style::Duct: duct(s, dx, temp); break;
+    case Style::Fitting: fitting(s, dx, temp); break;
+    case Style::Circle: circle(s, dx, temp); break;
+    case Style::Dimension: dimension(s, dx, temp); break;
+    case Style::Insulation: insulation(s, dx, temp); break;
+    case Style::Grid: grid(s, dx); break;
+    case Style::Label: label(s, dx); break;
+    case Style::Count: break;
+    case Style::Pipe:
+    case Style::Member:
+    case Style::Other: line(s, dx, temp); break;
+  }
+  hiddenParts(s, dx, hiddenLines);
+  shapePorts(s, dx);
+}
+
+// A text figure keeps its insertion point and the two corners of its box: the box tells how the
+// text hangs from the point (a right-aligned text ends there, a text aligned at its top starts one
+// line below it). Each line is a line of its own.
+void ShapeWriter::text(const Shape& s, double dx) {
+  const FigData& f = *s.fig;
+  const double x = s.line.empty() ? 0 : s.line[0].x, y = s.line.empty() ? 0 : s.line[0].y;
+  const char* anchor = "start";
+  bool fromTop = false;
+  if (s.line.size() >= 3) {
+    const double lo = s.line[1].x, hi = s.line[2].x;
+    if (hi > lo && x == hi) anchor = "end";
+    else if (hi > lo && x == (lo + hi) / 2) anchor = "middle";
+    fromTop = s.line[2].y > s.line[1].y && y == s.line[2].y;
+  }
+  o += "<text class=\"";
+  o += s.temporary ? "temporary" : "";
+  o += "\"";
+  if (const std::string c = colourOf(f.color); !c.empty()) o += " style=\"fill:" + c + "\"";
+  o += " x=\"";
+  put2(o, x + dx);
+  o += "\" y=\"";
+  put2(o, -y);
+  o += "\" text-anchor=\"";
+  o += anchor;
+  o += "\" font-size=\"";
+  o += fontPx;
+  o += "px\" data-id=\"";
+  putId(s);
+  o += "\">";
+  // leading empty lines move the first line down
+  std::string text = f.text;
+  int skip = fromTop ? 1 : 0;
+  while (!text.empty() && text.front() == '\n') text.erase(0, 1), ++skip;
+  if (skip == 0 && text.find('\n') == std::string::npos) {
+    o += escaped(text);
+    o += "</text>\n";
+    return;
+  }
+  size_t from = 0;
+  for (int line = 0; from <= text.size(); ++line) {
+    size_t end = text.find('\n', from);
+    if (end == std::string::npos) end = text.size();
+    o += "<tspan x=\"";
+    put2(o, x + dx);
+    o += "\" dy=\"";
+    put2(o, 1.2 * (line == 0 ? skip : 1));
+    o += "em\">";
+    o += escaped(text.substr(from, end - from));
+    o += "</tspan>";
+    from = end + 1;
+  }
+  o += "</text>\n";
+}
+
+// A duct: its area, both sides, its axis dashed; a lined duct also the lining's inner face inside
+// each side.
+void ShapeWriter::duct(const Shape& s, double dx, const char* temp) {
+  if (s.line.size() < 2) return;
+  band(s.line, s.width, left, right);
+  o += "<g";
+  if (s.cls) o += std::string(" class=\"") + s.cls + "\"";
+  o += " data-id=\"";
+  putId(s);
+  o += "\" data-width=\"";
+  put2(o, s.width);
+  o += "\"><polygon class=\"duct";
+  o += temp;
+  o += "\" points=\"";
+  points(o, left, dx);
+  pointsBack(o, right, dx, !left.empty());
+  o += "\"/><polyline class=\"duct-side";
+  o += temp;
+  o += "\" points=\"";
+  points(o, left, dx);
+  o += "\"/><polyline class=\"duct-side";
+  o += temp;
+  o += "\" points=\"";
+  points(o, right, dx);
+  o += "\"/><polyline class=\"duct-axis\" points=\"";
+  points(o, s.line, dx);
+  o += "\"/>";
+  if (s.lining > 0 && s.lining * 2 < s.width) {
+    band(s.line, s.width - 2 * s.lining, left, right);
+    for (const auto* side : {&left, &right}) {
+      o += "<polyline class=\"lining\" points=\"";
+      points(o, *side, dx);
+      o += "\"/>";
+    }
+  }
+  o += "</g>\n";
+}
+
+// A fitting (or a placed component): its body, then its outline pieces.
+void ShapeWriter::fitting(const Shape& s, double dx, const char* temp) {
+  o += "<g class=\"fitting";
+  if (s.cls) o += std::string(" ") + s.cls;
+  o += temp;
+  o += "\" data-id=\"";
+  putId(s);
+  o += "\">";
+  if (!s.body.empty()) {
+    o += "<polygon points=\"";
+    points(o, s.body, dx);
+    o += "\"/>";
+  }
+  for (const auto& piece : *s.outline)
+    if (piece.pts.size() > 1) {
+      o += "<polyline points=\"";
+      points(o, piece.pts, dx);
+      o += "\"/>";
+    }
+  o += "</g>\n";
+}
+
+void ShapeWriter::circle(const Shape& s, double dx, const char* temp) {
+  o += "<circle class=\"";
+  o += lineClass(s, "figure");
+  o += temp;
+  o += "\"";
+  o += ownStyle(*s.fig, unit);
+  o += " cx=\"";
+  put2(o, s.line[0].x + dx);
+  o += "\" cy=\"";
+  put2(o, -s.line[0].y);
+  o += "\" r=\"";
+  put2(o, s.radius);
+  o += "\" data-id=\"";
+  putId(s);
+  o += "\"/>\n";
+}
+
+// A dimension: its lines, a tick at each foot, its values.
+void ShapeWriter::dimension(const Shape& s, double dx, const char* temp) {
+  hs::fig::DimPicture d;
+  if (!hs::fig::dimensionPicture(s.node, &d)) return;
+  o += "<g class=\"dimension";
+  o += temp;
+  o += "\"";
+  o += ownStyle(*s.fig, unit);
+  o += " data-id=\"";
+  putId(s);
+  o += "\">";
+  for (const auto& l : d.lines) {
+    const tagRPT3 seg[2] = {{l.a.x, l.a.y, 0}, {l.b.x, l.b.y, 0}};
+    o += "<polyline points=\"";
+    points(o, seg, dx);
+    o += "\"/>";
+  }
+  // a tick across the line at each foot, turned 45 degrees from it
+  const double tick = font * 0.45;
+  const tagRPT k{(d.along.x - d.along.y) * M_SQRT1_2 * tick, (d.along.x + d.along.y) * M_SQRT1_2 * tick};
+  for (const tagRPT& p : d.feet) {
+    const tagRPT3 seg[2] = {{p.x - k.x, p.y - k.y, 0}, {p.x + k.x, p.y + k.y, 0}};
+    o += "<polyline class=\"dimension-tick\" points=\"";
+    points(o, seg, dx);
+    o += "\"/>";
+  }
+  // each value along the line, upright to a reader, in its box (at least the picture's
+  // letter size, so that a small scale still reads)
+  for (const auto& v : d.values) {
+    double deg = std::atan2(v.along.y, v.along.x) * 180 / M_PI;
+    if (deg > 90.001) deg -= 180;
+    else if (deg <= -90) deg += 180;
+    const double size = std::max(v.height, font);
+    const double x = v.at.x + v.up.x * size * 0.65 + dx, y = -(v.at.y + v.up.y * size * 0.65);
+    std::string more;
+    if (std::fabs(deg) > 1e-6) more = " transform=\"rotate(" + n2(-deg) + " " + n2(x) + " " + n2(y) + ")\"";
+    centredText(o, "dimension-value", x, y, size, more + " data-value=\"" + v.text + "\"", v.text);
+  }
+  o += "</g>\n";
+}
+
+// Insulation: its outline beside the member, both faces the thickness off the member's sides,
+// closed at the insulated stretch's ends.
+void ShapeWriter::insulation(const Shape& s, double dx, const char* temp) {
+  tagZ_FigAttrBzi_HoonInfo info{};
+  if (s.line.size() < 2 || !s.owner || !zfigBziGetHoonInfo(s.owner, s.node, &info) || info.thickness <= 0) return;
+  band(s.line, s.width + 2.0 * info.thickness, left, right);
+  o += "<polygon class=\"insulation";
+  o += temp;
+  o += "\" data-id=\"";
+  putId(s);
+  o += "\" data-thickness=\"";
+  putInt(o, uint64_t(info.thickness));
+  o += "\" points=\"";
+  points(o, left, dx);
+  pointsBack(o, right, dx, !left.empty());
+  o += "\"/>\n";
+}
+
+// A grid line with its tags at the ends its record names: a tag is a circle the gap beyond the
+// line's end, the line's name in it.
+void ShapeWriter::grid(const Shape& s, double dx) {
+  if (s.line.size() < 2) return;
+  const FigData& f = *s.fig;
+  o += "<g class=\"grid\" data-id=\"";
+  putId(s);
+  o += "\"><polyline class=\"grid-line\"";
+  o += ownStyle(f, unit);
+  o += " points=\"";
+  points(o, s.line.first(2), dx);
+  o += "\"/>";
+  B_CFormWick w;
+  if (bwickGetRecord(s.node, &w) && w.tagged && w.tagDiameter > 0) {
+    const tagRPT3 &a = s.line[0], &b = s.line[1];
+    const double l = std::hypot(b.x - a.x, b.y - a.y);
+    for (int end = 0; end < 2 && l > 0; ++end) {
+      if (!(w.tagPos & (1 << end))) continue;
+      const tagRPT3& at = end ? b : a;
+      const double ux = (end ? b.x - a.x : a.x - b.x) / l, uy = (end ? b.y - a.y : a.y - b.y) / l;
+      const double cx = at.x + ux * (w.tagGap + w.tagDiameter / 2) + dx, cy = -(at.y + uy * (w.tagGap + w.tagDiameter / 2));
+      o += "<circle class=\"grid-tag\" cx=\"";
+      put2(o, cx);
+      o += "\" cy=\"";
+      put2(o, cy);
+      o += "\" r=\"";
+      put2(o, w.tagDiameter / 2);
+      o += "\"/>";
+      centredText(o, "grid-text", cx, cy, w.tagHeight > 0 ? w.tagHeight : font, "",
+                  escaped(f.text.str().empty() ? std::string(w.tag.GetString()) : f.text.str()));
+    }
+  }
+  o += "</g>\n";
+}
+
+// An equipment-number label: its text in a frame at its position.
+void ShapeWriter::label(const Shape& s, double dx) {
+  if (s.line.empty()) return;
+  const FigData& f = *s.fig;
+  const BGB_CZum* zum = bfigGetNodeZum(s.node);
+  const double scale = zum && zum->scaleDen > 0 ? zum->scaleDen : 1.0;
+  const double hgt = std::max(3.0 * scale, font), x = s.line[0].x + dx, y = -s.line[0].y;
+  const std::string text = f.text.str();
+  const double wdt = std::max(1.0, double(text.size())) * hgt * 0.6 + hgt * 0.6;
+  o += "<g class=\"label\" data-id=\"";
+  putId(s);
+  o += "\"><rect class=\"label-frame\" x=\"";
+  put2(o, x - wdt / 2);
+  o += "\" y=\"";
+  put2(o, y - hgt * 0.8);
+  o += "\" width=\"";
+  put2(o, wdt);
+  o += "\" height=\"";
+  put2(o, hgt * 1.6);
+  o += "\"/>";
+  const std::string c = colourOf(f.color);
+  centredText(o, "label-text", x, y, hgt, c.empty() ? "" : " style=\"fill:" + c + "\"", escaped(text));
+  o += "</g>\n";
+}
+
+// A pipe, a member or another figure: a dot for a single point, else its polyline.
+void ShapeWriter::line(const Shape& s, double dx, const char* temp) {
+  if (s.line.size() == 1) {
+    o += "<circle class=\"";
+    o += lineClass(s, "point");
+    o += temp;
+    o += "\" cx=\"";
+    put2(o, s.line[0].x + dx);
+    o += "\" cy=\"";
+    put2(o, -s.line[0].y);
+    o += "\" r=\"";
+    o += dotR;
+    o += "\" data-id=\"";
+    putId(s);
+    o += "\"/>\n";
+  } else if (s.line.size() > 1) {
+    o += "<polyline class=\"";
+    o += lineClass(s, s.style == Style::Pipe ? "pipe" : s.style == Style::Member ? "member" : "figure");
+    o += temp;
+    o += "\"";
+    o += ownStyle(*s.fig, unit);
+    o += " data-id=\"";
+    putId(s);
+    o += "\" points=\"";
+    points(o, s.line, dx);
+    o += "\"/>\n";
+  }
+}
+
+// Hidden parts: the stretch behind another member is left out, or drawn dashed in the drawing's
+// hidden-line mode.
+void ShapeWriter::hiddenParts(const Shape& s, double dx, bool hiddenLines) {
+  if (!s.hidden || (s.style != Style::Duct && s.style != Style::Pipe && s.style != Style::Member)) return;
+  ZOB_HidePartsParm hidden;
+  if (bobjSend(s.node, ZHID_MSG_HIDDEN_PARTS, &hidden) != 0) return;
+  for (const tagZOB_HidePart& h : hidden.parts) {
+    const tagRPT3 stretch[2] = {h.from, h.to};
+    o += "<polyline class=\"hidden-gap\" stroke-width=\"";
+    put2(o, s.style == Style::Duct ? s.width + 4 * unit : 4 * unit);
+    o += "\" points=\"";
+    points(o, stretch, dx);
+    o += "\"/>\n";
+    if (hiddenLines || (h.flags & ZHID_PART_STYLE)) {
+      o += "<polyline class=\"hidden-line\" points=\"";
+      points(o, stretch, dx);
+      o += "\"/>\n";
+    }
+    hiddenSeen = true;
+  }
+}
+
+// The shape's ports, filled when joined.
+void ShapeWriter::shapePorts(const Shape& s, double dx) {
+  for (const FigPort& p : s.ports) {
+    ports = true;
+    joined |= p.partner != 0;
+    o += p.partner ? "<circle class=\"port joined\" cx=\"" : "<circle class=\"port\" cx=\"";
+    put2(o, p.pos.x + dx);
+    o += "\" cy=\"";
+    put2(o, -p.pos.y);
+    o += "\" r=\"";
+    o += portRText;
+    o += "\"/>\n";
+  }
+}
+
+// The scale bar, in the drawing's units (millimetres), under the sheets; then the legend: one
+// entry for each kind of thing the picture holds.
+void ShapeWriter::legend(const Layout& l) {
+  const double bar = barLength(l.contentW), by = -l.y0 + l.gap * 0.6 + font;
   o += "<g class=\"scale\"><rect class=\"bar\" x=\"0\" y=\"" + n2(by) + "\" width=\"" + n2(bar) + "\" height=\"" +
        n2(font / 3) + "\"/><text class=\"legend\" x=\"0\" y=\"" + n2(by + font * 1.6) + "\">" + barLabel(bar) + " mm</text></g>\n";
-  // The legend: one entry for each kind of thing the picture holds.
   const std::vector<Entry> all = legendEntries(seen, ports, joined, temporary, hiddenSeen, classesSeen);
-  const std::vector<std::pair<double, int>> at = legendLayout(all, font, legendWidth);
+  const std::vector<std::pair<double, int>> at = legendLayout(all, font, l.legendWidth);
   o += "<g class=\"legend\">";
   for (size_t i = 0; i < all.size(); ++i) {
     const Entry& e = all[i];
@@ -1095,7 +1184,26 @@ std::string drawingSvg() {
     }
     o += "<text x=\"" + n2(lx + font * 3.5) + "\" y=\"" + n2(ly + font * 0.35) + "\">" + e.label + "</text>";
   }
-  o += "</g>\n</svg>\n";
+  o += "</g>\n";
+}
+
+}  // namespace
+
+std::string drawingSvg() {
+  SheetShapes d;
+  collectDrawing(hs::fig::currentDrawing(), d);
+  std::map<B_FigNode*, std::vector<tagRPT3>> keptAxes;   // the stretches the shapes' lines point into
+  cutAtOmissionEnds(d.shapes, keptAxes);
+  hiddenFirst(d.shapes);
+  const Layout l = layoutOf(d);
+  size_t shapeCount = 0;
+  for (const auto& list : d.shapes) shapeCount += list.size();
+  Out o(65536);
+  writeHead(o, l);
+  ShapeWriter w(o, l, shapeCount);
+  for (size_t i = 0; i < d.sheets.size(); ++i) w.sheet(d.sheets[i], d.shapes[i], d.box[i], l.shift[i], l);
+  w.legend(l);
+  o += "</svg>\n";
   return o.take();
 }
 
