@@ -2,6 +2,7 @@
 #include "ACD_HGroupStep.h"
 #include <cstring>
 #include "ACMDSRCMR.h"
+#include "AcmdStepRecord.h"
 #include "framekit.h"
 
 namespace {
@@ -12,33 +13,17 @@ ACD_HGroupStepRec* recOf(tagBCD_WIZD_Save* rec) { return reinterpret_cast<ACD_HG
 
 void acmdHGroupBindRecord(ACD_HGroupStepRec* r, int inputs, BGB_SelCheckFunc filter, bool overlap,
                           int16_t guidance1, int16_t guidance2) {
-  tagBCD_WIZD_Save& w = r->rec;
-  w.inputCount = inputs;
-  w.initFunc = &acmdStepRecordInit;
-  w.recordSize = int32_t(sizeof(ACD_HGroupStepRec));
-  w.stepNoPtr = &adftSteps_hgroup.stepNo;
-  w.statusPtr = &adftSteps_hgroup.status;
-  w.matrixPtr = adftSteps_hgroup.matrix;
-  w.promptDefs = r->prompts;
-  w.pickDefs = r->picks;
-  w.inputDefs = r->inputs;
-  w.inputWork = r->work;
-  w.selDefs = r->sel;
-  w.inputItems = r->items;
   r->filter = filter;
   r->overlap = overlap;
-  r->prompts[0] = {1, 4, 0, 0, 0, 0, 0};
-  r->prompts[1] = {1, 0, 0, 0, 0, 0, 0};
-  r->prompts[2] = {1, 0, 0, 0, 0, 0, 0};
-  r->picks[0] = {1, 0, 0, 1, nullptr, 0, 0};
-  r->inputs[0].head[1] = 1;
-  r->inputs[0].mode = 0x100;
-  for (int i = 1; i < 3; ++i) {
-    r->inputs[i].head[1] = 1;
-    r->inputs[i].mode = 0x100;
-  }
-  if (filter) r->sel[0] = {1, &acmdHGroupSelCondInit, nullptr, nullptr, nullptr, 0};
-  w.selMode = filter ? 1 : 0;
+  // The first input selects (through the step's filter when it has one); the guidance numbers
+  // follow.
+  const int32_t selMode = filter ? 1 : 0;
+  const tagACMD_StepInput rows[3] = {
+      {.kind = 4, .inputMode = 0x100, .selMode = selMode, .selCond = filter ? &acmdHGroupSelCondInit : nullptr},
+      {.pick = {}, .inputMode = 0x100},
+      {.pick = {}, .inputMode = 0x100}};
+  acmdBuildStepRecord(r->rec, adftSteps_hgroup, sizeof(ACD_HGroupStepRec), {.selMode = selMode}, rows,
+                      std::size_t(inputs), {r->prompts, r->picks, r->inputs, r->work, r->sel, r->items});
   acmdHGroupWriteGuidance(r, guidance1, guidance2);
 }
 

@@ -36,9 +36,9 @@ constexpr int kDisplayNotice = int(ADFT_ADISP_HELP_ID);
 
 // ---- 501: hidden-line mode ------------------------------------------------------------------
 
-constexpr AcmdOneInputDesc kConfirmInput{0, 0, 0, {1, 0, 0, 0}, 1, 66, {1, 0, 0, 1}, {}};
+constexpr tagACMD_StepInput kConfirmInput[] = {{.promptWord = 1, .guidance = 66}};
 AcmdOneInputStep s_insen;
-[[maybe_unused]] const bool s_init = acmdInitOneInputStep(s_insen, adftSteps_adisp, kConfirmInput);
+[[maybe_unused]] const bool s_init = acmdBuildStepRecord(s_insen, adftSteps_adisp, {}, kConfirmInput);
 
 void toggleInsenMode() {
   BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
@@ -63,7 +63,7 @@ constexpr char kHiddenPrefix[] = "[非表示]_";
 constexpr uint32_t kMsgNothingToDelete = 0x50048808;
 
 AcmdOneInputStep s_purge;
-[[maybe_unused]] const bool s_purgeInit = acmdInitOneInputStep(s_purge, adftSteps_adisp, kConfirmInput);
+[[maybe_unused]] const bool s_purgeInit = acmdBuildStepRecord(s_purge, adftSteps_adisp, {}, kConfirmInput);
 
 bool hiddenName(const char* name) {
   const size_t n = sizeof kHiddenPrefix - 1;
@@ -102,7 +102,7 @@ int32_t purgePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase) {
 // ---- 504: the layer state dialog -------------------------------------------------------------
 
 AcmdOneInputStep s_states;
-[[maybe_unused]] const bool s_statesInit = acmdInitOneInputStep(s_states, adftSteps_adisp, kConfirmInput);
+[[maybe_unused]] const bool s_statesInit = acmdBuildStepRecord(s_states, adftSteps_adisp, {}, kConfirmInput);
 
 int32_t statesPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase) {
   if (phase != BCD_PHASE_EXEC) return acmdPhaseAnswer(phase);
@@ -124,13 +124,9 @@ tagBCD_InputItem s_items[1];
 
 tagBCD_WIZD_Save s_hideRec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, adftSteps_adisp, sizeof(tagBCD_WIZD_Save), s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
-  s_prompts[0] = {1, 4, 0, 0, 0, 66, 0};
-  s_picks[0] = {1, 0, 0, 1, nullptr, 0, 0};
-  s_inputs[0].head[1] = 1;
-  s_inputs[0].mode = 0x100;
-  s_sel[0] = {1, &hideSelCond, nullptr, nullptr, nullptr, 0};
-  w.selMode = 1;
+  acmdBuildStepRecord(w, adftSteps_adisp, sizeof(tagBCD_WIZD_Save), {.selMode = 1},
+                      {{.kind = 4, .guidance = 66, .inputMode = 0x100, .selMode = 1, .selCond = &hideSelCond}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return w;
 }();
 
@@ -192,14 +188,9 @@ tagBCD_InputItem s_moveItems[1];
 
 tagBCD_WIZD_Save s_moveRec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, adftSteps_adisp, sizeof(tagBCD_WIZD_Save), s_movePrompts, s_movePicks, s_moveInputs, s_moveWork,
-                     s_moveSel, s_moveItems);
-  s_movePrompts[0] = {1, 4, 0, 0, 0, 66, 0};
-  s_movePicks[0] = {1, 0, 0, 1, nullptr, 0, 0};
-  s_moveInputs[0].head[1] = 1;
-  s_moveInputs[0].mode = 0x100;
-  s_moveSel[0] = {1, &moveSelCond, nullptr, nullptr, nullptr, 0};
-  w.selMode = 1;
+  acmdBuildStepRecord(w, adftSteps_adisp, sizeof(tagBCD_WIZD_Save), {.selMode = 1},
+                      {{.kind = 4, .guidance = 66, .inputMode = 0x100, .selMode = 1, .selCond = &moveSelCond}},
+                      s_movePrompts, s_movePicks, s_moveInputs, s_moveWork, s_moveSel, s_moveItems);
   return w;
 }();
 

@@ -51,10 +51,12 @@ int selCondition(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, adftSteps_unit, sizeof(tagBCD_WIZD_Save), s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
-  for (int i = 0; i < kInputs; ++i) s_prompts[i] = {1, 0, 0, 0, 0, int16_t(adftPrompt(0x4E8C)), 0};
-  s_sel[0] = {1, selCondition, nullptr, nullptr, nullptr, 0};
-  w.selMode = 1;
+  acmdBuildStepRecord(w, adftSteps_unit, sizeof(tagBCD_WIZD_Save), {.selMode = 1},
+                      {{.guidance = int16_t(adftPrompt(0x4E8C)), .pick = {}, .inputHead = {},
+                        .selMode = 1,
+                        .selCond = &selCondition},
+                       {.guidance = int16_t(adftPrompt(0x4E8C)), .pick = {}, .inputHead = {}}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return w;
 }();
 

@@ -53,22 +53,19 @@ int noSelection(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, adftSteps_unit, sizeof(tagBCD_WIZD_Save), s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
-  struct Row {
-    int32_t word;
-    int16_t guidance;
-  };
-  const Row rows[kInputs] = {{1, 0}, {0x09000201, 0x4E9C}, {0x09000605, 0x4E9C}, {1, 0}, {1, 0x4EA1}};
-  for (int i = 0; i < kInputs; ++i) {
-    s_prompts[i] = {1, 1, 0, 0, rows[i].word, int16_t(rows[i].guidance ? adftPrompt(rows[i].guidance) : 0), 0};
-    s_inputs[i].head[1] = 1;
-    s_sel[i].selCond = noSelection;
-  }
   // The unit follows the cursor while its point and its direction are given.
-  s_inputs[1].mode = 0x100;
-  s_inputs[1].func1 = acmdUnitDragPoint;
-  s_inputs[2].mode = 0x100;
-  s_inputs[2].func1 = acmdUnitDragDirection;
+  acmdBuildStepRecord(w, adftSteps_unit, sizeof(tagBCD_WIZD_Save), {},
+                      {{.kind = 1, .promptWord = 1, .pick = {}, .selCond = &noSelection},
+                       {.kind = 1, .promptWord = 0x09000201, .guidance = int16_t(adftPrompt(0x4E9C)), .pick = {0, 0,
+                        0, 0},
+                         .inputMode = 0x100, .drag = &acmdUnitDragPoint, .selCond = &noSelection},
+                       {.kind = 1, .promptWord = 0x09000605, .guidance = int16_t(adftPrompt(0x4E9C)), .pick = {0, 0,
+                        0, 0},
+                         .inputMode = 0x100, .drag = &acmdUnitDragDirection, .selCond = &noSelection},
+                       {.kind = 1, .promptWord = 1, .pick = {}, .selCond = &noSelection},
+                       {.kind = 1, .promptWord = 1, .guidance = int16_t(adftPrompt(0x4EA1)), .pick = {},
+                        .selCond = &noSelection}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return w;
 }();
 

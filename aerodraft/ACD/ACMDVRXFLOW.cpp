@@ -22,9 +22,8 @@ int flowSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
 int flowPickCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
 
 AcmdOneInputStep s_step;
-[[maybe_unused]] const bool s_init = acmdInitOneInputStep(
-    s_step, adftSteps_flow,
-    {1, 175, 0, {1, 0, 0, 0}, 0, int16_t(adftPrompt(0x4E82)), {1, 0, 0, 1}, {1, flowSelCond, flowPickCheck, nullptr, nullptr, 0}});
+[[maybe_unused]] const bool s_init = acmdBuildStepRecord(s_step, adftSteps_flow, {.stepMode = 1, .optionWord = 175},
+{{.guidance = int16_t(adftPrompt(0x4E82)), .selMode = 1, .selCond = flowSelCond, .pickFilter = flowPickCheck}});
 
 // Emphasis words of bdspVivid: on and off, for the run and for its end fittings.
 constexpr uint32_t kVividRun = 0x20002, kVividRunOff = 0x20000, kVividEnd = 0x10001, kVividEndOff = 0x10000;

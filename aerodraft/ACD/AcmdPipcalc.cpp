@@ -63,8 +63,8 @@ bool staysBelowBase(const std::string& relative) {
 }
 
 AcmdOneInputStep s_step;
-[[maybe_unused]] const bool s_init = acmdInitOneInputStep(
-    s_step, adftSteps_pipcalc, {0, 178, 0, {1, 0, 0, 0}, 1, int16_t(adftPrompt(0x4E80)), {1, 0, 0, 1}, {}});
+[[maybe_unused]] const bool s_init = acmdBuildStepRecord(s_step, adftSteps_pipcalc, {.optionWord = 178},
+{{.promptWord = 1, .guidance = int16_t(adftPrompt(0x4E80))}});
 
 int32_t pipcalcPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase) {
   switch (phase) {

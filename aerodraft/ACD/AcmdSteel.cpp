@@ -32,10 +32,10 @@ tagACD_SteelState& state() {
 
 AcmdOneInputStep s_subset;
 [[maybe_unused]] const bool s_subsetInit =
-    acmdInitOneInputStep(s_subset, adftSteps_steel, {1, 0, 0, {1, 0, 0, 0}, 0, 0x42, {1, 0, 0, 1}, {0, nullptr, nullptr, nullptr, nullptr, 0}});
+    acmdBuildStepRecord(s_subset, adftSteps_steel, {.stepMode = 1}, {{.guidance = 0x42}});
 AcmdOneInputStep s_lineup;
 [[maybe_unused]] const bool s_lineupInit =
-    acmdInitOneInputStep(s_lineup, adftSteps_steel, {1, 0, 0, {1, 0, 0, 0}, 0, 0x42, {1, 0, 0, 1}, {0, nullptr, nullptr, nullptr, nullptr, 0}});
+    acmdBuildStepRecord(s_lineup, adftSteps_steel, {.stepMode = 1}, {{.guidance = 0x42}});
 
 int32_t answerTail(int16_t phase, tagBCD_WIZD_Save* rec) {
   switch (phase) {

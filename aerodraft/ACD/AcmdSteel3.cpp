@@ -69,24 +69,19 @@ struct PlaceRecord {
 };
 PlaceRecord s_rec = [] {
   PlaceRecord r{};
-  acmdBindStepRecord(r.host, adftSteps_steel, sizeof(PlaceRecord), s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
-  const int16_t guidance[kInputs] = {0x42, 1, int16_t(adftPrompt(0x4498)), int16_t(adftPrompt(0x4E9D)),
-                                     int16_t(adftPrompt(0x4E8D)), int16_t(adftPrompt(0x4E8D)),
-                                     int16_t(adftPrompt(0x4E8E)), int16_t(adftPrompt(0x4E9D))};
-  for (int i = 0; i < kInputs; ++i) {
-    s_prompts[i].enable = 1;
-    s_prompts[i].guidance = guidance[i];
-    s_picks[i] = {1, 0, 0, 1, nullptr, 0, 0};
-    s_inputs[i].head[1] = 1;
-  }
-  s_picks[2].callback = &backCallback;
-  s_sel[3] = {1, &steelSelCond, &steelFigureCheck, nullptr, nullptr, 0};
-  s_sel[7] = {1, &steelSelCond, &steelFigureCheck, nullptr, nullptr, 0};
-  s_inputs[2].mode = 0x100;
-  s_inputs[2].func1 = &dragCallback;
-  s_inputs[4].mode = s_inputs[5].mode = s_inputs[6].mode = 0x100;
-  s_inputs[4].func1 = &rubberSegment;
-  s_inputs[5].func1 = s_inputs[6].func1 = &rubberTriangle;
+  acmdBuildStepRecord(r.host, adftSteps_steel, sizeof(PlaceRecord), {},
+                      {{.guidance = 0x42},
+                       {.guidance = 1},
+                       {.guidance = int16_t(adftPrompt(0x4498)), .pickCallback = &backCallback, .inputMode = 0x100,
+                        .drag = &dragCallback},
+                       {.guidance = int16_t(adftPrompt(0x4E9D)), .selMode = 1, .selCond = &steelSelCond,
+                        .pickFilter = &steelFigureCheck},
+                       {.guidance = int16_t(adftPrompt(0x4E8D)), .inputMode = 0x100, .drag = &rubberSegment},
+                       {.guidance = int16_t(adftPrompt(0x4E8D)), .inputMode = 0x100, .drag = &rubberTriangle},
+                       {.guidance = int16_t(adftPrompt(0x4E8E)), .inputMode = 0x100, .drag = &rubberTriangle},
+                       {.guidance = int16_t(adftPrompt(0x4E9D)), .selMode = 1, .selCond = &steelSelCond,
+                        .pickFilter = &steelFigureCheck}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return r;
 }();
 

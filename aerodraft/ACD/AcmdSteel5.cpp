@@ -38,15 +38,10 @@ int editSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, adftSteps_steel, sizeof(tagBCD_WIZD_Save), s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
-  s_prompts[0] = {1, 4, 0, 0, 0, int16_t(adftPrompt(0x4E91)), 0};
-  s_prompts[1] = {1, 0, 0, 0, 0, int16_t(adftPrompt(0x4E93)), 0};
-  for (int i = 0; i < 2; ++i) {
-    s_picks[i] = {1, 0, 0, 1, nullptr, 0, 0};
-    s_inputs[i].head[1] = 1;
-  }
-  s_sel[0] = {1, &editSelCond, nullptr, nullptr, nullptr, 0};
-  w.selMode = 1;
+  acmdBuildStepRecord(w, adftSteps_steel, sizeof(tagBCD_WIZD_Save), {.selMode = 1},
+                      {{.kind = 4, .guidance = int16_t(adftPrompt(0x4E91)), .selMode = 1, .selCond = &editSelCond},
+                       {.guidance = int16_t(adftPrompt(0x4E93))}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return w;
 }();
 

@@ -41,15 +41,13 @@ int secondTest(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, adftSteps_steel, sizeof(tagBCD_WIZD_Save), s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
-  const int16_t guidance[3] = {int16_t(adftPrompt(0x4E80)), int16_t(adftPrompt(0x4E86)), int16_t(adftPrompt(0x4E81))};
-  for (int i = 0; i < 3; ++i) {
-    s_prompts[i] = {1, 0, 0, 0, 0, guidance[i], 0};
-    s_picks[i] = {1, 0, 0, 1, nullptr, 0, 0};
-    s_inputs[i].head[1] = 1;
-  }
-  s_sel[0] = {1, &selCond, &firstTest, nullptr, nullptr, 0};
-  s_sel[1] = {1, &selCond, &secondTest, nullptr, nullptr, 0};
+  acmdBuildStepRecord(w, adftSteps_steel, sizeof(tagBCD_WIZD_Save), {},
+                      {{.guidance = int16_t(adftPrompt(0x4E80)), .selMode = 1, .selCond = &selCond,
+                        .pickFilter = &firstTest},
+                       {.guidance = int16_t(adftPrompt(0x4E86)), .selMode = 1, .selCond = &selCond,
+                        .pickFilter = &secondTest},
+                       {.guidance = int16_t(adftPrompt(0x4E81))}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return w;
 }();
 
@@ -464,21 +462,12 @@ int regionDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
 
 tagBCD_WIZD_Save s_sRec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, adftSteps_steel, sizeof(tagBCD_WIZD_Save), s_sPrompts, s_sPicks, s_sInputs, s_sWork, s_sSel,
-                     s_sItems);
-  const int16_t guidance[4] = {0x0F, 0x55, 0x03, 0x04};
-  for (int i = 0; i < 4; ++i) {
-    s_sPrompts[i] = {1, 0, 0, 0, 0, guidance[i], 0};
-    s_sPicks[i] = {1, 0, 0, 1, nullptr, 0, 0};
-    s_sInputs[i].head[1] = 1;
-  }
-  s_sPrompts[0].kind = 4;
-  s_sSel[0] = {1, &stretchSelCond, nullptr, nullptr, nullptr, 0};
-  s_sInputs[1].mode = 0x100;
-  s_sInputs[1].func1 = &regionDrag;
-  s_sInputs[3].mode = 0x100;
-  s_sInputs[3].func1 = &stretchDrag;
-  w.selMode = 1;
+  acmdBuildStepRecord(w, adftSteps_steel, sizeof(tagBCD_WIZD_Save), {.selMode = 1},
+                      {{.kind = 4, .guidance = 0x0F, .selMode = 1, .selCond = &stretchSelCond},
+                       {.guidance = 0x55, .inputMode = 0x100, .drag = &regionDrag},
+                       {.guidance = 3},
+                       {.guidance = 4, .inputMode = 0x100, .drag = &stretchDrag}},
+                      s_sPrompts, s_sPicks, s_sInputs, s_sWork, s_sSel, s_sItems);
   return w;
 }();
 

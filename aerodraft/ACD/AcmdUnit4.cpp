@@ -25,8 +25,9 @@ tagBCD_InputItem s_items[1];
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, adftSteps_unit, sizeof(tagBCD_WIZD_Save), s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
-  s_prompts[0] = {1, 0, 0, 0, 1, 0, 0};
+  acmdBuildStepRecord(w, adftSteps_unit, sizeof(tagBCD_WIZD_Save), {},
+                      {{.promptWord = 1, .pick = {}, .inputHead = {}}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return w;
 }();
 

@@ -13,6 +13,7 @@
 #include "ACD_RtEdt.h"
 #include "ACD_RtEdtJoinSetting.h"
 #include "ACMDSRCMR.h"
+#include "AcmdStepRecord.h"
 #include "codekit.h"
 #include "framekit.h"
 #include "geomkit.h"
@@ -47,29 +48,15 @@ struct RtEdtRec {
   tagBCD_InputItem items[2]{};
 };
 
-RtEdtRec s_step = [] {
-  RtEdtRec r;
-  tagBCD_WIZD_Save& w = r.rec;
-  w.inputCount = 2;
-  w.initFunc = &acmdStepRecordInit;
-  w.recordSize = int32_t(sizeof(RtEdtRec));
-  w.stepNoPtr = &adftSteps_rtedt.stepNo;
-  w.statusPtr = &adftSteps_rtedt.status;
-  w.matrixPtr = adftSteps_rtedt.matrix;
-  w.promptDefs = r.prompts;
-  w.pickDefs = r.picks;
-  w.inputDefs = r.inputs;
-  w.inputWork = r.work;
-  w.selDefs = r.sel;
-  w.inputItems = r.items;
-  for (int i = 0; i < 2; ++i) {
-    r.prompts[i] = {1, 4, 0, 0, 0, int16_t(adftPrompt(i == 0 ? kGuide1 : kGuide2)), 0};
-    r.picks[i] = {1, 0, 0, 1, i == 0 ? &acmdRtEdtResetFirst : &noOp, 0, 0};
-    r.inputs[i].head[1] = 1;
-    r.sel[i] = {1, &rtedtSelCond, nullptr, nullptr, nullptr, 0};
-  }
-  return r;
-}();
+// Built in place: the record's arrays are its own.
+RtEdtRec s_step;
+[[maybe_unused]] const bool s_stepInit = acmdBuildStepRecord(
+    s_step.rec, adftSteps_rtedt, sizeof(RtEdtRec), {},
+    {{.kind = 4, .guidance = int16_t(adftPrompt(kGuide1)), .pickCallback = &acmdRtEdtResetFirst, .selMode = 1,
+      .selCond = &rtedtSelCond},
+     {.kind = 4, .guidance = int16_t(adftPrompt(kGuide2)), .pickCallback = &noOp, .selMode = 1,
+      .selCond = &rtedtSelCond}},
+    s_step.prompts, s_step.picks, s_step.inputs, s_step.work, s_step.sel, s_step.items);
 
 ACD_RtEdtJoinSetting* s_panel = nullptr;
 // The undo mark set before a split that the route check accepted: a join that then cannot be

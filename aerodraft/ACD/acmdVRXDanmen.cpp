@@ -26,16 +26,12 @@ struct DanmenStep {
   tagBCD_InputItem item[2]{};
 };
 DanmenStep s_step;
-[[maybe_unused]] const bool s_bound = [] {
-  acmdBindStepRecord(s_step.rec, adftSteps_danmen, sizeof s_step.rec, s_step.prompt, s_step.pick, s_step.input,
-                     s_step.work, s_step.sel, s_step.item);
-  s_step.input[0].mode = 1;   // a drawing picked
-  s_step.prompt[0].guidance = int16_t(adftPrompt(0x4E8F));
-  s_step.input[1].mode = 0x401;   // the panel's answer
-  s_step.prompt[1].guidance = int16_t(adftPrompt(0x4E90));
-  for (tagBCD_InputDef& d : s_step.input) d.head[1] = 1;
-  return true;
-}();
+// The first input takes a drawing picked, the second the panel's answer.
+[[maybe_unused]] const bool s_bound = acmdBuildStepRecord(
+    s_step.rec, adftSteps_danmen, sizeof s_step.rec, {},
+    {{.enable = 0, .guidance = int16_t(adftPrompt(0x4E8F)), .pick = {}, .inputMode = 1},
+     {.enable = 0, .guidance = int16_t(adftPrompt(0x4E90)), .pick = {}, .inputMode = 0x401}},
+    s_step.prompt, s_step.pick, s_step.input, s_step.work, s_step.sel, s_step.item);
 
 constexpr uint32_t kMsgNoSection = 0x500A8819;    // no section drawing is open
 constexpr uint32_t kMsgNotSection = 0x500A881A;   // the drawing picked is no section

@@ -285,19 +285,18 @@ tagBCD_InputItem s_items[5];
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, adftSteps_bchange, sizeof(tagBCD_WIZD_Save), s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
-  const int16_t prompts[5] = {int16_t(adftPrompt(0x4496)), int16_t(adftPrompt(0x4497)), 0, int16_t(adftPrompt(0x4201)),
-                              int16_t(adftPrompt(0x4201))};
-  for (int i = 0; i < 5; ++i) {
-    s_prompts[i] = {1, 0, 0, 0, 0, prompts[i], 0};
-    s_picks[i] = {1, 0, 0, 1, nullptr, 0, 0};
-    s_inputs[i].head[1] = 1;
-    s_inputs[i].mode = 0x100;
-  }
-  s_sel[0] = {1, &acmdBChgSelCondParts, &acmdBChg502PickRef, nullptr, nullptr, 0};
-  s_sel[1] = {0x300, &acmdBChg502PickFilter, nullptr, nullptr, &acmdBChg502SelEnd, 0};
   // The orientation's temporary display follows the cursor.
-  s_inputs[4].func1 = &acmdBChg502Preview;
+  acmdBuildStepRecord(w, adftSteps_bchange, sizeof(tagBCD_WIZD_Save), {},
+                      {{.guidance = int16_t(adftPrompt(0x4496)), .inputMode = 0x100, .selMode = 1,
+                        .selCond = &acmdBChgSelCondParts,
+                        .pickFilter = &acmdBChg502PickRef},
+                       {.guidance = int16_t(adftPrompt(0x4497)), .inputMode = 0x100, .selMode = 0x300,
+                        .selCond = &acmdBChg502PickFilter,
+                         .selEnd = &acmdBChg502SelEnd},
+                       {.inputMode = 0x100},
+                       {.guidance = int16_t(adftPrompt(0x4201)), .inputMode = 0x100},
+                       {.guidance = int16_t(adftPrompt(0x4201)), .inputMode = 0x100, .drag = &acmdBChg502Preview}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return w;
 }();
 

@@ -40,12 +40,15 @@ int32_t acdBatcKeepCurvature = 1;
 
 namespace {
 
-AcmdBatdStepRec<1> s_changeRec;
-[[maybe_unused]] const bool s_changeInit = acmdBatdInitRec(
-    s_changeRec, {AcmdBatdInput{16938, acmdSelCondTextFigure, acmdBatdTextChangeCheck, nullptr}});
+AcmdStepRecord<1> s_changeRec;
+[[maybe_unused]] const bool s_changeInit = acmdBuildStepRecord(
+    s_changeRec, acmdBatdSteps(), {},
+    {{.guidance = 16938, .pick = {}, .selMode = 1, .selCond = acmdSelCondTextFigure,
+      .pickFilter = acmdBatdTextChangeCheck}});
 
-AcmdBatdStepRec<1> s_placeRec;
-[[maybe_unused]] const bool s_placeInit = acmdBatdInitRec(s_placeRec, {AcmdBatdInput{0, nullptr, nullptr, nullptr}});
+AcmdStepRecord<1> s_placeRec;
+[[maybe_unused]] const bool s_placeInit =
+    acmdBuildStepRecord(s_placeRec, acmdBatdSteps(), {}, {{.pick = {}, .selMode = 1}});
 
 // An item record of the current annotation (malloc'd by the host, freed here).
 template <class T>

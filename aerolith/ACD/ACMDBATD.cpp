@@ -32,7 +32,7 @@ namespace {
 // Step 503: the drawing-settings sheet opened on its annotation page.
 AcmdOneInputStep s_sheetStep;
 [[maybe_unused]] const bool s_sheetInit =
-    acmdInitOneInputStep(s_sheetStep, acmdSteps_batdisp, {0, 0, 0, {0, 0, 0, 0}, 1, 66, {1, 0, 0, 1}, {}});
+    acmdBuildStepRecord(s_sheetStep, acmdSteps_batdisp, {}, {{.enable = 0, .promptWord = 1, .guidance = 66}});
 
 int32_t drawSheetPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
   switch (phase) {
@@ -49,34 +49,6 @@ int32_t drawSheetPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
 }  // namespace
 
 int acmdBatdDrawSheetStep(tagBCD_IF_Item* item) { return acmdWizardStep(item, &s_sheetStep.rec.host, drawSheetPhase); }
-
-bool acmdBatdInitRec(tagBCD_WIZD_Save& r, tagBCD_PromptDef* prompt, tagBCD_PickDef* pick, tagBCD_InputDef* input,
-                     tagBCD_InputWork* work, tagBCD_SelDef* sel, tagBCD_InputItem* item, int n,
-                     const AcmdBatdInput* inputs, int32_t size, tagACMD_CmdSteps& steps) {
-  r.inputCount = n;
-  r.initFunc = acmdStepRecordInit;
-  r.recordSize = size;
-  r.stepNoPtr = &steps.stepNo;
-  r.statusPtr = &steps.status;
-  r.matrixPtr = steps.matrix;
-  for (int i = 0; i < n; ++i) {
-    prompt[i].enable = 1;
-    prompt[i].guidance = inputs[i].guidance;
-    input[i].head[1] = 1;
-    input[i].func1 = inputs[i].drag;
-    if (inputs[i].drag) input[i].mode = 0x100;
-    sel[i].mode = 1;
-    sel[i].selCond = inputs[i].selCond;
-    sel[i].pickFilter = inputs[i].pick;
-  }
-  r.promptDefs = prompt;
-  r.pickDefs = pick;
-  r.inputDefs = input;
-  r.inputWork = work;
-  r.selDefs = sel;
-  r.inputItems = item;
-  return true;
-}
 
 int acmdBatdWizard(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, AcmdBatdWork work) {
   int v = bclbWizdStart(item, rec);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "AcmdDriver.h"
+#include "AcmdStepRecord.h"
 #include "figstore.h"
 #include "forms.h"
 #include "mfc/afxstr.h"
@@ -19,44 +20,8 @@
 struct ZGB_CShoki;
 class ZGB_CSys;
 
-// The step record of a step with N inputs: the host part and the definition arrays of its
-// inputs (one element per input).
-template <int N>
-struct AcmdBatdStepRec {
-  tagBCD_WIZD_Save host;
-  tagBCD_PromptDef prompt[N];
-  tagBCD_PickDef pick[N];
-  tagBCD_InputDef input[N];
-  tagBCD_InputWork work[N];
-  tagBCD_SelDef sel[N];
-  tagBCD_InputItem item[N];
-};
-
-// One input of a step record: its guidance, selection condition, pick callback and drag preview.
-struct AcmdBatdInput {
-  int16_t guidance;
-  BCD_WizdFunc selCond;
-  BCD_WizdFunc pick;
-  BCD_WizdFunc drag;
-};
-
-// Fills a step record of `n` inputs of a command's step table (the batdisp table when none is
-// named); true, for static initialisers.
-bool acmdBatdInitRec(tagBCD_WIZD_Save& host, tagBCD_PromptDef* prompt, tagBCD_PickDef* pick,
-                     tagBCD_InputDef* input, tagBCD_InputWork* work, tagBCD_SelDef* sel,
-                     tagBCD_InputItem* item, int n, const AcmdBatdInput* inputs, int32_t size,
-                     tagACMD_CmdSteps& steps);
+// The batdisp command's step table (the one the annotation steps' records name).
 tagACMD_CmdSteps& acmdBatdSteps();
-template <int N>
-bool acmdBatdInitRec(AcmdBatdStepRec<N>& r, const AcmdBatdInput (&inputs)[N], tagACMD_CmdSteps& steps) {
-  std::memset(static_cast<void*>(&r), 0, sizeof r);
-  return acmdBatdInitRec(r.host, r.prompt, r.pick, r.input, r.work, r.sel, r.item, N, inputs,
-                         int32_t(sizeof r), steps);
-}
-template <int N>
-bool acmdBatdInitRec(AcmdBatdStepRec<N>& r, const AcmdBatdInput (&inputs)[N]) {
-  return acmdBatdInitRec(r, inputs, acmdBatdSteps());
-}
 
 // The wizard protocol of a step with several inputs: bclbWizdStart, the host's own answers, then
 // `work` with the phase and the step's input stage (the index of the input being answered) and

@@ -30,13 +30,10 @@ double s_hideWidth = 0;
 // The settings byte the step sets on the drawing it changes (one byte of the general block).
 constexpr size_t kOfsHideChanged = 33881;
 
-AcmdBatdStepRec<1> s_rec;
-[[maybe_unused]] const bool s_init = [] {
-  acmdBatdInitRec(s_rec, {AcmdBatdInput{0, acmdBatdHideSelCond, nullptr, nullptr}});
-  s_rec.prompt[0].enable = 0;
-  s_rec.sel[0].mode = 0x300;   // area or single picks join the selection until Enter
-  return true;
-}();
+// Area or single picks join the selection until Enter.
+AcmdStepRecord<1> s_rec;
+[[maybe_unused]] const bool s_init = acmdBuildStepRecord(
+    s_rec, acmdBatdSteps(), {}, {{.enable = 0, .pick = {}, .selMode = 0x300, .selCond = acmdBatdHideSelCond}});
 
 int32_t work(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int16_t phase, int stage) {
   switch (phase) {

@@ -102,11 +102,12 @@ bool ACD_CBatdLead::OnCtlNotify(int id, int code, intptr_t arg) {
   return ADL_CDialog::OnCtlNotify(id, code, arg);
 }
 
-AcmdBatdStepRec<3> s_rec;
-[[maybe_unused]] const bool s_init =
-    acmdBatdInitRec(s_rec, {AcmdBatdInput{17489, acmdSelCondMemberKinds, acmdBatdLeadPick, nullptr},
-                            AcmdBatdInput{19741, nullptr, nullptr, acmdBatdLeadDrag},
-                            AcmdBatdInput{17421, nullptr, nullptr, acmdBatdLeadSideDrag}});
+AcmdStepRecord<3> s_rec;
+[[maybe_unused]] const bool s_init = acmdBuildStepRecord(
+    s_rec, acmdBatdSteps(), {},
+    {{.guidance = 17489, .pick = {}, .selMode = 1, .selCond = acmdSelCondMemberKinds, .pickFilter = acmdBatdLeadPick},
+     {.guidance = 19741, .pick = {}, .inputMode = 0x100, .drag = acmdBatdLeadDrag, .selMode = 1},
+     {.guidance = 17421, .pick = {}, .inputMode = 0x100, .drag = acmdBatdLeadSideDrag, .selMode = 1}});
 
 tagACMD_BatdLead& W = acmdBatdLead;
 

@@ -49,12 +49,10 @@ struct NameWork {
   std::vector<B_FigNode*> straight, other;
 } W;
 
-AcmdBatdStepRec<1> s_rec;
-[[maybe_unused]] const bool s_init = [] {
-  acmdBatdInitRec(s_rec, {AcmdBatdInput{16712, acmdBatdNameSelCond, nullptr, nullptr}});
-  s_rec.sel[0].mode = 0x300;   // area or single picks join the selection until Enter
-  return true;
-}();
+// Area or single picks join the selection until Enter.
+AcmdStepRecord<1> s_rec;
+[[maybe_unused]] const bool s_init = acmdBuildStepRecord(
+    s_rec, acmdBatdSteps(), {}, {{.guidance = 16712, .pick = {}, .selMode = 0x300, .selCond = acmdBatdNameSelCond}});
 
 bool isStraight(B_FigNode* f) {
   return bobjSend(f, ZFG_MSG_IS_STRAIGHT, reinterpret_cast<void*>(1)) == 1 || bobjSend(f, ZFG_MSG_IS_STRAIGHT2, nullptr) == 1;

@@ -21,10 +21,11 @@ struct StraightWork {
   double angle = 0;
 } s_work;
 
-AcmdBatdStepRec<2> s_rec;
-[[maybe_unused]] const bool s_init = acmdBatdInitRec(
-    s_rec, {AcmdBatdInput{16708, acmdSelCondMember, acmdBatdStraightPick, nullptr},
-            AcmdBatdInput{16709, nullptr, nullptr, acmdBatdStraightDrag}});
+AcmdStepRecord<2> s_rec;
+[[maybe_unused]] const bool s_init = acmdBuildStepRecord(
+    s_rec, acmdBatdSteps(), {},
+    {{.guidance = 16708, .pick = {}, .selMode = 1, .selCond = acmdSelCondMember, .pickFilter = acmdBatdStraightPick},
+     {.guidance = 16709, .pick = {}, .inputMode = 0x100, .drag = acmdBatdStraightDrag, .selMode = 1}});
 
 constexpr const char* kPickStraight = "直管部材を選択してください";
 constexpr const char* kGivePoint = "座標値を入力";

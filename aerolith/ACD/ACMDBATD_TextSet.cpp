@@ -46,14 +46,12 @@ namespace {
 
 constexpr uint32_t kMsgIsFlexPipe = 0xC00527EDu;   // flexible pipe member test
 
-AcmdBatdStepRec<1> s_rec;
-[[maybe_unused]] const bool s_init = [] {
-  acmdBatdInitRec(s_rec, {AcmdBatdInput{0, acmdBatdTextSetPickCond, nullptr, nullptr}});
-  s_rec.prompt[0].enable = 0;
-  s_rec.sel[0].mode = 0x300;   // area or single picks join the selection until Enter
-  s_rec.sel[0].selEnd = acmdBatdTextSetPickGroup;
-  return true;
-}();
+// Area or single picks join the selection until Enter.
+AcmdStepRecord<1> s_rec;
+[[maybe_unused]] const bool s_init = acmdBuildStepRecord(
+    s_rec, acmdBatdSteps(), {},
+    {{.enable = 0, .pick = {}, .selMode = 0x300, .selCond = acmdBatdTextSetPickCond,
+      .selEnd = acmdBatdTextSetPickGroup}});
 
 // The settings and the dialog of the current run (null when none), and the selection count when
 // the group completion last ran.

@@ -48,11 +48,14 @@ struct UpDnWork {
 // the level, the 天･芯･地 words.
 uint8_t s_reference = 0, s_append = 0, s_tcb = 0;
 
-AcmdBatdStepRec<3> s_rec;
-[[maybe_unused]] const bool s_init =
-    acmdBatdInitRec(s_rec, {AcmdBatdInput{17536, acmdSelCondMemberResetItem, acmdBatdUpDnStartPick, nullptr},
-                            AcmdBatdInput{17537, acmdSelCondMemberResetItem, acmdBatdUpDnEndPick, nullptr},
-                            AcmdBatdInput{17538, nullptr, nullptr, acmdBatdUpDnDrag}});
+AcmdStepRecord<3> s_rec;
+[[maybe_unused]] const bool s_init = acmdBuildStepRecord(
+    s_rec, acmdBatdSteps(), {},
+    {{.guidance = 17536, .pick = {}, .selMode = 1, .selCond = acmdSelCondMemberResetItem,
+      .pickFilter = acmdBatdUpDnStartPick},
+     {.guidance = 17537, .pick = {}, .selMode = 1, .selCond = acmdSelCondMemberResetItem,
+      .pickFilter = acmdBatdUpDnEndPick},
+     {.guidance = 17538, .pick = {}, .inputMode = 0x100, .drag = acmdBatdUpDnDrag, .selMode = 1}});
 
 bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
 bool memberKind(B_FigNode* n) {

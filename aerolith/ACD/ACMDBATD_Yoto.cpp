@@ -25,9 +25,10 @@ struct YotoWork {
   tagRPT point{};
 } s_work;
 
-AcmdBatdStepRec<1> s_rec;
-[[maybe_unused]] const bool s_init =
-    acmdBatdInitRec(s_rec, {AcmdBatdInput{17488, acmdBatdYotoSelCond, acmdBatdYotoPick, nullptr}});
+AcmdStepRecord<1> s_rec;
+[[maybe_unused]] const bool s_init = acmdBuildStepRecord(
+    s_rec, acmdBatdSteps(), {},
+    {{.guidance = 17488, .pick = {}, .selMode = 1, .selCond = acmdBatdYotoSelCond, .pickFilter = acmdBatdYotoPick}});
 
 bool lineKind(uint16_t k) { return k == 0 || k == 0x1000 || k == 0x2000 || k == 0x3000; }
 bool fittingKind(uint16_t k) { return k == 0x1050 || k == 0x1150 || k == ID_PIPE_FLEX || k == ID_PIPE_FREE_FLEX || k == 0x7050; }

@@ -253,17 +253,11 @@ tagBCD_InputItem s_items[2];
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, acmdSteps_bomit, 0x208, s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
-  s_prompts[0] = {1, 4, 0, 0, 0, 0x4403, 0};
-  s_prompts[1] = {1, 0, 0, 0, 0, 0x4404, 0};
-  s_picks[0] = {1, 0, 0, 1, &acmdBomitUnhighlight, 0, 0};
-  s_picks[1] = {1, 0, 0, 1, nullptr, 0, 0};
-  s_inputs[0].head[1] = 1;
-  s_inputs[1].head[1] = 1;
-  s_inputs[1].mode = 0x100;
-  s_inputs[1].func1 = &acmdBomitSideRubber;
-  s_sel[0] = {1, &acmdBomitSelCond, &acmdBomitPickCheck, nullptr, nullptr, 0};
-  w.selMode = 1;
+  acmdBuildStepRecord(w, acmdSteps_bomit, 0x208, {.selMode = 1},
+                      {{.kind = 4, .guidance = 0x4403, .pickCallback = &acmdBomitUnhighlight, .selMode = 1,
+                        .selCond = &acmdBomitSelCond, .pickFilter = &acmdBomitPickCheck},
+                       {.guidance = 0x4404, .inputMode = 0x100, .drag = &acmdBomitSideRubber}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return w;
 }();
 
@@ -380,12 +374,10 @@ tagBCD_InputItem s_rmItems[1];
 
 tagBCD_WIZD_Save s_rmRec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, acmdSteps_bomit, 0x1C0, s_rmPrompts, s_rmPicks, s_rmInputs, s_rmWork, s_rmSel, s_rmItems);
-  s_rmPrompts[0] = {1, 4, 0, 0, 0, 0x4405, 0};
-  s_rmPicks[0] = {1, 0, 0, 1, nullptr, 0, 0};
-  s_rmInputs[0].head[1] = 1;
-  s_rmSel[0] = {1, &acmdSelCondRestoreDefault, &acmdBomitRemoveCheck, nullptr, nullptr, 0};
-  w.selMode = 1;
+  acmdBuildStepRecord(w, acmdSteps_bomit, 0x1C0, {.selMode = 1},
+                      {{.kind = 4, .guidance = 0x4405, .selMode = 1, .selCond = &acmdSelCondRestoreDefault,
+                        .pickFilter = &acmdBomitRemoveCheck}},
+                      s_rmPrompts, s_rmPicks, s_rmInputs, s_rmWork, s_rmSel, s_rmItems);
   return w;
 }();
 
@@ -718,20 +710,14 @@ tagBCD_InputItem s_bkItems[4];
 
 tagBCD_WIZD_Save s_bkRec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, acmdSteps_bomit, 0x230, s_bkPrompts, s_bkPicks, s_bkInputs, s_bkWork, s_bkSel, s_bkItems);
-  s_bkPrompts[0] = {1, 4, 0, 0, 0, 0x444E, 0};
-  s_bkPrompts[1] = {1, 4, 0, 0, 0, 0x444F, 0};
-  s_bkPrompts[2] = {1, 0, 0, 0, 0, 0x4403, 0};
-  s_bkPrompts[3] = {1, 0, 0, 0, 0, 0x4404, 0};
-  for (int i = 0; i < 4; ++i) {
-    s_bkPicks[i] = {1, 0, 0, 1, nullptr, 0, 0};
-    s_bkInputs[i].head[1] = 1;
-  }
-  s_bkInputs[3].mode = 0x100;
-  s_bkInputs[3].func1 = &acmdBomitBulkPreview;
-  s_bkSel[0] = {1, &acmdBomitSelCond, &acmdBomitBulkFirstCheck, nullptr, nullptr, 0};
-  s_bkSel[1] = {1, &acmdBomitSelCond, &acmdBomitBulkAddCheck, nullptr, nullptr, 0};
-  w.selMode = 1;
+  acmdBuildStepRecord(w, acmdSteps_bomit, 0x230, {.selMode = 1},
+                      {{.kind = 4, .guidance = 0x444E, .selMode = 1, .selCond = &acmdBomitSelCond,
+                        .pickFilter = &acmdBomitBulkFirstCheck},
+                       {.kind = 4, .guidance = 0x444F, .selMode = 1, .selCond = &acmdBomitSelCond,
+                         .pickFilter = &acmdBomitBulkAddCheck},
+                       {.guidance = 0x4403},
+                       {.guidance = 0x4404, .inputMode = 0x100, .drag = &acmdBomitBulkPreview}},
+                      s_bkPrompts, s_bkPicks, s_bkInputs, s_bkWork, s_bkSel, s_bkItems);
   return w;
 }();
 
@@ -800,7 +786,7 @@ int32_t s_settingsPage = 0;   // the tab the dialog was last closed on
 
 AcmdOneInputStep s_settingsStep;
 [[maybe_unused]] const bool s_settingsInit =
-    acmdInitOneInputStep(s_settingsStep, acmdSteps_bomit, {0, 0, 0, {0, 0, 0, 0}, 1, 0x42, {1, 0, 0, 1}, {}});
+    acmdBuildStepRecord(s_settingsStep, acmdSteps_bomit, {}, {{.enable = 0, .promptWord = 1, .guidance = 0x42}});
 
 int32_t settingsPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase) {
   switch (phase) {

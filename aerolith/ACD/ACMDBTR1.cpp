@@ -159,12 +159,9 @@ struct Arrays {
 template <size_t N>
 tagBCD_WIZD_Save record(Arrays<N>& a, const int16_t (&guidance)[N]) {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, acmdSteps_btrim, 0x1C0, a.prompts, a.picks, a.inputs, a.work, a.sel, a.items);
-  for (size_t i = 0; i < N; ++i) {
-    a.prompts[i] = {1, 0, 0, 0, 0, guidance[i], 0};
-    a.picks[i] = {1, 0, 0, 1, nullptr, 0, 0};
-    a.inputs[i].head[1] = 1;
-  }
+  tagACMD_StepInput rows[N];
+  for (size_t i = 0; i < N; ++i) rows[i] = {.guidance = guidance[i]};
+  acmdBuildStepRecord(w, acmdSteps_btrim, 0x1C0, {}, rows, a.prompts, a.picks, a.inputs, a.work, a.sel, a.items);
   return w;
 }
 

@@ -165,12 +165,12 @@ void highlightSegment(bool on) {
     if (B_FigNode* text = bfigNodeChild(S.dim, S.segment - 1)) bdspVivid(text, on ? 0x10001 : 0x10000, 0);
 }
 
-AcmdBatdStepRec<2> s_rec;
-[[maybe_unused]] const bool s_recInit =
-    acmdBatdInitRec(s_rec,
-                    {AcmdBatdInput{16929, acmdChbdimenPickCond, acmdChbdimenCheckPick, nullptr},
-                     AcmdBatdInput{16933, nullptr, nullptr, acmdChbdimenDrag}},
-                    acmdSteps_chbdimen);
+AcmdStepRecord<2> s_rec;
+[[maybe_unused]] const bool s_recInit = acmdBuildStepRecord(
+    s_rec, acmdSteps_chbdimen, {},
+    {{.guidance = 16929, .pick = {}, .selMode = 1, .selCond = acmdChbdimenPickCond,
+      .pickFilter = acmdChbdimenCheckPick},
+     {.guidance = 16933, .pick = {}, .inputMode = 0x100, .drag = acmdChbdimenDrag, .selMode = 1}});
 
 uint32_t flags() { return BGB_sParmData.eventWord; }
 

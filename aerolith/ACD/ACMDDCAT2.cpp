@@ -153,18 +153,12 @@ tagBCD_InputItem s_items[2];
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, acmdSteps_dcattrib, sizeof(tagBCD_WIZD_Save), s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
-  s_prompts[0] = {1, 4, 0, 0, 0, 66, 0};
-  s_prompts[1] = {1, 2, 0, 0, 0, 16898, 0};
-  s_picks[0] = {1, 1, 0, 1, nullptr, 0, 0};
-  s_picks[1] = {1, 0, 0, 1, nullptr, 0, 0};
-  s_inputs[0].head[1] = 1;
-  s_inputs[0].mode = 0x100;
-  s_inputs[1].head[1] = 1;
-  s_inputs[1].mode = 0x100;
-  s_sel[0] = {1, &acmdDcDamperSelCond, nullptr, nullptr, nullptr, 0};
-  s_sel[1] = {1, &acmdDcDamperRefSelCond, &acmdDcDamperRefCheck, nullptr, nullptr, 0};
-  w.selMode = 1;
+  acmdBuildStepRecord(w, acmdSteps_dcattrib, sizeof(tagBCD_WIZD_Save), {.selMode = 1},
+                      {{.kind = 4, .guidance = 66, .pick = {1, 1, 0, 1}, .inputMode = 0x100, .selMode = 1,
+                        .selCond = &acmdDcDamperSelCond},
+                       {.kind = 2, .guidance = 16898, .inputMode = 0x100, .selMode = 1,
+                         .selCond = &acmdDcDamperRefSelCond, .pickFilter = &acmdDcDamperRefCheck}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return w;
 }();
 

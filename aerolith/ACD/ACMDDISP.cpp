@@ -204,19 +204,12 @@ struct Step {
   tagBCD_WIZD_Save rec{};
 } s_step;
 
-[[maybe_unused]] const bool s_bound = [] {
-  acmdBindStepRecord(s_step.rec, acmdSteps_bdisplay, sizeof(tagBCD_WIZD_Save), s_step.prompts, s_step.picks,
-                     s_step.inputs, s_step.work, s_step.sel, s_step.items);
-  for (int i = 0; i < 2; ++i) {
-    s_step.prompts[i].enable = 1;
-    s_step.prompts[i].guidance = 0x4202;
-    s_step.picks[i] = {1, 0, 0, 1, nullptr, 0, 0};
-    s_step.inputs[i].head[1] = 1;
-    s_step.inputs[i].mode = 0x100;
-    s_step.sel[i] = {1, &acmdBdisplaySelCond, &acmdBdisplayPick, nullptr, nullptr, 0};
-  }
-  return true;
-}();
+constexpr tagACMD_StepInput kPick{
+    .guidance = 0x4202, .inputMode = 0x100, .selMode = 1, .selCond = &acmdBdisplaySelCond,
+    .pickFilter = &acmdBdisplayPick};
+[[maybe_unused]] const bool s_bound =
+    acmdBuildStepRecord(s_step.rec, acmdSteps_bdisplay, sizeof(tagBCD_WIZD_Save), {}, {kPick, kPick}, s_step.prompts,
+                        s_step.picks, s_step.inputs, s_step.work, s_step.sel, s_step.items);
 
 }  // namespace
 

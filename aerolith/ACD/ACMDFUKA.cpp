@@ -155,14 +155,9 @@ struct FukaStep {
   tagBCD_WIZD_Save rec{};
 
   explicit FukaStep(BCD_WizdFunc selCond) {
-    acmdBindStepRecord(rec, acmdSteps_bfukaset, sizeof(tagBCD_WIZD_Save), prompts, picks, inputs, work, sel, items);
-    prompts[0] = {1, 4, 0, 0, 0, 0, 0};
-    picks[0] = {1, 1, 0, 1, nullptr, 0, 0};
-    inputs[0].head[1] = 1;
-    inputs[0].mode = 0x100;
-    sel[0] = {1, selCond, nullptr, nullptr, nullptr, 0};
-    rec.selMode = 1;
-    rec.selEndFunc = &acmdSelCountCheck;
+    acmdBuildStepRecord(rec, acmdSteps_bfukaset, sizeof(tagBCD_WIZD_Save), {.selMode = 1, .selEnd = &acmdSelCountCheck},
+                        {{.kind = 4, .pick = {1, 1, 0, 1}, .inputMode = 0x100, .selMode = 1, .selCond = selCond}},
+                        prompts, picks, inputs, work, sel, items);
   }
 };
 
@@ -219,10 +214,9 @@ tagBCD_InputItem s_impItems[1];
 
 tagBCD_WIZD_Save s_impRec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, acmdSteps_impset, sizeof(tagBCD_WIZD_Save), s_impPrompts, s_impPicks, s_impInputs, s_impWork,
-                     s_impSel, s_impItems);
-  s_impPrompts[0] = {1, 4, 0, 0, 0, 66, 0};
-  s_impPicks[0] = {1, 1, 0, 1, nullptr, 0, 0};
+  acmdBuildStepRecord(w, acmdSteps_impset, sizeof(tagBCD_WIZD_Save), {},
+                      {{.kind = 4, .guidance = 66, .pick = {1, 1, 0, 1}, .inputHead = {}}},
+                      s_impPrompts, s_impPicks, s_impInputs, s_impWork, s_impSel, s_impItems);
   return w;
 }();
 

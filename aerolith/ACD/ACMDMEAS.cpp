@@ -9,12 +9,12 @@ ACMD_SOURCE_INFO(".\\ACD\\ACMDMEAS.cpp");
 
 namespace {
 // One input that only confirms (guidance 66, pick flags 0x01000001).
-constexpr AcmdOneInputDesc kConfirmInput{0, 0, 0, {1, 0, 0, 0}, 1, 66, {1, 0, 0, 1}, {}};
+constexpr tagACMD_StepInput kConfirmInput[] = {{.promptWord = 1, .guidance = 66}};
 
 AcmdOneInputStep s_open;
 AcmdOneInputStep s_toggle;
-[[maybe_unused]] const bool s_init = acmdInitOneInputStep(s_open, acmdSteps_dmeas, kConfirmInput) &&
-                                     acmdInitOneInputStep(s_toggle, acmdSteps_dmeas, kConfirmInput);
+[[maybe_unused]] const bool s_init = acmdBuildStepRecord(s_open, acmdSteps_dmeas, {}, kConfirmInput) &&
+                                     acmdBuildStepRecord(s_toggle, acmdSteps_dmeas, {}, kConfirmInput);
 
 template <void (*Work)(), int32_t StartAnswer>
 int32_t dmeasPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase) {

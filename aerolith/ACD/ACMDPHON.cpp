@@ -119,14 +119,10 @@ struct HoonStep {
   tagBCD_WIZD_Save rec{};
 
   HoonStep(BCD_WizdFunc selCond, int16_t guidance) {
-    acmdBindStepRecord(rec, acmdSteps_bhoon, sizeof(tagBCD_WIZD_Save), prompts, picks, inputs, work, sel, items);
-    prompts[0] = {1, 4, 0, 0, 0, guidance, 0};
-    picks[0] = {1, 1, 0, 1, nullptr, 0, 0};
-    inputs[0].head[1] = 1;
-    inputs[0].mode = 0x100;
-    sel[0] = {1, selCond, nullptr, nullptr, nullptr, 0};
-    rec.selMode = 1;
-    rec.selEndFunc = &acmdSelCountCheck;
+    acmdBuildStepRecord(
+        rec, acmdSteps_bhoon, sizeof(tagBCD_WIZD_Save), {.selMode = 1, .selEnd = &acmdSelCountCheck},
+        {{.kind = 4, .guidance = guidance, .pick = {1, 1, 0, 1}, .inputMode = 0x100, .selMode = 1, .selCond = selCond}},
+        prompts, picks, inputs, work, sel, items);
   }
 };
 
@@ -368,17 +364,11 @@ namespace {
 
 tagBCD_WIZD_Save s_rangeRec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, acmdSteps_bhoon, sizeof(tagBCD_WIZD_Save), s_rangePrompts, s_rangePicks, s_rangeInputs,
-                     s_rangeWork, s_rangeSel, s_rangeItems);
-  s_rangePrompts[0] = {1, 2, 0, 0, 0, 24, 0};
-  s_rangePrompts[1] = {1, 0, 0, 0, 0, 42, 0};
-  for (auto& in : s_rangeInputs) {
-    in.head[1] = 1;
-    in.mode = 0x100;
-  }
-  s_rangePicks[0] = {1, 0, 0, 1, nullptr, 0, 0};
-  s_rangePicks[1] = {1, 0, 0, 1, nullptr, 0, 0};
-  s_rangeSel[0] = {1, &acmdSelCondMemberAndComp, &acmdHoonRangePick, nullptr, nullptr, 0};
+  acmdBuildStepRecord(w, acmdSteps_bhoon, sizeof(tagBCD_WIZD_Save), {},
+                      {{.kind = 2, .guidance = 24, .inputMode = 0x100, .selMode = 1,
+                        .selCond = &acmdSelCondMemberAndComp, .pickFilter = &acmdHoonRangePick},
+                       {.guidance = 42, .inputMode = 0x100}},
+                      s_rangePrompts, s_rangePicks, s_rangeInputs, s_rangeWork, s_rangeSel, s_rangeItems);
   return w;
 }();
 

@@ -215,16 +215,10 @@ tagBCD_InputItem s_items[2];
 
 MoveStepRecord s_rec = [] {
   MoveStepRecord r{};
-  acmdBindStepRecord(r.host, acmdSteps_route, sizeof(MoveStepRecord), s_prompts, s_picks, s_inputs, s_work, s_sel,
-                     s_items);
-  for (int i = 0; i < 2; ++i) {
-    s_prompts[i].enable = 1;
-    s_picks[i] = {1, 0, 0, 1, nullptr, 0, 0};
-    s_inputs[i].head[1] = 1;
-  }
-  s_sel[0] = {1, &acmdSelCondMembers, &acmdRouteMovePickFilter, nullptr, nullptr, 0};
-  s_inputs[1].mode = 0x100;
-  s_inputs[1].func1 = &acmdRouteMovePreview;
+  acmdBuildStepRecord(r.host, acmdSteps_route, sizeof(MoveStepRecord), {},
+                      {{.selMode = 1, .selCond = &acmdSelCondMembers, .pickFilter = &acmdRouteMovePickFilter},
+                       {.inputMode = 0x100, .drag = &acmdRouteMovePreview}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return r;
 }();
 

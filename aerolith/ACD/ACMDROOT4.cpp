@@ -82,24 +82,16 @@ int acmdRouteBranchAreaRubberDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 
 BranchStepRecord s_rec = [] {
   BranchStepRecord r{};
-  acmdBindStepRecord(r.host, acmdSteps_route, sizeof(BranchStepRecord), s_prompts, s_picks, s_inputs, s_work, s_sel,
-                     s_items);
-  const int16_t prompts[kInputs] = {0x443B, 0x443C, 0x4456, 0x443E, 0x443F, 0x4440, 0x4441};
-  for (int i = 0; i < kInputs; ++i) {
-    s_prompts[i].enable = 1;
-    s_prompts[i].guidance = prompts[i];
-    s_picks[i] = {1, 0, 0, 1, nullptr, 0, 0};
-    s_inputs[i].head[1] = 1;
-  }
-  s_sel[0] = {1, &acmdSelCondAirMembers, &acmdRouteBranchSourceFilter, nullptr, nullptr, 0};
-  s_inputs[1].mode = 0x101;
-  s_inputs[1].func1 = &acmdRouteBranchPointRubberDrag;
-  s_inputs[2].mode = 0x101;
-  s_inputs[2].func1 = &acmdRouteBranchAreaRubberDrag;
-  s_inputs[5].mode = 0x101;
-  s_inputs[5].func1 = &acmdRubberFromLastPick;
-  s_inputs[6].mode = 0x101;
-  s_inputs[6].func1 = &acmdRouteBranchMeasureRubberDrag;
+  acmdBuildStepRecord(r.host, acmdSteps_route, sizeof(BranchStepRecord), {},
+                      {{.guidance = 0x443B, .selMode = 1, .selCond = &acmdSelCondAirMembers,
+                        .pickFilter = &acmdRouteBranchSourceFilter},
+                       {.guidance = 0x443C, .inputMode = 0x101, .drag = &acmdRouteBranchPointRubberDrag},
+                       {.guidance = 0x4456, .inputMode = 0x101, .drag = &acmdRouteBranchAreaRubberDrag},
+                       {.guidance = 0x443E},
+                       {.guidance = 0x443F},
+                       {.guidance = 0x4440, .inputMode = 0x101, .drag = &acmdRubberFromLastPick},
+                       {.guidance = 0x4441, .inputMode = 0x101, .drag = &acmdRouteBranchMeasureRubberDrag}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return r;
 }();
 

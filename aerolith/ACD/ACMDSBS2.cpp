@@ -56,25 +56,24 @@ int anglePickCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 
 const bool s_init = [] {
   std::memset(static_cast<void*>(&s_step), 0, sizeof s_step);
-  acmdBindStepRecord(s_step.rec.host, acmdSteps_subset, sizeof(SubsetPlaceRecord), s_step.prompt, s_step.pick, s_step.input,
-                     s_step.work, s_step.sel, s_step.item);
-  const tagACMD_StepRow rows[kInputs] = {
-      {1, 1, 0, nullptr},
-      {0x09000201, 1, 0x442F, acmdSubsetDragFreePoint},
-      {0x09000605, 1, 20, acmdSubsetDragFreeDirection},
-      {0x09000601, 1, 0x442F, acmdSubsetDragStampPoint},
-      {0x01000601, 0, 0x4430, acmdSubsetDragStampDirection},
-      {1, 0, 0x4431, nullptr},
-      {1, 1, 0x4203, nullptr},
-      {0x09000201, 1, 0x4204, acmdSubsetAreaRubberBand},
-      {0x10000421, 1, 0x4432, nullptr},
-  };
-  acmdFillStepRows(s_step.prompt, s_step.input, rows, false);
-  s_step.sel[1].selCond = freePointStartCond;
-  s_step.sel[5].mode = 1;
-  s_step.sel[5].selCond = anglePickCond;
-  s_step.sel[5].pickFilter = acmdSubsetAnglePickFilter;
-  return true;
+  return acmdBuildStepRecord(
+      s_step.rec.host, acmdSteps_subset, sizeof(SubsetPlaceRecord), {},
+      {{.kind = 1, .promptWord = 1, .pick = {}},
+       {.kind = 1, .promptWord = 0x09000201, .guidance = 0x442F, .pick = {}, .inputMode = 0x100,
+        .drag = acmdSubsetDragFreePoint, .selCond = freePointStartCond},
+       {.kind = 1, .promptWord = 0x09000605, .guidance = 20, .pick = {}, .inputMode = 0x100,
+        .drag = acmdSubsetDragFreeDirection},
+       {.kind = 1, .promptWord = 0x09000601, .guidance = 0x442F, .pick = {}, .inputMode = 0x100,
+        .drag = acmdSubsetDragStampPoint},
+       {.promptWord = 0x01000601, .guidance = 0x4430, .pick = {}, .inputMode = 0x100,
+        .drag = acmdSubsetDragStampDirection},
+       {.promptWord = 1, .guidance = 0x4431, .pick = {}, .selMode = 1, .selCond = anglePickCond,
+        .pickFilter = acmdSubsetAnglePickFilter},
+       {.kind = 1, .promptWord = 1, .guidance = 0x4203, .pick = {}},
+       {.kind = 1, .promptWord = 0x09000201, .guidance = 0x4204, .pick = {}, .inputMode = 0x100,
+        .drag = acmdSubsetAreaRubberBand},
+       {.kind = 1, .promptWord = 0x10000421, .guidance = 0x4432, .pick = {}}},
+      s_step.prompt, s_step.pick, s_step.input, s_step.work, s_step.sel, s_step.item);
 }();
 
 tagACD_SubsetPlaceState& S() { return acdSubsetState; }

@@ -54,25 +54,16 @@ tagBCD_InputItem s_items[4];
 
 SlatStepRecord s_rec = [] {
   SlatStepRecord r{};
-  acmdBindStepRecord(r.host, acmdSteps_slattr, sizeof(SlatStepRecord), s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
-  const int16_t prompts[4] = {16931, 16932, 16939, 16898};
-  const uint8_t promptKind[4] = {0, 2, 6, 0};
-  for (int i = 0; i < 4; ++i) {
-    s_prompts[i].enable = 1;
-    s_prompts[i].kind = promptKind[i];
-    s_prompts[i].guidance = prompts[i];
-    s_picks[i] = {1, 0, 0, 1, nullptr, 0, 0};
-    s_inputs[i].head[1] = 1;
-    s_inputs[i].mode = 0x100;
-  }
-  s_prompts[2].hostWord = 1;
-  s_picks[0] = {1, 0, 0, 3, &acmdSlatUnmarkFirst, 0, 0};
-  s_picks[1].host1 = 0x00FF0500;
-  s_picks[2].host1 = 0x00FF0700;
-  s_picks[3].host1 = 0x00FF0700;
-  s_sel[0] = {1, &acmdSelDuctsPipes, &acmdSlatPickFirst, nullptr, nullptr, 0};
-  s_sel[1] = {1, &acmdSelDuctsPipesNoReset, &acmdSlatPickLast, nullptr, nullptr, 0};
-  s_sel[3] = {1, &acmdSelDuctsPipes, &acmdSlatPickSizeMember, nullptr, nullptr, 0};
+  acmdBuildStepRecord(r.host, acmdSteps_slattr, sizeof(SlatStepRecord), {},
+                      {{.guidance = 16931, .pick = {1, 0, 0, 3}, .pickCallback = &acmdSlatUnmarkFirst,
+                        .inputMode = 0x100, .selMode = 1, .selCond = &acmdSelDuctsPipes,
+                         .pickFilter = &acmdSlatPickFirst},
+                       {.kind = 2, .guidance = 16932, .pickHost1 = 0x00FF0500, .inputMode = 0x100, .selMode = 1,
+                         .selCond = &acmdSelDuctsPipesNoReset, .pickFilter = &acmdSlatPickLast},
+                       {.kind = 6, .promptWord = 1, .guidance = 16939, .pickHost1 = 0x00FF0700, .inputMode = 0x100},
+                       {.guidance = 16898, .pickHost1 = 0x00FF0700, .inputMode = 0x100, .selMode = 1,
+                         .selCond = &acmdSelDuctsPipes, .pickFilter = &acmdSlatPickSizeMember}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return r;
 }();
 

@@ -51,24 +51,12 @@ tagBCD_InputItem s_items[2];
 
 Step502Record s_rec = [] {
   Step502Record r{};
-  acmdBindStepRecord(r.host, acmdSteps_slattr, sizeof(Step502Record), s_prompts, s_picks, s_inputs, s_work, s_sel,
-                     s_items);
-  r.host.selMode = 5;
-  r.host.selStartFunc = &acmdSlat2InitSelection;
-  r.host.selEndFunc = &acmdSlat2SelectionCheck;
-  for (int i = 0; i < 2; ++i) {
-    s_prompts[i].enable = 1;
-    s_prompts[i].kind = 4;
-    s_picks[i] = {1, 0, 0, 1, nullptr, 0, 0};
-    s_inputs[i].head[1] = 1;
-    s_inputs[i].mode = 0x100;
-  }
-  s_prompts[0].hostWord = 1;
-  s_prompts[0].guidance = 16939;
-  s_prompts[1].guidance = 16898;
-  s_picks[1].host1 = 0x00FF0500;
-  s_sel[0] = {1, nullptr, nullptr, nullptr, nullptr, 0};
-  s_sel[1] = {1, &acmdAddSelDuctsPipes, &acmdSlat2PickSizeMember, nullptr, nullptr, 0};
+  acmdBuildStepRecord(r.host, acmdSteps_slattr, sizeof(Step502Record),
+                      {.selMode = 5, .selStart = &acmdSlat2InitSelection, .selEnd = &acmdSlat2SelectionCheck},
+                      {{.kind = 4, .promptWord = 1, .guidance = 16939, .inputMode = 0x100, .selMode = 1},
+                       {.kind = 4, .guidance = 16898, .pickHost1 = 0x00FF0500, .inputMode = 0x100, .selMode = 1,
+                         .selCond = &acmdAddSelDuctsPipes, .pickFilter = &acmdSlat2PickSizeMember}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return r;
 }();
 

@@ -136,13 +136,9 @@ tagBCD_InputItem s_items[1];
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, acmdSteps_sleb, sizeof(tagBCD_WIZD_Save), s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
-  s_prompts[0] = {1, 4, 0, 0, 0, 0x447B, 0};
-  s_picks[0] = {1, 0, 0, 1, nullptr, 0, 0};
-  s_inputs[0].head[1] = 1;
-  s_inputs[0].mode = 0x100;
-  s_sel[0] = {1, &acmdSlebSelCond, nullptr, nullptr, nullptr, 0};
-  w.selMode = 1;
+  acmdBuildStepRecord(w, acmdSteps_sleb, sizeof(tagBCD_WIZD_Save), {.selMode = 1},
+                      {{.kind = 4, .guidance = 0x447B, .inputMode = 0x100, .selMode = 1, .selCond = &acmdSlebSelCond}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return w;
 }();
 
@@ -312,14 +308,10 @@ tagBCD_InputItem s_items3[1];
 
 tagBCD_WIZD_Save s_rec3 = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, acmdSteps_sleb, sizeof(tagBCD_WIZD_Save), s_prompts3, s_picks3, s_inputs3, s_work3, s_sel3,
-                     s_items3);
-  s_prompts3[0] = {1, 4, 0, 0, 0, 0x447B, 0};
-  s_picks3[0] = {1, 0, 0, 1, nullptr, 0, 0};
-  s_inputs3[0].head[1] = 1;
-  s_inputs3[0].mode = 0x100;
-  s_sel3[0] = {1, &acmdSlebStdAttrSelCond, nullptr, nullptr, nullptr, 0};
-  w.selMode = 1;
+  acmdBuildStepRecord(w, acmdSteps_sleb, sizeof(tagBCD_WIZD_Save), {.selMode = 1},
+                      {{.kind = 4, .guidance = 0x447B, .inputMode = 0x100, .selMode = 1,
+                        .selCond = &acmdSlebStdAttrSelCond}},
+                      s_prompts3, s_picks3, s_inputs3, s_work3, s_sel3, s_items3);
   return w;
 }();
 
@@ -425,14 +417,10 @@ tagBCD_InputItem s_items1[2];
 
 tagBCD_WIZD_Save s_rec1 = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, acmdSteps_sleb, sizeof(tagBCD_WIZD_Save), s_prompts1, s_picks1, s_inputs1, s_work1, s_sel1,
-                     s_items1);
-  for (int i = 0; i < 2; ++i) {
-    s_prompts1[i] = {1, 2, 0, 0, 0, static_cast<int16_t>(i == 0 ? 16902 : 16903), 0};
-    s_picks1[i] = {1, 0, 0, 1, nullptr, 0, 0};
-    s_inputs1[i].head[1] = 1;
-    s_inputs1[i].mode = 0x100;
-  }
+  acmdBuildStepRecord(w, acmdSteps_sleb, sizeof(tagBCD_WIZD_Save), {},
+                      {{.kind = 2, .guidance = 16902, .inputMode = 0x100},
+                       {.kind = 2, .guidance = 16903, .inputMode = 0x100}},
+                      s_prompts1, s_picks1, s_inputs1, s_work1, s_sel1, s_items1);
   return w;
 }();
 

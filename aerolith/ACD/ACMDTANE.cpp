@@ -264,27 +264,21 @@ int selCondAnyFigure(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 
 const bool s_init = [] {
   std::memset(static_cast<void*>(&s_step), 0, sizeof s_step);
-  acmdBindStepRecord(s_step.rec.host, acmdSteps_tanemo, sizeof(TanemoRecord), s_step.prompt, s_step.pick, s_step.input,
-                     s_step.work, s_step.sel, s_step.item);
-  const tagACMD_StepRow rows[kInputs] = {
-      {0x1, 1, 0, nullptr},
-      {0x1, 0, 0x4228, nullptr},
-      {0x9000201, 1, 3, dragAtPoint},
-      {0x1000601, 1, 0x14, dragTurn},
-      {0x9000601, 1, 3, dragFree},
-      {0x1, 0, 0x4431, nullptr},
-      {0x1, 1, 0x4203, nullptr},
-      {0x9000201, 1, 0x4204, areaRubber},
-      {0x10000421, 1, 0x4433, nullptr},
-  };
-  acmdFillStepRows(s_step.prompt, s_step.input, rows, true);
-  s_step.sel[1].mode = 1;
-  s_step.sel[1].selCond = selCondComponent;
-  s_step.sel[1].pickFilter = pickInfoOutlet;
-  s_step.sel[5].mode = 1;
-  s_step.sel[5].selCond = selCondAnyFigure;
-  s_step.sel[5].pickFilter = pickAngleFig;
-  return true;
+  // An input whose word carries 0x400 is completed by its panel.
+  return acmdBuildStepRecord(
+      s_step.rec.host, acmdSteps_tanemo, sizeof(TanemoRecord), {},
+      {{.kind = 1, .promptWord = 0x1, .pick = {}},
+       {.promptWord = 0x1, .guidance = 0x4228, .pick = {}, .selMode = 1, .selCond = selCondComponent,
+        .pickFilter = pickInfoOutlet},
+       {.kind = 1, .promptWord = 0x9000201, .guidance = 3, .pick = {}, .inputMode = 0x100, .drag = dragAtPoint},
+       {.kind = 1, .promptWord = 0x1000601, .guidance = 0x14, .pick = {}, .inputMode = 0x500, .drag = dragTurn},
+       {.kind = 1, .promptWord = 0x9000601, .guidance = 3, .pick = {}, .inputMode = 0x500, .drag = dragFree},
+       {.promptWord = 0x1, .guidance = 0x4431, .pick = {}, .selMode = 1, .selCond = selCondAnyFigure,
+        .pickFilter = pickAngleFig},
+       {.kind = 1, .promptWord = 0x1, .guidance = 0x4203, .pick = {}},
+       {.kind = 1, .promptWord = 0x9000201, .guidance = 0x4204, .pick = {}, .inputMode = 0x100, .drag = areaRubber},
+       {.kind = 1, .promptWord = 0x10000421, .guidance = 0x4433, .pick = {}, .inputMode = 0x400}},
+      s_step.prompt, s_step.pick, s_step.input, s_step.work, s_step.sel, s_step.item);
 }();
 
 // ---- callbacks

@@ -16,6 +16,7 @@
 #include "ACMDSRCH.h"
 #include "ACMDTANE.h"
 #include "ACMDTANE_Hiroi.h"
+#include "AcmdStepRecord.h"
 #include "acmd_hiroi.h"
 #include "bgb_danmen.h"
 #include "bgb_iflayer.h"
@@ -87,27 +88,11 @@ struct ChangeRecord {
 };
 ChangeRecord s_rec = [] {
   ChangeRecord w{};
-  tagBCD_WIZD_Save& r = w.host;
-  r.inputCount = 2;
-  r.initFunc = acmdStepRecordInit;
-  r.recordSize = int32_t(sizeof(ChangeRecord));
-  r.stepNoPtr = &acmdSteps_tanemo.stepNo;
-  r.statusPtr = &acmdSteps_tanemo.status;
-  r.matrixPtr = acmdSteps_tanemo.matrix;
-  s_prompts[0] = {1, 4, 0, 0, 0x1, 0x42, 0};
-  s_prompts[1] = {1, 0, 0, 0, 0x1, 0x4228, 0};
-  s_sel[0] = {0x300, &selCond, nullptr, nullptr, &selEnd, 0};
-  s_sel[1] = {1, nullptr, &pickChangeOutlet, nullptr, nullptr, 0};
-  for (int i = 0; i < 2; ++i) {
-    s_picks[i] = {1, 0, 0, 1, nullptr, 0, 0};
-    s_inputs[i].head[1] = 1;
-  }
-  r.promptDefs = s_prompts;
-  r.pickDefs = s_picks;
-  r.inputDefs = s_inputs;
-  r.inputWork = s_work;
-  r.selDefs = s_sel;
-  r.inputItems = s_items;
+  acmdBuildStepRecord(w.host, acmdSteps_tanemo, sizeof(ChangeRecord), {},
+                      {{.kind = 4, .promptWord = 0x1, .guidance = 0x42, .selMode = 0x300, .selCond = &selCond,
+                        .selEnd = &selEnd},
+                       {.promptWord = 0x1, .guidance = 0x4228, .selMode = 1, .pickFilter = &pickChangeOutlet}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return w;
 }();
 

@@ -53,19 +53,18 @@ struct Record {
 Record s_rec = [] {
   Record r;
   std::memset(static_cast<void*>(&r), 0, sizeof r);
-  acmdBindStepRecord(r.host, acmdSteps_updownsy, 0x2B0, s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
-  s_prompts[0] = {1, 4, 0, 0, 0, 17454, 0};
-  s_prompts[1] = {1, 0, 0, 0, 1, 17452, 0};
-  s_prompts[2] = {1, 6, 0, 1, 1, 16921, 0};
-  s_prompts[3] = {1, 4, 0, 0, 0, 17453, 0};
-  s_picks[0] = {0xFF, 0xFF, 0, 3, &input1Back, 0, 0};
-  s_picks[1] = {1, 0, 0, 3, &input2Back, 0xFF0500, 0};
-  s_picks[2] = {0xFF, 0xFF, 1, 3, &input3Back, 0xFF0500, 0};
-  s_picks[3] = {0xFF, 0xFF, 0, 0, nullptr, 0xFF0700, 0};
-  s_sel[3] = {1, &acmdUpdnSetArrowPickCond, &acmdUpdnLoadPickedArrow, nullptr, nullptr, 0};
-  for (auto& in : s_inputs) in.mode = 0x100;
-  s_inputs[2].func1 = &acmdUpdnAutoPreviewHook;
-  r.host.optionWord = 0xB2;
+  acmdBuildStepRecord(r.host, acmdSteps_updownsy, 0x2B0, {.optionWord = 0xB2},
+                      {{.kind = 4, .guidance = 17454, .pick = {0xFF, 0xFF, 0, 3}, .pickCallback = &input1Back,
+                        .inputHead = {}, .inputMode = 0x100},
+                       {.promptWord = 1, .guidance = 17452, .pick = {1, 0, 0, 3}, .pickCallback = &input2Back,
+                         .pickHost1 = 0xFF0500, .inputHead = {}, .inputMode = 0x100},
+                       {.kind = 6, .promptHost2 = 1, .promptWord = 1, .guidance = 16921, .pick = {0xFF, 0xFF, 1, 3},
+                         .pickCallback = &input3Back, .pickHost1 = 0xFF0500, .inputHead = {},
+                          .inputMode = 0x100, .drag = &acmdUpdnAutoPreviewHook},
+                       {.kind = 4, .guidance = 17453, .pick = {0xFF, 0xFF, 0, 0}, .pickHost1 = 0xFF0700,
+                         .inputHead = {}, .inputMode = 0x100, .selMode = 1,
+                          .selCond = &acmdUpdnSetArrowPickCond, .pickFilter = &acmdUpdnLoadPickedArrow}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return r;
 }();
 

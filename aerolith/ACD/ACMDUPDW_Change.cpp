@@ -40,12 +40,10 @@ int pickCond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) { return acmdUpdnSetAr
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, acmdSteps_updownsy, 0x1C0, s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
-  s_prompts[0] = {1, 0, 0, 0, 0, 17556, 0};
-  s_picks[0] = {0xFF, 0xFF, 0, 1, nullptr, 0, 0};
-  s_inputs[0].mode = 0x100;
-  s_sel[0] = {1, &pickCond, &acmdUpdnLoadPickedArrow, nullptr, nullptr, 0};
-  w.optionWord = 0xB2;
+  acmdBuildStepRecord(w, acmdSteps_updownsy, 0x1C0, {.optionWord = 0xB2},
+                      {{.guidance = 17556, .pick = {0xFF, 0xFF, 0, 1}, .inputHead = {}, .inputMode = 0x100,
+                        .selMode = 1, .selCond = &pickCond, .pickFilter = &acmdUpdnLoadPickedArrow}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return w;
 }();
 

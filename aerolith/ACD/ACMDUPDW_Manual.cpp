@@ -44,26 +44,22 @@ int autoPreview(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) { return acmdUpdnAu
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, acmdSteps_updownsy, 0x1C0, s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
-  s_prompts[0] = {1, 4, 0, 0, 0, 17555, 0};
-  s_prompts[1] = {1, 6, 0, 1, 1, 16921, 0};
-  s_prompts[2] = {1, 0, 0, 0, 1, 17452, 0};
-  s_prompts[3] = {1, 6, 0, 1, 1, 16921, 0};
-  s_prompts[4] = {1, 0, 0, 0, 1, 17452, 0};
-  s_prompts[5] = {1, 6, 0, 1, 1, 16921, 0};
-  s_picks[0] = {0xFF, 0xFF, 0, 1, nullptr, 0, 0};
-  s_picks[1] = {0xFF, 0xFF, 1, 1, nullptr, 0xFF0500, 0};
-  s_picks[2] = {1, 0, 0, 1, nullptr, 0xFF0500, 0};
-  s_picks[3] = {0xFF, 0xFF, 1, 1, nullptr, 0xFF0500, 0};
-  s_picks[4] = {1, 0, 0, 1, nullptr, 0xFF0500, 0};
-  s_picks[5] = {0xFF, 0xFF, 1, 1, nullptr, 0xFF0500, 0};
-  for (auto& in : s_inputs) in.mode = 0x100;
-  s_inputs[1].mode = 0x201;
-  s_inputs[1].func1 = &acmdUpdnNoOp;
-  s_inputs[1].func2 = &acmdUpdnMarkerRubberFwd;
-  s_inputs[3].func1 = &autoPreview;
-  s_inputs[5].func1 = &acmdUpdnManualPreviewHook;
-  w.optionWord = 0xB2;
+  acmdBuildStepRecord(w, acmdSteps_updownsy, 0x1C0, {.optionWord = 0xB2},
+                      {{.kind = 4, .guidance = 17555, .pick = {0xFF, 0xFF, 0, 1}, .inputHead = {},
+                        .inputMode = 0x100},
+                       {.kind = 6, .promptHost2 = 1, .promptWord = 1, .guidance = 16921, .pick = {0xFF, 0xFF, 1, 1},
+                         .pickHost1 = 0xFF0500, .inputHead = {}, .inputMode = 0x201, .drag = &acmdUpdnNoOp,
+                          .inputFunc2 = &acmdUpdnMarkerRubberFwd},
+                       {.promptWord = 1, .guidance = 17452, .pickHost1 = 0xFF0500, .inputHead = {},
+                         .inputMode = 0x100},
+                       {.kind = 6, .promptHost2 = 1, .promptWord = 1, .guidance = 16921, .pick = {0xFF, 0xFF, 1, 1},
+                         .pickHost1 = 0xFF0500, .inputHead = {}, .inputMode = 0x100, .drag = &autoPreview},
+                       {.promptWord = 1, .guidance = 17452, .pickHost1 = 0xFF0500, .inputHead = {},
+                         .inputMode = 0x100},
+                       {.kind = 6, .promptHost2 = 1, .promptWord = 1, .guidance = 16921, .pick = {0xFF, 0xFF, 1, 1},
+                         .pickHost1 = 0xFF0500, .inputHead = {}, .inputMode = 0x100,
+                          .drag = &acmdUpdnManualPreviewHook}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return w;
 }();
 

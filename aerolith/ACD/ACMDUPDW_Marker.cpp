@@ -46,16 +46,13 @@ tagBCD_InputItem s_items[2];
 tagACMD_UpdnMarkerRec s_rec = [] {
   tagACMD_UpdnMarkerRec r;
   std::memset(static_cast<void*>(&r.host), 0, sizeof r.host);
-  acmdBindStepRecord(r.host, acmdSteps_updownsy, 0x1E8, s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
-  s_prompts[0] = {1, 0, 0, 0, 1, 16920, 0};
-  s_prompts[1] = {1, 6, 0, 1, 1, 16921, 0};
-  s_picks[0] = {1, 0, 0, 3, &acmdUpdnCloseMarkerPanel, 0, 0};
-  s_picks[1] = {0xFF, 0xFF, 1, 1, nullptr, 0xFF0500, 0};
-  s_inputs[0].mode = 0x100;
-  s_inputs[1].mode = 0x201;
-  s_inputs[1].func1 = &acmdUpdnNoOp;
-  s_inputs[1].func2 = &acmdUpdnMarkerRubber;
-  r.host.optionWord = 0xB2;
+  acmdBuildStepRecord(r.host, acmdSteps_updownsy, 0x1E8, {.optionWord = 0xB2},
+                      {{.promptWord = 1, .guidance = 16920, .pick = {1, 0, 0, 3},
+                        .pickCallback = &acmdUpdnCloseMarkerPanel, .inputHead = {}, .inputMode = 0x100},
+                       {.kind = 6, .promptHost2 = 1, .promptWord = 1, .guidance = 16921, .pick = {0xFF, 0xFF, 1, 1},
+                         .pickHost1 = 0xFF0500, .inputHead = {}, .inputMode = 0x201, .drag = &acmdUpdnNoOp,
+                          .inputFunc2 = &acmdUpdnMarkerRubber}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return r;
 }();
 

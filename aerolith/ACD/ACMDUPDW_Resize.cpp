@@ -68,20 +68,14 @@ tagBCD_InputItem s_items[3];
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, acmdSteps_updownsy, 0x1C0, s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
-  s_prompts[0] = {1, 4, 0, 0, 0, 66, 0};
-  s_prompts[1] = {1, 0, 0, 0, 0, 17556, 0};
-  s_prompts[2] = {1, 0, 0, 0, 0, 19720, 0};
-  s_picks[0] = {1, 0, 0, 1, nullptr, 0, 0};
-  s_picks[1] = {1, 0, 0, 1, nullptr, 0xFF0500, 0};
-  s_picks[2] = {0xFF, 0xFF, 0, 0, &acmdUpdnNoOp, 0, 0};
-  s_inputs[0].head[1] = 1;
-  for (auto& in : s_inputs) in.mode = 0x100;
-  s_inputs[2].func1 = &resizeRubber;
-  s_sel[0] = {1, &selCond, nullptr, nullptr, nullptr, 0};
-  s_sel[1] = {1, &acmdUpdnArrowSizeSelSetup, &acmdUpdnArrowSizePickCheck, nullptr, nullptr, 0};
-  w.selMode = 1;
-  w.optionWord = 0xB2;
+  acmdBuildStepRecord(w, acmdSteps_updownsy, 0x1C0, {.selMode = 1, .optionWord = 0xB2},
+                      {{.kind = 4, .guidance = 66, .inputMode = 0x100, .selMode = 1, .selCond = &selCond},
+                       {.guidance = 17556, .pickHost1 = 0xFF0500, .inputHead = {}, .inputMode = 0x100,
+                         .selMode = 1, .selCond = &acmdUpdnArrowSizeSelSetup,
+                          .pickFilter = &acmdUpdnArrowSizePickCheck},
+                       {.guidance = 19720, .pick = {0xFF, 0xFF, 0, 0}, .pickCallback = &acmdUpdnNoOp, .inputHead = {0,
+                         0, 0, 0}, .inputMode = 0x100, .drag = &resizeRubber}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return w;
 }();
 

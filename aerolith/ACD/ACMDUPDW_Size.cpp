@@ -26,17 +26,12 @@ tagBCD_InputItem s_items[2];
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, acmdSteps_updownsy, 0x1C0, s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
-  s_prompts[0] = {1, 0, 0, 0, 0, 66, 0};
-  s_prompts[1] = {1, 0, 0, 0, 0, 17556, 0};
-  s_picks[0] = {1, 0, 0, 1, nullptr, 0, 0};
-  s_picks[1] = {1, 0, 0, 1, nullptr, 0xFF0500, 0};
-  s_inputs[0].mode = 0x100;
-  s_inputs[1].mode = 0x100;
-  s_sel[1] = {1, &acmdUpdnArrowSizeSelSetup, &acmdUpdnArrowSizePickCheck, nullptr, nullptr, 0};
-  w.host1 = 0;
-  w.optionWord = 0xB2;
-  w.optionWord2 = 2;
+  acmdBuildStepRecord(w, acmdSteps_updownsy, 0x1C0, {.optionWord = 0xB2, .optionWord2 = 2},
+                      {{.guidance = 66, .inputHead = {}, .inputMode = 0x100},
+                       {.guidance = 17556, .pickHost1 = 0xFF0500, .inputHead = {}, .inputMode = 0x100,
+                         .selMode = 1, .selCond = &acmdUpdnArrowSizeSelSetup,
+                          .pickFilter = &acmdUpdnArrowSizePickCheck}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return w;
 }();
 

@@ -50,21 +50,19 @@ int previewForward(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) { return acmdUpd
 tagACMD_UpdnSizeRec s_rec = [] {
   tagACMD_UpdnSizeRec r;
   std::memset(static_cast<void*>(&r.host), 0, sizeof r.host);
-  acmdBindStepRecord(r.host, acmdSteps_updownsy, 0x230, s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
-  s_prompts[0] = {1, 2, 0, 0, 1, 16926, 0};
-  s_prompts[1] = {1, 6, 0, 1, 1, 16927, 0};
-  s_prompts[2] = {1, 2, 0, 1, 1, 19, 0};
-  s_prompts[3] = {1, 6, 0, 1, 1, 20, 0};
-  s_picks[0] = {1, 0, 0, 3, &acmdUpdnSizeBack1, 0, 0};
-  s_picks[1] = {0xFF, 0xFF, 1, 3, &acmdUpdnSizeBack2, 0xFF0700, 0};
-  s_picks[2] = {1, 0, 1, 1, nullptr, 0xFF0700, 0};
-  s_picks[3] = {1, 0, 1, 1, nullptr, 0xFF0700, 0};
-  for (auto& in : s_inputs) in.mode = 0x100;
-  s_inputs[1].func1 = &previewForward;
-  s_inputs[2].func1 = &previewForward;
-  s_inputs[3].func1 = &acmdUpdnSizePreviewAngle;
-  s_sel[0] = {1, &acmdUpdnSizeSelCond, &acmdUpdnSizePickCheck, nullptr, nullptr, 0};
-  r.host.optionWord = 0xB2;
+  acmdBuildStepRecord(r.host, acmdSteps_updownsy, 0x230, {.optionWord = 0xB2},
+                      {{.kind = 2, .promptWord = 1, .guidance = 16926, .pick = {1, 0, 0, 3},
+                        .pickCallback = &acmdUpdnSizeBack1, .inputHead = {}, .inputMode = 0x100,
+                         .selMode = 1, .selCond = &acmdUpdnSizeSelCond, .pickFilter = &acmdUpdnSizePickCheck},
+                       {.kind = 6, .promptHost2 = 1, .promptWord = 1, .guidance = 16927, .pick = {0xFF, 0xFF, 1, 3},
+                         .pickCallback = &acmdUpdnSizeBack2, .pickHost1 = 0xFF0700, .inputHead = {},
+                          .inputMode = 0x100, .drag = &previewForward},
+                       {.kind = 2, .promptHost2 = 1, .promptWord = 1, .guidance = 19, .pick = {1, 0, 1, 1},
+                         .pickHost1 = 0xFF0700, .inputHead = {}, .inputMode = 0x100, .drag = &previewForward},
+                       {.kind = 6, .promptHost2 = 1, .promptWord = 1, .guidance = 20, .pick = {1, 0, 1, 1},
+                         .pickHost1 = 0xFF0700, .inputHead = {}, .inputMode = 0x100,
+                          .drag = &acmdUpdnSizePreviewAngle}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return r;
 }();
 

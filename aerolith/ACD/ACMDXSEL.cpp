@@ -129,21 +129,19 @@ tagBCD_InputWork s_chWork[kChainInputs];
 tagBCD_SelDef s_chSel[kChainInputs];
 tagBCD_InputItem s_chItems[kChainInputs];
 
+// The picks of a chain: its start member, then up to four end members.
+constexpr tagACMD_StepInput kChainStart{
+    .kind = 4, .guidance = 0x4227, .selMode = 1, .selCond = &acmdXselSelCondFirst, .pickFilter = &acmdXselStartPick};
+constexpr tagACMD_StepInput kChainFirstEnd{
+    .kind = 4, .guidance = 0x420B, .selMode = 1, .selCond = &acmdXselSelCondNext, .pickFilter = &acmdXselPickAny};
+constexpr tagACMD_StepInput kChainNextEnd{
+    .kind = 4, .guidance = 0x420C, .selMode = 1, .selCond = &acmdXselSelCondNext, .pickFilter = &acmdXselPickAny};
+
 tagBCD_WIZD_Save s_chRec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, acmdSteps_xselect, sizeof(tagBCD_WIZD_Save), s_chPrompts, s_chPicks, s_chInputs, s_chWork,
-                     s_chSel, s_chItems);
-  w.inputCount = kChainInputs;
-  s_chPrompts[0] = {1, 4, 0, 0, 0, 0x4227, 0};
-  s_chSel[0] = {1, &acmdXselSelCondFirst, &acmdXselStartPick, nullptr, nullptr, 0};
-  for (int i = 1; i < kChainInputs; ++i) {
-    s_chPrompts[i] = {1, 4, 0, 0, 0, static_cast<int16_t>(i == 1 ? 0x420B : 0x420C), 0};
-    s_chSel[i] = {1, &acmdXselSelCondNext, &acmdXselPickAny, nullptr, nullptr, 0};
-  }
-  for (int i = 0; i < kChainInputs; ++i) {
-    s_chPicks[i] = {1, 0, 0, 1, nullptr, 0, 0};
-    s_chInputs[i].head[1] = 1;
-  }
+  acmdBuildStepRecord(w, acmdSteps_xselect, sizeof(tagBCD_WIZD_Save), {},
+                      {kChainStart, kChainFirstEnd, kChainNextEnd, kChainNextEnd, kChainNextEnd},
+                      s_chPrompts, s_chPicks, s_chInputs, s_chWork, s_chSel, s_chItems);
   return w;
 }();
 
@@ -311,24 +309,14 @@ int acmdXselYotoPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 
 tagBCD_WIZD_Save s_ytRec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, acmdSteps_xselect, sizeof(tagBCD_WIZD_Save), s_ytPrompts, s_ytPicks, s_ytInputs, s_ytWork,
-                     s_ytSel, s_ytItems);
-  w.inputCount = kYotoInputs;
-  s_ytPrompts[0] = {1, 1, 0, 0, 1, 0, 0};
-  s_ytPrompts[1] = {1, 4, 0, 0, 0, 0x43, 0};
-  s_ytSel[1] = {0x300, &acmdXselYotoSelCond, nullptr, nullptr, &acmdXselYotoSelEnd, 0};
-  s_ytPrompts[2] = {1, 4, 0, 0, 0, 0x4227, 0};
-  s_ytSel[2] = {1, &acmdXselSelCondFirst, &acmdXselStartPick, nullptr, nullptr, 0};
-  for (int i = 3; i < 7; ++i) {
-    s_ytPrompts[i] = {1, 4, 0, 0, 0, static_cast<int16_t>(i == 3 ? 0x420B : 0x420C), 0};
-    s_ytSel[i] = {1, &acmdXselSelCondNext, &acmdXselPickAny, nullptr, nullptr, 0};
-  }
-  s_ytPrompts[7] = {1, 4, 0, 0, 0, 0x4202, 0};
-  s_ytSel[7] = {1, &acmdXselSelCond, &acmdXselYotoPick, nullptr, nullptr, 0};
-  for (int i = 0; i < kYotoInputs; ++i) {
-    s_ytPicks[i] = {1, 0, 0, 1, nullptr, 0, 0};
-    s_ytInputs[i].head[1] = 1;
-  }
+  acmdBuildStepRecord(w, acmdSteps_xselect, sizeof(tagBCD_WIZD_Save), {},
+                      {{.kind = 1, .promptWord = 1},
+                       {.kind = 4, .guidance = 0x43, .selMode = 0x300, .selCond = &acmdXselYotoSelCond,
+                         .selEnd = &acmdXselYotoSelEnd},
+                       kChainStart, kChainFirstEnd, kChainNextEnd, kChainNextEnd, kChainNextEnd,
+                       {.kind = 4, .guidance = 0x4202, .selMode = 1, .selCond = &acmdXselSelCond,
+                         .pickFilter = &acmdXselYotoPick}},
+                      s_ytPrompts, s_ytPicks, s_ytInputs, s_ytWork, s_ytSel, s_ytItems);
   return w;
 }();
 
@@ -589,17 +577,12 @@ tagBCD_InputItem s_lkItems[2];
 
 tagBCD_WIZD_Save s_lkRec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, acmdSteps_xselect, sizeof(tagBCD_WIZD_Save), s_lkPrompts, s_lkPicks, s_lkInputs, s_lkWork,
-                     s_lkSel, s_lkItems);
-  w.inputCount = 2;
-  s_lkPrompts[0] = {1, 4, 0, 0, 0, 0x449A, 0};
-  s_lkPrompts[1] = {1, 4, 0, 0, 0, 0x449B, 0};
-  s_lkSel[0] = {1, &acmdXselRefSelCond, &acmdXselRefPick, nullptr, nullptr, 0};
-  s_lkSel[1] = {0x300, &acmdXselLikeSelCond, nullptr, nullptr, &acmdXselLikeSelEnd, 0};
-  for (int i = 0; i < 2; ++i) {
-    s_lkPicks[i] = {1, 0, 0, 1, nullptr, 0, 0};
-    s_lkInputs[i].head[1] = 1;
-  }
+  acmdBuildStepRecord(w, acmdSteps_xselect, sizeof(tagBCD_WIZD_Save), {},
+                      {{.kind = 4, .guidance = 0x449A, .selMode = 1, .selCond = &acmdXselRefSelCond,
+                        .pickFilter = &acmdXselRefPick},
+                       {.kind = 4, .guidance = 0x449B, .selMode = 0x300, .selCond = &acmdXselLikeSelCond,
+                         .selEnd = &acmdXselLikeSelEnd}},
+                      s_lkPrompts, s_lkPicks, s_lkInputs, s_lkWork, s_lkSel, s_lkItems);
   return w;
 }();
 

@@ -134,15 +134,13 @@ int placementPreview(tagBCD_IF_Item* item, tagBCD_WIZD_Save*) {
   return 0;
 }
 
-AcmdBatdStepRec<3> s_rec;
-[[maybe_unused]] const bool s_recInit = [] {
-  acmdBatdInitRec(s_rec,
-                  {AcmdBatdInput{17478, pickCond, nullptr, nullptr}, AcmdBatdInput{17479, nullptr, nullptr, placementPreview},
-                   AcmdBatdInput{17492, nullptr, nullptr, nullptr}},
-                  acmdSteps_aisome);
-  s_rec.sel[0].mode = 0x300;   // area or single picks join the selection until Enter
-  return true;
-}();
+// At the first input area or single picks join the selection until Enter.
+AcmdStepRecord<3> s_rec;
+[[maybe_unused]] const bool s_recInit = acmdBuildStepRecord(
+    s_rec, acmdSteps_aisome, {},
+    {{.guidance = 17478, .pick = {}, .selMode = 0x300, .selCond = pickCond},
+     {.guidance = 17479, .pick = {}, .inputMode = 0x100, .drag = placementPreview, .selMode = 1},
+     {.guidance = 17492, .pick = {}, .selMode = 1}});
 
 // The vector points of a member: the points of its vector form (its child of kind 104), else its
 // own points without the orientation point. A fitting's are the path of its legs: its first end,
@@ -1072,14 +1070,15 @@ int32_t dimWork(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase, int) {
   }
 }
 
-AcmdBatdStepRec<5> s_dimRec;
-[[maybe_unused]] const bool s_dimRecInit = acmdBatdInitRec(
-    s_dimRec,
-    {AcmdBatdInput{17480, dimPickCond, checkFirst, nullptr}, AcmdBatdInput{17481, dimPickCond, checkSecond, nullptr},
-     AcmdBatdInput{17482, dimRefPickCond, nullptr, nullptr},
-     AcmdBatdInput{kPromptFurther, dimPickCond, nullptr, acmdAisomeDimPreview},
-     AcmdBatdInput{17483, nullptr, nullptr, acmdAisomeDimPreview}},
-    acmdSteps_aisome);
+AcmdStepRecord<5> s_dimRec;
+[[maybe_unused]] const bool s_dimRecInit = acmdBuildStepRecord(
+    s_dimRec, acmdSteps_aisome, {},
+    {{.guidance = 17480, .pick = {}, .selMode = 1, .selCond = dimPickCond, .pickFilter = checkFirst},
+     {.guidance = 17481, .pick = {}, .selMode = 1, .selCond = dimPickCond, .pickFilter = checkSecond},
+     {.guidance = 17482, .pick = {}, .selMode = 1, .selCond = dimRefPickCond},
+     {.guidance = kPromptFurther, .pick = {}, .inputMode = 0x100, .drag = acmdAisomeDimPreview, .selMode = 1,
+      .selCond = dimPickCond},
+     {.guidance = 17483, .pick = {}, .inputMode = 0x100, .drag = acmdAisomeDimPreview, .selMode = 1}});
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "ACC_MainDataGuard.h"
 #include "ACMDSBST.h"
 #include "ACMDSRCH.h"
+#include "AcmdStepRecord.h"
 #include "bformpoly.h"
 #include "codekit.h"
 #include "figstore.h"
@@ -53,33 +54,12 @@ std::unique_ptr<ACC_CBsubset1> s_object;
 
 int acmdBsubsetDrag(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 
-const bool s_init = [] {
-  std::memset(static_cast<void*>(&s_step.rec.host), 0, sizeof s_step.rec.host);
-  tagBCD_WIZD_Save& r = s_step.rec.host;
-  r.inputCount = kInputs;
-  r.initFunc = acmdStepRecordInit;
-  r.recordSize = int32_t(sizeof(BsubsetPlaceRecord));
-  r.stepNoPtr = &acmdSteps_bsubset.stepNo;
-  r.statusPtr = &acmdSteps_bsubset.status;
-  r.matrixPtr = acmdSteps_bsubset.matrix;
-  std::memset(s_step.prompt, 0, sizeof s_step.prompt);
-  std::memset(static_cast<void*>(s_step.input), 0, sizeof s_step.input);
-  std::memset(static_cast<void*>(s_step.sel), 0, sizeof s_step.sel);
-  std::memset(static_cast<void*>(s_step.pick), 0, sizeof s_step.pick);
-  std::memset(static_cast<void*>(s_step.item), 0, sizeof s_step.item);
-  s_step.prompt[0] = {1, 1, 0, 0, 1, 0, 0};
-  s_step.prompt[1] = {1, 1, 0, 0, 0x09000201, 0x4008, 0};
-  for (auto& in : s_step.input) in.head[1] = 1;
-  s_step.input[1].mode = 0x100;
-  s_step.input[1].func1 = acmdBsubsetDrag;
-  r.promptDefs = s_step.prompt;
-  r.pickDefs = s_step.pick;
-  r.inputDefs = s_step.input;
-  r.inputWork = s_step.work;
-  r.selDefs = s_step.sel;
-  r.inputItems = s_step.item;
-  return true;
-}();
+const bool s_init = acmdBuildStepRecord(
+    s_step.rec.host, acmdSteps_bsubset, sizeof(BsubsetPlaceRecord), {},
+    {{.kind = 1, .promptWord = 1, .pick = {}},
+     {.kind = 1, .promptWord = 0x09000201, .guidance = 0x4008, .pick = {}, .inputMode = 0x100,
+      .drag = acmdBsubsetDrag}},
+    s_step.prompt, s_step.pick, s_step.input, s_step.work, s_step.sel, s_step.item);
 
 ACC_CBsubset1* O() { return s_object.get(); }
 

@@ -10,7 +10,7 @@ ACMD_SOURCE_INFO(".\\ACD\\AcmdAthreed.cpp");
 namespace {
 AcmdOneInputStep s_step;
 [[maybe_unused]] const bool s_init =
-    acmdInitOneInputStep(s_step, acmdSteps_athreed, {0, 178, 0, {1, 0, 0, 0}, 1, 0, {1, 0, 0, 1}, {}});
+    acmdBuildStepRecord(s_step, acmdSteps_athreed, {.optionWord = 178}, {{.promptWord = 1}});
 // The posted text is read when the host handles the message, after this step has returned.
 char s_placeText[] = "subset 502";
 

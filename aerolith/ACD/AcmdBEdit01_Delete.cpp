@@ -78,14 +78,10 @@ tagBCD_InputItem s_items[1];
 
 DeleteStepRecord s_rec = [] {
   DeleteStepRecord r{};
-  acmdBindStepRecord(r.host, acmdSteps_bedit, sizeof(DeleteStepRecord), s_prompts, s_picks, s_inputs, s_work, s_sel,
-                     s_items);
-  s_prompts[0].enable = 1;
-  s_prompts[0].guidance = 0x4202;
-  s_picks[0] = {1, 0, 0, 1, nullptr, 0, 0};
-  s_inputs[0].head[1] = 1;
-  s_inputs[0].mode = 0x100;
-  s_sel[0] = {1, &acmdSelCondMemberText, &acmdBEditDeletePickCheck, nullptr, nullptr, 0};
+  acmdBuildStepRecord(r.host, acmdSteps_bedit, sizeof(DeleteStepRecord), {},
+                      {{.guidance = 0x4202, .inputMode = 0x100, .selMode = 1, .selCond = &acmdSelCondMemberText,
+                        .pickFilter = &acmdBEditDeletePickCheck}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return r;
 }();
 

@@ -94,19 +94,13 @@ int selCondClearAll(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
 
 InsertStepRecord s_rec = [] {
   InsertStepRecord r{};
-  acmdBindStepRecord(r.host, acmdSteps_bedit, sizeof(InsertStepRecord), s_prompts, s_picks, s_inputs, s_work, s_sel,
-                     s_items);
-  const int16_t guidance[4] = {0x4138, 0x4200, 0x4233, 0x4201};
-  for (int i = 0; i < 4; ++i) {
-    s_prompts[i].enable = 1;
-    s_prompts[i].guidance = guidance[i];
-    s_picks[i] = {1, 0, 0, 1, nullptr, 0, 0};
-    s_inputs[i].head[1] = 1;
-    s_inputs[i].mode = 0x100;
-  }
-  s_sel[1] = {1, &selCondClearAll, &acmdBziSounyuPickCheck, nullptr, nullptr, 0};
-  s_inputs[2].func1 = &acmdBziSounyuLengthDrag;
-  s_inputs[3].func1 = &acmdBziSounyuConfirmDrag;
+  acmdBuildStepRecord(r.host, acmdSteps_bedit, sizeof(InsertStepRecord), {},
+                      {{.guidance = 0x4138, .inputMode = 0x100},
+                       {.guidance = 0x4200, .inputMode = 0x100, .selMode = 1, .selCond = &selCondClearAll,
+                         .pickFilter = &acmdBziSounyuPickCheck},
+                       {.guidance = 0x4233, .inputMode = 0x100, .drag = &acmdBziSounyuLengthDrag},
+                       {.guidance = 0x4201, .inputMode = 0x100, .drag = &acmdBziSounyuConfirmDrag}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return r;
 }();
 

@@ -301,20 +301,13 @@ namespace {
 
 SectionStepRecord s_rec = [] {
   SectionStepRecord r{};
-  acmdBindStepRecord(r.host, acmdSteps_bedit, sizeof(SectionStepRecord), s_prompts, s_picks, s_inputs, s_iwork, s_sel,
-                     s_items);
-  for (int i = 0; i < 3; ++i) {
-    s_prompts[i].enable = 1;
-    s_picks[i] = {1, 0, 0, 1, nullptr, 0, 0};
-    s_inputs[i].head[1] = 1;
-    s_inputs[i].mode = 0x100;
-  }
-  s_prompts[0].guidance = 0x4227;   // the first member of the section
-  s_prompts[1].guidance = 0x4229;   // its last member
-  s_prompts[2].guidance = 0x4207;   // where it goes
-  s_sel[0] = {1, &acmdBMvSelCond504, &acmdBMvStep504Pick0, nullptr, nullptr, 0};
-  s_sel[1] = {1, &acmdBMvSelCond504, &acmdBMvStep504Pick1, nullptr, nullptr, 0};
-  s_inputs[2].func1 = &acmdBMvStep504DragCallback;
+  acmdBuildStepRecord(r.host, acmdSteps_bedit, sizeof(SectionStepRecord), {},
+                      {{.guidance = 0x4227, .inputMode = 0x100, .selMode = 1, .selCond = &acmdBMvSelCond504,
+                        .pickFilter = &acmdBMvStep504Pick0},
+                       {.guidance = 0x4229, .inputMode = 0x100, .selMode = 1, .selCond = &acmdBMvSelCond504,
+                         .pickFilter = &acmdBMvStep504Pick1},
+                       {.guidance = 0x4207, .inputMode = 0x100, .drag = &acmdBMvStep504DragCallback}},
+                      s_prompts, s_picks, s_inputs, s_iwork, s_sel, s_items);
   return r;
 }();
 

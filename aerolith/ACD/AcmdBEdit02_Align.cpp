@@ -280,20 +280,12 @@ namespace {
 
 AlignStepRecord s_rec = [] {
   AlignStepRecord r{};
-  acmdBindStepRecord(r.host, acmdSteps_bedit, sizeof(AlignStepRecord), s_prompts, s_picks, s_inputs, s_iwork, s_sel,
-                     s_items);
-  for (int i = 0; i < 2; ++i) {
-    s_prompts[i].enable = 1;
-    s_picks[i] = {1, 0, 0, 1, nullptr, 0, 0};
-    s_inputs[i].head[1] = 1;
-    s_inputs[i].mode = 0x100;
-  }
-  s_prompts[0].guidance = 0x444C;   // the members to line up
-  s_prompts[1].guidance = 0x4207;   // the point they line up at
-  s_sel[0] = {1, &acmdBMvAlignSelCond, &acmdBMvAlignPick, nullptr, nullptr, 0};
   // The point input previews the lined-up members while the cursor moves.
-  s_inputs[1].mode = 0x101;
-  s_inputs[1].func1 = &acmdBMvAlignDrag;
+  acmdBuildStepRecord(r.host, acmdSteps_bedit, sizeof(AlignStepRecord), {},
+                      {{.guidance = 0x444C, .inputMode = 0x100, .selMode = 1, .selCond = &acmdBMvAlignSelCond,
+                        .pickFilter = &acmdBMvAlignPick},
+                       {.guidance = 0x4207, .inputMode = 0x101, .drag = &acmdBMvAlignDrag}},
+                      s_prompts, s_picks, s_inputs, s_iwork, s_sel, s_items);
   return r;
 }();
 

@@ -967,23 +967,15 @@ struct SlideStepRecord {
 
 SlideStepRecord s_rec = [] {
   SlideStepRecord r{};
-  acmdBindStepRecord(r.host, acmdSteps_bedit, sizeof(SlideStepRecord), s_prompts, s_picks, s_inputs, s_iwork, s_sel,
-                     s_items);
-  for (int i = 0; i < kInputs; ++i) {
-    s_prompts[i].enable = 1;
-    s_picks[i] = {1, 0, 0, 1, nullptr, 0, 0};
-    s_inputs[i].head[1] = 1;
-    s_inputs[i].mode = 0x100;
-  }
-  s_prompts[0].guidance = 0x4208;   // the member to move
-  s_prompts[1].guidance = 0x4207;   // where it goes
-  s_prompts[2].guidance = 0x4207;   // where it goes on its route
-  s_prompts[4].guidance = 0x4201;   // turn, reverse or confirm
-  s_prompts[3].enable = s_prompts[5].enable = 0;
-  s_sel[0] = {1, &acmdBMvSelCond, &acmdBMvPickMember503, nullptr, nullptr, 0};
-  s_inputs[1].func1 = &acmdBMvSlideDragCallback;
-  s_inputs[2].func1 = &acmdBMvRouteRubberCallback;
-  s_inputs[3].mode = 0x10100;
+  acmdBuildStepRecord(r.host, acmdSteps_bedit, sizeof(SlideStepRecord), {},
+                      {{.guidance = 0x4208, .inputMode = 0x100, .selMode = 1, .selCond = &acmdBMvSelCond,
+                        .pickFilter = &acmdBMvPickMember503},
+                       {.guidance = 0x4207, .inputMode = 0x100, .drag = &acmdBMvSlideDragCallback},
+                       {.guidance = 0x4207, .inputMode = 0x100, .drag = &acmdBMvRouteRubberCallback},
+                       {.enable = 0, .inputMode = 0x10100},
+                       {.guidance = 0x4201, .inputMode = 0x100},
+                       {.enable = 0, .inputMode = 0x100}},
+                      s_prompts, s_picks, s_inputs, s_iwork, s_sel, s_items);
   return r;
 }();
 

@@ -247,18 +247,11 @@ tagBCD_InputItem s_items[2];
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, acmdSteps_bhoko, sizeof(tagBCD_WIZD_Save), s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
-  s_prompts[0] = {1, 4, 0, 0, 0, 0x441e, 0};
-  s_prompts[1] = {1, 0, 0, 0, 0, 0x441f, 0};
-  s_picks[0] = {1, 0, 0, 1, &acmdBHokoReset, 0, 0};
-  s_picks[1] = {1, 0, 0, 1, nullptr, 0xff0500, 0};
-  s_inputs[0].head[1] = 1;
-  s_inputs[0].mode = 0x100;
-  s_inputs[1].head[1] = 1;
-  s_inputs[1].mode = 0x100;
-  s_inputs[1].func1 = &acmdBHokoDrawPreview;
-  s_sel[0] = {1, &acmdSelCondMember, &acmdBHokoPickMember, nullptr, nullptr, 0};
-  w.selMode = 1;
+  acmdBuildStepRecord(w, acmdSteps_bhoko, sizeof(tagBCD_WIZD_Save), {.selMode = 1},
+                      {{.kind = 4, .guidance = 0x441e, .pickCallback = &acmdBHokoReset, .inputMode = 0x100,
+                        .selMode = 1, .selCond = &acmdSelCondMember, .pickFilter = &acmdBHokoPickMember},
+                       {.guidance = 0x441f, .pickHost1 = 0xff0500, .inputMode = 0x100, .drag = &acmdBHokoDrawPreview}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return w;
 }();
 
@@ -464,14 +457,10 @@ tagBCD_InputItem s_rvItems[1];
 
 tagBCD_WIZD_Save s_rvRec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, acmdSteps_bhoko, sizeof(tagBCD_WIZD_Save), s_rvPrompts, s_rvPicks, s_rvInputs, s_rvWork, s_rvSel,
-                     s_rvItems);
-  s_rvPrompts[0] = {1, 4, 0, 0, 0, 0x445b, 0};
-  s_rvPicks[0] = {1, 0, 0, 1, nullptr, 0, 0};
-  s_rvInputs[0].head[1] = 1;
-  s_rvInputs[0].mode = 0x100;
-  s_rvSel[0] = {1, &acmdSelCondMember, &acmdBHokoPickReverse, nullptr, nullptr, 0};
-  w.selMode = 1;
+  acmdBuildStepRecord(w, acmdSteps_bhoko, sizeof(tagBCD_WIZD_Save), {.selMode = 1},
+                      {{.kind = 4, .guidance = 0x445b, .inputMode = 0x100, .selMode = 1,
+                        .selCond = &acmdSelCondMember, .pickFilter = &acmdBHokoPickReverse}},
+                      s_rvPrompts, s_rvPicks, s_rvInputs, s_rvWork, s_rvSel, s_rvItems);
   return w;
 }();
 

@@ -483,14 +483,10 @@ tagBCD_SelDef s_sel[1];
 tagBCD_InputItem s_items[1];
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, acmdSteps_bremake, 0x1C0, s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
-  w.selMode = 5;
-  w.selStartFunc = &selCond;
-  w.selEndFunc = &acmdSelectionEndCheck;
-  s_prompts[0] = {1, 4, 0, 0, 0, 66, 0};
-  s_picks[0] = {1, 0, 0, 1, nullptr, 0, 0};
-  s_inputs[0].head[1] = 1;
-  s_sel[0] = {1, nullptr, nullptr, nullptr, nullptr, 0};
+  acmdBuildStepRecord(w, acmdSteps_bremake, 0x1C0,
+                      {.selMode = 5, .selStart = &selCond, .selEnd = &acmdSelectionEndCheck},
+                      {{.kind = 4, .guidance = 66, .selMode = 1}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return w;
 }();
 

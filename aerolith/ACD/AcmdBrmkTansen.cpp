@@ -306,18 +306,12 @@ tagBCD_SelDef s_sel[2];
 tagBCD_InputItem s_items[2];
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, acmdSteps_bremake, 0x1C8, s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
-  w.selMode = 5;
-  w.selStartFunc = &tansenPickCond;
-  w.selEndFunc = &acmdSelectionEndCheck;
-  s_prompts[0] = {1, 4, 0, 0, 0, 66, 0};
-  s_prompts[1] = {1, 2, 0, 0, 0, 16898, 0};
-  s_picks[0] = {1, 0, 0, 1, nullptr, 0, 0};
-  s_picks[1] = {1, 0, 0, 1, nullptr, 0, 0};
-  s_inputs[0].head[1] = 1;
-  s_inputs[1].head[1] = 1;
-  s_sel[0] = {1, nullptr, nullptr, nullptr, nullptr, 0};
-  s_sel[1] = {1, &referenceCond, &checkReference, nullptr, nullptr, 0};
+  acmdBuildStepRecord(w, acmdSteps_bremake, 0x1C8,
+                      {.selMode = 5, .selStart = &tansenPickCond, .selEnd = &acmdSelectionEndCheck},
+                      {{.kind = 4, .guidance = 66, .selMode = 1},
+                       {.kind = 2, .guidance = 16898, .selMode = 1, .selCond = &referenceCond,
+                         .pickFilter = &checkReference}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return w;
 }();
 

@@ -14,8 +14,8 @@ ACMD_SOURCE_INFO(".\\ACD\\AcmdBshokich.cpp");
 namespace {
 AcmdOneInputStep s_sheetStep, s_usageStep;
 [[maybe_unused]] const bool s_init =
-    acmdInitOneInputStep(s_sheetStep, acmdSteps_bshokich, {0, 0, 0, {0, 0, 0, 0}, 1, 66, {1, 0, 0, 1}, {}}) &&
-    acmdInitOneInputStep(s_usageStep, acmdSteps_bshokich, {0, 0, 0, {0, 0, 0, 0}, 1, 66, {1, 0, 0, 1}, {}});
+    acmdBuildStepRecord(s_sheetStep, acmdSteps_bshokich, {}, {{.enable = 0, .promptWord = 1, .guidance = 66}}) &&
+    acmdBuildStepRecord(s_usageStep, acmdSteps_bshokich, {}, {{.enable = 0, .promptWord = 1, .guidance = 66}});
 
 int32_t sheetPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase) {
   switch (phase) {

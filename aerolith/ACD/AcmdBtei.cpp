@@ -411,16 +411,12 @@ tagBCD_InputItem s_items[3];
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, acmdSteps_bteijak, 0x240, s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
-  s_prompts[0] = {1, 4, 0, 0, 0, 0x4410, 0};
-  s_prompts[1] = {1, 0, 0, 0, 0, 0x4411, 0};
-  s_prompts[2] = {1, 0, 0, 0, 0, 0x4411, 0};
-  s_picks[0] = {1, 0, 0, 1, nullptr, 0, 0};
-  s_picks[1] = {1, 0, 0, 1, nullptr, 0, 0};
-  s_picks[2] = {1, 0, 0, 1, nullptr, 0, 0};
-  for (auto& in : s_inputs) in.head[1] = 1;
-  s_sel[0] = {1, &acmdBteijakPickCond, &acmdBteijakCheckPick, nullptr, nullptr, 0};
-  w.selMode = 1;
+  acmdBuildStepRecord(w, acmdSteps_bteijak, 0x240, {.selMode = 1},
+                      {{.kind = 4, .guidance = 0x4410, .selMode = 1, .selCond = &acmdBteijakPickCond,
+                        .pickFilter = &acmdBteijakCheckPick},
+                       {.guidance = 0x4411},
+                       {.guidance = 0x4411}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return w;
 }();
 

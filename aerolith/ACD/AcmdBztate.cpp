@@ -68,12 +68,10 @@ tagBCD_InputItem s_items[1];
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, acmdSteps_bztate, sizeof(tagBCD_WIZD_Save), s_prompts, s_picks, s_inputs, s_work, s_sel,
-                     s_items);
-  s_prompts[0] = {1, 1, 0, 0, 0x09000201, 0x4226, 0};
-  s_inputs[0].head[1] = 1;
-  s_inputs[0].mode = 0x100;
-  s_inputs[0].func1 = &acmdBztateDrag;
+  acmdBuildStepRecord(w, acmdSteps_bztate, sizeof(tagBCD_WIZD_Save), {},
+                      {{.kind = 1, .promptWord = 0x09000201, .guidance = 0x4226, .pick = {},
+                        .inputMode = 0x100, .drag = &acmdBztateDrag}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return w;
 }();
 

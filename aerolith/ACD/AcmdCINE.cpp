@@ -41,7 +41,7 @@ namespace {
 
 AcmdOneInputStep s_import;
 [[maybe_unused]] const bool s_init =
-    acmdInitOneInputStep(s_import, acmdSteps_cinet, {0, 0, 0, {0, 0, 0, 0}, 1, 178, {1, 0, 0, 1}, {}});
+    acmdBuildStepRecord(s_import, acmdSteps_cinet, {}, {{.enable = 0, .promptWord = 1, .guidance = 178}});
 
 const bool s_reset = [] {
   lsysRegisterExitProc([] {

@@ -24,9 +24,9 @@ namespace {
 
 AcmdOneInputStep s_attrStep, s_layerStep;
 [[maybe_unused]] const bool s_init =
-    acmdInitOneInputStep(s_attrStep, acmdSteps_cinet,
-                         {0, 0, 0, {1, 0, 0, 0}, 1, 177, {1, 0, 0, 1}, {1, acmdSelCondComp, acmdCinetPickComp, nullptr, nullptr, 0}}) &&
-    acmdInitOneInputStep(s_layerStep, acmdSteps_cinet, {0, 0, 0, {0, 0, 0, 0}, 1, 177, {1, 0, 0, 1}, {}});
+    acmdBuildStepRecord(s_attrStep, acmdSteps_cinet, {}, {{.promptWord = 1, .guidance = 177, .selMode = 1,
+    .selCond = acmdSelCondComp, .pickFilter = acmdCinetPickComp}}) &&
+    acmdBuildStepRecord(s_layerStep, acmdSteps_cinet, {}, {{.enable = 0, .promptWord = 1, .guidance = 177}});
 
 // The picked figure of the step's current input.
 B_FigNode* pickedFigure(tagBCD_WIZD_Save* rec, int16_t* zid) {

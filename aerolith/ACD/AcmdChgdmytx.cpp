@@ -10,9 +10,9 @@ ACMD_SOURCE_INFO(".\\ACD\\AcmdChgdmytx.cpp");
 
 namespace {
 AcmdOneInputStep s_step;
-[[maybe_unused]] const bool s_init = acmdInitOneInputStep(
-    s_step, acmdSteps_chgdmytx,
-    {1, 175, 0, {1, 0, 0, 0}, 0, 80, {1, 0, 0, 1}, {1, acmdSelCondDummyText, acmdPickTextFilter, nullptr, nullptr, 0}});
+[[maybe_unused]] const bool s_init = acmdBuildStepRecord(s_step, acmdSteps_chgdmytx, {.stepMode = 1,
+.optionWord = 175}, {{.guidance = 80, .selMode = 1, .selCond = acmdSelCondDummyText,
+.pickFilter = acmdPickTextFilter}});
 B_FigNode* s_node = nullptr;   // the text picked at phase 1200, kept between runs
 
 constexpr uint32_t kMsgDummyText = 60;

@@ -11,7 +11,8 @@ ACMD_SOURCE_INFO(".\\ACD\\AcmdComph.cpp");
 namespace {
 AcmdOneInputStep s_step;
 [[maybe_unused]] const bool s_init =
-    acmdInitOneInputStep(s_step, acmdSteps_comph, {0, 178, 2, {1, 0, 0, 0}, 1, 66, {1, 1, 0, 1}, {}});
+    acmdBuildStepRecord(s_step, acmdSteps_comph, {.optionWord = 178, .optionWord2 = 2}, {{.promptWord = 1,
+    .guidance = 66, .pick = {1, 1, 0, 1}}});
 
 int32_t comphPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase) {
   switch (phase) {

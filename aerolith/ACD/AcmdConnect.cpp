@@ -145,32 +145,15 @@ struct Step502 {
   tagBCD_WIZD_Save rec{};
 } s_edit;
 
-[[maybe_unused]] const bool s_bound = [] {
-  acmdBindStepRecord(s_free.rec, acmdSteps_connect, sizeof(tagBCD_WIZD_Save), s_free.prompts, s_free.picks,
-                     s_free.inputs, s_free.work, s_free.sel, s_free.items);
-  const int16_t guides[3] = {16922, 16923, 16924};
-  for (int i = 0; i < 3; ++i) {
-    s_free.prompts[i].enable = 1;
-    s_free.prompts[i].guidance = guides[i];
-    s_free.picks[i] = {1, 0, static_cast<uint8_t>(i ? 1 : 0), 1, nullptr, 0, 0};
-    s_free.inputs[i].head[1] = 1;
-  }
-  s_free.inputs[0].mode = 0x401;
-  s_free.inputs[1].mode = 1;
-  s_free.inputs[2].mode = 0x01000601;
-  s_free.inputs[2].func1 = [](tagBCD_IF_Item* i, tagBCD_WIZD_Save* r) { return static_cast<int>(connRubberFree(i, r)); };
-  s_free.sel[0] = {1, &connSelCondFigures, nullptr, nullptr, nullptr, 0};
-
-  acmdBindStepRecord(s_edit.rec, acmdSteps_connect, sizeof(tagBCD_WIZD_Save), s_edit.prompts, s_edit.picks,
-                     s_edit.inputs, s_edit.work, s_edit.sel, s_edit.items);
-  s_edit.prompts[0].enable = 1;
-  s_edit.prompts[0].guidance = 16925;
-  s_edit.picks[0] = {1, 0, 0, 1, nullptr, 0, 0};
-  s_edit.inputs[0].head[1] = 1;
-  s_edit.inputs[0].mode = 1;
-  s_edit.sel[0] = {1, &connSelCondPortOrEquip, nullptr, nullptr, nullptr, 0};
-  return true;
-}();
+[[maybe_unused]] const bool s_bound =
+    acmdBuildStepRecord(s_free.rec, acmdSteps_connect, sizeof(tagBCD_WIZD_Save), {},
+                        {{.guidance = 16922, .inputMode = 0x401, .selMode = 1, .selCond = &connSelCondFigures},
+                         {.guidance = 16923, .pick = {1, 0, 1, 1}, .inputMode = 1},
+                         {.guidance = 16924, .pick = {1, 0, 1, 1}, .inputMode = 0x01000601, .drag = &connRubberFree}},
+                        s_free.prompts, s_free.picks, s_free.inputs, s_free.work, s_free.sel, s_free.items) &&
+    acmdBuildStepRecord(s_edit.rec, acmdSteps_connect, sizeof(tagBCD_WIZD_Save), {},
+                        {{.guidance = 16925, .inputMode = 1, .selMode = 1, .selCond = &connSelCondPortOrEquip}},
+                        s_edit.prompts, s_edit.picks, s_edit.inputs, s_edit.work, s_edit.sel, s_edit.items);
 
 // The window of a pick must show its drawing's base sheet.
 bool onBaseSheet(int16_t zid) { return bgbZidToPtr(zid) && bgbZidToPtr(zid)->firstSheet; }
@@ -387,22 +370,15 @@ struct Step504 {
   tagBCD_WIZD_Save rec{};
 } s_onPart;
 
-[[maybe_unused]] const bool s_bound504 = [] {
-  acmdBindStepRecord(s_onPart.rec, acmdSteps_connect, sizeof(tagBCD_WIZD_Save), s_onPart.prompts, s_onPart.picks,
-                     s_onPart.inputs, s_onPart.work, s_onPart.sel, s_onPart.items);
-  const int16_t guides[6] = {16936, 16923, 16924, 0, 0, 20117};
-  const int32_t modes[6] = {1, 1, 0x01000601, 1, 0x401, 0x09000601};
-  for (int i = 0; i < 6; ++i) {
-    s_onPart.prompts[i].enable = 1;
-    s_onPart.prompts[i].guidance = guides[i];
-    s_onPart.picks[i] = {1, 0, static_cast<uint8_t>(i == 1 || i == 2 || i == 5 ? 1 : 0), 1, nullptr, 0, 0};
-    s_onPart.inputs[i].head[1] = 1;
-    s_onPart.inputs[i].mode = modes[i];
-  }
-  s_onPart.inputs[2].func1 = [](tagBCD_IF_Item* i, tagBCD_WIZD_Save* r) { return static_cast<int>(connRubberOnPart(i, r)); };
-  s_onPart.sel[0] = {1, &connSelCondEquip, nullptr, nullptr, nullptr, 0};
-  return true;
-}();
+[[maybe_unused]] const bool s_bound504 = acmdBuildStepRecord(
+    s_onPart.rec, acmdSteps_connect, sizeof(tagBCD_WIZD_Save), {},
+    {{.guidance = 16936, .inputMode = 1, .selMode = 1, .selCond = &connSelCondEquip},
+     {.guidance = 16923, .pick = {1, 0, 1, 1}, .inputMode = 1},
+     {.guidance = 16924, .pick = {1, 0, 1, 1}, .inputMode = 0x01000601, .drag = &connRubberOnPart},
+     {.inputMode = 1},
+     {.inputMode = 0x401},
+     {.guidance = 20117, .pick = {1, 0, 1, 1}, .inputMode = 0x09000601}},
+    s_onPart.prompts, s_onPart.picks, s_onPart.inputs, s_onPart.work, s_onPart.sel, s_onPart.items);
 
 }  // namespace
 

@@ -364,17 +364,11 @@ tagBCD_InputItem s_items[2];
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, acmdSteps_ddcattri, sizeof(tagBCD_WIZD_Save), s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
-  s_prompts[0] = {1, 2, 0, 0, 0, 0x4417, 0};
-  s_prompts[1] = {1, 0, 0, 0, 0, 0x4207, 0};
-  for (auto& in : s_inputs) {
-    in.head[1] = 1;
-    in.mode = 0x100;
-  }
-  s_picks[0] = {1, 0, 0, 1, nullptr, 0, 0};
-  s_picks[1] = {1, 0, 0, 1, nullptr, 0, 0};
-  s_inputs[1].func1 = &acmdDdcLenRubber;
-  s_sel[0] = {1, &acmdSelCondMemberAndComp, &acmdDdcLenPick, nullptr, nullptr, 0};
+  acmdBuildStepRecord(w, acmdSteps_ddcattri, sizeof(tagBCD_WIZD_Save), {},
+                      {{.kind = 2, .guidance = 0x4417, .inputMode = 0x100, .selMode = 1,
+                        .selCond = &acmdSelCondMemberAndComp, .pickFilter = &acmdDdcLenPick},
+                       {.guidance = 0x4207, .inputMode = 0x100, .drag = &acmdDdcLenRubber}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return w;
 }();
 

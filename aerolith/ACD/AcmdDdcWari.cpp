@@ -149,12 +149,10 @@ tagBCD_InputItem s_items[1];
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, acmdSteps_ddcattri, sizeof(tagBCD_WIZD_Save), s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
-  s_prompts[0] = {1, 2, 0, 0, 0, 0x4479, 0};
-  s_picks[0] = {1, 0, 0, 1, nullptr, 0, 0};
-  s_inputs[0].head[1] = 1;
-  s_inputs[0].mode = 0x100;
-  s_sel[0] = {1, &acmdDdcWariSelCond, &acmdDdcWariPick, nullptr, nullptr, 0};
+  acmdBuildStepRecord(w, acmdSteps_ddcattri, sizeof(tagBCD_WIZD_Save), {},
+                      {{.kind = 2, .guidance = 0x4479, .inputMode = 0x100, .selMode = 1,
+                        .selCond = &acmdDdcWariSelCond, .pickFilter = &acmdDdcWariPick}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return w;
 }();
 

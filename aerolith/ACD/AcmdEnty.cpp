@@ -55,8 +55,10 @@ struct EntyStep {
   tagBCD_InputItem items[N] = {};
   tagBCD_WIZD_Save w{};
   explicit EntyStep(const int16_t (&guidance)[N]) {
-    acmdBindStepRecord(w, acmdSteps_subentry, sizeof(tagBCD_WIZD_Save), prompts, picks, inputs, work, sel, items);
-    for (int i = 0; i < N; ++i) prompts[i] = {1, 0, 0, 0, 0, guidance[i], 0};
+    tagACMD_StepInput rows[N];
+    for (int i = 0; i < N; ++i) rows[i] = {.guidance = guidance[i], .pick = {}, .inputHead = {}};
+    acmdBuildStepRecord(w, acmdSteps_subentry, sizeof(tagBCD_WIZD_Save), {}, rows, prompts, picks, inputs, work, sel,
+                        items);
   }
 };
 

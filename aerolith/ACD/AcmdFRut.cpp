@@ -53,23 +53,14 @@ int pickNext(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
 
 FRutStepRecord s_rec = [] {
   FRutStepRecord r{};
-  acmdBindStepRecord(r.host, acmdSteps_froute, sizeof(FRutStepRecord), s_prompts, s_picks, s_inputs, s_work, s_sel,
-                     s_items);
-  const int16_t prompts[kInputs] = {17460, 17565, 1, 16909, 16909, 17463};
-  for (int i = 0; i < kInputs; ++i) {
-    s_prompts[i].enable = 1;
-    s_prompts[i].guidance = prompts[i];
-    s_picks[i] = {1, 0, 0, 1, nullptr, 0, 0};
-    s_inputs[i].head[1] = 1;
-  }
-  s_sel[0] = {1, &acmdSelCondMembers, &pickFirst, nullptr, nullptr, 0};
-  s_sel[1] = {1, &acmdSelCondMembers, &pickNext, nullptr, nullptr, 0};
-  s_inputs[3].mode = 0x101;
-  s_inputs[3].func1 = &rubberStart;
-  s_inputs[4].mode = 0x101;
-  s_inputs[4].func1 = &rubberNext;
-  s_picks[4].callback = &backCorner;
-  s_inputs[5].mode = 0x101;
+  acmdBuildStepRecord(r.host, acmdSteps_froute, sizeof(FRutStepRecord), {},
+                      {{.guidance = 17460, .selMode = 1, .selCond = &acmdSelCondMembers, .pickFilter = &pickFirst},
+                       {.guidance = 17565, .selMode = 1, .selCond = &acmdSelCondMembers, .pickFilter = &pickNext},
+                       {.guidance = 1},
+                       {.guidance = 16909, .inputMode = 0x101, .drag = &rubberStart},
+                       {.guidance = 16909, .pickCallback = &backCorner, .inputMode = 0x101, .drag = &rubberNext},
+                       {.guidance = 17463, .inputMode = 0x101}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return r;
 }();
 

@@ -45,16 +45,10 @@ tagBCD_InputItem s_items[kInputs];
 
 FlexRecord s_rec = [] {
   FlexRecord r{};
-  acmdBindStepRecord(r.host, acmdSteps_flexlong, sizeof(FlexRecord), s_prompts, s_picks, s_inputs, s_work, s_sel,
-                     s_items);
-  r.host.selMode = 5;
-  r.host.selStartFunc = &acmdFlexLongSelInit;
-  r.host.selEndFunc = &acmdFlexLongSelEnd;
-  s_prompts[0].enable = 1;
-  s_prompts[0].kind = 4;
-  s_picks[0] = {1, 1, 3, 1, nullptr, 0, 0};
-  s_inputs[0].head[1] = 1;
-  s_sel[0] = {1, nullptr, nullptr, nullptr, nullptr, 0};
+  acmdBuildStepRecord(r.host, acmdSteps_flexlong, sizeof(FlexRecord),
+                      {.selMode = 5, .selStart = &acmdFlexLongSelInit, .selEnd = &acmdFlexLongSelEnd},
+                      {{.kind = 4, .pick = {1, 1, 3, 1}, .selMode = 1}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return r;
 }();
 

@@ -51,17 +51,20 @@ int acmdSelCndParts(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   return 0;
 }
 
-tagBCD_PromptDef s_prompts[2] = {{1, 0, 0, 0, 0, kGuidanceTarget, 0}, {1, 0, 0, 0, 0, kGuidancePoint, 0}};
-tagBCD_PickDef s_picks[2] = {{1, 0, 0, 0, nullptr, 0, 0}, {1, 0, 0, 0, nullptr, 0, 0}};
-tagBCD_InputDef s_inputs[2] = {};
-tagBCD_InputWork s_work[2] = {};
-tagBCD_SelDef s_sel[2] = {{1, &acmdSelCndParts, nullptr, nullptr, nullptr, 0}, {}};
-tagBCD_InputItem s_items[2] = {};
+tagBCD_PromptDef s_prompts[2];
+tagBCD_PickDef s_picks[2];
+tagBCD_InputDef s_inputs[2];
+tagBCD_InputWork s_work[2];
+tagBCD_SelDef s_sel[2];
+tagBCD_InputItem s_items[2];
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save r{};
-  acmdBindStepRecord(r, acmdSteps_insert, sizeof(tagBCD_WIZD_Save), s_prompts, s_picks, s_inputs, s_work, s_sel,
-                     s_items);
+  acmdBuildStepRecord(r, acmdSteps_insert, sizeof(tagBCD_WIZD_Save), {},
+                      {{.guidance = kGuidanceTarget, .pick = {1, 0, 0, 0}, .inputHead = {}, .selMode = 1,
+                        .selCond = &acmdSelCndParts},
+                       {.guidance = kGuidancePoint, .pick = {1, 0, 0, 0}, .inputHead = {}}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return r;
 }();
 
@@ -305,24 +308,25 @@ int acmdInsertStepPoint(tagBCD_IF_Item* item) { return runPlacementStep(item, &s
 
 // ---- step 502: inserts along the run between two picked members -------------------------------
 
-tagBCD_PromptDef s_chainPrompts[3] = {{1, 0, 0, 0, 0, kGuidanceTarget, 0}, {1, 0, 0, 0, 0, kGuidanceTarget, 0},
-                                      {1, 0, 0, 0, 0, kGuidancePoint, 0}};
-tagBCD_PickDef s_chainPicks[3] = {{1, 0, 0, 0, nullptr, 0, 0}, {1, 0, 0, 0, nullptr, 0, 0}, {1, 0, 0, 0, nullptr, 0, 0}};
-tagBCD_InputDef s_chainInputs[3] = {};
-tagBCD_InputWork s_chainWork[3] = {};
-tagBCD_SelDef s_chainSel[3] = {{1, &acmdSelCndParts, nullptr, nullptr, nullptr, 0},
-                               {1, &acmdSelCndParts, nullptr, nullptr, nullptr, 0}, {}};
-tagBCD_InputItem s_chainItems[3] = {};
+tagBCD_PromptDef s_chainPrompts[3];
+tagBCD_PickDef s_chainPicks[3];
+tagBCD_InputDef s_chainInputs[3];
+tagBCD_InputWork s_chainWork[3];
+tagBCD_SelDef s_chainSel[3];
+tagBCD_InputItem s_chainItems[3];
 
 int acmdInsertRubberChain(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
 
 tagBCD_WIZD_Save s_chainRec = [] {
-  s_chainInputs[2].head[1] = 1;
-  s_chainInputs[2].mode = 0x100;
-  s_chainInputs[2].func1 = &acmdInsertRubberChain;
   tagBCD_WIZD_Save r{};
-  acmdBindStepRecord(r, acmdSteps_insert, sizeof(tagBCD_WIZD_Save), s_chainPrompts, s_chainPicks, s_chainInputs,
-                     s_chainWork, s_chainSel, s_chainItems);
+  acmdBuildStepRecord(r, acmdSteps_insert, sizeof(tagBCD_WIZD_Save), {},
+                      {{.guidance = kGuidanceTarget, .pick = {1, 0, 0, 0}, .inputHead = {}, .selMode = 1,
+                        .selCond = &acmdSelCndParts},
+                       {.guidance = kGuidanceTarget, .pick = {1, 0, 0, 0}, .inputHead = {}, .selMode = 1,
+                         .selCond = &acmdSelCndParts},
+                       {.guidance = kGuidancePoint, .pick = {1, 0, 0, 0}, .inputMode = 0x100,
+                         .drag = &acmdInsertRubberChain}},
+                      s_chainPrompts, s_chainPicks, s_chainInputs, s_chainWork, s_chainSel, s_chainItems);
   return r;
 }();
 
@@ -474,19 +478,22 @@ int acmdInsertStepChain(tagBCD_IF_Item* item) { return runPlacementStep(item, &s
 
 // ---- step 503: inserts along a span of one member ----------------------------------------------
 
-tagBCD_PromptDef s_spanPrompts[4] = {{1, 0, 0, 0, 0, kGuidanceTarget, 0}, {1, 0, 0, 0, 0, kGuidancePoint, 0},
-                                     {1, 0, 0, 0, 0, kGuidancePoint, 0}, {1, 0, 0, 0, 0, kGuidancePoint, 0}};
-tagBCD_PickDef s_spanPicks[4] = {{1, 0, 0, 0, nullptr, 0, 0}, {1, 0, 0, 0, nullptr, 0, 0}, {1, 0, 0, 0, nullptr, 0, 0},
-                                 {1, 0, 0, 0, nullptr, 0, 0}};
-tagBCD_InputDef s_spanInputs[4] = {};
-tagBCD_InputWork s_spanWork[4] = {};
-tagBCD_SelDef s_spanSel[4] = {{1, &acmdSelCndParts, nullptr, nullptr, nullptr, 0}, {}, {}, {}};
-tagBCD_InputItem s_spanItems[4] = {};
+tagBCD_PromptDef s_spanPrompts[4];
+tagBCD_PickDef s_spanPicks[4];
+tagBCD_InputDef s_spanInputs[4];
+tagBCD_InputWork s_spanWork[4];
+tagBCD_SelDef s_spanSel[4];
+tagBCD_InputItem s_spanItems[4];
 
 tagBCD_WIZD_Save s_spanRec = [] {
   tagBCD_WIZD_Save r{};
-  acmdBindStepRecord(r, acmdSteps_insert, sizeof(tagBCD_WIZD_Save), s_spanPrompts, s_spanPicks, s_spanInputs,
-                     s_spanWork, s_spanSel, s_spanItems);
+  acmdBuildStepRecord(r, acmdSteps_insert, sizeof(tagBCD_WIZD_Save), {},
+                      {{.guidance = kGuidanceTarget, .pick = {1, 0, 0, 0}, .inputHead = {}, .selMode = 1,
+                        .selCond = &acmdSelCndParts},
+                       {.guidance = kGuidancePoint, .pick = {1, 0, 0, 0}, .inputHead = {}},
+                       {.guidance = kGuidancePoint, .pick = {1, 0, 0, 0}, .inputHead = {}},
+                       {.guidance = kGuidancePoint, .pick = {1, 0, 0, 0}, .inputHead = {}}},
+                      s_spanPrompts, s_spanPicks, s_spanInputs, s_spanWork, s_spanSel, s_spanItems);
   return r;
 }();
 
@@ -589,19 +596,19 @@ int acmdInsertDeleteSelEnd(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   return bselGetSelCount(BGB_sCSys.curZid) > 0 ? 0 : ACD_PT_REFUSED;
 }
 
-tagBCD_PromptDef s_delPrompts[1] = {{1, 0, 0, 0, 0, 66, 0}};
-tagBCD_PickDef s_delPicks[1] = {{1, 0, 0, 0, nullptr, 0, 0}};
-tagBCD_InputDef s_delInputs[1] = {};
-tagBCD_InputWork s_delWork[1] = {};
-tagBCD_SelDef s_delSel[1] = {{1, &acmdInsertDeleteSelCnd, nullptr, nullptr, nullptr, 0}};
-tagBCD_InputItem s_delItems[1] = {};
+tagBCD_PromptDef s_delPrompts[1];
+tagBCD_PickDef s_delPicks[1];
+tagBCD_InputDef s_delInputs[1];
+tagBCD_InputWork s_delWork[1];
+tagBCD_SelDef s_delSel[1];
+tagBCD_InputItem s_delItems[1];
 
 tagBCD_WIZD_Save s_delRec = [] {
   tagBCD_WIZD_Save r{};
-  acmdBindStepRecord(r, acmdSteps_insert, sizeof(tagBCD_WIZD_Save), s_delPrompts, s_delPicks, s_delInputs, s_delWork,
-                     s_delSel, s_delItems);
-  r.selMode = 1;
-  r.selEndFunc = &acmdInsertDeleteSelEnd;
+  acmdBuildStepRecord(r, acmdSteps_insert, sizeof(tagBCD_WIZD_Save), {.selMode = 1, .selEnd = &acmdInsertDeleteSelEnd},
+                      {{.guidance = 66, .pick = {1, 0, 0, 0}, .inputHead = {}, .selMode = 1,
+                        .selCond = &acmdInsertDeleteSelCnd}},
+                      s_delPrompts, s_delPicks, s_delInputs, s_delWork, s_delSel, s_delItems);
   return r;
 }();
 

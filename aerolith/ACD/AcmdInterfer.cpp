@@ -365,19 +365,12 @@ struct OneStep {
 
 OneStep s_check, s_clear;
 
-[[maybe_unused]] const bool s_bound = [] {
-  for (OneStep* s : {&s_check, &s_clear}) {
-    acmdBindStepRecord(s->rec, acmdSteps_interfer, sizeof(tagBCD_WIZD_Save), s->prompts, s->picks, s->inputs, s->work,
-                       s->sel, s->items);
-    s->prompts[0].enable = 1;
-    s->picks[0] = {1, 0, 0, 1, nullptr, 0, 0};
-    s->inputs[0].head[1] = 1;
-    s->inputs[0].mode = 1;
-  }
-  s_check.sel[0] = {1, &interferSelSetup, nullptr, nullptr, nullptr, 0};
-  s_check.rec.selMode = 1;
-  return true;
-}();
+[[maybe_unused]] const bool s_bound =
+    acmdBuildStepRecord(s_check.rec, acmdSteps_interfer, sizeof(tagBCD_WIZD_Save), {.selMode = 1},
+                        {{.inputMode = 1, .selMode = 1, .selCond = &interferSelSetup}}, s_check.prompts, s_check.picks,
+                        s_check.inputs, s_check.work, s_check.sel, s_check.items) &&
+    acmdBuildStepRecord(s_clear.rec, acmdSteps_interfer, sizeof(tagBCD_WIZD_Save), {}, {{.inputMode = 1}},
+                        s_clear.prompts, s_clear.picks, s_clear.inputs, s_clear.work, s_clear.sel, s_clear.items);
 
 int32_t runCheck() {
   const int16_t zid = BGB_sCSys.curZid;

@@ -94,13 +94,11 @@ int acmdKibanPreview(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 
 tagBCD_WIZD_Save s_plRec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, acmdSteps_kiban, sizeof(tagBCD_WIZD_Save), s_plPrompts, s_plPicks, s_plInputs, s_plWork,
-                     s_plSel, s_plItems);
-  s_plPrompts[0] = {1, 1, 0, 0, 0x09000201, 0x13, 0};
-  s_plPrompts[1] = {1, 1, 0, 0, 0x09000605, 0x14, 0};
-  for (auto& in : s_plInputs) in.head[1] = 1;
-  s_plInputs[0].mode = 0x100;
-  s_plInputs[0].func1 = &acmdKibanPreview;
+  acmdBuildStepRecord(w, acmdSteps_kiban, sizeof(tagBCD_WIZD_Save), {},
+                      {{.kind = 1, .promptWord = 0x09000201, .guidance = 0x13, .pick = {},
+                        .inputMode = 0x100, .drag = &acmdKibanPreview},
+                       {.kind = 1, .promptWord = 0x09000605, .guidance = 0x14, .pick = {}}},
+                      s_plPrompts, s_plPicks, s_plInputs, s_plWork, s_plSel, s_plItems);
   return w;
 }();
 
@@ -269,12 +267,10 @@ tagBCD_InputItem s_edItems[kEditInputs];
 
 tagBCD_WIZD_Save s_edRec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, acmdSteps_kiban, sizeof(tagBCD_WIZD_Save), s_edPrompts, s_edPicks, s_edInputs, s_edWork,
-                     s_edSel, s_edItems);
-  s_edPrompts[0] = {1, 4, 0, 0, 0, 0x4427, 0};
-  s_edSel[0] = {1, &acmdKibanSelCond, &acmdKibanEditPick, nullptr, nullptr, 0};
-  s_edPicks[0] = {1, 0, 0, 1, nullptr, 0, 0};
-  s_edInputs[0].head[1] = 1;
+  acmdBuildStepRecord(w, acmdSteps_kiban, sizeof(tagBCD_WIZD_Save), {},
+                      {{.kind = 4, .guidance = 0x4427, .selMode = 1, .selCond = &acmdKibanSelCond,
+                        .pickFilter = &acmdKibanEditPick}},
+                      s_edPrompts, s_edPicks, s_edInputs, s_edWork, s_edSel, s_edItems);
   return w;
 }();
 
@@ -430,18 +426,13 @@ tagBCD_InputItem s_atItems[kAttrInputs];
 
 tagBCD_WIZD_Save s_atRec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, acmdSteps_kiban, sizeof(tagBCD_WIZD_Save), s_atPrompts, s_atPicks, s_atInputs, s_atWork,
-                     s_atSel, s_atItems);
-  w.inputCount = kAttrInputs;
-  s_atPrompts[0] = {1, 4, 0, 0, 0, 0x4427, 0};
-  s_atPrompts[1] = {1, 4, 0, 0, 0, 0x4427, 0};
   // the labels to change are selected first (Enter ends the selection), the reference is one pick
-  s_atSel[0] = {0x300, &acmdKibanSelCond, nullptr, nullptr, &acmdKibanSelEnd, 0};
-  s_atSel[1] = {1, &acmdKibanSelCondRef, &acmdKibanRefPick, nullptr, nullptr, 0};
-  for (int i = 0; i < kAttrInputs; ++i) {
-    s_atPicks[i] = {1, 0, 0, 1, nullptr, 0, 0};
-    s_atInputs[i].head[1] = 1;
-  }
+  acmdBuildStepRecord(w, acmdSteps_kiban, sizeof(tagBCD_WIZD_Save), {},
+                      {{.kind = 4, .guidance = 0x4427, .selMode = 0x300, .selCond = &acmdKibanSelCond,
+                        .selEnd = &acmdKibanSelEnd},
+                       {.kind = 4, .guidance = 0x4427, .selMode = 1, .selCond = &acmdKibanSelCondRef,
+                         .pickFilter = &acmdKibanRefPick}},
+                      s_atPrompts, s_atPicks, s_atInputs, s_atWork, s_atSel, s_atItems);
   return w;
 }();
 

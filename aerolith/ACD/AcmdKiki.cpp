@@ -102,14 +102,12 @@ struct StepRecord {
 };
 
 void bindRecord(StepRecord& s) {
-  acmdBindStepRecord(s.rec, acmdSteps_akiki, sizeof(tagBCD_WIZD_Save), s.prompts, s.picks, s.inputs, s.work, s.sel,
-                     s.items);
-  s.prompts[0] = {1, 1, 0, 0, 1, 0x4203, 0};
-  s.prompts[1] = {1, 1, 0, 0, 0x09000201, 0x4204, 0};
-  s.prompts[2] = {1, 1, 0, 0, 0x10000421, 0x4205, 0};
-  for (auto& in : s.inputs) in.head[1] = 1;
-  s.inputs[1].mode = 0x100;
-  s.inputs[1].func1 = &acmdAkikiRubberArea;
+  acmdBuildStepRecord(s.rec, acmdSteps_akiki, sizeof(tagBCD_WIZD_Save), {},
+                      {{.kind = 1, .promptWord = 1, .guidance = 0x4203, .pick = {}},
+                       {.kind = 1, .promptWord = 0x09000201, .guidance = 0x4204, .pick = {}, .inputMode = 0x100,
+                        .drag = &acmdAkikiRubberArea},
+                       {.kind = 1, .promptWord = 0x10000421, .guidance = 0x4205, .pick = {}}},
+                      s.prompts, s.picks, s.inputs, s.work, s.sel, s.items);
 }
 
 StepRecord s_loadRec, s_airRec;

@@ -27,25 +27,22 @@ namespace {
 constexpr uint32_t kCancelled = 0x20000;
 constexpr int kHubInputs = 8;
 
-tagBCD_PromptDef s_prompts[kHubInputs] = {};
-tagBCD_PickDef s_picks[kHubInputs] = {};
-tagBCD_InputDef s_inputs[kHubInputs] = {};
-tagBCD_InputWork s_work[kHubInputs] = {};
-tagBCD_SelDef s_sel[kHubInputs] = {};
-tagBCD_InputItem s_items[kHubInputs] = {};
+tagBCD_PromptDef s_prompts[kHubInputs];
+tagBCD_PickDef s_picks[kHubInputs];
+tagBCD_InputDef s_inputs[kHubInputs];
+tagBCD_InputWork s_work[kHubInputs];
+tagBCD_SelDef s_sel[kHubInputs];
+tagBCD_InputItem s_items[kHubInputs];
 tagBCD_WIZD_Save s_hubRec{};
 
-const bool s_bound = [] {
-  acmdBindStepRecord(s_hubRec, acmdSteps_kikiwiz, sizeof(tagBCD_WIZD_Save), s_prompts, s_picks, s_inputs, s_work,
-                     s_sel, s_items);
-  // The input kind words and the guidance numbers of the hub's inputs.
-  for (int i = 0; i < kHubInputs; ++i) {
-    const int32_t kind = i == 0 ? 0x403 : 0x401;
-    const int16_t guidance = i == 0 ? 0x4472 : i <= 5 ? 0x4473 : 0x43E6;
-    s_prompts[i] = {1, 0, 0, 0, kind, guidance, 0};
-  }
-  return true;
-}();
+// The input kind words and the guidance numbers of the hub's inputs.
+constexpr tagACMD_StepInput kHubInput{.promptWord = 0x401, .guidance = 0x4473, .pick = {}, .inputHead = {}};
+constexpr tagACMD_StepInput kHubEnd{.promptWord = 0x401, .guidance = 0x43E6, .pick = {}, .inputHead = {}};
+const bool s_bound = acmdBuildStepRecord(
+    s_hubRec, acmdSteps_kikiwiz, sizeof(tagBCD_WIZD_Save), {},
+    {{.promptWord = 0x403, .guidance = 0x4472, .pick = {}, .inputHead = {}}, kHubInput, kHubInput, kHubInput, kHubInput,
+     kHubInput, kHubEnd, kHubEnd},
+    s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
 
 // The hub's own state: 1 when the DXF stage is entered for the first time (after the frame was
 // made, or when it asked to run again), 2 when it is entered again on an existing drawing.

@@ -19,6 +19,7 @@
 #include "ACMDSRCH.h"
 #include "AIF_Sub1.h"
 #include "AcmdDriver.h"
+#include "AcmdStepRecord.h"
 #include "aclLinkChknBziBokiDraw.h"
 #include "acd_enty.h"
 #include "bform.h"
@@ -49,13 +50,11 @@ constexpr uint32_t kMsgNotLoaded = 0x50040037;
 constexpr double kRunBeyond = 1000;   // a port's straight ends this far beyond the port
 constexpr double kViewGap = 500;      // between the plan placement and the side views, and between views
 
-AcmdBatdStepRec<2> s_check;
-const bool s_records = [] {
-  acmdBatdInitRec(s_check, {{0, nullptr, nullptr, nullptr}, {0x4477, nullptr, nullptr, nullptr}}, acmdSteps_kikiwiz);
-  s_check.input[0].mode = 0x400;
-  s_check.input[1].mode = 0x400;
-  return true;
-}();
+// The panel completes both inputs.
+AcmdStepRecord<2> s_check;
+const bool s_records = acmdBuildStepRecord(s_check, acmdSteps_kikiwiz, {},
+                                           {{.pick = {}, .inputMode = 0x400, .selMode = 1},
+                                            {.guidance = 0x4477, .pick = {}, .inputMode = 0x400, .selMode = 1}});
 
 std::unique_ptr<ZCO_CCompDisp> s_disp;
 

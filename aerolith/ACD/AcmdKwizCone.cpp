@@ -18,6 +18,7 @@
 #include "ACD_KWizConePt.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
+#include "AcmdStepRecord.h"
 #include "acd_enty.h"
 #include "acl_regbox.h"
 #include "brubbertext.h"
@@ -45,33 +46,25 @@ constexpr int16_t kPortKind = 0x540;
 
 // ---- step records ----------------------------------------------------------------------------
 
-AcmdBatdStepRec<6> s_edit;
-AcmdBatdStepRec<2> s_add;
-AcmdBatdStepRec<1> s_center;
-
 int acmdKwizDirRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 int acmdKwizAddRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 
-template <int N>
-void pointInputs(AcmdBatdStepRec<N>& r) {
-  for (int i = 0; i < N; ++i) r.sel[i].mode = 0;
-}
-
-const bool s_records = [] {
-  acmdBatdInitRec(s_edit, {{0x422F, nullptr, nullptr, nullptr}, {0x43E6, nullptr, nullptr, nullptr},
-                           {0x4474, nullptr, nullptr, nullptr}, {0x4475, nullptr, nullptr, nullptr},
-                           {0x4476, nullptr, nullptr, nullptr}, {0x421C, nullptr, nullptr, nullptr}},
-                  acmdSteps_kikiwiz);
-  pointInputs(s_edit);
-  s_edit.input[1].mode = 0x400;   // the panel completes this input
-  s_edit.input[5] = {{0, 1, 0, 0}, 0x101, acmdKwizDirRubber, nullptr, 0, 0};
-  acmdBatdInitRec(s_add, {{0x421B, nullptr, nullptr, nullptr}, {0x421C, nullptr, nullptr, nullptr}}, acmdSteps_kikiwiz);
-  pointInputs(s_add);
-  s_add.input[1] = {{0, 1, 0, 0}, 0x101, acmdKwizAddRubber, nullptr, 0, 0};
-  acmdBatdInitRec(s_center, {{0x4471, nullptr, nullptr, nullptr}}, acmdSteps_kikiwiz);
-  pointInputs(s_center);
-  return true;
-}();
+// Point inputs: no figure selection. The panel completes the second input of the edit.
+AcmdStepRecord<6> s_edit;
+AcmdStepRecord<2> s_add;
+AcmdStepRecord<1> s_center;
+const bool s_records =
+    acmdBuildStepRecord(s_edit, acmdSteps_kikiwiz, {},
+                        {{.guidance = 0x422F, .pick = {}},
+                         {.guidance = 0x43E6, .pick = {}, .inputMode = 0x400},
+                         {.guidance = 0x4474, .pick = {}},
+                         {.guidance = 0x4475, .pick = {}},
+                         {.guidance = 0x4476, .pick = {}},
+                         {.guidance = 0x421C, .pick = {}, .inputMode = 0x101, .drag = acmdKwizDirRubber}}) &&
+    acmdBuildStepRecord(s_add, acmdSteps_kikiwiz, {},
+                        {{.guidance = 0x421B, .pick = {}},
+                         {.guidance = 0x421C, .pick = {}, .inputMode = 0x101, .drag = acmdKwizAddRubber}}) &&
+    acmdBuildStepRecord(s_center, acmdSteps_kikiwiz, {}, {{.guidance = 0x4471, .pick = {}}});
 
 // ---- what the steps keep -----------------------------------------------------------------------
 

@@ -56,9 +56,13 @@ struct DxfStep {
   tagBCD_InputItem items[4] = {};
   tagBCD_WIZD_Save w{};
   DxfStep() {
-    acmdBindStepRecord(w, acmdSteps_kikiwiz, sizeof(tagBCD_WIZD_Save), prompts, picks, inputs, work, sel, items);
-    prompts[3] = {1, 0, 0, 0, 0, int16_t(ACMD_KWIZ_PROMPT_FIRST), 0};
-    inputs[3] = {{0, 1, 0, 0}, 0x100, dragCallback, nullptr, 0, 0};
+    acmdBuildStepRecord(w, acmdSteps_kikiwiz, sizeof(tagBCD_WIZD_Save), {},
+                        {{.enable = 0, .pick = {}, .inputHead = {}},
+                         {.enable = 0, .pick = {}, .inputHead = {}},
+                         {.enable = 0, .pick = {}, .inputHead = {}},
+                         {.guidance = int16_t(ACMD_KWIZ_PROMPT_FIRST), .pick = {}, .inputMode = 0x100,
+                          .drag = dragCallback}},
+                        prompts, picks, inputs, work, sel, items);
   }
 };
 DxfStep s_step;

@@ -260,22 +260,17 @@ int acmdCtableOutletRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, acmdSteps_ctable, sizeof(tagBCD_WIZD_Save), s_prompts, s_picks, s_inputs, s_work, s_sel,
-                     s_items);
-  s_prompts[0] = {1, 1, 0, 0, 1, 0x42, 0};
-  s_prompts[1] = {1, 4, 0, 0, 0, 0x43, 0};
-  s_sel[1] = {0x300, &acmdCtableOutletSelCond, nullptr, nullptr, &acmdCtableOutletSelEnd, 0};
-  s_prompts[2] = {1, 1, 0, 0, 1, 0x44, 0};
-  s_prompts[3] = {1, 1, 0, 0, 0x09000201, 0x440A, 0};
-  s_inputs[3].mode = 0x100;
-  s_inputs[3].func1 = &acmdCtableOutletRubber;
-  s_prompts[4] = {1, 4, 0, 0, 0, 0x4455, 0};
-  s_sel[4] = {1, &acmdCtableRoomTextSelCond, &acmdCtableRoomTextPick, nullptr, nullptr, 0};
-  s_prompts[5] = {1, 1, 0, 0, 1, 0x4488, 0};
-  for (int i = 0; i < kInputs; ++i) {
-    s_picks[i] = {1, 0, 0, 1, nullptr, 0, 0};
-    s_inputs[i].head[1] = 1;
-  }
+  acmdBuildStepRecord(w, acmdSteps_ctable, sizeof(tagBCD_WIZD_Save), {},
+                      {{.kind = 1, .promptWord = 1, .guidance = 0x42},
+                       {.kind = 4, .guidance = 0x43, .selMode = 0x300, .selCond = &acmdCtableOutletSelCond,
+                         .selEnd = &acmdCtableOutletSelEnd},
+                       {.kind = 1, .promptWord = 1, .guidance = 0x44},
+                       {.kind = 1, .promptWord = 0x09000201, .guidance = 0x440A, .inputMode = 0x100,
+                         .drag = &acmdCtableOutletRubber},
+                       {.kind = 4, .guidance = 0x4455, .selMode = 1, .selCond = &acmdCtableRoomTextSelCond,
+                         .pickFilter = &acmdCtableRoomTextPick},
+                       {.kind = 1, .promptWord = 1, .guidance = 0x4488}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return w;
 }();
 
@@ -642,18 +637,13 @@ tagBCD_InputItem s_fxItems[kFixInputs];
 
 tagBCD_WIZD_Save s_fxRec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, acmdSteps_ctable, sizeof(tagBCD_WIZD_Save), s_fxPrompts, s_fxPicks, s_fxInputs, s_fxWork,
-                     s_fxSel, s_fxItems);
-  s_fxPrompts[0] = {1, 4, 0, 0, 0, 0x43, 0};
-  s_fxSel[0] = {0x300, &acmdCtableFixtureSelCond, nullptr, nullptr, &acmdCtableFixtureSelected, 0};
-  s_fxPrompts[1] = {1, 1, 0, 0, 0x09000201, 0x4206, 0};
-  s_fxInputs[1].mode = 0x100;
-  s_fxInputs[1].func1 = &acmdCtableFixtureRubber;
-  s_fxPrompts[2] = {1, 1, 0, 0, 1, 0x4488, 0};
-  for (int i = 0; i < kFixInputs; ++i) {
-    s_fxPicks[i] = {1, 0, 0, 1, nullptr, 0, 0};
-    s_fxInputs[i].head[1] = 1;
-  }
+  acmdBuildStepRecord(w, acmdSteps_ctable, sizeof(tagBCD_WIZD_Save), {},
+                      {{.kind = 4, .guidance = 0x43, .selMode = 0x300, .selCond = &acmdCtableFixtureSelCond,
+                        .selEnd = &acmdCtableFixtureSelected},
+                       {.kind = 1, .promptWord = 0x09000201, .guidance = 0x4206, .inputMode = 0x100,
+                         .drag = &acmdCtableFixtureRubber},
+                       {.kind = 1, .promptWord = 1, .guidance = 0x4488}},
+                      s_fxPrompts, s_fxPicks, s_fxInputs, s_fxWork, s_fxSel, s_fxItems);
   return w;
 }();
 

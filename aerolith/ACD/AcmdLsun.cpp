@@ -144,17 +144,12 @@ tagBCD_InputItem s_items[2];
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, acmdSteps_lsun, sizeof(tagBCD_WIZD_Save), s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
-  s_prompts[0] = {1, 2, 0, 0, 0, 17561, 0};
-  s_prompts[1] = {1, 4, 0, 0, 0, 17559, 0};
-  s_picks[0] = {1, 0, 0, 1, nullptr, 0, 0};
-  s_picks[1] = {1, 0, 0, 1, nullptr, 0, 0};
-  for (auto& in : s_inputs) {
-    in.head[1] = 1;
-    in.mode = 0x100;
-  }
-  s_sel[0] = {1, &acmdSelCondAcSanParts, &acmdLsunRefCheck, nullptr, nullptr, 0};
-  s_sel[1] = {0x300, &acmdLsunSelCond, nullptr, nullptr, nullptr, 0};
+  acmdBuildStepRecord(w, acmdSteps_lsun, sizeof(tagBCD_WIZD_Save), {},
+                      {{.kind = 2, .guidance = 17561, .inputMode = 0x100, .selMode = 1,
+                        .selCond = &acmdSelCondAcSanParts, .pickFilter = &acmdLsunRefCheck},
+                       {.kind = 4, .guidance = 17559, .inputMode = 0x100, .selMode = 0x300,
+                         .selCond = &acmdLsunSelCond}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return w;
 }();
 

@@ -10,7 +10,7 @@ ACMD_SOURCE_INFO(".\\ACD\\AcmdMSMT.cpp");
 namespace {
 AcmdOneInputStep s_step;
 [[maybe_unused]] const bool s_init =
-    acmdInitOneInputStep(s_step, acmdSteps_msmente, {0, 0, 0, {0, 0, 0, 0}, 1, 66, {1, 0, 0, 1}, {}});
+    acmdBuildStepRecord(s_step, acmdSteps_msmente, {}, {{.enable = 0, .promptWord = 1, .guidance = 66}});
 
 int32_t msmentePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase) {
   switch (phase) {

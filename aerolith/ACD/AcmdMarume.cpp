@@ -9,7 +9,8 @@ ACMD_SOURCE_INFO(".\\ACD\\AcmdMarume.cpp");
 namespace {
 AcmdOneInputStep s_step;
 [[maybe_unused]] const bool s_init =
-    acmdInitOneInputStep(s_step, acmdSteps_marume, {0, 176, 0, {2, 0, 0, 0}, 1, 66, {1, 0, 0, 0}, {}});
+    acmdBuildStepRecord(s_step, acmdSteps_marume, {.optionWord = 176}, {{.enable = 2, .promptWord = 1, .guidance = 66,
+    .pick = {1, 0, 0, 0}}});
 int32_t s_unit = 0;   // the unit taken over at phase 1200, kept between runs
 
 int32_t marumePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {

@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 #include "AcmdDriver.h"
+#include "AcmdStepRecord.h"
 
 // Step 501 of each command.
 int acmdMarumeStep(tagBCD_IF_Item* item);
@@ -25,29 +26,17 @@ int acmdSelCondDummyText(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdPickTextFilter(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 
 // The step record of a one-input step: the host part and an 8-byte own area, with the static
-// definition arrays of its input.
+// definition arrays of its input beside it (the record size counts the host part and own area).
 struct AcmdOneInputRecord {
   tagBCD_WIZD_Save host;
   uint8_t own[8];
 };
 struct AcmdOneInputStep {
   AcmdOneInputRecord rec;
-  tagBCD_PromptDef prompt[1];
-  tagBCD_PickDef pick[1];
-  tagBCD_InputDef input[1];
-  tagBCD_InputWork work[1];
-  tagBCD_SelDef sel[1];
-  tagBCD_InputItem item[1];
+  AcmdStepTables<1> tables;
 };
-struct AcmdOneInputDesc {
-  int32_t stepMode;
-  int32_t optionWord;
-  int32_t optionWord2;
-  uint8_t promptBytes[4];
-  int32_t promptWord;
-  int16_t guidance;
-  uint8_t pickBytes[4];
-  tagBCD_SelDef sel;    // mode 0: no selection definition
-};
-// Fills the record in place (its arrays are its own); true, for use from a static initialiser.
-bool acmdInitOneInputStep(AcmdOneInputStep& step, tagACMD_CmdSteps& steps, const AcmdOneInputDesc& desc);
+// Builds the record in place from its head and its one input; true, for static initialisers.
+inline bool acmdBuildStepRecord(AcmdOneInputStep& s, tagACMD_CmdSteps& steps, const tagACMD_StepHead& head,
+                                const tagACMD_StepInput (&input)[1]) {
+  return acmdBuildStepRecord(s.rec.host, steps, sizeof s.rec, head, input, s.tables);
+}

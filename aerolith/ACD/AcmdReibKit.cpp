@@ -35,17 +35,20 @@ struct tagACD_ReibaiKitRec {
 
 int acmdReibaiKitPreview(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 
-tagBCD_PromptDef s_prompts[2] = {{1, 0, 0, 0, 0, 0x42, 0}, {1, 0, 0, 0, 0, 0x4453, 0}};
-tagBCD_PickDef s_picks[2] = {{1, 0, 0, 0, nullptr, 0, 0}, {1, 0, 0, 0, nullptr, 0x00FF0000, 0}};
-tagBCD_InputDef s_inputs[2] = {{}, {{0, 1, 0, 0}, 0x101, &acmdReibaiKitPreview, nullptr, 0, 0}};
-tagBCD_InputWork s_work[2] = {};
-tagBCD_SelDef s_sel[2] = {};
-tagBCD_InputItem s_items[2] = {};
+tagBCD_PromptDef s_prompts[2];
+tagBCD_PickDef s_picks[2];
+tagBCD_InputDef s_inputs[2];
+tagBCD_InputWork s_work[2];
+tagBCD_SelDef s_sel[2];
+tagBCD_InputItem s_items[2];
 
 tagACD_ReibaiKitRec s_rec = [] {
   tagACD_ReibaiKitRec r{};
-  acmdBindStepRecord(r.host, acmdSteps_reibai, sizeof(tagACD_ReibaiKitRec), s_prompts, s_picks, s_inputs, s_work,
-                     s_sel, s_items);
+  acmdBuildStepRecord(r.host, acmdSteps_reibai, sizeof(tagACD_ReibaiKitRec), {},
+                      {{.guidance = 0x42, .pick = {1, 0, 0, 0}, .inputHead = {}},
+                       {.guidance = 0x4453, .pick = {1, 0, 0, 0}, .pickHost1 = 0x00FF0000, .inputMode = 0x101,
+                         .drag = &acmdReibaiKitPreview}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return r;
 }();
 
@@ -195,20 +198,21 @@ int acmdReibaiStep502(tagBCD_IF_Item* item) {
 int acmdReibaiSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 int acmdReibaiSelEnd(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 
-tagBCD_PromptDef s_selPrompts[1] = {{1, 0, 0, 0, 0, 1, 0}};
-tagBCD_PickDef s_selPicks[1] = {{1, 0, 0, 0, nullptr, 0, 0}};
-tagBCD_InputDef s_selInputs[1] = {};
-tagBCD_InputWork s_selWork[1] = {};
-tagBCD_SelDef s_selDefs[1] = {{1, &acmdReibaiSelCond, nullptr, nullptr, nullptr, 0}};
-tagBCD_InputItem s_selItems[1] = {};
+tagBCD_PromptDef s_selPrompts[1];
+tagBCD_PickDef s_selPicks[1];
+tagBCD_InputDef s_selInputs[1];
+tagBCD_InputWork s_selWork[1];
+tagBCD_SelDef s_selDefs[1];
+tagBCD_InputItem s_selItems[1];
 
 tagACD_ReibaiKitRec s_selRec = [] {
   tagACD_ReibaiKitRec r{};
-  acmdBindStepRecord(r.host, acmdSteps_reibai, sizeof(tagACD_ReibaiKitRec), s_selPrompts, s_selPicks, s_selInputs,
-                     s_selWork, s_selDefs, s_selItems);
   // The picks go into the host's selection, which the selection-end check reads.
-  r.host.selMode = 1;
-  r.host.selEndFunc = &acmdReibaiSelEnd;
+  acmdBuildStepRecord(r.host, acmdSteps_reibai, sizeof(tagACD_ReibaiKitRec),
+                      {.selMode = 1, .selEnd = &acmdReibaiSelEnd},
+                      {{.guidance = 1, .pick = {1, 0, 0, 0}, .inputHead = {}, .selMode = 1,
+                        .selCond = &acmdReibaiSelCond}},
+                      s_selPrompts, s_selPicks, s_selInputs, s_selWork, s_selDefs, s_selItems);
   return r;
 }();
 

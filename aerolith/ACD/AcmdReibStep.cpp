@@ -57,23 +57,24 @@ struct tagACD_ReibaiStepRec {
 int acmdReibaiBackStart(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 int acmdReibaiBackPoint(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 
-tagBCD_PromptDef s_prompts[3] = {{1, 0, 0, 0, 0, 1, 0}, {1, 0, 0, 0, 0, 1, 0}, {1, 0, 0, 0, 0, 0x4236, 0}};
-tagBCD_PickDef s_picks[3] = {{1, 0, 0, 1, &acmdReibaiBackStart, 0, 0},
-                             {1, 0, 0, 1, &acmdReibaiBackPoint, 0x00FF0400, 0},
-                             {1, 0, 0, 1, nullptr, 0x00FF0400, 0}};
+tagBCD_PromptDef s_prompts[3];
+tagBCD_PickDef s_picks[3];
 int acmdReibaiPreviewRun(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 int acmdReibaiKitFollow(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
-tagBCD_InputDef s_inputs[3] = {{{0, 1, 0, 0}, 0x100, &acmdReibaiKitFollow, nullptr, 0, 0},
-                               {{0, 1, 0, 0}, 0x101, &acmdReibaiPreviewRun, nullptr, 0, 0},
-                               {}};
-tagBCD_InputWork s_work[3] = {};
-tagBCD_SelDef s_sel[3] = {};
-tagBCD_InputItem s_items[3] = {};
+tagBCD_InputDef s_inputs[3];
+tagBCD_InputWork s_work[3];
+tagBCD_SelDef s_sel[3];
+tagBCD_InputItem s_items[3];
 
 tagACD_ReibaiStepRec s_rec = [] {
   tagACD_ReibaiStepRec r{};
-  acmdBindStepRecord(r.host, acmdSteps_reibai, sizeof(tagACD_ReibaiStepRec), s_prompts, s_picks, s_inputs, s_work,
-                     s_sel, s_items);
+  acmdBuildStepRecord(r.host, acmdSteps_reibai, sizeof(tagACD_ReibaiStepRec), {},
+                      {{.guidance = 1, .pickCallback = &acmdReibaiBackStart, .inputMode = 0x100,
+                        .drag = &acmdReibaiKitFollow},
+                       {.guidance = 1, .pickCallback = &acmdReibaiBackPoint, .pickHost1 = 0x00FF0400,
+                         .inputMode = 0x101, .drag = &acmdReibaiPreviewRun},
+                       {.guidance = 0x4236, .pickHost1 = 0x00FF0400, .inputHead = {}}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return r;
 }();
 

@@ -502,16 +502,10 @@ struct StepArrays {
 };
 tagBCD_WIZD_Save selectionRecord(StepArrays& a, BCD_WizdFunc selStart, int32_t guidance) {
   tagBCD_WIZD_Save r{};
-  acmdBindStepRecord(r, acmdSteps_rmnt, sizeof(tagBCD_WIZD_Save), a.prompts, a.picks, a.inputs, a.work, a.sel, a.items);
-  r.selMode = 5;
-  r.selStartFunc = selStart;
-  r.selEndFunc = &acmdSelectionEndCheck;
-  a.prompts[0].enable = 1;
-  a.prompts[0].kind = 4;
-  a.prompts[0].guidance = guidance;
-  a.picks[0] = {1, 0, 0, 1, nullptr, 0, 0};
-  a.inputs[0].head[1] = 1;
-  a.sel[0] = {1, nullptr, nullptr, nullptr, nullptr, 0};
+  acmdBuildStepRecord(r, acmdSteps_rmnt, sizeof(tagBCD_WIZD_Save),
+                      {.selMode = 5, .selStart = selStart, .selEnd = &acmdSelectionEndCheck},
+                      {{.kind = 4, .guidance = int16_t(guidance), .selMode = 1}}, a.prompts, a.picks, a.inputs, a.work,
+                      a.sel, a.items);
   return r;
 }
 

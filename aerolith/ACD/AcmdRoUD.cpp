@@ -9,13 +9,13 @@ ACMD_SOURCE_INFO(".\\ACD\\AcmdRoUD.cpp");
 
 namespace {
 // One input (words 1, 1, guidance 66, pick flags 0x01000001) without selection callbacks.
-constexpr AcmdOneInputDesc kUpDnInput{0, 0, 0, {1, 0, 0, 0}, 1, 66, {1, 0, 0, 1}, {}};
+constexpr tagACMD_StepInput kUpDnInput[] = {{.promptWord = 1, .guidance = 66}};
 
 AcmdOneInputStep s_rise;
 AcmdOneInputStep s_drop;
 [[maybe_unused]] const bool s_init =
-    acmdInitOneInputStep(s_rise, acmdSteps_rootupdn, kUpDnInput) &&
-    acmdInitOneInputStep(s_drop, acmdSteps_rootupdn, kUpDnInput);
+    acmdBuildStepRecord(s_rise, acmdSteps_rootupdn, {}, kUpDnInput) &&
+    acmdBuildStepRecord(s_drop, acmdSteps_rootupdn, {}, kUpDnInput);
 
 // Phase 1300 of either step: the request is recorded through a short-lived up/down panel object
 // (it opens no window).

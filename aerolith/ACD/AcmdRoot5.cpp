@@ -47,19 +47,13 @@ tagBCD_InputItem s_items[kInputs];
 
 SpaceStepRecord s_rec = [] {
   SpaceStepRecord r{};
-  acmdBindStepRecord(r.host, acmdSteps_route, sizeof(SpaceStepRecord), s_prompts, s_picks, s_inputs, s_work, s_sel,
-                     s_items);
-  for (int i = 0; i < kInputs; ++i) {
-    s_prompts[i].enable = 1;
-    s_picks[i] = {1, 0, 0, 1, nullptr, 0, 0};
-    s_inputs[i].head[1] = 1;
-  }
-  s_sel[0] = {1, &acmdSelCondMembers, &acmdRouteSpaceBaseFilter, nullptr, nullptr, 0};
-  s_sel[1] = {1, &acmdSelCondMembers, &acmdRouteSpaceRunFilter, nullptr, nullptr, 0};
-  s_inputs[2].mode = 0x100;
-  s_inputs[2].func1 = &acmdRouteSpacePreview;
-  s_inputs[4].mode = 0x101;
-  s_inputs[4].func1 = &acmdRubberFromLastPick;
+  acmdBuildStepRecord(r.host, acmdSteps_route, sizeof(SpaceStepRecord), {},
+                      {{.selMode = 1, .selCond = &acmdSelCondMembers, .pickFilter = &acmdRouteSpaceBaseFilter},
+                       {.selMode = 1, .selCond = &acmdSelCondMembers, .pickFilter = &acmdRouteSpaceRunFilter},
+                       {.inputMode = 0x100, .drag = &acmdRouteSpacePreview},
+                       {},
+                       {.inputMode = 0x101, .drag = &acmdRubberFromLastPick}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return r;
 }();
 

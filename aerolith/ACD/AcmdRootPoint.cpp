@@ -45,14 +45,12 @@ namespace {
 // The recent slopes the panel objects hand over from one panel to the next.
 std::vector<int16_t> s_recentSlopes;
 
-tagBCD_PromptDef s_prompts[2] = {{1, 0, 0, 0, 1, 1, 0}, {1, 6, 0, 9, 1, 16909, 0}};
-tagBCD_PickDef s_picks[2] = {{1, 0, 1, 3, &acmdRouteBackFirst, 0, 0},
-                             {255, 255, 1, 3, &acmdRouteBackCallback, 0x00FF0400, 0}};
-tagBCD_InputDef s_inputs[2] = {{{0, 1, 0, 0}, 0, nullptr, nullptr, 0, 0},
-                               {{0, 1, 0, 0}, 0, nullptr, &acmdRouteTrackPoint, 0, 0}};
-tagBCD_InputWork s_work[2] = {};
-tagBCD_SelDef s_sel[2] = {};
-tagBCD_InputItem s_items[2] = {};
+tagBCD_PromptDef s_prompts[2];
+tagBCD_PickDef s_picks[2];
+tagBCD_InputDef s_inputs[2];
+tagBCD_InputWork s_work[2];
+tagBCD_SelDef s_sel[2];
+tagBCD_InputItem s_items[2];
 
 ACD_ROT1* panel() { return acmdRoutePanel(); }
 
@@ -263,10 +261,12 @@ int32_t dispatchPhase(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec) {
 tagACD_RoutePointRec acmdRoutePointRec = [] {
   tagACD_RoutePointRec r{};
   tagBCD_WIZD_Save& w = r.host;
-  acmdBindStepRecord(w, acmdSteps_route, sizeof(tagACD_RoutePointRec), s_prompts, s_picks, s_inputs, s_work, s_sel,
-                     s_items);
-  w.optionWord = 178;
-  w.optionWord2 = 0;
+  acmdBuildStepRecord(w, acmdSteps_route, sizeof(tagACD_RoutePointRec), {.optionWord = 178},
+                      {{.promptWord = 1, .guidance = 1, .pick = {1, 0, 1, 3}, .pickCallback = &acmdRouteBackFirst},
+                       {.kind = 6, .promptHost2 = 9, .promptWord = 1, .guidance = 16909, .pick = {255, 255, 1, 3},
+                         .pickCallback = &acmdRouteBackCallback, .pickHost1 = 0x00FF0400,
+                          .inputFunc2 = &acmdRouteTrackPoint}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   r.run = &acmdRootRun;
   r.flexMemory = 0;
   return r;

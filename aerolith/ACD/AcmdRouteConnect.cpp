@@ -29,16 +29,12 @@ tagACD_RouteConnectState acmdRouteConnectState;
 
 namespace {
 
-tagBCD_PromptDef s_prompts[3] = {{1, 0, 0, 0, 0, 0x4212, 0}, {1, 0, 0, 0, 0, ACD_CONN_PROMPT_END, 0},
-                                 {1, 0, 0, 0, 0, 0x4214, 0}};
-tagBCD_PickDef s_picks[3] = {{1, 0, 0, 1, nullptr, 0, 0}, {1, 0, 0, 1, nullptr, 0x00FF0500, 0},
-                             {1, 1, 0xFF, 0xFF, nullptr, 0x00FF0700, 0}};
-tagBCD_InputDef s_inputs[3] = {{{0, 1, 0, 0}, 0x101, &acmdRouteConnectShowStart, nullptr, 0, 0},
-                               {{0, 1, 0, 0}, 0x101, &acmdRouteConnectTrackEnd, nullptr, 0, 0},
-                               {{0, 1, 0, 0}, 0x101, &acmdRouteConnectTrackRoute, nullptr, 0, 0}};
-tagBCD_InputWork s_work[3] = {};
-tagBCD_SelDef s_sel[3] = {};
-tagBCD_InputItem s_items[3] = {};
+tagBCD_PromptDef s_prompts[3];
+tagBCD_PickDef s_picks[3];
+tagBCD_InputDef s_inputs[3];
+tagBCD_InputWork s_work[3];
+tagBCD_SelDef s_sel[3];
+tagBCD_InputItem s_items[3];
 
 tagACD_ReibaiWork s_reibai;
 ACD_BziSizeReibai* s_bar = nullptr;
@@ -254,8 +250,13 @@ int32_t phaseInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
 
 tagACD_RouteConnectRec acmdRouteConnectRec = [] {
   tagACD_RouteConnectRec r{};
-  acmdBindStepRecord(r.host, acmdSteps_route, sizeof(tagACD_RouteConnectRec), s_prompts, s_picks, s_inputs, s_work,
-                     s_sel, s_items);
+  acmdBuildStepRecord(r.host, acmdSteps_route, sizeof(tagACD_RouteConnectRec), {},
+                      {{.guidance = 0x4212, .inputMode = 0x101, .drag = &acmdRouteConnectShowStart},
+                       {.guidance = ACD_CONN_PROMPT_END, .pickHost1 = 0x00FF0500, .inputMode = 0x101,
+                         .drag = &acmdRouteConnectTrackEnd},
+                       {.guidance = 0x4214, .pick = {1, 1, 0xFF, 0xFF}, .pickHost1 = 0x00FF0700, .inputMode = 0x101,
+                         .drag = &acmdRouteConnectTrackRoute}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return r;
 }();
 

@@ -82,17 +82,10 @@ int pickSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
 
 RpRtRecord s_rec = [] {
   RpRtRecord r{};
-  acmdBindStepRecord(r.host, acmdSteps_reproute, sizeof(RpRtRecord), s_prompts, s_picks, s_inputs, s_work, s_sel,
-                     s_items);
-  const int16_t prompts[kInputs] = {16931, 16932};
-  for (int i = 0; i < kInputs; ++i) {
-    s_prompts[i].enable = 1;
-    s_prompts[i].guidance = prompts[i];
-    s_picks[i] = {1, 0, 0, 1, nullptr, 0, 0};
-    s_inputs[i].head[1] = 1;
-  }
-  s_sel[0] = {1, &acmdSelCondMembers, &pickFirst, nullptr, nullptr, 0};
-  s_sel[1] = {1, &acmdSelCondMembers, &pickSecond, nullptr, nullptr, 0};
+  acmdBuildStepRecord(r.host, acmdSteps_reproute, sizeof(RpRtRecord), {},
+                      {{.guidance = 16931, .selMode = 1, .selCond = &acmdSelCondMembers, .pickFilter = &pickFirst},
+                       {.guidance = 16932, .selMode = 1, .selCond = &acmdSelCondMembers, .pickFilter = &pickSecond}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return r;
 }();
 

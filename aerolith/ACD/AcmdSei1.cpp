@@ -21,8 +21,8 @@ constexpr uint32_t kEnded = 0x400;   // the user ended the input without a point
 
 // The step records: one confirming input (guidance 66) for steps 501 and 503, a number input
 // for step 505, and the two pick inputs of the trace.
-constexpr AcmdOneInputDesc kConfirm{0, 0, 0, {1, 0, 0, 0}, 1, 66, {1, 0, 0, 1}, {}};
-constexpr AcmdOneInputDesc kNumbers{0, 0, 0, {1, 0, 0, 0}, 0x402, 66, {1, 0, 0xFF, 0xFF}, {}};
+constexpr tagACMD_StepInput kConfirm[] = {{.promptWord = 1, .guidance = 66}};
+constexpr tagACMD_StepInput kNumbers[] = {{.promptWord = 0x402, .guidance = 66, .pick = {1, 0, 0xFF, 0xFF}}};
 AcmdOneInputStep s_start, s_single, s_show, s_state;
 
 struct TraceStep {
@@ -38,36 +38,15 @@ struct TraceStep {
 TraceStep s_trace;
 
 bool initTrace() {
-  std::memset(static_cast<void*>(&s_trace), 0, sizeof s_trace);
-  tagBCD_WIZD_Save& r = s_trace.host;
-  r.inputCount = 2;
-  r.initFunc = acmdStepRecordInit;
-  r.recordSize = int32_t(sizeof(tagBCD_WIZD_Save) + 8);
-  r.stepNoPtr = &acmdSteps_seiatu.stepNo;
-  r.statusPtr = &acmdSteps_seiatu.status;
-  r.matrixPtr = acmdSteps_seiatu.matrix;
-  const int16_t guidance[2] = {17496, 17497};
-  for (int i = 0; i < 2; ++i) {
-    s_trace.prompt[i].enable = 1;
-    s_trace.prompt[i].hostWord = 1;
-    s_trace.prompt[i].guidance = guidance[i];
-    s_trace.pick[i].b0 = 1;
-    s_trace.pick[i].b3 = 1;
-    s_trace.input[i].head[1] = 1;
-  }
-  r.promptDefs = s_trace.prompt;
-  r.pickDefs = s_trace.pick;
-  r.inputDefs = s_trace.input;
-  r.inputWork = s_trace.work;
-  r.selDefs = s_trace.sel;
-  r.inputItems = s_trace.item;
-  return true;
+  return acmdBuildStepRecord(s_trace.host, acmdSteps_seiatu, sizeof(tagBCD_WIZD_Save) + 8, {},
+                             {{.promptWord = 1, .guidance = 17496}, {.promptWord = 1, .guidance = 17497}},
+                             s_trace.prompt, s_trace.pick, s_trace.input, s_trace.work, s_trace.sel, s_trace.item);
 }
 
-[[maybe_unused]] const bool s_init = acmdInitOneInputStep(s_start, acmdSteps_seiatu, kConfirm) &&
-                                     acmdInitOneInputStep(s_single, acmdSteps_seiatu, kConfirm) &&
-                                     acmdInitOneInputStep(s_show, acmdSteps_seiatu, kNumbers) &&
-                                     acmdInitOneInputStep(s_state, acmdSteps_seiatu, kNumbers) && initTrace();
+[[maybe_unused]] const bool s_init = acmdBuildStepRecord(s_start, acmdSteps_seiatu, {}, kConfirm) &&
+                                     acmdBuildStepRecord(s_single, acmdSteps_seiatu, {}, kConfirm) &&
+                                     acmdBuildStepRecord(s_show, acmdSteps_seiatu, {}, kNumbers) &&
+                                     acmdBuildStepRecord(s_state, acmdSteps_seiatu, {}, kNumbers) && initTrace();
 
 // The numbers typed for steps 504 and 505, in order.
 std::vector<int32_t> s_numbers;

@@ -10,7 +10,8 @@ ACMD_SOURCE_INFO(".\\ACD\\AcmdSekkei.cpp");
 namespace {
 AcmdOneInputStep s_step;
 [[maybe_unused]] const bool s_init =
-    acmdInitOneInputStep(s_step, acmdSteps_sekkei, {0, 178, 0, {0, 0, 0, 0}, 1, 66, {1, 0, 0, 1}, {}});
+    acmdBuildStepRecord(s_step, acmdSteps_sekkei, {.optionWord = 178}, {{.enable = 0, .promptWord = 1,
+    .guidance = 66}});
 
 constexpr uint32_t kMsgSettingsLocked = 0x500400DA;
 

@@ -90,20 +90,14 @@ struct OneStep {
 
 OneStep s_members, s_setting;
 
-[[maybe_unused]] const bool s_bound = [] {
-  for (OneStep* s : {&s_members, &s_setting}) {
-    acmdBindStepRecord(s->rec, acmdSteps_shconn, sizeof(tagBCD_WIZD_Save), s->prompts, s->picks, s->inputs, s->work,
-                       s->sel, s->items);
-    s->prompts[0].enable = 1;
-    s->prompts[0].guidance = 66;
-    s->picks[0] = {1, 0, 0, 1, nullptr, 0, 0};
-    s->inputs[0].head[1] = 1;
-    s->inputs[0].mode = 0x100;
-  }
-  s_members.sel[0] = {1, &acmdShConnSelCond, nullptr, nullptr, nullptr, 0};
-  s_members.rec.selMode = 1;
-  return true;
-}();
+[[maybe_unused]] const bool s_bound =
+    acmdBuildStepRecord(s_members.rec, acmdSteps_shconn, sizeof(tagBCD_WIZD_Save), {.selMode = 1},
+                        {{.guidance = 66, .inputMode = 0x100, .selMode = 1, .selCond = &acmdShConnSelCond}},
+                        s_members.prompts, s_members.picks, s_members.inputs, s_members.work, s_members.sel,
+                        s_members.items) &&
+    acmdBuildStepRecord(s_setting.rec, acmdSteps_shconn, sizeof(tagBCD_WIZD_Save), {},
+                        {{.guidance = 66, .inputMode = 0x100}}, s_setting.prompts, s_setting.picks, s_setting.inputs,
+                        s_setting.work, s_setting.sel, s_setting.items);
 
 void removeCheck() { BGB_sCSel.ClearSelCheckFunc(); }
 

@@ -12,7 +12,7 @@ ACMD_SOURCE_INFO(".\\ACD\\AcmdShset.cpp");
 namespace {
 AcmdOneInputStep s_step;
 [[maybe_unused]] const bool s_init =
-    acmdInitOneInputStep(s_step, acmdSteps_shset, {0, 178, 0, {2, 0, 0, 0}, 1, 0, {1, 0, 0, 1}, {}});
+    acmdBuildStepRecord(s_step, acmdSteps_shset, {.optionWord = 178}, {{.enable = 2, .promptWord = 1}});
 int32_t s_mode = 0;   // the mode taken over at phase 1200, kept between runs
 
 int32_t shsetPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {

@@ -176,14 +176,10 @@ tagBCD_InputItem s_items[2];
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, acmdSteps_steel, sizeof(tagBCD_WIZD_Save), s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
-  for (int i = 0; i < 2; ++i) {
-    s_prompts[i] = {1, 2, 0, 0, 0, static_cast<int16_t>(i == 0 ? 1 : 17549), 0};
-    s_picks[i] = {1, 0, 0, 1, nullptr, 0, 0};
-    s_inputs[i].head[1] = 1;
-    s_inputs[i].mode = 0x100;
-  }
-  s_picks[1].callback = &acmdSteelUndo;
+  acmdBuildStepRecord(w, acmdSteps_steel, sizeof(tagBCD_WIZD_Save), {},
+                      {{.kind = 2, .guidance = 1, .inputMode = 0x100},
+                       {.kind = 2, .guidance = 17549, .pickCallback = &acmdSteelUndo, .inputMode = 0x100}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return w;
 }();
 
@@ -427,7 +423,7 @@ int acmdSteelPlace(tagBCD_IF_Item* item) {
 namespace {
 AcmdOneInputStep s_handOff;
 [[maybe_unused]] const bool s_handOffInit =
-    acmdInitOneInputStep(s_handOff, acmdSteps_steel, {0, 178, 0, {1, 0, 0, 0}, 1, 0, {1, 0, 0, 1}, {}});
+    acmdBuildStepRecord(s_handOff, acmdSteps_steel, {.optionWord = 178}, {{.promptWord = 1}});
 // The posted text is read when the host handles the message, after this step has returned.
 char s_bsubsetText[] = "bsubset 501";
 

@@ -147,18 +147,11 @@ tagBCD_InputItem s_items[2];
 // The members are selected first; the reference pick follows only when asked for.
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, acmdSteps_bcattrib, sizeof(tagBCD_WIZD_Save), s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
-  s_prompts[0] = {1, 4, 0, 0, 0, 17568, 0};
-  s_prompts[1] = {1, 2, 0, 0, 0, 17566, 0};
-  s_picks[0] = {1, 0, 0, 1, nullptr, 0, 0};
-  s_picks[1] = {1, 1, 0, 1, nullptr, 0, 0};
-  for (auto& in : s_inputs) {
-    in.head[1] = 1;
-    in.mode = 0x100;
-  }
-  s_sel[0] = {1, &acmdSyAtSelCond, nullptr, nullptr, nullptr, 0};
-  s_sel[1] = {1, &acmdSyAtRefSelCond, &acmdSyAtRefPick, nullptr, nullptr, 0};
-  w.selMode = 1;
+  acmdBuildStepRecord(w, acmdSteps_bcattrib, sizeof(tagBCD_WIZD_Save), {.selMode = 1},
+                      {{.kind = 4, .guidance = 17568, .inputMode = 0x100, .selMode = 1, .selCond = &acmdSyAtSelCond},
+                       {.kind = 2, .guidance = 17566, .pick = {1, 1, 0, 1}, .inputMode = 0x100, .selMode = 1,
+                         .selCond = &acmdSyAtRefSelCond, .pickFilter = &acmdSyAtRefPick}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return w;
 }();
 

@@ -124,14 +124,9 @@ StepDefs s_d501, s_d502;
 
 tagBCD_WIZD_Save bind(StepDefs& d, BCD_WizdFunc cond) {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, acmdSteps_bcnv, sizeof(tagBCD_WIZD_Save), d.prompts, d.picks, d.inputs, d.work, d.sel, d.items);
-  d.prompts[0] = {1, 4, 0, 0, 0, 66, 0};
-  d.picks[0] = {1, 0, 0, 1, nullptr, 0, 0};
-  d.inputs[0].head[1] = 1;
-  d.inputs[0].mode = 0x100;
-  d.sel[0] = {1, cond, nullptr, nullptr, nullptr, 0};
-  w.selMode = 1;
-  w.selEndFunc = &acmdSelEndNeedOne;
+  acmdBuildStepRecord(w, acmdSteps_bcnv, sizeof(tagBCD_WIZD_Save), {.selMode = 1, .selEnd = &acmdSelEndNeedOne},
+                      {{.kind = 4, .guidance = 66, .inputMode = 0x100, .selMode = 1, .selCond = cond}}, d.prompts,
+                      d.picks, d.inputs, d.work, d.sel, d.items);
   return w;
 }
 

@@ -225,33 +225,37 @@ struct StepDefs {
   tagBCD_InputItem items[N];
 };
 
-template <size_t N>
-void bindStep(tagBCD_WIZD_Save& w, StepDefs<N>& d, size_t size, const int16_t (&prompts)[N],
-              const BCD_WizdFunc (&sel)[N], const BCD_WizdFunc (&filters)[N]) {
-  acmdBindStepRecord(w, acmdSteps_bkobai, size, d.prompts, d.picks, d.inputs, d.work, d.sel, d.items);
-  for (size_t i = 0; i < N; ++i) {
-    d.prompts[i] = {1, 0, 0, 0, 0, prompts[i], 0};
-    d.picks[i] = {1, 0, 0, 1, nullptr, i == 0 ? 0 : (i == 1 ? 0x00FF0500 : 0x00FF0700), 0};
-    d.inputs[i].head[1] = 1;
-    d.inputs[i].mode = 0x100;
-    d.sel[i] = {1, sel[i], filters[i], nullptr, nullptr, 0};
-  }
-}
-
+// The picks after the first are taken with the host words of a member pick (the second) and of a
+// further pick (the rest).
 StepDefs<5> s_d501;
 tagBCD_WIZD_Save s_rec501 = [] {
   tagBCD_WIZD_Save w{};
-  bindStep<5>(w, s_d501, 608, {17434, 17435, 16946, 69, 17432},
-              {&selMember, &selMember, &selMemberCleared, nullptr, &selMemberCleared},
-              {&pickFirst, &pickSecond, &pickLevelPoint, nullptr, &pickSlope});
+  acmdBuildStepRecord(
+      w, acmdSteps_bkobai, 608, {},
+      {{.guidance = 17434, .inputMode = 0x100, .selMode = 1, .selCond = &selMember, .pickFilter = &pickFirst},
+       {.guidance = 17435, .pickHost1 = 0x00FF0500, .inputMode = 0x100, .selMode = 1, .selCond = &selMember,
+        .pickFilter = &pickSecond},
+       {.guidance = 16946, .pickHost1 = 0x00FF0700, .inputMode = 0x100, .selMode = 1, .selCond = &selMemberCleared,
+        .pickFilter = &pickLevelPoint},
+       {.guidance = 69, .pickHost1 = 0x00FF0700, .inputMode = 0x100, .selMode = 1},
+       {.guidance = 17432, .pickHost1 = 0x00FF0700, .inputMode = 0x100, .selMode = 1, .selCond = &selMemberCleared,
+        .pickFilter = &pickSlope}},
+      s_d501.prompts, s_d501.picks, s_d501.inputs, s_d501.work, s_d501.sel, s_d501.items);
   return w;
 }();
 
 StepDefs<4> s_d502;
 tagBCD_WIZD_Save s_rec502 = [] {
   tagBCD_WIZD_Save w{};
-  bindStep<4>(w, s_d502, 472, {17434, 17435, 68, 16946}, {&selMember, &selMember, nullptr, &selMemberCleared},
-              {&pickFirst, &pickSecond, nullptr, &pickLevelMember});
+  acmdBuildStepRecord(
+      w, acmdSteps_bkobai, 472, {},
+      {{.guidance = 17434, .inputMode = 0x100, .selMode = 1, .selCond = &selMember, .pickFilter = &pickFirst},
+       {.guidance = 17435, .pickHost1 = 0x00FF0500, .inputMode = 0x100, .selMode = 1, .selCond = &selMember,
+        .pickFilter = &pickSecond},
+       {.guidance = 68, .pickHost1 = 0x00FF0700, .inputMode = 0x100, .selMode = 1},
+       {.guidance = 16946, .pickHost1 = 0x00FF0700, .inputMode = 0x100, .selMode = 1, .selCond = &selMemberCleared,
+        .pickFilter = &pickLevelMember}},
+      s_d502.prompts, s_d502.picks, s_d502.inputs, s_d502.work, s_d502.sel, s_d502.items);
   return w;
 }();
 

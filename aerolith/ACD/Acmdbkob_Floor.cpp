@@ -296,16 +296,14 @@ tagBCD_InputItem s_items[4];
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, acmdSteps_bkobai, 792, s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
-  const int16_t prompts[4] = {17443, 17444, 17445, 17446};
-  for (int i = 0; i < 4; ++i) {
-    s_prompts[i] = {1, 0, 0, 0, 0, prompts[i], 0};
-    s_picks[i] = {1, 0, 0, 1, nullptr, i == 0 ? 0 : 0x00FF0500, 0};
-    s_inputs[i].head[1] = 1;
-    s_inputs[i].mode = 0x100;
-  }
-  s_sel[0] = {1, &selMember, &pickRouteStart, nullptr, nullptr, 0};
-  s_sel[3] = {1, &selMember, &pickFLMember, nullptr, nullptr, 0};
+  acmdBuildStepRecord(w, acmdSteps_bkobai, 792, {},
+                      {{.guidance = 17443, .inputMode = 0x100, .selMode = 1, .selCond = &selMember,
+                        .pickFilter = &pickRouteStart},
+                       {.guidance = 17444, .pickHost1 = 0x00FF0500, .inputMode = 0x100},
+                       {.guidance = 17445, .pickHost1 = 0x00FF0500, .inputMode = 0x100},
+                       {.guidance = 17446, .pickHost1 = 0x00FF0500, .inputMode = 0x100, .selMode = 1,
+                         .selCond = &selMember, .pickFilter = &pickFLMember}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return w;
 }();
 

@@ -73,15 +73,17 @@ int32_t guidanceOf(int input) {
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, acmdSteps_subset, 456, s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
-  for (int i = 0; i < kInputs; ++i) s_prompts[i] = {1, 0, 0, 0, 0, int16_t(guidanceOf(i)), 0};
-  s_prompts[1].kind = 4;
-  s_prompts[5].kind = 4;
-  s_sel[0] = {1, selCondAll, nullptr, nullptr, nullptr, 0};
-  s_sel[1] = {1, acmdSubsetRegistSelCond, acmdSubsetRegistPickFilter, nullptr, nullptr, 0};
-  s_sel[5] = {1, acmdSbsAirPartPickCond, pickAlive, nullptr, nullptr, 0};
-  w.selMode = 1;
-  w.selEndFunc = acmdSubsetRegistSelEnd;
+  acmdBuildStepRecord(w, acmdSteps_subset, 456, {.selMode = 1, .selEnd = &acmdSubsetRegistSelEnd},
+                      {{.guidance = 45, .pick = {}, .inputHead = {}, .selMode = 1,
+                        .selCond = &selCondAll},
+                       {.kind = 4, .guidance = 0x422C, .pick = {}, .inputHead = {}, .selMode = 1,
+                         .selCond = &acmdSubsetRegistSelCond, .pickFilter = &acmdSubsetRegistPickFilter},
+                       {.guidance = 68, .pick = {}, .inputHead = {}},
+                       {.guidance = 69, .pick = {}, .inputHead = {}},
+                       {.guidance = 70, .pick = {}, .inputHead = {}},
+                       {.kind = 4, .guidance = 0x4228, .pick = {}, .inputHead = {}, .selMode = 1,
+                         .selCond = &acmdSbsAirPartPickCond, .pickFilter = &pickAlive}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return w;
 }();
 

@@ -47,11 +47,9 @@ int selCondPattern(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 
 tagBCD_WIZD_Save bind() {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, acmdSteps_subset, sizeof(tagBCD_WIZD_Save), s_defs.prompts, s_defs.picks, s_defs.inputs,
-                     s_defs.work, s_defs.sel, s_defs.items);
-  s_defs.prompts[0] = {1, 4, 0, 0, 0, 0x4228, 0};
-  s_defs.inputs[0].head[1] = 1;
-  s_defs.sel[0] = {1, selCondPattern, nullptr, nullptr, nullptr, 0};
+  acmdBuildStepRecord(w, acmdSteps_subset, sizeof(tagBCD_WIZD_Save), {},
+                      {{.kind = 4, .guidance = 0x4228, .pick = {}, .selMode = 1, .selCond = &selCondPattern}},
+                      s_defs.prompts, s_defs.picks, s_defs.inputs, s_defs.work, s_defs.sel, s_defs.items);
   return w;
 }
 tagBCD_WIZD_Save s_rec = bind();

@@ -84,12 +84,11 @@ int pickFilter(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 
 tagBCD_WIZD_Save bind() {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, acmdSteps_subset, sizeof(tagBCD_WIZD_Save), s_defs.prompts, s_defs.picks, s_defs.inputs,
-                     s_defs.work, s_defs.sel, s_defs.items);
-  s_defs.prompts[0] = {1, 4, 0, 0, 0, 0x4225, 0};
-  s_defs.prompts[1] = {1, 1, 0, 0, 1, 0x4226, 0};
-  for (auto& in : s_defs.inputs) in.head[1] = 1;
-  s_defs.sel[0] = {1, selCondVoid, pickFilter, nullptr, nullptr, 0};
+  acmdBuildStepRecord(w, acmdSteps_subset, sizeof(tagBCD_WIZD_Save), {},
+                      {{.kind = 4, .guidance = 0x4225, .pick = {}, .selMode = 1, .selCond = &selCondVoid,
+                        .pickFilter = &pickFilter},
+                       {.kind = 1, .promptWord = 1, .guidance = 0x4226, .pick = {}}},
+                      s_defs.prompts, s_defs.picks, s_defs.inputs, s_defs.work, s_defs.sel, s_defs.items);
   return w;
 }
 tagBCD_WIZD_Save s_rec = bind();
@@ -276,13 +275,13 @@ bool isAirComponent(B_FigNode* n) { return n && bfigIsAlive(n) == 1 && bfigHandl
 
 tagBCD_WIZD_Save bindAttr() {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, acmdSteps_subset, sizeof(tagBCD_WIZD_Save), s_attrDefs.prompts, s_attrDefs.picks,
-                     s_attrDefs.inputs, s_attrDefs.work, s_attrDefs.sel, s_attrDefs.items);
-  s_attrDefs.prompts[0] = {1, 4, 0, 0, 0, 1086, 0};
-  s_attrDefs.prompts[1] = {1, 4, 0, 0, 0, 0x4228, 0};
-  for (auto& in : s_attrDefs.inputs) in.head[1] = 1;
-  s_attrDefs.sel[0] = {1, acmdSbsAirPartPickCond, acmdSbsAirPartPickFilter, nullptr, nullptr, 0};
-  s_attrDefs.sel[1] = {1, acmdSbsAirPartPickCond, acmdSbsAirPartPickFilter, nullptr, nullptr, 0};
+  acmdBuildStepRecord(w, acmdSteps_subset, sizeof(tagBCD_WIZD_Save), {},
+                      {{.kind = 4, .guidance = 1086, .pick = {}, .selMode = 1,
+                        .selCond = &acmdSbsAirPartPickCond, .pickFilter = &acmdSbsAirPartPickFilter},
+                       {.kind = 4, .guidance = 0x4228, .pick = {}, .selMode = 1,
+                         .selCond = &acmdSbsAirPartPickCond, .pickFilter = &acmdSbsAirPartPickFilter}},
+                      s_attrDefs.prompts, s_attrDefs.picks, s_attrDefs.inputs, s_attrDefs.work, s_attrDefs.sel,
+                       s_attrDefs.items);
   return w;
 }
 tagBCD_WIZD_Save s_attrRec = bindAttr();

@@ -24,7 +24,7 @@ ACMD_SOURCE_INFO(".\\ACD\\Acmdsbs8");
 namespace {
 AcmdOneInputStep s_step;
 [[maybe_unused]] const bool s_init =
-    acmdInitOneInputStep(s_step, acmdSteps_subset, {0, 0, 0, {0, 0, 0, 0}, 1, 66, {1, 0, 0, 1}, {}});
+    acmdBuildStepRecord(s_step, acmdSteps_subset, {}, {{.enable = 0, .promptWord = 1, .guidance = 66}});
 
 // The drawing and the plan drawings its view record lists, each once.
 std::vector<BGB_CZum*> linkedDrawings(BGB_CZum* zum) {
@@ -96,14 +96,14 @@ ACD_CCompLayerAttr& layerChoices() {
 
 tagBCD_WIZD_Save bindLayerStep() {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, acmdSteps_subset, sizeof(tagBCD_WIZD_Save), s_layerDefs.prompts, s_layerDefs.picks,
-                     s_layerDefs.inputs, s_layerDefs.work, s_layerDefs.sel, s_layerDefs.items);
-  s_layerDefs.prompts[0] = {1, 1, 0, 0, 1, 0, 0};
-  s_layerDefs.prompts[1] = {1, 4, 0, 0, 0, 1086, 0};
-  s_layerDefs.prompts[2] = {1, 4, 0, 0, 0, 0x4228, 0};
-  for (auto& in : s_layerDefs.inputs) in.head[1] = 1;
-  s_layerDefs.sel[1] = {1, acmdSbsAirPartPickCond, acmdSbsAirPartPickFilter, nullptr, nullptr, 0};
-  s_layerDefs.sel[2] = {1, acmdSbsAirPartPickCond, acmdSbsAirPartPickFilter, nullptr, nullptr, 0};
+  acmdBuildStepRecord(w, acmdSteps_subset, sizeof(tagBCD_WIZD_Save), {},
+                      {{.kind = 1, .promptWord = 1, .pick = {}},
+                       {.kind = 4, .guidance = 1086, .pick = {}, .selMode = 1,
+                         .selCond = &acmdSbsAirPartPickCond, .pickFilter = &acmdSbsAirPartPickFilter},
+                       {.kind = 4, .guidance = 0x4228, .pick = {}, .selMode = 1,
+                         .selCond = &acmdSbsAirPartPickCond, .pickFilter = &acmdSbsAirPartPickFilter}},
+                      s_layerDefs.prompts, s_layerDefs.picks, s_layerDefs.inputs, s_layerDefs.work, s_layerDefs.sel,
+                       s_layerDefs.items);
   return w;
 }
 tagBCD_WIZD_Save s_layerRec = bindLayerStep();

@@ -58,12 +58,11 @@ ReplaceState s_state;
 
 tagBCD_WIZD_Save bind() {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, acmdSteps_subset, sizeof(tagBCD_WIZD_Save), s_defs.prompts, s_defs.picks, s_defs.inputs,
-                     s_defs.work, s_defs.sel, s_defs.items);
-  s_defs.prompts[0] = {1, 1, 0, 0, 1, 0, 0};
-  s_defs.prompts[1] = {1, 4, 0, 0, 0, 1086, 0};
-  for (auto& in : s_defs.inputs) in.head[1] = 1;
-  s_defs.sel[1] = {1, acmdSbsAirPartPickCond, acmdSbsAirPartPickFilter, nullptr, nullptr, 0};
+  acmdBuildStepRecord(w, acmdSteps_subset, sizeof(tagBCD_WIZD_Save), {},
+                      {{.kind = 1, .promptWord = 1, .pick = {}},
+                       {.kind = 4, .guidance = 1086, .pick = {}, .selMode = 1,
+                         .selCond = &acmdSbsAirPartPickCond, .pickFilter = &acmdSbsAirPartPickFilter}},
+                      s_defs.prompts, s_defs.picks, s_defs.inputs, s_defs.work, s_defs.sel, s_defs.items);
   return w;
 }
 tagBCD_WIZD_Save s_rec = bind();

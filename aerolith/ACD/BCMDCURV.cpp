@@ -45,21 +45,12 @@ int32_t curveRubber(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, acmdSteps_acurve, sizeof(tagBCD_WIZD_Save), s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
-  for (int i = 0; i < 3; ++i) {
-    s_prompts[i].enable = 1;
-    s_picks[i] = {1, 0, 0, 1, nullptr, 0, 0};
-    s_inputs[i].head[1] = 1;
-  }
-  s_prompts[0].guidance = 1;
-  s_prompts[1].guidance = 2;
-  s_prompts[2].guidance = 2;
-  s_inputs[0].mode = 1;
-  s_inputs[1].mode = 0xA01;
-  s_inputs[2].mode = 0xE01;
   // The second and third inputs show the line from the last point to the cursor.
-  s_inputs[1].func1 = [](tagBCD_IF_Item* i, tagBCD_WIZD_Save* r) { return static_cast<int>(curveRubber(i, r)); };
-  s_inputs[2].func1 = s_inputs[1].func1;
+  acmdBuildStepRecord(w, acmdSteps_acurve, sizeof(tagBCD_WIZD_Save), {},
+                      {{.guidance = 1, .inputMode = 1},
+                       {.guidance = 2, .inputMode = 0xA01, .drag = &curveRubber},
+                       {.guidance = 2, .inputMode = 0xE01, .drag = &curveRubber}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return w;
 }();
 

@@ -56,18 +56,17 @@ struct State {
 
 int noPickCondition(tagBCD_IF_Item*, tagBCD_WIZD_Save*) { return 0; }
 
-AcmdBatdStepRec<5> s_rec;
-[[maybe_unused]] const bool s_recInit =
-    acmdBatdInitRec(s_rec,
-                    {AcmdBatdInput{4, noPickCondition, nullptr, nullptr},
-                     AcmdBatdInput{4, nullptr, nullptr, acmdBdimensiPreviewSecond},
-                     AcmdBatdInput{21, nullptr, nullptr, acmdBdimensiPreviewNext},
-                     AcmdBatdInput{1190, nullptr, nullptr, acmdBdimensiPreviewLine},
-                     AcmdBatdInput{1125, nullptr, nullptr, acmdBdimensiPreviewText}},
-                    acmdSteps_bdimensi);
-AcmdBatdStepRec<1> s_setRec;
+AcmdStepRecord<5> s_rec;
+[[maybe_unused]] const bool s_recInit = acmdBuildStepRecord(
+    s_rec, acmdSteps_bdimensi, {},
+    {{.guidance = 4, .pick = {}, .selMode = 1, .selCond = noPickCondition},
+     {.guidance = 4, .pick = {}, .inputMode = 0x100, .drag = acmdBdimensiPreviewSecond, .selMode = 1},
+     {.guidance = 21, .pick = {}, .inputMode = 0x100, .drag = acmdBdimensiPreviewNext, .selMode = 1},
+     {.guidance = 1190, .pick = {}, .inputMode = 0x100, .drag = acmdBdimensiPreviewLine, .selMode = 1},
+     {.guidance = 1125, .pick = {}, .inputMode = 0x100, .drag = acmdBdimensiPreviewText, .selMode = 1}});
+AcmdStepRecord<1> s_setRec;
 [[maybe_unused]] const bool s_setRecInit =
-    acmdBatdInitRec(s_setRec, {AcmdBatdInput{66, nullptr, nullptr, nullptr}}, acmdSteps_bdimensi);
+    acmdBuildStepRecord(s_setRec, acmdSteps_bdimensi, {}, {{.guidance = 66, .pick = {}, .selMode = 1}});
 
 uint32_t flags() { return BGB_sParmData.eventWord; }
 bool ctrlOnly() { return GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_SHIFT) >= 0; }

@@ -140,18 +140,13 @@ int previewPlacement(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBindStepRecord(w, acmdSteps_bchange, 1992, s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
-  const int16_t prompts[3] = {0x4202, 0x4201, 0x4201};
-  for (int i = 0; i < 3; ++i) {
-    s_prompts[i] = {1, 0, 0, 0, 0, prompts[i], 0};
-    s_picks[i] = {1, 0, 0, 1, nullptr, i == 0 ? 0 : (i == 1 ? 0x00FF0500 : 0x00FF0700), 0};
-    s_inputs[i].head[1] = 1;
-    s_inputs[i].mode = 0x100;
-  }
-  s_sel[0] = {1, &acmdBChgSelCond, &acmdBChgPickMember, nullptr, nullptr, 0};
   // The placement input shows the new part as it will lie while the cursor moves.
-  s_inputs[2].mode = 0x101;
-  s_inputs[2].func1 = &previewPlacement;
+  acmdBuildStepRecord(w, acmdSteps_bchange, 1992, {},
+                      {{.guidance = 0x4202, .inputMode = 0x100, .selMode = 1, .selCond = &acmdBChgSelCond,
+                        .pickFilter = &acmdBChgPickMember},
+                       {.guidance = 0x4201, .pickHost1 = 0x00FF0500, .inputMode = 0x100},
+                       {.guidance = 0x4201, .pickHost1 = 0x00FF0700, .inputMode = 0x101, .drag = &previewPlacement}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return w;
 }();
 

@@ -53,20 +53,13 @@ tagBCD_SelDef s_sel[3];
 tagBCD_InputItem s_items[3];
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save r{};
-  acmdBindStepRecord(r, acmdSteps_chgroot, 0x1C0, s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
-  const int16_t guidance[3] = {16931, 16932, 17557};
-  for (int i = 0; i < 3; ++i) {
-    s_prompts[i].enable = 1;
-    s_prompts[i].kind = 4;
-    s_prompts[i].guidance = guidance[i];
-    s_inputs[i].head[1] = 1;
-  }
-  s_picks[0] = {1, 0, 0, 1, nullptr, 0, 0};
-  s_picks[1] = {1, 0, 0, 1, nullptr, 0, 0};
-  s_picks[2] = {0, 0, 0, 0, nullptr, 0x401, 1};
-  s_sel[0] = {1, &acmdSelCondAirMembers, &acmdChgRootStartFilter, nullptr, nullptr, 0};
-  s_sel[1] = {1, &acmdDdcAttriSelCond, &acmdChgRootEndFilter, nullptr, nullptr, 0};
-  s_sel[2] = {0, nullptr, nullptr, nullptr, nullptr, 0};
+  acmdBuildStepRecord(r, acmdSteps_chgroot, 0x1C0, {},
+                      {{.kind = 4, .guidance = 16931, .selMode = 1, .selCond = &acmdSelCondAirMembers,
+                        .pickFilter = &acmdChgRootStartFilter},
+                       {.kind = 4, .guidance = 16932, .selMode = 1, .selCond = &acmdDdcAttriSelCond,
+                         .pickFilter = &acmdChgRootEndFilter},
+                       {.kind = 4, .guidance = 17557, .pick = {}, .pickHost1 = 0x401, .pickHost2 = 1}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return r;
 }();
 

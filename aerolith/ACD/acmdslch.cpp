@@ -64,31 +64,17 @@ tagBCD_InputItem s_items[kInputs];
 
 Step502Record s_rec = [] {
   Step502Record r{};
-  acmdBindStepRecord(r.host, acmdSteps_slchang, sizeof(Step502Record), s_prompts, s_picks, s_inputs, s_work, s_sel,
-                     s_items);
-  r.host.selMode = 5;
-  r.host.selStartFunc = &acmdSlch2InitSelection;
-  r.host.selEndFunc = &acmdSelectionNotEmpty;
-  const int16_t prompts[kInputs] = {17518, 16902, 17414, 17551, 17552};
-  const int32_t hostWords[kInputs] = {1, 0, 0, 1, 1};
-  const int32_t pickWords[kInputs] = {0, 0x00FF0200, 0x00FE0200, 0x00FD0200, 0x01FF0700};
-  for (int i = 0; i < kInputs; ++i) {
-    s_prompts[i].enable = 1;
-    s_prompts[i].kind = i == 0 ? 4 : 0;
-    s_prompts[i].hostWord = hostWords[i];
-    s_prompts[i].guidance = prompts[i];
-    s_picks[i] = {1, 0, 0, 1, nullptr, pickWords[i], 0};
-    s_inputs[i].head[1] = 1;
-    s_inputs[i].mode = 0x100;
-  }
-  s_prompts[4].kind = 2;
-  s_inputs[4].mode = 0x101;
-  s_inputs[4].func1 = &acmdRubberToCursor;
-  s_sel[0] = {1, nullptr, nullptr, nullptr, nullptr, 0};
-  s_sel[1] = {1, &acmdSlchSelMembers, &acmdSlch2PickRefPoint, nullptr, nullptr, 0};
-  s_sel[2] = {1, &acmdSlchSelMembers, &acmdSlch2PickLevel, nullptr, nullptr, 0};
-  s_sel[3] = {0, nullptr, nullptr, nullptr, nullptr, 0};
-  s_sel[4] = {0, nullptr, nullptr, nullptr, nullptr, 0};
+  acmdBuildStepRecord(r.host, acmdSteps_slchang, sizeof(Step502Record),
+                      {.selMode = 5, .selStart = &acmdSlch2InitSelection, .selEnd = &acmdSelectionNotEmpty},
+                      {{.kind = 4, .promptWord = 1, .guidance = 17518, .inputMode = 0x100, .selMode = 1},
+                       {.guidance = 16902, .pickHost1 = 0x00FF0200, .inputMode = 0x100, .selMode = 1,
+                         .selCond = &acmdSlchSelMembers, .pickFilter = &acmdSlch2PickRefPoint},
+                       {.guidance = 17414, .pickHost1 = 0x00FE0200, .inputMode = 0x100, .selMode = 1,
+                         .selCond = &acmdSlchSelMembers, .pickFilter = &acmdSlch2PickLevel},
+                       {.promptWord = 1, .guidance = 17551, .pickHost1 = 0x00FD0200, .inputMode = 0x100},
+                       {.kind = 2, .promptWord = 1, .guidance = 17552, .pickHost1 = 0x01FF0700, .inputMode = 0x101,
+                         .drag = &acmdRubberToCursor}},
+                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return r;
 }();
 
@@ -726,29 +712,22 @@ tagBCD_InputItem s_items501[kInputs501];
 
 Step501Record s_rec501 = [] {
   Step501Record r{};
-  acmdBindStepRecord(r.host, acmdSteps_slchang, sizeof(Step501Record), s_prompts501, s_picks501, s_inputs501,
-                     s_work501, s_sel501, s_items501);
-  const int16_t prompts[kInputs501] = {16931, 16932, 68, 16898, 16902, 17551, 17552, 17569};
-  const uint8_t kinds[kInputs501] = {0, 2, 6, 0, 0, 0, 2, 4};
-  const int32_t hostWords[kInputs501] = {0, 0, 1, 0, 0, 1, 1, 1};
-  const int32_t pickWords[kInputs501] = {0,          0x00FF0500, 0x00FF0700, 0x00FF0200,
-                                         0x00FE0200, 0x00FD0200, 0x01FF0700, 0x00FC0200};
-  for (int i = 0; i < kInputs501; ++i) {
-    s_prompts501[i].enable = 1;
-    s_prompts501[i].kind = kinds[i];
-    s_prompts501[i].hostWord = hostWords[i];
-    s_prompts501[i].guidance = prompts[i];
-    s_picks501[i] = {1, 0, 0, 1, nullptr, pickWords[i], 0};
-    s_inputs501[i].head[1] = 1;
-    s_inputs501[i].mode = (i == 2 || i == 6) ? 0x101 : 0x100;
-  }
-  s_inputs501[6].func1 = &acmdRubberToCursor;
-  s_inputs501[7].func1 = &acmdSlchPreviewRiser;
-  s_sel501[0] = {1, &acmdSelMembersComps, &acmdSlchPickFirst, nullptr, nullptr, 0};
-  s_sel501[1] = {1, &acmdSelMembersComps, &acmdSlchPickSecond, nullptr, nullptr, 0};
-  for (int i = 2; i < kInputs501; ++i) s_sel501[i] = {0, nullptr, nullptr, nullptr, nullptr, 0};
-  s_sel501[3] = {1, &acmdSlchSelMembers, nullptr, nullptr, nullptr, 0};
-  s_sel501[4] = {1, &acmdSlchSelMembers, nullptr, nullptr, nullptr, 0};
+  acmdBuildStepRecord(r.host, acmdSteps_slchang, sizeof(Step501Record), {},
+                      {{.guidance = 16931, .inputMode = 0x100, .selMode = 1, .selCond = &acmdSelMembersComps,
+                        .pickFilter = &acmdSlchPickFirst},
+                       {.kind = 2, .guidance = 16932, .pickHost1 = 0x00FF0500, .inputMode = 0x100, .selMode = 1,
+                         .selCond = &acmdSelMembersComps, .pickFilter = &acmdSlchPickSecond},
+                       {.kind = 6, .promptWord = 1, .guidance = 68, .pickHost1 = 0x00FF0700, .inputMode = 0x101},
+                       {.guidance = 16898, .pickHost1 = 0x00FF0200, .inputMode = 0x100, .selMode = 1,
+                         .selCond = &acmdSlchSelMembers},
+                       {.guidance = 16902, .pickHost1 = 0x00FE0200, .inputMode = 0x100, .selMode = 1,
+                         .selCond = &acmdSlchSelMembers},
+                       {.promptWord = 1, .guidance = 17551, .pickHost1 = 0x00FD0200, .inputMode = 0x100},
+                       {.kind = 2, .promptWord = 1, .guidance = 17552, .pickHost1 = 0x01FF0700, .inputMode = 0x101,
+                         .drag = &acmdRubberToCursor},
+                       {.kind = 4, .promptWord = 1, .guidance = 17569, .pickHost1 = 0x00FC0200, .inputMode = 0x100,
+                         .drag = &acmdSlchPreviewRiser}},
+                      s_prompts501, s_picks501, s_inputs501, s_work501, s_sel501, s_items501);
   return r;
 }();
 

@@ -47,7 +47,8 @@ struct StageRec {
   tagBCD_InputItem items[N] = {};
   tagBCD_WIZD_Save w{};
   explicit StageRec(tagACMD_CmdSteps& steps) {
-    acmdBindStepRecord(w, steps, sizeof(tagBCD_WIZD_Save), prompts, picks, inputs, work, sel, items);
+    acmdBuildStepRecord(w, steps, sizeof(tagBCD_WIZD_Save), {}, {{.enable = 0, .pick = {}, .inputHead = {}}}, prompts,
+                        picks, inputs, work, sel, items);
   }
 };
 StageRec<1> g_subRec(acmdSteps_subentry), g_kwizRec(acmdSteps_kikiwiz);
