@@ -2,11 +2,8 @@
 #pragma once
 #include <string>
 
-#include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 
 inline B_FigNode* figureWithCode(BGB_CZum* zum, const std::string& code) {
-  for (B_FigNode* n : hs::fig::figures(zum))
-    if (hs::fig::data(n)->code == code) return n;
-  return nullptr;
+  return hs::test::figureWithCode(code, zum);
 }

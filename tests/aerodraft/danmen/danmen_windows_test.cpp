@@ -6,7 +6,7 @@
 #include "ACD_Danmen.h"
 #include "bgb_danmen.h"
 #include "bwd_wnd.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "forms.h"
 #include "framekit.h"
 #include "host_test.h"
@@ -31,9 +31,9 @@ class DanmenWindows : public HostTest {
 };
 
 TEST_F(DanmenWindows, ASectionWithoutAPlanTakesTheOldWindowsPlace) {
-  BGB_CZum* plan = hs::fig::currentDrawing();
+  BGB_CZum* plan = hs::test::drawing();
   ::SendMessageA(bwndGetMainFrame(), WM_COMMAND, BWND_CMD_FILE_NEW, 0);
-  BGB_CZum* n = hs::fig::currentDrawing();
+  BGB_CZum* n = hs::test::drawing();
   ASSERT_NE(n, plan);
   WINDOWPLACEMENT saved;
   saved.rcNormalPosition = {100, 50, 700, 450};
@@ -46,11 +46,11 @@ TEST_F(DanmenWindows, ASectionWithoutAPlanTakesTheOldWindowsPlace) {
   EXPECT_EQ(r.left, 100);
   EXPECT_EQ(r.bottom, 450);
   EXPECT_FALSE(::IsIconic(f));
-  EXPECT_EQ(hs::fig::currentDrawing(), n);   // it has the focus
+  EXPECT_EQ(hs::test::drawing(), n);   // it has the focus
 }
 
 TEST_F(DanmenWindows, ZoomAllFitsTheFiguresAndKeepsAnEmptyView) {
-  BGB_CZum* zum = hs::fig::currentDrawing();
+  BGB_CZum* zum = hs::test::drawing();
   const tagRAREA before = seen(zum);
   EXPECT_EQ(acmdDanmenZoomAll(zum->zid, 1, nullptr), 1);
   const tagRAREA same = seen(zum);
@@ -69,14 +69,14 @@ TEST_F(DanmenWindows, ZoomAllFitsTheFiguresAndKeepsAnEmptyView) {
 }
 
 TEST_F(DanmenWindows, AFigureInViewStaysAndThePlanFollowsAtTheSameOffset) {
-  BGB_CZum* plan = hs::fig::currentDrawing();
+  BGB_CZum* plan = hs::test::drawing();
   line(plan, {2000, 0, 1000}, {2400, 0, 1000});
   tagBGB_Danmen d;
   d.kind = 1;
   d.p1 = {0, -500};
   BGB_CZum* n = bgbDanmenCut(plan, d);
   ASSERT_TRUE(n);
-  B_FigNode* f = hs::fig::figures(n).at(0);
+  B_FigNode* f = hs::test::figures(n).at(0);
   BWD_CWnd* v = bgbWidToPtr(n->zid, 1);
   // The section's window shows (0..10000, 0..7000): the figure at x 2000..2400, y 1000 is in it.
   tagRAREA a{0, 0, 10000 * n->coord.unitX, 7000 * n->coord.unitY};

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 #include "ACD_RtEdt.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "part_drawing.h"
 #include "zbzi.h"
 
@@ -68,8 +68,8 @@ TEST_F(RtEdtSplit, ABentDuctIsCutSquareAtTheSecondPickAndKeepsItsJoints) {
   B_FigNode* right = flex({{2000, 1000, 0}, {3000, 1000, 0}});
   ASSERT_TRUE(left && right);
   for (B_FigNode* n : {f, left, right}) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
-  ASSERT_EQ(hs::fig::data(f)->ports[0].partner, left->id);
-  ASSERT_EQ(hs::fig::data(f)->ports[1].partner, right->id);
+  ASSERT_EQ(hs::test::port(f, 0).partner, left->id);
+  ASSERT_EQ(hs::test::port(f, 1).partner, right->id);
   // Both picks on one stretch: no split.
   B_FigNode* node = f;
   tagRPT3 second{800, 0, 0};
@@ -89,12 +89,12 @@ TEST_F(RtEdtSplit, ABentDuctIsCutSquareAtTheSecondPickAndKeepsItsJoints) {
   EXPECT_EQ(b.back().x, 2000);
   EXPECT_EQ(vertex, 0);
   EXPECT_EQ(second.y, 400);
-  EXPECT_EQ(hs::fig::data(f)->ports[0].partner, left->id);
-  EXPECT_EQ(hs::fig::data(node)->ports[1].partner, right->id);
-  EXPECT_EQ(hs::fig::data(right)->ports[0].partner, node->id);
+  EXPECT_EQ(hs::test::port(f, 0).partner, left->id);
+  EXPECT_EQ(hs::test::port(node, 1).partner, right->id);
+  EXPECT_EQ(hs::test::port(right, 0).partner, node->id);
   // The two pieces are not joined at the cut.
-  EXPECT_EQ(hs::fig::data(f)->ports[1].partner, 0u);
-  EXPECT_EQ(hs::fig::data(node)->ports[0].partner, 0u);
+  EXPECT_EQ(hs::test::port(f, 1).partner, 0u);
+  EXPECT_EQ(hs::test::port(node, 0).partner, 0u);
 }
 
 TEST_F(RtEdtSplit, ASecondPickBeforeTheFirstGivesTheNewPieceTheStart) {

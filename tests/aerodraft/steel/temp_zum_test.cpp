@@ -5,7 +5,7 @@
 #include "bgb_sheetcontrol.h"
 #include "binitsheet.h"
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "host_test.h"
 
 namespace {
@@ -19,7 +19,7 @@ int sheetCount(BGB_CZum* zum) {
 }
 
 TEST_F(TempZum, ReadyWithColoursAndASheet) {
-  BGB_CZum* zum = hs::fig::currentDrawing();
+  BGB_CZum* zum = hs::test::drawing();
   BGB_CSheet* extra = binitSheetCreate(zum, true, B_UID{});
   ASSERT_NE(extra, nullptr);
   const int before = sheetCount(zum);

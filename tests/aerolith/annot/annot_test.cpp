@@ -17,7 +17,7 @@
 #include "codekit.h"
 #include "figstore.h"
 #include "framekit.h"
-#include "session.h"
+#include "session_runner.h"
 #include "temp_folder.h"
 #include "wizard.h"
 #include "ventui.h"
@@ -48,22 +48,12 @@ std::string drawRun(const MemberRun& r, double y) {
   return s.str();
 }
 
-class Annot : public ::testing::Test {
+class Annot : public hs::test::SessionTest {
  protected:
+  Annot() : SessionTest("annot") {}
   void SetUp() override {
-    hs::resetAll();
-    session = std::make_unique<hs::app::Session>();
+    SessionTest::SetUp();
     ASSERT_TRUE(run("load aerolith\nnew\nset divideStraight 0\n"));
-  }
-  void TearDown() override {
-    session.reset();
-    hs::resetAll();
-  }
-  bool run(const std::string& text) {
-    std::ostringstream err;
-    bool ok = session->runText("annot", text, err);
-    EXPECT_TRUE(ok) << err.str();
-    return ok;
   }
   json drawing() { return json::parse(hs::fig::drawingJson()); }
   // The top-level figures of an extended kind.
@@ -83,7 +73,6 @@ class Annot : public ::testing::Test {
   }
   // The first member drawn.
   uint32_t memberId() { return figures("0x500").at(0)["id"]; }
-  std::unique_ptr<hs::app::Session> session;
 };
 
 // ---- step 504: a straight member annotated at a point ---------------------------------------

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "figstore.h"
-#include "session.h"
+#include "session_runner.h"
 #include "figstore_internal.h"
 #include "figure_by_code.h"
 
@@ -33,9 +33,8 @@ move 4500 350
 )";
 
 TEST(EndMovePreview, TheOutlineShownIsTheDuctMade) {
-  auto session = std::make_unique<hs::app::Session>();
-  std::ostringstream err;
-  ASSERT_TRUE(session->runText("preview", kRun, err)) << err.str();
+  hs::test::SessionRunner session;
+  ASSERT_TRUE(session.run("preview", kRun));
   const std::vector<std::vector<tagRPT3>> shown = hs::fig::lastRubberBand();
   ASSERT_EQ(shown.size(), 1u);
   ASSERT_EQ(shown[0].size(), 5u);
@@ -50,7 +49,7 @@ TEST(EndMovePreview, TheOutlineShownIsTheDuctMade) {
   EXPECT_NEAR(xs[1], 4500, 1e-6);
   EXPECT_NEAR(ys[0], 0, 1e-6);
   EXPECT_NEAR(ys[1], 400, 1e-6);
-  ASSERT_TRUE(session->runText("confirm", "point 4500 350\nkey escape\n", err)) << err.str();
+  ASSERT_TRUE(session.run("confirm", "point 4500 350\nkey escape\n"));
   B_FigNode* duct = figureWithCode(hs::fig::currentDrawing(), "DDCTD01STT");
   ASSERT_NE(duct, nullptr);
   const FigData* d = hs::fig::data(duct);
@@ -80,9 +79,8 @@ move 4000 200
 // "ddcattri 504": the joint of the first two straights (at 1820) moved to 4000 over the second
 // (1820 to 3640) shows the first reaching from 0 to 4000 and the third from 4000 to 5200.
 TEST(RunLengthPreview, TheOutlinesShownAreTheStraightsThatStay) {
-  auto session = std::make_unique<hs::app::Session>();
-  std::ostringstream err;
-  ASSERT_TRUE(session->runText("preview", kCutRun, err)) << err.str();
+  hs::test::SessionRunner session;
+  ASSERT_TRUE(session.run("preview", kCutRun));
   const std::vector<std::vector<tagRPT3>> shown = hs::fig::lastRubberBand();
   ASSERT_EQ(shown.size(), 2u);
   std::vector<std::pair<double, double>> spans;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "figstore.h"
-#include "session.h"
+#include "session_runner.h"
 #include "figstore_internal.h"
 #include "figure_by_code.h"
 
@@ -50,9 +50,8 @@ std::vector<tagRPT3> centreLine() {
 }
 
 TEST(PipeAttrPreview, TheJointShownIsTheJointMade) {
-  auto session = std::make_unique<hs::app::Session>();
-  std::ostringstream err;
-  ASSERT_TRUE(session->runText("preview", kRun, err)) << err.str();
+  hs::test::SessionRunner session;
+  ASSERT_TRUE(session.run("preview", kRun));
   const std::vector<tagRPT3> shown = centreLine();
   ASSERT_EQ(shown.size(), 4u);
   // From the 100A end that stays at 3000 on the run to the 32A end set off by
@@ -61,7 +60,7 @@ TEST(PipeAttrPreview, TheJointShownIsTheJointMade) {
   EXPECT_NEAR(shown[0].y, 0, 1e-6);
   EXPECT_NEAR(shown[3].x, 3091, 1e-6);
   EXPECT_NEAR(shown[3].y, 35.8, 1e-6);
-  ASSERT_TRUE(session->runText("confirm", "point 3300 0\nkey escape\n", err)) << err.str();
+  ASSERT_TRUE(session.run("confirm", "point 3300 0\nkey escape\n"));
   B_FigNode* joint = figureWithCode(hs::fig::currentDrawing(), "JNEJT01ESC");
   ASSERT_NE(joint, nullptr);
   const FigData* d = hs::fig::data(joint);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "framekit.h"
-#include "session.h"
+#include "session_runner.h"
 #include "figstore_internal.h"
 
 namespace {
@@ -49,9 +49,8 @@ TEST(RunLengthLabels, TheNewLengthsStandAtTheJoint) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.steps);
-    auto session = std::make_unique<hs::app::Session>();
-    std::ostringstream err;
-    ASSERT_TRUE(session->runText("run", std::string(kRun) + c.steps, err)) << err.str();
+    hs::test::SessionRunner session;
+    ASSERT_TRUE(session.run("run", std::string(kRun) + c.steps));
     const std::vector<B_CFormString>& shown = hs::fig::lastRubberTexts();
     ASSERT_EQ(shown.size(), c.texts.size());
     for (size_t i = 0; i < shown.size(); ++i) {

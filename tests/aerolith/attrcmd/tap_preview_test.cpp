@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "figstore.h"
-#include "session.h"
-#include "figstore_internal.h"
+#include "session_runner.h"
+#include "drawing_view.h"
 #include "figure_by_code.h"
 
 namespace {
@@ -46,12 +46,11 @@ move 3100 500
 )";
 
 TEST(TapAlignPreview, TheRunShownIsTheRunMade) {
-  auto session = std::make_unique<hs::app::Session>();
-  std::ostringstream err;
-  ASSERT_TRUE(session->runText("preview", kRun, err)) << err.str();
+  hs::test::SessionRunner session;
+  ASSERT_TRUE(session.run("preview", kRun));
   // The line is kept from run to run: the run's centre lies on one of the face's three lines,
   // 2650 + (300 - 200) / 2, 2650 or 2650 - (300 - 200) / 2, all of the run at one level.
-  const std::vector<std::vector<tagRPT3>> shown = hs::fig::lastRubberBand();
+  const std::vector<std::vector<tagRPT3>> shown = hs::test::previewForms();
   ASSERT_EQ(shown.size(), 2u);   // the transition and the straight
   ASSERT_FALSE(shown[0].empty());
   const double z = shown[0][0].z;
@@ -63,10 +62,10 @@ TEST(TapAlignPreview, TheRunShownIsTheRunMade) {
       far = std::max(far, p.y);
     }
   EXPECT_NEAR(far, 3000, 1e-6);
-  ASSERT_TRUE(session->runText("confirm", "point 3100 500\nkey escape\n", err)) << err.str();
-  B_FigNode* transition = figureWithCode(hs::fig::currentDrawing(), "DDCTD01SCT");
+  ASSERT_TRUE(session.run("confirm", "point 3100 500\nkey escape\n"));
+  B_FigNode* transition = figureWithCode(hs::test::drawing(), "DDCTD01SCT");
   ASSERT_NE(transition, nullptr);
-  for (const FigPort& p : hs::fig::data(transition)->ports) EXPECT_NEAR(p.pos.z, z, 1e-6);
+  for (const hs::test::PortView& p : hs::test::portsOf(transition)) EXPECT_NEAR(p.pos.z, z, 1e-6);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "figure_by_code.h"
 #include "session.h"
 
@@ -47,7 +47,7 @@ pick 1180 0
 
 // The ends of the line shown, along x.
 std::vector<double> shownEnds() {
-  const auto& band = hs::fig::lastRubberBand();
+  const auto& band = hs::test::previewForms();
   if (band.size() != 1 || band[0].size() < 3) return {};
   return {band[0][1].x, band[0][2].x};
 }
@@ -66,27 +66,27 @@ TEST(BChangePlacement, ThePreviewIsThePlacementMade) {
       {"key choice\nmove 2200 0\n", 1375, 1000},
   };
   for (const Step& s : steps) {
-    hs::fig::lastRubberBand().clear();
+    hs::test::clearPreviewForms();
     ASSERT_TRUE(session->runText("keys", s.keys, err)) << err.str();
     const std::vector<double> ends = shownEnds();
     ASSERT_EQ(ends.size(), 2u) << s.keys;
     EXPECT_NEAR(ends[0], s.first, 1e-9) << s.keys;
     EXPECT_NEAR(ends[1], s.second, 1e-9) << s.keys;
   }
-  const std::vector<tagRPT3> shown = hs::fig::lastRubberBand().at(0);
+  const std::vector<tagRPT3> shown = hs::test::previewForms().at(0);
   ASSERT_TRUE(session->runText("confirm", "key enter\nexpect status 0x2000022\nkey escape\n", err)) << err.str();
   ASSERT_TRUE(session->finish("confirm", err)) << err.str();
-  B_FigNode* valve = figureWithCode(hs::fig::currentDrawing(), "ZVLVCF10SF");
+  B_FigNode* valve = figureWithCode(hs::test::drawing(), "ZVLVCF10SF");
   ASSERT_TRUE(valve);
-  const std::vector<tagRPT3> made = hs::fig::data(valve)->points;
+  const std::vector<tagRPT3> made = hs::test::axisOf(valve);
   ASSERT_EQ(made.size(), shown.size());
   for (size_t i = 0; i < made.size(); ++i) {
     EXPECT_NEAR(made[i].x, shown[i].x, 1e-9) << i;
     EXPECT_NEAR(made[i].y, shown[i].y, 1e-9) << i;
     EXPECT_NEAR(made[i].z, shown[i].z, 1e-9) << i;
   }
-  for (const FigPort& p : hs::fig::data(valve)->ports) EXPECT_NE(p.partner, 0u);
-  EXPECT_NEAR(hs::fig::data(valve)->ports.at(0).pos.x, 1375, 1e-9);
+  for (const hs::test::PortView& p : hs::test::portsOf(valve)) EXPECT_NE(p.partner, 0u);
+  EXPECT_NEAR(hs::test::port(valve, 0).pos.x, 1375, 1e-9);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "framekit.h"
 #include "geomkit.h"
 #include "member_msgs.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "host_test.h"
 #include "hostapp.h"
 #include "ACD_Bun4.h"
@@ -139,7 +139,7 @@ class BranchRun : public HostTest {
  protected:
   void SetUp() override {
     HostTest::SetUp();
-    zum = hs::fig::currentDrawing();
+    zum = hs::test::drawing();
     BGB_sCSys.curZid = zum->zid;
   }
   B_FigNode* round(tagRPT3 s, tagRPT3 e) {

@@ -10,26 +10,12 @@
 #include "hostapp.h"
 #include "host_test.h"
 #include "win32/win32_internal.h"
+#include "dialog_player.h"
 
 namespace {
 
 // Answers the dialog step by step: each step may look at the dialog and gives the next action.
-class Steps : public hs::UiSession {
- public:
-  int answerMessageBox(const std::string& text, const std::string&, UINT) override {
-    boxes.push_back(text);
-    return IDOK;
-  }
-  bool nextDialogAction(int, hs::DialogAction& out) override {
-    if (steps.empty()) return false;
-    std::function<hs::DialogAction()> f = steps.front();
-    steps.erase(steps.begin());
-    out = f();
-    return true;
-  }
-  std::vector<std::function<hs::DialogAction()>> steps;
-  std::vector<std::string> boxes;
-};
+using Steps = hs::test::StepUser;
 
 hs::DialogAction act(hs::DialogAction::Kind k, int control = 0, const std::string& v = "") {
   hs::DialogAction a;

@@ -10,21 +10,11 @@
 #include "hostapp.h"
 #include "host_test.h"
 #include "win32/win32_internal.h"
+#include "dialog_player.h"
 
 namespace {
 
-class Steps : public hs::UiSession {
- public:
-  int answerMessageBox(const std::string&, const std::string&, UINT) override { return IDOK; }
-  bool nextDialogAction(int, hs::DialogAction& out) override {
-    if (steps.empty()) return false;
-    std::function<hs::DialogAction()> f = steps.front();
-    steps.erase(steps.begin());
-    out = f();
-    return true;
-  }
-  std::vector<std::function<hs::DialogAction()>> steps;
-};
+using Steps = hs::test::StepUser;
 
 using A = hs::DialogAction;
 hs::DialogAction act(A::Kind k, int control = 0, const std::string& v = "") {

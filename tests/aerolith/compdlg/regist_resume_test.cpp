@@ -6,7 +6,7 @@
 #include <string>
 
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "forms.h"
 #include "host_test.h"
 #include "session.h"
@@ -31,7 +31,7 @@ TEST_F(RegistResume, TheGuidanceAfterAResumeAtTheOutlineInput) {
     B_CFormVctPt form;
     form.SetDefault(56);
     for (const tagRPT3& p : {tagRPT3{0, 0, 0}, tagRPT3{600, 0, 0}, tagRPT3{600, 400, 0}, tagRPT3{0, 0, 0}}) form.Add(p);
-    ASSERT_NE(bobjCreate(hs::fig::currentDrawing()->firstSheet, 56, 5, &form, 0), nullptr);
+    ASSERT_NE(bobjCreate(hs::test::drawing()->firstSheet, 56, 5, &form, 0), nullptr);
     ASSERT_TRUE(session.runText("regist", std::string("run subset 501\npick 1\npoint 0 0\n") + c.picks + "suspend\n", err))
         << err.str();
     const size_t before = hs::events().size();

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "hostapp.h"
 #include "session.h"
 #include "win32/win32_internal.h"
@@ -56,7 +56,7 @@ class ChangeDim : public ::testing::Test {
     s << "move " << p.x << ' ' << p.y << "\npoint " << p.x << ' ' << p.y << '\n';
     return s.str();
   }
-  json drawing() { return json::parse(hs::fig::drawingJson()); }
+  json drawing() { return json::parse(hs::test::drawingJson()); }
   std::vector<json> figures(const char* kind) {
     std::vector<json> out;
     const json d = drawing();
@@ -269,7 +269,7 @@ TEST_F(ChangeDim, TheMousePreviewsTheNewSegmentAndItsMoveMark) {
   const auto [c, d] = straights[2];
   const double y = c.y + 800;
   dimension(c, d, y);
-  const double u = hs::fig::currentDrawing()->scale2;
+  const double u = hs::test::drawing()->scale2;
   const double old = dimension()["dimension"]["values"][0];
   struct Case {
     const char* name;
@@ -288,9 +288,9 @@ TEST_F(ChangeDim, TheMousePreviewsTheNewSegmentAndItsMoveMark) {
     std::ostringstream s;
     s << pickText(c, d, y) << "panel 1090 " << k.value << '\n';
     ASSERT_TRUE(run(s.str()));
-    hs::fig::lastRubberBand().clear();
+    hs::test::clearPreviewForms();
     ASSERT_TRUE(run("move " + std::to_string(k.mouse.x) + " " + std::to_string(k.mouse.y) + "\n"));
-    const auto band = hs::fig::lastRubberBand();
+    const auto band = hs::test::previewForms();
     ASSERT_TRUE(run("key escape\nkey escape\n"));
     if (!k.drawn) {
       EXPECT_TRUE(band.empty());
@@ -407,7 +407,7 @@ TEST_F(ChangeDimSloped, TheMoveAlongTheSlopeDropsTheMemberWithTheLeg) {
     SCOPED_TRACE(k.name);
     TearDown();
     SetUp();
-    const json before = json::parse(hs::fig::drawingJson())["figures"];
+    const json before = json::parse(hs::test::drawingJson())["figures"];
     std::ostringstream s;
     s << pickText(a, b, -1500) << "window panel press " << k.radio << "\npanel 1090 1500\nmove " << a.x + 10
       << " -1500\nkey enter\nexpect status 0x2000022\nkey escape\n";
@@ -428,7 +428,7 @@ TEST_F(ChangeDimSloped, TheMoveAlongTheSlopeDropsTheMemberWithTheLeg) {
     EXPECT_NEAR(nowLast["axis"][1][0], last["axis"][1][0].get<double>(), 1e-6);
     EXPECT_NEAR(nowLast["axis"][1][2], last["axis"][1][2].get<double>() + k.farRise, 1e-6);
     // every port joined before still is
-    const json after = json::parse(hs::fig::drawingJson())["figures"];
+    const json after = json::parse(hs::test::drawingJson())["figures"];
     for (const json& f : after)
       for (const json& g : before)
         if (g["id"] == f["id"] && g.contains("ports"))
@@ -478,7 +478,7 @@ class ChangeDimEndLevel : public ChangeDim {
       if (ctl["id"] == id) return ctl;
     return json();
   }
-  B_FigNode* figure(const json& f) { return bfigNode(hs::fig::currentDrawing(), f["id"].get<uint32_t>()); }
+  B_FigNode* figure(const json& f) { return bfigNode(hs::test::drawing(), f["id"].get<uint32_t>()); }
 };
 
 // "水平移動（接続部材の端末部FLを保持する）" is offered when the falling leg's far end meets a

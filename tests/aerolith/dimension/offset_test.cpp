@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "hostapp.h"
-#include "session.h"
+#include "session_runner.h"
 #include "temp_folder.h"
 #include "wizard.h"
 #include "win32/win32_internal.h"
@@ -23,28 +23,18 @@ using nlohmann::json;
 
 namespace {
 
-class OffsetDim : public ::testing::Test {
+class OffsetDim : public hs::test::SessionTest {
  protected:
+  OffsetDim() : SessionTest("dims") {}
   void SetUp() override {
-    hs::resetAll();
-    session = std::make_unique<hs::app::Session>();
+    SessionTest::SetUp();
     ASSERT_TRUE(run("load aerolith\nnew\nset divideStraight 0\n"));
     // The plug-in stays loaded across tests as it stays loaded in the host, and its direction bar
     // keeps its choice from one run to the next: every test starts from the bar measuring along
     // the points.
     ASSERT_TRUE(run("run bdimensi\npanel 1001 1\nkey escape\n"));
   }
-  void TearDown() override {
-    session.reset();
-    hs::resetAll();
-  }
-  bool run(const std::string& text) {
-    std::ostringstream err;
-    bool ok = session->runText("dims", text, err);
-    EXPECT_TRUE(ok) << err.str();
-    return ok;
-  }
-  json drawing() { return json::parse(hs::fig::drawingJson()); }
+  json drawing() { return json::parse(hs::test::drawingJson()); }
   json windows() { return json::parse(hs::app::sessionJson(false))["windows"]; }
   std::vector<json> figures(const char* kind) {
     std::vector<json> out;
@@ -75,7 +65,6 @@ class OffsetDim : public ::testing::Test {
     EXPECT_EQ(dims.size(), 1u);
     return dims.empty() ? json() : dims[0];
   }
-  std::unique_ptr<hs::app::Session> session;
 };
 
 // Point a picked exactly at a drawn position (the route's corners as it drew them).
@@ -150,7 +139,7 @@ TEST_F(OffsetDim, TypedLineDistanceAndTheDefaultLine) {
 TEST_F(OffsetDim, HorizontalModeKeepsTheSecondPointOnTheFirstPointsLine) {
   ASSERT_TRUE(run("run bdimensi\npanel 1002 1\n" + pointAt({0, 0}) + "move 3000 450\n"));
   // the preview already measures the constrained point
-  const auto& rubber = hs::fig::lastRubberBand();
+  const auto& rubber = hs::test::previewForms();
   ASSERT_FALSE(rubber.empty());
   ASSERT_TRUE(run("point 3000 450\nkey enter\n" + pointAt({0, -500}) + "key escape\n"));
   const json d = onlyDimension();
@@ -160,7 +149,7 @@ TEST_F(OffsetDim, HorizontalModeKeepsTheSecondPointOnTheFirstPointsLine) {
 
 TEST_F(OffsetDim, PreviewShowsTheDimensionLineThroughTheMouse) {
   ASSERT_TRUE(run("run bdimensi\npanel 1002 1\n" + pointAt({0, 0}) + pointAt({2000, 0}) + "key enter\nmove 700 -650\n"));
-  const auto& rubber = hs::fig::lastRubberBand();
+  const auto& rubber = hs::test::previewForms();
   ASSERT_FALSE(rubber.empty());
   // first the dimension line over the feet, at the mouse's offset; then the extension lines
   ASSERT_EQ(rubber[0].size(), 2u);

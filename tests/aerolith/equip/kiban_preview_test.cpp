@@ -11,31 +11,21 @@
 #include <vector>
 
 #include "figstore.h"
-#include "figstore_internal.h"
-#include "session.h"
+#include "drawing_view.h"
+#include "session_runner.h"
 
 namespace {
 
-class KibanPreview : public ::testing::Test {
+class KibanPreview : public hs::test::SessionTest {
  protected:
+  KibanPreview() : SessionTest("kiban_preview") {}
   void SetUp() override {
-    hs::resetAll();
-    session = std::make_unique<hs::app::Session>();
+    SessionTest::SetUp();
     ASSERT_TRUE(run("load aerolith\nnew\nrun route\npoint 0 0\npoint 4000 0\nkey escape\nkey escape\nrun kiban\n"));
-  }
-  void TearDown() override {
-    session.reset();
-    hs::resetAll();
-  }
-  bool run(const std::string& text) {
-    std::ostringstream err;
-    const bool ok = session->runText("kiban_preview", text, err);
-    EXPECT_TRUE(ok) << err.str();
-    return ok;
   }
   // The one outline of the last rubber band: closed, every point at `radius` from (cx, cy).
   static void expectCircle(double cx, double cy, double radius) {
-    const auto& band = hs::fig::lastRubberBand();
+    const auto& band = hs::test::previewForms();
     ASSERT_EQ(band.size(), 1u);
     const std::vector<tagRPT3>& pts = band[0];
     ASSERT_GE(pts.size(), 16u);
@@ -43,7 +33,6 @@ class KibanPreview : public ::testing::Test {
     EXPECT_NEAR(pts.front().y, pts.back().y, 1e-9);
     for (const tagRPT3& p : pts) EXPECT_NEAR(std::hypot(p.x - cx, p.y - cy), radius, 1e-6);
   }
-  std::unique_ptr<hs::app::Session> session;
 };
 
 TEST_F(KibanPreview, TheLabelFollowsTheCursor) {

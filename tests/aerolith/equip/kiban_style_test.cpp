@@ -12,9 +12,9 @@
 #include "bform.h"
 #include "bkiban_attr.h"
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "framekit.h"
-#include "session.h"
+#include "session_runner.h"
 
 using nlohmann::json;
 
@@ -33,11 +33,11 @@ std::string change(const std::string& actions) {
   return "run kiban 503\npick 1000 500\npick 3000 500\n" + actions + "dialog 4613 ok\nkey enter\nkey escape\n";
 }
 
-class KibanStyle : public ::testing::Test {
+class KibanStyle : public hs::test::SessionTest {
  protected:
+  KibanStyle() : SessionTest("kiban_style") {}
   void SetUp() override {
-    hs::resetAll();
-    session = std::make_unique<hs::app::Session>();
+    SessionTest::SetUp();
     ASSERT_TRUE(run("load aerolith\nnew\n"));
     // Pattern 3 "見出し": IPA Pゴシック 5 high, 4 wide, spacing 1, slant 15.
     tagB_STRING s;
@@ -48,20 +48,10 @@ class KibanStyle : public ::testing::Test {
     BGB_sCSys.word.SetPattern(3, "見出し", "IPA Pゴシック", 15);
     ASSERT_TRUE(run(kPlace));
   }
-  void TearDown() override {
-    session.reset();
-    hs::resetAll();
-  }
-  bool run(const std::string& text) {
-    std::ostringstream err;
-    const bool ok = session->runText("kiban_style", text, err);
-    EXPECT_TRUE(ok) << err.str();
-    return ok;
-  }
   // The text style of the labels, in the order they were placed.
   std::vector<json> styles() {
     std::vector<json> out;
-    const json drawing = json::parse(hs::fig::drawingJson());
+    const json drawing = json::parse(hs::test::drawingJson());
     for (const json& f : drawing["figures"])
       if (f.contains("kibanStyle")) out.push_back(f["kibanStyle"]);
     return out;
@@ -69,8 +59,8 @@ class KibanStyle : public ::testing::Test {
   // Writes a word pattern on a label (the JSON lists the figures in the drawing's order) through
   // the host's attribute message.
   static void setPattern(size_t label, uint8_t pattern) {
-    const json drawing = json::parse(hs::fig::drawingJson());
-    const std::vector<B_FigNode*> all = hs::fig::figures(hs::fig::currentDrawing());
+    const json drawing = json::parse(hs::test::drawingJson());
+    const std::vector<B_FigNode*> all = hs::test::figures(hs::test::drawing());
     std::vector<B_FigNode*> labels;
     for (size_t i = 0; i < drawing["figures"].size() && i < all.size(); ++i)
       if (drawing["figures"][i].contains("kibanStyle")) labels.push_back(all[i]);
@@ -80,7 +70,6 @@ class KibanStyle : public ::testing::Test {
     a.flags[BKB_F_PATTERN] = 1;
     ASSERT_EQ(bobjSend(labels[label], BKB_MSG_SET_ATTR, &a), 0);
   }
-  std::unique_ptr<hs::app::Session> session;
 };
 
 // A pattern chosen gives the labels its number, font and values; a font typed next is settled on

@@ -1,7 +1,7 @@
 // Elbow creators called as the route library calls them, results read from the drawing.
 #include "fit_fixture.h"
 #include "Acmdrolb_Fit.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "partengine_internal.h"
 #include "win32/win32_internal.h"
 #include "AcmdRouteSizeRec.h"
@@ -69,7 +69,7 @@ TEST_F(Elbows, PreviewModesUnderFlexibleConnectionTakeTheLongRadius) {
   setFamily(0, "JNEJ");
   shoki->general.pipeElbow = 1;
   ASSERT_EQ(elbow90(ACD_RUN_PIPE, 0, 3), 1);
-  EXPECT_TRUE(hs::fig::figures(zum).empty());
+  EXPECT_TRUE(hs::test::figures(zum).empty());
   EXPECT_GT(forms.GetEntryNum(), 0u);
 }
 
@@ -119,7 +119,7 @@ TEST_F(Elbows, PortsMeetTheStraightsAndTheTrialEqualsTheCreation) {
     const tagRVCT3 t1 = l1, t2 = l2;
     const std::vector<tagRPT3> trial = points(forms);
     ASSERT_FALSE(trial.empty());
-    EXPECT_TRUE(hs::fig::figures(zum).empty());
+    EXPECT_TRUE(hs::test::figures(zum).empty());
     // The straights reach the elbow's ends: rectangular lines come back cut to the ends,
     // the others as the legs from each end to the corner.
     const bool rect = c.runKind == ACD_RUN_RECT;
@@ -178,7 +178,7 @@ TEST_F(Elbows, PlacementCodeOneMovesTheElbowOntoTheStartOfTheChain) {
   tagRVCT3 a{{0, 0, 0}, {1000, 0, 0}}, b{{1000, 0, 0}, {1000, 1000, 0}};
   tagACD_RouteSize r = size(50), q = size(50);
   ASSERT_EQ(acmdRouteMakeElbow90(sheet, &a, &b, &r, nullptr, 1, 0, 0, ACD_RUN_PIPE, 0, 0, &ctx, &q, 0, 0, 0, 0), 1);
-  const auto& p = hs::fig::data(work.lastCreated)->ports;
+  const auto& p = hs::test::portsOf(work.lastCreated);
   EXPECT_LT(dist(p[0].pos, {0, 0, 0}), 1e-9);
   EXPECT_NEAR(dot(p[1].dir, {0, 1, 0}), 1, 1e-12);
   // The lines come back from the moved part.
@@ -190,7 +190,7 @@ TEST_F(Elbows, FortyFiveAndAnyAngle) {
   tagACD_RouteSize r = size(50), q = size(50);
   ASSERT_EQ(acmdRouteMakeElbow45(sheet, &a, &b, &r, nullptr, 0, 0, 0, ACD_RUN_PIPE, 0, 0, &ctx, &q, 0, 0, 0, 0), 1);
   EXPECT_EQ(lastCode(), "JNEJT41L00");
-  const auto& ports = hs::fig::data(work.lastCreated)->ports;
+  const auto& ports = hs::test::portsOf(work.lastCreated);
   ASSERT_EQ(ports.size(), 2u);
   EXPECT_NEAR(dot(ports[0].dir, {-1, 0, 0}), 1, 1e-9);
   EXPECT_NEAR(dot(ports[1].dir, {std::sqrt(0.5), std::sqrt(0.5), 0}), 1, 1e-9);
@@ -198,7 +198,7 @@ TEST_F(Elbows, FortyFiveAndAnyAngle) {
   tagRVCT3 c{{0, 0, 0}, {1000, 0, 0}}, d{{1000, 0, 0}, {1500, 1000, 0}};
   ASSERT_EQ(acmdRouteMakeElbowAny(sheet, &c, &d, &r, nullptr, 0, 0, 0, ACD_RUN_ROUND, 0, 0, &ctx, &q, 0, 0, 0), 1);
   EXPECT_EQ(lastCode(), "DSPIDX1S00");
-  const auto& p2 = hs::fig::data(work.lastCreated)->ports;
+  const auto& p2 = hs::test::portsOf(work.lastCreated);
   tagRPT3 dir{500 / std::sqrt(1250000.0), 1000 / std::sqrt(1250000.0), 0};
   EXPECT_NEAR(dot(p2[1].dir, dir), 1, 1e-9);
 }
@@ -255,7 +255,7 @@ TEST_F(Elbows, SizeLimitsOfASetComeFromItsCreatorsTrials) {
       EXPECT_EQ(lo[i], i == c.set - 1 ? c.smallest : -32768) << i;
     }
   }
-  EXPECT_TRUE(hs::fig::figures(zum).empty());   // trials make no part
+  EXPECT_TRUE(hs::test::figures(zum).empty());   // trials make no part
   AGB_sCSys.block.kind = 2;
   int16_t hi[9] = {5}, lo[9] = {6};
   ASSERT_EQ(acmdRouteRefillElbowLimits(hi, lo, &ctx, 1, 0), 1);
@@ -288,7 +288,7 @@ TEST_F(Elbows, SeparateLinesMeetAtTheFirstLinesEnd) {
   tagACD_RouteSize r = size(400, 300), q = size(400, 300);
   AGB_sCSys.levelRef = 0;
   ASSERT_EQ(acmdRouteMakeElbow90(sheet, &a, &b, &r, nullptr, 0, 0, 0, ACD_RUN_RECT, 0, 0, &ctx, &q, 1, 0, 0, 0), 1);
-  const auto& p = hs::fig::data(work.lastCreated)->ports;
+  const auto& p = hs::test::portsOf(work.lastCreated);
   ASSERT_EQ(p.size(), 2u);
   // The second line was moved to start at (1000, 0): the elbow turns there.
   EXPECT_NEAR(p[0].pos.y, 0, 1e-9);

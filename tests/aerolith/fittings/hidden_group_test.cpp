@@ -3,7 +3,7 @@
 #include "fit_fixture.h"
 #include <functional>
 #include "zfg_hgroup.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "win32/win32_internal.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
@@ -92,7 +92,7 @@ TEST_F(HiddenGroups, EveryCreatorThatTakesAGroupGivesItToTheNewPart) {
     SetUp();
     // A preview creates nothing.
     ASSERT_EQ(c.make(1, &group), 1);
-    EXPECT_EQ(hs::fig::figures(zum).size(), 1u);
+    EXPECT_EQ(hs::test::figures(zum).size(), 1u);
     // The created part joins the group.
     work.lastCreated = nullptr;
     ASSERT_EQ(c.make(0, &group), 1);

@@ -2,7 +2,7 @@
 // of a fitting made on the user's lines lies on its line, and straights laid along the same lines
 // up to the ports join it.
 #include "fit_fixture.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "partengine_internal.h"
 #include "win32/win32_internal.h"
 #include "AcmdRootContext.h"
@@ -33,7 +33,7 @@ class RunLine : public Fittings {
   void expectMeetsTheLines(const std::vector<Leg>& legs, uint8_t runKind) {
     B_FigNode* fitting = work.lastCreated;
     ASSERT_NE(fitting, nullptr);
-    const std::vector<FigPort> ports = hs::fig::data(fitting)->ports;
+    const std::vector<hs::test::PortView> ports = hs::test::portsOf(fitting);
     ASSERT_EQ(ports.size(), legs.size());
     for (size_t k = 0; k < legs.size(); ++k) {
       SCOPED_TRACE(testing::Message() << "port " << k);
@@ -94,12 +94,12 @@ TEST_F(RunLine, ElbowsOfEveryKindAndBendMeetStraightsOnTheUsersLines) {
         tagACD_RouteSize s1 = k.size, s2 = k.size;
         B_CListForm trial;
         ASSERT_EQ(e.make(sheet, &l1, &l2, &s1, &trial, 0, 1, 1, k.runKind, 0, 0, &ctx, &s2, 0, 0, 0, 0), 1);
-        EXPECT_TRUE(hs::fig::figures(zum).empty());
+        EXPECT_TRUE(hs::test::figures(zum).empty());
         l1 = first;
         l2 = e.second;
         s1 = s2 = k.size;
         ASSERT_EQ(e.make(sheet, &l1, &l2, &s1, nullptr, 0, 0, 0, k.runKind, 0, 0, &ctx, &s2, 0, 0, 0, 0), 1);
-        const std::vector<FigPort> ports = hs::fig::data(work.lastCreated)->ports;
+        const std::vector<hs::test::PortView> ports = hs::test::portsOf(work.lastCreated);
         ASSERT_EQ(ports.size(), 2u);
         // The lines come back on the user's lines, ending at the ports.
         for (const tagRPT3& p : {l1.s, l1.e}) EXPECT_LT(off(p, first), 1e-6);
@@ -241,13 +241,13 @@ TEST_F(RunLine, DesignModeMakesPartsOfUndecidedSizeOnTheUsersLines) {
     // Outside design mode nothing of size 0 is made.
     EXPECT_EQ(c.make(), 0);
     EXPECT_EQ(straight(first, c.runKind, none), nullptr);
-    EXPECT_TRUE(hs::fig::figures(zum).empty());
+    EXPECT_TRUE(hs::test::figures(zum).empty());
     AGB_sCSys.SetSekkeiMode(1);
     work.lastCreated = nullptr;
     ASSERT_EQ(c.make(), 1);
     expectMeetsTheLines(c.legs, c.runKind);
     // Every part is drawn as its centre line on the user's lines: a straight as its axis alone.
-    for (B_FigNode* n : hs::fig::figures(zum)) {
+    for (B_FigNode* n : hs::test::figures(zum)) {
       const auto* st = hs::fit::partOf(n);
       if (!st) continue;
       for (const hs::fit::PartForm& f : st->outline)

@@ -1,6 +1,6 @@
 // The socket creator called as the route library calls it, results read from the drawing.
 #include "fit_fixture.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "partengine_internal.h"
 #include "win32/win32_internal.h"
 #include "AcmdRouteSizeRec.h"
@@ -78,10 +78,10 @@ TEST_F(Sockets, PassModeThreeCreatesAndDuctSocketsEndJointSwitching) {
   vars().jointSize = 40;
   ASSERT_EQ(socket(ACD_RUN_ROUND, 3, 0, 300), 1);
   EXPECT_EQ(lastCode(), "DSPID01SCT");
-  EXPECT_EQ(hs::fig::figures(zum).size(), 1u);
+  EXPECT_EQ(hs::test::figures(zum).size(), 1u);
   EXPECT_EQ(vars().jointSize, -1);
   ASSERT_EQ(socket(ACD_RUN_ROUND, 4, 0, 300), 1);
-  EXPECT_EQ(hs::fig::figures(zum).size(), 1u);
+  EXPECT_EQ(hs::test::figures(zum).size(), 1u);
 }
 
 // The creator lifts a horizontal run by half the height and leaves a sloped one; the host takes a
@@ -90,13 +90,13 @@ TEST_F(Sockets, PassModeThreeCreatesAndDuctSocketsEndJointSwitching) {
 TEST_F(Sockets, RectangularSocketShiftsByTheLevelReferenceOnlyOnAHorizontalRun) {
   AGB_sCSys.levelRef = 1;
   ASSERT_EQ(socket(ACD_RUN_RECT, 0, 0, 400), 1);
-  EXPECT_NEAR(hs::fig::data(work.lastCreated)->ports[0].pos.z, 0, 1e-9);
+  EXPECT_NEAR(hs::test::port(work.lastCreated, 0).pos.z, 0, 1e-9);
   tagRPT3 up{0, 0, 1};
   l1 = {{0, 0, 0}, {1000, 0, 100}};
   l2 = {{1000, 0, 100}, {2000, 0, 200}};
   s1 = s2 = size(400, 300);
   ASSERT_EQ(acmdRouteMakeSocket(sheet, &l1, &l2, &up, &s1, &s2, nullptr, 0, 0, ACD_RUN_RECT, 0, 0, &ctx, 0, 0, 0, 0), 1);
-  EXPECT_NEAR(hs::fig::data(work.lastCreated)->ports[0].pos.z, 100, 1e-9);
+  EXPECT_NEAR(hs::test::port(work.lastCreated, 0).pos.z, 100, 1e-9);
 }
 
 TEST_F(Sockets, PortsMeetTheStraightsAndTheTrialEqualsTheCreation) {

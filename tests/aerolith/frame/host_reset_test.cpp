@@ -11,7 +11,7 @@
 
 #include "data_program.h"
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "hostapp.h"
 #include "session.h"
 #include "temp_folder.h"
@@ -93,7 +93,7 @@ TEST_F(HostReset, ACommandLeftWaitingIsEndedAndTheNextSessionRunsItAgain) {
 
 namespace {
 
-std::vector<json> diagnostics() { return json::parse(hs::fig::drawingJson())["diagnostics"].get<std::vector<json>>(); }
+std::vector<json> diagnostics() { return json::parse(hs::test::drawingJson())["diagnostics"].get<std::vector<json>>(); }
 
 // With the command library and the drawing library loaded, a command of either is asked of the
 // library that lists it only: neither logs a lookup failure. A name that no library lists is

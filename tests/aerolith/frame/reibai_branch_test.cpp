@@ -5,7 +5,7 @@
 #include "ACC_ReibaiBranch.h"
 #include "codekit.h"
 #include "part_drawing.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "win32/win32_internal.h"
 
 namespace {
@@ -64,7 +64,7 @@ TEST_F(ReibaiBranchKind, DivisionLivesAtItsPlaceInTheSettingsBlockAndIsResetWith
   settings().SetBunkiKbn(2);
   EXPECT_EQ(reinterpret_cast<const uint8_t*>(shoki)[ZGB_OFS_REIBAI], 2);
   hs::resetAll();
-  EXPECT_EQ(ZGB_sCSys.GetShoki(hs::fig::currentDrawing())->reibai.GetBunkiKbn(), 0);
+  EXPECT_EQ(ZGB_sCSys.GetShoki(hs::test::drawing())->reibai.GetBunkiKbn(), 0);
 }
 
 }  // namespace

@@ -14,9 +14,9 @@
 #include "figstore.h"
 #include "member_msgs.h"
 #include "partengine.h"
-#include "session.h"
+#include "session_runner.h"
 #include "wizard.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 
 namespace {
 
@@ -107,17 +107,15 @@ TEST(FRutList, SpacingsAreKeptInOrderAtTwoDecimals) {
   EXPECT_EQ(v, (std::vector<double>{2.5, 5.0, 100.0, 150.0}));
 }
 
-class FRutCorner : public ::testing::Test {
+class FRutCorner : public hs::test::SessionTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
-    session = std::make_unique<hs::app::Session>();
+    SessionTest::SetUp();
     if (!wz::hasLookup()) wz::addLookup("aerolith", reinterpret_cast<BCD_SearchFunc>(&Aerolith_Search));
   }
   void TearDown() override {
     wz::end();
-    session.reset();
-    hs::resetAll();
+    SessionTest::TearDown();
   }
   // Two round ducts of 200 at spacing 300 from (0, 0) along x to (5000, 0), then a point 4000
   // from the corner in the direction that makes `angle` at the corner; `checks` are session
@@ -132,19 +130,16 @@ class FRutCorner : public ::testing::Test {
          "dialog 4539 ok\nkey enter\npoint 0 0\npanel 3202 300\npoint 5000 0\n"
       << "point " << 5000 + 4000 * std::cos(t) << " " << 4000 * std::sin(t) << "\n"
       << "key enter\nkey escape\nexpect idle\n" << checks;
-    std::ostringstream e;
-    const bool ok = session->runText("corner", s.str(), e);
-    *err = e.str();
-    zum = hs::fig::currentDrawing();
+    const bool ok = !runner->fails("corner", s.str(), err);
+    zum = hs::test::drawing();
     return ok;
   }
   std::vector<B_FigNode*> straights() const {
     std::vector<B_FigNode*> out;
-    for (B_FigNode* n : hs::fig::figures(zum))
+    for (B_FigNode* n : hs::test::figures(zum))
       if (bobjSend(n, ZFG_MSG_IS_STRAIGHT, nullptr) == 1) out.push_back(n);
     return out;
   }
-  std::unique_ptr<hs::app::Session> session;
   BGB_CZum* zum = nullptr;
 };
 
@@ -182,7 +177,7 @@ TEST_F(FRutCorner, EachRouteGetsTheElbowOfItsAngleAndKeepsItsSpacing) {
       EXPECT_NEAR(a[0].x, a[1].x, 1e-6);
     }
     // Every elbow is joined at both ends.
-    for (B_FigNode* n : hs::fig::figures(zum)) {
+    for (B_FigNode* n : hs::test::figures(zum)) {
       if (bobjSend(n, ZFG_MSG_IS_STRAIGHT, nullptr) == 1) continue;
       for (const ZFG_PortEntry& p : accPortList(n)) EXPECT_NE(p.joinedId, 0) << "elbow " << n->id;
     }
@@ -203,7 +198,7 @@ TEST_F(FRutCorner, StraightOnLengthensTheRunsWithoutAFitting) {
   // Only straight pieces (a long run may be laid as more than one), joined to each other, and
   // each route reaching the new point on its own line.
   double reach[2] = {0, 0};
-  for (B_FigNode* n : hs::fig::figures(zum)) {
+  for (B_FigNode* n : hs::test::figures(zum)) {
     ASSERT_EQ(bobjSend(n, ZFG_MSG_IS_STRAIGHT, nullptr), 1) << n->id;
     const std::vector<tagRPT3> p = accFigPoints(n);
     ASSERT_GE(p.size(), 2u);

@@ -13,7 +13,7 @@
 #include "dialog_player.h"
 #include "host_test.h"
 #include "win32/win32_internal.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 
 namespace {
 
@@ -124,11 +124,11 @@ TEST_F(RouteList, EditingTheReferenceRouteAndTheHalfSizeCheck) {
   EXPECT_EQ(l[0].size2, 300);
   EXPECT_EQ(player.boxes, 1);
   // Every route lies at its usage's level when the list closes.
-  EXPECT_EQ(l[1].axisOffset, acdFRutUsageLevel(hs::fig::currentDrawing(), 1, l[1].usage));
+  EXPECT_EQ(l[1].axisOffset, acdFRutUsageLevel(hs::test::drawing(), 1, l[1].usage));
 }
 
 TEST_F(RouteList, SizeSpinsStepByTheDrawingsRoundingSteps) {
-  ZGB_CMarume& m = ZGB_sCSys.GetShoki(hs::fig::currentDrawing())->marume;
+  ZGB_CMarume& m = ZGB_sCSys.GetShoki(hs::test::drawing())->marume;
   m.rectThreshold = 1000;
   m.rectStepBelow = 50;
   m.rectStepFrom = 100;

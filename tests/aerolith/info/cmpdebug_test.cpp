@@ -13,7 +13,7 @@
 #include "forms.h"
 #include "host_test.h"
 #include "temp_folder.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "framekit_internal.h"
 #include "parts_library.h"
 #include "win32/cursor_log.h"
@@ -82,7 +82,7 @@ B_FigNode* figure(uint32_t kind, std::vector<tagRPT3> pts) {
   B_CFormVctPt f;
   f.SetDefault(kind);
   for (const tagRPT3& p : pts) f.Add(p);
-  return bobjCreate(hs::fig::currentDrawing()->firstSheet, kind, 5, &f, 1);
+  return bobjCreate(hs::test::drawing()->firstSheet, kind, 5, &f, 1);
 }
 
 TEST_F(DebugDialogs, CircleAndArcCounts) {

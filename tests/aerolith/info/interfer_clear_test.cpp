@@ -11,7 +11,7 @@
 #include "figstore.h"
 #include "forms.h"
 #include "session.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ B_FigNode* polyline(int32_t layer, uint32_t colour) {
   f.Add({0, 0, 0});
   f.Add({100, 0, 0});
   f.Add({100, 100, 0});
-  return bobjCreate(hs::fig::currentDrawing()->firstSheet, 56, 5, &f, 1);
+  return bobjCreate(hs::test::drawing()->firstSheet, 56, 5, &f, 1);
 }
 
 TEST(InterferClear, OnlyCheckFiguresGo) {

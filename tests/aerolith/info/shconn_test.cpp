@@ -13,7 +13,7 @@
 #include "figstore.h"
 #include "framekit.h"
 #include "session.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "wizard.h"
 
 namespace {
@@ -31,7 +31,7 @@ key escape
 
 // The partner of a member's end, 0 when the end is open.
 uint32_t partnerAt(B_FigNode* member, double x) {
-  for (const FigPort& p : hs::fig::data(member)->ports)
+  for (const hs::test::PortView& p : hs::test::portsOf(member))
     if (std::abs(p.pos.x - x) < 1e-6) return p.partner;
   return 0xFFFFFFFF;
 }
@@ -41,7 +41,7 @@ class ShConn : public ::testing::Test {
   void SetUp() override {
     session = std::make_unique<hs::app::Session>();
     ASSERT_TRUE(session->runText("run", kRun, err)) << err.str();
-    BGB_CZum* zum = hs::fig::currentDrawing();
+    BGB_CZum* zum = hs::test::drawing();
     first = bfigNode(zum, 1);
     B_FigNode* second = bfigNode(zum, 3);
     ASSERT_TRUE(first && second);

@@ -17,7 +17,7 @@
 #include "figstore.h"
 #include "agb_aisome.h"
 #include "ventui.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "parts_library.h"
 #include "temp_folder.h"
 #include "hostapp.h"
@@ -69,7 +69,7 @@ class Isome : public ::testing::Test {
     EXPECT_TRUE(ok) << err.str();
     return ok;
   }
-  json drawing() { return json::parse(hs::fig::drawingJson()); }
+  json drawing() { return json::parse(hs::test::drawingJson()); }
   std::vector<json> isometric() {
     std::vector<json> out;
     const json d = drawing();
@@ -232,7 +232,7 @@ TEST_F(Isome, AFittingJoinedOnOneSideKeepsThatEnd) {
 
 TEST_F(Isome, PlacementFrameFollowsTheCursor) {
   ASSERT_TRUE(run(pickBoth() + "move 10000 0\n"));
-  const auto& rubber = hs::fig::lastRubberBand();
+  const auto& rubber = hs::test::previewForms();
   ASSERT_EQ(rubber.size(), 1u);
   ASSERT_EQ(rubber[0].size(), 5u);
   // the rectangle round the projected box of the members' points, the base at the cursor
@@ -252,9 +252,9 @@ TEST_F(Isome, PlacementFrameFollowsTheCursor) {
   // the frame moves with the cursor
   const tagRPT3 corner = rubber[0][0];
   ASSERT_TRUE(run("move 12000 500\n"));
-  ASSERT_EQ(hs::fig::lastRubberBand().size(), 1u);
-  EXPECT_NEAR(hs::fig::lastRubberBand()[0][0].x - corner.x, 2000, 1e-6);
-  EXPECT_NEAR(hs::fig::lastRubberBand()[0][0].y - corner.y, 500, 1e-6);
+  ASSERT_EQ(hs::test::previewForms().size(), 1u);
+  EXPECT_NEAR(hs::test::previewForms()[0][0].x - corner.x, 2000, 1e-6);
+  EXPECT_NEAR(hs::test::previewForms()[0][0].y - corner.y, 500, 1e-6);
   ASSERT_TRUE(run("key escape\nkey escape\n"));
 }
 
@@ -282,7 +282,7 @@ TEST_F(Isome, BarChangesRebuildTheIsometric) {
 // them again; the drawing's layer, on closing the bar, moves them back to the drawing's current
 // layer; the next run's bar starts with the layer chosen last.
 TEST_F(Isome, TheBarsLayerMovesTheIsometricWithoutRebuildingIt) {
-  BGB_CZum* zum = hs::fig::currentDrawing();
+  BGB_CZum* zum = hs::test::drawing();
   const int32_t iso = bgbLayerAdd(zum, 0, "ISO");
   ASSERT_GT(iso, 0);
   ASSERT_TRUE(run(pickBoth() + "move 10000 0\npoint 10000 0\n"));
@@ -540,7 +540,7 @@ class IsomeEquipment : public ::testing::Test {
     EXPECT_TRUE(ok) << err.str();
     return ok;
   }
-  json drawing() { return json::parse(hs::fig::drawingJson()); }
+  json drawing() { return json::parse(hs::test::drawingJson()); }
   // The fan's eight corners: its plan box as placed (the four corners after its base point and
   // axis ends) at its level and 400 above it.
   std::vector<P3> corners() const {
@@ -776,7 +776,7 @@ TEST(IsomeSteel, AnOutlinedMemberIsDrawnAsItsSectionBox) {
                                "key escape\nexpect idle\nrun aisome\npick 1\nkey enter\nmove 10000 0\npoint 10000 0\n",
                                err))
       << err.str();
-  const json d = json::parse(hs::fig::drawingJson());
+  const json d = json::parse(hs::test::drawingJson());
   std::vector<json> edges;
   P3 axis0{}, axis1{};
   for (const json& f : d["figures"]) {

@@ -9,7 +9,7 @@
 #include "AcmdKwizDxf.h"
 #include "bgb_layername.h"
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "forms.h"
 #include "framekit.h"
 #include "host_test.h"
@@ -43,7 +43,7 @@ TEST(KwizDxfMarks, SideOfTheOutline) {
 class KwizDxfPorts : public HostTest {
  protected:
   B_FigNode* line(const std::vector<tagRPT3>& pts, const char* layer) {
-    BGB_CZum* zum = hs::fig::currentDrawing();
+    BGB_CZum* zum = hs::test::drawing();
     B_CFormVctPt form;
     form.SetDefault(56);
     form.closed = 0;
@@ -62,7 +62,7 @@ class KwizDxfPorts : public HostTest {
   };
   std::vector<Port> ports() {
     std::vector<Port> out;
-    BFG_CWalkTop walk(hs::fig::currentDrawing());
+    BFG_CWalkTop walk(hs::test::drawing());
     for (B_FigNode* f = walk.Current(); f; f = walk.Next()) {
       if (bfigHandleID(f) != FIG_KIND_PORT) continue;
       B_CFormVctPt form;
@@ -70,7 +70,7 @@ class KwizDxfPorts : public HostTest {
       const auto* rec = static_cast<const ZOB_CConnectAttrParm*>(bfigAttr(f, ZFG_PORT_RECORD_GROUP, nullptr));
       int32_t layer = -1;
       bobjSend(f, FIG_MSG_GET_LAYER, &layer);
-      EXPECT_STREQ(bgbLayerName(hs::fig::currentDrawing(), layer), "機器簡略図形");
+      EXPECT_STREQ(bgbLayerName(hs::test::drawing(), layer), "機器簡略図形");
       out.push_back({form.GetPt(0), form.GetPt(1), rec ? rec->usage : int16_t(-1), rec ? rec->kind : uint8_t(99)});
     }
     return out;
@@ -88,7 +88,7 @@ TEST_F(KwizDxfPorts, CrossedAndSingleMarks) {
   line({{260, 240, 0}, {340, 160, 0}}, "接続口基準");
   line({{150, 380, 0}, {150, 460, 0}}, "接続口基準");
   line({{-100, 100, 0}, {-100, 300, 0}}, "接続口基準");
-  EXPECT_EQ(acmdKwizMarksToConePts(hs::fig::currentDrawing(), figs), 4);
+  EXPECT_EQ(acmdKwizMarksToConePts(hs::test::drawing(), figs), 4);
   const std::vector<Port> got = ports();
   ASSERT_EQ(got.size(), 4u);
   const Port expect[] = {{{500, 200, 0}, {600, 200, 0}, 254, 0},
@@ -123,7 +123,7 @@ TEST_F(KwizDxfPorts, DiagonalThresholds) {
     const double r = c.deg * M_PI / 180.0;
     line({{300 - 50 * std::cos(r), 200 - 50 * std::sin(r), 0}, {300 + 50 * std::cos(r), 200 + 50 * std::sin(r), 0}},
          "接続口基準");
-    acmdKwizMarksToConePts(hs::fig::currentDrawing(), figs);
+    acmdKwizMarksToConePts(hs::test::drawing(), figs);
     const std::vector<Port> got = ports();
     ASSERT_EQ(got.size(), 1u) << c.deg;
     EXPECT_EQ(got[0].usage, c.usage) << c.deg;

@@ -26,7 +26,7 @@
 #include "session.h"
 #include "temp_folder.h"
 #include "wizard.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 
 namespace {
 

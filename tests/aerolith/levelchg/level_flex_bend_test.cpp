@@ -9,7 +9,7 @@
 #include "figstore.h"
 #include "level_session.h"
 #include "member_msgs.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ class LevelFlexBend : public LevelSession {};
 
 TEST_F(LevelFlexBend, EachBendKeepsItsRadiusWhenTheDuctIsSplit) {
   ASSERT_TRUE(run(kRun));
-  B_FigNode* flex = bfigNode(hs::fig::currentDrawing(), 11);
+  B_FigNode* flex = bfigNode(hs::test::drawing(), 11);
   ASSERT_TRUE(flex);
   // The first bend, at (3000, 0), 600; the second, at (3000, 3000), 450.
   ASSERT_EQ(sendBendRadii(flex, {{1, 0, 600}, {2, 0, 450}}), 0);

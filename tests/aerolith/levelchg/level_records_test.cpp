@@ -6,16 +6,16 @@
 #include "figstore.h"
 #include "figstore_internal.h"
 #include "win32/win32_internal.h"
+#include "host_test.h"
 
 namespace {
 
-class LevelRecords : public ::testing::Test {
+class LevelRecords : public HostTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
+    HostTest::SetUp();
     zum = hs::fig::newDrawing();
   }
-  void TearDown() override { hs::resetAll(); }
   BGB_CZum* zum = nullptr;
 };
 

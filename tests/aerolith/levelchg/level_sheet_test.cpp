@@ -22,7 +22,7 @@
 #include "session.h"
 #include "stepkit.h"
 #include "wizard.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "win32/win32_internal.h"
 
 namespace {
@@ -40,13 +40,13 @@ class LevelSheets : public LevelSession {
   void draw() {
     std::ostringstream err;
     ASSERT_TRUE(session->runText("run", kRun, err)) << err.str();
-    zum = hs::fig::currentDrawing();
+    zum = hs::test::drawing();
     ZGB_sCSys.GetShoki(zum)->general.interSheet = 1;
     BGB_CSheet* other = binitSheetCreate(zum, false, "2");
     ASSERT_TRUE(other);
     upper = bfigNode(zum, 10);
     ASSERT_TRUE(upper);
-    const tagRPT3 end = hs::fig::data(upper)->ports[1].pos;
+    const tagRPT3 end = hs::test::port(upper, 1).pos;
     ASSERT_NEAR(end.y, 3000, 1e-6);
     tagACD_BziCreateParm rec;
     tagACD_BziAttrRec attr;
@@ -56,7 +56,7 @@ class LevelSheets : public LevelSession {
     beyond = bobjCreate(other, FIG_KIND_MEMBER, 6, &rec, 1);
     ASSERT_TRUE(beyond);
     zfigSetBziSetugoInfo(beyond, 0, 0, nullptr, nullptr);
-    ASSERT_EQ(hs::fig::data(beyond)->ports[0].partner, upper->id);
+    ASSERT_EQ(hs::test::port(beyond, 0).partner, upper->id);
   }
   static std::vector<ZFG_CShConnMessageConnect*> reports() {
     std::vector<ZFG_CShConnMessageConnect*> out;
@@ -75,10 +75,10 @@ TEST_F(LevelSheets, AJointToAnotherSheetLostByTheChangeIsReportedOnce) {
   // The upper elbow and straight raised by 1000: the riser follows, the duct of the other sheet
   // keeps its level and its joint is lost.
   ASSERT_TRUE(run("run slchang 502\npick 5\npick 10\npanel 3622 1000\npanel 902 press\nkey escape\nexpect idle\n"));
-  EXPECT_NEAR(hs::fig::data(upper)->ports[1].pos.z, 6000, 1e-6);
-  EXPECT_NEAR(hs::fig::data(beyond)->ports[0].pos.z, 5000, 1e-6);
-  EXPECT_EQ(hs::fig::data(beyond)->ports[0].partner, 0u);
-  EXPECT_EQ(hs::fig::data(upper)->ports[1].partner, 0u);
+  EXPECT_NEAR(hs::test::port(upper, 1).pos.z, 6000, 1e-6);
+  EXPECT_NEAR(hs::test::port(beyond, 0).pos.z, 5000, 1e-6);
+  EXPECT_EQ(hs::test::port(beyond, 0).partner, 0u);
+  EXPECT_EQ(hs::test::port(upper, 1).partner, 0u);
   std::vector<ZFG_CShConnMessageConnect*> r = reports();
   ASSERT_EQ(r.size(), 1u);
   EXPECT_EQ(r[0]->Parameter(), 2);
@@ -93,8 +93,8 @@ TEST_F(LevelSheets, AJointToAnotherSheetThatHoldsAsksForNoReport) {
   // The duct of the other sheet goes up with the upper elbow and straight: the joint holds.
   ASSERT_TRUE(run("run slchang 502\npick 5\npick 10\npick " + std::to_string(beyond->id) +
                   "\npanel 3622 1000\npanel 902 press\nkey escape\nexpect idle\n"));
-  EXPECT_NEAR(hs::fig::data(beyond)->ports[0].pos.z, 6000, 1e-6);
-  EXPECT_EQ(hs::fig::data(beyond)->ports[0].partner, upper->id);
+  EXPECT_NEAR(hs::test::port(beyond, 0).pos.z, 6000, 1e-6);
+  EXPECT_EQ(hs::test::port(beyond, 0).partner, upper->id);
   EXPECT_TRUE(reports().empty());
 }
 

@@ -10,7 +10,7 @@
 #include "bkiban_attr.h"
 #include "bgb_layername.h"
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "forms.h"
 #include "framekit.h"
 #include "host_test.h"
@@ -126,7 +126,7 @@ class LayerFilter : public HostTest {
  protected:
   void SetUp() override {
     HostTest::SetUp();
-    zum = hs::fig::currentDrawing();
+    zum = hs::test::drawing();
   }
   B_FigNode* on(const char* layer) {
     B_CFormVctPt f;
@@ -141,7 +141,7 @@ class LayerFilter : public HostTest {
     std::string out;
     BFG_CWalkTop walk(zum);
     for (B_FigNode* f = walk.Current(); f; f = walk.Next())
-      out += std::string(out.empty() ? "" : ",") + bgbLayerName(zum, hs::fig::data(f)->layer);
+      out += std::string(out.empty() ? "" : ",") + bgbLayerName(zum, hs::test::layerOf(f));
     return out;
   }
   BGB_CZum* zum = nullptr;
@@ -156,7 +156,7 @@ TEST_F(LayerFilter, TheSwitchesKeepMoveAndDropFigures) {
   ASSERT_EQ(acmdCinetLayerFilter(zum), 1);
   EXPECT_EQ(layers(), "機器簡略図形");
   hs::resetAll();
-  zum = hs::fig::currentDrawing();
+  zum = hs::test::drawing();
   // A part of detailed figures only has them moved to the simple layer.
   set = tagACMD_CinetSettings{};
   set.layerOn[0] = 0;
@@ -164,7 +164,7 @@ TEST_F(LayerFilter, TheSwitchesKeepMoveAndDropFigures) {
   ASSERT_EQ(acmdCinetLayerFilter(zum), 1);
   EXPECT_EQ(layers(), "機器簡略図形");
   hs::resetAll();
-  zum = hs::fig::currentDrawing();
+  zum = hs::test::drawing();
   // Only the simple switch on: the dimension line goes, the detailed outline goes too.
   set = tagACMD_CinetSettings{};
   for (int k = 1; k < ACMD_CINET_LAYERS; ++k) set.layerOn[k] = 0;
@@ -174,7 +174,7 @@ TEST_F(LayerFilter, TheSwitchesKeepMoveAndDropFigures) {
   ASSERT_EQ(acmdCinetLayerFilter(zum), 1);
   EXPECT_EQ(layers(), "機器簡略図形");
   hs::resetAll();
-  zum = hs::fig::currentDrawing();
+  zum = hs::test::drawing();
   // Colour conversion: a figure outside the ten layers takes colour 0, the others their layer's.
   set = tagACMD_CinetSettings{};
   set.colorConvert = 1;
@@ -182,8 +182,8 @@ TEST_F(LayerFilter, TheSwitchesKeepMoveAndDropFigures) {
   B_FigNode* a = on("機器簡略図形");
   B_FigNode* b = on("機器注記");
   ASSERT_EQ(acmdCinetLayerFilter(zum), 1);
-  EXPECT_EQ(hs::fig::data(a)->color, 10u);
-  EXPECT_EQ(hs::fig::data(b)->color, 14u);
+  EXPECT_EQ(hs::test::colourOf(a), 10u);
+  EXPECT_EQ(hs::test::colourOf(b), 14u);
   set = tagACMD_CinetSettings{};
 }
 

@@ -14,6 +14,7 @@
 #include "ventui.h"
 #include "win32/win32_internal.h"
 #include "figstore_internal.h"
+#include "host_test.h"
 
 namespace {
 
@@ -25,11 +26,11 @@ size_t countEvents(const char* kind, int64_t code = -1) {
   return n;
 }
 
-class ModeSwitchSession : public ::testing::Test {
+class ModeSwitchSession : public HostTest {
  protected:
   // The reset forgets the host's session, so the session is made after it.
   void SetUp() override {
-    hs::resetAll();
+    HostTest::SetUp();
     session = std::make_unique<hs::app::Session>();
   }
   bool run(const char* name) {

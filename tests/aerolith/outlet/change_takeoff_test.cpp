@@ -18,17 +18,17 @@
 #include "figstore.h"
 #include "figstore_internal.h"
 #include "part_record.h"
-#include "session.h"
+#include "session_runner.h"
 #include "zco_compdisp.h"
 
 namespace {
 
-class ChangeTakeOff : public ::testing::Test {
+class ChangeTakeOff : public hs::test::SessionTest {
  protected:
+  ChangeTakeOff() : SessionTest("change") {}
   void SetUp() override {
-    hs::resetAll();
-    session = std::make_unique<hs::app::Session>();
-    session->setDataDir(HS_EXAMPLE_DATA);
+    SessionTest::SetUp();
+    runner->session().setDataDir(HS_EXAMPLE_DATA);
     // An anemostat "#25" in a box at (1000, 1000), the figure #1 with the anemostat #2 inside.
     ASSERT_TRUE(run("load aerolith\nnew\n"
                     "dialog 4186 set 1994 \"#0\"\ndialog 4186 set 1975 \"#0\"\ndialog 4186 set 1992 \"#3\"\n"
@@ -43,16 +43,6 @@ class ChangeTakeOff : public ::testing::Test {
     ASSERT_EQ(buserAddAttr(box, 5836, &area, 8), 1);
     ASSERT_EQ(buserAddAttr(inner(), 5829, text, 21), 1);
     ASSERT_EQ(buserAddAttr(inner(), 5814, text, 21), 1);
-  }
-  void TearDown() override {
-    session.reset();
-    hs::resetAll();
-  }
-  bool run(const std::string& text) {
-    std::ostringstream err;
-    const bool ok = session->runText("change", text, err);
-    EXPECT_TRUE(ok) << err.str();
-    return ok;
   }
   B_FigNode* figure(uint32_t id) { return bfigNode(hs::fig::currentDrawing(), id); }
   double levelOf(B_FigNode* f) {
@@ -71,7 +61,6 @@ class ChangeTakeOff : public ::testing::Test {
     ASSERT_TRUE(bfigIsAlive(box));
     ASSERT_NE(inner(), nullptr);
   }
-  std::unique_ptr<hs::app::Session> session;
   B_FigNode* box = nullptr;
 };
 

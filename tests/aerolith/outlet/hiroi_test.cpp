@@ -13,7 +13,7 @@
 #include "framekit.h"
 #include "buser.h"
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "fittingkit_internal.h"
 #include "part_drawing.h"
 #include "zco_compdisp.h"
@@ -149,7 +149,7 @@ TEST_F(Hiroi, UserAttributesByNumberAndName) {
   EXPECT_EQ(size, 0);
   // The JSON names them by number and by name (in UTF-8), with their bytes.
   ASSERT_EQ(buserAddAttr(n, 5828, &v, 2), 1);
-  const nlohmann::json d = nlohmann::json::parse(hs::fig::drawingJson());
+  const nlohmann::json d = nlohmann::json::parse(hs::test::drawingJson());
   nlohmann::json attrs;
   for (const auto& f : d["figures"])
     if (f["id"] == n->id) attrs = f["userAttrs"];

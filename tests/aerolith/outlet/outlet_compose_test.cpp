@@ -10,7 +10,7 @@
 #include "ACD/ACMDTANE.h"
 #include "ACD_Tane.h"
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "framekit.h"
 #include "parts_library.h"
 #include "part_drawing.h"
@@ -22,7 +22,7 @@ namespace {
 // The codes of the keyed messages shown so far.
 std::vector<std::string> messageCodes() {
   std::vector<std::string> out;
-  const nlohmann::json d = nlohmann::json::parse(hs::fig::drawingJson());
+  const nlohmann::json d = nlohmann::json::parse(hs::test::drawingJson());
   for (const auto& m : d["messages"]) out.push_back(m["code"]);
   return out;
 }
@@ -97,7 +97,7 @@ TEST_F(TanemoCompose, KindWithoutBoxDropsTheBox) {
   r.boxL = r.boxW = r.boxH = 500;
   ASSERT_EQ(acmdTanemoCompose(r, 0, 0, 0, &disp), 1);
   B_FigNode* n = disp.GetPartNode();
-  EXPECT_EQ(hs::fig::data(n)->code, "A0W10%DSNTPK0000_006");
+  EXPECT_EQ(hs::test::codeOf(n), "A0W10%DSNTPK0000_006");
   const tagZ_FigAttrComp_Tanemo got = recordOf(n);
   EXPECT_EQ(got.box, 0);
   EXPECT_EQ(got.soundLined, 0);
@@ -144,9 +144,9 @@ TEST_F(TanemoCompose, BoxHeightsAndNames) {
   r.boxH = 300;
   ASSERT_EQ(acmdTanemoCompose(r, 0, 1, 2700, &disp), 1);
   B_FigNode* box = disp.GetPartNode();
-  EXPECT_EQ(hs::fig::data(box)->code, "A0W10%BOX_BASE");
+  EXPECT_EQ(hs::test::codeOf(box), "A0W10%BOX_BASE");
   EXPECT_DOUBLE_EQ(levelOf(box), 2700 + 230);
-  auto kids = hs::fig::children(box);
+  auto kids = hs::test::childrenOf(box);
   ASSERT_EQ(kids.size(), 1u);
   EXPECT_DOUBLE_EQ(levelOf(kids[0]), 2700 + 230);
   EXPECT_EQ(nameOf(box), "Ｃ２(BOX付)");
@@ -156,7 +156,7 @@ TEST_F(TanemoCompose, BoxHeightsAndNames) {
   ASSERT_EQ(acmdTanemoCompose(r, 3000, 1, 2700, &disp), 1);
   box = disp.GetPartNode();
   EXPECT_DOUBLE_EQ(levelOf(box), 3000);
-  kids = hs::fig::children(box);
+  kids = hs::test::childrenOf(box);
   ASSERT_EQ(kids.size(), 1u);
   EXPECT_DOUBLE_EQ(levelOf(kids[0]), 2930);
   EXPECT_EQ(nameOf(box), "Ｃ２(消音BOX付)");

@@ -9,25 +9,12 @@
 #include "hostapp.h"
 #include "win32/win32_internal.h"
 #include "host_test.h"
+#include "dialog_player.h"
 
 namespace {
 
 // A session that answers the dialog with queued actions.
-class Answers : public hs::UiSession {
- public:
-  int answerMessageBox(const std::string& text, const std::string&, UINT) override {
-    prompts.push_back(text);
-    return IDOK;
-  }
-  bool nextDialogAction(int, hs::DialogAction& out) override {
-    if (queue.empty()) return false;
-    out = queue.front();
-    queue.pop_front();
-    return true;
-  }
-  std::deque<hs::DialogAction> queue;
-  std::vector<std::string> prompts;
-};
+using Answers = hs::test::ScriptedUser;
 
 class HoonTest : public HostTest {
  protected:
@@ -37,7 +24,7 @@ class HoonTest : public HostTest {
   }
   void TearDown() override { hs::setUiSession(nullptr); HostTest::TearDown(); }
   void queue(hs::DialogAction::Kind k, int control = 0, const std::string& v = "") {
-    answers.queue.push_back({k, control, v});
+    answers.actions.push_back({k, control, v});
   }
   Answers answers;
 };
@@ -96,12 +83,12 @@ TEST_F(HoonTest, FixedThicknessIsCheckedOnlyForItsMethod) {
     ACD_KadaiRoute_GetHoon dlg(hs::app::mainFrame());
     dlg.method = 1;
     dlg.thickness = 5;
-    answers.prompts.clear();
+    answers.boxes.clear();
     queue(hs::DialogAction::Set, IDC_HOON_THICKNESS, bad);
     queue(hs::DialogAction::Ok);
     queue(hs::DialogAction::Cancel);
     EXPECT_EQ(dlg.DoModal(), IDCANCEL) << bad;
-    EXPECT_EQ(answers.prompts.size(), 1u) << bad;
+    EXPECT_EQ(answers.boxes.size(), 1u) << bad;
   }
 }
 

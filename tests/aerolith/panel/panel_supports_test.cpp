@@ -9,7 +9,7 @@
 #include "figstore.h"
 #include "partengine.h"
 #include "../route/route_drawing.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "partengine_internal.h"
 
 namespace {
@@ -59,9 +59,9 @@ TEST_F(SupportsAlong, EachKindMakesItsPartAtTheSegmentEndsWithTheGivenSizes) {
     SCOPED_TRACE(c.kind);
     open();
     ASSERT_EQ(make(c.kind, words(400, 300), kAlongX, kSlanted), 1);
-    auto figs = hs::fig::figures(zum);
+    auto figs = hs::test::figures(zum);
     ASSERT_EQ(figs.size(), 1u);
-    EXPECT_EQ(hs::fig::data(figs[0])->code, c.code);
+    EXPECT_EQ(hs::test::codeOf(figs[0]), c.code);
     const hs::fit::PartState* st = hs::fit::partOf(figs[0]);
     ASSERT_NE(st, nullptr);
     ASSERT_GE(st->in.pts.size(), 4u);
@@ -90,7 +90,7 @@ TEST_F(SupportsAlong, EachKindMakesItsPartAtTheSegmentEndsWithTheGivenSizes) {
 // moved by the offset; the value the caller passes ahead of the segments changes nothing.
 TEST_F(SupportsAlong, RectangularSupportTakesBothSizesAndTheOffset) {
   ASSERT_EQ(make(0, words(600, 250), kAlongX, kSlanted, {0, 0, -125}), 1);
-  auto figs = hs::fig::figures(zum);
+  auto figs = hs::test::figures(zum);
   ASSERT_EQ(figs.size(), 1u);
   const hs::fit::PartState* st = hs::fit::partOf(figs[0]);
   ASSERT_NE(st, nullptr);
@@ -104,8 +104,8 @@ TEST_F(SupportsAlong, RectangularSupportTakesBothSizesAndTheOffset) {
 TEST_F(SupportsAlong, FailureAnswersZeroAndLeavesTheDrawingEmpty) {
   EXPECT_EQ(make(4, words(400, 300), kAlongX, kSlanted), 0);
   EXPECT_EQ(make(-1, words(400, 300), kAlongX, kSlanted), 0);
-  EXPECT_TRUE(hs::fig::figures(zum).empty());
+  EXPECT_TRUE(hs::test::figures(zum).empty());
   EXPECT_EQ(acmdRouteMakeSupportsAlong(nullptr, 0, kAlongX, kSlanted, 0, 0, 0, 0, 0, 0, 0, {0, 0, 0}), 0);
-  EXPECT_TRUE(hs::fig::figures(zum).empty());
+  EXPECT_TRUE(hs::test::figures(zum).empty());
 }
 }  // namespace

@@ -15,7 +15,7 @@
 #include "part_drawing.h"
 #include "part_record.h"
 #include "temp_folder.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "win32/win32_internal.h"
 
 namespace {
@@ -62,14 +62,14 @@ TEST_F(TakeOut, TheBranchDivisionChoosesTheTee) {
     ACC_CReibaiBunki t;
     ASSERT_EQ(t.SetPipe(p, {1500, 300, 0}, 0), 0);
     EXPECT_GT(t.form.GetEntryNum(), 0u);   // the preview outline, nothing made yet
-    EXPECT_EQ(hs::fig::figures(zum).size(), 1u);
+    EXPECT_EQ(hs::test::figures(zum).size(), 1u);
     ASSERT_EQ(t.Rebuild(), 0);
     ASSERT_NE(t.created, nullptr);
     EXPECT_EQ(code(t.created), c.code);
     // The tee stands on the pipe at the pick's foot; the pipe is cut at its two run ports.
-    EXPECT_EQ(hs::fig::data(t.created)->points.at(0).x, 1500);
-    EXPECT_EQ(hs::fig::data(t.created)->points.at(0).y, 0);
-    EXPECT_EQ(hs::fig::figures(zum).size(), 3u);
+    EXPECT_EQ(hs::test::axisOf(t.created).at(0).x, 1500);
+    EXPECT_EQ(hs::test::axisOf(t.created).at(0).y, 0);
+    EXPECT_EQ(hs::test::figures(zum).size(), 3u);
   }
 }
 
@@ -122,7 +122,7 @@ TEST_F(TakeOut, AMissingKitFallsBackToTheSystemsKitWithItsMessageOnce) {
   ASSERT_EQ(t.Rebuild(), 0);
   EXPECT_TRUE(keyed().empty());
   ASSERT_NE(t.created, nullptr);
-  EXPECT_EQ(hs::fig::data(t.created)->code, "REIBAI-BK1");
+  EXPECT_EQ(hs::test::codeOf(t.created), "REIBAI-BK1");
   // The outlet the cursor chose is the kit's branch port below the pipe.
   EXPECT_EQ(o.e.x, 2000);
   EXPECT_EQ(o.e.y, -100);

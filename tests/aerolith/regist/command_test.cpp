@@ -24,7 +24,7 @@
 #include "host_test.h"
 #include "session.h"
 #include "temp_folder.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "bgb_layername.h"
 #include "bsel.h"
 #include "propkit.h"
@@ -105,7 +105,7 @@ class SubEntryCommand : public HostTest {
       }
     return out;
   }
-  static json drawing() { return json::parse(hs::fig::drawingJson()); }
+  static json drawing() { return json::parse(hs::test::drawingJson()); }
   TempFolder folder{"hs_subentry"};
   std::unique_ptr<hs::app::Session> session;
 };
@@ -114,10 +114,10 @@ TEST_F(SubEntryCommand, TheWorkingDrawingHoldsTheRegisterBoxWithTheRecord) {
   ASSERT_TRUE(run(kNewLibrary + "dialog 4244 ok\n" + kStart));
   const json d = drawing();
   // The working drawing is a new drawing, the current one, at 1:100.
-  ASSERT_NE(hs::fig::currentDrawing()->zid, 1);
-  EXPECT_EQ(hs::fig::currentDrawing()->zumenName, std::string("図面") + std::to_string(hs::fig::currentDrawing()->zid) + "[部品登録]");
-  EXPECT_EQ(hs::fig::currentDrawing()->scaleDen, 100);
-  EXPECT_EQ(bgbLayerGetActive(hs::fig::currentDrawing()), bgbLayerFind(hs::fig::currentDrawing(), 4, "機器簡略図形"));
+  ASSERT_NE(hs::test::drawing()->zid, 1);
+  EXPECT_EQ(hs::test::drawing()->zumenName, std::string("図面") + std::to_string(hs::test::drawing()->zid) + "[部品登録]");
+  EXPECT_EQ(hs::test::drawing()->scaleDen, 100);
+  EXPECT_EQ(bgbLayerGetActive(hs::test::drawing()), bgbLayerFind(hs::test::drawing(), 4, "機器簡略図形"));
   ASSERT_EQ(d["figures"].size(), 1u);
   const json& frame = d["figures"][0];
   EXPECT_EQ(frame["code"], "A0100%REGBOX");
@@ -177,7 +177,7 @@ TEST_F(SubEntryCommand, ARegistrationAgainReplacesTheEarlierViews) {
   // The straights of view 3 are deleted, those of view 0 kept.
   std::vector<B_FigNode*> gone;
   {
-    BFG_CWalkTop walk(hs::fig::currentDrawing());
+    BFG_CWalkTop walk(hs::test::drawing());
     for (B_FigNode* f = walk.Current(); f; f = walk.Next()) {
       B_CFormVctPt form;
       if ((bfigHandleID(f) & 0xFFFF) == 0x500 && bobjGetForm(f, &form) && form.GetPt(0).y < 3000) gone.push_back(f);
@@ -272,7 +272,7 @@ TEST_F(SubEntryCommand, TheDesignDataAreTakenFromAPickedPart) {
                   "point 5000 5000\nkey enter\nkey escape\n"));
   B_FigNode* fan = nullptr;
   {
-    BFG_CWalkTop walk(hs::fig::currentDrawing());
+    BFG_CWalkTop walk(hs::test::drawing());
     for (B_FigNode* f = walk.Current(); f; f = walk.Next())
       if (bfigHandleID(f) == 0x50120) fan = f;
   }
@@ -292,7 +292,7 @@ TEST_F(SubEntryCommand, TheDesignDataAreTakenFromAPickedPart) {
   ZSA_CSiyoAttr got;
   B_FigNode* frame = nullptr;
   {
-    BFG_CWalkTop walk(hs::fig::currentDrawing());
+    BFG_CWalkTop walk(hs::test::drawing());
     frame = walk.Current();
   }
   ASSERT_EQ(bobjSend(frame, ZCO_MSG_SIYO_GET, &got), 0);
@@ -310,7 +310,7 @@ TEST_F(SubEntryCommand, ADesignDataItemIsAddedFromTheItemMaster) {
                        u8"run subentry 501\nkey enter\nkey enter\nkey enter\nkey escape\n")));
   B_FigNode* frame = nullptr;
   {
-    BFG_CWalkTop walk(hs::fig::currentDrawing());
+    BFG_CWalkTop walk(hs::test::drawing());
     frame = walk.Current();
   }
   ASSERT_NE(frame, nullptr);
@@ -347,7 +347,7 @@ TEST_F(SubEntryCommand, RefusalsLeaveTheLibraryUnwritten) {
 TEST_F(SubEntryCommand, CancelsLeaveTheDrawingAndTheLibraryAsTheyWere) {
   // The registration dialog cancelled: no working drawing, the command ends.
   ASSERT_TRUE(run("dialog 4244 cancel\nrun subentry 501\nkey enter\n"));
-  EXPECT_EQ(hs::fig::currentDrawing()->zid, 1);
+  EXPECT_EQ(hs::test::drawing()->zid, 1);
   EXPECT_TRUE(drawing()["figures"].empty());
   EXPECT_FALSE(std::filesystem::exists(file("Aus00004.mdb")));
   // Confirmation answered No, then the dialog cancelled: back to the working drawing, nothing
@@ -364,7 +364,7 @@ TEST_F(SubEntryCommand, CancelsLeaveTheDrawingAndTheLibraryAsTheyWere) {
 
 TEST_F(SubEntryCommand, OutlineMarksAreSetTakenOffAndRegistered) {
   ASSERT_TRUE(run(kNewLibrary + "dialog 4244 ok\n" + kStart));
-  BGB_CSheet* sheet = hs::fig::currentDrawing()->firstSheet;
+  BGB_CSheet* sheet = hs::test::drawing()->firstSheet;
   auto polyline = [&](const std::vector<tagRPT3>& pts) {
     B_CFormVctPt form;
     form.SetDefault(56);
@@ -419,7 +419,7 @@ TEST_F(SubEntryCommand, CentreLinesThroughAPointOrTheCentreOfThePlanView) {
 TEST_F(SubEntryCommand, SelectedFiguresAreCopiedIntoThePlanViewAndFollowAStretch) {
   ASSERT_TRUE(run("run route\npoint 0 0\npoint 2000 0\nkey escape\nkey escape\n"
                   "dialog 4244 set 1005 \"fcu01\"\ndialog 4244 ok\n" + std::string(kStart)));
-  const int16_t work = hs::fig::currentDrawing()->zid;
+  const int16_t work = hs::test::drawing()->zid;
   // The placement point must lie in a registration drawing.
   ASSERT_TRUE(run("view 1 activate\nrun subentry 505\npick 1000 200\npick 1900 200\nkey enter\npoint 1000 0\n"
                   "point 100 100\nkey escape\nkey escape\n"));
@@ -441,13 +441,13 @@ TEST_F(SubEntryCommand, SelectedFiguresAreCopiedIntoThePlanViewAndFollowAStretch
   // Twice as wide: view 0's base point goes from x 1500 to 3000, and the copies with it.
   B_FigNode* frame = nullptr;
   {
-    BFG_CWalkTop walk(hs::fig::currentDrawing());
+    BFG_CWalkTop walk(hs::test::drawing());
     frame = walk.Current();
   }
   // While the X factor is asked for, the stretched frame follows the cursor: at x 5000 half
   // again as wide (part area 0 to 10000).
   ASSERT_TRUE(run("run subentry 504\npick " + std::to_string(frame->id) + "\nmove 15000 100\n"));
-  const std::vector<std::vector<tagRPT3>> preview = hs::fig::lastRubberBand();
+  const std::vector<std::vector<tagRPT3>> preview = hs::test::previewForms();
   ASSERT_EQ(preview.size(), 7u);
   EXPECT_EQ(preview[0][2].x, 15000);
   EXPECT_EQ(preview[0][2].y, 6500);
@@ -468,7 +468,7 @@ TEST_F(SubEntryCommand, SelectedFiguresAreCopiedIntoThePlanViewAndFollowAStretch
 TEST_F(SubEntryCommand, TheFrameGrowsForFiguresThatDoNotFit) {
   ASSERT_TRUE(run("set divideStraight 0\nrun route\npoint 0 0\npoint 6000 0\nkey escape\nkey escape\n"
                   "dialog 4244 set 1005 \"fcu01\"\ndialog 4244 ok\n" + std::string(kStart)));
-  const int16_t work = hs::fig::currentDrawing()->zid;
+  const int16_t work = hs::test::drawing()->zid;
   ASSERT_TRUE(run("view 1 activate\nrun subentry 505\npick 3000 200\nkey enter\npoint 3000 0\nview " +
                   std::to_string(work) + " activate\npoint 100 100\nkey escape\n"));
   const json d = drawing();
@@ -538,7 +538,7 @@ TEST_F(SubEntryCommand, OutlinesAreDrawnAndCutOnThePanel) {
   // view keeps the two outlines it had.
   // While the chain is drawn the rubber band runs to the cursor and on back to its start.
   ASSERT_TRUE(run(pick + "point 1100 3600\nmove 1500 3800\n"));
-  std::vector<std::vector<tagRPT3>> band = hs::fig::lastRubberBand();
+  std::vector<std::vector<tagRPT3>> band = hs::test::previewForms();
   ASSERT_EQ(band.size(), 2u);
   EXPECT_EQ(band[0][0].x, 1100);
   EXPECT_EQ(band[0][1].x, 1500);
@@ -546,7 +546,7 @@ TEST_F(SubEntryCommand, OutlinesAreDrawnAndCutOnThePanel) {
   ASSERT_TRUE(run("point 1900 3600\npoint 1900 4000\nkey enter\n"
                   "key escape\nwindow 4610 press 3582\npoint 1000 5000\nmove 1400 5000\n"));
   // The piece a cut would take out follows the cursor.
-  band = hs::fig::lastRubberBand();
+  band = hs::test::previewForms();
   ASSERT_EQ(band.size(), 1u);
   EXPECT_EQ(band[0].front().x, 1000);
   EXPECT_EQ(band[0].back().x, 1400);

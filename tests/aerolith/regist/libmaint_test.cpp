@@ -20,7 +20,7 @@
 #include "dao/jet.h"
 #include "figcode.h"
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "zco_compdisp.h"
 #include "framekit.h"
 #include "framekit_internal.h"

@@ -10,22 +10,13 @@
 #include "ACD_Siyo.h"
 #include "host_test.h"
 #include "win32/win32_internal.h"
+#include "dialog_player.h"
 
 namespace {
 
 using A = hs::DialogAction;
 
-class Ui : public hs::UiSession {
- public:
-  int answerMessageBox(const std::string&, const std::string&, UINT) override { return IDOK; }
-  bool nextDialogAction(int, hs::DialogAction& out) override {
-    if (actions.empty()) return false;
-    out = actions.front();
-    actions.erase(actions.begin());
-    return true;
-  }
-  std::vector<A> actions;
-};
+using Ui = hs::test::ScriptedUser;
 
 A act(A::Kind k, int control = 0, const std::string& v = "") {
   A a;

@@ -16,26 +16,13 @@
 #include "temp_folder.h"
 #include "win32/win32_internal.h"
 #include "zco_compdisp.h"
+#include "dialog_player.h"
 
 namespace {
 
 using A = hs::DialogAction;
 
-class Ui : public hs::UiSession {
- public:
-  int answerMessageBox(const std::string& text, const std::string&, UINT) override {
-    boxes.push_back(text);
-    return IDOK;
-  }
-  bool nextDialogAction(int, hs::DialogAction& out) override {
-    if (actions.empty()) return false;
-    out = actions.front();
-    actions.erase(actions.begin());
-    return true;
-  }
-  std::vector<A> actions;
-  std::vector<std::string> boxes;
-};
+using Ui = hs::test::ScriptedUser;
 
 A act(A::Kind k, int control = 0, const std::string& v = "") {
   A a;

@@ -13,7 +13,7 @@
 
 #include "codekit.h"
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "session.h"
 #include "temp_folder.h"
 #include "win32/win32_internal.h"
@@ -44,11 +44,11 @@ TEST(BremakeSanitary, TheDrainageBoundaryIsChosenFromTheSanitarySizes) {
                                  err))
         << err.str();
     // The run becomes a sanitary one of a drainage usage.
-    BGB_CZum* zum = hs::fig::currentDrawing();
+    BGB_CZum* zum = hs::test::drawing();
     ZGB_CShoki* sanitary = ZGB_sCSys.GetShokiFigEqup(0x600, zum);
     ASSERT_NE(sanitary, nullptr);
     B_FigNode* straight = nullptr;
-    for (B_FigNode* n : hs::fig::figures(zum))
+    for (B_FigNode* n : hs::test::figures(zum))
       if ((n->kind & 0xFFFF) == 0x500) {
         n->kind = (n->kind & ~0xFFFFu) | 0x600;
         if (!straight) straight = n;
@@ -63,7 +63,7 @@ TEST(BremakeSanitary, TheDrainageBoundaryIsChosenFromTheSanitarySizes) {
                                                 c.entry + "\"\ndialog 4609 ok\nkey enter\nexpect status 0x2000022\nkey escape\n",
                                  err))
         << err.str();
-    const json d = json::parse(hs::fig::drawingJson());
+    const json d = json::parse(hs::test::drawingJson());
     ASSERT_FALSE(d["figures"].empty());
     EXPECT_EQ(d["figures"][0]["kind"], "0x600");
     EXPECT_EQ(d["figures"][0]["lineForm"], c.lineForm);

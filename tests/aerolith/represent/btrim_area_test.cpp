@@ -11,9 +11,10 @@
 #include <string>
 
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "hostapp.h"
-#include "session.h"
+#include "session_runner.h"
+#include "host_test.h"
 
 using nlohmann::json;
 
@@ -61,10 +62,8 @@ expect status 0x2000022
 key escape
 )";
 
-class BtrimArea : public ::testing::Test {
+class BtrimArea : public HostTest {
  protected:
-  void SetUp() override { hs::resetAll(); }
-  void TearDown() override { hs::resetAll(); }
   // Whether the pipe keeps its hidden-line stretch.
   static bool styled() {
     for (const json& h : figure("PIPEPSGP").value("hiddenParts", json::array()))
@@ -72,7 +71,7 @@ class BtrimArea : public ::testing::Test {
     return false;
   }
   static json figure(const char* code) {
-    const json d = json::parse(hs::fig::drawingJson());
+    const json d = json::parse(hs::test::drawingJson());
     for (const json& f : d["figures"])
       if (f.value("code", "") == code) return f;
     return json();
@@ -94,19 +93,18 @@ TEST_F(BtrimArea, AFlexibleDuctCountsWhereItsClearanceReaches) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     hs::resetAll();
-    auto session = std::make_unique<hs::app::Session>();
-    std::ostringstream err;
-    ASSERT_TRUE(session->runText("drawing", kDrawing, err)) << err.str();
+    hs::test::SessionRunner session;
+    ASSERT_TRUE(session.run("drawing", kDrawing));
     const json flex = figure("DFLXDFL003");
     ASSERT_FALSE(flex.is_null());
     const double side = 2300 + flex["ports"][0]["size"][0].get<double>() / 2;
-    const BGB_CZum* zum = hs::fig::currentDrawing();
+    const BGB_CZum* zum = hs::test::drawing();
     ASSERT_NEAR((kLeft - side) / (zum->scale2 / zum->scale1), 150, 1e-9) << "the threshold of the cases";
     ASSERT_TRUE(styled());
     std::ostringstream s;
     if (k.clearance > 0) s << "set hideClearance1 " << k.clearance << '\n';
     s << "run btrim 502\npoint " << kLeft << " 1000\npoint 2700 1200\nexpect status 0x2000022\nkey escape\n";
-    ASSERT_TRUE(session->runText("btrim", s.str(), err)) << err.str();
+    ASSERT_TRUE(session.run("btrim", s.str()));
     EXPECT_EQ(!styled(), k.taken);
   }
 }

@@ -12,9 +12,9 @@
 #include <string>
 
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "hostapp.h"
-#include "session.h"
+#include "session_runner.h"
 
 using nlohmann::json;
 
@@ -61,7 +61,7 @@ expect status 0x2000022
 key escape
 )";
 
-json figures() { return json::parse(hs::fig::drawingJson())["figures"]; }
+json figures() { return json::parse(hs::test::drawingJson())["figures"]; }
 
 TEST(BtrimFlexible, ABentFlexibleDuctCrossesWhereItsLegsRun) {
   struct Case {
@@ -76,9 +76,8 @@ TEST(BtrimFlexible, ABentFlexibleDuctCrossesWhereItsLegsRun) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     hs::resetAll();
-    auto session = std::make_unique<hs::app::Session>();
-    std::ostringstream err;
-    ASSERT_TRUE(session->runText("drawing", kDrawing, err)) << err.str();
+    hs::test::SessionRunner session;
+    ASSERT_TRUE(session.run("drawing", kDrawing));
     json flex;
     for (const json& f : figures())
       if (f.value("code", "") == "DFLXDFL003") flex = f;
@@ -88,7 +87,7 @@ TEST(BtrimFlexible, ABentFlexibleDuctCrossesWhereItsLegsRun) {
     s << "run btrim\n" << k.pick;
     if (k.answer) s << "expect status " << k.answer << "\nkey enter\n";
     s << "key escape\n";
-    ASSERT_TRUE(session->runText("btrim", s.str(), err)) << err.str();
+    ASSERT_TRUE(session.run("btrim", s.str()));
     for (const json& f : figures()) {
       if (f.value("code", "") == "DFLXDFL003") {
         EXPECT_FALSE(f.contains("hiddenParts")) << "the duct is in front of the pipe or crosses none";

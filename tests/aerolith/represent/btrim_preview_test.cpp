@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "figstore.h"
-#include "figstore_internal.h"
-#include "session.h"
+#include "drawing_view.h"
+#include "session_runner.h"
 
 namespace {
 
@@ -30,10 +30,9 @@ pick 1000 0
 )";
 
 TEST(BtrimPreview, TheStretchFromThePickToTheCursor) {
-  auto session = std::make_unique<hs::app::Session>();
-  std::ostringstream err;
-  ASSERT_TRUE(session->runText("pick", kPick, err)) << err.str();
-  const size_t figures = hs::fig::figures(hs::fig::currentDrawing()).size();
+  hs::test::SessionRunner session;
+  ASSERT_TRUE(session.run("pick", kPick));
+  const size_t figures = hs::test::figures(hs::test::drawing()).size();
   struct Case {
     const char* move;
     double from, to;   // the stretch shown along x, on the axis (y 0)
@@ -43,9 +42,9 @@ TEST(BtrimPreview, TheStretchFromThePickToTheCursor) {
   const Case cases[] = {{"move 2500 300\n", 1000, 2500}, {"move 5000 0\n", 1000, 4000}, {"move 400 -200\n", 400, 1000}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.move);
-    hs::fig::lastRubberBand().clear();
-    ASSERT_TRUE(session->runText("move", c.move, err)) << err.str();
-    const std::vector<std::vector<tagRPT3>> shown = hs::fig::lastRubberBand();
+    hs::test::clearPreviewForms();
+    ASSERT_TRUE(session.run("move", c.move));
+    const std::vector<std::vector<tagRPT3>> shown = hs::test::previewForms();
     ASSERT_EQ(shown.size(), 1u);
     ASSERT_EQ(shown[0].size(), 2u);
     EXPECT_NEAR(shown[0][0].x, c.from, 1e-6);
@@ -53,8 +52,8 @@ TEST(BtrimPreview, TheStretchFromThePickToTheCursor) {
     EXPECT_NEAR(shown[0][0].y, 0, 1e-6);
     EXPECT_NEAR(shown[0][1].y, 0, 1e-6);
   }
-  EXPECT_EQ(hs::fig::figures(hs::fig::currentDrawing()).size(), figures);
-  ASSERT_TRUE(session->runText("leave", "key escape\nkey escape\n", err)) << err.str();
+  EXPECT_EQ(hs::test::figures(hs::test::drawing()).size(), figures);
+  ASSERT_TRUE(session.run("leave", "key escape\nkey escape\n"));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "session.h"
 #include "wizard.h"
 #include "figstore_internal.h"
+#include "host_test.h"
 
 namespace {
 
@@ -36,17 +37,17 @@ constexpr const char* kRun =
 
 double dist(const tagRPT3& a, const tagRPT3& b) { return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z); }
 
-class SheetGaps : public ::testing::Test {
+class SheetGaps : public HostTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
+    HostTest::SetUp();
     session = std::make_unique<hs::app::Session>();
     if (!wz::hasLookup()) wz::addLookup("aerolith", reinterpret_cast<BCD_SearchFunc>(&Aerolith_Search));
   }
   void TearDown() override {
     wz::end();
     session.reset();
-    hs::resetAll();
+    HostTest::TearDown();
   }
   static const std::vector<FigPort>& ports(B_FigNode* n) { return hs::fig::data(n)->ports; }
   // A duct of the second sheet that should meet port `port` of `m` but stands `off` beside it,

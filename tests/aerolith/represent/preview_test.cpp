@@ -11,7 +11,7 @@
 #include "figstore.h"
 #include "bform.h"
 #include "figstore_internal.h"
-#include "session.h"
+#include "session_runner.h"
 
 namespace {
 
@@ -52,9 +52,8 @@ void expectLabels(const std::vector<std::vector<tagRPT3>>& pieces, const std::ve
 }
 
 TEST(BteijakPreview, CutsAndTheMovedEndFitting) {
-  auto session = std::make_unique<hs::app::Session>();
-  std::ostringstream err;
-  ASSERT_TRUE(session->runText("divide", kRun, err)) << err.str();
+  hs::test::SessionRunner session;
+  ASSERT_TRUE(session.run("divide", kRun));
   std::vector<std::vector<tagRPT3>> forms = shown();
   ASSERT_EQ(forms.size(), 3u);   // three pieces, nothing moves
   EXPECT_DOUBLE_EQ(forms[0][1].x, 4000);
@@ -62,7 +61,7 @@ TEST(BteijakPreview, CutsAndTheMovedEndFitting) {
   EXPECT_DOUBLE_EQ(forms[2][1].x, 8909.25);
   expectLabels(forms, {"4000L", "4000L", "909L"});
   const size_t figures = hs::fig::figures(hs::fig::currentDrawing()).size();
-  ASSERT_TRUE(session->runText("choice", "key choice\n", err)) << err.str();
+  ASSERT_TRUE(session.run("choice", "key choice\n"));
   forms = shown();
   ASSERT_EQ(forms.size(), 4u);   // three whole pieces and the elbow moved out by 3090.75
   EXPECT_DOUBLE_EQ(forms[2][1].x, 12000);
@@ -70,7 +69,7 @@ TEST(BteijakPreview, CutsAndTheMovedEndFitting) {
   ASSERT_FALSE(forms[3].empty());
   EXPECT_NEAR(forms[3][0].x, 9000 + 3090.75, 1e-6);   // the elbow's corner
   EXPECT_EQ(hs::fig::figures(hs::fig::currentDrawing()).size(), figures);
-  ASSERT_TRUE(session->runText("leave", "key escape\nkey escape\n", err)) << err.str();
+  ASSERT_TRUE(session.run("leave", "key escape\nkey escape\n"));
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "figstore.h"
 #include "session.h"
 #include "syskit.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ class RiseRequest : public ::testing::Test {
     session = std::make_unique<hs::app::Session>();
     std::ostringstream err;
     ASSERT_TRUE(session->runText("drawing", text.substr(0, at), err)) << err.str();
-    zum = hs::fig::currentDrawing();
+    zum = hs::test::drawing();
   }
   void TearDown() override {
     CCD_sCThreeDGbl.Clear();

@@ -21,7 +21,7 @@
 #include "zfg_reibai.h"
 #include "bend_arc.h"
 #include "host_test.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ class RmntFlexParts : public HostTest {
   // The part of the code along the vertices, 50A (or a 15.88 / 9.52 refrigerant pair; a
   // flexible duct of 200).
   B_FigNode* lay(const char* code, const std::vector<tagRPT3>& v, bool refrigerant) {
-    BGB_CZum* zum = hs::fig::currentDrawing();
+    BGB_CZum* zum = hs::test::drawing();
     const bool duct = code[0] == 'D';
     tagACD_BziAttrRec attr{};
     for (int k = 0; k < 4; ++k) {
@@ -81,7 +81,7 @@ TEST_F(RmntFlexParts, EachIsTakenOnItsPageAndKeepsTheRadiusWritten) {
     ASSERT_EQ(acmdRmntWritePartR(n, 700, 0), 1);
     EXPECT_EQ(read(), 700);
     // The ends stay where they were.
-    const std::vector<FigPort>& ports = hs::fig::data(n)->ports;
+    const std::vector<hs::test::PortView>& ports = hs::test::portsOf(n);
     ASSERT_EQ(ports.size(), 2u);
     EXPECT_NEAR(ports[0].pos.x, 0, 0.01);
     EXPECT_NEAR(ports[1].pos.y, 2000, 0.01);

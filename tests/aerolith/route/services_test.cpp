@@ -12,7 +12,7 @@
 #include "framekit.h"
 #include "route_drawing.h"
 #include "win32/win32.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "AcmdRunKind.h"
 
 namespace {
@@ -62,7 +62,7 @@ TEST_F(RouteServices, OutlineWritesBackOnlyTheSizesOfTheRunKind) {
     EXPECT_EQ(attr.pipe[4], c.pipe4);
     EXPECT_EQ(attr.dia[0], 7);
   }
-  EXPECT_TRUE(hs::fig::figures(zum).empty());
+  EXPECT_TRUE(hs::test::figures(zum).empty());
   // A code the tables do not hold enters nothing.
   place("DDCTZZZZZZ", {{0, 0, 0}, {1000, 0, 0}});
   B_CListForm list;

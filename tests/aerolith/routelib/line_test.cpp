@@ -7,7 +7,7 @@
 #include "figstore.h"
 #include "framekit.h"
 #include "win32/win32.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "win32/win32_internal.h"
 #include "AcmdRootMember.h"
 #include "AcmdRouteSizeRec.h"
@@ -188,7 +188,7 @@ TEST(RouteLines, FaceProjectionAndSizeOrientation) {
 
 TEST(RouteLines, AngleToTheCoordinateAxis) {
   hs::resetAll();
-  BGB_CSheet* sheet = hs::fig::currentDrawing()->firstSheet;
+  BGB_CSheet* sheet = hs::test::drawing()->firstSheet;
   double angle = -1, length = -1;
   tagRPT v{0, 10};
   EXPECT_EQ(acmdGetAngleToCoordAxis(sheet, &v, &angle, &length), 0);

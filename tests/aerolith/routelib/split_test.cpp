@@ -3,7 +3,7 @@
 
 #include "Acmdrolb.h"
 #include "part_drawing.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ TEST_F(Split, FullPiecesThenTheRest) {
     ASSERT_EQ(got.size(), c.want.size()) << c.code << " " << c.span;
     for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], c.want[i], 1e-6) << c.code << " " << c.span;
   }
-  EXPECT_EQ(hs::fig::figures(zum).size(), 0u);   // nothing was created
+  EXPECT_EQ(hs::test::figures(zum).size(), 0u);   // nothing was created
 }
 
 TEST_F(Split, AnExistingMemberAlongANewLine) {

@@ -13,7 +13,7 @@
 #include "framekit.h"
 #include "ventui.h"
 #include "win32/win32.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "win32/win32_internal.h"
 #include "host_test.h"
 #include "AcmdRouteSizeRec.h"
@@ -24,7 +24,7 @@ class Usage : public HostTest {
  protected:
   void SetUp() override {
     HostTest::SetUp();
-    zum = hs::fig::currentDrawing();
+    zum = hs::test::drawing();
     shoki = ZGB_sCSys.GetShoki(zum);
     ASSERT_NE(shoki, nullptr);
   }

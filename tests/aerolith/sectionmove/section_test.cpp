@@ -15,34 +15,27 @@
 #include "AcmdRunKind.h"
 #include "figstore.h"
 #include "partengine.h"
-#include "session.h"
+#include "session_runner.h"
 #include "wizard.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 
 namespace {
 
 namespace wz = hs::wizard;
 
-class SectionMove : public ::testing::Test {
+class SectionMove : public hs::test::SessionTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
-    session = std::make_unique<hs::app::Session>();
+    SessionTest::SetUp();
     if (!wz::hasLookup()) wz::addLookup("aerolith", reinterpret_cast<BCD_SearchFunc>(&Aerolith_Search));
   }
   void TearDown() override {
     wz::end();
     acmdSteps_route.stepNo = 0;
     acmdSteps_bedit.stepNo = 0;
-    session.reset();
-    hs::resetAll();
+    SessionTest::TearDown();
   }
-  bool run(const std::string& text, std::string* err) {
-    std::ostringstream e;
-    const bool ok = session->runText("run", text, e);
-    *err = e.str();
-    return ok;
-  }
+  bool run(const std::string& text, std::string* err) { return !runner->fails("run", text, err); }
   B_FigNode* fig(uint32_t id) { return bfigNode(zum, id); }
   std::vector<ZFG_PortEntry> ports(uint32_t id) { return accPortList(fig(id)); }
   bool joined(B_FigNode* a, B_FigNode* b) {
@@ -50,7 +43,6 @@ class SectionMove : public ::testing::Test {
       if (p.joinedId == static_cast<int32_t>(b->id)) return true;
     return false;
   }
-  std::unique_ptr<hs::app::Session> session;
   BGB_CZum* zum = nullptr;
 };
 
@@ -64,7 +56,7 @@ TEST_F(SectionMove, ACapOnTheSectionsFreeEndGoesWithIt) {
                   "expect idle\nexpect figures 3\n",
                   &err))
       << err;
-  zum = hs::fig::currentDrawing();
+  zum = hs::test::drawing();
   tagRVCT3 seg{{0, 0, 2650}, {-100, 0, 2650}};
   tagRPT3 up{0, 0, 1};
   tagACD_RouteSize size{};
@@ -73,7 +65,7 @@ TEST_F(SectionMove, ACapOnTheSectionsFreeEndGoesWithIt) {
   ASSERT_EQ(acmdRouteMakePipeEndCap(zum->firstSheet, &seg, &up, &size, nullptr, 1, 0, ACD_RUN_PIPE, 0, &style, -1, -1,
                                     nullptr),
             1u);
-  B_FigNode* cap = hs::fig::figures(zum).back();
+  B_FigNode* cap = hs::test::figures(zum).back();
   zfigSetBziSetugoInfo(cap, 0, 0, nullptr, nullptr);
   ASSERT_TRUE(joined(cap, fig(1)));
   const tagRPT3 capAt = accPortList(cap)[0].point;

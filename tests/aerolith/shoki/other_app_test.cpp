@@ -10,7 +10,7 @@
 #include "ACD_CKibanPage.h"
 #include "codekit.h"
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "framekit.h"
 #include "host_test.h"
 #include "win32/win32_internal.h"
@@ -51,7 +51,7 @@ class OtherApp : public HostTest {
 };
 
 TEST_F(OtherApp, TheOtherApplicationsLayerIsEditedAndTheOwnKept) {
-  BGB_CZum* zum = hs::fig::currentDrawing();
+  BGB_CZum* zum = hs::test::drawing();
   ASSERT_NE(zum, nullptr);
   ZGB_CShoki* own = ZGB_sCSys.GetShoki(zum);
   ZGB_CShoki* other = acdOtherAppShoki(zum);

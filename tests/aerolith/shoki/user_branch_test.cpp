@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "codekit.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "parts_library.h"
 #include "session.h"
 #include "temp_folder.h"
@@ -85,7 +85,7 @@ TEST(UserBranch, OnlyAPartWhosePortsMakeABranchIsTaken) {
     if (c.message) text += std::string("expect message ") + c.message + "\n";
     std::ostringstream err;
     ASSERT_TRUE(session->runText("branch", text, err)) << err.str();
-    const ZGB_CShoki* s = ZGB_sCSys.GetShoki(hs::fig::currentDrawing());
+    const ZGB_CShoki* s = ZGB_sCSys.GetShoki(hs::test::drawing());
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->reibai.bunkiKbn, 2);
     EXPECT_EQ(std::string(s->reibai.kitCode), "BK-OK");
@@ -115,8 +115,8 @@ TEST(UserBranch, TheChosenBranchIsPlacedOnARefrigerantPipe) {
                                err))
       << err.str();
   bool placed = false;
-  for (B_FigNode* n : hs::fig::figures(hs::fig::currentDrawing()))
-    if (hs::fig::data(n)->code == "BK-OK") placed = true;
+  for (B_FigNode* n : hs::test::figures(hs::test::drawing()))
+    if (hs::test::codeOf(n) == "BK-OK") placed = true;
   EXPECT_TRUE(placed);
   session.reset();
   hs::resetAll();

@@ -20,23 +20,22 @@
 #include "partengine.h"
 #include "figstore.h"
 #include "framekit.h"
-#include "session.h"
+#include "session_runner.h"
 #include "propkit.h"
 #include "syskit.h"
 #include "zfg_hgroup.h"
 #include "wizard.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "win32/win32_internal.h"
 
 namespace {
 
 namespace wz = hs::wizard;
 
-class SlideMove : public ::testing::Test {
+class SlideMove : public hs::test::SessionTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
-    session = std::make_unique<hs::app::Session>();
+    SessionTest::SetUp();
     if (!wz::hasLookup()) wz::addLookup("aerolith", reinterpret_cast<BCD_SearchFunc>(&Aerolith_Search));
   }
   void TearDown() override {
@@ -44,15 +43,9 @@ class SlideMove : public ::testing::Test {
     wz::end();
     acmdSteps_route.stepNo = 0;
     acmdSteps_bedit.stepNo = 0;
-    session.reset();
-    hs::resetAll();
+    SessionTest::TearDown();
   }
-  bool run(const std::string& text, std::string* err = nullptr) {
-    std::ostringstream e;
-    const bool ok = session->runText("run", text, e);
-    if (err) *err = e.str();
-    return ok;
-  }
+  bool run(const std::string& text, std::string* err = nullptr) { return !runner->fails("run", text, err); }
   // A 50 pipe run along x to (10000, 0), then up to (10000, 3000), with straights cut at 4000:
   // #1 (0..4000), #3 (4000..8000), #5 (8000..9909.25), elbow #7, straight #9.
   void drawRun() {
@@ -62,7 +55,7 @@ class SlideMove : public ::testing::Test {
                     "expect idle\n",
                     &err))
         << err;
-    zum = hs::fig::currentDrawing();
+    zum = hs::test::drawing();
   }
   B_FigNode* fig(uint32_t id) { return bfigNode(zum, id); }
   std::vector<tagRPT3> axis(uint32_t id) { return accFigPoints(fig(id)); }
@@ -73,7 +66,6 @@ class SlideMove : public ::testing::Test {
     CCD_sCThreeDGbl.direction = dir;
     CCD_sCThreeDGbl.distance = distance;
   }
-  std::unique_ptr<hs::app::Session> session;
   BGB_CZum* zum = nullptr;
 };
 
@@ -155,7 +147,7 @@ TEST_F(SlideMove, ThePreviewShowsTheOutlinesTheMoveMakes) {
   drawRun();
   std::string err;
   ASSERT_TRUE(run("run bedit 503\npick 5000 0\nmove 5500 0\n", &err)) << err;
-  const std::vector<std::vector<tagRPT3>> shown = hs::fig::lastRubberBand();
+  const std::vector<std::vector<tagRPT3>> shown = hs::test::previewForms();
   ASSERT_TRUE(run("point 5500 0\nkey escape\nexpect idle\n", &err)) << err;
   std::vector<std::vector<tagRPT3>> made;
   for (uint32_t id : {1u, 3u, 5u}) {
@@ -191,9 +183,9 @@ TEST_F(SlideMove, ThePreviewDrawsTheGapPiecesAndTheFlexibleDuctAsTheyWillBe) {
     SCOPED_TRACE(c.what);
     std::string err;
     ASSERT_TRUE(run(c.drawing, &err)) << err;
-    zum = hs::fig::currentDrawing();
+    zum = hs::test::drawing();
     ASSERT_TRUE(run(std::string("run bedit 503\n") + c.pick + "move " + c.at + "\n", &err)) << err;
-    const std::vector<std::vector<tagRPT3>> shown = hs::fig::lastRubberBand();
+    const std::vector<std::vector<tagRPT3>> shown = hs::test::previewForms();
     ASSERT_TRUE(run(std::string("point ") + c.at + "\nexpect status 0x2000022\nkey escape\nexpect idle\n", &err)) << err;
     std::vector<std::vector<tagRPT3>> made;
     for (uint32_t id : c.made) {
@@ -239,7 +231,7 @@ TEST_F(SlideMove, ACapOnAFreeEndTravelsWithTheStraight) {
   ASSERT_EQ(acmdRouteMakePipeEndCap(zum->firstSheet, &seg, &up, &size, nullptr, 1, 0, ACD_RUN_PIPE, 0, &style, -1, -1,
                                     nullptr),
             1u);
-  B_FigNode* cap = hs::fig::figures(zum).back();
+  B_FigNode* cap = hs::test::figures(zum).back();
   zfigSetBziSetugoInfo(cap, 0, 0, nullptr, nullptr);
   auto capJoined = [&] {
     for (const ZFG_PortEntry& p : accPortList(cap))

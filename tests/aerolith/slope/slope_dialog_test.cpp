@@ -11,24 +11,11 @@
 #include "hostapp.h"
 #include "host_test.h"
 #include "win32/win32_internal.h"
+#include "dialog_player.h"
 
 namespace {
 
-class Answers : public hs::UiSession {
- public:
-  int answerMessageBox(const std::string& text, const std::string&, UINT) override {
-    prompts.push_back(text);
-    return IDOK;
-  }
-  bool nextDialogAction(int, hs::DialogAction& out) override {
-    if (queue.empty()) return false;
-    out = queue.front();
-    queue.pop_front();
-    return true;
-  }
-  std::deque<hs::DialogAction> queue;
-  std::vector<std::string> prompts;
-};
+using Answers = hs::test::ScriptedUser;
 
 class SlopeDialog : public HostTest {
  protected:
@@ -45,7 +32,7 @@ class SlopeDialog : public HostTest {
     a.kind = k;
     a.control = control;
     a.value = v;
-    answers.queue.push_back(a);
+    answers.actions.push_back(a);
   }
   Answers answers;
 };
@@ -135,7 +122,7 @@ TEST_F(SlopeDialog, ARunThatCannotBeMeasuredEndsAsTheBackButton) {
     d.m_nPriority = 1;
     queue(A::Ok);
     EXPECT_EQ(d.DoModal(), IDC_KOBAI_BS) << c.what;
-    answers.queue.clear();
+    answers.actions.clear();
   }
 }
 
@@ -153,7 +140,7 @@ TEST_F(SlopeDialog, TheFlatAgainLevelIsShownRoundedAndRefusedOutOfRange) {
   queue(A::Set, IDC_KOBAI_BASE, "-2400");
   queue(A::Ok);
   EXPECT_EQ(d.DoModal(), IDOK);
-  EXPECT_EQ(answers.prompts.size(), 1u);
+  EXPECT_EQ(answers.boxes.size(), 1u);
   EXPECT_DOUBLE_EQ(d.m_dLevel, -2400);
 }
 
@@ -166,15 +153,15 @@ TEST_F(SlopeDialog, TheFloorLevelTakesWholeNumbersOnly) {
   for (const Case& c : cases) {
     ACD_CBziKobaiChg d(hs::app::mainFrame());
     d.m_dFL = 55;
-    answers.prompts.clear();
+    answers.boxes.clear();
     queue(A::Set, IDC_KOBAI_FL, c.text);
     queue(A::Ok);
     queue(A::Cancel);
     const INT_PTR r = d.DoModal();
-    answers.queue.clear();
+    answers.actions.clear();
     EXPECT_EQ(r, c.taken ? IDOK : IDCANCEL) << c.text;
     EXPECT_EQ(d.m_nResult, c.taken ? 0 : 1) << c.text;
-    EXPECT_EQ(answers.prompts.size(), c.taken ? 0u : 1u) << c.text;
+    EXPECT_EQ(answers.boxes.size(), c.taken ? 0u : 1u) << c.text;
     if (c.taken) {
       EXPECT_DOUBLE_EQ(d.m_dFL, c.fl) << c.text;
     }

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "hostapp.h"
 #include "part_drawing.h"
 #include "parts_library.h"
@@ -52,7 +52,7 @@ class SteelHandOff : public PartDrawing {
   }
   static size_t placed(const char* code) {
     size_t n = 0;
-    const json j = json::parse(hs::fig::drawingJson());
+    const json j = json::parse(hs::test::drawingJson());
     for (const json& f : j["figures"]) n += f.value("code", "") == code;
     return n;
   }

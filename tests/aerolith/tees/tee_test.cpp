@@ -3,7 +3,7 @@
 #include "tee_fixture.h"
 #include "AcmdRouteHost.h"
 #include "syskit.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
 
@@ -63,7 +63,7 @@ TEST_F(Tees, TrialChangesNothingAndCreationJoinsTheLines) {
     ASSERT_EQ(made.result, 1);
     ASSERT_EQ(figureCount(), 1u);
     ASSERT_NE(work.lastCreated, nullptr);
-    EXPECT_EQ(hs::fig::figures(zum)[0], work.lastCreated);
+    EXPECT_EQ(hs::test::figures(zum)[0], work.lastCreated);
     expectSameLine(trial.l1, made.l1);
     expectSameLine(trial.l2, made.l2);
     EXPECT_EQ(trial.a.size1, made.a.size1);
@@ -81,7 +81,7 @@ TEST_F(Tees, TrialChangesNothingAndCreationJoinsTheLines) {
     } else {
       // A reducing branch: the main ends in the main size, the branch in its own.
       std::vector<tagRVCT3> mainLines(lines.begin(), lines.begin() + 2);
-      const auto& ports = hs::fig::data(work.lastCreated)->ports;
+      const auto& ports = hs::test::portsOf(work.lastCreated);
       for (size_t k = 0; k < 2; ++k) {
         const tagRVCT3& l = mainLines[k];
         const tagRPT3 far = dot(l.e.Sub(ports[k].pos), ports[k].dir) > 0 ? l.e : l.s;

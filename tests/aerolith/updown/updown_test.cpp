@@ -21,7 +21,7 @@
 #include "figstore.h"
 #include "forms.h"
 #include "framekit.h"
-#include "session.h"
+#include "session_runner.h"
 #include "ventui.h"
 #include "wizard.h"
 #include "zbzi.h"
@@ -30,30 +30,24 @@
 #include "member_msgs.h"
 #include "figstore_internal.h"
 #include "win32/win32_internal.h"
+#include "host_test.h"
 
 namespace {
 
 namespace wz = hs::wizard;
 
-class Updown : public ::testing::Test {
+class Updown : public hs::test::SessionTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
-    session = std::make_unique<hs::app::Session>();
+    SessionTest::SetUp();
     if (!wz::hasLookup()) wz::addLookup("aerolith", reinterpret_cast<BCD_SearchFunc>(&Aerolith_Search));
   }
   void TearDown() override {
     wz::end();
     acmdSteps_updownsy.stepNo = 0;
-    session.reset();
-    hs::resetAll();
+    SessionTest::TearDown();
   }
-  bool run(const std::string& text, std::string* why = nullptr) {
-    std::ostringstream err;
-    const bool ok = session->runText("updown", text, err);
-    if (why) *why = err.str();
-    return ok;
-  }
+  bool run(const std::string& text, std::string* why = nullptr) { return !runner->fails("updown", text, why); }
   // The keyed messages shown, in order.
   static std::vector<int64_t> keyed() {
     std::vector<int64_t> out;
@@ -61,7 +55,6 @@ class Updown : public ::testing::Test {
       if (e.kind == "keyed") out.push_back(e.code);
     return out;
   }
-  std::unique_ptr<hs::app::Session> session;
 };
 
 // ---- line data ----------------------------------------------------------------------------
@@ -127,11 +120,7 @@ TEST(UpdnLineData, TheHalvesTakeTheirColumnsOfTheCombinedRecord) {
   EXPECT_EQ(a.leadWidth, 25);
 }
 
-class UpdnStore : public ::testing::Test {
- protected:
-  void SetUp() override { hs::resetAll(); }
-  void TearDown() override { hs::resetAll(); }
-};
+class UpdnStore : public HostTest {};
 
 TEST_F(UpdnStore, AnArrowHalfKeepsBitZeroOfTheCombinedDirectionAndBothHalvesAreStored) {
   tagACC_UpdnLineData line;

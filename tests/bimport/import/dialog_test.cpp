@@ -4,13 +4,14 @@
 #include "../../platform/mfc/session.h"
 #include "BIFC_CImportDlg.h"
 #include "bgbifc.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "framekit.h"
 #include "win32/win32_internal.h"
+#include "host_test.h"
 
 namespace {
 
-class DialogTest : public ::testing::Test {
+class DialogTest : public HostTest {
  protected:
   void SetUp() override {
     hs::setUiSession(&session);
@@ -27,7 +28,7 @@ class DialogTest : public ::testing::Test {
   void TearDown() override {
     hs::setUiSession(nullptr);
     BIFC_CDlgChoices::Clear();
-    hs::resetAll();
+    HostTest::TearDown();
   }
   FakeSession session;
   BGB_CIFCImportSet set{"C:\\models\\a.ifc"};

@@ -11,6 +11,7 @@
 #include "framekit.h"
 #include "win32/win32.h"
 #include "win32/win32_internal.h"
+#include "host_test.h"
 
 struct BIFC_LogTestAccess {
   static BIFC_CLogFileUnit& unit() { return BIFC_CLogManager::CurrentUnit(); }
@@ -44,9 +45,10 @@ class Scope {
   bool m_pushed;
 };
 
-class ImportLog : public ::testing::Test {
+class ImportLog : public HostTest {
  protected:
   void SetUp() override {
+    HostTest::SetUp();
     char tmpl[] = "/tmp/bimport_log_XXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     dir = tmpl;
@@ -57,7 +59,7 @@ class ImportLog : public ::testing::Test {
     BIFC_CLogFileUnit::SetClock(nullptr);
     EXPECT_EQ(BIFC_LogTestAccess::units(), 0u);
     fs::remove_all(dir);
-    hs::resetAll();
+    HostTest::TearDown();
   }
   std::string read(const std::string& name) const {
     // File names are CP932 inside the system and UTF-8 on this machine's disk.

@@ -16,17 +16,17 @@
 #include "figstore_internal.h"
 #include "forms.h"
 #include "hostapp.h"
+#include "host_test.h"
 
 namespace {
 
-class Svg : public ::testing::Test {
+class Svg : public HostTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
+    HostTest::SetUp();
     zum = hs::fig::currentDrawing();
     sheet = zum->firstSheet;
   }
-  void TearDown() override { hs::resetAll(); }
   // A part through the database's creation code 6: the start point, axis points and the
   // orientation point; every size slot holds `a` (and `b`).
   B_FigNode* part(const char* code, std::vector<tagRPT3> pts, uint16_t a, uint16_t b = 0) {

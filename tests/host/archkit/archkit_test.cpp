@@ -8,13 +8,16 @@
 #include "framekit.h"
 #include "framekit_internal.h"
 #include "win32/win32_internal.h"
+#include "host_test.h"
 
 namespace {
 
-class ArchTest : public ::testing::Test {
+class ArchTest : public HostTest {
  protected:
-  void SetUp() override { zum = hs::fig::newDrawing(); }
-  void TearDown() override { hs::resetAll(); }
+  void SetUp() override {
+    HostTest::SetUp();
+    zum = hs::fig::newDrawing();
+  }
   BGB_CZum* zum = nullptr;
 };
 

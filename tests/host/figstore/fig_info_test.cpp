@@ -9,13 +9,16 @@
 #include "figstore.h"
 #include "figstore_internal.h"
 #include "win32/win32_internal.h"
+#include "host_test.h"
 
 namespace {
 
-class FigInfo : public ::testing::Test {
+class FigInfo : public HostTest {
  protected:
-  void SetUp() override { zum = hs::fig::newDrawing(); }
-  void TearDown() override { hs::resetAll(); }
+  void SetUp() override {
+    HostTest::SetUp();
+    zum = hs::fig::newDrawing();
+  }
   B_FigNode* figure(B_FigNode* parent, int32_t layer, uint32_t color, int32_t lineType) {
     B_FigNode* n = hs::fig::createFigure(zum->firstSheet, 56, parent);
     FigData* d = hs::fig::data(n);

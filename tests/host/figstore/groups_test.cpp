@@ -14,6 +14,7 @@
 #include "framekit.h"
 #include "win32/win32_internal.h"
 #include "temp_folder.h"
+#include "host_test.h"
 
 namespace {
 
@@ -25,10 +26,12 @@ double seconds() {
   return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-class GroupsTest : public ::testing::Test {
+class GroupsTest : public HostTest {
  protected:
-  void SetUp() override { zum = hs::fig::newDrawing(); }
-  void TearDown() override { hs::resetAll(); }
+  void SetUp() override {
+    HostTest::SetUp();
+    zum = hs::fig::newDrawing();
+  }
   B_FigNode* face(double x, double y) {
     B_CFormVctPt f;
     f.Add({x, y, 0});

@@ -10,6 +10,7 @@
 #include "figstore.h"
 #include "figstore_internal.h"
 #include "win32/win32_internal.h"
+#include "host_test.h"
 
 namespace {
 
@@ -80,13 +81,12 @@ TEST(DimPtArray, RefusesRepeatsAndCountsBack) {
   EXPECT_EQ(a.DelLast(), 0);
 }
 
-class DimCompute : public ::testing::Test {
+class DimCompute : public HostTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
+    HostTest::SetUp();
     hs::fig::newDrawing();
   }
-  void TearDown() override { hs::resetAll(); }
 };
 
 TEST_F(DimCompute, FeetAndFailures) {

@@ -1,0 +1,61 @@
+// The drawing inspection of the tests over the figure store (drawing_view.h).
+#include "drawing_view.h"
+
+#include "figstore_internal.h"
+
+namespace hs::test {
+
+BGB_CZum* drawing() { return hs::fig::currentDrawing(); }
+
+std::vector<B_FigNode*> figures(BGB_CZum* zum) { return hs::fig::figures(zum); }
+
+std::vector<B_FigNode*> figuresOfKind(uint32_t kind, BGB_CZum* zum) {
+  std::vector<B_FigNode*> out;
+  for (B_FigNode* n : hs::fig::figures(zum))
+    if (n->kind == kind) out.push_back(n);
+  return out;
+}
+
+B_FigNode* figureWithCode(const std::string& code, BGB_CZum* zum) {
+  for (B_FigNode* n : hs::fig::figures(zum))
+    if (hs::fig::data(n)->code.str() == code) return n;
+  return nullptr;
+}
+
+B_FigNode* figureById(uint32_t id, BGB_CZum* zum) {
+  for (B_FigNode* n : hs::fig::figures(zum))
+    if (n->id == id) return n;
+  return nullptr;
+}
+
+std::string codeOf(B_FigNode* n) { return hs::fig::data(n)->code.str(); }
+const std::vector<tagRPT3>& axisOf(B_FigNode* n) { return hs::fig::data(n)->points; }
+size_t portCount(B_FigNode* n) { return hs::fig::data(n)->ports.size(); }
+
+PortView port(B_FigNode* n, size_t i) {
+  const FigPort& p = hs::fig::data(n)->ports.at(i);
+  PortView v;
+  v.pos = p.pos;
+  v.dir = p.dir;
+  for (int k = 0; k < 4; ++k) v.size[k] = p.size[k];
+  v.family = p.family;
+  v.joint = p.joint;
+  v.partner = p.partner;
+  v.partnerPort = p.partnerPort;
+  return v;
+}
+
+std::vector<PortView> portsOf(B_FigNode* n) {
+  std::vector<PortView> out;
+  for (size_t i = 0; i < portCount(n); ++i) out.push_back(port(n, i));
+  return out;
+}
+
+int32_t layerOf(B_FigNode* n) { return hs::fig::data(n)->layer; }
+uint32_t colourOf(B_FigNode* n) { return hs::fig::data(n)->color; }
+std::vector<B_FigNode*> childrenOf(B_FigNode* n) { return hs::fig::children(n); }
+const std::vector<std::vector<tagRPT3>>& previewForms() { return hs::fig::lastRubberBand(); }
+void clearPreviewForms() { hs::fig::lastRubberBand().clear(); }
+std::string drawingJson() { return hs::fig::drawingJson(); }
+
+}  // namespace hs::test

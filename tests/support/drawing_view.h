@@ -1,0 +1,54 @@
+// What a plug-in test reads of a drawing, without the figure store's internals: the live
+// top-level figures of the current drawing (by kind, by part code, by id), and of a figure its
+// part code, axis, ports, layer, colour and children; the preview forms the last rubber band
+// showed; the drawing as the session's JSON.
+//
+// Everything is read, never written (but for forgetting the last preview): a test makes its drawing through the commands, sessions or
+// the host's public calls, and checks here what they left.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "figstore.h"
+
+namespace hs::test {
+
+// A port of a figure as the drawing holds it.
+struct PortView {
+  tagRPT3 pos;
+  tagRPT3 dir;                     // outward unit direction
+  double size[4] = {0, 0, 0, 0};   // width and height, or the diameter(s)
+  std::string family;              // joint family
+  uint8_t joint = 0;               // joint kind
+  uint32_t partner = 0;            // id of the joined figure, 0 when open
+  int partnerPort = -1;            // its port index, -1 when open
+};
+
+BGB_CZum* drawing();                                            // the current drawing
+std::vector<B_FigNode*> figures(BGB_CZum* zum = drawing());      // live top-level, in creation order
+// Of an extended kind (the whole kind word: 0x500, 0x50120 ...).
+std::vector<B_FigNode*> figuresOfKind(uint32_t kind, BGB_CZum* zum = drawing());
+B_FigNode* figureWithCode(const std::string& code, BGB_CZum* zum = drawing());   // the first; null
+B_FigNode* figureById(uint32_t id, BGB_CZum* zum = drawing());  // a live figure; null
+
+std::string codeOf(B_FigNode* n);                  // part code, empty when none
+const std::vector<tagRPT3>& axisOf(B_FigNode* n);  // the figure's points (a member's axis)
+size_t portCount(B_FigNode* n);
+PortView port(B_FigNode* n, size_t i);             // i below portCount(n)
+std::vector<PortView> portsOf(B_FigNode* n);
+int32_t layerOf(B_FigNode* n);
+uint32_t colourOf(B_FigNode* n);
+std::vector<B_FigNode*> childrenOf(B_FigNode* n);  // live children, in order
+
+// The forms (polylines) the last rubber band of the current drawing showed, as the host keeps
+// them (the next preview replaces them); clearPreviewForms forgets them, so that a test sees
+// whether the next input draws a preview at all.
+const std::vector<std::vector<tagRPT3>>& previewForms();
+void clearPreviewForms();
+// The drawing with the session's messages, posted texts and diagnostics, as hostsim's json verb
+// writes it.
+std::string drawingJson();
+
+}  // namespace hs::test
