@@ -12,7 +12,6 @@ namespace {
 
 constexpr uint32_t kKindWordFlag = 0x40000000u;   // kind word: skipped by group walks and layer tests
 constexpr uint32_t kChildFlag = 0x40000000u;      // head word: the figure takes its owner's kind
-constexpr int32_t kRefuse = 0x8300000;
 
 BGB_CSheet* s_notedSheet = nullptr;
 int16_t s_notedZid = 0;
@@ -298,7 +297,7 @@ bool expandGroups(const std::vector<B_FigNode*>& picked, ACD_HGroupNodeSet* othe
 int acmdHGroupAfterPick() {
   std::vector<B_FigNode*> picked;
   if (!acmdHGroupSelection(&picked)) return -1;
-  if (picked.empty()) return kRefuse;
+  if (picked.empty()) return BCD_CB_REFUSE;
   expandGroups(picked, nullptr);
   return 0;
 }
@@ -309,7 +308,7 @@ int acmdHGroupAfterPickCreate(ACD_HGroupNodeSet* otherSheets) {
   if (picked.empty()) {
     acmdHGroupForgetSheet();
     if (otherSheets) otherSheets->clear();
-    return kRefuse;
+    return BCD_CB_REFUSE;
   }
   expandGroups(picked, otherSheets);
   // Figures of a sheet of another scale leave the selection unless a group brought them in.
@@ -328,8 +327,8 @@ int acmdHGroupAfterPickCreate(ACD_HGroupNodeSet* otherSheets) {
     if (g) groups.insert(g);
     else ++ungrouped;
   }
-  if (count < 2) return kRefuse;
-  if (ungrouped == 0 && groups.size() < 2) return kRefuse;
+  if (count < 2) return BCD_CB_REFUSE;
+  if (ungrouped == 0 && groups.size() < 2) return BCD_CB_REFUSE;
   return 0;
 }
 
@@ -343,7 +342,7 @@ int acmdHGroupAfterPickMove(ACD_HGroupNodeSet* otherSheets) {
     if (bselExecSelect(zidOf(f), f, 0) == 0) return -1;
     --count;
   }
-  return count > 0 ? 0 : kRefuse;
+  return count > 0 ? 0 : BCD_CB_REFUSE;
 }
 
 int acmdHGroupPreselect(int which, ACD_HGroupNodeSet* otherSheets) {

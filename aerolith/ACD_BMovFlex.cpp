@@ -21,7 +21,6 @@ namespace {
 
 constexpr uint32_t kCycleCand = 0x80000;
 constexpr uint32_t kCycleBase = 0x40000;
-constexpr int32_t kStay = 0x8300000;
 
 tagACD_BMvFlexRise s_state;
 
@@ -120,10 +119,10 @@ double acdFlexHalfWidth(const Z_CBzi& duct) {
 }
 
 int32_t acmdBMvAnswerPick(int32_t status, uint32_t eventWord, const tagRPT& point, tagACD_BMvFlexRise* state) {
-  if (eventWord & kCycleCand) return kStay;
+  if (eventWord & kCycleCand) return BCD_ASK_AGAIN;
   if (eventWord & kCycleBase) {
     if (state->candCount > 1) state->candIndex = static_cast<uint8_t>((state->candIndex + 1) % state->candCount);
-    return kStay;
+    return BCD_ASK_AGAIN;
   }
   state->cursor = point;
   return status;

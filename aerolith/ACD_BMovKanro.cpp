@@ -34,7 +34,6 @@ using namespace acd_bmv;
 
 namespace {
 
-constexpr int32_t kRefuse = 0x8300000;
 constexpr double kFar = 2000000.0;
 constexpr uint32_t kMsgRangeShort = 0x5004013D;
 
@@ -489,27 +488,27 @@ void acmdBMvKanroDelete() {
 int acmdBMvKanroSizeLacking() { return s_work && s_work->sizeLacking ? 1 : 0; }
 
 int acmdBMvRouteTest(B_FigNode* member) {
-  if (!CGB_CSys::GetKikaishitsuOption() || !alive(member)) return kRefuse;
+  if (!CGB_CSys::GetKikaishitsuOption() || !alive(member)) return BCD_CB_REFUSE;
   const uint32_t kind = accFigNodeKindEx(member);
-  if (kind != FIG_KIND_MEMBER && kind != FIG_KIND_MEMBER_600) return kRefuse;
+  if (kind != FIG_KIND_MEMBER && kind != FIG_KIND_MEMBER_600) return BCD_CB_REFUSE;
   const uint16_t sub = zfigBziGetSubID(member);
-  if (!qualifyingKind(sub)) return kRefuse;
-  if (bobjSend(member, ZFG_MSG_IS_ISOMETRIC, nullptr) != 0) return kRefuse;
+  if (!qualifyingKind(sub)) return BCD_CB_REFUSE;
+  if (bobjSend(member, ZFG_MSG_IS_ISOMETRIC, nullptr) != 0) return BCD_CB_REFUSE;
   const std::vector<ZFG_PortEntry> ps = accPortList(member);
   // An in-line fitting or a reducer sits between two opposite ends of a straight run; a tee has
   // its one or two branches beside them.
   const bool tee = moveKindOf(sub) == 2;
-  if (tee ? ps.size() < 3 || ps.size() > 4 : ps.size() != 2) return kRefuse;
+  if (tee ? ps.size() < 3 || ps.size() > 4 : ps.size() != 2) return BCD_CB_REFUSE;
   B_FigNode* n0 = joinedAt(member, ps[0]);
   B_FigNode* n1 = joinedAt(member, ps[1]);
-  if (!n0 && !n1) return kRefuse;
-  if (tee && pluggedTee(member, ps)) return kRefuse;
+  if (!n0 && !n1) return BCD_CB_REFUSE;
+  if (tee && pluggedTee(member, ps)) return BCD_CB_REFUSE;
   const tagRVCT3 v0{ps[0].body, ps[0].point}, v1{ps[1].body, ps[1].point};
-  if (lfigCmprAng(lfig3dGetVctVctAng(&v0, &v1), 180.0) != 0) return kRefuse;
-  if (steep(ps[0].point, ps[1].point)) return kRefuse;
+  if (lfigCmprAng(lfig3dGetVctVctAng(&v0, &v1), 180.0) != 0) return BCD_CB_REFUSE;
+  if (steep(ps[0].point, ps[1].point)) return BCD_CB_REFUSE;
   for (size_t k = 2; k < ps.size(); ++k)
-    if (joinedAt(member, ps[k]) && steep(ps[k].body, ps[k].point)) return kRefuse;
-  if (isFlexible(n0) && isFlexible(n1)) return kRefuse;
+    if (joinedAt(member, ps[k]) && steep(ps[k].body, ps[k].point)) return BCD_CB_REFUSE;
+  if (isFlexible(n0) && isFlexible(n1)) return BCD_CB_REFUSE;
   if (tee) {
     // What hangs on the branches follows the tee; a branch that leads to a unit, or back to
     // the run, cannot.
@@ -518,7 +517,7 @@ int acmdBMvRouteTest(B_FigNode* member) {
     acmdVRXGroupGetMoveNodeInfo(member, &group, nullptr, &stops, 0);
     std::vector<tagACC_CmpReJointNodeInfo> fixed;
     if (acmdVRXGroupGetJointNodeInfo(&group, &fixed) > 0 || (n0 && group.count(n0)) || (n1 && group.count(n1)))
-      return kRefuse;
+      return BCD_CB_REFUSE;
   }
   if (!s_work) s_work = new tagACD_BMvKanroWork;
   s_work->member = member;
@@ -527,7 +526,7 @@ int acmdBMvRouteTest(B_FigNode* member) {
   s_work->moveKind = moveKindOf(sub);
   if (acmdBMvRouteCollect() == 1) return 0;
   acmdBMvKanroDelete();
-  return kRefuse;
+  return BCD_CB_REFUSE;
 }
 
 int acmdBMvRouteCollect() {

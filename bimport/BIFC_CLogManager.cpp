@@ -170,7 +170,7 @@ bool BIFC_CLogFileUnit::PopEntity() {
     line.Format("%s</#%d>\r\n", tabs(m_vScopes.size() - 1).GetString(), s.id);
     writeRetried(*m_pImportLog, line, true);
   }
-  if (m_pItemLog && s.itemHeaderWritten) {
+  if (m_bItemLogStarted && s.itemHeaderWritten) {
     int levels = 0;
     for (size_t i = 0; i + 1 < m_vScopes.size(); ++i)
       if (m_vScopes[i].itemNo >= 0) ++levels;
@@ -187,7 +187,27 @@ void BIFC_CLogFileUnit::WriteImportLog(const CString& line) {
 }
 
 void BIFC_CLogFileUnit::WriteItemLog(const CString& line) {
-  if (m_pItemLog) writeRetried(*m_pItemLog, line, false);
+  if (!m_bItemLogStarted) return;
+  if (!m_pItemLog && !CreateItemLog()) return;
+  writeRetried(*m_pItemLog, line, false);
+}
+
+// The item log of the sheet is made at its first line: a sheet without items (most storeys of a
+// large model) leaves no file behind and costs no file work. The name is the first one free when
+// the file is made, so the files of one import come out named as if each had been made when its
+// sheet started.
+bool BIFC_CLogFileUnit::CreateItemLog() {
+  CString path = m_strItemLogBase + "_log.tmp";
+  auto file = std::make_unique<CNewFile>();
+  bool taken = false;
+  for (int n = 1; !file->Create(path, taken) && taken; ++n) path.Format("%s(%d)_log.tmp", m_strItemLogBase.GetString(), n);
+  if (!file->IsOpen()) {
+    m_bItemLogStarted = false;   // no item log for this sheet
+    return false;
+  }
+  m_pItemLog = std::move(file);
+  m_strItemLogPath = path;
+  return true;
 }
 
 void BIFC_CLogFileUnit::ReadTexts(CEntityScope& s) {
@@ -267,7 +287,7 @@ void BIFC_CLogFileUnit::WriteItemHeader(CEntityScope& s, const CString& prefix) 
 }
 
 void BIFC_CLogFileUnit::AddUserInfo(const char* text) {
-  if (!m_pItemLog) return;
+  if (!m_bItemLogStarted || (!m_pItemLog && !CreateItemLog())) return;
   int levels = 0;
   for (CEntityScope& s : m_vScopes) {
     if (s.itemNo < 0) continue;
@@ -282,17 +302,14 @@ void BIFC_CLogFileUnit::AddUserInfo(const char* text) {
 
 void BIFC_CLogFileUnit::StartSheetLog(const char* sheetName) {
   CloseSheetLog(nullptr);
-  const CString base = CString(BGB_sCSys.pathData.GetDir_Work()) + m_strFileTitle + "_" + safeNamePart(sheetName);
-  CString path = base + "_log.tmp";
-  auto file = std::make_unique<CNewFile>();
-  bool taken = false;
-  for (int n = 1; !file->Create(path, taken) && taken; ++n) path.Format("%s(%d)_log.tmp", base.GetString(), n);
-  if (file->IsOpen()) m_pItemLog = std::move(file);
-  m_strItemLogPath = m_pItemLog ? path : CString();
+  m_strItemLogBase = CString(BGB_sCSys.pathData.GetDir_Work()) + m_strFileTitle + "_" + safeNamePart(sheetName);
+  m_bItemLogStarted = true;
 }
 
 bool BIFC_CLogFileUnit::CloseSheetLog(CString* path) {
   if (path) path->Empty();
+  m_bItemLogStarted = false;
+  m_strItemLogBase.Empty();
   if (!m_pItemLog) {
     m_strItemLogPath.Empty();
     return false;

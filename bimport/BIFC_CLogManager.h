@@ -77,10 +77,13 @@ class BIFC_CLogFileUnit {
   void WriteHeaders(size_t end, CString& indent);
   void WriteImportLog(const CString& line);
   void WriteItemLog(const CString& line);
+  bool CreateItemLog();
   void WriteItemHeader(CEntityScope& scope, const CString& prefix);
 
   CString m_strFileTitle;
   std::unique_ptr<CFile> m_pImportLog;
+  CString m_strItemLogBase;          // work folder, file title and sheet name of the sheet's log
+  bool m_bItemLogStarted = false;    // a sheet log is started (its file is made at its first line)
   CString m_strItemLogPath;
   std::unique_ptr<CFile> m_pItemLog;
   std::vector<CEntityScope> m_vScopes;

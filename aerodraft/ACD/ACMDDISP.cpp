@@ -51,7 +51,7 @@ void toggleInsenMode() {
 }
 
 int32_t insenPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase) {
-  if (phase == BCD_PHASE_START) return 0x8300001;
+  if (phase == BCD_PHASE_START) return bcdMove(1);
   if (phase != BCD_PHASE_EXEC) return acmdPhaseAnswer(phase);
   toggleInsenMode();
   return ACMD_ANS_EXEC;
@@ -235,7 +235,7 @@ int acmdAdispMoveLayerStep(tagBCD_IF_Item* item) {
     case BCD_PHASE_INPUT: {
       if (BGB_sParmData.eventWord & kBackFlag) return end(ACMD_ANS_CANCELLED);
       // A pick adds a figure to the selection; Enter asks where the figures go.
-      if (!(BGB_sParmData.eventWord & kConfirm)) return end(0xC300000);
+      if (!(BGB_sParmData.eventWord & kConfirm)) return end(BCD_TAKE_STAY);
       if (selection().empty()) return end(BCD_CB_REFUSE);
       ACD_SelKikiLayerDlg dlg(bwndGetMainFrame());
       if (dlg.DoModal() != IDOK || dlg.m_layer.empty()) {
@@ -268,7 +268,7 @@ int acmdAdispHideLayerStep(tagBCD_IF_Item* item) {
   tagBCD_WIZD_Save* rec = &s_hideRec;
   const int a = bclbWizdStart(item, rec);
   if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
-  if (a != 0) return bclbWizdEndTrue(item, rec, a == 0x2000012 ? 0x8300001 : a, 0, 0);
+  if (a != 0) return bclbWizdEndTrue(item, rec, a == 0x2000012 ? bcdMove(1) : a, 0, 0);
   auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
   switch (item->counter) {
     case BCD_PHASE_START: return end(0x42000021);
@@ -276,7 +276,7 @@ int acmdAdispHideLayerStep(tagBCD_IF_Item* item) {
       if (BGB_sParmData.eventWord & kBackFlag) return end(ACMD_ANS_CANCELLED);
       if (rec->inputGiven) break;
       // A pick adds a figure to the selection; Enter hides the layers of those selected.
-      if (!(BGB_sParmData.eventWord & kConfirm)) return end(0xC300000);
+      if (!(BGB_sParmData.eventWord & kConfirm)) return end(BCD_TAKE_STAY);
       if (selection().empty()) return end(BCD_CB_REFUSE);
       return end(ACMD_ANS_TAKEN);
     case BCD_PHASE_EXEC: break;

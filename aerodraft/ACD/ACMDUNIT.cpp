@@ -194,17 +194,17 @@ int acmdUnitRegist501(tagBCD_IF_Item* item) {
     case BCD_PHASE_INPUT:
       if (ev & kBack) return answer(item, 0x2000001);
       if (s_rec.curInput == 0) {
-        if (!(ev & kConfirm)) return answer(item, 0x0C300000);
+        if (!(ev & kConfirm)) return answer(item, BCD_TAKE_STAY);
         s_run.figures = collectFigures();
         if (s_run.figures.empty()) {
           s_run.planMessageShown = false;
           bgbMsgNotify(63, 0, 0);
-          return answer(item, 0x08300000);
+          return answer(item, BCD_ASK_AGAIN);
         }
         // The classification is asked again after the name dialog was cancelled or failed.
         for (;;) {
           if (!chooseClass()) return answer(item, 0x2000001);
-          if (askName() == 1) return answer(item, 0xC300001);
+          if (askName() == 1) return answer(item, BCD_TAKE_NEXT);
         }
       }
       [[fallthrough]];

@@ -156,13 +156,13 @@ int acmdUnitDragDirection(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
 
 // Input 0: the unit chosen in the browser, its body loaded and the bar shown.
 int32_t chooseUnit() {
-  if (!s_place.code.IsEmpty()) return 0xC300001;
+  if (!s_place.code.IsEmpty()) return BCD_TAKE_NEXT;
   ACC_CMainDataGuard guard(0, 1);
   for (;;) {
     AIF_Unit_Sel dlg(bwndGetMainFrame(), 1);
     if (dlg.DoModal() != IDOK) {
       bgbMsgNotify(63, 0, 0);
-      return 0x8300000;
+      return BCD_ASK_AGAIN;
     }
     ZCO_UnitBody body;
     if (!zcoUnitBodyRead(dlg.m_strPath, dlg.m_strCode, &body)) {
@@ -185,7 +185,7 @@ int32_t chooseUnit() {
       s_place.bar->RestoreFL(body.level, s_rememberedFL);
     }
     if (s_place.bar->Create(ACD_UNIT_BAR_TEMPLATE, bwndGetMainFrame())) s_place.bar->ShowWindow(SW_SHOWNOACTIVATE);
-    return 0xC300001;
+    return BCD_TAKE_NEXT;
   }
 }
 
@@ -201,7 +201,7 @@ int32_t takePoint(uint32_t ev) {
   BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
   if (s_place.bar && zum && zum->GetSide()->GetKindOfPlan() != 1) s_place.bar->EnableCtl(IDC_UNIT_BAR_FL, false);
   s_place.point = {BGB_sParmData.point.x, BGB_sParmData.point.y};
-  return 0xC300001;
+  return BCD_TAKE_NEXT;
 }
 
 // Input 2: the direction, then the unit drawn at the point.
@@ -246,11 +246,11 @@ int32_t takeDirection(uint32_t ev) {
     if (s_place.usageDlg->Create(ACD_UNIT_YOTO_TEMPLATE, bwndGetMainFrame()))
       s_place.usageDlg->ShowWindow(SW_SHOWNORMAL);
     if (s_place.bar) s_place.bar->ShowWindow(SW_HIDE);
-    return 0xC300002;
+    return bcdTake(2);
   }
   if (!s_place.placed.empty()) acdUnitMessage(0x50098825, "\n");
   s_place.placed.clear();
-  return 0xC300003;
+  return bcdTake(3);
 }
 
 // The placement taken back (the usage mapping cancelled or the step left): its figures deleted.
@@ -291,9 +291,9 @@ int32_t takeUsages(uint32_t ev) {
   }
   if ((ev & kPoint) && s_place.usageDlg) {
     acmdUnitPickMember({BGB_sParmData.point.x, BGB_sParmData.point.y});
-    return 0x8300000;
+    return BCD_ASK_AGAIN;
   }
-  if (!(ev & kConfirm) || !s_place.usageDlg) return 0x8300000;
+  if (!(ev & kConfirm) || !s_place.usageDlg) return BCD_ASK_AGAIN;
   switch (s_place.usageDlg->GetResult()) {
     case 1: {
       s_replaceKinds = s_place.usageDlg->m_nReplaceKinds;
@@ -304,13 +304,13 @@ int32_t takeUsages(uint32_t ev) {
       s_place.placed.clear();
       s_place.made.clear();
       s_place.placedZid = 0;
-      return 0xC300001;
+      return BCD_TAKE_NEXT;
     }
     case 2:
       takeBack();
       bgbMsgNotify(63, 0, 0);
-      return 0xC300001;
-    default: return 0x8300000;
+      return BCD_TAKE_NEXT;
+    default: return BCD_ASK_AGAIN;
   }
 }
 

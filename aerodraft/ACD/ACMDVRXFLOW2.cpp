@@ -412,7 +412,7 @@ int acmdFlowSizeChangeStep(tagBCD_IF_Item* item) {
       }
       if (rec->inputGiven) return end(apply());
       // A pick adds a member to the selection; Enter sizes those selected.
-      if (!(BGB_sParmData.eventWord & kConfirm)) return end(0xC300000);
+      if (!(BGB_sParmData.eventWord & kConfirm)) return end(BCD_TAKE_STAY);
       if (selection().empty()) return end(BCD_CB_REFUSE);
       return end(buildCandidates());
     case BCD_PHASE_EXEC: return end(apply());

@@ -45,7 +45,7 @@ int acmdHGroupCreate(tagBCD_IF_Item* item) {
   if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
   acmdHGroupWriteGuidance(&s_create, kGuide1, kGuide2);
   auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
-  if (a == 0x2000012) return end(0x8300001);
+  if (a == 0x2000012) return end(bcdMove(1));
   if (a != 0 && a != 0x2000011) return end(a);
   switch (item->counter) {
     case BCD_PHASE_START:
@@ -63,11 +63,11 @@ int acmdHGroupCreate(tagBCD_IF_Item* item) {
       // A pick brings the rest of its group into the selection; Enter makes the group when the
       // selection holds two figures or more than one group.
       if (!acmdHGroupConfirmed()) {
-        if (acmdHGroupAfterPick() == -1) return end(0x8300000);
-        return end(0xC300000);
+        if (acmdHGroupAfterPick() == -1) return end(BCD_ASK_AGAIN);
+        return end(BCD_TAKE_STAY);
       }
       const int v = acmdHGroupAfterPickCreate(s_otherSheets);
-      return end(v == 0 ? 0xC300001 : 0x8300000);
+      return end(v == 0 ? BCD_TAKE_NEXT : BCD_ASK_AGAIN);
     }
     case BCD_PHASE_EXEC:
       makeGroup();

@@ -129,19 +129,19 @@ int32_t inputPhase(MoveStep* s, tagBCD_WIZD_Save* rec) {
   switch (rec->inputGiven) {
     case 0:
       // Picks gather the block; Enter takes it when something is selected.
-      if (acmdHGroupAfterPickMove(s->otherSheets) != 0) return 0x8300000;
+      if (acmdHGroupAfterPickMove(s->otherSheets) != 0) return BCD_ASK_AGAIN;
       s->panel = acmdHGroupShowTargets(s->panel, true);
-      return acmdHGroupConfirmed() ? 0xC300001 : 0xC300000;
+      return acmdHGroupConfirmed() ? BCD_TAKE_NEXT : BCD_TAKE_STAY;
     case 1:
-      if (!(BGB_sParmData.eventWord & 1u)) return 0x8300000;
+      if (!(BGB_sParmData.eventWord & 1u)) return BCD_ASK_AGAIN;
       s->base = BGB_sParmData.point;
       showMark(s);
       startDrag(*s);
-      return 0xC300001;
+      return BCD_TAKE_NEXT;
     default:
-      if (!s->turn) return (BGB_sParmData.eventWord & 1u) ? 0xC300001 : 0x8300000;
+      if (!s->turn) return (BGB_sParmData.eventWord & 1u) ? BCD_TAKE_NEXT : BCD_ASK_AGAIN;
       s->angle = turnOf(*s);
-      return lfigCmpr0D(s->angle) != 0 ? 0xC300001 : 0x8300000;
+      return lfigCmpr0D(s->angle) != 0 ? BCD_TAKE_NEXT : BCD_ASK_AGAIN;
   }
 }
 
@@ -178,7 +178,7 @@ int runStep(tagBCD_IF_Item* item, MoveStep* s) {
   auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
   if (a != 0) {
     if (a == 0x2000012 && !s->panel) s->panel = acmdHGroupShowTargets(nullptr, true);
-    if (a == 0x8300000 && rec->inputGiven == 0) closePanel(s);
+    if (a == BCD_ASK_AGAIN && rec->inputGiven == 0) closePanel(s);
     return end(a);
   }
   switch (item->counter) {

@@ -39,8 +39,8 @@ int32_t commonPhase(ACD_HGroupStepRec* r, int16_t phase, bool switchOnResume, in
         bselExecSelFreeAll();
         return 0x2000001;
       }
-      if (acmdHGroupAfterPick() != 0) return 0x8300000;
-      if (!acmdHGroupConfirmed()) return 0xC300000;
+      if (acmdHGroupAfterPick() != 0) return BCD_ASK_AGAIN;
+      if (!acmdHGroupConfirmed()) return BCD_TAKE_STAY;
       return confirm();
     case BCD_PHASE_EXEC:
       work();
@@ -65,7 +65,7 @@ int runStep(tagBCD_IF_Item* item, ACD_HGroupStepRec* r, bool switchOnResume, int
   const int a = bclbWizdStart(item, rec);
   if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
   acmdHGroupWriteGuidance(r, kGuide1, kGuide2);
-  if (a == 0x2000012) return bclbWizdEndTrue(item, rec, 0x8300001, 0, 0);
+  if (a == 0x2000012) return bclbWizdEndTrue(item, rec, bcdMove(1), 0, 0);
   if (a != 0 && a != 0x2000011) return bclbWizdEndTrue(item, rec, a, 0, 0);
   const int32_t w = commonPhase(r, item->counter, switchOnResume, confirm, work);
   if (w == -1) return -1;
@@ -82,7 +82,7 @@ int32_t askName() {
     return 0x2000001;
   }
   s_name = dlg.m_strName;
-  return 0xC300001;
+  return BCD_TAKE_NEXT;
 }
 
 void applyName() {
@@ -96,7 +96,7 @@ void applyName() {
   bwndRedrawCmd(BGB_sCSys.curZid);
 }
 
-int32_t takeSelection() { return 0xC300001; }
+int32_t takeSelection() { return BCD_TAKE_NEXT; }
 
 void dissolve() {
   ACD_HGroupSelMap sel;
@@ -124,10 +124,10 @@ int acmdHGroupToggleSel(tagBCD_IF_Item* item) {
   if (a != 0) return bclbWizdEndTrue(item, rec, a, 0, 0);
   auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
   switch (item->counter) {
-    case BCD_PHASE_START: return end(0x8300001);
+    case BCD_PHASE_START: return end(bcdMove(1));
     case BCD_PHASE_INPUT:
       if (acmdHGroupCancelled()) return end(0x2000001);
-      return end(0xC300001);
+      return end(BCD_TAKE_NEXT);
     case BCD_PHASE_EXEC: {
       void* h = nullptr;
       const int init = bselGetSelFigInit(&h, 0, 1, nullptr);

@@ -132,7 +132,7 @@ int acmdSteelLineupStep(tagBCD_IF_Item* item) {
   return runStep(item, &s_lineup.rec.host, [](tagBCD_WIZD_Save*) -> int32_t {
     ACD_SteelEditSizeListDlg dlg(CWnd::FromHandle(bwndGetMainFrame()), state().setting.kind);
     dlg.DoModal();
-    return 0x0C300001;
+    return BCD_TAKE_NEXT;
   });
 }
 

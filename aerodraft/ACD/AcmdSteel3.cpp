@@ -467,10 +467,10 @@ int32_t endPoint() {
   if (ev & kBarEvent) {
     if (bar() && bar()->m_lastAction == ACD_STEEL_ATTR_PICK) {
       s.skip = 2;
-      return 0x0C300005;
+      return bcdTake(5);
     }
     s.finishOnly = 1;
-    return 0x08300006;
+    return bcdMove(6);
   }
   if (ev == kKeyBase || ev == kKeyRotation) {
     if (bar()) {
@@ -478,24 +478,24 @@ int32_t endPoint() {
       else bar()->NextRotation();
       bar()->m_changed = 1;
     }
-    return 0x08300000;
+    return BCD_ASK_AGAIN;
   }
   if (s.unusable) {
     s.unusable = 0;
-    return 0x08300000;
+    return BCD_ASK_AGAIN;
   }
   takeBar();
-  if (s.setting.kind == ACD_STEEL_PLATE) return 0x0C300000;
-  if (!(ev & 1) || pickCount() < 1) return 0x08300000;
+  if (s.setting.kind == ACD_STEEL_PLATE) return BCD_TAKE_STAY;
+  if (!(ev & 1) || pickCount() < 1) return BCD_ASK_AGAIN;
   const tagRPT3 pointer = pickPoint(pickCount() - 1);
   Span sp = spanTo(pointer);
-  if (!sp.ok) return 0x08300000;
+  if (!sp.ok) return BCD_ASK_AGAIN;
   findJoin(&sp.start, sp.end, sp.pointer);
   if (s.join == 2) {
     applyJoin();
     s.stepStart = pointer;
     burPartition();
-    return 0x0C300000;
+    return BCD_TAKE_STAY;
   }
   if (s.join == 3 && s.removePrev) {
     // The new member covers the previous one, which goes.
@@ -503,17 +503,17 @@ int32_t endPoint() {
     if (bfigIsAlive(s.placed.back().node)) bobjDelete(s.placed.back().node, 0);
     s.placed.pop_back();
   } else if ((s.join == 3 || s.join == 1) && !applyJoin()) {
-    return 0x08300000;
+    return BCD_ASK_AGAIN;
   }
   B_FigNode* fig = acmdSteelMakeMember(s.sheet, sp.start, sp.end, s.setting.code, s.setting.values, s.swap, s.basePoint,
                                        s.rotation, 1, nullptr, nullptr);
-  if (!fig) return 0x08300000;
+  if (!fig) return BCD_ASK_AGAIN;
   s.placed.back().join = 0;
   s.startLevel = barLevel();
   s.stepStart = pointer;
   if (bar()) bar()->m_changed = 0;
   burPartition();
-  return 0x0C300000;
+  return BCD_TAKE_STAY;
 }
 
 // Distance in plan from a point to a segment.
@@ -541,7 +541,7 @@ int32_t continueMember(const tagACD_SteelEndPick& end) {
   tagZBA_SteelInfo info;
   if (!zfigBziGetSteelInfo(end.node, &info)) return 0;
   const int kind = acmdSteelKindOf(info.kindNo);
-  if (kind == ACD_STEEL_PLATE) return 0x08300000;
+  if (kind == ACD_STEEL_PLATE) return BCD_ASK_AGAIN;
   s.sheet = bfigGetNodeSheet(end.node);
   s.rho = s.sheet ? bgbSheetScaleRatio(s.sheet) : 1.0;
   int32_t values[ACD_STEEL_VALUES] = {};
@@ -655,16 +655,16 @@ int32_t startPoint() {
       if (ev == kKeyBase) bar()->NextBasePoint();
       else bar()->NextRotation();
     }
-    return 0x08300000;
+    return BCD_ASK_AGAIN;
   }
   if (ev & kBarEvent) {
     if (bar() && bar()->m_lastAction == ACD_STEEL_ATTR_PICK) {
       S().skip = 1;
-      return 0x08300006;
+      return bcdMove(6);
     }
-    return 0x08300000;
+    return BCD_ASK_AGAIN;
   }
-  if (!(ev & 1) || pickCount() < 1) return 0x08300000;
+  if (!(ev & 1) || pickCount() < 1) return BCD_ASK_AGAIN;
   s.placed.clear();
   s.ends.clear();
   s.join = s.removePrev = s.levelKnown = 0;
@@ -684,9 +684,9 @@ int32_t startPoint() {
     if (w) return w;
   }
   if (bar()) bar()->EnableLevel(s.planKind != 2);
-  if (s.setting.kind == ACD_STEEL_PLATE) return 0x0C300003;
+  if (s.setting.kind == ACD_STEEL_PLATE) return bcdTake(3);
   bguiChg(adftPrompt(0x4498));
-  return 0x0C300001;
+  return BCD_TAKE_NEXT;
 }
 
 // Inputs 4 to 6: the corners of a plate.
@@ -707,26 +707,26 @@ int32_t plateCorner(int input) {
   if (ev & kCancel) return input == 4 ? 0x082FFFFD : 0x02000001;
   if (ev == kKeyBase) {
     if (bar()) bar()->NextBasePoint();
-    return 0x08300000;
+    return BCD_ASK_AGAIN;
   }
   const int n = pickCount();
   if (ev & kBarEvent) {
-    if (input != 6 || n < 1) return 0x08300000;
+    if (input != 6 || n < 1) return BCD_ASK_AGAIN;
     if (!hasArea(n)) {
       const char* inserts[] = {"鋼板", nullptr};
       if (bmsgSet(adftMsg(0x50098807), 4, inserts, 0)) bmsgDispMsgBox(0);
-      return 0x08300000;
+      return BCD_ASK_AGAIN;
     }
-    return 0x08300002;
+    return bcdMove(2);
   }
-  if (n < 1 || !(ev & 1)) return 0x08300000;
+  if (n < 1 || !(ev & 1)) return BCD_ASK_AGAIN;
   const tagRPT3 p = pickPoint(n - 1);
   if (input >= 5 && repeatedCorner(p, n - 1)) {
     if (bmsgSet(0x40009, 4, nullptr, 0)) bmsgDispStsBar(0);
-    return 0x08300000;
+    return BCD_ASK_AGAIN;
   }
-  if (input < 6) return 0x0C300001;
-  return n - 1 < 19 ? 0x0C300000 : 0x0C300002;
+  if (input < 6) return BCD_TAKE_NEXT;
+  return n - 1 < 19 ? BCD_TAKE_STAY : bcdTake(2);
 }
 
 void makePlate() {
@@ -767,7 +767,7 @@ int32_t attributePick() {
   if (BGB_sParmData.eventWord & kCancel) return 0x02000001;
   B_FigNode* node = s_items[7].node;
   tagZBA_SteelInfo info;
-  if (!zfigBziGetSteelInfo(node, &info)) return 0x08300000;
+  if (!zfigBziGetSteelInfo(node, &info)) return BCD_ASK_AGAIN;
   bdspVivid(node, 0x10001, 0);
   const int kind = acmdSteelKindOf(info.kindNo);
   s.sheet = bfigGetNodeSheet(node);
@@ -850,16 +850,16 @@ int32_t work(tagBCD_IF_Item* item) {
           if (ev & kCancel) return 0x02000001;
           if ((ev & kBarEvent) && bar() && bar()->m_lastAction == ACD_STEEL_ATTR_PICK) {
             s.skip = 1;
-            return 0x08300007;
+            return bcdMove(7);
           }
           openBar();
           if (!(ev & 1) || ev == kKeyBase || ev == kKeyRotation) {
             // Keys are the start input's: the opening input is passed.
-            const int32_t w = ev == kKeyBase || ev == kKeyRotation ? startPoint() : 0x08300001;
-            return w == 0x08300000 ? 0x08300001 : w;
+            const int32_t w = ev == kKeyBase || ev == kKeyRotation ? startPoint() : bcdMove(1);
+            return w == BCD_ASK_AGAIN ? bcdMove(1) : w;
           }
           const int32_t w = startPoint();
-          return w == 0x0C300001 || w == 0x0C300003 ? w + 1 : w;
+          return w == BCD_TAKE_NEXT || w == bcdTake(3) ? w + 1 : w;
         }
         case 1: return startPoint();
         case 2:

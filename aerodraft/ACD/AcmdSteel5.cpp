@@ -268,14 +268,14 @@ int32_t collect() {
     for (B_FigNode* p : plates) bselExecSelect(BGB_sCSys.curZid, p, 0);
   const bool platesOnly = s_selected.empty() && !plates.empty();
   if (platesOnly) s_selected = plates;
-  if (s_selected.empty()) return 0x08300000;
+  if (s_selected.empty()) return BCD_ASK_AGAIN;
   tagACD_SteelMemberSet m;
   acmdSteelReadMember(s_selected[0], bgbSheetScaleRatio(bfigGetNodeSheet(s_selected[0])), &m);
   bguiChg(adftPrompt(platesOnly ? 0x4E94 : 0x4E93));
   showBar(m, platesOnly);
   bselExecSelFreeAll();
   acmdSteelEditApply(nullptr, barSetting(), 1, nullptr);
-  return 0x0C300001;
+  return BCD_TAKE_NEXT;
 }
 
 int32_t applyAll() {
@@ -313,17 +313,17 @@ int acmdSteelEditStep(tagBCD_IF_Item* item) {
       }
       if (s_rec.curInput == 0) {
         // A pick adds a member to the selection; Enter takes those selected.
-        if (!(ev & kBarEvent)) return end(0x0C300000);
+        if (!(ev & kBarEvent)) return end(BCD_TAKE_STAY);
         destroyBar();
         return end(collect());
       }
-      if (ev & kBarEvent) return end(0x08300001);
+      if (ev & kBarEvent) return end(bcdMove(1));
       if (s_bar && (ev == kKeyBase || ev == kKeyRotation)) {
         if (ev == kKeyBase) s_bar->NextBasePoint();
         else s_bar->NextRotation();
         acmdSteelEditBarChanged();
       }
-      return end(0x08300000);
+      return end(BCD_ASK_AGAIN);
     case BCD_PHASE_EXEC: return end(applyAll());
     case BCD_PHASE_END:
       BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);

@@ -392,24 +392,24 @@ int32_t work(tagBCD_IF_Item* item) {
         return 0x02000001;
       }
       switch (s_rec.curInput) {
-        case 0: return (ev & 1) && picked(0) ? 0x0C300001 : 0x08300000;
+        case 0: return (ev & 1) && picked(0) ? BCD_TAKE_NEXT : BCD_ASK_AGAIN;
         case 1:
-          if (!(ev & 1) || !picked(1)) return 0x08300000;
+          if (!(ev & 1) || !picked(1)) return BCD_ASK_AGAIN;
           if (rightAngle(picked(0), picked(1))) {
             s_ways = mitreOffered(picked(0), picked(1)) ? 3 : 2;
             s_way = 0;
             drawPreview();
-            return 0x0C300001;
+            return BCD_TAKE_NEXT;
           }
           s_way = 2, s_ways = 1;
-          return 0x0C300002;
+          return bcdTake(2);
         default:
-          if (ev & kBarEvent) return 0x08300001;
+          if (ev & kBarEvent) return bcdMove(1);
           if (ev & kNextWay) {
             s_way = (s_way + 1) % s_ways;
             drawPreview();
           }
-          return 0x08300000;
+          return BCD_ASK_AGAIN;
       }
     case BCD_PHASE_EXEC:
       acmdSteelCornerJoin(picked(0), picked(1), nullptr);
@@ -609,16 +609,16 @@ int acmdSteelStretchStep(tagBCD_IF_Item* item) {
       if (ev & kCancel) return end(0x02000001);
       switch (rec->curInput) {
         case 0:
-          if (!(ev & kBarEvent)) return end(0x0C300000);
-          if (selected().empty()) return end(0x08300000);
+          if (!(ev & kBarEvent)) return end(BCD_TAKE_STAY);
+          if (selected().empty()) return end(BCD_ASK_AGAIN);
           s_cornerPending = false;
-          return end(0x0C300001);
+          return end(BCD_TAKE_NEXT);
         case 1: {
           if (ev & kBarEvent) {
             s_cornerPending = false;
-            return end(s_regions && !s_regions->empty() ? 0x0C300001 : 0x08300000);
+            return end(s_regions && !s_regions->empty() ? BCD_TAKE_NEXT : BCD_ASK_AGAIN);
           }
-          if (!(ev & 1) || pickCountOf(rec) < 1) return end(0x08300000);
+          if (!(ev & 1) || pickCountOf(rec) < 1) return end(BCD_ASK_AGAIN);
           const tagRPT3 p = pickAt(rec, pickCountOf(rec) - 1);
           if (s_cornerPending) {
             if (s_regions) s_regions->push_back(tagRAREA{s_firstCorner.x, s_firstCorner.y, p.x, p.y});
@@ -627,9 +627,9 @@ int acmdSteelStretchStep(tagBCD_IF_Item* item) {
             s_firstCorner = p;
             s_cornerPending = true;
           }
-          return end(0x0C300000);
+          return end(BCD_TAKE_STAY);
         }
-        default: return end(0x0C300001);
+        default: return end(BCD_TAKE_NEXT);
       }
     case BCD_PHASE_EXEC: {
       const int n = pickCountOf(rec);

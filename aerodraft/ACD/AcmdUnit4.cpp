@@ -52,7 +52,7 @@ int acmdUnitMaint504(tagBCD_IF_Item* item) {
     case BCD_PHASE_START: return answer(item, 0x40000000);
     case BCD_PHASE_INPUT:
       if (ev & 0x20000) return answer(item, 0x2000001);
-      if (s_rec.inputGiven == 0) return answer(item, 0xC300001);
+      if (s_rec.inputGiven == 0) return answer(item, BCD_TAKE_NEXT);
       [[fallthrough]];
     case BCD_PHASE_EXEC:
       acmdUnitMaintain();

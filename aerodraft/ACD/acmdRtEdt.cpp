@@ -24,7 +24,6 @@ ACMD_SOURCE_INFO(".\\ACD\\acmdRtEdt.cpp");
 namespace {
 
 constexpr uint32_t kRepeatPick = 0x100000u;
-constexpr int32_t kRefuse = 0x8300000;
 constexpr int16_t kGuide1 = 0x4E8A, kGuide2 = 0x4E8B;
 constexpr uint32_t kVividOn = 0x10001, kVividOff = 0x10000;
 
@@ -161,17 +160,17 @@ int32_t pickFirst() {
   const bool repeat = (BGB_sParmData.eventWord & kRepeatPick) != 0;
   if (!repeat) s_st.pick = BGB_sParmData.point;
   B_FigNode* n = firstCandidate(repeat);
-  if (!alive(n)) return kRefuse;
+  if (!alive(n)) return BCD_CB_REFUSE;
   const uint32_t k = acdFigNodeKind(n);
   if (k == 0x500 || k == 0x600) {
     Z_CBzi b(n, 1);
-    if (b.GetFlngCnt() == 0 || !acmdRtEdtIsJoinable(n)) return kRefuse;
+    if (b.GetFlngCnt() == 0 || !acmdRtEdtIsJoinable(n)) return BCD_CB_REFUSE;
   } else if (accPortList(n).empty()) {
-    return kRefuse;
+    return BCD_CB_REFUSE;
   }
   tagRPT3 p;
   const int16_t cls = acmdRtEdtPickPoint(n, s_st.pick, -1, &p);
-  if (cls == -1) return kRefuse;
+  if (cls == -1) return BCD_CB_REFUSE;
   s_st.firstPt = p;
   s_st.firstClass = cls;
   s_st.first = n;
@@ -199,7 +198,7 @@ int32_t pickSecond() {
   s_st.second = nullptr;
   s_splitKept = false;
   const std::vector<tagACD_RtEdt1_PickInfo> list = candidateList(true);
-  if (list.empty()) return kRefuse;
+  if (list.empty()) return BCD_CB_REFUSE;
   CString message;
   const int firstClasses = acmdRtEdtClassMask(s_st.first, s_st.firstClass);
   const bool firstIsComp = acmdRtEdtIsComponent(s_st.first);
@@ -255,9 +254,9 @@ int32_t pickSecond() {
     }
     if (const char* text = refusalText(s_join.result, s_join.openEnd == 0)) message = text;
   }
-  if (message.IsEmpty()) return s_st.second ? 0 : kRefuse;
+  if (message.IsEmpty()) return s_st.second ? 0 : BCD_CB_REFUSE;
   AfxMessageBox(message, MB_OK);
-  return kRefuse;
+  return BCD_CB_REFUSE;
 }
 
 int32_t join() {
@@ -317,27 +316,27 @@ int acmdRtEdt501(tagBCD_IF_Item* item) {
       }
       const bool repeat = (BGB_sParmData.eventWord & kRepeatPick) != 0;
       if (rec->inputGiven == 0) {
-        if (pickFirst() != 0) return end(kRefuse);
+        if (pickFirst() != 0) return end(BCD_CB_REFUSE);
         if (!s_st.first) {
           s_st.firstZid = 0;
-          return end(kRefuse);
+          return end(BCD_CB_REFUSE);
         }
         BGB_CZum* z = acdFigNodeOwnerZum(s_st.first);
         s_st.firstZid = z ? z->zid : 0;
         highlightFirst(true);
-        return end(0xC300001);
+        return end(BCD_TAKE_NEXT);
       }
       if (!repeat) {
-        if (pickSecond() != 0) return end(kRefuse);
+        if (pickSecond() != 0) return end(BCD_CB_REFUSE);
         s_st.secondDone = 1;
         highlightFirst(false);
-        return end(0xC300001);
+        return end(BCD_TAKE_NEXT);
       }
       if (s_st.secondDone) return end(a);
       highlightFirst(false);
       pickFirst();
       highlightFirst(true);
-      return end(kRefuse);
+      return end(BCD_CB_REFUSE);
     }
     case BCD_PHASE_EXEC: return end(join());
     case BCD_PHASE_END:

@@ -40,9 +40,9 @@ DanmenStep s_step;
 constexpr uint32_t kMsgNoSection = 0x500A8819;    // no section drawing is open
 constexpr uint32_t kMsgNotSection = 0x500A881A;   // the drawing picked is no section
 constexpr int32_t kErrSwitch = 0x2103FFFF;
-constexpr int32_t kAnsRefuse = 0x8300000;
-constexpr int32_t kAnsEnded = 0x8300002;
-constexpr int32_t kAnsWait = 0xC300001;
+constexpr int32_t kAnsRefuse = BCD_ASK_AGAIN;
+constexpr int32_t kAnsEnded = bcdMove(2);
+constexpr int32_t kAnsWait = BCD_TAKE_NEXT;
 constexpr int32_t kAnsAutoStart = 0x42000021;
 constexpr int32_t kAnsAutoAgain = 0x42000001;
 constexpr uint32_t kEventCancel = 0x20000;

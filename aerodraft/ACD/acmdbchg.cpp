@@ -324,7 +324,7 @@ int32_t afterSelection() {
   const int r = acmdBChgRunDialog();
   if (r == 0) {
     s_cur = acmdBChgNextPending(0);
-    if (s_cur < 0) return 0x8300004;
+    if (s_cur < 0) return bcdMove(4);
     s_mark.Now(0);
     acmdBChgZoomTo((*s_list)[size_t(s_cur)].node);
     acmdBChgHighlight();
@@ -336,11 +336,11 @@ int32_t afterSelection() {
     bselExecSelFreeAll();
     return 0x2000001;
   }
-  return 0x8300004;
+  return bcdMove(4);
 }
 
 int32_t orientInput(uint32_t ev) {
-  if (!s_list || s_cur < 0 || s_cur >= int(s_list->size())) return 0x8300001;
+  if (!s_list || s_cur < 0 || s_cur >= int(s_list->size())) return bcdMove(1);
   if (ev & kConfirm) {
     dropPreview();
     {
@@ -365,7 +365,7 @@ int32_t orientInput(uint32_t ev) {
     }
     acmdBChgHighlight();
     const int next = acmdBChgNextPending(s_cur + 1);
-    if (next < 0) return 0x8300001;
+    if (next < 0) return bcdMove(1);
     s_cur = next;
     acmdBChgZoomTo((*s_list)[size_t(s_cur)].node);
     acmdBChg502Preview(nullptr, nullptr);
@@ -464,7 +464,7 @@ int acmdBChg502(tagBCD_IF_Item* item) {
           if (s_panel) s_panel->SetTarget(s_noFilter ? 0 : s_usageWork);
           showPanel(true);
           acmdBChg502SelEnd(item, rec);
-          return end(0xC300001);
+          return end(BCD_TAKE_NEXT);
         case 1:
           if (ev & kCancel) {
             if (!s_noFilter) s_usageWork = panelChoice();
@@ -480,7 +480,7 @@ int acmdBChg502(tagBCD_IF_Item* item) {
           if (B_FigNode* n = rec->inputItems[1].node; n && acmdBChg502FilterSame(n, nullptr))
             bselExecSelect(rec->inputItems[1].zid, n, 1);
           acmdBChg502SelEnd(item, rec);
-          return end(0xC300000);
+          return end(BCD_TAKE_STAY);
         case 4: return end(orientInput(ev));
         default: break;
       }

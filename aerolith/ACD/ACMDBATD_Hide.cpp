@@ -50,7 +50,7 @@ int32_t work(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int16_t phase, int sta
         ACD_CBatdHidespcChgDlg dlg(bwndGetMainFrame(nullptr));
         if (dlg.DoModal() != IDOK) {
           bgbMsgNotify(63, 0, 0);
-          return 0x8300000;
+          return BCD_ASK_AGAIN;
         }
         s_hideMode = dlg.hideMode;
         s_hideWidth = dlg.width;
@@ -100,7 +100,7 @@ int acmdBatdHideSelEnd(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
     bselExecSelFreeAll();
     return -1;
   }
-  return n == 0 ? 0x8300000 : 0;
+  return n == 0 ? BCD_ASK_AGAIN : 0;
 }
 
 int acmdBatdHideApply() {

@@ -247,15 +247,15 @@ int32_t work(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase, int stage) {
         if (acmdBatdFlags(0x80000)) {
           if (W.candCount > 0) W.candIndex = (W.candIndex + 1) % W.candCount;
           acmdBatdLeadDrag(nullptr, &s_rec.host);
-          return 0x8300000;
+          return BCD_ASK_AGAIN;
         }
         if (!acmdBatdFlags(1)) {
           acmdBatdStatusText("座標値を入力");
-          return 0x8300000;
+          return BCD_ASK_AGAIN;
         }
         W.base = BGB_sParmData.point;
         acmdBatdLeadBarHide();
-        return acmdBatdLeaderOn ? ACMD_ANS_TAKEN : 0x8300002;
+        return acmdBatdLeaderOn ? ACMD_ANS_TAKEN : bcdMove(2);
       }
       if (stage == 2) {
         W.side = 0;

@@ -108,11 +108,11 @@ int32_t work(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int16_t phase, int sta
     case BCD_PHASE_INPUT:
       if (acmdBatdFlags(ACMD_EVENT_CANCELLED)) return ACMD_ANS_CANCELLED;
       if (stage == 0) {
-        if (acmdBatdHideSelEnd(item, rec) != 0) return 0x8300000;   // nothing selected: ask again
+        if (acmdBatdHideSelEnd(item, rec) != 0) return BCD_ASK_AGAIN;   // nothing selected: ask again
         if (!collect() || W.count == 0) {
           bselExecSelFreeAll();
           W.count = 0;
-          return 0x8300000;
+          return BCD_ASK_AGAIN;
         }
         ACD_BAT4 dlg(bwndGetMainFrame(nullptr), W.name, W.count, W.mode, W.straight, W.other);
         if (dlg.DoModal() == IDOK) {

@@ -48,7 +48,7 @@ int32_t work(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase, int stage) {
       if (stage == 0) {
         if (!straightKind(s_work.kind) || !s_work.member) {
           acmdBatdStatusText(kPickStraight);
-          return 0x8300000;
+          return BCD_ASK_AGAIN;
         }
         acmdBatdStraightText(s_work.member);
         return ACMD_ANS_TAKEN;
@@ -63,7 +63,7 @@ int32_t work(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase, int stage) {
           return ACMD_ANS_TAKEN;
         }
         acmdBatdStatusText(kGivePoint);
-        return 0x8300000;
+        return BCD_ASK_AGAIN;
       }
       [[fallthrough]];
     case BCD_PHASE_EXEC: {

@@ -166,7 +166,7 @@ int32_t prepare() {
     }
     texts.push_back(g);
   }
-  if (texts.empty()) return 0x8300000;
+  if (texts.empty()) return BCD_ASK_AGAIN;
   uint8_t common[SBS_COUNT];
   std::fill(std::begin(common), std::end(common), uint8_t(1));
   Gathered f = texts.front();
@@ -223,7 +223,7 @@ int32_t prepare() {
     s_dialog->spacingCommon[i] = spacing[i] ? 1 : 0;
     s_dialog->kindPresent[i] = present[i] ? 1 : 0;
   }
-  return s_dialog->DoModal() == IDCANCEL ? 0x8300000 : 0;
+  return s_dialog->DoModal() == IDCANCEL ? BCD_ASK_AGAIN : 0;
 }
 
 }  // namespace
@@ -542,7 +542,7 @@ int32_t work(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase, int stage) {
         if (prepare() != 0) {
           freeRun();
           bselExecSelFreeAll();
-          return 0x8300000;
+          return BCD_ASK_AGAIN;
         }
         return ACMD_ANS_TAKEN;
       }

@@ -564,7 +564,7 @@ int32_t work(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase, int stage) {
         W.hide = acmdBatdFlags(0x40000) ? 1 : 0;
         if (W.autoEnd) {
           s_rec.prompt[2].guidance = 17538;
-          return 0xC300002;
+          return bcdTake(2);
         }
         s_rec.prompt[2].guidance = 17553;
         return ACMD_ANS_TAKEN;
@@ -604,7 +604,7 @@ int32_t work(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase, int stage) {
       }
       if (acmdBatdFlags(0x80000)) {
         if (!W.angles.empty()) W.index = (W.index + 1) % int(W.angles.size());
-        return 0x8300000;
+        return BCD_ASK_AGAIN;
       }
       if (!acmdBatdFlags(0x40000)) {
         W.textPos = BGB_sParmData.point;
@@ -624,7 +624,7 @@ int32_t work(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase, int stage) {
         acmdBatdUpDnMarks(1, 2);
         W.index = indexOfZero();
       }
-      return 0x8300000;
+      return BCD_ASK_AGAIN;
     case BCD_PHASE_EXEC: {
       const bool made = acmdBatdUpDnText(W.textPos, nullptr);
       clearAll();

@@ -31,7 +31,6 @@ ACMD_SOURCE_INFO(".\\ACD\\ACMDBOMIT");
 
 namespace {
 
-constexpr int32_t kRefuse = 0x8300000;
 constexpr uint32_t kDrawingGone = 0x2103000F;
 constexpr uint32_t kMsgOnCutLine = 0x50040036;
 constexpr double kTol = 1e-6;
@@ -152,24 +151,24 @@ int acmdBomitUnhighlight(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
 }
 
 int acmdBomitPickCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  if (!rec || !rec->inputItems) return kRefuse;
+  if (!rec || !rec->inputItems) return BCD_CB_REFUSE;
   const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
   B_FigNode* m = it.node;
-  if (!alive(m) || !bclbZidExistChk(it.zid) || bobjSend(m, ZFG_MSG_IS_ISOMETRIC, nullptr) == 1) return kRefuse;
+  if (!alive(m) || !bclbZidExistChk(it.zid) || bobjSend(m, ZFG_MSG_IS_ISOMETRIC, nullptr) == 1) return BCD_CB_REFUSE;
   const uint32_t k = m->kind & 0xFFFF;
-  if (k != 0x500 && k != 0x600) return kRefuse;
+  if (k != 0x500 && k != 0x600) return BCD_CB_REFUSE;
   const std::vector<tagRPT3> pts = vectorPoints(m);
-  if (pts.size() < 2) return kRefuse;
+  if (pts.size() < 2) return BCD_CB_REFUSE;
   const bool straight = bobjSend(m, ZFG_MSG_IS_STRAIGHT, nullptr) == 1;
   const bool flexible = !straight && bobjSend(m, ZFG_MSG_IS_STRAIGHT2, nullptr) == 1;
-  if (!straight && !flexible) return kRefuse;
+  if (!straight && !flexible) return BCD_CB_REFUSE;
   tagRPT p{it.point.x, it.point.y};
   tagRSEG axis{plan(pts[0]), plan(pts[1])};
   int16_t s = 0, e = 1;
   if (flexible && !acdOmitFindStraightRun(&p, pts, &axis, &s, &e)) axis = {plan(pts[0]), plan(pts[1])};
   const tagZGB_Omit settings = AGB_sCSys.GetOmitData();
   const double w = zomOmitHalfWidth(m, zomOmitBlockIndex(m, flexible), settings);
-  if (!acdOmitPtInsideSeg(&axis, &p)) return kRefuse;
+  if (!acdOmitPtInsideSeg(&axis, &p)) return BCD_CB_REFUSE;
   unhighlight();
   s_place.point = p;
   s_place.halfWidth = w;
@@ -285,7 +284,7 @@ int acmdBomitPlaceStep(tagBCD_IF_Item* item) {
         const tagRPT side = BGB_sParmData.point;
         if (onCutLine(side)) {
           if (bmsgSet(kMsgOnCutLine, 4, nullptr, 0)) bmsgDispMsgBox(0);
-          return end(kRefuse);
+          return end(BCD_CB_REFUSE);
         }
         return end(ACMD_ANS_TAKEN);
       }
@@ -339,16 +338,16 @@ B_FigNode* omitEndAt(B_FigNode* m, const tagRPT3& p) {
 }  // namespace
 
 int acmdBomitRemoveCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  if (!rec || !rec->inputItems) return kRefuse;
+  if (!rec || !rec->inputItems) return BCD_CB_REFUSE;
   const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
-  if (!bclbZidExistChk(it.zid) || !alive(it.node)) return kRefuse;
+  if (!bclbZidExistChk(it.zid) || !alive(it.node)) return BCD_CB_REFUSE;
   const uint32_t k = it.node->kind & 0xFFFF;
   if (k == 0x560 || k == 0x660) {
     s_removeEnd = it.node;
     return 0;
   }
   B_FigNode* e = omitEndAt(it.node, it.point);
-  if (!e) return kRefuse;
+  if (!e) return BCD_CB_REFUSE;
   s_removeEnd = e;
   return 0;
 }
@@ -567,10 +566,10 @@ void panelClose() {
 }  // namespace
 
 int acmdBomitBulkFirstCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  if (!rec || !rec->inputItems) return kRefuse;
+  if (!rec || !rec->inputItems) return BCD_CB_REFUSE;
   const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
   BulkMember b;
-  if (!bclbZidExistChk(it.zid) || !takeable(it.node, {it.point.x, it.point.y}, &b)) return kRefuse;
+  if (!bclbZidExistChk(it.zid) || !takeable(it.node, {it.point.x, it.point.y}, &b)) return BCD_CB_REFUSE;
   clearList();
   s_bulk.zid = it.zid;
   addWithLinks(b);
@@ -578,10 +577,10 @@ int acmdBomitBulkFirstCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 }
 
 int acmdBomitBulkAddCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  if (!rec || !rec->inputItems) return kRefuse;
+  if (!rec || !rec->inputItems) return BCD_CB_REFUSE;
   const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
   BulkMember b;
-  if (!bclbZidExistChk(it.zid) || !takeable(it.node, {it.point.x, it.point.y}, &b) || inList(it.node)) return kRefuse;
+  if (!bclbZidExistChk(it.zid) || !takeable(it.node, {it.point.x, it.point.y}, &b) || inList(it.node)) return BCD_CB_REFUSE;
   addWithLinks(b);
   return 0;
 }
@@ -601,7 +600,7 @@ int32_t cutPosition(const tagRPT& p) {
   }
   if (best < 0) {
     if (bmsgSet(kMsgNoCrossing, 4, nullptr, 0)) bmsgDispStsBar(0);
-    return kRefuse;
+    return BCD_CB_REFUSE;
   }
   return ACMD_ANS_TAKEN;
 }
@@ -610,7 +609,7 @@ int32_t cutEnd(const tagRPT& p) {
   const tagRPT f = footOnLine(s_bulk.reference, p);
   if (std::hypot(f.x - s_bulk.cutStart.x, f.y - s_bulk.cutStart.y) < kTol) {
     if (bmsgSet(kMsgOnCutLine, 4, nullptr, 0)) bmsgDispMsgBox(0);
-    return kRefuse;
+    return BCD_CB_REFUSE;
   }
   s_bulk.cutEnd = f;
   return ACMD_ANS_TAKEN;
@@ -762,7 +761,7 @@ int acmdBomitBulkStep(tagBCD_IF_Item* item) {
       switch (rec->inputGiven) {
         case 0: return end(ACMD_ANS_TAKEN);
         case 1:
-          if (!(ev & kConfirmed)) return end(0xC300000);
+          if (!(ev & kConfirmed)) return end(BCD_TAKE_STAY);
           panelShow();
           return end(ACMD_ANS_TAKEN);
         case 2: return end(cutPosition(BGB_sParmData.point));
@@ -805,7 +804,7 @@ AcmdOneInputStep s_settingsStep;
 
 int32_t settingsPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase) {
   switch (phase) {
-    case BCD_PHASE_START: return 0x8300001;
+    case BCD_PHASE_START: return bcdMove(1);
     case BCD_PHASE_INPUT: return ACMD_ANS_TAKEN;
     case BCD_PHASE_EXEC: {
       ACD_OMIT dlg(bwndGetMainFrame(nullptr));

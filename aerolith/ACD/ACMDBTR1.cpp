@@ -31,11 +31,9 @@ ACMD_SOURCE_INFO(".\\ACD\\ACMDBTR1");
 
 namespace {
 
-constexpr int32_t kRefuse = 0x8300000;
-constexpr int32_t kGather = 0xC300000;
-constexpr int32_t kNoCross = 0xC300003;
-constexpr int32_t kSkipArea = 0xC300002;
-constexpr int32_t kWholeDrawing = 0x8300002;
+constexpr int32_t kNoCross = bcdTake(3);
+constexpr int32_t kSkipArea = bcdTake(2);
+constexpr int32_t kWholeDrawing = bcdMove(2);
 constexpr uint32_t kConfirmed = 0x400;
 constexpr uint32_t kDrawingGone = 0x2103000F;
 
@@ -175,14 +173,14 @@ tagBCD_WIZD_Save record(Arrays<N>& a, const int16_t (&guidance)[N]) {
 // ---- the pick checks ---------------------------------------------------------------------------
 
 int acmdBtrimCheckFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  if (!rec || !rec->inputItems) return kRefuse;
+  if (!rec || !rec->inputItems) return BCD_CB_REFUSE;
   const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
-  return bclbZidExistChk(it.zid) && hideCandidate(it.node) ? 0 : kRefuse;
+  return bclbZidExistChk(it.zid) && hideCandidate(it.node) ? 0 : BCD_CB_REFUSE;
 }
 
 int acmdBtrimCheckSecond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
-  if (acmdBtrimCheckFirst(item, rec) != 0) return kRefuse;
-  return rec->inputItems[rec->curInput].node != rec->inputItems[0].node ? 0 : kRefuse;
+  if (acmdBtrimCheckFirst(item, rec) != 0) return BCD_CB_REFUSE;
+  return rec->inputItems[rec->curInput].node != rec->inputItems[0].node ? 0 : BCD_CB_REFUSE;
 }
 
 int acmdBtrimSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
@@ -216,7 +214,7 @@ int32_t crossInput(tagBCD_WIZD_Save* rec) {
     case 1: {
       B_FigNode* a = rec->inputItems[0].node;
       B_FigNode* b = rec->inputItems[1].node;
-      if (a == b) return kRefuse;
+      if (a == b) return BCD_CB_REFUSE;
       return zhidMembersCross(a, b) ? ACMD_ANS_TAKEN : kNoCross;
     }
     case 2: return BGB_sParmData.eventWord & kConfirmed ? kSkipArea : ACMD_ANS_TAKEN;
@@ -330,9 +328,9 @@ int acmdBtrimLineDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 }
 
 int acmdBtrimLineCheckPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  if (!rec || !rec->inputItems) return kRefuse;
+  if (!rec || !rec->inputItems) return BCD_CB_REFUSE;
   const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
-  return bclbZidExistChk(it.zid) && alive(it.node) && isMember(it.node) ? 0 : kRefuse;
+  return bclbZidExistChk(it.zid) && alive(it.node) && isMember(it.node) ? 0 : BCD_CB_REFUSE;
 }
 
 int acmdBtrimLineStep(tagBCD_IF_Item* item) {
@@ -357,8 +355,8 @@ tagBCD_WIZD_Save s_cutRec = [] {
 
 int32_t cutInput(tagBCD_WIZD_Save* rec) {
   if (rec->inputGiven == 0) {
-    if (!(BGB_sParmData.eventWord & kConfirmed)) return kGather;
-    return bselGetSelCount(0) == 0 ? kRefuse : ACMD_ANS_TAKEN;
+    if (!(BGB_sParmData.eventWord & kConfirmed)) return BCD_TAKE_STAY;
+    return bselGetSelCount(0) == 0 ? BCD_CB_REFUSE : ACMD_ANS_TAKEN;
   }
   return rec->inputGiven < 3 ? ACMD_ANS_TAKEN : 0;
 }
@@ -401,8 +399,8 @@ tagBCD_WIZD_Save s_restoreRec = [] {
 int32_t restoreInput(tagBCD_WIZD_Save* rec) {
   switch (rec->inputGiven) {
     case 0:
-      if (!(BGB_sParmData.eventWord & kConfirmed)) return kGather;
-      return bselGetSelCount(0) == 0 ? kRefuse : ACMD_ANS_TAKEN;
+      if (!(BGB_sParmData.eventWord & kConfirmed)) return BCD_TAKE_STAY;
+      return bselGetSelCount(0) == 0 ? BCD_CB_REFUSE : ACMD_ANS_TAKEN;
     case 1:
       if (BGB_sParmData.eventWord & kConfirmed) {
         s_wholeDrawing = true;
@@ -455,8 +453,8 @@ tagBCD_WIZD_Save s_selectRec = [] {
 }();
 
 int32_t selectInput(tagBCD_WIZD_Save*) {
-  if (!(BGB_sParmData.eventWord & kConfirmed)) return kGather;
-  return bselGetSelCount(0) < 2 ? kRefuse : 0;
+  if (!(BGB_sParmData.eventWord & kConfirmed)) return BCD_TAKE_STAY;
+  return bselGetSelCount(0) < 2 ? BCD_CB_REFUSE : 0;
 }
 
 bool selectExec(tagBCD_WIZD_Save*) {

@@ -519,7 +519,7 @@ int32_t work(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int16_t phase, int sta
       }
       if (flags() == kSwitchKey) {
         if (S.bar->CanSwitch()) S.bar->SwitchSide();
-        return 0x8300000;
+        return BCD_ASK_AGAIN;
       }
       // A value typed into the command box goes into the bar as if typed there.
       if (!(flags() & (kFlagPoint | kFlagNoMore)) && S.bar->HasWindow()) {
@@ -530,7 +530,7 @@ int32_t work(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int16_t phase, int sta
       readBar();
       // An unusable value keeps the input, without a message.
       if (!(s_data.value > 0) || !std::isfinite(s_data.value) || (s_data.multiplier > 0 && s_data.value > 5000))
-        return 0x8300000;
+        return BCD_ASK_AGAIN;
       S.value = s_data.value;
       S.movingEnd = movingEndByMouse();
       highlightSegment(false);

@@ -21,8 +21,6 @@ ACMD_SOURCE_INFO(".\\ACD\\ACMDDCAT");
 
 namespace {
 
-constexpr int32_t kRefuse = 0x8300000;
-constexpr int32_t kStay = 0xC300000;
 constexpr uint32_t kConfirm = 0x400;
 constexpr int32_t kChangeFailed = 0x2103000F;
 
@@ -133,11 +131,11 @@ int acmdDcYotoStep(tagBCD_IF_Item* item) {
     case BCD_PHASE_INPUT:
       if (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED) return end(ACMD_ANS_CANCELLED);
       // A pick adds a duct to the selection; Enter takes the selection.
-      if (!(BGB_sParmData.eventWord & kConfirm)) return end(kStay);
+      if (!(BGB_sParmData.eventWord & kConfirm)) return end(BCD_TAKE_STAY);
       s_yoto.count = 0;
       s_yoto.proceed = 1;
       if (acmdDcYotoCount() != 0) return end(ACMD_ANS_CANCELLED);
-      if (s_yoto.count == 0) return end(kRefuse);
+      if (s_yoto.count == 0) return end(BCD_CB_REFUSE);
       if (!acmdDcYotoDialog()) {
         bselExecSelFreeAll();
         s_yoto.count = 0;

@@ -26,7 +26,6 @@ ACMD_SOURCE_INFO(".\\ACD\\ACMDDCAT2");
 
 namespace {
 
-constexpr int32_t kStay = 0xC300000;
 constexpr uint32_t kConfirm = 0x400;
 constexpr int16_t kRouteGroup = 1284;
 constexpr size_t kHandleAt = 144;   // the handle value in the route group
@@ -186,11 +185,11 @@ int acmdDcDamperStep(tagBCD_IF_Item* item) {
       if (rec->curInput == 0) {
         if (cancelled) return end(ACMD_ANS_CANCELLED);
         // A pick adds a damper to the selection; Enter takes the selection.
-        if (!(BGB_sParmData.eventWord & kConfirm)) return end(kStay);
+        if (!(BGB_sParmData.eventWord & kConfirm)) return end(BCD_TAKE_STAY);
         s_value = 0;
         switch (acmdDcDamperDialog(&s_dampers, &s_value, nullptr)) {
-          case 1: return end(0xC300002);      // the reference pick is skipped
-          case 2: return end(0x8300001);      // pick the reference damper
+          case 1: return end(bcdTake(2));      // the reference pick is skipped
+          case 2: return end(bcdMove(1));      // pick the reference damper
           case 0:
             bselExecSelFreeAll();
             return end(ACMD_ANS_CANCELLED);
@@ -198,7 +197,7 @@ int acmdDcDamperStep(tagBCD_IF_Item* item) {
         }
       }
       if (cancelled) return end(0x42000001);
-      if (!rec->inputItems[1].node) return end(kStay);
+      if (!rec->inputItems[1].node) return end(BCD_TAKE_STAY);
       {
         B_FigNode* ref = rec->inputItems[1].node;
         bdspVivid(ref, 0x10001, 0);
@@ -210,7 +209,7 @@ int acmdDcDamperStep(tagBCD_IF_Item* item) {
             s_skip = 1;
             bselExecSelFreeAll();
             return end(ACMD_ANS_TAKEN);
-          case 2: return end(0x8300000);      // pick another reference
+          case 2: return end(BCD_ASK_AGAIN);      // pick another reference
           default: return end(ACMD_ANS_POSTED);
         }
       }

@@ -22,7 +22,6 @@ ACMD_SOURCE_INFO(".\\ACD\\ACMDDISP");
 
 namespace {
 
-constexpr int32_t kRefuse = 0x8300000;
 constexpr uint32_t kVividOn = 0x10001, kVividOff = 0x10000;
 
 std::unique_ptr<ADL_CDialog> s_dialog;   // the one information dialog open
@@ -178,10 +177,10 @@ int acmdBdisplayPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
   B_FigNode* f = it.node;
   const int16_t zid = it.zid ? it.zid : BGB_sCSys.curZid;
-  if (!bclbZidExistChk(zid) || !f || !bfigIsAlive(f)) return kRefuse;
+  if (!bclbZidExistChk(zid) || !f || !bfigIsAlive(f)) return BCD_CB_REFUSE;
   const uint32_t k = f->kind & 0xFFFF;
   const uint32_t cls = (f->kind >> 18) & 0xF;
-  if (k != FIG_KIND_MEMBER && k != FIG_KIND_MEMBER_600 && cls != 5 && cls != 6) return kRefuse;
+  if (k != FIG_KIND_MEMBER && k != FIG_KIND_MEMBER_600 && cls != 5 && cls != 6) return BCD_CB_REFUSE;
   unhighlight();
   clearMarks();
   s_picked = f;
@@ -190,7 +189,7 @@ int acmdBdisplayPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (acmdBdisplayOpen(f, zid, {it.point.x, it.point.y})) return 0;
   clearAll();
   s_picked = nullptr;
-  return kRefuse;
+  return BCD_CB_REFUSE;
 }
 
 namespace {
@@ -246,7 +245,7 @@ int acmdBdisplayStep(tagBCD_IF_Item* item) {
         s_picked = nullptr;
         return end(ACMD_ANS_END);
       }
-      return end(rec->curInput == 0 ? ACMD_ANS_TAKEN : kRefuse);
+      return end(rec->curInput == 0 ? ACMD_ANS_TAKEN : BCD_CB_REFUSE);
     case BCD_PHASE_EXEC: return end(ACMD_ANS_EXEC);
     case BCD_PHASE_END:
       clearAll();

@@ -26,7 +26,6 @@ ACMD_SOURCE_INFO(".\\ACD\\ACMDFUKA");
 
 namespace {
 
-constexpr int32_t kStay = 0xC300000;
 constexpr uint32_t kConfirm = 0x400;
 // The unit setting of the added values in a drawing's initial settings (1: "[CMH]"/"[l/min]").
 constexpr size_t kUnitsAt = 0x842B;
@@ -173,14 +172,14 @@ FukaStep s_flow(&acmdFukaFlowSelCond);
 int fukaStep(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, bool air) {
   const int a = bclbWizdStart(item, rec);
   if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
-  if (a != 0) return bclbWizdEndTrue(item, rec, a == 0x2000012 ? 0x8300001 : a, 0, 0);
+  if (a != 0) return bclbWizdEndTrue(item, rec, a == 0x2000012 ? bcdMove(1) : a, 0, 0);
   auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
   switch (item->counter) {
     case BCD_PHASE_START: return end(0x42000021);
     case BCD_PHASE_INPUT:
       if (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED) return end(ACMD_ANS_CANCELLED);
       // A pick adds a part to the selection; Enter takes the selection.
-      return end((BGB_sParmData.eventWord & kConfirm) ? ACMD_ANS_TAKEN : kStay);
+      return end((BGB_sParmData.eventWord & kConfirm) ? ACMD_ANS_TAKEN : BCD_TAKE_STAY);
     case BCD_PHASE_EXEC:
       fukaSet(air);
       bselExecSelFreeAll();

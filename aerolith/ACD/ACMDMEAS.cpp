@@ -27,7 +27,7 @@ int32_t dmeasPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase) {
 }  // namespace
 
 int acmdDMeas501(tagBCD_IF_Item* item) {
-  return acmdWizardStep(item, &s_open.rec.host, dmeasPhase<acmdDMeasOpen, 0x8300001>);
+  return acmdWizardStep(item, &s_open.rec.host, dmeasPhase<acmdDMeasOpen, bcdMove(1)>);
 }
 int acmdDMeas502(tagBCD_IF_Item* item) {
   return acmdWizardStep(item, &s_toggle.rec.host, dmeasPhase<acmdDMeasToggleSize, ACMD_ANS_START>);

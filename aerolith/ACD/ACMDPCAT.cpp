@@ -23,8 +23,6 @@ ACMD_SOURCE_INFO(".\\ACD\\ACMDPCAT");
 
 namespace {
 
-constexpr int32_t kRefuse = 0x8300000;
-constexpr int32_t kStay = 0xC300000;
 constexpr uint32_t kConfirm = 0x400;
 constexpr int32_t kChangeFailed = 0x2103000F;
 constexpr uint32_t kTwinTube = 0xC005278E;
@@ -159,13 +157,13 @@ int acmdPcYotoStep(tagBCD_IF_Item* item) {
       s_pc.proceed = 1;
       return end(ACMD_ANS_START);
     case BCD_PHASE_INPUT:
-      if (!(BGB_sParmData.eventWord & kConfirm)) return end(kStay);
+      if (!(BGB_sParmData.eventWord & kConfirm)) return end(BCD_TAKE_STAY);
       resetState();
       s_pc.proceed = 1;
       if (acmdPcYotoCount() != 0 || s_pc.count < 1) {
         resetState();
         bselExecSelFreeAll();
-        return end(kRefuse);
+        return end(BCD_CB_REFUSE);
       }
       if (!acmdPcYotoDialog()) {
         resetState();

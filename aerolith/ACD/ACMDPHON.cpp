@@ -25,7 +25,6 @@ ACMD_SOURCE_INFO(".\\ACD\\ACMDPHON");
 
 namespace {
 
-constexpr int32_t kStay = 0xC300000;
 constexpr int32_t kChangeFailed = 0x2103000F;
 constexpr uint32_t kConfirm = 0x400;
 
@@ -297,7 +296,7 @@ int hoonStep(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int32_t (*ask)(), int3
     case BCD_PHASE_INPUT:
       if (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED) return end(ACMD_ANS_CANCELLED);
       // A pick adds a member to the selection; Enter takes the selection.
-      if (!(BGB_sParmData.eventWord & kConfirm)) return end(kStay);
+      if (!(BGB_sParmData.eventWord & kConfirm)) return end(BCD_TAKE_STAY);
       return end(ask ? ask() : 0x4C300001);
     case BCD_PHASE_EXEC: {
       const int32_t detail = apply();

@@ -201,8 +201,6 @@ struct StatusKeep {
   ~StatusKeep() { ZGB_sCSys.statusWord = kept; }
 };
 
-constexpr int32_t kNext = 0xC300001;
-constexpr int32_t kRefuse = 0x8300000;
 
 struct MoveStepRecord {
   tagBCD_WIZD_Save host;
@@ -351,10 +349,10 @@ bool threeDSection() {
 int32_t pickMember(tagBCD_WIZD_Save* rec) {
   if (threeDRequest()) {
     // Both inputs come from the request.
-    if (alive(CCD_sCThreeDGbl.member)) return 0x8300002;
+    if (alive(CCD_sCThreeDGbl.member)) return bcdMove(2);
     threeDFailed("*指示部材が見つかりませんでした。");
     bgbMsgNotify(63, 0, 0);
-    return kRefuse;
+    return BCD_CB_REFUSE;
   }
   B_FigNode* node = rec->inputItems[0].node;
   tagRPT pick = BGB_sParmData.point;
@@ -382,7 +380,7 @@ int32_t pickMember(tagBCD_WIZD_Save* rec) {
   }
   if (!ok) {
     bdspVivid(node, 0x10000, 0);
-    return kRefuse;
+    return BCD_CB_REFUSE;
   }
   s_move.SetPickPt(&corrected);
   // The bar goes with each move's work; the next move of the same command brings a new one.
@@ -403,20 +401,20 @@ int32_t pickMember(tagBCD_WIZD_Save* rec) {
       s_prompts[1].guidance = 17554;
     }
   }
-  return kNext;
+  return BCD_TAKE_NEXT;
 }
 
 int32_t pickDestination() {
   if (s_panel && s_panel->GetSafeHwnd()) s_panel->GetMoveValues(&acmdRouteMoveState.pattern, &acmdRouteMoveState.switchEnd);
   if (BGB_sParmData.eventWord == 0x90001) {
     cycleCandidates();
-    return kRefuse;
+    return BCD_CB_REFUSE;
   }
-  if (BGB_sParmData.eventWord == 0x50001) return kRefuse;
+  if (BGB_sParmData.eventWord == 0x50001) return BCD_CB_REFUSE;
   const tagRPT3 to{BGB_sParmData.point.x, BGB_sParmData.point.y, 0.0};
   s_move.SetCursorPt(&to);
   if (s_panel && s_panel->GetSafeHwnd()) ShowWindow(s_panel->GetSafeHwnd(), SW_HIDE);
-  return kNext;
+  return BCD_TAKE_NEXT;
 }
 
 int32_t doMove() {
@@ -484,14 +482,14 @@ int acmdRubberFromLastPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 }
 
 int acmdRouteMovePickFilter(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  if (!rec || !rec->pickList || rec->pickCount <= 0) return kRefuse;
+  if (!rec || !rec->pickList || rec->pickCount <= 0) return BCD_CB_REFUSE;
   const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
   B_FigNode* node = pr ? pr->node : nullptr;
-  if (!pr || !bclbZidExistChk(pr->zid) || !alive(node)) return kRefuse;
-  if (!accIsMemberKind(accFigNodeKind(node))) return kRefuse;
+  if (!pr || !bclbZidExistChk(pr->zid) || !alive(node)) return BCD_CB_REFUSE;
+  if (!accIsMemberKind(accFigNodeKind(node))) return BCD_CB_REFUSE;
   if (bobjSend(node, ZFG_MSG_IS_STRAIGHT, nullptr) != 1 && bobjSend(node, ZFG_MSG_IS_STRAIGHT2, nullptr) != 1)
-    return kRefuse;
-  return bobjSend(node, ZFG_MSG_IS_ISOMETRIC, nullptr) == 1 ? kRefuse : 0;
+    return BCD_CB_REFUSE;
+  return bobjSend(node, ZFG_MSG_IS_ISOMETRIC, nullptr) == 1 ? BCD_CB_REFUSE : 0;
 }
 
 int acmdRouteMovePreview(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {

@@ -42,11 +42,8 @@ struct StatusKeep {
   ~StatusKeep() { ZGB_sCSys.statusWord = kept; }
 };
 
-constexpr int32_t kRefuse = 0x8300000;
-constexpr int32_t kStay = 0xC300000;
-constexpr int32_t kNext = 0xC300001;
-constexpr int32_t kToPattern = 0xC300002;
-constexpr int32_t kBuild = 0xC300004;
+constexpr int32_t kToPattern = bcdTake(2);
+constexpr int32_t kBuild = bcdTake(4);
 constexpr int32_t kBackOne = 0xC2FFFFF;
 constexpr int32_t kBackTwo = 0xC2FFFFE;
 constexpr int32_t kBackThree = 0xC2FFFFD;
@@ -161,20 +158,20 @@ int acmdSelCondAirMembers(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
 
 // A straight duct or pipe member that is level.
 int acmdRouteBranchSourceFilter(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  if (!rec || !rec->pickList || rec->pickCount <= 0) return kRefuse;
+  if (!rec || !rec->pickList || rec->pickCount <= 0) return BCD_CB_REFUSE;
   const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
-  if (!pr || !bclbZidExistChk(pr->zid)) return kRefuse;
+  if (!pr || !bclbZidExistChk(pr->zid)) return BCD_CB_REFUSE;
   B_FigNode* node = pr->node;
-  if (!node || !bfigIsAlive(node) || accFigNodeKind(node) != 0x500) return kRefuse;
+  if (!node || !bfigIsAlive(node) || accFigNodeKind(node) != 0x500) return BCD_CB_REFUSE;
   Z_CBzi part(node, 1);
   const uint32_t f = part.GetFlag();
-  if (!(f & 0x40) || (f & 0x80) || (f & 0x1000) || (f & 0x20000)) return kRefuse;
-  if (bobjSend(node, ZFG_MSG_IS_ISOMETRIC, nullptr) == 1) return kRefuse;
+  if (!(f & 0x40) || (f & 0x80) || (f & 0x1000) || (f & 0x20000)) return BCD_CB_REFUSE;
+  if (bobjSend(node, ZFG_MSG_IS_ISOMETRIC, nullptr) == 1) return BCD_CB_REFUSE;
   tagRPT3 a, b;
-  if (!part.GetVectPoi(0, &a) || !part.GetVectPoi(1, &b)) return kRefuse;
+  if (!part.GetVectPoi(0, &a) || !part.GetVectPoi(1, &b)) return BCD_CB_REFUSE;
   if (lfigCmpr1D(a.z, b.z) != 0) {
     if (bmsgSet(kMsgNotLevel, 4, nullptr, 0)) bmsgDispMsgBox(0);
-    return kRefuse;
+    return BCD_CB_REFUSE;
   }
   return 0;
 }
@@ -226,7 +223,7 @@ int32_t pickedTarget(int r, const tagACD_BunkiTarget& t) {
   }
   targetsChanged();
   s_prompts[1].guidance = list.empty() ? 0x443C : 0x443D;
-  return kRefuse;
+  return BCD_CB_REFUSE;
 }
 
 int32_t inputTargets(tagBCD_WIZD_Save*) {
@@ -247,10 +244,10 @@ int32_t inputTargets(tagBCD_WIZD_Save*) {
     targetsChanged();
     if (list.empty()) s_prompts[1].guidance = 0x443C;
     BGB_sCSys.redraw = 1;
-    return kRefuse;
+    return BCD_CB_REFUSE;
   }
   if (ev & kEvConfirm) {
-    if (list.empty()) return kRefuse;
+    if (list.empty()) return BCD_CB_REFUSE;
     toPatternStage();
     return kToPattern;
   }
@@ -265,22 +262,22 @@ int32_t inputTargets(tagBCD_WIZD_Save*) {
     acdBunkiTargetHighlight(&list.back(), 0x10001);
     targetsChanged();
     s_prompts[1].guidance = 0x443D;
-    return kStay;
+    return BCD_TAKE_STAY;
   }
   if (ev & kEvPoint) {
     const tagRPT p = BGB_sParmData.point;
     const int16_t zid = s_run->node && bfigGetNodeZum(s_run->node) ? bfigGetNodeZum(s_run->node)->zid : 0;
     tagACD_BunkiTarget t;
     const int r = acmdRouteBranchPickTarget(zid, p.x, p.y, s_run.get(), &t);
-    if (r == -1) return kRefuse;
+    if (r == -1) return BCD_CB_REFUSE;
     if (r == 1 || (r == 2 && !list.empty())) return pickedTarget(r, t);
     // No equipment at the point: a rectangle of equipment starts there.
     s_lastPoint = p;
     s_skipOneDrag = true;
     s_prompts[2].guidance = list.empty() ? 0x4456 : 0x4457;
-    return kNext;
+    return BCD_TAKE_NEXT;
   }
-  return kRefuse;
+  return BCD_CB_REFUSE;
 }
 
 int32_t inputCorner() {
@@ -288,9 +285,9 @@ int32_t inputCorner() {
   // Back to the targets (backing out would start the step over at the source).
   if (ev & kEvCancel) return kBackOne;
   if (ev & kEvConfirm) {
-    if (s_targets->empty()) return kRefuse;
+    if (s_targets->empty()) return BCD_CB_REFUSE;
     toPatternStage();
-    return kNext;
+    return BCD_TAKE_NEXT;
   }
   // The equipment in the rectangle from the first corner to this one becomes targets.
   const tagRPT p = BGB_sParmData.point;
@@ -319,7 +316,7 @@ int32_t inputPattern() {
   if ((ev & kEvPoint) && (ev & kEvFree)) {
     s_panel->GetPattern().NextVariant();
     s_panel->RefreshPreview();
-    return kRefuse;
+    return BCD_CB_REFUSE;
   }
   if (ev & kEvConfirm) {
     s_panel->ClearPreview();
@@ -327,12 +324,12 @@ int32_t inputPattern() {
       // The lengths are measured in the drawing first: A and then B for the crank, else one.
       s_panel->measureRequest = 0;
       s_measureAB = s_panel->GetPattern().GetDirection() == 1 && s_panel->GetPattern().GetPicture() == 1;
-      return kNext;
+      return BCD_TAKE_NEXT;
     }
     hidePanel();
     return kBuild;
   }
-  return kRefuse;
+  return BCD_CB_REFUSE;
 }
 
 int32_t inputMeasure(tagBCD_WIZD_Save* w) {
@@ -347,7 +344,7 @@ int32_t inputMeasure(tagBCD_WIZD_Save* w) {
       }
       s_measure1 = p;
       s_prompts[5].guidance = s_measureAB ? 0x4440 : s_panel->GetPattern().GetDirection() == 1 ? 0x4442 : 0x4443;
-      return kNext;
+      return BCD_TAKE_NEXT;
     case 5:
       if (ev & kEvCancel) return kBackOne;
       if ((ev & kEvConfirm) && s_measureAB) {
@@ -363,7 +360,7 @@ int32_t inputMeasure(tagBCD_WIZD_Save* w) {
         return kBackTwo;
       }
       if (ev & kEvConfirm) BGB_sCSys.coordSet.SetHoldBase(BGB_sCSys.curZid, tagRPT3{s_measure2.x, s_measure2.y, 0});
-      return kNext;
+      return BCD_TAKE_NEXT;
     default:
       if (ev & kEvCancel) {
         s_prompts[5].guidance = 0x4440;
@@ -602,7 +599,7 @@ int acmdRouteBranchStep(tagBCD_IF_Item* item) {
           showPanel();
           BGB_sCSys.redraw = 1;
           s_prompts[1].guidance = 0x443C;
-          answer = kNext;
+          answer = BCD_TAKE_NEXT;
           break;
         case 1: answer = inputTargets(w); break;
         case 2: answer = inputCorner(); break;

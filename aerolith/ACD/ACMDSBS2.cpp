@@ -148,12 +148,12 @@ int32_t input0(tagBCD_IF_Item*) {
     if (CWnd* main = AfxGetMainWnd()) PostMessageA(main->m_hWnd, WM_COMMAND, 41028, 0);
     st.placeMode = ACD_SBS_MODE_UNSET;
     st.handedOver = 1;
-    return 0x08300000;
+    return BCD_ASK_AGAIN;
   }
   if (!st.loadedCode.IsEmpty()) {
-    if (st.placeMode == ACD_SBS_MODE_STAMP) return 0x0C300003;
-    if (st.placeMode == ACD_SBS_MODE_AREA) return 0x0C300006;
-    return 0x0C300001;
+    if (st.placeMode == ACD_SBS_MODE_STAMP) return bcdTake(3);
+    if (st.placeMode == ACD_SBS_MODE_AREA) return bcdTake(6);
+    return BCD_TAKE_NEXT;
   }
   if (!acmdSubsetPlaceObjectsReady()) acmdSubsetPlaceObjectsCreate();
   ACC_CMainDataGuard guard(0, 1);
@@ -165,14 +165,14 @@ int32_t input0(tagBCD_IF_Item*) {
     for (;;) {
       if (!acmdSubsetChoosePart()) {
         bgbMsgNotify(63, 0, 0);
-        return 0x08300000;
+        return BCD_ASK_AGAIN;
       }
       if (loadPart()) break;
     }
   } else if (!loadPart()) {
     // The part chosen before cannot be read any more: the dialog is offered again.
     st.partLoaded = 0;
-    return 0x08300000;
+    return BCD_ASK_AGAIN;
   }
   st.partChanged = (prevCode != st.partCode || prevKey != st.keyCode) ? 1 : 0;
   st.lastSheet = nullptr;
@@ -186,11 +186,11 @@ int32_t input0(tagBCD_IF_Item*) {
     openPanel(st.stampPanel, ACD_SBDR_TEMPLATE);
     st.stampPanel->SetAngle(st.defaultAngle, st.angleStepSel);
     st.stampPanel->EnableAngleControls(TRUE);
-    return 0x0C300003;
+    return bcdTake(3);
   }
-  if (st.placeMode == ACD_SBS_MODE_AREA) return 0x0C300006;
+  if (st.placeMode == ACD_SBS_MODE_AREA) return bcdTake(6);
   openPanel(st.freePanel, ACD_COMPDRAWBODY_TEMPLATE);
-  return 0x0C300001;
+  return BCD_TAKE_NEXT;
 }
 
 void forgetPart() {
@@ -230,7 +230,7 @@ int32_t input1(uint32_t ev) {
     panel->EnableCtl(IDC_SBS_BASE, true);
     acmdSubsetReevaluateBasePoint(currentSheet(), true);
     st.lastSheet = nullptr;
-    return 0x08300000;
+    return BCD_ASK_AGAIN;
   }
   levelOutsidePlan(panel);
   st.placePoint = BGB_sParmData.point;
@@ -242,7 +242,7 @@ int32_t input1(uint32_t ev) {
   }
   st.redrawPending = 1;
   s_step.prompt[2].guidance = st.popInHead ? 0x4430 : 20;
-  return 0x0C300001;
+  return BCD_TAKE_NEXT;
 }
 
 int32_t input2(uint32_t ev) {
@@ -270,7 +270,7 @@ int32_t input2(uint32_t ev) {
     st.placeAngle = BGB_sCSys.GetCoordAngle();
   }
   panel->EnableCtl(IDC_SBS_BASE, true);
-  return 0x0C300007;
+  return bcdTake(7);
 }
 
 int32_t input3(uint32_t ev) {
@@ -291,20 +291,20 @@ int32_t input3(uint32_t ev) {
     return 0x482FFFFD;
   }
   if (ev & 0x400) {
-    if (!panel->m_anglePick) return 0x08300000;
+    if (!panel->m_anglePick) return BCD_ASK_AGAIN;
     panel->ShowWindow(SW_HIDE);
     bdragErase();
     acmdSubsetHighlightOff(true);
     panel->m_anglePick = 0;
-    return 0x0C300002;
+    return bcdTake(2);
   }
   if ((ev & 0x40000) && (ev & 0x80000)) {
     panel->RotateRight();
-    return 0x08300000;
+    return BCD_ASK_AGAIN;
   }
   if (ev & 0x80000) {
     panel->RotateLeft();
-    return 0x08300000;
+    return BCD_ASK_AGAIN;
   }
   bdragErase();
   applyPanel(panel);
@@ -312,7 +312,7 @@ int32_t input3(uint32_t ev) {
   if (ev & 0x40000) {
     acmdSubsetReevaluateBasePoint(currentSheet(), true);
     st.lastSheet = nullptr;
-    return 0x08300000;
+    return BCD_ASK_AGAIN;
   }
   levelOutsidePlan(panel);
   acmdSubsetHighlightOff(true);
@@ -327,9 +327,9 @@ int32_t input3(uint32_t ev) {
     panel->EnableCtl(IDC_SBS_FL, false);
     panel->EnableCtl(IDC_SBS_BASE, false);
     panel->EnableAngleControls(FALSE);
-    return 0x0C300001;
+    return BCD_TAKE_NEXT;
   }
-  return 0x0C300006;
+  return bcdTake(6);
 }
 
 int32_t input4(uint32_t ev) {
@@ -353,14 +353,14 @@ int32_t input4(uint32_t ev) {
   if ((ev & 0x400) || (ev & 0x1)) {
     if (panel->m_anglePick) {
       panel->m_anglePick = 0;
-      return 0x08300000;
+      return BCD_ASK_AGAIN;
     }
     st.compDisp->TempFigDelete();
     panel->EnableCtl(IDC_SBS_BASE, true);
     panel->EnableAngleControls(TRUE);
-    return 0x0C300005;
+    return bcdTake(5);
   }
-  return 0x08300000;
+  return BCD_ASK_AGAIN;
 }
 
 int32_t input5() {
@@ -380,7 +380,7 @@ int32_t input6(uint32_t ev) {
     return 0x482FFFFA;
   }
   st.corner1 = BGB_sParmData.point;
-  return 0x0C300001;
+  return BCD_TAKE_NEXT;
 }
 
 // The second corner: the area panel opens on the rectangle and lays the copies out.
@@ -419,7 +419,7 @@ int32_t input7(tagBCD_IF_Item* item, uint32_t ev) {
     panel->ApplyChange();
     BGB_sCSys.cmdBarWord = 1;
   }
-  return 0x0C300001;
+  return BCD_TAKE_NEXT;
 }
 
 int32_t input8(tagBCD_IF_Item* item, uint32_t ev) {
@@ -443,7 +443,7 @@ int32_t input8(tagBCD_IF_Item* item, uint32_t ev) {
         panel->ApplyChange();
       }
     }
-    return 0x08300000;
+    return BCD_ASK_AGAIN;
   }
   if (ev & 0x400) {
     if (st.areaPanel) {
@@ -453,9 +453,9 @@ int32_t input8(tagBCD_IF_Item* item, uint32_t ev) {
     acmdSubsetAreaPanelClose();
     BGB_CZum* zum = bgbZidToPtr(item->word1);
     st.lastSheet = zum ? zum->firstSheet : nullptr;
-    return 0x0C300001;
+    return BCD_TAKE_NEXT;
   }
-  return 0x08300000;
+  return BCD_ASK_AGAIN;
 }
 
 int32_t phaseInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
@@ -472,7 +472,7 @@ int32_t phaseInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
     case 6: return input6(ev);
     case 7: return input7(item, ev);
     case 8: return input8(item, ev);
-    default: return 0x08300000;
+    default: return BCD_ASK_AGAIN;
   }
 }
 

@@ -28,9 +28,8 @@ tagACD_SlatState acdSlatState;
 
 namespace {
 
-constexpr int32_t kNext1 = 0x0C300001;
-constexpr int32_t kNext2 = 0x0C300002;
-constexpr int32_t kAgain = 0x8300000;
+constexpr int32_t kNext1 = BCD_TAKE_NEXT;
+constexpr int32_t kNext2 = bcdTake(2);
 constexpr int32_t kBack = 0x2000001;
 // Back to the previous input (the host's "one input back"; its 0x2000001 backs out to the first
 // input), plain and with a redraw.
@@ -148,7 +147,7 @@ int32_t lastTaken() {
   d.entered1 = d.entered2 = 0;
   if (!isKnownMember(st.last)) {
     unmark(st.last);
-    return kAgain;
+    return BCD_ASK_AGAIN;
   }
   d.sameMember = st.first == st.last ? 1 : 0;
   closeDisplay();
@@ -161,7 +160,7 @@ int32_t lastTaken() {
   d.shapeSwitch = (st.firstKind == 0x0000 || st.firstKind == 0x1000) && fk != 0x600 ? 1 : 0;
   // The size panel opens with the run (this host hands a panel input to the step only with an
   // event, so the panel opens as the last member is taken).
-  if (!acmdSlatOpenSizePanel()) return kAgain;
+  if (!acmdSlatOpenSizePanel()) return BCD_ASK_AGAIN;
   return kNext1;
 }
 
@@ -382,7 +381,7 @@ int acmdSlattrStep501(tagBCD_IF_Item* item) {
             return backToLast(item, rec);
           }
           if (BGB_sParmData.eventWord & kPanelEnded) {
-            if (!s_size) return end(kAgain);
+            if (!s_size) return end(BCD_ASK_AGAIN);
             s_size->GetData(&d);
             st.endCode = s_size->EndCode();
             if (st.endCode == ACD_SLAT_END_OK) {
@@ -393,8 +392,8 @@ int acmdSlattrStep501(tagBCD_IF_Item* item) {
             if (st.endCode == ACD_SLAT_END_SIZE_GET) return end(kNext1);
             return end(kNext2);
           }
-          if (s_size && s_size->HasWindow()) return end(kAgain);
-          return end(acmdSlatOpenSizePanel() ? kAgain : kBack);
+          if (s_size && s_size->HasWindow()) return end(BCD_ASK_AGAIN);
+          return end(acmdSlatOpenSizePanel() ? BCD_ASK_AGAIN : kBack);
         case 3:
           if (!back) takeSizeMember(rec);
           // The size panel opens again (with the entered sizes when a member was taken).

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kRefuse = 0x8300000;
 
 Z_CChainInfo s_chain;
 
@@ -190,15 +189,15 @@ int acmdSlatPickFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   tagACD_SlatState& st = acdSlatState;
   tagACD_SlatData& d = acdSlatData;
   B_FigNode* m = nullptr;
-  if (!pickable(rec, &m)) return kRefuse;
+  if (!pickable(rec, &m)) return BCD_CB_REFUSE;
   st.startMark[0] = st.startMark[1] = tagRPT{};
   if (alive(st.first)) bdspVivid(st.first, 0x10000, 0);
   st.first = nullptr;
   st.point1 = pickedPoint(rec);
   Z_CBzi bzi(m, 1);
-  if (bzi.GetFlngCnt() <= 0) return kRefuse;
+  if (bzi.GetFlngCnt() <= 0) return BCD_CB_REFUSE;
   s_chain.SetKeyScan(1000);
-  if (s_chain.GetChainInfoData(m, nullptr, 0) != 0) return kRefuse;
+  if (s_chain.GetChainInfoData(m, nullptr, 0) != 0) return BCD_CB_REFUSE;
   st.startEnd = -1;
   st.startCut = st.startOnEnd = 0;
   bool whole = true;
@@ -233,7 +232,7 @@ int acmdSlatPickFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 int acmdSlatPickLast(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
   tagACD_SlatState& st = acdSlatState;
   B_FigNode* m = nullptr;
-  if (!pickable(rec, &m) || !alive(st.first)) return kRefuse;
+  if (!pickable(rec, &m) || !alive(st.first)) return BCD_CB_REFUSE;
   st.messagePending = 0;
   st.endMark[0] = st.endMark[1] = tagRPT{};
   if (!st.point2Stored && item->counter != BCD_PHASE_RESUME) {
@@ -249,7 +248,7 @@ int acmdSlatPickLast(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
       bmsgDispMsgBox(0);
     }
     st.point2Stored = 0;
-    return kRefuse;
+    return BCD_CB_REFUSE;
   }
   // The run from the first member along the marked path.
   std::vector<B_FigNode*> run;
@@ -261,16 +260,16 @@ int acmdSlatPickLast(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
     if (!run.empty()) {
       if (e->figKind != FIG_KIND_MEMBER && e->figKind != FIG_KIND_MEMBER_600) {
         st.point2Stored = 0;
-        return kRefuse;
+        return BCD_CB_REFUSE;
       }
       if (!allowedPartner(firstKind, e->kindCode)) {
         st.point2Stored = 0;
-        return kRefuse;
+        return BCD_CB_REFUSE;
       }
       if ((e->kindCode == 0x3000 || e->kindCode == 0x7000 || e->kindCode == 0x8000) &&
           zfigBziTubeKbn(e->node) != acdSlatData.tubeKbn) {
         st.point2Stored = 0;
-        return kRefuse;
+        return BCD_CB_REFUSE;
       }
     }
     run.push_back(e->node);
@@ -309,7 +308,7 @@ int acmdSlatPickLast(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
     const tagRPT a = markMid(st.startMark), b = markMid(st.endMark);
     if (lchkposPtPt(&a, &b) == 1) {
       st.point2Stored = 0;
-      return kRefuse;
+      return BCD_CB_REFUSE;
     }
   }
   st.run = run;
@@ -319,10 +318,10 @@ int acmdSlatPickLast(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
 
 int acmdSlatPickSizeMember(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   B_FigNode* m = nullptr;
-  if (!pickable(rec, &m)) return kRefuse;
+  if (!pickable(rec, &m)) return BCD_CB_REFUSE;
   const uint16_t kind = zfigBziKindCode(m);
-  if (kind != static_cast<uint16_t>(acdSlatData.kind)) return kRefuse;
-  if ((kind == 0x3000 || kind == 0x8000 || kind == 0x7000) && zfigBziTubeKbn(m) != acdSlatData.tubeKbn) return kRefuse;
+  if (kind != static_cast<uint16_t>(acdSlatData.kind)) return BCD_CB_REFUSE;
+  if ((kind == 0x3000 || kind == 0x8000 || kind == 0x7000) && zfigBziTubeKbn(m) != acdSlatData.tubeKbn) return BCD_CB_REFUSE;
   return 0;
 }
 

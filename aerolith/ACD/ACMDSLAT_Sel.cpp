@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr int32_t kAgain = 0x8300000;
 constexpr int32_t kBack = 0x2000001;
 constexpr int32_t kBackTwo = 0x082FFFFE;
 constexpr int32_t kFirstInput = 0x10000000;
@@ -282,14 +281,14 @@ int32_t panelEnded(int input) {
   switch (r) {
     case ACD_SZCH_SIZE_GET:
       if (input == 1) s_prompts[1].guidance = 16898;
-      answer = input == 0 ? 0xC300001 : kAgain;
+      answer = input == 0 ? BCD_TAKE_NEXT : BCD_ASK_AGAIN;
       break;
     case ACD_SZCH_BACK: answer = input == 0 ? kBack : kBackTwo; break;
     case ACD_SZCH_CANCELLED:
       bselExecSelFreeAll();
       answer = kFirstInput;
       break;
-    case ACD_SZCH_OK: answer = input == 0 ? 0xC300002 : 0xC300001; break;
+    case ACD_SZCH_OK: answer = input == 0 ? bcdTake(2) : BCD_TAKE_NEXT; break;
     default: break;
   }
   takeBackRemembered();
@@ -327,10 +326,10 @@ bool acmdSlat2IsSizeGetKind(B_FigNode* member) {
 int acmdSlat2PickSizeMember(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   tagBCD_InputItem& it = rec->inputItems[rec->curInput];
   B_FigNode* m = it.node;
-  if (!m || !bclbZidExistChk(it.zid) || !alive(m)) return kAgain;
+  if (!m || !bclbZidExistChk(it.zid) || !alive(m)) return BCD_ASK_AGAIN;
   const uint32_t k = accFigNodeKindEx(m) & 0xFFFF;
-  if (k != FIG_KIND_MEMBER && k != FIG_KIND_MEMBER_600) return kAgain;
-  if (says(m, ZFG_MSG_IS_ISOMETRIC) || !acmdSlat2IsSizeGetKind(m)) return kAgain;
+  if (k != FIG_KIND_MEMBER && k != FIG_KIND_MEMBER_600) return BCD_ASK_AGAIN;
+  if (says(m, ZFG_MSG_IS_ISOMETRIC) || !acmdSlat2IsSizeGetKind(m)) return BCD_ASK_AGAIN;
   return 0;
 }
 
@@ -494,7 +493,7 @@ int acmdSlattrStep502(tagBCD_IF_Item* item) {
         if (!prepareSizePanel(0)) return end(kBack);
         closeWindow();
         showPanel();
-        return end(kAgain);
+        return end(BCD_ASK_AGAIN);
       }
       if (rec->curInput == 1) {
         if (ev & kPanelEnded) return end(panelEnded(1));
@@ -506,7 +505,7 @@ int acmdSlattrStep502(tagBCD_IF_Item* item) {
           showPanel();
           if (s_panel->rememberedTab >= 0) s_panel->SelectPage(s_panel->rememberedTab);
         }
-        return end(kAgain);
+        return end(BCD_ASK_AGAIN);
       }
       return end(change());
     case BCD_PHASE_EXEC:

@@ -37,7 +37,6 @@ ACMD_SOURCE_INFO(".\\ACD\\ACMDSLEB2");
 
 namespace {
 
-constexpr int32_t kRefuse = 0x8300000;
 constexpr int32_t kBack = 0x2000001;
 constexpr uint32_t kBackFlag = 0x20000;
 constexpr uint32_t kConfirm = 0x400;
@@ -230,8 +229,8 @@ int acmdSlebSelectPlaceStep(tagBCD_IF_Item* item) {
     case BCD_PHASE_INPUT: {
       if (BGB_sParmData.eventWord & kBackFlag) return end(kBack);
       // A pick adds a run member to the selection; Enter places the sleeves on those selected.
-      if (!(BGB_sParmData.eventWord & kConfirm)) return end(0xC300000);
-      if (selection().empty()) return end(kRefuse);
+      if (!(BGB_sParmData.eventWord & kConfirm)) return end(BCD_TAKE_STAY);
+      if (selection().empty()) return end(BCD_CB_REFUSE);
       ACC_CMainDataGuard guard(0, 1);
       return end(prepare());
     }
@@ -334,7 +333,7 @@ std::vector<B_FigNode*> selectedSleeves() {
 // The dialog on the selected sleeves, then the changes written into each; the status word.
 int32_t changeAttributes() {
   const std::vector<B_FigNode*> sleeves = selectedSleeves();
-  if (sleeves.empty()) return kRefuse;
+  if (sleeves.empty()) return BCD_CB_REFUSE;
   ACD_CSlebStdAttrDlg dlg(bwndGetMainFrame());
   // The layer the sleeves share feeds the colour box's by-layer entry.
   {
@@ -384,7 +383,7 @@ int acmdSlebStdAttrStep(tagBCD_IF_Item* item) {
     case BCD_PHASE_INPUT:
       if (BGB_sParmData.eventWord & kBackFlag) return end(kBack);
       // A pick adds a sleeve to the selection; Enter opens the dialog on those selected.
-      if (!(BGB_sParmData.eventWord & kConfirm)) return end(0xC300000);
+      if (!(BGB_sParmData.eventWord & kConfirm)) return end(BCD_TAKE_STAY);
       return end(changeAttributes());
     case BCD_PHASE_EXEC:
       bselExecSelFreeAll();
@@ -477,7 +476,7 @@ void resetPick() {
 }
 
 int32_t firstPick() {
-  if (!takePanel()) return kRefuse;
+  if (!takePanel()) return BCD_CB_REFUSE;
   BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
   resetPick();
   s_coordAngle = BGB_sCSys.GetCoordAngle();
@@ -489,13 +488,13 @@ int32_t firstPick() {
 }
 
 int32_t secondPick() {
-  if (!takePanel()) return kRefuse;
+  if (!takePanel()) return BCD_CB_REFUSE;
   BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
   s_crossings.clear();
   if (!acmdSlebRegionEdges(s_pick, s_first, BGB_sParmData.point, s_edges) ||
       acmdSlebPickCrossings(zum, s_edges, s_first, s_panelSpec, &s_crossings) < 1) {
     message(kMsgNoneInArea, false);
-    return kRefuse;
+    return BCD_CB_REFUSE;
   }
   return ACMD_ANS_TAKEN;
 }
@@ -541,7 +540,7 @@ int acmdSlebPickPlaceStep(tagBCD_IF_Item* item) {
         if (s_panel) s_panel->guidance = kGuideFirst;
         return end(kBack);
       }
-      if (!(BGB_sParmData.eventWord & 0x1)) return end(kRefuse);
+      if (!(BGB_sParmData.eventWord & 0x1)) return end(BCD_CB_REFUSE);
       return end(rec->curInput == 0 ? firstPick() : secondPick());
     case BCD_PHASE_EXEC: return end(placeInArea());
     case BCD_PHASE_END:

@@ -414,9 +414,9 @@ int areaRubber(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) { return acmdSubsetA
 int32_t input0() {
   TanemoState& st = S();
   if (!st.showDialog) {
-    if (st.method == ACD_TANE_METHOD_DRAG) return 0x0C300004;
-    if (st.method == ACD_TANE_METHOD_AREA) return 0x0C300006;
-    return 0x0C300002;
+    if (st.method == ACD_TANE_METHOD_DRAG) return bcdTake(4);
+    if (st.method == ACD_TANE_METHOD_AREA) return bcdTake(6);
+    return bcdTake(2);
   }
   st.showDialog = false;
   st.sheet = nullptr;
@@ -434,7 +434,7 @@ int32_t input0() {
       st.picked = nullptr;
       st.showDialog = true;
       bgbMsgNotify(63, 0, 0);
-      return 0x08300000;
+      return BCD_ASK_AGAIN;
     }
     st.dialogShown = true;
   }
@@ -442,14 +442,14 @@ int32_t input0() {
   st.picked = nullptr;
   if (st.infoPick) {
     st.showDialog = true;
-    return 0x0C300001;
+    return BCD_TAKE_NEXT;
   }
   {
     ACC_CMainDataGuard guard(0, 1);
     if (!acmdTanemoCompose(st.rec, st.boxBottom, st.ceilingFlag, st.ceiling, st.disp.get())) {
       st.showDialog = true;
       bgbMsgNotify(63, 0, 0);
-      return 0x08300000;
+      return BCD_ASK_AGAIN;
     }
     if (st.mirror) {
       st.rec.mirrored = 1;
@@ -459,11 +459,11 @@ int32_t input0() {
   }
   if (st.method == ACD_TANE_METHOD_DRAG) {
     openDrag(true);
-    return 0x0C300004;
+    return bcdTake(4);
   }
-  if (st.method == ACD_TANE_METHOD_AREA) return 0x0C300006;
+  if (st.method == ACD_TANE_METHOD_AREA) return bcdTake(6);
   openDrag(false);
-  return 0x0C300002;
+  return bcdTake(2);
 }
 
 void cancelPlacement() {
@@ -490,7 +490,7 @@ int32_t input2(uint32_t ev) {
   }
   st.point = BGB_sParmData.point;
   st.sheet = nullptr;
-  return 0x0C300001;
+  return BCD_TAKE_NEXT;
 }
 
 int32_t input3(uint32_t ev) {
@@ -506,7 +506,7 @@ int32_t input3(uint32_t ev) {
   } else {
     st.placeAngle = lfigGetPtPtAng(&st.point, &BGB_sParmData.point);
   }
-  return 0x0C300006;
+  return bcdTake(6);
 }
 
 int32_t input4(tagBCD_IF_Item* item, uint32_t ev) {
@@ -522,18 +522,18 @@ int32_t input4(tagBCD_IF_Item* item, uint32_t ev) {
       bdragErase();
       highlightOff(true);
       st.drag->m_anglePick = 0;
-      return 0x0C300001;
+      return BCD_TAKE_NEXT;
     }
-    return 0x08300000;
+    return BCD_ASK_AGAIN;
   }
   if (ev & 0x80000) {
     if (st.drag) {
       if (ev & 0x40000) st.drag->RotateRight();
       else st.drag->RotateLeft();
     }
-    return 0x08300000;
+    return BCD_ASK_AGAIN;
   }
-  if (ev & 0x40000) return 0x08300000;
+  if (ev & 0x40000) return BCD_ASK_AGAIN;
   bdragErase();
   highlightOff(true);
   st.point = BGB_sParmData.point;
@@ -542,7 +542,7 @@ int32_t input4(tagBCD_IF_Item* item, uint32_t ev) {
     st.curAngle = st.drag->m_curAngle;
     st.mirror = st.drag->IsCtlChecked(IDC_SBS_MIRROR) ? 1 : 0;
   }
-  return 0x0C300005;
+  return bcdTake(5);
 }
 
 int32_t input5() {
@@ -563,7 +563,7 @@ int32_t input6(uint32_t ev) {
     return 0x482FFFFA;
   }
   st.corner1 = BGB_sParmData.point;
-  return 0x0C300001;
+  return BCD_TAKE_NEXT;
 }
 
 int32_t input7(tagBCD_IF_Item* item, uint32_t ev) {
@@ -592,17 +592,17 @@ int32_t input7(tagBCD_IF_Item* item, uint32_t ev) {
     panel->ApplyChange();
     BGB_sCSys.cmdBarWord = 1;
   }
-  return 0x0C300001;
+  return BCD_TAKE_NEXT;
 }
 
 int32_t input8(tagBCD_IF_Item* item, uint32_t ev) {
   TanemoState& st = S();
-  if (!(ev & 0x400) && !(ev & 0x20000)) return 0x08300000;
+  if (!(ev & 0x400) && !(ev & 0x20000)) return BCD_ASK_AGAIN;
   if (st.area) st.area->UpdateDataCheck(true);
   closeArea();
   if (ev & 0x400) {
     st.sheet = sheetOf(int16_t(item->word1));
-    return 0x0C300001;
+    return BCD_TAKE_NEXT;
   }
   st.layout.clear();
   st.sheet = nullptr;
@@ -714,7 +714,7 @@ int32_t phaseWork(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
         case 6: return input6(ev);
         case 7: return input7(item, ev);
         case 8: return input8(item, ev);
-        default: return 0x08300000;
+        default: return BCD_ASK_AGAIN;
       }
     case BCD_PHASE_EXEC: return phaseExec();
     case BCD_PHASE_END: return phaseEnd();

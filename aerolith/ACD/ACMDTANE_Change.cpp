@@ -393,17 +393,17 @@ int changeExec(const ACD_TAnemoDlg& dlg) {
 
 int32_t inputSelection() {
   std::vector<B_FigNode*> sel;
-  if (!selection(&sel) || sel.empty()) return 0x08300000;
+  if (!selection(&sel) || sel.empty()) return BCD_ASK_AGAIN;
   if (!changeDialog(sel.size() == 1 ? sel[0] : nullptr, sel)) {
     bgbMsgNotify(63, 0, 0);
-    return 0x08300000;
+    return BCD_ASK_AGAIN;
   }
   if (s_dlg->IsUnchanged()) {
     bselExecSelFreeAll();
     return 0x2000001;
   }
-  if (s_info) return 0x0C300001;
-  return 0x0C300002;
+  if (s_info) return BCD_TAKE_NEXT;
+  return bcdTake(2);
 }
 
 int32_t inputInfo(uint32_t ev) {
@@ -419,7 +419,7 @@ int32_t inputInfo(uint32_t ev) {
     off();
     s_infoOutlet = nullptr;
     bgbMsgNotify(63, 0, 0);
-    return 0x08300000;
+    return BCD_ASK_AGAIN;
   }
   if (s_dlg->IsUnchanged()) {
     bselExecSelFreeAll();
@@ -430,11 +430,11 @@ int32_t inputInfo(uint32_t ev) {
   if (s_info) {
     off();
     s_info = false;
-    return 0x08300000;
+    return BCD_ASK_AGAIN;
   }
   off();
   s_infoOutlet = nullptr;
-  return 0x0C300001;
+  return BCD_TAKE_NEXT;
 }
 
 }  // namespace

@@ -30,7 +30,6 @@ ACMD_SOURCE_INFO(".\\ACD\\ACMDUPDW_Auto");
 
 namespace {
 
-constexpr int32_t kRefuse = 0x8300000;
 constexpr uint32_t kFlagEnd = 0x400;
 constexpr uint32_t kWordCircle = 0x90001;
 const char kNone[] = "なし";
@@ -584,15 +583,15 @@ int32_t pickMembers(tagBCD_IF_Item* item) {
   Shared& sh = shared();
   if (panelOpen()) sh.panel->DestroyWindow();
   if (BGB_sParmData.eventWord & kFlagEnd) {
-    if (rowCount() == 0) return answer(item, 0x8300003);
+    if (rowCount() == 0) return answer(item, bcdMove(3));
     sh.lead->RemoveAll();
-    return answer(item, 0xC300001);
+    return answer(item, BCD_TAKE_NEXT);
   }
   const tagRPT pt = BGB_sParmData.point;
   B_FigNode* found = nullptr;
   if (!findPickMember(item->word1, pt, &found)) {
     setGuidance(rowCount() ? 17451 : 17454);
-    return answer(item, kRefuse);
+    return answer(item, BCD_CB_REFUSE);
   }
   if (acmdUpdnDuctSymbols().GetSize() == 0 || acmdUpdnPipeSymbols().GetSize() == 0) {
     acmdUpdnDuctSymbols().RemoveAll();
@@ -603,9 +602,9 @@ int32_t pickMembers(tagBCD_IF_Item* item) {
   if (rowCount() && bfigGetNodeSheet((*sh.rows)[0].member) != bfigGetNodeSheet(found)) {
     showKeyed(0x840415, 8);
     setGuidance(17451);
-    return answer(item, kRefuse);
+    return answer(item, BCD_CB_REFUSE);
   }
-  if (!acmdUpdnAddPickedMember(found, &pt)) return answer(item, kRefuse);
+  if (!acmdUpdnAddPickedMember(found, &pt)) return answer(item, BCD_CB_REFUSE);
   const uint32_t last = rowCount() - 1;
   highlightRow(last, 0x10001);
   if (isPart(found)) {
@@ -619,11 +618,11 @@ int32_t pickMembers(tagBCD_IF_Item* item) {
       highlightRow(last, 0x10000);
       sh.rows->RemoveAt(last);
       setGuidance(rowCount() ? 17451 : 17454);
-      return answer(item, kRefuse);
+      return answer(item, BCD_CB_REFUSE);
     }
   }
   setGuidance(17451);
-  return answer(item, 0xC300000);
+  return answer(item, BCD_TAKE_STAY);
 }
 
 int32_t basePoint(tagBCD_IF_Item* item) {
@@ -639,7 +638,7 @@ int32_t basePoint(tagBCD_IF_Item* item) {
     sh.panel->Open(bwndGetMainFrame(nullptr), &sh.panelData, rowCount() ? bfigGetNodeZum((*sh.rows)[0].member) : nullptr,
                    0);
   }
-  const int32_t r = answer(item, 0xC300001);
+  const int32_t r = answer(item, BCD_TAKE_NEXT);
   setHoldBase(item->word1);
   return r;
 }
@@ -653,20 +652,20 @@ int32_t create(tagBCD_IF_Item* item) {
     sh.panel->GetValues(&v);
     ok = v.throughKind ? acmdUpdnLayOutThroughArrows(&v) : acmdUpdnLayOutArrows(sh.lead, sh.side, &v);
   }
-  if (!ok) return answer(item, 0x8300002);
+  if (!ok) return answer(item, bcdMove(2));
   burPartition();
   if (panelOpen()) {
     sh.panel->GetValues(&sh.panelData);
     ShowWindow(sh.panel->GetSafeHwnd(), SW_HIDE);
   }
   restoreRows();
-  return answer(item, showKeyed(0x500400C1) == IDYES ? 0x8300001 : 0x8300002);
+  return answer(item, showKeyed(0x500400C1) == IDYES ? bcdMove(1) : bcdMove(2));
 }
 
 int32_t prompt(tagBCD_IF_Item* item) {
   const uint32_t n = leadCount();
   setGuidance(throughKind() ? (n <= 1 ? 17503 : 17504) : 16921);
-  const int32_t r = answer(item, 0xC300000);
+  const int32_t r = answer(item, BCD_TAKE_STAY);
   setHoldBase(item->word1);
   return r;
 }
@@ -684,11 +683,11 @@ int32_t leadPointsInput(tagBCD_IF_Item* item) {
     const int bad = sh.panel->Validate();
     if (bad) {
       showKeyed(bad == 1 ? 0x50040078 : 0x500400C3);
-      return answer(item, kRefuse);
+      return answer(item, BCD_CB_REFUSE);
     }
   }
   if (flags & kFlagEnd) {
-    if (leadCount() == 0) return answer(item, kRefuse);
+    if (leadCount() == 0) return answer(item, BCD_CB_REFUSE);
     if (!throughKind()) return create(item);
     const tagRPT last = (*sh.lead)[leadCount() - 1];
     sh.lead->Add(last);
@@ -696,7 +695,7 @@ int32_t leadPointsInput(tagBCD_IF_Item* item) {
   }
   if (flags == kWordCircle) {
     sh.circleOn = sh.circleOn ? 0 : 1;
-    return answer(item, kRefuse);
+    return answer(item, BCD_CB_REFUSE);
   }
   sh.lead->Add(BGB_sParmData.point);
   if (!throughKind()) return prompt(item);
@@ -707,16 +706,16 @@ int32_t leadPointsInput(tagBCD_IF_Item* item) {
 // arrow change dialog and rebuilt.
 int32_t editArrow(tagBCD_IF_Item* item) {
   const uint32_t flags = BGB_sParmData.eventWord;
-  if (flags & ACMD_EVENT_CANCELLED) return answer(item, showKeyed(0x500400C1) == IDYES ? kRefuse : 0x8300001);
-  if (flags & kFlagEnd) return answer(item, 0x8300001);
+  if (flags & ACMD_EVENT_CANCELLED) return answer(item, showKeyed(0x500400C1) == IDYES ? BCD_CB_REFUSE : bcdMove(1));
+  if (flags & kFlagEnd) return answer(item, bcdMove(1));
   tagACMD_UpdnArrowContext& c = acmdUpdnArrowContext();
-  if (!alive(c.pickedFigure)) return answer(item, kRefuse);
+  if (!alive(c.pickedFigure)) return answer(item, BCD_CB_REFUSE);
   bdspVivid(c.pickedFigure, 0x10001, 0);
   const bool ok = acmdUpdnRunArrowChange();
   bdspVivid(c.pickedFigure, 0x10000, 0);
-  if (ok && !acmdUpdnRebuildInMark()) return answer(item, 0xC300000);
+  if (ok && !acmdUpdnRebuildInMark()) return answer(item, BCD_TAKE_STAY);
   bwndRedrawCmd(BGB_sCSys.curZid);
-  return answer(item, showKeyed(0x500400C2) == IDYES ? 0xC300000 : 0x8300001);
+  return answer(item, showKeyed(0x500400C2) == IDYES ? BCD_TAKE_STAY : bcdMove(1));
 }
 
 }  // namespace

@@ -26,7 +26,6 @@ ACMD_SOURCE_INFO(".\\ACD\\ACMDUPDW_Change");
 
 namespace {
 
-constexpr int32_t kRefuse = 0x8300000;
 const char kNone[] = "なし";
 const char kSewage[] = "汚水ﾏｰｸ";
 
@@ -110,11 +109,11 @@ int acmdUpdnSetArrowPickCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 }
 
 int acmdUpdnLoadPickedArrowAt(B_FigNode* top, const tagRPT& point, int16_t zid) {
-  if (!bclbZidExistChk(zid) || !alive(top)) return kRefuse;
+  if (!bclbZidExistChk(zid) || !alive(top)) return BCD_CB_REFUSE;
   B_FigNode* element = nearestPrimitive(top, point);
   ACC_CUpdnLineInfo info;
-  if (!element || !accUpdnLineAnalyze(&info, element, 0)) return kRefuse;
-  return acmdUpdnLoadArrowInfo(info) ? 0 : kRefuse;
+  if (!element || !accUpdnLineAnalyze(&info, element, 0)) return BCD_CB_REFUSE;
+  return acmdUpdnLoadArrowInfo(info) ? 0 : BCD_CB_REFUSE;
 }
 
 bool acmdUpdnLoadArrowInfo(const ACC_CUpdnLineInfo& info) {
@@ -147,7 +146,7 @@ bool acmdUpdnLoadArrowInfo(const ACC_CUpdnLineInfo& info) {
 }
 
 int acmdUpdnLoadPickedArrow(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  if (!rec || !rec->inputItems) return kRefuse;
+  if (!rec || !rec->inputItems) return BCD_CB_REFUSE;
   const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
   return acmdUpdnLoadPickedArrowAt(it.node, tagRPT{it.point.x, it.point.y}, it.zid);
 }
@@ -419,11 +418,11 @@ int acmdUpdnStep505(tagBCD_IF_Item* item) {
     case BCD_PHASE_START: return answer(item, 0x2000021);
     case BCD_PHASE_INPUT:
       if (s_rec.curInput == 0 && s_rec.inputGiven == 0) {
-        if (!alive(c.pickedFigure)) return answer(item, kRefuse);
+        if (!alive(c.pickedFigure)) return answer(item, BCD_CB_REFUSE);
         bdspVivid(c.pickedFigure, 0x10001, 0);
         const bool ok = acmdUpdnRunArrowChange();
         bdspVivid(c.pickedFigure, 0x10000, 0);
-        return answer(item, ok ? 0xC300001 : kRefuse);
+        return answer(item, ok ? BCD_TAKE_NEXT : BCD_CB_REFUSE);
       }
       [[fallthrough]];
     case BCD_PHASE_EXEC:

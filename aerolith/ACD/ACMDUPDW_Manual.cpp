@@ -27,7 +27,6 @@ ACMD_SOURCE_INFO(".\\ACD\\ACMDUPDW_Manual");
 
 namespace {
 
-constexpr int32_t kRefuse = 0x8300000;
 constexpr uint32_t kFlagBack = 0x20000;
 constexpr uint32_t kFlagEnd = 0x400;
 constexpr uint32_t kFlagCycle = 0x100000;
@@ -259,11 +258,11 @@ int32_t endOfMembers(tagBCD_IF_Item* item) {
   if (n == 0) {
     rows()->RemoveAll();
     lead()->RemoveAll();
-    return answer(item, 0x8300004);
+    return answer(item, bcdMove(4));
   }
   if (n >= 2) {
     lead()->RemoveAll();
-    return answer(item, 0xC300002);
+    return answer(item, bcdTake(2));
   }
   // One member: its marker.
   acmdUpdnHighlightRow(0, 0x10000);
@@ -274,7 +273,7 @@ int32_t endOfMembers(tagBCD_IF_Item* item) {
   m.PickHalfSize = zum ? zum->pickAperture : 10.0;
   if (acmdUpdnPickCandidate(item, &m) != 0) {
     acmdUpdnHighlightRow(0, 0x10001);
-    return answer(item, kRefuse);
+    return answer(item, BCD_CB_REFUSE);
   }
   if (p0) {
     p0->point.x = m.host.inputValue.pt.x;
@@ -289,7 +288,7 @@ int32_t endOfMembers(tagBCD_IF_Item* item) {
   }
   openMarker(firstZid());
   rows()->RemoveAll();
-  const int32_t r = answer(item, 0x8300001);
+  const int32_t r = answer(item, bcdMove(1));
   if (p0) setHoldBase(tagRPT{p0->point.x, p0->point.y});
   return r;
 }
@@ -310,17 +309,17 @@ int32_t pickMember(tagBCD_IF_Item* item) {
   B_FigNode* found = nullptr;
   if (!acmdUpdnFindPickMember(item->word1, pt, &found)) {
     setGuidance(rowCount() ? 17451 : 17555);
-    return answer(item, kRefuse);
+    return answer(item, BCD_CB_REFUSE);
   }
   fillSymbolLists(item->word1);
   if (rowCount() && bfigGetNodeSheet((*rows())[0].member) != bfigGetNodeSheet(found)) {
     showKeyed(0x840415, 8);
     setGuidance(17451);
-    return answer(item, kRefuse);
+    return answer(item, BCD_CB_REFUSE);
   }
-  if (!acmdUpdnAddPickedMember(found, &pt) || !acmdUpdnAskRowUsage()) return answer(item, kRefuse);
+  if (!acmdUpdnAddPickedMember(found, &pt) || !acmdUpdnAskRowUsage()) return answer(item, BCD_CB_REFUSE);
   setGuidance(rowCount() ? 17451 : 17555);
-  return answer(item, 0xC300000);
+  return answer(item, BCD_TAKE_STAY);
 }
 
 // ---- input 2: the marker's points ------------------------------------------------------------------
@@ -332,7 +331,7 @@ int32_t markerPoints(tagBCD_IF_Item* item) {
   if (flags & kFlagCycle) {
     m.CandidateIndex += 1;
     acmdUpdnPickCandidate(item, &m);
-    return answer(item, kRefuse);
+    return answer(item, BCD_CB_REFUSE);
   }
   if (flags & kFlagBack) {
     const int32_t r = answer(item, 0x2000001);
@@ -354,27 +353,27 @@ int32_t markerPoints(tagBCD_IF_Item* item) {
   }
   if (p && !p->CheckLength()) {
     showKeyed(0x50040078);
-    return answer(item, kRefuse);
+    return answer(item, BCD_CB_REFUSE);
   }
   if (flags == kWordCircle) {
     acmdUpdnPointMarkOn() = acmdUpdnPointMarkOn() ? 0 : 1;
     acmdUpdnCircleMarkOn() = acmdUpdnCircleMarkOn() ? 0 : 1;
-    return answer(item, kRefuse);
+    return answer(item, BCD_CB_REFUSE);
   }
   const bool through = p && p->IsThroughKind();
   // The picks of this input, the one in hand among them.
   const int taken = s_rec.pickCount - 1;
   if (!(flags & kFlagEnd)) {
-    if (!through) return answer(item, 0xC300000);
-    if (taken >= 1) return answer(item, 0xC300005);
+    if (!through) return answer(item, BCD_TAKE_STAY);
+    if (taken >= 1) return answer(item, bcdTake(5));
     setGuidance(17504);
-    return answer(item, 0xC300000);
+    return answer(item, BCD_TAKE_STAY);
   }
-  if (!through) return answer(item, 0xC300005);
+  if (!through) return answer(item, bcdTake(5));
   if (tagBCD_PickRec* last = pickAt(s_rec.pickCount - 1)) s_rec.inputValue.pt = {last->point.x, last->point.y};
-  if (taken >= 1) return answer(item, 0xC300005);
+  if (taken >= 1) return answer(item, bcdTake(5));
   setGuidance(taken >= 1 ? 17504 : 17503);
-  return answer(item, 0xC300000);
+  return answer(item, BCD_TAKE_STAY);
 }
 
 // ---- inputs 3 to 6: the lead points -------------------------------------------------------------
@@ -402,7 +401,7 @@ int32_t firstLeadPoint(tagBCD_IF_Item* item, bool manual) {
   } else {
     openArrows();
   }
-  const int32_t r = answer(item, 0xC300001);
+  const int32_t r = answer(item, BCD_TAKE_NEXT);
   setHoldBase(p);
   return r;
 }
@@ -411,7 +410,7 @@ int32_t furtherLeadPoints(tagBCD_IF_Item* item, bool manual) {
   const uint32_t flags = BGB_sParmData.eventWord;
   Shared& sh = shared();
   const bool through = throughKind();
-  const int32_t done = manual ? 0xC300001 : 0xC300003;
+  const int32_t done = manual ? BCD_TAKE_NEXT : bcdTake(3);
   if (flags & kFlagBack) {
     if (leadCount()) lead()->RemoveAt(0xFFFFFFFFu);
     if (through && leadCount() == 1) setGuidance(17503);
@@ -430,11 +429,11 @@ int32_t furtherLeadPoints(tagBCD_IF_Item* item, bool manual) {
   const int bad = manual ? sh.panel->Validate() : arrows() ? arrows()->Validate() : 0;
   if (bad) {
     showKeyed(bad == 1 ? 0x50040078 : 0x500400C3);
-    return answer(item, kRefuse);
+    return answer(item, BCD_CB_REFUSE);
   }
   auto stay = [&]() {
     if (through) setGuidance(leadCount() == 1 ? 17503 : 17504);
-    const int32_t r = answer(item, 0xC300000);
+    const int32_t r = answer(item, BCD_TAKE_STAY);
     holdAtLastLead();
     return r;
   };
@@ -442,7 +441,7 @@ int32_t furtherLeadPoints(tagBCD_IF_Item* item, bool manual) {
     if (flags == kWordCircle) {
       acmdUpdnPointMarkOn() = acmdUpdnPointMarkOn() ? 0 : 1;
       acmdUpdnCircleMarkOn() = acmdUpdnCircleMarkOn() ? 0 : 1;
-      return answer(item, kRefuse);
+      return answer(item, BCD_CB_REFUSE);
     }
     lead()->Add(s_rec.inputValue.pt);
     if (through && leadCount() == 3) return answer(item, done);

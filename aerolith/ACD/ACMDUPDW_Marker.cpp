@@ -29,9 +29,6 @@ ACMD_SOURCE_INFO(".\\ACD\\ACMDUPDW_Marker");
 
 namespace {
 
-constexpr int32_t kRefuse = 0x8300000;
-constexpr int32_t kTakeNext = 0xC300001;
-constexpr int32_t kTakeStay = 0xC300000;
 constexpr uint32_t kFlagCycle = 0x400000;
 constexpr uint32_t kFlagEnd = 0x400;
 constexpr uint32_t kWordPointMark = 0x90001;
@@ -376,7 +373,7 @@ int acmdUpdnPickCandidate(tagBCD_IF_Item* item, tagACMD_UpdnMarkerRec* rec) {
   }
   BGB_sCSel.LoadActSelCnd();
   members.insert(members.end(), others.begin(), others.end());
-  if (members.empty()) return kRefuse;
+  if (members.empty()) return BCD_CB_REFUSE;
   if (rec->CandidateIndex < 0 || rec->CandidateIndex >= static_cast<int32_t>(members.size())) rec->CandidateIndex = 0;
   unhighlightCandidate();
   B_FigNode* cand = members[static_cast<size_t>(rec->CandidateIndex)];
@@ -410,9 +407,9 @@ int acmdUpdnPickCandidate(tagBCD_IF_Item* item, tagACMD_UpdnMarkerRec* rec) {
     rec->MemberClass = 0x3000;
   } else {
     uint16_t code = 0, cls = 0;
-    if (!acmdUpdnMemberCode(cand, &code) || !acmdUpdnClassOfCode(code, &cls)) return kRefuse;
+    if (!acmdUpdnMemberCode(cand, &code) || !acmdUpdnClassOfCode(code, &cls)) return BCD_CB_REFUSE;
     Z_CBziComn part(cand);
-    if (!part.GetNode()) return kRefuse;
+    if (!part.GetNode()) return BCD_CB_REFUSE;
     usage = part.GetBziYoto();
     rec->MemberClass = cls;
     ZGB_CShoki* shoki = acmdUpdnShokiOfFig(zum, cand);
@@ -675,14 +672,14 @@ int32_t firstPick(tagBCD_IF_Item* item) {
   BGB_CZum* zum = bgbZidToPtr(item->word1);
   s_rec.PickHalfSize = zum ? zum->pickAperture : 10.0;
   s_rec.PickPoint = BGB_sParmData.point;
-  if (acmdUpdnPickCandidate(item, &s_rec) != 0) return answer(item, kRefuse);
+  if (acmdUpdnPickCandidate(item, &s_rec) != 0) return answer(item, BCD_CB_REFUSE);
   sh.panelData.bodyColor = sh.panel->m_clrArrow;
   sh.panelData.bodyWidth = sh.panel->m_wArrow;
   sh.panelData.arrowOff = static_cast<uint32_t>(sh.panel->m_nArrowOff);
   sh.panelData.direction = static_cast<uint32_t>(sh.panel->m_nDirection);
   sh.panel->ShowPanel(bwndGetMainFrame(nullptr), &sh.panelData, 0);
   setGuidance(throughKind() ? 17503 : 16921);
-  const int32_t r = answer(item, kTakeNext);
+  const int32_t r = answer(item, BCD_TAKE_NEXT);
   setHoldBase();
   return r;
 }
@@ -694,7 +691,7 @@ int32_t furtherPick(tagBCD_IF_Item* item) {
   if (flags & kFlagCycle) {
     s_rec.CandidateIndex += 1;
     acmdUpdnPickCandidate(item, &s_rec);
-    return answer(item, kRefuse);
+    return answer(item, BCD_CB_REFUSE);
   }
   if ((flags & kFlagEnd) && panel && panel->m_bRestart) {
     panel->m_bRestart = 0;
@@ -704,26 +701,26 @@ int32_t furtherPick(tagBCD_IF_Item* item) {
   }
   if (panel && !panel->CheckLength()) {
     showKeyed(0x50040078);
-    return answer(item, kRefuse);
+    return answer(item, BCD_CB_REFUSE);
   }
   const bool through = throughKind();
   if (flags == kWordPointMark) {
     sh.pointMarkOn = sh.pointMarkOn ? 0 : 1;
-    return answer(item, kRefuse);
+    return answer(item, BCD_CB_REFUSE);
   }
   if (flags & kFlagEnd) {
-    if (!through) return answer(item, kTakeNext);
+    if (!through) return answer(item, BCD_TAKE_NEXT);
     const int last = s_rec.host.pickCount - 1;
     s_rec.host.inputValue.pt = pickPoint(last);
-    if (takenInInput2() == 1) return answer(item, kTakeNext);
+    if (takenInInput2() == 1) return answer(item, BCD_TAKE_NEXT);
   }
   if (through) {
-    if (isPointEvent() && takenInInput2() == 1) return answer(item, kTakeNext);
+    if (isPointEvent() && takenInInput2() == 1) return answer(item, BCD_TAKE_NEXT);
     setGuidance(takenInInput2() + (isPointEvent() ? 1 : 0) == 0 ? 17503 : 17504);
   } else {
     setGuidance(16921);
   }
-  const int32_t r = answer(item, kTakeStay);
+  const int32_t r = answer(item, BCD_TAKE_STAY);
   setHoldBase();
   return r;
 }
@@ -784,7 +781,7 @@ int acmdUpdnStep501(tagBCD_IF_Item* item) {
   if (a == -1) return bclbWizdEndFalse(item, w, 0, 0);
   if (a != 0) return answer(item, a);
   if (item->counter == BCD_PHASE_INPUT && (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED)) {
-    if (BGB_sParmData.eventWord & kFlagCycle) return answer(item, kRefuse);
+    if (BGB_sParmData.eventWord & kFlagCycle) return answer(item, BCD_CB_REFUSE);
     if (alive(s_rec.CandidateFig) && w->pickCount == 1) {
       bdspVivid(s_rec.CandidateFig, 0x10000, 0);
       s_rec.PickPoint = {};

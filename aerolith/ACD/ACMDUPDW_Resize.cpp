@@ -30,7 +30,6 @@ ACMD_SOURCE_INFO(".\\ACD\\ACMDUPDW_Resize");
 
 namespace {
 
-constexpr int32_t kRefuse = 0x8300000;
 constexpr uint32_t kConfirm = 0x400;
 const double kCos30 = 0.86602540378443865;
 
@@ -443,7 +442,7 @@ int acmdUpdnStep506(tagBCD_IF_Item* item) {
     case BCD_PHASE_INPUT:
       if (s_rec.inputGiven == 0) {
         // A pick adds an arrow to the selection; Enter takes the selection.
-        if (!s_state.sizesFromArrow && !(BGB_sParmData.eventWord & kConfirm)) return answer(item, 0xC300000);
+        if (!s_state.sizesFromArrow && !(BGB_sParmData.eventWord & kConfirm)) return answer(item, BCD_TAKE_STAY);
         int32_t enable = 1;
         if (!s_state.sizesFromArrow) {
           s_state.selected.clear();
@@ -451,7 +450,7 @@ int acmdUpdnStep506(tagBCD_IF_Item* item) {
           if (bselGetSelFigInit(&h, 0, 1, nullptr) == -1) {
             ldbgSetErr(acmdSourceInfo.base() | 22003);
             bselExecSelFreeAll();
-            return answer(item, kRefuse);
+            return answer(item, BCD_CB_REFUSE);
           }
           for (B_FigNode* f = nullptr;;) {
             const int r = bselGetSelFigInf(h, 0, &f, nullptr);
@@ -460,13 +459,13 @@ int acmdUpdnStep506(tagBCD_IF_Item* item) {
               bselGetSelFigEnd(h);
               ldbgSetErr(acmdSourceInfo.base() | 22013);
               bselExecSelFreeAll();
-              return answer(item, kRefuse);
+              return answer(item, BCD_CB_REFUSE);
             }
             if (!alive(f)) continue;
             s_state.selected.push_back(f);
           }
           bselGetSelFigEnd(h);
-          if (s_state.selected.empty()) return answer(item, kRefuse);
+          if (s_state.selected.empty()) return answer(item, BCD_CB_REFUSE);
           s_state.values = sharedSizes(s_state.selected, &enable);
         } else {
           sharedSizes(s_state.selected, &enable);
@@ -478,24 +477,24 @@ int acmdUpdnStep506(tagBCD_IF_Item* item) {
         dlg.SetEnable(enable);
         dlg.DoModal();
         switch (dlg.GetResult()) {
-          case 2: return answer(item, 0xC300001);
+          case 2: return answer(item, BCD_TAKE_NEXT);
           case 1: {
             bselExecSelFreeAll();
             dlg.GetValues(&s_state.values);
             s_state.refused.clear();
             s_state.pivots.assign(s_state.selected.size(), tagRPT{});
             z.failed.clear();
-            if (s_state.values.lineAngle == oldN) return answer(item, 0xC300003);
+            if (s_state.values.lineAngle == oldN) return answer(item, bcdTake(3));
             s_state.cursor = 0;
             // The first arrow whose lead turns is shown; without one the rebuild follows at once.
-            return answer(item, nextArrowWantingPoint() ? 0x4C300002 : 0xC300003);
+            return answer(item, nextArrowWantingPoint() ? 0x4C300002 : bcdTake(3));
           }
           default: return answer(item, 0x2000001);
         }
       }
       if (s_rec.inputGiven == 1) {
         UpdnArrowSetting read = s_state.values;
-        if (!acmdUpdnReadArrowSizes(s_items[1].node, s_items[1].node, &read)) return answer(item, kRefuse);
+        if (!acmdUpdnReadArrowSizes(s_items[1].node, s_items[1].node, &read)) return answer(item, BCD_CB_REFUSE);
         s_state.values = read;
         s_state.sizesFromArrow = 1;
         return answer(item, 0x4C2FFFFF);
@@ -504,8 +503,8 @@ int acmdUpdnStep506(tagBCD_IF_Item* item) {
         // The point given is the pivot of the arrow shown; then the next arrow that turns.
         if (s_state.cursor > 0 && s_state.cursor - 1 < s_state.pivots.size())
           s_state.pivots[s_state.cursor - 1] = tagRPT{s_items[2].point.x, s_items[2].point.y};
-        if (nextArrowWantingPoint()) return answer(item, kRefuse);
-        return answer(item, 0xC300001);
+        if (nextArrowWantingPoint()) return answer(item, BCD_CB_REFUSE);
+        return answer(item, BCD_TAKE_NEXT);
       }
       [[fallthrough]];
     case BCD_PHASE_EXEC:

@@ -49,7 +49,6 @@ const bool s_reset = [] {
 
 int32_t answer(tagBCD_IF_Item* item, int32_t status) { return bclbWizdEndTrue(item, &s_rec, status, 0, 0); }
 
-constexpr int32_t kRefuse = 0x8300000;
 const double kCos30 = 0.86602540378443865;
 
 }  // namespace
@@ -75,10 +74,10 @@ int acmdUpdnIsSizableArrow(B_FigNode* top, B_FigNode*) {
 }
 
 int acmdUpdnArrowSizePickCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  if (!rec || !rec->inputItems) return kRefuse;
+  if (!rec || !rec->inputItems) return BCD_CB_REFUSE;
   const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
-  if (!bclbZidExistChk(it.zid) || !it.node || !bfigIsAlive(it.node)) return kRefuse;
-  return acmdUpdnIsSizableArrow(it.node, it.node) ? 0 : kRefuse;
+  if (!bclbZidExistChk(it.zid) || !it.node || !bfigIsAlive(it.node)) return BCD_CB_REFUSE;
+  return acmdUpdnIsSizableArrow(it.node, it.node) ? 0 : BCD_CB_REFUSE;
 }
 
 int acmdUpdnReadArrowSizes(B_FigNode* top, B_FigNode* element, UpdnArrowSetting* out) {
@@ -124,19 +123,19 @@ int acmdUpdnStep507(tagBCD_IF_Item* item) {
         dlg.SetValues(1, &s_setting);
         dlg.DoModal();
         switch (dlg.GetResult()) {
-          case 2: return answer(item, 0xC300001);
+          case 2: return answer(item, BCD_TAKE_NEXT);
           case 1:
             dlg.GetValues(&s_setting);
-            return answer(item, 0xC300002);
+            return answer(item, bcdTake(2));
           default:
             bgbMsgNotify(63, 0, 0);
-            return answer(item, kRefuse);
+            return answer(item, BCD_CB_REFUSE);
         }
       }
       if (s_rec.inputGiven == 1) {
         const tagBCD_InputItem& it = s_items[1];
         UpdnArrowSetting read = s_setting;
-        if (!acmdUpdnReadArrowSizes(it.node, it.node, &read)) return answer(item, kRefuse);
+        if (!acmdUpdnReadArrowSizes(it.node, it.node, &read)) return answer(item, BCD_CB_REFUSE);
         s_setting = read;
         return answer(item, 0x4C2FFFFF);
       }

@@ -33,7 +33,6 @@ ACMD_SOURCE_INFO(".\\ACD\\ACMDUPDW_SizeText");
 
 namespace {
 
-constexpr int32_t kRefuse = 0x8300000;
 constexpr uint32_t kFlagBack = 0x20000;
 constexpr uint32_t kFlagEnd = 0x400;
 constexpr uint32_t kWordCycle = 0x90001;
@@ -157,7 +156,7 @@ int16_t sheetWord() { return s_rec.host.pickZid2; }
 int32_t takeLeadPoint(tagBCD_IF_Item* item, const tagRPT& hold, int32_t taken) {
   if (!workReady()) {
     bgbMsgNotify(63, 0, 0);
-    return answer(item, kRefuse);
+    return answer(item, BCD_CB_REFUSE);
   }
   (*s_rec.items)[itemCount() - 1].leadPoint = hold;
   acmdUpdnJoinSizeTexts(s_rec.joined, 0);
@@ -171,9 +170,9 @@ int32_t takeLeadPoint(tagBCD_IF_Item* item, const tagRPT& hold, int32_t taken) {
 // The figure the first item's lead starts on: the picked element in run mode, the recorded
 // figure of a symbol, else the picked top.
 int32_t firstPick(tagBCD_IF_Item* item) {
-  if (BGB_sParmData.eventWord & 0x200) return answer(item, kRefuse);
+  if (BGB_sParmData.eventWord & 0x200) return answer(item, BCD_CB_REFUSE);
   tagBCD_InputItem* in = currentItem();
-  if (!in || !alive(in->node)) return answer(item, kRefuse);
+  if (!in || !alive(in->node)) return answer(item, BCD_CB_REFUSE);
   acmdUpdnLoadUnitFlag(in->zid);
   const tagRPT hold{in->point.x, in->point.y};
   B_FigNode* top = in->node;
@@ -188,17 +187,17 @@ int32_t firstPick(tagBCD_IF_Item* item) {
     if (!used) used = acmdUpdnAddSizeAtPick(top, zid, sheet, hold, 1);
     if (!used && s_rec.lineMode) used = acmdUpdnAddSizeOfSymbol(element, zid, sheet, hold);
   }
-  if (!used || !itemCount()) return answer(item, kRefuse);
+  if (!used || !itemCount()) return answer(item, BCD_CB_REFUSE);
   const bool symbolFig = !s_rec.runMode && (s_rec.attached || s_rec.lineMode);
   B_FigNode* leadFig = s_rec.runMode ? element : symbolFig ? (*s_rec.items)[0].picked : top;
   tagRPT lp;
   if (!acmdUpdnNearestCtrlPoint(leadFig, hold, &lp)) {
     removeLastItem();
-    return answer(item, kRefuse);
+    return answer(item, BCD_CB_REFUSE);
   }
   s_rec.runStart = s_rec.runEnd = lp;
   (*s_rec.items)[0].memberPoint = acmdUpdnMemberPoint(symbolFig ? used : top, lp);
-  return takeLeadPoint(item, lp, 0xC300001);
+  return takeLeadPoint(item, lp, BCD_TAKE_NEXT);
 }
 
 // ---- input 2 -----------------------------------------------------------------------------------
@@ -208,11 +207,11 @@ int32_t furtherPick(tagBCD_IF_Item* item) {
   tagBCD_InputItem* in = currentItem();
   const int16_t zid = in ? in->zid : BGB_sCSys.curZid, sheet = sheetWord();
   tagBCLB_PickFig found;
-  if (!acmdUpdnFindNextPick(zid, sheet, pick, &found, nullptr)) return answer(item, kRefuse);
+  if (!acmdUpdnFindNextPick(zid, sheet, pick, &found, nullptr)) return answer(item, BCD_CB_REFUSE);
   B_FigNode* first = itemCount() ? (*s_rec.items)[0].member : nullptr;
   if (acmdUpdnSheetOfNode(first) != bfigGetNodeSheet(found.fig)) {
     if (bmsgSet(0x840415, 8, nullptr, 0)) bmsgDispStsBar(0);
-    return answer(item, kRefuse);
+    return answer(item, BCD_CB_REFUSE);
   }
   const bool symbolFig = !s_rec.runMode && (s_rec.attached || s_rec.lineMode);
   const tagRPT at = s_rec.runMode ? pick : s_rec.host.inputValue.pt;
@@ -223,7 +222,7 @@ int32_t furtherPick(tagBCD_IF_Item* item) {
     used = acmdUpdnAddSizeAtPick(found.fig, zid, sheet, at, 0);
     if (!used) used = acmdUpdnAddSizeAtPick(found.fig, zid, sheet, at, 1);
   }
-  if (!used) return answer(item, kRefuse);
+  if (!used) return answer(item, BCD_CB_REFUSE);
   tagRPT hold = pick;
   if (s_rec.runMode && itemCount() == 2) {
     // The second size: no run line yet; the run ends at the member's control point near the pick.
@@ -236,7 +235,7 @@ int32_t furtherPick(tagBCD_IF_Item* item) {
     tagRPT x;
     if (!acmdUpdnNearestCrossPoint(found.element, s_rec.runStart, s_rec.runEnd, &pick, &x)) {
       removeLastItem();
-      return answer(item, kRefuse);
+      return answer(item, BCD_CB_REFUSE);
     }
     hold = x;
     (*s_rec.items)[itemCount() - 1].memberPoint = acmdUpdnMemberPoint(found.fig, x);
@@ -247,7 +246,7 @@ int32_t furtherPick(tagBCD_IF_Item* item) {
     else if (code == LFIG_POS_BEYOND) s_rec.runEnd = x;
     else if (!(code & 0x3)) {
       removeLastItem();
-      return answer(item, kRefuse);
+      return answer(item, BCD_CB_REFUSE);
     }
   } else {
     // Symbol mode: where the figure crosses the horizontal at the first point's height.
@@ -259,7 +258,7 @@ int32_t furtherPick(tagBCD_IF_Item* item) {
     tagRPT x;
     if (!acmdUpdnNearestCrossPoint(target, h0, h1, &first0, &x)) {
       removeLastItem();
-      return answer(item, kRefuse);
+      return answer(item, BCD_CB_REFUSE);
     }
     hold = x;
     (*s_rec.items)[itemCount() - 1].memberPoint = acmdUpdnMemberPoint(target, x);
@@ -268,7 +267,7 @@ int32_t furtherPick(tagBCD_IF_Item* item) {
     s_rec.runStart = lo;
     s_rec.runEnd = hi;
   }
-  return takeLeadPoint(item, hold, 0xC300000);
+  return takeLeadPoint(item, hold, BCD_TAKE_STAY);
 }
 
 // The placeholder of the last item takes the next form; a measured size stays as it is.
@@ -301,12 +300,12 @@ int32_t textPointInput(tagBCD_IF_Item* item) {
     s_rec.host.inputValue.pt = s_rec.textPoint = foot;
     const tagRLINE run{s_rec.runStart, s_rec.runEnd};
     tagRPT near;
-    if (lptNearToSeg(&foot, &run, &near) & 0x3) return answer(item, kRefuse);
-    return answer(item, 0xC300001);
+    if (lptNearToSeg(&foot, &run, &near) & 0x3) return answer(item, BCD_CB_REFUSE);
+    return answer(item, BCD_TAKE_NEXT);
   }
-  if (s_rec.runMode) return answer(item, 0xC300001);
+  if (s_rec.runMode) return answer(item, BCD_TAKE_NEXT);
   s_rec.textAngle = s_rec.textPoint.x < s_rec.runStart.x ? 180 : 0;
-  return answer(item, 0x8300002);
+  return answer(item, bcdMove(2));
 }
 
 int32_t textAngleInput(tagBCD_IF_Item* item) {
@@ -314,12 +313,12 @@ int32_t textAngleInput(tagBCD_IF_Item* item) {
   if (BGB_sParmData.eventWord & kFlagEnd) {
     const double a = lfigGetPtPtAng(&s_rec.runStart, &s_rec.textPoint);
     s_rec.textAngle = (a >= 0 && a <= 90) || (a > 270 && a <= 360) ? 0 : 180;
-    return answer(item, 0x8300001);
+    return answer(item, bcdMove(1));
   }
   tagRPT m = s_rec.host.inputValue.pt;
-  if (lchkposPtPt(&m, &s_rec.textPoint) == 1 && !bclbGetMousePos(&m, BGB_sCSys.curZid)) return answer(item, kRefuse);
+  if (lchkposPtPt(&m, &s_rec.textPoint) == 1 && !bclbGetMousePos(&m, BGB_sCSys.curZid)) return answer(item, BCD_CB_REFUSE);
   s_rec.textAngle = lfigGetPtPtAng(&s_rec.textPoint, &m);
-  return answer(item, 0xC300001);
+  return answer(item, BCD_TAKE_NEXT);
 }
 
 // ---- the drawing ---------------------------------------------------------------------------------
@@ -699,12 +698,12 @@ int acmdUpdnSizeSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 }
 
 int acmdUpdnSizePickCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  if (BGB_sParmData.eventWord & 0x200) return kRefuse;
+  if (BGB_sParmData.eventWord & 0x200) return BCD_CB_REFUSE;
   s_rec.attached = nullptr;
   s_rec.lineMode = 0;
-  if (!rec || !rec->inputItems) return kRefuse;
+  if (!rec || !rec->inputItems) return BCD_CB_REFUSE;
   const tagBCD_InputItem& in = rec->inputItems[rec->curInput];
-  if (!bclbZidExistChk(in.zid) || !alive(in.node)) return kRefuse;
+  if (!bclbZidExistChk(in.zid) || !alive(in.node)) return BCD_CB_REFUSE;
   B_FigNode* top = in.node;
   const tagRPT p{in.point.x, in.point.y};
   B_FigNode* e = acmdUpdnElementAt(top, p);
@@ -722,7 +721,7 @@ int acmdUpdnSizePickCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
     bool childAttached = false;
     for (BFG_CWalkNode walk(top, 48, -1); B_FigNode* n = walk.Next();)
       if (n != top && alive(bfigGetConnect(n, 7))) childAttached = true;
-    if (owner && childAttached) return kRefuse;
+    if (owner && childAttached) return BCD_CB_REFUSE;
   }
   ACC_CUpdnLineInfo info;
   if (accUpdnLineAnalyze(&info, e, 0)) {
@@ -739,12 +738,12 @@ int acmdUpdnSizePickCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   }
   if (k == 1280 || k == 1536) {
     uint16_t code = 0;
-    if (!acmdUpdnMemberCode(top, &code)) return kRefuse;
+    if (!acmdUpdnMemberCode(top, &code)) return BCD_CB_REFUSE;
     const std::vector<tagRPT3> pts = accFigPoints(top);
     if (code == 0 || code == 0x1000 || code == 0x2000 || code == 0x3000) {
-      if (pts.size() < 2) return kRefuse;
+      if (pts.size() < 2) return BCD_CB_REFUSE;
       const tagRPT a{pts[0].x, pts[0].y}, b{pts[1].x, pts[1].y};
-      if (samePoint(a, b)) return kRefuse;
+      if (samePoint(a, b)) return BCD_CB_REFUSE;
       s_rec.runMode = 1;
       return 0;
     }
@@ -761,7 +760,7 @@ int acmdUpdnSizePickCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
       }
     }
   }
-  return kRefuse;
+  return BCD_CB_REFUSE;
 }
 
 int acmdUpdnSizeBack1(tagBCD_IF_Item*, tagBCD_WIZD_Save*) { return acmdUpdnUndoLastSize(); }
@@ -837,11 +836,11 @@ int acmdUpdnSizeStep(tagBCD_IF_Item* item) {
       switch (w->curInput) {
         case 0: return firstPick(item);
         case 1:
-          if (flags & kFlagEnd) return answer(item, 0x8300001);
-          if (flags & 0x8000200) return answer(item, kRefuse);
+          if (flags & kFlagEnd) return answer(item, bcdMove(1));
+          if (flags & 0x8000200) return answer(item, BCD_CB_REFUSE);
           if (flags == kWordCycle) {
             cyclePlaceholder();
-            return answer(item, kRefuse);
+            return answer(item, BCD_CB_REFUSE);
           }
           return furtherPick(item);
         case 2: return textPointInput(item);

@@ -32,7 +32,6 @@ ACMD_SOURCE_INFO(".\\ACD\\ACMDXSEL");
 
 namespace {
 
-constexpr int32_t kRefuse = 0x8300000;
 constexpr uint32_t kCancel = 0x20000, kFinish = 0x400;
 
 bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
@@ -98,19 +97,19 @@ bool memberOrPartHandle(B_FigNode* n) {
 }  // namespace
 
 int acmdXselStartPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  if (!rec || !rec->inputItems) return kRefuse;
+  if (!rec || !rec->inputItems) return BCD_CB_REFUSE;
   const tagBCD_InputItem& it = itemOf(rec, rec->curInput);
-  if (!bclbZidExistChk(it.zid) || !alive(it.node) || !memberOrPartHandle(it.node)) return kRefuse;
+  if (!bclbZidExistChk(it.zid) || !alive(it.node) || !memberOrPartHandle(it.node)) return BCD_CB_REFUSE;
   std::vector<B_FigNode*> sel;
-  if (!readSelection(0, &sel)) return kRefuse;
+  if (!readSelection(0, &sel)) return BCD_CB_REFUSE;
   if (sel.empty()) return 0;
-  return zidOf(sel.front()) == it.zid ? 0 : kRefuse;
+  return zidOf(sel.front()) == it.zid ? 0 : BCD_CB_REFUSE;
 }
 
 int acmdXselPickAny(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  if (!rec || !rec->inputItems) return kRefuse;
+  if (!rec || !rec->inputItems) return BCD_CB_REFUSE;
   const tagBCD_InputItem& it = itemOf(rec, rec->curInput);
-  return bclbZidExistChk(it.zid) && alive(it.node) && memberOrPartHandle(it.node) ? 0 : kRefuse;
+  return bclbZidExistChk(it.zid) && alive(it.node) && memberOrPartHandle(it.node) ? 0 : BCD_CB_REFUSE;
 }
 
 void acmdXselVivid(B_FigNode* figure, int on) {
@@ -194,27 +193,27 @@ int acmdXselChainStep(tagBCD_IF_Item* item) {
   auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
   const uint32_t ev = BGB_sParmData.eventWord;
   switch (item->counter) {
-    case BCD_PHASE_START: return end(kRefuse);
+    case BCD_PHASE_START: return end(BCD_CB_REFUSE);
     case BCD_PHASE_INPUT: {
       const int in = rec->curInput;
       if (ev & kCancel) {
         if (in != 0) return end(ACMD_ANS_CANCELLED);
         // A cancel at the start member takes back the figure selected last.
         bselExecSelFreeLast(0);
-        return end(kRefuse);
+        return end(BCD_CB_REFUSE);
       }
       if (in == 0) {
         // A key without a start member changes nothing.
-        if (!s_chItems[0].node) return end(kRefuse);
+        if (!s_chItems[0].node) return end(BCD_CB_REFUSE);
         for (int i = 1; i < kChainInputs; ++i) s_chItems[i].node = nullptr;
         return end(ACMD_ANS_TAKEN);
       }
       if (in >= 1 && in < kChainInputs) {
         if (ev & kFinish) {
           s_chItems[in].node = nullptr;
-          return end(kRefuse + (kChainInputs - in));
+          return end(BCD_CB_REFUSE + (kChainInputs - in));
         }
-        if (repeatsEarlier(in)) return end(kRefuse);
+        if (repeatsEarlier(in)) return end(BCD_CB_REFUSE);
         return end(ACMD_ANS_TAKEN);
       }
       break;
@@ -301,11 +300,11 @@ int acmdXselYotoSelEnd(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 }
 
 int acmdXselYotoPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  if (!rec || !rec->inputItems) return kRefuse;
+  if (!rec || !rec->inputItems) return BCD_CB_REFUSE;
   const tagBCD_InputItem& it = itemOf(rec, rec->curInput);
-  if (!bclbZidExistChk(it.zid) || !alive(it.node)) return kRefuse;
+  if (!bclbZidExistChk(it.zid) || !alive(it.node)) return BCD_CB_REFUSE;
   const uint32_t h = bfigHandleID(it.node);
-  if ((h != 0x500u && h != 0x600u) || !acdYotoSelIsTarget(it.node)) return kRefuse;
+  if ((h != 0x500u && h != 0x600u) || !acdYotoSelIsTarget(it.node)) return BCD_CB_REFUSE;
   acmdXselVivid(it.node, 1);
   return 0;
 }
@@ -365,9 +364,9 @@ int32_t openDialog() {
       s_preselected = new std::vector<B_FigNode*>();
       readSelection(0, s_preselected);
       return ACMD_ANS_TAKEN;
-    case 1: return 0xC300002;
-    case 2: return 0xC300007;
-    case 3: return 0xC300008;
+    case 1: return bcdTake(2);
+    case 2: return bcdTake(7);
+    case 3: return bcdTake(8);
     default: return ACMD_ANS_POSTED;
   }
 }
@@ -421,7 +420,7 @@ int acmdXselYotoStep(tagBCD_IF_Item* item) {
           if (sel.empty() || s_selectAll) acmdXselSelectAllByYoto(sel.empty() ? BGB_sCSys.curZid : zidOf(sel.front()));
           BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
           bwndRedrawCmd(BGB_sCSys.curZid);
-          return end(0xC300007);
+          return end(bcdTake(7));
         }
         case 2: return end(ACMD_ANS_TAKEN);
         case 3:
@@ -431,13 +430,13 @@ int acmdXselYotoStep(tagBCD_IF_Item* item) {
             s_ytItems[in].node = nullptr;
             acmdXselChainByYoto(in, false);
             bwndRedrawCmd(BGB_sCSys.curZid);
-            return end(int32_t(uint32_t(0xC300000 - in) | 0x40000000u));
+            return end(int32_t(uint32_t(BCD_TAKE_STAY - in) | 0x40000000u));
           }
           return end(ACMD_ANS_TAKEN);
         case 6:
           acmdXselChainByYoto(6, !(ev & kFinish));
           bwndRedrawCmd(BGB_sCSys.curZid);
-          return end(int32_t(uint32_t(0xC300000 - 6) | 0x40000000u));
+          return end(int32_t(uint32_t(BCD_TAKE_STAY - 6) | 0x40000000u));
         case 7: {
           B_FigNode* m = s_ytItems[7].node;
           const bool taken = acdYotoSelTakeUsage(m);
@@ -445,7 +444,7 @@ int acmdXselYotoStep(tagBCD_IF_Item* item) {
           if (taken) return end(0x42000001);
           const char* const inserts[] = {"\n", nullptr};
           if (bmsgSet(0x500400F5, 0, inserts, 0)) bmsgDispMsgBox(0);
-          return end(kRefuse);
+          return end(BCD_CB_REFUSE);
         }
         default: return end(ACMD_ANS_EXEC);
       }
@@ -542,17 +541,17 @@ int acmdXselLikeFilter(B_FigNode* figure, void*) {
 }
 
 int acmdXselRefPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  if (!rec || !rec->inputItems) return kRefuse;
+  if (!rec || !rec->inputItems) return BCD_CB_REFUSE;
   const tagBCD_InputItem& it = itemOf(rec, rec->curInput);
   B_FigNode* n = it.node;
-  if (!bclbZidExistChk(it.zid) || !alive(n)) return kRefuse;
+  if (!bclbZidExistChk(it.zid) || !alive(n)) return BCD_CB_REFUSE;
   if (isPart(n)) {
     const uint32_t h = bfigHandleID(n);
-    if (h != 0x50120u && h != 0x60120u) return kRefuse;
+    if (h != 0x50120u && h != 0x60120u) return BCD_CB_REFUSE;
     const std::string c = viewlessCode(n);
-    if (c == "A?000$CHGCOMPDUMMY" || c == "S?000$CHGCOMPDUMMY") return kRefuse;
+    if (c == "A?000$CHGCOMPDUMMY" || c == "S?000$CHGCOMPDUMMY") return BCD_CB_REFUSE;
   } else if (!isMember(n)) {
-    return kRefuse;
+    return BCD_CB_REFUSE;
   }
   s_ref = n;
   return 0;

@@ -474,7 +474,7 @@ int32_t collect(tagBCD_WIZD_Save* rec) {
   if (bselGetSelFigInit(&h, zid, 0, nullptr) != 0) {
     ACMD_ERR(0x1A8);
     bselExecSelFreeAll();
-    return 0x8300000;
+    return BCD_ASK_AGAIN;
   }
   A.picked.clear();
   bool first = true;
@@ -550,7 +550,7 @@ int32_t adjust() {
     A.bar->action = ACD_AISOME_CLOSE;
     if (valid != 1) {
       checkMessage(valid);
-      return 0x8300000;
+      return BCD_ASK_AGAIN;
     }
     const int32_t r = A.right, l = A.left, rot = A.rotation;
     const double s = A.scale, f = A.fittingScale;
@@ -559,7 +559,7 @@ int32_t adjust() {
       CWaitCursor wait;
       removeResult();
       ACC_CMainDataGuard guard(0, 1);
-      if (convert(A.targetZid, A.place) == -1) return 0x8300000;
+      if (convert(A.targetZid, A.place) == -1) return BCD_ASK_AGAIN;
       giveLayer();
       burPartition();
       saveSettings();
@@ -570,7 +570,7 @@ int32_t adjust() {
       saveSettings();
     }
   }
-  return 0x8300000;
+  return BCD_ASK_AGAIN;
 }
 
 // Back from the placement point to the picking: the members picked are selected again on their
@@ -634,11 +634,11 @@ int32_t work(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int16_t phase, int sta
         return collect(rec);
       }
       if (rec->curInput == 1) {
-        if (ev & 0x200) return 0x8300000;
+        if (ev & 0x200) return BCD_ASK_AGAIN;
         const tagRPT place = BGB_sParmData.point;
         {
           ACC_CMainDataGuard guard(0, 1);
-          if (convert(rec->inputItems ? rec->inputItems[1].zid : BGB_sCSys.curZid, place) == -1) return 0x8300000;
+          if (convert(rec->inputItems ? rec->inputItems[1].zid : BGB_sCSys.curZid, place) == -1) return BCD_ASK_AGAIN;
         }
         showBar();
         giveLayer();
@@ -867,22 +867,22 @@ int checkVertex(tagBCD_WIZD_Save* rec, IsoDimPoint* out) {
   return acdIsoDimPointOfVertex(it->node, &picked, out);
 }
 
-int checkFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) { return checkVertex(rec, nullptr) ? 0 : 0x8300000; }
+int checkFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) { return checkVertex(rec, nullptr) ? 0 : BCD_ASK_AGAIN; }
 
 int checkSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   IsoDimPoint p;
-  if (!checkVertex(rec, &p)) return 0x8300000;
+  if (!checkVertex(rec, &p)) return BCD_ASK_AGAIN;
   const tagBCD_InputItem* it = currentItem(rec);
   if (bfigGetNodeSheet(it->node) != bfigGetNodeSheet(D.first)) {
     statusMsg(kMsgOtherSheet);
-    return 0x8300000;
+    return BCD_ASK_AGAIN;
   }
   const tagRPT picked = plan(it->point);
   if (lchkposPtPt(&picked, &D.p1)) {
     statusMsg(kMsgSamePoint);
-    return 0x8300000;
+    return BCD_ASK_AGAIN;
   }
-  if (!D.points.empty() && lchkpos3dPtPt(&p.model, &D.points[0].model)) return 0x8300000;
+  if (!D.points.empty() && lchkpos3dPtPt(&p.model, &D.points[0].model)) return BCD_ASK_AGAIN;
   return 0;
 }
 
@@ -954,7 +954,7 @@ int32_t dimCreate() {
 
 int32_t dimLine(tagBCD_WIZD_Save* rec) {
   BGB_CZum* zum = bgbZidToPtr(D.firstZid);
-  if (!zum) return 0x8300000;
+  if (!zum) return BCD_ASK_AGAIN;
   const uint32_t ev = BGB_sParmData.eventWord;
   tagBCD_InputItem* it = rec->inputItems ? &rec->inputItems[rec->curInput] : nullptr;
   const tagRPT first = plan(D.points[0].iso);
@@ -963,7 +963,7 @@ int32_t dimLine(tagBCD_WIZD_Save* rec) {
     tagRPT foot;
     lptVertToLine(&first, &D.p1, &D.p2, &foot);
     if (it) it->dvalue = first.Distance(foot) * zum->scale1;
-    return 0x8300001;
+    return bcdMove(1);
   }
   double d = BGB_sParmData.value;
   if (ev & 8) d = acdApplyViewScale(d) * zum->scale1;
@@ -993,9 +993,9 @@ int32_t dimInput(tagBCD_WIZD_Save* rec) {
     case 0: {
       D.points.clear();
       IsoDimPoint p;
-      if (!it) return 0x8300000;
+      if (!it) return BCD_ASK_AGAIN;
       D.p1 = plan(it->point);
-      if (!acdIsoDimPointOfVertex(it->node, &D.p1, &p)) return 0x8300000;
+      if (!acdIsoDimPointOfVertex(it->node, &D.p1, &p)) return BCD_ASK_AGAIN;
       D.first = it->node;
       D.firstZid = it->zid;
       D.points.push_back(p);
@@ -1004,7 +1004,7 @@ int32_t dimInput(tagBCD_WIZD_Save* rec) {
     case 1: {
       IsoDimPoint p;
       D.p2 = plan(it->point);
-      if (!acdIsoDimPointOfVertex(it->node, &D.p2, &p)) return 0x8300000;
+      if (!acdIsoDimPointOfVertex(it->node, &D.p2, &p)) return BCD_ASK_AGAIN;
       D.points.resize(1);
       D.points.push_back(p);
       directions(it->node);
@@ -1030,7 +1030,7 @@ int32_t dimInput(tagBCD_WIZD_Save* rec) {
       if (rec->promptDefs) rec->promptDefs[3].guidance = kPromptFurther;
       return ACMD_ANS_TAKEN;
     case 3:
-      if (ev & kFlagNoMore) return 0x8300001;
+      if (ev & kFlagNoMore) return bcdMove(1);
       if ((ev & 0xC0000) && !it->node && D.points.size() == 2) {
         const int before = D.chosen;
         D.chosen = D.chosen == 0 ? 1 : (D.chosen == 1 ? (D.refSkipped ? 0 : 2) : 0);
@@ -1039,13 +1039,13 @@ int32_t dimInput(tagBCD_WIZD_Save* rec) {
           D.chosen = before;
           setQ();
         }
-        return 0x8300000;
+        return BCD_ASK_AGAIN;
       }
-      if (!addPoint(rec)) return 0x8300000;
+      if (!addPoint(rec)) return BCD_ASK_AGAIN;
       if (rec->promptDefs) rec->promptDefs[3].guidance = kPromptMore;
-      return 0xC300000;
+      return BCD_TAKE_STAY;
     case 4: return dimLine(rec);
-    default: return 0x8300000;
+    default: return BCD_ASK_AGAIN;
   }
 }
 

@@ -176,29 +176,29 @@ int32_t beforeInput(tagBCD_IF_Item* item) {
   if (!o->ChoosePart()) return 0x2000026;
   o->SetPickCount(1);
   if (!o->OpenBars()) return 0x2000023;
-  return 0x8300001;
+  return bcdMove(1);
 }
 
 int32_t pointInput(tagBCD_IF_Item* item) {
   ACC_CBsubset1* o = O();
-  if (!o || !o->HasPart()) return 0x8300000;
+  if (!o || !o->HasPart()) return BCD_ASK_AGAIN;
   if (o->IsLine()) return acmdBsubsetPathInput(item, o, &s_step.rec.pickZid);
   const uint32_t ev = BGB_sParmData.eventWord;
   // A value the bar refuses keeps a point or Enter out, never a step back.
-  if (!(ev & 0x20000) && !o->ReadBar()) return 0x8300000;
+  if (!(ev & 0x20000) && !o->ReadBar()) return BCD_ASK_AGAIN;
   if (ev & 0x400) {
-    if (o->IsArea() && !acmdBsubsetAreaConfirm(o)) return 0x8300000;
-    if (!o->IsArea()) return 0x8300000;
-    return 0x8300001;
+    if (o->IsArea() && !acmdBsubsetAreaConfirm(o)) return BCD_ASK_AGAIN;
+    if (!o->IsArea()) return BCD_ASK_AGAIN;
+    return bcdMove(1);
   }
   if (ev & 0x20000) {
     bdragErase();
     if (o->BackPick() == 1) return 0x42000001;
     if (o->PickCount() == 1 && !AGB_sCSys.GetSekkeiMode() && o->IsArea()) o->LockHeight(0);
     // The pick before stays the current input: the points given before it are kept.
-    return 0x8300000;
+    return BCD_ASK_AGAIN;
   }
-  if (!(ev & 0x1) || (ev & 0x200)) return 0x8300000;
+  if (!(ev & 0x1) || (ev & 0x200)) return BCD_ASK_AGAIN;
   const int16_t zid = int16_t(item->word1);
   // Picks in a section cut from an open plan place the member in the plan.
   BGB_CSheet* plan = acmdBsubsetPlanSheet(zid);
@@ -208,7 +208,7 @@ int32_t pointInput(tagBCD_IF_Item* item) {
   } else if (zid != s_step.rec.pickZid) {
     // The picks of one member lie in one drawing: a point in another is not taken.
     ACMD_MARK(__LINE__);
-    return 0x8300000;
+    return BCD_ASK_AGAIN;
   }
   if (plan) {
     // Each point at the height the section shows it at: the bar's height is not used there. An
@@ -226,13 +226,13 @@ int32_t pointInput(tagBCD_IF_Item* item) {
       acmdBsubsetSectToPlanPt(zid, BGB_sParmData.point, &p);
     }
     if (o->IsArea()) {
-      if (!acmdBsubsetAreaPointCheck(o, p)) return 0x8300000;
+      if (!acmdBsubsetAreaPointCheck(o, p)) return BCD_ASK_AGAIN;
     }
     o->LockHeight(1);
     std::memcpy(s_step.rec.placePoint, &p, sizeof s_step.rec.placePoint);
     o->SetPickPoint(p);
     bdragErase();
-    return o->NextPick() == 1 ? 0xC300001 : 0xC300000;
+    return o->NextPick() == 1 ? BCD_TAKE_NEXT : BCD_TAKE_STAY;
   }
   tagRPT given = BGB_sParmData.point;
   if (o->StandsOnRun()) {
@@ -246,13 +246,13 @@ int32_t pointInput(tagBCD_IF_Item* item) {
   }
   const tagRPT3 p = o->PlacePoint(given);
   if (o->IsArea()) {
-    if (!acmdBsubsetAreaPointCheck(o, p)) return 0x8300000;
+    if (!acmdBsubsetAreaPointCheck(o, p)) return BCD_ASK_AGAIN;
     if (o->PickCount() == 1) o->LockHeight(1);
   }
   std::memcpy(s_step.rec.placePoint, &p, sizeof s_step.rec.placePoint);
   o->SetPickPoint(p);
   bdragErase();
-  return o->NextPick() == 1 ? 0xC300001 : 0xC300000;
+  return o->NextPick() == 1 ? BCD_TAKE_NEXT : BCD_TAKE_STAY;
 }
 
 // A sleeve or box is made with the clearance of its kind in the drawing's sleeve settings set
@@ -324,11 +324,11 @@ int32_t phaseWork(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
         // one, not lost to the start.
         const bool again = s_object && s_object->HasPart() && (ev & 0x1) && !(ev & 0x200);
         const int32_t a = beforeInput(item);
-        if (a != 0x8300001 || !again) return a;
+        if (a != bcdMove(1) || !again) return a;
         const int32_t b = pointInput(item);
         // (the point input's answers, one input further on)
-        if (b == 0xC300000 || b == 0xC300001) return b + 1;
-        if (b == 0x8300000) return 0x8300001;
+        if (b == BCD_TAKE_STAY || b == BCD_TAKE_NEXT) return b + 1;
+        if (b == BCD_ASK_AGAIN) return bcdMove(1);
         return b;
       }
       return pointInput(item);

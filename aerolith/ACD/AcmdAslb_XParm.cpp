@@ -176,7 +176,7 @@ int32_t xparmPhase(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
     case BCD_PHASE_START: return 0x2000021;
     case BCD_PHASE_INPUT:
       if (BGB_sParmData.eventWord & kBack) return 0x2000001;
-      if (rec->curInput == 0) return 0xC300001;
+      if (rec->curInput == 0) return BCD_TAKE_NEXT;
       return setMemberValues(lastPick(rec));
     case BCD_PHASE_EXEC: return 0x2000022;
     case BCD_PHASE_END:

@@ -23,7 +23,6 @@ ACMD_SOURCE_INFO(".\\ACD\\AcmdBCnt");
 
 namespace {
 
-constexpr int32_t kRefuse = 0x8300000;
 constexpr uint32_t kBackFlag = 0x20000;
 constexpr uint32_t kConfirm = 0x400;
 constexpr int16_t kOverhangGroup = 1293;       // the riser's centre-line overhang (a float, mm)
@@ -130,7 +129,7 @@ int32_t askOverhang() {
   dlg.m_pValue = &value;
   if (dlg.DoModal() != IDOK) return 0x2000001;
   s_kept = value;
-  return 0xC300001;
+  return BCD_TAKE_NEXT;
 }
 
 // Every selected riser takes the kept overhang and is made again.
@@ -179,8 +178,8 @@ int acmdBCenterStep501(tagBCD_IF_Item* item) {
     case BCD_PHASE_INPUT:
       if (BGB_sParmData.eventWord & kBackFlag) return end(0x2000001);
       // A pick adds a riser to the selection; Enter asks for the overhang of those selected.
-      if (!(BGB_sParmData.eventWord & kConfirm)) return end(0xC300000);
-      if (selection().empty()) return end(kRefuse);
+      if (!(BGB_sParmData.eventWord & kConfirm)) return end(BCD_TAKE_STAY);
+      if (selection().empty()) return end(BCD_CB_REFUSE);
       return end(askOverhang());
     case BCD_PHASE_EXEC: return work();
     case BCD_PHASE_END:

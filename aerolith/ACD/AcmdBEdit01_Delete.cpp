@@ -38,7 +38,6 @@
 
 namespace {
 
-constexpr int32_t kRefuse = 0x8300000;
 constexpr double kTol = 0.01;
 
 bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
@@ -598,19 +597,19 @@ void acmdBEditNoteConnects(B_FigNode* removed, std::vector<tagACD_BefDelCnctInfo
 
 int acmdBEditDeletePickCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   StatusKeep keep;
-  if (!rec || !rec->pickList || rec->pickCount <= 0) return kRefuse;
+  if (!rec || !rec->pickList || rec->pickCount <= 0) return BCD_CB_REFUSE;
   const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
   B_FigNode* node = pr ? pr->node : nullptr;
-  if (!pr || !bclbZidExistChk(pr->zid) || !alive(node)) return kRefuse;
+  if (!pr || !bclbZidExistChk(pr->zid) || !alive(node)) return BCD_CB_REFUSE;
   DeleteWork& w = s_rec.work;
   const uint32_t k = kindWord(node);
   if (k == FIG_KIND_COMPONENT) {
     const uint32_t ex = bfigHandleID(node);
-    if (ex != 0x50120 && ex != 0x60120) return kRefuse;
+    if (ex != 0x50120 && ex != 0x60120) return BCD_CB_REFUSE;
     w = {node, nullptr, -1, -1};
     return 0;
   }
-  if (k != FIG_KIND_MEMBER && k != FIG_KIND_MEMBER_600) return kRefuse;
+  if (k != FIG_KIND_MEMBER && k != FIG_KIND_MEMBER_600) return BCD_CB_REFUSE;
   w = {node, nullptr, -1, -1};
   if (bobjSend(node, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) return 0;
   // A pick at an end of a straight: the straight of the same code joined there is its partner.

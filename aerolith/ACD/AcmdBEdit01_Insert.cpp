@@ -47,14 +47,12 @@ tagACD_BziSounyuWork acmdBziSounyuWork;
 
 namespace {
 
-constexpr int32_t kNext = 0xC300001;
-constexpr int32_t kRefuse = 0x8300000;
 constexpr int32_t kBackToPick = 0x82FFFFE;
 constexpr int32_t kBackToPickFromEnd = 0x82FFFFF;
 // A cancel after the sheet goes back to the insertion sheet (input 0), the inputs taken since
 // dropped, however many inputs the step has come through.
 constexpr int32_t kBackToSheet = 0x10000000;
-constexpr int32_t kSkipEnd = 0xC300002;   // the end point is not asked (sleeves and boxes)
+constexpr int32_t kSkipEnd = bcdTake(2);   // the end point is not asked (sleeves and boxes)
 // A sleeve or box inserted into a run stands this long along the run from the picked point (it
 // passes no wall here to take its length from).
 constexpr double kSleeveLength = 200.0;
@@ -695,7 +693,7 @@ int32_t runSheetInput() {
   ACC_CMainDataGuard guard(0, 1);
   if (acmdBziSounyuRunSheet(&prm) == 0) {
     bgbMsgNotify(63, 0, 0);
-    return kRefuse;
+    return BCD_CB_REFUSE;
   }
   w.insMode = prm.insMode;
   w.insKind = prm.insKind;
@@ -705,10 +703,10 @@ int32_t runSheetInput() {
     // A figure of a part file: loaded now, fitted onto the member when it is picked.
     if (acmdBziCompLoad(w.insMode, prm.compCode) != 1) {
       keyed(0x50040037);
-      return kRefuse;
+      return BCD_CB_REFUSE;
     }
   }
-  return kNext;
+  return BCD_TAKE_NEXT;
 }
 
 const char* kindText(int16_t insKind) {
@@ -826,7 +824,7 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
   tagACD_BziSounyuWork& w = acmdBziSounyuWork;
   const tagACD_BziSounyuParm& prm = acmdBziSounyuParm;
   B_FigNode* node = rec->inputItems[1].node;
-  if (!alive(node)) return kRefuse;
+  if (!alive(node)) return BCD_CB_REFUSE;
   w.pickNode = node;
   w.pickSheet = accNodeSheet(node);
   w.pickPt = BGB_sParmData.point;
@@ -838,7 +836,7 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
   if (!accepted) {
     const int answer = keyed(0x50040083, kindText(w.insKind));
     w.pickNode = nullptr;
-    return answer == IDYES ? kBackToSheet : kRefuse;
+    return answer == IDYES ? kBackToSheet : BCD_CB_REFUSE;
   }
   Axis a;
   const bool bent = bentMember(node);
@@ -846,7 +844,7 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
     // The stretch of the bent member the pick lies on is the axis.
     if (s_bendPick.node != node) {
       w.pickNode = nullptr;
-      return kRefuse;
+      return BCD_CB_REFUSE;
     }
     a.s = s_bendPick.a;
     a.e = s_bendPick.b;
@@ -854,7 +852,7 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
     if (std::hypot(a.e.x - a.s.x, a.e.y - a.s.y) < kTol) a.orient = {1, 0, 0};
   } else if (!axisOf(node, &a)) {
     w.pickNode = nullptr;
-    return kRefuse;
+    return BCD_CB_REFUSE;
   }
   w.axisS = a.s;
   w.axisE = a.e;
@@ -863,18 +861,18 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
   // A figure of a part file is fitted onto a run lying in plan only.
   if (w.riser && isComp()) {
     w.pickNode = nullptr;
-    return kRefuse;
+    return BCD_CB_REFUSE;
   }
   if (isComp()) {
     // The component's ports fitted onto the member at the pick; it shows there from now on.
     if (acmdBziCompPick(node, w.pickSheet, w.pickPt) != 1) {
       keyed(0x50040038);
       w.pickNode = nullptr;
-      return kRefuse;
+      return BCD_CB_REFUSE;
     }
     w.insStart = w.insStartKeep = onAxis(w.pickPt);
     w.dir = unit(sub(a.e, a.s));
-    return kNext;
+    return BCD_TAKE_NEXT;
   }
   // Sizes: the member's own, or the sheet's when the size does not follow the member.
   Z_CBziComn bzi(node);
@@ -929,7 +927,7 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
       w.sleeveSide = 1;
       if (!openingSize()) {
         w.pickNode = nullptr;
-        return kRefuse;
+        return BCD_CB_REFUSE;
       }
       if (prm.slebMemberSize) {
         const int32_t a = w.openingA + 2 * w.slebClear, b = w.openingB + 2 * w.slebClear;
@@ -941,7 +939,7 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
     }
     return kSkipEnd;
   }
-  return kNext;
+  return BCD_TAKE_NEXT;
 }
 
 // The end point: the side of the start on which the part lies.
@@ -1014,12 +1012,12 @@ int32_t confirmInput() {
     if (word == 0x50001 || word == 0x90001 || word == 0xD0001) {
       if (word == 0x50001) acmdBziCompNextCandidate();
       else if (word == 0x90001 && w.insMode == ACD_SOUNYU_UNIT) acmdBziCompMoveBase();
-      return kRefuse;
+      return BCD_CB_REFUSE;
     }
     // Sizes changed on the bar of a temporary space or fan are taken first.
     if (acmdBziCompTakeBar() == -1) {
       keyed(0x50040038);
-      return kRefuse;
+      return BCD_CB_REFUSE;
     }
     if (!acmdBziCompCreate()) keyed(0x50040025);
     burPartition();
@@ -1039,7 +1037,7 @@ int32_t confirmInput() {
       w.faceAngle = std::fmod(w.faceAngle + w.angleB + 360.0, 360.0);
     }
     bdragErase();
-    return kRefuse;
+    return BCD_CB_REFUSE;
   }
   bdragErase();
   insertPart();
@@ -1065,7 +1063,7 @@ int32_t inputPhase(tagBCD_WIZD_Save* rec) {
         return kBackToSheet;
       }
       takeEnd(BGB_sParmData.point);
-      return kNext;
+      return BCD_TAKE_NEXT;
     case 3:
       if (cancelled) {
         bdragErase();
@@ -1168,28 +1166,28 @@ int acmdBziSounyuRunSheet(tagACD_BziSounyuParm* prm) {
 }
 
 int acmdBziSounyuPickCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  if (!rec || !rec->pickList || rec->pickCount <= 0) return kRefuse;
+  if (!rec || !rec->pickList || rec->pickCount <= 0) return BCD_CB_REFUSE;
   const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
   B_FigNode* node = pr ? pr->node : nullptr;
-  if (!pr || !bclbZidExistChk(pr->zid) || !alive(node)) return kRefuse;
-  if ((node->kind & 0xFFFF) != FIG_KIND_MEMBER || bobjSend(node, ZFG_MSG_IS_ISOMETRIC, nullptr) != 0) return kRefuse;
+  if (!pr || !bclbZidExistChk(pr->zid) || !alive(node)) return BCD_CB_REFUSE;
+  if ((node->kind & 0xFFFF) != FIG_KIND_MEMBER || bobjSend(node, ZFG_MSG_IS_ISOMETRIC, nullptr) != 0) return BCD_CB_REFUSE;
   // A bent member: the pick goes onto the stretch between its bends that it lies on.
   if (bentMember(node)) {
     const tagRPT at{pr->point.x, pr->point.y};
     s_bendPick = {};
     if (!acmdBziSounyuBendStretch(node, at, &s_bendPick.a, &s_bendPick.b) &&
         !acmdBziSounyuUprightStretch(node, at, &s_bendPick.a, &s_bendPick.b))
-      return kRefuse;
+      return BCD_CB_REFUSE;
     s_bendPick.node = node;
     return 0;
   }
   // Straight pieces only: the length runs from the base point and the part is no fitting.
   Z_CBzi bzi(node, 1);
   const uint32_t f = bzi.GetFlag();
-  if (!(f & BZI_FLAG_BASE_LENGTH) || (f & BZI_FLAG_FITTING)) return kRefuse;
+  if (!(f & BZI_FLAG_BASE_LENGTH) || (f & BZI_FLAG_FITTING)) return BCD_CB_REFUSE;
   // A straight that stands upright (a riser) is taken too: the part goes in at its top.
   Axis a;
-  if (!axisOf(node, &a)) return kRefuse;
+  if (!axisOf(node, &a)) return BCD_CB_REFUSE;
   return 0;
 }
 

@@ -29,8 +29,6 @@ using namespace acd_bmv;
 
 namespace {
 
-constexpr int32_t kRefuse = 0x8300000;
-constexpr int32_t kNext = 0xC300001;
 constexpr uint32_t kMsgVertical = 0x50040033;
 constexpr uint32_t kMsgNoChain = 0x50040034;
 constexpr uint32_t kMsgBranchBack = 0x50040035;
@@ -269,22 +267,22 @@ B_FigNode* pickedNode(tagBCD_WIZD_Save* rec) {
 
 int acmdBMvStep504Pick0(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   B_FigNode* n = pickedNode(rec);
-  if (!pickable(n) || neighbours(n).empty()) return kRefuse;
+  if (!pickable(n) || neighbours(n).empty()) return BCD_CB_REFUSE;
   s_member[0] = n;
   return 0;
 }
 
 int acmdBMvStep504Pick1(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   B_FigNode* n = pickedNode(rec);
-  if (!pickable(n) || n == s_member[0] || !alive(s_member[0]) || neighbours(n).empty()) return kRefuse;
-  if (!sheetsJoin(s_member[0], n)) return kRefuse;
+  if (!pickable(n) || n == s_member[0] || !alive(s_member[0]) || neighbours(n).empty()) return BCD_CB_REFUSE;
+  if (!sheetsJoin(s_member[0], n)) return BCD_CB_REFUSE;
   s_member[1] = n;
   const int r = collect();
   if (r == 2) keyedBox(kMsgNoChain);
   if (r == 3) keyedBox(kMsgBranchBack);
   if (r != 0) {
     freeWork();
-    return kRefuse;
+    return BCD_CB_REFUSE;
   }
   startDrag();
   return 0;
@@ -349,7 +347,7 @@ int acmdBMvStep504(tagBCD_IF_Item* item) {
         bdragErase();
         answer = ACMD_ANS_CANCELLED;
       } else if (w->curInput < 2) {
-        answer = kNext;
+        answer = BCD_TAKE_NEXT;
       } else {
         bdragErase();
         tagACD_BMvSlideCand& c = s_work.cand[0];
@@ -361,11 +359,11 @@ int acmdBMvStep504(tagBCD_IF_Item* item) {
             const tagRPT base{c.base[c.baseIndex].x, c.base[c.baseIndex].y};
             bdragSetBasePoint(&base);
           }
-          answer = kRefuse;
+          answer = BCD_CB_REFUSE;
         } else {
           const tagRPT p = BGB_sParmData.point;
           acmdBMvSlideDestination(&s_work, &p);
-          answer = kNext;
+          answer = BCD_TAKE_NEXT;
         }
       }
       break;

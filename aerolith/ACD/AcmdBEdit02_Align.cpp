@@ -33,9 +33,6 @@ using namespace acd_bmv;
 
 namespace {
 
-constexpr int32_t kRefuse = 0x8300000;
-constexpr int32_t kNext = 0xC300001;
-constexpr int32_t kStay = 0xC300000;   // the pick is taken, the input goes on
 constexpr uint32_t kEvConfirm = 0x400;
 
 std::vector<B_FigNode*> s_figures;   // the picked members, the reference first
@@ -265,15 +262,15 @@ int acmdBMvAlignSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
 int acmdBMvAlignPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   B_FigNode* n = pickedNode(rec);
   Ends e;
-  if (!inlineMember(n, &e)) return kRefuse;
+  if (!inlineMember(n, &e)) return BCD_CB_REFUSE;
   for (B_FigNode* f : s_figures)
-    if (f == n) return kRefuse;
+    if (f == n) return BCD_CB_REFUSE;
   if (!s_figures.empty()) {
     Ends ref;
-    if (!inlineMember(s_figures[0], &ref)) return kRefuse;
+    if (!inlineMember(s_figures[0], &ref)) return BCD_CB_REFUSE;
     const tagRVCT3 a{ref.e0, ref.e1}, b{e.e0, e.e1};
     const double ang = lfig3dGetVctVctAng(&a, &b);
-    if (lfigCmprAng(ang, 0) != 0 && lfigCmprAng(ang, 180) != 0) return kRefuse;
+    if (lfigCmprAng(ang, 0) != 0 && lfigCmprAng(ang, 180) != 0) return BCD_CB_REFUSE;
   }
   s_figures.push_back(n);
   return 0;
@@ -328,18 +325,18 @@ int acmdBMvStep505(tagBCD_IF_Item* item) {
         answer = ACMD_ANS_CANCELLED;
       } else if (w->curInput == 0) {
         if (!(ev & kEvConfirm)) {
-          answer = kStay;
+          answer = BCD_TAKE_STAY;
         } else if (s_figures.size() < 2) {
-          answer = kRefuse;
+          answer = BCD_CB_REFUSE;
         } else {
           ACC_CMainDataGuard guard(1, 1);
           openBar();
-          answer = kNext;
+          answer = BCD_TAKE_NEXT;
         }
       } else {
         alignTo(BGB_sParmData.point);
         reset();
-        answer = kNext;
+        answer = BCD_TAKE_NEXT;
       }
       break;
     case BCD_PHASE_EXEC:

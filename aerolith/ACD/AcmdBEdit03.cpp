@@ -35,11 +35,8 @@ ACMD_SOURCE_INFO(".\\ACD\\AcmdBEdit03");
 
 namespace {
 
-constexpr int32_t kRefuse = 0x8300000;
-constexpr int32_t kNext = 0xC300001;
-constexpr int32_t kTake = 0xC300000;          // on by the number of inputs added
-constexpr int32_t kToRoute = 0xC300002;       // on to the route drag's position
-constexpr int32_t kToWork = 0xC300006;       // a 3-D view request: straight to the work
+constexpr int32_t kToRoute = bcdTake(2);       // on to the route drag's position
+constexpr int32_t kToWork = bcdTake(6);       // a 3-D view request: straight to the work
 constexpr int32_t kStartFor3d = 0x42000021;  // start of a step driven by the 3-D view
 constexpr uint32_t kMsgVerticalAxis = 0x50040033;   // "垂直な継手線は指定できません。"
 constexpr uint32_t kCycleBase = 0x40000;             // the next base point
@@ -1011,9 +1008,9 @@ void startDrag() {
 // (past the last input: the work phase).
 int32_t routeAnswer(int cur) {
   const int target = acmdBMvRouteInput(cur, BGB_sParmData.eventWord, BGB_sParmData.point);
-  if (target >= kInputs) return static_cast<int32_t>(kTake + (kInputs - cur));
-  if (target > cur) return static_cast<int32_t>(kTake + (target - cur));
-  return static_cast<int32_t>(kRefuse + (target - cur));
+  if (target >= kInputs) return static_cast<int32_t>(BCD_TAKE_STAY + (kInputs - cur));
+  if (target > cur) return static_cast<int32_t>(BCD_TAKE_STAY + (target - cur));
+  return static_cast<int32_t>(BCD_CB_REFUSE + (target - cur));
 }
 
 // The choice key at the route drag's position: the slide move of the same member takes over
@@ -1021,14 +1018,14 @@ int32_t routeAnswer(int cur) {
 // answer goes back to the slide's destination input. Otherwise the drag stays.
 int32_t routeToSlide(int cur) {
   const tagACD_BMvKanroWork* kw = acmdBMvKanroWork();
-  if (!kw || s_work.count <= 1) return kRefuse;
+  if (!kw || s_work.count <= 1) return BCD_CB_REFUSE;
   const tagRVCT3 route{kw->ends[0], kw->ends[1]};
   for (uint8_t k = 0; k < s_work.count; ++k)
     if (parallel(s_work.cand[k].moveSeg, route)) s_work.current = k;
   acmdBMvKanroDelete();
   s_routeState = 1;
   startDrag();
-  return static_cast<int32_t>(kRefuse + (1 - cur));
+  return static_cast<int32_t>(BCD_CB_REFUSE + (1 - cur));
 }
 
 int32_t takeDestination() {
@@ -1036,20 +1033,20 @@ int32_t takeDestination() {
   tagACD_BMvSlideCand& c = s_work.cand[s_work.current];
   if (riseDrag()) {
     bdragErase();
-    return acmdBMvAnswerPick(kTake + (kInputs - 1), ev, BGB_sParmData.point, &acdFlexRiseState());
+    return acmdBMvAnswerPick(BCD_TAKE_STAY + (kInputs - 1), ev, BGB_sParmData.point, &acdFlexRiseState());
   }
   // Back from the slide to the route drag of the same member.
   if ((ev & kCycleCand) && s_routeState == 1 && acmdBMvRouteTest(s_picked) == 0) {
     s_routeState = 0;
     bdragErase();
-    return kTake + 1;
+    return BCD_TAKE_STAY + 1;
   }
   if (ev & kCycleCand) {
     if (s_work.count > 1) {
       s_work.current = static_cast<uint8_t>((s_work.current + 1) % s_work.count);
       startDrag();
     }
-    return kRefuse;
+    return BCD_CB_REFUSE;
   }
   if (ev & kCycleBase) {
     if (c.baseCount > 1) {
@@ -1057,12 +1054,12 @@ int32_t takeDestination() {
       const tagRPT base{c.base[c.baseIndex].x, c.base[c.baseIndex].y};
       bdragSetBasePoint(&base);
     }
-    return kRefuse;
+    return BCD_CB_REFUSE;
   }
   bdragErase();
   const tagRPT p = BGB_sParmData.point;
   acmdBMvSlideDestination(&s_work, &p);
-  return kTake + (kInputs - 1);   // to the work phase
+  return BCD_TAKE_STAY + (kInputs - 1);   // to the work phase
 }
 
 }  // namespace
@@ -1077,11 +1074,11 @@ int acmdBMvSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
 }
 
 int acmdBMvPickMember503(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  if (!rec || !rec->pickList || rec->pickCount <= 0) return kRefuse;
+  if (!rec || !rec->pickList || rec->pickCount <= 0) return BCD_CB_REFUSE;
   const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
   B_FigNode* node = pr ? pr->node : nullptr;
   acdFlexRiseClear(&acdFlexRiseState());
-  if (!pr || !alive(node)) return kRefuse;
+  if (!pr || !alive(node)) return BCD_CB_REFUSE;
   const uint16_t sub = zfigBziGetSubID(node);
   const tagRPT pick{pr->point.x, pr->point.y};
   // A flexible duct picked near a rise between two level runs: the rise is dragged instead.
@@ -1094,9 +1091,9 @@ int acmdBMvPickMember503(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
       resetWork();
       return 0;
     }
-    if (r == -1 || (sub & 0xF000) == 0x7000) return kRefuse;
+    if (r == -1 || (sub & 0xF000) == 0x7000) return BCD_CB_REFUSE;
   }
-  if ((sub & 0xF000) == 0x4000 || (sub & 0xF000) == 0x5000) return kRefuse;
+  if ((sub & 0xF000) == 0x4000 || (sub & 0xF000) == 0x5000) return BCD_CB_REFUSE;
   s_picked = node;
   s_routeState = 0;
   const int r = acmdBMvSlideCollect(node, &pick);
@@ -1112,7 +1109,7 @@ int acmdBMvPickMember503(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
     bmsgSet(kMsgVerticalAxis, 4, nullptr, 0);
     bmsgDispMsgBox(0);
   }
-  return kRefuse;
+  return BCD_CB_REFUSE;
 }
 
 namespace {
@@ -1209,7 +1206,7 @@ int acmdBMvStep503(tagBCD_IF_Item* item) {
         answer = ACMD_ANS_CANCELLED;
       } else {
         if (w->inputGiven == 0)
-          answer = CCD_sCThreeDGbl.mode == 1 ? kToWork : acmdBMvKanroWork() ? kToRoute : kNext;
+          answer = CCD_sCThreeDGbl.mode == 1 ? kToWork : acmdBMvKanroWork() ? kToRoute : BCD_TAKE_NEXT;
         else
           answer = w->inputGiven == 1 ? takeDestination() : doMove();
       }

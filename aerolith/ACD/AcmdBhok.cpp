@@ -39,7 +39,6 @@ ACMD_SOURCE_INFO(".\\ACD\\AcmdBhok");
 
 namespace {
 
-constexpr int32_t kRefuse = 0x8300000;
 constexpr uint32_t kTurnKey = 0x80000;
 constexpr uint32_t kReverseKey = 0x40000;
 
@@ -202,14 +201,14 @@ void reset() {
 }  // namespace
 
 int acmdBHokoPickMember(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  if (!rec || !rec->inputItems) return kRefuse;
+  if (!rec || !rec->inputItems) return BCD_CB_REFUSE;
   const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
   B_FigNode* n = it.node;
-  if (!bclbZidExistChk(it.zid) || !alive(n) || bobjSend(n, ZFG_MSG_IS_ISOMETRIC, nullptr) == 1) return kRefuse;
+  if (!bclbZidExistChk(it.zid) || !alive(n) || bobjSend(n, ZFG_MSG_IS_ISOMETRIC, nullptr) == 1) return BCD_CB_REFUSE;
   const std::vector<tagRPT3> p = formOf(n);
   const int16_t pattern = bobjSend(n, ZFG_MSG_IS_PIPE, nullptr) != 0 ? pipePattern(n, p) : codePattern(n);
   tagACMD_BHokoKept kept;
-  if (pattern == 0 || !acmdBHokoKeep(pattern, p, &kept)) return kRefuse;
+  if (pattern == 0 || !acmdBHokoKeep(pattern, p, &kept)) return BCD_CB_REFUSE;
   reset();
   s_w.member = n;
   s_w.zid = it.zid;
@@ -219,7 +218,7 @@ int acmdBHokoPickMember(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   bdspVivid(n, 0x40004, 0);
   if (!makeCopy(n, it.zid)) {
     reset();
-    return kRefuse;
+    return BCD_CB_REFUSE;
   }
   startDrag();
   return 0;
@@ -310,14 +309,14 @@ int acmdBHokoStep501(tagBCD_IF_Item* item) {
         acmdBHokoTurn(s_w.pattern, &s_w.preview, &s_w.kept, s_w.sizeSwap, 0, 0);
         reshapeCopy();
         startDrag();
-        return end(kRefuse);
+        return end(BCD_CB_REFUSE);
       }
       if (ev & kReverseKey) {
         bdragErase();
         acmdBHokoReverse(s_w.pattern, &s_w.preview, &s_w.kept);
         reshapeCopy();
         startDrag();
-        return end(kRefuse);
+        return end(BCD_CB_REFUSE);
       }
       return end(ACMD_ANS_TAKEN);
     }
@@ -436,20 +435,20 @@ bool refusedKind(const tagACMD_BHokoShape& s) {
 }  // namespace
 
 int acmdBHokoPickReverse(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  if (!rec || !rec->inputItems) return kRefuse;
+  if (!rec || !rec->inputItems) return BCD_CB_REFUSE;
   const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
   B_FigNode* n = it.node;
-  if (!bclbZidExistChk(it.zid) || !alive(n) || bobjSend(n, ZFG_MSG_IS_ISOMETRIC, nullptr) == 1) return kRefuse;
+  if (!bclbZidExistChk(it.zid) || !alive(n) || bobjSend(n, ZFG_MSG_IS_ISOMETRIC, nullptr) == 1) return BCD_CB_REFUSE;
   // Two ends at least, none joined with a fixed joint (kind 1).
   const std::vector<double> sizes = endSizes(n);
-  if (sizes.size() < 2 || refusedKind(shapeOf(n))) return kRefuse;
+  if (sizes.size() < 2 || refusedKind(shapeOf(n))) return BCD_CB_REFUSE;
   int32_t joints = 0;
   const std::vector<uint8_t> conn = group(n, BZA_CONNECT, &joints);
   for (int32_t i = 0; i < joints; ++i)
     if ((i + 1) * sizeof(ZBA_ConnEntry) <= conn.size() &&
         conn[i * sizeof(ZBA_ConnEntry) + offsetof(ZBA_ConnEntry, kind)] == 1)
-      return kRefuse;
-  if (reversedForm(n).empty()) return kRefuse;
+      return BCD_CB_REFUSE;
+  if (reversedForm(n).empty()) return BCD_CB_REFUSE;
   s_reverse = n;
   return 0;
 }

@@ -446,8 +446,8 @@ int32_t phase(int16_t ph) {
   switch (ph) {
     case BCD_PHASE_START: return ACMD_ANS_START;
     case BCD_PHASE_INPUT: {
-      if (!(BGB_sParmData.eventWord & kConfirmed)) return 0xC300000;
-      if (bselGetSelCount(0) == 0) return 0x8300000;
+      if (!(BGB_sParmData.eventWord & kConfirmed)) return BCD_TAKE_STAY;
+      if (bselGetSelCount(0) == 0) return BCD_ASK_AGAIN;
       const int r = tanFukuWork();
       return r == 1 ? ACMD_ANS_EXEC : r == 0 ? ACMD_ANS_CANCELLED : ACMD_ANS_POSTED;
     }

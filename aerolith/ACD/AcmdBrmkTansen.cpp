@@ -341,8 +341,8 @@ int acmdBrmkTansenStep(tagBCD_IF_Item* item) {
           return end(ACMD_ANS_CANCELLED);
         }
         // Picks join the selection; Enter opens the sheet.
-        if (!(BGB_sParmData.eventWord & kConfirmed)) return end(0xC300000);
-        if (bselGetSelCount(0) == 0) return end(0x8300000);
+        if (!(BGB_sParmData.eventWord & kConfirmed)) return end(BCD_TAKE_STAY);
+        if (bselGetSelCount(0) == 0) return end(BCD_ASK_AGAIN);
         BGB_CZum* zum = bgbZidToPtr(bclbGetZid());
         acmdBrmkTansenSetClear(&s_air);
         acmdBrmkTansenSetClear(&s_san);
@@ -353,8 +353,8 @@ int acmdBrmkTansenStep(tagBCD_IF_Item* item) {
         s_reference = nullptr;
         s_cancelled = 0;
         switch (showTansenSheet(nullptr)) {
-          case 1: return end(0xC300002);   // the reference pick is skipped
-          case 2: return end(0x8300001);   // pick a reference member
+          case 1: return end(bcdTake(2));   // the reference pick is skipped
+          case 2: return end(bcdMove(1));   // pick a reference member
           case 0:
             bselExecSelFreeAll();
             return end(ACMD_ANS_CANCELLED);
@@ -362,7 +362,7 @@ int acmdBrmkTansenStep(tagBCD_IF_Item* item) {
         }
       }
       if (cancelled) return end(0x42000001);
-      if (!s_reference || !alive(s_reference)) return end(0xC300000);
+      if (!s_reference || !alive(s_reference)) return end(BCD_TAKE_STAY);
       {
         B_FigNode* ref = s_reference;
         bdspVivid(ref, 0x10001, 0);
@@ -371,7 +371,7 @@ int acmdBrmkTansenStep(tagBCD_IF_Item* item) {
         s_reference = nullptr;
         switch (r) {
           case 1: return end(ACMD_ANS_TAKEN);
-          case 2: return end(0x8300000);   // another reference
+          case 2: return end(BCD_ASK_AGAIN);   // another reference
           case 0:
             s_cancelled = 1;
             return end(ACMD_ANS_TAKEN);

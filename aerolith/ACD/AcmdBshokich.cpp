@@ -19,7 +19,7 @@ AcmdOneInputStep s_sheetStep, s_usageStep;
 
 int32_t sheetPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase) {
   switch (phase) {
-    case BCD_PHASE_START: return 0x8300001;
+    case BCD_PHASE_START: return bcdMove(1);
     case BCD_PHASE_INPUT: return ACMD_ANS_TAKEN;
     case BCD_PHASE_EXEC: {
       const int before = AGB_sCSys.GetSekkeiMode();
@@ -33,7 +33,7 @@ int32_t sheetPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase) {
 
 int32_t usagePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase) {
   switch (phase) {
-    case BCD_PHASE_START: return 0x8300001;
+    case BCD_PHASE_START: return bcdMove(1);
     case BCD_PHASE_INPUT: return ACMD_ANS_TAKEN;
     case BCD_PHASE_EXEC: {
       BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);

@@ -91,11 +91,10 @@ tagRSEG* acdSeg2DivideEnd(const tagRSEG* seg, tagRSEG* out, double a, double b) 
 
 namespace {
 
-constexpr int32_t kRefuse = 0x8300000;
 constexpr int32_t kDialogOk = 0x4C300002;   // taken; the next input is the preview's
 constexpr int32_t kRedrawStay = 0x48300000;   // the same input again, redrawn
 constexpr int32_t kBackTwo = 0x082FFFFE;
-constexpr int32_t kConfirm = 0x8300001;
+constexpr int32_t kConfirm = bcdMove(1);
 constexpr uint32_t kChoiceKey = 0x90001;
 constexpr uint32_t kPatternKey = 0x50001;
 constexpr uint32_t kEnter = 0x400;
@@ -387,15 +386,15 @@ int acmdBteijakPickCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 }
 
 int acmdBteijakCheckPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  if (!rec || !rec->inputItems) return kRefuse;
+  if (!rec || !rec->inputItems) return BCD_CB_REFUSE;
   const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
   B_FigNode* n = it.node;
-  if (!bclbZidExistChk(it.zid) || !alive(n) || (n->kind & 0xFFFF) != 0x500) return kRefuse;
+  if (!bclbZidExistChk(it.zid) || !alive(n) || (n->kind & 0xFFFF) != 0x500) return BCD_CB_REFUSE;
   Z_CBzi part(n, 1);
   const uint32_t f = part.GetFlag();
   const bool pipe = (f & 0x8) && !(f & 0x29000);
-  if (!pipe && !part.IsRectDuct() && !part.IsRoundDuct()) return kRefuse;
-  if (bobjSend(n, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) return kRefuse;
+  if (!pipe && !part.IsRectDuct() && !part.IsRoundDuct()) return BCD_CB_REFUSE;
+  if (bobjSend(n, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) return BCD_CB_REFUSE;
   s_picked = n;
   s_zid = it.zid;
   return 0;
@@ -431,10 +430,10 @@ int32_t askLength() {
   s_set.movingEnd = 1;
   s_set.reverse = 0;
   s_highlighted = false;
-  if (!alive(s_picked)) return kRefuse;
+  if (!alive(s_picked)) return BCD_CB_REFUSE;
   ACD_TeijakLenDlg dlg(bwndGetMainFrame());
   const int kind = prepareDialog(&dlg, s_picked);
-  if (dlg.DoModal() != IDOK) return kRefuse;
+  if (dlg.DoModal() != IDOK) return BCD_CB_REFUSE;
   s_set.dialogLength = static_cast<int16_t>(dlg.m_length);
   if (kind >= 1 && kind <= 3) s_savedLength[kind - 1] = s_set.dialogLength;
   if (dlg.m_hideMaster) {
@@ -487,7 +486,7 @@ int acmdBteijakStep(tagBCD_IF_Item* item) {
           restoreHighlight();
           return end(kBackTwo);
         }
-        return end(kRefuse);
+        return end(BCD_CB_REFUSE);
       }
       break;
     case BCD_PHASE_EXEC: break;

@@ -29,7 +29,6 @@ ACMD_SOURCE_INFO(".\\ACD\\AcmdBztate");
 
 namespace {
 
-constexpr int32_t kRefuse = 0x8300000;
 constexpr uint32_t kCancel = 0x20000;
 constexpr uint32_t kMsgRefrZero = 0x500400DB, kMsgRectZero = 0x500400D3, kMsgGasLiquid = 0x5004000A;
 constexpr uint32_t kMsgSameLevel = 0x50040060;
@@ -145,11 +144,11 @@ int32_t buildRiser(const tagRPT& at) {
   const int k = p.kind;
   if (design && k == 4 && zero(p.gas) != zero(p.liquid) && s_tate.panel->refrType == ACD_TATE_GAS_LIQUID) {
     report(kMsgRefrZero);
-    return kRefuse;
+    return BCD_CB_REFUSE;
   }
   if (design && k == 0 && (p.width == 0) != (p.height == 0)) {
     report(kMsgRectZero);
-    return kRefuse;
+    return BCD_CB_REFUSE;
   }
   tagACD_BziCreateParm& rec = s_tate.rec;
   accInitSettingsParm(&rec);
@@ -192,7 +191,7 @@ int32_t buildRiser(const tagRPT& at) {
       report(kMsgGasLiquid);
       invalidatePreview();
       s_tate.panel->SetRefrigSizes(p);
-      return kRefuse;
+      return BCD_CB_REFUSE;
     }
     attr.kind = AGB_KIND_PIPE;
     attr.yoto[AGB_KIND_PIPE] = int16_t(usage);
@@ -231,10 +230,10 @@ int32_t buildRiser(const tagRPT& at) {
 }
 
 int32_t input(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
-  if (rec->curInput != 0) return kRefuse;
+  if (rec->curInput != 0) return BCD_CB_REFUSE;
   if (BGB_sParmData.eventWord & kCancel) return ACMD_ANS_CANCELLED;
   BGB_CZum* zum = bgbZidToPtr(item->word1 ? item->word1 : BGB_sCSys.curZid);
-  if (!zum || !zum->firstSheet || !s_tate.panel) return kRefuse;
+  if (!zum || !zum->firstSheet || !s_tate.panel) return BCD_CB_REFUSE;
   s_tate.sheet = zum->firstSheet;
   s_tate.panel->GetParm(&s_tate.parm);
   return buildRiser(BGB_sParmData.point);

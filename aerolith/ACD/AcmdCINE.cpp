@@ -131,7 +131,7 @@ int32_t runImport() {
   }
   if (dlg.m_files.empty()) {
     bgbMsgNotify(63, 0, 0);
-    return 0x8300000;
+    return BCD_ASK_AGAIN;
   }
   // The run's host maker code and working code.
   std::memset(set.hostMaker, 0, sizeof set.hostMaker);
@@ -153,7 +153,7 @@ int32_t runImport() {
     bfileSetMsg(GetLastError());
     ACMD_ERR(0x33A);
     bgbMsgNotify(63, 0, 0);
-    return 0x8300000;
+    return BCD_ASK_AGAIN;
   }
   char text[96];
   std::snprintf(text, sizeof text, "%d個の部品を変換しています。", int(dlg.m_selectedCount));

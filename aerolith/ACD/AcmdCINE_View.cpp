@@ -82,7 +82,7 @@ int32_t attrPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
 
 int32_t layerPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase) {
   switch (phase) {
-    case BCD_PHASE_START: return 0x8300001;
+    case BCD_PHASE_START: return bcdMove(1);
     case BCD_PHASE_INPUT: return ACMD_ANS_TAKEN;
     case BCD_PHASE_EXEC: {
       BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
@@ -114,7 +114,7 @@ int acmdCinetPickComp(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   int16_t zid = 0;
   B_FigNode* f = pickedFigure(rec, &zid);
   if (f && bclbZidExistChk(zid) && bfigIsAlive(f) == 1 && bfigHandleID(f) == 0x50120) return 0;
-  return 0x8300000;
+  return BCD_ASK_AGAIN;
 }
 
 uint8_t acmdLayerStateGet(BGB_CZum* zum, const char* layer, int) {

@@ -41,9 +41,7 @@ namespace {
 
 constexpr uint32_t kEvConfirm = 0x400;
 constexpr uint32_t kEvToggle = 0x80000;   // the host's toggle key: arrow, up, down
-constexpr int32_t kRefuse = 0x8300000;
-constexpr int32_t kStay = 0xC300000;
-constexpr int32_t kSkip = 0x8300001;
+constexpr int32_t kSkip = bcdMove(1);
 constexpr uint32_t kMsgBaseSheet = 0x5004003A;
 constexpr uint32_t kMsgPortTaken = 0x5004003B;
 constexpr double kPortLength = 100;
@@ -223,11 +221,11 @@ int acmdConnStepFree(tagBCD_IF_Item* item) {
       return end(ACMD_ANS_START);
     case BCD_PHASE_INPUT:
       if (ev & ACMD_EVENT_CANCELLED) return end(ACMD_ANS_CANCELLED);
-      if (rec->curInput == 0) return end((ev & kEvConfirm) ? kSkip : kStay);
+      if (rec->curInput == 0) return end((ev & kEvConfirm) ? kSkip : BCD_TAKE_STAY);
       if (rec->curInput == 1) {
         if (!onBaseSheet(inputZid(rec))) {
           message(kMsgBaseSheet);
-          return end(kRefuse);
+          return end(BCD_CB_REFUSE);
         }
         s_first = {BGB_sParmData.point.x, BGB_sParmData.point.y, 0};
         s_zid = inputZid(rec);
@@ -235,18 +233,18 @@ int acmdConnStepFree(tagBCD_IF_Item* item) {
       }
       if (ev & kEvToggle) {
         s_upDown = s_upDown == 0 ? 1 : s_upDown == 1 ? -1 : 0;
-        return end(kRefuse);
+        return end(BCD_CB_REFUSE);
       }
-      if (ev == kEvConfirm && s_upDown == 0) return end(kRefuse);
+      if (ev == kEvConfirm && s_upDown == 0) return end(BCD_CB_REFUSE);
       if (!onBaseSheet(s_zid)) {
         message(kMsgBaseSheet);
-        return end(kRefuse);
+        return end(BCD_CB_REFUSE);
       }
       if (!(ev & kEvConfirm)) s_second = {BGB_sParmData.point.x, BGB_sParmData.point.y, 0};
       {
         // Without a direction (the second point on the first) the point is asked again.
         tagRPT3 st, en;
-        if (!acmdConnFreePortLine(s_first, s_second, s_upDown, 0, &st, &en)) return end(kRefuse);
+        if (!acmdConnFreePortLine(s_first, s_second, s_upDown, 0, &st, &en)) return end(BCD_CB_REFUSE);
       }
       if (!editAttributes(&s_freeRec, &s_freeLevel, bgbZidToPtr(s_zid)->firstSheet)) return end(ACMD_ANS_CANCELLED);
       return end(ACMD_ANS_TAKEN);
@@ -796,7 +794,7 @@ int acmdConnStepOnPart(tagBCD_IF_Item* item) {
           ZOB_CConnectAttrParm r;
           if (acmdConnPortFromMember(s_partZid, s_partP1, s_part, &st, &en, &r)) {
             s_lineStart = st, s_lineEnd = en, s_partRec = r;
-            return end(0xC300005);
+            return end(bcdTake(5));
           }
           s_partUpDown = 0;
           return end(ACMD_ANS_TAKEN);
@@ -804,9 +802,9 @@ int acmdConnStepOnPart(tagBCD_IF_Item* item) {
         case 2: {
           if (ev & kEvToggle) {
             s_partUpDown = s_partUpDown == 0 ? 1 : s_partUpDown == 1 ? -1 : 0;
-            return end(kRefuse);
+            return end(BCD_CB_REFUSE);
           }
-          if (ev == kEvConfirm && s_partUpDown == 0) return end(kRefuse);
+          if (ev == kEvConfirm && s_partUpDown == 0) return end(BCD_CB_REFUSE);
           if (!(ev & kEvConfirm)) s_partP2 = {BGB_sParmData.point.x, BGB_sParmData.point.y, 0};
           // The panel: the port's attributes, its level starting at 0.
           if (!s_panel) {
@@ -822,15 +820,15 @@ int acmdConnStepOnPart(tagBCD_IF_Item* item) {
           }
           s_panel->ShowWindow(SW_SHOW);
           ::EnableWindow(bwndGetMainFrame(), FALSE);
-          return end(0xC300002);
+          return end(bcdTake(2));
         }
         case 4: {
-          if (!(ev & kEvConfirm) || !s_panel) return end(kRefuse);
+          if (!(ev & kEvConfirm) || !s_panel) return end(BCD_CB_REFUSE);
           const int result = s_panel->m_result;
           if (!alive(s_part)) {
             destroyPanel();
             bgbMsgNotify(63, 0, 0);
-            return end(kRefuse);
+            return end(BCD_CB_REFUSE);
           }
           if (result == 3) {
             // The level from a section view linked to the part's plan.
@@ -839,7 +837,7 @@ int acmdConnStepOnPart(tagBCD_IF_Item* item) {
               return end(ACMD_ANS_TAKEN);
             }
             s_panel->Reopen(s_panel->m_level);
-            return end(kRefuse);
+            return end(BCD_CB_REFUSE);
           }
           if (result != 1) {
             destroyPanel();
@@ -854,11 +852,11 @@ int acmdConnStepOnPart(tagBCD_IF_Item* item) {
             bgbMsgNotify(63, 0, 0);
             return end(kBackTwo);
           }
-          return end(0xC300002);
+          return end(bcdTake(2));
         }
         case 5: {
           // The level picked in the level view; the panel shows it.
-          if (!s_panel || !alive(s_levelFig)) return end(kRefuse);
+          if (!s_panel || !alive(s_levelFig)) return end(BCD_CB_REFUSE);
           const tagRPT3 at{BGB_sParmData.point.x, BGB_sParmData.point.y, 0};
           BGB_CZum* own = alive(s_part) ? bfigGetNodeZum(s_part) : nullptr;
           s_panel->Reopen(s_levelCode == 0 && own
@@ -867,7 +865,7 @@ int acmdConnStepOnPart(tagBCD_IF_Item* item) {
           focusPartView();
           return end(0x82FFFFF);
         }
-        default: return end(kRefuse);
+        default: return end(BCD_CB_REFUSE);
       }
     case BCD_PHASE_EXEC:
       acmdConnRestoreViews();

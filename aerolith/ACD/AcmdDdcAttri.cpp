@@ -29,7 +29,6 @@ ACMD_SOURCE_INFO(".\\ACD\\AcmdDdcAttri");
 
 namespace {
 
-constexpr int32_t kRefuse = 0x8300000;
 constexpr uint32_t kNextEnd = 0x50001;
 constexpr uint32_t kNoSnap = 0x90001;
 constexpr uint32_t kNoPoint = 0x400;
@@ -382,7 +381,7 @@ int acmdDdcEndStep(tagBCD_IF_Item* item) {
           b.GetCtrPos(next, &s_end.endPt);
           if (s_end.panel) s_end.panel->ShowEnd(s_end.end);
         }
-        return end(kRefuse);
+        return end(BCD_CB_REFUSE);
       }
       s_end.noPoint = 0;
       s_end.snapped = 0;
@@ -405,7 +404,7 @@ int acmdDdcEndStep(tagBCD_IF_Item* item) {
       }
       if (acmdDdcEndApply(true)) return end(ACMD_ANS_TAKEN);
       message(kMsgPreviewFailed);
-      return end(kRefuse);
+      return end(BCD_CB_REFUSE);
     case BCD_PHASE_EXEC:
       if (!acmdDdcEndApply(false)) message(kMsgChangeFailed);
       savePanel();

@@ -28,7 +28,6 @@ ACMD_SOURCE_INFO(".\\ACD\\AcmdDdcLength");
 
 namespace {
 
-constexpr int32_t kRefuse = 0x8300000;
 constexpr int32_t kChangeFailed = 0x2103000F;
 
 tagRPT3 sub(const tagRPT3& a, const tagRPT3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
@@ -396,7 +395,7 @@ int acmdDdcLengthStep(tagBCD_IF_Item* item) {
       if (rec->curInput == 0) return end(ACMD_ANS_TAKEN);
       double t = 0;
       const tagRPT3& p = rec->inputItems[1].point;
-      if (!s_len.node || !targetOf(p.x, p.y, &t)) return end(kRefuse);
+      if (!s_len.node || !targetOf(p.x, p.y, &t)) return end(BCD_CB_REFUSE);
       s_len.target = p;
       return end(ACMD_ANS_TAKEN);
     }

@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int32_t kRefuse = 0x8300000;
 constexpr int32_t kChangeFailed = 0x2103000F;
 constexpr uint32_t kNextLine = 0x90001;
 constexpr uint32_t kNoPoint = 0x400;
@@ -201,9 +200,9 @@ int32_t acmdDdcTapCommit(const TapPlan& plan) {
 // The pick of the duct: a level rectangular duct straight of a window that exists, with a tap.
 int acmdDdcTapPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
-  if (!bclbZidExistChk(it.zid)) return kRefuse;
+  if (!bclbZidExistChk(it.zid)) return BCD_CB_REFUSE;
   const std::vector<Tap> taps = tapsOf(it.node);
-  if (taps.empty()) return kRefuse;
+  if (taps.empty()) return BCD_CB_REFUSE;
   s_tap.zid = it.zid;
   s_tap.duct = it.node;
   s_tap.taps = taps;
@@ -284,13 +283,13 @@ int acmdDdcTapStep(tagBCD_IF_Item* item) {
       if (word == kNextLine) {
         s_tap.ref += s;
         if (s_tap.ref > 4 + s) s_tap.ref = 4 - s;
-        return end(kRefuse);
+        return end(BCD_CB_REFUSE);
       }
-      if (word & kRefusePoint) return end(kRefuse);
+      if (word & kRefusePoint) return end(BCD_CB_REFUSE);
       TapPlan plan;
       s_tap.noPoint = (word & kNoPoint) ? 1 : 0;
       s_tap.point = tagRPT{rec->inputItems[1].point.x, rec->inputItems[1].point.y};
-      if (!acmdDdcTapBuild(s_tap.noPoint ? nullptr : &s_tap.point, &plan)) return end(kRefuse);
+      if (!acmdDdcTapBuild(s_tap.noPoint ? nullptr : &s_tap.point, &plan)) return end(BCD_CB_REFUSE);
       return end(ACMD_ANS_TAKEN);
     }
     case BCD_PHASE_EXEC: {

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int32_t kRefuse = 0x8300000;
 constexpr uint32_t kLabelColour = 0x7F100011;
 constexpr int32_t kChangeFailed = 0x2103000F;
 
@@ -177,7 +176,7 @@ int acmdDdcWariStep(tagBCD_IF_Item* item) {
         return end(ACMD_ANS_CANCELLED);
       }
       B_FigNode* node = rec->inputItems[0].node;
-      if (!node) return end(kRefuse);
+      if (!node) return end(BCD_CB_REFUSE);
       s_wari.node = node;
       bdspVivid(node, 0x10001, 0);
       acmdDdcWariLabels(node);

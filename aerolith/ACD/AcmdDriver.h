@@ -12,7 +12,7 @@ constexpr int ACMD_MAX_STEPS = 12;
 
 // Host phases and the answers a step gives to them by default.
 constexpr int32_t ACMD_ANS_START = 0x2000021;     // 1100
-constexpr int32_t ACMD_ANS_TAKEN = 0xC300001;     // 1200, inputs taken over
+constexpr int32_t ACMD_ANS_TAKEN = BCD_TAKE_NEXT;     // 1200, inputs taken over
 constexpr int32_t ACMD_ANS_EXEC = 0x2000022;      // 1300
 constexpr int32_t ACMD_ANS_END = 0x2000023;       // 1400
 constexpr int32_t ACMD_ANS_SUSPEND = 0x2000024;   // 1500

@@ -158,11 +158,11 @@ int32_t siyoInput(ACD_CSubEntryBase& rec) {
   const int r = acmdSubsetSpecAttrSheet(&rec.siyo, &acquire, false);
   if (s_siyoFigure && bfigIsAlive(s_siyoFigure) == 1) bdspVivid(s_siyoFigure, 0x10000, 0);
   s_siyoFigure = nullptr;
-  if (acquire) return 0x8300001;
+  if (acquire) return bcdMove(1);
   if (r == 0 || r == 1) return 0x42000001;
   acmdSubEntryStatus().state = ACD_SUBENTRY_CANCELLED;
   notifyEnd();
-  return 0x8300000;
+  return BCD_ASK_AGAIN;
 }
 
 int32_t pickInput(tagBCD_WIZD_Save* rec, int input, bool setState) {
@@ -171,7 +171,7 @@ int32_t pickInput(tagBCD_WIZD_Save* rec, int input, bool setState) {
   if (!f || bfigIsAlive(f) != 1) {
     if (setState) acmdSubEntryStatus().state = ACD_SUBENTRY_CANCELLED;
     notifyEnd();
-    return 0x8300000;
+    return BCD_ASK_AGAIN;
   }
   s_siyoFigure = f;
   bdspVivid(f, 0x10001, 0);
@@ -196,11 +196,11 @@ int32_t startPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
     }
     if (in == 0) {
       const int d = acmdSubEntryDialog(&r, ACD_SUBENTRY_MODE_START);
-      if (d == 0) return 0xC300003;
+      if (d == 0) return bcdTake(3);
       if (d == 2) return 0x4C300001;
       st.state = ACD_SUBENTRY_CANCELLED;
       notifyEnd();
-      return 0x8300000;
+      return BCD_ASK_AGAIN;
     }
     if (in == 1) return siyoInput(r);
     return pickInput(rec, 2, false);
@@ -354,7 +354,7 @@ int32_t registPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
       return ACMD_ANS_CANCELLED;
     }
     switch (in) {
-      case 0: return acmdSubEntryCheckZum(inputZid(rec, 0)) ? 0x4C300001 : 0x8300000;
+      case 0: return acmdSubEntryCheckZum(inputZid(rec, 0)) ? 0x4C300001 : BCD_ASK_AGAIN;
       case 1: {
         if (!acmdSubEntryFindFrame(inputZid(rec, 0), &r)) {
           message(ACD_SUBENTRY_MSG_NO_FRAME);
@@ -363,16 +363,16 @@ int32_t registPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
         if (!acmdSubEntryRecordComplete(r)) return 0x48300001;
         const CString text = acmdSubEntrySummary(&r) + "\n" + "の部品として登録してよろしいですか？";
         const char* inserts[] = {text, nullptr};
-        return ask(ACD_SUBENTRY_MSG_CONFIRM, inserts) == IDYES ? 0xC300004 : 0x48300001;
+        return ask(ACD_SUBENTRY_MSG_CONFIRM, inserts) == IDYES ? bcdTake(4) : 0x48300001;
       }
       case 2: {
         const int d = acmdSubEntryDialog(&r, ACD_SUBENTRY_MODE_REGIST);
-        if (d == 0) return 0xC300003;
+        if (d == 0) return bcdTake(3);
         if (d == 2) return 0x48300001;
         if (st.workZumId != 0) {
           st.state = ACD_SUBENTRY_BACK;
           notifyEnd();
-          return 0x8300000;
+          return BCD_ASK_AGAIN;
         }
         return 0x82FFFFE;
       }
@@ -391,8 +391,8 @@ int32_t registPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
 int32_t outlinePhase(tagBCD_WIZD_Save* rec, int16_t phase, int on) {
   const int in = rec->curInput;
   if (phase == BCD_PHASE_START) return ACMD_ANS_START;
-  if (phase == BCD_PHASE_INPUT && in == 0) return 0xC300001;
-  if (phase == BCD_PHASE_INPUT && in == 1) return BGB_sParmData.eventWord & kConfirm ? 0x8300001 : 0xC300000;
+  if (phase == BCD_PHASE_INPUT && in == 0) return BCD_TAKE_NEXT;
+  if (phase == BCD_PHASE_INPUT && in == 1) return BGB_sParmData.eventWord & kConfirm ? bcdMove(1) : BCD_TAKE_STAY;
   if (phase == BCD_PHASE_INPUT || phase == BCD_PHASE_EXEC) {
     ACC_CMainDataGuard guard(1, 1);
     for (uint32_t i = 0; rec->pickList && i < rec->pickList->GetSize(); ++i) {
@@ -429,7 +429,7 @@ int32_t outlineSelPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
           for (B_FigNode* f = walk.Current(); f; f = walk.Next())
             if (BGB_sCSel.Accepts(f, nullptr)) bselExecSelect(zid, f, 1);
         }
-        return 0xC300001;
+        return BCD_TAKE_NEXT;
       }
       [[fallthrough]];
     case BCD_PHASE_EXEC: outlineCheckOff(); return ACMD_ANS_EXEC;
@@ -527,12 +527,12 @@ int32_t scalePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
     s_scaleRun = ScaleRun{};
     return ACMD_ANS_START;
   }
-  if (phase == BCD_PHASE_INPUT && in == 0) return 0xC300001;
+  if (phase == BCD_PHASE_INPUT && in == 0) return BCD_TAKE_NEXT;
   if (phase == BCD_PHASE_INPUT && (in == 1 || in == 2)) {
     double f = 1;
-    if (!scaleFactor(rec->inputItems[in], in == 1, &f)) return 0x8300000;
+    if (!scaleFactor(rec->inputItems[in], in == 1, &f)) return BCD_ASK_AGAIN;
     (in == 1 ? s_scaleRun.fx : s_scaleRun.fy) = f;
-    if (in == 1) return 0xC300001;
+    if (in == 1) return BCD_TAKE_NEXT;
   }
   if (phase == BCD_PHASE_INPUT || phase == BCD_PHASE_EXEC) {
     if (s_scaleRun.frame && bfigIsAlive(s_scaleRun.frame) == 1 && (s_scaleRun.fx != 1 || s_scaleRun.fy != 1)) {
@@ -608,7 +608,7 @@ int32_t placePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
     // The figures selected go into the frame; without a selection a library part does.
     s_placeRun.src = BGB_sCSys.curZid;
     s_placeRun.part = bselGetSelCount(s_placeRun.src) == 0;
-    return s_placeRun.part ? 0x4C300001 : 0xC300001;
+    return s_placeRun.part ? 0x4C300001 : BCD_TAKE_NEXT;
   }
   if (phase == BCD_PHASE_INPUT && in == 1 && s_placeRun.part) {
     // The part is chosen from its library, with the record of the registration so far.
@@ -618,7 +618,7 @@ int32_t placePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
     s_placeRun.disp = std::make_unique<ZCO_CCompDisp>();
     if (!s_placeRun.disp->SeqFileToNodeLink(s_placeRun.code, s_placeRun.partFile)) {
       message(ACD_SUBENTRY_MSG_NOT_LOADED);
-      return 0x8300000;
+      return BCD_ASK_AGAIN;
     }
     // Its sizes and level on the bar, which the user may change before placing it.
     B_FigNode* part = s_placeRun.disp->GetPartNode();
@@ -630,15 +630,15 @@ int32_t placePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
       s_placeRun.bar->ShowWindow(SW_SHOWNOACTIVATE);
       BGB_sCSys.cmdBarWord = 1;
     }
-    return 0xC300001;
+    return BCD_TAKE_NEXT;
   }
   if (phase == BCD_PHASE_INPUT && in == 1) {
-    if (!(BGB_sParmData.eventWord & 1)) return 0x8300000;
+    if (!(BGB_sParmData.eventWord & 1)) return BCD_ASK_AGAIN;
     s_placeRun.base = {rec->inputItems[1].point.x, rec->inputItems[1].point.y};
-    return 0xC300001;
+    return BCD_TAKE_NEXT;
   }
   if (phase == BCD_PHASE_INPUT && in == 2) {
-    if (!(BGB_sParmData.eventWord & 1)) return 0x8300000;
+    if (!(BGB_sParmData.eventWord & 1)) return BCD_ASK_AGAIN;
     // The bar's values go to the part before it is placed.
     if (s_placeRun.part && s_placeRun.bar && s_placeRun.bar->HasWindow() && s_placeRun.disp) {
       ACC_CMainDataGuard guard(1, 1);
@@ -647,7 +647,7 @@ int32_t placePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
     }
     if (!acmdSubEntryIsRegZum(inputZid(rec, 2))) {
       message(ACD_SUBENTRY_MSG_NOT_PLACE_ZUM);
-      return 0x8300000;
+      return BCD_ASK_AGAIN;
     }
   }
   if (phase == BCD_PHASE_INPUT || phase == BCD_PHASE_EXEC) {
@@ -681,10 +681,10 @@ int32_t centerPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
     B_FigNode* region = frame ? bfigNodeChild(frame, ACL_REGBOX_CHILD_REGION) : nullptr;
     B_CFormVctPt form;
     if (!region || (bfigHandleID(region) & 0xFFFF) != 56 || !bobjGetForm(region, &form) || form.GetNum() < 4)
-      return 0x8300000;
+      return BCD_ASK_AGAIN;
     it.point = {(form.GetPt(0).x + form.GetPt(2).x) / 2, (form.GetPt(0).y + form.GetPt(2).y) / 2, 0};
     it.zid = s_centerZid;
-    return 0xC300001;
+    return BCD_TAKE_NEXT;
   }
   if (phase == BCD_PHASE_INPUT || phase == BCD_PHASE_EXEC) {
     ACC_CMainDataGuard guard(1, 1);
@@ -700,7 +700,7 @@ int32_t centerPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
 
 // ---- step 510 ------------------------------------------------------------------------------
 int32_t toolsPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
-  if (phase == BCD_PHASE_INPUT && rec->curInput == 0 && rec->inputGiven == 0) return 0xC300001;
+  if (phase == BCD_PHASE_INPUT && rec->curInput == 0 && rec->inputGiven == 0) return BCD_TAKE_NEXT;
   if (phase == BCD_PHASE_INPUT || phase == BCD_PHASE_EXEC) {
     ACD_CVctDebug dlg(nullptr);
     dlg.DoModal();
@@ -847,7 +847,7 @@ int32_t outlineUndo() {
     }
     acmdOutlineChain(&s_outRun.working, nullptr);
   }
-  return 0x8300000;
+  return BCD_ASK_AGAIN;
 }
 
 // A point snapped to an end vertex of the working polylines, then of the chain, within the
@@ -941,10 +941,10 @@ int32_t outlineEditInput(tagBCD_WIZD_Save* rec, int in) {
     if (enter) {
       if (panel.m_touched && !panel.m_endRequested) {
         panel.m_touched = 0;
-        return 0x8300000;
+        return BCD_ASK_AGAIN;
       }
       s_outRun.cursor = -1;
-      return outlineEndSequence(ACMD_ANS_CANCELLED, 0x8300000);
+      return outlineEndSequence(ACMD_ANS_CANCELLED, BCD_ASK_AGAIN);
     }
     if (panel.Mode() == 1) {
       // The first cut point: on a working polyline within the aperture.
@@ -952,20 +952,20 @@ int32_t outlineEditInput(tagBCD_WIZD_Save* rec, int in) {
         tagRPT f;
         if (nearestOn(w, p, &f) <= outlineAperture()) {
           s_outRun.last = f;
-          return 0xC300001;
+          return BCD_TAKE_NEXT;
         }
       }
-      return 0x8300000;
+      return BCD_ASK_AGAIN;
     }
     s_outRun.cursor = -1;
     s_outRun.last = outlineSnap(p, true);
-    return 0xC300002;
+    return bcdTake(2);
   }
   if (in == 3) {
     if (enter) {
       BGB_sCSys.cmdBarWord = 1;
-      if (panel.m_endRequested) return outlineEndSequence(0xC2FFFFE, 0x8300000);
-      return panel.Mode() == 1 ? 0x8300000 : 0x8300001;
+      if (panel.m_endRequested) return outlineEndSequence(0xC2FFFFE, BCD_ASK_AGAIN);
+      return panel.Mode() == 1 ? BCD_ASK_AGAIN : bcdMove(1);
     }
     // The second cut point: on the polyline the first one lies on.
     for (size_t i = 0; i < s_outRun.working.size(); ++i) {
@@ -977,15 +977,15 @@ int32_t outlineEditInput(tagBCD_WIZD_Save* rec, int in) {
       acmdOutlineChain(&s_outRun.working, nullptr);
       return 0x82FFFFF;
     }
-    return 0x8300000;
+    return BCD_ASK_AGAIN;
   }
   // Input 4: the points of the append chain.
   if (!enter) {
     const tagRPT q = outlineSnap(p, false);
-    if (near(q, s_outRun.last, 1e-6)) return 0x8300000;
+    if (near(q, s_outRun.last, 1e-6)) return BCD_ASK_AGAIN;
     s_outRun.segments.push_back({{s_outRun.last, q}, false});
     s_outRun.last = q;
-    return 0xC300000;
+    return BCD_TAKE_STAY;
   }
   // Closed as the option says: back to the far end of the polyline the chain started from, or
   // to the chain's first point.
@@ -1079,13 +1079,13 @@ int32_t outlineMakePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) 
         if (in == 1 && !s_outRun.outlines[s_outRun.view].empty()) {
           s_outRun.outlines[s_outRun.view].pop_back();
           s_outRun.working = s_outRun.outlines[s_outRun.view];
-          return 0x8300000;
+          return BCD_ASK_AGAIN;
         }
         if (in == 2) return outlineUndo();
         if (in == 4 && !s_outRun.segments.empty()) {
           s_outRun.segments.pop_back();
           if (!s_outRun.segments.empty()) s_outRun.last = s_outRun.segments.back().pts.back();
-          return 0x8300000;
+          return BCD_ASK_AGAIN;
         }
         if (in == 4) {
           s_outRun.cursor = -1;
@@ -1102,7 +1102,7 @@ int32_t outlineMakePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) 
         if (!bgbZidToPtr(zid) || !aclThisZmnRegOK(zid)) {
           outlineReset();
           s_outRun.view = 0;
-          return 0x8300000;
+          return BCD_ASK_AGAIN;
         }
         B_FigNode* frame = aclGetRegBox(zid);
         if (!frame) {
@@ -1110,7 +1110,7 @@ int32_t outlineMakePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) 
           outlineReset();
           s_outRun.view = 0;
           s_outRun.panel->EnableStartButton(false);
-          return 0x8300000;
+          return BCD_ASK_AGAIN;
         }
         s_outRun.zid = zid;
         CWaitCursor wait;
@@ -1125,7 +1125,7 @@ int32_t outlineMakePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) 
             s_outRun.working = s_outRun.outlines[s_outRun.view];
             s_outRun.panel->EnableStartButton(true);
             outlineShow(false);
-            return 0xC300001;
+            return BCD_TAKE_NEXT;
           }
           if (found != 1) return 0x4C300005;
         }
@@ -1137,7 +1137,7 @@ int32_t outlineMakePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) 
             BGB_sCSys.cmdBarWord = 1;
             s_outRun.panel->m_touched = 0;
             s_outRun.working = s_outRun.outlines[s_outRun.view];
-            return 0x8300001;
+            return bcdMove(1);
           }
           outlineUnlight();
           ++s_outRun.view;
@@ -1145,24 +1145,24 @@ int32_t outlineMakePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) 
           return 0x42000001;
         }
         const tagBCD_InputItem& it = rec->inputItems[1];
-        if (it.zid && it.zid != s_outRun.zid) return 0x8300000;
+        if (it.zid && it.zid != s_outRun.zid) return BCD_ASK_AGAIN;
         const tagRPT p{it.point.x, it.point.y};
         // A click inside an outline already taken is ignored.
         for (const tagACD_OutlinePoly& o : s_outRun.outlines[s_outRun.view]) {
           B_CEntRegion r;
           r.Set(int(o.pts.size()), o.pts.data());
-          if (o.closed && r.IsInternal(p)) return 0x8300000;
+          if (o.closed && r.IsInternal(p)) return BCD_ASK_AGAIN;
         }
         CWaitCursor wait;
         std::vector<tagRPT> border;
         if (!aclRoundRegionAt(s_outRun.candidates[s_outRun.view], p, &border)) {
           if (bmsgSet(ACD_SUBENTRY_MSG_NO_REGION, 8, nullptr, 0)) bmsgDispStsBar(0);
-          return 0x8300000;
+          return BCD_ASK_AGAIN;
         }
         s_outRun.outlines[s_outRun.view].push_back({border, true});
         s_outRun.working.push_back({border, true});
         outlineShow(false);
-        return 0x8300000;
+        return BCD_ASK_AGAIN;
       }
       {
         const int32_t answer = outlineEditInput(rec, in);

@@ -29,9 +29,6 @@ ACMD_SOURCE_INFO(".\\ACD\\AcmdFRut.cpp");
 
 namespace {
 
-constexpr int32_t kStay = 0xC300000;
-constexpr int32_t kNext = 0xC300001;
-constexpr int32_t kRefuse = 0x8300000;
 constexpr int32_t kBackOne = 0x82FFFFF;
 constexpr uint32_t kFlip = 0x90001, kIgnored = 0x50001;
 constexpr int kPanelTemplate = ACD_FRT3_TEMPLATE;
@@ -311,7 +308,7 @@ int pickFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   B_FigNode* n = rec && rec->inputItems ? rec->inputItems[0].node : nullptr;
   tagACD_FRutRoute r;
   const int32_t taken = takeRoute(n, BGB_sParmData.point, &r);
-  if (taken == 0) return kRefuse;
+  if (taken == 0) return BCD_CB_REFUSE;
   if (!s_routes) s_routes = new ACD_FRutList;
   s_routes->assign(1, r);
   s_sheet = bfigGetNodeSheet(n);
@@ -321,16 +318,16 @@ int pickFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 
 int pickNext(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   B_FigNode* n = rec && rec->inputItems ? rec->inputItems[1].node : nullptr;
-  if (!s_routes || s_routes->empty()) return kRefuse;
+  if (!s_routes || s_routes->empty()) return BCD_CB_REFUSE;
   for (const tagACD_FRutRoute& r : *s_routes)
-    if (!r.members.empty() && r.members.front() == n) return kRefuse;   // picked already
+    if (!r.members.empty() && r.members.front() == n) return BCD_CB_REFUSE;   // picked already
   tagACD_FRutRoute r;
   // The routes of one run are all carried on from free ends or all leave their members by tees.
-  if (takeRoute(n, BGB_sParmData.point, &r) != s_source) return kRefuse;
+  if (takeRoute(n, BGB_sParmData.point, &r) != s_source) return BCD_CB_REFUSE;
   const tagACD_FRutRoute& ref = s_routes->front();
   auto refuse = [](uint32_t code) {
     if (bmsgSet(code, 4, nullptr, 0)) bmsgDispMsgBox(0);
-    return kRefuse;
+    return BCD_CB_REFUSE;
   };
   if (lfigCmpr1D(accViewScale2(bfigGetNodeSheet(n)), accViewScale2(bfigGetNodeSheet(ref.members.front()))) != 0)
     return refuse(kMsgOtherScale);
@@ -363,39 +360,39 @@ int32_t firstInput(tagBCD_WIZD_Save*) {
   if (!(ev & 0x400)) {
     // A member picked at its end (the pick filter took its route).
     s_prompts[1].guidance = 17565;
-    return s_routes && !s_routes->empty() ? kNext : kRefuse;
+    return s_routes && !s_routes->empty() ? BCD_TAKE_NEXT : BCD_CB_REFUSE;
   }
   s_source = 0;
   ACD_FRutList offered = s_saved;
   if (!openListDialog(0, s_defaultKind, offered)) {
     if (s_routes) s_routes->clear();
-    return kRefuse;
+    return BCD_CB_REFUSE;
   }
   s_sheet = curZum() ? curZum()->firstSheet : nullptr;
-  return 0xC300002;
+  return bcdTake(2);
 }
 
 // Further members: Enter with two or more routes shows them in the list (read-only) and goes on
 // to the points; the back key takes back the last route.
 int32_t furtherMembers() {
   const uint32_t ev = BGB_sParmData.eventWord;
-  if (!s_routes) return kRefuse;
+  if (!s_routes) return BCD_CB_REFUSE;
   if (ev & ACMD_EVENT_CANCELLED) {
     if (s_routes->size() > 1) {
       s_routes->pop_back();
       if (s_routes->size() == 1) s_prompts[1].guidance = 17565;
-      return kRefuse;
+      return BCD_CB_REFUSE;
     }
     s_routes->clear();
     return ACMD_ANS_CANCELLED;
   }
-  if (!(ev & 0x400)) return kStay;   // the pick filter took the route
-  if (s_routes->size() < 2) return kRefuse;
+  if (!(ev & 0x400)) return BCD_TAKE_STAY;   // the pick filter took the route
+  if (s_routes->size() < 2) return BCD_CB_REFUSE;
   // The picked routes keep their points, members and heights. Routes taken from free ends are
   // only shown; routes taken along straights may be given another size or usage, which their
   // branches take.
   const ACD_FRutList picked = *s_routes;
-  if (!openListDialog(s_source == 2 ? 2 : 1, -1, picked)) return kRefuse;
+  if (!openListDialog(s_source == 2 ? 2 : 1, -1, picked)) return BCD_CB_REFUSE;
   const ACD_FRutList edited = *s_routes;
   *s_routes = picked;
   if (s_source == 2)
@@ -411,14 +408,14 @@ int32_t furtherMembers() {
     s_spacing = s_values.empty() ? 0 : s_values.front();
     for (tagACD_FRutRoute& r : *s_routes) r.spacing = s_spacing;
     accFRutPanelShow(s_panel, 1);
-    return 0xC300003;
+    return bcdTake(3);
   }
   tagACD_FRutBuild b = builder();
   accFRutSortByDistance(*s_routes, b.scale, &s_side, &s_order);
   if (!s_sideHist.empty()) s_sideHist.back() = s_side;
   if (!s_orderHist.empty()) s_orderHist.back() = s_order;
   accFRutPanelShow(s_panel, 0);
-  return 0xC300003;
+  return bcdTake(3);
 }
 
 int32_t startPoint(tagBCD_WIZD_Save*) {
@@ -428,10 +425,10 @@ int32_t startPoint(tagBCD_WIZD_Save*) {
       if (s_routes) s_routes->clear();
       return ACMD_ANS_CANCELLED;
     }
-    return kRefuse;
+    return BCD_CB_REFUSE;
   }
-  if (ev & 0x400) return kRefuse;
-  if (!s_routes || s_routes->empty()) return kRefuse;
+  if (ev & 0x400) return BCD_CB_REFUSE;
+  if (!s_routes || s_routes->empty()) return BCD_CB_REFUSE;
   s_sheet = curZum() ? curZum()->firstSheet : s_sheet;
   if (s_panel && s_panel->GetSafeHwnd()) accFRutPanelShow(s_panel, 1);
   accFRutPanelSet(s_panel, s_realSize, s_values, s_selected);
@@ -444,7 +441,7 @@ int32_t startPoint(tagBCD_WIZD_Save*) {
     if (r.kind == 0) r.axisOffset += r.size2 / 2 * ratio;
   }
   if (s_panel) s_panel->EnableLevelControls(1);
-  return kNext;
+  return BCD_TAKE_NEXT;
 }
 
 // The panel's acquire button asked for a spacing measured in the drawing: this point is its first
@@ -454,7 +451,7 @@ bool measuring() { return s_panel && s_panel->acquire == 1; }
 int32_t startMeasure(int input) {
   s_measureFrom = BGB_sParmData.point;
   s_measuredAt = input;
-  return 0x8300000 + (5 - input);   // to the measuring input, this point not kept as a pick
+  return BCD_ASK_AGAIN + (5 - input);   // to the measuring input, this point not kept as a pick
 }
 
 // The second point of a measured spacing: the plan distance at the sheet's scale becomes the
@@ -475,7 +472,7 @@ int32_t measuredSpacing() {
   BGB_sCSys.cmdBarWord = 1;
   // Back at the corner input its earlier points are no longer held.
   if (s_measuredAt == 4) s_cornerPicks = 0;
-  return 0x8300000 + (s_measuredAt - 5);   // 0x82FFFFE or 0x82FFFFF: back to that input
+  return BCD_ASK_AGAIN + (s_measuredAt - 5);   // 0x82FFFFE or 0x82FFFFF: back to that input
 }
 
 int32_t firstSegment(tagBCD_WIZD_Save* rec) {
@@ -488,30 +485,30 @@ int32_t firstSegment(tagBCD_WIZD_Save* rec) {
   if (ev == kFlip) {
     s_side ^= 1;
     if (!s_sideHist.empty()) s_sideHist.back() = s_side;
-    return kRefuse;
+    return BCD_CB_REFUSE;
   }
-  if (ev == kIgnored) return kRefuse;
+  if (ev == kIgnored) return BCD_CB_REFUSE;
   if (ev & 0x400) {
     takeSpacing();
     accFRutPanelHide(s_panel);
     freeRun();
-    return 0xC300003;
+    return bcdTake(3);
   }
   if (measuring()) return startMeasure(3);
   takeSpacing();
   // The newest pick is this point; the one before it the start point.
   const tagRPT from = lastPickPoint(rec, 1), to = BGB_sParmData.point;
-  if (lfigLengPtPt(&from, &to) < 0.001) return kRefuse;
+  if (lfigLengPtPt(&from, &to) < 0.001) return BCD_CB_REFUSE;
   tagACD_FRutBuild b = builder();
   burPartition();
-  if (accFRutLayStart(b, from, to, nullptr) != 1) return kRefuse;
+  if (accFRutLayStart(b, from, to, nullptr) != 1) return BCD_CB_REFUSE;
   if (s_panel) s_panel->levelStep = 0;
   s_selected = accFRutSpacingIndex(s_values, s_spacing);
   accFRutPanelHideOrEnable(s_panel, 0);
   pushHistory();
   burPartition();
   s_cornerPicks = 0;
-  return kNext;
+  return BCD_TAKE_NEXT;
 }
 
 void finishRun() {
@@ -530,20 +527,20 @@ void finishRun() {
 
 int32_t nextPoint(tagBCD_WIZD_Save*) {
   const uint32_t ev = BGB_sParmData.eventWord;
-  if (!s_routes || s_routes->empty()) return kRefuse;
-  if (ev == kIgnored) return kRefuse;
+  if (!s_routes || s_routes->empty()) return BCD_CB_REFUSE;
+  if (ev == kIgnored) return BCD_CB_REFUSE;
   // Routes along picked straights that have not left them yet: the routes go to the other side.
   const bool leaving = leavingMembers();
   if (ev == kFlip && leaving) {
     s_side ^= 1;
     if (!s_sideHist.empty()) s_sideHist.back() = s_side;
-    return kRefuse;
+    return BCD_CB_REFUSE;
   }
   if (ev == kFlip) {
     accFRutReverseRoutes(*s_routes, &s_side, &s_order);
     if (!s_sideHist.empty()) s_sideHist.back() = s_side;
     if (!s_orderHist.empty()) s_orderHist.back() = s_order;
-    return kRefuse;
+    return BCD_CB_REFUSE;
   }
   if ((ev & ACMD_EVENT_CANCELLED) && s_source != 0) {
     // Routes taken from members: back to the member picks, the routes as they were taken.
@@ -555,7 +552,7 @@ int32_t nextPoint(tagBCD_WIZD_Save*) {
     accFRutPopLastPoints(*s_routes);
     accFRutUndoLast(curZum());
     popHistory();
-    return kRefuse;
+    return BCD_CB_REFUSE;
   }
   if (ev & ACMD_EVENT_CANCELLED) {
     // Back over the first segment: the start point stays, the first segment is drawn again.
@@ -567,7 +564,7 @@ int32_t nextPoint(tagBCD_WIZD_Save*) {
   }
   if (ev & 0x400) {
     finishRun();
-    return 0xC300002;
+    return bcdTake(2);
   }
   if (measuring()) return startMeasure(4);
   if (s_panel && s_panel->shown == 5) {
@@ -579,7 +576,7 @@ int32_t nextPoint(tagBCD_WIZD_Save*) {
   if (leaving) {
     takeSpacing();
     tagRPT to;
-    if (!squareToReference(BGB_sParmData.point, &to)) return kRefuse;
+    if (!squareToReference(BGB_sParmData.point, &to)) return BCD_CB_REFUSE;
     tagACD_FRutBuild b = builder();
     r = accFRutBuildContinue(b, to);
   } else {
@@ -588,11 +585,11 @@ int32_t nextPoint(tagBCD_WIZD_Save*) {
     if (r == 0) s_side = b.sideFlag;
   }
   burPartition();
-  if (r != 0) return kRefuse;
+  if (r != 0) return BCD_CB_REFUSE;
   if (s_panel) s_panel->levelStep = 0;
   pushHistory();
   ++s_cornerPicks;
-  return kStay;
+  return BCD_TAKE_STAY;
 }
 
 int32_t stepWork(tagBCD_IF_Item* item, tagBCD_WIZD_Save* w) {
@@ -650,7 +647,7 @@ int32_t stepWork(tagBCD_IF_Item* item, tagBCD_WIZD_Save* w) {
         case 3: return firstSegment(w);
         case 4: return nextPoint(w);
         case 5: return measuredSpacing();
-        default: return (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED) ? kBackOne : kRefuse;
+        default: return (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED) ? kBackOne : BCD_CB_REFUSE;
       }
     default: return 0;
   }

@@ -72,7 +72,7 @@ int32_t askLength() {
   dlg.minimum = lfigCmpr1D(whole, longest) >= 0 ? whole : std::ceil(longest);
   if (dlg.DoModal() != IDOK) return ACMD_ANS_CANCELLED;
   s_newLength = dlg.length;
-  return 0xC300001;
+  return BCD_TAKE_NEXT;
 }
 
 int32_t writeLengths() {
@@ -97,7 +97,7 @@ int32_t stepWork(tagBCD_IF_Item* item, tagBCD_WIZD_Save*) {
     case BCD_PHASE_START: return ACMD_ANS_START;
     case BCD_PHASE_INPUT:
       if (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED) return ACMD_ANS_CANCELLED;
-      if (bselGetSelCount(0) == 0) return 0x8300000;
+      if (bselGetSelCount(0) == 0) return BCD_ASK_AGAIN;
       return askLength();
     case BCD_PHASE_EXEC: return writeLengths();
     case BCD_PHASE_END:
@@ -131,8 +131,8 @@ int acmdFlexLongSelInit(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 }
 
 int acmdFlexLongSelEnd(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
-  if (BGB_sCSys.curZid == 0) return 0x8300000;
-  return bselGetSelCount(0) > 0 ? 0 : 0x8300000;
+  if (BGB_sCSys.curZid == 0) return BCD_ASK_AGAIN;
+  return bselGetSelCount(0) > 0 ? 0 : BCD_ASK_AGAIN;
 }
 
 double acmdFlexLongScanSelection(double* longest) {

@@ -31,8 +31,6 @@ ACMD_SOURCE_INFO(".\\ACD\\AcmdInterfer");
 namespace {
 
 constexpr uint32_t kEvConfirm = 0x400;
-constexpr int32_t kRefuse = 0x8300000;
-constexpr int32_t kStay = 0xC300000;
 constexpr uint32_t kKindCheckText = 112;   // check figures of the layer (texts)
 constexpr uint32_t kKindPolyline = 56;
 
@@ -417,7 +415,7 @@ int acmdInterferStepCheck(tagBCD_IF_Item* item) {
   tagBCD_WIZD_Save* rec = &s_check.rec;
   int a = bclbWizdStart(item, rec);
   if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
-  if (a == 0x2000012) a = 0x8300001;
+  if (a == 0x2000012) a = bcdMove(1);
   if (a != 0) return bclbWizdEndTrue(item, rec, a, 0, 0);
   auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
   const uint32_t ev = BGB_sParmData.eventWord;
@@ -429,8 +427,8 @@ int acmdInterferStepCheck(tagBCD_IF_Item* item) {
         return end(ACMD_ANS_CANCELLED);
       }
       // Picks gather figures into the selection; Enter checks them, two at least.
-      if (!(ev & kEvConfirm)) return end(kStay);
-      if (bselGetSelCount(0) < 2) return end(kRefuse);
+      if (!(ev & kEvConfirm)) return end(BCD_TAKE_STAY);
+      if (bselGetSelCount(0) < 2) return end(BCD_CB_REFUSE);
       return end(runCheck());
     case BCD_PHASE_EXEC: return end(runCheck());
     case BCD_PHASE_END:
@@ -481,7 +479,7 @@ int acmdInterferStepClear(tagBCD_IF_Item* item) {
     return end(ACMD_ANS_EXEC);
   };
   switch (item->counter) {
-    case BCD_PHASE_START: return end(0x8300001);
+    case BCD_PHASE_START: return end(bcdMove(1));
     case BCD_PHASE_INPUT: return clear();
     case BCD_PHASE_EXEC: return clear();
     default: return end(acmdPhaseAnswer(item->counter));

@@ -31,7 +31,6 @@ ACMD_SOURCE_INFO(".\\ACD\\AcmdKibn");
 
 namespace {
 
-constexpr int32_t kRefuse = 0x8300000;
 constexpr uint32_t kCancel = 0x20000, kPoint = 0x1, kFinish = 0x400, kTyped = 0x4 | 0x10;
 constexpr uint32_t kMsgNotEditable = 0x50040138;
 constexpr uint32_t kCreateFailed = 0x2103000F;
@@ -154,16 +153,16 @@ int32_t placeInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
   const uint32_t ev = BGB_sParmData.eventWord;
   if (rec->curInput == 0) {
     if (ev & kCancel) return ACMD_ANS_CANCELLED;
-    if (!s_place.panel || !s_place.panel->ReadValue(&s_place.text)) return kRefuse;
+    if (!s_place.panel || !s_place.panel->ReadValue(&s_place.text)) return BCD_CB_REFUSE;
     if (ev & kPoint) {
       s_place.point = BGB_sParmData.point;
       s_place.hasPoint = true;
       s_place.zid = item->word1 ? item->word1 : BGB_sCSys.curZid;
       s_place.angle = BGB_sCSys.GetCoordAngle();
-      return 0xC300002;
+      return bcdTake(2);
     }
     // without a point the direction follows, about the point kept from the last placement
-    if (!s_place.hasPoint) return kRefuse;
+    if (!s_place.hasPoint) return BCD_CB_REFUSE;
     s_place.panel->EnableInputs(false);
     return ACMD_ANS_TAKEN;
   }
@@ -174,18 +173,18 @@ int32_t placeInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
     }
     if (ev & kPoint) {
       const tagRPT to = BGB_sParmData.point;
-      if (to.x == s_place.point.x && to.y == s_place.point.y) return kRefuse;
+      if (to.x == s_place.point.x && to.y == s_place.point.y) return BCD_CB_REFUSE;
       s_place.angle = lfigGetPtPtAng(&s_place.point, &to);
     } else if (ev & kFinish) {
       s_place.angle = 0;
     } else if (ev & kTyped) {
       s_place.angle = lfigNormlzAng(BGB_sParmData.value);
     } else {
-      return kRefuse;
+      return BCD_CB_REFUSE;
     }
     return ACMD_ANS_TAKEN;
   }
-  return (ev & kCancel) ? ACMD_ANS_CANCELLED : kRefuse;
+  return (ev & kCancel) ? ACMD_ANS_CANCELLED : BCD_CB_REFUSE;
 }
 
 // The label at the kept point; false when the drawing is gone or the host made no figure.
@@ -255,7 +254,7 @@ B_FigNode* pickedLabel(tagBCD_WIZD_Save* rec) {
 
 int acmdKibanEditPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   B_FigNode* n = pickedLabel(rec);
-  if (!n) return kRefuse;
+  if (!n) return BCD_CB_REFUSE;
   s_edit.figure = n;
   return 0;
 }
@@ -289,7 +288,7 @@ int32_t editInput() {
   tagACD_KibanRec t{};
   if (!alive(s_edit.figure) || bobjSend(s_edit.figure, BKB_MSG_GET_TEXT, &t) == FIG_MSG_REFUSED) {
     bgbMsgNotify(63, 0, 0);
-    return 0xC300000;
+    return BCD_TAKE_STAY;
   }
   t.sanitary = (s_edit.figure->kind & 0xFFFFu) == BKB_KIND_SAN ? 1 : 0;
   ACD_KIBN dlg(t, bwndGetMainFrame(nullptr));
@@ -335,7 +334,7 @@ int acmdKibanEditStep(tagBCD_IF_Item* item) {
     case BCD_PHASE_START: return finish(item, rec, ACMD_ANS_START);
     case BCD_PHASE_INPUT:
       if (BGB_sParmData.eventWord & kCancel) return finish(item, rec, ACMD_ANS_CANCELLED);
-      return finish(item, rec, rec->curInput == 0 ? editInput() : kRefuse);
+      return finish(item, rec, rec->curInput == 0 ? editInput() : BCD_CB_REFUSE);
     case BCD_PHASE_EXEC: return finish(item, rec, editExec());
     case BCD_PHASE_END:
       forgetEdit();
@@ -416,7 +415,7 @@ int acmdKibanSelCondRef(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 
 int acmdKibanRefPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   B_FigNode* n = pickedLabel(rec);
-  if (!n) return kRefuse;
+  if (!n) return BCD_CB_REFUSE;
   s_attr.reference = n;
   return 0;
 }
@@ -462,25 +461,25 @@ int32_t attrInput(tagBCD_WIZD_Save* rec) {
   if (rec->curInput == 0) {
     if (ev & kCancel) return ACMD_ANS_CANCELLED;
     s_attr.merged = tagACD_KibanAttr{};
-    if (!acmdKibanMergeAttr(&s_attr.merged)) return kRefuse;
+    if (!acmdKibanMergeAttr(&s_attr.merged)) return BCD_CB_REFUSE;
     switch (showAttrDialog(nullptr)) {
-      case AttrAnswer::Ok: return 0x8300002;
-      case AttrAnswer::Take: return 0x8300001;
+      case AttrAnswer::Ok: return bcdMove(2);
+      case AttrAnswer::Take: return bcdMove(1);
       case AttrAnswer::Cancel: bselExecSelFreeAll(); return ACMD_ANS_CANCELLED;
     }
   }
   if (rec->curInput == 1) {
     if (s_attr.dialog) s_attr.dialog->m_bTakeAttr = 0;
     if (ev & kCancel) return 0x42000001;
-    if (!alive(s_attr.reference)) return kRefuse;
+    if (!alive(s_attr.reference)) return BCD_CB_REFUSE;
     const tagACD_KibanAttr picked = acmdKibanReadAttr(s_attr.reference);
     switch (showAttrDialog(&picked)) {
-      case AttrAnswer::Ok: return 0x8300001;
-      case AttrAnswer::Take: return 0x8300000;
+      case AttrAnswer::Ok: return bcdMove(1);
+      case AttrAnswer::Take: return BCD_ASK_AGAIN;
       case AttrAnswer::Cancel: bselExecSelFreeAll(); return ACMD_ANS_CANCELLED;
     }
   }
-  return (ev & kCancel) ? ACMD_ANS_CANCELLED : kRefuse;
+  return (ev & kCancel) ? ACMD_ANS_CANCELLED : BCD_CB_REFUSE;
 }
 
 int32_t attrExec() {

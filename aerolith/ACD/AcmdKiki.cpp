@@ -25,7 +25,6 @@ ACMD_SOURCE_INFO(".\\ACD\\AcmdKiki");
 
 namespace {
 
-constexpr int32_t kRefuse = 0x8300000;
 constexpr uint32_t kCancel = 0x20000;
 constexpr uint32_t kMsgAreaTooSmall = 0x50040001;
 constexpr double kSquareMetre = 1000000.0;
@@ -129,7 +128,7 @@ int32_t pickArea(bool load, int16_t zid) {
   const double area = acmdAkikiAreaOf(b.x1, b.y1, b.x2, b.y2);
   if (area < kSquareMetre) {
     if (bmsgSet(kMsgAreaTooSmall, 0, nullptr, 0)) bmsgDispStsBar(0);
-    return kRefuse;
+    return BCD_CB_REFUSE;
   }
   const double ceiling = acmdAkikiCeilLevel();
   if (load) {

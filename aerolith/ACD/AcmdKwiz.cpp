@@ -87,17 +87,17 @@ int32_t firstInput(tagBCD_WIZD_Save* rec) {
   if (!(ev & 0x1) && !(ev & 0x2)) {
     postStage(0);
     s_hubState = 1;
-    return 0x8300001;
+    return bcdMove(1);
   }
   const tagBCD_InputItem& it = rec->inputItems[0];
   int16_t zid = (ev & 0x1) ? it.zid : it.zid2;
   if (!zid) zid = BGB_sCSys.curZid;
-  if (!bclbZidExistChk(zid)) return 0x8300000;
+  if (!bclbZidExistChk(zid)) return BCD_ASK_AGAIN;
   if (BGB_sCSys.curZid != zid) bwndSetFocusCmd(zid, 0);
   acmdSubEntryStatus().workZumId = uint16_t(zid);
   post(s_enterText);
   s_hubState = 2;
-  return 0x8300001;
+  return bcdMove(1);
 }
 
 // Input 6: the registration drawing is saved when the user asks, then its check drawing is made.
@@ -111,13 +111,13 @@ int32_t saveInput() {
     const int saved = acmdKwizSaveDrawing(zid);
     if (saved < 0) {
       notifyEnd();
-      return 0x8300000;
+      return BCD_ASK_AGAIN;
     }
     if (saved == 1) return 0x48300000;
   }
   if (bmsgSet(0x50040112, 0, nullptr, 0)) bmsgDispStsBar(0);
   postStage(6);
-  return 0x8300001;
+  return bcdMove(1);
 }
 
 int32_t resume(const tagBCD_WIZD_Save* rec) {
@@ -161,19 +161,19 @@ int32_t hubPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
           st.wizEntryKind = s_hubState;
           s_hubState = 0;
           postStage(1);
-          return 0x8300001;
+          return bcdMove(1);
         case 2:
         case 3:
         case 4:
         case 5:
           postStage(unsigned(rec->curInput));
-          return 0x8300001;
+          return bcdMove(1);
         case 6: return saveInput();
         case 7:
           clearRun();
-          if (ask(0x5004010F) == IDYES) return 0x8300001;
+          if (ask(0x5004010F) == IDYES) return bcdMove(1);
           notifyEnd();
-          return 0x8300000;
+          return BCD_ASK_AGAIN;
         default: return ACMD_ANS_EXEC;
       }
     case BCD_PHASE_EXEC: return ACMD_ANS_EXEC;

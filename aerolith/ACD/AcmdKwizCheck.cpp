@@ -390,8 +390,8 @@ int32_t checkPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
       if (!s_disp) s_disp = std::make_unique<ZCO_CCompDisp>();
       return 0x42000021;
     case BCD_PHASE_INPUT: {
-      if (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED) return 0x8300000;
-      if (rec->curInput != 0) return 0x8300001;
+      if (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED) return BCD_ASK_AGAIN;
+      if (rec->curInput != 0) return bcdMove(1);
       CString code, file;
       if (st.lastCodeValid) {
         code = st.lastCode;
@@ -424,7 +424,7 @@ int32_t checkPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
         message(kMsgNotLoaded);
         return ACMD_ANS_POSTED;
       }
-      return 0x8300001;
+      return bcdMove(1);
     }
     case BCD_PHASE_EXEC:
       acmdKwizCompDispFree();

@@ -346,7 +346,7 @@ int32_t editInput(tagBCD_WIZD_Save* rec, int in) {
       if (st.workZumId != 0) {
         st.state = ACD_SUBENTRY_BACK;
         notifyEnd();
-        return 0x8300000;
+        return BCD_ASK_AGAIN;
       }
       readPanel();
     } else if (in == 2 || in == 4) {
@@ -360,45 +360,45 @@ int32_t editInput(tagBCD_WIZD_Save* rec, int in) {
       if ((ev & 4) && bgbZidToPtr(int16_t(BGB_sParmData.value))) zid = int16_t(BGB_sParmData.value);
       else if (ev & 3) zid = it.zid ? it.zid : BGB_sCSys.curZid;
       else if (ev & kNoPoint) zid = BGB_sCSys.curZid;
-      if (!zid || !bgbZidToPtr(zid)) return 0x8300000;
+      if (!zid || !bgbZidToPtr(zid)) return BCD_ASK_AGAIN;
       if (zid != BGB_sCSys.curZid) bwndSetFocusCmd(zid, 1);
       initHandles();
       acmdKwizCollectConePts(zid, &s_state, 1);
       if (s_state.points.GetSize() > 0) acdKWizZoomConePt(zid, s_state.points, -1);
       showPanel(1);
-      return 0xC300001;
+      return BCD_TAKE_NEXT;
     }
     case 1: {
       // Still open (Enter in the host without a button of the panel): the panel stays.
       if (s_dlg) s_dlg->GetPanelState(&s_state);
-      if (s_state.result == ACD_KWIZ_OPEN && s_dlg && s_dlg->m_hWnd) return 0x8300000;
+      if (s_state.result == ACD_KWIZ_OPEN && s_dlg && s_dlg->m_hWnd) return BCD_ASK_AGAIN;
       readPanel();
       switch (s_state.result) {
-        case ACD_KWIZ_OPEN: return 0x8300000;
+        case ACD_KWIZ_OPEN: return BCD_ASK_AGAIN;
         case ACD_KWIZ_CANCEL:
           st.state = ACD_SUBENTRY_CANCELLED;
           notifyEnd();
-          return 0x8300000;
+          return BCD_ASK_AGAIN;
         case ACD_KWIZ_BACK:
           st.state = ACD_SUBENTRY_BACK;
           notifyEnd();
-          return 0x8300000;
-        case ACD_KWIZ_MEASURE_FL: return 0xC300001;
-        case ACD_KWIZ_DIRECTION: return 0xC300003;
+          return BCD_ASK_AGAIN;
+        case ACD_KWIZ_MEASURE_FL: return BCD_TAKE_NEXT;
+        case ACD_KWIZ_DIRECTION: return bcdTake(3);
         case ACD_KWIZ_ADD: {
           static char text[32];
           std::snprintf(text, sizeof text, "@kikiwiz %d04", 5);
           s_rowsBefore = int(s_state.points.GetSize());
           PostMessageA(bwndGetMainFrame(), 1724, 2, reinterpret_cast<LPARAM>(text));
           s_adding = true;
-          return 0x8300000;
+          return BCD_ASK_AGAIN;
         }
-        default: return 0xC300005;
+        default: return bcdTake(5);
       }
     }
     case 2:
       s_flBase = it.point;
-      return 0xC300001;
+      return BCD_TAKE_NEXT;
     case 3:
       measureFl(it.point);
       showVectors();
@@ -409,18 +409,18 @@ int32_t editInput(tagBCD_WIZD_Save* rec, int in) {
       s_dirBase = (ev & kNoPoint) && p ? p->port : it.point;
       s_dirBase.z = p ? p->port.z : 0;
       s_dirMode = 0;
-      return 0xC300001;
+      return BCD_TAKE_NEXT;
     }
     default: {
       if (ev & kTurn) {
         s_dirMode = nextMode(s_dirMode);
-        return 0x8300000;
+        return BCD_ASK_AGAIN;
       }
-      if ((ev & kNoPoint) && s_dirMode == 0) return 0x8300000;
+      if ((ev & kNoPoint) && s_dirMode == 0) return BCD_ASK_AGAIN;
       tagACD_KWizConePtData* p = currentPort();
-      if (!p) return 0x8300000;
+      if (!p) return BCD_ASK_AGAIN;
       tagRPT3 u{};
-      if (s_dirMode == 0 && !planUnit(s_dirBase, it.point, &u)) return 0x8300000;
+      if (s_dirMode == 0 && !planUnit(s_dirBase, it.point, &u)) return BCD_ASK_AGAIN;
       p->port = s_dirBase;
       p->tail = tailOf(s_dirBase, s_dirMode, u);
       showPorts();
@@ -492,26 +492,26 @@ int32_t addPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
       if (in == 0) {
         if (!onMainSheet(zid)) {
           message(kMsgNotMainSheet);
-          return 0x8300000;
+          return BCD_ASK_AGAIN;
         }
         s_addPos = it.point;
         s_addZid = zid;
-        return 0xC300001;
+        return BCD_TAKE_NEXT;
       }
       if (in == 1) {
         if (ev & kAddTurn) {
           s_addMode = nextMode(s_addMode);
-          return 0x8300000;
+          return BCD_ASK_AGAIN;
         }
-        if ((ev & kNoPoint) && s_addMode == 0) return 0x8300000;
+        if ((ev & kNoPoint) && s_addMode == 0) return BCD_ASK_AGAIN;
         if (!onMainSheet(zid)) {
           message(kMsgNotMainSheet);
-          return 0x8300000;
+          return BCD_ASK_AGAIN;
         }
         s_addSecond = it.point;
         if (s_addMode == 0) {
           tagRPT3 u;
-          if (!planUnit(s_addPos, s_addSecond, &u)) return 0x8300000;
+          if (!planUnit(s_addPos, s_addSecond, &u)) return BCD_ASK_AGAIN;
         }
         ACD_CConnectAttrDlg dlg(bwndGetMainFrame(), 0);
         dlg.m_rec = s_addAttr;
@@ -522,7 +522,7 @@ int32_t addPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
         if (!ok) return ACMD_ANS_CANCELLED;
         s_addAttr = dlg.m_rec;
         s_addLevel = dlg.m_level;
-        return 0xC300001;
+        return BCD_TAKE_NEXT;
       }
       [[fallthrough]];
     }
@@ -570,7 +570,7 @@ int32_t centerPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
         return ACMD_ANS_POSTED;
       }
       const tagBCD_InputItem& it = rec->inputItems[0];
-      return aclThisZmnRegOK(it.zid ? it.zid : BGB_sCSys.curZid) ? 0xC300001 : 0x8300000;
+      return aclThisZmnRegOK(it.zid ? it.zid : BGB_sCSys.curZid) ? BCD_TAKE_NEXT : BCD_ASK_AGAIN;
     }
     case BCD_PHASE_EXEC:
       if (acmdKwizCenterLineDraw(rec) == 0) {

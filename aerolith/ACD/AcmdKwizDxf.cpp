@@ -509,7 +509,7 @@ int32_t askInput(tagACD_SubEntryStatus& st) {
     if (a != IDYES) {
       st.state = ACD_SUBENTRY_CANCELLED;
       notifyEnd();
-      return 0x8300000;
+      return BCD_ASK_AGAIN;
     }
   }
   return 0x48300001;
@@ -530,7 +530,7 @@ int32_t fileInput(tagACD_SubEntryStatus& st) {
     }
     st.state = ACD_SUBENTRY_CANCELLED;
     notifyEnd();
-    return 0x8300000;
+    return BCD_ASK_AGAIN;
   }
   const std::string first = dlg.GetPathName().str();
   const size_t cut = first.find_last_of("\\/");
@@ -545,7 +545,7 @@ int32_t convertInput(tagACD_SubEntryStatus& st) {
     dlg.SetTableName(s_table.c_str());
     if (dlg.DoModal() != IDOK) {
       freeAll();
-      if (dlg.WentBack()) return 0x8300000;
+      if (dlg.WentBack()) return BCD_ASK_AGAIN;
       st.state = ACD_SUBENTRY_CANCELLED;
       return ACMD_ANS_POSTED;
     }
@@ -570,7 +570,7 @@ int32_t convertInput(tagACD_SubEntryStatus& st) {
     if (view && aclGetRegBoxArea(frame, &area) && area.GetArea(&box)) acdZoomToArea(box, view, nullptr);
   }
   setPrompt(ACMD_KWIZ_PROMPT_FIRST);
-  return 0xC300001;
+  return BCD_TAKE_NEXT;
 }
 
 int32_t dxfPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
@@ -595,7 +595,7 @@ int32_t dxfPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
         setPrompt(s_index == 0 ? ACMD_KWIZ_PROMPT_FIRST : ACMD_KWIZ_PROMPT_NEXT);
         bdragErase();
         dragStart();
-        return 0x8300000;
+        return BCD_ASK_AGAIN;
       }
       s_askTable = true;
       return 0x482FFFFF;
@@ -610,8 +610,8 @@ int32_t dxfPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
     for (;;) {
       const int32_t a = cur == 0 ? askInput(st) : cur == 1 ? fileInput(st) : convertInput(st);
       const int32_t word = a & ~0x40000000;
-      if (word == 0x8300001 || word == 0xC300001) {
-        if (++cur == 3) return 0xC300000 + (3 - in);
+      if (word == bcdMove(1) || word == BCD_TAKE_NEXT) {
+        if (++cur == 3) return BCD_TAKE_STAY + (3 - in);
         continue;
       }
       if (word == 0x82FFFFF) {
@@ -622,14 +622,14 @@ int32_t dxfPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
     }
   }
   if (phase == BCD_PHASE_INPUT && in == 3) {
-    if (!(ev & kPoint) || (ev & kNoPoint)) return 0xC300000;
+    if (!(ev & kPoint) || (ev & kNoPoint)) return BCD_TAKE_STAY;
     if ((ev & kTurn) == kTurn) {
       bdragErase();
       s_turns = (s_turns + 1) % 4;
       dragStart();
-      return 0xC300000;
+      return BCD_TAKE_STAY;
     }
-    if (s_index < 0 || size_t(s_index) >= s_converted.size()) return 0xC300000;
+    if (s_index < 0 || size_t(s_index) >= s_converted.size()) return BCD_TAKE_STAY;
     place({rec->inputItems[3].point.x, rec->inputItems[3].point.y});
     ++s_index;
     if (size_t(s_index) < s_converted.size()) {
@@ -637,11 +637,11 @@ int32_t dxfPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
       s_turns = 0;
       bdragErase();
       dragStart();
-      return 0xC300000;
+      return BCD_TAKE_STAY;
     }
     if (ask(ACMD_KWIZ_MSG_MORE) == IDYES) {
       st.state = ACD_SUBENTRY_AGAIN;
-      return 0x8300001;
+      return bcdMove(1);
     }
     bdragErase();
     freeAll();
@@ -650,7 +650,7 @@ int32_t dxfPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
     // state; run on its own it has nothing left to place and ends here.
     if (!s_reentry) return ACMD_ANS_END;
     notifyEnd();
-    return 0x8300000;
+    return BCD_ASK_AGAIN;
   }
   if (phase == BCD_PHASE_END) {
     freeAll();

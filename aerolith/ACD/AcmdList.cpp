@@ -30,7 +30,6 @@ ACMD_SOURCE_INFO(".\\ACD\\AcmdList");
 
 namespace {
 
-constexpr int32_t kRefuse = 0x8300000;
 constexpr uint32_t kCancel = 0x20000;
 constexpr size_t kRoomMax = 128;
 
@@ -228,11 +227,11 @@ int acmdCtableRoomTextSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 // The room name of a picked text: trailing blanks off, at most 128 bytes without splitting a
 // double-byte character.
 int acmdCtableRoomTextPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  if (!rec || !rec->inputItems) return kRefuse;
+  if (!rec || !rec->inputItems) return BCD_CB_REFUSE;
   const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
-  if (!bclbZidExistChk(it.zid) || !alive(it.node) || (it.node->kind & 0xFFFFu) != FIG_KIND_TEXT) return kRefuse;
+  if (!bclbZidExistChk(it.zid) || !alive(it.node) || (it.node->kind & 0xFFFFu) != FIG_KIND_TEXT) return BCD_CB_REFUSE;
   B_CFormString str;
-  if (!bobjGetFormString(it.node, &str)) return kRefuse;
+  if (!bobjGetFormString(it.node, &str)) return BCD_CB_REFUSE;
   std::string t = str.text;
   while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.pop_back();
   if (t.size() > kRoomMax) {
@@ -373,14 +372,14 @@ void finish() {
 int32_t confirmAnswer() {
   switch (confirmPages()) {
     case PageEnd::Placed: return 0x4C300002;
-    case PageEnd::Cancelled: cancelled(); return kRefuse;
-    case PageEnd::MorePicks: acmdCtableRoomPanel(); return kRefuse;
+    case PageEnd::Cancelled: cancelled(); return BCD_CB_REFUSE;
+    case PageEnd::MorePicks: acmdCtableRoomPanel(); return BCD_CB_REFUSE;
     case PageEnd::Emptied:
       bselExecSelFreeAll();
       s_out.confirmShown = false;
       return 0x482FFFFF;
   }
-  return kRefuse;
+  return BCD_CB_REFUSE;
 }
 
 int32_t onInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
@@ -396,7 +395,7 @@ int32_t onInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
     if (!next && !marks.back) {
       cancelled();
       if (!marks.cancelled) return ACMD_ANS_CANCELLED;
-      return kRefuse;
+      return BCD_CB_REFUSE;
     }
     return confirmAnswer();
   }
@@ -419,9 +418,9 @@ int32_t onInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
         acmdCtableRoomPanel();
         return ACMD_ANS_TAKEN;
       }
-      if (r == ACD_SLS_TAKE) return 0xC300004;
+      if (r == ACD_SLS_TAKE) return bcdTake(4);
       if (r == IDCANCEL) cancelled();
-      return kRefuse;
+      return BCD_CB_REFUSE;
     }
     case 1: {
       closeRoomPanel();
@@ -429,12 +428,12 @@ int32_t onInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
       if (!takePicks()) {
         bselExecSelFreeAll();
         acmdCtableRoomPanel();
-        return kRefuse;
+        return BCD_CB_REFUSE;
       }
       acmdCtableReselectOutlets();
       if (s_out.collected.empty()) {
         acmdCtableRoomPanel();
-        return kRefuse;
+        return BCD_CB_REFUSE;
       }
       return confirmAnswer();
     }
@@ -448,7 +447,7 @@ int32_t onInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
           s_out.table->PrepareIndividual();
           s_out.table->Layout(s_out.outletZid ? s_out.outletZid : BGB_sCSys.curZid, s_out.format);
         }
-        return kRefuse;
+        return BCD_CB_REFUSE;
       }
       s_out.origin = BGB_sParmData.point;
       s_out.tableZid = item->word1 ? item->word1 : BGB_sCSys.curZid;
@@ -456,11 +455,11 @@ int32_t onInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
       s_out.sel.y = s_out.origin.y;
       acmdCtableOutletRedraw(0);
       // A table of one row has nothing to move.
-      if (s_out.table->rows.size() <= 1) return 0xC300003;
+      if (s_out.table->rows.size() <= 1) return bcdTake(3);
       acmdCtableUpDnPanel(1, SW_SHOWNOACTIVATE);
       resetSelection();
       s_out.rowPanel->SetSelection(nullptr);
-      return 0xC300002;
+      return bcdTake(2);
     }
     case 5: {
       if (!(ev & 0x1)) {
@@ -470,7 +469,7 @@ int32_t onInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
       // A cell of the shown table: the block that moves with it goes to the row panel.
       const bool picked = pickBlock(*s_out.table, &s_out.sel, s_out.tableZid, BGB_sParmData.point);
       if (s_out.rowPanel) s_out.rowPanel->SetSelection(picked ? &s_out.sel : nullptr);
-      return kRefuse;
+      return BCD_CB_REFUSE;
     }
     case 4:
       if (alive(s_out.roomText)) bdspVivid(s_out.roomText, 0x10000, 0);
@@ -745,7 +744,7 @@ int32_t fixtureInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
   if (rec->curInput == 0) {
     if (ev & kCancel) return ACMD_ANS_CANCELLED;
     const int n = acmdCtableGatherFixtures();
-    if (n <= 0) return kRefuse;
+    if (n <= 0) return BCD_CB_REFUSE;
     showPanel();
     return ACMD_ANS_TAKEN;
   }
@@ -759,23 +758,23 @@ int32_t fixtureInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
   }
   int counts[4];
   if (rec->curInput == 1) {
-    if (!(ev & 0x1) || !fixtureCounts(counts)) return kRefuse;
+    if (!(ev & 0x1) || !fixtureCounts(counts)) return BCD_CB_REFUSE;
     s_fix.origin = BGB_sParmData.point;
     s_fix.tableZid = item->word1 ? item->word1 : BGB_sCSys.curZid;
     s_fix.sel.x = s_fix.origin.x;
     s_fix.sel.y = s_fix.origin.y;
     acmdCtableFixtureRedraw(0);
-    if (s_fix.table->rows.size() <= 1) return 0xC300002;
+    if (s_fix.table->rows.size() <= 1) return bcdTake(2);
     s_fix.sel.row = s_fix.sel.column = -1;
     s_fix.sel.Reset();
     if (s_fix.panel) s_fix.panel->SetSelection(nullptr);
     return ACMD_ANS_TAKEN;
   }
   // Row moves: a point on a cell picks the block that moves with it; Enter draws the table.
-  if (!(ev & 0x1)) return fixtureCounts(counts) ? ACMD_ANS_TAKEN : kRefuse;
+  if (!(ev & 0x1)) return fixtureCounts(counts) ? ACMD_ANS_TAKEN : BCD_CB_REFUSE;
   const bool picked = pickBlock(*s_fix.table, &s_fix.sel, s_fix.tableZid, BGB_sParmData.point);
   if (s_fix.panel) s_fix.panel->SetSelection(picked ? &s_fix.sel : nullptr);
-  return kRefuse;
+  return BCD_CB_REFUSE;
 }
 
 }  // namespace

@@ -30,7 +30,6 @@ ACMD_SOURCE_INFO(".\\ACD\\AcmdLsun");
 
 namespace {
 
-constexpr int32_t kStay = 0xC300000;
 constexpr uint32_t kConfirm = 0x400;
 constexpr uint32_t kMsgNotTaken = 0x50040141;
 
@@ -228,7 +227,7 @@ int acmdLsunStep(tagBCD_IF_Item* item) {
         const tagBCD_InputItem& it = rec->inputItems[1];
         if (it.node) bselExecSelect(it.zid, it.node, 1);
         if (s_bar) s_bar->EnableTargets(bselGetSelCount() == 0);
-        return end(kStay);
+        return end(BCD_TAKE_STAY);
       }
       if (!gatherMembers()) return end(ACMD_ANS_POSTED, 0x2103000F);
       {

@@ -14,7 +14,7 @@ AcmdOneInputStep s_step;
 
 int32_t msmentePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase) {
   switch (phase) {
-    case BCD_PHASE_START: return 0x8300001;
+    case BCD_PHASE_START: return bcdMove(1);
     case BCD_PHASE_INPUT: return ACMD_ANS_TAKEN;
     case BCD_PHASE_EXEC: {
       ACD_CMSMenteBase dlg(CWnd::FromHandle(bwndGetMainFrame()));

@@ -17,7 +17,6 @@ ACMD_SOURCE_INFO(".\\ACD\\AcmdPipeAttr");
 
 namespace {
 
-constexpr int32_t kRefuse = 0x8300000;
 constexpr uint32_t kCycle = 0x90001;
 constexpr uint32_t kNoPoint = 0x400;
 
@@ -46,7 +45,7 @@ int acmdPiAttrPickCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
   // The step goes on with the next joint after a change: its work record is made again.
   if (!s_work) s_work = new Acd_CPipeWickChg();
-  if (!bclbZidExistChk(it.zid) || !alive(it.node) || !Acd_CPipeWickChg::IsTarget(it.node)) return kRefuse;
+  if (!bclbZidExistChk(it.zid) || !alive(it.node) || !Acd_CPipeWickChg::IsTarget(it.node)) return BCD_CB_REFUSE;
   s_work->Pick(it.node);
   return BCD_CB_ACCEPT;
 }
@@ -111,7 +110,7 @@ int acmdPiAttrStep(tagBCD_IF_Item* item) {
       if (word & kNoPoint) return end(ACMD_ANS_TAKEN);
       if (word == kCycle) {
         s_work->Cycle();
-        return end(kRefuse);
+        return end(BCD_CB_REFUSE);
       }
       s_work->picked = tagRPT{rec->inputItems[1].point.x, rec->inputItems[1].point.y};
       return end(ACMD_ANS_TAKEN);

@@ -32,8 +32,6 @@ ACMD_SOURCE_INFO(".\\ACD\\AcmdRmnt.cpp");
 
 namespace {
 
-constexpr int32_t kAgain = 0x8300000;
-constexpr int32_t kGather = 0xC300000;
 constexpr uint32_t kConfirmed = 0x400;
 
 bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
@@ -353,7 +351,7 @@ int acmdSelectionEndCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   if (bselGetSelFigInit(&h, 0, 1, nullptr) == 0) {
     B_FigNode* f = nullptr;
     const bool none = bselGetSelFigInf(h, 1, &f, nullptr) != 0;
-    if (bselGetSelFigEnd(h) == 0) return none ? kAgain : 0;
+    if (bselGetSelFigEnd(h) == 0) return none ? BCD_ASK_AGAIN : 0;
   }
   bselExecSelFreeAll();
   return -1;
@@ -473,8 +471,8 @@ int32_t selectionPhase(int16_t phase, void (*work)()) {
   switch (phase) {
     case BCD_PHASE_START: return ACMD_ANS_START;
     case BCD_PHASE_INPUT: {
-      if (!(BGB_sParmData.eventWord & kConfirmed)) return kGather;
-      if (bselGetSelCount(0) == 0) return kAgain;
+      if (!(BGB_sParmData.eventWord & kConfirmed)) return BCD_TAKE_STAY;
+      if (bselGetSelCount(0) == 0) return BCD_ASK_AGAIN;
       work();
       return ACMD_ANS_EXEC;
     }

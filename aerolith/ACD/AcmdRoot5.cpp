@@ -29,11 +29,8 @@ struct StatusKeep {
   ~StatusKeep() { ZGB_sCSys.statusWord = kept; }
 };
 
-constexpr int32_t kNext = 0xC300001;
-constexpr int32_t kStay = 0xC300000;
-constexpr int32_t kToWork = 0xC300003;
-constexpr int32_t kRefuse = 0x8300000;
-constexpr int32_t kOnWithoutPick = 0x8300001;
+constexpr int32_t kToWork = bcdTake(3);
+constexpr int32_t kOnWithoutPick = bcdMove(1);
 constexpr uint32_t kMsgCannotMove = 0x5004004C;
 
 struct SpaceStepRecord {
@@ -187,7 +184,7 @@ int32_t pickBase(tagBCD_WIZD_Save* rec) {
                             : acmdRouteSpaceCheckMember(node);
   if (check != 0) {
     refuse(node, check);
-    return kRefuse;
+    return BCD_CB_REFUSE;
   }
   s_baseRef.node = node;
   s_baseSection = section;
@@ -195,7 +192,7 @@ int32_t pickBase(tagBCD_WIZD_Save* rec) {
   s_runNodes.clear();
   s_sections.clear();
   s_points.clear();
-  return kNext;
+  return BCD_TAKE_NEXT;
 }
 
 int32_t pickRuns(tagBCD_WIZD_Save* rec) {
@@ -233,37 +230,37 @@ int32_t pickRuns(tagBCD_WIZD_Save* rec) {
   const uint8_t check = acmdRouteSpaceCheckRun(s_baseRef.node, s_baseSection, node, &pick, &section);
   if (check != 0) {
     refuse(node, check);
-    return kRefuse;
+    return BCD_CB_REFUSE;
   }
   if (acmdRouteSpaceRunIsFree(rec) == 0) {
     bdspVivid(node, 0x10000, 0);
-    return kRefuse;
+    return BCD_CB_REFUSE;
   }
   s_runNodes.push_back(node);
   s_sections.push_back(section);
   s_points.push_back(pick);
-  return kStay;
+  return BCD_TAKE_STAY;
 }
 
 int32_t pickDestination() {
   readPanel();
   if (BGB_sParmData.eventWord == 0x90001) {
     if (s_parm.keep == 0) s_flip ^= 1;
-    return kRefuse;
+    return BCD_CB_REFUSE;
   }
-  if (BGB_sParmData.eventWord == 0x50001) return kRefuse;
+  if (BGB_sParmData.eventWord == 0x50001) return BCD_CB_REFUSE;
   const int n = static_cast<int>(s_parm.list.size());
   if (s_parm.selection < 0 || s_parm.selection >= n) {
     if (s_parm.keep) {
       s_parm.selection = 0;
     } else {
-      if (!acdIsDecimalText(s_parm.text.c_str())) return kRefuse;
+      if (!acdIsDecimalText(s_parm.text.c_str())) return BCD_CB_REFUSE;
       const double v = acdRoundToScale(s_parm.text.c_str(), s_parm.unitMode == 1 ? 0 : 2, &s_baseRef);
       s_parm.selection = insertSpacing(v);
     }
   }
   hidePanel();
-  if (s_parm.acquire == 1) return kNext;   // the spacing is measured in the drawing first
+  if (s_parm.acquire == 1) return BCD_TAKE_NEXT;   // the spacing is measured in the drawing first
   tagRPT3 to;
   if (BGB_sParmData.eventWord & 0x400)
     s_runs[0].GetPickPt(&to);
@@ -441,12 +438,12 @@ int acmdRouteSpacePreview(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return 0;
 }
 
-int acmdRouteSpaceBaseFilter(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) { return canStart(lastPick(rec)) ? 0 : kRefuse; }
+int acmdRouteSpaceBaseFilter(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) { return canStart(lastPick(rec)) ? 0 : BCD_CB_REFUSE; }
 
 int acmdRouteSpaceRunFilter(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   B_FigNode* node = lastPick(rec);
-  if (!canStart(node) || node == s_baseRef.node) return kRefuse;
-  return lfigCmpr1D(accViewScale2(accNodeSheet(node)), accViewScale2(accNodeSheet(s_baseRef.node))) == 0 ? 0 : kRefuse;
+  if (!canStart(node) || node == s_baseRef.node) return BCD_CB_REFUSE;
+  return lfigCmpr1D(accViewScale2(accNodeSheet(node)), accViewScale2(accNodeSheet(s_baseRef.node))) == 0 ? 0 : BCD_CB_REFUSE;
 }
 
 int acmdRouteSpaceRunIsFree(tagBCD_WIZD_Save* rec) {
@@ -550,7 +547,7 @@ int acmdRouteSpaceStep(tagBCD_IF_Item* item) {
         answer = pickDestination();
       } else if (w->inputGiven == 3) {
         s_firstSpacingPt = BGB_sParmData.point;
-        answer = kNext;
+        answer = BCD_TAKE_NEXT;
       } else if (w->inputGiven == 4) {
         answer = measuredSpacing();
       } else {

@@ -34,11 +34,11 @@ constexpr int32_t ACD_PT_SUSPENDED = 0x2000024;
 constexpr int32_t ACD_PT_RESUMED = 0x2000025;
 constexpr int32_t ACD_PT_POSTED = 0x2000026;
 constexpr int32_t ACD_PT_NO_POINT = 0x2000001;
-constexpr int32_t ACD_PT_FIRST = 0xC300001;
-constexpr int32_t ACD_PT_TAKEN = 0xC300000;
-constexpr int32_t ACD_PT_REFUSED = 0x8300000;
-constexpr int32_t ACD_PT_FINISHED = 0x8300001;
-constexpr int32_t ACD_PT_GONE = 0x8300002;   // minus the number of inputs given
+constexpr int32_t ACD_PT_FIRST = BCD_TAKE_NEXT;
+constexpr int32_t ACD_PT_TAKEN = BCD_TAKE_STAY;
+constexpr int32_t ACD_PT_REFUSED = BCD_ASK_AGAIN;
+constexpr int32_t ACD_PT_FINISHED = bcdMove(1);
+constexpr int32_t ACD_PT_GONE = bcdMove(2);   // minus the number of inputs given
 
 // Host event words of the step (the first word of BGB_sParmData).
 constexpr uint32_t ACD_EV_PICK = 0x10001;

@@ -45,8 +45,6 @@ ACMD_SOURCE_INFO(".\\ACD\\AcmdRpRt.cpp");
 
 namespace {
 
-constexpr int32_t kRefuse = 0x8300000;
-constexpr int32_t kNext = 0xC300001;
 constexpr int32_t kToFirst = 0x10000000;
 constexpr uint32_t kMsgCannotCollect = 0x50040056;
 constexpr uint32_t kMsgLoop = 0x5004006E;
@@ -185,7 +183,7 @@ tagRPT3 trimPoint(B_FigNode* n, tagRPT pick) {
 
 int pickFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   B_FigNode* n = rec && rec->inputItems ? rec->inputItems[0].node : nullptr;
-  if (!sectionMember(n)) return kRefuse;
+  if (!sectionMember(n)) return BCD_CB_REFUSE;
   s_first = n;
   Z_CBziComn c(n);
   s_round = c.IsRoundDuct();
@@ -196,12 +194,12 @@ int pickFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 
 int pickSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   B_FigNode* n = rec && rec->inputItems ? rec->inputItems[1].node : nullptr;
-  if (!sectionMember(n) || !alive(s_first)) return kRefuse;
-  if (Z_CBziComn(n).IsRoundDuct() != s_round || sizeOf(n) != s_size) return kRefuse;
-  if (n == s_first && !levelStraight(n)) return kRefuse;
+  if (!sectionMember(n) || !alive(s_first)) return BCD_CB_REFUSE;
+  if (Z_CBziComn(n).IsRoundDuct() != s_round || sizeOf(n) != s_size) return BCD_CB_REFUSE;
+  if (n == s_first && !levelStraight(n)) return BCD_CB_REFUSE;
   if (levelStraight(n)) {
     const tagRPT3 t = trimPoint(n, BGB_sParmData.point);
-    if (levelStraight(s_first) && lchkpos3dPtPt(&t, &s_startTrim) != 0) return kRefuse;
+    if (levelStraight(s_first) && lchkpos3dPtPt(&t, &s_startTrim) != 0) return BCD_CB_REFUSE;
     s_endTrim = t;
   }
   s_second = n;
@@ -553,7 +551,7 @@ int32_t secondGiven() {
   vivid(0x20002);
   s_answer = selectFlex();
   vivid(0x20000);
-  return kNext;
+  return BCD_TAKE_NEXT;
 }
 
 int32_t stepWork(tagBCD_IF_Item* item, tagBCD_WIZD_Save* w) {
@@ -568,8 +566,8 @@ int32_t stepWork(tagBCD_IF_Item* item, tagBCD_WIZD_Save* w) {
         s_first = s_second = nullptr;
         return ACMD_ANS_CANCELLED;
       }
-      if (BGB_sParmData.eventWord & 0x400) return kRefuse;   // a member is to be picked
-      return w->inputGiven == 0 ? kNext : secondGiven();
+      if (BGB_sParmData.eventWord & 0x400) return BCD_CB_REFUSE;   // a member is to be picked
+      return w->inputGiven == 0 ? BCD_TAKE_NEXT : secondGiven();
     case BCD_PHASE_EXEC:
       if (s_answer == IDOK) replaceSection();
       s_answer = IDCANCEL;

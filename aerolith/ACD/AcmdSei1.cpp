@@ -135,10 +135,10 @@ int32_t rowStatePhase(tagBCD_WIZD_Save*, int16_t phase, int32_t answer) {
     // A number is taken and the next asked, until the list ends.
     const int32_t n = static_cast<int32_t>(BGB_sParmData.point.x);
     if ((BGB_sParmData.eventWord & kEnded) || n < 0) {
-      answer = 0x8300001;
+      answer = bcdMove(1);
     } else {
       s_numbers.push_back(n);
-      answer = 0xC300000;
+      answer = BCD_TAKE_STAY;
     }
   } else if (phase == BCD_PHASE_EXEC) {
     if (s_numbers.size() >= 2) {
@@ -173,7 +173,7 @@ int32_t tracePhase(tagBCD_WIZD_Save* rec, int16_t phase, int32_t answer) {
         } else {
           BGB_CZum* window = bgbZidToPtr(acmdSeiatuState.window);
           const int r = acmdSeiatuPickFirst(window, aperture(window), point);
-          answer = r == 1 ? 0xC300001 : 0x8300000;
+          answer = r == 1 ? BCD_TAKE_NEXT : BCD_ASK_AGAIN;
         }
       } else if (rec->inputGiven == 1) {
         ACC_CMainDataGuard guard(0, true);
@@ -184,11 +184,11 @@ int32_t tracePhase(tagBCD_WIZD_Save* rec, int16_t phase, int32_t answer) {
           bwndRedrawCmd(acmdSeiatuState.window);
           answer = ACMD_ANS_CANCELLED;
         } else if (word & kEnded) {
-          answer = 0x8300001;
+          answer = bcdMove(1);
         } else {
           const int r = window ? acmdSeiatuPickNext(window, aperture(window), point) : -1;
           acmdSeiatuRefreshLastRow();
-          answer = r == 1 ? 0xC300000 : (r == 0 ? 0x8300001 : 0x8300000);
+          answer = r == 1 ? BCD_TAKE_STAY : (r == 0 ? bcdMove(1) : BCD_ASK_AGAIN);
         }
       } else {
         endTrace();
@@ -252,10 +252,10 @@ int32_t showPhase(tagBCD_WIZD_Save* rec, int16_t phase, int32_t answer) {
     // A number is taken and the next asked, until the list ends.
     const int32_t n = static_cast<int32_t>(BGB_sParmData.point.x);
     if ((BGB_sParmData.eventWord & kEnded) || n <= -2) {
-      answer = 0xC300001;
+      answer = BCD_TAKE_NEXT;
     } else {
       s_numbers.push_back(n);
-      answer = 0xC300000;
+      answer = BCD_TAKE_STAY;
     }
   } else if (phase == BCD_PHASE_EXEC || inputDone) {
     if (s_numbers.size() >= 5) {

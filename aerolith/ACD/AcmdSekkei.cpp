@@ -16,7 +16,7 @@ constexpr uint32_t kMsgSettingsLocked = 0x500400DA;
 
 int32_t sekkeiPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase) {
   switch (phase) {
-    case BCD_PHASE_START: return 0x8300001;
+    case BCD_PHASE_START: return bcdMove(1);
     case BCD_PHASE_INPUT: return ACMD_ANS_TAKEN;
     case BCD_PHASE_EXEC:
       if (BGB_sCSys.settingsLock != 0) {

@@ -21,8 +21,6 @@ ACMD_SOURCE_INFO(".\\ACD\\AcmdShCn");
 namespace {
 
 constexpr uint32_t kEvConfirm = 0x400;
-constexpr int32_t kRefuse = 0x8300000;
-constexpr int32_t kStay = 0xC300000;
 
 int32_t s_choice = IDC_SHCONN_DISCONNECT;   // the choice of step 501, kept for the library's life
 
@@ -124,8 +122,8 @@ int acmdShConnMembersStep(tagBCD_IF_Item* item) {
     case BCD_PHASE_INPUT: {
       if (ev & ACMD_EVENT_CANCELLED) return end(ACMD_ANS_CANCELLED);
       // Picks gather members into the selection; Enter takes them, two at least.
-      if (!(ev & kEvConfirm)) return end(kStay);
-      if (bselGetSelCount(0) < 2) return end(kRefuse);
+      if (!(ev & kEvConfirm)) return end(BCD_TAKE_STAY);
+      if (bselGetSelCount(0) < 2) return end(BCD_CB_REFUSE);
       ACD_CShConnChgDlg dlg(bwndGetMainFrame());
       dlg.m_choice = s_choice;
       if (dlg.DoModal() != IDOK) return end(ACMD_ANS_CANCELLED);

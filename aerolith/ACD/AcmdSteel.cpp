@@ -135,7 +135,6 @@ B_FigNode* acmdSteelMake(BGB_CSheet* sheet, const char* code, tagRPT3 p1, tagRPT
 
 namespace {
 
-constexpr int32_t kRefuse = 0x8300000;
 constexpr int32_t kBack = 0x2000001;
 constexpr uint32_t kBackFlag = 0x20000;
 constexpr uint32_t kMirrorKey = 0x90001, kTurnKey = 0x50001;
@@ -257,7 +256,7 @@ B_FigNode* supportEndAt(BGB_CZum* zum, const tagRPT& pick, double tolerance, tag
 }
 
 int32_t firstPoint() {
-  if (!s_panel || !s_panel->HasWindow() || !s_panel->UpdateData(TRUE)) return kRefuse;
+  if (!s_panel || !s_panel->HasWindow() || !s_panel->UpdateData(TRUE)) return BCD_CB_REFUSE;
   savePanel();
   s_run = Run{};
   s_run.orientation = s_saved.orientation;
@@ -333,15 +332,15 @@ int32_t furtherPoint() {
   if (ev == kMirrorKey || ev == kTurnKey) {
     s_run.orientation = ev == kMirrorKey ? acmdSteelMirror(s_run.orientation) : acmdSteelRotate(s_run.orientation);
     showOrientation();
-    return kRefuse;
+    return BCD_CB_REFUSE;
   }
   if (s_panel && s_panel->HasWindow() && s_panel->UpdateData(TRUE)) s_saved.level = s_panel->level;
   const tagRPT p = BGB_sParmData.point;
   const tagRPT3 to{p.x, p.y, s_saved.level};
   const int32_t* size = s_panel ? s_panel->GetSizeData() : s_saved.size;
-  if (extendNewest(to, size)) return 0xC300000;
+  if (extendNewest(to, size)) return BCD_TAKE_STAY;
   B_FigNode* made = acmdSteelMake(s_run.sheet, s_saved.code, s_run.from, to, size, s_run.orientation);
-  if (!made) return kRefuse;
+  if (!made) return BCD_CB_REFUSE;
   Placed pl;
   pl.node = made;
   pl.fromBefore = s_run.from;
@@ -352,7 +351,7 @@ int32_t furtherPoint() {
   if (zfigBziGetSteelInfo(made, &info) && info.pointCount >= 2) s_run.from = info.pts[s_run.orientation % 2 ? 1 : 0];
   else s_run.from = to;
   burPartition();
-  return 0xC300000;
+  return BCD_TAKE_STAY;
 }
 
 }  // namespace

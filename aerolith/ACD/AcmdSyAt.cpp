@@ -26,8 +26,6 @@ ACMD_SOURCE_INFO(".\\ACD\\AcmdSyAt");
 
 namespace {
 
-constexpr int32_t kStay = 0xC300000;
-constexpr int32_t kRefuse = 0x8300000;
 constexpr uint32_t kConfirm = 0x400;
 
 double s_thickness = 50.0;   // the thickness the members take
@@ -194,20 +192,20 @@ int acmdSyAtStep(tagBCD_IF_Item* item) {
       if (cancelled) return end(ACMD_ANS_CANCELLED);
       if (rec->curInput == 0) {
         // A pick adds a duct to the selection; Enter asks for the thickness.
-        if (!(BGB_sParmData.eventWord & kConfirm)) return end(kStay);
+        if (!(BGB_sParmData.eventWord & kConfirm)) return end(BCD_TAKE_STAY);
         double common = 0;
         const bool shared = acmdSyAtSelThickness(&common) == 1;
         switch (askThickness(shared ? &common : nullptr)) {
-          case 1: return end(0xC300002);   // the reference pick is skipped
+          case 1: return end(bcdTake(2));   // the reference pick is skipped
           case 2: return end(ACMD_ANS_TAKEN);
-          default: return end(kRefuse);
+          default: return end(BCD_CB_REFUSE);
         }
       }
       {
         const double shown = s_thickness;
         switch (askThickness(&shown)) {
           case 1: return end(ACMD_ANS_TAKEN);
-          case 2: return end(kRefuse);     // pick the reference again
+          case 2: return end(BCD_CB_REFUSE);     // pick the reference again
           default: return end(ACMD_ANS_CANCELLED);
         }
       }

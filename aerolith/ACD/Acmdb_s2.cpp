@@ -140,7 +140,7 @@ void acmdBsubsetPathReset() { s_path = PathState{}; }
 
 int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pickZid) {
   uint32_t ev = BGB_sParmData.eventWord;
-  if (!(ev & 0x20000) && !o->ReadBar()) return 0x8300000;
+  if (!(ev & 0x20000) && !o->ReadBar()) return BCD_ASK_AGAIN;
   const bool first = o->PickCount() == 1;
   // A point given after the path reached an open end ends the path there.
   if (!first && s_path.endSnapped && (ev & 0x1) && !(ev & 0x20000)) ev = 0x400;
@@ -163,15 +163,15 @@ int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pi
       accFillHeights(AGB_sCSys.block.fl, level, int(o->Points().size()));
       o->SetHeight(level);
     }
-    return 0x8300000;
+    return BCD_ASK_AGAIN;
   }
   if (ev & 0x400) {
     // A path of two points at least; a long flexible duct no longer than its length.
-    if (o->PickCount() < 3) return 0x8300000;
-    if (o->IsLongFlex() && tooLong(o)) return 0x8300000;
-    return 0x8300001;
+    if (o->PickCount() < 3) return BCD_ASK_AGAIN;
+    if (o->IsLongFlex() && tooLong(o)) return BCD_ASK_AGAIN;
+    return bcdMove(1);
   }
-  if (!(ev & 0x1) || (ev & 0x200)) return 0x8300000;
+  if (!(ev & 0x1) || (ev & 0x200)) return BCD_ASK_AGAIN;
   const int16_t zid = int16_t(item->word1);
   const tagBGB_Danmen* section = planSection(zid);
   if (first) {
@@ -181,7 +181,7 @@ int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pi
     s_path = PathState{};
   } else if (zid != *pickZid && !overPlanOf(*pickZid, zid)) {
     ACMD_MARK(__LINE__);
-    return 0x8300000;
+    return BCD_ASK_AGAIN;
   }
   tagRPT3 p{};
   tagRPT3 seg[2];
@@ -268,11 +268,11 @@ int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pi
       // The corners would take the path past the points it holds: the point is not taken.
       o->ForgetPicksFrom(pickAt);
       if (!first) s_path.endSnapped = false;
-      return 0x8300000;
+      return BCD_ASK_AGAIN;
     }
     for (const tagRPT3& c : corners) {
       ++s_path.corners;
-      if (o->InsertCornerBeforeLast(c) == 1) return 0xC300001;
+      if (o->InsertCornerBeforeLast(c) == 1) return BCD_TAKE_NEXT;
     }
   }
   if (o->IsLongFlex() && tooLong(o)) {
@@ -282,9 +282,9 @@ int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pi
     s_path.corners = 0;
     if (!first) s_path.endSnapped = false;
     if (!o->Points().empty()) o->SetHeight(o->Points().back().z);
-    return 0x8300000;
+    return BCD_ASK_AGAIN;
   }
-  return o->NextPick() == 1 ? 0xC300001 : 0xC300000;
+  return o->NextPick() == 1 ? BCD_TAKE_NEXT : BCD_TAKE_STAY;
 }
 
 int acmdBsubsetPathDrag(ACC_CBsubset1* o, int16_t zid, int16_t pickZid) {

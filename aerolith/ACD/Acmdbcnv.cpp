@@ -23,7 +23,6 @@ ACMD_SOURCE_INFO(".\\ACD\\Acmdbcnv");
 
 namespace {
 
-constexpr int32_t kAgain = 0x8300000;
 constexpr uint32_t kBackFlag = 0x20000;
 constexpr uint32_t kConfirm = 0x400;
 constexpr int32_t kConvertFailed = 0x2103000F;
@@ -71,7 +70,7 @@ int acmdSelEndNeedOne(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
     bselExecSelFreeAll();
     return -1;
   }
-  return any ? 0 : kAgain;
+  return any ? 0 : BCD_ASK_AGAIN;
 }
 
 // Converts the selected figures of kind `from` to kind `to`. 1 done, 0 when the selection could
@@ -159,7 +158,7 @@ int step(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, uint32_t from, uint32_t to
         return bclbWizdEndTrue(item, rec, 0x2000001, 0, 0);
       }
       if (BGB_sParmData.eventWord & kConfirm) return convert();
-      return bclbWizdEndTrue(item, rec, 0xC300000, 0, 0);
+      return bclbWizdEndTrue(item, rec, BCD_TAKE_STAY, 0, 0);
     case BCD_PHASE_EXEC: return convert();
     case BCD_PHASE_END:
       BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);

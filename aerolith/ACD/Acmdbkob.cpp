@@ -25,7 +25,6 @@ ACMD_SOURCE_INFO(".\\ACD\\Acmdbkob");
 
 namespace {
 
-constexpr int32_t kRefuse = 0x8300000;
 constexpr int32_t kBack = 0x2000001;
 constexpr uint32_t kBackFlag = 0x20000;
 // Sub ids of a pipe elbow and a pipe branch: such a member may end the run with two joints.
@@ -132,37 +131,37 @@ bool levelPointOf(B_FigNode* n, const tagRPT3& pick, tagRPT3* out) {
 
 int pickFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
-  if (!eligible(it)) return kRefuse;
+  if (!eligible(it)) return BCD_CB_REFUSE;
   B_FigNode* n = it.node;
   Z_CBzi b(n, 1);
-  if (isDuct(n) || b.GetConnectNum() == 0) return kRefuse;
+  if (isDuct(n) || b.GetConnectNum() == 0) return BCD_CB_REFUSE;
   const uint16_t sub = pipeKind(n);
   if (sub != kSubElbow && sub != kSubBranch) {
-    if (b.GetConnectNum() > 1) return kRefuse;
-    if (portVertical(n, b.GetConnectOwnNo(0))) return kRefuse;
+    if (b.GetConnectNum() > 1) return BCD_CB_REFUSE;
+    if (portVertical(n, b.GetConnectOwnNo(0))) return BCD_CB_REFUSE;
   }
   Z_CChainInfo& c = acmdKobaiChain();
   c.SetKeyScan(1000);
-  if (c.GetChainInfoData(n, nullptr, 0) != 0) return kRefuse;
+  if (c.GetChainInfoData(n, nullptr, 0) != 0) return BCD_CB_REFUSE;
   s_w.first = n;
   return 0;
 }
 
 int pickSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
-  if (!eligible(it) || it.node == s_w.first || isDuct(it.node)) return kRefuse;
+  if (!eligible(it) || it.node == s_w.first || isDuct(it.node)) return BCD_CB_REFUSE;
   B_FigNode* n = it.node;
   Z_CBzi b(n, 1);
   const uint16_t sub = pipeKind(n);
-  if (b.GetConnectNum() == 0 || (sub != kSubElbow && sub != kSubBranch && b.GetConnectNum() > 1)) return kRefuse;
+  if (b.GetConnectNum() == 0 || (sub != kSubElbow && sub != kSubBranch && b.GetConnectNum() > 1)) return BCD_CB_REFUSE;
   Z_CChainInfo& c = acmdKobaiChain();
   c.FlagInitAll();
-  if (c.ScanSetFigNo(n, 0) != 0) return kRefuse;
+  if (c.ScanSetFigNo(n, 0) != 0) return BCD_CB_REFUSE;
   // Every member of the run is a pipe member; a sleeve stops it.
   for (int t = 0; t < c.GetCount(); ++t) {
     const Z_CChainInfo::Entry* e = c.GetEntry(t);
     if (!e->marked) continue;
-    if (e->figKind != FIG_KIND_MEMBER || e->kindCode == 0x4000 || e->kindCode == 0x5000) return kRefuse;
+    if (e->figKind != FIG_KIND_MEMBER || e->kindCode == 0x4000 || e->kindCode == 0x5000) return BCD_CB_REFUSE;
   }
   s_w.second = n;
   return 0;
@@ -170,11 +169,11 @@ int pickSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 
 int pickLevelPoint(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
-  if (!eligible(it) || isDuct(it.node)) return kRefuse;
+  if (!eligible(it) || isDuct(it.node)) return BCD_CB_REFUSE;
   const int t = acmdKobaiChain().GetTableNo(it.node);
-  if (t < 0 || !acmdKobaiChain().GetEntry(t)->marked) return kRefuse;
+  if (t < 0 || !acmdKobaiChain().GetEntry(t)->marked) return BCD_CB_REFUSE;
   tagRPT3 p;
-  if (!levelPointOf(it.node, it.point, &p)) return kRefuse;
+  if (!levelPointOf(it.node, it.point, &p)) return BCD_CB_REFUSE;
   s_w.baseMode = 1;
   s_w.baseMember = it.node;
   s_w.basePoint = p;
@@ -184,9 +183,9 @@ int pickLevelPoint(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 
 int pickSlope(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
-  if (!eligible(it) || isDuct(it.node) || bobjSend(it.node, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) return kRefuse;
+  if (!eligible(it) || isDuct(it.node) || bobjSend(it.node, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) return BCD_CB_REFUSE;
   tagRPT3 v;
-  if (Z_CBzi(it.node, 1).GetCtrVct(0, &v) != 1) return kRefuse;
+  if (Z_CBzi(it.node, 1).GetCtrVct(0, &v) != 1) return BCD_CB_REFUSE;
   s_w.angle = std::fabs(std::atan2(v.z, std::hypot(v.x, v.y)) * 180.0 / M_PI);
   s_w.slopeGiven = 1;
   return 0;
@@ -194,9 +193,9 @@ int pickSlope(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 
 int pickLevelMember(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
-  if (!eligible(it)) return kRefuse;
+  if (!eligible(it)) return BCD_CB_REFUSE;
   tagRPT3 p;
-  if (!levelPointOf(it.node, it.point, &p)) return kRefuse;
+  if (!levelPointOf(it.node, it.point, &p)) return BCD_CB_REFUSE;
   s_w.level = p.z;
   s_w.levelTaken = true;
   return 0;
@@ -257,7 +256,7 @@ tagBCD_WIZD_Save s_rec502 = [] {
 }();
 
 // The move from input `from` to input `to` (past the last input: the work).
-int32_t moveTo(int from, int to) { return 0xC300000 + (to - from); }
+int32_t moveTo(int from, int to) { return BCD_TAKE_STAY + (to - from); }
 
 bool hasStraightPipe() {
   for (B_FigNode* n : acmdKobaiRun())

@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr int32_t kRefuse = 0x8300000;
 constexpr uint32_t kBackFlag = 0x20000;
 constexpr uint32_t kConfirm = 0x400;
 constexpr uint32_t kChoice = 0x90001;
@@ -238,8 +237,8 @@ int pickRouteStart(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   B_FigNode* n = it.node;
   if (!bclbZidExistChk(it.zid) || !alive(n) || (n->kind & 0xFFFF) != FIG_KIND_MEMBER ||
       bobjSend(n, ZFG_MSG_IS_ISOMETRIC, nullptr) == 1)
-    return kRefuse;
-  if (!candidates(n, it.point)) return kRefuse;
+    return BCD_CB_REFUSE;
+  if (!candidates(n, it.point)) return BCD_CB_REFUSE;
   s_f.member = n;
   s_f.zid = it.zid;
   return 0;
@@ -257,14 +256,14 @@ int selMember(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 int pickFLMember(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
   B_FigNode* n = it.node;
-  if (!bclbZidExistChk(it.zid) || !alive(n) || (n->kind & 0xFFFF) != FIG_KIND_MEMBER || it.zid != s_f.zid) return kRefuse;
+  if (!bclbZidExistChk(it.zid) || !alive(n) || (n->kind & 0xFFFF) != FIG_KIND_MEMBER || it.zid != s_f.zid) return BCD_CB_REFUSE;
   Z_CBzi b(n, 1);
-  if (b.GetFlngCnt() == 0) return kRefuse;
+  if (b.GetFlngCnt() == 0) return BCD_CB_REFUSE;
   bool allVertical = true;
   double top = -HUGE_VAL;
   for (int p = 0; p < b.GetFlngCnt(); ++p) {
     tagRPT3 a, e;
-    if (!portLeg(n, p, &a, &e)) return kRefuse;
+    if (!portLeg(n, p, &a, &e)) return BCD_CB_REFUSE;
     top = std::max(top, e.z);
     if (!(lfigCmpr0D(std::hypot(e.x - a.x, e.y - a.y)) == 0)) allVertical = false;
   }
@@ -317,10 +316,10 @@ int32_t floorDialog(int cur) {
   const INT_PTR r = dlg.DoModal();
   s_f.result = r == IDOK ? dlg.m_nResult : 1;
   switch (s_f.result) {
-    case 0: s_f.fl = dlg.m_dFL; return 0xC300000 + (4 - cur);
-    case 1: return 0xC300000 + (4 - cur);
+    case 0: s_f.fl = dlg.m_dFL; return BCD_TAKE_STAY + (4 - cur);
+    case 1: return BCD_TAKE_STAY + (4 - cur);
     case 2: showRoute(false); return 0x2000001;
-    default: return 0xC300000 + (3 - cur);
+    default: return BCD_TAKE_STAY + (3 - cur);
   }
 }
 
@@ -371,10 +370,10 @@ int acmdKobaiStep503(tagBCD_IF_Item* item) {
               }
             }
             buildRoute();
-            return end(kRefuse);
+            return end(BCD_CB_REFUSE);
           }
           if (ev & kConfirm) return end(floorDialog(1));
-          return end(kRefuse);
+          return end(BCD_CB_REFUSE);
         case 2: return end(floorDialog(2));
         case 3: return end(floorDialog(3));
         default: return execute();

@@ -406,7 +406,7 @@ int32_t takeFromComponent(tagBCD_IF_Item* item, ZSA_CSiyoAttr& attrs) {
                         : nullptr;
   if (!comp || bfigIsAlive(comp) != 1) {
     bgbMsgNotify(63, 0, 0);
-    return answer(item, 0x08300000);
+    return answer(item, BCD_ASK_AGAIN);
   }
   bobjSend(comp, ZCO_MSG_SIYO_GET, &attrs);
   bdspVivid(comp, 0x10001, 0);
@@ -414,7 +414,7 @@ int32_t takeFromComponent(tagBCD_IF_Item* item, ZSA_CSiyoAttr& attrs) {
   const int r = acmdSubsetSpecAttrSheet(&attrs, &acquire, false);
   bdspVivid(comp, 0x10000, 0);
   if (r == 0) return answer(item, 0x482FFFFE);
-  return answer(item, acquire ? 0x08300000 : 0x4C2FFFFE);
+  return answer(item, acquire ? BCD_ASK_AGAIN : 0x4C2FFFFE);
 }
 
 }  // namespace
@@ -442,9 +442,9 @@ int acmdSubsetRegistStep(tagBCD_IF_Item* item) {
           const tagBCD_PickRec* p = s_rec.pickList && s_rec.pickList->GetSize() > 0
                                         ? s_rec.pickList->GetAt(s_rec.pickList->GetSize() - 1)
                                         : nullptr;
-          if (p && p->node) return answer(item, 0x0C300000);
+          if (p && p->node) return answer(item, BCD_TAKE_STAY);
           s_run.base = BGB_sParmData.point;
-          return answer(item, 0x0C300001);
+          return answer(item, BCD_TAKE_NEXT);
         }
         case 1:
           // Outline figures are picked until the selection is confirmed; figures must be selected.
@@ -454,11 +454,11 @@ int acmdSubsetRegistStep(tagBCD_IF_Item* item) {
                                           : nullptr;
             if (p && p->node && std::find(s_run.outlines.begin(), s_run.outlines.end(), p->node) == s_run.outlines.end())
               s_run.outlines.push_back(p->node);
-            return answer(item, 0x0C300000);
+            return answer(item, BCD_TAKE_STAY);
           }
           if (!s_run.regist || !s_run.regist->SelFigIns(1)) {
             bgbMsgNotify(63, 0, 0);
-            return answer(item, 0x08300000);
+            return answer(item, BCD_ASK_AGAIN);
           }
           attrs.RemoveAll();
           return answer(item, 0x4C300001);
@@ -468,12 +468,12 @@ int acmdSubsetRegistStep(tagBCD_IF_Item* item) {
             case 0: return answer(item, 0x42000001);
             case 2: return answer(item, 0x48300000);
             case 3: return answer(item, 0x4C300001);
-            default: return answer(item, 0x0C300003);
+            default: return answer(item, bcdTake(3));
           }
         case 4: {
           int acquire = 0;
           if (!acmdSubsetSpecAttrSheet(&attrs, &acquire, false)) return answer(item, 0x42000001);
-          return answer(item, acquire ? 0x0C300001 : 0x4C2FFFFF);
+          return answer(item, acquire ? BCD_TAKE_NEXT : 0x4C2FFFFF);
         }
         case 5: return takeFromComponent(item, attrs);
         default: break;

@@ -169,7 +169,7 @@ int acmdSbsStepPatternDelete(tagBCD_IF_Item* item) {
     case BCD_PHASE_START: answer = 0x40000000; break;
     case BCD_PHASE_INPUT:
       if (BGB_sParmData.eventWord & 0x20000) answer = 0x2000001;
-      else answer = rec->inputGiven ? work() : 0xC300001;
+      else answer = rec->inputGiven ? work() : BCD_TAKE_NEXT;
       break;
     case BCD_PHASE_EXEC: answer = work(); break;
     case BCD_PHASE_END: answer = 0x2000023; break;

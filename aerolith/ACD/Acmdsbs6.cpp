@@ -151,22 +151,22 @@ void closeBar() {
 }
 
 int32_t pick(tagBCD_WIZD_Save* rec) {
-  if (!rec->pickList || rec->pickList->GetSize() <= 0) return 0x8300000;
+  if (!rec->pickList || rec->pickList->GetSize() <= 0) return BCD_ASK_AGAIN;
   B_FigNode* comp = rec->pickList->GetAt(rec->pickList->GetSize() - 1)->node;
-  if (!isComponent(comp)) return 0x8300000;
+  if (!isComponent(comp)) return BCD_ASK_AGAIN;
   s_state.comp = comp;
   ACC_CMainDataGuard guard(0, 1);
   showOutline(comp);
   if (!s_state.bar) s_state.bar = new ACD_CCompDraw();
   ACD_CCompDraw* bar = s_state.bar;
   bar->SetRectPtr(&s_state.barRect);
-  if (!bar->HasWindow() && !bar->Create(ACD_COMPDRAW_TEMPLATE, bwndGetMainFrame())) return 0x8300000;
+  if (!bar->HasWindow() && !bar->Create(ACD_COMPDRAW_TEMPLATE, bwndGetMainFrame())) return BCD_ASK_AGAIN;
   bar->m_part = comp;
   bar->ReadPartSize(comp, nullptr);
   bar->EnableSizeEdits(comp);
   bar->ShowWindow(SW_SHOWNOACTIVATE);
   BGB_sCSys.cmdBarWord = 1;
-  return 0xC300001;
+  return BCD_TAKE_NEXT;
 }
 
 // The joints broken by a change: the ports joined before and not after.
@@ -231,9 +231,9 @@ int32_t phaseWork(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
       }
       if (rec->curInput == 0) return pick(rec);
       // The bar's values taken: Enter applies them.
-      if (!isComponent(s_state.comp) || (ev & 0x200)) return 0x8300000;
+      if (!isComponent(s_state.comp) || (ev & 0x200)) return BCD_ASK_AGAIN;
       showOutline(s_state.comp);
-      return 0xC300001;
+      return BCD_TAKE_NEXT;
     case BCD_PHASE_EXEC: return apply();
     case BCD_PHASE_END:
       closeBar();
@@ -432,7 +432,7 @@ int32_t attrInput(tagBCD_WIZD_Save* rec) {
     B_FigNode* n = lastPick(rec);
     if (!isAirComponent(n)) {
       bgbMsgNotify(63, 0, 0);
-      return 0x8300000;
+      return BCD_ASK_AGAIN;
     }
     s_attr.second = n;
     if (!(ev & 0x20000)) bdspVivid(n, 0x10001, 0);
@@ -446,17 +446,17 @@ int32_t attrInput(tagBCD_WIZD_Save* rec) {
   }
   if (!isAirComponent(s_attr.comp)) {
     bgbMsgNotify(63, 0, 0);
-    return 0x8300000;
+    return BCD_ASK_AGAIN;
   }
   s_attr.attrs.RemoveAll();
   B_FigNode* second = s_attr.second && bfigIsAlive(s_attr.second) == 1 ? s_attr.second : nullptr;
   s_attr.second = nullptr;
   const int r = acmdSbsOpenCompAttrSheet(s_attr.comp, &s_attr.attrs, second);
   if (second) bdspVivid(second, 0x10000, 0);
-  if (r == 0) return 0xC300002;
-  if (r == 2) return 0x8300001;
+  if (r == 0) return bcdTake(2);
+  if (r == 2) return bcdMove(1);
   bgbMsgNotify(63, 0, 0);
-  return 0x8300000;
+  return BCD_ASK_AGAIN;
 }
 
 int32_t attrExec() {

@@ -141,7 +141,7 @@ int acmdSbsStepMakeComp(tagBCD_IF_Item* item) {
         bselExecSelFreeAll();
         answer = 0x2000001;
       } else {
-        answer = (ev & 0x400) ? make() : 0xC300000;
+        answer = (ev & 0x400) ? make() : BCD_TAKE_STAY;
       }
       break;
     case BCD_PHASE_EXEC: answer = make(); break;

@@ -151,11 +151,11 @@ int32_t layerPhase(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
           return 0x2000001;
         }
         bselExecSelFreeAll();
-        if (s_picked.empty()) return 0xC300001;
+        if (s_picked.empty()) return BCD_TAKE_NEXT;
         // Components selected before: the sheet opens at once.
         switch (openLayerSheet()) {
-          case 1: return 0x8300003;
-          case 2: return 0x8300002;
+          case 1: return bcdMove(3);
+          case 2: return bcdMove(2);
           default: bgbMsgNotify(63, 0, 0); return 0x2000001;
         }
       }
@@ -164,23 +164,23 @@ int32_t layerPhase(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
         B_FigNode* source = rec->pickList && rec->pickList->GetSize() > 0
                                 ? rec->pickList->GetAt(rec->pickList->GetSize() - 1)->node
                                 : nullptr;
-        if (!acmdSbsIsAirPart(source)) return 0x8300000;
+        if (!acmdSbsIsAirPart(source)) return BCD_ASK_AGAIN;
         switch (openLayerSheet(source)) {
-          case 1: return 0x8300001;
-          case 2: return 0x8300000;
-          default: bgbMsgNotify(63, 0, 0); return 0x8300000;
+          case 1: return bcdMove(1);
+          case 2: return BCD_ASK_AGAIN;
+          default: bgbMsgNotify(63, 0, 0); return BCD_ASK_AGAIN;
         }
       }
       if (ev & kConfirm) {
-        if (s_picked.empty()) return 0x8300000;
+        if (s_picked.empty()) return BCD_ASK_AGAIN;
         switch (openLayerSheet()) {
-          case 1: return 0x8300002;
-          case 2: return 0x8300001;
-          default: bgbMsgNotify(63, 0, 0); return 0x8300000;
+          case 1: return bcdMove(2);
+          case 2: return bcdMove(1);
+          default: bgbMsgNotify(63, 0, 0); return BCD_ASK_AGAIN;
         }
       }
       if (rec->pickList && rec->pickList->GetSize() > 0) addPicked(rec->pickList->GetAt(rec->pickList->GetSize() - 1)->node);
-      return 0xC300000;
+      return BCD_TAKE_STAY;
     case BCD_PHASE_EXEC: {
       ACC_CMainDataGuard guard(1, 1);
       for (B_FigNode* n : s_picked)

@@ -367,7 +367,7 @@ int32_t beforeInput() {
   s_state.display->AddSiyoAttr(&attrs);
   bselExecSelFreeAll();
   // Parts selected before the step are replaced at once.
-  return s_state.picked.empty() ? 0xC300001 : 0x8300002;
+  return s_state.picked.empty() ? BCD_TAKE_NEXT : bcdMove(2);
 }
 
 int32_t phaseWork(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
@@ -383,13 +383,13 @@ int32_t phaseWork(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
         return 0x2000001;
       }
       if (rec->curInput == 0) return beforeInput();
-      if (ev & kConfirm) return s_state.picked.empty() ? 0x8300000 : 0x8300001;
+      if (ev & kConfirm) return s_state.picked.empty() ? BCD_ASK_AGAIN : bcdMove(1);
       if (rec->pickList && rec->pickList->GetSize() > 0) {
         B_FigNode* n = rec->pickList->GetAt(rec->pickList->GetSize() - 1)->node;
         if (acmdSbsIsAirPart(n) && std::find(s_state.picked.begin(), s_state.picked.end(), n) == s_state.picked.end())
           s_state.picked.push_back(n);
       }
-      return 0xC300000;
+      return BCD_TAKE_STAY;
     case BCD_PHASE_EXEC: {
       const int32_t a = replaceAll();
       s_state.display.reset();

@@ -24,9 +24,7 @@ namespace {
 constexpr uint32_t kEvPoint = 0x1;
 constexpr uint32_t kEvEnd = 0xC00;      // the input is finished (Enter)
 constexpr uint32_t kEvCancel = 0x20000;
-constexpr int32_t kRefuse = 0x8300000;
-constexpr int32_t kStay = 0xC300000;    // take the point and ask for the next one
-constexpr int32_t kFinish = 0x8300001;  // no more points: make the curve
+constexpr int32_t kFinish = bcdMove(1);  // no more points: make the curve
 constexpr int32_t kRefused = 0x10000000;
 constexpr int32_t kGone = 0x2103000F;   // detail: the drawing is gone
 constexpr int kMaxPicks = 1000;
@@ -212,7 +210,7 @@ int acmdCurveStep(tagBCD_IF_Item* item) {
           restoreMode();
           return end(ACMD_ANS_CANCELLED);
         }
-        return end((ev & kEvPoint) ? ACMD_ANS_TAKEN : kRefuse);
+        return end((ev & kEvPoint) ? ACMD_ANS_TAKEN : BCD_CB_REFUSE);
       }
       if (ev & kEvCancel) {
         dropLine();
@@ -221,10 +219,10 @@ int acmdCurveStep(tagBCD_IF_Item* item) {
       }
       if (!(ev & kEvEnd)) {
         const std::vector<tagRPT3> pts = picks(rec);
-        if (!(ev & kEvPoint) || pts.size() < 2) return end(kRefuse);
+        if (!(ev & kEvPoint) || pts.size() < 2) return end(BCD_CB_REFUSE);
         // The same point twice in a row adds nothing.
-        if (samePt(pts[pts.size() - 2], pts.back())) return end(kRefuse);
-        if (static_cast<int>(pts.size()) < kMaxPicks) return end(kStay);
+        if (samePt(pts[pts.size() - 2], pts.back())) return end(BCD_CB_REFUSE);
+        if (static_cast<int>(pts.size()) < kMaxPicks) return end(BCD_TAKE_STAY);
       }
       if (!bclbZidExistChk(s_zid)) return bclbWizdEndTrue(item, rec, ACMD_ANS_EXEC, kGone, 0);
       restoreMode();

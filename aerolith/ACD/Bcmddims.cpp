@@ -169,17 +169,17 @@ int32_t inputFurther(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
       rec->inputItems[rec->curInput].zid = S.lastZid;
       rec->inputItems[rec->curInput].point = tagRPT3{S.lastPoint.x, S.lastPoint.y, 0};
     }
-    return 0xC300001;
+    return BCD_TAKE_NEXT;
   }
   BGB_CZum* zum = drawingOf(item);
-  if (!zum) return 0x8300000;
+  if (!zum) return BCD_ASK_AGAIN;
   tagBOB_DimcDxCreateParm r;
   B_CListForm lines, shown;
   r.out1 = &lines;
   r.out2 = &shown;
   const int added = addPoint(item, 2);
   if (added == 0) statusMessage(kMsgRepeated);
-  if (added < 1) return 0x8300000;
+  if (added < 1) return BCD_ASK_AGAIN;
   prepare(r);
   tagRTRIANG before{};
   const int hasBefore = S.points->Vect(-2, &before);
@@ -188,7 +188,7 @@ int32_t inputFurther(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
   bobjSendStatic(BOB_DIM_KIND, sheetOf(zum), BOB_MSG_DIM_COMPUTE, &r);
   if (r.failed) {
     S.points->DelLast();
-    return 0x8300000;
+    return BCD_ASK_AGAIN;
   }
   // The pick position kept for the point: the point itself, unless the pick lies on the point's
   // extension line (then the pick itself, where the user showed what is measured).
@@ -203,13 +203,13 @@ int32_t inputFurther(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
   S.picks->Add(tagRPT3{kept.x, kept.y, 0});
   S.lastZid = item->word1;
   S.lastPoint = given;
-  return 0xC300000;
+  return BCD_TAKE_STAY;
 }
 
 int32_t inputLine(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
   if (flags() & kFlagBack) return ACMD_ANS_CANCELLED;
   BGB_CZum* zum = drawingOf(item);
-  if (!zum) return 0x8300000;
+  if (!zum) return BCD_ASK_AGAIN;
   tagBOB_DimcDxCreateParm r;
   prepare(r);
   syncDirection();
@@ -228,7 +228,7 @@ int32_t inputLine(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
     if (it) it->dvalue = d;
     stored = d == 0 ? S.points->StoreVect(0) : S.points->StoreVect(d * zum->scale2);
   }
-  return stored ? 0x8300002 : 0x8300000;
+  return stored ? bcdMove(2) : BCD_ASK_AGAIN;
 }
 
 int32_t inputSide(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
@@ -236,16 +236,16 @@ int32_t inputSide(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
     S.extraLine = 0;
     return ACMD_ANS_CANCELLED;
   }
-  if (!(flags() & kFlagNoMore)) return 0x8300001;
+  if (!(flags() & kFlagNoMore)) return bcdMove(1);
   tagRPT mouse{};
   const int16_t zid = rec->pickList && rec->pickCount > 0 ? rec->pickList->GetAt(0)->zid : item->word1;
-  if (!bclbGetMousePos(&mouse, zid)) return 0x8300000;
+  if (!bclbGetMousePos(&mouse, zid)) return BCD_ASK_AGAIN;
   if (rec->inputItems) rec->inputItems[rec->curInput].point = tagRPT3{mouse.x, mouse.y, 0};
-  return 0x8300001;
+  return bcdMove(1);
 }
 
 int32_t phaseInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
-  if (!S.points || !S.picks) return 0x8300000;
+  if (!S.points || !S.picks) return BCD_ASK_AGAIN;
   switch (rec->curInput) {
     case 0:
     case 1: {
@@ -258,14 +258,14 @@ int32_t phaseInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
       if (rec->curInput == 0) clearRun();
       const int added = addPoint(item, rec->curInput);
       if (rec->curInput == 1 && added == 0) statusMessage(kMsgRepeated);
-      if (added < 1) return 0x8300000;
+      if (added < 1) return BCD_ASK_AGAIN;
       recordPick(item);
-      return 0xC300001;
+      return BCD_TAKE_NEXT;
     }
     case 2: return inputFurther(item, rec);
     case 3: return inputLine(item, rec);
     case 4: return inputSide(item, rec);
-    default: return 0x8300000;
+    default: return BCD_ASK_AGAIN;
   }
 }
 
@@ -458,7 +458,7 @@ int acmdBdimensiSettingsStep(tagBCD_IF_Item* item) {
     case BCD_PHASE_START: return bclbWizdEndTrue(item, rec, 0x42000021, 0, 0);
     case BCD_PHASE_INPUT:
       if (BGB_sParmData.eventWord & kFlagBack) return bclbWizdEndTrue(item, rec, ACMD_ANS_CANCELLED, 0, 0);
-      if (rec->curInput == 0) return bclbWizdEndTrue(item, rec, 0xC300001, 0, 0);
+      if (rec->curInput == 0) return bclbWizdEndTrue(item, rec, BCD_TAKE_NEXT, 0, 0);
       [[fallthrough]];
     case BCD_PHASE_EXEC: {
       ACD_CDimSetDlg dlg(bwndGetMainFrame(nullptr));

@@ -38,7 +38,6 @@ ACMD_SOURCE_INFO(".\\ACD\\acmdbchg");
 
 namespace {
 
-constexpr int32_t kRefuse = 0x8300000;
 constexpr uint32_t kBackFlag = 0x20000;
 constexpr uint32_t kChoiceWord = 0x90001;
 constexpr uint32_t kConfirmFlag = 0x400;
@@ -115,11 +114,11 @@ bool replaceable(B_FigNode* n, const char* code) {
 int acmdBChgPickMember(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
   B_FigNode* n = it.node;
-  if (!bclbZidExistChk(it.zid) || !alive(n)) return kRefuse;
+  if (!bclbZidExistChk(it.zid) || !alive(n)) return BCD_CB_REFUSE;
   const uint32_t k = n->kind & 0xFFFF;
-  if (k != FIG_KIND_MEMBER && k != FIG_KIND_MEMBER_600) return kRefuse;
+  if (k != FIG_KIND_MEMBER && k != FIG_KIND_MEMBER_600) return BCD_CB_REFUSE;
   char code[13] = {};
-  if (zfigBziGetBziCode(n, code) != 1 || !code[0] || !replaceable(n, code)) return kRefuse;
+  if (zfigBziGetBziCode(n, code) != 1 || !code[0] || !replaceable(n, code)) return BCD_CB_REFUSE;
   s_w.member = n;
   const std::string read = acdBChgCodeRead(code);
   std::memset(s_w.oldCode, 0, sizeof s_w.oldCode);
@@ -365,7 +364,7 @@ void unmark() {
 
 // The dialog for the picked member; the status word that moves the step on.
 int32_t chooseCode() {
-  if (!alive(s_w.member)) return kRefuse;
+  if (!alive(s_w.member)) return BCD_CB_REFUSE;
   bdspVivid(s_w.member, 0x10001, 0);
   for (;;) {
     ACD_BCHG dlg(bwndGetMainFrame());
@@ -374,20 +373,20 @@ int32_t chooseCode() {
     std::memcpy(dlg.m_szCode, s_w.oldCode, sizeof dlg.m_szCode);
     if (dlg.DoModal() != IDOK) {
       unmark();
-      return kRefuse;
+      return BCD_CB_REFUSE;
     }
     if (std::strncmp(dlg.m_szCode, s_w.oldCode, sizeof s_w.oldCode) == 0) {
       // Its own part again changes nothing, unless a long flexible duct is given another length.
       const Z_CBziComn part(s_w.member);
       if (!acdBChgIsLongFlex(s_w.oldCode) || lfigCmpr1D(dlg.m_dLength, part.GetLength_OfDbl(0)) == 0) {
         unmark();
-        return kRefuse;
+        return BCD_CB_REFUSE;
       }
       s_w.length = dlg.m_dLength;
       s_w.placement = false;
       s_w.placements.clear();
       std::memcpy(s_w.newCode, s_w.oldCode, sizeof s_w.newCode);
-      return 0xC300003;
+      return bcdTake(3);
     }
     s_w.length = acdBChgIsLongFlex(dlg.m_szCode) ? dlg.m_dLength : 0;
     s_w.offset = dlg.m_bOffsetAvail ? dlg.m_nOffset : -1;
@@ -408,7 +407,7 @@ int32_t chooseCode() {
   s_w.placement = s_w.placements.size() > 1;
   // With a placement to choose the step waits at the placement input (the choice key lays the
   // part the other way round, Enter confirms); else the member is made again at once.
-  return s_w.placement ? 0xC300002 : 0xC300003;
+  return s_w.placement ? bcdTake(2) : bcdTake(3);
 }
 
 // The points the new part is made from in the current placement (its ends in order, as the
@@ -441,10 +440,10 @@ int32_t placementInput(uint32_t ev) {
     s_w.cycle = s_w.cycle >= 2 ? 0 : s_w.cycle + 1;
     if (!s_w.placements.empty()) s_w.current = (s_w.current + 1) % s_w.placements.size();
     previewPlacement(nullptr, nullptr);
-    return kRefuse;
+    return BCD_CB_REFUSE;
   }
-  if (ev & kConfirmFlag) return 0xC300001;
-  return kRefuse;
+  if (ev & kConfirmFlag) return BCD_TAKE_NEXT;
+  return BCD_CB_REFUSE;
 }
 
 // The real sleeve with an inner flange: it takes a length of the rectangular duct it stands on.
@@ -655,7 +654,7 @@ int acmdBChgStep501(tagBCD_IF_Item* item) {
         return end(0x2000001);
       }
       if (rec->curInput == 0) return end(chooseCode());
-      if (rec->curInput == 1) return end(0xC300001);
+      if (rec->curInput == 1) return end(BCD_TAKE_NEXT);
       if (rec->curInput == 2) return end(placementInput(BGB_sParmData.eventWord));
       [[fallthrough]];
     case BCD_PHASE_EXEC: {

@@ -22,8 +22,6 @@ ACMD_SOURCE_INFO(".\\ACD\\acmdbsd");
 
 namespace {
 
-constexpr int32_t kAgain = 0x8300000;
-constexpr int32_t kGather = 0xC300000;
 constexpr int32_t kStart = 0x42000021;
 constexpr uint32_t kConfirmed = 0x400;
 constexpr uint32_t kDrawingGone = 0x2103000F;
@@ -99,8 +97,8 @@ int32_t phase(int16_t ph, int representation) {
   switch (ph) {
     case BCD_PHASE_START: return kStart;
     case BCD_PHASE_INPUT:
-      if (!(BGB_sParmData.eventWord & kConfirmed)) return kGather;
-      if (bselGetSelCount(0) == 0) return kAgain;
+      if (!(BGB_sParmData.eventWord & kConfirmed)) return BCD_TAKE_STAY;
+      if (bselGetSelCount(0) == 0) return BCD_ASK_AGAIN;
       [[fallthrough]];
     case BCD_PHASE_EXEC: {
       const int ok = acdBsdblApply(representation);
@@ -151,7 +149,7 @@ int step(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int representation) {
   ZGB_sCSys.statusWord = 1;
   const int a = bclbWizdStart(item, rec);
   if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
-  if (a == 0x2000012) return bclbWizdEndTrue(item, rec, 0x8300001, 0, 0);
+  if (a == 0x2000012) return bclbWizdEndTrue(item, rec, bcdMove(1), 0, 0);
   if (a != 0) return bclbWizdEndTrue(item, rec, a, 0, 0);
   if (item->counter == BCD_PHASE_INPUT && (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED)) {
     bselExecSelFreeAll();

@@ -18,7 +18,6 @@ ACMD_SOURCE_INFO(".\\ACD\\acmdchgroot.cpp");
 
 namespace {
 
-constexpr int32_t kAgain = 0x8300000;
 constexpr uint32_t kStepBack = 0x20000;
 constexpr uint32_t kPatternKey = 0x50001;
 constexpr uint32_t kConfirmed = 0x400;
@@ -40,10 +39,10 @@ int acmdDdcAttriSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 }
 
 int acmdChgRootStartFilter(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  return s_engine && s_engine->PickStart(rec) ? 0 : kAgain;
+  return s_engine && s_engine->PickStart(rec) ? 0 : BCD_ASK_AGAIN;
 }
 int acmdChgRootEndFilter(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  return s_engine && s_engine->PickEnd(rec) ? 0 : kAgain;
+  return s_engine && s_engine->PickEnd(rec) ? 0 : BCD_ASK_AGAIN;
 }
 
 tagBCD_PromptDef s_prompts[3];
@@ -86,7 +85,7 @@ int32_t work(int16_t phase) {
       s_engine->Reset();
       return ACMD_ANS_START;
     case BCD_PHASE_INPUT:
-      if (!s_engine) return kAgain;
+      if (!s_engine) return BCD_ASK_AGAIN;
       if (word & kStepBack) {
         s_engine->StepBack(input);
         return ACMD_ANS_CANCELLED;
@@ -101,14 +100,14 @@ int32_t work(int16_t phase) {
           return ACMD_ANS_TAKEN;
         }
         s_engine->ShowError();
-        return kAgain;
+        return BCD_ASK_AGAIN;
       }
       if (input == 2) {
         if (word == kPatternKey) {
           s_engine->NextBendStyle();
-          return kAgain;
+          return BCD_ASK_AGAIN;
         }
-        return (word & kConfirmed) ? ACMD_ANS_TAKEN : kAgain;
+        return (word & kConfirmed) ? ACMD_ANS_TAKEN : BCD_ASK_AGAIN;
       }
       [[fallthrough]];
     case BCD_PHASE_EXEC:

@@ -45,7 +45,6 @@ ACMD_SOURCE_INFO(".\\ACD\\acmdslch.cpp");
 
 namespace {
 
-constexpr int32_t kAgain = 0x8300000;
 constexpr int32_t kBack = 0x2000001;
 constexpr uint32_t kBackFlag = 0x20000;
 constexpr uint32_t kPanelEnded = 0x400;
@@ -225,12 +224,12 @@ int32_t panelEnded() {
     s_panel->DeleteMark();
   switch (s_state.action) {
     case ACD_SLCH2_OK:
-    case ACD_SLCH2_CANCEL: return 0x0C300005;
+    case ACD_SLCH2_CANCEL: return bcdTake(5);
     case ACD_SLCH2_BACK: return kBack;
-    case ACD_SLCH2_LEVEL_GET: return 0x0C300002;
-    case ACD_SLCH2_REF_POINT: return 0x0C300001;
-    case ACD_SLCH2_MOVE_GET: return 0x0C300003;
-    default: return kAgain;
+    case ACD_SLCH2_LEVEL_GET: return bcdTake(2);
+    case ACD_SLCH2_REF_POINT: return BCD_TAKE_NEXT;
+    case ACD_SLCH2_MOVE_GET: return bcdTake(3);
+    default: return BCD_ASK_AGAIN;
   }
 }
 
@@ -273,7 +272,7 @@ int acmdSelectionNotEmpty(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
     bselExecSelFreeAll();
     return -1;
   }
-  return empty ? kAgain : 0;
+  return empty ? BCD_ASK_AGAIN : 0;
 }
 
 int acmdSlchSelMembers(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
@@ -313,7 +312,7 @@ int acmdRubberToCursor(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 }
 
 int acmdSlch2PickRefPoint(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  if (!pickable(rec)) return kAgain;
+  if (!pickable(rec)) return BCD_ASK_AGAIN;
   tagRPT3 at{};
   s_state.value = pickedLevel(rec, ACD_SLCH_BASE_CENTRE, &at);
   s_state.floorLevel = s_state.value;
@@ -333,7 +332,7 @@ int acmdSlch2PickRefPoint(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 }
 
 int acmdSlch2PickLevel(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  if (!pickable(rec)) return kAgain;
+  if (!pickable(rec)) return BCD_ASK_AGAIN;
   s_state.value = pickedLevel(rec, s_state.base, nullptr);
   s_state.floorLevel = s_state.value;
   return 0;
@@ -661,9 +660,9 @@ int acmdSlchangStep502(tagBCD_IF_Item* item) {
         case 0:
           if (ev & kPanelEnded) return end(panelEnded());
           // A selection was made or changed: the panel opens set from its first member.
-          if (!takeSelection()) return end(kAgain);
+          if (!takeSelection()) return end(BCD_ASK_AGAIN);
           openPanel(1);
-          return end(kAgain);
+          return end(BCD_ASK_AGAIN);
         case 1:
         case 2:
           if (rec->inputItems[in].zid == zidOf(s_state.member)) {
@@ -671,8 +670,8 @@ int acmdSlchangStep502(tagBCD_IF_Item* item) {
             return end(in == 1 ? 0x0C2FFFFF : 0x0C2FFFFE);
           }
           accFocusMainWnd();
-          return end(kAgain);
-        case 3: return end(0x0C300001);
+          return end(BCD_ASK_AGAIN);
+        case 3: return end(BCD_TAKE_NEXT);
         case 4: {
           const tagRPT p3{rec->inputItems[3].point.x, rec->inputItems[3].point.y};
           const tagRPT p4{rec->inputItems[4].point.x, rec->inputItems[4].point.y};
@@ -833,7 +832,7 @@ int portToward(B_FigNode* member, B_FigNode* other) {
 }
 
 // Moves from input `from` to input `to` of step 501 (past the last input runs the work).
-int32_t toInput(int from, int to) { return 0x0C300000 + (to - from); }
+int32_t toInput(int from, int to) { return BCD_TAKE_STAY + (to - from); }
 
 // The settings dialog, run from input `cur`: the answer by the way the user left it.
 int32_t settings(int cur) {
@@ -864,7 +863,7 @@ int32_t settings(int cur) {
   highlight(0x20000);
   if (r == IDC_SLCS_BS) {
     if (s_w.member1 == s_w.member2) bdspVivid(s_w.member1, 0x10001, 0);
-    return cur == 1 ? kAgain : toInput(cur, 1);
+    return cur == 1 ? BCD_ASK_AGAIN : toInput(cur, 1);
   }
   if (r != IDOK && r != IDC_SLCS_LEVEL_GET && r != IDC_SLCS_REF_POINT && r != IDC_SLCS_MOVE_GET) {
     s_w.cancelled = 1;
@@ -1022,18 +1021,18 @@ int acmdSelMembersComps(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
 }
 
 int acmdSlchPickFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  if (!pickable501(rec)) return kAgain;
+  if (!pickable501(rec)) return BCD_ASK_AGAIN;
   B_FigNode* n = rec->inputItems[rec->curInput].node;
   s_chain.SetKeyScan(1000);
-  if (s_chain.GetChainInfoData(n, nullptr, 0) != 0) return kAgain;
+  if (s_chain.GetChainInfoData(n, nullptr, 0) != 0) return BCD_ASK_AGAIN;
   // The level is measured on a level connection; a member standing upright has none.
-  if (acdSlchIsMember(n) && acdSlchLevelConnect(n) < 0) return kAgain;
+  if (acdSlchIsMember(n) && acdSlchLevelConnect(n) < 0) return BCD_ASK_AGAIN;
   // A pick on an end's frame where an elbow or a branch of the run's kind joins is refused; on
   // any other end's frame it is put on the end, and the run is not cut there.
   tagRPT spot = acmdSlchPickSpot(rec);
   int16_t tap = -1;
   const int onEnd = acmdSlchTapFrame(n, &spot, &tap);
-  if (onEnd == ACD_SLCH_TAP_REFUSED) return kAgain;
+  if (onEnd == ACD_SLCH_TAP_REFUSED) return BCD_ASK_AGAIN;
   s_w = SlchWork{};
   s_w.member1 = n;
   s_w.tapNo1 = tap;
@@ -1059,14 +1058,14 @@ int acmdSlchPickFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 }
 
 int acmdSlchPickSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  if (!pickable501(rec)) return kAgain;
+  if (!pickable501(rec)) return BCD_ASK_AGAIN;
   B_FigNode* n = rec->inputItems[rec->curInput].node;
   s_w.pendingMessage = 0;
   s_chain.FlagInitAll();
   if (s_chain.ScanSetFigNo(n, 0) != 0) {
     // Not on the run of the first member: said when the step ends.
     s_w.pendingMessage = 1;
-    return kAgain;
+    return BCD_ASK_AGAIN;
   }
   tagRPT spot = acmdSlchPickSpot(rec);
   int16_t leave = -1, enter = -1;
@@ -1075,17 +1074,17 @@ int acmdSlchPickSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
     // The stretch would leave the first member by the end the first pick was put on.
     bmsgSet(0x5004005F, 4, nullptr, 0);
     bmsgDispMsgBox(0);
-    return kAgain;
+    return BCD_ASK_AGAIN;
   }
   // On an end's frame: refused where a fitting joins it or where the stretch comes in by it.
   int16_t tap = -1;
   const int onEnd = acmdSlchTapFrame(n, &spot, &tap);
-  if (onEnd == ACD_SLCH_TAP_REFUSED || (onEnd == ACD_SLCH_TAP_ON && tap == enter)) return kAgain;
+  if (onEnd == ACD_SLCH_TAP_REFUSED || (onEnd == ACD_SLCH_TAP_ON && tap == enter)) return BCD_ASK_AGAIN;
   s_w.member2 = n;
   s_w.notLevel = acmdSlchStretchNotLevel(s_chain, s_w.member1, n);
   acmdSlchMarkCut(n, spot, &s_w.cut2);
   if (onEnd == ACD_SLCH_TAP_ON) s_w.cut2.cut = 0;
-  if (n == s_w.member1 && !acmdSlchCutsApart(s_w.cut1, s_w.cut2)) return kAgain;
+  if (n == s_w.member1 && !acmdSlchCutsApart(s_w.cut1, s_w.cut2)) return BCD_ASK_AGAIN;
   return 0;
 }
 
@@ -1123,7 +1122,7 @@ int acmdSlchangStep501(tagBCD_IF_Item* item) {
           // The panel shows the member picked first until the last one is picked.
           s_w.pendingMessage = 0;
           showPanel501();
-          return end(0x0C300001);
+          return end(BCD_TAKE_NEXT);
         case 1: {
           hidePanel501();
           if (back) return end(kBack);
@@ -1136,19 +1135,19 @@ int acmdSlchangStep501(tagBCD_IF_Item* item) {
           }
           // The settings dialog follows the second pick at once; "BS" comes back to it.
           const int32_t w = settings(1);
-          if (w == kAgain) showPanel501();
+          if (w == BCD_ASK_AGAIN) showPanel501();
           return end(w);
         }
         case 3:
           // Back out of the level pick, or a pick taken: the dialog again.
-          if (!back && !takeLevel(rec)) return end(kAgain);
+          if (!back && !takeLevel(rec)) return end(BCD_ASK_AGAIN);
           return end(settings(3));
         case 4:
           // "基準点指定": the level of a member at the spot picked becomes the reference level.
           if (!back) {
             if (!acmdSlchTakeRefPoint(rec, s_w.member1, &s_w.levelPoint, &s_w.refCentre)) {
               accFocusMainWnd();
-              return end(kAgain);
+              return end(BCD_ASK_AGAIN);
             }
             s_w.value = s_w.refCentre + acdSlchBaseOffset(s_w.baseCode, s_w.sizeH);
           }
@@ -1164,16 +1163,16 @@ int acmdSlchangStep501(tagBCD_IF_Item* item) {
           if (!(ev & kPanelEnded)) {
             if (ev == 0x50001 && s_w.rise.choiceCount > 0) s_w.rise.choice = (s_w.rise.choice + 1) % s_w.rise.choiceCount;
             acmdSlchShowRisePreview(zidOf(s_w.member1), s_w.member1, s_w.member2, s_w.rise, levelChange501Model());
-            return end(0x0C300000);
+            return end(BCD_TAKE_STAY);
           }
           acmdSlchPreviewDelete();
           s_w.cancelled = 0;
           s_w.rise.choiceMade = 1;
-          return end(0x0C300001);
+          return end(BCD_TAKE_NEXT);
         }
         case 5:
           if (back) return end(settings(5));
-          return end(0x0C300001);
+          return end(BCD_TAKE_NEXT);
         case 6: {
           if (!back) {
             const tagBCD_InputItem& a = rec->inputItems[5];

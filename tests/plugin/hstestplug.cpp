@@ -114,13 +114,13 @@ int32_t phase501(tagBCD_IF_Item* item) {
       uint32_t word = BGB_sParmData.eventWord;
       if (word == 0x90001) {   // choice key: the other figure kind, same input again
         s_kind = s_kind == 0x500 ? 0x600 : 0x500;
-        return 0x8300000;
+        return BCD_ASK_AGAIN;
       }
-      if (!(word & 1) || rec.pickCount < 1) return 0x8300000;   // only points are taken
+      if (!(word & 1) || rec.pickCount < 1) return BCD_ASK_AGAIN;   // only points are taken
       const tagRPT3& p = (*rec.pickList)[uint32_t(rec.pickCount - 1)].point;
       if (rec.inputGiven == 0) s_p0 = p;
       else s_p1 = p;
-      return 0xC300001;
+      return BCD_TAKE_NEXT;
     }
     case 1300: return work501();
     case 1400: return 0x2000023;
@@ -223,14 +223,14 @@ int32_t phase503(tagBCD_IF_Item* item) {
       // Enter without a point gives up: the host is told, and the input is asked again.
       if (BGB_sParmData.eventWord & 0x400 && !(BGB_sParmData.eventWord & 1)) {
         bgbMsgNotify(63, 0, 0);
-        return 0x8300000;
+        return BCD_ASK_AGAIN;
       }
       // A typed number instead of a point: nothing to draw, the step is done with ("another
       // command", although none is posted).
       if (BGB_sParmData.eventWord & 4) return 0x2000026;
-      if (!(BGB_sParmData.eventWord & 1) || rec.pickCount < 1) return 0x8300000;
+      if (!(BGB_sParmData.eventWord & 1) || rec.pickCount < 1) return BCD_ASK_AGAIN;
       s_p0 = (*rec.pickList)[uint32_t(rec.pickCount - 1)].point;
-      return 0xC300001;
+      return BCD_TAKE_NEXT;
     case 1300:
       s_p1 = s_p0;
       s_p1.x += s_length;
@@ -272,7 +272,7 @@ int32_t phaseHub(tagBCD_IF_Item* item) {
     case 1200:
       if (s_recHub.host.curInput == 0) {
         post(s_stageText);
-        return 0x8300001;
+        return bcdMove(1);
       }
       post(s_cancelText);
       return 0x2000022;

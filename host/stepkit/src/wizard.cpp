@@ -643,10 +643,10 @@ Answer decode(int32_t word, int phase) {
   }
   int n = int16_t(uint16_t(w & 0xFFFF));
   int32_t base = w - n;
-  if (base == 0xC300000) {
+  if (base == BCD_TAKE_STAY) {
     a.act = Act::Take;
     a.n = n;
-  } else if (base == 0x8300000) {
+  } else if (base == BCD_ASK_AGAIN) {
     if (phase == BCD_PHASE_START && n == 1) {
       a.act = Act::Started;
     } else {

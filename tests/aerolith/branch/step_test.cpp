@@ -327,9 +327,9 @@ TEST_F(BranchStep, TheBranchSizeGoesBackToThePortItLeaves) {
   ASSERT_TRUE(wz::start("route 506"));
   ASSERT_TRUE(wz::pickId(run->id));
   ASSERT_TRUE(wz::point({2500, 3500, 0}));
-  EXPECT_EQ(wz::lastStatus(), 0x8300000) << "the unit is a target; the input stays";
+  EXPECT_EQ(wz::lastStatus(), BCD_ASK_AGAIN) << "the unit is a target; the input stays";
   ASSERT_TRUE(wz::key(wz::Key::Enter));
-  EXPECT_EQ(wz::lastStatus(), 0xC300002);
+  EXPECT_EQ(wz::lastStatus(), bcdTake(2));
   size_t previewForms = 0;
   for (const hs::fig::TempDisplay& d : hs::fig::tempDisplays())
     if (d.live && d.color == 0x7F100011) previewForms = d.forms;
@@ -365,7 +365,7 @@ TEST_F(BranchStep, ARunGoneBeforeTheBuildIsReportedAndNothingIsDrawn) {
   hs::setKeyDown(VK_SHIFT, true);
   ASSERT_TRUE(wz::point({3000, 3000, 0}));
   hs::setKeyDown(VK_SHIFT, false);
-  EXPECT_EQ(wz::lastStatus(), 0xC300000);
+  EXPECT_EQ(wz::lastStatus(), BCD_TAKE_STAY);
   ASSERT_TRUE(wz::key(wz::Key::Enter));
   const std::set<uint32_t> kept = ids();
   ASSERT_EQ(bobjDelete(run, 0), 0);

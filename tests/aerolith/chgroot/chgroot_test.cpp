@@ -101,9 +101,9 @@ TEST_F(ChgRoot, ARightAngledRouteCyclesItsTwoStylesAndIsRebuiltAsStraightsAndAnE
   ASSERT_TRUE(allJoinedBut({{0, 0, 0}, {3000, 3000, 0}}));
   ASSERT_TRUE(hs::wizard::start("chgroot"));
   ASSERT_TRUE(pick(500, 0));
-  EXPECT_EQ(status(), 0xC300001);
+  EXPECT_EQ(status(), BCD_TAKE_NEXT);
   ASSERT_TRUE(pick(3000, 2500));
-  EXPECT_EQ(status(), 0xC300001);
+  EXPECT_EQ(status(), BCD_TAKE_NEXT);
   Acd_CChgRoot* e = acmdChgRootEngine();
   ASSERT_TRUE(e);
   // All corners are right angles: 90-degree corners first, then 45-degree pairs, never back to
@@ -158,7 +158,7 @@ TEST_F(ChgRoot, AMixedRouteAlsoOffersItsCornersAsDrawn) {
   ASSERT_TRUE(hs::wizard::start("chgroot"));
   ASSERT_TRUE(pick(500, 0));
   ASSERT_TRUE(pick(4500, 3500));
-  EXPECT_EQ(status(), 0xC300001);
+  EXPECT_EQ(status(), BCD_TAKE_NEXT);
   Acd_CChgRoot* e = acmdChgRootEngine();
   ASSERT_TRUE(e);
   EXPECT_EQ(e->bendStyle, 0);
@@ -186,7 +186,7 @@ TEST_F(ChgRoot, ACornerOfAnotherAngleBecomesA45DegreePair) {
   ASSERT_TRUE(pick(500, 0));
   ASSERT_TRUE(pick(4000, 3000));
   ASSERT_TRUE(acmdChgRootEngine());
-  EXPECT_EQ(status(), 0xC300001) << acmdChgRootEngine()->errorCode;
+  EXPECT_EQ(status(), BCD_TAKE_NEXT) << acmdChgRootEngine()->errorCode;
   // Laid as a pair, the route's corners are all 135 degrees: it is offered as 45-degree pairs.
   EXPECT_EQ(acmdChgRootEngine()->bendStyle, 2);
   ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Enter));
@@ -217,7 +217,7 @@ TEST_F(ChgRoot, UprightCornersAreReshapedInTheirOwnPlane) {
   ASSERT_TRUE(hs::wizard::start("chgroot"));
   ASSERT_TRUE(pick(500, 0));
   ASSERT_TRUE(pick(5500, 0));
-  EXPECT_EQ(status(), 0xC300001);
+  EXPECT_EQ(status(), BCD_TAKE_NEXT);
   Acd_CChgRoot* e = acmdChgRootEngine();
   ASSERT_TRUE(e);
   EXPECT_EQ(e->bendStyle, 0);
@@ -244,7 +244,7 @@ TEST_F(ChgRoot, ARecordThatCannotBeRebuiltIsWoundBackAndTheNextOneIsStillDone) {
   ASSERT_TRUE(hs::wizard::start("chgroot"));
   ASSERT_TRUE(pick(500, 0));
   ASSERT_TRUE(pick(3500, 3000));
-  EXPECT_EQ(status(), 0xC300001);
+  EXPECT_EQ(status(), BCD_TAKE_NEXT);
   ASSERT_EQ(acmdChgRootEngine()->routeRecords.size(), 2u);
   // The first flexible duct goes before the route is confirmed: its record cannot be rebuilt.
   ASSERT_EQ(bobjDelete(f1, 0), 0);
@@ -265,7 +265,7 @@ TEST_F(ChgRoot, BothPicksOnOneFlexibleDuctRebuildOnlyTheStretchBetweenThem) {
   // The end is picked first along the duct: the route runs from (2000, 1000) back to (1000, 0).
   ASSERT_TRUE(pick(2000, 1000));
   ASSERT_TRUE(pick(1000, 0));
-  EXPECT_EQ(status(), 0xC300001);
+  EXPECT_EQ(status(), BCD_TAKE_NEXT);
   ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Enter));
   EXPECT_EQ(keyed(0x5004012F), 0u);
   ASSERT_EQ(withCode("DSPID91S00").size(), 1u);
@@ -339,11 +339,11 @@ TEST_F(ChgRoot, PicksOutsideARouteAndRoutesWithoutAFlexibleDuctAreRefused) {
   EXPECT_EQ(hs::wizard::currentInput(), 1);
   // A straight the route does not reach: the end is not met.
   ASSERT_TRUE(pick(500, 5000));
-  EXPECT_EQ(status(), 0x8300000);
+  EXPECT_EQ(status(), BCD_ASK_AGAIN);
   EXPECT_EQ(keyed(0x50040056), 1u);
   // Joined, but no flexible duct to rebuild.
   ASSERT_TRUE(pick(1500, 0));
-  EXPECT_EQ(status(), 0x8300000);
+  EXPECT_EQ(status(), BCD_ASK_AGAIN);
   EXPECT_EQ(keyed(0x5004012D), 1u);
   EXPECT_EQ(hs::wizard::currentInput(), 1);
 }
@@ -359,7 +359,7 @@ TEST_F(ChgRoot, AStartOnARiserIsRebuiltWholeAndTakenIntoTheRiser) {
   ASSERT_TRUE(hs::wizard::start("chgroot"));
   ASSERT_TRUE(pick(1000, 0));
   ASSERT_TRUE(pick(2000, 2500));
-  EXPECT_EQ(status(), 0xC300001);
+  EXPECT_EQ(status(), BCD_TAKE_NEXT);
   ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Enter));
   EXPECT_EQ(status(), 0x2000022);
   EXPECT_TRUE(withCode("DFLXDFL001").empty());

@@ -102,7 +102,7 @@ TEST_F(Driver, AStepRunsItsPhasesUnderTheHost) {
 
   ASSERT_TRUE(hs::wizard::point({100, 200, 0}));
   ASSERT_TRUE(hs::wizard::end());
-  EXPECT_EQ(statusWords(), (std::vector<uint32_t>{0x2000021, 0xC300001, 0x2000022, 0x2000023}));
+  EXPECT_EQ(statusWords(), (std::vector<uint32_t>{0x2000021, BCD_TAKE_NEXT, 0x2000022, 0x2000023}));
   EXPECT_EQ(g_worked, (std::vector<int16_t>{1100, 1200, 1300, 1400}));
   EXPECT_TRUE(diagErrors().empty());
   EXPECT_FALSE(hs::wizard::active());

@@ -85,7 +85,7 @@ TEST_F(ShConn, ConnectThenDisconnectAcrossSheets) {
 
 TEST_F(ShConn, OneMemberOrCancelChangesNothing) {
   ASSERT_TRUE(run("run shconn\npick 1\nkey enter\n")) << err.str();
-  EXPECT_EQ(hs::wizard::lastStatus(), 0x8300000) << "a single member is refused";
+  EXPECT_EQ(hs::wizard::lastStatus(), BCD_ASK_AGAIN) << "a single member is refused";
   ASSERT_TRUE(run("dialog 4682 set 3917 1\ndialog 4682 cancel\npick " + std::to_string(moved->id) +
                   "\nkey enter\nkey escape\n"))
       << err.str();

@@ -26,9 +26,9 @@ TEST_F(ConnectMembers, TwoRoundDuctsAreJoinedByAnElbowWhereTheirLinesCross) {
   ASSERT_TRUE(start());
   EXPECT_EQ(status(), 0x2000021);
   ASSERT_TRUE(pick(2900, 0));
-  EXPECT_EQ(status(), 0xC300001);
+  EXPECT_EQ(status(), BCD_TAKE_NEXT);
   ASSERT_TRUE(pick(5000, 3100));
-  EXPECT_EQ(status(), 0xC300001);
+  EXPECT_EQ(status(), BCD_TAKE_NEXT);
   // The preview follows the cursor and changes nothing in the drawing.
   ASSERT_TRUE(hs::wizard::move({5200, 1000, 0}));
   EXPECT_EQ(members().size(), 2u);
@@ -67,11 +67,11 @@ TEST_F(ConnectMembers, RefusedSecondPicksNameTheirReasonAndStayAtTheInput) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(start());
     ASSERT_TRUE(pick(2900, 0));
-    ASSERT_EQ(status(), 0xC300001);
+    ASSERT_EQ(status(), BCD_TAKE_NEXT);
     const int before = keyed(ACD_MSG_CONN_REFUSED);
     ASSERT_TRUE(pick(c.second.x, c.second.y));
     if (c.message) {
-      EXPECT_EQ(status(), 0x8300000);
+      EXPECT_EQ(status(), BCD_ASK_AGAIN);
       EXPECT_EQ(input(), 1);
       EXPECT_EQ(keyed(c.message), before + 1);
     } else {
@@ -89,7 +89,7 @@ TEST_F(ConnectMembers, PipesOfThePlainAndTheScrewedKindAreOneClassAndReachTheLay
     SCOPED_TRACE(int(firstKind));
     ASSERT_TRUE(start());
     ASSERT_TRUE(pick(2900, 0));
-    ASSERT_EQ(status(), 0xC300001);
+    ASSERT_EQ(status(), BCD_TAKE_NEXT);
     acmdRouteWork.member1.runKind = firstKind;
     ASSERT_TRUE(pick(5000, 3100));
     // The kinds pass; what follows is the layout's answer, never the refusal of the pair.
@@ -117,10 +117,10 @@ TEST_F(ConnectMembers, DifferentUsagesOfOneSystemKindAskAndNoRefusesSilently) {
     ASSERT_TRUE(pick(5000, 3100));
     EXPECT_EQ(keyed(ACD_MSG_USAGE_DIFFERS), asked + 1);
     if (answer == IDNO) {
-      EXPECT_EQ(status(), 0x8300000);
+      EXPECT_EQ(status(), BCD_ASK_AGAIN);
       EXPECT_EQ(keyed(ACD_MSG_CONN_REFUSED), 0);
     } else {
-      EXPECT_EQ(status(), 0xC300001);
+      EXPECT_EQ(status(), BCD_TAKE_NEXT);
     }
     hs::wizard::end();
   }
@@ -134,10 +134,10 @@ TEST_F(ConnectMembers, KeysOfTheThirdInputGoBackFinishOrAreRefused) {
   ASSERT_EQ(input(), 2);
   // A plain pick steps nothing for a round run.
   ASSERT_TRUE(pick(5000, 3200));
-  EXPECT_EQ(status(), 0x8300000);
+  EXPECT_EQ(status(), BCD_ASK_AGAIN);
   // The choice key lays the next variant.
   ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Choice));
-  EXPECT_EQ(status(), 0xC300000);
+  EXPECT_EQ(status(), BCD_TAKE_STAY);
   EXPECT_EQ(acmdRootData.sideAlternation, 1);
   // Escape goes back to the second input: the preview goes, the second member is forgotten.
   ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Escape));
@@ -254,7 +254,7 @@ TEST_F(ConnectFlex, RoundEndsAtAUnitAskForAFlexibleDuct) {
     hs::setUiSession(&box);
     ASSERT_TRUE(start());
     ASSERT_TRUE(hs::wizard::pickId(U->id));
-    ASSERT_EQ(status(), 0xC300001);
+    ASSERT_EQ(status(), BCD_TAKE_NEXT);
     EXPECT_EQ(acmdRouteConnectState.refrigerant, 0);
     const int asked = keyed(ACD_MSG_CONN_FLEX);
     ASSERT_TRUE(pick(3100, 0));
@@ -312,7 +312,7 @@ TEST_F(ConnectMembers, ADrawingClosedWhileTheStepWaitsFinishesTheStep) {
   ASSERT_TRUE(A);
   ASSERT_TRUE(start());
   ASSERT_TRUE(pick(2900, 0));
-  ASSERT_EQ(status(), 0xC300001);
+  ASSERT_EQ(status(), BCD_TAKE_NEXT);
   BGB_sCSys.curZid = zum->zid;
   hs::fig::closeDrawing(work);
   ASSERT_TRUE(hs::wizard::move({1000, 1000, 0}));

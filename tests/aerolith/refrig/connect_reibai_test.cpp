@@ -94,14 +94,14 @@ TEST_F(ConnectReibai, ARouteFromAPipeLineToAnotherReshapesTheStartOverBothAndDel
   ASSERT_TRUE(A && B);
   ASSERT_TRUE(startWithSizes());
   ASSERT_TRUE(pick(1900, 0));
-  EXPECT_EQ(status(), 0xC300001);
+  EXPECT_EQ(status(), BCD_TAKE_NEXT);
   EXPECT_EQ(acmdRouteConnectState.refrigerant, 1);
   // Before the end is picked the route follows the cursor, drawn as pipe parts that are not made.
   ASSERT_TRUE(hs::wizard::move({3000, 1500, 0}));
   EXPECT_NE(acmdRouteWork.tempDisp1, 0);
   EXPECT_EQ(members().size(), 2u);
   ASSERT_TRUE(pick(4000, 3100));
-  EXPECT_EQ(status(), 0xC300001);
+  EXPECT_EQ(status(), BCD_TAKE_NEXT);
   EXPECT_EQ(input(), 2);
   ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Enter));
   EXPECT_EQ(status(), 0x2000022);
@@ -135,9 +135,9 @@ TEST_F(ConnectReibai, VertexValuesOfTheReplacedPipesStayWhereTheVerticesStay) {
   ASSERT_EQ(write(B, {4000, 5000, 0, 250}), 0);
   ASSERT_TRUE(startWithSizes());
   ASSERT_TRUE(pick(1900, 475));
-  ASSERT_EQ(status(), 0xC300001);
+  ASSERT_EQ(status(), BCD_TAKE_NEXT);
   ASSERT_TRUE(pick(4000, 3100));
-  ASSERT_EQ(status(), 0xC300001);
+  ASSERT_EQ(status(), BCD_TAKE_NEXT);
   ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Enter));
   ASSERT_EQ(status(), 0x2000022);
   ASSERT_EQ(members().size(), 1u);
@@ -166,9 +166,9 @@ TEST_F(ConnectReibai, BetweenTwoUnitsANewPipeIsMadeAndBothPortsTakeTheSizesOfThe
     B_FigNode* u2 = unit({{"JREI", {3000, 2000, 0}, {-1, 0, 0}}});
     ASSERT_TRUE(startWithSizes(c.composition));
     ASSERT_TRUE(hs::wizard::pickId(u1->id));
-    ASSERT_EQ(status(), 0xC300001);
+    ASSERT_EQ(status(), BCD_TAKE_NEXT);
     ASSERT_TRUE(hs::wizard::pickId(u2->id));
-    ASSERT_EQ(status(), 0xC300001);
+    ASSERT_EQ(status(), BCD_TAKE_NEXT);
     ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Enter));
     EXPECT_EQ(status(), 0x2000022);
     std::vector<B_FigNode*> pipes = membersOf("ZCU1HFK001");
@@ -227,7 +227,7 @@ TEST_F(ConnectReibai, EndPicksOnTheStartOrOnANonRefrigerantMemberAreRefused) {
     SCOPED_TRACE(at.x);
     const int before = keyed(ACD_MSG_CONN_REFUSED);
     ASSERT_TRUE(pick(at.x, at.y));
-    EXPECT_EQ(status(), 0x8300000);
+    EXPECT_EQ(status(), BCD_ASK_AGAIN);
     EXPECT_EQ(input(), 1);
     EXPECT_EQ(keyed(ACD_MSG_CONN_REFUSED), before + 1);
   }
@@ -244,12 +244,12 @@ TEST_F(ConnectReibai, ThePatternKeyTurnsTheCornerTheOtherWayAndEscapeGoesBackToT
   expectPoints(work().route->Points(),
                {{0, 0, 0}, {2000, 0, 0}, {4000, 0, 0}, {4000, 3000, 0}, {4000, 5000, 0}});
   ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Pattern));
-  EXPECT_EQ(status(), 0xC300000);
+  EXPECT_EQ(status(), BCD_TAKE_STAY);
   expectPoints(work().route->Points(),
                {{0, 0, 0}, {2000, 0, 0}, {2000, 3000, 0}, {4000, 3000, 0}, {4000, 5000, 0}});
   // The annotation key meets the end pipe at its other end.
   ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Annotation));
-  EXPECT_EQ(status(), 0xC300000);
+  EXPECT_EQ(status(), BCD_TAKE_STAY);
   expectPoints(work().route->Points(),
                {{0, 0, 0}, {2000, 0, 0}, {2000, 5000, 0}, {4000, 5000, 0}, {4000, 3000, 0}});
   ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Escape));
@@ -266,7 +266,7 @@ TEST_F(ConnectReibai, FromARefrigerantStraightNewPipesAreMadeAndJoinedToIt) {
   ASSERT_TRUE(S && u);
   ASSERT_TRUE(start());
   ASSERT_TRUE(pick(1900, 0));
-  ASSERT_EQ(status(), 0xC300001);
+  ASSERT_EQ(status(), BCD_TAKE_NEXT);
   ASSERT_TRUE(hs::wizard::pickId(u->id));
   ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Enter));
   EXPECT_EQ(status(), 0x2000022);
@@ -386,13 +386,13 @@ TEST_F(ConnectReibai, TheChoiceKeyStepsToTheUnitsOtherRefrigerantPort) {
   EXPECT_EQ(work().startTap, 0);
   // At the second input the start steps to the unit's other port.
   ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Choice));
-  EXPECT_EQ(status(), 0x8300000);
+  EXPECT_EQ(status(), BCD_ASK_AGAIN);
   EXPECT_EQ(work().startTap, 1);
   ASSERT_TRUE(hs::wizard::pickId(u2->id));
   ASSERT_EQ(input(), 2);
   EXPECT_EQ(work().endTap, 0);
   ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Choice));
-  EXPECT_EQ(status(), 0xC300000);
+  EXPECT_EQ(status(), BCD_TAKE_STAY);
   EXPECT_EQ(work().endTap, 1);
   ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Enter));
   EXPECT_EQ(status(), 0x2000022);

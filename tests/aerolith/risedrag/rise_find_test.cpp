@@ -9,6 +9,7 @@
 #include "ACD_BMovFlex.h"
 #include "part_drawing.h"
 #include "zbzi.h"
+#include "stepkit.h"
 
 namespace {
 
@@ -93,18 +94,18 @@ TEST(RiseAnswer, TheBaseKeyCyclesAndAPointIsTaken) {
   tagACD_BMvFlexRise state;
   state.candCount = 3;
   const tagRPT p{5, 6};
-  EXPECT_EQ(acmdBMvAnswerPick(0xC300005, 0x40000, p, &state), 0x8300000);
+  EXPECT_EQ(acmdBMvAnswerPick(bcdTake(5), 0x40000, p, &state), BCD_ASK_AGAIN);
   EXPECT_EQ(state.candIndex, 1);
-  acmdBMvAnswerPick(0xC300005, 0x40000, p, &state);
-  acmdBMvAnswerPick(0xC300005, 0x40000, p, &state);
+  acmdBMvAnswerPick(bcdTake(5), 0x40000, p, &state);
+  acmdBMvAnswerPick(bcdTake(5), 0x40000, p, &state);
   EXPECT_EQ(state.candIndex, 0);
-  EXPECT_EQ(acmdBMvAnswerPick(0xC300005, 0x80000, p, &state), 0x8300000);
+  EXPECT_EQ(acmdBMvAnswerPick(bcdTake(5), 0x80000, p, &state), BCD_ASK_AGAIN);
   EXPECT_EQ(state.candIndex, 0);
-  EXPECT_EQ(acmdBMvAnswerPick(0xC300005, 0, p, &state), 0xC300005);
+  EXPECT_EQ(acmdBMvAnswerPick(bcdTake(5), 0, p, &state), bcdTake(5));
   EXPECT_TRUE(state.cursor.x == 5 && state.cursor.y == 6);
   // One base point: the key keeps it.
   state.candCount = 1;
-  acmdBMvAnswerPick(0xC300005, 0x40000, p, &state);
+  acmdBMvAnswerPick(bcdTake(5), 0x40000, p, &state);
   EXPECT_EQ(state.candIndex, 0);
 }
 

@@ -119,7 +119,7 @@ TEST_F(PointStep, FittingPermissionsFollowThePipeAndJointFamilies) {
 TEST_F(PointStep, ACancelledInputSetsTheCancelFlagsOnlyWithTheSameWindowBit) {
   ASSERT_TRUE(wz::start("route"));
   ASSERT_TRUE(wz::point({0, 0, 0}));
-  EXPECT_EQ(wz::lastStatus(), 0xC300001);
+  EXPECT_EQ(wz::lastStatus(), BCD_TAKE_NEXT);
   acmdRootRun.cancelFlags[0] = 0;
   acmdRootRun.cancelFlags[1] = 1;
   // Without 0x400000 the flags stay.
@@ -145,13 +145,13 @@ TEST_F(PointStep, ACancelledInputSetsTheCancelFlagsOnlyWithTheSameWindowBit) {
 TEST_F(PointStep, KeysAtTheFirstPointAreRefusedButTheChoiceKeyStartsARun) {
   ASSERT_TRUE(wz::start("route"));
   ASSERT_TRUE(wz::key(wz::Key::Pattern));
-  EXPECT_EQ(wz::lastStatus(), 0x8300000);
+  EXPECT_EQ(wz::lastStatus(), BCD_ASK_AGAIN);
   ASSERT_TRUE(wz::key(wz::Key::Annotation));
-  EXPECT_EQ(wz::lastStatus(), 0x8300000);
+  EXPECT_EQ(wz::lastStatus(), BCD_ASK_AGAIN);
   EXPECT_EQ(wz::currentInput(), 0);
   ASSERT_TRUE(wz::move({300, 400, 0}));   // a key comes with the cursor point
   ASSERT_TRUE(wz::key(wz::Key::Choice));
-  EXPECT_EQ(wz::lastStatus(), 0xC300001);
+  EXPECT_EQ(wz::lastStatus(), BCD_TAKE_NEXT);
   EXPECT_EQ(wz::currentInput(), 1);
   // The run's window and the point are kept, and the command switch is closed for the run.
   EXPECT_EQ(acmdRootRun.runZid, zum->zid);
@@ -244,7 +244,7 @@ TEST_F(PointStep, ThePatternKeyStepsTheOffsetPatternByRunKindAndTurn) {
     acmdRootData.patternCounter = 0;
     for (uint8_t want : c.want) {
       ASSERT_TRUE(wz::key(wz::Key::Pattern));
-      EXPECT_EQ(wz::lastStatus(), 0x8300000);   // the key adds no point
+      EXPECT_EQ(wz::lastStatus(), BCD_ASK_AGAIN);   // the key adds no point
       EXPECT_EQ(acmdRootData.patternCounter, want);
     }
     EXPECT_EQ(acmdRootData.patternKeyFlag, 1);
@@ -261,7 +261,7 @@ TEST_F(PointStep, TheChoiceKeyCarriesTheSideAlternationIntoTheSecondByte) {
   const uint8_t second[4] = {2, 2, 0, 0};
   for (int i = 0; i < 4; ++i) {
     ASSERT_TRUE(wz::key(wz::Key::Choice));
-    EXPECT_EQ(wz::lastStatus(), 0x8300000);
+    EXPECT_EQ(wz::lastStatus(), BCD_ASK_AGAIN);
     EXPECT_EQ(acmdRootData.sideAlternation, side[i]);
     EXPECT_EQ(acmdRootData.secondAlternation, second[i]);
   }
@@ -296,7 +296,7 @@ TEST_F(PointStep, APointWithRefusedPanelValuesShowsWhyAndTakesNothing) {
     ACD_ROT1* p = acmdRoutePanel();
     p->SelectChoice(IDC_ROT1_KIND, static_cast<unsigned>(c.runKind));
     ASSERT_TRUE(wz::point({0, 0, 0}));
-    ASSERT_EQ(wz::lastStatus(), 0xC300001);
+    ASSERT_EQ(wz::lastStatus(), BCD_TAKE_NEXT);
     shoki->marume.transByLength = c.byLength;
     if (c.runKind <= 1) {
       p->transValid = 0;
@@ -307,7 +307,7 @@ TEST_F(PointStep, APointWithRefusedPanelValuesShowsWhyAndTakesNothing) {
     }
     hs::clearEvents();
     ASSERT_TRUE(wz::point({3000, 0, 0}));
-    EXPECT_EQ(wz::lastStatus(), 0x8300000);
+    EXPECT_EQ(wz::lastStatus(), BCD_ASK_AGAIN);
     EXPECT_EQ(lastKeyed(), c.message);
     EXPECT_TRUE(hs::fig::figures(zum).empty());
     EXPECT_EQ(p->FocusId(), c.message == 0 ? p->FocusId() : (c.runKind <= 1 ? IDC_ROT1_TRANS : IDC_ROT1_SLOPE));

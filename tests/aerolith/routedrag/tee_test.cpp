@@ -6,6 +6,7 @@
 #include "ACD_BMovKanro.h"
 #include "part_drawing.h"
 #include "syskit.h"
+#include "stepkit.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ TEST_F(TeeRouteTest, ATeeInARunIsDraggedAlongItsRoute) {
   // Without the machine-room option there is no route drag.
   acmdBMvKanroDelete();
   CGB_CSys::SetKikaishitsuOption(0);
-  EXPECT_EQ(acmdBMvRouteTest(t), 0x8300000);
+  EXPECT_EQ(acmdBMvRouteTest(t), BCD_ASK_AGAIN);
   EXPECT_FALSE(acmdBMvKanroWork());
 }
 
@@ -68,10 +69,10 @@ TEST_F(TeeRouteTest, TeesThatCannotFollowTheirRouteAreRefused) {
     int answer;
   } cases[] = {
       {"plain", {1000, 1000, 0}, "PIPEPSGP", true, false, 0},
-      {"plugged", {1000, 1000, 0}, "JNEJT01PLG", true, false, 0x8300000},
-      {"rising branch", {1000, 0, 1000}, "PIPEPSGP", true, false, 0x8300000},
+      {"plugged", {1000, 1000, 0}, "JNEJT01PLG", true, false, BCD_ASK_AGAIN},
+      {"rising branch", {1000, 0, 1000}, "PIPEPSGP", true, false, BCD_ASK_AGAIN},
       {"rising branch, nothing on it", {1000, 0, 1000}, "PIPEPSGP", false, false, 0},
-      {"branch to a unit", {1000, 1000, 0}, "PIPEPSGP", true, true, 0x8300000},
+      {"branch to a unit", {1000, 1000, 0}, "PIPEPSGP", true, true, BCD_ASK_AGAIN},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

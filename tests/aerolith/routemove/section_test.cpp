@@ -562,7 +562,7 @@ TEST_F(RouteSection, Step502MovesThePickedSectionToTheDestination) {
   std::vector<tagRPT3> was = accFigPoints(picked);
   ASSERT_TRUE(wz::start("route 502"));
   ASSERT_TRUE(wz::pickId(picked->id));
-  EXPECT_EQ(wz::lastStatus(), 0xC300001);
+  EXPECT_EQ(wz::lastStatus(), BCD_TAKE_NEXT);
   hs::clearEvents();
   ASSERT_TRUE(wz::move({3500, was[0].y + 600, 0}));
   // The cursor move draws the moved stretch, both elbows and both legs as a rubber band.
@@ -596,9 +596,9 @@ TEST_F(RouteSection, Step502TakesAMoveHandedOverByThe3DView) {
     const char* message;
   };
   const Case cases[] = {
-      {"a level straight", picked, 0x8300002, 2, ""},
-      {"a riser", riser, 0x8300002, 1, "*移動できないパターンです。"},
-      {"no member", nullptr, 0x8300000, 1, "*指示部材が見つかりませんでした。"},
+      {"a level straight", picked, bcdMove(2), 2, ""},
+      {"a riser", riser, bcdMove(2), 1, "*移動できないパターンです。"},
+      {"no member", nullptr, BCD_ASK_AGAIN, 1, "*指示部材が見つかりませんでした。"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -627,7 +627,7 @@ TEST_F(RouteSection, Step502TakesAMoveHandedOverByThe3DView) {
       EXPECT_EQ(wz::lastStatus(), 0x2000022);
       EXPECT_TRUE(samePoint(accFigPoints(picked)[0], before[0])) << "nothing moved";
     } else {
-      EXPECT_EQ(wz::lastStatus(), 0x8300000);
+      EXPECT_EQ(wz::lastStatus(), BCD_ASK_AGAIN);
       size_t notes = 0;
       for (const hs::Event& e : hs::events()) notes += e.kind == "notify" && e.code == 63;
       EXPECT_EQ(notes, 1u);
@@ -728,7 +728,7 @@ TEST_F(RouteSection, Step505RespacesParallelRunsFromTheBaseRun) {
     acmdRouteSpaceParm().keep = c.keep ? 1 : 0;
     ASSERT_TRUE(wz::start("route 505"));
     for (B_FigNode* r : runs) ASSERT_TRUE(wz::pickId(r->id));
-    EXPECT_EQ(wz::lastStatus(), 0xC300000);
+    EXPECT_EQ(wz::lastStatus(), BCD_TAKE_STAY);
     ASSERT_TRUE(wz::key(wz::Key::Enter));
     EXPECT_EQ(wz::currentInput(), 2);
     ASSERT_EQ(acmdRouteSpaceParm().list, std::vector<double>{5.0});
@@ -836,7 +836,7 @@ TEST_F(RouteSection, Step505TakesATypedOrAMeasuredSpacingIntoItsSortedList) {
     std::string why;
     ASSERT_TRUE(session->runLine(std::string("panel 3178 ") + c.text, why)) << why;
     ASSERT_TRUE(wz::point({1500, 0, 0}));
-    EXPECT_EQ(wz::lastStatus(), c.taken ? 0x2000022 : 0x8300000);
+    EXPECT_EQ(wz::lastStatus(), c.taken ? 0x2000022 : BCD_ASK_AGAIN);
     wz::end();
   }
   EXPECT_EQ(parm.list, (std::vector<double>{5.0, 12.35, 1234.57 / 50}));

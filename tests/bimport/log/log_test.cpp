@@ -271,7 +271,7 @@ TEST_F(ImportLog, EmptySheetLeavesNoFileAndSheetsOfOneNameAreNumbered) {
   {
     BIFC_CLogManager named("model.ifc");
     BIFC_CLogManager::StartSheetLog("GL");
-    EXPECT_TRUE(exists("model_GL_log.tmp"));
+    EXPECT_FALSE(exists("model_GL_log.tmp"));   // made at its first line
     EXPECT_FALSE(BIFC_CLogManager::CloseSheetLog(&path));
     EXPECT_TRUE(path.IsEmpty());
     EXPECT_FALSE(exists("model_GL_log.tmp"));

@@ -60,7 +60,7 @@ tagBCD_WIZD_Save* initRecord(tagBCD_WIZD_Save* rec) {
 int32_t genericAnswer(tagBCD_IF_Item* item) {
   switch (item->counter) {
     case 1100: return 0x2000021;
-    case 1200: return 0xC300001;
+    case 1200: return BCD_TAKE_NEXT;
     case 1300: return 0x2000022;
     case 1400: return 0x2000023;
     case 1500: return 0x2000024;
@@ -167,20 +167,20 @@ TEST(WizardStatus, DecodesEveryFamily) {
     int n;
     bool redraw;
   } cases[] = {
-      {0xC300001, 1200, wz::Act::Take, 1, false},
-      {0xC300000, 1200, wz::Act::Take, 0, false},
-      {0xC300007, 1200, wz::Act::Take, 7, false},
+      {BCD_TAKE_NEXT, 1200, wz::Act::Take, 1, false},
+      {BCD_TAKE_STAY, 1200, wz::Act::Take, 0, false},
+      {bcdTake(7), 1200, wz::Act::Take, 7, false},
       {0xC2FFFFD, 1200, wz::Act::Take, -3, false},
       {0x4C300001, 1200, wz::Act::Take, 1, true},
       {0x4C2FFFFE, 1200, wz::Act::Take, -2, true},
-      {0x8300000, 1200, wz::Act::Move, 0, false},
-      {0x8300002, 1200, wz::Act::Move, 2, false},
+      {BCD_ASK_AGAIN, 1200, wz::Act::Move, 0, false},
+      {bcdMove(2), 1200, wz::Act::Move, 2, false},
       {0x82FFFFF, 1200, wz::Act::Move, -1, false},
       {0x82FFFFE, 1200, wz::Act::Move, -2, false},
       {0x48300000 - 3, 1200, wz::Act::Move, -3, true},
       {0x48300000, 1200, wz::Act::Move, 0, true},
-      {0x8300001, 1200, wz::Act::Move, 1, false},
-      {0x8300001, 1100, wz::Act::Started, 0, false},
+      {bcdMove(1), 1200, wz::Act::Move, 1, false},
+      {bcdMove(1), 1100, wz::Act::Started, 0, false},
       {0x2000021, 1100, wz::Act::Started, 0, false},
       {0x42000021, 1100, wz::Act::Started, 0, true},
       {0x40000000, 1100, wz::Act::Started, 0, true},
@@ -254,10 +254,10 @@ TEST_F(Wizard, TakeZeroKeepsPicksAndMoveBackDropsThem) {
   g_answer = [&](tagBCD_IF_Item* it) -> int32_t {
     if (it->counter != 1200) return genericAnswer(it);
     ++n1200;
-    if (n1200 == 1) return 0xC300000;   // more picks at input 0
-    if (n1200 == 2) return 0xC300001;   // take, on to input 1
+    if (n1200 == 1) return BCD_TAKE_STAY;   // more picks at input 0
+    if (n1200 == 2) return BCD_TAKE_NEXT;   // take, on to input 1
     if (n1200 == 3) return 0x82FFFFF;   // back one, not taking
-    return 0xC300001;
+    return BCD_TAKE_NEXT;
   };
   ASSERT_TRUE(wz::start("tcmd"));
   wz::point({1, 0, 0});
@@ -280,7 +280,7 @@ TEST_F(Wizard, BasePointEndsWithItsCommand) {
     if (it->counter == 1200) {
       BGB_sParmData.hasPoint2 = 1;
       BGB_sParmData.point2 = tagRPT{7, 8};
-      return 0xC300001;
+      return BCD_TAKE_NEXT;
     }
     return genericAnswer(it);
   };
@@ -317,7 +317,7 @@ TEST_F(Wizard, BackOutReturnsToThePreviousInput) {
   g_answer = [&](tagBCD_IF_Item* it) -> int32_t {
     if (it->counter != 1200) return genericAnswer(it);
     inputs.push_back(g_rec.curInput);
-    return g_rec.curInput == 0 ? 0xC300002 : 0xC300001;   // input 0 goes on to input 2
+    return g_rec.curInput == 0 ? bcdTake(2) : BCD_TAKE_NEXT;   // input 0 goes on to input 2
   };
   ASSERT_TRUE(wz::start("tcmd"));
   wz::point({1, 0, 0});
@@ -624,7 +624,7 @@ TEST_F(Wizard, BackKeyTakesBackTheLastPointOfAGatheringInput) {
   g_backCalls = 0;
   g_answer = [](tagBCD_IF_Item* it) -> int32_t {
     if (it->counter != 1200) return genericAnswer(it);
-    return g_rec.inputGiven == 0 ? 0xC300001 : 0xC300000;   // one point, then points gathered
+    return g_rec.inputGiven == 0 ? BCD_TAKE_NEXT : BCD_TAKE_STAY;   // one point, then points gathered
   };
   ASSERT_TRUE(wz::start("tcmd"));
   wz::point({0, 0, 0});
@@ -677,7 +677,7 @@ B_FigNode* addLine(uint32_t kind, tagRPT3 a, tagRPT3 b) {
 
 TEST_F(Wizard, PicksGoThroughConditionsAndFilter) {
   g_filterCalls = 0;
-  g_filterAnswer = 0x8300000;
+  g_filterAnswer = BCD_ASK_AGAIN;
   g_selDefs[0].selCond = onlyMembers;
   g_selDefs[0].pickFilter = pickFilter;
   B_FigNode* member = addLine(0x500, {0, 0, 0}, {100, 0, 0});
