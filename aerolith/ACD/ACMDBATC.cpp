@@ -302,7 +302,8 @@ int acdBatcApplyLDim(tagACD_BatcLsunParm* p) {
     return 0;
   }
   std::vector<uint16_t> moved;
-  if (before.GetChgCtrlNo(&moved) != 0) zfigSetBziSetugoInfo(member, 0, 0, nullptr, moved.data());
+  if (before.GetChgCtrlNo(&moved) != 0)
+    zfigSetBziSetugoInfo(member, static_cast<int>(moved.size()), 0, nullptr, moved.data());
   return 1;
 }
 
@@ -350,7 +351,8 @@ int acdBatcApplyRValue(tagACD_BatcLsunParm* p) {
     return 0;
   }
   std::vector<uint16_t> moved;
-  if (before.GetChgCtrlNo(&moved) != 0) zfigSetBziSetugoInfo(member, 0, 0, nullptr, moved.data());
+  if (before.GetChgCtrlNo(&moved) != 0)
+    zfigSetBziSetugoInfo(member, static_cast<int>(moved.size()), 0, nullptr, moved.data());
   return 1;
 }
 

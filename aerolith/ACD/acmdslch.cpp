@@ -515,6 +515,8 @@ int acmdSlchChangeLevel(ACD_Slch2SelList* listIn, const tagACD_Slch2PanelData* s
   // The risers between the listed members and the members keeping their level follow the change;
   // a level end meeting such a member gets a rise or drop fitting, which then closes that end.
   std::vector<std::pair<B_FigNode*, int16_t>> closed;
+  // What the rise/drop request made or changed comes back joined by the host.
+  std::vector<B_FigNode*> fitted;
   for (tagACD_Slch2SelData& e : list) {
     if (!acdSlchIsMember(e.node) || e.ownMove) continue;
     for (const tagACD_Slch2SetuInfo& c : e.setuInfo) {
@@ -527,8 +529,8 @@ int acmdSlchChangeLevel(ACD_Slch2SelList* listIn, const tagACD_Slch2PanelData* s
       if (bobjSend(e.node, ZFG_MSG_LEVEL_FITTING, &rq) == FIG_MSG_REFUSED) continue;
       if (rq.created.GetSize() > 0) closed.push_back({e.node, c.ownNo});
       for (int i = 0; i < rq.created.GetSize(); ++i) bpgPlaceGroupAttrAdd(e.node, rq.created[i]);
-      for (int i = 0; i < rq.created.GetSize(); ++i) changed.push_back(rq.created[i]);
-      for (int i = 0; i < rq.changed.GetSize(); ++i) changed.push_back(rq.changed[i]);
+      for (int i = 0; i < rq.created.GetSize(); ++i) fitted.push_back(rq.created[i]);
+      for (int i = 0; i < rq.changed.GetSize(); ++i) fitted.push_back(rq.changed[i]);
     }
   }
   // The joints of the moved members are made again where they meet.
@@ -537,6 +539,7 @@ int acmdSlchChangeLevel(ACD_Slch2SelList* listIn, const tagACD_Slch2PanelData* s
   touched.insert(touched.end(), changed.begin(), changed.end());
   for (B_FigNode* n : touched)
     if (alive(n)) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+  changed.insert(changed.end(), fitted.begin(), fitted.end());
   // The joints of the fittings the change made or changed are brought up to date.
   for (B_FigNode* n : changed) {
     if (!acdSlchIsMember(n) || says(n, ZFG_MSG_IS_STRAIGHT, reinterpret_cast<void*>(1)) || says(n, ZFG_MSG_IS_STRAIGHT2))

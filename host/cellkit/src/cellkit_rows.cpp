@@ -33,3 +33,15 @@ int countRows(hs::dao::Database& db, const std::string& table, const std::string
 }
 
 }  // namespace hs::cellkit
+
+namespace hs::cellkit {
+namespace {
+UnitBodyCopy g_unitBodyCopy = nullptr;
+}  // namespace
+
+void registerUnitBodyCopy(UnitBodyCopy copy) { g_unitBodyCopy = copy; }
+
+int copyUnitBody(const char* fromCompFile, const char* toCompFile, const char* code) {
+  return g_unitBodyCopy ? g_unitBodyCopy(fromCompFile, toCompFile, code) : 0;
+}
+}  // namespace hs::cellkit

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "cif_sbie.h"
+#include "cellkit_rows.h"
 #include "cif_subset.h"
 #include "win32/win32.h"
-#include "zco_unitbody.h"
 
 namespace {
 
@@ -132,7 +132,7 @@ int CIF_SBIE::transfer(const std::string& source, const std::string& destination
     if (had == 0 && dst.DelData(r.code, 0, "", 0) != 0) return 8;
     if (!write(dst, r)) return 8;
     m_strCurCode = r.code;
-    if (m_bBodies) zcoUnitBodyCopy(m_strSrcComp, m_strDstComp, r.code);
+    if (m_bBodies) hs::cellkit::copyUnitBody(m_strSrcComp, m_strDstComp, r.code);
     OnRecordCopied(m_strSource, m_strDest);
     ++m_nImported;
   }

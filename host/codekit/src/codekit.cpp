@@ -8,6 +8,7 @@
 #include "zgb_kiban.h"
 #include "zgb_steel.h"
 #include "zgb_insert.h"
+#include "zgb_shokicheck.h"
 
 #include <cmath>
 #include <cstring>
@@ -314,3 +315,25 @@ int zflGetDuctShokBunruiName(int16_t code, char* out, int size) {
   }
   return rowName(s->ductYoto, code, out, size);
 }
+
+namespace {
+// A drawing file keeps the drawing-global records of the drawing it holds.
+struct DrawingSettingsRegistrar {
+  DrawingSettingsRegistrar() {
+    hs::fig::DrawingSettings s;
+    s.size = sizeof(ZGB_CZZumGbl);
+    s.records = [](BGB_CZum* zum) {
+      ZGB_CZZumGblPair* pair = ZGB_sCSys.GetZZumGbl(zum, 0);
+      return std::array<void*, 2>{pair->first, pair->second};
+    };
+    s.fillUnset = [](void* record) { zgbFillUnsetBlocks(&static_cast<ZGB_CZZumGbl*>(record)->shoki); };
+    s.numbersOk = [](const uint8_t* bytes) {
+      auto record = std::make_unique<ZGB_CZZumGbl>();
+      std::memcpy(static_cast<void*>(record.get()), bytes, sizeof(ZGB_CZZumGbl));
+      zgbFillUnsetBlocks(&record->shoki);
+      return zgbShokiNumbersOk(&record->shoki);
+    };
+    hs::fig::registerDrawingSettings(s);
+  }
+} s_drawingSettings;
+}  // namespace

@@ -1,4 +1,5 @@
-// corekit's own services beside corekit.h: the error bases given out in this process.
+// corekit's own services beside corekit.h: the error bases given out in this process, and the
+// normalisation of angles the geometry library shares.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -16,4 +17,6 @@ struct SourceInfoEntry {
   bool probed = false;
 };
 std::vector<SourceInfoEntry> sourceInfos();
+// An angle in degrees brought into [0, 360); 0 for one that is not finite (lfigNormlzAng).
+double normalisedDegrees(double deg);
 }  // namespace hs::core

@@ -1,12 +1,48 @@
-// corekit: trigonometry in degrees and hexadecimal texts.
+// corekit: trigonometry in degrees and hexadecimal texts. The geometry library's angle helpers
+// (lfigNormlzAng, lfigCos, lfigSin) are these, so every layer above turns angles the same way.
+#include <cmath>
 #include "corekit.h"
-#include "geomkit.h"
+#include "corekit_internal.h"
 
-double lcalcCos(double deg) { return lfigCos(deg); }
-double lcalcSin(double deg) { return lfigSin(deg); }
+namespace hs::core {
+double normalisedDegrees(double d) {
+  if (!std::isfinite(d)) return 0.0;
+  double r = std::fmod(d, 360.0);
+  if (r < 0) r += 360.0;
+  if (r >= 360.0) r = 0.0;
+  return r;
+}
+}  // namespace hs::core
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+double rad(double deg) { return deg * kPi / 180.0; }
+
+// Exact values at the quarter turns, so that a right angle gives exactly 0 and not 6e-17.
+bool quarter(double d, int& q) {
+  double n = hs::core::normalisedDegrees(d) / 90.0;
+  double r = std::round(n);
+  if (std::fabs(n - r) > 1e-12) return false;
+  q = static_cast<int>(r) % 4;
+  return true;
+}
+}  // namespace
+
+double lcalcCos(double d) {
+  static const double kCos[4] = {1, 0, -1, 0};
+  int q;
+  return quarter(d, q) ? kCos[q] : std::cos(rad(d));
+}
+
+double lcalcSin(double d) {
+  static const double kSin[4] = {0, 1, 0, -1};
+  int q;
+  return quarter(d, q) ? kSin[q] : std::sin(rad(d));
+}
+
 double lcalcTan(double deg) {
-  const double c = lfigCos(deg);
-  return c == 0 ? 1.7976931348623157e308 : lfigSin(deg) / c;
+  const double c = lcalcCos(deg);
+  return c == 0 ? 1.7976931348623157e308 : lcalcSin(deg) / c;
 }
 
 namespace {

@@ -24,11 +24,12 @@
 #include <cstdint>
 #include <cstring>
 
-#include "bclb_dimension.h"
+#include "bgbsys.h"
 #include "forms.h"
-#include "framekit.h"
+#include "geomtypes.h"
 
 struct BGB_CSheet;
+struct B_FigNode;
 
 constexpr uint32_t BOB_DIM_KIND = 289;                 // 0x121
 constexpr uint32_t BOB_DIM_OFFSET_KIND = 0x50121;      // offset dimension of the air-conditioning product

@@ -4,6 +4,7 @@
 // hostsim and the tests use them; a deliverable reaches figures only through figstore.h.
 #pragma once
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -454,6 +455,23 @@ void registerCreate(uint32_t mode, CreateHandler h);
 void registerKindCreate(uint32_t extKind, uint32_t mode, CreateHandler h);
 void registerDelete(uint32_t mode, DeleteHandler h);
 void registerKindMsg(uint32_t extKind, uint32_t code, MsgHandler h);
+// The keyed messages of the event log as the drawing's JSON shows them: from an event's code and
+// its joined inserts, the message's text with the inserts filled in, and the inserts. The
+// framework, which keeps the message table, registers it at load; until then a keyed message
+// shows its joined inserts as they stand.
+using KeyedMessageText = std::string (*)(uint32_t code, const std::string& joined, std::vector<std::string>* inserts);
+void registerKeyedMessageText(KeyedMessageText text);
+// The drawing-global settings records a drawing file keeps: two records of `size` bytes each (the
+// settings library's ZGB_CZZumGbl). The library that owns them registers at load how a drawing's
+// records are reached, how the blocks an older file left unset are filled, and whether the numbers
+// of a record read from a file are sound (its unset blocks filled first).
+struct DrawingSettings {
+  size_t size = 0;
+  std::array<void*, 2> (*records)(BGB_CZum* zum) = nullptr;
+  void (*fillUnset)(void* record) = nullptr;
+  bool (*numbersOk)(const uint8_t* bytes) = nullptr;
+};
+void registerDrawingSettings(const DrawingSettings& settings);
 void registerKindStatic(uint32_t extKind, uint32_t code, StaticHandler h);
 // Called for a figure of an opened drawing when its engine state is first asked for (or before
 // its data first changes), so an engine can rebuild its state from what the file kept.

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "bdsptemptext.h"
-#include "framekit.h"
+#include "bform.h"
 
 namespace hs::fig {
 // The texts of the display while it is shown; empty once it was deleted (or for another handle).

@@ -10,7 +10,7 @@
 #include <sanitizer/asan_interface.h>
 #include <mutex>
 #include <thread>
-#include "framekit.h"
+#include "bgbsys.h"
 #include "store.h"
 #include "figpath.h"
 #include "figstore_internal.h"

@@ -14,7 +14,6 @@
 #include "store.h"
 #include "figstore_internal.h"
 #include "textout.h"
-#include "framekit_internal.h"
 #include "win32/win32_internal.h"
 
 namespace hs::fig::detail {
@@ -30,6 +29,13 @@ std::string toUtf8(const std::string& cp932) { return isAscii(cp932) ? cp932 : h
 }  // namespace hs::fig::detail
 
 namespace hs::fig {
+namespace {
+// The keyed-message texts of the framework (registerKeyedMessageText).
+KeyedMessageText g_keyedText = nullptr;
+}  // namespace
+
+void registerKeyedMessageText(KeyedMessageText text) { g_keyedText = text; }
+
 namespace {
 using namespace detail;
 std::map<uint32_t, void (*)(B_FigNode*, std::string&)>& jsonAlternates();
@@ -354,8 +360,8 @@ void eventList(Out& o, const char* name, std::initializer_list<const char*> kind
     o += ",\"text\":";
     if (e.kind == "keyed" || e.kind == "statusbar") {
       // a keyed message shows its text from the host's message table, the inserts filled in
-      const std::vector<std::string> inserts = hs::frame::splitInserts(e.text);
-      str(o, hs::frame::messageText(uint32_t(e.code), inserts));
+      std::vector<std::string> inserts;
+      str(o, g_keyedText ? g_keyedText(uint32_t(e.code), e.text, &inserts) : e.text);
       o += ",\"inserts\":[";
       for (size_t i = 0; i < inserts.size(); ++i) {
         if (i) o += ',';

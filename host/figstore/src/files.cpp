@@ -31,9 +31,6 @@
 #include <unordered_set>
 #include "store.h"
 #include "figstore_internal.h"
-#include "codekit.h"
-#include "zgb_bokiset.h"
-#include "zgb_shokicheck.h"
 #include "bgb_sheetlimits.h"
 #include "bgbwick.h"
 #include "bgbzumview.h"
@@ -476,10 +473,17 @@ std::string schema() {
          kPaperTable.create() + kPaperSizeTable.create();
 }
 
-// The drawing-global records of a drawing, in the order of their rows.
-std::array<ZGB_CZZumGbl*, 2> settingsRecords(BGB_CZum* zum) {
-  ZGB_CZZumGblPair* pair = ZGB_sCSys.GetZZumGbl(zum, 0);
-  return {pair->first, pair->second};
+// The drawing-global settings records, as their library registered them (registerDrawingSettings).
+DrawingSettings& drawingSettings() {
+  static DrawingSettings settings;
+  return settings;
+}
+
+// The drawing-global records of a drawing, in the order of their rows (none while no library
+// registered them).
+std::array<void*, 2> settingsRecords(BGB_CZum* zum) {
+  const DrawingSettings& s = drawingSettings();
+  return s.records ? s.records(zum) : std::array<void*, 2>{nullptr, nullptr};
 }
 
 // The records read from a file, handed to the drawing once it has replaced the current one.
@@ -811,10 +815,10 @@ bool writeAll(sqlite3* db, Drawing* d, std::string* why) {
     constexpr auto& T = kSettingsTable;
     Insert in(db, T, why);
     if (!in.ok()) return false;
-    std::array<ZGB_CZZumGbl*, 2> records = settingsRecords(d);
-    for (size_t i = 0; i < records.size(); ++i) {
+    std::array<void*, 2> records = settingsRecords(d);
+    for (size_t i = 0; i < records.size() && records[i]; ++i) {
       in.i64(T.at("record"), int64_t(i));
-      in.blob(T.at("bytes"), records[i], sizeof(ZGB_CZZumGbl));
+      in.blob(T.at("bytes"), records[i], drawingSettings().size);
       if (!in.row()) return false;
     }
   }
@@ -1195,10 +1199,8 @@ bool readViewAndLinks(sqlite3* db, Drawing* d, const std::vector<BGB_CSheet*>& s
 // Whether the real numbers of a drawing-global record's settings are sound, as the drawing would
 // take them (blocks a file left unset filled first).
 bool settingsNumbersOk(const uint8_t* bytes) {
-  auto record = std::make_unique<ZGB_CZZumGbl>();
-  std::memcpy(static_cast<void*>(record.get()), bytes, sizeof(ZGB_CZZumGbl));
-  zgbFillUnsetBlocks(&record->shoki);
-  return zgbShokiNumbersOk(&record->shoki);
+  const DrawingSettings& s = drawingSettings();
+  return s.numbersOk && s.numbersOk(bytes);
 }
 
 // The drawing-global records, when the file has them: each row one whole record.
@@ -1212,7 +1214,7 @@ bool readSettings(sqlite3* db, SettingsRead& out, std::string* why) {
     const uint8_t* p;
     size_t n;
     if (!intOf(st.s, T.at("record"), 0, int64_t(out.bytes.size()) - 1, record) ||
-        !out.bytes[size_t(record)].empty() || !blobOf(st.s, T.at("bytes"), p, n) || n != sizeof(ZGB_CZZumGbl) ||
+        !out.bytes[size_t(record)].empty() || !blobOf(st.s, T.at("bytes"), p, n) || n != drawingSettings().size ||
         !settingsNumbersOk(p))
       return *why = "damaged (settings row)", false;
     out.bytes[size_t(record)].assign(p, p + n);
@@ -1721,6 +1723,8 @@ void removeStaleTemps(const std::string& target) {
 
 }  // namespace
 
+void registerDrawingSettings(const DrawingSettings& settings) { drawingSettings() = settings; }
+
 void setOpenRangeRows(size_t rows) { s_rowsPerRange = rows ? rows : kRowsPerRange; }
 
 void setSaveFaultAfter(int rows, bool abandon) {
@@ -1820,12 +1824,12 @@ bool openDrawing(const std::string& path, std::string* error) {
   // The opened drawing starts from the settings of a new drawing; the file's records replace
   // them before anyone is told of the new drawing.
   installCurrent(std::move(d), [&] {
-    std::array<ZGB_CZZumGbl*, 2> records = settingsRecords(opened);
+    std::array<void*, 2> records = settingsRecords(opened);
     for (size_t i = 0; i < records.size(); ++i)
-      if (!settings.bytes[i].empty()) {
-        std::memcpy(static_cast<void*>(records[i]), settings.bytes[i].data(), sizeof(ZGB_CZZumGbl));
+      if (records[i] && !settings.bytes[i].empty()) {
+        std::memcpy(records[i], settings.bytes[i].data(), drawingSettings().size);
         // A drawing saved before some blocks of the settings were kept.
-        zgbFillUnsetBlocks(&records[i]->shoki);
+        drawingSettings().fillUnset(records[i]);
       }
     if (settings.hasGrid) BGB_ZumWick::Set(opened, settings.grid);
   });

@@ -1,7 +1,7 @@
 // The texts of the rubber band (brubbertext.h).
 #include "brubbertext.h"
 #include <string>
-#include "framekit.h"
+#include "bform.h"
 #include "figstore_internal.h"
 #include "win32/win32_internal.h"
 

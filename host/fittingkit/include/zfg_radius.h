@@ -5,8 +5,9 @@
 //   1282  one radius for the whole part: `radii` points to two doubles (R 1, R 2). Elbows and
 //         branch fittings take them as curvature ratios (the radius divided by the part's
 //         reference size): an elbow is laid again at its new radius about its corner, and the
-//         straights joined to it follow its ends along their own lines and stay joined (a
-//         straight that would be used up refuses the change, and nothing changes). Flexible
+//         straights joined to it follow its ends along their own lines (a straight that would
+//         be used up refuses the change, and nothing changes). The ports that moved are left
+//         unjoined: the caller renews the joint information (zfigSetBziSetugoInfo). Flexible
 //         parts keep the value itself, and their radii at single bends (1312) are dropped.
 //         Afterwards the duct information (1286) holds R 1 in its first radius and R 2 in its
 //         second (-1 for a part of one radius: only branch fittings keep a second one).

@@ -130,6 +130,9 @@ class ZFG_CChkFlngPos {
   // Renews the joints of the ports that moved: a straight that was joined there follows the port
   // along its own axis and is joined again. Answers the number of moved ports.
   int Renew();
+  // Only the first half of Renew: the straights follow the moved ports, no joint is made (the
+  // caller renews the joint information). Answers the number of moved ports.
+  int Follow();
   // The ports that moved away from their former partner for good (the partner's port lies
   // elsewhere), appended to `lost` as errors of the member's ports, and the take-offs that stood
   // on a face of the rectangular straight and no longer do (the duct grew over them or shrank

@@ -135,3 +135,10 @@ int zcoUnitBodyCopy(const char* fromCompFile, const char* toCompFile, const char
   if (GetFileAttributesA(toCompFile) == INVALID_FILE_ATTRIBUTES && !BCO_CComp::CreateFile(toCompFile, 10000, 0)) return 0;
   return bcompCompAddFileToFile(fromCompFile, toCompFile, code);
 }
+
+namespace {
+// A subset transfer of the parts library copies the bodies of the units it takes.
+struct Registrar {
+  Registrar() { hs::cellkit::registerUnitBodyCopy(&zcoUnitBodyCopy); }
+} s_registrar;
+}  // namespace

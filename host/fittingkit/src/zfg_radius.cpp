@@ -44,17 +44,17 @@ tagRPT3 straightDir(B_FigNode* n) {
   return l > 1e-9 ? tagRPT3{(b.x - a.x) / l, (b.y - a.y) / l, (b.z - a.z) / l} : tagRPT3{0, 0, 0};
 }
 
-// Every joint of the part holds again, each straight partner still runs its former way and
-// keeps a length.
+// Every former partner of the part meets its port again (the joints themselves are renewed by
+// the caller), each straight partner still runs its former way and keeps a length.
 bool jointsHold(B_FigNode* node, const std::vector<Joint>& before) {
   BGB_CZum* zum = bfigGetNodeZum(node);
   for (const Joint& j : before) {
     if (j.port >= node->data->ports.size()) return false;
     const FigPort& p = node->data->ports[j.port];
-    if (p.partner != j.partner || p.partnerPort != j.partnerPort) return false;
     B_FigNode* other = bfigNode(zum, j.partner);
     const PartState* ost = hs::fit::partOf(other);
-    if (!ost) return false;
+    if (!ost || j.partnerPort < 0 || size_t(j.partnerPort) >= other->data->ports.size()) return false;
+    if (dist3(other->data->ports[size_t(j.partnerPort)].pos, p.pos) >= hs::fit::kJoinTolerance) return false;
     if (ost->straight()) {
       const tagRPT3 d = straightDir(other);
       if (d.x * j.dir.x + d.y * j.dir.y + d.z * j.dir.z < 0.9999) return false;
@@ -79,7 +79,7 @@ int uniformRadius(B_FigNode* node, const PartState& st, const double* r) {
     return 0;
   }
   // An elbow is laid again about its corner: its ends move along its legs, and the straights
-  // joined there follow them.
+  // joined there follow them; joining them again is the caller's (zfigSetBziSetugoInfo).
   std::vector<Joint> joints;
   for (size_t i = 0; i < node->data->ports.size(); ++i) {
     const FigPort& p = node->data->ports[i];
@@ -90,7 +90,7 @@ int uniformRadius(B_FigNode* node, const PartState& st, const double* r) {
   mark.Now(0);
   ZFG_CChkFlngPos keep(node);
   if (!hs::fit::rebuild(node, in)) return FIG_MSG_REFUSED;
-  keep.Renew();
+  keep.Follow();
   if (!jointsHold(node, joints)) {
     mark.Wind();
     return FIG_MSG_REFUSED;

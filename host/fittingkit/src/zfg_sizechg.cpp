@@ -458,7 +458,7 @@ int ZFG_CChkFlngPos::GetLost(ZOB_SetugoErrParmArray* lost) const {
   return n;
 }
 
-int ZFG_CChkFlngPos::Renew() {
+int ZFG_CChkFlngPos::Follow() {
   if (!hs::fit::memberPartOf(m_node)) return 0;
   BGB_CZum* zum = bfigGetNodeZum(m_node);
   std::vector<uint16_t> moved;
@@ -474,6 +474,15 @@ int ZFG_CChkFlngPos::Renew() {
       continue;
     followPort(other, was.partnerPort, at);
   }
+  return static_cast<int>(moved.size());
+}
+
+int ZFG_CChkFlngPos::Renew() {
+  if (!hs::fit::memberPartOf(m_node)) return 0;
+  BGB_CZum* zum = bfigGetNodeZum(m_node);
+  std::vector<uint16_t> moved;
+  GetChgCtrlNo(&moved);
+  Follow();
   hs::fit::join(m_node);
   for (uint16_t i : moved) {
     const Port& was = m_ports[i];

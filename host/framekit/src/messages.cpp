@@ -3,6 +3,7 @@
 // nothing a command hands over is lost.
 #include <algorithm>
 #include <cstring>
+#include "figstore_internal.h"
 #include "framekit_internal.h"
 
 namespace {
@@ -376,3 +377,15 @@ std::vector<std::string> splitInserts(const std::string& joined) {
 }
 
 }  // namespace hs::frame
+
+namespace {
+// The drawing's JSON shows keyed messages with the texts of this table.
+std::string keyedText(uint32_t code, const std::string& joined, std::vector<std::string>* inserts) {
+  *inserts = hs::frame::splitInserts(joined);
+  return hs::frame::messageText(code, *inserts);
+}
+
+struct Registrar {
+  Registrar() { hs::fig::registerKeyedMessageText(&keyedText); }
+} s_registrar;
+}  // namespace

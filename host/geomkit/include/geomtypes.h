@@ -85,3 +85,10 @@ struct tagRAREA {
 
 static_assert(sizeof(tagRPT) == 16 && sizeof(tagRLINE) == 32 && sizeof(tagRPT3) == 24 && sizeof(tagRVCT3) == 48);
 static_assert(sizeof(tagRSEG) == 32 && sizeof(tagRMATX) == 48);
+
+// A triangle of plan points; the dimension triangle of a dimension's points (bclb_dimension.h):
+// p1 and p2 on the dimension line, p3 one unit from p1 along the extension lines.
+struct tagRTRIANG {
+  tagRPT p1, p2, p3;
+};
+static_assert(sizeof(tagRTRIANG) == 48);

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+#include "corekit.h"
+#include "corekit_internal.h"
 #include "win32/win32.h"
 #include "win32/win32_internal.h"
 
@@ -139,36 +141,11 @@ double lfig3dGetPtPtPtAng(const tagRPT3* c, const tagRPT3* a, const tagRPT3* b) 
   return lfig3dGetVctVctAng(&ca, &cb);
 }
 
-double lfigNormlzAng(double d) {
-  if (!std::isfinite(d)) return 0.0;
-  double r = std::fmod(d, 360.0);
-  if (r < 0) r += 360.0;
-  if (r >= 360.0) r = 0.0;
-  return r;
-}
+double lfigNormlzAng(double d) { return hs::core::normalisedDegrees(d); }
 
-namespace {
-// Exact values at the quarter turns, so that a right angle gives exactly 0 and not 6e-17.
-bool quarter(double d, int& q) {
-  double n = lfigNormlzAng(d) / 90.0;
-  double r = std::round(n);
-  if (std::fabs(n - r) > 1e-12) return false;
-  q = static_cast<int>(r) % 4;
-  return true;
-}
-}  // namespace
+double lfigCos(double d) { return lcalcCos(d); }
 
-double lfigCos(double d) {
-  static const double kCos[4] = {1, 0, -1, 0};
-  int q;
-  return quarter(d, q) ? kCos[q] : std::cos(rad(d));
-}
-
-double lfigSin(double d) {
-  static const double kSin[4] = {0, 1, 0, -1};
-  int q;
-  return quarter(d, q) ? kSin[q] : std::sin(rad(d));
-}
+double lfigSin(double d) { return lcalcSin(d); }
 
 double lfigTan(double d) { return lfigSin(d) / lfigCos(d); }
 

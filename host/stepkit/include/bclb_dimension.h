@@ -2,7 +2,7 @@
 // command bar, and the array of dimension points that the step builds one input at a time, with
 // the dimension triangle that places the dimension line.
 //
-// The dimension triangle (tagRTRIANG) of a point array: p1 and p2 are the feet of the first and
+// The dimension triangle (tagRTRIANG, geomtypes.h) of a point array: p1 and p2 are the feet of the first and
 // the last point on the dimension line, p3 is p1 moved by one unit along the extension lines
 // (away from the points, on the side the line was placed on; to the left of the measuring
 // direction when the line runs through the first point). The dimension line runs
@@ -16,11 +16,6 @@
 
 #include "adl_dialog.h"
 #include "geomtypes.h"
-
-struct tagRTRIANG {
-  tagRPT p1, p2, p3;
-};
-static_assert(sizeof(tagRTRIANG) == 48);
 
 // Measuring directions of a dimension.
 enum : int32_t { BCLB_DIMDIR_ALIGNED = 0, BCLB_DIMDIR_HORIZONTAL = 1, BCLB_DIMDIR_VERTICAL = 2 };

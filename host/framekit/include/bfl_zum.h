@@ -1,6 +1,6 @@
-// figstore: the drawing-file services of the host: the attribute record of a drawing file, the
-// write of a drawing to its file, the file locks that keep two sessions from writing one file,
-// the drawing's history file and the save dialog of drawings.
+// framekit: the drawing-file services of the host around the drawing database: the attribute
+// record of a drawing file, the write of a drawing to its file, the file locks that keep two
+// sessions from writing one file, the drawing's history file and the save dialog of drawings.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-// framekit: regions made from corners and the clipping of polygon forms by boxes and lines.
+// geomkit: regions made from corners and the clipping of polygon forms by boxes and lines.
 #include <algorithm>
 #include <cmath>
 

@@ -1,4 +1,4 @@
-// figstore: the drawing-file services (attribute records, writing a drawing, file locks and the
+// framekit: the drawing-file services (attribute records, writing a drawing, file locks and the
 // history file). The attribute records and the locks belong to the host's run.
 #include "bfl_zum.h"
 

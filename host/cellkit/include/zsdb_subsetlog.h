@@ -1,4 +1,4 @@
-// fittingkit: the import log of a parts library. Each library file keeps a table "取込みログ"
+// cellkit: the import log of a parts library. Each library file keeps a table "取込みログ"
 // with one row per part taken into the library (by part registration or a maker-data import):
 // eight text fields and the date and time of the import (a Jet date: days since 1899-12-30).
 #pragma once

@@ -1,4 +1,4 @@
-// framekit: the general form and its intersections, the Bézier spline record, the work
+// geomkit: the general form and its intersections, the Bézier spline record, the work
 // buffer and the region record.
 #include "bform.h"
 #include <algorithm>

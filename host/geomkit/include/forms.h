@@ -25,7 +25,7 @@ struct B_CStdAttr {
   void SetCurrent(BGB_CZum* zum, int flag);
   void SetCurrent(uint32_t k, BGB_CZum* zum, int flag);
   void Copy(const B_CStdAttr& src) { *this = src; }
-  // Views of the layer, colour, line type and width (declared in framekit's bform.h).
+  // Views of the layer, colour, line type and width (declared in bform.h).
   class B_CIfLayer LayerIF();
   class B_CIfColor ColorIF();
   class B_CIfLineType LineTypeIF();

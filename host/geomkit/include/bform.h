@@ -1,4 +1,4 @@
-// Figure records of the framework that the geometry of commands and imports is built with: the
+// Figure records that the geometry of commands and imports is built with: the
 // general form (a segment figure or a 3-D polygon) and its intersections, the Bézier spline
 // record, the work buffer handed to the geometry library, and the region record.
 #pragma once
