@@ -1,0 +1,199 @@
+// The developer step table: no command name leads to it, and a driver of the usual shape (21
+// steps, step base 500) runs its steps on runs drawn by "route", under the host's wizard.
+#include <gtest/gtest.h>
+
+#include <cinttypes>
+#include <cstdio>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ACC_FigNode.h"
+#include "ACD_Rot5.h"
+#include "Acd_RotD.h"
+#include "AcmdRootSub.h"
+#include "ACMDDBBZ.h"
+#include "ACMDSRCH.h"
+#include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "member_msgs.h"
+#include "session.h"
+#include "wizard.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
+
+namespace {
+
+namespace wz = hs::wizard;
+
+int devtoolsDriver(tagBCD_IF_Item* item) { return acmdRunCommand(item, acmdDebugStepTable); }
+const tagACMD_CmdEntry kTable[] = {{"devtools", devtoolsDriver}};
+int16_t g_state = 0;
+int devtoolsSearch(BCD_CmdSearchItem* r) {
+  return acmdSearchTable(reinterpret_cast<tagACMD_SearchItem*>(r), kTable, 1, &g_state);
+}
+
+std::string addr(const void* p) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%08" PRIxPTR, reinterpret_cast<uintptr_t>(p));
+  return buf;
+}
+
+class DevTools : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hs::resetAll();
+    acmdKikiWizWorkInit(&acmdRootRun);
+    acmdRootDataInit(&acmdRootData);
+    Acd_RootBaseDlg::SetSwitchCode(0);
+    session = std::make_unique<hs::app::Session>();
+    if (!wz::hasLookup()) wz::addLookup("aerolith", reinterpret_cast<BCD_SearchFunc>(&Aerolith_Search));
+    wz::addLookup("devtools", devtoolsSearch);
+  }
+  void TearDown() override {
+    wz::end();
+    acmdRouteDestroyPanel();
+    acmdSteps_route.stepNo = 0;
+    acmdDebugStepTable.stepNo = 0;
+    acmdDebugStepTable.status = 1;
+    session.reset();
+    acmdKikiWizWorkInit(&acmdRootRun);
+    acmdRootDataInit(&acmdRootData);
+    hs::resetAll();
+  }
+  bool run(const std::string& text) {
+    std::ostringstream err;
+    const bool ok = session->runText("devtools", text, err);
+    last = err.str();
+    return ok;
+  }
+  // A 400 x 300 rectangular duct through the plan points, drawn by "route".
+  void draw(const std::vector<tagRPT>& pts) {
+    std::ostringstream s;
+    s << "new\nset divideStraight 0\nrun route\npanel 1031 400\npanel 1032 300\n";
+    for (size_t i = 0; i < pts.size(); ++i) {
+      if (i) s << "move " << pts[i].x << " " << pts[i].y << "\n";
+      s << "point " << pts[i].x << " " << pts[i].y << "\n";
+    }
+    s << "key escape\nkey escape\nexpect idle\n";
+    ASSERT_TRUE(run(s.str())) << last;
+    zum = hs::fig::currentDrawing();
+  }
+  std::vector<B_FigNode*> members(bool straight) const {
+    std::vector<B_FigNode*> out;
+    for (B_FigNode* n : hs::fig::figures(zum))
+      if ((n->kind & 0xFFFFu) == 0x500 && (bobjSend(n, ZFG_MSG_IS_STRAIGHT, nullptr) == 1) == straight)
+        out.push_back(n);
+    return out;
+  }
+  static int refusals() {
+    int n = 0;
+    for (const hs::Event& e : hs::events()) n += e.kind == "wizard" && e.text == "pick refused by the pick filter";
+    return n;
+  }
+  static std::vector<std::string> boxes() {
+    std::vector<std::string> out;
+    for (const hs::Event& e : hs::events())
+      if (e.kind == "msgbox") out.push_back(e.text);
+    return out;
+  }
+  std::unique_ptr<hs::app::Session> session;
+  BGB_CZum* zum = nullptr;
+  std::string last;
+};
+
+// An L of two straights and an elbow.
+const std::vector<tagRPT> kL{{0, 0}, {3000, 0}, {3000, 2000}};
+
+TEST_F(DevTools, NoCommandNameLeadsToTheTable) {
+  for (const char* name : {"ACMDDBBZ", "acmddbbz", "dbbz", "debug", "devtools"}) {
+    SCOPED_TRACE(name);
+    tagACMD_SearchItem req{};
+    std::snprintf(req.name, sizeof req.name, "%s", name);
+    EXPECT_EQ(Aerolith_Search(&req), 0);
+  }
+  // A command run through the host leaves the table where it was at load.
+  ASSERT_TRUE(run("new\nrun route\nkey escape\nexpect idle\n")) << last;
+  EXPECT_EQ(acmdDebugStepTable.stepNo, 0);
+  EXPECT_EQ(acmdDebugStepTable.status, 1);
+}
+
+TEST_F(DevTools, TheTableHasTwentyOneSlotsAndTheFirstIsEmpty) {
+  EXPECT_EQ(acmdDebugStepTable.count, 21);
+  EXPECT_EQ(acmdDebugStepTable.funcs[0], nullptr);
+  draw(kL);
+  // A driver that reaches slot 501 treats it as an empty step: the command does not start.
+  EXPECT_FALSE(run("run devtools 501\n"));
+  EXPECT_FALSE(wz::active());
+}
+
+TEST_F(DevTools, NodeChainListsThePickedMemberTopNodeOfAStraightAndOfAnElbow) {
+  draw(kL);
+  std::vector<B_FigNode*> straights = members(true), elbows = members(false);
+  ASSERT_EQ(straights.size(), 2u);
+  ASSERT_EQ(elbows.size(), 1u);
+  for (B_FigNode* picked : {straights[1], elbows[0]}) {
+    SCOPED_TRACE(picked->id);
+    hs::clearEvents();
+    ASSERT_TRUE(run("run devtools 503\npick " + std::to_string(picked->id) + "\nkey escape\nexpect idle\n")) << last;
+    // The member's top node lies on its sheet (tagged link): one line, its kind and address.
+    EXPECT_EQ(boxes(), std::vector<std::string>{"機械設備部材トップノード[500h Adr0x" + addr(picked) + "]\n"});
+  }
+}
+
+TEST_F(DevTools, RebuildTakesOnlyAStraightAndLeavesTheRunWhole) {
+  draw(kL);
+  std::vector<B_FigNode*> straights = members(true), elbows = members(false);
+  ASSERT_EQ(straights.size(), 2u);
+  ASSERT_EQ(elbows.size(), 1u);
+  std::vector<std::vector<tagRPT3>> before;
+  for (B_FigNode* s : straights) before.push_back(accFigPoints(s));
+  // The elbow is refused at the pick; the step waits for a straight.
+  hs::clearEvents();
+  ASSERT_TRUE(run("run devtools 510\npick " + std::to_string(elbows[0]->id) + "\n")) << last;
+  EXPECT_EQ(refusals(), 1);
+  ASSERT_TRUE(run("pick " + std::to_string(straights[0]->id) + "\nkey escape\nexpect idle\n")) << last;
+  EXPECT_EQ(refusals(), 1);
+  // A rebuild request with no partner changes nothing: both straights and the elbow stay.
+  ASSERT_EQ(members(true).size(), 2u);
+  ASSERT_EQ(members(false).size(), 1u);
+  for (size_t i = 0; i < straights.size(); ++i) {
+    std::vector<tagRPT3> after = accFigPoints(straights[i]);
+    ASSERT_EQ(after.size(), before[i].size());
+    for (size_t k = 0; k < after.size(); ++k) {
+      EXPECT_DOUBLE_EQ(after[k].x, before[i][k].x);
+      EXPECT_DOUBLE_EQ(after[k].y, before[i][k].y);
+    }
+  }
+}
+
+TEST(DevToolSelection, EachConditionAllowsItsKindsAndSetsTheOptionWord) {
+  struct Case {
+    const char* name;
+    BCD_WizdFunc cond;
+    std::vector<uint32_t> kinds;
+    int option;   // the first condition's option word (reset to 0 with the conditions)
+  };
+  const Case cases[] = {
+      {"all", acmdDebugSelCondAll, {0x500, 0x600, 0x480, 0x120}, 0},
+      {"member deep", acmdDebugSelCondMemberDeep, {0x500}, 2},
+      {"member only", acmdDebugSelCondMemberOnly, {0x500}, 0},
+      {"member", acmdDebugSelCondMember, {0x500}, 0},
+      {"chain", acmdDebugSelCondChain, {0x500, 0x600, 0x120}, 0},
+      {"overlap", acmdDebugSelCondOverlap, {}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    hs::resetAll();
+    BGB_sCSel.cnd[0].elementPick = 7;
+    EXPECT_EQ(c.cond(nullptr, nullptr), 0);
+    EXPECT_EQ(BGB_sCSel.kinds, c.kinds);
+    EXPECT_EQ(BGB_sCSel.cnd[0].elementPick, c.option);
+  }
+  hs::resetAll();
+}
+
+}  // namespace
