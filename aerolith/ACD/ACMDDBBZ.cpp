@@ -127,3 +127,19 @@ int acmdDebugSelCondChain(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   BGB_sCSel.cnd[0].elementPick = 0;
   return 0;
 }
+
+int acmdDebugWizardStep(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, AcmdPhaseFunc work,
+                        AcmdDebugCancelFunc cancelled) {
+  int v = bclbWizdStart(item, rec);
+  if (v == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (v != 0) return bclbWizdEndTrue(item, rec, v, 0, 0);
+  const int16_t phase = item->counter;
+  if (phase == BCD_PHASE_INPUT && (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED)) {
+    if (cancelled) cancelled();
+    return bclbWizdEndTrue(item, rec, ACMD_ANS_CANCELLED, 0, 0);
+  }
+  if (acmdPhaseAnswer(phase) == 0) return 0;
+  const int32_t answer = work(item, rec, phase);
+  if (answer == ACMD_ANS_FALSE) return bclbWizdEndFalse(item, rec, 0, 0);
+  return bclbWizdEndTrue(item, rec, answer, 0, 0);
+}

@@ -43,3 +43,21 @@ std::string acmdDebugNodeChainText(B_FigNode* node);
 tagACMD_StepInput acmdDebugInputRow(uint32_t promptKind, int32_t promptWord, int16_t guidance, uint32_t pickFirst,
                                     int32_t pickThird, uint32_t inputFirst, int32_t selMode = 0,
                                     BCD_WizdFunc selCond = nullptr, BCD_WizdFunc pickFilter = nullptr);
+
+// The step frame of the developer steps whose inputs repeat or that keep state across phases:
+// as acmdWizardStep, but `work` sees phase 1200 with the inputs already given (rec->inputGiven)
+// and `cancelled` (when given) runs on the host's cancel at 1200 before it is answered.
+using AcmdDebugCancelFunc = void (*)();
+int acmdDebugWizardStep(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, AcmdPhaseFunc work,
+                        AcmdDebugCancelFunc cancelled);
+
+// Connection and chain steps.
+int acmdDebugStepWalk(tagBCD_IF_Item* item);        // 507: member to member through connections
+int acmdDebugStepChainShow(tagBCD_IF_Item* item);   // 521: the chain of a picked figure shown
+// Step 521's pick filter: reads the picked member's chain into the step's list and shows it.
+int acmdDebugChainPickShow(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// Step 521's chain shown (0x20002) or not (0x20000) in the drawing of the kept pick; nothing once
+// that drawing is gone.
+void acmdDebugChainShow(int on);
+// Destroys step 521's chain list and forgets the pick's drawing.
+void acmdDebugChainFree();

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -94,6 +96,14 @@ class DevTools : public ::testing::Test {
     for (const hs::Event& e : hs::events()) n += e.kind == "wizard" && e.text == "pick refused by the pick filter";
     return n;
   }
+  // The display calls of the run so far: mode and figure id, in order.
+  static std::vector<std::pair<uint32_t, uint32_t>> displays() {
+    std::vector<std::pair<uint32_t, uint32_t>> out;
+    for (const hs::Event& e : hs::events())
+      if (e.kind == "display" && e.detail.rfind("fig#", 0) == 0)
+        out.emplace_back(uint32_t(e.code), uint32_t(std::stoul(e.detail.substr(4))));
+    return out;
+  }
   static std::vector<std::string> boxes() {
     std::vector<std::string> out;
     for (const hs::Event& e : hs::events())
@@ -167,6 +177,78 @@ TEST_F(DevTools, RebuildTakesOnlyAStraightAndLeavesTheRunWhole) {
       EXPECT_DOUBLE_EQ(after[k].x, before[i][k].x);
       EXPECT_DOUBLE_EQ(after[k].y, before[i][k].y);
     }
+  }
+}
+
+// The walk starts on the first straight and goes on through the joint nearest each point: the
+// elbow at the corner, then the second straight; a point at the free end changes nothing and
+// ending the input switches the highlight off.
+TEST_F(DevTools, WalkGoesFromMemberToMemberThroughTheJointNearestEachPoint) {
+  draw(kL);
+  std::vector<B_FigNode*> straights = members(true), elbows = members(false);
+  ASSERT_EQ(straights.size(), 2u);
+  ASSERT_EQ(elbows.size(), 1u);
+  B_FigNode* first = straights[0];
+  B_FigNode* second = straights[1];
+  std::vector<tagRPT3> p = accFigPoints(first);
+  if (std::fabs(p[0].y - p[1].y) > 1e-6) std::swap(first, second);   // the one along x comes first
+  const uint32_t a = first->id, e = elbows[0]->id, b = second->id;
+  // The joint points, as the drawing has them: a meets the elbow, the elbow meets b; b's far end.
+  auto at = [](B_FigNode* n, uint32_t partner) {
+    for (const ZFG_PortEntry& pe : accPortList(n))
+      if ((partner == 0 && pe.joinedId < 0) || pe.joinedId == int32_t(partner))
+        return std::to_string(pe.point.x) + " " + std::to_string(pe.point.y);
+    return std::string("none");
+  };
+  const std::string aToE = at(first, e), eToB = at(elbows[0], b), bFree = at(second, 0);
+  ASSERT_NE(aToE, "none");
+  ASSERT_NE(eToB, "none");
+  ASSERT_NE(bFree, "none");
+  hs::clearEvents();
+  ASSERT_TRUE(run("run devtools 507\npick " + std::to_string(a) + "\n")) << last;
+  EXPECT_TRUE(displays().empty()) << "the first member is not highlighted";
+  ASSERT_TRUE(run("point " + aToE + "\npoint " + eToB + "\npoint " + bFree + "\n")) << last;
+  using D = std::vector<std::pair<uint32_t, uint32_t>>;
+  EXPECT_EQ(displays(), (D{{0x10000, a}, {0x10001, e}, {0x10000, e}, {0x10001, b}}));
+  EXPECT_TRUE(wz::active());
+  ASSERT_TRUE(run("key enter\n")) << last;
+  EXPECT_EQ(displays().back(), (std::pair<uint32_t, uint32_t>{0x10000, b}));
+  while (wz::active()) ASSERT_TRUE(run("key escape\n")) << last;
+}
+
+// The chain of a picked member is every member joined to it: shown at the pick, hidden while the
+// step is suspended and again when the step ends, by a point or by cancelling.
+TEST_F(DevTools, ChainShowColoursTheWholeRunUntilTheStepEnds) {
+  draw(kL);
+  std::vector<uint32_t> run3;
+  for (B_FigNode* n : hs::fig::figures(zum))
+    if ((n->kind & 0xFFFFu) == 0x500) run3.push_back(n->id);
+  ASSERT_EQ(run3.size(), 3u);
+  auto modesOf = [&](const std::vector<std::pair<uint32_t, uint32_t>>& d, size_t from) {
+    std::map<uint32_t, uint32_t> last;
+    for (size_t i = from; i < d.size(); ++i) last[d[i].second] = d[i].first;
+    return last;
+  };
+  auto all = [&](uint32_t mode) {
+    std::map<uint32_t, uint32_t> m;
+    for (uint32_t id : run3) m[id] = mode;
+    return m;
+  };
+  for (const char* ending : {"point 5000 5000\n", "key escape\n"}) {
+    SCOPED_TRACE(ending);
+    hs::clearEvents();
+    ASSERT_TRUE(run("run devtools 521\npick " + std::to_string(run3[1]) + "\n")) << last;
+    EXPECT_EQ(modesOf(displays(), 0), all(0x20002));
+    size_t mark = displays().size();
+    ASSERT_TRUE(run("suspend\n")) << last;
+    EXPECT_EQ(modesOf(displays(), mark), all(0x20000));
+    mark = displays().size();
+    ASSERT_TRUE(run("resume\n")) << last;
+    EXPECT_EQ(modesOf(displays(), mark), all(0x20002));
+    mark = displays().size();
+    ASSERT_TRUE(run(ending)) << last;
+    EXPECT_EQ(modesOf(displays(), mark), all(0x20000));
+    while (wz::active()) ASSERT_TRUE(run("key escape\n")) << last;
   }
 }
 
