@@ -54,7 +54,8 @@ RtEdtRec s_step;
     s_step.rec, adftSteps_rtedt, sizeof(RtEdtRec), {},
     {{.kind = 4, .guidance = int16_t(adftPrompt(kGuide1)), .pickCallback = &acmdRtEdtResetFirst, .selMode = 1,
       .selCond = &rtedtSelCond},
-     {.kind = 4, .guidance = int16_t(adftPrompt(kGuide2)), .pickCallback = &noOp, .selMode = 1, .selCond = &rtedtSelCond}},
+     {.kind = 4, .guidance = int16_t(adftPrompt(kGuide2)), .pickCallback = &noOp, .selMode = 1,
+      .selCond = &rtedtSelCond}},
     s_step.prompts, s_step.picks, s_step.inputs, s_step.work, s_step.sel, s_step.items);
 
 ACD_RtEdtJoinSetting* s_panel = nullptr;

@@ -94,6 +94,496 @@ double acmdRouteRiseInclineUnturnedRoom(BGB_CSheet* sheet, const tagACD_RouteSiz
   return lower >= kBig || upper >= kBig ? kBig : (lower + upper) / kSqrt2;
 }
 
+namespace {
+
+// One height change at a member's end: the call's arguments, the settings read at its start and
+// what the steps found, shared by the steps that classify the change and keep the form.
+struct LevelChange {
+  BGB_CSheet* sheet;
+  tagRVCT3* seg;
+  double* change;
+  B_CListForm* form;
+  int32_t callMode;
+  uint8_t runKind;
+  int32_t arg92;
+  uint8_t* segClass;
+  int32_t* bendRoom;
+  tagACD_RootMember* end;
+  tagACD_RouteSize* size;
+  int32_t relayout;
+  B_CListForm* form2;
+  uint8_t side;
+  tagACD_RootData& st;
+  const ZGB_CShoki* shoki;
+  // 1.-3. The sheet, the turn and the end.
+  int32_t planKind = 0;
+  double ratio = 0, display = 0, table = 0;
+  tagRVCT3 copy;
+  double angle = 0;
+  uint8_t mk = 0;
+  bool bendPair = false;
+  // Read once the turn is a right angle.
+  double entryChange = 0;
+  bool onSide = false;
+  uint8_t alignment = 0;
+  int16_t S1 = 0, S2 = 0, Wp = 0, Hp = 0;
+  bool design = false;
+  double memberZ = 0;
+  uint8_t cls = 0;
+  // A round duct's or pipe's run: its legs, the corner at the member and the thresholds.
+  int16_t d = 0;
+  double Tm = kBig, L1 = kBig, L2 = kBig, L1m = kBig, L2m = kBig, sock = 0;
+  bool corner = false;
+  tagRVCT3 axisCopy;
+  double t = 0;
+  tagACD_RouteSize memberSize, runSize;
+  double T1 = 0, T2 = 0, T3 = kBig;
+
+  LevelChange(BGB_CSheet* sh, tagRVCT3* sg, double* ch, B_CListForm* f, int32_t cm, uint8_t rk, int32_t a92,
+              uint8_t* sc, int32_t* br, tagACD_RootMember* e, tagACD_RouteSize* sz, int32_t rl, B_CListForm* f2,
+              uint8_t sd, tagACD_RootData& data, const ZGB_CShoki* sk)
+      : sheet(sh), seg(sg), change(ch), form(f), callMode(cm), runKind(rk), arg92(a92), segClass(sc), bendRoom(br),
+        end(e), size(sz), relayout(rl), form2(f2), side(sd), st(data), shoki(sk) {}
+
+  uint8_t& counter4() { return st.patternChoice[3]; }
+  void readSheet();
+  void levelCopy();
+  bool rightAngle();
+  void setSegHeights(double z) {
+    seg->s.z = seg->e.z = z;
+    end->seg2.s.z = end->seg2.e.z = z;
+  }
+  uint8_t memberThresholdClass(double tm, bool rect, uint8_t m);
+  void rectClass();
+  double rectSetback(uint8_t m, double base) const;
+  bool roundOrPipeClass();
+  void roundOrPipeLegs();
+  double roundAtRectSetback() const;
+  bool cornerAtMember();
+  void refreshBendPair();
+  bool buildCorner();
+  void roundOrPipeThresholds();
+  void roundOrPipeClassFromThresholds();
+  void keepForm();
+  bool retry(uint8_t now, uint8_t p) const;
+  void lockedForm(uint8_t before);
+  void recordForm();
+};
+
+// 1. Settings, the plan kind, the ratio and the display scale of the sheet.
+void LevelChange::readSheet() {
+  *bendRoom = 1;
+  planKind = sheet->zum->side.GetKindOfPlan();
+  ratio = acmdSheetScaleRatio(sheet);
+  display = acmdSheetScaleDen(sheet);
+  const int row = acmdSheetScaleIndex(sheet, shoki);
+  table = row >= 0 && row <= 6 ? shoki->scaleRows[row].flangeWidth : 0;
+  if ((callMode == 3 || callMode == 4) && runKind == ACD_RUN_DRAIN) runKind = ACD_RUN_PIPE;
+}
+
+// 2. The segment copy; a sloped pipe run is turned level for the turn.
+void LevelChange::levelCopy() {
+  copy = *seg;
+  if (planKind != BGB_PLAN_SECTION && (runKind == ACD_RUN_PIPE || runKind == ACD_RUN_DRAIN) && !st.relayoutHold) {
+    const double z = std::trunc(copy.e.z * 100 + 0.5) / 100;
+    if (zlmGetKobai2(seg) && (relayout == 1 || lfigCmpr1D(*change, z) != 0)) copy.s.z = copy.e.z;
+  }
+}
+
+// 3.-5. The turn (a bend pair on a member's side counts as a right angle); a change under 1.0 is
+// none. Other turns than a right angle are only named: false then.
+bool LevelChange::rightAngle() {
+  angle = lfig3dGetVctVctAng(&st.upAxis, &copy);
+  mk = end->runKind;
+  bendPair = end->meeting == ACD_END_SIDE && mk >= 1 && mk <= 3 && (counter4() == 3 || counter4() == 4);
+  if (bendPair) angle = 90;
+  // 4. Less than 1.0 is no change.
+  if (std::fabs(*change) < 1.0) *change = 0;
+  // 5. Other turns are only named.
+  if (lfigCmprAng(angle, 90) != 0) {
+    if (lfigCmprAng(angle, 45) == 0 || lfigCmprAng(angle, 135) == 0) *segClass = 12;
+    else if (lfigCmprAng(angle, 0) == 0 || lfigCmprAng(angle, 180) == 0) *segClass = 11;
+    else *segClass = 13;
+    return false;
+  }
+  entryChange = *change;
+  onSide = end->meeting == ACD_END_SIDE;
+  alignment = AGB_sCSys.levelRef;
+  S1 = end->size.size1;
+  S2 = end->size.size2;
+  Wp = end->runSize.size1;
+  Hp = end->runSize.size2;
+  design = AGB_sCSys.GetSekkeiMode() != 0;
+  memberZ = end->figAxis.s.z;
+  return true;
+}
+
+// Class on reaching the member threshold, and the end heights (steps 8 / 16 with step 9).
+uint8_t LevelChange::memberThresholdClass(double tm, bool rect, uint8_t m) {
+  uint8_t c;
+  switch (st.forcedForm) {
+    case 1: c = 1; break;
+    case 2: c = 4; break;
+    case 3: c = rect ? 3 : 10; break;
+    default: c = 10; break;
+  }
+  if (design) c = 10;
+  if (st.forcedForm == 0 && mk == ACD_RUN_RECT && onSide && m != 2 && !parallelOrAnti(end->figAxis, st.refNormal)) {
+    setSegHeights(seg->s.z + *change);
+    const double offset = std::fabs(memberZ - seg->s.z);
+    if (acmdRouteCheckHalfSizeOffset(end, side, &offset, 0)) {
+      *change = 0;
+      c = 0;
+    } else {
+      *change = *change < 0 ? -tm : tm;
+      c = 10;
+      setSegHeights(memberZ);
+    }
+  }
+  return c;
+}
+
+// 6. The setback of a rectangular run at the member by connection method.
+double LevelChange::rectSetback(uint8_t m, double base) const {
+  const int16_t W = size->size1, H = size->size2;
+  if (m == 0 || m == 1) {
+    const int wp = m == 0 ? Wp + 200 : Wp;
+    if (m == 1 && Wp == W && Hp == H) return 0;
+    const double dw = std::abs(wp - W), dh = std::abs(Hp - H);
+    const bool steep = (dh > dw ? alignment : side) != 0;
+    return transitionSetback(shoki, std::max(dw, dh), steep, base);
+  }
+  if (m == 2) {
+    tagACD_RouteSize mainSize = sizeOf(S2, S1), branchSize = sizeOf(H, W);
+    return acmdRouteDuct92BranchLength(sheet, &mainSize, &branchSize, end->joint1, &acmdRootContext) - S2 / 2.0;
+  }
+  return 0;
+}
+
+// 6.-9. A rectangular run: the setback at the member, the leg lengths and thresholds, the class.
+void LevelChange::rectClass() {
+  const int16_t W = size->size1, H = size->size2;
+  const double base = table * display * 2;
+  const uint8_t m = shoki->general.rectTakeOff;
+  const double s = rectSetback(m, base);
+  // 7. Leg lengths and thresholds.
+  const double l1 = legOf(sheet, H, W, ACD_RUN_RECT, false, relayout, end->meeting, callMode);
+  const double l2 = legOf(sheet, H, W, ACD_RUN_RECT, true, relayout, end->meeting, callMode);
+  const double tm = mk == ACD_RUN_RECT ? (S2 / 2.0 + s) * ratio + l1 : kBig;
+  double o = 0;
+  if (planKind != BGB_PLAN_SECTION && onSide && m == 2) o = (S2 - H) * ratio / 2 * (alignment == 1 ? -1 : 1);
+  // The run's current size (the size the run came with, as the point step keeps it) gives
+  // the lower of the two right-angle elbows its leg.
+  const double t1 = legOf(sheet, st.curSize[0], st.curSize[1], ACD_RUN_RECT, false, relayout, end->meeting,
+                          callMode) + l1;
+  const double t2 = 2 * l2 / kSqrt2;
+  // 8.-9. The class.
+  if (mk == ACD_RUN_RECT && onSide && std::fabs(*change - o) >= tm) {
+    cls = memberThresholdClass(tm, true, m);
+    return;
+  }
+  if (mk == ACD_RUN_RECT && onSide && Hp != H && m != 2 && planKind != BGB_PLAN_SECTION) {
+    const double dz = (Hp - H) * ratio / 2;
+    if (alignment == 1) *change -= dz;
+    else if (alignment == 2) *change += dz;
+    if (std::fabs(*change) < 1.0) *change = 0;
+  }
+  const double a = std::fabs(*change);
+  cls = a == 0 ? 0 : a >= t1 ? 1 : a >= t2 ? 4 : 3;
+}
+
+// 11.-16. A round duct's or pipe's run: the joint-switch size for the corner, the legs, the
+// corner at the member, the thresholds and the class. False when the member refuses the corner.
+bool LevelChange::roundOrPipeClass() {
+  // 11. The joint-switch size for the corner.
+  const int16_t savedJoint = st.jointSize;
+  st.jointSize = (runKind == ACD_RUN_PIPE || runKind == ACD_RUN_DRAIN) ? S1 : -1;
+  roundOrPipeLegs();
+  // 13. The bend pair of pattern family 4.
+  corner = acmdRouteShapeKindsMatch(runKind, mk) && onSide;
+  axisCopy = end->figAxis;
+  t = 0;
+  memberSize = sizeOf(S1, 0);
+  runSize = sizeOf(d, 0);
+  if (corner && !cornerAtMember()) {
+    st.cornerRefused = 1;
+    st.jointSize = savedJoint;
+    *segClass = 0;
+    return false;
+  }
+  roundOrPipeThresholds();
+  roundOrPipeClassFromThresholds();
+  st.jointSize = savedJoint;
+  return true;
+}
+
+// The setback of a round run at a rectangular member by its take-off.
+double LevelChange::roundAtRectSetback() const {
+  const uint8_t m = shoki->general.roundTakeOff;
+  double s = 0;
+  if (m == 0) {
+    const double base = table * display;
+    const double x = std::max(std::abs(Wp - d), std::abs(Hp - d));
+    const bool steep = (std::abs(Hp - d) > std::abs(Wp - d) ? alignment : side) != 0;
+    if (shoki->marume.transByLength == 0 && x > 0) s = std::max(transitionSetback(shoki, x, steep, base), 100.0);
+    else s = std::max(AGB_sCSys.transLength < base ? base + 50 : AGB_sCSys.transLength, 100.0);
+  } else if (m == 1 || m == 2) {
+    if (Wp != d) {
+      tagACD_RouteSize a = sizeOf(Wp, 0), b = sizeOf(d, 0);
+      acmdRouteJoinEndsWithSocket(sheet, &a, &b, ACD_RUN_ROUND, end->joint1, &s, &acmdRootContext);
+    }
+    if (m == 2) s += 50;
+  }
+  return s;
+}
+
+// 12. Leg lengths and the member threshold.
+void LevelChange::roundOrPipeLegs() {
+  d = size->size1;
+  if (runKind == ACD_RUN_ROUND) {
+    if (mk == ACD_RUN_RECT) Tm = (roundAtRectSetback() + S2 / 2.0 + d) * ratio;
+    L1 = legOf(sheet, d, 0, ACD_RUN_ROUND, false, relayout, end->meeting, callMode);
+    L2 = legOf(sheet, d, 0, ACD_RUN_ROUND, true, relayout, end->meeting, callMode);
+  } else if (runKind == ACD_RUN_PIPE || runKind == ACD_RUN_DRAIN) {
+    L1m = legOf(sheet, S1, 0, runKind, false, relayout, end->meeting, callMode);
+    L2m = legOf(sheet, S1, 0, runKind, true, relayout, end->meeting, callMode);
+    L1 = L1m;
+    L2 = L2m;
+    if (S1 != d) {
+      tagACD_RouteSize a = sizeOf(S1, 0), b = sizeOf(d, 0);
+      acmdRouteJoinEndsWithSocket(sheet, &a, &b, runKind, end->joint1, &sock, &acmdRootContext);
+      L1 = legOf(sheet, d, 0, runKind, false, relayout, end->meeting, callMode);
+      L2 = legOf(sheet, d, 0, runKind, true, relayout, end->meeting, callMode);
+    }
+    if (runKind == ACD_RUN_DRAIN) L1 = kBig;
+  } else {
+    L1 = 200;
+  }
+}
+
+// 13.-15. The corner at a member's side of the run's shape: the bend pair refreshed, the corner
+// (or the refrigerant fitting) made, the run going on from its branch port, and a committing call
+// re-laying the member around it. False when the member cannot take the corner.
+bool LevelChange::cornerAtMember() {
+  refreshBendPair();
+  if (!buildCorner()) return false;
+  t = len(copy);
+  // The run goes on from the corner's branch port: the segment handed back is the branch line
+  // as the creator left it (from the corner on the member's axis to that port).
+  if (!bendPair && t > 0.001) {
+    *seg = copy;
+    end->seg2 = copy;
+  }
+  if (runSize.size1 != d && mk != ACD_RUN_REFR) {
+    tagACD_RouteSize shown = *size;
+    acmdRouteSetPanelValue(&shown, runSize, mk);
+    size->size1 = runSize.size1;
+  }
+  // 15. A committing call re-lays the member around the corner.
+  if (callMode == ACD_BUILD_COMMIT || callMode == ACD_BUILD_RELAY_COMMIT)
+    acmdRouteRelayMemberAroundCorner(end, axisCopy, size, form, runKind, arg92);
+  return true;
+}
+
+// 13. The joint kind of pattern family 4 once more after a refresh, and whether it is a bend pair.
+void LevelChange::refreshBendPair() {
+  uint8_t& c4 = counter4();
+  if (st.routeMode == 0 && st.family3Refresh == 1 && acmdRouteKindIsRoundOrPipe(mk)) {
+    ++c4;
+    acmdRouteResolveJointKind(&c4, 4, end, end->continuation, 0);
+    if (c4 == 2) {
+      B_CListForm trial;
+      tagRVCT3 a = axisCopy, b = copy;
+      tagACD_RouteSize sa = memberSize, sb = runSize;
+      acmdRouteBuildCorner(sheet, &c4, &a, &b, &sa, &sb, end->usageCategory, end->usage, &trial, 0,
+                           acmdRouteNormalizeShapeKind(callMode), end->joint1, mk, nullptr);
+      trial.DelAll();
+      acmdRouteResolveJointKind(&c4, 4, end, end->continuation, 0);
+    }
+  }
+  st.family3Refresh = 0;
+  bendPair = c4 == 3 || c4 == 4;
+}
+
+// 14. The corner at the member. A committing call makes the tee for good (the member is cut
+// back to it below, so a corner that were only previewed would leave the member cut open);
+// the bend pair builds its own corner further on, so there it stays a trial. False when the
+// corner could only be made in another size than the member's.
+bool LevelChange::buildCorner() {
+  uint8_t& c4 = counter4();
+  const bool committing = callMode == ACD_BUILD_COMMIT || callMode == ACD_BUILD_RELAY_COMMIT;
+  const int32_t cornerMode = committing && !bendPair ? callMode : acmdRouteNormalizeShapeKind(callMode);
+  acmdRootRun.lastCreated = nullptr;
+  if (mk >= 1 && mk <= 3) {
+    // The corner is cut into the member: one that the part tables can only make in another
+    // size than the member's would stand in it unjoined. It is tried first; such a segment
+    // builds nothing.
+    uint8_t trialCounter = c4;
+    tagRVCT3 ta = axisCopy, tb = copy;
+    tagACD_RouteSize tsa = memberSize, tsb = runSize;
+    B_CListForm trial;
+    acmdRouteBuildCorner(sheet, &trialCounter, &ta, &tb, &tsa, &tsb, end->usageCategory, end->usage, &trial, 0,
+                         acmdRouteNormalizeShapeKind(callMode), end->joint1, mk, nullptr);
+    trial.DelAll();
+    if (tb.Length() >= 0.001 && tsa.size1 != S1) return false;
+    acmdRouteBuildCorner(sheet, &c4, &axisCopy, &copy, &memberSize, &runSize, end->usageCategory, end->usage, form, 0,
+                         cornerMode, end->joint1, mk, nullptr);
+  } else if (mk == ACD_RUN_REFR) {
+    tagACD_RouteSize es = end->size, rs = *size;
+    acmdRouteMakeFitting92(sheet, &axisCopy, &copy, &es, &rs, form, 0, cornerMode, mk, arg92, end->joint1,
+                           &acmdRootContext, static_cast<int8_t>(end->usageCategory), end->usage, nullptr);
+  }
+  return true;
+}
+
+// The thresholds of the two forms and of the bend room.
+void LevelChange::roundOrPipeThresholds() {
+  const bool none = *change == 0;
+  if (corner && mk >= 1 && mk <= 3) {
+    if (none) {
+      T1 = T2 = kBig;
+    } else if (bendPair) {
+      T1 = relayout == 1 ? acmdRouteTryBendGeometry(sheet, &memberSize, &runSize, counter4(), end->usageCategory,
+                                                    end->usage, 1, mk) + L1
+                         : (L2 + t) / kSqrt2;
+      const double w = 0.5 * legOf(sheet, S1, 0, mk, false, relayout, end->meeting, callMode);
+      T2 = (w / (std::cos(30 * kPi / 180) + 1) + t) * 0.5;
+    } else {
+      T1 = t + L1;
+      T2 = (L2 + t) / kSqrt2;
+    }
+  } else if (corner && mk == ACD_RUN_REFR) {
+    T1 = 200 * ratio + t;
+    T2 = (std::tan(22.5 * kPi / 180) * 200 * ratio + t) / kSqrt2;
+  } else if (runKind == ACD_RUN_ROUND) {
+    T1 = 2 * L1;
+    T2 = kSqrt2 * L2;
+    T3 = (L1 + L2) / kSqrt2;
+  } else if (runKind == ACD_RUN_PIPE) {
+    T1 = L1 + L1m + (acmdGetShokiKindFlag(2) ? sock : 0);
+    T2 = (L2 + L2m) / kSqrt2;
+    T3 = (L2 + L1m) / kSqrt2;
+  } else if (runKind == ACD_RUN_DRAIN) {
+    if (none) {
+      T1 = T2 = T3 = kBig;
+    } else {
+      T1 = L1m + L1m + (acmdGetShokiKindFlag(3) && S1 != d ? sock : 0);
+      T2 = (L2m + L2m) / kSqrt2;
+      T3 = (L2m + L1m) / kSqrt2;
+    }
+  } else {
+    T1 = 400 * ratio;
+    T2 = std::tan(22.5 * kPi / 180) * 400 * ratio / kSqrt2;
+    T3 = (std::tan(22.5 * kPi / 180) * 200 + 200) * ratio / kSqrt2;
+  }
+}
+
+// 16. The class; a bend pair that takes the change turns its legs and builds its corner.
+void LevelChange::roundOrPipeClassFromThresholds() {
+  const double a = std::fabs(*change);
+  if (mk == ACD_RUN_RECT && onSide && Tm != 0 && Tm <= a) {
+    cls = memberThresholdClass(Tm, false, 0);
+  } else if (a == 0) {
+    cls = 0;
+  } else if (a >= T1) {
+    cls = 1;
+  } else if (a >= T2) {
+    cls = 4;
+    if (a < T3) *bendRoom = 0;
+  } else {
+    cls = relayout == 1 ? 17 : 0;
+  }
+  uint8_t& c4 = counter4();
+  if (bendPair && (cls == 1 || cls == 4)) {
+    const double th = cls == 1 ? T1 : T2;
+    acmdRouteTurnBendLegs(sheet, c4, *change < 0 ? -th : th, t, end, static_cast<uint8_t>(callMode));
+    if (st.routeMode != 0) st.patternFlags[3] = 1;
+    B_CListForm* list = st.routeMode != 0 && st.patternSelector == 1 && form2 ? form2 : form;
+    acmdRouteBuildCorner(sheet, &c4, &axisCopy, &copy, &memberSize, &runSize, end->usageCategory, end->usage, list, 1,
+                         callMode, end->joint1, mk, end->groupAttr);
+    cls = cls == 1 ? 12 : 13;
+  } else if (bendPair && a != 0) {
+    acmdRouteTurnBendLegs(sheet, c4, 0.0, t, end, static_cast<uint8_t>(callMode));
+  }
+}
+
+// 17.-19. Form bookkeeping: the form kept from the last change when the form is locked, else the
+// form this change took recorded; whether the elbows are to be tried again.
+void LevelChange::keepForm() {
+  const uint8_t before = cls;
+  acmdRouteResolveEndKind(runKind, st.forcedForm, &cls, end, static_cast<uint8_t>(relayout));
+  st.elbowRetry = 0;
+  if (st.formLock == 1) {
+    lockedForm(before);
+  } else {
+    recordForm();
+    if (retry(cls, before)) st.elbowRetry = 1;
+  }
+  *segClass = cls;
+}
+
+bool LevelChange::retry(uint8_t now, uint8_t p) const {
+  if (bendPair || now == 19) return false;
+  if (now == 10 && p != 10) return true;
+  if (runKind == ACD_RUN_RECT) return (now == 4 && p == 3) || (now == 1 && (p == 3 || p == 4));
+  return (now == 4 && p == 0) || (now == 1 && (p == 4 || p == 0));
+}
+
+// The locked form: the class the form kept stands for in this run's kind.
+void LevelChange::lockedForm(uint8_t before) {
+  const bool memberSide = mk == ACD_RUN_RECT && onSide;
+  if (*change == 0) {
+    cls = 0;
+    if (relayout != 1) st.formLock = 0;
+  } else {
+    const uint8_t f = st.lockedForm;
+    uint8_t c = cls;
+    if (runKind == ACD_RUN_RECT) {
+      const uint8_t byForm[4] = {3, 4, 1, 10};
+      if (f < 3 || (f == 3 && memberSide)) c = byForm[f];
+    } else if (bendPair) {
+      c = f <= 1 ? 13 : 12;
+    } else if (runKind == ACD_RUN_REFR) {
+      if (f == 0) c = 4;
+      else if (f == 1) c = 1;
+    } else if (memberSide) {
+      if (f == 0) c = 4;
+      else if (f == 1) c = 1;
+      else if (f == 2) c = 10;
+    } else {
+      if (f == 0) {
+        c = 4;
+        *bendRoom = 1;
+      } else if (f == 1) {
+        c = 19;
+      } else if (f == 2) {
+        c = 1;
+      }
+    }
+    cls = c;
+  }
+  if (retry(cls, before)) st.elbowRetry = 1;
+  if (runKind == ACD_RUN_RECT && before == 10 && cls != 10) *change = entryChange;
+}
+
+// The form this change took, kept for the next change.
+void LevelChange::recordForm() {
+  if (runKind == ACD_RUN_RECT) {
+    if (cls == 10) st.lockedForm = 3;
+    else if (cls == 1) st.lockedForm = 2;
+    else if (cls == 4) st.lockedForm = 1;
+    else if (cls == 3) st.lockedForm = 0;
+  } else if (bendPair) {
+    if (cls == 12 || cls == 1) st.lockedForm = 1, cls = 12;
+    else if (cls == 13 || cls == 4 || cls == 0) st.lockedForm = 0, cls = cls == 0 ? 0 : 13;
+  } else {
+    if (cls == 10 || cls == 1) st.lockedForm = 2;
+    else if (cls == 4) st.lockedForm = 0;
+  }
+}
+
+}  // namespace
+
 int acmdRouteEndLevelChange(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, double* change, B_CListForm* form,
                             int32_t callMode, uint8_t runKind, int32_t arg92, uint8_t* segClass, int32_t* bendRoom,
                             tagACD_RootMember* end, tagACD_RouteSize* size, int32_t relayout, B_CListForm* form2,
@@ -103,351 +593,14 @@ int acmdRouteEndLevelChange(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, doubl
   tagACD_RootData& st = acmdRootData;
   const ZGB_CShoki* shoki = acmdShokiOf(sheet->zum);
   if (!shoki) return 0;
-  // 1. Settings, the plan kind, the ratio and the display scale of the sheet.
-  *bendRoom = 1;
-  const int32_t planKind = sheet->zum->side.GetKindOfPlan();
-  const double ratio = acmdSheetScaleRatio(sheet);
-  const double display = acmdSheetScaleDen(sheet);
-  const int row = acmdSheetScaleIndex(sheet, shoki);
-  const double table = row >= 0 && row <= 6 ? shoki->scaleRows[row].flangeWidth : 0;
-  if ((callMode == 3 || callMode == 4) && runKind == ACD_RUN_DRAIN) runKind = ACD_RUN_PIPE;
-  // 2. The segment copy; a sloped pipe run is turned level for the turn.
-  tagRVCT3 copy = *seg;
-  if (planKind != BGB_PLAN_SECTION && (runKind == ACD_RUN_PIPE || runKind == ACD_RUN_DRAIN) && !st.relayoutHold) {
-    const double z = std::trunc(copy.e.z * 100 + 0.5) / 100;
-    if (zlmGetKobai2(seg) && (relayout == 1 || lfigCmpr1D(*change, z) != 0)) copy.s.z = copy.e.z;
-  }
-  // 3. The turn; a bend pair on a member's side counts as a right angle.
-  double angle = lfig3dGetVctVctAng(&st.upAxis, &copy);
-  uint8_t& counter4 = st.patternChoice[3];
-  const uint8_t mk = end->runKind;
-  bool bendPair = end->meeting == ACD_END_SIDE && mk >= 1 && mk <= 3 && (counter4 == 3 || counter4 == 4);
-  if (bendPair) angle = 90;
-  // 4. Less than 1.0 is no change.
-  if (std::fabs(*change) < 1.0) *change = 0;
-  // 5. Other turns are only named.
-  if (lfigCmprAng(angle, 90) != 0) {
-    if (lfigCmprAng(angle, 45) == 0 || lfigCmprAng(angle, 135) == 0) *segClass = 12;
-    else if (lfigCmprAng(angle, 0) == 0 || lfigCmprAng(angle, 180) == 0) *segClass = 11;
-    else *segClass = 13;
-    return 0;
-  }
-  const double entryChange = *change;
-  const bool onSide = end->meeting == ACD_END_SIDE;
-  const uint8_t alignment = AGB_sCSys.levelRef;
-  const int16_t S1 = end->size.size1, S2 = end->size.size2;
-  const int16_t Wp = end->runSize.size1, Hp = end->runSize.size2;
-  const bool design = AGB_sCSys.GetSekkeiMode() != 0;
-  const double memberZ = end->figAxis.s.z;
-  auto setSegHeights = [&](double z) {
-    seg->s.z = seg->e.z = z;
-    end->seg2.s.z = end->seg2.e.z = z;
-  };
-  // Class on reaching the member threshold, and the end heights (steps 8 / 16 with step 9).
-  auto memberThresholdClass = [&](double tm, bool rect, uint8_t m) -> uint8_t {
-    uint8_t c;
-    switch (st.forcedForm) {
-      case 1: c = 1; break;
-      case 2: c = 4; break;
-      case 3: c = rect ? 3 : 10; break;
-      default: c = 10; break;
-    }
-    if (design) c = 10;
-    if (st.forcedForm == 0 && mk == ACD_RUN_RECT && onSide && m != 2 && !parallelOrAnti(end->figAxis, st.refNormal)) {
-      setSegHeights(seg->s.z + *change);
-      const double offset = std::fabs(memberZ - seg->s.z);
-      if (acmdRouteCheckHalfSizeOffset(end, side, &offset, 0)) {
-        *change = 0;
-        c = 0;
-      } else {
-        *change = *change < 0 ? -tm : tm;
-        c = 10;
-        setSegHeights(memberZ);
-      }
-    }
-    return c;
-  };
-  uint8_t cls = 0;
-  if (runKind == ACD_RUN_RECT) {
-    // 6. The setback of the run at the member by connection method.
-    const int16_t W = size->size1, H = size->size2;
-    const double base = table * display * 2;
-    const uint8_t m = shoki->general.rectTakeOff;
-    double s = 0;
-    if (m == 0 || m == 1) {
-      const int wp = m == 0 ? Wp + 200 : Wp;
-      if (m == 1 && Wp == W && Hp == H) {
-        s = 0;
-      } else {
-        const double dw = std::abs(wp - W), dh = std::abs(Hp - H);
-        const bool steep = (dh > dw ? alignment : side) != 0;
-        s = transitionSetback(shoki, std::max(dw, dh), steep, base);
-      }
-    } else if (m == 2) {
-      tagACD_RouteSize mainSize = sizeOf(S2, S1), branchSize = sizeOf(H, W);
-      s = acmdRouteDuct92BranchLength(sheet, &mainSize, &branchSize, end->joint1, &acmdRootContext) - S2 / 2.0;
-    }
-    // 7. Leg lengths and thresholds.
-    const double L1 = legOf(sheet, H, W, ACD_RUN_RECT, false, relayout, end->meeting, callMode);
-    const double L2 = legOf(sheet, H, W, ACD_RUN_RECT, true, relayout, end->meeting, callMode);
-    const double Tm = mk == ACD_RUN_RECT ? (S2 / 2.0 + s) * ratio + L1 : kBig;
-    double o = 0;
-    if (planKind != BGB_PLAN_SECTION && onSide && m == 2) o = (S2 - H) * ratio / 2 * (alignment == 1 ? -1 : 1);
-    // The run's current size (the size the run came with, as the point step keeps it) gives
-    // the lower of the two right-angle elbows its leg.
-    const double T1 = legOf(sheet, st.curSize[0], st.curSize[1], ACD_RUN_RECT, false, relayout, end->meeting,
-                            callMode) + L1;
-    const double T2 = 2 * L2 / kSqrt2;
-    // 8.-9. The class.
-    if (mk == ACD_RUN_RECT && onSide && std::fabs(*change - o) >= Tm) {
-      cls = memberThresholdClass(Tm, true, m);
-    } else {
-      if (mk == ACD_RUN_RECT && onSide && Hp != H && m != 2 && planKind != BGB_PLAN_SECTION) {
-        const double d = (Hp - H) * ratio / 2;
-        if (alignment == 1) *change -= d;
-        else if (alignment == 2) *change += d;
-        if (std::fabs(*change) < 1.0) *change = 0;
-      }
-      const double a = std::fabs(*change);
-      cls = a == 0 ? 0 : a >= T1 ? 1 : a >= T2 ? 4 : 3;
-    }
-  } else {
-    // 11. The joint-switch size for the corner.
-    const int16_t savedJoint = st.jointSize;
-    st.jointSize = (runKind == ACD_RUN_PIPE || runKind == ACD_RUN_DRAIN) ? S1 : -1;
-    // 12. Leg lengths and the member threshold.
-    const int16_t d = size->size1;
-    double Tm = kBig, L1 = kBig, L2 = kBig, L1m = kBig, L2m = kBig, sock = 0;
-    if (runKind == ACD_RUN_ROUND) {
-      if (mk == ACD_RUN_RECT) {
-        const uint8_t m = shoki->general.roundTakeOff;
-        double s = 0;
-        if (m == 0) {
-          const double base = table * display;
-          const double x = std::max(std::abs(Wp - d), std::abs(Hp - d));
-          const bool steep = (std::abs(Hp - d) > std::abs(Wp - d) ? alignment : side) != 0;
-          if (shoki->marume.transByLength == 0 && x > 0) s = std::max(transitionSetback(shoki, x, steep, base), 100.0);
-          else s = std::max(AGB_sCSys.transLength < base ? base + 50 : AGB_sCSys.transLength, 100.0);
-        } else if (m == 1 || m == 2) {
-          if (Wp != d) {
-            tagACD_RouteSize a = sizeOf(Wp, 0), b = sizeOf(d, 0);
-            acmdRouteJoinEndsWithSocket(sheet, &a, &b, ACD_RUN_ROUND, end->joint1, &s, &acmdRootContext);
-          }
-          if (m == 2) s += 50;
-        }
-        Tm = (s + S2 / 2.0 + d) * ratio;
-      }
-      L1 = legOf(sheet, d, 0, ACD_RUN_ROUND, false, relayout, end->meeting, callMode);
-      L2 = legOf(sheet, d, 0, ACD_RUN_ROUND, true, relayout, end->meeting, callMode);
-    } else if (runKind == ACD_RUN_PIPE || runKind == ACD_RUN_DRAIN) {
-      L1m = legOf(sheet, S1, 0, runKind, false, relayout, end->meeting, callMode);
-      L2m = legOf(sheet, S1, 0, runKind, true, relayout, end->meeting, callMode);
-      L1 = L1m;
-      L2 = L2m;
-      if (S1 != d) {
-        tagACD_RouteSize a = sizeOf(S1, 0), b = sizeOf(d, 0);
-        acmdRouteJoinEndsWithSocket(sheet, &a, &b, runKind, end->joint1, &sock, &acmdRootContext);
-        L1 = legOf(sheet, d, 0, runKind, false, relayout, end->meeting, callMode);
-        L2 = legOf(sheet, d, 0, runKind, true, relayout, end->meeting, callMode);
-      }
-      if (runKind == ACD_RUN_DRAIN) L1 = kBig;
-    } else {
-      L1 = 200;
-    }
-    // 13. The bend pair of pattern family 4.
-    const bool corner = acmdRouteShapeKindsMatch(runKind, mk) && onSide;
-    tagRVCT3 axisCopy = end->figAxis;
-    double t = 0;
-    tagACD_RouteSize memberSize = sizeOf(S1, 0), runSize = sizeOf(d, 0);
-    if (corner) {
-      if (st.routeMode == 0 && st.family3Refresh == 1 && acmdRouteKindIsRoundOrPipe(mk)) {
-        ++counter4;
-        acmdRouteResolveJointKind(&counter4, 4, end, end->continuation, 0);
-        if (counter4 == 2) {
-          B_CListForm trial;
-          tagRVCT3 a = axisCopy, b = copy;
-          tagACD_RouteSize sa = memberSize, sb = runSize;
-          acmdRouteBuildCorner(sheet, &counter4, &a, &b, &sa, &sb, end->usageCategory, end->usage, &trial, 0,
-                               acmdRouteNormalizeShapeKind(callMode), end->joint1, mk, nullptr);
-          trial.DelAll();
-          acmdRouteResolveJointKind(&counter4, 4, end, end->continuation, 0);
-        }
-      }
-      st.family3Refresh = 0;
-      bendPair = counter4 == 3 || counter4 == 4;
-      // 14. The corner at the member. A committing call makes the tee for good (the member is cut
-      // back to it below, so a corner that were only previewed would leave the member cut open);
-      // the bend pair builds its own corner further on, so there it stays a trial.
-      const bool committing = callMode == ACD_BUILD_COMMIT || callMode == ACD_BUILD_RELAY_COMMIT;
-      const int32_t cornerMode = committing && !bendPair ? callMode : acmdRouteNormalizeShapeKind(callMode);
-      acmdRootRun.lastCreated = nullptr;
-      if (mk >= 1 && mk <= 3) {
-        // The corner is cut into the member: one that the part tables can only make in another
-        // size than the member's would stand in it unjoined. It is tried first; such a segment
-        // builds nothing.
-        uint8_t trialCounter = counter4;
-        tagRVCT3 ta = axisCopy, tb = copy;
-        tagACD_RouteSize tsa = memberSize, tsb = runSize;
-        B_CListForm trial;
-        acmdRouteBuildCorner(sheet, &trialCounter, &ta, &tb, &tsa, &tsb, end->usageCategory, end->usage, &trial, 0,
-                             acmdRouteNormalizeShapeKind(callMode), end->joint1, mk, nullptr);
-        trial.DelAll();
-        if (tb.Length() >= 0.001 && tsa.size1 != S1) {
-          st.cornerRefused = 1;
-          st.jointSize = savedJoint;
-          *segClass = 0;
-          return 0;
-        }
-        acmdRouteBuildCorner(sheet, &counter4, &axisCopy, &copy, &memberSize, &runSize, end->usageCategory, end->usage,
-                             form, 0, cornerMode, end->joint1, mk, nullptr);
-      } else if (mk == ACD_RUN_REFR) {
-        tagACD_RouteSize es = end->size, rs = *size;
-        acmdRouteMakeFitting92(sheet, &axisCopy, &copy, &es, &rs, form, 0, cornerMode, mk, arg92, end->joint1,
-                               &acmdRootContext, static_cast<int8_t>(end->usageCategory), end->usage, nullptr);
-      }
-      t = len(copy);
-      // The run goes on from the corner's branch port: the segment handed back is the branch line
-      // as the creator left it (from the corner on the member's axis to that port).
-      if (!bendPair && t > 0.001) {
-        *seg = copy;
-        end->seg2 = copy;
-      }
-      if (runSize.size1 != d && mk != ACD_RUN_REFR) {
-        tagACD_RouteSize shown = *size;
-        acmdRouteSetPanelValue(&shown, runSize, mk);
-        size->size1 = runSize.size1;
-      }
-      // 15. A committing call re-lays the member around the corner.
-      if (callMode == ACD_BUILD_COMMIT || callMode == ACD_BUILD_RELAY_COMMIT)
-        acmdRouteRelayMemberAroundCorner(end, axisCopy, size, form, runKind, arg92);
-    }
-    // The thresholds of the two forms and of the bend room.
-    double T1, T2, T3 = kBig;
-    const bool none = *change == 0;
-    if (corner && mk >= 1 && mk <= 3) {
-      if (none) {
-        T1 = T2 = kBig;
-      } else if (bendPair) {
-        T1 = relayout == 1 ? acmdRouteTryBendGeometry(sheet, &memberSize, &runSize, counter4, end->usageCategory,
-                                                      end->usage, 1, mk) + L1
-                           : (L2 + t) / kSqrt2;
-        const double w = 0.5 * legOf(sheet, S1, 0, mk, false, relayout, end->meeting, callMode);
-        T2 = (w / (std::cos(30 * kPi / 180) + 1) + t) * 0.5;
-      } else {
-        T1 = t + L1;
-        T2 = (L2 + t) / kSqrt2;
-      }
-    } else if (corner && mk == ACD_RUN_REFR) {
-      T1 = 200 * ratio + t;
-      T2 = (std::tan(22.5 * kPi / 180) * 200 * ratio + t) / kSqrt2;
-    } else if (runKind == ACD_RUN_ROUND) {
-      T1 = 2 * L1;
-      T2 = kSqrt2 * L2;
-      T3 = (L1 + L2) / kSqrt2;
-    } else if (runKind == ACD_RUN_PIPE) {
-      T1 = L1 + L1m + (acmdGetShokiKindFlag(2) ? sock : 0);
-      T2 = (L2 + L2m) / kSqrt2;
-      T3 = (L2 + L1m) / kSqrt2;
-    } else if (runKind == ACD_RUN_DRAIN) {
-      if (none) {
-        T1 = T2 = T3 = kBig;
-      } else {
-        T1 = L1m + L1m + (acmdGetShokiKindFlag(3) && S1 != d ? sock : 0);
-        T2 = (L2m + L2m) / kSqrt2;
-        T3 = (L2m + L1m) / kSqrt2;
-      }
-    } else {
-      T1 = 400 * ratio;
-      T2 = std::tan(22.5 * kPi / 180) * 400 * ratio / kSqrt2;
-      T3 = (std::tan(22.5 * kPi / 180) * 200 + 200) * ratio / kSqrt2;
-    }
-    // 16. The class.
-    const double a = std::fabs(*change);
-    if (mk == ACD_RUN_RECT && onSide && Tm != 0 && Tm <= a) {
-      cls = memberThresholdClass(Tm, false, 0);
-    } else if (a == 0) {
-      cls = 0;
-    } else if (a >= T1) {
-      cls = 1;
-    } else if (a >= T2) {
-      cls = 4;
-      if (a < T3) *bendRoom = 0;
-    } else {
-      cls = relayout == 1 ? 17 : 0;
-    }
-    if (bendPair && (cls == 1 || cls == 4)) {
-      const double th = cls == 1 ? T1 : T2;
-      acmdRouteTurnBendLegs(sheet, counter4, *change < 0 ? -th : th, t, end, static_cast<uint8_t>(callMode));
-      if (st.routeMode != 0) st.patternFlags[3] = 1;
-      B_CListForm* list = st.routeMode != 0 && st.patternSelector == 1 && form2 ? form2 : form;
-      acmdRouteBuildCorner(sheet, &counter4, &axisCopy, &copy, &memberSize, &runSize, end->usageCategory, end->usage,
-                           list, 1, callMode, end->joint1, mk, end->groupAttr);
-      cls = cls == 1 ? 12 : 13;
-    } else if (bendPair && a != 0) {
-      acmdRouteTurnBendLegs(sheet, counter4, 0.0, t, end, static_cast<uint8_t>(callMode));
-    }
-    st.jointSize = savedJoint;
-  }
-  // 17.-19. Form bookkeeping.
-  const uint8_t before = cls;
-  acmdRouteResolveEndKind(runKind, st.forcedForm, &cls, end, static_cast<uint8_t>(relayout));
-  st.elbowRetry = 0;
-  const bool memberSide = mk == ACD_RUN_RECT && onSide;
-  auto retry = [&](uint8_t now, uint8_t p) {
-    if (bendPair || now == 19) return false;
-    if (now == 10 && p != 10) return true;
-    if (runKind == ACD_RUN_RECT) return (now == 4 && p == 3) || (now == 1 && (p == 3 || p == 4));
-    return (now == 4 && p == 0) || (now == 1 && (p == 4 || p == 0));
-  };
-  if (st.formLock == 1) {
-    if (*change == 0) {
-      cls = 0;
-      if (relayout != 1) st.formLock = 0;
-    } else {
-      const uint8_t f = st.lockedForm;
-      uint8_t c = cls;
-      if (runKind == ACD_RUN_RECT) {
-        const uint8_t t[4] = {3, 4, 1, 10};
-        if (f < 3 || (f == 3 && memberSide)) c = t[f];
-      } else if (bendPair) {
-        c = f <= 1 ? 13 : 12;
-      } else if (runKind == ACD_RUN_REFR) {
-        if (f == 0) c = 4;
-        else if (f == 1) c = 1;
-      } else if (memberSide) {
-        if (f == 0) c = 4;
-        else if (f == 1) c = 1;
-        else if (f == 2) c = 10;
-      } else {
-        if (f == 0) {
-          c = 4;
-          *bendRoom = 1;
-        } else if (f == 1) {
-          c = 19;
-        } else if (f == 2) {
-          c = 1;
-        }
-      }
-      cls = c;
-    }
-    if (retry(cls, before)) st.elbowRetry = 1;
-    if (runKind == ACD_RUN_RECT && before == 10 && cls != 10) *change = entryChange;
-  } else {
-    if (runKind == ACD_RUN_RECT) {
-      if (cls == 10) st.lockedForm = 3;
-      else if (cls == 1) st.lockedForm = 2;
-      else if (cls == 4) st.lockedForm = 1;
-      else if (cls == 3) st.lockedForm = 0;
-    } else if (bendPair) {
-      if (cls == 12 || cls == 1) st.lockedForm = 1, cls = 12;
-      else if (cls == 13 || cls == 4 || cls == 0) st.lockedForm = 0, cls = cls == 0 ? 0 : 13;
-    } else {
-      if (cls == 10 || cls == 1) st.lockedForm = 2;
-      else if (cls == 4) st.lockedForm = 0;
-    }
-    if (retry(cls, before)) st.elbowRetry = 1;
-  }
-  *segClass = cls;
+  LevelChange lc(sheet, seg, change, form, callMode, runKind, arg92, segClass, bendRoom, end, size, relayout, form2,
+                 side, st, shoki);
+  lc.readSheet();
+  lc.levelCopy();
+  if (!lc.rightAngle()) return 0;
+  if (lc.runKind == ACD_RUN_RECT) lc.rectClass();
+  else if (!lc.roundOrPipeClass()) return 0;
+  lc.keepForm();
   return 0;
 }
 

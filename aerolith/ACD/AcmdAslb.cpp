@@ -57,7 +57,8 @@ int acmdBsubsetDrag(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 const bool s_init = acmdBuildStepRecord(
     s_step.rec.host, acmdSteps_bsubset, sizeof(BsubsetPlaceRecord), {},
     {{.kind = 1, .promptWord = 1, .pick = {}},
-     {.kind = 1, .promptWord = 0x09000201, .guidance = 0x4008, .pick = {}, .inputMode = 0x100, .drag = acmdBsubsetDrag}},
+     {.kind = 1, .promptWord = 0x09000201, .guidance = 0x4008, .pick = {}, .inputMode = 0x100,
+      .drag = acmdBsubsetDrag}},
     s_step.prompt, s_step.pick, s_step.input, s_step.work, s_step.sel, s_step.item);
 
 ACC_CBsubset1* O() { return s_object.get(); }

@@ -56,60 +56,88 @@ void machineRoomFlags(const tagACD_RootMember& m) {
 
 void acmdRouteMachineRoomFlags(const tagACD_RootMember& m) { machineRoomFlags(m); }
 
-int32_t acmdRoutePointFirst(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec) {
-  tagACD_RootData& st = acmdRootData;
-  tagACD_RootRun& run = acmdRootRun;
-  tagBCD_WIZD_Save* w = &rec->host;
-  ACD_ROT1* p = acmdRoutePanel();
-  const int c1 = run.cancelFlags[0], c2 = run.cancelFlags[1];
+namespace {
+
+// The first point's work: the route records, the panel, the drawing's settings and what the
+// steps found on the way (the pick, how the start is classified, the plan kind).
+struct PointFirst {
+  tagBCD_IF_Item* item;
+  tagACD_RoutePointRec* rec;
+  tagACD_RootData& st;
+  tagACD_RootRun& run;
+  tagBCD_WIZD_Save* w;
+  ACD_ROT1* p;
+  int c1 = 0, c2 = 0;
+  int16_t zid = 0;
+  ZGB_CShoki* shoki = nullptr;
+  uint32_t event = 0;
+  bool windowChanged = false, earlierGone = false;
+  int earlierCategory = -1;
+  int kind = 0;
+  tagRPT P;
+  int code = 0;
+  double centre = 0;
+  int planKind = 0;
+
+  PointFirst(tagBCD_IF_Item* it, tagACD_RoutePointRec* r, tagACD_RootData& data, tagACD_RootRun& rr)
+      : item(it), rec(r), st(data), run(rr), w(&r->host), p(acmdRoutePanel()) {}
+
+  tagACD_RootMember& first() { return run.member[0]; }
+  void takeCancelFlags();
+  void drawingChanged();
+  void resetRecords();
+  bool classifyStart();
+  void sideFromPick();
+  void machineRoom();
+  int32_t switchToRefrigerant();
+  void keepStartNodes();
+  bool pipeSlope();
+  void sectionLevel();
+  void usage();
+  void panelFromMember();
+  void designLevel();
+  void nextPointRecords();
+};
+
+// The cancel flags the previous run left, taken and cleared, and the alternation reset.
+void PointFirst::takeCancelFlags() {
+  c1 = run.cancelFlags[0];
+  c2 = run.cancelFlags[1];
   run.cancelFlags[0] = run.cancelFlags[1] = 0;
   st.altArmed = 0;
   st.altDone = st.altRequest = 0;
   st.altSide = st.altSideMirror = 1;
+}
 
-  const int16_t zid = BGB_sCSys.curZid;
-  ZGB_CShoki* shoki = accGetShoki(zid);
-  const uint32_t event = BGB_sParmData.eventWord;
-  if (event == ACD_EV_PATTERN || event == ACD_EV_ANNOTATION) return ACD_PT_REFUSED;
-  if (!p) return ACD_PT_REFUSED;
-
-  if (rec->switchPending) {
-    if (Acd_RootBaseDlg::IsNoBarOpen()) {
-      p->PostHostCommand();
-      return ACD_PT_REFUSED;
-    }
-    acmdRouteMessage(ACD_MSG_BAR_OPEN);
-    return ACD_PT_POSTED;
+// A change of drawing since the panel was filled: the panel filled from the new drawing, the run
+// kind kept, the usage category of the earlier drawing's choice noted.
+void PointFirst::drawingChanged() {
+  if (zid == run.syncZid) return;
+  windowChanged = true;
+  run.runKindKept = p->runKind;
+  if (bclbZidExistChk(run.syncZid)) {
+    const int sel = p->ComboGetCurSel(IDC_ROT1_YOTO);
+    const int row = sel >= 0 && sel < ARot_CComboBox::kMaxItems ? p->yotoCombo.keys[sel] : -1;
+    earlierCategory = usageCategory(accGetShoki(run.syncZid), run.runKindKept, row);
+  } else {
+    earlierGone = true;
   }
-
-  // A change of drawing since the panel was filled.
-  bool windowChanged = false, earlierGone = false;
-  int earlierCategory = -1;
-  if (zid != run.syncZid) {
-    windowChanged = true;
-    run.runKindKept = p->runKind;
-    if (bclbZidExistChk(run.syncZid)) {
-      const int sel = p->ComboGetCurSel(IDC_ROT1_YOTO);
-      const int row = sel >= 0 && sel < ARot_CComboBox::kMaxItems ? p->yotoCombo.keys[sel] : -1;
-      earlierCategory = usageCategory(accGetShoki(run.syncZid), run.runKindKept, row);
-    } else {
-      earlierGone = true;
-    }
-    run.syncZid = zid;
-    p->InitFromSystem(zid);
-    if (run.runKindKept >= 0 && run.runKindKept <= 4) {
-      p->SelectChoice(IDC_ROT1_KIND, static_cast<unsigned>(run.runKindKept));
-      p->ApplyRunKind(zid);
-    }
+  run.syncZid = zid;
+  p->InitFromSystem(zid);
+  if (run.runKindKept >= 0 && run.runKindKept <= 4) {
+    p->SelectChoice(IDC_ROT1_KIND, static_cast<unsigned>(run.runKindKept));
+    p->ApplyRunKind(zid);
   }
-  if (!p->UpdateData(TRUE)) return ACD_PT_REFUSED;
+}
 
+// The route records for a new run, from the panel's run kind.
+void PointFirst::resetRecords() {
   st.lastSeg = tagRVCT3{};
   st.patternKeyFlag = 0;
   st.patternCounter = 0;
   if (acmdRouteDesign()) acmdRouteApplyUsageLevel();
   p->roundToRect = 0;
-  const int kind = p->runKind;
+  kind = p->runKind;
   acmdRoutePanelToHost(p, kind);
   // The side a rectangular run chose (its drawn line is the duct's edge) is no side for a run of
   // another kind: a round duct or pipe run starts with none, as in a fresh process, or it would
@@ -121,16 +149,17 @@ int32_t acmdRoutePointFirst(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec) {
   }
 
   st.upAxis = tagRVCT3{{0, 0, 0}, {0, 0, 1}};
-  tagACD_RootMember& first = run.member[0];
-  if (kind != ACD_RUN_DRAIN) first.continuation = 1;
+  if (kind != ACD_RUN_DRAIN) first().continuation = 1;
   run.straightCont = 0;
   run.secondCreator = 0;
   run.rebuiltJoint = nullptr;
   run.startTaken = 0;
   st.curStraight = nullptr;
+}
 
-  // The point and how the start is classified.
-  tagRPT P = BGB_sParmData.point;
+// The point and how the start is classified; false when there is no room to start.
+bool PointFirst::classifyStart() {
+  P = BGB_sParmData.point;
   int mode = 0;
   B_FigNode* picked = nullptr;
   if (c1) {
@@ -154,72 +183,88 @@ int32_t acmdRoutePointFirst(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec) {
     }
   }
   const uint8_t request = event == ACD_EV_CHOICE ? 0 : 2;
-  const double centre = AGB_sCSys.block.fl[0];
+  centre = AGB_sCSys.block.fl[0];
   if (c2) AGB_sCSys.block.fl[0] = run.startLevel;
-  int code = acmdRouteClassifyStart(item->word1, item->word2, P.x, P.y, w, request, mode, picked, nullptr, 0);
+  code = acmdRouteClassifyStart(item->word1, item->word2, P.x, P.y, w, request, mode, picked, nullptr, 0);
   if (c2) AGB_sCSys.block.fl[0] = centre;
   if (code == 13) {
     acmdRouteMessage(ACD_MSG_NO_ROOM);
-    return ACD_PT_REFUSED;
+    return false;
   }
   run.startCodeKept = code;
   if (code == 12) code = 0;
-  // A rectangular run picked on a duct's open end. Picked on its centre it goes on along the
-  // duct's own line: a side kept from an earlier run would lay it beside the end (a gap,
-  // unjoined). Picked off the centre, on the duct's edge, that edge is the drawn line, whatever
-  // an earlier run chose (or none, in a drawing just opened): the duct lies across the pick from
-  // its axis, to the left of the run (side 1) when the pick lies to the right of the axis. A
-  // run started on a port of equipment goes on along the port's line in the same way.
-  if (kind == ACD_RUN_RECT && first.node && (first.meeting == ACD_END_OPEN || first.meeting == ACD_END_POINT)) {
-    const tagRPT3 a = first.seg.s, e = first.seg.e;
-    const double len = std::hypot(e.x - a.x, e.y - a.y);
-    const double left = len > 0 ? ((e.x - a.x) * (P.y - e.y) - (e.y - a.y) * (P.x - e.x)) / len : 0;
-    if (std::hypot(P.x - e.x, P.y - e.y) < 1.0) {
-      st.sideAlternation = 0;
-      st.secondAlternation = 0;
-    } else if (std::fabs(left) >= 1.0) {
-      st.sideAlternation = left < 0 ? 1 : 2;
-    }
-  }
+  return true;
+}
 
+// A rectangular run picked on a duct's open end. Picked on its centre it goes on along the
+// duct's own line: a side kept from an earlier run would lay it beside the end (a gap,
+// unjoined). Picked off the centre, on the duct's edge, that edge is the drawn line, whatever
+// an earlier run chose (or none, in a drawing just opened): the duct lies across the pick from
+// its axis, to the left of the run (side 1) when the pick lies to the right of the axis. A
+// run started on a port of equipment goes on along the port's line in the same way.
+void PointFirst::sideFromPick() {
+  tagACD_RootMember& f = first();
+  if (!(kind == ACD_RUN_RECT && f.node && (f.meeting == ACD_END_OPEN || f.meeting == ACD_END_POINT))) return;
+  const tagRPT3 a = f.seg.s, e = f.seg.e;
+  const double len = std::hypot(e.x - a.x, e.y - a.y);
+  const double left = len > 0 ? ((e.x - a.x) * (P.y - e.y) - (e.y - a.y) * (P.x - e.x)) / len : 0;
+  if (std::hypot(P.x - e.x, P.y - e.y) < 1.0) {
+    st.sideAlternation = 0;
+    st.secondAlternation = 0;
+  } else if (std::fabs(left) >= 1.0) {
+    st.sideAlternation = left < 0 ? 1 : 2;
+  }
+}
+
+// The machine-room flags of a start beside a member, the machine room's joint kinds at a capped
+// start, and the permissions of the drawing's settings.
+void PointFirst::machineRoom() {
   run.machineRoomLevel = run.machineRoomSupport = 0;
   if (code == 11) {
     if (CGB_CSys::GetKikaishitsuOption()) machineRoomFlags(run.member[2]);
     code = 0;
   }
-  if (acmdRouteIsEquipRoomMode(shoki) && acmdRouteCapKind(first.node, 1)) {
+  if (acmdRouteIsEquipRoomMode(shoki) && acmdRouteCapKind(first().node, 1)) {
     st.patternChoice[0] = 2;
     st.patternChoice[1] = 2;
     st.patternChoice[2] = 1;
   }
   acmdRouteSetPermissions(shoki);
+}
 
-  if (code == 10 && event != ACD_EV_CHOICE) {
-    p->SelectChoice(IDC_ROT1_KIND, ACD_RUN_REFR);
-    BGB_CZum* z = bgbZidToPtr(item->word1);
-    p->pendingSheet = z ? z->firstSheet : nullptr;
-    p->pendingPoint = P;
-    p->pendingSet = 1;
-    p->TrySwitchCommand();
-    return ACD_PT_REFUSED;
-  }
+// A start on a refrigerant member: the panel switches to the refrigerant command, which takes
+// the point.
+int32_t PointFirst::switchToRefrigerant() {
+  p->SelectChoice(IDC_ROT1_KIND, ACD_RUN_REFR);
+  BGB_CZum* z = bgbZidToPtr(item->word1);
+  p->pendingSheet = z ? z->firstSheet : nullptr;
+  p->pendingPoint = P;
+  p->pendingSet = 1;
+  p->TrySwitchCommand();
+  return ACD_PT_REFUSED;
+}
 
-  run.firstMemberNode = first.node ? first.node : (run.retryNode ? run.retryNode : run.member[2].node);
+// The members the start found, kept for the following points, and the plan kind.
+void PointFirst::keepStartNodes() {
+  tagACD_RootMember& f = first();
+  run.firstMemberNode = f.node ? f.node : (run.retryNode ? run.retryNode : run.member[2].node);
   run.trackNode = run.firstMemberNode;
   run.retryNodeCopy = run.retryNode;
   run.machineRoomNode = run.member[2].node;
   acmdGetPlanSheetId(item->word1, &run.secondZid);
   st.startCode = code;
-  const int planKind = acmdRoutePlanKindOf(item->word1);
+  planKind = acmdRoutePlanKindOf(item->word1);
+}
 
-  // The slope of a pipe run.
+// The slope of a pipe run; false (the message shown) when the panel's slope is wrong.
+bool PointFirst::pipeSlope() {
   if (!acmdRouteDesign() && (kind == ACD_RUN_PIPE || kind == ACD_RUN_DRAIN)) {
     p->ApplySlopeCombo();
     if (p->slopeError >= 1 && p->slopeError <= 4) {
       acmdRouteMessage(ACD_MSG_SLOPE_ERR1 + p->slopeError - 1);
       p->SetFocusCtl(IDC_ROT1_SLOPE);
       p->SetEditSel(IDC_ROT1_SLOPE, 0, -1);
-      return ACD_PT_REFUSED;
+      return false;
     }
     if (planKind != 2 && st.startCode == 4 && p->slopeDir == 2) p->SelectChoice(IDC_ROT1_SLOPE_DIR, 1);
     st.panelSlope.dir = p->slopeDir;
@@ -229,10 +274,13 @@ int32_t acmdRoutePointFirst(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec) {
   } else if (acmdRouteDesign()) {
     st.panelSlope = {0, 0, 0};
   }
+  return true;
+}
 
-  // On a section sheet the run keeps one level from its first point on: the level it starts at
-  // is kept for the section (the segments after it take the same), so that the first stretch
-  // does not lie at 0 and rise to the run's level at the next corner.
+// On a section sheet the run keeps one level from its first point on: the level it starts at
+// is kept for the section (the segments after it take the same), so that the first stretch
+// does not lie at 0 and rise to the run's level at the next corner.
+void PointFirst::sectionLevel() {
   run.sectionLevelFlag = planKind == 2 ? 1 : 0;
   if (planKind == 2) {
     p->LockSlope(0, 1);
@@ -248,16 +296,19 @@ int32_t acmdRoutePointFirst(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec) {
     p->EnableCtl(IDC_ROT1_KIND, true);
   }
   p->EnableCtl(IDC_ROT1_PATTERN, true);
-  p->offerFlag = first.runKind == ACD_RUN_RECT && first.meeting == 2 ? 1 : 0;
+  p->offerFlag = first().runKind == ACD_RUN_RECT && first().meeting == 2 ? 1 : 0;
   run.prevPlanKind = planKind;
 
-  acmdRouteSyncPanelKindYoto(&first, p, 0);
+  acmdRouteSyncPanelKindYoto(&first(), p, 0);
   if (p->offerFlag) p->OfferTakeOffPattern();
+}
 
-  // The usage.
+// The usage: the first row when the settings lock it; in a changed drawing, for a start on no
+// member, the row of the earlier drawing's category.
+void PointFirst::usage() {
   if (shoki && shoki->general.usageLock == 1) {
     p->SelectChoice(IDC_ROT1_YOTO, static_cast<unsigned>(p->yotoCombo.keys[0]));
-  } else if (windowChanged && !first.node) {
+  } else if (windowChanged && !first().node) {
     const int count = p->ComboCount(IDC_ROT1_YOTO);
     int hit = 0;
     if (!earlierGone) {
@@ -275,12 +326,15 @@ int32_t acmdRoutePointFirst(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec) {
       if (p->runKind >= 0 && p->runKind < 5) p->usageMemory[p->runKind] = hit;
     }
   }
+}
 
-  // The panel from the first member, and the level of a machine-room start.
+// The panel from the first member, and the level of a machine-room start.
+void PointFirst::panelFromMember() {
+  tagACD_RootMember& f = first();
   acmdRouteInsulAsked = 0;
   if (!run.machineRoomLevel && !run.machineRoomSupport) {
     if (c2 && code == 0) AGB_sCSys.block.fl[0] = run.startLevel;
-    acmdRoutePanelFromMember(code, planKind, &first, p, &run.memberLevel, 0);
+    acmdRoutePanelFromMember(code, planKind, &f, p, &run.memberLevel, 0);
     if (c2 && code == 0) AGB_sCSys.block.fl[0] = centre;
   } else {
     const int32_t thick = acmdRouteAskInsulation(shoki, kind);
@@ -292,32 +346,40 @@ int32_t acmdRoutePointFirst(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec) {
       if (p->levelRef == 2) z += p->height / 2;
     }
     z = accScaleByView3(z, run.member[2].sheet);
-    first.seg.s.z = first.seg.e.z = first.seg2.s.z = first.seg2.e.z = z;
-    first.sheet = run.member[2].sheet;
+    f.seg.s.z = f.seg.e.z = f.seg2.s.z = f.seg2.e.z = z;
+    f.sheet = run.member[2].sheet;
   }
 
   st.trialLevel = run.memberLevel;
   acmdRouteHostToPair(kind, st.curSize);
   p->changed = 0;
+}
 
-  if (acmdRouteDesign() && kind == ACD_RUN_RECT && p->width == 0 && p->height == 0 && first.meeting == 2) {
-    const double ratio = acmdSheetScaleRatio(first.sheet);
-    p->SetFieldValue(IDC_ROT1_FL, ratio != 0 ? first.seg.e.z / ratio : 0, 0, nullptr);
+// In design mode, a rectangular run of no size from a duct's side takes the side's level.
+void PointFirst::designLevel() {
+  tagACD_RootMember& f = first();
+  if (acmdRouteDesign() && kind == ACD_RUN_RECT && p->width == 0 && p->height == 0 && f.meeting == 2) {
+    const double ratio = acmdSheetScaleRatio(f.sheet);
+    p->SetFieldValue(IDC_ROT1_FL, ratio != 0 ? f.seg.e.z / ratio : 0, 0, nullptr);
     p->SelectChoice(IDC_ROT1_LEVELREF, 0);
     AGB_sCSys.levelRef = 0;
   }
+}
 
+// The route records prepared for the following points: the start's size, point and level.
+void PointFirst::nextPointRecords() {
+  tagACD_RootMember& f = first();
   run.member[1].meeting = 0;
-  st.startSize = first.size;
-  run.curSeg = first.seg;
+  st.startSize = f.size;
+  run.curSeg = f.seg;
   {
-    ACD_CRouteJointScope scope(shoki, first.size.size1, -1);
+    ACD_CRouteJointScope scope(shoki, f.size.size1, -1);
     st.pendingTee = -1;
     acmdRouteFillFittingLimits(st.screwedMaxSize, st.screwedMinSize, &acmdRootContext);
   }
 
-  const uint8_t m = first.meeting;
-  run.curPoint = (m == 2 || m == 4 || m == 5 || m == 6) ? first.seg.s : first.seg.e;
+  const uint8_t m = f.meeting;
+  run.curPoint = (m == 2 || m == 4 || m == 5 || m == 6) ? f.seg.s : f.seg.e;
   run.runZid = item->word1;
   run.startLevel = planKind == 2 ? 0 : run.curPoint.z;
   run.startSize[0] = st.curSize[0];
@@ -325,5 +387,45 @@ int32_t acmdRoutePointFirst(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec) {
   run.moved = 0;
   if (acmdRouteDesign()) p->PushUpDownPoint();
   p->SetSwitchEnabled(0);
+}
+
+}  // namespace
+
+int32_t acmdRoutePointFirst(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec) {
+  tagACD_RootData& st = acmdRootData;
+  tagACD_RootRun& run = acmdRootRun;
+  PointFirst pf(item, rec, st, run);
+  ACD_ROT1* p = pf.p;
+  pf.takeCancelFlags();
+
+  pf.zid = BGB_sCSys.curZid;
+  pf.shoki = accGetShoki(pf.zid);
+  pf.event = BGB_sParmData.eventWord;
+  if (pf.event == ACD_EV_PATTERN || pf.event == ACD_EV_ANNOTATION) return ACD_PT_REFUSED;
+  if (!p) return ACD_PT_REFUSED;
+
+  if (rec->switchPending) {
+    if (Acd_RootBaseDlg::IsNoBarOpen()) {
+      p->PostHostCommand();
+      return ACD_PT_REFUSED;
+    }
+    acmdRouteMessage(ACD_MSG_BAR_OPEN);
+    return ACD_PT_POSTED;
+  }
+
+  pf.drawingChanged();
+  if (!p->UpdateData(TRUE)) return ACD_PT_REFUSED;
+  pf.resetRecords();
+  if (!pf.classifyStart()) return ACD_PT_REFUSED;
+  pf.sideFromPick();
+  pf.machineRoom();
+  if (pf.code == 10 && pf.event != ACD_EV_CHOICE) return pf.switchToRefrigerant();
+  pf.keepStartNodes();
+  if (!pf.pipeSlope()) return ACD_PT_REFUSED;
+  pf.sectionLevel();
+  pf.usage();
+  pf.panelFromMember();
+  pf.designLevel();
+  pf.nextPointRecords();
   return ACD_PT_FIRST;
 }

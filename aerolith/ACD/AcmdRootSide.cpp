@@ -27,17 +27,3 @@ double acmdRouteSideLength(BGB_CSheet* sheet, const tagACD_RouteSize* size, uint
   if (!ok) return DBL_MAX;
   return acmdRouteTrialLegLength(a, b, form45 == 1 ? 1 : 0, firstLine ? 1 : 0);
 }
-
-namespace {
-// The bend pair's leg turn takes the leg of a 90-degree elbow of the end's size from here: the
-// trial elbow of that size (end state 1, elbow form 1, joint choice 2, no attach selector), its
-// second leg.
-double elbowLegOfSize(BGB_CSheet* sheet, const tagACD_RouteSize* size, uint8_t runKind) {
-  return acmdRouteSideLength(sheet, size, runKind, 0, 0, 0, 1, 1, 2, 255, 0);
-}
-
-const bool kWired = [] {
-  acmdRouteHostHooks.elbowLeg = &elbowLegOfSize;
-  return true;
-}();
-}  // namespace

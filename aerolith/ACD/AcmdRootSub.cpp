@@ -38,7 +38,6 @@ void resetPanelMemory() {
 
 const bool kRegistered = [] {
   lsysRegisterExitProc(&resetPanelMemory);
-  acmdRouteHostHooks.panelReibaiIndex = &acmdRouteRefrigerantSizeMode;
   return true;
 }();
 

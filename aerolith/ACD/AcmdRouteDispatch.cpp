@@ -334,6 +334,19 @@ struct Dispatch {
   // ---- a run under way ---------------------------------------------------------------------
   void runUnderWay();
   void reread();
+  void equipmentRectUp(double turn);
+  void rereadTouchingEnd(ACD_ROT1* panel, double* turn);
+  void sideEntryLine();
+  void nearerEndFacesPick(double* turn);
+  void levelOffsets(ACD_ROT1* panel, double turn, double c);
+  double rectEndLevel(ACD_ROT1* panel, double sgn, double u);
+  bool askLevelChange();
+  void valueAfterChange(double before, double c);
+  void rectTakeOffLevel(double turn);
+  void edgeOutline(tagRVCT3* trialCopy);
+  void snappedTurn(double dir0, const tagRVCT3& trialCopy);
+  void sideEntryAndRiseValues();
+  void unturnedRiseForms(double dir0, const tagRVCT3& trialCopy);
 
   // ---- hand-off and commit -----------------------------------------------------------------
   void handOff();
@@ -412,97 +425,14 @@ void Dispatch::runUnderWay() {
   tagRVCT3 flat = end->seg;
   if (slopeMode && !st.relayoutHold && zlmGetKobai2(&flat)) flat.s.z = flat.e.z;
   double turn = lfig3dGetVctVctAng(&st.upAxis, &flat);
-
-  const bool equipment = alive(end->node) && bfigHandleID(end->node) == 0x50120;
-  if (equipment && end->runKind == ACD_RUN_RECT && (eq(turn, 0) || eq(turn, 180))) {
-    tagRVCT3 l{end->seg.s, {picked.x, picked.y, end->seg.s.z}};
-    tagRPT3 m{};
-    acmdRouteMoveLine(&l.e, &l, 10.0, &m);
-    tagRVCT3 plan{{l.s.x, l.s.y, 0}, {m.x, m.y, 0}};
-    end->orient = up = unitOf(plan);
-  }
-
-  const tagRPT3 axisDir = unitOf(end->figAxis);
-  const tagRPT3 refDir = unitOf(st.upAxis);
-  const tagRPT3 refBack{-refDir.x, -refDir.y, -refDir.z};
-  const bool sideTouch = end->meeting == ACD_END_SIDE && (lchkpos3dPtPt(&axisDir, &refDir) || lchkpos3dPtPt(&axisDir, &refBack));
-  const bool levelTouch = end->meeting == ACD_END_OPEN && (eq(turn, 0) || eq(turn, 180));
+  equipmentRectUp(turn);
   ACD_ROT1* panel = acmdRootContext.panel;
-  if ((!sideTouch && !levelTouch) || st.routeMode == 8) {
-    if (panel) panel->rereadFlag = 0;
-  } else if (panel && panel->rereadFlag) {
-    panel->rereadFlag = 0;
-    reread();
-    turn = lfig3dGetVctVctAng(&st.upAxis, &end->seg);
-  }
-
-  if (end->meeting == ACD_END_SIDE) {
-    sideEntry = true;
-    if (end->runKind != ACD_RUN_RECT) {
-      tagRVCT3 l{end->seg.s, {picked.x, picked.y, end->seg.s.z}};
-      if (lchkpos3dPtPt(&l.s, &l.e)) l.e.x += 1.0;
-      acmdRouteMoveLine(&l.e, &l, 10.0, &end->seg.e);
-      savedUp = end->orient;
-    } else {
-      // The face of the rectangular duct nearest the pick.
-      const tagRPT3 pk{picked.x, picked.y, end->seg.s.z};
-      // Measured from where the pick meets the duct's axis (the end segment's start), so that
-      // the run leaves the duct there and not at the end of the piece.
-      const tagRPT3 ax = end->seg.s;
-      const tagRPT3 top = along(ax, end->orient, 1.0);
-      int best = 0;
-      double bestD = 0;
-      tagRPT3 cand[4];
-      for (int k = 0; k < 4; ++k) {
-        lmtrans3dPush();
-        lmtrans3dSetTurn(&end->figAxis, 90.0 * k);
-        lmtrans3dPt(&top, &cand[k]);
-        lmtrans3dPop();
-        const double d = lfig3dLengPtPt(&cand[k], &pk);
-        if (k == 0 || d < bestD - LFIG_TOL_LEN) {
-          best = k;
-          bestD = d;
-        }
-      }
-      if (!design || memberW() != 0 || memberH() != 0) {
-        // A section lays the duct with its height across the sheet and its width along the
-        // up vector: there the side faces lie half the height from the axis.
-        const bool sideFace = (best % 2) != 0;
-        const double half = (sideFace != section ? memberW() : memberH()) * ratio * 0.5;
-        end->seg = {ax, along(ax, cand[best].Sub(ax), half)};
-      } else {
-        end->seg = {ax, cand[best]};
-      }
-      savedUp = {0, 0, 1};
-      end->seg2 = end->seg;
-    }
-  }
+  rereadTouchingEnd(panel, &turn);
+  if (end->meeting == ACD_END_SIDE) sideEntryLine();
 
   levelA = level;
   if (section) run.sectionLevel = levelA;
-
-  // The nearer end of the member faces the pick.
-  const tagRPT pk2{picked.x, picked.y};
-  const tagRPT e1{end->seg.e.x, end->seg.e.y}, e2{end->seg2.e.x, end->seg2.e.y};
-  const double d1 = lfigLengPtPt(&e1, &pk2);
-  const bool familyMismatch = (end->meeting == ACD_END_BEND92 || end->meeting == ACD_END_BEND42) &&
-                              acmdYotoJointFamilyMatch(end->sysKind, end->usage) == 0;
-  if ((end->meeting == ACD_END_SIDE || familyMismatch) && d1 > lfigLengPtPt(&e2, &pk2)) {
-    std::swap(end->seg, end->seg2);
-    side = side == 1 ? 2 : side == 2 ? 1 : side;
-    const double before = turn;
-    turn = lfig3dGetVctVctAng(&st.upAxis, &end->seg);
-    if (end->meeting != ACD_END_SIDE && (!near(before, 90, LFIG_TOL_ANG) || !near(turn, 90, LFIG_TOL_ANG))) {
-      levelA = st.newLevel = level;
-      if (kind != ACD_RUN_RECT || !(eq(turn, 0) || eq(turn, 180))) {
-        const tagRPT3 z{0, 0, 1};
-        acmdRouteSideVector(&end->seg, &z, 0, 0, 0, 0, &up);
-      } else {
-        const tagRPT3 a = end->seg.Vector(), b = end->seg2.Vector();
-        up = accPt3Unit({a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x});
-      }
-    }
-  }
+  nearerEndFacesPick(&turn);
 
   double dir0 = 0, climb = 0;
   lfig3dGetVctAng(&end->seg, &dir0, &climb);
@@ -514,10 +444,136 @@ void Dispatch::runUnderWay() {
     savedEnd2 = end->seg2;
     turn = 90;
   }
-
-  // Level offset against the member.
-  levelB = levelA;
   const double c = lcalcCos(climb);
+  levelOffsets(panel, turn, c);
+  const double before = secondOffset;
+  if (!askLevelChange()) return;
+  valueAfterChange(before, c);
+
+  lfig3dGetVctAng(&end->seg, &dir0, &climb);
+  if (st.routeMode == 8) {
+    if (segClass != 11) segClass = 0;
+    seg = end->seg;
+    up = end->orient;
+    D = 0;
+    return;
+  }
+  st.sizeCopy = *size;
+  if (!(segClass == 1 && kind == ACD_RUN_RECT))
+    acmdRouteEndRefPoint(sheet, sheet, &picked, &used, segClass, value, end, size, kind, side, mode, relayout);
+  seg = end->seg;
+  rectTakeOffLevel(turn);
+  up = sideEntry ? savedUp : end->orient;
+  tagRVCT3 trialCopy = seg;
+  edgeOutline(&trialCopy);
+  snappedTurn(dir0, trialCopy);
+  sideEntryAndRiseValues();
+  unturnedRiseForms(dir0, trialCopy);
+}
+
+// A rectangular run from equipment met along its line: the section's up direction from the way
+// the pick lies.
+void Dispatch::equipmentRectUp(double turn) {
+  const bool equipment = alive(end->node) && bfigHandleID(end->node) == 0x50120;
+  if (equipment && end->runKind == ACD_RUN_RECT && (eq(turn, 0) || eq(turn, 180))) {
+    tagRVCT3 l{end->seg.s, {picked.x, picked.y, end->seg.s.z}};
+    tagRPT3 m{};
+    acmdRouteMoveLine(&l.e, &l, 10.0, &m);
+    tagRVCT3 plan{{l.s.x, l.s.y, 0}, {m.x, m.y, 0}};
+    end->orient = up = unitOf(plan);
+  }
+}
+
+// An end touched along the up axis (a member's side) or level (an open end) is read again when the
+// panel asks for it; the turn follows the end read.
+void Dispatch::rereadTouchingEnd(ACD_ROT1* panel, double* turn) {
+  const tagRPT3 axisDir = unitOf(end->figAxis);
+  const tagRPT3 refDir = unitOf(st.upAxis);
+  const tagRPT3 refBack{-refDir.x, -refDir.y, -refDir.z};
+  const bool sideTouch = end->meeting == ACD_END_SIDE && (lchkpos3dPtPt(&axisDir, &refDir) || lchkpos3dPtPt(&axisDir, &refBack));
+  const bool levelTouch = end->meeting == ACD_END_OPEN && (eq(*turn, 0) || eq(*turn, 180));
+  if ((!sideTouch && !levelTouch) || st.routeMode == 8) {
+    if (panel) panel->rereadFlag = 0;
+  } else if (panel && panel->rereadFlag) {
+    panel->rereadFlag = 0;
+    reread();
+    *turn = lfig3dGetVctVctAng(&st.upAxis, &end->seg);
+  }
+}
+
+// A run leaving a member's side: the line toward the pick (a round duct or pipe), or the face of
+// the rectangular duct nearest the pick.
+void Dispatch::sideEntryLine() {
+  sideEntry = true;
+  if (end->runKind != ACD_RUN_RECT) {
+    tagRVCT3 l{end->seg.s, {picked.x, picked.y, end->seg.s.z}};
+    if (lchkpos3dPtPt(&l.s, &l.e)) l.e.x += 1.0;
+    acmdRouteMoveLine(&l.e, &l, 10.0, &end->seg.e);
+    savedUp = end->orient;
+    return;
+  }
+  // The face of the rectangular duct nearest the pick.
+  const tagRPT3 pk{picked.x, picked.y, end->seg.s.z};
+  // Measured from where the pick meets the duct's axis (the end segment's start), so that
+  // the run leaves the duct there and not at the end of the piece.
+  const tagRPT3 ax = end->seg.s;
+  const tagRPT3 top = along(ax, end->orient, 1.0);
+  int best = 0;
+  double bestD = 0;
+  tagRPT3 cand[4];
+  for (int k = 0; k < 4; ++k) {
+    lmtrans3dPush();
+    lmtrans3dSetTurn(&end->figAxis, 90.0 * k);
+    lmtrans3dPt(&top, &cand[k]);
+    lmtrans3dPop();
+    const double d = lfig3dLengPtPt(&cand[k], &pk);
+    if (k == 0 || d < bestD - LFIG_TOL_LEN) {
+      best = k;
+      bestD = d;
+    }
+  }
+  if (!design || memberW() != 0 || memberH() != 0) {
+    // A section lays the duct with its height across the sheet and its width along the
+    // up vector: there the side faces lie half the height from the axis.
+    const bool sideFace = (best % 2) != 0;
+    const double half = (sideFace != section ? memberW() : memberH()) * ratio * 0.5;
+    end->seg = {ax, along(ax, cand[best].Sub(ax), half)};
+  } else {
+    end->seg = {ax, cand[best]};
+  }
+  savedUp = {0, 0, 1};
+  end->seg2 = end->seg;
+}
+
+// The nearer end of the member faces the pick.
+void Dispatch::nearerEndFacesPick(double* turn) {
+  const tagRPT pk2{picked.x, picked.y};
+  const tagRPT e1{end->seg.e.x, end->seg.e.y}, e2{end->seg2.e.x, end->seg2.e.y};
+  const double d1 = lfigLengPtPt(&e1, &pk2);
+  const bool familyMismatch = (end->meeting == ACD_END_BEND92 || end->meeting == ACD_END_BEND42) &&
+                              acmdYotoJointFamilyMatch(end->sysKind, end->usage) == 0;
+  if (!((end->meeting == ACD_END_SIDE || familyMismatch) && d1 > lfigLengPtPt(&e2, &pk2))) return;
+  std::swap(end->seg, end->seg2);
+  side = side == 1 ? 2 : side == 2 ? 1 : side;
+  const double before = *turn;
+  *turn = lfig3dGetVctVctAng(&st.upAxis, &end->seg);
+  if (end->meeting != ACD_END_SIDE && (!near(before, 90, LFIG_TOL_ANG) || !near(*turn, 90, LFIG_TOL_ANG))) {
+    levelA = st.newLevel = level;
+    if (kind != ACD_RUN_RECT || !(eq(*turn, 0) || eq(*turn, 180))) {
+      const tagRPT3 z{0, 0, 1};
+      acmdRouteSideVector(&end->seg, &z, 0, 0, 0, 0, &up);
+    } else {
+      const tagRPT3 a = end->seg.Vector(), b = end->seg2.Vector();
+      up = accPt3Unit({a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x});
+    }
+  }
+}
+
+// Level offset against the member: the levels A (the run's axis) and B (its flush face), the
+// reference level at the end and the height changes asked of the end (`c`: the cosine of the
+// end's climb).
+void Dispatch::levelOffsets(ACD_ROT1* panel, double turn, double c) {
+  levelB = levelA;
   if (near(turn, 90, LFIG_TOL_ANG) && st.routeMode != 8) {
     const double sgn = align == 1 ? -1 : align == 2 ? 1 : 0;
     if (!section && kind == ACD_RUN_RECT) {
@@ -530,29 +586,7 @@ void Dispatch::runUnderWay() {
       }
     }
     double u = end->seg.e.z;
-    if (kind == ACD_RUN_RECT && end->runKind == ACD_RUN_RECT) {
-      const double shift = -sgn * 0.5 * ratio * (memberH() - H());
-      if (shoki && shoki->general.rectTakeOff == 2 && savedState == ACD_END_SIDE && !sideEntry) {
-        if (panel) {
-          panel->levelOverride = 1;
-          panel->overrideHeight = static_cast<uint32_t>(memberH());
-          panel->overrideLevel = end->seg.s.z / ratio;
-        }
-        if (!section) {
-          u += shift;
-          end->seg.s.z = end->seg.e.z = u;
-        }
-      }
-      if ((end->meeting == ACD_END_BEND93 || end->meeting == ACD_END_BEND92) && !section) {
-        u += shift;
-        end->seg.s.z = end->seg.e.z = u;
-      }
-      if (end->meeting == ACD_END_OPEN && panel) {
-        panel->levelOverride = 1;
-        panel->overrideHeight = static_cast<uint32_t>(memberH());
-        panel->overrideLevel = end->seg.s.z / ratio;
-      }
-    }
+    if (kind == ACD_RUN_RECT && end->runKind == ACD_RUN_RECT) u = rectEndLevel(panel, sgn, u);
     refLevel = u + alignOffset;
     // A rectangular run on a round duct's end is laid at the level its alignment gives: its
     // axis level (level A) is the whole height change, since the half height that level B
@@ -575,22 +609,56 @@ void Dispatch::runUnderWay() {
       secondOffset = value;
     }
   }
+}
 
+// A rectangular run at a rectangular duct's end: the end's level `u` moved by the half sizes'
+// difference where the duct's take-off or a bend lays the run flush, and the panel told the
+// member's height and level.
+double Dispatch::rectEndLevel(ACD_ROT1* panel, double sgn, double u) {
+  const double shift = -sgn * 0.5 * ratio * (memberH() - H());
+  if (shoki && shoki->general.rectTakeOff == 2 && savedState == ACD_END_SIDE && !sideEntry) {
+    if (panel) {
+      panel->levelOverride = 1;
+      panel->overrideHeight = static_cast<uint32_t>(memberH());
+      panel->overrideLevel = end->seg.s.z / ratio;
+    }
+    if (!section) {
+      u += shift;
+      end->seg.s.z = end->seg.e.z = u;
+    }
+  }
+  if ((end->meeting == ACD_END_BEND93 || end->meeting == ACD_END_BEND92) && !section) {
+    u += shift;
+    end->seg.s.z = end->seg.e.z = u;
+  }
+  if (end->meeting == ACD_END_OPEN && panel) {
+    panel->levelOverride = 1;
+    panel->overrideHeight = static_cast<uint32_t>(memberH());
+    panel->overrideLevel = end->seg.s.z / ratio;
+  }
+  return u;
+}
+
+// The height change at the end through the end's level step (a stepped drain with its joint kind
+// turned on for the call); false when the member refused the corner.
+bool Dispatch::askLevelChange() {
   uint8_t savedChoice3 = st.patternChoice[2];
   const bool stepped = st.routeMode == 0 && st.altArmed == 1 && kind == ACD_RUN_DRAIN && st.altDone == 0;
   if (stepped) {
     ++st.patternChoice[2];
     acmdRouteResolveJointKind(&st.patternChoice[2], 3, end, st.routeDir, 0);
   }
-  const double before = secondOffset;
   askedChange = secondOffset;
   uint8_t cls = segClass;
   acmdRouteEndLevelChange(sheet, &end->seg, &end->orient, &secondOffset, form, mode, kind, pass, &cls, &bendRoom, end,
                           size, relayout, form2, side);
   segClass = cls;
   if (stepped) st.patternChoice[2] = savedChoice3;
-  if (st.cornerRefused) return;
+  return !st.cornerRefused;
+}
 
+// The height the run climbs after the end's level step (`before`: the change asked of it).
+void Dispatch::valueAfterChange(double before, double c) {
   if (kind != ACD_RUN_RECT || end->runKind != ACD_RUN_RECT) {
     value = secondOffset;
   } else if (run.zeroOffset) {
@@ -611,33 +679,27 @@ void Dispatch::runUnderWay() {
   if (end->meeting == ACD_END_SIDE && acmdRouteKindIsRoundOrPipe(end->runKind) && segClass != 17 &&
       (st.patternChoice[3] == 3 || st.patternChoice[3] == 4) && !(relayout == 1 && segClass == 1))
     value = levelA;
+}
 
-  lfig3dGetVctAng(&end->seg, &dir0, &climb);
-  if (st.routeMode == 8) {
-    if (segClass != 11) segClass = 0;
-    seg = end->seg;
-    up = end->orient;
-    D = 0;
-    return;
-  }
-  st.sizeCopy = *size;
-  if (!(segClass == 1 && kind == ACD_RUN_RECT))
-    acmdRouteEndRefPoint(sheet, sheet, &picked, &used, segClass, value, end, size, kind, side, mode, relayout);
-  seg = end->seg;
-  if (kind == ACD_RUN_RECT && end->runKind == ACD_RUN_RECT) {
-    const bool square = near(turn, 90, LFIG_TOL_ANG);
-    if ((end->meeting == ACD_END_SIDE && shoki && shoki->general.rectTakeOff == 2) ||
-        ((end->meeting == ACD_END_BEND93 || end->meeting == ACD_END_BEND92) && square)) {
-      seg.s.z = seg.e.z = refLevel;
-      if (segClass == 3) {
-        seg.s.z = seg.e.z = levelA;
-        segClass = 0;
-        value = 0;
-      }
+// A rectangular duct's side by a 92 take-off, or its bend met square: the segment at the
+// reference level (a socket there lays nothing more).
+void Dispatch::rectTakeOffLevel(double turn) {
+  if (kind != ACD_RUN_RECT || end->runKind != ACD_RUN_RECT) return;
+  const bool square = near(turn, 90, LFIG_TOL_ANG);
+  if ((end->meeting == ACD_END_SIDE && shoki && shoki->general.rectTakeOff == 2) ||
+      ((end->meeting == ACD_END_BEND93 || end->meeting == ACD_END_BEND92) && square)) {
+    seg.s.z = seg.e.z = refLevel;
+    if (segClass == 3) {
+      seg.s.z = seg.e.z = levelA;
+      segClass = 0;
+      value = 0;
     }
   }
-  up = sideEntry ? savedUp : end->orient;
-  tagRVCT3 trialCopy = seg;
+}
+
+// The drawn line of a rectangular run on one of its edges: the trial copy toward the pick and the
+// strip between the edge and the axis; else the side marker of the drawing style.
+void Dispatch::edgeOutline(tagRVCT3* trialCopy) {
   if ((side == 1 || side == 2) && kind == ACD_RUN_RECT && !sideEntry) {
     // The drawn line is the duct's edge: the trial copy runs towards the pick, and the strip
     // between the edge and the axis shows which way the duct lies.
@@ -645,7 +707,7 @@ void Dispatch::runUnderWay() {
                                                        : (section ? H() : W());
     tagRPT3 outline[4];
     const int planKind = sheet->zum ? sheet->zum->side.GetKindOfPlan() : 0;
-    if (acmdRouteSideOutline(sheet, &seg, &up, &picked, &used, &trialCopy, across * ratio * 0.5, outline, segClass,
+    if (acmdRouteSideOutline(sheet, &seg, &up, &picked, &used, trialCopy, across * ratio * 0.5, outline, segClass,
                              planKind, end, size, 0, side) &&
         relayout == 0 && form) {
       B_CFormVctPt f;
@@ -658,8 +720,10 @@ void Dispatch::runUnderWay() {
   } else if (kind == ACD_RUN_RECT && relayout == 0 && style == 2 && !sideEntry) {
     sideMarker(end->joint1 == 1 ? end->seg.s : end->seg.e, unitOf(seg));
   }
+}
 
-  // The snapped turn: the drawn plan direction against the end segment's.
+// The snapped turn: the drawn plan direction against the end segment's.
+void Dispatch::snappedTurn(double dir0, const tagRVCT3& trialCopy) {
   tagRPT3 p1{}, p2{};
   acmdProjectPointToPlaneZ(&end->seg.e, &end->orient, &used, &p1);
   const tagRPT pp{picked.x, picked.y};
@@ -680,6 +744,11 @@ void Dispatch::runUnderWay() {
     else if (D >= -135 && D <= -44) D = -90;
     else if (D >= -316 && D <= -225) D = -270;
   }
+}
+
+// A run leaving a member's side goes on without a turn; a run leaving a vertical stretch turns
+// level at the panel's level.
+void Dispatch::sideEntryAndRiseValues() {
   if (sideEntry && segClass == 10 && kind == ACD_RUN_ROUND && end->runKind == ACD_RUN_RECT) {
     // A round run that leaves a rectangular duct above or below it goes out through the duct's
     // top or bottom face and climbs (or drops) the whole way to the level asked.
@@ -708,28 +777,31 @@ void Dispatch::runUnderWay() {
         end->meeting == ACD_END_POINT && kind == ACD_RUN_RECT ? acmdEquipRoundPortAt(end->node, end->seg.e) : 0;
     if (end->meeting == ACD_END_POINT && end->runKind == kind) end->size = *size;
   }
-  // The class-1 threshold allows for an upper elbow of the size turned on edge, as a right-angle
-  // turn builds it; a run that goes on straight or back keeps its size through the upper elbow,
-  // whose leg is then longer. A rise straight on or back that is too short for those two elbows
-  // takes the 45-degree incline instead of two elbows that would overlap (back, that builds
-  // nothing: the incline cannot turn). Likewise the class-4 threshold allows for 45-degree elbows
-  // of the size turned on edge: a rise straight on too short for the incline between two of the
-  // run's own takes the rise socket instead of two elbows that would overlap.
-  if ((segClass == 1 || segClass == 4) && kind == ACD_RUN_RECT && end->runKind == ACD_RUN_RECT && relayout == 0 &&
-      st.forcedForm == 0 && st.formLock != 1) {
-    const uint8_t code = acmdRouteRiseTurnCode(D);
-    if (segClass == 1 && (code == 4 || code == 5) &&
-        std::fabs(value) < acmdRouteRiseCornerUnturnedRoom(sheet, size, relayout, end->meeting, mode)) {
-      segClass = 4;
-      st.lockedForm = 1;
-      // The turn as the incline measures it: along the duct's edge when the drawn line is one.
-      if ((side == 1 || side == 2) && !sideEntry) D = planDir(trialCopy) - dir0;
-    }
-    if (segClass == 4 && code == 4 &&
-        std::fabs(value) < acmdRouteRiseInclineUnturnedRoom(sheet, size, relayout, end->meeting, mode)) {
-      segClass = 3;
-      st.lockedForm = 0;
-    }
+}
+
+// The class-1 threshold allows for an upper elbow of the size turned on edge, as a right-angle
+// turn builds it; a run that goes on straight or back keeps its size through the upper elbow,
+// whose leg is then longer. A rise straight on or back that is too short for those two elbows
+// takes the 45-degree incline instead of two elbows that would overlap (back, that builds
+// nothing: the incline cannot turn). Likewise the class-4 threshold allows for 45-degree elbows
+// of the size turned on edge: a rise straight on too short for the incline between two of the
+// run's own takes the rise socket instead of two elbows that would overlap.
+void Dispatch::unturnedRiseForms(double dir0, const tagRVCT3& trialCopy) {
+  if (!((segClass == 1 || segClass == 4) && kind == ACD_RUN_RECT && end->runKind == ACD_RUN_RECT && relayout == 0 &&
+        st.forcedForm == 0 && st.formLock != 1))
+    return;
+  const uint8_t code = acmdRouteRiseTurnCode(D);
+  if (segClass == 1 && (code == 4 || code == 5) &&
+      std::fabs(value) < acmdRouteRiseCornerUnturnedRoom(sheet, size, relayout, end->meeting, mode)) {
+    segClass = 4;
+    st.lockedForm = 1;
+    // The turn as the incline measures it: along the duct's edge when the drawn line is one.
+    if ((side == 1 || side == 2) && !sideEntry) D = planDir(trialCopy) - dir0;
+  }
+  if (segClass == 4 && code == 4 &&
+      std::fabs(value) < acmdRouteRiseInclineUnturnedRoom(sheet, size, relayout, end->meeting, mode)) {
+    segClass = 3;
+    st.lockedForm = 0;
   }
 }
 

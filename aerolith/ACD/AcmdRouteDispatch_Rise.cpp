@@ -105,29 +105,86 @@ uint8_t acmdRouteRiseTurnCode(double a) {
   return 0;
 }
 
-void acmdRouteSegRiseCorner(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked, double turn,
-                            double level, uint8_t segClass, B_CListForm* form, int32_t type, int32_t mode,
-                            tagACD_RootMember* end, tagACD_RouteSize* runSize, int32_t relayout, uint8_t side,
-                            int trial) {
-  if (!sheet || !seg || !normal || !picked || !end || !runSize) return;
-  tagACD_RootData& st = acmdRootData;
-  tagACD_RootRun& run = acmdRootRun;
-  const double r = acmdSheetScaleRatio(sheet);
-  tagRVCT3 l = *seg;
-  tagRPT3 n = *normal;
-  tagRPT p = *picked;
-  tagACD_RouteSize startSize = end->size;
+namespace {
+
+// One rise or drop at a corner: the call's arguments and the lines, sizes and elbows the steps
+// share.
+struct RiseCorner {
+  BGB_CSheet* sheet;
+  tagRVCT3* seg;
+  tagRPT3* normal;
+  double level;
+  uint8_t segClass;
+  B_CListForm* form;
+  int32_t type;
+  int32_t mode;
+  tagACD_RootMember* end;
+  tagACD_RouteSize* runSize;
+  int32_t relayout;
+  uint8_t side;
+  int trial;
+  tagACD_RootData& st;
+  tagACD_RootRun& run;
+  double r = 0;
+  tagRVCT3 l;
+  tagRPT3 n;
+  tagRPT p;
+  tagACD_RouteSize startSize;
   tagACD_RouteSize runSizes{};
+  uint8_t extended = 0, joined = 0;
+  uint8_t align = 0;
+  uint8_t relay = 0;
+  uint8_t code = 0;
+  bool square = false;
+  tagACD_RouteSize inUse{};     // the size the lower elbow and the stretch before it are built with
+  tagRVCT3 leg1, leg2;          // the legs of the lower elbow
+  tagRPT3 u2, lowerCorner;      // the second leg's way and the corner, as the lower elbow was asked
+  tagRVCT3 k, rr;
+  bool moved = false;
+  tagACD_RootContext* ctx = nullptr;
+  B_FigNode* node1 = nullptr;
+  B_FigNode* node2 = nullptr;
+  tagRPT p1{}, p2{}, q2{};
+  tagACD_RouteSize z2{};        // the upper elbow's size
+  tagRVCT3 legB;                // the new leg
+
+  RiseCorner(BGB_CSheet* sh, tagRVCT3* sg, tagRPT3* nm, double lv, uint8_t sc, B_CListForm* fm, int32_t tp, int32_t md,
+             tagACD_RootMember* e, tagACD_RouteSize* rs, int32_t rl, uint8_t sd, int tr, tagACD_RootData& data,
+             tagACD_RootRun& rn)
+      : sheet(sh), seg(sg), normal(nm), level(lv), segClass(sc), form(fm), type(tp), mode(md), end(e), runSize(rs),
+        relayout(rl), side(sd), trial(tr), st(data), run(rn) {}
+
+  void begin(const tagRPT* picked, double turn);
+  void relayoutLevel();
+  void lowerSize();
+  void edgeCorner();
+  void lowerLegs();
+  void jointTrial();
+  void lowerElbow();
+  void stretchBeforeCorner();
+  void upperElbow();
+  void newLeg();
+  void panelFollowsPreview(tagACD_RouteSize* copy);
+};
+
+// The call's lines and sizes copied, the turn's code.
+void RiseCorner::begin(const tagRPT* picked, double turn) {
+  r = acmdSheetScaleRatio(sheet);
+  l = *seg;
+  n = *normal;
+  p = *picked;
+  startSize = end->size;
   runSizes.size1 = runSize->size1;
   runSizes.size2 = runSize->size2;
-  uint8_t extended = 0, joined = 0;
   run.cornerElbow = 0;
-  const uint8_t align = AGB_sCSys.levelRef;
-  const uint8_t relay = static_cast<uint8_t>(relayout & 0xFF);
-  const uint8_t code = acmdRouteRiseTurnCode(turn);
-  const bool square = code == 0 || code == 2;
+  align = AGB_sCSys.levelRef;
+  relay = static_cast<uint8_t>(relayout & 0xFF);
+  code = acmdRouteRiseTurnCode(turn);
+  square = code == 0 || code == 2;
+}
 
-  // The level moved for a duct turned on edge in the re-layout.
+// The level moved for a duct turned on edge in the re-layout.
+void RiseCorner::relayoutLevel() {
   if (relay == 1) {
     const double a = hasLength(st.previewSeg) ? lfig3dGetVctVctAng(&st.previewSeg, &l) : 0;
     if (std::fabs(a) > LFIG_TOL_ANG && std::fabs(a - 180) > LFIG_TOL_ANG && end->meeting == ACD_END_SIDE) {
@@ -137,9 +194,11 @@ void acmdRouteSegRiseCorner(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, t
     }
   }
   st.sizeCopy = runSizes;
+}
 
-  // The size the lower elbow and the stretch before it are built with.
-  tagACD_RouteSize inUse = runSizes;
+// The size the lower elbow and the stretch before it are built with.
+void RiseCorner::lowerSize() {
+  inUse = runSizes;
   const tagACD_RouteSize& vert = end->runSize;
   if (end->meeting == ACD_END_BEND93 || end->meeting == ACD_END_BEND92) {
     inUse = *runSize;
@@ -156,36 +215,38 @@ void acmdRouteSegRiseCorner(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, t
     // The corner moves by half the height towards the side the run turns to.
     const bool straight = end->node && bfigIsAlive(end->node) && (bfigHandleID(end->node) & 0xFFFF) != 0x120 &&
                           bobjSend(end->node, ZFG_MSG_IS_STRAIGHT, nullptr) == 1;
-    if (straight) {
-      // With a side the drawn line is the duct's edge: the riser stands where the axis of the
-      // run so far meets the axis of the new leg, each half the width beside its stretch of the
-      // drawn line (the segment ends half the width beside the drawn corner).
-      if (square && (side == 1 || side == 2)) {
-        const bool section = sheet->zum && sheet->zum->side.GetKindOfPlan() == BGB_PLAN_SECTION;
-        const double half = (section ? inUse.size2 : inUse.size1) * r * 0.5;
-        const tagRPT3 d0 = unitOf(l);
-        const tagRVCT3 up{{0, 0, 0}, n};
-        const tagRPT3 d1 = unitOf({l.e, turnAbout(l.s, {l.e, l.e.Add(n)}, code == 2 ? 270 : 90)});
-        const tagRPT3 a1 = turnAbout(d1, up, side == 2 ? 270 : 90);
-        const double along = half * (a1.x * d0.x + a1.y * d0.y + a1.z * d0.z);
-        l.e = l.e.Add({d0.x * along, d0.y * along, d0.z * along});
-      }
-      tagRPT3 outPt{}, target = l.e;
-      if (acmdRouteWalkToPoint(&outPt, end->seg, &target, end) == 1) l.s = outPt;
-    }
+    if (straight) edgeCorner();
   }
+}
 
-  acmdRouteBuildSegmentEnd(sheet, &l, &n, &startSize, form, static_cast<uint8_t>(type), level, segClass, mode,
-                           &extended, &joined, end, &inUse, relayout, side, 0);
+// At a straight member's end: with a side the drawn line is the duct's edge, so the riser stands
+// where the axis of the run so far meets the axis of the new leg, each half the width beside its
+// stretch of the drawn line (the segment ends half the width beside the drawn corner); the
+// segment then starts where the walk along the member reaches it.
+void RiseCorner::edgeCorner() {
+  if (square && (side == 1 || side == 2)) {
+    const bool section = sheet->zum && sheet->zum->side.GetKindOfPlan() == BGB_PLAN_SECTION;
+    const double half = (section ? inUse.size2 : inUse.size1) * r * 0.5;
+    const tagRPT3 d0 = unitOf(l);
+    const tagRVCT3 up{{0, 0, 0}, n};
+    const tagRPT3 d1 = unitOf({l.e, turnAbout(l.s, {l.e, l.e.Add(n)}, code == 2 ? 270 : 90)});
+    const tagRPT3 a1 = turnAbout(d1, up, side == 2 ? 270 : 90);
+    const double along = half * (a1.x * d0.x + a1.y * d0.y + a1.z * d0.z);
+    l.e = l.e.Add({d0.x * along, d0.y * along, d0.z * along});
+  }
+  tagRPT3 outPt{}, target = l.e;
+  if (acmdRouteWalkToPoint(&outPt, end->seg, &target, end) == 1) l.s = outPt;
+}
 
-  // The legs of the lower elbow.
-  tagRVCT3 leg1 = l;
-  tagRVCT3 leg2{l.e, level >= 0 ? l.e.Add(n) : l.e.Sub(n)};
+// The legs of the lower elbow, lined up for the view and moved by the re-layout's move vector.
+void RiseCorner::lowerLegs() {
+  leg1 = l;
+  leg2 = {l.e, level >= 0 ? l.e.Add(n) : l.e.Sub(n)};
   const tagRPT3 u = accPt3Unit(l.s.Sub(l.e));
   acmdRouteShiftForView(sheet, &leg1, &leg2, &startSize, &runSizes, &u, square ? 0 : side);
 
-  tagRVCT3 k{leg1.s, leg1.s}, rr{joined == 1 ? end->seg.e : l.s, l.s};
-  bool moved = false;
+  k = {leg1.s, leg1.s};
+  rr = {joined == 1 ? end->seg.e : l.s, l.s};
   if (relay == 1 && square && st.moveVec.Length() > 0) {
     const tagRVCT3 probe{rr.s, leg1.s.Add(st.moveVec)};
     if (joined == 1 || sameDir(probe, l)) {
@@ -194,35 +255,43 @@ void acmdRouteSegRiseCorner(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, t
       moved = true;
     }
   }
-  tagACD_RootContext* ctx = &acmdRootContext;
+}
+
+// A joined end: the end's segment taken from its open end, where the corner lies (as the turn
+// handlers take it): when the elbow starts behind that end, the joint member gives way to it.
+void RiseCorner::jointTrial() {
+  if (joined != 1) return;
   const int32_t trialMode = acmdRouteNormalizeShapeKind(mode);
-  if (joined == 1) {
-    // The end's segment taken from its open end, where the corner lies (as the turn handlers
-    // take it): when the elbow starts behind that end, the joint member gives way to it.
-    const tagRVCT3 e{end->seg.e, end->seg.s};
-    tagRVCT3 t1 = leg1, t2 = leg2;
-    tagACD_RouteSize s = inUse, rs = runSizes;
-    acmdRouteMakeElbow90(sheet, &t1, &t2, &s, form, extended, 0, trialMode, ACD_RUN_RECT, 0, 0, ctx, &rs, 1, 0, -1, -1);
-    const tagRVCT3 w{t1.e, e.s};
-    if (hasLength(w) && sameDir(w, l)) {
-      st.curStraight = acmdRouteRebuildJoint(sheet->zum, end, &e, &t1, mode);
-      k.s = t1.s;
-    } else {
-      st.curStraight = end->node;
-    }
+  const tagRVCT3 e{end->seg.e, end->seg.s};
+  tagRVCT3 t1 = leg1, t2 = leg2;
+  tagACD_RouteSize s = inUse, rs = runSizes;
+  acmdRouteMakeElbow90(sheet, &t1, &t2, &s, form, extended, 0, trialMode, ACD_RUN_RECT, 0, 0, ctx, &rs, 1, 0, -1, -1);
+  const tagRVCT3 w{t1.e, e.s};
+  if (hasLength(w) && sameDir(w, l)) {
+    st.curStraight = acmdRouteRebuildJoint(sheet->zum, end, &e, &t1, mode);
+    k.s = t1.s;
+  } else {
+    st.curStraight = end->node;
   }
-  // The lower elbow.
-  const tagRPT3 u2 = unitOf(leg2), lowerCorner = leg2.s;
+}
+
+// The lower elbow, and the stretch before the corner.
+void RiseCorner::lowerElbow() {
+  u2 = unitOf(leg2);
+  lowerCorner = leg2.s;
   run.lastCreated = nullptr;
   acmdRouteElbowAtCorner(sheet, 0, &leg1, &leg2, &inUse, form, mode, ACD_RUN_RECT, extended);
-  B_FigNode* node1 = nullptr;
-  tagRPT p1{}, p2{};
   if (mode == ACD_BUILD_COMMIT) {
     node1 = run.lastCreated;
     p1 = {leg1.s.x, leg1.s.y};
     p2 = {leg1.e.x, leg1.e.y};
   }
-  // The stretch before the corner.
+  stretchBeforeCorner();
+  if (acmdGetShokiKindFlag(0)) inUse = runSizes;
+}
+
+// The stretch before the corner: a straight up to a moved lower elbow, else the outline form.
+void RiseCorner::stretchBeforeCorner() {
   if (moved) {
     rr.e = leg1.s;
     if (hasLength(rr) && sameDir(rr, leg1)) {
@@ -237,8 +306,11 @@ void acmdRouteSegRiseCorner(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, t
     if (acmdRouteEndsMatch(&end->size, &inUse, ACD_RUN_RECT, nullptr) && segClass != 12 && segClass != 13)
       acmdRouteMakeOutlineForm(sheet, end, &inUse, k, ACD_RUN_RECT, 0, mode);
   }
-  if (acmdGetShokiKindFlag(0)) inUse = runSizes;
+}
 
+// The upper elbow into the new plan direction (turned on edge after a right angle), and the riser
+// between the two elbows.
+void RiseCorner::upperElbow() {
   const tagRPT3 b = accPt3Unit(leg1.s.Sub(leg1.e));
   // The new plan direction.
   tagRPT3 y{};
@@ -251,7 +323,6 @@ void acmdRouteSegRiseCorner(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, t
     y = turnAbout(l.s, {l.e, l.e.Add(n)}, code == 2 ? 270 : 90);
   }
   const tagRVCT3 h{l.e, y};
-  tagACD_RouteSize z2{};
   if (square) {
     z2.size1 = inUse.size2;
     z2.size2 = inUse.size1;
@@ -268,11 +339,10 @@ void acmdRouteSegRiseCorner(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, t
   const tagRPT3 port2 = leg2.s;
   const tagRPT3 t = lowerCorner.Add({u2.x * std::fabs(level), u2.y * std::fabs(level), u2.z * std::fabs(level)});
   const tagRPT3 uh = unitOf(h);
-  tagRVCT3 legA{port2, t}, legB{t, t.Add({uh.x * 1000, uh.y * 1000, uh.z * 1000})};
+  tagRVCT3 legA{port2, t};
+  legB = {t, t.Add({uh.x * 1000, uh.y * 1000, uh.z * 1000})};
   run.lastCreated = nullptr;
   acmdRouteElbowAtCorner(sheet, 0, &legA, &legB, &z2, form, mode, ACD_RUN_RECT, extended);
-  B_FigNode* node2 = nullptr;
-  tagRPT q2{};
   if (mode == ACD_BUILD_COMMIT) {
     node2 = run.lastCreated;
     q2 = {legB.e.x, legB.e.y};
@@ -287,6 +357,11 @@ void acmdRouteSegRiseCorner(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, t
   }
   // The new leg runs on from the upper elbow's second port.
   legB = {legB.s.Sub(uh), legB.s};
+}
+
+// The new leg toward the pick, with the panel's sizes following the upper elbow's; in the
+// re-layout the run takes the upper elbow's size.
+void RiseCorner::newLeg() {
   if (relay == 0) {
     acmdRouteSegmentGeometry(sheet, &legB, &n, &p, &z2, form, mode, ACD_RUN_RECT, 0, 0, 0, nullptr);
     // The panel's sizes follow the upper elbow's, turned on edge after a right angle.
@@ -296,43 +371,70 @@ void acmdRouteSegRiseCorner(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, t
       st.createdSize[1] = z2.size2;
       acmdRouteSetCurrentSize(ACD_RUN_RECT, &z2);
     } else {
-      // The panel keeps the size handed in; the size left for the run after the rise is that pair
-      // (turned on edge by the swap flag when the dispatcher hands it back to the host), so that
-      // the next cursor move hands the same size in again.
-      tagACD_RouteSize saved{};
-      saved.size1 = st.curSize[0];
-      saved.size2 = st.curSize[1];
-      acmdRouteSetPanelValue(&copy, z2, 0);
-      st.sizeChanged = saved.size1 != z2.size1 || saved.size2 != z2.size2 ? 1 : 0;
-      int16_t w = z2.size1, hh = z2.size2;
-      st.swapFlag = square ? 1 : 0;
-      if (square) std::swap(w, hh);
-      runSize->size1 = w;
-      runSize->size2 = hh;
-      st.rememberedSize[0] = w;
-      st.rememberedSize[1] = hh;
-      acmdRouteSetCurrentSize(ACD_RUN_RECT, &saved);
-      if (!(sheet->zum && sheet->zum->side.GetKindOfPlan() == BGB_PLAN_SECTION)) {
-        if (st.sizeChanged) acmdRouteSetCurrentSize(ACD_RUN_RECT, &z2);
-        st.trialLevel = acmdRouteAdjustLevel(legB.e.z / r, 0, segClass, &st.trialLevel);
-        if (st.sizeChanged) acmdRouteSetCurrentSize(ACD_RUN_RECT, &saved);
-        ACD_ROT1* panel = acmdRootContext.panel;
-        const double shown = panel ? panel->level : st.trialLevel;
-        st.levelChanged = shown == st.trialLevel ? 0 : 1;
-        if (st.levelChanged) st.newLevel = shown;
-      }
+      panelFollowsPreview(&copy);
     }
   } else if (relay == 1 && !trial) {
     *runSize = z2;
   }
-  if (isPreview(mode) && !trial) st.previewSeg = legB;
-  if (mode == ACD_BUILD_COMMIT || mode == ACD_BUILD_RELAY_COMMIT || relay == 1 || relay == 2) {
-    *seg = legB;
-    *normal = accSeg3UnitLen({{0, 0, 0}, n}).e;
+}
+
+// The panel keeps the size handed in; the size left for the run after the rise is that pair
+// (turned on edge by the swap flag when the dispatcher hands it back to the host), so that the
+// next cursor move hands the same size in again.
+void RiseCorner::panelFollowsPreview(tagACD_RouteSize* copy) {
+  tagACD_RouteSize saved{};
+  saved.size1 = st.curSize[0];
+  saved.size2 = st.curSize[1];
+  acmdRouteSetPanelValue(copy, z2, 0);
+  st.sizeChanged = saved.size1 != z2.size1 || saved.size2 != z2.size2 ? 1 : 0;
+  int16_t w = z2.size1, hh = z2.size2;
+  st.swapFlag = square ? 1 : 0;
+  if (square) std::swap(w, hh);
+  runSize->size1 = w;
+  runSize->size2 = hh;
+  st.rememberedSize[0] = w;
+  st.rememberedSize[1] = hh;
+  acmdRouteSetCurrentSize(ACD_RUN_RECT, &saved);
+  if (!(sheet->zum && sheet->zum->side.GetKindOfPlan() == BGB_PLAN_SECTION)) {
+    if (st.sizeChanged) acmdRouteSetCurrentSize(ACD_RUN_RECT, &z2);
+    st.trialLevel = acmdRouteAdjustLevel(legB.e.z / r, 0, segClass, &st.trialLevel);
+    if (st.sizeChanged) acmdRouteSetCurrentSize(ACD_RUN_RECT, &saved);
+    ACD_ROT1* panel = acmdRootContext.panel;
+    const double shown = panel ? panel->level : st.trialLevel;
+    st.levelChanged = shown == st.trialLevel ? 0 : 1;
+    if (st.levelChanged) st.newLevel = shown;
+  }
+}
+
+}  // namespace
+
+void acmdRouteSegRiseCorner(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked, double turn,
+                            double level, uint8_t segClass, B_CListForm* form, int32_t type, int32_t mode,
+                            tagACD_RootMember* end, tagACD_RouteSize* runSize, int32_t relayout, uint8_t side,
+                            int trial) {
+  if (!sheet || !seg || !normal || !picked || !end || !runSize) return;
+  tagACD_RootData& st = acmdRootData;
+  tagACD_RootRun& run = acmdRootRun;
+  RiseCorner rc(sheet, seg, normal, level, segClass, form, type, mode, end, runSize, relayout, side, trial, st, run);
+  rc.begin(picked, turn);
+  rc.relayoutLevel();
+  rc.lowerSize();
+  acmdRouteBuildSegmentEnd(sheet, &rc.l, &rc.n, &rc.startSize, form, static_cast<uint8_t>(type), rc.level, segClass,
+                           mode, &rc.extended, &rc.joined, end, &rc.inUse, relayout, side, 0);
+  rc.lowerLegs();
+  rc.ctx = &acmdRootContext;
+  rc.jointTrial();
+  rc.lowerElbow();
+  rc.upperElbow();
+  rc.newLeg();
+  if (isPreview(mode) && !trial) st.previewSeg = rc.legB;
+  if (mode == ACD_BUILD_COMMIT || mode == ACD_BUILD_RELAY_COMMIT || rc.relay == 1 || rc.relay == 2) {
+    *seg = rc.legB;
+    *normal = accSeg3UnitLen({{0, 0, 0}, rc.n}).e;
   }
   const ZGB_CShoki* shoki = acmdShokiOf(sheet->zum);
-  if (relay == 0 && mode == ACD_BUILD_COMMIT && shoki && shoki->general.riseDropSymbol)
-    riseDropText(node1, node2, p1, p2, q2, shoki);
+  if (rc.relay == 0 && mode == ACD_BUILD_COMMIT && shoki && shoki->general.riseDropSymbol)
+    riseDropText(rc.node1, rc.node2, rc.p1, rc.p2, rc.q2, shoki);
 }
 
 double acmdRouteAdjustLevel(double level, int panelFlag, uint8_t, const double* compare) {

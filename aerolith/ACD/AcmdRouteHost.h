@@ -34,5 +34,10 @@ struct ACD_RouteHostHooks {
   double (*elbowLeg)(BGB_CSheet* sheet, const tagACD_RouteSize* size, uint8_t runKind) = nullptr;
 };
 extern ACD_RouteHostHooks acmdRouteHostHooks;
+// Installs the route command's services into the hooks that are still unset (a hook installed
+// already, a test's stand-in, is kept): the trial elbow's leg and the route panel's refrigerant
+// index. The command frame calls it when the plug-in's commands are looked up and before each
+// command runs; a caller of the route library outside a command calls it first.
+void acmdRouteWireHostHooks();
 double acmdCurLevel();                      // current level setting
 uint8_t acmdCurAlignment();                 // alignment reference: 0 centre, 1 tops, 2 bottoms

@@ -395,376 +395,446 @@ void currentUsageOf(uint8_t cls, tagACD_RootMember* end) {
   end->usageCategory = static_cast<uint8_t>(acmdYotoRowCode(shoki, table, end->usage));
 }
 
-}  // namespace
-
-int acmdRouteEndFromPick(tagZFG_BziGetSizeParm* q, uint8_t side, int16_t* code, tagACD_RootMember* end, tagRVCT3 run,
-                         uint8_t fallbackKind, tagACD_RootContext* ctx) {
-  if (!q || !code || !end) return 0;
-  // 1. Common start.
-  const ZGB_CShoki* shoki = acmdShokiOf(nullptr);
-  end->continuation = 0;
-  end->orient = {0, 0, 0};
+// The reading of one pick into a run's end: the pick, the end being filled and what the steps
+// found on the way.
+struct PickRead {
+  tagZFG_BziGetSizeParm* q;
+  uint8_t side;
+  int16_t* code;
+  tagACD_RootMember* end;
+  tagRVCT3 run;
+  uint8_t fallbackKind;
+  tagACD_RootContext* ctx;
+  const ZGB_CShoki* shoki = nullptr;
   int result = 0;
   bool found = false;
-  B_FigNode* m = q->node;
-  const int16_t c0 = *code;
-  const bool memberPick = (c0 == 1 || c0 == 2 || c0 == 3 || c0 == 5 || c0 == 6 || c0 == 7) && live(m) &&
-                          bfigHandleID(m) == FIG_KIND_MEMBER;
-  if (memberPick) {
-    // 3. The member's sheet and the scaled height.
-    BGB_CSheet* sheet = bfigGetNodeSheet(m);
-    if (!sheet && bgbZidToPtr(BGB_sCSys.curZid)) sheet = bgbZidToPtr(BGB_sCSys.curZid)->firstSheet;
-    const double ratio = acmdSheetScaleRatio(sheet);
-    const double h = ratio * acmdCurLevel();
-    const uint16_t kind = q->kind;
-    const uint16_t fam = kind & 0xF000, hi = kind & 0xFF00;
-    // 4. A rectangular duct is met square, at 45 degrees or along its line.
-    if (kind < 0x1000) {
-      tagRVCT3 l{q->p[0], q->p[4]};
-      if (!angleIsOneOf(lfig3dGetVctVctAng(&run, &l), {0, 45, 90, 135, 180})) return refuse(end, code);
+  B_FigNode* m = nullptr;
+  // A member's pick: its sheet and scale, its kind and how the pick met it.
+  BGB_CSheet* sheet = nullptr;
+  double ratio = 0;
+  uint16_t kind = 0, fam = 0, hi = 0;
+  bool straight = false;
+  tagRPT picked;
+  std::string code10;
+  char sixth = 0;
+  bool makeTee = false;
+
+  PickRead(tagZFG_BziGetSizeParm* pq, uint8_t pside, int16_t* pcode, tagACD_RootMember* pend, const tagRVCT3& prun,
+           uint8_t pfallback, tagACD_RootContext* pctx)
+      : q(pq), side(pside), code(pcode), end(pend), run(prun), fallbackKind(pfallback), ctx(pctx) {}
+
+  // Each reading step answers false when the pick is refused.
+  bool member();
+  void memberLines();
+  bool rectDuct();
+  bool roundDuct();
+  bool pipe();
+  void machineRoomBranch();
+  void otherFamily();
+  bool teeFromBend();
+  bool equipmentPort();
+  const ZGB_CShoki* portRunKind(const ZFG_PortEntry& port, double ang);
+  void portSizes();
+  void close();
+
+  void routeAttrs() { acmdGetMemberRouteAttr(m, picked, &end->sysKind, &end->usageCategory, &end->usage, &end->state); }
+  void moveToSide(int16_t size) {
+    if (*code != ZFG_SIZE_SIDE) return;
+    const double d = std::trunc(size / 2.0);
+    pointAlong(&end->seg, d);
+    pointAlong(&end->seg2, d);
+    *code = ZFG_SIZE_SIDE;
+  }
+  void sidePiece() {
+    tagRPT3 a, b;
+    if (figPoint(m, 0, &a) && figPoint(m, 1, &b)) end->figAxis = {a, b};
+    end->seg = acdScaleVct3(end->seg, ratio);
+    end->seg2 = acdScaleVct3(end->seg2, ratio);
+  }
+  void bendAxis(int a, int b) {
+    tagRPT3 pa, pb;
+    if (figPoint(m, a, &pa) && figPoint(m, b, &pb)) end->figAxis = {pa, pb};
+  }
+};
+
+// 3.-12. A member's pick: its sheet and scale, the end adjustments, then the end by the member's
+// family, a picked bend made into a branching fitting.
+bool PickRead::member() {
+  // 3. The member's sheet and the scaled height.
+  sheet = bfigGetNodeSheet(m);
+  if (!sheet && bgbZidToPtr(BGB_sCSys.curZid)) sheet = bgbZidToPtr(BGB_sCSys.curZid)->firstSheet;
+  ratio = acmdSheetScaleRatio(sheet);
+  const double h = ratio * acmdCurLevel();
+  kind = q->kind;
+  fam = kind & 0xF000;
+  hi = kind & 0xFF00;
+  // 4. A rectangular duct is met square, at 45 degrees or along its line.
+  if (kind < 0x1000) {
+    tagRVCT3 l{q->p[0], q->p[4]};
+    if (!angleIsOneOf(lfig3dGetVctVctAng(&run, &l), {0, 45, 90, 135, 180})) return false;
+  }
+  // 5.-6. The end adjustments.
+  found = true;
+  straight = bobjSend(m, ZFG_MSG_IS_STRAIGHT, reinterpret_cast<void*>(1)) == 1;
+  if (*code == 2 || *code == 3) {
+    acmdRouteRiserEndForLevel(q, h);
+    if (!(straight && segVertical(tagRVCT3{q->p[0], q->p[2]}))) acmdRouteAdjustEndPick(q, code);
+  }
+  memberLines();
+  bool ok = true;
+  if (kind < 0x1000 || hi == 0x6000) ok = rectDuct();
+  else if (fam == 0x1000 || hi == 0x6100) ok = roundDuct();
+  else if (fam == 0x2000 || hi == 0x6200) ok = pipe();
+  else otherFamily();
+  if (!ok) return false;
+  // 12. A picked bend made into a branching fitting.
+  return !makeTee || teeFromBend();
+}
+
+// 7. The member, its sheet and its lines.
+void PickRead::memberLines() {
+  end->node = m;
+  end->sheet = sheet;
+  end->joint1 = q->startFlag;
+  end->seg = {q->p[0], q->p[2]};
+  end->seg2 = (*code == 1 || *code == 6) ? tagRVCT3{q->p[1], q->p[3]} : end->seg;
+  picked = q->pt;
+  code10 = codeOf(m);
+  sixth = code10.size() > 5 ? code10[5] : 0;
+}
+
+// 8. Rectangular duct.
+bool PickRead::rectDuct() {
+  end->runKind = ACD_RUN_RECT;
+  routeAttrs();
+  const uint8_t cross = segVertical(end->seg) && kind == 0x40 ? 1 : q->sideCode;
+  const bool swap = side == 2 ? cross != 2 : cross == 2;
+  end->size.size1 = swap ? q->height : q->width;
+  end->size.size2 = swap ? q->width : q->height;
+  moveToSide(side == 2 ? end->size.size2 : end->size.size1);
+  if (straight) {
+    if (*code == 2 || *code == 3) end->meeting = ACD_END_OPEN;
+    else if (*code == 1) {
+      end->meeting = ACD_END_SIDE;
+      sidePiece();
     }
-    // 5.-6. The end adjustments.
-    found = true;
-    const bool straight = bobjSend(m, ZFG_MSG_IS_STRAIGHT, reinterpret_cast<void*>(1)) == 1;
-    if (*code == 2 || *code == 3) {
-      acmdRouteRiserEndForLevel(q, h);
-      if (!(straight && segVertical(tagRVCT3{q->p[0], q->p[2]}))) acmdRouteAdjustEndPick(q, code);
-    }
-    // 7. The member, its sheet and its lines.
-    end->node = m;
-    end->sheet = sheet;
-    end->joint1 = q->startFlag;
-    end->seg = {q->p[0], q->p[2]};
-    end->seg2 = (*code == 1 || *code == 6) ? tagRVCT3{q->p[1], q->p[3]} : end->seg;
-    const tagRPT picked = q->pt;
-    auto routeAttrs = [&] {
-      acmdGetMemberRouteAttr(m, picked, &end->sysKind, &end->usageCategory, &end->usage, &end->state);
-    };
-    auto moveToSide = [&](int16_t size) {
-      if (*code != ZFG_SIZE_SIDE) return;
-      const double d = std::trunc(size / 2.0);
-      pointAlong(&end->seg, d);
-      pointAlong(&end->seg2, d);
-      *code = ZFG_SIZE_SIDE;
-    };
-    auto sidePiece = [&] {
-      tagRPT3 a, b;
-      if (figPoint(m, 0, &a) && figPoint(m, 1, &b)) end->figAxis = {a, b};
-      end->seg = acdScaleVct3(end->seg, ratio);
-      end->seg2 = acdScaleVct3(end->seg2, ratio);
-    };
-    auto bendAxis = [&](int a, int b) {
-      tagRPT3 pa, pb;
-      if (figPoint(m, a, &pa) && figPoint(m, b, &pb)) end->figAxis = {pa, pb};
-    };
-    const std::string code10 = codeOf(m);
-    const char sixth = code10.size() > 5 ? code10[5] : 0;
-    bool makeTee = false;
-    if (kind < 0x1000 || hi == 0x6000) {
-      // 8. Rectangular duct.
-      end->runKind = ACD_RUN_RECT;
-      routeAttrs();
-      const uint8_t cross = segVertical(end->seg) && kind == 0x40 ? 1 : q->sideCode;
-      const bool swap = side == 2 ? cross != 2 : cross == 2;
-      end->size.size1 = swap ? q->height : q->width;
-      end->size.size2 = swap ? q->width : q->height;
-      moveToSide(side == 2 ? end->size.size2 : end->size.size1);
-      if (straight) {
-        if (*code == 2 || *code == 3) end->meeting = ACD_END_OPEN;
-        else if (*code == 1) {
-          end->meeting = ACD_END_SIDE;
-          sidePiece();
-        }
-      } else if (*code == 5) {
-        double la = 0, lb = 0;
-        if ((code10 != "DDCTD92L00" && code10 != "DDCTD92L06") || !legLengths(m, &la, &lb) || la != lb)
-          return refuse(end, code);
-        bendAxis(1, 3);
-        end->meeting = ACD_END_BEND93;
-        makeTee = true;
-      } else if (*code == 6) {
-        if (sixth != '9') return refuse(end, code);
-        end->meeting = ACD_END_BEND92;
-        makeTee = true;
-      } else if ((kind == 0x90 || kind == 0x6090) && (*code == 2 || *code == 3)) {
-        end->meeting = ACD_END_POINT;
-        if (q->endNo != 1) {
-          end->runKind = ACD_RUN_ROUND;
-          end->size.size1 = q->width;
-          end->size.size2 = 0;
-        }
-      } else if (*code == 2 || *code == 3) {
-        end->meeting = ACD_END_POINT;
-      }
-      end->continuation = 1;
-    } else if (fam == 0x1000 || hi == 0x6100) {
-      // 9. Round duct.
+  } else if (*code == 5) {
+    double la = 0, lb = 0;
+    if ((code10 != "DDCTD92L00" && code10 != "DDCTD92L06") || !legLengths(m, &la, &lb) || la != lb) return false;
+    bendAxis(1, 3);
+    end->meeting = ACD_END_BEND93;
+    makeTee = true;
+  } else if (*code == 6) {
+    if (sixth != '9') return false;
+    end->meeting = ACD_END_BEND92;
+    makeTee = true;
+  } else if ((kind == 0x90 || kind == 0x6090) && (*code == 2 || *code == 3)) {
+    end->meeting = ACD_END_POINT;
+    if (q->endNo != 1) {
       end->runKind = ACD_RUN_ROUND;
-      routeAttrs();
       end->size.size1 = q->width;
       end->size.size2 = 0;
-      moveToSide(end->size.size1);
-      if (straight) {
-        if (*code == 2 || *code == 3) {
-          end->meeting = ACD_END_OPEN;
-          end->continuation = q->endNo != 0;
-        } else if (*code == 1) {
-          end->meeting = ACD_END_SIDE;
-          sidePiece();
-          end->continuation = 1;
-        }
-      } else if (*code == 2 || *code == 3) {
-        end->meeting = ACD_END_POINT;
-        end->continuation = q->endNo != 1;
-      } else if (*code == 5) {
-        if (code10 != "DSPID92S00") return refuse(end, code);
-        bendAxis(1, 2);
-        end->meeting = ACD_END_BEND93;
-        makeTee = true;
-      } else if (*code == 6) {
-        if (code10 == "DSPID91S00" || code10 == "DSPID91S06") end->meeting = ACD_END_BEND92;
-        else if (code10 == "DSPID41S00" || code10 == "DSPID41S06") end->meeting = ACD_END_BEND42;
-        else return refuse(end, code);
-        makeTee = true;
-      }
-    } else if (fam == 0x2000 || hi == 0x6200) {
-      // 10. Pipe.
-      end->runKind = acmdGetMemberYotoCategory(m) ? ACD_RUN_DRAIN : ACD_RUN_PIPE;
-      routeAttrs();
-      end->size.size1 = q->pipeSize;
-      end->size.size2 = 0;
-      moveToSide(end->size.size1);
-      if (straight) {
-        if (*code == 2 || *code == 3) {
-          end->meeting = ACD_END_OPEN;
-          end->continuation = q->endNo != 0;
-        } else if (*code == 1) {
-          end->meeting = ACD_END_SIDE;
-          sidePiece();
-          end->continuation = 1;
-          if (CGB_CSys::GetKikaishitsuOption() && shoki && shoki->general.machineRoomBranch == 1) {
-            // Machine-room mode: a 92-kind fitting on the pipe where the run leaves it.
-            tagRVCT3 axis = end->figAxis, line = end->seg;
-            tagACD_RouteSize main = end->size, branch;
-            branch.size1 = AGB_sCSys.block.pipe[0];
-            B_CListForm scratch;
-            acmdRouteMakeFitting92(sheet, &axis, &line, &main, &branch, &scratch, 1, ACD_BUILD_COMMIT, end->runKind, 0,
-                                   end->state, ctx, static_cast<int8_t>(end->sysKind), end->usage, nullptr);
-            auto follow = [&](const tagRPT3& was, const tagRPT3& now, const tagRVCT3& dirSeg) {
-              tagRPT wp{was.x, was.y}, np{now.x, now.y};
-              if (lchkposPtPt(&wp, &np)) return;
-              tagRVCT3 move{{was.x, was.y, 0}, {now.x, now.y, 0}};
-              if (acdSegDot(move, dirSeg) <= 0) return;
-              tagRPT3 v{now.x - was.x, now.y - was.y, 0};
-              ltrans3dMoveSeg(&end->seg, &v, 1);
-              ltrans3dMoveSeg(&end->seg2, &v, 1);
-            };
-            const tagRVCT3 dir = end->figAxis;
-            follow(end->figAxis.e, axis.e, dir);
-            follow(end->figAxis.s, axis.s, dir);
-          }
-        }
-      } else if (*code == 2 || *code == 3) {
-        end->meeting = ACD_END_POINT;
-        end->continuation = q->endNo != 1;
-      } else if (*code == 5) {
-        if (acmdRouteIsPipeEndPiece(m)) return refuse(end, code);
-        bendAxis(1, 2);
-        end->meeting = ACD_END_BEND93;
-        makeTee = true;
-      } else if (*code == 6) {
-        if (sixth == '9') end->meeting = ACD_END_BEND92;
-        else if (sixth == '4') end->meeting = ACD_END_BEND42;
-        else return refuse(end, code);
-        makeTee = true;
-      }
-    } else {
-      // 11. Other families.
-      const uint8_t curCls = acmdCurSysClass();
-      auto asClass = [&](uint8_t cls) {
-        end->sysKind = cls;
-        if (cls == ACD_SYS_PIPING) {
-          currentUsageOf(ACD_SYS_PIPING, end);
-          end->runKind = end->usageCategory == 24 ? ACD_RUN_DRAIN : ACD_RUN_PIPE;
-        } else if (cls == ACD_SYS_ROUND) {
-          end->runKind = ACD_RUN_ROUND;
-          currentUsageOf(ACD_SYS_ROUND, end);
-        } else {
-          end->runKind = ACD_RUN_RECT;
-          currentUsageOf(ACD_SYS_RECT, end);
-        }
-      };
-      auto currentSizes = [&] {
-        tagACD_RouteSize s;
-        acmdRouteGetCurrentSize(end->runKind, &s);
-        end->size.size1 = end->runKind <= ACD_RUN_DRAIN ? s.size1 : 0;
-        end->size.size2 = end->runKind == ACD_RUN_RECT ? s.size2 : 0;
-      };
-      if (fam == 0x3000) {
-        if (shoki && shoki->general.usageFromMember == 0) result = 1;
-        found = false;
-      } else if (fam == 0x4000) {
-        if (kind == 0x4010) {
-          end->sysKind = ACD_SYS_RECT;
-          end->runKind = ACD_RUN_RECT;
-          currentUsageOf(curCls == ACD_SYS_ROUND ? ACD_SYS_ROUND : ACD_SYS_RECT, end);
-          const bool swap = (side == 2) != (q->sideCode == 2);
-          end->size.size1 = swap ? q->height : q->width;
-          end->size.size2 = swap ? q->width : q->height;
-        } else {
-          asClass(curCls);
-          currentSizes();
-        }
-        end->meeting = ACD_END_POINT;
-      } else if (fam == 0x5000) {
-        if (curCls == ACD_SYS_PIPING) {
-          asClass(ACD_SYS_PIPING);
-        } else {
-          end->sysKind = curCls;
-          end->runKind = ACD_RUN_ROUND;
-          currentUsageOf(curCls == ACD_SYS_ROUND ? ACD_SYS_ROUND : ACD_SYS_RECT, end);
-        }
-        if (kind == 0x5010) {
-          end->size.size1 = q->width;
-        } else {
-          tagACD_RouteSize s;
-          acmdRouteGetCurrentSize(end->runKind, &s);
-          end->size.size1 = s.size1;
-        }
-        end->size.size2 = 0;
-        end->meeting = ACD_END_POINT;
-      } else if (fam == 0x7000) {
-        found = false;
-        if (shoki && shoki->general.usageFromMember == 0) result = 1;
-      } else if (fam == 0x8000) {
-        found = false;
-      }
     }
-    // 12. A picked bend made into a branching fitting.
-    if (makeTee) {
-      BGB_CZum* zum = bfigGetNodeZum(m);
-      const bool tee93 = end->meeting == ACD_END_BEND93;
-      tagACD_RouteSize s1, s2;
-      acmdReadMemberConnectInfo(zum, int32_t(m->id), 1, &s1);
-      acmdReadMemberConnectInfo(zum, int32_t(m->id), tee93 ? 3 : 2, &s2);
-      const int16_t before = s1.size1;
-      BGB_CZum* cur = bgbZidToPtr(BGB_sCSys.curZid);
-      BGB_CSheet* cs = cur ? cur->firstSheet : sheet;
-      // The bend's run: its axis when the pick gave one, else the first line; the branch leaves
-      // along the second line.
-      const tagRVCT3 none{};
-      const bool haveAxis = !lchkpos3dPtPt(&end->figAxis.s, &none.s) || !lchkpos3dPtPt(&end->figAxis.e, &none.e);
-      tagRVCT3 mainLine = haveAxis ? end->figAxis : end->seg, branch = end->seg2;
-      // A trial into the temporary list only: whether the fitting can be made at the bend's
-      // size. The segment end builder puts the fitting in place of the bend when the run is
-      // committed; a fitting made here would stay beside it, joined to nothing.
-      B_CListForm scratch;
-      int r;
-      const int8_t sk = static_cast<int8_t>(end->sysKind);
-      if (tee93)
-        r = acmdRouteMakeFitting93(cs, &mainLine, &branch, &s1, &s2, &scratch, 1, ACD_BUILD_PREVIEW, end->runKind, 0,
-                                   end->state, ctx, sk, end->usage, nullptr);
-      else if (end->meeting == ACD_END_BEND92)
-        r = acmdRouteMakeFitting92(cs, &mainLine, &branch, &s1, &s2, &scratch, 1, ACD_BUILD_PREVIEW, end->runKind, 0,
-                                   end->state, ctx, sk, end->usage, nullptr);
-      else
-        r = acmdRouteMakeFitting42(cs, &mainLine, &branch, &s1, &s2, &scratch, 1, ACD_BUILD_PREVIEW, end->runKind, 0,
-                                   end->state, ctx, sk, end->usage, nullptr);
-      const bool pipe = end->runKind == ACD_RUN_PIPE || end->runKind == ACD_RUN_DRAIN;
-      const bool changed = s1.size1 != before;
-      bool failed;
-      if (pipe && tee93) failed = r == 0;
-      else if (pipe && end->meeting == ACD_END_BEND42) failed = r == 0 || changed;
-      else failed = changed;
-      scratch.DelAll();
-      if (failed) return refuse(end, code);
+  } else if (*code == 2 || *code == 3) {
+    end->meeting = ACD_END_POINT;
+  }
+  end->continuation = 1;
+  return true;
+}
+
+// 9. Round duct.
+bool PickRead::roundDuct() {
+  end->runKind = ACD_RUN_ROUND;
+  routeAttrs();
+  end->size.size1 = q->width;
+  end->size.size2 = 0;
+  moveToSide(end->size.size1);
+  if (straight) {
+    if (*code == 2 || *code == 3) {
+      end->meeting = ACD_END_OPEN;
+      end->continuation = q->endNo != 0;
+    } else if (*code == 1) {
+      end->meeting = ACD_END_SIDE;
+      sidePiece();
       end->continuation = 1;
     }
-  } else if (c0 == ZFG_SIZE_PORT && live(m) && bfigHandleID(m) == kEquipHandle) {
-    // 13. Equipment ports.
-    tagRVCT3 l{q->p[0], q->p[2]};
-    const double ang = lfig3dGetVctVctAng(&run, &l);
-    if (!(lfigCmprAng(ang, 90.0) == 0 || (side != 2 && angleIsOneOf(ang, {0, 45, 135, 180}))))
-      return refuse(end, code);
-    found = true;
-    ZFG_PortListReply ports;
-    accBziPtListReplyInit(&ports);
-    ports.at = {q->p[2].x, q->p[2].y};
-    int index = -1;
-    if (!acmdRouteFindFreePort(m, &ports, &index) || index < 0 || uint32_t(index) >= ports.ports.GetSize()) {
-      found = false;
-    } else {
-      const ZFG_PortEntry& port = ports.ports[uint32_t(index)];
-      // The port's class, its usage and the run kind of the end.
-      uint8_t sysKind = 0, category = 0, subKind = 0;
-      int16_t usage = 254;
-      tagRPT at{port.point.x, port.point.y};
-      acmdGetMemberRouteAttr(m, at, &sysKind, &category, &usage, &subKind);
-      end->sysKind = sysKind;
-      end->usage = 254;
-      end->state = subKind;
-      const ZGB_CShoki* cs = acmdShokiOf(nullptr);
-      if (sysKind == ACD_SYS_PIPING || sysKind == 4) {
-        if (sysKind == 4) end->runKind = ACD_RUN_REFR;
-        else if (port.usage == 254 && fallbackKind != 0 && fallbackKind != 1 && fallbackKind != 255)
-          end->runKind = fallbackKind;
-        else end->runKind = port.usage == 24 ? ACD_RUN_DRAIN : ACD_RUN_PIPE;
-        if (!(cs && cs->general.usageFromMember)) {
-          end->usageCategory = category;
-          end->usage = usage;
-        }
-      } else if (sysKind == ACD_SYS_RECT) {
-        end->runKind = ACD_RUN_RECT;
-        currentUsageOf(ACD_SYS_RECT, end);
-      } else if (sysKind == ACD_SYS_ROUND) {
-        end->runKind = ACD_RUN_ROUND;
-        currentUsageOf(ACD_SYS_ROUND, end);
-      }
-      if (end->runKind == ACD_RUN_DRAIN && lfigCmprAng(ang, 180.0) == 0) end->continuation = 0;
-      if (ports.portMode == 1) {
-        q->portMode = ports.portMode;
-        q->portUsage = port.usage;
-        q->portByte = static_cast<uint8_t>(port.tap);
-      }
-      portMeetsRun(m, port, cs, fallbackKind);
-      zfigBziGetSize(m, 1, 1, q, nullptr);
-      end->node = m;
-      end->sheet = bfigGetNodeSheet(m);
-      end->seg = end->seg2 = {q->p[0], q->p[2]};
-      end->joint1 = q->startFlag;
-      end->meeting = ACD_END_POINT;
-      // Sizes by the port's family; an unset size comes from a trial straight of that shape.
-      tagACD_RouteSize trial;
-      auto trialSize = [&](int shape) {
-        B_CListForm scratch;
-        tagRVCT3 stretch{{0, 0, 0}, {1000, 0, 0}};
-        tagRPT3 up{0, 0, 1};
-        acmdRouteMakeStraightPiece(end->sheet, &stretch, &up, &trial, &scratch, 1, shape, 0, 0, -1, -1, FIG_KIND_MEMBER);
-        scratch.DelAll();
-      };
-      if (end->runKind == ACD_RUN_RECT) {
-        if (q->width && q->height) {
-          end->size.size1 = q->width;
-          end->size.size2 = q->height;
-        } else {
-          trialSize(0);
-          end->size = trial;
-        }
-      } else if (end->runKind == ACD_RUN_ROUND) {
-        end->size.size2 = 0;
-        if (q->width) end->size.size1 = q->width;
-        else trialSize(1), end->size.size1 = trial.size1;
-      } else if (end->runKind == ACD_RUN_REFR) {
-        end->size.sizeA = q->sizeA;
-        end->size.sizeB = q->sizeB;
-      } else {
-        end->size.size2 = 0;
-        if (q->pipeSize) end->size.size1 = q->pipeSize;
-        else trialSize(2), end->size.size1 = trial.size1;
-      }
-    }
+  } else if (*code == 2 || *code == 3) {
+    end->meeting = ACD_END_POINT;
+    end->continuation = q->endNo != 1;
+  } else if (*code == 5) {
+    if (code10 != "DSPID92S00") return false;
+    bendAxis(1, 2);
+    end->meeting = ACD_END_BEND93;
+    makeTee = true;
+  } else if (*code == 6) {
+    if (code10 == "DSPID91S00" || code10 == "DSPID91S06") end->meeting = ACD_END_BEND92;
+    else if (code10 == "DSPID41S00" || code10 == "DSPID41S06") end->meeting = ACD_END_BEND42;
+    else return false;
+    makeTee = true;
   }
-  // 14.-15. Closing.
+  return true;
+}
+
+// 10. Pipe.
+bool PickRead::pipe() {
+  end->runKind = acmdGetMemberYotoCategory(m) ? ACD_RUN_DRAIN : ACD_RUN_PIPE;
+  routeAttrs();
+  end->size.size1 = q->pipeSize;
+  end->size.size2 = 0;
+  moveToSide(end->size.size1);
+  if (straight) {
+    if (*code == 2 || *code == 3) {
+      end->meeting = ACD_END_OPEN;
+      end->continuation = q->endNo != 0;
+    } else if (*code == 1) {
+      end->meeting = ACD_END_SIDE;
+      sidePiece();
+      end->continuation = 1;
+      if (CGB_CSys::GetKikaishitsuOption() && shoki && shoki->general.machineRoomBranch == 1) machineRoomBranch();
+    }
+  } else if (*code == 2 || *code == 3) {
+    end->meeting = ACD_END_POINT;
+    end->continuation = q->endNo != 1;
+  } else if (*code == 5) {
+    if (acmdRouteIsPipeEndPiece(m)) return false;
+    bendAxis(1, 2);
+    end->meeting = ACD_END_BEND93;
+    makeTee = true;
+  } else if (*code == 6) {
+    if (sixth == '9') end->meeting = ACD_END_BEND92;
+    else if (sixth == '4') end->meeting = ACD_END_BEND42;
+    else return false;
+    makeTee = true;
+  }
+  return true;
+}
+
+// Machine-room mode: a 92-kind fitting on the pipe where the run leaves it; the end's lines follow
+// the fitting's axis where it moved along the pipe.
+void PickRead::machineRoomBranch() {
+  tagRVCT3 axis = end->figAxis, line = end->seg;
+  tagACD_RouteSize main = end->size, branch;
+  branch.size1 = AGB_sCSys.block.pipe[0];
+  B_CListForm scratch;
+  acmdRouteMakeFitting92(sheet, &axis, &line, &main, &branch, &scratch, 1, ACD_BUILD_COMMIT, end->runKind, 0,
+                         end->state, ctx, static_cast<int8_t>(end->sysKind), end->usage, nullptr);
+  auto follow = [&](const tagRPT3& was, const tagRPT3& now, const tagRVCT3& dirSeg) {
+    tagRPT wp{was.x, was.y}, np{now.x, now.y};
+    if (lchkposPtPt(&wp, &np)) return;
+    tagRVCT3 move{{was.x, was.y, 0}, {now.x, now.y, 0}};
+    if (acdSegDot(move, dirSeg) <= 0) return;
+    tagRPT3 v{now.x - was.x, now.y - was.y, 0};
+    ltrans3dMoveSeg(&end->seg, &v, 1);
+    ltrans3dMoveSeg(&end->seg2, &v, 1);
+  };
+  const tagRVCT3 dir = end->figAxis;
+  follow(end->figAxis.e, axis.e, dir);
+  follow(end->figAxis.s, axis.s, dir);
+}
+
+// 11. Other families.
+void PickRead::otherFamily() {
+  const uint8_t curCls = acmdCurSysClass();
+  auto asClass = [&](uint8_t cls) {
+    end->sysKind = cls;
+    if (cls == ACD_SYS_PIPING) {
+      currentUsageOf(ACD_SYS_PIPING, end);
+      end->runKind = end->usageCategory == 24 ? ACD_RUN_DRAIN : ACD_RUN_PIPE;
+    } else if (cls == ACD_SYS_ROUND) {
+      end->runKind = ACD_RUN_ROUND;
+      currentUsageOf(ACD_SYS_ROUND, end);
+    } else {
+      end->runKind = ACD_RUN_RECT;
+      currentUsageOf(ACD_SYS_RECT, end);
+    }
+  };
+  auto currentSizes = [&] {
+    tagACD_RouteSize s;
+    acmdRouteGetCurrentSize(end->runKind, &s);
+    end->size.size1 = end->runKind <= ACD_RUN_DRAIN ? s.size1 : 0;
+    end->size.size2 = end->runKind == ACD_RUN_RECT ? s.size2 : 0;
+  };
+  if (fam == 0x3000) {
+    if (shoki && shoki->general.usageFromMember == 0) result = 1;
+    found = false;
+  } else if (fam == 0x4000) {
+    if (kind == 0x4010) {
+      end->sysKind = ACD_SYS_RECT;
+      end->runKind = ACD_RUN_RECT;
+      currentUsageOf(curCls == ACD_SYS_ROUND ? ACD_SYS_ROUND : ACD_SYS_RECT, end);
+      const bool swap = (side == 2) != (q->sideCode == 2);
+      end->size.size1 = swap ? q->height : q->width;
+      end->size.size2 = swap ? q->width : q->height;
+    } else {
+      asClass(curCls);
+      currentSizes();
+    }
+    end->meeting = ACD_END_POINT;
+  } else if (fam == 0x5000) {
+    if (curCls == ACD_SYS_PIPING) {
+      asClass(ACD_SYS_PIPING);
+    } else {
+      end->sysKind = curCls;
+      end->runKind = ACD_RUN_ROUND;
+      currentUsageOf(curCls == ACD_SYS_ROUND ? ACD_SYS_ROUND : ACD_SYS_RECT, end);
+    }
+    if (kind == 0x5010) {
+      end->size.size1 = q->width;
+    } else {
+      tagACD_RouteSize s;
+      acmdRouteGetCurrentSize(end->runKind, &s);
+      end->size.size1 = s.size1;
+    }
+    end->size.size2 = 0;
+    end->meeting = ACD_END_POINT;
+  } else if (fam == 0x7000) {
+    found = false;
+    if (shoki && shoki->general.usageFromMember == 0) result = 1;
+  } else if (fam == 0x8000) {
+    found = false;
+  }
+}
+
+// 12. A picked bend made into a branching fitting: false when the fitting cannot be made at the
+// bend's size.
+bool PickRead::teeFromBend() {
+  BGB_CZum* zum = bfigGetNodeZum(m);
+  const bool tee93 = end->meeting == ACD_END_BEND93;
+  tagACD_RouteSize s1, s2;
+  acmdReadMemberConnectInfo(zum, int32_t(m->id), 1, &s1);
+  acmdReadMemberConnectInfo(zum, int32_t(m->id), tee93 ? 3 : 2, &s2);
+  const int16_t before = s1.size1;
+  BGB_CZum* cur = bgbZidToPtr(BGB_sCSys.curZid);
+  BGB_CSheet* cs = cur ? cur->firstSheet : sheet;
+  // The bend's run: its axis when the pick gave one, else the first line; the branch leaves
+  // along the second line.
+  const tagRVCT3 none{};
+  const bool haveAxis = !lchkpos3dPtPt(&end->figAxis.s, &none.s) || !lchkpos3dPtPt(&end->figAxis.e, &none.e);
+  tagRVCT3 mainLine = haveAxis ? end->figAxis : end->seg, branch = end->seg2;
+  // A trial into the temporary list only: whether the fitting can be made at the bend's
+  // size. The segment end builder puts the fitting in place of the bend when the run is
+  // committed; a fitting made here would stay beside it, joined to nothing.
+  B_CListForm scratch;
+  int r;
+  const int8_t sk = static_cast<int8_t>(end->sysKind);
+  if (tee93)
+    r = acmdRouteMakeFitting93(cs, &mainLine, &branch, &s1, &s2, &scratch, 1, ACD_BUILD_PREVIEW, end->runKind, 0,
+                               end->state, ctx, sk, end->usage, nullptr);
+  else if (end->meeting == ACD_END_BEND92)
+    r = acmdRouteMakeFitting92(cs, &mainLine, &branch, &s1, &s2, &scratch, 1, ACD_BUILD_PREVIEW, end->runKind, 0,
+                               end->state, ctx, sk, end->usage, nullptr);
+  else
+    r = acmdRouteMakeFitting42(cs, &mainLine, &branch, &s1, &s2, &scratch, 1, ACD_BUILD_PREVIEW, end->runKind, 0,
+                               end->state, ctx, sk, end->usage, nullptr);
+  const bool pipe = end->runKind == ACD_RUN_PIPE || end->runKind == ACD_RUN_DRAIN;
+  const bool changed = s1.size1 != before;
+  bool failed;
+  if (pipe && tee93) failed = r == 0;
+  else if (pipe && end->meeting == ACD_END_BEND42) failed = r == 0 || changed;
+  else failed = changed;
+  scratch.DelAll();
+  if (failed) return false;
+  end->continuation = 1;
+  return true;
+}
+
+// 13. Equipment ports: the free port nearest the pick, met square (or along it, off a level
+// side); false when the run meets the port at another angle.
+bool PickRead::equipmentPort() {
+  tagRVCT3 l{q->p[0], q->p[2]};
+  const double ang = lfig3dGetVctVctAng(&run, &l);
+  if (!(lfigCmprAng(ang, 90.0) == 0 || (side != 2 && angleIsOneOf(ang, {0, 45, 135, 180})))) return false;
+  found = true;
+  ZFG_PortListReply ports;
+  accBziPtListReplyInit(&ports);
+  ports.at = {q->p[2].x, q->p[2].y};
+  int index = -1;
+  if (!acmdRouteFindFreePort(m, &ports, &index) || index < 0 || uint32_t(index) >= ports.ports.GetSize()) {
+    found = false;
+    return true;
+  }
+  const ZFG_PortEntry& port = ports.ports[uint32_t(index)];
+  const ZGB_CShoki* cs = portRunKind(port, ang);
+  if (ports.portMode == 1) {
+    q->portMode = ports.portMode;
+    q->portUsage = port.usage;
+    q->portByte = static_cast<uint8_t>(port.tap);
+  }
+  portMeetsRun(m, port, cs, fallbackKind);
+  zfigBziGetSize(m, 1, 1, q, nullptr);
+  end->node = m;
+  end->sheet = bfigGetNodeSheet(m);
+  end->seg = end->seg2 = {q->p[0], q->p[2]};
+  end->joint1 = q->startFlag;
+  end->meeting = ACD_END_POINT;
+  portSizes();
+  return true;
+}
+
+// The port's class, its usage and the run kind of the end; the settings it was read under.
+const ZGB_CShoki* PickRead::portRunKind(const ZFG_PortEntry& port, double ang) {
+  uint8_t sysKind = 0, category = 0, subKind = 0;
+  int16_t usage = 254;
+  tagRPT at{port.point.x, port.point.y};
+  acmdGetMemberRouteAttr(m, at, &sysKind, &category, &usage, &subKind);
+  end->sysKind = sysKind;
+  end->usage = 254;
+  end->state = subKind;
+  const ZGB_CShoki* cs = acmdShokiOf(nullptr);
+  if (sysKind == ACD_SYS_PIPING || sysKind == 4) {
+    if (sysKind == 4) end->runKind = ACD_RUN_REFR;
+    else if (port.usage == 254 && fallbackKind != 0 && fallbackKind != 1 && fallbackKind != 255)
+      end->runKind = fallbackKind;
+    else end->runKind = port.usage == 24 ? ACD_RUN_DRAIN : ACD_RUN_PIPE;
+    if (!(cs && cs->general.usageFromMember)) {
+      end->usageCategory = category;
+      end->usage = usage;
+    }
+  } else if (sysKind == ACD_SYS_RECT) {
+    end->runKind = ACD_RUN_RECT;
+    currentUsageOf(ACD_SYS_RECT, end);
+  } else if (sysKind == ACD_SYS_ROUND) {
+    end->runKind = ACD_RUN_ROUND;
+    currentUsageOf(ACD_SYS_ROUND, end);
+  }
+  if (end->runKind == ACD_RUN_DRAIN && lfigCmprAng(ang, 180.0) == 0) end->continuation = 0;
+  return cs;
+}
+
+// Sizes by the port's family; an unset size comes from a trial straight of that shape.
+void PickRead::portSizes() {
+  tagACD_RouteSize trial;
+  auto trialSize = [&](int shape) {
+    B_CListForm scratch;
+    tagRVCT3 stretch{{0, 0, 0}, {1000, 0, 0}};
+    tagRPT3 up{0, 0, 1};
+    acmdRouteMakeStraightPiece(end->sheet, &stretch, &up, &trial, &scratch, 1, shape, 0, 0, -1, -1, FIG_KIND_MEMBER);
+    scratch.DelAll();
+  };
+  if (end->runKind == ACD_RUN_RECT) {
+    if (q->width && q->height) {
+      end->size.size1 = q->width;
+      end->size.size2 = q->height;
+    } else {
+      trialSize(0);
+      end->size = trial;
+    }
+  } else if (end->runKind == ACD_RUN_ROUND) {
+    end->size.size2 = 0;
+    if (q->width) end->size.size1 = q->width;
+    else trialSize(1), end->size.size1 = trial.size1;
+  } else if (end->runKind == ACD_RUN_REFR) {
+    end->size.sizeA = q->sizeA;
+    end->size.sizeB = q->sizeB;
+  } else {
+    end->size.size2 = 0;
+    if (q->pipeSize) end->size.size1 = q->pipeSize;
+    else trialSize(2), end->size.size1 = trial.size1;
+  }
+}
+
+// 14.-15. Closing.
+void PickRead::close() {
   if (found) {
     end->bendPt = end->seg.e;
     // The section's up direction: at right angles to the end's line, in the vertical plane
@@ -783,7 +853,30 @@ int acmdRouteEndFromPick(tagZFG_BziGetSizeParm* q, uint8_t side, int16_t* code, 
     end->state = 0;
     *code = ZFG_SIZE_NONE;
   }
-  return result;
+}
+
+}  // namespace
+
+int acmdRouteEndFromPick(tagZFG_BziGetSizeParm* q, uint8_t side, int16_t* code, tagACD_RootMember* end, tagRVCT3 run,
+                         uint8_t fallbackKind, tagACD_RootContext* ctx) {
+  if (!q || !code || !end) return 0;
+  // 1. Common start.
+  PickRead pick(q, side, code, end, run, fallbackKind, ctx);
+  pick.shoki = acmdShokiOf(nullptr);
+  end->continuation = 0;
+  end->orient = {0, 0, 0};
+  pick.m = q->node;
+  B_FigNode* m = pick.m;
+  const int16_t c0 = *code;
+  const bool memberPick = (c0 == 1 || c0 == 2 || c0 == 3 || c0 == 5 || c0 == 6 || c0 == 7) && live(m) &&
+                          bfigHandleID(m) == FIG_KIND_MEMBER;
+  if (memberPick) {
+    if (!pick.member()) return refuse(end, code);
+  } else if (c0 == ZFG_SIZE_PORT && live(m) && bfigHandleID(m) == kEquipHandle) {
+    if (!pick.equipmentPort()) return refuse(end, code);
+  }
+  pick.close();
+  return pick.result;
 }
 
 void acmdRoutePortSizeKept() { s_portSized = PortSized{}; }

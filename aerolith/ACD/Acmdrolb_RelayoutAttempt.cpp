@@ -4,6 +4,7 @@
 // member at a junction being replaced by the new run that continues it).
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "ACC_Geom.h"
@@ -402,373 +403,98 @@ bool relevel(tagACD_RelayoutJob* job, double height) {
   return done;
 }
 
+// One attempt's working state: the two working ends in the pattern's order, the directions their
+// legs leave along, the turns at rising ends and the run's slope, shared by the steps that lay
+// the run out between them.
+struct Attempt {
+  tagACD_RelayoutJob* job;
+  tagACD_RootContext* ctx;
+  tagACD_RootData& st;
+  uint8_t order = 0;
+  tagACD_RootMember w1, w2;
+  double level = 0;
+  Builder b{};
+  tagRPT3 up;
+  int farK = 0;                          // which working end is the far end
+  tagACD_RootMember* farW = nullptr;
+  bool farIsSource = false;              // whether the far end gives the run its level
+  Rise rise[2];
+  tagACD_RootMember own1, own2;          // the working ends before their turns replace them
+  tagRPT3 u1, u2, p1, p2;
+  tagRVCT3 d1, d2;
+  uint8_t cls = 0;
+  double theta = 0;
+  uint8_t angleClass = 2;
+  double runSlope = 0;
+  bool parallel = false;
+  tagRPT3 gapV;                          // the way from the first end to the second
+  tagRPT3 s1, s2;                        // where the level legs meet the ends (or their turns)
+  tagACD_RootMember* end1 = nullptr;
+  tagACD_RootMember* end2 = nullptr;
+
+  Attempt(tagACD_RelayoutJob* j, tagACD_RootContext* c) : job(j), ctx(c), st(*c->data) {}
+
+  uint8_t run(int32_t pattern);
+
+  bool isVertical(const tagRPT3& u) const { return std::fabs(dot(u, up)) > 0.9999; }
+  void begin();
+  bool orderEnds(int32_t pattern);
+  void takePendingFarRise();
+  std::optional<uint8_t> turnRisingEnds();
+  std::optional<uint8_t> placeTurns(double leg, tagRPT3* pts[2], tagRPT3* dirs[2]);
+  std::optional<uint8_t> aimLevelLeg(tagRPT3* pts[2], tagRPT3* dirs[2]);
+  std::optional<uint8_t> takeTurnsAsEnds(tagRPT3* pts[2], tagRPT3* dirs[2]);
+  void classify();
+  std::optional<uint8_t> checkLegs();
+  void settleSlope();
+  void layoutFrame();
+
+  bool arrives(double planLength) const;
+  uint8_t missed(double planLength);
+  bool turns(double length1, double length2);
+  void risers();
+  tagRPT3 start1() const { return rise[0].on ? rise[0].start : s1; }
+  tagRPT3 start2() const { return rise[1].on ? rise[1].start : s2; }
+  uint8_t twoBendsBetween(const tagRPT3& from, tagACD_RootMember* atFrom, const tagRPT3& to, tagACD_RootMember* atTo,
+                          const tagRPT3& c1, const tagRPT3& c2, double bend);
+  uint8_t twoBends(const tagRPT3& c1, const tagRPT3& c2, double bend) {
+    return twoBendsBetween(p1, &w1, p2, &w2, c1, c2, bend);
+  }
+  double bendRadius() const;
+  double sBendAngle(double R, double off) const;
+  double sBendFor(double fromZ, double along) const;
+  uint8_t sBendTo(const tagRPT3& from, tagACD_RootMember* atFrom, double bend);
+  uint8_t verticalSBend(double along);
+  bool socketFits() const;
+  uint8_t rectRiseSocket(double along);
+
+  std::optional<uint8_t> facingOnOneLine();
+  uint8_t facingAtOtherHeights(double along);
+  uint8_t offsetBends();
+  uint8_t rectSocketOffset();
+  uint8_t oneCorner();
+  uint8_t cornerRuns(double cornerSBend, bool back1, bool back2, const tagRPT3& q1,
+                     const tagRPT3& q2, const tagRPT3& port1, const tagRPT3& port2);
+};
+
 uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
   tagACD_RootContext* ctx = &acmdRootContext;
   if (!ctx->data) ctx->data = &acmdRootData;
-  tagACD_RootData& st = *ctx->data;
-  // 1. Attempt start.
-  if (!st.relayoutBytes[0]) st.forcedOffset = 0;
-  if (!st.relayoutB[1]) st.relayoutD2[0] = st.relayoutD2[1] = 0;
-  if (job->listA) job->listA->DelAll();
-  if (job->listB) job->listB->DelAll();
-  job->offsetsCoincide = false;
-  // 2. The working ends in the order of the pattern and the level source.
-  const uint8_t order = static_cast<uint8_t>((pattern & 1) | (st.memberKeyToggle ? 2 : 0));
-  tagACD_RootMember w1, w2;
-  double level = 0;
-  acmdRouteOrderEndPair(job->start, job->farEnd ? job->farEnd : job->end, &w1, &w2, &level, order, job->designShift);
-  if (ctx->run) ctx->run->startTaken = w1.meeting == ACD_END_OPEN ? 1 : 0;
-  if (job->runKind > ACD_RUN_REFR) return ACD_RELAY_GAP;
+  Attempt attempt(job, ctx);
+  return attempt.run(pattern);
+}
 
-  const Builder b{job, ctx, job->pass == ACD_BUILD_RELAY_COMMIT ? ACD_BUILD_RELAY_PREVIEW : job->pass, job->listA};
-  const tagRPT3 up = accPt3Unit(st.upAxis.Vector());
-  auto isVertical = [&](const tagRPT3& u) { return std::fabs(dot(u, up)) > 0.9999; };
-  // Which working end is the far end, and whether it gives the run its level.
-  const int farK = (order & 1) ? 0 : 1;
-  tagACD_RootMember* farW = farK == 0 ? &w1 : &w2;
-  const bool farIsSource = (farK == 1) == ((order & 2) != 0);
-  Rise rise[2];
-  // 5. A pending rise at the far end (a level member's open end at another height than the run
-  // arrives at): the run turns up or down right beside that open end, so the far end becomes a
-  // rising end there.
-  // A gap that a rise socket or S-bend takes up is laid by the facing-ends layout below instead.
-  if (st.relayoutBytes[0] && !farIsSource && !st.riseBridge) {
-    const tagRPT3 F = st.relayoutPts[0], J = st.relayoutPts[1];
-    const tagRPT3 um = dirOf(farW->seg);
-    const double leg = b.elbowLeg();
-    // Only the far end it was prepared for takes it.
-    const bool same = lfigCmpr0D(dist3(F, farW->seg.e)) == 0;
-    if (same && std::fabs(J.z - F.z) > 0.001 && !isVertical(um) && leg < LFIG_NO_VALUE) {
-      const tagRPT3 E = F.Add(mul(um, leg));
-      const tagRPT3 way = mul(up, J.z > F.z ? 1 : -1);
-      farW->seg = farW->seg2 = {E.Sub(way), E};
-      rise[farK].base = true;
-      rise[farK].memberEnd = F;
-    }
-  }
-
-  // 7. The directions along which the legs leave the two ends. An end whose run line rises or
-  // drops (a riser's open end) turns at the run's level onto a level leg toward the other end:
-  // that leg's start replaces the working end for the rest of the attempt.
-  tagACD_RootMember own1 = w1, own2 = w2;
-  tagRPT3 u1 = dirOf(w1.seg), u2 = dirOf(w2.seg);
-  tagRPT3 p1 = w1.seg.e, p2 = w2.seg.e;
-  rise[0].on = isVertical(u1);
-  rise[1].on = isVertical(u2);
-  if (rise[0].on || rise[1].on) {
-    const double leg = b.elbowLeg();
-    if (!(leg < LFIG_NO_VALUE)) return ACD_RELAY_ANGLE;
-    // A rising end that gives the run its level turns just beyond its open end.
-    const bool sourceIsSecond = (order & 2) != 0;
-    const Rise& src = rise[sourceIsSecond ? 1 : 0];
-    if (src.on) level += dot(sourceIsSecond ? u2 : u1, up) * leg;
-    tagRPT3* pts[2] = {&p1, &p2};
-    tagRPT3* dirs[2] = {&u1, &u2};
-    const tagACD_RootMember* ends[2] = {&w1, &w2};
-    for (int k = 0; k < 2; ++k) {
-      if (!rise[k].on) continue;
-      Rise& r = rise[k];
-      r.from = *pts[k];
-      r.way = *dirs[k];
-      r.side = ends[k]->meeting == ACD_END_SIDE;
-      r.corner = r.from.Add(mul(up, level - dot(r.from, up)));
-      // The run cannot turn back into the member it leaves.
-      if (!r.side && dot(r.corner.Sub(r.from), r.way) < leg - 0.001) return ACD_RELAY_GAP;
-    }
-    if (rise[0].on && rise[1].on) {
-      // Both ends rise or drop: one level leg between their turns.
-      tagRPT3 v = rise[1].corner.Sub(rise[0].corner);
-      v = v.Sub(mul(up, dot(v, up)));
-      if (v.Length() < 0.001) return ACD_RELAY_GAP;
-      u1 = accPt3Unit(v);
-      u2 = mul(u1, -1);
-    } else {
-      // The turning point is the foot of the turn on the other end's line; when the riser stands
-      // on that line the leg runs straight at the other end.
-      const int k = rise[0].on ? 0 : 1;
-      const tagRPT3 c = rise[k].corner;
-      const tagRPT3 q = *pts[1 - k], w = *dirs[1 - k];
-      tagRPT3 foot = q.Add(mul(w, dot(c.Sub(q), w)));
-      tagRPT3 v = foot.Sub(c);
-      v = v.Sub(mul(up, dot(v, up)));
-      if (v.Length() < 0.001) {
-        v = q.Sub(c);
-        v = v.Sub(mul(up, dot(v, up)));
-      }
-      if (v.Length() < 0.001) return ACD_RELAY_GAP;
-      *dirs[k] = accPt3Unit(v);
-    }
-    tagACD_RootMember* work[2] = {&w1, &w2};
-    for (int k = 0; k < 2; ++k) {
-      if (!rise[k].on) continue;
-      Rise& r = rise[k];
-      // The vertical leg goes through the leg builder too: its line moved 10 toward the turn,
-      // its probe 100 along the turn.
-      const tagRPT3 at = r.from.Add(mul(*dirs[k], 10));
-      tagRVCT3 measured{};
-      if (b.leg(work[k], {at, at.Add(mul(*dirs[k], 100))}, level, &measured) &&
-          !liesAlong(measured, r.corner, *dirs[k], up))
-        return ACD_RELAY_GAP;
-      // The leg's far end takes the working end's place: a level end at the turn.
-      *pts[k] = r.corner;
-      work[k]->seg = {r.corner.Sub(mul(*dirs[k], 100)), r.corner};
-      work[k]->seg2 = work[k]->seg;
-      work[k]->meeting = ACD_END_POINT;
-      r.start = r.side ? r.corner.Add(mul(*dirs[k], ends[k]->size.size1 * job->ratio / 2)) : r.corner;
-    }
-  }
-  const tagRVCT3 d1 = w1.seg, d2 = w2.seg;
-
-  // 8., 9. Classification and the angle class.
-  tagRVCT3 la = d1, lb = d2;
-  uint8_t cls = acmdRouteCornerPlan(&w1, &la, &w2, &lb, job->runKind, &job->work, level, ctx);
-  if (st.forcedOffset) cls = ACD_PLAN_OFFSET;
-  st.relayoutKind = cls;
-  const double theta = ang(d1, d2);
-  uint8_t angleClass = 2;
-  if (near(theta, 90)) angleClass = 0;
-  else if (near(theta, 135)) angleClass = 1;
-  else if (near(theta, 0) || near(theta, 180)) angleClass = st.annotationToggle ? 1 : 0;
-  st.relayoutWidth = job->work.size1;
-
-  // 10. The legs from both ends, along the probe from the first and along its own line from the
-  // second.
-  const tagRVCT3 probe{p1, {p1.x + u1.x * 5000, p1.y + u1.y * 5000, p1.z + u1.z * 5000}};
-  st.lastSeg = probe;
-  if (ctx->run) ctx->run->curSeg = probe;
-  b.point(rise[0].on ? rise[0].from : p1);
-  st.legInProgress[0] = static_cast<uint8_t>(acmdGetShokiKindFlag(job->runKind) ? 1 : 0);
-  // Each leg as the dispatcher lays it must leave its end along the attempt's line, at the end's
-  // level; a leg it turns elsewhere cannot be laid along that line.
-  {
-    const tagRVCT3 probe2{p2, p2.Add(mul(u2, 5000))};
-    tagRVCT3 measured{};
-    if (b.leg(&w1, probe, p1.z, &measured) && !leavesAlong(measured, p1, u1, up)) return ACD_RELAY_GAP;
-    if (b.leg(&w2, probe2, p2.z, &measured) && !leavesAlong(measured, p2, u2, up)) return ACD_RELAY_GAP;
-  }
-
-  // The slope of the legs: the route's slope when it applies and the far end is a free point or
-  // lies at another level (without an inclined plane); the end slopes follow the order.
-  double runSlope = 0;
-  if (job->slopeApplies && (w2.meeting == ACD_END_POINT || (!st.slopeLock && lfigCmpr1D(p1.z, p2.z) != 0))) {
-    const int32_t count = st.panelSlope.dir;
-    const double first = (order & 1) ? job->endSlope : job->startSlope;
-    const double second = (order & 1) ? job->startSlope : job->endSlope;
-    if (count == -1) runSlope = order < 2 ? first : -second;
-    else if (count != 0) runSlope = (order & 1) ? -st.panelSlope.value : st.panelSlope.value;
-  }
-  // 12. Height check: the height at which the legs from the first end arrive, at the run's slope
-  // over their plan length, against the far end's level, within 4.0 (not in an inclined plane).
-  auto arrives = [&](double planLength) {
-    return st.slopeLock || std::fabs(p1.z + runSlope * planLength - p2.z) < kHeightTol;
-  };
-
-  // The run misses the far end's height: when the far end is a level member's open end, the
-  // next attempt turns the run up or down beside it (the pending rise from the run's level to
-  // that open end).
-  auto missed = [&](double planLength) -> uint8_t {
-    tagACD_RootMember* far = job->end;
-    const tagRPT3 F = far->seg.e;
-    // Equipment in a machine room at the far end is set to the height at which the run arrives
-    // there, and the next attempt lays the run out to it.
-    if (job->machineRoom && !st.relayoutB[0] && !st.relayoutBytes[0]) {
-      const double arrival = farK == 1 ? p1.z + runSlope * planLength : p2.z - runSlope * planLength;
-      if (std::fabs(arrival - F.z) > 0.001 && relevel(job, arrival)) {
-        st.relayoutB[0] = 1;
-        return ACD_RELAY_HEIGHT;
-      }
-    }
-    if (!st.relayoutBytes[0] && !st.relayoutB[0] && !farIsSource && runSlope == 0 && !rise[farK].on &&
-        far->meeting == ACD_END_OPEN && far->node && bfigIsAlive(far->node) && !isVertical(dirOf(far->seg)) &&
-        std::fabs(level - F.z) > 0.001) {
-      st.relayoutPts[0] = F;
-      st.relayoutPts[1] = {F.x, F.y, level};
-      st.relayoutBytes[0] = 1;
-    }
-    return ACD_RELAY_HEIGHT;
-  };
-
-  const bool parallel = near(theta, 0) || near(theta, 180);
-  // The way from the first end to the second: in plan, or in the inclined work plane when one
-  // is active (both ends lie in it, so the offset between parallel ends runs across the plane).
-  const tagRPT3 gapV = st.slopeLock ? p2.Sub(p1) : tagRPT3{p2.x - p1.x, p2.y - p1.y, 0};
-  // The turns at the rising ends, built once the layout is known; `length` is how far the level
-  // leg runs from the turn. False when a turn does not fit.
-  auto turns = [&](double length1, double length2) {
-    if (rise[0].on && !b.rise(&rise[0], u1, length1, true)) return false;
-    if (rise[1].on && !b.rise(&rise[1], u2, length2, false)) return false;
-    return true;
-  };
-  // The straight pieces up the rising ends: each continues the member it leaves.
-  auto risers = [&]() {
-    if (rise[0].on && !rise[0].side)
-      b.straight(rise[0].from, rise[0].memberPort, rise[0].base ? nullptr : &own1, nullptr);
-    if (rise[1].on && !rise[1].side)
-      b.straight(rise[1].memberPort, rise[1].from, nullptr, rise[1].base ? nullptr : &own2);
-  };
-  const tagRPT3 s1 = p1, s2 = p2;   // where the level legs meet the ends (or their turns)
-  auto start1 = [&]() { return rise[0].on ? rise[0].start : s1; };
-  auto start2 = [&]() { return rise[1].on ? rise[1].start : s2; };
-  tagACD_RootMember* end1 = rise[0].on ? nullptr : &w1;
-  tagACD_RootMember* end2 = rise[1].on ? nullptr : &w2;
-
-  // Two bends of the given angle at c1 and c2 on the way from `from` to `to`, with the straights
-  // between them; the straights at the two ends continue the members given there.
-  auto twoBendsBetween = [&](const tagRPT3& from, tagACD_RootMember* atFrom, const tagRPT3& to,
-                             tagACD_RootMember* atTo, const tagRPT3& c1, const tagRPT3& c2, double bend) -> uint8_t {
-    const int kind = bend >= 90 - kAngTol ? 90 : near(bend, 45) ? 45 : 0;
-    tagRVCT3 a{from, c1}, mid{c1, c2}, z{c2, to};
-    if (!b.corner(kind, &a, &mid)) return ACD_RELAY_ANGLE;
-    const tagRPT3 q1 = lfigCmpr0D(dist3(a.e, c1)) == 0 ? a.s : a.e;
-    const tagRPT3 q2 = lfigCmpr0D(dist3(mid.s, c1)) == 0 ? mid.e : mid.s;
-    tagRVCT3 rest{q2, c2};
-    if (lfigCmpr0D(dist3(q2, c2)) == 0 || !onSegment(q1, from, c1) || !onSegment(q2, c1, c2)) return ACD_RELAY_GAP;
-    if (!b.corner(kind, &rest, &z)) return ACD_RELAY_ANGLE;
-    const tagRPT3 q3 = lfigCmpr0D(dist3(rest.e, c2)) == 0 ? rest.s : rest.e;
-    const tagRPT3 q4 = lfigCmpr0D(dist3(z.s, c2)) == 0 ? z.e : z.s;
-    if (!onSegment(q3, q2, c2) || !onSegment(q4, c2, to)) return ACD_RELAY_GAP;
-    b.straight(from, q1, atFrom, nullptr);
-    b.straight(q2, q3, nullptr, nullptr);
-    b.straight(q4, to, nullptr, atTo);
-    b.point(to);
-    return ACD_RELAY_OK;
-  };
-  auto twoBends = [&](const tagRPT3& c1, const tagRPT3& c2, double bend) {
-    return twoBendsBetween(p1, &w1, p2, &w2, c1, c2, bend);
-  };
-  // The side length of the run's elbows (round ducts and pipes), the radius of an S-bend.
-  auto bendRadius = [&]() {
-    if (job->runKind == ACD_RUN_RECT) return LFIG_NO_VALUE;
-    return acmdRouteSideLength(job->sheet, &job->work, job->runKind, 0, 0, 0, 1, 1, 2, 255, 1);
-  };
-  // The angle of the two touching elbows of an S-bend of radius R across an offset `off`.
-  auto sBendAngle = [&](double R, double off) {
-    const uint8_t style = acmdRouteScaleDrawParm(job->sheet, job->runKind, &job->work, 0);
-    const double c = std::min(1.0, off / (2 * R));
-    return (style == 1 ? M_PI / 2 - std::acos(c) : std::acos(std::max(-1.0, (2 * R - off) / (2 * R)))) * 180 / M_PI;
-  };
-  // The angle of the S-bend that takes a level run at `fromZ` to the far end's level over a plan
-  // distance `along`, or 0 when none applies: a round duct's or pipe's level run of the ends'
-  // size, a change of height less than two right-angled elbows take up, and room for the bend.
-  auto sBendFor = [&](double fromZ, double along) -> double {
-    if (rise[0].on || rise[1].on || runSlope != 0 || st.slopeLock || job->runKind == ACD_RUN_REFR) return 0;
-    for (const tagACD_RootMember* w : {&w1, &w2})
-      if (w->node && bfigIsAlive(w->node) && w->size.size1 != job->work.size1) return 0;
-    const double R = bendRadius();
-    const double off = std::fabs(p2.z - fromZ);
-    if (!(R > 0 && R < LFIG_NO_VALUE) || off >= 2 * R) return 0;
-    const double bend = sBendAngle(R, off);
-    if (bend <= 0 || bend > 90) return 0;
-    return off / std::tan(bend * M_PI / 180) > along ? 0 : bend;
-  };
-  // The S-bend from `from` (level, at the run's height) to the far end p2, halfway between them.
-  auto sBendTo = [&](const tagRPT3& from, tagACD_RootMember* atFrom, double bend) -> uint8_t {
-    const tagRPT3 u = accPt3Unit(tagRPT3{p2.x - from.x, p2.y - from.y, 0});
-    const double along = planDist(from, p2), off = std::fabs(p2.z - from.z);
-    const double midAlong = off / std::tan(bend * M_PI / 180);
-    const tagRPT3 c1 = from.Add(mul(u, (along - midAlong) / 2));
-    const tagRPT3 c2 = c1.Add(mul(up, p2.z > from.z ? off : -off)).Add(mul(u, midAlong));
-    return twoBendsBetween(from, atFrom, p2, &w2, c1, c2, bend);
-  };
-  // Facing ends on one line whose heights differ by less than two right-angled elbows take up: an
-  // S-bend of two elbows in the vertical plane through the line, so that the run reaches the
-  // end's level; 0xFF when it does not apply.
-  auto verticalSBend = [&](double along) -> uint8_t {
-    const double bend = sBendFor(p1.z, along);
-    return bend > 0 ? sBendTo(p1, &w1, bend) : 0xFF;
-  };
-
-  // Rectangular ends of the run's size facing each other on one line, at heights that differ by
-  // less than two right-angled elbows take up: the rectangular rise socket halfway between the
-  // ends (half the distance between them long, 500 from a distance of 1000 on), its first end at
-  // the first end's level and its second at the far end's, with straights from both ends on to
-  // it; 0xFF when it does not apply.
-  auto socketFits = [&]() {
-    if (job->runKind != ACD_RUN_RECT || rise[0].on || rise[1].on || runSlope != 0 || st.slopeLock) return false;
-    for (const tagACD_RootMember* w : {&w1, &w2})
-      if (w->node && bfigIsAlive(w->node) && (w->size.size1 != job->work.size1 || w->size.size2 != job->work.size2))
-        return false;
-    const double leg = b.elbowLeg();
-    return leg < LFIG_NO_VALUE && std::fabs(p2.z - p1.z) < 2 * leg;
-  };
-  auto rectRiseSocket = [&](double along) -> uint8_t {
-    if (!socketFits()) return 0xFF;
-    const tagRPT3 d{0, 0, p2.z - p1.z};
-    const double length = along >= 1000 * job->ratio ? 500 : along / 2;
-    const tagRPT3 start = p1.Add(mul(u1, (along - length) / 2));
-    const tagRPT3 finish = start.Add(mul(u1, length)).Add(d);
-    // The lines into and out of the socket: the straights on either side.
-    tagRVCT3 in{start.Sub(mul(u1, (along - length) / 2)), start}, out{finish, finish.Add(mul(u1, (along - length) / 2))};
-    const tagRPT3 at = start.Add(d);
-    tagACD_RouteSize s1 = job->work, s2 = job->work;
-    b.straight(p1, start, end1, nullptr);
-    if (!acmdRouteMakeDuctSocket(job->sheet, &in, &out, &at, &s1, b.list, 1, b.mode, 0, ctx->run, &s2, -1, -1, 0))
-      return ACD_RELAY_ANGLE;
-    b.point(start);
-    b.point(finish);
-    b.straight(finish, p2, nullptr, end2);
-    b.point(p2);
-    return ACD_RELAY_OK;
-  };
-
-  if (parallel && dot(u1, u2) < -0.9999) {
-    const double along = dot(gapV, u1);
-    const tagRPT3 sideV = gapV.Sub(mul(u1, along));
-    if (along > 0 && sideV.Length() < 0.001) {
-      // Facing ends on one line: their offset lines coincide, and one straight run joins them
-      // (after the turns at rising ends, from the take-off at a duct's side). Two rectangular
-      // ducts' ends on one line where one differs from the run's size are left to the collinear
-      // fallback's socket; a run from a free point to a duct's end of another size gets a
-      // transition there; of one size, the straight runs on from the duct's end.
-      job->offsetsCoincide = true;
-      auto otherSize = [&](const tagACD_RootMember& w) {
-        return w.node && bfigIsAlive(w.node) &&
-               (w.size.size1 != job->work.size1 || w.size.size2 != job->work.size2);
-      };
-      if (!rise[0].on && !rise[1].on && job->runKind == ACD_RUN_RECT && job->collinear && w1.node && w2.node &&
-          (otherSize(w1) || otherSize(w2)))
-        return ACD_RELAY_GAP;
-      // A rectangular duct's end of another size: the transition at it keeps the run's top or
-      // bottom flush with the duct, so the run arrives at the level the transition hands on.
-      tagRPT3 q1 = p1, q2 = p2;
-      if (job->runKind == ACD_RUN_RECT && !rise[0].on && !rise[1].on) {
-        b.sizeChangeAt(&w1, &q1, true);
-        b.sizeChangeAt(&w2, &q2, true);
-      }
-      if (!st.slopeLock && std::fabs(q1.z + runSlope * along - q2.z) >= kHeightTol) {
-        // 12. The heights differ: this attempt ends with result 1, the pending states prepared.
-        // Where the pending rise was prepared and the gap is one that a rectangular rise socket
-        // (or, for round ducts and pipes, an S-bend of two elbows) takes up, the next attempt
-        // bridges it with that fitting.
-        if (st.riseBridge && st.relayoutBytes[0] && lfigCmpr0D(dist3(st.relayoutPts[0], farW->seg.e)) == 0) {
-          const uint8_t socket = rectRiseSocket(along);
-          if (socket != 0xFF) return socket;
-          const uint8_t r = verticalSBend(along);
-          if (r != 0xFF) return r;
-        }
-        const bool pendingBefore = st.relayoutBytes[0] != 0;
-        const bool bridges = socketFits() || sBendFor(p1.z, along) > 0;
-        const uint8_t r = missed(along);
-        if (bridges && !pendingBefore && st.relayoutBytes[0]) st.riseBridge = 1;
-        return r;
-      }
-      if (!turns(along, along)) return ACD_RELAY_GAP;
-      tagRPT3 from1 = start1(), to2 = start2();
-      if (!rise[0].on && !b.sideJoint(&w1, u1, p1, to2, &from1)) return ACD_RELAY_GAP;
-      if (!rise[1].on && !b.sideJoint(&w2, u2, p2, from1, &to2)) return ACD_RELAY_GAP;
-      if (dot(to2.Sub(from1), u1) < 0) return ACD_RELAY_GAP;
-      risers();
-      // A member's open end of another size keeps its size: the size change set at its end
-      // carries the run on from its far port.
-      tagACD_RootMember* e1 = end1;
-      tagACD_RootMember* e2 = end2;
-      if (!rise[0].on && b.sizeChangeAt(&w1, &from1)) e1 = nullptr;
-      if (!rise[1].on && b.sizeChangeAt(&w2, &to2)) e2 = nullptr;
-      b.straight(from1, to2, e1, e2);
-      b.point(rise[1].on ? rise[1].from : p2);
-      return ACD_RELAY_OK;
-    }
-  }
+uint8_t Attempt::run(int32_t pattern) {
+  begin();
+  if (!orderEnds(pattern)) return ACD_RELAY_GAP;
+  takePendingFarRise();
+  if (const auto r = turnRisingEnds()) return *r;
+  classify();
+  if (const auto r = checkLegs()) return *r;
+  settleSlope();
+  layoutFrame();
+  if (parallel && dot(u1, u2) < -0.9999)
+    if (const auto r = facingOnOneLine()) return *r;
   if (parallel && cls != ACD_PLAN_CLOSE && cls != ACD_PLAN_OFFSET) {
     // Facing parallel ends that the plan did not place: an offset when they lie apart sideways.
     const double along = dot(gapV, u1);
@@ -776,65 +502,481 @@ uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
     cls = side.Length() >= 0.001 ? ACD_PLAN_OFFSET : ACD_PLAN_OTHER;
   }
   // Parallel ends are joined by two bends (an offset), others by one corner where the legs meet.
-  const int32_t mode = b.mode;
-  if (cls == ACD_PLAN_CLOSE || (cls == ACD_PLAN_OFFSET && parallel)) {
-    if (rise[0].on || rise[1].on) return ACD_RELAY_GAP;
-    if (!parallel || dot(u1, u2) > -0.9999) return ACD_RELAY_GAP;
-    const double along = dot(gapV, u1);
-    if (along <= 0) return ACD_RELAY_GAP;
-    const tagRPT3 side = gapV.Sub(mul(u1, along));
-    const double off = side.Length();
-    if (cls == ACD_PLAN_CLOSE && job->runKind == ACD_RUN_RECT) {
-      // A short rectangular offset: one duct socket between the two ends.
-      if (!arrives(0)) return missed(0);
-      if (job->listA) job->listA->DelAll();
-      if (job->listB) job->listB->DelAll();
-      const double span = dist3(p1, p2);
-      double h = span / 2;
-      if (span >= 1000 * job->ratio) h = 500;
-      tagRVCT3 l1{p1, p1.Add(mul(u1, h))}, l2{p2.Add(mul(u2, h)), p2};
-      const tagRPT3 at = mul(p1.Add(p2), 0.5);
-      tagACD_RouteSize s1 = job->work, s2 = job->work;
-      if (!acmdRouteMakeDuctSocket(job->sheet, &l1, &l2, &at, &s1, job->listA, 1, mode, 0, ctx->run, &s2, -1, -1, 0))
-        return ACD_RELAY_ANGLE;
-      b.point(p2);
-      return ACD_RELAY_OK;
-    }
-    if (off < 0.001) return ACD_RELAY_GAP;
-    const tagRPT3 n = mul(side, 1.0 / off);
-    // The middle leg: at right angles (or 45 degrees with the 45-degree choice), or for ends
-    // too close for separate fittings at the angle two elbows of their side length allow.
-    double bend = st.annotationToggle ? 45 : 90;
-    // Round ducts and pipes whose two bends would not fit the offset take the S-bend of two
-    // elbows that touch (ends too close for separate fittings).
-    bool sBend = cls == ACD_PLAN_CLOSE;
-    double R = 0;
-    if (job->runKind != ACD_RUN_RECT) {
-      R = bendRadius();
-      if (R > 0 && R < LFIG_NO_VALUE && off < 2 * R * (1 - std::cos(bend * M_PI / 180))) sBend = true;
-    }
-    if (sBend) {
-      if (!(R < LFIG_NO_VALUE) || R <= 0) return ACD_RELAY_ANGLE;
-      bend = sBendAngle(R, off);
-      if (bend <= 0 || bend > 90) return ACD_RELAY_ANGLE;
-    }
-    const double rad = bend * M_PI / 180;
-    const double midAlong = bend >= 90 - kAngTol ? 0 : off / std::tan(rad);
-    if (midAlong > along) return ACD_RELAY_GAP;
-    const double before = (along - midAlong) / 2;
-    tagRPT3 c1 = p1.Add(mul(u1, before));
-    tagRPT3 c2 = c1.Add(mul(n, off)).Add(mul(u1, midAlong));
-    const double l1 = planDist(p1, c1), l2 = planDist(c1, c2);
-    if (!arrives(l1 + l2 + planDist(c2, p2))) return missed(l1 + l2 + planDist(c2, p2));
-    if (!st.slopeLock) {
-      c1.z = p1.z + runSlope * l1;
-      c2.z = c1.z + runSlope * l2;
-    }
-    return twoBends(c1, c2, bend);
-  }
+  if (cls == ACD_PLAN_CLOSE || (cls == ACD_PLAN_OFFSET && parallel)) return offsetBends();
+  return oneCorner();
+}
 
-  // Classifications 3 and 4: one corner where the two legs meet (in the inclined work plane when
-  // one is active, else in plan at the run's level).
+// 1. Attempt start.
+void Attempt::begin() {
+  if (!st.relayoutBytes[0]) st.forcedOffset = 0;
+  if (!st.relayoutB[1]) st.relayoutD2[0] = st.relayoutD2[1] = 0;
+  if (job->listA) job->listA->DelAll();
+  if (job->listB) job->listB->DelAll();
+  job->offsetsCoincide = false;
+}
+
+// 2. The working ends in the order of the pattern and the level source; false when the run's
+// kind has no layout.
+bool Attempt::orderEnds(int32_t pattern) {
+  order = static_cast<uint8_t>((pattern & 1) | (st.memberKeyToggle ? 2 : 0));
+  acmdRouteOrderEndPair(job->start, job->farEnd ? job->farEnd : job->end, &w1, &w2, &level, order, job->designShift);
+  if (ctx->run) ctx->run->startTaken = w1.meeting == ACD_END_OPEN ? 1 : 0;
+  if (job->runKind > ACD_RUN_REFR) return false;
+
+  b = Builder{job, ctx, job->pass == ACD_BUILD_RELAY_COMMIT ? ACD_BUILD_RELAY_PREVIEW : job->pass, job->listA};
+  up = accPt3Unit(st.upAxis.Vector());
+  farK = (order & 1) ? 0 : 1;
+  farW = farK == 0 ? &w1 : &w2;
+  farIsSource = (farK == 1) == ((order & 2) != 0);
+  return true;
+}
+
+// 5. A pending rise at the far end (a level member's open end at another height than the run
+// arrives at): the run turns up or down right beside that open end, so the far end becomes a
+// rising end there.
+// A gap that a rise socket or S-bend takes up is laid by the facing-ends layout instead.
+void Attempt::takePendingFarRise() {
+  if (!st.relayoutBytes[0] || farIsSource || st.riseBridge) return;
+  const tagRPT3 F = st.relayoutPts[0], J = st.relayoutPts[1];
+  const tagRPT3 um = dirOf(farW->seg);
+  const double leg = b.elbowLeg();
+  // Only the far end it was prepared for takes it.
+  const bool same = lfigCmpr0D(dist3(F, farW->seg.e)) == 0;
+  if (same && std::fabs(J.z - F.z) > 0.001 && !isVertical(um) && leg < LFIG_NO_VALUE) {
+    const tagRPT3 E = F.Add(mul(um, leg));
+    const tagRPT3 way = mul(up, J.z > F.z ? 1 : -1);
+    farW->seg = farW->seg2 = {E.Sub(way), E};
+    rise[farK].base = true;
+    rise[farK].memberEnd = F;
+  }
+}
+
+// 7. The directions along which the legs leave the two ends. An end whose run line rises or
+// drops (a riser's open end) turns at the run's level onto a level leg toward the other end:
+// that leg's start replaces the working end for the rest of the attempt.
+std::optional<uint8_t> Attempt::turnRisingEnds() {
+  own1 = w1;
+  own2 = w2;
+  u1 = dirOf(w1.seg);
+  u2 = dirOf(w2.seg);
+  p1 = w1.seg.e;
+  p2 = w2.seg.e;
+  rise[0].on = isVertical(u1);
+  rise[1].on = isVertical(u2);
+  if (!rise[0].on && !rise[1].on) return std::nullopt;
+  const double leg = b.elbowLeg();
+  if (!(leg < LFIG_NO_VALUE)) return ACD_RELAY_ANGLE;
+  // A rising end that gives the run its level turns just beyond its open end.
+  const bool sourceIsSecond = (order & 2) != 0;
+  const Rise& src = rise[sourceIsSecond ? 1 : 0];
+  if (src.on) level += dot(sourceIsSecond ? u2 : u1, up) * leg;
+  tagRPT3* pts[2] = {&p1, &p2};
+  tagRPT3* dirs[2] = {&u1, &u2};
+  if (const auto r = placeTurns(leg, pts, dirs)) return r;
+  if (const auto r = aimLevelLeg(pts, dirs)) return r;
+  return takeTurnsAsEnds(pts, dirs);
+}
+
+// Where each rising end turns: at the run's level above or below its open end.
+std::optional<uint8_t> Attempt::placeTurns(double leg, tagRPT3* pts[2], tagRPT3* dirs[2]) {
+  const tagACD_RootMember* ends[2] = {&w1, &w2};
+  for (int k = 0; k < 2; ++k) {
+    if (!rise[k].on) continue;
+    Rise& r = rise[k];
+    r.from = *pts[k];
+    r.way = *dirs[k];
+    r.side = ends[k]->meeting == ACD_END_SIDE;
+    r.corner = r.from.Add(mul(up, level - dot(r.from, up)));
+    // The run cannot turn back into the member it leaves.
+    if (!r.side && dot(r.corner.Sub(r.from), r.way) < leg - 0.001) return ACD_RELAY_GAP;
+  }
+  return std::nullopt;
+}
+
+// The level leg's direction from each turn toward the other end.
+std::optional<uint8_t> Attempt::aimLevelLeg(tagRPT3* pts[2], tagRPT3* dirs[2]) {
+  if (rise[0].on && rise[1].on) {
+    // Both ends rise or drop: one level leg between their turns.
+    tagRPT3 v = rise[1].corner.Sub(rise[0].corner);
+    v = v.Sub(mul(up, dot(v, up)));
+    if (v.Length() < 0.001) return ACD_RELAY_GAP;
+    u1 = accPt3Unit(v);
+    u2 = mul(u1, -1);
+    return std::nullopt;
+  }
+  // The turning point is the foot of the turn on the other end's line; when the riser stands
+  // on that line the leg runs straight at the other end.
+  const int k = rise[0].on ? 0 : 1;
+  const tagRPT3 c = rise[k].corner;
+  const tagRPT3 q = *pts[1 - k], w = *dirs[1 - k];
+  tagRPT3 foot = q.Add(mul(w, dot(c.Sub(q), w)));
+  tagRPT3 v = foot.Sub(c);
+  v = v.Sub(mul(up, dot(v, up)));
+  if (v.Length() < 0.001) {
+    v = q.Sub(c);
+    v = v.Sub(mul(up, dot(v, up)));
+  }
+  if (v.Length() < 0.001) return ACD_RELAY_GAP;
+  *dirs[k] = accPt3Unit(v);
+  return std::nullopt;
+}
+
+// Each turn's level port takes its rising end's place: a level end at the turn.
+std::optional<uint8_t> Attempt::takeTurnsAsEnds(tagRPT3* pts[2], tagRPT3* dirs[2]) {
+  tagACD_RootMember* work[2] = {&w1, &w2};
+  for (int k = 0; k < 2; ++k) {
+    if (!rise[k].on) continue;
+    Rise& r = rise[k];
+    // The vertical leg goes through the leg builder too: its line moved 10 toward the turn,
+    // its probe 100 along the turn.
+    const tagRPT3 at = r.from.Add(mul(*dirs[k], 10));
+    tagRVCT3 measured{};
+    if (b.leg(work[k], {at, at.Add(mul(*dirs[k], 100))}, level, &measured) &&
+        !liesAlong(measured, r.corner, *dirs[k], up))
+      return ACD_RELAY_GAP;
+    // The leg's far end takes the working end's place: a level end at the turn.
+    *pts[k] = r.corner;
+    work[k]->seg = {r.corner.Sub(mul(*dirs[k], 100)), r.corner};
+    work[k]->seg2 = work[k]->seg;
+    work[k]->meeting = ACD_END_POINT;
+    r.start = r.side ? r.corner.Add(mul(*dirs[k], work[k]->size.size1 * job->ratio / 2)) : r.corner;
+  }
+  return std::nullopt;
+}
+
+// 8., 9. Classification and the angle class.
+void Attempt::classify() {
+  d1 = w1.seg;
+  d2 = w2.seg;
+  tagRVCT3 la = d1, lb = d2;
+  cls = acmdRouteCornerPlan(&w1, &la, &w2, &lb, job->runKind, &job->work, level, ctx);
+  if (st.forcedOffset) cls = ACD_PLAN_OFFSET;
+  st.relayoutKind = cls;
+  theta = ang(d1, d2);
+  angleClass = 2;
+  if (near(theta, 90)) angleClass = 0;
+  else if (near(theta, 135)) angleClass = 1;
+  else if (near(theta, 0) || near(theta, 180)) angleClass = st.annotationToggle ? 1 : 0;
+  st.relayoutWidth = job->work.size1;
+}
+
+// 10. The legs from both ends, along the probe from the first and along its own line from the
+// second.
+std::optional<uint8_t> Attempt::checkLegs() {
+  const tagRVCT3 probe{p1, {p1.x + u1.x * 5000, p1.y + u1.y * 5000, p1.z + u1.z * 5000}};
+  st.lastSeg = probe;
+  if (ctx->run) ctx->run->curSeg = probe;
+  b.point(rise[0].on ? rise[0].from : p1);
+  st.legInProgress[0] = static_cast<uint8_t>(acmdGetShokiKindFlag(job->runKind) ? 1 : 0);
+  // Each leg as the dispatcher lays it must leave its end along the attempt's line, at the end's
+  // level; a leg it turns elsewhere cannot be laid along that line.
+  const tagRVCT3 probe2{p2, p2.Add(mul(u2, 5000))};
+  tagRVCT3 measured{};
+  if (b.leg(&w1, probe, p1.z, &measured) && !leavesAlong(measured, p1, u1, up)) return ACD_RELAY_GAP;
+  if (b.leg(&w2, probe2, p2.z, &measured) && !leavesAlong(measured, p2, u2, up)) return ACD_RELAY_GAP;
+  return std::nullopt;
+}
+
+// The slope of the legs: the route's slope when it applies and the far end is a free point or
+// lies at another level (without an inclined plane); the end slopes follow the order.
+void Attempt::settleSlope() {
+  runSlope = 0;
+  if (job->slopeApplies && (w2.meeting == ACD_END_POINT || (!st.slopeLock && lfigCmpr1D(p1.z, p2.z) != 0))) {
+    const int32_t count = st.panelSlope.dir;
+    const double first = (order & 1) ? job->endSlope : job->startSlope;
+    const double second = (order & 1) ? job->startSlope : job->endSlope;
+    if (count == -1) runSlope = order < 2 ? first : -second;
+    else if (count != 0) runSlope = (order & 1) ? -st.panelSlope.value : st.panelSlope.value;
+  }
+}
+
+// The ends as the layouts see them: whether they run parallel, the way between them (in plan, or
+// in the inclined work plane when one is active: both ends lie in it, so the offset between
+// parallel ends runs across the plane) and the members the level legs continue.
+void Attempt::layoutFrame() {
+  parallel = near(theta, 0) || near(theta, 180);
+  gapV = st.slopeLock ? p2.Sub(p1) : tagRPT3{p2.x - p1.x, p2.y - p1.y, 0};
+  s1 = p1;
+  s2 = p2;
+  end1 = rise[0].on ? nullptr : &w1;
+  end2 = rise[1].on ? nullptr : &w2;
+}
+
+// 12. Height check: the height at which the legs from the first end arrive, at the run's slope
+// over their plan length, against the far end's level, within 4.0 (not in an inclined plane).
+bool Attempt::arrives(double planLength) const {
+  return st.slopeLock || std::fabs(p1.z + runSlope * planLength - p2.z) < kHeightTol;
+}
+
+// The run misses the far end's height: when the far end is a level member's open end, the
+// next attempt turns the run up or down beside it (the pending rise from the run's level to
+// that open end).
+uint8_t Attempt::missed(double planLength) {
+  tagACD_RootMember* far = job->end;
+  const tagRPT3 F = far->seg.e;
+  // Equipment in a machine room at the far end is set to the height at which the run arrives
+  // there, and the next attempt lays the run out to it.
+  if (job->machineRoom && !st.relayoutB[0] && !st.relayoutBytes[0]) {
+    const double arrival = farK == 1 ? p1.z + runSlope * planLength : p2.z - runSlope * planLength;
+    if (std::fabs(arrival - F.z) > 0.001 && relevel(job, arrival)) {
+      st.relayoutB[0] = 1;
+      return ACD_RELAY_HEIGHT;
+    }
+  }
+  if (!st.relayoutBytes[0] && !st.relayoutB[0] && !farIsSource && runSlope == 0 && !rise[farK].on &&
+      far->meeting == ACD_END_OPEN && far->node && bfigIsAlive(far->node) && !isVertical(dirOf(far->seg)) &&
+      std::fabs(level - F.z) > 0.001) {
+    st.relayoutPts[0] = F;
+    st.relayoutPts[1] = {F.x, F.y, level};
+    st.relayoutBytes[0] = 1;
+  }
+  return ACD_RELAY_HEIGHT;
+}
+
+// The turns at the rising ends, built once the layout is known; `length` is how far the level
+// leg runs from the turn. False when a turn does not fit.
+bool Attempt::turns(double length1, double length2) {
+  if (rise[0].on && !b.rise(&rise[0], u1, length1, true)) return false;
+  if (rise[1].on && !b.rise(&rise[1], u2, length2, false)) return false;
+  return true;
+}
+
+// The straight pieces up the rising ends: each continues the member it leaves.
+void Attempt::risers() {
+  if (rise[0].on && !rise[0].side)
+    b.straight(rise[0].from, rise[0].memberPort, rise[0].base ? nullptr : &own1, nullptr);
+  if (rise[1].on && !rise[1].side)
+    b.straight(rise[1].memberPort, rise[1].from, nullptr, rise[1].base ? nullptr : &own2);
+}
+
+// Two bends of the given angle at c1 and c2 on the way from `from` to `to`, with the straights
+// between them; the straights at the two ends continue the members given there.
+uint8_t Attempt::twoBendsBetween(const tagRPT3& from, tagACD_RootMember* atFrom, const tagRPT3& to,
+                                 tagACD_RootMember* atTo, const tagRPT3& c1, const tagRPT3& c2, double bend) {
+  const int kind = bend >= 90 - kAngTol ? 90 : near(bend, 45) ? 45 : 0;
+  tagRVCT3 a{from, c1}, mid{c1, c2}, z{c2, to};
+  if (!b.corner(kind, &a, &mid)) return ACD_RELAY_ANGLE;
+  const tagRPT3 q1 = lfigCmpr0D(dist3(a.e, c1)) == 0 ? a.s : a.e;
+  const tagRPT3 q2 = lfigCmpr0D(dist3(mid.s, c1)) == 0 ? mid.e : mid.s;
+  tagRVCT3 rest{q2, c2};
+  if (lfigCmpr0D(dist3(q2, c2)) == 0 || !onSegment(q1, from, c1) || !onSegment(q2, c1, c2)) return ACD_RELAY_GAP;
+  if (!b.corner(kind, &rest, &z)) return ACD_RELAY_ANGLE;
+  const tagRPT3 q3 = lfigCmpr0D(dist3(rest.e, c2)) == 0 ? rest.s : rest.e;
+  const tagRPT3 q4 = lfigCmpr0D(dist3(z.s, c2)) == 0 ? z.e : z.s;
+  if (!onSegment(q3, q2, c2) || !onSegment(q4, c2, to)) return ACD_RELAY_GAP;
+  b.straight(from, q1, atFrom, nullptr);
+  b.straight(q2, q3, nullptr, nullptr);
+  b.straight(q4, to, nullptr, atTo);
+  b.point(to);
+  return ACD_RELAY_OK;
+}
+
+// The side length of the run's elbows (round ducts and pipes), the radius of an S-bend.
+double Attempt::bendRadius() const {
+  if (job->runKind == ACD_RUN_RECT) return LFIG_NO_VALUE;
+  return acmdRouteSideLength(job->sheet, &job->work, job->runKind, 0, 0, 0, 1, 1, 2, 255, 1);
+}
+
+// The angle of the two touching elbows of an S-bend of radius R across an offset `off`.
+double Attempt::sBendAngle(double R, double off) const {
+  const uint8_t style = acmdRouteScaleDrawParm(job->sheet, job->runKind, &job->work, 0);
+  const double c = std::min(1.0, off / (2 * R));
+  return (style == 1 ? M_PI / 2 - std::acos(c) : std::acos(std::max(-1.0, (2 * R - off) / (2 * R)))) * 180 / M_PI;
+}
+
+// The angle of the S-bend that takes a level run at `fromZ` to the far end's level over a plan
+// distance `along`, or 0 when none applies: a round duct's or pipe's level run of the ends'
+// size, a change of height less than two right-angled elbows take up, and room for the bend.
+double Attempt::sBendFor(double fromZ, double along) const {
+  if (rise[0].on || rise[1].on || runSlope != 0 || st.slopeLock || job->runKind == ACD_RUN_REFR) return 0;
+  for (const tagACD_RootMember* w : {&w1, &w2})
+    if (w->node && bfigIsAlive(w->node) && w->size.size1 != job->work.size1) return 0;
+  const double R = bendRadius();
+  const double off = std::fabs(p2.z - fromZ);
+  if (!(R > 0 && R < LFIG_NO_VALUE) || off >= 2 * R) return 0;
+  const double bend = sBendAngle(R, off);
+  if (bend <= 0 || bend > 90) return 0;
+  return off / std::tan(bend * M_PI / 180) > along ? 0 : bend;
+}
+
+// The S-bend from `from` (level, at the run's height) to the far end p2, halfway between them.
+uint8_t Attempt::sBendTo(const tagRPT3& from, tagACD_RootMember* atFrom, double bend) {
+  const tagRPT3 u = accPt3Unit(tagRPT3{p2.x - from.x, p2.y - from.y, 0});
+  const double along = planDist(from, p2), off = std::fabs(p2.z - from.z);
+  const double midAlong = off / std::tan(bend * M_PI / 180);
+  const tagRPT3 c1 = from.Add(mul(u, (along - midAlong) / 2));
+  const tagRPT3 c2 = c1.Add(mul(up, p2.z > from.z ? off : -off)).Add(mul(u, midAlong));
+  return twoBendsBetween(from, atFrom, p2, &w2, c1, c2, bend);
+}
+
+// Facing ends on one line whose heights differ by less than two right-angled elbows take up: an
+// S-bend of two elbows in the vertical plane through the line, so that the run reaches the
+// end's level; 0xFF when it does not apply.
+uint8_t Attempt::verticalSBend(double along) {
+  const double bend = sBendFor(p1.z, along);
+  return bend > 0 ? sBendTo(p1, &w1, bend) : 0xFF;
+}
+
+// Whether a rectangular rise socket takes up the height between facing ends: rectangular ends of
+// the run's size, at heights that differ by less than two right-angled elbows take up.
+bool Attempt::socketFits() const {
+  if (job->runKind != ACD_RUN_RECT || rise[0].on || rise[1].on || runSlope != 0 || st.slopeLock) return false;
+  for (const tagACD_RootMember* w : {&w1, &w2})
+    if (w->node && bfigIsAlive(w->node) && (w->size.size1 != job->work.size1 || w->size.size2 != job->work.size2))
+      return false;
+  const double leg = b.elbowLeg();
+  return leg < LFIG_NO_VALUE && std::fabs(p2.z - p1.z) < 2 * leg;
+}
+
+// Rectangular ends of the run's size facing each other on one line, at heights that differ by
+// less than two right-angled elbows take up: the rectangular rise socket halfway between the
+// ends (half the distance between them long, 500 from a distance of 1000 on), its first end at
+// the first end's level and its second at the far end's, with straights from both ends on to
+// it; 0xFF when it does not apply.
+uint8_t Attempt::rectRiseSocket(double along) {
+  if (!socketFits()) return 0xFF;
+  const tagRPT3 d{0, 0, p2.z - p1.z};
+  const double length = along >= 1000 * job->ratio ? 500 : along / 2;
+  const tagRPT3 start = p1.Add(mul(u1, (along - length) / 2));
+  const tagRPT3 finish = start.Add(mul(u1, length)).Add(d);
+  // The lines into and out of the socket: the straights on either side.
+  tagRVCT3 in{start.Sub(mul(u1, (along - length) / 2)), start}, out{finish, finish.Add(mul(u1, (along - length) / 2))};
+  const tagRPT3 at = start.Add(d);
+  tagACD_RouteSize size1 = job->work, size2 = job->work;
+  b.straight(p1, start, end1, nullptr);
+  if (!acmdRouteMakeDuctSocket(job->sheet, &in, &out, &at, &size1, b.list, 1, b.mode, 0, ctx->run, &size2, -1, -1, 0))
+    return ACD_RELAY_ANGLE;
+  b.point(start);
+  b.point(finish);
+  b.straight(finish, p2, nullptr, end2);
+  b.point(p2);
+  return ACD_RELAY_OK;
+}
+
+// Facing ends on one line: their offset lines coincide, and one straight run joins them (after
+// the turns at rising ends, from the take-off at a duct's side). Nothing when the ends do not lie
+// on one line.
+std::optional<uint8_t> Attempt::facingOnOneLine() {
+  const double along = dot(gapV, u1);
+  const tagRPT3 sideV = gapV.Sub(mul(u1, along));
+  if (!(along > 0 && sideV.Length() < 0.001)) return std::nullopt;
+  // Two rectangular ducts' ends on one line where one differs from the run's size are left to the
+  // collinear fallback's socket; a run from a free point to a duct's end of another size gets a
+  // transition there; of one size, the straight runs on from the duct's end.
+  job->offsetsCoincide = true;
+  auto otherSize = [&](const tagACD_RootMember& w) {
+    return w.node && bfigIsAlive(w.node) && (w.size.size1 != job->work.size1 || w.size.size2 != job->work.size2);
+  };
+  if (!rise[0].on && !rise[1].on && job->runKind == ACD_RUN_RECT && job->collinear && w1.node && w2.node &&
+      (otherSize(w1) || otherSize(w2)))
+    return ACD_RELAY_GAP;
+  // A rectangular duct's end of another size: the transition at it keeps the run's top or
+  // bottom flush with the duct, so the run arrives at the level the transition hands on.
+  tagRPT3 q1 = p1, q2 = p2;
+  if (job->runKind == ACD_RUN_RECT && !rise[0].on && !rise[1].on) {
+    b.sizeChangeAt(&w1, &q1, true);
+    b.sizeChangeAt(&w2, &q2, true);
+  }
+  if (!st.slopeLock && std::fabs(q1.z + runSlope * along - q2.z) >= kHeightTol) return facingAtOtherHeights(along);
+  if (!turns(along, along)) return ACD_RELAY_GAP;
+  tagRPT3 from1 = start1(), to2 = start2();
+  if (!rise[0].on && !b.sideJoint(&w1, u1, p1, to2, &from1)) return ACD_RELAY_GAP;
+  if (!rise[1].on && !b.sideJoint(&w2, u2, p2, from1, &to2)) return ACD_RELAY_GAP;
+  if (dot(to2.Sub(from1), u1) < 0) return ACD_RELAY_GAP;
+  risers();
+  // A member's open end of another size keeps its size: the size change set at its end
+  // carries the run on from its far port.
+  tagACD_RootMember* e1 = end1;
+  tagACD_RootMember* e2 = end2;
+  if (!rise[0].on && b.sizeChangeAt(&w1, &from1)) e1 = nullptr;
+  if (!rise[1].on && b.sizeChangeAt(&w2, &to2)) e2 = nullptr;
+  b.straight(from1, to2, e1, e2);
+  b.point(rise[1].on ? rise[1].from : p2);
+  return ACD_RELAY_OK;
+}
+
+// 12. Facing ends on one line at heights that differ: this attempt ends with result 1, the
+// pending states prepared. Where the pending rise was prepared and the gap is one that a
+// rectangular rise socket (or, for round ducts and pipes, an S-bend of two elbows) takes up, the
+// next attempt bridges it with that fitting.
+uint8_t Attempt::facingAtOtherHeights(double along) {
+  if (st.riseBridge && st.relayoutBytes[0] && lfigCmpr0D(dist3(st.relayoutPts[0], farW->seg.e)) == 0) {
+    const uint8_t socket = rectRiseSocket(along);
+    if (socket != 0xFF) return socket;
+    const uint8_t r = verticalSBend(along);
+    if (r != 0xFF) return r;
+  }
+  const bool pendingBefore = st.relayoutBytes[0] != 0;
+  const bool bridges = socketFits() || sBendFor(p1.z, along) > 0;
+  const uint8_t r = missed(along);
+  if (bridges && !pendingBefore && st.relayoutBytes[0]) st.riseBridge = 1;
+  return r;
+}
+
+// Parallel ends joined by two bends: an offset across the gap between their lines, or a short
+// rectangular offset taken up by one duct socket.
+uint8_t Attempt::offsetBends() {
+  if (rise[0].on || rise[1].on) return ACD_RELAY_GAP;
+  if (!parallel || dot(u1, u2) > -0.9999) return ACD_RELAY_GAP;
+  const double along = dot(gapV, u1);
+  if (along <= 0) return ACD_RELAY_GAP;
+  const tagRPT3 side = gapV.Sub(mul(u1, along));
+  const double off = side.Length();
+  if (cls == ACD_PLAN_CLOSE && job->runKind == ACD_RUN_RECT) return rectSocketOffset();
+  if (off < 0.001) return ACD_RELAY_GAP;
+  const tagRPT3 n = mul(side, 1.0 / off);
+  // The middle leg: at right angles (or 45 degrees with the 45-degree choice), or for ends
+  // too close for separate fittings at the angle two elbows of their side length allow.
+  double bend = st.annotationToggle ? 45 : 90;
+  // Round ducts and pipes whose two bends would not fit the offset take the S-bend of two
+  // elbows that touch (ends too close for separate fittings).
+  bool sBend = cls == ACD_PLAN_CLOSE;
+  double R = 0;
+  if (job->runKind != ACD_RUN_RECT) {
+    R = bendRadius();
+    if (R > 0 && R < LFIG_NO_VALUE && off < 2 * R * (1 - std::cos(bend * M_PI / 180))) sBend = true;
+  }
+  if (sBend) {
+    if (!(R < LFIG_NO_VALUE) || R <= 0) return ACD_RELAY_ANGLE;
+    bend = sBendAngle(R, off);
+    if (bend <= 0 || bend > 90) return ACD_RELAY_ANGLE;
+  }
+  const double rad = bend * M_PI / 180;
+  const double midAlong = bend >= 90 - kAngTol ? 0 : off / std::tan(rad);
+  if (midAlong > along) return ACD_RELAY_GAP;
+  const double before = (along - midAlong) / 2;
+  tagRPT3 c1 = p1.Add(mul(u1, before));
+  tagRPT3 c2 = c1.Add(mul(n, off)).Add(mul(u1, midAlong));
+  const double l1 = planDist(p1, c1), l2 = planDist(c1, c2);
+  if (!arrives(l1 + l2 + planDist(c2, p2))) return missed(l1 + l2 + planDist(c2, p2));
+  if (!st.slopeLock) {
+    c1.z = p1.z + runSlope * l1;
+    c2.z = c1.z + runSlope * l2;
+  }
+  return twoBends(c1, c2, bend);
+}
+
+// A short rectangular offset: one duct socket between the two ends.
+uint8_t Attempt::rectSocketOffset() {
+  if (!arrives(0)) return missed(0);
+  if (job->listA) job->listA->DelAll();
+  if (job->listB) job->listB->DelAll();
+  const double span = dist3(p1, p2);
+  double h = span / 2;
+  if (span >= 1000 * job->ratio) h = 500;
+  tagRVCT3 l1{p1, p1.Add(mul(u1, h))}, l2{p2.Add(mul(u2, h)), p2};
+  const tagRPT3 at = mul(p1.Add(p2), 0.5);
+  tagACD_RouteSize size1 = job->work, size2 = job->work;
+  if (!acmdRouteMakeDuctSocket(job->sheet, &l1, &l2, &at, &size1, job->listA, 1, b.mode, 0, ctx->run, &size2, -1, -1,
+                               0))
+    return ACD_RELAY_ANGLE;
+  b.point(p2);
+  return ACD_RELAY_OK;
+}
+
+// Classifications 3 and 4: one corner where the two legs meet (in the inclined work plane when
+// one is active, else in plan at the run's level).
+uint8_t Attempt::oneCorner() {
   tagRPT3 C;
   if (st.slopeLock ? !meetInSpace(p1, u1, p2, u2, &C) : !meetInPlan(p1, u1, p2, u2, &C)) return ACD_RELAY_GAP;
   // A far end at a height too near the run's for two right-angled elbows beside it: the corner
@@ -878,6 +1020,12 @@ uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
   const tagRPT3 port2 = lfigCmpr0D(dist3(z.s, C)) == 0 ? z.e : z.s;
   // Each port lies on its leg, or the run would not reach the far end.
   if (!onSegment(port1, q1, C) || !onSegment(port2, C, q2)) return ACD_RELAY_GAP;
+  return cornerRuns(cornerSBend, back1, back2, q1, q2, port1, port2);
+}
+
+// The straights from the corner's elbow on to both ends (or to the S-bend beyond it).
+uint8_t Attempt::cornerRuns(double cornerSBend, bool back1, bool back2, const tagRPT3& q1,
+                            const tagRPT3& q2, const tagRPT3& port1, const tagRPT3& port2) {
   tagRPT3 from1 = back1 ? q1 : start1(), to2 = back2 ? q2 : cornerSBend > 0 ? q2 : start2();
   if (!onSegment(from1, q1, port1) || !onSegment(to2, port2, q2)) return ACD_RELAY_GAP;
   if (cornerSBend > 0) {

@@ -97,42 +97,54 @@ void deleteDisplay(intptr_t* handle) {
 
 // ---- preparation --------------------------------------------------------------------------
 
-void prepare(tagACD_RelayoutJob* job, tagACD_RootData& st) {
+// 1. The pass's sheet, scale and plan kind; the layout's up axis is the reference of every
+// angle, and a route state that has none yet (no run drawn) takes the vertical.
+void prepareSheet(tagACD_RelayoutJob* job, tagACD_RootData& st) {
   tagACD_RootMember* start = job->start;
   tagACD_RootMember* end = job->end;
   st.socketDone = 0;
   st.relayoutB[0] = 0;
-  // The layout's up axis is the reference of every angle; a route state that has none yet
-  // (no run drawn) takes the vertical.
   if (!(st.upAxis.Length() > 0)) st.upAxis = kUpAxis;
   job->sheet = start->sheet ? start->sheet : (end->sheet ? end->sheet : (job->zum ? job->zum->firstSheet : nullptr));
   job->ratio = acmdSheetScaleRatio(job->sheet);
   job->planKind = job->zum ? job->zum->side.GetKindOfPlan() : BGB_PLAN_VIEW;
-  // 2. Design mode: the far end goes to the panel's level.
+}
+
+// 2. Design mode: the far end goes to the panel's level.
+void designLevel(tagACD_RelayoutJob* job) {
+  tagACD_RootMember* start = job->start;
+  tagACD_RootMember* end = job->end;
   job->design = acmdDesignMode() != 0;
-  if (job->design) {
-    ACD_ROT1* panel = acmdRootContext.panel;
-    double target = panel ? panel->level : acmdCurLevel();
-    if (start->runKind == ACD_RUN_RECT) {
-      const double h = start->meeting == ACD_END_OPEN || start->meeting == ACD_END_POINT ? start->size.size2
-                                                                                          : start->runSize.size2;
-      if (job->levelRef == 1) target -= h / 2;
-      else if (job->levelRef == 2) target += h / 2;
-    }
-    target *= job->ratio;
-    job->designShift = target - end->seg.e.z;
-    acmdRouteEndShiftLevel(end, job->designShift, 0);
+  if (!job->design) return;
+  ACD_ROT1* panel = acmdRootContext.panel;
+  double target = panel ? panel->level : acmdCurLevel();
+  if (start->runKind == ACD_RUN_RECT) {
+    const double h = start->meeting == ACD_END_OPEN || start->meeting == ACD_END_POINT ? start->size.size2
+                                                                                        : start->runSize.size2;
+    if (job->levelRef == 1) target -= h / 2;
+    else if (job->levelRef == 2) target += h / 2;
   }
-  // 3. The slope applies to pipes drawn in plan outside design mode.
+  target *= job->ratio;
+  job->designShift = target - end->seg.e.z;
+  acmdRouteEndShiftLevel(end, job->designShift, 0);
+}
+
+// 3.-4. The slope applies to pipes drawn in plan outside design mode; a flexible connection runs
+// the re-layout's own passes.
+void slopeAndPass(tagACD_RelayoutJob* job, tagACD_RootData& st) {
   job->slopeApplies = job->planKind != BGB_PLAN_SECTION && !job->design &&
                       (job->runKind == ACD_RUN_PIPE || job->runKind == ACD_RUN_DRAIN);
-  // 4. A flexible connection.
   if (st.flexible == 1 && job->runKind >= 1 && job->runKind <= 3) {
     if (job->pass == ACD_BUILD_PREVIEW) job->pass = ACD_BUILD_RELAY_PREVIEW;
     else if (job->pass == ACD_BUILD_COMMIT) job->pass = ACD_BUILD_RELAY_COMMIT;
   }
   if (job->pass != 0 && job->pass != 1 && job->runKind == ACD_RUN_DRAIN) job->runKind = ACD_RUN_PIPE;
-  // 6. A free end is completed from the other end.
+}
+
+// 6. A free end is completed from the other end.
+void completeFreeEnd(tagACD_RelayoutJob* job, tagACD_RootData& st) {
+  tagACD_RootMember* start = job->start;
+  tagACD_RootMember* end = job->end;
   job->savedStart = *start;
   const double slope = job->slopeApplies && st.panelSlope.dir > 0 ? st.panelSlope.value : 0;
   if (!start->node) {
@@ -146,92 +158,89 @@ void prepare(tagACD_RelayoutJob* job, tagACD_RootData& st) {
     acmdRouteOpenFarEnd(start, end, job->size, job->runKind, slope);
     st.routeMode = 3;
   }
-  // 7. The host's two drawing-assist modes are off while the engine works.
-  job->savedAssist[0] = BGB_sCSys.assistMode;
-  job->savedAssist[1] = BGB_sCSys.assistMode2;
-  acmdSysSetAssistMode(0);
-  acmdSysSetAssistMode2(0);
-  // 8. Collinear rectangular ends.
-  job->collinear = start->runKind == ACD_RUN_RECT && end->runKind == ACD_RUN_RECT && start->meeting != ACD_END_SIDE &&
-                   end->meeting != ACD_END_SIDE && parallelAng(ang(start->seg, end->seg)) && job->runKind == ACD_RUN_RECT;
-  // 9. End slopes; a level end at a riser-type member's point takes the route's slope (the far
-  // end its negative).
-  if (job->slopeApplies) {
-    job->startSlope = slopeOf(start->seg);
-    job->endSlope = slopeOf(end->seg);
-    auto riserPoint = [](const tagACD_RootMember* e) {
-      return e->node && e->meeting == ACD_END_POINT && accFigNodeKindEx(e->node) == kRiserKind;
-    };
-    if (st.panelSlope.dir >= 1) {
-      if (riserPoint(start) && job->startSlope == 0) job->startSlope = st.panelSlope.value;
-      if (riserPoint(end) && job->endSlope == 0) job->endSlope = -st.panelSlope.value;
-    }
+}
+
+// 9. End slopes; a level end at a riser-type member's point takes the route's slope (the far
+// end its negative).
+void endSlopes(tagACD_RelayoutJob* job, const tagACD_RootData& st) {
+  if (!job->slopeApplies) return;
+  tagACD_RootMember* start = job->start;
+  tagACD_RootMember* end = job->end;
+  job->startSlope = slopeOf(start->seg);
+  job->endSlope = slopeOf(end->seg);
+  auto riserPoint = [](const tagACD_RootMember* e) {
+    return e->node && e->meeting == ACD_END_POINT && accFigNodeKindEx(e->node) == kRiserKind;
+  };
+  if (st.panelSlope.dir >= 1) {
+    if (riserPoint(start) && job->startSlope == 0) job->startSlope = st.panelSlope.value;
+    if (riserPoint(end) && job->endSlope == 0) job->endSlope = -st.panelSlope.value;
   }
-  // 10. The plane of the two ends: through the start's run line and each end of the far end's
-  // member line (round ducts and pipes only).
-  bool planeFound = false;
-  tagRPT3 normal{0, 0, 1};
+}
+
+// 10. The plane of the two ends: through the start's run line and each end of the far end's
+// member line (round ducts and pipes only); false when there is none. Its normal points up.
+bool endsPlane(tagACD_RelayoutJob* job, tagACD_RootData& st, tagRPT3* normal) {
+  tagACD_RootMember* start = job->start;
+  tagACD_RootMember* end = job->end;
   const bool roundKinds = job->runKind >= 1 && job->runKind <= 4 && start->runKind >= 1 && start->runKind <= 4 &&
                           end->runKind >= 1 && end->runKind <= 4;
-  if (roundKinds && !lchkpos3dPtPt(&end->seg2.s, &end->seg2.e)) {
-    tagRMEN3 m1, m2;
-    const int r1 = lfig3dMakeMen(&start->seg.s, &start->seg.e, &end->seg2.s, &m1);
-    const int r2 = lfig3dMakeMen(&start->seg.s, &start->seg.e, &end->seg2.e, &m2);
-    const tagRMEN3* m = nullptr;
-    if (r1 == 0 && r2 == 0) {
-      const bool same = lfigCmpr1D(m1.a, m2.a) == 0 && lfigCmpr1D(m1.b, m2.b) == 0 && lfigCmpr1D(m1.c, m2.c) == 0;
-      const bool opposite = lfigCmpr1D(m1.a, -m2.a) == 0 && lfigCmpr1D(m1.b, -m2.b) == 0 && lfigCmpr1D(m1.c, -m2.c) == 0;
-      if (same || opposite) m = &m1;
-    } else if (r1 == 0) {
-      m = &m1;
-    } else if (r2 == 0) {
-      m = &m2;
-    }
-    if (m) {
-      normal = m->c < 0 ? tagRPT3{-m->a, -m->b, -m->c} : tagRPT3{m->a, m->b, m->c};
-      std::memcpy(st.faceRec[0], m, sizeof(tagRMEN3));
-      planeFound = true;
-    }
+  if (!roundKinds || lchkpos3dPtPt(&end->seg2.s, &end->seg2.e)) return false;
+  tagRMEN3 m1, m2;
+  const int r1 = lfig3dMakeMen(&start->seg.s, &start->seg.e, &end->seg2.s, &m1);
+  const int r2 = lfig3dMakeMen(&start->seg.s, &start->seg.e, &end->seg2.e, &m2);
+  const tagRMEN3* m = nullptr;
+  if (r1 == 0 && r2 == 0) {
+    const bool same = lfigCmpr1D(m1.a, m2.a) == 0 && lfigCmpr1D(m1.b, m2.b) == 0 && lfigCmpr1D(m1.c, m2.c) == 0;
+    const bool opposite = lfigCmpr1D(m1.a, -m2.a) == 0 && lfigCmpr1D(m1.b, -m2.b) == 0 && lfigCmpr1D(m1.c, -m2.c) == 0;
+    if (same || opposite) m = &m1;
+  } else if (r1 == 0) {
+    m = &m1;
+  } else if (r2 == 0) {
+    m = &m2;
   }
-  // 12. In a section view, a level run line at equipment whose member line is sloped along the
-  // same line (in the section's frame) takes the member line's slope; the attempts start from
-  // that copy, the caller's record keeps its line.
+  if (!m) return false;
+  *normal = m->c < 0 ? tagRPT3{-m->a, -m->b, -m->c} : tagRPT3{m->a, m->b, m->c};
+  std::memcpy(st.faceRec[0], m, sizeof(tagRMEN3));
+  return true;
+}
+
+// 12. In a section view, a level run line at equipment whose member line is sloped along the
+// same line (in the section's frame) takes the member line's slope; the attempts start from
+// that copy, the caller's record keeps its line.
+void sectionFarEnd(tagACD_RelayoutJob* job) {
+  tagACD_RootMember* end = job->end;
   job->farEnd = end;
-  if (job->planKind == BGB_PLAN_SECTION && !job->design &&
-      (job->runKind == ACD_RUN_PIPE || job->runKind == ACD_RUN_DRAIN) && end->node && bfigIsAlive(end->node) &&
-      accFigNodeKindEx(end->node) == kRiserKind && end->meeting == ACD_END_POINT) {
-    BGB_CZum* mz = bfigGetNodeZum(end->node);
-    const tagBGB_Danmen* dm = mz ? mz->side.GetDanmenInf() : nullptr;
-    tagRVCT3 r, m;
-    if (dm && sectionFrame(dm, &end->seg, &r, false) && sectionFrame(dm, &end->seg2, &m, false) &&
-        !zlmGetKobai2(&r) && zlmGetKobai2(&m)) {
-      const tagRPT ru{r.e.x - r.s.x, r.e.y - r.s.y}, mu{m.e.x - m.s.x, m.e.y - m.s.y};
-      const double rl = std::hypot(ru.x, ru.y), ml = std::hypot(mu.x, mu.y);
-      const double cross = rl > 0 && ml > 0 ? (ru.x * mu.y - ru.y * mu.x) / (rl * ml) : 1;
-      if (std::fabs(cross) < 1e-9) {
-        // The member's rise per plan length, taken in the run line's direction.
-        const double along = (m.e.z - m.s.z) / ml * ((ru.x * mu.x + ru.y * mu.y) > 0 ? 1 : -1);
-        r.s.z = r.e.z - rl * along;
-        tagRVCT3 back;
-        if (sectionFrame(dm, &r, &back, true)) {
-          job->farCopy = *end;
-          job->farCopy.seg = back;
-          job->farEnd = &job->farCopy;
-        }
-      }
-    }
+  if (!(job->planKind == BGB_PLAN_SECTION && !job->design &&
+        (job->runKind == ACD_RUN_PIPE || job->runKind == ACD_RUN_DRAIN) && end->node && bfigIsAlive(end->node) &&
+        accFigNodeKindEx(end->node) == kRiserKind && end->meeting == ACD_END_POINT))
+    return;
+  BGB_CZum* mz = bfigGetNodeZum(end->node);
+  const tagBGB_Danmen* dm = mz ? mz->side.GetDanmenInf() : nullptr;
+  tagRVCT3 r, m;
+  if (!(dm && sectionFrame(dm, &end->seg, &r, false) && sectionFrame(dm, &end->seg2, &m, false) &&
+        !zlmGetKobai2(&r) && zlmGetKobai2(&m)))
+    return;
+  const tagRPT ru{r.e.x - r.s.x, r.e.y - r.s.y}, mu{m.e.x - m.s.x, m.e.y - m.s.y};
+  const double rl = std::hypot(ru.x, ru.y), ml = std::hypot(mu.x, mu.y);
+  const double cross = rl > 0 && ml > 0 ? (ru.x * mu.y - ru.y * mu.x) / (rl * ml) : 1;
+  if (std::fabs(cross) >= 1e-9) return;
+  // The member's rise per plan length, taken in the run line's direction.
+  const double along = (m.e.z - m.s.z) / ml * ((ru.x * mu.x + ru.y * mu.y) > 0 ? 1 : -1);
+  r.s.z = r.e.z - rl * along;
+  tagRVCT3 back;
+  if (sectionFrame(dm, &r, &back, true)) {
+    job->farCopy = *end;
+    job->farCopy.seg = back;
+    job->farEnd = &job->farCopy;
   }
-  // 13. Equipment at the far end in a machine room may be set to the run's height.
-  {
-    const ZGB_CShoki* sh = acmdShokiOf(job->zum ? job->zum : (end->node ? bfigGetNodeZum(end->node) : nullptr));
-    job->machineRoom = job->slopeApplies && end->node && bfigIsAlive(end->node) &&
-                       accFigNodeKindEx(end->node) == kRiserKind && end->meeting == ACD_END_POINT && sh &&
-                       sh->general.machineRoomBranch == 1 && st.machineRoomValue != 0;
-  }
-  // 11. The up vectors of both ends.
-  job->savedUp[0] = start->orient;
-  job->savedUp[1] = end->orient;
-  // 14. A fresh layout starts without an inclined plane.
+}
+
+// 14.-17. A fresh layout starts without an inclined plane; the ends are classified, and the
+// inclined work plane is taken (the designer asked, on a fresh layout) when the two ends lie at
+// different levels in one plane; else the up axis is the vertical.
+void inclinedPlane(tagACD_RelayoutJob* job, tagACD_RootData& st, bool planeFound, const tagRPT3& normal) {
+  tagACD_RootMember* start = job->start;
+  tagACD_RootMember* end = job->end;
   const bool fresh = job->cause == ACD_RELAY_NEW && (job->pass == 1 || job->pass == 4);
   if (fresh) st.slopeLock = st.faceFlag = 0;
   // 15. The size is saved and the ends are classified.
@@ -270,7 +279,12 @@ void prepare(tagACD_RelayoutJob* job, tagACD_RootData& st) {
     st.slopeLock = st.faceFlag = 0;
     st.upAxis = kUpAxis;
   }
-  // 18. Sizes from the panel at the ends met on a member's side.
+}
+
+// 18. Sizes from the panel at the ends met on a member's side.
+void sideSizesFromPanel(tagACD_RelayoutJob* job) {
+  tagACD_RootMember* start = job->start;
+  tagACD_RootMember* end = job->end;
   const AGB_CSettingsBlock& cur = AGB_sCSys.block;
   const ZGB_CShoki* shoki = acmdShokiOf(job->zum);
   const bool placement2 = shoki && shoki->general.rectTakeOff == 2;
@@ -296,6 +310,39 @@ void prepare(tagACD_RelayoutJob* job, tagACD_RootData& st) {
     if (start->runKind == ACD_RUN_RECT && start->meeting == ACD_END_SIDE) start->size = round;
     if (end->runKind == ACD_RUN_RECT && end->meeting == ACD_END_SIDE) end->size = end->runSize = round;
   }
+}
+
+void prepare(tagACD_RelayoutJob* job, tagACD_RootData& st) {
+  tagACD_RootMember* start = job->start;
+  tagACD_RootMember* end = job->end;
+  prepareSheet(job, st);
+  designLevel(job);
+  slopeAndPass(job, st);
+  completeFreeEnd(job, st);
+  // 7. The host's two drawing-assist modes are off while the engine works.
+  job->savedAssist[0] = BGB_sCSys.assistMode;
+  job->savedAssist[1] = BGB_sCSys.assistMode2;
+  acmdSysSetAssistMode(0);
+  acmdSysSetAssistMode2(0);
+  // 8. Collinear rectangular ends.
+  job->collinear = start->runKind == ACD_RUN_RECT && end->runKind == ACD_RUN_RECT && start->meeting != ACD_END_SIDE &&
+                   end->meeting != ACD_END_SIDE && parallelAng(ang(start->seg, end->seg)) && job->runKind == ACD_RUN_RECT;
+  endSlopes(job, st);
+  tagRPT3 normal{0, 0, 1};
+  const bool planeFound = endsPlane(job, st, &normal);
+  sectionFarEnd(job);
+  // 13. Equipment at the far end in a machine room may be set to the run's height.
+  {
+    const ZGB_CShoki* sh = acmdShokiOf(job->zum ? job->zum : (end->node ? bfigGetNodeZum(end->node) : nullptr));
+    job->machineRoom = job->slopeApplies && end->node && bfigIsAlive(end->node) &&
+                       accFigNodeKindEx(end->node) == kRiserKind && end->meeting == ACD_END_POINT && sh &&
+                       sh->general.machineRoomBranch == 1 && st.machineRoomValue != 0;
+  }
+  // 11. The up vectors of both ends.
+  job->savedUp[0] = start->orient;
+  job->savedUp[1] = end->orient;
+  inclinedPlane(job, st, planeFound, normal);
+  sideSizesFromPanel(job);
   // 20. The working size.
   job->work = *job->size;
   if (job->pass == 1 || job->pass == 4) {

@@ -42,6 +42,8 @@ class BendLegTurn : public PartDrawing {
  protected:
   void SetUp() override {
     PartDrawing::SetUp();
+    // The route library's hooks, as the command frame installs them before a command runs.
+    acmdRouteWireHostHooks();
     end.figAxis = {{0, 0, 0}, {1000, 0, 0}};
     end.seg = {{1000, 0, 0}, {1000, 300, 0}};
     end.seg2 = {{1000, 0, 0}, {1000, -300, 0}};
