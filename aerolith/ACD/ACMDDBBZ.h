@@ -1,6 +1,7 @@
-// The developer step table: twenty test steps (502..521, slot 501 empty) that inspect and
-// exercise the part engine. No command name leads to the table and no driver of aerolith runs it;
-// a driver of the usual shape over acmdDebugStepTable (21 steps, step base 500) runs its steps.
+// The developer step table: slots for twenty test steps (502..521, slot 501 empty) that inspect
+// and exercise the part engine; steps 503, 507, 510 and 521 are built, the others are slots still
+// to be filled. No command name leads to the table and no driver of aerolith runs it; a driver of
+// the usual shape over acmdDebugStepTable (21 steps, step base 500) runs its steps.
 // Also the pick filters and selection-condition callbacks that the steps' records share.
 #pragma once
 #include "AcmdDriver.h"

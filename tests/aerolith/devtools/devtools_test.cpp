@@ -135,9 +135,20 @@ TEST_F(DevTools, TheTableHasTwentyOneSlotsAndTheFirstIsEmpty) {
   EXPECT_EQ(acmdDebugStepTable.count, 21);
   EXPECT_EQ(acmdDebugStepTable.funcs[0], nullptr);
   draw(kL);
-  // A driver that reaches slot 501 treats it as an empty step: the command does not start.
-  EXPECT_FALSE(run("run devtools 501\n"));
-  EXPECT_FALSE(wz::active());
+  // A driver that reaches slot 501 treats it as an empty step: the command does not start, and
+  // the host is not told of a step still to be built, as it is for the steps this build lacks.
+  const struct {
+    const char* text;
+    bool notBuilt;
+  } cases[] = {{"devtools 501", false}, {"devtools 505", true}, {"devtools 519", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_FALSE(wz::start(c.text));
+    std::vector<std::string> errors = wz::takeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].find("is not built yet") != std::string::npos, c.notBuilt) << errors[0];
+    EXPECT_FALSE(wz::active());
+  }
 }
 
 TEST_F(DevTools, NodeChainListsThePickedMemberTopNodeOfAStraightAndOfAnElbow) {
