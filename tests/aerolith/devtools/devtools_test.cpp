@@ -263,6 +263,41 @@ TEST_F(DevTools, ChainShowColoursTheWholeRunUntilTheStepEnds) {
   }
 }
 
+// The shared pick filters on the members of a drawn run: what each takes of a straight and an
+// elbow, and that a pick in a drawing that is gone is refused by all of them.
+TEST_F(DevTools, PickFiltersTakeTheirKindsOnlyInALiveDrawing) {
+  draw(kL);
+  B_FigNode* straight = members(true)[0];
+  B_FigNode* elbow = members(false)[0];
+  const int16_t zid = zum->zid;
+  const struct {
+    const char* name;
+    BCD_WizdFunc filter;
+    bool straight, elbow;
+  } cases[] = {
+      {"part or member", acmdDebugPickPartOrMember, true, true},
+      {"air member", acmdDebugPickAirMember, true, true},
+      {"rebuildable", acmdDebugPickRebuildable, true, false},
+      {"part or air member", acmdDebugPickPartOrAirMember, true, true},
+      {"product part", acmdDebugPickProductPart, false, false},
+      {"any member", acmdDebugPickAnyMember, true, true},
+  };
+  tagBCD_InputItem items[1] = {};
+  tagBCD_WIZD_Save rec{};
+  rec.inputCount = 1;
+  rec.inputItems = items;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& [node, takes] : {std::pair{straight, c.straight}, std::pair{elbow, c.elbow}}) {
+      items[0].node = node;
+      items[0].zid = zid;
+      EXPECT_EQ(c.filter(nullptr, &rec), takes ? BCD_CB_ACCEPT : BCD_CB_REFUSE) << node->id;
+      items[0].zid = int16_t(zid + 40);
+      EXPECT_EQ(c.filter(nullptr, &rec), BCD_CB_REFUSE) << node->id;
+    }
+  }
+}
+
 TEST(DevToolSelection, EachConditionAllowsItsKindsAndSetsTheOptionWord) {
   struct Case {
     const char* name;
