@@ -224,8 +224,8 @@ void acmdRouteElbowToPick(BGB_CSheet* sheet, tagRVCT3* seg, const tagRPT* picked
   tagRVCT3 a = *seg, b{seg->e, along(seg->e, toward, 1000.0)};
   tagRVCT3 ta = a, tb = b;
   tagACD_RouteSize ts = *size;
-  tagACD_RootContext local{&acmdRootRun, &acmdRootData, nullptr};
-  tagACD_RootContext* ctx = acmdRootContext.run ? &acmdRootContext : &local;
+  tagACD_RootContext local;
+  tagACD_RootContext* ctx = acmdRouteBuilderContext(&local, nullptr);
   // The trial tells where the elbow starts and ends; the elbow is made on the lines as they are.
   acmdRouteMakeElbow90(sheet, &ta, &tb, &ts, form, 0, 0, acmdRouteNormalizeShapeKind(mode), 0, 0, 0, ctx, nullptr, 0,
                        0, -1, -1);

@@ -388,7 +388,7 @@ bool LevelChange::cornerAtMember() {
 // 13. The joint kind of pattern family 4 once more after a refresh, and whether it is a bend pair.
 void LevelChange::refreshBendPair() {
   uint8_t& c4 = counter4();
-  if (st.routeMode == 0 && st.family3Refresh == 1 && acmdRouteKindIsRoundOrPipe(mk)) {
+  if (st.routeMode == 0 && st.patternAdvancePending == 1 && acmdRouteKindIsRoundOrPipe(mk)) {
     ++c4;
     acmdRouteResolveJointKind(&c4, 4, end, end->continuation, 0);
     if (c4 == 2) {
@@ -401,7 +401,7 @@ void LevelChange::refreshBendPair() {
       acmdRouteResolveJointKind(&c4, 4, end, end->continuation, 0);
     }
   }
-  st.family3Refresh = 0;
+  st.patternAdvancePending = 0;
   bendPair = c4 == 3 || c4 == 4;
 }
 

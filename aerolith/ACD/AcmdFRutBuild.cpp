@@ -588,7 +588,8 @@ int accFRutContinueRuns(tagACD_FRutBuild& b, tagRPT to, B_CListForm* preview) {
       tagRVCT3 branch = line;
       tagACD_RouteSize s2 = size;
       B_CListForm trial;
-      if (!acmdRouteBuildTeeRun(b.sheet, &e2, &branch, &s2, &trial, ACD_BUILD_PREVIEW, kind, 1)) return -1;
+      if (!acmdRouteBuildTeeRun(*acmdRootContext.data, b.sheet, &e2, &branch, &s2, &trial, ACD_BUILD_PREVIEW, kind, 1))
+        return -1;
       if (!insideMember(member, trial)) return -1;
       if (rises) {
         if ((branch.e.z - h) * b.levelStep < kTol) return -1;   // the tee's outlet does not face the rise
@@ -610,7 +611,8 @@ int accFRutContinueRuns(tagACD_FRutBuild& b, tagRPT to, B_CListForm* preview) {
       ACC_CMainDataGuard guard(0, 1);
       tagRVCT3 branch = line;
       B_CListForm made;
-      if (!acmdRouteBuildTeeRun(b.sheet, &end, &branch, &size, &made, ACD_BUILD_COMMIT, kind, 0)) return -1;
+      if (!acmdRouteBuildTeeRun(*acmdRootContext.data, b.sheet, &end, &branch, &size, &made, ACD_BUILD_COMMIT, kind, 0))
+        return -1;
       port = leg = branch.e;
       if (rises) {
         tagACD_FRutRise up;

@@ -1,4 +1,11 @@
 // The creator context handed to every route creator.
+//
+// Owner: the route command's driver (acmdRouteBindContext, AcmdRootDrv.cpp) binds the run record
+// and the route state when a run starts; the panel source (AcmdRootSub.cpp) sets and clears the
+// panel. Every other function takes the context it is handed and never reaches for the static one.
+// Invariants: data is never null (the static context starts bound to acmdRootData, and whoever
+// swaps in another state record, as a test does, puts one there); run and panel may be null
+// before a run starts and outside the route command.
 #pragma once
 
 class ACD_ROT1;
@@ -13,3 +20,8 @@ struct tagACD_RootContext {
 };
 
 extern tagACD_RootContext acmdRootContext;
+
+// The context a builder hands on to the creators: the route command's own once a run has bound it
+// (its run record set), else `local`, filled with the route records and `panel`, for a builder
+// reached outside a run (another command, the re-layout's measuring, a test).
+tagACD_RootContext* acmdRouteBuilderContext(tagACD_RootContext* local, ACD_ROT1* panel);

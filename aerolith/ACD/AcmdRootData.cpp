@@ -16,8 +16,13 @@
 
 tagACD_RootData acmdRootData;
 tagACD_RootRun acmdRootRun;
-tagACD_RootContext acmdRootContext;
+tagACD_RootContext acmdRootContext{nullptr, &acmdRootData, nullptr};
 tagACD_RouteWork acmdRouteWork;
+
+tagACD_RootContext* acmdRouteBuilderContext(tagACD_RootContext* local, ACD_ROT1* panel) {
+  *local = {&acmdRootRun, &acmdRootData, panel};
+  return acmdRootContext.run ? &acmdRootContext : local;
+}
 
 void acmdRouteEndInit(tagACD_RootMember* m) {
   *m = tagACD_RootMember{};

@@ -73,7 +73,7 @@ int32_t phaseStart(tagACD_RoutePointRec* rec) {
   tagACD_RootRun& run = acmdRootRun;
   const ZGB_CShoki* shoki = currentShoki();
   st.routeMode = 0;
-  st.trackBytes[0] = st.trackBytes[1] = 0;
+  st.memberTracking[0] = st.memberTracking[1] = 0;
   st.pipeEndToggle[0] = st.pipeEndToggle[1] = 0;
   st.altArmed = 0;
   st.altSide = 0;
@@ -138,8 +138,8 @@ int32_t phaseExecute() {
     // The flexible-duct choice of a round run has no dialog in this library: the run is laid as
     // an ordinary run.
     const uint8_t levelRef = static_cast<uint8_t>(p ? p->levelRef : AGB_sCSys.levelRef);
-    const uint8_t result = acmdRouteRelayoutRun(drawing, &run.member[0], &run.member[1], kind, 0, &size, run.list1,
-                                                levelRef, 0, 0, run.list2);
+    const uint8_t result = acmdRouteRelayoutRun(acmdRootContext, drawing, &run.member[0], &run.member[1], kind, 0,
+                                                &size, run.list1, levelRef, 0, 0, run.list2);
     if (result == 0) acmdRoutePortSizeKept();   // the run is laid to the port it ends on
     if (result == 3) acmdRouteMessage(ACD_MSG_RELAY_ANGLE);
     run.hiddenSection = 0;

@@ -171,8 +171,8 @@ int32_t acmdRoutePointFree(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec, int 
   tagACD_RootMember& first = run.member[0];
 
   st.runStart = 0;
-  st.relayoutBytes[1] = 0;
-  st.relayoutB[0] = st.relayoutB[1] = 0;
+  st.pendingB = 0;
+  st.pendingC = st.pendingD = 0;
   st.slopeLock = st.faceFlag = 0;
   if (!acmdRoutePanelValid(p, planKind, false)) {
     acmdRouteMessage(ACD_MSG_INVALID);

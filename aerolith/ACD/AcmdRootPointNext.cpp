@@ -146,7 +146,7 @@ int32_t choiceKey(BGB_CZum* drawing, ACD_ROT1* p, const tagBCD_WIZD_Save* w) {
   }
   if ((acmdRouteKindIsRoundOrPipe(p->runKind) || (acmdRouteKindIsRoundOrPipe(first.runKind) && first.meeting == 2)) &&
       !drain)
-    st.trackBytes[0] = 1;
+    st.memberTracking[0] = 1;
   if (first.meeting == 4 || first.meeting == 5) {
     if (first.runKind == ACD_RUN_RECT) st.pipeEndToggle[0] = st.pipeEndToggle[0] ? 0 : 1;
     else if (!drain) st.pipeEndToggle[1] = st.pipeEndToggle[1] ? 0 : 1;
@@ -155,7 +155,7 @@ int32_t choiceKey(BGB_CZum* drawing, ACD_ROT1* p, const tagBCD_WIZD_Save* w) {
     if (acmdRouteIsEquipRoomMode(accGetShoki(BGB_sCSys.curZid))) {
       if (first.meeting == 1) st.altArmed = 1;
       if (first.meeting == 3 && acmdRouteCapKind(first.node, 1)) {
-        st.trackBytes[0] = 0;
+        st.memberTracking[0] = 0;
         st.patternChoice[0] = 2;
         st.patternChoice[1] = 2;
         st.patternChoice[2] = 1;
@@ -186,8 +186,8 @@ int32_t annotationKey(BGB_CZum* drawing, ACD_ROT1* p, int planKind) {
   tagACD_RouteSize size;
   acmdRouteRunSizeAtEnd(static_cast<uint8_t>(kind), &second, &size, &acmdRootContext);
   st.runStart = 0;
-  st.relayoutBytes[1] = 0;
-  st.relayoutB[0] = st.relayoutB[1] = 0;
+  st.pendingB = 0;
+  st.pendingC = st.pendingD = 0;
   delete st.pieceArray;
   st.pieceArray = new B_CAEAR<tagRPT3>(10, 10);
   const uint8_t levelRef = static_cast<uint8_t>(p->levelRef);
@@ -196,13 +196,14 @@ int32_t annotationKey(BGB_CZum* drawing, ACD_ROT1* p, int planKind) {
     B_CListForm la, lb;
     st.patternSelector = 0;
     std::memset(st.patternFlags, 0, sizeof st.patternFlags);
-    acmdRouteRelayoutRun(drawing, &a, &b, static_cast<uint8_t>(kind), 0, &size, &la, levelRef, 3, 1, &lb);
+    acmdRouteRelayoutRun(acmdRootContext, drawing, &a, &b, static_cast<uint8_t>(kind), 0, &size, &la, levelRef, 3, 1,
+                         &lb);
     acmdRouteFixConnectKind(&st);
-    acmdRouteRelayoutRun(drawing, &run.member[0], &second, static_cast<uint8_t>(kind), 0, &size, run.list1, levelRef,
-                         4, 1, run.list2);
+    acmdRouteRelayoutRun(acmdRootContext, drawing, &run.member[0], &second, static_cast<uint8_t>(kind), 0, &size,
+                         run.list1, levelRef, 4, 1, run.list2);
   }
-  const uint8_t r = acmdRouteRelayoutRun(drawing, &run.member[0], &second, static_cast<uint8_t>(kind), 0, &size,
-                                         run.list1, levelRef, 3, 1, run.list2);
+  const uint8_t r = acmdRouteRelayoutRun(acmdRootContext, drawing, &run.member[0], &second, static_cast<uint8_t>(kind),
+                                         0, &size, run.list1, levelRef, 3, 1, run.list2);
   if (r == 0) {
     delete st.pieceArray;
     st.pieceArray = nullptr;

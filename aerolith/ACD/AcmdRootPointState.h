@@ -1,5 +1,17 @@
 // The route point step's share of the route state: choices, counters, sizes, slopes, levels and
-// geometry of the run being drawn, kept by the point-input and member-connection steps.
+// geometry of the run being drawn.
+//
+// Owner: the route command's point-input step (AcmdRootPoint*.cpp, AcmdRoot_Point*.cpp) and the
+// member connection of step 504 (AcmdRouteConnect*.cpp); they set the fields at the start of a run
+// and between its segments. The segment dispatcher, the end builders and the re-layout read them
+// and write back the fields noted below (the re-layout's fields are listed in Acmdrolb_Relayout.h).
+// Invariants:
+// - patternChoice stays in range between runs (first and second below 3, third below 2, fourth
+//   below 5); the point step puts it back in range when a run starts;
+// - the three slopes' dir is -1 (none chosen) until a step writes a slope;
+// - pieceArray is the run's point list: allocated by the point step for one run, freed by it, and
+//   kept when a new drawing clears the rest of the state;
+// - pendingTee is -1 while no tee of the run waits for its branch.
 #pragma once
 #include <cstdint>
 #include "AcmdRouteSizeRec.h"
@@ -16,7 +28,6 @@ struct tagACD_RootPointState {
   tagRVCT3 lastSeg;
   uint8_t patternKeyFlag;
   uint8_t patternCounter;
-  uint8_t supportFlag;
   uint8_t memberKeyToggle;
   uint8_t secondAlternation;
   uint8_t routeMode;          // 0 none pending, 8 level trial, ...
@@ -27,7 +38,9 @@ struct tagACD_RootPointState {
   B_FigNode* curStraight;     // last straight piece made or rebuilt at the run's end; the
                               // end-connection builders and the rectangular handlers keep the
                               // joint member they rebuilt (or the end's member) here too
-  uint8_t trackBytes[2];
+  uint8_t memberTracking[2];  // set by the dispatcher while the run meets a member (the first for a
+                              // round or pipe run); cleared by the point step, the member
+                              // connection and the tracking callback at each run and segment
   uint8_t patternChoice[4];   // 2, 2, 0, 0 at load
   uint8_t patternSelector;
   uint8_t patternFlags[4];

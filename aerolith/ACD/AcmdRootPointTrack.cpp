@@ -399,7 +399,7 @@ int acmdRouteTrackPoint(tagBCD_IF_Item* item, tagBCD_WIZD_Save* w) {
                              &segOut, &pointOut, static_cast<uint8_t>(st.sideAlternation), &listB);
     brubberDraw(zid, &listA, 0, 0);
   }
-  st.trackBytes[0] = st.trackBytes[1] = 0;
+  st.memberTracking[0] = st.memberTracking[1] = 0;
   st.altArmed = 0;
   return 0;
 }

@@ -85,7 +85,7 @@ int32_t phaseStart(tagBCD_IF_Item* item) {
   clampChoice(st.patternChoice[3], 5);
 
   if (w.startByte == 0) w.startByte = 1;
-  st.trackBytes[0] = st.trackBytes[1] = 0;
+  st.memberTracking[0] = st.memberTracking[1] = 0;
   st.patternSelector = 0;
   std::memset(st.patternFlags, 0, sizeof st.patternFlags);
   st.panelSlope.dir = -1;

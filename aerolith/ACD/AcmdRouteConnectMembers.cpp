@@ -163,7 +163,7 @@ uint8_t relayout(BGB_CZum* zum, tagACD_RootMember* a, tagACD_RootMember* b, B_CL
   tagACD_RootData& st = acmdRootData;
   const uint8_t keep = st.routeMode;
   st.routeMode = 3;
-  const uint8_t r = acmdRouteRelayoutRun(zum, a, b, a->runKind, a->state, size, l1, AGB_sCSys.levelRef,
+  const uint8_t r = acmdRouteRelayoutRun(acmdRootContext, zum, a, b, a->runKind, a->state, size, l1, AGB_sCSys.levelRef,
                                          static_cast<uint8_t>(mode), flag, l2);
   st.routeMode = keep;
   return r;
@@ -447,7 +447,7 @@ int32_t acmdRouteConnectSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
     if (acmdRouteMessage(ACD_MSG_CONN_FLEX) == IDYES) st.flexible = 1;
   }
 
-  st.trackBytes[0] = 0;
+  st.memberTracking[0] = 0;
   if (a.runKind == b.runKind && a.meeting == ACD_END_SIDE && b.meeting != ACD_END_SIDE) {
     acmdRouteGetCurrentSize(a.runKind, &a.runSize);
     w.sizeChanged = 1;
@@ -471,7 +471,7 @@ int32_t acmdRouteConnectSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   st.startCode = 1;
   st.curStraight = nullptr;
   st.runStart = 0;
-  st.relayoutBytes[1] = 0;
+  st.pendingB = 0;
   acmdRouteSwapNearEnds(&a, &b);
 
   BGB_CZum* drawing = bgbZidToPtr(pick->zid);
@@ -525,7 +525,7 @@ int32_t acmdRouteConnectThird(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
     st.memberKeyToggle = st.memberKeyToggle >= 1 ? 0 : 1;
     st.curStraight = nullptr;
     st.runStart = 0;
-    st.relayoutBytes[1] = 0;
+    st.pendingB = 0;
     result = relayout(drawing, &a, &b, w.list1, w.list2, &branch, 2, 1);
   } else if (ev == ACD_EV_CHOICE) {
     if (++st.sideAlternation > 2) {
@@ -556,7 +556,7 @@ int32_t acmdRouteConnectThird(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
     st.annotationToggle = st.annotationToggle ? 0 : 1;
     st.curStraight = nullptr;
     st.runStart = 0;
-    st.relayoutBytes[1] = 0;
+    st.pendingB = 0;
     if (b.runKind == ACD_RUN_DRAIN) {
       tagACD_RootMember ca = a, cb = b;
       B_CListForm l1, l2;
@@ -577,7 +577,7 @@ int32_t acmdRouteConnectThird(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
       return ACD_PT_REFUSED;
     }
     st.runStart = 0;
-    st.relayoutBytes[1] = 0;
+    st.pendingB = 0;
     acmdRouteFixConnectKind(&st);
     result = relayout(drawing, &a, &b, w.list1, w.list2, &branch, 4, 1);
   }
@@ -621,8 +621,8 @@ int32_t acmdRouteConnectCreate(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
     ZFG_CHGroupAttInf groups[2];
     if (groups[0].setPickNode(a.node)) a.groupAttr = &groups[0];
     if (groups[1].setPickNode(b.node)) b.groupAttr = &groups[1];
-    result = acmdRouteRelayoutRun(drawing, &a, &b, a.runKind, a.state, &branch, w.list1, AGB_sCSys.levelRef, 0, 0,
-                                  w.list2);
+    result = acmdRouteRelayoutRun(acmdRootContext, drawing, &a, &b, a.runKind, a.state, &branch, w.list1,
+                                  AGB_sCSys.levelRef, 0, 0, w.list2);
     a.groupAttr = b.groupAttr = nullptr;
     st.routeMode = keep;
     if (longFlex && result == 3) {

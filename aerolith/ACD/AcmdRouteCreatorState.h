@@ -1,4 +1,10 @@
-// The fitting creators' share of the route state, set by the route step and read by the creators.
+// The fitting creators' share of the route state.
+//
+// Owner: the route point step and the member connection set it (the screwed-joint limits when a
+// run starts, buildFromStart per segment); the fitting creators (AcmdRolb2_*.cpp, ACMDROOT_Tee*.cpp,
+// ACMDROOT_Pipe*.cpp) read it, and the pipe tee creator alone refills the screwed-joint limits.
+// Invariants: jointSize is -1 while no joint family is switched; screwedMaxSize[k] is 32767 and
+// screwedMinSize[k] 0 until the limits of fitting kind k+1 are read from the part tables.
 #pragma once
 #include <cstdint>
 

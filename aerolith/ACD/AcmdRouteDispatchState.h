@@ -1,4 +1,9 @@
 // The segment dispatcher's share of the route state.
+//
+// Owner: the segment dispatcher (AcmdRouteDispatch*.cpp), which writes every field; the re-layout's
+// dispatch and the route panel read builtFlag and slopeLocked. Invariants: sizeCopy is the size
+// record of the segment being built, valid only during one dispatch; slopeLocked is 1 only while
+// the panel shows a slope taken from a member.
 #pragma once
 #include <cstdint>
 #include "AcmdRouteSizeRec.h"

@@ -1,4 +1,9 @@
 // The end-connection builders' share of the route state.
+//
+// Owner: the end-connection builders (Acmdrolb_EndConn*.cpp, Acmdrolb_SegEnd.cpp). routeDir is
+// also set by the segment dispatcher and the point step before they hand a segment's end to the
+// builders, and read by the re-layout. Invariant: legOrder describes the fitting being replaced
+// and is only read while the same end connection runs.
 #pragma once
 #include <cstdint>
 

@@ -1,4 +1,10 @@
 // The segment engine's share of the route state.
+//
+// Owner: the segment engine (the dispatcher, the level change ACMDROOT_Level.cpp and the end
+// builders). relayoutHold is only read (by the dispatcher, the level change, the end builders and
+// the re-layout's plan): no step sets it yet, so it stays 0. Invariants: refNormal is a unit vector,
+// (0, 0, 1) at load; formLock is 1 only while lockedForm holds a form chosen earlier; cornerRefused
+// is read and cleared by the point step for the segment it was set for.
 #pragma once
 #include <cstdint>
 #include "geomtypes.h"
@@ -8,11 +14,11 @@ struct tagACD_RouteEngineState {
   // route state's up axis: the engine measures every turn against it, so a level run stands at right
   // angles to it and a riser along it; lastSeg is only the segment last laid, which the point
   // step clears after each segment), the re-layout's hold flag (slopes are not flattened for the turn), the
-  // family-3 refresh byte set by the point step, and the form bookkeeping of the height-change
-  // classification.
+  // pattern-advance request and the form bookkeeping of the height-change classification.
   tagRPT3 refNormal;
   uint8_t relayoutHold;
-  uint8_t family3Refresh;
+  uint8_t patternAdvancePending;  // 1: the next end builder in segment mode 0 steps the joint pattern
+                                  // counter once (drain-screw pipes) and clears it
   uint8_t forcedForm;         // 0 automatic; 1, 2, 3 chosen on the panel
   uint8_t formLock;           // 1 = the form chosen earlier holds
   uint8_t lockedForm;

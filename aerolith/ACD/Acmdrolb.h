@@ -319,8 +319,9 @@ void acmdRouteMakeTransition(BGB_CSheet* sheet, tagACD_RootMember* end, tagRVCT3
                              B_CListForm* list, int32_t mode, tagACD_RootContext* ctx);
 // A take-off laid on the side of a rectangular straight (a collar or a transition): when the mode
 // commits and a creator made a member since `before` (the run's last created member then), that
-// member's ports standing on the straight's face are joined to the straight there.
-void acmdRouteJoinCollarToFace(B_FigNode* before, B_FigNode* straight, int32_t mode);
+// member's ports standing on the straight's face are joined to the straight there. The made member
+// is the run record's last created one.
+void acmdRouteJoinCollarToFace(const tagACD_RootRun& run, B_FigNode* before, B_FigNode* straight, int32_t mode);
 
 // ---- walking along a run ------------------------------------------------------------------
 // The member that continues the run past the current member, coming from the previous one

@@ -41,7 +41,7 @@ void moveSeg(tagRVCT3* s, const tagRPT3& v) {
 void notePoint(const tagRPT3& p) {
   if (state().pieceArray) state().pieceArray->Insert(&p, 0xFFFFFFFFu);
 }
-tagACD_RootData& state() { return acmdRootContext.data ? *acmdRootContext.data : acmdRootData; }
+tagACD_RootData& state() { return *acmdRootContext.data; }
 
 }  // namespace acdEndConn
 
@@ -93,7 +93,7 @@ void roundOnRect(tagACD_RunSubWork& w, uint8_t neck, int planKind, bool parallel
       B_FigNode* const before = acmdRootRun.lastCreated;
       acmdRouteMakeSpiralCollar(w.sheet, seg, &end->runSize, w.form, 1, w.createMode, end->joint1, acmdRootContext.run,
                                 -1, -1);
-      acmdRouteJoinCollarToFace(before, end->node, w.createMode);
+      acmdRouteJoinCollarToFace(acmdRootRun, before, end->node, w.createMode);
     }
     if (end->runSize.size1 != w.runSize->size1) {
       w.a = tagACD_RouteSize{};
@@ -110,7 +110,7 @@ void roundOnRect(tagACD_RunSubWork& w, uint8_t neck, int planKind, bool parallel
     acmdRouteMakeTransition(w.sheet, end, seg, w.axis, &w.a, &w.b, 0, w.side, w.form, w.createMode, &acmdRootContext);
     // On the duct's side the transition is a collar standing on its face: its wide end is joined
     // to the duct there.
-    if (end->meeting == ACD_END_SIDE) acmdRouteJoinCollarToFace(before, end->node, w.createMode);
+    if (end->meeting == ACD_END_SIDE) acmdRouteJoinCollarToFace(acmdRootRun, before, end->node, w.createMode);
     {
       B_CListForm scratch;
       tagACD_RouteSize copy = w.b;

@@ -121,12 +121,12 @@ void acmdRouteEndTurn45(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal, c
       // F1: the 45-degree fitting.
       uint8_t* counter = segClass == 4 ? &st.patternChoice[2] : &st.patternChoice[1];
       const uint8_t family = segClass == 4 ? 3 : 2;
-      if (st.routeMode == 0 && st.family3Refresh == 1) {
+      if (st.routeMode == 0 && st.patternAdvancePending == 1) {
         if (runKind == ACD_RUN_DRAIN && st.altRequest == 0) {
           ++*counter;
           acmdRouteResolveJointKind(counter, family, end, st.routeDir, 0);
         }
-        st.family3Refresh = 0;
+        st.patternAdvancePending = 0;
       }
       const uint8_t runCode = acmdRouteLevelRefCodeOfRun(&st, relayout, end->meeting);
       if (acmdRouteIsEquipRoomMode(f.shoki) && st.routeMode == 0) st.altRequest = runKind == ACD_RUN_DRAIN

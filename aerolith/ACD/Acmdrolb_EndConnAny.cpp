@@ -177,12 +177,12 @@ void TurnAny::patternBookkeeping() {
   if (segClass == 17) return;
   const bool offset = segClass == 4 || segClass == 19;
   uint8_t* counter = offset ? &st.patternChoice[2] : &st.patternChoice[1];
-  if (st.routeMode == 0 && st.family3Refresh == 1) {
+  if (st.routeMode == 0 && st.patternAdvancePending == 1) {
     if (runKind == ACD_RUN_DRAIN && st.altRequest == 0) {
       ++*counter;
       acmdRouteResolveJointKind(counter, offset ? 3 : 2, end, st.routeDir, 0);
     }
-    st.family3Refresh = 0;
+    st.patternAdvancePending = 0;
   }
   if (acmdRouteIsEquipRoomMode(f.shoki) && st.routeMode == 0) st.altRequest = 1;
 }

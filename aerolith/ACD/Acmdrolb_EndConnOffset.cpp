@@ -111,12 +111,12 @@ void Offset::atMemberEnd() {
   mismatch = end->alternation == 0 && acmdGetShokiKindFlag(runKind) && pipeKind(runKind) &&
              (!acmdRouteJointCodesCompatible(endSize->size1, runSize->size1, nullptr) ||
               !acmdRouteJointPairAllowed(endSize->size1, runSize->size1, end, 1));
-  if (st.routeMode == 0 && st.family3Refresh == 1) {
+  if (st.routeMode == 0 && st.patternAdvancePending == 1) {
     if (runKind == ACD_RUN_DRAIN && st.altRequest == 0) {
       ++st.patternChoice[2];
       acmdRouteResolveJointKind(&st.patternChoice[2], 3, end, st.routeDir, 0);
     }
-    st.family3Refresh = 0;
+    st.patternAdvancePending = 0;
   }
   relayoutMove();
   directJoinTrial();

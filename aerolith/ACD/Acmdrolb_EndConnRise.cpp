@@ -58,12 +58,12 @@ void acmdRouteEndRiseDrop(tagACD_RunSubWork* wp) {
   const uint8_t runKind = w.runKind;
 
   // 1. Pattern bookkeeping.
-  if (st.routeMode == 0 && st.family3Refresh == 1 && end->meeting != ACD_END_SIDE) {
+  if (st.routeMode == 0 && st.patternAdvancePending == 1 && end->meeting != ACD_END_SIDE) {
     if (runKind == ACD_RUN_DRAIN) {
       ++st.patternChoice[2];
       acmdRouteResolveJointKind(&st.patternChoice[2], 3, end, st.routeDir, 0);
     }
-    st.family3Refresh = 0;
+    st.patternAdvancePending = 0;
   }
   // 2. The run goes on about the vertical.
   tagRPT3 savedAxis = w.axis ? *w.axis : tagRPT3{0, 0, 1};

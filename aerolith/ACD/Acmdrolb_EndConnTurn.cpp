@@ -288,12 +288,12 @@ void acmdRouteEndTurnAtLevel(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* norm
     f.out = f.W;
   } else {
     // 15. The run turns at the level with one 90-degree elbow.
-    if (st.routeMode == 0 && st.family3Refresh == 1) {
+    if (st.routeMode == 0 && st.patternAdvancePending == 1) {
       if (runKind == ACD_RUN_DRAIN && st.altRequest == 0) {
         ++st.patternChoice[2];
         acmdRouteResolveJointKind(&st.patternChoice[2], 3, end, st.routeDir, 0);
       }
-      st.family3Refresh = 0;
+      st.patternAdvancePending = 0;
     }
     const tagRPT3 wu = unitOf(f.W);
     auto levelCode = [&] {

@@ -110,13 +110,14 @@ double acmdSupportHangLength(tagACD_RootMember* end);
 //   segValid             1 when the last preview pass succeeded
 //   relayoutWord         the pattern with which the next confirming pass starts
 //   annotationToggle     1: parallel ends are joined with 45-degree bends
-//   relayoutBytes[0..1]  pending rise line (relayoutPts) and pending special point
-//   relayoutB[0..1]      pending machine-room level and 45-degree correction (relayoutD2)
-//   moveVec, relayoutPt, relayoutD   the remembered special point and value
+//   pendingA, pendingB   pending rise line (relayoutPts) and pending special point
+//   pendingC, pendingD   pending machine-room level and 45-degree correction
+//                        (pendingDCorrection)
+//   moveVec, relayoutPt, specialValue   the remembered special point and value
 //   relayoutKind         the classification of the current attempt
 //   upAxis               the layout's upward axis; slopeLock and faceFlag: an inclined work
 //                        plane is active (the first plane in faceRec[0], the second plane
-//                        vector in relayoutPts2[0])
+//                        vector in secondPlaneVector)
 //   patternChoice        the variants of the connection kinds 2, 3, 4, 1; patternSelector the
 //                        current connection kind; patternFlags the kinds 2, 3, 1, 4 possible
 //   panelSlope           the route's slope: dir -1 takes the end slopes, 0 none, else value
@@ -142,15 +143,16 @@ enum : uint8_t {
   ACD_RELAY_FLEX_MADE = 7,  // the flexible duct cannot be made
 };
 // The engine: lays the pending segment between the start and end records out with up to
-// fourteen patterns (one in a confirming pass); the result byte above.
-uint8_t acmdRouteRelayoutRun(BGB_CZum* drawing, tagACD_RootMember* start, tagACD_RootMember* end, uint8_t runKind,
-                             uint8_t subKind, tagACD_RouteSize* size, B_CListForm* listA, uint8_t levelRef,
-                             uint8_t cause, int32_t pass, B_CListForm* listB);
+// fourteen patterns (one in a confirming pass); the result byte above. It works on the route state
+// and the run record of the creator context it is handed.
+uint8_t acmdRouteRelayoutRun(tagACD_RootContext& ctx, BGB_CZum* drawing, tagACD_RootMember* start,
+                             tagACD_RootMember* end, uint8_t runKind, uint8_t subKind, tagACD_RouteSize* size,
+                             B_CListForm* listA, uint8_t levelRef, uint8_t cause, int32_t pass, B_CListForm* listB);
 // The entry from the route panel and the route steps: new lists into the slots, the engine in
 // preview, messages, list clean-up and the temporary displays by the return mode.
-int acmdRouteRelayout(BGB_CZum* drawing, uint8_t cause, tagACD_RootMember* start, tagACD_RootMember* end,
-                      B_CListForm** listA, B_CListForm** listB, intptr_t* dispA, intptr_t* dispB, int32_t* shown,
-                      uint8_t returnMode);
+int acmdRouteRelayout(tagACD_RootContext& ctx, BGB_CZum* drawing, uint8_t cause, tagACD_RootMember* start,
+                      tagACD_RootMember* end, B_CListForm** listA, B_CListForm** listB, intptr_t* dispA,
+                      intptr_t* dispB, int32_t* shown, uint8_t returnMode);
 // The route-connect step's re-layout of the pair in its work record: -1 unless the step has its
 // two inputs given (the count the step keeps in acmdRouteConnectInputs).
 int acmdRouteConnectRelayout(BGB_CZum* drawing, int32_t cause, int32_t returnMode);
@@ -175,9 +177,10 @@ extern ACD_RelayoutLegHook acmdRelayoutLegHook;
 // confirming pass the member re-laid on both sides of it with its neighbours joined again. The
 // branch line comes back from the corner on the axis to the tee's branch port. 1 when the tee
 // was laid, 0 when the end is not on such a member's side. With `append` the tee's outline is
-// added to the list in the preview modes.
-int acmdRouteBuildTeeRun(BGB_CSheet* sheet, tagACD_RootMember* end, tagRVCT3* branch, tagACD_RouteSize* size,
-                         B_CListForm* list, int32_t mode, uint8_t runKind, int append = 0);
+// added to the list in the preview modes. The tee's joint variant is the route state's fourth
+// pattern choice.
+int acmdRouteBuildTeeRun(const tagACD_RootData& st, BGB_CSheet* sheet, tagACD_RootMember* end, tagRVCT3* branch,
+                         tagACD_RouteSize* size, B_CListForm* list, int32_t mode, uint8_t runKind, int append = 0);
 
 // ---- machine-room re-level ------------------------------------------------------------------
 // Reads the member's lead entries (its port list, figure message 0xC0055208) into the record and
@@ -191,6 +194,7 @@ int acmdRouteSetMemberLevel(B_FigNode* member, const ZFG_PortEntry* entry, doubl
 // ---- inside the engine ----------------------------------------------------------------------
 // What one call of the engine prepares for its attempts and its completion.
 struct tagACD_RelayoutJob {
+  tagACD_RootContext* ctx = nullptr;  // the caller's creator context: the route state it works on
   BGB_CZum* zum = nullptr;
   BGB_CSheet* sheet = nullptr;            // the start's sheet
   tagACD_RootMember* start = nullptr;

@@ -237,7 +237,7 @@ struct Builder {
     const tagRPT3 base = w->seg.s;
     tagRVCT3 branch{base, base.Add(mul(u, dist3(base, limit)))};
     tagACD_RouteSize s = job->work;
-    if (!acmdRouteBuildTeeRun(job->sheet, w, &branch, &s, list, mode, job->runKind)) return true;
+    if (!acmdRouteBuildTeeRun(*job->ctx->data, job->sheet, w, &branch, &s, list, mode, job->runKind)) return true;
     if (!onSegment(branch.e, base, limit)) return false;
     *out = branch.e;
     return true;
@@ -328,13 +328,12 @@ struct Builder {
 
 }  // namespace
 
-int acmdRouteBuildTeeRun(BGB_CSheet* sheet, tagACD_RootMember* end, tagRVCT3* branch, tagACD_RouteSize* size,
-                         B_CListForm* list, int32_t mode, uint8_t runKind, int append) {
+int acmdRouteBuildTeeRun(const tagACD_RootData& st, BGB_CSheet* sheet, tagACD_RootMember* end, tagRVCT3* branch,
+                         tagACD_RouteSize* size, B_CListForm* list, int32_t mode, uint8_t runKind, int append) {
   if (!sheet || !end || !branch || !size) return 0;
   const uint8_t mk = end->runKind;
   if (end->meeting != ACD_END_SIDE || !end->node || !bfigIsAlive(end->node) || mk < ACD_RUN_ROUND || mk > ACD_RUN_DRAIN)
     return 0;
-  tagACD_RootData& st = acmdRootContext.data ? *acmdRootContext.data : acmdRootData;
   uint8_t counter = st.patternChoice[3];
   tagRVCT3 axis = end->figAxis, line = *branch;
   tagACD_RouteSize memberSize, runSize;
@@ -357,15 +356,15 @@ uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern);
 }  // namespace
 
 uint8_t acmdRouteRelayoutAttempt(tagACD_RelayoutJob* job, int32_t pattern) {
-  tagACD_RootData& st = acmdRootContext.data ? *acmdRootContext.data : acmdRootData;
-  const bool pendingRise = st.relayoutBytes[0] != 0;
-  const bool pendingLevel = st.relayoutB[0] != 0;
+  tagACD_RootData& st = *job->ctx->data;
+  const bool pendingRise = st.pendingA != 0;
+  const bool pendingLevel = st.pendingC != 0;
   const uint8_t r = attemptOnce(job, pattern);
   // A pending rise or re-level that did not make the layout work is dropped, so that the next
   // attempts go on with the next patterns (the re-levelled equipment stays where it is until the
   // layout as a whole fails).
-  if (r != ACD_RELAY_OK && pendingRise) st.relayoutBytes[0] = st.riseBridge = 0;
-  if (r != ACD_RELAY_OK && pendingLevel) st.relayoutB[0] = 0;
+  if (r != ACD_RELAY_OK && pendingRise) st.pendingA = st.riseBridge = 0;
+  if (r != ACD_RELAY_OK && pendingLevel) st.pendingC = 0;
   return r;
 }
 
@@ -478,9 +477,7 @@ struct Attempt {
 };
 
 uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
-  tagACD_RootContext* ctx = &acmdRootContext;
-  if (!ctx->data) ctx->data = &acmdRootData;
-  Attempt attempt(job, ctx);
+  Attempt attempt(job, job->ctx);
   return attempt.run(pattern);
 }
 
@@ -508,8 +505,8 @@ uint8_t Attempt::run(int32_t pattern) {
 
 // 1. Attempt start.
 void Attempt::begin() {
-  if (!st.relayoutBytes[0]) st.forcedOffset = 0;
-  if (!st.relayoutB[1]) st.relayoutD2[0] = st.relayoutD2[1] = 0;
+  if (!st.pendingA) st.forcedOffset = 0;
+  if (!st.pendingD) st.pendingDCorrection[0] = st.pendingDCorrection[1] = 0;
   if (job->listA) job->listA->DelAll();
   if (job->listB) job->listB->DelAll();
   job->offsetsCoincide = false;
@@ -536,7 +533,7 @@ bool Attempt::orderEnds(int32_t pattern) {
 // rising end there.
 // A gap that a rise socket or S-bend takes up is laid by the facing-ends layout instead.
 void Attempt::takePendingFarRise() {
-  if (!st.relayoutBytes[0] || farIsSource || st.riseBridge) return;
+  if (!st.pendingA || farIsSource || st.riseBridge) return;
   const tagRPT3 F = st.relayoutPts[0], J = st.relayoutPts[1];
   const tagRPT3 um = dirOf(farW->seg);
   const double leg = b.elbowLeg();
@@ -716,19 +713,19 @@ uint8_t Attempt::missed(double planLength) {
   const tagRPT3 F = far->seg.e;
   // Equipment in a machine room at the far end is set to the height at which the run arrives
   // there, and the next attempt lays the run out to it.
-  if (job->machineRoom && !st.relayoutB[0] && !st.relayoutBytes[0]) {
+  if (job->machineRoom && !st.pendingC && !st.pendingA) {
     const double arrival = farK == 1 ? p1.z + runSlope * planLength : p2.z - runSlope * planLength;
     if (std::fabs(arrival - F.z) > 0.001 && relevel(job, arrival)) {
-      st.relayoutB[0] = 1;
+      st.pendingC = 1;
       return ACD_RELAY_HEIGHT;
     }
   }
-  if (!st.relayoutBytes[0] && !st.relayoutB[0] && !farIsSource && runSlope == 0 && !rise[farK].on &&
+  if (!st.pendingA && !st.pendingC && !farIsSource && runSlope == 0 && !rise[farK].on &&
       far->meeting == ACD_END_OPEN && far->node && bfigIsAlive(far->node) && !isVertical(dirOf(far->seg)) &&
       std::fabs(level - F.z) > 0.001) {
     st.relayoutPts[0] = F;
     st.relayoutPts[1] = {F.x, F.y, level};
-    st.relayoutBytes[0] = 1;
+    st.pendingA = 1;
   }
   return ACD_RELAY_HEIGHT;
 }
@@ -900,16 +897,16 @@ std::optional<uint8_t> Attempt::facingOnOneLine() {
 // rectangular rise socket (or, for round ducts and pipes, an S-bend of two elbows) takes up, the
 // next attempt bridges it with that fitting.
 uint8_t Attempt::facingAtOtherHeights(double along) {
-  if (st.riseBridge && st.relayoutBytes[0] && lfigCmpr0D(dist3(st.relayoutPts[0], farW->seg.e)) == 0) {
+  if (st.riseBridge && st.pendingA && lfigCmpr0D(dist3(st.relayoutPts[0], farW->seg.e)) == 0) {
     const uint8_t socket = rectRiseSocket(along);
     if (socket != 0xFF) return socket;
     const uint8_t r = verticalSBend(along);
     if (r != 0xFF) return r;
   }
-  const bool pendingBefore = st.relayoutBytes[0] != 0;
+  const bool pendingBefore = st.pendingA != 0;
   const bool bridges = socketFits() || sBendFor(p1.z, along) > 0;
   const uint8_t r = missed(along);
-  if (bridges && !pendingBefore && st.relayoutBytes[0]) st.riseBridge = 1;
+  if (bridges && !pendingBefore && st.pendingA) st.riseBridge = 1;
   return r;
 }
 

@@ -55,7 +55,7 @@ tagRVCT3 nearerLine(const tagACD_RootMember& e, const tagRPT3& p) {
 void acmdRouteSideEndLeg(tagACD_RootMember* end, uint8_t runKind, tagACD_RouteSize* size, double z, tagRVCT3* q,
                          uint8_t nearFlag, const tagRPT3* p, tagACD_RootContext* ctx) {
   if (!end || !q || !p || end->meeting != ACD_END_SIDE) return;
-  tagACD_RootData& st = ctx && ctx->data ? *ctx->data : acmdRootData;
+  tagACD_RootData& st = *ctx->data;
   BGB_CSheet* sheet = end->sheet;
   // Set-up: the counters the trials use, put back at every exit.
   const uint8_t saved1 = st.patternChoice[0], saved2 = st.patternChoice[1], saved4 = st.patternChoice[3];

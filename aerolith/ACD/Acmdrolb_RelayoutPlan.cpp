@@ -100,7 +100,7 @@ bool roundOrPipe(uint8_t kind) { return kind == 1 || kind == 2 || kind == 3; }
 
 uint8_t acmdRouteCornerPlan(tagACD_RootMember* a, tagRVCT3* lineA, tagACD_RootMember* b, tagRVCT3* lineB,
                             uint8_t runKind, tagACD_RouteSize* size, double level, tagACD_RootContext* ctx) {
-  tagACD_RootData& st = ctx && ctx->data ? *ctx->data : acmdRootData;
+  tagACD_RootData& st = *ctx->data;
   st.legCase = ACD_LEG_NONE;
   if (!a->node && !b->node) return ACD_PLAN_OTHER;
   const tagRVCT3 L = st.upAxis;   // the route's reference: the up axis of the layout
@@ -202,7 +202,7 @@ uint8_t acmdRouteCornerPlan(tagACD_RootMember* a, tagRVCT3* lineA, tagACD_RootMe
 uint8_t acmdRouteAlignSideEnds(tagACD_RootMember* a, tagRVCT3* lineA, tagACD_RootMember* b, tagRVCT3* lineB,
                                uint8_t runKind, tagACD_RouteSize* size, double level, uint8_t mode,
                                tagACD_RootContext* ctx) {
-  tagACD_RootData& st = ctx && ctx->data ? *ctx->data : acmdRootData;
+  tagACD_RootData& st = *ctx->data;
   st.legCase = ACD_LEG_NONE;
   uint8_t result = 3;
   const tagACD_RootMember* m = a->node ? a : b;

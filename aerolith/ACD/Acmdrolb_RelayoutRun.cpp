@@ -103,7 +103,7 @@ void prepareSheet(tagACD_RelayoutJob* job, tagACD_RootData& st) {
   tagACD_RootMember* start = job->start;
   tagACD_RootMember* end = job->end;
   st.socketDone = 0;
-  st.relayoutB[0] = 0;
+  st.pendingC = 0;
   if (!(st.upAxis.Length() > 0)) st.upAxis = kUpAxis;
   job->sheet = start->sheet ? start->sheet : (end->sheet ? end->sheet : (job->zum ? job->zum->firstSheet : nullptr));
   job->ratio = acmdSheetScaleRatio(job->sheet);
@@ -116,7 +116,7 @@ void designLevel(tagACD_RelayoutJob* job) {
   tagACD_RootMember* end = job->end;
   job->design = acmdDesignMode() != 0;
   if (!job->design) return;
-  ACD_ROT1* panel = acmdRootContext.panel;
+  ACD_ROT1* panel = job->ctx->panel;
   double target = panel ? panel->level : acmdCurLevel();
   if (start->runKind == ACD_RUN_RECT) {
     const double h = start->meeting == ACD_END_OPEN || start->meeting == ACD_END_POINT ? start->size.size2
@@ -250,7 +250,7 @@ void inclinedPlane(tagACD_RelayoutJob* job, tagACD_RootData& st, bool planeFound
     tagACD_RootMember a = *start, b = *end;
     tagRVCT3 la = a.seg, lb = b.seg;
     tagACD_RouteSize sz = *job->size;
-    cls = acmdRouteCornerPlan(&a, &la, &b, &lb, job->runKind, &sz, start->seg.e.z, &acmdRootContext);
+    cls = acmdRouteCornerPlan(&a, &la, &b, &lb, job->runKind, &sz, start->seg.e.z, job->ctx);
   }
   // 16., 17. The inclined work plane, when the two ends lie at different levels in one plane.
   const bool vertical0 = verticalTo(start->figAxis, kUpAxis), vertical1 = verticalTo(end->figAxis, kUpAxis);
@@ -274,7 +274,7 @@ void inclinedPlane(tagACD_RelayoutJob* job, tagACD_RootData& st, bool planeFound
   if (usePlane) {
     st.upAxis = {{0, 0, 0}, normal};
     start->orient = end->orient = normal;
-    start->faceAxis = end->faceAxis = st.relayoutPts2[0];
+    start->faceAxis = end->faceAxis = st.secondPlaneVector;
   } else {
     st.slopeLock = st.faceFlag = 0;
     st.upAxis = kUpAxis;
@@ -347,7 +347,7 @@ void prepare(tagACD_RelayoutJob* job, tagACD_RootData& st) {
   job->work = *job->size;
   if (job->pass == 1 || job->pass == 4) {
     st.moveVec = st.relayoutPt = {};
-    st.relayoutD = 0;
+    st.specialValue = 0;
   }
 }
 
@@ -376,8 +376,8 @@ uint8_t complete(tagACD_RelayoutJob* job, tagACD_RootData& st, uint8_t result, i
     }
     const tagRPT3 up{0, 0, 1};
     tagACD_RouteSize s1 = start->size, s2 = end->size;
-    if (acmdRouteMakeSocket(job->sheet, &l1, &l2, &up, &s1, &s2, job->listA, 1, job->pass, job->runKind, 0, 0,
-                            &acmdRootContext, 0, 0, -1, -1)) {
+    if (acmdRouteMakeSocket(job->sheet, &l1, &l2, &up, &s1, &s2, job->listA, 1, job->pass, job->runKind, 0, 0, job->ctx,
+                            0, 0, -1, -1)) {
       result = ACD_RELAY_OK;
       st.socketDone = 1;
     } else {
@@ -465,13 +465,13 @@ uint8_t confirmingAttempt(tagACD_RelayoutJob* job, int32_t pattern) {
 
 }  // namespace
 
-uint8_t acmdRouteRelayoutRun(BGB_CZum* drawing, tagACD_RootMember* start, tagACD_RootMember* end, uint8_t runKind,
-                             uint8_t subKind, tagACD_RouteSize* size, B_CListForm* listA, uint8_t levelRef,
-                             uint8_t cause, int32_t pass, B_CListForm* listB) {
+uint8_t acmdRouteRelayoutRun(tagACD_RootContext& ctx, BGB_CZum* drawing, tagACD_RootMember* start,
+                             tagACD_RootMember* end, uint8_t runKind, uint8_t subKind, tagACD_RouteSize* size,
+                             B_CListForm* listA, uint8_t levelRef, uint8_t cause, int32_t pass, B_CListForm* listB) {
   if (!start || !end || !size) return ACD_RELAY_GAP;
-  if (!acmdRootContext.data) acmdRootContext.data = &acmdRootData;
-  tagACD_RootData& st = *acmdRootContext.data;
+  tagACD_RootData& st = *ctx.data;
   tagACD_RelayoutJob job;
+  job.ctx = &ctx;
   job.zum = drawing ? drawing : (start->sheet ? start->sheet->zum : nullptr);
   job.start = start;
   job.end = end;
@@ -521,7 +521,7 @@ uint8_t acmdRouteRelayoutRun(BGB_CZum* drawing, tagACD_RootMember* start, tagACD
       result = firstFail;
       ++pattern;
       bool giveUp = false;
-      const bool pending = st.relayoutBytes[0] || st.relayoutBytes[1] || st.relayoutB[0] || st.relayoutB[1];
+      const bool pending = st.pendingA || st.pendingB || st.pendingC || st.pendingD;
       if (pending) {
         --pattern;
       } else {
@@ -584,13 +584,13 @@ uint8_t acmdRouteRelayoutRun(BGB_CZum* drawing, tagACD_RootMember* start, tagACD
   return complete(&job, st, result, pattern);
 }
 
-int acmdRouteRelayout(BGB_CZum* drawing, uint8_t cause, tagACD_RootMember* start, tagACD_RootMember* end,
-                      B_CListForm** listA, B_CListForm** listB, intptr_t* dispA, intptr_t* dispB, int32_t* shown,
-                      uint8_t returnMode) {
+int acmdRouteRelayout(tagACD_RootContext& ctx, BGB_CZum* drawing, uint8_t cause, tagACD_RootMember* start,
+                      tagACD_RootMember* end, B_CListForm** listA, B_CListForm** listB, intptr_t* dispA,
+                      intptr_t* dispB, int32_t* shown, uint8_t returnMode) {
   if (!start || !end || !listA || !listB) return ACD_RELAY_GAP;
   if (!drawing && start->sheet) drawing = start->sheet->zum;
-  tagACD_RootData& st = acmdRootContext.data ? *acmdRootContext.data : acmdRootData;
-  ACD_ROT1* panel = acmdRootContext.panel;
+  tagACD_RootData& st = *ctx.data;
+  ACD_ROT1* panel = ctx.panel;
   // Without a panel the run kind follows the host's current system class.
   const uint8_t sysClass = acmdCurSysClass();
   const uint8_t runKind = static_cast<uint8_t>(panel                         ? panel->runKind
@@ -604,11 +604,11 @@ int acmdRouteRelayout(BGB_CZum* drawing, uint8_t cause, tagACD_RootMember* start
   // 2. The run's size at the far end.
   tagACD_RouteSize size;
   if (!end->node && end->meeting == ACD_END_NONE) acmdRouteGetCurrentSize(runKind, &size);   // an open point
-  else acmdRouteRunSizeAtEnd(runKind, end, &size, &acmdRootContext);
+  else acmdRouteRunSizeAtEnd(runKind, end, &size, &ctx);
   // 3. The pending corrections and the scratch points.
-  st.relayoutBytes[0] = st.relayoutBytes[1] = 0;
+  st.pendingA = st.pendingB = 0;
   st.riseBridge = 0;
-  st.relayoutB[0] = st.relayoutB[1] = 0;
+  st.pendingC = st.pendingD = 0;
   B_CAEAR<tagRPT3>* scratch = new B_CAEAR<tagRPT3>(10, 10);
   B_CAEAR<tagRPT3>* keptScratch = st.pieceArray;
   st.pieceArray = scratch;
@@ -619,16 +619,17 @@ int acmdRouteRelayout(BGB_CZum* drawing, uint8_t cause, tagACD_RootMember* start
     tagACD_RootMember a = *start, b = *end;
     tagACD_RouteSize s = size;
     B_CListForm la, lb;
-    result = acmdRouteRelayoutRun(drawing, &a, &b, runKind, 0, &s, &la, levelRef, ACD_RELAY_NEW, 1, &lb);
+    result = acmdRouteRelayoutRun(ctx, drawing, &a, &b, runKind, 0, &s, &la, levelRef, ACD_RELAY_NEW, 1, &lb);
     la.DelAll();
     lb.DelAll();
     if (result == ACD_RELAY_OK) {
       const uint8_t* f = st.patternFlags;   // kinds 2, 3, 1, 4
       st.patternSelector = f[2] ? 1 : f[0] ? 2 : f[1] ? 3 : f[3] ? 4 : 0;
-      result = acmdRouteRelayoutRun(drawing, start, end, runKind, 0, &size, *listA, levelRef, ACD_RELAY_KIND, 1, *listB);
+      result = acmdRouteRelayoutRun(ctx, drawing, start, end, runKind, 0, &size, *listA, levelRef, ACD_RELAY_KIND, 1,
+                                    *listB);
     }
   } else {
-    result = acmdRouteRelayoutRun(drawing, start, end, runKind, 0, &size, *listA, levelRef, cause, 1, *listB);
+    result = acmdRouteRelayoutRun(ctx, drawing, start, end, runKind, 0, &size, *listA, levelRef, cause, 1, *listB);
   }
   // 7. The scratch points go.
   st.pieceArray = keptScratch;
@@ -672,15 +673,15 @@ int acmdRouteConnectRelayout(BGB_CZum* drawing, int32_t cause, int32_t returnMod
   if (acmdRouteConnectInputs != 2) return -1;
   tagACD_RouteWork& w = acmdRouteWork;
   int32_t shown = 0;
-  return acmdRouteRelayout(drawing, static_cast<uint8_t>(cause), &w.member1, &w.member2, &w.list1, &w.list2,
-                           &w.tempDisp1, &w.tempDisp2, &shown, static_cast<uint8_t>(returnMode));
+  return acmdRouteRelayout(acmdRootContext, drawing, static_cast<uint8_t>(cause), &w.member1, &w.member2, &w.list1,
+                           &w.list2, &w.tempDisp1, &w.tempDisp2, &shown, static_cast<uint8_t>(returnMode));
 }
 
 int acmdRouteRelayoutFromPanel(BGB_CZum* drawing, int32_t type, int32_t value, uint8_t fromConnStep) {
   if (fromConnStep == 1) return acmdRouteConnectRelayout(drawing, type, value);
-  const uint8_t stage = acmdRootData.routeMode;
+  const uint8_t stage = acmdRootContext.data->routeMode;
   if (stage == 0 || stage == 8) return -1;
   tagACD_RootRun& r = acmdRootRun;
-  return acmdRouteRelayout(drawing, static_cast<uint8_t>(type), &r.member[0], &r.member[1], &r.list1, &r.list2,
-                           &r.tempDisp1, &r.tempDisp2, &r.active, static_cast<uint8_t>(value));
+  return acmdRouteRelayout(acmdRootContext, drawing, static_cast<uint8_t>(type), &r.member[0], &r.member[1], &r.list1,
+                           &r.list2, &r.tempDisp1, &r.tempDisp2, &r.active, static_cast<uint8_t>(value));
 }

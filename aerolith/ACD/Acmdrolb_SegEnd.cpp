@@ -121,7 +121,7 @@ struct SegEndWork {
   uint8_t extend = 0;
   uint8_t handStart = 1;
   uint8_t* joined = nullptr;
-  tagACD_RootContext* ctx = nullptr;
+  tagACD_RootContext* ctx = nullptr;  // the creators' context; its route state and run record
 };
 
 // The extend rule of the transitions and collars: not for the vertical classes, nor for a
@@ -134,7 +134,7 @@ uint8_t extendRule(const SegEndWork& w) {
 // The work record's last segment behind a transition: one segment length behind the segment's
 // start when the keep-line flag is set, else the segment itself.
 void lastSegAfterTransition(const SegEndWork& w) {
-  tagACD_RootRun& run = acmdRootRun;
+  tagACD_RootRun& run = *w.ctx->run;
   if (run.keepLine != 1) {
     run.lastSegment = *w.seg;
     return;
@@ -156,7 +156,7 @@ void lastSegAfterTransition(const SegEndWork& w) {
 void splitAroundTee(SegEndWork& w, const tagRVCT3& tee, uint8_t memberKind) {
   B_FigNode* member = w.end->node;
   if (!alive(member)) return;
-  tagACD_RootRun& run = acmdRootRun;
+  tagACD_RootRun& run = *w.ctx->run;
   BGB_CZum* zum = bfigGetNodeZum(member);
   BGB_CSheet* sheet = w.end->sheet ? w.end->sheet : bfigGetNodeSheet(member);
   tagRVCT3 line = tee;
@@ -203,16 +203,16 @@ void splitAroundTee(SegEndWork& w, const tagRVCT3& tee, uint8_t memberKind) {
 }
 
 // Deletes the replaced member and joins its noted neighbours to the new fitting.
-void replaceMember(B_FigNode* member, const std::vector<tagACD_MemberConnect>& noted) {
+void replaceMember(const tagACD_RootRun& run, B_FigNode* member, const std::vector<tagACD_MemberConnect>& noted) {
   ACC_CMainDataGuard guard(0, 1);
   if (alive(member)) bobjDelete(member, 0);
-  acmdRouteReattachNoted(noted, {acmdRootRun.lastCreated}, 0);
+  acmdRouteReattachNoted(noted, {run.lastCreated}, 0);
 }
 
 // The straights joined to the old member are trimmed (or laid again up) to the new fitting's
 // ports; one that lies inside the fitting goes.
 void trimNeighbours(SegEndWork& w, B_FigNode* member) {
-  B_FigNode* fitting = acmdRootRun.lastCreated;
+  B_FigNode* fitting = w.ctx->run->lastCreated;
   if (!alive(member) || !alive(fitting)) return;
   Z_CBzi old(member, 1), now(fitting, 1);
   std::vector<B_FigNode*> neighbours;
@@ -307,7 +307,7 @@ void caseA(SegEndWork& w) {
   w.keptEnd = rs;
   if (committing(w.mode)) splitAroundTee(w, a, ACD_RUN_ROUND);
   *w.seg = b;
-  acmdRootRun.lastSegment = b;
+  w.ctx->run->lastSegment = b;
 }
 
 // B: a rectangular 93 fitting in place of the member.
@@ -324,7 +324,7 @@ void caseB(SegEndWork& w) {
     }
     return s;
   };
-  const size_t first = acmdRootData.legOrder[0] ? 1 : 0, second = 1 - first;
+  const size_t first = w.ctx->data->legOrder[0] ? 1 : 0, second = 1 - first;
   // The creator takes the main leg arriving at its port and the other legs leaving theirs, each
   // along the line from the fitting's centre (where the run leaves) through the port; the new
   // leg leaves the centre as far out as the member's own first leg.
@@ -347,12 +347,12 @@ void caseB(SegEndWork& w) {
   lines[3] = legToPort(given, lines[3], w.mode);
   if (committing(w.mode)) {
     trimNeighbours(w, member);
-    replaceMember(member, noted);
+    replaceMember(*w.ctx->run, member, noted);
   }
   *w.seg = lines[3];
   w.start = sizes[3];
   w.extend = w.turnType != 4 || w.segClass != 0 ? 1 : 0;
-  acmdRootRun.lastSegment = *w.seg;
+  w.ctx->run->lastSegment = *w.seg;
 }
 
 // P: a rectangular 92 pair in place of a bend picked at its corner.
@@ -383,7 +383,7 @@ void caseP(SegEndWork& w) {
     segSize = e1;
     w.handStart = 0;
   }
-  const bool order = acmdRootData.legOrder[0] != 0;
+  const bool order = w.ctx->data->legOrder[0] != 0;
   tagRVCT3 a = order ? *w.seg : legs[0], b = order ? legs[0] : *w.seg, third = legs[1];
   tagACD_RouteSize sizeA = order ? segSize : e1, sizeB = order ? e1 : segSize, rs = e3;
   std::vector<tagACD_MemberConnect> noted;
@@ -401,14 +401,14 @@ void caseP(SegEndWork& w) {
     tagRVCT3& held = order ? a : b;
     const tagRVCT3 given = order ? givenA : givenB;
     tagRPT3 port{};
-    if (facingPort(acmdRootRun.lastCreated, unitOf(given), &port)) held = {given.s, port};
+    if (facingPort(w.ctx->run->lastCreated, unitOf(given), &port)) held = {given.s, port};
     trimNeighbours(w, member);
-    replaceMember(member, noted);
+    replaceMember(*w.ctx->run, member, noted);
   }
   *w.seg = order ? a : b;
   w.start = order ? sizeA : sizeB;
   w.extend = w.segClass != 11 && w.segClass != 12 && w.segClass != 13 && (w.turnType != 4 || w.segClass != 0) ? 1 : 0;
-  acmdRootRun.lastSegment = *w.seg;
+  w.ctx->run->lastSegment = *w.seg;
 }
 
 // D and F: a round 93 or 42 fitting in place of the member.
@@ -416,7 +416,7 @@ void caseDF(SegEndWork& w, bool tee93) {
   B_FigNode* member = w.end->node;
   tagACD_RouteSize endSize = connectSize(member, 1), rs = connectSize(member, tee93 ? 3 : 2);
   tagRVCT3 a = w.end->figAxis, b = *w.seg;
-  if (tee93 && acmdRootData.legOrder[1]) std::swap(a.s, a.e);
+  if (tee93 && w.ctx->data->legOrder[1]) std::swap(a.s, a.e);
   // A 45-degree bend whose run goes straight on along one leg's line becomes a 42 whose main
   // run is that leg and the run, and whose branch is the other leg: both of the bend's
   // straights keep a port to meet, and the run leaves by the main run's far port.
@@ -445,7 +445,7 @@ void caseDF(SegEndWork& w, bool tee93) {
     // The run goes on from the main run's far port, at the main run's size.
     *w.seg = {given.s, a.e};
     tagRPT3 port{};
-    if (committing(w.mode) && facingPort(acmdRootRun.lastCreated, unitOf(given), &port)) w.seg->e = port;
+    if (committing(w.mode) && facingPort(w.ctx->run->lastCreated, unitOf(given), &port)) w.seg->e = port;
     w.keptEnd = endSize;
   } else {
     *w.seg = b;
@@ -453,9 +453,9 @@ void caseDF(SegEndWork& w, bool tee93) {
   }
   if (committing(w.mode)) {
     if (onLeg) trimNeighbours(w, member);
-    replaceMember(member, noted);
+    replaceMember(*w.ctx->run, member, noted);
   }
-  acmdRootRun.lastSegment = *w.seg;
+  w.ctx->run->lastSegment = *w.seg;
 }
 
 // E: a round 92 fitting on the corner of a bend picked there.
@@ -464,7 +464,7 @@ void caseE(SegEndWork& w) {
   tagACD_RouteSize endSize = connectSize(member, 1), rs = connectSize(member, 2);
   const tagRPT3 p0 = w.seg->s, q = w.end->seg.e, q2 = w.end->seg2.e;
   const tagRPT3 m = p0.Add(p0.Sub(q));
-  const bool order = acmdRootData.legOrder[1] != 0;
+  const bool order = w.ctx->data->legOrder[1] != 0;
   tagRVCT3 a = order ? tagRVCT3{q, m} : tagRVCT3{m, q};
   tagRVCT3 b{p0, p0.Add(p0.Sub(q2))};
   std::vector<tagACD_MemberConnect> noted;
@@ -494,8 +494,8 @@ void caseE(SegEndWork& w) {
     acmdRouteMakeStraightRun(sheet ? sheet : w.sheet, n, &line, &up, &none, w.form, w.mode, w.end->runKind, 0,
                              w.end->joint1, 1, -1, -1, FIG_KIND_MEMBER, 1, nullptr, 1);
   }
-  if (committing(w.mode)) replaceMember(member, noted);
-  acmdRootRun.lastSegment = *w.seg;
+  if (committing(w.mode)) replaceMember(*w.ctx->run, member, noted);
+  w.ctx->run->lastSegment = *w.seg;
 }
 
 // R: the rectangular-to-round transition at a round end.
@@ -504,7 +504,7 @@ void caseR(SegEndWork& w) {
   const tagRPT3 keptEndPt = w.seg->e;
   acmdRouteMakeTransition(w.sheet, w.end, w.seg, w.up, &endSize, &rs, 1, w.side, w.form, w.mode, w.ctx);
   w.start = rs;
-  if (acmdRootData.outlineFlag)
+  if (w.ctx->data->outlineFlag)
     acmdRouteMakeOutlineForm(w.sheet, w.end, &endSize, {w.end->seg.s, keptEndPt}, 1, 0, w.mode);
   w.extend = extendRule(w);
   lastSegAfterTransition(w);
@@ -518,15 +518,15 @@ void caseH(SegEndWork& w, int32_t compare) {
       *w.joined = 1;
     else
       w.extend = extendRule(w);
-    acmdRootRun.lastSegment = *w.seg;
+    w.ctx->run->lastSegment = *w.seg;
     return;
   }
   tagACD_RouteSize endSize = w.end->size, rs = *w.runArg;
   const tagRPT3 keptEndPt = w.seg->e;
   acmdRouteJointGeometry(w.sheet, w.seg, w.up, &endSize, &rs, 10.0, ACD_RUN_RECT, 0, 0, w.side, w.form, -1, -1, w.mode,
-                         0, acmdRootRun.levelHandBack ? &w.level : nullptr, 0);
+                         0, w.ctx->run->levelHandBack ? &w.level : nullptr, 0);
   w.start = rs;
-  if (acmdRootData.outlineFlag)
+  if (w.ctx->data->outlineFlag)
     acmdRouteMakeOutlineForm(w.sheet, w.end, &endSize, {w.end->seg.s, keptEndPt}, 0, 0, w.mode);
   if (!committing(w.mode)) {
     tagACD_RouteSize shown = rs;
@@ -585,10 +585,10 @@ void caseG(SegEndWork& w) {
       acmdRouteShiftRun(&b, w.up, 0.5 * g * w.ratio, &b, w.side);
     }
     if (!equal) {
-      B_FigNode* const before = acmdRootRun.lastCreated;
+      B_FigNode* const before = w.ctx->run->lastCreated;
       acmdRouteMakeRectTaper(w.sheet, &a, &b, w.up, &branch, &rs, w.form, w.mode, 0, -1, -1);
       // The collar stands on the duct's face: its wide end is joined to the duct there.
-      acmdRouteJoinCollarToFace(before, end.node, w.mode);
+      acmdRouteJoinCollarToFace(*w.ctx->run, before, end.node, w.mode);
       // What a straight piece of the collar's far size takes, and the rounding of the vertical size.
       tagACD_RouteSize probe = rs;
       {
@@ -615,25 +615,25 @@ void caseG(SegEndWork& w) {
     w.start = rs;
     w.extend = extendRule(w);
     if (equal || end.joint1 == 1) {
-      acmdRootRun.lastSegment = *w.seg;
+      w.ctx->run->lastSegment = *w.seg;
     } else {
       const tagRPT3 p0 = w.seg->s, p1 = w.seg->e;
-      acmdRootRun.lastSegment = {p0.Add(scaled(p0.Sub(p1), 2)), p0.Add(p0.Sub(p1))};
+      w.ctx->run->lastSegment = {p0.Add(scaled(p0.Sub(p1), 2)), p0.Add(p0.Sub(p1))};
     }
     return;
   }
   if (w.branchMethod != 2) return;
   // A 92 tee in the member.
   tagRVCT3 a = end.figAxis, b = *w.seg;
-  acmdRootRun.lastSegment = {w.seg->s, w.seg->s};
+  w.ctx->run->lastSegment = {w.seg->s, w.seg->s};
   const double h = (w.section ? end.runSize.size2 : end.runSize.size1) * w.ratio * 0.5;
   if (w.side) {
     const tagRPT3 t = beyondEnd(*w.seg, h);
     const tagRPT3 r = turnedAbout(w.seg->e, *w.up, t, w.side == 1 ? 90 : 270);
     moveLine(&b, w.seg->e.Sub(r));
     if (!sameDir(unitOf(end.figAxis), unitFrom(w.seg->e, r))) std::swap(a.s, a.e);
-  } else if (acmdRouteDrawnSingleLine(memberSheet(w), ACD_RUN_RECT, w.runArg) == 1 && acmdRootData.runSide != 0) {
-    acmdRootData.runSide = 2;
+  } else if (acmdRouteDrawnSingleLine(memberSheet(w), ACD_RUN_RECT, w.runArg) == 1 && w.ctx->data->runSide != 0) {
+    w.ctx->data->runSide = 2;
     std::swap(a.s, a.e);
   }
   tagACD_RouteSize branch = w.start;
@@ -711,12 +711,12 @@ void verticalElbow(SegEndWork& w) {
   const tagRPT3 sd = unitOf(*w.seg);
   if (!samePt(elbowStart, w.seg->e)) {
     if (*w.joined == 1 && !sameDir(unitFrom(w.seg->s, elbowStart), sd)) {
-      acmdRootData.curStraight = acmdRouteRebuildJoint(w.zum, w.end, w.seg, &trial, w.mode);
+      w.ctx->data->curStraight = acmdRouteRebuildJoint(w.zum, w.end, w.seg, &trial, w.mode);
       const tagRPT3 mv = trial.e.Sub(elbowStart);
       moveLine(&b, mv);
       elbowStart = trial.e;
     } else if (*w.joined == 1) {
-      acmdRootData.curStraight = w.end->node;
+      w.ctx->data->curStraight = w.end->node;
     }
     if (*w.joined == 0 && !sameDir(unitFrom(w.seg->e, elbowStart), sd)) {
       const tagRPT3 v = w.seg->e.Sub(elbowStart);
@@ -739,13 +739,13 @@ void verticalElbow(SegEndWork& w) {
   *w.seg = b;
   if (acmdGetShokiKindFlag(w.end->runKind)) w.start = *runSize;
   w.extend = w.turnType != 4 ? 1 : 0;
-  acmdRootRun.lastSegment = *w.seg;
+  w.ctx->run->lastSegment = *w.seg;
 }
 
 }  // namespace
 
-void acmdRouteJoinCollarToFace(B_FigNode* before, B_FigNode* straight, int32_t mode) {
-  B_FigNode* const made = acmdRootRun.lastCreated;
+void acmdRouteJoinCollarToFace(const tagACD_RootRun& run, B_FigNode* before, B_FigNode* straight, int32_t mode) {
+  B_FigNode* const made = run.lastCreated;
   if (!committing(mode) || made == before || !alive(made) || !alive(straight)) return;
   ACC_CMainDataGuard guard(0, 1);
   zfigSetBziFaceSetugo(made, straight);
@@ -777,14 +777,13 @@ void acmdRouteBuildSegmentEnd(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, tag
   w.relayout = relayout;
   w.side = side;
   w.joined = joined;
-  w.ctx = acmdRootContext.run ? &acmdRootContext : nullptr;
-  tagACD_RootContext local{&acmdRootRun, &acmdRootData, acmdRoutePanel()};
-  if (!w.ctx) w.ctx = &local;
+  tagACD_RootContext local;
+  w.ctx = acmdRouteBuilderContext(&local, acmdRoutePanel());
   *extended = 0;
   *joined = 0;
   w.keptEnd = end->size;
   w.start = *startSize;
-  acmdRootRun.lastSegment = *seg;
+  w.ctx->run->lastSegment = *seg;
 
   const uint8_t j = end->runKind, k = end->meeting;
   const bool hasMember = alive(end->node);
@@ -805,10 +804,10 @@ void acmdRouteBuildSegmentEnd(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, tag
     }
   }
 
-  if (acmdRootData.routeMode == 8) {
+  if (w.ctx->data->routeMode == 8) {
     acmdRouteRiseDropBendPair(sheet, end, seg, up, &w.start, w.level, form, joined, mode, 0, 0, runSize, side);
     if (lfigCmpr1D(seg->s.z, seg->e.z) == 0 && form) form->DelAll();
-    acmdRootRun.lastSegment = *seg;
+    w.ctx->run->lastSegment = *seg;
   } else {
     if (segClass == 12 || segClass == 13) verticalElbow(w);
     if (w.extend == 1 && end->node) {
@@ -826,10 +825,10 @@ void acmdRouteEndJoinRect(BGB_CSheet* sheet, tagRVCT3* segArg, tagRPT3* up, tagR
                           B_CListForm* form, int32_t mode, tagACD_RootMember* end, tagACD_RouteSize* size,
                           int32_t relayout, uint8_t side, int trial) {
   if (!sheet || !segArg || !up || !picked || !end || !size) return;
-  tagACD_RootData& st = acmdRootData;
-  tagACD_RootRun& run = acmdRootRun;
-  tagACD_RootContext local{&acmdRootRun, &acmdRootData, acmdRoutePanel()};
-  tagACD_RootContext* ctx = acmdRootContext.run ? &acmdRootContext : &local;
+  tagACD_RootContext local;
+  tagACD_RootContext* ctx = acmdRouteBuilderContext(&local, acmdRoutePanel());
+  tagACD_RootData& st = *ctx->data;
+  tagACD_RootRun& run = *ctx->run;
   ZGB_CShoki* shoki = acmdShokiOfMutable(sheet->zum);
   const double ratio = acmdSheetScaleRatio(sheet);
   const double scaleValue = sheet->flagA && sheet->flagB && sheet->own1 != 0 ? sheet->own1
@@ -972,7 +971,7 @@ void acmdRouteEndJoinRect(BGB_CSheet* sheet, tagRVCT3* segArg, tagRPT3* up, tagR
     const bool section = sheet->zum && sheet->zum->side.GetKindOfPlan() == BGB_PLAN_SECTION;
     if (!section) {
       acmdRouteShowLevel(end->seg.e.z / scaleValue, 0, 1, &st.pickLevel);
-      const double shownLevel = acmdRootContext.panel ? acmdRootContext.panel->level : st.pickLevel;
+      const double shownLevel = ctx->panel ? ctx->panel->level : st.pickLevel;
       st.levelChanged = shownLevel != st.pickLevel ? 1 : 0;
       st.newLevel = st.levelChanged ? shownLevel : 0;
     }

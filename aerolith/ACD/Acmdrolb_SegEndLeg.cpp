@@ -54,10 +54,10 @@ void acmdRouteLevelLeg45(BGB_CSheet* sheet, tagRVCT3* seg, const tagRPT3* normal
                          double level, int turnType, B_CListForm* form, uint8_t* extended, uint8_t* joined,
                          int32_t mode, tagACD_RootMember* end, tagACD_RouteSize* secondSize, uint8_t side) {
   if (!sheet || !seg || !normal || !firstSize || !extended || !joined || !end || !secondSize) return;
-  tagACD_RootData& st = acmdRootData;
-  tagACD_RootRun& run = acmdRootRun;
-  tagACD_RootContext local{&acmdRootRun, &acmdRootData, acmdRoutePanel()};
-  tagACD_RootContext* ctx = acmdRootContext.run ? &acmdRootContext : &local;
+  tagACD_RootContext local;
+  tagACD_RootContext* ctx = acmdRouteBuilderContext(&local, acmdRoutePanel());
+  tagACD_RootData& st = *ctx->data;
+  tagACD_RootRun& run = *ctx->run;
   // 1. The 45-degree line that goes on along the run and climbs (or drops) as far.
   tagRVCT3 s = *seg;
   const double m = s.Length();

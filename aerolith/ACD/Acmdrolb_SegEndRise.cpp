@@ -142,12 +142,12 @@ void RiseDrop::referenceVector() {
 
 // 3. The family-3 counter steps once for drain-screw pipes after the point step asked for it.
 void RiseDrop::family3Step() {
-  if (st.family3Refresh != 1) return;
+  if (st.patternAdvancePending != 1) return;
   if (runKind == ACD_RUN_DRAIN) {
     ++st.patternChoice[2];
     acmdRouteResolveJointKind(&st.patternChoice[2], 3, end, end->continuation, 0);
   }
-  st.family3Refresh = 0;
+  st.patternAdvancePending = 0;
 }
 
 // 5. No bend: a size change where the joint needs one.

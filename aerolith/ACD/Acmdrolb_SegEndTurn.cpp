@@ -69,16 +69,9 @@ bool sectionSheet(BGB_CSheet* sheet) {
 // A line moved to start at p, keeping its direction and length.
 tagRVCT3 startingAt(const tagRVCT3& l, const tagRPT3& p) { return {p, p.Add(l.Vector())}; }
 
-tagACD_RootContext* routeContext(tagACD_RootContext* local) {
-  *local = {&acmdRootRun, &acmdRootData, acmdRoutePanel()};
-  return acmdRootContext.run ? &acmdRootContext : local;
-}
-
 // The route panel's level after it was asked to show one, and whether it moved.
-void panelLevel(double level, uint8_t cls) {
-  tagACD_RootData& st = acmdRootData;
+void panelLevel(tagACD_RootPointState& st, ACD_ROT1* panel, double level, uint8_t cls) {
   acmdRouteShowLevel(level, 0, cls, &st.newLevel);
-  ACD_ROT1* panel = acmdRootContext.panel;
   const double shown = panel ? panel->level : level;
   if (shown == st.newLevel) {
     st.levelChanged = 0;
@@ -131,8 +124,8 @@ struct Turn {
     const ZGB_CShoki* shoki = acmdShokiOf(sheet->zum);
     if (k == ACD_END_BEND93 || k == ACD_END_BEND92) return;
     if (k == ACD_END_SIDE && shoki && shoki->general.rectTakeOff == 2) return;
-    if (acmdRootData.routeMode == 8 || !acmdGetShokiKindFlag(0) || cls == 12 || cls == 13) return;
-    if (acmdRootRun.noAlign) return;
+    if (ctx->data->routeMode == 8 || !acmdGetShokiKindFlag(0) || cls == 12 || cls == 13) return;
+    if (ctx->run->noAlign) return;
     const double d = (runSize->size2 - end->size.size2) * acmdSheetScaleRatio(sheet) * 0.5;
     const uint8_t align = acmdCurAlignment();
     if (align == 1) level -= d;
@@ -142,7 +135,7 @@ struct Turn {
   void joinAtEnd() {
     int32_t compare = 0;
     if (corner == Corner::Straight) {
-      const tagACD_RootData& st = acmdRootData;
+      const tagACD_RootData& st = *ctx->data;
       compare = st.routeMode != 8 && st.relayoutFlag == 0 && cls != 1 && cls != 3 && cls != 4 && cls != 12 && cls != 13
                     ? 1
                     : 0;
@@ -176,14 +169,14 @@ struct Turn {
     const tagRVCT3 wl{leg1.e, e.s};
     if (wl.Length() != 0 && sameDir(unitOf(wl), unitOf(L))) {
       const tagRPT3 before = leg1.e;
-      acmdRootData.curStraight = acmdRouteRebuildJoint(sheet->zum, end, &e, &leg1, mode);
+      ctx->data->curStraight = acmdRouteRebuildJoint(sheet->zum, end, &e, &leg1, mode);
       // The elbow is made on the legs as they came; the free angle's outgoing leg follows a
       // rebuilt joint that moved the incoming one.
       const tagRPT3 mv = leg1.e.Sub(before);
       leg1 = a0;
       leg2 = corner == Corner::Any ? startingAt(b0, b0.s.Add(mv)) : b0;
     } else {
-      acmdRootData.curStraight = end->node;
+      ctx->data->curStraight = end->node;
       leg1 = a0;
       leg2 = b0;
     }
@@ -191,8 +184,8 @@ struct Turn {
 
   // The 90-degree joint check; true when the elbow is merged with the previous corner's.
   bool jointCheck90(const tagRVCT3& v, const tagRPT3& f) {
-    tagACD_RootData& st = acmdRootData;
-    tagACD_RootRun& work = acmdRootRun;
+    tagACD_RootData& st = *ctx->data;
+    tagACD_RootRun& work = *ctx->run;
     const tagRVCT3 a0 = leg1, b0 = leg2;
     elbow(0, acmdRouteNormalizeShapeKind(mode));
     const tagRVCT3 trimmed = leg1;
@@ -235,7 +228,7 @@ struct Turn {
 
   // The merge of two 90-degree elbows that turn the run back: one socket in place of both.
   void mergeElbows(const tagRVCT3& v) {
-    tagACD_RootRun& work = acmdRootRun;
+    tagACD_RootRun& work = *ctx->run;
     leg1 = v;
     tagRPT3 sp = v.s.Add(scaled(end->orient, 300.0));
     tagACD_RouteSize p1{};
@@ -250,7 +243,7 @@ struct Turn {
       acmdRouteMakeDuctSocket(sheet, &leg1, &leg2, &sp, &p1, form, 1, 1, 0, ctx->run, runSize, -1, -1, 0);
       return;
     }
-    B_FigNode* joint = acmdRootData.curStraight;
+    B_FigNode* joint = ctx->data->curStraight;
     {
       ACC_CMainDataGuard guard(0, 1);
       if (alive(work.lastCreated)) bobjDelete(work.lastCreated, 0);
@@ -270,12 +263,12 @@ struct Turn {
     ACC_CMainDataGuard guard(0, 1);
     for (B_FigNode* m : linked)
       if (alive(m)) bobjDelete(m, 0);
-    acmdRootData.curStraight = nullptr;
+    ctx->data->curStraight = nullptr;
   }
 
   // The re-layout moves the corner by its offset; the piece before the elbow is laid again.
   bool relayoutMove(tagRVCT3* rl) {
-    const tagACD_RootData& st = acmdRootData;
+    const tagACD_RootData& st = *ctx->data;
     rl->s = joined == 1 ? end->seg.e : L.s;
     const tagRPT3 off = st.moveVec;
     if (relayout != 1 || off.Length() == 0) return false;
@@ -337,7 +330,7 @@ struct Turn {
   }
 
   void panelUpkeep(const tagRVCT3& last, uint8_t levelClass) {
-    tagACD_RootData& st = acmdRootData;
+    tagACD_RootData& st = *ctx->data;
     const bool fromStart = corner == Corner::Straight || !acmdGetShokiKindFlag(0);
     const tagACD_RouteSize src = fromStart ? start : *runSize;
     if (!previewing(mode)) {
@@ -363,7 +356,7 @@ struct Turn {
         AGB_sCSys.block.wh[0][0] = st.rememberedSize[0];
         AGB_sCSys.block.wh[0][1] = st.rememberedSize[1];
       }
-      panelLevel(last.e.z / r, levelClass);
+      panelLevel(*ctx->data, ctx->panel, last.e.z / r, levelClass);
       if (st.sizeChanged == 1) {
         AGB_sCSys.block.wh[0][0] = st.curSize[0];
         AGB_sCSys.block.wh[0][1] = st.curSize[1];
@@ -439,14 +432,14 @@ struct Turn {
   }
 
   void run90or45orAny() {
-    tagACD_RootRun& work = acmdRootRun;
+    tagACD_RootRun& work = *ctx->run;
     joinAtEnd();
     bool swapped = false;
     // A straight the run goes on from (one it laid, or an existing straight whose open end it
     // started on) is cut back for the elbow; any other member keeps its end and the corner
     // lies beyond it.
     const bool goesOnFromStraight = work.secondCreator != 0 ||
-                                    (alive(end->node) && end->node == acmdRootData.curStraight &&
+                                    (alive(end->node) && end->node == ctx->data->curStraight &&
                                      end->meeting == ACD_END_OPEN && bobjSend(end->node, ZFG_MSG_IS_STRAIGHT, nullptr) == 1);
     if (joined == 1 && !goesOnFromStraight) {
       K.s = L.s;
@@ -525,8 +518,8 @@ struct Turn {
   }
 
   void runStraight() {
-    tagACD_RootData& st = acmdRootData;
-    tagACD_RootRun& work = acmdRootRun;
+    tagACD_RootData& st = *ctx->data;
+    tagACD_RootRun& work = *ctx->run;
     joinAtEnd();
     if (st.routeMode == 8) {
       w = L;
@@ -537,7 +530,7 @@ struct Turn {
           if (acmdCurAlignment() == 1) lv -= h * 0.5;
           if (acmdCurAlignment() == 2) lv += h * 0.5;
         }
-        panelLevel(lv, cls);
+        panelLevel(*ctx->data, ctx->panel, lv, cls);
       }
       handBack(w);
       return;
@@ -568,8 +561,8 @@ struct Turn {
   // The run leaves a vertical stretch: the joint at its end faces the pick, a 90-degree elbow at
   // the level turns it into the horizontal, the vertical piece is laid up to the elbow.
   void runFromVertical() {
-    tagACD_RootData& st = acmdRootData;
-    tagACD_RootRun& work = acmdRootRun;
+    tagACD_RootData& st = *ctx->data;
+    tagACD_RootRun& work = *ctx->run;
     tagRVCT3 v = L;
     joined = alive(end->node) ? 0 : 1;
     tagRPT pp = P;
@@ -613,7 +606,7 @@ struct Turn {
                              relayout, side, 0);
     if (end->runKind == ACD_RUN_ROUND) work.lastSegment = passedIn;
     if (st.routeMode == 8) {
-      if (!sectionSheet(sheet) && previewing(mode)) panelLevel(v.e.z / r, 1);
+      if (!sectionSheet(sheet) && previewing(mode)) panelLevel(*ctx->data, ctx->panel, v.e.z / r, 1);
       if (!st.curStraight && !sectionSheet(sheet) && mode == ACD_BUILD_COMMIT)
         acmdRouteShowLevel(v.e.z / r, uint8_t(mode), 1, &st.newLevel);
       return;
@@ -682,7 +675,7 @@ struct Turn {
 
   void go() {
     if (!sheet || !segArg || !normalArg || !picked || !end || !runSize) return;
-    ctx = routeContext(&local);
+    ctx = acmdRouteBuilderContext(&local, acmdRoutePanel());
     if (corner == Corner::Straight) alignLevel();
     r = acmdSheetScaleRatio(sheet);
     start = end->size;

@@ -30,6 +30,7 @@
 #include "host_test.h"
 #include "win32/win32_internal.h"
 #include "part_record.h"
+#include "../../support/route_reset.h"
 
 namespace {
 
@@ -39,8 +40,7 @@ class BranchStep : public HostTest {
  protected:
   void SetUp() override {
     HostTest::SetUp();
-    acmdKikiWizWorkInit(&acmdRootRun);
-    acmdRootDataInit(&acmdRootData);
+    routeResetRecords();
     if (!wz::hasLookup()) wz::addLookup("aerolith", reinterpret_cast<BCD_SearchFunc>(&Aerolith_Search));
     zum = hs::fig::currentDrawing();
     BGB_sCSys.curZid = zum->zid;
@@ -48,8 +48,7 @@ class BranchStep : public HostTest {
   }
   void TearDown() override {
     wz::end();
-    acmdKikiWizWorkInit(&acmdRootRun);
-    acmdRootDataInit(&acmdRootData);
+    routeResetRecords();
     HostTest::TearDown();
   }
   // A round duct of 250 from s to e (at most 6000 long: the engine's longest piece).

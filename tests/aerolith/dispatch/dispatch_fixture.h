@@ -21,6 +21,7 @@
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
 #include "AcmdRouteTempObj.h"
+#include "../../support/route_reset.h"
 
 class Dispatcher : public Fittings {
  protected:
@@ -39,10 +40,9 @@ class Dispatcher : public Fittings {
   // A fresh run: the route records as the point step sets them up, the drawing empty.
   void reset() {
     for (B_FigNode* n : hs::fig::figures(zum)) bobjDelete(n, 0);
-    acmdRootDataInit(&acmdRootData);
-    acmdKikiWizWorkInit(&acmdRootRun);
+    routeResetRecords();
     for (auto& m : acmdRootRun.member) acmdRouteEndInit(&m);
-    acmdRootContext = {&acmdRootRun, &acmdRootData, nullptr};
+    routeContextBound();
     acmdRootData.upAxis = {{0, 0, 0}, {0, 0, 1}};
     acmdRootData.buildFromStart = 1;
     acmdRootData.jointSize = -1;
@@ -54,9 +54,8 @@ class Dispatcher : public Fittings {
       delete o;
       o = nullptr;
     }
-    acmdRootContext = {};
-    acmdRootDataInit(&acmdRootData);
-    acmdKikiWizWorkInit(&acmdRootRun);
+    routeContextAtLoad();
+    routeResetRecords();
   }
 
   // The run starts at a free point of the panel's kind and size, with the end record as the point

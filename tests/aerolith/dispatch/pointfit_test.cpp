@@ -11,6 +11,7 @@
 #include "AcmdRootContext.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
+#include "../../support/route_reset.h"
 
 namespace {
 
@@ -18,10 +19,10 @@ class SizeChange : public Fittings {
  protected:
   void SetUp() override {
     Fittings::SetUp();
-    acmdRootContext = {&work, &state, nullptr};
+    routeContextBound(&work, &state);
     AGB_sCSys.levelRef = 0;
   }
-  void TearDown() override { acmdRootContext = {}; }
+  void TearDown() override { routeContextAtLoad(); }
   // A run along x ending at (1000, 0, 0).
   void change(uint8_t kind, tagACD_RouteSize from, tagACD_RouteSize to, int32_t mode = 0, int force = 0,
               uint8_t jointStyle = 0, uint8_t side = 0) {

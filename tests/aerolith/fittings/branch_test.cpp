@@ -9,6 +9,7 @@
 #include "AcmdRootContext.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
+#include "../../support/route_reset.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ TEST_F(Branches, CreatorsWorkOnTheRouteCommandsOwnRecords) {
   tagACD_RouteSize r = size(50), q = size(50);
   ASSERT_EQ(acmdRouteMakeElbow45(sheet, &a, &b, &r, nullptr, 0, 0, 0, ACD_RUN_PIPE, 0, 0, &ctx, &q, 0, 0, 0, 0), 1);
   B_FigNode* beside = work.lastCreated;
-  acmdKikiWizWorkInit(&acmdRootRun);
+  routeResetRun();
   acmdRouteBindContext();
   EXPECT_EQ(acmdRouteFitState(&acmdRootContext), &acmdRootData);
   struct Case {
@@ -119,7 +120,7 @@ TEST_F(Branches, CreatorsWorkOnTheRouteCommandsOwnRecords) {
     EXPECT_EQ(hs::fig::data(acmdRootRun.lastCreated)->code, c.code);
     EXPECT_EQ(work.lastCreated, beside);   // the fixture's own record is left alone
   }
-  acmdKikiWizWorkInit(&acmdRootRun);
+  routeResetRun();
 }
 
 TEST_F(Branches, PipeBranchFormsBySettingsAndDesignMode) {

@@ -8,6 +8,7 @@
 #include "AcmdRootContext.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
+#include "../../support/route_reset.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ class CapJoint : public Fittings {
     acmdRootContext = ctx;
     shoki->general.divideStraight = 0;
   }
-  void TearDown() override { acmdRootContext = {}; }
+  void TearDown() override { routeContextAtLoad(); }
   int cap(tagRVCT3* l1, tagRVCT3* l2, tagACD_RouteSize* a, tagACD_RouteSize* b, int32_t mode, B_CListForm* list) {
     tagRPT3 dir{0, 0, 1};
     return acmdRouteMakeCapJoint(sheet, l1, l2, &dir, a, b, list, list ? 1 : 0, mode, ACD_RUN_PIPE, 0, &ctx, 0, -1,

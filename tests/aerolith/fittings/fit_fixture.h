@@ -23,6 +23,7 @@
 #include "ventui.h"
 #include "../route/route_drawing.h"
 #include "figstore_internal.h"
+#include "../../support/route_reset.h"
 
 class Fittings : public ::testing::Test, protected RouteDrawing {
  protected:
@@ -30,7 +31,7 @@ class Fittings : public ::testing::Test, protected RouteDrawing {
     open();
     AGB_sCSys.block.kind = 0;
     AGB_sCSys.SetYoto(0, 0);
-    acmdRootDataInit(&acmdRootData);
+    routeResetState();
     acmdRootData.buildFromStart = 1;
     work = tagACD_RootRun{};
     acmdRootDataInit(&state);

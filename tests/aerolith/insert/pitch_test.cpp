@@ -23,6 +23,7 @@
 #include "zbzi.h"
 #include "zgb_insert.h"
 #include "figstore_internal.h"
+#include "../../support/route_reset.h"
 
 namespace {
 
@@ -111,8 +112,7 @@ class InsertPitchOnMembers : public ::testing::Test {
  protected:
   void SetUp() override {
     hs::resetAll();
-    acmdKikiWizWorkInit(&acmdRootRun);
-    acmdRootDataInit(&acmdRootData);
+    routeResetRecords();
     Acd_RootBaseDlg::SetSwitchCode(0);
     session = std::make_unique<hs::app::Session>();
     if (!wz::hasLookup()) wz::addLookup("aerolith", reinterpret_cast<BCD_SearchFunc>(&Aerolith_Search));
@@ -122,8 +122,7 @@ class InsertPitchOnMembers : public ::testing::Test {
     acmdRouteDestroyPanel();
     acmdSteps_route.stepNo = 0;
     session.reset();
-    acmdKikiWizWorkInit(&acmdRootRun);
-    acmdRootDataInit(&acmdRootData);
+    routeResetRecords();
     hs::resetAll();
   }
   // The straight of a run of one segment drawn along x: "#0" rectangular (w x 300), "#1" round,

@@ -29,6 +29,7 @@
 #include "host_test.h"
 #include "figstore_internal.h"
 #include "win32/win32_internal.h"
+#include "../../support/route_reset.h"
 
 // Answers every message box with a set reply and counts them.
 class BoxAnswer : public hs::UiSession {
@@ -65,8 +66,7 @@ class ConnectStep : public HostTest, protected RouteDrawing {
     HostTest::TearDown();
   }
   static void resetRecords() {
-    acmdKikiWizWorkInit(&acmdRootRun);
-    acmdRootDataInit(&acmdRootData);
+    routeResetRecords();
     acmdRouteWorkInit(&acmdRouteWork);
     acmdRouteConnectState = tagACD_RouteConnectState{};
     acmdRouteConnectInputs = 0;

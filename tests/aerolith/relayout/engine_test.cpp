@@ -12,6 +12,7 @@
 #include "AcmdRootMember.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
+#include "../../support/route_reset.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ class Engine : public RelayoutTest {
     if (runKind == ACD_RUN_ROUND) sz = size(200, 200);
     listA.DelAll();
     listB.DelAll();
-    return acmdRouteRelayoutRun(zum, s, e, runKind, 0, &sz, &listA, 0, cause, pass, &listB);
+    return acmdRouteRelayoutRun(acmdRootContext, zum, s, e, runKind, 0, &sz, &listA, 0, cause, pass, &listB);
   }
   int keyed(uint32_t code) const {
     int n = 0;
@@ -92,7 +93,7 @@ TEST_F(Engine, AttemptControlByCause) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "cause " << int(c.cause) << (c.verticalStart ? " vertical" : "")
                                     << (c.lastPassOk ? "" : " after a failed pass"));
-    acmdRootDataInit(&acmdRootData);
+    routeResetState();
     acmdRootData.segValid = c.lastPassOk ? 1 : 0;
     const uint8_t variantsBefore[4] = {2, 2, 0, 0};
     tagACD_RootMember s = memberEnd(A, {0, 0, 0}, {1000, 0, 0}, 0, size(400, 300));
@@ -113,7 +114,7 @@ TEST_F(Engine, AttemptControlByCause) {
     EXPECT_EQ(listA.GetEntryNum(), 0u);
   }
   // A confirming pass makes one attempt only, and reports 2.
-  acmdRootDataInit(&acmdRootData);
+  routeResetState();
   acmdRootData.segValid = 1;
   tagACD_RootMember s = memberEnd(A, {0, 0, 0}, {1000, 0, 0}, 0, size(400, 300));
   tagACD_RootMember e = freeEnd({2000, 1000, 100});
@@ -144,7 +145,7 @@ TEST_F(Engine, EachFailureShowsItsKeyedMessageAndLeavesTheDrawingAsItWas) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     hs::clearEvents();
-    acmdRootDataInit(&acmdRootData);
+    routeResetState();
     acmdRootData.segValid = 1;
     tagACD_RootMember s = memberEnd(A, {0, 0, 0}, {1000, 0, 0}, 0, size(400, 300));
     tagACD_RootMember e = c.farEnd == 0   ? freeEnd({2000, 1000, 100})
@@ -155,7 +156,7 @@ TEST_F(Engine, EachFailureShowsItsKeyedMessageAndLeavesTheDrawingAsItWas) {
     B_CListForm* lb = la;
     intptr_t da = 0, db = 0;
     int32_t shown = 1;
-    EXPECT_EQ(acmdRouteRelayout(zum, c.cause, &s, &e, &la, &lb, &da, &db, &shown, 0), c.result);
+    EXPECT_EQ(acmdRouteRelayout(acmdRootContext, zum, c.cause, &s, &e, &la, &lb, &da, &db, &shown, 0), c.result);
     EXPECT_EQ(keyed(c.message), 1);
     EXPECT_EQ(la, nullptr);
     EXPECT_EQ(lb, nullptr);
@@ -172,11 +173,11 @@ TEST_F(Engine, EachFailureShowsItsKeyedMessageAndLeavesTheDrawingAsItWas) {
   B_CListForm *la = nullptr, *lb = nullptr;
   intptr_t da = 0, db = 0;
   int32_t shown = 1;
-  EXPECT_EQ(acmdRouteRelayout(zum, ACD_RELAY_LEVEL_STEP, &s, &e, &la, &lb, &da, &db, &shown, 0), 1);
+  EXPECT_EQ(acmdRouteRelayout(acmdRootContext, zum, ACD_RELAY_LEVEL_STEP, &s, &e, &la, &lb, &da, &db, &shown, 0), 1);
   EXPECT_EQ(shown, 1);
   s = memberEnd(A, {0, 0, 0}, {1000, 0, 0}, 0, size(400, 300));
   e = freeEnd({2000, 1000, 100});
-  EXPECT_EQ(acmdRouteRelayout(zum, ACD_RELAY_NEW, &s, &e, &la, &lb, &da, &db, &shown, 1), 1);
+  EXPECT_EQ(acmdRouteRelayout(acmdRootContext, zum, ACD_RELAY_NEW, &s, &e, &la, &lb, &da, &db, &shown, 1), 1);
   EXPECT_NE(la, nullptr);
   EXPECT_NE(lb, nullptr);
   EXPECT_EQ(keyed(0x50040045u), 1);   // only from the level step
@@ -228,7 +229,8 @@ TEST_F(Engine, AMemberOfAnotherSizeKeepsItsSizeWhenTheRunLeavesIt) {
   tagACD_RootMember e = freeEnd({2000, 1000, 0});
   acmdRootData.segValid = 1;
   tagACD_RouteSize sz = size(500, 300);
-  ASSERT_EQ(acmdRouteRelayoutRun(zum, &s, &e, ACD_RUN_RECT, 0, &sz, &listA, 0, ACD_RELAY_NEW, ACD_BUILD_COMMIT, &listB),
+  ASSERT_EQ(acmdRouteRelayoutRun(acmdRootContext, zum, &s, &e, ACD_RUN_RECT, 0, &sz, &listA, 0, ACD_RELAY_NEW,
+                                 ACD_BUILD_COMMIT, &listB),
             ACD_RELAY_OK);
   ASSERT_TRUE(bfigIsAlive(A));
   EXPECT_TRUE(joined(N, A));
@@ -247,7 +249,7 @@ TEST_F(Engine, CollinearRectangularEndsFallBackToASocket) {
   double top[3] = {0, 0, 0};
   for (uint8_t ref : {uint8_t(0), uint8_t(1), uint8_t(2)}) {
     SCOPED_TRACE(testing::Message() << "level reference " << int(ref));
-    acmdRootDataInit(&acmdRootData);
+    routeResetState();
     AGB_sCSys.levelRef = ref;
     tagACD_RootMember s = memberEnd(A1, {0, 0, 0}, {1000, 0, 0}, 0, size(400, 300));
     tagACD_RootMember e = memberEnd(C, {3000, 0, 0}, {2000, 0, 0}, 0, size(400, 500));
@@ -282,7 +284,7 @@ TEST_F(Engine, AFlexibleConnectionLaysTheFlexibleDuctAlongTheLayout) {
   };
   for (const Case& c : {Case{"DFLXDFL001", ACD_RELAY_OK}, Case{"DFLXDFL009", ACD_RELAY_FLEX_CODE}}) {
     SCOPED_TRACE(c.code);
-    acmdRootDataInit(&acmdRootData);
+    routeResetState();
     acmdRootData.flexible = 1;
     std::strcpy(acmdRootData.flexCode, c.code);
     acmdRootData.segValid = 1;
@@ -348,7 +350,7 @@ TEST_F(Engine, AFreeStartIsCompletedAndPutBackAfterAFailure) {
   twoStraights();
   // From a free point to the member's open end: the start is completed and laid out.
   {
-    acmdRootDataInit(&acmdRootData);
+    routeResetState();
     tagACD_RootMember s = freeEnd({2000, 1000, 0});
     tagACD_RootMember e = memberEnd(A, {0, 0, 0}, {1000, 0, 0}, 0, size(400, 300));
     ASSERT_EQ(run(&s, &e, ACD_RELAY_NEW, ACD_BUILD_PREVIEW), ACD_RELAY_OK);
@@ -357,7 +359,7 @@ TEST_F(Engine, AFreeStartIsCompletedAndPutBackAfterAFailure) {
     EXPECT_LT(dist(s.seg.e, {2000, 1000, 0}), 1e-9);
   }
   // The same from a point 100 higher fails, and the start record is as it was, byte for byte.
-  acmdRootDataInit(&acmdRootData);
+  routeResetState();
   acmdRootData.startCode = 5;
   tagACD_RootMember s = freeEnd({2000, 1000, 100});
   s.usage = 7;
@@ -450,7 +452,7 @@ TEST_F(Engine, FacingDuctEndsAtAnotherHeightAreBridgedOnlyOnTheNextAttempt) {
     y += 10000;
     tagACD_RootMember s, e;
     ends(y, &s, &e);
-    acmdRootDataInit(&acmdRootData);
+    routeResetState();
     acmdRootData.segValid = 1;
     size_t before = members().size();
     ASSERT_EQ(run(&s, &e, ACD_RELAY_NEW, ACD_BUILD_COMMIT), ACD_RELAY_OK);
@@ -461,15 +463,15 @@ TEST_F(Engine, FacingDuctEndsAtAnotherHeightAreBridgedOnlyOnTheNextAttempt) {
       continue;
     }
     EXPECT_EQ(acmdRootData.socketDone, 1);
-    EXPECT_EQ(acmdRootData.relayoutBytes[0], 1);   // the pending rise for the next attempt
+    EXPECT_EQ(acmdRootData.pendingA, 1);  // the pending rise for the next attempt
     ASSERT_EQ(made.size(), 1u);
     // A layout: its second attempt lays the rise socket between straights (the collinear
     // fallback is not needed), its far half at the far end's level.
     ends(y + 5000, &s, &e);
-    acmdRootDataInit(&acmdRootData);
+    routeResetState();
     ASSERT_EQ(run(&s, &e, ACD_RELAY_NEW, ACD_BUILD_PREVIEW), ACD_RELAY_OK);
     EXPECT_EQ(acmdRootData.socketDone, 0);
-    EXPECT_EQ(acmdRootData.relayoutBytes[0], 1);
+    EXPECT_EQ(acmdRootData.pendingA, 1);
     double zNear = 1e9, zFar = -1e9;
     for (auto* n = listA.GetFirstNode(); n; n = listA.GetNextNode(n))
       for (const tagRPT3& p : n->form->Points()) {
@@ -503,7 +505,7 @@ TEST_F(Engine, LevelsMeetWithinFourAndASlopedPipeRunArrivesLower) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    acmdRootDataInit(&acmdRootData);
+    routeResetState();
     acmdRootData.panelSlope.dir = c.slopeDir;
     acmdRootData.panelSlope.value = c.slope;
     tagACD_RootMember s = c.isPipe ? memberEnd(pipe, {0, 3000, 0}, {1000, 3000, 0}, 2, size(50))
@@ -542,7 +544,7 @@ TEST_F(Engine, ALevelStepOnARoundDuctTriesTheConnectionKindsOnCopiesFirst) {
   intptr_t da = 0, db = 0;
   int32_t shown = 1;
   acmdRelayoutLegHook = countLegs;
-  ASSERT_EQ(acmdRouteRelayout(zum, ACD_RELAY_LEVEL_STEP, &s, &e, &la, &lb, &da, &db, &shown, 0), 0);
+  ASSERT_EQ(acmdRouteRelayout(acmdRootContext, zum, ACD_RELAY_LEVEL_STEP, &s, &e, &la, &lb, &da, &db, &shown, 0), 0);
   // Two passes of one attempt each: the trial on copies, then the real one.
   EXPECT_EQ(legCalls, 4);
   // No connection kind was found possible: none is chosen, and the real pass still ran.
@@ -567,7 +569,7 @@ TEST_F(Engine, DesignModeLaysTheFarEndAtThePanelLevelAndPutsItBack) {
   };
   for (const Case c : {Case{0, ACD_RELAY_HEIGHT}, Case{1, ACD_RELAY_OK}}) {
     SCOPED_TRACE(testing::Message() << "design mode " << c.design);
-    acmdRootDataInit(&acmdRootData);
+    routeResetState();
     AGB_sCSys.SetSekkeiMode(c.design);
     tagACD_RootMember s = memberEnd(A1, {0, 0, 800}, {1000, 0, 800}, 0, size(400, 400));
     tagACD_RootMember e = memberEnd(B, {2000, 2000, 0}, {2000, 1000, 0}, 0, size(400, 400));
@@ -575,7 +577,8 @@ TEST_F(Engine, DesignModeLaysTheFarEndAtThePanelLevelAndPutsItBack) {
     tagACD_RouteSize sz = size(400, 400);
     listA.DelAll();
     // The top reference: the run's centre lies half the start's height (200) below the level.
-    EXPECT_EQ(acmdRouteRelayoutRun(zum, &s, &e, 0, 0, &sz, &listA, 1, ACD_RELAY_NEW, 1, &listB), c.result);
+    EXPECT_EQ(acmdRouteRelayoutRun(acmdRootContext, zum, &s, &e, 0, 0, &sz, &listA, 1, ACD_RELAY_NEW, 1, &listB),
+              c.result);
     EXPECT_LT(dist(e.seg.s, kept.s) + dist(e.seg.e, kept.e), 1e-9);
   }
   AGB_sCSys.SetSekkeiMode(0);
@@ -636,7 +639,7 @@ TEST_F(Engine, DrainScrewCornersAreTheScrewedTeeOfTheirConnectionKind) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    acmdRootDataInit(&acmdRootData);
+    routeResetState();
     acmdRootData.upAxis = {{0, 0, 0}, {0, 0, 1}};
     acmdRootData.patternSelector = c.selected;
     tagACD_RootMember s = memberEnd(P, {0, 0, 0}, {1000, 0, 0}, ACD_RUN_DRAIN, size(50, 50));
@@ -644,8 +647,8 @@ TEST_F(Engine, DrainScrewCornersAreTheScrewedTeeOfTheirConnectionKind) {
     tagACD_RouteSize sz = size(50, 50);
     listA.DelAll();
     listB.DelAll();
-    ASSERT_EQ(acmdRouteRelayoutRun(zum, &s, &e, ACD_RUN_DRAIN, 0, &sz, &listA, 0, ACD_RELAY_VALUE, ACD_BUILD_PREVIEW,
-                                   &listB),
+    ASSERT_EQ(acmdRouteRelayoutRun(acmdRootContext, zum, &s, &e, ACD_RUN_DRAIN, 0, &sz, &listA, 0, ACD_RELAY_VALUE,
+                                   ACD_BUILD_PREVIEW, &listB),
               ACD_RELAY_OK);
     EXPECT_EQ(acmdRootData.patternFlags[c.flag], 1);
     EXPECT_EQ(acmdRootData.patternFlags[1 - c.flag], 0);
@@ -665,7 +668,7 @@ TEST_F(Engine, ARectangularRunLeavesADuctsSideByTheDrawingsBranchMethod) {
     SCOPED_TRACE(testing::Message() << "branch method " << int(c.method));
     open();
     AGB_sCSys.block.kind = 2;
-    acmdRootDataInit(&acmdRootData);
+    routeResetState();
     acmdRootData.upAxis = {{0, 0, 0}, {0, 0, 1}};
     acmdRootData.segValid = 1;
     shoki->general.rectTakeOff = c.method;
@@ -676,8 +679,8 @@ TEST_F(Engine, ARectangularRunLeavesADuctsSideByTheDrawingsBranchMethod) {
     s.figAxis = {{0, 0, 0}, {2000, 0, 0}};
     tagACD_RootMember e = freeEnd({1000, 2000, 0});
     tagACD_RouteSize sz = size(300, 200);
-    ASSERT_EQ(acmdRouteRelayoutRun(zum, &s, &e, ACD_RUN_RECT, 0, &sz, &listA, 0, ACD_RELAY_NEW, ACD_BUILD_COMMIT,
-                                   &listB),
+    ASSERT_EQ(acmdRouteRelayoutRun(acmdRootContext, zum, &s, &e, ACD_RUN_RECT, 0, &sz, &listA, 0, ACD_RELAY_NEW,
+                                   ACD_BUILD_COMMIT, &listB),
               ACD_RELAY_OK);
     // The fitting at the duct, and the run from it to the point.
     B_FigNode *fitting = nullptr, *branch = nullptr;

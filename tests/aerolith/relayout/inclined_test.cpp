@@ -41,7 +41,7 @@ class Inclined : public RelayoutTest {
     tagACD_RouteSize sz = size(50, 50);
     listA.DelAll();
     listB.DelAll();
-    return acmdRouteRelayoutRun(zum, s, e, ACD_RUN_PIPE, 0, &sz, &listA, 0, cause, pass, &listB);
+    return acmdRouteRelayoutRun(acmdRootContext, zum, s, e, ACD_RUN_PIPE, 0, &sz, &listA, 0, cause, pass, &listB);
   }
   B_CListForm listA, listB;
   Yes yes;

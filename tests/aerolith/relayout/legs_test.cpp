@@ -10,6 +10,7 @@
 #include "AcmdRootMember.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
+#include "../../support/route_reset.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ TEST_F(Legs, FromEveryKindOfEndTheLegLeavesWhereTheRunWould) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     open();
-    acmdRootDataInit(&acmdRootData);
+    routeResetState();
     acmdRootData.upAxis = {{0, 0, 0}, {0, 0, 1}};
     acmdRootData.startCode = 3;
     acmdRootData.segValid = 1;
@@ -216,7 +217,7 @@ TEST_F(Legs, TheAttemptLaysTheLegsTheDispatcherMeasures) {
     tagACD_RootMember e = memberEnd(B, {3000, 4000, 0}, {3000, 2000, 0}, ACD_RUN_RECT, size(400, 300));
     tagACD_RouteSize sz = size(400, 300);
     B_CListForm la, lb;
-    const uint8_t r = acmdRouteRelayoutRun(zum, &s, &e, ACD_RUN_RECT, 0, &sz, &la, 0, ACD_RELAY_NEW,
+    const uint8_t r = acmdRouteRelayoutRun(acmdRootContext, zum, &s, &e, ACD_RUN_RECT, 0, &sz, &la, 0, ACD_RELAY_NEW,
                                            ACD_BUILD_PREVIEW, &lb);
     if (turned) EXPECT_NE(r, ACD_RELAY_OK);
     else EXPECT_EQ(r, ACD_RELAY_OK);

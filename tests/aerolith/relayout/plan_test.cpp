@@ -1,6 +1,7 @@
 // The corner plan of the re-layout and its side-end alignment, the leg at an end on a member's
 // side, and the open far end, on end records of members in a drawing.
 #include "relayout_fixture.h"
+#include "../../support/route_reset.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST_F(Plan, CornerPlanCodes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    acmdRootDataInit(&acmdRootData);
+    routeResetState();
     acmdRootData.upAxis = up;
     acmdRootData.relayoutHold = c.hold;
     acmdRootData.legCase = 9;
@@ -128,7 +129,7 @@ TEST_F(Plan, SideEndLegs) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    acmdRootDataInit(&acmdRootData);
+    routeResetState();
     acmdRootData.upAxis = {{0, 0, 0}, {0, 0, 1}};
     acmdRootData.patternChoice[3] = c.fam4;
     tagACD_RootMember e = end(pipe, {{2000, 0, 0}, {2000, 100, 0}}, 2, 2, size(50));
@@ -219,7 +220,7 @@ TEST_F(Plan, SideMeetPointAnswersNothingWithoutABranchLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    acmdRootDataInit(&acmdRootData);
+    routeResetState();
     acmdRootData.patternChoice[3] = c.counter;
     tagACD_RootMember e = end(c.round ? pipe : duct, {{2000, 0, 0}, {2000, 100, 0}}, c.round ? 2 : 0, c.state, size(50));
     e.figAxis = {{0, 0, 0}, {4000, 0, 0}};

@@ -17,6 +17,7 @@
 #include "../route/route_drawing.h"
 #include "../../support/host_test.h"
 #include "figstore_internal.h"
+#include "../../support/route_reset.h"
 
 class RelayoutTest : public HostTest, protected RouteDrawing {
  protected:
@@ -25,15 +26,13 @@ class RelayoutTest : public HostTest, protected RouteDrawing {
     open();
     AGB_sCSys.block.kind = 0;
     AGB_sCSys.SetYoto(0, 0);
-    acmdRootDataInit(&acmdRootData);
-    acmdKikiWizWorkInit(&acmdRootRun);
+    routeResetRecords();
     acmdRootData.buildFromStart = 1;
-    acmdRootContext = {&acmdRootRun, &acmdRootData, nullptr};
+    routeContextBound();
   }
   void TearDown() override {
-    acmdRootDataInit(&acmdRootData);
-    acmdKikiWizWorkInit(&acmdRootRun);
-    acmdRootContext = {};
+    routeResetRecords();
+    routeContextAtLoad();
     HostTest::TearDown();
   }
   static double dist(const tagRPT3& a, const tagRPT3& b) { return a.Sub(b).Length(); }

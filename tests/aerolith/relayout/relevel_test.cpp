@@ -9,6 +9,7 @@
 #include "AcmdRootMember.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
+#include "../../support/route_reset.h"
 
 namespace {
 
@@ -49,7 +50,8 @@ class Relevel : public RelayoutTest {
     tagACD_RouteSize sz = size(50, 50);
     listA.DelAll();
     listB.DelAll();
-    return acmdRouteRelayoutRun(zum, s, e, ACD_RUN_PIPE, 0, &sz, &listA, 0, ACD_RELAY_NEW, pass, &listB);
+    return acmdRouteRelayoutRun(acmdRootContext, zum, s, e, ACD_RUN_PIPE, 0, &sz, &listA, 0, ACD_RELAY_NEW, pass,
+                                &listB);
   }
   B_CListForm listA, listB;
 };
@@ -74,7 +76,7 @@ TEST_F(Relevel, EquipmentComesToTheRunsHeightOnlyInAMachineRoomWithAFreePort) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     open();
-    acmdRootDataInit(&acmdRootData);
+    routeResetState();
     acmdRootData.upAxis = {{0, 0, 0}, {0, 0, 1}};
     acmdRootData.machineRoomValue = c.machineRoom ? 1 : 0;
     acmdShokiOfMutable(zum)->general.machineRoomBranch = c.machineRoom ? 1 : 0;
@@ -97,7 +99,7 @@ TEST_F(Relevel, EquipmentComesToTheRunsHeightOnlyInAMachineRoomWithAFreePort) {
     EXPECT_EQ(ports(u)[0].pos.x, 2000);
     EXPECT_EQ(ports(u)[0].pos.y, 1000);
     EXPECT_EQ(members().size(), before);           // a preview makes nothing
-    EXPECT_EQ(acmdRootData.relayoutB[0], c.result == ACD_RELAY_OK ? 1 : 0);
+    EXPECT_EQ(acmdRootData.pendingC, c.result == ACD_RELAY_OK ? 1 : 0);
     if (c.portJoined) {
       EXPECT_EQ(hs::frame::lastKeyedCode(), 0x500400C8u);
     }

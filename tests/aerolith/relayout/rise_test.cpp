@@ -8,6 +8,7 @@
 #include "AcmdRootMember.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
+#include "../../support/route_reset.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ class Rise : public RelayoutTest {
     tagACD_RouteSize sz = size(d, d);
     listA.DelAll();
     listB.DelAll();
-    return acmdRouteRelayoutRun(zum, s, e, runKind, 0, &sz, &listA, 0, ACD_RELAY_NEW, pass, &listB);
+    return acmdRouteRelayoutRun(acmdRootContext, zum, s, e, runKind, 0, &sz, &listA, 0, ACD_RELAY_NEW, pass, &listB);
   }
   // The members whose ports include a point near p.
   std::vector<B_FigNode*> at(const tagRPT3& p) const {
@@ -56,7 +57,7 @@ TEST_F(Rise, ARiserTurnsAtTheFarPointsLevelAndRunsLevelToIt) {
     open();
     AGB_sCSys.block.kind = c.runKind == ACD_RUN_ROUND ? 3 : 0;
     AGB_sCSys.block.diameter[0] = c.size;
-    acmdRootDataInit(&acmdRootData);
+    routeResetState();
     acmdRootData.upAxis = {{0, 0, 0}, {0, 0, 1}};
     // A riser from 0 to 1000 high continues a riser below it; the user's point lies 3000 away
     // at the height 2000.
@@ -155,7 +156,8 @@ TEST_F(Rise, AConfirmingPassThatCannotBeLaidOutLeavesTheDrawingAsItWas) {
   tagACD_RootMember e = freeEnd({1100, 1000, 0});
   acmdRootData.segValid = 1;
   tagACD_RouteSize sz = size(400, 300);
-  EXPECT_NE(acmdRouteRelayoutRun(zum, &s, &e, ACD_RUN_RECT, 0, &sz, &listA, 0, ACD_RELAY_NEW, ACD_BUILD_COMMIT, &listB),
+  EXPECT_NE(acmdRouteRelayoutRun(acmdRootContext, zum, &s, &e, ACD_RUN_RECT, 0, &sz, &listA, 0, ACD_RELAY_NEW,
+                                 ACD_BUILD_COMMIT, &listB),
             ACD_RELAY_OK);
   EXPECT_EQ(hs::fig::figures(zum).size(), before);
   EXPECT_TRUE(bfigIsAlive(A));
@@ -172,7 +174,7 @@ TEST_F(Rise, ARunFromADuctsSideLeavesItThroughATee) {
     open();
     AGB_sCSys.block.kind = c.runKind == ACD_RUN_ROUND ? 3 : 0;
     AGB_sCSys.block.diameter[0] = c.size;
-    acmdRootDataInit(&acmdRootData);
+    routeResetState();
     acmdRootData.upAxis = {{0, 0, 0}, {0, 0, 1}};
     // A duct or pipe along x from 0 to 2000, joined at its far end; the run
     // leaves its side at x = 1000 and meets the open end of a second one that
@@ -281,7 +283,7 @@ TEST_F(Rise, AFarMemberEndAtAnotherHeightIsReachedByARiseBesideIt) {
     open();
     AGB_sCSys.block.kind = 3;
     AGB_sCSys.block.diameter[0] = 200;
-    acmdRootDataInit(&acmdRootData);
+    routeResetState();
     acmdRootData.upAxis = {{0, 0, 0}, {0, 0, 1}};
     B_FigNode* A = straightOf("DSPID01STT", {0, 0, 1000}, {1000, 0, 1000}, 200, 3, false);
     B_FigNode* B = straightOf("DSPID01STT", {3000, 3000, c.farZ}, {3000, 1000, c.farZ}, 200, 3, false);
@@ -335,7 +337,7 @@ TEST_F(Rise, AFarMemberEndJustAboveTheRunIsReachedByAnSBendAfterTheCorner) {
   open();
   AGB_sCSys.block.kind = 3;
   AGB_sCSys.block.diameter[0] = 200;
-  acmdRootDataInit(&acmdRootData);
+  routeResetState();
   acmdRootData.upAxis = {{0, 0, 0}, {0, 0, 1}};
   B_FigNode* A = straightOf("DSPID01STT", {0, 0, 1000}, {1000, 0, 1000}, 200, 3, false);
   B_FigNode* B = straightOf("DSPID01STT", {3000, 3000, 1010}, {3000, 1000, 1010}, 200, 3, false);

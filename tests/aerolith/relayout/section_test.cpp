@@ -6,6 +6,7 @@
 #include "AcmdRootMember.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
+#include "../../support/route_reset.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ TEST_F(Section, ALevelRunLineAtEquipmentTakesItsSlopedPipesSlope) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     open();
-    acmdRootDataInit(&acmdRootData);
+    routeResetState();
     acmdRootData.upAxis = {{0, 0, 0}, {0, 0, 1}};
     farLines.clear();
     farPoint = port;
@@ -99,7 +100,8 @@ TEST_F(Section, ALevelRunLineAtEquipmentTakesItsSlopedPipesSlope) {
     tagACD_RouteSize sz = size(50, 50);
     B_CListForm listA, listB;
     acmdRootData.segValid = 1;
-    acmdRouteRelayoutRun(zum, &s, &e, ACD_RUN_PIPE, 0, &sz, &listA, 0, ACD_RELAY_NEW, ACD_BUILD_PREVIEW, &listB);
+    acmdRouteRelayoutRun(acmdRootContext, zum, &s, &e, ACD_RUN_PIPE, 0, &sz, &listA, 0, ACD_RELAY_NEW,
+                         ACD_BUILD_PREVIEW, &listB);
     ASSERT_FALSE(farLines.empty());
     for (const tagRVCT3& l : farLines) {
       EXPECT_LT(dist(l.s, c.expect.s), 1e-6) << l.s.x << " " << l.s.y << " " << l.s.z;

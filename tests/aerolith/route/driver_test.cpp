@@ -25,6 +25,7 @@
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
 #include "AcmdRootPick.h"
+#include "../../support/route_reset.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ class BendPattern : public HostTest {
  protected:
   void SetUp() override {
     HostTest::SetUp();
-    acmdKikiWizWorkInit(&acmdRootRun);
+    routeResetRun();
   }
   uint8_t pattern(double level, uint8_t cls, uint8_t step) {
     acmdRootRun.bendClass = cls;
@@ -242,7 +243,7 @@ class SupportRuns : public ::testing::Test, protected RouteDrawing {
  protected:
   void SetUp() override {
     open();
-    acmdKikiWizWorkInit(&acmdRootRun);
+    routeResetRun();
     pass.kind = 0;   // rectangular duct supports: the size record's width and height
     tagACD_RouteSize size{};
     size.size1 = 400;

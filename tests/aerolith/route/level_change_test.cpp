@@ -22,6 +22,7 @@
 #include "partengine.h"
 #include "route_drawing.h"
 #include "ventui.h"
+#include "../../support/route_reset.h"
 
 namespace {
 
@@ -29,9 +30,8 @@ class LevelChange : public ::testing::Test, protected RouteDrawing {
  protected:
   void SetUp() override {
     open();
-    acmdRootDataInit(&acmdRootData);
-    acmdKikiWizWorkInit(&acmdRootRun);
-    acmdRootContext = {&acmdRootRun, &acmdRootData, nullptr};
+    routeResetRecords();
+    routeContextBound();
     acmdRootData.upAxis = {{-2000, 0, 0}, {0, 0, 0}};   // the reference: the run so far goes along x
   }
   void TearDown() override { hs::resetAll(); }

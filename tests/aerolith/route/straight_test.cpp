@@ -22,6 +22,7 @@
 #include "AcmdRootRun.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
+#include "../../support/route_reset.h"
 
 namespace {
 
@@ -33,8 +34,7 @@ class Straight : public ::testing::Test, protected RouteDrawing {
     shoki->general.stdLenRect = 4000;
     // Air-conditioning parts take their standard lengths from the equipment's settings.
     ZGB_sCSys.GetShokiEqup(5)->general.stdLenRect = 4000;
-    acmdRootDataInit(&acmdRootData);
-    acmdKikiWizWorkInit(&acmdRootRun);
+    routeResetRecords();
     acmdRootData.buildFromStart = 1;
   }
   B_FigNode* rect(tagRVCT3* stretch, int mode = 2, B_CListForm* list = nullptr) {

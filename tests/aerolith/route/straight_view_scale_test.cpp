@@ -20,6 +20,7 @@
 #include "AcmdRootRun.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
+#include "../../support/route_reset.h"
 
 namespace {
 
@@ -42,8 +43,7 @@ class StraightOnScaledView : public ::testing::Test, protected RouteDrawing {
     }
     AGB_sCSys.block.kind = AGB_KIND_PIPE;
     AGB_sCSys.SetYoto(AGB_KIND_PIPE, 0);   // "PSGP": the part's own pieces are 5500 long
-    acmdRootDataInit(&acmdRootData);
-    acmdKikiWizWorkInit(&acmdRootRun);
+    routeResetRecords();
   }
   // The piece with an end at x, as (start x, end x) along the run; NaN when none.
   std::pair<double, double> pieceEndingAt(double x, B_FigNode** node = nullptr) {

@@ -12,6 +12,7 @@
 #include "route_drawing.h"
 #include "AcmdRootRun.h"
 #include "AcmdRootMember.h"
+#include "../../support/route_reset.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ class TakeOver : public ::testing::Test, protected RouteDrawing {
  protected:
   void SetUp() override {
     open();
-    acmdKikiWizWorkInit(&acmdRootRun);
+    routeResetRun();
   }
   B_FigNode* duct(tagRPT3 s, tagRPT3 e, bool join = true) { return rectDuct(s, e, 400, 300, 2, join); }
   B_FigNode* take(tagRVCT3* seg, uint8_t mode = 0, uint8_t check = 0, uint8_t test = 0) {

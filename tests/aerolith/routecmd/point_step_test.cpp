@@ -20,6 +20,7 @@
 #include "figstore_internal.h"
 #include "win32/win32_internal.h"
 #include "host_test.h"
+#include "../../support/route_reset.h"
 
 namespace {
 
@@ -29,8 +30,7 @@ class PointStep : public HostTest {
  protected:
   void SetUp() override {
     HostTest::SetUp();
-    acmdKikiWizWorkInit(&acmdRootRun);
-    acmdRootDataInit(&acmdRootData);
+    routeResetRecords();
     Acd_RootBaseDlg::SetSwitchCode(0);
     if (!wz::hasLookup()) wz::addLookup("aerolith", reinterpret_cast<BCD_SearchFunc>(&Aerolith_Search));
     zum = hs::fig::currentDrawing();
@@ -40,8 +40,7 @@ class PointStep : public HostTest {
   void TearDown() override {
     wz::end();
     acmdRouteDestroyPanel();
-    acmdKikiWizWorkInit(&acmdRootRun);
-    acmdRootDataInit(&acmdRootData);
+    routeResetRecords();
     Acd_RootBaseDlg::SetSwitchCode(0);
     HostTest::TearDown();
   }

@@ -18,6 +18,7 @@
 #include "figstore_internal.h"
 #include "partengine_internal.h"
 #include "win32/win32_internal.h"
+#include "../../support/route_reset.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ class EndFromPick : public PickDrawing {
   void SetUp() override {
     PickDrawing::SetUp();
     BGB_sCSys.curZid = zum->zid;
-    acmdKikiWizWorkInit(&acmdRootRun);
+    routeResetRun();
   }
   // The host's size query at a point of a member, then the end from it.
   struct Got {

@@ -36,6 +36,7 @@
 #include "wizard.h"
 #include "figstore_internal.h"
 #include "win32/win32_internal.h"
+#include "../../support/route_reset.h"
 
 namespace {
 
@@ -57,8 +58,7 @@ class RouteSection : public ::testing::Test {
  protected:
   void SetUp() override {
     hs::resetAll();
-    acmdKikiWizWorkInit(&acmdRootRun);
-    acmdRootDataInit(&acmdRootData);
+    routeResetRecords();
     Acd_RootBaseDlg::SetSwitchCode(0);
     session = std::make_unique<hs::app::Session>();
     if (!wz::hasLookup()) wz::addLookup("aerolith", reinterpret_cast<BCD_SearchFunc>(&Aerolith_Search));
@@ -68,8 +68,7 @@ class RouteSection : public ::testing::Test {
     acmdRouteDestroyPanel();
     acmdSteps_route.stepNo = 0;   // the next "route" starts at its drawing step again
     session.reset();
-    acmdKikiWizWorkInit(&acmdRootRun);
-    acmdRootDataInit(&acmdRootData);
+    routeResetRecords();
     hs::resetAll();
   }
   // A 400 x 300 rectangular duct run drawn by "route" through the plan points, its straights

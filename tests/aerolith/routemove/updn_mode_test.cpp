@@ -16,6 +16,7 @@
 #include "wizard.h"
 #include "figstore_internal.h"
 #include "host_test.h"
+#include "../../support/route_reset.h"
 
 namespace {
 
@@ -25,8 +26,7 @@ class UpDnMode : public HostTest {
  protected:
   void SetUp() override {
     HostTest::SetUp();
-    acmdKikiWizWorkInit(&acmdRootRun);
-    acmdRootDataInit(&acmdRootData);
+    routeResetRecords();
     Acd_RootBaseDlg::SetSwitchCode(0);
     Acd_RootBaseDlg::ClearUpDownMode();
     if (!wz::hasLookup()) wz::addLookup("aerolith", reinterpret_cast<BCD_SearchFunc>(&Aerolith_Search));
@@ -35,8 +35,7 @@ class UpDnMode : public HostTest {
   void TearDown() override {
     wz::end();
     acmdRouteDestroyPanel();
-    acmdKikiWizWorkInit(&acmdRootRun);
-    acmdRootDataInit(&acmdRootData);
+    routeResetRecords();
     Acd_RootBaseDlg::ClearUpDownMode();
     HostTest::TearDown();
   }

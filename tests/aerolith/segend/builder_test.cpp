@@ -18,6 +18,7 @@
 #include "AcmdRootMember.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
+#include "../../support/route_reset.h"
 
 namespace {
 
@@ -27,8 +28,7 @@ class SegEnd : public Fittings {
  protected:
   void SetUp() override {
     Fittings::SetUp();
-    acmdRootDataInit(&acmdRootData);
-    acmdKikiWizWorkInit(&acmdRootRun);
+    routeResetRecords();
     acmdRouteBindContext();
     acmdRouteEndInit(&end);
     for (auto& r : shoki->scaleRows) r.flangeWidth = 0;
@@ -38,9 +38,8 @@ class SegEnd : public Fittings {
     acmdRootData.upAxis = {{-1000, 0, 0}, {0, 0, 0}};
   }
   void TearDown() override {
-    acmdRootDataInit(&acmdRootData);
-    acmdKikiWizWorkInit(&acmdRootRun);
-    acmdRootContext = {};
+    routeResetRecords();
+    routeContextAtLoad();
     hs::resetAll();
   }
 

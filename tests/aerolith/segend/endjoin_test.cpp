@@ -12,6 +12,7 @@
 #include "AcmdRootMember.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
+#include "../../support/route_reset.h"
 
 namespace {
 
@@ -22,15 +23,13 @@ class EndJoin : public Fittings {
     fresh();
   }
   void TearDown() override {
-    acmdRootDataInit(&acmdRootData);
-    acmdKikiWizWorkInit(&acmdRootRun);
-    acmdRootContext = {};
+    routeResetRecords();
+    routeContextAtLoad();
     hs::resetAll();
   }
   void fresh() {
     open();
-    acmdRootDataInit(&acmdRootData);
-    acmdKikiWizWorkInit(&acmdRootRun);
+    routeResetRecords();
     acmdRouteBindContext();
     shoki->general.divideStraight = 0;
     shoki->marume.transByLength = 0;

@@ -13,6 +13,7 @@
 #include "AcmdRootMember.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
+#include "../../support/route_reset.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ class JointHelpers : public Fittings {
   }
   void TearDown() override {
     acmdRootRun.list1 = nullptr;
-    acmdRootContext = {};
+    routeContextAtLoad();
     hs::resetAll();
   }
   // The two axis ends of a straight, from its ports.

@@ -6,6 +6,7 @@
 #include "../fittings/fit_fixture.h"
 #include "AcmdRootDrv.h"
 #include "AcmdRouteSegEnd.h"
+#include "../../support/route_reset.h"
 
 namespace {
 
@@ -13,17 +14,15 @@ class Leg45 : public Fittings {
  protected:
   void SetUp() override {
     Fittings::SetUp();
-    acmdRootDataInit(&acmdRootData);
-    acmdKikiWizWorkInit(&acmdRootRun);
+    routeResetRecords();
     acmdRouteBindContext();
     shoki->general.divideStraight = 0;
     acmdRouteEndInit(&end);
     end.size = size(400, 300);
   }
   void TearDown() override {
-    acmdRootDataInit(&acmdRootData);
-    acmdKikiWizWorkInit(&acmdRootRun);
-    acmdRootContext = {};
+    routeResetRecords();
+    routeContextAtLoad();
     hs::resetAll();
   }
   void leg(double level, int32_t mode) {

@@ -12,6 +12,7 @@
 #include "AcmdRootMember.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
+#include "../../support/route_reset.h"
 
 namespace {
 
@@ -19,8 +20,7 @@ class Riser : public Fittings {
  protected:
   void SetUp() override {
     Fittings::SetUp();
-    acmdRootDataInit(&acmdRootData);
-    acmdKikiWizWorkInit(&acmdRootRun);
+    routeResetRecords();
     acmdRouteBindContext();
     shoki->general.divideStraight = 0;
     AGB_sCSys.block.kind = 2;
@@ -29,9 +29,8 @@ class Riser : public Fittings {
     end.runSize = end.size;
   }
   void TearDown() override {
-    acmdRootDataInit(&acmdRootData);
-    acmdKikiWizWorkInit(&acmdRootRun);
-    acmdRootContext = {};
+    routeResetRecords();
+    routeContextAtLoad();
     hs::resetAll();
   }
   void mark() {
@@ -133,7 +132,7 @@ TEST_F(Riser, QuarterTurnFromTheFaceExchangesWidthAndHeight) {
 TEST_F(Riser, BendPairRisesToTheLevel) {
   for (int32_t mode : {ACD_BUILD_COMMIT, ACD_BUILD_PREVIEW}) {
     SCOPED_TRACE(mode);
-    acmdKikiWizWorkInit(&acmdRootRun);
+    routeResetRun();
     acmdRootRun.bendClass = 0;
     acmdRootRun.levelDir = 0;
     acmdRootRun.altStep = 0;
@@ -187,7 +186,7 @@ TEST_F(Riser, BendPairBetweenTwoPipeSizesJoinsTheRisingStraight) {
     SCOPED_TRACE(testing::Message() << c.endSize << " -> " << c.runSize);
     for (B_FigNode* f : hs::fig::figures(zum)) bobjDelete(f, 0);
     shoki->general.sizeFlagPipe = 1;
-    acmdKikiWizWorkInit(&acmdRootRun);
+    routeResetRun();
     end.size = end.runSize = size(c.endSize);
     end.runKind = ACD_RUN_PIPE;
     mark();

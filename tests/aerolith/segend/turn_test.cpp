@@ -14,6 +14,7 @@
 #include "AcmdRootMember.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
+#include "../../support/route_reset.h"
 
 namespace {
 
@@ -21,14 +22,12 @@ class Turns : public Fittings {
  protected:
   void SetUp() override {
     Fittings::SetUp();
-    acmdRootDataInit(&acmdRootData);
-    acmdKikiWizWorkInit(&acmdRootRun);
+    routeResetRecords();
     acmdRouteBindContext();
   }
   void TearDown() override {
-    acmdRootDataInit(&acmdRootData);
-    acmdKikiWizWorkInit(&acmdRootRun);
-    acmdRootContext = {};
+    routeResetRecords();
+    routeContextAtLoad();
     hs::resetAll();
   }
   // A run from (0,0,0) to the corner (2000,0,0) with nothing at its end, turned by deg towards
@@ -36,8 +35,7 @@ class Turns : public Fittings {
   int turn(double deg, int32_t mode, bool freshRecords = true) {
     open();
     if (freshRecords) {
-      acmdRootDataInit(&acmdRootData);
-      acmdKikiWizWorkInit(&acmdRootRun);
+      routeResetRecords();
       acmdRouteBindContext();
     }
     AGB_sCSys.block.kind = 2;
@@ -187,7 +185,7 @@ TEST_F(Turns, FreeAngleCornerKeepsTheCornerElbowFlag) {
 TEST_F(Turns, PreviewMakesNothingAndLeavesTheSegment) {
   for (double deg : {30.0, 45.0, 90.0, 0.5}) {
     SCOPED_TRACE(deg);
-    acmdKikiWizWorkInit(&acmdRootRun);
+    routeResetRun();
     acmdRootRun.lastCornerLeg = {{7, 7, 7}, {8, 8, 8}};
     const int h = turn(deg, ACD_BUILD_PREVIEW, false);
     ASSERT_NE(h, ACD_HANDLER_NONE);
@@ -213,8 +211,7 @@ TEST_F(Turns, StraightHandlerKeepsTopOrBottomFlush) {
   for (const Row& r : rows) {
     SCOPED_TRACE(int(r.alignment));
     open();
-    acmdRootDataInit(&acmdRootData);
-    acmdKikiWizWorkInit(&acmdRootRun);
+    routeResetRecords();
     acmdRouteBindContext();
     shoki->general.divideStraight = 0;
     shoki->general.sizeFlagRect = 1;

@@ -21,6 +21,7 @@
 #include "figstore_internal.h"
 #include "AcmdRootData.h"
 #include "AcmdRootRun.h"
+#include "../../support/route_reset.h"
 
 namespace sizechg {
 
@@ -39,8 +40,7 @@ class SlattrSessionTest : public ::testing::Test {
   void SetUp() override {
     hs::resetAll();
     acmdSlatReset();
-    acmdKikiWizWorkInit(&acmdRootRun);
-    acmdRootDataInit(&acmdRootData);
+    routeResetRecords();
     Acd_RootBaseDlg::SetSwitchCode(0);
     session = std::make_unique<hs::app::Session>();
     if (!wz::hasLookup()) wz::addLookup("aerolith", reinterpret_cast<BCD_SearchFunc>(&Aerolith_Search));
@@ -52,8 +52,7 @@ class SlattrSessionTest : public ::testing::Test {
     acmdSteps_route.stepNo = 0;
     acmdSteps_slattr.stepNo = 0;
     session.reset();
-    acmdKikiWizWorkInit(&acmdRootRun);
-    acmdRootDataInit(&acmdRootData);
+    routeResetRecords();
     hs::resetAll();
   }
 

@@ -6,6 +6,7 @@
 #include "figstore_internal.h"
 #include "AcmdRootContext.h"
 #include "AcmdRunKind.h"
+#include "../../support/route_reset.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ class PartFigures : public Fittings {
     rec.sheet = sheet;
     rec.zum = zum;
   }
-  void TearDown() override { acmdRootContext = {}; }
+  void TearDown() override { routeContextAtLoad(); }
   void place(const char* code, std::vector<tagRPT3> pts, uint16_t s = 50) {
     std::memset(rec.code, 0, sizeof(rec.code));
     std::memcpy(rec.code, code, std::strlen(code));

@@ -6,6 +6,7 @@
 #include "Acmdrolb_Fit.h"
 #include "AcmdRootTee.h"
 #include "figstore_internal.h"
+#include "../../support/route_reset.h"
 
 class TeeDrawing : public Fittings {
  protected:
@@ -14,7 +15,7 @@ class TeeDrawing : public Fittings {
     acmdRootContext = ctx;
     fillLimits();
   }
-  void TearDown() override { acmdRootContext = {}; }
+  void TearDown() override { routeContextAtLoad(); }
   // A fresh drawing for the next case of a table: piping, the route state and its limits as at
   // the start of a route (a case that changes the settings fills the limits again).
   void fresh() {

@@ -22,6 +22,7 @@
 #include "AcmdRootRun.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
+#include "../../support/route_reset.h"
 
 int acmdRouteMakeUpDownText(double x, double y, B_FigNode* member, B_FigNode* second, double, double, double);
 
@@ -34,8 +35,7 @@ class UpDn : public HostTest {
     zum = hs::fig::currentDrawing();
     sheet = zum->firstSheet;
     BGB_sCSys.curZid = zum->zid;
-    acmdRootDataInit(&acmdRootData);
-    acmdKikiWizWorkInit(&acmdRootRun);
+    routeResetRecords();
     acmdRootData.buildFromStart = 1;
     AGB_sCSys.block.kind = AGB_KIND_PIPE;
     AGB_sCSys.SetYoto(AGB_KIND_PIPE, 0);

@@ -24,6 +24,7 @@
 #include "AcmdRootRun.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
+#include "../../support/route_reset.h"
 
 namespace {
 
@@ -39,8 +40,7 @@ void prepare(long n) {
   g_drawing.shoki->general.divideStraight = 1;
   ZGB_sCSys.GetShokiEqup(5)->general.stdLenRect = 1000;
   ZGB_sCSys.GetShokiEqup(5)->general.divideStraight = 1;
-  acmdRootDataInit(&acmdRootData);
-  acmdKikiWizWorkInit(&acmdRootRun);
+  routeResetRecords();
   acmdRootData.buildFromStart = 1;
   const long side = 317;
   for (long i = 0; i < n; ++i) {

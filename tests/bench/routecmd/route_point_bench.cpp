@@ -16,6 +16,7 @@
 #include "wizard.h"
 #include "../../aerolith/route/route_drawing.h"
 #include "figstore_internal.h"
+#include "../../support/route_reset.h"
 
 namespace {
 
@@ -32,8 +33,7 @@ void prepare(long n) {
   wz::end();
   acmdRouteDestroyPanel();
   g_drawing.open();
-  acmdRootDataInit(&acmdRootData);
-  acmdKikiWizWorkInit(&acmdRootRun);
+  routeResetRecords();
   const long side = 317;
   for (long i = 0; i < n; ++i) {
     const double x = double(i % side) * 500.0, y = double(i / side) * 500.0 - 200000.0;
