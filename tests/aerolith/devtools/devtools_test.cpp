@@ -20,6 +20,7 @@
 #include "AcmdRootData.h"
 #include "AcmdRootRun.h"
 #include "figstore.h"
+#include "route_reset.h"
 #include "framekit.h"
 #include "member_msgs.h"
 #include "session.h"
@@ -48,8 +49,7 @@ class DevTools : public ::testing::Test {
  protected:
   void SetUp() override {
     hs::resetAll();
-    acmdKikiWizWorkInit(&acmdRootRun);
-    acmdRootDataInit(&acmdRootData);
+    routeResetRecords();
     Acd_RootBaseDlg::SetSwitchCode(0);
     session = std::make_unique<hs::app::Session>();
     if (!wz::hasLookup()) wz::addLookup("aerolith", reinterpret_cast<BCD_SearchFunc>(&Aerolith_Search));
@@ -62,8 +62,7 @@ class DevTools : public ::testing::Test {
     acmdDebugStepTable.stepNo = 0;
     acmdDebugStepTable.status = 1;
     session.reset();
-    acmdKikiWizWorkInit(&acmdRootRun);
-    acmdRootDataInit(&acmdRootData);
+    routeResetRecords();
     hs::resetAll();
   }
   bool run(const std::string& text) {
