@@ -8,7 +8,7 @@
 #include "stepkit.h"
 
 constexpr int16_t ACMD_STEP_BASE = 500;
-constexpr int ACMD_MAX_STEPS = 12;
+constexpr int ACMD_MAX_STEPS = 21;   // commands have up to 12 steps; the developer table 21
 
 // Host phases and the answers a step gives to them by default.
 constexpr int32_t ACMD_ANS_START = 0x2000021;     // 1100
@@ -33,7 +33,7 @@ struct tagACMD_CmdSteps {
   int16_t stepNo;                      // 0 at load
   int32_t matrix[ACMD_MAX_STEPS];      // filled by the host through the step records
   BCD_StepFunc funcs[ACMD_MAX_STEPS];
-  int16_t count;                       // N, 1..12
+  int16_t count;                       // N, 1..ACMD_MAX_STEPS
   uint16_t site;                       // reports at site, site+9, site+17
   uint32_t emptyMask;                  // bit k-1: step 500+k stays empty
   const LDE_CSourceInfo* source;

@@ -1,0 +1,64 @@
+// The developer step table: slots for twenty test steps (502..521, slot 501 empty) that inspect
+// and exercise the part engine; steps 503, 507, 510 and 521 are built, the others are slots still
+// to be filled. No command name leads to the table and no driver of aerolith runs it; a driver of
+// the usual shape over acmdDebugStepTable (21 steps, step base 500) runs its steps.
+// Also the pick filters and selection-condition callbacks that the steps' records share.
+#pragma once
+#include "AcmdDriver.h"
+#include <string>
+#include "stepkit.h"
+
+// Status byte 1, 21 slots for steps 501..521; 501 stays empty.
+extern tagACMD_CmdSteps acmdDebugStepTable;
+
+// Pick filters: 0 when the current input's drawing exists, its node is alive and the filter's own
+// test holds, else 0x8300000.
+int acmdDebugPickPartOrMember(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);     // 0x120, 0x480, 0x500, 0x600
+int acmdDebugPickAirMember(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);        // 0x500
+int acmdDebugPickRebuildable(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);      // 0x500, a straight
+int acmdDebugPickPartOrAirMember(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);  // 0x120, 0x500
+int acmdDebugPickProductPart(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);      // a product component
+int acmdDebugPickAnyMember(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);        // 0x480, 0x500, 0x600
+int acmdDebugPickAnyMemberAt(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);      // the same, current pick record
+
+// Selection conditions (return 0). The option word is the first condition record's word.
+int acmdDebugSelCondAll(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdDebugSelCondOverlap(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdDebugSelCondMemberDeep(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdDebugSelCondMemberOnly(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdDebugSelCondMember(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdDebugSelCondChain(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+
+// Part inspection steps.
+int acmdDebugStepNodeChain(tagBCD_IF_Item* item);   // 503: the node chain of a picked figure
+int acmdDebugStepRebuild(tagBCD_IF_Item* item);     // 510: the rebuild message to a straight
+
+// The text step 503 shows for a picked node.
+std::string acmdDebugNodeChainText(B_FigNode* node);
+
+#include "AcmdStepRecord.h"
+
+// One input row of a developer step as the table gives it: the prompt's kind word (its four
+// bytes: enable, kind, two host bytes), host word and guidance; the pick's first word (its four
+// bytes) and third word; the input's first word (its four bytes); the selection.
+tagACMD_StepInput acmdDebugInputRow(uint32_t promptKind, int32_t promptWord, int16_t guidance, uint32_t pickFirst,
+                                    int32_t pickThird, uint32_t inputFirst, int32_t selMode = 0,
+                                    BCD_WizdFunc selCond = nullptr, BCD_WizdFunc pickFilter = nullptr);
+
+// The step frame of the developer steps whose inputs repeat or that keep state across phases:
+// as acmdWizardStep, but `work` sees phase 1200 with the inputs already given (rec->inputGiven)
+// and `cancelled` (when given) runs on the host's cancel at 1200 before it is answered.
+using AcmdDebugCancelFunc = void (*)();
+int acmdDebugWizardStep(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, AcmdPhaseFunc work,
+                        AcmdDebugCancelFunc cancelled);
+
+// Connection and chain steps.
+int acmdDebugStepWalk(tagBCD_IF_Item* item);        // 507: member to member through connections
+int acmdDebugStepChainShow(tagBCD_IF_Item* item);   // 521: the chain of a picked figure shown
+// Step 521's pick filter: reads the picked member's chain into the step's list and shows it.
+int acmdDebugChainPickShow(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// Step 521's chain shown (0x20002) or not (0x20000) in the drawing of the kept pick; nothing once
+// that drawing is gone.
+void acmdDebugChainShow(int on);
+// Destroys step 521's chain list and forgets the pick's drawing.
+void acmdDebugChainFree();

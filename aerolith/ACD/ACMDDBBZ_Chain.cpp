@@ -1,0 +1,171 @@
+// Connection and chain steps of the developer table: the walk from member to member through
+// their connections (507) and the chain of a picked figure shown while the step runs (521).
+#include <cmath>
+#include <memory>
+#include <vector>
+#include "ACC_FigNode.h"
+#include "ACMDDBBZ.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "zchain.h"
+
+namespace {
+
+constexpr uint32_t kHighlightOn = 0x10001, kHighlightOff = 0x10000;
+constexpr uint32_t kSelColourOn = 0x20002, kSelColourOff = 0x20000;
+constexpr uint32_t kNoPoint = 0x400;   // the input ended without a point
+
+bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
+
+// ---- step 507 ----
+
+B_FigNode* s_walkCurrent = nullptr;
+
+void walkHighlightOff() {
+  if (alive(s_walkCurrent)) bdspVivid(s_walkCurrent, kHighlightOff, 0);
+}
+
+// The member joined at the port of `member` nearest to `p`; null when that port is free.
+B_FigNode* joinedNearest(B_FigNode* member, const tagRPT& p) {
+  std::vector<ZFG_PortEntry> ports = accPortList(member);
+  const ZFG_PortEntry* best = nullptr;
+  double bestD = 0;
+  for (const ZFG_PortEntry& e : ports) {
+    const double d = std::hypot(e.point.x - p.x, e.point.y - p.y);
+    if (!best || d < bestD) best = &e, bestD = d;
+  }
+  if (!best || !best->joined || best->joinedId < 0) return nullptr;
+  B_FigNode* other = bfigNode(bfigGetNodeZum(member), static_cast<uint32_t>(best->joinedId));
+  return alive(other) ? other : nullptr;
+}
+
+int32_t walkWork(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
+  switch (phase) {
+    case BCD_PHASE_START:
+      s_walkCurrent = nullptr;
+      return ACMD_ANS_START;
+    case BCD_PHASE_INPUT:
+      if (rec->inputGiven == 0) {
+        B_FigNode* n = rec->inputItems[0].node;
+        if (!alive(n) || (n->kind & 0xFFFFu) != 0x500) return BCD_ASK_AGAIN;
+        s_walkCurrent = n;
+        return BCD_TAKE_NEXT;
+      }
+      if (rec->inputGiven == 1) {
+        if (BGB_sParmData.eventWord & kNoPoint) {
+          walkHighlightOff();
+          return bcdMove(1);
+        }
+        if (alive(s_walkCurrent)) {
+          if (B_FigNode* next = joinedNearest(s_walkCurrent, BGB_sParmData.point)) {
+            walkHighlightOff();
+            s_walkCurrent = next;
+            bdspVivid(s_walkCurrent, kHighlightOn, 0);
+          }
+        }
+        return BCD_ASK_AGAIN;
+      }
+      return ACMD_ANS_EXEC;
+    case BCD_PHASE_END:
+      walkHighlightOff();
+      s_walkCurrent = nullptr;
+      return ACMD_ANS_END;
+    default:
+      return acmdPhaseAnswer(phase);
+  }
+}
+
+void walkCancelled() { walkHighlightOff(); }
+
+AcmdStepRecord<2> s_rec507;
+[[maybe_unused]] const bool s_built507 = acmdBuildStepRecord(
+    s_rec507, acmdDebugStepTable, {.optionWord = 176},
+    {acmdDebugInputRow(0x1, 0, 0x42, 0x1000001, 0, 0x100, 1, &acmdDebugSelCondMemberOnly, &acmdDebugPickAirMember),
+     acmdDebugInputRow(0x401, 0, 0x43, 0x100ffff, 0xff0500, 0x100)});
+
+// ---- step 521 ----
+
+std::unique_ptr<std::vector<B_FigNode*>> s_chainList;
+int16_t s_chainZid = 0;
+
+int32_t chainShowWork(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
+  switch (phase) {
+    case BCD_PHASE_START:
+      s_chainList = std::make_unique<std::vector<B_FigNode*>>();
+      s_chainList->reserve(10);
+      s_chainZid = 0;
+      return ACMD_ANS_START;
+    case BCD_PHASE_INPUT:
+      if (rec->inputGiven < 2) return BCD_TAKE_NEXT;
+      [[fallthrough]];
+    case BCD_PHASE_EXEC:
+      acmdDebugChainShow(0);
+      acmdDebugChainFree();
+      return ACMD_ANS_EXEC;
+    case BCD_PHASE_END:
+      acmdDebugChainShow(0);
+      acmdDebugChainFree();
+      return ACMD_ANS_END;
+    case BCD_PHASE_SUSPEND:
+      acmdDebugChainShow(0);
+      return ACMD_ANS_SUSPEND;
+    case BCD_PHASE_RESUME:
+      // Waiting at the point: the chain was picked (the host counts inputs given up to the one
+      // being taken, so the input waited at tells it).
+      if (rec->curInput == 1) acmdDebugChainShow(1);
+      return ACMD_ANS_RESUME;
+    default:
+      return acmdPhaseAnswer(phase);
+  }
+}
+
+void chainShowCancelled() {
+  acmdDebugChainShow(0);
+  if (s_chainList) s_chainList->clear();
+  s_chainZid = 0;
+}
+
+AcmdStepRecord<2> s_rec521;
+[[maybe_unused]] const bool s_built521 = acmdBuildStepRecord(
+    s_rec521, acmdDebugStepTable, {.optionWord = 178},
+    {acmdDebugInputRow(0x1, 0, 0x4227, 0x1000001, 0, 0x100, 1, &acmdDebugSelCondChain, &acmdDebugChainPickShow),
+     acmdDebugInputRow(0x401, 0, 0x48c, 0x1000001, 0xff0500, 0x100)});
+
+}  // namespace
+
+void acmdDebugChainShow(int on) {
+  if (!s_chainList || !s_chainZid || !bclbZidExistChk(s_chainZid)) return;
+  for (B_FigNode* n : *s_chainList)
+    if (alive(n)) bdspVivid(n, on ? kSelColourOn : kSelColourOff, 0);
+}
+
+void acmdDebugChainFree() {
+  s_chainList.reset();
+  s_chainZid = 0;
+}
+
+int acmdDebugChainPickShow(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->inputItems || rec->curInput < 0 || rec->curInput >= rec->inputCount) return BCD_CB_REFUSE;
+  const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
+  if (!bclbZidExistChk(it.zid) || !alive(it.node)) return BCD_CB_REFUSE;
+  Z_CChainInfo chain;
+  chain.SetKeyScan(1000);
+  if (chain.GetChainInfoData(it.node, nullptr, 0) != 0) return BCD_CB_REFUSE;
+  if (!s_chainList) s_chainList = std::make_unique<std::vector<B_FigNode*>>();
+  s_chainList->clear();
+  for (int i = 0; i < chain.GetCount(); ++i)
+    if (const Z_CChainInfo::Entry* e = chain.GetEntry(i)) s_chainList->push_back(e->node);
+  s_chainZid = it.zid;
+  acmdDebugChainShow(1);
+  return BCD_CB_ACCEPT;
+}
+
+int acmdDebugStepWalk(tagBCD_IF_Item* item) {
+  return acmdDebugWizardStep(item, &s_rec507.host, walkWork, walkCancelled);
+}
+int acmdDebugStepChainShow(tagBCD_IF_Item* item) {
+  return acmdDebugWizardStep(item, &s_rec521.host, chainShowWork, chainShowCancelled);
+}
+
+[[maybe_unused]] static const bool s_filled507 = acmdSetStep(acmdDebugStepTable, 507, &acmdDebugStepWalk);
+[[maybe_unused]] static const bool s_filled521 = acmdSetStep(acmdDebugStepTable, 521, &acmdDebugStepChainShow);

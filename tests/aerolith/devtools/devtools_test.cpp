@@ -1,0 +1,326 @@
+// The developer step table: no command name leads to it, and a driver of the usual shape (21
+// steps, step base 500) runs its steps on runs drawn by "route", under the host's wizard.
+#include <gtest/gtest.h>
+
+#include <cinttypes>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ACC_FigNode.h"
+#include "ACD_Rot5.h"
+#include "Acd_RotD.h"
+#include "AcmdRootSub.h"
+#include "ACMDDBBZ.h"
+#include "ACMDSRCH.h"
+#include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "figstore.h"
+#include "route_reset.h"
+#include "framekit.h"
+#include "member_msgs.h"
+#include "session.h"
+#include "wizard.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
+
+namespace {
+
+namespace wz = hs::wizard;
+
+int devtoolsDriver(tagBCD_IF_Item* item) { return acmdRunCommand(item, acmdDebugStepTable); }
+const tagACMD_CmdEntry kTable[] = {{"devtools", devtoolsDriver}};
+int16_t g_state = 0;
+int devtoolsSearch(BCD_CmdSearchItem* r) {
+  return acmdSearchTable(reinterpret_cast<tagACMD_SearchItem*>(r), kTable, 1, &g_state);
+}
+
+std::string addr(const void* p) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%08" PRIxPTR, reinterpret_cast<uintptr_t>(p));
+  return buf;
+}
+
+class DevTools : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hs::resetAll();
+    routeResetRecords();
+    Acd_RootBaseDlg::SetSwitchCode(0);
+    session = std::make_unique<hs::app::Session>();
+    if (!wz::hasLookup()) wz::addLookup("aerolith", reinterpret_cast<BCD_SearchFunc>(&Aerolith_Search));
+    wz::addLookup("devtools", devtoolsSearch);
+  }
+  void TearDown() override {
+    wz::end();
+    acmdRouteDestroyPanel();
+    acmdSteps_route.stepNo = 0;
+    acmdDebugStepTable.stepNo = 0;
+    acmdDebugStepTable.status = 1;
+    session.reset();
+    routeResetRecords();
+    hs::resetAll();
+  }
+  bool run(const std::string& text) {
+    std::ostringstream err;
+    const bool ok = session->runText("devtools", text, err);
+    last = err.str();
+    return ok;
+  }
+  // A 400 x 300 rectangular duct through the plan points, drawn by "route".
+  void draw(const std::vector<tagRPT>& pts) {
+    std::ostringstream s;
+    s << "new\nset divideStraight 0\nrun route\npanel 1031 400\npanel 1032 300\n";
+    for (size_t i = 0; i < pts.size(); ++i) {
+      if (i) s << "move " << pts[i].x << " " << pts[i].y << "\n";
+      s << "point " << pts[i].x << " " << pts[i].y << "\n";
+    }
+    s << "key escape\nkey escape\nexpect idle\n";
+    ASSERT_TRUE(run(s.str())) << last;
+    zum = hs::fig::currentDrawing();
+  }
+  std::vector<B_FigNode*> members(bool straight) const {
+    std::vector<B_FigNode*> out;
+    for (B_FigNode* n : hs::fig::figures(zum))
+      if ((n->kind & 0xFFFFu) == 0x500 && (bobjSend(n, ZFG_MSG_IS_STRAIGHT, nullptr) == 1) == straight)
+        out.push_back(n);
+    return out;
+  }
+  static int refusals() {
+    int n = 0;
+    for (const hs::Event& e : hs::events()) n += e.kind == "wizard" && e.text == "pick refused by the pick filter";
+    return n;
+  }
+  // The display calls of the run so far: mode and figure id, in order.
+  static std::vector<std::pair<uint32_t, uint32_t>> displays() {
+    std::vector<std::pair<uint32_t, uint32_t>> out;
+    for (const hs::Event& e : hs::events())
+      if (e.kind == "display" && e.detail.rfind("fig#", 0) == 0)
+        out.emplace_back(uint32_t(e.code), uint32_t(std::stoul(e.detail.substr(4))));
+    return out;
+  }
+  static std::vector<std::string> boxes() {
+    std::vector<std::string> out;
+    for (const hs::Event& e : hs::events())
+      if (e.kind == "msgbox") out.push_back(e.text);
+    return out;
+  }
+  std::unique_ptr<hs::app::Session> session;
+  BGB_CZum* zum = nullptr;
+  std::string last;
+};
+
+// An L of two straights and an elbow.
+const std::vector<tagRPT> kL{{0, 0}, {3000, 0}, {3000, 2000}};
+
+TEST_F(DevTools, NoCommandNameLeadsToTheTable) {
+  for (const char* name : {"ACMDDBBZ", "acmddbbz", "dbbz", "debug", "devtools"}) {
+    SCOPED_TRACE(name);
+    tagACMD_SearchItem req{};
+    std::snprintf(req.name, sizeof req.name, "%s", name);
+    EXPECT_EQ(Aerolith_Search(&req), 0);
+  }
+  // A command run through the host leaves the table where it was at load.
+  ASSERT_TRUE(run("new\nrun route\nkey escape\nexpect idle\n")) << last;
+  EXPECT_EQ(acmdDebugStepTable.stepNo, 0);
+  EXPECT_EQ(acmdDebugStepTable.status, 1);
+}
+
+TEST_F(DevTools, TheTableHasTwentyOneSlotsAndTheFirstIsEmpty) {
+  EXPECT_EQ(acmdDebugStepTable.count, 21);
+  EXPECT_EQ(acmdDebugStepTable.funcs[0], nullptr);
+  draw(kL);
+  // A driver that reaches slot 501 treats it as an empty step: the command does not start, and
+  // the host is not told of a step still to be built, as it is for the steps this build lacks.
+  const struct {
+    const char* text;
+    bool notBuilt;
+  } cases[] = {{"devtools 501", false}, {"devtools 505", true}, {"devtools 519", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_FALSE(wz::start(c.text));
+    std::vector<std::string> errors = wz::takeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].find("is not built yet") != std::string::npos, c.notBuilt) << errors[0];
+    EXPECT_FALSE(wz::active());
+  }
+}
+
+TEST_F(DevTools, NodeChainListsThePickedMemberTopNodeOfAStraightAndOfAnElbow) {
+  draw(kL);
+  std::vector<B_FigNode*> straights = members(true), elbows = members(false);
+  ASSERT_EQ(straights.size(), 2u);
+  ASSERT_EQ(elbows.size(), 1u);
+  for (B_FigNode* picked : {straights[1], elbows[0]}) {
+    SCOPED_TRACE(picked->id);
+    hs::clearEvents();
+    ASSERT_TRUE(run("run devtools 503\npick " + std::to_string(picked->id) + "\nkey escape\nexpect idle\n")) << last;
+    // The member's top node lies on its sheet (tagged link): one line, its kind and address.
+    EXPECT_EQ(boxes(), std::vector<std::string>{"機械設備部材トップノード[500h Adr0x" + addr(picked) + "]\n"});
+  }
+}
+
+TEST_F(DevTools, RebuildTakesOnlyAStraightAndLeavesTheRunWhole) {
+  draw(kL);
+  std::vector<B_FigNode*> straights = members(true), elbows = members(false);
+  ASSERT_EQ(straights.size(), 2u);
+  ASSERT_EQ(elbows.size(), 1u);
+  std::vector<std::vector<tagRPT3>> before;
+  for (B_FigNode* s : straights) before.push_back(accFigPoints(s));
+  // The elbow is refused at the pick; the step waits for a straight.
+  hs::clearEvents();
+  ASSERT_TRUE(run("run devtools 510\npick " + std::to_string(elbows[0]->id) + "\n")) << last;
+  EXPECT_EQ(refusals(), 1);
+  ASSERT_TRUE(run("pick " + std::to_string(straights[0]->id) + "\nkey escape\nexpect idle\n")) << last;
+  EXPECT_EQ(refusals(), 1);
+  // A rebuild request with no partner changes nothing: both straights and the elbow stay.
+  ASSERT_EQ(members(true).size(), 2u);
+  ASSERT_EQ(members(false).size(), 1u);
+  for (size_t i = 0; i < straights.size(); ++i) {
+    std::vector<tagRPT3> after = accFigPoints(straights[i]);
+    ASSERT_EQ(after.size(), before[i].size());
+    for (size_t k = 0; k < after.size(); ++k) {
+      EXPECT_DOUBLE_EQ(after[k].x, before[i][k].x);
+      EXPECT_DOUBLE_EQ(after[k].y, before[i][k].y);
+    }
+  }
+}
+
+// The walk starts on the first straight and goes on through the joint nearest each point: the
+// elbow at the corner, then the second straight; a point at the free end changes nothing and
+// ending the input switches the highlight off.
+TEST_F(DevTools, WalkGoesFromMemberToMemberThroughTheJointNearestEachPoint) {
+  draw(kL);
+  std::vector<B_FigNode*> straights = members(true), elbows = members(false);
+  ASSERT_EQ(straights.size(), 2u);
+  ASSERT_EQ(elbows.size(), 1u);
+  B_FigNode* first = straights[0];
+  B_FigNode* second = straights[1];
+  std::vector<tagRPT3> p = accFigPoints(first);
+  if (std::fabs(p[0].y - p[1].y) > 1e-6) std::swap(first, second);   // the one along x comes first
+  const uint32_t a = first->id, e = elbows[0]->id, b = second->id;
+  // The joint points, as the drawing has them: a meets the elbow, the elbow meets b; b's far end.
+  auto at = [](B_FigNode* n, uint32_t partner) {
+    for (const ZFG_PortEntry& pe : accPortList(n))
+      if ((partner == 0 && pe.joinedId < 0) || pe.joinedId == int32_t(partner))
+        return std::to_string(pe.point.x) + " " + std::to_string(pe.point.y);
+    return std::string("none");
+  };
+  const std::string aToE = at(first, e), eToB = at(elbows[0], b), bFree = at(second, 0);
+  ASSERT_NE(aToE, "none");
+  ASSERT_NE(eToB, "none");
+  ASSERT_NE(bFree, "none");
+  hs::clearEvents();
+  ASSERT_TRUE(run("run devtools 507\npick " + std::to_string(a) + "\n")) << last;
+  EXPECT_TRUE(displays().empty()) << "the first member is not highlighted";
+  ASSERT_TRUE(run("point " + aToE + "\npoint " + eToB + "\npoint " + bFree + "\n")) << last;
+  using D = std::vector<std::pair<uint32_t, uint32_t>>;
+  EXPECT_EQ(displays(), (D{{0x10000, a}, {0x10001, e}, {0x10000, e}, {0x10001, b}}));
+  EXPECT_TRUE(wz::active());
+  ASSERT_TRUE(run("key enter\n")) << last;
+  EXPECT_EQ(displays().back(), (std::pair<uint32_t, uint32_t>{0x10000, b}));
+  while (wz::active()) ASSERT_TRUE(run("key escape\n")) << last;
+}
+
+// The chain of a picked member is every member joined to it: shown at the pick, hidden while the
+// step is suspended and again when the step ends, by a point or by cancelling.
+TEST_F(DevTools, ChainShowColoursTheWholeRunUntilTheStepEnds) {
+  draw(kL);
+  std::vector<uint32_t> run3;
+  for (B_FigNode* n : hs::fig::figures(zum))
+    if ((n->kind & 0xFFFFu) == 0x500) run3.push_back(n->id);
+  ASSERT_EQ(run3.size(), 3u);
+  auto modesOf = [&](const std::vector<std::pair<uint32_t, uint32_t>>& d, size_t from) {
+    std::map<uint32_t, uint32_t> last;
+    for (size_t i = from; i < d.size(); ++i) last[d[i].second] = d[i].first;
+    return last;
+  };
+  auto all = [&](uint32_t mode) {
+    std::map<uint32_t, uint32_t> m;
+    for (uint32_t id : run3) m[id] = mode;
+    return m;
+  };
+  for (const char* ending : {"point 5000 5000\n", "key escape\n"}) {
+    SCOPED_TRACE(ending);
+    hs::clearEvents();
+    ASSERT_TRUE(run("run devtools 521\npick " + std::to_string(run3[1]) + "\n")) << last;
+    EXPECT_EQ(modesOf(displays(), 0), all(0x20002));
+    size_t mark = displays().size();
+    ASSERT_TRUE(run("suspend\n")) << last;
+    EXPECT_EQ(modesOf(displays(), mark), all(0x20000));
+    mark = displays().size();
+    ASSERT_TRUE(run("resume\n")) << last;
+    EXPECT_EQ(modesOf(displays(), mark), all(0x20002));
+    mark = displays().size();
+    ASSERT_TRUE(run(ending)) << last;
+    EXPECT_EQ(modesOf(displays(), mark), all(0x20000));
+    while (wz::active()) ASSERT_TRUE(run("key escape\n")) << last;
+  }
+}
+
+// The shared pick filters on the members of a drawn run: what each takes of a straight and an
+// elbow, and that a pick in a drawing that is gone is refused by all of them.
+TEST_F(DevTools, PickFiltersTakeTheirKindsOnlyInALiveDrawing) {
+  draw(kL);
+  B_FigNode* straight = members(true)[0];
+  B_FigNode* elbow = members(false)[0];
+  const int16_t zid = zum->zid;
+  const struct {
+    const char* name;
+    BCD_WizdFunc filter;
+    bool straight, elbow;
+  } cases[] = {
+      {"part or member", acmdDebugPickPartOrMember, true, true},
+      {"air member", acmdDebugPickAirMember, true, true},
+      {"rebuildable", acmdDebugPickRebuildable, true, false},
+      {"part or air member", acmdDebugPickPartOrAirMember, true, true},
+      {"product part", acmdDebugPickProductPart, false, false},
+      {"any member", acmdDebugPickAnyMember, true, true},
+  };
+  tagBCD_InputItem items[1] = {};
+  tagBCD_WIZD_Save rec{};
+  rec.inputCount = 1;
+  rec.inputItems = items;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& [node, takes] : {std::pair{straight, c.straight}, std::pair{elbow, c.elbow}}) {
+      items[0].node = node;
+      items[0].zid = zid;
+      EXPECT_EQ(c.filter(nullptr, &rec), takes ? BCD_CB_ACCEPT : BCD_CB_REFUSE) << node->id;
+      items[0].zid = int16_t(zid + 40);
+      EXPECT_EQ(c.filter(nullptr, &rec), BCD_CB_REFUSE) << node->id;
+    }
+  }
+}
+
+TEST(DevToolSelection, EachConditionAllowsItsKindsAndSetsTheOptionWord) {
+  struct Case {
+    const char* name;
+    BCD_WizdFunc cond;
+    std::vector<uint32_t> kinds;
+    int option;   // the first condition's option word (reset to 0 with the conditions)
+  };
+  const Case cases[] = {
+      {"all", acmdDebugSelCondAll, {0x500, 0x600, 0x480, 0x120}, 0},
+      {"member deep", acmdDebugSelCondMemberDeep, {0x500}, 2},
+      {"member only", acmdDebugSelCondMemberOnly, {0x500}, 0},
+      {"member", acmdDebugSelCondMember, {0x500}, 0},
+      {"chain", acmdDebugSelCondChain, {0x500, 0x600, 0x120}, 0},
+      {"overlap", acmdDebugSelCondOverlap, {}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    hs::resetAll();
+    BGB_sCSel.cnd[0].elementPick = 7;
+    EXPECT_EQ(c.cond(nullptr, nullptr), 0);
+    EXPECT_EQ(BGB_sCSel.kinds, c.kinds);
+    EXPECT_EQ(BGB_sCSel.cnd[0].elementPick, c.option);
+  }
+  hs::resetAll();
+}
+
+}  // namespace
