@@ -82,6 +82,12 @@ TEST_F(Radius, AnElbowIsLaidAgainAtItsRatioAndItsStraightsFollow) {
     EXPECT_LT(dist(ports(elbow)[1].pos, {3000, c.leg, 0}), 0.01);
     EXPECT_LT(dist(ports(a)[1].pos, ports(elbow)[0].pos), 0.01);
     EXPECT_LT(dist(ports(b)[0].pos, ports(elbow)[1].pos), 0.01);
+    if (c.answer == 0) {
+      // The request lays the elbow again and leaves its joints to the caller, who renews them.
+      EXPECT_EQ(ports(elbow)[0].partner, 0u);
+      EXPECT_EQ(ports(elbow)[1].partner, 0u);
+      EXPECT_EQ(zfigSetBziSetugoInfo(elbow, 0, 0, nullptr, nullptr), 1);
+    }
     EXPECT_EQ(ports(elbow)[0].partner, a->id);
     EXPECT_EQ(ports(elbow)[1].partner, b->id);
     EXPECT_FLOAT_EQ(duct(elbow).radius[0], static_cast<float>(c.leg / 200));
