@@ -107,6 +107,27 @@ TEST_F(Calculator, RoundDuctPageAgainstDarcyWeisbach) {
   }
 }
 
+// The compact round page shows the listed diameter in its entry and computes for that diameter,
+// not for the required one; a diameter typed in is computed as it stands.
+TEST_F(Calculator, CompactRoundDuctPageComputesForTheListedDiameter) {
+  dmeas();
+  dmeas(502);   // the compact layout
+  run("window 4147 tab 1\nwindow 4151 set 1510 10\nwindow 4151 enter 1510\nwindow 4151 set 1503 0.10\n"
+      "window 4151 enter 1503\nwindow 4151 set 1522 2000\nwindow 4151 enter 1522\n");
+  auto* p = page<ACD_CDMasMaruDuctS>(1);
+  ASSERT_NE(p, nullptr);
+  int required = 100;
+  while (roundDuct(2000, required).r > 0.10 || roundDuct(2000, required).v > 10) ++required;
+  ASSERT_GT(required, 350);
+  ASSERT_LE(required, 400);
+  EXPECT_EQ(p->CtlText(IDC_DMAS_EDIT_D), "400");
+  EXPECT_NEAR(num(p->CtlText(IDC_DMAS_R)), roundDuct(2000, 400).r, 0.006);
+  EXPECT_NEAR(num(p->CtlText(IDC_DMAS_V)), roundDuct(2000, 400).v, 0.006);
+  run("window 4151 set 1551 315\nwindow 4151 enter 1551\n");
+  EXPECT_NEAR(num(p->CtlText(IDC_DMAS_R)), roundDuct(2000, 315).r, 0.006);
+  EXPECT_NEAR(num(p->CtlText(IDC_DMAS_V)), roundDuct(2000, 315).v, 0.006);
+}
+
 TEST_F(Calculator, WaterPageAgainstDarcyWeisbach) {
   dmeas();
   run("window 4146 tab 2\n");
