@@ -75,7 +75,7 @@ extern "C" __attribute__((visibility("default"))) int Aerolith_Search(tagACMD_Se
   X(47, route, acmdRouteDriver, 6, 0x97, ACMD_E(503))                               \
   X(48, reibai, acmdReibaiDriver, 3, 0x88, 0)                                       \
   X(49, rootupdn, acmdRootUpDnDriver, 2, 0x54, 0)                                   \
-  X(50, seiatu, acmdSeiatuDriver, 5, 0x58, 0)                                       \
+  X(50, seiatu, acmdSeiatu, 5, 0x58, 0)                                             \
   X(51, sekkei, acmdSekkeiDriver, 1, 0x51, 0)                                       \
   X(52, shconn, acmdShconnDriver, 2, 0x54, 0)                                       \
   X(53, shset, acmdShsetDriver, 1, 0x4F, 0)                                         \
