@@ -1,4 +1,4 @@
-// Part inspection steps of the developer table: the node chain of a picked figure (503) and the
+// Member query steps of the developer table: the node chain of a picked figure (503) and the
 // rebuild request to a picked straight (510).
 #include <cinttypes>
 #include <cstdio>
