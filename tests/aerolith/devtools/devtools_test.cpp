@@ -20,7 +20,7 @@
 #include "AcmdRootData.h"
 #include "AcmdRootRun.h"
 #include "figstore.h"
-#include "route_reset.h"
+#include "route_session.h"
 #include "framekit.h"
 #include "member_msgs.h"
 #include "session.h"
@@ -45,25 +45,16 @@ std::string addr(const void* p) {
   return buf;
 }
 
-class DevTools : public ::testing::Test {
+class DevTools : public RouteSessionTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
-    routeResetRecords();
-    Acd_RootBaseDlg::SetSwitchCode(0);
-    session = std::make_unique<hs::app::Session>();
-    if (!wz::hasLookup()) wz::addLookup("aerolith", reinterpret_cast<BCD_SearchFunc>(&Aerolith_Search));
+    RouteSessionTest::SetUp();
     wz::addLookup("devtools", devtoolsSearch);
   }
   void TearDown() override {
-    wz::end();
-    acmdRouteDestroyPanel();
-    acmdSteps_route.stepNo = 0;
+    RouteSessionTest::TearDown();
     acmdDebugStepTable.stepNo = 0;
     acmdDebugStepTable.status = 1;
-    session.reset();
-    routeResetRecords();
-    hs::resetAll();
   }
   bool run(const std::string& text) {
     std::ostringstream err;
@@ -109,7 +100,6 @@ class DevTools : public ::testing::Test {
       if (e.kind == "msgbox") out.push_back(e.text);
     return out;
   }
-  std::unique_ptr<hs::app::Session> session;
   BGB_CZum* zum = nullptr;
   std::string last;
 };

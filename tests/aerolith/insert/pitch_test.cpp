@@ -23,7 +23,7 @@
 #include "zbzi.h"
 #include "zgb_insert.h"
 #include "figstore_internal.h"
-#include "../../support/route_reset.h"
+#include "../../support/route_session.h"
 
 namespace {
 
@@ -108,23 +108,8 @@ TEST(InsertParts, KeysAndFilesByProduct) {
 }
 
 // Members drawn by "route" in a new drawing, read against the new drawing's settings.
-class InsertPitchOnMembers : public ::testing::Test {
+class InsertPitchOnMembers : public RouteSessionTest {
  protected:
-  void SetUp() override {
-    hs::resetAll();
-    routeResetRecords();
-    Acd_RootBaseDlg::SetSwitchCode(0);
-    session = std::make_unique<hs::app::Session>();
-    if (!wz::hasLookup()) wz::addLookup("aerolith", reinterpret_cast<BCD_SearchFunc>(&Aerolith_Search));
-  }
-  void TearDown() override {
-    wz::end();
-    acmdRouteDestroyPanel();
-    acmdSteps_route.stepNo = 0;
-    session.reset();
-    routeResetRecords();
-    hs::resetAll();
-  }
   // The straight of a run of one segment drawn along x: "#0" rectangular (w x 300), "#1" round,
   // "#2" pipe.
   B_FigNode* draw(const std::string& kind, int w) {
@@ -141,7 +126,6 @@ class InsertPitchOnMembers : public ::testing::Test {
       if ((n->kind & 0xFFFF) == FIG_KIND_MEMBER) return n;
     return nullptr;
   }
-  std::unique_ptr<hs::app::Session> session;
 };
 
 TEST_F(InsertPitchOnMembers, PitchBySizeOfTheDrawnMember) {

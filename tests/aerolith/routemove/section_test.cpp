@@ -36,7 +36,7 @@
 #include "wizard.h"
 #include "figstore_internal.h"
 #include "win32/win32_internal.h"
-#include "../../support/route_reset.h"
+#include "../../support/route_session.h"
 
 namespace {
 
@@ -54,23 +54,8 @@ std::string code(B_FigNode* n) {
   return buf;
 }
 
-class RouteSection : public ::testing::Test {
+class RouteSection : public RouteSessionTest {
  protected:
-  void SetUp() override {
-    hs::resetAll();
-    routeResetRecords();
-    Acd_RootBaseDlg::SetSwitchCode(0);
-    session = std::make_unique<hs::app::Session>();
-    if (!wz::hasLookup()) wz::addLookup("aerolith", reinterpret_cast<BCD_SearchFunc>(&Aerolith_Search));
-  }
-  void TearDown() override {
-    wz::end();
-    acmdRouteDestroyPanel();
-    acmdSteps_route.stepNo = 0;   // the next "route" starts at its drawing step again
-    session.reset();
-    routeResetRecords();
-    hs::resetAll();
-  }
   // A 400 x 300 rectangular duct run drawn by "route" through the plan points, its straights
   // whole or cut at the standard length.
   void draw(const std::vector<tagRPT>& pts, bool divide = false) {
@@ -110,7 +95,6 @@ class RouteSection : public ::testing::Test {
       if (ports[i].joinedId == static_cast<int32_t>(idOf(member))) return static_cast<int>(i);
     return -1;
   }
-  std::unique_ptr<hs::app::Session> session;
   BGB_CZum* zum = nullptr;
 };
 
