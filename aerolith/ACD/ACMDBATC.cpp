@@ -22,6 +22,7 @@
 #include "member_ldim.h"
 #include "member_msgs.h"
 #include "partengine.h"
+#include "zfg_jointwords.h"
 #include "stepkit.h"
 #include "zbo_bokiitems.h"
 #include "zbzi.h"
@@ -302,8 +303,7 @@ int acdBatcApplyLDim(tagACD_BatcLsunParm* p) {
     return 0;
   }
   std::vector<uint16_t> moved;
-  if (before.GetChgCtrlNo(&moved) != 0)
-    zfigSetBziSetugoInfo(member, static_cast<int>(moved.size()), 0, nullptr, moved.data());
+  if (before.GetChgCtrlNo(&moved) != 0) zfigSetBziSetugoInfo(member, 0, 0, nullptr, &moved);
   return 1;
 }
 
@@ -351,8 +351,7 @@ int acdBatcApplyRValue(tagACD_BatcLsunParm* p) {
     return 0;
   }
   std::vector<uint16_t> moved;
-  if (before.GetChgCtrlNo(&moved) != 0)
-    zfigSetBziSetugoInfo(member, static_cast<int>(moved.size()), 0, nullptr, moved.data());
+  if (before.GetChgCtrlNo(&moved) != 0) zfigSetBziSetugoInfo(member, 0, 0, nullptr, &moved);
   return 1;
 }
 

@@ -30,6 +30,7 @@
 #include "member_joint_check.h"
 #include "member_msgs.h"
 #include "partengine.h"
+#include "zfg_jointwords.h"
 #include "partindex.h"
 #include "propkit.h"
 #include "stepkit.h"
@@ -531,7 +532,7 @@ void rejoinOtherSheets(B_FigNode* n) {
     int why = 0;
     if (other && !acdNodesSheetConnect(&ZGB_sCSys, n, other, &why)) ports.push_back(static_cast<uint16_t>(e.tap));
   }
-  if (!ports.empty()) zfigSetBziSetugoInfo(n, static_cast<int>(ports.size()), 0, nullptr, ports.data());
+  if (!ports.empty()) zfigSetBziSetugoInfo(n, 0, 0, nullptr, &ports);
 }
 
 // A member whose ends are of two sizes (a reducer) turned end for end to the form: each end's

@@ -16,6 +16,7 @@
 #include "figstore.h"
 #include "member_msgs.h"
 #include "partengine.h"
+#include "zfg_jointwords.h"
 #include "ventui.h"
 #include "figstore_internal.h"
 #include "figpath.h"
@@ -993,12 +994,12 @@ int unlinkOtherSheets(B_FigNode* node) {
 
 }  // namespace hs::fit
 
-int zfigSetBziSetugoInfo(B_FigNode* node, int mode, int, B_FigNode** nodes, uint16_t* words) {
+int zfigSetBziSetugoInfo(B_FigNode* node, int, int, B_FigNode** nodes, const std::vector<uint16_t>* words) {
   const bool unit = node && node->data && (bfigHandleID(node) == 0x50120 || bfigHandleID(node) == 0x60120);
   if (!hs::fit::partOf(node) && !unit) return 0;
   std::vector<int> only;
   if (words)
-    for (int i = 0; i < mode; ++i) only.push_back(words[i]);
+    for (uint16_t w : *words) only.push_back(w);
   std::vector<B_FigNode*> members;
   if (nodes) {
     for (B_FigNode** p = nodes; *p; ++p) members.push_back(*p);
@@ -1006,6 +1007,16 @@ int zfigSetBziSetugoInfo(B_FigNode* node, int mode, int, B_FigNode** nodes, uint
   }
   hs::fit::join(node, words ? &only : nullptr, nodes ? &members : nullptr);
   return 1;
+}
+
+int zfigSetBziSetugoInfo(B_FigNode* node, int mode, int flag, B_FigNode** nodes, std::nullptr_t) {
+  return zfigSetBziSetugoInfo(node, mode, flag, nodes, static_cast<const std::vector<uint16_t>*>(nullptr));
+}
+
+int zfigSetBziSetugoInfo(B_FigNode* node, int count, int flag, B_FigNode** nodes, uint16_t* words) {
+  if (!words) return zfigSetBziSetugoInfo(node, 0, flag, nodes, nullptr);
+  const std::vector<uint16_t> list(words, words + (count > 0 ? count : 0));
+  return zfigSetBziSetugoInfo(node, 0, flag, nodes, &list);
 }
 
 int zfigSetBziFaceSetugo(B_FigNode* fitting, B_FigNode* straight) {
