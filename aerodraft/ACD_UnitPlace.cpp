@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "aclb_changebzi.h"
 #include "codekit.h"
 #include "figstore.h"
 #include "zbo_boki.h"
@@ -66,29 +67,15 @@ int acmdUnitReplaceKinds(const ZGB_CShoki* table, int row, const std::vector<B_F
   if (!table || row < 0 || row >= 60) return 0;
   const ZGB_CPipeYoto& u = table->pipeYoto[row];
   const std::string pipe(u.pipeFamily, strnlen(u.pipeFamily, 4)), joint(u.jointFamily, strnlen(u.jointFamily, 4));
-  int changed = 0;
-  for (B_FigNode* m : members) {
-    if (bfigIsAlive(m) != 1 || !m->data) continue;
-    // A straight pipe takes the row's pipe kind, a joint its joint kind; a code the part tables do
-    // not hold leaves the member as it is.
-    char buf[16] = {0};
-    if (!Z_CBzi(m, 1).GetBuzaiCode(buf)) continue;
-    const std::string code = buf;
-    std::string next;
-    if (code.compare(0, 4, "PIPE") == 0 && pipe.size() == 4) next = "PIPE" + pipe;
-    else if (code.size() > 4 && code[0] == 'J' && joint.size() == 4) next = joint + code.substr(4);
-    if (next.empty() || next == code || next.size() > 12) continue;
-    tagACD_SlatConvertParm conv{};
-    std::memcpy(conv.code, next.data(), next.size());
-    tagZFG_BziRegenParm rq{};
-    rq.kind = ZFG_REGEN_REPLACE;
-    rq.convert = &conv;
-    rq.zum = bfigGetNodeZum(m);
-    if (bobjSend(m, ZFG_MSG_REBUILD, &rq) != 0) continue;
-    // The member made again keeps the usage it was given.
-    zfgBziChgYoto(m, row, nullptr, nullptr, 1);
-    ++changed;
-  }
+  // The straights take the row's pipe kind and the joints its joint kind through the host's kind
+  // change, which makes each member again and joins it to its neighbours.
+  ACLB_CChangeBzi kinds;
+  kinds.Add(members, 2, pipe.c_str(), joint.c_str());
+  const int changed = kinds.Change(1);
+  // The members made again keep the usage they were given.
+  if (changed > 0)
+    for (B_FigNode* m : members)
+      if (bfigIsAlive(m) == 1) zfgBziChgYoto(m, row, nullptr, nullptr, 1);
   return changed;
 }
 

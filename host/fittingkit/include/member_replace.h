@@ -1,10 +1,13 @@
 // The replacement of a member's part: the member is made again with another part code at its
-// own points and sizes, and joined where its ends meet its neighbours.
+// own points and sizes.
 //
 // Figure message 0x52713 (ZFG_MSG_REBUILD, zfg_reibai.h) with request kind 1284: the code is the
 // one of the request's conversion block (its sizes are not read). Refused (nothing changed) for a
 // code the part tables do not hold or a part the engine cannot make there. The trial message
 // 0xC005272A (ZFG_MSG_REGENERATE_CHECK) answers the same request without changing the member.
+// The member's ends that stay in place keep their joints and an end that moves leaves its
+// partner; the engine joins nothing by itself: the caller renews the joint information
+// (zfigSetBziSetugoInfo) of the member it made again.
 #pragma once
 #include <cstdint>
 

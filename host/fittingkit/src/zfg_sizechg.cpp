@@ -303,7 +303,10 @@ int onRegenerate(B_FigNode* node, uint32_t, void* data) {
   PartInput in;
   if (!requestedInput(*st, *rq, &in)) return FIG_MSG_REFUSED;
   if (!hs::fit::rebuild(node, in)) return FIG_MSG_REFUSED;
-  hs::fit::join(node);
+  // A replacement leaves the joints as the rebuild leaves them (an end that moved has left its
+  // partner): joining the member again is the caller's. A size change or a conversion joins the
+  // member's ends again here.
+  if (rq->kind != ZFG_REGEN_REPLACE) hs::fit::join(node);
   hs::fig::refreshSizeTexts(node);
   hs::fig::refreshRValueTexts(node);
   return 0;

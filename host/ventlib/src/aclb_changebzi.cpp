@@ -50,7 +50,10 @@ int ACLB_CChangeBzi::Change(int) {
     tagZFG_BziRegenParm rq{};
     rq.kind = ZFG_REGEN_REPLACE;
     rq.convert = &conv;
-    if (bobjSend(e.node, ZFG_MSG_REBUILD, &rq) == 0) ++changed;
+    if (bobjSend(e.node, ZFG_MSG_REBUILD, &rq) != 0) continue;
+    // The member made again is joined where its ends meet its neighbours.
+    zfigSetBziSetugoInfo(e.node, 0, 0, nullptr, nullptr);
+    ++changed;
   }
   m_entries.clear();
   return changed;
