@@ -97,13 +97,9 @@ bool writeReached(const std::string& dir, int argc, char** argv, const std::set<
   for (int i = 1; i < argc; ++i) key += std::string(argv[i]) + '\n';
   std::error_code ec;
   key += std::filesystem::current_path(ec).string();
-  char name[32];
-  std::snprintf(name, sizeof name, "%016zx.steps", std::hash<std::string>{}(key));
-  std::filesystem::create_directories(dir, ec);
-  std::string text;
-  for (const auto& [command, step] : steps) text += hs::cp932ToUtf8(command) + " " + std::to_string(step) + "\n";
-  std::string why;
-  return hs::app::writeTextFile((std::filesystem::path(dir) / name).string(), text, why);
+  std::set<std::pair<std::string, int>> named;
+  for (const auto& [command, step] : steps) named.insert({hs::cp932ToUtf8(command), step});
+  return hs::app::writeReachedSteps(dir, "", key, named);
 }
 
 int listCommands(const std::vector<std::string>& plugins, const std::string& reachedDir) {

@@ -94,6 +94,15 @@ class Session : public hs::UiSession {
   std::set<std::pair<std::string, int>> m_reached;
 };
 
+// The steps every session of this process reached (command names in UTF-8), each session's
+// added as it ends (a test program's sessions, recorded as hostsim records a run's).
+std::set<std::pair<std::string, int>>& processReachedSteps();
+// Writes reached steps into a file of the folder `dir` named by a hash of `key` (a rerun under
+// the same key replaces its file, so the folder does not grow run by run), one "command step"
+// line each; the command names are in UTF-8. `prefix` starts the file name. False when the file cannot be written.
+bool writeReachedSteps(const std::string& dir, const std::string& prefix, const std::string& key,
+                       const std::set<std::pair<std::string, int>>& steps);
+
 // Writes text to a file, making its folder; false with the reason in `error`.
 bool writeTextFile(const std::string& path, const std::string& text, std::string& error);
 // Saves the current drawing to a file, making its folder; false with the reason in `error`.

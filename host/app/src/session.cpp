@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -491,6 +492,25 @@ Session::Session() {
 
 Session::~Session() {
   if (hs::uiSession() == this) hs::setUiSession(nullptr);
+  // In UTF-8 while the code-page tables are still there (the program's end may come after them).
+  for (const auto& [command, step] : m_reached) processReachedSteps().insert({hs::cp932ToUtf8(command), step});
+}
+
+std::set<std::pair<std::string, int>>& processReachedSteps() {
+  static std::set<std::pair<std::string, int>> steps;
+  return steps;
+}
+
+bool writeReachedSteps(const std::string& dir, const std::string& prefix, const std::string& key,
+                       const std::set<std::pair<std::string, int>>& steps) {
+  char name[32];
+  std::snprintf(name, sizeof name, "%016zx.steps", std::hash<std::string>{}(key));
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  std::string text;
+  for (const auto& [command, step] : steps) text += command + " " + std::to_string(step) + "\n";
+  std::string why;
+  return writeTextFile((std::filesystem::path(dir) / (prefix + name)).string(), text, why);
 }
 
 int Session::answerMessageBox(const std::string&, const std::string&, UINT) {
