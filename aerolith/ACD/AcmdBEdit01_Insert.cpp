@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -130,11 +131,6 @@ bool axisOf(B_FigNode* n, Axis* a) {
 constexpr uint16_t kBentMember = 0x7050;
 bool bentMember(B_FigNode* n) { return n && zfigBziGetSubID(n) == kBentMember; }
 
-// The stretch the pick check found on a bent member, for the member pick after it.
-struct BendPick {
-  B_FigNode* node = nullptr;
-  tagRPT3 a{}, b{};
-} s_bendPick;
 
 // The foot of a point on the line of the picked member's axis (the point's plan position
 // projected, the height taken from the axis).
@@ -199,17 +195,47 @@ struct PartRec {
     }
     BGB_CSheet* sheet = w.pickSheet;
     rec.zum = sheet ? sheet->zum : nullptr;
-    rec.shoki = sheet ? ZGB_sCSys.GetShoki(sheet->zum) : nullptr;
     rec.attr = &attr;
     rec.sheet = sheet;
+    // The part is made with the member's usage and look: a copy of the drawing's settings whose
+    // entry of that usage carries the member's line type, widths, colours and paint.
+    const ZGB_CShoki* own = sheet ? ZGB_sCSys.GetShoki(sheet->zum) : nullptr;
+    if (!own) return;
+    settings = std::make_unique<ZGB_CShoki>(*own);
+    fract = settings->GetShowScaleFract(rec.zum ? rec.zum->scaleDen : 0);
+    rec.shoki = settings.get();
+    ZBA_Route route{};
+    if (acmdQueryAttr(w.pickNode, BZA_ROUTE, &route) && route.sysClass < 6) {
+      // A sleeve is made in the class of its own shape (2 rectangular, 0 round).
+      const uint8_t k = w.sqSleeve ? 2 : w.rdSleeve ? 0 : route.sysClass;
+      attr.sysKind = k;
+      attr.usage[k] = route.usage;
+    }
+    lent = acmdBziSounyuLendMemberAttr(settings.get(), fract, &alt) >= 0;
   }
+  PartRec(const PartRec&) = delete;
+  PartRec& operator=(const PartRec&) = delete;
+  // The new part is given the member's alternate attributes (its body paint); the settings copy
+  // gets its entry back.
+  void Finish(B_FigNode* part) {
+    if (part && bfigIsAlive(part) == 1 && alt.HasPaint()) bobjSend(part, BOB_MSG_ALT_ATTR_PUT, &alt);
+    alt.ClearTip();
+    if (lent) acmdBziSounyuRestoreEntryAttr(settings.get(), fract);
+    lent = false;
+  }
+  ~PartRec() { Finish(nullptr); }
+  std::unique_ptr<ZGB_CShoki> settings;
+  BOB_CAltAttrParm alt;
+  int fract = 0;
+  bool lent = false;
 };
 
 // Where the part lies: its start at insStart, along the insertion's direction, its length the
 // sheet's L for a part that takes one, else its own. False when the part cannot be made there.
 bool partSpan(tagRPT3* endOut, B_CListForm* outline) {
   tagACD_BziSounyuWork& w = acmdBziSounyuWork;
-  const double len = w.lsun > 0 ? w.lsun : 1000.0;
+  const double sheetLen = acmdBziSounyuInsLength();
+  const double len = sheetLen > 0 ? sheetLen : 1000.0;
   const tagRPT3 to = add(w.insStart, mul(w.dir, len));
   PartRec p(w.partCode, w.insStart, to);
   ZFG_PreBziQuery q;
@@ -594,9 +620,11 @@ void insertPart() {
   if (w.sqSleeveOnRound) {
     // A casing round the member: laid over the run, which keeps its members and joints (level
     // at its middle height across a sloped member when it is placed level).
-    const tagRPT3 reach = w.sleeveSide ? w.insEnd : add(w.insStart, mul(w.dir, w.lsun > 0 ? w.lsun : kSleeveLength));
+    const double sheetLen = acmdBziSounyuInsLength();
+    const tagRPT3 reach = w.sleeveSide ? w.insEnd : add(w.insStart, mul(w.dir, sheetLen > 0 ? sheetLen : kSleeveLength));
     PartRec p(w.partCode, w.insFlip ? reach : w.insStart, w.insFlip ? w.insStart : reach);
     B_FigNode* part = bobjCreate(w.pickSheet, FIG_KIND_MEMBER, 6, &p.rec, 1);
+    p.Finish(part);
     if (!alive(part)) {
       ldbgSetErr(acmdBEditSourceInfo.base() | __LINE__);
       keyed(0x50040025);
@@ -608,7 +636,7 @@ void insertPart() {
   // The part engine answers the static part as it creates it, so a part worked out here is made
   // after the cut as well.
   tagRPT3 end;
-  std::vector<B_FigNode*> spanned;
+  std::vector<B_FigNode*>& spanned = w.cnctList;
   if (!partSpan(&end, nullptr) || !spannedMembers(end, &spanned)) {
     keyed(0x50040025);
     return;
@@ -651,9 +679,11 @@ void insertPart() {
     if (firstPiece) reshapeTo(w.pickNode, back, w.insStart);
     else bobjDelete(w.pickNode, 0);
   }
-  const tagRPT3 reach = add(w.insStart, mul(w.dir, w.lsun > 0 ? w.lsun : 1000.0));
+  const double sheetLen = acmdBziSounyuInsLength();
+  const tagRPT3 reach = add(w.insStart, mul(w.dir, sheetLen > 0 ? sheetLen : 1000.0));
   PartRec p(w.partCode, w.insFlip ? end : w.insStart, w.insFlip ? w.insStart : reach);
   B_FigNode* part = bobjCreate(w.pickSheet, FIG_KIND_MEMBER, 6, &p.rec, 1);
+  p.Finish(part);
   if (!alive(part)) {
     ldbgSetErr(acmdBEditSourceInfo.base() | __LINE__);
     keyed(0x50040025);
@@ -814,6 +844,8 @@ bool openingSize() {
   return true;
 }
 
+void takeLabelSize();
+
 int32_t pickInput(tagBCD_WIZD_Save* rec) {
   tagACD_BziSounyuWork& w = acmdBziSounyuWork;
   const tagACD_BziSounyuParm& prm = acmdBziSounyuParm;
@@ -822,6 +854,13 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
   w.pickNode = node;
   w.pickSheet = accNodeSheet(node);
   w.pickPt = BGB_sParmData.point;
+  // A new member: nothing of the last one's look is kept.
+  w.memberLineType = 0;
+  std::memset(w.memberLineWidth, 0, sizeof w.memberLineWidth);
+  std::memset(w.memberColor, 0, sizeof w.memberColor);
+  w.paintColor = 0;
+  w.paintValue = 0;
+  w.paintOn = 0;
   w.memberKind = static_cast<int16_t>(zfigBziGetSubID(node) & 0xF000);
   const int16_t mk = w.memberKind;
   const bool pipeLike = mk == 0x1000 || mk == 0x2000 || mk == 0x3000 || mk == 0x7000;
@@ -836,12 +875,12 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
   const bool bent = bentMember(node);
   if (bent) {
     // The stretch of the bent member the pick lies on is the axis.
-    if (s_bendPick.node != node) {
+    if (acmdBziSounyuWork.bendSeg.node != node) {
       w.pickNode = nullptr;
       return BCD_CB_REFUSE;
     }
-    a.s = s_bendPick.a;
-    a.e = s_bendPick.b;
+    a.s = acmdBziSounyuWork.bendSeg.a;
+    a.e = acmdBziSounyuWork.bendSeg.b;
     // An upright stretch has no upward side: the part faces along x.
     if (std::hypot(a.e.x - a.s.x, a.e.y - a.s.y) < kTol) a.orient = {1, 0, 0};
   } else if (!axisOf(node, &a)) {
@@ -851,9 +890,9 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
   w.axisS = a.s;
   w.axisE = a.e;
   w.orient = a.orient;
-  w.riser = std::hypot(a.e.x - a.s.x, a.e.y - a.s.y) < kTol ? 1 : 0;
+  w.bentPick = std::hypot(a.e.x - a.s.x, a.e.y - a.s.y) < kTol ? 1 : 0;
   // A figure of a part file is fitted onto a run lying in plan only.
-  if (w.riser && isComp()) {
+  if (w.bentPick && isComp()) {
     w.pickNode = nullptr;
     return BCD_CB_REFUSE;
   }
@@ -882,6 +921,7 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
     const int s = w.pipeSize;
     lstrCopyField(w.partCode, s <= 80 ? "ZVCAS2H00F" : s <= 150 ? "ZVCAS2H01F" : "ZVCAS2H02F", sizeof(w.partCode) - 1);
   }
+  takeLabelSize();
   w.insStart = onAxis(w.pickPt);
   // A pick at an end of the member starts the part at that end.
   tagZFG_BziGetSizeParm q{};
@@ -890,7 +930,7 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
   const int16_t r = bent ? 0 : zfigBziGetSize(node, 1, 1, &q, nullptr);
   if (r == ZFG_SIZE_END0 || r == ZFG_SIZE_END) w.insStart = q.p[2];
   w.dir = unit(sub(a.e, a.s));
-  if (w.riser) {
+  if (w.bentPick) {
     // A riser: the part starts at its upper end and runs down it, below the room of a pair
     // flange when it takes them (the flange then stands between it and what the riser meets).
     w.insStart = a.s.z > a.e.z ? a.s : a.e;
@@ -917,7 +957,7 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
     // member needs through it, plus the clearance on each side when it is sized from the member.
     w.sleeveSide = 0;
     // An upright member has no level to stand at: the option plays no part there.
-    if (w.sqSleeveOnRound && prm.heightHorizOpt && !w.riser && !axisSkew() && lfigCmpr1D(w.insStart.z, w.insEnd.z) != 0) {
+    if (w.sqSleeveOnRound && prm.heightHorizOpt && !w.bentPick && !axisSkew() && lfigCmpr1D(w.insStart.z, w.insEnd.z) != 0) {
       w.sleeveSide = 1;
       if (!openingSize()) {
         w.pickNode = nullptr;
@@ -940,7 +980,7 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
 void takeEnd(const tagRPT& p) {
   tagACD_BziSounyuWork& w = acmdBziSounyuWork;
   w.insStart = w.insStartKeep;
-  if (w.riser) {
+  if (w.bentPick) {
     // Down the riser whatever the point: the part keeps its own length from the top.
     w.insEnd = add(w.insStart, w.dir);
     w.reversed = 0;
@@ -955,17 +995,28 @@ void takeEnd(const tagRPT& p) {
   if (lfigCmpr0D(w.insLength) == 0) w.insLength = 1.0;
 }
 
+// The text size of the length label for the picked member: the system's text of kind 3, no
+// taller than 0.8 of the member's size (its width keeping its ratio).
+void takeLabelSize() {
+  tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  const tagB_STRING attr = BGB_sCSys.word.GetStringAttr(3);
+  w.labelHeight = attr.height;
+  w.labelWidth = attr.width;
+  const double v = (w.memberKind == 0 || w.memberKind == 0x1000 ? w.sizeW : w.pipeSize) * 0.8;
+  if (lfigCmpr0D(v) != 0 && v < attr.height && attr.height > 0) {
+    w.labelWidth = attr.width * v / attr.height;
+    w.labelHeight = v;
+  }
+}
+
 // The length label of the end point's preview: the length from the start to the cursor's foot
 // on the member in brackets, at the foot, along the member and never upside down, no taller
 // than 0.8 of the member's size (its width keeping its ratio).
 B_CFormString lengthLabel() {
   const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
   tagB_STRING attr = BGB_sCSys.word.GetStringAttr(3);
-  const double v = (w.memberKind == 0 || w.memberKind == 0x1000 ? w.sizeW : w.pipeSize) * 0.8;
-  if (lfigCmpr0D(v) != 0 && v < attr.height && attr.height > 0) {
-    attr.width *= v / attr.height;
-    attr.height = v;
-  }
+  attr.height = w.labelHeight;
+  attr.width = w.labelWidth;
   char buf[48];
   std::snprintf(buf, sizeof buf, "(%.0f)", w.insLength);
   B_CFormString t(buf);
@@ -1036,6 +1087,7 @@ int32_t confirmInput() {
   bdragErase();
   insertPart();
   burPartition();
+  w.cnctList.clear();
   w.pickNode = nullptr;
   return kBackToPick;
 }
@@ -1159,6 +1211,22 @@ int acmdBziSounyuRunSheet(tagACD_BziSounyuParm* prm) {
   return 1;
 }
 
+double acmdBziSounyuInsLength() {
+  const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  const tagACD_BziSounyuParm& p = acmdBziSounyuParm;
+  if (w.code.bLsun != 1) return 0.0;
+  const int16_t mk = w.memberKind, ik = w.insKind;
+  const bool pipes = mk == 0x2000 || mk == 0x3000 || mk == 0x7000;
+  const bool sleeveKind = ik == 0x4000 || ik == 0x5000;
+  // A sleeve or box, and a short duct of the sleeve page, stands as long as the step set it; a
+  // sleeve kind comes from that page alone.
+  if (w.sleevePage && (sleeveKind || ik == 0 || ik == 0x1000)) return w.insLength;
+  if (mk == 0 && ik == 0) return p.kakuSel == 0 || p.kakuSel == 1 ? p.kakuLen : 0.0;
+  if (mk == 0x1000 && ik == 0x1000) return p.maruLen;
+  if (pipes && ik == 0x2000) return p.pipeVal4;
+  return 0.0;
+}
+
 int acmdBziSounyuPickCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (!rec || !rec->pickList || rec->pickCount <= 0) return BCD_CB_REFUSE;
   const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
@@ -1168,11 +1236,11 @@ int acmdBziSounyuPickCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   // A bent member: the pick goes onto the stretch between its bends that it lies on.
   if (bentMember(node)) {
     const tagRPT at{pr->point.x, pr->point.y};
-    s_bendPick = {};
-    if (!acmdBziSounyuBendStretch(node, at, &s_bendPick.a, &s_bendPick.b) &&
-        !acmdBziSounyuUprightStretch(node, at, &s_bendPick.a, &s_bendPick.b))
+    acmdBziSounyuWork.bendSeg = {};
+    if (!acmdBziSounyuBendStretch(node, at, &acmdBziSounyuWork.bendSeg.a, &acmdBziSounyuWork.bendSeg.b) &&
+        !acmdBziSounyuUprightStretch(node, at, &acmdBziSounyuWork.bendSeg.a, &acmdBziSounyuWork.bendSeg.b))
       return BCD_CB_REFUSE;
-    s_bendPick.node = node;
+    acmdBziSounyuWork.bendSeg.node = node;
     return 0;
   }
   // Straight pieces only: the length runs from the base point and the part is no fitting.
