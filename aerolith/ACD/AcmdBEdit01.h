@@ -177,6 +177,19 @@ B_FigNode* acmdBziPairFlangeLay(B_FigNode* on, int tap, B_FigNode* nb, const tag
 int acmdBEditInsertStep(tagBCD_IF_Item* item);
 // Shows the insertion sheet and takes its values into the parameters; 1 on OK, 0 cancelled.
 int acmdBziSounyuRunSheet(tagACD_BziSounyuParm* prm);
+// The insertion engine: on confirmation the chosen part is placed where the preview showed it,
+// the run is cut (or a casing laid over it), the side pieces are reshaped or made and the pieces
+// spanned deleted, the joints are made and finished, the texts carried and the part annotated.
+void acmdBziSounyuInsert();
+// The inserted part where it would lie on the picked member, its drawing forms added to the drag
+// list: 0 done; -1 when the selection is no part of a part code (a component, the flange mark) or
+// the part cannot be made there.
+class B_CListForm;
+int acmdBziSounyuPreview(B_CListForm* dragList);
+// The creation record of the inserted part, and its creation: the part the host makes on the
+// record's sheet, null when it makes none.
+struct tagACD_BziPreviewCreateParm;
+B_FigNode* acmdBziSounyuCreateMember(tagACD_BziPreviewCreateParm* rec);
 // The length of the inserted member that the sheet gives: the page's L for the families that take
 // it (a rectangular duct's damper or VAV, a round duct's part, a pipe's part), the set length of
 // a sleeve, box or short duct of the sleeve page; 0 when the selection takes no length from the

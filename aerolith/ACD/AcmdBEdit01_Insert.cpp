@@ -161,11 +161,15 @@ tagRPT3 turnedOrient() {
   return turnAbout(w.orient, unit(sub(w.axisE, w.axisS)), w.turnAngle);
 }
 
-// The part's creation record at the insertion: from `from` towards `to`, the member's sizes.
-struct PartRec {
+}  // namespace
+
+// The creation record of the inserted part, for its preview and its creation: from `from`
+// towards `to`, the member's sizes, usage and look (a settings copy whose entry of that usage
+// carries them).
+struct tagACD_BziPreviewCreateParm {
   tagACD_BziCreateParm rec;
   tagACD_BziAttrRec attr;
-  PartRec(const char* code, const tagRPT3& from, const tagRPT3& to) {
+  tagACD_BziPreviewCreateParm(const char* code, const tagRPT3& from, const tagRPT3& to) {
     const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
     accInitSettingsParm(&rec);
     accBziAttrRecInit(&attr);
@@ -213,8 +217,8 @@ struct PartRec {
     }
     lent = acmdBziSounyuLendMemberAttr(settings.get(), fract, &alt) >= 0;
   }
-  PartRec(const PartRec&) = delete;
-  PartRec& operator=(const PartRec&) = delete;
+  tagACD_BziPreviewCreateParm(const tagACD_BziPreviewCreateParm&) = delete;
+  tagACD_BziPreviewCreateParm& operator=(const tagACD_BziPreviewCreateParm&) = delete;
   // The new part is given the member's alternate attributes (its body paint); the settings copy
   // gets its entry back.
   void Finish(B_FigNode* part) {
@@ -223,12 +227,20 @@ struct PartRec {
     if (lent) acmdBziSounyuRestoreEntryAttr(settings.get(), fract);
     lent = false;
   }
-  ~PartRec() { Finish(nullptr); }
+  ~tagACD_BziPreviewCreateParm() { Finish(nullptr); }
   std::unique_ptr<ZGB_CShoki> settings;
   BOB_CAltAttrParm alt;
   int fract = 0;
   bool lent = false;
 };
+
+B_FigNode* acmdBziSounyuCreateMember(tagACD_BziPreviewCreateParm* p) {
+  if (!p) return nullptr;
+  p->attr.flag466 = 1;
+  return bobjCreate(p->rec.sheet, FIG_KIND_MEMBER, 6, &p->rec, 1);
+}
+
+namespace {
 
 // Where the part lies: its start at insStart, along the insertion's direction, its length the
 // sheet's L for a part that takes one, else its own. False when the part cannot be made there.
@@ -237,7 +249,7 @@ bool partSpan(tagRPT3* endOut, B_CListForm* outline) {
   const double sheetLen = acmdBziSounyuInsLength();
   const double len = sheetLen > 0 ? sheetLen : 1000.0;
   const tagRPT3 to = add(w.insStart, mul(w.dir, len));
-  PartRec p(w.partCode, w.insStart, to);
+  tagACD_BziPreviewCreateParm p(w.partCode, w.insStart, to);
   ZFG_PreBziQuery q;
   q.parm = &p.rec;
   q.figTable = outline;
@@ -250,7 +262,7 @@ bool partSpan(tagRPT3* endOut, B_CListForm* outline) {
   if (!ok || !w.insFlip || !outline) return ok;
   // Turned end for end: the same span, laid from its far end back to the start.
   outline->DelAll();
-  PartRec f(w.partCode, end, w.insStart);
+  tagACD_BziPreviewCreateParm f(w.partCode, end, w.insStart);
   ZFG_PreBziQuery fq;
   fq.parm = &f.rec;
   fq.figTable = outline;
@@ -606,7 +618,9 @@ void annotateNewPart(B_FigNode* part) {
 
 // ---- the insertion engine ---------------------------------------------------------------------
 
-void insertPart() {
+}  // namespace
+
+void acmdBziSounyuInsert() {
   tagACD_BziSounyuWork& w = acmdBziSounyuWork;
   if (!alive(w.pickNode)) return;
   ACC_CMainDataGuard guard(0, 1);
@@ -622,8 +636,8 @@ void insertPart() {
     // at its middle height across a sloped member when it is placed level).
     const double sheetLen = acmdBziSounyuInsLength();
     const tagRPT3 reach = w.sleeveSide ? w.insEnd : add(w.insStart, mul(w.dir, sheetLen > 0 ? sheetLen : kSleeveLength));
-    PartRec p(w.partCode, w.insFlip ? reach : w.insStart, w.insFlip ? w.insStart : reach);
-    B_FigNode* part = bobjCreate(w.pickSheet, FIG_KIND_MEMBER, 6, &p.rec, 1);
+    tagACD_BziPreviewCreateParm p(w.partCode, w.insFlip ? reach : w.insStart, w.insFlip ? w.insStart : reach);
+    B_FigNode* part = acmdBziSounyuCreateMember(&p);
     p.Finish(part);
     if (!alive(part)) {
       ldbgSetErr(acmdBEditSourceInfo.base() | __LINE__);
@@ -681,8 +695,8 @@ void insertPart() {
   }
   const double sheetLen = acmdBziSounyuInsLength();
   const tagRPT3 reach = add(w.insStart, mul(w.dir, sheetLen > 0 ? sheetLen : 1000.0));
-  PartRec p(w.partCode, w.insFlip ? end : w.insStart, w.insFlip ? w.insStart : reach);
-  B_FigNode* part = bobjCreate(w.pickSheet, FIG_KIND_MEMBER, 6, &p.rec, 1);
+  tagACD_BziPreviewCreateParm p(w.partCode, w.insFlip ? end : w.insStart, w.insFlip ? w.insStart : reach);
+  B_FigNode* part = acmdBziSounyuCreateMember(&p);
   p.Finish(part);
   if (!alive(part)) {
     ldbgSetErr(acmdBEditSourceInfo.base() | __LINE__);
@@ -703,6 +717,8 @@ void insertPart() {
   finishJoints(part);
   annotateNewPart(part);
 }
+
+namespace {
 
 // ---- inputs ---------------------------------------------------------------------------------------
 
@@ -1036,10 +1052,25 @@ B_CFormString lengthLabel() {
   return t;
 }
 
-void preview(int16_t zid, bool withLength) {
-  B_CListForm figs;
+}  // namespace
+
+int acmdBziSounyuPreview(B_CListForm* dragList) {
   tagRPT3 end;
-  if (acmdBziSounyuWork.insMode == ACD_SOUNYU_FLANGE || isComp() || !partSpan(&end, &figs)) return;
+  if (!dragList || acmdBziSounyuWork.insMode != ACD_SOUNYU_CODE || !alive(acmdBziSounyuWork.pickNode)) return -1;
+  return partSpan(&end, dragList) ? 0 : -1;
+}
+
+namespace {
+
+// The drag image of the part where it would lie, with the length label while the end is dragged;
+// a part that cannot be made there shows nothing.
+void preview(int16_t zid, bool withLength) {
+  if (acmdBziSounyuWork.insMode != ACD_SOUNYU_CODE) return;
+  B_CListForm figs;
+  if (acmdBziSounyuPreview(&figs) != 0) {
+    if (withLength) bdragErase();
+    return;
+  }
   if (!withLength) {
     brubberDraw(zid, &figs, 0, 0);
     return;
@@ -1085,7 +1116,7 @@ int32_t confirmInput() {
     return BCD_CB_REFUSE;
   }
   bdragErase();
-  insertPart();
+  acmdBziSounyuInsert();
   burPartition();
   w.cnctList.clear();
   w.pickNode = nullptr;
