@@ -190,6 +190,28 @@ int acmdBziSounyuPreview(B_CListForm* dragList);
 // record's sheet, null when it makes none.
 struct tagACD_BziPreviewCreateParm;
 B_FigNode* acmdBziSounyuCreateMember(tagACD_BziPreviewCreateParm* rec);
+// The i-th axis point of the picked member (0 start, 1 end of its axis, or of the stretch of a
+// bent member the pick lies on; 2 the point beside the start that gives its orientation).
+void acmdBziSounyuAxisPt(tagRPT3* out, int i);
+// The end of the inserted member for a plan point: the point's foot on the member's axis, at the
+// plan distance of the foot from the insertion start, on the axis's slope (one unit along an
+// upright axis). Beyond an end of the axis it stops at that end when the run cannot take it on
+// there: the end of a bent member's stretch at a bend, a neighbour that answers no kind, or a
+// sleeve's neighbour of a family the sleeve cannot sit on.
+void acmdBziSounyuAxisProject(tagRPT p, tagRPT3* out);
+// 1 when the point's projection lies behind the insertion start along the axis (kept in
+// `reversed`), else 0.
+int acmdBziSounyuDirCheck(const tagRPT& p);
+// 1 when a rectangular duct's axis meets none of the lines through its orientation point parallel
+// to the z, y and x axes (a twisted axis), else 0; 0 for the other families.
+int acmdBziSounyuAxisSkew();
+// A size of a sleeve's opening: up to the largest size a part takes (less the clearances of a
+// sleeve sized from the member), else cut to three decimals.
+void acmdBziSounyuClampSize(double* v);
+// A sleeve placed level across a sloped member ("高さ水平配置"): its stretch at the middle height
+// and the opening the member needs through it (`openingA`, `openingB`). 0 when the member's axis
+// is twisted; 1 otherwise, or when the rule is not in force.
+int acmdBziSounyuOpeningSize();
 // The length of the inserted member that the sheet gives: the page's L for the families that take
 // it (a rectangular duct's damper or VAV, a round duct's part, a pipe's part), the set length of
 // a sleeve, box or short duct of the sleeve page; 0 when the selection takes no length from the

@@ -804,37 +804,47 @@ void takeSleeveSizes(Z_CBziComn& bzi) {
 
 // Whether a rectangular duct's axis is twisted off its own orientation point: its line meets
 // none of the lines through the orientation point along the three axes. Other members never.
-bool axisSkew() {
+}  // namespace
+
+int acmdBziSounyuAxisSkew() {
   const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
-  if (w.memberKind != 0) return false;
+  if (w.memberKind != 0) return 0;
   const tagRPT3 d = sub(w.axisE, w.axisS), p2 = add(w.axisS, w.orient);
   const tagRPT3 axes[3] = {{0, 0, 1}, {0, 1, 0}, {1, 0, 0}};
   for (const tagRPT3& e : axes) {
     const tagRPT3 n{d.y * e.z - d.z * e.y, d.z * e.x - d.x * e.z, d.x * e.y - d.y * e.x};
     const double nl = std::sqrt(dot(n, n));
     if (nl < 1e-9) continue;   // parallel: they do not meet
-    if (std::fabs(dot(sub(p2, w.axisS), n)) / nl < kTol) return false;
+    if (std::fabs(dot(sub(p2, w.axisS), n)) / nl < kTol) return 0;
   }
-  return true;
+  return 1;
 }
 
 // A size of the opening: up to the largest size a part takes (less the clearances of a sleeve
 // sized from the member), else cut to three decimals.
-double clampSize(double v) {
+void acmdBziSounyuClampSize(double* v) {
+  if (!v) return;
   const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
   const bool sleeve = acmdBziSounyuParm.slebMemberSize == 1 && (w.insKind == 0x4000 || w.insKind == 0x5000);
-  const double t = v + (sleeve ? 2.0 * w.slebClear : 0.0);
-  if (lfigCmpr1D(t, 32767.0) > 0) return sleeve ? 32767.0 - 2.0 * w.slebClear : 32767.0;
-  return std::trunc(v * 1000.0) / 1000.0;
+  const double t = *v + (sleeve ? 2.0 * w.slebClear : 0.0);
+  if (lfigCmpr1D(t, 32767.0) > 0) *v = sleeve ? 32767.0 - 2.0 * w.slebClear : 32767.0;
+  else *v = std::trunc(*v * 1000.0) / 1000.0;
 }
+
+namespace {
+double clampSize(double v) {
+  acmdBziSounyuClampSize(&v);
+  return v;
+}
+}  // namespace
 
 // A sleeve placed level across a sloped member: its stretch at the middle height between its
 // ends, and the opening the member needs through it (its size across the slope, grown by the
 // rise from the middle to an end). False when the member's axis is twisted.
-bool openingSize() {
+int acmdBziSounyuOpeningSize() {
   tagACD_BziSounyuWork& w = acmdBziSounyuWork;
-  if (!w.sleeveSide) return true;
-  if (axisSkew()) return false;
+  if (!w.sleeveSide || w.bentPick) return 1;
+  if (acmdBziSounyuAxisSkew()) return 0;
   const tagRPT3 s = w.insStart, e = w.insEnd;
   w.insLength = std::hypot(e.x - s.x, e.y - s.y);
   if (lfigCmpr0D(w.insLength) == 0) w.insLength = 1.0;
@@ -857,8 +867,11 @@ bool openingSize() {
   } else {
     w.openingA = w.openingB = static_cast<int32_t>(std::ceil(clampSize((across(s1) + d) * 2)));
   }
-  return true;
+  return 1;
 }
+
+namespace {
+
 
 void takeLabelSize();
 
@@ -973,9 +986,9 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
     // member needs through it, plus the clearance on each side when it is sized from the member.
     w.sleeveSide = 0;
     // An upright member has no level to stand at: the option plays no part there.
-    if (w.sqSleeveOnRound && prm.heightHorizOpt && !w.bentPick && !axisSkew() && lfigCmpr1D(w.insStart.z, w.insEnd.z) != 0) {
+    if (w.sqSleeveOnRound && prm.heightHorizOpt && !w.bentPick && !acmdBziSounyuAxisSkew() && lfigCmpr1D(w.insStart.z, w.insEnd.z) != 0) {
       w.sleeveSide = 1;
-      if (!openingSize()) {
+      if (!acmdBziSounyuOpeningSize()) {
         w.pickNode = nullptr;
         return BCD_CB_REFUSE;
       }
@@ -992,6 +1005,89 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
   return BCD_TAKE_NEXT;
 }
 
+}  // namespace
+
+void acmdBziSounyuAxisPt(tagRPT3* out, int i) {
+  if (!out) return;
+  const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  *out = i <= 0 ? w.axisS : i == 1 ? w.axisE : add(w.axisS, w.orient);
+}
+
+namespace {
+
+// Whether the end of the insertion stops at axis point e (0 or 1) of the picked member instead of
+// running on past it: a bent member's stretch that ends at a bend stops there; at a joint the
+// neighbour decides (one that answers no kind stops it, and a sleeve runs on only onto a member
+// it can sit on: a square one onto square ducts, a round one onto round ducts and pipes).
+bool endStops(int e, const tagRPT3& at) {
+  const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  if (w.memberKind == 0x7000) {
+    Z_CBziComn bzi(w.pickNode);
+    const int n = bzi.GetVectPoiNum();
+    tagRPT3 first{}, last{};
+    if (n < 2 || !bzi.GetVectPoi(0, &first) || !bzi.GetVectPoi(n - 1, &last)) return true;
+    if (!lchkpos3dPtPt(&at, e == 0 ? &first : &last)) return true;
+  }
+  for (const ZFG_PortEntry& port : accPortList(w.pickNode)) {
+    if (!lchkpos3dPtPt(&port.point, &at) || port.joinedId <= 0) continue;
+    B_FigNode* nb = bfigNode(bfigGetNodeZum(w.pickNode), static_cast<uint32_t>(port.joinedId));
+    if (!alive(nb)) return false;
+    ZBA_Basic basic{};
+    if (!acmdQueryAttr(nb, BZA_BASIC, &basic)) return true;
+    const uint16_t fam = basic.kind & 0xF000;
+    if (w.insKind == 0x4000 && fam != 0) return true;
+    if (w.insKind == 0x5000 && fam != 0x1000 && fam != 0x2000) return true;
+    return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+void acmdBziSounyuAxisProject(tagRPT p, tagRPT3* out) {
+  if (!out) return;
+  const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  tagRPT3 a0, a1;
+  acmdBziSounyuAxisPt(&a0, 0);
+  acmdBziSounyuAxisPt(&a1, 1);
+  const double dx = a1.x - a0.x, dy = a1.y - a0.y, plan = std::hypot(dx, dy);
+  if (lfigCmpr0D(plan) == 0) {
+    // An upright axis: one unit along it from the start.
+    *out = add(w.insStart, unit(sub(a1, a0)));
+  } else {
+    const double t = ((p.x - a0.x) * dx + (p.y - a0.y) * dy) / (plan * plan);
+    const tagRPT foot{a0.x + dx * t, a0.y + dy * t};
+    const double d = std::hypot(foot.x - w.insStart.x, foot.y - w.insStart.y);
+    const tagRPT u{dx / plan, dy / plan};
+    tagRPT v{0, 0};
+    if (lfigCmpr0D(d) != 0) v = {(foot.x - w.insStart.x) / d, (foot.y - w.insStart.y) / d};
+    const double sgn = lchkposPtPt(&u, &v) ? 1.0 : -1.0;
+    *out = add(w.insStart, mul(sub(a1, a0), sgn * d / plan));
+  }
+  // Beyond an end of the member's axis the end runs on, or stops at that end.
+  const tagRPT3 axis = sub(a1, a0);
+  const double len2 = dot(axis, axis);
+  if (len2 < 1e-12) return;
+  const double tau = dot(sub(*out, a0), axis) / len2, tol = kTol / std::sqrt(len2);
+  if (tau >= -tol && tau <= 1 + tol) return;
+  const int e = tau < 0 ? 0 : 1;
+  const tagRPT3 end = e == 0 ? a0 : a1;
+  if (endStops(e, end)) *out = end;
+}
+
+int acmdBziSounyuDirCheck(const tagRPT& p) {
+  tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  tagRPT3 a0, a1, q;
+  acmdBziSounyuAxisPt(&a0, 0);
+  acmdBziSounyuAxisPt(&a1, 1);
+  acmdBziSounyuAxisProject(p, &q);
+  const tagRPT3 u = unit(sub(a1, a0)), v = unit(sub(q, w.insStart));
+  w.reversed = lchkpos3dPtPt(&u, &v) ? 0 : 1;
+  return w.reversed;
+}
+
+namespace {
+
 // The end point: the side of the start on which the part lies.
 void takeEnd(const tagRPT& p) {
   tagACD_BziSounyuWork& w = acmdBziSounyuWork;
@@ -1003,9 +1099,9 @@ void takeEnd(const tagRPT& p) {
     w.insLength = 1.0;
     return;
   }
-  w.insEnd = onAxis(p);
+  acmdBziSounyuAxisProject(p, &w.insEnd);
   const tagRPT3 axis = unit(sub(w.axisE, w.axisS));
-  w.reversed = dot(sub(w.insEnd, w.insStart), axis) < 0 ? 1 : 0;
+  acmdBziSounyuDirCheck(p);
   w.dir = w.reversed ? mul(axis, -1) : axis;
   w.insLength = dist(w.insStart, w.insEnd);
   if (lfigCmpr0D(w.insLength) == 0) w.insLength = 1.0;
