@@ -60,6 +60,8 @@ void acmdBEditNoteConnects(B_FigNode* removed, std::vector<tagACD_BefDelCnctInfo
 void acmdBEditCollectJointMates(B_FigNode* member, std::vector<B_FigNode*>* out);
 
 #include "ACD_BSOU.h"
+#include "bob_altattr.h"
+#include "zgb_bzidraw.h"
 
 // What the user chose on the insertion sheet, kept for the module's life (the pages' values
 // under their own terms).
@@ -106,7 +108,29 @@ struct tagACD_BziSounyuWork {
   int16_t memberKind = 0;          // family of the picked member
   tagRPT3 axisS{}, axisE{}, orient{0, 0, 1};   // the picked member's axis
   int16_t sizeW = 0, sizeH = 0, pipeSize = 0;  // the sizes the part is made in
-  uint8_t riser = 0;                            // the picked member stands upright
+  // The pick lies on an upright part of the member: a straight standing upright (a riser), or an
+  // upright stretch of a bent member.
+  uint8_t bentPick = 0;
+  // The stretch the pick check found on a bent member (between its bends, or upright), the member
+  // it lies on, for the member pick after it.
+  struct BendSeg {
+    B_FigNode* node = nullptr;
+    tagRPT3 a{}, b{};
+  } bendSeg;
+  // The members the insertion spans from the picked one on (the picked one first); for a component
+  // the further straights of the run it stands over.
+  std::vector<B_FigNode*> cnctList;
+  // A component's fit: where its base point goes, its placement angle, the pick point, its current
+  // pair of ports, and the fit of that pair (the run's far end on the start side, the two ports, the
+  // far end on the other side); the pieces of the last valve unit drawn and its mating flanges.
+  tagRPT compBase{0, 0};
+  double compAngle = 0;
+  tagRPT compPick{0, 0};
+  int32_t candNo = 0;
+  tagRPT compFitInfo[4]{};
+  std::vector<B_FigNode*> compPieceList;
+  // Text height and width of the end point's length label, no taller than 0.8 of the member's size.
+  double labelHeight = 0, labelWidth = 0;
   tagRPT3 insStart{}, insEnd{}, insStartKeep{};
   tagRPT3 dir{1, 0, 0};            // the direction the part lies in from its start
   uint8_t reversed = 0;            // the end lies behind the start along the axis
@@ -123,6 +147,20 @@ struct tagACD_BziSounyuWork {
   uint8_t sleeveSide = 0;
   int32_t openingA = 0, openingB = 0;
   int32_t slebClear = 0;
+  // The picked member's own look as last read (its line type, five widths, five colours and
+  // body paint), and what its usage's entry in the creation's settings held before the member's
+  // look was put there: the five widths, five colours, the line type followed by the entry's
+  // index, and the paint.
+  int16_t memberLineType = 0;
+  int16_t memberLineWidth[5] = {0, 0, 0, 0, 0};
+  uint32_t memberColor[5] = {0, 0, 0, 0, 0};
+  uint32_t paintColor = 0;
+  int32_t paintValue = 0;
+  uint8_t paintOn = 0;
+  int16_t keptLineWidth[5] = {0, 0, 0, 0, 0};
+  uint32_t keptColor[5] = {0, 0, 0, 0, 0};
+  int16_t keptLineType[2] = {0, -1};
+  ZGB_CEntryPaint keptAttrTail{};
 };
 extern tagACD_BziSounyuParm acmdBziSounyuParm;
 extern tagACD_BziSounyuWork acmdBziSounyuWork;
@@ -139,6 +177,46 @@ B_FigNode* acmdBziPairFlangeLay(B_FigNode* on, int tap, B_FigNode* nb, const tag
 int acmdBEditInsertStep(tagBCD_IF_Item* item);
 // Shows the insertion sheet and takes its values into the parameters; 1 on OK, 0 cancelled.
 int acmdBziSounyuRunSheet(tagACD_BziSounyuParm* prm);
+// The insertion engine: on confirmation the chosen part is placed where the preview showed it,
+// the run is cut (or a casing laid over it), the side pieces are reshaped or made and the pieces
+// spanned deleted, the joints are made and finished, the texts carried and the part annotated.
+void acmdBziSounyuInsert();
+// The inserted part where it would lie on the picked member, its drawing forms added to the drag
+// list: 0 done; -1 when the selection is no part of a part code (a component, the flange mark) or
+// the part cannot be made there.
+class B_CListForm;
+int acmdBziSounyuPreview(B_CListForm* dragList);
+// The creation record of the inserted part, and its creation: the part the host makes on the
+// record's sheet, null when it makes none.
+struct tagACD_BziPreviewCreateParm;
+B_FigNode* acmdBziSounyuCreateMember(tagACD_BziPreviewCreateParm* rec);
+// The i-th axis point of the picked member (0 start, 1 end of its axis, or of the stretch of a
+// bent member the pick lies on; 2 the point beside the start that gives its orientation).
+void acmdBziSounyuAxisPt(tagRPT3* out, int i);
+// The end of the inserted member for a plan point: the point's foot on the member's axis, at the
+// plan distance of the foot from the insertion start, on the axis's slope (one unit along an
+// upright axis). Beyond an end of the axis it stops at that end when the run cannot take it on
+// there: the end of a bent member's stretch at a bend, a neighbour that answers no kind, or a
+// sleeve's neighbour of a family the sleeve cannot sit on.
+void acmdBziSounyuAxisProject(tagRPT p, tagRPT3* out);
+// 1 when the point's projection lies behind the insertion start along the axis (kept in
+// `reversed`), else 0.
+int acmdBziSounyuDirCheck(const tagRPT& p);
+// 1 when a rectangular duct's axis meets none of the lines through its orientation point parallel
+// to the z, y and x axes (a twisted axis), else 0; 0 for the other families.
+int acmdBziSounyuAxisSkew();
+// A size of a sleeve's opening: up to the largest size a part takes (less the clearances of a
+// sleeve sized from the member), else cut to three decimals.
+void acmdBziSounyuClampSize(double* v);
+// A sleeve placed level across a sloped member ("高さ水平配置"): its stretch at the middle height
+// and the opening the member needs through it (`openingA`, `openingB`). 0 when the member's axis
+// is twisted; 1 otherwise, or when the rule is not in force.
+int acmdBziSounyuOpeningSize();
+// The length of the inserted member that the sheet gives: the page's L for the families that take
+// it (a rectangular duct's damper or VAV, a round duct's part, a pipe's part), the set length of
+// a sleeve, box or short duct of the sleeve page; 0 when the selection takes no length from the
+// sheet or the member's family does not match the page's.
+double acmdBziSounyuInsLength();
 // The pick check of the run: straight pieces of the air-conditioning members.
 int acmdBziSounyuPickCheck(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // Drag callbacks of the end point and of the confirmation: the part where it would lie.
@@ -172,3 +250,27 @@ class B_CEntRegion;
 // label's position kind: 2, or 6 when it was turned over; 0 for a form of fewer than 2 points.
 int acmdBziSounyuLabelPoint(const std::vector<tagRPT3>& form, int32_t memberKind, double d,
                             const B_CEntRegion* outline, tagRPT* out);
+
+// ---- the look of the inserted part ---------------------------------------------------------------
+
+struct ZGB_CShoki;
+struct ZGB_CPipeYoto;
+struct ZGB_CDuctYoto;
+// The line type of a pipe usage entry, and of a duct usage entry (views on the entry's own word).
+B_CIfLineType acdShokiLineType(ZGB_CPipeYoto* entry);
+B_CIfLineType acdParmLineType(ZGB_CDuctYoto* entry);
+// A duct entry's, and a pipe entry's, line type takes the value's.
+void acdParmLineTypeSet(ZGB_CDuctYoto* entry, B_CIfLineType value);
+void acmdLineTypeAssign(ZGB_CPipeYoto* entry, B_CIfLineType value);
+// Reads the picked member's look into the work state: the line type of its first path child, its
+// widths and colours (groups 0x518, 0x524; an answer without data leaves the fields as they were)
+// and its body paint from `alt`, the member's alternate attributes (paintOn 0 without paint).
+void acmdBziSounyuTakeMemberAttr(BOB_CAltAttrParm alt);
+// Puts the picked member's look into its usage's entry of `shoki` (the settings copy a creation
+// takes) and keeps the entry's values in the work state; `alt` receives the member's alternate
+// attributes, which the new part is given after its creation. `fract` is the display-scale band of
+// the member's sheet. The entry's index, -1 when the member has no route attributes (nothing is
+// written then).
+int acmdBziSounyuLendMemberAttr(ZGB_CShoki* shoki, int fract, BOB_CAltAttrParm* alt);
+// Writes the kept values back into the entry the last exchange wrote.
+void acmdBziSounyuRestoreEntryAttr(ZGB_CShoki* shoki, int fract);

@@ -17,6 +17,7 @@
 #include "ACMDSRCH.h"
 #include "ACD_CompDraw.h"
 #include "ACMDSBST.h"
+#include "bziattr.h"
 #include "acl_canvas.h"
 #include "bpg_placegroup.h"
 #include "corekit.h"
@@ -41,19 +42,13 @@ namespace {
 
 struct CompState {
   std::unique_ptr<ZCO_CCompDisp> disp;
-  // The pairs of the component's ports that can lie on the member, and the fit of the current
-  // one: the run's far end on the start side, the two ports, the far end on the other side, and
-  // the further straights of the run the component stands over.
+  // The pairs of the component's ports that can lie on the member.
+  // (The fit itself, the base point, angle, pick point, current candidate and the straights it
+  // stands over, is the insertion's work state.)
   std::vector<tagACC_SbsPortPair> candList;
-  tagRPT fitInfo[4]{};
-  std::vector<B_FigNode*> cnctList;
   B_FigNode* member = nullptr;
   BGB_CSheet* sheet = nullptr;
-  tagRPT pick{0, 0};
-  tagRPT base{0, 0};       // where the component's base point goes
-  double angle = 0;        // its placement angle
   tagRPT holdOffset{0, 0};  // the point of the component it is held by (its own coordinates)
-  int32_t candNo = 0;
   int32_t candCount = 0;
   int mode = 0;
   // The size bar of a temporary space or fan (mode 2) in the command bar, and where it stood.
@@ -75,18 +70,20 @@ int refit() {
   CompState& s = S();
   B_FigNode* part = partNode();
   if (!part || !alive(s.member)) return 0;
-  s.cnctList.clear();
+  acmdBziSounyuWork.cnctList.clear();
   if (!acmdSbsFitInfo(part, s.member, &s.candList) || s.candList.empty()) return 0;
   s.candCount = static_cast<int32_t>(s.candList.size());
-  if (s.candNo >= s.candCount) s.candNo = 0;
-  const tagACC_SbsPortPair* cand = &s.candList[static_cast<size_t>(s.candNo)];
+  if (acmdBziSounyuWork.candNo >= s.candCount) acmdBziSounyuWork.candNo = 0;
+  const tagACC_SbsPortPair* cand = &s.candList[static_cast<size_t>(acmdBziSounyuWork.candNo)];
   if (!acmdSbsPortPair(part, s.member, cand)) return 0;
-  return acmdSbsPortMatch(s.pick, part, s.member, cand, s.fitInfo, &s.cnctList, &s.holdOffset, &s.base, &s.angle);
+  tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  return acmdSbsPortMatch(w.compPick, part, s.member, cand, w.compFitInfo, &w.cnctList, &s.holdOffset, &w.compBase,
+                          &w.compAngle);
 }
 
 void showTemp() {
   CompState& s = S();
-  if (s.disp && s.sheet) s.disp->TempFigSetUp(s.sheet, s.base, s.angle);
+  if (s.disp && s.sheet) s.disp->TempFigSetUp(s.sheet, acmdBziSounyuWork.compBase, acmdBziSounyuWork.compAngle);
 }
 
 void closeBar() {
@@ -137,8 +134,8 @@ int acmdBziCompPick(B_FigNode* member, BGB_CSheet* sheet, const tagRPT& pick) {
   acmdBziCompTempDelete();
   s.member = member;
   s.sheet = sheet;
-  s.pick = pick;
-  s.candNo = 0;
+  acmdBziSounyuWork.compPick = pick;
+  acmdBziSounyuWork.candNo = 0;
   s.candCount = 0;
   s.holdOffset = {0, 0};
   if (!refit()) {
@@ -173,7 +170,7 @@ int acmdBziCompNextCandidate() {
   if (!alive(s.member) || s.candCount <= 0) return 0;
   ACC_CMainDataGuard guard(0, 1);
   acmdBziCompTempDelete();
-  s.candNo = s.candNo + 1 >= s.candCount ? 0 : s.candNo + 1;
+  acmdBziSounyuWork.candNo = acmdBziSounyuWork.candNo + 1 >= s.candCount ? 0 : acmdBziSounyuWork.candNo + 1;
   const int ok = refit();
   showTemp();
   return ok;
@@ -203,9 +200,15 @@ B_FigNode* acmdBziCompCreate() {
   acmdBziCompTempDelete();
   if (!alive(s.member) || !partNode() || !s.sheet) return nullptr;
   ACC_CMainDataGuard guard(0, 1);
-  // The member's look and insulation, for the pieces of a valve unit.
+  // The member's look and insulation, for the pieces of a valve unit: its form's attribute, and
+  // its own line widths, colours and body paint.
   B_CFormVctPt look;
   const bool looked = bobjGetForm(s.member, &look) == 1;
+  if (looked && acmdBziSounyuWork.pickNode == s.member) {
+    BOB_CAltAttrParm alt;
+    bobjSend(s.member, BOB_MSG_ALT_ATTR_GET, &alt);
+    acmdBziSounyuTakeMemberAttr(alt);
+  }
   tagZ_FigAttrBzi_HoonInfo hoon{};
   const bool insulated = zfigBziGetHoonInfo(s.member, nullptr, &hoon) == 1 && hoon.thickness > 0;
   // The member's groups, taken before its run is cut.
@@ -213,14 +216,14 @@ B_FigNode* acmdBziCompCreate() {
   const bool grouped = bpgPlaceGroupAttrGet(s.member, &group);
   ZFG_CHGroupAttInf hidden;
   hidden.setPickNode(s.member);
-  std::vector<B_FigNode*> run = s.cnctList;
+  std::vector<B_FigNode*> run = acmdBziSounyuWork.cnctList;
   run.insert(run.begin(), s.member);
   // The run is cut where the ports come so that the component drawn there joins both pieces.
   std::vector<B_FigNode*> made;
-  acmdSbsReplaceBzi(s.member, s.fitInfo, &s.cnctList, &made, nullptr, 1);
+  acmdSbsReplaceBzi(s.member, acmdBziSounyuWork.compFitInfo, &acmdBziSounyuWork.cnctList, &made, nullptr, 1);
   run.insert(run.end(), made.begin(), made.end());
   BPG_CPlaceGroup::Instance()->SetMode(1);
-  B_FigNode* node = s.disp->DrawProc(s.sheet, s.base, s.angle);
+  B_FigNode* node = s.disp->DrawProc(s.sheet, acmdBziSounyuWork.compBase, acmdBziSounyuWork.compAngle);
   BPG_CPlaceGroup::Instance()->Replace();
   BPG_CPlaceGroup::Instance()->SetMode(0);
   if (node) {
@@ -235,7 +238,8 @@ B_FigNode* acmdBziCompCreate() {
     // A valve unit's pieces look like the member and take mating flanges; they and the flanges
     // join the member's groups.
     if (s.mode == ACD_SOUNYU_UNIT && looked) {
-      std::vector<B_FigNode*> pieces;
+      std::vector<B_FigNode*>& pieces = acmdBziSounyuWork.compPieceList;
+      pieces.clear();
       acmdBziCompPieceAttr(node, 0, &pieces, look, insulated ? &hoon : nullptr);
       for (B_FigNode* p : pieces) {
         if (!alive(p) || bfigNodeFounder(p) == node) continue;
@@ -259,8 +263,8 @@ B_FigNode* acmdBziCompCreate() {
   }
   BPG_CPlaceGroup::DeleteInstance();
   s.member = nullptr;
-  s.candNo = 0;
-  s.angle = 0;
+  acmdBziSounyuWork.candNo = 0;
+  acmdBziSounyuWork.compAngle = 0;
   closeBar();
   return node;
 }
@@ -269,16 +273,16 @@ void acmdBziCompReset() {
   CompState& s = S();
   acmdBziCompTempDelete();
   s.candList.clear();
-  s.cnctList.clear();
+  acmdBziSounyuWork.cnctList.clear();
   s.member = nullptr;
-  s.candNo = 0;
+  acmdBziSounyuWork.candNo = 0;
   s.candCount = 0;
-  s.angle = 0;
+  acmdBziSounyuWork.compAngle = 0;
   s.holdOffset = {0, 0};
   closeBar();
 }
 
-int acmdBziCompCandidate() { return S().candNo; }
+int acmdBziCompCandidate() { return acmdBziSounyuWork.candNo; }
 
 void acmdBziCompSuspend() {
   CompState& s = S();
@@ -334,9 +338,40 @@ int acmdBziCompPieceAttr(B_FigNode* comp, uint8_t, std::vector<B_FigNode*>* out,
   change.attr.color = look.color;
   change.attr.lineType = look.lineType;
   change.attr.lineWidth = look.lineWidth;
+  const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  ZBA_LineWidth widths{};
+  ZBA_Color colors{};
+  bool anyWidth = false, anyColor = false;
+  for (int i = 0; i < 5; ++i) {
+    widths.width[i] = w.memberLineWidth[i];
+    colors.color[i] = w.memberColor[i];
+    anyWidth = anyWidth || widths.width[i] != 0;
+    anyColor = anyColor || colors.color[i] != 0;
+  }
+  BOB_CAltAttrParm paint;
+  if (w.paintOn) {
+    B_FigAttrPaint p;
+    p.flags = BFIG_PAINT_PEN;
+    p.penColor = w.paintColor;
+    p.pattern = static_cast<uint32_t>(w.paintValue);
+    paint.SetPaint(p);
+  }
+  auto writeGroup = [](B_FigNode* k, uint16_t group, void* block) {
+    ZFG_BziAttrQuery q;
+    int32_t flag = 1;
+    q.code = static_cast<int16_t>(group);
+    q.count = 1;
+    q.flags = &flag;
+    q.data = block;
+    bobjSend(k, ZFG_MSG_ATTR_WRITE, &q);
+  };
   for (B_FigNode* k : accFigChildren(comp)) {
     if (bfigHandleID(k) != FIG_KIND_MEMBER || (k->flags & 0x40000000u)) continue;
     bobjSend(k, FIG_MSG_SET_ATTR, &change);
+    // The member's own widths, colours and paint, as far as it has them.
+    if (anyWidth) writeGroup(k, BZA_LINE_WIDTH, &widths);
+    if (anyColor) writeGroup(k, BZA_COLOR, &colors);
+    if (w.paintOn) bobjSend(k, BOB_MSG_ALT_ATTR_PUT, &paint);
     out->push_back(k);
     // Insulated as the member: over the piece's whole length.
     const std::vector<tagRPT3> axis = accFigPoints(k);

@@ -38,7 +38,8 @@ void acmdBziCompReset();
 
 // The pieces of a valve unit set into a member's run: every member piece of the component (in
 // child order) takes the member's line width, line type and colour (`look`, as the member's form
-// reads) and goes into `out`. Outside design mode a straight pipe piece at each of the
+// reads), and the member's five line widths, five colours and body paint as the work state last
+// read them (acmdBziSounyuTakeMemberAttr), and goes into `out`. Outside design mode a straight pipe piece at each of the
 // component's first two ports whose neighbours (its own joints and the member joined at that
 // port) have no flange gets a mating flange there, the straight beyond giving way; the flanges
 // go into `out` too. 1 when the component has two ports at least, 0 when fewer (the pieces

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -130,11 +131,6 @@ bool axisOf(B_FigNode* n, Axis* a) {
 constexpr uint16_t kBentMember = 0x7050;
 bool bentMember(B_FigNode* n) { return n && zfigBziGetSubID(n) == kBentMember; }
 
-// The stretch the pick check found on a bent member, for the member pick after it.
-struct BendPick {
-  B_FigNode* node = nullptr;
-  tagRPT3 a{}, b{};
-} s_bendPick;
 
 // The foot of a point on the line of the picked member's axis (the point's plan position
 // projected, the height taken from the axis).
@@ -165,11 +161,15 @@ tagRPT3 turnedOrient() {
   return turnAbout(w.orient, unit(sub(w.axisE, w.axisS)), w.turnAngle);
 }
 
-// The part's creation record at the insertion: from `from` towards `to`, the member's sizes.
-struct PartRec {
+}  // namespace
+
+// The creation record of the inserted part, for its preview and its creation: from `from`
+// towards `to`, the member's sizes, usage and look (a settings copy whose entry of that usage
+// carries them).
+struct tagACD_BziPreviewCreateParm {
   tagACD_BziCreateParm rec;
   tagACD_BziAttrRec attr;
-  PartRec(const char* code, const tagRPT3& from, const tagRPT3& to) {
+  tagACD_BziPreviewCreateParm(const char* code, const tagRPT3& from, const tagRPT3& to) {
     const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
     accInitSettingsParm(&rec);
     accBziAttrRecInit(&attr);
@@ -199,19 +199,57 @@ struct PartRec {
     }
     BGB_CSheet* sheet = w.pickSheet;
     rec.zum = sheet ? sheet->zum : nullptr;
-    rec.shoki = sheet ? ZGB_sCSys.GetShoki(sheet->zum) : nullptr;
     rec.attr = &attr;
     rec.sheet = sheet;
+    // The part is made with the member's usage and look: a copy of the drawing's settings whose
+    // entry of that usage carries the member's line type, widths, colours and paint.
+    const ZGB_CShoki* own = sheet ? ZGB_sCSys.GetShoki(sheet->zum) : nullptr;
+    if (!own) return;
+    settings = std::make_unique<ZGB_CShoki>(*own);
+    fract = settings->GetShowScaleFract(rec.zum ? rec.zum->scaleDen : 0);
+    rec.shoki = settings.get();
+    ZBA_Route route{};
+    if (acmdQueryAttr(w.pickNode, BZA_ROUTE, &route) && route.sysClass < 6) {
+      // A sleeve is made in the class of its own shape (2 rectangular, 0 round).
+      const uint8_t k = w.sqSleeve ? 2 : w.rdSleeve ? 0 : route.sysClass;
+      attr.sysKind = k;
+      attr.usage[k] = route.usage;
+    }
+    lent = acmdBziSounyuLendMemberAttr(settings.get(), fract, &alt) >= 0;
   }
+  tagACD_BziPreviewCreateParm(const tagACD_BziPreviewCreateParm&) = delete;
+  tagACD_BziPreviewCreateParm& operator=(const tagACD_BziPreviewCreateParm&) = delete;
+  // The new part is given the member's alternate attributes (its body paint); the settings copy
+  // gets its entry back.
+  void Finish(B_FigNode* part) {
+    if (part && bfigIsAlive(part) == 1 && alt.HasPaint()) bobjSend(part, BOB_MSG_ALT_ATTR_PUT, &alt);
+    alt.ClearTip();
+    if (lent) acmdBziSounyuRestoreEntryAttr(settings.get(), fract);
+    lent = false;
+  }
+  ~tagACD_BziPreviewCreateParm() { Finish(nullptr); }
+  std::unique_ptr<ZGB_CShoki> settings;
+  BOB_CAltAttrParm alt;
+  int fract = 0;
+  bool lent = false;
 };
+
+B_FigNode* acmdBziSounyuCreateMember(tagACD_BziPreviewCreateParm* p) {
+  if (!p) return nullptr;
+  p->attr.flag466 = 1;
+  return bobjCreate(p->rec.sheet, FIG_KIND_MEMBER, 6, &p->rec, 1);
+}
+
+namespace {
 
 // Where the part lies: its start at insStart, along the insertion's direction, its length the
 // sheet's L for a part that takes one, else its own. False when the part cannot be made there.
 bool partSpan(tagRPT3* endOut, B_CListForm* outline) {
   tagACD_BziSounyuWork& w = acmdBziSounyuWork;
-  const double len = w.lsun > 0 ? w.lsun : 1000.0;
+  const double sheetLen = acmdBziSounyuInsLength();
+  const double len = sheetLen > 0 ? sheetLen : 1000.0;
   const tagRPT3 to = add(w.insStart, mul(w.dir, len));
-  PartRec p(w.partCode, w.insStart, to);
+  tagACD_BziPreviewCreateParm p(w.partCode, w.insStart, to);
   ZFG_PreBziQuery q;
   q.parm = &p.rec;
   q.figTable = outline;
@@ -224,7 +262,7 @@ bool partSpan(tagRPT3* endOut, B_CListForm* outline) {
   if (!ok || !w.insFlip || !outline) return ok;
   // Turned end for end: the same span, laid from its far end back to the start.
   outline->DelAll();
-  PartRec f(w.partCode, end, w.insStart);
+  tagACD_BziPreviewCreateParm f(w.partCode, end, w.insStart);
   ZFG_PreBziQuery fq;
   fq.parm = &f.rec;
   fq.figTable = outline;
@@ -580,7 +618,9 @@ void annotateNewPart(B_FigNode* part) {
 
 // ---- the insertion engine ---------------------------------------------------------------------
 
-void insertPart() {
+}  // namespace
+
+void acmdBziSounyuInsert() {
   tagACD_BziSounyuWork& w = acmdBziSounyuWork;
   if (!alive(w.pickNode)) return;
   ACC_CMainDataGuard guard(0, 1);
@@ -594,9 +634,11 @@ void insertPart() {
   if (w.sqSleeveOnRound) {
     // A casing round the member: laid over the run, which keeps its members and joints (level
     // at its middle height across a sloped member when it is placed level).
-    const tagRPT3 reach = w.sleeveSide ? w.insEnd : add(w.insStart, mul(w.dir, w.lsun > 0 ? w.lsun : kSleeveLength));
-    PartRec p(w.partCode, w.insFlip ? reach : w.insStart, w.insFlip ? w.insStart : reach);
-    B_FigNode* part = bobjCreate(w.pickSheet, FIG_KIND_MEMBER, 6, &p.rec, 1);
+    const double sheetLen = acmdBziSounyuInsLength();
+    const tagRPT3 reach = w.sleeveSide ? w.insEnd : add(w.insStart, mul(w.dir, sheetLen > 0 ? sheetLen : kSleeveLength));
+    tagACD_BziPreviewCreateParm p(w.partCode, w.insFlip ? reach : w.insStart, w.insFlip ? w.insStart : reach);
+    B_FigNode* part = acmdBziSounyuCreateMember(&p);
+    p.Finish(part);
     if (!alive(part)) {
       ldbgSetErr(acmdBEditSourceInfo.base() | __LINE__);
       keyed(0x50040025);
@@ -608,7 +650,7 @@ void insertPart() {
   // The part engine answers the static part as it creates it, so a part worked out here is made
   // after the cut as well.
   tagRPT3 end;
-  std::vector<B_FigNode*> spanned;
+  std::vector<B_FigNode*>& spanned = w.cnctList;
   if (!partSpan(&end, nullptr) || !spannedMembers(end, &spanned)) {
     keyed(0x50040025);
     return;
@@ -651,9 +693,11 @@ void insertPart() {
     if (firstPiece) reshapeTo(w.pickNode, back, w.insStart);
     else bobjDelete(w.pickNode, 0);
   }
-  const tagRPT3 reach = add(w.insStart, mul(w.dir, w.lsun > 0 ? w.lsun : 1000.0));
-  PartRec p(w.partCode, w.insFlip ? end : w.insStart, w.insFlip ? w.insStart : reach);
-  B_FigNode* part = bobjCreate(w.pickSheet, FIG_KIND_MEMBER, 6, &p.rec, 1);
+  const double sheetLen = acmdBziSounyuInsLength();
+  const tagRPT3 reach = add(w.insStart, mul(w.dir, sheetLen > 0 ? sheetLen : 1000.0));
+  tagACD_BziPreviewCreateParm p(w.partCode, w.insFlip ? end : w.insStart, w.insFlip ? w.insStart : reach);
+  B_FigNode* part = acmdBziSounyuCreateMember(&p);
+  p.Finish(part);
   if (!alive(part)) {
     ldbgSetErr(acmdBEditSourceInfo.base() | __LINE__);
     keyed(0x50040025);
@@ -673,6 +717,8 @@ void insertPart() {
   finishJoints(part);
   annotateNewPart(part);
 }
+
+namespace {
 
 // ---- inputs ---------------------------------------------------------------------------------------
 
@@ -758,37 +804,47 @@ void takeSleeveSizes(Z_CBziComn& bzi) {
 
 // Whether a rectangular duct's axis is twisted off its own orientation point: its line meets
 // none of the lines through the orientation point along the three axes. Other members never.
-bool axisSkew() {
+}  // namespace
+
+int acmdBziSounyuAxisSkew() {
   const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
-  if (w.memberKind != 0) return false;
+  if (w.memberKind != 0) return 0;
   const tagRPT3 d = sub(w.axisE, w.axisS), p2 = add(w.axisS, w.orient);
   const tagRPT3 axes[3] = {{0, 0, 1}, {0, 1, 0}, {1, 0, 0}};
   for (const tagRPT3& e : axes) {
     const tagRPT3 n{d.y * e.z - d.z * e.y, d.z * e.x - d.x * e.z, d.x * e.y - d.y * e.x};
     const double nl = std::sqrt(dot(n, n));
     if (nl < 1e-9) continue;   // parallel: they do not meet
-    if (std::fabs(dot(sub(p2, w.axisS), n)) / nl < kTol) return false;
+    if (std::fabs(dot(sub(p2, w.axisS), n)) / nl < kTol) return 0;
   }
-  return true;
+  return 1;
 }
 
 // A size of the opening: up to the largest size a part takes (less the clearances of a sleeve
 // sized from the member), else cut to three decimals.
-double clampSize(double v) {
+void acmdBziSounyuClampSize(double* v) {
+  if (!v) return;
   const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
   const bool sleeve = acmdBziSounyuParm.slebMemberSize == 1 && (w.insKind == 0x4000 || w.insKind == 0x5000);
-  const double t = v + (sleeve ? 2.0 * w.slebClear : 0.0);
-  if (lfigCmpr1D(t, 32767.0) > 0) return sleeve ? 32767.0 - 2.0 * w.slebClear : 32767.0;
-  return std::trunc(v * 1000.0) / 1000.0;
+  const double t = *v + (sleeve ? 2.0 * w.slebClear : 0.0);
+  if (lfigCmpr1D(t, 32767.0) > 0) *v = sleeve ? 32767.0 - 2.0 * w.slebClear : 32767.0;
+  else *v = std::trunc(*v * 1000.0) / 1000.0;
 }
+
+namespace {
+double clampSize(double v) {
+  acmdBziSounyuClampSize(&v);
+  return v;
+}
+}  // namespace
 
 // A sleeve placed level across a sloped member: its stretch at the middle height between its
 // ends, and the opening the member needs through it (its size across the slope, grown by the
 // rise from the middle to an end). False when the member's axis is twisted.
-bool openingSize() {
+int acmdBziSounyuOpeningSize() {
   tagACD_BziSounyuWork& w = acmdBziSounyuWork;
-  if (!w.sleeveSide) return true;
-  if (axisSkew()) return false;
+  if (!w.sleeveSide || w.bentPick) return 1;
+  if (acmdBziSounyuAxisSkew()) return 0;
   const tagRPT3 s = w.insStart, e = w.insEnd;
   w.insLength = std::hypot(e.x - s.x, e.y - s.y);
   if (lfigCmpr0D(w.insLength) == 0) w.insLength = 1.0;
@@ -811,8 +867,13 @@ bool openingSize() {
   } else {
     w.openingA = w.openingB = static_cast<int32_t>(std::ceil(clampSize((across(s1) + d) * 2)));
   }
-  return true;
+  return 1;
 }
+
+namespace {
+
+
+void takeLabelSize();
 
 int32_t pickInput(tagBCD_WIZD_Save* rec) {
   tagACD_BziSounyuWork& w = acmdBziSounyuWork;
@@ -822,6 +883,13 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
   w.pickNode = node;
   w.pickSheet = accNodeSheet(node);
   w.pickPt = BGB_sParmData.point;
+  // A new member: nothing of the last one's look is kept.
+  w.memberLineType = 0;
+  std::memset(w.memberLineWidth, 0, sizeof w.memberLineWidth);
+  std::memset(w.memberColor, 0, sizeof w.memberColor);
+  w.paintColor = 0;
+  w.paintValue = 0;
+  w.paintOn = 0;
   w.memberKind = static_cast<int16_t>(zfigBziGetSubID(node) & 0xF000);
   const int16_t mk = w.memberKind;
   const bool pipeLike = mk == 0x1000 || mk == 0x2000 || mk == 0x3000 || mk == 0x7000;
@@ -836,12 +904,12 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
   const bool bent = bentMember(node);
   if (bent) {
     // The stretch of the bent member the pick lies on is the axis.
-    if (s_bendPick.node != node) {
+    if (acmdBziSounyuWork.bendSeg.node != node) {
       w.pickNode = nullptr;
       return BCD_CB_REFUSE;
     }
-    a.s = s_bendPick.a;
-    a.e = s_bendPick.b;
+    a.s = acmdBziSounyuWork.bendSeg.a;
+    a.e = acmdBziSounyuWork.bendSeg.b;
     // An upright stretch has no upward side: the part faces along x.
     if (std::hypot(a.e.x - a.s.x, a.e.y - a.s.y) < kTol) a.orient = {1, 0, 0};
   } else if (!axisOf(node, &a)) {
@@ -851,9 +919,9 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
   w.axisS = a.s;
   w.axisE = a.e;
   w.orient = a.orient;
-  w.riser = std::hypot(a.e.x - a.s.x, a.e.y - a.s.y) < kTol ? 1 : 0;
+  w.bentPick = std::hypot(a.e.x - a.s.x, a.e.y - a.s.y) < kTol ? 1 : 0;
   // A figure of a part file is fitted onto a run lying in plan only.
-  if (w.riser && isComp()) {
+  if (w.bentPick && isComp()) {
     w.pickNode = nullptr;
     return BCD_CB_REFUSE;
   }
@@ -882,6 +950,7 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
     const int s = w.pipeSize;
     lstrCopyField(w.partCode, s <= 80 ? "ZVCAS2H00F" : s <= 150 ? "ZVCAS2H01F" : "ZVCAS2H02F", sizeof(w.partCode) - 1);
   }
+  takeLabelSize();
   w.insStart = onAxis(w.pickPt);
   // A pick at an end of the member starts the part at that end.
   tagZFG_BziGetSizeParm q{};
@@ -890,7 +959,7 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
   const int16_t r = bent ? 0 : zfigBziGetSize(node, 1, 1, &q, nullptr);
   if (r == ZFG_SIZE_END0 || r == ZFG_SIZE_END) w.insStart = q.p[2];
   w.dir = unit(sub(a.e, a.s));
-  if (w.riser) {
+  if (w.bentPick) {
     // A riser: the part starts at its upper end and runs down it, below the room of a pair
     // flange when it takes them (the flange then stands between it and what the riser meets).
     w.insStart = a.s.z > a.e.z ? a.s : a.e;
@@ -917,9 +986,9 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
     // member needs through it, plus the clearance on each side when it is sized from the member.
     w.sleeveSide = 0;
     // An upright member has no level to stand at: the option plays no part there.
-    if (w.sqSleeveOnRound && prm.heightHorizOpt && !w.riser && !axisSkew() && lfigCmpr1D(w.insStart.z, w.insEnd.z) != 0) {
+    if (w.sqSleeveOnRound && prm.heightHorizOpt && !w.bentPick && !acmdBziSounyuAxisSkew() && lfigCmpr1D(w.insStart.z, w.insEnd.z) != 0) {
       w.sleeveSide = 1;
-      if (!openingSize()) {
+      if (!acmdBziSounyuOpeningSize()) {
         w.pickNode = nullptr;
         return BCD_CB_REFUSE;
       }
@@ -936,23 +1005,120 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
   return BCD_TAKE_NEXT;
 }
 
+}  // namespace
+
+void acmdBziSounyuAxisPt(tagRPT3* out, int i) {
+  if (!out) return;
+  const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  *out = i <= 0 ? w.axisS : i == 1 ? w.axisE : add(w.axisS, w.orient);
+}
+
+namespace {
+
+// Whether the end of the insertion stops at axis point e (0 or 1) of the picked member instead of
+// running on past it: a bent member's stretch that ends at a bend stops there; at a joint the
+// neighbour decides (one that answers no kind stops it, and a sleeve runs on only onto a member
+// it can sit on: a square one onto square ducts, a round one onto round ducts and pipes).
+bool endStops(int e, const tagRPT3& at) {
+  const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  if (w.memberKind == 0x7000) {
+    Z_CBziComn bzi(w.pickNode);
+    const int n = bzi.GetVectPoiNum();
+    tagRPT3 first{}, last{};
+    if (n < 2 || !bzi.GetVectPoi(0, &first) || !bzi.GetVectPoi(n - 1, &last)) return true;
+    if (!lchkpos3dPtPt(&at, e == 0 ? &first : &last)) return true;
+  }
+  for (const ZFG_PortEntry& port : accPortList(w.pickNode)) {
+    if (!lchkpos3dPtPt(&port.point, &at) || port.joinedId <= 0) continue;
+    B_FigNode* nb = bfigNode(bfigGetNodeZum(w.pickNode), static_cast<uint32_t>(port.joinedId));
+    if (!alive(nb)) return false;
+    ZBA_Basic basic{};
+    if (!acmdQueryAttr(nb, BZA_BASIC, &basic)) return true;
+    const uint16_t fam = basic.kind & 0xF000;
+    if (w.insKind == 0x4000 && fam != 0) return true;
+    if (w.insKind == 0x5000 && fam != 0x1000 && fam != 0x2000) return true;
+    return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+void acmdBziSounyuAxisProject(tagRPT p, tagRPT3* out) {
+  if (!out) return;
+  const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  tagRPT3 a0, a1;
+  acmdBziSounyuAxisPt(&a0, 0);
+  acmdBziSounyuAxisPt(&a1, 1);
+  const double dx = a1.x - a0.x, dy = a1.y - a0.y, plan = std::hypot(dx, dy);
+  if (lfigCmpr0D(plan) == 0) {
+    // An upright axis: one unit along it from the start.
+    *out = add(w.insStart, unit(sub(a1, a0)));
+  } else {
+    const double t = ((p.x - a0.x) * dx + (p.y - a0.y) * dy) / (plan * plan);
+    const tagRPT foot{a0.x + dx * t, a0.y + dy * t};
+    const double d = std::hypot(foot.x - w.insStart.x, foot.y - w.insStart.y);
+    const tagRPT u{dx / plan, dy / plan};
+    tagRPT v{0, 0};
+    if (lfigCmpr0D(d) != 0) v = {(foot.x - w.insStart.x) / d, (foot.y - w.insStart.y) / d};
+    const double sgn = lchkposPtPt(&u, &v) ? 1.0 : -1.0;
+    *out = add(w.insStart, mul(sub(a1, a0), sgn * d / plan));
+  }
+  // Beyond an end of the member's axis the end runs on, or stops at that end.
+  const tagRPT3 axis = sub(a1, a0);
+  const double len2 = dot(axis, axis);
+  if (len2 < 1e-12) return;
+  const double tau = dot(sub(*out, a0), axis) / len2, tol = kTol / std::sqrt(len2);
+  if (tau >= -tol && tau <= 1 + tol) return;
+  const int e = tau < 0 ? 0 : 1;
+  const tagRPT3 end = e == 0 ? a0 : a1;
+  if (endStops(e, end)) *out = end;
+}
+
+int acmdBziSounyuDirCheck(const tagRPT& p) {
+  tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  tagRPT3 a0, a1, q;
+  acmdBziSounyuAxisPt(&a0, 0);
+  acmdBziSounyuAxisPt(&a1, 1);
+  acmdBziSounyuAxisProject(p, &q);
+  const tagRPT3 u = unit(sub(a1, a0)), v = unit(sub(q, w.insStart));
+  w.reversed = lchkpos3dPtPt(&u, &v) ? 0 : 1;
+  return w.reversed;
+}
+
+namespace {
+
 // The end point: the side of the start on which the part lies.
 void takeEnd(const tagRPT& p) {
   tagACD_BziSounyuWork& w = acmdBziSounyuWork;
   w.insStart = w.insStartKeep;
-  if (w.riser) {
+  if (w.bentPick) {
     // Down the riser whatever the point: the part keeps its own length from the top.
     w.insEnd = add(w.insStart, w.dir);
     w.reversed = 0;
     w.insLength = 1.0;
     return;
   }
-  w.insEnd = onAxis(p);
+  acmdBziSounyuAxisProject(p, &w.insEnd);
   const tagRPT3 axis = unit(sub(w.axisE, w.axisS));
-  w.reversed = dot(sub(w.insEnd, w.insStart), axis) < 0 ? 1 : 0;
+  acmdBziSounyuDirCheck(p);
   w.dir = w.reversed ? mul(axis, -1) : axis;
   w.insLength = dist(w.insStart, w.insEnd);
   if (lfigCmpr0D(w.insLength) == 0) w.insLength = 1.0;
+}
+
+// The text size of the length label for the picked member: the system's text of kind 3, no
+// taller than 0.8 of the member's size (its width keeping its ratio).
+void takeLabelSize() {
+  tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  const tagB_STRING attr = BGB_sCSys.word.GetStringAttr(3);
+  w.labelHeight = attr.height;
+  w.labelWidth = attr.width;
+  const double v = (w.memberKind == 0 || w.memberKind == 0x1000 ? w.sizeW : w.pipeSize) * 0.8;
+  if (lfigCmpr0D(v) != 0 && v < attr.height && attr.height > 0) {
+    w.labelWidth = attr.width * v / attr.height;
+    w.labelHeight = v;
+  }
 }
 
 // The length label of the end point's preview: the length from the start to the cursor's foot
@@ -961,11 +1127,8 @@ void takeEnd(const tagRPT& p) {
 B_CFormString lengthLabel() {
   const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
   tagB_STRING attr = BGB_sCSys.word.GetStringAttr(3);
-  const double v = (w.memberKind == 0 || w.memberKind == 0x1000 ? w.sizeW : w.pipeSize) * 0.8;
-  if (lfigCmpr0D(v) != 0 && v < attr.height && attr.height > 0) {
-    attr.width *= v / attr.height;
-    attr.height = v;
-  }
+  attr.height = w.labelHeight;
+  attr.width = w.labelWidth;
   char buf[48];
   std::snprintf(buf, sizeof buf, "(%.0f)", w.insLength);
   B_CFormString t(buf);
@@ -985,10 +1148,25 @@ B_CFormString lengthLabel() {
   return t;
 }
 
-void preview(int16_t zid, bool withLength) {
-  B_CListForm figs;
+}  // namespace
+
+int acmdBziSounyuPreview(B_CListForm* dragList) {
   tagRPT3 end;
-  if (acmdBziSounyuWork.insMode == ACD_SOUNYU_FLANGE || isComp() || !partSpan(&end, &figs)) return;
+  if (!dragList || acmdBziSounyuWork.insMode != ACD_SOUNYU_CODE || !alive(acmdBziSounyuWork.pickNode)) return -1;
+  return partSpan(&end, dragList) ? 0 : -1;
+}
+
+namespace {
+
+// The drag image of the part where it would lie, with the length label while the end is dragged;
+// a part that cannot be made there shows nothing.
+void preview(int16_t zid, bool withLength) {
+  if (acmdBziSounyuWork.insMode != ACD_SOUNYU_CODE) return;
+  B_CListForm figs;
+  if (acmdBziSounyuPreview(&figs) != 0) {
+    if (withLength) bdragErase();
+    return;
+  }
   if (!withLength) {
     brubberDraw(zid, &figs, 0, 0);
     return;
@@ -1034,8 +1212,9 @@ int32_t confirmInput() {
     return BCD_CB_REFUSE;
   }
   bdragErase();
-  insertPart();
+  acmdBziSounyuInsert();
   burPartition();
+  w.cnctList.clear();
   w.pickNode = nullptr;
   return kBackToPick;
 }
@@ -1159,6 +1338,22 @@ int acmdBziSounyuRunSheet(tagACD_BziSounyuParm* prm) {
   return 1;
 }
 
+double acmdBziSounyuInsLength() {
+  const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  const tagACD_BziSounyuParm& p = acmdBziSounyuParm;
+  if (w.code.bLsun != 1) return 0.0;
+  const int16_t mk = w.memberKind, ik = w.insKind;
+  const bool pipes = mk == 0x2000 || mk == 0x3000 || mk == 0x7000;
+  const bool sleeveKind = ik == 0x4000 || ik == 0x5000;
+  // A sleeve or box, and a short duct of the sleeve page, stands as long as the step set it; a
+  // sleeve kind comes from that page alone.
+  if (w.sleevePage && (sleeveKind || ik == 0 || ik == 0x1000)) return w.insLength;
+  if (mk == 0 && ik == 0) return p.kakuSel == 0 || p.kakuSel == 1 ? p.kakuLen : 0.0;
+  if (mk == 0x1000 && ik == 0x1000) return p.maruLen;
+  if (pipes && ik == 0x2000) return p.pipeVal4;
+  return 0.0;
+}
+
 int acmdBziSounyuPickCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (!rec || !rec->pickList || rec->pickCount <= 0) return BCD_CB_REFUSE;
   const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
@@ -1168,11 +1363,11 @@ int acmdBziSounyuPickCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   // A bent member: the pick goes onto the stretch between its bends that it lies on.
   if (bentMember(node)) {
     const tagRPT at{pr->point.x, pr->point.y};
-    s_bendPick = {};
-    if (!acmdBziSounyuBendStretch(node, at, &s_bendPick.a, &s_bendPick.b) &&
-        !acmdBziSounyuUprightStretch(node, at, &s_bendPick.a, &s_bendPick.b))
+    acmdBziSounyuWork.bendSeg = {};
+    if (!acmdBziSounyuBendStretch(node, at, &acmdBziSounyuWork.bendSeg.a, &acmdBziSounyuWork.bendSeg.b) &&
+        !acmdBziSounyuUprightStretch(node, at, &acmdBziSounyuWork.bendSeg.a, &acmdBziSounyuWork.bendSeg.b))
       return BCD_CB_REFUSE;
-    s_bendPick.node = node;
+    acmdBziSounyuWork.bendSeg.node = node;
     return 0;
   }
   // Straight pieces only: the length runs from the base point and the part is no fitting.

@@ -19,6 +19,10 @@
 #include "bgbzumview.h"
 #include "bpg_placegroup.h"
 #include "codekit.h"
+#include "bob_altattr.h"
+#include "figattrchange.h"
+#include "bziattr.h"
+#include "member_msgs.h"
 #include "figstore.h"
 #include "framekit.h"
 #include "bgb_danmen.h"
@@ -685,6 +689,67 @@ struct SessionVerbs {
     for (size_t i = 1; i < nodes.size(); ++i) bpgPlaceGroupAttrAdd(nodes[0], nodes[i]);
     burPartition();
     return true;
+  }
+  // A member given a look as the CAD's attribute change does: its line type (the member and the
+  // figures below it), its five line widths or five colours (groups 0x518, 0x524) or its body paint
+  // (pen colour and value; "paint 0 0" takes it away). One undo step of its own.
+  static bool attr(Session&, const Args& a, std::string& error) {
+    int64_t id = 0;
+    if (!toIntIn(a[1], 1, kUint32Max, id)) return bad(a, 1, "a figure id", error);
+    BGB_CZum* zum = hs::fig::currentDrawing();
+    B_FigNode* n = zum ? bfigNode(zum, uint32_t(id)) : nullptr;
+    if (!n || !bfigIsAlive(n)) {
+      error = "attr: no figure " + std::to_string(id);
+      return false;
+    }
+    const std::string& what = a[2];
+    const size_t want = what == "lineType" ? 1 : what == "paint" ? 2 : (what == "colours" || what == "widths") ? 5 : 0;
+    if (want == 0 || a.size() != 3 + want) {
+      error = "attr: expected " + form(a[0]);
+      return false;
+    }
+    int64_t v[5] = {0, 0, 0, 0, 0};
+    const bool small = what == "widths" || what == "lineType";
+    for (size_t i = 0; i < want; ++i)
+      if (!toIntIn(a[3 + i], 0, small ? 32767 : kUint32Max, v[i]))
+        return bad(a, 3 + i, small ? "a whole number, 0 to 32767" : "a colour number", error);
+    burPartition();
+    int r = 0;
+    if (what == "lineType") {
+      BFG_AttrChange chg;
+      chg.flags = BFG_ATTR_LINE_TYPE;
+      chg.attr.lineType = int32_t(v[0]);
+      r = bobjSend(n, FIG_MSG_SET_ATTR, &chg);
+    } else if (what == "paint") {
+      BOB_CAltAttrParm rec;
+      if (v[0] != 0) {
+        B_FigAttrPaint p;
+        p.flags = BFIG_PAINT_PEN;
+        p.penColor = uint32_t(v[0]);
+        p.pattern = uint32_t(v[1]);
+        rec.SetPaint(p);
+      }
+      r = bobjSend(n, BOB_MSG_ALT_ATTR_PUT, &rec);
+    } else {
+      ZBA_LineWidth w{};
+      ZBA_Color c{};
+      for (int i = 0; i < 5; ++i) {
+        w.width[i] = int16_t(v[i]);
+        c.color[i] = uint32_t(v[i]);
+      }
+      ZFG_BziAttrQuery q;
+      int32_t flag = 1;
+      q.code = int16_t(what == "widths" ? BZA_LINE_WIDTH : BZA_COLOR);
+      q.count = 1;
+      q.flags = &flag;
+      q.data = what == "widths" ? static_cast<void*>(&w) : static_cast<void*>(&c);
+      r = bobjSend(n, ZFG_MSG_ATTR_WRITE, &q);
+      q.data = nullptr;
+    }
+    burPartition();
+    if (r == 0) return true;
+    error = "attr: figure " + std::to_string(id) + " refused its " + what;
+    return false;
   }
   static bool section(Session&, const Args& a, std::string& error) {
     int64_t kind = 0;
@@ -1479,6 +1544,10 @@ const SessionVerbs::Verb SessionVerbs::kVerbs[] = {
     {"json", "json FILE", "write the drawing and the session's log as JSON", 1, 1, write},
     {"svg", "svg FILE", "write the drawing as an SVG picture", 1, 1, write},
     {"expect", "expect CHECK ...", "an assertion; a failed one fails the session", 1, kAny, expect},
+    {"attr", "attr ID lineType N | attr ID colours C1 C2 C3 C4 C5 | attr ID widths W1 W2 W3 W4 W5 | attr ID paint PEN VALUE",
+     "give a member its line type, its five colours or line widths (thick, medium, thin, single line, single line "
+     "with flanges) or its body paint (\"paint 0 0\" takes it away), as the CAD's attribute change does",
+     3, 7, attr},
 };
 
 const SessionVerbs::Check SessionVerbs::kChecks[] = {

@@ -130,5 +130,76 @@ int onAttrWrite(B_FigNode* node, uint32_t, void* rec) {
 }  // namespace
 
 namespace hs::fig {
-void registerAttrWriteMsgs() { registerMsg(ZFG_MSG_ATTR_WRITE, onAttrWrite); }
+void registerAltAttrMsgs();
+void registerAttrWriteMsgs() {
+  registerMsg(ZFG_MSG_ATTR_WRITE, onAttrWrite);
+  registerAltAttrMsgs();
+}
+}  // namespace hs::fig
+
+// Messages 0xC000021F and 0x220 of a member: its alternate display attributes (the body paint)
+// read into a record, and a record's attributes given to it. A record without paint takes the
+// member's paint away.
+#include <string>
+
+#include "bob_altattr.h"
+
+namespace {
+
+int onAltAttrGet(B_FigNode* node, uint32_t, void* data) {
+  auto* rec = static_cast<BOB_CAltAttrParm*>(data);
+  if (!rec || !node || !node->data) return FIG_MSG_REFUSED;
+  rec->ClearTip();
+  auto it = node->data->altAttrs.find(BFIG_PAINT_ALT);
+  if (it != node->data->altAttrs.end() && it->second.size() == sizeof(B_FigAttrPaint)) {
+    B_FigAttrPaint p;
+    std::memcpy(&p, it->second.data(), sizeof p);
+    rec->SetPaint(p);
+  }
+  return 0;
+}
+
+int onAltAttrPut(B_FigNode* node, uint32_t, void* data) {
+  const auto* rec = static_cast<const BOB_CAltAttrParm*>(data);
+  if (!rec || !node || !node->data) return FIG_MSG_REFUSED;
+  hs::fig::noteChange(node);
+  if (!rec->HasPaint()) {
+    node->data->altAttrs.erase(BFIG_PAINT_ALT);
+    return 0;
+  }
+  const auto* p = reinterpret_cast<const uint8_t*>(&rec->Paint());
+  node->data->altAttrs[BFIG_PAINT_ALT].assign(p, p + sizeof(B_FigAttrPaint));
+  return 0;
+}
+
+// A member's own line widths and colours in the drawing's JSON ("lineWidths", "colours": the five
+// of groups 0x518 and 0x524), when it has them.
+void writeLook(B_FigNode* node, std::string& o) {
+  if (!node || !node->data) return;
+  auto w = node->data->attrs.find(BZA_LINE_WIDTH);
+  if (w != node->data->attrs.end() && w->second.size() >= sizeof(ZBA_LineWidth)) {
+    ZBA_LineWidth b;
+    std::memcpy(&b, w->second.data(), sizeof b);
+    o += ",\"lineWidths\":[";
+    for (int i = 0; i < 5; ++i) o += (i ? "," : "") + std::to_string(b.width[i]);
+    o += ']';
+  }
+  auto c = node->data->attrs.find(BZA_COLOR);
+  if (c != node->data->attrs.end() && c->second.size() >= sizeof(ZBA_Color)) {
+    ZBA_Color b;
+    std::memcpy(&b, c->second.data(), sizeof b);
+    o += ",\"colours\":[";
+    for (int i = 0; i < 5; ++i) o += (i ? "," : "") + std::to_string(b.color[i]);
+    o += ']';
+  }
+}
+
+}  // namespace
+
+namespace hs::fig {
+void registerAltAttrMsgs() {
+  registerJsonExtra(&writeLook);
+  registerMsg(BOB_MSG_ALT_ATTR_GET, onAltAttrGet);
+  registerMsg(BOB_MSG_ALT_ATTR_PUT, onAltAttrPut);
+}
 }  // namespace hs::fig

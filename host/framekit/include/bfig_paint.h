@@ -6,6 +6,9 @@
 
 #include "bform.h"
 
+// The alternate attribute that holds a figure's paint record.
+constexpr uint32_t BFIG_PAINT_ALT = 1354;
+
 enum : uint32_t {
   BFIG_PAINT_PEN = 0x1,     // the pen colour is given
   BFIG_PAINT_BRUSH = 0x2,   // the brush colour and pattern are given
@@ -17,5 +20,7 @@ struct B_FigAttrPaint {
   uint32_t brushColor = 0;
   uint32_t pattern = 0;
   void SetPenColor(const B_CIfColor& color) { penColor = color.Get(); }
+  // The pen colour as a colour view on this record.
+  B_CIfColor GetPenColor() { return B_CIfColor(&penColor); }
 };
 static_assert(sizeof(B_FigAttrPaint) == 16);

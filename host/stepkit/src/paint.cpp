@@ -8,8 +8,7 @@
 
 namespace {
 
-// The alternate attribute that holds a figure's paint record.
-constexpr uint32_t kPaintAlt = 1354;
+constexpr uint32_t kPaintAlt = BFIG_PAINT_ALT;
 
 bool isArea(B_FigNode* n) {
   const uint32_t kind = bfigHandleID(n) & 0xFFFF;

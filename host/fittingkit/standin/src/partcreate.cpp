@@ -11,6 +11,8 @@
 #include <mutex>
 #include <optional>
 #include "codekit.h"
+#include "bfig_paint.h"
+#include "zgb_bzidraw.h"
 #include "corekit.h"
 #include "win32/win32.h"
 #include "figstore.h"
@@ -337,6 +339,51 @@ B_FigNode* makeMember(BGB_CSheet* sheet, uint32_t kind, const PartState& st) {
   return node;
 }
 
+// A new member is drawn with the look of its usage's entry in the settings the creation record
+// hands over: the line type, the five widths and colours of its family and the body paint. Values
+// of 0 (an entry nobody set) leave the member's plain attribute.
+void takeUsageLook(B_FigNode* node, const tagACD_BziCreateParm& parm) {
+  if (!node || !node->data || !parm.shoki || !parm.attr) return;
+  const tagACD_BziAttrRec& a = *parm.attr;
+  const int cls = a.sysKind;
+  const int entry = cls < 6 ? a.usage[cls] : -1;
+  const bool pipe = cls != 2 && cls != 3;
+  const int table = cls == 2 ? ZGB_ENTRY_DUCT1 : cls == 3 ? ZGB_ENTRY_DUCT2 : ZGB_ENTRY_PIPE;
+  if (entry < 0 || entry >= (pipe ? ZGB_PIPE_YOTO_COUNT : ZGB_DUCT_YOTO_COUNT)) return;
+  ZGB_CShoki* shoki = parm.shoki;
+  const ZGB_CLineWidth widths(shoki);
+  const ZGB_CBziColor colors(shoki);
+  ZBA_LineWidth w{};
+  ZBA_Color c{};
+  bool anyWidth = false, anyColor = false;
+  for (int k = 0; k < ZGB_ATTR_KINDS; ++k) {
+    w.width[k] = widths.Get(table, k, entry, 0);
+    c.color[k] = colors.Get(pipe, k, entry);
+    anyWidth = anyWidth || w.width[k] != 0;
+    anyColor = anyColor || c.color[k] != 0;
+  }
+  if (anyWidth) node->data->attrs[BZA_LINE_WIDTH] = bzaBlock(w);
+  if (anyColor) node->data->attrs[BZA_COLOR] = bzaBlock(c);
+  int32_t lineType = 0;
+  const auto* row = pipe ? reinterpret_cast<const uint8_t*>(&shoki->pipeYoto[entry])
+                         : reinterpret_cast<const uint8_t*>(&shoki->ductYoto[entry]);
+  std::memcpy(&lineType, row + (pipe ? ZGB_PIPE_ENTRY_LINE_TYPE : ZGB_DUCT_ENTRY_LINE_TYPE), sizeof lineType);
+  if (lineType != 0) {
+    node->data->lineType = lineType;
+    for (B_FigNode* ch : hs::fig::children(node))
+      if (ch->data) ch->data->lineType = lineType;
+  }
+  const ZGB_CEntryPaint paint = colors.GetPaint(pipe, entry);
+  if (paint.on) {
+    B_FigAttrPaint p;
+    p.flags = BFIG_PAINT_PEN;
+    p.penColor = paint.color;
+    p.pattern = static_cast<uint32_t>(paint.value);
+    const auto* b = reinterpret_cast<const uint8_t*>(&p);
+    node->data->altAttrs[BFIG_PAINT_ALT].assign(b, b + sizeof p);
+  }
+}
+
 B_FigNode* createFromRecord(BGB_CSheet* sheet, uint32_t kind, uint32_t, void* rec, int) {
   if (!sheet || !rec || !isMemberKind(kind)) return nullptr;
   auto* parm = static_cast<tagACD_BziCreateParm*>(rec);
@@ -362,6 +409,7 @@ B_FigNode* createFromRecord(BGB_CSheet* sheet, uint32_t kind, uint32_t, void* re
   }
   B_FigNode* node = makeMember(sheet, kind, st);
   if (node) {
+    takeUsageLook(node, *parm);
     writeBack(st, parm);
     // The record reports the created piece's length in the drawing's own units, as the part's
     // standard lengths are kept: the piece lies on the sheet at its view's scale.
