@@ -1175,6 +1175,103 @@ void acmdReibSetTapSizes(B_FigNode* equip, int tap, B_FigNode* firstPipe, const 
   bobjSend(port, ZFG_MSG_PORT_RECORD_SET, &rec);
 }
 
+namespace {
+
+// Inserts a point at the head or appends it, with flag 0; the point indices of the marks follow.
+void insertRunPoint(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags, const tagRPT3& p, bool atFront,
+                    B_CAEAR<uint8_t>* marks) {
+  if (!atFront) {
+    form->Add(p);
+    if (flags) flags->Add(uint8_t{0});
+    return;
+  }
+  std::vector<tagRPT3> pts = form->Points();
+  pts.insert(pts.begin(), p);
+  form->SetNum(0);
+  for (const tagRPT3& q : pts) form->Add(q);
+  const uint8_t zero = 0;
+  if (flags) flags->Insert(&zero, 0);
+  if (marks)
+    for (uint32_t i = 0; i < marks->GetSize(); ++i) ++(*marks)[i];
+}
+
+}  // namespace
+
+void acmdReibAddRunPoint(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags, const tagRPT3& point, int atFront,
+                         B_CAEAR<uint8_t>* marks, int mode, int checkHeight, tagRPT* out) {
+  if (!form) return;
+  const uint32_t n = form->GetNum();
+  if (n == 0) {
+    insertRunPoint(form, flags, point, atFront != 0, marks);
+    if (out) *out = {point.x, point.y};
+    return;
+  }
+  const tagRPT3 end = form->GetPt(atFront ? 0 : n - 1);
+  tagRPT3 p = point;
+  bool risen = false;
+  if (checkHeight && lfigCmpr1D(p.z, end.z) != 0) {
+    const double d = std::fabs(p.z - end.z), plan = std::hypot(p.x - end.x, p.y - end.y);
+    tagRPT3 r{end.x, end.y, p.z};
+    if (mode == 1 && lfigCmpr0D(plan) != 0) {
+      // A 45-degree leg: as far out in plan toward the point as the height to climb.
+      r = {end.x + (p.x - end.x) / plan * d, end.y + (p.y - end.y) / plan * d, p.z};
+      if (lfigCmpr1D(plan, d) <= 0) p = r;
+    }
+    if (!lchkpos3dPtPt(&r, &p)) {
+      insertRunPoint(form, flags, r, atFront != 0, marks);
+      risen = true;
+    }
+  }
+  insertRunPoint(form, flags, p, atFront != 0, marks);
+  if (!out) return;
+  if (!risen) {
+    *out = {p.x, p.y};
+  } else if (n >= 1) {
+    // The point beside the new end: the rise point.
+    const tagRPT3 beside = form->GetPt(atFront ? 1 : form->GetNum() - 2);
+    *out = {beside.x, beside.y};
+  }
+}
+
+int acmdReibExtendEnd(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags, const tagRPT3& point, int atHead,
+                      B_CAEAR<uint8_t>* marks, int bendMode, int bendFlag, tagRPT* oldEnd) {
+  if (!form || form->GetNum() == 0) return 1;
+  const uint32_t n = form->GetNum();
+  if (n == 1) {
+    acmdReibAddRunPoint(form, flags, point, atHead, marks, bendMode, bendFlag, nullptr);
+    return 0;
+  }
+  const uint32_t iEnd = atHead ? 0 : n - 1, iSecond = atHead ? 1 : n - 2;
+  const tagRPT3 end = form->GetPt(iEnd), second = form->GetPt(iSecond);
+  const tagRVCT3 stretch{second, end};
+  if (!lchkpos3dPtLine(&point, &stretch)) {
+    if (lchkpos3dPtPt(&point, &end) || lchkpos3dPtPt(&point, &second)) return 1;
+    acmdReibAddRunPoint(form, flags, point, atHead, marks, bendMode, bendFlag, nullptr);
+    return 0;
+  }
+  if (lchkpos3dPtPt(&point, &second)) return 1;
+  if (!lchkpos3dPtPt(&point, &end)) {
+    const double d1 = lfig3dLengPtPt(&second, &end), d2 = lfig3dLengPtPt(&second, &point),
+                 d3 = lfig3dLengPtPt(&end, &point);
+    if (lfigCmpr1D(d2 + d1, d3) == 0) {
+      // Behind the stretch, beyond its second point.
+      acmdReibAddRunPoint(form, flags, point, atHead, marks, bendMode, bendFlag, nullptr);
+      return 0;
+    }
+  }
+  form->SetPt(iEnd, point);
+  if (oldEnd) *oldEnd = {end.x, end.y};
+  if (marks) {
+    if (atHead) {
+      for (uint32_t i = 0; i < marks->GetSize(); ++i) ++(*marks)[i];
+      marks->Add(uint8_t{0});
+    } else {
+      marks->Add(static_cast<uint8_t>(n - 2));
+    }
+  }
+  return 1;
+}
+
 void acmdRoutePtsDropInline(B_CFormVctPt* form, B_CAEAR<uint8_t>* marks) {
   if (!form) return;
   for (uint32_t m = 1; form->GetNum() >= 3 && m + 1 < form->GetNum();) {

@@ -329,6 +329,21 @@ void acmdReibaiSetPipeSizes(B_FigNode* pipe, double gas, double liquid, int16_t 
 // a tap it does not have.
 void acmdReibSetTapSizes(B_FigNode* equip, int tap, B_FigNode* firstPipe, const ZGB_CShoki* shoki, double gas,
                          double liquid);
+// Adds a point at the head (`atFront`) or the tail of a run. With `checkHeight` and the point at
+// another level than the end it joins, a leg first: mode 0 straight up or down at the end, mode 1
+// at 45 degrees toward the point (a point nearer in plan than the height moves onto the leg's
+// end). Every point added gets flag 0; the point indices of `marks` follow insertions at the
+// head. `out` (when given) receives the plan position of the point beside the new end after a
+// leg, else of the new end.
+void acmdReibAddRunPoint(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags, const tagRPT3& point, int atFront,
+                         B_CAEAR<uint8_t>* marks, int mode, int checkHeight, tagRPT* out);
+// Takes a run's active end to a point: a point on the end stretch's line (not behind its second
+// point) moves the end there (1; `oldEnd` gets the end's former plan position, `marks` gets the
+// moved point's index: at the head 0 with the others one up, at the tail count - 2); the end's
+// own second point changes nothing (1); any other point is added with its legs through
+// `acmdReibAddRunPoint` (0: the caller sets the new end's flag). An empty run stays as it is (1).
+int acmdReibExtendEnd(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags, const tagRPT3& point, int atHead,
+                      B_CAEAR<uint8_t>* marks, int bendMode, int bendFlag, tagRPT* oldEnd);
 // Brings a member's or a unit's refrigerant sizes in line with what is joined to it: a unit's (or
 // branch kit's) port joined to a member takes that member's sizes and usage there; a member's end
 // joined to another member takes that member's sizes at the joint (the first and the second end

@@ -340,6 +340,12 @@ bool liftUnit(B_FigNode* unitNode, ZFG_PortEntry* tap, double level, BGB_CSheet*
 // Brings the run to a tap: along the run's level to the tap's plan position through a corner
 // that meets the tap square to its axis where the two are not in line, then down or up to the
 // tap's level, ending on the tap point.
+// A point of the way to a tap: the end moves along its stretch or the point is added, generated.
+void approachPoint(const tagRPT3& p) {
+  if (acmdReibExtendEnd(s_run.routePts, s_run.ptFlags, p, 0, nullptr, 0, 0, nullptr) == 0)
+    (*s_run.ptFlags)[s_run.ptFlags->GetSize() - 1] = 0;
+}
+
 void approachTap(const ZFG_PortEntry& tap) {
   const uint32_t n = s_run.routePts->GetNum();
   if (!n) return;
@@ -350,20 +356,20 @@ void approachTap(const ZFG_PortEntry& tap) {
   if (level && std::fabs(e.x - t.x) > kTol && std::fabs(e.y - t.y) > kTol) {
     // Arrive along the tap's axis: the corner lies on the axis line.
     const bool alongX = std::fabs(axis.x) >= std::fabs(axis.y);
-    extendEnd(alongX ? tagRPT3{e.x, t.y, e.z} : tagRPT3{t.x, e.y, e.z}, 0);
+    approachPoint(alongX ? tagRPT3{e.x, t.y, e.z} : tagRPT3{t.x, e.y, e.z});
   }
   if (level && lfigCmpr1D(e.z, t.z) != 0) {
     // A tap at another level than the run: the run changes level at the lead-in point, the
     // take-out length out along the tap's axis, and goes into the tap along its axis.
     const double l = std::hypot(axis.x, axis.y), reach = acmdReibTakeOutLength(s_run.sheet);
     const tagRPT3 r{t.x + axis.x / l * reach, t.y + axis.y / l * reach, e.z};
-    extendEnd(r, 0);
-    extendEnd({r.x, r.y, t.z}, 0);
-    extendEnd(t, 0);
+    approachPoint(r);
+    approachPoint({r.x, r.y, t.z});
+    approachPoint(t);
     return;
   }
-  extendEnd({t.x, t.y, e.z}, 0);
-  extendEnd(t, 0);
+  approachPoint({t.x, t.y, e.z});
+  approachPoint(t);
 }
 
 // The sizes of the run by the bar's line composition.
@@ -590,15 +596,12 @@ void addPoint(tagRPT3 p) {
   }
   const uint32_t n = s_run.routePts->GetNum();
   if (n && lfigCmpr1D(p.z, s_run.routePts->GetPt(n - 1).z) != 0) {
-    const tagRPT3 e = s_run.routePts->GetPt(n - 1);
-    const double rise = std::fabs(p.z - e.z), plan = std::hypot(p.x - e.x, p.y - e.y);
-    if (s_bar && s_bar->returnBend == 1 && plan > kTol) {
-      const tagRPT3 q{e.x + (p.x - e.x) / plan * rise, e.y + (p.y - e.y) / plan * rise, p.z};
-      if (plan <= rise + kTol) p = q;
-      else extendEnd(q, 0);
-    } else {
-      extendEnd({e.x, e.y, p.z}, 0);
-    }
+    // The leg to the new level, straight or at 45 degrees by the bar's return bend; the point
+    // the user gave is the run's fixed end.
+    acmdReibAddRunPoint(s_run.routePts, s_run.ptFlags, p, 0, nullptr, s_bar && s_bar->returnBend == 1 ? 1 : 0, 1,
+                        nullptr);
+    (*s_run.ptFlags)[s_run.ptFlags->GetSize() - 1] = 1;
+    return;
   }
   extendEnd(p, 1);
 }
