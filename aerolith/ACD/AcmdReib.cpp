@@ -212,18 +212,28 @@ void ACD_BziSizeReibai::ShowSizes() {
   SetCtlText(IDC_REIB_LIQUID, sizeText(liquidSize));
 }
 
-void ACD_BziSizeReibai::TakeMemberSizes(uint8_t composition, double gas, double liquid) {
-  const uint8_t mode = composition >= 16 && composition <= 18 ? composition : 18;
+namespace {
+
+// The settings' sizes of a line composition: gas only the single gas size, liquid only the single
+// liquid size, the pair the first `slots` gas and liquid sizes.
+void storeModeSizes(uint8_t mode, double gas, double liquid, int slots) {
   switch (mode) {
     case 16: AGB_sCSys.block.gasOnly = gas; break;
     case 17: AGB_sCSys.block.liquidOnly = liquid; break;
     default:
-      for (int k = 0; k < 4; ++k) {
+      for (int k = 0; k < slots && k < 4; ++k) {
         AGB_sCSys.block.gas[k] = gas;
         AGB_sCSys.block.liquid[k] = liquid;
       }
       break;
   }
+}
+
+}  // namespace
+
+void ACD_BziSizeReibai::TakeMemberSizes(uint8_t composition, double gas, double liquid) {
+  const uint8_t mode = composition >= 16 && composition <= 18 ? composition : 18;
+  storeModeSizes(mode, gas, liquid, 4);
   SelectPipeMode(mode);
 }
 
@@ -279,16 +289,7 @@ void ACD_BziSizeReibai::FillSizeCombos() {
   };
   if (lineComposition != 17) select(IDC_REIB_GAS, &gasSize, AGB_sCSys.gasList);
   if (lineComposition != 16) select(IDC_REIB_LIQUID, &liquidSize, AGB_sCSys.liquidList);
-  switch (lineComposition) {
-    case 16: AGB_sCSys.block.gasOnly = gasSize; break;
-    case 17: AGB_sCSys.block.liquidOnly = liquidSize; break;
-    default:
-      for (int k = 0; k < 2; ++k) {
-        AGB_sCSys.block.gas[k] = gasSize;
-        AGB_sCSys.block.liquid[k] = liquidSize;
-      }
-      break;
-  }
+  storeModeSizes(lineComposition, gasSize, liquidSize, 2);
 }
 
 int ACD_BziSizeReibai::SetComboSize(int id, double size, bool insert) {
@@ -333,16 +334,7 @@ void ACD_BziSizeReibai::SaveSizes() {
     const int32_t i = place(AGB_sCSys.liquidList, liquid);
     if (i >= 0) AGB_sCSys.liquidIndex = i;
   }
-  switch (mode) {
-    case 16: AGB_sCSys.block.gasOnly = gas; break;
-    case 17: AGB_sCSys.block.liquidOnly = liquid; break;
-    default:
-      for (int k = 0; k < 4; ++k) {
-        AGB_sCSys.block.gas[k] = gas;
-        AGB_sCSys.block.liquid[k] = liquid;
-      }
-      break;
-  }
+  storeModeSizes(mode, gas, liquid, 4);
 }
 
 void ACD_BziSizeReibai::LayoutForSekkeiMode() {
@@ -449,16 +441,7 @@ int ACD_BziSizeReibai::ApplySizes() {
   gasSize = gas;
   liquidSize = liquid;
   ShowSizes();
-  switch (mode) {
-    case 16: AGB_sCSys.block.gasOnly = gas; break;
-    case 17: AGB_sCSys.block.liquidOnly = liquid; break;
-    default:
-      for (int k = 0; k < 4; ++k) {
-        AGB_sCSys.block.gas[k] = gas;
-        AGB_sCSys.block.liquid[k] = liquid;
-      }
-      break;
-  }
+  storeModeSizes(mode, gas, liquid, 4);
   return 1;
 }
 
