@@ -99,6 +99,22 @@ void acmdReibaiWorkClearStart(tagACD_ReibaiWork* w) {
   w->keepHit = 0;
 }
 
+intptr_t aclDspTempPoi(int16_t zid, double x, double y) {
+  BGB_CZum* zum = bgbZidToPtr(zid);
+  if (!zum) return 0;
+  const double half = 1.0 * accViewScale2(zum->firstSheet);
+  B_CListForm list;
+  for (int k = 0; k < 2; ++k) {
+    B_CFormVctPt arm;
+    arm.Add({x - (k == 0 ? half : 0), y - (k == 1 ? half : 0), 0});
+    arm.Add({x + (k == 0 ? half : 0), y + (k == 1 ? half : 0), 0});
+    list.Entry(arm);
+  }
+  BDP_CTempInf style;
+  const BDP_HTEMP h = bdspTempFig(zid, &style, &list, 0);
+  return h > 1 ? static_cast<intptr_t>(h) : 0;
+}
+
 void acmdReibaiClearCandidates(tagACD_ReibaiWork* w) {
   for (tagACD_ReibaiWork::Candidate& c : w->candidates) c = {};
 }

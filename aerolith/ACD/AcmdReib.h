@@ -92,9 +92,13 @@ struct tagACD_ReibaiWork {
   int32_t startBranchIsKit = 0;                 // that branch is a branch kit
   int32_t endBranchUsed = 0;                    // the run ends at a branch on a pipe's body
   int32_t endBranchIsKit = 0;                   // that branch is a branch kit
+  intptr_t tempMark = 0;                        // temporary mark of the run's end point
   B_FigNode* startFitting = nullptr;            // branch fitting made at the run's start
   B_FigNode* endFitting = nullptr;              // branch fitting made at the run's end
 };
+// A temporary mark of a point in a drawing: a small cross, 2 mm on paper at the scale of the
+// drawing's sheet. The display's handle, 0 when nothing could be shown.
+intptr_t aclDspTempPoi(int16_t zid, double x, double y);
 // Clears the four kit port candidates of a run.
 void acmdReibaiClearCandidates(tagACD_ReibaiWork* w);
 

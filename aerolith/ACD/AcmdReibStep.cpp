@@ -112,6 +112,16 @@ void endKitDrag() {
 
 void dropPreview() { acmdRouteConnectDraw(s_run.zid, nullptr, &s_preview, kPreviewColour); }
 
+// The mark of the run's active end: shown again at the end after a point the run took, gone while
+// the run ends on a pipe or a unit (or has only its start).
+void markEnd() {
+  acmdDropTempDisplay(&s_run.tempMark);
+  const uint32_t n = s_run.routePts ? s_run.routePts->GetNum() : 0;
+  if (n < 2 || s_run.keepHit == 1 || s_run.memberNode) return;
+  const tagRPT3 e = s_run.routePts->GetPt(s_run.atHead ? 0 : n - 1);
+  s_run.tempMark = aclDspTempPoi(s_run.zid, e.x, e.y);
+}
+
 const tagBCD_PickRec* lastPick(const tagBCD_WIZD_Save* rec) {
   if (!rec->pickList || rec->pickCount <= 0) return nullptr;
   return rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
@@ -172,6 +182,7 @@ int acmdReibKitPorts(B_FigNode* kit, tagACD_ReibaiWork::Candidate out[4]) {
 
 void acmdReibFreeWork() {
   dropPreview();
+  acmdDropTempDisplay(&s_run.tempMark);
   ensureRun();
   undoMove(&s_run.equipMoved);
   undoMove(&s_run.startEquipMoved);
@@ -1013,6 +1024,7 @@ int32_t nextPick(tagBCD_WIZD_Save* rec) {
   if (isPick && s_runEnd && !taken && !s_branched)
     while (s_runEnd->undoSteps.size() > kept) s_runEnd->undoSteps.pop_back();
   if (taken) noteDrawnSizes();
+  if (taken) markEnd();
   return answer;
 }
 
@@ -1061,6 +1073,7 @@ int acmdReibBackStep(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
   undoMove(&s_run.equipMoved);
   // The run goes on in the sizes it has now.
   noteDrawnSizes();
+  markEnd();
   return 0;
 }
 
@@ -1331,6 +1344,7 @@ int32_t phaseEnd() {
     delete s_runEnd;
     s_runEnd = nullptr;
   }
+  acmdDropTempDisplay(&s_run.tempMark);
   acmdReibaiWorkReset(&s_run, false);
   Acd_RootBaseDlg::ClearUpDownMode();
   return ACD_PT_ENDED;
