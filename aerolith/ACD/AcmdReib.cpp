@@ -17,8 +17,11 @@
 #include "ACC_SourceInfo.h"
 #include "codekit.h"
 #include "framekit.h"
+#include "geom_line3d.h"
+#include "geomkit.h"
 #include "member_msgs.h"
 #include "partengine.h"
+#include "propkit.h"
 #include "zbzi.h"
 #include "zfg_reibai.h"
 #include "ventui.h"
@@ -44,11 +47,11 @@ void emptyFlags(B_CAEAR<uint8_t>* f) {
 void acmdReibaiWorkReset(tagACD_ReibaiWork* w, bool keepTaps) {
   const int32_t t1 = w->startTapChoice, t2 = w->endTapChoice;
   drop(w->lines);
-  drop(w->route);
+  drop(w->routePts);
   drop(w->varEquip);
   drop(w->varPlain);
   drop(w->varBranch);
-  drop(w->flags);
+  drop(w->ptFlags);
   drop(w->flagsEquip);
   drop(w->flagsPlain);
   drop(w->flagsBranch);
@@ -67,13 +70,13 @@ void acmdReibaiWorkReset(tagACD_ReibaiWork* w, bool keepTaps) {
 
 void acmdReibaiWorkCreate(tagACD_ReibaiWork* w) {
   w->lines = new std::vector<B_CFormVctPt>;
-  w->route = new B_CFormVctPt;
+  w->routePts = new B_CFormVctPt;
   w->varEquip = new B_CFormVctPt;
   w->varPlain = new B_CFormVctPt;
   w->varBranch = new B_CFormVctPt;
   w->startBranch = new ACC_CReibaiBranch;
   w->endBranch = new ACC_CReibaiBranch;
-  for (B_CAEAR<uint8_t>** f : {&w->flags, &w->flagsEquip, &w->flagsPlain, &w->flagsBranch})
+  for (B_CAEAR<uint8_t>** f : {&w->ptFlags, &w->flagsEquip, &w->flagsPlain, &w->flagsBranch})
     *f = new B_CAEAR<uint8_t>(20, 10);
   w->startPickRec = new tagBCD_PickRec{};
   w->endPickRec = new tagBCD_PickRec{};
@@ -84,16 +87,36 @@ void acmdReibaiWorkCreate(tagACD_ReibaiWork* w) {
 }
 
 void acmdReibaiWorkClearStart(tagACD_ReibaiWork* w) {
-  for (B_CFormVctPt* f : {w->route, w->varEquip, w->varPlain, w->varBranch})
+  for (B_CFormVctPt* f : {w->routePts, w->varEquip, w->varPlain, w->varBranch})
     if (f) f->SetNum(0);
-  for (B_CAEAR<uint8_t>* f : {w->flags, w->flagsEquip, w->flagsPlain, w->flagsBranch}) emptyFlags(f);
-  w->startPipe = w->startEquip = w->branchStart = nullptr;
+  for (B_CAEAR<uint8_t>* f : {w->ptFlags, w->flagsEquip, w->flagsPlain, w->flagsBranch}) emptyFlags(f);
+  w->joinedNode = w->startEquipment = w->branchStart = nullptr;
   drop(w->startTakeOut);
   w->startTap = -1;
   w->startOnEquip = 0;
   w->startVariants = 0;
-  w->reversed = w->reversedSaved = 0;
-  w->solverResult = 0;
+  w->atHead = w->reversedSaved = 0;
+  w->keepHit = 0;
+}
+
+intptr_t aclDspTempPoi(int16_t zid, double x, double y) {
+  BGB_CZum* zum = bgbZidToPtr(zid);
+  if (!zum) return 0;
+  const double half = 1.0 * accViewScale2(zum->firstSheet);
+  B_CListForm list;
+  for (int k = 0; k < 2; ++k) {
+    B_CFormVctPt arm;
+    arm.Add({x - (k == 0 ? half : 0), y - (k == 1 ? half : 0), 0});
+    arm.Add({x + (k == 0 ? half : 0), y + (k == 1 ? half : 0), 0});
+    list.Entry(arm);
+  }
+  BDP_CTempInf style;
+  const BDP_HTEMP h = bdspTempFig(zid, &style, &list, 0);
+  return h > 1 ? static_cast<intptr_t>(h) : 0;
+}
+
+void acmdReibaiClearCandidates(tagACD_ReibaiWork* w) {
+  for (tagACD_ReibaiWork::Candidate& c : w->candidates) c = {};
 }
 
 void acmdReibaiCopyVariant(const B_CFormVctPt* from, const B_CAEAR<uint8_t>* fromFlags, B_CFormVctPt* to,
@@ -140,6 +163,7 @@ const ADL_CtlDef kBarControls[] = {
     {IDC_REIB_UP, K::Button, "UP", 436, 4, 24, 14, false, nullptr, false},
     {IDC_REIB_DOWN, K::Button, "DOWN", 464, 4, 28, 14, false, nullptr, false},
     {IDC_REIB_KIT, K::Button, "", 496, 4, 16, 14, false, nullptr, false},
+    {IDC_REIB_KIND, K::ComboList, "", 516, 4, 56, 80, false, nullptr, false},
 };
 const ADL_DlgTemplate kBarTemplate = {
     ACD_BZISIZEREIBAI_TEMPLATE, nullptr, 220, 22, "ＭＳ Ｐゴシック", 9, kBarControls,
@@ -147,14 +171,17 @@ const ADL_DlgTemplate kBarTemplate = {
 
 }  // namespace
 
-ACD_BziSizeReibai::ACD_BziSizeReibai(HWND parent, int)
-    : ADL_CDialog("aerolith.DLL", 1, &kBarTemplate, parent), Acd_RootBaseDlg(false) {}
+ACD_BziSizeReibai::ACD_BziSizeReibai(HWND parent, int flag)
+    : ADL_CDialog("aerolith.DLL", 1, &kBarTemplate, parent), Acd_RootBaseDlg(false), runKindSwitch(flag) {
+  Acd_RootBaseDlg::ShareBarRect(this);
+}
 
 ACD_BziSizeReibai::~ACD_BziSizeReibai() {
   if (HasWindow()) DestroyWindow();
 }
 
 BOOL ACD_BziSizeReibai::DestroyWindow() {
+  if (windowExists) SaveSizes();
   // The level the bar was stepped or typed to belongs to the runs drawn with it: the chosen
   // system's usage and its level go back into the settings as the bar goes.
   if (windowExists) OnSelSystem();
@@ -201,26 +228,166 @@ void ACD_BziSizeReibai::ShowSizes() {
   SetCtlText(IDC_REIB_LIQUID, sizeText(liquidSize));
 }
 
-void ACD_BziSizeReibai::TakeMemberSizes(uint8_t composition, double gas, double liquid) {
-  lineComposition = composition >= 16 && composition <= 18 ? composition : 18;
-  AGB_sCSys.block.tubeKind = lineComposition;
-  gasSize = lineComposition == 17 ? 0 : gas;
-  liquidSize = lineComposition == 16 ? 0 : liquid;
-  switch (lineComposition) {
-    case 16: AGB_sCSys.block.gasOnly = gasSize; break;
-    case 17: AGB_sCSys.block.liquidOnly = liquidSize; break;
+namespace {
+
+// The settings' sizes of a line composition: gas only the single gas size, liquid only the single
+// liquid size, the pair the first `slots` gas and liquid sizes.
+void storeModeSizes(uint8_t mode, double gas, double liquid, int slots) {
+  switch (mode) {
+    case 16: AGB_sCSys.block.gasOnly = gas; break;
+    case 17: AGB_sCSys.block.liquidOnly = liquid; break;
     default:
-      for (int k = 0; k < 4; ++k) {
-        AGB_sCSys.block.gas[k] = gasSize;
-        AGB_sCSys.block.liquid[k] = liquidSize;
+      for (int k = 0; k < slots && k < 4; ++k) {
+        AGB_sCSys.block.gas[k] = gas;
+        AGB_sCSys.block.liquid[k] = liquid;
       }
       break;
   }
-  if (!HasWindow()) return;
-  ComboSetCurSel(IDC_REIB_LINES, lineComposition - 16);
-  EnableCtl(IDC_REIB_GAS, lineComposition != 17);
-  EnableCtl(IDC_REIB_LIQUID, lineComposition != 16);
+}
+
+}  // namespace
+
+void ACD_BziSizeReibai::TakeMemberSizes(uint8_t composition, double gas, double liquid) {
+  const uint8_t mode = composition >= 16 && composition <= 18 ? composition : 18;
+  storeModeSizes(mode, gas, liquid, 4);
+  SelectPipeMode(mode);
+}
+
+namespace {
+
+// Item of the line-composition list for a composition: 0 gas only, 1 liquid only, 2 the pair.
+int pipeModeItem(uint8_t mode) { return mode == 16 ? 0 : (mode == 17 ? 1 : 2); }
+
+int compareSize(const void* a, const void* b) {
+  const double x = *static_cast<const double*>(a), y = *static_cast<const double*>(b);
+  return x < y ? -1 : (x > y ? 1 : 0);
+}
+
+}  // namespace
+
+void ACD_BziSizeReibai::OnSelPipeMode() {
+  const int item = HasWindow() ? ComboGetCurSel(IDC_REIB_LINES) : pipeModeItem(lineComposition);
+  lineComposition = item == 0 ? 16 : (item == 1 ? 17 : 18);
+  AGB_sCSys.block.tubeKind = lineComposition;
+  const double gas = lineComposition == 17 ? 0 : (lineComposition == 16 ? AGB_sCSys.block.gasOnly : AGB_sCSys.block.gas[0]);
+  const double liquid =
+      lineComposition == 16 ? 0 : (lineComposition == 17 ? AGB_sCSys.block.liquidOnly : AGB_sCSys.block.liquid[0]);
+  if (HasWindow()) {
+    EnableCtl(IDC_REIB_GAS, lineComposition != 17);
+    EnableCtl(IDC_REIB_LIQUID, lineComposition != 16);
+  }
+  gasSize = gas;
+  liquidSize = liquid;
+  if (lineComposition != 17) SetComboSize(IDC_REIB_GAS, gas, true);
+  if (lineComposition != 16) SetComboSize(IDC_REIB_LIQUID, liquid, true);
   ShowSizes();
+}
+
+void ACD_BziSizeReibai::SelectPipeMode(uint8_t mode) {
+  if (mode != 16 && mode != 17) mode = 18;
+  lineComposition = mode;
+  if (HasWindow()) ComboSetCurSel(IDC_REIB_LINES, pipeModeItem(mode));
+  OnSelPipeMode();
+}
+
+void ACD_BziSizeReibai::FillSizeCombos() {
+  fillSizeList(this, IDC_REIB_GAS, AGB_sCSys.gasList);
+  fillSizeList(this, IDC_REIB_LIQUID, AGB_sCSys.liquidList);
+  if (!HasWindow()) return;
+  auto select = [this](int id, double* target, const B_CAEAR<double>& list) {
+    const int i = ComboFindExact(id, sizeText(*target));
+    if (i >= 0) {
+      ComboSetCurSel(id, i);
+    } else if (list.GetSize() != 0) {
+      ComboSetCurSel(id, 0);
+      *target = list[0];
+    }
+  };
+  if (lineComposition != 17) select(IDC_REIB_GAS, &gasSize, AGB_sCSys.gasList);
+  if (lineComposition != 16) select(IDC_REIB_LIQUID, &liquidSize, AGB_sCSys.liquidList);
+  storeModeSizes(lineComposition, gasSize, liquidSize, 2);
+}
+
+int ACD_BziSizeReibai::SetComboSize(int id, double size, bool insert) {
+  if (!(size >= 0 && size < 32767)) return 0;
+  const bool gas = id == IDC_REIB_GAS;
+  B_CAEAR<double>& list = gas ? AGB_sCSys.gasList : AGB_sCSys.liquidList;
+  (gas ? gasSize : liquidSize) = size;
+  if (!HasWindow()) return 1;
+  const std::string text = sizeText(size);
+  const int at = ComboFindExact(id, text);
+  if (at >= 0) {
+    ComboSetCurSel(id, at);
+    return 1;
+  }
+  if (insert) {
+    const int32_t pos = list.InsertSorted(&size, &compareSize);
+    if (pos >= 0) {
+      ComboInsert(id, pos <= ComboCount(id) ? pos : -1, text);
+      ComboSetCurSel(id, ComboFindExact(id, text));
+      return 1;
+    }
+  }
+  SetCtlText(id, text);
+  return 1;
+}
+
+void ACD_BziSizeReibai::SaveSizes() {
+  double gas = 0, liquid = 0;
+  if (!HasWindow() || !ReadSizes(&gas, &liquid)) return;
+  const uint8_t mode = lineComposition;
+  if (mode == 18 && (liquid > gas || (gas == 0) != (liquid == 0))) return;
+  auto place = [](B_CAEAR<double>& list, double v) -> int32_t {
+    uint32_t at = 0;
+    if (list.Find(&v, &at)) return static_cast<int32_t>(at);
+    return list.InsertSorted(&v, &compareSize);
+  };
+  if (mode != 17) {
+    const int32_t i = place(AGB_sCSys.gasList, gas);
+    if (i >= 0) AGB_sCSys.gasIndex = i;
+  }
+  if (mode != 16) {
+    const int32_t i = place(AGB_sCSys.liquidList, liquid);
+    if (i >= 0) AGB_sCSys.liquidIndex = i;
+  }
+  storeModeSizes(mode, gas, liquid, 4);
+}
+
+void ACD_BziSizeReibai::LayoutForSekkeiMode() {
+  if (!HasWindow()) return;
+  const bool design = AGB_sCSys.GetSekkeiMode() != 0;
+  ShowCtl(IDC_REIB_UP, design);
+  ShowCtl(IDC_REIB_DOWN, design);
+  ShowCtl(IDC_REIB_FL, !design);
+  ShowCtl(IDC_REIB_BOKI, !design);
+  ShowCtl(IDC_REIB_BEND, !design);
+}
+
+void ACD_BziSizeReibai::EnableFLEdit(int flag) {
+  if (HasWindow()) EnableCtl(IDC_REIB_FL, flag != 1);
+}
+
+int16_t ACD_BziSizeReibai::GetHeightIndex() const { return heightIndex; }
+
+void ACD_BziSizeReibai::SetHeightIndex(int16_t index) {
+  heightIndex = index >= 0 && index < 20 ? index : 0;
+  SetLevel(Level());
+  ShowSizes();
+}
+
+void ACD_BziSizeReibai::SetDragSuspended(uint8_t value) {
+  dragKit = value;
+  if (value != 0) return;
+  B_CListForm empty;
+  if (bdragStartEntry(&empty, nullptr, 0, 0, 0, -1) == 0) bdragErase();
+}
+
+void ACD_BziSizeReibai::SwitchRunKind() {
+  if (!HasWindow()) return;
+  const int count = ComboCount(IDC_REIB_KIND), sel = ComboGetCurSel(IDC_REIB_KIND);
+  if (count == 0 || sel < 0 || sel == count - 1) return;
+  if (runKindSwitch && PostSwitchCommand(sel)) return;
+  ComboSetCurSel(IDC_REIB_KIND, count - 1);
 }
 
 bool ACD_BziSizeReibai::ReadSizes(double* gas, double* liquid) {
@@ -290,16 +457,7 @@ int ACD_BziSizeReibai::ApplySizes() {
   gasSize = gas;
   liquidSize = liquid;
   ShowSizes();
-  switch (mode) {
-    case 16: AGB_sCSys.block.gasOnly = gas; break;
-    case 17: AGB_sCSys.block.liquidOnly = liquid; break;
-    default:
-      for (int k = 0; k < 4; ++k) {
-        AGB_sCSys.block.gas[k] = gas;
-        AGB_sCSys.block.liquid[k] = liquid;
-      }
-      break;
-  }
+  storeModeSizes(mode, gas, liquid, 4);
   return 1;
 }
 
@@ -307,8 +465,6 @@ BOOL ACD_BziSizeReibai::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
   if (!windowExists) Acd_RootBaseDlg::AddOpenBar();
   windowExists = 1;
-  fillSizeList(this, IDC_REIB_GAS, AGB_sCSys.gasList);
-  fillSizeList(this, IDC_REIB_LIQUID, AGB_sCSys.liquidList);
   // The fields show the sizes of the line composition: a one-pipe composition shows 0 in the
   // field it does not use.
   switch (lineComposition) {
@@ -325,19 +481,20 @@ BOOL ACD_BziSizeReibai::OnInitDialog() {
       liquidSize = AGB_sCSys.block.liquid[0];
       break;
   }
+  FillSizeCombos();
   ShowSizes();
   ComboSetCurSel(IDC_REIB_LINES, lineComposition >= 16 && lineComposition <= 18 ? lineComposition - 16 : 2);
+  EnableCtl(IDC_REIB_GAS, lineComposition != 17);
+  EnableCtl(IDC_REIB_LIQUID, lineComposition != 16);
   ComboSetCurSel(IDC_REIB_BEND, returnBend >= 0 && returnBend <= 2 ? returnBend : 0);
+  acdFillRunKindCombo(this, IDC_REIB_KIND);
+  ComboSetCurSel(IDC_REIB_KIND, ComboCount(IDC_REIB_KIND) - 1);
   ShowConnectButtons();
   FillSystemCombo(0, false);
   SetLevel(Level());
-  // Design mode steps the level with UP and DOWN; otherwise the level is typed.
-  const bool design = AGB_sCSys.GetSekkeiMode() != 0;
-  ShowCtl(IDC_REIB_UP, design);
-  ShowCtl(IDC_REIB_DOWN, design);
-  ShowCtl(IDC_REIB_FL, !design);
+  LayoutForSekkeiMode();
   ResetSteps();
-  RefreshFromDrawing(0);
+  ShowAnnotationMode(0);
   return true;
 }
 
@@ -347,7 +504,7 @@ bool ACD_BziSizeReibai::OnCtlNotify(int id, int code, intptr_t) {
       if (code != EN_CHANGE && code != EN_KILLFOCUS) return false;
       double v = 0;
       if (parseSize(CtlText(IDC_REIB_FL), &v)) {
-        const int16_t i = heightIndex >= 0 && heightIndex < 20 ? heightIndex : 0;
+        const int16_t i = GetHeightIndex() >= 0 && GetHeightIndex() < 20 ? GetHeightIndex() : 0;
         if (v >= -1000000 && v <= 1000000) AGB_sCSys.block.fl[i] = v;
       }
       return true;
@@ -355,9 +512,14 @@ bool ACD_BziSizeReibai::OnCtlNotify(int id, int code, intptr_t) {
     case IDC_REIB_KIT:
       // Before the start of a run: the run starts at a branch kit placed at the pipe end picked.
       if (code != BN_CLICKED) return false;
+      SetFocusCtl(IDC_REIB_KIT);
+      acdRedrawAndFocusMain(GetSafeHwnd());
       if (acmdReibaiAwaitingStart()) {
         dragKit = 1;
-        acmdReibaiKitDragStart();
+        // The kit's image follows the cursor from where it is now.
+        tagRPT at{};
+        bclbGetMousePos(&at, BGB_sCSys.curZid);
+        acmdReibaiDragStart(BGB_sCSys.curZid, at.x, at.y, 0);
       }
       return true;
     case IDC_REIB_CONN:
@@ -375,18 +537,28 @@ bool ACD_BziSizeReibai::OnCtlNotify(int id, int code, intptr_t) {
       if (code != CBN_SELCHANGE) return false;
       OnSelSystem();
       return true;
+    case IDC_REIB_KIND:
+      if (code != CBN_SELCHANGE) return false;
+      SwitchRunKind();
+      return true;
+    case IDC_REIB_BOKI: {
+      // The annotation mode of the current drawing: "傍記なし" without the temporary display,
+      // "仮表示" and "本表示" with it.
+      if (code != CBN_SELCHANGE) return false;
+      const int sel = ComboGetCurSel(id);
+      if (ZGB_CShoki* shoki = acdShokiOfZid(0); shoki && sel >= 0 && sel <= 2) {
+        shoki->general.bokiMode = static_cast<uint8_t>(sel);
+        shoki->general.bokiOn = sel == 0 ? 0 : 1;
+      }
+      return true;
+    }
     default: break;
   }
   if (code != CBN_SELCHANGE) return false;
   const int sel = ComboGetCurSel(id);
   if (id == IDC_REIB_LINES && sel >= 0 && sel <= 2) {
-    lineComposition = static_cast<uint8_t>(16 + sel);
-    AGB_sCSys.block.tubeKind = lineComposition;
-    gasSize = sel == 1 ? 0 : (sel == 0 ? AGB_sCSys.block.gasOnly : AGB_sCSys.block.gas[0]);
-    liquidSize = sel == 0 ? 0 : (sel == 1 ? AGB_sCSys.block.liquidOnly : AGB_sCSys.block.liquid[0]);
-    EnableCtl(IDC_REIB_GAS, sel != 1);
-    EnableCtl(IDC_REIB_LIQUID, sel != 0);
-    ShowSizes();
+    // The list's items run "ガスのみ", "液のみ", "ガス・液" (16, 17, 18).
+    SelectPipeMode(static_cast<uint8_t>(16 + sel));
     return true;
   }
   if (id == IDC_REIB_BEND && sel >= 0 && sel <= 2) {
@@ -396,8 +568,8 @@ bool ACD_BziSizeReibai::OnCtlNotify(int id, int code, intptr_t) {
   return false;
 }
 
-void ACD_BziSizeReibai::RefreshFromDrawing(int16_t zid) {
-  ZGB_CShoki* shoki = accGetShoki(zid ? zid : BGB_sCSys.curZid);
+void ACD_BziSizeReibai::ShowAnnotationMode(int16_t zid) {
+  ZGB_CShoki* shoki = acdShokiOfZid(zid);
   if (!shoki) return;
   uint8_t& mode = shoki->general.bokiMode;
   uint8_t& shown = shoki->general.bokiOn;
@@ -420,10 +592,21 @@ void ACD_BziSizeReibai::RefreshFromDrawing(int16_t zid) {
   if (HasWindow()) ComboSetCurSel(IDC_REIB_BOKI, sel);
 }
 
-void ACD_BziSizeReibai::EnableFromDrawing() {
+void ACD_BziSizeReibai::UpdateSystemLock() {
   if (!HasWindow()) return;
-  const ZGB_CShoki* shoki = accGetShoki(BGB_sCSys.curZid);
-  ::EnableWindow(GetSafeHwnd(), shoki && shoki->general.usageLock == 0);
+  const ZGB_CShoki* shoki = acdShokiOfZid(0);
+  EnableCtl(IDC_REIB_SYSTEM, shoki && shoki->general.usageLock == 0);
+}
+
+ZGB_CShoki* acdShokiOfZid(int16_t zid) {
+  BGB_CZum* zum = bgbZidToPtr(zid ? zid : BGB_sCSys.curZid);
+  return zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
+}
+
+HWND acdRedrawAndFocusMain(HWND wnd) {
+  if (wnd) ::RedrawWindow(wnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+  HWND main = BGB_sCSys.cmdWnd ? BGB_sCSys.cmdWnd : accMainWnd();
+  return ::SetFocus(main);
 }
 
 void ACD_BziSizeReibai::ResetUpDownPoints() {
@@ -528,7 +711,7 @@ void ACD_BziSizeReibai::ShowConnectButtons() {
   ShowCtl(IDC_REIB_NOCONN, connectChoice == 0);
 }
 
-int acmdReibaiPrepareBar(ACD_BziSizeReibai* bar) {
+int acmdReibaiApplySystemLevel(ACD_BziSizeReibai* bar) {
   if (!bar) return 0;
   const ZGB_CShoki* shoki = accGetShoki(BGB_sCSys.curZid);
   const int16_t usage = AGB_sCSys.GetYoto(0);
@@ -737,7 +920,7 @@ double acmdReibTakeOutLength(const BGB_CSheet* sheet) {
 }
 
 int acmdReibaiReadStart(tagBCD_PickRec* pick, int16_t* sizeWord, tagACD_ReibaiWork* w, ACD_BziSizeReibai*) {
-  if (!pick || !w || !w->route || !w->flags) return 0;
+  if (!pick || !w || !w->routePts || !w->ptFlags) return 0;
   B_FigNode* node = pick->node;
   if (!live(node)) return 0;
   const bool equip = bfigHandleID(node) == kEquip;
@@ -746,11 +929,11 @@ int acmdReibaiReadStart(tagBCD_PickRec* pick, int16_t* sizeWord, tagACD_ReibaiWo
   const int tap = equip ? acmdReibaiUnitTap(node, pick->point, w->startTapChoice, &port)
                         : nearestFreePort(node, pick->point, false, &port);
   if (tap < 0) return 0;
-  w->route->SetNum(0);
-  w->flags->RemoveAll();
-  w->startSheet = bfigGetNodeSheet(node);
+  w->routePts->SetNum(0);
+  w->ptFlags->RemoveAll();
+  w->sheet = bfigGetNodeSheet(node);
   w->zid = pick->zid;
-  w->zid2 = pick->zid2;
+  w->pickWord = pick->zid2;
   if (!equip && isLinePart(node) && farFromEnds(node, pick->point)) {
     // On the body of a pipe line the route branches off its side: the take-out stands at the
     // pick and the route leaves from its outlet toward the end (chosen when the route is laid).
@@ -761,8 +944,8 @@ int acmdReibaiReadStart(tagBCD_PickRec* pick, int16_t* sizeWord, tagACD_ReibaiWo
     drop(w->startTakeOut);
     w->startTakeOut = takeOut.release();
     w->branchStart = node;
-    append(w->route, w->flags, o.e, 1);
-    acmdReibaiCopyVariant(w->route, w->flags, w->varBranch, w->flagsBranch);
+    append(w->routePts, w->ptFlags, o.e, 1);
+    acmdReibaiCopyVariant(w->routePts, w->ptFlags, w->varBranch, w->flagsBranch);
     // The plain variant: no branch, the pipe re-shaped on from its end nearer the pick, when
     // that end is free.
     w->varPlain->SetNum(0);
@@ -779,29 +962,29 @@ int acmdReibaiReadStart(tagBCD_PickRec* pick, int16_t* sizeWord, tagACD_ReibaiWo
     return 1;
   }
   if (equip) {
-    w->startEquip = node;
+    w->startEquipment = node;
     w->startTap = port.tap;
     w->startOnEquip = 1;
-    append(w->route, w->flags, port.point, 1);
-    acmdReibaiCopyVariant(w->route, w->flags, w->varEquip, w->flagsEquip);
+    append(w->routePts, w->ptFlags, port.point, 1);
+    acmdReibaiCopyVariant(w->routePts, w->ptFlags, w->varEquip, w->flagsEquip);
   } else {
     std::vector<tagRPT3> v = vertices(node);
     if (v.size() < 2) return 0;
     // The route runs from the pipe's far end through the free end that was picked.
     if (!same(v.back(), port.point)) std::reverse(v.begin(), v.end());
     if (isLinePart(node)) {
-      w->startPipe = node;
-      for (const tagRPT3& p : v) append(w->route, w->flags, p, 1);
+      w->joinedNode = node;
+      for (const tagRPT3& p : v) append(w->routePts, w->ptFlags, p, 1);
     } else {
       w->branchStart = node;
-      append(w->route, w->flags, port.point, 1);
+      append(w->routePts, w->ptFlags, port.point, 1);
     }
-    acmdReibaiCopyVariant(w->route, w->flags, w->varPlain, w->flagsPlain);
+    acmdReibaiCopyVariant(w->routePts, w->ptFlags, w->varPlain, w->flagsPlain);
   }
   w->startPick = port.point;
   // A port or a straight's end that the route joins fixes the way the route leaves it; a pipe
   // line the route re-shapes turns where it likes.
-  w->startDir = w->startPipe ? tagRPT3{} : portDir(port);
+  w->startDir = w->joinedNode ? tagRPT3{} : portDir(port);
   w->startVariants = 0;
   if (sizeWord && *sizeWord == 0) *sizeWord = 1;
   return 1;
@@ -810,17 +993,17 @@ int acmdReibaiReadStart(tagBCD_PickRec* pick, int16_t* sizeWord, tagACD_ReibaiWo
 bool acmdReibaiStartBranchUsed(const tagACD_ReibaiWork* w) { return w && w->startTakeOut && w->startVariants != 1; }
 
 void acmdReibaiStepStartVariant(tagACD_ReibaiWork* w) {
-  if (!w || !w->startVariants || !w->startTakeOut || !w->route) return;
-  B_FigNode* pipe = w->startPipe ? w->startPipe : w->branchStart;
+  if (!w || !w->startVariants || !w->startTakeOut || !w->routePts) return;
+  B_FigNode* pipe = w->joinedNode ? w->joinedNode : w->branchStart;
   int n = w->startVariants % 3 + 1;
   if (n == 1 && (!w->varPlain || w->varPlain->GetNum() == 0)) n = 2;
   w->startVariants = n;
   if (n == 1) {
-    acmdReibaiCopyVariant(w->varPlain, w->flagsPlain, w->route, w->flags);
-    w->startPipe = pipe;
+    acmdReibaiCopyVariant(w->varPlain, w->flagsPlain, w->routePts, w->ptFlags);
+    w->joinedNode = pipe;
     w->branchStart = nullptr;
-    w->reversed = w->reversedSaved;
-    w->startPick = w->route->GetPt(w->route->GetNum() - 1);
+    w->atHead = w->reversedSaved;
+    w->startPick = w->routePts->GetPt(w->routePts->GetNum() - 1);
     w->startDir = {};
     return;
   }
@@ -831,10 +1014,10 @@ void acmdReibaiStepStartVariant(tagACD_ReibaiWork* w) {
   w->varBranch->SetNum(0);
   emptyFlags(w->flagsBranch);
   append(w->varBranch, w->flagsBranch, o.e, 1);
-  acmdReibaiCopyVariant(w->varBranch, w->flagsBranch, w->route, w->flags);
+  acmdReibaiCopyVariant(w->varBranch, w->flagsBranch, w->routePts, w->ptFlags);
   w->branchStart = pipe;
-  w->startPipe = nullptr;
-  w->reversed = 0;
+  w->joinedNode = nullptr;
+  w->atHead = 0;
   w->startPick = o.e;
   w->startDir = portDirOf(o);
 }
@@ -847,32 +1030,32 @@ int acmdReibaiSolveRoute(tagACD_ReibaiWork* w, ACD_BziSizeReibai* bar, B_CFormVc
   tagRPT3 target{};
   tagRPT3 arrive{};              // the way the route arrives at a port: against its direction
   std::vector<tagRPT3> beyond;   // the end pipe's own vertices after the target
-  if (live(w->endEquip)) {
+  if (live(w->equipNode)) {
     ZFG_PortListReply r;
-    if (bobjSend(w->endEquip, ZFG_MSG_PORT_LIST, &r) != 0) return -1;
+    if (bobjSend(w->equipNode, ZFG_MSG_PORT_LIST, &r) != 0) return -1;
     bool found = false;
     for (uint32_t i = 0; i < r.ports.GetSize(); ++i)
-      if (r.ports[i].tap == w->endTap) {
+      if (r.ports[i].tap == w->tapIndex) {
         target = r.ports[i].point;
         arrive = portDir(r.ports[i]);
         found = true;
       }
     if (!found) return -1;
-  } else if (live(w->endPipe) && isLinePart(w->endPipe) && farFromEnds(w->endPipe, w->endPick) &&
+  } else if (live(w->memberNode) && isLinePart(w->memberNode) && farFromEnds(w->memberNode, w->endPick) &&
              w->endVariants != 1) {
     // On the body of a pipe line the route ends on a branch there, at its outlet toward the
     // route's start.
     if (!w->endTakeOut) {
       auto takeOut = std::make_unique<ACC_CReibaiBunki>();
-      if (takeOut->SetPipe(w->endPipe, w->endPick, 0) != 0) return -1;
+      if (takeOut->SetPipe(w->memberNode, w->endPick, 0) != 0) return -1;
       w->endTakeOut = takeOut.release();
     }
     tagRVCT3 o{};
     w->endTakeOut->Track(route->GetPt(route->GetNum() - 1), &o, 0);
     target = o.e;
     arrive = portDirOf(o);
-  } else if (live(w->endPipe)) {
-    std::vector<tagRPT3> v = vertices(w->endPipe);
+  } else if (live(w->memberNode)) {
+    std::vector<tagRPT3> v = vertices(w->memberNode);
     if (v.size() < 2) return -1;
     // End side 1 meets the pipe at its end nearer the pick, 0 at the other end.
     const double d0 = std::hypot(v.front().x - w->endPick.x, v.front().y - w->endPick.y);
@@ -899,11 +1082,11 @@ int acmdReibaiSolveRoute(tagACD_ReibaiWork* w, ACD_BziSizeReibai* bar, B_CFormVc
     // The route's own level: out from the start along its way by the take-out length, then up
     // or down (at 45 degrees along that way with the 45-degree return bend).
     const tagRPT3 a = route->GetPt(route->GetNum() - 1), d = w->startDir;
-    const double plan = std::hypot(d.x, d.y), rise = accScaleByView3(std::fabs(w->levelOffset), w->startSheet);
+    const double plan = std::hypot(d.x, d.y), rise = accScaleByView3(std::fabs(w->levelOffset), w->sheet);
     const double up = w->levelOffset > 0 ? rise : -rise;
     tagRPT3 b = a;
     if (plan > kTol) {
-      const double reach = acmdReibTakeOutLength(w->startSheet);
+      const double reach = acmdReibTakeOutLength(w->sheet);
       b = {a.x + d.x / plan * reach, a.y + d.y / plan * reach, a.z};
       append(route, flags, b, 0);
     }
@@ -916,7 +1099,7 @@ int acmdReibaiSolveRoute(tagACD_ReibaiWork* w, ACD_BziSizeReibai* bar, B_CFormVc
   if (arrive.Length() > kTol && std::fabs(s.z - target.z) >= kTol) {
     // A port at another level is reached along its axis: the change of level stands out in
     // front of it by the take-out length.
-    const double reach = acmdReibTakeOutLength(w->startSheet);
+    const double reach = acmdReibTakeOutLength(w->sheet);
     layTo(route, flags, {target.x + arrive.x * reach, target.y + arrive.y * reach, target.z}, toggle, bend,
           &w->startDir, &arrive);
     append(route, flags, target, 0);
@@ -991,7 +1174,123 @@ void acmdReibSetTapSizes(B_FigNode* equip, int tap, B_FigNode* firstPipe, const 
   bobjSend(port, ZFG_MSG_PORT_RECORD_SET, &rec);
 }
 
-void acmdReibaiFinishBranch(int16_t, B_FigNode* branch) {
-  // This step makes no branch parts of its own: only a live refrigerant part is looked at.
-  if (!live(branch)) return;
+namespace {
+
+// Inserts a point at the head or appends it, with flag 0; the point indices of the marks follow.
+void insertRunPoint(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags, const tagRPT3& p, bool atFront,
+                    B_CAEAR<uint8_t>* marks) {
+  if (!atFront) {
+    form->Add(p);
+    if (flags) flags->Add(uint8_t{0});
+    return;
+  }
+  std::vector<tagRPT3> pts = form->Points();
+  pts.insert(pts.begin(), p);
+  form->SetNum(0);
+  for (const tagRPT3& q : pts) form->Add(q);
+  const uint8_t zero = 0;
+  if (flags) flags->Insert(&zero, 0);
+  if (marks)
+    for (uint32_t i = 0; i < marks->GetSize(); ++i) ++(*marks)[i];
+}
+
+}  // namespace
+
+void acmdReibAddRunPoint(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags, const tagRPT3& point, int atFront,
+                         B_CAEAR<uint8_t>* marks, int mode, int checkHeight, tagRPT* out) {
+  if (!form) return;
+  const uint32_t n = form->GetNum();
+  if (n == 0) {
+    insertRunPoint(form, flags, point, atFront != 0, marks);
+    if (out) *out = {point.x, point.y};
+    return;
+  }
+  const tagRPT3 end = form->GetPt(atFront ? 0 : n - 1);
+  tagRPT3 p = point;
+  bool risen = false;
+  if (checkHeight && lfigCmpr1D(p.z, end.z) != 0) {
+    const double d = std::fabs(p.z - end.z), plan = std::hypot(p.x - end.x, p.y - end.y);
+    tagRPT3 r{end.x, end.y, p.z};
+    if (mode == 1 && lfigCmpr0D(plan) != 0) {
+      // A 45-degree leg: as far out in plan toward the point as the height to climb.
+      r = {end.x + (p.x - end.x) / plan * d, end.y + (p.y - end.y) / plan * d, p.z};
+      if (lfigCmpr1D(plan, d) <= 0) p = r;
+    }
+    if (!lchkpos3dPtPt(&r, &p)) {
+      insertRunPoint(form, flags, r, atFront != 0, marks);
+      risen = true;
+    }
+  }
+  insertRunPoint(form, flags, p, atFront != 0, marks);
+  if (!out) return;
+  if (!risen) {
+    *out = {p.x, p.y};
+  } else if (n >= 1) {
+    // The point beside the new end: the rise point.
+    const tagRPT3 beside = form->GetPt(atFront ? 1 : form->GetNum() - 2);
+    *out = {beside.x, beside.y};
+  }
+}
+
+int acmdReibExtendEnd(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags, const tagRPT3& point, int atHead,
+                      B_CAEAR<uint8_t>* marks, int bendMode, int bendFlag, tagRPT* oldEnd) {
+  if (!form || form->GetNum() == 0) return 1;
+  const uint32_t n = form->GetNum();
+  if (n == 1) {
+    acmdReibAddRunPoint(form, flags, point, atHead, marks, bendMode, bendFlag, nullptr);
+    return 0;
+  }
+  const uint32_t iEnd = atHead ? 0 : n - 1, iSecond = atHead ? 1 : n - 2;
+  const tagRPT3 end = form->GetPt(iEnd), second = form->GetPt(iSecond);
+  const tagRVCT3 stretch{second, end};
+  if (!lchkpos3dPtLine(&point, &stretch)) {
+    if (lchkpos3dPtPt(&point, &end) || lchkpos3dPtPt(&point, &second)) return 1;
+    acmdReibAddRunPoint(form, flags, point, atHead, marks, bendMode, bendFlag, nullptr);
+    return 0;
+  }
+  if (lchkpos3dPtPt(&point, &second)) return 1;
+  if (!lchkpos3dPtPt(&point, &end)) {
+    const double d1 = lfig3dLengPtPt(&second, &end), d2 = lfig3dLengPtPt(&second, &point),
+                 d3 = lfig3dLengPtPt(&end, &point);
+    if (lfigCmpr1D(d2 + d1, d3) == 0) {
+      // Behind the stretch, beyond its second point.
+      acmdReibAddRunPoint(form, flags, point, atHead, marks, bendMode, bendFlag, nullptr);
+      return 0;
+    }
+  }
+  form->SetPt(iEnd, point);
+  if (oldEnd) *oldEnd = {end.x, end.y};
+  if (marks) {
+    if (atHead) {
+      for (uint32_t i = 0; i < marks->GetSize(); ++i) ++(*marks)[i];
+      marks->Add(uint8_t{0});
+    } else {
+      marks->Add(static_cast<uint8_t>(n - 2));
+    }
+  }
+  return 1;
+}
+
+void acmdRoutePtsDropInline(B_CFormVctPt* form, B_CAEAR<uint8_t>* marks) {
+  if (!form) return;
+  for (uint32_t m = 1; form->GetNum() >= 3 && m + 1 < form->GetNum();) {
+    const tagRPT3 a = form->GetPt(m - 1), p = form->GetPt(m), b = form->GetPt(m + 1);
+    const tagRVCT3 ab{a, b};
+    // On the line a-b, not beyond b, and on b's side of a: a point of a straight stretch.
+    const bool inLine = lchkpos3dPtLine(&p, &ab) && lfig3dLengPtPt(&a, &b) >= lfig3dLengPtPt(&a, &p) &&
+                        lfig3dGetPtPtPtAng(&a, &p, &b) < 90.0;
+    if (!inLine) {
+      ++m;
+      continue;
+    }
+    std::vector<tagRPT3> pts = form->Points();
+    pts.erase(pts.begin() + static_cast<long>(m));
+    form->SetNum(0);
+    for (const tagRPT3& q : pts) form->Add(q);
+    if (marks)
+      for (uint32_t i = marks->GetSize(); i-- > 0;) {
+        if ((*marks)[i] == m) marks->RemoveAt(i);
+        else if ((*marks)[i] > m) --(*marks)[i];
+      }
+  }
 }

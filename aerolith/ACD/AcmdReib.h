@@ -20,27 +20,27 @@ class ACC_CReibaiBunki;
 // The refrigerant route work block (route step 504 and the refrigerant piping command each own one).
 struct tagACD_ReibaiWork {
   std::vector<B_CFormVctPt>* lines = nullptr;   // the point-list array: one form per pipe line
-  B_CFormVctPt* route = nullptr;                // the route form
+  B_CFormVctPt* routePts = nullptr;             // the run's centre-line
   B_CFormVctPt* varEquip = nullptr;             // saved variants: equipment start, plain, branch
   B_CFormVctPt* varPlain = nullptr;
   B_CFormVctPt* varBranch = nullptr;
-  B_CAEAR<uint8_t>* flags = nullptr;            // vertex flags in step with the forms above
+  B_CAEAR<uint8_t>* ptFlags = nullptr;          // one flag a point: 1 fixed by the user, 0 made
   B_CAEAR<uint8_t>* flagsEquip = nullptr;
   B_CAEAR<uint8_t>* flagsPlain = nullptr;
   B_CAEAR<uint8_t>* flagsBranch = nullptr;
-  B_FigNode* startPipe = nullptr;               // a refrigerant pipe that the route re-shapes
-  B_FigNode* startEquip = nullptr;
+  B_FigNode* joinedNode = nullptr;              // a refrigerant pipe that the run continues (re-shaped)
+  B_FigNode* startEquipment = nullptr;          // unit at the run's start (`startTap` its port)
   int32_t startTap = -1;
   B_FigNode* branchStart = nullptr;             // the member the route starts at (anchor)
-  B_FigNode* endPipe = nullptr;
-  B_FigNode* endEquip = nullptr;
-  int32_t endTap = -1;
+  B_FigNode* memberNode = nullptr;              // pipe the run ends on (it gives way to the run)
+  B_FigNode* equipNode = nullptr;               // unit at the run's end
+  int32_t tapIndex = -1;                        // its port the run ends at
   B_FigNode* endNodes[2] = {nullptr, nullptr};  // further end-side nodes
   B_FigNode* startResult = nullptr;
   B_FigNode* endResult = nullptr;
-  int32_t reversed = 0;
+  int32_t atHead = 0;                           // 1: the run grows at its first point
   int32_t reversedSaved = 0;
-  int32_t solverResult = 0;                     // -1 error, 0 nothing, above 0 a route
+  int32_t keepHit = 0;                          // last route result: -1 error, 0 nothing, 1 the run ends
   int32_t endSide = 1;
   tagRPT3 startPick;
   tagRPT3 endPick;
@@ -55,7 +55,7 @@ struct tagACD_ReibaiWork {
   tagRPT3 startLead[2];
   double kitPoint[2] = {0, 0};
   int32_t startIsKit = 0;
-  int16_t zid = 0, zid2 = 0;
+  int16_t zid = 0, pickWord = 0;                // window of the run and the word of its pick
   uint8_t returnBend = 0;                       // 0 "９０返し", 1 "４５返し", 2 "任意"
   uint8_t optionCounter = 0;
   uint8_t optionToggle = 1;
@@ -65,7 +65,7 @@ struct tagACD_ReibaiWork {
   int32_t equipLead = 1;
   uint8_t solverState = 0;                      // 2: the solver refused the last change
   int32_t undoPending = 0;
-  BGB_CSheet* startSheet = nullptr;
+  BGB_CSheet* sheet = nullptr;                  // sheet the run is drawn on
   tagBCD_PickRec* startPickRec = nullptr;
   tagBCD_PickRec* endPickRec = nullptr;
   int16_t startSizeWord = 0, endSizeWord = 0;
@@ -73,7 +73,34 @@ struct tagACD_ReibaiWork {
   ACC_CReibaiBunki* startTakeOut = nullptr;     // owned: the branch a start on a pipe's body makes
   ACC_CReibaiBunki* endTakeOut = nullptr;       // owned: the branch an end on a pipe's body makes
   double levelOffset = 0;                       // the route's rise (drop) above its start when laid
+
+  // The refrigerant command's own run state (route step 504 leaves it alone).
+  int16_t suspendZid = 0, suspendWord = 0;      // window id and host word kept while suspended
+  uint8_t noRouteBarAtStart = 0;                // 1: no route-family bar was open at the start
+  B_FigNode* kitEquipment = nullptr;            // branch kit placed by a kit start
+  int32_t candidateSkip = 3;                    // kit orientation chosen by the pattern key (step 502)
+  int32_t candidateIndex = 3;                   // kit port the run leaves from (0 to 3)
+  struct Candidate {
+    tagRPT3 point, out;                         // connection point, and the take-out length out
+    bool free = false;                          // the port is not joined
+  } candidates[4];
+  int32_t equipMoved = 0;                       // 1: the end unit was moved to the run's level
+  int32_t startEquipMoved = 0;                  // 1: the start unit was moved to the run's level
+  int32_t kitPlaced = 0;                        // 1: the kit start's placement is not laid yet
+  uint8_t sizeAnswer = 0;                       // the run's size question: 0 not asked, 1 yes
+  int32_t startBranchUsed = 0;                  // the run starts at a branch on a pipe's body
+  int32_t startBranchIsKit = 0;                 // that branch is a branch kit
+  int32_t endBranchUsed = 0;                    // the run ends at a branch on a pipe's body
+  int32_t endBranchIsKit = 0;                   // that branch is a branch kit
+  intptr_t tempMark = 0;                        // temporary mark of the run's end point
+  B_FigNode* startFitting = nullptr;            // branch fitting made at the run's start
+  B_FigNode* endFitting = nullptr;              // branch fitting made at the run's end
 };
+// A temporary mark of a point in a drawing: a small cross, 2 mm on paper at the scale of the
+// drawing's sheet. The display's handle, 0 when nothing could be shown.
+intptr_t aclDspTempPoi(int16_t zid, double x, double y);
+// Clears the four kit port candidates of a run.
+void acmdReibaiClearCandidates(tagACD_ReibaiWork* w);
 
 // Frees what the block holds; with `keepTaps` the two tap choices survive the clearing.
 void acmdReibaiWorkReset(tagACD_ReibaiWork* w, bool keepTaps);
@@ -101,6 +128,7 @@ enum : int {
   IDC_REIB_DOWN = 1820,       // design mode: one level step down
   IDC_REIB_NOCONN = 1815,     // the other connection choice
   IDC_REIB_KIT = 3489,        // the branch kit button: the next run starts at a kit
+  IDC_REIB_KIND = 1039,       // run kind: another kind switches to the route command
 };
 // Keyed messages of the bar's size check.
 enum : uint32_t {
@@ -121,7 +149,8 @@ class ACD_BziSizeReibai : public ADL_CDialog, public Acd_RootBaseDlg {
   uint8_t lineComposition = 18;   // 16 "ガスのみ", 17 "液のみ", 18 "ガス・液"
   int32_t returnBend = 0;         // 0 "９０返し", 1 "４５返し", 2 "任意"
   uint8_t connectChoice = 1;      // 1 shows "通常接続", 0 "接続なし"
-  int16_t heightIndex = 0;        // the host height value the bar uses
+  int16_t heightIndex = 0;        // the FL slot (0-19) of the settings the bar's level is kept in
+  int32_t runKindSwitch = 1;      // 1: the run-kind list may switch to the route command
   int32_t windowExists = 0;
   std::vector<uint8_t> upDown;    // the UP/DOWN history
   uint8_t dragKit = 0;            // 1: the next start of a run places the branch kit (kit button)
@@ -143,10 +172,44 @@ class ACD_BziSizeReibai : public ADL_CDialog, public Acd_RootBaseDlg {
   // kept and written to the system settings as they are.
   void TakeMemberSizes(uint8_t composition, double gas, double liquid);
 
-  // The annotation choice from the drawing's annotation mode (0: the current drawing).
-  void RefreshFromDrawing(int16_t zid);
-  // Enables the bar for the current drawing.
-  void EnableFromDrawing();
+  // The annotation choice from the drawing's annotation mode (0: the current drawing): mode 0
+  // shows "傍記なし" and turns the temporary display off, 2 "本表示" with the display on, 1
+  // "仮表示"; any other mode is rewritten as 1 with the display on.
+  void ShowAnnotationMode(int16_t zid);
+  // The system list can be chosen from exactly when the current drawing's usage is not locked.
+  void UpdateSystemLock();
+  // The level field: 1 disables it, anything else enables it.
+  void EnableFLEdit(int flag);
+  // The FL slot of the settings the bar's level is kept in (0 to 19), and choosing another one
+  // (the level field shows that slot's level).
+  int16_t GetHeightIndex() const;
+  void SetHeightIndex(int16_t index);
+  // The line composition chosen in the list (item 0 gas only, 1 liquid only, 2 the pair): the
+  // field of the pipe left out is disabled and shows 0, the other shows the settings' size of
+  // that composition (inserted into its list when the list lacks it).
+  void OnSelPipeMode();
+  // Selects the list item of a line composition (16, 17; anything else is the pair) and takes it.
+  void SelectPipeMode(uint8_t mode);
+  // The two size lists from the settings' lists ("%.1f", each text once); the fields select the
+  // kept sizes, or the first size of the list when theirs is not listed.
+  void FillSizeCombos();
+  // Sets a size field to a size: the item of that text is selected, or, when the list lacks it
+  // and 0 <= size < 32767, the size is put into the settings' list in order and into the field's
+  // list at the same place (with `insert`; without it the text is only written); the field's
+  // size becomes it. 0 for a size out of range (nothing changes).
+  int SetComboSize(int id, double size, bool insert);
+  // The sizes in the fields at the bar's closing go back into the settings when they are a
+  // usable pair: the sizes of every slot, the size of each one-pipe composition, the sizes'
+  // places in the two lists (a size the list lacks is put in order).
+  void SaveSizes();
+  // Design mode steps the level with UP and DOWN: the level field, the annotation and the return
+  // bend lists are hidden and the two buttons shown; otherwise UP and DOWN are hidden.
+  void LayoutForSekkeiMode();
+  // Keeps the drag byte; with 0 the image that followed the pointer is taken away.
+  void SetDragSuspended(uint8_t value);
+  // The run-kind list: the last item (冷媒管) is this bar's own kind; another item switches to the
+  // route command of that kind at the pending point, or the list goes back when that fails.
+  void SwitchRunKind();
   // Empties the UP/DOWN history and appends the start mark 254.
   void ResetUpDownPoints();
 
@@ -178,15 +241,44 @@ class ACD_BziSizeReibai : public ADL_CDialog, public Acd_RootBaseDlg {
   BOOL OnInitDialog() override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
 };
+// The initial settings of a drawing (0: the current drawing); none for a drawing the host does
+// not know.
+ZGB_CShoki* acdShokiOfZid(int16_t zid);
+// Redraws a window at once and gives the focus back to the host's command window (else its main
+// window); the window that had the focus before.
+HWND acdRedrawAndFocusMain(HWND wnd);
+// The refrigerant command's run is dropped: its points, flags, branch take-outs and ends go (the
+// containers stay), a unit or kit moved for it is put back, the fittings it made take the sizes of
+// their pipes and the pick snapshots are released.
+void acmdReibFreeWork();
+// The back callback of the command's point inputs: takes the last pick back (the run, the bar's
+// sizes and the settings' sizes as they were before it; a unit moved for it goes back). Always 0.
+int acmdReibBackStep(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// The four ports of a branch kit as starts of a run: each port's connection point and the point
+// the take-out length out from it along the port, and whether the port is free. The last port
+// that is joined, -1 when none is, -2 when the figure is no kit with four ports.
+int acmdReibKitPorts(B_FigNode* kit, tagACD_ReibaiWork::Candidate out[4]);
+// The branch kit of the drawing's refrigerant settings on the level refrigerant pipe picked in
+// the kit placement step, at a point of it, turned by the run's candidate: with a list its
+// outline goes into the list (the preview), without one it is placed in the drawing and cut into
+// the pipe. -1 when the kit cannot stand there or cannot be made, 0 otherwise.
+int acmdReibaiPlaceKit(double x, double y, double z, int16_t zid, B_CListForm* list, BGB_CSheet* sheet);
+// The kit placement step's preview while the pointer moves: the kit where it would stand at the
+// pointer. -1 when the kit cannot be built there.
+int acmdReibaiDragStartBranch(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// The refrigerant command's run (the kit placement step shares its kit orientation with it).
+tagACD_ReibaiWork& acmdReibaiWork();
 // Whether the refrigerant piping command waits for the start of a run (its kit button acts only
 // then).
 bool acmdReibaiAwaitingStart();
 // The image of the branch kit that follows the cursor while the kit button waits for the pipe
-// end picked (started again from the origin at each press).
-void acmdReibaiKitDragStart();
-// The default height of the usage of the bar into the host's height value at the bar's height
-// index; 0.
-int acmdReibaiPrepareBar(ACD_BziSizeReibai* bar);
+// end picked: the kit of the drawing's refrigerant settings, drawn at the point (started again
+// at each press). -1 when the image cannot be started; the point input then asks for the kit's
+// place.
+int acmdReibaiDragStart(int16_t zid, double x, double y, double z);
+// The level of the refrigerant system chosen in the bar (its usage row's default level) becomes
+// the settings' FL at the bar's FL slot, which the bar shows; 0.
+int acmdReibaiApplySystemLevel(ACD_BziSizeReibai* bar);
 
 // ---- the route --------------------------------------------------------------------------------
 // The refrigerant pipe line part.
@@ -241,8 +333,31 @@ void acmdReibaiSetPipeSizes(B_FigNode* pipe, double gas, double liquid, int16_t 
 // a tap it does not have.
 void acmdReibSetTapSizes(B_FigNode* equip, int tap, B_FigNode* firstPipe, const ZGB_CShoki* shoki, double gas,
                          double liquid);
-// Re-makes a refrigerant branch part with the sizes of the pipes at its ends.
-void acmdReibaiFinishBranch(int16_t zid, B_FigNode* branch);
+// Adds a point at the head (`atFront`) or the tail of a run. With `checkHeight` and the point at
+// another level than the end it joins, a leg first: mode 0 straight up or down at the end, mode 1
+// at 45 degrees toward the point (a point nearer in plan than the height moves onto the leg's
+// end). Every point added gets flag 0; the point indices of `marks` follow insertions at the
+// head. `out` (when given) receives the plan position of the point beside the new end after a
+// leg, else of the new end.
+void acmdReibAddRunPoint(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags, const tagRPT3& point, int atFront,
+                         B_CAEAR<uint8_t>* marks, int mode, int checkHeight, tagRPT* out);
+// Takes a run's active end to a point: a point on the end stretch's line (not behind its second
+// point) moves the end there (1; `oldEnd` gets the end's former plan position, `marks` gets the
+// moved point's index: at the head 0 with the others one up, at the tail count - 2); the end's
+// own second point changes nothing (1); any other point is added with its legs through
+// `acmdReibAddRunPoint` (0: the caller sets the new end's flag). An empty run stays as it is (1).
+int acmdReibExtendEnd(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags, const tagRPT3& point, int atHead,
+                      B_CAEAR<uint8_t>* marks, int bendMode, int bendFlag, tagRPT* oldEnd);
+// Brings a member's or a unit's refrigerant sizes in line with what is joined to it: a unit's (or
+// branch kit's) port joined to a member takes that member's sizes and usage there; a member's end
+// joined to another member takes that member's sizes at the joint (the first and the second end
+// hand them on to the end after them too), and the member is made again when any differs.
+// Nothing for a missing or dead figure.
+void acmdReibSyncSizes(B_FigNode* node, int16_t zid);
+// Drops the middle points of a run that lie on the straight stretch between their neighbours; the
+// optional array holds point indices of the run (points that carry annotation leaders), which
+// follow: an index of a dropped point goes, the indices after it move down one.
+void acmdRoutePtsDropInline(B_CFormVctPt* form, B_CAEAR<uint8_t>* marks);
 // The refrigerant sizes of a line composition: 16 the single gas size and 0, 17 0 and the single
 // liquid size, any other the pair.
 void acmdReibaiCompositionSizes(uint8_t composition, double* gas, double* liquid);

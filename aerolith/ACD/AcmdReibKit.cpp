@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ACC_ReibaiBunki.h"
+#include "ACC_ReibaiRunEnd.h"
 #include "ACC_SourceInfo.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
@@ -13,6 +14,7 @@
 #include "AcmdRootPoint.h"
 #include "AcmdRouteConnect.h"
 #include "AcmdRouteShared.h"
+#include "AcmdSelEnd.h"
 #include "figstore.h"
 #include "framekit.h"
 #include "bsel.h"
@@ -33,7 +35,6 @@ struct tagACD_ReibaiKitRec {
   tagBCD_WIZD_Save host;
 };
 
-int acmdReibaiKitPreview(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 
 tagBCD_PromptDef s_prompts[2];
 tagBCD_PickDef s_picks[2];
@@ -47,20 +48,21 @@ tagACD_ReibaiKitRec s_rec = [] {
   acmdBuildStepRecord(r.host, acmdSteps_reibai, sizeof(tagACD_ReibaiKitRec), {},
                       {{.guidance = 0x42, .pick = {1, 0, 0, 0}, .inputHead = {}},
                        {.guidance = 0x4453, .pick = {1, 0, 0, 0}, .pickHost1 = 0x00FF0000, .inputMode = 0x101,
-                         .drag = &acmdReibaiKitPreview}},
+                         .drag = &acmdReibaiDragStartBranch}},
                       s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return r;
 }();
 
-// The step's own state: the picked pipe, its ends, the window, and the orientation candidate
-// (3 first; the pattern key steps 3, 0, 1, 2 and back to 3; 0 and 2 turn the kit the other way).
+// The step's own state: the picked pipe, its ends, the window and the place of the kit. The
+// kit's orientation is the run's candidate (shared with step 501): 3 first, the pattern key steps
+// 3, 0, 1, 2 and back to 3; 0 and 2 turn the kit the other way.
 struct KitState {
   B_FigNode* pipe = nullptr;
   tagRPT3 pipeStart{}, pipeEnd{};
   int16_t zid = 0;
-  int candidate = 3;
   tagRPT3 dragPoint{};
   intptr_t preview = 0;
+  int32_t pipeGiven = 0;   // 1 after the pattern key
 };
 KitState s_kit;
 // The take-out of the picked pipe, set up again at each place the kit is tried (one object, so
@@ -84,22 +86,14 @@ ACC_CReibaiBunki* kitAt(const tagRPT3& at) {
     s_takeOut = std::make_unique<ACC_CReibaiBunki>();
     s_takeOut->kitOnly = 1;
   }
-  s_takeOut->reversed = s_kit.candidate == 0 || s_kit.candidate == 2 ? 1 : 0;
+  const int32_t candidate = acmdReibaiWork().candidateIndex;
+  s_takeOut->reversed = candidate == 0 || candidate == 2 ? 1 : 0;
   return s_takeOut->SetPipe(s_kit.pipe, at, 1) == 0 ? s_takeOut.get() : nullptr;
 }
 
 void forgetPipe() {
   s_kit.pipe = nullptr;
   s_takeOut.reset();
-}
-
-// While the pointer moves after the pipe was picked, the kit is shown where it would stand.
-int acmdReibaiKitPreview(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
-  dropPreview();
-  tagRPT at{};
-  if (!alive(s_kit.pipe) || !bclbGetMousePos(&at, s_kit.zid)) return 0;
-  if (ACC_CReibaiBunki* k = kitAt({at.x, at.y, 0})) acmdRouteConnectDraw(s_kit.zid, &k->form, &s_kit.preview, kPreviewColour);
-  return 0;
 }
 
 // The pick of the pipe: a refrigerant pipe whose picked stretch is level.
@@ -129,12 +123,14 @@ int32_t pickPlace(tagBCD_WIZD_Save* rec) {
   return ACD_PT_FINISHED + 1;
 }
 
-// The kit is placed at its place and cut into the pipe, as one undo unit.
+// The kit is placed at its place and cut into the pipe, as one undo unit; the kit's ports take
+// the sizes of the pipe pieces joined to it.
 int32_t placeKit() {
   dropPreview();
-  if (ACC_CReibaiBunki* k = kitAt(s_kit.dragPoint)) {
+  if (acmdReibaiPlaceKit(s_kit.dragPoint.x, s_kit.dragPoint.y, s_kit.dragPoint.z, s_kit.zid, nullptr, nullptr) == 0 &&
+      s_takeOut && alive(s_takeOut->created)) {
+    acmdReibSyncSizes(s_takeOut->created, s_kit.zid);
     burPartition();
-    if (k->Rebuild() == 0) burPartition();
   }
   forgetPipe();
   return ACD_PT_DONE;
@@ -147,15 +143,18 @@ int32_t phaseInput(tagBCD_WIZD_Save* rec) {
     forgetPipe();
     return ACMD_ANS_CANCELLED;
   }
+  tagACD_ReibaiWork& run = acmdReibaiWork();
   if (rec->inputGiven == 0) {
     if (ev & kEvMoved) return ACD_PT_REFUSED;
-    s_kit.candidate = 3;
+    run.candidateSkip = run.candidateIndex = 3;
     return pickPipe(rec);
   }
   if (ev & kEvMoved) return ACD_PT_REFUSED;
   if (ev == kEvChoice) {
-    s_kit.candidate = s_kit.candidate == 3 ? 0 : s_kit.candidate + 1;
-    acmdReibaiKitPreview(nullptr, rec);
+    s_kit.pipeGiven = 1;
+    run.candidateSkip = run.candidateSkip == 3 ? 0 : run.candidateSkip + 1;
+    run.candidateIndex = run.candidateSkip;
+    acmdReibaiDragStartBranch(nullptr, rec);
     return ACD_PT_REFUSED;
   }
   if (!(ev & 1)) return ACD_PT_REFUSED;
@@ -172,6 +171,7 @@ int acmdReibaiStep502(tagBCD_IF_Item* item) {
     case BCD_PHASE_START:
       s_kit = KitState{};
       s_kit.zid = BGB_sCSys.curZid;
+      acmdReibaiWork().candidateSkip = acmdReibaiWork().candidateIndex = 3;
       answer = ACD_PT_STARTED;
       break;
     case BCD_PHASE_INPUT: answer = phaseInput(w); break;
@@ -186,7 +186,11 @@ int acmdReibaiStep502(tagBCD_IF_Item* item) {
       dropPreview();
       answer = ACD_PT_SUSPENDED;
       break;
-    case BCD_PHASE_RESUME: answer = ACD_PT_RESUMED; break;
+    case BCD_PHASE_RESUME:
+      // The kit follows the pointer in the window the step comes back to.
+      if (!s_kit.pipe) s_kit.zid = BGB_sCSys.curZid;
+      answer = ACD_PT_RESUMED;
+      break;
     default: return 0;
   }
   if (answer == 0) return 0;
@@ -196,7 +200,6 @@ int acmdReibaiStep502(tagBCD_IF_Item* item) {
 // ---- step 503 -----------------------------------------------------------------------------------
 
 int acmdReibaiSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
-int acmdReibaiSelEnd(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 
 tagBCD_PromptDef s_selPrompts[1];
 tagBCD_PickDef s_selPicks[1];
@@ -209,7 +212,7 @@ tagACD_ReibaiKitRec s_selRec = [] {
   tagACD_ReibaiKitRec r{};
   // The picks go into the host's selection, which the selection-end check reads.
   acmdBuildStepRecord(r.host, acmdSteps_reibai, sizeof(tagACD_ReibaiKitRec),
-                      {.selMode = 1, .selEnd = &acmdReibaiSelEnd},
+                      {.selMode = 1, .selEnd = &acmdSelEndAnySelected},
                       {{.guidance = 1, .pick = {1, 0, 0, 0}, .inputHead = {}, .selMode = 1,
                         .selCond = &acmdReibaiSelCond}},
                       s_selPrompts, s_selPicks, s_selInputs, s_selWork, s_selDefs, s_selItems);
@@ -220,21 +223,6 @@ int acmdReibaiSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   BGB_sCSel.InitSelCnd();
   BGB_sCSel.SetPickMode(1);
   return 0;
-}
-
-// At least one figure selected ends the selection; none keeps asking; a selection the host
-// cannot read frees every selection.
-int acmdReibaiSelEnd(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
-  const int16_t zid = BGB_sCSys.curZid;
-  void* h = nullptr;
-  if (bselGetSelFigInit(&h, zid, 0, nullptr) < 0) {
-    bselExecSelFreeAll(zid);
-    return -1;
-  }
-  B_FigNode* f = nullptr;
-  const bool any = bselGetSelFigInf(h, 1, &f, nullptr) == 0 && f;
-  bselGetSelFigEnd(h);
-  return any ? 0 : ACD_PT_REFUSED;
 }
 
 int acmdReibaiStep503(tagBCD_IF_Item* item) {
@@ -252,7 +240,7 @@ int acmdReibaiStep503(tagBCD_IF_Item* item) {
       // Picks gather the selection; its end with nothing selected keeps asking.
       const uint32_t ev = BGB_sParmData.eventWord;
       if (ev & kEvCancelled) answer = ACMD_ANS_CANCELLED;
-      else if (ev & kEvEnd) answer = acmdReibaiSelEnd(item, w) == 0 ? ACD_PT_FIRST : ACD_PT_REFUSED;
+      else if (ev & kEvEnd) answer = acmdSelEndAnySelected(item, w) == 0 ? ACD_PT_FIRST : ACD_PT_REFUSED;
       else answer = ACD_PT_REFUSED;
       break;
     }
@@ -269,6 +257,30 @@ int acmdReibaiStep503(tagBCD_IF_Item* item) {
 }
 
 }  // namespace
+
+int acmdReibaiPlaceKit(double x, double y, double z, int16_t zid, B_CListForm* list, BGB_CSheet* sheet) {
+  (void)sheet;
+  if (zid) s_kit.zid = zid;
+  ACC_CReibaiBunki* k = kitAt({x, y, z});
+  if (!k) return -1;
+  if (list) {
+    *list += k->form;
+    return 0;
+  }
+  // What was done before stays out of the kit's undo unit.
+  burPartition();
+  return k->Rebuild() == 0 && alive(k->created) ? 0 : -1;
+}
+
+int acmdReibaiDragStartBranch(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  dropPreview();
+  tagRPT at{};
+  if (!alive(s_kit.pipe) || !bclbGetMousePos(&at, s_kit.zid)) return 0;
+  B_CListForm list;
+  if (acmdReibaiPlaceKit(at.x, at.y, 0, s_kit.zid, &list, nullptr) != 0) return -1;
+  acmdRouteConnectDraw(s_kit.zid, &list, &s_kit.preview, kPreviewColour);
+  return 0;
+}
 
 ACMD_STEP(reibai, 502, acmdReibaiStep502);
 ACMD_STEP(reibai, 503, acmdReibaiStep503);

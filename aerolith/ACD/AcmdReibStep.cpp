@@ -21,6 +21,7 @@
 #include "AcmdDriver.h"
 #include "AcmdReib.h"
 #include "ACC_ReibaiBunki.h"
+#include "ACC_ReibaiRunEnd.h"
 #include "Acmdrolb.h"
 #include "AcmdRootJoin.h"
 #include "AcmdRootPoint.h"
@@ -73,7 +74,7 @@ tagACD_ReibaiStepRec s_rec = [] {
                         .drag = &acmdReibaiKitFollow},
                        {.guidance = 1, .pickCallback = &acmdReibaiBackPoint, .pickHost1 = 0x00FF0400,
                          .inputMode = 0x101, .drag = &acmdReibaiPreviewRun},
-                       {.guidance = 0x4236, .pickHost1 = 0x00FF0400, .inputHead = {}}},
+                       {.guidance = 0x4236, .pickCallback = &acmdReibBackStep, .pickHost1 = 0x00FF0400, .inputHead = {}}},
                       s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return r;
 }();
@@ -82,34 +83,19 @@ tagACD_ReibaiStepRec s_rec = [] {
 tagACD_ReibaiWork s_run;
 ACD_BziSizeReibai* s_bar = nullptr;
 uint8_t s_savedConnect = 1;       // the bar's connection mode between two starts of the step
-int32_t s_noRouteBarAtStart = 0;  // 1 when no bar of the route family was open at the start
 
 constexpr uint32_t kPreviewColour = 0x7F100012u;
 
 // The branch take-out of a run that starts on the body of a refrigerant pipe.
 std::unique_ptr<ACC_CReibaiBunki> s_takeOut;
-bool s_takeOutUsed = false;
 bool s_takeOutAtEnd = false;   // the take-out stands at the end of the pipe (a change of sizes)
 // The branch take-out of a run that ends on the body of a refrigerant pipe.
 std::unique_ptr<ACC_CReibaiBunki> s_endTakeOut;
 // A pick on a pipe's body this near the foot of the run's end on the pipe branches at the foot.
 constexpr double kFootSnap = 100.0;
-// Units the run moved to its level (undone by a step back over them).
-bool s_startMoved = false;
-bool s_endMoved = false;
-// The branch kit a run started at (the bar's kit button), its placement taken back as the unit
-// moves are when the run is dropped, and the kit's port the run leaves from: the four ports, each
-// with its connection point and the point the take-out length out from it.
-B_FigNode* s_startKit = nullptr;
-bool s_kitPlaced = false;
-int s_kitCandidate = 3;
-struct KitCandidate {
-  tagRPT3 point, out;
-  bool free = false;
-};
-KitCandidate s_kitPorts[4];
-// The size question of the run was answered yes (it is asked once a run).
-bool s_sizesConfirmed = false;
+// The run's running end: the sizes it was drawn with, the branch a change of them puts at its
+// end, and the state before each pick (kept across runs, freed when the step ends).
+ACC_CReibaiRunEnd* s_runEnd = nullptr;
 // Keyed message: the sizes of the member the run ends on change (Yes/No), with "冷媒管".
 constexpr uint32_t kMsgSizeChange = 0x500400EC;
 // Keyed message: the pipe the run ends on is of another line composition (Yes/No), with "冷媒管".
@@ -125,6 +111,16 @@ void endKitDrag() {
 
 
 void dropPreview() { acmdRouteConnectDraw(s_run.zid, nullptr, &s_preview, kPreviewColour); }
+
+// The mark of the run's active end: shown again at the end after a point the run took, gone while
+// the run ends on a pipe or a unit (or has only its start).
+void markEnd() {
+  acmdDropTempDisplay(&s_run.tempMark);
+  const uint32_t n = s_run.routePts ? s_run.routePts->GetNum() : 0;
+  if (n < 2 || s_run.keepHit == 1 || s_run.memberNode) return;
+  const tagRPT3 e = s_run.routePts->GetPt(s_run.atHead ? 0 : n - 1);
+  s_run.tempMark = aclDspTempPoi(s_run.zid, e.x, e.y);
+}
 
 const tagBCD_PickRec* lastPick(const tagBCD_WIZD_Save* rec) {
   if (!rec->pickList || rec->pickCount <= 0) return nullptr;
@@ -152,13 +148,13 @@ void takeLevel(double z, BGB_CSheet* sheet) {
 }
 
 void ensureRun() {
-  if (!s_run.route) acmdReibaiWorkCreate(&s_run);
+  if (!s_run.routePts) acmdReibaiWorkCreate(&s_run);
 }
 
 // Empties the run's points and forgets its ends; the containers stay.
-void undoMove(bool* moved) {
+void undoMove(int32_t* moved) {
   if (!*moved) return;
-  *moved = false;
+  *moved = 0;
   BGB_CZum* zum = bgbZidToPtr(s_run.zid);
   if (!zum) return;
   ACC_CMainDataGuard guard(0, 1);
@@ -166,35 +162,62 @@ void undoMove(bool* moved) {
   if (!pilot.Undo()) MessageBeep(0);
 }
 
-void dropSnapshots();
+}  // namespace
 
-void clearRun() {
+int acmdReibKitPorts(B_FigNode* kit, tagACD_ReibaiWork::Candidate out[4]) {
+  ZFG_PortListReply r;
+  if (!alive(kit) || bobjSend(kit, ZFG_MSG_PORT_LIST, &r) != 0 || r.ports.GetSize() < 4) return -2;
+  const double reach = acmdReibTakeOutLength(bfigGetNodeSheet(kit));
+  int lastJoined = -1;
+  for (uint32_t i = 0; i < 4; ++i) {
+    const ZFG_PortEntry& e = r.ports[i];
+    tagRPT3 d = e.point.Sub(e.body);
+    const double l = d.Length();
+    if (l > kTol) d = {d.x / l * reach, d.y / l * reach, d.z / l * reach};
+    out[i] = {e.point, e.point.Add(d), e.conn == 0xFF};
+    if (e.conn != 0xFF) lastJoined = static_cast<int>(i);
+  }
+  return lastJoined;
+}
+
+void acmdReibFreeWork() {
   dropPreview();
+  acmdDropTempDisplay(&s_run.tempMark);
   ensureRun();
-  undoMove(&s_endMoved);
-  undoMove(&s_startMoved);
-  undoMove(&s_kitPlaced);
-  s_startKit = nullptr;
+  undoMove(&s_run.equipMoved);
+  undoMove(&s_run.startEquipMoved);
+  undoMove(&s_run.kitPlaced);
+  s_run.kitEquipment = nullptr;
   s_takeOut.reset();
-  s_takeOutUsed = false;
+  s_run.startBranchUsed = 0;
   s_takeOutAtEnd = false;
   s_endTakeOut.reset();
-  s_sizesConfirmed = false;
-  dropSnapshots();
+  s_run.sizeAnswer = 0;
+  s_run.endBranchUsed = s_run.endBranchIsKit = s_run.startBranchIsKit = 0;
+  s_run.startFitting = s_run.endFitting = nullptr;
+  acmdReibaiClearCandidates(&s_run);
+  if (s_runEnd) {
+    // The fittings the run made take the sizes of their pipes; the pick snapshots go.
+    s_runEnd->SyncFigures();
+    s_runEnd->ReleaseSnapshots();
+    s_runEnd->Reset(true);
+  }
   acmdReibaiWorkClearStart(&s_run);
   if (s_run.lines) s_run.lines->clear();
-  s_run.endEquip = nullptr;
-  s_run.endTap = -1;
-  s_run.endPipe = nullptr;
-  s_run.solverResult = 0;
-  s_run.startSheet = nullptr;
+  s_run.equipNode = nullptr;
+  s_run.tapIndex = -1;
+  s_run.memberNode = nullptr;
+  s_run.keepHit = 0;
+  s_run.sheet = nullptr;
 }
+
+namespace {
 
 // Adds a point at the run's end: a point in line with the last stretch and beyond its end moves
 // the end there, a point that is already the end changes nothing, any other point is appended.
 void extendEnd(const tagRPT3& p, uint8_t flag) {
-  B_CFormVctPt* f = s_run.route;
-  B_CAEAR<uint8_t>* flags = s_run.flags;
+  B_CFormVctPt* f = s_run.routePts;
+  B_CAEAR<uint8_t>* flags = s_run.ptFlags;
   const uint32_t n = f->GetNum();
   if (n && same(f->GetPt(n - 1), p)) return;
   if (n >= 2) {
@@ -328,30 +351,36 @@ bool liftUnit(B_FigNode* unitNode, ZFG_PortEntry* tap, double level, BGB_CSheet*
 // Brings the run to a tap: along the run's level to the tap's plan position through a corner
 // that meets the tap square to its axis where the two are not in line, then down or up to the
 // tap's level, ending on the tap point.
+// A point of the way to a tap: the end moves along its stretch or the point is added, generated.
+void approachPoint(const tagRPT3& p) {
+  if (acmdReibExtendEnd(s_run.routePts, s_run.ptFlags, p, 0, nullptr, 0, 0, nullptr) == 0)
+    (*s_run.ptFlags)[s_run.ptFlags->GetSize() - 1] = 0;
+}
+
 void approachTap(const ZFG_PortEntry& tap) {
-  const uint32_t n = s_run.route->GetNum();
+  const uint32_t n = s_run.routePts->GetNum();
   if (!n) return;
-  const tagRPT3 e = s_run.route->GetPt(n - 1);
+  const tagRPT3 e = s_run.routePts->GetPt(n - 1);
   const tagRPT3 t = tap.point;
   tagRPT3 axis = t.Sub(tap.body);
   const bool level = std::hypot(axis.x, axis.y) > kTol;
   if (level && std::fabs(e.x - t.x) > kTol && std::fabs(e.y - t.y) > kTol) {
     // Arrive along the tap's axis: the corner lies on the axis line.
     const bool alongX = std::fabs(axis.x) >= std::fabs(axis.y);
-    extendEnd(alongX ? tagRPT3{e.x, t.y, e.z} : tagRPT3{t.x, e.y, e.z}, 0);
+    approachPoint(alongX ? tagRPT3{e.x, t.y, e.z} : tagRPT3{t.x, e.y, e.z});
   }
   if (level && lfigCmpr1D(e.z, t.z) != 0) {
     // A tap at another level than the run: the run changes level at the lead-in point, the
     // take-out length out along the tap's axis, and goes into the tap along its axis.
-    const double l = std::hypot(axis.x, axis.y), reach = acmdReibTakeOutLength(s_run.startSheet);
+    const double l = std::hypot(axis.x, axis.y), reach = acmdReibTakeOutLength(s_run.sheet);
     const tagRPT3 r{t.x + axis.x / l * reach, t.y + axis.y / l * reach, e.z};
-    extendEnd(r, 0);
-    extendEnd({r.x, r.y, t.z}, 0);
-    extendEnd(t, 0);
+    approachPoint(r);
+    approachPoint({r.x, r.y, t.z});
+    approachPoint(t);
     return;
   }
-  extendEnd({t.x, t.y, e.z}, 0);
-  extendEnd(t, 0);
+  approachPoint({t.x, t.y, e.z});
+  approachPoint(t);
 }
 
 // The sizes of the run by the bar's line composition.
@@ -386,10 +415,10 @@ int32_t startOnPipe(B_FigNode* pipe, const tagRPT3& at) {
   if (lfigCmpr1D(v.front().z, v.back().z) != 0) return ACD_PT_REFUSED;
   const double d0 = std::hypot(v.front().x - at.x, v.front().y - at.y);
   const double d1 = std::hypot(v.back().x - at.x, v.back().y - at.y);
-  s_run.reversed = d0 < d1 ? 1 : 0;   // the run grows at the pipe's first point
-  if (s_run.reversed) std::reverse(v.begin(), v.end());
+  s_run.atHead = d0 < d1 ? 1 : 0;   // the run grows at the pipe's first point
+  if (s_run.atHead) std::reverse(v.begin(), v.end());
   if (!endIsFree(pipe, v.back())) return ACD_PT_REFUSED;
-  s_run.startPipe = pipe;
+  s_run.joinedNode = pipe;
   // The run goes on in the pipe's own line composition and sizes.
   tagZFG_BziGetSizeParm q;
   q.pt = {v.back().x, v.back().y};
@@ -398,8 +427,8 @@ int32_t startOnPipe(B_FigNode* pipe, const tagRPT3& at) {
   if (s_bar && (hit == ZFG_SIZE_END0 || hit == ZFG_SIZE_END) && (q.sizeA > 0 || q.sizeB > 0))
     s_bar->TakeMemberSizes(q.sizeB <= 0 ? 16 : (q.sizeA <= 0 ? 17 : 18), q.sizeA, q.sizeB);
   for (const tagRPT3& p : v) {
-    s_run.route->Add(p);
-    s_run.flags->Add(1);
+    s_run.routePts->Add(p);
+    s_run.ptFlags->Add(1);
   }
   s_run.startPick = v.back();
   takeLevel(v.back().z, bfigGetNodeSheet(pipe));
@@ -409,9 +438,9 @@ int32_t startOnPipe(B_FigNode* pipe, const tagRPT3& at) {
 // The run's first two points from the kit's port of the candidate: its connection point and the
 // point the take-out length out along the port.
 void startAtKitPort() {
-  const KitCandidate& c = s_kitPorts[s_kitCandidate];
-  s_run.route->SetNum(0);
-  s_run.flags->RemoveAll();
+  const tagACD_ReibaiWork::Candidate& c = s_run.candidates[s_run.candidateIndex];
+  s_run.routePts->SetNum(0);
+  s_run.ptFlags->RemoveAll();
   extendEnd(c.point, 1);
   extendEnd(c.out, 1);
   s_run.startPick = c.point;
@@ -423,9 +452,9 @@ void startAtKitPort() {
 // The next free port of the start kit after the current one (the current one when none other is).
 void nextKitPort() {
   for (int k = 1; k <= 4; ++k) {
-    const int c = (s_kitCandidate + k) % 4;
-    if (s_kitPorts[c].free) {
-      s_kitCandidate = c;
+    const int c = (s_run.candidateIndex + k) % 4;
+    if (s_run.candidates[c].free) {
+      s_run.candidateIndex = c;
       return;
     }
   }
@@ -442,29 +471,20 @@ int32_t startOnKit(B_FigNode* pipe, const tagRPT3& at) {
   burPartition();
   if (kit.Rebuild() != 0 || !alive(kit.created)) return ACD_PT_REFUSED;
   burPartition();
-  s_kitPlaced = true;
-  s_startKit = kit.created;
+  s_run.kitPlaced = 1;
+  s_run.kitEquipment = kit.created;
+  if (s_runEnd) s_runEnd->syncFigures.push_back(kit.created);
   endKitDrag();
   s_bar->dragKit = 0;
   s_bar->TakeMemberSizes(kit.runType, kit.gas, kit.liquid);
-  ZFG_PortListReply r;
-  if (bobjSend(s_startKit, ZFG_MSG_PORT_LIST, &r) != 0 || r.ports.GetSize() < 4) return ACD_PT_REFUSED;
-  s_run.startSheet = bfigGetNodeSheet(s_startKit);
-  const double reach = acmdReibTakeOutLength(s_run.startSheet);
-  int lastJoined = -1;
-  for (uint32_t i = 0; i < 4; ++i) {
-    const ZFG_PortEntry& e = r.ports[i];
-    tagRPT3 d = e.point.Sub(e.body);
-    const double l = d.Length();
-    if (l > kTol) d = {d.x / l * reach, d.y / l * reach, d.z / l * reach};
-    s_kitPorts[i] = {e.point, e.point.Add(d), e.conn == 0xFF};
-    if (e.conn != 0xFF) lastJoined = static_cast<int>(i);
-  }
-  s_kitCandidate = lastJoined == 3 ? 0 : 3;
-  if (!s_kitPorts[s_kitCandidate].free) nextKitPort();
-  if (!s_kitPorts[s_kitCandidate].free) return ACD_PT_REFUSED;
+  s_run.sheet = bfigGetNodeSheet(s_run.kitEquipment);
+  const int lastJoined = acmdReibKitPorts(s_run.kitEquipment, s_run.candidates);
+  if (lastJoined == -2) return ACD_PT_REFUSED;
+  s_run.candidateIndex = lastJoined == 3 ? 0 : 3;
+  if (!s_run.candidates[s_run.candidateIndex].free) nextKitPort();
+  if (!s_run.candidates[s_run.candidateIndex].free) return ACD_PT_REFUSED;
   startAtKitPort();
-  takeLevel(s_kitPorts[s_kitCandidate].point.z, s_run.startSheet);
+  takeLevel(s_run.candidates[s_run.candidateIndex].point.z, s_run.sheet);
   return ACD_PT_FIRST;
 }
 
@@ -482,8 +502,9 @@ int32_t startOnBody(B_FigNode* pipe, const tagRPT3& at, bool barSizes = false, b
   takeOut->Track(at, &o, 0);
   if (s_bar && !barSizes) s_bar->TakeMemberSizes(takeOut->runType, takeOut->gas, takeOut->liquid);
   s_takeOut = std::move(takeOut);
-  s_takeOutUsed = true;
-  s_run.startSheet = s_takeOut->sheet;
+  s_run.startBranchUsed = 1;
+  s_run.startBranchIsKit = s_takeOut->IsKit() ? 1 : 0;
+  s_run.sheet = s_takeOut->sheet;
   extendEnd(o.e, 1);
   s_run.startPick = o.e;
   takeLevel(o.e.z, s_takeOut->sheet);
@@ -507,14 +528,15 @@ int32_t startPick(tagBCD_WIZD_Save* rec) {
   if (ev == 0x50001 || ev == 0xD0001 || ev == 0x90001) return ACD_PT_REFUSED;
   const tagBCD_PickRec* pick = lastPick(rec);
   if (!pick) return ACD_PT_REFUSED;
-  clearRun();
+  acmdReibFreeWork();
   if (s_bar && !s_bar->ApplySizes()) return ACD_PT_REFUSED;
   s_run.zid = pick->zid;
-  s_run.zid2 = pick->zid2;
+  s_run.pickWord = pick->zid2;
+  if (s_runEnd) s_runEnd->zid = pick->zid;
   BGB_CZum* zum = bgbZidToPtr(pick->zid);
   BGB_CSheet* sheet = alive(pick->node) ? bfigGetNodeSheet(pick->node) : (zum ? zum->firstSheet : nullptr);
-  s_run.startSheet = sheet;
-  if (s_bar) s_bar->RefreshFromDrawing(pick->zid);
+  s_run.sheet = sheet;
+  if (s_bar) s_bar->ShowAnnotationMode(pick->zid);
   const double z = runLevel(sheet);
   ZFG_PortEntry tap{};
   if (s_bar && s_bar->dragKit) {
@@ -528,8 +550,8 @@ int32_t startPick(tagBCD_WIZD_Save* rec) {
   // A unit's tap of another usage that the user refuses leaves a free start at the pick.
   if (alive(pick->node) && bfigHandleID(pick->node) == kEquip && nearestTap(pick->node, pick->point, &tap, sheet, false) &&
       confirmTapUsage(tap, sheet)) {
-    s_run.startEquip = pick->node;
-    s_startMoved = liftUnit(pick->node, &tap, z, sheet);
+    s_run.startEquipment = pick->node;
+    s_run.startEquipMoved = liftUnit(pick->node, &tap, z, sheet);
     s_run.startTap = tap.tap;
     s_run.startOnEquip = 1;
     takeLevel(tap.point.z, sheet);
@@ -553,25 +575,25 @@ int32_t startPick(tagBCD_WIZD_Save* rec) {
 // straight up or down with the 90-degree return bend, at 45 degrees with the 45-degree one (a
 // point nearer than the height difference then lies on the 45-degree leg).
 void addPoint(tagRPT3 p) {
-  if (s_run.route->GetNum() == 1 && s_takeOutUsed && s_takeOut) {
+  if (s_run.routePts->GetNum() == 1 && s_run.startBranchUsed && s_takeOut) {
     // The run leaves the take-out from the outlet nearest its next point.
     tagRVCT3 o{};
     s_takeOut->Track(p, &o, 0);
-    s_run.route->SetPt(0, o.e);
+    s_run.routePts->SetPt(0, o.e);
     s_run.startPick = o.e;
     const tagRPT3 d = o.e.Sub(o.s);
     const double l = d.Length();
     s_run.startDir = l > kTol ? tagRPT3{d.x / l, d.y / l, d.z / l} : tagRPT3{};
   }
-  if (s_run.route->GetNum() == 1 && (s_run.startEquip || s_takeOutUsed)) {
-    const tagRPT3 t = s_run.route->GetPt(0), d = s_run.startDir;
+  if (s_run.routePts->GetNum() == 1 && (s_run.startEquipment || s_run.startBranchUsed)) {
+    const tagRPT3 t = s_run.routePts->GetPt(0), d = s_run.startDir;
     const tagRPT3 tp = p.Sub(t);
     const double along = tp.x * d.x + tp.y * d.y;
     const tagRPT3 c{t.x + d.x * along, t.y + d.y * along, t.z};
-    const double reach = acmdReibTakeOutLength(s_run.startSheet);
-    if (d.Length() > kTol && along > kTol + (s_run.startEquip ? reach : 0)) {
+    const double reach = acmdReibTakeOutLength(s_run.sheet);
+    if (d.Length() > kTol && along > kTol + (s_run.startEquipment ? reach : 0)) {
       if (!same(c, p)) extendEnd(c, 0);
-    } else if (d.Length() > kTol && (s_run.startEquip || (s_takeOut && s_takeOut->outletLocked)) &&
+    } else if (d.Length() > kTol && (s_run.startEquipment || (s_takeOut && s_takeOut->outletLocked)) &&
                std::hypot(d.x, d.y) > kTol) {
       // A point beside or behind the tap (or an outlet chosen by the pattern key): the run leaves
       // it with a stub of the take-out length along its axis and turns square from the stub's end.
@@ -583,17 +605,14 @@ void addPoint(tagRPT3 p) {
       if (!same(side, stub) && !same(side, p)) extendEnd(side, 0);
     }
   }
-  const uint32_t n = s_run.route->GetNum();
-  if (n && lfigCmpr1D(p.z, s_run.route->GetPt(n - 1).z) != 0) {
-    const tagRPT3 e = s_run.route->GetPt(n - 1);
-    const double rise = std::fabs(p.z - e.z), plan = std::hypot(p.x - e.x, p.y - e.y);
-    if (s_bar && s_bar->returnBend == 1 && plan > kTol) {
-      const tagRPT3 q{e.x + (p.x - e.x) / plan * rise, e.y + (p.y - e.y) / plan * rise, p.z};
-      if (plan <= rise + kTol) p = q;
-      else extendEnd(q, 0);
-    } else {
-      extendEnd({e.x, e.y, p.z}, 0);
-    }
+  const uint32_t n = s_run.routePts->GetNum();
+  if (n && lfigCmpr1D(p.z, s_run.routePts->GetPt(n - 1).z) != 0) {
+    // The leg to the new level, straight or at 45 degrees by the bar's return bend; the point
+    // the user gave is the run's fixed end.
+    acmdReibAddRunPoint(s_run.routePts, s_run.ptFlags, p, 0, nullptr, s_bar && s_bar->returnBend == 1 ? 1 : 0, 1,
+                        nullptr);
+    (*s_run.ptFlags)[s_run.ptFlags->GetSize() - 1] = 1;
+    return;
   }
   extendEnd(p, 1);
 }
@@ -605,7 +624,9 @@ void addPoint(tagRPT3 p) {
 int acmdReibaiKitFollow(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   if (!s_bar || !s_bar->dragKit) return 0;
   if (bdragEntryCount() == 0) {
-    acmdReibaiKitDragStart();
+    tagRPT at{};
+    bclbGetMousePos(&at, BGB_sCSys.curZid);
+    acmdReibaiDragStart(BGB_sCSys.curZid, at.x, at.y, 0);
     return 0;
   }
   const int16_t zid = BGB_sCSys.curZid;
@@ -619,7 +640,7 @@ int acmdReibaiKitFollow(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
 // The outline of the pipes of a run's points in the sizes given, into the list.
 void addPipes(B_CFormVctPt* route, double gas, double liquid, BGB_CSheet* sheet, BGB_CZum* zum, B_CListForm* list) {
   std::vector<B_CFormVctPt> lines;
-  if (route->GetNum() < 2 || zfigReibaiCreatePramPt(route, &lines, s_run.reversed) <= 0) return;
+  if (route->GetNum() < 2 || zfigReibaiCreatePramPt(route, &lines, s_run.atHead) <= 0) return;
   ZFG_CBziCreateNormal creator(FIG_KIND_MEMBER, sheet, &AGB_sCSys.block, zum ? ZGB_sCSys.GetShoki(zum) : nullptr);
   for (const B_CFormVctPt& line : lines) {
     tagACD_BziCreateParm parm;
@@ -637,25 +658,25 @@ bool sizeBranchPreview(const tagRPT3& p, BGB_CSheet* sheet, BGB_CZum* zum, B_CLi
 // to the cursor in the new sizes, as the next point will make them.
 int acmdReibaiPreviewRun(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   dropPreview();
-  if (!s_run.route || s_run.route->GetNum() == 0 || s_run.solverResult == 1) return 0;
+  if (!s_run.routePts || s_run.routePts->GetNum() == 0 || s_run.keepHit == 1) return 0;
   tagRPT at{};
   if (!bclbGetMousePos(&at, s_run.zid)) return 0;
   BGB_CZum* zum = bgbZidToPtr(s_run.zid);
-  BGB_CSheet* sheet = s_run.startSheet ? s_run.startSheet : (zum ? zum->firstSheet : nullptr);
+  BGB_CSheet* sheet = s_run.sheet ? s_run.sheet : (zum ? zum->firstSheet : nullptr);
   B_CListForm list;
-  const tagRPT3 cursor{at.x, at.y, runLevel(s_run.startSheet)};
+  const tagRPT3 cursor{at.x, at.y, runLevel(s_run.sheet)};
   if (!sizeBranchPreview(cursor, sheet, zum, &list)) {
     B_CFormVctPt kept;
-    kept.Copy(*s_run.route);
+    kept.Copy(*s_run.routePts);
     B_CAEAR<uint8_t> keptFlags(20, 10);
-    acmdReibaiCopyVariant(nullptr, s_run.flags, nullptr, &keptFlags);
+    acmdReibaiCopyVariant(nullptr, s_run.ptFlags, nullptr, &keptFlags);
     addPoint(cursor);
     double gas = 0, liquid = 0;
     runSizes(&gas, &liquid);
-    addPipes(s_run.route, gas, liquid, sheet, zum, &list);
-    s_run.route->Copy(kept);
-    acmdReibaiCopyVariant(nullptr, &keptFlags, nullptr, s_run.flags);
-    if (s_takeOutUsed && s_takeOut) list += s_takeOut->form;
+    addPipes(s_run.routePts, gas, liquid, sheet, zum, &list);
+    s_run.routePts->Copy(kept);
+    acmdReibaiCopyVariant(nullptr, &keptFlags, nullptr, s_run.ptFlags);
+    if (s_run.startBranchUsed && s_takeOut) list += s_takeOut->form;
   }
   if (s_endTakeOut) list += s_endTakeOut->form;
   acmdRouteConnectDraw(s_run.zid, &list, &s_preview, kPreviewColour);
@@ -667,15 +688,15 @@ int acmdReibaiPreviewRun(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
 // to the run when it is laid. A sloped pipe or a joined end is refused.
 int32_t endOnPipe(B_FigNode* pipe, const tagRPT3& at) {
   // The pipe the run branches off cannot also give way to it.
-  if (s_takeOutUsed && s_takeOut && s_takeOut->pipe == pipe) return ACD_PT_REFUSED;
+  if (s_run.startBranchUsed && s_takeOut && s_takeOut->pipe == pipe) return ACD_PT_REFUSED;
   std::vector<tagRPT3> v = vertices(pipe);
   if (v.size() < 2 || lfigCmpr1D(v.front().z, v.back().z) != 0) return ACD_PT_REFUSED;
   const double d0 = std::hypot(v.front().x - at.x, v.front().y - at.y);
   const double d1 = std::hypot(v.back().x - at.x, v.back().y - at.y);
   if (d1 < d0) std::reverse(v.begin(), v.end());
   if (!endIsFree(pipe, v.front())) return ACD_PT_REFUSED;
-  const uint32_t n = s_run.route->GetNum();
-  const tagRPT3 e = s_run.route->GetPt(n - 1), t = v.front();
+  const uint32_t n = s_run.routePts->GetNum();
+  const tagRPT3 e = s_run.routePts->GetPt(n - 1), t = v.front();
   if (lfigCmpr1D(e.z, t.z) != 0) return ACD_PT_REFUSED;   // the run meets the pipe at its level
   // The pipe gives way to the run in the run's sizes: a pipe of other sizes is asked about
   // first (once a run); No keeps the pipe and the run as they are.
@@ -686,11 +707,11 @@ int32_t endOnPipe(B_FigNode* pipe, const tagRPT3& at) {
   double gas = 0, liquid = 0;
   runSizes(&gas, &liquid);
   auto differs = [](double a, double b) { return std::fabs((a > 0 ? a : 0) - (b > 0 ? b : 0)) > 0.05; };
-  if (!s_sizesConfirmed && (differs(q.sizeA, gas) || differs(q.sizeB, liquid))) {
+  if (!s_run.sizeAnswer && (differs(q.sizeA, gas) || differs(q.sizeB, liquid))) {
     static const char* const kWhat[] = {"冷媒管", nullptr};
     bmsgSet(kMsgSizeChange, 4, kWhat, 0);
     if (bmsgDispMsgBox(0) == IDNO) return ACD_PT_REFUSED;
-    s_sizesConfirmed = true;
+    s_run.sizeAnswer = 1;
   }
   const tagRPT3 axis = v[1].Sub(t);
   if (std::fabs(e.x - t.x) > kTol && std::fabs(e.y - t.y) > kTol) {
@@ -699,8 +720,8 @@ int32_t endOnPipe(B_FigNode* pipe, const tagRPT3& at) {
   }
   extendEnd(t, 0);
   for (size_t i = 1; i < v.size(); ++i) extendEnd(v[i], 0);
-  s_run.endPipe = pipe;
-  s_run.solverResult = 1;
+  s_run.memberNode = pipe;
+  s_run.keepHit = 1;
   return ACD_PT_TAKEN;
 }
 
@@ -712,12 +733,12 @@ int32_t endOnPipe(B_FigNode* pipe, const tagRPT3& at) {
 // pipe nearer than the outlet are refused.
 int32_t endOnBody(B_FigNode* pipe, const tagRPT3& at) {
   // On the pipe the run branches off, the end's branch must stand clear of the start's.
-  if (s_takeOutUsed && s_takeOut && s_takeOut->pipe == pipe &&
+  if (s_run.startBranchUsed && s_takeOut && s_takeOut->pipe == pipe &&
       std::hypot(at.x - s_takeOut->position.x, at.y - s_takeOut->position.y) <= acmdReibTakeOutLength(s_takeOut->sheet))
     return ACD_PT_REFUSED;
-  const uint32_t n = s_run.route->GetNum();
+  const uint32_t n = s_run.routePts->GetNum();
   if (!n) return ACD_PT_REFUSED;
-  const tagRPT3 e = s_run.route->GetPt(n - 1);
+  const tagRPT3 e = s_run.routePts->GetPt(n - 1);
   auto takeOut = std::make_unique<ACC_CReibaiBunki>();
   double gas = 0, liquid = 0;
   runSizes(&gas, &liquid);
@@ -726,7 +747,7 @@ int32_t endOnBody(B_FigNode* pipe, const tagRPT3& at) {
   if (takeOut->SetPipe(pipe, at, 0) != 0) return ACD_PT_REFUSED;
   // A run of another line composition than the pipe asks (once a run) whether it takes the
   // pipe's composition and sizes; either answer keeps the branch.
-  if (s_bar && !s_sizesConfirmed && takeOut->runType != pipeMode()) {
+  if (s_bar && !s_run.sizeAnswer && takeOut->runType != pipeMode()) {
     static const char* const kWhat[] = {"冷媒管", nullptr};
     bmsgSet(kMsgModeChange, 4, kWhat, 0);
     if (bmsgDispMsgBox(0) == IDYES) {
@@ -735,7 +756,7 @@ int32_t endOnBody(B_FigNode* pipe, const tagRPT3& at) {
       takeOut->branchGas = gas;
       takeOut->branchLiquid = liquid;
     }
-    s_sizesConfirmed = true;
+    s_run.sizeAnswer = 1;
   }
   // The foot of the run's end on the stretch, when it exists and the pick is near it.
   const tagRVCT3 seg = takeOut->pipeSeg;
@@ -759,7 +780,9 @@ int32_t endOnBody(B_FigNode* pipe, const tagRPT3& at) {
   if (lfigCmpr1D(e.z, o.e.z) != 0) extendEnd({sq.x, sq.y, o.e.z}, 0);
   extendEnd(o.e, 0);
   s_endTakeOut = std::move(takeOut);
-  s_run.solverResult = 1;
+  s_run.endBranchUsed = 1;
+  s_run.endBranchIsKit = s_endTakeOut->IsKit() ? 1 : 0;
+  s_run.keepHit = 1;
   return ACD_PT_TAKEN;
 }
 
@@ -773,11 +796,11 @@ int32_t takeNextPick(tagBCD_WIZD_Save* rec) {
   if (ev & kEvMoved) return ACD_PT_REFUSED;
   dropPreview();
   if (ev & kEvEnd) {
-    if (!s_run.route || s_run.route->GetNum() == 0) return ACD_PT_REFUSED;
+    if (!s_run.routePts || s_run.routePts->GetNum() == 0) return ACD_PT_REFUSED;
     // The run is laid at once: the wizard moves past the end-point input to the execution.
     return ACD_PT_FINISHED + 1;
   }
-  if (ev == 0x50001 && alive(s_startKit) && s_run.route && s_run.route->GetNum() == 2) {
+  if (ev == 0x50001 && alive(s_run.kitEquipment) && s_run.routePts && s_run.routePts->GetNum() == 2) {
     nextKitPort();
     startAtKitPort();
     return ACD_PT_REFUSED;
@@ -785,9 +808,9 @@ int32_t takeNextPick(tagBCD_WIZD_Save* rec) {
   if ((ev == 0x50001 || ev == 0x90001) && turnSizeBranch(ev)) return ACD_PT_REFUSED;
   if (ev == 0x50001 || ev == 0xD0001 || ev == 0x90001) return ACD_PT_REFUSED;
   if (!(ev & 1)) return ACD_PT_TAKEN;
-  if (s_run.solverResult == 1) return ACD_PT_REFUSED;   // the run already ends on a tap
+  if (s_run.keepHit == 1) return ACD_PT_REFUSED;   // the run already ends on a tap
   const tagBCD_PickRec* pick = lastPick(rec);
-  if (!pick || !s_run.route) return ACD_PT_REFUSED;
+  if (!pick || !s_run.routePts) return ACD_PT_REFUSED;
   if (pick->zid != s_run.zid) return ACD_PT_REFUSED;
   if (s_bar && !s_bar->ApplySizes()) return ACD_PT_REFUSED;
   ZFG_PortEntry tap{};
@@ -795,123 +818,80 @@ int32_t takeNextPick(tagBCD_WIZD_Save* rec) {
   // pick on a unit whose tap of another usage the user refuses (a yes is not asked again).
   const bool joins = !s_bar || s_bar->connectChoice == 1;
   bool asked = false;
-  if (joins && alive(pick->node) && bfigHandleID(pick->node) == kEquip && pick->node != s_run.startEquip &&
-      nearestTap(pick->node, pick->point, &tap, s_run.startSheet, true) &&
-      (s_sizesConfirmed || confirmTapUsage(tap, s_run.startSheet, &asked))) {
-    if (asked) s_sizesConfirmed = true;
-    s_run.endEquip = pick->node;
-    const uint32_t n = s_run.route->GetNum();
-    s_endMoved = n && liftUnit(pick->node, &tap, s_run.route->GetPt(n - 1).z, s_run.startSheet);
-    s_run.endTap = tap.tap;
-    takeTapSizes(pick->node, tap.tap, s_run.startSheet);
+  if (joins && alive(pick->node) && bfigHandleID(pick->node) == kEquip && pick->node != s_run.startEquipment &&
+      nearestTap(pick->node, pick->point, &tap, s_run.sheet, true) &&
+      (s_run.sizeAnswer || confirmTapUsage(tap, s_run.sheet, &asked))) {
+    if (asked) s_run.sizeAnswer = 1;
+    s_run.equipNode = pick->node;
+    const uint32_t n = s_run.routePts->GetNum();
+    s_run.equipMoved = n && liftUnit(pick->node, &tap, s_run.routePts->GetPt(n - 1).z, s_run.sheet);
+    s_run.tapIndex = tap.tap;
+    takeTapSizes(pick->node, tap.tap, s_run.sheet);
     approachTap(tap);
-    s_run.solverResult = 1;
+    s_run.keepHit = 1;
     return ACD_PT_TAKEN;
   }
-  if (joins && acmdRouteIsReibaiPipe(pick->node) && pick->node != s_run.startPipe)
+  if (joins && acmdRouteIsReibaiPipe(pick->node) && pick->node != s_run.joinedNode)
     return nearPipeEnd(pick->node, pick->point) ? endOnPipe(pick->node, pick->point)
                                                 : endOnBody(pick->node, pick->point);
-  const double z = runLevel(s_run.startSheet);
-  const uint32_t before = s_run.route->GetNum();
+  const double z = runLevel(s_run.sheet);
+  const uint32_t before = s_run.routePts->GetNum();
   const tagRPT3 p{pick->point.x, pick->point.y, z};
   if (sizesChanged()) {
     const int32_t r = branchAtSizeChange(p);
-    if (r != ACD_PT_REFUSED || !s_run.route->GetNum()) return r;
+    if (r != ACD_PT_REFUSED || !s_run.routePts->GetNum()) return r;
   }
   addPoint(p);
-  if (s_run.route->GetNum() == before && before && same(s_run.route->GetPt(before - 1), p)) return ACD_PT_REFUSED;
+  if (s_run.routePts->GetNum() == before && before && same(s_run.routePts->GetPt(before - 1), p)) return ACD_PT_REFUSED;
   // In design mode the section the point begins may be raised or lowered by one level step.
   if (s_bar && AGB_sCSys.GetSekkeiMode()) s_bar->PushStep();
   return ACD_PT_TAKEN;
 }
 
-// The state of the run before each point it took, oldest first: a step back puts the run's
-// points, their flags and the bar's sizes back as they were before the point, so that a point
-// that only moved the run's end (in line with the last stretch) gives the end back where it was,
-// and sizes taken from a unit or a pipe the run ended on go back to the bar's.
-struct RunSnapshot {
-  std::vector<tagRPT3> points;
-  std::vector<uint8_t> flags;
+// The state of the run before each point it took is kept by the running-end record: a step back
+// puts the run's points, their flags and the bar's sizes back as they were before the point, so
+// that a point that only moved the run's end (in line with the last stretch) gives the end back
+// where it was, and sizes taken from a unit or a pipe the run ended on go back to the bar's.
+
+// The bar's sizes and the settings' sizes at one moment (to be put back after the run so far is
+// laid in the sizes it was drawn with).
+struct BarSizes {
   uint8_t composition = 18;
-  double barGas = 0, barLiquid = 0;
-  double gas[4] = {}, liquid[4] = {};
-  double gasOnly = 0, liquidOnly = 0;
-  bool sizesConfirmed = false;
-  int32_t pickCount = 0;   // the picks given up to and with the point it was taken for
+  double gas = 0, liquid = 0;
+  tagACD_ReibaiSizeBlock block;
 };
-std::vector<RunSnapshot> s_snapshots;
 
-void dropSnapshots() { s_snapshots.clear(); }
-
-RunSnapshot takeSnapshot() {
-  RunSnapshot s;
-  if (s_run.route) s.points = s_run.route->Points();
-  if (s_run.flags)
-    for (uint32_t i = 0; i < s_run.flags->GetSize(); ++i) s.flags.push_back((*s_run.flags)[i]);
+BarSizes barSizesNow() {
+  BarSizes b;
   if (s_bar) {
-    s.composition = s_bar->lineComposition;
-    s.barGas = s_bar->gasSize;
-    s.barLiquid = s_bar->liquidSize;
+    b.composition = s_bar->lineComposition;
+    b.gas = s_bar->gasSize;
+    b.liquid = s_bar->liquidSize;
   }
-  std::copy(std::begin(AGB_sCSys.block.gas), std::end(AGB_sCSys.block.gas), s.gas);
-  std::copy(std::begin(AGB_sCSys.block.liquid), std::end(AGB_sCSys.block.liquid), s.liquid);
-  s.gasOnly = AGB_sCSys.block.gasOnly;
-  s.liquidOnly = AGB_sCSys.block.liquidOnly;
-  s.sizesConfirmed = s_sizesConfirmed;
-  return s;
+  b.block = tagACD_ReibaiSizeBlock::Take();
+  return b;
 }
 
-void restoreSnapshot(const RunSnapshot& s) {
-  s_run.route->SetNum(0);
-  for (const tagRPT3& p : s.points) s_run.route->Add(p);
-  while (s_run.flags->GetSize()) s_run.flags->RemoveAt(s_run.flags->GetSize() - 1);
-  for (uint8_t f : s.flags) s_run.flags->Add(f);
-  if (s_bar) s_bar->TakeMemberSizes(s.composition, s.barGas, s.barLiquid);
-  std::copy(std::begin(s.gas), std::end(s.gas), AGB_sCSys.block.gas);
-  std::copy(std::begin(s.liquid), std::end(s.liquid), AGB_sCSys.block.liquid);
-  AGB_sCSys.block.gasOnly = s.gasOnly;
-  AGB_sCSys.block.liquidOnly = s.liquidOnly;
-  s_sizesConfirmed = s.sizesConfirmed;
+void putBarSizes(const BarSizes& b) {
+  if (s_bar) s_bar->TakeMemberSizes(b.composition, b.gas, b.liquid);
+  b.block.Put();
 }
 
-// The sizes the run's points were drawn with (the bar's at the last point the run took).
-RunSnapshot s_drawnWith;
-bool s_haveDrawnWith = false;
-// The run as it starts from the branch a change of sizes put at the end of the run laid, the
-// point given after the change and the points the run had then.
-RunSnapshot s_branchedState;
+// The inputs given before the pick being taken (the snapshot of a branch at a change of sizes is
+// kept under it).
+int32_t s_pickInputCount = 0;
+// The point given after a change of sizes (the run is laid again to it when the branch turns).
 bool s_branched = false;
-tagRPT3 s_sizeBranchPick{};
-uint32_t s_sizeBranchPoints = 0;
 
 void noteDrawnSizes() {
-  s_drawnWith = takeSnapshot();
-  s_haveDrawnWith = true;
-}
-
-// The bar's and the settings' sizes of a snapshot (its points left alone).
-void applySizes(const RunSnapshot& s) {
-  if (s_bar) s_bar->TakeMemberSizes(s.composition, s.barGas, s.barLiquid);
-  std::copy(std::begin(s.gas), std::end(s.gas), AGB_sCSys.block.gas);
-  std::copy(std::begin(s.liquid), std::end(s.liquid), AGB_sCSys.block.liquid);
-  AGB_sCSys.block.gasOnly = s.gasOnly;
-  AGB_sCSys.block.liquidOnly = s.liquidOnly;
+  if (s_runEnd) s_runEnd->ReadBarSizes();
 }
 
 // Whether the bar's sizes (or line composition) were changed since the run took its last point.
 bool sizesChanged() {
-  if (!s_bar || !s_haveDrawnWith || !s_run.route || s_run.route->GetNum() < 2) return false;
-  return s_bar->lineComposition != s_drawnWith.composition || lfigCmpr1D(s_bar->gasSize, s_drawnWith.barGas) != 0 ||
-         lfigCmpr1D(s_bar->liquidSize, s_drawnWith.barLiquid) != 0;
-}
-
-// Whether the new sizes are the larger by the new line composition: the gas size for a gas-only
-// run, the liquid size for a liquid-only one, else the gas size and, when equal, the liquid size.
-bool sizesGrew(const RunSnapshot& before, const RunSnapshot& now) {
-  const int g = lfigCmpr1D(now.barGas, before.barGas), l = lfigCmpr1D(now.barLiquid, before.barLiquid);
-  if (now.composition == 16) return g > 0;
-  if (now.composition == 17) return l > 0;
-  return g > 0 || (g == 0 && l > 0);
+  if (!s_bar || !s_runEnd || !s_runEnd->sizesRead || !s_run.routePts || s_run.routePts->GetNum() < 2) return false;
+  return s_bar->lineComposition != s_runEnd->pipeMode || lfigCmpr1D(s_bar->gasSize, s_runEnd->gas) != 0 ||
+         lfigCmpr1D(s_bar->liquidSize, s_runEnd->liquid) != 0;
 }
 
 // The bar's sizes were changed while the run was drawn: the run so far is laid in the sizes it
@@ -920,41 +900,46 @@ bool sizesGrew(const RunSnapshot& before, const RunSnapshot& now) {
 // for larger sizes the fitting is turned the other way along the run. Refused (nothing changed)
 // when the run's last stretch is not level.
 int32_t branchAtSizeChange(const tagRPT3& p) {
-  const uint32_t n = s_run.route->GetNum();
-  const tagRPT3 e = s_run.route->GetPt(n - 1), b = s_run.route->GetPt(n - 2);
+  const uint32_t n = s_run.routePts->GetNum();
+  const tagRPT3 e = s_run.routePts->GetPt(n - 1), b = s_run.routePts->GetPt(n - 2);
   if (lfigCmpr1D(e.z, b.z) != 0 || std::hypot(e.x - b.x, e.y - b.y) < kTol) return ACD_PT_REFUSED;
-  const RunSnapshot now = takeSnapshot();
-  const int16_t zid = s_run.zid, zid2 = s_run.zid2;
-  applySizes(s_drawnWith);
+  const BarSizes now = barSizesNow();
+  const int16_t zid = s_run.zid, zid2 = s_run.pickWord;
+  const bool grew = s_runEnd->BarSizesGrew() != 0;
+  // The run so far in the sizes it was drawn with.
+  s_runEnd->active = 1;
+  s_runEnd->ApplySizes();
   std::vector<B_FigNode*> laid;
   complete(&laid);
-  applySizes(now);
+  putBarSizes(now);
   B_FigNode* pipe = nullptr;
   for (B_FigNode* m : laid) {
     const std::vector<tagRPT3> v = vertices(m);
     if (v.size() >= 2 && (same(v.back(), e) || same(v.front(), e))) pipe = m;
   }
   s_run.zid = zid;
-  s_run.zid2 = zid2;
-  if (!pipe || startOnBody(pipe, e, true, sizesGrew(s_drawnWith, now)) != ACD_PT_FIRST) {
+  s_run.pickWord = zid2;
+  if (!pipe || startOnBody(pipe, e, true, grew) != ACD_PT_FIRST) {
     // The run is laid; the next point starts a new one.
-    clearRun();
+    acmdReibFreeWork();
     return ACD_PT_DONE;
   }
   s_takeOutAtEnd = true;
+  // The branch is pending at the running end, in the sizes the run goes on with.
+  s_runEnd->Reset(false);
+  s_runEnd->runEndBranch = s_takeOut.get();
+  s_runEnd->orientation = s_takeOut->reversed;
+  s_runEnd->sheet = s_takeOut->sheet;
+  s_runEnd->zid = zid;
+  s_runEnd->ReadBarSizes();
+  s_runEnd->active = 1;
   // The run before the change is laid: a step back over this point goes back to the branch.
-  s_branchedState = takeSnapshot();
+  s_runEnd->PushSnapshot(s_pickInputCount, false);
   s_branched = true;
   addPoint(p);
-  s_sizeBranchPick = p;
-  s_sizeBranchPoints = s_run.route->GetNum();
+  s_runEnd->lastBuildEnd = p;
+  s_runEnd->lastBuildPoints = s_run.routePts->GetNum();
   return ACD_PT_TAKEN;
-}
-
-// The sizes of a snapshot's line composition.
-void snapshotSizes(const RunSnapshot& s, double* gas, double* liquid) {
-  *gas = s.composition == 17 ? 0 : (s.composition == 16 ? s.gasOnly : s.gas[0]);
-  *liquid = s.composition == 16 ? 0 : (s.composition == 17 ? s.liquidOnly : s.liquid[0]);
 }
 
 // The preview of a change of sizes before the next point: the run so far in the sizes it was
@@ -963,54 +948,53 @@ void snapshotSizes(const RunSnapshot& s, double* gas, double* liquid) {
 // plain preview) when the sizes did not change or the run's last stretch is not level.
 bool sizeBranchPreview(const tagRPT3& p, BGB_CSheet* sheet, BGB_CZum* zum, B_CListForm* list) {
   // The sizes the fields hold now (the bar takes them at the next point).
-  RunSnapshot now;
-  if (!s_bar || !s_haveDrawnWith || !s_run.route || s_run.route->GetNum() < 2 ||
-      !s_bar->ReadSizes(&now.barGas, &now.barLiquid))
+  double nowGas = 0, nowLiquid = 0;
+  if (!s_bar || !s_runEnd || !s_runEnd->sizesRead || !s_run.routePts || s_run.routePts->GetNum() < 2 ||
+      !s_bar->ReadSizes(&nowGas, &nowLiquid))
     return false;
-  now.composition = pipeMode();
-  if (now.composition == s_drawnWith.composition && lfigCmpr1D(now.barGas, s_drawnWith.barGas) == 0 &&
-      lfigCmpr1D(now.barLiquid, s_drawnWith.barLiquid) == 0)
+  const uint8_t mode = pipeMode();
+  if (mode == s_runEnd->pipeMode && lfigCmpr1D(nowGas, s_runEnd->gas) == 0 && lfigCmpr1D(nowLiquid, s_runEnd->liquid) == 0)
     return false;
-  const double newGas = now.composition == 17 ? 0 : now.barGas, newLiquid = now.composition == 16 ? 0 : now.barLiquid;
-  const uint32_t n = s_run.route->GetNum();
-  const tagRPT3 e = s_run.route->GetPt(n - 1), b = s_run.route->GetPt(n - 2);
+  const double newGas = mode == 17 ? 0 : nowGas, newLiquid = mode == 16 ? 0 : nowLiquid;
+  const uint32_t n = s_run.routePts->GetNum();
+  const tagRPT3 e = s_run.routePts->GetPt(n - 1), b = s_run.routePts->GetPt(n - 2);
   if (lfigCmpr1D(e.z, b.z) != 0 || std::hypot(e.x - b.x, e.y - b.y) < kTol) return false;
-  double gas = 0, liquid = 0;
-  snapshotSizes(s_drawnWith, &gas, &liquid);
+  const double gas = s_runEnd->pipeMode == 17 ? 0 : s_runEnd->gas;
+  const double liquid = s_runEnd->pipeMode == 16 ? 0 : s_runEnd->liquid;
   auto takeOut = std::make_unique<ACC_CReibaiBunki>();
-  takeOut->reversed = sizesGrew(s_drawnWith, now) ? 1 : 0;
+  takeOut->reversed = s_runEnd->SizesGrewTo(nowGas, nowLiquid, mode) ? 1 : 0;
   takeOut->branchGas = newGas;
   takeOut->branchLiquid = newLiquid;
   if (takeOut->SetStretchEnd(sheet, b, e, gas, liquid) != 0) return false;
-  addPipes(s_run.route, gas, liquid, sheet, zum, list);
+  addPipes(s_run.routePts, gas, liquid, sheet, zum, list);
   // The run from the outlet as the point would lay it: the run's state is swapped for a run
   // that starts at the fitting, and put back.
   B_CFormVctPt route;
   B_CAEAR<uint8_t> flags(20, 10);
-  B_CFormVctPt* keptRoute = s_run.route;
-  B_CAEAR<uint8_t>* keptFlags = s_run.flags;
-  const bool keptUsed = s_takeOutUsed;
+  B_CFormVctPt* keptRoute = s_run.routePts;
+  B_CAEAR<uint8_t>* keptFlags = s_run.ptFlags;
+  const int32_t keptUsed = s_run.startBranchUsed;
   const tagRPT3 keptDir = s_run.startDir, keptPick = s_run.startPick;
-  B_FigNode* keptEquip = s_run.startEquip;
-  s_run.route = &route;
-  s_run.flags = &flags;
-  s_run.startEquip = nullptr;
-  s_takeOutUsed = true;
+  B_FigNode* keptEquip = s_run.startEquipment;
+  s_run.routePts = &route;
+  s_run.ptFlags = &flags;
+  s_run.startEquipment = nullptr;
+  s_run.startBranchUsed = 1;
   std::swap(s_takeOut, takeOut);
   tagRVCT3 o{};
   s_takeOut->Track(p, &o, 0);
   extendEnd(o.e, 1);
   addPoint(p);
   std::swap(s_takeOut, takeOut);
-  s_run.route = keptRoute;
-  s_run.flags = keptFlags;
-  s_run.startEquip = keptEquip;
+  s_run.routePts = keptRoute;
+  s_run.ptFlags = keptFlags;
+  s_run.startEquipment = keptEquip;
   s_run.startDir = keptDir;
   s_run.startPick = keptPick;
-  s_takeOutUsed = keptUsed;
+  s_run.startBranchUsed = keptUsed;
   addPipes(&route, newGas, newLiquid, sheet, zum, list);
   *list += takeOut->form;
-  if (s_takeOutUsed && s_takeOut) *list += s_takeOut->form;
+  if (s_run.startBranchUsed && s_takeOut) *list += s_takeOut->form;
   return true;
 }
 
@@ -1019,60 +1003,55 @@ bool sizeBranchPreview(const tagRPT3& p, BGB_CSheet* sheet, BGB_CZum* zum, B_CLi
 // the pattern key moves the run to the fitting's other branch outlet; the run is laid again from
 // the outlet to that point. False when no such branch is pending.
 bool turnSizeBranch(uint32_t ev) {
-  if (!s_takeOutAtEnd || !s_takeOut || !s_run.route || s_run.route->GetNum() != s_sizeBranchPoints) return false;
-  if (ev == 0x90001) {
-    s_takeOut->reversed = s_takeOut->reversed ? 0 : 1;
-  } else {
-    // Only the branch outlets take the new sizes: the key goes from one to the other.
-    s_takeOut->outlet = s_takeOut->outlet == 0 ? 1 : 0;
-    s_takeOut->outletLocked = 1;
-  }
-  tagRVCT3 o{};
-  if (s_takeOut->Track(s_sizeBranchPick, &o, 1) != 0) return true;
-  s_run.route->SetNum(0);
-  while (s_run.flags->GetSize()) s_run.flags->RemoveAt(s_run.flags->GetSize() - 1);
-  extendEnd(o.e, 1);
-  addPoint(s_sizeBranchPick);
-  s_sizeBranchPoints = s_run.route->GetNum();
+  if (!s_takeOutAtEnd || !s_takeOut || !s_runEnd || s_runEnd->runEndBranch != s_takeOut.get() || !s_run.routePts ||
+      s_run.routePts->GetNum() != s_runEnd->lastBuildPoints)
+    return false;
+  if (ev == 0x90001) s_runEnd->FlipOrientation();
+  else s_runEnd->NextOutlet();
   return true;
 }
 
 // A point the run takes keeps the state before it; a refused one leaves none.
 int32_t nextPick(tagBCD_WIZD_Save* rec) {
   const bool isPick = (BGB_sParmData.eventWord & 1) && !(BGB_sParmData.eventWord & (kEvMoved | kEvEnd));
-  RunSnapshot before;
-  if (isPick) before = takeSnapshot();
+  const size_t kept = s_runEnd ? s_runEnd->undoSteps.size() : 0;
+  s_pickInputCount = rec->pickCount - 1;
+  if (isPick && s_runEnd) s_runEnd->PushSnapshot(s_pickInputCount, false);
   s_branched = false;
   const int32_t answer = takeNextPick(rec);
-  if (s_branched) before = s_branchedState;
-  if (isPick && answer == ACD_PT_TAKEN && s_run.route && s_run.route->GetNum() != 0) {
-    before.pickCount = rec->pickCount;
-    s_snapshots.push_back(std::move(before));
-    noteDrawnSizes();
-  }
+  const bool taken = isPick && answer == ACD_PT_TAKEN && s_run.routePts && s_run.routePts->GetNum() != 0;
+  // The snapshot of a pick that took nothing goes (a branch at a change of sizes kept its own).
+  if (isPick && s_runEnd && !taken && !s_branched)
+    while (s_runEnd->undoSteps.size() > kept) s_runEnd->undoSteps.pop_back();
+  if (taken) noteDrawnSizes();
+  if (taken) markEnd();
   return answer;
 }
 
-// Stepping back from the start input empties the run.
-int acmdReibaiBackStart(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
-  clearRun();
-  s_prompts[1].guidance = 1;
-  return 0;
+}  // namespace
+
+uint8_t acmdReibRunEndBranch(ACC_CReibaiRunEnd* runEnd, tagRPT3* endOut) {
+  if (!runEnd || !runEnd->runEndBranch || runEnd->runEndBranch != s_takeOut.get() || !s_run.routePts) return 0;
+  tagRVCT3 o{};
+  if (s_takeOut->Track(runEnd->lastBuildEnd, &o, 1) != 0) return 0;
+  s_run.routePts->SetNum(0);
+  s_run.ptFlags->RemoveAll();
+  extendEnd(o.e, 1);
+  addPoint(runEnd->lastBuildEnd);
+  runEnd->lastBuildPoints = s_run.routePts->GetNum();
+  if (endOut) *endOut = o.e;
+  return 1;
 }
 
-// Stepping back over the last point: the point the user gave last goes, and with it the points
-// made for it (a run brought to a tap loses its way to the tap and the tap); the start stays.
-int acmdReibaiBackPoint(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  B_CFormVctPt* f = s_run.route;
-  B_CAEAR<uint8_t>* flags = s_run.flags;
+int acmdReibBackStep(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
+  if (item && (item->counter == BCD_PHASE_EXEC || item->counter == BCD_PHASE_END || item->counter == BCD_PHASE_RESUME))
+    return 0;
+  B_CFormVctPt* f = s_run.routePts;
+  B_CAEAR<uint8_t>* flags = s_run.ptFlags;
   if (!f || !flags || f->GetNum() < 2) return 0;
   // Only the state before the pick being taken back is restored; a pick that kept none (or a
   // list out of step with the picks) falls back to dropping the points the pick made.
-  while (rec && !s_snapshots.empty() && s_snapshots.back().pickCount > rec->pickCount) s_snapshots.pop_back();
-  if (!s_snapshots.empty() && rec && s_snapshots.back().pickCount == rec->pickCount) {
-    restoreSnapshot(s_snapshots.back());
-    s_snapshots.pop_back();
-  } else {
+  if (!rec || !s_runEnd || !s_runEnd->PopSnapshot(rec->pickCount, false)) {
     auto dropEnd = [&] {
       f->SetNum(f->GetNum() - 1);
       if (flags->GetSize()) flags->RemoveAt(flags->GetSize() - 1);
@@ -1083,40 +1062,38 @@ int acmdReibaiBackPoint(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (s_bar && AGB_sCSys.GetSekkeiMode()) {
     s_bar->PopStep();
     // The level goes back to the run's end.
-    takeLevel(f->GetPt(f->GetNum() - 1).z, s_run.startSheet);
+    takeLevel(f->GetPt(f->GetNum() - 1).z, s_run.sheet);
   }
-  s_run.endEquip = nullptr;
-  s_run.endTap = -1;
-  s_run.endPipe = nullptr;
-  s_run.solverResult = 0;
+  s_run.equipNode = nullptr;
+  s_run.tapIndex = -1;
+  s_run.memberNode = nullptr;
+  s_run.keepHit = 0;
   s_endTakeOut.reset();
-  undoMove(&s_endMoved);
+  s_run.endBranchUsed = s_run.endBranchIsKit = 0;
+  undoMove(&s_run.equipMoved);
   // The run goes on in the sizes it has now.
   noteDrawnSizes();
+  markEnd();
   return 0;
 }
 
-// ---- the completion -------------------------------------------------------------------------
+namespace {
 
-// Drops middle points that lie on the straight between their neighbours.
-void dropInline(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags) {
-  for (uint32_t i = 1; i + 1 < form->GetNum();) {
-    const tagRPT3 a = form->GetPt(i - 1), b = form->GetPt(i), c = form->GetPt(i + 1);
-    const tagRPT3 ab = b.Sub(a), bc = c.Sub(b);
-    const tagRPT3 x{ab.y * bc.z - ab.z * bc.y, ab.z * bc.x - ab.x * bc.z, ab.x * bc.y - ab.y * bc.x};
-    const double l = ab.Length() * bc.Length();
-    const bool inLine = l > 0 && x.Length() / l < 1e-9 && ab.x * bc.x + ab.y * bc.y + ab.z * bc.z > 0;
-    if (!inLine) {
-      ++i;
-      continue;
-    }
-    std::vector<tagRPT3> pts = form->Points();
-    pts.erase(pts.begin() + static_cast<long>(i));
-    form->SetNum(0);
-    for (const tagRPT3& p : pts) form->Add(p);
-    if (flags && i < flags->GetSize()) flags->RemoveAt(static_cast<uint32_t>(i));
+// Stepping back from the start input empties the run.
+int acmdReibaiBackStart(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  if (s_bar && s_bar->dragKit) {
+    s_bar->SetDragSuspended(0);
   }
+  acmdReibFreeWork();
+  s_prompts[1].guidance = 1;
+  return 0;
 }
+
+// Stepping back over the last point: the point the user gave last goes, and with it the points
+// made for it (a run brought to a tap loses its way to the tap and the tap); the start stays.
+int acmdReibaiBackPoint(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) { return acmdReibBackStep(item, rec); }
+
+// ---- the completion -------------------------------------------------------------------------
 
 void display(B_FigNode* n, int16_t code) {
   tagZFG_DisplayControl rec;
@@ -1216,62 +1193,70 @@ void trimIntoFitting(B_FigNode* pipe, B_FigNode* fitting, const tagRPT3& end) {
 }
 
 int32_t complete(std::vector<B_FigNode*>* laid) {
-  if (!s_run.route || s_run.route->GetNum() < 2 || !bclbZidExistChk(s_run.zid)) {
-    clearRun();
+  if (!s_run.routePts || s_run.routePts->GetNum() < 2 || !bclbZidExistChk(s_run.zid)) {
+    acmdReibFreeWork();
     return ACD_PT_DONE;
   }
   BGB_CZum* zum = bgbZidToPtr(s_run.zid);
   ZGB_CShoki* shoki = zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
-  BGB_CSheet* sheet = s_run.startSheet ? s_run.startSheet : (zum ? zum->firstSheet : nullptr);
+  BGB_CSheet* sheet = s_run.sheet ? s_run.sheet : (zum ? zum->firstSheet : nullptr);
   double gas = 0, liquid = 0;
   runSizes(&gas, &liquid);
   AGB_sCSys.block.tubeKind = pipeMode();
-  dropInline(s_run.route, s_run.flags);
+  acmdRoutePtsDropInline(s_run.routePts, nullptr);
   // What the pipes that the run rebuilds or replaces are joined to, to be joined again to the
   // pipes of the run.
   std::vector<tagACD_MemberConnect> noted;
-  for (B_FigNode* n : {s_run.startPipe, s_run.endPipe})
+  for (B_FigNode* n : {s_run.joinedNode, s_run.memberNode})
     if (alive(n)) acmdCollectMemberConnections(n, &noted);
   std::vector<B_FigNode*> made;
   // The moves of the units stay with the run that is laid.
-  s_startMoved = s_endMoved = s_kitPlaced = false;
-  if (zfigReibaiCreatePramPt(s_run.route, s_run.lines, s_run.reversed) > 0) {
+  s_run.startEquipMoved = s_run.equipMoved = s_run.kitPlaced = 0;
+  if (zfigReibaiCreatePramPt(s_run.routePts, s_run.lines, s_run.atHead) > 0) {
     ACC_CMainDataGuard guard(0, 1);
     size_t first = 0;
-    if (s_takeOutUsed && s_takeOut) {
+    if (s_run.startBranchUsed && s_takeOut) {
       // The take-out's fitting goes into the pipe first; the run leaves from its outlet.
       tagRVCT3 o{};
-      s_takeOut->Track(s_run.route->GetPt(1), &o, 0);
+      s_takeOut->Track(s_run.routePts->GetPt(1), &o, 0);
       if (s_takeOut->Rebuild() != 0) {
-        clearRun();
+        acmdReibFreeWork();
         return ACD_PT_DONE;
       }
       if (s_takeOutAtEnd) trimIntoFitting(s_takeOut->pipe, s_takeOut->created, s_takeOut->position);
     }
     // An end branch on the pipe the start's branch was cut into goes into the piece it stands
     // on, at the same outlet.
-    if (s_endTakeOut && s_takeOutUsed && s_takeOut && s_endTakeOut->pipe == s_takeOut->pipe &&
+    if (s_endTakeOut && s_run.startBranchUsed && s_takeOut && s_endTakeOut->pipe == s_takeOut->pipe &&
         !reaimOnPiece(s_endTakeOut.get(), s_takeOut->created)) {
-      clearRun();
+      acmdReibFreeWork();
       return ACD_PT_DONE;
     }
     // The end's take-out goes into its pipe; the run arrives at its outlet.
     if (s_endTakeOut && s_endTakeOut->Rebuild() != 0) {
-      clearRun();
+      acmdReibFreeWork();
       return ACD_PT_DONE;
     }
-    if (alive(s_run.startPipe)) {
+    // The fittings at the run's ends take the sizes of their pipes when the run is laid.
+    s_run.startFitting = s_run.startBranchUsed && s_takeOut ? s_takeOut->created : nullptr;
+    s_run.endFitting = s_endTakeOut ? s_endTakeOut->created : nullptr;
+    if (s_runEnd) {
+      for (B_FigNode* fitting : {s_run.startFitting, s_run.endFitting})
+        if (alive(fitting)) s_runEnd->syncFigures.push_back(fitting);
+      s_runEnd->zid = s_run.zid;
+    }
+    if (alive(s_run.joinedNode)) {
       // The pipe the run continues takes the first line.
-      if (!reshape(s_run.startPipe, s_run.lines->front(), gas, liquid)) {
-        clearRun();
+      if (!reshape(s_run.joinedNode, s_run.lines->front(), gas, liquid)) {
+        acmdReibFreeWork();
         return ACD_PT_DONE;
       }
-      made.push_back(s_run.startPipe);
+      made.push_back(s_run.joinedNode);
       first = 1;
     }
-    if (alive(s_run.endPipe) && s_run.endPipe != s_run.startPipe) {
-      bobjDelete(s_run.endPipe, 0);
-      s_run.endPipe = nullptr;
+    if (alive(s_run.memberNode) && s_run.memberNode != s_run.joinedNode) {
+      bobjDelete(s_run.memberNode, 0);
+      s_run.memberNode = nullptr;
     }
     ZFG_CBziCreateNormal creator(FIG_KIND_MEMBER, sheet, &AGB_sCSys.block, shoki);
     for (size_t i = first; i < s_run.lines->size(); ++i) {
@@ -1287,8 +1272,8 @@ int32_t complete(std::vector<B_FigNode*>* laid) {
       made.push_back(node);
     }
     if (!made.empty()) {
-      acmdReibSetTapSizes(s_run.startEquip, s_run.startTap, made.front(), shoki, gas, liquid);
-      acmdReibSetTapSizes(s_run.endEquip, s_run.endTap, made.front(), shoki, gas, liquid);
+      acmdReibSetTapSizes(s_run.startEquipment, s_run.startTap, made.front(), shoki, gas, liquid);
+      acmdReibSetTapSizes(s_run.equipNode, s_run.tapIndex, made.front(), shoki, gas, liquid);
       // A unit the replaced pipe was joined to takes the run's sizes at that port, so that it
       // stays joined to the run.
       for (const tagACD_MemberConnect& c : noted)
@@ -1301,7 +1286,7 @@ int32_t complete(std::vector<B_FigNode*>* laid) {
   }
   // The run laid is one undo unit.
   burPartition();
-  clearRun();
+  acmdReibFreeWork();
   Acd_RootBaseDlg::ClearUpDownMode();
   return ACD_PT_DONE;
 }
@@ -1309,8 +1294,8 @@ int32_t complete(std::vector<B_FigNode*>* laid) {
 // ---- the phases -----------------------------------------------------------------------------
 
 int32_t phaseStart() {
-  s_noRouteBarAtStart = Acd_RootBaseDlg::IsNoBarOpen() ? 1 : 0;
-  if (!s_noRouteBarAtStart) {
+  s_run.noRouteBarAtStart = Acd_RootBaseDlg::IsNoBarOpen() ? 1 : 0;
+  if (!s_run.noRouteBarAtStart) {
     // Another bar of the route family is open: its command goes on, this one opens nothing.
     acmdRouteMessage(ACD_MSG_BAR_OPEN);
     return ACD_PT_POSTED;
@@ -1323,21 +1308,28 @@ int32_t phaseStart() {
     s_bar->Create(ACD_BZISIZEREIBAI_TEMPLATE, bwndGetMainFrame());
     if (s_bar->HasWindow()) ShowWindow(s_bar->GetSafeHwnd(), SW_SHOWNOACTIVATE);
   } else {
-    s_bar->RefreshFromDrawing(0);
+    s_bar->ShowAnnotationMode(0);
   }
-  s_bar->EnableFromDrawing();
-  if (AGB_sCSys.GetSekkeiMode()) acmdReibaiPrepareBar(s_bar);
+  s_bar->UpdateSystemLock();
+  if (AGB_sCSys.GetSekkeiMode()) acmdReibaiApplySystemLevel(s_bar);
   accFocusMainWnd();
   s_bar->SetSwitchEnabled(1);
+  // The running-end record lives as long as the step: kept across runs, its snapshots released.
+  if (!s_runEnd) s_runEnd = new ACC_CReibaiRunEnd;
+  s_runEnd->ReleaseSnapshots();
+  s_runEnd->Reset(true);
+  s_runEnd->work = &s_run;
+  s_runEnd->bar = s_bar;
   ensureRun();
-  clearRun();
+  acmdReibFreeWork();
+  s_run.candidateSkip = s_run.candidateIndex = 3;
   s_prompts[1].guidance = 1;
   return ACD_PT_STARTED;
 }
 
 int32_t phaseEnd() {
   dropPreview();
-  endKitDrag();
+  if (s_bar && s_bar->dragKit) s_bar->SetDragSuspended(0);
   if (s_bar) {
     if (s_bar->HasWindow()) {
       AGB_sCSys.block.tubeKind = pipeMode();
@@ -1347,6 +1339,12 @@ int32_t phaseEnd() {
     delete s_bar;
     s_bar = nullptr;
   }
+  if (s_runEnd) {
+    s_runEnd->SyncFigures();
+    delete s_runEnd;
+    s_runEnd = nullptr;
+  }
+  acmdDropTempDisplay(&s_run.tempMark);
   acmdReibaiWorkReset(&s_run, false);
   Acd_RootBaseDlg::ClearUpDownMode();
   return ACD_PT_ENDED;
@@ -1355,6 +1353,8 @@ int32_t phaseEnd() {
 int32_t phaseSuspend() {
   dropPreview();
   endKitDrag();
+  s_run.suspendZid = BGB_sCSys.curZid;
+  s_run.suspendWord = BGB_sCSys.lastPick.zid2;
   if (s_bar && s_bar->HasWindow()) {
     ShowWindow(s_bar->GetSafeHwnd(), SW_HIDE);
     AGB_sCSys.block.tubeKind = pipeMode();
@@ -1365,33 +1365,47 @@ int32_t phaseSuspend() {
 
 int32_t phaseResume() {
   if (BGB_sCSys.curZid == 0) return ACD_PT_RESUMED;
+  // A rise or drop the route bars' rise/drop input set while the step was away moves the bar's
+  // level one step.
+  const int upDown = Acd_RootBaseDlg::GetUpDownMode();
+  if (s_bar && upDown == 1) s_bar->StepUp();
+  if (s_bar && upDown == 2) s_bar->StepDown();
+  Acd_RootBaseDlg::ClearUpDownMode();
   if (s_bar && s_bar->HasWindow()) {
     ShowWindow(s_bar->GetSafeHwnd(), SW_SHOWNOACTIVATE);
     s_bar->connectChoice = s_savedConnect;
-    s_bar->RefreshFromDrawing(0);
-    s_bar->EnableFromDrawing();
+    s_bar->ShowConnectButtons();
+    s_bar->UpdateSystemLock();
+    s_bar->FillSystemCombo(BGB_sCSys.curZid, true);
   }
   accFocusMainWnd();
-  if (s_run.route && s_run.route->GetNum() && !bclbZidExistChk(s_run.zid)) return kAnsWindowGone;
+  BGB_sCSys.lastPick.zid2 = s_run.suspendWord;
+  if (s_run.suspendZid && !bclbZidExistChk(s_run.suspendZid)) {
+    // The drawing the step was suspended in is gone: the step starts over in the current one.
+    s_run.suspendZid = BGB_sCSys.curZid;
+    if (s_bar) s_bar->ShowAnnotationMode(s_run.suspendZid);
+    return kAnsWindowGone;
+  }
+  if (s_run.routePts && s_run.routePts->GetNum() && !bclbZidExistChk(s_run.zid)) return kAnsWindowGone;
+  if (s_bar) s_bar->ShowAnnotationMode(s_run.routePts && s_run.routePts->GetNum() ? s_run.zid : 0);
   return ACD_PT_RESUMED;
 }
 
 int32_t phaseInput(tagBCD_WIZD_Save* rec) {
   // Refused at its start (another bar of the route family is open): the step draws nothing and
   // backs out at the first input it is given.
-  if (!s_noRouteBarAtStart) return ACMD_ANS_CANCELLED;
+  if (!s_run.noRouteBarAtStart) return ACMD_ANS_CANCELLED;
   if (BGB_sParmData.eventWord & kEvCancelled) {
     // Escape drops the run in progress and goes back to its start.
-    clearRun();
+    acmdReibFreeWork();
     return ACMD_ANS_CANCELLED;
   }
-  if (s_run.route && s_run.route->GetNum() && !bclbZidExistChk(s_run.zid)) {
-    clearRun();
+  if (s_run.routePts && s_run.routePts->GetNum() && !bclbZidExistChk(s_run.zid)) {
+    acmdReibFreeWork();
     return ACD_PT_DONE;
   }
   switch (rec->inputGiven) {
     case 0: {
-      s_haveDrawnWith = false;
       const int32_t r = startPick(rec);
       if (r == ACD_PT_FIRST) noteDrawnSizes();
       return r;
@@ -1424,21 +1438,24 @@ int acmdReibaiStep501(tagBCD_IF_Item* item) {
 
 ACMD_STEP(reibai, 501, acmdReibaiStep501);
 
-bool acmdReibaiAwaitingStart() { return !s_run.route || s_run.route->GetNum() == 0; }
+bool acmdReibaiAwaitingStart() { return !s_run.routePts || s_run.routePts->GetNum() == 0; }
 
-void acmdReibaiKitDragStart() {
+tagACD_ReibaiWork& acmdReibaiWork() { return s_run; }
+
+int acmdReibaiDragStart(int16_t zid, double x, double y, double z) {
   bdragErase();
-  const int16_t zid = BGB_sCSys.curZid;
-  BGB_CZum* zum = bgbZidToPtr(zid);
+  BGB_CZum* zum = bgbZidToPtr(zid ? zid : BGB_sCSys.curZid);
   // The kit unturned about the origin; a kit that cannot be found leaves the image empty.
   ACC_CReibaiBunki kit;
   B_CListForm list;
   kit.KitImage(zum ? zum->firstSheet : nullptr, &list);
-  if (bdragStartEntry(&list, nullptr, 0, 0, 0, 1) == 0) return;
+  if (bdragStartEntry(&list, nullptr, 0, 0, 0, 1) == 0) return -1;
   // While the kit follows the pointer the next point places it.
   s_prompts[1].guidance = 0x4453;
   const tagRPT base{};
   bdragSetBasePoint(&base);
-  tagRPT at{};
-  if (bclbGetMousePos(&at, zid)) bdragDraw(&at, zid);
+  (void)z;
+  const tagRPT at{x, y};
+  bdragDraw(&at, zum ? zum->zid : zid);
+  return 0;
 }

@@ -117,14 +117,14 @@ int32_t phaseStart(tagBCD_IF_Item* item) {
   s_bar->connectChoice = 1;
   s_bar->SetSwitchEnabled(0);
   if (s_bar->HasWindow()) {
-    s_bar->RefreshFromDrawing(0);
+    s_bar->ShowAnnotationMode(0);
   } else {
     s_bar->Create(ACD_BZISIZEREIBAI_TEMPLATE, bwndGetMainFrame());
     if (s_bar->HasWindow()) ShowWindow(s_bar->GetSafeHwnd(), SW_HIDE);
   }
   accFocusMainWnd();
-  s_bar->EnableFromDrawing();
-  if (acmdRouteDesign()) acmdReibaiPrepareBar(s_bar);
+  s_bar->UpdateSystemLock();
+  if (acmdRouteDesign()) acmdReibaiApplySystemLevel(s_bar);
 
   acmdReibaiWorkCreate(&s_reibai);
   if (acmdRouteDesign())
@@ -195,7 +195,7 @@ int32_t phaseResume(tagBCD_WIZD_Save* rec) {
         p->hidden = 0;
       }
     }
-    if (s_bar && s_bar->HasWindow()) s_bar->RefreshFromDrawing(0);
+    if (s_bar && s_bar->HasWindow()) s_bar->ShowAnnotationMode(0);
   } else {
     if (memberGone(w.member1.node) || memberGone(w.member2.node)) {
       acmdRouteConnectDropPreview();
@@ -215,7 +215,7 @@ int32_t phaseResume(tagBCD_WIZD_Save* rec) {
         p->hidden = 0;
       }
     }
-    if (s_bar && s_bar->HasWindow()) s_bar->RefreshFromDrawing(s_reibai.zid);
+    if (s_bar && s_bar->HasWindow()) s_bar->ShowAnnotationMode(s_reibai.zid);
   }
   putHostKind(w.stepKind, w.stepUsage);
   if (cs.refrigerant && given >= 1) acmdRouteConnectShowBar(true);

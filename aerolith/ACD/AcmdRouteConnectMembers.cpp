@@ -261,8 +261,8 @@ int32_t acmdRouteConnectFirst(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
   rw.lastPick[0] = pick->point.x;
   rw.lastPick[1] = pick->point.y;
   rw.zid = pick->zid;
-  rw.zid2 = pick->zid2;
-  if (ACD_BziSizeReibai* bar = acmdRouteConnectBar()) bar->RefreshFromDrawing(pick->zid);
+  rw.pickWord = pick->zid2;
+  if (ACD_BziSizeReibai* bar = acmdRouteConnectBar()) bar->ShowAnnotationMode(pick->zid);
   rw.solverState = 0;
 
   PickRead r = readPick(*pick);

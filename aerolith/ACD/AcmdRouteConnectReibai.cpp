@@ -40,11 +40,11 @@ void upDown(int on) {
 // The route form takes the start's saved variant back (with its flag array).
 void restoreStartVariant(tagACD_ReibaiWork& w) {
   if (w.startOnEquip)
-    acmdReibaiCopyVariant(w.varEquip, w.flagsEquip, w.route, w.flags);
+    acmdReibaiCopyVariant(w.varEquip, w.flagsEquip, w.routePts, w.ptFlags);
   else if (w.startVariants >= 2)
-    acmdReibaiCopyVariant(w.varBranch, w.flagsBranch, w.route, w.flags);
+    acmdReibaiCopyVariant(w.varBranch, w.flagsBranch, w.routePts, w.ptFlags);
   else
-    acmdReibaiCopyVariant(w.varPlain, w.flagsPlain, w.route, w.flags);
+    acmdReibaiCopyVariant(w.varPlain, w.flagsPlain, w.routePts, w.ptFlags);
 }
 
 // Undoes the drawing's last undo unit that the solver left, inside a main-data guard.
@@ -60,9 +60,9 @@ void undoPending(tagACD_ReibaiWork& w) {
 }
 
 int32_t solve(tagACD_ReibaiWork& w, int a, int b, int c, int d, int e, double x, double y) {
-  w.solverResult = acmdReibaiSolveRoute(&w, acmdRouteConnectBar(), w.route, w.flags, x, y, w.zid, w.zid2, w.reversed,
+  w.keepHit = acmdReibaiSolveRoute(&w, acmdRouteConnectBar(), w.routePts, w.ptFlags, x, y, w.zid, w.pickWord, w.atHead,
                                         w.work1, w.work2, a, b, c, d, e);
-  return w.solverResult;
+  return w.keepHit;
 }
 
 // The answer of a solve for an option key.
@@ -129,9 +129,9 @@ int32_t acmdRouteReibaiSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (ev & ACD_EV_CANCELLED) return 0;   // the ordinary mode's going back
   if (ev & 0x200) {
     if (cs.refrigerant && w.startOnEquip && w.startPickRec) {
-      if (w.route) w.route->SetNum(0);
+      if (w.routePts) w.routePts->SetNum(0);
       if (w.varEquip) w.varEquip->SetNum(0);
-      if (w.flags) w.flags->RemoveAll();
+      if (w.ptFlags) w.ptFlags->RemoveAll();
       if (w.flagsEquip) w.flagsEquip->RemoveAll();
       int16_t size = w.startSizeWord;
       if (!acmdReibaiReadStart(w.startPickRec, &size, &w, acmdRouteConnectBar())) return ACD_PT_REFUSED;
@@ -178,7 +178,7 @@ int32_t acmdRouteReibaiSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   }
   // The end pick.
   int reason = 0;
-  if (!acmdRouteIsSheetLinked(&ZGB_sCSys, w.startSheet, pick, &reason)) {
+  if (!acmdRouteIsSheetLinked(&ZGB_sCSys, w.sheet, pick, &reason)) {
     if (reason & 2) {
       acmdRouteMessage(ACD_MSG_NOT_LINKED2);
     } else {
@@ -187,7 +187,7 @@ int32_t acmdRouteReibaiSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
     }
     return ACD_PT_REFUSED;
   }
-  if (node == w.startPipe || node == w.branchStart || node == w.startEquip) {
+  if (node == w.joinedNode || node == w.branchStart || node == w.startEquipment) {
     acmdRouteMessage(ACD_MSG_CONN_REFUSED);
     return ACD_PT_REFUSED;
   }
@@ -201,11 +201,11 @@ int32_t acmdRouteReibaiSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   delete w.endTakeOut;
   w.endTakeOut = nullptr;
   if (equip) {
-    w.endEquip = node;
-    w.endTap = acmdReibaiUnitTap(node, pick->point, w.endTapChoice, nullptr);
+    w.equipNode = node;
+    w.tapIndex = acmdReibaiUnitTap(node, pick->point, w.endTapChoice, nullptr);
     w.endOnEquip = 1;
   } else {
-    w.endPipe = node;
+    w.memberNode = node;
     w.endOnEquip = 0;
     w.endVariants = 2;
   }
@@ -218,7 +218,7 @@ int32_t acmdRouteReibaiSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
     return ACD_PT_REFUSED;
   }
   if (result <= 0) {
-    w.endPipe = w.endEquip = nullptr;
+    w.memberNode = w.equipNode = nullptr;
     w.endOnEquip = 0;
     return ACD_PT_REFUSED;
   }
@@ -238,7 +238,7 @@ int32_t acmdRouteReibaiSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 void acmdRouteReibaiFollowSteps() {
   tagACD_ReibaiWork& w = acmdRouteConnectWork();
   ACD_BziSizeReibai* bar = acmdRouteConnectBar();
-  if (w.solverResult <= 0 || !bar || !acmdRouteDesign() || std::fabs(bar->StepOffset() - w.levelOffset) < 0.001)
+  if (w.keepHit <= 0 || !bar || !acmdRouteDesign() || std::fabs(bar->StepOffset() - w.levelOffset) < 0.001)
     return;
   solve(w, w.endSide, w.optionToggle, w.optionToggle, 0, 1, w.lastPick[0], w.lastPick[1]);
   w.solverState = 0;
@@ -250,14 +250,14 @@ int32_t acmdRouteConnectBackToRefrigerantStart(tagBCD_WIZD_Save* rec) {
   const int32_t answer = acmdRouteConnectBackToSecond(rec);
   restoreStartVariant(w);
   undoPending(w);
-  w.solverResult = 0;
+  w.keepHit = 0;
   w.endOnEquip = 0;
   w.endVariants = 0;
   delete w.endTakeOut;
   w.endTakeOut = nullptr;
-  w.endPipe = w.endEquip = nullptr;
+  w.memberNode = w.equipNode = nullptr;
   w.endNodes[0] = w.endNodes[1] = nullptr;
-  w.endTap = -1;
+  w.tapIndex = -1;
   w.endSizeWord = 0;
   if (w.startOnEquip || w.startVariants >= 2) {
     tagBCD_IF_Item item{};
@@ -280,13 +280,13 @@ int32_t acmdRouteReibaiThird(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   const uint32_t ev = BGB_sParmData.eventWord;
   if ((ev & ACD_EV_CANCELLED) || acmdRouteConnectState.previewFailed) return acmdRouteConnectBackToRefrigerantStart(rec);
   if (ev & ACD_EV_FLAG_400) return ACD_PT_FINISHED;
-  const bool endKnown = alive(w.endPipe) || alive(w.endEquip) || w.endNodes[0] || w.endNodes[1];
+  const bool endKnown = alive(w.memberNode) || alive(w.equipNode) || w.endNodes[0] || w.endNodes[1];
   switch (ev) {
     case ACD_EV_PATTERN: {
       if (w.endNodes[0] && w.endNodes[1]) return ACD_PT_REFUSED;
       const uint8_t limit = w.returnBend == 2 ? 3 : 2;
       w.optionCounter = static_cast<uint8_t>((w.optionCounter + 1) % limit);
-      if (!endKnown || !w.route || w.route->GetNum() < 3) return ACD_PT_REFUSED;
+      if (!endKnown || !w.routePts || w.routePts->GetNum() < 3) return ACD_PT_REFUSED;
       w.optionToggle = w.optionToggle == 1 ? 2 : 1;
       solve(w, w.endSide, w.optionToggle, w.optionToggle, 0, 1, w.work1[0], w.work1[1]);
       return optionAnswer(w);
@@ -295,12 +295,12 @@ int32_t acmdRouteReibaiThird(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
       if (w.endOnEquip) {
         w.endTapChoice = w.endTapChoice ? 0 : 1;
         if (w.endBranch) w.endBranch->variant = w.endTapChoice;
-        w.endTap = acmdReibaiUnitTap(w.endEquip, w.endPick, w.endTapChoice, nullptr);
+        w.tapIndex = acmdReibaiUnitTap(w.equipNode, w.endPick, w.endTapChoice, nullptr);
       } else if (w.endVariants != 0 && w.endTakeOut) {
         // An end on a pipe's body: its branch turned the other way along the pipe, no branch (the
         // route meets the pipe at its end nearer the pick, when that end is free), the branch.
         int n = w.endVariants % 3 + 1;
-        if (n == 1 && !acmdReibaiFreeEndNear(w.endPipe, w.endPick)) n = 2;
+        if (n == 1 && !acmdReibaiFreeEndNear(w.memberNode, w.endPick)) n = 2;
         w.endVariants = n;
         if (n >= 2) w.endTakeOut->reversed = n - 2;
       } else {
@@ -312,7 +312,7 @@ int32_t acmdRouteReibaiThird(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
       return optionAnswer(w);
     }
     case ACD_EV_ANNOTATION: {
-      if (!alive(w.endPipe) || alive(w.endEquip)) return ACD_PT_REFUSED;
+      if (!alive(w.memberNode) || alive(w.equipNode)) return ACD_PT_REFUSED;
       w.endSide = w.endSide ? 0 : 1;
       solve(w, w.endSide, w.optionToggle, w.optionToggle, 0, 1, w.lastPick[0], w.lastPick[1]);
       return optionAnswer(w);

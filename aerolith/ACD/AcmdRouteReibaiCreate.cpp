@@ -54,9 +54,9 @@ void routeSizes(double* gas, double* liquid) {
 
 // What every path out of the creation does.
 int32_t finish(tagACD_ReibaiWork& w, bool clearUpDown) {
-  for (B_CFormVctPt* f : {w.route, w.varEquip, w.varPlain, w.varBranch})
+  for (B_CFormVctPt* f : {w.routePts, w.varEquip, w.varPlain, w.varBranch})
     if (f) f->SetNum(0);
-  for (B_CAEAR<uint8_t>* f : {w.flags, w.flagsEquip, w.flagsPlain, w.flagsBranch})
+  for (B_CAEAR<uint8_t>* f : {w.ptFlags, w.flagsEquip, w.flagsPlain, w.flagsBranch})
     if (f) f->RemoveAll();
   if (w.lines) w.lines->clear();
   if (clearUpDown) Acd_RootBaseDlg::ClearUpDownMode();
@@ -75,7 +75,7 @@ int32_t acmdRouteReibaiCreate(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   if (acmdRouteDesign())
     if (ACD_BziSizeReibai* bar = acmdRouteConnectBar()) bar->ResetUpDownPoints();
   w.startOnEquip = w.startOnEquip ? 1 : 0;
-  if (!w.route || !w.lines) return finish(w, true);
+  if (!w.routePts || !w.lines) return finish(w, true);
   // The branches on pipes' bodies go into their pipes first; the route runs between their
   // outlets, and a pipe it ends on the body of stays.
   for (ACC_CReibaiBunki* takeOut : {acmdReibaiStartBranchUsed(&w) ? w.startTakeOut : nullptr,
@@ -83,7 +83,7 @@ int32_t acmdRouteReibaiCreate(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
     if (!takeOut) continue;
     ACC_CMainDataGuard guard(0, 1);
     if (takeOut->Rebuild() != 0) return finish(w, true);
-    if (takeOut == w.endTakeOut) w.endPipe = nullptr;
+    if (takeOut == w.endTakeOut) w.memberNode = nullptr;
   }
   delete w.startTakeOut;
   delete w.endTakeOut;
@@ -95,54 +95,54 @@ int32_t acmdRouteReibaiCreate(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   // The values the start and end pipes keep at their vertices, handed on to the pipes that
   // re-shape or replace them where the vertices stay.
   std::vector<tagACC_BziVertexValue> kept;
-  for (B_FigNode* n : {w.startPipe, w.endPipe}) {
+  for (B_FigNode* n : {w.joinedNode, w.memberNode}) {
     std::vector<tagACC_BziVertexValue> own;
     if (alive(n) && accGetBziVertexValues(n, &own, nullptr)) kept.insert(kept.end(), own.begin(), own.end());
   }
 
-  acmdRoutePtsDropBacktrack(w.route, w.flags);
-  if (zfigReibaiCreatePramPt(w.route, w.lines, w.reversed) == 0) return finish(w, true);
+  acmdRoutePtsDropBacktrack(w.routePts, w.ptFlags);
+  if (zfigReibaiCreatePramPt(w.routePts, w.lines, w.atHead) == 0) return finish(w, true);
   std::vector<B_FigNode*> made;
 
-  if (alive(w.startPipe)) {
+  if (alive(w.joinedNode)) {
     // The start pipe takes the first line.
-    if (alive(w.endPipe) && w.endPipe != w.startPipe) bobjDelete(w.endPipe, 0);
-    display(w.startPipe, 1);
+    if (alive(w.memberNode) && w.memberNode != w.joinedNode) bobjDelete(w.memberNode, 0);
+    display(w.joinedNode, 1);
     Z_COmitBziGetLinkAttr links;
-    omitLinks(w.startPipe, &links);
+    omitLinks(w.joinedNode, &links);
     B_CFormVctPt form;
     form.Copy((*w.lines)[0]);
     const tagRPT3 last = form.GetPt(form.GetNum() - 1);
     form.Add({last.x, last.y, last.z + 1});
     tagZFG_BziChgRec chg{};
-    chg.fig = w.startPipe;
+    chg.fig = w.joinedNode;
     chg.mode = 3;
     chg.form = &form;
-    if (bobjSend(w.startPipe, FIT_MSG_NEW_FORM, &chg) == FIG_MSG_REFUSED) return finish(w, false);
-    refreshBoki(w.startPipe, w.zid);
-    display(w.startPipe, 0x1E12);
-    if (links.GetSize() > 0) zomtSubOmitHide(w.startPipe, &links, 1, 1);
-    acmdReibaiSetPipeSizes(w.startPipe, gas, liquid, w.zid, acmdRouteConnectBar() ? acmdRouteConnectBar()->lineComposition : 18);
-    accMergeBziVertexValues(kept, w.startPipe);
-    made.push_back(w.startPipe);
+    if (bobjSend(w.joinedNode, FIT_MSG_NEW_FORM, &chg) == FIG_MSG_REFUSED) return finish(w, false);
+    refreshBoki(w.joinedNode, w.zid);
+    display(w.joinedNode, 0x1E12);
+    if (links.GetSize() > 0) zomtSubOmitHide(w.joinedNode, &links, 1, 1);
+    acmdReibaiSetPipeSizes(w.joinedNode, gas, liquid, w.zid, acmdRouteConnectBar() ? acmdRouteConnectBar()->lineComposition : 18);
+    accMergeBziVertexValues(kept, w.joinedNode);
+    made.push_back(w.joinedNode);
   }
 
   BGB_CSheet* sheet = nullptr;
-  if (alive(w.startPipe)) sheet = bfigGetNodeSheet(w.startPipe);
-  else if (alive(w.endPipe)) sheet = bfigGetNodeSheet(w.endPipe);
+  if (alive(w.joinedNode)) sheet = bfigGetNodeSheet(w.joinedNode);
+  else if (alive(w.memberNode)) sheet = bfigGetNodeSheet(w.memberNode);
   else if (alive(w.branchStart)) sheet = bfigGetNodeSheet(w.branchStart);
-  else if (alive(w.startEquip)) sheet = bfigGetNodeSheet(w.startEquip);
+  else if (alive(w.startEquipment)) sheet = bfigGetNodeSheet(w.startEquipment);
   else if (zum) sheet = zum->firstSheet;
   if (ACD_BziSizeReibai* bar = acmdRouteConnectBar()) AGB_sCSys.block.tubeKind = bar->lineComposition;
 
   bool replaced = false;
   Z_COmitBziGetLinkAttr replacedLinks;
-  if (!alive(w.startPipe) && alive(w.endPipe)) {
-    display(w.endPipe, 1);
-    omitLinks(w.endPipe, &replacedLinks);
+  if (!alive(w.joinedNode) && alive(w.memberNode)) {
+    display(w.memberNode, 1);
+    omitLinks(w.memberNode, &replacedLinks);
     replaced = true;
-    bobjDelete(w.endPipe, 0);
-    w.endPipe = nullptr;
+    bobjDelete(w.memberNode, 0);
+    w.memberNode = nullptr;
   }
   ZFG_CBziCreateNormal creator(FIG_KIND_MEMBER, sheet, &AGB_sCSys.block, shoki);
   for (size_t i = made.empty() ? 0 : 1; i < w.lines->size(); ++i) {
@@ -166,11 +166,11 @@ int32_t acmdRouteReibaiCreate(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   display(made.front(), 0x2000);
 
   // Port sizes at both ends, then the joints of every pipe made or re-shaped.
-  if (alive(w.startEquip)) acmdReibSetTapSizes(w.startEquip, w.startTap, made.front(), shoki, gas, liquid);
-  if (alive(w.endEquip)) acmdReibSetTapSizes(w.endEquip, w.endTap, made.front(), shoki, gas, liquid);
+  if (alive(w.startEquipment)) acmdReibSetTapSizes(w.startEquipment, w.startTap, made.front(), shoki, gas, liquid);
+  if (alive(w.equipNode)) acmdReibSetTapSizes(w.equipNode, w.tapIndex, made.front(), shoki, gas, liquid);
   for (B_FigNode* n : made) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
-  acmdReibaiFinishBranch(w.zid, w.startResult);
-  acmdReibaiFinishBranch(w.zid, w.endResult);
+  acmdReibSyncSizes(w.startResult, w.zid);
+  acmdReibSyncSizes(w.endResult, w.zid);
   w.startOnEquip = w.endOnEquip = 0;
   if (acmdRouteDesign())
     if (ACD_ROT1* p = acmdRoutePanel()) p->EnableUpDown(1);

@@ -91,9 +91,9 @@ int acmdRouteConnectShowStart(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
       return 0;
     }
     if (rw.startOnEquip)
-      acmdReibaiCopyVariant(rw.route, rw.flags, rw.varEquip, rw.flagsEquip);
+      acmdReibaiCopyVariant(rw.routePts, rw.ptFlags, rw.varEquip, rw.flagsEquip);
     else
-      acmdReibaiCopyVariant(rw.route, rw.flags, rw.varBranch, rw.flagsBranch);
+      acmdReibaiCopyVariant(rw.routePts, rw.ptFlags, rw.varBranch, rw.flagsBranch);
   }
   acmdRouteConnectDraw(picksZid(rec), shows ? w.list1 : nullptr, &w.tempDisp1, kMainColour);
   freeList(w.list1);
@@ -131,15 +131,15 @@ int acmdRouteReibaiPreview(tagBCD_WIZD_Save* rec, int mode) {
   tagACD_ReibaiWork& w = acmdRouteConnectWork();
   tagACD_RouteWork& rw = acmdRouteWork;
   if (mode == 1 && !w.startOnEquip && w.startVariants <= 1) return 0;
-  if (!w.route || !w.flags || w.route->GetNum() == 0) return 0;
+  if (!w.routePts || !w.ptFlags || w.routePts->GetNum() == 0) return 0;
   if (mode == 3) acmdRouteReibaiFollowSteps();
   const int16_t zid = picksZid(rec);
   BGB_CZum* zum = bgbZidToPtr(zid);
-  BGB_CSheet* sheet = w.startSheet ? w.startSheet : (zum ? zum->firstSheet : nullptr);
+  BGB_CSheet* sheet = w.sheet ? w.sheet : (zum ? zum->firstSheet : nullptr);
   B_CFormVctPt local;
-  local.Copy(*w.route);
+  local.Copy(*w.routePts);
   B_CAEAR<uint8_t> flags(20, 10);
-  acmdReibaiCopyVariant(nullptr, w.flags, nullptr, &flags);
+  acmdReibaiCopyVariant(nullptr, w.ptFlags, nullptr, &flags);
 
   // The cursor at the height the bar chooses.
   ACD_BziSizeReibai* bar = acmdRouteConnectBar();
@@ -147,17 +147,17 @@ int acmdRouteReibaiPreview(tagBCD_WIZD_Save* rec, int mode) {
   const double h = accScaleByView3(hi >= 0 && hi < 20 ? AGB_sCSys.block.fl[hi] : AGB_sCSys.GetLevel(), sheet);
   tagRPT followed{0, 0};
   int follow = 1;
-  if (w.solverResult <= 0) {
+  if (w.keepHit <= 0) {
     // The bar's return bend; a route of its start alone turns with the 90-degree one unless the
     // choice is "任意".
     const int choice = bar ? bar->returnBend : w.returnBend;
     const int bend = local.GetNum() == 1 && choice != 2 ? 0 : choice;
-    follow = acmdReibaiFollowCursor(&local, &flags, BGB_sCSys.curPoint.x, BGB_sCSys.curPoint.y, h, w.reversed, 0,
+    follow = acmdReibaiFollowCursor(&local, &flags, BGB_sCSys.curPoint.x, BGB_sCSys.curPoint.y, h, w.atHead, 0,
                                     bend, 1, &followed, &w.startDir);
   }
   acmdRoutePtsDropBacktrack(&local, nullptr);
   B_CListForm preview;
-  if (w.lines) zfigReibaiCreatePramPt(&local, w.lines, w.reversed);
+  if (w.lines) zfigReibaiCreatePramPt(&local, w.lines, w.atHead);
   const bool parts = mode != 1 && w.lines && !w.lines->empty();
   if (parts) {
     double gas = 0, liquid = 0;
@@ -201,7 +201,7 @@ int acmdRouteReibaiPreview(tagBCD_WIZD_Save* rec, int mode) {
   // The next pick is held at the vertex next to the free end.
   const uint32_t n = local.GetNum();
   if (n >= 2) {
-    tagRPT3 base = w.reversed ? local.GetPt(1) : local.GetPt(n - 2);
+    tagRPT3 base = w.atHead ? local.GetPt(1) : local.GetPt(n - 2);
     if (follow == 0 && mode != 1) base = {followed.x, followed.y, base.z};
     BGB_sCSys.coordSet.SetHoldBase(zid, base);
   }

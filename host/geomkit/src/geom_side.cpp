@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geomkit.h"
+#include "geom_line3d.h"
 
 int lchkposPtLine(const tagRLINE* line, const tagRPT* p) {
   if (!line || !p) return 0;
@@ -42,4 +43,14 @@ uint32_t zlmGeom3dChkVect(const tagRPT3* a, const tagRPT3* b) {
   if (std::sqrt(cx * cx + cy * cy + cz * cz) > 1e-9) return 0;
   const double dot = a->x * b->x + a->y * b->y + a->z * b->z;
   return 0x100000u | (dot < 0 ? 0x20000u : 0x10000u);
+}
+
+int lchkpos3dPtLine(const tagRPT3* p, const tagRVCT3* line) {
+  if (!line || !p) return 0;
+  const double dx = line->e.x - line->s.x, dy = line->e.y - line->s.y, dz = line->e.z - line->s.z;
+  const double len = std::sqrt(dx * dx + dy * dy + dz * dz);
+  if (len < 1e-12) return 0;
+  const double vx = p->x - line->s.x, vy = p->y - line->s.y, vz = p->z - line->s.z;
+  const double cx = vy * dz - vz * dy, cy = vz * dx - vx * dz, cz = vx * dy - vy * dx;
+  return lfigCmpr0D(std::sqrt(cx * cx + cy * cy + cz * cz) / len) == 0 ? 1 : 0;
 }

@@ -241,22 +241,22 @@ TEST_F(ConnectReibai, ThePatternKeyTurnsTheCornerTheOtherWayAndEscapeGoesBackToT
   ASSERT_TRUE(pick(1900, 0));
   ASSERT_TRUE(pick(4000, 3100));
   ASSERT_EQ(input(), 2);
-  expectPoints(work().route->Points(),
+  expectPoints(work().routePts->Points(),
                {{0, 0, 0}, {2000, 0, 0}, {4000, 0, 0}, {4000, 3000, 0}, {4000, 5000, 0}});
   ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Pattern));
   EXPECT_EQ(status(), BCD_TAKE_STAY);
-  expectPoints(work().route->Points(),
+  expectPoints(work().routePts->Points(),
                {{0, 0, 0}, {2000, 0, 0}, {2000, 3000, 0}, {4000, 3000, 0}, {4000, 5000, 0}});
   // The annotation key meets the end pipe at its other end.
   ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Annotation));
   EXPECT_EQ(status(), BCD_TAKE_STAY);
-  expectPoints(work().route->Points(),
+  expectPoints(work().routePts->Points(),
                {{0, 0, 0}, {2000, 0, 0}, {2000, 5000, 0}, {4000, 5000, 0}, {4000, 3000, 0}});
   ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Escape));
   EXPECT_EQ(status(), 0x10000001);
   EXPECT_EQ(input(), 1);
-  expectPoints(work().route->Points(), {{0, 0, 0}, {2000, 0, 0}});
-  EXPECT_EQ(work().endPipe, nullptr);
+  expectPoints(work().routePts->Points(), {{0, 0, 0}, {2000, 0, 0}});
+  EXPECT_EQ(work().memberNode, nullptr);
   EXPECT_EQ(acmdRouteConnectState.refrigerant, 1);
 }
 
@@ -333,19 +333,19 @@ TEST_F(ConnectReibai, AChangedBranchDivisionWhileSuspendedReadsTheStartAgainAndS
   ASSERT_TRUE(startWithSizes());
   ASSERT_TRUE(pick(1900, 0));
   ASSERT_TRUE(pick(4000, 3100));
-  const std::vector<tagRPT3> solved = work().route->Points();
+  const std::vector<tagRPT3> solved = work().routePts->Points();
   for (uint8_t division : {uint8_t(0), uint8_t(2)}) {
     SCOPED_TRACE(int(division));
     ASSERT_TRUE(hs::wizard::suspend());
-    work().route->SetNum(0);   // what the resume works out again shows here
-    work().route->Add({0, 0, 0});
+    work().routePts->SetNum(0);   // what the resume works out again shows here
+    work().routePts->Add({0, 0, 0});
     shoki->reibai.SetBunkiKbn(division);
     ASSERT_TRUE(hs::wizard::resume());
     EXPECT_EQ(status(), 0x2000025);
     if (division == 0) {
-      EXPECT_EQ(work().route->GetNum(), 1u);   // unchanged division: nothing read again
+      EXPECT_EQ(work().routePts->GetNum(), 1u);   // unchanged division: nothing read again
     } else {
-      expectPoints(work().route->Points(), solved);
+      expectPoints(work().routePts->Points(), solved);
     }
   }
   EXPECT_EQ(input(), 2);
@@ -390,10 +390,10 @@ TEST_F(ConnectReibai, TheChoiceKeyStepsToTheUnitsOtherRefrigerantPort) {
   EXPECT_EQ(work().startTap, 1);
   ASSERT_TRUE(hs::wizard::pickId(u2->id));
   ASSERT_EQ(input(), 2);
-  EXPECT_EQ(work().endTap, 0);
+  EXPECT_EQ(work().tapIndex, 0);
   ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Choice));
   EXPECT_EQ(status(), BCD_TAKE_STAY);
-  EXPECT_EQ(work().endTap, 1);
+  EXPECT_EQ(work().tapIndex, 1);
   ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Enter));
   EXPECT_EQ(status(), 0x2000022);
   std::vector<B_FigNode*> pipes = membersOf("ZCU1HFK001");
