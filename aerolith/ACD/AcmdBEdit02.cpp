@@ -249,16 +249,20 @@ namespace {
 
 void startDrag() {
   const tagACD_BMvSlideCand& c = s_work.cand[0];
-  B_CListForm list;
+  // The first member enters the image, each further one is added to it.
+  bool entered = false;
   for (B_FigNode* n : c.moving) {
     const std::vector<tagRPT3> pts = accFigPoints(n);
     if (pts.size() < 2) continue;
+    B_CListForm list;
     B_CFormVctPt f;
     f.Add(pts[0]);
     f.Add(pts[1]);
     list.Entry(f);
+    if (entered) bdragAddEntry(&list);
+    else entered = bdragStartEntry(&list, nullptr, 0, 0xFFFF, 0, 0) == 1;
   }
-  bdragStartEntry(&list, nullptr, 0, 0xFFFF, 0, 0);
+  if (!entered) bdragStartEntry(nullptr, nullptr, 0, 0xFFFF, 0, 0);
   const tagRPT base{c.base[c.baseIndex].x, c.base[c.baseIndex].y};
   bdragSetBasePoint(&base);
 }

@@ -1270,16 +1270,23 @@ SlideStepRecord s_rec = [] {
 // The drag image: the current candidate's moving set, held at its current base point.
 void startDrag() {
   const tagACD_BMvSlideCand& c = s_work.cand[s_work.current];
-  B_CListForm list;
+  // The first member enters the image, each further one is added to it.
+  bool entered = false;
   for (B_FigNode* n : c.moving) {
     const std::vector<tagRPT3> pts = formOf(n);
     if (pts.size() < 2) continue;
+    B_CListForm list;
     B_CFormVctPt f;
     f.Add(pts[0]);
     f.Add(pts[1]);
     list.Entry(f);
+    if (entered) bdragAddEntry(&list);
+    else entered = bdragStartEntry(&list, nullptr, 0, 0xFFFF, 0, 0) == 1;
   }
-  bdragStartEntry(&list, nullptr, 0, 0xFFFF, 0, 0);
+  if (!entered) {
+    const B_CListForm none;
+    bdragStartEntry(&none, nullptr, 0, 0xFFFF, 0, 0);
+  }
   const tagRPT base{c.base[c.baseIndex].x, c.base[c.baseIndex].y};
   bdragSetBasePoint(&base);
 }
@@ -1353,12 +1360,12 @@ int acmdBMvSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   return 0;
 }
 
-int acmdBMvPickMember503(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+int acmdBMvSlidePickFilter(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (!rec || !rec->pickList || rec->pickCount <= 0) return BCD_CB_REFUSE;
   const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
   B_FigNode* node = pr ? pr->node : nullptr;
   acdFlexRiseClear(&acdFlexRiseState());
-  if (!pr || !alive(node)) return BCD_CB_REFUSE;
+  if (!pr || !alive(node) || bfigHandleID(node) == FIG_KIND_MEMBER_480) return BCD_CB_REFUSE;
   const uint16_t sub = zfigBziGetSubID(node);
   const tagRPT pick{pr->point.x, pr->point.y};
   // A flexible duct picked near a rise between two level runs: the rise is dragged instead.
@@ -1377,9 +1384,6 @@ int acmdBMvPickMember503(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   s_picked = node;
   s_routeState = 0;
   const int r = acmdBMvSlideCollect(node, &pick);
-  // With the machine-room option an in-line pipe fitting is dragged along its route instead.
-  acmdBMvKanroDelete();
-  if (CGB_CSys::GetKikaishitsuOption() && acmdBMvRouteTest(node) == 0) return 0;
   if (r == 0) {
     startDrag();
     return 0;
@@ -1390,6 +1394,27 @@ int acmdBMvPickMember503(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
     bmsgDispMsgBox(0);
   }
   return BCD_CB_REFUSE;
+}
+
+int acmdBMvPickMember503(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
+  // With the machine-room option an in-line pipe fitting is dragged along its route instead; its
+  // slide is collected all the same, for the choice key to switch to it.
+  acmdBMvKanroDelete();
+  if (CGB_CSys::GetKikaishitsuOption() && rec && rec->pickList && rec->pickCount > 0) {
+    const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
+    B_FigNode* node = pr ? pr->node : nullptr;
+    const uint16_t sub = alive(node) ? zfigBziGetSubID(node) : 0xFFFF;
+    if (alive(node) && !isFlexible(sub) && (sub & 0xF000) != 0x4000 && (sub & 0xF000) != 0x5000) {
+      acdFlexRiseClear(&acdFlexRiseState());
+      s_picked = node;
+      s_routeState = 0;
+      const tagRPT pick{pr->point.x, pr->point.y};
+      acmdBMvSlideCollect(node, &pick);
+      if (acmdBMvRouteTest(node) == 0) return 0;
+      acmdBMvKanroDelete();
+    }
+  }
+  return acmdBMvSlidePickFilter(item, rec);
 }
 
 namespace {
