@@ -45,6 +45,8 @@ constexpr uint32_t kCycleCand = 0x80000;             // the next candidate
 
 tagACD_BMvSlideWork s_work;
 uint8_t s_refused = 0;
+// The current candidate and both base indexes, saved while the step is suspended.
+uint8_t s_saved[3] = {0, 0, 0};
 // The member picked at input 0, and whether the user left its route drag for the slide move
 // (1); the choice key goes from one to the other for the same pick.
 B_FigNode* s_picked = nullptr;
@@ -1305,7 +1307,7 @@ int32_t routeAnswer(int cur) {
 // answer goes back to the slide's destination input. Otherwise the drag stays.
 int32_t routeToSlide(int cur) {
   const tagACD_BMvKanroWork* kw = acmdBMvKanroWork();
-  if (!kw || s_work.count <= 1) return BCD_CB_REFUSE;
+  if (!kw || !acmdBMvHasTwoCandidates()) return BCD_CB_REFUSE;
   const tagRVCT3 route{kw->ends[0], kw->ends[1]};
   for (uint8_t k = 0; k < s_work.count; ++k)
     if (parallel(s_work.cand[k].moveSeg, route)) s_work.current = k;
@@ -1329,7 +1331,7 @@ int32_t takeDestination() {
     return BCD_TAKE_STAY + 1;
   }
   if (ev & kCycleCand) {
-    if (s_work.count > 1) {
+    if (acmdBMvHasTwoCandidates()) {
       s_work.current = static_cast<uint8_t>((s_work.current + 1) % s_work.count);
       startDrag();
     }
@@ -1543,11 +1545,34 @@ int acmdBMvStep503(tagBCD_IF_Item* item) {
       acmdBMvKanroDelete();
       answer = ACMD_ANS_END;
       break;
-    case BCD_PHASE_SUSPEND: answer = ACMD_ANS_SUSPEND; break;
-    case BCD_PHASE_RESUME: answer = ACMD_ANS_RESUME; break;
+    case BCD_PHASE_SUSPEND:
+      bdragErase();
+      if (riseDrag()) return acmdBMvAnswerEnd(item, w);
+      // The candidate and the base points the drag holds come back on resume.
+      s_saved[0] = s_work.current;
+      s_saved[1] = s_work.cand[0].baseIndex;
+      s_saved[2] = s_work.cand[1].baseIndex;
+      answer = ACMD_ANS_SUSPEND;
+      break;
+    case BCD_PHASE_RESUME:
+      // A rise drag goes on as it was left: answered as resumed (the suspend status would leave
+      // the step suspended in the host).
+      if (w->curInput == 1 && s_work.count > 0 && !riseDrag()) {
+        bdragErase();
+        if (s_saved[0] < s_work.count) {
+          s_work.current = s_saved[0];
+          s_work.cand[0].baseIndex = s_saved[1];
+          s_work.cand[1].baseIndex = s_saved[2];
+        }
+        startDrag();
+      }
+      answer = ACMD_ANS_RESUME;
+      break;
     default: return 0;
   }
   return bclbWizdEndTrue(item, w, answer, 0, 0);
 }
+
+int acmdBMvHasTwoCandidates() { return s_work.count > 1 ? 1 : 0; }
 
 ACMD_STEP(bedit, 503, acmdBMvStep503);

@@ -196,6 +196,8 @@ int acmdBMvOutlinePlaced(B_FigNode* member, const double m[16], B_CListForm* lis
 void acmdBMvSlideJoinAll(tagACD_BMvSlideWork* work);
 
 int acmdBMvStep503(tagBCD_IF_Item* item);
+// 1 when the slide move of the last pick can go more than one way (the choice key switches).
+int acmdBMvHasTwoCandidates();
 int acmdBMvSelCond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdBMvPickMember503(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // The slide move's pick filter: 0 takes the member (its drag started), 0x8300000 refuses it.
