@@ -140,6 +140,20 @@ struct FlexFromEnd {
   double limit = 0;
 };
 
+}  // namespace
+
+int acmdBMvFlexPointsFromJoint(B_FigNode* member, const B_CFormVctPt& form, B_CFormVctPt* out) {
+  out->SetNum(0);
+  Z_CBzi bzi(member, 0);
+  const int last = std::max(bzi.GetCtrNo(0), bzi.GetCtrNo(1));
+  const std::vector<tagRPT3> pts = form.Points();
+  if (last < 0 || static_cast<size_t>(last) >= pts.size()) return 0;
+  for (int i = last; i >= 0; --i) out->Add(pts[static_cast<size_t>(i)]);
+  return last + 1;
+}
+
+namespace {
+
 bool flexFromEnd(B_FigNode* n, const tagRPT3& end, FlexFromEnd* f) {
   std::vector<tagRPT3> pts = formOf(n);
   if (pts.size() < 3) return false;
@@ -147,7 +161,11 @@ bool flexFromEnd(B_FigNode* n, const tagRPT3& end, FlexFromEnd* f) {
   pts.pop_back();
   f->atLast = !same(pts.front(), end) && same(pts.back(), end);
   if (!f->atLast && !same(pts.front(), end)) return false;
-  if (f->atLast) std::reverse(pts.begin(), pts.end());
+  if (f->atLast) {
+    B_CFormVctPt form, back;
+    if (bobjGetForm(n, &form) != 1 || acmdBMvFlexPointsFromJoint(n, form, &back) < 2) return false;
+    pts = back.Points();
+  }
   f->v.clear();
   for (const tagRPT3& p : pts)
     if (f->v.empty() || !same(f->v.back(), p)) f->v.push_back(p);

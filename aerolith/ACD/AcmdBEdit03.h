@@ -195,6 +195,10 @@ int acmdBMvOutlinePlaced(B_FigNode* member, const double m[16], B_CListForm* lis
 // straights laid into gaps).
 void acmdBMvSlideJoinAll(tagACD_BMvSlideWork* work);
 
+// A flexible member's points read from the joint at its last end: its axis points up to the
+// larger of its two end centre numbers, in reverse order; the number written (0: none).
+class B_CFormVctPt;
+int acmdBMvFlexPointsFromJoint(B_FigNode* member, const B_CFormVctPt& form, B_CFormVctPt* out);
 int acmdBMvStep503(tagBCD_IF_Item* item);
 // 1 when the slide move of the last pick can go more than one way (the choice key switches).
 int acmdBMvHasTwoCandidates();
