@@ -74,6 +74,10 @@ struct tagACD_BMvAlignRefLine {
   double imageAngle = 0;
 };
 tagACD_BMvAlignRefLine& acmdBMvAlignRefLine();
+// Copies every form of the source list, its points taken through the host's current plan
+// transform, into the target list: 0 when the source holds none, else 1.
+class B_CListForm;
+int acmdBMvCopyFormsMoved(const B_CListForm& source, B_CListForm* target);
 // The figures picked so far in step 505, the reference first.
 std::vector<B_FigNode*>& acmdBMvAlignPicked();
 

@@ -183,6 +183,21 @@ void moveAll() {
 
 }  // namespace
 
+int acmdBMvCopyFormsMoved(const B_CListForm& source, B_CListForm* target) {
+  if (!source.GetFirstNode()) return 0;
+  for (const B_CListForm::Node* n = source.GetFirstNode(); n; n = source.GetNextNode(n)) {
+    B_CFormVctPt f;
+    for (const tagRPT3& p : n->form->Points()) {
+      const tagRPT in{p.x, p.y};
+      tagRPT out;
+      lmtransPt(&in, &out);
+      f.Add(tagRPT3{out.x, out.y, p.z});
+    }
+    target->Entry(f);
+  }
+  return 1;
+}
+
 // The preview of the point input: each member's outline (the line of its ends when it has none)
 // where the member would lie if the point were given at the cursor, drawn as the rubber band of
 // the reference's drawing.
@@ -197,7 +212,16 @@ int acmdBMvAlignDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
     Ends e;
     if (!endsOf(n, &e)) continue;
     const tagRPT3 by = mul(u, slideAlong(n, u, t, p));
-    if (acmdBMvOutlineMoved(n, by, &list) > 0) continue;
+    // The member's outline where it lies, copied through the move to where it would lie.
+    B_CListForm own;
+    if (acmdBMvOutlineMoved(n, tagRPT3{0, 0, 0}, &own) > 0) {
+      lmtransPush();
+      const tagRPT move{by.x, by.y};
+      lmtransSetMove(&move, 1);
+      acmdBMvCopyFormsMoved(own, &list);
+      lmtransPop();
+      continue;
+    }
     B_CFormVctPt line;
     line.Add(add(e.e0, by));
     line.Add(add(e.e1, by));
