@@ -7,6 +7,7 @@
 
 #include "ACC_MainDataGuard.h"
 #include "AcmdDriver.h"
+#include "stepkit.h"
 #include "bform.h"
 #include "bwd_wnd.h"
 #include "figstore.h"
@@ -116,6 +117,10 @@ double acdFlexHalfWidth(const Z_CBzi& duct) {
   const uint32_t f = duct.GetFlag();
   const bool round = (f & 0x4) && !(f & 0x1000) && !(f & 0x8000);
   return (round ? duct.GetDspiGaikei(0) : duct.GetBziFlnDSiz_OfDbl(0)) * 0.5;
+}
+
+int acmdBMvAnswerEnd(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
+  return bclbWizdEndTrue(item, rec, ACMD_ANS_SUSPEND, 0, 0);
 }
 
 int32_t acmdBMvAnswerPick(int32_t status, uint32_t eventWord, const tagRPT& point, tagACD_BMvFlexRise* state) {

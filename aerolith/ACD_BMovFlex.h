@@ -33,6 +33,11 @@ void acdFlexRiseReset(tagACD_BMvFlexRise* state);
 // stays; the base key (0x40000) goes to the next base point and stays; a point becomes the
 // cursor point and the input is answered with `status`.
 int32_t acmdBMvAnswerPick(int32_t status, uint32_t eventWord, const tagRPT& point, tagACD_BMvFlexRise* state);
+// The answer of a step suspended or resumed while a rise is dragged: the rise keeps its state and
+// the wizard is answered with the suspend status (in both phases).
+struct tagBCD_IF_Item;
+struct tagBCD_WIZD_Save;
+int acmdBMvAnswerEnd(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 
 // The pick test: 0 a movable rise near the pick (state filled), 1 none (state cleared), -1 no
 // figure or no drawing.

@@ -2,6 +2,7 @@
 // section of a duct or pipe run, then drags the section, with the branches that hang off it,
 // along the line of its end joints; the members joined at both ends are stretched or shortened to
 // meet it again. It shares the slide move's record, commit and preview (AcmdBEdit03.h).
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "ACC_RMov.h"
 #include "ACD_BMovKanro_Util.h"
 #include "ACMDSRCH.h"
+#include "AcmdBEdit02.h"
 #include "AcmdBEdit03.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
@@ -37,6 +39,7 @@ constexpr double kFar = 2000000.0;
 tagACD_BMvSlideWork s_work;
 B_FigNode* s_member[2] = {nullptr, nullptr};
 uint8_t s_savedBase = 0;
+ZFG_PortEntry s_itemPort[ACD_BMV_MAX_ITEMS];   // the port of each item's member at its joint
 
 void keyedBox(uint32_t code) {
   bmsgSet(code, 4, nullptr, 0);
@@ -131,24 +134,37 @@ bool outerJoint(B_FigNode* m, const std::set<B_FigNode*>& section, ZFG_PortEntry
   return found;
 }
 
-// Fills the step's record from the two picked members: 0 done, 1 refused, 2 no chain (message),
-// 3 a branch comes back (message), -1 the move line has no length.
-int collect() {
-  s_work = tagACD_BMvSlideWork{};
-  s_work.count = 1;
+std::vector<B_FigNode*> s_chain;   // the section's members, first member to second
+
+}  // namespace
+
+int acmdBMvStep504Chain() {
   tagACD_BMvSlideCand& c = s_work.cand[0];
-  std::vector<B_FigNode*> path;
-  if (!chainPath(s_member[0], s_member[1], &path)) return 2;
-  const std::set<B_FigNode*> section(path.begin(), path.end());
-  std::set<B_FigNode*> moving(path.begin(), path.end());
-  for (size_t i = 1; i + 1 < path.size(); ++i)
-    for (B_FigNode* j : neighbours(path[i]))
-      if (!section.count(j) && !collectBranch(j, section, &moving)) return 3;
-  for (size_t i = 1; i < path.size(); ++i)
-    if (!sheetsJoin(path[i - 1], path[i])) return 1;
+  s_chain.clear();
+  if (!chainPath(s_member[0], s_member[1], &s_chain)) return 2;
+  const std::set<B_FigNode*> section(s_chain.begin(), s_chain.end());
+  std::set<B_FigNode*> branches;
+  for (size_t i = 1; i + 1 < s_chain.size(); ++i)
+    for (B_FigNode* j : neighbours(s_chain[i]))
+      if (!section.count(j) && !collectBranch(j, section, &branches)) return 3;
+  for (size_t i = 1; i < s_chain.size(); ++i)
+    if (!sheetsJoin(s_chain[i - 1], s_chain[i])) return 1;
+  // The moving set: the section first, then its branches.
+  c.moving = s_chain;
+  for (B_FigNode* n : branches)
+    if (!section.count(n)) c.moving.push_back(n);
+  return 0;
+}
+
+int acmdBMvStep504Ends() {
+  tagACD_BMvSlideCand& c = s_work.cand[0];
+  const std::set<B_FigNode*> section(s_chain.begin(), s_chain.end());
+  std::set<B_FigNode*> carried;
   ZFG_PortEntry ends[2];
   bool has[2];
-  for (int k = 0; k < 2; ++k) has[k] = outerJoint(s_member[k], section, &ends[k], &moving);
+  for (int k = 0; k < 2; ++k) has[k] = outerJoint(s_member[k], section, &ends[k], &carried);
+  for (B_FigNode* n : carried)
+    if (std::find(c.moving.begin(), c.moving.end(), n) == c.moving.end()) c.moving.push_back(n);
   if (!has[0] && !has[1]) return 1;
   const tagRVCT3 line0 = has[0] ? tagRVCT3{ends[0].body, ends[0].point} : tagRVCT3{ends[1].body, ends[1].point};
   if (has[0] && has[1]) {
@@ -161,20 +177,28 @@ int collect() {
     bmsgDispStsBar(0);
     return 1;
   }
-  // The moving set: the section first, then its branches.
-  c.moving = path;
-  for (B_FigNode* n : moving)
-    if (!section.count(n)) c.moving.push_back(n);
   // One item per outer joint, the first member's first.
+  c.itemCount = 0;
   for (int k = 0; k < 2; ++k) {
     if (!has[k] || c.itemCount >= ACD_BMV_MAX_ITEMS) continue;
-    tagACD_BMvSlideItem& it = c.items[c.itemCount++];
+    tagACD_BMvSlideItem& it = c.items[c.itemCount];
     it.member = s_member[k];
     it.jointCtr = ends[k].tap;
     it.joint = ends[k].point;
     it.dirPt = ends[k].body;
     it.neighbour = joinedAt(s_member[k], ends[k]);
+    s_itemPort[c.itemCount++] = ends[k];
   }
+  return 0;
+}
+
+int acmdBMvStep504Collect() {
+  s_work = tagACD_BMvSlideWork{};
+  s_work.count = 1;
+  tagACD_BMvSlideCand& c = s_work.cand[0];
+  if (const int r = acmdBMvStep504Chain(); r != 0) return r;
+  if (acmdBMvStep504Ends() != 0) return 1;
+  const tagRVCT3 line0{c.items[0].dirPt, c.items[0].joint};
   // Base points and the move line along the first joint's line, bounded by how far the
   // neighbours beyond each item can shorten.
   const tagRPT3 u = unit(sub(line0.e, line0.s));
@@ -183,10 +207,9 @@ int collect() {
   c.baseIndex = 0;
   c.moveSeg = {sub(c.base[0], mul(u, kFar)), add(c.base[0], mul(u, kFar))};
   double limitEnd = 1.7976931348623157e308, limitStart = 1.7976931348623157e308;
-  const ZFG_PortEntry* ports[2] = {has[0] ? &ends[0] : &ends[1], has[0] && has[1] ? &ends[1] : nullptr};
   for (int k = 0; k < c.itemCount; ++k) {
     tagACD_BMvSlideItem& it = c.items[k];
-    const tagRPT3 far = acmdBMvItemFarLimit(it.member, *ports[k], c.listA[k], c.listB[k]);
+    const tagRPT3 far = acmdBMvItemFarLimit(it.member, s_itemPort[k], c.listA[k], c.listB[k]);
     const tagRPT3 foot = footOnLine(it.joint, c.moveSeg);
     if (k > 0 && c.baseCount < ACD_BMV_MAX_BASES) {
       c.base[c.baseCount] = foot;
@@ -209,18 +232,37 @@ int collect() {
   return lchkpos3dPtPt(&c.moveSeg.s, &c.moveSeg.e) == 1 ? -1 : 0;
 }
 
+int acmdBMvStep504MemberTest(B_FigNode* node) {
+  if (!pickable(node)) return 1;
+  // The ends that lead on to a real member (not only to the flanges or caps closing it): one
+  // or two; a member joined more ways is no piece of one run.
+  int connected = 0;
+  for (const ZFG_PortEntry& p : accPortList(node)) {
+    if (!joinedAt(node, p)) continue;
+    std::vector<B_FigNode*> chain;
+    if (acmdBMvCarriedChain(node, p, &chain) != 0 || chain.empty()) ++connected;
+  }
+  return connected == 0 || connected > 2 ? 1 : 0;
+}
+
+namespace {
+
 void startDrag() {
   const tagACD_BMvSlideCand& c = s_work.cand[0];
-  B_CListForm list;
+  // The first member enters the image, each further one is added to it.
+  bool entered = false;
   for (B_FigNode* n : c.moving) {
     const std::vector<tagRPT3> pts = accFigPoints(n);
     if (pts.size() < 2) continue;
+    B_CListForm list;
     B_CFormVctPt f;
     f.Add(pts[0]);
     f.Add(pts[1]);
     list.Entry(f);
+    if (entered) bdragAddEntry(&list);
+    else entered = bdragStartEntry(&list, nullptr, 0, 0xFFFF, 0, 0) == 1;
   }
-  bdragStartEntry(&list, nullptr, 0, 0xFFFF, 0, 0);
+  if (!entered) bdragStartEntry(nullptr, nullptr, 0, 0xFFFF, 0, 0);
   const tagRPT base{c.base[c.baseIndex].x, c.base[c.baseIndex].y};
   bdragSetBasePoint(&base);
 }
@@ -267,17 +309,17 @@ B_FigNode* pickedNode(tagBCD_WIZD_Save* rec) {
 
 int acmdBMvStep504Pick0(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   B_FigNode* n = pickedNode(rec);
-  if (!pickable(n) || neighbours(n).empty()) return BCD_CB_REFUSE;
+  if (acmdBMvStep504MemberTest(n) != 0) return BCD_CB_REFUSE;
   s_member[0] = n;
   return 0;
 }
 
 int acmdBMvStep504Pick1(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   B_FigNode* n = pickedNode(rec);
-  if (!pickable(n) || n == s_member[0] || !alive(s_member[0]) || neighbours(n).empty()) return BCD_CB_REFUSE;
-  if (!sheetsJoin(s_member[0], n)) return BCD_CB_REFUSE;
+  if (!pickable(n) || n == s_member[0] || !alive(s_member[0])) return BCD_CB_REFUSE;
+  if (!sheetsJoin(s_member[0], n) || acmdBMvStep504MemberTest(n) != 0) return BCD_CB_REFUSE;
   s_member[1] = n;
-  const int r = collect();
+  const int r = acmdBMvStep504Collect();
   if (r == 2) keyedBox(kMsgNoChain);
   if (r == 3) keyedBox(kMsgBranchBack);
   if (r != 0) {

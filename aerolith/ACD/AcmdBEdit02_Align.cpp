@@ -15,6 +15,7 @@
 #include "ACD_BMovKanro_Util.h"
 #include "ACD_CMove3.h"
 #include "ACMDSRCH.h"
+#include "AcmdBEdit02.h"
 #include "AcmdBEdit03.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
@@ -35,51 +36,39 @@ namespace {
 
 constexpr uint32_t kEvConfirm = 0x400;
 
-std::vector<B_FigNode*> s_figures;   // the picked members, the reference first
+std::vector<B_FigNode*>& s_figures = acmdBMvAlignPicked();   // the picked figures, the reference first
 std::unique_ptr<ACD_CMove3> s_bar;
+// One record per picked figure, built when the figure input ends; the point input gives each its
+// offset and the commit moves it by that.
+std::unique_ptr<std::vector<tagACD_BMvAlignWork>> s_work;
 
 struct Ends {
   tagRPT3 e0, e1;
 };
 
-// A placed unit (a library part of the air-conditioning or piping family) set into a run.
-bool placedUnit(B_FigNode* n) {
-  const uint32_t id = bfigHandleID(n);
-  return (n->kind & 0xFFFF) == FIG_KIND_COMPONENT && (id == 0x50120 || id == 0x60120);
-}
-
-// An in-line member: a duct or pipe part with two ends in line that is no straight, or a placed
-// unit whose two ports face away from each other on one line.
-bool inlineMember(B_FigNode* n, Ends* out) {
+// The two ends of an in-line figure (a member's ports, a unit's ports), false when it has not two.
+bool endsOf(B_FigNode* n, Ends* out) {
   if (!alive(n)) return false;
-  const uint32_t id = bfigHandleID(n);
-  if (!placedUnit(n) && ((id != 0x500 && id != 0x600) || isStraight(n))) return false;
   const std::vector<ZFG_PortEntry> ps = accPortList(n);
   if (ps.size() != 2) return false;
-  const tagRVCT3 a{ps[0].body, ps[0].point}, b{ps[1].body, ps[1].point};
-  if (lfigCmprAng(lfig3dGetVctVctAng(&a, &b), 180.0) != 0) return false;
   if (lfigCmpr0D(ps[0].point.x - ps[1].point.x) == 0 && lfigCmpr0D(ps[0].point.y - ps[1].point.y) == 0) return false;
   if (out) *out = {ps[0].point, ps[1].point};
   return true;
 }
 
-// The member's base point for base position t (0 the centre, 1 and 2 its ends); a flange, and a
-// member drawn leftwards, count their ends the other way round.
+// The member's base point for base position t (0 the centre, 1 and 2 its ends): a member drawn
+// leftwards counts its ends the other way round, and so, once more, do flanges and the part-table
+// kinds that read their ends reversed.
 tagRPT3 baseOf(B_FigNode* n, int t) {
   Ends e;
-  if (!inlineMember(n, &e)) return {};
-  double ang = std::atan2(e.e1.y - e.e0.y, e.e1.x - e.e0.x) * 180.0 / M_PI;
-  if (ang < 0) ang += 360.0;
+  if (!endsOf(n, &e)) return {};
+  const tagRPT a{e.e0.x, e.e0.y}, b{e.e1.x, e.e1.y};
+  const double ang = lfigGetPtPtAng(&a, &b);
   const bool leftwards = lfigCmprAng(ang, 90.0) >= 0 && lfigCmprAng(ang, 270.0) < 0;
-  const bool reversed = isFlange(n) != leftwards;
+  const bool turnedKind = isFlange(n) || acmdBMvSrchKind1000(n) || acmdBMvSrchKind10Cls15(n);
+  const bool reversed = turnedKind != leftwards;
   if (t == 0) return mul(add(e.e0, e.e1), 0.5);
   return (t == 1) != reversed ? e.e0 : e.e1;
-}
-
-B_FigNode* pickedNode(tagBCD_WIZD_Save* rec) {
-  if (!rec || !rec->pickList || rec->pickCount <= 0) return nullptr;
-  const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
-  return pr && bclbZidExistChk(pr->zid) ? pr->node : nullptr;
 }
 
 void closeBar() {
@@ -88,14 +77,12 @@ void closeBar() {
 }
 
 void openBar() {
-  Ends e;
-  if (s_figures.empty() || !inlineMember(s_figures[0], &e)) return;
-  double ang = std::atan2(e.e1.y - e.e0.y, e.e1.x - e.e0.x) * 180.0 / M_PI;
-  while (ang >= 90.0) ang -= 180.0;
-  while (ang < -90.0) ang += 180.0;
-  if (s_bar && s_bar->HasWindow()) return;
+  if (s_bar && s_bar->HasWindow()) {
+    s_bar->ShowWindow(SW_SHOWNOACTIVATE);
+    return;
+  }
   s_bar = std::make_unique<ACD_CMove3>(bwndGetMainFrame());
-  s_bar->m_dImageAngle = ang;
+  s_bar->m_dImageAngle = acmdBMvAlignRefLine().imageAngle;
   s_bar->Create(ACD_CMOVE3_TEMPLATE, bwndGetMainFrame());
 }
 
@@ -109,12 +96,12 @@ int basePosition() {
   return index == 0 ? 2 : index == 2 ? 1 : 0;
 }
 
-// The plan direction of the reference run (unit), false when there is no reference.
+// The plan direction of the reference line (unit), false when there is no reference.
 bool referenceWay(tagRPT3* u) {
-  Ends ref;
-  if (s_figures.empty() || !inlineMember(s_figures[0], &ref)) return false;
-  *u = unit(tagRPT3{ref.e1.x - ref.e0.x, ref.e1.y - ref.e0.y, 0});
-  return true;
+  const tagACD_BMvAlignRefLine& r = acmdBMvAlignRefLine();
+  if (s_figures.empty() || r.node != s_figures[0] || !alive(r.node)) return false;
+  *u = unit(tagRPT3{r.end.x - r.start.x, r.end.y - r.start.y, 0});
+  return len(*u) > 0;
 }
 
 // How far a member slides along the reference run's way `u` for its base (position t) to lie on
@@ -124,72 +111,65 @@ double slideAlong(B_FigNode* n, const tagRPT3& u, int t, const tagRPT& p) {
   return (p.x - base.x) * u.x + (p.y - base.y) * u.y;
 }
 
-// Where the reference's run ends beyond its end `end` (a port point of the member): walking out
-// through the straights and in-line members on its line, the joint with the first figure that
-// turns the run or stands in it otherwise (an elbow, a tee, a unit) closes it there; a free end
-// leaves it open.
-bool runEnd(B_FigNode* ref, const ZFG_PortEntry& end, tagRPT3* at) {
-  B_FigNode* prev = ref;
-  ZFG_PortEntry port = end;
-  for (int guard = 0; guard < 200; ++guard) {
-    B_FigNode* next = joinedAt(prev, port);
-    if (!alive(next)) return false;
-    const std::vector<ZFG_PortEntry> ps = accPortList(next);
-    const int in = portAt(ps, port.point);
-    Ends e;
-    const bool onRun = ps.size() == 2 && in >= 0 && (isStraight(next) || inlineMember(next, &e));
-    if (!onRun) {
-      *at = port.point;
-      return true;
-    }
-    prev = next;
-    port = ps[static_cast<size_t>(1 - in)];
-  }
-  return false;
-}
-
-// The point the members line up at: the picked point, held where the reference would pass an end
-// of its run that a fitting closes (the whole of the reference stays on its run); past a free end
-// the point is taken as it is.
+// The point the figures line up at: the picked point, held where the reference would pass a
+// closed end of its reference line (the whole of the reference stays on its run: the guide is
+// the line shortened at each end by the reference's reach beyond its base); past an open end the
+// point is taken as it is.
 tagRPT heldPoint(const tagRPT& p, const tagRPT3& u, int t) {
-  if (s_figures.empty() || !alive(s_figures[0])) return p;
-  B_FigNode* ref = s_figures[0];
-  const std::vector<ZFG_PortEntry> ps = accPortList(ref);
-  if (ps.size() != 2) return p;
-  const tagRPT3 base = baseOf(ref, t);
-  auto along = [&](const tagRPT3& q) { return (q.x - base.x) * u.x + (q.y - base.y) * u.y; };
-  double d = (p.x - base.x) * u.x + (p.y - base.y) * u.y;
-  for (const ZFG_PortEntry& end : ps) {
-    tagRPT3 closed;
-    if (!runEnd(ref, end, &closed)) continue;
-    // The reference's end may come up to the closing joint, no farther.
-    const double reach = along(closed) - along(end.point);
-    if (reach < 0) d = std::max(d, reach);
-    else d = std::min(d, reach);
-  }
+  const tagACD_BMvAlignRefLine& r = acmdBMvAlignRefLine();
+  Ends e;
+  if (s_figures.empty() || !endsOf(s_figures[0], &e)) return p;
+  const tagRPT3 base = baseOf(s_figures[0], t);
+  auto along = [&](double x, double y) { return (x - base.x) * u.x + (y - base.y) * u.y; };
+  const double a0 = along(e.e0.x, e.e0.y), a1 = along(e.e1.x, e.e1.y);
+  const double back = std::min(a0, a1), ahead = std::max(a0, a1);
+  double d = along(p.x, p.y);
+  if (r.startClosed) d = std::max(d, along(r.start.x, r.start.y) - back);
+  if (r.endClosed) d = std::min(d, along(r.end.x, r.end.y) - ahead);
   const double off = (p.x - base.x) * -u.y + (p.y - base.y) * u.x;
   return {base.x + u.x * d - u.y * off, base.y + u.y * d + u.x * off};
 }
 
-// Each member slides along its run so that its base lies on the line through `p` square to the
-// reference run (the point held at the closed ends of the reference's run).
-void alignTo(const tagRPT& picked) {
+// The work list at the end of the figure input: the reference first, then every further figure.
+void buildWork() {
+  if (!s_work) s_work = std::make_unique<std::vector<tagACD_BMvAlignWork>>();
+  s_work->clear();
+  for (B_FigNode* n : s_figures) {
+    tagACD_BMvAlignWork w;
+    acmdBMvAlignWorkInit(&w);
+    w.node = n;
+    acmdBMvAlignWorkFill(&w, nullptr);
+    s_work->push_back(std::move(w));
+  }
+}
+
+// The point input: each record's offset takes its figure's base onto the line through the
+// (held) point square to the reference run.
+void setOffsets(const tagRPT& picked) {
   tagRPT3 u;
-  if (!referenceWay(&u)) return;
+  if (!s_work || !referenceWay(&u)) return;
   const int t = basePosition();
   const tagRPT p = heldPoint(picked, u, t);
+  for (tagACD_BMvAlignWork& w : *s_work) {
+    const double along = alive(w.node) ? slideAlong(w.node, u, t, p) : 0;
+    w.dx = u.x * along;
+    w.dy = u.y * along;
+  }
+}
+
+// The commit: every figure slides along its own run by its offset; the straights beside it give
+// way and everything stays joined.
+void moveAll() {
+  if (!s_work) return;
   tagACD_BMvSlideWork& work = acmdBMvSlideWorkRecord();
   ACC_CMainDataGuard guard(0, 1);
   ACC_CRMoveJointScope joints;
-  for (B_FigNode* n : s_figures) {
-    if (!alive(n)) continue;
-    const double along = slideAlong(n, u, t, p);
-    if (lfigCmpr0D(along) == 0) continue;
-    if (acmdBMvSlideCollect(n, nullptr) != 0 || work.count == 0) continue;
-    // The candidate that slides along the member's own run.
+  for (const tagACD_BMvAlignWork& w : *s_work) {
+    if (!alive(w.node) || (lfigCmpr0D(w.dx) == 0 && lfigCmpr0D(w.dy) == 0)) continue;
+    if (acmdBMvSlideCollect(w.node, nullptr) != 0 || work.count == 0) continue;
     tagACD_BMvSlideCand& c = work.cand[work.current];
     const tagRPT3 from = c.base[c.baseIndex];
-    const tagRPT target{from.x + u.x * along, from.y + u.y * along};
+    const tagRPT target{from.x + w.dx, from.y + w.dy};
     acmdBMvSlideDestination(&work, &target);
     if (lchkpos3dPtPt(&work.dest, &from) == 1) continue;
     acmdBMvSlideCommit(&work, 0);
@@ -203,6 +183,21 @@ void alignTo(const tagRPT& picked) {
 
 }  // namespace
 
+int acmdBMvCopyFormsMoved(const B_CListForm& source, B_CListForm* target) {
+  if (!source.GetFirstNode()) return 0;
+  for (const B_CListForm::Node* n = source.GetFirstNode(); n; n = source.GetNextNode(n)) {
+    B_CFormVctPt f;
+    for (const tagRPT3& p : n->form->Points()) {
+      const tagRPT in{p.x, p.y};
+      tagRPT out;
+      lmtransPt(&in, &out);
+      f.Add(tagRPT3{out.x, out.y, p.z});
+    }
+    target->Entry(f);
+  }
+  return 1;
+}
+
 // The preview of the point input: each member's outline (the line of its ends when it has none)
 // where the member would lie if the point were given at the cursor, drawn as the rubber band of
 // the reference's drawing.
@@ -215,9 +210,18 @@ int acmdBMvAlignDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   B_CListForm list;
   for (B_FigNode* n : s_figures) {
     Ends e;
-    if (!inlineMember(n, &e)) continue;
+    if (!endsOf(n, &e)) continue;
     const tagRPT3 by = mul(u, slideAlong(n, u, t, p));
-    if (acmdBMvOutlineMoved(n, by, &list) > 0) continue;
+    // The member's outline where it lies, copied through the move to where it would lie.
+    B_CListForm own;
+    if (acmdBMvOutlineMoved(n, tagRPT3{0, 0, 0}, &own) > 0) {
+      lmtransPush();
+      const tagRPT move{by.x, by.y};
+      lmtransSetMove(&move, 1);
+      acmdBMvCopyFormsMoved(own, &list);
+      lmtransPop();
+      continue;
+    }
     B_CFormVctPt line;
     line.Add(add(e.e0, by));
     line.Add(add(e.e1, by));
@@ -257,23 +261,9 @@ int acmdBMvAlignSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   return 0;
 }
 
-// The reference pick, then every further one: an in-line member on a run parallel to the
-// reference's, not picked yet.
-int acmdBMvAlignPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  B_FigNode* n = pickedNode(rec);
-  Ends e;
-  if (!inlineMember(n, &e)) return BCD_CB_REFUSE;
-  for (B_FigNode* f : s_figures)
-    if (f == n) return BCD_CB_REFUSE;
-  if (!s_figures.empty()) {
-    Ends ref;
-    if (!inlineMember(s_figures[0], &ref)) return BCD_CB_REFUSE;
-    const tagRVCT3 a{ref.e0, ref.e1}, b{e.e0, e.e1};
-    const double ang = lfig3dGetVctVctAng(&a, &b);
-    if (lfigCmprAng(ang, 0) != 0 && lfigCmprAng(ang, 180) != 0) return BCD_CB_REFUSE;
-  }
-  s_figures.push_back(n);
-  return 0;
+// The figure input's pick: the reference first, then every further figure.
+int acmdBMvAlignPickAny(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
+  return s_figures.empty() ? acmdBMvAlignPickRef(item, rec) : acmdBMvAlignPickNext(item, rec);
 }
 
 namespace {
@@ -283,7 +273,7 @@ AlignStepRecord s_rec = [] {
   // The point input previews the lined-up members while the cursor moves.
   acmdBuildStepRecord(r.host, acmdSteps_bedit, sizeof(AlignStepRecord), {},
                       {{.guidance = 0x444C, .inputMode = 0x100, .selMode = 1, .selCond = &acmdBMvAlignSelCond,
-                        .pickFilter = &acmdBMvAlignPick},
+                        .pickFilter = &acmdBMvAlignPickAny},
                        {.guidance = 0x4207, .inputMode = 0x101, .drag = &acmdBMvAlignDrag}},
                       s_prompts, s_picks, s_inputs, s_iwork, s_sel, s_items);
   return r;
@@ -292,6 +282,8 @@ AlignStepRecord s_rec = [] {
 void reset() {
   closeBar();
   s_figures.clear();
+  s_work.reset();
+  acmdBMvAlignRefLine() = tagACD_BMvAlignRefLine{};
   bselExecSelFreeAll();
 }
 
@@ -308,30 +300,36 @@ int acmdBMvStep505(tagBCD_IF_Item* item) {
   switch (item->counter) {
     case BCD_PHASE_START:
       s_figures.clear();
+      s_prompts[0].guidance = 0x444C;
       answer = ACMD_ANS_START;
       break;
     case BCD_PHASE_INPUT:
       if (ev & ACMD_EVENT_CANCELLED) {
         closeBar();
         if (w->curInput == 0) s_figures.clear();
+        s_prompts[0].guidance = 0x444C;
         answer = ACMD_ANS_CANCELLED;
       } else if (w->curInput == 0) {
         if (!(ev & kEvConfirm)) {
+          // Once the reference is picked the prompt asks for the figures to line up with it.
+          if (!s_figures.empty()) s_prompts[0].guidance = 0x444D;
           answer = BCD_TAKE_STAY;
         } else if (s_figures.size() < 2) {
           answer = BCD_CB_REFUSE;
         } else {
+          buildWork();
           ACC_CMainDataGuard guard(1, 1);
           openBar();
           answer = BCD_TAKE_NEXT;
         }
       } else {
-        alignTo(BGB_sParmData.point);
-        reset();
+        setOffsets(BGB_sParmData.point);
+        closeBar();
         answer = BCD_TAKE_NEXT;
       }
       break;
     case BCD_PHASE_EXEC:
+      moveAll();
       reset();
       answer = ACMD_ANS_EXEC;
       break;

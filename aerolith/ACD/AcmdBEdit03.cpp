@@ -1,6 +1,7 @@
 // "bedit" step 503: the slide move of a picked member along its own axis (see AcmdBEdit03.h).
 #include "AcmdBEdit03.h"
 #include "AcmdBEdit01.h"
+#include "AcmdBEdit02.h"
 #include "bfigelem.h"
 
 #include <algorithm>
@@ -44,6 +45,8 @@ constexpr uint32_t kCycleCand = 0x80000;             // the next candidate
 
 tagACD_BMvSlideWork s_work;
 uint8_t s_refused = 0;
+// The current candidate and both base indexes, saved while the step is suspended.
+uint8_t s_saved[3] = {0, 0, 0};
 // The member picked at input 0, and whether the user left its route drag for the slide move
 // (1); the choice key goes from one to the other for the same pick.
 B_FigNode* s_picked = nullptr;
@@ -137,6 +140,20 @@ struct FlexFromEnd {
   double limit = 0;
 };
 
+}  // namespace
+
+int acmdBMvFlexPointsFromJoint(B_FigNode* member, const B_CFormVctPt& form, B_CFormVctPt* out) {
+  out->SetNum(0);
+  Z_CBzi bzi(member, 0);
+  const int last = std::max(bzi.GetCtrNo(0), bzi.GetCtrNo(1));
+  const std::vector<tagRPT3> pts = form.Points();
+  if (last < 0 || static_cast<size_t>(last) >= pts.size()) return 0;
+  for (int i = last; i >= 0; --i) out->Add(pts[static_cast<size_t>(i)]);
+  return last + 1;
+}
+
+namespace {
+
 bool flexFromEnd(B_FigNode* n, const tagRPT3& end, FlexFromEnd* f) {
   std::vector<tagRPT3> pts = formOf(n);
   if (pts.size() < 3) return false;
@@ -144,7 +161,11 @@ bool flexFromEnd(B_FigNode* n, const tagRPT3& end, FlexFromEnd* f) {
   pts.pop_back();
   f->atLast = !same(pts.front(), end) && same(pts.back(), end);
   if (!f->atLast && !same(pts.front(), end)) return false;
-  if (f->atLast) std::reverse(pts.begin(), pts.end());
+  if (f->atLast) {
+    B_CFormVctPt form, back;
+    if (bobjGetForm(n, &form) != 1 || acmdBMvFlexPointsFromJoint(n, form, &back) < 2) return false;
+    pts = back.Points();
+  }
   f->v.clear();
   for (const tagRPT3& p : pts)
     if (f->v.empty() || !same(f->v.back(), p)) f->v.push_back(p);
@@ -312,45 +333,37 @@ bool parallel(const tagRVCT3& a, const tagRVCT3& b) {
   return lfigCmprAng(ang, 0) == 0 || lfigCmprAng(ang, 180) == 0;
 }
 
-// A small part that travels with what it is fixed to: a flange, or a part with a single end (a cap
-// or a plug).
-bool isCarriedPart(B_FigNode* n) {
+bool memberKind(B_FigNode* n) {
   if (!alive(n)) return false;
   const uint16_t kind = static_cast<uint16_t>(accFigNodeKindEx(n) & 0xFFFF);
-  if (kind != FIG_KIND_MEMBER && kind != FIG_KIND_MEMBER_600 && kind != FIG_KIND_MEMBER_480) return false;
-  const uint16_t sub = zfigBziGetSubID(n);
-  if (sub == ID_PIPE_FLNG || sub == ID_PIPE_FREE_FLNG) return true;
-  return accPortList(n).size() == 1;
+  return kind == FIG_KIND_MEMBER || kind == FIG_KIND_MEMBER_600 || kind == FIG_KIND_MEMBER_480;
 }
 
-// The small parts beyond an end and where they lead: `member` and `port` become the last part
-// and its far port when the chain goes on to a real member.
-struct CarriedEnd {
-  B_FigNode* member;
-  ZFG_PortEntry port;
-  std::vector<B_FigNode*> chain;
-};
-
 // False when the chain beyond the end ends in nothing (a dead end); true when it reaches a real
-// member (at once, or through small parts).
-bool carriedChain(B_FigNode* from, const ZFG_PortEntry& end, CarriedEnd* e) {
+// member (at once, or through small parts). `member` and `port` become the last small part and
+// its far port when the chain goes on; the parts go into `chain`.
+bool carriedChain(B_FigNode* from, const ZFG_PortEntry& end, B_FigNode** member, ZFG_PortEntry* port,
+                  std::vector<B_FigNode*>* chain) {
   B_FigNode* prev = from;
   B_FigNode* cur = joinedFigure(from, end);
   tagRPT3 at = end.point;
+  const bool fromMarked = acmdBMvIsMarkedPart(from);
   for (int guard = 0; guard < 64; ++guard) {
     if (!cur) return false;
-    if (!isCarriedPart(cur)) return true;
-    e->chain.push_back(cur);
+    if (!memberKind(cur) || !acmdBMvIsMarkedPart(cur)) return true;
+    chain->push_back(cur);
     const std::vector<ZFG_PortEntry> ps = accPortList(cur);
     if (ps.size() < 2) return false;
+    // A flange met first beyond a small part the walk started from ends the chain on a member.
+    if (guard == 0 && fromMarked && acd_bmv::isFlange(cur)) return true;
     const ZFG_PortEntry* out = nullptr;
     for (const ZFG_PortEntry& p : ps)
       if (!same(p.point, at)) out = &p;
     if (!out) return false;
     B_FigNode* next = joinedFigure(cur, *out);
     if (!next || next == prev) return false;
-    e->member = cur;
-    e->port = *out;
+    *member = cur;
+    *port = *out;
     at = out->point;
     prev = cur;
     cur = next;
@@ -358,62 +371,318 @@ bool carriedChain(B_FigNode* from, const ZFG_PortEntry& end, CarriedEnd* e) {
   return false;
 }
 
-// A run walked from an end of the picked member: the members in line beyond it up to the first
-// member where the run turns or branches (that member is the run's last), and the last member's
-// ports other than the one the walk arrived by.
-struct WalkedRun {
-  std::vector<B_FigNode*> members;
-  std::vector<ZFG_PortEntry> open;
-};
+tagACD_BMvPickEnds s_pick;
+tagACD_BMvRunRec s_axisRuns[ACD_BMV_MAX_RUNS];   // beyond the ordinary ends
+tagACD_BMvRunRec s_riserRuns[ACD_BMV_MAX_RUNS];  // beyond riser ports
+int s_riserGroup = 0;
+std::vector<tagRVCT3> s_groupLine;               // per direction group: its reference line
+std::vector<uint8_t> s_groupMovable;
 
-bool walkRun(B_FigNode* from, const ZFG_PortEntry& end, WalkedRun* run) {
+// The flexible state of a flexible member for a run walk: 1 bent, 2 straight, 0 rigid (a straight
+// flexible member too short to give way counts as rigid).
+uint8_t flexStateOf(B_FigNode* n) {
+  std::vector<tagRPT3> pts = formOf(n);
+  if (pts.size() >= 3) pts.pop_back();   // the orientation point
+  if (pts.size() == 3 && lfigCmprAng(acmdBMvTripleAngle(acmdBMvTriplePoints(pts[0], pts[1], pts[2])), 180) != 0)
+    return 1;
+  if (pts.size() == 2 || pts.size() == 3) {
+    const double limit = Z_CBzi(n, 0).GetFlexLimitLeng(-1);
+    return dist(pts.front(), pts.back()) / 3.0 < limit ? 0 : 2;
+  }
+  return 2;
+}
+
+bool walkRunInto(B_FigNode* from, const ZFG_PortEntry& end, tagACD_BMvRunRec* run) {
   const tagRVCT3 start = portLine(end);
   B_FigNode* prev = from;
   B_FigNode* cur = joinedFigure(from, end);
   tagRPT3 at = end.point;
+  run->first = cur;
+  run->subKind = cur ? zfigBziGetSubID(cur) : 0;
   for (int guard = 0; cur && guard < 10000; ++guard) {
-    if (zfigBziGetSubID(cur) == 0xFFFF) return false;
+    if (memberKind(cur) && zfigBziGetSubID(cur) == 0xFFFF) return false;
     const std::vector<ZFG_PortEntry> ports = accPortList(cur);
-    std::vector<ZFG_PortEntry> others;
-    bool arrived = false;
-    for (const ZFG_PortEntry& p : ports) {
-      if (!arrived && same(p.point, at)) {
-        arrived = true;
-        continue;
+    if (!memberKind(cur) && (ports.empty() || ports.size() >= 7)) return false;
+    int arrival = -1;
+    for (size_t i = 0; i < ports.size() && arrival < 0; ++i)
+      if (same(ports[i].point, at)) arrival = static_cast<int>(i);
+    if (arrival < 0) return false;
+    run->flex = 0;
+    if (isFlexMember(cur)) {
+      run->flexState = flexStateOf(cur);
+      run->flex = run->flexState != 0;
+    }
+    if (!run->flex) run->members.push_back(cur);
+    run->last = cur;
+    run->ports = ports;
+    run->portCount = static_cast<int32_t>(ports.size());
+    run->arrival = arrival;
+    run->open.assign(ports.size(), 1);
+    // Ports that lead only to small parts closing them travel with the run.
+    for (size_t i = 0; i < ports.size(); ++i) {
+      if (static_cast<int>(i) == arrival || !joinedFigure(cur, ports[i])) continue;
+      B_FigNode* m = cur;
+      ZFG_PortEntry o = ports[i];
+      std::vector<B_FigNode*> chain;
+      if (!carriedChain(cur, ports[i], &m, &o, &chain) && !chain.empty()) {
+        run->members.insert(run->members.end(), chain.begin(), chain.end());
+        run->open[i] = 0;
       }
-      others.push_back(p);
     }
-    if (!arrived) return false;
-    run->members.push_back(cur);
-    const ZFG_PortEntry* next = nullptr;
-    if (others.size() == 1) {
-      const tagRVCT3 l = portLine(others[0]);
-      if (lfigCmprAng(angleOf(start, l), 0) == 0) next = &others[0];
+    if (run->flex) return true;
+    int next = -1, openCount = 0;
+    for (size_t i = 0; i < ports.size(); ++i) {
+      if (static_cast<int>(i) == arrival || !run->open[i]) continue;
+      ++openCount;
+      if (next < 0 && lfigCmprAng(angleOf(start, portLine(ports[i])), 0) == 0) next = static_cast<int>(i);
     }
-    B_FigNode* after = next ? joinedFigure(cur, *next) : nullptr;
-    if (!next || !after || after == prev) {
-      run->open = others;
-      return true;
-    }
-    at = next->point;
+    B_FigNode* after = next >= 0 ? joinedFigure(cur, ports[static_cast<size_t>(next)]) : nullptr;
+    if (openCount >= 2 || next < 0 || !after || after == prev) return true;
+    at = ports[static_cast<size_t>(next)].point;
     prev = cur;
     cur = after;
   }
-  return false;
+  return cur == nullptr && run->first == nullptr;
 }
 
-// Base points, range and destination of a built candidate. `ports` holds each item's port.
-int completeCandidate(tagACD_BMvSlideCand& c, const std::vector<tagRPT3>& form,
-                      const std::vector<ZFG_PortEntry>& ports, const std::vector<tagRPT3>& joints, const tagRPT* pick) {
+// The open ports of a walked run other than the one it arrived by.
+std::vector<int> openPorts(const tagACD_BMvRunRec& r) {
+  std::vector<int> out;
+  for (size_t i = 0; i < r.ports.size(); ++i)
+    if (static_cast<int>(i) != r.arrival && r.open[i]) out.push_back(static_cast<int>(i));
+  return out;
+}
+
+}  // namespace
+
+tagACD_BMvPickEnds& acmdBMvPickEnds() { return s_pick; }
+
+tagACD_BMvTriple acmdBMvTriplePoints(const tagRPT3& a, const tagRPT3& b, const tagRPT3& c) { return {{a, b, c}}; }
+
+double acmdBMvTripleAngle(const tagACD_BMvTriple& t) {
+  const tagRVCT3 l0{t.p[1], t.p[0]}, l1{t.p[1], t.p[2]};
+  return angleOf(l0, l1);
+}
+
+void acmdBMvRunRecsReset(tagACD_BMvRunRec* recs) {
+  for (int i = 0; i < ACD_BMV_MAX_RUNS; ++i) recs[i] = tagACD_BMvRunRec{};
+}
+
+bool acmdBMvIsMarkedPart(B_FigNode* n) {
+  if (!memberKind(n)) return false;
+  const uint16_t sub = zfigBziGetSubID(n);
+  if (sub == ID_PIPE_FLNG || sub == ID_PIPE_FREE_FLNG) return true;
+  if (accPortList(n).size() == 1) return true;   // a cap or a plug: a single end
+  if (acmdBMvSrchKind1000(n) || acmdBMvSrchKind10Cls15(n)) return true;
+  return sub == ID_PIPE_REJ || sub == ID_PIPE_FREE_REJ || sub == ID_REIB_REJ;
+}
+
+int acmdBMvPickEndsOfMember(B_FigNode* node, tagACD_BMvPickEnds* pe) {
+  pe->node = node;
+  pe->subKind = zfigBziGetSubID(node);
+  if (pe->subKind == 0xFFFF) return -1;
+  const std::vector<ZFG_PortEntry> all = accPortList(node);
+  const std::vector<tagRPT3> form = formOf(node);
+  if (all.empty() || form.empty()) return -1;
+  BGB_CSheet* own = accNodeSheet(node);
+  pe->ports.clear();
+  for (const ZFG_PortEntry& p : all) {
+    B_FigNode* j = joinedFigure(node, p);
+    if (!j) continue;
+    // A member joined to a figure of another sheet stays where it is.
+    if (accNodeSheet(j) != own) return -1;
+    pe->ports.push_back(p);
+  }
+  if (pe->ports.size() > ACD_BMV_MAX_ENDS) return -1;
+  pe->endCount = static_cast<int32_t>(pe->ports.size());
+  for (int i = 0; i < pe->endCount; ++i) pe->ends[i].line = portLine(pe->ports[static_cast<size_t>(i)]);
+  // Extra points: the form's first point, then each end carried out to the far end of the small
+  // parts fixed beyond it (a flanged fitting picked itself keeps its own ends).
+  pe->extra[0] = form[0];
+  pe->carriedLen[0] = 0;
+  pe->extraCount = 1;
+  const bool flanged = acmdBMvIsMarkedPart(node);
+  for (const ZFG_PortEntry& p : all) {
+    if (pe->extraCount >= ACD_BMV_MAX_ENDS) break;
+    tagRPT3 far = p.point;
+    if (!flanged && joinedFigure(node, p)) {
+      B_FigNode* m = node;
+      ZFG_PortEntry o = p;
+      std::vector<B_FigNode*> chain;
+      carriedChain(node, p, &m, &o, &chain);
+      if (!chain.empty()) {
+        const std::vector<ZFG_PortEntry> last = accPortList(chain.back());
+        for (const ZFG_PortEntry& q : last)
+          if (dist(q.point, p.point) > dist(far, p.point)) far = q.point;
+      }
+    }
+    pe->extra[pe->extraCount] = far;
+    pe->carriedLen[pe->extraCount] = std::hypot(far.x - p.point.x, far.y - p.point.y);
+    ++pe->extraCount;
+  }
+  return 0;
+}
+
+int acmdBMvPickEndsOfComponent(B_FigNode* node, tagACD_BMvPickEnds* pe) {
+  pe->node = node;
+  pe->subKind = 0;
+  const std::vector<ZFG_PortEntry> all = accPortList(node);
+  const std::vector<tagRPT3> form = formOf(node);
+  pe->ports.clear();
+  for (const ZFG_PortEntry& p : all)
+    if (joinedFigure(node, p)) pe->ports.push_back(p);
+  if (pe->ports.empty() || pe->ports.size() > 6 || form.empty()) return -1;
+  pe->endCount = static_cast<int32_t>(pe->ports.size());
+  for (int i = 0; i < pe->endCount; ++i) pe->ends[i].line = portLine(pe->ports[static_cast<size_t>(i)]);
+  pe->extra[0] = form[0];
+  pe->extraCount = 1;
+  for (const ZFG_PortEntry& p : all) {
+    if (pe->extraCount >= ACD_BMV_MAX_ENDS) break;
+    pe->carriedLen[pe->extraCount] = 0;
+    pe->extra[pe->extraCount++] = p.point;
+  }
+  return 0;
+}
+
+int acmdBMvMarkConnectedEnds(tagACD_BMvPickEnds* pe) {
+  const bool pickedIsPart = acmdBMvIsMarkedPart(pe->node);
+  int count = 0;
+  pe->deadChains.clear();
+  for (int i = 0; i < pe->endCount; ++i) {
+    tagACD_BMvPickEnds::End& e = pe->ends[i];
+    e.member = pe->node;
+    e.outer = pe->ports[static_cast<size_t>(i)];
+    e.chain.clear();
+    const bool goesOn = carriedChain(pe->node, pe->ports[static_cast<size_t>(i)], &e.member, &e.outer, &e.chain);
+    e.connected = pickedIsPart || goesOn ? 1 : 0;
+    if (pickedIsPart) {
+      e.member = pe->node;
+      e.outer = pe->ports[static_cast<size_t>(i)];
+      e.chain.clear();
+    }
+    if (!e.connected) pe->deadChains.insert(pe->deadChains.end(), e.chain.begin(), e.chain.end());
+    count += e.connected;
+  }
+  return count;
+}
+
+int acmdBMvSlideAnalyzePick(B_FigNode* node) {
+  resetWork();
+  s_pick = tagACD_BMvPickEnds{};
+  acmdBMvRunRecsReset(s_pick.runs);
+  acmdBMvRunRecsReset(s_axisRuns);
+  acmdBMvRunRecsReset(s_riserRuns);
+  s_riserGroup = 0;
+  s_groupLine.clear();
+  s_groupMovable.clear();
+  const int r = memberKind(node) ? acmdBMvPickEndsOfMember(node, &s_pick) : acmdBMvPickEndsOfComponent(node, &s_pick);
+  if (r != 0) return r;
+  return acmdBMvMarkConnectedEnds(&s_pick) == 0 ? -1 : 0;
+}
+
+int acmdBMvWalkRun(uint8_t fromRiser, B_FigNode* member, int end, int port, tagACD_BMvRunRec* recs) {
+  if (end < 0 || end >= ACD_BMV_MAX_RUNS) return -1;
+  tagACD_BMvRunRec& run = recs[end];
+  run = tagACD_BMvRunRec{};
+  run.visited = 1;
+  ZFG_PortEntry from{};
+  if (fromRiser) {
+    const tagACD_BMvRunRec& riser = s_pick.runs[end];
+    if (port < 0 || static_cast<size_t>(port) >= riser.ports.size()) return -1;
+    from = riser.ports[static_cast<size_t>(port)];
+    member = riser.last;
+  } else {
+    if (end >= s_pick.endCount) return -1;
+    const tagACD_BMvPickEnds::End& e = s_pick.ends[end];
+    member = e.member;
+    from = e.outer;
+  }
+  run.group = fromRiser ? static_cast<uint8_t>(++s_riserGroup) : s_pick.ends[end].group;
+  return walkRunInto(member, from, &run) ? 0 : -1;
+}
+
+int acmdBMvWalkEnds(B_FigNode* node, tagACD_BMvRunRec* recs) {
+  (void)node;
+  for (int k = 0; k < s_pick.endCount && k < ACD_BMV_MAX_RUNS; ++k)
+    if (s_pick.ends[k].connected && acmdBMvWalkRun(0, node, k, -1, recs) != 0) return -1;
+  return 0;
+}
+
+int acmdBMvFillItems(int type, B_FigNode* member, int index, int port, int cand, int firstItem,
+                     tagACD_BMvSlideWork* work, tagACD_BMvPickEnds* pe) {
+  tagACD_BMvSlideCand& c = work->cand[cand];
+  int filled = 0;
+  auto add = [&](B_FigNode* m, const ZFG_PortEntry& p, uint8_t flexState) {
+    const int at = firstItem + filled;
+    if (at >= ACD_BMV_MAX_ITEMS) return;
+    tagACD_BMvSlideItem& it = c.items[at];
+    it = tagACD_BMvSlideItem{};
+    it.member = m;
+    it.jointCtr = p.tap;
+    it.joint = p.point;
+    it.dirPt = p.body;
+    it.neighbour = joinedFigure(m, p);
+    it.jointData = p;
+    it.subKind = memberKind(m) ? zfigBziGetSubID(m) : 0;
+    it.flexState = flexState;
+    ++filled;
+  };
+  if (type == 0) {
+    if (index < 0 || index >= pe->endCount) return 0;
+    add(member ? member : pe->node, pe->ports[static_cast<size_t>(index)], 0);
+  } else {
+    if (index < 0 || index >= ACD_BMV_MAX_RUNS) return 0;
+    const tagACD_BMvRunRec& r = s_axisRuns[index];
+    if (!r.last) return 0;
+    for (int i : openPorts(r))
+      if ((port < 0 || i == port) && joinedFigure(r.last, r.ports[static_cast<size_t>(i)]))
+        add(r.last, r.ports[static_cast<size_t>(i)], r.flexState);
+  }
+  c.itemCount = std::max(c.itemCount, firstItem + filled);
+  return filled;
+}
+
+void acmdBMvExtendItems(BGB_CSheet* sheet, tagACD_BMvSlideWork* work) {
+  (void)sheet;
+  for (uint8_t k = 0; k < work->count; ++k) {
+    tagACD_BMvSlideCand& c = work->cand[k];
+    for (int i = 0; i < c.itemCount; ++i) {
+      tagACD_BMvSlideItem& it = c.items[i];
+      if (!it.member || acmdBMvIsMarkedPart(it.member)) continue;
+      B_FigNode* m = it.member;
+      ZFG_PortEntry o = it.jointData;
+      std::vector<B_FigNode*> chain;
+      if (!carriedChain(it.member, it.jointData, &m, &o, &chain)) continue;
+      for (B_FigNode* n : chain)
+        if (std::find(c.moving.begin(), c.moving.end(), n) == c.moving.end()) c.moving.push_back(n);
+      if (m == it.member) continue;
+      it.member = m;
+      it.jointData = o;
+      it.jointCtr = o.tap;
+      it.joint = o.point;
+      it.dirPt = o.body;
+      it.neighbour = joinedFigure(m, o);
+      it.subKind = zfigBziGetSubID(m);
+    }
+  }
+}
+
+namespace {
+
+// Base points, range and destination of a built candidate.
+int completeCandidate(tagACD_BMvSlideCand& c, const tagRPT* pick) {
   const tagACD_BMvSlideItem& refItem = c.items[0];
-  const tagRVCT3 line{refItem.dirPt, refItem.joint};
+  const tagRVCT3 line = c.givenLine ? c.moveLine : tagRVCT3{refItem.dirPt, refItem.joint};
   const tagRPT3 axis = sub(line.e, line.s);
   if (dot(axis, axis) <= 0) return -1;
-  // Base points: the member's first point, then each of its joint points.
-  c.base[0] = c.source[0] = footOnLine(form[0], line);
+  // Base points: the feet of the extra points (the member's first point, then its ends carried
+  // out across their small parts); a foot met twice keeps the source nearer to it.
+  c.base[0] = c.source[0] = footOnLine(s_pick.extra[0], line);
+  c.carried[0] = 0;
   c.baseCount = 1;
-  for (const tagRPT3& p : joints) {
+  for (int k = 1; k < s_pick.extraCount; ++k) {
     if (c.baseCount >= ACD_BMV_MAX_BASES) break;
+    const tagRPT3& p = s_pick.extra[k];
     const tagRPT3 f = footOnLine(p, line);
     int hit = -1;
     for (int b = 0; b < c.baseCount; ++b)
@@ -427,13 +696,15 @@ int completeCandidate(tagACD_BMvSlideCand& c, const std::vector<tagRPT3>& form,
     }
     c.base[c.baseCount] = f;
     c.source[c.baseCount] = p;
+    c.carried[c.baseCount] = s_pick.carriedLen[k];
     ++c.baseCount;
   }
+  // The default base point: the one whose source lies nearest the pick, less what it carries.
   c.baseIndex = 0;
   if (pick) {
     double best = 0;
     for (int b = 0; b < c.baseCount; ++b) {
-      const double d = std::hypot(pick->x - c.source[b].x, pick->y - c.source[b].y);
+      const double d = std::hypot(pick->x - c.source[b].x, pick->y - c.source[b].y) - (b == 0 ? 0 : c.carried[b]);
       if (b == 0 || d < best) {
         best = d;
         c.baseIndex = static_cast<uint8_t>(b);
@@ -441,14 +712,14 @@ int completeCandidate(tagACD_BMvSlideCand& c, const std::vector<tagRPT3>& form,
     }
   }
   // Range: the move line far both ways, each side limited by how far its neighbours shorten.
-  const tagRPT3 unit = scale(axis, 1.0 / std::sqrt(dot(axis, axis)));
+  const tagRPT3 unitV = scale(axis, 1.0 / std::sqrt(dot(axis, axis)));
   constexpr double kFar = 2000000.0;
-  c.moveSeg = {sub(c.base[0], scale(unit, kFar)), add(c.base[0], scale(unit, kFar))};
+  c.moveSeg = {sub(c.base[0], scale(unitV, kFar)), add(c.base[0], scale(unitV, kFar))};
   double limitEnd = 1.7976931348623157e308, limitStart = 1.7976931348623157e308;
   for (int k = 0; k < c.itemCount; ++k) {
     const tagACD_BMvSlideItem& it = c.items[k];
     const tagRPT3 offset = sub(footOnLine(it.joint, line), c.base[0]);
-    const tagRPT3 far = acmdBMvItemFarLimit(it.member, ports[static_cast<size_t>(k)], c.listA[k], c.listB[k]);
+    const tagRPT3 far = acmdBMvItemFarLimit(it.member, it.jointData, c.listA[k], c.listB[k]);
     const double a = k == 0 ? 0 : angleOf(line, tagRVCT3{it.dirPt, it.joint});
     const double d = dist(it.joint, far);
     const tagRPT3 limit = sub(footOnLine(far, line), offset);
@@ -467,172 +738,208 @@ int completeCandidate(tagACD_BMvSlideCand& c, const std::vector<tagRPT3>& form,
   return 0;
 }
 
-void addItem(tagACD_BMvSlideCand& c, std::vector<ZFG_PortEntry>& ports, B_FigNode* member, const ZFG_PortEntry& p) {
-  if (c.itemCount >= ACD_BMV_MAX_ITEMS) return;
-  tagACD_BMvSlideItem& it = c.items[c.itemCount++];
-  it.member = member;
-  it.jointCtr = p.tap;
-  it.joint = p.point;
-  it.dirPt = p.body;
-  it.neighbour = joinedFigure(member, p);
-  ports.push_back(p);
+// The moving set of a candidate starts with the picked member and the small parts closing its
+// dead ends.
+void startMoving(tagACD_BMvSlideCand& c, B_FigNode* node) {
+  c.moving.clear();
+  c.moving.push_back(node);
+  c.moving.insert(c.moving.end(), s_pick.deadChains.begin(), s_pick.deadChains.end());
+}
+
+// The ends of a candidate's own group become its items; the small parts beyond them move along.
+int fillOwnEnds(int cand, B_FigNode* node, int group) {
+  tagACD_BMvSlideCand& c = s_work.cand[cand];
+  for (int k = 0; k < s_pick.endCount; ++k) {
+    const tagACD_BMvPickEnds::End& e = s_pick.ends[k];
+    if (!e.connected || (group && e.group != group)) continue;
+    acmdBMvFillItems(0, node, k, -1, cand, c.itemCount, &s_work, &s_pick);
+  }
+  return c.itemCount;
 }
 
 }  // namespace
 
+int acmdBMvBuildAxisCandidate(B_FigNode* node) {
+  if (verticalInPlan(s_groupLine[0])) return -2;
+  tagACD_BMvSlideCand& c = s_work.cand[0];
+  startMoving(c, node);
+  s_work.count = 1;
+  s_work.current = 0;
+  if (fillOwnEnds(0, node, 0) == 0) return -1;
+  return 0;
+}
+
+int acmdBMvCheckComponentCross() {
+  s_pick.cross = 0;
+  bool haveAcross = false;
+  tagRVCT3 across{};
+  for (int k = 0; k < s_pick.endCount; ++k) {
+    if (!s_pick.ends[k].connected) continue;
+    const tagACD_BMvRunRec& r = s_axisRuns[k];
+    if (!r.last || r.members.empty()) return -1;
+    for (int i : openPorts(r)) {
+      const tagRVCT3 l = portLine(r.ports[static_cast<size_t>(i)]);
+      if (parallel(s_groupLine[0], l) || (haveAcross && !parallel(across, l))) return -1;
+      if (!haveAcross) {
+        across = l;
+        haveAcross = true;
+      }
+    }
+  }
+  // The cross line runs through the unit's first point, along the runs' open ports (or square to
+  // the unit's axis when the runs end there).
+  const tagRPT3 o = s_pick.extra[0];
+  tagRPT3 d = haveAcross ? sub(across.e, across.s) : tagRPT3{-(s_groupLine[0].e.y - s_groupLine[0].s.y), s_groupLine[0].e.x - s_groupLine[0].s.x, 0};
+  if (!haveAcross) d.z = 0;
+  s_pick.crossLine = {o, add(o, d)};
+  if (verticalInPlan(s_pick.crossLine)) return -1;
+  s_pick.cross = 1;
+  return 0;
+}
+
+int acmdBMvBuildComponentCandidates(B_FigNode* node) {
+  if (acmdBMvWalkEnds(node, s_axisRuns) != 0) return -1;
+  if (acmdBMvCheckComponentCross() != 0) return acmdBMvBuildAxisCandidate(node);
+  int built = 0;
+  if (!verticalInPlan(s_groupLine[0])) {
+    if (acmdBMvBuildAxisCandidate(node) != 0) return -1;
+    built = 1;
+  }
+  // The cross move: the unit with the runs at its ports; the items are those runs' open ports.
+  tagACD_BMvSlideCand& x = s_work.cand[built];
+  startMoving(x, node);
+  x.itemCount = 0;
+  for (int k = 0; k < s_pick.endCount; ++k) {
+    if (!s_pick.ends[k].connected) continue;
+    const tagACD_BMvPickEnds::End& e = s_pick.ends[k];
+    x.moving.insert(x.moving.end(), e.chain.begin(), e.chain.end());
+    x.moving.insert(x.moving.end(), s_axisRuns[k].members.begin(), s_axisRuns[k].members.end());
+    acmdBMvFillItems(1, nullptr, k, -1, built, x.itemCount, &s_work, &s_pick);
+  }
+  if (x.itemCount == 0) {
+    x = tagACD_BMvSlideCand{};
+    return built ? 0 : -1;
+  }
+  x.givenLine = 1;
+  x.moveLine = s_pick.crossLine;
+  s_work.count = static_cast<uint8_t>(built + 1);
+  return 0;
+}
+
+int acmdBMvCheckGroupMoves() {
+  const size_t groups = s_groupLine.size();
+  s_groupMovable.assign(groups, 0);
+  bool vertical = false, any = false;
+  for (size_t g = 0; g < groups; ++g) {
+    if (verticalInPlan(s_groupLine[g])) {
+      vertical = true;
+      continue;
+    }
+    bool movable = true;
+    for (int k = 0; k < s_pick.endCount && movable; ++k) {
+      const tagACD_BMvPickEnds::End& e = s_pick.ends[k];
+      if (!e.connected || e.group == static_cast<int>(g) + 1) continue;
+      const tagACD_BMvRunRec& r = s_axisRuns[k];
+      if (!r.last || (r.members.empty() && !r.flex)) movable = false;
+      for (int i : openPorts(r))
+        if (!parallel(s_groupLine[g], portLine(r.ports[static_cast<size_t>(i)]))) movable = false;
+    }
+    s_groupMovable[g] = movable;
+    any = any || movable;
+  }
+  if (any) return 0;
+  return vertical ? -2 : -1;
+}
+
+int acmdBMvBuildGroupCandidates(B_FigNode* node) {
+  if (acmdBMvWalkEnds(node, s_axisRuns) != 0) return -1;
+  if (const int r = acmdBMvCheckGroupMoves(); r != 0) return r;
+  int built = 0;
+  for (size_t g = 0; g < s_groupLine.size(); ++g) {
+    if (!s_groupMovable[g]) continue;
+    if (built == 2) return -1;
+    tagACD_BMvSlideCand& c = s_work.cand[built];
+    startMoving(c, node);
+    c.itemCount = 0;
+    fillOwnEnds(built, node, static_cast<int>(g) + 1);
+    // The runs at the ends of the other groups are carried sideways; their open ports are items.
+    for (int k = 0; k < s_pick.endCount; ++k) {
+      const tagACD_BMvPickEnds::End& e = s_pick.ends[k];
+      if (!e.connected || e.group == static_cast<int>(g) + 1) continue;
+      c.moving.insert(c.moving.end(), e.chain.begin(), e.chain.end());
+      c.moving.insert(c.moving.end(), s_axisRuns[k].members.begin(), s_axisRuns[k].members.end());
+      acmdBMvFillItems(1, nullptr, k, -1, built, c.itemCount, &s_work, &s_pick);
+    }
+    ++built;
+  }
+  s_work.count = static_cast<uint8_t>(built);
+  s_work.current = 0;
+  return built == 0 ? -1 : 0;
+}
+
+int acmdBMvGroupEnds(B_FigNode* node) {
+  // Direction groups: ends whose lines are in line (either way) share a group.
+  s_groupLine.clear();
+  for (int k = 0; k < s_pick.endCount; ++k) {
+    tagACD_BMvPickEnds::End& e = s_pick.ends[k];
+    e.riser = e.connected && verticalInPlan(e.line);
+    if (!e.connected) continue;
+    e.group = 0;
+    for (size_t g = 0; g < s_groupLine.size() && !e.group; ++g)
+      if (parallel(s_groupLine[g], e.line)) e.group = static_cast<uint8_t>(g + 1);
+    if (!e.group) {
+      s_groupLine.push_back(e.line);
+      e.group = static_cast<uint8_t>(s_groupLine.size());
+    }
+  }
+  int connected = 0;
+  for (int k = 0; k < s_pick.endCount; ++k) connected += s_pick.ends[k].connected;
+  if (connected > 6) return -1;
+  if (s_groupLine.size() == 1)
+    return memberKind(node) ? acmdBMvBuildAxisCandidate(node) : acmdBMvBuildComponentCandidates(node);
+  return acmdBMvBuildGroupCandidates(node);
+}
+
 int acmdBMvCarriedChain(B_FigNode* from, const ZFG_PortEntry& end, std::vector<B_FigNode*>* chain) {
-  CarriedEnd e{from, end, {}};
-  const bool goesOn = carriedChain(from, end, &e);
-  if (chain) *chain = e.chain;
+  B_FigNode* m = from;
+  ZFG_PortEntry o = end;
+  std::vector<B_FigNode*> parts;
+  const bool goesOn = carriedChain(from, end, &m, &o, &parts);
+  if (chain) *chain = parts;
   return goesOn ? 1 : 0;
 }
 
 int acmdBMvSlideCollect(B_FigNode* node, const tagRPT* pick) {
-  resetWork();
-  if (!alive(node)) return -2;
-  const uint16_t kind = static_cast<uint16_t>(accFigNodeKindEx(node) & 0xFFFF);
+  if (!alive(node)) {
+    resetWork();
+    return -2;
+  }
   const bool unit = isUnit(node);
-  if (!unit && kind != FIG_KIND_MEMBER && kind != FIG_KIND_MEMBER_600 && kind != FIG_KIND_MEMBER_480) return -1;
-  if (!unit && zfigBziGetSubID(node) == 0xFFFF) return -1;
-  const std::vector<ZFG_PortEntry> ports = accPortList(node);
-  const std::vector<tagRPT3> form = formOf(node);
-  if (ports.empty() || form.empty()) return -1;
-  // Ends: the connected ports; their end lines point out of the member.
-  // Small parts fixed to an end (flanges, a cap or a plug) travel with the member: an end that
-  // leads only to such parts counts as open, and an end whose parts lead on to a real member is
-  // re-joined at the last of them.
-  std::vector<size_t> ends;
-  std::vector<B_FigNode*> carried;
-  std::vector<CarriedEnd> ext;
-  const bool pickedIsPart = isCarriedPart(node);
-  for (size_t i = 0; i < ports.size(); ++i) {
-    if (!joinedFigure(node, ports[i])) continue;
-    CarriedEnd e{node, ports[i], {}};
-    if (!pickedIsPart && !carriedChain(node, ports[i], &e)) {
-      carried.insert(carried.end(), e.chain.begin(), e.chain.end());
-      continue;
-    }
-    ends.push_back(i);
-    ext.push_back(e);
+  if (!unit && !memberKind(node)) {
+    resetWork();
+    return -1;
   }
-  if (ends.empty() || ends.size() > 6) return -1;
-  std::vector<tagRPT3> joints;
-  for (size_t i : ends) joints.push_back(ports[i].point);
-  // Direction groups: ends whose lines are in line share a group.
-  std::vector<int> group(ends.size(), 0);
-  std::vector<tagRVCT3> groupLine;
-  for (size_t k = 0; k < ends.size(); ++k) {
-    const tagRVCT3 l = portLine(ports[ends[k]]);
-    for (size_t g = 0; g < groupLine.size() && !group[k]; ++g)
-      if (parallel(groupLine[g], l)) group[k] = static_cast<int>(g) + 1;
-    if (!group[k]) {
-      groupLine.push_back(l);
-      group[k] = static_cast<int>(groupLine.size());
-    }
-  }
-  if (groupLine.size() == 1) {
-    // The member slides along its own axis; its ends are the items.
-    if (verticalInPlan(groupLine[0])) return -2;
-    tagACD_BMvSlideCand& c = s_work.cand[0];
-    std::vector<ZFG_PortEntry> itemPorts;
-    c.moving.push_back(node);
-    c.moving.insert(c.moving.end(), carried.begin(), carried.end());
-    for (const CarriedEnd& e : ext) {
-      c.moving.insert(c.moving.end(), e.chain.begin(), e.chain.end());
-      addItem(c, itemPorts, e.member, e.port);
-    }
-    if (completeCandidate(c, form, itemPorts, joints, pick) != 0) return -1;
-    s_work.count = 1;
-    // A unit may also move across its axis, with the runs at its ports, when each of those runs
-    // turns away at its last member and every port it leaves there runs along one cross line.
-    if (unit) {
-      std::vector<WalkedRun> runs(ends.size());
-      bool cross = true;
-      bool haveAcross = false;
-      tagRVCT3 across{};
-      for (size_t k = 0; k < ends.size() && cross; ++k) {
-        if (!walkRun(node, ports[ends[k]], &runs[k]) || runs[k].members.empty()) cross = false;
-        for (const ZFG_PortEntry& p : runs[k].open) {
-          if (!cross) break;
-          const tagRVCT3 l = portLine(p);
-          if (parallel(groupLine[0], l) || (haveAcross && !parallel(across, l))) {
-            cross = false;
-          } else if (!haveAcross) {
-            across = l;
-            haveAcross = true;
-          }
-        }
-      }
-      tagACD_BMvSlideCand& x = s_work.cand[1];
-      std::vector<ZFG_PortEntry> crossPorts;
-      if (cross) {
-        x.moving.push_back(node);
-        x.moving.insert(x.moving.end(), carried.begin(), carried.end());
-        for (size_t k = 0; k < ends.size(); ++k) {
-          x.moving.insert(x.moving.end(), ext[k].chain.begin(), ext[k].chain.end());
-          x.moving.insert(x.moving.end(), runs[k].members.begin(), runs[k].members.end());
-          for (const ZFG_PortEntry& p : runs[k].open)
-            if (joinedFigure(runs[k].members.back(), p)) addItem(x, crossPorts, runs[k].members.back(), p);
-        }
-      }
-      if (cross && x.itemCount > 0 && !verticalInPlan(tagRVCT3{x.items[0].dirPt, x.items[0].joint}) &&
-          completeCandidate(x, form, crossPorts, joints, pick) == 0)
-        s_work.count = 2;
-      else
-        x = tagACD_BMvSlideCand{};
-    }
-  } else {
-    // Several directions: a group may move along its own line when the run at every end of the
-    // other groups leaves only ports along that line; those runs are carried sideways.
-    std::vector<WalkedRun> runs(ends.size());
-    for (size_t k = 0; k < ends.size(); ++k)
-      if (!walkRun(node, ports[ends[k]], &runs[k])) return -1;
-    bool vertical = false;
-    int built = 0;
-    for (size_t g = 0; g < groupLine.size(); ++g) {
-      if (verticalInPlan(groupLine[g])) {
-        vertical = true;
-        continue;
-      }
-      bool movable = true;
-      for (size_t k = 0; k < ends.size() && movable; ++k) {
-        if (group[k] == static_cast<int>(g) + 1) continue;
-        if (runs[k].members.empty()) movable = false;
-        for (const ZFG_PortEntry& p : runs[k].open)
-          if (!parallel(groupLine[g], portLine(p))) movable = false;
-      }
-      if (!movable) continue;
-      if (built == 2) return -1;
-      tagACD_BMvSlideCand& c = s_work.cand[built];
-      std::vector<ZFG_PortEntry> itemPorts;
-      c.moving.push_back(node);
-      c.moving.insert(c.moving.end(), carried.begin(), carried.end());
-      for (size_t k = 0; k < ends.size(); ++k)
-        if (group[k] == static_cast<int>(g) + 1) {
-          c.moving.insert(c.moving.end(), ext[k].chain.begin(), ext[k].chain.end());
-          addItem(c, itemPorts, ext[k].member, ext[k].port);
-        }
-      for (size_t k = 0; k < ends.size(); ++k) {
-        if (group[k] == static_cast<int>(g) + 1) continue;
-        c.moving.insert(c.moving.end(), runs[k].members.begin(), runs[k].members.end());
-        for (const ZFG_PortEntry& p : runs[k].open)
-          if (joinedFigure(runs[k].members.back(), p)) addItem(c, itemPorts, runs[k].members.back(), p);
-      }
-      if (completeCandidate(c, form, itemPorts, joints, pick) != 0) return -1;
-      ++built;
-    }
-    if (built == 0) return vertical ? -2 : -1;
-    s_work.count = static_cast<uint8_t>(built);
-  }
+  if (acmdBMvSlideAnalyzePick(node) != 0) return -1;
+  if (const int r = acmdBMvGroupEnds(node); r != 0) return r;
+  acmdBMvExtendItems(accNodeSheet(node), &s_work);
+  for (uint8_t i = 0; i < s_work.count; ++i)
+    if (completeCandidate(s_work.cand[i], pick) != 0) return -1;
   // A slide with no range anywhere is no slide.
   bool any = false;
   for (uint8_t i = 0; i < s_work.count; ++i)
     if (!same(s_work.cand[i].moveSeg.s, s_work.cand[i].moveSeg.e)) any = true;
   if (!any) return -1;
-  // The default candidate: the level one, else the one whose first joint has the lower number.
+  // The default candidate: the level one (a move across a unit's axis counts as not level), else
+  // the one whose first joint has the lower number.
   s_work.current = 0;
-  if (s_work.count == 2 && groupLine.size() > 1) {
-    auto level = [](const tagACD_BMvSlideCand& c) { return lfigCmpr1D(c.moveSeg.s.z, c.moveSeg.e.z) == 0; };
+  if (s_work.count == 2) {
+    const bool plan2 = bfigGetNodeZum(node) && bfigGetNodeZum(node)->GetSide()->GetKindOfPlan() == 2;
+    auto level = [&](const tagACD_BMvSlideCand& c) {
+      if (c.givenLine) return false;
+      tagRVCT3 seg = c.moveSeg;
+      if (!plan2 && zlmGetKobai2(&seg) != 0) seg.s.z = seg.e.z;
+      return lfigCmpr1D(seg.s.z, seg.e.z) == 0;
+    };
     const bool l0 = level(s_work.cand[0]), l1 = level(s_work.cand[1]);
     if (l0 != l1)
       s_work.current = l1 ? 1 : 0;
@@ -643,6 +950,7 @@ int acmdBMvSlideCollect(B_FigNode* node, const tagRPT* pick) {
   s_work.dest = cur.base[cur.baseIndex];
   return 0;
 }
+
 
 int acmdBMvSlideDestination(tagACD_BMvSlideWork* work, const tagRPT* pick) {
   tagACD_BMvSlideCand& c = work->cand[work->current];
@@ -982,16 +1290,23 @@ SlideStepRecord s_rec = [] {
 // The drag image: the current candidate's moving set, held at its current base point.
 void startDrag() {
   const tagACD_BMvSlideCand& c = s_work.cand[s_work.current];
-  B_CListForm list;
+  // The first member enters the image, each further one is added to it.
+  bool entered = false;
   for (B_FigNode* n : c.moving) {
     const std::vector<tagRPT3> pts = formOf(n);
     if (pts.size() < 2) continue;
+    B_CListForm list;
     B_CFormVctPt f;
     f.Add(pts[0]);
     f.Add(pts[1]);
     list.Entry(f);
+    if (entered) bdragAddEntry(&list);
+    else entered = bdragStartEntry(&list, nullptr, 0, 0xFFFF, 0, 0) == 1;
   }
-  bdragStartEntry(&list, nullptr, 0, 0xFFFF, 0, 0);
+  if (!entered) {
+    const B_CListForm none;
+    bdragStartEntry(&none, nullptr, 0, 0xFFFF, 0, 0);
+  }
   const tagRPT base{c.base[c.baseIndex].x, c.base[c.baseIndex].y};
   bdragSetBasePoint(&base);
 }
@@ -1010,7 +1325,7 @@ int32_t routeAnswer(int cur) {
 // answer goes back to the slide's destination input. Otherwise the drag stays.
 int32_t routeToSlide(int cur) {
   const tagACD_BMvKanroWork* kw = acmdBMvKanroWork();
-  if (!kw || s_work.count <= 1) return BCD_CB_REFUSE;
+  if (!kw || !acmdBMvHasTwoCandidates()) return BCD_CB_REFUSE;
   const tagRVCT3 route{kw->ends[0], kw->ends[1]};
   for (uint8_t k = 0; k < s_work.count; ++k)
     if (parallel(s_work.cand[k].moveSeg, route)) s_work.current = k;
@@ -1034,7 +1349,7 @@ int32_t takeDestination() {
     return BCD_TAKE_STAY + 1;
   }
   if (ev & kCycleCand) {
-    if (s_work.count > 1) {
+    if (acmdBMvHasTwoCandidates()) {
       s_work.current = static_cast<uint8_t>((s_work.current + 1) % s_work.count);
       startDrag();
     }
@@ -1065,12 +1380,12 @@ int acmdBMvSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   return 0;
 }
 
-int acmdBMvPickMember503(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+int acmdBMvSlidePickFilter(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (!rec || !rec->pickList || rec->pickCount <= 0) return BCD_CB_REFUSE;
   const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
   B_FigNode* node = pr ? pr->node : nullptr;
   acdFlexRiseClear(&acdFlexRiseState());
-  if (!pr || !alive(node)) return BCD_CB_REFUSE;
+  if (!pr || !alive(node) || bfigHandleID(node) == FIG_KIND_MEMBER_480) return BCD_CB_REFUSE;
   const uint16_t sub = zfigBziGetSubID(node);
   const tagRPT pick{pr->point.x, pr->point.y};
   // A flexible duct picked near a rise between two level runs: the rise is dragged instead.
@@ -1089,9 +1404,6 @@ int acmdBMvPickMember503(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   s_picked = node;
   s_routeState = 0;
   const int r = acmdBMvSlideCollect(node, &pick);
-  // With the machine-room option an in-line pipe fitting is dragged along its route instead.
-  acmdBMvKanroDelete();
-  if (CGB_CSys::GetKikaishitsuOption() && acmdBMvRouteTest(node) == 0) return 0;
   if (r == 0) {
     startDrag();
     return 0;
@@ -1102,6 +1414,27 @@ int acmdBMvPickMember503(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
     bmsgDispMsgBox(0);
   }
   return BCD_CB_REFUSE;
+}
+
+int acmdBMvPickMember503(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
+  // With the machine-room option an in-line pipe fitting is dragged along its route instead; its
+  // slide is collected all the same, for the choice key to switch to it.
+  acmdBMvKanroDelete();
+  if (CGB_CSys::GetKikaishitsuOption() && rec && rec->pickList && rec->pickCount > 0) {
+    const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
+    B_FigNode* node = pr ? pr->node : nullptr;
+    const uint16_t sub = alive(node) ? zfigBziGetSubID(node) : 0xFFFF;
+    if (alive(node) && !isFlexible(sub) && (sub & 0xF000) != 0x4000 && (sub & 0xF000) != 0x5000) {
+      acdFlexRiseClear(&acdFlexRiseState());
+      s_picked = node;
+      s_routeState = 0;
+      const tagRPT pick{pr->point.x, pr->point.y};
+      acmdBMvSlideCollect(node, &pick);
+      if (acmdBMvRouteTest(node) == 0) return 0;
+      acmdBMvKanroDelete();
+    }
+  }
+  return acmdBMvSlidePickFilter(item, rec);
 }
 
 namespace {
@@ -1230,11 +1563,34 @@ int acmdBMvStep503(tagBCD_IF_Item* item) {
       acmdBMvKanroDelete();
       answer = ACMD_ANS_END;
       break;
-    case BCD_PHASE_SUSPEND: answer = ACMD_ANS_SUSPEND; break;
-    case BCD_PHASE_RESUME: answer = ACMD_ANS_RESUME; break;
+    case BCD_PHASE_SUSPEND:
+      bdragErase();
+      if (riseDrag()) return acmdBMvAnswerEnd(item, w);
+      // The candidate and the base points the drag holds come back on resume.
+      s_saved[0] = s_work.current;
+      s_saved[1] = s_work.cand[0].baseIndex;
+      s_saved[2] = s_work.cand[1].baseIndex;
+      answer = ACMD_ANS_SUSPEND;
+      break;
+    case BCD_PHASE_RESUME:
+      // A rise drag goes on as it was left: answered as resumed (the suspend status would leave
+      // the step suspended in the host).
+      if (w->curInput == 1 && s_work.count > 0 && !riseDrag()) {
+        bdragErase();
+        if (s_saved[0] < s_work.count) {
+          s_work.current = s_saved[0];
+          s_work.cand[0].baseIndex = s_saved[1];
+          s_work.cand[1].baseIndex = s_saved[2];
+        }
+        startDrag();
+      }
+      answer = ACMD_ANS_RESUME;
+      break;
     default: return 0;
   }
   return bclbWizdEndTrue(item, w, answer, 0, 0);
 }
+
+int acmdBMvHasTwoCandidates() { return s_work.count > 1 ? 1 : 0; }
 
 ACMD_STEP(bedit, 503, acmdBMvStep503);

@@ -9,6 +9,7 @@
 #include "member_msgs.h"
 
 struct B_FigNode;
+struct BGB_CSheet;
 struct tagBCD_IF_Item;
 struct tagBCD_WIZD_Save;
 
@@ -28,6 +29,10 @@ struct tagACD_BMvSlideItem {
   int16_t reformVertex = 0;      // its vertex at the joint (0 its first)
   uint8_t side = 0;              // 0 the neighbour shortens, 1 it lengthens
   tagRVCT3 gapSeg{};             // new extent of the re-form member, or the gap to fill
+  // What the collection copies in: the member's port at the joint, its kind, how it gives way.
+  ZFG_PortEntry jointData{};     // the member's port at the joint (its connection and partner)
+  uint16_t subKind = 0;          // the member's kind code (0 for a unit's port)
+  uint8_t flexState = 0;         // 0 rigid, 1 a bent flexible member, 2 a straight one
 };
 
 // One way the member can slide.
@@ -39,9 +44,13 @@ struct tagACD_BMvSlideCand {
   tagACD_BMvSlideItem items[ACD_BMV_MAX_ITEMS];
   tagRPT3 base[ACD_BMV_MAX_BASES]{};
   tagRPT3 source[ACD_BMV_MAX_BASES]{};
+  double carried[ACD_BMV_MAX_BASES]{};   // per base point: the length of the small parts beyond it
   uint8_t baseIndex = 0;
   uint8_t baseCount = 1;
   tagRVCT3 moveSeg{};
+  // A move across the axis (a unit carried sideways with the runs at its ports): the line given.
+  uint8_t givenLine = 0;
+  tagRVCT3 moveLine{};
 };
 
 struct tagACD_BMvSlideWork {
@@ -52,6 +61,98 @@ struct tagACD_BMvSlideWork {
 };
 
 tagACD_BMvSlideWork& acmdBMvSlideWorkRecord();
+
+constexpr int ACD_BMV_MAX_ENDS = 7;
+constexpr int ACD_BMV_MAX_RUNS = 6;
+
+// One run walked from an end of the picked member: the members in line beyond it up to the first
+// where the run turns or branches (the run's last), and that member's ports.
+struct tagACD_BMvRunRec {
+  uint8_t visited = 0;
+  uint8_t group = 0;
+  B_FigNode* first = nullptr;          // the first member of the run (none: nothing joined)
+  uint16_t subKind = 0;
+  std::vector<B_FigNode*> members;     // rigid members of the run, in walk order
+  int32_t portCount = 0;
+  int32_t arrival = -1;                // the last member's port the walk came in by
+  uint8_t flex = 0;                    // the run ends in a flexible member
+  uint8_t flexState = 0;               // 1 bent, 2 straight
+  B_FigNode* last = nullptr;           // the member whose ports follow
+  std::vector<ZFG_PortEntry> ports;    // the last member's ports
+  std::vector<uint8_t> open;           // per port: 1 the run goes on or ends there, 0 small parts only
+};
+
+// The analysis of the picked member: its ends, their lines and groups, the extra points the base
+// points come from, and the runs walked beyond its ends.
+struct tagACD_BMvPickEnds {
+  B_FigNode* node = nullptr;
+  uint16_t subKind = 0;                // 0 for a unit
+  std::vector<ZFG_PortEntry> ports;    // the member's joined ports (a unit's connected ports)
+  int32_t endCount = 0;
+  struct End {
+    tagRVCT3 line{};                   // end line, pointing out of the member
+    uint8_t connected = 0;             // the end leads on to a real member
+    uint8_t riser = 0;                 // its line is upright in plan
+    uint8_t group = 0;                 // direction group (1 ...)
+    B_FigNode* member = nullptr;       // where the end is re-joined: the member, or the last small part
+    ZFG_PortEntry outer{};             // ... and its port there
+    std::vector<B_FigNode*> chain;     // the small parts beyond the end
+  } ends[ACD_BMV_MAX_ENDS];
+  tagRPT3 extra[ACD_BMV_MAX_ENDS]{};   // the first form point, then one per end of the member
+  double carriedLen[ACD_BMV_MAX_ENDS]{};
+  int32_t extraCount = 0;
+  std::vector<B_FigNode*> deadChains;  // small parts closing ends that lead nowhere
+  uint8_t cross = 0;                   // a unit may move across its axis along `crossLine`
+  tagRVCT3 crossLine{};
+  tagACD_BMvRunRec runs[ACD_BMV_MAX_RUNS];
+};
+
+// The collection's stages (the picked member's analysis, its direction groups, the candidates).
+// The analysis of the last pick.
+tagACD_BMvPickEnds& acmdBMvPickEnds();
+// Empties an array of ACD_BMV_MAX_RUNS run records.
+void acmdBMvRunRecsReset(tagACD_BMvRunRec* recs);
+// The analysis of a picked duct or pipe member / unit: 0, or -1 when it cannot slide (no kind,
+// a joint to a figure of another sheet, no joined port, more than six ports joined).
+int acmdBMvPickEndsOfMember(B_FigNode* node, tagACD_BMvPickEnds* pe);
+int acmdBMvPickEndsOfComponent(B_FigNode* node, tagACD_BMvPickEnds* pe);
+// Marks the ends that lead on to a real member; the number marked.
+int acmdBMvMarkConnectedEnds(tagACD_BMvPickEnds* pe);
+// A small part that travels with what it is fixed to (flanges, caps, plugs, sockets and the
+// part-table kinds set into runs that way).
+bool acmdBMvIsMarkedPart(B_FigNode* member);
+// Reset, end analysis and connected ends: 0, else nonzero (the member cannot slide).
+int acmdBMvSlideAnalyzePick(B_FigNode* node);
+// The run beyond end `end` of `member` into recs[end]; `fromRiser` the walk starts at an open
+// port of a riser run (port `port` of the run's last member). 0, -1 the walk cannot be made.
+int acmdBMvWalkRun(uint8_t fromRiser, B_FigNode* member, int end, int port, tagACD_BMvRunRec* recs);
+// Every connected end's run: 0, -1 one cannot be walked.
+int acmdBMvWalkEnds(B_FigNode* node, tagACD_BMvRunRec* recs);
+// Direction groups and candidates: 0, -1 not movable, -2 only an upright way.
+int acmdBMvGroupEnds(B_FigNode* node);
+// Which direction groups may move (every other group's runs leave only ports along it): 0 when one
+// may, -2 none and an upright one was met, -1 none.
+int acmdBMvCheckGroupMoves();
+// Whether a unit may also move across its axis with the runs at its ports: 0 (the cross line is
+// set), -1 not.
+int acmdBMvCheckComponentCross();
+int acmdBMvBuildAxisCandidate(B_FigNode* node);
+int acmdBMvBuildGroupCandidates(B_FigNode* node);
+int acmdBMvBuildComponentCandidates(B_FigNode* node);
+// Items of candidate `cand` from `firstItem` on: type 0 an end of the picked member (end index
+// `index`), 1 the open ports of the run walked from end `index` (port `port`, -1 every open one);
+// the number of items filled.
+int acmdBMvFillItems(int type, B_FigNode* member, int index, int port, int cand, int firstItem,
+                     tagACD_BMvSlideWork* work, tagACD_BMvPickEnds* pe);
+// Carries every item out across the small parts fixed beyond it (they join the moving set).
+void acmdBMvExtendItems(BGB_CSheet* sheet, tagACD_BMvSlideWork* work);
+// Three points as one record for the three-point angle test: the angle at the middle point
+// between the legs to the two others (180: the three lie on one line).
+struct tagACD_BMvTriple {
+  tagRPT3 p[3];
+};
+tagACD_BMvTriple acmdBMvTriplePoints(const tagRPT3& a, const tagRPT3& b, const tagRPT3& c);
+double acmdBMvTripleAngle(const tagACD_BMvTriple& t);
 
 // 0 a candidate was built, -2 none or dead node or a vertical axis, -1 not movable. `pick` is the
 // picked plan point that chooses the base point (none: base point 0).
@@ -94,7 +195,15 @@ int acmdBMvOutlinePlaced(B_FigNode* member, const double m[16], B_CListForm* lis
 // straights laid into gaps).
 void acmdBMvSlideJoinAll(tagACD_BMvSlideWork* work);
 
+// A flexible member's points read from the joint at its last end: its axis points up to the
+// larger of its two end centre numbers, in reverse order; the number written (0: none).
+class B_CFormVctPt;
+int acmdBMvFlexPointsFromJoint(B_FigNode* member, const B_CFormVctPt& form, B_CFormVctPt* out);
 int acmdBMvStep503(tagBCD_IF_Item* item);
+// 1 when the slide move of the last pick can go more than one way (the choice key switches).
+int acmdBMvHasTwoCandidates();
 int acmdBMvSelCond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdBMvPickMember503(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// The slide move's pick filter: 0 takes the member (its drag started), 0x8300000 refuses it.
+int acmdBMvSlidePickFilter(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdBMvSlideDragCallback(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);

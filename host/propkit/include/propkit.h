@@ -107,3 +107,6 @@ int bdragErase();
 int bdragRotateBaseAngle(double deg);
 // The figures of the drag image (0 when none is entered) and the offset it was last drawn at.
 uint32_t bdragEntryCount();
+// Adds the figures of a list to the drag image that bdragStartEntry entered (its base point
+// stays); 0 when no image is entered or the list is missing.
+int bdragAddEntry(const B_CListForm* list);

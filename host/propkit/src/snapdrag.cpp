@@ -104,3 +104,10 @@ int bdragErase() {
 }
 
 uint32_t bdragEntryCount() { return drag().entered ? drag().image.GetEntryNum() : 0; }
+
+int bdragAddEntry(const B_CListForm* list) {
+  Drag& d = drag();
+  if (!list || !d.entered) return 0;
+  d.image += *list;
+  return 1;
+}

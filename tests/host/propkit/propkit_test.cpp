@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include "figstore.h"
+#include "forms.h"
 #include "propkit.h"
 #include "win32/win32.h"
 #include "figstore_internal.h"
@@ -73,6 +74,37 @@ TEST(PropPickers, EachMenuTakesOneChoiceOfItsStandard) {
       hs::resetAll();
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+B_CListForm lineList(double x) {
+  B_CListForm list;
+  B_CFormVctPt f;
+  f.Add(tagRPT3{x, 0, 0});
+  f.Add(tagRPT3{x + 100, 0, 0});
+  list.Entry(f);
+  return list;
+}
+
+// Further figures join the image the first call entered; without an image nothing is added.
+TEST(PropDrag, AddedFiguresJoinTheEnteredImage) {
+  bdragErase();
+  bdragStartEntry(nullptr, nullptr, 0, 0xFFFF, 0, 0);
+  const B_CListForm one = lineList(0), two = lineList(500);
+  EXPECT_EQ(bdragAddEntry(&one), 0);
+  EXPECT_EQ(bdragEntryCount(), 0u);
+  ASSERT_EQ(bdragStartEntry(&one, nullptr, 0, 0xFFFF, 0, 0), 1);
+  const tagRPT base{50, 0};
+  ASSERT_EQ(bdragSetBasePoint(&base), 1);
+  EXPECT_EQ(bdragAddEntry(&two), 1);
+  EXPECT_EQ(bdragAddEntry(nullptr), 0);
+  EXPECT_EQ(bdragEntryCount(), 2u);
+  ASSERT_EQ(bdragStartEntry(&two, nullptr, 0, 0xFFFF, 0, 0), 1);
+  EXPECT_EQ(bdragEntryCount(), 1u);
+  bdragStartEntry(nullptr, nullptr, 0, 0xFFFF, 0, 0);
 }
 
 }  // namespace
