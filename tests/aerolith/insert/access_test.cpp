@@ -120,3 +120,49 @@ TEST(InsertAccessFamily, PromptsCyclesAndPointlessFinish) {
 }
 
 }  // namespace
+
+#include "codekit.h"
+#include "zgb_insert.h"
+#include "../../support/part_drawing.h"
+
+namespace {
+
+// The ハゴイタ "DDCTHAG001" of a rectangular duct 400 wide, made by the part engine from (1000,
+// 0) to (1500, 0): kind 1, hung by the drawing's "ハゴイタ" settings from its first end, the
+// pair across it "③離れ" beyond its sides, and the third on its axis "③離れ" past its far end.
+class InsertHagoita : public PartDrawing {};
+
+TEST_F(InsertHagoita, OneTwoOrThreePointsByTheSettings) {
+  B_FigNode* hag = part("DDCTHAG001", {1000, 0, 0}, {1500, 0, 0}, 400, 300);
+  ASSERT_NE(hag, nullptr);
+  ASSERT_EQ(acdInsertBziKind(hag), 1);
+  ZGB_CInsertHang& hang = zgbInsertBlock(ZGB_sCSys.GetShoki(zum))->hanging[ZGB_HANG_HAGOITA];
+  hang.hanare = 60;
+  const struct {
+    int16_t count;
+    std::vector<std::pair<double, double>> want;
+  } cases[] = {
+      {1, {{1000, 0}}},
+      {2, {{1000, 260}, {1000, -260}}},
+      {3, {{1000, 260}, {1000, -260}, {1560, 0}}},
+      {5, {{1000, 260}, {1000, -260}, {1560, 0}}},   // a count not offered: three points
+  };
+  for (const auto& c : cases) {
+    hang.count = c.count;
+    std::unique_ptr<Acd_InsertCmpAccess> access(acdInsertAccessCreate(hag, nullptr));
+    ASSERT_NE(access, nullptr);
+    EXPECT_TRUE(access->CanFinishWithoutPoint());
+    Acd_InsertPosList got;
+    ASSERT_TRUE(access->GetInsertPos({0, 0}, got)) << c.count;
+    ASSERT_EQ(got.size(), c.want.size()) << c.count;
+    // The pair's order follows the outline: compare as a set of points.
+    for (const auto& w : c.want) {
+      bool found = false;
+      for (const tagACD_InsertPos& p : got) found = found || (std::abs(p.x - w.first) < 1e-6 && std::abs(p.y - w.second) < 1e-6);
+      EXPECT_TRUE(found) << c.count << " (" << w.first << ", " << w.second << ")";
+    }
+    for (const tagACD_InsertPos& p : got) EXPECT_NEAR(p.angle, 0.0, 1e-9);
+  }
+}
+
+}  // namespace
