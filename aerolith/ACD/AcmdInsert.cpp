@@ -136,7 +136,6 @@ namespace {
 // component; the inserts placed since the last AfterPlacing.
 struct InsertCtrl : Acd_InsertCtrl {
   std::vector<B_FigNode*> created;
-  B_FigNode* prevCmp = nullptr;   // the member before the component, in a chain
 
   // The panel for the picked target: the product's stored settings loaded, the panel shown.
   void SetUpPanel() {
@@ -158,15 +157,9 @@ struct InsertCtrl : Acd_InsertCtrl {
   // stay).
   int PlaceAt(B_FigNode* target, const tagRPT& at) {
     if (!alive(target) || !SelectTarget(target)) return 0;
-    Access()->SetPrevCmp(prevCmp);
     const size_t before = created.size();
     DoPlace(at, created);
     return int(created.size() - before);
-  }
-  bool PreviewAt(B_FigNode* target, const tagRPT& at, B_CListForm& forms) {
-    if (!alive(target) || !SelectTarget(target)) return false;
-    Access()->SetPrevCmp(prevCmp);
-    return DrawPreview(at, forms);
   }
 };
 
@@ -312,45 +305,30 @@ struct ChainCtrl {
   // The inserts of every member of the chain, the run starting at the point's foot on the first
   // member; a unit set into the run takes its own hanging inserts.
   int Place(const tagRPT& at) {
-    int placed = 0;
-    forEachInsert(at, [&](B_FigNode* m, const tagRPT& pt) { placed += placer->PlaceAt(m, pt); });
-    return placed;
+    if (!RunFrom(at)) return 0;
+    const size_t before = placer->created.size();
+    if (chain.PlaceChain(chain.Entries(), first, placer->created, placer.get()))
+      for (const Acd_InsertChain& b : chain.Branches())
+        if (!chain.PlaceChain(b.bzis, b.start, placer->created, placer.get())) break;
+    return int(placer->created.size() - before);
   }
-  // The preview for a point: the inserts' outlines along the chain and the arrow of the run's
-  // direction at the start of the run line; false when the chain places nothing.
-  bool DrawPreview(const tagRPT& at, B_CListForm& forms) {
-    bool any = false;
-    forEachInsert(at, [&](B_FigNode* m, const tagRPT& pt) { any = placer->PreviewAt(m, pt, forms) || any; });
-    if (!any) return false;
+  // The preview for a point: the inserts' outlines along the chain (the first one's length texts
+  // in `texts`) and the arrow of the run's direction at the start of the run line; false when the
+  // chain places nothing.
+  bool DrawPreview(const tagRPT& at, B_CListForm& forms, std::vector<B_CFormString>& texts) {
+    if (!RunFrom(at)) return false;
+    B_CListForm drawn;
+    bool ok = chain.DrawChainForms(chain.Entries(), first, drawn, true, placer.get(), &texts);
+    for (const Acd_InsertChain& b : chain.Branches())
+      ok = ok && chain.DrawChainForms(b.bzis, b.start, drawn, false, placer.get(), nullptr);
+    if (!ok || drawn.GetEntryNum() == 0) return false;
+    forms += drawn;
     acdInsertArrowForm(forms, onSegment ? chain.GetOutlineLine() : chain.GetRunLine(), accNodeSheet(first));
     return true;
   }
 
  private:
-  // Runs the chain from the point and hands each member and insert point to `f` (the placer's
-  // access object is made for the member, knowing the member before it); a unit passed on the
-  // way is handed over once, for its own inserts.
-  template <class F>
-  void forEachInsert(const tagRPT& at, F f) {
-    if (onSegment ? !chain.RunOnSegment(at, outline) : !chain.Run(at)) return;
-    each(chain.Entries(), f);
-    for (const Acd_InsertChain& b : chain.Branches()) each(b.bzis, f);
-  }
-  template <class F>
-  void each(const std::vector<Acd_InsertChainBzi>& entries, F& f) {
-    B_FigNode* prev = first;
-    for (const Acd_InsertChainBzi& e : entries) {
-      B_FigNode* before = prev;
-      prev = e.bzi;
-      if (!alive(e.bzi) || e.points.empty()) continue;
-      if (e.category != BziRun && !acdInsertIsHungUnit(e.kind)) continue;
-      placer->prevCmp = before;
-      for (const tagRPT& pt : e.points) {
-        f(e.bzi, pt);
-        if (e.category != BziRun) break;
-      }
-    }
-  }
+  bool RunFrom(const tagRPT& at) { return onSegment ? chain.RunOnSegment(at, outline) : chain.Run(at); }
 };
 
 std::unique_ptr<ChainCtrl> s_chain;
@@ -450,7 +428,9 @@ int acmdInsertRubberChain(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   tagRPT mouse{};
   if (!bclbGetMousePos(&mouse, pick->zid)) return 0;
   B_CListForm forms;
-  if (s_chain->DrawPreview(mouse, forms)) brubberDraw(pick->zid, &forms, 0, 0);
+  std::vector<B_CFormString> texts;
+  if (s_chain->DrawPreview(mouse, forms, texts))
+    brubberDrawText(pick->zid, &forms, texts.data(), static_cast<int>(texts.size()));
   return 0;
 }
 
