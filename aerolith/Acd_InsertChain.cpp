@@ -1497,22 +1497,28 @@ std::vector<tagRPT> insertPoints(const Acd_InsertChainBzi& e) {
   return {};
 }
 
+// The access object of entry i and the points it takes inserts at; null for an entry without
+// such points or a member of no access kind. It knows the member before it (`start` before the
+// first entry).
+Acd_InsertCmpAccess* entryAccess(const std::vector<Acd_InsertChainBzi>& entries, size_t i, B_FigNode* start,
+                                 Acd_InsertCtrlBase* owner, std::vector<tagRPT>& pts) {
+  pts = insertPoints(entries[i]);
+  if (pts.empty()) return nullptr;
+  Acd_InsertCmpAccess* a = acdInsertAccessCreate(entries[i].bzi, owner);
+  if (a) a->SetPrevCmp(i == 0 ? start : entries[i - 1].bzi);
+  return a;
+}
+
 }  // namespace
 
 bool Acd_InsertBziChain::DrawChainForms(const std::vector<Acd_InsertChainBzi>& entries, B_FigNode* start,
                                         B_CListForm& out, bool withTexts, Acd_InsertCtrlBase* owner,
                                         std::vector<B_CFormString>* texts) const {
-  B_FigNode* prev = start;
   const tagRPT3 ref{m_basePoint.x, m_basePoint.y, 0};
   for (size_t i = 0; i < entries.size(); ++i) {
-    const Acd_InsertChainBzi& e = entries[i];
-    B_FigNode* before = prev;
-    prev = e.bzi;
-    const std::vector<tagRPT> pts = insertPoints(e);
-    if (pts.empty()) continue;
-    std::unique_ptr<Acd_InsertCmpAccess> a(acdInsertAccessCreate(e.bzi, owner));
+    std::vector<tagRPT> pts;
+    std::unique_ptr<Acd_InsertCmpAccess> a(entryAccess(entries, i, start, owner, pts));
     if (!a) continue;
-    a->SetPrevCmp(before);
     if (HasBaseBzi()) a->SetRefPoint(&ref);
     const bool first = i == 0 && withTexts;
     if (!first) a->DimTextOff();
@@ -1553,15 +1559,10 @@ bool Acd_InsertBziChain::DrawChainForms(const std::vector<Acd_InsertChainBzi>& e
 
 bool Acd_InsertBziChain::PlaceChain(const std::vector<Acd_InsertChainBzi>& entries, B_FigNode* start,
                                     std::vector<B_FigNode*>& created, Acd_InsertCtrlBase* owner) const {
-  B_FigNode* prev = start;
-  for (const Acd_InsertChainBzi& e : entries) {
-    B_FigNode* before = prev;
-    prev = e.bzi;
-    const std::vector<tagRPT> pts = insertPoints(e);
-    if (pts.empty()) continue;
-    std::unique_ptr<Acd_InsertCmpAccess> a(acdInsertAccessCreate(e.bzi, owner));
+  for (size_t i = 0; i < entries.size(); ++i) {
+    std::vector<tagRPT> pts;
+    std::unique_ptr<Acd_InsertCmpAccess> a(entryAccess(entries, i, start, owner, pts));
     if (!a) continue;
-    a->SetPrevCmp(before);
     for (const tagRPT& p : pts)
       if (!a->Place(p, &created)) return false;
   }

@@ -217,6 +217,12 @@ void Acd_InsertCmpAccess::FatSeg(tagRPT& a, tagRPT& b, double ca, double cb) {
   b = {b.x + ux * cb, b.y + uy * cb};
 }
 
+void Acd_InsertCmpAccess::AddPair(Acd_InsertPosList& positions, tagRPT s, tagRPT e, double c, double angle) {
+  FatSeg(s, e, c, c);
+  positions.push_back({s.x, s.y, angle});
+  positions.push_back({e.x, e.y, angle});
+}
+
 tagRPT& Acd_InsertCmpAccess::AreaPoint(tagRPT& out, const tagRAREA& r, int code) {
   const double mx = (r.x1 + r.x2) / 2, my = (r.y1 + r.y2) / 2;
   switch (code) {
@@ -301,7 +307,7 @@ bool Acd_InsertCmpAccessChkn::SnapPoint(const tagRPT&, tagRPT& base) {
   return true;
 }
 
-void Acd_InsertCmpAccessChkn::AddStretchTexts(tagRPT3 a, tagRPT3 b, const tagRPT& pick, B_CListForm& forms) {
+void Acd_InsertCmpAccess::AddStretchTexts(tagRPT3 a, tagRPT3 b, const tagRPT& pick, B_CListForm& forms) {
   if (refPoint) {
     const tagRVCT3 line{a, b};
     tagRPT3 f{};
@@ -454,11 +460,7 @@ bool Acd_InsertCmpAccessKakuDuctErubo::GetInsertPos(const tagRPT&, Acd_InsertPos
   B_CXptArr x;
   if (!CrossLine(poly, q, p0, x)) return false;
   KeepFarthestPair(x);
-  tagRPT s = x[0], e = x[1];
-  const double c = GetDuctHanare();
-  FatSeg(s, e, c, c);
-  positions.push_back({s.x, s.y, 0});
-  positions.push_back({e.x, e.y, 0});
+  AddPair(positions, x[0], x[1], GetDuctHanare(), 0.0);
   return true;
 }
 
@@ -493,11 +495,7 @@ bool Acd_InsertCmpAccessKakuDuctSCV::GetInsertPos(const tagRPT& pick, Acd_Insert
   if (!GetOutline(poly)) return false;
   B_CXptArr x;
   if (!CrossPairAt(poly, l, lfigLengPtPt(&l.s, &f), x)) return false;
-  tagRPT s = x[0], e = x[1];
-  const double c = GetDuctHanare();
-  FatSeg(s, e, c, c);
-  positions.push_back({s.x, s.y, angle});
-  positions.push_back({e.x, e.y, angle});
+  AddPair(positions, x[0], x[1], GetDuctHanare(), angle);
   return true;
 }
 
@@ -557,12 +555,9 @@ bool Acd_InsertCmpAccessKakuDuctHarimaki::GetInsertPos(const tagRPT& pick, Acd_I
   B_CXptArr x;
   if (!CrossPairAt(poly, la, d, x)) return false;
   const double angleA = acdInsertReadAngle(lfigGetPtPtAng(&la.s, &la.e));
-  tagRPT s = x[0], e = x[1];
-  FatSeg(s, e, c, c);
-  positions.push_back({s.x, s.y, angleA});
-  positions.push_back({e.x, e.y, angleA});
+  AddPair(positions, x[0], x[1], c, angleA);
   // The length text stands below the first pair.
-  const tagRPT m{(s.x + e.x) / 2, (s.y + e.y) / 2};
+  const tagRPT m{(x[0].x + x[1].x) / 2, (x[0].y + x[1].y) / 2};
   B_CListForm tmp;
   if (DrawPositions(Acd_InsertPosList(positions.end() - 2, positions.end()), tmp)) {
     tagRAREA r{};
@@ -576,12 +571,7 @@ bool Acd_InsertCmpAccessKakuDuctHarimaki::GetInsertPos(const tagRPT& pick, Acd_I
   const double lenB = lfigLengPtPt(&lb.s, &lb.e);
   const double eb = lfigCmpr1D(d, lenB) < 1 ? d : lenB;
   if (!CrossPairAt(poly, lb, eb, x)) return false;
-  const double angleB = acdInsertReadAngle(lfigGetPtPtAng(&lb.s, &lb.e));
-  s = x[0];
-  e = x[1];
-  FatSeg(s, e, c, c);
-  positions.push_back({s.x, s.y, angleB});
-  positions.push_back({e.x, e.y, angleB});
+  AddPair(positions, x[0], x[1], c, acdInsertReadAngle(lfigGetPtPtAng(&lb.s, &lb.e)));
   return true;
 }
 
@@ -643,19 +633,9 @@ bool Acd_InsertCmpAccessChknReibai::GetInsertPos(const tagRPT& pick, Acd_InsertP
 }
 
 void Acd_InsertCmpAccessChknReibai::AddLengthTexts(const tagRPT& pick, B_CListForm& forms) {
+  // The segment that received the insert, measured as a straight stretch.
   tagRPT3 a{}, b{};
-  if (!VectPt3(segIndex, a) || !VectPt3(segIndex + 1, b)) return;
-  tagRPT foot{};
-  double angle = 0, l1 = 0, l2 = 0;
-  Acd_InsertCmpAccessKakuDuct m(node, owner);
-  if (!m.MeasureAt({a, b}, pick, foot, angle, l1, l2)) return;
-  tagRAREA r{};
-  GetFormArea(forms, {foot.x, foot.y, -angle}, r);
-  tagRPT t{};
-  AreaPoint(t, r, 4);
-  t = turned(t, foot, angle);
-  m.AddLengthForms(forms, t, angle, l1, l2, 7, 5);
-  for (const B_CFormString& s : m.LengthTexts()) texts.push_back(s);
+  if (VectPt3(segIndex, a) && VectPt3(segIndex + 1, b)) AddStretchTexts(a, b, pick, forms);
 }
 
 // ---- the ハゴイタ part ------------------------------------------------------------------------
@@ -771,9 +751,7 @@ bool Acd_InsertCmpAccessKakuDuctDump::PosFour(Acd_InsertPosList& positions, cons
     if (!CrossPairAt(poly, l, h, x)) return false;
     tagRPT s = x[0], e = x[1];
     leftFirst(s, e, p[1], Round() ? p[2] : p[3]);
-    FatSeg(s, e, c, c);
-    positions.push_back({s.x, s.y, angle});
-    positions.push_back({e.x, e.y, angle});
+    AddPair(positions, s, e, c, angle);
   }
   return true;
 }

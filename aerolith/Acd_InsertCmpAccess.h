@@ -94,9 +94,14 @@ class Acd_InsertCmpAccess {
   static bool CrossLine(const Acd_InsertOutline& poly, const tagRPT& a, const tagRPT& b, B_CXptArr& out);
   // The segment from a to b lengthened by ca before a and cb beyond b.
   static void FatSeg(tagRPT& a, tagRPT& b, double ca, double cb);
+  // A pair of crossing points pushed out by the clearance c at both ends, appended with the angle.
+  static void AddPair(Acd_InsertPosList& positions, tagRPT s, tagRPT e, double c, double angle);
   // Plan point i of the component's axis; false when it has none.
   bool VectPt(int i, tagRPT& out) const;
   bool VectPt3(int i, tagRPT3& out) const;
+  // The length texts of the stretch A-B for the pick: measured from the chain's reference point
+  // when one is set.
+  void AddStretchTexts(tagRPT3 a, tagRPT3 b, const tagRPT& pick, B_CListForm& forms);
 };
 
 // ---- the straight-member line
@@ -114,9 +119,6 @@ class Acd_InsertCmpAccessChkn : public Acd_InsertCmpAccess {
  protected:
   uint8_t canCycle;
   int cycleCount = 0;
-  // The length texts of the stretch A-B for the pick: measured from the chain's reference point
-  // when one is set.
-  void AddStretchTexts(tagRPT3 a, tagRPT3 b, const tagRPT& pick, B_CListForm& forms);
 };
 
 class Acd_InsertCmpAccessKakuDuct : public Acd_InsertCmpAccessChkn {

@@ -166,3 +166,41 @@ TEST_F(InsertHagoita, OneTwoOrThreePointsByTheSettings) {
 }
 
 }  // namespace
+
+namespace {
+
+// The length texts beside the inserts of a straight duct 3000 long for a point 1000 from its
+// left end: the first text gives the length to the end the reading starts at, so a duct drawn
+// from right to left reads the same; with the chain's reference point at x 500 the stretch is
+// measured from there.
+class InsertLengthTexts : public PartDrawing {};
+
+TEST_F(InsertLengthTexts, FirstLengthFromTheEndTheReadingStartsAt) {
+  const struct {
+    tagRPT3 s, e;
+    bool ref;
+    const char* l1;
+    const char* l2;
+  } cases[] = {
+      {{0, 0, 0}, {3000, 0, 0}, false, "(1000)", "(2000)"},
+      {{3000, 0, 0}, {0, 0, 0}, false, "(1000)", "(2000)"},
+      {{0, 0, 0}, {3000, 0, 0}, true, "(500)", "(2000)"},
+  };
+  const tagRPT3 ref{500, 0, 0};
+  for (const auto& c : cases) {
+    B_FigNode* duct = part("DDCTD01STT", c.s, c.e, 400, 300);
+    ASSERT_NE(duct, nullptr);
+    ASSERT_EQ(acdInsertBziKind(duct), 0);
+    std::unique_ptr<Acd_InsertCmpAccess> access(acdInsertAccessCreate(duct, nullptr));
+    if (c.ref) access->SetRefPoint(&ref);
+    B_CListForm forms;
+    access->AddLengthTexts({1000, 0}, forms);
+    ASSERT_EQ(access->LengthTexts().size(), 2u);
+    EXPECT_EQ(access->LengthTexts()[0].text, c.l1) << c.s.x << " " << c.ref;
+    EXPECT_EQ(access->LengthTexts()[1].text, c.l2) << c.s.x << " " << c.ref;
+    EXPECT_NEAR(access->LengthTexts()[0].str.angle, 0.0, 1e-9);
+    bobjDelete(duct, 0);
+  }
+}
+
+}  // namespace
