@@ -56,20 +56,24 @@ void acmdInsertSetTakeOffAttrs(const std::vector<B_FigNode*>& created, const tag
 struct tagRPT;
 struct tagRLINE;
 
-// One insert: its plan point and the angle its symbol is turned by (degrees).
-struct Acd_InsertPos {
-  double x = 0, y = 0;
-  double angle = 0;
-};
+struct tagRPT3;
+class Z_CBzi;
 
-// The component kind of a figure for the insert command: 0 straight rectangular duct, 2
-// rectangular damper, 3 rectangular VAV/CAV unit, 7 straight round duct, 9 round damper, 10
-// round VAV/CAV unit, 11 straight pipe; -1 for a figure the command does not serve.
+// The component kind of a figure for the insert command (which access object it gets): 0
+// straight rectangular duct, 1 the ハゴイタ part "DDCTHAG001", 2 rectangular damper, 3 rectangular
+// VAV/CAV unit, 6 rectangular elbow, 7 straight round duct, 9 round damper, 10 round VAV/CAV
+// unit, 11 straight pipe, 12 air-outlet box of an anemostat or grille, 13 of a line outlet, 14
+// equipment, 15 refrigerant pipe; -1 for a figure the command does not serve.
 int acdInsertBziKind(B_FigNode* fig);
+// The kind of a rectangular duct member (0, 1, 2, 3, 6 or -1): double-line members whose ends
+// lie level only.
+int acdInsertKakuDuctKind(const Z_CBzi& part);
+// The section of the member's end lies level: its axis across the duct level or plumb.
+bool acdInsertDuctEndLevel(int end, const Z_CBzi& part);
+// A line from a to b that rises by no more than a tenth of its plan length.
+bool acdInsertIsLevelAxis(const tagRPT3& a, const tagRPT3& b);
 // A refrigerant pipe drawn along a polyline of its vector points (a straight, a refrigerant line
-// or a refrigerant flexible pipe, none of the fittings) with at least one level stretch: inserts
-// go along its stretches only in a run picked on its outline ("insert 502"); the single insert
-// step takes none.
+// or a refrigerant flexible pipe, none of the fittings) with at least one level stretch.
 bool acdInsertIsReibaiPipe(B_FigNode* fig);
 // Units hung from their own inserts, placed whatever point is given (or none).
 bool acdInsertIsHungUnit(int kind);
@@ -77,12 +81,6 @@ bool acdInsertIsHungUnit(int kind);
 double acdInsertReadAngle(double deg);
 // The foot of p on the segment's line when it lies on the segment.
 bool acdInsertFootOnSeg(const tagRLINE& seg, const tagRPT& p, tagRPT& foot);
-// The inserts of a component for a picked point: one on the axis of a round duct or pipe, two
-// beside a rectangular duct (the clearance "⑤ダクトからの離れ" outside its sides) on the line
-// across it through the point; a damper's or unit's from its hanging settings. False when the
-// point does not fall on the member. `cycle` counts the user's choice requests (equipment hung
-// from two points switches between its lower/upper and its left/right sides).
-bool acdInsertPositions(B_FigNode* fig, const tagRPT& pick, std::vector<Acd_InsertPos>& out, int cycle = 0);
 
 // ---- inserts along a run
 

@@ -1,4 +1,5 @@
-// Component kinds of the insert command and where the inserts of one component go.
+// Component kinds of the insert command (which access object a figure gets) and the spacing of
+// inserts along a straight run.
 #include <cmath>
 #include <cstring>
 
@@ -14,34 +15,102 @@
 #include "zco_compattr.h"
 #include "zco_compdisp.h"
 #include "zgb_insert.h"
+#include "zco_tanemo.h"
+#include <string>
+
+bool acdInsertIsLevelAxis(const tagRPT3& a, const tagRPT3& b) {
+  const tagRPT pa{a.x, a.y}, pb{b.x, b.y};
+  const double l = lfigLengPtPt(&pa, &pb), h = std::fabs(a.z - b.z);
+  const double ratio = lfigCmpr0D(h) == 0 ? 1000.0 : l / h;
+  return lfigCmpr1D(ratio, 10.0) >= 0;
+}
+
+bool acdInsertDuctEndLevel(int end, const Z_CBzi& part) {
+  // The end's section: its axis across the duct (level for a duct that is not rolled) must lie
+  // level or plumb.
+  tagZOB_BziTapInf inf;
+  if (!part.GetBziTapInf(end, 0, 0, 0, &inf)) return false;
+  const tagRPT3 a = inf.pt[4], b = inf.pt[6];
+  const double run = std::hypot(b.x - a.x, b.y - a.y), rise = b.z - a.z;
+  if (lfigCmpr0D(run) == 0 && lfigCmpr0D(rise) == 0) return false;
+  const double elev = std::atan2(rise, run) * 180.0 / 3.14159265358979323846;
+  return lfigCmprAng(elev, 0.0) == 0 || lfigCmprAng(elev, 90.0) == 0 || lfigCmprAng(elev, -90.0) == 0;
+}
+
+namespace {
+
+// The kind text of a part code (after its four family letters).
+std::string kindOfCode(const char* code) { return std::strlen(code) > 4 ? std::string(code + 4) : std::string(); }
+
+bool isUnitKind(const std::string& k) { return k == "DMPVAV" || k == "DMPCAV"; }
+
+// Both ends level: ports 0 and 1 not upright and their sections level.
+bool endsLevel(const Z_CBzi& bzi) {
+  return bzi.ChkTate(0, 1) == 0 && bzi.ChkTate(1, 1) == 0 && acdInsertDuctEndLevel(0, bzi) &&
+         acdInsertDuctEndLevel(1, bzi);
+}
+
+}  // namespace
+
+int acdInsertKakuDuctKind(const Z_CBzi& bzi) {
+  if (bzi.GetTanFuku() != 2) return -1;
+  const uint32_t f = bzi.GetFlag();
+  if ((f & BZI_FLAG_STRAIGHT) && !(f & BZI_FLAG_FITTING))
+    return bzi.ChkTate(0, 1) == 0 && acdInsertDuctEndLevel(0, bzi) ? 0 : -1;
+  char code[16] = {};
+  if (!bzi.GetBuzaiCode(code)) return -1;
+  const std::string kind = kindOfCode(code);
+  if (std::strcmp(code, "DDCTHAG001") == 0) return endsLevel(bzi) ? 1 : -1;
+  if (kind.compare(0, 3, "DMP") == 0 && !isUnitKind(kind)) return endsLevel(bzi) ? 2 : -1;
+  Z_CBziSrch srch;
+  const int16_t search = srch.GetBziSrchData(code) ? srch.Data().searchKind : int16_t(BZI_SRCH_NONE);
+  if (search == BZI_SRCH_ELBOW45 || search == BZI_SRCH_ELBOW90 || search == BZI_SRCH_ELBOWANY)
+    return endsLevel(bzi) ? 6 : -1;
+  if (isUnitKind(kind)) return endsLevel(bzi) ? 3 : -1;
+  return -1;
+}
 
 int acdInsertBziKind(B_FigNode* fig) {
   if (!fig || !bfigIsAlive(fig)) return -1;
   if ((fig->kind & 0xFFFF) == FIG_KIND_COMPONENT) {
-    // Equipment: a part figure of either product that is no air outlet and no insert itself.
     const uint32_t ex = accFigNodeKindEx(fig);
     if (ex != 0x50120 && ex != 0x60120) return -1;
-    if (bfigAttr(fig, 0x503, nullptr)) return -1;
+    if (bfigAttr(fig, ZCO_ALT_TANEMO, nullptr)) {
+      // An air outlet: its box takes the inserts, a line outlet's box by its own pattern.
+      ZCO_TanemoQuery q{};
+      if (bobjSend(fig, ZCO_MSG_TANEMO_GET, &q) != 0 || q.rec.box == 0) return -1;
+      return q.rec.kind == 4 || q.rec.kind == 5 ? 13 : 12;
+    }
+    // Equipment: any other part figure, but no insert itself.
     char code[64] = {};
     if (zcompGetCode(fig, code, sizeof code) && std::strstr(code, "%INSERT_") == code + 5) return -1;
     return 14;
   }
   if ((fig->kind & 0xFFFF) != FIG_KIND_MEMBER) return -1;
-  Z_CBzi bzi(fig, 0);
+  Z_CBzi bzi(fig, 1);
   if (!bzi.GetNode()) return -1;
   const uint32_t f = bzi.GetFlag();
-  // Dampers and air-volume units set into a duct run: the kind of their part code.
-  char code[16] = {};
-  if (bzi.GetBuzaiCode(code) && std::strlen(code) == 10 && std::strncmp(code + 4, "DMP", 3) == 0) {
-    const bool unit = std::strcmp(code + 4, "DMPVAV") == 0 || std::strcmp(code + 4, "DMPCAV") == 0;
-    if (bzi.IsRectDuct()) return unit ? 3 : 2;
-    if (bzi.IsRoundDuct()) return unit ? 10 : 9;
-    return -1;
+  if (bzi.IsRectDuct()) return acdInsertKakuDuctKind(bzi);
+  if (bzi.IsRoundDuct()) {
+    if ((f & BZI_FLAG_STRAIGHT) && !(f & BZI_FLAG_FITTING)) return bzi.ChkTate(0, 0) == 0 ? 7 : -1;
+    if (bzi.GetTanFuku() != 2) return -1;
+    char code[16] = {};
+    if (!bzi.GetBuzaiCode(code)) return -1;
+    const std::string kind = kindOfCode(code);
+    if (kind.compare(0, 3, "DMP") != 0) return -1;
+    tagRPT3 a{}, b{};
+    const bool level = bzi.ChkTate(1, 1) == 0 && bzi.GetVectPoi(0, &a) && bzi.GetVectPoi(1, &b) && lfigCmpr1D(a.z, b.z) == 0;
+    if (!level) return -1;
+    return isUnitKind(kind) ? 10 : 9;
   }
-  if (!(f & BZI_FLAG_STRAIGHT) || (f & BZI_FLAG_FITTING) || bzi.GetVectPoiNum() < 2) return -1;
-  if (bzi.IsRectDuct()) return 0;
-  if (bzi.IsRoundDuct()) return 7;
-  if ((f & BZI_FLAG_PIPE) && !(f & BZI_FLAG_REFR)) return 11;
+  if ((f & BZI_FLAG_PIPE) && !(f & BZI_FLAG_REFR)) {
+    if (!(f & BZI_FLAG_STRAIGHT) || (f & BZI_FLAG_FITTING) || bzi.GetVectPoiNum() < 2) return -1;
+    if (bzi.ChkTate(0, 1) != 0) return -1;
+    if (bzi.ChkTate(0, 0) == 0) return 11;
+    tagRPT3 a{}, b{};
+    return bzi.GetVectPoi(0, &a) && bzi.GetVectPoi(1, &b) && acdInsertIsLevelAxis(a, b) ? 11 : -1;
+  }
+  if (acdInsertIsReibaiPipe(fig)) return 15;
   return -1;
 }
 
@@ -62,70 +131,9 @@ bool acdInsertIsReibaiPipe(B_FigNode* fig) {
   return false;
 }
 
-namespace {
-
-// The insert of a refrigerant pipe for a point: at its foot on the nearest stretch of the
-// polyline that the foot falls on (a later stretch as near wins), turned to that stretch's
-// reading angle; stretches upright in plan take none.
-bool reibaiPositions(B_FigNode* fig, const tagRPT& pick, std::vector<Acd_InsertPos>& out) {
-  Z_CBziComn bzi(fig);
-  const int n = bzi.GetVectPoiNum();
-  bool found = false;
-  double best = 0;
-  Acd_InsertPos at;
-  for (int i = 0; i + 1 < n; ++i) {
-    tagRPT3 a3{}, b3{};
-    if (!bzi.GetVectPoi(i, &a3) || !bzi.GetVectPoi(i + 1, &b3)) continue;
-    const tagRLINE seg{{a3.x, a3.y}, {b3.x, b3.y}};
-    if (lchkposPtPt(&seg.s, &seg.e)) continue;
-    tagRPT foot{};
-    if (!acdInsertFootOnSeg(seg, pick, foot)) continue;
-    const double d = lfigLengPtPt(&pick, &foot);
-    if (found && lfigCmpr1D(d, best) > 0) continue;
-    found = true;
-    best = d;
-    at = {foot.x, foot.y, acdInsertReadAngle(lfigGetPtPtAng(&seg.s, &seg.e))};
-  }
-  if (found) out.push_back(at);
-  return found;
+bool acdInsertIsHungUnit(int kind) {
+  return kind == 1 || kind == 2 || kind == 3 || kind == 9 || kind == 10 || kind == 12 || kind == 13 || kind == 14;
 }
-
-// Equipment hangs from inserts inside the rectangle it occupies in its own frame (its base point
-// and x axis): two on the middles of its lower and upper sides moved in by "③吊り位置" (of its
-// left and right sides after an odd number of choice requests), or four
-// inside its corners, "②吊り位置" in along its x axis and "③吊り位置" along its y axis.
-bool equipmentPositions(B_FigNode* fig, int cycle, std::vector<Acd_InsertPos>& out) {
-  B_CFormVctPt form;
-  if (!bobjGetForm(fig, &form) || form.GetNum() < 2) return false;
-  const tagRPT o{form.GetPt(0).x, form.GetPt(0).y}, xEnd{form.GetPt(1).x, form.GetPt(1).y};
-  const ZCO_CCompArea area(fig, nullptr);
-  if (!area.IsValid()) return false;
-  const ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(bfigGetNodeZum(fig));
-  const ZGB_CInsertBlock* block = zgbInsertBlock(shoki);
-  if (!block) return false;
-  const ZGB_CInsertHang& hang = block->hanging[ZGB_HANG_KIKI];
-  BGB_CSheet* sheet = accNodeSheet(fig);
-  const double ix = accScaleByView3(hang.tsuriPos, sheet), iy = accScaleByView3(hang.hanare, sheet);
-  const double theta = lfigGetPtPtAng(&o, &xEnd);
-  const double mx = (area.x1 + area.x2) / 2, my = (area.y1 + area.y2) / 2;
-  std::vector<tagRPT> local;
-  if (hang.count == 2 && cycle % 2 != 0) {
-    local = {{area.x1 + iy, my}, {area.x2 - iy, my}};
-  } else if (hang.count == 2) {
-    local = {{mx, area.y1 + iy}, {mx, area.y2 - iy}};
-  } else {
-    local = {{area.x1 + ix, area.y1 + iy}, {area.x2 - ix, area.y1 + iy}, {area.x2 - ix, area.y2 - iy},
-             {area.x1 + ix, area.y2 - iy}};
-  }
-  const double rad = theta * 3.14159265358979323846 / 180.0, c = std::cos(rad), sn = std::sin(rad);
-  const double angle = acdInsertReadAngle(theta);
-  for (const tagRPT& p : local) out.push_back({o.x + p.x * c - p.y * sn, o.y + p.x * sn + p.y * c, angle});
-  return true;
-}
-
-}  // namespace
-
-bool acdInsertIsHungUnit(int kind) { return kind == 1 || kind == 2 || kind == 3 || kind == 9 || kind == 10 || kind == 14; }
 
 double acdInsertReadAngle(double deg) {
   const double a = lfigNormlzAng(deg);
@@ -138,61 +146,6 @@ bool acdInsertFootOnSeg(const tagRLINE& seg, const tagRPT& p, tagRPT& foot) {
   if (lptNearToLine(&p, &seg, &f) == 0x80000000u) return false;
   if (!lchkposPtOnSeg(&f, &seg)) return false;
   foot = f;
-  return true;
-}
-
-bool acdInsertPositions(B_FigNode* fig, const tagRPT& pick, std::vector<Acd_InsertPos>& out, int cycle) {
-  const int kind = acdInsertBziKind(fig);
-  if (kind < 0) return acdInsertIsReibaiPipe(fig) && reibaiPositions(fig, pick, out);
-  if (kind == 14) return equipmentPositions(fig, cycle, out);
-  Z_CBzi bzi(fig, 0);
-  tagRPT3 a3{}, b3{};
-  if (!bzi.GetVectPoi(0, &a3) || !bzi.GetVectPoi(1, &b3)) return false;
-  const tagRLINE axis{{a3.x, a3.y}, {b3.x, b3.y}};
-  const double len = std::hypot(axis.e.x - axis.s.x, axis.e.y - axis.s.y);
-  if (lfigCmpr1D(len, 0.0) == 0) return false;   // a riser seen end-on
-  const double angle = acdInsertReadAngle(lfigGetPtPtAng(&axis.s, &axis.e));
-  const double ux = (axis.e.x - axis.s.x) / len, uy = (axis.e.y - axis.s.y) / len;
-  if (acdInsertIsHungUnit(kind)) {
-    // A unit hangs from its own points whatever the point: two across its middle, or a pair
-    // "②吊り位置" in from each end, each "③離れ" outside its sides.
-    const ZGB_CInsertBlock* block = zgbInsertBlock(bzi.GetShoki());
-    if (!block) return false;
-    const ZGB_CInsertHang& hang = block->hanging[kind == 3 || kind == 10 ? ZGB_HANG_VAV_CAV : ZGB_HANG_DAMPER];
-    const bool rect = kind == 2 || kind == 3;
-    const double width = accScaleByView3(rect ? bzi.GetDdctSizeW(0) : bzi.GetDspiSize(0), bzi.GetSheet());
-    const double half = width / 2.0 + accScaleByView3(hang.hanare, bzi.GetSheet());
-    if (lfigCmpr1D(half, 0.0) <= 0) return false;
-    std::vector<tagRPT> across;
-    if (hang.count == 2) {
-      across.push_back({(axis.s.x + axis.e.x) / 2, (axis.s.y + axis.e.y) / 2});
-    } else {
-      const double h = accScaleByView3(hang.tsuriPos, bzi.GetSheet());
-      // A hanging position beyond the unit's length finds no edge across the unit.
-      if (h < 0 || h > len) return false;
-      across.push_back({axis.s.x + ux * h, axis.s.y + uy * h});
-      across.push_back({axis.e.x - ux * h, axis.e.y - uy * h});
-    }
-    for (const tagRPT& m : across) {
-      out.push_back({m.x - uy * half, m.y + ux * half, angle});
-      out.push_back({m.x + uy * half, m.y - ux * half, angle});
-    }
-    return true;
-  }
-  tagRPT foot{};
-  if (!acdInsertFootOnSeg(axis, pick, foot)) return false;
-  if (kind != 0) {
-    out.push_back({foot.x, foot.y, angle});
-    return true;
-  }
-  // Across the duct: half its width and the clearance on either side of the axis.
-  const ZGB_CInsertBlock* block = zgbInsertBlock(bzi.GetShoki());
-  const double clearance = block ? accScaleByView3(block->rectDist.ductHanare, bzi.GetSheet()) : 0.0;
-  const double half = accScaleByView3(bzi.GetDdctSizeW(0), bzi.GetSheet()) / 2.0 + clearance;
-  if (lfigCmpr1D(half, 0.0) <= 0) return false;
-  const double nx = -uy, ny = ux;
-  out.push_back({foot.x + nx * half, foot.y + ny * half, angle});
-  out.push_back({foot.x - nx * half, foot.y - ny * half, angle});
   return true;
 }
 

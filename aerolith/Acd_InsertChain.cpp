@@ -4,6 +4,12 @@
 // hands on to the next straight across the members between them.
 #include "Acd_InsertChain.h"
 
+#include <memory>
+
+#include "Acd_InsertCmpAccess.h"
+#include "bform.h"
+#include "forms.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -1476,4 +1482,89 @@ bool acdInsertArrowForm(B_CListForm& forms, const tagRLINE& line, const BGB_CShe
   for (const auto& a : kArrow)
     arrow.Add(tagRPT3{line.s.x + (u.x * a[0] + v.x * a[1]) * k, line.s.y + (u.y * a[0] + v.y * a[1]) * k, 0});
   return forms.Entry(arrow) != 0;
+}
+
+// ---- preview and figures of a chain --------------------------------------------------------
+
+namespace {
+
+// The points of an entry that carry inserts: every point of a straight, the first of a unit set
+// into the run (its own hanging inserts do not depend on the point); none for other members.
+std::vector<tagRPT> insertPoints(const Acd_InsertChainBzi& e) {
+  if (!e.bzi || !bfigIsAlive(e.bzi) || e.points.empty()) return {};
+  if (e.category == BziRun) return e.points;
+  if (acdInsertIsHungUnit(e.kind)) return {e.points.front()};
+  return {};
+}
+
+// The access object of entry i and the points it takes inserts at; null for an entry without
+// such points or a member of no access kind. It knows the member before it (`start` before the
+// first entry).
+Acd_InsertCmpAccess* entryAccess(const std::vector<Acd_InsertChainBzi>& entries, size_t i, B_FigNode* start,
+                                 Acd_InsertCtrlBase* owner, std::vector<tagRPT>& pts) {
+  pts = insertPoints(entries[i]);
+  if (pts.empty()) return nullptr;
+  Acd_InsertCmpAccess* a = acdInsertAccessCreate(entries[i].bzi, owner);
+  if (a) a->SetPrevCmp(i == 0 ? start : entries[i - 1].bzi);
+  return a;
+}
+
+}  // namespace
+
+bool Acd_InsertBziChain::DrawChainForms(const std::vector<Acd_InsertChainBzi>& entries, B_FigNode* start,
+                                        B_CListForm& out, bool withTexts, Acd_InsertCtrlBase* owner,
+                                        std::vector<B_CFormString>* texts) const {
+  const tagRPT3 ref{m_basePoint.x, m_basePoint.y, 0};
+  for (size_t i = 0; i < entries.size(); ++i) {
+    std::vector<tagRPT> pts;
+    std::unique_ptr<Acd_InsertCmpAccess> a(entryAccess(entries, i, start, owner, pts));
+    if (!a) continue;
+    if (HasBaseBzi()) a->SetRefPoint(&ref);
+    const bool first = i == 0 && withTexts;
+    if (!first) a->DimTextOff();
+    B_CListForm mine;
+    if (pts.size() == 1) {
+      if (!a->DrawPreview(pts[0], mine)) return false;
+    } else {
+      // The forms of the first point, copied to the others.
+      B_CListForm t;
+      a->DimTextOff();
+      if (!a->DrawPreview(pts[0], t)) return false;
+      if (first) {
+        a->DimTextOn();
+        if (!a->DrawPreview(pts[0], mine)) return false;
+      } else {
+        mine = t;
+      }
+      for (size_t j = 1; j < pts.size(); ++j) {
+        const double dx = pts[j].x - pts[0].x, dy = pts[j].y - pts[0].y;
+        for (const B_CListForm::Node* n = t.GetFirstNode(); n; n = t.GetNextNode(n)) {
+          B_CFormVctPt moved(*n->form);
+          for (uint32_t k = 0; k < moved.GetNum(); ++k) {
+            tagRPT3 q = moved.GetPt(k);
+            q.x += dx;
+            q.y += dy;
+            moved.SetPt(k, q);
+          }
+          mine.Entry(moved);
+        }
+      }
+    }
+    if (first && texts)
+      for (const B_CFormString& s : a->LengthTexts()) texts->push_back(s);
+    out += mine;
+  }
+  return true;
+}
+
+bool Acd_InsertBziChain::PlaceChain(const std::vector<Acd_InsertChainBzi>& entries, B_FigNode* start,
+                                    std::vector<B_FigNode*>& created, Acd_InsertCtrlBase* owner) const {
+  for (size_t i = 0; i < entries.size(); ++i) {
+    std::vector<tagRPT> pts;
+    std::unique_ptr<Acd_InsertCmpAccess> a(entryAccess(entries, i, start, owner, pts));
+    if (!a) continue;
+    for (const tagRPT& p : pts)
+      if (!a->Place(p, &created)) return false;
+  }
+  return true;
 }

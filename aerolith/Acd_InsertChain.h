@@ -10,6 +10,8 @@
 struct B_FigNode;
 struct BGB_CSheet;
 class B_CListForm;
+class B_CFormString;
+class Acd_InsertCtrlBase;
 
 // How a member stands in a chain.
 enum InsertBziClass {
@@ -106,6 +108,18 @@ class Acd_InsertBziChain {
   // The stretch the last outline run started on, in its direction.
   const tagRLINE& GetOutlineLine() const { return m_outlineLine; }
   const std::vector<Acd_InsertChainBzi>& Entries() const { return m_chain; }
+  // The preview of the inserts of one chain's entries (those with points; a unit set into the run
+  // once, for its own inserts), each entry through an access object of its member made with
+  // `owner` and knowing the member before it (`start` before the first): the forms of the first
+  // point drawn, the others translated copies; only the first insert of the first entry gets its
+  // length texts (into `texts`), and only with `withTexts`. False at the first entry that draws
+  // nothing.
+  bool DrawChainForms(const std::vector<Acd_InsertChainBzi>& entries, B_FigNode* start, B_CListForm& out,
+                      bool withTexts, Acd_InsertCtrlBase* owner, std::vector<B_CFormString>* texts) const;
+  // The insert figures of one chain's entries, appended to `created`; false at the first that
+  // cannot be made (those made before it stay).
+  bool PlaceChain(const std::vector<Acd_InsertChainBzi>& entries, B_FigNode* start, std::vector<B_FigNode*>& created,
+                  Acd_InsertCtrlBase* owner) const;
   // The chains along the branches off the run, each started where it leaves its parent.
   const std::vector<Acd_InsertChain>& Branches() const { return m_branches; }
 

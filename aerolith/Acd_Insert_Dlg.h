@@ -62,6 +62,11 @@ class Acd_Insert_Dlg : public BDL_CDialog {
   const CString& GetComponentFile() const { return m_compFile; }
   double GetFloorLevel() const { return m_fl; }
   int32_t GetLayer() const { return m_layer; }
+  // Values the controller gives the panel; the controls show them at the next refresh.
+  void SetFloorLevel(double fl) { m_fl = fl; }
+  void SetLayer(int32_t layer) { m_layer = layer; }
+  void SetSizeText(const CString& text) { m_sizeText = text; }
+  void SetKindText(const CString& text) { m_kindText = text; }
   // The current part is one of the listed library parts (not a built-in one).
   bool HasPartSelected() const;
   // The listed library parts written back to the host's list of the product.

@@ -1,9 +1,11 @@
-// "insert", step 501: slab inserts for one picked member. The user picks a straight duct or pipe,
-// then gives a point on it; the inserts for that point are placed as part figures of the built-in
-// insert part: one on the axis of a round duct or pipe, two beside a rectangular duct at the
-// drawing's clearance from its sides, each turned to the member's reading angle. The point is
-// asked again until the user ends the step, so a member can take several inserts. A pick of a
-// figure the command does not serve, and a point off the member, are refused and asked again.
+// "insert", step 501: slab inserts for one picked component. The user picks a straight duct or
+// pipe, a rectangular elbow, a damper or air-volume unit, the ハゴイタ part, equipment or an
+// air-outlet box; its access object says where the inserts go for a point (members: on the axis
+// or beside a rectangular duct at the drawing's clearance; units, equipment and boxes: their own
+// hanging pattern, also on Enter without a point), and the inserts are placed as part figures of
+// the panel's insert part. The point is asked again until the user ends the step, so a component
+// can take several inserts. A pick of a figure the command does not serve, and a point that places
+// nothing, are refused and asked again.
 #include <algorithm>
 #include <cstring>
 #include <cmath>
@@ -17,6 +19,7 @@
 #include "ACMDSRCH.h"
 #include "Acd_Insert.h"
 #include "Acd_InsertChain.h"
+#include "Acd_InsertCtrl.h"
 #include "Acd_Insert_Dlg.h"
 #include "AcmdDriver.h"
 #include "AcmdRootPoint.h"
@@ -28,6 +31,7 @@
 #include "geomkit.h"
 #include "stepkit.h"
 #include "bsel.h"
+#include "brubbertext.h"
 #include "zbzi.h"
 #include "zco_compattr.h"
 #include "zco_compdisp.h"
@@ -58,12 +62,15 @@ tagBCD_InputWork s_work[2];
 tagBCD_SelDef s_sel[2];
 tagBCD_InputItem s_items[2];
 
+int acmdInsertRubberPoint(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
+
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save r{};
   acmdBuildStepRecord(r, acmdSteps_insert, sizeof(tagBCD_WIZD_Save), {},
                       {{.guidance = kGuidanceTarget, .pick = {1, 0, 0, 0}, .inputHead = {}, .selMode = 1,
                         .selCond = &acmdSelCndParts},
-                       {.guidance = kGuidancePoint, .pick = {1, 0, 0, 0}, .inputHead = {}}},
+                       {.guidance = kGuidancePoint, .pick = {1, 0, 0, 0}, .inputMode = 0x100,
+                        .drag = &acmdInsertRubberPoint}},
                       s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return r;
 }();
@@ -125,106 +132,53 @@ void acmdInsertSetTakeOffAttrs(const std::vector<B_FigNode*>& created, const tag
 
 namespace {
 
-// The worker of the step: the picked member, the insert panel and the insert part loaded for
-// drawing.
-struct InsertCtrl {
-  B_FigNode* target = nullptr;
-  int16_t zid = 0;
-  tagRPT point{};
-  int cycle = 0;   // choice requests on the current target
-  std::unique_ptr<ZCO_CCompDisp> part;
-  std::string partKey, partFile;
-  std::unique_ptr<Acd_Insert_Dlg> panel = std::make_unique<Acd_Insert_Dlg>();
-  std::vector<B_FigNode*> created;   // the inserts placed since the last AfterPlacing
+// The worker of the step: the insert part and panel, and the access object of the picked
+// component; the inserts placed since the last AfterPlacing.
+struct InsertCtrl : Acd_InsertCtrl {
+  std::vector<B_FigNode*> created;
 
-  int Product() const { return acdInsertProductOf(target ? accFigNodeKindEx(target) : 0); }
   // The panel for the picked target: the product's stored settings loaded, the panel shown.
   void SetUpPanel() {
-    panel->SetProduct(Product());
-    panel->CreatePanel();
-    panel->LoadSettings(agbGetInsertData(Product()));
-    panel->ShowPanel(SW_SHOW);
+    CreatePanel();
+    LoadSettings(agbGetInsertData(GetProduct()));
+    ShowPanel(SW_SHOW);
   }
   // The panel's values stored for the product (the next run starts from them) and the panel
   // hidden, after a placement; inserts of a library part listed in the panel get their take-off
   // records (the built-in inserts none).
   void AfterPlacing() {
-    const tagAGB_Insert settings = panel->GetSettings();
-    agbSetInsertData(Product(), settings);
-    if (panel->HasPartSelected()) acmdInsertSetTakeOffAttrs(created, settings, Product());
+    const tagAGB_Insert settings = GetSettings();
+    agbSetInsertData(GetProduct(), settings);
+    if (HasPartSelected()) acmdInsertSetTakeOffAttrs(created, settings, GetProduct());
     created.clear();
-    panel->ShowPanel(SW_HIDE);
+    ShowPanel(SW_HIDE);
   }
-  // Loads the panel's part (the product's first built-in insert without one); false when its
-  // component file does not hold it.
-  bool LoadPart() {
-    std::string key = static_cast<const char*>(panel->GetPartKey());
-    std::string file = static_cast<const char*>(panel->GetComponentFile());
-    if (key.empty() || file.empty()) {
-      key = acdInsertPartKey(Product(), 0);
-      file = acdInsertBuiltinFile(Product(), false);
-    }
-    if (part && key == partKey && file == partFile && part->GetPartNode()) return true;
-    ACC_CMainDataGuard guard(0, 1);
-    part = std::make_unique<ZCO_CCompDisp>();
-    partKey = key;
-    partFile = file;
-    return part->SeqFileToNodeLink(key.c_str(), file.c_str()) != 0;
-  }
-  // The outlines of the inserts for the stored point, as the insert part draws itself there
-  // (a preview, nothing is created); false when the point places none.
-  bool DrawPreview(B_CListForm& forms) {
-    std::vector<Acd_InsertPos> pos;
-    if (!alive(target) || !acdInsertPositions(target, point, pos, cycle) || !LoadPart() || !part->GetPartNode())
-      return false;
-    BGB_CSheet* sheet = accNodeSheet(target);
-    for (const Acd_InsertPos& p : pos) {
-      const tagRPT at{p.x, p.y};
-      LFG_CMtrans hold;
-      lmtransSetMove(&at, 0);
-      lmtransOpeTurn(p.angle, &at);
-      ZCO_DrawFormsRec r;
-      r.sheet = sheet;
-      r.forms = &forms;
-      bobjSend(part->GetPartNode(), ZCO_MSG_DRAW_FORMS, &r);
-    }
-    return true;
-  }
-  // The inserts for the stored point, drawn into the target's sheet at the panel's FL, on its
-  // layer when it names one.
-  int Place() {
-    std::vector<Acd_InsertPos> pos;
-    if (!alive(target) || !acdInsertPositions(target, point, pos, cycle) || !LoadPart()) return 0;
-    BGB_CSheet* sheet = accNodeSheet(target);
-    if (!sheet) return 0;
-    int placed = 0;
-    ACC_CMainDataGuard guard(0, 1);
-    for (const Acd_InsertPos& p : pos) {
-      B_FigNode* fig = part->DrawProc(sheet, tagRPT{p.x, p.y}, p.angle);
-      if (!fig) continue;
-      ZCO_LevelRec level;
-      level.level = panel->GetFloorLevel();
-      level.flag = 1;
-      bobjSend(fig, ZCO_MSG_LEVEL_SET, &level);
-      if (panel->GetLayer() != 0) {
-        BFG_LayerChoice choice;
-        choice.number = panel->GetLayer();
-        bobjSend(fig, FIG_MSG_SET_LAYER, &choice);
-      }
-      created.push_back(fig);
-      ++placed;
-    }
-    return placed;
+  // The inserts of a component for a point; the number placed (those made before a failure
+  // stay).
+  int PlaceAt(B_FigNode* target, const tagRPT& at) {
+    if (!alive(target) || !SelectTarget(target)) return 0;
+    const size_t before = created.size();
+    DoPlace(at, created);
+    return int(created.size() - before);
   }
 };
 
 std::unique_ptr<InsertCtrl> s_ctrl;
 
-InsertCtrl& placerOf(InsertCtrl& c) { return c; }
+Acd_InsertCtrlBase& placerOf(InsertCtrl& c) { return c; }
 
 const tagBCD_PickRec* lastPick(const tagBCD_WIZD_Save* rec) {
   if (!rec->pickList || rec->pickCount <= 0) return nullptr;
   return rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
+}
+
+// The pick check of step 501: a live figure in an existing window that the command serves; a
+// suspended controller keeps its access object, otherwise the figure gets a new one.
+int32_t acmdInsertPickTarget(const tagBCD_PickRec* pick) {
+  if (!pick || !bclbZidExistChk(pick->zid) || !alive(pick->node) || !s_ctrl->IsInsertTarget(pick->node))
+    return ACD_PT_REFUSED;
+  if (!s_ctrl->IsSuspended() && !s_ctrl->SelectTarget(pick->node)) return ACD_PT_REFUSED;
+  return 0;
 }
 
 int32_t phaseInput(tagBCD_WIZD_Save* rec) {
@@ -233,34 +187,42 @@ int32_t phaseInput(tagBCD_WIZD_Save* rec) {
   if (ev & kEvMoved) return ACD_PT_REFUSED;
   const tagBCD_PickRec* pick = lastPick(rec);
   if (rec->inputGiven == 0) {
-    // The target: a live figure in an existing window that the command serves.
-    if (!pick || !bclbZidExistChk(pick->zid) || !alive(pick->node) || acdInsertBziKind(pick->node) < 0)
-      return ACD_PT_REFUSED;
-    s_ctrl->target = pick->node;
-    s_ctrl->zid = pick->zid;
-    s_ctrl->cycle = 0;
+    if (acmdInsertPickTarget(pick) != 0) return ACD_PT_REFUSED;
     s_ctrl->SetUpPanel();
     return ACD_PT_FIRST;
   }
-  // The choice key asks equipment for its other pair of sides; the same input is asked again.
-  const int kind = acdInsertBziKind(s_ctrl->target);
+  // The cycle key moves the component to its next variant; the same input is asked again.
   if (ev == kEvChoice) {
-    if (kind == 14) ++s_ctrl->cycle;
+    if (s_ctrl->CanCycle()) s_ctrl->Cycle();
     return ACD_PT_REFUSED;
   }
-  // A unit hung from its own points also takes the end of the input without a point.
-  const bool unit = acdInsertIsHungUnit(kind);
+  // A component whose inserts do not depend on the point also takes the end of the input.
   tagRPT at{};
-  if (unit && (ev & kEvEnd)) at = {0, 0};
+  if (s_ctrl->CanFinishWithoutPoint() && (ev & kEvEnd)) at = {0, 0};
   else if ((ev & 1) && pick) at = {pick->point.x, pick->point.y};
   else return ACD_PT_REFUSED;
-  std::vector<Acd_InsertPos> pos;
-  if (!alive(s_ctrl->target) || !acdInsertPositions(s_ctrl->target, at, pos, s_ctrl->cycle)) return ACD_PT_REFUSED;
-  s_ctrl->point = at;
-  s_ctrl->Place();
+  if (!alive(s_ctrl->GetTargetNode())) return ACD_PT_REFUSED;
+  Acd_InsertPosList pos;
+  if (!s_ctrl->Access()->GetInsertPos(at, pos)) return ACD_PT_REFUSED;
+  s_ctrl->SetPoint(at);
+  s_ctrl->Place(at, s_ctrl->created);
   s_ctrl->AfterPlacing();
-  // The same member takes the next point.
+  // The same component takes the next point.
   return ACD_PT_REFUSED;
+}
+
+// The preview of the single-component step while the point is asked: the inserts the mouse
+// point would place, with their length texts.
+int acmdInsertRubberPoint(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  const tagBCD_PickRec* pick = lastPick(rec);
+  if (!s_ctrl || !pick || !s_ctrl->Access() || !alive(s_ctrl->GetTargetNode())) return 0;
+  tagRPT mouse{};
+  if (!bclbGetMousePos(&mouse, pick->zid)) return 0;
+  B_CListForm forms;
+  if (!s_ctrl->DrawPreview(mouse, forms)) return 0;
+  const std::vector<B_CFormString>& texts = s_ctrl->Access()->LengthTexts();
+  brubberDrawText(pick->zid, &forms, texts.data(), static_cast<int>(texts.size()));
+  return 0;
 }
 
 // The wizard protocol of a placement step: its controller is made at the start (or the first
@@ -290,11 +252,11 @@ int runPlacementStep(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, std::unique_pt
       answer = ACMD_ANS_END;
       break;
     case BCD_PHASE_SUSPEND:
-      if (ctrl) placerOf(*ctrl).panel->Suspend();
+      if (ctrl) placerOf(*ctrl).Suspend();
       answer = ACMD_ANS_SUSPEND;
       break;
     case BCD_PHASE_RESUME:
-      if (ctrl) placerOf(*ctrl).panel->Resume();
+      if (ctrl) placerOf(*ctrl).Resume(0);
       answer = ACMD_ANS_RESUME;
       break;
     default: return 0;
@@ -343,113 +305,109 @@ struct ChainCtrl {
   // The inserts of every member of the chain, the run starting at the point's foot on the first
   // member; a unit set into the run takes its own hanging inserts.
   int Place(const tagRPT& at) {
-    int placed = 0;
-    forEachInsert(at, [&] { placed += placer->Place(); });
-    return placed;
+    if (!RunFrom(at)) return 0;
+    const size_t before = placer->created.size();
+    if (chain.PlaceChain(chain.Entries(), first, placer->created, placer.get()))
+      for (const Acd_InsertChain& b : chain.Branches())
+        if (!chain.PlaceChain(b.bzis, b.start, placer->created, placer.get())) break;
+    return int(placer->created.size() - before);
   }
-  // The preview for a point: the inserts' outlines along the chain and the arrow of the run's
-  // direction at the start of the run line; false when the chain places nothing.
-  bool DrawPreview(const tagRPT& at, B_CListForm& forms) {
-    bool any = false;
-    forEachInsert(at, [&] { any = placer->DrawPreview(forms) || any; });
-    if (!any) return false;
+  // The preview for a point: the inserts' outlines along the chain (the first one's length texts
+  // in `texts`) and the arrow of the run's direction at the start of the run line; false when the
+  // chain places nothing.
+  bool DrawPreview(const tagRPT& at, B_CListForm& forms, std::vector<B_CFormString>& texts) {
+    if (!RunFrom(at)) return false;
+    B_CListForm drawn;
+    bool ok = chain.DrawChainForms(chain.Entries(), first, drawn, true, placer.get(), &texts);
+    for (const Acd_InsertChain& b : chain.Branches())
+      ok = ok && chain.DrawChainForms(b.bzis, b.start, drawn, false, placer.get(), nullptr);
+    if (!ok || drawn.GetEntryNum() == 0) return false;
+    forms += drawn;
     acdInsertArrowForm(forms, onSegment ? chain.GetOutlineLine() : chain.GetRunLine(), accNodeSheet(first));
     return true;
   }
 
  private:
-  // Runs the chain from the point and hands each insert position to `f` (the placer's target and
-  // point set to it); a unit passed on the way is handed over once, for its own inserts.
-  template <class F>
-  void forEachInsert(const tagRPT& at, F f) {
-    if (onSegment ? !chain.RunOnSegment(at, outline) : !chain.Run(at)) return;
-    each(chain.Entries(), f);
-    for (const Acd_InsertChain& b : chain.Branches()) each(b.bzis, f);
-  }
-  template <class F>
-  void each(const std::vector<Acd_InsertChainBzi>& entries, F& f) {
-    for (const Acd_InsertChainBzi& e : entries) {
-      if (!alive(e.bzi) || e.points.empty()) continue;
-      if (e.category != BziRun && !acdInsertIsHungUnit(e.kind)) continue;
-      for (const tagRPT& pt : e.points) {
-        placer->target = e.bzi;
-        placer->point = pt;
-        f();
-        if (e.category != BziRun) break;
-      }
-    }
-  }
+  bool RunFrom(const tagRPT& at) { return onSegment ? chain.RunOnSegment(at, outline) : chain.Run(at); }
 };
 
 std::unique_ptr<ChainCtrl> s_chain;
 
 constexpr uint32_t kMsgNoRunFromBase = 0x50040120;   // no run leads from the base member
 
-InsertCtrl& placerOf(ChainCtrl& c) { return *c.placer; }
+Acd_InsertCtrlBase& placerOf(ChainCtrl& c) { return *c.placer; }
+
+// The pick check of the first input of step 502 (0 accepts): the member the run starts from, or
+// the riser or fitting it leaves.
+int32_t acmdInsertPickFirst(const tagBCD_PickRec* pick) {
+  if (!pick || !bclbZidExistChk(pick->zid) || !alive(pick->node)) return ACD_PT_REFUSED;
+  // A pick on a stretch of a refrigerant flexible pipe's outline, on a doubled vertex of it or
+  // on a branch kit lays the run along the outlines; flexible ducts and pipes are refused.
+  const tagRPT at{pick->point.x, pick->point.y};
+  int16_t index = 0;
+  const int16_t side = acdInsertPickedSide(pick->node, at, true, index);
+  if (side == ACD_INSERT_SIDE_REFUSED) return ACD_PT_REFUSED;
+  s_chain->outline = {};
+  s_chain->onSegment = side != ACD_INSERT_SIDE_AXIS;
+  if (side == ACD_INSERT_SIDE_EDGE || side == ACD_INSERT_SIDE_VERTEX) s_chain->outline.startEdge = index;
+  s_chain->outline.vertexPick = side == ACD_INSERT_SIDE_VERTEX;
+  s_chain->outline.boxStart = side == ACD_INSERT_SIDE_BOX;
+  // A straight starts the run; a riser or a fitting is the base the run leaves from, the
+  // straight it reaches first starting the chain.
+  s_chain->chain.ClearBaseBzi();
+  if (acdInsertIsRunBzi(pick->node)) {
+    s_chain->first = pick->node;
+    s_chain->placer->SetTargetKind(accFigNodeKindEx(pick->node));
+    s_chain->placer->SetUpPanel();
+    return 0;
+  }
+  if (!acdInsertIsBaseBzi(pick->node) || !s_chain->chain.SetBaseBzi(pick->node)) return ACD_PT_REFUSED;
+  s_chain->first = pick->node;
+  return 0;
+}
+
+// The pick check of the second input of step 502 (0 accepts): the last member of the run, the
+// chain built to it.
+int32_t acmdInsertPickLast(const tagBCD_PickRec* pick) {
+  // The last member: any member joined to the first through the drawing's connections, or a
+  // part figure (equipment) joined to one of them.
+  if (!pick || !bclbZidExistChk(pick->zid) || !alive(pick->node)) return ACD_PT_REFUSED;
+  const uint32_t kind = pick->node->kind & 0xFFFF;
+  if (kind != FIG_KIND_MEMBER && kind != 0x600 && kind != FIG_KIND_COMPONENT) return ACD_PT_REFUSED;
+  // A pick on a stretch of a flexible pipe's outline ends the run there (and lays it along
+  // the outlines); one on a box or on equipment runs it to the last member's far end.
+  int16_t index = 0;
+  const int16_t side = acdInsertPickedSide(pick->node, {pick->point.x, pick->point.y}, false, index);
+  if (side == ACD_INSERT_SIDE_REFUSED && kind != FIG_KIND_COMPONENT) return ACD_PT_REFUSED;
+  s_chain->outline.endMark = side == ACD_INSERT_SIDE_BOX || side == ACD_INSERT_SIDE_REFUSED;
+  s_chain->outline.sameMember = false;
+  if (side == ACD_INSERT_SIDE_EDGE) {
+    s_chain->onSegment = true;
+    s_chain->outline.endEdge = index;
+    s_chain->outline.sameMember = pick->node == s_chain->first;
+  }
+  if (s_chain->chain.HasBaseBzi()) {
+    if (pick->node == s_chain->first || !s_chain->chain.BuildFromBase(pick->node)) {
+      // No run leads from the base to the member: said in the status bar.
+      bmsgSet(kMsgNoRunFromBase, 4, nullptr, 0);
+      bmsgDispStsBar(0);
+      return ACD_PT_REFUSED;
+    }
+    s_chain->placer->SetTargetKind(accFigNodeKindEx(s_chain->chain.GetStartBzi()));
+    s_chain->placer->SetUpPanel();
+    return 0;
+  }
+  if (!s_chain->chain.BuildToBzi(s_chain->first, pick->node)) return ACD_PT_REFUSED;
+  return 0;
+}
 
 int32_t chainInput(tagBCD_WIZD_Save* rec) {
   const uint32_t ev = BGB_sParmData.eventWord;
   if (ev & kEvCancelled) return ACMD_ANS_CANCELLED;
   if (ev & kEvMoved) return ACD_PT_REFUSED;
   const tagBCD_PickRec* pick = lastPick(rec);
-  if (rec->inputGiven == 0) {
-    if (!pick || !bclbZidExistChk(pick->zid) || !alive(pick->node)) return ACD_PT_REFUSED;
-    // A pick on a stretch of a refrigerant flexible pipe's outline, on a doubled vertex of it or
-    // on a branch kit lays the run along the outlines; flexible ducts and pipes are refused.
-    const tagRPT at{pick->point.x, pick->point.y};
-    int16_t index = 0;
-    const int16_t side = acdInsertPickedSide(pick->node, at, true, index);
-    if (side == ACD_INSERT_SIDE_REFUSED) return ACD_PT_REFUSED;
-    s_chain->outline = {};
-    s_chain->onSegment = side != ACD_INSERT_SIDE_AXIS;
-    if (side == ACD_INSERT_SIDE_EDGE || side == ACD_INSERT_SIDE_VERTEX) s_chain->outline.startEdge = index;
-    s_chain->outline.vertexPick = side == ACD_INSERT_SIDE_VERTEX;
-    s_chain->outline.boxStart = side == ACD_INSERT_SIDE_BOX;
-    // A straight starts the run; a riser or a fitting is the base the run leaves from, the
-    // straight it reaches first starting the chain.
-    s_chain->chain.ClearBaseBzi();
-    if (acdInsertIsRunBzi(pick->node)) {
-      s_chain->first = pick->node;
-      s_chain->placer->target = pick->node;
-      s_chain->placer->SetUpPanel();
-      return ACD_PT_FIRST;
-    }
-    if (!acdInsertIsBaseBzi(pick->node) || !s_chain->chain.SetBaseBzi(pick->node)) return ACD_PT_REFUSED;
-    s_chain->first = pick->node;
-    return ACD_PT_FIRST;
-  }
-  if (rec->inputGiven == 1) {
-    // The last member: any member joined to the first through the drawing's connections, or a
-    // part figure (equipment) joined to one of them.
-    if (!pick || !bclbZidExistChk(pick->zid) || !alive(pick->node)) return ACD_PT_REFUSED;
-    const uint32_t kind = pick->node->kind & 0xFFFF;
-    if (kind != FIG_KIND_MEMBER && kind != 0x600 && kind != FIG_KIND_COMPONENT) return ACD_PT_REFUSED;
-    // A pick on a stretch of a flexible pipe's outline ends the run there (and lays it along
-    // the outlines); one on a box or on equipment runs it to the last member's far end.
-    int16_t index = 0;
-    const int16_t side = acdInsertPickedSide(pick->node, {pick->point.x, pick->point.y}, false, index);
-    if (side == ACD_INSERT_SIDE_REFUSED && kind != FIG_KIND_COMPONENT) return ACD_PT_REFUSED;
-    s_chain->outline.endMark = side == ACD_INSERT_SIDE_BOX || side == ACD_INSERT_SIDE_REFUSED;
-    s_chain->outline.sameMember = false;
-    if (side == ACD_INSERT_SIDE_EDGE) {
-      s_chain->onSegment = true;
-      s_chain->outline.endEdge = index;
-      s_chain->outline.sameMember = pick->node == s_chain->first;
-    }
-    if (s_chain->chain.HasBaseBzi()) {
-      if (pick->node == s_chain->first || !s_chain->chain.BuildFromBase(pick->node)) {
-        // No run leads from the base to the member: said in the status bar.
-        bmsgSet(kMsgNoRunFromBase, 4, nullptr, 0);
-        bmsgDispStsBar(0);
-        return ACD_PT_REFUSED;
-      }
-      s_chain->placer->target = s_chain->chain.GetStartBzi();
-      s_chain->placer->SetUpPanel();
-      return ACD_PT_FIRST;
-    }
-    if (!s_chain->chain.BuildToBzi(s_chain->first, pick->node)) return ACD_PT_REFUSED;
-    return ACD_PT_FIRST;
-  }
+  if (rec->inputGiven == 0) return acmdInsertPickFirst(pick) == 0 ? ACD_PT_FIRST : ACD_PT_REFUSED;
+  if (rec->inputGiven == 1) return acmdInsertPickLast(pick) == 0 ? ACD_PT_FIRST : ACD_PT_REFUSED;
   // The choice key turns the run of a single member the other way; the point is asked again.
   if (ev == kEvChoice) {
     s_chain->chain.SwapRunLine();
@@ -470,7 +428,9 @@ int acmdInsertRubberChain(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   tagRPT mouse{};
   if (!bclbGetMousePos(&mouse, pick->zid)) return 0;
   B_CListForm forms;
-  if (s_chain->DrawPreview(mouse, forms)) brubberDraw(pick->zid, &forms, 0, 0);
+  std::vector<B_CFormString> texts;
+  if (s_chain->DrawPreview(mouse, forms, texts))
+    brubberDrawText(pick->zid, &forms, texts.data(), static_cast<int>(texts.size()));
   return 0;
 }
 
@@ -516,9 +476,7 @@ struct SpanCtrl {
     pitch.Set(member);
     int placed = 0;
     for (double d : acdInsertRunDistances(length, pitch, true, true)) {
-      placer->target = member;
-      placer->point = {a.x + (b.x - a.x) * d / length, a.y + (b.y - a.y) * d / length};
-      placed += placer->Place();
+      placed += placer->PlaceAt(member, {a.x + (b.x - a.x) * d / length, a.y + (b.y - a.y) * d / length});
     }
     return placed;
   }
@@ -526,21 +484,24 @@ struct SpanCtrl {
 
 std::unique_ptr<SpanCtrl> s_span;
 
-InsertCtrl& placerOf(SpanCtrl& c) { return *c.placer; }
+Acd_InsertCtrlBase& placerOf(SpanCtrl& c) { return *c.placer; }
+
+// The pick check of the first input of step 503 (0 accepts): the straight the span lies on.
+int32_t acmdInsertPickSpan(const tagBCD_PickRec* pick) {
+  if (!pick || !bclbZidExistChk(pick->zid) || !alive(pick->node) || !isRunStraight(pick->node))
+    return ACD_PT_REFUSED;
+  s_span->member = pick->node;
+  s_span->placer->SetTargetKind(accFigNodeKindEx(pick->node));
+  s_span->placer->SetUpPanel();
+  return 0;
+}
 
 int32_t spanInput(tagBCD_WIZD_Save* rec) {
   const uint32_t ev = BGB_sParmData.eventWord;
   if (ev & kEvCancelled) return ACMD_ANS_CANCELLED;
   if (ev & kEvMoved) return ACD_PT_REFUSED;
   const tagBCD_PickRec* pick = lastPick(rec);
-  if (rec->inputGiven == 0) {
-    if (!pick || !bclbZidExistChk(pick->zid) || !alive(pick->node) || !isRunStraight(pick->node))
-      return ACD_PT_REFUSED;
-    s_span->member = pick->node;
-    s_span->placer->target = pick->node;
-    s_span->placer->SetUpPanel();
-    return ACD_PT_FIRST;
-  }
+  if (rec->inputGiven == 0) return acmdInsertPickSpan(pick) == 0 ? ACD_PT_FIRST : ACD_PT_REFUSED;
   if (!(ev & 1) || !pick) return ACD_PT_REFUSED;
   const tagRPT at{pick->point.x, pick->point.y};
   if (rec->inputGiven == 1 || rec->inputGiven == 2) {

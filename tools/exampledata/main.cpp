@@ -660,7 +660,8 @@ int main(int argc, char** argv) {
                                                          {{"C", "2", "1"}, "ZVLVGB05IS", "仕切弁（ねじ込み）", "GV"},
                                                          {{"C", "2", "2"}, "ZVLVGF10OF", "仕切弁（フランジ）", "GVF"},
                                                          {{"C", "2", "3"}, "ZVLVCB10SS", "逆止弁（ねじ込み）", "CV"},
-                                                         {{"C", "2", "4"}, "ZVCAS2H00F", "２方弁", "MV2"}});
+                                                         {{"C", "2", "4"}, "ZVCAS2H00F", "２方弁", "MV2"},
+                                                         {{"C", "3", "1"}, "DDCTHAG001", "ハゴイタ", "HAG"}});
     // The system's own refrigerant branch kit, which a refrigerant branch of the branch-kit
     // division places: its inlet (port 0) and its through outlet (port 3) along its x axis, the
     // two branch outlets (ports 1 and 2) on either side.

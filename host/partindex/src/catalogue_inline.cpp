@@ -48,6 +48,8 @@ constexpr InlineDecl kDecls[] = {
      "フランジ弁", kSubValve},
     {"ZFLG", BZI_SUB_PIPE, BZI_FLAG_PIPE,
      "PLT05S PLT10S PLT16S PLT20S PLT05W PLT10W PLT16W PLT20W NEK10S NEJ10S", 5300, false, 15, 300, "フランジ", kSubFlange},
+    // The ハゴイタ of a rectangular duct: a plate set into the run, hung from its own inserts.
+    {"DDCT", BZI_SUB_RECT, BZI_FLAG_RECT, "HAG001", 5130, true, 0, 0, "ハゴイタ"},
 };
 
 bool offers(const InlineDecl& d, const std::string& kind) {

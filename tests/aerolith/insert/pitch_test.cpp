@@ -15,6 +15,7 @@
 #include "ACD/Acd_RotD.h"
 #include "ACMDSRCH.h"
 #include "Acd_Insert.h"
+#include "Acd_InsertCmpAccess.h"
 #include "codekit.h"
 #include "figstore.h"
 #include "framekit.h"
@@ -237,8 +238,10 @@ TEST_F(InsertPitchOnMembers, DamperHangingPatterns) {
     hang.count = int16_t(c.count);
     hang.tsuriPos = c.pos;
     hang.hanare = c.hanare;
-    std::vector<Acd_InsertPos> got;
-    EXPECT_EQ(acdInsertPositions(damper, tagRPT{9000, 9000}, got), !c.want.empty()) << c.count << " " << c.pos;
+    Acd_InsertPosList got;
+    std::unique_ptr<Acd_InsertCmpAccess> access(acdInsertAccessCreate(damper, nullptr));
+    ASSERT_NE(access, nullptr);
+    EXPECT_EQ(access->GetInsertPos(tagRPT{9000, 9000}, got), !c.want.empty()) << c.count << " " << c.pos;
     if (c.want.empty()) continue;
     ASSERT_EQ(got.size(), c.want.size()) << c.count << " " << c.pos;
     for (size_t i = 0; i < got.size(); ++i) {

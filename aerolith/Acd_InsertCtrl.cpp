@@ -1,0 +1,225 @@
+// The insert command's placement controller and its insert part record: the panel and the part
+// it offers, the placement under the main-data guard, and the access object of the component the
+// user picked (the single-component step).
+#include "Acd_InsertCtrl.h"
+
+#include <string>
+
+#include "ACC_FigNode.h"
+#include "ACC_MainDataGuard.h"
+#include "Acd_Insert.h"
+#include "Acd_Insert3.h"
+#include "Acd_Insert_Dlg.h"
+#include "figstore.h"
+#include "forms.h"
+#include "framekit.h"
+#include "geomkit.h"
+#include "zco_compdisp.h"
+
+// ---- the insert part record -------------------------------------------------------------------
+
+Acd_InsertPart::Acd_InsertPart() = default;
+
+Acd_InsertPart::~Acd_InsertPart() { RemovePreview(); }
+
+int Acd_InsertPart::GetProduct() const { return acdInsertProductOf(targetKind); }
+
+CString Acd_InsertPart::GetPartKey(int index) const { return acdInsertPartKey(GetProduct(), index).c_str(); }
+
+void Acd_InsertPart::GetComponentFile(CString& out, bool defaultFile) const {
+  out = defaultFile ? CString(acdInsertBuiltinFile(GetProduct(), false).c_str()) : file;
+}
+
+void Acd_InsertPart::GetLibraryFile(CString& out) const { out = acdInsertBuiltinFile(GetProduct(), true).c_str(); }
+
+CString Acd_InsertPart::GetDefaultSizeText(int index) const { return acdInsertDefaultSizeText(GetProduct(), index); }
+
+CString Acd_InsertPart::GetDefaultKindText(int index) const { return acdInsertDefaultKindText(GetProduct(), index); }
+
+void Acd_InsertPart::Set(const CString& k, const CString& f, bool loadPreview) {
+  if (k != key || f != file) RemovePreview();
+  key = k;
+  file = f;
+  if (loadPreview) LoadPreview();
+}
+
+bool Acd_InsertPart::LoadPreview() {
+  ACC_CMainDataGuard guard(0, 1);
+  RemovePreview();
+  // A key that does not fit the part engine's text field loads nothing.
+  if (key.IsEmpty() || key.GetLength() > 23) return false;
+  preview = std::make_unique<ZCO_CCompDisp>();
+  if (preview->SeqFileToNodeLink(static_cast<const char*>(key), static_cast<const char*>(file)) != 0) return true;
+  preview.reset();
+  return false;
+}
+
+void Acd_InsertPart::RemovePreview() {
+  if (!preview) return;
+  ACC_CMainDataGuard guard(0, 1);
+  preview.reset();
+}
+
+bool Acd_InsertPart::HasPreview() const { return preview && preview->GetPartNode(); }
+
+B_FigNode* Acd_InsertPart::Draw(BGB_CSheet* sheet, const tagRPT& point, double angle, double height, int32_t layer) {
+  if (!HasPreview() || !sheet) return nullptr;
+  B_FigNode* fig = preview->DrawProc(sheet, point, angle);
+  if (!fig) return nullptr;
+  ZCO_LevelRec level;
+  level.level = height;
+  level.flag = 1;
+  bobjSend(fig, ZCO_MSG_LEVEL_SET, &level);
+  int32_t current = 0;
+  if (layer != 0 && (bobjSend(fig, FIG_MSG_GET_LAYER, &current) != 0 || current != layer)) {
+    int32_t number = layer;
+    BFG_LayerChoice choice;
+    acdLayerSpecInit(&choice, B_CIfLayer(&number));
+    bobjSend(fig, FIG_MSG_SET_LAYER, &choice);
+  }
+  return fig;
+}
+
+bool Acd_InsertPart::DrawForms(BGB_CSheet* sheet, const tagRPT& point, double angle, B_CListForm& forms) {
+  if (!HasPreview()) return false;
+  LFG_CMtrans hold;
+  lmtransSetMove(&point, 0);
+  lmtransOpeTurn(angle, &point);
+  ZCO_DrawFormsRec r;
+  r.sheet = sheet;
+  r.forms = &forms;
+  bobjSend(preview->GetPartNode(), ZCO_MSG_DRAW_FORMS, &r);
+  return true;
+}
+
+// ---- the controller ---------------------------------------------------------------------------
+
+Acd_InsertCtrlBase::Acd_InsertCtrlBase()
+    : part(std::make_unique<Acd_InsertPart>()), panel(std::make_unique<Acd_Insert_Dlg>()) {}
+
+Acd_InsertCtrlBase::~Acd_InsertCtrlBase() {
+  DestroyPanel();
+  panel.reset();
+  part->RemovePreview();
+}
+
+void Acd_InsertCtrlBase::Suspend() {
+  suspended = 1;
+  part->RemovePreview();
+  panel->Suspend();
+}
+
+void Acd_InsertCtrlBase::Resume(int) {
+  suspended = 0;
+  panel->Resume();
+}
+
+void Acd_InsertCtrlBase::ClearPreview(int) { part->RemovePreview(); }
+
+bool Acd_InsertCtrlBase::IsInsertTarget(B_FigNode* fig) const { return acdInsertBziKind(fig) != -1; }
+
+void Acd_InsertCtrlBase::CreatePanel() { panel->CreatePanel(); }
+
+void Acd_InsertCtrlBase::DestroyPanel() {
+  if (panel && panel->m_hWnd) panel->DestroyWindow();
+}
+
+void Acd_InsertCtrlBase::ShowPanel(int cmdShow) { panel->ShowPanel(cmdShow); }
+
+CString Acd_InsertCtrlBase::GetCurrentPartKey() const { return panel->GetPartKey(); }
+
+CString Acd_InsertCtrlBase::GetSizeText() const { return panel->GetSettings().sizeText; }
+
+CString Acd_InsertCtrlBase::GetKindText() const { return panel->GetSettings().kindText; }
+
+void Acd_InsertCtrlBase::SetSizeText(const CString& text) { panel->SetSizeText(text); }
+
+void Acd_InsertCtrlBase::SetKindText(const CString& text) { panel->SetKindText(text); }
+
+double Acd_InsertCtrlBase::GetFloorLevel() const { return panel->GetFloorLevel(); }
+
+void Acd_InsertCtrlBase::SetFloorLevel(double fl) { panel->SetFloorLevel(fl); }
+
+int32_t Acd_InsertCtrlBase::GetLayer() const { return panel->GetLayer(); }
+
+void Acd_InsertCtrlBase::SetLayer(int32_t layer) { panel->SetLayer(layer); }
+
+void Acd_InsertCtrlBase::SetTargetKind(uint32_t kind) {
+  part->SetTargetKind(kind);
+  panel->SetProduct(part->GetProduct());
+}
+
+bool Acd_InsertCtrlBase::Place(const tagRPT& at, std::vector<B_FigNode*>& created) {
+  const bool done = DoPlace(at, created);
+  ShowPanel(SW_HIDE);
+  part->RemovePreview();
+  return done;
+}
+
+bool Acd_InsertCtrlBase::PlaceOnSegment(const tagRPT& at, int first, int last, std::vector<B_FigNode*>& created) {
+  const bool done = DoPlaceOnSegment(at, first, last, created);
+  ShowPanel(SW_HIDE);
+  part->RemovePreview();
+  return done;
+}
+
+tagAGB_Insert Acd_InsertCtrlBase::GetSettings() const { return panel->GetSettings(); }
+
+void Acd_InsertCtrlBase::LoadSettings(const tagAGB_Insert& settings) {
+  panel->LoadSettings(settings);
+  SetPart(panel->GetPartKey(), CString(), true, false);
+}
+
+void Acd_InsertCtrlBase::SetPart(const CString& key, const CString& file, bool updatePanel, bool loadPreview) {
+  CString f = file;
+  if (updatePanel) part->GetComponentFile(f, false);
+  part->Set(key, f, loadPreview);
+  OnPartChanged();
+}
+
+bool Acd_InsertCtrlBase::HasPartSelected() const { return panel->HasPartSelected(); }
+
+bool Acd_InsertCtrlBase::TakePanelPart() {
+  CString key = panel->GetPartKey(), file = panel->GetComponentFile();
+  if (key.IsEmpty() || file.IsEmpty()) {
+    key = part->GetPartKey(0);
+    part->GetComponentFile(file, true);
+  }
+  CString held;
+  part->GetComponentFile(held, false);
+  if (part->HasPreview() && key == part->GetCurrentKey() && file == held) return true;
+  part->Set(key, file, true);
+  return part->HasPreview();
+}
+
+bool Acd_InsertCtrlBase::DrawPartAt(const tagACD_InsertPos& at, BGB_CSheet* sheet, B_CListForm& forms) {
+  return TakePanelPart() && part->DrawForms(sheet, {at.x, at.y}, at.angle, forms);
+}
+
+B_FigNode* Acd_InsertCtrlBase::CreatePartAt(const tagACD_InsertPos& at, BGB_CSheet* sheet, double level, int32_t layer) {
+  if (!TakePanelPart()) return nullptr;
+  ACC_CMainDataGuard guard(0, 1);
+  return part->Draw(sheet, {at.x, at.y}, at.angle, level, layer);
+}
+
+// ---- one component ----------------------------------------------------------------------------
+
+Acd_InsertCtrl::~Acd_InsertCtrl() { access.reset(); }
+
+bool Acd_InsertCtrl::SelectTarget(B_FigNode* fig) {
+  std::unique_ptr<Acd_InsertCmpAccess> made(acdInsertAccessCreate(fig, this));
+  if (!made) return false;
+  access = std::move(made);
+  SetTargetKind(accFigNodeKindEx(fig));
+  return true;
+}
+
+bool Acd_InsertCtrl::DrawPreview(const tagRPT& at, B_CListForm& forms) { return access && access->DrawPreview(at, forms); }
+
+bool Acd_InsertCtrl::DoPlace(const tagRPT& at, std::vector<B_FigNode*>& created) {
+  return access && access->Place(at, &created);
+}
+
+bool Acd_InsertCtrl::DoPlaceOnSegment(const tagRPT& at, int, int, std::vector<B_FigNode*>& created) {
+  return DoPlace(at, created);
+}
