@@ -265,7 +265,7 @@ bool rectBranch(const tagACD_FRutBuild& b, const tagACD_FRutRoute& r, tagACD_Roo
   const V2 along = unit(sub(plan(end.figAxis.e), plan(end.figAxis.s)));
   const tagRVCT3 tee = dot(unit(sub(plan(axis.e), plan(axis.s))), along) > 0 ? axis : tagRVCT3{axis.e, axis.s};
   tagACD_RouteSize relaid = end.size;
-  acmdRouteRelayMemberAroundCorner(&end, tee, &relaid, list, ACD_RUN_RECT, 0);
+  acmdRouteRelayMemberAroundCorner(acmdRootRun, *acmdRootContext.data, &end, tee, &relaid, list, ACD_RUN_RECT, 0);
   return true;
 }
 

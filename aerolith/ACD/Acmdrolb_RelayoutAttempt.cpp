@@ -346,7 +346,7 @@ int acmdRouteBuildTeeRun(const tagACD_RootData& st, BGB_CSheet* sheet, tagACD_Ro
   // none of its size) it would stand in the run unjoined.
   if (line.Length() < 0.001 || memberSize.size1 != end->size.size1) return 0;
   if (mode == ACD_BUILD_COMMIT || mode == ACD_BUILD_RELAY_COMMIT)
-    acmdRouteRelayMemberAroundCorner(end, axis, size, list, runKind, 0);
+    acmdRouteRelayMemberAroundCorner(acmdRootRun, st, end, axis, size, list, runKind, 0);
   *branch = line;
   return 1;
 }
