@@ -797,14 +797,14 @@ struct PathBuild {
       tagRVCT3 branch = line;
       tagACD_RouteSize s = size;
       B_CListForm trial;
-      if (!acmdRouteBuildTeeRun(*acmdRootContext.data, b->sheet, &e, &branch, &s, &trial, ACD_BUILD_PREVIEW, runKind,
+      if (!acmdRouteBuildTeeRun(acmdRootContext, b->sheet, &e, &branch, &s, &trial, ACD_BUILD_PREVIEW, runKind,
                                 1))
         return false;
       if (!withinStraight(member, trial)) return false;
     }
     tagRVCT3 branch = line;
     tagACD_RouteSize s = size;
-    if (!acmdRouteBuildTeeRun(*acmdRootContext.data, b->sheet, &end, &branch, &s, list, mode, runKind, 1)) return false;
+    if (!acmdRouteBuildTeeRun(acmdRootContext, b->sheet, &end, &branch, &s, list, mode, runKind, 1)) return false;
     *port = branch.e;
     return true;
   }
