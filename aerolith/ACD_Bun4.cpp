@@ -619,8 +619,8 @@ struct PathBuild {
         const tagRPT picked{toward.x, toward.y};
         tagACD_RouteSize endSize = end.size;
         uint8_t continues = 0;
-        acmdRouteBuildRunSub(b->sheet, &seg, &upVec, &picked, &endSize, runKind, 0, into, 4, end.seg.e.z, 0, m,
-                             &continues, &joined, 1, &e, &runSize, 0, nullptr, 1);
+        acmdRouteBuildRunSub(acmdRootContext, b->sheet, &seg, &upVec, &picked, &endSize, runKind, 0, into, 4,
+                             end.seg.e.z, 0, m, &continues, &joined, 1, &e, &runSize, 0, nullptr, 1);
         // The segment comes back ending at the round end of the piece.
         *at = seg.e;
         return lchkpos3dPtPt(&seg.e, &t) != 1;
@@ -692,8 +692,8 @@ struct PathBuild {
         e.usage = usage;
         const tagRPT picked{toward.x, toward.y};
         uint8_t continues = 0;
-        acmdRouteBuildRunSub(b->sheet, &seg, &upVec, &picked, &startSize, end.runKind, 0, into, 4, end.seg.s.z, 0, m,
-                             &continues, &joined, 1, &e, &runSize, 0, nullptr, 1);
+        acmdRouteBuildRunSub(acmdRootContext, b->sheet, &seg, &upVec, &picked, &startSize, end.runKind, 0, into, 4,
+                             end.seg.s.z, 0, m, &continues, &joined, 1, &e, &runSize, 0, nullptr, 1);
         *at = seg.e;
         return lchkpos3dPtPt(&seg.e, &end.seg.s) != 1 && (into->GetEntryNum() > 0 || m != ACD_BUILD_PREVIEW);
       }
@@ -797,14 +797,14 @@ struct PathBuild {
       tagRVCT3 branch = line;
       tagACD_RouteSize s = size;
       B_CListForm trial;
-      if (!acmdRouteBuildTeeRun(*acmdRootContext.data, b->sheet, &e, &branch, &s, &trial, ACD_BUILD_PREVIEW, runKind,
+      if (!acmdRouteBuildTeeRun(acmdRootContext, b->sheet, &e, &branch, &s, &trial, ACD_BUILD_PREVIEW, runKind,
                                 1))
         return false;
       if (!withinStraight(member, trial)) return false;
     }
     tagRVCT3 branch = line;
     tagACD_RouteSize s = size;
-    if (!acmdRouteBuildTeeRun(*acmdRootContext.data, b->sheet, &end, &branch, &s, list, mode, runKind, 1)) return false;
+    if (!acmdRouteBuildTeeRun(acmdRootContext, b->sheet, &end, &branch, &s, list, mode, runKind, 1)) return false;
     *port = branch.e;
     return true;
   }

@@ -2,6 +2,7 @@
 // the two agreeing on the size they share), else the 90-degree tee of the 92 kind.
 #include "ACC_Geom.h"
 #include "AcmdRootScrew.h"
+#include "AcmdRootContext.h"
 #include "AcmdRootSize.h"
 #include "AcmdRootTee.h"
 #include "Acmdrolb.h"
@@ -84,12 +85,12 @@ int acmdRouteMakeBranchFitting(BGB_CSheet* sheet, tagRVCT3* first, tagRVCT3* sec
   tagRPT3 up{0, 0, 1};
   tagRVCT3 back{first->e, first->s}, ahead = *first;
   tagACD_RouteSize from = ta, to = *a;
-  acmdRouteMakeSizeChange(sheet, &back, &up, &from, &to, 10.0, runKind, 0, 0, 0, list, partKind, usage, mode, 0,
-                          nullptr, 0);
+  acmdRouteMakeSizeChange(acmdRootContext, sheet, &back, &up, &from, &to, 10.0, runKind, 0, 0, 0, list, partKind, usage,
+                          mode, 0, nullptr, 0);
   from = ta;
   to = *a;
-  acmdRouteMakeSizeChange(sheet, &ahead, &up, &from, &to, 10.0, runKind, 0, 0, 0, list, partKind, usage, mode, 0,
-                          nullptr, 0);
+  acmdRouteMakeSizeChange(acmdRootContext, sheet, &ahead, &up, &from, &to, 10.0, runKind, 0, 0, 0, list, partKind,
+                          usage, mode, 0, nullptr, 0);
   *a = to;
   *first = {back.e, ahead.e};
   return 1;

@@ -184,8 +184,8 @@ void acmdRouteJointGeometry(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, tagAC
   if (!sheet || !seg || !up || !endSize || !runSize) return;
   if (kind != ACD_RUN_RECT) {
     // Round ducts and pipes take the socket (or the cap joint) of the size-change fitting.
-    acmdRouteMakeSizeChange(sheet, seg, up, endSize, runSize, length, kind, runFlag, jointStyle, side, form, kindIndex,
-                            usage, mode, force, nullptr, capValue);
+    acmdRouteMakeSizeChange(acmdRootContext, sheet, seg, up, endSize, runSize, length, kind, runFlag, jointStyle, side,
+                            form, kindIndex, usage, mode, force, nullptr, capValue);
     if (level) *level = seg->e.z;
     return;
   }

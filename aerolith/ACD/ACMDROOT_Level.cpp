@@ -76,19 +76,18 @@ double transitionSetback(const ZGB_CShoki* shoki, double x, bool steep, double b
 
 }  // namespace
 
-double acmdRouteRiseCornerUnturnedRoom(BGB_CSheet* sheet, const tagACD_RouteSize* size, int32_t relayout,
-                                       uint8_t endState, int32_t mode) {
+double acmdRouteRiseCornerUnturnedRoom(const tagACD_RootPointState& st, BGB_CSheet* sheet, const tagACD_RouteSize* size,
+                                       int32_t relayout, uint8_t endState, int32_t mode) {
   if (!sheet || !size) return kBig;
-  const tagACD_RootData& st = acmdRootData;
   const double lower = legOf(sheet, st.curSize[0], st.curSize[1], ACD_RUN_RECT, false, relayout, endState, mode);
   const double upper = legOf(sheet, size->size1, size->size2, ACD_RUN_RECT, false, relayout, endState, mode);
   return lower >= kBig || upper >= kBig ? kBig : lower + upper;
 }
 
-double acmdRouteRiseInclineUnturnedRoom(BGB_CSheet* sheet, const tagACD_RouteSize* size, int32_t relayout,
-                                        uint8_t endState, int32_t mode) {
+double acmdRouteRiseInclineUnturnedRoom(const tagACD_RootPointState& st, BGB_CSheet* sheet,
+                                        const tagACD_RouteSize* size, int32_t relayout, uint8_t endState,
+                                        int32_t mode) {
   if (!sheet || !size) return kBig;
-  const tagACD_RootData& st = acmdRootData;
   const double lower = legOf(sheet, st.curSize[0], st.curSize[1], ACD_RUN_RECT, true, relayout, endState, mode);
   const double upper = legOf(sheet, size->size1, size->size2, ACD_RUN_RECT, true, relayout, endState, mode);
   return lower >= kBig || upper >= kBig ? kBig : (lower + upper) / kSqrt2;
@@ -113,6 +112,7 @@ struct LevelChange {
   int32_t relayout;
   B_CListForm* form2;
   uint8_t side;
+  tagACD_RootContext& ctx;  // the caller's context: the creators get it, the run record notes the corner
   tagACD_RootData& st;
   const ZGB_CShoki* shoki;
   // 1.-3. The sheet, the turn and the end.
@@ -141,9 +141,9 @@ struct LevelChange {
 
   LevelChange(BGB_CSheet* sh, tagRVCT3* sg, double* ch, B_CListForm* f, int32_t cm, uint8_t rk, int32_t a92,
               uint8_t* sc, int32_t* br, tagACD_RootMember* e, tagACD_RouteSize* sz, int32_t rl, B_CListForm* f2,
-              uint8_t sd, tagACD_RootData& data, const ZGB_CShoki* sk)
+              uint8_t sd, tagACD_RootContext& cx, const ZGB_CShoki* sk)
       : sheet(sh), seg(sg), change(ch), form(f), callMode(cm), runKind(rk), arg92(a92), segClass(sc), bendRoom(br),
-        end(e), size(sz), relayout(rl), form2(f2), side(sd), st(data), shoki(sk) {}
+        end(e), size(sz), relayout(rl), form2(f2), side(sd), ctx(cx), st(*cx.data), shoki(sk) {}
 
   uint8_t& counter4() { return st.patternChoice[3]; }
   void readSheet();
@@ -255,7 +255,7 @@ double LevelChange::rectSetback(uint8_t m, double base) const {
   }
   if (m == 2) {
     tagACD_RouteSize mainSize = sizeOf(S2, S1), branchSize = sizeOf(H, W);
-    return acmdRouteDuct92BranchLength(sheet, &mainSize, &branchSize, end->joint1, &acmdRootContext) - S2 / 2.0;
+    return acmdRouteDuct92BranchLength(sheet, &mainSize, &branchSize, end->joint1, &ctx) - S2 / 2.0;
   }
   return 0;
 }
@@ -330,7 +330,7 @@ double LevelChange::roundAtRectSetback() const {
   } else if (m == 1 || m == 2) {
     if (Wp != d) {
       tagACD_RouteSize a = sizeOf(Wp, 0), b = sizeOf(d, 0);
-      acmdRouteJoinEndsWithSocket(sheet, &a, &b, ACD_RUN_ROUND, end->joint1, &s, &acmdRootContext);
+      acmdRouteJoinEndsWithSocket(sheet, &a, &b, ACD_RUN_ROUND, end->joint1, &s, &ctx);
     }
     if (m == 2) s += 50;
   }
@@ -351,7 +351,7 @@ void LevelChange::roundOrPipeLegs() {
     L2 = L2m;
     if (S1 != d) {
       tagACD_RouteSize a = sizeOf(S1, 0), b = sizeOf(d, 0);
-      acmdRouteJoinEndsWithSocket(sheet, &a, &b, runKind, end->joint1, &sock, &acmdRootContext);
+      acmdRouteJoinEndsWithSocket(sheet, &a, &b, runKind, end->joint1, &sock, &ctx);
       L1 = legOf(sheet, d, 0, runKind, false, relayout, end->meeting, callMode);
       L2 = legOf(sheet, d, 0, runKind, true, relayout, end->meeting, callMode);
     }
@@ -381,7 +381,7 @@ bool LevelChange::cornerAtMember() {
   }
   // 15. A committing call re-lays the member around the corner.
   if (callMode == ACD_BUILD_COMMIT || callMode == ACD_BUILD_RELAY_COMMIT)
-    acmdRouteRelayMemberAroundCorner(end, axisCopy, size, form, runKind, arg92);
+    acmdRouteRelayMemberAroundCorner(acmdRouteRunOr(&ctx), st, end, axisCopy, size, form, runKind, arg92);
   return true;
 }
 
@@ -413,7 +413,7 @@ bool LevelChange::buildCorner() {
   uint8_t& c4 = counter4();
   const bool committing = callMode == ACD_BUILD_COMMIT || callMode == ACD_BUILD_RELAY_COMMIT;
   const int32_t cornerMode = committing && !bendPair ? callMode : acmdRouteNormalizeShapeKind(callMode);
-  acmdRootRun.lastCreated = nullptr;
+  acmdRouteRunOr(&ctx).lastCreated = nullptr;
   if (mk >= 1 && mk <= 3) {
     // The corner is cut into the member: one that the part tables can only make in another
     // size than the member's would stand in it unjoined. It is tried first; such a segment
@@ -430,8 +430,8 @@ bool LevelChange::buildCorner() {
                          cornerMode, end->joint1, mk, nullptr);
   } else if (mk == ACD_RUN_REFR) {
     tagACD_RouteSize es = end->size, rs = *size;
-    acmdRouteMakeFitting92(sheet, &axisCopy, &copy, &es, &rs, form, 0, cornerMode, mk, arg92, end->joint1,
-                           &acmdRootContext, static_cast<int8_t>(end->usageCategory), end->usage, nullptr);
+    acmdRouteMakeFitting92(sheet, &axisCopy, &copy, &es, &rs, form, 0, cornerMode, mk, arg92, end->joint1, &ctx,
+                           static_cast<int8_t>(end->usageCategory), end->usage, nullptr);
   }
   return true;
 }
@@ -584,17 +584,16 @@ void LevelChange::recordForm() {
 
 }  // namespace
 
-int acmdRouteEndLevelChange(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, double* change, B_CListForm* form,
-                            int32_t callMode, uint8_t runKind, int32_t arg92, uint8_t* segClass, int32_t* bendRoom,
-                            tagACD_RootMember* end, tagACD_RouteSize* size, int32_t relayout, B_CListForm* form2,
-                            uint8_t side) {
+int acmdRouteEndLevelChange(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, double* change,
+                            B_CListForm* form, int32_t callMode, uint8_t runKind, int32_t arg92, uint8_t* segClass,
+                            int32_t* bendRoom, tagACD_RootMember* end, tagACD_RouteSize* size, int32_t relayout,
+                            B_CListForm* form2, uint8_t side) {
   (void)up;
   if (!sheet || !seg || !change || !segClass || !bendRoom || !end || !size) return 0;
-  tagACD_RootData& st = acmdRootData;
   const ZGB_CShoki* shoki = acmdShokiOf(sheet->zum);
   if (!shoki) return 0;
   LevelChange lc(sheet, seg, change, form, callMode, runKind, arg92, segClass, bendRoom, end, size, relayout, form2,
-                 side, st, shoki);
+                 side, ctx, shoki);
   lc.readSheet();
   lc.levelCopy();
   if (!lc.rightAngle()) return 0;
@@ -613,7 +612,8 @@ bool unitDir(const tagRVCT3& l, tagRPT3* u) { return zlm3dVctToPosVctUnit(&l, u)
 
 }  // namespace
 
-void acmdRouteRelayMemberAroundCorner(tagACD_RootMember* end, const tagRVCT3& axisLine, tagACD_RouteSize* size,
+void acmdRouteRelayMemberAroundCorner(tagACD_RootRun& run, const tagACD_RouteEngineState& engine,
+                                      tagACD_RootMember* end, const tagRVCT3& axisLine, tagACD_RouteSize* size,
                                       B_CListForm* form, uint8_t runKind, int32_t arg92) {
   if (!end || !liveNode(end->node) || !size) return;
   B_FigNode* member = end->node;
@@ -622,7 +622,6 @@ void acmdRouteRelayMemberAroundCorner(tagACD_RootMember* end, const tagRVCT3& ax
   ZGB_CShoki* shoki = acmdShokiOfMutable(zum);
   ZGB_CShoki* shokiRec = ZGB_sCSys.GetShoki(zum);
   if (!zum || !sheet || !shoki || !shokiRec) return;
-  tagACD_RootRun& run = acmdRootRun;
   // The corner fitting just made on the axis: it is joined to the pieces laid beside it.
   B_FigNode* corner = liveNode(run.lastCreated) && run.lastCreated != member ? run.lastCreated : nullptr;
   // 1. The corner's span on the axis, and the straights that continue the member on it.
@@ -746,7 +745,7 @@ void acmdRouteRelayMemberAroundCorner(tagACD_RootMember* end, const tagRVCT3& ax
   unitDir(axisLine, &dM);
   const uint8_t savedSwitch = shoki->general.bokiMode;
   if (leaderGroups >= 2 && deletion) shoki->general.bokiMode = 0;
-  tagRPT3 normal = acmdRootData.refNormal;
+  tagRPT3 normal = engine.refNormal;
   // 10.-11. The new straight runs, each taking over the annotations on its side.
   const tagRPT viewA{end->seg.s.x, end->seg.s.y};
   if (hasA && lchkpos3dPtPt(&dA, &dM)) {

@@ -265,7 +265,7 @@ bool rectBranch(const tagACD_FRutBuild& b, const tagACD_FRutRoute& r, tagACD_Roo
   const V2 along = unit(sub(plan(end.figAxis.e), plan(end.figAxis.s)));
   const tagRVCT3 tee = dot(unit(sub(plan(axis.e), plan(axis.s))), along) > 0 ? axis : tagRVCT3{axis.e, axis.s};
   tagACD_RouteSize relaid = end.size;
-  acmdRouteRelayMemberAroundCorner(&end, tee, &relaid, list, ACD_RUN_RECT, 0);
+  acmdRouteRelayMemberAroundCorner(acmdRootRun, *acmdRootContext.data, &end, tee, &relaid, list, ACD_RUN_RECT, 0);
   return true;
 }
 
@@ -588,7 +588,7 @@ int accFRutContinueRuns(tagACD_FRutBuild& b, tagRPT to, B_CListForm* preview) {
       tagRVCT3 branch = line;
       tagACD_RouteSize s2 = size;
       B_CListForm trial;
-      if (!acmdRouteBuildTeeRun(*acmdRootContext.data, b.sheet, &e2, &branch, &s2, &trial, ACD_BUILD_PREVIEW, kind, 1))
+      if (!acmdRouteBuildTeeRun(acmdRootContext, b.sheet, &e2, &branch, &s2, &trial, ACD_BUILD_PREVIEW, kind, 1))
         return -1;
       if (!insideMember(member, trial)) return -1;
       if (rises) {
@@ -611,7 +611,7 @@ int accFRutContinueRuns(tagACD_FRutBuild& b, tagRPT to, B_CListForm* preview) {
       ACC_CMainDataGuard guard(0, 1);
       tagRVCT3 branch = line;
       B_CListForm made;
-      if (!acmdRouteBuildTeeRun(*acmdRootContext.data, b.sheet, &end, &branch, &size, &made, ACD_BUILD_COMMIT, kind, 0))
+      if (!acmdRouteBuildTeeRun(acmdRootContext, b.sheet, &end, &branch, &size, &made, ACD_BUILD_COMMIT, kind, 0))
         return -1;
       port = leg = branch.e;
       if (rises) {

@@ -102,9 +102,7 @@ void acmdRouteRestoreJointFamily(ACD_CRouteJointScope* scope) {
 
 // ---- route values of the route state ----------------------------------------------------
 
-tagACD_RootData* acmdRouteFitState(const tagACD_RootContext* ctx) {
-  return ctx && ctx->data ? ctx->data : &acmdRootData;
-}
+tagACD_RootData* acmdRouteFitState(const tagACD_RootContext* ctxOrNull) { return &acmdRouteStateOr(ctxOrNull); }
 
 // ---- the creation frame --------------------------------------------------------------------
 

@@ -48,8 +48,8 @@ void acmdRouteRestoreJointFamily(ACD_CRouteJointScope* scope);
 // ---- route values the fitting creators share with the route step -------------------------
 // The route state of the creator context (the run order of the two lines, the joint-family
 // switching size, the screwed-joint size ranges); the route command's own state when the
-// context has none.
-tagACD_RootData* acmdRouteFitState(const tagACD_RootContext* ctx);
+// context is null or has none (acmdRouteStateOr).
+tagACD_RootData* acmdRouteFitState(const tagACD_RootContext* ctxOrNull);
 
 // ---- creators ------------------------------------------------------------------------------
 int acmdRouteMakeElbow90(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagACD_RouteSize* size1,

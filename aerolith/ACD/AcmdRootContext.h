@@ -25,3 +25,9 @@ extern tagACD_RootContext acmdRootContext;
 // (its run record set), else `local`, filled with the route records and `panel`, for a builder
 // reached outside a run (another command, the re-layout's measuring, a test).
 tagACD_RootContext* acmdRouteBuilderContext(tagACD_RootContext* local, ACD_ROT1* panel);
+
+// The records a creator works on when it is handed no context (null), or one without them: the
+// route command's own route state and run record. The fitting creators accept a null context on
+// purpose (other commands call them outside a route); the straight creators take none at all.
+tagACD_RootData& acmdRouteStateOr(const tagACD_RootContext* ctxOrNull);
+tagACD_RootRun& acmdRouteRunOr(const tagACD_RootContext* ctxOrNull);

@@ -24,6 +24,14 @@ tagACD_RootContext* acmdRouteBuilderContext(tagACD_RootContext* local, ACD_ROT1*
   return acmdRootContext.run ? &acmdRootContext : local;
 }
 
+tagACD_RootData& acmdRouteStateOr(const tagACD_RootContext* ctxOrNull) {
+  return ctxOrNull && ctxOrNull->data ? *ctxOrNull->data : acmdRootData;
+}
+
+tagACD_RootRun& acmdRouteRunOr(const tagACD_RootContext* ctxOrNull) {
+  return ctxOrNull && ctxOrNull->run ? *ctxOrNull->run : acmdRootRun;
+}
+
 void acmdRouteEndInit(tagACD_RootMember* m) {
   *m = tagACD_RootMember{};
   m->orient = {0, 0, 1};

@@ -2,9 +2,14 @@
 // user-interface thread. Each owner keeps its fields in its own share; the record is all of them.
 //
 // Who names the static record: the state's own source (AcmdRootData.cpp: load, the reset when a
-// new drawing replaces the old one) and the route command's entry points, which hand it (or the
-// creator context that points at it, AcmdRootContext.h) to the functions they call. Those take the
-// share they work on by reference, or the whole record where they touch several shares.
+// new drawing replaces the old one, the records of a creator handed no context) and the route
+// command's entry points: the driver (AcmdRootDrv.cpp), the panel source (AcmdRootSub.cpp), the
+// point step (AcmdRootPoint*.cpp, AcmdRoot_Point*.cpp), the member connection
+// (AcmdRouteConnect*.cpp) and the re-layout's dispatch (Acmdrolb_RelayoutDispatch.cpp, which saves
+// and restores the whole record around a trial). They hand it (or the creator context that points
+// at it, AcmdRootContext.h) to the functions they call; those take the share they work on by
+// reference, or the whole record or the context where they touch several shares. A boundary test
+// (tests/boundary/check_route_state.py) keeps the list.
 //
 // The shares and their owners (each share's header states its invariants):
 //   tagACD_RootPointState      the point-input step and the member connection

@@ -16,6 +16,7 @@
 #include "AcmdRootData.h"
 #include "AcmdRootRun.h"
 #include "AcmdRootContext.h"
+#include "AcmdRootStraight.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\ACMDROOT");
 // The driver of "route" is the frame's driver sequence over the command's step table
@@ -29,6 +30,19 @@ void acmdRouteBindContext() {
   acmdRootContext.data = &acmdRootData;
   acmdRootContext.panel = acmdRoutePanel();   // the panel source keeps the one panel here
 }
+
+namespace {
+
+// The piece the segment engine rebuilds is the route state's current straight.
+B_FigNode* rebuildCurrentStraight(BGB_CSheet* sheet, tagRVCT3* line, tagRPT3* normal, tagACD_RouteSize* size,
+                                  int sameDirection, int runKind, int mode, int relayout) {
+  return acmdRouteRebuildPiece(acmdRootData, sheet, line, normal, size, sameDirection, runKind, mode, relayout);
+}
+
+}  // namespace
+
+// The route command hands its piece rebuild to the segment engine.
+ACD_RouteRebuildHook acmdRouteRebuildPieceHook = rebuildCurrentStraight;
 
 tagRVCT3 acmdRouteSegShiftEnd(const tagRVCT3& a, const tagRVCT3& b) {
   tagRVCT3 r = a;

@@ -255,8 +255,8 @@ int32_t acmdRoutePointFree(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec, int 
   acmdRouteMakeGroups();
   tagRVCT3 segOut;
   tagRPT pointOut = P;
-  acmdRouteDispatchSegment(first.sheet, static_cast<uint8_t>(kind), 0, &size, L, P, &first, run.list1, 0, 0, &segOut,
-                           &pointOut, static_cast<uint8_t>(st.sideAlternation), run.list2);
+  acmdRouteDispatchSegment(acmdRootContext, first.sheet, static_cast<uint8_t>(kind), 0, &size, L, P, &first, run.list1,
+                           0, 0, &segOut, &pointOut, static_cast<uint8_t>(st.sideAlternation), run.list2);
   if (st.cornerRefused) {
     acmdRouteEndGroups();
     acmdRouteDropLists(false);

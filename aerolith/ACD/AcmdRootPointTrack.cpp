@@ -27,6 +27,7 @@
 #include "AcmdRootMember.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
+#include "AcmdRootContext.h"
 
 namespace {
 
@@ -395,8 +396,8 @@ int acmdRouteTrackPoint(tagBCD_IF_Item* item, tagBCD_WIZD_Save* w) {
     }
     tagRVCT3 segOut;
     tagRPT pointOut = cursor;
-    acmdRouteDispatchSegment(first.sheet, static_cast<uint8_t>(kind), 0, &size, level, cursor, &first, &listA, 0, 1,
-                             &segOut, &pointOut, static_cast<uint8_t>(st.sideAlternation), &listB);
+    acmdRouteDispatchSegment(acmdRootContext, first.sheet, static_cast<uint8_t>(kind), 0, &size, level, cursor, &first,
+                             &listA, 0, 1, &segOut, &pointOut, static_cast<uint8_t>(st.sideAlternation), &listB);
     brubberDraw(zid, &listA, 0, 0);
   }
   st.memberTracking[0] = st.memberTracking[1] = 0;

@@ -79,9 +79,9 @@ double rectTransitionLength(BGB_CSheet* sheet, const tagACD_RouteSize& a, const 
 
 }  // namespace
 
-void acmdRouteMakeSizeChange(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* dir, tagACD_RouteSize* fromSize,
-                             tagACD_RouteSize* toSize, double clearance, uint8_t kind, int drawRequest,
-                             uint8_t jointStyle, uint8_t side, B_CListForm* form, int8_t systemKind,
+void acmdRouteMakeSizeChange(tagACD_RootContext& ctxIn, BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* dir,
+                             tagACD_RouteSize* fromSize, tagACD_RouteSize* toSize, double clearance, uint8_t kind,
+                             int drawRequest, uint8_t jointStyle, uint8_t side, B_CListForm* form, int8_t systemKind,
                              int16_t usageIndex, int32_t mode, int forceFitting, double* levelShift, int capValue) {
   if (!sheet || !seg || !fromSize || !toSize) return;
   if (kind > ACD_RUN_REFR) {
@@ -104,7 +104,8 @@ void acmdRouteMakeSizeChange(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* dir, tag
   const tagRPT3 u = unitOf(*seg), e = seg->e;
   tagRPT3 p = along(e, u, clearance / 2);
   tagRVCT3 a{e, p};
-  const tagRVCT3 up = acmdRootData.upAxis.Length() > 0 ? acmdRootData.upAxis : tagRVCT3{{0, 0, 0}, {0, 0, 1}};
+  const tagRVCT3& upAxis = ctxIn.data->upAxis;
+  const tagRVCT3 up = upAxis.Length() > 0 ? upAxis : tagRVCT3{{0, 0, 0}, {0, 0, 1}};
   const bool horizontal = std::fabs(lfig3dGetVctVctAng(&up, &a) - 90) < LFIG_TOL_ANG;
   const bool section = sheet->zum && sheet->zum->side.GetKindOfPlan() == BGB_PLAN_SECTION;
   const tagRPT3 side0 = dir ? *dir : tagRPT3{0, 0, 1};
@@ -138,7 +139,7 @@ void acmdRouteMakeSizeChange(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* dir, tag
   }
   const bool refr = kind == ACD_RUN_REFR;
   const bool cap = pipe && jointStyle == 2;
-  tagACD_RootContext* ctx = &acmdRootContext;
+  tagACD_RootContext* ctx = &ctxIn;
   auto creator = [&](tagRVCT3* l1, tagRVCT3* l2, tagACD_RouteSize* s1, tagACD_RouteSize* s2, B_CListForm* list,
                      int add, int32_t m) {
     if (cap)

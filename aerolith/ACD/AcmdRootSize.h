@@ -8,6 +8,7 @@
 #include "figstore.h"
 
 class B_CListForm;
+struct tagACD_RootContext;
 
 // Joins the run to the end of `seg` through a socket of the two sizes (round ducts, pipes and
 // refrigerant pipes, run kinds 1 to 4; pipes with jointStyle 2 through the cap joint), or for a
@@ -18,8 +19,9 @@ class B_CListForm;
 // equivalent nominal pair (13/15, 30/32, 60/65, 75/80) need no fitting unless forced (or the
 // usage's joint family is "JSAS", "JTNY" or "JMRJ" and the pair is 75/80): `fromSize` takes the
 // run's size. A fitting that cannot be made leaves `seg` as it came. `levelShift`, when given,
-// raises a horizontal rectangular run in plan by that much.
-void acmdRouteMakeSizeChange(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* dir, tagACD_RouteSize* fromSize,
-                             tagACD_RouteSize* toSize, double clearance, uint8_t kind, int drawRequest,
-                             uint8_t jointStyle, uint8_t side, B_CListForm* form, int8_t systemKind,
+// raises a horizontal rectangular run in plan by that much. `ctx` is the caller's creator
+// context: the route state's up axis orients the fitting, and the socket creators get it.
+void acmdRouteMakeSizeChange(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* dir,
+                             tagACD_RouteSize* fromSize, tagACD_RouteSize* toSize, double clearance, uint8_t kind,
+                             int drawRequest, uint8_t jointStyle, uint8_t side, B_CListForm* form, int8_t systemKind,
                              int16_t usageIndex, int32_t mode, int forceFitting, double* levelShift, int capValue);

@@ -21,6 +21,7 @@
 #include "ventui.h"
 #include "corekit.h"
 #include "ACC_FigNode.h"
+#include "AcmdRootContext.h"
 #include "AcmdRootData.h"
 #include "AcmdRootRun.h"
 #include "AcmdRootMember.h"
@@ -381,8 +382,10 @@ class StraightBuilder {
   B_CAEAR<double> lengths{10, 10};
   int planKind = BGB_PLAN_VIEW;
   double total = 0;
-  tagACD_RootData& st = acmdRootData;
-  tagACD_RootRun& run = acmdRootRun;
+  // No creator context reaches the straight creators (other commands and the hooks lay straights
+  // too): they read the route command's own state and note the standard length in its run record.
+  const tagACD_RootData& st = acmdRouteStateOr(nullptr);
+  tagACD_RootRun& run = acmdRouteRunOr(nullptr);
   const bool outline = acmdRouteIsOutlineMode(mode);
   bool fromEnd = false;
   tagRPT3 orient{}, dir{};
@@ -540,7 +543,7 @@ class StraightReshape {
     tablePipe = (rk == ACD_RUN_PIPE || rk == ACD_RUN_DRAIN) && shoki->general.pipeLenFromMaster == 1;
     against = total >= kLenTol && !sameDir(unitDir(*stretch), unitDir(pieceAxis));
     remFirst = against;
-    if (acmdRootData.reverseLayout == 1) remFirst = !remFirst;
+    if (st.reverseLayout == 1) remFirst = !remFirst;
     if (against) acmdRouteSwapEnds(stretch);
   }
 
@@ -565,7 +568,7 @@ class StraightReshape {
       return false;
     if (!shorter(L, total)) return true;
     work.e = along(work.s, dir, L);
-    acmdRootRun.stdLength = L;
+    run.stdLength = L;
     if (remFirst && std::fabs(r) > kRemTol) {
       work.e = along(work.s, dir, r);
       r = 0;
@@ -625,7 +628,7 @@ class StraightReshape {
       B_FigNode* cp = CopyAfter(axis.e, stretch->e);
       return cp;
     }
-    acmdRootRun.stdLength = L;
+    run.stdLength = L;
     tagRVCT3 resultWork = work;
     uint32_t nextLen = 1;
     for (int i = 0; i < n; ++i) {
@@ -678,6 +681,9 @@ class StraightReshape {
   const int16_t equip;
   const uint32_t figKind;
   ZFG_CHGroupAttInf* const groupAttr;
+  // The route command's own state and run record (no creator context reaches this creator).
+  const tagACD_RootData& st = acmdRouteStateOr(nullptr);
+  tagACD_RootRun& run = acmdRouteRunOr(nullptr);
 
   tagRVCT3 pieceAxis{};
   tagRPT3 orientPt{};
@@ -723,9 +729,10 @@ B_FigNode* acmdRouteMakeStraightRun(BGB_CSheet* sheet, B_FigNode* piece, tagRVCT
       .Build(mode, reshape, doLinkCheck, jointInfo);
 }
 
-B_FigNode* acmdRouteRebuildPiece(BGB_CSheet*, tagRVCT3* line, tagRPT3*, tagACD_RouteSize*, int, int, int, int) {
+B_FigNode* acmdRouteRebuildPiece(const tagACD_RootPointState& point, BGB_CSheet*, tagRVCT3* line, tagRPT3*,
+                                 tagACD_RouteSize*, int, int, int, int) {
   if (!line) return nullptr;
-  B_FigNode* piece = acmdRootData.curStraight;
+  B_FigNode* piece = point.curStraight;
   if (!piece || !bfigIsAlive(piece) || bobjSend(piece, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) return nullptr;
   tagRVCT3 axis;
   if (!axisOf(piece, &axis)) return nullptr;
@@ -743,17 +750,14 @@ B_FigNode* acmdRouteRebuildPiece(BGB_CSheet*, tagRVCT3* line, tagRPT3*, tagACD_R
   return piece;
 }
 
-// The route command hands its piece rebuild to the segment engine.
-ACD_RouteRebuildHook acmdRouteRebuildPieceHook = acmdRouteRebuildPiece;
-
-void acmdRouteExtendStraight(BGB_CSheet* sheet, tagACD_RootMember* member, tagACD_RouteSize* size, tagRVCT3 stretch,
-                             int runKind, int passed, int mode) {
+void acmdRouteExtendStraight(const tagACD_RootPointState& point, BGB_CSheet* sheet, tagACD_RootMember* member,
+                             tagACD_RouteSize* size, tagRVCT3 stretch, int runKind, int passed, int mode) {
   if (!member || member->state == 2 || member->state == 3) return;
   if ((runKind == ACD_RUN_RECT && member->runKind == ACD_RUN_ROUND) ||
       (runKind == ACD_RUN_ROUND && member->runKind == ACD_RUN_RECT))
     return;
   if (mode != 0 && mode != 3) return;
-  B_FigNode* piece = acmdRootData.curStraight;
+  B_FigNode* piece = point.curStraight;
   BGB_CSheet* s = piece && bfigIsAlive(piece) ? bfigGetNodeSheet(piece) : sheet;
   tagRVCT3 copy = stretch;
   B_CListForm scratch;

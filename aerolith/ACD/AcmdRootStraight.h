@@ -1,12 +1,17 @@
 // Straight pieces of the route family: one stretch of a run laid as straight pieces of the part
 // tables (cut into standard lengths where the settings ask for it), a straight run that
 // continues an existing straight piece, and the continuation of the route's current straight.
+//
+// The straight creators take no creator context (other commands and the hooks lay straights too):
+// they read the route command's own state (acmdRouteStateOr(nullptr): the build direction and
+// the reverse-layout flag) and note the standard length in its run record.
 #pragma once
 #include <cstdint>
 #include "AcmdRootMember.h"
 #include "AcmdRouteSizeRec.h"
 
 class B_CListForm;
+struct tagACD_RootPointState;
 
 B_FigNode* acmdRouteMakeStraightPiece(BGB_CSheet* sheet, tagRVCT3* stretch, tagRPT3* orient, tagACD_RouteSize* size,
                                       B_CListForm* list, int mode, int runKind, int unused, int drawRequest,
@@ -29,11 +34,13 @@ B_FigNode* acmdRouteMakeStraightRun(BGB_CSheet* sheet, B_FigNode* piece, tagRVCT
 // same-direction flag says whether the line goes on ahead of the piece (1) or back into it (0).
 // Null, the line as it was, when no live straight piece ends there or the line's end does not
 // lie on the piece's side of its far end. The drawing is not changed.
-B_FigNode* acmdRouteRebuildPiece(BGB_CSheet* sheet, tagRVCT3* line, tagRPT3* normal, tagACD_RouteSize* size,
-                                 int sameDirection, int runKind, int mode, int relayout);
+// The route command's driver hands this, on its route state, to the segment engine's rebuild hook.
+B_FigNode* acmdRouteRebuildPiece(const tagACD_RootPointState& point, BGB_CSheet* sheet, tagRVCT3* line, tagRPT3* normal,
+                                 tagACD_RouteSize* size, int sameDirection, int runKind, int mode, int relayout);
 
-void acmdRouteExtendStraight(BGB_CSheet* sheet, tagACD_RootMember* member, tagACD_RouteSize* size, tagRVCT3 stretch,
-                             int runKind, int passed, int mode);
+// The route's current straight (the point step's share) laid on along the stretch.
+void acmdRouteExtendStraight(const tagACD_RootPointState& point, BGB_CSheet* sheet, tagACD_RootMember* member,
+                             tagACD_RouteSize* size, tagRVCT3 stretch, int runKind, int passed, int mode);
 
 // Creation modes: 0 creates and runs the link check, 1, 3 and 4 outline only.
 constexpr bool acmdRouteIsOutlineMode(int mode) { return mode == 1 || mode == 3 || mode == 4; }

@@ -161,8 +161,8 @@ struct EndFrame {
     st.altArmed = 0;
     st.altSide = static_cast<uint8_t>(member->alternation);
     given = *seg;
-    acmdRouteBuildRunSub(sheet, seg, dir, pick, &memberRound, kind, style, form, way, offset, code, mode, &joint,
-                         &rebuilt, levelFlag, member, runSize, static_cast<uint8_t>(side),
+    acmdRouteBuildRunSub(acmdRootContext, sheet, seg, dir, pick, &memberRound, kind, style, form, way, offset, code,
+                         mode, &joint, &rebuilt, levelFlag, member, runSize, static_cast<uint8_t>(side),
                          static_cast<B_CListForm*>(extra), prep ? 1 : 0);
     if (prep) endMoved = !lchkpos3dPtPt(&given.e, &seg->e);
     approach = *seg;
@@ -197,17 +197,18 @@ struct EndFrame {
         force = allowed ? 0 : 1;
       }
       if (go)
-        acmdRouteMakeSizeChange(sheet, seg, dir, &memberRound, runSize, 10.0, kind, style, 0, static_cast<uint8_t>(side),
-                                form, -1, -1, mode, force, nullptr, 0);
+        acmdRouteMakeSizeChange(acmdRootContext, sheet, seg, dir, &memberRound, runSize, 10.0, kind, style, 0,
+                                static_cast<uint8_t>(side), form, -1, -1, mode, force, nullptr, 0);
     }
     const bool match = acmdRouteEndsMatch(&member->size, runSize, kind, nullptr) && !endMoved &&
                        acmdRouteJointPairAllowed(member->size.size1, runSize->size1, member, 1);
     if ((match || (member->alternation == 0 && acmdGetShokiKindFlag(kind))) && code != 12 && code != 13)
-      acmdRouteExtendStraight(sheet, member, runSize, approach, kind, style, mode);
+      acmdRouteExtendStraight(acmdRootData, sheet, member, runSize, approach, kind, style, mode);
     if (relay && !levelFlag) {
       const int joined = member->meeting == ACD_END_OPEN &&
                          (member->runKind == kind || (member->runKind <= 1 && kind <= 1));
-      acmdRouteSegmentGeometry(sheet, seg, dir, pick, runSize, form, mode, kind, joined, joined, 0, member->groupAttr);
+      acmdRouteSegmentGeometry(acmdRootRun, acmdRootData, sheet, seg, dir, pick, runSize, form, mode, kind, joined,
+                               joined, 0, member->groupAttr);
       notePoints(*seg, mode);
     }
   }
@@ -272,8 +273,8 @@ void acmdRouteOffsetEndHandler(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* dir, t
   if (code == 1) {
     uint8_t continues = 0, joined = 0;
     tagRVCT3 corner = *seg;
-    acmdRouteConnectHandler(sheet, seg, &corner, dir, &f.memberRound, offset, form, &continues, &joined, mode, kind,
-                            style, member, runSize, levelFlag, static_cast<B_CListForm*>(extra),
+    acmdRouteConnectHandler(acmdRootContext, sheet, seg, &corner, dir, &f.memberRound, offset, form, &continues,
+                            &joined, mode, kind, style, member, runSize, levelFlag, static_cast<B_CListForm*>(extra),
                             static_cast<uint8_t>(side));
   } else if ((code == 17 || code == 4 || code == 19) && off > LFIG_TOL_LEN) {
     // The pair of bends that crosses the offset: from the approach's end E up the diagonal and
@@ -365,8 +366,8 @@ void acmdRouteEndHandlerB(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* dir, tagRPT
   if (code == 1) {
     uint8_t continues = 0, joined = 0;
     tagRVCT3 corner = *seg;
-    acmdRouteConnectHandler(sheet, seg, &corner, dir, &f.memberRound, offset, form, &continues, &joined, mode, kind,
-                            style, member, runSize, levelFlag, static_cast<B_CListForm*>(extra),
+    acmdRouteConnectHandler(acmdRootContext, sheet, seg, &corner, dir, &f.memberRound, offset, form, &continues,
+                            &joined, mode, kind, style, member, runSize, levelFlag, static_cast<B_CListForm*>(extra),
                             static_cast<uint8_t>(side));
   } else if (code != 12 && code != 13) {
     f.tee();

@@ -69,9 +69,9 @@ double planDir(const tagRVCT3& s) {
 
 bool alive(B_FigNode* n) { return n && bfigIsAlive(n); }
 
-// The panel, when it has a window.
-ACD_ROT1* panelWithWindow() {
-  ACD_ROT1* p = acmdRootContext.panel;
+// The context's panel, when it has a window.
+ACD_ROT1* panelWithWindow(const tagACD_RootContext& ctx) {
+  ACD_ROT1* p = ctx.panel;
   return p && p->GetSafeHwnd() ? p : nullptr;
 }
 
@@ -90,6 +90,7 @@ namespace {
 
 struct Dispatch {
   // Arguments.
+  tagACD_RootContext& ctx;
   BGB_CSheet* sheet;
   uint8_t kind;
   int32_t pass;
@@ -104,8 +105,8 @@ struct Dispatch {
   B_CListForm* form2;
 
   // Context.
-  tagACD_RootData& st = acmdRootData;
-  tagACD_RootRun& run = acmdRootRun;
+  tagACD_RootData& st = *ctx.data;
+  tagACD_RootRun& run = acmdRouteRunOr(&ctx);
   const ZGB_CShoki* shoki = nullptr;
   uint8_t style = 0;
   bool section = false;
@@ -146,7 +147,7 @@ struct Dispatch {
 
   // ---- common start ----------------------------------------------------------------------
   void commonStart() {
-    if (ACD_ROT1* p = acmdRootContext.panel) {
+    if (ACD_ROT1* p = ctx.panel) {
       p->levelOverride = 0;
       p->overrideHeight = 0;
       p->overrideLevel = 0.0;
@@ -165,7 +166,7 @@ struct Dispatch {
     slopeMode = !section && !design && (kind == ACD_RUN_PIPE || kind == ACD_RUN_DRAIN);
     align = acmdCurAlignment();
 
-    if (ACD_ROT1* p = panelWithWindow()) {
+    if (ACD_ROT1* p = panelWithWindow(ctx)) {
       const bool off = section || (kind == ACD_RUN_RECT && end->runKind == ACD_RUN_ROUND) ||
                        (kind == ACD_RUN_ROUND && end->runKind == ACD_RUN_RECT && end->meeting != ACD_END_SIDE);
       p->EnableCtl(IDC_ROT1_FL, !off);
@@ -178,9 +179,9 @@ struct Dispatch {
       case ACD_RUN_RECT: {
         if (style == 0) style = row && (row->rectBoundary < W() || row->rectBoundary < H()) ? 2 : 1;
         if (W() == 0 && H() == 0) style = 1;
-        ACD_ROT1* p = acmdRootContext.panel;
+        ACD_ROT1* p = ctx.panel;
         if ((p && p->startFlag) || (design && W() == 0 && H() == 0)) {
-          if (ACD_ROT1* pw = panelWithWindow()) pw->SelectChoice(IDC_ROT1_LEVELREF, 0);
+          if (ACD_ROT1* pw = panelWithWindow(ctx)) pw->SelectChoice(IDC_ROT1_LEVELREF, 0);
           if (p) p->levelRef = 0;
           AGB_sCSys.levelRef = align = 0;
           level += H() * ratio * 0.5;
@@ -207,13 +208,13 @@ struct Dispatch {
       case ACD_RUN_ROUND:
         if (style == 0) style = row && row->roundBoundary < W() ? 2 : 1;
         if (end->runKind != ACD_RUN_RECT || end->meeting == ACD_END_SIDE) {
-          if (ACD_ROT1* pw = panelWithWindow()) {
+          if (ACD_ROT1* pw = panelWithWindow(ctx)) {
             pw->SelectChoice(IDC_ROT1_LEVELREF, 0);
             pw->EnableCtl(IDC_ROT1_LEVELREF, false);
           }
           AGB_sCSys.levelRef = align = 0;
         } else {
-          if (ACD_ROT1* pw = panelWithWindow()) pw->EnableCtl(IDC_ROT1_LEVELREF, !section);
+          if (ACD_ROT1* pw = panelWithWindow(ctx)) pw->EnableCtl(IDC_ROT1_LEVELREF, !section);
           const double z = end->seg.e.z;
           if (align == 1) level = z + 0.5 * ratio * memberH();
           else if (align == 2) level = z - 0.5 * ratio * memberH();
@@ -374,11 +375,11 @@ void Dispatch::reread() {
   int16_t code = static_cast<int16_t>(zfigBziGetSize(nullptr, 0, 0, &q, nullptr));
   B_FigNode* m = acmdRoutePickMember(sheet, q.pt);
   code = static_cast<int16_t>(zfigBziGetSize(m, 1, 1, &q, nullptr));
-  const uint8_t panelKind = acmdRootContext.panel ? static_cast<uint8_t>(acmdRootContext.panel->runKind) : kind;
-  acmdRouteEndFromPick(&q, section ? 2 : 0, &code, end, st.upAxis, panelKind, &acmdRootContext);
+  const uint8_t panelKind = ctx.panel ? static_cast<uint8_t>(ctx.panel->runKind) : kind;
+  acmdRouteEndFromPick(&q, section ? 2 : 0, &code, end, st.upAxis, panelKind, &ctx);
   if (q.node && code == 0) {
     code = static_cast<int16_t>(zfigBziGetSize(q.node, 0, 0, &q, nullptr));
-    acmdRouteEndFromPick(&q, section ? 2 : 0, &code, end, st.upAxis, panelKind, &acmdRootContext);
+    acmdRouteEndFromPick(&q, section ? 2 : 0, &code, end, st.upAxis, panelKind, &ctx);
   }
   // The level must lie within the member's height range (outside design mode).
   double lv = argLevel;
@@ -394,7 +395,7 @@ void Dispatch::reread() {
   const tagRVCT3 dir{{end->seg.s.x, end->seg.s.y, lv}, {picked.x, picked.y, lv}};
   end->seg = end->seg2 = accSeg3UnitLen(dir);
   if (end->runKind != ACD_RUN_RECT) end->orient = {0, 0, 1};
-  ACD_ROT1* p = acmdRootContext.panel;
+  ACD_ROT1* p = ctx.panel;
   switch (end->runKind) {
     case ACD_RUN_RECT:
       end->runSize.size1 = size->size1;
@@ -426,7 +427,7 @@ void Dispatch::runUnderWay() {
   if (slopeMode && !st.relayoutHold && zlmGetKobai2(&flat)) flat.s.z = flat.e.z;
   double turn = lfig3dGetVctVctAng(&st.upAxis, &flat);
   equipmentRectUp(turn);
-  ACD_ROT1* panel = acmdRootContext.panel;
+  ACD_ROT1* panel = ctx.panel;
   rereadTouchingEnd(panel, &turn);
   if (end->meeting == ACD_END_SIDE) sideEntryLine();
 
@@ -650,8 +651,8 @@ bool Dispatch::askLevelChange() {
   }
   askedChange = secondOffset;
   uint8_t cls = segClass;
-  acmdRouteEndLevelChange(sheet, &end->seg, &end->orient, &secondOffset, form, mode, kind, pass, &cls, &bendRoom, end,
-                          size, relayout, form2, side);
+  acmdRouteEndLevelChange(ctx, sheet, &end->seg, &end->orient, &secondOffset, form, mode, kind, pass, &cls, &bendRoom,
+                          end, size, relayout, form2, side);
   segClass = cls;
   if (stepped) st.patternChoice[2] = savedChoice3;
   return !st.cornerRefused;
@@ -792,14 +793,14 @@ void Dispatch::unturnedRiseForms(double dir0, const tagRVCT3& trialCopy) {
     return;
   const uint8_t code = acmdRouteRiseTurnCode(D);
   if (segClass == 1 && (code == 4 || code == 5) &&
-      std::fabs(value) < acmdRouteRiseCornerUnturnedRoom(sheet, size, relayout, end->meeting, mode)) {
+      std::fabs(value) < acmdRouteRiseCornerUnturnedRoom(st, sheet, size, relayout, end->meeting, mode)) {
     segClass = 4;
     st.lockedForm = 1;
     // The turn as the incline measures it: along the duct's edge when the drawn line is one.
     if ((side == 1 || side == 2) && !sideEntry) D = planDir(trialCopy) - dir0;
   }
   if (segClass == 4 && code == 4 &&
-      std::fabs(value) < acmdRouteRiseInclineUnturnedRoom(sheet, size, relayout, end->meeting, mode)) {
+      std::fabs(value) < acmdRouteRiseInclineUnturnedRoom(st, sheet, size, relayout, end->meeting, mode)) {
     segClass = 3;
     st.lockedForm = 0;
   }
@@ -838,7 +839,7 @@ void Dispatch::handlerRect() {
     if (preview() && relayout != 1) {
       trialCopies([&](tagRVCT3* s, tagRPT3* u, tagRPT* p, tagACD_RootMember* e, B_CListForm* f, int32_t m) {
         tagACD_RouteSize z = *size;
-        acmdRouteSegRiseCorner(sheet, s, u, p, D, value, segClass, f, 6, m, e, &z, relayout, side, 1);
+        acmdRouteSegRiseCorner(ctx, sheet, s, u, p, D, value, segClass, f, 6, m, e, &z, relayout, side, 1);
       });
       // The level the trial ends at, with the halves of the new and the current height. Only a
       // trial that found the panel's level differing moves the value: the panel level is the
@@ -848,7 +849,7 @@ void Dispatch::handlerRect() {
       else if (align == 1) v = ((st.trialLevel - newHalf) - (st.newLevel - curHalf)) * ratio + value;
       else if (align == 2) v = ((st.trialLevel + newHalf) - (st.newLevel + curHalf)) * ratio + value;
     }
-    acmdRouteSegRiseCorner(sheet, &seg, &up, &picked, D, v, segClass, form, 6, mode, end, size, relayout, side, 0);
+    acmdRouteSegRiseCorner(ctx, sheet, &seg, &up, &picked, D, v, segClass, form, 6, mode, end, size, relayout, side, 0);
   } else {
     const tagACD_RouteHandlerPick pick = acmdRouteDispatchPickHandler(kind, D);
     ACD_RouteHandler h = pick.handler;
@@ -914,8 +915,8 @@ void Dispatch::slopeUpdate(bool withRules) {
   if (withRules && !(m == ACD_END_OPEN || m == ACD_END_POINT || m == ACD_END_BEND93 || m == ACD_END_BEND92 ||
                      m == ACD_END_BEND42))
     return;
-  ACD_ROT1* panel = acmdRootContext.panel;
-  ACD_ROT1* pw = panelWithWindow();
+  ACD_ROT1* panel = ctx.panel;
+  ACD_ROT1* pw = panelWithWindow(ctx);
   if (withRules && (segClass == 4 || segClass == 19)) {
     if (relayout == 0) {
       if (pw) {
@@ -978,10 +979,10 @@ void Dispatch::straightRound(bool trial) {
     tagACD_RootMember e = *end;
     tagACD_RouteSize z = *size;
     B_CListForm f, f2;
-    acmdRouteEndStraight(sheet, &s, &u, &p, value, segClass, &f, kind, pass, acmdRouteNormalizeShapeKind(mode), &e,
+    acmdRouteEndStraight(ctx, sheet, &s, &u, &p, value, segClass, &f, kind, pass, acmdRouteNormalizeShapeKind(mode), &e,
                          &z, static_cast<uint8_t>(relayout), side, &f2, 1);
   }
-  acmdRouteEndStraight(sheet, &seg, &up, &picked, adjusted(value), segClass, form, kind, pass, mode, end, size,
+  acmdRouteEndStraight(ctx, sheet, &seg, &up, &picked, adjusted(value), segClass, form, kind, pass, mode, end, size,
                        static_cast<uint8_t>(relayout), side, form2, 0);
 }
 
@@ -995,11 +996,11 @@ void Dispatch::callRound(tagACD_RouteHandlerPick pick) {
                              static_cast<uint8_t>(relayout), side, f2, last);
         break;
       case ACD_HANDLER_TURN45:
-        acmdRouteEndTurn45(sheet, s, u, p, v, segClass, f, kind, pass, pick.type, m, e, z,
+        acmdRouteEndTurn45(ctx, sheet, s, u, p, v, segClass, f, kind, pass, pick.type, m, e, z,
                            static_cast<uint8_t>(relayout), side, f2, last);
         break;
       default:
-        acmdRouteEndTurnAny(sheet, s, u, p, v, segClass, f, kind, pass, pick.type, m, e, z,
+        acmdRouteEndTurnAny(ctx, sheet, s, u, p, v, segClass, f, kind, pass, pick.type, m, e, z,
                             static_cast<uint8_t>(relayout), side, f2, last);
         break;
     }
@@ -1020,7 +1021,7 @@ void Dispatch::callRound(tagACD_RouteHandlerPick pick) {
 void Dispatch::handlerRound() {
   const bool plan = !section;
   auto pipeSize = [&] { st.jointSize = kind == ACD_RUN_PIPE || kind == ACD_RUN_DRAIN ? size->size1 : -1; };
-  ACD_ROT1* pw = panelWithWindow();
+  ACD_ROT1* pw = panelWithWindow(ctx);
   if (segClass == 10) {
     pipeSize();
     if (relayout != 1) {
@@ -1030,9 +1031,10 @@ void Dispatch::handlerRound() {
       tagACD_RootMember e = *end;
       tagACD_RouteSize z = *size;
       B_CListForm f;
-      acmdRouteFaceTakeOff(sheet, &s, &u, &p, value, &f, acmdRouteNormalizeShapeKind(mode), &e, &z, relayout, side, 1);
+      acmdRouteFaceTakeOff(ctx, sheet, &s, &u, &p, value, &f, acmdRouteNormalizeShapeKind(mode), &e, &z, relayout, side,
+                           1);
     }
-    acmdRouteFaceTakeOff(sheet, &seg, &up, &picked, value, form, mode, end, size, relayout, side, 0);
+    acmdRouteFaceTakeOff(ctx, sheet, &seg, &up, &picked, value, form, mode, end, size, relayout, side, 0);
   } else if (segClass == 1 || segClass == 11) {
     if (relayout != 1) run.straightCont = 1;
     if (relayout != 1 && plan && st.slopeLocked) {
@@ -1050,11 +1052,11 @@ void Dispatch::handlerRound() {
       tagACD_RootMember e = *end;
       tagACD_RouteSize z = *size;
       B_CListForm f, f2;
-      acmdRouteEndTurnAtLevel(sheet, &s, &u, &p, value, segClass, &f, kind, pass, acmdRouteNormalizeShapeKind(mode), &e,
-                              &z, static_cast<uint8_t>(relayout), side, &f2, 1);
+      acmdRouteEndTurnAtLevel(ctx, sheet, &s, &u, &p, value, segClass, &f, kind, pass,
+                              acmdRouteNormalizeShapeKind(mode), &e, &z, static_cast<uint8_t>(relayout), side, &f2, 1);
     }
-    acmdRouteEndTurnAtLevel(sheet, &seg, &up, &picked, adjusted(value), segClass, form, kind, pass, mode, end, size,
-                            static_cast<uint8_t>(relayout), side, form2, 0);
+    acmdRouteEndTurnAtLevel(ctx, sheet, &seg, &up, &picked, adjusted(value), segClass, form, kind, pass, mode, end,
+                            size, static_cast<uint8_t>(relayout), side, form2, 0);
   } else if (acmdAlwaysTrue(kind)) {
     const tagACD_RouteHandlerPick pick = acmdRouteDispatchPickHandler(kind, D);
     const bool sloped = relayout != 1 && plan && st.slopeLocked;
@@ -1146,7 +1148,7 @@ void Dispatch::finish() {
   run.zeroOffset = 0;
   // The point step takes a fixed point only after a segment was accepted.
   st.segValid = st.builtFlag;
-  if (st.builtFlag == 1 && acmdRootContext.panel) acmdRootContext.panel->startFlag = 0;
+  if (st.builtFlag == 1 && ctx.panel) ctx.panel->startFlag = 0;
   if (st.startCode != 0 && endSaved) {
     end->seg = savedEnd;
     end->seg2 = savedEnd2;
@@ -1165,17 +1167,17 @@ void Dispatch::finish() {
 
 }  // namespace
 
-void acmdRouteDispatchSegment(BGB_CSheet* sheet, uint8_t kind, int32_t pass, tagACD_RouteSize* size, double level,
-                              tagRPT picked, tagACD_RootMember* end, B_CListForm* form, int32_t relayout,
-                              int32_t mode, tagRVCT3* segOut, tagRPT* pointOut, uint8_t side,
-                              B_CListForm* secondForm) {
+void acmdRouteDispatchSegment(tagACD_RootContext& ctx, BGB_CSheet* sheet, uint8_t kind, int32_t pass,
+                              tagACD_RouteSize* size, double level, tagRPT picked, tagACD_RootMember* end,
+                              B_CListForm* form, int32_t relayout, int32_t mode, tagRVCT3* segOut, tagRPT* pointOut,
+                              uint8_t side, B_CListForm* secondForm) {
   if (!sheet || !size || !end) {
     ACMD_MARK(1);
     return;
   }
-  Dispatch d{sheet, kind, pass, size, level, picked, end, form, relayout, mode, side, secondForm};
+  Dispatch d{ctx, sheet, kind, pass, size, level, picked, end, form, relayout, mode, side, secondForm};
   // The pieces of a straight split by this segment are noted afresh by its handler.
-  acmdRootRun.hidden[0] = acmdRootRun.hidden[1] = nullptr;
+  d.run.hidden[0] = d.run.hidden[1] = nullptr;
   d.st.cornerRefused = 0;
   d.commonStart();
   if (d.st.startCode == 0) d.firstSegment();

@@ -13,6 +13,7 @@
 #include "AcmdRootMember.h"
 #include "AcmdRouteSizeRec.h"
 
+class ACD_ROT1;
 class B_CListForm;
 struct tagBCD_WIZD_Save;
 struct tagBCD_IF_Item;
@@ -52,10 +53,13 @@ tagACD_RouteHandlerPick acmdRouteDispatchPickHandler(uint8_t runKind, double d);
 // record) towards the picked point. Step 501 calls it with mode 0 when a point is fixed and mode 1
 // from its per-point callback; the re-layout with relayout 1 and modes 3 and 4. `segOut` and
 // `pointOut` receive the segment as built and the point used as its plan reference (every mode).
-void acmdRouteDispatchSegment(BGB_CSheet* sheet, uint8_t kind, int32_t pass, tagACD_RouteSize* size, double level,
-                              tagRPT picked, tagACD_RootMember* end, B_CListForm* form, int32_t relayout,
-                              int32_t mode, tagRVCT3* segOut, tagRPT* pointOut, uint8_t side,
-                              B_CListForm* secondForm);
+// `ctx` is the route command's creator context (the point step and the re-layout hand the one the
+// driver binds): its route state, the route panel (may be null) and the run record, which when
+// unbound is the point step's own (acmdRouteRunOr); the handlers and the creators get it.
+void acmdRouteDispatchSegment(tagACD_RootContext& ctx, BGB_CSheet* sheet, uint8_t kind, int32_t pass,
+                              tagACD_RouteSize* size, double level, tagRPT picked, tagACD_RootMember* end,
+                              B_CListForm* form, int32_t relayout, int32_t mode, tagRVCT3* segOut, tagRPT* pointOut,
+                              uint8_t side, B_CListForm* secondForm);
 
 // The first stretch of a rectangular run is drawn along one of the duct's edges: side 1 when the
 // pick lies towards +x of the run's start, else side 2. `acmdRouteEdgeToAxis` gives the move from
@@ -81,8 +85,8 @@ uint8_t acmdRouteRiseTurnCode(double turn);
 
 // The class-1 handler of rectangular runs: a rise or drop at a corner, the lower and the upper
 // 90-degree elbow and the riser between them.
-void acmdRouteSegRiseCorner(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked, double turn,
-                            double level, uint8_t segClass, B_CListForm* form, int32_t type, int32_t mode,
+void acmdRouteSegRiseCorner(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked,
+                            double turn, double level, uint8_t segClass, B_CListForm* form, int32_t type, int32_t mode,
                             tagACD_RootMember* end, tagACD_RouteSize* runSize, int32_t relayout, uint8_t side,
                             int trial);
 
@@ -93,15 +97,15 @@ void acmdRouteElbowAtCorner(BGB_CSheet* sheet, uint8_t bend, tagRVCT3* a, tagRVC
                             B_CListForm* form, int32_t mode, uint8_t kind, uint8_t joint);
 // The level shown on the route panel for a run end's height (drawing units over the scale
 // ratio): a rectangular duct's by its alignment (panel flag 0); written to the panel when it
-// differs from the compared level by more than 0.1. Answers the level.
-double acmdRouteAdjustLevel(double level, int panelFlag, uint8_t segClass, const double* compare);
+// differs from the compared level by more than 0.1 (no panel: nothing is written). Answers the level.
+double acmdRouteAdjustLevel(ACD_ROT1* panel, double level, int panelFlag, uint8_t segClass, const double* compare);
 
 // ---- handlers and builders the dispatcher calls ---------------------------------------------
 // The straight end-connection handler of round ducts and pipes, and the right-angle one (the
 // run turned sideways, 90 degrees for way 2 and 270 otherwise, climbing or dropping by the offset
 // on the way).
-void acmdRouteEndStraight(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, const tagRPT* picked, double value,
-                          uint8_t segClass, B_CListForm* form, uint8_t kind, int pass, int32_t mode,
+void acmdRouteEndStraight(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, const tagRPT* picked,
+                          double value, uint8_t segClass, B_CListForm* form, uint8_t kind, int pass, int32_t mode,
                           tagACD_RootMember* end, tagACD_RouteSize* size, uint8_t relayout, uint8_t side,
                           B_CListForm* secondForm, int last);
 void acmdRouteEndHandlerB(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* dir, tagRPT* pick, double offset, uint8_t code,

@@ -110,6 +110,7 @@ namespace {
 // One rise or drop at a corner: the call's arguments and the lines, sizes and elbows the steps
 // share.
 struct RiseCorner {
+  tagACD_RootContext& root;  // the caller's context: its route state, run record and panel
   BGB_CSheet* sheet;
   tagRVCT3* seg;
   tagRPT3* normal;
@@ -148,11 +149,10 @@ struct RiseCorner {
   tagACD_RouteSize z2{};        // the upper elbow's size
   tagRVCT3 legB;                // the new leg
 
-  RiseCorner(BGB_CSheet* sh, tagRVCT3* sg, tagRPT3* nm, double lv, uint8_t sc, B_CListForm* fm, int32_t tp, int32_t md,
-             tagACD_RootMember* e, tagACD_RouteSize* rs, int32_t rl, uint8_t sd, int tr, tagACD_RootData& data,
-             tagACD_RootRun& rn)
-      : sheet(sh), seg(sg), normal(nm), level(lv), segClass(sc), form(fm), type(tp), mode(md), end(e), runSize(rs),
-        relayout(rl), side(sd), trial(tr), st(data), run(rn) {}
+  RiseCorner(tagACD_RootContext& rt, BGB_CSheet* sh, tagRVCT3* sg, tagRPT3* nm, double lv, uint8_t sc, B_CListForm* fm,
+             int32_t tp, int32_t md, tagACD_RootMember* e, tagACD_RouteSize* rs, int32_t rl, uint8_t sd, int tr)
+      : root(rt), sheet(sh), seg(sg), normal(nm), level(lv), segClass(sc), form(fm), type(tp), mode(md), end(e),
+        runSize(rs), relayout(rl), side(sd), trial(tr), st(*rt.data), run(acmdRouteRunOr(&rt)) {}
 
   void begin(const tagRPT* picked, double turn);
   void relayoutLevel();
@@ -363,7 +363,7 @@ void RiseCorner::upperElbow() {
 // re-layout the run takes the upper elbow's size.
 void RiseCorner::newLeg() {
   if (relay == 0) {
-    acmdRouteSegmentGeometry(sheet, &legB, &n, &p, &z2, form, mode, ACD_RUN_RECT, 0, 0, 0, nullptr);
+    acmdRouteSegmentGeometry(run, st, sheet, &legB, &n, &p, &z2, form, mode, ACD_RUN_RECT, 0, 0, 0, nullptr);
     // The panel's sizes follow the upper elbow's, turned on edge after a right angle.
     tagACD_RouteSize copy = *runSize;
     if (!isPreview(mode)) {
@@ -397,9 +397,9 @@ void RiseCorner::panelFollowsPreview(tagACD_RouteSize* copy) {
   acmdRouteSetCurrentSize(ACD_RUN_RECT, &saved);
   if (!(sheet->zum && sheet->zum->side.GetKindOfPlan() == BGB_PLAN_SECTION)) {
     if (st.sizeChanged) acmdRouteSetCurrentSize(ACD_RUN_RECT, &z2);
-    st.trialLevel = acmdRouteAdjustLevel(legB.e.z / r, 0, segClass, &st.trialLevel);
+    st.trialLevel = acmdRouteAdjustLevel(root.panel, legB.e.z / r, 0, segClass, &st.trialLevel);
     if (st.sizeChanged) acmdRouteSetCurrentSize(ACD_RUN_RECT, &saved);
-    ACD_ROT1* panel = acmdRootContext.panel;
+    ACD_ROT1* panel = root.panel;
     const double shown = panel ? panel->level : st.trialLevel;
     st.levelChanged = shown == st.trialLevel ? 0 : 1;
     if (st.levelChanged) st.newLevel = shown;
@@ -408,21 +408,20 @@ void RiseCorner::panelFollowsPreview(tagACD_RouteSize* copy) {
 
 }  // namespace
 
-void acmdRouteSegRiseCorner(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked, double turn,
-                            double level, uint8_t segClass, B_CListForm* form, int32_t type, int32_t mode,
+void acmdRouteSegRiseCorner(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked,
+                            double turn, double level, uint8_t segClass, B_CListForm* form, int32_t type, int32_t mode,
                             tagACD_RootMember* end, tagACD_RouteSize* runSize, int32_t relayout, uint8_t side,
                             int trial) {
   if (!sheet || !seg || !normal || !picked || !end || !runSize) return;
-  tagACD_RootData& st = acmdRootData;
-  tagACD_RootRun& run = acmdRootRun;
-  RiseCorner rc(sheet, seg, normal, level, segClass, form, type, mode, end, runSize, relayout, side, trial, st, run);
+  RiseCorner rc(ctx, sheet, seg, normal, level, segClass, form, type, mode, end, runSize, relayout, side, trial);
+  tagACD_RootData& st = rc.st;
   rc.begin(picked, turn);
   rc.relayoutLevel();
   rc.lowerSize();
   acmdRouteBuildSegmentEnd(sheet, &rc.l, &rc.n, &rc.startSize, form, static_cast<uint8_t>(type), rc.level, segClass,
                            mode, &rc.extended, &rc.joined, end, &rc.inUse, relayout, side, 0);
   rc.lowerLegs();
-  rc.ctx = &acmdRootContext;
+  rc.ctx = &ctx;
   rc.jointTrial();
   rc.lowerElbow();
   rc.upperElbow();
@@ -437,7 +436,7 @@ void acmdRouteSegRiseCorner(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, t
     riseDropText(rc.node1, rc.node2, rc.p1, rc.p2, rc.q2, shoki);
 }
 
-double acmdRouteAdjustLevel(double level, int panelFlag, uint8_t, const double* compare) {
+double acmdRouteAdjustLevel(ACD_ROT1* panel, double level, int panelFlag, uint8_t, const double* compare) {
   // A rectangular duct's level is shown at the side the alignment names.
   if (panelFlag == 0 && acmdCurSysClass() == ACD_SYS_RECT) {
     tagACD_RouteSize cur{};
@@ -445,7 +444,6 @@ double acmdRouteAdjustLevel(double level, int panelFlag, uint8_t, const double* 
     if (AGB_sCSys.levelRef == 1) level += cur.size2 * 0.5;
     else if (AGB_sCSys.levelRef == 2) level -= cur.size2 * 0.5;
   }
-  ACD_ROT1* panel = acmdRootContext.panel;
   if (panel && (!compare || std::fabs(level - *compare) > 0.1)) {
     panel->level = level;
     if (panel->GetSafeHwnd()) panel->SetFieldValue(IDC_ROT1_FL, level, 0, nullptr);

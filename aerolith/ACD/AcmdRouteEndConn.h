@@ -25,15 +25,18 @@ class B_CListForm;
 // one-unit lead-out beyond the member when `*continues` is 1). `legMode`: 4 right angle at the
 // level, 1 or 3 the 45-degree turn side, 3 any angle. `pairSet` 1 takes the first set of the
 // end's nominal-pair permissions for a level run and keeps the settings flag from forcing a
-// direct join.
-void acmdRouteBuildRunSub(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* axis, const tagRPT* pickedPoint,
-                          tagACD_RouteSize* endSize, uint8_t runKind, int runFlag, B_CListForm* form, uint8_t legMode,
-                          double level, uint8_t segClass, int32_t createMode, uint8_t* continues,
-                          uint8_t* joinedDirectly, uint8_t relayout, tagACD_RootMember* end, tagACD_RouteSize* runSize,
-                          uint8_t side, B_CListForm* altForm, int pairSet);
+// direct join. `ctx` is the creator context the fittings are made in: its route state, and its
+// run record when bound (the run's last segment is noted there; unbound, the point step's own
+// record notes the fittings made).
+void acmdRouteBuildRunSub(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* axis,
+                          const tagRPT* pickedPoint, tagACD_RouteSize* endSize, uint8_t runKind, int runFlag,
+                          B_CListForm* form, uint8_t legMode, double level, uint8_t segClass, int32_t createMode,
+                          uint8_t* continues, uint8_t* joinedDirectly, uint8_t relayout, tagACD_RootMember* end,
+                          tagACD_RouteSize* runSize, uint8_t side, B_CListForm* altForm, int pairSet);
 
 // Working values that the run builder shares with its fitting replacement and corner stage.
 struct tagACD_RunSubWork {
+  tagACD_RootContext* ctx = nullptr;  // the run builder's creator context (set before any stage runs)
   BGB_CSheet* sheet = nullptr;
   tagRVCT3* segment = nullptr;
   tagRPT3* axis = nullptr;
@@ -78,37 +81,39 @@ double acmdRouteSnapRiseDropTurn(double theta);
 
 // ---- end-connection handlers --------------------------------------------------------------
 // The right-angle handler at the level (segment classes 1 and 11).
-void acmdRouteEndTurnAtLevel(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal, const tagRPT* picked,
-                             double level, uint8_t segClass, B_CListForm* form, uint8_t runKind, int runFlag,
-                             int32_t createMode, tagACD_RootMember* end, tagACD_RouteSize* runSize,
+void acmdRouteEndTurnAtLevel(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal,
+                             const tagRPT* picked, double level, uint8_t segClass, B_CListForm* form, uint8_t runKind,
+                             int runFlag, int32_t createMode, tagACD_RootMember* end, tagACD_RouteSize* runSize,
                              uint8_t relayout, uint8_t side, B_CListForm* altForm, int firstCall);
 // The 45-degree handler (turn side 1: counter-clockwise, 3: clockwise).
-void acmdRouteEndTurn45(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal, const tagRPT* picked, double level,
-                        uint8_t segClass, B_CListForm* form, uint8_t runKind, int runFlag, int turnSide,
-                        int32_t createMode, tagACD_RootMember* end, tagACD_RouteSize* runSize, uint8_t relayout,
-                        uint8_t side, B_CListForm* altForm, int firstCall);
+void acmdRouteEndTurn45(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal,
+                        const tagRPT* picked, double level, uint8_t segClass, B_CListForm* form, uint8_t runKind,
+                        int runFlag, int turnSide, int32_t createMode, tagACD_RootMember* end,
+                        tagACD_RouteSize* runSize, uint8_t relayout, uint8_t side, B_CListForm* altForm, int firstCall);
 // The any-angle handler (turn side 3 from the dispatcher).
-void acmdRouteEndTurnAny(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal, const tagRPT* picked, double level,
-                         uint8_t segClass, B_CListForm* form, uint8_t runKind, int runFlag, int turnSide,
-                         int32_t createMode, tagACD_RootMember* end, tagACD_RouteSize* runSize, uint8_t relayout,
-                         uint8_t side, B_CListForm* altForm, int firstCall);
+void acmdRouteEndTurnAny(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal,
+                         const tagRPT* picked, double level, uint8_t segClass, B_CListForm* form, uint8_t runKind,
+                         int runFlag, int turnSide, int32_t createMode, tagACD_RootMember* end,
+                         tagACD_RouteSize* runSize, uint8_t relayout, uint8_t side, B_CListForm* altForm,
+                         int firstCall);
 
 // The two-elbow offset: a first elbow turns the joined segment onto `normal` (against it for a
 // negative level), a leg |level| long, a second elbow onto the corner line's direction. The
-// segment comes back as the lead beyond the second elbow. Answers the last member made.
-B_FigNode* acmdRouteConnectHandler(BGB_CSheet* sheet, tagRVCT3* segment, tagRVCT3* cornerLine, tagRPT3* normal,
-                                   tagACD_RouteSize* endSize, double level, B_CListForm* form, uint8_t* continues,
-                                   uint8_t* joinedDirectly, int32_t createMode, uint8_t runKind, int runFlag,
-                                   tagACD_RootMember* end, tagACD_RouteSize* runSize, uint8_t relayout,
+// segment comes back as the lead beyond the second elbow. Answers the last member made. `ctx` is
+// the calling handler's creator context.
+B_FigNode* acmdRouteConnectHandler(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* segment, tagRVCT3* cornerLine,
+                                   tagRPT3* normal, tagACD_RouteSize* endSize, double level, B_CListForm* form,
+                                   uint8_t* continues, uint8_t* joinedDirectly, int32_t createMode, uint8_t runKind,
+                                   int runFlag, tagACD_RootMember* end, tagACD_RouteSize* runSize, uint8_t relayout,
                                    B_CListForm* altForm, uint8_t side);
 
 // ---- take-off from a duct face --------------------------------------------------------------
 // A round run leaving a rectangular duct through its top (height >= 0) or bottom face: a
 // transition, a round collar or a plain opening by the settings, the vertical leg, a 90-degree
 // elbow and the run of the segment.
-void acmdRouteFaceTakeOff(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* up, const tagRPT* picked, double height,
-                          B_CListForm* form, int32_t createMode, tagACD_RootMember* end, tagACD_RouteSize* runSize,
-                          int relayout, uint8_t side, int unused);
+void acmdRouteFaceTakeOff(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* up,
+                          const tagRPT* picked, double height, B_CListForm* form, int32_t createMode,
+                          tagACD_RootMember* end, tagACD_RouteSize* runSize, int relayout, uint8_t side, int unused);
 
 // ---- small geometry of the end connections ---------------------------------------------------
 namespace acdEndConn {
@@ -120,23 +125,22 @@ tagRPT3 along(const tagRPT3& p, const tagRPT3& u, double k);   // p + k u
 double planLen(const tagRVCT3& s);
 void moveSeg(tagRVCT3* s, const tagRPT3& v);              // both ends moved by v
 // Appends a point to the route state's point list (when it has one).
-void notePoint(const tagRPT3& p);
-// The route state that goes with the creators' context.
-tagACD_RootData& state();
+void notePoint(tagACD_RootPointState& st, const tagRPT3& p);
 }  // namespace acdEndConn
 
 // ---- the shared frame of the end-connection handlers ------------------------------------------
 struct ZGB_CShoki;
 struct tagACD_EndTurnFrame {
-  // The handler's own arguments, as every end-turn handler receives them.
-  tagACD_EndTurnFrame(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal, const tagRPT* picked, double level,
-                      uint8_t segClass, B_CListForm* form, uint8_t runKind, int runFlag, int32_t createMode,
-                      tagACD_RootMember* end, tagACD_RouteSize* runSize, uint8_t relayout, uint8_t side,
-                      B_CListForm* altForm)
-      : sheet(sheet), segment(segment), normal(normal), picked(picked), level(level), segClass(segClass),
+  // The handler's own arguments, as every end-turn handler receives them, and its creator context.
+  tagACD_EndTurnFrame(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal,
+                      const tagRPT* picked, double level, uint8_t segClass, B_CListForm* form, uint8_t runKind,
+                      int runFlag, int32_t createMode, tagACD_RootMember* end, tagACD_RouteSize* runSize,
+                      uint8_t relayout, uint8_t side, B_CListForm* altForm)
+      : ctx(ctx), sheet(sheet), segment(segment), normal(normal), picked(picked), level(level), segClass(segClass),
         form(form), runKind(runKind), runFlag(runFlag), createMode(createMode), end(end), runSize(runSize),
         relayout(relayout), side(side), altForm(altForm) {}
 
+  tagACD_RootContext& ctx;  // the route state the steps work on; the creators get it
   BGB_CSheet* sheet = nullptr;
   tagRVCT3* segment = nullptr;
   tagRPT3* normal = nullptr;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include "AcmdRootRec.h"
 #include "geomtypes.h"
+#include "AcmdRootContext.h"
 #include "AcmdRootMember.h"
 #include "AcmdRouteSizeRec.h"
 
@@ -35,10 +36,12 @@ void acmdRouteEndJoinRect(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, tagRPT*
 
 // The rise/drop bend pair at the segment's end (route state mode 8): the next bend of the route
 // work record's pattern, the straight up or down to the level, a fire damper where the settings
-// ask for one. The segment comes back as the straight the run continues from.
-void acmdRouteRiseDropBendPair(BGB_CSheet* sheet, tagACD_RootMember* end, tagRVCT3* seg, tagRPT3* axis,
-                               tagACD_RouteSize* endSize, double level, B_CListForm* form, uint8_t* joinedDirectly,
-                               int32_t mode, uint8_t runKind, int runFlag, tagACD_RouteSize* runSize, uint8_t side);
+// ask for one. The segment comes back as the straight the run continues from. `ctx` is the
+// builder's creator context (acmdRouteBuilderContext: its run record is never null).
+void acmdRouteRiseDropBendPair(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagACD_RootMember* end, tagRVCT3* seg,
+                               tagRPT3* axis, tagACD_RouteSize* endSize, double level, B_CListForm* form,
+                               uint8_t* joinedDirectly, int32_t mode, uint8_t runKind, int runFlag,
+                               tagACD_RouteSize* runSize, uint8_t side);
 
 // Turn handlers of rectangular runs, called by the segment dispatcher: the run segment that
 // ends at the corner is joined at its start, the corner built, the pieces laid; the segment and

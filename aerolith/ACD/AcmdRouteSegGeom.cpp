@@ -46,9 +46,10 @@ bool targetPoint(const tagRVCT3& seg, const tagRPT* picked, tagRPT3* x) {
 
 }  // namespace
 
-int acmdRouteSegmentGeometry(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* up, tagRPT* picked,
-                             tagACD_RouteSize* size, B_CListForm* form, int32_t mode, int32_t pass,
-                             int32_t jointWord, int32_t rebuild, int32_t hitTest, ZFG_CHGroupAttInf* group) {
+int acmdRouteSegmentGeometry(tagACD_RootRun& run, tagACD_RootPointState& point, BGB_CSheet* sheet, tagRVCT3* segment,
+                             tagRPT3* up, tagRPT* picked, tagACD_RouteSize* size, B_CListForm* form, int32_t mode,
+                             int32_t pass, int32_t jointWord, int32_t rebuild, int32_t hitTest,
+                             ZFG_CHGroupAttInf* group) {
   const ZGB_CShoki* shoki = acmdShokiOf(nullptr);
   tagRVCT3 seg = *segment;
   if (lfig3dLengPtPt(&seg.s, &seg.e) < 0.0002) return 0;
@@ -61,12 +62,12 @@ int acmdRouteSegmentGeometry(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* up, 
   bool outside1 = mode != ACD_BUILD_PREVIEW;
   bool ahead = sameDirection(seg, piece);
   if (ahead) {
-    if (outside1) acmdRootRun.secondCreator = 1;
+    if (outside1) run.secondCreator = 1;
   } else if (rebuild != 1) {
     d = 0;   // behind the end without a rebuild: nothing is laid
   } else if (outside1) {
-    acmdRootRun.secondCreator = 1;
-    acmdRootData.curStraight = nullptr;
+    run.secondCreator = 1;
+    point.curStraight = nullptr;
   }
 
   if (lfigCmpr0D(d) == 0) {
@@ -74,8 +75,8 @@ int acmdRouteSegmentGeometry(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* up, 
     acmdRouteMoveLine(&seg.e, &piece, 1.0, &p);
     *segment = {seg.e, p};
     if (outside1) {
-      acmdRootRun.secondCreator = 0;
-      acmdRootData.curStraight = nullptr;
+      run.secondCreator = 0;
+      point.curStraight = nullptr;
     }
     return 1;
   }
@@ -94,7 +95,7 @@ int acmdRouteSegmentGeometry(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* up, 
                                       pass, jointWord, 0, 1, -1, -1, 1280, 1, group, 1);
     else
       made = acmdRouteMakeStraightPieceEx(sheet, &laid, up, asRouteSize(size), form, 0, pass, jointWord, 0, -1, -1);
-    acmdRootData.curStraight = made;
+    point.curStraight = made;
   }
   *segment = shoki && shoki->general.divideStraight == 1 ? laid : piece;
   return 1;

@@ -12,6 +12,8 @@
 #include "AcmdRouteSizeRec.h"
 
 struct ZGB_CShoki;
+struct tagACD_RootRun;
+struct tagACD_RootPointState;
 
 #include <vector>
 
@@ -248,10 +250,13 @@ int acmdGetAngleToCoordAxis(BGB_CSheet* sheet, const tagRPT* v, double* angle, d
 
 // ---- segment geometry ------------------------------------------------------------------
 // Lays (or previews) the straight piece from the segment's end to the point level with the pick;
-// the segment receives the piece, or its end moved 1.0 along the run when nothing is laid.
-int acmdRouteSegmentGeometry(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* up, tagRPT* picked,
-                             tagACD_RouteSize* size, B_CListForm* form, int32_t mode, int32_t pass,
-                             int32_t jointWord, int32_t rebuild, int32_t hitTest, ZFG_CHGroupAttInf* group);
+// the segment receives the piece, or its end moved 1.0 along the run when nothing is laid. The
+// run record notes whether a second creator took over (secondCreator); the point step's share
+// keeps the piece laid as the route's current straight (curStraight).
+int acmdRouteSegmentGeometry(tagACD_RootRun& run, tagACD_RootPointState& point, BGB_CSheet* sheet, tagRVCT3* segment,
+                             tagRPT3* up, tagRPT* picked, tagACD_RouteSize* size, B_CListForm* form, int32_t mode,
+                             int32_t pass, int32_t jointWord, int32_t rebuild, int32_t hitTest,
+                             ZFG_CHGroupAttInf* group);
 // 0 nothing built, 1 built, 2 built and a pipe straight (query 0xC00527B6).
 int acmdRouteHitMemberKind(BGB_CSheet* sheet, tagRVCT3 line, tagRPT3* up, tagACD_RouteSize* size, int ignored,
                            int a, int b);
@@ -313,10 +318,11 @@ double acmdRouteTaperLength(BGB_CSheet* sheet, double dW, double dH, uint8_t vAl
                             double allowanceFactor);
 // Lays the transition from the run line's end along it (list and mode handed to the creator);
 // the run line comes back on the transition's far half, moved to where the alignments put the
-// round end, so that the run continues from its far end.
+// round end, so that the run continues from its far end. A null context (or one without its
+// records) works on the route command's own state and run record (acmdRouteStateOr).
 void acmdRouteMakeTransition(BGB_CSheet* sheet, tagACD_RootMember* end, tagRVCT3* run, const tagRPT3* side,
                              tagACD_RouteSize* sizeA, tagACD_RouteSize* sizeB, uint8_t roundFlag, uint8_t hAlign,
-                             B_CListForm* list, int32_t mode, tagACD_RootContext* ctx);
+                             B_CListForm* list, int32_t mode, tagACD_RootContext* ctxOrNull);
 // A take-off laid on the side of a rectangular straight (a collar or a transition): when the mode
 // commits and a creator made a member since `before` (the run's last created member then), that
 // member's ports standing on the straight's face are joined to the straight there. The made member

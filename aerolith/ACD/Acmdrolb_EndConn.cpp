@@ -17,6 +17,7 @@
 #include "AcmdRootData.h"
 #include "AcmdRootRun.h"
 #include "AcmdRootContext.h"
+#include "AcmdRootSub.h"
 #include "AcmdRootMember.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
@@ -38,10 +39,9 @@ void moveSeg(tagRVCT3* s, const tagRPT3& v) {
   s->s = s->s.Add(v);
   s->e = s->e.Add(v);
 }
-void notePoint(const tagRPT3& p) {
-  if (state().pieceArray) state().pieceArray->Insert(&p, 0xFFFFFFFFu);
+void notePoint(tagACD_RootPointState& st, const tagRPT3& p) {
+  if (st.pieceArray) st.pieceArray->Insert(&p, 0xFFFFFFFFu);
 }
-tagACD_RootData& state() { return *acmdRootContext.data; }
 
 }  // namespace acdEndConn
 
@@ -90,10 +90,9 @@ void roundOnRect(tagACD_RunSubWork& w, uint8_t neck, int planKind, bool parallel
       const tagRPT3 u = unitOf(*seg);
       const tagRPT3 from = seg->e;
       *seg = {from, along(from, u, 100.0 * ratio)};
-      B_FigNode* const before = acmdRootRun.lastCreated;
-      acmdRouteMakeSpiralCollar(w.sheet, seg, &end->runSize, w.form, 1, w.createMode, end->joint1, acmdRootContext.run,
-                                -1, -1);
-      acmdRouteJoinCollarToFace(acmdRootRun, before, end->node, w.createMode);
+      B_FigNode* const before = acmdRouteRunOr(w.ctx).lastCreated;
+      acmdRouteMakeSpiralCollar(w.sheet, seg, &end->runSize, w.form, 1, w.createMode, end->joint1, w.ctx->run, -1, -1);
+      acmdRouteJoinCollarToFace(acmdRouteRunOr(w.ctx), before, end->node, w.createMode);
     }
     if (end->runSize.size1 != w.runSize->size1) {
       w.a = tagACD_RouteSize{};
@@ -101,16 +100,16 @@ void roundOnRect(tagACD_RunSubWork& w, uint8_t neck, int planKind, bool parallel
       acmdRouteJointGeometry(w.sheet, seg, w.axis, &w.a, &w.b, 10.0, ACD_RUN_ROUND, w.runFlag, 0, w.side, w.form, -1,
                              -1, w.createMode, 0, nullptr, 0);
     }
-    if (acmdRootContext.run && acmdRootContext.run->endOfRun) {
+    if (w.ctx->run && w.ctx->run->endOfRun) {
       w.continuation = entry;
       w.useContinuation = 1;
     }
   } else {
-    B_FigNode* const before = acmdRootRun.lastCreated;
-    acmdRouteMakeTransition(w.sheet, end, seg, w.axis, &w.a, &w.b, 0, w.side, w.form, w.createMode, &acmdRootContext);
+    B_FigNode* const before = acmdRouteRunOr(w.ctx).lastCreated;
+    acmdRouteMakeTransition(w.sheet, end, seg, w.axis, &w.a, &w.b, 0, w.side, w.form, w.createMode, w.ctx);
     // On the duct's side the transition is a collar standing on its face: its wide end is joined
     // to the duct there.
-    if (end->meeting == ACD_END_SIDE) acmdRouteJoinCollarToFace(acmdRootRun, before, end->node, w.createMode);
+    if (end->meeting == ACD_END_SIDE) acmdRouteJoinCollarToFace(acmdRouteRunOr(w.ctx), before, end->node, w.createMode);
     {
       B_CListForm scratch;
       tagACD_RouteSize copy = w.b;
@@ -120,13 +119,13 @@ void roundOnRect(tagACD_RunSubWork& w, uint8_t neck, int planKind, bool parallel
       if (f == w.runSize->size1 && copy.size1 != w.b.size1)
         end->runSize.size1 = acmdRouteNeckRoundUp(shoki, w.runSize->size1, f);
     }
-    if (acmdRootContext.run && acmdRootContext.run->endOfRun) {
+    if (w.ctx->run && w.ctx->run->endOfRun) {
       const tagRPT3 u = unitFrom(seg->e, seg->s);
       const tagRPT3 e = along(seg->s, u, seg->Length());
       w.continuation = {along(e, u, entry.Length()), e};
       w.useContinuation = 1;
     }
-    if (state().outlineFlag == 1)
+    if (w.ctx->data->outlineFlag == 1)
       acmdRouteMakeOutlineForm(w.sheet, end, &w.a, tagRVCT3{end->seg.s, entry.e}, 0, 0, w.createMode);
   }
   *w.endSize = w.b;
@@ -148,7 +147,7 @@ void refrigerant(tagACD_RunSubWork& w) {
     const tagRVCT3 before = *w.segment;
     acmdRouteJointGeometry(w.sheet, w.segment, w.axis, &w.a, &w.b, 10.0, ACD_RUN_REFR, w.runFlag, 0, w.side, w.form,
                            -1, -1, w.createMode, 0, nullptr, 0);
-    if (state().outlineFlag == 1)
+    if (w.ctx->data->outlineFlag == 1)
       acmdRouteMakeOutlineForm(w.sheet, end, &w.a, tagRVCT3{end->seg.s, before.e}, ACD_RUN_REFR, w.runFlag,
                                w.createMode);
     *w.endSize = w.b;
@@ -186,13 +185,13 @@ void matching(tagACD_RunSubWork& w, const tagRVCT3& entry, int pairSet) {
         acmdRouteJointGeometry(w.sheet, w.segment, w.axis, &w.a, &w.b, 10.0, w.runKind, w.runFlag,
                                end->alternation != 0 ? 2 : 0, w.side, w.form, -1, -1, w.createMode, 1, nullptr, 0);
         if (w.relayout == 0) *w.runSize = w.b;
-        if (state().outlineFlag == 1)
+        if (w.ctx->data->outlineFlag == 1)
           acmdRouteMakeOutlineForm(w.sheet, end, &w.a, tagRVCT3{end->seg.s, before.e}, w.runKind, w.runFlag,
                                    w.createMode);
         *w.endSize = w.b;
         acmdRouteRunSubContinue(&w);
       }
-      if (acmdRootContext.run && acmdRootContext.run->endOfRun) {
+      if (w.ctx->run && w.ctx->run->endOfRun) {
         w.continuation = entry;
         w.useContinuation = 1;
       }
@@ -231,11 +230,11 @@ void acmdRouteRunSubContinue(tagACD_RunSubWork* w) {
   if (!levelChange(w->segClass) && (w->legMode != 4 || w->segClass != 0)) w->continueFlag = 1;
 }
 
-void acmdRouteBuildRunSub(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* axis, const tagRPT* pickedPoint,
-                          tagACD_RouteSize* endSize, uint8_t runKind, int runFlag, B_CListForm* form, uint8_t legMode,
-                          double level, uint8_t segClass, int32_t createMode, uint8_t* continues,
-                          uint8_t* joinedDirectly, uint8_t relayout, tagACD_RootMember* end, tagACD_RouteSize* runSize,
-                          uint8_t side, B_CListForm* altForm, int pairSet) {
+void acmdRouteBuildRunSub(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* axis,
+                          const tagRPT* pickedPoint, tagACD_RouteSize* endSize, uint8_t runKind, int runFlag,
+                          B_CListForm* form, uint8_t legMode, double level, uint8_t segClass, int32_t createMode,
+                          uint8_t* continues, uint8_t* joinedDirectly, uint8_t relayout, tagACD_RootMember* end,
+                          tagACD_RouteSize* runSize, uint8_t side, B_CListForm* altForm, int pairSet) {
   // Preparation.
   *continues = 0;
   *joinedDirectly = 0;
@@ -245,6 +244,7 @@ void acmdRouteBuildRunSub(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* axis, c
   const uint8_t neck = shoki ? shoki->general.roundTakeOff : 0;
 
   tagACD_RunSubWork w;
+  w.ctx = &ctx;
   w.sheet = sheet;
   w.segment = segment;
   w.axis = axis;
@@ -274,7 +274,7 @@ void acmdRouteBuildRunSub(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* axis, c
   bool parallel = false;
   if (end->meeting == ACD_END_SIDE) {
     const tagRPT3 u = unitOf(end->figAxis);
-    const tagRPT3 ref = state().upAxis.e;
+    const tagRPT3 ref = ctx.data->upAxis.e;
     const tagRPT3 neg{-ref.x, -ref.y, -ref.z};
     parallel = sameDir(u, ref) || sameDir(u, neg);
   }
@@ -289,10 +289,11 @@ void acmdRouteBuildRunSub(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* axis, c
   }
 
   // Stage 2: corner stage.
-  if (state().routeMode == 8) {
+  if (ctx.data->routeMode == 8) {
     w.continueFlag = 0;
-    acmdRouteRiseDropBendPair(sheet, end, segment, axis, endSize, level, form, joinedDirectly, createMode, runKind,
-                              runFlag, runSize, side);
+    tagACD_RootContext local;
+    acmdRouteRiseDropBendPair(*acmdRouteBuilderContext(&local, ctx.panel), sheet, end, segment, axis, endSize, level,
+                              form, joinedDirectly, createMode, runKind, runFlag, runSize, side);
   } else if ((segClass == 12 || segClass == 13) && relayout != 2) {
     acmdRouteEndRiseDrop(&w);
   }
@@ -300,13 +301,13 @@ void acmdRouteBuildRunSub(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* axis, c
   // Stage 3: finish.
   const bool riseDrop = segClass == 12 || segClass == 13;
   const bool useCont = w.useContinuation || (riseDrop && (legMode == 0 || legMode == 2));
-  if (acmdRootContext.run) {
-    tagACD_RootRun& run = *acmdRootContext.run;
+  if (ctx.run) {
+    tagACD_RootRun& run = *ctx.run;
     run.lastSegment = (useCont || (riseDrop && w.incompatible)) ? w.continuation : *segment;
   }
   if (w.continueFlag &&
       (end->node || (end->meeting == ACD_END_POINT && (segment->s.x != segment->e.x || segment->s.y != segment->e.y) &&
-                     state().routeMode != 4))) {
+                     ctx.data->routeMode != 4))) {
     const tagRPT3 u = unitOf(*segment);
     const tagRPT3 from = segment->e;
     *segment = {from, along(from, u, 1.0)};

@@ -36,7 +36,7 @@ bool pipeKind(uint8_t k) { return k == ACD_RUN_PIPE || k == ACD_RUN_DRAIN; }
 // The corner onto the member's side: the branch tee (round ducts and pipes) or the 92 fitting,
 // then a lead of 100 from the corner in the branch's direction.
 void sideCorner(tagACD_EndTurnFrame& f, tagACD_RouteSize* a1, tagACD_RouteSize* b1, bool slopeRule, bool sizeCheck) {
-  tagACD_RootData& st = state();
+  tagACD_RootData& st = *f.ctx.data;
   tagACD_RootMember* end = f.end;
   if (!(acmdRouteShapeKindsMatch(f.runKind, end->runKind) && end->meeting == ACD_END_SIDE)) return;
   tagRVCT3 w = f.W;
@@ -52,7 +52,7 @@ void sideCorner(tagACD_EndTurnFrame& f, tagACD_RouteSize* a1, tagACD_RouteSize* 
   } else {
     tagACD_RouteSize es = end->size;
     acmdRouteMakeFitting92(msheet, &axis, &w, &es, b1, f.form, 1, f.createMode, end->runKind, f.runFlag, end->joint1,
-                           &acmdRootContext, static_cast<int8_t>(end->usageCategory), end->usage, nullptr);
+                           &f.ctx, static_cast<int8_t>(end->usageCategory), end->usage, nullptr);
   }
   f.A = *b1;
   if (sizeCheck && f.mismatch && acmdRouteJointCodesCompatible(f.A.size1, f.B.size1, nullptr) &&
@@ -67,15 +67,15 @@ void sideCorner(tagACD_EndTurnFrame& f, tagACD_RouteSize* a1, tagACD_RouteSize* 
 
 }  // namespace
 
-void acmdRouteEndTurn45(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal, const tagRPT* picked, double level,
-                        uint8_t segClass, B_CListForm* form, uint8_t runKind, int runFlag, int turnSide,
-                        int32_t createMode, tagACD_RootMember* end, tagACD_RouteSize* runSize, uint8_t relayout,
-                        uint8_t side, B_CListForm* altForm, int) {
+void acmdRouteEndTurn45(tagACD_RootContext& root, BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal,
+                        const tagRPT* picked, double level, uint8_t segClass, B_CListForm* form, uint8_t runKind,
+                        int runFlag, int turnSide, int32_t createMode, tagACD_RootMember* end,
+                        tagACD_RouteSize* runSize, uint8_t relayout, uint8_t side, B_CListForm* altForm, int) {
   if (!sheet || !segment || !end || !runSize) return;
-  tagACD_EndTurnFrame f(sheet, segment, normal, picked, level, segClass, form, runKind, runFlag, createMode, end,
+  tagACD_EndTurnFrame f(root, sheet, segment, normal, picked, level, segClass, form, runKind, runFlag, createMode, end,
                         runSize, relayout, side, altForm);
-  tagACD_RootData& st = state();
-  tagACD_RootContext* ctx = &acmdRootContext;
+  tagACD_RootData& st = *root.data;
+  tagACD_RootContext* ctx = &root;
   // Preamble; a gentle slope of a pipe turns about the vertical.
   {
     double slope = 0;
@@ -110,8 +110,8 @@ void acmdRouteEndTurn45(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal, c
       L.e.z = f.W.e.z + planLen(L) * st.usedSlope.value;
 
     if (segClass == 1) {
-      acmdRouteConnectHandler(sheet, &f.W, &L, &f.N, &f.A, level, form, &f.continues, &f.joined, createMode, runKind,
-                              runFlag, end, runSize, relayout, altForm, side);
+      acmdRouteConnectHandler(f.ctx, sheet, &f.W, &L, &f.N, &f.A, level, form, &f.continues, &f.joined, createMode,
+                              runKind, runFlag, end, runSize, relayout, altForm, side);
       f.out = f.W;
     } else if (segClass == 12 || segClass == 13) {
       f.out = f.W;
@@ -183,8 +183,8 @@ void acmdRouteEndTurn45(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal, c
       const tagRVCT3 Z = O;
       acmdRouteEndFrameJoint(&f, &O, same, kept);
       if (createMode == ACD_BUILD_RELAY_COMMIT) {
-        notePoint(S.s);
-        notePoint(S.e);
+        notePoint(st, S.s);
+        notePoint(st, S.e);
       }
       if (end->alternation == 0 && ((acmdRouteEndsMatch(&end->size, runSize, runKind, nullptr) &&
                                      acmdRouteJointPairAllowed(end->size.size1, runSize->size1, end, 1)) ||
@@ -213,7 +213,7 @@ void acmdRouteEndTurn45(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal, c
           }
         };
         offsetElbow(1, 1);
-        if (createMode == ACD_BUILD_RELAY_COMMIT) notePoint(S.e);
+        if (createMode == ACD_BUILD_RELAY_COMMIT) notePoint(st, S.e);
         const tagRVCT3 S2 = S;
         const tagRPT3 Q = O.e;
         // F3: back to the leg's direction, √2 · |level| along the diagonal.
@@ -222,7 +222,7 @@ void acmdRouteEndTurn45(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal, c
         S = {O.e, e};
         O = {S.e, S.e.Add(S2.Vector())};
         offsetElbow(0, 0);
-        if (createMode == ACD_BUILD_RELAY_COMMIT) notePoint(S.e);
+        if (createMode == ACD_BUILD_RELAY_COMMIT) notePoint(st, S.e);
         if (createMode == ACD_BUILD_COMMIT && lfig3dLengPtPt(&Q, &S.s) > 0.001) {
           tagRVCT3 piece{Q, S.s};
           acmdRouteMakeStraightPiece(sheet, &piece, &f.N, runSize, form, 0, runKind, runFlag, 0, -1, -1,
@@ -242,8 +242,8 @@ void acmdRouteEndTurn45(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal, c
         O = {S.e, S.e.Add(S.Vector()).Add({D.x * v, D.y * v, D.z * v})};
         anyElbow();
         if (createMode == ACD_BUILD_RELAY_COMMIT) {
-          notePoint(S.s);
-          notePoint(S.e);
+          notePoint(st, S.s);
+          notePoint(st, S.e);
         }
         const tagRVCT3 S1 = S;
         const double d = theta == M_PI / 2 ? std::fabs(level) - O.Length() : O.Length();
@@ -251,7 +251,7 @@ void acmdRouteEndTurn45(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal, c
         S = {O.e, e};
         O = {S.e, S.e.Add(S1.Vector())};
         anyElbow();
-        if (createMode == ACD_BUILD_RELAY_COMMIT) notePoint(S.e);
+        if (createMode == ACD_BUILD_RELAY_COMMIT) notePoint(st, S.e);
       }
       f.out = O;
     }

@@ -260,14 +260,14 @@ void TurnAny::offsetElbows(tagRVCT3& S, tagRVCT3& O, tagRPT3& R0, double theta) 
   acmdRouteMakeElbow45(sheet, &S, &O, &f.A, form, f.continues, 1, createMode, runKind, runFlag, 0, ctx, nullptr, 0, 0,
                        -1, -1);
   if (createMode == ACD_BUILD_RELAY_COMMIT) {
-    notePoint(S.s);
-    notePoint(S.e);
+    notePoint(st, S.s);
+    notePoint(st, S.e);
   }
   // R6.
   sizeJoint(f, &O, receivedRun);
   if (!(acmdRouteShapeKindsMatch(runKind, end->runKind) && end->meeting == ACD_END_SIDE)) O.s = S.e;
   if (end->alternation == 0) outline(R0, sStart, true);
-  if (createMode == ACD_BUILD_RELAY_COMMIT) notePoint(S.e);
+  if (createMode == ACD_BUILD_RELAY_COMMIT) notePoint(st, S.e);
   const tagRPT3 Y = O.e;
   backToLevel(S, O, Y, theta);
 }
@@ -298,7 +298,7 @@ void TurnAny::backToLevel(tagRVCT3& S, tagRVCT3& O, const tagRPT3& Y, double the
     S.s = S.e;
     goOn = false;
   }
-  if (createMode == ACD_BUILD_RELAY_COMMIT) notePoint(S.e);
+  if (createMode == ACD_BUILD_RELAY_COMMIT) notePoint(st, S.e);
   // R9: the straight between the two elbows.
   tagRVCT3 between{Y, S.s};
   f.out = goOn ? O : between;
@@ -336,8 +336,8 @@ void TurnAny::aimedElbow() {
   const tagRPT3 sStart = S.s;
   elbow(1, createMode);
   if (createMode == ACD_BUILD_RELAY_COMMIT) {
-    notePoint(S.s);
-    notePoint(S.e);
+    notePoint(st, S.s);
+    notePoint(st, S.e);
   }
   if (segClass == 17) {
     // G4: outline, then the bend to the level and back.
@@ -366,27 +366,27 @@ void TurnAny::bendToLevelAndBack(tagRVCT3& S, tagRVCT3& O) {
   const double v = std::tan(theta17) * S.Length();
   O = {S.e, S.e.Add(S.Vector()).Add({D.x * v, D.y * v, D.z * v})};
   anyElbow();
-  if (createMode == ACD_BUILD_RELAY_COMMIT) notePoint(S.e);
+  if (createMode == ACD_BUILD_RELAY_COMMIT) notePoint(st, S.e);
   const tagRVCT3 S1 = S;
   const double d = theta17 == M_PI / 2 ? std::fabs(level) - O.Length() : O.Length();
   acmdRoutePointBeyondEnd(&O, d, &e);
   S = {O.e, e};
   O = {S.e, S.e.Add(S1.Vector())};
   anyElbow();
-  if (createMode == ACD_BUILD_RELAY_COMMIT) notePoint(S.e);
+  if (createMode == ACD_BUILD_RELAY_COMMIT) notePoint(st, S.e);
 }
 
 }  // namespace
 
-void acmdRouteEndTurnAny(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal, const tagRPT* picked, double level,
-                         uint8_t segClass, B_CListForm* form, uint8_t runKind, int runFlag, int turnSide,
-                         int32_t createMode, tagACD_RootMember* end, tagACD_RouteSize* runSize, uint8_t relayout,
-                         uint8_t side, B_CListForm* altForm, int) {
+void acmdRouteEndTurnAny(tagACD_RootContext& root, BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal,
+                         const tagRPT* picked, double level, uint8_t segClass, B_CListForm* form, uint8_t runKind,
+                         int runFlag, int turnSide, int32_t createMode, tagACD_RootMember* end,
+                         tagACD_RouteSize* runSize, uint8_t relayout, uint8_t side, B_CListForm* altForm, int) {
   if (!sheet || !segment || !end || !runSize) return;
-  tagACD_EndTurnFrame f(sheet, segment, normal, picked, level, segClass, form, runKind, runFlag, createMode, end,
+  tagACD_EndTurnFrame f(root, sheet, segment, normal, picked, level, segClass, form, runKind, runFlag, createMode, end,
                         runSize, relayout, side, altForm);
-  tagACD_RootData& st = state();
-  tagACD_RootContext* ctx = &acmdRootContext;
+  tagACD_RootData& st = *root.data;
+  tagACD_RootContext* ctx = &root;
   TurnAny t{sheet, segment, normal, picked, level, segClass, form, runKind, runFlag, createMode,
             end,   runSize, relayout, side, altForm, f,   st,    ctx,     runSize->size1};
   t.preamble(turnSide);
@@ -394,8 +394,8 @@ void acmdRouteEndTurnAny(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal, 
   t.sectionSquareTurn();
 
   if (segClass == 1) {
-    acmdRouteConnectHandler(sheet, &f.W, &t.L, &f.N, &f.A, level, form, &f.continues, &f.joined, createMode, runKind,
-                            runFlag, end, runSize, relayout, altForm, side);
+    acmdRouteConnectHandler(f.ctx, sheet, &f.W, &t.L, &f.N, &f.A, level, form, &f.continues, &f.joined, createMode,
+                            runKind, runFlag, end, runSize, relayout, altForm, side);
     f.out = f.W;
   } else if (segClass == 12 || segClass == 13) {
     f.out = f.W;

@@ -37,12 +37,12 @@ bool commits(int32_t mode) { return mode == ACD_BUILD_COMMIT || mode == ACD_BUIL
 bool previews(int32_t mode) { return mode == ACD_BUILD_PREVIEW || mode == ACD_BUILD_RELAY_PREVIEW; }
 }  // namespace
 
-void acmdRouteFaceTakeOff(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* up, const tagRPT* picked, double height,
-                          B_CListForm* form, int32_t createMode, tagACD_RootMember* end, tagACD_RouteSize* runSize,
-                          int relayout, uint8_t side, int) {
+void acmdRouteFaceTakeOff(tagACD_RootContext& root, BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* up,
+                          const tagRPT* picked, double height, B_CListForm* form, int32_t createMode,
+                          tagACD_RootMember* end, tagACD_RouteSize* runSize, int relayout, uint8_t side, int) {
   if (!sheet || !segment || !up || !end || !runSize) return;
-  tagACD_RootData& st = state();
-  tagACD_RootContext* ctx = &acmdRootContext;
+  tagACD_RootData& st = *root.data;
+  tagACD_RootContext* ctx = &root;
   const ZGB_CShoki* shoki = acmdShokiOf(sheet->zum);
   const double ratio = acmdSheetScaleRatio(sheet);
   // 2. The transition's length from the duct's and the run's sizes.
@@ -155,10 +155,10 @@ void acmdRouteFaceTakeOff(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* up, con
       legPiece =
           acmdRouteMakeStraightPiece(sheet, &leg, &orient, &work, form, 0, ACD_RUN_ROUND, 0, 0, -1, -1, FIG_KIND_MEMBER);
     } else if (createMode == ACD_BUILD_RELAY_COMMIT) {
-      notePoint(leg.s);
+      notePoint(st, leg.s);
     }
   }
-  if (createMode == ACD_BUILD_RELAY_COMMIT) notePoint(elbowLine.e);
+  if (createMode == ACD_BUILD_RELAY_COMMIT) notePoint(st, elbowLine.e);
   // The opening's piece on the face (the transition, the collar or the socket; a plain opening's
   // leg straight) joins the duct there.
   if (commits(createMode)) {
@@ -172,7 +172,8 @@ void acmdRouteFaceTakeOff(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* up, con
   // 13. The run of the segment and the size and level bookkeeping.
   if (relayout == 0) {
     tagRPT pk = pick;
-    acmdRouteSegmentGeometry(sheet, &lineB, up, &pk, &work, form, createMode, 1, 0, 0, 0, nullptr);
+    acmdRouteSegmentGeometry(acmdRouteRunOr(ctx), *ctx->data, sheet, &lineB, up, &pk, &work, form, createMode, 1, 0, 0,
+                             0, nullptr);
     if (previews(createMode)) {
       tagACD_RouteSize shown = *runSize;
       acmdRouteSetPanelValue(&shown, work, ACD_RUN_ROUND);
@@ -189,7 +190,7 @@ void acmdRouteFaceTakeOff(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* up, con
       runSize->size2 = 0;
       // The level the run goes on at, shown in the panel's level field.
       if (!(sheet->zum && sheet->zum->side.GetKindOfPlan() == BGB_PLAN_SECTION)) {
-        st.trialLevel = acmdRouteAdjustLevel(lineB.e.z / ratio, 1, 1, &st.trialLevel);
+        st.trialLevel = acmdRouteAdjustLevel(ctx->panel, lineB.e.z / ratio, 1, 1, &st.trialLevel);
         ACD_ROT1* panel = ctx->panel;
         const double shown = panel ? panel->level : st.trialLevel;
         st.levelChanged = shown == st.trialLevel ? 0 : 1;

@@ -163,9 +163,9 @@ void deleteAndHandOver(B_FigNode* oldFit, B_FigNode* newFit, const std::vector<t
   ZGB_sCSys.statusWord = saved;
 }
 
-B_FigNode* lastMade() { return acmdRootContext.run ? acmdRootContext.run->lastCreated : nullptr; }
-void clearLastMade() {
-  if (acmdRootContext.run) acmdRootContext.run->lastCreated = nullptr;
+B_FigNode* lastMade(const tagACD_RunSubWork& w) { return w.ctx->run ? w.ctx->run->lastCreated : nullptr; }
+void clearLastMade(const tagACD_RunSubWork& w) {
+  if (w.ctx->run) w.ctx->run->lastCreated = nullptr;
 }
 
 void ductReplacement(tagACD_RunSubWork& w) {
@@ -178,13 +178,13 @@ void ductReplacement(tagACD_RunSubWork& w) {
   w.a = connectInfo(oldFit, 1);
   w.b = connectInfo(oldFit, 3);
   const tagRPT3 back = unitFrom(w.segment->e, w.segment->s);
-  clearLastMade();
+  clearLastMade(w);
   if (end->meeting == ACD_END_BEND92) {
     tagRVCT3 leg1 = legOf(pts, 0, w.segment->s), leg2 = legOf(pts, 1, w.segment->s), run = *w.segment;
     const bool leg2Back = sameDir(unitOf(leg2), back);
     tagRVCT3 l1, l2, l3;
     tagACD_RouteSize s1, s2, s3;
-    const uint8_t order = state().legOrder[0];
+    const uint8_t order = w.ctx->data->legOrder[0];
     if (order) {
       l1 = run;
       l2 = leg2Back ? leg1 : leg2;
@@ -200,9 +200,9 @@ void ductReplacement(tagACD_RunSubWork& w) {
     const tagACD_RouteSize t = leg2Back ? s(0) : s(1);
     s3.size1 = t.size1;
     s3.size2 = t.size2;
-    acmdRouteMakeDuct92Pair(sheet, &l1, &l2, &l3, 0, &s1, &s2, &s3, w.form, 1, w.createMode, end->joint1,
-                            acmdRootContext.run, static_cast<int8_t>(end->usageCategory), end->usage, end->groupAttr);
-    B_FigNode* made = lastMade();
+    acmdRouteMakeDuct92Pair(sheet, &l1, &l2, &l3, 0, &s1, &s2, &s3, w.form, 1, w.createMode, end->joint1, w.ctx->run,
+                            static_cast<int8_t>(end->usageCategory), end->usage, end->groupAttr);
+    B_FigNode* made = lastMade(w);
     if (commits(w.createMode) && made) {
       relayNeighbours(oldFit, made, w, 1, w.runFlag, true, nullptr);
       deleteOld(oldFit);
@@ -211,15 +211,15 @@ void ductReplacement(tagACD_RunSubWork& w) {
     *w.segment = runFromFitting(made, *w.segment);
   } else {
     tagRVCT3 lines[4];
-    const bool order = state().legOrder[0] != 0;
+    const bool order = w.ctx->data->legOrder[0] != 0;
     lines[0] = order ? legOf(pts, 1, w.segment->s) : legOf(pts, 0, w.segment->s);
     lines[1] = order ? legOf(pts, 0, w.segment->s) : legOf(pts, 1, w.segment->s);
     lines[2] = legOf(pts, 2, w.segment->s);
     lines[3] = *w.segment;
     tagACD_RouteSize sizes[4] = {s(0), s(1), s(2), w.b};
-    acmdRouteMakeDuct93(sheet, lines, 0, sizes, w.form, 1, w.createMode, end->joint1, acmdRootContext.run,
+    acmdRouteMakeDuct93(sheet, lines, 0, sizes, w.form, 1, w.createMode, end->joint1, w.ctx->run,
                         static_cast<int8_t>(end->usageCategory), end->usage, end->groupAttr);
-    B_FigNode* made = lastMade();
+    B_FigNode* made = lastMade(w);
     if (commits(w.createMode) && made) {
       relayNeighbours(oldFit, made, w, end->runKind, 0, true, nullptr);
       deleteOld(oldFit);
@@ -228,7 +228,7 @@ void ductReplacement(tagACD_RunSubWork& w) {
     w.a = w.b;
   }
   acmdRouteRunSubContinue(&w);
-  if (acmdRootContext.run) acmdRootContext.run->lastSegment = *w.segment;
+  if (w.ctx->run) w.ctx->run->lastSegment = *w.segment;
 }
 
 void pipeReplacement(tagACD_RunSubWork& w) {
@@ -238,19 +238,19 @@ void pipeReplacement(tagACD_RunSubWork& w) {
   const int16_t memberS = w.a.size1, runS = w.runSize->size1;
   std::vector<tagACD_MemberConnect> noted;
   if (commits(w.createMode)) acmdCollectMemberConnections(oldFit, &noted);
-  clearLastMade();
+  clearLastMade(w);
   tagRVCT3 second, onward;   // onward: the new fitting's leg on which the run goes on
   ZFG_CHGroupAttInf* group = end->groupAttr;
   if (end->meeting == ACD_END_BEND93) {
     w.a = connectInfo(oldFit, 1);
     w.b = connectInfo(oldFit, 3);
     tagRVCT3 first = end->figAxis;
-    if (state().legOrder[1]) first = {first.e, first.s};
+    if (w.ctx->data->legOrder[1]) first = {first.e, first.s};
     second = *w.segment;
     acmdRouteMakeFitting93(sheet, &first, &second, &w.a, &w.b, w.form, 1, w.createMode, w.runKind, w.runFlag,
-                           end->joint1, &acmdRootContext, static_cast<int8_t>(end->usageCategory), end->usage, group);
+                           end->joint1, w.ctx, static_cast<int8_t>(end->usageCategory), end->usage, group);
     onward = second;
-    B_FigNode* made = lastMade();
+    B_FigNode* made = lastMade(w);
     if (commits(w.createMode) && made) {
       relayNeighbours(oldFit, made, w, w.runKind, w.runFlag, false, group);
       deleteAndHandOver(oldFit, made, noted);
@@ -263,17 +263,15 @@ void pipeReplacement(tagACD_RunSubWork& w) {
     const tagRPT3 runWay = w.segment->e.Sub(S);   // the way the run leaves the fitting
     const tagRPT3 m1{2 * S.x - r1.x, 2 * S.y - r1.y, 2 * S.z - r1.z};
     const tagRPT3 m2{2 * S.x - r2.x, 2 * S.y - r2.y, 2 * S.z - r2.z};
-    const bool fromR1 = !is42 && state().legOrder[1];
+    const bool fromR1 = !is42 && w.ctx->data->legOrder[1];
     tagRVCT3 first = fromR1 ? tagRVCT3{r1, m1} : tagRVCT3{m1, r1};
     second = {S, m2};
     if (is42)
       acmdRouteMakeFitting42(sheet, &first, &second, &w.a, &w.b, w.form, 1, w.createMode, w.runKind, w.runFlag,
-                             end->joint1, &acmdRootContext, static_cast<int8_t>(end->usageCategory), end->usage,
-                             group);
+                             end->joint1, w.ctx, static_cast<int8_t>(end->usageCategory), end->usage, group);
     else
       acmdRouteMakeFitting92(sheet, &first, &second, &w.a, &w.b, w.form, 1, w.createMode, w.runKind, w.runFlag,
-                             end->joint1, &acmdRootContext, static_cast<int8_t>(end->usageCategory), end->usage,
-                             group);
+                             end->joint1, w.ctx, static_cast<int8_t>(end->usageCategory), end->usage, group);
     w.segment->e = fromR1 ? first.s : first.e;
     // The run goes on from the new fitting's leg that points its way: the branch when it leaves
     // a coupling sideways, the main line's far port when it goes on through a bend's first leg
@@ -305,7 +303,7 @@ void pipeReplacement(tagACD_RunSubWork& w) {
         if (lfig3dLengPtPt(&nearPt, &e) < lfig3dLengPtPt(&nearPt, &to)) to = e;
       relay(piece, farPt, to, w, w.runKind, w.runFlag, is42 ? nullptr : group, false);
     }
-    if (commits(w.createMode)) deleteAndHandOver(oldFit, lastMade(), noted);
+    if (commits(w.createMode)) deleteAndHandOver(oldFit, lastMade(w), noted);
   }
   // The common end.
   *w.segment = onward;

@@ -214,10 +214,10 @@ void Offset::firstElbow() {
   moveSeg(cornerLine, W.e.Sub(cornerLine->s));
   if (createMode == ACD_BUILD_RELAY_COMMIT) {
     if (moved) {
-      notePoint(noted);
+      notePoint(st, noted);
     } else {
-      notePoint(W.s);
-      notePoint(W.e);
+      notePoint(st, W.s);
+      notePoint(st, W.e);
     }
   }
 }
@@ -271,7 +271,7 @@ void Offset::branchFromSide() {
                              runFlag, end->joint1, ctx, static_cast<int8_t>(end->usageCategory), end->usage, nullptr);
     }
     made = lastCreated();
-    if (createMode == ACD_BUILD_RELAY_COMMIT) notePoint(BL.e);
+    if (createMode == ACD_BUILD_RELAY_COMMIT) notePoint(st, BL.e);
     *endSize = b2;
     W = *segment;
     L = BL;
@@ -286,8 +286,8 @@ void Offset::branchFromSide() {
     made = lastCreated();
     outlineAtEnd(startBefore);
     if (createMode == ACD_BUILD_RELAY_COMMIT) {
-      notePoint(W.s);
-      notePoint(W.e);
+      notePoint(st, W.s);
+      notePoint(st, W.e);
     }
   }
 }
@@ -319,7 +319,7 @@ void Offset::legAndSecondElbow() {
                          -1);
   }
   made = ctx->run ? ctx->run->lastCreated : made;
-  if (createMode == ACD_BUILD_RELAY_COMMIT) notePoint(Q);
+  if (createMode == ACD_BUILD_RELAY_COMMIT) notePoint(st, Q);
   // The leg between the two elbows' ports.
   tagRVCT3 leg{legStart, W.s};
   if (createMode == ACD_BUILD_COMMIT && leg.Length() > 0.001) {
@@ -354,14 +354,14 @@ void Offset::secondElbowRetry(const tagRVCT3& L0) {
 
 }  // namespace
 
-B_FigNode* acmdRouteConnectHandler(BGB_CSheet* sheet, tagRVCT3* segment, tagRVCT3* cornerLine, tagRPT3* normal,
-                                   tagACD_RouteSize* endSize, double level, B_CListForm* form, uint8_t* continues,
-                                   uint8_t* joinedDirectly, int32_t createMode, uint8_t runKind, int runFlag,
-                                   tagACD_RootMember* end, tagACD_RouteSize* runSize, uint8_t relayout,
+B_FigNode* acmdRouteConnectHandler(tagACD_RootContext& root, BGB_CSheet* sheet, tagRVCT3* segment, tagRVCT3* cornerLine,
+                                   tagRPT3* normal, tagACD_RouteSize* endSize, double level, B_CListForm* form,
+                                   uint8_t* continues, uint8_t* joinedDirectly, int32_t createMode, uint8_t runKind,
+                                   int runFlag, tagACD_RootMember* end, tagACD_RouteSize* runSize, uint8_t relayout,
                                    B_CListForm* altForm, uint8_t side) {
   if (!sheet || !segment || !cornerLine || !normal || !endSize || !end || !runSize) return nullptr;
-  tagACD_RootData& st = state();
-  tagACD_RootContext* ctx = &acmdRootContext;
+  tagACD_RootData& st = *root.data;
+  tagACD_RootContext* ctx = &root;
   Offset o(sheet, segment, cornerLine, normal, endSize, level, form, continues, joinedDirectly, createMode, runKind,
            runFlag, end, runSize, relayout, altForm, side, st, ctx);
   o.prepare();

@@ -53,7 +53,7 @@ tagRPT3 turnedAbout(const tagRPT3& p, const tagRPT3& c, double deg) {
 
 void acmdRouteEndRiseDrop(tagACD_RunSubWork* wp) {
   tagACD_RunSubWork& w = *wp;
-  tagACD_RootData& st = state();
+  tagACD_RootData& st = *w.ctx->data;
   tagACD_RootMember* end = w.end;
   const uint8_t runKind = w.runKind;
 
@@ -142,7 +142,7 @@ void acmdRouteEndRiseDrop(tagACD_RunSubWork* wp) {
   uint8_t decision = 0;
   auto corner = [&](int m, int32_t mode, bool secondCall) {
     B_CListForm* f = w.form;
-    tagACD_RootContext* ctx = &acmdRootContext;
+    tagACD_RootContext* ctx = w.ctx;
     const bool r90 = (R > 89 && R < 91) || parallel, r45 = R > 44 && R < 46;
     int kind = 0;   // 1 90-degree, 2 45-degree, 3 any angle
     if (w.legMode != 4)
@@ -212,11 +212,11 @@ void acmdRouteEndRiseDrop(tagACD_RunSubWork* wp) {
                                                                             runKind, w.createMode, w.relayout)
                                                 : nullptr;
     if (w.createMode == ACD_BUILD_RELAY_COMMIT && !node) {
-      notePoint(X.s);
+      notePoint(st, X.s);
     } else {
       acmdRouteMakeStraightRun(node ? accNodeSheet(node) : w.sheet, node, &X, &savedAxis, w.endSize, w.form, 0,
                                runKind, w.runFlag, 0, 1, -1, -1, FIG_KIND_MEMBER, 1, nullptr, 1);
-      if (w.createMode == ACD_BUILD_RELAY_COMMIT) notePoint(X.s);
+      if (w.createMode == ACD_BUILD_RELAY_COMMIT) notePoint(st, X.s);
     }
   }
   // 11. Second fitting, for real.
@@ -232,8 +232,8 @@ void acmdRouteEndRiseDrop(tagACD_RunSubWork* wp) {
   // 13. - 15.
   if (w.legMode == 4) *w.endSize = *w.runSize;
   if (w.createMode == ACD_BUILD_RELAY_COMMIT) {
-    if (lfig3dLengPtPt(&q, &seg.e) < 0.001) notePoint(q);
-    notePoint(P);
+    if (lfig3dLengPtPt(&q, &seg.e) < 0.001) notePoint(st, q);
+    notePoint(st, P);
   }
   if (w.legMode != 4) w.continuation = in;
   seg = nl;

@@ -51,7 +51,7 @@ tagACD_RouteSize firstAndPair(const tagACD_RouteSize& s) {
 
 // The machine-room alternation of the joint check at the end.
 void machineRoom(tagACD_EndTurnFrame& f) {
-  tagACD_RootData& st = state();
+  tagACD_RootData& st = *f.ctx.data;
   if (pipeKind(f.runKind) && acmdRouteIsEquipRoomMode(f.shoki)) {
     if (st.altRequest != 0 && st.altArmed != 0) {
       st.altSide ^= 1;
@@ -73,7 +73,7 @@ void machineRoom(tagACD_EndTurnFrame& f) {
 
 void acmdRouteEndFramePreamble(tagACD_EndTurnFrame* fp, uint8_t legMode, int variant) {
   tagACD_EndTurnFrame& f = *fp;
-  tagACD_RootData& st = state();
+  tagACD_RootData& st = *f.ctx.data;
   f.W = *f.segment;
   // 1. - 2.
   f.shoki = acmdShokiOfMutable(f.sheet ? f.sheet->zum : nullptr);
@@ -112,8 +112,9 @@ void acmdRouteEndFramePreamble(tagACD_EndTurnFrame* fp, uint8_t legMode, int var
   // 10. The run builder joins the segment to the member.
   const double oldZ = f.W.e.z;
   const tagRPT pick{f.P.x, f.P.y};
-  acmdRouteBuildRunSub(f.sheet, &f.W, &f.N, &pick, &f.A, f.runKind, f.runFlag, f.form, legMode, f.level, f.segClass,
-                       f.createMode, &f.continues, &f.joined, f.relayout, f.end, f.runSize, f.side, f.altForm, 0);
+  acmdRouteBuildRunSub(f.ctx, f.sheet, &f.W, &f.N, &pick, &f.A, f.runKind, f.runFlag, f.form, legMode, f.level,
+                       f.segClass, f.createMode, &f.continues, &f.joined, f.relayout, f.end, f.runSize, f.side,
+                       f.altForm, 0);
   if (variant != 0) mismatch();
   // 11. Level follow-up.
   if (variant == 0 && std::fabs(f.slope) <= 0.1 && f.level != 0 && lfigCmpr1D(f.W.e.z, oldZ) != 0)
@@ -155,13 +156,13 @@ void acmdRouteEndFrameDropCap(tagACD_EndTurnFrame* fp) {
 
 void acmdRouteEndFrameTail(tagACD_EndTurnFrame* fp, bool continueRun, const tagRPT3* handNormal) {
   tagACD_EndTurnFrame& f = *fp;
-  tagACD_RootData& st = state();
+  tagACD_RootData& st = *f.ctx.data;
   // T2. The run goes on towards the picked point.
   if (f.relayout == 0) {
     if (continueRun) {
       tagRPT pick{f.P.x, f.P.y};
-      acmdRouteSegmentGeometry(f.sheet, &f.out, &f.N, &pick, f.runSize, f.form, f.createMode, f.runKind, f.runFlag, 0,
-                               0, nullptr);
+      acmdRouteSegmentGeometry(acmdRouteRunOr(&f.ctx), st, f.sheet, &f.out, &f.N, &pick, f.runSize, f.form,
+                               f.createMode, f.runKind, f.runFlag, 0, 0, nullptr);
     }
     // T3. Size bookkeeping.
     const int16_t s1 = f.runSize->size1;
@@ -218,7 +219,7 @@ void acmdRouteEndFrameTail(tagACD_EndTurnFrame* fp, bool continueRun, const tagR
 // the side length of a 90-degree elbow of the run's size.
 double acmdRouteEndFrameBendAngle(tagACD_EndTurnFrame* fp, tagACD_RouteSize* a1, tagACD_RouteSize* b1, bool memberSize) {
   tagACD_EndTurnFrame& f = *fp;
-  tagACD_RootData& st = state();
+  tagACD_RootData& st = *f.ctx.data;
   tagACD_RootMember* end = f.end;
   double t = 0;
   if (acmdRouteKindIsRoundOrPipe(end->runKind)) {
@@ -229,8 +230,8 @@ double acmdRouteEndFrameBendAngle(tagACD_EndTurnFrame* fp, tagACD_RouteSize* a1,
     tagACD_RouteSize es = end->size;
     B_CListForm scratch;
     acmdRouteMakeFitting92(f.sheet, &l1, &l2, &es, b1, &scratch, 0, acmdRouteNormalizeShapeKind(f.createMode),
-                           end->runKind, f.runFlag, end->joint1, &acmdRootContext,
-                           static_cast<int8_t>(end->usageCategory), end->usage, nullptr);
+                           end->runKind, f.runFlag, end->joint1, &f.ctx, static_cast<int8_t>(end->usageCategory),
+                           end->usage, nullptr);
     t = l2.Length();
   }
   tagACD_RouteSize r = memberSize ? f.A : *f.runSize;
@@ -249,17 +250,16 @@ double acmdRouteEndFrameBendAngle(tagACD_EndTurnFrame* fp, tagACD_RouteSize* a1,
   return std::min(theta, 1.5707963267948966);
 }
 
-
-void acmdRouteEndTurnAtLevel(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal, const tagRPT* picked,
-                             double level, uint8_t segClass, B_CListForm* form, uint8_t runKind, int runFlag,
-                             int32_t createMode, tagACD_RootMember* end, tagACD_RouteSize* runSize,
+void acmdRouteEndTurnAtLevel(tagACD_RootContext& root, BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal,
+                             const tagRPT* picked, double level, uint8_t segClass, B_CListForm* form, uint8_t runKind,
+                             int runFlag, int32_t createMode, tagACD_RootMember* end, tagACD_RouteSize* runSize,
                              uint8_t relayout, uint8_t side, B_CListForm* altForm, int) {
   if (!sheet || !segment || !end || !runSize) return;
-  tagACD_EndTurnFrame f(sheet, segment, normal, picked, level, segClass, form, runKind, runFlag, createMode, end,
+  tagACD_EndTurnFrame f(root, sheet, segment, normal, picked, level, segClass, form, runKind, runFlag, createMode, end,
                         runSize, relayout, side, altForm);
   acmdRouteEndFramePreamble(&f, 4, 0);
-  tagACD_RootData& st = state();
-  tagACD_RootContext* ctx = &acmdRootContext;
+  tagACD_RootData& st = *root.data;
+  tagACD_RootContext* ctx = &root;
 
   // 12. Rise/drop mode: the segment as the run builder left it.
   if (st.routeMode == 8) {
@@ -283,8 +283,8 @@ void acmdRouteEndTurnAtLevel(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* norm
     acmdProjectPointToPlaneZ(&f.W.e, &st.refNormal, &pickPlan, &q);
     const tagRPT3 s = relayout == 1 && st.relayoutKind == 3 ? f.W.e.Sub(st.relayoutPt) : f.W.e;
     tagRVCT3 L{s, q};
-    acmdRouteConnectHandler(sheet, &f.W, &L, &f.N, &f.A, f.level, form, &f.continues, &f.joined, createMode, runKind,
-                            runFlag, end, runSize, relayout, altForm, side);
+    acmdRouteConnectHandler(f.ctx, sheet, &f.W, &L, &f.N, &f.A, f.level, form, &f.continues, &f.joined, createMode,
+                            runKind, runFlag, end, runSize, relayout, altForm, side);
     f.out = f.W;
   } else {
     // 15. The run turns at the level with one 90-degree elbow.
@@ -413,8 +413,8 @@ void acmdRouteEndTurnAtLevel(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* norm
                                    runFlag, 0, 1, -1, -1, FIG_KIND_MEMBER, 1, nullptr, 1);
       }
       if (createMode == ACD_BUILD_RELAY_COMMIT) {
-        notePoint(sameDir(unitOf(V), wu) ? R : stub.s);
-        notePoint(T);
+        notePoint(st, sameDir(unitOf(V), wu) ? R : stub.s);
+        notePoint(st, T);
       }
     }
     f.out = O;

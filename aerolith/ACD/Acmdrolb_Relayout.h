@@ -178,8 +178,9 @@ extern ACD_RelayoutLegHook acmdRelayoutLegHook;
 // branch line comes back from the corner on the axis to the tee's branch port. 1 when the tee
 // was laid, 0 when the end is not on such a member's side. With `append` the tee's outline is
 // added to the list in the preview modes. The tee's joint variant is the route state's fourth
-// pattern choice.
-int acmdRouteBuildTeeRun(const tagACD_RootData& st, BGB_CSheet* sheet, tagACD_RootMember* end, tagRVCT3* branch,
+// pattern choice; `ctx` is the caller's creator context (its run record, when unbound, the point
+// step's own notes the tee and the re-laid pieces).
+int acmdRouteBuildTeeRun(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagACD_RootMember* end, tagRVCT3* branch,
                          tagACD_RouteSize* size, B_CListForm* list, int32_t mode, uint8_t runKind, int append = 0);
 
 // ---- machine-room re-level ------------------------------------------------------------------

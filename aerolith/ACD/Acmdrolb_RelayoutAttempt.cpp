@@ -237,7 +237,7 @@ struct Builder {
     const tagRPT3 base = w->seg.s;
     tagRVCT3 branch{base, base.Add(mul(u, dist3(base, limit)))};
     tagACD_RouteSize s = job->work;
-    if (!acmdRouteBuildTeeRun(*job->ctx->data, job->sheet, w, &branch, &s, list, mode, job->runKind)) return true;
+    if (!acmdRouteBuildTeeRun(*job->ctx, job->sheet, w, &branch, &s, list, mode, job->runKind)) return true;
     if (!onSegment(branch.e, base, limit)) return false;
     *out = branch.e;
     return true;
@@ -328,9 +328,11 @@ struct Builder {
 
 }  // namespace
 
-int acmdRouteBuildTeeRun(const tagACD_RootData& st, BGB_CSheet* sheet, tagACD_RootMember* end, tagRVCT3* branch,
+int acmdRouteBuildTeeRun(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagACD_RootMember* end, tagRVCT3* branch,
                          tagACD_RouteSize* size, B_CListForm* list, int32_t mode, uint8_t runKind, int append) {
   if (!sheet || !end || !branch || !size) return 0;
+  const tagACD_RootData& st = *ctx.data;
+  tagACD_RootRun& run = acmdRouteRunOr(&ctx);
   const uint8_t mk = end->runKind;
   if (end->meeting != ACD_END_SIDE || !end->node || !bfigIsAlive(end->node) || mk < ACD_RUN_ROUND || mk > ACD_RUN_DRAIN)
     return 0;
@@ -339,14 +341,14 @@ int acmdRouteBuildTeeRun(const tagACD_RootData& st, BGB_CSheet* sheet, tagACD_Ro
   tagACD_RouteSize memberSize, runSize;
   memberSize.size1 = end->size.size1;
   runSize.size1 = size->size1;
-  acmdRootRun.lastCreated = nullptr;
+  run.lastCreated = nullptr;
   acmdRouteBuildCorner(sheet, &counter, &axis, &line, &memberSize, &runSize, end->usageCategory, end->usage, list,
                        static_cast<uint8_t>(append ? 1 : 0), mode, end->joint1, mk, nullptr);
   // The tee is cut into the member: made in another size than the member's (the part tables hold
   // none of its size) it would stand in the run unjoined.
   if (line.Length() < 0.001 || memberSize.size1 != end->size.size1) return 0;
   if (mode == ACD_BUILD_COMMIT || mode == ACD_BUILD_RELAY_COMMIT)
-    acmdRouteRelayMemberAroundCorner(end, axis, size, list, runKind, 0);
+    acmdRouteRelayMemberAroundCorner(run, st, end, axis, size, list, runKind, 0);
   *branch = line;
   return 1;
 }

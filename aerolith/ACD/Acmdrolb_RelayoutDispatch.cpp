@@ -99,8 +99,8 @@ int acmdRouteRelayoutMeasureLeg(BGB_CSheet* sheet, uint8_t runKind, tagACD_Route
   B_CListForm form, form2;
   tagRVCT3 out{};
   tagRPT used{};
-  acmdRouteDispatchSegment(sheet, runKind, 0, &s, ratio != 0 ? z / ratio : z, picked, &e, &form, 1, mode, &out,
-                           &used, 0, &form2);
+  acmdRouteDispatchSegment(acmdRootContext, sheet, runKind, 0, &s, ratio != 0 ? z / ratio : z, picked, &e, &form, 1,
+                           mode, &out, &used, 0, &form2);
   form.DelAll();
   form2.DelAll();
   if (acmdRootData.builtFlag != 1 || out.Length() < 0.001) return 0;

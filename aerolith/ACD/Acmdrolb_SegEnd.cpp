@@ -805,7 +805,7 @@ void acmdRouteBuildSegmentEnd(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, tag
   }
 
   if (w.ctx->data->routeMode == 8) {
-    acmdRouteRiseDropBendPair(sheet, end, seg, up, &w.start, w.level, form, joined, mode, 0, 0, runSize, side);
+    acmdRouteRiseDropBendPair(*w.ctx, sheet, end, seg, up, &w.start, w.level, form, joined, mode, 0, 0, runSize, side);
     if (lfigCmpr1D(seg->s.z, seg->e.z) == 0 && form) form->DelAll();
     w.ctx->run->lastSegment = *seg;
   } else {
@@ -949,7 +949,8 @@ void acmdRouteEndJoinRect(BGB_CSheet* sheet, tagRVCT3* segArg, tagRPT3* up, tagR
   // 15.-16. The elbow towards the pick, and the run on to it.
   acmdRouteElbowToPick(sheet, &seg, picked, size, value, relayout, form, mode, 0);
   if ((mode == ACD_BUILD_PREVIEW || mode == ACD_BUILD_RELAY_PREVIEW) && trial == 0) st.previewSeg = seg;
-  if (relayout == 0) acmdRouteSegmentGeometry(sheet, &seg, up, picked, size, form, mode, 0, 0, 0, 0, nullptr);
+  if (relayout == 0)
+    acmdRouteSegmentGeometry(*ctx->run, *ctx->data, sheet, &seg, up, picked, size, form, mode, 0, 0, 0, 0, nullptr);
   // 17.-18. The panel's size and level follow in the preview.
   const bool previewMode = mode == ACD_BUILD_PREVIEW || mode == ACD_BUILD_RELAY_PREVIEW;
   if (!previewMode) {

@@ -275,10 +275,10 @@ void RiseDrop::bendAtSegmentEnd() {
 
 // 10. The bend itself, and the size change it could not take.
 void RiseDrop::makeBend() {
-  acmdRootRun.lastCreated = nullptr;
+  run.lastCreated = nullptr;
   bend(1, mode, false);
   if (mode == ACD_BUILD_COMMIT)
-    for (const tagACC_PartPort& p : accPartPorts(acmdRootRun.lastCreated))
+    for (const tagACC_PartPort& p : accPartPorts(run.lastCreated))
       if (sameDir(p.dir, unitOf(leg0))) {
         upperPort = p.pos;
         atPort = true;
@@ -369,16 +369,15 @@ void RiseDrop::riseStraight(tagRVCT3& l2, const tagRPT3& k) {
 
 }  // namespace
 
-void acmdRouteRiseDropBendPair(BGB_CSheet* sheet, tagACD_RootMember* end, tagRVCT3* seg, tagRPT3* axis,
-                               tagACD_RouteSize* endSize, double level, B_CListForm* form, uint8_t* joinedDirectly,
-                               int32_t mode, uint8_t runKind, int runFlag, tagACD_RouteSize* runSize, uint8_t side) {
+void acmdRouteRiseDropBendPair(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagACD_RootMember* end, tagRVCT3* seg,
+                               tagRPT3* axis, tagACD_RouteSize* endSize, double level, B_CListForm* form,
+                               uint8_t* joinedDirectly, int32_t mode, uint8_t runKind, int runFlag,
+                               tagACD_RouteSize* runSize, uint8_t side) {
   if (!sheet || !end || !seg || !axis || !endSize || !runSize || !joinedDirectly) return;
-  tagACD_RootData& st = acmdRootData;
-  tagACD_RootRun& run = acmdRootRun;
-  tagACD_RootContext local{&acmdRootRun, &acmdRootData, acmdRoutePanel()};
-  tagACD_RootContext* ctx = acmdRootContext.run ? &acmdRootContext : &local;
+  tagACD_RootData& st = *ctx.data;
+  tagACD_RootRun& run = *ctx.run;
   RiseDrop rd(sheet, end, seg, axis, endSize, level, form, joinedDirectly, mode, runKind, runFlag, runSize, side, st,
-              run, ctx);
+              run, &ctx);
   rd.jointSizes();
   rd.referenceVector();
   rd.family3Step();

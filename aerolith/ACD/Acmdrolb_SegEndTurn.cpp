@@ -512,7 +512,8 @@ struct Turn {
     // The elbow (or the socket that took the place of two) left the outgoing leg starting at its
     // far port: the run goes on from there.
     if (cls != 3 && cls != 4 && outDir.Length() > 0) leg2 = {leg2.s.Sub(outDir), leg2.s};
-    if (relayout == 0) acmdRouteSegmentGeometry(sheet, &leg2, &n, &P, runSize, form, mode, 0, 0, 0, 0, nullptr);
+    if (relayout == 0)
+      acmdRouteSegmentGeometry(*ctx->run, *ctx->data, sheet, &leg2, &n, &P, runSize, form, mode, 0, 0, 0, 0, nullptr);
     panelUpkeep(leg2, cls);
     handBack(leg2);
   }
@@ -539,7 +540,8 @@ struct Turn {
     if (cls == 4) {
       acmdRouteLevelLeg45(sheet, &L, &n, &start, level, 4, form, &extended, &joined, mode, end, runSize, side);
       w = L;
-      if (relayout == 0) acmdRouteSegmentGeometry(sheet, &w, &n, &P, &start, form, mode, 0, 0, 0, 0, nullptr);
+      if (relayout == 0)
+        acmdRouteSegmentGeometry(*ctx->run, *ctx->data, sheet, &w, &n, &P, &start, form, mode, 0, 0, 0, 0, nullptr);
     } else if (cls == 3) {
       tagRVCT3 g{};
       socketTail(L, &g, &w, &start, runSize);
@@ -547,11 +549,13 @@ struct Turn {
       if (acmdRouteEndsMatch(&end->size, runSize, 0, nullptr) && alive(st.curStraight) &&
           bobjSend(st.curStraight, ZFG_MSG_IS_STRAIGHT, nullptr) == 1)
         acmdRouteMakeOutlineForm(sheet, end, &start, L, 0, 0, mode);
-      if (relayout == 0) acmdRouteSegmentGeometry(sheet, &w, &n, &P, runSize, form, mode, 0, 0, 0, 0, nullptr);
+      if (relayout == 0)
+        acmdRouteSegmentGeometry(*ctx->run, *ctx->data, sheet, &w, &n, &P, runSize, form, mode, 0, 0, 0, 0, nullptr);
       start = *runSize;
     } else {
       if (relayout == 0)
-        acmdRouteSegmentGeometry(sheet, &L, &n, &P, &start, form, mode, 0, 0, 1, 1, end->groupAttr);
+        acmdRouteSegmentGeometry(*ctx->run, *ctx->data, sheet, &L, &n, &P, &start, form, mode, 0, 0, 1, 1,
+                                 end->groupAttr);
       w = L;
     }
     if (relayout == 0) panelUpkeep(w, cls);
@@ -667,7 +671,7 @@ struct Turn {
       // run on to the pick starts there.
       const tagRPT3 outDir = unitOf(leg2);
       if (outDir.Length() > 0) leg2 = {leg2.s.Sub(outDir), leg2.s};
-      acmdRouteSegmentGeometry(sheet, &leg2, &n, &P, runSize, form, mode, 0, 0, 0, 0, nullptr);
+      acmdRouteSegmentGeometry(*ctx->run, *ctx->data, sheet, &leg2, &n, &P, runSize, form, mode, 0, 0, 0, 0, nullptr);
       panelUpkeep(leg2, 1);
     }
     handBack(leg2);

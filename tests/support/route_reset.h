@@ -30,3 +30,10 @@ inline void routeContextBound(tagACD_RootRun* run = &acmdRootRun, tagACD_RootDat
                               ACD_ROT1* panel = nullptr) {
   acmdRootContext = {run, data, panel};
 }
+
+// The creator context the route steps bind for the dispatcher and the end builders they call: the
+// route command's own once a run has bound it, else one on the static records with the panel.
+inline tagACD_RootContext& routeBuilderContext() {
+  static tagACD_RootContext local;
+  return *acmdRouteBuilderContext(&local, acmdRootContext.panel);
+}

@@ -88,7 +88,7 @@ class Dispatcher : public Fittings {
     tagACD_RouteSize s = panelSize;
     // The step hands the route state's side to every segment; the first segment of a
     // rectangular run sets it.
-    acmdRouteDispatchSegment(sheet, kind, 0, &s, level, p, &end(), &form, 0, mode, &segOut, &usedOut,
+    acmdRouteDispatchSegment(acmdRootContext, sheet, kind, 0, &s, level, p, &end(), &form, 0, mode, &segOut, &usedOut,
                              static_cast<uint8_t>(acmdRootData.sideAlternation), &form2);
     previewFigures = form.GetEntryNum() + form2.GetEntryNum();
     if (mode != ACD_BUILD_COMMIT) return;

@@ -229,7 +229,7 @@ TEST_F(MultiPoint, PieceRebuildTakesTheCurrentStraightFromItsFarEnd) {
   B_FigNode* piece = straight({{0, 0, 0}, {2000, 0, 0}}, ACD_RUN_PIPE, p);
   ASSERT_TRUE(piece);
   acmdRootData.curStraight = piece;
-  ASSERT_EQ(acmdRouteRebuildPieceHook, &acmdRouteRebuildPiece);
+  ASSERT_NE(acmdRouteRebuildPieceHook, nullptr);  // the route command's driver wires it
   struct Case {
     tagRVCT3 line;
     bool rebuilt;

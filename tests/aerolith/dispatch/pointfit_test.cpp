@@ -30,8 +30,8 @@ class SizeChange : public Fittings {
     fromSz = from;
     toSz = to;
     tagRPT3 dir{0, 0, 1};
-    acmdRouteMakeSizeChange(sheet, &seg, &dir, &fromSz, &toSz, 10.0, kind, 0, jointStyle, side, &forms, -1, -1,
-                            mode, force, nullptr, 0);
+    acmdRouteMakeSizeChange(acmdRootContext, sheet, &seg, &dir, &fromSz, &toSz, 10.0, kind, 0, jointStyle, side, &forms,
+                            -1, -1, mode, force, nullptr, 0);
   }
   std::vector<B_FigNode*> parts() { return hs::fig::figures(zum); }
   void clear() {

@@ -51,8 +51,8 @@ TEST_F(RiseCorner, TurnCodesByTheTurnAngle) {
     tagRPT pick{3000 + 3000 * c.dx, 3000 * c.dy};
     tagACD_RouteSize run = size(400, 300);
     B_CListForm form;
-    acmdRouteSegRiseCorner(sheet, &seg, &n, &pick, c.turn, c.level, 1, &form, 6, ACD_BUILD_COMMIT, &end(), &run, 0, 1,
-                           0);
+    acmdRouteSegRiseCorner(acmdRootContext, sheet, &seg, &n, &pick, c.turn, c.level, 1, &form, 6, ACD_BUILD_COMMIT,
+                           &end(), &run, 0, 1, 0);
     EXPECT_EQ(count("D91"), 2) << dumpParts();
     expectMeetingPortsJoined();
     // The new leg runs level, the level value above (or below) the run it left, in the plan
@@ -74,7 +74,8 @@ TEST_F(RiseCorner, PreviewLeavesTheDrawing) {
   tagRPT pick{3000, 3000};
   tagACD_RouteSize run = size(400, 300);
   B_CListForm form;
-  acmdRouteSegRiseCorner(sheet, &seg, &n, &pick, 90, 1000, 1, &form, 6, ACD_BUILD_PREVIEW, &end(), &run, 0, 1, 0);
+  acmdRouteSegRiseCorner(acmdRootContext, sheet, &seg, &n, &pick, 90, 1000, 1, &form, 6, ACD_BUILD_PREVIEW, &end(),
+                         &run, 0, 1, 0);
   EXPECT_EQ(parts().size(), before);
   EXPECT_GT(form.GetEntryNum(), 0u);
   // After a right angle the panel's pair is the size turned on edge; the swap flag says so.

@@ -21,8 +21,8 @@ class Builder : public EndConnDrawing {
     axis = {0, 0, 1};
     mark();
     const tagRPT pick{2000, 0};
-    acmdRouteBuildRunSub(sheet, &seg, &axis, &pick, &endSize, runKind, 0, &forms, legMode, 0, segClass, 0, &continues,
-                         &joined, 0, &end, &runSize, 0, &forms2, pairSet);
+    acmdRouteBuildRunSub(acmdRootContext, sheet, &seg, &axis, &pick, &endSize, runKind, 0, &forms, legMode, 0, segClass,
+                         0, &continues, &joined, 0, &end, &runSize, 0, &forms2, pairSet);
   }
   tagRVCT3 seg;
   tagRPT3 axis;

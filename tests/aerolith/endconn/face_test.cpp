@@ -30,7 +30,7 @@ class Face : public EndConnDrawing {
     tagACD_RouteSize run = size(200);
     const tagRPT pick{1000, 2000};
     B_CListForm f1;
-    acmdRouteFaceTakeOff(sheet, &seg, &up, &pick, height, &f1, mode, &end, &run, 0, 0, 0);
+    acmdRouteFaceTakeOff(acmdRootContext, sheet, &seg, &up, &pick, height, &f1, mode, &end, &run, 0, 0, 0);
     return seg;
   }
 };
@@ -126,7 +126,7 @@ TEST_F(Face, APreviewReportsTheLevelOfTheRun) {
     fresh();
     shoki->general.roundTakeOff = 1;
     ductAtEnd();
-    tagACD_RootData& st = acdEndConn::state();
+    tagACD_RootData& st = *acmdRootContext.data;
     st.trialLevel = -7;
     st.levelChanged = 1;
     takeOff(1500, mode);

@@ -37,8 +37,8 @@ void Replace::buildFrom(const tagRVCT3& run, int32_t mode) {
   B_CListForm f1, f2;
   const tagRPT pick{run.e.x, run.e.y};
   mark();
-  acmdRouteBuildRunSub(sheet, &seg, &axis, &pick, &es, ACD_RUN_PIPE, 0, &f1, 3, 0, 0, mode, &continues, &joined, 0,
-                       &end, &rs, 0, &f2, 0);
+  acmdRouteBuildRunSub(acmdRootContext, sheet, &seg, &axis, &pick, &es, ACD_RUN_PIPE, 0, &f1, 3, 0, 0, mode, &continues,
+                       &joined, 0, &end, &rs, 0, &f2, 0);
 }
 
 // A bend met at its corner (end state 4) becomes the 93 fitting: both former neighbours are laid
@@ -154,8 +154,8 @@ TEST_F(Replace, RectangularElbowBecomesThe92Fitting) {
   B_CListForm f1, f2;
   const tagRPT pick{3000, 0};
   mark();
-  acmdRouteBuildRunSub(sheet, &seg, &axis, &pick, &es, ACD_RUN_ROUND, 0, &f1, 3, 0, 0, 0, &c, &j, 0, &end, &rs, 0, &f2,
-                       0);
+  acmdRouteBuildRunSub(acmdRootContext, sheet, &seg, &axis, &pick, &es, ACD_RUN_ROUND, 0, &f1, 3, 0, 0, 0, &c, &j, 0,
+                       &end, &rs, 0, &f2, 0);
   EXPECT_EQ(bfigNode(zum, bendId), nullptr);
   const std::vector<B_FigNode*> made = added();
   ASSERT_EQ(made.size(), 2u);

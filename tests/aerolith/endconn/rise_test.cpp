@@ -49,8 +49,8 @@ TEST_F(Rise, CornerFittingAtTheLevel) {
     uint8_t continues = 9, joined = 9;
     B_CListForm f1, f2;
     mark();
-    acmdRouteBuildRunSub(sheet, &seg, &axis, &pick, &es, ACD_RUN_PIPE, 0, &f1, 3, level, c.segClass, 0, &continues,
-                         &joined, 0, &end, &rs, 0, &f2, 0);
+    acmdRouteBuildRunSub(acmdRootContext, sheet, &seg, &axis, &pick, &es, ACD_RUN_PIPE, 0, &f1, 3, level, c.segClass, 0,
+                         &continues, &joined, 0, &end, &rs, 0, &f2, 0);
     const std::vector<B_FigNode*> made = added();
     ASSERT_EQ(made.size(), 2u);
     B_FigNode* corner = codeOf(made[0]).substr(0, 4) == "PIPE" ? made[1] : made[0];
@@ -114,8 +114,8 @@ TEST_F(Rise, SectionSheetSquaresAnUprightLegInItsFrame) {
     B_CListForm f1, f2;
     const tagRPT pick{5000, 0};
     mark();
-    acmdRouteBuildRunSub(sheet, &seg, &axis, &pick, &es, ACD_RUN_PIPE, 0, &f1, 4, 1000, 13, 0, &continues, &joined,
-                         0, &end, &rs, 0, &f2, 0);
+    acmdRouteBuildRunSub(acmdRootContext, sheet, &seg, &axis, &pick, &es, ACD_RUN_PIPE, 0, &f1, 4, 1000, 13, 0,
+                         &continues, &joined, 0, &end, &rs, 0, &f2, 0);
     const std::vector<B_FigNode*> made = added();
     ASSERT_EQ(made.size(), 2u);
     B_FigNode* corner = codeOf(made[0]).substr(0, 4) == "PIPE" ? made[1] : made[0];
@@ -160,7 +160,8 @@ TEST_F(Rise, UnconnectedCapAtTheEndIsDeleted) {
     tagACD_RouteSize run = size(50);
     const tagRPT pick{2000, 1000};
     B_CListForm f1, f2;
-    acmdRouteEndTurnAny(sheet, &seg, &normal, &pick, 0, 0, &f1, ACD_RUN_PIPE, 0, 3, c.mode, &end, &run, 0, 0, &f2, 0);
+    acmdRouteEndTurnAny(acmdRootContext, sheet, &seg, &normal, &pick, 0, 0, &f1, ACD_RUN_PIPE, 0, 3, c.mode, &end, &run,
+                        0, 0, &f2, 0);
     EXPECT_EQ(bfigNode(zum, id) == nullptr, c.deleted);
   }
 }

@@ -31,7 +31,8 @@ TEST_F(Turn, RiserTurnsAtTheLevel) {
   const tagRPT pick{3000, 0};
   B_CListForm f1, f2;
   mark();
-  acmdRouteEndTurnAtLevel(sheet, &seg, &normal, &pick, 1000, 11, &f1, ACD_RUN_PIPE, 0, 0, &end, &run, 0, 0, &f2, 0);
+  acmdRouteEndTurnAtLevel(acmdRootContext, sheet, &seg, &normal, &pick, 1000, 11, &f1, ACD_RUN_PIPE, 0, 0, &end, &run,
+                          0, 0, &f2, 0);
   const std::vector<B_FigNode*> made = added();
   ASSERT_EQ(made.size(), 3u);
   B_FigNode *elbow = nullptr, *up = nullptr, *on = nullptr;
@@ -79,7 +80,8 @@ TEST_F(Turn, FallingRiserFromAConnectionPointGetsAFireDamper) {
   const tagRPT pick{3000, 0};
   B_CListForm f1, f2;
   mark();
-  acmdRouteEndTurnAtLevel(sheet, &seg, &normal, &pick, -1000, 11, &f1, ACD_RUN_PIPE, 0, 0, &end, &run, 0, 0, &f2, 0);
+  acmdRouteEndTurnAtLevel(acmdRootContext, sheet, &seg, &normal, &pick, -1000, 11, &f1, ACD_RUN_PIPE, 0, 0, &end, &run,
+                          0, 0, &f2, 0);
   B_FigNode *damper = nullptr, *elbow = nullptr;
   for (B_FigNode* n : added()) {
     if (codeOf(n) == "ZFDRTCOA00") damper = n;
@@ -107,7 +109,8 @@ TEST_F(Turn, OffsetRisesWithTwoElbows) {
   const tagRPT pick{1000, 1000};
   B_CListForm f1, f2;
   mark();
-  acmdRouteEndTurnAtLevel(sheet, &seg, &normal, &pick, 500, 1, &f1, ACD_RUN_PIPE, 0, 0, &end, &run, 0, 0, &f2, 0);
+  acmdRouteEndTurnAtLevel(acmdRootContext, sheet, &seg, &normal, &pick, 500, 1, &f1, ACD_RUN_PIPE, 0, 0, &end, &run, 0,
+                          0, &f2, 0);
   const std::vector<B_FigNode*> made = added();
   ASSERT_EQ(made.size(), 4u);
   std::vector<B_FigNode*> elbows, pieces;
@@ -148,7 +151,8 @@ TEST_F(Turn, RelaidOffsetMovesOnAndFillsTheGap) {
   const tagRPT pick{1000, 1200};
   B_CListForm f1, f2;
   mark();
-  acmdRouteEndTurnAtLevel(sheet, &seg, &normal, &pick, 500, 1, &f1, ACD_RUN_PIPE, 0, 0, &end, &run, 1, 0, &f2, 0);
+  acmdRouteEndTurnAtLevel(acmdRootContext, sheet, &seg, &normal, &pick, 500, 1, &f1, ACD_RUN_PIPE, 0, 0, &end, &run, 1,
+                          0, &f2, 0);
   std::vector<B_FigNode*> elbows, pieces;
   for (B_FigNode* n : added()) (codeOf(n).substr(4, 3) == "T91" ? elbows : pieces).push_back(n);
   ASSERT_EQ(elbows.size(), 2u);
@@ -179,7 +183,8 @@ TEST_F(Turn, FortyFiveDegreeTurnBySide) {
     const tagRPT pick{3000, 2000 * sy};
     B_CListForm f1, f2;
     mark();
-    acmdRouteEndTurn45(sheet, &seg, &normal, &pick, 0, 0, &f1, ACD_RUN_PIPE, 0, turnSide, 0, &end, &run, 0, 0, &f2, 0);
+    acmdRouteEndTurn45(acmdRootContext, sheet, &seg, &normal, &pick, 0, 0, &f1, ACD_RUN_PIPE, 0, turnSide, 0, &end,
+                       &run, 0, 0, &f2, 0);
     const std::vector<B_FigNode*> made = added();
     ASSERT_EQ(made.size(), 2u);
     B_FigNode* elbow = codeOf(made[0]).substr(4, 3) == "T41" ? made[0] : made[1];
@@ -213,7 +218,8 @@ TEST_F(Turn, FortyFiveDegreeTurnWithOffsetToTheLevel) {
   const tagRPT pick{4000, -3000};
   B_CListForm f1, f2;
   mark();
-  acmdRouteEndTurn45(sheet, &seg, &normal, &pick, 800, 4, &f1, ACD_RUN_PIPE, 0, 3, 0, &end, &run, 0, 0, &f2, 0);
+  acmdRouteEndTurn45(acmdRootContext, sheet, &seg, &normal, &pick, 800, 4, &f1, ACD_RUN_PIPE, 0, 3, 0, &end, &run, 0, 0,
+                     &f2, 0);
   std::vector<B_FigNode*> elbows, pieces;
   for (B_FigNode* n : added()) (codeOf(n).substr(4, 3) == "T41" ? elbows : pieces).push_back(n);
   ASSERT_EQ(elbows.size(), 3u);
@@ -253,19 +259,23 @@ TEST_F(Turn, DirectJoinLaysTheMemberBackToTheElbow) {
     if (handler == 0) {
       state.upAxis = seg;
       const tagRPT pick{3000, -2000};
-      acmdRouteEndTurn45(sheet, &seg, &normal, &pick, 0, 0, &f1, ACD_RUN_PIPE, 0, 3, 0, &end, &run, 0, 0, &f2, 0);
+      acmdRouteEndTurn45(acmdRootContext, sheet, &seg, &normal, &pick, 0, 0, &f1, ACD_RUN_PIPE, 0, 3, 0, &end, &run, 0,
+                         0, &f2, 0);
     } else if (handler == 1) {
       state.upAxis = seg;
       const tagRPT pick{3000, 1000};
-      acmdRouteEndTurnAny(sheet, &seg, &normal, &pick, 0, 0, &f1, ACD_RUN_PIPE, 0, 3, 0, &end, &run, 0, 0, &f2, 0);
+      acmdRouteEndTurnAny(acmdRootContext, sheet, &seg, &normal, &pick, 0, 0, &f1, ACD_RUN_PIPE, 0, 3, 0, &end, &run, 0,
+                          0, &f2, 0);
     } else if (handler == 2) {
       state.upAxis = seg;
       const tagRPT pick{1000, 2000};
-      acmdRouteEndTurnAtLevel(sheet, &seg, &normal, &pick, 0, 0, &f1, ACD_RUN_PIPE, 0, 0, &end, &run, 0, 0, &f2, 0);
+      acmdRouteEndTurnAtLevel(acmdRootContext, sheet, &seg, &normal, &pick, 0, 0, &f1, ACD_RUN_PIPE, 0, 0, &end, &run,
+                              0, 0, &f2, 0);
     } else {
       state.upAxis = {{0, -1000, 0}, {0, 0, 0}};
       const tagRPT pick{1000, 2000};
-      acmdRouteEndTurnAtLevel(sheet, &seg, &normal, &pick, 500, 1, &f1, ACD_RUN_PIPE, 0, 0, &end, &run, 0, 0, &f2, 0);
+      acmdRouteEndTurnAtLevel(acmdRootContext, sheet, &seg, &normal, &pick, 500, 1, &f1, ACD_RUN_PIPE, 0, 0, &end, &run,
+                              0, 0, &f2, 0);
     }
     B_FigNode* elbow = nullptr;
     for (B_FigNode* n : added())
@@ -297,7 +307,8 @@ TEST_F(Turn, AnyAngleTurnAimsAtThePick) {
     const tagRPT pick{1000 + 2000 * std::cos(r), 2000 * std::sin(r)};
     B_CListForm f1, f2;
     mark();
-    acmdRouteEndTurnAny(sheet, &seg, &normal, &pick, 0, 0, &f1, ACD_RUN_PIPE, 0, 3, 0, &end, &run, 0, 0, &f2, 0);
+    acmdRouteEndTurnAny(acmdRootContext, sheet, &seg, &normal, &pick, 0, 0, &f1, ACD_RUN_PIPE, 0, 3, 0, &end, &run, 0,
+                        0, &f2, 0);
     const std::vector<B_FigNode*> made = added();
     ASSERT_EQ(made.size(), 2u);
     B_FigNode* elbow = codeOf(made[0]).substr(4, 3) == "TX1" ? made[0] : made[1];
@@ -354,7 +365,8 @@ TEST_F(Turn, SectionSheetAsksForASquareTurn) {
     const tagRPT pick{1000 + 2000 * std::cos(r), 2000 * std::sin(r)};
     B_CListForm f1, f2;
     mark();
-    acmdRouteEndTurnAny(sheet, &seg, &normal, &pick, 0, 0, &f1, ACD_RUN_PIPE, 0, 3, 0, &end, &run, 0, 0, &f2, 0);
+    acmdRouteEndTurnAny(acmdRootContext, sheet, &seg, &normal, &pick, 0, 0, &f1, ACD_RUN_PIPE, 0, 3, 0, &end, &run, 0,
+                        0, &f2, 0);
     bool found = false;
     for (B_FigNode* n : added()) found = found || codeOf(n).substr(4, 3) == c.kind;
     EXPECT_TRUE(found);
@@ -374,7 +386,8 @@ TEST_F(Turn, AnyAngleRolledOffsetToTheLevel) {
   const tagRPT pick{1000 + 3000 * std::cos(r), 3000 * std::sin(r)};
   B_CListForm f1, f2;
   mark();
-  acmdRouteEndTurnAny(sheet, &seg, &normal, &pick, 500, 4, &f1, ACD_RUN_PIPE, 0, 3, 0, &end, &run, 0, 0, &f2, 0);
+  acmdRouteEndTurnAny(acmdRootContext, sheet, &seg, &normal, &pick, 500, 4, &f1, ACD_RUN_PIPE, 0, 3, 0, &end, &run, 0,
+                      0, &f2, 0);
   B_FigNode *roll = nullptr, *back = nullptr;
   std::vector<B_FigNode*> pieces;
   for (B_FigNode* n : added()) {

@@ -72,8 +72,8 @@ TEST_F(CapJoint, TheSizeChangeOfTheCapStyleMakesTheCapJoint) {
   tagRPT3 dir{0, 0, 1};
   tagACD_RouteSize from = size(50), to = size(40);
   B_CListForm forms;
-  acmdRouteMakeSizeChange(sheet, &seg, &dir, &from, &to, 10.0, ACD_RUN_PIPE, 0, 2, 0, &forms, -1, -1, 0, 0, nullptr,
-                          0);
+  acmdRouteMakeSizeChange(acmdRootContext, sheet, &seg, &dir, &from, &to, 10.0, ACD_RUN_PIPE, 0, 2, 0, &forms, -1, -1,
+                          0, 0, nullptr, 0);
   ASSERT_EQ(figureCount(), 1u);
   EXPECT_EQ(lastCode(), "JTMRT01CAP");
   // The joint starts at the run end with the run's size and ends where the run goes on, with

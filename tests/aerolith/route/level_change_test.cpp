@@ -60,8 +60,8 @@ class LevelChange : public ::testing::Test, protected RouteDrawing {
     o.change = change;
     tagRPT3 up{0, 0, 1};
     B_CListForm form, form2;
-    acmdRouteEndLevelChange(sheet, &seg, &up, &o.change, &form, 1, runKind, 0, &o.cls, &o.room, e, &size, 0, &form2,
-                            0);
+    acmdRouteEndLevelChange(acmdRootContext, sheet, &seg, &up, &o.change, &form, 1, runKind, 0, &o.cls, &o.room, e,
+                            &size, 0, &form2, 0);
     return o;
   }
   static tagACD_RouteSize sz(int16_t a, int16_t b) {
@@ -158,7 +158,8 @@ TEST_F(LevelChange, OnARectangularMembersSideTheMemberThresholdTakesTheForcedFor
   uint8_t cls = 0;
   int32_t room = 0;
   tagACD_RouteSize size = sz(400, 300);
-  acmdRouteEndLevelChange(sheet, &seg, &up, &change, &form, 1, ACD_RUN_RECT, 0, &cls, &room, &e, &size, 0, nullptr, 0);
+  acmdRouteEndLevelChange(acmdRootContext, sheet, &seg, &up, &change, &form, 1, ACD_RUN_RECT, 0, &cls, &room, &e, &size,
+                          0, nullptr, 0);
   EXPECT_EQ(cls, 10);
   EXPECT_DOUBLE_EQ(change, Tm);
   EXPECT_DOUBLE_EQ(seg.s.z, 0);   // the member's height
@@ -221,7 +222,8 @@ TEST_F(Relay, BothSidesBecomeNewPiecesJoinedToTheOldNeighbours) {
   tagACD_RouteSize size = e.size;
   B_CListForm form;
   // The corner took 1000 to 1200 of the member's axis.
-  acmdRouteRelayMemberAroundCorner(&e, {{1000, 0, 0}, {1200, 0, 0}}, &size, &form, ACD_RUN_PIPE, 0);
+  acmdRouteRelayMemberAroundCorner(acmdRootRun, acmdRootData, &e, {{1000, 0, 0}, {1200, 0, 0}}, &size, &form,
+                                   ACD_RUN_PIPE, 0);
   B_FigNode* p0 = acmdRootRun.relaidPiece[0];
   B_FigNode* p1 = acmdRootRun.relaidPiece[1];
   ASSERT_TRUE(p0 && p1);
@@ -241,7 +243,8 @@ TEST_F(Relay, ACornerAtTheMembersEndLaysOnePiece) {
   tagACD_RootMember e = endOn(m);
   tagACD_RouteSize size = e.size;
   B_CListForm form;
-  acmdRouteRelayMemberAroundCorner(&e, {{0, 0, 0}, {200, 0, 0}}, &size, &form, ACD_RUN_PIPE, 0);
+  acmdRouteRelayMemberAroundCorner(acmdRootRun, acmdRootData, &e, {{0, 0, 0}, {200, 0, 0}}, &size, &form, ACD_RUN_PIPE,
+                                   0);
   EXPECT_EQ(acmdRootRun.relaidPiece[0], nullptr);
   ASSERT_NE(acmdRootRun.relaidPiece[1], nullptr);
   EXPECT_EQ(joinedTo(after), std::vector<uint32_t>{acmdRootRun.relaidPiece[1]->id});
@@ -274,7 +277,8 @@ TEST_F(Relay, AnnotationsTheHostPlacedGoAndThosePlacedByHandStay) {
     tagACD_RootMember e = endOn(m);
     tagACD_RouteSize size = e.size;
     B_CListForm form;
-    acmdRouteRelayMemberAroundCorner(&e, {{2000, y, 0}, {2200, y, 0}}, &size, &form, ACD_RUN_PIPE, 0);
+    acmdRouteRelayMemberAroundCorner(acmdRootRun, acmdRootData, &e, {{2000, y, 0}, {2200, y, 0}}, &size, &form,
+                                     ACD_RUN_PIPE, 0);
     ASSERT_TRUE(acmdRootRun.relaidPiece[0] && acmdRootRun.relaidPiece[1]);
     EXPECT_FALSE(bfigIsAlive(m));
     EXPECT_EQ(bfigIsAlive(old) != 0, manual == 1);

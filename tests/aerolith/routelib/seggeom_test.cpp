@@ -24,7 +24,8 @@ class SegGeom : public PartDrawing {
     acmdRootData.curStraight = nullptr;
   }
   int lay(tagRVCT3* seg, tagRPT pick, int mode, int rebuild = 0) {
-    return acmdRouteSegmentGeometry(sheet, seg, &up, &pick, &size, &form, mode, 0, 0, rebuild, 0, nullptr);
+    return acmdRouteSegmentGeometry(acmdRootRun, acmdRootData, sheet, seg, &up, &pick, &size, &form, mode, 0, 0,
+                                    rebuild, 0, nullptr);
   }
   std::vector<B_FigNode*> members() const { return hs::fig::figures(zum); }
   tagRPT3 up{0, 0, 1};

@@ -141,7 +141,8 @@ TEST_F(Riser, BendPairRisesToTheLevel) {
     tagRPT3 axis{0, 0, 1};
     tagACD_RouteSize endSize = size(400, 300), run = size(400, 300);
     uint8_t joined = 0;
-    acmdRouteRiseDropBendPair(sheet, &end, &seg, &axis, &endSize, 1500, &forms, &joined, mode, 0, 0, &run, 0);
+    acmdRouteRiseDropBendPair(routeBuilderContext(), sheet, &end, &seg, &axis, &endSize, 1500, &forms, &joined, mode, 0,
+                              0, &run, 0);
     // The run goes on from the level, straight up, where the route continues.
     EXPECT_NEAR(seg.e.z, 1500, 1e-6);
     EXPECT_NEAR(seg.s.x, seg.e.x, 1e-6);
@@ -194,8 +195,8 @@ TEST_F(Riser, BendPairBetweenTwoPipeSizesJoinsTheRisingStraight) {
     tagRPT3 axis{0, 0, 1};
     tagACD_RouteSize endSize = size(c.endSize), run = size(c.runSize);
     uint8_t joined = 1;
-    acmdRouteRiseDropBendPair(sheet, &end, &seg, &axis, &endSize, 1500, &forms, &joined, ACD_BUILD_COMMIT,
-                              ACD_RUN_PIPE, 0, &run, 0);
+    acmdRouteRiseDropBendPair(routeBuilderContext(), sheet, &end, &seg, &axis, &endSize, 1500, &forms, &joined,
+                              ACD_BUILD_COMMIT, ACD_RUN_PIPE, 0, &run, 0);
     const std::vector<B_FigNode*> bends = made("JNEJT91L00");
     const std::vector<B_FigNode*> pipes = made("PIPEPSGP");
     ASSERT_EQ(bends.size(), 1u);
