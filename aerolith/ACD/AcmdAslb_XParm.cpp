@@ -20,6 +20,7 @@
 #include "framekit.h"
 #include "member_msgs.h"
 #include "partengine.h"
+#include "zfg_jointwords.h"
 #include "stepkit.h"
 #include "ventui.h"
 #include "zba_xbziparm.h"
@@ -165,7 +166,7 @@ int32_t setMemberValues(B_FigNode* node) {
   // The joints of the ports that moved are made again; a member whose ports stayed is made again
   // as it stands. The members joined to it keep their sizes and ends.
   std::vector<uint16_t> moved;
-  if (check.GetChgCtrlNo(&moved) > 0) zfigSetBziSetugoInfo(node, int(moved.size()), 0, nullptr, moved.data());
+  if (check.GetChgCtrlNo(&moved) > 0) zfigSetBziSetugoInfo(node, 0, 0, nullptr, &moved);
   else bobjSend(node, ZFG_MSG_MAKE_AGAIN, nullptr);
   return 0x2000022;
 }

@@ -30,6 +30,7 @@
 #include "member_msgs.h"
 #include "member_replace.h"
 #include "partengine.h"
+#include "zfg_jointwords.h"
 #include "syskit.h"
 #include "ventui.h"
 #include "zbzi.h"
@@ -836,8 +837,8 @@ void deletePass() {
   ZGB_sCSys.statusWord = ZGB_SYS_TYPE_REJOIN;
   for (const tagACD_BefDelCnctInfo& n : notes) {
     if (!alive(n.figure) || n.number < 0) continue;
-    uint16_t word = static_cast<uint16_t>(n.number);
-    zfigSetBziSetugoInfo(n.figure, 1, 0, nullptr, &word);
+    const std::vector<uint16_t> word{static_cast<uint16_t>(n.number)};
+    zfigSetBziSetugoInfo(n.figure, 0, 0, nullptr, &word);
   }
   ZGB_sCSys.statusWord = saved;
 }
