@@ -10,7 +10,6 @@
 #include "codekit.h"
 #include "member_msgs.h"
 #include "partengine.h"
-#include "zfg_jointwords.h"
 #include "zbzi.h"
 
 namespace {

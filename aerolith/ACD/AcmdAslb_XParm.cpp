@@ -20,7 +20,6 @@
 #include "framekit.h"
 #include "member_msgs.h"
 #include "partengine.h"
-#include "zfg_jointwords.h"
 #include "stepkit.h"
 #include "ventui.h"
 #include "zba_xbziparm.h"

@@ -30,7 +30,6 @@
 #include "member_msgs.h"
 #include "member_replace.h"
 #include "partengine.h"
-#include "zfg_jointwords.h"
 #include "syskit.h"
 #include "ventui.h"
 #include "zbzi.h"

@@ -19,7 +19,6 @@
 #include "framekit.h"
 #include "member_msgs.h"
 #include "partengine.h"
-#include "zfg_jointwords.h"
 #include "zfg_sizechg.h"
 #include "ventui.h"
 #include "corekit.h"

@@ -16,7 +16,6 @@
 #include "member_kind.h"
 #include "member_msgs.h"
 #include "partengine.h"
-#include "zfg_jointwords.h"
 #include "stepkit.h"
 #include "zbzi.h"
 
