@@ -88,8 +88,8 @@ void acmdSheetJointRestore(tagACD_SheetJointMap* map) {
       }
     }
     if (holds) continue;
-    uint16_t words[1] = {number};
-    zfigSetBziSetugoInfo(fig, 1, 0, nullptr, words);
+    const std::vector<uint16_t> words{number};
+    zfigSetBziSetugoInfo(fig, 0, 0, nullptr, &words);
   }
   s_restoring = false;
   map->joints.clear();

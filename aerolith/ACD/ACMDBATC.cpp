@@ -22,7 +22,6 @@
 #include "member_ldim.h"
 #include "member_msgs.h"
 #include "partengine.h"
-#include "zfg_jointwords.h"
 #include "stepkit.h"
 #include "zbo_bokiitems.h"
 #include "zbzi.h"

@@ -165,7 +165,7 @@ int32_t setMemberValues(B_FigNode* node) {
   // The joints of the ports that moved are made again; a member whose ports stayed is made again
   // as it stands. The members joined to it keep their sizes and ends.
   std::vector<uint16_t> moved;
-  if (check.GetChgCtrlNo(&moved) > 0) zfigSetBziSetugoInfo(node, int(moved.size()), 0, nullptr, moved.data());
+  if (check.GetChgCtrlNo(&moved) > 0) zfigSetBziSetugoInfo(node, 0, 0, nullptr, &moved);
   else bobjSend(node, ZFG_MSG_MAKE_AGAIN, nullptr);
   return 0x2000022;
 }

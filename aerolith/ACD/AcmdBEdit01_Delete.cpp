@@ -836,8 +836,8 @@ void deletePass() {
   ZGB_sCSys.statusWord = ZGB_SYS_TYPE_REJOIN;
   for (const tagACD_BefDelCnctInfo& n : notes) {
     if (!alive(n.figure) || n.number < 0) continue;
-    uint16_t word = static_cast<uint16_t>(n.number);
-    zfigSetBziSetugoInfo(n.figure, 1, 0, nullptr, &word);
+    const std::vector<uint16_t> word{static_cast<uint16_t>(n.number)};
+    zfigSetBziSetugoInfo(n.figure, 0, 0, nullptr, &word);
   }
   ZGB_sCSys.statusWord = saved;
 }

@@ -30,7 +30,6 @@
 #include "member_joint_check.h"
 #include "member_msgs.h"
 #include "partengine.h"
-#include "zfg_jointwords.h"
 #include "partindex.h"
 #include "propkit.h"
 #include "stepkit.h"

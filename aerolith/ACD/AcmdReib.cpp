@@ -17,7 +17,6 @@
 #include "ACC_SourceInfo.h"
 #include "codekit.h"
 #include "framekit.h"
-#include "geom_line3d.h"
 #include "geomkit.h"
 #include "member_msgs.h"
 #include "partengine.h"

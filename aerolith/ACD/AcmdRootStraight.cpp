@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 #include "ACC_Geom.h"
 #include "ACC_MainDataGuard.h"
@@ -18,6 +19,7 @@
 #include "framekit.h"
 #include "member_msgs.h"
 #include "partengine.h"
+#include "zfg_sizechg.h"
 #include "ventui.h"
 #include "corekit.h"
 #include "ACC_FigNode.h"
@@ -580,7 +582,7 @@ class StraightReshape {
 
   // The piece reshaped onto the work axis, or a copy of it laid there, and its annotation.
   bool ShapeFirst(uint8_t reshape) {
-    for (const ZFG_PortEntry& p : accPortList(piece)) portsBefore.push_back(p.point);
+    flanges.emplace(piece);
     cur = piece;
     if (reshape) {
       ChangeRec chg(piece, work.s, work.e, *orient);
@@ -597,7 +599,8 @@ class StraightReshape {
     return true;
   }
 
-  // Joint information: a copy joins all its ports, a reshaped piece the ports that moved.
+  // Joint information: a copy joins all its ports, a reshaped piece the ports that the flange
+  // check taken before the reshape reports as moved (none moved: nothing is joined).
   bool JoinFirst(uint8_t reshape, int jointInfo) {
     if (!jointInfo) return true;
     ACC_CMainDataGuard guard(0, 1);
@@ -606,14 +609,7 @@ class StraightReshape {
       return true;
     }
     std::vector<uint16_t> changed;
-    const std::vector<ZFG_PortEntry> now = accPortList(cur);
-    for (size_t i = 0; i < now.size(); ++i) {
-      const tagRPT3& at = now[i].point;
-      const bool moved = i >= portsBefore.size() || std::fabs(at.x - portsBefore[i].x) > 1e-9 ||
-                         std::fabs(at.y - portsBefore[i].y) > 1e-9 || std::fabs(at.z - portsBefore[i].z) > 1e-9;
-      if (moved) changed.push_back(static_cast<uint16_t>(i));
-    }
-    if (!changed.empty()) zfigSetBziSetugoInfo(cur, static_cast<int>(changed.size()), 0, nullptr, changed.data());
+    if (flanges && flanges->GetChgCtrlNo(&changed) > 0) zfigSetBziSetugoInfo(cur, 0, 0, nullptr, &changed);
     return true;
   }
 
@@ -694,7 +690,7 @@ class StraightReshape {
   int n = 0;
   double r = 0, L = 0;
   tagRVCT3 work{}, firstWork{};
-  std::vector<tagRPT3> portsBefore;
+  std::optional<ZFG_CChkFlngPos> flanges;  // the piece's ports as they stood before the reshape
   B_FigNode* cur = nullptr;
   B_FigNode* first = nullptr;
 };

@@ -105,7 +105,7 @@ int acmdBCnvConvert(uint32_t from, uint32_t to) {
         if (bzi.GetConnectOwnNo(c) == i) o = bzi.GetConnectNode(c);
       if (!o || std::find(set.begin(), set.end(), o) == set.end()) ports.push_back(static_cast<uint16_t>(i));
     }
-    if (!ports.empty()) zfigSetBziSetugoInfo(f, static_cast<int>(ports.size()), 0, nullptr, ports.data());
+    if (!ports.empty()) zfigSetBziSetugoInfo(f, 0, 0, nullptr, &ports);
   }
   return 1;
 }

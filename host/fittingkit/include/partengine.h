@@ -39,14 +39,17 @@ constexpr uint32_t FIT_MSG_NEW_FORM = 0x50001;
 constexpr uint32_t FIT_MSG_PART_FIGURE = 0xE0052711;
 
 // Joint information: joins a new or changed part to the members that touch its ends.
-// nodes/words: with words given, mode is their count and only those port numbers are joined.
+// words: the list of port numbers to join, as the callers hand it (the flange check's changed
+// ports, GetChgCtrlNo of zfg_sizechg.h, fill one); the list carries its own count, and the mode
+// and flag words are the engine's own, not a count. Only the listed ports are joined, an empty
+// list joins none, no list (null) joins every open port.
 // With a node array given (null-terminated), the part is re-attached: its open ports join only
 // members of that array (a neighbour handed from a deleted member to its replacements). The
 // callers raise the system type word to ZGB_SYS_TYPE_REJOIN for such calls.
 // A placed unit (equipment, 0x50120 or 0x60120) joins its open ports to the member ends that meet
 // them, as its placement does. Result 1 when the node is a part or a unit (joins made or not), 0
 // otherwise.
-int zfigSetBziSetugoInfo(B_FigNode* node, int mode, int flag, B_FigNode** nodes, uint16_t* words);
+int zfigSetBziSetugoInfo(B_FigNode* node, int mode, int flag, B_FigNode** nodes, const std::vector<uint16_t>* words);
 // The value of ZGB_sCSys's type word while members are re-attached to their replacements.
 constexpr int32_t ZGB_SYS_TYPE_REJOIN = 3;
 // Joins the open ports of a fitting that stand on a face of a straight member (a collar on a

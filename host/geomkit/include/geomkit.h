@@ -52,6 +52,9 @@ double lfigSin(double deg);
 double lfigTan(double deg);
 // Distance of p from the unbounded line through the segment (from its start when it has no length).
 double lfig3dLengPtLine(const tagRPT3* p, const tagRVCT3* line);
+// 1 when a 3-D point lies on the unbounded line through `line->s` and `line->e` (its distance from
+// the line within the length tolerance of lfigCmpr0D), else 0; 0 for a line of no length.
+int lchkpos3dPtLine(const tagRPT3* p, const tagRVCT3* line);
 // Clamped inverse sine and cosine: arguments out of [-1, 1] by rounding count as the bound.
 double lcalcAsinClamped(double x);
 double lcalcAcosClamped(double x);

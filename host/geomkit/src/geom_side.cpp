@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "geomkit.h"
-#include "geom_line3d.h"
 
 int lchkposPtLine(const tagRLINE* line, const tagRPT* p) {
   if (!line || !p) return 0;

@@ -10,7 +10,6 @@
 #include "figstore_internal.h"
 #include "part_drawing.h"
 #include "partengine.h"
-#include "zfg_jointwords.h"
 
 namespace {
 
@@ -58,13 +57,6 @@ TEST_F(JointWords, AnEmptyListJoinsNothingAndNoListJoinsEveryPort) {
   EXPECT_EQ(zfigSetBziSetugoInfo(mid, 0, 0, nullptr, nullptr), 1);
   EXPECT_EQ(partnerAt(0), left->id);
   EXPECT_EQ(partnerAt(3000), right->id);
-}
-
-TEST_F(JointWords, TheOlderFormTakesItsCountOfPortNumbers) {
-  uint16_t words[2] = {static_cast<uint16_t>(portAt(0)), static_cast<uint16_t>(portAt(3000))};
-  EXPECT_EQ(zfigSetBziSetugoInfo(mid, 1, 0, nullptr, words), 1);
-  EXPECT_EQ(partnerAt(0), left->id);
-  EXPECT_EQ(partnerAt(3000), 0u);
 }
 
 }  // namespace

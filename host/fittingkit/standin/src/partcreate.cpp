@@ -18,7 +18,6 @@
 #include "figstore.h"
 #include "member_msgs.h"
 #include "partengine.h"
-#include "zfg_jointwords.h"
 #include "ventui.h"
 #include "figstore_internal.h"
 #include "figpath.h"
@@ -1055,16 +1054,6 @@ int zfigSetBziSetugoInfo(B_FigNode* node, int, int, B_FigNode** nodes, const std
   }
   hs::fit::join(node, words ? &only : nullptr, nodes ? &members : nullptr);
   return 1;
-}
-
-int zfigSetBziSetugoInfo(B_FigNode* node, int mode, int flag, B_FigNode** nodes, std::nullptr_t) {
-  return zfigSetBziSetugoInfo(node, mode, flag, nodes, static_cast<const std::vector<uint16_t>*>(nullptr));
-}
-
-int zfigSetBziSetugoInfo(B_FigNode* node, int count, int flag, B_FigNode** nodes, uint16_t* words) {
-  if (!words) return zfigSetBziSetugoInfo(node, 0, flag, nodes, nullptr);
-  const std::vector<uint16_t> list(words, words + (count > 0 ? count : 0));
-  return zfigSetBziSetugoInfo(node, 0, flag, nodes, &list);
 }
 
 int zfigSetBziFaceSetugo(B_FigNode* fitting, B_FigNode* straight) {
