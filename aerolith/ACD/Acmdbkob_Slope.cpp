@@ -265,10 +265,10 @@ int acmdKobaiSetSlope(double upper, double angle, ACD_CKb1ErrParmArray* warnings
     for (size_t i = 0; i < items.size(); ++i) acmdKobaiSendSlope(items[i].node, shapes[i], level, n);
     for (size_t i = 0; i + 1 < items.size(); ++i) meetFitting(items[i], items[i + 1]);
     for (const SideJoint& j : sides) followFitting(j);
-    for (const RunItem& it : items)
-      if (alive(it.node)) zfigSetBziSetugoInfo(it.node, 0, 0, nullptr, nullptr);
-    for (const SideJoint& j : sides)
-      if (alive(j.other)) zfigSetBziSetugoInfo(j.other, 0, 0, nullptr, nullptr);
+    // Joint information is set again on every member of the chain, the run's and those beside
+    // it alike: a port that meets its neighbour after the change is joined to it once more.
+    for (B_FigNode* m : chain)
+      if (alive(m)) zfigSetBziSetugoInfo(m, 0, 0, nullptr, nullptr);
   }
   // Joints made before that are open now.
   for (int i = 0; i < before.GetSize(); ++i) {
