@@ -56,6 +56,22 @@ double handleLength(B_FigNode* m, const char* code) {
   return acmdDamperHandleLength(AGB_sCSys.damperHandles, code, acmdDamperSheetScale(bfigGetNodeSheet(m)));
 }
 
+// Cuts the joints a member reports, with the host's mode word at 0 for the time; when the part
+// engine makes none of the cuts, the member's joint information is set again.
+void cutEveryJoint(B_FigNode* node) {
+  const int32_t kept = ZGB_sCSys.statusWord;
+  ZGB_sCSys.statusWord = 0;
+  tagZFG_PortRelinkList list;
+  Z_CBziComn b(node);
+  for (int c = 0; c < b.GetConnectNum(); ++c) list.Add(static_cast<int16_t>(b.GetConnectOwnNo(c)), nullptr, 0);
+  if (list.count > 0) {
+    list.send = 1;
+    bobjSend(node, ZFG_MSG_PORT_RELINK, &list);
+    if (list.result == 0) zfigSetBziSetugoInfo(node, 0, 0, nullptr, nullptr);
+  }
+  ZGB_sCSys.statusWord = kept;
+}
+
 // The member made again as the new part where it stands (turned end for end when its placement
 // asks for it), its length and its joints: 1 done, 0 when the part engine refused it.
 int makeInDrawing(tagACD_BChgItem* item) {
@@ -90,6 +106,12 @@ int makeInDrawing(tagACD_BChgItem* item) {
     }
   }
   if (item->newLength > 0 && std::strncmp(code, "DFLX", 4) == 0) acmdFlexWriteLength(node, item->newLength);
+  if (item->connectCount == 0) {
+    // A member that stood free stays free: every joint the rebuilt member reports is cut, even
+    // where its ends meet another member's.
+    cutEveryJoint(node);
+    return 1;
+  }
   zfigSetBziSetugoInfo(node, 0, 0, nullptr, nullptr);
   // A neighbour the rebuilt member lost is joined again where its end still meets the member.
   for (int i = 0; i < item->oldPortCount; ++i) {

@@ -21,6 +21,10 @@
 //   0x527CC    keep check (ZOB_CBziCnctParm): every port of the member whose partner (joined, or
 //              an open port of another member at the same place) is of another class or size is
 //              an error entry; the partners met go to the record's second figure list.
+//   0x52792    port reconnection (tagZFG_PortRelinkList): each entry's port of the member leaves
+//              its partner and, when the entry names a member, is joined to that member's port
+//              (both ways). The result word counts the entries made; a port the member lacks or a
+//              partner port that is gone or taken leaves its entry undone.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -46,6 +50,7 @@ enum : uint32_t {
   ZFG_MSG_TAPS = 0xC0052747u,
   ZFG_MSG_REGENERATE_CHECK = 0xC005272Au,
   ZFG_MSG_KEEP_CHECK = 0x527CCu,
+  ZFG_MSG_PORT_RELINK = 0x52792u,
 };
 
 // Request kinds of the regeneration (ZFG_MSG_REBUILD, zfg_reibai.h).
@@ -117,6 +122,28 @@ class ZOB_CBziCnctParm {
   int32_t checked = 0;
   std::vector<B_FigNode*> figs[3];
   ZOB_SetugoErrParmArray errors;
+};
+
+// One entry of a port reconnection: the member's own port, the member it is joined to there (none:
+// the port is cut) and that member's port.
+struct tagZFG_PortRelink {
+  int16_t port = 0;
+  B_FigNode* node = nullptr;
+  int16_t partnerPort = 0;
+};
+
+// The port reconnection list of 0x52792: the entries, a send flag the caller sets to 1, and the
+// result word the part engine fills.
+struct tagZFG_PortRelinkList {
+  static constexpr int kMaxEntries = 8;
+  tagZFG_PortRelink entries[kMaxEntries];
+  int16_t count = 0;
+  uint8_t send = 1;
+  int32_t result = 0;
+  // Appends an entry unless the list already holds the port or is full; false then.
+  bool Add(int16_t port, B_FigNode* node, int16_t partnerPort);
+  // The entry of a port, or null.
+  tagZFG_PortRelink* Find(int16_t port);
 };
 
 // The flange check record of a member, made before the member changes: where its ports were and

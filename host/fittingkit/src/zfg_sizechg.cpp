@@ -354,8 +354,41 @@ int onKeepCheck(B_FigNode* node, uint32_t, void* data) {
   return 0;
 }
 
+int onPortRelink(B_FigNode* node, uint32_t, void* data) {
+  auto* list = static_cast<tagZFG_PortRelinkList*>(data);
+  if (!list || !node || !node->data || list->count < 0 || list->count > tagZFG_PortRelinkList::kMaxEntries)
+    return FIG_MSG_REFUSED;
+  list->result = 0;
+  if (!list->send) return 0;
+  for (int i = 0; i < list->count; ++i) {
+    const tagZFG_PortRelink& e = list->entries[i];
+    if (e.port < 0 || static_cast<size_t>(e.port) >= node->data->ports.size()) continue;
+    B_FigNode* was = bfigNode(bfigGetNodeZum(node), node->data->ports[size_t(e.port)].partner);
+    if (e.node) {
+      if (!bfigIsAlive(e.node) || !e.node->data || e.partnerPort < 0 ||
+          static_cast<size_t>(e.partnerPort) >= e.node->data->ports.size())
+        continue;
+      const FigPort& theirs = e.node->data->ports[size_t(e.partnerPort)];
+      // Taken by another member, or by another port of this one.
+      if (theirs.partner && (theirs.partner != node->id || theirs.partnerPort != e.port)) continue;
+    }
+    hs::fig::noteChange(node);
+    hs::fig::disconnect(node, e.port);
+    if (e.node) {
+      hs::fig::noteChange(e.node);
+      hs::fig::connect(node, e.port, e.node, e.partnerPort);
+      hs::fit::syncConnections(e.node);
+    }
+    if (was && was != e.node && was->data) hs::fit::syncConnections(was);
+    ++list->result;
+  }
+  hs::fit::syncConnections(node);
+  return 0;
+}
+
 struct Registrar {
   Registrar() {
+    hs::fig::registerMsg(ZFG_MSG_PORT_RELINK, onPortRelink);
     hs::fig::registerMsg(ZFG_MSG_IS_RECT_DUCT, onKind<0x0000>);
     hs::fig::registerMsg(ZFG_MSG_IS_ROUND_DUCT, onKind<0x1000>);
     hs::fig::registerMsg(ZFG_MSG_IS_PIPE, onKind<0x2000>);
@@ -534,4 +567,16 @@ int32_t zfigBziTubeKbn(B_FigNode* node) {
 uint8_t zfigGetSizeChgTansenFlg(B_FigNode* node, uint32_t) {
   const PartState* st = hs::fit::memberPartOf(node);
   return st && st->in.drawStyle == 1 ? 1 : 0;
+}
+
+bool tagZFG_PortRelinkList::Add(int16_t port, B_FigNode* node, int16_t partnerPort) {
+  if (Find(port) || count >= kMaxEntries) return false;
+  entries[count++] = {port, node, partnerPort};
+  return true;
+}
+
+tagZFG_PortRelink* tagZFG_PortRelinkList::Find(int16_t port) {
+  for (int i = 0; i < count; ++i)
+    if (entries[i].port == port) return &entries[i];
+  return nullptr;
 }
