@@ -106,6 +106,82 @@ void BM_IndexLineRead(benchmark::State& state) {
 }
 BENCHMARK(BM_IndexLineRead)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kNanosecond);
 
+// A point query at n members beside its floor, measured in one run: the query on a drawing of
+// 1,000 members (whose index lies in the caches) plus one dependent read of a 64-byte line at a
+// random place of a table as large as the index at n members (the miss a query at n cannot avoid).
+// "ratio" is the query at n over that floor.
+double monoNs() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
+}
+
+double meanQueryNs(int n, int queries) {
+  buildDrawing(n);
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  const double extent = std::ceil(std::sqrt(double(n))) * kSpacing;
+  Points pts;
+  size_t hits = 0;
+  const double t0 = monoNs();
+  for (int i = 0; i < queries; ++i) {
+    tagRPT3 p{pts.next() * extent, std::floor(pts.next() * extent / kSpacing) * kSpacing, 2800};
+    auto found = hs::fig::queryPoint(zum, p, 50);
+    hits += found.size();
+    benchmark::DoNotOptimize(found.data());
+  }
+  const double ns = monoNs() - t0;
+  benchmark::DoNotOptimize(hits);
+  return ns / queries;
+}
+
+double meanLineReadNs(int n, int reads) {
+  buildDrawing(n);
+  const size_t lines = std::max<size_t>(1, hs::fig::spatialIndexBytes(hs::fig::currentDrawing()) / 64);
+  hs::resetAll();
+  constexpr size_t kPage = size_t(2) << 20;
+  const size_t bytes = lines * 64;
+  void* mem = ::operator new(bytes, std::align_val_t(kPage));
+  if (bytes >= kPage) madvise(mem, bytes, MADV_HUGEPAGE);
+  auto* words = static_cast<uint64_t*>(mem);
+  for (size_t i = 0; i < bytes / 8; ++i) words[i] = i << 1;
+  Points pts;
+  uint64_t last = 0;
+  const double t0 = monoNs();
+  for (int i = 0; i < reads; ++i) {
+    double x = pts.next(), y = pts.next();
+    uint64_t h, k;
+    std::memcpy(&h, &x, sizeof h);
+    std::memcpy(&k, &y, sizeof k);
+    h = (h ^ (k * 0x9e3779b97f4a7c15ull)) * 0xff51afd7ed558ccdull;
+    h ^= h >> 29;
+    const size_t at = size_t((unsigned __int128)(h + (last & 1)) * lines >> 64);
+    last = words[at * 8];
+  }
+  const double ns = monoNs() - t0;
+  benchmark::DoNotOptimize(last);
+  ::operator delete(mem, std::align_val_t(kPage));
+  return ns / reads;
+}
+
+void BM_PointQueryBesideFloor(benchmark::State& state) {
+  const int n = int(state.range(0));
+  constexpr int kQueries = 400000;
+  double query = 0, floor = 0, small = 0, miss = 0;
+  for (auto _ : state) {
+    small = meanQueryNs(1000, kQueries);
+    miss = meanLineReadNs(n, kQueries);
+    query = meanQueryNs(n, kQueries);
+    floor = small + miss;
+  }
+  hs::resetAll();
+  state.counters["query_ns"] = query;
+  state.counters["query_1k_ns"] = small;
+  state.counters["miss_ns"] = miss;
+  state.counters["floor_ns"] = floor;
+  state.counters["ratio"] = query / floor;
+}
+BENCHMARK(BM_PointQueryBesideFloor)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 std::string benchFile() {
   return (std::filesystem::temp_directory_path() / ("figstore-bench-" + std::to_string(getpid()) + ".drw")).string();
 }
