@@ -591,6 +591,11 @@ void setFlags(B_FigNode* node, uint32_t flags);   // keeps the data pointer in s
 // Records the figure's state before a change, so a wound-back mark restores it. Call before
 // writing to its data from outside the handlers.
 void noteChange(B_FigNode* node);
+// After writing a figure's alternate attributes wholesale from outside figstore (a copy that takes
+// another figure's): what is known of the drawing's placement groups is stale.
+void noteAlternatesCopied(B_FigNode* node);
+// The placement-group epoch of a drawing: it changes whenever a figure's group may have changed.
+uint64_t placeGroupEpoch(BGB_CZum* zum);
 // Joins two ports at once (both ways) or opens one (and its partner's end).
 bool connect(B_FigNode* a, int portA, B_FigNode* b, int portB);
 void disconnect(B_FigNode* a, int port);

@@ -5,12 +5,16 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "figplace.h"
 #include "figstore.h"
 #include "figstore_internal.h"
 #include "primkit.h"
+#include "store.h"
 
 namespace {
 
@@ -39,6 +43,55 @@ bool groupOf(B_FigNode* node, B_PlaceGroupElem* out) {
   return true;
 }
 
+static_assert(hs::fig::detail::kPlaceGroupAlt == BPG_ALT_PLACE_GROUP);
+
+// What is known of a drawing's placement groups: its top-level figures by group number and the
+// highest number, found by one walk of the drawing and kept while the drawing's group epoch stays
+// (the group writes below keep it up to date themselves). A listed figure may have left its group
+// since: the answers check each one again.
+struct GroupIndex {
+  uint64_t epoch = 0;
+  uint32_t top = 0;
+  std::unordered_map<uint32_t, std::vector<uint32_t>> members;
+};
+
+hs::fig::detail::Drawing* drawingOfNode(B_FigNode* node) {
+  BGB_CZum* zum = node ? bfigGetNodeZum(node) : nullptr;
+  return zum ? hs::fig::detail::drawingOf(zum) : nullptr;
+}
+
+bool topLevel(B_FigNode* node) {
+  const hs::fig::detail::NodeBox* n = hs::fig::detail::box(node);
+  return n && (n->link & 1);
+}
+
+// The drawing's index, walked again when it is stale.
+GroupIndex& indexOf(hs::fig::detail::Drawing* d) {
+  auto* g = static_cast<GroupIndex*>(d->groupIndex.get());
+  if (!g) {
+    d->groupIndex = std::make_shared<GroupIndex>();
+    g = static_cast<GroupIndex*>(d->groupIndex.get());
+  } else if (g->epoch == d->groupEpoch) {
+    return *g;
+  }
+  g->top = 0;
+  g->members.clear();
+  for (B_FigNode* f : hs::fig::figures(d)) {
+    B_PlaceGroupElem e;
+    if (!groupOf(f, &e)) continue;
+    g->top = std::max(g->top, e.id);
+    g->members[e.id].push_back(f->id);
+  }
+  g->epoch = d->groupEpoch;
+  return *g;
+}
+
+// The index of the drawing when it is up to date, else null (it is walked again when next asked).
+GroupIndex* currentIndex(hs::fig::detail::Drawing* d) {
+  auto* g = d ? static_cast<GroupIndex*>(d->groupIndex.get()) : nullptr;
+  return g && g->epoch == d->groupEpoch ? g : nullptr;
+}
+
 int store(B_FigNode* node, const B_PlaceGroupElem& e) {
   B_FigAttrPlaceGroup g;
   g.elems.push_back(e);
@@ -46,19 +99,25 @@ int store(B_FigNode* node, const B_PlaceGroupElem& e) {
   BFG_AttrInfo info;
   info.kind = BPG_ALT_PLACE_GROUP;
   info.length = static_cast<uint32_t>(bytes.size());
-  return bfigAltAttrAdd(node, &info, bytes.data()) == 1 ? 1 : 0;
+  hs::fig::detail::Drawing* d = drawingOfNode(node);
+  GroupIndex* index = currentIndex(d);
+  B_PlaceGroupElem was;
+  const bool had = groupOf(node, &was);
+  if (bfigAltAttrAdd(node, &info, bytes.data()) != 1) return 0;
+  // The write is known here: the index follows it, unless the figure left the highest group
+  // (which may then have no figure left).
+  if (index && !(had && was.id == index->top && was.id != e.id)) {
+    if (topLevel(node) && !(had && was.id == e.id)) index->members[e.id].push_back(node->id);
+    if (topLevel(node)) index->top = std::max(index->top, e.id);
+    index->epoch = d->groupEpoch;
+  }
+  return 1;
 }
 
 // The next group number of the figure's drawing.
 uint32_t nextGroup(B_FigNode* node) {
-  uint32_t top = 0;
-  BGB_CZum* zum = bfigGetNodeZum(node);
-  if (!zum) return 1;
-  for (B_FigNode* f : hs::fig::figures(zum)) {
-    B_PlaceGroupElem e;
-    if (groupOf(f, &e)) top = std::max(top, e.id);
-  }
-  return top + 1;
+  hs::fig::detail::Drawing* d = drawingOfNode(node);
+  return d ? indexOf(d).top + 1 : 1;
 }
 
 B_PlaceGroupElem newGroup(B_FigNode* node, const char* name) {
@@ -153,8 +212,15 @@ int bpgPlaceGroupAttrChg(B_FigNode* node, const char* name) {
 }
 
 int bpgPlaceGroupAttrDel(B_FigNode* node) {
-  if (!groupOf(node, nullptr)) return 0;
-  return bfigAltAttrDel(node, BPG_ALT_PLACE_GROUP) == 1 ? 1 : 0;
+  B_PlaceGroupElem was;
+  if (!groupOf(node, &was)) return 0;
+  hs::fig::detail::Drawing* d = drawingOfNode(node);
+  GroupIndex* index = currentIndex(d);
+  if (bfigAltAttrDel(node, BPG_ALT_PLACE_GROUP) != 1) return 0;
+  // A figure that leaves a group stays listed (the answers check it); one that leaves the highest
+  // group makes the index walk again.
+  if (index && was.id != index->top) index->epoch = d->groupEpoch;
+  return 1;
 }
 
 int bpgPlaceGroupAttrAdd(B_FigNode* anchor, B_FigNode* node) {
@@ -169,8 +235,13 @@ int bpgPlaceGroupAttrAdd(B_FigNode* anchor, B_FigNode* node) {
 
 int BPG_CPlaceGroup::GetNode(int16_t zid, uint32_t id, std::set<B_FigNode*>* out) {
   BGB_CZum* zum = hs::fig::drawingById(zid);
-  if (!zum || !out) return 0;
-  for (B_FigNode* f : hs::fig::figures(zum)) {
+  hs::fig::detail::Drawing* d = zum ? hs::fig::detail::drawingOf(zum) : nullptr;
+  if (!d || !out) return 0;
+  GroupIndex& index = indexOf(d);
+  auto it = index.members.find(id);
+  if (it == index.members.end()) return 1;
+  for (uint32_t figId : it->second) {
+    B_FigNode* f = bfigNode(zum, figId);
     B_PlaceGroupElem e;
     if (groupOf(f, &e) && e.id == id) out->insert(f);
   }

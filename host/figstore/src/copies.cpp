@@ -28,6 +28,7 @@ NodeBox* copyTree(NodeBox* src, BGB_CSheet* sheet, NodeBox* parent) {
   d.points.assign(shown.begin(), shown.end());
   d.attrs = s.attrs;
   d.altAttrs = s.altAttrs;
+  if (holdsPlaceGroup(n)) noteGroupChange(n);
   d.text = s.text;
   d.ports = s.ports;
   for (FigPort& p : d.ports) {

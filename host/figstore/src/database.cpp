@@ -352,6 +352,7 @@ void dropEmptyTops(Drawing* d) {
 
 void killTree(NodeBox* root, std::vector<NodeBox*>* killed) {
   forEachLive(root, [&](NodeBox* n) {
+    if (holdsPlaceGroup(n)) noteGroupChange(n);
     n->alive = false;
     if (killed) killed->push_back(n);
     Drawing* d = drawingOfBox(n);
@@ -382,6 +383,7 @@ void takeTopSlot(NodeBox* n) {
 
 void revive(NodeBox* n) {
   n->alive = true;
+  if (holdsPlaceGroup(n)) noteGroupChange(n);
   drawingOfBox(n)->byId.put(n->id, n);
   if (isTop(n)) takeTopSlot(n);
 }
@@ -410,6 +412,7 @@ uint64_t journalEnd(const Drawing* d) { return d->journalBase + d->journal.size(
 void windTo(Drawing* d, uint64_t pos) {
   // The figures whose joints came back: what an engine derives from them is made again after.
   std::vector<NodeBox*> rejoined;
+  if (journalEnd(d) > pos) ++d->groupEpoch;   // the undone changes may have regrouped figures
   while (journalEnd(d) > pos) {
     UndoEntry e = std::move(d->journal.back());
     d->journal.pop_back();
@@ -1057,6 +1060,15 @@ void setFlags(B_FigNode* node, uint32_t flags) {
   n->data = (flags & FIG_NODE_NODATA) ? nullptr : &n->fig;
 }
 
+void noteAlternatesCopied(B_FigNode* node) {
+  if (NodeBox* n = liveBox(node)) noteGroupChange(n);
+}
+
+uint64_t placeGroupEpoch(BGB_CZum* zum) {
+  const Drawing* d = drawingOf(zum);
+  return d ? d->groupEpoch : 0;
+}
+
 void noteChange(B_FigNode* node) {
   NodeBox* n = liveBox(node);
   if (!n) return;
@@ -1308,6 +1320,7 @@ int bfigAltAttrAdd(B_FigNode* node, const BFG_AttrInfo* header, const void* data
   hs::fig::noteChange(n);
   const uint8_t* p = static_cast<const uint8_t*>(data);
   n->fig.altAttrs[header->kind] = std::vector<uint8_t>(p, p + header->length);
+  if (header->kind == kPlaceGroupAlt) noteGroupChange(n);
   return 1;
 }
 
@@ -1316,6 +1329,7 @@ int bfigAltAttrDel(B_FigNode* node, uint32_t kind) {
   if (!n || !n->fig.altAttrs.count(kind)) return 0;
   hs::fig::noteChange(n);
   n->fig.altAttrs.erase(kind);
+  if (kind == kPlaceGroupAlt) noteGroupChange(n);
   return 1;
 }
 

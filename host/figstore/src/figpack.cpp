@@ -225,6 +225,7 @@ B_FigNode* make(BGB_CSheet* sheet, const Packed& f, B_FigNode* parent, const tag
   for (const tagRPT3& p : f.fig.points) d.points.push_back(place(p, at, c, s));
   d.attrs = f.fig.attrs;
   d.altAttrs = f.fig.altAttrs;
+  if (holdsPlaceGroup(n)) noteGroupChange(n);
   d.text = f.fig.text.str();
   for (FigPort p : f.fig.ports) {
     p.pos = place(p.pos, at, c, s);

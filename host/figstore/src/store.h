@@ -592,6 +592,11 @@ struct Drawing : BGB_CZum {
                                                  // the ones before it are freed a slice at a time
   std::vector<uint64_t> units;                   // journal positions where closed units end
   uint64_t serial = 0;                           // distinguishes drawings for undo marks
+  // Changes whenever the placement group of one of the drawing's figures may have changed (the
+  // group attribute written or taken away, a grouped figure deleted, revived or copied, an undo),
+  // so that what is known of the drawing's groups is known to be stale.
+  uint64_t groupEpoch = 0;
+  std::shared_ptr<void> groupIndex;              // what bpg_placegroup.cpp knows of the groups
   // Figures whose creation number is at least this one were made after the last place the
   // journal can be wound back to (a mark, the end of a unit, the drawing's start): winding back
   // that far removes them whatever they held, so their changes and joints need no record.
@@ -610,6 +615,14 @@ inline Drawing* drawingOfBox(const NodeBox* n) {
   while (n->link && !(n->link & 1)) n = static_cast<const NodeBox*>(reinterpret_cast<const B_FigNode*>(n->link));
   const auto* sheet = reinterpret_cast<const BGB_CSheet*>(n->link & ~uintptr_t(3));
   return sheet ? static_cast<Drawing*>(sheet->zum) : nullptr;
+}
+
+// The alternate attribute that holds a figure's placement group (bpg_placegroup.h).
+constexpr uint32_t kPlaceGroupAlt = 293;
+inline bool holdsPlaceGroup(const NodeBox* n) { return n && n->fig.altAttrs.count(kPlaceGroupAlt) != 0; }
+// What is known of the groups of the box's drawing is stale from now.
+inline void noteGroupChange(const NodeBox* n) {
+  if (Drawing* d = n ? drawingOfBox(n) : nullptr) ++d->groupEpoch;
 }
 
 // Live top-level figures in creation order, without visiting the dead.

@@ -42,6 +42,7 @@ void fillFrom(NodeBox* n, const NodeBox* src, const std::vector<uint32_t>& keep)
   d.altAttrs = s.altAttrs;
   for (uint32_t k : keep) d.altAttrs.erase(k);
   for (auto& [k, v] : kept) d.altAttrs[k] = std::move(v);
+  noteGroupChange(n);
   d.text = s.text;
   d.ports = s.ports;
   for (FigPort& p : d.ports) {

@@ -570,6 +570,7 @@ B_FigNode* drawOne(B_FigNode* part, BGB_CSheet* sheet, B_FigNode* owner, const t
   d->code = src.code;
   d->attrs = src.attrs;
   d->altAttrs = src.altAttrs;   // the layers of its figures
+  hs::fig::noteAlternatesCopied(node);
   d->layer = src.layer;
   for (const tagRPT3& p : src.points) d->points.push_back(turn(at, angle, base, p));
   const double a = angle * M_PI / 180.0, c = std::cos(a), s = std::sin(a);
@@ -600,6 +601,7 @@ B_FigNode* drawOne(B_FigNode* part, BGB_CSheet* sheet, B_FigNode* owner, const t
     cd->text = kd.text;
     cd->layer = kd.layer;
     cd->altAttrs = kd.altAttrs;
+    hs::fig::noteAlternatesCopied(copy);
     hs::fig::touch(copy);
   }
   hs::fig::touch(node);

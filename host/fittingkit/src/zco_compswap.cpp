@@ -55,6 +55,7 @@ int swap(B_FigNode* node, uint32_t, void* data) {
     else ++it;
   }
   for (const auto& [k, v] : keep) d->altAttrs[k] = v;
+  hs::fig::noteAlternatesCopied(node);
   d->ports = s.ports;
   for (FigPort& p : d->ports) {
     p.partner = 0;

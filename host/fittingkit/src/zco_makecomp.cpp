@@ -45,6 +45,7 @@ void copyUnder(BGB_CSheet* sheet, B_FigNode* from, B_FigNode* parent, int depth)
   d->attrs = s->attrs;
   d->altAttrs = s->altAttrs;
   d->text = s->text;
+  hs::fig::noteAlternatesCopied(to);
   hs::fig::touch(to);
   for (B_FigNode* c : hs::fig::children(from)) copyUnder(sheet, c, to, depth + 1);
 }

@@ -214,8 +214,14 @@ bool runSessionHere(const std::string& path, const std::string& data, const Back
     return false;
   }
   hs::resetAll();
-  // Files a session names (models, drawings) lie beside it.
-  fs::current_path(fs::absolute(path).parent_path());
+  // Files a session names (models, drawings) lie beside it: it runs in a scratch folder that
+  // shows them, so that what it writes does not land among the sources.
+  const fs::path scratch = fs::path(bg.file).parent_path() / ("run-" + std::to_string(getpid()));
+  fs::create_directories(scratch);
+  std::error_code ec;
+  for (const fs::directory_entry& e : fs::directory_iterator(fs::absolute(path).parent_path(), ec))
+    fs::create_symlink(e.path(), scratch / e.path().filename(), ec);
+  fs::current_path(scratch);
   hs::setProgramRunner([](const hs::ProgramRun&) { return std::optional<int>(0); });
   hs::app::Session session;
   if (!data.empty()) session.setDataDir(data);
@@ -286,6 +292,8 @@ bool runSession(const std::string& entry, const Background& bg, long size, const
   close(fds[0]);
   int status = 0;
   waitpid(child, &status, 0);
+  std::error_code ec;
+  fs::remove_all(fs::path(bg.file).parent_path() / ("run-" + std::to_string(child)), ec);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     *failure = entry + ": the session's process ended abnormally";
     return false;
@@ -328,6 +336,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const bool more = i + 1 < argc;
+    if (a == "--gtest_list_tests") return 0;   // a test discovery run: the bench holds no tests
     if (a == "--sizes" && more) {
       opt.sizes.clear();
       for (const std::string& s : splitList(argv[++i])) opt.sizes.push_back(std::stol(s));

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bpg_placegroup.h"
+#include "figcopy.h"
 #include "figplace.h"
 #include "figstore.h"
 #include "figstore_internal.h"
@@ -146,3 +147,67 @@ TEST_F(PlaceGroups, ADamagedAttributeIsNoGroup) {
 }
 
 }  // namespace
+
+// What the drawing answers of its groups (each group's members, the number a new group takes)
+// stays what a walk of its figures finds, whatever changed since the last question: a figure
+// leaving the highest group, a grouped figure deleted or copied, an undo.
+TEST_F(PlaceGroups, TheAnswersFollowEveryChange) {
+  auto walk = [&](uint32_t id) {
+    std::set<B_FigNode*> s;
+    for (B_FigNode* f : hs::fig::figures(zum))
+      if (groupOf(f) == id) s.insert(f);
+    return s;
+  };
+  auto highest = [&] {
+    uint32_t top = 0;
+    for (B_FigNode* f : hs::fig::figures(zum)) top = std::max(top, groupOf(f));
+    return top;
+  };
+  auto check = [&](const char* what) {
+    for (uint32_t id = 1; id <= 6; ++id) EXPECT_EQ(members(id), walk(id)) << what << ", group " << id;
+  };
+  B_FigNode *a = figs[0], *b = figs[1], *c = figs[2], *d = figs[3];
+  burPartition();
+  ASSERT_EQ(bpgPlaceGroupAttrSet(a, ""), 1);   // 1
+  ASSERT_EQ(bpgPlaceGroupAttrSet(b, ""), 1);   // 2
+  ASSERT_EQ(bpgPlaceGroupAttrAdd(b, c), 1);
+  check("two groups");
+  burPartition();
+  // b and c leave group 2, the highest: the next new group is 2 again.
+  ASSERT_EQ(bpgPlaceGroupAttrDel(b), 1);
+  ASSERT_EQ(bpgPlaceGroupAttrAdd(a, c), 1);
+  check("group 2 emptied");
+  ASSERT_EQ(bpgPlaceGroupAttrSet(d, ""), 1);
+  EXPECT_EQ(groupOf(d), 2u);
+  check("a new group 2");
+  // d, the only figure of group 2, leaves it and joins it again as a new group: number 2.
+  ASSERT_EQ(bpgPlaceGroupAttrDel(d), 1);
+  ASSERT_EQ(bpgPlaceGroupAttrSet(d, ""), 1);
+  EXPECT_EQ(groupOf(d), 2u);
+  check("group 2 again");
+  // The only figure of the highest group deleted.
+  ASSERT_EQ(bobjDelete(d, 0), 0);
+  ASSERT_EQ(bpgPlaceGroupAttrSet(b, ""), 1);
+  EXPECT_EQ(groupOf(b), highest());
+  EXPECT_EQ(groupOf(b), 2u);
+  check("d deleted");
+  // A copy of a grouped figure is a member of its group.
+  BOB_CCopyParm parm;
+  parm.figures = &a;
+  parm.count = 1;
+  B_FigNode* copy = bobjCopy(zum->firstSheet, 0, &parm, 0);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(groupOf(copy), 1u);
+  check("a copied");
+  burPartition();
+  // Undo of the last unit: the copy, b's new group and d's deletion are taken back.
+  BLI_CNotePilot pilot(zum);
+  ASSERT_EQ(pilot.Undo(), 1);
+  check("undone");
+  EXPECT_EQ(groupOf(b), 2u);
+  EXPECT_EQ(groupOf(c), 2u);
+  B_FigNode* e = figs[4];
+  ASSERT_EQ(bpgPlaceGroupAttrSet(e, ""), 1);
+  EXPECT_EQ(groupOf(e), 3u);
+  check("a group after the undo");
+}
