@@ -1,6 +1,7 @@
 // The services the equipment commands share (see AcmdEquipShare.h).
 #include "AcmdEquipShare.h"
 
+#include "ACC_Geom.h"
 #include "codekit.h"
 #include "figstore.h"
 #include "framekit.h"
@@ -28,4 +29,15 @@ ZCO_LineAttrSel acdFigLineAttrMode2() {
   sel.colorSel = 2;
   sel.widthSel = 2;
   return sel;
+}
+
+int acdLineOutletKataban(int kind, int index) {
+  if (kind == 4) return index < 4 ? index : index < 8 ? index + 4 : index + 8;
+  if (kind == 5) return index < 13 ? index : index < 26 ? index + 13 : index + 26;
+  return 0;
+}
+
+double acdAkiToDrawLength(double mm) {
+  BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
+  return accScaleByView(&mm, zum ? zum->firstSheet : nullptr);
 }

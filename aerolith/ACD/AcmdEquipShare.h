@@ -23,3 +23,11 @@ int acmdPickMemberOrPart(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // The line attributes that make a placed outlet follow its layer: line type, colour and width
 // each in mode 2 (sent with ZCO_MSG_LINE_ATTR).
 ZCO_LineAttrSel acdFigLineAttrMode2();
+// The host's model index of a line outlet of the auto-placement bar from its list index: the
+// bar lists fewer lengths than the host's model table, so kind 4 ("BL", four slot kinds a
+// length) skips four models after the first length and eight after the second, kind 5 ("CL",
+// thirteen slot counts a length) thirteen and twenty-six; any other kind gives 0.
+int acdLineOutletKataban(int kind, int index);
+// A length on paper in millimetres as a length of the current drawing: unchanged on a sheet that
+// is not scaled, else scaled as the sheet's view scale says.
+double acdAkiToDrawLength(double mm);
