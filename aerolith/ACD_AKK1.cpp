@@ -378,11 +378,15 @@ bool ACD_AKK1::OnCtlNotify(int id, int code, intptr_t arg) {
     return true;
   }
   if (id == IDC_AKK1_ROTATE && code == BN_CLICKED) {
-    m_dUnitAngle = lfigNormlzAng(m_dUnitAngle + 90);
-    DrawLayout(0x11, -1);
+    Rotate();
     return true;
   }
   return ADL_CDialog::OnCtlNotify(id, code, arg);
+}
+
+void ACD_AKK1::Rotate() {
+  m_dUnitAngle = lfigNormlzAng(m_dUnitAngle + 90);
+  DrawLayout(0x11, -1);
 }
 
 void ACD_AKK1::OpenSettings() {

@@ -64,6 +64,8 @@ class ACD_AKK1 : public ADL_CDialog {
   // An index of 0 or more chooses the unit; bit 0 erases the preview, 0x10 previews the layout,
   // 0x20 places the units.
   void DrawLayout(int flags, int unitIndex);
+  // "回転(&R)": the units turned a quarter turn further, the preview drawn again.
+  void Rotate();
   BOOL DestroyWindow() override;
 
   uint32_t m_nRows = 0, m_nCols = 0, m_nCount = 0, m_nMinCount = 0;

@@ -2,6 +2,7 @@
 // of the area, the minimum number of outlets from the standard air volume of one outlet, the grid
 // fitted to it and its checks, and the placement of the outlets with their boxes.
 #include "ACD_AKK2.h"
+#include "ACD/AcmdEquipShare.h"
 
 #include <algorithm>
 #include <cmath>
@@ -119,7 +120,7 @@ std::vector<tagACD_AkiOutletKind> buildKinds() {
   int i = 0;
   for (int lg : lengths) {
     for (int n = 1; n <= 4; ++n, ++i) {
-      const int model = i < 4 ? i : i < 8 ? i + 4 : i + 8;
+      const int model = acdLineOutletKataban(4, i);
       k[4].sizes.push_back({std::string(1, types[n - 1]) + "-" + std::to_string(lg), lg + 100, 250, 250,
                             270 * n * lg / 1000, 180 * n * lg / 1000, model});
     }
@@ -130,7 +131,7 @@ std::vector<tagACD_AkiOutletKind> buildKinds() {
   i = 0;
   for (int lg : lengths) {
     for (int s = 0; s < 13; ++s, ++i) {
-      const int model = i < 13 ? i : i < 26 ? i + 13 : i + 26;
+      const int model = acdLineOutletKataban(5, i);
       k[5].sizes.push_back({std::to_string(slots[s]) + "-" + std::to_string(lg), lg + 100, 250, 250,
                             baseMax[s] * lg / 1000, baseStd[s] * lg / 1000, model});
     }
@@ -724,8 +725,8 @@ void ACD_AKK2::PreviewLayout(int flags) {
   const tagACD_AkiOutletSize& s = k.sizes[size_t(m_nSize)];
   // Each outlet is shown by the outline of its box (or of its face for the free sizes).
   (void)s;
-  const double hl = (m_nBoxMode ? m_boxL : k.sizeMode == 3 ? m_nFreeL : 200) / 2;
-  const double hw = (m_nBoxMode ? m_boxW : k.sizeMode == 3 ? m_nFreeW : 200) / 2;
+  const double hl = acdAkiToDrawLength((m_nBoxMode ? m_boxL : k.sizeMode == 3 ? m_nFreeL : 200) / 2);
+  const double hw = acdAkiToDrawLength((m_nBoxMode ? m_boxW : k.sizeMode == 3 ? m_nFreeW : 200) / 2);
   const tagRPT origin{0, 0};
   B_CListForm list;
   for (const tagRPT& at : Cells()) {

@@ -251,16 +251,28 @@ void ACD_TATE::ForWardSize(tagAIF_ForWardParm* parm) {
   if (parm->kind != 0 && HasWindow()) Refresh();
 }
 
-void ACD_TATE::SetSizes(const ACD_TateParm& parm) {
+void ACD_TATE::SetDuctSize(const ACD_TateParm& parm) {
   m_parm.width = parm.width;
   m_parm.height = parm.height;
+  if (HasWindow()) Refresh();
+}
+
+void ACD_TATE::SetSpiralSize(const ACD_TateParm& parm) {
   m_parm.diameter = parm.diameter;
+  if (HasWindow()) Refresh();
+}
+
+void ACD_TATE::SetPipeSize2(const ACD_TateParm& parm) {
   m_parm.pipe2 = parm.pipe2;
+  if (HasWindow()) Refresh();
+}
+
+void ACD_TATE::SetPipeSize3(const ACD_TateParm& parm) {
   m_parm.pipe3 = parm.pipe3;
   if (HasWindow()) Refresh();
 }
 
-void ACD_TATE::SetRefrigSizes(const ACD_TateParm& parm) {
+void ACD_TATE::SetReibSize(const ACD_TateParm& parm) {
   m_parm.gas = parm.gas;
   m_parm.liquid = parm.liquid;
   m_parm.gasOnly = parm.gasOnly;

@@ -53,10 +53,14 @@ class ACD_TATE : public AIF_CForWardDialog {
   bool CreatePanel(const ACD_TateParm& parm);
   // The shown values into the record (the other kinds' usages stay as they were).
   void GetParm(ACD_TateParm* parm);
-  // Show sizes the step corrected: the refrigerant sizes, or the duct and pipe sizes (W and H,
-  // D and the sizes of both pipe groups).
-  void SetRefrigSizes(const ACD_TateParm& parm);
-  void SetSizes(const ACD_TateParm& parm);
+  // Show sizes the step corrected, each taken from the record: W and H of the rectangular duct,
+  // D of the spiral duct, the size of pipe group 2 or 3, and the refrigerant sizes (gas and
+  // liquid, gas only or liquid only, with their list indices).
+  void SetDuctSize(const ACD_TateParm& parm);
+  void SetSpiralSize(const ACD_TateParm& parm);
+  void SetPipeSize2(const ACD_TateParm& parm);
+  void SetPipeSize3(const ACD_TateParm& parm);
+  void SetReibSize(const ACD_TateParm& parm);
   uint8_t refrType = ACD_TATE_GAS_LIQUID;
 
  protected:

@@ -137,8 +137,44 @@ std::string field(const std::string& line, int n) {
   return line.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
-tagACD_BoxSizeTriple triple(const std::string& line) {
-  return {std::atoi(field(line, 3).c_str()), std::atoi(field(line, 4).c_str()), std::atoi(field(line, 5).c_str())};
+// Fields 3, 4 and 5 of a line as the three numbers of a triple (a missing or wrong number reads
+// as 0).
+void ReadTriple(const std::string& line, tagACD_BoxSizeTriple* out) {
+  out->l = std::atoi(field(line, 3).c_str());
+  out->w = std::atoi(field(line, 4).c_str());
+  out->h = std::atoi(field(line, 5).c_str());
+}
+
+// The next line of the file without its line end; false at the end of the file.
+bool nextLine(CStdioFile& file, std::string* out) {
+  CString l;
+  if (!file.ReadString(l)) return false;
+  *out = static_cast<const char*>(l);
+  while (!out->empty() && (out->back() == '\r' || out->back() == '\n')) out->pop_back();
+  return true;
+}
+
+// One section of the file: its KIND line of the expected name, for the free-size kinds the
+// SIZEBASE and OFFSET lines, then `listRows` LIST lines; false at the first line that is missing
+// or not the expected one.
+bool ReadSection(CStdioFile& file, const char* name, int listRows, bool offsets, tagACD_BoxSizeKind* k) {
+  std::string l;
+  if (!nextLine(file, &l) || field(l, 1) != "KIND" || field(l, 2) != name) return false;
+  if (offsets) {
+    if (!nextLine(file, &l) || field(l, 1) != "SIZEBASE") return false;
+    tagACD_BoxSizeTriple base;
+    ReadTriple(l, &base);
+    k->sizeBaseH = base.h;
+    if (!nextLine(file, &l) || field(l, 1) != "OFFSET") return false;
+    ReadTriple(l, &k->offset);
+  }
+  k->list.clear();
+  for (int i = 0; i < listRows; ++i) {
+    if (!nextLine(file, &l) || field(l, 1) != "LIST") return false;
+    k->list.emplace_back();
+    ReadTriple(l, &k->list.back());
+  }
+  return true;
 }
 
 std::string dec(double v) { return std::to_string(static_cast<long long>(v)); }
@@ -180,30 +216,8 @@ int ACD_CBoxSizeMaster::Load() {
   if (!file.Open(path.c_str(), CFile::modeRead | CFile::typeText | CFile::shareExclusive)) return 0;
   CString line;
   if (!file.ReadString(line)) return 0;
-  auto next = [&](std::string* out) {
-    CString l;
-    if (!file.ReadString(l)) return false;
-    *out = static_cast<const char*>(l);
-    while (!out->empty() && (out->back() == '\r' || out->back() == '\n')) out->pop_back();
-    return true;
-  };
-  for (int s = 0; s < 18; ++s) {
-    std::string l;
-    if (!next(&l) || field(l, 1) != "KIND" || field(l, 2) != kSections[s]) return 0;
-    tagACD_BoxSizeKind& k = sections[s];
-    if (s >= 6) {
-      if (!next(&l) || field(l, 1) != "SIZEBASE") return 0;
-      k.sizeBaseH = triple(l).h;
-      if (!next(&l) || field(l, 1) != "OFFSET") return 0;
-      k.offset = triple(l);
-    }
-    k.list.clear();
-    const int n = s < 6 ? kListRows[s] : 0;
-    for (int i = 0; i < n; ++i) {
-      if (!next(&l) || field(l, 1) != "LIST") return 0;
-      k.list.push_back(triple(l));
-    }
-  }
+  for (int s = 0; s < 18; ++s)
+    if (!ReadSection(file, kSections[s], s < 6 ? kListRows[s] : 0, s >= 6, &sections[s])) return 0;
   loaded = 1;
   return 1;
 }
@@ -217,15 +231,19 @@ int ACD_CBoxSizeMaster::GetBoxSize(tagZ_FigAttrComp_Tanemo* rec) const {
   if (acdTanemoNoBox(kind)) return 1;
   const int s = sectionOf(kind);
   if (s < 0) return 0;
-  const tagACD_BoxSizeKind& k = sections[s];
-  if (kind <= 5) {
-    const size_t i = rec->GetKataban();
-    if (i >= k.list.size()) return 0;
-    rec->boxL = uint32_t(k.list[i].l);
-    rec->boxW = uint32_t(k.list[i].w);
-    rec->boxH = uint32_t(k.list[i].h);
-    return 1;
-  }
+  return kind <= 5 ? GetListBoxSize(rec, sections[s]) : GetOffsetBoxSize(rec, sections[s]);
+}
+
+int ACD_CBoxSizeMaster::GetListBoxSize(tagZ_FigAttrComp_Tanemo* rec, const tagACD_BoxSizeKind& k) {
+  const size_t i = rec->GetKataban();
+  if (i >= k.list.size()) return 0;
+  rec->boxL = uint32_t(k.list[i].l);
+  rec->boxW = uint32_t(k.list[i].w);
+  rec->boxH = uint32_t(k.list[i].h);
+  return 1;
+}
+
+int ACD_CBoxSizeMaster::GetOffsetBoxSize(tagZ_FigAttrComp_Tanemo* rec, const tagACD_BoxSizeKind& k) {
   rec->boxL = uint32_t(int32_t(rec->GetSizeL()) + k.offset.l);
   rec->boxW = uint32_t(int32_t(rec->GetSizeW()) + k.offset.w);
   rec->boxH = uint32_t(k.sizeBaseH + k.offset.h);

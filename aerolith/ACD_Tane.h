@@ -32,6 +32,11 @@ class ACD_CBoxSizeMaster {
   int GetBoxSize(tagZ_FigAttrComp_Tanemo* rec) const;
   static uint8_t KatabanFromIndex(uint8_t kind, uint8_t index);
   static uint8_t IndexFromKataban(uint8_t kind, uint8_t kataban);
+  // The box of a list kind (0 to 5): the LIST row of the record's size index; 0 past the rows.
+  static int GetListBoxSize(tagZ_FigAttrComp_Tanemo* rec, const tagACD_BoxSizeKind& section);
+  // The box of a free-size kind: the outlet's L and W and the section's base height, each plus
+  // the section's OFFSET; 1.
+  static int GetOffsetBoxSize(tagZ_FigAttrComp_Tanemo* rec, const tagACD_BoxSizeKind& section);
 
   tagACD_BoxSizeKind sections[18];
   int32_t loaded = 0;

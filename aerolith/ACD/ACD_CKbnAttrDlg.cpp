@@ -476,14 +476,16 @@ bool ACD_CKbnAttrDlg::OnCtlNotify(int id, int code, intptr_t arg) {
     return true;
   }
   if (id == IDC_KBA_SHAPE_MARK && code == BN_CLICKED) {
-    if (m_marks[A::F_SHAPE]) {
-      m_workShape = m_sel.shape <= 2 ? m_sel.shape : -1;
-      ShowShape(m_workShape, m_workShape >= 0 ? m_selSizes[m_workShape] : Sizes{});
-    }
+    if (m_marks[A::F_SHAPE]) ShowSelectionShape();
     Mark(A::F_SHAPE, false);
     return true;
   }
   return ADL_CDialog::OnCtlNotify(id, code, arg);
+}
+
+void ACD_CKbnAttrDlg::ShowSelectionShape() {
+  m_workShape = m_sel.shape <= 2 ? m_sel.shape : -1;
+  ShowShape(m_workShape, m_workShape >= 0 ? m_selSizes[m_workShape] : Sizes{});
 }
 
 void ACD_CKbnAttrDlg::DoDataExchange(CDataExchange* pDX) {

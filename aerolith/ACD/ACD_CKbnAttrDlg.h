@@ -89,6 +89,8 @@ class ACD_CKbnAttrDlg : public ADL_CDialog {
     double a = 0, b = 0, c = 0;
   };
   void ShowShape(int shape, const Sizes& s);
+  // The shape of the selected labels back as the working shape, with their sizes.
+  void ShowSelectionShape();
   void EnableSizeEdits(int shape);
   void StoreShownSizes();
   // The layer current in the layer box (-1 for none) / made current there.

@@ -18,6 +18,7 @@
 #include "ACD_Tane.h"
 #include "ACMDSBST.h"
 #include "ACMDSRCH.h"
+#include "AcmdEquipShare.h"
 #include "codekit.h"
 #include "figcopy.h"
 #include "figplace.h"
@@ -121,7 +122,7 @@ void setLevel(B_FigNode* node, double level) {
 
 // The figure highlighted, or (with a segment index) that segment of it drawn as a temporary
 // figure in the colour of the current item.
-void highlightOn(B_FigNode* node, int16_t zid, int32_t segment = -1) {
+void acmdTanemoHighlightOn(B_FigNode* node, int16_t zid, int32_t segment = -1) {
   TanemoState& st = S();
   st.highlight = node;
   st.highlightZid = zid;
@@ -143,7 +144,7 @@ void highlightOn(B_FigNode* node, int16_t zid, int32_t segment = -1) {
   bdspVivid(node, 0x10001, 0);
 }
 
-void highlightOff(bool forget) {
+void acmdTanemoHighlightOff(bool forget) {
   TanemoState& st = S();
   if (st.segTemp && st.segTemp != 1) bdspTempDel(&st.segTemp);
   st.segTemp = 0;
@@ -237,22 +238,22 @@ struct TanemoStep {
 };
 TanemoStep s_step;
 
-int dragAtPoint(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
-int dragTurn(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
-int dragFree(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
-int areaRubber(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
-int pickInfoOutlet(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
-int pickAngleFig(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdTanemoDragAtPoint(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdTanemoDragTurn(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdTanemoDragFree(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdTanemoAreaRubber(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdTanemoPickInfoOutlet(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdTanemoPickAngleFig(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 
 // Input 1: placed components only.
-int selCondComponent(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+int acmdSelCondComponent(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   BGB_sCSel.InitSelCnd();
   BGB_sCSel.AddSelFigCnd(0x120, 1);
   return 0;
 }
 
 // Input 5: every figure, the pick item's words 0 and 4.
-int selCondAnyFigure(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+int acmdSelCondAnyFigure(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   BGB_sCSel.OverLapDefSelCnd();
   BGB_sCSel.InitSelCnd();
   if (rec && rec->inputItems) {
@@ -268,15 +269,15 @@ const bool s_init = [] {
   return acmdBuildStepRecord(
       s_step.rec.host, acmdSteps_tanemo, sizeof(TanemoRecord), {},
       {{.kind = 1, .promptWord = 0x1, .pick = {}},
-       {.promptWord = 0x1, .guidance = 0x4228, .pick = {}, .selMode = 1, .selCond = selCondComponent,
-        .pickFilter = pickInfoOutlet},
-       {.kind = 1, .promptWord = 0x9000201, .guidance = 3, .pick = {}, .inputMode = 0x100, .drag = dragAtPoint},
-       {.kind = 1, .promptWord = 0x1000601, .guidance = 0x14, .pick = {}, .inputMode = 0x500, .drag = dragTurn},
-       {.kind = 1, .promptWord = 0x9000601, .guidance = 3, .pick = {}, .inputMode = 0x500, .drag = dragFree},
-       {.promptWord = 0x1, .guidance = 0x4431, .pick = {}, .selMode = 1, .selCond = selCondAnyFigure,
-        .pickFilter = pickAngleFig},
+       {.promptWord = 0x1, .guidance = 0x4228, .pick = {}, .selMode = 1, .selCond = acmdSelCondComponent,
+        .pickFilter = acmdTanemoPickInfoOutlet},
+       {.kind = 1, .promptWord = 0x9000201, .guidance = 3, .pick = {}, .inputMode = 0x100, .drag = acmdTanemoDragAtPoint},
+       {.kind = 1, .promptWord = 0x1000601, .guidance = 0x14, .pick = {}, .inputMode = 0x500, .drag = acmdTanemoDragTurn},
+       {.kind = 1, .promptWord = 0x9000601, .guidance = 3, .pick = {}, .inputMode = 0x500, .drag = acmdTanemoDragFree},
+       {.promptWord = 0x1, .guidance = 0x4431, .pick = {}, .selMode = 1, .selCond = acmdSelCondAnyFigure,
+        .pickFilter = acmdTanemoPickAngleFig},
        {.kind = 1, .promptWord = 0x1, .guidance = 0x4203, .pick = {}},
-       {.kind = 1, .promptWord = 0x9000201, .guidance = 0x4204, .pick = {}, .inputMode = 0x100, .drag = areaRubber},
+       {.kind = 1, .promptWord = 0x9000201, .guidance = 0x4204, .pick = {}, .inputMode = 0x100, .drag = acmdTanemoAreaRubber},
        {.kind = 1, .promptWord = 0x10000421, .guidance = 0x4433, .pick = {}, .inputMode = 0x400}},
       s_step.prompt, s_step.pick, s_step.input, s_step.work, s_step.sel, s_step.item);
 }();
@@ -288,7 +289,7 @@ const tagBCD_PickRec* lastPick(tagBCD_WIZD_Save* rec) {
   return rec->pickList->GetAt(rec->pickList->GetSize() - 1);
 }
 
-int pickInfoOutlet(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+int acmdTanemoPickInfoOutlet(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   const tagBCD_PickRec* pick = lastPick(rec);
   if (!pick || !pick->node || !bfigIsAlive(pick->node) || bfigHandleID(pick->node) != 0x50120) return BCD_CB_REFUSE;
   ZCO_TanemoQuery q;
@@ -297,7 +298,7 @@ int pickInfoOutlet(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return BCD_CB_ACCEPT;
 }
 
-int pickAngleFig(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+int acmdTanemoPickAngleFig(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   TanemoState& st = S();
   const tagBCD_PickRec* pick = lastPick(rec);
   if (!pick || !bclbZidExistChk(pick->zid) || !pick->node || !bfigIsAlive(pick->node)) return BCD_CB_REFUSE;
@@ -309,8 +310,8 @@ int pickAngleFig(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
     int segment = -1;
     if (!bclbGetFigAngle(pick->node, &at, &angle, &segment)) return BCD_CB_REFUSE;
     st.defAngle = angle;
-    highlightOff(true);
-    highlightOn(pick->node, pick->zid, segment);
+    acmdTanemoHighlightOff(true);
+    acmdTanemoHighlightOn(pick->node, pick->zid, segment);
     return BCD_CB_ACCEPT;
   }
   B_CFormVctPt form;
@@ -320,8 +321,8 @@ int pickAngleFig(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   tagBCO_DisposInfo info;
   if (!bcompDispositionInfo(pts, &info)) return BCD_CB_REFUSE;
   st.defAngle = info.normal == 1 ? info.angle : lfigNormlzAng(info.angle + 180.0);
-  highlightOff(true);
-  highlightOn(pick->node, pick->zid);
+  acmdTanemoHighlightOff(true);
+  acmdTanemoHighlightOn(pick->node, pick->zid);
   return BCD_CB_ACCEPT;
 }
 
@@ -332,7 +333,7 @@ bool cursorSheet(BGB_CSheet** sheet) {
   return true;
 }
 
-int dragAtPoint(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+int acmdTanemoDragAtPoint(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   TanemoState& st = S();
   if (!acmdTanemoCompDispReady() || !outletNode()) return 0;
   BGB_CSheet* sheet = nullptr;
@@ -354,7 +355,7 @@ int dragAtPoint(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   return 0;
 }
 
-int dragTurn(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+int acmdTanemoDragTurn(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   TanemoState& st = S();
   if (!acmdTanemoCompDispReady() || !outletNode()) return 0;
   BGB_CSheet* sheet = nullptr;
@@ -375,7 +376,7 @@ int dragTurn(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   return 0;
 }
 
-int dragFree(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+int acmdTanemoDragFree(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   TanemoState& st = S();
   if (!acmdTanemoCompDispReady() || !outletNode() || !st.drag) return 0;
   BGB_CSheet* sheet = nullptr;
@@ -401,7 +402,7 @@ int dragFree(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   return 0;
 }
 
-int areaRubber(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) { return acmdSubsetAreaRubberBand(item, rec); }
+int acmdTanemoAreaRubber(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) { return acmdSubsetAreaRubberBand(item, rec); }
 
 // ---- phases
 
@@ -507,14 +508,14 @@ int32_t input4(tagBCD_IF_Item* item, uint32_t ev) {
   TanemoState& st = S();
   if (ev & 0x20000) {
     cancelPlacement();
-    highlightOff(true);
+    acmdTanemoHighlightOff(true);
     return 0x482FFFFC;
   }
   if (ev & 0x400) {
     if (st.drag && st.drag->m_anglePick) {
       st.drag->ShowWindow(SW_HIDE);
       bdragErase();
-      highlightOff(true);
+      acmdTanemoHighlightOff(true);
       st.drag->m_anglePick = 0;
       return BCD_TAKE_NEXT;
     }
@@ -529,7 +530,7 @@ int32_t input4(tagBCD_IF_Item* item, uint32_t ev) {
   }
   if (ev & 0x40000) return BCD_ASK_AGAIN;
   bdragErase();
-  highlightOff(true);
+  acmdTanemoHighlightOff(true);
   st.point = BGB_sParmData.point;
   st.sheet = sheetOf(int16_t(item->word1));
   if (st.drag) {
@@ -609,7 +610,7 @@ B_FigNode* drawOutlet(BGB_CSheet* sheet, const tagRPT& at, double angle) {
   B_FigNode* node = st.disp->DrawProc(sheet, at, angle);
   if (!node) return nullptr;
   storeRecord(node, st.rec);
-  ZCO_LineAttrSel sel;
+  ZCO_LineAttrSel sel = acdFigLineAttrMode2();
   bobjSend(node, ZCO_MSG_LINE_ATTR, &sel);
   return node;
 }
@@ -643,7 +644,7 @@ int32_t phaseEnd() {
   destroyDrag();
   bdragRotateBaseAngle(0.0);
   bdragErase();
-  highlightOff(true);
+  acmdTanemoHighlightOff(true);
   closeArea();
   st.layout.clear();
   return 0x2000023;
@@ -654,7 +655,7 @@ int32_t phaseSuspend() {
   if (st.drag && st.drag->HasWindow()) st.drag->ShowWindow(SW_HIDE);
   bdragRotateBaseAngle(0.0);
   bdragErase();
-  highlightOff(false);
+  acmdTanemoHighlightOff(false);
   if (st.area && st.area->HasWindow()) {
     st.area->ShowWindow(SW_HIDE);
     acdSubsetPlacePreview(nullptr, &st.layout, 0, 1);
@@ -668,7 +669,7 @@ int32_t phaseResume(tagBCD_WIZD_Save* rec) {
   if (rec->curInput >= 2 && rec->curInput <= 4 && st.drag && st.drag->HasWindow())
     st.drag->ShowWindow(SW_SHOWNOACTIVATE);
   if (rec->curInput == 4 && st.highlight && bfigIsAlive(st.highlight))
-    highlightOn(st.highlight, st.highlightZid, st.highlightSeg);
+    acmdTanemoHighlightOn(st.highlight, st.highlightZid, st.highlightSeg);
   if (rec->curInput == 8 && st.area && st.area->HasWindow()) {
     st.area->ShowWindow(SW_SHOWNOACTIVATE);
     st.area->UpdateLayout();

@@ -14,6 +14,7 @@
 #include "Acmdrolb.h"
 #include "ACMDSBST.h"
 #include "ACMDSRCH.h"
+#include "AcmdEquipShare.h"
 #include "ACMDTANE.h"
 #include "ACMDTANE_Hiroi.h"
 #include "AcmdStepRecord.h"
@@ -22,6 +23,7 @@
 #include "bgb_iflayer.h"
 #include "bgb_layername.h"
 #include "bsel.h"
+#include "bsel_reorg.h"
 #include "codekit.h"
 #include "figcode.h"
 #include "figplace.h"
@@ -30,6 +32,7 @@
 #include "geomkit.h"
 #include "member_msgs.h"
 #include "stepkit.h"
+#include "bclb_wizdcb.h"
 #include "zco_compdisp.h"
 #include "zco_compswap.h"
 #include "zco_tanemotbl.h"
@@ -48,7 +51,7 @@ bool isOutlet(B_FigNode* f) {
 }
 
 // The selection keeps outlets of plan views (the view digit of the part code "0").
-int selCheckOutlet(B_FigNode* f, void*) {
+int acmdTanemoSelCheckOutlet(B_FigNode* f, void*) {
   if (!isOutlet(f)) return 0;
   char code[64] = {};
   return bfigGetPartCode(f, code, sizeof code) && code[1] == '0' ? 1 : 0;
@@ -57,17 +60,21 @@ int selCheckOutlet(B_FigNode* f, void*) {
 int selCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   BGB_sCSel.InitSelCnd();
   BGB_sCSel.AddSelFigCnd(0x120, 1);
-  BGB_sCSel.SetSelCheckFunc(0, &selCheckOutlet, 1);
+  BGB_sCSel.SetSelCheckFunc(0, &acmdTanemoSelCheckOutlet, 1);
   if (rec && rec->pickDefs) rec->pickDefs[rec->curInput].flag = 1;
   return 0;
 }
 
-int selEnd(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+// The selection narrowed to outlets of plan views: whatever else it holds leaves it; the host's
+// own end then asks again when nothing is left.
+int acmdTanemoSelEnd(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
+  BGB_sCSel.SetSelCheckFunc(0, &acmdTanemoSelCheckOutlet, 1);
+  bselReorg(BGB_sCSys.curZid, nullptr, 0);
   BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
-  return 0;
+  return bclbWizdCallBackSelEndFig(item, rec);
 }
 
-int pickChangeOutlet(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+int acmdTanemoPickChangeOutlet(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (!rec || !rec->pickList || rec->pickList->GetSize() <= 0) return BCD_CB_REFUSE;
   const tagBCD_PickRec* pick = rec->pickList->GetAt(rec->pickList->GetSize() - 1);
   if (!pick || !isOutlet(pick->node)) return BCD_CB_REFUSE;
@@ -90,13 +97,13 @@ ChangeRecord s_rec = [] {
   ChangeRecord w{};
   acmdBuildStepRecord(w.host, acmdSteps_tanemo, sizeof(ChangeRecord), {},
                       {{.kind = 4, .promptWord = 0x1, .guidance = 0x42, .selMode = 0x300, .selCond = &selCond,
-                        .selEnd = &selEnd},
-                       {.promptWord = 0x1, .guidance = 0x4228, .selMode = 1, .pickFilter = &pickChangeOutlet}},
+                        .selEnd = &acmdTanemoSelEnd},
+                       {.promptWord = 0x1, .guidance = 0x4228, .selMode = 1, .pickFilter = &acmdTanemoPickChangeOutlet}},
                       s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return w;
 }();
 
-bool selection(std::vector<B_FigNode*>* out) {
+bool acmdTanemoSelToVector(std::vector<B_FigNode*>* out) {
   out->clear();
   void* h = nullptr;
   if (bselGetSelFigInit(&h, 0, 1, nullptr) != 0) {
@@ -106,7 +113,7 @@ bool selection(std::vector<B_FigNode*>* out) {
   }
   // Only outlets of plan views are changed, whatever else was selected.
   for (B_FigNode* f = nullptr; bselGetSelFigInf(h, 1, &f, nullptr) == 0;)
-    if (f && selCheckOutlet(f, nullptr)) out->push_back(f);
+    if (f && acmdTanemoSelCheckOutlet(f, nullptr)) out->push_back(f);
   if (bselGetSelFigEnd(h) != 0) {
     ACMD_ERR(0xAB6);
     bselExecSelFreeAll();
@@ -116,7 +123,7 @@ bool selection(std::vector<B_FigNode*>* out) {
 }
 
 // The dialog in change mode, from one outlet's values or (for several) without any: 1 after OK.
-int changeDialog(B_FigNode* outlet, const std::vector<B_FigNode*>& several) {
+int acmdTanemoChangeDialog(B_FigNode* outlet, const std::vector<B_FigNode*>& several) {
   s_dlg = std::make_unique<ACD_TAnemoDlg>(bwndGetMainFrame());
   ACD_TAnemoDlg& dlg = *s_dlg;
   dlg.m_bChange = 1;
@@ -144,7 +151,7 @@ struct Merged {
 };
 
 // The dialog's values over the outlet's own where the dialog left them unchanged.
-int changeMerge(const ACD_TAnemoDlg& dlg, B_FigNode* outlet, Merged* out) {
+int acmdTanemoChangeMerge(const ACD_TAnemoDlg& dlg, B_FigNode* outlet, Merged* out) {
   ZCO_TanemoQuery q;
   if (bobjSend(outlet, ZCO_MSG_TANEMO_GET, &q) != 0) return 0;
   double ownBottom = 0, ownCeiling = 0;
@@ -183,7 +190,7 @@ int changeMerge(const ACD_TAnemoDlg& dlg, B_FigNode* outlet, Merged* out) {
 }
 
 // The display's new outlet carried to the old one's place and swapped in; 1 when swapped.
-int replacePlaced(ZCO_CCompDisp* disp, B_FigNode* old, bool* levelChanged) {
+int acmdTanemoReplacePlaced(ZCO_CCompDisp* disp, B_FigNode* old, bool* levelChanged) {
   B_CFormVctPt form;
   if (!bobjGetForm(old, &form) || form.GetNum() < 3) return 0;
   const tagRPT pts[3] = {{form.GetPt(0).x, form.GetPt(0).y}, {form.GetPt(1).x, form.GetPt(1).y},
@@ -309,9 +316,9 @@ void setLayer(B_FigNode* figure, int32_t layer) {
   bobjSend(figure, FIG_MSG_SET_LAYER, &choice);
 }
 
-int changeExec(const ACD_TAnemoDlg& dlg) {
+int acmdTanemoChangeExec(const ACD_TAnemoDlg& dlg) {
   std::vector<B_FigNode*> sel;
-  if (!selection(&sel) || sel.empty()) return 0;
+  if (!acmdTanemoSelToVector(&sel) || sel.empty()) return 0;
   BFGUR_CMark mark;
   mark.Now(0);
   std::vector<B_FigNode*> cut;
@@ -331,7 +338,7 @@ int changeExec(const ACD_TAnemoDlg& dlg) {
     Merged m;
     ZCO_CCompDisp disp;
     disp.TempFigDelete();
-    if (!changeMerge(dlg, outlet, &m) || !acmdTanemoCompose(m.rec, m.boxBottom, m.ceilingFlag, m.ceiling, &disp))
+    if (!acmdTanemoChangeMerge(dlg, outlet, &m) || !acmdTanemoCompose(m.rec, m.boxBottom, m.ceilingFlag, m.ceiling, &disp))
       continue;
     if (m.rec.mirrored && disp.GetPartNode()) {
       // The composed outlet carries the mirrored record as placed.
@@ -339,7 +346,7 @@ int changeExec(const ACD_TAnemoDlg& dlg) {
       acmdTanemoStoreRecord(disp.GetPartNode(), r);
     }
     bool changed = false;
-    if (!replacePlaced(&disp, outlet, &changed)) continue;
+    if (!acmdTanemoReplacePlaced(&disp, outlet, &changed)) continue;
     if (keepLayers) {
       setLayer(outlet, ownLayer);
       size_t m = 0;
@@ -356,7 +363,7 @@ int changeExec(const ACD_TAnemoDlg& dlg) {
       setLayer(outlet, target);
     }
     dropStaleTakeOff(dlg, outlet);
-    ZCO_LineAttrSel line;
+    ZCO_LineAttrSel line = acdFigLineAttrMode2();
     bobjSend(outlet, ZCO_MSG_LINE_ATTR, &line);
     if (changed) {
       levelChanged = true;
@@ -378,8 +385,8 @@ int changeExec(const ACD_TAnemoDlg& dlg) {
 
 int32_t inputSelection() {
   std::vector<B_FigNode*> sel;
-  if (!selection(&sel) || sel.empty()) return BCD_ASK_AGAIN;
-  if (!changeDialog(sel.size() == 1 ? sel[0] : nullptr, sel)) {
+  if (!acmdTanemoSelToVector(&sel) || sel.empty()) return BCD_ASK_AGAIN;
+  if (!acmdTanemoChangeDialog(sel.size() == 1 ? sel[0] : nullptr, sel)) {
     bgbMsgNotify(63, 0, 0);
     return BCD_ASK_AGAIN;
   }
@@ -400,7 +407,7 @@ int32_t inputInfo(uint32_t ev) {
     if (picked && bfigIsAlive(picked)) bdspVivid(picked, 0x10000, 0);
   };
   s_info = false;
-  if (!changeDialog(picked, none)) {
+  if (!acmdTanemoChangeDialog(picked, none)) {
     off();
     s_infoOutlet = nullptr;
     bgbMsgNotify(63, 0, 0);
@@ -445,7 +452,7 @@ int acmdTanemoChangeStep(tagBCD_IF_Item* item) {
       {
         acmdSaveModeFlagGuard keep(ZGB_sCSys.statusWord);
         ZGB_sCSys.statusWord = 1;
-        ok = s_dlg ? changeExec(*s_dlg) : 0;
+        ok = s_dlg ? acmdTanemoChangeExec(*s_dlg) : 0;
       }
       if (!ok) bgbMsgNotify(63, 0, 0);
       return end(0x2000022);

@@ -15,6 +15,7 @@
 #include "ACMDSRCH.h"
 #include "ACMDXSEL.h"
 #include "AcmdDriver.h"
+#include "AcmdEquipShare.h"
 #include "AcmdRouteShared.h"
 #include "bsel.h"
 #include "codekit.h"
@@ -87,30 +88,16 @@ int acmdXselSelCondNext(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) { return ac
 
 int acmdXselRefSelCond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) { return acmdXselSelCondFirst(item, rec); }
 
-namespace {
-
-bool memberOrPartHandle(B_FigNode* n) {
-  const uint32_t h = bfigHandleID(n);
-  return h == 0x500u || h == 0x600u || h == 0x50120u || h == 0x60120u;
-}
-
-}  // namespace
-
-int acmdXselStartPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  if (!rec || !rec->inputItems) return BCD_CB_REFUSE;
+int acmdXselStartPick(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
+  if (acmdPickMemberOrPart(item, rec) != 0) return BCD_CB_REFUSE;
   const tagBCD_InputItem& it = itemOf(rec, rec->curInput);
-  if (!bclbZidExistChk(it.zid) || !alive(it.node) || !memberOrPartHandle(it.node)) return BCD_CB_REFUSE;
   std::vector<B_FigNode*> sel;
   if (!readSelection(0, &sel)) return BCD_CB_REFUSE;
   if (sel.empty()) return 0;
   return zidOf(sel.front()) == it.zid ? 0 : BCD_CB_REFUSE;
 }
 
-int acmdXselPickAny(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  if (!rec || !rec->inputItems) return BCD_CB_REFUSE;
-  const tagBCD_InputItem& it = itemOf(rec, rec->curInput);
-  return bclbZidExistChk(it.zid) && alive(it.node) && memberOrPartHandle(it.node) ? 0 : BCD_CB_REFUSE;
-}
+int acmdXselPickAny(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) { return acmdPickMemberOrPart(item, rec); }
 
 void acmdXselVivid(B_FigNode* figure, int on) {
   if (alive(figure)) bdspVivid(figure, on ? 0x10001 : 0x10000, 0);
@@ -320,6 +307,22 @@ tagBCD_WIZD_Save s_ytRec = [] {
   return w;
 }();
 
+// The current selection kept as the figures selected before the window selection.
+void acmdXselKeepSelection() {
+  dropPreselected();
+  s_preselected = new std::vector<B_FigNode*>();
+  readSelection(0, s_preselected);
+}
+
+// The pick state of the window selection started afresh: the first condition item's pick word
+// cleared (its follow-up word marked when the host's condition asks for it) and the input's pick
+// flag cleared.
+void acmdXselResetPick(tagBCD_WIZD_Save* rec) {
+  BGB_sCSel.pickMode = 0;
+  if (BGB_sCSel.markWord == 1) BGB_sCSel.pickModeMarked = 1;
+  if (rec && rec->pickDefs && rec->curInput >= 0 && rec->curInput < rec->inputCount) rec->pickDefs[rec->curInput].flag = 0;
+}
+
 // The figures of the current selection that carry no usage the conditions can test leave it.
 void acmdXselDropNonTargets() {
   if (BGB_sCSel.pickMode == 1) {
@@ -349,8 +352,7 @@ int32_t openDialog() {
   switch (result) {
     case 0:
       s_selectAll = true;
-      s_preselected = new std::vector<B_FigNode*>();
-      readSelection(0, s_preselected);
+      acmdXselKeepSelection();
       return ACMD_ANS_TAKEN;
     case 1: return bcdTake(2);
     case 2: return bcdTake(7);
@@ -448,6 +450,7 @@ int acmdXselYotoStep(tagBCD_IF_Item* item) {
         BGB_sCSel.SetPickMode(0, 0);
         if (s_preselected) s_preselected->clear();
       }
+      if (rec->curInput == 1) acmdXselResetPick(rec);
       return end(ACMD_ANS_RESUME);
     default: return 0;
   }

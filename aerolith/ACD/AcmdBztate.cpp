@@ -188,7 +188,7 @@ int32_t buildRiser(const tagRPT& at) {
       p.gasIndex = p.liquidIndex = -1;
       report(kMsgGasLiquid);
       invalidatePreview();
-      s_tate.panel->SetRefrigSizes(p);
+      s_tate.panel->SetReibSize(p);
       return BCD_CB_REFUSE;
     }
     attr.kind = AGB_KIND_PIPE;
@@ -260,7 +260,7 @@ void updateRefrigerantLists() {
     touch(sys.gasList, p.gas, sys.gasIndex, p.gasIndex);
     touch(sys.liquidList, p.liquid, sys.liquidIndex, p.liquidIndex);
   }
-  if (s_tate.panel) s_tate.panel->SetRefrigSizes(p);
+  if (s_tate.panel) s_tate.panel->SetReibSize(p);
 }
 
 bool exec() {
@@ -403,7 +403,13 @@ void takeUsedSizes(ACD_TateParm& p, const AGB_CSettingsBlock& used) {
   AGB_sCSys.block.kind = used.kind;
   if (used.kind < 6) AGB_sCSys.block.yoto[used.kind] = int16_t(p.usage[k] & 0xFFFF);
   s_tate.previewOf = p;
-  if (s_tate.panel) s_tate.panel->SetSizes(p);
+  if (!s_tate.panel) return;
+  switch (k) {
+    case 0: s_tate.panel->SetDuctSize(p); break;
+    case 1: s_tate.panel->SetSpiralSize(p); break;
+    case 2: s_tate.panel->SetPipeSize2(p); break;
+    default: s_tate.panel->SetPipeSize3(p); break;
+  }
 }
 
 int acmdBztateDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {

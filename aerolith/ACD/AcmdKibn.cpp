@@ -15,6 +15,7 @@
 #include "ACD_CKbnAttrDlg.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
+#include "AcmdEquipShare.h"
 #include "AcmdRouteShared.h"
 #include "Acd_Insert3.h"
 #include "acd_kibn.h"
@@ -22,10 +23,14 @@
 #include "bkiban_attr.h"
 #include "zgb_kiban.h"
 #include "bsel.h"
+#include "bsel_reorg.h"
+#include "codekit.h"
+#include "propkit.h"
 #include "figstore.h"
 #include "framekit.h"
 #include "geomkit.h"
 #include "stepkit.h"
+#include "bclb_wizdcb.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdKibn");
 
@@ -45,13 +50,14 @@ int32_t finish(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int32_t answer) {
   return bclbWizdEndTrue(item, rec, answer, 0, 0);
 }
 
-// The equipment-number settings of a product in a drawing: the current application's own, or
-// those the drawing keeps for the other one; null when the drawing keeps none.
+// The equipment-number settings of a product in a drawing, from the drawing-global settings:
+// the first record for air conditioning (5), the second for sanitary (6); null when the drawing
+// keeps none.
 const ZGB_CKiban* productKiban(BGB_CZum* zum, int16_t product) {
-  if (!zum) return nullptr;
-  const bool own = product == (BGB_sCSys.curEquip == 6 ? 6 : 5);
-  const ZGB_CShoki* shoki = own ? ZGB_sCSys.GetShoki(zum) : acdOtherAppShoki(zum);
-  return shoki ? zgbKiban(shoki) : nullptr;
+  ZGB_CZZumGblPair* gbl = zum ? acdZumGblOf(ZGB_sCSys, zum->zid) : nullptr;
+  if (!gbl) return nullptr;
+  const ZGB_CZZumGbl* rec = product == 6 ? gbl->second : gbl->first;
+  return rec ? zgbKiban(&rec->shoki) : nullptr;
 }
 
 // The creation record of a label of the texts at a point and angle in a drawing.
@@ -91,13 +97,15 @@ tagBCD_SelDef s_plSel[kPlaceInputs];
 tagBCD_InputItem s_plItems[kPlaceInputs];
 
 int acmdKibanPreview(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
+int acmdKibanDragAngle(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 
 tagBCD_WIZD_Save s_plRec = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_kiban, sizeof(tagBCD_WIZD_Save), {},
                       {{.kind = 1, .promptWord = 0x09000201, .guidance = 0x13, .pick = {},
                         .inputMode = 0x100, .drag = &acmdKibanPreview},
-                       {.kind = 1, .promptWord = 0x09000605, .guidance = 0x14, .pick = {}}},
+                       {.kind = 1, .promptWord = 0x09000605, .guidance = 0x14, .pick = {},
+                        .inputMode = 0x100, .drag = &acmdKibanDragAngle}},
                       s_plPrompts, s_plPicks, s_plInputs, s_plWork, s_plSel, s_plItems);
   return w;
 }();
@@ -128,6 +136,31 @@ int acmdKibanPreview(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   if (bobjSendStatic(t.sanitary ? BKB_KIND_SAN : BKB_KIND_AC, zum->firstSheet, BKB_STATIC_FORM, &req) != 0) return -1;
   if (forms.GetEntryNum() == 0) return 0;
   return brubberDraw(zid, &forms, 0, 0) ? 0 : -1;
+}
+
+// While the direction is given: the label of the kept texts at the kept point, turned towards
+// the cursor (at the kept angle while the cursor stands on the point), as the host's drag image
+// about the point. -1 when the host refuses the form or the drag image.
+int acmdKibanDragAngle(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  BGB_CZum* zum = bgbZidToPtr(s_place.zid);
+  if (!zum || !zum->firstSheet || !s_place.hasPoint) return 0;
+  double angle = s_place.angle;
+  tagRPT at;
+  if (bclbGetMousePos(&at, s_place.zid) && (at.x != s_place.point.x || at.y != s_place.point.y))
+    angle = lfigGetPtPtAng(&s_place.point, &at);
+  B_CListForm forms;
+  tagACD_KibanFormReq req;
+  req.rec = creationRecord(s_place.text, s_place.point, angle, zum);
+  req.rec.zid = s_place.zid;
+  req.forms = &forms;
+  if (bobjSendStatic(s_place.text.sanitary ? BKB_KIND_SAN : BKB_KIND_AC, zum->firstSheet, BKB_STATIC_FORM, &req) != 0)
+    return -1;
+  if (forms.GetEntryNum() == 0) return 0;
+  bdragErase();
+  if (bdragStartEntry(&forms, nullptr, 0, 0, 0, 0) != 1) return -1;
+  bdragSetBasePoint(&s_place.point);
+  bdragDraw(&s_place.point, s_place.zid);
+  return 0;
 }
 
 int32_t placeStart() {
@@ -165,6 +198,7 @@ int32_t placeInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
     return ACMD_ANS_TAKEN;
   }
   if (rec->curInput == 1) {
+    bdragErase();
     if (ev & kCancel) {
       if (s_place.panel) s_place.panel->EnableInputs(true);
       return ACMD_ANS_CANCELLED;
@@ -185,9 +219,12 @@ int32_t placeInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
   return (ev & kCancel) ? ACMD_ANS_CANCELLED : BCD_CB_REFUSE;
 }
 
-// The label at the kept point; false when the drawing is gone or the host made no figure.
-bool placeExec() {
-  BGB_CZum* zum = bgbZidToPtr(s_place.zid);
+// The label at the kept point, in the drawing of the last input; false when the drawing is gone
+// or the host made no figure.
+bool placeExec(tagBCD_WIZD_Save* rec) {
+  bdragErase();
+  const tagBCD_InputItem* last = acmdWizdItemAt(rec, rec->curInput);
+  BGB_CZum* zum = bgbZidToPtr(last && last->zid ? last->zid : s_place.zid);
   if (!zum) zum = bgbZidToPtr(BGB_sCSys.curZid);
   if (s_place.panel) s_place.panel->EnableInputs(true);
   if (!zum || !zum->firstSheet) return false;
@@ -205,8 +242,9 @@ int acmdKibanPlaceStep(tagBCD_IF_Item* item) {
   switch (item->counter) {
     case BCD_PHASE_START: return finish(item, rec, placeStart());
     case BCD_PHASE_INPUT: return finish(item, rec, placeInput(item, rec));
-    case BCD_PHASE_EXEC: return bclbWizdEndTrue(item, rec, ACMD_ANS_EXEC, placeExec() ? 0 : kCreateFailed, 0);
+    case BCD_PHASE_EXEC: return bclbWizdEndTrue(item, rec, ACMD_ANS_EXEC, placeExec(rec) ? 0 : kCreateFailed, 0);
     case BCD_PHASE_END:
+      bdragErase();
       closePanel();
       s_place.hasPoint = false;
       return finish(item, rec, ACMD_ANS_END);
@@ -397,10 +435,20 @@ bool acmdKibanMergeAttr(tagACD_KibanAttr* m) {
   return true;
 }
 
-int acmdKibanSelEnd(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
-  acmdKibanSelCond(nullptr, nullptr);
-  BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+// The selection of the labels to change may start from anything the user had selected; it
+// keeps the conditions as they stand (the defaults when the record asks for fresh ones).
+int acmdKibanSelCondKeep(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (rec && rec->resetFlag) BGB_sCSel.OverLapDefSelCnd();
   return 0;
+}
+
+// The selection narrowed to labels: whatever else was selected leaves it; the host's own end
+// then refuses a selection that holds no label.
+int acmdKibanSelEnd(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
+  acmdKibanSelCond(nullptr, nullptr);
+  bselReorg(BGB_sCSys.curZid, nullptr, 0);
+  BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+  return bclbWizdCallBackSelEndFig(item, rec);
 }
 
 int acmdKibanSelCondRef(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
@@ -428,7 +476,7 @@ tagBCD_WIZD_Save s_atRec = [] {
   tagBCD_WIZD_Save w{};
   // the labels to change are selected first (Enter ends the selection), the reference is one pick
   acmdBuildStepRecord(w, acmdSteps_kiban, sizeof(tagBCD_WIZD_Save), {},
-                      {{.kind = 4, .guidance = 0x4427, .selMode = 0x300, .selCond = &acmdKibanSelCond,
+                      {{.kind = 4, .guidance = 0x4427, .selMode = 0x300, .selCond = &acmdKibanSelCondKeep,
                         .selEnd = &acmdKibanSelEnd},
                        {.kind = 4, .guidance = 0x4427, .selMode = 1, .selCond = &acmdKibanSelCondRef,
                          .pickFilter = &acmdKibanRefPick}},

@@ -12,13 +12,16 @@
 #include "ACD_AKK2.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
+#include "AcmdEquipShare.h"
 #include "AcmdRouteShared.h"
 #include "codekit.h"
 #include "figstore.h"
 #include "forms.h"
 #include "framekit.h"
 #include "geomkit.h"
+#include "lfig_area.h"
 #include "stepkit.h"
+#include "bclb_wizdcb.h"
 #include "zgb_zumsetubi.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdKiki");
@@ -82,7 +85,9 @@ Box areaBox(const tagRPT& a, const tagRPT& b, double angle) {
   tagRPT p, q;
   ltransTurnPt(&a, &origin, -angle, &p);
   ltransTurnPt(&b, &origin, -angle, &q);
-  return Box{std::fmin(p.x, q.x), std::fmin(p.y, q.y), std::fmax(p.x, q.x), std::fmax(p.y, q.y)};
+  tagRAREA r{p.x, p.y, q.x, q.y};
+  lfigAreaAdjust(&r);
+  return Box{r.x1, r.y1, r.x2, r.y2};
 }
 
 bool inRange(long v) { return v >= 1 && v <= kMaxValue; }
@@ -120,8 +125,10 @@ const bool kBound = [] {
 // ---- the area pick ---------------------------------------------------------------------------
 
 // Checks the picked rectangle and opens the panel of the step; the status word.
-int32_t pickArea(bool load, int16_t zid) {
+int32_t pickArea(bool load, int16_t zid, tagBCD_WIZD_Save* rec) {
   const double angle = BGB_sCSys.GetCoordAngle();
+  // the first corner is the point of input 0
+  if (const tagBCD_InputItem* first = acmdWizdItemAt(rec, 0)) s_pick.first = tagRPT{first->point.x, first->point.y};
   const Box b = areaBox(s_pick.first, BGB_sParmData.point, angle);
   const double area = acmdAkikiAreaOf(b.x1, b.y1, b.x2, b.y2);
   if (area < kSquareMetre) {
@@ -237,7 +244,7 @@ int32_t work(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, bool load) {
           s_pick.zid = item->word1 ? item->word1 : BGB_sCSys.curZid;
           acdSetSysNotify86(1);
           return ACMD_ANS_TAKEN;
-        case 1: return pickArea(load, s_pick.zid);
+        case 1: return pickArea(load, s_pick.zid, rec);
         case 2:
           if (load && s_loadPanel) s_loadPanel->TakeValues();
           if (!load && s_airPanel) s_airPanel->TakeValues();
@@ -344,27 +351,7 @@ void acdSetSysNotify86(int32_t value) {
 
 // ---- the steps --------------------------------------------------------------------------------
 
-int acmdAkikiRubberArea(tagBCD_IF_Item* item, tagBCD_WIZD_Save*) {
-  tagRPT m;
-  const int16_t zid = s_pick.zid;
-  if (!bclbGetMousePos(&m, zid) || (item && item->word1 && item->word1 != zid)) return 0;
-  const double a = BGB_sCSys.GetCoordAngle();
-  const Box b = areaBox(s_pick.first, m, a);
-  const tagRPT origin{0, 0};
-  const tagRPT corners[4] = {{b.x1, b.y1}, {b.x2, b.y1}, {b.x2, b.y2}, {b.x1, b.y2}};
-  B_CFormVctPt form;
-  form.SetDefault(56);
-  for (const tagRPT& p : corners) {
-    tagRPT q;
-    ltransTurnPt(&p, &origin, a, &q);
-    form.Add(tagRPT3{q.x, q.y, 0});
-  }
-  form.Add(form.GetPt(0));
-  B_CListForm list;
-  list.Entry(form);
-  brubberDraw(zid, &list, 0, 0);
-  return 0;
-}
+int acmdAkikiRubberArea(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) { return bclbWizdCallBackRubFigArea(item, rec, 1); }
 
 int acmdAkikiCloseLoadPanel() {
   if (s_loadPanel) {

@@ -19,6 +19,7 @@
 #include "Acl_List.h"
 #include "bform.h"
 #include "bsel.h"
+#include "bsel_reorg.h"
 #include "figstore.h"
 #include "forms.h"
 #include "framekit.h"
@@ -102,6 +103,36 @@ void acmdCtableCellHighlight(int16_t zid, const B_CFormVctPt& outline) {
   s_out.highlight = bdspTempFig(zid, &info, &list, 0);
 }
 
+// The cell under a point of the table shown at (sel.x, sel.y) (a merged cell by its whole span):
+// 1 with its row and column as the picked cell and the first cell of the block; 0 with all four
+// -1 when the point lies on no cell.
+int acmdCtableHitCell(const ACL_CListTable& table, tagACL_ListSel* sel, const tagRPT& at) {
+  sel->row = sel->column = sel->firstRow = sel->firstColumn = -1;
+  int r = -1, c = -1;
+  if (!table.HitCell(sel->x, sel->y, at, &r, &c)) return 0;
+  sel->row = sel->firstRow = r;
+  sel->column = sel->firstColumn = c;
+  return 1;
+}
+
+// The outline of the block of `sel` in the table shown at (sel.x, sel.y): 1, or 0 when no cell is
+// picked, the drawing is gone or the block has no outline.
+int acmdCtableCellOutline(const ACL_CListTable& table, const tagACL_ListSel& sel, int16_t zid, B_CFormVctPt* form) {
+  if (sel.row < 0 || sel.column < 0 || !bgbZidToPtr(zid)) return 0;
+  return table.BlockOutline(sel, form) ? 1 : 0;
+}
+
+// Whether a collected outlet was deleted meanwhile: 1 after saying so and telling the host the
+// table is given up, else 0.
+int acmdCtableOutletsAlive() {
+  bool gone = false;
+  for (B_FigNode* f : s_out.collected) gone = gone || !alive(f);
+  if (!gone) return 0;
+  if (bmsgSet(0x500900F2, 0, nullptr, 0)) bmsgDispMsgBox(0);
+  bgbMsgNotify(63, 0, 0);
+  return 1;
+}
+
 void resetSelection(tagACL_ListSel* sel) {
   sel->row = sel->column = -1;
   sel->Reset();
@@ -141,8 +172,7 @@ RoomPanelMarks closeRoomPanel() {
 bool pickBlock(const ACL_CListTable& table, tagACL_ListSel* sel, int16_t zid, const tagRPT& at) {
   sel->Reset();
   B_CFormVctPt outline;
-  if (table.HitCell(sel->x, sel->y, at, &sel->row, &sel->column) && table.GetMoveRange(*sel) &&
-      table.BlockOutline(*sel, &outline)) {
+  if (acmdCtableHitCell(table, sel, at) && table.GetMoveRange(*sel) && acmdCtableCellOutline(table, *sel, zid, &outline)) {
     acmdCtableCellHighlight(zid, outline);
     return true;
   }
@@ -166,7 +196,7 @@ bool showTable(ACL_CListTable& table, tagACL_ListSel* sel, int16_t zid) {
   sel->row = table.pendingRow;
   sel->column = table.pendingColumn;
   B_CFormVctPt outline;
-  if (!table.GetMoveRange(*sel) || !table.BlockOutline(*sel, &outline)) return false;
+  if (!table.GetMoveRange(*sel) || !acmdCtableCellOutline(table, *sel, zid, &outline)) return false;
   acmdCtableCellHighlight(zid, outline);
   return true;
 }
@@ -277,7 +307,7 @@ tagBCD_WIZD_Save s_rec = [] {
 // ---- the pages ----------------------------------------------------------------------------------
 
 // The room-name page; its end code.
-int roomPage() {
+int acmdCtableRoomDialog() {
   ACD_SeiListHeyaDlg dlg(CWnd::FromHandle(bwndGetMainFrame()));
   dlg.m_room = s_out.room;
   dlg.m_backAllowed = s_out.collected.empty() ? 0 : 1;
@@ -302,7 +332,7 @@ PageEnd confirmPages() {
     acmdCtableReselectOutlets();
     if (end == ACD_SLS_ADD) return PageEnd::MorePicks;
     if (end == ACD_SLS_OTHER_ROOM) {
-      const int r = roomPage();
+      const int r = acmdCtableRoomDialog();
       if (r == IDOK) return PageEnd::MorePicks;
       if (r == IDCANCEL) return PageEnd::Cancelled;
       continue;   // back: the confirmation again
@@ -408,7 +438,7 @@ int32_t onInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
   }
   switch (in) {
     case 0: {
-      const int r = roomPage();
+      const int r = acmdCtableRoomDialog();
       if (r == IDOK) {
         acmdCtableRoomPanel();
         return ACMD_ANS_TAKEN;
@@ -536,13 +566,7 @@ int acmdCtableOutletStep(tagBCD_IF_Item* item) {
       return end(ACMD_ANS_SUSPEND);
     case BCD_PHASE_RESUME: {
       // Outlets deleted meanwhile end the table.
-      bool gone = false;
-      for (B_FigNode* f : s_out.collected) gone = gone || !alive(f);
-      if (gone) {
-        if (bmsgSet(0x500900F2, 0, nullptr, 0)) bmsgDispMsgBox(0);
-        cancelled();
-        return end(ACMD_ANS_RESUME);
-      }
+      if (acmdCtableOutletsAlive()) return end(ACMD_ANS_RESUME);
       switch (rec->curInput) {
         case 1: acmdCtableRoomPanel(); break;
         case 3:
@@ -552,7 +576,8 @@ int acmdCtableOutletStep(tagBCD_IF_Item* item) {
           acmdCtableUpDnPanel(1, SW_SHOWNOACTIVATE);
           acmdCtableOutletRedraw(0);
           B_CFormVctPt outline;
-          if (s_out.table && s_out.table->BlockOutline(s_out.sel, &outline)) acmdCtableCellHighlight(s_out.tableZid, outline);
+          if (s_out.table && acmdCtableCellOutline(*s_out.table, s_out.sel, s_out.tableZid, &outline))
+            acmdCtableCellHighlight(s_out.tableZid, outline);
           break;
         }
         default: break;
@@ -647,20 +672,15 @@ tagBCD_WIZD_Save s_fxRec = [] {
   return w;
 }();
 
-void dropPanel() {
-  if (!s_fix.panel) return;
-  if (s_fix.panel->HasWindow()) s_fix.panelRect = s_fix.panel->WindowRect();
-  s_fix.panel->DestroyWindow();
-  delete s_fix.panel;
-  s_fix.panel = nullptr;
-}
+
+void acmdCtableList2Panel(int action, int show);
 
 void fixtureFinish() {
   if (s_fix.tableZid) brubberDraw(s_fix.tableZid, nullptr, 0, 0);
   acmdCtableTempDel(2);
   delete s_fix.table;
   s_fix.table = nullptr;
-  dropPanel();
+  acmdCtableList2Panel(-1, 0);
   BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
   bselExecSelFreeAll();
 }
@@ -678,7 +698,7 @@ int acmdCtableGatherFixtures() {
   }
   for (B_FigNode* f : sel) {
     if (acdCtableIsFixture(f)) fixtures.push_back(f);
-    else bselExecSelect(zidOf(f), f, 0);
+    else bselExecSelFree(zidOf(f), f);
   }
   s_fix.table->Gather(fixtures);
   return int(fixtures.size());
@@ -711,7 +731,22 @@ int32_t fixtureCreate() {
   return ACMD_ANS_EXEC;
 }
 
-void showPanel() {
+// The fixture panel: action 1 shows it (created first when missing, with the column widths of
+// the host's list settings, and linked to the table), -1 destroys it (its rectangle kept for the
+// next one); any other action only applies the show state.
+void acmdCtableList2Panel(int action, int show) {
+  if (action == -1) {
+    if (!s_fix.panel) return;
+    if (s_fix.panel->HasWindow()) s_fix.panelRect = s_fix.panel->WindowRect();
+    s_fix.panel->DestroyWindow();
+    delete s_fix.panel;
+    s_fix.panel = nullptr;
+    return;
+  }
+  if (action != 1) {
+    if (s_fix.panel && s_fix.panel->HasWindow()) s_fix.panel->ShowWindow(show);
+    return;
+  }
   if (!s_fix.panel) {
     tagAGB_List list;
     agbGetListData(&list);
@@ -724,7 +759,7 @@ void showPanel() {
     s_fix.panel->Create(ACD_LIST2_TEMPLATE, bwndGetMainFrame());
   }
   s_fix.panel->m_table = s_fix.table;
-  s_fix.panel->ShowWindow(SW_SHOWNOACTIVATE);
+  s_fix.panel->ShowWindow(show);
   BGB_sCSys.cmdBarWord = 1;
   accFocusMainWnd();
 }
@@ -735,7 +770,7 @@ int32_t fixtureInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
     if (ev & kCancel) return ACMD_ANS_CANCELLED;
     const int n = acmdCtableGatherFixtures();
     if (n <= 0) return BCD_CB_REFUSE;
-    showPanel();
+    acmdCtableList2Panel(1, SW_SHOWNOACTIVATE);
     return ACMD_ANS_TAKEN;
   }
   if (ev & kCancel) {
@@ -805,10 +840,10 @@ int acmdCtableFixtureStep(tagBCD_IF_Item* item) {
       return end(ACMD_ANS_END);
     case BCD_PHASE_SUSPEND:
       if (s_fix.tableZid) brubberDraw(s_fix.tableZid, nullptr, 0, 0);
-      if (s_fix.panel) s_fix.panel->ShowWindow(SW_HIDE);
+      acmdCtableList2Panel(0, SW_HIDE);
       return end(ACMD_ANS_SUSPEND);
     case BCD_PHASE_RESUME:
-      if (s_fix.panel && s_fix.table && s_fix.table->Refresh()) showPanel();
+      if (s_fix.panel && s_fix.table && s_fix.table->Refresh()) acmdCtableList2Panel(1, SW_SHOWNOACTIVATE);
       return end(ACMD_ANS_RESUME);
     default: return 0;
   }

@@ -130,7 +130,7 @@ bool allDigits(const std::string& s) {
 // Fills the symbol combo with the fixed and then the recent symbols of the kind, and shows
 // `symbol` in it: the first entry equal to it is chosen; an empty symbol takes the first entry,
 // and a symbol the lists lack joins them as the last entry (and the recent list).
-void fillSymbols(ADL_CDialog& dlg, int16_t kind, const std::string& symbol) {
+void FillSymbolCombo(ADL_CDialog& dlg, int16_t kind, const std::string& symbol) {
   acdKibanSymbolList.SelectKind(kind);
   dlg.ComboReset(IDC_KIBN_SYMBOL);
   ACD_CSymbolArray list;
@@ -174,21 +174,26 @@ std::string openingCount(const tagACD_KibanRec& r) {
 
 void showRecord(ADL_CDialog& dlg, const tagACD_KibanRec& r, bool keepText) {
   dlg.CheckRadio(IDC_KIBN_AC, IDC_KIBN_SAN, r.sanitary ? IDC_KIBN_SAN : IDC_KIBN_AC);
-  fillSymbols(dlg, r.sanitary ? 6 : 5, field(r.symbol, sizeof r.symbol));
+  FillSymbolCombo(dlg, r.sanitary ? 6 : 5, field(r.symbol, sizeof r.symbol));
   dlg.SetCtlText(IDC_KIBN_NUMBER, openingNumber(r, keepText));
   dlg.SetCtlText(IDC_KIBN_COUNT, openingCount(r));
 }
 
 // Reads the dialog's fields into a record: false (with a message when asked) for an empty
 // symbol, a bad number or a count outside 1 to 9999.
-bool readRecord(const ADL_CDialog& dlg, tagACD_KibanRec* out, bool tell) {
+// The symbol of the label: refused (with its message when `tell`) when it is empty or longer
+// than 14 characters.
+bool CommitSymbol(const std::string& symbol, bool tell) {
+  if (!symbol.empty() && symbol.size() <= 14) return true;
+  if (tell) report(kMsgEmptySymbol, nullptr);
+  return false;
+}
+
+bool CheckValue(const ADL_CDialog& dlg, tagACD_KibanRec* out, bool tell) {
   const std::string symbol = dlg.CtlText(IDC_KIBN_SYMBOL);
   std::string number = dlg.CtlText(IDC_KIBN_NUMBER);
   const std::string count = dlg.CtlText(IDC_KIBN_COUNT);
-  if (symbol.empty() || symbol.size() > 14) {
-    if (tell) report(kMsgEmptySymbol, nullptr);
-    return false;
-  }
+  if (!CommitSymbol(symbol, tell)) return false;
   if (!acdCheckKibanNumber(&number, tell)) return false;
   if (!allDigits(count) || count.size() > 4 || std::atoi(count.c_str()) < 1) {
     if (tell) {
@@ -399,9 +404,19 @@ const Acd_SpinButtonCtrl& numberSpin() {
   return spin;
 }
 
-void initSpins(ADL_CDialog& dlg) {
+void InitSpins(ADL_CDialog& dlg) {
   if (HWND n = dlg.CtlHwnd(IDC_KIBN_NUMBER_SPIN)) ::SendMessageA(n, UDM_SETRANGE32, 1, 999999);
   if (HWND c = dlg.CtlHwnd(IDC_KIBN_COUNT_SPIN)) ::SendMessageA(c, UDM_SETRANGE32, 0, 9999);
+}
+
+// A step of the count spin: a step up from 0 or below, or down from 1 or below, ends at 1; the
+// others step by one within 0 to 9999.
+void OnDeltaposCount(ADL_CDialog& dlg, intptr_t delta) {
+  const long v = static_cast<long>(std::strtod(dlg.CtlText(IDC_KIBN_COUNT).c_str(), nullptr));
+  long next;
+  if (delta > 0) next = v <= 0 ? 1 : std::min(v + 1, 9999L);
+  else next = v <= 1 ? 1 : std::min(v - 1, 9999L);
+  dlg.SetCtlText(IDC_KIBN_COUNT, std::to_string(next));
 }
 
 // A step of either spin; true when the notification was one.
@@ -411,13 +426,7 @@ bool stepSpin(ADL_CDialog& dlg, int id, int code, intptr_t delta) {
     numberSpin().Step(dlg, id, static_cast<int>(delta));
     return true;
   }
-  // The count: a step up from 0 or below, or down from 1 or below, ends at 1; the others step by
-  // one within 0 to 9999.
-  const long v = static_cast<long>(std::strtod(dlg.CtlText(IDC_KIBN_COUNT).c_str(), nullptr));
-  long next;
-  if (delta > 0) next = v <= 0 ? 1 : std::min(v + 1, 9999L);
-  else next = v <= 1 ? 1 : std::min(v - 1, 9999L);
-  dlg.SetCtlText(IDC_KIBN_COUNT, std::to_string(next));
+  OnDeltaposCount(dlg, delta);
   return true;
 }
 
@@ -430,14 +439,14 @@ ACD_KIBN::ACD_KIBN(const tagACD_KibanRec& given, HWND parent)
 
 BOOL ACD_KIBN::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
-  initSpins(*this);
+  InitSpins(*this);
   showRecord(*this, rec, true);
   return TRUE;
 }
 
 void ACD_KIBN::OnOK() {
   tagACD_KibanRec r{};
-  if (!readRecord(*this, &r, true)) return;
+  if (!CheckValue(*this, &r, true)) return;
   rec = r;
   acdKibanSymbolList.AddRecent(r.symbol);
   ADL_CDialog::OnOK();
@@ -446,7 +455,7 @@ void ACD_KIBN::OnOK() {
 bool ACD_KIBN::OnCtlNotify(int id, int code, intptr_t arg) {
   // A click on the other product: its symbol list, the typed symbol staying in the field.
   if (isProductClick(id, code) && acdKibanSymbolList.kind != (id == IDC_KIBN_SAN ? 6 : 5))
-    fillSymbols(*this, id == IDC_KIBN_SAN ? 6 : 5, CtlText(IDC_KIBN_SYMBOL));
+    FillSymbolCombo(*this, id == IDC_KIBN_SAN ? 6 : 5, CtlText(IDC_KIBN_SYMBOL));
   return stepSpin(*this, id, code, arg) || ADL_CDialog::OnCtlNotify(id, code, arg);
 }
 
@@ -460,7 +469,7 @@ bool ACD_KIBN2::OnCtlNotify(int id, int code, intptr_t arg) {
   // (its first symbol the first time); the symbol shown now is kept for the product left.
   if (isProductClick(id, code) && acdKibanSymbolList.kind != (id == IDC_KIBN_SAN ? 6 : 5)) {
     const std::string shown = CtlText(IDC_KIBN_SYMBOL);
-    fillSymbols(*this, id == IDC_KIBN_SAN ? 6 : 5, m_otherSymbol);
+    FillSymbolCombo(*this, id == IDC_KIBN_SAN ? 6 : 5, m_otherSymbol);
     m_otherSymbol = shown;
   }
   return stepSpin(*this, id, code, arg) || ADL_CDialog::OnCtlNotify(id, code, arg);
@@ -476,7 +485,7 @@ bool ACD_KIBN2::CreatePanel() { return HasWindow() || Create(ACD_KIBN2_TEMPLATE,
 
 BOOL ACD_KIBN2::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
-  initSpins(*this);
+  InitSpins(*this);
   showRecord(*this, m_value, false);
   return TRUE;
 }
@@ -484,12 +493,12 @@ BOOL ACD_KIBN2::OnInitDialog() {
 bool ACD_KIBN2::Read(tagACD_KibanRec* out, bool tell) {
   if (!out || !HasWindow()) return false;
   tagACD_KibanRec r{};
-  if (!readRecord(*this, &r, tell)) return false;
+  if (!CheckValue(*this, &r, tell)) return false;
   m_value = r;
   if (tell) {
     SetCtlText(IDC_KIBN_NUMBER, std::string(r.number, strnlen(r.number, sizeof r.number)));
     acdKibanSymbolList.AddRecent(r.symbol);
-    fillSymbols(*this, r.sanitary ? 6 : 5, field(r.symbol, sizeof r.symbol));
+    FillSymbolCombo(*this, r.sanitary ? 6 : 5, field(r.symbol, sizeof r.symbol));
   }
   *out = r;
   return true;

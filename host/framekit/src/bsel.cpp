@@ -1,5 +1,6 @@
 // The host selection (see bsel.h).
 #include "bsel.h"
+#include "bsel_reorg.h"
 
 #include <algorithm>
 #include <utility>
@@ -67,6 +68,15 @@ int bselExecSelectElem(int16_t zid, const B_FigElem* elem, int on) {
   return 1;
 }
 
+int bselExecSelFree(int16_t zid, B_FigNode* node) {
+  zid = windowOf(zid);
+  std::vector<Selected>& s = selection();
+  auto it = std::find_if(s.begin(), s.end(), [&](const Selected& e) { return e.node == node && e.zid == zid; });
+  if (!node || it == s.end()) return 0;
+  s.erase(it);
+  return 1;
+}
+
 int bselExecSelFreeAll(int16_t zid) {
   std::vector<Selected>& s = selection();
   if (!zid) s.clear();
@@ -124,4 +134,15 @@ int bselGetSelCount(int16_t zid) {
   for (const Selected& e : selection())
     if ((!zid || e.zid == zid) && bfigIsAlive(e.node) == 1) ++n;
   return n;
+}
+
+int bselReorg(int16_t zid, void*, int) {
+  zid = windowOf(zid);
+  std::vector<Selected>& s = selection();
+  s.erase(std::remove_if(s.begin(), s.end(),
+                         [&](const Selected& e) {
+                           return e.zid == zid && (bfigIsAlive(e.node) != 1 || !BGB_sCSel.Accepts(e.node, nullptr));
+                         }),
+          s.end());
+  return int(std::count_if(s.begin(), s.end(), [&](const Selected& e) { return e.zid == zid; }));
 }

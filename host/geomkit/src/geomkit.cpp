@@ -1,5 +1,7 @@
 // geomkit: comparisons, angles, planes, the matrix stack and moves.
 #include "geomkit.h"
+#include "lfig_area.h"
+#include <utility>
 #include "lmtrans_scale.h"
 
 #include <algorithm>
@@ -142,6 +144,13 @@ double lfig3dGetPtPtPtAng(const tagRPT3* c, const tagRPT3* a, const tagRPT3* b) 
 }
 
 double lfigNormlzAng(double d) { return hs::core::normalisedDegrees(d); }
+
+tagRAREA* lfigAreaAdjust(tagRAREA* area) {
+  if (!area) return area;
+  if (area->x1 > area->x2) std::swap(area->x1, area->x2);
+  if (area->y1 > area->y2) std::swap(area->y1, area->y2);
+  return area;
+}
 
 double lfigCos(double d) { return lcalcCos(d); }
 

@@ -3,6 +3,7 @@
 // suspend and resume; the status word that the step answers through bclbWizdEndTrue decides
 // what comes next (the meanings are listed in wizard.h).
 #include "wizard.h"
+#include "bclb_wizdcb.h"
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,8 @@
 #include "bgb_reqtomain.h"
 #include "bsel.h"
 #include "framekit.h"
+#include "geomkit.h"
+#include "forms.h"
 #include "figstore_internal.h"
 #include "framekit_internal.h"
 #include "win32/win32_internal.h"
@@ -1199,4 +1202,32 @@ int bclbGetMousePos(tagRPT* point, int16_t zid) {
   if (!point || !bclbGetMousePos(&p, zid)) return 0;
   *point = tagRPT{p.x, p.y};
   return 1;
+}
+
+int bclbWizdCallBackSelEndFig(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  return bselGetSelCount(BGB_sCSys.curZid) > 0 ? 0 : BCD_CB_REFUSE;
+}
+
+int bclbWizdCallBackRubFigArea(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int mode) {
+  if (!rec || !rec->pickList || rec->pickList->GetSize() <= 0) return 0;
+  const tagBCD_PickRec* first = rec->pickList->GetAt(rec->pickList->GetSize() - 1);
+  tagRPT m;
+  if (!first || !bclbGetMousePos(&m, first->zid) || (item && item->word1 && item->word1 != first->zid)) return 0;
+  const tagRPT c{first->point.x, first->point.y};
+  const double a = mode == 1 ? BGB_sCSys.GetCoordAngle() : 0.0;
+  tagRPT mt;
+  ltransTurnPt(&m, &c, -a, &mt);
+  const tagRPT corners[4] = {{c.x, c.y}, {mt.x, c.y}, {mt.x, mt.y}, {c.x, mt.y}};
+  B_CFormVctPt form;
+  form.SetDefault(56);
+  for (const tagRPT& p : corners) {
+    tagRPT q;
+    ltransTurnPt(&p, &c, a, &q);
+    form.Add(tagRPT3{q.x, q.y, 0});
+  }
+  form.Add(form.GetPt(0));
+  B_CListForm list;
+  list.Entry(form);
+  brubberDraw(first->zid, &list, 0, 0);
+  return 0;
 }

@@ -10,6 +10,8 @@
 #include "framekit.h"
 #include "figstore_internal.h"
 #include "host_test.h"
+#include "bclb_wizdcb.h"
+#include "bsel_reorg.h"
 
 namespace {
 
@@ -69,6 +71,50 @@ TEST_F(RegionSelect, AnEmptyRegionOrAnotherKindOfRegionSelectsNothing) {
   tagBSEL_Region r;
   r.area = {0, 0, 1000, 1000};
   EXPECT_EQ(bselExecSelect(static_cast<int16_t>(zum->zid + 77), &r), 0) << "no such drawing";
+}
+
+// Reorganising a selection under new conditions: the refused figures (by kind, by the check, or
+// dead) leave it, the others stay in their order; another window's selection is left alone.
+B_FigNode* s_refusedByCheck = nullptr;
+int refuseOne(B_FigNode* n, void*) { return n == s_refusedByCheck ? 0 : 1; }
+
+TEST_F(RegionSelect, ReorganisingDropsWhatTheConditionsNowRefuse) {
+  B_FigNode* label1 = fig(0x550, {{0, 0, 0}});
+  B_FigNode* text = fig(FIG_KIND_TEXT, {{10, 0, 0}});
+  B_FigNode* label2 = fig(0x550, {{20, 0, 0}});
+  B_FigNode* label3 = fig(0x650, {{30, 0, 0}});
+  B_FigNode* dead = fig(0x550, {{40, 0, 0}});
+  BGB_sCSel.InitSelCnd();
+  for (B_FigNode* n : {label1, text, label2, label3, dead}) ASSERT_EQ(bselExecSelect(zum->zid, n, 1), 1);
+  bobjDelete(dead, 0);
+  BGB_sCSel.AddSelFigCnd(0x550, 1);
+  BGB_sCSel.AddSelFigCnd(0x650, 1);
+  s_refusedByCheck = label2;
+  BGB_sCSel.SetSelCheckFunc(0, &refuseOne, 1);
+  EXPECT_EQ(bselReorg(0, nullptr, 0), 2);
+  BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+  EXPECT_EQ(selected(), (std::vector<B_FigNode*>{label1, label3}));
+  // the host's default selection end stands on what is left, and asks again once it is empty
+  EXPECT_EQ(bclbWizdCallBackSelEndFig(nullptr, nullptr), 0);
+  BGB_sCSel.InitSelCnd();
+  BGB_sCSel.AddSelFigCnd(FIG_KIND_TEXT, 1);
+  EXPECT_EQ(bselReorg(zum->zid, nullptr, 0), 0);
+  EXPECT_TRUE(selected().empty());
+  EXPECT_EQ(bclbWizdCallBackSelEndFig(nullptr, nullptr), BCD_CB_REFUSE);
+}
+
+TEST_F(RegionSelect, OneFigureIsFreedEvenAfterItWasDeleted) {
+  B_FigNode* a = fig(0x550, {{0, 0, 0}});
+  B_FigNode* b = fig(0x550, {{10, 0, 0}});
+  BGB_sCSel.InitSelCnd();
+  ASSERT_EQ(bselExecSelect(zum->zid, a, 1), 1);
+  ASSERT_EQ(bselExecSelect(zum->zid, b, 1), 1);
+  bobjDelete(a, 0);
+  EXPECT_EQ(bselExecSelect(zum->zid, a, 0), 0) << "a dead figure cannot be deselected the plain way";
+  EXPECT_EQ(bselExecSelFree(zum->zid, a), 1);
+  EXPECT_EQ(bselExecSelFree(zum->zid, a), 0) << "no longer selected";
+  EXPECT_EQ(bselExecSelFree(static_cast<int16_t>(zum->zid + 5), b), 0) << "another window";
+  EXPECT_EQ(bselGetSelCount(zum->zid), 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "geomkit.h"
+#include "lfig_area.h"
 #include "win32/win32.h"
 #include "win32/win32_internal.h"
 
@@ -25,6 +26,22 @@ TEST(GeomCompare, AnglesModulo360) {
   EXPECT_EQ(lfigCmprAng(89.9997, 90.0), -1);
   EXPECT_EQ(lfigCmprAng(359.99995, 0.0), 0);
   EXPECT_EQ(lfigCmprAng(-90.0, 270.0), 0);
+}
+
+// Corners given in any order make the same proper area.
+TEST(GeomArea, CornersInAnyOrderAreMadeLowerLeftAndUpperRight) {
+  struct Case {
+    tagRAREA in;
+  } cases[] = {{{0, 0, 10, 5}}, {{10, 5, 0, 0}}, {{10, 0, 0, 5}}, {{0, 5, 10, 0}}};
+  for (const auto& c : cases) {
+    tagRAREA a = c.in;
+    EXPECT_EQ(lfigAreaAdjust(&a), &a);
+    EXPECT_EQ(a.x1, 0);
+    EXPECT_EQ(a.y1, 0);
+    EXPECT_EQ(a.x2, 10);
+    EXPECT_EQ(a.y2, 5);
+  }
+  EXPECT_EQ(lfigAreaAdjust(nullptr), nullptr);
 }
 
 TEST(GeomAngles, DirectionsAndVectorAngles) {

@@ -1,0 +1,43 @@
+// The services the equipment commands share (see AcmdEquipShare.h).
+#include "AcmdEquipShare.h"
+
+#include "ACC_Geom.h"
+#include "codekit.h"
+#include "figstore.h"
+#include "framekit.h"
+
+tagBCD_InputItem* acmdWizdItemAt(tagBCD_WIZD_Save* rec, int index) {
+  if (!rec || !rec->inputItems || index < 0 || index >= rec->inputCount) return nullptr;
+  return &rec->inputItems[index];
+}
+
+ZGB_CZZumGblPair* acdZumGblOf(ZGB_CSys& sys, int16_t zid) {
+  BGB_CZum* zum = bgbZidToPtr(zid);
+  return zum ? sys.GetZZumGbl(zum, 0) : nullptr;
+}
+
+int acmdPickMemberOrPart(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  const tagBCD_InputItem* it = rec ? acmdWizdItemAt(rec, rec->curInput) : nullptr;
+  if (!it || !bclbZidExistChk(it->zid) || !it->node || bfigIsAlive(it->node) != 1) return BCD_CB_REFUSE;
+  const uint32_t id = bfigHandleID(it->node);
+  return id == 0x500 || id == 0x600 || id == 0x50120 || id == 0x60120 ? 0 : BCD_CB_REFUSE;
+}
+
+ZCO_LineAttrSel acdFigLineAttrMode2() {
+  ZCO_LineAttrSel sel;
+  sel.typeSel = 2;
+  sel.colorSel = 2;
+  sel.widthSel = 2;
+  return sel;
+}
+
+int acdLineOutletKataban(int kind, int index) {
+  if (kind == 4) return index < 4 ? index : index < 8 ? index + 4 : index + 8;
+  if (kind == 5) return index < 13 ? index : index < 26 ? index + 13 : index + 26;
+  return 0;
+}
+
+double acdAkiToDrawLength(double mm) {
+  BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
+  return accScaleByView(&mm, zum ? zum->firstSheet : nullptr);
+}

@@ -1,0 +1,33 @@
+// Small services the equipment commands (akiki, kiban, xselect ...) share: the input items of a
+// step record by index, the line attributes of a placed outlet, the drawing-global settings of a window and the pick check for members
+// and components.
+#pragma once
+#include <cstdint>
+
+#include "stepkit.h"
+#include "zco_tanemotbl.h"
+
+class ZGB_CSys;
+struct ZGB_CZZumGblPair;
+
+// The index-th input item of a step record (its window id, picked figure and picked point), or
+// null when the record has no items or the index lies outside its inputs.
+tagBCD_InputItem* acmdWizdItemAt(tagBCD_WIZD_Save* rec, int index);
+// The drawing-global settings of the drawing shown in window zid: the first record holds the
+// initial settings of air conditioning, the second those of sanitary; null when no drawing has
+// that window id.
+ZGB_CZZumGblPair* acdZumGblOf(ZGB_CSys& sys, int16_t zid);
+// Pick check of an input that takes a member or a component: 0 when the pick's window exists and
+// the figure is alive with the handle id 0x500, 0x600, 0x50120 or 0x60120, else BCD_CB_REFUSE.
+int acmdPickMemberOrPart(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// The line attributes that make a placed outlet follow its layer: line type, colour and width
+// each in mode 2 (sent with ZCO_MSG_LINE_ATTR).
+ZCO_LineAttrSel acdFigLineAttrMode2();
+// The host's model index of a line outlet of the auto-placement bar from its list index: the
+// bar lists fewer lengths than the host's model table, so kind 4 ("BL", four slot kinds a
+// length) skips four models after the first length and eight after the second, kind 5 ("CL",
+// thirteen slot counts a length) thirteen and twenty-six; any other kind gives 0.
+int acdLineOutletKataban(int kind, int index);
+// A length on paper in millimetres as a length of the current drawing: unchanged on a sheet that
+// is not scaled, else scaled as the sheet's view scale says.
+double acdAkiToDrawLength(double mm);

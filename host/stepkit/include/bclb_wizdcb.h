@@ -1,0 +1,13 @@
+// stepkit: the wizard's own callbacks that a step record may name for its inputs: the default
+// selection end and the rubber-band rectangle of an area input.
+#pragma once
+#include "stepkit.h"
+
+// The default selection end: 0 (the selection stands) while the selection of the current window
+// holds a figure, BCD_CB_REFUSE when it is empty (the selection is asked again).
+int bclbWizdCallBackSelEndFig(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// The rubber-band rectangle of an area input: from the point of the last pick of the step record
+// to the cursor in that pick's window, drawn as a closed four-point outline. Mode 1 lays the
+// rectangle along the drawing's coordinate angle, mode 0 along the axes. Nothing is drawn when
+// the cursor cannot be read there or the event names another window; returns 0.
+int bclbWizdCallBackRubFigArea(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int mode);
