@@ -183,6 +183,9 @@ struct tagACD_SizeRemakeFlgPrm2 {
   uint8_t end = 0;
   uint8_t neighbourSel[4] = {0, 0, 0, 0};
   B_FigNode* outside[4] = {nullptr, nullptr, nullptr, nullptr};
+  // 1 when the outside neighbour's end holds the member's W and H the other way round (the upper
+  // elbow of a riser): it takes the new pair so too.
+  uint8_t outsideTurned[4] = {0, 0, 0, 0};
 };
 
 int acmdSlattrStep502(tagBCD_IF_Item* item);

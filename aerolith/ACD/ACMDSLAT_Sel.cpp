@@ -67,6 +67,15 @@ int32_t s_keepFlange = 0, s_keepCurvature = 1;
 uint8_t s_reopen = 0;
 int32_t s_bendInSel = 0;
 std::vector<B_FigNode*> s_differ;
+// The members of the last change whose size came out otherwise than asked, kept by drawing and
+// figure number past the end of the step: the step's next start offers to select them again
+// (the host starts the step over at its first input after a change without a new start, so the
+// offer comes when the designer next starts it).
+struct KeptMember {
+  int16_t zid;
+  uint32_t id;
+};
+std::vector<KeptMember> s_differKept;
 
 struct ModeGuard {
   int32_t kept = ZGB_sCSys.statusWord;
@@ -202,6 +211,20 @@ std::vector<B_FigNode*> joinedEnds(B_FigNode* m) {
   return out;
 }
 
+// Whether the rectangular end of `o` joined to end `end` of m holds m's W and H the other way round.
+bool heldTurned(B_FigNode* m, int end, B_FigNode* o) {
+  if (bobjSend(m, ZFG_MSG_IS_RECT_DUCT, nullptr) != 1 || bobjSend(o, ZFG_MSG_IS_RECT_DUCT, nullptr) != 1) return false;
+  Z_CBzi zm(m, 1), zo(o, 1);
+  for (int c = 0; c < zm.GetConnectNum(); ++c) {
+    if (zm.GetConnectNode(c) != o || zm.GetConnectOwnNo(c) != end) continue;
+    const int his = zm.GetConnectCtrNo(c);
+    const int w = zm.GetDdctSizeW(end), h = zm.GetDdctSizeH(end);
+    const int w2 = zo.GetDdctSizeW(his), h2 = zo.GetDdctSizeH(his);
+    return w != h && w == h2 && h == w2;
+  }
+  return false;
+}
+
 }  // namespace
 
 void acmdSlatAddConnected(B_FigNode* m, const std::vector<B_FigNode*>& selection, std::vector<tagACD_SizeRemakeFlgPrm2>* batch) {
@@ -226,6 +249,7 @@ void acmdSlatAddConnected(B_FigNode* m, const std::vector<B_FigNode*>& selection
       if (!before && !anywhere) acmdSlatAddConnected(o, selection, batch);
     } else {
       item.outside[i] = o;
+      item.outsideTurned[i] = heldTurned(m, static_cast<int>(i), o) ? 1 : 0;
     }
   }
   (*batch)[at] = item;
@@ -301,6 +325,9 @@ int32_t change() {
   deletePanel();
   bselExecSelFreeAll();
   s_differ.erase(std::remove_if(s_differ.begin(), s_differ.end(), [](B_FigNode* n) { return !alive(n); }), s_differ.end());
+  s_differKept.clear();
+  for (B_FigNode* m : s_differ)
+    if (BGB_CZum* zum = accFigNodeGetZum(m)) s_differKept.push_back({zum->zid, m->id});
   s_reopen = 0;
   BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
   s_prompts[1].guidance = 16898;
@@ -465,10 +492,13 @@ void acmdSlatReadRectDuct(B_FigNode* m) {
   // A round page converted to rectangular takes a rectangular duct's sizes as its own.
   ACD_SzChSelKak& page = s_panel->sizeGetKind == 0 && s_panel->roundPage.convert ? s_panel->roundPage : s_panel->rectPage;
   const std::vector<ZBA_DuctEnd> ends = endRecords<ZBA_DuctEnd>(m, BZA_DUCT_ENDS);
+  // A riser is shown as it holds its W and H (the size it was drawn at); a turned end of a level
+  // member is read the other way round.
+  const bool riser = Z_CBzi(m, 1).ChkTate() != 0;
   for (size_t i = 0; i < ends.size(); ++i) {
     const ZBA_DuctEnd& e = ends[i];
     double w = e.noSize == 1 ? 0 : e.size1, h = e.noSize == 1 ? 0 : e.size2;
-    if (e.orient == 2) std::swap(w, h);
+    if (e.orient == 2 && !riser) std::swap(w, h);
     page.first[i] = w;
     page.second[i] = h;
   }
@@ -569,11 +599,14 @@ int acmdSlattrStep502(tagBCD_IF_Item* item) {
   const bool back = (ev & kBackFlag) && ev != 0x10001;
   switch (item->counter) {
     case BCD_PHASE_START: {
-      if (!s_differ.empty()) {
+      std::vector<std::pair<int16_t, B_FigNode*>> differing;
+      for (const KeptMember& k : s_differKept)
+        if (BGB_CZum* zum = bgbZidToPtr(k.zid))
+          if (B_FigNode* m = bfigNode(zum, k.id); alive(m)) differing.push_back({k.zid, m});
+      if (!differing.empty()) {
         bmsgSet(0x500400E8, 4, nullptr, 0);
         if (bmsgDispMsgBox(0) == IDYES)
-          for (B_FigNode* m : s_differ)
-            if (alive(m)) bselExecSelect(accFigNodeGetZum(m) ? accFigNodeGetZum(m)->zid : 0, m, 1);
+          for (const auto& [zid, m] : differing) bselExecSelect(zid, m, 1);
       }
       return end(bselGetSelCount() > 0 ? 0x42000021 : ACMD_ANS_START);
     }
@@ -619,7 +652,7 @@ int acmdSlattrStep502(tagBCD_IF_Item* item) {
       return end(change());
     case BCD_PHASE_END:
       deletePanel();
-      s_differ.clear();
+      s_differ.clear();   // the members kept by number stay for the next start
       s_reopen = 0;
       BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
       s_prompts[1].guidance = 16898;

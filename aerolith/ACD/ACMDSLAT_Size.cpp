@@ -820,6 +820,9 @@ int acmdSlatChangeBziSizePort(const tagACD_SizeRemakeFlgPrm2& item, int, const s
     if (straight) a[1] = a[0], b[1] = b[0];
     if (allKept(a, b)) return 1;
     Ends e = readEnds(m, BZA_DUCT_ENDS);
+    // A riser (its axis vertical) takes W and H as it holds them, the way its page shows them:
+    // its turned mark only says how the level run beyond its upper elbow reads it.
+    if (bzi.ChkTate()) e.turned = false;
     for (int k = 0; k < 4; ++k) {
       const bool has = size_t(k) < e.a.size();
       const double w = e.turned ? b[k] : a[k], h = e.turned ? a[k] : b[k];
@@ -856,7 +859,8 @@ void acmdSlatUpdateConnectionsPort(const std::vector<B_FigNode*>& changed, const
   for (const tagACD_SizeRemakeFlgPrm2& b : batch) {
     B_FigNode* m = b.member;
     if (!alive(m) || !panel) continue;
-    for (B_FigNode* n : b.outside) {
+    for (int i = 0; i < 4; ++i) {
+      B_FigNode* n = b.outside[i];
       if (!alive(n) || bobjSend(n, ZFG_MSG_IS_STRAIGHT, nullptr) == 1) continue;
       const uint32_t fk = accFigNodeKindEx(n) & 0xFFFF;
       if (fk != FIG_KIND_MEMBER && fk != FIG_KIND_MEMBER_600) continue;
@@ -871,8 +875,10 @@ void acmdSlatUpdateConnectionsPort(const std::vector<B_FigNode*>& changed, const
       for (int k = 0; k < 4; ++k) p.first[k] = p.second[k] = -1;
       p.heightBase = 0;
       p.convert = 0;
-      p.first[r] = zm.GetDdctSizeW(own);
-      p.second[r] = zm.GetDdctSizeH(own);
+      // A fitting whose end held the member's W and H the other way round keeps them so.
+      const bool turned = b.outsideTurned[i] != 0;
+      p.first[r] = turned ? zm.GetDdctSizeH(own) : zm.GetDdctSizeW(own);
+      p.second[r] = turned ? zm.GetDdctSizeW(own) : zm.GetDdctSizeH(own);
       tagACD_SizeRemakeFlgPrm2 alone;
       alone.member = n;
       std::vector<B_FigNode*> own2;

@@ -24,6 +24,7 @@
 #include "part_record.h"
 #include "partengine.h"
 #include "session.h"
+#include "codekit.h"
 #include "ventui.h"
 #include "wizard.h"
 #include "figstore_internal.h"
@@ -229,7 +230,10 @@ TEST_F(SelectionSize, ThePageRefusesABadEntryAndKeepsThePanelOpen) {
 // The riser of a rectangular rise lies turned against the runs it joins (its ends say so): the
 // route lays it 400 x 300, its page shows that pair exchanged, 300 x 400, and the entered 500 x 250
 // take W from the second column and H from the first, so that it is held 250 x 500.
-TEST_F(SelectionSize, ATurnedRiserTakesWidthAndHeightFromTheOtherColumns) {
+// A riser is shown on its page as drawn (W 400, H 300, not the way the level run beyond its upper
+// elbow reads it) and takes the entered W and H the same way; the upper elbow, which holds the
+// riser's pair the other way round, takes it so at its joined end.
+TEST_F(SelectionSize, ARiserIsShownAndSizedAsDrawn) {
   ASSERT_TRUE(play("new\nset divideStraight 0\nrun route\npanel 1039 \"#0\"\npanel 1031 400\npanel 1032 300\n"
                    "point 0 0\nmove 3000 0\npoint 3000 0\npanel 1014 4800\nmove 3000 3000\npoint 3000 3000\n"
                    "key escape\nkey escape\nexpect idle\n"));
@@ -241,14 +245,28 @@ TEST_F(SelectionSize, ATurnedRiserTakesWidthAndHeightFromTheOtherColumns) {
   ASSERT_EQ(ports(riser)[0].size[1], 300);
   ASSERT_TRUE(play(select({riser})));
   ASSERT_TRUE(panel() && panel()->HasWindow());
-  EXPECT_EQ(panel()->CtlText(IDC_SZCH_FIRST), "300");
-  EXPECT_EQ(panel()->CtlText(IDC_SZCH_SECOND), "400");
+  EXPECT_EQ(panel()->CtlText(IDC_SZCH_FIRST), "400");
+  EXPECT_EQ(panel()->CtlText(IDC_SZCH_SECOND), "300");
   ASSERT_TRUE(play("panel 3305 500\npanel 3309 250\npanel 1085 \"#0\"\npanel 1 press\n"));
   for (const FigPort& p : ports(riser)) {
-    EXPECT_EQ(p.size[0], 250);
-    EXPECT_EQ(p.size[1], 500);
+    EXPECT_EQ(p.size[0], 500);
+    EXPECT_EQ(p.size[1], 250);
     EXPECT_NE(p.partner, 0u);
   }
+  // Entered unchanged, the riser keeps its sizes (no turn on a second pass).
+  ASSERT_TRUE(play(select({riser})));
+  EXPECT_EQ(panel()->CtlText(IDC_SZCH_FIRST), "500");
+  EXPECT_EQ(panel()->CtlText(IDC_SZCH_SECOND), "250");
+  ASSERT_TRUE(play("panel 1 press\n"));
+  EXPECT_EQ(ports(riser)[0].size[0], 500);
+  EXPECT_EQ(ports(riser)[0].size[1], 250);
+  for (B_FigNode* m : members())
+    for (const FigPort& p : ports(m))
+      if (p.partner == riser->id && codeOf(m) != "DDCTD01STT") {
+        const bool turned = p.size[0] == 250;
+        EXPECT_EQ(p.size[turned ? 1 : 0], 500);
+        EXPECT_EQ(p.size[turned ? 0 : 1], 250);
+      }
   expectJoinsMeet();
 }
 
@@ -267,6 +285,36 @@ TEST_F(SelectionSize, TheSizePickFillsThePageOfItsKind) {
   EXPECT_EQ(ports(all[0])[1].size[0], 400);
   // The member whose size was taken is not part of the change.
   EXPECT_EQ(ports(all[1])[0].size[0], 400);
+}
+
+// The size steps of the drawing's rounding settings: a rectangular size (rule 0) goes up to the
+// next step of 50 below 500 and of 100 from 500, at least 75; a round one (rule 1) to the next of
+// 25, 50 or 100 about 300 and 600, at least 50; in design mode a size of 0 stays 0.
+TEST(SlatRounding, SizesGoUpToTheNextStep) {
+  hs::resetAll();
+  ZGB_CShoki shoki = *ZGB_sCSys.GetShokiEqup(5);
+  shoki.marume.rectThreshold = 500;
+  shoki.marume.rectStepBelow = 50;
+  shoki.marume.rectStepFrom = 100;
+  shoki.marume.roundThreshold1 = 300;
+  shoki.marume.roundThreshold2 = 600;
+  shoki.marume.roundStep1 = 25;
+  shoki.marume.roundStep2 = 50;
+  shoki.marume.roundStep3 = 100;
+  struct Case {
+    int rule, size, design, expected;
+  } cases[] = {
+      {0, 420, 0, 450}, {0, 450, 0, 450}, {0, 499, 0, 500}, {0, 500, 0, 500}, {0, 510, 0, 600},
+      {0, 60, 0, 100},  {0, 50, 0, 75},   {0, 0, 0, 75},    {0, 0, 1, 0},     {1, 260, 0, 275},
+      {1, 299, 0, 300}, {1, 300, 0, 300}, {1, 310, 0, 350}, {1, 600, 0, 600}, {1, 620, 0, 700},
+      {1, 40, 0, 50},   {1, 0, 1, 0},     {1, 0, 0, 50},    {2, 333, 0, 333},
+  };
+  for (const Case& c : cases) {
+    AGB_sCSys.sekkeiMode = c.design;
+    EXPECT_EQ(acmdSlatRoundDuctSize(&shoki, static_cast<int16_t>(c.size), c.rule), c.expected)
+        << "rule " << c.rule << " size " << c.size << " design " << c.design;
+  }
+  AGB_sCSys.sekkeiMode = 0;
 }
 
 }  // namespace
