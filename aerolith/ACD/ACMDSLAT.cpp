@@ -244,6 +244,7 @@ ACD_SLAT_SET* acmdSlatSizePanel() { return s_size; }
 
 void acmdSlatReset() {
   destroyPanels();
+  acmdSlat2Reset();
   acdSlatState = tagACD_SlatState{};
   acdSlatData = tagACD_SlatData{};
 }

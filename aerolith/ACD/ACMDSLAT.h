@@ -151,6 +151,30 @@ int acmdSlatConvertDuct(B_FigNode* member, int prevIndex, const std::vector<B_Fi
 // The converted part code of a member (family + kind, 13 bytes); 1 when it has one.
 int acmdSlatConvertCode(B_FigNode* member, char* out);
 int acmdSlatCanConvertDuct(B_FigNode* member);
+class B_CFormVctPt;
+struct tagACD_SizeRemakeFlgPrm2;
+// The reference points a conversion hands the part engine: a rectangular member's first and every
+// odd-numbered reference point; a round member's first point paired with each other one, then
+// the plane point of that list. 1 given, 0 for a member without points.
+int acmdSlatConvertPoints(B_FigNode* member, B_CFormVctPt* points);
+// The point that fixes the plane of a point list: one point raised by 100; else the second (two
+// points) or third point moved by the normal of the first and last legs, or, for parallel legs,
+// the first leg's end raised by 100. Coordinates within tolerance of 0 become 0. 0 for no points.
+int acmdSlatPlanePoint(const std::vector<tagRPT3>& points, tagRPT3* out);
+// Step 502's conversion of a duct member between rectangular and round with the sizes of its page
+// (a negative row keeps the end's size); a member made at other sizes than asked joins
+// `differing`. 1 converted, 0 when it cannot be.
+int acmdSlatConvertDuctPort(B_FigNode* member, std::vector<B_FigNode*>* changed, std::vector<B_FigNode*>* differing,
+                            uint8_t allowConvert);
+// 1 for a live duct or pipe member of the special classes (part index numbers 1154, 1155, 1247
+// and 1248), which are refitted rather than remade from sizes alone.
+int acmdSlatIsSpecialBzi(B_FigNode* member);
+// Step 502's refit of a member that keeps its top or bottom (the rectangular page's height base)
+// or of a special member: remade at the page's sizes and moved up or down so that the kept face
+// stays. Always 1 unless the part engine refuses.
+int acmdSlatRefitBziSizePort(const tagACD_SizeRemakeFlgPrm2& item, int prevIndex,
+                             const std::vector<tagACD_SizeRemakeFlgPrm2>* batch, std::vector<B_FigNode*>* changed,
+                             std::vector<B_FigNode*>* differing, uint8_t allowConvert);
 // The dry run of the change with the sizes, kind, mode and height base of `trial`: true when the
 // part engine makes every member of the run at the sizes asked (nothing is changed).
 bool acmdSlatRunTakesSize(const tagACD_SlatData& trial);
@@ -250,4 +274,7 @@ void acmdSlatReadRoundSleeve(B_FigNode* member);
 // The tab panel of step 502 (null when not made), and the members whose size came out otherwise
 // than asked at the last change.
 ACD_SzChSel* acmdSlatTabPanel();
+// Resets what step 502 remembers between runs (height base, bend options, the members to offer
+// again) and deletes its panel (tests).
+void acmdSlat2Reset();
 std::vector<B_FigNode*>& acmdSlatDifferList();

@@ -359,6 +359,17 @@ int32_t panelEnded(int input) {
 }  // namespace
 
 ACD_SzChSel* acmdSlatTabPanel() { return s_panel; }
+
+void acmdSlat2Reset() {
+  deletePanel();
+  s_heightBase = 2;
+  s_keepFlange = 0;
+  s_keepCurvature = 1;
+  s_reopen = 0;
+  s_bendInSel = 0;
+  s_differ.clear();
+  s_differKept.clear();
+}
 std::vector<B_FigNode*>& acmdSlatDifferList() { return s_differ; }
 
 int acmdSlatSizeSelCheck(B_FigNode* member, void*) {

@@ -242,7 +242,7 @@ int acmdSlatChangeBziSize(B_FigNode* member, int prevIndex, const std::vector<B_
   if (!alive(member)) return 0;
   if (d.mode == 1) return acmdSlatConvertDuct(member, prevIndex, run, changed);
   const uint16_t kind = static_cast<uint16_t>(acdSlatState.firstKind >= 0 ? acdSlatState.firstKind : d.kind);
-  if ((kind == 0x0000 || kind == 0x4000) && d.heightBase != 0)
+  if (((kind == 0x0000 || kind == 0x4000) && d.heightBase != 0) || acmdSlatIsSpecialBzi(member))
     return acmdSlatRefitBziSize(member, prevIndex, run, changed);
   tagZFG_BziRegenParm rq;
   tagZFG_BziSizeList sizes;
@@ -403,7 +403,7 @@ int acmdSlatConvertDuct(B_FigNode* member, int, const std::vector<B_FigNode*>*, 
   }
   if (!acmdSlatConvertCode(member, conv.code)) return 0;
   B_CFormVctPt points;
-  bobjGetForm(member, &points);
+  if (!acmdSlatConvertPoints(member, &points)) return 0;
   conv.points = &points;
   conv.attached = 1;
   tagZFG_BziRegenParm rq;
@@ -429,6 +429,58 @@ int acmdSlatConvertDuct(B_FigNode* member, int, const std::vector<B_FigNode*>*, 
   }
   if (bobjSend(member, ZFG_MSG_REBUILD, &rq) != 0) return 0;
   if (changed) changed->push_back(member);
+  return 1;
+}
+
+int acmdSlatPlanePoint(const std::vector<tagRPT3>& pts, tagRPT3* out) {
+  if (pts.empty() || !out) return 0;
+  const size_t n = pts.size();
+  auto sub = [](const tagRPT3& a, const tagRPT3& b) { return tagRPT3{a.x - b.x, a.y - b.y, a.z - b.z}; };
+  tagRPT3 r{pts[0].x, pts[0].y, pts[0].z + 100};
+  if (n >= 2) {
+    const tagRPT3 u = sub(pts[1], pts[0]), v = sub(pts[n - 1], pts[n - 2]);
+    const tagRPT3 c{u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
+    const tagRPT3& base = n == 2 ? pts[1] : pts[2];
+    if (lfigCmpr0D(c.x) != 0 || lfigCmpr0D(c.y) != 0 || lfigCmpr0D(c.z) != 0) {
+      r = tagRPT3{base.x + c.x, base.y + c.y, base.z + c.z};
+    } else {
+      // Parallel legs: the point 100 above the first leg's end (a turn about the vertical leaves
+      // a rise along z as it is).
+      const tagRPT3& up = n == 2 ? pts[0] : pts[1];
+      r = tagRPT3{up.x, up.y, up.z + 100};
+    }
+  }
+  for (double* c : {&r.x, &r.y, &r.z})
+    if (lfigCmpr0D(*c) == 0) *c = 0;
+  *out = r;
+  return 1;
+}
+
+int acmdSlatConvertPoints(B_FigNode* member, B_CFormVctPt* points) {
+  if (!alive(member) || !points) return 0;
+  Z_CBziComn part(member);
+  const int n = part.GetVectPoiNum();
+  std::vector<tagRPT3> ref;
+  for (int i = 0; i < n; ++i) {
+    tagRPT3 p;
+    if (part.GetVectPoi(i, &p)) ref.push_back(p);
+  }
+  if (ref.empty()) return 0;
+  std::vector<tagRPT3> out;
+  if (bobjSend(member, ZFG_MSG_IS_RECT_DUCT, nullptr) == 1) {
+    // A rectangular member: its first reference point and every odd-numbered one.
+    out.push_back(ref[0]);
+    for (size_t i = 1; i < ref.size(); i += 2) out.push_back(ref[i]);
+  } else {
+    // A round member: the first reference point paired with each other one, then the point that
+    // fixes the plane of the list.
+    for (size_t i = 1; i < ref.size(); ++i) out.insert(out.end(), {ref[0], ref[i]});
+    if (out.empty()) out.push_back(ref[0]);
+    tagRPT3 plane;
+    if (!acmdSlatPlanePoint(out, &plane)) return 0;
+    out.push_back(plane);
+  }
+  for (const tagRPT3& p : out) points->Add(p);
   return 1;
 }
 
@@ -709,8 +761,54 @@ int16_t acmdSlatRoundDuctSize(const ZGB_CShoki* settings, int16_t size, int rule
   return static_cast<int16_t>(std::clamp(v, -32768, 32767));
 }
 
-int acmdSlatChangeBziSizePort(const tagACD_SizeRemakeFlgPrm2& item, int, const std::vector<tagACD_SizeRemakeFlgPrm2>*,
-                              std::vector<B_FigNode*>* changed, std::vector<B_FigNode*>* differing, uint8_t allowConvert) {
+int acmdSlatConvertDuctPort(B_FigNode* m, std::vector<B_FigNode*>* changed, std::vector<B_FigNode*>* differing,
+                            uint8_t allowConvert) {
+  ACD_SzChSel* panel = acmdSlatTabPanel();
+  if (!alive(m) || !panel || !convertible(m)) return 0;
+  const bool rect = bobjSend(m, ZFG_MSG_IS_RECT_DUCT, nullptr) == 1;
+  const bool straight = bobjSend(m, ZFG_MSG_IS_STRAIGHT, nullptr) == 1;
+  const ACD_SzChPage& p = rect ? static_cast<const ACD_SzChPage&>(panel->rectPage) : panel->roundPage;
+  Ends e = readEnds(m, BZA_DUCT_ENDS);
+  tagACD_SlatConvertParm conv;
+  double a[4], b[4];
+  for (int k = 0; k < 4; ++k) a[k] = p.first[k], b[k] = p.second[k];
+  if (straight) a[1] = a[0], b[1] = b[0];
+  for (int k = 0; k < 4; ++k) {
+    const bool has = size_t(k) < e.a.size();
+    const double cur1 = has ? e.a[size_t(k)] : 0, cur2 = has ? (rect ? e.a[size_t(k)] : e.b[size_t(k)]) : 0;
+    const double d = a[k] >= 0 ? a[k] : cur1;
+    conv.sizes[2 * k] = word(d);
+    conv.sizes[2 * k + 1] = rect ? word(d) : word(b[k] >= 0 ? b[k] : (a[k] >= 0 ? a[k] : cur2));
+  }
+  if (!acmdSlatConvertCode(m, conv.code)) return 0;
+  B_CFormVctPt points;
+  if (!acmdSlatConvertPoints(m, &points)) return 0;
+  conv.points = &points;
+  conv.attached = 1;
+  tagZFG_BziRegenParm rq;
+  tagZFG_BziSizeList sizes;
+  prepareRequest(m, &rq, &sizes);
+  rq.kind = ZFG_REGEN_CONVERT;
+  rq.convert = &conv;
+  rq.baseForm = m;
+  rq.prepared = allowConvert;
+  if (bobjSend(m, ZFG_MSG_REBUILD, &rq) != 0) return 0;
+  // The sizes the member was made at, against those asked (W and H of a rectangular member now,
+  // the diameter of a round one).
+  const Ends made = readEnds(m, BZA_DUCT_ENDS);
+  const bool nowRect = bobjSend(m, ZFG_MSG_IS_RECT_DUCT, nullptr) == 1;
+  for (size_t k = 0; k < made.a.size() && k < 4; ++k)
+    if (made.a[k] != conv.sizes[2 * k] || (nowRect && made.b[k] != conv.sizes[2 * k + 1])) noteDiffer(differing, m);
+  if (changed) changed->push_back(m);
+  return 1;
+}
+
+namespace {
+
+// The direct change of a member by the page values (refit: the member keeps its top or bottom
+// by the rectangular page's height base).
+int changePortSizes(const tagACD_SizeRemakeFlgPrm2& item, std::vector<B_FigNode*>* changed,
+                    std::vector<B_FigNode*>* differing, bool refit) {
   B_FigNode* m = item.member;
   ACD_SzChSel* panel = acmdSlatTabPanel();
   if (!alive(m) || !panel) return 1;
@@ -719,34 +817,7 @@ int acmdSlatChangeBziSizePort(const tagACD_SizeRemakeFlgPrm2& item, int, const s
   const int ports = std::min(4, bzi.GetFlngCnt());
   const bool straight = bobjSend(m, ZFG_MSG_IS_STRAIGHT, nullptr) == 1;
   const bool oneEnd = (bzi.GetFlag() & BZI_FLAG_ONE_END) != 0;
-  const bool rect = bobjSend(m, ZFG_MSG_IS_RECT_DUCT, nullptr) == 1;
   const bool round = bobjSend(m, ZFG_MSG_IS_ROUND_DUCT, nullptr) == 1;
-  // Conversion between rectangular and round.
-  if (allowConvert && ((rect && pg[ACD_SZCH_RECT]->convert) || (round && pg[ACD_SZCH_ROUND]->convert))) {
-    const ACD_SzChPage& p = *pg[rect ? ACD_SZCH_RECT : ACD_SZCH_ROUND];
-    Ends e = readEnds(m, BZA_DUCT_ENDS);
-    tagACD_SlatConvertParm conv;
-    double a[4], b[4];
-    for (int k = 0; k < 4; ++k) a[k] = p.first[k], b[k] = p.second[k];
-    if (straight) a[1] = a[0], b[1] = b[0];
-    for (int k = 0; k < 4; ++k) {
-      const bool has = size_t(k) < e.a.size();
-      const double cur1 = has ? e.a[size_t(k)] : 0, cur2 = has ? (rect ? e.a[size_t(k)] : e.b[size_t(k)]) : 0;
-      const double d = a[k] >= 0 ? a[k] : cur1;
-      conv.sizes[2 * k] = word(d);
-      conv.sizes[2 * k + 1] = rect ? word(d) : word(b[k] >= 0 ? b[k] : (a[k] >= 0 ? a[k] : cur2));
-    }
-    if (!acmdSlatConvertCode(m, conv.code)) return 0;
-    tagZFG_BziRegenParm rq;
-    tagZFG_BziSizeList sizes;
-    prepareRequest(m, &rq, &sizes);
-    rq.kind = ZFG_REGEN_CONVERT;
-    rq.convert = &conv;
-    rq.baseForm = m;
-    if (bobjSend(m, ZFG_MSG_REBUILD, &rq) != 0) return 0;
-    if (changed) changed->push_back(m);
-    return 1;
-  }
   tagZFG_BziRegenParm rq;
   tagZFG_BziSizeList sizes;
   prepareRequest(m, &rq, &sizes);
@@ -831,7 +902,7 @@ int acmdSlatChangeBziSizePort(const tagACD_SizeRemakeFlgPrm2& item, int, const s
     }
     const bool withNeighbour = bzi.GetConnectNum() > 0 && std::any_of(std::begin(item.neighbourSel), std::end(item.neighbourSel),
                                                                      [](uint8_t b) { return b != 0; });
-    if ((p.heightBase == 1 || p.heightBase == 2) && !keepsLevel(m, withNeighbour)) {
+    if (refit && (p.heightBase == 1 || p.heightBase == 2) && !keepsLevel(m, withNeighbour)) {
       const double oldH = e.b.empty() ? 0 : (e.turned ? e.a[0] : e.b[0]);
       const double s = ((e.turned ? sizes.slot[0] : sizes.slot[1]) - oldH) * 0.5;
       shift = p.heightBase == 2 ? s : -s;
@@ -848,6 +919,43 @@ int acmdSlatChangeBziSizePort(const tagACD_SizeRemakeFlgPrm2& item, int, const s
   }
   if (changed) changed->push_back(m);
   return 1;
+}
+
+}  // namespace
+
+int acmdSlatIsSpecialBzi(B_FigNode* member) {
+  if (!alive(member)) return 0;
+  const uint32_t fk = accFigNodeKindEx(member) & 0xFFFF;
+  if (fk != FIG_KIND_MEMBER && fk != FIG_KIND_MEMBER_600) return 0;
+  char code[16] = {};
+  Z_CBziSrch srch;
+  if (!Z_CBziComn(member).GetBuzaiCode(code) || !srch.GetBziSrchData(code)) return 0;
+  const int16_t n = srch.Data().kindNo;
+  return n == 1154 || n == 1155 || n == 1247 || n == 1248 ? 1 : 0;
+}
+
+int acmdSlatRefitBziSizePort(const tagACD_SizeRemakeFlgPrm2& item, int, const std::vector<tagACD_SizeRemakeFlgPrm2>*,
+                             std::vector<B_FigNode*>* changed, std::vector<B_FigNode*>* differing, uint8_t) {
+  return changePortSizes(item, changed, differing, true);
+}
+
+int acmdSlatChangeBziSizePort(const tagACD_SizeRemakeFlgPrm2& item, int prevIndex,
+                              const std::vector<tagACD_SizeRemakeFlgPrm2>* batch, std::vector<B_FigNode*>* changed,
+                              std::vector<B_FigNode*>* differing, uint8_t allowConvert) {
+  B_FigNode* m = item.member;
+  ACD_SzChSel* panel = acmdSlatTabPanel();
+  if (!alive(m) || !panel) return 1;
+  const bool rect = bobjSend(m, ZFG_MSG_IS_RECT_DUCT, nullptr) == 1;
+  const bool round = bobjSend(m, ZFG_MSG_IS_ROUND_DUCT, nullptr) == 1;
+  // Conversion between rectangular and round.
+  if (allowConvert && ((rect && panel->rectPage.convert) || (round && panel->roundPage.convert)))
+    return acmdSlatConvertDuctPort(m, changed, differing, allowConvert);
+  // A rectangular duct or box that keeps its top or bottom, and a member of the special classes,
+  // are refitted.
+  const bool box = bobjSend(m, ZFG_MSG_IS_RECT_SLEEVE, nullptr) == 1;
+  if (((rect || box) && panel->rectPage.heightBase != 0) || acmdSlatIsSpecialBzi(m))
+    return acmdSlatRefitBziSizePort(item, prevIndex, batch, changed, differing, allowConvert);
+  return changePortSizes(item, changed, differing, false);
 }
 
 void acmdSlatUpdateConnectionsPort(const std::vector<B_FigNode*>& changed, const std::vector<tagACD_SizeRemakeFlgPrm2>& batch,

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <sstream>
@@ -315,6 +316,83 @@ TEST(SlatRounding, SizesGoUpToTheNextStep) {
         << "rule " << c.rule << " size " << c.size << " design " << c.design;
   }
   AGB_sCSys.sekkeiMode = 0;
+}
+
+// The pages check their fields as their kinds ask: a duct size must be a number of 0 to 32767 (W
+// and H both 0 or neither in design mode), a tube size 0.1 to 32767 outside design mode, a gas
+// and liquid pair no larger liquid than gas, a pair or single tube no smaller outer than inner,
+// and neither pair one size of 0 without the other.
+TEST_F(SelectionSize, ThePagesCheckTheirFieldsByKind) {
+  ASSERT_TRUE(play("new\n"));
+  struct Case {
+    int page;
+    const char *first, *second;
+    int design;
+    uint32_t refusedWith;   // 0: accepted
+  } cases[] = {
+      {ACD_SZCH_RECT, "abc", "", 0, 0x50040008},        {ACD_SZCH_RECT, "40000", "300", 0, 0x5004001D},
+      {ACD_SZCH_RECT, "300", "0", 1, 0x500400D3},       {ACD_SZCH_RECT, "300", "0", 0, 0},
+      {ACD_SZCH_REIB_BOTH, "12.7", "15.88", 0, 0x5004000A}, {ACD_SZCH_REIB_BOTH, "15.88", "9.52", 0, 0},
+      {ACD_SZCH_REIB_BOTH, "0", "9.52", 1, 0x500400DB}, {ACD_SZCH_REIB_BOTH, "0.05", "", 0, 0x5004001E},
+      {ACD_SZCH_REIB_BOTH, "0", "0", 1, 0},             {ACD_SZCH_PAIR, "9.52", "6.35", 0, 0x5004000B},
+      {ACD_SZCH_PAIR, "6.35", "9.52", 0, 0},            {ACD_SZCH_PAIR, "0", "6.35", 1, 0x500400DC},
+      {ACD_SZCH_REIB_LIQ, "9.52", "", 0, 0},            {ACD_SZCH_PIPE, "-5", "", 0, 0x5004001D},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.page) + " " + c.first + " / " + c.second);
+    AGB_sCSys.sekkeiMode = c.design;
+    ACD_SzChSel p;
+    p.present[c.page] = 1;
+    p.pages[c.page]->sizedRows = 1;
+    ASSERT_TRUE(p.Open(bwndGetMainFrame()));
+    const size_t before = hs::events().size();
+    p.SetCtlText(IDC_SZCH_FIRST, c.first);
+    p.SetCtlText(IDC_SZCH_SECOND, c.second);
+    const bool ok = p.GetValues();
+    EXPECT_EQ(ok, c.refusedWith == 0);
+    uint32_t shown = 0;
+    for (size_t i = before; i < hs::events().size(); ++i)
+      if (hs::events()[i].kind == "keyed") shown = static_cast<uint32_t>(hs::events()[i].code);
+    EXPECT_EQ(shown, c.refusedWith);
+    if (ok) {
+      EXPECT_DOUBLE_EQ(p.pages[c.page]->first[0], std::strtod(c.first, nullptr));
+    }
+    p.DestroyWindow();
+  }
+  AGB_sCSys.sekkeiMode = 0;
+}
+
+// A size sent by the sizing calculator reaches the rows of the shown duct page whose box
+// "ｻｲｽﾞ計算から" is ticked, and only a size of the page's shape; the elbow of the selection offers
+// the bend options, "曲率を保持する" once the flange position is kept.
+TEST_F(SelectionSize, AForwardedSizeReachesTheTickedRows) {
+  draw("#0", kTurn, 400, 300);
+  std::vector<B_FigNode*> run = members();
+  ASSERT_TRUE(play(select({run[1]})));
+  ASSERT_TRUE(panel() && panel()->HasWindow());
+  EXPECT_TRUE(panel()->IsCtlVisible(IDC_SZCH_TRANSFER));
+  EXPECT_TRUE(panel()->IsCtlVisible(IDC_SZCH_TRANSFER + 1));
+  ASSERT_TRUE(play("panel 3352 0\n"));
+  tagAIF_ForWardParm round{2, 350, 0};
+  panel()->ForWardSize(&round);
+  EXPECT_EQ(panel()->CtlText(IDC_SZCH_FIRST), "400");
+  tagAIF_ForWardParm rect{1, 600, 350};
+  panel()->ForWardSize(&rect);
+  EXPECT_EQ(panel()->CtlText(IDC_SZCH_FIRST), "600");
+  EXPECT_EQ(panel()->CtlText(IDC_SZCH_SECOND), "350");
+  EXPECT_EQ(panel()->CtlText(IDC_SZCH_FIRST + 1), "400");
+  EXPECT_EQ(panel()->CtlText(IDC_SZCH_SECOND + 1), "300");
+  EXPECT_TRUE(panel()->IsCtlVisible(IDC_SZCH_BEND_GROUP));
+  EXPECT_FALSE(panel()->IsCtlVisible(IDC_SZCH_KEEP_CURVE));
+  ASSERT_TRUE(play("panel 3578 1\n"));
+  EXPECT_TRUE(panel()->IsCtlVisible(IDC_SZCH_KEEP_CURVE));
+  EXPECT_TRUE(panel()->rectPage.IsKeepFlangePos());
+  EXPECT_FALSE(panel()->rectPage.IsKeepFlangeOnly());
+  ASSERT_TRUE(play("panel 3579 0\n"));
+  EXPECT_TRUE(panel()->rectPage.IsKeepFlangeOnly());
+  ASSERT_TRUE(play("panel 1 press\n"));
+  EXPECT_EQ(ports(run[1])[0].size[0], 600);
+  EXPECT_EQ(ports(run[1])[1].size[0], 400);
 }
 
 }  // namespace
