@@ -164,8 +164,9 @@ BOOL ACD_SLAT::OnInitDialog() {
     showSize(1071, IDC_SLAT_SECOND, size2);
     ShowCtl(1073, true);
     ShowCtl(IDC_SLAT_HBASE, true);
-    ComboSetCurSel(IDC_SLAT_HBASE, heightBase);
-    EnableCtl(IDC_SLAT_HBASE, false);
+    m_hbase.Attach(this, IDC_SLAT_HBASE);
+    m_hbase.SetDdct(0);
+    m_hbase.SetHBase(heightBase);
     SetHelpId(kind == 0 ? 4181 : 4506);
   } else if (roundKind(kind)) {
     showSize(1079, IDC_SLAT_FIRST, size1);
@@ -242,7 +243,9 @@ void ACD_SLAT_SET::ShowKind() {
     ShowCtl(IDC_SLAT_SECOND, true);
     ShowCtl(1073, true);
     ShowCtl(IDC_SLAT_SET_HBASE, true);
-    ComboSetCurSel(IDC_SLAT_SET_HBASE, heightBase);
+    m_hbase.Attach(this, IDC_SLAT_SET_HBASE);
+    m_hbase.SetDdct(1);
+    m_hbase.SetHBase(heightBase);
     SetHelpId(kind == 0 ? 4182 : 4508);
   } else if (roundKind(kind)) {
     ShowCtl(kind == 0x1000 ? 1079 : 1080, true);
@@ -302,10 +305,7 @@ void ACD_SLAT_SET::ReadControls() {
     sizeText(CtlText(IDC_SLAT_FIRST), &size1);
     sizeText(CtlText(IDC_SLAT_SECOND), &size2);
   }
-  if (IsCtlVisible(IDC_SLAT_SET_HBASE)) {
-    const int hb = ComboGetCurSel(IDC_SLAT_SET_HBASE);
-    if (hb >= 0 && hb <= 2) heightBase = static_cast<uint8_t>(hb);
-  }
+  if (IsCtlVisible(IDC_SLAT_SET_HBASE)) heightBase = m_hbase.GetHBase();
 }
 
 bool ACD_SLAT_SET::Check() {

@@ -8,6 +8,7 @@
 
 #include "adl_dialog.h"
 #include "aif_forward.h"
+#include "aif_hbasecombo.h"
 
 struct tagACD_SlatData;
 struct B_FigNode;
@@ -51,6 +52,9 @@ class ACD_SLAT : public ADL_CDialog {
 
  protected:
   BOOL OnInitDialog() override;
+
+ private:
+  AIF_CHBaseComboBox m_hbase;   // "ＦＬ：", shown disabled
 };
 
 class ACD_SLAT_SET : public AIF_CForWardDialog {
@@ -117,6 +121,7 @@ class ACD_SLAT_SET : public AIF_CForWardDialog {
   void ReadControls();
   const std::vector<B_FigNode*>* m_run = nullptr;
   std::vector<Entry> m_entries;
+  AIF_CHBaseComboBox m_hbase;   // "ＦＬ："
   int32_t m_endCode = ACD_SLAT_END_OK;
 };
 

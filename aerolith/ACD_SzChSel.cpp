@@ -145,20 +145,32 @@ void removeEndNumbers(BDP_HTEMP* h) {
 }
 }  // namespace
 
-// Each end of the member a page was filled from is numbered as the page's rows are ("1" for row
-// ①), one text height out beyond the end along the way it faces.
-void ACD_SzChSel::ShowEndNumbers() {
-  removeEndNumbers(&m_endNumbers);
+void acmdSlatShowEndNumbers(BDP_HTEMP* handle, const std::vector<B_FigNode*>* members) {
+  if (!handle) return;
+  removeEndNumbers(handle);
+  if (!members) return;
   std::vector<B_CFormString> labels;
-  for (int p = 0; p < ACD_SZCH_PAGES; ++p) {
-    B_FigNode* m = pages[p]->single;
-    if (!present[p] || !m || bfigIsAlive(m) != 1) continue;
+  for (B_FigNode* m : *members) {
+    if (!m || bfigIsAlive(m) != 1) continue;
     Z_CBzi b(m, 1);
     std::vector<int> ends;
     for (int i = 0; i < b.GetFlngCnt(); ++i) ends.push_back(i);
     for (B_CFormString& l : acdPortNumberLabels(m, ends)) labels.push_back(std::move(l));
   }
-  m_endNumbers = acdShowNumberLabels(BGB_sCSys.curZid, labels, 0x7F100011);
+  if (!labels.empty()) *handle = acdShowNumberLabels(BGB_sCSys.curZid, labels, 0x7F100011);
+}
+
+// Each end of the member a page was filled from is numbered as the page's rows are ("1" for row
+// ①), one text height out beyond the end along the way it faces.
+void ACD_SzChSel::ShowEndNumbers() {
+  std::vector<B_FigNode*> members;
+  for (int p = 0; p < ACD_SZCH_PAGES; ++p)
+    if (present[p] && pages[p]->single && bfigIsAlive(pages[p]->single) == 1) members.push_back(pages[p]->single);
+  if (members.empty()) {
+    acmdSlatShowEndNumbers(&m_endNumbers, nullptr);
+    return;
+  }
+  acmdSlatShowEndNumbers(&m_endNumbers, &members);
 }
 
 BOOL ACD_SzChSel::DestroyWindow() {
@@ -196,7 +208,11 @@ void ACD_SzChSel::ShowPage(int page) {
   ShowCtl(IDC_SZCH_LABEL2, second);
   ShowCtl(1073, rect);
   ShowCtl(IDC_SZCH_HBASE, rect);
-  if (rect) ComboSetCurSel(IDC_SZCH_HBASE, p.heightBase);
+  if (rect) {
+    m_hbase.Attach(this, IDC_SZCH_HBASE);
+    m_hbase.SetDdct(1);
+    m_hbase.SetHBase(p.heightBase);
+  }
   ShowCtl(IDC_SZCH_CONVERT, convertible);
   if (convertible) {
     SetCtlText(IDC_SZCH_CONVERT, page == ACD_SZCH_RECT ? "丸ダクトに変換する(&M)" : "角ダクトに変換する(&K)");
@@ -300,10 +316,7 @@ bool ACD_SzChSelKak::GetValues(ACD_SzChSel& panel) {
   if (rectTarget && AGB_sCSys.GetSekkeiMode() != 0)
     for (int r = 0; r < 4; ++r)
       if (first[r] >= 0 && second[r] >= 0 && (first[r] == 0) != (second[r] == 0)) return refuse(panel, 0x500400D3, 0);
-  if (rectTarget && panel.IsCtlVisible(IDC_SZCH_HBASE)) {
-    const int hb = panel.ComboGetCurSel(IDC_SZCH_HBASE);
-    if (hb >= 0 && hb <= 2) heightBase = static_cast<uint8_t>(hb);
-  }
+  if (rectTarget && panel.IsCtlVisible(IDC_SZCH_HBASE)) heightBase = panel.HBaseCombo().GetHBase();
   return true;
 }
 

@@ -4,11 +4,13 @@
 // selected tab; leaving a tab checks and stores its page, and a bad entry keeps the tab.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "mfc/afxcmn.h"
 
 #include "adl_dialog.h"
 #include "aif_forward.h"
+#include "aif_hbasecombo.h"
 #include "figstore.h"
 
 struct B_FigNode;
@@ -142,6 +144,8 @@ class ACD_SzChSel : public AIF_CForWardDialog {
   void ResetAll();
   void ForWardSize(tagAIF_ForWardParm* parm) override;
   int CurrentPage() const { return m_shown; }
+  // The height-base combo of the duct pages ("ＦＬ：").
+  const AIF_CHBaseComboBox& HBaseCombo() const { return m_hbase; }
   bool SelectPage(int page);
   // The end numbers go with the window.
   BOOL DestroyWindow() override;
@@ -174,6 +178,7 @@ class ACD_SzChSel : public AIF_CForWardDialog {
   void Close(int32_t r);
   bool CheckPage(int page);
   CTabCtrl m_tab;
+  AIF_CHBaseComboBox m_hbase;
   int m_tabPage[ACD_SZCH_PAGES] = {};   // page of each tab item
   int m_tabs = 0;
   int m_shown = -1;
@@ -181,3 +186,8 @@ class ACD_SzChSel : public AIF_CForWardDialog {
   void ShowEndNumbers();
   BDP_HTEMP m_endNumbers = 0;
 };
+
+// Shows the end numbers of the members ("1" for an end's row ①, beside each end of each member)
+// as one temporary display kept in `handle`; without a member list it only removes the display
+// the handle holds.
+void acmdSlatShowEndNumbers(BDP_HTEMP* handle, const std::vector<B_FigNode*>* members);
