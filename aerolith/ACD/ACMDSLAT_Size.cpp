@@ -392,6 +392,22 @@ int acmdSlatConvertCode(B_FigNode* member, char* out) {
   return 1;
 }
 
+namespace {
+// The request of a conversion: the member's code in the other family, its reference points and
+// the regeneration block over them. False when the member has no converted code or no points.
+bool prepareConversion(B_FigNode* m, tagACD_SlatConvertParm* conv, B_CFormVctPt* points, tagZFG_BziRegenParm* rq,
+                       tagZFG_BziSizeList* sizes) {
+  if (!acmdSlatConvertCode(m, conv->code) || !acmdSlatConvertPoints(m, points)) return false;
+  conv->points = points;
+  conv->attached = 1;
+  prepareRequest(m, rq, sizes);
+  rq->kind = ZFG_REGEN_CONVERT;
+  rq->convert = conv;
+  rq->baseForm = m;
+  return true;
+}
+}  // namespace
+
 int acmdSlatConvertDuct(B_FigNode* member, int, const std::vector<B_FigNode*>*, std::vector<B_FigNode*>* changed) {
   tagACD_SlatData& d = acdSlatData;
   if (!alive(member) || !convertible(member)) return 0;
@@ -401,17 +417,10 @@ int acmdSlatConvertDuct(B_FigNode* member, int, const std::vector<B_FigNode*>*, 
     conv.sizes[2 * k] = word(d.new1);
     conv.sizes[2 * k + 1] = rect ? word(d.new1) : word(d.new2);
   }
-  if (!acmdSlatConvertCode(member, conv.code)) return 0;
   B_CFormVctPt points;
-  if (!acmdSlatConvertPoints(member, &points)) return 0;
-  conv.points = &points;
-  conv.attached = 1;
   tagZFG_BziRegenParm rq;
   tagZFG_BziSizeList sizes;
-  prepareRequest(member, &rq, &sizes);
-  rq.kind = ZFG_REGEN_CONVERT;
-  rq.convert = &conv;
-  rq.baseForm = member;
+  if (!prepareConversion(member, &conv, &points, &rq, &sizes)) return 0;
   if (s_dryRun) {
     // The converted member answers in its new family: a round one D at every port, a
     // rectangular one W and H.
@@ -780,17 +789,10 @@ int acmdSlatConvertDuctPort(B_FigNode* m, std::vector<B_FigNode*>* changed, std:
     conv.sizes[2 * k] = word(d);
     conv.sizes[2 * k + 1] = rect ? word(d) : word(b[k] >= 0 ? b[k] : (a[k] >= 0 ? a[k] : cur2));
   }
-  if (!acmdSlatConvertCode(m, conv.code)) return 0;
   B_CFormVctPt points;
-  if (!acmdSlatConvertPoints(m, &points)) return 0;
-  conv.points = &points;
-  conv.attached = 1;
   tagZFG_BziRegenParm rq;
   tagZFG_BziSizeList sizes;
-  prepareRequest(m, &rq, &sizes);
-  rq.kind = ZFG_REGEN_CONVERT;
-  rq.convert = &conv;
-  rq.baseForm = m;
+  if (!prepareConversion(m, &conv, &points, &rq, &sizes)) return 0;
   rq.prepared = allowConvert;
   if (bobjSend(m, ZFG_MSG_REBUILD, &rq) != 0) return 0;
   // The sizes the member was made at, against those asked (W and H of a rectangular member now,
