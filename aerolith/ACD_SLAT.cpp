@@ -1,14 +1,19 @@
 // The display panel and the size panel of the size change's run step (see ACD_SLAT.h).
 #include "ACD_SLAT.h"
 
+#include <cstring>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 #include "ACC_FigNode.h"
+#include "ACC_RMov.h"
 #include "ACD/ACMDSLAT.h"
+#include "bsel.h"
 #include "framekit.h"
 #include "lschk.h"
+#include "partindex.h"
+#include "partmarks.h"
 #include "ventui.h"
 #include "zbzi.h"
 
@@ -159,8 +164,9 @@ BOOL ACD_SLAT::OnInitDialog() {
     showSize(1071, IDC_SLAT_SECOND, size2);
     ShowCtl(1073, true);
     ShowCtl(IDC_SLAT_HBASE, true);
-    ComboSetCurSel(IDC_SLAT_HBASE, heightBase);
-    EnableCtl(IDC_SLAT_HBASE, false);
+    m_hbase.Attach(this, IDC_SLAT_HBASE);
+    m_hbase.SetDdct(0);
+    m_hbase.SetHBase(heightBase);
     SetHelpId(kind == 0 ? 4181 : 4506);
   } else if (roundKind(kind)) {
     showSize(1079, IDC_SLAT_FIRST, size1);
@@ -237,7 +243,9 @@ void ACD_SLAT_SET::ShowKind() {
     ShowCtl(IDC_SLAT_SECOND, true);
     ShowCtl(1073, true);
     ShowCtl(IDC_SLAT_SET_HBASE, true);
-    ComboSetCurSel(IDC_SLAT_SET_HBASE, heightBase);
+    m_hbase.Attach(this, IDC_SLAT_SET_HBASE);
+    m_hbase.SetDdct(1);
+    m_hbase.SetHBase(heightBase);
     SetHelpId(kind == 0 ? 4182 : 4508);
   } else if (roundKind(kind)) {
     ShowCtl(kind == 0x1000 ? 1079 : 1080, true);
@@ -297,10 +305,7 @@ void ACD_SLAT_SET::ReadControls() {
     sizeText(CtlText(IDC_SLAT_FIRST), &size1);
     sizeText(CtlText(IDC_SLAT_SECOND), &size2);
   }
-  if (IsCtlVisible(IDC_SLAT_SET_HBASE)) {
-    const int hb = ComboGetCurSel(IDC_SLAT_SET_HBASE);
-    if (hb >= 0 && hb <= 2) heightBase = static_cast<uint8_t>(hb);
-  }
+  if (IsCtlVisible(IDC_SLAT_SET_HBASE)) heightBase = m_hbase.GetHBase();
 }
 
 bool ACD_SLAT_SET::Check() {
@@ -384,40 +389,58 @@ void ACD_SLAT_SET::Close(int32_t code) {
   ::PostMessageA(accMainWnd(), 1500, 13, 0);
 }
 
+void ACD_SLAT_SET::OnShapeChange() {
+  const int sel = ComboGetCurSel(IDC_SLAT_SHAPE);
+  if (sel == initialShape || shapeSwitch) {
+    shape = static_cast<uint8_t>(sel);
+    kind = sel == 1 ? 0x1000 : 0x0000;
+    ShowKind();
+  } else {
+    keyed(0x500400B0);
+    ComboSetCurSel(IDC_SLAT_SHAPE, initialShape);
+  }
+}
+
+void ACD_SLAT_SET::OnBs() {
+  kind = startKind;
+  ClearSelection();
+  Close(ACD_SLAT_END_BS);
+}
+
+void ACD_SLAT_SET::OnSizeGet() {
+  ReadControls();
+  if (figKind == 0x500 && shapeSwitch && shape != initialShape) mode = 1;
+  ClearSelection();
+  Close(ACD_SLAT_END_SIZE_GET);
+}
+
+void ACD_SLAT_SET::OnKeepFlange() {
+  const int st = IsCtlChecked(IDC_SLAT_KEEP_FLANGE);
+  if (st == BST_CHECKED) keepFlange = 1;
+  if (st == BST_UNCHECKED) keepFlange = 0;
+  ShowOptions();
+}
+
+void ACD_SLAT_SET::OnKeepCurvature() {
+  const int st = IsCtlChecked(IDC_SLAT_KEEP_CURVE);
+  if (st == BST_CHECKED) keepCurvature = 1;
+  if (st == BST_UNCHECKED) keepCurvature = 0;
+  ShowOptions();
+}
+
 bool ACD_SLAT_SET::OnCtlNotify(int id, int code, intptr_t) {
   if (id == IDC_SLAT_SHAPE && code == CBN_SELCHANGE) {
-    const int sel = ComboGetCurSel(IDC_SLAT_SHAPE);
-    if (sel == initialShape || shapeSwitch) {
-      shape = static_cast<uint8_t>(sel);
-      kind = sel == 1 ? 0x1000 : 0x0000;
-      ShowKind();
-    } else {
-      keyed(0x500400B0);
-      ComboSetCurSel(IDC_SLAT_SHAPE, initialShape);
-    }
+    OnShapeChange();
     return true;
   }
   if (code != BN_CLICKED) return false;
   switch (id) {
     case 1: OnOK(); return true;
     case IDC_SLAT_CANCEL: Close(ACD_SLAT_END_CANCEL); return true;
-    case IDC_SLAT_BS:
-      kind = startKind;
-      Close(ACD_SLAT_END_BS);
-      return true;
-    case IDC_SLAT_SIZE_GET:
-      ReadControls();
-      if (figKind == 0x500 && shapeSwitch && shape != initialShape) mode = 1;
-      Close(ACD_SLAT_END_SIZE_GET);
-      return true;
-    case IDC_SLAT_KEEP_FLANGE:
-      keepFlange = IsCtlChecked(IDC_SLAT_KEEP_FLANGE) == BST_CHECKED ? 1 : 0;
-      ShowOptions();
-      return true;
-    case IDC_SLAT_KEEP_CURVE:
-      keepCurvature = IsCtlChecked(IDC_SLAT_KEEP_CURVE) == BST_CHECKED ? 1 : 0;
-      ShowOptions();
-      return true;
+    case IDC_SLAT_BS: OnBs(); return true;
+    case IDC_SLAT_SIZE_GET: OnSizeGet(); return true;
+    case IDC_SLAT_KEEP_FLANGE: OnKeepFlange(); return true;
+    case IDC_SLAT_KEEP_CURVE: OnKeepCurvature(); return true;
     default: return false;
   }
 }
@@ -444,16 +467,43 @@ int32_t ACD_SLAT_SET::GetData(tagACD_SlatData* data) {
   return m_endCode;
 }
 
+int acdSlatIsVrxBend(const char* code) {
+  if (!code || std::strncmp(code, "JVRX", 4) != 0) return 0;
+  Z_CBziSrch srch;
+  if (!srch.GetBziSrchData(code)) return 0;
+  return srch.Data().subId == 0x2010 && zbiGetExcludeMark(srch.Data()) == 0 ? 1 : 0;
+}
+
+int acdSlatBziIsVrxBend(B_FigNode* member) {
+  char code[16] = {};
+  if (!member || !Z_CBziComn(member).GetBuzaiCode(code)) return 0;
+  return acdSlatIsVrxBend(code);
+}
+
+namespace {
+int16_t zidOf(B_FigNode* m) {
+  BGB_CZum* zum = m ? accFigNodeGetZum(m) : nullptr;
+  return zum ? zum->zid : 0;
+}
+}  // namespace
+
 int ACD_SLAT_SET::SetRunModel(const std::vector<B_FigNode*>* run) {
   m_entries.clear();
   m_run = run;
-  if (!run) return 0;
-  if (sameMember) return 1;
+  if (!run || run->empty()) return 0;
+  // The run's members are held in the host selection while the panel is open.
+  if (BGB_sCSel.pickMode) BGB_sCSel.SetPickMode(0, 0);
+  if (sameMember) {
+    bselExecSelect(zidOf(run->front()), run->front(), 1);
+    return 1;
+  }
   for (size_t i = 0; i < run->size(); ++i) {
     B_FigNode* m = (*run)[i];
+    bselExecSelect(zidOf(m), m, 1);
     Z_CBzi bzi(m, 1);
     const int ports = bzi.GetFlngCnt();
-    if (ports <= 2) continue;
+    // Members with branches, and two-port bends of the VRX family, note which ports face the run.
+    if (ports < 2 || (ports == 2 && !acdSlatBziIsVrxBend(m))) continue;
     Entry e{m, {0, 0, 0, 0}};
     B_FigNode* prev = i > 0 ? (*run)[i - 1] : nullptr;
     B_FigNode* next = i + 1 < run->size() ? (*run)[i + 1] : nullptr;
@@ -467,6 +517,11 @@ int ACD_SLAT_SET::SetRunModel(const std::vector<B_FigNode*>* run) {
   return 1;
 }
 
+int ACD_SLAT_SET::ClearSelection() {
+  bselExecSelFreeAll(m_run && !m_run->empty() ? zidOf(m_run->front()) : 0);
+  return 1;
+}
+
 int ACD_SLAT_SET::GetPortFlags(B_FigNode* member, uint8_t out[4]) const {
   for (const Entry& e : m_entries)
     if (e.member == member) {
@@ -477,6 +532,7 @@ int ACD_SLAT_SET::GetPortFlags(B_FigNode* member, uint8_t out[4]) const {
 }
 
 void ACD_SLAT_SET::Release() {
+  ClearSelection();
   m_run = nullptr;
   m_entries.clear();
 }

@@ -8,6 +8,7 @@
 
 #include "adl_dialog.h"
 #include "aif_forward.h"
+#include "aif_hbasecombo.h"
 
 struct tagACD_SlatData;
 struct B_FigNode;
@@ -51,6 +52,9 @@ class ACD_SLAT : public ADL_CDialog {
 
  protected:
   BOOL OnInitDialog() override;
+
+ private:
+  AIF_CHBaseComboBox m_hbase;   // "ＦＬ：", shown disabled
 };
 
 class ACD_SLAT_SET : public AIF_CForWardDialog {
@@ -65,8 +69,13 @@ class ACD_SLAT_SET : public AIF_CForWardDialog {
   // The four port flags of a member of the run (1: the new size applies to that port); 0 when
   // the member has none (every port changes).
   int GetPortFlags(B_FigNode* member, uint8_t out[4]) const;
+  // Takes the run: its members are selected in the drawing, and each member with branches (or a
+  // two-port bend of the VRX family) notes which ports face the run; 0 for no run.
   int SetRunModel(const std::vector<B_FigNode*>* run);
+  // Forgets the run and frees its selection.
   void Release();
+  // Frees the host selection of the run's drawing; 1.
+  int ClearSelection();
   void ForWardSize(tagAIF_ForWardParm* parm) override;
   int32_t EndCode() const { return m_endCode; }
 
@@ -95,6 +104,13 @@ class ACD_SLAT_SET : public AIF_CForWardDialog {
     uint8_t flags[4];
   };
   void OnOK();
+  void OnShapeChange();
+  // BS: back to the last member (the shape as it started); "ｻｲｽﾞ取得": a member's size is taken.
+  void OnBs();
+  void OnSizeGet();
+  // The "Ｒ表現：" boxes: checked 1, unchecked 0.
+  void OnKeepFlange();
+  void OnKeepCurvature();
   void Close(int32_t code);
   void ShowOptions();
   void ShowKind();
@@ -105,5 +121,11 @@ class ACD_SLAT_SET : public AIF_CForWardDialog {
   void ReadControls();
   const std::vector<B_FigNode*>* m_run = nullptr;
   std::vector<Entry> m_entries;
+  AIF_CHBaseComboBox m_hbase;   // "ＦＬ："
   int32_t m_endCode = ACD_SLAT_END_OK;
 };
+
+// 1 for a part code of the VRX family ("JVRX") whose part record is a reducing bend of pipes
+// (sub id 0x2010) the size change may resize; the same for a member's part code.
+int acdSlatIsVrxBend(const char* code);
+int acdSlatBziIsVrxBend(B_FigNode* member);

@@ -36,6 +36,15 @@ const ADL_CtlDef kControls[] = {
     {1073, K::Static, "ＦＬ：", 130, 33, 20, 10, true, nullptr, false},
     {IDC_SZCH_HBASE, K::ComboList, nullptr, 150, 32, 46, 60, true, "中心\n上端\n下端", false},
     {IDC_SZCH_CONVERT, K::Check, "丸ダクトに変換する(&M)", 30, 92, 120, 10, true, nullptr, false},
+    {3355, K::Static, "ｻｲｽﾞを転送する", 150, 48, 50, 10, true, nullptr, false},
+    {3357, K::Static, "ｻｲｽﾞ計算から", 150, 58, 50, 10, true, nullptr, false},
+    {IDC_SZCH_TRANSFER + 0, K::Check, nullptr, 186, 70, 10, 10, true, nullptr, false},
+    {IDC_SZCH_TRANSFER + 1, K::Check, nullptr, 186, 84, 10, 10, true, nullptr, false},
+    {IDC_SZCH_TRANSFER + 2, K::Check, nullptr, 186, 98, 10, 10, true, nullptr, false},
+    {IDC_SZCH_TRANSFER + 3, K::Check, nullptr, 186, 112, 10, 10, true, nullptr, false},
+    {IDC_SZCH_BEND_GROUP, K::Group, "Ｒ表現：", 4, 126, 195, 34, true, nullptr, false},
+    {IDC_SZCH_KEEP_FLANGE, K::Check, "フランジ位置を保持する", 10, 136, 120, 10, true, nullptr, false},
+    {IDC_SZCH_KEEP_CURVE, K::Check, "曲率を保持する", 10, 148, 120, 10, true, nullptr, false},
     {1, K::Button, "OK", 4, 164, 36, 13, false, nullptr, false},
     {IDC_SZCH_CANCEL, K::Button, "ｷｬﾝｾﾙ", 44, 164, 36, 13, false, nullptr, false},
     {57670, K::Button, "ﾍﾙﾌﾟ", 84, 164, 36, 13, false, nullptr, false},
@@ -50,16 +59,9 @@ const char* const kTabText[ACD_SZCH_PAGES] = {"角ダクト", "丸ダクト", "�
                                               "単管", "被覆銅管"};
 const int kHelp[ACD_SZCH_PAGES] = {4572, 4573, 4574, 4583, 4584, 4575, 4576, 4577, 4579, 4580, 4581, 4582};
 
-bool isRectTarget(int page, const ACD_SzChPage& p) {
-  const bool rect = page == ACD_SZCH_RECT || page == ACD_SZCH_RECT_SLEEVE;
-  const bool round = page == ACD_SZCH_ROUND || page == ACD_SZCH_ROUND_SLEEVE;
-  return (rect && !p.convert) || (round && p.convert);
-}
 bool isTube(int page) { return (page >= ACD_SZCH_REIB_GAS && page <= ACD_SZCH_REIB_BOTH) || page >= ACD_SZCH_PAIR; }
-// Whether the page's second column is shown.
-bool hasSecond(int page, const ACD_SzChPage& p) {
-  if (isTube(page)) return page != ACD_SZCH_REIB_GAS && page != ACD_SZCH_COPPER;
-  return isRectTarget(page, p);
+bool isDuctPage(int page) {
+  return page == ACD_SZCH_RECT || page == ACD_SZCH_ROUND || page == ACD_SZCH_RECT_SLEEVE || page == ACD_SZCH_ROUND_SLEEVE;
 }
 
 std::string text(double v, bool tube) {
@@ -83,7 +85,16 @@ bool number(const std::string& t, double* out) {
 
 }  // namespace
 
-void ACD_SzChPage::Reset() { *this = ACD_SzChPage{}; }
+void ACD_SzChPage::Reset() {
+  for (int r = 0; r < 4; ++r) first[r] = second[r] = -1, transfer[r] = 1;
+  heightBase = 2;
+  convert = convertDisabled = 0;
+  keepFlange = 0;
+  keepCurvature = 1;
+  bendFlag = 0;
+  rows = sizedRows = 0;
+  single = nullptr;
+}
 
 BEGIN_MESSAGE_MAP(ACD_SzChSel, AIF_CForWardDialog)
   ON_NOTIFY(TCN_SELCHANGING, IDC_SZCH_TAB, OnTabChanging)
@@ -134,20 +145,32 @@ void removeEndNumbers(BDP_HTEMP* h) {
 }
 }  // namespace
 
-// Each end of the member a page was filled from is numbered as the page's rows are ("1" for row
-// ①), one text height out beyond the end along the way it faces.
-void ACD_SzChSel::ShowEndNumbers() {
-  removeEndNumbers(&m_endNumbers);
+void acmdSlatShowEndNumbers(BDP_HTEMP* handle, const std::vector<B_FigNode*>* members) {
+  if (!handle) return;
+  removeEndNumbers(handle);
+  if (!members) return;
   std::vector<B_CFormString> labels;
-  for (int p = 0; p < ACD_SZCH_PAGES; ++p) {
-    B_FigNode* m = pages[p].single;
-    if (!present[p] || !m || bfigIsAlive(m) != 1) continue;
+  for (B_FigNode* m : *members) {
+    if (!m || bfigIsAlive(m) != 1) continue;
     Z_CBzi b(m, 1);
     std::vector<int> ends;
     for (int i = 0; i < b.GetFlngCnt(); ++i) ends.push_back(i);
     for (B_CFormString& l : acdPortNumberLabels(m, ends)) labels.push_back(std::move(l));
   }
-  m_endNumbers = acdShowNumberLabels(BGB_sCSys.curZid, labels, 0x7F100011);
+  if (!labels.empty()) *handle = acdShowNumberLabels(BGB_sCSys.curZid, labels, 0x7F100011);
+}
+
+// Each end of the member a page was filled from is numbered as the page's rows are ("1" for row
+// ①), one text height out beyond the end along the way it faces.
+void ACD_SzChSel::ShowEndNumbers() {
+  std::vector<B_FigNode*> members;
+  for (int p = 0; p < ACD_SZCH_PAGES; ++p)
+    if (present[p] && pages[p]->single && bfigIsAlive(pages[p]->single) == 1) members.push_back(pages[p]->single);
+  if (members.empty()) {
+    acmdSlatShowEndNumbers(&m_endNumbers, nullptr);
+    return;
+  }
+  acmdSlatShowEndNumbers(&m_endNumbers, &members);
 }
 
 BOOL ACD_SzChSel::DestroyWindow() {
@@ -157,10 +180,14 @@ BOOL ACD_SzChSel::DestroyWindow() {
 
 void ACD_SzChSel::ShowPage(int page) {
   m_shown = page;
-  const ACD_SzChPage& p = pages[page];
+  const ACD_SzChPage& p = *pages[page];
   const bool tube = isTube(page);
-  const bool second = hasSecond(page, p);
+  const bool duct = isDuctPage(page);
+  const bool rect = duct && static_cast<const ACD_SzChSelKak&>(p).IsRectTarget();
+  const bool second = tube ? static_cast<const ACD_SzChSelRei&>(p).Columns() == 2 : rect;
   const int rows = p.sizedRows > 0 ? std::min(4, p.sizedRows) : 1;
+  // The duct pages (sleeves excepted) and the pipe page take sizes from the sizing calculator.
+  const bool transfer = (duct && !static_cast<const ACD_SzChSelKak&>(p).IsSleeve()) || page == ACD_SZCH_PIPE;
   for (int r = 0; r < 4; ++r) {
     const bool on = r < rows;
     ShowCtl(IDC_SZCH_ROW + r, on);
@@ -168,85 +195,190 @@ void ACD_SzChSel::ShowPage(int page) {
     ShowCtl(IDC_SZCH_SECOND + r, on && second);
     SetCtlText(IDC_SZCH_FIRST + r, text(p.first[r], tube));
     SetCtlText(IDC_SZCH_SECOND + r, text(p.second[r], tube));
+    ShowCtl(IDC_SZCH_TRANSFER + r, on && transfer);
+    CheckCtl(IDC_SZCH_TRANSFER + r, p.transfer[r] ? BST_CHECKED : BST_UNCHECKED);
   }
-  const bool duct = page == ACD_SZCH_RECT || page == ACD_SZCH_ROUND;
-  const bool rect = isRectTarget(page, p);
-  SetCtlText(IDC_SZCH_LABEL1, tube ? (page == ACD_SZCH_REIB_LIQ ? "L" : page == ACD_SZCH_COPPER ? "A" : "G")
+  ShowCtl(3355, transfer);
+  ShowCtl(3357, transfer);
+  const bool convertible = page == ACD_SZCH_RECT || page == ACD_SZCH_ROUND;
+  SetCtlText(IDC_SZCH_LABEL1, tube ? (page == ACD_SZCH_REIB_LIQ ? "L" : page == ACD_SZCH_COPPER ? "A"
+                                      : page == ACD_SZCH_PAIR || page == ACD_SZCH_SINGLE ? "内" : "G")
                                    : page == ACD_SZCH_PIPE || page == ACD_SZCH_FLEX ? "A" : rect ? "W" : "D");
-  SetCtlText(IDC_SZCH_LABEL2, tube ? "L" : "H");
+  SetCtlText(IDC_SZCH_LABEL2, tube ? (page == ACD_SZCH_PAIR || page == ACD_SZCH_SINGLE ? "外" : "L") : "H");
   ShowCtl(IDC_SZCH_LABEL2, second);
   ShowCtl(1073, rect);
   ShowCtl(IDC_SZCH_HBASE, rect);
-  if (rect) ComboSetCurSel(IDC_SZCH_HBASE, p.heightBase);
-  ShowCtl(IDC_SZCH_CONVERT, duct);
-  if (duct) {
+  if (rect) {
+    m_hbase.Attach(this, IDC_SZCH_HBASE);
+    m_hbase.SetDdct(1);
+    m_hbase.SetHBase(p.heightBase);
+  }
+  ShowCtl(IDC_SZCH_CONVERT, convertible);
+  if (convertible) {
     SetCtlText(IDC_SZCH_CONVERT, page == ACD_SZCH_RECT ? "丸ダクトに変換する(&M)" : "角ダクトに変換する(&K)");
     CheckCtl(IDC_SZCH_CONVERT, p.convert ? BST_CHECKED : BST_UNCHECKED);
     EnableCtl(IDC_SZCH_CONVERT, !p.convertDisabled);
   }
+  ShowBendOptions();
   SetHelpId(kHelp[page]);
 }
 
+// The bend options "Ｒ表現：" of the rectangular duct page: shown while the selection holds a
+// rectangular bend, disabled while the page converts to round; "曲率を保持する" only with the
+// flange position kept.
+void ACD_SzChSel::ShowBendOptions() {
+  const bool on = m_shown == ACD_SZCH_RECT && rectPage.IsBendOptionActive();
+  ShowCtl(IDC_SZCH_BEND_GROUP, on);
+  ShowCtl(IDC_SZCH_KEEP_FLANGE, on);
+  ShowCtl(IDC_SZCH_KEEP_CURVE, on && rectPage.keepFlange == 1);
+  if (!on) return;
+  const bool enabled = !rectPage.convert;
+  EnableCtl(IDC_SZCH_BEND_GROUP, enabled);
+  EnableCtl(IDC_SZCH_KEEP_FLANGE, enabled);
+  EnableCtl(IDC_SZCH_KEEP_CURVE, enabled);
+  CheckCtl(IDC_SZCH_KEEP_FLANGE, rectPage.keepFlange ? BST_CHECKED : BST_UNCHECKED);
+  CheckCtl(IDC_SZCH_KEEP_CURVE, rectPage.keepCurvature ? BST_CHECKED : BST_UNCHECKED);
+}
+
 bool ACD_SzChSel::CheckPage(int page) {
-  if (page < 0 || !HasWindow()) return true;
-  ACD_SzChPage& p = pages[page];
-  const bool tube = isTube(page);
-  const bool design = AGB_sCSys.GetSekkeiMode() != 0;
-  const bool second = hasSecond(page, p);
+  if (page < 0 || page >= ACD_SZCH_PAGES || !HasWindow()) return true;
+  return pages[page]->GetValues(*this);
+}
+
+namespace {
+
+// The text of a shown field of row r (column 0 first, 1 second); empty for a hidden field.
+std::string fieldText(const ACD_SzChSel& panel, int column, int r) {
+  const int id = (column == 0 ? IDC_SZCH_FIRST : IDC_SZCH_SECOND) + r;
+  return panel.IsCtlVisible(id) ? panel.CtlText(id) : "";
+}
+
+bool refuse(ACD_SzChSel& panel, uint32_t key, int focus) {
+  keyed(key);
+  if (focus) panel.SetFocusCtl(focus);
+  return false;
+}
+
+// Reads the transfer boxes of the rows.
+void readTransfer(const ACD_SzChSel& panel, uint8_t transfer[4]) {
+  for (int r = 0; r < 4; ++r)
+    if (panel.IsCtlVisible(IDC_SZCH_TRANSFER + r)) transfer[r] = panel.IsCtlChecked(IDC_SZCH_TRANSFER + r) == BST_CHECKED ? 1 : 0;
+}
+
+// A pipe or flexible-tube page: one size per row, 0 to 32767.
+bool oneColumn(ACD_SzChSel& panel, ACD_SzChPage& page) {
   for (int r = 0; r < 4; ++r) {
+    const std::string t = fieldText(panel, 0, r);
+    if (t.empty()) continue;
+    double v = -1;
+    if (!number(t, &v)) return refuse(panel, 0x50040008, IDC_SZCH_FIRST + r);
+    if (v < 0 || v > 32767) return refuse(panel, 0x5004001D, IDC_SZCH_FIRST + r);
+  }
+  for (int r = 0; r < 4; ++r) {
+    double v = -1;
+    const std::string t = fieldText(panel, 0, r);
+    if (!t.empty()) number(t, &v);
+    page.first[r] = v;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ACD_SzChPage::GetValues(ACD_SzChSel&) { return true; }
+
+bool ACD_SzChSelKak::GetValues(ACD_SzChSel& panel) {
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 2; ++c) {
+      double v = 0;
+      const std::string t = fieldText(panel, c, r);
+      if (!t.empty() && !number(t, &v)) return refuse(panel, 0x50040008, 0);
+    }
+  if (!IsSleeve()) readTransfer(panel, transfer);
+  const bool rectTarget = IsRectTarget();
+  for (int r = 0; r < 4; ++r) {
+    const std::string ta = fieldText(panel, 0, r);
+    const std::string tb = rectTarget ? fieldText(panel, 1, r) : "";
     double a = -1, b = -1;
-    const std::string ta = IsCtlVisible(IDC_SZCH_FIRST + r) ? CtlText(IDC_SZCH_FIRST + r) : "";
-    const std::string tb = second && IsCtlVisible(IDC_SZCH_SECOND + r) ? CtlText(IDC_SZCH_SECOND + r) : "";
-    if ((!ta.empty() && !number(ta, &a)) || (!tb.empty() && !number(tb, &b))) {
-      keyed(0x50040008);
-      return false;
+    if (!tb.empty()) {
+      number(tb, &b);
+      b = std::trunc(b);
+      if (b < 0 || b > 32767) return refuse(panel, 0x5004001D, IDC_SZCH_SECOND + r);
     }
-    const double lo = tube && !design ? 0.1 : 0;
-    const uint32_t rangeKey = tube && !design ? 0x5004001E : 0x5004001D;
-    for (int k = 0; k < 2; ++k) {
-      const double v = k == 0 ? a : b;
-      const bool given = !(k == 0 ? ta : tb).empty();
-      if (given && (v < lo || v > 32767)) {
-        keyed(rangeKey);
-        SetFocusCtl((k == 0 ? IDC_SZCH_FIRST : IDC_SZCH_SECOND) + r);
-        return false;
-      }
+    if (!ta.empty()) {
+      number(ta, &a);
+      a = std::trunc(a);
+      if (a < 0 || a > 32767) return refuse(panel, 0x5004001D, IDC_SZCH_FIRST + r);
     }
+    first[r] = a;
+    second[r] = b;
+  }
+  if (rectTarget && AGB_sCSys.GetSekkeiMode() != 0)
+    for (int r = 0; r < 4; ++r)
+      if (first[r] >= 0 && second[r] >= 0 && (first[r] == 0) != (second[r] == 0)) return refuse(panel, 0x500400D3, 0);
+  if (rectTarget && panel.IsCtlVisible(IDC_SZCH_HBASE)) heightBase = panel.HBaseCombo().GetHBase();
+  return true;
+}
+
+void ACD_SzChSelKak::ForWardSize(const tagAIF_ForWardParm& parm) {
+  const bool rectTarget = IsRectTarget();
+  if (parm.kind != (rectTarget ? 1 : 2)) return;
+  for (int r = 0; r < rows && r < 4; ++r) {
+    if (!transfer[r]) continue;
+    first[r] = parm.size1;
+    if (rectTarget) second[r] = parm.size2;
+  }
+}
+
+bool ACD_SzChSelPip::GetValues(ACD_SzChSel& panel) {
+  readTransfer(panel, transfer);
+  return oneColumn(panel, *this);
+}
+
+void ACD_SzChSelPip::ForWardSize(const tagAIF_ForWardParm& parm) {
+  if (parm.kind != 3) return;
+  for (int r = 0; r < rows && r < 4; ++r)
+    if (transfer[r]) first[r] = parm.size1;
+}
+
+bool ACD_SzChSelFlx::GetValues(ACD_SzChSel& panel) { return oneColumn(panel, *this); }
+
+bool ACD_SzChSelRei::GetValues(ACD_SzChSel& panel) {
+  const bool design = AGB_sCSys.GetSekkeiMode() != 0;
+  const double lo = design ? 0 : 0.1;
+  const uint32_t rangeKey = design ? 0x5004001D : 0x5004001E;
+  for (int r = 0; r < 4; ++r) {
+    const std::string ta = fieldText(panel, 0, r);
+    const std::string tb = Columns() == 2 ? fieldText(panel, 1, r) : "";
+    double a = -1, b = -1;
+    if (!ta.empty() && !number(ta, &a)) return refuse(panel, 0x50040008, IDC_SZCH_FIRST + r);
+    if (!tb.empty() && !number(tb, &b)) return refuse(panel, 0x50040008, IDC_SZCH_SECOND + r);
+    if (!ta.empty() && (a < lo || a > 32767)) return refuse(panel, rangeKey, IDC_SZCH_FIRST + r);
+    if (!tb.empty() && (b < lo || b > 32767)) return refuse(panel, rangeKey, IDC_SZCH_SECOND + r);
     if (!ta.empty() && !tb.empty()) {
       const bool oneZero = (a == 0) != (b == 0);
-      if (isRectTarget(page, p) && design && oneZero) {
-        keyed(0x500400D3);
-        return false;
+      if (m_kind == 18) {
+        if (oneZero) return refuse(panel, 0x500400DB, 0);
+        if (lfigCmpr1D(b, a) > 0) return refuse(panel, 0x5004000A, IDC_SZCH_FIRST + r);
       }
-      if (page == ACD_SZCH_REIB_BOTH) {
-        if (oneZero) {
-          keyed(0x500400DB);
-          return false;
-        }
-        if (lfigCmpr1D(b, a) > 0) {
-          keyed(0x5004000A);
-          SetFocusCtl(IDC_SZCH_FIRST + r);
-          return false;
-        }
-      }
-      if (page == ACD_SZCH_PAIR || page == ACD_SZCH_SINGLE) {
-        if (oneZero) {
-          keyed(0x500400DC);
-          return false;
-        }
-        if (lfigCmpr1D(b, a) < 0) {
-          keyed(0x5004000B);
-          SetFocusCtl(IDC_SZCH_FIRST + r);
-          return false;
-        }
+      if (m_kind == 0 || m_kind == 1) {
+        if (oneZero) return refuse(panel, 0x500400DC, 0);
+        if (lfigCmpr1D(b, a) < 0) return refuse(panel, 0x5004000B, IDC_SZCH_FIRST + r);
       }
     }
-    p.first[r] = ta.empty() ? -1 : a;
-    p.second[r] = tb.empty() ? -1 : b;
+    first[r] = a;
+    second[r] = b;
   }
-  if (isRectTarget(page, p) && IsCtlVisible(IDC_SZCH_HBASE)) {
-    const int hb = ComboGetCurSel(IDC_SZCH_HBASE);
-    if (hb >= 0 && hb <= 2) p.heightBase = static_cast<uint8_t>(hb);
+  return true;
+}
+
+bool ACD_SzChSelRei::Normalize(ACD_SzChSel& panel) {
+  // Only the shown page has its fields on the panel; the others were stored when left.
+  if (!panel.HasWindow() || panel.CurrentPage() < 0 || panel.pages[panel.CurrentPage()] != this) return true;
+  if (!GetValues(panel)) return false;
+  for (int r = 0; r < 4; ++r) {
+    if (m_kind >= 16 && first[r] > 0) panel.SetCtlText(IDC_SZCH_FIRST + r, text(first[r], true));
+    if (m_kind == 18 && second[r] > 0) panel.SetCtlText(IDC_SZCH_SECOND + r, text(second[r], true));
   }
   return true;
 }
@@ -267,8 +399,8 @@ bool ACD_SzChSel::SelectPage(int page) {
 int ACD_SzChSel::GetSizeGetKind() {
   rememberedTab = m_shown;
   switch (m_shown) {
-    case ACD_SZCH_RECT: return pages[ACD_SZCH_RECT].convert ? 1 : 0;
-    case ACD_SZCH_ROUND: return pages[ACD_SZCH_ROUND].convert ? 0 : 1;
+    case ACD_SZCH_RECT: return rectPage.convert ? 1 : 0;
+    case ACD_SZCH_ROUND: return roundPage.convert ? 0 : 1;
     default: return m_shown >= 2 ? m_shown : 1;
   }
 }
@@ -279,12 +411,12 @@ void ACD_SzChSel::ResetAll() {
   result = ACD_SZCH_OK;
   for (int p = 0; p < ACD_SZCH_PAGES; ++p) {
     const uint8_t keepPresent = present[p];
-    B_FigNode* single = pages[p].single;
-    const int rows = pages[p].rows, sized = pages[p].sizedRows;
-    pages[p].Reset();
-    pages[p].single = single;
-    pages[p].rows = rows;
-    pages[p].sizedRows = sized;
+    B_FigNode* single = pages[p]->single;
+    const int rows = pages[p]->rows, sized = pages[p]->sizedRows;
+    pages[p]->Reset();
+    pages[p]->single = single;
+    pages[p]->rows = rows;
+    pages[p]->sizedRows = sized;
     present[p] = keepPresent;
   }
 }
@@ -310,6 +442,9 @@ bool ACD_SzChSel::OnCtlNotify(int id, int code, intptr_t) {
   switch (id) {
     case 1:
       if (!GetValues()) return true;
+      // The refrigerant pages write their sizes back in the tube format.
+      for (int k = 0; k < 3; ++k)
+        if (!reibPages[k].Normalize(*this)) return true;
       Close(ACD_SZCH_OK);
       return true;
     case IDC_SZCH_SIZE_GET:
@@ -328,14 +463,24 @@ bool ACD_SzChSel::OnCtlNotify(int id, int code, intptr_t) {
     case IDC_SZCH_CONVERT:
       if (m_shown == ACD_SZCH_RECT || m_shown == ACD_SZCH_ROUND) {
         CheckPage(m_shown);
-        pages[m_shown].convert = IsCtlChecked(IDC_SZCH_CONVERT) == BST_CHECKED ? 1 : 0;
+        ACD_SzChSelKak& page = m_shown == ACD_SZCH_RECT ? rectPage : roundPage;
+        page.convert = IsCtlChecked(IDC_SZCH_CONVERT) == BST_CHECKED ? 1 : 0;
         // A diameter becomes a square W x H.
-        if (isRectTarget(m_shown, pages[m_shown]))
+        if (page.IsRectTarget())
           for (int r = 0; r < 4; ++r)
-            if (pages[m_shown].second[r] < 0) pages[m_shown].second[r] = pages[m_shown].first[r];
+            if (page.second[r] < 0) page.second[r] = page.first[r];
         ShowPage(m_shown);
       }
       return true;
+    case IDC_SZCH_KEEP_FLANGE:
+    case IDC_SZCH_KEEP_CURVE: {
+      const int st = IsCtlChecked(id);
+      int32_t& option = id == IDC_SZCH_KEEP_FLANGE ? rectPage.keepFlange : rectPage.keepCurvature;
+      if (st == BST_CHECKED) option = 1;
+      if (st == BST_UNCHECKED) option = 0;
+      ShowBendOptions();
+      return true;
+    }
     default: return false;
   }
 }
@@ -343,15 +488,13 @@ bool ACD_SzChSel::OnCtlNotify(int id, int code, intptr_t) {
 void ACD_SzChSel::ForWardSize(tagAIF_ForWardParm* parm) {
   if (!parm || m_shown < 0) return;
   AIF_ForWardSizeSuply(parm);
-  ACD_SzChPage& p = pages[m_shown];
-  const bool rect = isRectTarget(m_shown, p);
-  if ((m_shown == ACD_SZCH_RECT || m_shown == ACD_SZCH_ROUND) && parm->kind == (rect ? 1 : 2)) {
-    for (int r = 0; r < std::max(1, p.rows) && r < 4; ++r) {
-      p.first[r] = parm->size1;
-      if (rect) p.second[r] = parm->size2;
-    }
-  } else if (m_shown == ACD_SZCH_PIPE && parm->kind == 3) {
-    for (int r = 0; r < std::max(1, p.rows) && r < 4; ++r) p.first[r] = parm->size1;
+  if (!present[m_shown]) return;
+  if (m_shown == ACD_SZCH_RECT || m_shown == ACD_SZCH_ROUND) {
+    if (HasWindow()) CheckPage(m_shown);   // the transfer boxes as ticked now
+    (m_shown == ACD_SZCH_RECT ? rectPage : roundPage).ForWardSize(*parm);
+  } else if (m_shown == ACD_SZCH_PIPE) {
+    if (HasWindow()) CheckPage(m_shown);
+    pipePage.ForWardSize(*parm);
   } else {
     return;
   }

@@ -11,6 +11,8 @@
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
+#include "brubberdel.h"
+#include "bsel.h"
 #include "codekit.h"
 #include "figstore.h"
 #include "framekit.h"
@@ -58,7 +60,8 @@ SlatStepRecord s_rec = [] {
                       {{.guidance = 16931, .pick = {1, 0, 0, 3}, .pickCallback = &acmdSlatUnmarkFirst,
                         .inputMode = 0x100, .selMode = 1, .selCond = &acmdSelDuctsPipes,
                          .pickFilter = &acmdSlatPickFirst},
-                       {.kind = 2, .guidance = 16932, .pickHost1 = 0x00FF0500, .inputMode = 0x100, .selMode = 1,
+                       {.kind = 2, .guidance = 16932, .pickHost1 = 0x00FF0500, .inputMode = 0x101,
+                         .drag = &acmdSlatShowCutMarks, .inputFunc2 = &acmdSlatRubberCutMark, .selMode = 1,
                          .selCond = &acmdSelDuctsPipesNoReset, .pickFilter = &acmdSlatPickLast},
                        {.kind = 6, .promptWord = 1, .guidance = 16939, .pickHost1 = 0x00FF0700, .inputMode = 0x100},
                        {.guidance = 16898, .pickHost1 = 0x00FF0700, .inputMode = 0x100, .selMode = 1,
@@ -189,6 +192,7 @@ int32_t changeRun() {
   tagACD_SlatState& st = acdSlatState;
   tagACD_SlatData& d = acdSlatData;
   unmark(st.first);
+  acmdSlatRemoveCutMarks();
   if (st.endCode != ACD_SLAT_END_OK) return ACMD_ANS_EXEC;
   std::vector<B_FigNode*> changed;
   std::vector<ZFG_CChkFlngPos> flanges;
@@ -240,6 +244,7 @@ ACD_SLAT_SET* acmdSlatSizePanel() { return s_size; }
 
 void acmdSlatReset() {
   destroyPanels();
+  acmdSlat2Reset();
   acdSlatState = tagACD_SlatState{};
   acdSlatData = tagACD_SlatData{};
 }
@@ -376,11 +381,13 @@ int acmdSlattrStep501(tagBCD_IF_Item* item) {
             s_size->GetData(&d);
             st.endCode = s_size->EndCode();
             if (st.endCode == ACD_SLAT_END_OK) {
+              brubberDelete(0);
               st.firstKind = d.kind;
               return end(kNext2);
             }
             if (st.endCode == ACD_SLAT_END_BS) return backToLast(item, rec);
             if (st.endCode == ACD_SLAT_END_SIZE_GET) return end(kNext1);
+            brubberDelete(0);
             return end(kNext2);
           }
           if (s_size && s_size->HasWindow()) return end(BCD_ASK_AGAIN);
@@ -398,11 +405,16 @@ int acmdSlattrStep501(tagBCD_IF_Item* item) {
       return end(changeRun());
     case BCD_PHASE_END:
       destroyPanels();
+      brubberDelete(0);
+      acmdSlatRemoveCutMarks();
+      bselExecSelFreeAll();
       if (st.first && bgbZidToPtr(st.firstZid)) unmark(st.first);
       st.first = nullptr;
       d.run = nullptr;
       return end(ACMD_ANS_END);
     case BCD_PHASE_SUSPEND:
+      bselExecSelFreeAll();
+      brubberDelete(0);
       unmark(st.first);
       closeDisplay();
       if (s_size) {
@@ -410,6 +422,7 @@ int acmdSlattrStep501(tagBCD_IF_Item* item) {
         d.entered1 = d.new1;
         d.entered2 = d.new2;
       }
+      bdspTempUnlock();
       return end(ACMD_ANS_SUSPEND);
     case BCD_PHASE_RESUME:
       if (rec->curInput == 1) openDisplay();

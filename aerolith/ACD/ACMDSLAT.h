@@ -14,6 +14,7 @@ struct BGB_CZum;
 class ACD_SLAT;
 class ACD_SLAT_SET;
 class ZFG_CChkFlngPos;
+struct ZGB_CShoki;
 
 // The settings record of step 501: what the panels show and take, and what the engines apply.
 struct tagACD_SlatData {
@@ -86,11 +87,31 @@ int acmdSlatPickFirst(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdSlatPickLast(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdSlatPickSizeMember(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdSlatReadFirstMember(B_FigNode* member);
+// The temporary display of the last member's input: the start and the end cut mark, each while
+// it has a length (none when neither has). The rubber band of that input: the start cut mark.
+int acmdSlatShowCutMarks(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdSlatRubberCutMark(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+void acmdSlatRemoveCutMarks();
 // The sizes of a member's end nearest to a plan point: (first, second); false without ends.
 bool acmdSlatNearestEndSizes(B_FigNode* member, const tagRPT& point, double* first, double* second);
 
-// Cutting at the marks.
+// Cutting at the marks. A single member picked twice: the whole member when both picks are on
+// its ends, else the piece between the marks after one or two cuts (the pieces outside become
+// the start and end split pieces).
 B_FigNode* acmdSlatCutSingle();
+B_FigNode* acmdSlatCutAtEnd();     // the start pick on an end: one cut at the end mark
+B_FigNode* acmdSlatCutAtStart();   // the end pick on an end: one cut at the start mark
+B_FigNode* acmdSlatCutBoth();      // cuts at both marks
+struct ZBA_ConnEntry;
+// Appends a member's ordinary joint entries (joint kind 0) to the list.
+void acmdSlatJointList(B_FigNode* member, std::vector<ZBA_ConnEntry>* list);
+// The figure a cut added to a member's joints, from its joint lists before and after the cut;
+// null when none. The second form counts a figure new only when it is neither of two before.
+B_FigNode* acmdSlatNewJointOne(const std::vector<ZBA_ConnEntry>& before, const std::vector<ZBA_ConnEntry>& after);
+B_FigNode* acmdSlatNewJointTwo(const std::vector<ZBA_ConnEntry>& before, const std::vector<ZBA_ConnEntry>& after);
+// Of two pieces of a cut, the one on the side point's side of the line through the two points
+// (piece A unless neither of its axis ends lies on that side); null when either is null.
+B_FigNode* acmdSlatPickPiece(B_FigNode* a, B_FigNode* b, const tagRPT& line1, const tagRPT& line2, const tagRPT& side);
 // Splits a run member at a cut mark: answers the new piece outside the run (null when not cut);
 // `inside` receives the piece inside the run.
 B_FigNode* acmdSlatCutMember(B_FigNode* member, const tagRPT mark[2], B_FigNode* neighbour,
@@ -99,11 +120,26 @@ B_FigNode* acmdSlatCutMember(B_FigNode* member, const tagRPT mark[2], B_FigNode*
 // The run: model, checks and the size panel.
 int acmdSlatOpenSizePanel();
 int acmdSlatCheckRun(uint8_t sameMember, const std::vector<B_FigNode*>& run);
+// 1 for a rectangular duct that is a bend (an elbow given by its R expression).
+int acdSlatIsBendDuct(B_FigNode* member);
+// 1 for a member that is no rectangular fitting (a straight, a round member), or a rectangular
+// fitting whose every tap has the first tap's sizes; 0 when its taps differ (a branch of another
+// size: the run's shape may not switch).
+int acmdSlatTapSizesEqual(B_FigNode* member);
 
 // Warnings after the change: the joints of the members that moved are renewed from the flange
 // check records made before the change; every joint that no longer fits is marked with a circle
 // on the layer "警告表示" and the user is told.
 void acmdSlatShowWarnings(const std::vector<B_FigNode*>& changed, std::vector<ZFG_CChkFlngPos>& flanges);
+class ZOB_CBziCnctParm;
+struct tagZOB_SetugoErrParm;
+// The keep check of one changed member (figure kinds 0x480, 0x500 and 0x600): the part engine
+// renews its joints and lists the members it touched and the joints that no longer fit; its
+// answer, 0 for a null member or record or another kind.
+int acmdSlatCheckMemberJoints(B_FigNode* member, ZOB_CBziCnctParm* rec);
+// Marks each faulty port of the list with a circle on the layer "警告表示", in order, stopping at
+// the first entry whose member is gone or no duct or pipe member. 0.
+int acmdSlatDrawWarnings(const std::vector<tagZOB_SetugoErrParm>& errors);
 
 // The engines.
 int acmdSlatChangeBziSize(B_FigNode* member, int prevIndex, const std::vector<B_FigNode*>* run,
@@ -115,6 +151,30 @@ int acmdSlatConvertDuct(B_FigNode* member, int prevIndex, const std::vector<B_Fi
 // The converted part code of a member (family + kind, 13 bytes); 1 when it has one.
 int acmdSlatConvertCode(B_FigNode* member, char* out);
 int acmdSlatCanConvertDuct(B_FigNode* member);
+class B_CFormVctPt;
+struct tagACD_SizeRemakeFlgPrm2;
+// The reference points a conversion hands the part engine: a rectangular member's first and every
+// odd-numbered reference point; a round member's first point paired with each other one, then
+// the plane point of that list. 1 given, 0 for a member without points.
+int acmdSlatConvertPoints(B_FigNode* member, B_CFormVctPt* points);
+// The point that fixes the plane of a point list: one point raised by 100; else the second (two
+// points) or third point moved by the normal of the first and last legs, or, for parallel legs,
+// the first leg's end raised by 100. Coordinates within tolerance of 0 become 0. 0 for no points.
+int acmdSlatPlanePoint(const std::vector<tagRPT3>& points, tagRPT3* out);
+// Step 502's conversion of a duct member between rectangular and round with the sizes of its page
+// (a negative row keeps the end's size); a member made at other sizes than asked joins
+// `differing`. 1 converted, 0 when it cannot be.
+int acmdSlatConvertDuctPort(B_FigNode* member, std::vector<B_FigNode*>* changed, std::vector<B_FigNode*>* differing,
+                            uint8_t allowConvert);
+// 1 for a live duct or pipe member of the special classes (part index numbers 1154, 1155, 1247
+// and 1248), which are refitted rather than remade from sizes alone.
+int acmdSlatIsSpecialBzi(B_FigNode* member);
+// Step 502's refit of a member that keeps its top or bottom (the rectangular page's height base)
+// or of a special member: remade at the page's sizes and moved up or down so that the kept face
+// stays. Always 1 unless the part engine refuses.
+int acmdSlatRefitBziSizePort(const tagACD_SizeRemakeFlgPrm2& item, int prevIndex,
+                             const std::vector<tagACD_SizeRemakeFlgPrm2>* batch, std::vector<B_FigNode*>* changed,
+                             std::vector<B_FigNode*>* differing, uint8_t allowConvert);
 // The dry run of the change with the sizes, kind, mode and height base of `trial`: true when the
 // part engine makes every member of the run at the sizes asked (nothing is changed).
 bool acmdSlatRunTakesSize(const tagACD_SlatData& trial);
@@ -147,6 +207,9 @@ struct tagACD_SizeRemakeFlgPrm2 {
   uint8_t end = 0;
   uint8_t neighbourSel[4] = {0, 0, 0, 0};
   B_FigNode* outside[4] = {nullptr, nullptr, nullptr, nullptr};
+  // 1 when the outside neighbour's end holds the member's W and H the other way round (the upper
+  // elbow of a riser): it takes the new pair so too.
+  uint8_t outsideTurned[4] = {0, 0, 0, 0};
 };
 
 int acmdSlattrStep502(tagBCD_IF_Item* item);
@@ -159,16 +222,59 @@ int acmdSlatSizeSelCheck(B_FigNode* member, void* picked);
 int acmdSlatPageOfBzi(B_FigNode* member);
 // Sorts the host selection into the twelve kind lists; 0 when it cannot be read or is empty.
 int acmdSlatSplitSelection(std::vector<B_FigNode*> lists[12]);
+// The largest number of ends among a list's members, and of separately sized ends (a straight
+// member or a refrigerant pipe has one size along it); 0 for a null list.
+int acmdSlatListEndCount(const std::vector<B_FigNode*>* list);
+int acmdSlatListSizeRows(const std::vector<B_FigNode*>* list);
+// Builds the kind lists from the selection and fills the tab panel for them (keepValues 1 after
+// a suspension: the values entered stay); 0 when the selection cannot be read or is empty.
+int acmdSlatPrepareSizePanel(int keepValues);
+// Appends a member to the batch, then the selected members joined to it, depth first.
+void acmdSlatAddConnected(B_FigNode* member, const std::vector<B_FigNode*>& selection,
+                          std::vector<tagACD_SizeRemakeFlgPrm2>* batch);
+// Changes one member of a batch with the values of its own page (put into the pages the engine
+// reads for the length of the call); 0 when the part engine refused a regeneration.
+int acmdSlatChangeBatchMember(const tagACD_SizeRemakeFlgPrm2& item, int prevIndex,
+                              const std::vector<tagACD_SizeRemakeFlgPrm2>& batch, std::vector<B_FigNode*>* changed,
+                              std::vector<B_FigNode*>* differing, int flag);
 int acmdSlatNextBatch(std::vector<B_FigNode*>* selection, std::vector<tagACD_SizeRemakeFlgPrm2>* batch);
 int acmdSlatChangeBziSizePort(const tagACD_SizeRemakeFlgPrm2& item, int prevIndex,
                               const std::vector<tagACD_SizeRemakeFlgPrm2>* batch, std::vector<B_FigNode*>* changed,
                               std::vector<B_FigNode*>* differing, uint8_t allowConvert);
+// A duct size raised to the size steps of initial settings `settings` (null: the current
+// drawing's): rule 0 rectangular (two steps about one threshold, at least 75), rule 1 round
+// (three steps about two thresholds, at least 50); a size off the steps goes up to the next step.
+// In design mode a size of 0 stays 0. Any other rule gives the size as it is.
+int16_t acmdSlatRoundDuctSize(const ZGB_CShoki* settings, int16_t size, int rule);
 void acmdSlatUpdateConnectionsPort(const std::vector<B_FigNode*>& changed,
                                    const std::vector<tagACD_SizeRemakeFlgPrm2>& batch,
                                    std::vector<ZFG_CChkFlngPos>& flanges);
-// Reads a member's end sizes into a page of the tab panel.
+// Reads a member's end sizes into a page of the tab panel (row k the member's k-th end; rows past
+// its ends stay): by its page, through the reads below.
 void acmdSlatReadMember(B_FigNode* member, int page);
+class ACD_SzChSelPip;
+class ACD_SzChSelFlx;
+class ACD_SzChSelRei;
+// A rectangular duct's W and H per end (a turned end read the other way round) into the
+// "角ダクト" page, or into the "丸ダクト" page when that page converts to rectangular and the
+// size is picked for it.
+void acmdSlatReadRectDuct(B_FigNode* member);
+// A round duct's diameter per end into the "丸ダクト" page, or into the "角ダクト" page when that
+// page converts to round and the size is picked for it.
+void acmdSlatReadRoundDuct(B_FigNode* member);
+// A pipe's size per end and its size class (its usage row) into a pipe page.
+void acmdSlatReadPipe(B_FigNode* member, ACD_SzChSelPip* page);
+// A flexible tube's size per end into its page, whose size list key becomes the tube's part code.
+void acmdSlatReadFlexPipe(B_FigNode* member, ACD_SzChSelFlx* page);
+// A refrigerant or copper tube's G and L per end into its page.
+void acmdSlatReadReibPipe(B_FigNode* member, ACD_SzChSelRei* page);
+// A sleeve's section into rows 1 and 2 of the "角スリーブ" or "丸スリーブ" page.
+void acmdSlatReadRectSleeve(B_FigNode* member);
+void acmdSlatReadRoundSleeve(B_FigNode* member);
 // The tab panel of step 502 (null when not made), and the members whose size came out otherwise
 // than asked at the last change.
 ACD_SzChSel* acmdSlatTabPanel();
+// Resets what step 502 remembers between runs (height base, bend options, the members to offer
+// again) and deletes its panel (tests).
+void acmdSlat2Reset();
 std::vector<B_FigNode*>& acmdSlatDifferList();

@@ -7,6 +7,7 @@
 #include "ACC_FigNode.h"
 #include "ACD_SLAT.h"
 #include "ACMDSLAT.h"
+#include "figplace.h"
 #include "figstore.h"
 #include "framekit.h"
 #include "geomkit.h"
@@ -338,35 +339,168 @@ bool cutAt(B_FigNode* m, const tagRPT& p, B_FigNode** a, B_FigNode** b) {
 
 }  // namespace
 
+namespace {
+// The temporary display of the cut marks while the last member is picked.
+BDP_HTEMP s_cutMarks = 0;
+}  // namespace
+
+void acmdSlatRemoveCutMarks() {
+  if (s_cutMarks > 1) bdspTempDel(&s_cutMarks);
+  s_cutMarks = 0;
+}
+
+int acmdSlatShowCutMarks(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  const tagACD_SlatState& st = acdSlatState;
+  acmdSlatRemoveCutMarks();
+  B_CListForm list;
+  for (const tagRPT* mark : {st.startMark, st.endMark}) {
+    if (lfigCmpr0D(markLength(mark)) == 0) continue;
+    B_CFormVctPt line;
+    line.SetDefault(16);
+    line.kind |= STDATTR_TEMPORARY;
+    line.Add(tagRPT3{mark[0].x, mark[0].y, 0});
+    line.Add(tagRPT3{mark[1].x, mark[1].y, 0});
+    list.Entry(line);
+  }
+  if (list.GetEntryNum() == 0) return 0;
+  s_cutMarks = bdspTempFig(BGB_sCSys.curZid, nullptr, &list, 0);
+  return 0;
+}
+
+int acmdSlatRubberCutMark(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  const tagACD_SlatState& st = acdSlatState;
+  if (!rec || !rec->pickList || rec->pickCount <= 0 || lfigCmpr0D(markLength(st.startMark)) == 0) return 0;
+  const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
+  if (pr) bclbSetRubSeg(pr->zid, &st.startMark[0], &st.startMark[1], 0);
+  return 0;
+}
+
+void acmdSlatJointList(B_FigNode* member, std::vector<ZBA_ConnEntry>* list) {
+  if (!alive(member) || !list) return;
+  ZFG_BziAttrQuery q;
+  q.code = BZA_CONNECT;
+  if (bobjSend(member, ZFG_MSG_ATTR_QUERY, &q) == 0 && q.data) {
+    const auto* b = static_cast<const uint8_t*>(q.data);
+    for (size_t at = 0; at + sizeof(ZBA_ConnEntry) <= q.dataBytes; at += sizeof(ZBA_ConnEntry)) {
+      ZBA_ConnEntry e;
+      std::memcpy(&e, b + at, sizeof e);
+      if (e.kind == 0) list->push_back(e);
+    }
+  }
+  zfigBziAttrQueryFree(&q);
+}
+
+namespace {
+
+// The figures of joint entries, by their numbers in the first member's drawing.
+std::vector<B_FigNode*> jointFigures(const std::vector<ZBA_ConnEntry>& list) {
+  std::vector<B_FigNode*> out;
+  BGB_CZum* zum = acdSlatState.first ? bfigGetNodeZum(acdSlatState.first) : nullptr;
+  for (const ZBA_ConnEntry& e : list) out.push_back(zum ? bfigNode(zum, e.id) : nullptr);
+  return out;
+}
+
+}  // namespace
+
+B_FigNode* acmdSlatNewJointOne(const std::vector<ZBA_ConnEntry>& before, const std::vector<ZBA_ConnEntry>& after) {
+  const std::vector<B_FigNode*> b = jointFigures(before), a = jointFigures(after);
+  if (b.empty()) return a.empty() ? nullptr : a[0];
+  if (b.size() == 1) {
+    if (a.size() == 1) return a[0] == b[0] ? nullptr : a[0];
+    if (a.empty()) return nullptr;
+    if (a[0] != b[0]) return a[0];
+    return a.size() > 1 && a[1] != b[0] ? a[1] : nullptr;
+  }
+  if (b.size() == 2) {
+    if (!a.empty() && a[0] != b[0]) return a[0];
+    if (a.size() > 1 && a[1] != b[1]) return a[1];
+    return nullptr;
+  }
+  return nullptr;
+}
+
+B_FigNode* acmdSlatNewJointTwo(const std::vector<ZBA_ConnEntry>& before, const std::vector<ZBA_ConnEntry>& after) {
+  if (before.size() != 2) return acmdSlatNewJointOne(before, after);
+  const std::vector<B_FigNode*> b = jointFigures(before), a = jointFigures(after);
+  for (size_t k = 0; k < 2 && k < a.size(); ++k)
+    if (a[k] != b[0] && a[k] != b[1]) return a[k];
+  return nullptr;
+}
+
+B_FigNode* acmdSlatPickPiece(B_FigNode* a, B_FigNode* b, const tagRPT& line1, const tagRPT& line2, const tagRPT& side) {
+  if (!alive(a) || !alive(b)) return nullptr;
+  // The side of the line a point lies on: the sign of the sine of its angle from the line.
+  auto sign = [&](const tagRPT& p) {
+    const double c = (line2.x - line1.x) * (p.y - line1.y) - (line2.y - line1.y) * (p.x - line1.x);
+    return lfigCmpr0D(c);
+  };
+  const int want = sign(side);
+  Z_CBziComn part(a);
+  tagRPT3 v[2];
+  if (!part.GetVectPoi(0, &v[0]) || !part.GetVectPoi(1, &v[1])) return a;
+  const int s0 = sign(tagRPT{v[0].x, v[0].y}), s1 = sign(tagRPT{v[1].x, v[1].y});
+  return s0 != want && s1 != want ? b : a;
+}
+
+namespace {
+
+// Cuts the member at the foot of a cut mark's mid-point on its axis and answers the figure the
+// cut added to its joints (the piece beyond the mark); null when it was not cut.
+B_FigNode* cutAdding(B_FigNode* m, const tagRPT mark[2], bool two) {
+  std::vector<ZBA_ConnEntry> before, after;
+  acmdSlatJointList(m, &before);
+  BPG_CPlaceGroup::Instance()->SetMode(0);
+  B_FigNode *a = nullptr, *b = nullptr;
+  if (!cutAt(m, markMid(mark), &a, &b)) return nullptr;
+  acmdSlatJointList(m, &after);
+  return two ? acmdSlatNewJointTwo(before, after) : acmdSlatNewJointOne(before, after);
+}
+
+// The side point of a cut: the other mark's first point, or the pick there when it has no mark.
+tagRPT sidePoint(const tagRPT mark[2], const tagRPT& pick) {
+  return lfigCmpr0D(markLength(mark)) > 0 ? mark[0] : pick;
+}
+
+}  // namespace
+
+B_FigNode* acmdSlatCutAtEnd() {
+  tagACD_SlatState& st = acdSlatState;
+  st.endPiece = cutAdding(st.first, st.endMark, false);
+  if (!st.endPiece) return nullptr;
+  return acmdSlatPickPiece(st.first, st.endPiece, st.endMark[1], st.endMark[0], sidePoint(st.startMark, st.point1));
+}
+
+B_FigNode* acmdSlatCutAtStart() {
+  tagACD_SlatState& st = acdSlatState;
+  st.startPiece = cutAdding(st.first, st.startMark, false);
+  if (!st.startPiece) return nullptr;
+  return acmdSlatPickPiece(st.first, st.startPiece, st.startMark[1], st.startMark[0], sidePoint(st.endMark, st.point2));
+}
+
+B_FigNode* acmdSlatCutBoth() {
+  tagACD_SlatState& st = acdSlatState;
+  st.startPiece = cutAdding(st.first, st.startMark, true);
+  if (!st.startPiece) return nullptr;
+  // The end mark lies on the first member or, when the first cut left it the other side, on the
+  // start split piece.
+  B_FigNode* second = st.first;
+  st.endPiece = cutAdding(st.first, st.endMark, false);
+  if (!st.endPiece) {
+    second = st.startPiece;
+    st.endPiece = cutAdding(st.startPiece, st.endMark, false);
+  }
+  if (!st.endPiece) return nullptr;
+  return acmdSlatPickPiece(second, st.endPiece, st.endMark[1], st.endMark[0], sidePoint(st.startMark, st.point1));
+}
+
 B_FigNode* acmdSlatCutSingle() {
   tagACD_SlatState& st = acdSlatState;
-  B_FigNode* m = st.first;
   const bool startOn = st.startOnEnd != 0 || lfigCmpr0D(markLength(st.startMark)) <= 0;
   const bool endOn = st.endOnEnd != 0 || lfigCmpr0D(markLength(st.endMark)) <= 0;
-  if (startOn && endOn) return m;
-  const tagRPT s = markMid(st.startMark), e = markMid(st.endMark);
-  B_FigNode *a = nullptr, *b = nullptr;
-  if (startOn) {
-    if (!cutAt(m, e, &a, &b)) return nullptr;
-    B_FigNode* keep = accPieceNearer(a, b, st.point1);
-    st.endPiece = keep == a ? b : a;
-    return keep;
-  }
-  if (endOn) {
-    if (!cutAt(m, s, &a, &b)) return nullptr;
-    B_FigNode* keep = accPieceNearer(a, b, st.point2);
-    st.startPiece = keep == a ? b : a;
-    return keep;
-  }
-  if (!cutAt(m, s, &a, &b)) return nullptr;
-  // The piece that holds the end mark is cut again; the middle piece lies between the marks.
-  B_FigNode* holder = accPieceNearer(a, b, e);
-  st.startPiece = holder == a ? b : a;
-  B_FigNode *c = nullptr, *dd = nullptr;
-  if (!cutAt(holder, e, &c, &dd)) return nullptr;
-  B_FigNode* middle = accPieceNearer(c, dd, s);
-  st.endPiece = middle == c ? dd : c;
-  return middle;
+  if (startOn && endOn) return acmdSlatFirstMember();
+  if (startOn) return acmdSlatCutAtEnd();
+  if (endOn) return acmdSlatCutAtStart();
+  return acmdSlatCutBoth();
 }
 
 B_FigNode* acmdSlatCutMember(B_FigNode* member, const tagRPT mark[2], B_FigNode* neighbour, B_FigNode** inside) {

@@ -67,6 +67,15 @@ int32_t s_keepFlange = 0, s_keepCurvature = 1;
 uint8_t s_reopen = 0;
 int32_t s_bendInSel = 0;
 std::vector<B_FigNode*> s_differ;
+// The members of the last change whose size came out otherwise than asked, kept by drawing and
+// figure number past the end of the step: the step's next start offers to select them again
+// (the host starts the step over at its first input after a change without a new start, so the
+// offer comes when the designer next starts it).
+struct KeptMember {
+  int16_t zid;
+  uint32_t id;
+};
+std::vector<KeptMember> s_differKept;
 
 struct ModeGuard {
   int32_t kept = ZGB_sCSys.statusWord;
@@ -87,15 +96,15 @@ void makePanel() {
 }
 void showPanel() {
   if (!s_panel) return;
-  s_panel->pages[ACD_SZCH_RECT].heightBase = s_heightBase;
-  s_panel->pages[ACD_SZCH_RECT_SLEEVE].heightBase = s_heightBase;
+  s_panel->pages[ACD_SZCH_RECT]->heightBase = s_heightBase;
+  s_panel->pages[ACD_SZCH_RECT_SLEEVE]->heightBase = s_heightBase;
   s_panel->Open(bwndGetMainFrame());
 }
 void takeBackRemembered() {
   if (!s_panel) return;
-  s_heightBase = s_panel->pages[ACD_SZCH_RECT].heightBase;
-  s_keepFlange = s_panel->pages[ACD_SZCH_RECT].keepFlange;
-  s_keepCurvature = s_panel->pages[ACD_SZCH_RECT].keepCurvature;
+  s_heightBase = s_panel->pages[ACD_SZCH_RECT]->heightBase;
+  s_keepFlange = s_panel->pages[ACD_SZCH_RECT]->keepFlange;
+  s_keepCurvature = s_panel->pages[ACD_SZCH_RECT]->keepCurvature;
 }
 void deletePanel() {
   if (!s_panel) return;
@@ -109,33 +118,37 @@ int endCount(B_FigNode* m) {
   return bzi.GetFlngCnt();
 }
 
-// The largest number of ends among a list's members, and of separately sized ends.
-int listEndCount(const std::vector<B_FigNode*>& list) {
+}  // namespace
+
+int acmdSlatListEndCount(const std::vector<B_FigNode*>* list) {
+  if (!list) return 0;
   int n = 0;
-  for (B_FigNode* m : list) n = std::max(n, endCount(m));
-  return n;
-}
-int listSizeRows(const std::vector<B_FigNode*>& list) {
-  int n = 0;
-  for (B_FigNode* m : list) n = std::max(n, bobjSend(m, ZFG_MSG_IS_STRAIGHT, nullptr) == 1 || says(m, ZFG_MSG_IS_REIB_PIPE) ? 1 : endCount(m));
+  for (B_FigNode* m : *list) n = std::max(n, endCount(m));
   return n;
 }
 
-int prepareSizePanel(int keepValues) {
+int acmdSlatListSizeRows(const std::vector<B_FigNode*>* list) {
+  if (!list) return 0;
+  int n = 0;
+  for (B_FigNode* m : *list) n = std::max(n, bobjSend(m, ZFG_MSG_IS_STRAIGHT, nullptr) == 1 || says(m, ZFG_MSG_IS_REIB_PIPE) ? 1 : endCount(m));
+  return n;
+}
+
+int acmdSlatPrepareSizePanel(int keepValues) {
   std::vector<B_FigNode*> lists[ACD_SZCH_PAGES];
   if (!acmdSlatSplitSelection(lists)) return 0;
   makePanel();
   for (int p = 0; p < ACD_SZCH_PAGES; ++p) {
     s_panel->present[p] = lists[p].empty() ? 0 : 1;
-    ACD_SzChPage& page = s_panel->pages[p];
+    ACD_SzChPage& page = *s_panel->pages[p];
     page.single = lists[p].size() == 1 ? lists[p][0] : nullptr;
     if (lists[p].size() == 1 && !keepValues) acmdSlatReadMember(lists[p][0], p);
     if (!lists[p].empty()) {
-      page.rows = listEndCount(lists[p]);
-      page.sizedRows = listSizeRows(lists[p]);
+      page.rows = acmdSlatListEndCount(&lists[p]);
+      page.sizedRows = acmdSlatListSizeRows(&lists[p]);
     }
   }
-  ACD_SzChPage& rect = s_panel->pages[ACD_SZCH_RECT];
+  ACD_SzChPage& rect = *s_panel->pages[ACD_SZCH_RECT];
   rect.bendFlag = s_bendInSel;
   rect.heightBase = s_heightBase;
   rect.keepFlange = s_keepFlange;
@@ -144,13 +157,46 @@ int prepareSizePanel(int keepValues) {
     uint8_t disabled = 0;
     for (B_FigNode* m : lists[p])
       if ((accFigNodeKindEx(m) & 0xFFFF) == FIG_KIND_MEMBER_600 || !acmdSlatCanConvertDuct(m)) disabled = 1;
-    s_panel->pages[p].convertDisabled = disabled;
+    s_panel->pages[p]->convertDisabled = disabled;
   }
-  s_panel->pages[ACD_SZCH_ROUND].heightBase = s_heightBase;
-  s_panel->pages[ACD_SZCH_RECT_SLEEVE].heightBase = s_heightBase;
-  s_panel->pages[ACD_SZCH_ROUND_SLEEVE].heightBase = s_heightBase;
+  s_panel->pages[ACD_SZCH_ROUND]->heightBase = s_heightBase;
+  s_panel->pages[ACD_SZCH_RECT_SLEEVE]->heightBase = s_heightBase;
+  s_panel->pages[ACD_SZCH_ROUND_SLEEVE]->heightBase = s_heightBase;
+  // Pipes of several members: the page's size list is the size class most of them have (air
+  // conditioning figures counted first, a class taken only on a count strictly higher).
+  if (lists[ACD_SZCH_PIPE].size() > 1) {
+    int counts[2][60] = {};
+    for (B_FigNode* m : lists[ACD_SZCH_PIPE]) {
+      ZFG_BziAttrQuery q;
+      q.code = BZA_ROUTE;
+      if (bobjSend(m, ZFG_MSG_ATTR_QUERY, &q) == 0 && q.data && q.dataBytes >= sizeof(ZBA_Route)) {
+        ZBA_Route r;
+        std::memcpy(&r, q.data, sizeof r);
+        const int other = (accFigNodeKindEx(m) & 0xFFFF) == FIG_KIND_MEMBER ? 0 : 1;
+        if (r.usage >= 0 && r.usage < 60) ++counts[other][r.usage];
+      }
+      zfigBziAttrQueryFree(&q);
+    }
+    ACD_SzChSelPip& pipe = s_panel->pipePage;
+    int best = counts[0][0];
+    for (int other = 0; other < 2; ++other)
+      for (int c = other == 0 ? 1 : 0; c < 60; ++c)
+        if (counts[other][c] > best) {
+          best = counts[other][c];
+          pipe.sizeClass = static_cast<int16_t>(c);
+          pipe.otherFigures = static_cast<uint8_t>(other);
+        }
+  }
+  // Flexible tubes of several members: the size list of the first one's part code.
+  if (lists[ACD_SZCH_FLEX].size() > 1) {
+    char code[16] = {};
+    if (Z_CBziComn(lists[ACD_SZCH_FLEX][0]).GetBuzaiCode(code))
+      std::memcpy(s_panel->flexPage.key, code, sizeof s_panel->flexPage.key - 1);
+  }
   return 1;
 }
+
+namespace {
 
 bool inList(const std::vector<B_FigNode*>& list, B_FigNode* n) { return std::find(list.begin(), list.end(), n) != list.end(); }
 
@@ -165,7 +211,23 @@ std::vector<B_FigNode*> joinedEnds(B_FigNode* m) {
   return out;
 }
 
-void addConnected(B_FigNode* m, const std::vector<B_FigNode*>& selection, std::vector<tagACD_SizeRemakeFlgPrm2>* batch) {
+// Whether the rectangular end of `o` joined to end `end` of m holds m's W and H the other way round.
+bool heldTurned(B_FigNode* m, int end, B_FigNode* o) {
+  if (bobjSend(m, ZFG_MSG_IS_RECT_DUCT, nullptr) != 1 || bobjSend(o, ZFG_MSG_IS_RECT_DUCT, nullptr) != 1) return false;
+  Z_CBzi zm(m, 1), zo(o, 1);
+  for (int c = 0; c < zm.GetConnectNum(); ++c) {
+    if (zm.GetConnectNode(c) != o || zm.GetConnectOwnNo(c) != end) continue;
+    const int his = zm.GetConnectCtrNo(c);
+    const int w = zm.GetDdctSizeW(end), h = zm.GetDdctSizeH(end);
+    const int w2 = zo.GetDdctSizeW(his), h2 = zo.GetDdctSizeH(his);
+    return w != h && w == h2 && h == w2;
+  }
+  return false;
+}
+
+}  // namespace
+
+void acmdSlatAddConnected(B_FigNode* m, const std::vector<B_FigNode*>& selection, std::vector<tagACD_SizeRemakeFlgPrm2>* batch) {
   tagACD_SizeRemakeFlgPrm2 item;
   item.member = m;
   Z_CBzi bzi(m, 1);
@@ -184,51 +246,58 @@ void addConnected(B_FigNode* m, const std::vector<B_FigNode*>& selection, std::v
       bool anywhere = false;
       for (const tagACD_SizeRemakeFlgPrm2& b : *batch)
         if (b.member == o) anywhere = true;
-      if (!before && !anywhere) addConnected(o, selection, batch);
+      if (!before && !anywhere) acmdSlatAddConnected(o, selection, batch);
     } else {
       item.outside[i] = o;
+      item.outsideTurned[i] = heldTurned(m, static_cast<int>(i), o) ? 1 : 0;
     }
   }
   (*batch)[at] = item;
 }
+
+namespace {
 
 // The engine's page values for one member: its own page's values are put into the pages the
 // engine reads for the length of the call.
 struct PageSwap {
   ACD_SzChPage saved[ACD_SZCH_PAGES];
   PageSwap() {
-    for (int p = 0; p < ACD_SZCH_PAGES; ++p) saved[p] = s_panel->pages[p];
+    for (int p = 0; p < ACD_SZCH_PAGES; ++p) saved[p] = *s_panel->pages[p];
   }
   ~PageSwap() {
-    for (int p = 0; p < ACD_SZCH_PAGES; ++p) s_panel->pages[p] = saved[p];
+    for (int p = 0; p < ACD_SZCH_PAGES; ++p) *s_panel->pages[p] = saved[p];
   }
 };
 
-int changeBatchMember(const tagACD_SizeRemakeFlgPrm2& item, int prev, const std::vector<tagACD_SizeRemakeFlgPrm2>& batch,
-                      std::vector<B_FigNode*>* changed) {
+}  // namespace
+
+int acmdSlatChangeBatchMember(const tagACD_SizeRemakeFlgPrm2& item, int prev, const std::vector<tagACD_SizeRemakeFlgPrm2>& batch,
+                              std::vector<B_FigNode*>* changed, std::vector<B_FigNode*>* differing, int) {
   PageSwap swap;
-  ACD_SzChPage* pg = s_panel->pages;
+  ACD_SzChPage* const* pg = s_panel->pages;
   B_FigNode* m = item.member;
   const int page = acmdSlatPageOfBzi(m);
   for (int r = 0; r < 4; ++r) {
-    if (page == ACD_SZCH_RECT_SLEEVE) pg[ACD_SZCH_RECT].first[r] = pg[page].first[r], pg[ACD_SZCH_RECT].second[r] = pg[page].second[r];
-    if (page == ACD_SZCH_ROUND_SLEEVE) pg[ACD_SZCH_PIPE].first[r] = pg[page].first[r];
-    if (page == ACD_SZCH_REIB_GAS) pg[ACD_SZCH_REIB_BOTH].first[r] = pg[page].first[r], pg[ACD_SZCH_REIB_BOTH].second[r] = 0;
-    if (page == ACD_SZCH_REIB_LIQ) pg[ACD_SZCH_REIB_BOTH].first[r] = 0, pg[ACD_SZCH_REIB_BOTH].second[r] = pg[page].first[r];
+    if (page == ACD_SZCH_RECT_SLEEVE) pg[ACD_SZCH_RECT]->first[r] = pg[page]->first[r], pg[ACD_SZCH_RECT]->second[r] = pg[page]->second[r];
+    if (page == ACD_SZCH_ROUND_SLEEVE) pg[ACD_SZCH_PIPE]->first[r] = pg[page]->first[r];
+    if (page == ACD_SZCH_REIB_GAS) pg[ACD_SZCH_REIB_BOTH]->first[r] = pg[page]->first[r], pg[ACD_SZCH_REIB_BOTH]->second[r] = 0;
+    if (page == ACD_SZCH_REIB_LIQ) pg[ACD_SZCH_REIB_BOTH]->first[r] = 0, pg[ACD_SZCH_REIB_BOTH]->second[r] = pg[page]->first[r];
     if (page == ACD_SZCH_PAIR || page == ACD_SZCH_SINGLE)
-      pg[ACD_SZCH_REIB_BOTH].first[r] = pg[page].first[r], pg[ACD_SZCH_REIB_BOTH].second[r] = pg[page].second[r];
-    if (page == ACD_SZCH_COPPER) pg[ACD_SZCH_REIB_BOTH].first[r] = pg[page].first[r], pg[ACD_SZCH_REIB_BOTH].second[r] = 0;
+      pg[ACD_SZCH_REIB_BOTH]->first[r] = pg[page]->first[r], pg[ACD_SZCH_REIB_BOTH]->second[r] = pg[page]->second[r];
+    if (page == ACD_SZCH_COPPER) pg[ACD_SZCH_REIB_BOTH]->first[r] = pg[page]->first[r], pg[ACD_SZCH_REIB_BOTH]->second[r] = 0;
   }
-  if (page == ACD_SZCH_RECT_SLEEVE) pg[ACD_SZCH_RECT].heightBase = pg[page].heightBase;
+  if (page == ACD_SZCH_RECT_SLEEVE) pg[ACD_SZCH_RECT]->heightBase = pg[page]->heightBase;
   // Outside design mode a size of 0 is made as 1.
   if (AGB_sCSys.GetSekkeiMode() == 0)
     for (int p : {ACD_SZCH_RECT, ACD_SZCH_ROUND, ACD_SZCH_PIPE, ACD_SZCH_FLEX})
       for (int r = 0; r < 4; ++r) {
-        if (pg[p].first[r] == 0) pg[p].first[r] = 1;
-        if (pg[p].second[r] == 0 && p == ACD_SZCH_RECT) pg[p].second[r] = 1;
+        if (pg[p]->first[r] == 0) pg[p]->first[r] = 1;
+        if (pg[p]->second[r] == 0 && p == ACD_SZCH_RECT) pg[p]->second[r] = 1;
       }
-  return acmdSlatChangeBziSizePort(item, prev, &batch, changed, &s_differ, 1);
+  return acmdSlatChangeBziSizePort(item, prev, &batch, changed, differing, 1);
 }
+
+namespace {
 
 // Phase 1300 (and the inputs after the last): the change.
 int32_t change() {
@@ -249,13 +318,16 @@ int32_t change() {
         if (alive(o)) flanges.emplace_back(o);
     }
     for (size_t j = 0; j < batch.size(); ++j)
-      if (!changeBatchMember(batch[j], static_cast<int>(j) - 1, batch, &changed)) return ACMD_ANS_EXEC;
+      if (!acmdSlatChangeBatchMember(batch[j], static_cast<int>(j) - 1, batch, &changed, &s_differ, 1)) return ACMD_ANS_EXEC;
     acmdSlatUpdateConnectionsPort(changed, batch, flanges);
   }
   takeBackRemembered();
   deletePanel();
   bselExecSelFreeAll();
   s_differ.erase(std::remove_if(s_differ.begin(), s_differ.end(), [](B_FigNode* n) { return !alive(n); }), s_differ.end());
+  s_differKept.clear();
+  for (B_FigNode* m : s_differ)
+    if (BGB_CZum* zum = accFigNodeGetZum(m)) s_differKept.push_back({zum->zid, m->id});
   s_reopen = 0;
   BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
   s_prompts[1].guidance = 16898;
@@ -287,6 +359,17 @@ int32_t panelEnded(int input) {
 }  // namespace
 
 ACD_SzChSel* acmdSlatTabPanel() { return s_panel; }
+
+void acmdSlat2Reset() {
+  deletePanel();
+  s_heightBase = 2;
+  s_keepFlange = 0;
+  s_keepCurvature = 1;
+  s_reopen = 0;
+  s_bendInSel = 0;
+  s_differ.clear();
+  s_differKept.clear();
+}
 std::vector<B_FigNode*>& acmdSlatDifferList() { return s_differ; }
 
 int acmdSlatSizeSelCheck(B_FigNode* member, void*) {
@@ -362,8 +445,7 @@ int acmdSlatSplitSelection(std::vector<B_FigNode*> lists[12]) {
     if (page < 0) continue;
     lists[page].push_back(f);
     ++n;
-    if (page == ACD_SZCH_RECT && bobjSend(f, ZFG_MSG_IS_FIXED_LEG, nullptr) == 1 && bobjSend(f, ZFG_MSG_IS_STRAIGHT, nullptr) != 1)
-      s_bendInSel = 1;
+    if (page == ACD_SZCH_RECT && acdSlatIsBendDuct(f)) s_bendInSel = 1;
   }
   bselGetSelFigEnd(h);
   return n > 0 ? 1 : 0;
@@ -383,7 +465,7 @@ int acmdSlatNextBatch(std::vector<B_FigNode*>* selection, std::vector<tagACD_Siz
     selection->erase(selection->begin());
     return 1;
   }
-  addConnected(first, *selection, batch);
+  acmdSlatAddConnected(first, *selection, batch);
   for (const tagACD_SizeRemakeFlgPrm2& b : *batch) {
     auto it = std::find(selection->begin(), selection->end(), b.member);
     if (it != selection->end()) selection->erase(it);
@@ -391,49 +473,127 @@ int acmdSlatNextBatch(std::vector<B_FigNode*>* selection, std::vector<tagACD_Siz
   return static_cast<int>(batch->size());
 }
 
-void acmdSlatReadMember(B_FigNode* m, int page) {
-  if (!s_panel || page < 0 || page >= ACD_SZCH_PAGES || !alive(m)) return;
-  ACD_SzChPage& p = s_panel->pages[page];
-  // A sleeve's two ends are the section of its sleeve record.
-  if (page == ACD_SZCH_RECT_SLEEVE || page == ACD_SZCH_ROUND_SLEEVE) {
-    ZBA_SleeveAttr rec;
-    if (!acmdSlatSleeveRecord(m, &rec)) return;
-    for (int i = 0; i < 2; ++i) {
-      p.first[i] = rec.size[0] - 2 * rec.clearance;
-      if (page == ACD_SZCH_RECT_SLEEVE) p.second[i] = rec.size[1] - 2 * rec.clearance;
-    }
-    return;
-  }
+namespace {
+
+// The end records of a member for a query code (1290 duct ends, 1291 pipe ends, 1302 tube ends),
+// at most four; empty without a reply.
+template <typename End>
+std::vector<End> endRecords(B_FigNode* m, uint16_t code) {
+  std::vector<End> out;
   ZFG_BziAttrQuery q;
-  const bool tube = (page >= ACD_SZCH_REIB_GAS && page <= ACD_SZCH_REIB_BOTH) || page >= ACD_SZCH_PAIR;
-  q.code = page == ACD_SZCH_PIPE || page == ACD_SZCH_FLEX || page == ACD_SZCH_ROUND_SLEEVE ? BZA_PIPE_ENDS
-           : tube                                                                           ? BZA_REIB_ENDS
-                                                                                            : BZA_DUCT_ENDS;
+  q.code = code;
   if (bobjSend(m, ZFG_MSG_ATTR_QUERY, &q) == 0 && q.data) {
     const auto* b = static_cast<const uint8_t*>(q.data);
-    for (int i = 0; i < q.count && i < 4; ++i) {
-      if (q.code == BZA_PIPE_ENDS) {
-        ZBA_PipeEnd e;
-        std::memcpy(&e, b + i * sizeof e, sizeof e);
-        p.first[i] = e.noSize == 1 ? 0 : e.size;
-      } else if (q.code == BZA_REIB_ENDS) {
-        ZBA_ReibEnd e;
-        std::memcpy(&e, b + i * sizeof e, sizeof e);
-        p.first[i] = e.noSize == 1 ? 0 : e.sizeA;
-        p.second[i] = e.noSize == 1 ? 0 : e.sizeB;
-        if (page == ACD_SZCH_REIB_LIQ) p.first[i] = e.noSize == 1 ? 0 : e.sizeB;
-      } else {
-        ZBA_DuctEnd e;
-        std::memcpy(&e, b + i * sizeof e, sizeof e);
-        double w = e.noSize == 1 ? 0 : e.size1, h = e.noSize == 1 ? 0 : e.size2;
-        if (page == ACD_SZCH_RECT && e.orient == 2) std::swap(w, h);
-        p.first[i] = w;
-        p.second[i] = page == ACD_SZCH_ROUND ? (e.noSize == 1 ? 0 : e.size2) : h;
-        if (page == ACD_SZCH_ROUND && p.second[i] == 0) p.second[i] = -1;
-      }
+    for (int i = 0; i < q.count && i < 4 && size_t(i + 1) * sizeof(End) <= q.dataBytes; ++i) {
+      End e;
+      std::memcpy(&e, b + size_t(i) * sizeof e, sizeof e);
+      out.push_back(e);
     }
   }
   zfigBziAttrQueryFree(&q);
+  return out;
+}
+
+bool readable(B_FigNode* m) { return s_panel && alive(m); }
+
+}  // namespace
+
+void acmdSlatReadRectDuct(B_FigNode* m) {
+  if (!readable(m)) return;
+  // A round page converted to rectangular takes a rectangular duct's sizes as its own.
+  ACD_SzChSelKak& page = s_panel->sizeGetKind == 0 && s_panel->roundPage.convert ? s_panel->roundPage : s_panel->rectPage;
+  const std::vector<ZBA_DuctEnd> ends = endRecords<ZBA_DuctEnd>(m, BZA_DUCT_ENDS);
+  // A riser is shown as it holds its W and H (the size it was drawn at); a turned end of a level
+  // member is read the other way round.
+  const bool riser = Z_CBzi(m, 1).ChkTate() != 0;
+  for (size_t i = 0; i < ends.size(); ++i) {
+    const ZBA_DuctEnd& e = ends[i];
+    double w = e.noSize == 1 ? 0 : e.size1, h = e.noSize == 1 ? 0 : e.size2;
+    if (e.orient == 2 && !riser) std::swap(w, h);
+    page.first[i] = w;
+    page.second[i] = h;
+  }
+}
+
+void acmdSlatReadRoundDuct(B_FigNode* m) {
+  if (!readable(m)) return;
+  // A rectangular page converted to round takes a round duct's diameter as its own.
+  ACD_SzChSelKak& page = s_panel->sizeGetKind == 1 && s_panel->rectPage.convert ? s_panel->rectPage : s_panel->roundPage;
+  const std::vector<ZBA_DuctEnd> ends = endRecords<ZBA_DuctEnd>(m, BZA_DUCT_ENDS);
+  for (size_t i = 0; i < ends.size(); ++i) {
+    const ZBA_DuctEnd& e = ends[i];
+    page.first[i] = e.noSize == 1 ? 0 : e.size1;
+    const double second = e.noSize == 1 ? 0 : e.size2;
+    page.second[i] = second == 0 ? -1 : second;
+  }
+}
+
+void acmdSlatReadPipe(B_FigNode* m, ACD_SzChSelPip* page) {
+  if (!readable(m) || !page) return;
+  const std::vector<ZBA_PipeEnd> ends = endRecords<ZBA_PipeEnd>(m, BZA_PIPE_ENDS);
+  for (size_t i = 0; i < ends.size(); ++i) page->first[i] = ends[i].noSize == 1 ? 0 : ends[i].size;
+  // The size class of the page's size list: the member's usage row.
+  ZFG_BziAttrQuery q;
+  q.code = BZA_ROUTE;
+  if (bobjSend(m, ZFG_MSG_ATTR_QUERY, &q) == 0 && q.data && q.dataBytes >= sizeof(ZBA_Route)) {
+    ZBA_Route r;
+    std::memcpy(&r, q.data, sizeof r);
+    page->sizeClass = r.usage;
+  }
+  zfigBziAttrQueryFree(&q);
+}
+
+void acmdSlatReadFlexPipe(B_FigNode* m, ACD_SzChSelFlx* page) {
+  if (!readable(m) || !page) return;
+  const std::vector<ZBA_PipeEnd> ends = endRecords<ZBA_PipeEnd>(m, BZA_PIPE_ENDS);
+  for (size_t i = 0; i < ends.size(); ++i) page->first[i] = ends[i].noSize == 1 ? 0 : ends[i].size;
+  Z_CBziComn part(m);
+  char code[16] = {};
+  if (part.GetBuzaiCode(code)) std::memcpy(page->key, code, sizeof page->key - 1);
+}
+
+void acmdSlatReadReibPipe(B_FigNode* m, ACD_SzChSelRei* page) {
+  if (!readable(m) || !page) return;
+  const std::vector<ZBA_ReibEnd> ends = endRecords<ZBA_ReibEnd>(m, BZA_REIB_ENDS);
+  for (size_t i = 0; i < ends.size(); ++i) {
+    const ZBA_ReibEnd& e = ends[i];
+    const double g = e.noSize == 1 ? 0 : e.sizeA, l = e.noSize == 1 ? 0 : e.sizeB;
+    // A liquid pipe alone shows its one size (the liquid size) in the page's one column.
+    page->first[i] = page->Kind() == 17 ? l : g;
+    page->second[i] = l;
+  }
+}
+
+namespace {
+// A sleeve's two rows are the section of its sleeve record (the section it lets through).
+void readSleeve(B_FigNode* m, ACD_SzChSelKak& page) {
+  ZBA_SleeveAttr rec;
+  if (!readable(m) || !acmdSlatSleeveRecord(m, &rec)) return;
+  for (int i = 0; i < 2; ++i) {
+    page.first[i] = rec.size[0] - 2 * rec.clearance;
+    if (page.IsRect()) page.second[i] = rec.size[1] - 2 * rec.clearance;
+  }
+}
+}  // namespace
+
+void acmdSlatReadRectSleeve(B_FigNode* m) {
+  if (s_panel) readSleeve(m, s_panel->rectSleevePage);
+}
+void acmdSlatReadRoundSleeve(B_FigNode* m) {
+  if (s_panel) readSleeve(m, s_panel->roundSleevePage);
+}
+
+void acmdSlatReadMember(B_FigNode* m, int page) {
+  if (!s_panel || page < 0 || page >= ACD_SZCH_PAGES || !alive(m)) return;
+  switch (page) {
+    case ACD_SZCH_RECT: acmdSlatReadRectDuct(m); break;
+    case ACD_SZCH_ROUND: acmdSlatReadRoundDuct(m); break;
+    case ACD_SZCH_PIPE: acmdSlatReadPipe(m, &s_panel->pipePage); break;
+    case ACD_SZCH_FLEX: acmdSlatReadFlexPipe(m, &s_panel->flexPage); break;
+    case ACD_SZCH_RECT_SLEEVE: acmdSlatReadRectSleeve(m); break;
+    case ACD_SZCH_ROUND_SLEEVE: acmdSlatReadRoundSleeve(m); break;
+    default: acmdSlatReadReibPipe(m, static_cast<ACD_SzChSelRei*>(s_panel->pages[page])); break;
+  }
 }
 
 int acmdSlattrStep502(tagBCD_IF_Item* item) {
@@ -450,11 +610,14 @@ int acmdSlattrStep502(tagBCD_IF_Item* item) {
   const bool back = (ev & kBackFlag) && ev != 0x10001;
   switch (item->counter) {
     case BCD_PHASE_START: {
-      if (!s_differ.empty()) {
+      std::vector<std::pair<int16_t, B_FigNode*>> differing;
+      for (const KeptMember& k : s_differKept)
+        if (BGB_CZum* zum = bgbZidToPtr(k.zid))
+          if (B_FigNode* m = bfigNode(zum, k.id); alive(m)) differing.push_back({k.zid, m});
+      if (!differing.empty()) {
         bmsgSet(0x500400E8, 4, nullptr, 0);
         if (bmsgDispMsgBox(0) == IDYES)
-          for (B_FigNode* m : s_differ)
-            if (alive(m)) bselExecSelect(accFigNodeGetZum(m) ? accFigNodeGetZum(m)->zid : 0, m, 1);
+          for (const auto& [zid, m] : differing) bselExecSelect(zid, m, 1);
       }
       return end(bselGetSelCount() > 0 ? 0x42000021 : ACMD_ANS_START);
     }
@@ -478,7 +641,7 @@ int acmdSlattrStep502(tagBCD_IF_Item* item) {
       }
       if (rec->curInput == 0) {
         if (ev & kPanelEnded) return end(panelEnded(0));
-        if (!prepareSizePanel(0)) return end(kBack);
+        if (!acmdSlatPrepareSizePanel(0)) return end(kBack);
         closeWindow();
         showPanel();
         return end(BCD_ASK_AGAIN);
@@ -500,7 +663,7 @@ int acmdSlattrStep502(tagBCD_IF_Item* item) {
       return end(change());
     case BCD_PHASE_END:
       deletePanel();
-      s_differ.clear();
+      s_differ.clear();   // the members kept by number stay for the next start
       s_reopen = 0;
       BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
       s_prompts[1].guidance = 16898;
@@ -515,7 +678,7 @@ int acmdSlattrStep502(tagBCD_IF_Item* item) {
       BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
       return end(ACMD_ANS_SUSPEND);
     case BCD_PHASE_RESUME:
-      if (prepareSizePanel(1) && s_reopen && s_panel && !s_panel->HasWindow()) showPanel();
+      if (acmdSlatPrepareSizePanel(1) && s_reopen && s_panel && !s_panel->HasWindow()) showPanel();
       return end(ACMD_ANS_RESUME);
     default:
       return 0;

@@ -10,16 +10,20 @@
 #include "ACC_FigNode.h"
 #include "ACD_SLAT.h"
 #include "ACD_SzChSel.h"
+#include "ACMDBATD.h"
 #include "ACMDSLAT.h"
 #include "AcmdWarnMark.h"
 #include "codekit.h"
+#include "figplace.h"
 #include "figstore.h"
+#include "member_joint_check.h"
 #include "forms.h"
 #include "framekit.h"
 #include "geomkit.h"
 #include "member_msgs.h"
 #include "partengine.h"
 #include "partindex.h"
+#include "partmarks.h"
 #include "ventui.h"
 #include "zbzi.h"
 #include "zfg_sizechg.h"
@@ -238,7 +242,7 @@ int acmdSlatChangeBziSize(B_FigNode* member, int prevIndex, const std::vector<B_
   if (!alive(member)) return 0;
   if (d.mode == 1) return acmdSlatConvertDuct(member, prevIndex, run, changed);
   const uint16_t kind = static_cast<uint16_t>(acdSlatState.firstKind >= 0 ? acdSlatState.firstKind : d.kind);
-  if ((kind == 0x0000 || kind == 0x4000) && d.heightBase != 0)
+  if (((kind == 0x0000 || kind == 0x4000) && d.heightBase != 0) || acmdSlatIsSpecialBzi(member))
     return acmdSlatRefitBziSize(member, prevIndex, run, changed);
   tagZFG_BziRegenParm rq;
   tagZFG_BziSizeList sizes;
@@ -388,6 +392,22 @@ int acmdSlatConvertCode(B_FigNode* member, char* out) {
   return 1;
 }
 
+namespace {
+// The request of a conversion: the member's code in the other family, its reference points and
+// the regeneration block over them. False when the member has no converted code or no points.
+bool prepareConversion(B_FigNode* m, tagACD_SlatConvertParm* conv, B_CFormVctPt* points, tagZFG_BziRegenParm* rq,
+                       tagZFG_BziSizeList* sizes) {
+  if (!acmdSlatConvertCode(m, conv->code) || !acmdSlatConvertPoints(m, points)) return false;
+  conv->points = points;
+  conv->attached = 1;
+  prepareRequest(m, rq, sizes);
+  rq->kind = ZFG_REGEN_CONVERT;
+  rq->convert = conv;
+  rq->baseForm = m;
+  return true;
+}
+}  // namespace
+
 int acmdSlatConvertDuct(B_FigNode* member, int, const std::vector<B_FigNode*>*, std::vector<B_FigNode*>* changed) {
   tagACD_SlatData& d = acdSlatData;
   if (!alive(member) || !convertible(member)) return 0;
@@ -397,17 +417,10 @@ int acmdSlatConvertDuct(B_FigNode* member, int, const std::vector<B_FigNode*>*, 
     conv.sizes[2 * k] = word(d.new1);
     conv.sizes[2 * k + 1] = rect ? word(d.new1) : word(d.new2);
   }
-  if (!acmdSlatConvertCode(member, conv.code)) return 0;
   B_CFormVctPt points;
-  bobjGetForm(member, &points);
-  conv.points = &points;
-  conv.attached = 1;
   tagZFG_BziRegenParm rq;
   tagZFG_BziSizeList sizes;
-  prepareRequest(member, &rq, &sizes);
-  rq.kind = ZFG_REGEN_CONVERT;
-  rq.convert = &conv;
-  rq.baseForm = member;
+  if (!prepareConversion(member, &conv, &points, &rq, &sizes)) return 0;
   if (s_dryRun) {
     // The converted member answers in its new family: a round one D at every port, a
     // rectangular one W and H.
@@ -425,6 +438,58 @@ int acmdSlatConvertDuct(B_FigNode* member, int, const std::vector<B_FigNode*>*, 
   }
   if (bobjSend(member, ZFG_MSG_REBUILD, &rq) != 0) return 0;
   if (changed) changed->push_back(member);
+  return 1;
+}
+
+int acmdSlatPlanePoint(const std::vector<tagRPT3>& pts, tagRPT3* out) {
+  if (pts.empty() || !out) return 0;
+  const size_t n = pts.size();
+  auto sub = [](const tagRPT3& a, const tagRPT3& b) { return tagRPT3{a.x - b.x, a.y - b.y, a.z - b.z}; };
+  tagRPT3 r{pts[0].x, pts[0].y, pts[0].z + 100};
+  if (n >= 2) {
+    const tagRPT3 u = sub(pts[1], pts[0]), v = sub(pts[n - 1], pts[n - 2]);
+    const tagRPT3 c{u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
+    const tagRPT3& base = n == 2 ? pts[1] : pts[2];
+    if (lfigCmpr0D(c.x) != 0 || lfigCmpr0D(c.y) != 0 || lfigCmpr0D(c.z) != 0) {
+      r = tagRPT3{base.x + c.x, base.y + c.y, base.z + c.z};
+    } else {
+      // Parallel legs: the point 100 above the first leg's end (a turn about the vertical leaves
+      // a rise along z as it is).
+      const tagRPT3& up = n == 2 ? pts[0] : pts[1];
+      r = tagRPT3{up.x, up.y, up.z + 100};
+    }
+  }
+  for (double* c : {&r.x, &r.y, &r.z})
+    if (lfigCmpr0D(*c) == 0) *c = 0;
+  *out = r;
+  return 1;
+}
+
+int acmdSlatConvertPoints(B_FigNode* member, B_CFormVctPt* points) {
+  if (!alive(member) || !points) return 0;
+  Z_CBziComn part(member);
+  const int n = part.GetVectPoiNum();
+  std::vector<tagRPT3> ref;
+  for (int i = 0; i < n; ++i) {
+    tagRPT3 p;
+    if (part.GetVectPoi(i, &p)) ref.push_back(p);
+  }
+  if (ref.empty()) return 0;
+  std::vector<tagRPT3> out;
+  if (bobjSend(member, ZFG_MSG_IS_RECT_DUCT, nullptr) == 1) {
+    // A rectangular member: its first reference point and every odd-numbered one.
+    out.push_back(ref[0]);
+    for (size_t i = 1; i < ref.size(); i += 2) out.push_back(ref[i]);
+  } else {
+    // A round member: the first reference point paired with each other one, then the point that
+    // fixes the plane of the list.
+    for (size_t i = 1; i < ref.size(); ++i) out.insert(out.end(), {ref[0], ref[i]});
+    if (out.empty()) out.push_back(ref[0]);
+    tagRPT3 plane;
+    if (!acmdSlatPlanePoint(out, &plane)) return 0;
+    out.push_back(plane);
+  }
+  for (const tagRPT3& p : out) points->Add(p);
   return 1;
 }
 
@@ -474,11 +539,35 @@ int acmdSlatCheckRun(uint8_t sameMember, const std::vector<B_FigNode*>& run) {
   return 1;
 }
 
+int acdSlatIsBendDuct(B_FigNode* member) {
+  if (!alive(member) || bobjSend(member, ZFG_MSG_IS_RECT_DUCT, nullptr) != 1) return 0;
+  // The host's bend test (an elbow given by its R expression); its fixed-leg test names parts of
+  // one connection end, which are no bends.
+  return bobjSend(member, ZFG_MSG_HAS_R_EXPRESSION, nullptr) != 0 ? 1 : 0;
+}
+
+int acmdSlatTapSizesEqual(B_FigNode* member) {
+  // Only a rectangular fitting is held to its taps: a branch of another size keeps it rectangular.
+  if (!alive(member) || bobjSend(member, ZFG_MSG_IS_RECT_DUCT, nullptr) != 1 ||
+      bobjSend(member, ZFG_MSG_IS_STRAIGHT, nullptr) == 1)
+    return 1;
+  ZFG_BziTapList taps;
+  if (bobjSend(member, ZFG_MSG_TAPS, &taps) != 0 || taps.taps.empty()) return 1;
+  const tagZOB_BziTappInfo& t0 = taps.taps.front();
+  for (const tagZOB_BziTappInfo& t : taps.taps)
+    for (int k = 0; k < 3; ++k)
+      if (lfigCmpr1D(t.size[k], t0.size[k]) != 0) return 0;
+  return 1;
+}
+
 int acmdSlatOpenSizePanel() {
   tagACD_SlatState& st = acdSlatState;
   tagACD_SlatData& d = acdSlatData;
   if (d.sameMember || st.run.empty()) st.run = {st.first};
+  // The bend options are offered when the run holds a rectangular bend.
   st.bendInRun = 0;
+  for (B_FigNode* m : st.run)
+    if (!st.bendInRun && acdSlatIsBendDuct(m)) st.bendInRun = 1;
   auto reopen = [&]() {
     ACD_SLAT* display = acmdSlatDisplayPanel();
     if (display) {
@@ -506,7 +595,7 @@ int acmdSlatOpenSizePanel() {
   } else if (kind == 0x0000 || kind == 0x1000) {
     int ok = 1;
     for (B_FigNode* m : st.run)
-      if ((accFigNodeKindEx(m) & 0xFFFF) != 0x500 || !acmdSlatCanConvertDuct(m)) ok = 0;
+      if ((accFigNodeKindEx(m) & 0xFFFF) != 0x500 || !acmdSlatTapSizesEqual(m) || !acmdSlatCanConvertDuct(m)) ok = 0;
     d.shapeSwitch = ok;
   }
   ACD_SLAT_SET* panel = acmdSlatSizePanel();
@@ -517,9 +606,7 @@ int acmdSlatOpenSizePanel() {
 
 // ---- warnings after the change ----------------------------------------------------------------
 
-namespace {
-
-int drawWarnings(const ZOB_SetugoErrParmArray& errors) {
+int acmdSlatDrawWarnings(const ZOB_SetugoErrParmArray& errors) {
   for (const tagZOB_SetugoErrParm& e : errors) {
     B_FigNode* m = e.node;
     if (!alive(m)) break;
@@ -530,12 +617,53 @@ int drawWarnings(const ZOB_SetugoErrParmArray& errors) {
   return 0;
 }
 
+int acmdSlatCheckMemberJoints(B_FigNode* member, ZOB_CBziCnctParm* rec) {
+  if (!member || !rec) return 0;
+  rec->flag[0] = 0;
+  rec->word2[1] = 1;
+  return acdBatcReconnectMember(member, rec);
+}
+
+namespace {
+
+// Whether a member is joined to another through an attached item (a joint entry of kind 1).
+bool joinedThroughItem(B_FigNode* m) {
+  std::vector<ZBA_ConnEntry> all;
+  ZFG_BziAttrQuery q;
+  q.code = BZA_CONNECT;
+  bool item = false;
+  if (bobjSend(m, ZFG_MSG_ATTR_QUERY, &q) == 0 && q.data) {
+    const auto* b = static_cast<const uint8_t*>(q.data);
+    for (size_t at = 0; at + sizeof(ZBA_ConnEntry) <= q.dataBytes; at += sizeof(ZBA_ConnEntry)) {
+      ZBA_ConnEntry e;
+      std::memcpy(&e, b + at, sizeof e);
+      if (e.kind == 1) item = true;
+    }
+  }
+  zfigBziAttrQueryFree(&q);
+  return item;
+}
+
 }  // namespace
 
 void acmdSlatShowWarnings(const std::vector<B_FigNode*>& changed, std::vector<ZFG_CChkFlngPos>& flanges) {
   if (changed.empty()) return;
+  std::vector<bool> itemJoint;
+  for (B_FigNode* m : changed) itemJoint.push_back(alive(m) && joinedThroughItem(m));
+  BPG_CPlaceGroup::Instance()->SetMode(0);
   ZOB_SetugoErrParmArray errors;
   std::set<B_FigNode*> members;
+  // A member joined through an attached item has its joints checked by the part engine first.
+  for (size_t i = 0; i < changed.size(); ++i) {
+    B_FigNode* m = changed[i];
+    if (!itemJoint[i] || !alive(m)) continue;
+    ZOB_CSetugoCheckParm check;
+    check.sheet = bfigGetNodeSheet(m);
+    check.shoki = ZGB_sCSys.GetShoki(bgbZidToPtr(BGB_sCSys.curZid));
+    check.flags[0] = 1;
+    bobjSend(m, ZFG_MSG_JOINT_CHECK, &check);
+    errors.insert(errors.end(), check.errors.begin(), check.errors.end());
+  }
   // The joints of ports that moved are renewed first (joined straights follow their ports), so the
   // checks below see the run as it now lies.
   for (ZFG_CChkFlngPos& f : flanges)
@@ -545,10 +673,7 @@ void acmdSlatShowWarnings(const std::vector<B_FigNode*>& changed, std::vector<ZF
   for (B_FigNode* m : changed) {
     if (!alive(m)) continue;
     ZOB_CBziCnctParm rec;
-    rec.flag[0] = 0;
-    rec.index = 0;
-    rec.word2[1] = 1;
-    bobjSend(m, ZFG_MSG_KEEP_CHECK, &rec);
+    acmdSlatCheckMemberJoints(m, &rec);
     errors.insert(errors.end(), rec.errors.begin(), rec.errors.end());
     members.insert(m);
     for (B_FigNode* o : rec.figs[1]) members.insert(o);
@@ -556,7 +681,7 @@ void acmdSlatShowWarnings(const std::vector<B_FigNode*>& changed, std::vector<ZF
   for (B_FigNode* m : members)
     if (alive(m)) zfigSetBziSetugoInfo(m, 0, 0, nullptr, nullptr);
   if (!errors.empty()) {
-    drawWarnings(errors);
+    acmdSlatDrawWarnings(errors);
     keyed(ACD_SLAT_MSG_WARNINGS);
   }
 }
@@ -599,46 +724,102 @@ void dryRun(B_FigNode* m, tagZFG_BziRegenParm* rq, tagZFG_BziSizeList* sizes, bo
   if (differ) noteDiffer(differing, m);
 }
 
+// A duct member of a part made in the size steps: every port's W and H are raised to the next
+// step of the drawing's rounding settings (rule 0 rectangular, 1 round); a member whose sizes
+// change so joins the difference list. False for any other member (the part engine's dry run
+// decides its sizes).
+bool roundToSteps(B_FigNode* m, int ports, tagZFG_BziSizeList* sizes, std::vector<B_FigNode*>* differing) {
+  Z_CBziComn part(m);
+  const uint32_t flags = part.GetFlag();
+  if (!(flags & (BZI_FLAG_RECT | BZI_FLAG_ROUND)) || (flags & 0x9000)) return false;
+  char code[16] = {};
+  if (!part.GetBuzaiCode(code)) return false;
+  Z_CBziSrch srch;
+  if (!srch.GetBziSrchData(code) || zbiGetRoundMark(srch.Data()) != 1) return false;
+  const int rule = (flags & BZI_FLAG_RECT) ? 0 : 1;
+  const ZGB_CShoki* settings = ZGB_sCSys.GetShokiFigEqup(accFigNodeKindEx(m), bfigGetNodeZum(m));
+  bool differ = false;
+  for (int k = 0; k < ports && k < 4; ++k)
+    for (int j = 0; j < 2; ++j) {
+      int16_t& v = sizes->slot[2 * k + j];
+      const int16_t r = acmdSlatRoundDuctSize(settings, v, rule);
+      if (r != v) differ = true;
+      v = r;
+    }
+  if (differ) noteDiffer(differing, m);
+  return true;
+}
+
 }  // namespace
 
-int acmdSlatChangeBziSizePort(const tagACD_SizeRemakeFlgPrm2& item, int, const std::vector<tagACD_SizeRemakeFlgPrm2>*,
-                              std::vector<B_FigNode*>* changed, std::vector<B_FigNode*>* differing, uint8_t allowConvert) {
+int16_t acmdSlatRoundDuctSize(const ZGB_CShoki* settings, int16_t size, int rule) {
+  if (!settings) settings = ZGB_sCSys.GetShoki(bgbZidToPtr(BGB_sCSys.curZid));
+  if (!settings || (rule != 0 && rule != 1)) return size;
+  const ZGB_CMarume& m = settings->marume;
+  int step = 0, minimum = 0;
+  if (rule == 0) {
+    step = size < m.rectThreshold ? m.rectStepBelow : m.rectStepFrom;
+    minimum = 75;
+  } else {
+    step = size < m.roundThreshold1 ? m.roundStep1 : size < m.roundThreshold2 ? m.roundStep2 : m.roundStep3;
+    minimum = 50;
+  }
+  int v = size;
+  if (step > 0 && v % step != 0) v = (v + step) / step * step;
+  if (!(AGB_sCSys.GetSekkeiMode() != 0 && size == 0) && v < minimum) v = minimum;
+  return static_cast<int16_t>(std::clamp(v, -32768, 32767));
+}
+
+int acmdSlatConvertDuctPort(B_FigNode* m, std::vector<B_FigNode*>* changed, std::vector<B_FigNode*>* differing,
+                            uint8_t allowConvert) {
+  ACD_SzChSel* panel = acmdSlatTabPanel();
+  if (!alive(m) || !panel || !convertible(m)) return 0;
+  const bool rect = bobjSend(m, ZFG_MSG_IS_RECT_DUCT, nullptr) == 1;
+  const bool straight = bobjSend(m, ZFG_MSG_IS_STRAIGHT, nullptr) == 1;
+  const ACD_SzChPage& p = rect ? static_cast<const ACD_SzChPage&>(panel->rectPage) : panel->roundPage;
+  Ends e = readEnds(m, BZA_DUCT_ENDS);
+  tagACD_SlatConvertParm conv;
+  double a[4], b[4];
+  for (int k = 0; k < 4; ++k) a[k] = p.first[k], b[k] = p.second[k];
+  if (straight) a[1] = a[0], b[1] = b[0];
+  for (int k = 0; k < 4; ++k) {
+    const bool has = size_t(k) < e.a.size();
+    const double cur1 = has ? e.a[size_t(k)] : 0, cur2 = has ? (rect ? e.a[size_t(k)] : e.b[size_t(k)]) : 0;
+    const double d = a[k] >= 0 ? a[k] : cur1;
+    conv.sizes[2 * k] = word(d);
+    conv.sizes[2 * k + 1] = rect ? word(d) : word(b[k] >= 0 ? b[k] : (a[k] >= 0 ? a[k] : cur2));
+  }
+  B_CFormVctPt points;
+  tagZFG_BziRegenParm rq;
+  tagZFG_BziSizeList sizes;
+  if (!prepareConversion(m, &conv, &points, &rq, &sizes)) return 0;
+  rq.prepared = allowConvert;
+  if (bobjSend(m, ZFG_MSG_REBUILD, &rq) != 0) return 0;
+  // The sizes the member was made at, against those asked (W and H of a rectangular member now,
+  // the diameter of a round one).
+  const Ends made = readEnds(m, BZA_DUCT_ENDS);
+  const bool nowRect = bobjSend(m, ZFG_MSG_IS_RECT_DUCT, nullptr) == 1;
+  for (size_t k = 0; k < made.a.size() && k < 4; ++k)
+    if (made.a[k] != conv.sizes[2 * k] || (nowRect && made.b[k] != conv.sizes[2 * k + 1])) noteDiffer(differing, m);
+  if (changed) changed->push_back(m);
+  return 1;
+}
+
+namespace {
+
+// The direct change of a member by the page values (refit: the member keeps its top or bottom
+// by the rectangular page's height base).
+int changePortSizes(const tagACD_SizeRemakeFlgPrm2& item, std::vector<B_FigNode*>* changed,
+                    std::vector<B_FigNode*>* differing, bool refit) {
   B_FigNode* m = item.member;
   ACD_SzChSel* panel = acmdSlatTabPanel();
   if (!alive(m) || !panel) return 1;
-  ACD_SzChPage* pg = panel->pages;
+  ACD_SzChPage* const* pg = panel->pages;
   Z_CBzi bzi(m, 1);
   const int ports = std::min(4, bzi.GetFlngCnt());
   const bool straight = bobjSend(m, ZFG_MSG_IS_STRAIGHT, nullptr) == 1;
   const bool oneEnd = (bzi.GetFlag() & BZI_FLAG_ONE_END) != 0;
-  const bool rect = bobjSend(m, ZFG_MSG_IS_RECT_DUCT, nullptr) == 1;
   const bool round = bobjSend(m, ZFG_MSG_IS_ROUND_DUCT, nullptr) == 1;
-  // Conversion between rectangular and round.
-  if (allowConvert && ((rect && pg[ACD_SZCH_RECT].convert) || (round && pg[ACD_SZCH_ROUND].convert))) {
-    const ACD_SzChPage& p = pg[rect ? ACD_SZCH_RECT : ACD_SZCH_ROUND];
-    Ends e = readEnds(m, BZA_DUCT_ENDS);
-    tagACD_SlatConvertParm conv;
-    double a[4], b[4];
-    for (int k = 0; k < 4; ++k) a[k] = p.first[k], b[k] = p.second[k];
-    if (straight) a[1] = a[0], b[1] = b[0];
-    for (int k = 0; k < 4; ++k) {
-      const bool has = size_t(k) < e.a.size();
-      const double cur1 = has ? e.a[size_t(k)] : 0, cur2 = has ? (rect ? e.a[size_t(k)] : e.b[size_t(k)]) : 0;
-      const double d = a[k] >= 0 ? a[k] : cur1;
-      conv.sizes[2 * k] = word(d);
-      conv.sizes[2 * k + 1] = rect ? word(d) : word(b[k] >= 0 ? b[k] : (a[k] >= 0 ? a[k] : cur2));
-    }
-    if (!acmdSlatConvertCode(m, conv.code)) return 0;
-    tagZFG_BziRegenParm rq;
-    tagZFG_BziSizeList sizes;
-    prepareRequest(m, &rq, &sizes);
-    rq.kind = ZFG_REGEN_CONVERT;
-    rq.convert = &conv;
-    rq.baseForm = m;
-    if (bobjSend(m, ZFG_MSG_REBUILD, &rq) != 0) return 0;
-    if (changed) changed->push_back(m);
-    return 1;
-  }
   tagZFG_BziRegenParm rq;
   tagZFG_BziSizeList sizes;
   prepareRequest(m, &rq, &sizes);
@@ -646,11 +827,11 @@ int acmdSlatChangeBziSizePort(const tagACD_SizeRemakeFlgPrm2& item, int, const s
   double shift = 0;
   if (acmdSlatIsFlexTube(m)) {
     // A flexible tube has one size along its whole length: the page's first row gives every end.
-    const double a = pg[ACD_SZCH_FLEX].first[0];
+    const double a = pg[ACD_SZCH_FLEX]->first[0];
     if (a == -1) return 1;
     for (int k = 0; k < 4; ++k) sizes.slot[k] = word(a);
   } else if (bobjSend(m, ZFG_MSG_IS_PIPE, nullptr) == 1 || bobjSend(m, ZFG_MSG_IS_ROUND_SLEEVE, nullptr) == 1) {
-    ACD_SzChPage& p = pg[ACD_SZCH_PIPE];
+    ACD_SzChPage& p = *pg[ACD_SZCH_PIPE];
     double a[4];
     for (int k = 0; k < 4; ++k) a[k] = p.first[k];
     if (straight) a[1] = a[0];
@@ -665,7 +846,7 @@ int acmdSlatChangeBziSizePort(const tagACD_SizeRemakeFlgPrm2& item, int, const s
     }
   } else if (bobjSend(m, ZFG_MSG_IS_REIB_PIPE, nullptr) == 1 || bobjSend(m, ZFG_MSG_IS_TWIN_TUBE, nullptr) == 1) {
     refr = true;
-    const ACD_SzChPage& p = pg[ACD_SZCH_REIB_BOTH];
+    const ACD_SzChPage& p = *pg[ACD_SZCH_REIB_BOTH];
     double g[4], l[4];
     for (int k = 0; k < 4; ++k) g[k] = p.first[k], l[k] = p.second[k];
     if (!oneEnd) g[1] = g[0], l[1] = l[0], g[3] = g[2], l[3] = l[2];
@@ -694,7 +875,7 @@ int acmdSlatChangeBziSizePort(const tagACD_SizeRemakeFlgPrm2& item, int, const s
       return 1;
     }
   } else if (round) {
-    const ACD_SzChPage& p = pg[ACD_SZCH_ROUND];
+    const ACD_SzChPage& p = *pg[ACD_SZCH_ROUND];
     double a[4];
     for (int k = 0; k < 4; ++k) a[k] = p.first[k];
     if (!oneEnd) a[1] = a[0], a[3] = a[2];
@@ -706,12 +887,15 @@ int acmdSlatChangeBziSizePort(const tagACD_SizeRemakeFlgPrm2& item, int, const s
       sizes.slot[2 * k] = sizes.slot[2 * k + 1] = word(a[k] >= 0 ? a[k] : (has ? e.a[size_t(k)] : 0));
     }
   } else {
-    const ACD_SzChPage& p = pg[ACD_SZCH_RECT];
+    const ACD_SzChPage& p = *pg[ACD_SZCH_RECT];
     double a[4], b[4];
     for (int k = 0; k < 4; ++k) a[k] = p.first[k], b[k] = p.second[k];
     if (straight) a[1] = a[0], b[1] = b[0];
     if (allKept(a, b)) return 1;
     Ends e = readEnds(m, BZA_DUCT_ENDS);
+    // A riser (its axis vertical) takes W and H as it holds them, the way its page shows them:
+    // its turned mark only says how the level run beyond its upper elbow reads it.
+    if (bzi.ChkTate()) e.turned = false;
     for (int k = 0; k < 4; ++k) {
       const bool has = size_t(k) < e.a.size();
       const double w = e.turned ? b[k] : a[k], h = e.turned ? a[k] : b[k];
@@ -720,14 +904,14 @@ int acmdSlatChangeBziSizePort(const tagACD_SizeRemakeFlgPrm2& item, int, const s
     }
     const bool withNeighbour = bzi.GetConnectNum() > 0 && std::any_of(std::begin(item.neighbourSel), std::end(item.neighbourSel),
                                                                      [](uint8_t b) { return b != 0; });
-    if ((p.heightBase == 1 || p.heightBase == 2) && !keepsLevel(m, withNeighbour)) {
+    if (refit && (p.heightBase == 1 || p.heightBase == 2) && !keepsLevel(m, withNeighbour)) {
       const double oldH = e.b.empty() ? 0 : (e.turned ? e.a[0] : e.b[0]);
       const double s = ((e.turned ? sizes.slot[0] : sizes.slot[1]) - oldH) * 0.5;
       shift = p.heightBase == 2 ? s : -s;
     }
   }
   addSleeveMargin(m, &sizes);
-  dryRun(m, &rq, &sizes, refr, differing);
+  if (!roundToSteps(m, ports, &sizes, differing)) dryRun(m, &rq, &sizes, refr, differing);
   rq.kind = ZFG_REGEN_SIZES;
   if (!regenerate(m, &rq, nullptr)) return 0;
   if (lfigCmpr0D(shift) != 0) {
@@ -739,6 +923,43 @@ int acmdSlatChangeBziSizePort(const tagACD_SizeRemakeFlgPrm2& item, int, const s
   return 1;
 }
 
+}  // namespace
+
+int acmdSlatIsSpecialBzi(B_FigNode* member) {
+  if (!alive(member)) return 0;
+  const uint32_t fk = accFigNodeKindEx(member) & 0xFFFF;
+  if (fk != FIG_KIND_MEMBER && fk != FIG_KIND_MEMBER_600) return 0;
+  char code[16] = {};
+  Z_CBziSrch srch;
+  if (!Z_CBziComn(member).GetBuzaiCode(code) || !srch.GetBziSrchData(code)) return 0;
+  const int16_t n = srch.Data().kindNo;
+  return n == 1154 || n == 1155 || n == 1247 || n == 1248 ? 1 : 0;
+}
+
+int acmdSlatRefitBziSizePort(const tagACD_SizeRemakeFlgPrm2& item, int, const std::vector<tagACD_SizeRemakeFlgPrm2>*,
+                             std::vector<B_FigNode*>* changed, std::vector<B_FigNode*>* differing, uint8_t) {
+  return changePortSizes(item, changed, differing, true);
+}
+
+int acmdSlatChangeBziSizePort(const tagACD_SizeRemakeFlgPrm2& item, int prevIndex,
+                              const std::vector<tagACD_SizeRemakeFlgPrm2>* batch, std::vector<B_FigNode*>* changed,
+                              std::vector<B_FigNode*>* differing, uint8_t allowConvert) {
+  B_FigNode* m = item.member;
+  ACD_SzChSel* panel = acmdSlatTabPanel();
+  if (!alive(m) || !panel) return 1;
+  const bool rect = bobjSend(m, ZFG_MSG_IS_RECT_DUCT, nullptr) == 1;
+  const bool round = bobjSend(m, ZFG_MSG_IS_ROUND_DUCT, nullptr) == 1;
+  // Conversion between rectangular and round.
+  if (allowConvert && ((rect && panel->rectPage.convert) || (round && panel->roundPage.convert)))
+    return acmdSlatConvertDuctPort(m, changed, differing, allowConvert);
+  // A rectangular duct or box that keeps its top or bottom, and a member of the special classes,
+  // are refitted.
+  const bool box = bobjSend(m, ZFG_MSG_IS_RECT_SLEEVE, nullptr) == 1;
+  if (((rect || box) && panel->rectPage.heightBase != 0) || acmdSlatIsSpecialBzi(m))
+    return acmdSlatRefitBziSizePort(item, prevIndex, batch, changed, differing, allowConvert);
+  return changePortSizes(item, changed, differing, false);
+}
+
 void acmdSlatUpdateConnectionsPort(const std::vector<B_FigNode*>& changed, const std::vector<tagACD_SizeRemakeFlgPrm2>& batch,
                                    std::vector<ZFG_CChkFlngPos>& flanges) {
   if (changed.empty()) return;
@@ -748,7 +969,8 @@ void acmdSlatUpdateConnectionsPort(const std::vector<B_FigNode*>& changed, const
   for (const tagACD_SizeRemakeFlgPrm2& b : batch) {
     B_FigNode* m = b.member;
     if (!alive(m) || !panel) continue;
-    for (B_FigNode* n : b.outside) {
+    for (int i = 0; i < 4; ++i) {
+      B_FigNode* n = b.outside[i];
       if (!alive(n) || bobjSend(n, ZFG_MSG_IS_STRAIGHT, nullptr) == 1) continue;
       const uint32_t fk = accFigNodeKindEx(n) & 0xFFFF;
       if (fk != FIG_KIND_MEMBER && fk != FIG_KIND_MEMBER_600) continue;
@@ -758,18 +980,20 @@ void acmdSlatUpdateConnectionsPort(const std::vector<B_FigNode*>& changed, const
       for (int c = 0; c < zm.GetConnectNum(); ++c)
         if (zm.GetConnectNode(c) == n) own = zm.GetConnectOwnNo(c), r = zm.GetConnectCtrNo(c);
       if (own < 0 || r < 0 || r > 3) continue;
-      ACD_SzChPage saved = panel->pages[ACD_SZCH_RECT];
-      ACD_SzChPage& p = panel->pages[ACD_SZCH_RECT];
+      ACD_SzChPage saved = *panel->pages[ACD_SZCH_RECT];
+      ACD_SzChPage& p = *panel->pages[ACD_SZCH_RECT];
       for (int k = 0; k < 4; ++k) p.first[k] = p.second[k] = -1;
       p.heightBase = 0;
       p.convert = 0;
-      p.first[r] = zm.GetDdctSizeW(own);
-      p.second[r] = zm.GetDdctSizeH(own);
+      // A fitting whose end held the member's W and H the other way round keeps them so.
+      const bool turned = b.outsideTurned[i] != 0;
+      p.first[r] = turned ? zm.GetDdctSizeH(own) : zm.GetDdctSizeW(own);
+      p.second[r] = turned ? zm.GetDdctSizeW(own) : zm.GetDdctSizeH(own);
       tagACD_SizeRemakeFlgPrm2 alone;
       alone.member = n;
       std::vector<B_FigNode*> own2;
       acmdSlatChangeBziSizePort(alone, 0, nullptr, &own2, nullptr, 0);
-      panel->pages[ACD_SZCH_RECT] = saved;
+      *panel->pages[ACD_SZCH_RECT] = saved;
       members.insert(n);
     }
   }

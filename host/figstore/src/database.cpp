@@ -10,6 +10,7 @@
 #include <sanitizer/asan_interface.h>
 #include <mutex>
 #include <thread>
+#include "brubberdel.h"
 #include "bgbsys.h"
 #include "store.h"
 #include "figpath.h"
@@ -1486,6 +1487,20 @@ int brubberDraw(int16_t zid, const B_CListForm* list, int, int) {
     if (n->form) shown.push_back(n->form->Points());
   hs::fig::bandsByDrawing()[zid] = shown;
   hs::logEvent({"display", int64_t(list->GetEntryNum()), "rubber band", "", "zid=" + std::to_string(zid)});
+  return 1;
+}
+
+int brubberDelete(int mode) {
+  auto& shown = hs::fig::lastRubberBand();
+  const bool had = !shown.empty() || !hs::fig::bandsByDrawing().empty();
+  hs::fig::clearRubberBands();
+  hs::fig::lastRubberTexts().clear();
+  hs::logEvent({"display", int64_t(mode), "rubber band off", "", ""});
+  return had ? 1 : 0;
+}
+
+int bdspTempUnlock() {
+  hs::logEvent({"display", 0, "temporary display unlocked", "", ""});
   return 1;
 }
 

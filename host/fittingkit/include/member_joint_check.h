@@ -21,3 +21,5 @@ struct ZFG_JointCheckRec {
   ZOB_SetugoErrParmArray errors;    // reply: the ports whose joints do not hold
   uint8_t flags[3] = {0, 1, 1};
 };
+// The record by the name the size-change commands give it.
+using ZOB_CSetugoCheckParm = ZFG_JointCheckRec;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include "partindex.h"
 #include "partindex_internal.h"
+#include "partmarks.h"
 
 namespace {
 
@@ -167,6 +168,8 @@ void fill(tagZ_BziSrchData* out, const std::string& code, const FamilyDef& f, co
   if (k.gen == Gen::Straight || k.gen == Gen::Cap || k.gen == Gen::Plug) flags |= BZI_FLAG_BASE_LENGTH;
   out->flags = flags;
   out->maxLength = k.maxLength;
+  // Rectangular and round duct members are made in the size steps.
+  zbiSetRoundMark(out, (flags & (BZI_FLAG_RECT | BZI_FLAG_ROUND)) && !(flags & 0x9000) ? 1 : 0);
 }
 
 }  // namespace

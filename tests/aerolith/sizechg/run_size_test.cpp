@@ -19,6 +19,7 @@
 #include "ACMDSRCH.h"
 #include "slattr_fixture.h"
 #include "bzicreate.h"
+#include "bsel.h"
 #include "figstore.h"
 #include "framekit.h"
 #include "part_record.h"
@@ -495,8 +496,11 @@ TEST_F(SizeChange, TheSizePanelRefusesAnEntryAndKeepsTheRunAsItWas) {
 
 TEST_F(SizeChange, BSReturnsToTheLastPickWithTheDisplayPanel) {
   draw("#1", kTurn, 250);
-  ASSERT_TRUE(play("run slattr\npick " + std::to_string(members()[0]->id) + "\npick " + std::to_string(members()[2]->id) +
-                  "\npanel 1087 press\n"));
+  ASSERT_TRUE(play("run slattr\npick " + std::to_string(members()[0]->id) + "\npick " + std::to_string(members()[2]->id) + "\n"));
+  // While the size panel is open the run's three members are held in the selection.
+  EXPECT_EQ(bselGetSelCount(), 3);
+  ASSERT_TRUE(play("panel 1087 press\n"));
+  EXPECT_EQ(bselGetSelCount(), 0);
   EXPECT_FALSE(panelOpen());
   EXPECT_EQ(wz::currentInput(), 1);
   ASSERT_NE(acmdSlatDisplayPanel(), nullptr);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <sstream>
@@ -24,6 +25,7 @@
 #include "part_record.h"
 #include "partengine.h"
 #include "session.h"
+#include "codekit.h"
 #include "ventui.h"
 #include "wizard.h"
 #include "figstore_internal.h"
@@ -229,7 +231,10 @@ TEST_F(SelectionSize, ThePageRefusesABadEntryAndKeepsThePanelOpen) {
 // The riser of a rectangular rise lies turned against the runs it joins (its ends say so): the
 // route lays it 400 x 300, its page shows that pair exchanged, 300 x 400, and the entered 500 x 250
 // take W from the second column and H from the first, so that it is held 250 x 500.
-TEST_F(SelectionSize, ATurnedRiserTakesWidthAndHeightFromTheOtherColumns) {
+// A riser is shown on its page as drawn (W 400, H 300, not the way the level run beyond its upper
+// elbow reads it) and takes the entered W and H the same way; the upper elbow, which holds the
+// riser's pair the other way round, takes it so at its joined end.
+TEST_F(SelectionSize, ARiserIsShownAndSizedAsDrawn) {
   ASSERT_TRUE(play("new\nset divideStraight 0\nrun route\npanel 1039 \"#0\"\npanel 1031 400\npanel 1032 300\n"
                    "point 0 0\nmove 3000 0\npoint 3000 0\npanel 1014 4800\nmove 3000 3000\npoint 3000 3000\n"
                    "key escape\nkey escape\nexpect idle\n"));
@@ -241,14 +246,28 @@ TEST_F(SelectionSize, ATurnedRiserTakesWidthAndHeightFromTheOtherColumns) {
   ASSERT_EQ(ports(riser)[0].size[1], 300);
   ASSERT_TRUE(play(select({riser})));
   ASSERT_TRUE(panel() && panel()->HasWindow());
-  EXPECT_EQ(panel()->CtlText(IDC_SZCH_FIRST), "300");
-  EXPECT_EQ(panel()->CtlText(IDC_SZCH_SECOND), "400");
+  EXPECT_EQ(panel()->CtlText(IDC_SZCH_FIRST), "400");
+  EXPECT_EQ(panel()->CtlText(IDC_SZCH_SECOND), "300");
   ASSERT_TRUE(play("panel 3305 500\npanel 3309 250\npanel 1085 \"#0\"\npanel 1 press\n"));
   for (const FigPort& p : ports(riser)) {
-    EXPECT_EQ(p.size[0], 250);
-    EXPECT_EQ(p.size[1], 500);
+    EXPECT_EQ(p.size[0], 500);
+    EXPECT_EQ(p.size[1], 250);
     EXPECT_NE(p.partner, 0u);
   }
+  // Entered unchanged, the riser keeps its sizes (no turn on a second pass).
+  ASSERT_TRUE(play(select({riser})));
+  EXPECT_EQ(panel()->CtlText(IDC_SZCH_FIRST), "500");
+  EXPECT_EQ(panel()->CtlText(IDC_SZCH_SECOND), "250");
+  ASSERT_TRUE(play("panel 1 press\n"));
+  EXPECT_EQ(ports(riser)[0].size[0], 500);
+  EXPECT_EQ(ports(riser)[0].size[1], 250);
+  for (B_FigNode* m : members())
+    for (const FigPort& p : ports(m))
+      if (p.partner == riser->id && codeOf(m) != "DDCTD01STT") {
+        const bool turned = p.size[0] == 250;
+        EXPECT_EQ(p.size[turned ? 1 : 0], 500);
+        EXPECT_EQ(p.size[turned ? 0 : 1], 250);
+      }
   expectJoinsMeet();
 }
 
@@ -267,6 +286,113 @@ TEST_F(SelectionSize, TheSizePickFillsThePageOfItsKind) {
   EXPECT_EQ(ports(all[0])[1].size[0], 400);
   // The member whose size was taken is not part of the change.
   EXPECT_EQ(ports(all[1])[0].size[0], 400);
+}
+
+// The size steps of the drawing's rounding settings: a rectangular size (rule 0) goes up to the
+// next step of 50 below 500 and of 100 from 500, at least 75; a round one (rule 1) to the next of
+// 25, 50 or 100 about 300 and 600, at least 50; in design mode a size of 0 stays 0.
+TEST(SlatRounding, SizesGoUpToTheNextStep) {
+  hs::resetAll();
+  ZGB_CShoki shoki = *ZGB_sCSys.GetShokiEqup(5);
+  shoki.marume.rectThreshold = 500;
+  shoki.marume.rectStepBelow = 50;
+  shoki.marume.rectStepFrom = 100;
+  shoki.marume.roundThreshold1 = 300;
+  shoki.marume.roundThreshold2 = 600;
+  shoki.marume.roundStep1 = 25;
+  shoki.marume.roundStep2 = 50;
+  shoki.marume.roundStep3 = 100;
+  struct Case {
+    int rule, size, design, expected;
+  } cases[] = {
+      {0, 420, 0, 450}, {0, 450, 0, 450}, {0, 499, 0, 500}, {0, 500, 0, 500}, {0, 510, 0, 600},
+      {0, 60, 0, 100},  {0, 50, 0, 75},   {0, 0, 0, 75},    {0, 0, 1, 0},     {1, 260, 0, 275},
+      {1, 299, 0, 300}, {1, 300, 0, 300}, {1, 310, 0, 350}, {1, 600, 0, 600}, {1, 620, 0, 700},
+      {1, 40, 0, 50},   {1, 0, 1, 0},     {1, 0, 0, 50},    {2, 333, 0, 333},
+  };
+  for (const Case& c : cases) {
+    AGB_sCSys.sekkeiMode = c.design;
+    EXPECT_EQ(acmdSlatRoundDuctSize(&shoki, static_cast<int16_t>(c.size), c.rule), c.expected)
+        << "rule " << c.rule << " size " << c.size << " design " << c.design;
+  }
+  AGB_sCSys.sekkeiMode = 0;
+}
+
+// The pages check their fields as their kinds ask: a duct size must be a number of 0 to 32767 (W
+// and H both 0 or neither in design mode), a tube size 0.1 to 32767 outside design mode, a gas
+// and liquid pair no larger liquid than gas, a pair or single tube no smaller outer than inner,
+// and neither pair one size of 0 without the other.
+TEST_F(SelectionSize, ThePagesCheckTheirFieldsByKind) {
+  ASSERT_TRUE(play("new\n"));
+  struct Case {
+    int page;
+    const char *first, *second;
+    int design;
+    uint32_t refusedWith;   // 0: accepted
+  } cases[] = {
+      {ACD_SZCH_RECT, "abc", "", 0, 0x50040008},        {ACD_SZCH_RECT, "40000", "300", 0, 0x5004001D},
+      {ACD_SZCH_RECT, "300", "0", 1, 0x500400D3},       {ACD_SZCH_RECT, "300", "0", 0, 0},
+      {ACD_SZCH_REIB_BOTH, "12.7", "15.88", 0, 0x5004000A}, {ACD_SZCH_REIB_BOTH, "15.88", "9.52", 0, 0},
+      {ACD_SZCH_REIB_BOTH, "0", "9.52", 1, 0x500400DB}, {ACD_SZCH_REIB_BOTH, "0.05", "", 0, 0x5004001E},
+      {ACD_SZCH_REIB_BOTH, "0", "0", 1, 0},             {ACD_SZCH_PAIR, "9.52", "6.35", 0, 0x5004000B},
+      {ACD_SZCH_PAIR, "6.35", "9.52", 0, 0},            {ACD_SZCH_PAIR, "0", "6.35", 1, 0x500400DC},
+      {ACD_SZCH_REIB_LIQ, "9.52", "", 0, 0},            {ACD_SZCH_PIPE, "-5", "", 0, 0x5004001D},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.page) + " " + c.first + " / " + c.second);
+    AGB_sCSys.sekkeiMode = c.design;
+    ACD_SzChSel p;
+    p.present[c.page] = 1;
+    p.pages[c.page]->sizedRows = 1;
+    ASSERT_TRUE(p.Open(bwndGetMainFrame()));
+    const size_t before = hs::events().size();
+    p.SetCtlText(IDC_SZCH_FIRST, c.first);
+    p.SetCtlText(IDC_SZCH_SECOND, c.second);
+    const bool ok = p.GetValues();
+    EXPECT_EQ(ok, c.refusedWith == 0);
+    uint32_t shown = 0;
+    for (size_t i = before; i < hs::events().size(); ++i)
+      if (hs::events()[i].kind == "keyed") shown = static_cast<uint32_t>(hs::events()[i].code);
+    EXPECT_EQ(shown, c.refusedWith);
+    if (ok) {
+      EXPECT_DOUBLE_EQ(p.pages[c.page]->first[0], std::strtod(c.first, nullptr));
+    }
+    p.DestroyWindow();
+  }
+  AGB_sCSys.sekkeiMode = 0;
+}
+
+// A size sent by the sizing calculator reaches the rows of the shown duct page whose box
+// "ｻｲｽﾞ計算から" is ticked, and only a size of the page's shape; the elbow of the selection offers
+// the bend options, "曲率を保持する" once the flange position is kept.
+TEST_F(SelectionSize, AForwardedSizeReachesTheTickedRows) {
+  draw("#0", kTurn, 400, 300);
+  std::vector<B_FigNode*> run = members();
+  ASSERT_TRUE(play(select({run[1]})));
+  ASSERT_TRUE(panel() && panel()->HasWindow());
+  EXPECT_TRUE(panel()->IsCtlVisible(IDC_SZCH_TRANSFER));
+  EXPECT_TRUE(panel()->IsCtlVisible(IDC_SZCH_TRANSFER + 1));
+  ASSERT_TRUE(play("panel 3352 0\n"));
+  tagAIF_ForWardParm round{2, 350, 0};
+  panel()->ForWardSize(&round);
+  EXPECT_EQ(panel()->CtlText(IDC_SZCH_FIRST), "400");
+  tagAIF_ForWardParm rect{1, 600, 350};
+  panel()->ForWardSize(&rect);
+  EXPECT_EQ(panel()->CtlText(IDC_SZCH_FIRST), "600");
+  EXPECT_EQ(panel()->CtlText(IDC_SZCH_SECOND), "350");
+  EXPECT_EQ(panel()->CtlText(IDC_SZCH_FIRST + 1), "400");
+  EXPECT_EQ(panel()->CtlText(IDC_SZCH_SECOND + 1), "300");
+  EXPECT_TRUE(panel()->IsCtlVisible(IDC_SZCH_BEND_GROUP));
+  EXPECT_FALSE(panel()->IsCtlVisible(IDC_SZCH_KEEP_CURVE));
+  ASSERT_TRUE(play("panel 3578 1\n"));
+  EXPECT_TRUE(panel()->IsCtlVisible(IDC_SZCH_KEEP_CURVE));
+  EXPECT_TRUE(panel()->rectPage.IsKeepFlangePos());
+  EXPECT_FALSE(panel()->rectPage.IsKeepFlangeOnly());
+  ASSERT_TRUE(play("panel 3579 0\n"));
+  EXPECT_TRUE(panel()->rectPage.IsKeepFlangeOnly());
+  ASSERT_TRUE(play("panel 1 press\n"));
+  EXPECT_EQ(ports(run[1])[0].size[0], 600);
+  EXPECT_EQ(ports(run[1])[1].size[0], 400);
 }
 
 }  // namespace
