@@ -19,6 +19,7 @@ struct tagACD_SlchRiseChoice {
   int32_t end1Straight = 0, end2Straight = 0;
   int32_t riseDropPick = 0;   // the user asked to choose
   int32_t choiceMade = 0;     // the choice was confirmed
+  int32_t pendingMessage = 0; // the last pick was off the run: said when the step ends
 };
 
 // 1 for a live elbow of the part tables joined at two ends or more whose two ends both run level.
