@@ -814,14 +814,24 @@ int32_t toInput(int from, int to) { return BCD_TAKE_STAY + (to - from); }
 // The settings dialog, run from input `cur`: the answer by the way the user left it.
 int32_t settings(int cur) {
   ACD_SLCHG_SET dlg(bwndGetMainFrame());
-  dlg.kindCode = s_w.kindCode;
+  dlg.kindCode = s_w.runKindCode;
   dlg.sizeH = s_w.sizeH;
+  dlg.valueEditable = s_w.valueEditable;
+  // A round-duct run that holds a rectangular duct offers the base.
+  s_w.roundBase = 0;
+  if (static_cast<uint16_t>(s_w.runKindCode) == 0x1000)
+    for (B_FigNode* n : stretch())
+      if (says(n, ZFG_MSG_IS_RECT_DUCT)) {
+        s_w.roundBase = 1;
+        break;
+      }
+  dlg.roundBase = s_w.roundBase;
   dlg.baseCode = s_w.baseCode;
   dlg.value = s_w.value;
   dlg.moveAmount = s_w.measuredMove;
   dlg.member = s_w.member1;
   dlg.pickPriority = pickPriorityKeep;
-  dlg.fitting = (s_w.kindCode != 0 && fittingKeep >= 2) ? 0 : fittingKeep;
+  dlg.fitting = (s_w.runKindCode != 0 && fittingKeep >= 2) ? 0 : fittingKeep;
   dlg.showBoki = showAnnotationKeep;
   dlg.mode = levelModeKeep;
   dlg.upDown = levelStepDown;
@@ -849,7 +859,7 @@ int32_t settings(int cur) {
   s_w.value = dlg.floorLevel;
   s_w.measuredMove = dlg.moveAmount;
   s_w.baseCode = dlg.baseCode;
-  pickPriorityKeep = dlg.pickPriority;
+  s_w.pickPriority = pickPriorityKeep = dlg.pickPriority;
   s_w.fittingKind = fittingKeep = dlg.fitting;
   if (acdSlchLevelStepMode()) {
     // A level step up or down is a move amount; the entry mode typed last is kept.
@@ -889,7 +899,7 @@ bool takeLevel(tagBCD_WIZD_Save* rec) {
   accRevsAutoPt(&p, n, 0);
   const tagRPT3 lp = acdSlchLevelPoint(n, ACD_SLCH_BASE_CENTRE, &p);
   const int16_t h = acdSlchMemberHeight(n, std::max<int16_t>(acdSlchLevelConnect(n), 0));
-  s_w.value = accScaleByView2(lp.z, accNodeSheet(n)) + acdSlchBaseOffset(s_w.baseCode, h);
+  if (s_w.valueEditable) s_w.value = accScaleByView2(lp.z, accNodeSheet(n)) + acdSlchBaseOffset(s_w.baseCode, h);
   return true;
 }
 
@@ -1056,6 +1066,7 @@ int acmdSlchPickFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   } else {
     s_w.kindCode = static_cast<int16_t>(0xFFFF);
   }
+  s_w.runKindCode = s_w.kindCode;
   const tagRPT3 lp = acdSlchLevelPoint(n, ACD_SLCH_BASE_CENTRE, nullptr);
   const double centre = accScaleByView2(lp.z, accNodeSheet(n));
   s_w.refLevel = centre + acdSlchBaseOffset(s_w.baseCode, s_w.sizeH);
@@ -1141,8 +1152,14 @@ int acmdSlchangStep501(tagBCD_IF_Item* item) {
             return end(kBack);
           }
           if (s_w.panel) {
-            s_w.baseCode = s_w.panel->BaseCode();
-            s_w.refLevel = s_w.value = s_w.panel->ShownLevel();
+            // What the panel shows of the run's top member is what the dialog starts from.
+            s_w.baseCode = s_w.panel->GetTopBase();
+            s_w.runKindCode = s_w.panel->GetTopShape();
+            s_w.tubeKind = s_w.panel->GetTubeKind();
+            s_w.sizeW = s_w.panel->GetSizeW();
+            s_w.sizeH = s_w.panel->GetSizeH();
+            s_w.value = s_w.panel->GetFL();
+            s_w.refLevel = s_w.panel->GetRefLevel();
             // A stretch that is not level opens on the level at its reference point.
             if (s_w.notLevel) s_w.value = s_w.refCentre + acdSlchBaseOffset(s_w.baseCode, s_w.sizeH);
             s_w.measuredMove = 0;
