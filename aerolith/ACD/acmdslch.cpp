@@ -14,6 +14,7 @@
 #include "ACC_Geom.h"
 #include "ACC_MainDataGuard.h"
 #include "ACC_RMov.h"
+#include "ACD_SheetIter.h"
 #include "ACMDSLAT.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
@@ -603,21 +604,32 @@ std::vector<std::string> acmdSlchDummyNames() {
   return names;
 }
 
-int acmdSlchDeleteDummiesAll(const std::vector<std::string>& names, BGB_CZum* zum) {
+int acmdFindName(const std::vector<std::string>& names, const char* text) {
+  return text && std::find(names.begin(), names.end(), std::string(text)) != names.end() ? 1 : 0;
+}
+
+int acmdSlchDeleteDummies(const std::vector<std::string>& names, BGB_CSheet* sheet) {
+  if (!sheet) return 1;
+  BGB_CZum* zum = sheet->zum;
   if (!zum) return 1;
+  // A dummy connection figure that no longer joins two figures goes, once.
   std::vector<B_FigNode*> gone;
+  gone.reserve(20);
   for (BFG_CWalkTop walk(zum); walk.Current(); walk.Next()) {
     B_FigNode* f = walk.Current();
-    if (!alive(f) || (accFigNodeKindEx(f) & 0xFFFF) != FIG_KIND_COMPONENT) continue;
-    const char* text = static_cast<const char*>(bfigAttr(f, 0, nullptr));
-    if (!text || std::find(names.begin(), names.end(), std::string(text)) == names.end()) continue;
+    if (!alive(f) || accNodeSheet(f) != sheet || (accFigNodeKindEx(f) & 0xFFFF) != FIG_KIND_COMPONENT) continue;
+    if (!acmdFindName(names, static_cast<const char*>(bfigAttr(f, 0, nullptr)))) continue;
     const std::vector<ZFG_PortEntry> ports = accPortList(f);
-    int joined = 0;
-    for (const ZFG_PortEntry& p : ports)
-      if (p.joinedId > 0) ++joined;
-    if (ports.size() != 2 || joined != 2) gone.push_back(f);
+    if (ports.size() != 2 || ports[0].joinedId <= 0 || ports[1].joinedId <= 0) gone.push_back(f);
   }
   for (B_FigNode* f : gone) bobjDelete(f, 0);
+  return 1;
+}
+
+int acmdSlchDeleteDummiesAll(const std::vector<std::string>& names, BGB_CZum* zum) {
+  if (!zum) return 1;
+  ACD_CSheetIter it(zum);
+  for (BGB_CSheet* sh = acmdGetCurSheet(it); sh; sh = it.Next()) acmdSlchDeleteDummies(names, sh);
   return 1;
 }
 

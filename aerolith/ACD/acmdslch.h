@@ -13,6 +13,7 @@
 
 struct B_FigNode;
 struct BGB_CZum;
+struct BGB_CSheet;
 struct tagACD_Slch2PanelData;
 
 // One connection of a selected member.
@@ -105,3 +106,7 @@ int acmdIsAirOrSanitaryKind(uint32_t kind);
 const char* acmdSlchDummyCode();
 std::vector<std::string> acmdSlchDummyNames();
 int acmdSlchDeleteDummiesAll(const std::vector<std::string>& names, BGB_CZum* zum);
+// The same on one sheet; 1.
+int acmdSlchDeleteDummies(const std::vector<std::string>& names, BGB_CSheet* sheet);
+// 1 when the text is one of the names.
+int acmdFindName(const std::vector<std::string>& names, const char* text);
