@@ -820,6 +820,12 @@ int portToward(B_FigNode* member, B_FigNode* other) {
   return -1;
 }
 
+// The preview of the rise choice for the change asked.
+void showRisePreview() {
+  acmdSlchShowRisePreview(zidOf(s_w.member1), s_w.member1, s_w.member2, s_w.rise, levelChange501Model(),
+                          s_w.fittingKind);
+}
+
 // Moves from input `from` to input `to` of step 501 (past the last input runs the work).
 int32_t toInput(int from, int to) { return BCD_TAKE_STAY + (to - from); }
 
@@ -893,7 +899,7 @@ int32_t settings(int cur) {
         (s_w.fittingKind == 1 ||
          (s_w.fittingKind == 0 &&
           !acmdSlchFittingFits(s_w.rise.end1Straight ? s_w.member1 : s_w.member2, levelChange501Model())))) {
-      acmdSlchShowRisePreview(zidOf(s_w.member1), s_w.member1, s_w.member2, s_w.rise, levelChange501Model());
+      showRisePreview();
       return toInput(cur, 7);
     }
   }
@@ -1005,7 +1011,7 @@ int32_t work501() {
 }  // namespace
 
 int acmdSlchPreviewRiser(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
-  acmdSlchShowRisePreview(zidOf(s_w.member1), s_w.member1, s_w.member2, s_w.rise, levelChange501Model());
+  showRisePreview();
   return 0;
 }
 
@@ -1205,7 +1211,7 @@ int acmdSlchangStep501(tagBCD_IF_Item* item) {
           }
           if (!(ev & kPanelEnded)) {
             if (ev == 0x50001 && s_w.rise.choiceCount > 0) s_w.rise.choice = (s_w.rise.choice + 1) % s_w.rise.choiceCount;
-            acmdSlchShowRisePreview(zidOf(s_w.member1), s_w.member1, s_w.member2, s_w.rise, levelChange501Model());
+            showRisePreview();
             return end(BCD_TAKE_STAY);
           }
           acmdSlchPreviewDelete();
