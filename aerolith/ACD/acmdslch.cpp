@@ -509,7 +509,7 @@ int acmdSlchChangeLevel(ACD_Slch2SelList* listIn, const tagACD_Slch2PanelData* s
   acmdSlch2GetConnections(&list, &outside);
   acmdSlch2MarkFittingEnds(&list, state->mode);
   const std::vector<tagACD_SLChngTipList> tips = acmdSlchTipListMake(list);
-  const std::vector<tagACD_SlchCnctInfo> sheetJoints = acmdSlchSheetConnectList(list);
+  const ACD_CSlchCnctInfoArray sheetJoints = acmdSlchSheetConnectList(list);
   ACD_CSlchShokiKeep keep;
   keep.Keep(bgbZidToPtr(BGB_sCSys.curZid), state->showBoki);
   ACC_CMainDataGuard guard(0, 1);
