@@ -593,14 +593,19 @@ int acmdSlchChangeLevel(ACD_Slch2SelList* listIn, const tagACD_Slch2PanelData* s
 
 const char* acmdSlchDummyCode() { return "A0SS0%SETUZOKUDUMMY"; }
 
-std::vector<std::string> acmdSlchDummyNames() {
-  std::vector<std::string> names;
+void acmdSlchDummyNamesFill(std::vector<std::string>* names) {
+  names->clear();
   const std::string code = acmdSlchDummyCode();
   for (char c = '0'; c <= '5'; ++c) {
     std::string n = code;
     n[1] = c;
-    names.push_back(n);
+    names->push_back(n);
   }
+}
+
+std::vector<std::string> acmdSlchDummyNames() {
+  std::vector<std::string> names;
+  acmdSlchDummyNamesFill(&names);
   return names;
 }
 
@@ -663,6 +668,7 @@ int acmdSlchangStep502(tagBCD_IF_Item* item) {
       const int in = rec->curInput;
       if (back) {
         if (in >= 1 && in <= 3) {
+          bclbRecoveryFocus(item, zidOf(s_state.member), 0);
           accFocusMainWnd();
           openPanel(0);
         }
@@ -682,6 +688,8 @@ int acmdSlchangStep502(tagBCD_IF_Item* item) {
             openPanel(0);
             return end(in == 1 ? 0x0C2FFFFF : 0x0C2FFFFE);
           }
+          // Picked in another drawing's window: its own drawing is worked on again.
+          bclbRecoveryFocus(item, zidOf(s_state.member), 0);
           accFocusMainWnd();
           return end(BCD_ASK_AGAIN);
         case 3: return end(BCD_TAKE_NEXT);
@@ -1195,6 +1203,7 @@ int acmdSlchangStep501(tagBCD_IF_Item* item) {
           // "基準点指定": the level of a member at the spot picked becomes the reference level.
           if (!back) {
             if (!acmdSlchTakeRefPoint(rec, s_w.member1, &s_w.levelPoint, &s_w.refCentre)) {
+              bclbRecoveryFocus(item, zidOf(s_w.member1), 0);
               accFocusMainWnd();
               return end(BCD_ASK_AGAIN);
             }

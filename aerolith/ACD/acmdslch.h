@@ -105,6 +105,8 @@ int acmdIsAirOrSanitaryKind(uint32_t kind);
 // join no two members any more on every sheet of the drawing.
 const char* acmdSlchDummyCode();
 std::vector<std::string> acmdSlchDummyNames();
+// Makes the list the six names afresh (what it held before is dropped).
+void acmdSlchDummyNamesFill(std::vector<std::string>* names);
 int acmdSlchDeleteDummiesAll(const std::vector<std::string>& names, BGB_CZum* zum);
 // The same on one sheet; 1.
 int acmdSlchDeleteDummies(const std::vector<std::string>& names, BGB_CSheet* sheet);

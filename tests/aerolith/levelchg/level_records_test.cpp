@@ -30,6 +30,10 @@ TEST_F(LevelRecords, TheDummyNamesAreSixVariantsOfTheCode) {
     EXPECT_EQ(names[i].substr(2), std::string(acmdSlchDummyCode()).substr(2));
   }
   EXPECT_EQ(acmdSlchDummyNames(), names);
+  // Filled again, a list holds the six names once.
+  std::vector<std::string> again = names;
+  acmdSlchDummyNamesFill(&again);
+  EXPECT_EQ(again, names);
 }
 
 TEST_F(LevelRecords, TheAnnotationSettingsAreKeptAndGivenBack) {
