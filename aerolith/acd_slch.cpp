@@ -160,17 +160,72 @@ double acdSlchLevelStep() {
 
 ACD_SLCHG::ACD_SLCHG() : ADL_CDialog("aerolith.DLL", 1, &kSlchgTemplate, nullptr) {}
 
+namespace {
+
+bool rectSectionKind(int16_t kind) { return kind == 0x0000 || kind == 0x4000; }
+
+// The help topic of the panel for a member kind.
+int helpTopic(int16_t kind) {
+  switch (static_cast<uint16_t>(kind)) {
+    case 0x0000: return 4183;
+    case 0x1000: return 4201;
+    case 0x2000: return 4202;
+    case 0x3000: case 0x7000: case 0x8000: return 4233;
+    case 0x4000: return 4510;
+    case 0x5000: return 4511;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
 void ACD_SLCHG::SetupMember(B_FigNode* member, int16_t kindCode, int16_t height, double centreLevel,
                             int16_t baseCode) {
   m_member = member;
   m_kind = kindCode;
   m_height = height > 0 ? height : 0;
+  m_width = 0;
+  // The tube class of a twin tube: the part engine draws them as pair tubes (0).
+  m_tube = 0;
   m_centre = centreLevel;
+  if (acdSlchIsMember(member)) {
+    Z_CBzi bzi(member, 1);
+    const int c = std::max<int16_t>(acdSlchLevelConnect(member), 0);
+    if (bzi.IsRectDuct() || (bzi.GetPartFlag() & 0x2000)) m_width = bzi.GetDdctSizeW(c);
+    else if (bzi.IsRoundDuct()) m_width = bzi.GetDspiSize(c);
+    else if (static_cast<uint16_t>(kindCode) == 0x2000) m_width = bzi.GetPipeSize(c);
+    if (m_width < 0) m_width = 0;
+  }
+  FindLevelConnect();
   m_base = m_height > 0 ? baseCode : 0;
+  if (const int help = helpTopic(kindCode)) SetHelpId(help);
   if (HasWindow()) Show();
 }
 
-double ACD_SLCHG::ShownLevel() const { return m_centre + acdSlchBaseOffset(m_base, m_height); }
+int ACD_SLCHG::FindLevelConnect() {
+  m_baseEnabled = 1;
+  m_levelConnect = -1;
+  m_allowed = 1;
+  if (!m_member) return 0;
+  if (acdSlchIsMember(m_member)) {
+    m_levelConnect = acdSlchLevelConnect(m_member);
+  } else {
+    // A component: its first tap whose axis runs level.
+    const std::vector<tagRPT3> pts = accFigPoints(m_member);
+    if (!pts.empty()) m_levelConnect = 0;
+  }
+  if (m_levelConnect < 0) return 0;
+  if (rectSectionKind(m_kind) && m_height > 0) {
+    m_allowed = 7;
+  } else {
+    m_baseEnabled = 0;
+  }
+  return 1;
+}
+
+double ACD_SLCHG::GetFL() const { return m_centre + acdSlchBaseOffset(m_base, m_height); }
+
+int16_t ACD_SLCHG::GetTopBase() const { return m_member && rectSectionKind(m_kind) ? m_base : 0; }
 
 BOOL ACD_SLCHG::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
@@ -182,23 +237,29 @@ BOOL ACD_SLCHG::OnInitDialog() {
 
 void ACD_SLCHG::Show() {
   SetCtlText(IDC_SLCHG_KIND, m_member ? acdSlchKindText(m_kind) : "部材種");
-  const bool bases = m_kind == 0x0000 || m_kind == 0x4000;
+  const bool bases = rectSectionKind(m_kind);
   // In the level-step mode no level is shown and no base chosen: the levels are stepped.
   const bool stepped = acdSlchLevelStepMode();
   ShowCtl(IDC_SLCHG_BASE, bases && !stepped);
-  EnableCtl(IDC_SLCHG_BASE, bases && m_height > 0);
+  EnableCtl(IDC_SLCHG_BASE, bases && m_baseEnabled);
   ComboSetCurSel(IDC_SLCHG_BASE, m_base);
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.0f", ShownLevel());
+  std::snprintf(buf, sizeof buf, "%.0f", GetFL());
   SetCtlText(IDC_SLCHG_LEVEL, buf);
   ShowCtl(IDC_SLCHG_LEVEL, !stepped);
   EnableCtl(IDC_SLCHG_LEVEL, false);
 }
 
+void ACD_SLCHG::OnBaseChange() {
+  // Only a base the member allows is taken.
+  const int c = ComboGetCurSel(IDC_SLCHG_BASE);
+  const int bit = c == 1 ? 2 : c == 2 ? 4 : 1;
+  if (c >= 0 && c <= 2 && (m_allowed & bit)) m_base = static_cast<int16_t>(c);
+  Show();
+}
+
 bool ACD_SLCHG::OnCtlNotify(int id, int code, intptr_t) {
   if (id != IDC_SLCHG_BASE || code != CBN_SELCHANGE) return false;
-  const int c = ComboGetCurSel(IDC_SLCHG_BASE);
-  if (c >= 0 && c <= 2) m_base = static_cast<int16_t>(c);
-  Show();
+  OnBaseChange();
   return true;
 }

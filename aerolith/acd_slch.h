@@ -46,10 +46,26 @@ class ACD_SLCHG : public ADL_CDialog {
  public:
   ACD_SLCHG();
   // Takes the member: its kind, section height, centre level (display units) and base code
-  // (0 centre, 1 top, 2 bottom); the window shows them when it is open.
+  // (0 centre, 1 top, 2 bottom); its width, tube class, level connection and the bases it allows
+  // are read from the member. The window shows them when it is open.
   void SetupMember(B_FigNode* member, int16_t kindCode, int16_t height, double centreLevel, int16_t baseCode);
-  double ShownLevel() const;
-  int16_t BaseCode() const { return m_base; }
+  // The connection on which the member's level is measured (a member's first level port, a
+  // component's first level tap) and the bases allowed: all three for a rectangular section,
+  // the centre alone otherwise (the base combo then is disabled). 1 found, 0 none.
+  int FindLevelConnect();
+  // The level shown (at the base), the centre level it is derived from, the base code (only for
+  // a rectangular duct or sleeve, else 0), the section sizes, the member's kind code (0 with no
+  // member), its tube class, and whether the window is open.
+  double GetFL() const;
+  double GetRefLevel() const { return m_centre; }
+  int16_t GetTopBase() const;
+  int16_t GetSizeH() const { return m_height; }
+  int16_t GetSizeW() const { return m_width; }
+  int16_t GetTopShape() const { return m_member ? m_kind : 0; }
+  int32_t GetTubeKind() const { return m_tube; }
+  int16_t GetLevelConnect() const { return m_levelConnect; }
+  int32_t GetAllowedBases() const { return m_allowed; }
+  bool IsOpen() const { return HasWindow(); }
 
  protected:
   BOOL OnInitDialog() override;
@@ -57,7 +73,12 @@ class ACD_SLCHG : public ADL_CDialog {
 
  private:
   void Show();
+  void OnBaseChange();
   B_FigNode* m_member = nullptr;
-  int16_t m_kind = 0, m_height = 0, m_base = 0;
+  int16_t m_kind = 0, m_height = 0, m_width = 0, m_base = 0;
+  int16_t m_levelConnect = -1;
+  int32_t m_allowed = 1;      // bit 0 centre, bit 1 top, bit 2 bottom
+  int32_t m_baseEnabled = 0;
+  int32_t m_tube = 0;
   double m_centre = 0;
 };

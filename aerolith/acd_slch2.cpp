@@ -157,20 +157,30 @@ bool ACD_SLCHG2::Exchange() {
   return true;
 }
 
-void ACD_SLCHG2::OnModeRadio(int32_t mode) {
+void ACD_SLCHG2::OnFlMode() {
   Exchange();
-  if (mode == ACD_SLCH2_MODE_REF) {
-    d.mode = mode;
-    d.value = rounded(d.floorLevel, "%.0f");
-    ShowMode();
-    d.action = ACD_SLCH2_REF_POINT;
-    NotifyStep();
-    return;
-  }
-  d.mode = mode;
-  d.value = mode == ACD_SLCH2_MODE_MOVE ? rounded(d.moveAmount, "%.3f") : rounded(d.floorLevel, "%.0f");
+  d.mode = ACD_SLCH2_MODE_FL;
+  d.value = rounded(d.floorLevel, "%.0f");
   ShowMode();
   DeleteMark();
+}
+
+void ACD_SLCHG2::OnMoveMode() {
+  Exchange();
+  d.mode = ACD_SLCH2_MODE_MOVE;
+  d.value = rounded(d.moveAmount, "%.3f");
+  ShowMode();
+  DeleteMark();
+}
+
+void ACD_SLCHG2::OnRefPoint() {
+  // The reference point is picked at once: the panel hands over to the step.
+  Exchange();
+  d.mode = ACD_SLCH2_MODE_REF;
+  d.value = rounded(d.floorLevel, "%.0f");
+  ShowMode();
+  d.action = ACD_SLCH2_REF_POINT;
+  NotifyStep();
 }
 
 void ACD_SLCHG2::OnBaseChange() {
@@ -205,9 +215,9 @@ bool ACD_SLCHG2::OnCtlNotify(int id, int code, intptr_t) {
   }
   if (code != BN_CLICKED) return false;
   switch (id) {
-    case IDC_SLCH2_FL: OnModeRadio(ACD_SLCH2_MODE_FL); return true;
-    case IDC_SLCH2_MOVE: OnModeRadio(ACD_SLCH2_MODE_MOVE); return true;
-    case IDC_SLCH2_REF: OnModeRadio(ACD_SLCH2_MODE_REF); return true;
+    case IDC_SLCH2_FL: OnFlMode(); return true;
+    case IDC_SLCH2_MOVE: OnMoveMode(); return true;
+    case IDC_SLCH2_REF: OnRefPoint(); return true;
     case IDC_SLCH2_OK:
       if (!Exchange()) return true;
       d.action = ACD_SLCH2_OK;

@@ -74,7 +74,9 @@ class ACD_SLCHG2 : public ADL_CDialog {
   void NotifyStep();
   bool Exchange();             // edit into the fields; false for a value out of range
   void ShowMode();
-  void OnModeRadio(int32_t mode);
+  void OnFlMode();     // "ＦＬ指定"
+  void OnMoveMode();   // "移動量指定"
+  void OnRefPoint();   // "基準点指定": asks the step for the reference point
   void OnBaseChange();
   intptr_t m_mark = 0;
   double m_typed = 0;

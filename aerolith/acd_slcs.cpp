@@ -167,10 +167,35 @@ void ACD_SLCHG_SET::OnOK() {
   EndDialog(IDOK);
 }
 
+void ACD_SLCHG_SET::OnMoveMode() {
+  if (!Exchange()) return;
+  mode = 1;
+  value = rounded(moveAmount, "%.3f");
+  ShowEntry();
+}
+
+void ACD_SLCHG_SET::OnFlMode() {
+  if (!Exchange()) return;
+  mode = 0;
+  value = floorLevel;
+  ShowEntry();
+}
+
+void ACD_SLCHG_SET::OnChangeValue() {
+  // The text typed is kept for the entry it belongs to, so that switching the entry and back
+  // finds it again.
+  const double typed = std::atof(CtlText(IDC_SLCS_VALUE).c_str());
+  if (mode == 1) moveAmount = typed; else floorLevel = typed;
+}
+
 bool ACD_SLCHG_SET::OnCtlNotify(int id, int code, intptr_t) {
   if (id == IDC_SLCS_BASE && code == CBN_SELCHANGE) {
     OnBaseChange();
     return true;
+  }
+  if (id == IDC_SLCS_VALUE && code == EN_CHANGE) {
+    if (!acdSlchLevelStepMode()) OnChangeValue();
+    return false;
   }
   if (code != BN_CLICKED) return false;
   switch (id) {
@@ -179,18 +204,8 @@ bool ACD_SLCHG_SET::OnCtlNotify(int id, int code, intptr_t) {
       upDown = id == IDC_SLCS_DOWN ? 1 : 0;
       value = moveAmount = upDown ? -std::fabs(value) : std::fabs(value);
       return true;
-    case IDC_SLCS_FL:      // floor level → move amount
-      if (!Exchange()) return true;
-      mode = 1;
-      value = rounded(moveAmount, "%.3f");
-      ShowEntry();
-      return true;
-    case IDC_SLCS_MOVE:    // move amount → floor level
-      if (!Exchange()) return true;
-      mode = 0;
-      value = floorLevel;
-      ShowEntry();
-      return true;
+    case IDC_SLCS_FL: OnMoveMode(); return true;     // floor level → move amount
+    case IDC_SLCS_MOVE: OnFlMode(); return true;     // move amount → floor level
     case IDC_SLCS_BS: EndDialog(IDC_SLCS_BS); return true;
     case IDC_SLCS_LEVEL_GET:
     case IDC_SLCS_REF_POINT:

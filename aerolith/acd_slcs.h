@@ -72,6 +72,9 @@ class ACD_SLCHG_SET : public ADL_CDialog {
   void ShowEntry();
   bool Exchange();
   void OnBaseChange();
+  void OnMoveMode();      // "ＦＬ：" pressed: the move amount is entered
+  void OnFlMode();        // "移動量：" pressed: the floor level is entered
+  void OnChangeValue();   // the value typed, kept for the entry shown
   void ShowMark();
   double m_typed = 0;
   intptr_t m_mark = 0;

@@ -14,6 +14,8 @@
 #include "ACC_Geom.h"
 #include "ACC_MainDataGuard.h"
 #include "ACC_RMov.h"
+#include "ACD_SheetIter.h"
+#include "ACMDSLAT.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
@@ -27,6 +29,7 @@
 #include "acmdslch_rise.h"
 #include "acmdslch_tap.h"
 #include "acmdslch_wrap.h"
+#include "acmdslch_work.h"
 #include "zchain.h"
 #include "bpg_placegroup.h"
 #include "bsel.h"
@@ -299,12 +302,20 @@ int acmdRubberToCursor(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 
 int acmdSlch2PickRefPoint(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (!pickable(rec)) return BCD_ASK_AGAIN;
-  tagRPT3 at{};
-  s_state.value = pickedLevel(rec, ACD_SLCH_BASE_CENTRE, &at);
-  s_state.floorLevel = s_state.value;
-  s_refPoint = at;
-  s_refGiven = 1;
+  tagBCD_InputItem& it = rec->inputItems[rec->curInput];
+  tagRPT p{it.point.x, it.point.y};
+  accRevsAutoPt(&p, it.node, 0);
+  acmdSlch2ShowRefMark(it.node, p);
+  s_state.value = s_state.floorLevel = accScaleByView2(s_refPoint.z, accNodeSheet(it.node));
+  return 0;
+}
+
+int acmdSlch2ShowRefMark(B_FigNode* node, const tagRPT& point) {
+  // The centre level point of the member at the spot is the reference point, marked in the
+  // window of the member's drawing while the panel is open.
+  const tagRPT3 at = acdSlchLevelPoint(node, ACD_SLCH_BASE_CENTRE, &point);
   if (s_panel) {
+    s_panel->DeleteMark();
     B_CListForm marks;
     B_CFormVctPt mark;
     mark.SetDefault(8);
@@ -312,8 +323,10 @@ int acmdSlch2PickRefPoint(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
     marks.Entry(mark);
     BDP_CTempInf info;
     info.SetLockColor(0x7F100011);
-    s_panel->SetMark(static_cast<intptr_t>(bdspTempFig(rec->inputItems[rec->curInput].zid, &info, &marks, 0)));
+    s_panel->SetMark(static_cast<intptr_t>(bdspTempFig(zidOf(node), &info, &marks, 0)));
   }
+  s_refPoint = at;
+  s_refGiven = 1;
   return 0;
 }
 
@@ -496,7 +509,7 @@ int acmdSlchChangeLevel(ACD_Slch2SelList* listIn, const tagACD_Slch2PanelData* s
   acmdSlch2GetConnections(&list, &outside);
   acmdSlch2MarkFittingEnds(&list, state->mode);
   const std::vector<tagACD_SLChngTipList> tips = acmdSlchTipListMake(list);
-  const std::vector<tagACD_SlchCnctInfo> sheetJoints = acmdSlchSheetConnectList(list);
+  const ACD_CSlchCnctInfoArray sheetJoints = acmdSlchSheetConnectList(list);
   ACD_CSlchShokiKeep keep;
   keep.Keep(bgbZidToPtr(BGB_sCSys.curZid), state->showBoki);
   ACC_CMainDataGuard guard(0, 1);
@@ -580,32 +593,48 @@ int acmdSlchChangeLevel(ACD_Slch2SelList* listIn, const tagACD_Slch2PanelData* s
 
 const char* acmdSlchDummyCode() { return "A0SS0%SETUZOKUDUMMY"; }
 
-std::vector<std::string> acmdSlchDummyNames() {
-  std::vector<std::string> names;
+void acmdSlchDummyNamesFill(std::vector<std::string>* names) {
+  names->clear();
   const std::string code = acmdSlchDummyCode();
   for (char c = '0'; c <= '5'; ++c) {
     std::string n = code;
     n[1] = c;
-    names.push_back(n);
+    names->push_back(n);
   }
+}
+
+std::vector<std::string> acmdSlchDummyNames() {
+  std::vector<std::string> names;
+  acmdSlchDummyNamesFill(&names);
   return names;
+}
+
+int acmdFindName(const std::vector<std::string>& names, const char* text) {
+  return text && std::find(names.begin(), names.end(), std::string(text)) != names.end() ? 1 : 0;
+}
+
+int acmdSlchDeleteDummies(const std::vector<std::string>& names, BGB_CSheet* sheet) {
+  if (!sheet) return 1;
+  BGB_CZum* zum = sheet->zum;
+  if (!zum) return 1;
+  // A dummy connection figure that no longer joins two figures goes, once.
+  std::vector<B_FigNode*> gone;
+  gone.reserve(20);
+  for (BFG_CWalkTop walk(zum); walk.Current(); walk.Next()) {
+    B_FigNode* f = walk.Current();
+    if (!alive(f) || accNodeSheet(f) != sheet || (accFigNodeKindEx(f) & 0xFFFF) != FIG_KIND_COMPONENT) continue;
+    if (!acmdFindName(names, static_cast<const char*>(bfigAttr(f, 0, nullptr)))) continue;
+    const std::vector<ZFG_PortEntry> ports = accPortList(f);
+    if (ports.size() != 2 || ports[0].joinedId <= 0 || ports[1].joinedId <= 0) gone.push_back(f);
+  }
+  for (B_FigNode* f : gone) bobjDelete(f, 0);
+  return 1;
 }
 
 int acmdSlchDeleteDummiesAll(const std::vector<std::string>& names, BGB_CZum* zum) {
   if (!zum) return 1;
-  std::vector<B_FigNode*> gone;
-  for (BFG_CWalkTop walk(zum); walk.Current(); walk.Next()) {
-    B_FigNode* f = walk.Current();
-    if (!alive(f) || (accFigNodeKindEx(f) & 0xFFFF) != FIG_KIND_COMPONENT) continue;
-    const char* text = static_cast<const char*>(bfigAttr(f, 0, nullptr));
-    if (!text || std::find(names.begin(), names.end(), std::string(text)) == names.end()) continue;
-    const std::vector<ZFG_PortEntry> ports = accPortList(f);
-    int joined = 0;
-    for (const ZFG_PortEntry& p : ports)
-      if (p.joinedId > 0) ++joined;
-    if (ports.size() != 2 || joined != 2) gone.push_back(f);
-  }
-  for (B_FigNode* f : gone) bobjDelete(f, 0);
+  ACD_CSheetIter it(zum);
+  for (BGB_CSheet* sh = acmdGetCurSheet(it); sh; sh = it.Next()) acmdSlchDeleteDummies(names, sh);
   return 1;
 }
 
@@ -639,6 +668,7 @@ int acmdSlchangStep502(tagBCD_IF_Item* item) {
       const int in = rec->curInput;
       if (back) {
         if (in >= 1 && in <= 3) {
+          bclbRecoveryFocus(item, zidOf(s_state.member), 0);
           accFocusMainWnd();
           openPanel(0);
         }
@@ -658,6 +688,8 @@ int acmdSlchangStep502(tagBCD_IF_Item* item) {
             openPanel(0);
             return end(in == 1 ? 0x0C2FFFFF : 0x0C2FFFFE);
           }
+          // Picked in another drawing's window: its own drawing is worked on again.
+          bclbRecoveryFocus(item, zidOf(s_state.member), 0);
           accFocusMainWnd();
           return end(BCD_ASK_AGAIN);
         case 3: return end(BCD_TAKE_NEXT);
@@ -718,13 +750,15 @@ Step501Record s_rec501 = [] {
   acmdBuildStepRecord(r.host, acmdSteps_slchang, sizeof(Step501Record), {},
                       {{.guidance = 16931, .inputMode = 0x100, .selMode = 1, .selCond = &acmdSelMembersComps,
                         .pickFilter = &acmdSlchPickFirst},
-                       {.kind = 2, .guidance = 16932, .pickHost1 = 0x00FF0500, .inputMode = 0x100, .selMode = 1,
-                         .selCond = &acmdSelMembersComps, .pickFilter = &acmdSlchPickSecond},
-                       {.kind = 6, .promptWord = 1, .guidance = 68, .pickHost1 = 0x00FF0700, .inputMode = 0x101},
+                       {.kind = 2, .guidance = 16932, .pickHost1 = 0x00FF0500, .inputMode = 0x100,
+                         .drag = &acmdSlchShowCutLineIfSet, .selMode = 1, .selCond = &acmdSelMembersComps,
+                         .pickFilter = &acmdSlchPickSecond},
+                       {.kind = 6, .promptWord = 1, .guidance = 68, .pickHost1 = 0x00FF0700, .inputMode = 0x101,
+                         .drag = &acmdSlchShowCutLine},
                        {.guidance = 16898, .pickHost1 = 0x00FF0200, .inputMode = 0x100, .selMode = 1,
-                         .selCond = &acmdSlchSelMembers},
+                         .selCond = &acmdSelDuctsPipes, .pickFilter = &acmdSlchPickMember},
                        {.guidance = 16902, .pickHost1 = 0x00FE0200, .inputMode = 0x100, .selMode = 1,
-                         .selCond = &acmdSlchSelMembers},
+                         .selCond = &acmdSelDuctsPipes, .pickFilter = &acmdSlchPickMember},
                        {.promptWord = 1, .guidance = 17551, .pickHost1 = 0x00FD0200, .inputMode = 0x100},
                        {.kind = 2, .promptWord = 1, .guidance = 17552, .pickHost1 = 0x01FF0700, .inputMode = 0x101,
                          .drag = &acmdRubberToCursor},
@@ -734,36 +768,17 @@ Step501Record s_rec501 = [] {
   return r;
 }();
 
-// The work record of step 501: what the picks and the settings dialog leave for the work.
-struct SlchWork {
-  B_FigNode* member1 = nullptr;
-  B_FigNode* member2 = nullptr;
-  int16_t kindCode = 0;
-  int16_t baseCode = ACD_SLCS_BASE_CENTRE;
-  int16_t sizeH = 0;
-  int16_t fittingKind = 0;
-  double value = 0;        // the floor level (display units)
-  double moveAmount = 0;   // the move amount (display units)
-  double refLevel = 0;     // the first member's level at the base (display units)
-  int32_t showAnnotation = 0;
-  int32_t pendingMessage = 0;
-  int32_t cancelled = 0;
-  tagACD_SlchCutMark cut1, cut2;   // the marks of the two picks (a pick inside a straight cuts there)
-  int16_t tapNo1 = -1;             // the end of the first member whose frame the first pick was on
-  int32_t notLevel = 0; tagRPT3 levelPoint{0, 0, 0}; double refCentre = 0;   // the reference level
-  tagACD_SlchRiseChoice rise;   // where the rises and drops at the end members go
-};
-SlchWork s_w;
+tagACD_SlchWork s_w;
 Z_CChainInfo s_chain;
-ACD_SLCHG* s_panel501 = nullptr;
 RECT s_rect501{0, 0, 0, 0};
 // Kept between runs while the library is loaded.
-int32_t s_pickPriorityKeep = 1;
-int16_t s_fittingKeep = 0;
-int16_t s_levelModeKeep = 0;
-int32_t s_showAnnotationKeep = 0;
-int16_t s_levelMode = 0;
-uint8_t s_levelStepDown = 0;   // the level-step mode's last choice: 1 "DOWN"
+int32_t pickPriorityKeep = 1;     // "指示位置優先" for the next dialog
+int16_t fittingKeep = 0;          // the return pattern for the next dialog
+int16_t levelMode = 0;            // 0 floor-level entry, 1 move-amount entry
+int16_t levelModeKeep = 0;        // the entry mode chosen last outside the level-step mode
+int32_t showAnnotationKeep = 0;   // "傍記を表示" for the next dialog
+uint8_t levelStepDown = 0;        // the level-step mode's last choice: 1 "DOWN"
+int32_t cancelled = 0;            // the last dialog was cancelled: the work does nothing
 
 // A figure step 501 may pick: an alive member of the families it changes or a component.
 bool pickable501(tagBCD_WIZD_Save* rec) {
@@ -775,12 +790,12 @@ bool pickable501(tagBCD_WIZD_Save* rec) {
 }
 
 void hidePanel501() {
-  if (s_panel501 && s_panel501->HasWindow()) s_panel501->DestroyWindow();
+  if (s_w.panel && s_w.panel->HasWindow()) s_w.panel->DestroyWindow();
 }
 void showPanel501() {
-  if (!s_panel501) return;
-  if (!s_panel501->HasWindow() && !s_panel501->Create(ACD_SLCHG_TEMPLATE, bwndGetMainFrame())) return;
-  ::ShowWindow(s_panel501->m_hWnd, SW_SHOWNOACTIVATE);
+  if (!s_w.panel) return;
+  if (!s_w.panel->HasWindow() && !s_w.panel->Create(ACD_SLCHG_TEMPLATE, bwndGetMainFrame())) return;
+  ::ShowWindow(s_w.panel->m_hWnd, SW_SHOWNOACTIVATE);
   accFocusMainWnd();
 }
 
@@ -795,7 +810,7 @@ void highlight(int32_t mode) {
 // The level change the dialog asks for (display units): the move amount, or the floor level at the
 // base less the first member's level there.
 double levelChange501() {
-  if (s_levelMode == 1) return s_w.moveAmount;
+  if (levelMode == 1) return s_w.measuredMove;
   const BGB_CSheet* sheet = accNodeSheet(s_w.member1);
   const double centre = accScaleByView2(acdSlchLevelPoint(s_w.member1, ACD_SLCH_BASE_CENTRE, nullptr).z, sheet);
   return s_w.value - acdSlchBaseOffset(s_w.baseCode, s_w.sizeH) - centre;
@@ -813,23 +828,39 @@ int portToward(B_FigNode* member, B_FigNode* other) {
   return -1;
 }
 
+// The preview of the rise choice for the change asked.
+void showRisePreview() {
+  acmdSlchShowRisePreview(zidOf(s_w.member1), s_w.member1, s_w.member2, s_w.rise, levelChange501Model(),
+                          s_w.fittingKind);
+}
+
 // Moves from input `from` to input `to` of step 501 (past the last input runs the work).
 int32_t toInput(int from, int to) { return BCD_TAKE_STAY + (to - from); }
 
 // The settings dialog, run from input `cur`: the answer by the way the user left it.
 int32_t settings(int cur) {
   ACD_SLCHG_SET dlg(bwndGetMainFrame());
-  dlg.kindCode = s_w.kindCode;
+  dlg.kindCode = s_w.runKindCode;
   dlg.sizeH = s_w.sizeH;
+  dlg.valueEditable = s_w.valueEditable;
+  // A round-duct run that holds a rectangular duct offers the base.
+  s_w.roundBase = 0;
+  if (static_cast<uint16_t>(s_w.runKindCode) == 0x1000)
+    for (B_FigNode* n : stretch())
+      if (says(n, ZFG_MSG_IS_RECT_DUCT)) {
+        s_w.roundBase = 1;
+        break;
+      }
+  dlg.roundBase = s_w.roundBase;
   dlg.baseCode = s_w.baseCode;
   dlg.value = s_w.value;
-  dlg.moveAmount = s_w.moveAmount;
+  dlg.moveAmount = s_w.measuredMove;
   dlg.member = s_w.member1;
-  dlg.pickPriority = s_pickPriorityKeep;
-  dlg.fitting = (s_w.kindCode != 0 && s_fittingKeep >= 2) ? 0 : s_fittingKeep;
-  dlg.showBoki = s_showAnnotationKeep;
-  dlg.mode = s_levelModeKeep;
-  dlg.upDown = s_levelStepDown;
+  dlg.pickPriority = pickPriorityKeep;
+  dlg.fitting = (s_w.runKindCode != 0 && fittingKeep >= 2) ? 0 : fittingKeep;
+  dlg.showBoki = showAnnotationKeep;
+  dlg.mode = levelModeKeep;
+  dlg.upDown = levelStepDown;
   dlg.refPointWord = s_w.notLevel;
   dlg.refPoint = s_w.levelPoint;
   dlg.markZid = zidOf(s_w.member1);
@@ -838,7 +869,7 @@ int32_t settings(int cur) {
   dlg.risePosEnabled = acmdSlchRiseChoices(s_chain, s_w.member1, s_w.member2, &s_w.rise);
   dlg.risePosPick = riseKept;
   acmdSlchPreviewDelete();
-  acmdSlchShowCutLines(zidOf(s_w.member1), s_w.cut1, s_w.cut2);
+  acmdSlchShowCutLines(zidOf(s_w.member1), s_w.cutLine1, s_w.cutLine2);
   highlight(0x20002);
   const INT_PTR r = dlg.DoModal();
   dlg.DeleteMark();
@@ -848,23 +879,23 @@ int32_t settings(int cur) {
     return cur == 1 ? BCD_ASK_AGAIN : toInput(cur, 1);
   }
   if (r != IDOK && r != IDC_SLCS_LEVEL_GET && r != IDC_SLCS_REF_POINT && r != IDC_SLCS_MOVE_GET) {
-    s_w.cancelled = 1;
+    cancelled = 1;
     return toInput(cur, kInputs501);
   }
   s_w.value = dlg.floorLevel;
-  s_w.moveAmount = dlg.moveAmount;
+  s_w.measuredMove = dlg.moveAmount;
   s_w.baseCode = dlg.baseCode;
-  s_pickPriorityKeep = dlg.pickPriority;
-  s_w.fittingKind = s_fittingKeep = dlg.fitting;
+  s_w.pickPriority = pickPriorityKeep = dlg.pickPriority;
+  s_w.fittingKind = fittingKeep = dlg.fitting;
   if (acdSlchLevelStepMode()) {
     // A level step up or down is a move amount; the entry mode typed last is kept.
-    s_levelStepDown = dlg.upDown;
-    s_levelMode = 1;
+    levelStepDown = dlg.upDown;
+    levelMode = 1;
   } else {
-    s_levelMode = s_levelModeKeep = dlg.mode;
+    levelMode = levelModeKeep = dlg.mode;
   }
-  s_w.showAnnotation = s_showAnnotationKeep = dlg.showBoki;
-  s_w.cancelled = 0;
+  s_w.showAnnotation = showAnnotationKeep = dlg.showBoki;
+  cancelled = 0;
   if (r == IDC_SLCS_LEVEL_GET) return toInput(cur, 3);
   if (r == IDC_SLCS_REF_POINT) return toInput(cur, 4);
   if (r == IDC_SLCS_MOVE_GET) return toInput(cur, 5);
@@ -876,7 +907,7 @@ int32_t settings(int cur) {
         (s_w.fittingKind == 1 ||
          (s_w.fittingKind == 0 &&
           !acmdSlchFittingFits(s_w.rise.end1Straight ? s_w.member1 : s_w.member2, levelChange501Model())))) {
-      acmdSlchShowRisePreview(zidOf(s_w.member1), s_w.member1, s_w.member2, s_w.rise, levelChange501Model());
+      showRisePreview();
       return toInput(cur, 7);
     }
   }
@@ -894,18 +925,18 @@ bool takeLevel(tagBCD_WIZD_Save* rec) {
   accRevsAutoPt(&p, n, 0);
   const tagRPT3 lp = acdSlchLevelPoint(n, ACD_SLCH_BASE_CENTRE, &p);
   const int16_t h = acdSlchMemberHeight(n, std::max<int16_t>(acdSlchLevelConnect(n), 0));
-  s_w.value = accScaleByView2(lp.z, accNodeSheet(n)) + acdSlchBaseOffset(s_w.baseCode, h);
+  if (s_w.valueEditable) s_w.value = accScaleByView2(lp.z, accNodeSheet(n)) + acdSlchBaseOffset(s_w.baseCode, h);
   return true;
 }
 
 int32_t work501() {
   acmdSlchPreviewDelete();
-  if (s_w.cancelled || !alive(s_w.member1)) return ACMD_ANS_EXEC;
+  if (cancelled || !alive(s_w.member1)) return ACMD_ANS_EXEC;
   if (s_w.member1 == s_w.member2 && acmdSlchIsFlex(s_w.member1)) {
     // A flexible duct picked twice changes level between the spots, rising and falling in itself.
     BFGUR_CMark mark;
     mark.Now(0);
-    if (acmdSlchFlexMove(s_w.member1, s_w.cut1.point, s_w.cut2.point, levelChange501Model(), s_w.fittingKind) != 0) {
+    if (acmdSlchFlexMove(s_w.member1, s_w.pickPoint1, s_w.pickPoint2, levelChange501Model(), s_w.fittingKind) != 0) {
       mark.Wind();
       bmsgSet(0x5004012B, 4, nullptr, 0);
       bmsgDispMsgBox(0);
@@ -918,7 +949,7 @@ int32_t work501() {
   // The end members are cut at the picks inside them first; a change refused takes the cuts back.
   BFGUR_CMark cuts;
   cuts.Now(0);
-  if (acmdSlchCutEnds(&s_chain, &s_w.member1, &s_w.member2, s_w.cut1, s_w.cut2) != 0) {
+  if (acmdSlchCutEnds(&s_chain, &s_w) != 0) {
     cuts.Wind();
     return ACMD_ANS_EXEC;
   }
@@ -951,7 +982,7 @@ int32_t work501() {
     if (path.size() > 1 && (n == s_w.member1 || n == s_w.member2) && acmdSlchIsFlex(n)) {
       const bool first = n == s_w.member1;
       const int port = portToward(n, first ? path[1] : path[path.size() - 2]);
-      const tagRPT spot = first ? s_w.cut1.point : s_w.cut2.point;
+      const tagRPT spot = first ? s_w.pickPoint1 : s_w.pickPoint2;
       const int share = port < 0 ? -1 : acmdSlchFlexEndShare(n, spot, port);
       if (share < 0) {
         // Not split where the duct rises or falls.
@@ -968,12 +999,12 @@ int32_t work501() {
     list.push_back(std::move(e));
   }
   tagACD_Slch2PanelData state;
-  state.mode = s_levelMode == 1 ? ACD_SLCH2_MODE_MOVE : ACD_SLCH2_MODE_FL;
+  state.mode = levelMode == 1 ? ACD_SLCH2_MODE_MOVE : ACD_SLCH2_MODE_FL;
   state.base = s_w.baseCode == ACD_SLCS_BASE_TOP ? ACD_SLCH_BASE_TOP
                : s_w.baseCode == ACD_SLCS_BASE_BOTTOM ? ACD_SLCH_BASE_BOTTOM : ACD_SLCH_BASE_CENTRE;
   state.fitting = s_w.fittingKind > 2 ? 0 : s_w.fittingKind;
   state.showBoki = s_w.showAnnotation;
-  state.value = state.mode == ACD_SLCH2_MODE_MOVE ? s_w.moveAmount : s_w.value;
+  state.value = state.mode == ACD_SLCH2_MODE_MOVE ? s_w.measuredMove : s_w.value;
   // A stretch that is not level moves by the change made to its reference level.
   double refLevel = 0;
   if (s_w.notLevel && state.mode == ACD_SLCH2_MODE_FL) {
@@ -988,7 +1019,30 @@ int32_t work501() {
 }  // namespace
 
 int acmdSlchPreviewRiser(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
-  acmdSlchShowRisePreview(zidOf(s_w.member1), s_w.member1, s_w.member2, s_w.rise, levelChange501Model());
+  showRisePreview();
+  return 0;
+}
+
+int acmdSlchPickMember(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
+  B_FigNode* f = it.node;
+  if (!f || !bclbZidExistChk(it.zid) || !acdSlchIsMember(f) || says(f, ZFG_MSG_IS_ISOMETRIC)) return BCD_ASK_AGAIN;
+  return 0;
+}
+
+int acmdSlchShowCutLine(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->inputItems || rec->curInput <= 0) return 0;
+  // Both cut lines of the stretch while the dialog waits.
+  if (s_w.cut1 || s_w.cut2)
+    acmdSlchShowCutLines(rec->inputItems[rec->curInput - 1].zid, s_w.cutLine1, s_w.cutLine2);
+  return 0;
+}
+
+int acmdSlchShowCutLineIfSet(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->inputItems || rec->curInput <= 0) return 0;
+  // The first pick's cut line while the last member is picked.
+  if (lfigCmpr0D(s_w.cutLine1.Length()) != 0)
+    acmdSlchShowCutLines(rec->inputItems[rec->curInput - 1].zid, s_w.cutLine1, tagRLINE{});
   return 0;
 }
 
@@ -1015,12 +1069,18 @@ int acmdSlchPickFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   int16_t tap = -1;
   const int onEnd = acmdSlchTapFrame(n, &spot, &tap);
   if (onEnd == ACD_SLCH_TAP_REFUSED) return BCD_ASK_AGAIN;
-  s_w = SlchWork{};
+  // A fresh record for the run, on the panel of this run. The first pick is done (its spot taken)
+  // until the step starts again or the host backs out of the last pick.
+  ACD_SLCHG* panel = s_w.panel;
+  s_w = tagACD_SlchWork{};
+  s_w.panel = panel;
   s_w.member1 = n;
   s_w.tapNo1 = tap;
-  acmdSlchMarkCut(n, spot, &s_w.cut1);
-  if (onEnd == ACD_SLCH_TAP_ON) s_w.cut1.cut = 0;
-  s_w.levelPoint = acdSlchLevelPoint(n, ACD_SLCH_BASE_CENTRE, &s_w.cut1.point);
+  s_w.pickPoint1 = spot;
+  s_w.firstPickDone = 1;
+  acmdSlchMarkCut(n, s_w.pickPoint1, &s_w.cut1, &s_w.cutLine1);
+  if (onEnd == ACD_SLCH_TAP_ON) s_w.cut1 = 0;
+  s_w.levelPoint = acdSlchLevelPoint(n, ACD_SLCH_BASE_CENTRE, &s_w.pickPoint1);
   s_w.refCentre = accScaleByView2(s_w.levelPoint.z, accNodeSheet(n));
   const bool rect = rectSection(n);
   s_w.baseCode = rect ? ACD_SLCS_BASE_BOTTOM : ACD_SLCS_BASE_CENTRE;
@@ -1032,26 +1092,27 @@ int acmdSlchPickFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   } else {
     s_w.kindCode = static_cast<int16_t>(0xFFFF);
   }
+  s_w.runKindCode = s_w.kindCode;
   const tagRPT3 lp = acdSlchLevelPoint(n, ACD_SLCH_BASE_CENTRE, nullptr);
   const double centre = accScaleByView2(lp.z, accNodeSheet(n));
   s_w.refLevel = centre + acdSlchBaseOffset(s_w.baseCode, s_w.sizeH);
-  if (s_panel501) s_panel501->SetupMember(n, s_w.kindCode, s_w.sizeH, centre, s_w.baseCode);
+  if (s_w.panel) s_w.panel->SetupMember(n, s_w.kindCode, s_w.sizeH, centre, s_w.baseCode);
   return 0;
 }
 
 int acmdSlchPickSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (!pickable501(rec)) return BCD_ASK_AGAIN;
   B_FigNode* n = rec->inputItems[rec->curInput].node;
-  s_w.pendingMessage = 0;
+  s_w.rise.pendingMessage = 0;
   s_chain.FlagInitAll();
   if (s_chain.ScanSetFigNo(n, 0) != 0) {
     // Not on the run of the first member: said when the step ends.
-    s_w.pendingMessage = 1;
+    s_w.rise.pendingMessage = 1;
     return BCD_ASK_AGAIN;
   }
   tagRPT spot = acmdSlchPickSpot(rec);
   int16_t leave = -1, enter = -1;
-  acmdSlchStretchEnds(s_chain, s_w.member1, n, s_w.cut1.point, spot, &leave, &enter);
+  acmdSlchStretchEnds(s_chain, s_w.member1, n, s_w.pickPoint1, spot, &leave, &enter);
   if (n != s_w.member1 && s_w.tapNo1 >= 0 && leave == s_w.tapNo1) {
     // The stretch would leave the first member by the end the first pick was put on.
     bmsgSet(0x5004005F, 4, nullptr, 0);
@@ -1063,10 +1124,14 @@ int acmdSlchPickSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   const int onEnd = acmdSlchTapFrame(n, &spot, &tap);
   if (onEnd == ACD_SLCH_TAP_REFUSED || (onEnd == ACD_SLCH_TAP_ON && tap == enter)) return BCD_ASK_AGAIN;
   s_w.member2 = n;
+  s_w.pickPoint2 = spot;
+  s_w.runNo1 = leave;
+  s_w.runNo2 = enter;
+  s_w.roundBase = 0;
   s_w.notLevel = acmdSlchStretchNotLevel(s_chain, s_w.member1, n);
-  acmdSlchMarkCut(n, spot, &s_w.cut2);
-  if (onEnd == ACD_SLCH_TAP_ON) s_w.cut2.cut = 0;
-  if (n == s_w.member1 && !acmdSlchCutsApart(s_w.cut1, s_w.cut2)) return BCD_ASK_AGAIN;
+  acmdSlchMarkCut(n, spot, &s_w.cut2, &s_w.cutLine2);
+  if (onEnd == ACD_SLCH_TAP_ON) s_w.cut2 = 0;
+  if (n == s_w.member1 && !acmdSlchCutsApart(s_w)) return BCD_ASK_AGAIN;
   return 0;
 }
 
@@ -1077,10 +1142,10 @@ int acmdSlchangStep501(tagBCD_IF_Item* item) {
   if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
   // A last member that was not on the first member's run is said when the step ends.
   auto sayPending = [] {
-    if (!s_w.pendingMessage) return;
+    if (!s_w.rise.pendingMessage) return;
     bmsgSet(0x5004005B, 4, nullptr, 0);
     bmsgDispMsgBox(0);
-    s_w.pendingMessage = 0;
+    s_w.rise.pendingMessage = 0;
   };
   if (a != 0) {
     sayPending();
@@ -1090,10 +1155,11 @@ int acmdSlchangStep501(tagBCD_IF_Item* item) {
   const bool back = (BGB_sParmData.eventWord & kBackFlag) != 0;
   switch (item->counter) {
     case BCD_PHASE_START:
-      if (!s_panel501) {
-        s_panel501 = new ACD_SLCHG();
-        s_panel501->SetRectPtr(&s_rect501);
+      if (!s_w.panel) {
+        s_w.panel = new ACD_SLCHG();
+        s_w.panel->SetRectPtr(&s_rect501);
       }
+      s_w.firstPickDone = 0;
       acmdSlchPreviewDelete();
       s_w.rise.choiceMade = s_w.rise.end1Straight = s_w.rise.end2Straight = 0;
       return end(ACMD_ANS_START);
@@ -1102,18 +1168,27 @@ int acmdSlchangStep501(tagBCD_IF_Item* item) {
         case 0:
           if (back) return end(kBack);
           // The panel shows the member picked first until the last one is picked.
-          s_w.pendingMessage = 0;
+          s_w.rise.pendingMessage = 0;
           showPanel501();
           return end(BCD_TAKE_NEXT);
         case 1: {
           hidePanel501();
-          if (back) return end(kBack);
-          if (s_panel501) {
-            s_w.baseCode = s_panel501->BaseCode();
-            s_w.refLevel = s_w.value = s_panel501->ShownLevel();
+          if (back) {
+            s_w.firstPickDone = 0;
+            return end(kBack);
+          }
+          if (s_w.panel) {
+            // What the panel shows of the run's top member is what the dialog starts from.
+            s_w.baseCode = s_w.panel->GetTopBase();
+            s_w.runKindCode = s_w.panel->GetTopShape();
+            s_w.tubeKind = s_w.panel->GetTubeKind();
+            s_w.sizeW = s_w.panel->GetSizeW();
+            s_w.sizeH = s_w.panel->GetSizeH();
+            s_w.value = s_w.panel->GetFL();
+            s_w.refLevel = s_w.panel->GetRefLevel();
             // A stretch that is not level opens on the level at its reference point.
             if (s_w.notLevel) s_w.value = s_w.refCentre + acdSlchBaseOffset(s_w.baseCode, s_w.sizeH);
-            s_w.moveAmount = 0;
+            s_w.measuredMove = 0;
           }
           // The settings dialog follows the second pick at once; "BS" comes back to it.
           const int32_t w = settings(1);
@@ -1128,6 +1203,7 @@ int acmdSlchangStep501(tagBCD_IF_Item* item) {
           // "基準点指定": the level of a member at the spot picked becomes the reference level.
           if (!back) {
             if (!acmdSlchTakeRefPoint(rec, s_w.member1, &s_w.levelPoint, &s_w.refCentre)) {
+              bclbRecoveryFocus(item, zidOf(s_w.member1), 0);
               accFocusMainWnd();
               return end(BCD_ASK_AGAIN);
             }
@@ -1144,11 +1220,11 @@ int acmdSlchangStep501(tagBCD_IF_Item* item) {
           }
           if (!(ev & kPanelEnded)) {
             if (ev == 0x50001 && s_w.rise.choiceCount > 0) s_w.rise.choice = (s_w.rise.choice + 1) % s_w.rise.choiceCount;
-            acmdSlchShowRisePreview(zidOf(s_w.member1), s_w.member1, s_w.member2, s_w.rise, levelChange501Model());
+            showRisePreview();
             return end(BCD_TAKE_STAY);
           }
           acmdSlchPreviewDelete();
-          s_w.cancelled = 0;
+          cancelled = 0;
           s_w.rise.choiceMade = 1;
           return end(BCD_TAKE_NEXT);
         }
@@ -1161,8 +1237,8 @@ int acmdSlchangStep501(tagBCD_IF_Item* item) {
             const tagBCD_InputItem& b = rec->inputItems[6];
             const tagRPT p5{a.point.x, a.point.y}, p6{b.point.x, b.point.y};
             BGB_CZum* zum = bgbZidToPtr(a.zid);
-            s_w.moveAmount = accScaleByView2(lfigLengPtPt(&p5, &p6), zum ? accNodeSheet(s_w.member1) : nullptr);
-            s_levelModeKeep = 1;
+            s_w.measuredMove = accScaleByView2(lfigLengPtPt(&p5, &p6), zum ? accNodeSheet(s_w.member1) : nullptr);
+            levelModeKeep = 1;
           }
           accFocusMainWnd();
           return end(settings(6));
@@ -1175,8 +1251,8 @@ int acmdSlchangStep501(tagBCD_IF_Item* item) {
       acmdSlchPreviewDelete();
       s_chain = Z_CChainInfo{};
       hidePanel501();
-      delete s_panel501;
-      s_panel501 = nullptr;
+      delete s_w.panel;
+      s_w.panel = nullptr;
       return end(ACMD_ANS_END);
     case BCD_PHASE_SUSPEND:
       hidePanel501();
@@ -1184,7 +1260,7 @@ int acmdSlchangStep501(tagBCD_IF_Item* item) {
       return end(ACMD_ANS_SUSPEND);
     case BCD_PHASE_RESUME:
       if (rec->curInput == 1) showPanel501();
-      if (rec->curInput >= 2) acmdSlchShowCutLines(zidOf(s_w.member1), s_w.cut1, s_w.cut2);
+      if (rec->curInput >= 2) acmdSlchShowCutLines(zidOf(s_w.member1), s_w.cutLine1, s_w.cutLine2);
       if (rec->curInput == 7) acmdSlchPreviewRiser(item, rec);
       return end(ACMD_ANS_RESUME);
     default: return 0;

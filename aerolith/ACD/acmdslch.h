@@ -13,6 +13,7 @@
 
 struct B_FigNode;
 struct BGB_CZum;
+struct BGB_CSheet;
 struct tagACD_Slch2PanelData;
 
 // One connection of a selected member.
@@ -64,6 +65,9 @@ int acmdSlch2SelCheck(B_FigNode* node, void* unused);
 int acmdRubberToCursor(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdSlch2PickRefPoint(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdSlch2PickLevel(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// Marks the reference point: the member's centre level point at the spot, shown on the panel's
+// mark and kept as the reference point of the step. 0.
+int acmdSlch2ShowRefMark(B_FigNode* node, const tagRPT& point);
 
 // The host selection of the current drawing into the list; *hasHeight 1 when a selected member
 // has a rectangular section. 0 read, 1 nothing read.
@@ -88,10 +92,23 @@ int acmdSlchPickFirst(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdSlchPickSecond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdSelMembersComps(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdSlchPreviewRiser(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// Step 501's level and reference point picks: an alive duct, pipe or refrigerant member of an
+// open drawing (no isometric figure). 0 accept, BCD_ASK_AGAIN refuse.
+int acmdSlchPickMember(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// Rubber bands of step 501: the cut lines while the dialog waits, and the first pick's cut line
+// while the last member is picked. 0.
+int acmdSlchShowCutLine(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdSlchShowCutLineIfSet(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdIsAirOrSanitaryKind(uint32_t kind);
 
 // The dummy connection part code and its six names; deletes the dummy connection figures that
 // join no two members any more on every sheet of the drawing.
 const char* acmdSlchDummyCode();
 std::vector<std::string> acmdSlchDummyNames();
+// Makes the list the six names afresh (what it held before is dropped).
+void acmdSlchDummyNamesFill(std::vector<std::string>* names);
 int acmdSlchDeleteDummiesAll(const std::vector<std::string>& names, BGB_CZum* zum);
+// The same on one sheet; 1.
+int acmdSlchDeleteDummies(const std::vector<std::string>& names, BGB_CSheet* sheet);
+// 1 when the text is one of the names.
+int acmdFindName(const std::vector<std::string>& names, const char* text);

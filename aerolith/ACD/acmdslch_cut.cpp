@@ -9,6 +9,7 @@
 #include "ACC_FigNode.h"
 #include "ACC_Geom.h"
 #include "acd_slch.h"
+#include "acmdslch_work.h"
 #include "figstore.h"
 #include "forms.h"
 #include "geomkit.h"
@@ -26,16 +27,16 @@ constexpr uint16_t kPipeKind = 0x2000;
 
 bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
 
-tagRPT lineMid(const tagRPT line[2]) { return {(line[0].x + line[1].x) / 2, (line[0].y + line[1].y) / 2}; }
-double lineLength(const tagRPT line[2]) { return lfigLengPtPt(&line[0], &line[1]); }
+tagRPT lineMid(const tagRLINE& line) { return {(line.s.x + line.e.x) / 2, (line.s.y + line.e.y) / 2}; }
+double lineLength(const tagRLINE& line) { return lfigLengPtPt(&line.s, &line.e); }
 
-void scaleAboutMid(tagRPT line[2], double f) {
+void scaleAboutMid(tagRLINE& line, double f) {
   const tagRPT c = lineMid(line);
-  for (int i = 0; i < 2; ++i) line[i] = {c.x + (line[i].x - c.x) * f, c.y + (line[i].y - c.y) * f};
+  for (tagRPT* p : {&line.s, &line.e}) *p = {c.x + (p->x - c.x) * f, c.y + (p->y - c.y) * f};
 }
 
 // The cut line's length rule: pipes take it twice as long, twin tubes half as long.
-void scaleLine(B_FigNode* member, tagRPT line[2]) {
+void scaleLine(B_FigNode* member, tagRLINE& line) {
   if (lfigCmpr0D(lineLength(line)) <= 0) return;
   Z_CBzi bzi(member, 1);
   double f = 1;
@@ -46,7 +47,7 @@ void scaleLine(B_FigNode* member, tagRPT line[2]) {
 
 // A member drawn single-line has no width to show: its cut line is drawn at the fixed length of
 // 250 at the drawing's scale (its second scale value over the sheet's view scale).
-void singleLineLength(B_FigNode* member, tagRPT line[2]) {
+void singleLineLength(B_FigNode* member, tagRLINE& line) {
   const double length = lineLength(line);
   if (lfigCmpr0D(length) <= 0) return;
   Z_CBzi bzi(member, 1);
@@ -68,13 +69,25 @@ bool joins(B_FigNode* member, B_FigNode* other) {
 
 // Cuts the member at its mark; the piece inside the stretch: the one joined to `neighbour` when
 // given, else the one toward `toward`. Null when the host refused the cut.
-B_FigNode* cutMember(B_FigNode* member, const tagACD_SlchCutMark& mark, B_FigNode* neighbour, const tagRPT& toward) {
+// The other piece into *outer.
+B_FigNode* cutMember(B_FigNode* member, const tagRLINE& line, B_FigNode* neighbour, const tagRPT& toward,
+                     B_FigNode** outer) {
   tagRPT3 at{};
   B_FigNode *a = nullptr, *b = nullptr;
-  if (!accStraightAxisPoint(member, lineMid(mark.line), &at) || zfigBziCutStraight(member, &at, &a, &b) != 1 || !a || !b)
+  if (!accStraightAxisPoint(member, lineMid(line), &at) || zfigBziCutStraight(member, &at, &a, &b) != 1 || !a || !b)
     return nullptr;
-  if (neighbour) return joins(a, neighbour) ? a : b;
-  return accPieceNearer(a, b, toward);
+  B_FigNode* inside = neighbour ? (joins(a, neighbour) ? a : b) : accPieceNearer(a, b, toward);
+  *outer = inside == a ? b : a;
+  return inside;
+}
+
+// The port of the member joined to `other`, -1 none.
+int16_t portToward(B_FigNode* member, B_FigNode* other) {
+  if (!alive(member) || !alive(other)) return -1;
+  Z_CBzi bzi(member, 1);
+  for (int c = 0; c < bzi.GetConnectNum(); ++c)
+    if (bzi.GetConnectNode(c) == other) return static_cast<int16_t>(bzi.GetConnectOwnNo(c));
+  return -1;
 }
 
 }  // namespace
@@ -94,9 +107,9 @@ std::vector<B_FigNode*> acmdSlchPathOf(const Z_CChainInfo& chain, B_FigNode* fir
   return out;
 }
 
-void acmdSlchMarkCut(B_FigNode* member, const tagRPT& point, tagACD_SlchCutMark* mark) {
-  *mark = tagACD_SlchCutMark{};
-  mark->point = point;
+void acmdSlchMarkCut(B_FigNode* member, const tagRPT& point, int32_t* cut, tagRLINE* out) {
+  *cut = 0;
+  *out = tagRLINE{};
   if (!acdSlchIsMember(member) || !bobjSend(member, ZFG_MSG_IS_STRAIGHT, reinterpret_cast<void*>(1))) return;
   Z_CBzi bzi(member, 1);
   if ((bzi.GetFlag() & kFlexFlag) || bzi.ChkTate() == 1) return;
@@ -110,11 +123,10 @@ void acmdSlchMarkCut(B_FigNode* member, const tagRPT& point, tagACD_SlchCutMark*
   bzi.GetVectPoi(1, &b);
   const tagRPT pa{a.x, a.y}, pb{b.x, b.y}, pt{at.x, at.y};
   if (lchkposPtPt(&pa, &pt) == 1 || lchkposPtPt(&pb, &pt) == 1) return;
-  mark->cut = 1;
-  mark->line[0] = line[0];
-  mark->line[1] = line[1];
-  scaleLine(member, mark->line);
-  singleLineLength(member, mark->line);
+  *cut = 1;
+  out->Set(line[0], line[1]);
+  scaleLine(member, *out);
+  singleLineLength(member, *out);
 }
 
 tagRPT acmdSlchPickSpot(tagBCD_WIZD_Save* rec) {
@@ -124,41 +136,43 @@ tagRPT acmdSlchPickSpot(tagBCD_WIZD_Save* rec) {
   return p;
 }
 
-bool acmdSlchCutsApart(const tagACD_SlchCutMark& first, const tagACD_SlchCutMark& second) {
-  if (!first.cut || !second.cut) return true;
-  const tagRPT a = lineMid(first.line), b = lineMid(second.line);
+bool acmdSlchCutsApart(const tagACD_SlchWork& w) {
+  if (!w.cut1 || !w.cut2) return true;
+  const tagRPT a = lineMid(w.cutLine1), b = lineMid(w.cutLine2);
   return lchkposPtPt(&a, &b) != 1;
 }
 
-void acmdSlchShowCutLines(int16_t zid, const tagACD_SlchCutMark& first, const tagACD_SlchCutMark& second) {
+void acmdSlchShowCutLines(int16_t zid, const tagRLINE& first, const tagRLINE& second) {
   B_CListForm list;
-  for (const tagACD_SlchCutMark* m : {&first, &second}) {
-    if (lfigCmpr0D(lineLength(m->line)) <= 0) continue;
+  for (const tagRLINE* m : {&first, &second}) {
+    if (lfigCmpr0D(lineLength(*m)) <= 0) continue;
     B_CFormVctPt seg;
     seg.SetDefault(16);
-    seg.Add({m->line[0].x, m->line[0].y, 0});
-    seg.Add({m->line[1].x, m->line[1].y, 0});
+    seg.Add({m->s.x, m->s.y, 0});
+    seg.Add({m->e.x, m->e.y, 0});
     list.Entry(seg);
   }
   if (list.GetEntryNum() > 0) brubberDraw(zid, &list, 0, 0);
 }
 
-int acmdSlchCutEnds(Z_CChainInfo* chain, B_FigNode** member1, B_FigNode** member2, const tagACD_SlchCutMark& first,
-                    const tagACD_SlchCutMark& second) {
-  B_FigNode* m1 = *member1;
-  B_FigNode* m2 = *member2;
-  const bool cut1 = first.cut && alive(m1), cut2 = second.cut && alive(m2);
+int acmdSlchCutEnds(Z_CChainInfo* chain, tagACD_SlchWork* w) {
+  B_FigNode* m1 = w->member1;
+  B_FigNode* m2 = w->member2;
+  w->cutOwnNo1 = w->cutOwnNo2 = -1;
+  w->cutPartner1 = w->cutPartner2 = nullptr;
+  const bool cut1 = w->cut1 && alive(m1), cut2 = w->cut2 && alive(m2);
   if (!cut1 && !cut2) return 0;
+  B_FigNode *outer1 = nullptr, *outer2 = nullptr;
   if (m1 == m2) {
     // One member: the stretch lies between the two spots (or from the cut to the member's end
     // at the other spot).
     B_FigNode* inside = m1;
     if (cut1) {
-      inside = cutMember(inside, first, nullptr, cut2 ? lineMid(second.line) : second.point);
+      inside = cutMember(inside, w->cutLine1, nullptr, cut2 ? lineMid(w->cutLine2) : w->pickPoint2, &outer1);
       if (!inside) return 1;
     }
     if (cut2) {
-      inside = cutMember(inside, second, nullptr, cut1 ? lineMid(first.line) : first.point);
+      inside = cutMember(inside, w->cutLine2, nullptr, cut1 ? lineMid(w->cutLine1) : w->pickPoint1, &outer2);
       if (!inside) return 1;
     }
     m1 = m2 = inside;
@@ -168,19 +182,23 @@ int acmdSlchCutEnds(Z_CChainInfo* chain, B_FigNode** member1, B_FigNode** member
     B_FigNode* next = path[1];
     B_FigNode* prev = path[path.size() - 2];
     if (cut1) {
-      B_FigNode* inside = cutMember(m1, first, next, second.point);
+      B_FigNode* inside = cutMember(m1, w->cutLine1, next, w->pickPoint2, &outer1);
       if (!inside) return 1;
       if (prev == m1) prev = inside;
       m1 = inside;
     }
     if (cut2) {
-      B_FigNode* inside = cutMember(m2, second, prev, first.point);
+      B_FigNode* inside = cutMember(m2, w->cutLine2, prev, w->pickPoint1, &outer2);
       if (!inside) return 1;
       m2 = inside;
     }
   }
-  *member1 = m1;
-  *member2 = m2;
+  w->member1 = m1;
+  w->member2 = m2;
+  w->cutPartner1 = outer1;
+  w->cutPartner2 = outer2;
+  w->cutOwnNo1 = portToward(m1, outer1);
+  w->cutOwnNo2 = portToward(m2, outer2);
   chain->SetKeyScan(1000);
   if (chain->GetChainInfoData(m1, nullptr, 0) != 0) return 1;
   chain->FlagInitAll();

@@ -97,7 +97,7 @@ int acmdSlchTipCheck(const std::vector<tagACD_SLChngTipList>& tips) {
   return 0;
 }
 
-void acmdSlchGetSheetConnects(B_FigNode* node, std::vector<tagACD_SlchCnctData>* out) {
+void acmdSlchGetSheetConnects(B_FigNode* node, ACD_CSlchCnctDataArray* out) {
   if (!out || !alive(node)) return;
   const int32_t saved = ZGB_sCSys.statusWord;
   ZGB_sCSys.statusWord = 0;
@@ -109,8 +109,8 @@ void acmdSlchGetSheetConnects(B_FigNode* node, std::vector<tagACD_SlchCnctData>*
   ZGB_sCSys.statusWord = saved;
 }
 
-std::vector<tagACD_SlchCnctInfo> acmdSlchSheetConnectList(const ACD_Slch2SelList& list) {
-  std::vector<tagACD_SlchCnctInfo> infos;
+ACD_CSlchCnctInfoArray acmdSlchSheetConnectList(const ACD_Slch2SelList& list) {
+  ACD_CSlchCnctInfoArray infos;
   for (const tagACD_Slch2SelData& e : list) {
     tagACD_SlchCnctInfo info;
     info.node = e.node;
@@ -120,7 +120,7 @@ std::vector<tagACD_SlchCnctInfo> acmdSlchSheetConnectList(const ACD_Slch2SelList
   return infos;
 }
 
-int acmdSlchSheetLostCheck(const std::vector<tagACD_SlchCnctInfo>& infos) {
+int acmdSlchSheetLostCheck(const ACD_CSlchCnctInfoArray& infos) {
   const int32_t saved = ZGB_sCSys.statusWord;
   ZGB_sCSys.statusWord = 0;
   bool lost = false;

@@ -25,11 +25,17 @@ struct tagACD_SlchCnctData {
   int16_t ownNo = -1;   // the changed figure's own port
 };
 
+// The joints of one figure to other sheets.
+class ACD_CSlchCnctDataArray : public std::vector<tagACD_SlchCnctData> {};
+
 // A changed figure and its joints to other sheets.
 struct tagACD_SlchCnctInfo {
   B_FigNode* node = nullptr;
-  std::vector<tagACD_SlchCnctData> cnctData;
+  ACD_CSlchCnctDataArray cnctData;
 };
+
+// The changed figures that have joints to other sheets.
+class ACD_CSlchCnctInfoArray : public std::vector<tagACD_SlchCnctInfo> {};
 
 // The number of joints of a member or a component.
 int32_t acmdSlchConnectCount(B_FigNode* node);
@@ -40,11 +46,11 @@ std::vector<tagACD_SLChngTipList> acmdSlchTipListMake(const ACD_Slch2SelList& li
 int acmdSlchTipCheck(const std::vector<tagACD_SLChngTipList>& tips);
 // The joints of a member or component to figures of other sheets (refrigerant partners are not
 // noted).
-void acmdSlchGetSheetConnects(B_FigNode* node, std::vector<tagACD_SlchCnctData>* out);
+void acmdSlchGetSheetConnects(B_FigNode* node, ACD_CSlchCnctDataArray* out);
 // The listed figures that have joints to other sheets, each with those joints.
-std::vector<tagACD_SlchCnctInfo> acmdSlchSheetConnectList(const ACD_Slch2SelList& list);
+ACD_CSlchCnctInfoArray acmdSlchSheetConnectList(const ACD_Slch2SelList& list);
 // Whether one of the noted joints to another sheet is lost (its partner alive and outside the
 // list, the partner's port no longer joined); when one is, the host's inter-sheet connection
 // report is set to re-check (the one handler of the connection table, made for the current
 // drawing when there is none). 1 when a joint was lost.
-int acmdSlchSheetLostCheck(const std::vector<tagACD_SlchCnctInfo>& infos);
+int acmdSlchSheetLostCheck(const ACD_CSlchCnctInfoArray& infos);

@@ -45,9 +45,12 @@ int16_t endToward(B_FigNode* member, B_FigNode* other) {
   return -1;
 }
 
-// The elbow's copy with the leg away from end `e` turned 45 degrees about the leg at `e` (up for
-// a rise, down for a drop), outlined into the list.
-void addTurnedCopy(B_FigNode* elbow, int16_t e, double d, B_CListForm* list) {
+}  // namespace
+
+void acmdSlchRiserPreviewForm(B_FigNode* elbow, double d, int16_t fittingKind, int16_t e, B_CListForm* list) {
+  // The turn is 45 degrees whatever the fitting: the preview shows where the rise goes.
+  (void)fittingKind;
+  if (!alive(elbow) || !list) return;
   Z_CBzi bzi(elbow, 1);
   tagRPT3 at{}, dir{};
   if (e < 0 || bzi.GetCtrPos(e, &at) != 1 || bzi.GetCtrVct(e, &dir) != 1 || dir.Length() <= 0) return;
@@ -76,8 +79,6 @@ void addTurnedCopy(B_FigNode* elbow, int16_t e, double d, B_CListForm* list) {
   if (!creator.SetCreateParmFromNode(elbow, &form, sheet, 255) || creator.PreBziCreate() != 0) return;
   creator.GetFig(list);
 }
-
-}  // namespace
 
 int acmdSlchIsLevelStraight(B_FigNode* node) {
   if (!alive(node) || !acdSlchIsMember(node) || bobjSend(node, ZFG_MSG_HAS_R_EXPRESSION, nullptr) != 1) return 0;
@@ -117,7 +118,7 @@ int acmdSlchFittingFits(B_FigNode* node, double levelDifference) {
 }
 
 void acmdSlchShowRisePreview(int16_t zid, B_FigNode* member1, B_FigNode* member2, const tagACD_SlchRiseChoice& rc,
-                             double d) {
+                             double d, int16_t fittingKind) {
   acmdSlchPreviewDelete();
   if (!rc.end1Straight && !rc.end2Straight) return;
   int16_t cA = rc.endNo1, cB = rc.endNo2;
@@ -133,8 +134,8 @@ void acmdSlchShowRisePreview(int16_t zid, B_FigNode* member1, B_FigNode* member2
     default: break;
   }
   B_CListForm list;
-  if (rc.end1Straight) addTurnedCopy(member1, cA, dA, &list);
-  if (rc.end2Straight) addTurnedCopy(member2, cB, dB, &list);
+  if (rc.end1Straight) acmdSlchRiserPreviewForm(member1, dA, fittingKind, cA, &list);
+  if (rc.end2Straight) acmdSlchRiserPreviewForm(member2, dB, fittingKind, cB, &list);
   if (list.GetEntryNum() == 0) return;
   BDP_CTempInf info;
   info.SetLockColor(0x7F100017);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 struct B_FigNode;
+class B_CListForm;
 class Z_CChainInfo;
 struct tagBCD_IF_Item;
 struct tagBCD_WIZD_Save;
@@ -19,6 +20,7 @@ struct tagACD_SlchRiseChoice {
   int32_t end1Straight = 0, end2Straight = 0;
   int32_t riseDropPick = 0;   // the user asked to choose
   int32_t choiceMade = 0;     // the choice was confirmed
+  int32_t pendingMessage = 0; // the last pick was off the run: said when the step ends
 };
 
 // 1 for a live elbow of the part tables joined at two ends or more whose two ends both run level.
@@ -33,6 +35,10 @@ int acmdSlchFittingFits(B_FigNode* node, double levelDifference);
 // The preview of the current choice for the level difference d (model units), in the window of
 // the drawing `zid`; the previous preview is taken away first.
 void acmdSlchShowRisePreview(int16_t zid, B_FigNode* member1, B_FigNode* member2, const tagACD_SlchRiseChoice& rc,
-                             double d);
+                             double d, int16_t fittingKind);
+// The elbow's copy with the leg away from end `e` turned 45 degrees about the leg at `e` (up for
+// a rise, down for a drop: the sign of the level difference d), outlined into the list; nothing
+// when the part engine cannot make the copy.
+void acmdSlchRiserPreviewForm(B_FigNode* elbow, double d, int16_t fittingKind, int16_t e, B_CListForm* list);
 // Takes the preview away.
 void acmdSlchPreviewDelete();

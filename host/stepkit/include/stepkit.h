@@ -244,3 +244,7 @@ int bclbSetRubArea(int16_t zid, const tagRPT* p1, const tagRPT* p2, int a, int b
 int bclbSetRubSeg(int16_t zid, const tagRPT* start, const tagRPT* end, int a);
 // Removes a temporary display (figstore's bdspTempDel); a failed display (handle 1) is kept.
 int bclbDspTempDel(BDP_HTEMP* handle);
+// Gives the keyboard focus back to the window of the drawing `zid` (its drawing becomes the
+// current one), as after an input taken in a panel or in another drawing's window. 1, or 0 when
+// the drawing has no window. The request and the mode are the host's.
+int bclbRecoveryFocus(tagBCD_IF_Item* item, int16_t zid, int mode);

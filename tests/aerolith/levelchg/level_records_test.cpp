@@ -1,6 +1,8 @@
 // The level change's kept drawing settings and its dummy connection names and clean-up.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "ACD/acmdslch.h"
 #include "codekit.h"
 #include "figstore.h"
@@ -28,6 +30,10 @@ TEST_F(LevelRecords, TheDummyNamesAreSixVariantsOfTheCode) {
     EXPECT_EQ(names[i].substr(2), std::string(acmdSlchDummyCode()).substr(2));
   }
   EXPECT_EQ(acmdSlchDummyNames(), names);
+  // Filled again, a list holds the six names once.
+  std::vector<std::string> again = names;
+  acmdSlchDummyNamesFill(&again);
+  EXPECT_EQ(again, names);
 }
 
 TEST_F(LevelRecords, TheAnnotationSettingsAreKeptAndGivenBack) {
@@ -65,6 +71,42 @@ TEST_F(LevelRecords, TheAnnotationSettingsAreKeptAndGivenBack) {
 TEST_F(LevelRecords, ADrawingWithoutFiguresLosesNothing) {
   EXPECT_EQ(acmdSlchDeleteDummiesAll(acmdSlchDummyNames(), zum), 1);
   EXPECT_EQ(acmdSlchDeleteDummiesAll(acmdSlchDummyNames(), nullptr), 1);
+}
+
+// Components carrying a dummy connection name that join no two figures go, each once, on every
+// sheet of the drawing; other components stay.
+TEST_F(LevelRecords, DummiesJoiningNothingGoOnEverySheet) {
+  ASSERT_FALSE(hs::fig::sheets(zum).empty());
+  BGB_CSheet* first = hs::fig::sheets(zum).front();
+  BGB_CSheet* second = hs::fig::addSheet(zum, "2");
+  ASSERT_NE(second, nullptr);
+  auto named = [](BGB_CSheet* sheet, const char* text) {
+    B_FigNode* f = hs::fig::createFigure(sheet, FIG_KIND_COMPONENT);
+    if (text) {
+      BFG_AttrInfo info;
+      info.length = static_cast<uint32_t>(std::strlen(text) + 1);
+      info.kind = 0;
+      bfigAltAttrAdd(f, &info, text);
+    }
+    return f;
+  };
+  const std::vector<std::string> names = acmdSlchDummyNames();
+  B_FigNode* dummy1 = named(first, names[0].c_str());
+  B_FigNode* dummy2 = named(second, names[5].c_str());
+  B_FigNode* other = named(first, "A0SS0%OTHER");
+  B_FigNode* plain = named(second, nullptr);
+  EXPECT_EQ(acmdFindName(names, names[3].c_str()), 1);
+  EXPECT_EQ(acmdFindName(names, "A0SS0%OTHER"), 0);
+  EXPECT_EQ(acmdFindName(names, nullptr), 0);
+  // One sheet: only its dummy goes.
+  EXPECT_EQ(acmdSlchDeleteDummies(names, second), 1);
+  EXPECT_EQ(bfigIsAlive(dummy2), 0);
+  EXPECT_EQ(bfigIsAlive(dummy1), 1);
+  EXPECT_EQ(acmdSlchDeleteDummiesAll(names, zum), 1);
+  EXPECT_EQ(bfigIsAlive(dummy1), 0);
+  EXPECT_EQ(bfigIsAlive(other), 1);
+  EXPECT_EQ(bfigIsAlive(plain), 1);
+  EXPECT_EQ(acmdSlchDeleteDummies(names, nullptr), 1);
 }
 
 }  // namespace
