@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ACD_BsdLib.h"
+#include "ACMDBTR1.h"
 #include "acd_dm90.h"
 #include "ACD_RmPg.h"
 #include "ACMDSBST.h"
@@ -484,7 +485,7 @@ tagBCD_InputItem s_items[1];
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_bremake, 0x1C0,
-                      {.selMode = 5, .selStart = &selCond, .selEnd = &acmdSelectionEndCheck},
+                      {.selMode = 5, .selStart = &selCond, .selEnd = &acmdSelEndAtLeastOne},
                       {{.kind = 4, .guidance = 66, .selMode = 1}},
                       s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return w;

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "ACMDBTR1.h"
 #include "ACD_BsdLib.h"
 #include "ACD_DlgBrmk01.h"
 #include "ACMDSBST.h"
@@ -307,7 +308,7 @@ tagBCD_InputItem s_items[2];
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_bremake, 0x1C8,
-                      {.selMode = 5, .selStart = &tansenPickCond, .selEnd = &acmdSelectionEndCheck},
+                      {.selMode = 5, .selStart = &tansenPickCond, .selEnd = &acmdSelEndAtLeastOne},
                       {{.kind = 4, .guidance = 66, .selMode = 1},
                        {.kind = 2, .guidance = 16898, .selMode = 1, .selCond = &referenceCond,
                          .pickFilter = &checkReference}},

@@ -5,6 +5,7 @@
 // straights, and the joints of all of them are made again.
 #include <vector>
 
+#include "ACMDBTR1.h"
 #include "ACD_BsdLib.h"
 #include "ACMDSBST.h"
 #include "ACMDSRCH.h"
@@ -149,7 +150,7 @@ struct StepArrays {
 };
 tagBCD_WIZD_Save selectionRecord(StepArrays& a, BCD_WizdFunc selStart) {
   tagBCD_WIZD_Save r{};
-  acmdBuildStepRecord(r, acmdSteps_bsdbl, 0x1C0, {.selMode = 5, .selStart = selStart, .selEnd = &acmdSelectionEndCheck},
+  acmdBuildStepRecord(r, acmdSteps_bsdbl, 0x1C0, {.selMode = 5, .selStart = selStart, .selEnd = &acmdSelEndAtLeastOne},
                       {{.kind = 4, .guidance = 66, .selMode = 1}}, a.prompts, a.picks, a.inputs, a.work, a.sel,
                       a.items);
   return r;
