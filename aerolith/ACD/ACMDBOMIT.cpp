@@ -568,6 +568,27 @@ int acmdBomitBulkFirstCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return 0;
 }
 
+int acmdBomitBulkClear(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  if (!bclbZidExistChk(s_bulk.zid)) return 0;
+  for (auto it = s_bulk.list.rbegin(); it != s_bulk.list.rend(); ++it)
+    if (alive(it->member)) bdspVivid(it->member, 0x10000, 0);
+  s_bulk.list.clear();
+  s_bulk.pickStarts.clear();
+  return 0;
+}
+
+int acmdBomitBulkUndoPick(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  panelHide();
+  // The first pick belongs to the input before; only the picks added after it are taken back.
+  if (!bclbZidExistChk(s_bulk.zid) || s_bulk.list.empty() || s_bulk.pickStarts.size() < 2) return 0;
+  const size_t from = s_bulk.pickStarts.back();
+  for (size_t i = from; i < s_bulk.list.size(); ++i)
+    if (alive(s_bulk.list[i].member)) bdspVivid(s_bulk.list[i].member, 0x10000, 0);
+  s_bulk.list.resize(from);
+  s_bulk.pickStarts.pop_back();
+  return 0;
+}
+
 int acmdBomitBulkAddCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (!rec || !rec->inputItems) return BCD_CB_REFUSE;
   const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
@@ -711,10 +732,10 @@ tagBCD_InputItem s_bkItems[4];
 tagBCD_WIZD_Save s_bkRec = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_bomit, 0x230, {.selMode = 1},
-                      {{.kind = 4, .guidance = 0x444E, .selMode = 1, .selCond = &acmdBomitSelCond,
-                        .pickFilter = &acmdBomitBulkFirstCheck},
-                       {.kind = 4, .guidance = 0x444F, .selMode = 1, .selCond = &acmdBomitSelCond,
-                         .pickFilter = &acmdBomitBulkAddCheck},
+                      {{.kind = 4, .guidance = 0x444E, .pickCallback = &acmdBomitBulkClear, .selMode = 1,
+                        .selCond = &acmdBomitSelCond, .pickFilter = &acmdBomitBulkFirstCheck},
+                       {.kind = 4, .guidance = 0x444F, .pickCallback = &acmdBomitBulkUndoPick, .selMode = 1,
+                        .selCond = &acmdBomitSelCond, .pickFilter = &acmdBomitBulkAddCheck},
                        {.guidance = 0x4403},
                        {.guidance = 0x4404, .inputMode = 0x100, .drag = &acmdBomitBulkPreview}},
                       s_bkPrompts, s_bkPicks, s_bkInputs, s_bkWork, s_bkSel, s_bkItems);

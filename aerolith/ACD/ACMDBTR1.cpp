@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "ACMDBTR1.h"
+
 #include "ACC_MainDataGuard.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
@@ -16,6 +18,7 @@
 #include "AcmdRmnt.h"
 #include "AcmdRouteShared.h"
 #include "AcmdSelCond.h"
+#include "asl_hidecheck.h"
 #include "bsel.h"
 #include "figregion.h"
 #include "figstore.h"
@@ -25,7 +28,9 @@
 #include "stepkit.h"
 #include "ventui.h"
 #include "zhid_autohide.h"
+#include "zbzi.h"
 #include "zhid_stretchpreview.h"
+#include "zom_omitend.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\ACMDBTR1");
 
@@ -62,7 +67,9 @@ tagRPT turned(const tagRPT& p, double deg) {
 // direction (the corners turned back by the coordinate angle).
 tagRAREA frameArea(const tagRPT3& a, const tagRPT3& b, double angle) {
   const tagRPT p = turned({a.x, a.y}, -angle), q = turned({b.x, b.y}, -angle);
-  return {std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x), std::max(p.y, q.y)};
+  tagRAREA f{p.x, p.y, q.x, q.y};
+  lfigAreaAdjust(&f);
+  return f;
 }
 
 // The rectangle of two corners as a host region, its sides along the drawing's coordinate
@@ -70,8 +77,9 @@ tagRAREA frameArea(const tagRPT3& a, const tagRPT3& b, double angle) {
 B_CEntRegion rectangle(const tagRPT3& a, const tagRPT3& b) {
   const double angle = BGB_sCSys.GetCoordAngle();
   const tagRAREA f = frameArea(a, b, angle);
-  const tagRPT c[4] = {turned({f.x1, f.y1}, angle), turned({f.x2, f.y1}, angle), turned({f.x2, f.y2}, angle),
-                       turned({f.x1, f.y2}, angle)};
+  const tagRPT origin{0, 0};
+  tagRPT c[4];
+  ltransTurnArea(&f, &origin, angle, c);
   B_CEntRegion r;
   r.Set(4, c);
   r.Optimize();
@@ -83,32 +91,34 @@ tagRPT3 pointOf(tagBCD_WIZD_Save* rec, uint32_t k) {
   return rec->pickList && k < rec->pickList->GetSize() ? rec->pickList->GetAt(k)->point : tagRPT3{};
 }
 
-// The host's current selection; empty when it cannot be read.
-std::vector<B_FigNode*> selection() {
-  std::vector<B_FigNode*> out;
+// While "btrim 506" restores over the whole drawing.
+bool s_wholeDrawing = false;
+
+// The selection count end check: 0 with at least `n` figures selected.
+int selectedAtLeast(int n) {
   void* h = nullptr;
-  if (bselGetSelFigInit(&h, 0, 0, nullptr) != 0) {
-    ACMD_ERR(0x3A1);
-    bselExecSelFreeAll();
-    return out;
+  if (bselGetSelFigInit(&h, 0, 1, nullptr) == 0) {
+    int count = 0;
+    B_FigNode* f = nullptr;
+    while (count < n && bselGetSelFigInf(h, 1, &f, nullptr) == 0) ++count;
+    if (bselGetSelFigEnd(h) == 0) return count < n ? BCD_ASK_AGAIN : 0;
   }
-  B_FigNode* f = nullptr;
-  int r = 0;
-  while ((r = bselGetSelFigInf(h, 0, &f, nullptr)) == 0)
-    if (alive(f)) out.push_back(f);
-  if (r == -1) ACMD_ERR(0x3A7);
-  if (bselGetSelFigEnd(h) != 0) ACMD_ERR(0x3AD);
   bselExecSelFreeAll();
-  return out;
+  return -1;
 }
 
-// The hidden parts of the member cleared inside the regions (all of them with `whole`).
-void restoreIn(B_FigNode* m, const Z_CEntArray& regions, bool whole) {
-  if (!alive(m) || !isMember(m)) return;
-  tagACD_HideClearReq req;
-  req.wholeMember = whole ? 1 : 0;
-  for (int i = 0; i < regions.GetSize(); ++i) req.regions.Add(regions[i]);
-  bobjSend(m, ZHID_MSG_CLEAR_HIDDEN, &req);
+// An omission mark of the member that lies inside one of the regions (its whole plan box).
+bool markInside(B_FigNode* mark, const Z_CEntArray& regions) {
+  tagRAREA a{};
+  if (!bfigGetNodeArea(mark, &a)) return false;
+  lfigAreaAdjust(&a);
+  const tagRPT c[4] = {{a.x1, a.y1}, {a.x2, a.y1}, {a.x2, a.y2}, {a.x1, a.y2}};
+  for (int i = 0; i < regions.GetSize(); ++i) {
+    bool inside = true;
+    for (const tagRPT& p : c) inside = inside && regions[i].IsInternal(p);
+    if (inside) return true;
+  }
+  return false;
 }
 
 // A step's own phases around its inputs: the shared answers of the command.
@@ -167,6 +177,55 @@ tagBCD_WIZD_Save record(Arrays<N>& a, const int16_t (&guidance)[N]) {
 
 }  // namespace
 
+int acmdSelEndAtLeastOne(tagBCD_IF_Item*, tagBCD_WIZD_Save*) { return selectedAtLeast(1); }
+
+int acdCollectSelection(std::vector<B_FigNode*>* out) {
+  out->clear();
+  void* h = nullptr;
+  if (bselGetSelFigInit(&h, 0, 0, nullptr) != 0) {
+    ACMD_ERR(0x3A1);
+    bselExecSelFreeAll();
+    return 0;
+  }
+  B_FigNode* f = nullptr;
+  int r = 0;
+  while ((r = bselGetSelFigInf(h, 0, &f, nullptr)) == 0)
+    if (alive(f)) out->push_back(f);
+  if (r == -1) {
+    ACMD_ERR(0x3A7);
+    bselGetSelFigEnd(h);
+    bselExecSelFreeAll();
+    out->clear();
+    return 0;
+  }
+  if (bselGetSelFigEnd(h) != 0) {
+    ACMD_ERR(0x3AD);
+    bselExecSelFreeAll();
+    out->clear();
+    return 0;
+  }
+  bselExecSelFreeAll();
+  return out->empty() ? 0 : 1;
+}
+
+int acdHideRestoreInRegions(B_FigNode* m, const Z_CEntArray& regions, int deleteMarks) {
+  if (!alive(m) || !isMember(m)) return 0;
+  tagACD_HideClearReq req;
+  req.wholeMember = s_wholeDrawing ? 1 : 0;
+  for (int i = 0; i < regions.GetSize(); ++i) req.regions.Add(regions[i]);
+  bobjSend(m, ZHID_MSG_CLEAR_HIDDEN, &req);
+  if (deleteMarks != 1) return 1;
+  // The omission marks of a duct or pipe go with the hidden parts they stood on.
+  Z_CBzi part(m, 1);
+  const uint32_t kind = part.GetKindCode(1) & 0xFFFF;
+  if (kind != 0x0000 && kind != 0x1000 && kind != 0x2000 && !(part.GetFlag() & 0x80)) return 1;
+  std::vector<B_FigNode*> marks;
+  for (int i = 0; B_FigNode* c = bfigNodeChild(m, i); ++i)
+    if ((c->kind & 0xFFFF) == ZOM_KIND_OMIT_END && (s_wholeDrawing || markInside(c, regions))) marks.push_back(c);
+  for (B_FigNode* c : marks) bobjDelete(c, 0);
+  return 1;
+}
+
 // ---- the pick checks ---------------------------------------------------------------------------
 
 int acmdBtrimCheckFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
@@ -190,6 +249,34 @@ int acmdBtrimSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return 0;
 }
 
+int acmdBtrimSelCondHide(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
+  acmdBtrimSelCond(item, rec);
+  BGB_sCSel.SetSelCheckFunc(0, &pASL_HideBziComp, 1);
+  return 0;
+}
+
+// ---- the rubber rectangles of the corners --------------------------------------------------------
+
+namespace {
+
+// The rectangle from the last point given to the cursor, in the drawing of that point (only in
+// the current drawing with `ownDrawing`).
+int areaRubber(tagBCD_WIZD_Save* rec, bool ownDrawing) {
+  if (!rec || !rec->pickList || rec->pickList->GetSize() < 1) return 0;
+  const tagBCD_PickRec* last = rec->pickList->GetAt(rec->pickList->GetSize() - 1);
+  tagRPT mouse{};
+  if (!last || !bclbGetMousePos(&mouse, last->zid)) return 0;
+  if (ownDrawing && last->zid != BGB_sCSys.curZid) return 0;
+  const tagRPT from{last->point.x, last->point.y};
+  bclbSetRubArea(last->zid, &from, &mouse, 0, 1, 0);
+  return 0;
+}
+
+}  // namespace
+
+int acmdBtrimAreaRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) { return areaRubber(rec, false); }
+int acmdBtrimAreaRubberSheet(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) { return areaRubber(rec, true); }
+
 // ---- step 501: where two picked members cross --------------------------------------------------
 
 namespace {
@@ -201,6 +288,8 @@ tagBCD_WIZD_Save s_crossRec = [] {
   s_crossArrays.prompts[0].kind = s_crossArrays.prompts[1].kind = 4;
   s_crossArrays.sel[0] = {1, &acmdSelCondMemberKinds, &acmdBtrimCheckFirst, nullptr, nullptr, 0};
   s_crossArrays.sel[1] = {1, &acmdSelCondMemberKinds, &acmdBtrimCheckSecond, nullptr, nullptr, 0};
+  s_crossArrays.inputs[3].mode = 0x100;
+  s_crossArrays.inputs[3].func1 = &acmdBtrimAreaRubber;
   w.selMode = 1;
   return w;
 }();
@@ -240,7 +329,12 @@ int acmdBtrimCrossStep(tagBCD_IF_Item* item) { return runStep(item, &s_crossRec,
 namespace {
 
 Arrays<2> s_areaArrays;
-tagBCD_WIZD_Save s_areaRec = record(s_areaArrays, {0x4448, 0x4449});
+tagBCD_WIZD_Save s_areaRec = [] {
+  tagBCD_WIZD_Save w = record(s_areaArrays, {0x4448, 0x4449});
+  s_areaArrays.inputs[1].mode = 0x100;
+  s_areaArrays.inputs[1].func1 = &acmdBtrimAreaRubber;
+  return w;
+}();
 
 int32_t twoCorners(tagBCD_WIZD_Save* rec) { return rec->inputGiven < 2 ? ACMD_ANS_TAKEN : 0; }
 
@@ -253,7 +347,7 @@ bool areaExec(tagBCD_WIZD_Save* rec) {
   std::vector<B_FigNode*> members;
   acdHideCollectInArea(zum, &areas, &members);
   if (members.size() < 2) return true;
-  for (B_FigNode* m : members) restoreIn(m, areas, false);
+  for (B_FigNode* m : members) acdHideRestoreInRegions(m, areas, 0);
   return zhidAutoHideArea2(&members, nullptr, &areas) == 1;
 }
 
@@ -345,8 +439,10 @@ tagBCD_WIZD_Save s_cutRec = [] {
   s_cutArrays.prompts[0].kind = 4;
   w.selMode = 5;
   w.selStartFunc = &acmdBtrimSelCond;
-  w.selEndFunc = &acmdSelectionEndCheck;
+  w.selEndFunc = &acmdSelEndAtLeastOne;
   s_cutArrays.sel[0] = {1, nullptr, nullptr, nullptr, nullptr, 0};
+  s_cutArrays.inputs[2].mode = 0x100;
+  s_cutArrays.inputs[2].func1 = &acmdBtrimAreaRubberSheet;
   return w;
 }();
 
@@ -362,8 +458,8 @@ bool cutExec(tagBCD_WIZD_Save* rec) {
   const uint32_t n = rec->pickList ? rec->pickList->GetSize() : 0;
   if (n < 2) return false;
   const B_CEntRegion r = rectangle(pointOf(rec, n - 2), pointOf(rec, n - 1));
-  const std::vector<B_FigNode*> members = selection();
-  if (members.empty()) return false;
+  std::vector<B_FigNode*> members;
+  if (!acdCollectSelection(&members)) return false;
   for (B_FigNode* m : members)
     if (isMember(m)) zhidHideInRegion(m, r);
   return true;
@@ -381,15 +477,16 @@ int acmdBtrimCutAreaStep(tagBCD_IF_Item* item) {
 
 namespace {
 
-bool s_wholeDrawing = false;
 Arrays<3> s_restoreArrays;
 tagBCD_WIZD_Save s_restoreRec = [] {
   tagBCD_WIZD_Save w = record(s_restoreArrays, {0x444A, 0x4448, 0x4449});
   s_restoreArrays.prompts[0].kind = 4;
   w.selMode = 5;
   w.selStartFunc = &acmdBtrimSelCond;
-  w.selEndFunc = &acmdSelectionEndCheck;
+  w.selEndFunc = &acmdSelEndAtLeastOne;
   s_restoreArrays.sel[0] = {1, nullptr, nullptr, nullptr, nullptr, 0};
+  s_restoreArrays.inputs[2].mode = 0x100;
+  s_restoreArrays.inputs[2].func1 = &acmdBtrimAreaRubberSheet;
   return w;
 }();
 
@@ -410,10 +507,8 @@ int32_t restoreInput(tagBCD_WIZD_Save* rec) {
 }
 
 bool restoreExec(tagBCD_WIZD_Save* rec) {
-  const bool whole = s_wholeDrawing;
-  s_wholeDrawing = false;
   Z_CEntArray areas;
-  if (!whole) {
+  if (!s_wholeDrawing) {
     const uint32_t n = rec->pickList ? rec->pickList->GetSize() : 0;
     if (n < 2) return false;
     tagRPT3 b = pointOf(rec, n - 1);
@@ -421,7 +516,11 @@ bool restoreExec(tagBCD_WIZD_Save* rec) {
     if (b.x == 0 && b.y == 0) b = a;
     areas.Add(rectangle(a, b));
   }
-  for (B_FigNode* m : selection()) restoreIn(m, areas, whole);
+  std::vector<B_FigNode*> members;
+  acdCollectSelection(&members);
+  for (B_FigNode* m : members) acdHideRestoreInRegions(m, areas, 1);
+  // The whole-drawing choice holds for this restore only.
+  s_wholeDrawing = false;
   return true;
 }
 
@@ -443,8 +542,8 @@ tagBCD_WIZD_Save s_selectRec = [] {
   tagBCD_WIZD_Save w = record(s_selectArrays, {0x444A});
   s_selectArrays.prompts[0].kind = 4;
   w.selMode = 5;
-  w.selStartFunc = &acmdBtrimSelCond;
-  w.selEndFunc = &acmdSelectionEndCheck;
+  w.selStartFunc = &acmdBtrimSelCondHide;
+  w.selEndFunc = &acmdSelEndAtLeastOne;
   s_selectArrays.sel[0] = {1, nullptr, nullptr, nullptr, nullptr, 0};
   return w;
 }();
@@ -455,12 +554,17 @@ int32_t selectInput(tagBCD_WIZD_Save*) {
 }
 
 bool selectExec(tagBCD_WIZD_Save*) {
-  std::vector<B_FigNode*> members;
-  for (B_FigNode* m : selection())
+  std::vector<B_FigNode*> selected, members;
+  acdCollectSelection(&selected);
+  for (B_FigNode* m : selected)
     if (isMember(m)) members.push_back(m);
   // In design mode what the selected members hid before is cleared first.
   if (AGB_sCSys.GetSekkeiMode() == 1)
-    for (B_FigNode* m : members) restoreIn(m, Z_CEntArray{}, true);
+    for (B_FigNode* m : members) {
+      tagACD_HideClearReq req;
+      req.wholeMember = 1;
+      bobjSend(m, ZHID_MSG_CLEAR_HIDDEN, &req);
+    }
   const bool ok = zhidAutoHideArea(&members, nullptr) == 1;
   BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
   return ok;

@@ -14,6 +14,9 @@
 #include <vector>
 
 #include "ACD_BsdLib.h"
+#include "ACMDBTR1.h"
+#include "asl_reprcheck.h"
+#include "zfg_sizechg.h"
 #include "acd_dm90.h"
 #include "ACD_RmPg.h"
 #include "ACMDSBST.h"
@@ -157,13 +160,13 @@ constexpr Group kDrainGroup{kDrainCheck, kDrainMode, kDrainEdit, &tagACD_BrmkTan
                             &tagACD_BrmkTanFukuRow::modeRect, &tagACD_BrmkTanFukuRow::boundaryRect};
 
 
-class TanFukuSheet;
-void updateOk(TanFukuSheet* sheet);
+class ACD_CDlgBrmk02TanFukuSheet;
+void updateOk(ACD_CDlgBrmk02TanFukuSheet* sheet);
 
-class TanFukuPage : public ADL_CPropertyPage {
+class ACD_CDlgBrmk02TanFukuPage : public ADL_CPropertyPage {
  public:
-  TanFukuPage() : ADL_CPropertyPage("aerolith.DLL", &kTmpl, 0) {}
-  TanFukuSheet* sheet = nullptr;
+  ACD_CDlgBrmk02TanFukuPage() : ADL_CPropertyPage("aerolith.DLL", &kTmpl, 0) {}
+  ACD_CDlgBrmk02TanFukuSheet* sheet = nullptr;
   bool sanitary = false;
   tagACD_BrmkTanFukuSet* set = nullptr;
   const ZGB_CShoki* shoki = nullptr;
@@ -316,10 +319,10 @@ class TanFukuPage : public ADL_CPropertyPage {
   }
 };
 
-class TanFukuSheet : public BDL_CPropertySheet {
+class ACD_CDlgBrmk02TanFukuSheet : public BDL_CPropertySheet {
  public:
-  TanFukuSheet(CWnd* parent, UINT start) : BDL_CPropertySheet("部材表現変更－単複表現", parent, start, "aerolith.DLL", 0, 0) {}
-  TanFukuPage air, san;
+  ACD_CDlgBrmk02TanFukuSheet(CWnd* parent, UINT start) : BDL_CPropertySheet("部材表現変更－単複表現", parent, start, "aerolith.DLL", 0, 0) {}
+  ACD_CDlgBrmk02TanFukuPage air, san;
 
   BOOL OnInitDialog() override {
     BDL_CPropertySheet::OnInitDialog();
@@ -341,7 +344,7 @@ class TanFukuSheet : public BDL_CPropertySheet {
   }
 };
 
-void updateOk(TanFukuSheet* sheet) {
+void updateOk(ACD_CDlgBrmk02TanFukuSheet* sheet) {
   if (sheet) sheet->UpdateOk();
 }
 
@@ -382,18 +385,14 @@ std::vector<int> acdBrmkBandsOf(const std::vector<B_FigNode*>& members, uint32_t
 
 namespace {
 
-// The sheet over the selection and, on OK, the members made again: 1 done, 0 cancelled, -1
-// nothing to show.
-int tanFukuWork() {
-  const std::vector<B_FigNode*> members = acdBrmkCollectSelection();
-  bselExecSelFreeAll();
+}  // namespace
+
+int acmdBrmkShowTanFukuSheet(const std::vector<B_FigNode*>& members, tagACD_BrmkTanFukuSet* air,
+                             tagACD_BrmkTanFukuSet* san) {
   if (members.empty()) return -1;
   BGB_CZum* zum = bgbZidToPtr(bclbGetZid());
   ZGB_CShoki* airShoki = ZGB_sCSys.GetShokiFigEqup(0x500, zum);
   ZGB_CShoki* sanShoki = ZGB_sCSys.GetShokiFigEqup(0x600, zum);
-  tagACD_BrmkTanFukuSet air, san;
-  acmdBrmkTanFukuLoad(&air, airShoki);
-  acmdBrmkTanFukuLoad(&san, sanShoki);
   const std::vector<int> airBands = acdBrmkBandsOf(members, 0x500, airShoki), sanBands = acdBrmkBandsOf(members, 0x600, sanShoki);
   // In every band a class that none of the page's members of that band has is not switched.
   tagACD_BrmkTanFukuRow present[2][ACD_BRMK_BANDS] = {};
@@ -409,21 +408,32 @@ int tanFukuWork() {
       default: break;
     }
   }
+  tagACD_BrmkTanFukuSet a = *air, sn = *san;
   for (int side = 0; side < 2; ++side)
     for (int b = 0; b < ACD_BRMK_BANDS; ++b) {
-      tagACD_BrmkTanFukuRow& r = (side ? san : air).rows[b];
+      tagACD_BrmkTanFukuRow& r = (side ? sn : a).rows[b];
       r.applyRect &= present[side][b].applyRect;
       r.applyRound &= present[side][b].applyRound;
       r.applyPipe &= present[side][b].applyPipe;
     }
   const bool both = !airBands.empty() && !sanBands.empty();
-  TanFukuSheet sheet(nullptr, both && BGB_sCSys.curEquip == 6 ? 1 : 0);
+  ACD_CDlgBrmk02TanFukuSheet sheet(nullptr, both && BGB_sCSys.curEquip == 6 ? 1 : 0);
   sheet.air.sheet = sheet.san.sheet = &sheet;
-  sheet.air.set = &air, sheet.air.shoki = airShoki, sheet.air.bands = airBands;
-  sheet.san.set = &san, sheet.san.shoki = sanShoki, sheet.san.bands = sanBands, sheet.san.sanitary = true;
+  sheet.air.set = &a, sheet.air.shoki = airShoki, sheet.air.bands = airBands;
+  sheet.san.set = &sn, sheet.san.shoki = sanShoki, sheet.san.bands = sanBands, sheet.san.sanitary = true;
   if (!airBands.empty() || sanBands.empty()) sheet.AddPage(&sheet.air);
   if (!sanBands.empty()) sheet.AddPage(&sheet.san);
   if (sheet.DoModal() != IDOK) return 0;
+  *air = a;
+  *san = sn;
+  return 1;
+}
+
+int acdBrmkTanFukuApply(const std::vector<B_FigNode*>& members, const tagACD_BrmkTanFukuSet& air,
+                        const tagACD_BrmkTanFukuSet& san) {
+  BGB_CZum* zum = bgbZidToPtr(bclbGetZid());
+  const ZGB_CShoki* airShoki = ZGB_sCSys.GetShokiFigEqup(0x500, zum);
+  const ZGB_CShoki* sanShoki = ZGB_sCSys.GetShokiFigEqup(0x600, zum);
   std::vector<B_FigNode*> single, dbl;
   for (B_FigNode* m : members) {
     const uint32_t k = m->kind & 0xFFFF;
@@ -440,6 +450,22 @@ int tanFukuWork() {
   return 1;
 }
 
+namespace {
+
+// The sheet over the selection and, on OK, the members made again: 1 done, 0 cancelled, -1
+// nothing to show.
+int tanFukuWork() {
+  const std::vector<B_FigNode*> members = acdBrmkCollectSelection();
+  bselExecSelFreeAll();
+  BGB_CZum* zum = bgbZidToPtr(bclbGetZid());
+  tagACD_BrmkTanFukuSet air, san;
+  acmdBrmkTanFukuLoad(&air, ZGB_sCSys.GetShokiFigEqup(0x500, zum));
+  acmdBrmkTanFukuLoad(&san, ZGB_sCSys.GetShokiFigEqup(0x600, zum));
+  const int r = acmdBrmkShowTanFukuSheet(members, &air, &san);
+  if (r != 1) return r;
+  return acdBrmkTanFukuApply(members, air, san);
+}
+
 constexpr uint32_t kConfirmed = 0x400;
 
 int32_t phase(int16_t ph) {
@@ -449,6 +475,7 @@ int32_t phase(int16_t ph) {
       if (!(BGB_sParmData.eventWord & kConfirmed)) return BCD_TAKE_STAY;
       if (bselGetSelCount(0) == 0) return BCD_ASK_AGAIN;
       const int r = tanFukuWork();
+      BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
       return r == 1 ? ACMD_ANS_EXEC : r == 0 ? ACMD_ANS_CANCELLED : ACMD_ANS_POSTED;
     }
     case BCD_PHASE_EXEC: return ACMD_ANS_EXEC;
@@ -466,14 +493,27 @@ int32_t phase(int16_t ph) {
 
 int32_t tanFukuPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t ph) { return phase(ph); }
 
-int selCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+}  // namespace
+
+int acmdBrmkTanFukuFilter(B_FigNode* member, void* picked) {
+  if (!alive(member)) return 0;
+  if (pSSL_SingBzi(member, picked) || pASL_SingBziExceptReib(member, picked)) return 1;
+  if (!pSSL_DblBzi(member, picked) && !pASL_DblBziExceptSleb(member, picked)) return 0;
+  // Twin tubes and refrigerant pipes keep the drawing the part engine gives them.
+  return bobjSend(member, ZFG_MSG_IS_TWIN_TUBE, nullptr) != 1 && bobjSend(member, ZFG_MSG_IS_REIB_PIPE, nullptr) != 1 ? 1 : 0;
+}
+
+int acmdBrmkTanFukuPickCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (rec && rec->resetFlag) {
     BGB_sCSel.InitSelCnd();
     BGB_sCSel.AddSelFigCnd(1280, 1);
     BGB_sCSel.AddSelFigCnd(1536, 1);
   }
+  BGB_sCSel.SetSelCheckFunc(0, &acmdBrmkTanFukuFilter, 1);
   return 0;
 }
+
+namespace {
 
 tagBCD_PromptDef s_prompts[1];
 tagBCD_PickDef s_picks[1];
@@ -484,7 +524,7 @@ tagBCD_InputItem s_items[1];
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_bremake, 0x1C0,
-                      {.selMode = 5, .selStart = &selCond, .selEnd = &acmdSelectionEndCheck},
+                      {.selMode = 5, .selStart = &acmdBrmkTanFukuPickCond, .selEnd = &acmdSelEndAtLeastOne},
                       {{.kind = 4, .guidance = 66, .selMode = 1}},
                       s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return w;

@@ -9,6 +9,8 @@
 #include "member_symbol.h"
 
 struct B_FigNode;
+struct tagBCD_IF_Item;
+struct tagBCD_WIZD_Save;
 struct ZGB_CShoki;
 
 constexpr int ACD_BRMK_BANDS = 7;
@@ -46,6 +48,20 @@ int acdBrmkBandOf(B_FigNode* member, const ZGB_CShoki* shoki);
 std::vector<B_FigNode*> acdBrmkCollectSelection();
 // The bands of the members of a figure kind, in the order met.
 std::vector<int> acdBrmkBandsOf(const std::vector<B_FigNode*>& members, uint32_t kind, const ZGB_CShoki* shoki);
+// The members step 502 offers: those drawn single-line but refrigerant pipes, and those drawn
+// double-line but sleeves, twin tubes and refrigerant pipes. 1 to offer.
+int acmdBrmkTanFukuFilter(B_FigNode* member, void* picked);
+// The selection conditions of step 502: members of either product, checked by the filter above.
+int acmdBrmkTanFukuPickCond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// The sheet "部材表現変更－単複表現" over the members with the two sets (a page for each product
+// the members hold; a class no member of a band has is not switched in it): 1 OK (the sets as
+// the user left them), 0 cancelled, -1 nothing to show.
+int acmdBrmkShowTanFukuSheet(const std::vector<B_FigNode*>& members, tagACD_BrmkTanFukuSet* air,
+                             tagACD_BrmkTanFukuSet* san);
+// Each member whose row (its product's set, its band) wants another representation made again
+// in it, then the joints of all of them. Always 1.
+int acdBrmkTanFukuApply(const std::vector<B_FigNode*>& members, const tagACD_BrmkTanFukuSet& air,
+                        const tagACD_BrmkTanFukuSet& san);
 
 // ---- step 501: single-line symbols --------------------------------------------------------
 

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "ACMDBTR1.h"
 #include "ACD_BsdLib.h"
 #include "ACD_DlgBrmk01.h"
 #include "ACMDSBST.h"
@@ -236,7 +237,7 @@ int s_cancelled = 0;
 
 // The sheet over the selection: 1 OK, 2 "取得(&G)", 0 cancel, -1 nothing to show or no values
 // readable from the reference.
-int showTansenSheet(B_FigNode* ref) {
+int acmdBrmkShowTansenSheet(B_FigNode* ref) {
   if (!ref) s_members = acdBrmkCollectSelection();
   if (s_members.empty()) return -1;
   bool hasAir = false, hasSan = false;
@@ -264,7 +265,7 @@ int showTansenSheet(B_FigNode* ref) {
   return r == IDCANCEL ? 0 : -1;
 }
 
-int tansenPickCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+int acmdBrmkTansenPickCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (rec && rec->resetFlag) {
     BGB_sCSel.InitSelCnd();
     BGB_sCSel.AddSelFigCnd(1280, 1);
@@ -275,7 +276,7 @@ int tansenPickCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 }
 
 // The reference pick: one member.
-int referenceCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+int acmdSelCondOneMember(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   BGB_sCSel.InitSelCnd();
   BGB_sCSel.AddSelFigCnd(1280, 1);
   BGB_sCSel.AddSelFigCnd(1536, 1);
@@ -283,7 +284,7 @@ int referenceCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
 }
 
 // A live member of a kind among the selection's that the step may rebuild.
-int checkReference(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+int acmdBrmkCheckReference(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
   if (!bclbZidExistChk(it.zid) || !alive(it.node) || !acmdBrmkRemakeFilter(it.node, nullptr)) return BCD_CB_REFUSE;
   for (B_FigNode* m : s_members)
@@ -307,10 +308,10 @@ tagBCD_InputItem s_items[2];
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_bremake, 0x1C8,
-                      {.selMode = 5, .selStart = &tansenPickCond, .selEnd = &acmdSelectionEndCheck},
+                      {.selMode = 5, .selStart = &acmdBrmkTansenPickCond, .selEnd = &acmdSelEndAtLeastOne},
                       {{.kind = 4, .guidance = 66, .selMode = 1},
-                       {.kind = 2, .guidance = 16898, .selMode = 1, .selCond = &referenceCond,
-                         .pickFilter = &checkReference}},
+                       {.kind = 2, .guidance = 16898, .selMode = 1, .selCond = &acmdSelCondOneMember,
+                         .pickFilter = &acmdBrmkCheckReference}},
                       s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return w;
 }();
@@ -346,7 +347,7 @@ int acmdBrmkTansenStep(tagBCD_IF_Item* item) {
         acmdBrmkTansenLoad(&s_san, ZGB_sCSys.GetShokiFigEqup(0x600, zum));
         s_reference = nullptr;
         s_cancelled = 0;
-        switch (showTansenSheet(nullptr)) {
+        switch (acmdBrmkShowTansenSheet(nullptr)) {
           case 1: return end(bcdTake(2));   // the reference pick is skipped
           case 2: return end(bcdMove(1));   // pick a reference member
           case 0:
@@ -360,7 +361,7 @@ int acmdBrmkTansenStep(tagBCD_IF_Item* item) {
       {
         B_FigNode* ref = s_reference;
         bdspVivid(ref, 0x10001, 0);
-        const int r = showTansenSheet(ref);
+        const int r = acmdBrmkShowTansenSheet(ref);
         bdspVivid(ref, 0x10000, 0);
         s_reference = nullptr;
         switch (r) {

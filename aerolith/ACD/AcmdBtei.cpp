@@ -104,15 +104,7 @@ bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
 double dist(const tagRPT3& a, const tagRPT3& b) { return lfig3dLengPtPt(&a, &b); }
 tagRPT3 along(const tagRPT3& p, const tagRPT3& u, double d) { return {p.x + u.x * d, p.y + u.y * d, p.z + u.z * d}; }
 
-// The division settings and the state of one pick.
-struct Settings {
-  int32_t mode = 0;          // 0, 1, 2
-  int32_t movingEnd = 1;     // 0 the run's first end moves, 1 its second
-  int32_t reverse = 0;       // pieces laid from the run's second end
-  int16_t dialogLength = 0;
-  int32_t referMaster = 0;
-};
-Settings s_set;
+tagACD_TeijakSet s_set;
 B_FigNode* s_picked = nullptr;
 int16_t s_zid = 0;
 bool s_highlighted = false;
@@ -164,13 +156,6 @@ bool runOf(B_FigNode* member, Run* run) {
 // A length of the settings or the dialog in the sheet's units.
 double toSheet(BGB_CSheet* sheet, double v) { return accScaleByView3(v, sheet); }
 
-// The plan of the division as the settings stand: the pieces' ends and the move of the end.
-struct Plan {
-  std::vector<std::pair<tagRPT3, tagRPT3>> pieces;
-  B_FigNode* moved = nullptr;   // the end figure that moves, null when none
-  tagRPT3 shift{};
-  bool valid = false;
-};
 
 // The lengths the part engine cuts the run into at the pipe master's lengths.
 std::vector<double> masterLengths(B_FigNode* member, const tagRPT3& a, const tagRPT3& b) {
@@ -182,8 +167,8 @@ std::vector<double> masterLengths(B_FigNode* member, const tagRPT3& a, const tag
   return v;
 }
 
-Plan planOf(const Run& run) {
-  Plan p;
+tagACD_TeijakPlan planOf(const Run& run) {
+  tagACD_TeijakPlan p;
   BGB_CSheet* sheet = accNodeSheet(s_picked);
   const int from = s_set.reverse ? 1 : 0;
   const tagRPT3 p0 = run.end[from], p1 = run.end[1 - from];
@@ -191,6 +176,7 @@ Plan planOf(const Run& run) {
   tagACD_TeijakCut cut;
   if (s_set.referMaster) cut.pieces = masterLengths(s_picked, p0, p1);
   else cut = acdTeijakCut(run.length, toSheet(sheet, s_set.dialogLength), s_set.mode);
+  s_set.lengthUsed = s_set.dialogLength;
   // The end that moves: the division's far end, or its start end (the pieces then shift back).
   const bool farMoves = (s_set.movingEnd == 1) != (s_set.reverse != 0);
   const double back = farMoves ? 0 : cut.shift;
@@ -205,6 +191,9 @@ Plan planOf(const Run& run) {
     const double d = farMoves ? cut.shift : -cut.shift;
     p.shift = {u.x * d, u.y * d, u.z * d};
   }
+  p.start = p.pieces.empty() ? p0 : p.pieces.front().first;
+  p.lastEnd = p.pieces.empty() ? p0 : p.pieces.back().second;
+  p.zid = static_cast<uint16_t>(s_zid);
   p.valid = true;
   return p;
 }
@@ -217,28 +206,29 @@ void highlight(const Run& run, bool on) {
     if (alive(f)) bdspVivid(f, mode, 0);
 }
 
-void restoreHighlight() {
+}  // namespace
+
+void acdTeijakHighlightRun(int restore) {
   if (!s_highlighted || !alive(s_picked) || !bclbZidExistChk(s_zid)) {
     s_highlighted = false;
     return;
   }
   Run run;
-  if (runOf(s_picked, &run)) highlight(run, false);
-  s_highlighted = false;
+  if (runOf(s_picked, &run)) highlight(run, restore == 0);
+  // Restored, the run is highlighted again by the next preview.
+  if (restore) s_highlighted = false;
 }
 
-// The preview: the run highlighted, the pieces as lines and the end fitting that moves where it
-// goes.
-void preview() {
+int acdTeijakDivide(B_FigNode* member, B_CListForm* preview, std::vector<B_CFormString>* labels, int reverse) {
   Run run;
-  if (!alive(s_picked) || !runOf(s_picked, &run)) return;
+  if (!alive(member) || !preview || !runOf(member, &run)) return -1;
+  s_set.reverse = reverse;
   if (!s_highlighted) {
     highlight(run, true);
     s_highlighted = true;
   }
-  const Plan plan = planOf(run);
-  B_CListForm list;
-  std::vector<B_CFormString> labels;
+  const tagACD_TeijakPlan plan = planOf(run);
+  B_CListForm& list = *preview;
   BGB_CSheet* sheet = accNodeSheet(s_picked);
   const double unit = toSheet(sheet, 1.0);
   const tagB_STRING style = BGB_sCSys.word.GetStringAttr(3);
@@ -266,7 +256,7 @@ void preview() {
     label.str.angle = angle;
     label.str.x = along > 0 ? s.x + (e.x - s.x) / along * m : s.x;
     label.str.y = along > 0 ? s.y + (e.y - s.y) / along * m : s.y;
-    labels.push_back(label);
+    if (labels) labels->push_back(label);
   }
   // The end fitting that moves, in its new place.
   B_CFormVctPt moved;
@@ -275,11 +265,19 @@ void preview() {
     for (const tagRPT3& q : moved.Points()) f.Add({q.x + plan.shift.x, q.y + plan.shift.y, q.z + plan.shift.z});
     list.Entry(f);
   }
-  brubberDrawText(s_zid, &list, labels.data(), static_cast<int>(labels.size()));
+  return 0;
 }
 
-// The dialog prepared for the member: its length and the pipe-master box; the member kind.
-int prepareDialog(ACD_TeijakLenDlg* dlg, B_FigNode* member) {
+int acmdBteijakPreview(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  B_CListForm list;
+  std::vector<B_CFormString> labels;
+  if (!s_picked || acdTeijakDivide(s_picked, &list, &labels, s_set.reverse) == -1) return -1;
+  if (list.GetEntryNum() > 0 || !labels.empty())
+    brubberDrawText(s_zid, &list, labels.data(), static_cast<int>(labels.size()));
+  return 0;
+}
+
+int acdTeijakPrepareDialog(ACD_TeijakLenDlg* dlg, B_FigNode* member) {
   const int kind = acdTeijakMemberKind(Z_CBzi(member, 1).GetBziYotoGrp());
   const ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(bfigGetNodeZum(member));
   int16_t len = 0;
@@ -298,6 +296,8 @@ int prepareDialog(ACD_TeijakLenDlg* dlg, B_FigNode* member) {
   }
   return kind;
 }
+
+namespace {
 
 // Translates the figure and everything joined beyond it (not the run's own straights) by v;
 // nothing is moved when that route holds equipment. The figures moved.
@@ -329,7 +329,7 @@ bool execute() {
   if (!alive(s_picked) || !runOf(s_picked, &run)) return true;
   highlight(run, false);
   s_highlighted = false;
-  const Plan plan = planOf(run);
+  const tagACD_TeijakPlan plan = planOf(run);
   ACC_CMainDataGuard guard(0, 1);
   // The omission marks of the whole run, put back on the pieces they lie on.
   Z_COmitBziGetLinkAttr marks;
@@ -428,7 +428,7 @@ int32_t askLength() {
   s_highlighted = false;
   if (!alive(s_picked)) return BCD_CB_REFUSE;
   ACD_TeijakLenDlg dlg(bwndGetMainFrame());
-  const int kind = prepareDialog(&dlg, s_picked);
+  const int kind = acdTeijakPrepareDialog(&dlg, s_picked);
   if (dlg.DoModal() != IDOK) return BCD_CB_REFUSE;
   s_set.dialogLength = static_cast<int16_t>(dlg.m_length);
   if (kind >= 1 && kind <= 3) s_savedLength[kind - 1] = s_set.dialogLength;
@@ -438,7 +438,7 @@ int32_t askLength() {
     s_set.referMaster = dlg.m_referMaster;
     s_savedMaster[kind == 2 ? 1 : 0] = dlg.m_referMaster ? 1 : 2;
   }
-  preview();
+  acmdBteijakPreview(nullptr, nullptr);
   return kDialogOk;
 }
 
@@ -470,16 +470,16 @@ int acmdBteijakStep(tagBCD_IF_Item* item) {
         if (ev == kChoiceKey) {
           s_set.mode = (s_set.mode + 1) % 3;
           if (s_set.mode == 0) s_set.movingEnd ^= 1;
-          preview();
+          acmdBteijakPreview(nullptr, nullptr);
           return end(kRedrawStay);
         }
         if (ev == kPatternKey) {
           s_set.reverse = !s_set.reverse;
-          preview();
+          acmdBteijakPreview(nullptr, nullptr);
           return end(kRedrawStay);
         }
         if (ev & ACMD_EVENT_CANCELLED) {
-          restoreHighlight();
+          acdTeijakHighlightRun(1);
           return end(kBackTwo);
         }
         return end(BCD_CB_REFUSE);
@@ -487,14 +487,14 @@ int acmdBteijakStep(tagBCD_IF_Item* item) {
       break;
     case BCD_PHASE_EXEC: break;
     case BCD_PHASE_END:
-      restoreHighlight();
+      acdTeijakHighlightRun(1);
       BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
       return end(ACMD_ANS_END);
     case BCD_PHASE_SUSPEND:
-      restoreHighlight();
+      acdTeijakHighlightRun(1);
       return end(ACMD_ANS_SUSPEND);
     case BCD_PHASE_RESUME:
-      if (rec->inputGiven == 2) preview();
+      if (rec->inputGiven == 2) acmdBteijakPreview(item, rec);
       return end(ACMD_ANS_RESUME);
     default: return 0;
   }

@@ -5,6 +5,7 @@
 // straights, and the joints of all of them are made again.
 #include <vector>
 
+#include "ACMDBTR1.h"
 #include "ACD_BsdLib.h"
 #include "ACMDSBST.h"
 #include "ACMDSRCH.h"
@@ -15,6 +16,7 @@
 #include "codekit.h"
 #include "figstore.h"
 #include "framekit.h"
+#include "asl_reprcheck.h"
 #include "zbzi.h"
 #include "zfg_sizechg.h"
 
@@ -28,19 +30,17 @@ constexpr uint32_t kDrawingGone = 0x2103000F;
 
 bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
 
-// A duct or pipe of either product drawn in the given representation that the part engine can
-// draw the other way: twin tubes and refrigerant pipes keep their own.
-bool switchable(B_FigNode* n, int drawnAs) {
-  if (!alive(n)) return false;
-  const uint32_t k = n->kind & 0xFFFF;
-  if (k != 0x500 && k != 0x600) return false;
-  if (bobjSend(n, ZFG_MSG_IS_TWIN_TUBE, nullptr) == 1 || bobjSend(n, ZFG_MSG_IS_REIB_PIPE, nullptr) == 1) return false;
-  Z_CBzi part(n, 1);
-  return part.GetTanFuku() == drawnAs;
+// A member the part engine draws either way: twin tubes and refrigerant pipes keep their own.
+bool switchable(B_FigNode* n) {
+  return bobjSend(n, ZFG_MSG_IS_TWIN_TUBE, nullptr) != 1 && bobjSend(n, ZFG_MSG_IS_REIB_PIPE, nullptr) != 1;
 }
 
-int doubleFilter(B_FigNode* n, void*) { return switchable(n, 2) ? 1 : 0; }
-int singleFilter(B_FigNode* n, void*) { return switchable(n, 1) ? 1 : 0; }
+// Figures the engine leaves alone even when they were selected: twin tubes, refrigerant pipes
+// and sleeves.
+bool excluded(B_FigNode* n) {
+  return bobjSend(n, ZFG_MSG_IS_TWIN_TUBE, nullptr) == 1 || bobjSend(n, ZFG_MSG_IS_REIB_PIPE, nullptr) == 1 ||
+         bobjSend(n, ZFG_MSG_IS_RECT_SLEEVE, nullptr) == 1 || bobjSend(n, ZFG_MSG_IS_ROUND_SLEEVE, nullptr) == 1;
+}
 
 int selCond(tagBCD_WIZD_Save* rec, BGB_SelCheckFunc filter) {
   if (rec && rec->resetFlag) {
@@ -54,8 +54,19 @@ int selCond(tagBCD_WIZD_Save* rec, BGB_SelCheckFunc filter) {
 
 }  // namespace
 
-int acmdBsdblToSinglePickCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) { return selCond(rec, &doubleFilter); }
-int acmdBsdblToDoublePickCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) { return selCond(rec, &singleFilter); }
+int acmdBsdblDoubleFilter(B_FigNode* member, void* picked) {
+  if (!alive(member)) return 0;
+  if (!pSSL_DblBzi(member, picked) && !pASL_DblBziExceptSleb(member, picked)) return 0;
+  return switchable(member) ? 1 : 0;
+}
+
+int acmdBsdblSingleFilter(B_FigNode* member, void* picked) {
+  if (!alive(member)) return 0;
+  return pSSL_SingBzi(member, picked) || pASL_SingBziExceptReib(member, picked) ? 1 : 0;
+}
+
+int acmdBsdblToSinglePickCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) { return selCond(rec, &acmdBsdblDoubleFilter); }
+int acmdBsdblToDoublePickCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) { return selCond(rec, &acmdBsdblSingleFilter); }
 
 // The selection made again in the representation: 1 when it was read (also when it held no
 // member to switch), 0 when the selection could not be read.
@@ -71,22 +82,34 @@ int acdBsdblApply(int representation) {
   int r = 0;
   while ((r = bselGetSelFigInf(h, 1, &f, nullptr)) == 0) {
     const uint32_t k = f ? (f->kind & 0xFFFF) : 0;
-    if ((k == 288 || k == 0x500 || k == 0x600) && switchable(f, representation == 1 ? 2 : 1)) members.push_back(f);
+    if ((k == 288 || k == 0x500 || k == 0x600) && alive(f) && !excluded(f)) members.push_back(f);
   }
   if (r == -1) {
     ACMD_ERR(0x34E);
     bselExecSelFreeAll();
-    bselGetSelFigEnd(h);
+    if (bselGetSelFigEnd(h) != 0) ACMD_ERR(0x351);
     return 0;
   }
-  if (bselGetSelFigEnd(h) != 0) ACMD_ERR(members.empty() ? 0x367 : 0x40E);
-  if (!members.empty()) {
-    const std::vector<B_FigNode*> rebuilt = acdRemakeInRepresentation(members, representation);
-    (void)rebuilt;
-    // The joints of the whole selection are made again, not only of the members rebuilt.
-    acdReseatRebuiltMembers(&members, nullptr);
-    bwndRedrawCmd(bclbGetZid());
+  if (members.empty()) {
+    if (bselGetSelFigEnd(h) != 0) ACMD_ERR(0x367);
+    bselExecSelFreeAll();
+    return 1;
   }
+  // The ports of every member as they stand, so that only members whose ports moved have their
+  // joints made again.
+  ZFG_CChkFlngPos_map flanges;
+  for (B_FigNode* m : members) flanges.Ins(m);
+  ZGB_CZZumGblPair* gbl = acdZumGblOf(&ZGB_sCSys, static_cast<uint16_t>(BGB_sCSys.curZid));
+  std::vector<B_FigNode*> jointed, created;
+  acdCollectJointedMembers(members, &jointed);
+  acdRemakeInRepresentation(members, representation, &created);
+  // The whole selection takes part in the joint check, the rejoining and the re-seating, not
+  // only the members that were rebuilt.
+  acdSendJointCheck(jointed);
+  acdRejoinDividedRuns(gbl, members);
+  acdReseatRebuiltMembers(&members, &created, &flanges);
+  bwndRedrawCmd(bclbGetZid());
+  if (bselGetSelFigEnd(h) != 0) ACMD_ERR(0x40E);
   bselExecSelFreeAll();
   return 1;
 }
@@ -127,7 +150,7 @@ struct StepArrays {
 };
 tagBCD_WIZD_Save selectionRecord(StepArrays& a, BCD_WizdFunc selStart) {
   tagBCD_WIZD_Save r{};
-  acmdBuildStepRecord(r, acmdSteps_bsdbl, 0x1C0, {.selMode = 5, .selStart = selStart, .selEnd = &acmdSelectionEndCheck},
+  acmdBuildStepRecord(r, acmdSteps_bsdbl, 0x1C0, {.selMode = 5, .selStart = selStart, .selEnd = &acmdSelEndAtLeastOne},
                       {{.kind = 4, .guidance = 66, .selMode = 1}}, a.prompts, a.picks, a.inputs, a.work, a.sel,
                       a.items);
   return r;

@@ -3,11 +3,13 @@
 // the drawing database's ports, so it agrees with the member's messages.
 #pragma once
 #include <cstdint>
+#include <vector>
 #include "geomtypes.h"
 
 struct B_FigNode;
 struct BGB_CSheet;
 struct ZGB_CShoki;
+struct tagZOB_BziRemakePrm;
 
 class Z_CBziComn {
  public:
@@ -153,4 +155,13 @@ class Z_CBzi : public Z_CBziComn {
   // The flange size across a part's end: the width of a rectangular duct, the diameter of a round
   // one, the nominal size of a pipe; 0 for none.
   double GetBziFlnDSiz_OfDbl(int end = 0) const;
+  // The part's own form points (its axis points, then its orientation point) written into a
+  // re-make record (member_routemove.h), so that a re-make with them keeps the part where it
+  // stands: 1 written, 0 (the record unchanged) for no part or more points than the record holds.
+  // member_routemove.cpp.
+  int SetRmkBaseFormNode(tagZOB_BziRemakePrm* parm) const;
 };
+
+// The vector polyline of a part: the points of its form (its axis points, then its orientation
+// point), as a re-make takes them. 1 given, 0 (the list emptied) for a figure that is no live part.
+int zfigGetBziVectNode(B_FigNode* node, std::vector<tagRPT3>* points);

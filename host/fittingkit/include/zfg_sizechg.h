@@ -28,6 +28,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <vector>
 #include "geomtypes.h"
 #include "zfg_reibai.h"
@@ -180,6 +181,28 @@ class ZFG_CChkFlngPos {
   B_FigNode* m_node = nullptr;
   std::vector<Port> m_ports;
   std::vector<TakeOff> m_takeOffs;
+};
+
+// The flange check records of several members, one per member, made before they change (the
+// rebuild of a selection keeps one for each selected member).
+class ZFG_CChkFlngPos_map {
+ public:
+  // Records the member's ports as they stand now; a member already held keeps its first record.
+  // 1 recorded (or held), 0 for a null member.
+  int Ins(B_FigNode* node) {
+    if (!node) return 0;
+    m_recs.try_emplace(node, node);
+    return 1;
+  }
+  // The record of a member; null when the map holds none for it.
+  const ZFG_CChkFlngPos* Find(B_FigNode* node) const {
+    auto it = m_recs.find(node);
+    return it == m_recs.end() ? nullptr : &it->second;
+  }
+  int GetCount() const { return static_cast<int>(m_recs.size()); }
+
+ private:
+  std::map<B_FigNode*, ZFG_CChkFlngPos> m_recs;
 };
 
 // The member kind code of a part (0x0000 rectangular duct, 0x1000 round duct, 0x2000 pipe,

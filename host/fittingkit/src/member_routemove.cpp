@@ -15,6 +15,7 @@
 #include "partengine_internal.h"
 #include "routemove_internal.h"
 #include "zfg_linkin.h"
+#include "zbzi.h"
 
 namespace {
 
@@ -247,3 +248,19 @@ int straightEndTo(B_FigNode* node, const tagRPT3& from, const tagRPT3& to) {
 }
 
 }  // namespace hs::fit
+
+int Z_CBzi::SetRmkBaseFormNode(tagZOB_BziRemakePrm* parm) const {
+  const PartState* st = m_node && bfigIsAlive(m_node) ? partOf(m_node) : nullptr;
+  if (!parm || !st || st->in.pts.size() > size_t(ZOB_REMAKE_POINTS)) return 0;
+  parm->pointCount = static_cast<int32_t>(st->in.pts.size());
+  for (size_t i = 0; i < st->in.pts.size(); ++i) parm->points[i] = st->in.pts[i];
+  return 1;
+}
+
+int zfigGetBziVectNode(B_FigNode* node, std::vector<tagRPT3>* points) {
+  if (points) points->clear();
+  const PartState* st = node && bfigIsAlive(node) ? partOf(node) : nullptr;
+  if (!st || !points) return 0;
+  points->assign(st->in.pts.begin(), st->in.pts.end());
+  return 1;
+}

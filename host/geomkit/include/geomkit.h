@@ -98,6 +98,10 @@ uint32_t lptNearToSeg(const tagRPT* p, const tagRSEG* seg, tagRPT* near, double*
 // In and out may be the same record.
 void ltransTurnPt(const tagRPT* in, const tagRPT* centre, double deg, tagRPT* out);
 void ltransTurnLine(const tagRLINE* in, const tagRPT* centre, double deg, tagRLINE* out);
+// The four corners of an area (lower left, lower right, upper right, upper left) turned.
+void ltransTurnArea(const tagRAREA* in, const tagRPT* centre, double deg, tagRPT out[4]);
+// An area's corners put in order: x1, y1 the lower left, x2, y2 the upper right.
+void lfigAreaAdjust(tagRAREA* area);
 
 // ---- planar matrices and the planar matrix stack ------------------------------------------
 tagRMATX lfigMatxSet(double a, double b, double c, double d, double e, double f);

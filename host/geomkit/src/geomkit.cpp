@@ -568,3 +568,13 @@ LFG_CMtrans::LFG_CMtrans(int, int) {
 LFG_CMtrans::~LFG_CMtrans() { lmtransPop(); }
 
 int zrevsAutoPt(tagRPT*, int16_t, int) { return 0; }
+
+void ltransTurnArea(const tagRAREA* in, const tagRPT* centre, double deg, tagRPT out[4]) {
+  const tagRPT c[4] = {{in->x1, in->y1}, {in->x2, in->y1}, {in->x2, in->y2}, {in->x1, in->y2}};
+  for (int i = 0; i < 4; ++i) ltransTurnPt(&c[i], centre, deg, &out[i]);
+}
+
+void lfigAreaAdjust(tagRAREA* area) {
+  if (area->x1 > area->x2) std::swap(area->x1, area->x2);
+  if (area->y1 > area->y2) std::swap(area->y1, area->y2);
+}

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ACD_BsdLib.h"
 #include "ACMDSRCH.h"
 #include "bzicreate.h"
 #include "codekit.h"
@@ -207,6 +208,39 @@ TEST_F(SheetGaps, KeepingBothConnectionsRecordsBothJoints) {
     EXPECT_EQ(list.GetShCnData(0)[2], int32_t(j.port));
   }
   EXPECT_TRUE(circles().empty());
+}
+
+// One member checked again after a change made elsewhere (as the duct attributes leave it):
+// keeping the connection closes the gap without asking and marks nothing; asked, keeping the
+// places leaves the gap and marks the elbow. A dead or missing member is not checked.
+TEST_F(SheetGaps, OneMemberCheckedAgain) {
+  struct Case {
+    int keepConnection;
+    const char* dialog;
+    bool closed;
+  };
+  const Case cases[] = {{1, "", true}, {0, "dialog 4256 press 1814\n", false}, {0, "dialog 4256 press 1815\n", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("keep ") + std::to_string(c.keepConnection) + " " + c.dialog);
+    draw(true, false);
+    std::ostringstream err;
+    if (*c.dialog) {
+      ASSERT_TRUE(session->runText("queue", c.dialog, err)) << err.str();
+    }
+    EXPECT_EQ(acdRecheckMemberJoints(elbow, c.keepConnection, nullptr), 1);
+    const double gap = dist(ports(beyondElbow)[0].pos, ports(elbow)[elbowPort].pos);
+    if (c.closed) {
+      EXPECT_LT(gap, 0.01);
+      EXPECT_EQ(ports(elbow)[elbowPort].partner, beyondElbow->id);
+      EXPECT_TRUE(circles().empty());
+    } else {
+      EXPECT_NEAR(gap, 150, 1e-6);
+      EXPECT_EQ(circles().size(), 1u);
+    }
+    TearDown();
+    SetUp();
+  }
+  EXPECT_EQ(acdRecheckMemberJoints(nullptr, 1, nullptr), 0);
 }
 
 }  // namespace
