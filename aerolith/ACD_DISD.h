@@ -206,8 +206,16 @@ class ACD_CDialog : public ADL_CDialog {
   tagRPT m_point{};              // the picked point
   std::vector<tagACD_DispRec> m_ports;
   int32_t m_kind = 0;
+  // The member's kind from its part kind: 1 for a kind the dialogs show, 0 (kind -1) otherwise.
+  virtual int ClassifyMember();
   // Reads the member into the dialog; false for a member it cannot show.
   bool GatherMember();
+  // One display record per connection port of the member, in port order (a port whose
+  // attributes cannot be read is left out); 1 when the member has ports.
+  virtual int BuildPortTable();
+  // The display record of one port: its sizes, flow, level, representation and bend radii; 0
+  // when they cannot be read.
+  virtual int BuildPortRecord(int16_t port, tagACD_DispRec* r);
   // Fills the dialog's texts (title, names, use, first port).
   virtual void SetupDialog();
   void SelectPort(unsigned index);
@@ -217,6 +225,15 @@ class ACD_CDialog : public ADL_CDialog {
   void OnOK() override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
   virtual void SetHeightTexts(const tagACD_DispRec& r);
+  // The title by the member's kind, its name, its use symbol and name (1 when the symbol is shown).
+  virtual void SetTitleText();
+  virtual void SetNameTexts();
+  virtual int SetUseText();
+  // The size rows and the flow rows of a port.
+  virtual void SetSizeTexts(const tagACD_DispRec& r);
+  virtual void SetFlowTexts(const tagACD_DispRec& r);
+  // The rows of a sleeve in place of the member's (or the reverse), with the sleeve's texts.
+  virtual void ArrangeControls();
   void SetupTexts();
   bool IsSleeve() const { return m_kind == 0x4000 || m_kind == 0x5000; }
   int PortCombo() const;
@@ -235,7 +252,6 @@ class ACD_CDialog : public ADL_CDialog {
   double m_length = -1;
   uint8_t m_flowUnitStyle = 0;
   tagACD_SleeveTexts m_sleeve;
-  void ArrangeSleeveRows();
 };
 
 // The equipment information dialog "機器情報": classification, name and code, and per
