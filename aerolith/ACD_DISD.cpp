@@ -169,6 +169,22 @@ std::vector<uint8_t> attrBlock(B_FigNode* node, int16_t group) {
   return out;
 }
 
+// A block of the member's attribute query copied whole into `dest` (zero-filled past what the
+// member keeps); 0 when the member has none.
+int copyBlock(B_FigNode* node, int16_t code, void* dest, size_t bytes) {
+  if (!node || !dest) return 0;
+  ZFG_BziAttrQuery q;
+  q.code = code;
+  int done = 0;
+  if (bobjSend(node, ZFG_MSG_ATTR_QUERY, &q) == 0 && q.data) {
+    std::memset(dest, 0, bytes);
+    std::memcpy(dest, q.data, std::min<size_t>(bytes, q.dataBytes));
+    done = 1;
+  }
+  zfigBziAttrQueryFree(&q);
+  return done;
+}
+
 double kucSize(B_FigNode* node, int port) {
   int16_t size = 0;
   uint8_t kind = 0;
@@ -176,6 +192,10 @@ double kucSize(B_FigNode* node, int port) {
 }
 
 }  // namespace
+
+int acmdBziGetCodeBlock(B_FigNode* node, void* dest) { return copyBlock(node, BZA_COMMON, dest, ACD_BZI_CODE_BLOCK); }
+int acmdBziGetAttrBlock(B_FigNode* node, void* dest) { return copyBlock(node, BZA_ROUTE, dest, ACD_BZI_ATTR_BLOCK); }
+int acmdBziGetDispBlock(B_FigNode* node, void* dest) { return copyBlock(node, BZA_SYMBOL, dest, ACD_BZI_DISP_BLOCK); }
 
 std::string acdFormatLineWidth(int16_t width) {
   if (width == 0) return ": 通常";
@@ -312,8 +332,7 @@ bool ACD_CDialog::GatherMember() {
   if (BGB_CZum* zum = bgbZidToPtr(m_zid)) m_planKind = zum->GetSide()->GetKindOfPlan() == BGB_PLAN_SECTION ? 2 : 1;
   // The length is the first real of the member's route block (a sleeve's answers its length).
   double len = 0;
-  if (const std::vector<uint8_t> route = attrBlock(m_node, BZA_ROUTE); route.size() >= sizeof len)
-    std::memcpy(&len, route.data(), sizeof len);
+  if (ZBA_Route route{}; acmdBziGetAttrBlock(m_node, &route)) len = route.lDim;
   m_length = std::isfinite(len) && len > 0 ? len : -1;
   m_subId = zfigBziGetSubID(m_node);
   // How the member is drawn: its colours and line types, its line widths.
@@ -387,15 +406,14 @@ int ACD_CDialog::BuildPortRecord(int16_t port, tagACD_DispRec* r) {
 // ducts, flexible, refrigerant and sheath pipes from the route block.
 void ACD_CDialog::ReadRepresentation(tagACD_DispRec* r) const {
   r->reprText = "複線図";
-  const std::vector<uint8_t> route = attrBlock(m_node, BZA_ROUTE);
+  uint8_t route[ACD_BZI_ATTR_BLOCK] = {};
+  acmdBziGetAttrBlock(m_node, route);
   ZBA_Route rb{};
-  if (route.size() >= sizeof rb) std::memcpy(&rb, route.data(), sizeof rb);
+  std::memcpy(&rb, route, sizeof rb);
   double a = 0, b = 0;
-  if (route.size() >= ZBA_ROUTE_SYMBOL_B + sizeof b) {
-    std::memcpy(&a, route.data() + ZBA_ROUTE_SYMBOL_A, sizeof a);
-    std::memcpy(&b, route.data() + ZBA_ROUTE_SYMBOL_B, sizeof b);
-  }
-  const uint8_t mode = route.size() > ZBA_ROUTE_SYMBOL_MODE ? route[ZBA_ROUTE_SYMBOL_MODE] : 0;
+  std::memcpy(&a, route + ZBA_ROUTE_SYMBOL_A, sizeof a);
+  std::memcpy(&b, route + ZBA_ROUTE_SYMBOL_B, sizeof b);
+  const uint8_t mode = route[ZBA_ROUTE_SYMBOL_MODE];
   r->pipeType = rb.subKind;
   const bool duct = m_kind == 0 || m_kind == 0x1000 || m_kind == 0x4000;
   if (duct || m_kind == 0x3000 || m_kind == 0x8000) r->singleRadius = rb.value40;
@@ -403,9 +421,8 @@ void ACD_CDialog::ReadRepresentation(tagACD_DispRec* r) const {
   r->reprText = mode != 0 ? "固定" : "実寸";
   if (mode == 0) return;
   if (duct) {
-    const std::vector<uint8_t> sym = attrBlock(m_node, BZA_SYMBOL);
     ZBA_Symbol block{};
-    if (sym.size() >= sizeof block) std::memcpy(&block, sym.data(), sizeof block);
+    acmdBziGetDispBlock(m_node, &block);
     r->dispSizes[0] = block.a, r->dispSizes[1] = block.b, r->dispSizes[2] = block.c;
   } else {
     r->dispSizes[0] = a, r->dispSizes[1] = b;

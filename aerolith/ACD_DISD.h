@@ -195,6 +195,15 @@ int acdKDispPortKind(ZOB_CConnectAttrParm* rec, int equipClass);
 // The use name of a port by its kind and record.
 std::string acdKDispUseName(int portKind, const ZOB_CConnectAttrParm& rec);
 
+// The three blocks the dialogs gather a member from, by the member's attribute query: the part
+// code block (40 bytes: the code, its name at byte 13), the member attribute block (152) and the
+// display-size block (64). 1 with the block copied into `dest`, 0 when the member has none or
+// no node or destination is given.
+constexpr size_t ACD_BZI_CODE_BLOCK = 40, ACD_BZI_ATTR_BLOCK = 152, ACD_BZI_DISP_BLOCK = 64;
+int acmdBziGetCodeBlock(B_FigNode* node, void* dest);
+int acmdBziGetAttrBlock(B_FigNode* node, void* dest);
+int acmdBziGetDispBlock(B_FigNode* node, void* dest);
+
 // Ends the command of the information dialogs (their "閉じる").
 void acdBdispEndCommand();
 
