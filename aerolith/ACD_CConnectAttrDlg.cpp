@@ -7,7 +7,6 @@
 #include <cstring>
 #include <string>
 
-#include "ACC_Geom.h"
 #include "bform.h"
 #include "codekit.h"
 #include "figstore.h"
@@ -425,10 +424,4 @@ B_CFormString* acdMakeTextForm(B_CFormString* text, int16_t zid, const char* val
   text->str.y = at.y + offset.y;
   text->flags = 16;
   return text;
-}
-
-double acdTextHeight(int16_t zid) {
-  BGB_CZum* zum = bgbZidToPtr(zid);
-  const double h = BGB_sCSys.word.GetStringAttr(3).height;
-  return accScaleByView(&h, zum ? zum->firstSheet : nullptr);
 }

@@ -102,5 +102,3 @@ B_CListForm* acdMakeArrowForm(B_CListForm* list, int16_t zid, const tagRPT3& fro
 class B_CFormString;
 B_CFormString* acdMakeTextForm(B_CFormString* text, int16_t zid, const char* value, const tagRPT3& at,
                                const tagRPT& offset, uint32_t justification);
-// The height of the host's string attribute 3 in the view, times the view's scale.
-double acdTextHeight(int16_t zid);

@@ -193,6 +193,10 @@ double kucSize(B_FigNode* node, int port) {
 
 }  // namespace
 
+void acdDispRecClear(tagACD_DispRec* r) {
+  if (r) *r = tagACD_DispRec{};
+}
+
 int acmdBziGetCodeBlock(B_FigNode* node, void* dest) { return copyBlock(node, BZA_COMMON, dest, ACD_BZI_CODE_BLOCK); }
 int acmdBziGetAttrBlock(B_FigNode* node, void* dest) { return copyBlock(node, BZA_ROUTE, dest, ACD_BZI_ATTR_BLOCK); }
 int acmdBziGetDispBlock(B_FigNode* node, void* dest) { return copyBlock(node, BZA_SYMBOL, dest, ACD_BZI_DISP_BLOCK); }
@@ -379,7 +383,7 @@ int ACD_CDialog::BuildPortRecord(int16_t port, tagACD_DispRec* r) {
   Z_CBzi b(m_node, 1);
   BGB_CSheet* sheet = bfigGetNodeSheet(m_node);
   if (!r || !sheet || port < 0 || port >= b.GetFlngCnt()) return 0;
-  *r = tagACD_DispRec{};
+  acdDispRecClear(r);
   const int i = port;
   r->portNo = port;
   b.GetCtrPos(i, &r->pos);

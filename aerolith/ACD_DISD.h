@@ -195,6 +195,10 @@ int acdKDispPortKind(ZOB_CConnectAttrParm* rec, int equipClass);
 // The use name of a port by its kind and record.
 std::string acdKDispUseName(int portKind, const ZOB_CConnectAttrParm& rec);
 
+// A port display record back to its defaults: sizes and level 0, flow and radii -1 (not given),
+// texts empty.
+void acdDispRecClear(tagACD_DispRec* r);
+
 // The three blocks the dialogs gather a member from, by the member's attribute query: the part
 // code block (40 bytes: the code, its name at byte 13), the member attribute block (152) and the
 // display-size block (64). 1 with the block copied into `dest`, 0 when the member has none or
