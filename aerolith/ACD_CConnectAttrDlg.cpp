@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "bform.h"
 #include "codekit.h"
 #include "figstore.h"
 #include "framekit.h"
@@ -266,11 +267,13 @@ bool ACD_CConnectAttrDlg::OnCtlNotify(int id, int code, intptr_t) {
   }
   if (id == IDC_CONN_GET_LEVEL || id == IDC_CONN_GET_DEPTH) {
     if (code != BN_CLICKED) return false;
-    Close(3);
+    OnGetLevel();
     return true;
   }
   return false;
 }
+
+void ACD_CConnectAttrDlg::OnGetLevel() { Close(3); }
 
 // Closing: the modal dialog ends; the panel hands its result to the step through the host's
 // command that completes the input, the main frame enabled again.
@@ -406,4 +409,19 @@ B_CListForm* acdMakeArrowForm(B_CListForm* list, int16_t zid, const tagRPT3& fro
   f.Add(to);
   list->Entry(f);
   return list;
+}
+
+B_CFormString* acdMakeTextForm(B_CFormString* text, int16_t zid, const char* value, const tagRPT3& at,
+                               const tagRPT& offset, uint32_t justification) {
+  if (!text) return text;
+  *text = B_CFormString(value ? value : "");
+  if (BGB_CZum* zum = bgbZidToPtr(zid)) text->attr.SetCurrent(zum, 0);
+  text->attr.kind = 112;
+  text->str = BGB_sCSys.word.GetStringAttr(3);
+  text->str.flags = (text->str.flags & ~0xF0000u) | ((justification & 0xFu) << 16);
+  text->str.height = 0;
+  text->str.x = at.x + offset.x;
+  text->str.y = at.y + offset.y;
+  text->flags = 16;
+  return text;
 }

@@ -69,6 +69,8 @@ class ACD_CConnectAttrDlg : public ADL_CDialog {
   BOOL OnInitDialog() override;
   void OnOK() override;
   void OnCancel() override;
+  // "ﾚﾍﾞﾙ取得" and "奥行取得": result 3, the step fetches the level (or depth) in a view of the part.
+  void OnGetLevel();
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
   // In a panel, Backspace (result 4) and Esc (result 5) hand the panel back to the step,
   // whichever control has the focus.
@@ -94,3 +96,9 @@ class ACD_CConnectAttrDlg : public ADL_CDialog {
 B_CListForm* acdMakeUpMark(B_CListForm* list, int16_t zid, const tagRPT3& at);
 B_CListForm* acdMakeDownMark(B_CListForm* list, int16_t zid, const tagRPT3& at);
 B_CListForm* acdMakeArrowForm(B_CListForm* list, int16_t zid, const tagRPT3& from, const tagRPT3& to);
+// A text of the mark: the host's string attribute 3 with the justification (bits 16 to 19 of its
+// flag word), its height left 0 (the rubber band draws it at the attribute's own), at point +
+// offset, at the view's current attributes.
+class B_CFormString;
+B_CFormString* acdMakeTextForm(B_CFormString* text, int16_t zid, const char* value, const tagRPT3& at,
+                               const tagRPT& offset, uint32_t justification);

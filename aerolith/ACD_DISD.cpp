@@ -169,6 +169,22 @@ std::vector<uint8_t> attrBlock(B_FigNode* node, int16_t group) {
   return out;
 }
 
+// A block of the member's attribute query copied whole into `dest` (zero-filled past what the
+// member keeps); 0 when the member has none.
+int copyBlock(B_FigNode* node, int16_t code, void* dest, size_t bytes) {
+  if (!node || !dest) return 0;
+  ZFG_BziAttrQuery q;
+  q.code = code;
+  int done = 0;
+  if (bobjSend(node, ZFG_MSG_ATTR_QUERY, &q) == 0 && q.data) {
+    std::memset(dest, 0, bytes);
+    std::memcpy(dest, q.data, std::min<size_t>(bytes, q.dataBytes));
+    done = 1;
+  }
+  zfigBziAttrQueryFree(&q);
+  return done;
+}
+
 double kucSize(B_FigNode* node, int port) {
   int16_t size = 0;
   uint8_t kind = 0;
@@ -176,6 +192,14 @@ double kucSize(B_FigNode* node, int port) {
 }
 
 }  // namespace
+
+void acdDispRecClear(tagACD_DispRec* r) {
+  if (r) *r = tagACD_DispRec{};
+}
+
+int acmdBziGetCodeBlock(B_FigNode* node, void* dest) { return copyBlock(node, BZA_COMMON, dest, ACD_BZI_CODE_BLOCK); }
+int acmdBziGetAttrBlock(B_FigNode* node, void* dest) { return copyBlock(node, BZA_ROUTE, dest, ACD_BZI_ATTR_BLOCK); }
+int acmdBziGetDispBlock(B_FigNode* node, void* dest) { return copyBlock(node, BZA_SYMBOL, dest, ACD_BZI_DISP_BLOCK); }
 
 std::string acdFormatLineWidth(int16_t width) {
   if (width == 0) return ": 通常";
@@ -285,11 +309,16 @@ BOOL ACD_CDialog::OnInitDialog() {
   return TRUE;
 }
 
+int ACD_CDialog::ClassifyMember() {
+  if (!m_node || !bfigIsAlive(m_node)) return 0;
+  m_kind = acdBdispMemberKind(Z_CBzi(m_node, 1).GetKindCode(1));
+  return m_kind < 0 ? 0 : 1;
+}
+
 bool ACD_CDialog::GatherMember() {
-  if (!m_node || !bfigIsAlive(m_node)) return false;
+  if (!ClassifyMember()) return false;
   Z_CBzi b(m_node, 1);
-  m_kind = acdBdispMemberKind(b.GetKindCode(1));
-  if (m_kind < 0 || b.GetFlag() == 0) return false;
+  if (b.GetFlag() == 0) return false;
   BGB_CSheet* sheet = bfigGetNodeSheet(m_node);
   if (!sheet) return false;
   char code[16] = {};
@@ -307,8 +336,7 @@ bool ACD_CDialog::GatherMember() {
   if (BGB_CZum* zum = bgbZidToPtr(m_zid)) m_planKind = zum->GetSide()->GetKindOfPlan() == BGB_PLAN_SECTION ? 2 : 1;
   // The length is the first real of the member's route block (a sleeve's answers its length).
   double len = 0;
-  if (const std::vector<uint8_t> route = attrBlock(m_node, BZA_ROUTE); route.size() >= sizeof len)
-    std::memcpy(&len, route.data(), sizeof len);
+  if (ZBA_Route route{}; acmdBziGetAttrBlock(m_node, &route)) len = route.lDim;
   m_length = std::isfinite(len) && len > 0 ? len : -1;
   m_subId = zfigBziGetSubID(m_node);
   // How the member is drawn: its colours and line types, its line widths.
@@ -336,31 +364,44 @@ bool ACD_CDialog::GatherMember() {
     if (block.size() >= sizeof attr) std::memcpy(&attr, block.data(), sizeof attr);
     m_sleeve = acdBdispSleeveTexts(type, attr.link, attr.collar, attr.innerFlange);
   }
-  const bool single = b.GetTanFuku() == 1;
-  ZFG_PortValueRec flows;
-  const bool haveFlows = bobjSend(m_node, ZFG_MSG_PORT_VALUE_READ, &flows) == 0;
-  const uint32_t fig = m_node->kind & 0xFFFF;
+  BuildPortTable();
+  return true;
+}
+
+int ACD_CDialog::BuildPortTable() {
+  Z_CBzi b(m_node, 1);
   m_ports.clear();
   for (int i = 0; i < b.GetFlngCnt(); ++i) {
     tagACD_DispRec r;
-    r.portNo = static_cast<int16_t>(i);
-    b.GetCtrPos(i, &r.pos);
-    switch (m_kind) {
-      case 0:
-      case 0x4000: r.size1 = b.GetDdctSizeW(i), r.size2 = b.GetDdctSizeH(i); break;
-      case 0x1000: r.size1 = b.GetDspiSize(i); break;
-      default: r.size1 = b.GetPipeSize(i); break;
-    }
-    r.flow = haveFlows && i < flows.values.GetSize() && flows.values[i] >= 0 ? flows.values[i] : -1;
-    r.level = accScaleByView2(r.pos.z, sheet);
-    r.memberSide = fig == FIG_KIND_MEMBER_600 ? 1 : fig == FIG_KIND_MEMBER ? 2 : 0;
-    r.lineKindText = single ? "単線図" : "複線図";
-    ReadRepresentation(&r);
-    // A port whose bend radii cannot be read is left out.
-    if (!ReadBendRadii(&r)) continue;
-    m_ports.push_back(r);
+    // A port whose attributes cannot be read is left out.
+    if (BuildPortRecord(static_cast<int16_t>(i), &r)) m_ports.push_back(r);
   }
-  return true;
+  return b.GetFlngCnt() > 0 ? 1 : 0;
+}
+
+int ACD_CDialog::BuildPortRecord(int16_t port, tagACD_DispRec* r) {
+  Z_CBzi b(m_node, 1);
+  BGB_CSheet* sheet = bfigGetNodeSheet(m_node);
+  if (!r || !sheet || port < 0 || port >= b.GetFlngCnt()) return 0;
+  acdDispRecClear(r);
+  const int i = port;
+  r->portNo = port;
+  b.GetCtrPos(i, &r->pos);
+  switch (m_kind) {
+    case 0:
+    case 0x4000: r->size1 = b.GetDdctSizeW(i), r->size2 = b.GetDdctSizeH(i); break;
+    case 0x1000: r->size1 = b.GetDspiSize(i); break;
+    default: r->size1 = b.GetPipeSize(i); break;
+  }
+  ZFG_PortValueRec flows;
+  const bool haveFlows = bobjSend(m_node, ZFG_MSG_PORT_VALUE_READ, &flows) == 0;
+  r->flow = haveFlows && i < flows.values.GetSize() && flows.values[i] >= 0 ? flows.values[i] : -1;
+  r->level = accScaleByView2(r->pos.z, sheet);
+  const uint32_t fig = m_node->kind & 0xFFFF;
+  r->memberSide = fig == FIG_KIND_MEMBER_600 ? 1 : fig == FIG_KIND_MEMBER ? 2 : 0;
+  r->lineKindText = b.GetTanFuku() == 1 ? "単線図" : "複線図";
+  ReadRepresentation(r);
+  return ReadBendRadii(r) ? 1 : 0;
 }
 
 // How a member is represented: "複線図" for a double-line member; a single-line one "固定" with
@@ -369,15 +410,14 @@ bool ACD_CDialog::GatherMember() {
 // ducts, flexible, refrigerant and sheath pipes from the route block.
 void ACD_CDialog::ReadRepresentation(tagACD_DispRec* r) const {
   r->reprText = "複線図";
-  const std::vector<uint8_t> route = attrBlock(m_node, BZA_ROUTE);
+  uint8_t route[ACD_BZI_ATTR_BLOCK] = {};
+  acmdBziGetAttrBlock(m_node, route);
   ZBA_Route rb{};
-  if (route.size() >= sizeof rb) std::memcpy(&rb, route.data(), sizeof rb);
+  std::memcpy(&rb, route, sizeof rb);
   double a = 0, b = 0;
-  if (route.size() >= ZBA_ROUTE_SYMBOL_B + sizeof b) {
-    std::memcpy(&a, route.data() + ZBA_ROUTE_SYMBOL_A, sizeof a);
-    std::memcpy(&b, route.data() + ZBA_ROUTE_SYMBOL_B, sizeof b);
-  }
-  const uint8_t mode = route.size() > ZBA_ROUTE_SYMBOL_MODE ? route[ZBA_ROUTE_SYMBOL_MODE] : 0;
+  std::memcpy(&a, route + ZBA_ROUTE_SYMBOL_A, sizeof a);
+  std::memcpy(&b, route + ZBA_ROUTE_SYMBOL_B, sizeof b);
+  const uint8_t mode = route[ZBA_ROUTE_SYMBOL_MODE];
   r->pipeType = rb.subKind;
   const bool duct = m_kind == 0 || m_kind == 0x1000 || m_kind == 0x4000;
   if (duct || m_kind == 0x3000 || m_kind == 0x8000) r->singleRadius = rb.value40;
@@ -385,9 +425,8 @@ void ACD_CDialog::ReadRepresentation(tagACD_DispRec* r) const {
   r->reprText = mode != 0 ? "固定" : "実寸";
   if (mode == 0) return;
   if (duct) {
-    const std::vector<uint8_t> sym = attrBlock(m_node, BZA_SYMBOL);
     ZBA_Symbol block{};
-    if (sym.size() >= sizeof block) std::memcpy(&block, sym.data(), sizeof block);
+    acmdBziGetDispBlock(m_node, &block);
     r->dispSizes[0] = block.a, r->dispSizes[1] = block.b, r->dispSizes[2] = block.c;
   } else {
     r->dispSizes[0] = a, r->dispSizes[1] = b;
@@ -571,7 +610,7 @@ void ACD_CDialog::SetupDialog() {
 // (its collar and flange rows kept hidden, enabled for a real sleeve only), its category and
 // length, and the sleeve port box; the member's category, length, port, level, size and flow
 // rows are hidden. Any other member the reverse.
-void ACD_CDialog::ArrangeSleeveRows() {
+void ACD_CDialog::ArrangeControls() {
   const bool sleeve = IsSleeve();
   for (int id = IDC_BDISP_SLEEVE_PORT_BOX; id <= IDC_BDISP_SLEEVE_UNIT2; ++id) ShowCtl(id, sleeve);
   for (int id : {IDC_BDISP_SLEEVE_BOX, IDC_BDISP_SLEEVE_KIND_LABEL, IDC_BDISP_SLEEVE_KIND, IDC_BDISP_LINK_LABEL,
@@ -599,6 +638,14 @@ void ACD_CDialog::ArrangeSleeveRows() {
 }
 
 void ACD_CDialog::SetupTexts() {
+  SetTitleText();
+  SetNameTexts();
+  SetUseText();
+  SetCtlText(IDC_BDISP_LENGTH, m_length > 0 ? fmt("%.0f", m_length) : "情報なし");
+  ArrangeControls();
+}
+
+void ACD_CDialog::SetTitleText() {
   const uint32_t fig = m_node ? m_node->kind & 0xFFFF : 0;
   const char* title = "";
   switch (m_kind) {
@@ -611,11 +658,16 @@ void ACD_CDialog::SetupTexts() {
     default: title = "部材情報（冷媒管）"; break;
   }
   SetWindowText(title);
-  SetCtlText(IDC_BDISP_NAME1, m_code);
-  SetCtlText(IDC_BDISP_USE_SYMBOL, fig == FIG_KIND_MEMBER && !m_useSymbol.empty() ? m_useSymbol : "未設定");
+}
+
+void ACD_CDialog::SetNameTexts() { SetCtlText(IDC_BDISP_NAME1, m_code); }
+
+int ACD_CDialog::SetUseText() {
+  const uint32_t fig = m_node ? m_node->kind & 0xFFFF : 0;
+  const bool symbol = fig == FIG_KIND_MEMBER && !m_useSymbol.empty();
+  SetCtlText(IDC_BDISP_USE_SYMBOL, symbol ? m_useSymbol : "未設定");
   SetCtlText(IDC_BDISP_USE_NAME, m_useName.empty() ? "未設定" : m_useName);
-  SetCtlText(IDC_BDISP_LENGTH, m_length > 0 ? fmt("%.0f", m_length) : "情報なし");
-  ArrangeSleeveRows();
+  return symbol ? 1 : 0;
 }
 
 void ACD_CDialog::SetHeightTexts(const tagACD_DispRec& r) {
@@ -678,6 +730,12 @@ void ACD_CDialog::ShowPort(const tagACD_DispRec& r) {
              r.memberSide == 1 ? "衛生部材" : r.memberSide == 2 ? "空調部材" : "情報なし");
   SetMemberTexts(r);
   SetHeightTexts(r);
+  SetSizeTexts(r);
+  SetFlowTexts(r);
+}
+
+void ACD_CDialog::SetSizeTexts(const tagACD_DispRec& r) {
+  const bool sleeve = IsSleeve();
   const tagACD_SizeTexts t = acdBdispSizeTexts(m_kind, r.size1, r.size2);
   SetCtlText(sleeve ? IDC_BDISP_SLEEVE_SIZE_LABEL : IDC_BDISP_SIZE_LABEL, t.label);
   SetCtlText(sleeve ? IDC_BDISP_SLEEVE_LETTER1 : IDC_BDISP_LETTER1, t.letter1);
@@ -686,6 +744,9 @@ void ACD_CDialog::ShowPort(const tagACD_DispRec& r) {
   SetCtlText(sleeve ? IDC_BDISP_SLEEVE_SIZE2 : IDC_BDISP_SIZE2, t.value2);
   SetCtlText(sleeve ? IDC_BDISP_SLEEVE_UNIT1 : IDC_BDISP_UNIT1, t.unit1);
   SetCtlText(sleeve ? IDC_BDISP_SLEEVE_UNIT2 : IDC_BDISP_UNIT2, t.unit2);
+}
+
+void ACD_CDialog::SetFlowTexts(const tagACD_DispRec& r) {
   const bool water = m_kind == 0x2000 || m_kind == 0x8000;
   const bool none = m_kind == 0x3000 || m_kind == 0x4000 || m_kind == 0x5000;
   SetCtlText(IDC_BDISP_FLOW_LABEL, none ? "" : water ? "流量：" : "風量：");

@@ -195,6 +195,19 @@ int acdKDispPortKind(ZOB_CConnectAttrParm* rec, int equipClass);
 // The use name of a port by its kind and record.
 std::string acdKDispUseName(int portKind, const ZOB_CConnectAttrParm& rec);
 
+// A port display record back to its defaults: sizes and level 0, flow and radii -1 (not given),
+// texts empty.
+void acdDispRecClear(tagACD_DispRec* r);
+
+// The three blocks the dialogs gather a member from, by the member's attribute query: the part
+// code block (40 bytes: the code, its name at byte 13), the member attribute block (152) and the
+// display-size block (64). 1 with the block copied into `dest`, 0 when the member has none or
+// no node or destination is given.
+constexpr size_t ACD_BZI_CODE_BLOCK = 40, ACD_BZI_ATTR_BLOCK = 152, ACD_BZI_DISP_BLOCK = 64;
+int acmdBziGetCodeBlock(B_FigNode* node, void* dest);
+int acmdBziGetAttrBlock(B_FigNode* node, void* dest);
+int acmdBziGetDispBlock(B_FigNode* node, void* dest);
+
 // Ends the command of the information dialogs (their "閉じる").
 void acdBdispEndCommand();
 
@@ -206,8 +219,16 @@ class ACD_CDialog : public ADL_CDialog {
   tagRPT m_point{};              // the picked point
   std::vector<tagACD_DispRec> m_ports;
   int32_t m_kind = 0;
+  // The member's kind from its part kind: 1 for a kind the dialogs show, 0 (kind -1) otherwise.
+  virtual int ClassifyMember();
   // Reads the member into the dialog; false for a member it cannot show.
   bool GatherMember();
+  // One display record per connection port of the member, in port order (a port whose
+  // attributes cannot be read is left out); 1 when the member has ports.
+  virtual int BuildPortTable();
+  // The display record of one port: its sizes, flow, level, representation and bend radii; 0
+  // when they cannot be read.
+  virtual int BuildPortRecord(int16_t port, tagACD_DispRec* r);
   // Fills the dialog's texts (title, names, use, first port).
   virtual void SetupDialog();
   void SelectPort(unsigned index);
@@ -217,6 +238,15 @@ class ACD_CDialog : public ADL_CDialog {
   void OnOK() override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
   virtual void SetHeightTexts(const tagACD_DispRec& r);
+  // The title by the member's kind, its name, its use symbol and name (1 when the symbol is shown).
+  virtual void SetTitleText();
+  virtual void SetNameTexts();
+  virtual int SetUseText();
+  // The size rows and the flow rows of a port.
+  virtual void SetSizeTexts(const tagACD_DispRec& r);
+  virtual void SetFlowTexts(const tagACD_DispRec& r);
+  // The rows of a sleeve in place of the member's (or the reverse), with the sleeve's texts.
+  virtual void ArrangeControls();
   void SetupTexts();
   bool IsSleeve() const { return m_kind == 0x4000 || m_kind == 0x5000; }
   int PortCombo() const;
@@ -235,7 +265,6 @@ class ACD_CDialog : public ADL_CDialog {
   double m_length = -1;
   uint8_t m_flowUnitStyle = 0;
   tagACD_SleeveTexts m_sleeve;
-  void ArrangeSleeveRows();
 };
 
 // The equipment information dialog "機器情報": classification, name and code, and per

@@ -39,7 +39,9 @@ void closeDialog() {
   s_dialog.reset();
 }
 
-void unhighlight() {
+}  // namespace
+
+void acmdBdisplayUnhighlight() {
   if (bclbZidExistChk(s_zid)) {
     if (alive(s_picked)) bdspVivid(s_picked, kVividOff, 0);
     for (B_FigNode* n : s_lit)
@@ -48,20 +50,24 @@ void unhighlight() {
   s_lit.clear();
 }
 
-void clearMarks() {
+void acmdBdisplayTempClear() {
   for (BDP_HTEMP& h : s_marks)
     if (h) bdspTempDel(&h);
   s_marks.clear();
 }
 
+namespace {
+
 void clearAll() {
-  unhighlight();
-  clearMarks();
+  acmdBdisplayUnhighlight();
+  acmdBdisplayTempClear();
   closeDialog();
 }
 
-void highlight() {
-  if (!bclbZidExistChk(s_zid) || !alive(s_picked)) return;
+}  // namespace
+
+int acmdBdisplayHighlight() {
+  if (!bclbZidExistChk(s_zid) || !alive(s_picked)) return 0;
   bdspVivid(s_picked, kVividOn, 0);
   Z_CBzi b(s_picked, 1);
   for (int i = 0; i < b.GetConnectNum(); ++i) {
@@ -70,7 +76,10 @@ void highlight() {
     bdspVivid(n, kVividOn, 0);
     s_lit.push_back(n);
   }
+  return 1;
 }
+
+namespace {
 
 void showLabels(const std::vector<B_CFormString>& labels) {
   if (const BDP_HTEMP h = acdShowNumberLabels(s_zid, labels, 0x7F100012)) s_marks.push_back(h);
@@ -181,11 +190,11 @@ int acmdBdisplayPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   const uint32_t k = f->kind & 0xFFFF;
   const uint32_t cls = (f->kind >> 18) & 0xF;
   if (k != FIG_KIND_MEMBER && k != FIG_KIND_MEMBER_600 && cls != 5 && cls != 6) return BCD_CB_REFUSE;
-  unhighlight();
-  clearMarks();
+  acmdBdisplayUnhighlight();
+  acmdBdisplayTempClear();
   s_picked = f;
   s_zid = zid;
-  highlight();
+  acmdBdisplayHighlight();
   if (acmdBdisplayOpen(f, zid, {it.point.x, it.point.y})) return 0;
   clearAll();
   s_picked = nullptr;

@@ -1,6 +1,7 @@
 // "connect": connection ports. Step 501 draws a free port from two points (or one point and up
 // or down) with its attributes from the dialog; step 502 changes the attributes and level of a
 // port, picked itself or through the equipment part that has it.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +14,7 @@
 
 #include "ACC_Geom.h"
 #include "ACC_MainDataGuard.h"
+#include "ACC_ZumView.h"
 #include "ACD_CConnectAttrDlg.h"
 #include "ACMDSRCH.h"
 #include "AcmdHostNotify.h"
@@ -21,14 +23,18 @@
 #include "figstore.h"
 #include "framekit.h"
 #include "geomkit.h"
+#include "lxpt.h"
 #include "member_msgs.h"
 #include "stepkit.h"
 #include "codekit.h"
 #include "bgb_danmen.h"
 #include "bgbside.h"
 #include "bgbwick.h"
+#include "bform.h"
+#include "brubbertext.h"
 #include "bwd_wnd.h"
 #include "figplace.h"
+#include "figref.h"
 #include "partengine.h"
 #include "zbzi.h"
 #include "zfg_portattach.h"
@@ -69,23 +75,25 @@ void message(uint32_t code) {
 // The drawing elements a free port may be drawn about.
 const uint32_t kElementKinds[] = {16, 24, 32, 17, 40, 48, 56, 288, 64, 72, 80, 88};
 
-int connCheckFigureKind(B_FigNode* f, void*) {
+}  // namespace
+
+int acmdConnCheckFigureKind(B_FigNode* f, void*) {
   if (!alive(f) || (f->flags & FIG_NODE_NODATA)) return 0;
   for (uint32_t k : kElementKinds)
     if ((f->kind & 0xFFFF) == k) return 1;
   return 0;
 }
 
-int connSelCondFigures(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+int acmdConnSelCondFigures(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (rec && rec->resetFlag) {
     BGB_sCSel.InitSelCnd();
     for (uint32_t k : kElementKinds) BGB_sCSel.AddSelFigCnd(k, 1);
   }
-  BGB_sCSel.SetSelCheckFunc(0, &connCheckFigureKind, 1);
+  BGB_sCSel.SetSelCheckFunc(0, &acmdConnCheckFigureKind, 1);
   return 0;
 }
 
-int connCheckPortOrEquip(B_FigNode* f, void*) {
+int acmdConnCheckPortOrEquip(B_FigNode* f, void*) {
   if (isPort(f)) return 1;
   if (!isEquipment(f)) return 0;
   if (bobjSend(f, ZFG_MSG_NO_PORT_EDIT, nullptr) == 1) {
@@ -95,35 +103,46 @@ int connCheckPortOrEquip(B_FigNode* f, void*) {
   return 1;
 }
 
-int connSelCondPortOrEquip(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+int acmdConnSelCondPortOrEquip(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (rec && rec->resetFlag) {
     BGB_sCSel.InitSelCnd();
     BGB_sCSel.AddSelFigCnd(FIG_KIND_COMPONENT, 1);
     BGB_sCSel.AddSelFigCnd(FIG_KIND_PORT, 1);
   }
-  BGB_sCSel.SetSelCheckFunc(0, &connCheckPortOrEquip, 1);
+  BGB_sCSel.SetSelCheckFunc(0, &acmdConnCheckPortOrEquip, 1);
   return 0;
 }
 
+namespace {
+
 // The mark of the direction in the view: an arrow from the first point to the cursor, or the up or
-// down mark at the first point (0 arrow, 1 up, -1 down).
+// down mark at the first point with the text "Ｕｐ" or "Ｄｎ" beside it (0 arrow, 1 up, -1 down).
 void drawDirectionMark(int16_t zid, const tagRPT3& first, int upDown) {
   if (!bclbZidExistChk(zid)) return;
   tagRPT3 cursor{};
   if (!bclbGetMousePos(&cursor, zid)) return;
   B_CListForm marks;
-  if (upDown == 0) acdMakeArrowForm(&marks, zid, first, {cursor.x, cursor.y, first.z});
-  else if (upDown == 1) acdMakeUpMark(&marks, zid, first);
-  else if (upDown == -1) acdMakeDownMark(&marks, zid, first);
-  else return;
-  brubberDraw(zid, &marks, 0, 0);
+  if (upDown == 0) {
+    acdMakeArrowForm(&marks, zid, first, {cursor.x, cursor.y, first.z});
+    brubberDraw(zid, &marks, 0, 0);
+    return;
+  }
+  if (upDown != 1 && upDown != -1) return;
+  if (upDown == 1) acdMakeUpMark(&marks, zid, first);
+  else acdMakeDownMark(&marks, zid, first);
+  B_CFormString text;
+  acdMakeTextForm(&text, zid, upDown == 1 ? "Ｕｐ" : "Ｄｎ", first, {50, 50}, 1);
+  brubberDrawText(zid, &marks, &text, 1);
 }
 
-// The direction mark while step 501's second point is picked.
-int32_t connRubberFree(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+}  // namespace
+
+int32_t acmdConnRubberFree(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   drawDirectionMark(s_zid, s_first, s_upDown);
   return 0;
 }
+
+namespace {
 
 struct Step501 {
   tagBCD_PromptDef prompts[3];
@@ -147,12 +166,12 @@ struct Step502 {
 
 [[maybe_unused]] const bool s_bound =
     acmdBuildStepRecord(s_free.rec, acmdSteps_connect, sizeof(tagBCD_WIZD_Save), {},
-                        {{.guidance = 16922, .inputMode = 0x401, .selMode = 1, .selCond = &connSelCondFigures},
+                        {{.guidance = 16922, .inputMode = 0x401, .selMode = 1, .selCond = &acmdConnSelCondFigures},
                          {.guidance = 16923, .pick = {1, 0, 1, 1}, .inputMode = 1},
-                         {.guidance = 16924, .pick = {1, 0, 1, 1}, .inputMode = 0x01000601, .drag = &connRubberFree}},
+                         {.guidance = 16924, .pick = {1, 0, 1, 1}, .inputMode = 0x01000601, .drag = &acmdConnRubberFree}},
                         s_free.prompts, s_free.picks, s_free.inputs, s_free.work, s_free.sel, s_free.items) &&
     acmdBuildStepRecord(s_edit.rec, acmdSteps_connect, sizeof(tagBCD_WIZD_Save), {},
-                        {{.guidance = 16925, .inputMode = 1, .selMode = 1, .selCond = &connSelCondPortOrEquip}},
+                        {{.guidance = 16925, .inputMode = 1, .selMode = 1, .selCond = &acmdConnSelCondPortOrEquip}},
                         s_edit.prompts, s_edit.picks, s_edit.inputs, s_edit.work, s_edit.sel, s_edit.items);
 
 // The window of a pick must show its drawing's base sheet.
@@ -177,6 +196,28 @@ bool editAttributes(ZOB_CConnectAttrParm* rec, double* level, BGB_CSheet* sheet)
 }
 
 }  // namespace
+
+tagACD_ConnectPortRec::tagACD_ConnectPortRec() {
+  form.SetDefault(104);
+  form.closed = 0;
+  std::memset(static_cast<void*>(&attr), 0, sizeof attr);
+  form.extra = &attr;
+  form.extraSize = sizeof attr;
+  form.extraKind = ZFG_PORT_RECORD_GROUP;
+}
+
+void tagACD_ConnectPortRec::Set(BGB_CZum* view, const tagRPT3& start, const tagRPT3& end,
+                                const ZOB_CConnectAttrParm& rec) {
+  if (view) form.SetCurrent(view, 0);
+  form.closed = 0;
+  form.Add(start);
+  form.Add(end);
+  attr = rec;
+}
+
+B_FigNode* tagACD_ConnectPortRec::Create(BGB_CSheet* sheet, int flag) {
+  return sheet ? bobjCreate(sheet, FIG_KIND_PORT, 5, &form, flag) : nullptr;
+}
 
 bool acmdConnFreePortLine(const tagRPT3& first, const tagRPT3& second, int upDown, double level, tagRPT3* start,
                           tagRPT3* end) {
@@ -236,17 +277,10 @@ int acmdConnStepFree(tagBCD_IF_Item* item) {
       tagRPT3 st, en;
       if (!zum || !zum->firstSheet || !acmdConnFreePortLine(s_first, s_second, s_upDown, s_freeLevel, &st, &en))
         return bclbWizdEndTrue(item, rec, ACMD_ANS_EXEC, 0x2103000F, 0);
-      B_CFormVctPt form;
-      form.SetDefault(104);
-      form.SetCurrent(zum, 0);
-      form.closed = 0;
-      form.Add(st);
-      form.Add(en);
-      form.extra = &s_freeRec;
-      form.extraSize = sizeof s_freeRec;
-      form.extraKind = ZFG_PORT_RECORD_GROUP;
+      tagACD_ConnectPortRec port;
+      port.Set(zum, st, en, s_freeRec);
       ACC_CMainDataGuard guard(0, 0);
-      if (!bobjCreate(zum->firstSheet, FIG_KIND_PORT, 5, &form, 1)) return end(0x10000000);
+      if (!port.Create(zum->firstSheet, 1)) return end(0x10000000);
       return end(ACMD_ANS_EXEC);
     }
     case BCD_PHASE_END:
@@ -337,14 +371,18 @@ int16_t s_levelZid = 0;
 B_FigNode* s_levelFig = nullptr;
 int s_levelCode = 0;
 
-int connCheckEquip(B_FigNode* f, void*) { return isEquipment(f) ? 1 : 0; }
+}  // namespace
+
+int acmdConnCheckEquip(B_FigNode* f, void*) { return isEquipment(f) ? 1 : 0; }
+
+namespace {
 
 int connSelCondEquip(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (rec && rec->resetFlag) {
     BGB_sCSel.InitSelCnd();
     BGB_sCSel.AddSelFigCnd(FIG_KIND_COMPONENT, 1);
   }
-  BGB_sCSel.SetSelCheckFunc(0, &connCheckEquip, 1);
+  BGB_sCSel.SetSelCheckFunc(0, &acmdConnCheckEquip, 1);
   return 0;
 }
 
@@ -355,10 +393,125 @@ void destroyPanel() {
   ::EnableWindow(bwndGetMainFrame(), TRUE);
 }
 
-int32_t connRubberOnPart(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+// The section data of the part's view and of the level view, read when the level view is taken.
+tagACD_ConnViewSection s_partSection, s_levelSection;
+
+}  // namespace
+
+int32_t acmdConnRubberOnPart(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   drawDirectionMark(s_partZid, s_partP1, s_partUpDown);
   return 0;
 }
+
+int acmdConnZoomToArea(B_FigNode* figure, int16_t zid, int* clamped) {
+  BGB_CZum* zum = bgbZidToPtr(zid);
+  tagRAREA a{};
+  if (!zum || !alive(figure) || !bfigGetNodeArea(figure, &a)) return 0;
+  // The figure with a margin of half its size about it.
+  const double w = a.x2 - a.x1, h = a.y2 - a.y1;
+  const tagRAREA wanted{a.x1 - w / 2, a.y1 - h / 2, a.x2 + w / 2, a.y2 + h / 2};
+  BWD_CWnd* view = bgbWidToPtr(zid, bgbZumCurWid(zum));
+  return view ? acdZoomToArea(wanted, view, clamped) : 0;
+}
+
+double acmdConnLineOffset(const tagRLINE& line, const tagRPT& ref, const tagRPT& p) {
+  const double dx = line.e.x - line.s.x, dy = line.e.y - line.s.y, l = std::hypot(dx, dy);
+  if (lfigCmpr0D(l) == 0) return 0;
+  return ((p.x - ref.x) * dx + (p.y - ref.y) * dy) / l;
+}
+
+tagRPT acmdConnVectorAlong(const tagRLINE& seg, double length) {
+  const double dx = seg.e.x - seg.s.x, dy = seg.e.y - seg.s.y, l = std::hypot(dx, dy);
+  if (lfigCmpr0D(l) == 0) return {0, 0};
+  return {dx * length / l, dy * length / l};
+}
+
+int acmdConnViewSection(B_FigNode* figure, tagACD_ConnViewSection* out) {
+  BGB_CZum* view = alive(figure) ? bfigGetNodeZum(figure) : nullptr;
+  if (!view || !out) return 0;
+  *out = {};
+  out->code = acmdConnSectionCode(view);
+  tagRPT3 ref{};
+  if (bobjSend(figure, FIG_MSG_REFERENCE_POINT, &ref) == 0) out->ref = {ref.x, ref.y};
+  if (const tagBGB_Danmen* d = out->code > 0 ? view->GetSide()->GetDanmenInf() : nullptr) {
+    out->cut.s = d->p1;
+    if (out->code == 2 || out->code == 3 || out->code == 5) {
+      out->cut.e = d->p2;
+      out->eye = d->p3;
+    }
+  }
+  return 1;
+}
+
+int acmdConnLevelGuide(tagBCD_WIZD_Save*, tagRLINE* guide, tagRPT* base) {
+  if (!alive(s_levelFig) || !bgbZidToPtr(s_levelZid) || !guide || !base) return 0;
+  tagRAREA a{};
+  if (!bfigGetNodeArea(s_levelFig, &a)) return 0;
+  // Across the level axis: where the first point lies in the level view.
+  bool vertical = true;
+  double across = 0;
+  if (s_levelCode != 0) {
+    // The part lies in a plan; the level view is a section of it.
+    vertical = s_levelCode != 4;
+    if (s_levelCode == 4) across = s_partP1.y;
+    else if (s_levelCode == 1) across = s_partP1.x;
+    else across = acmdConnLineOffset(s_levelSection.cut, s_levelSection.cut.s, {s_partP1.x, s_partP1.y});
+  } else {
+    // The part lies in a section; the level view is its plan.
+    const int c = s_partSection.code;
+    vertical = c == 1 || c == 2 || c == 5;
+    if (c == 1) across = s_partP1.x;
+    else if (c == 4) across = s_partP1.y;
+    else {
+      const tagRPT at = acmdConnVectorAlong(s_partSection.cut, s_partP1.x);
+      across = vertical ? at.x : at.y;
+    }
+  }
+  const double lo = vertical ? a.y1 : a.x1, hi = vertical ? a.y2 : a.x2, ext = hi - lo;
+  const double from = hi + 0.1 * ext, to = lo - 0.1 * ext, mid = (lo + hi) / 2;
+  if (vertical) {
+    *guide = {{across, from}, {across, to}};
+    *base = {across, mid};
+  } else {
+    *guide = {{from, across}, {to, across}};
+    *base = {mid, across};
+  }
+  return 1;
+}
+
+int acmdConnNearestOnGuide(tagBCD_WIZD_Save* rec, const tagRPT& p, tagRPT* foot) {
+  tagRLINE guide{};
+  tagRPT base{};
+  if (!foot || !acmdConnLevelGuide(rec, &guide, &base)) return 0;
+  // The foot on the guide's line: a pick beyond the guide's ends still counts.
+  const double dx = guide.e.x - guide.s.x, dy = guide.e.y - guide.s.y, l2 = dx * dx + dy * dy;
+  if (lfigCmpr0D(l2) == 0) {
+    *foot = guide.s;
+    return 1;
+  }
+  const double t = ((p.x - guide.s.x) * dx + (p.y - guide.s.y) * dy) / l2;
+  *foot = {guide.s.x + t * dx, guide.s.y + t * dy};
+  return 1;
+}
+
+int32_t acmdConnRubberLevel(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!alive(s_part) || !bgbZidToPtr(s_levelZid) || !alive(s_levelFig)) return 0;
+  if (BGB_sCSys.curZid != s_levelZid) {
+    BGB_CZum* lv = bgbZidToPtr(s_levelZid);
+    bwndSetFocusCmd(s_levelZid, bgbZumCurWid(lv));
+    BGB_sCSys.curZid = s_levelZid;
+  }
+  tagRPT cursor{}, foot{}, base{};
+  tagRLINE guide{};
+  if (!bclbGetMousePos(&cursor, s_levelZid) || !acmdConnLevelGuide(rec, &guide, &base) ||
+      !acmdConnNearestOnGuide(rec, cursor, &foot))
+    return 0;
+  BGB_sCSys.coordSet.SetHoldBase(s_levelZid, {base.x, base.y, 0});
+  bclbSetRubSeg(s_levelZid, &base, &foot, 0);
+  return 0;
+}
+
+namespace {
 
 struct Step504 {
   tagBCD_PromptDef prompts[6];
@@ -374,10 +527,10 @@ struct Step504 {
     s_onPart.rec, acmdSteps_connect, sizeof(tagBCD_WIZD_Save), {},
     {{.guidance = 16936, .inputMode = 1, .selMode = 1, .selCond = &connSelCondEquip},
      {.guidance = 16923, .pick = {1, 0, 1, 1}, .inputMode = 1},
-     {.guidance = 16924, .pick = {1, 0, 1, 1}, .inputMode = 0x01000601, .drag = &connRubberOnPart},
+     {.guidance = 16924, .pick = {1, 0, 1, 1}, .inputMode = 0x01000601, .drag = &acmdConnRubberOnPart},
      {.inputMode = 1},
      {.inputMode = 0x401},
-     {.guidance = 20117, .pick = {1, 0, 1, 1}, .inputMode = 0x09000601}},
+     {.guidance = 20117, .pick = {1, 0, 1, 1}, .inputMode = 0x09000601, .drag = &acmdConnRubberLevel}},
     s_onPart.prompts, s_onPart.picks, s_onPart.inputs, s_onPart.work, s_onPart.sel, s_onPart.items);
 
 }  // namespace
@@ -426,7 +579,7 @@ int acmdConnPortFromMember(int16_t zid, const tagRPT3& at, B_FigNode* part, tagR
   return 1;
 }
 
-bool acmdConnPartPortLine(int upDown, const tagRPT3& p1, const tagRPT3& p2, double level, B_FigNode* part,
+bool acmdConnPortLine(int upDown, const tagRPT3& p1, const tagRPT3& p2, double level, B_FigNode* part,
                           tagRPT3* start, tagRPT3* end) {
   const tagRPT3 p{p1.x, p1.y, level};
   tagRPT3 q{p2.x, p2.y, level};
@@ -479,6 +632,15 @@ bool levelLines(BGB_CZum* n, int type) {
   const tagRAREA& pa = n->paperArea;
   const bool upright = type == 2;
   const double lo = upright ? pa.x1 : pa.y1, hi = upright ? pa.x2 : pa.y2;
+  // The lines run where the reference line through the origin crosses the paper (its edges when
+  // it does not).
+  const tagRLINE ref = upright ? tagRLINE{{0, 0}, {0, 1}} : tagRLINE{{0, 0}, {1, 0}};
+  tagRPT ends[2] = {};
+  double from = upright ? pa.y1 : pa.x1, to = upright ? pa.y2 : pa.x2;
+  if (lxptAreaLine(&pa, &ref, ends) == 2) {
+    from = upright ? std::min(ends[0].y, ends[1].y) : std::min(ends[0].x, ends[1].x);
+    to = upright ? std::max(ends[0].y, ends[1].y) : std::max(ends[0].x, ends[1].x);
+  }
   for (int dir : {1, -1})
     for (int k = dir > 0 ? 0 : 1; k <= 100000; ++k) {
       const double at = dir * 1000.0 * k;
@@ -491,8 +653,8 @@ bool levelLines(BGB_CZum* n, int type) {
       r.attr.flags |= 0x80000000u;
       r.form = upright ? BWICK_FORM_VERT : BWICK_FORM_HORZ;
       r.v[0] = at;
-      r.v[1] = upright ? pa.y1 : pa.x1;
-      r.v[2] = upright ? pa.y2 : pa.x2;
+      r.v[1] = from;
+      r.v[2] = to;
       r.tagged = true;
       r.tag = std::to_string(std::lround(upright ? -at : at)).c_str();
       r.tagPos = 1;
@@ -512,75 +674,118 @@ std::string viewName(BGB_CZum* z) {
   return caption;
 }
 
+}  // namespace
+
+void acmdConnSetViewName(BGB_CZum* view, const std::string& base, int type) {
+  static const char* const kKind[] = {"平面", "正面断面", "右側面断面", "任意方向断面"};
+  if (!view || type < 0 || type > 3) return;
+  // A file name's extension is not part of the title.
+  std::string name = base;
+  const size_t dot = name.rfind('.'), sep = name.find_last_of("\\/");
+  if (dot != std::string::npos && dot > 0 && (sep == std::string::npos || dot > sep)) name.erase(dot);
+  view->SetZumenName((name + "（" + kKind[type] + "）").c_str());
+}
+
+namespace {
+
 // A new section view of a plan for the level: front (coordinate angle 0), right side (90) or
 // along the line from the origin at the coordinate angle, linked to the plan at offset 0, its
 // paper centred on the level 0 line, with level lines. Null when it cannot be made.
 BGB_CZum* openSection(BGB_CZum* plan) {
   const double angle = BGB_sCSys.GetCoordAngle();
-  tagBGB_Danmen d;
-  d.plan = plan;
-  d.value = 0;
-  d.kind = angle == 0 ? 1 : angle == 90 ? 2 : 3;
-  if (d.kind == 3) {
+  const int type = angle == 0 ? 1 : angle == 90 ? 2 : 3;
+  tagRPT p2{}, p3{};
+  if (type == 3) {
     const double a = angle * M_PI / 180, b = (angle + 90) * M_PI / 180;
-    d.p2 = {100 * std::cos(a), 100 * std::sin(a)};
-    d.p3 = {100 * std::cos(b), 100 * std::sin(b)};
+    p2 = {100 * std::cos(a), 100 * std::sin(a)};
+    p3 = {100 * std::cos(b), 100 * std::sin(b)};
   }
-  // The views are named by their kind after the plan's name (its window's caption while it has
-  // none, the plan then being named as a plan).
-  const std::string planName = viewName(plan);
-  if (!*plan->GetZumenName()) plan->SetZumenName((planName + "（平面）").c_str());
-  std::snprintf(d.name, sizeof d.name, "%s", planName.c_str());
+  // The plan is named as a plan while it has no name of its own (its window's caption).
+  if (!*plan->GetZumenName()) acmdConnSetViewName(plan, viewName(plan), 0);
+  return acmdConnCreateSectionView(plan, 1, type, 0, {0, 0}, p2, p3);
+}
+
+// A new plan view for the depth of a part drawn in a section without a plan: named as a plan,
+// its paper from 0 upward, made the section's plan.
+BGB_CZum* openPlan(BGB_CZum* section) {
+  if (!section->side.GetDanmenInf()) return nullptr;
+  return acmdConnCreateSectionView(section, 0, 0, 0, {0, 0}, {0, 0}, {0, 0});
+}
+
+}  // namespace
+
+BGB_CZum* acmdConnCreateSectionView(BGB_CZum* source, int link, int type, double offset, const tagRPT& line,
+                                    const tagRPT& p2, const tagRPT& p3) {
+  if (!source || type < 0 || type > 3) return nullptr;
+  // The views are named by their kind after the source's name: for a plan its own (or its
+  // window's caption), for a section the name of the plan it was cut from.
+  const tagBGB_Danmen* cutFrom = link ? nullptr : source->side.GetDanmenInf();
+  const std::string base = cutFrom && *cutFrom->name ? std::string(cutFrom->name) : viewName(source);
+  std::string planName = base;
+  if (link) {
+    const std::string own = source->GetZumenName();
+    const size_t k = own.rfind("（平面）");
+    if (k != std::string::npos && k + std::strlen("（平面）") == own.size()) planName = own.substr(0, k);
+  }
   ::SendMessageA(bwndGetMainFrame(), WM_COMMAND, BWND_CMD_FILE_NEW, 0);
   BGB_CZum* n = bgbZidToPtr(BGB_sCSys.curZid);
-  if (!n || n == plan || !n->firstSheet) return nullptr;
-  n->paperCode = plan->paperCode;
-  n->scaleDen = plan->scaleDen;
-  static const char* const kKind[] = {"", "正面断面", "右側面断面", "任意方向断面"};
-  n->SetZumenName((planName + "（" + kKind[d.kind] + "）").c_str());
-  n->side.ClearAllHeimenInf();
-  n->side.SetKindOfPlan(BGB_PLAN_SECTION);
-  n->side.SetDanmenInf(&d);
-  bgbDanmenSetAxis(n->side.GetDanmenInf());
-  plan->side.AddHeimenInf({n->zid, 0});
-  BGB_CConnctZumCtl link(n);
-  const int16_t key = link.CreateConnectInf(plan);
-  link.EffectOn(plan);
-  n->side.SetConnectKeyToHeimen(key);
-  BGB_CConnctZumCtl(plan).CreateConnectInf(n);
-  BGB_CConnctZumCtl(plan).EffectOn(n);
-  // The paper keeps its size: centred on the level 0 line (across it in a right-side section).
-  tagRAREA pa = plan->paperArea;
-  const double w = pa.x2 - pa.x1, h = pa.y2 - pa.y1;
-  if (d.kind == 2) pa = {-w / 2, pa.y1, w / 2, pa.y2};
-  else pa = {pa.x1, -h / 2, pa.x2, h / 2};
+  if (!n || n == source || !n->firstSheet) return nullptr;
+  n->paperCode = source->paperCode;
+  n->scaleDen = source->scaleDen;
+  acmdConnSetViewName(n, link ? planName : base, type);
+  const tagRAREA& spa = source->paperArea;
+  const double w = spa.x2 - spa.x1, h = spa.y2 - spa.y1;
+  if (link) {
+    // The section shows the source plan: linked to it under a connection key at the offset.
+    tagBGB_Danmen d;
+    d.plan = source;
+    d.value = offset;
+    d.kind = type;
+    if (type == 3) {
+      d.p1 = line;
+      d.p2 = p2;
+      d.p3 = p3;
+    }
+    std::snprintf(d.name, sizeof d.name, "%s", planName.c_str());
+    n->side.ClearAllHeimenInf();
+    n->side.SetKindOfPlan(BGB_PLAN_SECTION);
+    n->side.SetDanmenInf(&d);
+    bgbDanmenSetAxis(n->side.GetDanmenInf());
+    source->side.AddHeimenInf({n->zid, 0});
+    BGB_CConnctZumCtl ctl(n);
+    const int16_t key = ctl.CreateConnectInf(source);
+    ctl.EffectOn(source);
+    n->side.SetConnectKeyToHeimen(key);
+    BGB_CConnctZumCtl(source).CreateConnectInf(n);
+    BGB_CConnctZumCtl(source).EffectOn(n);
+  } else {
+    // The plan of a section: the section names it as its plan.
+    n->side.ClearDanmenInf();
+    n->side.ClearAllHeimenInf();
+    n->side.AddHeimenInf({source->zid, 0});
+    if (tagBGB_Danmen* d = source->side.GetDanmenInf()) d->plan = n;
+  }
+  // The paper keeps its size: a plan from 0 upward; a front section centred on the level 0 line,
+  // a right-side section across it; a section along a line centred on level 0 and, along the
+  // line, on where the source's paper centre lies.
+  tagRAREA pa = spa;
+  if (type == 0) pa = {spa.x1, 0, spa.x2, h};
+  else if (type == 2) pa = {-w / 2, spa.y1, w / 2, spa.y2};
+  else if (type == 1) pa = {spa.x1, -h / 2, spa.x2, h / 2};
+  else {
+    const tagRLINE cut{line, p2};
+    const double c = acmdConnLineOffset(cut, line, {(spa.x1 + spa.x2) / 2, (spa.y1 + spa.y2) / 2});
+    pa = {c - w / 2, -h / 2, c + w / 2, h / 2};
+  }
   n->paperArea = pa;
-  if (!levelLines(n, d.kind)) {
+  if (link && lfigCmpr0D(offset) == 0 && !levelLines(n, type)) {
     bgbZumClose(n, 1);
     return nullptr;
   }
   return n;
 }
 
-// A new plan view for the depth of a part drawn in a section without a plan: named as a plan
-// after the section's plan name, its paper from 0 upward, made the section's plan.
-BGB_CZum* openPlan(BGB_CZum* section) {
-  tagBGB_Danmen* d = section->side.GetDanmenInf();
-  if (!d) return nullptr;
-  ::SendMessageA(bwndGetMainFrame(), WM_COMMAND, BWND_CMD_FILE_NEW, 0);
-  BGB_CZum* n = bgbZidToPtr(BGB_sCSys.curZid);
-  if (!n || n == section || !n->firstSheet) return nullptr;
-  n->paperCode = section->paperCode;
-  n->scaleDen = section->scaleDen;
-  const tagRAREA& pa = section->paperArea;
-  n->paperArea = {pa.x1, 0, pa.x2, pa.y2 - pa.y1};
-  n->SetZumenName(((*d->name ? std::string(d->name) : viewName(section)) + "（平面）").c_str());
-  n->side.ClearDanmenInf();
-  n->side.ClearAllHeimenInf();
-  n->side.AddHeimenInf({section->zid, 0});
-  d->plan = n;
-  return n;
-}
+namespace {
 
 // The focus back to the part's view.
 void focusPartView() {
@@ -619,13 +824,8 @@ namespace {
 // projection message; none gives the views back as they were and answers 0.
 int takeViewFigure(B_FigNode* part, BGB_CZum* view, uint32_t projMsg, int viewCode, int16_t* zid,
                    B_FigNode** figure, int* code) {
-  B_FigNode* found = acmdConnLinkedFigure(part, view);
-  if (!alive(found)) {
-    tagBGB_DanmenProjParm parm;
-    parm.zid = view->zid;
-    found = bobjSend(part, projMsg, &parm) == 0 ? parm.out : nullptr;
-  }
-  if (!alive(found)) {
+  B_FigNode* found = nullptr;
+  if (!acmdConnNodeInView(view->zid, projMsg == BGB_MSG_DANMEN_FROM_PLAN ? 1 : 0, part, &found) || !alive(found)) {
     acmdConnRestoreViews();
     return 0;
   }
@@ -637,6 +837,23 @@ int takeViewFigure(B_FigNode* part, BGB_CZum* view, uint32_t projMsg, int viewCo
 }
 
 }  // namespace
+
+int acmdConnNodeInView(int16_t zid, int section, B_FigNode* part, B_FigNode** figure) {
+  if (!figure) return 0;
+  *figure = nullptr;
+  BGB_CZum* view = bgbZidToPtr(zid);
+  if (!alive(part) || !view) return 1;
+  if (B_FigNode* linked = acmdConnLinkedFigure(part, view)) {
+    *figure = linked;
+    return 1;
+  }
+  // The part makes its figure there: projected into a section, or back into a plan.
+  tagBGB_DanmenProjParm parm;
+  parm.zid = zid;
+  if (bobjSend(part, section ? BGB_MSG_DANMEN_FROM_PLAN : BGB_MSG_DANMEN_TO_PLAN, &parm) == FIG_MSG_REFUSED) return 0;
+  *figure = parm.out;
+  return 1;
+}
 
 int acmdConnOpenLevelView(B_FigNode* part, int16_t* zid, B_FigNode** figure, int* code) {
   BGB_CZum* own = alive(part) ? bfigGetNodeZum(part) : nullptr;
@@ -696,17 +913,10 @@ bool createOnPart() {
   if (!alive(s_part)) return false;
   BGB_CSheet* sheet = bfigGetNodeSheet(s_part);
   if (!sheet) return false;
-  B_CFormVctPt form;
-  form.SetDefault(104);
-  form.SetCurrent(sheet->zum, 0);
-  form.closed = 0;
-  form.Add(s_lineStart);
-  form.Add(s_lineEnd);
-  form.extra = &s_partRec;
-  form.extraSize = sizeof s_partRec;
-  form.extraKind = ZFG_PORT_RECORD_GROUP;
+  tagACD_ConnectPortRec rec;
+  rec.Set(sheet->zum, s_lineStart, s_lineEnd, s_partRec);
   ACC_CMainDataGuard guard(0, 1);
-  B_FigNode* port = bobjCreate(sheet, FIG_KIND_PORT, 5, &form, 0);
+  B_FigNode* port = rec.Create(sheet, 0);
   if (!port) return false;
   if (bobjSend(s_part, ZFG_MSG_PORT_ATTACH, port) != 0) {
     bobjDelete(port, 0);
@@ -810,6 +1020,9 @@ int acmdConnStepOnPart(tagBCD_IF_Item* item) {
             // The level from a section view linked to the part's plan.
             if (acmdConnOpenLevelView(s_part, &s_levelZid, &s_levelFig, &s_levelCode)) {
               s_panel->ShowWindow(SW_HIDE);
+              acmdConnViewSection(s_part, &s_partSection);
+              acmdConnViewSection(s_levelFig, &s_levelSection);
+              acmdConnZoomToArea(s_levelFig, s_levelZid, nullptr);
               return end(ACMD_ANS_TAKEN);
             }
             s_panel->Reopen(s_panel->m_level);
@@ -824,7 +1037,7 @@ int acmdConnStepOnPart(tagBCD_IF_Item* item) {
           s_partRec = s_panel->m_rec;
           s_partLevel = s_panel->m_level;
           destroyPanel();
-          if (!acmdConnPartPortLine(s_partUpDown, s_partP1, s_partP2, s_partLevel, s_part, &s_lineStart, &s_lineEnd)) {
+          if (!acmdConnPortLine(s_partUpDown, s_partP1, s_partP2, s_partLevel, s_part, &s_lineStart, &s_lineEnd)) {
             bgbMsgNotify(63, 0, 0);
             return end(kBackTwo);
           }
@@ -833,7 +1046,10 @@ int acmdConnStepOnPart(tagBCD_IF_Item* item) {
         case 5: {
           // The level picked in the level view; the panel shows it.
           if (!s_panel || !alive(s_levelFig)) return end(BCD_CB_REFUSE);
-          const tagRPT3 at{BGB_sParmData.point.x, BGB_sParmData.point.y, 0};
+          // The pick counts where it falls on the level guide.
+          tagRPT foot{BGB_sParmData.point.x, BGB_sParmData.point.y};
+          acmdConnNearestOnGuide(rec, foot, &foot);
+          const tagRPT3 at{foot.x, foot.y, 0};
           BGB_CZum* own = alive(s_part) ? bfigGetNodeZum(s_part) : nullptr;
           s_panel->Reopen(s_levelCode == 0 && own
                               ? acmdConnDepthFromPick(own->GetSide()->GetDanmenInf(), at, s_levelFig)

@@ -9,6 +9,7 @@
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
+#include "AcmdSelCount.h"
 #include "bsel.h"
 #include "codekit.h"
 #include "figstore.h"
@@ -23,6 +24,7 @@ namespace {
 constexpr uint32_t kEvConfirm = 0x400;
 
 int32_t s_choice = IDC_SHCONN_DISCONNECT;   // the choice of step 501, kept for the library's life
+int s_count = 0;                            // the selection's count at its last check
 
 }  // namespace
 
@@ -50,6 +52,13 @@ int acmdShConnSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   }
   BGB_sCSel.SetSelCheckFunc(0, &acmdShConnPick, 1);
   return 0;
+}
+
+int acmdShConnCount(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  int n = 0;
+  if (!acmdSelectionCount(0, &n)) return -1;
+  s_count = n;
+  return n < 2 ? BCD_CB_REFUSE : 0;
 }
 
 // The selected figures re-joined with the setting 0 (disconnect) or 1 (connect) for the time of
@@ -117,7 +126,7 @@ int acmdShConnMembersStep(tagBCD_IF_Item* item) {
       if (ev & ACMD_EVENT_CANCELLED) return end(ACMD_ANS_CANCELLED);
       // Picks gather members into the selection; Enter takes them, two at least.
       if (!(ev & kEvConfirm)) return end(BCD_TAKE_STAY);
-      if (bselGetSelCount(0) < 2) return end(BCD_CB_REFUSE);
+      if (const int n = acmdShConnCount(item, rec); n != 0) return end(n < 0 ? ACMD_ANS_CANCELLED : n);
       ACD_CShConnChgDlg dlg(bwndGetMainFrame());
       dlg.m_choice = s_choice;
       if (dlg.DoModal() != IDOK) return end(ACMD_ANS_CANCELLED);

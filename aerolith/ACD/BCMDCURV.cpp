@@ -4,6 +4,7 @@
 // out and straight back, become a polyline figure on the drawing's current sheet. While the
 // points are picked the drawing's view has its display-mode bit 0x10 off; it comes back on when
 // the input ends, the command ends or the cursor leaves for another drawing.
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -24,6 +25,7 @@ namespace {
 constexpr uint32_t kEvPoint = 0x1;
 constexpr uint32_t kEvEnd = 0xC00;      // the input is finished (Enter)
 constexpr uint32_t kEvCancel = 0x20000;
+constexpr uint32_t kEvNearTest = 0x800000;   // the point is tested against the cursor's place
 constexpr int32_t kFinish = bcdMove(1);  // no more points: make the curve
 constexpr int32_t kRefused = 0x10000000;
 constexpr int32_t kGone = 0x2103000F;   // detail: the drawing is gone
@@ -41,15 +43,13 @@ tagBCD_InputWork s_work[3];
 tagBCD_SelDef s_sel[3];
 tagBCD_InputItem s_items[3];
 
-int32_t curveRubber(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
-
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
   // The second and third inputs show the line from the last point to the cursor.
   acmdBuildStepRecord(w, acmdSteps_acurve, sizeof(tagBCD_WIZD_Save), {},
                       {{.guidance = 1, .inputMode = 1},
-                       {.guidance = 2, .inputMode = 0xA01, .drag = &curveRubber},
-                       {.guidance = 2, .inputMode = 0xE01, .drag = &curveRubber}},
+                       {.guidance = 2, .inputMode = 0xA01, .drag = &acmdCurveRubber},
+                       {.guidance = 2, .inputMode = 0xE01, .drag = &acmdCurveRubber}},
                       s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return w;
 }();
@@ -61,20 +61,23 @@ std::vector<tagRPT3> picks(tagBCD_WIZD_Save* rec) {
   return out;
 }
 
-// Display-mode bit 0x10 of a drawing's view on or off; the host is told (1036 on, 1037 off).
-void viewModeOn(int16_t zid) {
+}  // namespace
+
+void acmdViewModeOn(int16_t zid) {
   BGB_CZum* zum = bgbZidToPtr(zid);
   if (!zum) return;
   bgbViewSetModeFlags(zum, bgbViewModeFlags(zum) | BGB_VIEW_MODE_10);
   bgbMsgNotify(1036, zid, 0);
 }
 
-void viewModeOff(int16_t zid) {
+void acmdViewModeOff(int16_t zid) {
   BGB_CZum* zum = bgbZidToPtr(zid);
   if (!zum) return;
   bgbViewSetModeFlags(zum, bgbViewModeFlags(zum) & ~BGB_VIEW_MODE_10);
   bgbMsgNotify(1037, zid, 0);
 }
+
+namespace {
 
 bool viewModeSet(int16_t zid) {
   BGB_CZum* zum = bgbZidToPtr(zid);
@@ -84,12 +87,12 @@ bool viewModeSet(int16_t zid) {
 // The working drawing's mode back as it was when the curve began (once: a mode already back on
 // is left alone).
 void restoreMode() {
-  if (s_modeWas && bclbZidExistChk(s_zid) && !viewModeSet(s_zid)) viewModeOn(s_zid);
+  if (s_modeWas && bclbZidExistChk(s_zid) && !viewModeSet(s_zid)) acmdViewModeOn(s_zid);
 }
 
 // The mode off again while the points are picked in the working drawing.
 void suppressMode() {
-  if (s_modeWas && bclbZidExistChk(s_zid) && viewModeSet(s_zid)) viewModeOff(s_zid);
+  if (s_modeWas && bclbZidExistChk(s_zid) && viewModeSet(s_zid)) acmdViewModeOff(s_zid);
 }
 
 void dropLine() {
@@ -103,8 +106,14 @@ void dropLine() {
   s_lineShown = false;
 }
 
-// The temporary line from the last point to the cursor (or from the point just given).
-int32_t curveRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+bool samePt(const tagRPT3& a, const tagRPT3& b) {
+  const tagRPT p{a.x, a.y}, q{b.x, b.y};
+  return lchkposPtPt(&p, &q) == 1;
+}
+
+}  // namespace
+
+int32_t acmdCurveRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   const std::vector<tagRPT3> pts = picks(rec);
   if (pts.empty() || !bclbZidExistChk(s_zid)) return 0;
   // The curve stays in its drawing: a cursor in another window is told so on the status bar.
@@ -122,12 +131,26 @@ int32_t curveRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return 0;
 }
 
-bool samePt(const tagRPT3& a, const tagRPT3& b) {
-  const tagRPT p{a.x, a.y}, q{b.x, b.y};
-  return lchkposPtPt(&p, &q) == 1;
+int acmdCurveNearPoint(const tagRPT& point, const tagRPT& cursor, int16_t zid) {
+  BGB_CZum* zum = bgbZidToPtr(zid);
+  if (!zum) return 0;
+  // Within 5 window units of the point either way.
+  return std::fabs((point.x - cursor.x) * zum->coord.unitX) < 5 && std::fabs((point.y - cursor.y) * zum->coord.unitY) < 5
+             ? 1
+             : 0;
 }
 
-}  // namespace
+int acmdCurvePointCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  const uint32_t ev = BGB_sParmData.eventWord;
+  const std::vector<tagRPT3> pts = picks(rec);
+  if (!(ev & kEvPoint) || pts.size() < 2) return 0;
+  // The same point twice in a row adds nothing; a point given where the cursor still lies on the
+  // last one is the same point.
+  if (samePt(pts[pts.size() - 2], pts.back())) return 0;
+  const tagRPT last{pts[pts.size() - 2].x, pts[pts.size() - 2].y}, given{pts.back().x, pts.back().y};
+  if ((ev & kEvNearTest) && acmdCurveNearPoint(last, given, s_zid)) return 0;
+  return 1;
+}
 
 std::vector<tagRPT3> acmdCurveKeptPoints(const std::vector<tagRPT3>& pts) {
   std::vector<tagRPT3> out;
@@ -192,7 +215,7 @@ int acmdCurveStep(tagBCD_IF_Item* item) {
         s_zid = rec->pickZid ? rec->pickZid : BGB_sCSys.curZid;
         if (!bclbZidExistChk(s_zid)) return bclbWizdEndTrue(item, rec, ACMD_ANS_EXEC, kGone, 0);
         s_modeWas = viewModeSet(s_zid);
-        if (s_modeWas) viewModeOff(s_zid);
+        if (s_modeWas) acmdViewModeOff(s_zid);
         return end(0x4C300001);
       }
       if (rec->curInput == 1) {
@@ -209,11 +232,8 @@ int acmdCurveStep(tagBCD_IF_Item* item) {
         return end(ACMD_ANS_CANCELLED);
       }
       if (!(ev & kEvEnd)) {
-        const std::vector<tagRPT3> pts = picks(rec);
-        if (!(ev & kEvPoint) || pts.size() < 2) return end(BCD_CB_REFUSE);
-        // The same point twice in a row adds nothing.
-        if (samePt(pts[pts.size() - 2], pts.back())) return end(BCD_CB_REFUSE);
-        if (static_cast<int>(pts.size()) < kMaxPicks) return end(BCD_TAKE_STAY);
+        if (!acmdCurvePointCheck(item, rec)) return end(BCD_CB_REFUSE);
+        if (static_cast<int>(picks(rec).size()) < kMaxPicks) return end(BCD_TAKE_STAY);
       }
       if (!bclbZidExistChk(s_zid)) return bclbWizdEndTrue(item, rec, ACMD_ANS_EXEC, kGone, 0);
       restoreMode();

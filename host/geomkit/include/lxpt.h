@@ -12,3 +12,7 @@ int lxptLineLine(const tagRLINE* a, const tagRLINE* b, tagRPT* out);
 // first point; a last point equal to the first is allowed): 1 inside or on an edge, 0 outside
 // or for fewer than three points.
 int lchkposPtPoly(const tagRPT* p, const tagRPT* poly, int n);
+// Where the endless plan line through `line` crosses the border of an area (x1 <= x2, y1 <= y2):
+// the number of crossing points (0, 1 or 2) into `out` (room for two), in the order of the line's
+// direction; a line along an edge gives that edge's ends. 0 for a line without length.
+int lxptAreaLine(const tagRAREA* area, const tagRLINE* line, tagRPT* out);

@@ -1,5 +1,6 @@
 // Crossings of plan lines and segments (see lxpt.h).
 #include "lxpt.h"
+#include <algorithm>
 #include <cmath>
 #include "geomkit.h"
 
@@ -55,4 +56,26 @@ int lchkposPtPoly(const tagRPT* p, const tagRPT* poly, int n) {
     if ((a.y > p->y) != (b.y > p->y) && p->x < (b.x - a.x) * (p->y - a.y) / (b.y - a.y) + a.x) inside = !inside;
   }
   return inside ? 1 : 0;
+}
+
+int lxptAreaLine(const tagRAREA* area, const tagRLINE* line, tagRPT* out) {
+  if (!area || !line || !out) return 0;
+  const double dx = line->e.x - line->s.x, dy = line->e.y - line->s.y, l = std::hypot(dx, dy);
+  if (lfigCmpr0D(l) == 0) return 0;
+  // The part of the line within the box, by its parameter along the line (Liang-Barsky).
+  double t0 = -1e300, t1 = 1e300;
+  auto clip = [&](double d, double lo, double hi, double from) {
+    if (lfigCmpr0D(d * l) == 0) return lfigCmpr1D(from, lo) >= 0 && lfigCmpr1D(from, hi) <= 0;
+    double a = (lo - from) / d, b = (hi - from) / d;
+    if (a > b) std::swap(a, b);
+    t0 = std::max(t0, a);
+    t1 = std::min(t1, b);
+    return true;
+  };
+  if (!clip(dx, area->x1, area->x2, line->s.x) || !clip(dy, area->y1, area->y2, line->s.y)) return 0;
+  if (lfigCmpr1D(t0 * l, t1 * l) > 0) return 0;
+  out[0] = {line->s.x + dx * t0, line->s.y + dy * t0};
+  if (lfigCmpr1D(t0 * l, t1 * l) == 0) return 1;
+  out[1] = {line->s.x + dx * t1, line->s.y + dy * t1};
+  return 2;
 }

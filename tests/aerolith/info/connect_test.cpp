@@ -1,9 +1,16 @@
 // The line of a free connection port and the port-kind mapping of the port dialog.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "ACD_CConnectAttrDlg.h"
 #include "AcmdConnect.h"
+#include "bform.h"
 #include "bgb_danmen.h"
+#include "figstore.h"
+#include "bgbsys.h"
+#include "figstore_internal.h"
+#include "route_session.h"
 
 namespace {
 
@@ -67,15 +74,15 @@ TEST(ConnectPort, LineOnAPartFacesTheSecondPoint) {
   };
   for (const auto& c : cases) {
     tagRPT3 s{}, e{};
-    ASSERT_TRUE(acmdConnPartPortLine(c.upDown, {0, 0, 0}, c.p2, 2000, nullptr, &s, &e)) << c.what;
+    ASSERT_TRUE(acmdConnPortLine(c.upDown, {0, 0, 0}, c.p2, 2000, nullptr, &s, &e)) << c.what;
     EXPECT_NEAR(e.z, 2000, 1e-9) << c.what;
     EXPECT_NEAR(s.x, c.start.x, 1e-9) << c.what;
     EXPECT_NEAR(s.y, c.start.y, 1e-9) << c.what;
     EXPECT_NEAR(s.z, c.start.z, 1e-9) << c.what;
   }
   tagRPT3 s{}, e{};
-  EXPECT_FALSE(acmdConnPartPortLine(0, {5, 5, 0}, {5, 5, 0}, 0, nullptr, &s, &e));
-  EXPECT_FALSE(acmdConnPartPortLine(2, {5, 5, 0}, {9, 5, 0}, 0, nullptr, &s, &e)) << "no such state";
+  EXPECT_FALSE(acmdConnPortLine(0, {5, 5, 0}, {5, 5, 0}, 0, nullptr, &s, &e));
+  EXPECT_FALSE(acmdConnPortLine(2, {5, 5, 0}, {9, 5, 0}, 0, nullptr, &s, &e)) << "no such state";
 }
 
 }  // namespace
@@ -112,6 +119,80 @@ TEST(ConnectPort, DepthFromThePlan) {
     EXPECT_NEAR(acmdConnDepthFromPick(&d, c.at, nullptr), c.depth, 1e-9) << c.what;
   }
   EXPECT_DOUBLE_EQ(acmdConnDepthFromPick(nullptr, {1, 2, 0}, nullptr), 0) << "no section";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ConnectPort, OffsetAndVectorAlongALine) {
+  const tagRLINE diag{{0, 0}, {30, 40}};
+  EXPECT_NEAR(acmdConnLineOffset(diag, {0, 0}, {30, 40}), 50, 1e-9);
+  EXPECT_NEAR(acmdConnLineOffset(diag, {3, 4}, {30, 40}), 45, 1e-9) << "measured from the reference";
+  EXPECT_NEAR(acmdConnLineOffset(diag, {0, 0}, {-40, 30}), 0, 1e-9) << "across the line";
+  EXPECT_NEAR(acmdConnLineOffset({{1, 1}, {1, 1}}, {0, 0}, {5, 5}), 0, 1e-9) << "no direction";
+  const tagRPT v = acmdConnVectorAlong(diag, 100);
+  EXPECT_NEAR(v.x, 60, 1e-9);
+  EXPECT_NEAR(v.y, 80, 1e-9);
+}
+
+TEST(ConnectPort, TextMarkAtOffsetWithItsJustification) {
+  B_CFormString t;
+  acdMakeTextForm(&t, 0, "Ｕｐ", {1000, 2000, 0}, {50, 50}, 1);
+  EXPECT_EQ(t.text, "Ｕｐ");
+  EXPECT_DOUBLE_EQ(t.str.x, 1050);
+  EXPECT_DOUBLE_EQ(t.str.y, 2050);
+  EXPECT_EQ((t.str.flags >> 16) & 0xF, 1u);
+  EXPECT_DOUBLE_EQ(t.str.height, 0);
+}
+
+class ConnectSession : public RouteSessionTest {};
+
+// With the toggle key the rubber band shows the up mark with "Ｕｐ" beside the first point, then
+// the down mark with "Ｄｎ"; a third toggle gives the arrow back, which carries no text.
+TEST_F(ConnectSession, DirectionMarkTexts) {
+  std::ostringstream err;
+  ASSERT_TRUE(session->runText("free", "load aerolith\nnew\nrun connect\nkey enter\npoint 2000 0\n", err)) << err.str();
+  auto& texts = hs::fig::lastRubberTexts();
+  const struct {
+    const char* text;   // null: no text drawn with the mark
+  } steps[] = {{"Ｕｐ"}, {"Ｄｎ"}, {nullptr}};
+  for (const auto& st : steps) {
+    texts.clear();
+    ASSERT_TRUE(session->runText("toggle", "event 0x80000\nmove 2300 0\n", err)) << err.str();
+    if (!st.text) {
+      EXPECT_TRUE(texts.empty());
+      continue;
+    }
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back().text, st.text);
+    EXPECT_DOUBLE_EQ(texts.back().str.x, 2050);
+    EXPECT_DOUBLE_EQ(texts.back().str.y, 50);
+  }
+  ASSERT_TRUE(session->runText("end", "key escape\nkey escape\n", err)) << err.str();
+}
+
+TEST_F(ConnectSession, ViewNamesByKind) {
+  std::ostringstream err;
+  ASSERT_TRUE(session->runText("new", "load aerolith\nnew\n", err)) << err.str();
+  BGB_CZum* z = bgbZidToPtr(BGB_sCSys.curZid);
+  ASSERT_TRUE(z);
+  const struct {
+    const char* base;
+    int type;
+    const char* name;
+  } cases[] = {
+      {"図面1", 0, "図面1（平面）"},
+      {"図面1", 1, "図面1（正面断面）"},
+      {"設備.kzm", 2, "設備（右側面断面）"},
+      {"C:\\data.v2\\plan", 3, "C:\\data.v2\\plan（任意方向断面）"},
+  };
+  for (const auto& c : cases) {
+    acmdConnSetViewName(z, c.base, c.type);
+    EXPECT_STREQ(z->GetZumenName(), c.name) << c.base;
+  }
+  acmdConnSetViewName(z, "x", 4);
+  EXPECT_STREQ(z->GetZumenName(), cases[3].name) << "no such type: the name stays";
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "BCMDCURV.h"
+#include "figstore.h"
+#include "bgbsys.h"
+#include "host_test.h"
 
 namespace {
 
@@ -36,6 +39,22 @@ TEST(CurvePoints, RepeatsAndSpikesLeftOut) {
       EXPECT_EQ(got[i].y, c.out[i].y) << c.what << " #" << i;
     }
   }
+}
+
+class CurveNear : public HostTest {};
+
+// Near means within 5 window units either way: at the drawing's 2000 window units a drawing
+// unit, 0.0025 drawing units.
+TEST_F(CurveNear, WithinFiveWindowUnits) {
+  BGB_CZum* z = bgbZidToPtr(BGB_sCSys.curZid);
+  ASSERT_TRUE(z);
+  ASSERT_DOUBLE_EQ(z->coord.unitX, 2000);
+  const struct {
+    tagRPT cursor;
+    int near;
+  } cases[] = {{{0.002, 0}, 1}, {{0, -0.002}, 1}, {{0.0026, 0}, 0}, {{0.002, 0.003}, 0}, {{0, 0}, 1}};
+  for (const auto& c : cases) EXPECT_EQ(acmdCurveNearPoint({0, 0}, c.cursor, BGB_sCSys.curZid), c.near) << c.cursor.x << "," << c.cursor.y;
+  EXPECT_EQ(acmdCurveNearPoint({0, 0}, {0, 0}, 999), 0) << "no such drawing";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include "archdata.h"
 #include "archkit.h"
+#include "figinterfere.h"
 #include "figstore.h"
 #include "figstore_internal.h"
 #include "framekit.h"
@@ -108,6 +109,42 @@ TEST_F(ArchTest, SheetsPapersAndProgress) {
   EXPECT_STREQ(dir, "\\data\\");
   EXPECT_STREQ(title, "model.v2");
   EXPECT_STREQ(ext, ".ifc");
+}
+
+// Each element tells the interference check what kind of element it is; a drawing element is of
+// no kind.
+TEST_F(ArchTest, ElementsAnswerTheirInterferenceKind) {
+  const struct {
+    uint16_t kind;
+    int count;
+    uint8_t interfere;
+  } cases[] = {{513, 3, 1}, {514, 3, 1}, {517, 7, 2}, {518, 4, 2}, {519, 3, 3}, {522, 5, 4}, {523, 5, 5}};
+  for (const auto& c : cases) {
+    HOB_CBziMakeParm m(0, 0);
+    m.Set(c.kind, c.count);
+    m.H_Box() = {300, 400};
+    m.H_Cir().diameter = 300;
+    m.H_Trp().size1 = 200;
+    m.H_Arc() = {200, 0, 5000};
+    m.H_Ply().thickness = 150;
+    for (int i = 1; i <= c.count; ++i) m.points[i] = {1000.0 * (i % 3), 700.0 * (i / 3), 3000};
+    m.points[2] = {0, 0, 0};
+    m.points[3] = {4000, 0, 3000};
+    m.SetHeimen();
+    B_FigNode* e = bobjCreate(zum->firstSheet, m.ID(), 6, &m, 1);
+    ASSERT_NE(e, nullptr) << c.kind;
+    uint8_t k = 99;
+    ASSERT_EQ(bobjSend(e, FIG_MSG_INTERFERE_KIND, &k), 0) << c.kind;
+    EXPECT_EQ(k, c.interfere) << c.kind;
+  }
+  B_CFormVctPt line;
+  line.SetDefault(16);
+  line.Add({0, 0, 0});
+  line.Add({10, 0, 0});
+  B_FigNode* plain = bobjCreate(zum->firstSheet, 16, 5, &line, 1);
+  uint8_t k = 99;
+  ASSERT_EQ(bobjSend(plain, FIG_MSG_INTERFERE_KIND, &k), 0);
+  EXPECT_EQ(k, 0);
 }
 
 }  // namespace

@@ -64,3 +64,40 @@ TEST(Lxpt, PointInPolygon) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Lxpt, LineAcrossAnArea) {
+  const tagRAREA paper{-100, -50, 300, 150};
+  const struct {
+    const char* what;
+    tagRLINE line;
+    int n;
+    tagRPT a, b;
+  } cases[] = {
+      {"level 0 across", {{0, 0}, {10, 0}}, 2, {-100, 0}, {300, 0}},
+      {"run the other way", {{10, 0}, {0, 0}}, 2, {300, 0}, {-100, 0}},
+      {"upright through x = 0", {{0, 0}, {0, 1}}, 2, {0, -50}, {0, 150}},
+      {"along the top edge", {{0, 150}, {1, 150}}, 2, {-100, 150}, {300, 150}},
+      {"above the paper", {{0, 200}, {1, 200}}, 0, {}, {}},
+      {"through a corner only", {{-100, -50}, {-200, 50}}, 1, {-100, -50}, {}},
+      {"diagonal", {{-100, -50}, {0, 50}}, 2, {-100, -50}, {100, 150}},
+  };
+  for (const auto& c : cases) {
+    tagRPT out[2] = {};
+    ASSERT_EQ(lxptAreaLine(&paper, &c.line, out), c.n) << c.what;
+    if (c.n >= 1) {
+      EXPECT_NEAR(out[0].x, c.a.x, 1e-9) << c.what;
+      EXPECT_NEAR(out[0].y, c.a.y, 1e-9) << c.what;
+    }
+    if (c.n == 2) {
+      EXPECT_NEAR(out[1].x, c.b.x, 1e-9) << c.what;
+      EXPECT_NEAR(out[1].y, c.b.y, 1e-9) << c.what;
+    }
+  }
+  const tagRLINE none{{5, 5}, {5, 5}};
+  tagRPT out[2];
+  EXPECT_EQ(lxptAreaLine(&paper, &none, out), 0) << "no length";
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+// Plan areas against each other, and the empty area.
+#include <gtest/gtest.h>
+
+#include "lchkarea.h"
+
+namespace {
+
+TEST(AreaPos, PositionOfTwoAreas) {
+  const struct {
+    const char* what;
+    tagRAREA a, b;
+    int code;
+  } cases[] = {
+      {"apart", {0, 0, 10, 10}, {20, 0, 30, 10}, 0},
+      {"apart in y only", {0, 0, 10, 10}, {0, 11, 10, 20}, 0},
+      {"overlapping", {0, 0, 10, 10}, {5, 5, 15, 15}, 1},
+      {"touching at an edge", {0, 0, 10, 10}, {10, 0, 20, 10}, 1},
+      {"b within a", {0, 0, 30, 30}, {5, 5, 15, 15}, 2},
+      {"a within b", {5, 5, 15, 15}, {0, 0, 30, 30}, 3},
+      {"a within b sharing an edge", {0, 5, 15, 15}, {0, 0, 30, 30}, 3},
+      {"equal", {0, 0, 10, 10}, {0, 0, 10, 10}, 3},
+  };
+  for (const auto& c : cases) EXPECT_EQ(lchkposAreaArea(&c.a, &c.b), c.code) << c.what;
+  EXPECT_EQ(lchkposAreaArea(nullptr, &cases[0].a), 0);
+}
+
+TEST(AreaPos, EmptyArea) {
+  const tagRAREA flat{0, 5, 10, 5}, thin{3, 0, 3, 10}, full{0, 0, 10, 10};
+  EXPECT_EQ(lfigAreaIsEmpty(&flat), 1);
+  EXPECT_EQ(lfigAreaIsEmpty(&thin), 1);
+  EXPECT_EQ(lfigAreaIsEmpty(&full), 0);
+  EXPECT_EQ(lfigAreaIsEmpty(nullptr), 1);
+}
+
+}  // namespace
