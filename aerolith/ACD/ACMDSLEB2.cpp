@@ -151,27 +151,21 @@ void message(uint32_t code, bool box) {
 // The runs of the selection, the elements, the sheet and the crossings; the status word.
 int32_t prepare() {
   s_crossings.clear();
-  for (uint8_t& f : acmdSlebKindPresent) f = 0;
-  std::vector<std::pair<B_FigNode*, int16_t>> runs;
-  for (B_FigNode* f : selection()) {
-    int16_t kind = 0;
-    if (!acmdSlebCheckSelMember(f, &kind)) continue;
-    runs.push_back({f, kind});
-    acmdSlebKindPresent[acmdSlebKindIndex(kind)] = 1;
-  }
+  const std::vector<B_FigNode*> picked = selection();
   // Every way back gives up the selection the user made for the step.
   auto giveUp = [](uint32_t code, bool box) {
     if (code) message(code, box);
     bselExecSelFreeAll();
     return kBack;
   };
-  if (runs.empty()) return giveUp(kMsgNoRun, false);
-  const std::vector<B_FigNode*> elements = acmdSlebCollectElements(runs.front().first);
-  if (elements.empty()) return giveUp(kMsgNoCrossing, true);
+  if (acmdSlebRunsFromSelection(picked) < 1) return giveUp(kMsgNoRun, false);
+  // Every element kind but the ceilings.
+  if (acmdSlebCollectElements(acmdSlebRunList().front().members.front().node, 1, 1, 1, 1, 1, 1, 0) < 1)
+    return giveUp(kMsgNoCrossing, true);
   if (!acmdSlebEditSpecs(acmdSlebSheetSpecs)) return giveUp(0, false);
   {
     CWaitCursor wait;   // the crossing search
-    for (const auto& [member, kind] : runs) acmdSlebMemberCrossings(member, kind, elements, &s_crossings);
+    acmdSlebSelectionCrossings(&s_crossings);
   }
   if (s_crossings.empty()) return giveUp(kMsgNoCrossing, true);
   return ACMD_ANS_TAKEN;
