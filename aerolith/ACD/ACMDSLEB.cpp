@@ -180,56 +180,6 @@ double levelAt(const tagRPT3& p0, const tagRPT3& p1, const tagRPT& x) {
   return p0.z + (p1.z - p0.z) * t;
 }
 
-// A slab's outline in plan and its bottom and top heights.
-bool slabShape(B_FigNode* slab, std::vector<tagRPT>* outline, double* bottom, double* top) {
-  const uint32_t kind = slab->kind & 0xFFFF;
-  if (kind != HOB_KIND_SLAB && kind != HOB_KIND_CEILING) return false;
-  HOB_CElementKept e;
-  if (!hobGetElement(slab, e) || e.points.size() < 4) return false;
-  outline->clear();
-  outline->push_back(plan(e.points[0]));
-  for (size_t i = 2; i < e.points.size(); ++i) outline->push_back(plan(e.points[i]));
-  *top = e.points[0].z;
-  *bottom = e.points[1].z;
-  if (*bottom > *top) std::swap(*bottom, *top);
-  return *top > *bottom;
-}
-
-// The crossings of a riser (a vertical straight member from p0 to p1) with the slabs and beams it
-// passes through by itself: the face it meets first in its own direction is the entry.
-int riserCrossings(B_FigNode* member, int16_t runKind, const tagRPT3& p0, const tagRPT3& p1,
-                   const std::vector<B_FigNode*>& elements, std::vector<tagACD_SlebCross>* out) {
-  int n = 0;
-  const tagRPT at = plan(p0);
-  const double lo = std::min(p0.z, p1.z), hi = std::max(p0.z, p1.z);
-  for (B_FigNode* slab : elements) {
-    std::vector<tagRPT> outline;
-    double bottom = 0, top = 0;
-    tagRLINE fa{}, fb{};
-    if ((slab->kind & 0xFFFF) == HOB_KIND_BEAM && wallFaces(slab, &fa, &fb, &bottom, &top)) {
-      // A beam in plan: the band between its two side faces.
-      outline = {fa.s, fa.e, fb.e, fb.s};
-    } else if (!slabShape(slab, &outline, &bottom, &top)) {
-      continue;
-    }
-    if (!lchkposPtPoly(&at, outline.data(), static_cast<int>(outline.size()))) continue;
-    if (lfigCmpr1D(lo, bottom) > 0 || lfigCmpr1D(hi, top) < 0) continue;
-    const bool up = p1.z > p0.z;
-    tagACD_SlebCross c;
-    c.run = member;
-    c.sheet = Z_CBziComn(member).GetSheet();
-    c.element = slab;
-    c.runKind = runKind;
-    c.p0 = p0;
-    c.p1 = p1;
-    c.entry = {at.x, at.y, up ? bottom : top};
-    c.exit = {at.x, at.y, up ? top : bottom};
-    out->push_back(c);
-    ++n;
-  }
-  return n;
-}
-
 // The greater of the two diameters at a refrigerant member's first end (group 1302), rounded
 // up; 0 for an end without a size.
 double refrigerantSize(B_FigNode* member) {
@@ -410,50 +360,77 @@ int bentCrossing(B_FigNode* f, Z_CBziComn& b, const tagRLINE edges[4], const tag
 
 }  // namespace
 
-int acmdSlebPickCrossings(BGB_CZum* zum, const tagRLINE edges[4], const tagRPT& first, const tagACD_SlebSpec& choice,
-                          std::vector<tagACD_SlebCross>* out) {
-  if (!zum) return 0;
+int acmdSlebPickCrossings(const tagRLINE edges[4], const tagRPT& first, std::vector<tagACD_SlebCross>* out) {
+  out->clear();
   int n = 0;
-  std::vector<B_FigNode*> slabs;
-  {
-    BFG_CWalkTop all(zum);
-    for (B_FigNode* f = bfigNodeFirst(zum); f; f = all.Next())
-      if (((f->kind & 0xFFFF) == HOB_KIND_SLAB || (f->kind & 0xFFFF) == HOB_KIND_CEILING) && alive(f)) slabs.push_back(f);
-  }
-  BFG_CWalkTop walk(zum);
-  for (B_FigNode* f = bfigNodeFirst(zum); f; f = walk.Next()) {
-    int16_t kind = 0;
-    if (!acmdSlebCheckPickMember(f, &kind) || !acmdSlebPanelRunFilter(kind, choice)) continue;
-    Z_CBziComn b(f);
-    if (kind == ACD_SLEB_TWIN) {
+  const std::vector<tagACD_SlebRun>& runs = acmdSlebRunList();
+  if (runs.empty()) return 0;
+  // Slabs and ceilings alone.
+  const int slabs = acmdSlebCollectElements(runs.front().members.front().node, 0, 0, 0, 0, 0, 1, 1);
+  std::map<B_FigNode*, int> set;
+  std::vector<const tagACD_SlebRunMember*> at;
+  for (const tagACD_SlebRun& run : runs) {
+    if (run.members.empty()) continue;
+    B_FigNode* f = run.members.front().node;
+    if (run.kind == ACD_SLEB_TWIN) {
+      Z_CBziComn b(f);
       n += bentCrossing(f, b, edges, first, out);
       continue;
     }
-    tagRPT3 p0{}, p1{};
-    if (!b.GetVectPoi(0, &p0) || !b.GetVectPoi(1, &p1)) continue;
-    const tagRLINE seg{plan(p0), plan(p1)};
-    if (std::hypot(p1.x - p0.x, p1.y - p0.y) < 1e-9) {
-      // A riser inside the area: its crossings with the slabs.
-      const tagRPT at = plan(p0), corners[4] = {edges[0].s, edges[1].s, edges[2].s, edges[3].s};
-      if (!lchkposPtPoly(&at, corners, 4)) continue;
-      const size_t first = out->size();
-      n += riserCrossings(f, kind, p0, p1, slabs, out);
-      for (size_t i = first; i < out->size(); ++i) runSection(b, &(*out)[i]);
+    if (run.vertical) {
+      if (slabs > 0 && acmdSlebElementsNearRun(run.start, run.end, &set, 7, 1) > 0) {
+        n += acmdSlebCrossRunSlab(run, set, out);
+        continue;
+      }
+      // No slab: one place at the riser's upper end, on the one member that holds it.
+      const tagRPT3 top = lfigCmpr1D(run.start.z, run.end.z) > 0 ? run.start : run.end;
+      if (acmdSlebMembersAtPoint3(run, top, &at) != 1) continue;
+      tagACD_SlebCross c;
+      acmdSlebCrossInit(&c);
+      c.run = at.front()->node;
+      c.runKind = static_cast<int16_t>(run.kind);
+      if (!acmdSlebCrossFill(&c)) continue;
+      c.entry = c.exit = top;
+      c.levelsGiven = 1;
+      out->push_back(c);
+      ++n;
       continue;
     }
+    const tagRLINE seg{plan(run.start), plan(run.end)};
     AreaHit best;
     if (!passArea(seg, edges, first, &best)) continue;
-    const AreaHit* pick = &best;
+    // The member that holds the entry; of two, the one leaving it towards the exit.
+    const int held = acmdSlebMembersAtPoint(run, best.entry, &at);
+    const tagRPT way = [&] {
+      const double dx = best.exit.x - best.entry.x, dy = best.exit.y - best.entry.y, l = std::hypot(dx, dy);
+      return l > 0 ? tagRPT{dx / l, dy / l} : tagRPT{0, 0};
+    }();
+    const tagACD_SlebRunMember* member = held == 1 ? at.front() : nullptr;
+    if (held == 2) {
+      for (const tagACD_SlebRunMember* m : at) {
+        const tagRPT a = plan(m->end0), b = plan(m->end1);
+        const bool fromA = lchkposPtPt(&a, &best.entry) != 0;
+        const tagRPT from = fromA ? a : b, to = fromA ? b : a;
+        const double l = std::hypot(to.x - from.x, to.y - from.y);
+        if (l > 0 && lfigCmpr1D((to.x - from.x) / l, way.x) == 0 && lfigCmpr1D((to.y - from.y) / l, way.y) == 0) {
+          member = m;
+          break;
+        }
+      }
+    }
+    if (!member) continue;
     tagACD_SlebCross c;
-    c.run = f;
-    c.sheet = b.GetSheet();
-    c.runKind = kind;
-    c.p0 = p0;
-    c.p1 = p1;
-    c.faceLine = edges[pick->in];
-    c.entry = {pick->entry.x, pick->entry.y, levelAt(p0, p1, pick->entry)};
-    c.exit = {pick->exit.x, pick->exit.y, levelAt(p0, p1, pick->exit)};
-    runSection(b, &c);
+    acmdSlebCrossInit(&c);
+    c.run = member->node;
+    c.runKind = static_cast<int16_t>(run.kind);
+    if (!acmdSlebCrossFill(&c)) continue;
+    c.faceLine = edges[best.in];
+    c.entry = {best.entry.x, best.entry.y, 0};
+    c.exit = {best.exit.x, best.exit.y, 0};
+    // Both faces at the run's centre line: the section rule squares the sleeve to the face at
+    // the mean of the two levels.
+    acmdSlebCrossLevelSide0(&c);
+    acmdSlebCrossLevelSide1(&c);
     out->push_back(c);
     ++n;
   }

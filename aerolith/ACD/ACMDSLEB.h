@@ -192,11 +192,19 @@ int acmdSlebRegionEdges(const tagACD_SlebElemPick& pick, const tagRPT& first, co
 // Whether the panel's choice serves a run of the kind (boxes serve ducts, casings of category 1
 // also round ducts and pipes; round sleeves round ducts and pipes).
 int acmdSlebPanelRunFilter(int16_t runKind, const tagACD_SlebSpec& choice);
-// The crossings of the level straight members that pass through the picked area: each enters by
-// an edge of the area and leaves by the opposite one (the pair nearer to the first pick); their
-// number.
-int acmdSlebPickCrossings(BGB_CZum* zum, const tagRLINE edges[4], const tagRPT& first, const tagACD_SlebSpec& choice,
-                          std::vector<tagACD_SlebCross>* out);
+// Step 501's collector: the runs of the members in the picked area (edges L1 to L4) that the
+// panel's choice serves, each once; a riser only where it stands inside the area. The number of
+// runs, -1 for an empty area.
+int acmdSlebRunsInRegion(BGB_CZum* zum, const tagRLINE edges[4], const tagACD_SlebSpec& choice);
+// The members of the run whose plan segment (3-D segment) holds the point; their number.
+int acmdSlebMembersAtPoint(const tagACD_SlebRun& run, const tagRPT& at, std::vector<const tagACD_SlebRunMember*>* out);
+int acmdSlebMembersAtPoint3(const tagACD_SlebRun& run, const tagRPT3& at,
+                            std::vector<const tagACD_SlebRunMember*>* out);
+// Step 501's search over the collected runs: a level run enters the area by an edge and leaves by
+// the opposite one (the way nearer to the first pick), on the member that holds the entry; a
+// riser passes the slabs and ceilings it meets, or with none gets one place at its upper end; a
+// refrigerant line its crossing nearest to the first pick. The number of crossings.
+int acmdSlebPickCrossings(const tagRLINE edges[4], const tagRPT& first, std::vector<tagACD_SlebCross>* out);
 // The run kind of a straight member a sleeve may serve (0x0000, 0x1000, 0x2000, 0x7000); 0 when
 // the figure is none.
 int acmdSlebCheckSelMember(B_FigNode* n, int16_t* kind);
@@ -219,3 +227,13 @@ void acmdSlebAnnotate(B_FigNode* sleeve, const tagACD_SlebSpec& choice);
 
 // The settings sheet over the four records: 1 after OK, 0 when no kind is present or cancelled.
 int acmdSlebEditSpecs(tagACD_SlebSpec specs[4]);
+
+// The placement panel of step 501 (kept for one run of the command; its choice survives it):
+// whether it exists; made for the current window with the last choice written in; the panel
+// choice written into it or read from it (the part data of the choice taken again); saved and
+// destroyed.
+int acmdSlebPanelExists();
+void acmdSlebCreatePanel();
+void acmdSlebSpecToPanel();
+void acmdSlebSpecFromPanel();
+void acmdSlebDestroyPanel();

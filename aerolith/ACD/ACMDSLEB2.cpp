@@ -419,11 +419,7 @@ tagBCD_WIZD_Save s_rec1 = [] {
 }();
 
 void openPanel() {
-  if (!s_panel) {
-    s_panel = new ACD_SlbIDlg();
-    s_panel->SetRectPtr(&s_panelRect);
-    s_panel->FromSpec(s_panelSpec);
-  }
+  if (!acmdSlebPanelExists()) acmdSlebCreatePanel();
   if (!s_panel->HasWindow()) {
     s_panel->Create(ACD_SLBI_TEMPLATE, bwndGetMainFrame());
     if (s_panel->HasWindow()) ::ShowWindow(s_panel->m_hWnd, SW_SHOWNOACTIVATE);
@@ -436,19 +432,8 @@ bool takePanel() {
   if (!s_panel || !s_panel->HasWindow() || !s_panel->UpdateData(TRUE)) return false;
   if (!s_panel->choice.SizesUsable()) return false;
   s_panel->choice.TakeSizes();
-  s_panel->ToSpec(&s_panelSpec);
+  acmdSlebSpecFromPanel();
   return true;
-}
-
-void closePanel() {
-  if (!s_panel) return;
-  if (s_panel->HasWindow()) {
-    if (s_panel->UpdateData(TRUE)) s_panel->choice.TakeSizes();
-    s_panel->ToSpec(&s_panelSpec);
-    s_panel->DestroyWindow();
-  }
-  delete s_panel;
-  s_panel = nullptr;
 }
 
 void resetPick() {
@@ -474,7 +459,7 @@ int32_t secondPick() {
   BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
   s_crossings.clear();
   if (!acmdSlebRegionEdges(s_pick, s_first, BGB_sParmData.point, s_edges) ||
-      acmdSlebPickCrossings(zum, s_edges, s_first, s_panelSpec, &s_crossings) < 1) {
+      acmdSlebRunsInRegion(zum, s_edges, s_panelSpec) < 1 || acmdSlebPickCrossings(s_edges, s_first, &s_crossings) < 1) {
     message(kMsgNoneInArea, false);
     return BCD_CB_REFUSE;
   }
@@ -502,6 +487,35 @@ int32_t placeInArea() {
 
 }  // namespace
 
+int acmdSlebPanelExists() { return s_panel ? 1 : 0; }
+
+void acmdSlebCreatePanel() {
+  if (s_panel) return;
+  s_panel = new ACD_SlbIDlg();
+  // The panel's place is kept between runs of the command.
+  s_panel->SetRectPtr(&s_panelRect);
+  acmdSlebSpecToPanel();
+}
+
+void acmdSlebSpecToPanel() {
+  if (s_panel) s_panel->FromSpec(s_panelSpec);
+}
+
+void acmdSlebSpecFromPanel() {
+  if (s_panel) s_panel->ToSpec(&s_panelSpec);
+}
+
+void acmdSlebDestroyPanel() {
+  if (!s_panel) return;
+  if (s_panel->HasWindow()) {
+    if (s_panel->UpdateData(TRUE)) s_panel->choice.TakeSizes();
+    acmdSlebSpecFromPanel();
+    s_panel->DestroyWindow();
+  }
+  delete s_panel;
+  s_panel = nullptr;
+}
+
 int acmdSlebPickPlaceStep(tagBCD_IF_Item* item) {
   ModeGuard mode;
   tagBCD_WIZD_Save* rec = &s_rec1;
@@ -526,7 +540,7 @@ int acmdSlebPickPlaceStep(tagBCD_IF_Item* item) {
       return end(rec->curInput == 0 ? firstPick() : secondPick());
     case BCD_PHASE_EXEC: return end(placeInArea());
     case BCD_PHASE_END:
-      closePanel();
+      acmdSlebDestroyPanel();
       s_crossings.clear();
       return end(ACMD_ANS_END);
     case BCD_PHASE_SUSPEND:

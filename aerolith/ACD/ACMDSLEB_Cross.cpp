@@ -16,6 +16,7 @@
 #include "geomkit.h"
 #include "lxpt.h"
 #include "partindex.h"
+#include "primkit.h"
 #include "zbzi.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\ACMDSLEB_Cross");
@@ -90,46 +91,22 @@ bool levelsAt(B_FigNode* element, const tagRPT& at, double* bottom, double* top)
   return true;
 }
 
-// The two faces of an arc wall: the centre, the inner and outer radius and the sweep (degrees,
-// counter-clockwise from a0).
+// The two faces of an arc wall: the arcs of the inner and the outer radius over its sweep.
 struct ArcFaces {
-  tagRPT centre{};
-  double r[2] = {0, 0};
-  double a0 = 0, sweep = 0;
+  tagRARC arc[2];
 };
 bool arcFaces(B_FigNode* element, ArcFaces* f) {
-  HOB_CElementKept e;
-  if (!hobGetElement(element, e) || e.kind != HOB_KIND_ARC_WALL || e.points.size() < 4) return false;
-  const double w = e.size[0], rm = e.size[2];
+  HOB_CBziMakeParm m(0, 0);
+  if (!hobGetMakeParm(element, m) || m.kind != HOB_KIND_ARC_WALL || m.count < 4) return false;
+  const double w = m.WB_Width(), rm = m.H_Arc().midRadius;
   if (w <= 0 || rm - w / 2 <= 0) return false;
-  f->centre = plan(e.points[3]);
-  const tagRPT s = plan(e.points[0]), en = plan(e.points[2]);
-  f->a0 = lfigGetPtPtAng(&f->centre, &s);
-  f->sweep = lfigNormlzAng(lfigGetPtPtAng(&f->centre, &en) - f->a0);
-  if (f->sweep <= 0) f->sweep += 360;
-  f->r[0] = rm - w / 2;
-  f->r[1] = rm + w / 2;
+  // Reference points: 1 the start on the middle arc, 3 its end, 4 the centre.
+  const tagRPT c = plan(m.points[4]), s = plan(m.points[1]), en = plan(m.points[3]);
+  const double a0 = lfigGetPtPtAng(&c, &s);
+  double sweep = lfigNormlzAng(lfigGetPtPtAng(&c, &en) - a0);
+  if (sweep <= 0) sweep += 360;
+  for (int i = 0; i < 2; ++i) f->arc[i] = {c, rm + (i == 0 ? -w / 2 : w / 2), a0, sweep};
   return true;
-}
-
-// The crossing of a plan segment with the arc of radius r (within the wall's sweep): 1 and the
-// point nearest the segment's start.
-int arcSeg(const ArcFaces& f, double r, const tagRLINE& seg, tagRPT* out) {
-  const double dx = seg.e.x - seg.s.x, dy = seg.e.y - seg.s.y;
-  const double fx = seg.s.x - f.centre.x, fy = seg.s.y - f.centre.y;
-  const double a = dx * dx + dy * dy, b = 2 * (fx * dx + fy * dy), c = fx * fx + fy * fy - r * r;
-  const double disc = b * b - 4 * a * c;
-  if (a <= 0 || disc < 0) return 0;
-  const double root = std::sqrt(disc);
-  for (double t : {(-b - root) / (2 * a), (-b + root) / (2 * a)}) {
-    if (t < -1e-9 || t > 1 + 1e-9) continue;
-    const tagRPT p{seg.s.x + dx * t, seg.s.y + dy * t};
-    const double along = lfigNormlzAng(lfigGetPtPtAng(&f.centre, &p) - f.a0);
-    if (lfigCmpr1D(along, f.sweep) > 0 && lfigCmpr1D(along, 360) != 0) continue;
-    *out = p;
-    return 1;
-  }
-  return 0;
 }
 
 // Orders two face crossings by the direction `dir`: face 0 is the one met first. False when the
@@ -161,7 +138,7 @@ bool facesOf(B_FigNode* element, bool arc, Faces* f) {
 // The plan segment's crossings with both faces.
 bool crossFaces(const Faces& f, const tagRLINE& seg, tagRPT x[2]) {
   for (int i = 0; i < 2; ++i) {
-    const int hit = f.arc ? arcSeg(f.arcs, f.arcs.r[i], seg, &x[i]) : lxptSegSeg(&f.line[i], &seg, &x[i]);
+    const int hit = f.arc ? lxptArcSeg(&f.arcs.arc[i], &seg, &x[i]) : lxptSegSeg(&f.line[i], &seg, &x[i]);
     if (hit != 1) return false;
   }
   return true;
@@ -171,7 +148,8 @@ bool lineFaces(const Faces& f, const tagRLINE& line, tagRPT x[2]) {
   if (!f.arc) return lxptLineLine(&f.line[0], &line, &x[0]) == 1 && lxptLineLine(&f.line[1], &line, &x[1]) == 1;
   // An arc wall: the line stretched far enough to pass the whole wall.
   const tagRPT u = planUnit(line.s, line.e);
-  const double far = f.arcs.r[1] * 4 + std::hypot(line.s.x - f.arcs.centre.x, line.s.y - f.arcs.centre.y);
+  const tagRPT& c = f.arcs.arc[1].centre;
+  const double far = f.arcs.arc[1].radius * 4 + std::hypot(line.s.x - c.x, line.s.y - c.y);
   const tagRLINE seg{{line.s.x - u.x * far, line.s.y - u.y * far}, {line.s.x + u.x * far, line.s.y + u.y * far}};
   return crossFaces(f, seg, x);
 }
@@ -222,7 +200,7 @@ int crossRunSides(const tagACD_SlebRun& run, const std::map<B_FigNode*, int>& se
       c.faceLine = faces.arc ? tagRLINE{f0, f0} : faces.line[faceFirst];
       if (faces.arc) {
         // The face's tangent at the entry: the sleeve stands square to the wall there.
-        const tagRPT r = planUnit(faces.arcs.centre, f0);
+        const tagRPT r = planUnit(faces.arcs.arc[0].centre, f0);
         c.faceLine = {{f0.x + r.y, f0.y - r.x}, {f0.x - r.y, f0.y + r.x}};
       }
       c.entry = {f0.x, f0.y, 0};
@@ -297,8 +275,8 @@ bool startSegCandidate(const tagACD_SlebRun& run, const tagRPT3& s, const tagRPT
   c->segEnd = e;
   c->p0 = s;
   c->p1 = e;
-  const tagRPT u = planUnit(plan(s), plan(e));
-  c->sidePoint = {s.x - u.y, s.y + u.x, s.z};   // the segment's plan perpendicular, to the left
+  const tagRPT n = B_CSeg(plan(s), plan(e)).CrossVct();
+  c->sidePoint = {s.x + n.x, s.y + n.y, s.z};   // the segment's plan perpendicular, to the left
   return true;
 }
 
@@ -318,7 +296,7 @@ int crossSegSides(const tagACD_SlebRun& run, const tagRPT3& s, const tagRPT3& e,
     if (!startSegCandidate(run, s, e, element, &c)) continue;
     if (arc) {
       // Across the wall: the side point lies along the radius through the entry.
-      const tagRPT r = planUnit(faces.arcs.centre, f0);
+      const tagRPT r = planUnit(faces.arcs.arc[0].centre, f0);
       c.sidePoint = {s.x + r.y, s.y - r.x, s.z};
       c.faceLine = {{f0.x + r.y, f0.y - r.x}, {f0.x - r.y, f0.y + r.x}};
     } else {
@@ -629,6 +607,88 @@ int acmdSlebSelectionCrossings(std::vector<tagACD_SlebCross>* out) {
       if (acmdSlebElementsNearRun(run.start, run.end, &set, steps[i].cls, 1) < 1) continue;
       if (steps[i].run(run, set, steps[i].shape, out) < 1) break;
     }
+  }
+  return static_cast<int>(out->size());
+}
+
+int acmdSlebRunsInRegion(BGB_CZum* zum, const tagRLINE edges[4], const tagACD_SlebSpec& choice) {
+  s_runs.clear();
+  s_memberMap.clear();
+  if (!zum) return -1;
+  const tagRPT corners[4] = {edges[0].s, edges[1].s, edges[2].s, edges[3].s};
+  tagRAREA box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+  for (const tagRPT& c : corners) {
+    box.x1 = std::min(box.x1, c.x), box.y1 = std::min(box.y1, c.y);
+    box.x2 = std::max(box.x2, c.x), box.y2 = std::max(box.y2, c.y);
+  }
+  if (lfigAreaIsEmpty(&box)) return -1;
+  // The members in the area: a member with a point inside it or crossing one of its edges.
+  auto inArea = [&](B_FigNode* f) {
+    Z_CBziComn b(f);
+    const int n = b.GetVectPoiNum();
+    tagRPT3 prev{};
+    for (int i = 0; i < n; ++i) {
+      tagRPT3 p{};
+      if (!b.GetVectPoi(i, &p)) return false;
+      const tagRPT q = plan(p);
+      if (lchkposPtPoly(&q, corners, 4)) return true;
+      if (i > 0) {
+        const tagRLINE seg{plan(prev), q};
+        for (int k = 0; k < 4; ++k) {
+          tagRPT x{};
+          if (lxptSegSeg(&edges[k], &seg, &x) == 1) return true;
+        }
+      }
+      prev = p;
+    }
+    return false;
+  };
+  BFG_CWalkTop walk(zum);
+  for (B_FigNode* f = bfigNodeFirst(zum); f; f = walk.Next()) {
+    int16_t kind = 0;
+    if (!acmdSlebCheckPickMember(f, &kind) || !acmdSlebPanelRunFilter(kind, choice) || s_memberMap.count(f)) continue;
+    if (!inArea(f)) continue;
+    tagACD_SlebRun run;
+    acmdSlebRunInit(&run);
+    run.kind = static_cast<uint16_t>(kind);
+    const int index = static_cast<int>(s_runs.size());
+    if (kind == ACD_SLEB_TWIN || kind == ACD_SLEB_REFR) {
+      Z_CBzi b(f, 1);
+      tagACD_SlebRunMember m;
+      m.node = f;
+      b.GetVectPoi(0, &m.end0);
+      b.GetVectPoi(1, &m.end1);
+      s_memberMap[f] = index;
+      run.members.push_back(m);
+      run.count = 1;
+      b.GetVectPoi(0, &run.start);
+      b.GetVectPoi(b.GetVectPoiNum() - 1, &run.end);
+      run.vertical = kind == ACD_SLEB_REFR ? b.ChkTate(0, 1) : 0;
+    } else if (acmdSlebWalkRun(f, &run, index) < 1) {
+      continue;
+    }
+    // A riser counts only where it stands inside the area.
+    const tagRPT at = plan(run.start);
+    if (run.vertical && !lchkposPtArea(&at, &box)) continue;
+    s_runs.push_back(run);
+  }
+  return static_cast<int>(s_runs.size());
+}
+
+int acmdSlebMembersAtPoint(const tagACD_SlebRun& run, const tagRPT& at, std::vector<const tagACD_SlebRunMember*>* out) {
+  out->clear();
+  for (const tagACD_SlebRunMember& m : run.members) {
+    const tagRLINE seg{plan(m.end0), plan(m.end1)};
+    if (lchkposPtOnSeg(&at, &seg)) out->push_back(&m);
+  }
+  return static_cast<int>(out->size());
+}
+
+int acmdSlebMembersAtPoint3(const tagACD_SlebRun& run, const tagRPT3& at, std::vector<const tagACD_SlebRunMember*>* out) {
+  out->clear();
+  for (const tagACD_SlebRunMember& m : run.members) {
+    const double l = lfig3dLengPtPt(&m.end0, &m.end1);
+    if (lfigCmpr1D(lfig3dLengPtPt(&m.end0, &at) + lfig3dLengPtPt(&at, &m.end1), l) == 0) out->push_back(&m);
   }
   return static_cast<int>(out->size());
 }

@@ -69,6 +69,14 @@ struct HOB_CBziMakeCoreData {
   HOB_CShapePly ply;
   bool sideA = false, sideB = false;   // the two adjacent flags of trapezium and arc walls
   bool planeSet = false;               // SetHeimen was called
+
+  // The width of a wall (the thickness of its trapezium record; of an arc wall, of its arc
+  // record); 0 for another kind.
+  double WB_Width() const {
+    if (kind == HOB_KIND_WALL) return trp.size1;
+    if (kind == HOB_KIND_ARC_WALL) return arc.thickness;
+    return 0;
+  }
 };
 
 class HOB_CBziMakeParm : public HOB_CBziMakeCoreData {
@@ -105,6 +113,9 @@ struct HOB_CElementKept {
 };
 // Reads the kept record of a building element; false for any other figure.
 bool hobGetElement(struct B_FigNode* figure, HOB_CElementKept& out);
+// The make record of a building element as it was made (kind, reference points, the shape
+// record of its kind); false for any other figure.
+bool hobGetMakeParm(struct B_FigNode* figure, HOB_CBziMakeParm& out);
 
 // Figure messages of building elements (an element answers them from its plan outline and its
 // top and bottom levels; another figure refuses with FIG_MSG_REFUSED):

@@ -242,3 +242,22 @@ bool hobGetElement(B_FigNode* figure, HOB_CElementKept& out) {
   if (!out.points.empty()) std::memcpy(out.points.data(), p + head, out.points.size() * sizeof(tagRPT3));
   return true;
 }
+
+bool hobGetMakeParm(B_FigNode* figure, HOB_CBziMakeParm& out) {
+  HOB_CElementKept e;
+  if (!hobGetElement(figure, e)) return false;
+  out.Set(static_cast<unsigned short>(e.kind), static_cast<int>(e.points.size()));
+  for (size_t i = 0; i < e.points.size(); ++i) out.points[i + 1] = e.points[i];
+  switch (e.kind) {
+    case HOB_KIND_BOX_COLUMN: out.box = {e.size[0], e.size[1]}; break;
+    case HOB_KIND_ROUND_COLUMN: out.cir.diameter = e.size[0]; break;
+    case HOB_KIND_WALL: out.trp.size1 = e.size[0]; break;
+    case HOB_KIND_ARC_WALL: out.arc.thickness = e.size[0], out.arc.midRadius = e.size[2]; break;
+    case HOB_KIND_BEAM:
+      out.trp.size1 = e.size[0], out.trp.size2 = e.size[1], out.trp.form = static_cast<int32_t>(e.size[2]);
+      break;
+    default: out.ply.thickness = e.size[0];
+  }
+  out.planeSet = true;
+  return true;
+}

@@ -12,3 +12,16 @@ int lxptLineLine(const tagRLINE* a, const tagRLINE* b, tagRPT* out);
 // first point; a last point equal to the first is allowed): 1 inside or on an edge, 0 outside
 // or for fewer than three points.
 int lchkposPtPoly(const tagRPT* p, const tagRPT* poly, int n);
+
+// The crossing of a plan segment with the endless line through b's ends: 1 and the point when
+// the line meets the segment (its ends count), 0 when it misses or they are parallel.
+int lxptSegLine(const tagRLINE* seg, const tagRLINE* line, tagRPT* out);
+// A plan arc: centre, radius and the counter-clockwise sweep from the start angle (degrees).
+struct tagRARC {
+  tagRPT centre{0, 0};
+  double radius = 0;
+  double start = 0, sweep = 0;
+};
+// The crossing of a plan segment with an arc: 1 and the crossing nearest the segment's start
+// (the arc's and the segment's ends count), 0 when they miss or the arc has no radius.
+int lxptArcSeg(const tagRARC* arc, const tagRLINE* seg, tagRPT* out);
