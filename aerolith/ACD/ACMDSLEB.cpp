@@ -475,12 +475,7 @@ void takeRunLook(B_FigNode* run, B_FigNode* sleeve) {
     change = true;
   }
   zfigBziAttrQueryFree(&w);
-  if (change) {
-    tagZFG_BziRegenParm rq;
-    rq.kind = ZFG_REGEN_SLEEVE_ATTR;
-    rq.sleeveAttr = &r;
-    bobjSend(sleeve, ZFG_MSG_REBUILD, &rq);
-  }
+  if (change) acmdSlebApplyStdAttr(sleeve, r);
   const int32_t type = runLineType(run);
   if (type > 0) {
     BFG_AttrChange t;

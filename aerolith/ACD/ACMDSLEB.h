@@ -221,6 +221,12 @@ int acmdSlebPlaceSleeve(tagACD_SlebCross* cross, const tagACD_SlebSpec& choice);
 // The colour, outline and hatch widths and hatch pitch (to a tenth) of a placed sleeve.
 struct tagACD_SlebStdAttr;
 tagACD_SlebStdAttr acmdSlebReadStdAttr(B_FigNode* sleeve);
+// A placed sleeve or box (the selection check of step 503).
+int acmdSlebIsSleeveFigure(B_FigNode* figure, void* unused);
+// The sleeves of the selection; 1 when there is at least one.
+int acmdSlebGetSelectedSleeves(std::vector<B_FigNode*>* out);
+// The sleeve made again with the record's colour, widths and pitch; 1 done, 0 refused.
+int acmdSlebApplyStdAttr(B_FigNode* sleeve, const tagACD_SlebStdAttr& attr);
 
 // The annotation of a placed sleeve when the choice asks for it: its size beside it, across its axis.
 void acmdSlebAnnotate(B_FigNode* sleeve, const tagACD_SlebSpec& choice);

@@ -250,7 +250,7 @@ ACMD_STEP(sleb, 502, acmdSlebSelectPlaceStep);
 // ---- step 503: the standard attributes of placed sleeves -----------------------------------
 
 // A placed sleeve or box.
-int acmdSlebIsSleeve(B_FigNode* n, void*) {
+int acmdSlebIsSleeveFigure(B_FigNode* n, void*) {
   if (!alive(n)) return 0;
   const uint32_t k = n->kind & 0xFFFF;
   if (k != FIG_KIND_MEMBER && k != FIG_KIND_MEMBER_600) return 0;
@@ -262,7 +262,7 @@ int acmdSlebStdAttrSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
     BGB_sCSel.InitSelCnd();
     BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
     BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER_600, 1);
-    BGB_sCSel.SetSelCheckFunc(0, &acmdSlebIsSleeve, 1);
+    BGB_sCSel.SetSelCheckFunc(0, &acmdSlebIsSleeveFigure, 1);
   }
   return 0;
 }
@@ -291,6 +291,21 @@ tagACD_SlebStdAttr acmdSlebReadStdAttr(B_FigNode* sleeve) {
   return r;
 }
 
+int acmdSlebGetSelectedSleeves(std::vector<B_FigNode*>* out) {
+  out->clear();
+  for (B_FigNode* f : selection())
+    if (acmdSlebIsSleeveFigure(f, nullptr)) out->push_back(f);
+  return out->empty() ? 0 : 1;
+}
+
+int acmdSlebApplyStdAttr(B_FigNode* sleeve, const tagACD_SlebStdAttr& attr) {
+  tagACD_SlebStdAttr r = attr;
+  tagZFG_BziRegenParm rq;
+  rq.kind = ZFG_REGEN_SLEEVE_ATTR;
+  rq.sleeveAttr = &r;
+  return bobjSend(sleeve, ZFG_MSG_REBUILD, &rq) == 0 ? 1 : 0;
+}
+
 namespace {
 
 tagBCD_PromptDef s_prompts3[1];
@@ -309,17 +324,10 @@ tagBCD_WIZD_Save s_rec3 = [] {
   return w;
 }();
 
-std::vector<B_FigNode*> selectedSleeves() {
-  std::vector<B_FigNode*> out;
-  for (B_FigNode* f : selection())
-    if (acmdSlebIsSleeve(f, nullptr)) out.push_back(f);
-  return out;
-}
-
 // The dialog on the selected sleeves, then the changes written into each; the status word.
 int32_t changeAttributes() {
-  const std::vector<B_FigNode*> sleeves = selectedSleeves();
-  if (sleeves.empty()) return BCD_CB_REFUSE;
+  std::vector<B_FigNode*> sleeves;
+  if (!acmdSlebGetSelectedSleeves(&sleeves)) return BCD_CB_REFUSE;
   ACD_CSlebStdAttrDlg dlg(bwndGetMainFrame());
   // The layer the sleeves share feeds the colour box's by-layer entry.
   {
@@ -347,10 +355,8 @@ int32_t changeAttributes() {
   for (B_FigNode* s : sleeves) {
     tagACD_SlebStdAttr r = acmdSlebReadStdAttr(s);
     if (!dlg.ChangeSet(&r)) break;   // nothing changed: nothing to write
-    tagZFG_BziRegenParm rq;
-    rq.kind = ZFG_REGEN_SLEEVE_ATTR;
-    rq.sleeveAttr = &r;
-    if (bobjSend(s, ZFG_MSG_REBUILD, &rq) != 0) ldbgSetErr(acmdSourceInfo.base() | __LINE__);
+    // A sleeve the part engine cannot make again keeps its attributes; the others go on.
+    if (!acmdSlebApplyStdAttr(s, r)) ldbgSetErr(acmdSourceInfo.base() | __LINE__);
   }
   return ACMD_ANS_TAKEN;
 }
