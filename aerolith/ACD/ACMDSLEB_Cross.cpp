@@ -407,6 +407,32 @@ int acmdSlebWalkRun(B_FigNode* start, tagACD_SlebRun* run, int index) {
   return run->count;
 }
 
+namespace {
+
+// The run through a member of the kind, entered under the next run index: a refrigerant member
+// (searched segment by segment) on its own, any other member's walked chain. False when none.
+bool runOf(B_FigNode* f, int16_t kind, tagACD_SlebRun* run) {
+  acmdSlebRunInit(run);
+  run->kind = static_cast<uint16_t>(kind);
+  const int index = static_cast<int>(s_runs.size());
+  if (kind != ACD_SLEB_TWIN && kind != ACD_SLEB_REFR) return acmdSlebWalkRun(f, run, index) >= 1;
+  Z_CBzi b(f, 1);
+  tagACD_SlebRunMember m;
+  m.node = f;
+  b.GetVectPoi(0, &m.end0);
+  b.GetVectPoi(1, &m.end1);
+  s_memberMap[f] = index;
+  run->members.push_back(m);
+  run->count = 1;
+  b.GetVectPoi(0, &run->start);
+  b.GetVectPoi(b.GetVectPoiNum() - 1, &run->end);
+  // A bent line is no riser; a straight refrigerant pipe may be.
+  run->vertical = kind == ACD_SLEB_REFR ? b.ChkTate(0, 1) : 0;
+  return true;
+}
+
+}  // namespace
+
 int acmdSlebRunsFromSelection(const std::vector<B_FigNode*>& figures) {
   s_runs.clear();
   s_memberMap.clear();
@@ -417,23 +443,7 @@ int acmdSlebRunsFromSelection(const std::vector<B_FigNode*>& figures) {
     const int k = acmdSlebKindIndex(kind);
     if (k >= 0) acmdSlebKindPresent[k] = 1;
     tagACD_SlebRun run;
-    acmdSlebRunInit(&run);
-    run.kind = static_cast<uint16_t>(kind);
-    const int index = static_cast<int>(s_runs.size());
-    if (kind == ACD_SLEB_TWIN || kind == ACD_SLEB_REFR) {
-      // A refrigerant member is searched segment by segment on its own.
-      Z_CBzi b(f, 1);
-      tagACD_SlebRunMember m;
-      m.node = f;
-      s_memberMap[f] = index;
-      run.members.push_back(m);
-      run.count = 1;
-      b.GetVectPoi(0, &run.start);
-      b.GetVectPoi(b.GetVectPoiNum() - 1, &run.end);
-      run.vertical = b.ChkTate(0, 1);
-    } else if (acmdSlebWalkRun(f, &run, index) < 1) {
-      continue;
-    }
+    if (!runOf(f, kind, &run)) continue;
     s_runs.push_back(run);
   }
   return static_cast<int>(s_runs.size());
@@ -649,24 +659,7 @@ int acmdSlebRunsInRegion(BGB_CZum* zum, const tagRLINE edges[4], const tagACD_Sl
     if (!acmdSlebCheckPickMember(f, &kind) || !acmdSlebPanelRunFilter(kind, choice) || s_memberMap.count(f)) continue;
     if (!inArea(f)) continue;
     tagACD_SlebRun run;
-    acmdSlebRunInit(&run);
-    run.kind = static_cast<uint16_t>(kind);
-    const int index = static_cast<int>(s_runs.size());
-    if (kind == ACD_SLEB_TWIN || kind == ACD_SLEB_REFR) {
-      Z_CBzi b(f, 1);
-      tagACD_SlebRunMember m;
-      m.node = f;
-      b.GetVectPoi(0, &m.end0);
-      b.GetVectPoi(1, &m.end1);
-      s_memberMap[f] = index;
-      run.members.push_back(m);
-      run.count = 1;
-      b.GetVectPoi(0, &run.start);
-      b.GetVectPoi(b.GetVectPoiNum() - 1, &run.end);
-      run.vertical = kind == ACD_SLEB_REFR ? b.ChkTate(0, 1) : 0;
-    } else if (acmdSlebWalkRun(f, &run, index) < 1) {
-      continue;
-    }
+    if (!runOf(f, kind, &run)) continue;
     // A riser counts only where it stands inside the area.
     const tagRPT at = plan(run.start);
     if (run.vertical && !lchkposPtArea(&at, &box)) continue;
