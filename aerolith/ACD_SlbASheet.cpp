@@ -251,10 +251,11 @@ BOOL ACD_SLBA_Page::OnApply() {
 
 ACD_SlbASheet::ACD_SlbASheet(const uint8_t p[4], const char* caption, CWnd* parent, UINT selectPage)
     : BDL_CPropertySheet(caption, parent, selectPage, "aerolith.DLL", 0, 0) {
-  for (int k = 0; k < 4; ++k) {
-    pages[k] = new ACD_SLBA_Page(k);
-    present[k] = p[k];
-  }
+  pages[0] = new ACD_SLBA_Kaku();
+  pages[1] = new ACD_SLBA_Maru();
+  pages[2] = new ACD_SLBA_Pipe();
+  pages[3] = new ACD_SLBA_Reib();
+  for (int k = 0; k < 4; ++k) present[k] = p[k];
   int pos = 0;
   for (int k = 0; k < 4; ++k)
     if (present[k]) {

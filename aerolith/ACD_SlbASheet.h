@@ -97,6 +97,26 @@ class ACD_SLBA_Page : public ADL_CPropertyPage {
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
 };
 
+// The four pages, one per run kind: "角ダクト" (dialog 4623, the rectangular shape alone and its
+// four classes), "丸ダクト" (4624, both shapes, the round classes with the 1.6 mm short duct),
+// "配管" (4625) and "冷媒管" (4626), both shapes and the round classes without it.
+class ACD_SLBA_Kaku : public ACD_SLBA_Page {
+ public:
+  ACD_SLBA_Kaku() : ACD_SLBA_Page(0) {}
+};
+class ACD_SLBA_Maru : public ACD_SLBA_Page {
+ public:
+  ACD_SLBA_Maru() : ACD_SLBA_Page(1) {}
+};
+class ACD_SLBA_Pipe : public ACD_SLBA_Page {
+ public:
+  ACD_SLBA_Pipe() : ACD_SLBA_Page(2) {}
+};
+class ACD_SLBA_Reib : public ACD_SLBA_Page {
+ public:
+  ACD_SLBA_Reib() : ACD_SLBA_Page(3) {}
+};
+
 class ACD_SlbASheet : public BDL_CPropertySheet {
  public:
   ACD_SlbASheet(const uint8_t present[4], const char* caption, CWnd* parent, UINT selectPage);

@@ -128,29 +128,6 @@ std::vector<B_FigNode*> acmdSlebCollectSleeves(B_FigNode* any) {
   return out;
 }
 
-std::vector<B_FigNode*> acmdSlebCollectElements(B_FigNode* member) {
-  std::vector<B_FigNode*> out;
-  BGB_CSheet* sheet = member ? bfigGetNodeSheet(member) : nullptr;
-  if (!sheet || !sheet->zum) return out;
-  BFG_CWalkTop walk(sheet->zum);
-  for (B_FigNode* f = bfigNodeFirst(sheet->zum); f; f = walk.Next()) {
-    const uint32_t kind = f->kind & 0xFFFF;
-    if ((kind != HOB_KIND_WALL && kind != HOB_KIND_SLAB && kind != HOB_KIND_BEAM) || !alive(f)) continue;
-    HOB_CElementKept e;
-    if (!hobGetElement(f, e) || e.points.size() < 3) continue;
-    if (kind == HOB_KIND_SLAB || kind == HOB_KIND_BEAM) {
-      out.push_back(f);
-      continue;
-    }
-    // A wall whose first two points stand on one vertical line has no direction.
-    if (lchkposPtPt(reinterpret_cast<const tagRPT*>(&e.points[1]), reinterpret_cast<const tagRPT*>(&e.points[2])) &&
-        e.points.size() == 3)
-      continue;
-    out.push_back(f);
-  }
-  return out;
-}
-
 namespace {
 
 // The two side faces of a wall or a beam in plan and its bottom and top heights. A wall's axis
@@ -203,56 +180,6 @@ double levelAt(const tagRPT3& p0, const tagRPT3& p1, const tagRPT& x) {
   return p0.z + (p1.z - p0.z) * t;
 }
 
-// A slab's outline in plan and its bottom and top heights.
-bool slabShape(B_FigNode* slab, std::vector<tagRPT>* outline, double* bottom, double* top) {
-  const uint32_t kind = slab->kind & 0xFFFF;
-  if (kind != HOB_KIND_SLAB && kind != HOB_KIND_CEILING) return false;
-  HOB_CElementKept e;
-  if (!hobGetElement(slab, e) || e.points.size() < 4) return false;
-  outline->clear();
-  outline->push_back(plan(e.points[0]));
-  for (size_t i = 2; i < e.points.size(); ++i) outline->push_back(plan(e.points[i]));
-  *top = e.points[0].z;
-  *bottom = e.points[1].z;
-  if (*bottom > *top) std::swap(*bottom, *top);
-  return *top > *bottom;
-}
-
-// The crossings of a riser (a vertical straight member from p0 to p1) with the slabs and beams it
-// passes through by itself: the face it meets first in its own direction is the entry.
-int riserCrossings(B_FigNode* member, int16_t runKind, const tagRPT3& p0, const tagRPT3& p1,
-                   const std::vector<B_FigNode*>& elements, std::vector<tagACD_SlebCross>* out) {
-  int n = 0;
-  const tagRPT at = plan(p0);
-  const double lo = std::min(p0.z, p1.z), hi = std::max(p0.z, p1.z);
-  for (B_FigNode* slab : elements) {
-    std::vector<tagRPT> outline;
-    double bottom = 0, top = 0;
-    tagRLINE fa{}, fb{};
-    if ((slab->kind & 0xFFFF) == HOB_KIND_BEAM && wallFaces(slab, &fa, &fb, &bottom, &top)) {
-      // A beam in plan: the band between its two side faces.
-      outline = {fa.s, fa.e, fb.e, fb.s};
-    } else if (!slabShape(slab, &outline, &bottom, &top)) {
-      continue;
-    }
-    if (!lchkposPtPoly(&at, outline.data(), static_cast<int>(outline.size()))) continue;
-    if (lfigCmpr1D(lo, bottom) > 0 || lfigCmpr1D(hi, top) < 0) continue;
-    const bool up = p1.z > p0.z;
-    tagACD_SlebCross c;
-    c.run = member;
-    c.sheet = Z_CBziComn(member).GetSheet();
-    c.element = slab;
-    c.runKind = runKind;
-    c.p0 = p0;
-    c.p1 = p1;
-    c.entry = {at.x, at.y, up ? bottom : top};
-    c.exit = {at.x, at.y, up ? top : bottom};
-    out->push_back(c);
-    ++n;
-  }
-  return n;
-}
-
 // The greater of the two diameters at a refrigerant member's first end (group 1302), rounded
 // up; 0 for an end without a size.
 double refrigerantSize(B_FigNode* member) {
@@ -282,108 +209,20 @@ void runSection(Z_CBziComn& b, tagACD_SlebCross* c) {
   }
 }
 
-// A member that crosses one face of a wall and ends inside it, joined there in line to a straight
-// of its run that crosses the other face: one crossing from the face the run meets first to the
-// other, on the member that holds the entry. Added once (the joined member finds it too).
-bool jointCrossing(Z_CBziComn& b, B_FigNode* member, int16_t runKind, B_FigNode* wall, const tagRLINE& mine,
-                   const tagRLINE& other, const tagRPT& mineX, double bottom, double top,
-                   std::vector<tagACD_SlebCross>* out) {
-  tagRPT3 p0{}, p1{};
-  if (!b.GetVectPoi(0, &p0) || !b.GetVectPoi(1, &p1)) return false;
-  // The member's end inside the wall: the one farther along from the face it crosses.
-  const double d0 = std::hypot(p0.x - mineX.x, p0.y - mineX.y), d1 = std::hypot(p1.x - mineX.x, p1.y - mineX.y);
-  const int inner = d1 < d0 ? 1 : 0;
-  B_FigNode* next = nullptr;
-  for (int i = 0; i < b.GetConnectNum(); ++i)
-    if (b.GetConnectOwnNo(i) == inner) next = b.GetConnectNode(i);
-  int16_t nextKind = 0;
-  if (!next || !acmdSlebCheckSelMember(next, &nextKind) || nextKind != runKind) return false;
-  Z_CBziComn nb(next);
-  tagRPT3 q0{}, q1{};
-  if (!nb.GetVectPoi(0, &q0) || !nb.GetVectPoi(1, &q1)) return false;
-  const tagRLINE nseg{plan(q0), plan(q1)};
-  tagRPT otherX{};
-  if (lxptSegSeg(&other, &nseg, &otherX) != 1) return false;
-  // The two pieces must lie in one line through the joint.
-  const double ux = p1.x - p0.x, uy = p1.y - p0.y, vx = q1.x - q0.x, vy = q1.y - q0.y;
-  if (lfigCmpr0D((ux * vy - uy * vx) / (std::hypot(ux, uy) * std::hypot(vx, vy))) != 0) return false;
-  // In the member's own direction: a member that runs into the wall holds the entry.
-  const bool memberFirst = inner == 1;
-  B_FigNode* holder = memberFirst ? member : next;
-  const tagRPT3 h0 = memberFirst ? p0 : q0, h1 = memberFirst ? p1 : q1;
-  const tagRPT entry = memberFirst ? mineX : otherX, exit = memberFirst ? otherX : mineX;
-  tagACD_SlebCross c;
-  c.run = holder;
-  c.sheet = Z_CBziComn(holder).GetSheet();
-  c.element = wall;
-  c.runKind = runKind;
-  c.p0 = h0;
-  c.p1 = h1;
-  c.faceLine = memberFirst ? mine : other;
-  c.entry = {entry.x, entry.y, levelAt(memberFirst ? p0 : q0, memberFirst ? p1 : q1, entry)};
-  c.exit = {exit.x, exit.y, levelAt(memberFirst ? q0 : p0, memberFirst ? q1 : p1, exit)};
-  if (lfigCmpr1D(c.entry.z, bottom) < 0 || lfigCmpr1D(c.entry.z, top) > 0) return false;
-  for (const tagACD_SlebCross& o : *out)
-    if (o.element == wall && lchkpos3dPtPt(&o.entry, &c.entry) && lchkpos3dPtPt(&o.exit, &c.exit)) return false;
-  Z_CBziComn hb(holder);
-  runSection(hb, &c);
-  out->push_back(c);
-  return true;
-}
-
 }  // namespace
 
-int acmdSlebMemberCrossings(B_FigNode* member, int16_t runKind, const std::vector<B_FigNode*>& elements,
-                            std::vector<tagACD_SlebCross>* out) {
-  Z_CBziComn b(member);
-  tagRPT3 p0{}, p1{};
-  if (!b.GetVectPoi(0, &p0) || !b.GetVectPoi(1, &p1)) return 0;
-  const tagRLINE seg{plan(p0), plan(p1)};
-  const double len = std::hypot(p1.x - p0.x, p1.y - p0.y);
-  if (len < 1e-9) {
-    // Risers pass slabs, not walls.
-    const size_t first = out->size();
-    const int n = riserCrossings(member, runKind, p0, p1, elements, out);
-    for (size_t i = first; i < out->size(); ++i) runSection(b, &(*out)[i]);
-    return n;
-  }
-  int n = 0;
-  for (B_FigNode* wall : elements) {
-    if ((wall->kind & 0xFFFF) != HOB_KIND_WALL && (wall->kind & 0xFFFF) != HOB_KIND_BEAM) continue;
-    tagRLINE fa{}, fb{};
-    double bottom = 0, top = 0;
-    if (!wallFaces(wall, &fa, &fb, &bottom, &top)) continue;
-    tagRPT xa{}, xb{};
-    // The crossings are taken on the faces, where they lie exactly.
-    const bool hitA = lxptSegSeg(&fa, &seg, &xa) == 1, hitB = lxptSegSeg(&fb, &seg, &xb) == 1;
-    if (hitA != hitB) {
-      // The member ends inside the wall: the crossing spans the joint to the member beyond it.
-      if (jointCrossing(b, member, runKind, wall, hitA ? fa : fb, hitA ? fb : fa, hitA ? xa : xb, bottom, top, out)) ++n;
-      continue;
-    }
-    if (!hitA) continue;
-    // Face 0 is the face the member meets first in its own direction.
-    const double ta = std::hypot(xa.x - p0.x, xa.y - p0.y), tb = std::hypot(xb.x - p0.x, xb.y - p0.y);
-    if (lfigCmpr1D(ta, tb) == 0) continue;
-    const bool aFirst = ta < tb;
-    tagACD_SlebCross c;
-    c.run = member;
-    c.sheet = b.GetSheet();
-    c.element = wall;
-    c.runKind = runKind;
-    c.p0 = p0;
-    c.p1 = p1;
-    c.faceLine = aFirst ? fa : fb;
-    const tagRPT e0 = aFirst ? xa : xb, e1 = aFirst ? xb : xa;
-    c.entry = {e0.x, e0.y, levelAt(p0, p1, e0)};
-    c.exit = {e1.x, e1.y, levelAt(p0, p1, e1)};
-    // The run must pass the wall between its bottom and its top.
-    if (lfigCmpr1D(c.entry.z, bottom) < 0 || lfigCmpr1D(c.entry.z, top) > 0) continue;
-    runSection(b, &c);
-    out->push_back(c);
-    ++n;
-  }
-  return n;
+int acmdSlebElementFaces(B_FigNode* element, tagRLINE* a, tagRLINE* b) {
+  double bottom = 0, top = 0;
+  return element && wallFaces(element, a, b, &bottom, &top) ? 1 : 0;
+}
+
+int acmdSlebCrossFill(tagACD_SlebCross* c) {
+  if (!alive(c->run)) return 0;
+  Z_CBziComn b(c->run);
+  if (!b.GetVectPoi(0, &c->p0) || !b.GetVectPoi(1, &c->p1)) return 0;
+  c->sheet = b.GetSheet();
+  runSection(b, c);
+  return c->sheet ? 1 : 0;
 }
 
 int acmdSlebPickElements(BGB_CZum* zum, const tagRPT& pick, double aperture, tagACD_SlebElemPick* out) {
@@ -521,50 +360,77 @@ int bentCrossing(B_FigNode* f, Z_CBziComn& b, const tagRLINE edges[4], const tag
 
 }  // namespace
 
-int acmdSlebPickCrossings(BGB_CZum* zum, const tagRLINE edges[4], const tagRPT& first, const tagACD_SlebSpec& choice,
-                          std::vector<tagACD_SlebCross>* out) {
-  if (!zum) return 0;
+int acmdSlebPickCrossings(const tagRLINE edges[4], const tagRPT& first, std::vector<tagACD_SlebCross>* out) {
+  out->clear();
   int n = 0;
-  std::vector<B_FigNode*> slabs;
-  {
-    BFG_CWalkTop all(zum);
-    for (B_FigNode* f = bfigNodeFirst(zum); f; f = all.Next())
-      if (((f->kind & 0xFFFF) == HOB_KIND_SLAB || (f->kind & 0xFFFF) == HOB_KIND_CEILING) && alive(f)) slabs.push_back(f);
-  }
-  BFG_CWalkTop walk(zum);
-  for (B_FigNode* f = bfigNodeFirst(zum); f; f = walk.Next()) {
-    int16_t kind = 0;
-    if (!acmdSlebCheckPickMember(f, &kind) || !acmdSlebPanelRunFilter(kind, choice)) continue;
-    Z_CBziComn b(f);
-    if (kind == ACD_SLEB_TWIN) {
+  const std::vector<tagACD_SlebRun>& runs = acmdSlebRunList();
+  if (runs.empty()) return 0;
+  // Slabs and ceilings alone.
+  const int slabs = acmdSlebCollectElements(runs.front().members.front().node, 0, 0, 0, 0, 0, 1, 1);
+  std::map<B_FigNode*, int> set;
+  std::vector<const tagACD_SlebRunMember*> at;
+  for (const tagACD_SlebRun& run : runs) {
+    if (run.members.empty()) continue;
+    B_FigNode* f = run.members.front().node;
+    if (run.kind == ACD_SLEB_TWIN) {
+      Z_CBziComn b(f);
       n += bentCrossing(f, b, edges, first, out);
       continue;
     }
-    tagRPT3 p0{}, p1{};
-    if (!b.GetVectPoi(0, &p0) || !b.GetVectPoi(1, &p1)) continue;
-    const tagRLINE seg{plan(p0), plan(p1)};
-    if (std::hypot(p1.x - p0.x, p1.y - p0.y) < 1e-9) {
-      // A riser inside the area: its crossings with the slabs.
-      const tagRPT at = plan(p0), corners[4] = {edges[0].s, edges[1].s, edges[2].s, edges[3].s};
-      if (!lchkposPtPoly(&at, corners, 4)) continue;
-      const size_t first = out->size();
-      n += riserCrossings(f, kind, p0, p1, slabs, out);
-      for (size_t i = first; i < out->size(); ++i) runSection(b, &(*out)[i]);
+    if (run.vertical) {
+      if (slabs > 0 && acmdSlebElementsNearRun(run.start, run.end, &set, 7, 1) > 0) {
+        n += acmdSlebCrossRunSlab(run, set, out);
+        continue;
+      }
+      // No slab: one place at the riser's upper end, on the one member that holds it.
+      const tagRPT3 top = lfigCmpr1D(run.start.z, run.end.z) > 0 ? run.start : run.end;
+      if (acmdSlebMembersAtPoint3(run, top, &at) != 1) continue;
+      tagACD_SlebCross c;
+      acmdSlebCrossInit(&c);
+      c.run = at.front()->node;
+      c.runKind = static_cast<int16_t>(run.kind);
+      if (!acmdSlebCrossFill(&c)) continue;
+      c.entry = c.exit = top;
+      c.levelsGiven = 1;
+      out->push_back(c);
+      ++n;
       continue;
     }
+    const tagRLINE seg{plan(run.start), plan(run.end)};
     AreaHit best;
     if (!passArea(seg, edges, first, &best)) continue;
-    const AreaHit* pick = &best;
+    // The member that holds the entry; of two, the one leaving it towards the exit.
+    const int held = acmdSlebMembersAtPoint(run, best.entry, &at);
+    const tagRPT way = [&] {
+      const double dx = best.exit.x - best.entry.x, dy = best.exit.y - best.entry.y, l = std::hypot(dx, dy);
+      return l > 0 ? tagRPT{dx / l, dy / l} : tagRPT{0, 0};
+    }();
+    const tagACD_SlebRunMember* member = held == 1 ? at.front() : nullptr;
+    if (held == 2) {
+      for (const tagACD_SlebRunMember* m : at) {
+        const tagRPT a = plan(m->end0), b = plan(m->end1);
+        const bool fromA = lchkposPtPt(&a, &best.entry) != 0;
+        const tagRPT from = fromA ? a : b, to = fromA ? b : a;
+        const double l = std::hypot(to.x - from.x, to.y - from.y);
+        if (l > 0 && lfigCmpr1D((to.x - from.x) / l, way.x) == 0 && lfigCmpr1D((to.y - from.y) / l, way.y) == 0) {
+          member = m;
+          break;
+        }
+      }
+    }
+    if (!member) continue;
     tagACD_SlebCross c;
-    c.run = f;
-    c.sheet = b.GetSheet();
-    c.runKind = kind;
-    c.p0 = p0;
-    c.p1 = p1;
-    c.faceLine = edges[pick->in];
-    c.entry = {pick->entry.x, pick->entry.y, levelAt(p0, p1, pick->entry)};
-    c.exit = {pick->exit.x, pick->exit.y, levelAt(p0, p1, pick->exit)};
-    runSection(b, &c);
+    acmdSlebCrossInit(&c);
+    c.run = member->node;
+    c.runKind = static_cast<int16_t>(run.kind);
+    if (!acmdSlebCrossFill(&c)) continue;
+    c.faceLine = edges[best.in];
+    c.entry = {best.entry.x, best.entry.y, 0};
+    c.exit = {best.exit.x, best.exit.y, 0};
+    // Both faces at the run's centre line: the section rule squares the sleeve to the face at
+    // the mean of the two levels.
+    acmdSlebCrossLevelSide0(&c);
+    acmdSlebCrossLevelSide1(&c);
     out->push_back(c);
     ++n;
   }
@@ -609,12 +475,7 @@ void takeRunLook(B_FigNode* run, B_FigNode* sleeve) {
     change = true;
   }
   zfigBziAttrQueryFree(&w);
-  if (change) {
-    tagZFG_BziRegenParm rq;
-    rq.kind = ZFG_REGEN_SLEEVE_ATTR;
-    rq.sleeveAttr = &r;
-    bobjSend(sleeve, ZFG_MSG_REBUILD, &rq);
-  }
+  if (change) acmdSlebApplyStdAttr(sleeve, r);
   const int32_t type = runLineType(run);
   if (type > 0) {
     BFG_AttrChange t;
@@ -708,6 +569,19 @@ int placeInline(tagACD_SlebCross* c, const tagACD_SlebSpec& choice) {
 
 }  // namespace
 
+int acmdSlebKeepClearance(B_FigNode* sleeve, int32_t clearance) {
+  if (!alive(sleeve) || clearance < 0 || clearance > 0x7FFF) return 0;
+  ZBA_SleeveAttr rec;
+  rec.clearance = static_cast<uint16_t>(clearance);
+  int32_t flag = 1;
+  ZFG_BziAttrQuery q;
+  q.code = static_cast<int16_t>(BZA_SLEEVE);
+  q.count = 1;
+  q.flags = &flag;
+  q.data = &rec;
+  return bobjSend(sleeve, ZFG_MSG_ATTR_WRITE, &q) == 0 ? 1 : 0;
+}
+
 int acmdSlebPlaceSleeve(tagACD_SlebCross* c, const tagACD_SlebSpec& choice) {
   if ((acmdSlebKindIndex(c->runKind) < 0 && c->runKind != ACD_SLEB_TWIN) || !alive(c->run) || !c->sheet) return 0;
   // A real sleeve (category 0) takes the place of a length of a duct of its own shape.
@@ -779,6 +653,9 @@ int acmdSlebPlaceSleeve(tagACD_SlebCross* c, const tagACD_SlebSpec& choice) {
   }
   c->sleeve = made;
   if (!made) return 0;
+  // The sleeve keeps the margin it was made with round the run, so that a later change of the
+  // section it lets through (slattr) gives it the same margin again.
+  if (!acmdSlebKeepClearance(made, choice.followRun ? clearance : 0)) ldbgSetErr(acmdSourceInfo.base() | __LINE__);
   takeRunLook(c->run, made);
   acmdSlebAnnotate(made, choice);
   return 1;

@@ -3,6 +3,7 @@
 // passes a wall, the section rule that sizes a sleeve there and the engine that places it.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "geomtypes.h"
@@ -70,16 +71,90 @@ struct tagACD_SlebCross {
   int32_t sizeA = 0, sizeB = 0;    // the sleeve's computed cross dimensions
   double length = 0;               // the sleeve's length (1.0 when zero)
   B_FigNode* sleeve = nullptr;     // the sleeve placed here
+  uint8_t levelsGiven = 0;         // 1: the search set both face levels itself (vertical crossings)
+  uint8_t facesGiven = 0;          // 1: the search set both face points
+  tagRPT3 segStart{}, segEnd{};    // the crossing segment of a bent member
+  tagRPT3 sidePoint{};             // the segment start moved across the segment in plan
 };
+
+// A crossing made empty (every field zero, no run, no sleeve).
+void acmdSlebCrossInit(tagACD_SlebCross* cross);
+// The crossing's run member read in: its sheet, axis ends and section 0; 0 for a dead member.
+int acmdSlebCrossFill(tagACD_SlebCross* cross);
+// The two side faces of a wall or beam in plan; 0 when the element has none.
+int acmdSlebElementFaces(B_FigNode* element, tagRLINE* a, tagRLINE* b);
+
+// One straight member of a run, with its two end points.
+struct tagACD_SlebRunMember {
+  B_FigNode* node = nullptr;
+  int32_t word = 0;                // always 0
+  tagRPT3 end0{}, end1{};
+};
+// A run: the longest chain of plain straight members joined end to end.
+struct tagACD_SlebRun {
+  int32_t count = 0;
+  std::vector<tagACD_SlebRunMember> members;   // in run order
+  int32_t vertical = 0;            // 1: the start member stands vertical
+  uint16_t kind = 0;               // 0x0000, 0x1000, 0x2000, 0x3000 or 0x7000
+  tagRPT3 start{}, end{};          // the outer ends of the first and the last member
+};
+void acmdSlebRunInit(tagACD_SlebRun* run);
+// The runs collected by the last collector, and the map from member to the run holding it.
+std::vector<tagACD_SlebRun>& acmdSlebRunList();
+std::map<B_FigNode*, int>& acmdSlebMemberMap();
+// Walks the run through the start member in both directions (entering each member in the member
+// map under the index): the number of members, 0 when none was taken, -1 for a null start, a
+// start that is no plain straight member or a member that cannot be read.
+int acmdSlebWalkRun(B_FigNode* start, tagACD_SlebRun* run, int index);
+// The runs of the figures (the selection of the step): each figure a sleeve may serve brings its
+// run once; sets the run-kind flags. The number of runs.
+int acmdSlebRunsFromSelection(const std::vector<B_FigNode*>& figures);
+
+// Element classes of the crossing search: 0 walls, 1 arc walls, 2 beams of section form 0, 3 of
+// forms 8 to 11, 4 of forms 12 to 15, 5 kind 521, 6 kind 520, 7 slabs and ceilings.
+constexpr int ACD_SLEB_CLASSES = 8;
+// Sorts the building elements of the figure's drawing into the class lists; each switch takes a
+// group (walls1 517, walls2 518, beams 519, others521, others520, flat 522 and, with ceilings
+// too, 523). The number taken.
+int acmdSlebCollectElements(B_FigNode* anyFigure, int walls1, int walls2, int beams, int others521, int others520,
+                            int flat, int ceilings);
+const std::vector<B_FigNode*>& acmdSlebElementList(int cls);
+// How the 3-D segment meets the element (the element's segment code: -1 it misses, 1 passes
+// through, 2 lies inside, 3 starts inside and leaves, 4 comes in and ends inside).
+int acmdSlebClassifySegment(const tagRPT3& s, const tagRPT3& e, B_FigNode* element);
+// The live elements of class `cls` the segment meets: selector 1 keeps those it passes through
+// (codes 1, 7 to 9), 0 every other code; the set is emptied first. Their number.
+int acmdSlebElementsNearRun(const tagRPT3& s, const tagRPT3& e, std::map<B_FigNode*, int>* set, int cls, int selector);
+// The level of face 0 (face 1) from the centre line of the crossing's member.
+void acmdSlebCrossLevelSide0(tagACD_SlebCross* cross);
+void acmdSlebCrossLevelSide1(tagACD_SlebCross* cross);
+// Segment k of a bent member's form as a 3-D segment; 0 when the form has no such segment.
+int acmdSlebPolySegment(B_FigNode* member, int k, tagRPT3* s, tagRPT3* e);
+// The crossing builders: the candidates of one run (or one segment of a bent member) with the
+// elements of the set, appended to `out`; the number appended. `shape` is the outline form of
+// walls and beams (0, 1 or 2).
+int acmdSlebCrossRunWall(const tagACD_SlebRun& run, const std::map<B_FigNode*, int>& set, int shape,
+                         std::vector<tagACD_SlebCross>* out);
+int acmdSlebCrossRunArcWall(const tagACD_SlebRun& run, const std::map<B_FigNode*, int>& set,
+                            std::vector<tagACD_SlebCross>* out);
+int acmdSlebCrossRunSlab(const tagACD_SlebRun& run, const std::map<B_FigNode*, int>& set,
+                         std::vector<tagACD_SlebCross>* out);
+int acmdSlebCrossRunLevels(const tagACD_SlebRun& run, const std::map<B_FigNode*, int>& set,
+                           std::vector<tagACD_SlebCross>* out);
+int acmdSlebCrossSegBeam(const tagACD_SlebRun& run, const tagRPT3& s, const tagRPT3& e,
+                         const std::map<B_FigNode*, int>& set, int shape, std::vector<tagACD_SlebCross>* out);
+int acmdSlebCrossSegArcWall(const tagACD_SlebRun& run, const tagRPT3& s, const tagRPT3& e,
+                            const std::map<B_FigNode*, int>& set, std::vector<tagACD_SlebCross>* out);
+int acmdSlebCrossSegSlab(const tagACD_SlebRun& run, const tagRPT3& s, const tagRPT3& e,
+                         const std::map<B_FigNode*, int>& set, std::vector<tagACD_SlebCross>* out);
+int acmdSlebCrossSegLevels(const tagACD_SlebRun& run, const tagRPT3& s, const tagRPT3& e,
+                           const std::map<B_FigNode*, int>& set, std::vector<tagACD_SlebCross>* out);
+// Step 502's search: every crossing of the collected runs with the collected elements, into
+// `out` (emptied first). Their number.
+int acmdSlebSelectionCrossings(std::vector<tagACD_SlebCross>* out);
 
 // The sleeves of the drawing (part figures whose kind code is a box or a sleeve).
 std::vector<B_FigNode*> acmdSlebCollectSleeves(B_FigNode* anyFigure);
-// The building elements of the member's drawing that the selection placement takes (walls).
-std::vector<B_FigNode*> acmdSlebCollectElements(B_FigNode* member);
-// The crossings of one straight run member with the elements, appended; their number.
-int acmdSlebMemberCrossings(B_FigNode* member, int16_t runKind, const std::vector<B_FigNode*>& elements,
-                            std::vector<tagACD_SlebCross>* out);
-
 // The section rule: whether a sleeve belongs at the crossing and its sizes (entry and exit made
 // square to the face, the length, sizeA and sizeB); 0 when not, also where one of `sleeves`
 // already stands between the same two points.
@@ -117,11 +192,19 @@ int acmdSlebRegionEdges(const tagACD_SlebElemPick& pick, const tagRPT& first, co
 // Whether the panel's choice serves a run of the kind (boxes serve ducts, casings of category 1
 // also round ducts and pipes; round sleeves round ducts and pipes).
 int acmdSlebPanelRunFilter(int16_t runKind, const tagACD_SlebSpec& choice);
-// The crossings of the level straight members that pass through the picked area: each enters by
-// an edge of the area and leaves by the opposite one (the pair nearer to the first pick); their
-// number.
-int acmdSlebPickCrossings(BGB_CZum* zum, const tagRLINE edges[4], const tagRPT& first, const tagACD_SlebSpec& choice,
-                          std::vector<tagACD_SlebCross>* out);
+// Step 501's collector: the runs of the members in the picked area (edges L1 to L4) that the
+// panel's choice serves, each once; a riser only where it stands inside the area. The number of
+// runs, -1 for an empty area.
+int acmdSlebRunsInRegion(BGB_CZum* zum, const tagRLINE edges[4], const tagACD_SlebSpec& choice);
+// The members of the run whose plan segment (3-D segment) holds the point; their number.
+int acmdSlebMembersAtPoint(const tagACD_SlebRun& run, const tagRPT& at, std::vector<const tagACD_SlebRunMember*>* out);
+int acmdSlebMembersAtPoint3(const tagACD_SlebRun& run, const tagRPT3& at,
+                            std::vector<const tagACD_SlebRunMember*>* out);
+// Step 501's search over the collected runs: a level run enters the area by an edge and leaves by
+// the opposite one (the way nearer to the first pick), on the member that holds the entry; a
+// riser passes the slabs and ceilings it meets, or with none gets one place at its upper end; a
+// refrigerant line its crossing nearest to the first pick. The number of crossings.
+int acmdSlebPickCrossings(const tagRLINE edges[4], const tagRPT& first, std::vector<tagACD_SlebCross>* out);
 // The run kind of a straight member a sleeve may serve (0x0000, 0x1000, 0x2000, 0x7000); 0 when
 // the figure is none.
 int acmdSlebCheckSelMember(B_FigNode* n, int16_t* kind);
@@ -129,15 +212,34 @@ int acmdSlebCheckSelMember(B_FigNode* n, int16_t* kind);
 // polyline (kind 0x3000).
 int acmdSlebCheckPickMember(B_FigNode* n, int16_t* kind);
 
+// Writes into a placed sleeve's record the clearance (mm on each side) it was sized with round
+// the run; 1 when the sleeve took it.
+int acmdSlebKeepClearance(B_FigNode* sleeve, int32_t clearance);
 // Creates the sleeve part at the crossing; 1 when made (the crossing's sleeve set).
 int acmdSlebPlaceSleeve(tagACD_SlebCross* cross, const tagACD_SlebSpec& choice);
 
 // The colour, outline and hatch widths and hatch pitch (to a tenth) of a placed sleeve.
 struct tagACD_SlebStdAttr;
 tagACD_SlebStdAttr acmdSlebReadStdAttr(B_FigNode* sleeve);
+// A placed sleeve or box (the selection check of step 503).
+int acmdSlebIsSleeveFigure(B_FigNode* figure, void* unused);
+// The sleeves of the selection; 1 when there is at least one.
+int acmdSlebGetSelectedSleeves(std::vector<B_FigNode*>* out);
+// The sleeve made again with the record's colour, widths and pitch; 1 done, 0 refused.
+int acmdSlebApplyStdAttr(B_FigNode* sleeve, const tagACD_SlebStdAttr& attr);
 
 // The annotation of a placed sleeve when the choice asks for it: its size beside it, across its axis.
 void acmdSlebAnnotate(B_FigNode* sleeve, const tagACD_SlebSpec& choice);
 
 // The settings sheet over the four records: 1 after OK, 0 when no kind is present or cancelled.
 int acmdSlebEditSpecs(tagACD_SlebSpec specs[4]);
+
+// The placement panel of step 501 (kept for one run of the command; its choice survives it):
+// whether it exists; made for the current window with the last choice written in; the panel
+// choice written into it or read from it (the part data of the choice taken again); saved and
+// destroyed.
+int acmdSlebPanelExists();
+void acmdSlebCreatePanel();
+void acmdSlebSpecToPanel();
+void acmdSlebSpecFromPanel();
+void acmdSlebDestroyPanel();

@@ -151,27 +151,21 @@ void message(uint32_t code, bool box) {
 // The runs of the selection, the elements, the sheet and the crossings; the status word.
 int32_t prepare() {
   s_crossings.clear();
-  for (uint8_t& f : acmdSlebKindPresent) f = 0;
-  std::vector<std::pair<B_FigNode*, int16_t>> runs;
-  for (B_FigNode* f : selection()) {
-    int16_t kind = 0;
-    if (!acmdSlebCheckSelMember(f, &kind)) continue;
-    runs.push_back({f, kind});
-    acmdSlebKindPresent[acmdSlebKindIndex(kind)] = 1;
-  }
+  const std::vector<B_FigNode*> picked = selection();
   // Every way back gives up the selection the user made for the step.
   auto giveUp = [](uint32_t code, bool box) {
     if (code) message(code, box);
     bselExecSelFreeAll();
     return kBack;
   };
-  if (runs.empty()) return giveUp(kMsgNoRun, false);
-  const std::vector<B_FigNode*> elements = acmdSlebCollectElements(runs.front().first);
-  if (elements.empty()) return giveUp(kMsgNoCrossing, true);
+  if (acmdSlebRunsFromSelection(picked) < 1) return giveUp(kMsgNoRun, false);
+  // Every element kind but the ceilings.
+  if (acmdSlebCollectElements(acmdSlebRunList().front().members.front().node, 1, 1, 1, 1, 1, 1, 0) < 1)
+    return giveUp(kMsgNoCrossing, true);
   if (!acmdSlebEditSpecs(acmdSlebSheetSpecs)) return giveUp(0, false);
   {
     CWaitCursor wait;   // the crossing search
-    for (const auto& [member, kind] : runs) acmdSlebMemberCrossings(member, kind, elements, &s_crossings);
+    acmdSlebSelectionCrossings(&s_crossings);
   }
   if (s_crossings.empty()) return giveUp(kMsgNoCrossing, true);
   return ACMD_ANS_TAKEN;
@@ -256,7 +250,7 @@ ACMD_STEP(sleb, 502, acmdSlebSelectPlaceStep);
 // ---- step 503: the standard attributes of placed sleeves -----------------------------------
 
 // A placed sleeve or box.
-int acmdSlebIsSleeve(B_FigNode* n, void*) {
+int acmdSlebIsSleeveFigure(B_FigNode* n, void*) {
   if (!alive(n)) return 0;
   const uint32_t k = n->kind & 0xFFFF;
   if (k != FIG_KIND_MEMBER && k != FIG_KIND_MEMBER_600) return 0;
@@ -268,7 +262,7 @@ int acmdSlebStdAttrSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
     BGB_sCSel.InitSelCnd();
     BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
     BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER_600, 1);
-    BGB_sCSel.SetSelCheckFunc(0, &acmdSlebIsSleeve, 1);
+    BGB_sCSel.SetSelCheckFunc(0, &acmdSlebIsSleeveFigure, 1);
   }
   return 0;
 }
@@ -297,6 +291,21 @@ tagACD_SlebStdAttr acmdSlebReadStdAttr(B_FigNode* sleeve) {
   return r;
 }
 
+int acmdSlebGetSelectedSleeves(std::vector<B_FigNode*>* out) {
+  out->clear();
+  for (B_FigNode* f : selection())
+    if (acmdSlebIsSleeveFigure(f, nullptr)) out->push_back(f);
+  return out->empty() ? 0 : 1;
+}
+
+int acmdSlebApplyStdAttr(B_FigNode* sleeve, const tagACD_SlebStdAttr& attr) {
+  tagACD_SlebStdAttr r = attr;
+  tagZFG_BziRegenParm rq;
+  rq.kind = ZFG_REGEN_SLEEVE_ATTR;
+  rq.sleeveAttr = &r;
+  return bobjSend(sleeve, ZFG_MSG_REBUILD, &rq) == 0 ? 1 : 0;
+}
+
 namespace {
 
 tagBCD_PromptDef s_prompts3[1];
@@ -315,17 +324,10 @@ tagBCD_WIZD_Save s_rec3 = [] {
   return w;
 }();
 
-std::vector<B_FigNode*> selectedSleeves() {
-  std::vector<B_FigNode*> out;
-  for (B_FigNode* f : selection())
-    if (acmdSlebIsSleeve(f, nullptr)) out.push_back(f);
-  return out;
-}
-
 // The dialog on the selected sleeves, then the changes written into each; the status word.
 int32_t changeAttributes() {
-  const std::vector<B_FigNode*> sleeves = selectedSleeves();
-  if (sleeves.empty()) return BCD_CB_REFUSE;
+  std::vector<B_FigNode*> sleeves;
+  if (!acmdSlebGetSelectedSleeves(&sleeves)) return BCD_CB_REFUSE;
   ACD_CSlebStdAttrDlg dlg(bwndGetMainFrame());
   // The layer the sleeves share feeds the colour box's by-layer entry.
   {
@@ -353,10 +355,8 @@ int32_t changeAttributes() {
   for (B_FigNode* s : sleeves) {
     tagACD_SlebStdAttr r = acmdSlebReadStdAttr(s);
     if (!dlg.ChangeSet(&r)) break;   // nothing changed: nothing to write
-    tagZFG_BziRegenParm rq;
-    rq.kind = ZFG_REGEN_SLEEVE_ATTR;
-    rq.sleeveAttr = &r;
-    if (bobjSend(s, ZFG_MSG_REBUILD, &rq) != 0) ldbgSetErr(acmdSourceInfo.base() | __LINE__);
+    // A sleeve the part engine cannot make again keeps its attributes; the others go on.
+    if (!acmdSlebApplyStdAttr(s, r)) ldbgSetErr(acmdSourceInfo.base() | __LINE__);
   }
   return ACMD_ANS_TAKEN;
 }
@@ -425,11 +425,7 @@ tagBCD_WIZD_Save s_rec1 = [] {
 }();
 
 void openPanel() {
-  if (!s_panel) {
-    s_panel = new ACD_SlbIDlg();
-    s_panel->SetRectPtr(&s_panelRect);
-    s_panel->FromSpec(s_panelSpec);
-  }
+  if (!acmdSlebPanelExists()) acmdSlebCreatePanel();
   if (!s_panel->HasWindow()) {
     s_panel->Create(ACD_SLBI_TEMPLATE, bwndGetMainFrame());
     if (s_panel->HasWindow()) ::ShowWindow(s_panel->m_hWnd, SW_SHOWNOACTIVATE);
@@ -442,19 +438,8 @@ bool takePanel() {
   if (!s_panel || !s_panel->HasWindow() || !s_panel->UpdateData(TRUE)) return false;
   if (!s_panel->choice.SizesUsable()) return false;
   s_panel->choice.TakeSizes();
-  s_panel->ToSpec(&s_panelSpec);
+  acmdSlebSpecFromPanel();
   return true;
-}
-
-void closePanel() {
-  if (!s_panel) return;
-  if (s_panel->HasWindow()) {
-    if (s_panel->UpdateData(TRUE)) s_panel->choice.TakeSizes();
-    s_panel->ToSpec(&s_panelSpec);
-    s_panel->DestroyWindow();
-  }
-  delete s_panel;
-  s_panel = nullptr;
 }
 
 void resetPick() {
@@ -480,7 +465,7 @@ int32_t secondPick() {
   BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
   s_crossings.clear();
   if (!acmdSlebRegionEdges(s_pick, s_first, BGB_sParmData.point, s_edges) ||
-      acmdSlebPickCrossings(zum, s_edges, s_first, s_panelSpec, &s_crossings) < 1) {
+      acmdSlebRunsInRegion(zum, s_edges, s_panelSpec) < 1 || acmdSlebPickCrossings(s_edges, s_first, &s_crossings) < 1) {
     message(kMsgNoneInArea, false);
     return BCD_CB_REFUSE;
   }
@@ -508,6 +493,35 @@ int32_t placeInArea() {
 
 }  // namespace
 
+int acmdSlebPanelExists() { return s_panel ? 1 : 0; }
+
+void acmdSlebCreatePanel() {
+  if (s_panel) return;
+  s_panel = new ACD_SlbIDlg();
+  // The panel's place is kept between runs of the command.
+  s_panel->SetRectPtr(&s_panelRect);
+  acmdSlebSpecToPanel();
+}
+
+void acmdSlebSpecToPanel() {
+  if (s_panel) s_panel->FromSpec(s_panelSpec);
+}
+
+void acmdSlebSpecFromPanel() {
+  if (s_panel) s_panel->ToSpec(&s_panelSpec);
+}
+
+void acmdSlebDestroyPanel() {
+  if (!s_panel) return;
+  if (s_panel->HasWindow()) {
+    if (s_panel->UpdateData(TRUE)) s_panel->choice.TakeSizes();
+    acmdSlebSpecFromPanel();
+    s_panel->DestroyWindow();
+  }
+  delete s_panel;
+  s_panel = nullptr;
+}
+
 int acmdSlebPickPlaceStep(tagBCD_IF_Item* item) {
   ModeGuard mode;
   tagBCD_WIZD_Save* rec = &s_rec1;
@@ -532,7 +546,7 @@ int acmdSlebPickPlaceStep(tagBCD_IF_Item* item) {
       return end(rec->curInput == 0 ? firstPick() : secondPick());
     case BCD_PHASE_EXEC: return end(placeInArea());
     case BCD_PHASE_END:
-      closePanel();
+      acmdSlebDestroyPanel();
       s_crossings.clear();
       return end(ACMD_ANS_END);
     case BCD_PHASE_SUSPEND:

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ACC_FigNode.h"
+#include "ACC_Geom.h"
 #include "ACC_MainDataGuard.h"
 #include "ACC_RecInit.h"
 #include "Acmdrolb.h"
@@ -75,7 +76,8 @@ bool acmdSteelAxis(tagRPT3 p1, tagRPT3 p2, int orientation, double minLength, ta
   const tagRPT3 d{p2.x - p1.x, p2.y - p1.y, p2.z - p1.z};
   const double len = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
   if (len < 1e-9) return false;
-  if (lfigCmpr1D(len, minLength) < 0) p2 = {p1.x + d.x / len * minLength, p1.y + d.y / len * minLength, p1.z + d.z / len * minLength};
+  // Too short: the second point goes on along the line away from the first.
+  if (lfigCmpr1D(len, minLength) < 0) acmdSteelPtBeyondEnd(tagRVCT3{p1, p2}, minLength - len, &p2);
   const tagRPT3 s = orientation % 2 ? p1 : p2, e = orientation % 2 ? p2 : p1;
   // The flange direction turned with the rotation that takes +x onto the axis.
   const double l = std::sqrt((e.x - s.x) * (e.x - s.x) + (e.y - s.y) * (e.y - s.y) + (e.z - s.z) * (e.z - s.z));
@@ -133,6 +135,114 @@ B_FigNode* acmdSteelMake(BGB_CSheet* sheet, const char* code, tagRPT3 p1, tagRPT
   return bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
 }
 
+void acmdSteelPtBeyondEnd(const tagRVCT3& seg, double d, tagRPT3* out) {
+  const tagRPT3 u = accPt3Unit({seg.e.x - seg.s.x, seg.e.y - seg.s.y, seg.e.z - seg.s.z});
+  *out = {seg.e.x + u.x * d, seg.e.y + u.y * d, seg.e.z + u.z * d};
+}
+
+void acmdSteelPtAlong(const tagRPT3& p, const tagRVCT3& seg, double d, tagRPT3* out) {
+  const tagRPT3 v{p.x - seg.e.x, p.y - seg.e.y, p.z - seg.e.z};
+  acmdSteelPtBeyondEnd(tagRVCT3{{seg.s.x + v.x, seg.s.y + v.y, seg.s.z + v.z}, p}, d, out);
+}
+
+void acmdSteelOffsetEdge(double d, const tagRPT3& p0, const tagRPT3& p1, const tagRPT3& p2, int useNormal, int swap,
+                         tagRVCT3* out) {
+  tagRPT3 a{p2.x - p0.x, p2.y - p0.y, p2.z - p0.z};
+  if (useNormal == 1) {
+    const tagRPT3 b{p1.x - p0.x, p1.y - p0.y, p1.z - p0.z};
+    a = {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+  }
+  const tagRPT3 u = accPt3Unit(a);
+  const tagRPT3 q0{p0.x + u.x * d, p0.y + u.y * d, p0.z + u.z * d}, q1{p1.x + u.x * d, p1.y + u.y * d, p1.z + u.z * d};
+  if (swap == 0) *out = {q0, q1};
+  else if (swap == 1) *out = {q1, q0};
+  else *out = tagRVCT3{};
+}
+
+int acmdSteelOrientation(const tagRPT3& p0, const tagRPT3& p1, const tagRPT3& p2, int endIndex) {
+  int code = 0;
+  const tagRPT a{p0.x, p0.y}, b{p1.x, p1.y};
+  if (lchkposPtPt(&a, &b)) return 0;
+  const tagRVCT3 axis{p0, p1};
+  // The first of three test lines through the direction point that meets the axis line tells
+  // on which side the flange lies: the vertical one above or below, the level ones left or right.
+  const tagRVCT3 lines[3] = {{{p2.x, p2.y, 0}, {p2.x, p2.y, 1}}, {{p2.x, 0, p2.z}, {p2.x, 1, p2.z}},
+                             {{0, p2.y, p2.z}, {1, p2.y, p2.z}}};
+  for (int i = 0; i < 3; ++i) {
+    tagRPT3 x{};
+    if (zlmGeom3dXptLineLine(&axis, &lines[i], &x) != 1) continue;
+    if (i == 0) {
+      const int c = lfigCmpr1D(x.z, p2.z);
+      code = c > 0 ? 1 : c < 0 ? 5 : 0;
+    } else {
+      const tagRLINE plan{a, b};
+      const tagRPT q{p2.x, p2.y};
+      const int side = lchkposPtLine(&plan, &q);
+      code = side < 0 ? 3 : side > 0 ? 7 : 0;
+    }
+    break;
+  }
+  return endIndex == 0 ? code + 1 : code;
+}
+
+tagACD_SteelRec& acmdSteelRecInit(tagACD_SteelRec& rec) {
+  rec = tagACD_SteelRec{};
+  rec.orientation = 1;
+  return rec;
+}
+
+void acmdSteelRecFromFigure(B_FigNode* node, tagACD_SteelRec* rec, int orientation, const int32_t* size,
+                            double scaleRatio) {
+  rec->node = node;
+  Z_CBzi b(node, 1);
+  char code[16] = {};
+  if (b.GetBuzaiCode(code) == 1) lstrCopyField(rec->code, code, sizeof(rec->code) - 1);
+  rec->orientation = orientation;
+  if (size) std::memcpy(rec->size, size, sizeof rec->size);
+  for (int i = 0; i < 3; ++i) b.GetVectPoi(i, &rec->vertex[i]);
+  const tagRPT3 &p0 = rec->vertex[0], &p1 = rec->vertex[1], &p2 = rec->vertex[2];
+  int swap = 0;
+  if (orientation >= 1 && orientation <= 8) {
+    swap = orientation % 2 ? 0 : 1;
+    rec->axis = swap ? tagRVCT3{p1, p0} : tagRVCT3{p0, p1};
+  }
+  // The edge lies off the axis by the section's height (flange up or down) or its width.
+  const bool upDown = orientation == 1 || orientation == 2 || orientation == 5 || orientation == 6;
+  const bool side = orientation == 3 || orientation == 4 || orientation == 7 || orientation == 8;
+  const double d = upDown ? rec->size[1] * scaleRatio : side ? rec->size[0] * scaleRatio : 0;
+  acmdSteelOffsetEdge(d, p0, p1, p2, upDown ? 1 : 0, swap, &rec->edge);
+}
+
+int acmdSteelCollectEnds(BGB_CZum* zum, const tagRPT& pick, double tolerance, std::vector<tagACD_SteelEndCand>* out) {
+  out->clear();
+  if (!zum) return 0;
+  const tagRAREA square{pick.x - tolerance, pick.y - tolerance, pick.x + tolerance, pick.y + tolerance};
+  BFG_CWalkTop walk(zum);
+  for (B_FigNode* f = bfigNodeFirst(zum); f; f = walk.Next()) {
+    if (bfigIsAlive(f) != 1) continue;
+    tagZBA_SteelInfo info{};
+    if (!zfigBziGetSteelInfo(f, &info) || info.pointCount < 2) continue;
+    const int k = zbaSteelKindOfNo(info.kindNo);
+    if (k < 0 || k > 2) continue;
+    tagACD_SteelEndCand c;
+    double best = 0;
+    for (int i = 0; i < 2; ++i) {
+      const tagRPT e{info.pts[i].x, info.pts[i].y};
+      if (!lchkposPtArea(&e, &square)) continue;
+      const double d = lfigLengPtPt(&e, &pick);
+      // The second end only when strictly nearer.
+      if (!c.node || lfigCmpr1D(d, best) < 0) {
+        c.node = f;
+        c.endIndex = i;
+        c.end = info.pts[i];
+        best = d;
+      }
+    }
+    if (c.node) out->push_back(c);
+  }
+  return static_cast<int>(out->size());
+}
+
 namespace {
 
 constexpr int32_t kBack = 0x2000001;
@@ -150,21 +260,13 @@ struct Saved {
 ACD_SteelDlg* s_panel = nullptr;
 RECT s_panelRect{0, 0, 0, 0};
 
-// One placement of the run, newest last: the support made or lengthened, the point the run went
-// on from before it, and for a lengthening the support's points before.
-struct Placed {
-  B_FigNode* node = nullptr;
-  tagRPT3 fromBefore{0, 0, 0};
-  bool extended = false;
-  tagRPT3 pointsBefore[3] = {};
-};
 // The run under way: its sheet, the point the next support starts from and its level.
 struct Run {
   BGB_CSheet* sheet = nullptr;
   tagRPT3 from{0, 0, 0};
   int32_t orientation = 1;
   int32_t lastOrientation = 0;   // orientation of the newest support
-  std::vector<Placed> placed;
+  std::vector<tagACD_SteelRec> placed;   // the placement stack, newest last
 } s_run;
 
 tagBCD_PromptDef s_prompts[2];
@@ -183,24 +285,8 @@ tagBCD_WIZD_Save s_rec = [] {
   return w;
 }();
 
-void savePanel() {
-  if (!s_panel) return;
-  s_saved.kind = s_panel->kind;
-  s_saved.sizeIndex = s_panel->sizeIndex;
-  s_saved.level = s_panel->level;
-  s_saved.orientation = s_run.orientation;
-  lstrCopyField(s_saved.code, s_panel->GetKozCode(), sizeof(s_saved.code) - 1);
-  std::memcpy(s_saved.size, s_panel->GetSizeData(), sizeof s_saved.size);
-}
-
 void openPanel() {
-  if (!s_panel) {
-    s_panel = new ACD_SteelDlg(nullptr);
-    s_panel->SetRectPtr(&s_panelRect);
-    s_panel->kind = s_saved.kind;
-    s_panel->sizeIndex = s_saved.sizeIndex;
-    s_panel->level = s_saved.level;
-  }
+  if (!acmdSteelPanelExists()) acmdSteelCreatePanel();
   if (!s_panel->HasWindow()) {
     s_panel->position = s_run.orientation;
     s_panel->Create(ACD_STEEL_PANEL_TEMPLATE, bwndGetMainFrame());
@@ -210,76 +296,54 @@ void openPanel() {
   s_panel->guidance = 1;
 }
 
-void endPanel() {
-  if (!s_panel) return;
-  if (s_panel->HasWindow()) {
-    s_panel->UpdateData(TRUE);
-    savePanel();
-    s_panel->DestroyWindow();
-  }
-  delete s_panel;
-  s_panel = nullptr;
-}
-
 void showOrientation() {
   if (!s_panel) return;
   s_panel->position = s_run.orientation;
   s_panel->DispPicture();
 }
 
-// The end of a placed support under the pick: the support, its end point; null when none.
-B_FigNode* supportEndAt(BGB_CZum* zum, const tagRPT& pick, double tolerance, tagRPT3* end, int* endIndex) {
-  if (!zum) return nullptr;
-  B_FigNode* best = nullptr;
-  double bestD = tolerance;
-  BFG_CWalkTop walk(zum);
-  for (B_FigNode* f = bfigNodeFirst(zum); f; f = walk.Next()) {
-    tagZBA_SteelInfo info{};
-    if (!zfigBziGetSteelInfo(f, &info) || info.pointCount < 2) continue;
-    const int k = zbaSteelKindOfNo(info.kindNo);
-    if (k < 0 || k > 2) continue;
-    for (int i = 0; i < 2; ++i) {
-      const double d = std::hypot(info.pts[i].x - pick.x, info.pts[i].y - pick.y);
-      if (lfigCmpr1D(d, bestD) <= 0 && (!best || d < bestD)) {
-        best = f;
-        bestD = d;
-        *end = info.pts[i];
-        *endIndex = i;
-      }
-    }
-  }
-  return best;
-}
-
 int32_t firstPoint() {
   if (!s_panel || !s_panel->HasWindow() || !s_panel->UpdateData(TRUE)) return BCD_CB_REFUSE;
-  savePanel();
+  acmdSteelSavePanel();
   s_run = Run{};
   s_run.orientation = s_saved.orientation;
   BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
   s_run.sheet = zum ? zum->firstSheet : nullptr;
   const tagRPT pick = BGB_sParmData.point;
   s_run.from = {pick.x, pick.y, s_saved.level};
-  tagRPT3 end{};
-  int endIndex = 0;
   const double tolerance = zum ? std::max<double>(zum->pickAperture, 1.0) : 10.0;
-  if (B_FigNode* m = supportEndAt(zum, pick, tolerance, &end, &endIndex)) {
-    // The run goes on from the support's end with its kind, size and level.
+  std::vector<tagACD_SteelEndCand> ends;
+  if (acmdSteelCollectEnds(zum, pick, tolerance, &ends) > 0) {
+    // The run goes on from the support's end with its kind, size, level and orientation.
+    const tagACD_SteelEndCand& e = ends.front();
     tagZBA_SteelInfo info{};
-    zfigBziGetSteelInfo(m, &info);
-    s_run.sheet = bfigGetNodeSheet(m);
-    s_run.from = end;
+    zfigBziGetSteelInfo(e.node, &info);
+    s_run.sheet = bfigGetNodeSheet(e.node);
+    s_run.from = e.end;
     lstrCopyField(s_saved.code, info.code, sizeof(s_saved.code) - 1);
     std::memset(s_saved.size, 0, sizeof s_saved.size);
     std::memcpy(s_saved.size, info.dims, sizeof info.dims);
     s_saved.kind = zbaSteelKindOfNo(info.kindNo);
-    s_saved.level = end.z;
+    s_saved.level = e.end.z;
     s_panel->kind = s_saved.kind;
     s_panel->InitList();
     s_saved.sizeIndex = s_panel->SelectSize(s_saved.size);
     std::memcpy(s_panel->sizeBlock, s_saved.size, sizeof s_saved.size);
     s_panel->level = s_saved.level;
     s_panel->DispFL();
+    const int o = info.pointCount >= 3 ? acmdSteelOrientation(info.pts[0], info.pts[1], info.pts[2], e.endIndex) : 0;
+    if (o != 0) {
+      s_run.orientation = o;
+      tagACD_SteelRec r;
+      acmdSteelRecInit(r);
+      acmdSteelRecFromFigure(e.node, &r, o, s_saved.size, acmdSheetScaleRatio(s_run.sheet));
+      // The axis runs from the far end towards the end picked.
+      r.axis = e.endIndex == 0 ? tagRVCT3{info.pts[1], info.pts[0]} : tagRVCT3{info.pts[0], info.pts[1]};
+      r.takenOver = 1;
+      r.fromBefore = s_run.from;
+      s_run.placed.push_back(r);
+      s_run.lastOrientation = o;
+    }
   }
   s_panel->variant = 1;
   showOrientation();
@@ -292,7 +356,7 @@ int32_t firstPoint() {
 // kind, size and orientation: the support is lengthened to it instead of a new one being made.
 bool extendNewest(const tagRPT3& to, const int32_t* size) {
   if (s_run.placed.empty() || s_run.lastOrientation != s_run.orientation) return false;
-  Placed& last = s_run.placed.back();
+  tagACD_SteelRec& last = s_run.placed.back();
   tagZBA_SteelInfo info{};
   if (!last.node || bfigIsAlive(last.node) != 1 || !zfigBziGetSteelInfo(last.node, &info) || info.pointCount < 3) return false;
   if (std::strncmp(info.code, s_saved.code, 10) != 0 || std::memcmp(info.dims, size, sizeof info.dims) != 0) return false;
@@ -306,11 +370,11 @@ bool extendNewest(const tagRPT3& to, const int32_t* size) {
   const double dot = (u.x * v.x + u.y * v.y + u.z * v.z) / (lu * lv);
   if (dot <= 0 || lfigCmpr0D(std::sqrt(cr.x * cr.x + cr.y * cr.y + cr.z * cr.z) / lu) != 0) return false;
   tagRPT3 pts[3] = {info.pts[0], info.pts[1], info.pts[2]};
-  Placed ext;
-  ext.node = last.node;
+  tagACD_SteelRec ext = last;
   ext.fromBefore = s_run.from;
-  ext.extended = true;
-  std::memcpy(ext.pointsBefore, pts, sizeof pts);
+  ext.origin = 2;
+  ext.takenOver = 0;
+  std::memcpy(ext.vertexBefore, pts, sizeof pts);
   pts[endIdx] = to;
   if (endIdx == 0) pts[2] = {pts[2].x + v.x, pts[2].y + v.y, pts[2].z + v.z};   // the direction point goes with the start
   {
@@ -337,8 +401,9 @@ int32_t furtherPoint() {
   if (extendNewest(to, size)) return BCD_TAKE_STAY;
   B_FigNode* made = acmdSteelMake(s_run.sheet, s_saved.code, s_run.from, to, size, s_run.orientation);
   if (!made) return BCD_CB_REFUSE;
-  Placed pl;
-  pl.node = made;
+  tagACD_SteelRec pl;
+  acmdSteelRecInit(pl);
+  acmdSteelRecFromFigure(made, &pl, s_run.orientation, size, acmdSheetScaleRatio(s_run.sheet));
   pl.fromBefore = s_run.from;
   s_run.placed.push_back(pl);
   s_run.lastOrientation = s_run.orientation;
@@ -352,18 +417,59 @@ int32_t furtherPoint() {
 
 }  // namespace
 
+bool acmdSteelPanelExists() { return s_panel != nullptr; }
+
+void acmdSteelCreatePanel() {
+  if (s_panel) return;
+  s_panel = new ACD_SteelDlg(nullptr);
+  s_panel->SetRectPtr(&s_panelRect);
+  acmdSteelRestorePanel();
+}
+
+void acmdSteelRestorePanel() {
+  if (!s_panel) return;
+  s_panel->kind = s_saved.kind;
+  s_panel->sizeIndex = s_saved.sizeIndex;
+  s_panel->level = s_saved.level;
+}
+
+void acmdSteelSavePanel() {
+  if (!s_panel) return;
+  s_saved.kind = s_panel->kind;
+  s_saved.sizeIndex = s_panel->sizeIndex;
+  s_saved.level = s_panel->level;
+  s_saved.orientation = s_run.orientation;
+  lstrCopyField(s_saved.code, s_panel->GetKozCode(), sizeof(s_saved.code) - 1);
+  std::memcpy(s_saved.size, s_panel->GetSizeData(), sizeof s_saved.size);
+}
+
+void acmdSteelEnd() {
+  if (s_panel) {
+    if (s_panel->HasWindow()) {
+      s_panel->UpdateData(TRUE);
+      acmdSteelSavePanel();
+      s_panel->DestroyWindow();
+    }
+    delete s_panel;
+    s_panel = nullptr;
+  }
+  s_saved.orientation = s_run.orientation;
+  s_run = Run{};
+}
+
 // The back callback of the further points: the newest placement is taken back (a support made is
 // deleted, a lengthened one gets its points back) and the run goes on from where it was before.
 int acmdSteelUndo(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
-  if (s_run.placed.empty()) return 0;
-  const Placed last = s_run.placed.back();
+  // The member the run started on is not the run's to take back.
+  if (s_run.placed.empty() || s_run.placed.back().takenOver) return 0;
+  const tagACD_SteelRec last = s_run.placed.back();
   s_run.placed.pop_back();
   s_run.from = last.fromBefore;
   if (!last.node || bfigIsAlive(last.node) != 1) return 0;
   ACC_CMainDataGuard guard(0, 1);
-  if (last.extended) {
+  if (last.origin == 2) {
     tagZBA_SteelInfo info{};
-    if (!zfigBziGetSteelInfo(last.node, &info) || zfigBziSteelRebuild(last.node, info.code, info.dims, last.pointsBefore) != 1)
+    if (!zfigBziGetSteelInfo(last.node, &info) || zfigBziSteelRebuild(last.node, info.code, info.dims, last.vertexBefore) != 1)
       return -1;
     return 0;
   }
@@ -401,16 +507,14 @@ int acmdSteelPlace(tagBCD_IF_Item* item) {
       }
       return end(ACMD_ANS_EXEC);
     case BCD_PHASE_END:
-      s_saved.orientation = s_run.orientation;
-      endPanel();
-      s_run = Run{};
+      acmdSteelEnd();
       return end(ACMD_ANS_END);
     case BCD_PHASE_SUSPEND:
       if (s_panel && s_panel->HasWindow()) ::ShowWindow(s_panel->m_hWnd, SW_HIDE);
       return end(ACMD_ANS_SUSPEND);
     case BCD_PHASE_RESUME:
       if (s_panel && s_panel->HasWindow()) ::ShowWindow(s_panel->m_hWnd, SW_SHOWNOACTIVATE);
-      for (const Placed& p : s_run.placed)
+      for (const tagACD_SteelRec& p : s_run.placed)
         if (!p.node || bfigIsAlive(p.node) != 1) {
           s_run.placed.clear();
           return end(0x82FFFFF);

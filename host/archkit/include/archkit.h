@@ -69,6 +69,14 @@ struct HOB_CBziMakeCoreData {
   HOB_CShapePly ply;
   bool sideA = false, sideB = false;   // the two adjacent flags of trapezium and arc walls
   bool planeSet = false;               // SetHeimen was called
+
+  // The width of a wall (the thickness of its trapezium record; of an arc wall, of its arc
+  // record); 0 for another kind.
+  double WB_Width() const {
+    if (kind == HOB_KIND_WALL) return trp.size1;
+    if (kind == HOB_KIND_ARC_WALL) return arc.thickness;
+    return 0;
+  }
 };
 
 class HOB_CBziMakeParm : public HOB_CBziMakeCoreData {
@@ -99,8 +107,29 @@ class HOB_CBziMakeParm : public HOB_CBziMakeCoreData {
 constexpr uint32_t HOB_ELEMENT_GROUP = 0x48000001u;
 struct HOB_CElementKept {
   uint32_t kind = 0;
-  double size[3] = {0, 0, 0};          // the first three values of the shape record
+  double size[3] = {0, 0, 0};          // the first three values of the shape record (a beam: its
+                                       // two sides and its section form)
   std::vector<tagRPT3> points;         // reference points 1 to count
 };
 // Reads the kept record of a building element; false for any other figure.
 bool hobGetElement(struct B_FigNode* figure, HOB_CElementKept& out);
+// The make record of a building element as it was made (kind, reference points, the shape
+// record of its kind); false for any other figure.
+bool hobGetMakeParm(struct B_FigNode* figure, HOB_CBziMakeParm& out);
+
+// Figure messages of building elements (an element answers them from its plan outline and its
+// top and bottom levels; another figure refuses with FIG_MSG_REFUSED):
+//   0x2002C     segment code: data a B_CFormVctPt of at least two points (the segment from point 0
+//               to point 1 in 3-D); the answer says how the segment meets the element's body:
+//               HOB_SEG_MISSES (-1) it does not, HOB_SEG_PASSES (1) both ends lie outside and the
+//               segment passes through, HOB_SEG_INSIDE (2) it lies wholly inside, HOB_SEG_LEAVES
+//               (3) it starts inside and leaves, HOB_SEG_ENDS_IN (4) it comes in and ends inside.
+//               An end on the body's surface counts as outside.
+//   0xC0020025  levels at a plan point: data a HOB_CLevelQuery; answer 0 and the element's bottom
+//               and top there when the point lies in its plan outline, FIG_MSG_REFUSED otherwise.
+enum : uint32_t { HOB_MSG_SEG_CODE = 0x2002Cu, HOB_MSG_LEVELS = 0xC0020025u };
+enum : int32_t { HOB_SEG_MISSES = -1, HOB_SEG_PASSES = 1, HOB_SEG_INSIDE = 2, HOB_SEG_LEAVES = 3, HOB_SEG_ENDS_IN = 4 };
+struct HOB_CLevelQuery {
+  tagRPT pt{0, 0};
+  double level[2] = {0, 0};   // reply: bottom, top
+};

@@ -2,11 +2,13 @@
 // kinds): the figure keeps its plan outline as its points and the make record's kind, shape
 // values and reference points as its attribute group HOB_ELEMENT_GROUP.
 #include "archkit.h"
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include "figstore.h"
 #include "figstore_internal.h"
 #include "geomkit.h"
+#include "lxpt.h"
 #include "win32/win32_internal.h"
 
 HOB_CBziMakeParm::HOB_CBziMakeParm(int, int) {}
@@ -126,7 +128,7 @@ B_FigNode* createElement(BGB_CSheet* sheet, uint32_t kind, uint32_t, void* rec, 
     case HOB_KIND_ROUND_COLUMN: size[0] = m->cir.diameter; break;
     case HOB_KIND_WALL: size[0] = m->trp.size1; break;
     case HOB_KIND_ARC_WALL: size[0] = m->arc.thickness, size[2] = m->arc.midRadius; break;
-    case HOB_KIND_BEAM: size[0] = m->trp.size1, size[1] = m->trp.size2; break;
+    case HOB_KIND_BEAM: size[0] = m->trp.size1, size[1] = m->trp.size2, size[2] = m->trp.form; break;
     default: size[0] = m->ply.thickness;
   }
   auto g = d.attrs[HOB_ELEMENT_GROUP];
@@ -139,8 +141,88 @@ B_FigNode* createElement(BGB_CSheet* sheet, uint32_t kind, uint32_t, void* rec, 
   return node;
 }
 
+// The body of an element: its plan outline (closed) and its bottom and top levels.
+struct Body {
+  std::vector<tagRPT> outline;
+  double bottom = 0, top = 0;
+};
+bool bodyOf(B_FigNode* node, Body* b) {
+  if (!node || bfigIsAlive(node) != 1 || !node->data) return false;
+  HOB_CElementKept e;
+  if (!hobGetElement(node, e) || e.points.size() < 2) return false;
+  const FigData& d = *node->data;
+  if (d.points.size() < 4) return false;
+  b->outline.clear();
+  for (const tagRPT3& p : d.points) b->outline.push_back({p.x, p.y});
+  b->top = std::max(e.points[0].z, e.points[1].z);
+  b->bottom = std::min(e.points[0].z, e.points[1].z);
+  return b->top > b->bottom;
+}
+
+bool onOutlineEdge(const Body& b, const tagRPT& p) {
+  for (size_t i = 0; i + 1 < b.outline.size(); ++i) {
+    const tagRLINE e{b.outline[i], b.outline[i + 1]};
+    if (lchkposPtOnSeg(&p, &e)) return true;
+  }
+  return false;
+}
+
+// Strictly inside the body: inside the outline and off its edges, strictly between the levels.
+bool strictlyInside(const Body& b, const tagRPT3& p) {
+  const tagRPT q{p.x, p.y};
+  if (lfigCmpr1D(p.z, b.bottom) <= 0 || lfigCmpr1D(p.z, b.top) >= 0) return false;
+  return lchkposPtPoly(&q, b.outline.data(), static_cast<int>(b.outline.size())) == 1 && !onOutlineEdge(b, q);
+}
+
+int onSegCode(B_FigNode* node, uint32_t, void* data) {
+  const auto* f = static_cast<const B_CFormVctPt*>(data);
+  Body b;
+  if (!f || f->count < 2 || !bodyOf(node, &b)) return FIG_MSG_REFUSED;
+  const tagRPT3 a = f->GetPt(0), c = f->GetPt(1);
+  // The segment's parameters where it meets an outline edge or a level; between two of them it
+  // lies wholly inside the body or wholly outside.
+  std::vector<double> ts{0.0, 1.0};
+  const tagRLINE seg{{a.x, a.y}, {c.x, c.y}};
+  const double dx = c.x - a.x, dy = c.y - a.y, dz = c.z - a.z, plan = dx * dx + dy * dy;
+  if (plan > 0) {
+    for (size_t i = 0; i + 1 < b.outline.size(); ++i) {
+      const tagRLINE e{b.outline[i], b.outline[i + 1]};
+      tagRPT x{};
+      if (lxptSegSeg(&seg, &e, &x) == 1) ts.push_back(((x.x - a.x) * dx + (x.y - a.y) * dy) / plan);
+    }
+  }
+  if (dz != 0)
+    for (double z : {b.bottom, b.top}) ts.push_back((z - a.z) / dz);
+  std::sort(ts.begin(), ts.end());
+  auto at = [&](double t) { return tagRPT3{a.x + dx * t, a.y + dy * t, a.z + dz * t}; };
+  bool any = false;
+  for (size_t i = 0; i + 1 < ts.size(); ++i) {
+    const double t0 = std::clamp(ts[i], 0.0, 1.0), t1 = std::clamp(ts[i + 1], 0.0, 1.0);
+    if (t1 - t0 < 1e-12) continue;
+    if (strictlyInside(b, at((t0 + t1) / 2))) any = true;
+  }
+  if (!any) return HOB_SEG_MISSES;
+  const bool in0 = strictlyInside(b, a), in1 = strictlyInside(b, c);
+  if (in0 && in1) return HOB_SEG_INSIDE;
+  if (in0) return HOB_SEG_LEAVES;
+  if (in1) return HOB_SEG_ENDS_IN;
+  return HOB_SEG_PASSES;
+}
+
+int onLevels(B_FigNode* node, uint32_t, void* data) {
+  auto* q = static_cast<HOB_CLevelQuery*>(data);
+  Body b;
+  if (!q || !bodyOf(node, &b)) return FIG_MSG_REFUSED;
+  if (lchkposPtPoly(&q->pt, b.outline.data(), static_cast<int>(b.outline.size())) != 1) return FIG_MSG_REFUSED;
+  q->level[0] = b.bottom;
+  q->level[1] = b.top;
+  return 0;
+}
+
 struct Registrar {
   Registrar() {
+    hs::fig::registerMsg(HOB_MSG_SEG_CODE, &onSegCode);
+    hs::fig::registerMsg(HOB_MSG_LEVELS, &onLevels);
     for (uint32_t k : {HOB_KIND_BOX_COLUMN, HOB_KIND_ROUND_COLUMN, HOB_KIND_WALL, HOB_KIND_ARC_WALL, HOB_KIND_BEAM,
                        HOB_KIND_SLAB, HOB_KIND_CEILING})
       hs::fig::registerKindCreate(k, 6, &createElement);
@@ -158,5 +240,24 @@ bool hobGetElement(B_FigNode* figure, HOB_CElementKept& out) {
   std::memcpy(out.size, p + sizeof(uint32_t), sizeof out.size);
   out.points.resize((info.length - head) / sizeof(tagRPT3));
   if (!out.points.empty()) std::memcpy(out.points.data(), p + head, out.points.size() * sizeof(tagRPT3));
+  return true;
+}
+
+bool hobGetMakeParm(B_FigNode* figure, HOB_CBziMakeParm& out) {
+  HOB_CElementKept e;
+  if (!hobGetElement(figure, e)) return false;
+  out.Set(static_cast<unsigned short>(e.kind), static_cast<int>(e.points.size()));
+  for (size_t i = 0; i < e.points.size(); ++i) out.points[i + 1] = e.points[i];
+  switch (e.kind) {
+    case HOB_KIND_BOX_COLUMN: out.box = {e.size[0], e.size[1]}; break;
+    case HOB_KIND_ROUND_COLUMN: out.cir.diameter = e.size[0]; break;
+    case HOB_KIND_WALL: out.trp.size1 = e.size[0]; break;
+    case HOB_KIND_ARC_WALL: out.arc.thickness = e.size[0], out.arc.midRadius = e.size[2]; break;
+    case HOB_KIND_BEAM:
+      out.trp.size1 = e.size[0], out.trp.size2 = e.size[1], out.trp.form = static_cast<int32_t>(e.size[2]);
+      break;
+    default: out.ply.thickness = e.size[0];
+  }
+  out.planeSet = true;
   return true;
 }

@@ -33,8 +33,8 @@ static_assert(sizeof(tagACD_SlebStdAttr) == 16 && offsetof(tagACD_SlebStdAttr, o
 
 // Group 1303: what a sleeve holds round the run it lets through. The sizes are the sleeve's own
 // end section (a box: width and height; a round sleeve: its diameter, then 0). The clearance and
-// the link are 0: a sleeve is made at its size with no margin added and without the link that
-// moves it with its route. The collar flag is set for the real pipe sleeve with a collar (sleeve
+// the link are those written to the sleeve with the attribute write (0x52712, group 1303: one
+// entry, its flag set) by the command that placed it; 0 for a sleeve never given them. The collar flag is set for the real pipe sleeve with a collar (sleeve
 // type 6), the inner-flange flag for the real sleeve with an inner flange (sleeve type 2).
 #pragma pack(push, 1)
 struct ZBA_SleeveAttr {

@@ -34,8 +34,8 @@ std::string upper(const std::string& s) {
   return r;
 }
 
-// Group 1303 of a sleeve or box, from its end section and its part's sleeve type; false for a
-// member that is no sleeve.
+// Group 1303 of a sleeve or box, from its end section and its part's sleeve type, with the
+// clearance and link written when it was placed; false for a member that is no sleeve.
 bool sleeveBlock(B_FigNode* node, const FigData& d, std::vector<uint8_t>* out) {
   const uint32_t kind = Z_CBziComn(node).GetKindCode(1) & 0xFFFF;
   if ((kind != 0x4000 && kind != 0x5000) || d.ports.empty()) return false;
@@ -46,6 +46,13 @@ bool sleeveBlock(B_FigNode* node, const FigData& d, std::vector<uint8_t>* out) {
   a.size[1] = kind == 0x4000 ? static_cast<int16_t>(std::lround(d.ports[0].size[1])) : 0;
   a.collar = srch.Data().category == 6 ? 1 : 0;
   a.innerFlange = srch.Data().category == 2 ? 1 : 0;
+  auto kept = d.attrs.find(BZA_SLEEVE);
+  if (kept != d.attrs.end() && kept->second.size() >= sizeof(ZBA_SleeveAttr)) {
+    ZBA_SleeveAttr w;
+    std::memcpy(&w, kept->second.data(), sizeof w);
+    a.clearance = w.clearance;
+    a.link = w.link;
+  }
   *out = bzaBlock(a);
   return true;
 }
@@ -65,6 +72,7 @@ void answerSleeveLength(B_FigNode* node, std::vector<uint8_t>* block) {
 }
 
 bool groupBlock(B_FigNode* node, const FigData& d, uint16_t group, std::vector<uint8_t>* out) {
+  if (group == BZA_SLEEVE) return sleeveBlock(node, d, out);
   if (group == BZA_CONNECT && !d.ports.empty()) {
     *out = bzaBlock(hs::fit::connectionEntries(node));
     return true;
@@ -79,7 +87,6 @@ bool groupBlock(B_FigNode* node, const FigData& d, uint16_t group, std::vector<u
     *out = bzaBlock(ZBA_Symbol{});   // a member never given symbol values
     return true;
   }
-  if (group == BZA_SLEEVE) return sleeveBlock(node, d, out);
   if (group == BZA_COMMON && !d.code.empty()) {
     ZBA_Common c{};
     std::strncpy(c.code, d.code.c_str(), 10);

@@ -12,6 +12,8 @@
 //   the entry's name (terminated within its 40 bytes); the code stays the member's.
 //   groups 1304 (line widths, ZBA_LineWidth) and 1316 (member colours, ZBA_Color): one entry; with
 //   its flag set the member takes the entry as its group (a member given the look of another).
+//   group 1303 (a sleeve's record, ZBA_SleeveAttr): one entry; with its flag set a sleeve or box
+//   keeps the entry's clearance and link (the sizes stay the sleeve's own); another member refuses.
 // Other groups are refused (the answer FIG_MSG_REFUSED), so a writer of a group not built yet
 // shows as a refused message.
 #include <cmath>
@@ -21,6 +23,8 @@
 #include "figstore_internal.h"
 #include "fittingkit_internal.h"
 #include "member_msgs.h"
+#include "zbzi.h"
+#include "zfg_sleeve.h"
 
 namespace {
 
@@ -103,6 +107,25 @@ int writeWholeGroup(B_FigNode* node, const ZFG_BziAttrQuery* q, uint16_t group) 
   return 0;
 }
 
+// The clearance and link a sleeve was placed with; its sizes are read from its ends as they stand.
+int writeSleeveRecord(B_FigNode* node, const ZFG_BziAttrQuery* q) {
+  if (q->count != 1 || !q->flags || !q->data) return FIG_MSG_REFUSED;
+  const uint32_t kind = Z_CBziComn(node).GetKindCode(1) & 0xFFFF;
+  if (kind != 0x4000 && kind != 0x5000) return FIG_MSG_REFUSED;
+  int32_t flag = 0;
+  std::memcpy(&flag, q->flags, sizeof flag);
+  if (flag == 0) return 0;
+  ZBA_SleeveAttr in{};
+  std::memcpy(&in, q->data, sizeof in);
+  if (in.clearance > 0x7FFF) return FIG_MSG_REFUSED;
+  ZBA_SleeveAttr kept{};
+  kept.clearance = in.clearance;
+  kept.link = in.link ? 1 : 0;
+  hs::fig::noteChange(node);
+  node->data->attrs[BZA_SLEEVE] = bzaBlock(kept);
+  return 0;
+}
+
 int onAttrWrite(B_FigNode* node, uint32_t, void* rec) {
   auto* q = static_cast<ZFG_BziAttrQuery*>(rec);
   if (!q || !node || bfigIsAlive(node) != 1 || !node->data) return FIG_MSG_REFUSED;
@@ -112,6 +135,7 @@ int onAttrWrite(B_FigNode* node, uint32_t, void* rec) {
   if (q->code == static_cast<int16_t>(BZA_COMMON)) return writeName(node, q);
   if (q->code == static_cast<int16_t>(BZA_LINE_WIDTH)) return writeWholeGroup<ZBA_LineWidth>(node, q, BZA_LINE_WIDTH);
   if (q->code == static_cast<int16_t>(BZA_COLOR)) return writeWholeGroup<ZBA_Color>(node, q, BZA_COLOR);
+  if (q->code == static_cast<int16_t>(BZA_SLEEVE)) return writeSleeveRecord(node, q);
   if (q->code != static_cast<int16_t>(BZA_ROUTE) || q->count != 1 || !q->flags || !q->data) return FIG_MSG_REFUSED;
   FigData* d = node->data;
   auto it = d->attrs.find(BZA_ROUTE);

@@ -29,6 +29,10 @@ int lchkposPtPt(const tagRPT* a, const tagRPT* b);        // 1 when the points a
 int lchkpos3dPtPt(const tagRPT3* a, const tagRPT3* b);    // 1 when the points are one
 // The bounding rectangle of a planar segment; 1 done, 0 for a null argument.
 int lfigExistSeg(const tagRSEG* seg, tagRAREA* area);
+// Whether a plan point lies in a rectangle (its edges count): 1 inside, 0 outside or no rectangle.
+int lchkposPtArea(const tagRPT* p, const tagRAREA* area);
+// Whether a rectangle is empty (no width or no height within the tolerance): 1 empty, 0 not.
+int lfigAreaIsEmpty(const tagRAREA* area);
 
 // ---- lengths and angles (degrees) ---------------------------------------------------------
 double lfigLengPtPt(const tagRPT* a, const tagRPT* b);
@@ -178,6 +182,10 @@ int zlmchkpos3dKobaiHzVct(const tagRPT3* v);
 // Meeting point of the unbounded line through the segment with a plane: 0 within the segment,
 // 2 on the line outside it, 1 when the line is parallel to the plane (out untouched).
 int zlmGeom3dXLineMenInfLineMen(const tagRVCT3* line, const tagRMEN3* men, tagRPT3* out);
+// Meeting point of the two unbounded 3-D lines through the segments: 1 and the point when they
+// meet (their nearest points one within the length tolerance), 0 when they are parallel, skew or
+// a segment has no length (out untouched).
+int zlmGeom3dXptLineLine(const tagRVCT3* a, const tagRVCT3* b, tagRPT3* out);
 
 // ---- spline interpolation -----------------------------------------------------------------
 class B_CFormBezSpl;

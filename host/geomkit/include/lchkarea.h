@@ -7,5 +7,3 @@
 // the other, 2 `b` lies within `a`, 3 `a` lies within `b` (also for equal areas); 0 for a null
 // argument.
 int lchkposAreaArea(const tagRAREA* a, const tagRAREA* b);
-// 1 when the area has no width or no height (within the length tolerance), or is null; else 0.
-int lfigAreaIsEmpty(const tagRAREA* a);

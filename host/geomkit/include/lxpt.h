@@ -16,3 +16,16 @@ int lchkposPtPoly(const tagRPT* p, const tagRPT* poly, int n);
 // the number of crossing points (0, 1 or 2) into `out` (room for two), in the order of the line's
 // direction; a line along an edge gives that edge's ends. 0 for a line without length.
 int lxptAreaLine(const tagRAREA* area, const tagRLINE* line, tagRPT* out);
+
+// The crossing of a plan segment with the endless line through b's ends: 1 and the point when
+// the line meets the segment (its ends count), 0 when it misses or they are parallel.
+int lxptSegLine(const tagRLINE* seg, const tagRLINE* line, tagRPT* out);
+// A plan arc: centre, radius and the counter-clockwise sweep from the start angle (degrees).
+struct tagRARC {
+  tagRPT centre{0, 0};
+  double radius = 0;
+  double start = 0, sweep = 0;
+};
+// The crossing of a plan segment with an arc: 1 and the crossing nearest the segment's start
+// (the arc's and the segment's ends count), 0 when they miss or the arc has no radius.
+int lxptArcSeg(const tagRARC* arc, const tagRLINE* seg, tagRPT* out);

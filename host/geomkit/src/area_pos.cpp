@@ -20,8 +20,3 @@ int lchkposAreaArea(const tagRAREA* a, const tagRAREA* b) {
   if (within(b->x1, b->x2, a->x1, a->x2) && within(b->y1, b->y2, a->y1, a->y2)) return 2;
   return 1;
 }
-
-int lfigAreaIsEmpty(const tagRAREA* a) {
-  if (!a) return 1;
-  return lfigCmpr1D(a->x1, a->x2) == 0 || lfigCmpr1D(a->y1, a->y2) == 0 ? 1 : 0;
-}

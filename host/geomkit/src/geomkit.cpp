@@ -577,4 +577,32 @@ void ltransTurnArea(const tagRAREA* in, const tagRPT* centre, double deg, tagRPT
 void lfigAreaAdjust(tagRAREA* area) {
   if (area->x1 > area->x2) std::swap(area->x1, area->x2);
   if (area->y1 > area->y2) std::swap(area->y1, area->y2);
+int lchkposPtArea(const tagRPT* p, const tagRAREA* a) {
+  if (!p || !a) return 0;
+  return lfigCmpr1D(p->x, a->x1) >= 0 && lfigCmpr1D(p->x, a->x2) <= 0 && lfigCmpr1D(p->y, a->y1) >= 0 &&
+                 lfigCmpr1D(p->y, a->y2) <= 0
+             ? 1
+             : 0;
+}
+
+int lfigAreaIsEmpty(const tagRAREA* a) {
+  if (!a) return 1;
+  return lfigCmpr0D(a->x2 - a->x1) == 0 || lfigCmpr0D(a->y2 - a->y1) == 0 ? 1 : 0;
+}
+
+int zlmGeom3dXptLineLine(const tagRVCT3* a, const tagRVCT3* b, tagRPT3* out) {
+  if (!a || !b) return 0;
+  const tagRPT3 u{a->e.x - a->s.x, a->e.y - a->s.y, a->e.z - a->s.z}, v{b->e.x - b->s.x, b->e.y - b->s.y, b->e.z - b->s.z};
+  const tagRPT3 w{a->s.x - b->s.x, a->s.y - b->s.y, a->s.z - b->s.z};
+  auto dot = [](const tagRPT3& p, const tagRPT3& q) { return p.x * q.x + p.y * q.y + p.z * q.z; };
+  const double uu = dot(u, u), vv = dot(v, v), uv = dot(u, v), uw = dot(u, w), vw = dot(v, w);
+  if (uu < 1e-24 || vv < 1e-24) return 0;
+  const double den = uu * vv - uv * uv;
+  if (den <= 1e-12 * uu * vv) return 0;   // parallel
+  const double s = (uv * vw - vv * uw) / den, t = (uu * vw - uv * uw) / den;
+  const tagRPT3 p{a->s.x + u.x * s, a->s.y + u.y * s, a->s.z + u.z * s};
+  const tagRPT3 q{b->s.x + v.x * t, b->s.y + v.y * t, b->s.z + v.z * t};
+  if (!lchkpos3dPtPt(&p, &q)) return 0;   // skew
+  if (out) *out = p;
+  return 1;
 }

@@ -2,6 +2,7 @@
 #include "lxpt.h"
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include "geomkit.h"
 
 namespace {
@@ -40,6 +41,43 @@ int lxptLineLine(const tagRLINE* a, const tagRLINE* b, tagRPT* out) {
   if (!meet(*a, *b, &ta, &tb)) return 0;
   if (out) *out = {a->s.x + (a->e.x - a->s.x) * ta, a->s.y + (a->e.y - a->s.y) * ta};
   return 1;
+}
+
+int lxptSegLine(const tagRLINE* seg, const tagRLINE* line, tagRPT* out) {
+  if (!seg || !line) return 0;
+  double ta = 0, tb = 0;
+  if (!meet(*seg, *line, &ta, &tb)) return 0;
+  if (!within(ta, std::hypot(seg->e.x - seg->s.x, seg->e.y - seg->s.y))) return 0;
+  if (out) *out = {seg->s.x + (seg->e.x - seg->s.x) * ta, seg->s.y + (seg->e.y - seg->s.y) * ta};
+  return 1;
+}
+
+int lxptArcSeg(const tagRARC* arc, const tagRLINE* seg, tagRPT* out) {
+  if (!arc || !seg || lfigCmpr0D(arc->radius) <= 0) return 0;
+  const double dx = seg->e.x - seg->s.x, dy = seg->e.y - seg->s.y, len = std::hypot(dx, dy);
+  const double fx = seg->s.x - arc->centre.x, fy = seg->s.y - arc->centre.y;
+  const double a = dx * dx + dy * dy, b = 2 * (fx * dx + fy * dy), c = fx * fx + fy * fy - arc->radius * arc->radius;
+  if (len < 1e-12) return 0;
+  double disc = b * b - 4 * a * c;
+  // A segment that touches the circle within the tolerance meets it once.
+  if (disc < 0) {
+    const double t = -b / (2 * a);
+    const double px = fx + dx * t, py = fy + dy * t;
+    if (lfigCmpr1D(std::hypot(px, py), arc->radius) != 0) return 0;
+    disc = 0;
+  }
+  const double root = std::sqrt(disc);
+  for (double t : {(-b - root) / (2 * a), (-b + root) / (2 * a)}) {
+    if (!within(t, len)) continue;
+    const tagRPT p{seg->s.x + dx * t, seg->s.y + dy * t};
+    double along = lfigGetPtPtAng(&arc->centre, &p) - arc->start;
+    along = std::fmod(std::fmod(along, 360.0) + 360.0, 360.0);
+    // On the arc: within its sweep, or at its start (an angle just below 360).
+    if (lfigCmpr1D(along, arc->sweep) > 0 && lfigCmprAng(along, 0) != 0) continue;
+    if (out) *out = p;
+    return 1;
+  }
+  return 0;
 }
 
 int lchkposPtPoly(const tagRPT* p, const tagRPT* poly, int n) {

@@ -1,9 +1,10 @@
 // primkit: the host's geometric primitives and streams: memory streams with the structured
-// save and load of values, and the shortening of path texts for captions.
+// save and load of values, the shortening of path texts for captions, and plan segments.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "geomtypes.h"
 #include "mfc/afxstr.h"
 #include "win32/win32.h"
 
@@ -58,3 +59,13 @@ bool bstreamLoad(B_CStreamStructLoad& s, CString& text);
 // With `mode` 1 the text is shortened; a window without a width leaves it whole.
 constexpr int BLIB_CHAR_WIDTH = 8;
 CString blibPathCut(const char* text, HWND window, int pathStart, int mode);
+
+// A plan segment of the primitives library.
+class B_CSeg {
+ public:
+  B_CSeg(const tagRPT& start, const tagRPT& end) : s(start), e(end) {}
+  // The unit vector square to the segment, to its left (its direction turned by +90 degrees);
+  // (0, 0) for a segment of no length.
+  tagRPT CrossVct() const;
+  tagRPT s, e;
+};

@@ -1,5 +1,6 @@
 // primkit: memory streams, structured save and load, path texts shortened for captions.
 #include "primkit.h"
+#include <cmath>
 #include <cstring>
 
 B_CMemoryStream::B_CMemoryStream(const void* data, uint32_t size) {
@@ -93,4 +94,10 @@ CString blibPathCut(const char* text, HWND window, int pathStart, int mode) {
     if (cut.GetLength() <= fit || k + 1 == sep.size()) return cut;
   }
   return s;
+}
+
+tagRPT B_CSeg::CrossVct() const {
+  const double dx = e.x - s.x, dy = e.y - s.y, l = std::hypot(dx, dy);
+  if (l <= 0) return {0, 0};
+  return {-dy / l, dx / l};
 }

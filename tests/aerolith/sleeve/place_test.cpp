@@ -5,6 +5,7 @@
 
 #include "ACD/ACMDSLEB.h"
 #include "figattrchange.h"
+#include "member_msgs.h"
 #include "part_drawing.h"
 #include "zfg_sleeve.h"
 #include "zbzi.h"
@@ -43,7 +44,8 @@ TEST_F(SlebPlace, CasingTakesTheRunsColourAndTheFollowRule) {
     uint8_t follow;
     int32_t sizeA, sizeB;
     int16_t wantW, wantH;
-  } cases[] = {{1, 450, 300, 550, 400}, {0, 450, 300, 400, 300}};
+    uint16_t wantClearance;   // kept in the sleeve's record: the margin added round the run
+  } cases[] = {{1, 450, 300, 550, 400, 50}, {0, 450, 300, 400, 300, 0}};
   for (const Case& k : cases) {
     tagACD_SlebSpec s = box;
     s.followRun = k.follow;
@@ -56,6 +58,15 @@ TEST_F(SlebPlace, CasingTakesTheRunsColourAndTheFollowRule) {
     EXPECT_EQ(b.GetDdctSizeW(0), k.wantW) << int(k.follow);
     EXPECT_EQ(b.GetDdctSizeH(0), k.wantH) << int(k.follow);
     EXPECT_EQ(hs::fig::data(c.sleeve)->color, 6u);
+    ZFG_BziAttrQuery q;
+    q.code = static_cast<int16_t>(BZA_SLEEVE);
+    ASSERT_EQ(bobjSend(c.sleeve, ZFG_MSG_ATTR_QUERY, &q), 0);
+    ZBA_SleeveAttr rec;
+    ASSERT_GE(q.dataBytes, sizeof rec);
+    std::memcpy(&rec, q.data, sizeof rec);
+    zfigBziAttrQueryFree(&q);
+    EXPECT_EQ(rec.clearance, k.wantClearance) << int(k.follow);
+    EXPECT_EQ(rec.size[0], k.wantW);   // the sleeve's own section
   }
 }
 

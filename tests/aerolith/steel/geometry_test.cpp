@@ -2,6 +2,8 @@
 // the least length, and the panel's level spin and pictures.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "ACD/AcmdSteel.h"
 #include "ACD_SteelDlg.h"
 
@@ -53,6 +55,60 @@ TEST(SteelGeometry, ShortSupportIsMadeTheLeastLength) {
   ASSERT_TRUE(acmdSteelAxis({0, 0, 0}, {-60, 0, 0}, 2, 100, a));
   EXPECT_DOUBLE_EQ(a[0].x, -100);
   EXPECT_DOUBLE_EQ(a[1].x, 0);
+}
+
+// The orientation read back from a member's three vertex points, for the axis along +x: the
+// direction point below (code 1), to the right (3), above (5) and to the left (7) of the axis,
+// one more when the run goes on from end 0; a vertical axis gives 0, and an axis that none of the
+// three test lines through the direction point meets gives 0 (1 at end 0).
+TEST(SteelGeometry, OrientationFromTheVertexPoints) {
+  struct Case {
+    tagRPT3 p2;
+    int end1, end0;
+  } cases[] = {{{0, 0, -1}, 1, 2}, {{0, -1, 0}, 3, 4}, {{0, 0, 1}, 5, 6}, {{0, 1, 0}, 7, 8}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(acmdSteelOrientation({0, 0, 0}, {2000, 0, 0}, c.p2, 1), c.end1) << c.p2.y << " " << c.p2.z;
+    EXPECT_EQ(acmdSteelOrientation({0, 0, 0}, {2000, 0, 0}, c.p2, 0), c.end0) << c.p2.y << " " << c.p2.z;
+  }
+  EXPECT_EQ(acmdSteelOrientation({0, 0, 0}, {0, 0, 2000}, {1, 0, 0}, 1), 0);
+  EXPECT_EQ(acmdSteelOrientation({0, 0, 0}, {0, 0, 2000}, {1, 0, 0}, 0), 0);
+  EXPECT_EQ(acmdSteelOrientation({0, 0, 0}, {1000, 1000, 0}, {500, 0, 100}, 1), 0);
+  EXPECT_EQ(acmdSteelOrientation({0, 0, 0}, {1000, 1000, 0}, {500, 0, 100}, 0), 1);
+  // Each code of acmdSteelAxis read back as itself (odd codes from end 1, even from end 0).
+  for (int o = 1; o <= 8; ++o) {
+    tagRPT3 a[3];
+    ASSERT_TRUE(acmdSteelAxis({0, 0, 100}, {0, 2000, 100}, o, 100, a));
+    EXPECT_EQ(acmdSteelOrientation(a[0], a[1], a[2], o % 2 ? 1 : 0), o) << o;
+  }
+}
+
+TEST(SteelGeometry, EdgeLineAndPointsAlong) {
+  tagRVCT3 e{};
+  // Off the axis (0,0,0)-(1000,0,0) by 50 towards the direction point (0,0,-1), or across the
+  // plane of the two with the normal.
+  acmdSteelOffsetEdge(50, {0, 0, 0}, {1000, 0, 0}, {0, 0, -1}, 0, 0, &e);
+  EXPECT_DOUBLE_EQ(e.s.z, -50);
+  EXPECT_DOUBLE_EQ(e.e.x, 1000);
+  acmdSteelOffsetEdge(50, {0, 0, 0}, {1000, 0, 0}, {0, 0, -1}, 0, 1, &e);
+  EXPECT_DOUBLE_EQ(e.s.x, 1000);   // swapped
+  acmdSteelOffsetEdge(50, {0, 0, 0}, {1000, 0, 0}, {0, 0, -1}, 1, 0, &e);
+  EXPECT_DOUBLE_EQ(std::fabs(e.s.y), 50);
+  EXPECT_DOUBLE_EQ(e.s.z, 0);
+  acmdSteelOffsetEdge(50, {0, 0, 0}, {1000, 0, 0}, {0, 0, -1}, 0, 2, &e);
+  EXPECT_DOUBLE_EQ(e.e.x, 0);
+  tagRPT3 p{};
+  acmdSteelPtBeyondEnd({{0, 0, 0}, {100, 0, 0}}, 40, &p);
+  EXPECT_DOUBLE_EQ(p.x, 140);
+  acmdSteelPtBeyondEnd({{0, 0, 0}, {100, 0, 0}}, -40, &p);
+  EXPECT_DOUBLE_EQ(p.x, 60);
+  acmdSteelPtAlong({5, 5, 5}, {{0, 0, 0}, {0, 10, 0}}, 3, &p);
+  EXPECT_DOUBLE_EQ(p.y, 8);
+  EXPECT_DOUBLE_EQ(p.x, 5);
+  tagACD_SteelRec r;
+  r.orientation = 7;
+  acmdSteelRecInit(r);
+  EXPECT_EQ(r.orientation, 1);
+  EXPECT_EQ(r.node, nullptr);
 }
 
 TEST(SteelPanel, LevelSpinAndPictures) {

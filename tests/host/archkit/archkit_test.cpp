@@ -73,6 +73,52 @@ TEST_F(ArchTest, EveryElementKindGivesAClosedOutline) {
   }
 }
 
+// How a segment meets a slab 200 thick (2800 to 3000) over x 0 to 2000, y 0 to 1000: the codes
+// of the element's segment message for each way through, and the levels it answers in plan.
+TEST_F(ArchTest, SlabTellsHowASegmentMeetsItAndItsLevels) {
+  HOB_CBziMakeParm m(0, 0);
+  m.Set(HOB_KIND_SLAB, 5);
+  m.H_Ply().thickness = 200;
+  m.points[1] = {0, 0, 3000};
+  m.points[2] = {0, 0, 2800};
+  m.points[3] = {2000, 0, 3000};
+  m.points[4] = {2000, 1000, 3000};
+  m.points[5] = {0, 1000, 3000};
+  m.SetHeimen();
+  B_FigNode* slab = bobjCreate(zum->firstSheet, m.ID(), 6, &m, 1);
+  ASSERT_NE(slab, nullptr);
+  struct Case {
+    tagRPT3 s, e;
+    int code;
+  } cases[] = {
+      {{500, 500, 1000}, {500, 500, 5000}, HOB_SEG_PASSES},    // a riser through it
+      {{500, 500, 5000}, {500, 500, 1000}, HOB_SEG_PASSES},    // downwards
+      {{500, 500, 2900}, {500, 500, 5000}, HOB_SEG_LEAVES},    // starts inside
+      {{500, 500, 1000}, {500, 500, 2900}, HOB_SEG_ENDS_IN},   // ends inside
+      {{200, 500, 2850}, {900, 500, 2950}, HOB_SEG_INSIDE},
+      {{500, 500, 1000}, {500, 500, 2800}, HOB_SEG_MISSES},    // ends on the bottom face
+      {{2500, 500, 1000}, {2500, 500, 5000}, HOB_SEG_MISSES},  // beside it
+      {{-500, 500, 2900}, {2500, 500, 2900}, HOB_SEG_PASSES},  // level through its thickness
+      {{-500, 500, 3100}, {2500, 500, 3100}, HOB_SEG_MISSES},  // level above it
+  };
+  for (const Case& c : cases) {
+    B_CFormVctPt f;
+    f.Add(c.s);
+    f.Add(c.e);
+    EXPECT_EQ(bobjSend(slab, HOB_MSG_SEG_CODE, &f), c.code) << c.s.x << " " << c.s.z << " " << c.e.z;
+  }
+  B_CFormVctPt one;
+  one.Add({0, 0, 0});
+  EXPECT_EQ(bobjSend(slab, HOB_MSG_SEG_CODE, &one), FIG_MSG_REFUSED);
+  HOB_CLevelQuery q;
+  q.pt = {1000, 500};
+  ASSERT_EQ(bobjSend(slab, HOB_MSG_LEVELS, &q), 0);
+  EXPECT_DOUBLE_EQ(q.level[0], 2800);
+  EXPECT_DOUBLE_EQ(q.level[1], 3000);
+  q.pt = {3000, 500};
+  EXPECT_EQ(bobjSend(slab, HOB_MSG_LEVELS, &q), FIG_MSG_REFUSED);
+}
+
 TEST_F(ArchTest, ElementAttributesBelongToTheDrawing) {
   EXPECT_EQ(hgbZidToPtr(77), nullptr);
   HGB_CZum* a = hgbZidToPtr(uint16_t(zum->zid));

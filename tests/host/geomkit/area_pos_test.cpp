@@ -1,6 +1,7 @@
 // Plan areas against each other, and the empty area.
 #include <gtest/gtest.h>
 
+#include "geomkit.h"
 #include "lchkarea.h"
 
 namespace {

@@ -2,7 +2,11 @@
 // parallel, and lines that cross outside their segments.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "geomkit.h"
 #include "lxpt.h"
+#include "primkit.h"
 
 namespace {
 
@@ -61,6 +65,63 @@ TEST(Lxpt, PointInPolygon) {
   EXPECT_EQ(lchkposPtPoly(&notch, ell, 6), 0);
   EXPECT_EQ(lchkposPtPoly(&arm, ell, 6), 1);
   EXPECT_EQ(lchkposPtPoly(&arm, ell, 2), 0);
+}
+
+// A segment against an endless line, and against a quarter arc of radius 100 round the origin
+// from 0 to 90 degrees: the crossing nearest the segment's start, none outside the sweep.
+TEST(Lxpt, SegmentAgainstLineAndArc) {
+  const tagRLINE seg{{0, -50}, {0, 50}};
+  const tagRLINE far{{10, 0}, {20, 0}}, para{{10, -50}, {10, 50}};
+  tagRPT x{};
+  ASSERT_EQ(lxptSegLine(&seg, &far, &x), 1);   // the line beyond the ends of its segment
+  EXPECT_DOUBLE_EQ(x.y, 0);
+  EXPECT_EQ(lxptSegLine(&para, &seg, &x), 0);
+  const tagRLINE shortSeg{{0, 10}, {0, 50}};
+  EXPECT_EQ(lxptSegLine(&shortSeg, &far, &x), 0);
+  const tagRARC arc{{0, 0}, 100, 0, 90};
+  struct Case {
+    tagRLINE s;
+    int want;
+    double x, y;
+  } cases[] = {
+      {{{0, 0}, {200, 200}}, 1, 100 / std::sqrt(2.0), 100 / std::sqrt(2.0)},
+      {{{200, 200}, {-200, -200}}, 1, 100 / std::sqrt(2.0), 100 / std::sqrt(2.0)},   // the other way through
+      {{{0, 0}, {-200, -200}}, 0, 0, 0},                                              // outside the sweep
+      {{{50, -10}, {150, -10}}, 0, 0, 0},                                             // below the start
+      {{{100, -10}, {100, 10}}, 1, 100, 0},                                           // at the start angle
+      {{{0, 0}, {50, 50}}, 0, 0, 0},                                                  // ends short of it
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(lxptArcSeg(&arc, &c.s, &x), c.want) << c.s.e.x << " " << c.s.e.y;
+    if (!c.want) continue;
+    EXPECT_NEAR(x.x, c.x, 1e-6);
+    EXPECT_NEAR(x.y, c.y, 1e-6);
+  }
+  const tagRARC none{{0, 0}, 0, 0, 90};
+  EXPECT_EQ(lxptArcSeg(&none, &cases[0].s, &x), 0);
+}
+
+TEST(Lxpt, LinesIn3dAreaAndSide) {
+  const tagRVCT3 a{{0, 0, 0}, {10, 0, 0}};
+  tagRPT3 x{};
+  const tagRVCT3 up{{5, 0, -3}, {5, 0, 7}}, skew{{5, 1, -3}, {5, 1, 7}}, par{{0, 1, 0}, {10, 1, 0}};
+  ASSERT_EQ(zlmGeom3dXptLineLine(&a, &up, &x), 1);
+  EXPECT_DOUBLE_EQ(x.x, 5);
+  EXPECT_DOUBLE_EQ(x.z, 0);
+  EXPECT_EQ(zlmGeom3dXptLineLine(&a, &skew, &x), 0);
+  EXPECT_EQ(zlmGeom3dXptLineLine(&a, &par, &x), 0);
+  const tagRAREA box{0, 0, 100, 50};
+  const tagRPT in{100, 25}, out{100.01, 25};
+  EXPECT_EQ(lchkposPtArea(&in, &box), 1);
+  EXPECT_EQ(lchkposPtArea(&out, &box), 0);
+  const tagRAREA flat{0, 0, 100, 0};
+  EXPECT_EQ(lfigAreaIsEmpty(&flat), 1);
+  EXPECT_EQ(lfigAreaIsEmpty(&box), 0);
+  const tagRPT n = B_CSeg({0, 0}, {0, 5}).CrossVct();
+  EXPECT_DOUBLE_EQ(n.x, -1);   // left of a segment going up
+  EXPECT_DOUBLE_EQ(n.y, 0);
+  const tagRPT z = B_CSeg({1, 1}, {1, 1}).CrossVct();
+  EXPECT_DOUBLE_EQ(z.x, 0);
 }
 
 }  // namespace

@@ -1,0 +1,108 @@
+// The crossing search of the selection placement on elements made by the host's element builder:
+// the element classes the collector sorts into, an arc wall passed by a duct (face 0 on the arc
+// the duct meets first, at the inner or the outer radius), and a run of two members through a
+// wall and a beam.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ACD/ACMDSLEB.h"
+#include "archkit.h"
+#include "part_drawing.h"
+
+namespace {
+
+class SlebCross : public PartDrawing {
+ protected:
+  B_FigNode* element(uint16_t kind, std::initializer_list<tagRPT3> pts, double a, double b = 0, int form = 0) {
+    HOB_CBziMakeParm m(0, 0);
+    m.Set(kind, static_cast<int>(pts.size()));
+    int i = 1;
+    for (const tagRPT3& p : pts) m.points[i++] = p;
+    m.H_Trp().size1 = a;
+    m.H_Trp().size2 = b;
+    m.H_Trp().form = form;
+    m.H_Arc() = {a, 0, b};
+    m.H_Ply().thickness = a;
+    m.SetHeimen();
+    return bobjCreate(sheet, m.ID(), 6, &m, 1);
+  }
+  // An arc wall 200 thick on the middle radius 3000 round the origin, from 0 to 90 degrees.
+  B_FigNode* arcWall() {
+    return element(HOB_KIND_ARC_WALL, {{3000, 0, 3000}, {3000, 0, 0}, {0, 3000, 3000}, {0, 0, 3000}}, 200, 3000);
+  }
+  int search(std::initializer_list<B_FigNode*> members, std::vector<tagACD_SlebCross>* out) {
+    if (acmdSlebRunsFromSelection(std::vector<B_FigNode*>(members)) < 1) return -1;
+    if (acmdSlebCollectElements(*members.begin(), 1, 1, 1, 1, 1, 1, 0) < 1) return -1;
+    return acmdSlebSelectionCrossings(out);
+  }
+};
+
+TEST_F(SlebCross, ElementsAreSortedIntoTheirClasses) {
+  element(HOB_KIND_WALL, {{0, 0, 3000}, {0, 0, 0}, {4000, 0, 3000}}, 200);
+  arcWall();
+  element(HOB_KIND_BEAM, {{0, 2000, 3000}, {0, 2000, 2400}, {4000, 2000, 3000}}, 300, 600, 0);
+  element(HOB_KIND_BEAM, {{0, 3000, 3000}, {0, 3000, 2400}, {4000, 3000, 3000}}, 300, 600, 9);
+  element(HOB_KIND_BEAM, {{0, 4000, 3000}, {0, 4000, 2400}, {4000, 4000, 3000}}, 300, 600, 13);
+  element(HOB_KIND_BEAM, {{0, 5000, 3000}, {0, 5000, 2400}, {4000, 5000, 3000}}, 300, 600, 5);   // not taken
+  element(HOB_KIND_SLAB, {{0, 0, 3000}, {0, 0, 2800}, {2000, 0, 3000}, {2000, 1000, 3000}}, 200);
+  element(HOB_KIND_CEILING, {{0, 0, 2500}, {0, 0, 2490}, {2000, 0, 2500}, {2000, 1000, 2500}}, 10);
+  B_FigNode* d = duct({0, -1000, 1500}, {6000, -1000, 1500});
+  ASSERT_TRUE(d);
+  struct Case {
+    int ceilings;
+    int count[ACD_SLEB_CLASSES];
+  } cases[] = {{0, {1, 1, 1, 1, 1, 0, 0, 1}}, {1, {1, 1, 1, 1, 1, 0, 0, 2}}};
+  for (const Case& c : cases) {
+    acmdSlebCollectElements(d, 1, 1, 1, 1, 1, 1, c.ceilings);
+    for (int k = 0; k < ACD_SLEB_CLASSES; ++k)
+      EXPECT_EQ(acmdSlebElementList(k).size(), size_t(c.count[k])) << "class " << k << " ceilings " << c.ceilings;
+  }
+  EXPECT_EQ(acmdSlebCollectElements(d, 0, 0, 0, 0, 0, 1, 1), 2);   // slabs and ceilings alone
+}
+
+TEST_F(SlebCross, ArcWallFacesAreTheInnerAndOuterArcs) {
+  ASSERT_TRUE(arcWall());
+  const double in = 2900 / std::sqrt(2.0), out = 3100 / std::sqrt(2.0);
+  struct Case {
+    tagRPT3 s, e;
+    double entry, exit;
+  } cases[] = {{{0, 0, 1500}, {5000, 5000, 1500}, in, out}, {{5000, 5000, 1500}, {0, 0, 1500}, out, in}};
+  for (const Case& c : cases) {
+    B_FigNode* d = duct(c.s, c.e);
+    ASSERT_TRUE(d);
+    std::vector<tagACD_SlebCross> found;
+    ASSERT_EQ(search({d}, &found), 1);
+    const tagACD_SlebCross& x = found.front();
+    EXPECT_EQ(x.run, d);
+    EXPECT_NEAR(x.entry.x, c.entry, 1e-6);
+    EXPECT_NEAR(x.entry.y, c.entry, 1e-6);
+    EXPECT_NEAR(x.exit.x, c.exit, 1e-6);
+    EXPECT_DOUBLE_EQ(x.entry.z, 1500);
+    EXPECT_EQ(x.facesGiven, 1);
+    bobjDelete(d, 0);
+  }
+}
+
+TEST_F(SlebCross, EveryMemberOfARunMeetsItsElements) {
+  // A wall along y at x 2900 to 3100 and a beam along y at x 4850 to 5150 (2400 to 3000); a run
+  // of two joined ducts from x 0 to 6000 at level 2600, the joint at x 4000.
+  element(HOB_KIND_WALL, {{3000, -3000, 3000}, {3000, -3000, 0}, {3000, 3000, 3000}}, 200);
+  element(HOB_KIND_BEAM, {{5000, -3000, 3000}, {5000, -3000, 2400}, {5000, 3000, 3000}}, 300, 600);
+  B_FigNode* a = duct({0, 0, 2600}, {4000, 0, 2600}, 200, 100);
+  B_FigNode* b = duct({4000, 0, 2600}, {6000, 0, 2600}, 200, 100);
+  ASSERT_TRUE(a && b);
+  zfigSetBziSetugoInfo(a, 0, 0, nullptr, nullptr);
+  std::vector<tagACD_SlebCross> found;
+  ASSERT_EQ(search({b}, &found), 2);
+  ASSERT_EQ(acmdSlebRunList().size(), 1u);
+  EXPECT_EQ(acmdSlebRunList().front().count, 2);
+  EXPECT_EQ(found[0].run, a);
+  EXPECT_DOUBLE_EQ(found[0].entry.x, 2900);
+  EXPECT_DOUBLE_EQ(found[0].exit.x, 3100);
+  EXPECT_EQ(found[1].run, b);
+  EXPECT_DOUBLE_EQ(found[1].entry.x, 4850);
+  EXPECT_DOUBLE_EQ(found[1].exit.x, 5150);
+}
+
+}  // namespace
