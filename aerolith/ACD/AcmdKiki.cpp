@@ -19,7 +19,6 @@
 #include "forms.h"
 #include "framekit.h"
 #include "geomkit.h"
-#include "lfig_area.h"
 #include "stepkit.h"
 #include "bclb_wizdcb.h"
 #include "zgb_zumsetubi.h"

@@ -104,8 +104,9 @@ void ltransTurnPt(const tagRPT* in, const tagRPT* centre, double deg, tagRPT* ou
 void ltransTurnLine(const tagRLINE* in, const tagRPT* centre, double deg, tagRLINE* out);
 // The four corners of an area (lower left, lower right, upper right, upper left) turned.
 void ltransTurnArea(const tagRAREA* in, const tagRPT* centre, double deg, tagRPT out[4]);
-// An area's corners put in order: x1, y1 the lower left, x2, y2 the upper right.
-void lfigAreaAdjust(tagRAREA* area);
+// An area given by two corners in any order made proper: x1 <= x2 and y1 <= y2 afterwards (the
+// area itself changed, and returned; null stays null).
+tagRAREA* lfigAreaAdjust(tagRAREA* area);
 
 // ---- planar matrices and the planar matrix stack ------------------------------------------
 tagRMATX lfigMatxSet(double a, double b, double c, double d, double e, double f);

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "geomkit.h"
-#include "lfig_area.h"
 #include "win32/win32.h"
 #include "win32/win32_internal.h"
 
