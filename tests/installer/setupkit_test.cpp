@@ -30,15 +30,17 @@ class SetupkitTest : public InstallerTest {
  protected:
   // The package: its properties, its custom actions (all of setupkit, or without the given one)
   // and the program table unless it is left out.
+  // With stubbed false the steps of the silent road are setupkit's own actions.
   void package(bool programTable = true, const std::string& without = "", std::vector<hs::msi::Table> more = {},
-               std::map<int, std::string> summary = {}) {
+               std::map<int, std::string> summary = {}, bool stubbed = true) {
     hs::msi::Table props{"Property", {"Property", "Value"}, {{"ProductCode", kProduct}, {"ProductName", "Velmor Kovo"}}};
     hs::msi::Table actions{"CustomAction", {"Action", "Type", "Source", "Target"}, {}};
     for (const char* a : kActions)
       if (a != without) actions.rows.push_back({a, "1", "setupkit.dll", a});
     for (const char* a : kDeferred) actions.rows.push_back({a, "1025", "setupkit.dll", a});
     for (const char* a : kStubbed)
-      actions.rows.push_back({std::string("CA_") + a, "1", "installerstub.dll", std::string("Stub_") + a});
+      actions.rows.push_back({std::string("CA_") + a, "1", stubbed ? "installerstub.dll" : "setupkit.dll",
+                              (stubbed ? std::string("Stub_") : std::string("CA_")) + a});
     for (const char* a : kOwnSteps) actions.rows.push_back({std::string(a) + "_Own", "1", "setupkit.dll", a});
     hs::msi::PackageContents c{{props, actions}, summary};
     for (auto& t : more) c.tables.push_back(std::move(t));
@@ -1650,6 +1652,40 @@ TEST_F(GatherTest, AnUpgradeCarriesTheOldInstallationsFilesFormsNamesAndRecordsA
   EXPECT_EQ(prop("OLDINSTALLPATH"), win(newDir));
   EXPECT_EQ(prop("DAPPVER"), "11.0");
   EXPECT_EQ(prop("USERNAME"), "Hanako");
+}
+
+// The silent road with its own steps: over an installed older version it stops with the
+// old-product message before the folder check and the version shift; on a machine without one it
+// writes the new version-shift file and takes the users' old forms away after backing them up.
+TEST_F(GatherTest, TheSilentRoadStopsOverAnOlderVersionAndOtherwiseClearsTheOldForms) {
+  const std::string forms = machine + "/Users/Hanako/AppData/Roaming/Velmor/Kovo/";
+  const std::map<std::string, std::string> silent = {{"USERNAME", "u"}, {"ChgInstDir", "0"}, {"VerShiftVer", "2.0"},
+                                                     {"VerShiftKidoApp", "7"}, {"VerShiftFrm", "Kovo"},
+                                                     {"VerShiftRec1", "none"}, {"VerShiftRec2", "z"}};
+  package(true, "", {}, {}, false);
+  info();
+  installed("Kovo", "Kovo_10");
+  writeFile(forms + "a.frm", "own");
+  open(props(silent));
+  EXPECT_EQ(action("CA_InitSilentInstall"), 1603u);
+  EXPECT_EQ(prop("OldInstallVer"), "Kovo_10");
+  EXPECT_EQ(actionsRun(), (std::vector<std::string>{"CA_GetInstallInfoData=0", "CA_DelTempDir=0"}));
+  EXPECT_TRUE(logged("    SilentInstallMode：旧製品がインストールされています。旧製品をアンインストール後、"
+                     "インストールを実行してください。\n\nインストールを中断します。\n《ステータス：200451》, Ret = 1"));
+  EXPECT_TRUE(exists(forms + "a.frm"));
+
+  // The old version's record is gone from the machine: a new installation.
+  hs::msi::closeInstallation(install);
+  RegDeleteKeyW(HKEY_LOCAL_MACHINE, u"SOFTWARE\\VelmorG\\InstallInfo\\Kovo");
+  info();
+  open(props(silent));
+  EXPECT_EQ(action("CA_InitSilentInstall"), 0u);
+  EXPECT_FALSE(hs::msi::hasProperty(install, "OldInstallVer"));
+  EXPECT_EQ(actionsRun(), (std::vector<std::string>{"CA_GetInstallInfoData=0", "CA_InitSilentInstallUI=0",
+                                                    "CA_CreateVerShiftFile=0"}));
+  EXPECT_EQ(readFile(installTemp() + "/VerShift.kmt"), "2.0\r\n7\r\n");
+  EXPECT_FALSE(exists(forms + "a.frm"));
+  EXPECT_EQ(readFile(machine + "/ProgramData/Velmor/Kovo/BK_Frm/a.frm"), "own");
 }
 
 TEST_F(GatherTest, TheUpgradeQuestionRunsBehindTheProgressWindowAndNoStops) {
