@@ -9,6 +9,14 @@ namespace {
 
 const char* kIfcName = "IFCインポート機能";
 const char* kSection = "Install";
+// The keys of the settings file's section [Install].
+namespace key {
+const char InstIfc[] = "InstIfc";  // "true": install the toolkit package first
+const char SkipPackageCode[] = "SkipPackageCode";  // build for which the main patch is not applied
+const char PackageCode[] = "PackageCode";  // builds the update applies to, "/"-separated
+const char UninstPatchCode[] = "UninstPatchCode";  // packed patch codes to remove first
+const char InstallOtherEXE[] = "InstallOtherEXE";  // "true": apply the IFC patch after the main step
+}  // namespace key
 
 bool isExistingFile(const LString& path) {
   DWORD a = GetFileAttributesA(path.c_str());
@@ -60,12 +68,12 @@ BOOL CUpdateExeApp::InitInstance() {
     DeleteSettingsCopy();
     return FALSE;
   }
-  if (ReadFlag("InstIfc")) InstallToolkit();
+  if (ReadFlag(key::InstIfc)) InstallToolkit();
   if (DecideMainPatch()) {
     if (!RunMainPatch()) AfxMessageBox("インストーラの起動に失敗しました。", MB_OK);
     m_otherInstall = 1;
   }
-  if (m_otherInstall == 1 && ReadFlag("InstallOtherEXE")) RunIfcPatch();
+  if (m_otherInstall == 1 && ReadFlag(key::InstallOtherEXE)) RunIfcPatch();
   launchDeleteOldLogs("Kovo");
   DeleteSettingsCopy();
   return FALSE;
@@ -122,7 +130,7 @@ bool CUpdateExeApp::ReadFlag(const char* key) {
 
 void CUpdateExeApp::MarkOtherInstall() {
   if (m_settingsCopy.empty()) return;
-  WritePrivateProfileStringA(kSection, "InstallOtherEXE", "true", m_settingsCopy.c_str());
+  WritePrivateProfileStringA(kSection, key::InstallOtherEXE, "true", m_settingsCopy.c_str());
   WritePrivateProfileStringA(nullptr, nullptr, nullptr, m_settingsCopy.c_str());
 }
 
@@ -131,7 +139,7 @@ bool CUpdateExeApp::CheckTargetProduct() {
   if (isExistingFile(patch) && launchIsTargetProductRegistered(patch)) {
     LString list;
     LStringList codes;
-    if (ReadSetting("PackageCode", list)) launchSplitList(list, "/", codes);
+    if (ReadSetting(key::PackageCode, list)) launchSplitList(list, "/", codes);
     for (const LString& code : codes)
       if (launchGetInstalledPackageCode(patch, code) == 1) return true;
   }
@@ -155,7 +163,7 @@ int CUpdateExeApp::CheckPatchesApplied() {
 
 bool CUpdateExeApp::DecideMainPatch() {
   LString skip;
-  if (!ReadSetting("SkipPackageCode", skip)) {
+  if (!ReadSetting(key::SkipPackageCode, skip)) {
     m_otherInstall = 1;
     MarkOtherInstall();
     return true;
@@ -196,7 +204,7 @@ bool CUpdateExeApp::DecideMainPatch() {
   m_otherInstall = 0;
   LString list;
   LStringList codes;
-  if (ReadSetting("UninstPatchCode", list)) launchSplitList(list, "/", codes);
+  if (ReadSetting(key::UninstPatchCode, list)) launchSplitList(list, "/", codes);
   for (const LString& code : codes) {
     if (launchRemoveSupersededPatch(targets, code) == 0) {
       m_otherInstall = 1;
@@ -214,7 +222,7 @@ void CUpdateExeApp::RemoveListedPatches() {
   m_otherInstall = 0;
   LString list;
   LStringList codes;
-  if (ReadSetting("UninstPatchCode", list)) launchSplitList(list, "/", codes);
+  if (ReadSetting(key::UninstPatchCode, list)) launchSplitList(list, "/", codes);
   for (const LString& code : codes) {
     if (launchRemoveSupersededPatch(targets, code) == 0) {
       m_otherInstall = 1;

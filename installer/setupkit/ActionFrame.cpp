@@ -53,7 +53,7 @@ bool removeLink(CActionFrame& frame, const LString& path, DWORD attributes) {
   return true;
 }
 
-bool deleteTree(CActionFrame& frame, LString folder) {
+bool DeleteTree(CActionFrame& frame, LString folder) {
   LString self = folder;
   if (!self.empty() && self.back() == u'\\') self.pop_back();
   const DWORD own = GetFileAttributesW(self.c_str());
@@ -65,7 +65,7 @@ bool deleteTree(CActionFrame& frame, LString folder) {
       LString name = data.cFileName;
       if (name == u"." || name == u"..") continue;
       if (isLink(data.dwFileAttributes)) removeLink(frame, folder + name, data.dwFileAttributes);
-      else if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) deleteTree(frame, folder + name + u"\\");
+      else if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) DeleteTree(frame, folder + name + u"\\");
       else frame.DeleteFileLogged(folder + name);
     } while (FindNextFileW(h, &data));
     FindClose(h);
@@ -150,7 +150,7 @@ CActionFrame::CActionFrame(const LString& name, MSIHANDLE install, bool logging)
     : m_name(name), m_install(install), m_logging(logging) {
   m_logging = false;
   LString disp;
-  m_dispDLog = GetProperty(u"SetDispDLog", disp) == 1 && disp == u"1";
+  m_dispDLog = GetProperty(prop::SetDispDLog, disp) == 1 && disp == u"1";
   m_logging = logging;
   WriteLog(m_name + u"-Start");
   ++NestingLevel();
@@ -173,7 +173,7 @@ LString CActionFrame::IndentText() {
 void CActionFrame::WriteLog(const LString& text) {
   if (!m_logging) return;
   LString line = IndentText() + text;
-  if (m_dispDLog) MsiSetPropertyW(m_install, u"DispDLog", line.c_str());
+  if (m_dispDLog) MsiSetPropertyW(m_install, prop::DispDLog, line.c_str());
   else InstallerInfoMessage(m_install, line);
 }
 
@@ -291,7 +291,7 @@ bool CActionFrame::GetActionData(const LString& key, LString& value) {
 int CActionFrame::GetUILevel() {
   if (shared().uiLevel == 0) {
     LString text;
-    bool got = GetProperty(u"UILevel", text) == 1 || GetActionData(u"UILevel", text);
+    bool got = GetProperty(prop::UILevel, text) == 1 || GetActionData(prop::UILevel, text);
     if (got) {
       int v = 0;
       size_t i = 0;
@@ -306,7 +306,7 @@ int CActionFrame::GetUILevel() {
 LString CActionFrame::GetInstallVersion() {
   if (shared().installVersion.empty()) {
     LString v;
-    if (GetProperty(u"DInstallVer", v) == 1 || GetActionData(u"DInstallVer", v)) shared().installVersion = v;
+    if (GetProperty(prop::DInstallVer, v) == 1 || GetActionData(prop::DInstallVer, v)) shared().installVersion = v;
   }
   return shared().installVersion;
 }
@@ -326,8 +326,8 @@ int CActionFrame::ShowErrorBox(int status, const LString& message, UINT style, i
 
 LString CActionFrame::ProductName() {
   LString name;
-  if (GetProperty(u"ProductName", name) == 1) return name;
-  if (GetActionData(u"ProductName", name)) return name;
+  if (GetProperty(prop::ProductName, name) == 1) return name;
+  if (GetActionData(prop::ProductName, name)) return name;
   return {};
 }
 
@@ -343,9 +343,9 @@ HWND CActionFrame::FindInstallerWindow() {
 }
 
 bool CActionFrame::SetErrorMsg(const LString& text) {
-  if (text.empty()) return SetProperty(u"ErrorMsg", nullptr);
+  if (text.empty()) return SetProperty(prop::ErrorMsg, nullptr);
   ShowErrorBox(0, text, MB_OK | MB_ICONWARNING, 1);
-  return SetProperty(u"ErrorMsg", text);
+  return SetProperty(prop::ErrorMsg, text);
 }
 
 // ---- registry ----------------------------------------------------------------------------------
@@ -526,7 +526,7 @@ LString CActionFrame::GetTempFolder(bool create) {
     LString code;
     // The product code names a folder of the temporary folder, so it must be a GUID: a code of
     // dots and blanks alone would name the temporary folder itself or its parent.
-    if (GetProperty(u"ProductCode", code) == 1 && !IsGuid(code)) WriteLog(u"Path Refused：" + code);
+    if (GetProperty(prop::ProductCode, code) == 1 && !IsGuid(code)) WriteLog(u"Path Refused：" + code);
     if (IsGuid(code)) {
       LString path = launchTempFilePath(code);
       if (!path.empty()) shared().tempFolder = launchAppendBackslash(path);
@@ -628,7 +628,7 @@ bool DeleteDirectory(CActionFrame& frame, const LString& folder) {
     frame.WriteLog(u"DeleteDirectory-None：" + folder);
     return true;
   }
-  if (deleteTree(frame, folder)) {
+  if (DeleteTree(frame, folder)) {
     frame.WriteLog(u"DeleteDirectory-Success：" + folder);
     return true;
   }
@@ -722,7 +722,7 @@ void ReplaceStr(CActionFrame& frame, LString& text, const LString* program, cons
   if (text.find(u"{@TEMPDIR@}") != LString::npos) apply(u"{@TEMPDIR@}", frame.GetTempFolder(false));
   if (text.find(u"{@PROGRAMFOLDER@}") != LString::npos) {
     LString pf;
-    if (frame.GetProperty(u"ProgramFilesFolder", pf) == 1) apply(u"{@PROGRAMFOLDER@}", launchAppendBackslash(pf));
+    if (frame.GetProperty(prop::ProgramFilesFolder, pf) == 1) apply(u"{@PROGRAMFOLDER@}", launchAppendBackslash(pf));
   }
   if (text.find(u"{@SYSTEM32@}") != LString::npos)
     apply(u"{@SYSTEM32@}", launchAppendBackslash(launchShellFolderPath(CSIDL_SYSTEM, u"")));
@@ -770,7 +770,7 @@ void CActionFrame::StepInstallerProgress() {
   shared().progressDone = false;
   if (shared().productName.empty()) {
     LString name;
-    if (GetProperty(u"ProductName", name) == 1 || GetActionData(u"ProductName", name)) shared().productName = name;
+    if (GetProperty(prop::ProductName, name) == 1 || GetActionData(prop::ProductName, name)) shared().productName = name;
   }
   const LString& name = shared().productName;
   if (name.empty()) return;

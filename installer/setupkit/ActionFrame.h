@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 #include "launch.h"
+#include "InstallerNames.h"
 
 // Declares an exported custom action.
 #define SETUPKIT_ACTION extern "C" __attribute__((visibility("default"))) UINT

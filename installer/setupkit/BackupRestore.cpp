@@ -16,7 +16,7 @@ LString BackupArea(CActionFrame& frame) {
 // An entry of the old product in "InstInfo.dat": its version section, then the "_Info" section.
 LString OldEntry(CActionFrame& frame, const LString& key) {
   LString version, value;
-  frame.GetProperty(u"OldInstallVer", version);
+  frame.GetProperty(prop::OldInstallVer, version);
   std::pair<LString, LString> file{frame.GetInstInfoPath(), u""};
   frame.ReadVersionEntry(file, version, key, value);
   return value;
@@ -70,7 +70,7 @@ void BackupRow(CActionFrame& frame, const LString (&col)[6]) {
     }
   }
   LString oldPath;
-  frame.GetProperty(u"OLDINSTALLPATH", oldPath);
+  frame.GetProperty(prop::OLDINSTALLPATH, oldPath);
   const LString base = OldEntry(frame, u"BaseDir");
   const LString area = BackupArea(frame);
   if (area.empty()) return;
@@ -103,7 +103,7 @@ void BackupRow(CActionFrame& frame, const LString (&col)[6]) {
 SETUPKIT_ACTION CA_CopyFileBackup(MSIHANDLE install) {
   CActionFrame frame(u"CA_CopyFileBackup", install);
   MSIHANDLE db = MsiGetActiveDatabase(install), view = 0;
-  const LString query = u"SELECT * FROM DCopyTable";
+  const LString query = pkgtable::SelectAll(pkgtable::DCopyTable);
   if (MsiDatabaseOpenViewW(db, query.c_str(), &view) != ERROR_SUCCESS) {
     frame.WriteLog(u"MsiDatabaseOpenView-Fail：" + query);
     MsiCloseHandle(db);
@@ -129,7 +129,7 @@ SETUPKIT_ACTION CA_CopyFileRestore(MSIHANDLE install) {
   const LString area = BackupArea(frame);
   if (area.empty()) return ERROR_SUCCESS;
   LString root;
-  if (frame.GetProperty(u"APPROOTDIR", root) == 1) CopyFolderLogged(frame, area + u"PF\\", root);
+  if (frame.GetProperty(prop::APPROOTDIR, root) == 1) CopyFolderLogged(frame, area + u"PF\\", root);
   CopyFolderLogged(frame, area + u"CA\\", CommonFolder(CSIDL_COMMON_APPDATA));
   CopyFolderLogged(frame, area + u"CD\\", CommonFolder(CSIDL_COMMON_DOCUMENTS));
   return ERROR_SUCCESS;

@@ -21,7 +21,7 @@ void WriteEntry(const InfoFile& pair, const LString& key, const LString& value) 
 
 bool GetOtherInst(CActionFrame& frame, std::vector<OtherInstRow>& rows) {
   MSIHANDLE db = MsiGetActiveDatabase(frame.Handle()), view = 0;
-  const LString query = u"SELECT * FROM OtherInstTable";
+  const LString query = pkgtable::SelectAll(pkgtable::OtherInstTable);
   if (MsiDatabaseOpenViewW(db, query.c_str(), &view) != ERROR_SUCCESS) {
     frame.WriteLog(u"MsiDatabaseOpenView-Fail：" + query);
     MsiCloseHandle(db);
@@ -71,7 +71,7 @@ bool UpgradeCodeInstall(CActionFrame& frame, const LString& upgradeCode, LString
       }
     }
     LString productName, error;
-    if (!launchGetPackageProperty(local, u"ProductName", productName, &error)) {
+    if (!launchGetPackageProperty(local, prop::ProductName, productName, &error)) {
       frame.WriteLog(u"GetProperty Error：" + error);
       continue;
     }
@@ -87,7 +87,7 @@ bool CheckOtherProducts(CActionFrame& frame, bool betaPackage, LString& other, L
   for (const OtherInstRow& row : rows) {
     if (betaPackage && !row.beta) continue;
     if (!UpgradeCodeInstall(frame, row.upgradeCode, other)) continue;
-    if (frame.GetProperty(u"ProductName", own) != 1) own = u"インストーラ";
+    if (frame.GetProperty(prop::ProductName, own) != 1) own = u"インストーラ";
     return false;
   }
   return true;
@@ -122,16 +122,16 @@ void SetDatFileData(CActionFrame& frame, InfoFile& pair, const LString& version,
 void WriteInstallInfoFile(CActionFrame& frame, const LString& version, bool betaPackage) {
   InfoFile pair{frame.GetInstInfoPath(), u"DefaultSection"};
   pair.second = version;
-  CopyPropertyToInfo(frame, pair, u"ProductName", u"Title", u"");
-  CopyPropertyToInfo(frame, pair, u"ProductCode", u"GUID", u"");
-  CopyPropertyToInfo(frame, pair, u"RegVer", u"AppVer", u"9.99");
-  CopyPropertyToInfo(frame, pair, u"InstVer", u"Beta", u"0");
-  CopyPropertyToInfo(frame, pair, u"DExeName", u"AppPathExe", u"");
+  CopyPropertyToInfo(frame, pair, prop::ProductName, u"Title", u"");
+  CopyPropertyToInfo(frame, pair, prop::ProductCode, u"GUID", u"");
+  CopyPropertyToInfo(frame, pair, prop::RegVer, u"AppVer", u"9.99");
+  CopyPropertyToInfo(frame, pair, prop::InstVer, u"Beta", u"0");
+  CopyPropertyToInfo(frame, pair, prop::DExeName, u"AppPathExe", u"");
   const LString word = ProductVariantWord(version);
   SetDatFileData(frame, pair, version, word, false);
   SetDatFileData(frame, pair, version, word + u"_Beta", false);
   LString other;
-  if (frame.GetProperty(u"OtherVerChk", other) == 1 && Upper(other) != u"NONE") {
+  if (frame.GetProperty(prop::OtherVerChk, other) == 1 && Upper(other) != u"NONE") {
     if (!betaPackage) SetDatFileData(frame, pair, version, other, true);
     SetDatFileData(frame, pair, version, other + u"_Beta", true);
   }
@@ -154,7 +154,7 @@ UINT ConfirmInstall(CActionFrame& frame, const LString& version, const LString& 
     return ERROR_SUCCESS;
   }
   LString name;
-  if (frame.GetProperty(u"ProductName", name) != 1) {
+  if (frame.GetProperty(prop::ProductName, name) != 1) {
     frame.ShowErrorBox(401026, LoadMessageText(3020), MB_OK | MB_ICONWARNING, IDOK);
     return CleanupAndReturn(ERROR_INSTALL_FAILURE, frame);
   }
@@ -179,12 +179,12 @@ int CChkPCInfoThread::DoWork() {
   }
   CActionFrame& frame = *r.context;
   LString value;
-  if (frame.GetProperty(u"OtherInstallChk", value) == 1 && value == u"$ChkVer#_" + r.version) {
+  if (frame.GetProperty(prop::OtherInstallChk, value) == 1 && value == u"$ChkVer#_" + r.version) {
     r.oldVersion.clear();
-    frame.SetProperty(u"OldInstallVer", nullptr);
+    frame.SetProperty(prop::OldInstallVer, nullptr);
     return 0;
   }
-  if (frame.GetProperty(u"InstVer", value) == 1 && value == u"1") betaPackage = true;
+  if (frame.GetProperty(prop::InstVer, value) == 1 && value == u"1") betaPackage = true;
   LString other, own;
   if (!CheckOtherProducts(frame, betaPackage, other, own)) {
     r.succeeded = false;
@@ -209,7 +209,7 @@ SETUPKIT_ACTION CA_GetInstallInfoData(MSIHANDLE install) {
   ProgressParam param;
   auto* worker = new CChkPCInfoThread;
   record.context = &frame;
-  if (frame.GetProperty(u"ProductName", param.caption) != 1) {
+  if (frame.GetProperty(prop::ProductName, param.caption) != 1) {
     delete worker;
     frame.ShowErrorBox(401073, LoadMessageText(3020), MB_OK | MB_ICONWARNING, IDOK);
     return CleanupAndReturn(ERROR_INSTALL_FAILURE, frame);

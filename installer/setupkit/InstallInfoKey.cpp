@@ -8,8 +8,8 @@ namespace {
 
 LString InfoKeyPath(CActionFrame& frame, bool& hasInstVer, LString& instVer) {
   LString version;
-  frame.GetActionData(u"DInstallVer", version);
-  hasInstVer = frame.GetActionData(u"InstVer", instVer);
+  frame.GetActionData(prop::DInstallVer, version);
+  hasInstVer = frame.GetActionData(prop::InstVer, instVer);
   LString path = u"SOFTWARE\\VelmorG\\InstallInfo\\" + ProductVariantWord(version);
   if (hasInstVer && instVer == u"1") path += u"_Beta";
   return path;
@@ -34,7 +34,7 @@ bool CopyTargetAllowed(const LString& raw) {
 SETUPKIT_ACTION CA_SetInstallInfo(MSIHANDLE install) {
   CActionFrame frame(u"CA_SetInstallInfo", install);
   LString version;
-  if (!frame.GetActionData(u"DInstallVer", version)) return ERROR_SUCCESS;
+  if (!frame.GetActionData(prop::DInstallVer, version)) return ERROR_SUCCESS;
   bool hasInstVer = false;
   LString instVer;
   const LString key = InfoKeyPath(frame, hasInstVer, instVer);
@@ -43,21 +43,21 @@ SETUPKIT_ACTION CA_SetInstallInfo(MSIHANDLE install) {
   frame.RegSetString(u"DInstallVer", version);
   frame.RegSetString(u"Beta", hasInstVer ? instVer : LString(u"0"));
   LString v;
-  if (frame.GetActionData(u"ProductName", v)) frame.RegSetString(u"Title", v);
-  if (frame.GetProperty(u"ProductCode", v) == 1) frame.RegSetString(u"GUID", v);
-  if (frame.GetActionData(u"RegVer", v)) frame.RegSetString(u"AppVer", v);
-  if (frame.GetActionData(u"APPROOTDIR", v) && !v.empty()) {
+  if (frame.GetActionData(prop::ProductName, v)) frame.RegSetString(u"Title", v);
+  if (frame.GetProperty(prop::ProductCode, v) == 1) frame.RegSetString(u"GUID", v);
+  if (frame.GetActionData(prop::RegVer, v)) frame.RegSetString(u"AppVer", v);
+  if (frame.GetActionData(prop::APPROOTDIR, v) && !v.empty()) {
     frame.RegSetString(u"Path", launchAppendBackslash(v));
     frame.RegSetString(u"GetFilePathReg", key + u",Path");
   }
-  if (frame.GetActionData(u"DExeName", v)) frame.RegSetString(u"AppPathExe", v);
+  if (frame.GetActionData(prop::DExeName, v)) frame.RegSetString(u"AppPathExe", v);
   return ERROR_SUCCESS;
 }
 
 SETUPKIT_ACTION CA_DelInstallInfo(MSIHANDLE install) {
   CActionFrame frame(u"CA_DelInstallInfo", install);
   LString version;
-  if (!frame.GetActionData(u"DInstallVer", version)) return ERROR_SUCCESS;
+  if (!frame.GetActionData(prop::DInstallVer, version)) return ERROR_SUCCESS;
   bool hasInstVer = false;
   LString instVer;
   frame.RegDeleteKey(InfoKeyPath(frame, hasInstVer, instVer));
@@ -67,7 +67,7 @@ SETUPKIT_ACTION CA_DelInstallInfo(MSIHANDLE install) {
 SETUPKIT_ACTION CA_AppUnInstall(MSIHANDLE install) {
   CActionFrame frame(u"CA_AppUnInstall", install);
   LString old;
-  if (frame.GetProperty(u"OldInstallVer", old) != 1) return UninstallFailed(frame, 200280);
+  if (frame.GetProperty(prop::OldInstallVer, old) != 1) return UninstallFailed(frame, 200280);
   std::pair<LString, LString> info{frame.GetInstInfoPath(), u""};
   LString guid, program, cmdLine, from, to;
   frame.ReadVersionEntry(info, old, u"GUID", guid);
@@ -92,7 +92,7 @@ SETUPKIT_ACTION CA_AppUnInstall(MSIHANDLE install) {
     return UninstallFailed(frame, 200319);
   }
   LString folder, check;
-  if (frame.GetProperty(u"OLDINSTALLPATH", folder) != 1) return UninstallFailed(frame, 200329);
+  if (frame.GetProperty(prop::OLDINSTALLPATH, folder) != 1) return UninstallFailed(frame, 200329);
   if (!frame.ReadVersionEntry(info, old, u"ChkFile", check)) return UninstallFailed(frame, 200334);
   const LString path = launchAppendBackslash(folder) + check;
   if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) {

@@ -55,7 +55,7 @@ bool GetInstallPath(CActionFrame& frame, InfoFile& pair, const LString& section,
 void GetUserCompanyName(CActionFrame& frame, InfoFile& pair, const LString& section) {
   frame.WriteLog(u"GetUserCompanyName");
   LString key;
-  if (frame.GetProperty(u"RegPathUserName1", key) != 1 || key.find(u'\\') == LString::npos) return;
+  if (frame.GetProperty(prop::RegPathUserName1, key) != 1 || key.find(u'\\') == LString::npos) return;
   const LString appVer = Entry(frame, pair, section, u"AppVer");
   if (appVer.empty()) return;
   bool user = false, company = false;
@@ -63,15 +63,15 @@ void GetUserCompanyName(CActionFrame& frame, InfoFile& pair, const LString& sect
     if (!frame.RegOpenKey(KEY_READ, HKEY_LOCAL_MACHINE, path.substr(0, path.rfind(u'\\') + 1) + appVer, false)) return false;
     LString v;
     if (frame.RegGetString(u"User Name", v) && !v.empty()) {
-      frame.SetProperty(u"USERNAME", v);
+      frame.SetProperty(prop::USERNAME, v);
       user = true;
     }
-    if (frame.RegGetString(u"Company Name", v) && !v.empty()) company = frame.SetProperty(u"COMPANYNAME", v) || company;
+    if (frame.RegGetString(u"Company Name", v) && !v.empty()) company = frame.SetProperty(prop::COMPANYNAME, v) || company;
     frame.RegCloseKey();
     return true;
   };
   if (!readKey(key) || (user && company)) return;
-  if (frame.GetProperty(u"RegPathUserName2", key) != 1 || key.find(u'\\') == LString::npos) return;
+  if (frame.GetProperty(prop::RegPathUserName2, key) != 1 || key.find(u'\\') == LString::npos) return;
   readKey(key);
 }
 
@@ -79,7 +79,7 @@ bool SetSysmentFlag(CActionFrame& frame, InfoFile& pair, const LString& version,
   LString numbers;
   if (!versionShiftNumberList(frame, pair, folder, true, numbers)) return false;
   const LString value = Entry(frame, pair, version, u"DoSysment");
-  if (!value.empty() && !frame.SetProperty(u"DOSYSMENT", value)) return false;
+  if (!value.empty() && !frame.SetProperty(prop::DOSYSMENT, value)) return false;
   return true;
 }
 
@@ -102,23 +102,23 @@ int FindInstallInfo(ChkPCInfoParam& r, InfoFile& pair, const LString& section) {
     ReplaceStr(frame, key, nullptr, &guid);
     LString pf64;
     bool opened = frame.RegOpenKey(KEY_READ, HKEY_LOCAL_MACHINE, key, false);
-    if (!opened && frame.GetProperty(u"ProgramFiles64Folder", pf64) == 1)
+    if (!opened && frame.GetProperty(prop::ProgramFiles64Folder, pf64) == 1)
       opened = frame.RegOpenKey(KEY_READ | KEY_WOW64_64KEY, HKEY_LOCAL_MACHINE, key, false);
     if (!opened) return 0;
     frame.RegCloseKey();
   }
   LString folder;
   if (!GetInstallPath(frame, pair, section, folder)) return 0;
-  if (!frame.SetProperty(u"OLDINSTALLPATH", folder)) return Fail(r, 400401), -1;
+  if (!frame.SetProperty(prop::OLDINSTALLPATH, folder)) return Fail(r, 400401), -1;
   if (Entry(frame, pair, section, u"ChgInstDir") == u"0") {
-    if (!frame.SetProperty(u"APPROOTDIR", folder)) return Fail(r, 400410), -1;
-    if (!frame.SetProperty(u"ChgInstDir", u"0")) return Fail(r, 400418), -1;
+    if (!frame.SetProperty(prop::APPROOTDIR, folder)) return Fail(r, 400410), -1;
+    if (!frame.SetProperty(prop::ChgInstDir, u"0")) return Fail(r, 400418), -1;
   }
   GetUserCompanyName(frame, pair, section);
   frame.WriteLog(u"GetVerShiftData");
   const LString appVer = Entry(frame, pair, section, u"AppVer");
   if (appVer.empty()) return Fail(r, 400460), -1;
-  if (!frame.SetProperty(u"DAPPVER", appVer)) return Fail(r, 400466), -1;
+  if (!frame.SetProperty(prop::DAPPVER, appVer)) return Fail(r, 400466), -1;
   if (!SetSysmentFlag(frame, pair, r.version, folder)) return Fail(r, 400472), -1;
   return 1;
 }
@@ -155,7 +155,7 @@ bool FindOtherInstall(ChkPCInfoParam& r, InfoFile& pair) {
   CLogScope scope(u"FindOtherInstall", frame);
   if (!FindConflictingInstall(r, pair)) return true;
   LString name;
-  if (frame.GetProperty(u"ProductName", name) != 1) name = u"該当製品";
+  if (frame.GetProperty(prop::ProductName, name) != 1) name = u"該当製品";
   LString title = Entry(frame, pair, r.oldVersion, u"Title");
   if (title.empty()) title = u"製品";
   r.message = RefusalMessage(title, name);
@@ -206,8 +206,8 @@ bool SearchInstalledVersion(ChkPCInfoParam& r, bool) {
   }
   if (r.oldVersion == r.version) r.oldVersion.clear();
   if (r.oldVersion.empty()) {
-    if (!frame.SetProperty(u"OldInstallVer", nullptr)) return Fail(r, 400317), false;
-  } else if (!frame.SetProperty(u"OldInstallVer", r.oldVersion)) {
+    if (!frame.SetProperty(prop::OldInstallVer, nullptr)) return Fail(r, 400317), false;
+  } else if (!frame.SetProperty(prop::OldInstallVer, r.oldVersion)) {
     return Fail(r, 400327), false;
   }
   return true;
@@ -219,7 +219,7 @@ bool CheckBetaInstalled(ChkPCInfoParam& r) {
   InfoFile pair{frame.GetInstInfoPath(), u"DefaultSection"};
   if (Entry(frame, pair, r.oldVersion, u"Beta") != u"1") return true;
   LString name, title = Entry(frame, pair, r.oldVersion, u"Title");
-  if (frame.GetProperty(u"ProductName", name) != 1) name = u"インストーラ";
+  if (frame.GetProperty(prop::ProductName, name) != 1) name = u"インストーラ";
   if (title.empty()) title = u"β版もしくは評価版の製品";
   r.message = RefusalMessage(title, name);
   frame.WriteLog(u"Error：βVer Installed");

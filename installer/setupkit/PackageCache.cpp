@@ -89,14 +89,14 @@ LString CacheFolderPath(const LString& name) {
 SETUPKIT_ACTION CA_MsiCache(MSIHANDLE install) {
   CActionFrame frame(u"CA_MsiCache", install);
   LString code, package;
-  if (frame.GetProperty(u"ProductCode", code) != 1) return ERROR_SUCCESS;
+  if (frame.GetProperty(prop::ProductCode, code) != 1) return ERROR_SUCCESS;
   // The product code names the cache folder: anything but a GUID could name another folder.
   if (!IsGuid(code)) {
     frame.WriteLog(u"Path Refused：" + code);
     return ERROR_SUCCESS;
   }
   const LString cache = CacheFolderPath(code);
-  if (frame.GetProperty(u"OriginalDatabase", package) != 1) return ERROR_SUCCESS;
+  if (frame.GetProperty(prop::OriginalDatabase, package) != 1) return ERROR_SUCCESS;
   if (!ShouldCache(frame, cache, package)) {
     frame.WriteLog(u"Cache File Found");
     return ERROR_SUCCESS;
@@ -147,7 +147,7 @@ SETUPKIT_ACTION CA_InstGlimpse(MSIHANDLE install) {
   const bool x64 = isWow && isWow(GetCurrentProcess(), &wow) && wow;
   const LString relative = x64 ? u"glimpse\\glimpseX64.msi" : u"glimpse\\glimpseX86.msi";
   LString original;
-  if (frame.GetProperty(u"OriginalDatabase", original) != 1) return ERROR_SUCCESS;
+  if (frame.GetProperty(prop::OriginalDatabase, original) != 1) return ERROR_SUCCESS;
   const LString package = original.substr(0, original.rfind(u'\\') + 1) + relative;
   if (!IsFile(package)) {
     frame.WriteLog(u"File Not Found：" + package);
@@ -171,7 +171,7 @@ SETUPKIT_ACTION CA_InstGlimpse(MSIHANDLE install) {
 SETUPKIT_ACTION CA_SetAppPath(MSIHANDLE install) {
   CActionFrame frame(u"CA_SetAppPath", install);
   LString root, exe;
-  if (!frame.GetActionData(u"APPROOTDIR", root) || !frame.GetActionData(u"DExeName", exe)) return ERROR_SUCCESS;
+  if (!frame.GetActionData(prop::APPROOTDIR, root) || !frame.GetActionData(prop::DExeName, exe)) return ERROR_SUCCESS;
   if (frame.RegOpenKey(KEY_ALL_ACCESS, HKEY_LOCAL_MACHINE,
                        u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\" + exe, true))
     frame.RegSetString(u"", launchAppendBackslash(root) + exe);
@@ -181,8 +181,8 @@ SETUPKIT_ACTION CA_SetAppPath(MSIHANDLE install) {
 SETUPKIT_ACTION CA_SetInstllPath(MSIHANDLE install) {
   CActionFrame frame(u"CA_SetInstllPath", install);
   LString code, root, exe;
-  if (frame.GetProperty(u"ProductCode", code) != 1 || frame.GetProperty(u"APPROOTDIR", root) != 1 ||
-      frame.GetProperty(u"DExeName", exe) != 1)
+  if (frame.GetProperty(prop::ProductCode, code) != 1 || frame.GetProperty(prop::APPROOTDIR, root) != 1 ||
+      frame.GetProperty(prop::DExeName, exe) != 1)
     return ERROR_SUCCESS;
   WriteInstalledPaths(frame, code, root, exe);
   return ERROR_SUCCESS;

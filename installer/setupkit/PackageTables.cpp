@@ -12,7 +12,7 @@ namespace {
 template <class Handler>
 bool ForEachRow(CActionFrame& frame, const LString& table, int status, const LString& scopeName, Handler handle) {
   MSIHANDLE db = MsiGetActiveDatabase(frame.Handle()), view = 0;
-  const LString query = u"SELECT * FROM " + table;
+  const LString query = pkgtable::SelectAll(table.c_str());
   if (MsiDatabaseOpenViewW(db, query.c_str(), &view) != ERROR_SUCCESS) {
     frame.WriteLog(u"MsiDatabaseOpenView-Fail：" + query);
     frame.ShowErrorBox(status, u"テーブル読み込み失敗", MB_OK | MB_ICONWARNING, IDOK);
@@ -63,7 +63,7 @@ bool ExpandPathTemplate(CActionFrame& frame, const LString& name, LString text) 
 SETUPKIT_ACTION CA_RegistServer(MSIHANDLE install) {
   CActionFrame frame(u"CA_RegistServer", install);
   LStringList paths;
-  bool read = ForEachRow(frame, u"RegFileTable", 100911, u"AddRecord", [&](MSIHANDLE record) {
+  bool read = ForEachRow(frame, pkgtable::RegFileTable, 100911, u"AddRecord", [&](MSIHANDLE record) {
     LString file, property, folder;
     frame.ReadRecordField(record, 2, file);
     frame.ReadRecordField(record, 3, property);
@@ -94,11 +94,11 @@ SETUPKIT_ACTION CA_RegistServer(MSIHANDLE install) {
 
 SETUPKIT_ACTION CA_LoadDLL(MSIHANDLE install) {
   CActionFrame frame(u"CA_LoadDLL", install);
-  if (OnceFlag(frame, u"DCREATEFOLDER")) return ERROR_SUCCESS;
+  if (OnceFlag(frame, prop::DCREATEFOLDER)) return ERROR_SUCCESS;
   DeleteDirectory(frame, frame.GetTempFolder(false));
   const LString folder = frame.GetTempFolder(true);
   if (folder.empty()) return CleanupAndReturn(ERROR_INSTALL_FAILURE, frame);
-  bool read = ForEachRow(frame, u"LoadDLLTable", 101022, u"Create File", [&](MSIHANDLE record) {
+  bool read = ForEachRow(frame, pkgtable::LoadDLLTable, 101022, u"Create File", [&](MSIHANDLE record) {
     LString name;
     frame.ReadRecordField(record, 2, name);
     const UINT size = MsiRecordDataSize(record, 3);
@@ -129,7 +129,7 @@ SETUPKIT_ACTION CA_LoadDLL(MSIHANDLE install) {
 
 SETUPKIT_ACTION CA_SetProperty(MSIHANDLE install) {
   CActionFrame frame(u"CA_SetProperty", install);
-  bool read = ForEachRow(frame, u"PathCnvTable", 101184, u"GetPathCnvTable", [&](MSIHANDLE record) {
+  bool read = ForEachRow(frame, pkgtable::PathCnvTable, 101184, u"GetPathCnvTable", [&](MSIHANDLE record) {
     LString name, text;
     frame.ReadRecordField(record, 1, name);
     frame.ReadRecordField(record, 2, text);
@@ -146,7 +146,7 @@ SETUPKIT_ACTION CA_RemoveFile(MSIHANDLE install) {
   for (const LString& path : deleted) frame.WriteLog(u"DeleteFile：" + path);
   // The product code names the cache folder that goes: anything but a GUID could name another.
   LString code;
-  const bool named = frame.GetProperty(u"ProductCode", code) == 1;
+  const bool named = frame.GetProperty(prop::ProductCode, code) == 1;
   if (named && !IsGuid(code)) {
     frame.WriteLog(u"Path Refused：" + code);
   } else if (named) {

@@ -40,7 +40,7 @@ SETUPKIT_ACTION CA_BitCreate(MSIHANDLE install) {
     return ERROR_SUCCESS;
   }
   LString root;
-  frame.GetProperty(u"APPROOTDIR", root);
+  frame.GetProperty(prop::APPROOTDIR, root);
   root = launchAppendBackslash(root);
   WriteLines(frame, root + u"___PathSetting___.txt",
              {root, launchShellFolderPath(CSIDL_COMMON_APPDATA, a), launchShellFolderPath(CSIDL_APPDATA, a),
@@ -58,7 +58,7 @@ SETUPKIT_ACTION CA_BitCreate(MSIHANDLE install) {
 SETUPKIT_ACTION CA_BitDelete(MSIHANDLE install) {
   CActionFrame frame(u"CA_BitDelete", install);
   LString root;
-  if (!frame.GetActionData(u"APPROOTDIR", root) || root.empty()) return ERROR_SUCCESS;
+  if (!frame.GetActionData(prop::APPROOTDIR, root) || root.empty()) return ERROR_SUCCESS;
   root = launchAppendBackslash(root);
   frame.DeleteFileLogged(root + u"___PathSetting___.txt");
   frame.DeleteFileLogged(root + u"Kovo3D\\Path.tb");

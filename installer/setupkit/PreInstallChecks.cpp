@@ -12,7 +12,7 @@ namespace {
 bool ReadProgramTable(CActionFrame& frame, ProgramCheckList& list) {
   MSIHANDLE db = MsiGetActiveDatabase(frame.Handle());
   MSIHANDLE view = 0;
-  const LString query = u"SELECT * FROM ExeChkTable";
+  const LString query = pkgtable::SelectAll(pkgtable::ExeChkTable);
   if (MsiDatabaseOpenViewW(db, query.c_str(), &view) != ERROR_SUCCESS) {
     frame.WriteLog(u"MsiDatabaseOpenView-Fail：" + query);
     frame.ShowErrorBox(100093, u"テーブル読み込み失敗", MB_OK | MB_ICONWARNING, IDOK);
@@ -60,7 +60,7 @@ SETUPKIT_ACTION CA_ProcessExistCheck(MSIHANDLE install) {
 SETUPKIT_ACTION CA_ChkOSDiskFreeSize(MSIHANDLE install) {
   CActionFrame frame(u"CA_GetOSDiskFreeSize", install);
   LString size;
-  if (frame.GetProperty(u"ChkDiskSize", size) != 1) return CleanupAndReturn(ERROR_INSTALL_FAILURE, frame);
+  if (frame.GetProperty(prop::ChkDiskSize, size) != 1) return CleanupAndReturn(ERROR_INSTALL_FAILURE, frame);
   std::string ascii;
   for (char16_t c : size) ascii += c < 0x80 ? char(c) : '?';
   const double gb = std::strtod(ascii.c_str(), nullptr);
@@ -96,7 +96,7 @@ SETUPKIT_ACTION CA_HideCancelButton(MSIHANDLE install) {
 SETUPKIT_ACTION CA_InstDirCheck(MSIHANDLE install) {
   CActionFrame frame(u"CA_InstDirCheck", install);
   LString root;
-  if (frame.GetProperty(u"APPROOTDIR", root) != 1) return CleanupAndReturn(ERROR_INSTALL_FAILURE, frame);
+  if (frame.GetProperty(prop::APPROOTDIR, root) != 1) return CleanupAndReturn(ERROR_INSTALL_FAILURE, frame);
   const LString folder = launchAppendBackslash(root);
   ProgramCheckList list;
   ReadProgramTable(frame, list);
@@ -118,8 +118,8 @@ SETUPKIT_ACTION CA_InstDirCheck(MSIHANDLE install) {
     return ERROR_SUCCESS;
   }
   LString original;
-  if (frame.GetProperty(u"OrgInstDir", original) == 1 &&
-      !frame.SetProperty(u"APPROOTDIR", launchAppendBackslash(original)))
+  if (frame.GetProperty(prop::OrgInstDir, original) == 1 &&
+      !frame.SetProperty(prop::APPROOTDIR, launchAppendBackslash(original)))
     return CleanupAndReturn(ERROR_INSTALL_FAILURE, frame);
   frame.SetErrorMsg(message);
   return ERROR_SUCCESS;
@@ -128,7 +128,7 @@ SETUPKIT_ACTION CA_InstDirCheck(MSIHANDLE install) {
 SETUPKIT_ACTION CA_ChkInstKido(MSIHANDLE install) {
   CActionFrame frame(u"CA_ChkInstKido", install);
   if (InstallerAtomExists()) {
-    frame.SetProperty(u"DATOMDELSTOP", u"1");
+    frame.SetProperty(prop::DATOMDELSTOP, u"1");
     frame.WriteLog(u"Find ATOM Error");
     frame.ShowErrorBox(0,
                        u"別のインストーラが起動中です。\nインストーラを複数起動することはできません。\n\nインストールを中断します",
@@ -149,10 +149,10 @@ SETUPKIT_ACTION CA_DelAtom(MSIHANDLE install) {
 SETUPKIT_ACTION CA_DelTempDir(MSIHANDLE install) {
   CActionFrame frame(u"CA_DelTempDir", install);
   LString made;
-  if (frame.GetProperty(u"DCREATEFOLDER", made) == 1 && made == u"1") {
+  if (frame.GetProperty(prop::DCREATEFOLDER, made) == 1 && made == u"1") {
     CA_DelAtom(install);
     DeleteDirectory(frame, frame.GetTempFolder(false));
-    frame.SetProperty(u"DCREATEFOLDER", u"0");
+    frame.SetProperty(prop::DCREATEFOLDER, u"0");
   }
   return ERROR_SUCCESS;
 }

@@ -28,7 +28,7 @@ int VersionSuffixNumber(const LString& versionName) {
 
 bool IsInProgramFiles64(CActionFrame& frame, const LString& folder, LString& programFiles64) {
   LString value;
-  if (frame.GetProperty(u"ProgramFiles64Folder", value) != 1) return false;
+  if (frame.GetProperty(prop::ProgramFiles64Folder, value) != 1) return false;
   programFiles64 = value;
   LString a = launchAppendBackslash(Upper(folder)), b = launchAppendBackslash(Upper(value));
   return a == b || a.find(b) != LString::npos;

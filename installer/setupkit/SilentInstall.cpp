@@ -23,7 +23,7 @@ SETUPKIT_ACTION CA_InitSilentInstall(MSIHANDLE install) {
   CActionFrame frame(u"CA_InitSilentInstall", install);
   if (!DoAction(u"CA_GetInstallInfoData", frame)) return Fail(frame, {200441, {}});
   LString old;
-  int got = frame.GetProperty(u"OldInstallVer", old);
+  int got = frame.GetProperty(prop::OldInstallVer, old);
   if (got < 0) return Fail(frame, {200446, {}});
   if (got == 1)
     return Fail(frame, {200451,
@@ -33,7 +33,7 @@ SETUPKIT_ACTION CA_InitSilentInstall(MSIHANDLE install) {
   if (!DoAction(u"CA_InitSilentInstallUI", frame)) return CleanupAndReturn(ERROR_INSTALL_FAILURE, frame);
   if (!DoAction(u"CA_CreateVerShiftFile", frame)) return Fail(frame, {200475, {}});
   LString sysment;
-  if (frame.GetProperty(u"DOSYSMENT", sysment) == 1 && sysment == u"1" && !DoAction(u"CA_Upkeeper_Backup", frame))
+  if (frame.GetProperty(prop::DOSYSMENT, sysment) == 1 && sysment == u"1" && !DoAction(u"CA_Upkeeper_Backup", frame))
     return Fail(frame, {200481, {}});
   return ERROR_SUCCESS;
 }
@@ -42,12 +42,12 @@ SETUPKIT_ACTION CA_InitSilentInstallUI(MSIHANDLE install) {
   CActionFrame frame(u"CA_InitSilentInstallUI", install);
   if (frame.GetInstallVersion().empty()) return Fail(frame, {200514, {}});
   LString value;
-  if (frame.GetProperty(u"USERNAME", value) != 1) return Fail(frame, {200519, {}});
+  if (frame.GetProperty(prop::USERNAME, value) != 1) return Fail(frame, {200519, {}});
   LString change;
-  if (frame.GetProperty(u"ChgInstDir", change) != 1) return Fail(frame, {200526, {}});
+  if (frame.GetProperty(prop::ChgInstDir, change) != 1) return Fail(frame, {200526, {}});
   if (change != u"0") {
     if (!DoAction(u"CA_InstDirCheck", frame)) return Fail(frame, {200531, {}});
-    if (frame.GetProperty(u"ErrorMsg", value) == 1) return Fail(frame, {200533, {}});
+    if (frame.GetProperty(prop::ErrorMsg, value) == 1) return Fail(frame, {200533, {}});
   }
   return ERROR_SUCCESS;
 }

@@ -40,7 +40,7 @@ LString BackupFile(CActionFrame& frame) {
 bool ExeCuteUpkeeperApp(CActionFrame& frame, const LString& parameters, bool oldFolder) {
   CLogScope scope(u"ExeCuteUpkeeperApp", frame);
   LString folder;
-  if (frame.GetProperty(oldFolder ? u"OLDINSTALLPATH" : u"APPROOTDIR", folder) != 1) return false;
+  if (frame.GetProperty(oldFolder ? prop::OLDINSTALLPATH : prop::APPROOTDIR, folder) != 1) return false;
   const LString program = u"\"" + launchAppendBackslash(folder) + u"UPKEEPER.EXE\"";
   return RunProgramLogged(frame, program, parameters, SW_HIDE, SEE_MASK_NOCLOSEPROCESS);
 }
@@ -48,13 +48,13 @@ bool ExeCuteUpkeeperApp(CActionFrame& frame, const LString& parameters, bool old
 SETUPKIT_ACTION CA_SetUserName(MSIHANDLE install) {
   CActionFrame frame(u"CA_SetUserName", install);
   LString key1, key2, user, company;
-  if (!frame.GetActionData(u"RegPathUserName1", key1)) return NameFailed(frame, 101315);
-  if (!frame.GetActionData(u"USERNAME", user)) return NameFailed(frame, 101323);
-  frame.GetActionData(u"COMPANYNAME", company);
+  if (!frame.GetActionData(prop::RegPathUserName1, key1)) return NameFailed(frame, 101315);
+  if (!frame.GetActionData(prop::USERNAME, user)) return NameFailed(frame, 101323);
+  frame.GetActionData(prop::COMPANYNAME, company);
   if (!frame.RegOpenKey(KEY_ALL_ACCESS, HKEY_LOCAL_MACHINE, key1, true)) return NameFailed(frame, 101333);
   if (!frame.RegSetString(u"User Name", user)) return NameFailed(frame, 101339);
   frame.RegSetString(u"Company Name", company);
-  if (!frame.GetActionData(u"RegPathUserName2", key2)) return NameFailed(frame, 101349);
+  if (!frame.GetActionData(prop::RegPathUserName2, key2)) return NameFailed(frame, 101349);
   if (!frame.RegOpenKey(KEY_ALL_ACCESS, HKEY_LOCAL_MACHINE, key2, true)) return NameFailed(frame, 101356);
   if (!frame.RegSetString(u"User Name", user)) return NameFailed(frame, 101362);
   frame.RegSetString(u"Company Name", company);
@@ -63,7 +63,7 @@ SETUPKIT_ACTION CA_SetUserName(MSIHANDLE install) {
 
 SETUPKIT_ACTION CA_DelUserName(MSIHANDLE install) {
   CActionFrame frame(u"CA_DelUserName", install);
-  for (const char16_t* entry : {u"RegPathUserName1", u"RegPathUserName2"}) {
+  for (const char16_t* entry : {prop::RegPathUserName1, prop::RegPathUserName2}) {
     LString key;
     if (frame.GetActionData(entry, key)) frame.RegDeleteKey(key);
   }
@@ -107,7 +107,7 @@ SETUPKIT_ACTION CA_SetProgress(MSIHANDLE install) {
 SETUPKIT_ACTION CA_ChgEditStyle(MSIHANDLE install) {
   CActionFrame frame(u"CA_ChgEditStyle", install, false);
   LString name;
-  if (frame.GetProperty(u"ProductName", name) != 1) return ERROR_SUCCESS;
+  if (frame.GetProperty(prop::ProductName, name) != 1) return ERROR_SUCCESS;
   for (int attempt = 0; attempt < 10; ++attempt) {
     int count = 0;
     for (HWND top = FindWindowExA(nullptr, nullptr, nullptr, nullptr); top;
@@ -137,7 +137,7 @@ SETUPKIT_ACTION CA_Upkeeper_Backup(MSIHANDLE install) {
   frame.WriteLog(u"Backup : szPath = " + folder);
   const LString file = BackupFile(frame);
   LString version;
-  if (frame.GetProperty(u"DAPPVER", version) != 1) return CleanupAndReturn(ERROR_INSTALL_FAILURE, frame);
+  if (frame.GetProperty(prop::DAPPVER, version) != 1) return CleanupAndReturn(ERROR_INSTALL_FAILURE, frame);
   const LString params = u" upkeeper -func save -file \"" + file + u"\" -ver " + version;
   frame.WriteLog(u"Backup : strCmdLine = " + params);
   ExeCuteUpkeeperApp(frame, params, true);
@@ -154,7 +154,7 @@ SETUPKIT_ACTION CA_Upkeeper_Restore(MSIHANDLE install) {
     return ERROR_SUCCESS;
   }
   LString numbers;
-  if (frame.GetProperty(u"VERSHIFTNO", numbers) != 1) return CleanupAndReturn(ERROR_INSTALL_FAILURE, frame);
+  if (frame.GetProperty(prop::VERSHIFTNO, numbers) != 1) return CleanupAndReturn(ERROR_INSTALL_FAILURE, frame);
   const LString params = u" upkeeper -func restore -file \"" + file + u"\" -equip " + numbers + u" -restore i";
   frame.WriteLog(u"Restore : strCmdLine = " + params);
   ExeCuteUpkeeperApp(frame, params, false);

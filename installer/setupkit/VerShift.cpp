@@ -125,21 +125,27 @@ bool CVerShift::GetNewVerShift(LStringList& records) {
       launchAppendBackslash(launchAppendBackslash(profiles + u"???" + tail) + u"Velmor\\" + AppName);
   Log(u"Find Path：" + pattern);
   LStringList users;
-  {
-    CVerShiftScope s(*this, u"GetBasePathS");
-    for (const LString& user : entries(profiles + u"*.*", true)) {
-      LString candidate = pattern;
-      replaceAll(candidate, u"???", user);
-      Log(u"Chk Path ：" + candidate);
-      if (GetFileAttributesW(candidate.c_str()) == INVALID_FILE_ATTRIBUTES) continue;
-      Log(u"AddPath：" + candidate);
-      users.push_back(launchAppendBackslash(candidate));
-    }
-  }
-  if (users.empty()) {
+  if (!GetBasePathS(profiles, pattern, users)) {
     LogNumber(u"Err：", 390);
     return false;
   }
+  return GetFrmFileData(users, records);
+}
+
+bool CVerShift::GetBasePathS(const LString& profiles, const LString& pattern, LStringList& users) {
+  CVerShiftScope s(*this, u"GetBasePathS");
+  for (const LString& user : entries(profiles + u"*.*", true)) {
+    LString candidate = pattern;
+    replaceAll(candidate, u"???", user);
+    Log(u"Chk Path ：" + candidate);
+    if (GetFileAttributesW(candidate.c_str()) == INVALID_FILE_ATTRIBUTES) continue;
+    Log(u"AddPath：" + candidate);
+    users.push_back(launchAppendBackslash(candidate));
+  }
+  return !users.empty();
+}
+
+bool CVerShift::GetFrmFileData(const LStringList& users, LStringList& records) {
   CVerShiftScope s(*this, u"GetFrmFileData");
   for (const LString& user : users) {
     std::map<LString, LString> found;
@@ -265,41 +271,45 @@ void CVerShift::DelFile() {
   End();
 }
 
+void CVerShift::GetFrmDataRec(const LString& placed, LStringList& kept) {
+  CVerShiftScope s(*this, u"GetFrmDataRec");
+  FILE* f = _wfsopen(placed.c_str(), u"rt", _SH_DENYRW);
+  if (!f) {
+    LogNumber(u"Err：", 233);
+    return;
+  }
+  char buf[8192];
+  int line = 0;
+  while (std::fgets(buf, sizeof buf, f)) {
+    LString text = FromCodePage(buf);
+    while (!text.empty() && (text.back() == u'\n' || text.back() == u'\r')) text.pop_back();
+    if (++line < 3) continue;
+    kept.push_back(text);
+    Log(text);
+  }
+  std::fclose(f);
+}
+
+std::map<LString, LString> CVerShift::GetNameMap(const LStringList& list) {
+  CVerShiftScope s(*this, u"GetNameMap");
+  std::map<LString, LString> map;
+  for (const LString& record : list) {
+    LString key = VerShiftRecordKey(record);
+    Log(key);
+    map[key] = record;
+  }
+  return map;
+}
+
 bool CVerShift::DoVerShiftMerge(const LString& placed, const LString& output) {
   bool ok = false;
   {
     CVerShiftScope scope(*this, u"DoVerShiftMerge");
     LStringList fresh, kept;
     GetNewVerShift(fresh);
-    {
-      CVerShiftScope s(*this, u"GetFrmDataRec");
-      if (FILE* f = _wfsopen(placed.c_str(), u"rt", _SH_DENYRW)) {
-        char buf[8192];
-        int line = 0;
-        while (std::fgets(buf, sizeof buf, f)) {
-          LString text = FromCodePage(buf);
-          while (!text.empty() && (text.back() == u'\n' || text.back() == u'\r')) text.pop_back();
-          if (++line < 3) continue;
-          kept.push_back(text);
-          Log(text);
-        }
-        std::fclose(f);
-      } else {
-        LogNumber(u"Err：", 233);
-      }
-    }
-    auto nameMap = [&](const LStringList& list) {
-      CVerShiftScope s(*this, u"GetNameMap");
-      std::map<LString, LString> map;
-      for (const LString& record : list) {
-        LString key = VerShiftRecordKey(record);
-        Log(key);
-        map[key] = record;
-      }
-      return map;
-    };
-    const auto freshMap = nameMap(fresh);
-    const auto keptMap = nameMap(kept);
+    GetFrmDataRec(placed, kept);
+    const auto freshMap = GetNameMap(fresh);
+    const auto keptMap = GetNameMap(kept);
     for (const auto& [key, record] : freshMap) {
       if (keptMap.count(key)) continue;
       kept.push_back(record);

@@ -31,9 +31,15 @@ class CVerShift {
 
  private:
   bool GetNewVerShift(LStringList& records);
+  // The users' folders of the application (pattern with "???" for the user), false when none.
+  bool GetBasePathS(const LString& profiles, const LString& pattern, LStringList& users);
+  bool GetFrmFileData(const LStringList& users, LStringList& records);
   bool GetFrmFileData2(const LString& folder, std::map<LString, LString>& records);
   void GetFrmData(const LString& folder, int version, std::map<LString, LString>& records,
                   std::map<LString, int>& versions);
+  // The records of a placed file (its third line on), none when it cannot be opened.
+  void GetFrmDataRec(const LString& placed, LStringList& kept);
+  std::map<LString, LString> GetNameMap(const LStringList& records);
   bool WriteFile(const LString& file, const LStringList& records);
   void CopyFile(const LString& file);
   LString BackupFolder() const;

@@ -94,7 +94,7 @@ bool versionShiftNumberList(CActionFrame& frame, std::pair<LString, LString>& fi
       frame.WriteLog(u"File Not Found");
     }
   }
-  if (setProperty && !frame.SetProperty(u"VERSHIFTNO", out)) return false;
+  if (setProperty && !frame.SetProperty(prop::VERSHIFTNO, out)) return false;
   return true;
 }
 
@@ -105,11 +105,11 @@ SETUPKIT_ACTION CA_CreateVerShiftFile(MSIHANDLE install) {
   const LString file = temp + u"VerShift.kmt", log = temp + u"VerShift.log";
   Inputs in{frame, false};
   LString oldPath;
-  frame.GetProperty(u"OLDINSTALLPATH", oldPath);
+  frame.GetProperty(prop::OLDINSTALLPATH, oldPath);
   if (!oldPath.empty() && launchPathKind(oldPath) == 1) {
-    const LString ver = in.get(u"VerShiftVer"), kido = in.get(u"VerShiftKidoApp"), app = in.get(u"VerShiftFrm");
-    const LString rec1 = in.get(u"VerShiftRec1"), rec2 = in.get(u"VerShiftRec2"), numbers = in.get(u"VERSHIFTNO");
-    const LString appVer = in.get(u"DAPPVER");
+    const LString ver = in.get(prop::VerShiftVer), kido = in.get(prop::VerShiftKidoApp), app = in.get(prop::VerShiftFrm);
+    const LString rec1 = in.get(prop::VerShiftRec1), rec2 = in.get(prop::VerShiftRec2), numbers = in.get(prop::VERSHIFTNO);
+    const LString appVer = in.get(prop::DAPPVER);
     const LString record = RecordText(rec1, numbers, appVer, rec2);
     frame.WriteLog(u"VerShiftVer：" + ver);
     frame.WriteLog(u"VerShiftKidoApp：" + kido);
@@ -123,7 +123,7 @@ SETUPKIT_ACTION CA_CreateVerShiftFile(MSIHANDLE install) {
     engine.Write(file);
     return ERROR_SUCCESS;
   }
-  const LString ver = in.get(u"VerShiftVer"), kido = in.get(u"VerShiftKidoApp");
+  const LString ver = in.get(prop::VerShiftVer), kido = in.get(prop::VerShiftKidoApp);
   frame.WriteLog(u"VerShiftVer：" + ver);
   frame.WriteLog(u"VerShiftKidoApp：" + kido);
   if (FILE* f = _wfsopen(file.c_str(), u"wt", _SH_DENYRW)) {
@@ -131,10 +131,10 @@ SETUPKIT_ACTION CA_CreateVerShiftFile(MSIHANDLE install) {
     std::fwrite(lines.data(), 1, lines.size(), f);
     std::fclose(f);
   }
-  const LString app = in.get(u"VerShiftFrm"), rec1 = in.get(u"VerShiftRec1"), rec2 = in.get(u"VerShiftRec2");
-  const LString regVer = in.get(u"RegVer");
+  const LString app = in.get(prop::VerShiftFrm), rec1 = in.get(prop::VerShiftRec1), rec2 = in.get(prop::VerShiftRec2);
+  const LString regVer = in.get(prop::RegVer);
   LString base;
-  frame.GetActionData(u"APPROOTDIR", base);
+  frame.GetActionData(prop::APPROOTDIR, base);
   std::pair<LString, LString> info{frame.GetInstInfoPath(), u""};
   LString numbers;
   if (!versionShiftNumberList(frame, info, base, false, numbers)) return ERROR_SUCCESS;
@@ -151,7 +151,7 @@ SETUPKIT_ACTION CA_CreateVerShiftFile(MSIHANDLE install) {
 SETUPKIT_ACTION CA_CopyVerShiftFile(MSIHANDLE install) {
   CActionFrame frame(u"CA_CopyVerShiftFile", install);
   LString path, folder, placed;
-  if (frame.GetProperty(u"VerShiftPath", path) != 1) return ERROR_SUCCESS;
+  if (frame.GetProperty(prop::VerShiftPath, path) != 1) return ERROR_SUCCESS;
   const LString temp = frame.GetTempFolder(true);
   if (temp.empty() || !PlacedFile(frame, path, folder, placed)) return ERROR_SUCCESS;
   MakeFolder(frame, folder);
@@ -162,13 +162,13 @@ SETUPKIT_ACTION CA_CopyVerShiftFile(MSIHANDLE install) {
 SETUPKIT_ACTION CA_OptAddVerShiftFile(MSIHANDLE install) {
   CActionFrame frame(u"CA_OptAddVerShiftFile", install);
   LString path, folder, placed, base, numbers;
-  if (!frame.GetActionData(u"VerShiftPath", path)) return ERROR_SUCCESS;
-  frame.GetActionData(u"APPROOTDIR", base);
+  if (!frame.GetActionData(prop::VerShiftPath, path)) return ERROR_SUCCESS;
+  frame.GetActionData(prop::APPROOTDIR, base);
   std::pair<LString, LString> info{frame.GetInstInfoPath(), u""};
   if (!versionShiftNumberList(frame, info, base, false, numbers)) return ERROR_SUCCESS;
   Inputs in{frame, true};
-  const LString ver = in.get(u"VerShiftVer"), kido = in.get(u"VerShiftKidoApp"), app = in.get(u"VerShiftFrm");
-  const LString rec1 = in.get(u"VerShiftRec1"), regVer = in.get(u"RegVer");
+  const LString ver = in.get(prop::VerShiftVer), kido = in.get(prop::VerShiftKidoApp), app = in.get(prop::VerShiftFrm);
+  const LString rec1 = in.get(prop::VerShiftRec1), regVer = in.get(prop::RegVer);
   const LString record = RecordText(rec1, numbers, regVer, u"f");
   frame.WriteLog(u"VerShiftVer：" + ver);
   frame.WriteLog(u"VerShiftKidoApp：" + kido);

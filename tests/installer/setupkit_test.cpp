@@ -30,15 +30,17 @@ class SetupkitTest : public InstallerTest {
  protected:
   // The package: its properties, its custom actions (all of setupkit, or without the given one)
   // and the program table unless it is left out.
+  // With stubbed false the steps of the silent road are setupkit's own actions.
   void package(bool programTable = true, const std::string& without = "", std::vector<hs::msi::Table> more = {},
-               std::map<int, std::string> summary = {}) {
+               std::map<int, std::string> summary = {}, bool stubbed = true) {
     hs::msi::Table props{"Property", {"Property", "Value"}, {{"ProductCode", kProduct}, {"ProductName", "Velmor Kovo"}}};
     hs::msi::Table actions{"CustomAction", {"Action", "Type", "Source", "Target"}, {}};
     for (const char* a : kActions)
       if (a != without) actions.rows.push_back({a, "1", "setupkit.dll", a});
     for (const char* a : kDeferred) actions.rows.push_back({a, "1025", "setupkit.dll", a});
     for (const char* a : kStubbed)
-      actions.rows.push_back({std::string("CA_") + a, "1", "installerstub.dll", std::string("Stub_") + a});
+      actions.rows.push_back({std::string("CA_") + a, "1", stubbed ? "installerstub.dll" : "setupkit.dll",
+                              (stubbed ? std::string("Stub_") : std::string("CA_")) + a});
     for (const char* a : kOwnSteps) actions.rows.push_back({std::string(a) + "_Own", "1", "setupkit.dll", a});
     hs::msi::PackageContents c{{props, actions}, summary};
     for (auto& t : more) c.tables.push_back(std::move(t));
@@ -1516,6 +1518,174 @@ TEST_F(GatherTest, TheVersionShiftFromAnOlderInstallationRecordsTheUsersForms) {
   EXPECT_TRUE(exists(backup + "VerShift.log"));
   // The users' forms stay where they are for the new version to read.
   EXPECT_EQ(readFile(machine + "/Users/Hanako" + forms + "a.frm"), "own");
+}
+
+// A whole upgrade from an older installation, its actions in the order an installation runs them:
+// the checks, the gathering that finds the installed version, the maintenance backup, the file
+// backup, the version-shift file, the old product's removal, the restore into the new folder, and
+// the records the new version leaves. A later installer then finds the new version where the old
+// one stood in its records.
+TEST_F(GatherTest, AnUpgradeCarriesTheOldInstallationsFilesFormsNamesAndRecordsAcross) {
+  const std::string newDir = tmp.path + "/new/", forms = machine + "/Users/Hanako/AppData/Roaming/Velmor/Kovo/";
+  hs::msi::Table copy{"DCopyTable", {"Key", "Source", "Backup", "FolderType", "AppVer"}, {
+      {"1", "@$PF@$Data\\user.ini", "@$PF@$Data\\user.ini", "1", "0"},
+      {"2", "@$CA@$Velmor\\Kovo\\Table", "@$CA@$Velmor\\Kovo\\Table", "1", "10.0"},
+      {"3", "@$PF@$Data\\old.ini", "@$PF@$Data\\old.ini", "1", "9.0"},   // kept only from 9.0
+  }};
+  package(true, "", {copy});
+  info("[Kovo_10]\r\nOldFolderType=1\r\nGUID={OLD}\r\nUninstallExe=" + win(oldDir) + "uninst.exe\r\n"
+       "UninstallCmdLine=/x {@GUID@} /qb\r\n");
+  installed("Kovo", "Kovo_10");
+  writeFile(oldDir + "KovoCad.exe");
+  writeFile(oldDir + "uninst.exe");
+  writeFile(oldDir + "UPKEEPER.EXE");
+  writeFile(oldDir + "Data/user.ini", "user");
+  writeFile(oldDir + "Data/old.ini", "old");
+  writeFile(machine + "/ProgramData/Velmor/Kovo/Table/t.dat", "table");
+  writeFile(forms + "a.frm", "own");
+  writeFile(forms + "900/b.frm", "b");
+  HKEY k = nullptr;
+  RegCreateKeyExW(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Velmor\\K\\10.0", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, nullptr);
+  for (const auto& [name, value] : {std::pair{u"User Name", u"Hanako"}, std::pair{u"Company Name", u"Velmor Co"}})
+    RegSetValueExW(k, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
+                   DWORD((std::char_traits<char16_t>::length(value) + 1) * 2));
+  RegCloseKey(k);
+  const std::string backupFile = machine + "/ProgramData/VELMOR/Kovo_upkeeper_back.mnt";
+  // The outside programs: the maintenance program saves its file, the old uninstaller takes the
+  // old folder and the old version's common data with it.
+  onRun = [&](const std::vector<std::string>& argv) {
+    if (argv[0] == win(oldDir) + "UPKEEPER.EXE") writeFile(backupFile, "saved");
+    if (argv[0] == win(oldDir) + "uninst.exe") {
+      std::filesystem::remove_all(oldDir);
+      std::filesystem::remove_all(machine + "/ProgramData/Velmor/Kovo/Table");
+    }
+  };
+  open(props({{"UILevel", "2"}, {"APPROOTDIR", win(oldDir)}, {"OrgInstDir", win(newDir)},
+              {"RegPathUserName1", "SOFTWARE\\Velmor\\K\\11.0"}, {"VerShiftVer", "2.0"}, {"VerShiftKidoApp", "7"},
+              {"VerShiftFrm", "Kovo"}, {"VerShiftRec1", "r"}, {"VerShiftRec2", "z"},
+              {"VerShiftPath", "Velmor\\Kovo\\Shift"}}));
+
+  // One installer at a time; the gathering takes the installed version over.
+  EXPECT_EQ(action("CA_ChkInstKido"), 0u);
+  EXPECT_NE(GlobalFindAtomA(SingleInstallerAtom), 0);
+  EXPECT_EQ(action("CA_GetInstallInfoData_Own"), 0u);
+  EXPECT_EQ(prop("OldInstallVer"), "Kovo_10");
+  EXPECT_EQ(prop("OLDINSTALLPATH"), win(oldDir));
+  EXPECT_EQ(prop("DAPPVER"), "10.0");
+  EXPECT_EQ(prop("VERSHIFTNO"), "3");
+  EXPECT_EQ(prop("DOSYSMENT"), "1");
+  EXPECT_EQ(prop("USERNAME"), "Hanako");
+  EXPECT_EQ(prop("COMPANYNAME"), "Velmor Co");
+  EXPECT_FALSE(hs::msi::hasProperty(install, "ChgInstDir"));   // the folder may be changed
+
+  // The old folder still holds the family's programs: refused, and the folder the package
+  // proposed is put back; that one is accepted.
+  EXPECT_EQ(action("CA_InstDirCheck"), 0u);
+  EXPECT_EQ(prop("ErrorMsg"), "Velmor製品がインストールされているフォルダには、\nインストールできません。\n");
+  EXPECT_EQ(prop("APPROOTDIR"), win(newDir));
+  EXPECT_EQ(action("CA_InstDirCheck"), 0u);
+  EXPECT_FALSE(hs::msi::hasProperty(install, "ErrorMsg"));
+
+  // What the old version keeps is saved before it goes.
+  EXPECT_EQ(action("CA_Upkeeper_Backup_Own"), 0u);
+  EXPECT_EQ(action("CA_CopyFileBackup"), 0u);
+  const std::string area = installTemp() + "/BackUpFile/";
+  EXPECT_EQ(readFile(area + "PF/Data/user.ini"), "user");
+  EXPECT_EQ(readFile(area + "CA/Velmor/Kovo/Table/t.dat"), "table");
+  EXPECT_FALSE(exists(area + "PF/Data/old.ini"));
+  EXPECT_EQ(action("CA_CreateVerShiftFile_Own"), 0u);
+  EXPECT_EQ(action("CA_AppUnInstall"), 0u);
+  EXPECT_FALSE(exists(oldDir));
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[0], (std::vector<std::string>{win(oldDir) + "UPKEEPER.EXE", "upkeeper", "-func", "save", "-file",
+                                               win(backupFile), "-ver", "10.0"}));
+  EXPECT_EQ(runs[1], (std::vector<std::string>{win(oldDir) + "uninst.exe", "/x", "{OLD}", "/qb"}));
+  EXPECT_NE(GlobalFindAtomA(SingleInstallerAtom), 0);   // taken back once the old product is gone
+
+  // The new version's files arrive; what was kept goes back into its folder and common data.
+  writeFile(newDir + "kovo.exe");
+  writeFile(newDir + "UPKEEPER.EXE");
+  EXPECT_EQ(action("CA_CopyFileRestore"), 0u);
+  EXPECT_EQ(readFile(newDir + "Data/user.ini"), "user");
+  EXPECT_EQ(readFile(machine + "/ProgramData/Velmor/Kovo/Table/t.dat"), "table");
+  EXPECT_EQ(action("CA_CopyVerShiftFile"), 0u);
+  // The forms of the user folder count as the installed 10.0; b.frm comes from its folder 900.
+  EXPECT_EQ(readFile(machine + "/ProgramData/Velmor/Kovo/Shift/VerShift.kmt"),
+            "2.0\r\n7\r\n\"r\" a.frm 3 10.0 z\r\n\"r\" b.frm 3 10.0 z\r\n");
+  EXPECT_EQ(readFile(machine + "/ProgramData/Velmor/Kovo/BK_Frm/b.frm"), "b");
+  EXPECT_EQ(action("CA_Upkeeper_Restore"), 0u);
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_EQ(runs[2], (std::vector<std::string>{win(newDir) + "UPKEEPER.EXE", "upkeeper", "-func", "restore", "-file",
+                                               win(backupFile), "-equip", "3", "-restore", "i"}));
+
+  // The deferred actions record the new version and its user under the new version's keys.
+  const std::string data = "DInstallVer,Kovo_11,RegVer,11.0,ProductName,Velmor Kovo,APPROOTDIR," + win(newDir) +
+                           ",DExeName,kovo.exe";
+  const std::string names = "RegPathUserName1,SOFTWARE\\Velmor\\K\\11.0,RegPathUserName2,SOFTWARE\\Velmor\\K2\\11.0,"
+                            "USERNAME," + prop("USERNAME") + ",COMPANYNAME," + prop("COMPANYNAME");
+  // Each installation loads the library afresh, as the installer does.
+  hs::msi::closeInstallation(install);
+  open({{"CA_SetInstallInfo", data}, {"CA_SetUserName", names}});
+  EXPECT_EQ(action("CA_SetInstallInfo"), 0u);
+  EXPECT_EQ(action("CA_SetUserName"), 0u);
+  const std::string key = "SOFTWARE\\VelmorG\\InstallInfo\\Kovo";
+  EXPECT_EQ(regString(key, "DInstallVer"), "Kovo_11");
+  EXPECT_EQ(regString(key, "Path"), win(newDir));
+  EXPECT_EQ(regString(key, "AppVer"), "11.0");
+  for (const char* user : {"SOFTWARE\\Velmor\\K\\11.0", "SOFTWARE\\Velmor\\K2\\11.0"}) {
+    EXPECT_EQ(regString(user, "User Name"), "Hanako") << user;
+    EXPECT_EQ(regString(user, "Company Name"), "Velmor Co") << user;
+  }
+  // The end of the installation takes the temporary folder and the atom with it.
+  hs::msi::closeInstallation(install);
+  open({{"DCREATEFOLDER", "1"}});
+  EXPECT_EQ(action("CA_DelTempDir"), 0u);
+  EXPECT_EQ(GlobalFindAtomA(SingleInstallerAtom), 0);
+  EXPECT_FALSE(exists(installTemp()));
+
+  // The next version's installer, with its own "InstInfo.dat", finds this one where its records say.
+  info();
+  hs::msi::closeInstallation(install);
+  open(props({{"DInstallVer", "Kovo_12"}, {"RegPathUserName1", "SOFTWARE\\Velmor\\K\\12.0"}}));
+  EXPECT_EQ(action("CA_GetInstallInfoData_Own"), 0u);
+  EXPECT_EQ(prop("OldInstallVer"), "Kovo_11");
+  EXPECT_EQ(prop("OLDINSTALLPATH"), win(newDir));
+  EXPECT_EQ(prop("DAPPVER"), "11.0");
+  EXPECT_EQ(prop("USERNAME"), "Hanako");
+}
+
+// The silent road with its own steps: over an installed older version it stops with the
+// old-product message before the folder check and the version shift; on a machine without one it
+// writes the new version-shift file and takes the users' old forms away after backing them up.
+TEST_F(GatherTest, TheSilentRoadStopsOverAnOlderVersionAndOtherwiseClearsTheOldForms) {
+  const std::string forms = machine + "/Users/Hanako/AppData/Roaming/Velmor/Kovo/";
+  const std::map<std::string, std::string> silent = {{"USERNAME", "u"}, {"ChgInstDir", "0"}, {"VerShiftVer", "2.0"},
+                                                     {"VerShiftKidoApp", "7"}, {"VerShiftFrm", "Kovo"},
+                                                     {"VerShiftRec1", "none"}, {"VerShiftRec2", "z"}};
+  package(true, "", {}, {}, false);
+  info();
+  installed("Kovo", "Kovo_10");
+  writeFile(forms + "a.frm", "own");
+  open(props(silent));
+  EXPECT_EQ(action("CA_InitSilentInstall"), 1603u);
+  EXPECT_EQ(prop("OldInstallVer"), "Kovo_10");
+  EXPECT_EQ(actionsRun(), (std::vector<std::string>{"CA_GetInstallInfoData=0", "CA_DelTempDir=0"}));
+  EXPECT_TRUE(logged("    SilentInstallMode：旧製品がインストールされています。旧製品をアンインストール後、"
+                     "インストールを実行してください。\n\nインストールを中断します。\n《ステータス：200451》, Ret = 1"));
+  EXPECT_TRUE(exists(forms + "a.frm"));
+
+  // The old version's record is gone from the machine: a new installation.
+  hs::msi::closeInstallation(install);
+  RegDeleteKeyW(HKEY_LOCAL_MACHINE, u"SOFTWARE\\VelmorG\\InstallInfo\\Kovo");
+  info();
+  open(props(silent));
+  EXPECT_EQ(action("CA_InitSilentInstall"), 0u);
+  EXPECT_FALSE(hs::msi::hasProperty(install, "OldInstallVer"));
+  EXPECT_EQ(actionsRun(), (std::vector<std::string>{"CA_GetInstallInfoData=0", "CA_InitSilentInstallUI=0",
+                                                    "CA_CreateVerShiftFile=0"}));
+  EXPECT_EQ(readFile(installTemp() + "/VerShift.kmt"), "2.0\r\n7\r\n");
+  EXPECT_FALSE(exists(forms + "a.frm"));
+  EXPECT_EQ(readFile(machine + "/ProgramData/Velmor/Kovo/BK_Frm/a.frm"), "own");
 }
 
 TEST_F(GatherTest, TheUpgradeQuestionRunsBehindTheProgressWindowAndNoStops) {

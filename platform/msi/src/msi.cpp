@@ -433,6 +433,10 @@ MSIHANDLE openInstallation(const std::string& packagePath, const std::map<std::s
   return add(inst);
 }
 
+void closeInstallation(MSIHANDLE install) {
+  if (get<Installation>(install)) handles().map.erase(install);
+}
+
 UINT runAction(MSIHANDLE install, const std::string& action) {
   auto inst = get<Installation>(install);
   if (!inst) return ERROR_INVALID_HANDLE;

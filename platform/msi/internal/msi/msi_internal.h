@@ -43,6 +43,9 @@ MSIHANDLE openInstallation(const std::string& packagePath,
 // (Type with the bit 0x400) sees its data in the property CustomActionData: the value of the
 // property named like the action. ERROR_FUNCTION_NOT_CALLED when the package has no such action.
 UINT runAction(MSIHANDLE install, const std::string& action);
+// Ends the installation: its handle goes and the libraries its actions loaded are freed, so that
+// the next installation loads them afresh, as a new installer run does.
+void closeInstallation(MSIHANDLE install);
 
 std::string property(MSIHANDLE install, const std::string& name);   // UTF-8, empty when unset
 bool hasProperty(MSIHANDLE install, const std::string& name);
