@@ -1,6 +1,6 @@
 // geomkit: an area given by two corners in any order made proper.
 #pragma once
-#include "geomtypes.h"
+#include "geomkit.h"
 
-// x1 <= x2 and y1 <= y2 afterwards (the area itself changed, and returned; null stays null).
-tagRAREA* lfigAreaAdjust(tagRAREA* area);
+// lfigAreaAdjust (geomkit.h): x1 <= x2 and y1 <= y2 afterwards, the area itself changed; a null
+// area is left alone.
