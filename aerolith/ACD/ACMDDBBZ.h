@@ -1,5 +1,5 @@
 // The developer step table: slots for twenty test steps (502..521, slot 501 empty) that inspect
-// and exercise the part engine; steps 503, 505, 507, 510 and 521 are built, the others are slots still
+// and exercise the part engine; steps 503, 505, 507, 510, 519 and 521 are built, the others are slots still
 // to be filled. No command name leads to the table and no driver of aerolith runs it; a driver of
 // the usual shape over acmdDebugStepTable (21 steps, step base 500) runs its steps.
 // Also the pick filters and selection-condition callbacks that the steps' records share.
@@ -78,3 +78,13 @@ int acmdDebugFormPointCount(int index);
 int acmdDebugFormBuild(int index, Acl_CrFrm* builder);
 // The rubber band of the figure with the cursor as its last point; 0.
 int acmdDebugFormRubber(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+
+// Rotated-copies step.
+int acmdDebugStepRotatedCopies(tagBCD_IF_Item* item);   // 519: 23 turned copies of each sheet's first figure
+// The sheet's first figure copied at 15, 30 .. 345 degrees, each copy's lower left on the point
+// 200 beyond the upper right of the one before (the first: of the figure itself).
+void acmdDebugRotateCopiesOfSheet(BGB_CSheet* sheet);
+// A copy of the figure with the lower left of its area on the origin, or null.
+B_FigNode* acmdDebugCopyFigureToOrigin(B_FigNode* figure);
+// The upper right of the figure's area plus 200 in x and y.
+tagRPT acmdDebugNextCopyCorner(B_FigNode* figure);

@@ -27,6 +27,9 @@
 #include "session.h"
 #include "wizard.h"
 #include "figstore_internal.h"
+#include "figregion.h"
+#include "geomkit.h"
+#include "forms.h"
 #include "win32/win32_internal.h"
 
 namespace {
@@ -130,7 +133,7 @@ TEST_F(DevTools, TheTableHasTwentyOneSlotsAndTheFirstIsEmpty) {
   const struct {
     const char* text;
     bool notBuilt;
-  } cases[] = {{"devtools 501", false}, {"devtools 506", true}, {"devtools 519", true}};
+  } cases[] = {{"devtools 501", false}, {"devtools 506", true}, {"devtools 518", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_FALSE(wz::start(c.text));
@@ -407,6 +410,51 @@ TEST_F(DrawForm, CancellingTheDialogOrTheFirstPointEndsTheStep) {
   std::vector<B_FigNode*> figs = added();
   ASSERT_EQ(figs.size(), 1u);
   expectPoints(figs[0], {{100, 9000}});
+}
+
+// ---- the rotated-copies step ----
+
+// A sheet whose first figure is one line: 23 copies at 15 .. 345 degrees, the first standing 200
+// beyond the line's upper right, each further one 200 beyond the one before.
+TEST_F(DevTools, RotatedCopiesLayTwentyThreeTurnedCopiesOneBeyondTheOther) {
+  ASSERT_TRUE(run("new\n")) << last;
+  zum = hs::fig::currentDrawing();
+  B_CFormVctPt line;
+  line.SetDefault(56);
+  line.Add({0, 0, 0});
+  line.Add({1000, 0, 0});
+  line.closed = 0;
+  B_FigNode* f = bobjCreate(zum->firstSheet, 56, 5, &line, 1);
+  ASSERT_NE(f, nullptr);
+  // "No": the current drawing only.
+  ASSERT_TRUE(run("run devtools 519\nanswer no\nkey enter\nkey escape\nexpect idle\n")) << last;
+  std::vector<B_FigNode*> copies;
+  for (B_FigNode* n : hs::fig::figures(zum))
+    if (n != f && (n->kind & 0xFFFFu) == 56) copies.push_back(n);
+  ASSERT_EQ(copies.size(), 23u);
+  double cornerX = 1200, cornerY = 200;   // the line's area is (0, 0) - (1000, 0)
+  for (size_t i = 0; i < copies.size(); ++i) {
+    SCOPED_TRACE(i);
+    std::vector<tagRPT3> p = accFigPoints(copies[i]);
+    ASSERT_EQ(p.size(), 2u);
+    const double angle = 15.0 * double(i + 1) * 3.14159265358979323846 / 180.0;
+    // The copy is the line turned by its angle: its direction and its length stay.
+    const double dx = p[1].x - p[0].x, dy = p[1].y - p[0].y;
+    EXPECT_NEAR(dx, 1000 * std::cos(angle), 1e-6);
+    EXPECT_NEAR(dy, 1000 * std::sin(angle), 1e-6);
+    tagRAREA a{};
+    bfigDietArea(copies[i], &a);
+    lfigAreaAdjust(&a);
+    EXPECT_NEAR(a.x1, cornerX, 1e-6);
+    EXPECT_NEAR(a.y1, cornerY, 1e-6);
+    cornerX = a.x2 + 200;
+    cornerY = a.y2 + 200;
+  }
+  // Cancelling the question draws nothing more.
+  ASSERT_TRUE(run("run devtools 519\nanswer cancel\nkey enter\nkey escape\nexpect idle\n")) << last;
+  size_t lines = 0;
+  for (B_FigNode* n : hs::fig::figures(zum)) lines += (n->kind & 0xFFFFu) == 56;
+  EXPECT_EQ(lines, 24u);
 }
 
 TEST(DevToolSelection, EachConditionAllowsItsKindsAndSetsTheOptionWord) {
