@@ -1,5 +1,5 @@
 // The developer step table: slots for twenty test steps (502..521, slot 501 empty) that inspect
-// and exercise the part engine; steps 503, 507, 510 and 521 are built, the others are slots still
+// and exercise the part engine; steps 503, 505, 507, 510, 519 and 521 are built, the others are slots still
 // to be filled. No command name leads to the table and no driver of aerolith runs it; a driver of
 // the usual shape over acmdDebugStepTable (21 steps, step base 500) runs its steps.
 // Also the pick filters and selection-condition callbacks that the steps' records share.
@@ -62,3 +62,29 @@ int acmdDebugChainPickShow(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 void acmdDebugChainShow(int on);
 // Destroys step 521's chain list and forgets the pick's drawing.
 void acmdDebugChainFree();
+
+// Drawn-figure step.
+struct tagACD_FormItemSetting;
+class Acl_CrFrm;
+int acmdDebugStepDrawForm(tagBCD_IF_Item* item);   // 505: a test figure from picked points
+// The step's four figure settings (it draws with the first) and whether its settings dialog was
+// shown (it opens on the first run, and again after the first point was cancelled).
+extern tagACD_FormItemSetting acmdDebugFormSettings[4];
+extern int acmdDebugFormDialogShown;
+// The points the figure of setting `index` needs; -1 for any number, ended by the user.
+int acmdDebugFormPointCount(int index);
+// The figure of setting `index` (0..3, else 0) prepared in the builder from the points it
+// holds: the builder's answer (1 ready), or 0 without a point or for kind 0 or above 20.
+int acmdDebugFormBuild(int index, Acl_CrFrm* builder);
+// The rubber band of the figure with the cursor as its last point; 0.
+int acmdDebugFormRubber(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+
+// Rotated-copies step.
+int acmdDebugStepRotatedCopies(tagBCD_IF_Item* item);   // 519: 23 turned copies of each sheet's first figure
+// The sheet's first figure copied at 15, 30 .. 345 degrees, each copy's lower left on the point
+// 200 beyond the upper right of the one before (the first: of the figure itself).
+void acmdDebugRotateCopiesOfSheet(BGB_CSheet* sheet);
+// A copy of the figure with the lower left of its area on the origin, or null.
+B_FigNode* acmdDebugCopyFigureToOrigin(B_FigNode* figure);
+// The upper right of the figure's area plus 200 in x and y.
+tagRPT acmdDebugNextCopyCorner(B_FigNode* figure);

@@ -13,6 +13,7 @@
 
 #include "ACC_FigNode.h"
 #include "ACD_Rot5.h"
+#include "ACD_SetFormItem.h"
 #include "Acd_RotD.h"
 #include "AcmdRootSub.h"
 #include "ACMDDBBZ.h"
@@ -26,6 +27,9 @@
 #include "session.h"
 #include "wizard.h"
 #include "figstore_internal.h"
+#include "figregion.h"
+#include "geomkit.h"
+#include "forms.h"
 #include "win32/win32_internal.h"
 
 namespace {
@@ -129,7 +133,7 @@ TEST_F(DevTools, TheTableHasTwentyOneSlotsAndTheFirstIsEmpty) {
   const struct {
     const char* text;
     bool notBuilt;
-  } cases[] = {{"devtools 501", false}, {"devtools 505", true}, {"devtools 519", true}};
+  } cases[] = {{"devtools 501", false}, {"devtools 506", true}, {"devtools 518", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_FALSE(wz::start(c.text));
@@ -285,6 +289,172 @@ TEST_F(DevTools, PickFiltersTakeTheirKindsOnlyInALiveDrawing) {
       EXPECT_EQ(c.filter(nullptr, &rec), BCD_CB_REFUSE) << node->id;
     }
   }
+}
+
+// ---- the drawn-figure step ----
+
+// The figure settings as the module has them at load.
+const tagACD_FormItemSetting kLoadedSetting = acmdDebugFormSettings[0];
+
+class DrawForm : public DevTools {
+ protected:
+  void SetUp() override {
+    DevTools::SetUp();
+    acmdDebugFormSettings[0] = kLoadedSetting;
+    acmdDebugFormDialogShown = 0;
+    draw(kL);
+  }
+  // The figures the step added: every figure of the drawing that is not a member.
+  std::vector<B_FigNode*> added() const {
+    std::vector<B_FigNode*> out;
+    for (B_FigNode* n : hs::fig::figures(zum)) {
+      const uint32_t k = n->kind & 0xFFFFu;
+      if (k == 56 || k == 64 || k == 112 || k == 336) out.push_back(n);
+    }
+    return out;
+  }
+  static void expectPoints(B_FigNode* f, const std::vector<tagRPT>& want) {
+    std::vector<tagRPT3> got = accFigPoints(f);
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+      EXPECT_NEAR(got[i].x, want[i].x, 1e-6) << i;
+      EXPECT_NEAR(got[i].y, want[i].y, 1e-6) << i;
+    }
+  }
+};
+
+TEST_F(DrawForm, PointCountsFollowTheKindAndItsDiagonalAndDirectionBoxes) {
+  struct Case {
+    uint16_t kind;
+    int diagonal, direction, points;
+  } cases[] = {
+      {0, 1, 0, 1},  {1, 1, 0, 2},  {2, 1, 1, 3},  {2, 1, 0, 2},  {2, 0, 1, 2},  {2, 0, 0, 1},  {3, 1, 0, -1},
+      {4, 0, 0, -1}, {5, 1, 0, 2},  {5, 0, 0, 1},  {6, 0, 0, 3},  {7, 0, 1, 2},  {8, 1, 1, 5},  {8, 1, 0, 4},
+      {8, 0, 1, 4},  {8, 0, 0, 3},  {9, 1, 1, 4},  {9, 1, 0, 3},  {9, 0, 1, 2},  {9, 0, 0, 1},  {10, 0, 0, -1},
+      {11, 0, 0, 1}, {12, 0, 0, 1}, {13, 0, 0, -1}, {14, 0, 0, -1}, {15, 0, 0, 1}, {16, 0, 0, -1}, {17, 0, 0, 2},
+      {18, 0, 0, 2}, {19, 0, 0, 2}, {20, 0, 0, -1}, {21, 0, 0, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << c.kind << " diagonal " << c.diagonal << " direction " << c.direction);
+    acmdDebugFormSettings[0].kind = c.kind;
+    acmdDebugFormSettings[0].diagonal = c.diagonal;
+    acmdDebugFormSettings[0].direction = c.direction;
+    EXPECT_EQ(acmdDebugFormPointCount(0), c.points);
+  }
+}
+
+// The rectangle without diagonal and direction takes one point and stands 1000 x 500 on it.
+TEST_F(DrawForm, RectangleOfTheSetSizeStandsOnItsOnePoint) {
+  ASSERT_TRUE(run("run devtools 505\ndialog 4178 set 1107 \"#2\"\ndialog 4178 press 1007\ndialog 4178 ok\n"
+                  "key enter\npoint 5000 1000\nkey escape\nexpect idle\n")) << last;
+  std::vector<B_FigNode*> figs = added();
+  ASSERT_EQ(figs.size(), 1u);
+  expectPoints(figs[0], {{5000, 1000}, {6000, 1000}, {6000, 1500}, {5000, 1500}});
+  EXPECT_EQ(acmdDebugFormSettings[0].kind, 2);
+  EXPECT_EQ(acmdDebugFormSettings[0].diagonal, 0);
+}
+
+// A circle by its diagonal: the radius is the distance of the two points and stays in the first
+// size, where the dialog shows it the next time.
+TEST_F(DrawForm, CircleByTwoPointsKeepsItsRadiusInTheSetting) {
+  ASSERT_TRUE(run("run devtools 505\ndialog 4178 set 1107 \"#5\"\ndialog 4178 ok\n"
+                  "key enter\npoint 5000 5000\nmove 5300 5400\npoint 5300 5400\nkey escape\nexpect idle\n")) << last;
+  std::vector<B_FigNode*> figs = added();
+  ASSERT_EQ(figs.size(), 1u);
+  EXPECT_EQ(figs[0]->kind & 0xFFFFu, 64u);
+  EXPECT_DOUBLE_EQ(acmdDebugFormSettings[0].values[0].v.d, 500.0);
+}
+
+// Ending the input is refused while a segment still lacks its second point, and a point on the
+// previous one is refused; a polyline takes points until the input is ended.
+TEST_F(DrawForm, FixedCountsRefuseTheEndAndRepeatedPointsAreRefused) {
+  ASSERT_TRUE(run("run devtools 505\ndialog 4178 set 1107 \"#1\"\ndialog 4178 ok\n"
+                  "key enter\npoint 4000 4000\nkey enter\npoint 4000 4000\n")) << last;
+  EXPECT_TRUE(wz::active()) << "the segment still waits for its second point";
+  ASSERT_TRUE(run("point 7000 4000\nkey escape\nexpect idle\n")) << last;
+  std::vector<B_FigNode*> figs = added();
+  ASSERT_EQ(figs.size(), 1u);
+  expectPoints(figs[0], {{4000, 4000}, {7000, 4000}});
+
+  // The dialog opens once: the next run keeps the setting and changes the kind only through it.
+  acmdDebugFormSettings[0].kind = 3;
+  ASSERT_TRUE(run("run devtools 505\nkey enter\npoint 0 6000\npoint 1000 6000\npoint 1000 6000\n"
+                  "point 1000 7000\nkey enter\nkey escape\nexpect idle\n")) << last;
+  figs = added();
+  ASSERT_EQ(figs.size(), 2u);
+  expectPoints(figs[1], {{0, 6000}, {1000, 6000}, {1000, 7000}});
+}
+
+// A band cannot be confirmed with a first size of 0: the dialog stays open until it has one.
+TEST_F(DrawForm, BandNeedsAFirstSizeBeforeTheDialogCloses) {
+  ASSERT_TRUE(run("run devtools 505\ndialog 4178 set 1107 \"#17\"\ndialog 4178 set 1011 0\ndialog 4178 ok\n"
+                  "dialog 4178 set 1011 800\ndialog 4178 set 1012 200\ndialog 4178 ok\n"
+                  "key enter\npoint 0 8000\npoint 3000 8000\nkey escape\nexpect idle\n")) << last;
+  EXPECT_DOUBLE_EQ(acmdDebugFormSettings[0].values[0].v.d, 800.0);
+  std::vector<B_FigNode*> figs = added();
+  ASSERT_EQ(figs.size(), 1u);
+  expectPoints(figs[0], {{2600, 7900}, {3400, 7900}, {3400, 8100}, {2600, 8100}});
+}
+
+// Cancelling the dialog ends the step with nothing drawn; cancelling at the first point ends it
+// too and opens the dialog again on the next run.
+TEST_F(DrawForm, CancellingTheDialogOrTheFirstPointEndsTheStep) {
+  ASSERT_TRUE(run("run devtools 505\ndialog 4178 cancel\nkey enter\nexpect idle\n")) << last;
+  EXPECT_TRUE(added().empty());
+  acmdDebugFormDialogShown = 0;
+  ASSERT_TRUE(run("run devtools 505\ndialog 4178 set 1107 \"#12\"\ndialog 4178 ok\nkey enter\nkey escape\n")) << last;
+  while (wz::active()) ASSERT_TRUE(run("key escape\n")) << last;
+  EXPECT_EQ(acmdDebugFormDialogShown, 0);
+  EXPECT_TRUE(added().empty());
+  ASSERT_TRUE(run("run devtools 505\ndialog 4178 ok\nkey enter\npoint 100 9000\nkey escape\nexpect idle\n")) << last;
+  std::vector<B_FigNode*> figs = added();
+  ASSERT_EQ(figs.size(), 1u);
+  expectPoints(figs[0], {{100, 9000}});
+}
+
+// ---- the rotated-copies step ----
+
+// A sheet whose first figure is one line: 23 copies at 15 .. 345 degrees, the first standing 200
+// beyond the line's upper right, each further one 200 beyond the one before.
+TEST_F(DevTools, RotatedCopiesLayTwentyThreeTurnedCopiesOneBeyondTheOther) {
+  ASSERT_TRUE(run("new\n")) << last;
+  zum = hs::fig::currentDrawing();
+  B_CFormVctPt line;
+  line.SetDefault(56);
+  line.Add({0, 0, 0});
+  line.Add({1000, 0, 0});
+  line.closed = 0;
+  B_FigNode* f = bobjCreate(zum->firstSheet, 56, 5, &line, 1);
+  ASSERT_NE(f, nullptr);
+  // "No": the current drawing only.
+  ASSERT_TRUE(run("run devtools 519\nanswer no\nkey enter\nkey escape\nexpect idle\n")) << last;
+  std::vector<B_FigNode*> copies;
+  for (B_FigNode* n : hs::fig::figures(zum))
+    if (n != f && (n->kind & 0xFFFFu) == 56) copies.push_back(n);
+  ASSERT_EQ(copies.size(), 23u);
+  double cornerX = 1200, cornerY = 200;   // the line's area is (0, 0) - (1000, 0)
+  for (size_t i = 0; i < copies.size(); ++i) {
+    SCOPED_TRACE(i);
+    std::vector<tagRPT3> p = accFigPoints(copies[i]);
+    ASSERT_EQ(p.size(), 2u);
+    const double angle = 15.0 * double(i + 1) * 3.14159265358979323846 / 180.0;
+    // The copy is the line turned by its angle: its direction and its length stay.
+    const double dx = p[1].x - p[0].x, dy = p[1].y - p[0].y;
+    EXPECT_NEAR(dx, 1000 * std::cos(angle), 1e-6);
+    EXPECT_NEAR(dy, 1000 * std::sin(angle), 1e-6);
+    tagRAREA a{};
+    bfigDietArea(copies[i], &a);
+    lfigAreaAdjust(&a);
+    EXPECT_NEAR(a.x1, cornerX, 1e-6);
+    EXPECT_NEAR(a.y1, cornerY, 1e-6);
+    cornerX = a.x2 + 200;
+    cornerY = a.y2 + 200;
+  }
+  // Cancelling the question draws nothing more.
+  ASSERT_TRUE(run("run devtools 519\nanswer cancel\nkey enter\nkey escape\nexpect idle\n")) << last;
+  size_t lines = 0;
+  for (B_FigNode* n : hs::fig::figures(zum)) lines += (n->kind & 0xFFFFu) == 56;
+  EXPECT_EQ(lines, 24u);
 }
 
 TEST(DevToolSelection, EachConditionAllowsItsKindsAndSetsTheOptionWord) {
