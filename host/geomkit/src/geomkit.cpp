@@ -145,11 +145,10 @@ double lfig3dGetPtPtPtAng(const tagRPT3* c, const tagRPT3* a, const tagRPT3* b) 
 
 double lfigNormlzAng(double d) { return hs::core::normalisedDegrees(d); }
 
-tagRAREA* lfigAreaAdjust(tagRAREA* area) {
-  if (!area) return area;
+void lfigAreaAdjust(tagRAREA* area) {
+  if (!area) return;
   if (area->x1 > area->x2) std::swap(area->x1, area->x2);
   if (area->y1 > area->y2) std::swap(area->y1, area->y2);
-  return area;
 }
 
 double lfigCos(double d) { return lcalcCos(d); }
@@ -574,9 +573,6 @@ void ltransTurnArea(const tagRAREA* in, const tagRPT* centre, double deg, tagRPT
   for (int i = 0; i < 4; ++i) ltransTurnPt(&c[i], centre, deg, &out[i]);
 }
 
-void lfigAreaAdjust(tagRAREA* area) {
-  if (area->x1 > area->x2) std::swap(area->x1, area->x2);
-  if (area->y1 > area->y2) std::swap(area->y1, area->y2);
 int lchkposPtArea(const tagRPT* p, const tagRAREA* a) {
   if (!p || !a) return 0;
   return lfigCmpr1D(p->x, a->x1) >= 0 && lfigCmpr1D(p->x, a->x2) <= 0 && lfigCmpr1D(p->y, a->y1) >= 0 &&

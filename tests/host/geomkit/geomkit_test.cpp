@@ -35,13 +35,13 @@ TEST(GeomArea, CornersInAnyOrderAreMadeLowerLeftAndUpperRight) {
   } cases[] = {{{0, 0, 10, 5}}, {{10, 5, 0, 0}}, {{10, 0, 0, 5}}, {{0, 5, 10, 0}}};
   for (const auto& c : cases) {
     tagRAREA a = c.in;
-    EXPECT_EQ(lfigAreaAdjust(&a), &a);
+    lfigAreaAdjust(&a);
     EXPECT_EQ(a.x1, 0);
     EXPECT_EQ(a.y1, 0);
     EXPECT_EQ(a.x2, 10);
     EXPECT_EQ(a.y2, 5);
   }
-  EXPECT_EQ(lfigAreaAdjust(nullptr), nullptr);
+  lfigAreaAdjust(nullptr);   // a null area is left alone
 }
 
 TEST(GeomAngles, DirectionsAndVectorAngles) {
