@@ -185,20 +185,33 @@ ACD_UpDownArrowRows& acmdUpdnSavedManualRows();
 // The arrow being rebuilt: its row of settings, the arrow group and its set, the linked member,
 // the lead's two ends and the direction 0..3.
 struct tagACMD_UpdnArrowContext {
-  tagACD_UpDownArrowRow row;
-  B_FigNode* oldArrow = nullptr;       // the top figure: the set the arrow stands in
-  B_FigNode* pickedFigure = nullptr;   // the arrow group
-  B_FigNode* linkedMember = nullptr;
-  tagRPT leadStart{}, leadEnd{};
-  int32_t direction = 0;
+  tagACD_UpDownArrowRow CurRow;
+  B_FigNode* OldArrow = nullptr;       // the top figure: the set the arrow stands in
+  B_FigNode* PickedFigure = nullptr;   // the arrow group
+  B_FigNode* LinkedMember = nullptr;
+  B_FigNode* OldParts[4] = {};         // the old arrow's own pieces (symbol, lead pieces)
+  B_FigNode* LineTypeSource = nullptr; // the figure whose line type the tip takes; null: solid
+  tagRPT LeadStart{}, LeadEnd{};
+  tagRPT savedLead[2]{};               // the shared horizontal piece of the set, when the arrow stands on one
+  int32_t ArrowDirection = 0;
   uint8_t usageKind = 2;               // 0 pipe, 1 duct, 2 no part member
-  int32_t ownTextColor = 0;
-  uint32_t textColor = AGB_COLOR_DEFAULT;
+  int32_t OwnTextColor = 0;
+  uint32_t TextColor = AGB_COLOR_DEFAULT;
 };
 tagACMD_UpdnArrowContext& acmdUpdnArrowContext();
 int acmdUpdnStep505(tagBCD_IF_Item* item);
 int acmdUpdnSetArrowPickCond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdUpdnLoadPickedArrow(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// Step 503's reading of a picked arrow for the change dialog: 0 taken (the context holds the arrow),
+// 0x8300000 refused.
+int acmdUpdnLoadEditArrow(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// The same reading from the top figure and the picked element of the pick data.
+int acmdUpdnLoadEditArrowOf(B_FigNode* top, B_FigNode* element, int16_t zid);
+// The member before the node in its owner's chain; null for a first member or a node on the sheet.
+B_FigNode* acmdUpdnPrevSibling(B_FigNode* node);
+// 1 when the set holds two or more linked arrow groups and each touches the horizontal piece
+// from p1.x to p2.x at height p1.y.
+int acmdUpdnIsSharedHorizontal(B_FigNode* set, const tagRPT& p1, const tagRPT& p2);
 // The reading of the arrow picked at the point on the figure: 0 taken, 0x8300000 refused.
 int acmdUpdnLoadPickedArrowAt(B_FigNode* top, const tagRPT& point, int16_t zid);
 // Rebuilds the arrow of the context with its own sizes: 1 rebuilt, 0 nothing usable built.

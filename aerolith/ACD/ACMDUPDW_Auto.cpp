@@ -63,7 +63,7 @@ Record s_rec = [] {
                           .inputMode = 0x100, .drag = &acmdUpdnAutoPreviewHook},
                        {.kind = 4, .guidance = 17453, .pick = {0xFF, 0xFF, 0, 0}, .pickHost1 = 0xFF0700,
                          .inputHead = {}, .inputMode = 0x100, .selMode = 1,
-                          .selCond = &acmdUpdnSetArrowPickCond, .pickFilter = &acmdUpdnLoadPickedArrow}},
+                          .selCond = &acmdUpdnSetArrowPickCond, .pickFilter = &acmdUpdnLoadEditArrow}},
                       s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return r;
 }();
@@ -708,10 +708,10 @@ int32_t editArrow(tagBCD_IF_Item* item) {
   if (flags & ACMD_EVENT_CANCELLED) return answer(item, showKeyed(0x500400C1) == IDYES ? BCD_CB_REFUSE : bcdMove(1));
   if (flags & kFlagEnd) return answer(item, bcdMove(1));
   tagACMD_UpdnArrowContext& c = acmdUpdnArrowContext();
-  if (!alive(c.pickedFigure)) return answer(item, BCD_CB_REFUSE);
-  bdspVivid(c.pickedFigure, 0x10001, 0);
+  if (!alive(c.PickedFigure)) return answer(item, BCD_CB_REFUSE);
+  bdspVivid(c.PickedFigure, 0x10001, 0);
   const bool ok = acmdUpdnRunArrowChange();
-  bdspVivid(c.pickedFigure, 0x10000, 0);
+  bdspVivid(c.PickedFigure, 0x10000, 0);
   if (ok && !acmdUpdnRebuildInMark()) return answer(item, BCD_TAKE_STAY);
   bwndRedrawCmd(BGB_sCSys.curZid);
   return answer(item, showKeyed(0x500400C2) == IDYES ? BCD_TAKE_STAY : bcdMove(1));

@@ -119,27 +119,27 @@ bool acmdUpdnLoadArrowInfo(const ACC_CUpdnLineInfo& info) {
   tagACMD_UpdnArrowContext& c = s_ctx;
   c = tagACMD_UpdnArrowContext{};
   c.usageKind = info.memberSort;
-  c.pickedFigure = info.group;
-  c.linkedMember = info.member;
-  c.oldArrow = info.top;
-  c.row.member = info.line1;
+  c.PickedFigure = info.group;
+  c.LinkedMember = info.member;
+  c.OldArrow = info.top;
+  c.CurRow.member = info.line1;
   const std::string sym = info.text;
-  std::memcpy(c.row.symbol, sym.data(), sym.size() < 8 ? sym.size() : 8);
-  c.row.arrowShown = info.hasArrow ? 1 : 0;
+  std::memcpy(c.CurRow.symbol, sym.data(), sym.size() < 8 ? sym.size() : 8);
+  c.CurRow.arrowShown = info.hasArrow ? 1 : 0;
   B_CFormVctPt body;
   if (bobjGetForm(info.line1, &body) == 1) {
-    c.row.lineColor = body.color;
-    c.row.lineWidth = static_cast<int16_t>(body.lineWidth);
+    c.CurRow.lineColor = body.color;
+    c.CurRow.lineWidth = static_cast<int16_t>(body.lineWidth);
   }
-  c.row.tipColor = info.hasArrow ? info.arrowColour : c.row.lineColor;
-  c.row.tipWidth = info.hasArrow ? info.arrowWidth : c.row.lineWidth;
-  c.ownTextColor = info.textColourOwn;
-  c.textColor = info.textColour;
-  c.leadStart = info.base;
-  c.leadEnd = info.tip;
+  c.CurRow.tipColor = info.hasArrow ? info.arrowColour : c.CurRow.lineColor;
+  c.CurRow.tipWidth = info.hasArrow ? info.arrowWidth : c.CurRow.lineWidth;
+  c.OwnTextColor = info.textColourOwn;
+  c.TextColor = info.textColour;
+  c.LeadStart = info.base;
+  c.LeadEnd = info.tip;
   // The direction is the quadrant of the arrow's own line, whatever angle the settings hold now.
-  c.direction = info.quadrant;
-  c.row.rise = info.upward;
+  c.ArrowDirection = info.quadrant;
+  c.CurRow.rise = info.upward;
   return true;
 }
 
@@ -154,7 +154,7 @@ int acmdUpdnLoadPickedArrow(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 // With a base point the lead turns about its end there (or at its height); false when the lead
 // has no end at the base's place or height.
 bool reaimLead(tagACMD_UpdnArrowContext& c, int dir, double a, double baseY, const tagRPT* base) {
-  const double p = lfigGetPtPtAng(&c.leadStart, &c.leadEnd);
+  const double p = lfigGetPtPtAng(&c.LeadStart, &c.LeadEnd);
   double w = 0;
   switch (dir) {
     case 0: case 4: w = a - p; break;
@@ -163,31 +163,31 @@ bool reaimLead(tagACMD_UpdnArrowContext& c, int dir, double a, double baseY, con
     default: w = (360 - p) - a; break;
   }
   if (lfigCmpr0D(w) == 0) return true;
-  bool aboutStart = std::fabs(c.leadStart.y - baseY) <= std::fabs(c.leadEnd.y - baseY);
+  bool aboutStart = std::fabs(c.LeadStart.y - baseY) <= std::fabs(c.LeadEnd.y - baseY);
   if (base) {
     // The lead turns about its end at the base point, else about the end at the base's height.
     auto same = [](const tagRPT& p, const tagRPT& q) { return lfigCmpr1D(p.x, q.x) == 0 && lfigCmpr1D(p.y, q.y) == 0; };
-    if (same(*base, c.leadStart)) aboutStart = true;
-    else if (same(*base, c.leadEnd)) aboutStart = false;
-    else if (lfigCmpr1D(base->y, c.leadStart.y) == 0) aboutStart = true;
-    else if (lfigCmpr1D(base->y, c.leadEnd.y) == 0) aboutStart = false;
+    if (same(*base, c.LeadStart)) aboutStart = true;
+    else if (same(*base, c.LeadEnd)) aboutStart = false;
+    else if (lfigCmpr1D(base->y, c.LeadStart.y) == 0) aboutStart = true;
+    else if (lfigCmpr1D(base->y, c.LeadEnd.y) == 0) aboutStart = false;
     else return false;
   }
   if (aboutStart) {
     tagRPT out;
-    ltransTurnPt(&c.leadEnd, &c.leadStart, w, &out);
-    c.leadEnd = out;
+    ltransTurnPt(&c.LeadEnd, &c.LeadStart, w, &out);
+    c.LeadEnd = out;
   } else {
     tagRPT out;
-    ltransTurnPt(&c.leadStart, &c.leadEnd, w, &out);
-    c.leadStart = out;
+    ltransTurnPt(&c.LeadStart, &c.LeadEnd, w, &out);
+    c.LeadStart = out;
   }
   return true;
 }
 
 int acmdUpdnBuildArrow(int useSizeSettings) {
   tagACMD_UpdnArrowContext& c = s_ctx;
-  tagACD_UpDownArrowRow& row = c.row;
+  tagACD_UpDownArrowRow& row = c.CurRow;
   if (!alive(row.member)) return 0;
   BGB_CSheet* sheet = bfigGetNodeSheet(row.member);
   if (!sheet) return 0;
@@ -202,7 +202,7 @@ int acmdUpdnBuildArrow(int useSizeSettings) {
   set.lineAngle = 60;
   BFG_AttrInfo info;
   int invalidBefore = 0;
-  if (const auto* a = static_cast<const tagZ_UpdnArrowAttr*>(bfigAttr(c.oldArrow, Z_ATTRKEY_GRP_UPDOWN_ARROW, &info));
+  if (const auto* a = static_cast<const tagZ_UpdnArrowAttr*>(bfigAttr(c.OldArrow, Z_ATTRKEY_GRP_UPDOWN_ARROW, &info));
       a && info.length >= 32) {
     set.arrowStyle = a->arrowStyle;
     set.yLength = a->upLength;
@@ -210,7 +210,7 @@ int acmdUpdnBuildArrow(int useSizeSettings) {
     set.apex = a->apex;
     invalidBefore = a->invalid;
   }
-  if (const auto* b = static_cast<const tagZ_UpdnArrowAttr2*>(bfigAttr(c.oldArrow, Z_ATTRKEY_GRP_UPDOWN_ARROW2, &info));
+  if (const auto* b = static_cast<const tagZ_UpdnArrowAttr2*>(bfigAttr(c.OldArrow, Z_ATTRKEY_GRP_UPDOWN_ARROW2, &info));
       b && info.length >= 8)
     set.lineAngle = b->angle;
   const bool resizing = useSizeSettings != 0;
@@ -222,7 +222,7 @@ int acmdUpdnBuildArrow(int useSizeSettings) {
     set.apex = z.apex;
     set.lineAngle = z.angle;
   }
-  const int dir = c.direction;
+  const int dir = c.ArrowDirection;
   if (dir < 0 || dir > 7) return 0;
   const bool firstKind = dir == 0 || dir == 2;
   const double a = set.lineAngle;
@@ -239,13 +239,13 @@ int acmdUpdnBuildArrow(int useSizeSettings) {
   } else {
     // Sizes too large for the lead are reduced, and the user is told after the build.
     if (set.apex >= a) set.apex = a * 0.25, reduced = true;
-    const double d = lfigLengPtPt(&c.leadStart, &c.leadEnd) * lcalcSin(a) / s;
+    const double d = lfigLengPtPt(&c.LeadStart, &c.LeadEnd) * lcalcSin(a) / s;
     if (set.yLength >= d) set.yLength = 0.15 * d, reduced = true;
     if (down >= d) down = 0.15 * d, reduced = true;
   }
   const double upKept = set.yLength;
   if (!firstKind) set.yLength = down;
-  tagRPT q0 = c.leadStart, q1 = c.leadEnd;
+  tagRPT q0 = c.LeadStart, q1 = c.LeadEnd;
   if ((firstKind && !row.rise) || (!firstKind && row.rise)) std::swap(q0, q1);
   const int32_t layer = [&] {
     int32_t l = 0;
@@ -261,7 +261,7 @@ int acmdUpdnBuildArrow(int useSizeSettings) {
     B_CFormString str(" " + sym + " ");
     str.attr.SetCurrent(112, zum, 1);
     str.attr.layer = layer;
-    str.attr.color = c.ownTextColor ? c.textColor : row.lineColor;
+    str.attr.color = c.OwnTextColor ? c.TextColor : row.lineColor;
     str.attr.flags &= 0x0FFFFFFFu;
     const tagRPT m = acmdUpdnMid(q0, q1);
     str.str.x = m.x;
@@ -304,10 +304,10 @@ int acmdUpdnBuildArrow(int useSizeSettings) {
                                {framed ? frameTip : sewage ? mark.bodyStart : q0, q1}));
   if (sewage) {
     forms.push_back(acmdUpdnForm(16, zum, layer, row.lineColor, row.lineWidth, {mark.lineFrom, mark.lineTo}));
-    forms.push_back(acmdUpdnSewageArcForm(mark, zum, layer, c.ownTextColor ? c.textColor : row.lineColor, row.lineWidth));
+    forms.push_back(acmdUpdnSewageArcForm(mark, zum, layer, c.OwnTextColor ? c.TextColor : row.lineColor, row.lineWidth));
   }
   if (framed) forms.push_back(acmdUpdnForm(16, zum, layer, row.lineColor, row.lineWidth, {q0, frameTail}));
-  if (framed && lfigCmpr1D(lfigLengPtPt(&c.leadStart, &c.leadEnd), lfigLengPtPt(&frameTip, &frameTail)) <= 0) {
+  if (framed && lfigCmpr1D(lfigLengPtPt(&c.LeadStart, &c.LeadEnd), lfigLengPtPt(&frameTip, &frameTail)) <= 0) {
     showKeyed(0x500400CE);
     return 0;
   }
@@ -319,14 +319,14 @@ int acmdUpdnBuildArrow(int useSizeSettings) {
   if (textFig) parts.push_back(textFig);
   B_FigNode* arrow = acmdUpdnGroup(parts);
   if (!arrow) return 0;
-  if (c.linkedMember) bfigSetConnect(arrow, 7, c.linkedMember);
-  acmdUpdnSetArrowLink(arrow, c.linkedMember, sym.c_str());
+  if (c.LinkedMember) bfigSetConnect(arrow, 7, c.LinkedMember);
+  acmdUpdnSetArrowLink(arrow, c.LinkedMember, sym.c_str());
   // The new arrow takes the old one's place in its set; the set keeps its attributes.
-  B_FigNode* set2 = accNodeParent(c.pickedFigure);
+  B_FigNode* set2 = accNodeParent(c.PickedFigure);
   B_FigNode* result = arrow;
   if (set2 && baltAttach(set2, arrow, 0) == 1) result = set2;
-  bobjDelete(c.pickedFigure, 0);
-  c.pickedFigure = arrow;
+  bobjDelete(c.PickedFigure, 0);
+  c.PickedFigure = arrow;
   if (result == arrow) {
     acmdUpdnSetArrowAttrs(arrow, static_cast<uint8_t>(set.arrowStyle), resizing ? upKept : set.yLength, down, set.apex,
                           a, row.arrowShown ? 0 : 1);
@@ -345,15 +345,15 @@ int acmdUpdnBuildArrow(int useSizeSettings) {
 
 bool acmdUpdnRunArrowChange() {
   tagACMD_UpdnArrowContext& c = s_ctx;
-  ACD_ArrowChange dlg(bfigGetNodeZum(c.pickedFigure), nullptr);
-  dlg.m_pFigure = c.pickedFigure;
-  dlg.m_nDirection = c.direction;
-  dlg.m_bArrow = c.row.arrowShown;
-  dlg.m_Color = c.row.lineColor;
-  dlg.m_Width = c.row.lineWidth;
-  std::memcpy(dlg.m_szSymbol, c.row.symbol, sizeof dlg.m_szSymbol);
+  ACD_ArrowChange dlg(bfigGetNodeZum(c.PickedFigure), nullptr);
+  dlg.m_pFigure = c.PickedFigure;
+  dlg.m_nDirection = c.ArrowDirection;
+  dlg.m_bArrow = c.CurRow.arrowShown;
+  dlg.m_Color = c.CurRow.lineColor;
+  dlg.m_Width = c.CurRow.lineWidth;
+  std::memcpy(dlg.m_szSymbol, c.CurRow.symbol, sizeof dlg.m_szSymbol);
   if (c.usageKind == 2) {
-    dlg.m_nUsage = acmdUpdnUsageKind(c.row.symbol);
+    dlg.m_nUsage = acmdUpdnUsageKind(c.CurRow.symbol);
     dlg.m_bUsageFixed = 0;
   } else {
     dlg.m_nUsage = c.usageKind;
@@ -361,32 +361,32 @@ bool acmdUpdnRunArrowChange() {
   if (acmdUpdnPipeSymbols().GetSize() == 0 || acmdUpdnDuctSymbols().GetSize() == 0) {
     acmdUpdnPipeSymbols().RemoveAll();
     acmdUpdnDuctSymbols().RemoveAll();
-    acmdUpdnLoadUsageDefaults(bfigGetNodeZum(c.pickedFigure));
+    acmdUpdnLoadUsageDefaults(bfigGetNodeZum(c.PickedFigure));
     acmdUpdnLoadSavedUsages();
   }
   acdUpdnCopySymbols(acmdUpdnDuctSymbols(), dlg.m_DuctSymbols);
   acdUpdnCopySymbols(acmdUpdnPipeSymbols(), dlg.m_PipeSymbols);
-  if (c.row.tipColor != c.row.lineColor) {
-    dlg.m_TipColor = c.row.tipColor;
+  if (c.CurRow.tipColor != c.CurRow.lineColor) {
+    dlg.m_TipColor = c.CurRow.tipColor;
     dlg.m_bTipColorSame = 0;
   } else {
-    dlg.m_TipColor = c.row.lineColor;
+    dlg.m_TipColor = c.CurRow.lineColor;
   }
-  if (c.row.tipWidth != c.row.lineWidth) {
-    dlg.m_TipWidth = c.row.tipWidth;
+  if (c.CurRow.tipWidth != c.CurRow.lineWidth) {
+    dlg.m_TipWidth = c.CurRow.tipWidth;
     dlg.m_bTipWidthSame = 0;
   } else {
-    dlg.m_TipWidth = c.row.lineWidth;
+    dlg.m_TipWidth = c.CurRow.lineWidth;
   }
   if (dlg.DoModal() == IDOK) {
-    c.direction = dlg.m_nDirection;
-    c.row.arrowShown = dlg.m_bArrow;
-    c.row.lineColor = dlg.m_Color;
-    c.row.lineWidth = dlg.m_Width;
-    c.row.tipColor = dlg.m_bTipColorSame ? dlg.m_Color : dlg.m_TipColor;
-    c.row.tipWidth = dlg.m_bTipWidthSame ? dlg.m_Width : dlg.m_TipWidth;
-    std::memcpy(c.row.symbol, dlg.m_szSymbol, sizeof c.row.symbol);
-    acmdUpdnRememberUsage(c.row.symbol, dlg.m_nUsage);
+    c.ArrowDirection = dlg.m_nDirection;
+    c.CurRow.arrowShown = dlg.m_bArrow;
+    c.CurRow.lineColor = dlg.m_Color;
+    c.CurRow.lineWidth = dlg.m_Width;
+    c.CurRow.tipColor = dlg.m_bTipColorSame ? dlg.m_Color : dlg.m_TipColor;
+    c.CurRow.tipWidth = dlg.m_bTipWidthSame ? dlg.m_Width : dlg.m_TipWidth;
+    std::memcpy(c.CurRow.symbol, dlg.m_szSymbol, sizeof c.CurRow.symbol);
+    acmdUpdnRememberUsage(c.CurRow.symbol, dlg.m_nUsage);
     return true;
   }
   return false;
@@ -416,10 +416,10 @@ int acmdUpdnStep505(tagBCD_IF_Item* item) {
     case BCD_PHASE_START: return answer(item, 0x2000021);
     case BCD_PHASE_INPUT:
       if (s_rec.curInput == 0 && s_rec.inputGiven == 0) {
-        if (!alive(c.pickedFigure)) return answer(item, BCD_CB_REFUSE);
-        bdspVivid(c.pickedFigure, 0x10001, 0);
+        if (!alive(c.PickedFigure)) return answer(item, BCD_CB_REFUSE);
+        bdspVivid(c.PickedFigure, 0x10001, 0);
         const bool ok = acmdUpdnRunArrowChange();
-        bdspVivid(c.pickedFigure, 0x10000, 0);
+        bdspVivid(c.PickedFigure, 0x10000, 0);
         return answer(item, ok ? BCD_TAKE_NEXT : BCD_CB_REFUSE);
       }
       [[fallthrough]];

@@ -813,6 +813,98 @@ TEST_F(UpdownAuto, AfterALayoutTheFourthInputChangesAPickedArrowOfTheSet) {
   EXPECT_TRUE(samePt(changed.tip[0], before[0].tip[0]));
 }
 
+// ---- step 503's fourth input: reading a picked arrow piece by piece ------------------------------
+
+class UpdownEditPick : public UpdownAuto {
+ protected:
+  // The laid-out set of the two risers (pipe dropping first, duct rising second) and its arrows.
+  B_FigNode* layOut(std::vector<Arrow>* arrows) {
+    std::string why;
+    EXPECT_TRUE(run(twoRisers("#2"), &why)) << why;
+    const std::vector<B_FigNode*> up = risers();
+    EXPECT_EQ(up.size(), 2u);
+    if (up.size() != 2) return nullptr;
+    EXPECT_TRUE(run(layout(plan(up[0]), plan(up[1]), "dialog 4530 ok\n", "dialog 4530 ok\n"), &why)) << why;
+    wz::end();
+    std::vector<tagRPT3> lead, hline;
+    EXPECT_TRUE(readSet(&lead, &hline, arrows));
+    for (B_FigNode* n : hs::fig::figures(hs::fig::currentDrawing()))
+      if (bfigAttr(n, Z_ATTRKEY_GRP_UPDOWN_ARROW, nullptr)) return n;
+    return nullptr;
+  }
+  static std::vector<B_FigNode*> pieces(const Arrow& a) { return hs::fig::children(a.node); }
+  static tagRPT at(const tagRPT3& p) { return {p.x, p.y}; }
+  static bool same(const tagRPT& a, const tagRPT3& b) { return std::fabs(a.x - b.x) < 1e-6 && std::fabs(a.y - b.y) < 1e-6; }
+};
+
+TEST_F(UpdownEditPick, EachPieceOfAnArrowReadsTheSameArrowWithItsDirectionFromTheTip) {
+  std::vector<Arrow> arrows;
+  B_FigNode* set = layOut(&arrows);
+  ASSERT_NE(set, nullptr);
+  ASSERT_EQ(arrows.size(), 2u);
+  const int16_t zid = BGB_sCSys.curZid;
+  // The arrows as drawn: tip, body, frame line and text; both pipes drop, their tips on the set's
+  // line, so the tip's slant from its barb to its end is the line angle plus 180.
+  struct Expect {
+    int direction, rise;
+  };
+  const Expect expect[2] = {{1, 0}, {1, 0}};
+  for (size_t i = 0; i < 2; ++i) {
+    const std::vector<B_FigNode*> p = pieces(arrows[i]);
+    ASSERT_EQ(p.size(), 4u);
+    const std::vector<tagRPT3> tip = hs::fig::data(p[0])->points, frame = hs::fig::data(p[2])->points;
+    for (size_t k = 0; k < 4; ++k) {
+      SCOPED_TRACE(testing::Message() << "arrow " << i << " piece " << k);
+      ASSERT_EQ(acmdUpdnLoadEditArrowOf(set, p[k], zid), 0);
+      const tagACMD_UpdnArrowContext& c = acmdUpdnArrowContext();
+      EXPECT_EQ(c.OldArrow, set);
+      EXPECT_EQ(c.PickedFigure, arrows[i].node);
+      EXPECT_EQ(c.LinkedMember, bfigGetConnect(arrows[i].node, 7));
+      EXPECT_EQ(c.LineTypeSource, p[0]);
+      EXPECT_EQ(c.CurRow.arrowShown, 1);
+      EXPECT_EQ(c.ArrowDirection, expect[i].direction);
+      EXPECT_EQ(c.CurRow.rise, expect[i].rise);
+      // The lead runs from the frame line's start (on the set's line or the far end) to the tip.
+      EXPECT_TRUE(same(c.LeadStart, frame[0]));
+      EXPECT_TRUE(same(c.LeadEnd, tip[0]));
+      EXPECT_EQ(std::string(c.CurRow.symbol), arrows[i].text.substr(1, arrows[i].text.size() - 2));
+      EXPECT_EQ(c.OldParts[0], p[3]);
+      EXPECT_EQ(c.OwnTextColor, 0);   // the text has the lines' colour
+      // The member the rebuild keeps as the body: the body itself, or the picked line.
+      EXPECT_EQ(c.CurRow.member, k == 2 ? p[2] : p[1]);
+    }
+  }
+}
+
+TEST_F(UpdownEditPick, ASymbolOfItsOwnColourAndBlanksIsReadWithoutThemAndNonArrowsAreRefused) {
+  std::vector<Arrow> arrows;
+  B_FigNode* set = layOut(&arrows);
+  ASSERT_NE(set, nullptr);
+  ASSERT_EQ(arrows.size(), 2u);
+  const int16_t zid = BGB_sCSys.curZid;
+  std::vector<B_FigNode*> p = pieces(arrows[1]);
+  ASSERT_EQ(p.size(), 4u);
+  hs::fig::data(p[3])->text = "  XY   ";
+  hs::fig::data(p[3])->color = 3;
+  ASSERT_EQ(acmdUpdnLoadEditArrowOf(set, p[3], zid), 0);
+  EXPECT_EQ(std::string(acmdUpdnArrowContext().CurRow.symbol), "XY");
+  EXPECT_EQ(acmdUpdnArrowContext().OwnTextColor, 1);
+  EXPECT_EQ(acmdUpdnArrowContext().TextColor, 3u);
+  // The set's own lead polyline is linked to nothing; a window that is gone refuses too.
+  B_FigNode* lead = hs::fig::children(set)[0];
+  ASSERT_EQ(lead->kind & 0xFFFF, 56u);
+  EXPECT_EQ(acmdUpdnLoadEditArrowOf(set, lead, zid), BCD_CB_REFUSE);
+  EXPECT_EQ(acmdUpdnLoadEditArrowOf(set, p[1], static_cast<int16_t>(zid + 77)), BCD_CB_REFUSE);
+  // The symbol's previous member is the arrow's first member: no lead line to read.
+  bobjDelete(p[1], 0);
+  bobjDelete(p[2], 0);
+  EXPECT_EQ(acmdUpdnLoadEditArrowOf(set, p[3], zid), BCD_CB_REFUSE);
+  // The previous member of the tip is none; of the text, the tip.
+  EXPECT_EQ(acmdUpdnPrevSibling(p[0]), nullptr);
+  EXPECT_EQ(acmdUpdnPrevSibling(p[3]), p[0]);
+  EXPECT_EQ(acmdUpdnPrevSibling(set), nullptr);
+}
+
 TEST_F(UpdownAuto, ACentreMarkLayoutLaysOneSetOnEachSideOfTheCentre) {
   // The first point above the centre, or level with it: the pointer level with the centre puts
   // the first half on the upper side, so that a point below it still lays the lower half.
