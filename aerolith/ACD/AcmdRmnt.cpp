@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "ACD_RmPg.h"
+#include "ACMDBTR1.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
@@ -346,17 +347,6 @@ int acmdRmntSelCondParts(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return 0;
 }
 
-int acmdSelectionEndCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
-  void* h = nullptr;
-  if (bselGetSelFigInit(&h, 0, 1, nullptr) == 0) {
-    B_FigNode* f = nullptr;
-    const bool none = bselGetSelFigInf(h, 1, &f, nullptr) != 0;
-    if (bselGetSelFigEnd(h) == 0) return none ? BCD_ASK_AGAIN : 0;
-  }
-  bselExecSelFreeAll();
-  return -1;
-}
-
 int acmdRmntSortSelection(std::vector<B_FigNode*> (&lists)[6]) {
   void* h = nullptr;
   if (bselGetSelFigInit(&h, 0, 1, nullptr) != 0) {
@@ -503,7 +493,7 @@ struct StepArrays {
 tagBCD_WIZD_Save selectionRecord(StepArrays& a, BCD_WizdFunc selStart, int32_t guidance) {
   tagBCD_WIZD_Save r{};
   acmdBuildStepRecord(r, acmdSteps_rmnt, sizeof(tagBCD_WIZD_Save),
-                      {.selMode = 5, .selStart = selStart, .selEnd = &acmdSelectionEndCheck},
+                      {.selMode = 5, .selStart = selStart, .selEnd = &acmdSelEndAtLeastOne},
                       {{.kind = 4, .guidance = int16_t(guidance), .selMode = 1}}, a.prompts, a.picks, a.inputs, a.work,
                       a.sel, a.items);
   return r;

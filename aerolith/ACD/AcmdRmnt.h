@@ -70,9 +70,6 @@ void acmdRmntApplyBendR(const std::vector<tagACD_RmntBendPick>& list, double r);
 // The step callbacks of step 501.
 int acmdRmntSelCondParts(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdRmntCheckPart(B_FigNode* node, void* picked);
-// The end-of-input check of a selection input: 0 with a figure selected, 0x8300000 with none,
-// -1 (the selection freed) when the selection cannot be read.
-int acmdSelectionEndCheck(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // The host selection sorted into the six part lists of the sheet's pages (L1 rectangular
 // fittings, L2 those of the second list, L3 round elbows, L4 flexible and sheath pipes, L5
 // refrigerant flexible pipes, L6 flexible ducts); 0 when the selection cannot be read.
