@@ -3,6 +3,7 @@
 #include "bsel_reorg.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -18,8 +19,48 @@ struct Selected {
   std::vector<B_FigElem> elems;   // elements picked on it (element pick mode)
   bool byElement = false;         // selected by its first element
 };
-std::vector<Selected>& selection() {
-  static std::vector<Selected> s;
+// The selection in the order its figures were taken, with an index from figure to place so that
+// taking or looking up one figure costs the same on a selection of a hundred thousand figures as
+// on one of ten (a selection by usage over the whole drawing takes every figure one by one).
+class Selection {
+ public:
+  using iterator = std::vector<Selected>::iterator;
+  iterator begin() { return m_items.begin(); }
+  iterator end() { return m_items.end(); }
+  std::vector<Selected>::reverse_iterator rbegin() { return m_items.rbegin(); }
+  std::vector<Selected>::reverse_iterator rend() { return m_items.rend(); }
+  iterator find(const B_FigNode* node) {
+    auto it = m_place.find(node);
+    return it == m_place.end() ? m_items.end() : m_items.begin() + std::ptrdiff_t(it->second);
+  }
+  void push_back(Selected e) {
+    m_place[e.node] = m_items.size();
+    m_items.push_back(std::move(e));
+  }
+  void erase(iterator it) {
+    m_items.erase(it);
+    reindex();
+  }
+  void clear() {
+    m_items.clear();
+    m_place.clear();
+  }
+  template <class Pred>
+  void removeIf(Pred pred) {
+    m_items.erase(std::remove_if(m_items.begin(), m_items.end(), pred), m_items.end());
+    reindex();
+  }
+
+ private:
+  void reindex() {
+    m_place.clear();
+    for (size_t i = 0; i < m_items.size(); ++i) m_place[m_items[i].node] = i;
+  }
+  std::vector<Selected> m_items;
+  std::unordered_map<const B_FigNode*, size_t> m_place;
+};
+Selection& selection() {
+  static Selection s;
   return s;
 }
 struct Reader {
@@ -38,8 +79,8 @@ int16_t windowOf(int16_t zid) { return zid ? zid : BGB_sCSys.curZid; }
 int bselExecSelect(int16_t zid, B_FigNode* node, int on) {
   zid = windowOf(zid);
   if (!node || bfigIsAlive(node) != 1 || !bgbZidToPtr(zid)) return 0;
-  std::vector<Selected>& s = selection();
-  auto it = std::find_if(s.begin(), s.end(), [&](const Selected& e) { return e.node == node; });
+  Selection& s = selection();
+  auto it = s.find(node);
   if (on && it == s.end()) s.push_back({zid, node, {}, false});
   if (!on && it != s.end()) s.erase(it);
   return 1;
@@ -48,8 +89,8 @@ int bselExecSelect(int16_t zid, B_FigNode* node, int on) {
 int bselExecSelectElem(int16_t zid, const B_FigElem* elem, int on) {
   zid = windowOf(zid);
   if (!elem || !elem->figure || bfigIsAlive(elem->figure) != 1 || !bgbZidToPtr(zid)) return 0;
-  std::vector<Selected>& s = selection();
-  auto it = std::find_if(s.begin(), s.end(), [&](const Selected& e) { return e.node == elem->figure; });
+  Selection& s = selection();
+  auto it = s.find(elem->figure);
   if (on) {
     if (it == s.end()) {
       s.push_back({zid, elem->figure, {}, true});
@@ -70,23 +111,23 @@ int bselExecSelectElem(int16_t zid, const B_FigElem* elem, int on) {
 
 int bselExecSelFree(int16_t zid, B_FigNode* node) {
   zid = windowOf(zid);
-  std::vector<Selected>& s = selection();
-  auto it = std::find_if(s.begin(), s.end(), [&](const Selected& e) { return e.node == node && e.zid == zid; });
-  if (!node || it == s.end()) return 0;
+  Selection& s = selection();
+  auto it = s.find(node);
+  if (!node || it == s.end() || it->zid != zid) return 0;
   s.erase(it);
   return 1;
 }
 
 int bselExecSelFreeAll(int16_t zid) {
-  std::vector<Selected>& s = selection();
+  Selection& s = selection();
   if (!zid) s.clear();
-  else s.erase(std::remove_if(s.begin(), s.end(), [&](const Selected& e) { return e.zid == zid; }), s.end());
+  else s.removeIf([&](const Selected& e) { return e.zid == zid; });
   return 1;
 }
 
 int bselExecSelFreeLast(int16_t zid) {
   zid = windowOf(zid);
-  std::vector<Selected>& s = selection();
+  Selection& s = selection();
   for (auto it = s.rbegin(); it != s.rend(); ++it)
     if (it->zid == zid) {
       s.erase(std::next(it).base());
@@ -138,11 +179,9 @@ int bselGetSelCount(int16_t zid) {
 
 int bselReorg(int16_t zid, void*, int) {
   zid = windowOf(zid);
-  std::vector<Selected>& s = selection();
-  s.erase(std::remove_if(s.begin(), s.end(),
-                         [&](const Selected& e) {
-                           return e.zid == zid && (bfigIsAlive(e.node) != 1 || !BGB_sCSel.Accepts(e.node, nullptr));
-                         }),
-          s.end());
+  Selection& s = selection();
+  s.removeIf([&](const Selected& e) {
+    return e.zid == zid && (bfigIsAlive(e.node) != 1 || !BGB_sCSel.Accepts(e.node, nullptr));
+  });
   return int(std::count_if(s.begin(), s.end(), [&](const Selected& e) { return e.zid == zid; }));
 }
