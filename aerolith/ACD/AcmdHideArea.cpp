@@ -1,10 +1,13 @@
 // The members an area hides among (see AcmdHideArea.h).
 #include "AcmdHideArea.h"
 
+#include <algorithm>
+
 #include "asl_hidecheck.h"
 #include "codekit.h"
 #include "figregion.h"
 #include "figstore.h"
+#include "figwalkarea.h"
 #include "member_msgs.h"
 #include "partengine.h"
 
@@ -29,7 +32,23 @@ void prepareInfo(B_FigNode* f, BGB_CZum* zum, tagZOB_BziHideInfoPrm* info) {
 
 void acdHideCollectInArea(BGB_CZum* drawing, const Z_CEntArray* area, std::vector<B_FigNode*>* out) {
   if (!drawing || !area || !out) return;
-  BFG_CWalkTop walk(drawing);
+  // Only the figures near the area's box can touch it: the drawing's index names them, in the
+  // order a walk of every top-level figure would meet them, with the reach a member's outline
+  // may lie from its axis (the test below is on the outline).
+  bool any = false;
+  tagRAREA box{};
+  for (int i = 0; i < area->GetSize(); ++i) {
+    const B_CEntRegion& r = (*area)[i];
+    for (int k = 0; k < r.GetNum(); ++k) {
+      const double x = r[k].x, y = r[k].y;
+      if (!any) box = {x, y, x, y};
+      box.x1 = std::min(box.x1, x), box.y1 = std::min(box.y1, y);
+      box.x2 = std::max(box.x2, x), box.y2 = std::max(box.y2, y);
+      any = true;
+    }
+  }
+  if (!any) return;
+  BFG_CWalkArea walk(drawing, box, BFG_MEMBER_OUTLINE_REACH);
   for (B_FigNode* f = walk.Current(); f; f = walk.Next()) {
     if (!pASL_HideBziComp(f, nullptr) || !pASL_NotCompHide(f, nullptr)) continue;
     const bool outlined = bobjSend(f, ZFG_MSG_IS_STRAIGHT2, nullptr) == 1;

@@ -9,6 +9,8 @@
 #include <string>
 #include <thread>
 #include "figstore.h"
+#include "figregion.h"
+#include "figwalkarea.h"
 #include "forms.h"
 #include "figstore_internal.h"
 #include "hostapp.h"
@@ -1023,6 +1025,61 @@ TEST_F(Database, SpatialIndexFollowsTheDrawing) {
   EXPECT_EQ(at(8500, 8700, 1), Hits{});
   bobjDelete(far, 0);
   EXPECT_EQ(at(-3e6, 1e6, 1), Hits{});
+}
+
+// The walk of the figures near a box gives what a walk of every top-level figure filtered by
+// extent gives, in the same order: the reach widens the box, a figure deleted during the walk is
+// skipped and one made during it is not walked.
+TEST_F(Database, WalkNearABoxMeetsWhatAWalkOfEveryFigureMeets) {
+  B_FigNode* a = member(0, 3000);
+  B_FigNode* b = member(5000, 5100);
+  B_FigNode* c = line({{0, 4000, 0}, {3000, 4000, 0}});
+  B_FigNode* d = member(-20000, -19000);
+  auto walked = [&](tagRAREA box, double reach) {
+    std::vector<B_FigNode*> out;
+    BFG_CWalkArea w(zum, box, reach);
+    for (B_FigNode* f = w.Current(); f; f = w.Next()) out.push_back(f);
+    return out;
+  };
+  using Hits = std::vector<B_FigNode*>;
+  const struct {
+    tagRAREA box;
+    double reach;
+    Hits want;
+  } cases[] = {
+      {{2900, -10, 5050, 10}, 0, {a, b}},
+      {{5050, 10, 2900, -10}, 0, {a, b}},          // corners in either order
+      {{1000, 3000, 2000, 3900}, 0, {}},           // between a and c
+      {{1000, 3000, 2000, 3900}, 100, {c}},        // c lies 100 above the box
+      {{1000, 3000, 2000, 3900}, 3000, {a, b, c}}, // a 3000 below it, b 3000 to its right
+      {{-1e9, -1e9, 1e9, 1e9}, 0, {a, b, c, d}},   // the whole drawing, in creation order
+      {{1e8, 1e8, 1e8, 1e8}, 0, {}},
+      {{0, 0, 0, 0}, -5, {a}},                     // a reach below zero counts as none
+  };
+  for (const auto& k : cases) {
+    // What a walk of every figure with an extent test finds.
+    Hits scan;
+    BFG_CWalkTop top(zum);
+    const double r = std::max(0.0, k.reach);
+    const double x0 = std::min(k.box.x1, k.box.x2) - r, x1 = std::max(k.box.x1, k.box.x2) + r;
+    const double y0 = std::min(k.box.y1, k.box.y2) - r, y1 = std::max(k.box.y1, k.box.y2) + r;
+    for (B_FigNode* f = top.Current(); f; f = top.Next()) {
+      tagRAREA e;
+      if (bfigDietArea(f, &e) == 1 && e.x1 <= x1 && e.x2 >= x0 && e.y1 <= y1 && e.y2 >= y0) scan.push_back(f);
+    }
+    EXPECT_EQ(walked(k.box, k.reach), k.want) << k.box.x1 << " " << k.box.y1 << " reach " << k.reach;
+    EXPECT_EQ(scan, k.want);
+  }
+  // Changes during the walk.
+  BFG_CWalkArea w(zum, {-1e9, -1e9, 1e9, 1e9}, 0);
+  ASSERT_EQ(w.Current(), a);
+  bobjDelete(b, 0);
+  member(100, 200);
+  Hits rest;
+  for (B_FigNode* f = w.Next(); f; f = w.Next()) rest.push_back(f);
+  EXPECT_EQ(rest, (Hits{c, d}));
+  EXPECT_EQ(walked({-1e9, -1e9, 1e9, 1e9}, std::nan("")).size(), 4u);   // a, c, d and the new one
+  EXPECT_TRUE(walked({0, 0, std::nan(""), 10}, 0).empty());
 }
 
 // Coordinates beyond the drawing's range are refused where a figure is made from a record; a
