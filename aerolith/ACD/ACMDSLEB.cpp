@@ -19,6 +19,8 @@
 #include "bzicreate.h"
 #include "codekit.h"
 #include "figattrchange.h"
+#include "figcode.h"
+#include "figwalkarea.h"
 #include "figstore.h"
 #include "framekit.h"
 #include "geomkit.h"
@@ -114,16 +116,29 @@ void acmdSlebDeriveSpec(tagACD_SlebSpec* choice) {
   choice->category = (cat == 1 || (cat >= 3 && cat <= 7)) ? 1 : 0;
 }
 
-std::vector<B_FigNode*> acmdSlebCollectSleeves(B_FigNode* any) {
+std::vector<B_FigNode*> acmdSlebCollectSleeves(B_FigNode* any, const tagRAREA* near) {
   std::vector<B_FigNode*> out;
   BGB_CSheet* sheet = any ? bfigGetNodeSheet(any) : nullptr;
   if (!sheet || !sheet->zum) return out;
-  BFG_CWalkTop walk(sheet->zum);
-  for (B_FigNode* f = bfigNodeFirst(sheet->zum); f; f = walk.Next()) {
+  auto take = [&](B_FigNode* f) {
     const uint32_t k = f->kind & 0xFFFF;
-    if (k != FIG_KIND_MEMBER && k != FIG_KIND_MEMBER_600) continue;
+    if (k != FIG_KIND_MEMBER && k != FIG_KIND_MEMBER_600) return;
+    // The kind follows from the part code alone: only a sleeve's or a box's code is worth the
+    // part engine's look at the member (the first look at each member of an opened drawing
+    // builds its state, and a large drawing has few sleeves among many members).
+    char code[16];
+    if (bfigGetPartCode(f, code, sizeof code) != 1) return;
+    const int16_t byCode = kindOfFlag(zfigBziPartFlagOfCode(code));
+    if (byCode != 0x4000 && byCode != 0x5000) return;
     const uint32_t kc = Z_CBziComn(f).GetKindCode(1) & 0xFFFF;
     if (kc == 0x4000 || kc == 0x5000) out.push_back(f);
+  };
+  if (near) {
+    BFG_CWalkArea walk(sheet->zum, *near, BFG_MEMBER_OUTLINE_REACH);
+    for (B_FigNode* f = walk.Current(); f; f = walk.Next()) take(f);
+  } else {
+    BFG_CWalkTop walk(sheet->zum);
+    for (B_FigNode* f = walk.Current(); f; f = walk.Next()) take(f);
   }
   return out;
 }

@@ -153,8 +153,11 @@ int acmdSlebCrossSegLevels(const tagACD_SlebRun& run, const tagRPT3& s, const ta
 // `out` (emptied first). Their number.
 int acmdSlebSelectionCrossings(std::vector<tagACD_SlebCross>* out);
 
-// The sleeves of the drawing (part figures whose kind code is a box or a sleeve).
-std::vector<B_FigNode*> acmdSlebCollectSleeves(B_FigNode* anyFigure);
+// The sleeves of the drawing (part figures whose kind code is a box or a sleeve). With `near`,
+// only those whose extent comes within reach of that plan box are looked at (the drawing's index
+// names them): the placement asks only whether a sleeve already stands between a crossing's two
+// points, and a large drawing holds many members beside few sleeves.
+std::vector<B_FigNode*> acmdSlebCollectSleeves(B_FigNode* anyFigure, const tagRAREA* near = nullptr);
 // The section rule: whether a sleeve belongs at the crossing and its sizes (entry and exit made
 // square to the face, the length, sizeA and sizeB); 0 when not, also where one of `sleeves`
 // already stands between the same two points.

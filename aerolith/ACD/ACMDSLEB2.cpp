@@ -171,13 +171,29 @@ int32_t prepare() {
   return ACMD_ANS_TAKEN;
 }
 
+// The plan box of the crossings' points: a sleeve that could stand between the two points of a
+// crossing lies there.
+tagRAREA crossingsBox() {
+  tagRAREA box{};
+  bool any = false;
+  for (const tagACD_SlebCross& c : s_crossings)
+    for (const tagRPT3& p : {c.entry, c.exit, c.entrySaved, c.exitSaved}) {
+      if (!any) box = {p.x, p.y, p.x, p.y};
+      box.x1 = std::min(box.x1, p.x), box.y1 = std::min(box.y1, p.y);
+      box.x2 = std::max(box.x2, p.x), box.y2 = std::max(box.y2, p.y);
+      any = true;
+    }
+  return box;
+}
+
 // The placement loop under the progress bar; the status word.
 int32_t place() {
   BGB_CFileAccessGrow bar(static_cast<unsigned>(s_crossings.size()));
   bar.Start("スリーブを配置しています。", "", static_cast<unsigned>(s_crossings.size()), nullptr, 1, 0, 1);
   bool placed = false;
+  const tagRAREA near = crossingsBox();
   std::vector<B_FigNode*> sleeves =
-      s_crossings.empty() ? std::vector<B_FigNode*>{} : acmdSlebCollectSleeves(s_crossings.front().run);
+      s_crossings.empty() ? std::vector<B_FigNode*>{} : acmdSlebCollectSleeves(s_crossings.front().run, &near);
   unsigned pos = 0;
   for (tagACD_SlebCross& c : s_crossings) {
     if (bar.IsCanceled(0) && acmdSlebConfirmCancel()) {
@@ -473,8 +489,9 @@ int32_t secondPick() {
 }
 
 int32_t placeInArea() {
+  const tagRAREA near = crossingsBox();
   std::vector<B_FigNode*> sleeves =
-      s_crossings.empty() ? std::vector<B_FigNode*>{} : acmdSlebCollectSleeves(s_crossings.front().run);
+      s_crossings.empty() ? std::vector<B_FigNode*>{} : acmdSlebCollectSleeves(s_crossings.front().run, &near);
   bool placed = false;
   {
     ACC_CMainDataGuard guard(0, 1);

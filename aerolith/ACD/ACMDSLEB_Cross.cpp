@@ -457,7 +457,10 @@ int acmdSlebCollectElements(B_FigNode* any, int walls1, int walls2, int beams, i
   int n = 0;
   BFG_CWalkTop walk(sheet->zum);
   for (B_FigNode* f = bfigNodeFirst(sheet->zum); f; f = walk.Next()) {
-    if (!alive(f)) continue;
+    // A building element is a figure of its element's kind (517 to 523): the figure's kind
+    // passes over the many members and texts of a large drawing before their attributes are read.
+    const uint32_t fk = f->kind & 0xFFFFu;
+    if (fk < HOB_KIND_WALL || fk > HOB_KIND_CEILING || !alive(f)) continue;
     HOB_CElementKept e;
     if (!hobGetElement(f, e) || e.points.size() < 2) continue;
     int cls = -1;
