@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <optional>
+#include <unordered_map>
 #include "partindex.h"
 #include "partindex_internal.h"
 #include "partmarks.h"
@@ -238,7 +240,31 @@ double pipeOutsideDiameter(std::string_view pipeCode, double nominal) {
   return nominal;
 }
 
+namespace {
+bool lookupUncached(std::string_view code, tagZ_BziSrchData* out);
+}  // namespace
+
+// The catalogue is fixed tables: a code's answer never changes, and an opened drawing asks it for
+// every member it builds again (most of them of a few codes). The answers are kept per thread,
+// a bounded number of codes (a file may carry any number of different codes).
 bool lookup(std::string_view code, tagZ_BziSrchData* out) {
+  constexpr size_t kKept = 4096;
+  thread_local std::unordered_map<std::string, std::optional<tagZ_BziSrchData>> kept;
+  auto it = kept.find(std::string(code));
+  if (it == kept.end()) {
+    if (kept.size() >= kKept) kept.clear();
+    tagZ_BziSrchData d{};
+    std::optional<tagZ_BziSrchData> answer;
+    if (lookupUncached(code, &d)) answer = d;
+    it = kept.emplace(std::string(code), answer).first;
+  }
+  if (!it->second) return false;
+  if (out) *out = *it->second;
+  return true;
+}
+
+namespace {
+bool lookupUncached(std::string_view code, tagZ_BziSrchData* out) {
   std::string c = upper(code);
   if (c.size() == 8 && c.compare(0, 4, "PIPE") == 0) {
     if (!validPipeCode(std::string_view(c).substr(4))) return false;
@@ -265,6 +291,7 @@ bool lookup(std::string_view code, tagZ_BziSrchData* out) {
   }
   return lookupArea(c, out) || lookupInline(c, out) || lookupCanvas(c, out) || lookupSplit(c, out);
 }
+}  // namespace
 
 std::vector<std::string> codes() {
   std::vector<std::string> r;
