@@ -589,7 +589,7 @@ void acdKWizDrawConeVectors(BDP_HTEMP* others, BDP_HTEMP* current, int16_t zid, 
     *others = bdspTempFig(zid, &info, &otherForms, 0);
   }
   if (current && currentForms.GetEntryNum() > 0) {
-    info.SetLockColor(0x7F100011);
+    info.SetLockColor(B_CIfColor::DataType(0x7F100011));
     *current = bdspTempFig(zid, &info, &currentForms, 0);
   }
 }
@@ -605,7 +605,7 @@ void acdKWizDrawConeMarks(BDP_HTEMP* marks, int16_t zid, const ACD_KWizConePtArr
   }
   if (!marks || forms.GetEntryNum() == 0) return;
   BDP_CTempInf info;
-  info.SetLockColor(0x7F100011);
+  info.SetLockColor(B_CIfColor::DataType(0x7F100011));
   *marks = bdspTempFig(zid, &info, &forms, 0);
 }
 

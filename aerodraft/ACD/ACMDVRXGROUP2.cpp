@@ -32,7 +32,7 @@ struct MoveStep {
 };
 
 // Colour of the base-point mark: the host's colour of its point marks.
-constexpr uint32_t kMarkColor = 0x7F100011;
+constexpr uint32_t kMarkColor = B_CIfColor::DataType(0x7F100011);
 
 void showMark(MoveStep* s) {
   if (s->mark) return;

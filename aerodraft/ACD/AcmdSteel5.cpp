@@ -231,7 +231,7 @@ int acmdSteelEditApply(std::vector<B_FigNode*>* list, const tagACD_SteelSetting&
   }
   if (preview) {
     BDP_CTempInf info;
-    info.SetLockColor(0x7F100011);
+    info.SetLockColor(B_CIfColor::DataType(0x7F100011));
     s_previewFirst = bdspTempFig(BGB_sCSys.curZid, &info, &first, 0);
     if (live.size() > 1) {
       info.SetLockColor(0x7F100017);

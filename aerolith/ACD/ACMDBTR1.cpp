@@ -242,6 +242,7 @@ int acmdBtrimCheckSecond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
 int acmdBtrimSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (rec && rec->resetFlag) {
     BGB_sCSel.InitSelCnd();
+    BGB_sCSel.SetActSelCndLock(1);
     BGB_sCSel.AddSelFigCnd(0x500, 1);
     BGB_sCSel.AddSelFigCnd(0x600, 1);
     BGB_sCSel.AddSelFigCnd(0x120, 1);

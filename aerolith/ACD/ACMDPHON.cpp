@@ -70,9 +70,11 @@ int acmdHoonChangeablePick(B_FigNode* n, void* data) {
 
 namespace {
 
-int selCond(tagBCD_WIZD_Save* rec, BGB_SelCheckFunc check) {
+int selCond(tagBCD_WIZD_Save* rec, BGB_SelCheckFunc check, bool lock) {
   if (rec && rec->resetFlag) {
     BGB_sCSel.InitSelCnd();
+    // The change and the removal keep their conditions locked while they pick.
+    if (lock) BGB_sCSel.SetActSelCndLock(1);
     BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
     BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER_600, 1);
   }
@@ -82,9 +84,9 @@ int selCond(tagBCD_WIZD_Save* rec, BGB_SelCheckFunc check) {
 
 }  // namespace
 
-int acmdHoonSetSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) { return selCond(rec, &pASL_HoonChknBzi); }
-int acmdHoonChangeSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) { return selCond(rec, &acmdHoonChangeablePick); }
-int acmdHoonDeleteSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) { return selCond(rec, &acmdHoonHasInsulation); }
+int acmdHoonSetSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) { return selCond(rec, &pASL_HoonChknBzi, false); }
+int acmdHoonChangeSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) { return selCond(rec, &acmdHoonChangeablePick, true); }
+int acmdHoonDeleteSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) { return selCond(rec, &acmdHoonHasInsulation, true); }
 
 // The use-settings thickness the selected members share (-1 when they differ or none is
 // selected); 0 when the selection cannot be read.

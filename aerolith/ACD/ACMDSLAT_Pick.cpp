@@ -221,7 +221,7 @@ int acmdSlatPickFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   // sanitary family.
   const uint16_t kindCode = zfigBziKindCode(m);
   const bool sanitary = (accFigNodeKindEx(m) & 0xFFFF) == FIG_KIND_MEMBER_600;
-  d.tubeKbn = kindCode == 0x7000 || (sanitary && (kindCode == 0x3000 || kindCode == 0x8000)) ? zfigBziTubeKbn(m) : 0;
+  d.tubeKbn = kindCode == 0x7000 || (sanitary && (kindCode == 0x3000 || kindCode == 0x8000)) ? Z_CBziComn(m).GetBziTubeKbn() : 0;
   acmdSlatReadFirstMember(m);
   if (whole) {
     st.startEnd = -1;
@@ -268,7 +268,7 @@ int acmdSlatPickLast(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
         return BCD_CB_REFUSE;
       }
       if ((e->kindCode == 0x3000 || e->kindCode == 0x7000 || e->kindCode == 0x8000) &&
-          zfigBziTubeKbn(e->node) != acdSlatData.tubeKbn) {
+          Z_CBziComn(e->node).GetBziTubeKbn() != acdSlatData.tubeKbn) {
         st.point2Stored = 0;
         return BCD_CB_REFUSE;
       }
@@ -322,7 +322,7 @@ int acmdSlatPickSizeMember(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (!pickable(rec, &m)) return BCD_CB_REFUSE;
   const uint16_t kind = zfigBziKindCode(m);
   if (kind != static_cast<uint16_t>(acdSlatData.kind)) return BCD_CB_REFUSE;
-  if ((kind == 0x3000 || kind == 0x8000 || kind == 0x7000) && zfigBziTubeKbn(m) != acdSlatData.tubeKbn) return BCD_CB_REFUSE;
+  if ((kind == 0x3000 || kind == 0x8000 || kind == 0x7000) && Z_CBziComn(m).GetBziTubeKbn() != acdSlatData.tubeKbn) return BCD_CB_REFUSE;
   return 0;
 }
 

@@ -380,6 +380,7 @@ int acmdSlatSizeSelCheck(B_FigNode* member, void*) {
 int acmdSlat2InitSelection(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (rec && rec->resetFlag) {
     BGB_sCSel.InitSelCnd();
+    BGB_sCSel.SetActSelCndLock(1);
     BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
     BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER_600, 1);
   }
@@ -410,7 +411,7 @@ int acmdSlatPageOfBzi(B_FigNode* m) {
   if (says(m, ZFG_MSG_IS_ROUND_DUCT)) return ACD_SZCH_ROUND;
   if (says(m, ZFG_MSG_IS_PIPE)) return acmdSlatIsFlexTube(m) ? ACD_SZCH_FLEX : ACD_SZCH_PIPE;
   if (says(m, ZFG_MSG_IS_REIB_PIPE)) {
-    switch (zfigBziTubeKbn(m)) {
+    switch (Z_CBziComn(m).GetBziTubeKbn()) {
       case 16: return ACD_SZCH_REIB_GAS;
       case 17: return ACD_SZCH_REIB_LIQ;
       case 18: return ACD_SZCH_REIB_BOTH;
@@ -419,7 +420,7 @@ int acmdSlatPageOfBzi(B_FigNode* m) {
   }
   if (says(m, ZFG_MSG_IS_TWIN_TUBE)) {
     if ((accFigNodeKindEx(m) & 0xFFFF) != FIG_KIND_MEMBER_600) return ACD_SZCH_REIB_BOTH;
-    switch (zfigBziTubeKbn(m)) {
+    switch (Z_CBziComn(m).GetBziTubeKbn()) {
       case 0: return ACD_SZCH_PAIR;
       case 1: return ACD_SZCH_SINGLE;
       case 2: return ACD_SZCH_COPPER;

@@ -856,7 +856,7 @@ int changePortSizes(const tagACD_SizeRemakeFlgPrm2& item, std::vector<B_FigNode*
     // may not exceed the gas (pairs and pair, single and covered tubes), on sanitary figures the
     // pair's liquid may not exceed its gas and a pair or single tube's outer size not fall below
     // its inner. A gas or liquid pipe alone has no order.
-    const int32_t tube = zfigBziTubeKbn(m);
+    const int32_t tube = Z_CBziComn(m).GetBziTubeKbn();
     const bool sanitary = (accFigNodeKindEx(m) & 0xFFFF) == FIG_KIND_MEMBER_600;
     const bool noMore = sanitary ? tube == 0x12 : (tube == 0x12 || tube == 0 || tube == 1 || tube == 2);
     const bool noLess = sanitary && (tube == 0 || tube == 1);

@@ -868,6 +868,8 @@ int acmdConnOpenLevelView(B_FigNode* part, int16_t* zid, B_FigNode** figure, int
       plan = openPlan(own);
       if (!plan) return 0;
       s_openedZid = plan->zid;
+      // What the new view is made of is a chapter of its undo note apart from what follows.
+      BLI_CNotePilot(plan).Chapter();
     }
     return takeViewFigure(part, plan, BGB_MSG_DANMEN_TO_PLAN, 0, zid, figure, code);
   }
@@ -887,6 +889,7 @@ int acmdConnOpenLevelView(B_FigNode* part, int16_t* zid, B_FigNode** figure, int
     best = openSection(own);
     if (!best) return 0;
     s_openedZid = best->zid;
+    BLI_CNotePilot(best).Chapter();
     bestCode = acmdConnSectionCode(best);
   }
   return takeViewFigure(part, best, BGB_MSG_DANMEN_FROM_PLAN, bestCode, zid, figure, code);

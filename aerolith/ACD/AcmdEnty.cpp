@@ -894,7 +894,7 @@ void outlineShow(bool editing) {
   for (const tagACD_OutlinePoly& p : s_outRun.segments) addPoly(&list, p);
   if (list.GetEntryNum() == 0) return;
   BDP_CTempInf info;
-  info.SetLockColor(0x7F100011);
+  info.SetLockColor(B_CIfColor::DataType(0x7F100011));
   s_outRun.shown = bdspTempFig(s_outRun.zid, &info, &list, 0);
 }
 

@@ -99,7 +99,7 @@ void acmdCtableCellHighlight(int16_t zid, const B_CFormVctPt& outline) {
   B_CListForm list;
   list.Entry(outline);
   BDP_CTempInf info;
-  info.SetLockColor(0x7f100011);
+  info.SetLockColor(B_CIfColor::DataType(0x7F100011));
   s_out.highlight = bdspTempFig(zid, &info, &list, 0);
 }
 

@@ -282,6 +282,7 @@ int acmdSlch2SelCheck(B_FigNode* node, void*) {
 int acmdSlch2InitSelection(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (rec && rec->resetFlag) {
     BGB_sCSel.InitSelCnd();
+    BGB_sCSel.SetActSelCndLock(1);
     BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
     BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER_600, 1);
     BGB_sCSel.AddSelFigCnd(FIG_KIND_COMPONENT, 1);

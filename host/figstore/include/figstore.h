@@ -360,6 +360,9 @@ class BLI_CNotePilot {
  public:
   explicit BLI_CNotePilot(BGB_CZum* zum) : m_zum(zum) {}
   int Undo();
+  // Starts a chapter of the drawing's undo note: what was noted so far is closed as a unit of its
+  // own, so that the changes from here on undo apart from it. 1, or 0 when the drawing is gone.
+  int Chapter();
  private:
   BGB_CZum* m_zum;
 };

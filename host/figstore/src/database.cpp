@@ -1457,6 +1457,12 @@ int BLI_CNotePilot::Undo() {
   return d && undoUnit(d) ? 1 : 0;
 }
 
+int BLI_CNotePilot::Chapter() {
+  if (!drawingOf(m_zum)) return 0;
+  hs::fig::closeUnit(m_zum);
+  return 1;
+}
+
 namespace hs::fig {
 std::vector<std::vector<tagRPT3>>& lastRubberBand() {
   static std::vector<std::vector<tagRPT3>> forms;

@@ -66,6 +66,9 @@ class Z_CBziComn {
   int GetBuzaiCode(char* out) const;      // the part code (13 bytes); 1 when there is one
   int16_t GetBziYoto() const;             // usage index
   uint8_t GetBziYotoGrp() const;          // system kind of the usage (0 piping, 2, 3 ducts)
+  // The tube class of a refrigerant line or a twin tube (0 pair tube, 1 single tube, 2 covered
+  // copper tube, 3 sheath pipe, 16 gas only, 17 liquid only, 18 gas and liquid); 0 otherwise.
+  int32_t GetBziTubeKbn() const;
   ZGB_CShoki* GetShoki() const;           // the initial settings of the member's figure kind
   BGB_CSheet* GetSheet() const;
   uint8_t GetTanFuku() const;             // 1 single line, 2 double line

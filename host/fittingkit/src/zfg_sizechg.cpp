@@ -564,6 +564,8 @@ int32_t zfigBziTubeKbn(B_FigNode* node) {
   return st ? refrigerantTubeKbn(*st) : 0;
 }
 
+int32_t Z_CBziComn::GetBziTubeKbn() const { return m_node ? zfigBziTubeKbn(m_node) : 0; }
+
 uint8_t zfigGetSizeChgTansenFlg(B_FigNode* node, uint32_t) {
   const PartState* st = hs::fit::memberPartOf(node);
   return st && st->in.drawStyle == 1 ? 1 : 0;

@@ -31,3 +31,9 @@ int bselGetSelFigInf(void* handle, int count, B_FigNode** figure, B_CAEAR<B_FigE
 int bselGetSelFigEnd(void* handle);
 // The number of live figures selected in the window of drawing zid (0: every window).
 int bselGetSelCount(int16_t zid = 0);
+// Keeps a copy of the selection of every window (bselSaveSelFigData; 1), and puts it back in
+// place of the selection then standing (bselLoadSelFigData: the figures still alive, in their
+// order, with their picked elements; 1, or 0 when no copy was kept). A step that switches the
+// host's selection state keeps the designer's selection through the switch this way.
+int bselSaveSelFigData();
+int bselLoadSelFigData();

@@ -85,6 +85,12 @@ class BGB_CSel {
     markWord = 0;
   }
   void SetPickMode(int mode) { pickMode = mode; }
+  // Locks (1) or unlocks (0) the active conditions: while they are locked a pick mode with a mark
+  // is refused. A command's lock ends with the command (the wizard unlocks when it ends).
+  void SetActSelCndLock(int lock) {
+    if (lock) lockFlags |= 1u;
+    else lockFlags &= ~1u;
+  }
   // Pick mode with a mark: refused (0) while bit 0 of the lock flags is set. Otherwise the mode is
   // stored, the item is marked when the mark word is already 1, the mark word becomes 1 when
   // `mark` is 1, notification 75 goes out and the answer is 1.

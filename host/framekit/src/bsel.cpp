@@ -69,7 +69,20 @@ struct Reader {
   size_t next = 0;
 };
 
-void resetSelection() { selection().clear(); }
+// The copy bselSaveSelFigData kept (and whether there is one).
+struct Kept {
+  bool held = false;
+  std::vector<Selected> items;
+};
+Kept& kept() {
+  static Kept k;
+  return k;
+}
+
+void resetSelection() {
+  selection().clear();
+  kept() = Kept{};
+}
 const bool g_registered = (hs::registerReset(resetSelection), true);
 
 int16_t windowOf(int16_t zid) { return zid ? zid : BGB_sCSys.curZid; }
@@ -184,4 +197,21 @@ int bselReorg(int16_t zid, void*, int) {
     return e.zid == zid && (bfigIsAlive(e.node) != 1 || !BGB_sCSel.Accepts(e.node, nullptr));
   });
   return int(std::count_if(s.begin(), s.end(), [&](const Selected& e) { return e.zid == zid; }));
+}
+
+int bselSaveSelFigData() {
+  Kept& k = kept();
+  k.items.assign(selection().begin(), selection().end());
+  k.held = true;
+  return 1;
+}
+
+int bselLoadSelFigData() {
+  Kept& k = kept();
+  if (!k.held) return 0;
+  Selection& s = selection();
+  s.clear();
+  for (Selected& e : k.items)
+    if (bfigIsAlive(e.node) == 1 && bgbZidToPtr(e.zid) && s.find(e.node) == s.end()) s.push_back(e);
+  return 1;
 }

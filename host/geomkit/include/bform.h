@@ -193,6 +193,9 @@ class B_CIfLayer {
 class B_CIfColor {
  public:
   explicit B_CIfColor(uint32_t* color) : m_color(color) {}
+  // A colour given by data type: the word names the data type whose colour the host's settings
+  // give (the previews of commands are locked to such a colour); it is kept as it stands.
+  static constexpr uint32_t DataType(uint32_t dataType) { return dataType; }
   // The standard colour of that number.
   void StandardColorNo(int n) { *m_color = uint32_t(n); }
   uint32_t Get() const { return *m_color; }
@@ -204,6 +207,8 @@ class B_CIfColor {
 class B_CIfLineType {
  public:
   explicit B_CIfLineType(int32_t* type) : m_type(type) {}
+  // The solid line type (type 0, what a new attribute has).
+  static constexpr int16_t Solid() { return 0; }
   void Set(int16_t t) { *m_type = t; }
   int16_t Get() const { return int16_t(*m_type); }
 
@@ -214,6 +219,8 @@ class B_CIfLineType {
 class B_CIfLineWidth {
  public:
   explicit B_CIfLineWidth(int32_t* width) : m_width(width) {}
+  // The normal width (0): the width the drawing's settings give the figure's kind.
+  static constexpr int16_t Normal() { return 0; }
   void Set(int16_t w) { *m_width = w; }
   int16_t Get() const { return int16_t(*m_width); }
   // Widths from 0x100 on are the host's special widths (by layer, by figure kind).

@@ -1,5 +1,6 @@
 // stepkit: the wizard's own callbacks that a step record may name for its inputs: the default
-// selection end and the rubber-band rectangle of an area input.
+// selection end, the rubber-band rectangle of an area input and the temporary segments of a
+// point input.
 #pragma once
 #include "stepkit.h"
 
@@ -11,3 +12,13 @@ int bclbWizdCallBackSelEndFig(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // rectangle along the drawing's coordinate angle, mode 0 along the axes. Nothing is drawn when
 // the cursor cannot be read there or the event names another window; returns 0.
 int bclbWizdCallBackRubFigArea(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int mode);
+// The temporary segments of a point input: the line through the points given so far (the
+// record's picks, in the window of the last one) stays shown as the wizard's temporary figure,
+// locked to the preview colour, and a rubber segment runs from the last point to the cursor.
+// The figure follows the picks (shown again when they changed) and lasts until
+// bclbWizdTempFigKillAll or the end of the command. Nothing is drawn without a given point or
+// when the cursor cannot be read in that window; returns 0.
+int bclbWizdCallBackTempFigSeg(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// Removes the wizard's temporary figures (those of bclbWizdCallBackTempFigSeg); 1 when one was
+// shown, 0 when none was.
+int bclbWizdTempFigKillAll();

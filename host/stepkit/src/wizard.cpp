@@ -255,6 +255,11 @@ void finishRun(const char* why) {
   // closed with it (a command that closed its own units leaves an empty one, which is not made).
   // A command run inside a suspended one is part of that one's unit.
   if (e.held.empty() && hs::fig::currentDrawing()) burPartition();
+  // A lock the command put on the selection conditions ends with it (a command run inside a
+  // suspended one leaves that one's lock).
+  if (e.held.empty()) BGB_sCSel.SetActSelCndLock(0);
+  // So do the wizard's temporary figures.
+  if (e.held.empty()) bclbWizdTempFigKillAll();
   // The command that this one interrupted is the current one again, still suspended: it goes
   // on when it is resumed. A stage of a command chain gives the chain back at once: the command
   // that started it resumes (phase 1600).
@@ -1206,6 +1211,69 @@ int bclbGetMousePos(tagRPT* point, int16_t zid) {
 
 int bclbWizdCallBackSelEndFig(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   return bselGetSelCount(BGB_sCSys.curZid) > 0 ? 0 : BCD_CB_REFUSE;
+}
+
+namespace {
+// The wizard's temporary figure of the given points: its display handle, window and points.
+struct WizardTempFig {
+  BDP_HTEMP handle = 1;
+  int16_t zid = 0;
+  std::vector<tagRPT> points;
+};
+WizardTempFig& wizardTempFig() {
+  static WizardTempFig t;
+  return t;
+}
+// A reset drops every display, and with them the handle kept here.
+const bool g_tempFigReset = (hs::registerReset([] { wizardTempFig() = WizardTempFig{}; }), true);
+}  // namespace
+
+int bclbWizdTempFigKillAll() {
+  WizardTempFig& t = wizardTempFig();
+  const bool shown = t.handle != 1;
+  if (shown) bdspTempDel(&t.handle);
+  t = WizardTempFig{};
+  return shown ? 1 : 0;
+}
+
+int bclbWizdCallBackTempFigSeg(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->pickList || rec->pickList->GetSize() <= 0) return 0;
+  const tagBCD_PickRec* last = rec->pickList->GetAt(rec->pickList->GetSize() - 1);
+  if (!last || !bclbZidExistChk(last->zid)) return 0;
+  std::vector<tagRPT> pts;
+  for (uint32_t i = 0; i < rec->pickList->GetSize(); ++i) {
+    const tagBCD_PickRec* p = rec->pickList->GetAt(i);
+    if (p && p->zid == last->zid) pts.push_back({p->point.x, p->point.y});
+  }
+  WizardTempFig& t = wizardTempFig();
+  const auto same = [](const tagRPT& a, const tagRPT& b) { return a.x == b.x && a.y == b.y; };
+  const bool changed = t.zid != last->zid || t.points.size() != pts.size() ||
+                       !std::equal(pts.begin(), pts.end(), t.points.begin(), same);
+  if (changed) {
+    bclbWizdTempFigKillAll();
+    if (pts.size() >= 2) {
+      B_CFormVctPt form;
+      form.SetDefault(56);
+      for (const tagRPT& p : pts) form.Add(tagRPT3{p.x, p.y, 0});
+      B_CListForm list;
+      list.Entry(form);
+      BDP_CTempInf info;
+      info.SetLockColor(B_CIfColor::DataType(0x7F100011));
+      t.handle = bdspTempFig(last->zid, &info, &list, 0);
+    }
+    t.zid = last->zid;
+    t.points = pts;
+  }
+  tagRPT m;
+  if (!bclbGetMousePos(&m, last->zid)) return 0;
+  B_CFormVctPt seg;
+  seg.SetDefault(56);
+  seg.Add(tagRPT3{pts.back().x, pts.back().y, 0});
+  seg.Add(tagRPT3{m.x, m.y, 0});
+  B_CListForm rubber;
+  rubber.Entry(seg);
+  brubberDraw(last->zid, &rubber, 0, 0);
+  return 0;
 }
 
 int bclbWizdCallBackRubFigArea(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int mode) {

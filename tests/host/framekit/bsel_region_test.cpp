@@ -118,3 +118,30 @@ TEST_F(RegionSelect, OneFigureIsFreedEvenAfterItWasDeleted) {
 }
 
 }  // namespace
+
+namespace {
+
+// The selection kept through a switch of the selection state: what was selected comes back in
+// its order, without the figures deleted meanwhile and in place of what was selected since; the
+// index of the selection follows both (a figure taken again is not taken twice).
+TEST_F(RegionSelect, ASelectionKeptComesBackInPlaceOfTheOneSince) {
+  B_FigNode* a = fig(0x50120, {{0, 0, 0}, {100, 0, 0}});
+  B_FigNode* b = fig(0x50120, {{0, 100, 0}, {100, 100, 0}});
+  B_FigNode* c = fig(0x50120, {{0, 200, 0}, {100, 200, 0}});
+  EXPECT_EQ(bselLoadSelFigData(), 0);   // nothing kept yet
+  bselExecSelect(zum->zid, b, 1);
+  bselExecSelect(zum->zid, a, 1);
+  bselExecSelect(zum->zid, c, 1);
+  EXPECT_EQ(bselSaveSelFigData(), 1);
+  bselExecSelFreeAll();
+  bselExecSelect(zum->zid, c, 1);
+  bobjDelete(a, 0);
+  EXPECT_EQ(bselLoadSelFigData(), 1);
+  EXPECT_EQ(selected(), (std::vector<B_FigNode*>{b, c}));
+  EXPECT_EQ(bselExecSelect(zum->zid, b, 1), 1);   // already selected: stays once
+  EXPECT_EQ(bselGetSelCount(zum->zid), 2);
+  EXPECT_EQ(bselExecSelFree(zum->zid, b), 1);
+  EXPECT_EQ(selected(), (std::vector<B_FigNode*>{c}));
+}
+
+}  // namespace

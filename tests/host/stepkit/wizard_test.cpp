@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 #include <map>
+#include "bclb_wizdcb.h"
 #include "bfigelem.h"
 #include "bgb_iflayer.h"
 #include "bgb_layername.h"
@@ -271,6 +272,56 @@ TEST_F(Wizard, TakeZeroKeepsPicksAndMoveBackDropsThem) {
   EXPECT_EQ(wz::currentInput(), 0);
   EXPECT_EQ(g_rec.pickCount, 0);
   EXPECT_FALSE(wz::hasErrors());
+}
+
+// The temporary segments of a gathering input: the line through the points given so far stays
+// shown (locked to the preview colour) and follows the picks, a rubber segment runs from the last
+// point to the cursor; the figure, like a lock the command put on the selection conditions, ends
+// with the command.
+TEST_F(Wizard, TemporarySegmentsAndTheSelectionLockEndWithTheirCommand) {
+  g_answer = [](tagBCD_IF_Item* it) -> int32_t {
+    if (it->counter == 1200) return BCD_TAKE_STAY;   // every point is kept at input 0
+    return genericAnswer(it);
+  };
+  g_inputDefs[0].func2 = [](tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) -> int32_t {
+    return bclbWizdCallBackTempFigSeg(item, rec);
+  };
+  auto live = [] {
+    std::vector<hs::fig::TempDisplay> out;
+    for (const hs::fig::TempDisplay& d : hs::fig::tempDisplays())
+      if (d.live) out.push_back(d);
+    return out;
+  };
+  ASSERT_TRUE(wz::start("tcmd"));
+  BGB_sCSel.SetActSelCndLock(1);
+  EXPECT_EQ(BGB_sCSel.SetPickMode(1, 1), 0);   // refused while locked
+  wz::point({0, 0, 0});
+  wz::move({100, 50, 0});
+  EXPECT_TRUE(live().empty());   // one point: no line yet
+  ASSERT_EQ(hs::fig::lastRubberBand().size(), 1u);
+  EXPECT_EQ(hs::fig::lastRubberBand()[0].front().x, 0);
+  EXPECT_EQ(hs::fig::lastRubberBand()[0].back().x, 100);
+  wz::point({1000, 0, 0});
+  wz::point({1000, 2000, 0});
+  wz::move({1500, 2500, 0});
+  auto shown = live();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].color, 0x7F100011u);
+  ASSERT_EQ(shown[0].shapes.size(), 1u);
+  ASSERT_EQ(shown[0].shapes[0].size(), 3u);
+  EXPECT_EQ(shown[0].shapes[0][1].x, 1000);
+  EXPECT_EQ(shown[0].shapes[0][2].y, 2000);
+  EXPECT_EQ(hs::fig::lastRubberBand()[0].front().y, 2000);   // from the last point
+  EXPECT_EQ(hs::fig::lastRubberBand()[0].back().x, 1500);
+  wz::move({1600, 2500, 0});
+  EXPECT_EQ(live().size(), 1u);   // the same points: the same figure
+  EXPECT_EQ(live()[0].handle, shown[0].handle);
+  ASSERT_TRUE(wz::key(wz::Key::Escape));
+  ASSERT_TRUE(wz::key(wz::Key::Escape));
+  EXPECT_FALSE(wz::active());
+  EXPECT_TRUE(live().empty());
+  EXPECT_EQ(bclbWizdTempFigKillAll(), 0);   // nothing left to remove
+  EXPECT_EQ(BGB_sCSel.SetPickMode(1, 1), 1);   // the lock ended with the command
 }
 
 // The base point a step writes for its next drag belongs to its command: a command that ends,
