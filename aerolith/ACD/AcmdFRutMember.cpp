@@ -511,12 +511,14 @@ int accFRutMakeSocket(tagACD_FRutBuild& b, tagRVCT3* seg, size_t i, B_CListForm*
     std::swap(p.rec.pts[0], p.rec.pts[1]);
     swapEndSizes(&p, r.kind);
   }
-  // The socket is moved along the segment so that its connection meets the segment's start.
+  // The master lays the socket back from the start; the whole record is moved along the segment
+  // so that its far connection meets the segment's start and the socket lies toward its end.
   tagACD_FRutPart shown = p;
   B_CListForm shape;
   acmdRouteBend41AlignEnd = 0;
   if (acmdRouteMakeBend41(b.sheet, &shown.rec, &shape, 2, r.kind) != 1) return 0;
-  const tagRPT3 meet = exchanged ? shown.rec.pts[1] : shown.rec.pts[0];
+  const tagRPT3 c1 = shown.rec.pts[0], c2 = shown.rec.pts[1];
+  const tagRPT3 meet = lfig3dLengPtPt(&c1, &e) >= lfig3dLengPtPt(&c2, &e) ? c1 : c2;
   const tagRPT3 d{s.x - meet.x, s.y - meet.y, s.z - meet.z};
   for (int k = -1; k < 3; ++k) {
     tagRPT3& q = k < 0 ? p.rec.start : p.rec.pts[k];
