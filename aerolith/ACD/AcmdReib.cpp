@@ -1101,7 +1101,14 @@ int acmdReibaiSolveRoute(tagACD_ReibaiWork* w, ACD_BziSizeReibai* bar, B_CFormVc
     const double reach = acmdReibTakeOutLength(w->sheet);
     layTo(route, flags, {target.x + arrive.x * reach, target.y + arrive.y * reach, target.z}, toggle, bend,
           &w->startDir, &arrive);
-    append(route, flags, target, 0);
+    // The last stretch comes in along the port's axis onto the port.
+    tagZFG_BziGetSizeParm hit;
+    hit.node = live(w->equipNode) ? w->equipNode : w->memberNode;
+    hit.p[0] = {target.x - arrive.x, target.y - arrive.y, target.z - arrive.z};
+    hit.p[2] = target;
+    tagRPT3 connect{};
+    if (acmdReibApproach(w, route, flags, 0, &connect, nullptr, ACD_REIB_END_PLAIN, 0, &target, &hit) != 1)
+      append(route, flags, target, 0);
   } else {
     layTo(route, flags, target, toggle, bend, &w->startDir, &arrive);
   }

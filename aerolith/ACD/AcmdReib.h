@@ -16,6 +16,7 @@
 #include "stepkit.h"
 
 class ACC_CReibaiBunki;
+struct tagZFG_BziGetSizeParm;
 
 // The refrigerant route work block (route step 504 and the refrigerant piping command each own one).
 struct tagACD_ReibaiWork {
@@ -95,6 +96,7 @@ struct tagACD_ReibaiWork {
   intptr_t tempMark = 0;                        // temporary mark of the run's end point
   B_FigNode* startFitting = nullptr;            // branch fitting made at the run's start
   B_FigNode* endFitting = nullptr;              // branch fitting made at the run's end
+  uint8_t approachOnSegment = 0;                // 1: the last connection approached stands vertical
 };
 // A temporary mark of a point in a drawing: a small cross, 2 mm on paper at the scale of the
 // drawing's sheet. The display's handle, 0 when nothing could be shown.
@@ -348,6 +350,21 @@ void acmdReibAddRunPoint(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags, const tagR
 // `acmdReibAddRunPoint` (0: the caller sets the new end's flag). An empty run stays as it is (1).
 int acmdReibExtendEnd(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags, const tagRPT3& point, int atHead,
                       B_CAEAR<uint8_t>* marks, int bendMode, int bendFlag, tagRPT* oldEnd);
+// How an approach treats the end point left after the generated points were dropped.
+enum : uint8_t {
+  ACD_REIB_END_PLAIN = 0,     // as it is
+  ACD_REIB_END_KEEP = 1,      // copied out into the kept end
+  ACD_REIB_END_RESTORE = 2,   // the kept end is written over it
+};
+// Brings the run's active end onto a connection (a unit's tap, a member's end): with
+// `dropGenerated` the generated points at the active end go first (the end point left is kept
+// or restored by `endMode`); the run then arrives along the connection's axis (the hit record's
+// axis point p[0] to its connection point p[2]) over the lead-in length of the drawing's settings,
+// changes level in front of the connection when it must, and ends on the target (flag 0, once).
+// `connectPt` receives the target. 1 done, 0 when the connection's axis has no length.
+int acmdReibApproach(tagACD_ReibaiWork* state, B_CFormVctPt* routePts, B_CAEAR<uint8_t>* ptFlags, int atHead,
+                     tagRPT3* connectPt, tagRPT3* keptEnd, uint8_t endMode, uint8_t dropGenerated,
+                     const tagRPT3* target, const tagZFG_BziGetSizeParm* hit);
 // Brings a member's or a unit's refrigerant sizes in line with what is joined to it: a unit's (or
 // branch kit's) port joined to a member takes that member's sizes and usage there; a member's end
 // joined to another member takes that member's sizes at the joint (the first and the second end
