@@ -51,6 +51,8 @@ void acmdReibaiWorkReset(tagACD_ReibaiWork* w, bool keepTaps) {
   drop(w->varPlain);
   drop(w->varBranch);
   drop(w->ptFlags);
+  drop(w->savedRoutePts);
+  drop(w->savedPtFlags);
   drop(w->flagsEquip);
   drop(w->flagsPlain);
   drop(w->flagsBranch);
@@ -73,9 +75,10 @@ void acmdReibaiWorkCreate(tagACD_ReibaiWork* w) {
   w->varEquip = new B_CFormVctPt;
   w->varPlain = new B_CFormVctPt;
   w->varBranch = new B_CFormVctPt;
+  w->savedRoutePts = new B_CFormVctPt;
   w->startBranch = new ACC_CReibaiBranch;
   w->endBranch = new ACC_CReibaiBranch;
-  for (B_CAEAR<uint8_t>** f : {&w->ptFlags, &w->flagsEquip, &w->flagsPlain, &w->flagsBranch})
+  for (B_CAEAR<uint8_t>** f : {&w->ptFlags, &w->savedPtFlags, &w->flagsEquip, &w->flagsPlain, &w->flagsBranch})
     *f = new B_CAEAR<uint8_t>(20, 10);
   w->startPickRec = new tagBCD_PickRec{};
   w->endPickRec = new tagBCD_PickRec{};
@@ -1106,8 +1109,7 @@ int acmdReibaiSolveRoute(tagACD_ReibaiWork* w, ACD_BziSizeReibai* bar, B_CFormVc
     hit.node = live(w->equipNode) ? w->equipNode : w->memberNode;
     hit.p[0] = {target.x - arrive.x, target.y - arrive.y, target.z - arrive.z};
     hit.p[2] = target;
-    tagRPT3 connect{};
-    if (acmdReibApproach(w, route, flags, 0, &connect, nullptr, ACD_REIB_END_PLAIN, 0, &target, &hit) != 1)
+    if (acmdReibApproach(w, route, flags, 0, &w->connectPt, &w->keptEnd, ACD_REIB_END_PLAIN, 0, &target, &hit) != 1)
       append(route, flags, target, 0);
   } else {
     layTo(route, flags, target, toggle, bend, &w->startDir, &arrive);

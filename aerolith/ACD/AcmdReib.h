@@ -97,6 +97,10 @@ struct tagACD_ReibaiWork {
   B_FigNode* startFitting = nullptr;            // branch fitting made at the run's start
   B_FigNode* endFitting = nullptr;              // branch fitting made at the run's end
   uint8_t approachOnSegment = 0;                // 1: the last connection approached stands vertical
+  tagRPT3 connectPt{};                          // the point the run was last brought onto
+  tagRPT3 keptEnd{};                            // the run's fixed end kept by an approach
+  B_CFormVctPt* savedRoutePts = nullptr;        // the run's points and flags before the pick being
+  B_CAEAR<uint8_t>* savedPtFlags = nullptr;     // taken: a refused pick puts them back
 };
 // A temporary mark of a point in a drawing: a small cross, 2 mm on paper at the scale of the
 // drawing's sheet. The display's handle, 0 when nothing could be shown.

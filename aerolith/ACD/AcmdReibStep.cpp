@@ -1011,14 +1011,29 @@ bool turnSizeBranch(uint32_t ev) {
   return true;
 }
 
-// A point the run takes keeps the state before it; a refused one leaves none.
+// The run's points and flags as they are, into (or back from) the copies kept over a pick.
+void copyRun(const B_CFormVctPt* from, const B_CAEAR<uint8_t>* fromFlags, B_CFormVctPt* to, B_CAEAR<uint8_t>* toFlags) {
+  if (!from || !to) return;
+  *to = *from;
+  if (!fromFlags || !toFlags) return;
+  toFlags->RemoveAll();
+  for (uint32_t i = 0; i < fromFlags->GetSize(); ++i) toFlags->Add((*fromFlags)[i]);
+}
+
+// A point the run takes keeps the state before it; a refused one leaves none, and the run's points
+// are as they were before the pick.
 int32_t nextPick(tagBCD_WIZD_Save* rec) {
-  const bool isPick = (BGB_sParmData.eventWord & 1) && !(BGB_sParmData.eventWord & (kEvMoved | kEvEnd));
+  const uint32_t ev = BGB_sParmData.eventWord;
+  const bool isPick = (ev & 1) && !(ev & (kEvMoved | kEvEnd));
+  const bool isKey = ev == 0x50001 || ev == 0x90001 || ev == 0xD0001;
   const size_t kept = s_runEnd ? s_runEnd->undoSteps.size() : 0;
   s_pickInputCount = rec->pickCount - 1;
   if (isPick && s_runEnd) s_runEnd->PushSnapshot(s_pickInputCount, false);
   s_branched = false;
+  if (isPick && !isKey) copyRun(s_run.routePts, s_run.ptFlags, s_run.savedRoutePts, s_run.savedPtFlags);
   const int32_t answer = takeNextPick(rec);
+  if (isPick && !isKey && answer == ACD_PT_REFUSED && !s_branched)
+    copyRun(s_run.savedRoutePts, s_run.savedPtFlags, s_run.routePts, s_run.ptFlags);
   const bool taken = isPick && answer == ACD_PT_TAKEN && s_run.routePts && s_run.routePts->GetNum() != 0;
   // The snapshot of a pick that took nothing goes (a branch at a change of sizes kept its own).
   if (isPick && s_runEnd && !taken && !s_branched)
