@@ -888,11 +888,7 @@ void noteDrawnSizes() {
 }
 
 // Whether the bar's sizes (or line composition) were changed since the run took its last point.
-bool sizesChanged() {
-  if (!s_bar || !s_runEnd || !s_runEnd->sizesRead || !s_run.routePts || s_run.routePts->GetNum() < 2) return false;
-  return s_bar->lineComposition != s_runEnd->pipeMode || lfigCmpr1D(s_bar->gasSize, s_runEnd->gas) != 0 ||
-         lfigCmpr1D(s_bar->liquidSize, s_runEnd->liquid) != 0;
-}
+bool sizesChanged() { return acmdReibRunEndChanged(s_runEnd) != 0; }
 
 // The bar's sizes were changed while the run was drawn: the run so far is laid in the sizes it
 // was drawn with, a branch fitting (the tee or the kit of the branch division) stands at its end,
@@ -1044,6 +1040,23 @@ int32_t nextPick(tagBCD_WIZD_Save* rec) {
 }
 
 }  // namespace
+
+uint8_t acmdReibRunEndChanged(ACC_CReibaiRunEnd* runEnd) {
+  if (!runEnd) return 0;
+  runEnd->active = 0;
+  const uint32_t n = s_run.routePts ? s_run.routePts->GetNum() : 0;
+  if (!s_bar || !runEnd->sizesRead || n < 2) return 0;
+  if (s_run.endBranchUsed || alive(s_run.memberNode) || alive(s_run.equipNode)) return 0;
+  if (s_bar->lineComposition != runEnd->pipeMode || lfigCmpr1D(s_bar->gasSize, runEnd->gas) != 0 ||
+      lfigCmpr1D(s_bar->liquidSize, runEnd->liquid) != 0)
+    runEnd->active = 1;
+  // A run that has only the stub it leaves a unit or a pipe with takes the new sizes as a whole.
+  if (runEnd->active && n == 2 && (alive(s_run.startEquipment) || alive(s_run.joinedNode))) {
+    const tagRPT3 a = s_run.routePts->GetPt(0), b = s_run.routePts->GetPt(1);
+    if (lfigCmpr1D(lfig3dLengPtPt(&a, &b), acmdReibTakeOutLength(s_run.sheet)) == 0) runEnd->active = 0;
+  }
+  return runEnd->active;
+}
 
 uint8_t acmdReibRunEndBranch(ACC_CReibaiRunEnd* runEnd, tagRPT3* endOut) {
   if (!runEnd || !runEnd->runEndBranch || runEnd->runEndBranch != s_takeOut.get() || !s_run.routePts) return 0;
