@@ -249,6 +249,19 @@ void storeModeSizes(uint8_t mode, double gas, double liquid, int slots) {
 
 }  // namespace
 
+int acmdReibApplySizes(ACD_BziSizeReibai* bar, int16_t usage, uint8_t runType, BGB_CSheet* sheet, double level,
+                       double gas, double liquid) {
+  if (!bar) return 0;
+  AGB_sCSys.SetYoto(0, usage);
+  const uint8_t mode = runType >= 16 && runType <= 18 ? runType : 18;
+  storeModeSizes(mode, gas, liquid, 4);
+  bar->SelectPipeMode(mode);
+  const int16_t slot = bar->GetHeightIndex();
+  AGB_sCSys.block.fl[slot >= 0 && slot < 20 ? slot : 0] = sheet ? accScaleByView2(level, sheet) : level;
+  bar->SetHeightIndex(slot);
+  return 0;
+}
+
 void ACD_BziSizeReibai::TakeMemberSizes(uint8_t composition, double gas, double liquid) {
   const uint8_t mode = composition >= 16 && composition <= 18 ? composition : 18;
   storeModeSizes(mode, gas, liquid, 4);

@@ -247,6 +247,12 @@ class ACD_BziSizeReibai : public ADL_CDialog, public Acd_RootBaseDlg {
   BOOL OnInitDialog() override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
 };
+// The sizes and level a run takes from what it starts on, through the bar: the usage becomes the
+// current refrigerant usage, the run type the bar's line composition, the level (a height of the
+// sheet) the FL of the bar's FL slot, and the sizes those of the run type (16 the single gas size,
+// 17 the single liquid size, else all four of each); the bar shows them. 0.
+int acmdReibApplySizes(ACD_BziSizeReibai* bar, int16_t usage, uint8_t runType, BGB_CSheet* sheet, double level,
+                       double gas, double liquid);
 // The initial settings of a drawing (0: the current drawing); none for a drawing the host does
 // not know.
 ZGB_CShoki* acdShokiOfZid(int16_t zid);

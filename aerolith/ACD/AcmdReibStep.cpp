@@ -424,14 +424,21 @@ int32_t startOnPipe(B_FigNode* pipe, const tagRPT3& at) {
   q.pt = {v.back().x, v.back().y};
   q.zid = s_run.zid;
   const int16_t hit = zfigBziGetSize(pipe, 0, 0, &q, nullptr);
-  if (s_bar && (hit == ZFG_SIZE_END0 || hit == ZFG_SIZE_END) && (q.sizeA > 0 || q.sizeB > 0))
-    s_bar->TakeMemberSizes(q.sizeB <= 0 ? 16 : (q.sizeA <= 0 ? 17 : 18), q.sizeA, q.sizeB);
   for (const tagRPT3& p : v) {
     s_run.routePts->Add(p);
     s_run.ptFlags->Add(1);
   }
   s_run.startPick = v.back();
-  takeLevel(v.back().z, bfigGetNodeSheet(pipe));
+  // The pipe's usage, level and (where it reports them) sizes go to the bar.
+  uint8_t mode = pipeMode();
+  double gas = 0, liquid = 0;
+  runSizes(&gas, &liquid);
+  if ((hit == ZFG_SIZE_END0 || hit == ZFG_SIZE_END) && (q.sizeA > 0 || q.sizeB > 0)) {
+    mode = q.sizeB <= 0 ? 16 : (q.sizeA <= 0 ? 17 : 18);
+    gas = q.sizeA;
+    liquid = q.sizeB;
+  }
+  acmdReibApplySizes(s_bar, Z_CBziComn(pipe).GetBziYoto(), mode, bfigGetNodeSheet(pipe), v.back().z, gas, liquid);
   return ACD_PT_FIRST;
 }
 

@@ -8,6 +8,7 @@
 #include "AcmdReib.h"
 #include "host_test.h"
 #include "member_msgs.h"
+#include "ventui.h"
 
 namespace {
 
@@ -202,6 +203,32 @@ TEST_F(RunPoints, DroppedGeneratedPointsLeaveTheFixedEndKeptOrRestored) {
   ASSERT_EQ(acmdReibApproach(&state, &form, &flags, 0, &connect, &kept, ACD_REIB_END_RESTORE, 1, &target, &hit), 1);
   const double w = acmdReibTakeOutLength(nullptr);
   expectPts(pts(), {{0, 0, 0}, {900, 300, 0}, {5000 - w, 0, 0}, {5000, 0, 0}});
+}
+
+TEST_F(RunPoints, SizesTakenFromAStartGoByTheRunType) {
+  ACD_BziSizeReibai bar(nullptr, 1);
+  bar.heightIndex = 3;
+  const struct {
+    uint8_t type;
+    double gasOnly, liquidOnly, gas0, liquid3;
+  } cases[] = {
+      {16, 19.05, -1, -1, -1},   // the single gas size only
+      {17, -1, 9.52, -1, -1},    // the single liquid size only
+      {18, -1, -1, 19.05, 9.52}, // all four of each
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.type));
+    AGB_sCSys.block.gasOnly = AGB_sCSys.block.liquidOnly = -1;
+    for (int k = 0; k < 4; ++k) AGB_sCSys.block.gas[k] = AGB_sCSys.block.liquid[k] = -1;
+    EXPECT_EQ(acmdReibApplySizes(&bar, 2, c.type, nullptr, 2800, 19.05, 9.52), 0);
+    EXPECT_DOUBLE_EQ(AGB_sCSys.block.gasOnly, c.gasOnly);
+    EXPECT_DOUBLE_EQ(AGB_sCSys.block.liquidOnly, c.liquidOnly);
+    EXPECT_DOUBLE_EQ(AGB_sCSys.block.gas[0], c.gas0);
+    EXPECT_DOUBLE_EQ(AGB_sCSys.block.liquid[3], c.liquid3);
+    EXPECT_EQ(bar.lineComposition, c.type);
+    EXPECT_EQ(AGB_sCSys.GetYoto(0), 2);
+    EXPECT_DOUBLE_EQ(AGB_sCSys.block.fl[3], 2800);   // the bar's FL slot takes the level
+  }
 }
 
 }  // namespace
