@@ -99,6 +99,8 @@ struct tagACD_ReibaiWork {
   uint8_t approachOnSegment = 0;                // 1: the last connection approached stands vertical
   tagRPT3 connectPt{};                          // the point the run was last brought onto
   tagRPT3 keptEnd{};                            // the run's fixed end kept by an approach
+  int32_t sideToggle = 1;                       // which way a run turns onto a pipe's end (the
+                                                // run's key 0xD0001 flips it and lays the turn again)
   B_CFormVctPt* savedRoutePts = nullptr;        // the run's points and flags before the pick being
   B_CAEAR<uint8_t>* savedPtFlags = nullptr;     // taken: a refused pick puts them back
 };

@@ -722,14 +722,36 @@ int32_t endOnPipe(B_FigNode* pipe, const tagRPT3& at) {
   }
   const tagRPT3 axis = v[1].Sub(t);
   if (std::fabs(e.x - t.x) > kTol && std::fabs(e.y - t.y) > kTol) {
-    const bool alongX = std::fabs(axis.x) >= std::fabs(axis.y);
+    // The run turns onto the pipe's line and comes in along it; the other way round it comes in
+    // square to the pipe's line and turns at the pipe's end.
+    const bool alongX = (std::fabs(axis.x) >= std::fabs(axis.y)) == (s_run.sideToggle != 0);
     extendEnd(alongX ? tagRPT3{e.x, t.y, e.z} : tagRPT3{t.x, e.y, e.z}, 0);
   }
   extendEnd(t, 0);
   for (size_t i = 1; i < v.size(); ++i) extendEnd(v[i], 0);
   s_run.memberNode = pipe;
+  s_run.endPick = at;
   s_run.keepHit = 1;
   return ACD_PT_TAKEN;
+}
+
+void copyRun(const B_CFormVctPt* from, const B_CAEAR<uint8_t>* fromFlags, B_CFormVctPt* to, B_CAEAR<uint8_t>* toFlags);
+
+// The key 0xD0001 on a run that ends on a pipe's end: the run turns onto the pipe the other way
+// (laid again from the points it had before the pick). False when the run does not end on a pipe.
+bool turnOntoPipeOtherWay() {
+  B_FigNode* pipe = s_run.memberNode;
+  if (!alive(pipe) || alive(s_run.equipNode) || s_run.keepHit != 1 || s_run.endBranchUsed) return false;
+  if (!s_run.savedRoutePts || s_run.savedRoutePts->GetNum() == 0) return false;
+  const tagRPT3 at = s_run.endPick;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    s_run.sideToggle = s_run.sideToggle ? 0 : 1;
+    copyRun(s_run.savedRoutePts, s_run.savedPtFlags, s_run.routePts, s_run.ptFlags);
+    s_run.memberNode = nullptr;
+    s_run.keepHit = 0;
+    if (endOnPipe(pipe, at) == ACD_PT_TAKEN) return true;
+  }
+  return true;
 }
 
 // A pick on the body of a refrigerant pipe ends the run there on a branch: the take-out stands
@@ -813,6 +835,7 @@ int32_t takeNextPick(tagBCD_WIZD_Save* rec) {
     return ACD_PT_REFUSED;
   }
   if ((ev == 0x50001 || ev == 0x90001) && turnSizeBranch(ev)) return ACD_PT_REFUSED;
+  if (ev == 0xD0001 && turnOntoPipeOtherWay()) return ACD_PT_REFUSED;
   if (ev == 0x50001 || ev == 0xD0001 || ev == 0x90001) return ACD_PT_REFUSED;
   if (!(ev & 1)) return ACD_PT_TAKEN;
   if (s_run.keepHit == 1) return ACD_PT_REFUSED;   // the run already ends on a tap
