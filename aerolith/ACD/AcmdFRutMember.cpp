@@ -248,35 +248,6 @@ int accFRutElbowCode(tagACD_FRutPart* p, int32_t* sizeFamily, int32_t* sysKind, 
   return 1;
 }
 
-int accFRutBranchCode(tagACD_FRutPart* p, int32_t* sizeFamily, int32_t* sysKind, const tagACD_FRutRoute& r,
-                      BGB_CSheet* sheet) {
-  commonFields(p, sheet, r.kind);
-  accFRutKindCodes(r.kind, sizeFamily, sysKind);
-  std::string code;
-  if (r.kind == ACD_RUN_RECT) {
-    code = "DDCTD92L00";
-    p->rec.segCount = 3;
-  } else if (r.kind == ACD_RUN_ROUND) {
-    code = "DSPID92S00";
-    p->rec.segCount = 2;
-  } else if (isPipeKind(r.kind)) {
-    const ZGB_CPipeYoto* row = pipeRow(r, sheet);
-    const ZGB_CShoki* s = shokiOf(sheet);
-    if (!row || !s) return 0;
-    const uint8_t deciding = acmdFRutIsBasicKind(row->code) ? s->general.drainBranch : s->general.pipeTee;
-    const bool plain = AGB_sCSys.GetSekkeiMode() == 1 && r.size1 == 0;
-    code = fourOf(row->jointFamily) + "T92" + (plain ? variant(deciding) : deciding == 1 ? "SFR" : "LFR");
-    p->rec.segCount = 2;
-  } else {
-    return 0;
-  }
-  setCode(&p->rec, code);
-  setBytes(p, 0, 1, 0, 1, 1);
-  p->rec.flag552 = 1;
-  fillSizes(p, r);
-  return 1;
-}
-
 double accFRutElbowLeg(const tagACD_FRutRoute& route, int angle, bool swap, BGB_CSheet* sheet) {
   if (route.kind == ACD_RUN_RECT && angle == 45) return 0;
   tagACD_FRutRoute r = route;

@@ -45,9 +45,6 @@ struct tagACD_FRutPart {
 // first end takes that member's real size. 0 when the route's kind or usage gives no code.
 int accFRutElbowCode(tagACD_FRutPart* part, int32_t* sizeFamily, int32_t* sysKind, int angle,
                      const tagACD_FRutRoute& route, bool takeFlange, BGB_CSheet* sheet);
-// The same for the 90-degree branch that leaves a picked straight member.
-int accFRutBranchCode(tagACD_FRutPart* part, int32_t* sizeFamily, int32_t* sysKind, const tagACD_FRutRoute& route,
-                      BGB_CSheet* sheet);
 // How far the route's elbow of the angle reaches from its corner along a run; 0 for a
 // 45-degree rectangular elbow and when the master does not answer. `swap` plans a rectangular
 // elbow with W and H exchanged.
