@@ -1,6 +1,7 @@
 // The refrigerant command's records shared with the route command: the work block, the
 // refrigerant size bar and the flexible-duct selection dialog.
 #include "AcmdReib.h"
+#include "AcmdRouteConnect.h"
 #include "ACC_ReibaiBunki.h"
 
 #include <algorithm>
@@ -920,6 +921,45 @@ bool freeEndToward(B_FigNode* pipe, const tagRPT3& at, std::vector<tagRPT3>* out
 }
 
 }  // namespace
+
+int16_t acmdReibaiSizeWithTaps(B_FigNode* member, int mode, int ends, tagZFG_BziGetSizeParm* query) {
+  if (!live(member) || !query) return ZFG_SIZE_NONE;
+  const int16_t kind = zfigBziGetSize(member, mode, ends, query, nullptr);
+  if (kind != ZFG_SIZE_PORT || bfigHandleID(member) != 0x50120) return kind;
+  return nearestFreePort(member, {query->pt.x, query->pt.y, 0}, true, nullptr) < 0 ? 32766 : kind;
+}
+
+namespace {
+
+// A pick's kind: a refrigerant pipe near one of its ends or on its body, a unit with a free
+// refrigerant port, or a free point.
+int16_t reibPickKind(B_FigNode* node, const tagRPT3& at, int16_t zid, tagZFG_BziGetSizeParm* query) {
+  tagZFG_BziGetSizeParm local;
+  tagZFG_BziGetSizeParm* q = query ? query : &local;
+  q->pt = {at.x, at.y};
+  q->zid = zid;
+  if (!live(node)) return ACD_REIB_PICK_FREE;
+  const int16_t kind = acmdReibaiSizeWithTaps(node, 1, 1, q);
+  if (bfigHandleID(node) == 0x50120) return kind == 32766 ? ACD_REIB_PICK_FREE : ACD_REIB_PICK_UNIT;
+  if (!acmdRouteIsReibaiPipe(node)) return ACD_REIB_PICK_FREE;
+  const std::vector<tagRPT3> v = vertices(node);
+  if (v.size() < 2) return ACD_REIB_PICK_FREE;
+  const double reach = acmdReibTakeOutLength(bfigGetNodeSheet(node));
+  const double d0 = std::hypot(v.front().x - at.x, v.front().y - at.y);
+  const double d1 = std::hypot(v.back().x - at.x, v.back().y - at.y);
+  if (std::min(d0, d1) <= reach) return d0 <= d1 ? ACD_REIB_PICK_END0 : ACD_REIB_PICK_END;
+  return ACD_REIB_PICK_BODY;
+}
+
+}  // namespace
+
+int16_t acmdReibPickFirst(B_FigNode* node, const tagRPT3& at, int16_t zid, tagZFG_BziGetSizeParm* query) {
+  return reibPickKind(node, at, zid, query);
+}
+
+int16_t acmdReibPickNext(B_FigNode* node, const tagRPT3& at, int16_t zid, tagZFG_BziGetSizeParm* query) {
+  return reibPickKind(node, at, zid, query);
+}
 
 bool acmdReibaiFreeEndNear(B_FigNode* pipe, const tagRPT3& at) { return freeEndToward(pipe, at, nullptr); }
 

@@ -299,6 +299,22 @@ int acmdReibaiApplySystemLevel(ACD_BziSizeReibai* bar);
 constexpr const char* ACD_REIBAI_PIPE_CODE = "ZCU1HFK001";
 // Whether a figure is a live refrigerant pipe (the line part).
 bool acmdReibIsLinePart(B_FigNode* node);
+// The host's size query of a member (zfigBziGetSize with the mode and ends given); for a unit
+// (figure 0x50120) that answers as a port, 32766 when none of its refrigerant ports (families
+// 0x3000 and 0x2000) is free.
+int16_t acmdReibaiSizeWithTaps(B_FigNode* member, int mode, int ends, tagZFG_BziGetSizeParm* query);
+// Kinds of a refrigerant pick.
+enum : int16_t {
+  ACD_REIB_PICK_FREE = 0,         // a free point (no member, or a unit without a free port)
+  ACD_REIB_PICK_END0 = 2,         // within the take-out length of a refrigerant pipe's first end
+  ACD_REIB_PICK_END = 3,          // within the take-out length of its other end
+  ACD_REIB_PICK_BODY = 7,         // on a refrigerant pipe's body, farther from its ends
+  ACD_REIB_PICK_UNIT = 0x7FFF,    // on a unit with a free refrigerant port
+};
+// What a pick of a run's start (`acmdReibPickFirst`) or of its further points (`acmdReibPickNext`)
+// meets, as one of the kinds above; the size query of the pick goes into `query`.
+int16_t acmdReibPickFirst(B_FigNode* node, const tagRPT3& at, int16_t zid, tagZFG_BziGetSizeParm* query);
+int16_t acmdReibPickNext(B_FigNode* node, const tagRPT3& at, int16_t zid, tagZFG_BziGetSizeParm* query);
 // Reads a refrigerant start at a pick (a refrigerant pipe's end or an equipment figure's free
 // refrigerant port) into the block; 0 when the pick cannot start a refrigerant route.
 int acmdReibaiReadStart(tagBCD_PickRec* pick, int16_t* sizeWord, tagACD_ReibaiWork* w, ACD_BziSizeReibai* bar);

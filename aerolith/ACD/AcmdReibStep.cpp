@@ -551,11 +551,12 @@ int32_t startPick(tagBCD_WIZD_Save* rec) {
     if (!acmdRouteIsReibaiPipe(pick->node) || !nearPipeEnd(pick->node, pick->point)) return ACD_PT_REFUSED;
     return startOnKit(pick->node, pick->point);
   }
-  if (acmdRouteIsReibaiPipe(pick->node))
-    return nearPipeEnd(pick->node, pick->point) ? startOnPipe(pick->node, pick->point)
-                                                : startOnBody(pick->node, pick->point);
+  tagZFG_BziGetSizeParm hit;
+  const int16_t kind = acmdReibPickFirst(pick->node, pick->point, pick->zid, &hit);
+  if (kind == ACD_REIB_PICK_END0 || kind == ACD_REIB_PICK_END) return startOnPipe(pick->node, pick->point);
+  if (kind == ACD_REIB_PICK_BODY) return startOnBody(pick->node, pick->point);
   // A unit's tap of another usage that the user refuses leaves a free start at the pick.
-  if (alive(pick->node) && bfigHandleID(pick->node) == kEquip && nearestTap(pick->node, pick->point, &tap, sheet, false) &&
+  if (kind == ACD_REIB_PICK_UNIT && nearestTap(pick->node, pick->point, &tap, sheet, false) &&
       confirmTapUsage(tap, sheet)) {
     s_run.startEquipment = pick->node;
     s_run.startEquipMoved = liftUnit(pick->node, &tap, z, sheet);
@@ -848,7 +849,9 @@ int32_t takeNextPick(tagBCD_WIZD_Save* rec) {
   // pick on a unit whose tap of another usage the user refuses (a yes is not asked again).
   const bool joins = !s_bar || s_bar->connectChoice == 1;
   bool asked = false;
-  if (joins && alive(pick->node) && bfigHandleID(pick->node) == kEquip && pick->node != s_run.startEquipment &&
+  tagZFG_BziGetSizeParm hit;
+  const int16_t kind = acmdReibPickNext(pick->node, pick->point, pick->zid, &hit);
+  if (joins && kind == ACD_REIB_PICK_UNIT && pick->node != s_run.startEquipment &&
       nearestTap(pick->node, pick->point, &tap, s_run.sheet, true) &&
       (s_run.sizeAnswer || confirmTapUsage(tap, s_run.sheet, &asked))) {
     if (asked) s_run.sizeAnswer = 1;
@@ -861,9 +864,9 @@ int32_t takeNextPick(tagBCD_WIZD_Save* rec) {
     s_run.keepHit = 1;
     return ACD_PT_TAKEN;
   }
-  if (joins && acmdRouteIsReibaiPipe(pick->node) && pick->node != s_run.joinedNode)
-    return nearPipeEnd(pick->node, pick->point) ? endOnPipe(pick->node, pick->point)
-                                                : endOnBody(pick->node, pick->point);
+  if (joins && (kind == ACD_REIB_PICK_END0 || kind == ACD_REIB_PICK_END) && pick->node != s_run.joinedNode)
+    return endOnPipe(pick->node, pick->point);
+  if (joins && kind == ACD_REIB_PICK_BODY && pick->node != s_run.joinedNode) return endOnBody(pick->node, pick->point);
   const double z = runLevel(s_run.sheet);
   const uint32_t before = s_run.routePts->GetNum();
   const tagRPT3 p{pick->point.x, pick->point.y, z};
