@@ -305,6 +305,15 @@ bool riseToward(const tagACD_FRutBuild& b, size_t i, tagRPT3 port, double h, tag
   return out->piece != nullptr;
 }
 
+// A route's lists after a build: the corner (or far end) it was laid to, its new end, where its last
+// straight piece begins and that piece (the last member again when none was made).
+void appendBuilt(tagACD_FRutRoute& r, const tagRPT3& vertex, const tagRPT3& end, const tagRPT3& leg, B_FigNode* piece) {
+  r.vertex.push_back(vertex);
+  r.ends.push_back(end);
+  r.legs.push_back(leg);
+  r.members.push_back(piece ? piece : r.members.back());
+}
+
 }  // namespace
 
 int accFRutLayStart(tagACD_FRutBuild& b, tagRPT from, tagRPT to, B_CListForm* preview) {
@@ -381,10 +390,7 @@ int accFRutCornerElbow(tagACD_FRutBuild& b, size_t i, ACD_FRutCorner cls, const 
     B_FigNode* last = nullptr;
     tagRPT3 from{};
     relayLast(b, r, p, &last, &from);
-    r.vertex.push_back(p);
-    r.ends.push_back(p);
-    r.legs.push_back(from);
-    r.members.push_back(last);
+    appendBuilt(r, p, p, from, last);
     return 0;
   }
   const V2 d = unit(sub(plan(p), plan(c3)));
@@ -410,10 +416,7 @@ int accFRutCornerElbow(tagACD_FRutBuild& b, size_t i, ACD_FRutCorner cls, const 
     relayLast(b, r, inlet);
     piece = makeStraight(b, r, outlet, p, nullptr);
   }
-  r.vertex.push_back(c3);
-  r.ends.push_back(p);
-  r.legs.push_back(outlet);
-  r.members.push_back(piece ? piece : r.members.back());
+  appendBuilt(r, c3, p, outlet, piece);
   return 0;
 }
 
@@ -457,10 +460,7 @@ int accFRutCornerRise(tagACD_FRutBuild& b, size_t i, const tagRVCT3& in, tagRPT3
     makeStraight(b, r, riserFoot, riserTop, nullptr);
     piece = makeStraight(b, r, top, pUp, nullptr);
   }
-  r.vertex.push_back(up);
-  r.ends.push_back(pUp);
-  r.legs.push_back(top);
-  r.members.push_back(piece ? piece : r.members.back());
+  appendBuilt(r, up, pUp, top, piece);
   return 0;
 }
 
