@@ -113,3 +113,8 @@ class ACC_CReibaiRunEnd {
 // goes from the chosen outlet to that point. 1 when it was laid again, 0 when no branch is
 // pending or the run went on past the point after the branch.
 uint8_t acmdReibRunEndBranch(ACC_CReibaiRunEnd* runEnd, tagRPT3* endOut);
+// Whether the bar's sizes or line composition differ from those the refrigerant command's run was
+// drawn with, so that the next point puts a branch at the end of the run laid so far: never for
+// a run of fewer than two points, one that ends on a pipe, a branch or a unit, and not for a run
+// that has only the stub it leaves a unit or a pipe with. The answer is the record's `active`.
+uint8_t acmdReibRunEndChanged(ACC_CReibaiRunEnd* runEnd);

@@ -189,34 +189,47 @@ void ACD_FRT2::Spin(int edit, double* value, int delta, bool round, bool second)
   ShowSizes();
 }
 
+void ACD_FRT2::OnSelchangeKind() {
+  route.kind = ComboGetCurSel(IDC_FRT2_KIND);
+  ShowSizeControls();
+  FillUsages();
+  ComboSetCurSel(IDC_FRT2_USAGE, 0);
+  route.usage = ComboCount(IDC_FRT2_USAGE) > 0 ? static_cast<int32_t>(ComboItemData(IDC_FRT2_USAGE, 0)) : -1;
+  ShowSizes();
+}
+
+void ACD_FRT2::OnSelchangeUsage() {
+  const int i = ComboGetCurSel(IDC_FRT2_USAGE);
+  if (i >= 0) route.usage = static_cast<int32_t>(ComboItemData(IDC_FRT2_USAGE, i));
+  ShowSizes();
+}
+
+void ACD_FRT2::OnSelchangeNominal() {
+  const int i = ComboGetCurSel(IDC_FRT2_A);
+  if (i >= 0) route.size1 = number(ComboItemText(IDC_FRT2_A, i));
+}
+
+void ACD_FRT2::OnSpinW(int delta) { Spin(IDC_FRT2_W, &route.size1, delta, false, false); }
+void ACD_FRT2::OnSpinH(int delta) { Spin(IDC_FRT2_H, &route.size2, delta, false, true); }
+void ACD_FRT2::OnSpinD(int delta) { Spin(IDC_FRT2_D, &route.size1, delta, true, false); }
+
 bool ACD_FRT2::OnCtlNotify(int id, int code, intptr_t arg) {
-  if (id == IDC_FRT2_KIND && code == CBN_SELCHANGE) {
-    route.kind = ComboGetCurSel(IDC_FRT2_KIND);
-    ShowSizeControls();
-    FillUsages();
-    ComboSetCurSel(IDC_FRT2_USAGE, 0);
-    route.usage = ComboCount(IDC_FRT2_USAGE) > 0 ? static_cast<int32_t>(ComboItemData(IDC_FRT2_USAGE, 0)) : -1;
-    ShowSizes();
-    return true;
-  }
-  if (id == IDC_FRT2_USAGE && code == CBN_SELCHANGE) {
-    const int i = ComboGetCurSel(IDC_FRT2_USAGE);
-    if (i >= 0) route.usage = static_cast<int32_t>(ComboItemData(IDC_FRT2_USAGE, i));
-    ShowSizes();
-    return true;
-  }
-  if (id == IDC_FRT2_A && code == CBN_SELCHANGE) {
-    const int i = ComboGetCurSel(IDC_FRT2_A);
-    if (i >= 0) route.size1 = number(ComboItemText(IDC_FRT2_A, i));
-    return true;
+  if (code == CBN_SELCHANGE) {
+    switch (id) {
+      case IDC_FRT2_KIND: OnSelchangeKind(); return true;
+      case IDC_FRT2_USAGE: OnSelchangeUsage(); return true;
+      case IDC_FRT2_A: OnSelchangeNominal(); return true;
+      default: return false;
+    }
   }
   if (code == ADL_UDN_DELTAPOS) {
     const int delta = static_cast<int>(arg);
-    if (id == IDC_FRT2_WSPIN) Spin(IDC_FRT2_W, &route.size1, delta, false, false);
-    else if (id == IDC_FRT2_HSPIN) Spin(IDC_FRT2_H, &route.size2, delta, false, true);
-    else if (id == IDC_FRT2_DSPIN) Spin(IDC_FRT2_D, &route.size1, delta, true, false);
-    else return false;
-    return true;
+    switch (id) {
+      case IDC_FRT2_WSPIN: OnSpinW(delta); return true;
+      case IDC_FRT2_HSPIN: OnSpinH(delta); return true;
+      case IDC_FRT2_DSPIN: OnSpinD(delta); return true;
+      default: return false;
+    }
   }
   return false;
 }

@@ -52,4 +52,11 @@ class ACD_FRT2 : public ADL_CDialog {
   void FillNominalSizes();
   // One step of a size spin: `edit` read, stepped by the drawing's rounding steps, stored.
   void Spin(int edit, double* value, int delta, bool round, bool second);
+  // The handlers: the kind, usage and nominal size chosen, a step of the W, H and D spins.
+  void OnSelchangeKind();
+  void OnSelchangeUsage();
+  void OnSelchangeNominal();
+  void OnSpinW(int delta);
+  void OnSpinH(int delta);
+  void OnSpinD(int delta);
 };

@@ -72,8 +72,11 @@ void ACD_FRT3::FillSpacings(int pos) {
   for (double v : values) ComboAdd(IDC_FRT3_SPACING, fmt2(realSize == 1 ? v * scaleRatio : v));
   if (keepText) SetCtlText(IDC_FRT3_SPACING, held);
   else if (pos >= 0) ComboSetCurSel(IDC_FRT3_SPACING, pos);
-  if (!AGB_sCSys.GetSekkeiMode())
-    for (int id : {IDC_FRT3_UP, IDC_FRT3_DOWN, IDC_FRT3_FL}) ShowCtl(id, false);
+  if (!AGB_sCSys.GetSekkeiMode()) ShowLevelControls(false);
+}
+
+void ACD_FRT3::ShowLevelControls(bool show) {
+  for (int id : {IDC_FRT3_UP, IDC_FRT3_DOWN, IDC_FRT3_FL}) ShowCtl(id, show);
 }
 
 void ACD_FRT3::StepUp() {
@@ -88,29 +91,35 @@ void ACD_FRT3::StepDown() {
 
 int ACD_FRT3::EnableLevelControls(int enable) {
   const bool design = AGB_sCSys.GetSekkeiMode() != 0;
-  for (int id : {IDC_FRT3_UP, IDC_FRT3_DOWN, IDC_FRT3_FL}) {
-    ShowCtl(id, design);
-    if (design) EnableCtl(id, enable != 0);
-  }
+  ShowLevelControls(design);
+  if (design)
+    for (int id : {IDC_FRT3_UP, IDC_FRT3_DOWN, IDC_FRT3_FL}) EnableCtl(id, enable != 0);
   return 1;
 }
+
+void ACD_FRT3::OnAcquire() {
+  ::ShowWindow(m_hWnd, SW_HIDE);
+  shown = 0;
+  acquire = 1;
+  bguiChg(17462);
+}
+
+void ACD_FRT3::OnRealSize() {
+  realSize = realSize == 1 ? 0 : 1;
+  FillSpacings(-1);
+  SetCtlText(IDC_FRT3_REAL, realCaption(realSize));
+}
+
+void ACD_FRT3::OnUp() { StepUp(); }
+void ACD_FRT3::OnDown() { StepDown(); }
 
 bool ACD_FRT3::OnCtlNotify(int id, int code, intptr_t) {
   if (code != BN_CLICKED) return false;
   switch (id) {
-    case IDC_FRT3_ACQUIRE:
-      ::ShowWindow(m_hWnd, SW_HIDE);
-      shown = 0;
-      acquire = 1;
-      bguiChg(17462);
-      return true;
-    case IDC_FRT3_REAL:
-      realSize = realSize == 1 ? 0 : 1;
-      FillSpacings(-1);
-      SetCtlText(IDC_FRT3_REAL, realCaption(realSize));
-      return true;
-    case IDC_FRT3_UP: StepUp(); return true;
-    case IDC_FRT3_DOWN: StepDown(); return true;
+    case IDC_FRT3_ACQUIRE: OnAcquire(); return true;
+    case IDC_FRT3_REAL: OnRealSize(); return true;
+    case IDC_FRT3_UP: OnUp(); return true;
+    case IDC_FRT3_DOWN: OnDown(); return true;
     default: return false;
   }
 }

@@ -36,6 +36,13 @@ class ACD_FRT3 : public ADL_CDialog {
   void StepDown();
   // Enables or disables UP, DOWN and "FL：" in design mode; hides them otherwise. 1.
   int EnableLevelControls(int enable);
+  // Shows or hides UP, DOWN and the label "FL：".
+  void ShowLevelControls(bool show);
+  // The handlers: acquire a spacing in the drawing, the real-size toggle, UP and DOWN.
+  void OnAcquire();
+  void OnRealSize();
+  void OnUp();
+  void OnDown();
 
  protected:
   BOOL OnInitDialog() override;

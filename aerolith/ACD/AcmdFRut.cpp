@@ -45,21 +45,22 @@ tagBCD_InputWork s_work[kInputs];
 tagBCD_SelDef s_sel[kInputs];
 tagBCD_InputItem s_items[kInputs];
 
-int rubberStart(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
-int rubberNext(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
+int accFRutRubberStart(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
+int accFRutRubberNext(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
 int backCorner(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
-int pickFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
-int pickNext(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
+int accFRutPickFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
+int accFRutPickNext(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
+int accFRutRubberSpacing(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
 
 FRutStepRecord s_rec = [] {
   FRutStepRecord r{};
   acmdBuildStepRecord(r.host, acmdSteps_froute, sizeof(FRutStepRecord), {},
-                      {{.guidance = 17460, .selMode = 1, .selCond = &acmdSelCondMembers, .pickFilter = &pickFirst},
-                       {.guidance = 17565, .selMode = 1, .selCond = &acmdSelCondMembers, .pickFilter = &pickNext},
+                      {{.guidance = 17460, .selMode = 1, .selCond = &acmdSelCondMembers, .pickFilter = &accFRutPickFirst},
+                       {.guidance = 17565, .selMode = 1, .selCond = &acmdSelCondMembers, .pickFilter = &accFRutPickNext},
                        {.guidance = 1},
-                       {.guidance = 16909, .inputMode = 0x101, .drag = &rubberStart},
-                       {.guidance = 16909, .pickCallback = &backCorner, .inputMode = 0x101, .drag = &rubberNext},
-                       {.guidance = 17463, .inputMode = 0x101}},
+                       {.guidance = 16909, .inputMode = 0x101, .drag = &accFRutRubberStart},
+                       {.guidance = 16909, .pickCallback = &backCorner, .inputMode = 0x101, .drag = &accFRutRubberNext},
+                       {.guidance = 17463, .inputMode = 0x101, .drag = &accFRutRubberSpacing}},
                       s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return r;
 }();
@@ -127,7 +128,7 @@ void freeRun() {
   s_orderHist.clear();
 }
 
-void destroyPanel() {
+void accFRutPanelDestroy() {
   if (!s_panel) return;
   if (s_panel->GetSafeHwnd()) s_panel->DestroyWindow();
   delete s_panel;
@@ -144,7 +145,12 @@ void pushHistory() {
   s_orderHist.push_back(s_order);
 }
 
-void popHistory() {
+// Takes back the route of the last member pick.
+void accFRutPopLastRoute() {
+  if (s_routes && !s_routes->empty()) s_routes->pop_back();
+}
+
+void accFRutPopHistory() {
   if (s_sideHist.size() > 1) s_sideHist.pop_back();
   if (s_orderHist.size() > 1) s_orderHist.pop_back();
   if (!s_sideHist.empty()) s_side = s_sideHist.back();
@@ -172,7 +178,7 @@ int16_t lastPickZid(tagBCD_WIZD_Save* rec) {
   return pr ? pr->zid : BGB_sCSys.curZid;
 }
 
-int rubberStart(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+int accFRutRubberStart(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (!s_routes || s_routes->empty() || !rec || rec->pickCount <= 0) return 0;
   tagRPT3 mouse;
   const int16_t zid = lastPickZid(rec);
@@ -185,6 +191,23 @@ int rubberStart(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   b.routes = &copy;
   B_CListForm rubber;
   if (accFRutLayStart(b, from, to, &rubber) == 1) brubberDraw(zid, &rubber, 0, 0);
+  return 0;
+}
+
+// The measuring input: the line from the first point of the spacing to the cursor, whose plan
+// length at the sheet's scale becomes the spacing.
+int accFRutRubberSpacing(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  tagRPT3 mouse;
+  const int16_t zid = BGB_sCSys.curZid;
+  if (!bclbGetMousePos(&mouse, zid)) return 0;
+  if (std::hypot(mouse.x - s_measureFrom.x, mouse.y - s_measureFrom.y) < 0.001) return 0;
+  B_CFormVctPt line;
+  line.SetDefault(16);
+  line.Add({s_measureFrom.x, s_measureFrom.y, 0});
+  line.Add({mouse.x, mouse.y, 0});
+  B_CListForm rubber;
+  rubber.Entry(line);
+  brubberDraw(zid, &rubber, 0, 0);
   return 0;
 }
 
@@ -208,7 +231,7 @@ bool squareToReference(tagRPT p, tagRPT* to) {
   return acmdLineIsPoint(seg) != 1;
 }
 
-int rubberNext(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+int accFRutRubberNext(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (!s_routes || s_routes->empty() || (*s_routes)[0].ends.empty() || !rec) return 0;
   tagRPT3 mouse;
   const int16_t zid = lastPickZid(rec);
@@ -234,7 +257,7 @@ int backCorner(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   --s_cornerPicks;
   accFRutPopLastPoints(*s_routes);
   accFRutUndoLast(curZum());
-  popHistory();
+  accFRutPopHistory();
   return 0;
 }
 
@@ -246,7 +269,7 @@ bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
 // A route from a straight duct or pipe picked at one of its ends (1): it goes on from that end,
 // its straight laid anew from its other end; or picked along its body (2): it leaves the member
 // there by a tee. 0 for any other pick.
-int32_t takeRoute(B_FigNode* member, tagRPT pick, tagACD_FRutRoute* out) {
+int32_t accFRutTakeRoute(B_FigNode* member, tagRPT pick, tagACD_FRutRoute* out) {
   if (!alive(member) || (accFigNodeKindEx(member) & 0xFFFF) != FIG_KIND_MEMBER) return 0;
   if (bobjSend(member, ZFG_MSG_IS_ISOMETRIC, nullptr) == 1 || bobjSend(member, ZFG_MSG_IS_STRAIGHT, nullptr) != 1)
     return 0;
@@ -295,10 +318,10 @@ int32_t takeRoute(B_FigNode* member, tagRPT pick, tagACD_FRutRoute* out) {
   return at == ZFG_SIZE_SIDE ? 2 : 1;
 }
 
-int pickFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+int accFRutPickFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   B_FigNode* n = rec && rec->inputItems ? rec->inputItems[0].node : nullptr;
   tagACD_FRutRoute r;
-  const int32_t taken = takeRoute(n, BGB_sParmData.point, &r);
+  const int32_t taken = accFRutTakeRoute(n, BGB_sParmData.point, &r);
   if (taken == 0) return BCD_CB_REFUSE;
   if (!s_routes) s_routes = new ACD_FRutList;
   s_routes->assign(1, r);
@@ -307,14 +330,14 @@ int pickFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return 0;
 }
 
-int pickNext(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+int accFRutPickNext(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   B_FigNode* n = rec && rec->inputItems ? rec->inputItems[1].node : nullptr;
   if (!s_routes || s_routes->empty()) return BCD_CB_REFUSE;
   for (const tagACD_FRutRoute& r : *s_routes)
     if (!r.members.empty() && r.members.front() == n) return BCD_CB_REFUSE;   // picked already
   tagACD_FRutRoute r;
   // The routes of one run are all carried on from free ends or all leave their members by tees.
-  if (takeRoute(n, BGB_sParmData.point, &r) != s_source) return BCD_CB_REFUSE;
+  if (accFRutTakeRoute(n, BGB_sParmData.point, &r) != s_source) return BCD_CB_REFUSE;
   const tagACD_FRutRoute& ref = s_routes->front();
   auto refuse = [](uint32_t code) {
     if (bmsgSet(code, 4, nullptr, 0)) bmsgDispMsgBox(0);
@@ -370,7 +393,7 @@ int32_t furtherMembers() {
   if (!s_routes) return BCD_CB_REFUSE;
   if (ev & ACMD_EVENT_CANCELLED) {
     if (s_routes->size() > 1) {
-      s_routes->pop_back();
+      accFRutPopLastRoute();
       if (s_routes->size() == 1) s_prompts[1].guidance = 17565;
       return BCD_CB_REFUSE;
     }
@@ -470,7 +493,7 @@ int32_t firstSegment(tagBCD_WIZD_Save* rec) {
   const uint32_t ev = BGB_sParmData.eventWord;
   if (ev & ACMD_EVENT_CANCELLED) {
     accFRutPanelHide(s_panel);
-    popHistory();
+    accFRutPopHistory();
     return kBackOne;
   }
   if (ev == kFlip) {
@@ -542,14 +565,14 @@ int32_t nextPoint(tagBCD_WIZD_Save*) {
     // A corner whose point the input no longer holds (a spacing was measured since).
     accFRutPopLastPoints(*s_routes);
     accFRutUndoLast(curZum());
-    popHistory();
+    accFRutPopHistory();
     return BCD_CB_REFUSE;
   }
   if (ev & ACMD_EVENT_CANCELLED) {
     // Back over the first segment: the start point stays, the first segment is drawn again.
     accFRutPopLastPoints(*s_routes);
     accFRutUndoLast(curZum());
-    popHistory();
+    accFRutPopHistory();
     accFRutPanelShow(s_panel, 1);
     return kBackOne;
   }
@@ -607,7 +630,7 @@ int32_t stepWork(tagBCD_IF_Item* item, tagBCD_WIZD_Save* w) {
       return ACMD_ANS_EXEC;
     case BCD_PHASE_END:
       Acd_RootBaseDlg::ClearUpDownMode();
-      destroyPanel();
+      accFRutPanelDestroy();
       freeRun();
       s_side = s_order = 0;
       return ACMD_ANS_END;

@@ -3,6 +3,7 @@
 // route runs parallel to it at the summed spacings. This header holds the route record, the list
 // and spacing operations, the corner classes and the run builder the step drives.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -82,6 +83,14 @@ int accFRutLayStart(tagACD_FRutBuild& b, tagRPT from, tagRPT to, B_CListForm* pr
 // Extends every route to a new point of the reference route with the corner fitting its class
 // needs. The new point may be snapped (right-angle corners). 0 built, -1 failed.
 int accFRutAddCorner(tagACD_FRutBuild& b, tagRPT* to, B_CListForm* preview);
+// One route's corner (route i of the list) from its incoming leg `in` (its last leg point to its
+// corner, at its height) to its new point: a plain corner with the elbow of the class, or none
+// going straight on or back (the last straight laid again), and a rise corner of two stacked
+// 90-degree elbows that takes the route up or down by the level step. With a form list only the
+// outlines are added. 0 built, -1 failed.
+int accFRutCornerElbow(tagACD_FRutBuild& b, size_t i, ACD_FRutCorner cls, const tagRVCT3& in, tagRPT3 p,
+                       B_CListForm* preview);
+int accFRutCornerRise(tagACD_FRutBuild& b, size_t i, const tagRVCT3& in, tagRPT3 p, B_CListForm* preview);
 // The corner built with a preview first; a failed preview shows the corner message. 0 built,
 // -1 refused.
 int accFRutBuildCorner(tagACD_FRutBuild& b, tagRPT to);

@@ -7,6 +7,7 @@
 #include "ACC_MainDataGuard.h"
 #include "ACC_SourceInfo.h"
 #include "AcmdFRut.h"
+#include "AcmdFRutMember.h"
 #include "AcmdRolb2.h"
 #include "AcmdRootStraight.h"
 #include "AcmdRootTee.h"
@@ -109,24 +110,21 @@ int makeElbow(const tagACD_FRutBuild& b, const tagACD_FRutRoute& r, ACD_FRutCorn
   }
 }
 
-// The height a route rises or drops by at a change of level: the drawing's level pitch, or what
-// its two elbows need when that is more, with the route's additional rise.
-double riseOf(const tagACD_FRutBuild& b, const tagACD_FRutRoute& r) {
-  double leg90 = 0, leg45 = 0;
-  acmdRouteElbowLegLengths(b.sheet, sizeOf(r), static_cast<uint8_t>(r.kind), &leg90, &leg45);
-  const double need = 2 * leg90;
-  return (r.addRise + (b.defaultRise < need ? need : b.defaultRise)) * b.levelStep;
+// The height a route rises or drops by at a corner that changes level: the drawing's level pitch,
+// or what its two stacked 90-degree elbows need when that is more, with the route's additional
+// rise.
+double riseOf(const tagACD_FRutBuild& b, size_t i) {
+  const double l = 2 * accFRutElbowLeg((*b.routes)[i], 90, false, b.sheet);
+  return b.defaultRise < l ? accFRutRiseWith(b, i, &l) : accFRutRiseWith(b, i, nullptr);
 }
 
 // Whether a route changes level at the next build: a level step is pending and the route's two
 // 45-degree elbow legs do not already take more than the drawing's level pitch (such a route
-// turns at its own level and the step is spent). Rectangular routes always change level.
+// turns at its own level and the step is spent). A rectangular 45-degree elbow is planned with no
+// leg, so rectangular routes always change level.
 bool risesAt(const tagACD_FRutBuild& b, const tagACD_FRutRoute& r) {
   if (b.levelStep == 0) return false;
-  double leg90 = 0, leg45 = 0;
-  acmdRouteElbowLegLengths(b.sheet, sizeOf(r), static_cast<uint8_t>(r.kind), &leg90, &leg45);
-  if (r.kind == ACD_RUN_RECT) leg45 = 0;   // a rectangular 45-degree elbow is planned with no leg
-  return !(2 * leg45 > b.defaultRise);
+  return !(2 * accFRutElbowLeg(r, 45, false, b.sheet) > b.defaultRise);
 }
 
 // The end of a line the creator handed back that lies between two points (the elbow's inlet
@@ -281,13 +279,14 @@ struct tagACD_FRutRise {
 // the straight on to it at the new level. The run ends the level pitch from h, or higher where
 // the branch and the elbow need more. Preview (`out` null): the outlines into `list`; false when
 // the elbow does not turn toward the new point.
-bool riseToward(const tagACD_FRutBuild& b, const tagACD_FRutRoute& r, tagRPT3 port, double h, tagRPT3 e, V2 d,
-                B_CListForm* list, tagACD_FRutRise* out) {
-  double leg90 = 0, leg45 = 0;
-  acmdRouteElbowLegLengths(b.sheet, sizeOf(r), static_cast<uint8_t>(r.kind), &leg90, &leg45);
+bool riseToward(const tagACD_FRutBuild& b, size_t i, tagRPT3 port, double h, tagRPT3 e, V2 d, B_CListForm* list,
+                tagACD_FRutRise* out) {
+  const tagACD_FRutRoute& r = (*b.routes)[i];
+  const double leg90 = accFRutElbowLeg(r, 90, false, b.sheet);
   const double reach = std::fabs(port.z - h);
-  const double up = b.defaultRise < leg90 + reach ? r.addRise + leg90 : r.addRise + b.defaultRise - reach;
-  const tagRPT3 top{port.x, port.y, port.z + up * b.levelStep}, far{e.x, e.y, top.z};
+  const double rest = std::fabs(accFRutRiseWith(b, i, nullptr)) - reach;
+  const double up = b.defaultRise < leg90 + reach ? accFRutRiseWith(b, i, &leg90) : accFRutRiseWith(b, i, &rest);
+  const tagRPT3 top{port.x, port.y, port.z + up}, far{e.x, e.y, top.z};
   tagRVCT3 in{port, top}, outLine{top, far};
   if (!out) {
     if (!makeElbow(b, r, ACD_FRutCorner::Right, &in, &outLine, list)) return false;
@@ -304,6 +303,15 @@ bool riseToward(const tagACD_FRutBuild& b, const tagACD_FRutRoute& r, tagRPT3 po
   makeStraight(b, r, port, inlet, nullptr);
   out->piece = makeStraight(b, r, out->outlet, far, nullptr);
   return out->piece != nullptr;
+}
+
+// A route's lists after a build: the corner (or far end) it was laid to, its new end, where its last
+// straight piece begins and that piece (the last member again when none was made).
+void appendBuilt(tagACD_FRutRoute& r, const tagRPT3& vertex, const tagRPT3& end, const tagRPT3& leg, B_FigNode* piece) {
+  r.vertex.push_back(vertex);
+  r.ends.push_back(end);
+  r.legs.push_back(leg);
+  r.members.push_back(piece ? piece : r.members.back());
 }
 
 }  // namespace
@@ -328,18 +336,24 @@ int accFRutLayStart(tagACD_FRutBuild& b, tagRPT from, tagRPT to, B_CListForm* pr
     ACC_CMainDataGuard guard(0, 1);
     if (b.levelStep != 0) {
       // The run leaves its start by a riser: an elbow above (or below) the start turns it level.
-      const double rise = riseOf(b, r);
-      const tagRPT3 top{s.x, s.y, z + rise}, far{e.x, e.y, z + rise};
-      tagRVCT3 in{s, top}, out{top, far};
-      if (!makeElbow(b, r, ACD_FRutCorner::Right, &in, &out, nullptr)) return 0;
-      const tagRPT3 inlet = endBetween(in, s, top), outlet = endBetween(out, top, far);
-      makeStraight(b, r, s, inlet, nullptr);
-      piece = makeStraight(b, r, outlet, far, nullptr);
-      if (!piece) return 0;
+      // The riser is the elbow's leg, or the level pitch when that is not smaller.
+      tagACD_FRutPart elbow;
+      int32_t family = 0, sys = -1;
+      if (!accFRutElbowCode(&elbow, &family, &sys, 90, r, false, b.sheet)) return 0;
+      uint8_t sk = static_cast<uint8_t>(sys);
+      int16_t usage = static_cast<int16_t>(r.usage);
+      acmdSetPartYotoDefault(&sk, &usage, &elbow.rec);
+      double leg = accFRutElbowLeg(r, 90, false, b.sheet);
+      if (!(b.defaultRise < leg)) leg = b.defaultRise;
+      const double rise = (r.addRise + leg) * b.levelStep;
+      tagRPT3 outlet = s;
+      const size_t before = r.members.size();
+      if (accFRutMakeRise(b, &elbow, r.kind, family, i, plan(s), plan(e), z, rise, &outlet, false, nullptr) != 0 ||
+          r.members.size() == before)
+        return 0;
       r.legs.push_back(outlet);
-      r.ends.push_back(far);
-      r.vertex.push_back(far);
-      r.members.push_back(piece);
+      r.ends.push_back({e.x, e.y, outlet.z});
+      r.vertex.push_back({e.x, e.y, outlet.z});
       continue;
     }
     piece = makeStraight(b, r, s, e, nullptr);
@@ -350,6 +364,104 @@ int accFRutLayStart(tagACD_FRutBuild& b, tagRPT from, tagRPT to, B_CListForm* pr
     r.members.push_back(piece);
   }
   return 1;
+}
+
+int accFRutCornerElbow(tagACD_FRutBuild& b, size_t i, ACD_FRutCorner cls, const tagRVCT3& in, tagRPT3 p,
+                       B_CListForm* preview) {
+  if (!b.routes || i >= b.routes->size()) return -1;
+  tagACD_FRutRoute& r = (*b.routes)[i];
+  // A route needs the member it goes on from (a null entry marks a start without one).
+  if (r.members.empty() || !r.members.back()) return -1;
+  const tagRPT3 leg3 = in.s, c3 = in.e;
+  const tagRPT leg = plan(leg3);
+  const V2 uIn = unit(sub(plan(c3), leg));
+  if (cls == ACD_FRutCorner::Straight || cls == ACD_FRutCorner::Reversal) {
+    // No fitting: the last straight piece is laid again from its leg point to the new point,
+    // on (straight on) or back (the way it came: shorter, or past its leg point the other way
+    // round).
+    if (cls == ACD_FRutCorner::Straight ? dot(sub(plan(p), leg), uIn) < kTol : len(sub(plan(p), leg)) < kTol)
+      return -1;
+    if (preview) {
+      B_CListForm one;
+      makeStraight(b, r, leg3, p, &one);
+      *preview += one;
+      return 0;
+    }
+    B_FigNode* last = nullptr;
+    tagRPT3 from{};
+    relayLast(b, r, p, &last, &from);
+    appendBuilt(r, p, p, from, last);
+    return 0;
+  }
+  const V2 d = unit(sub(plan(p), plan(c3)));
+  tagRVCT3 inLine{leg3, c3}, out{c3, p};
+  if (preview) {
+    B_CListForm one;
+    if (!makeElbow(b, r, cls, &inLine, &out, &one)) return -1;
+    const tagRPT3 inlet = endBetween(inLine, leg3, c3), outlet = endBetween(out, c3, p);
+    // The elbow must fit between the leg point and the new point.
+    if (dot(sub(inlet, leg3), uIn) < -kTol || dot(sub(p, outlet), d) < -kTol) return -1;
+    *preview += one;
+    makeStraight(b, r, leg3, inlet, preview);
+    makeStraight(b, r, outlet, p, preview);
+    return 0;
+  }
+  B_FigNode* piece = nullptr;
+  tagRPT3 outlet{};
+  {
+    ACC_CMainDataGuard guard(0, 1);
+    if (!makeElbow(b, r, cls, &inLine, &out, nullptr)) return -1;
+    const tagRPT3 inlet = endBetween(inLine, leg3, c3);
+    outlet = endBetween(out, c3, p);
+    relayLast(b, r, inlet);
+    piece = makeStraight(b, r, outlet, p, nullptr);
+  }
+  appendBuilt(r, c3, p, outlet, piece);
+  return 0;
+}
+
+int accFRutCornerRise(tagACD_FRutBuild& b, size_t i, const tagRVCT3& in, tagRPT3 p, B_CListForm* preview) {
+  if (!b.routes || i >= b.routes->size()) return -1;
+  tagACD_FRutRoute& r = (*b.routes)[i];
+  if (r.members.empty() || !r.members.back()) return -1;
+  const tagRPT3 leg3 = in.s, c3 = in.e;
+  const double z = c3.z;
+  const V2 uIn = unit(sub(plan(c3), plan(leg3))), d = unit(sub(plan(p), plan(c3)));
+  // A change of level at the corner: an elbow to the riser, the riser, an elbow to the new
+  // segment above (or below).
+  const double rise = riseOf(b, i);
+  const tagRPT3 up{c3.x, c3.y, z + rise}, pUp{p.x, p.y, z + rise};
+  if (preview) {
+    // The two elbows must fit the legs and the rise.
+    B_CListForm one;
+    tagRVCT3 in1{leg3, c3}, out1{c3, up}, in2{c3, up}, out2{up, pUp};
+    if (!makeElbow(b, r, ACD_FRutCorner::Right, &in1, &out1, &one) ||
+        !makeElbow(b, r, ACD_FRutCorner::Right, &in2, &out2, &one))
+      return -1;
+    const tagRPT3 inlet = endBetween(in1, leg3, c3), foot = endBetween(out1, c3, up);
+    const tagRPT3 head = endBetween(in2, c3, up), top = endBetween(out2, up, pUp);
+    if (dot(sub(inlet, leg3), uIn) < -kTol || dot(sub(pUp, top), d) < -kTol || (head.z - foot.z) * rise < -kTol)
+      return -1;
+    *preview += one;
+    return 0;
+  }
+  B_FigNode* piece = nullptr;
+  tagRPT3 top{};
+  {
+    ACC_CMainDataGuard guard(0, 1);
+    tagRVCT3 in1{leg3, c3}, out1{c3, up};
+    if (!makeElbow(b, r, ACD_FRutCorner::Right, &in1, &out1, nullptr)) return -1;
+    const tagRPT3 inlet = endBetween(in1, leg3, c3), riserFoot = endBetween(out1, c3, up);
+    tagRVCT3 in2{c3, up}, out2{up, pUp};
+    if (!makeElbow(b, r, ACD_FRutCorner::Right, &in2, &out2, nullptr)) return -1;
+    const tagRPT3 riserTop = endBetween(in2, c3, up);
+    top = endBetween(out2, up, pUp);
+    relayLast(b, r, inlet);
+    makeStraight(b, r, riserFoot, riserTop, nullptr);
+    piece = makeStraight(b, r, top, pUp, nullptr);
+  }
+  appendBuilt(r, up, pUp, top, piece);
+  return 0;
 }
 
 int accFRutAddCorner(tagACD_FRutBuild& b, tagRPT* to, B_CListForm* preview) {
@@ -383,102 +495,20 @@ int accFRutAddCorner(tagACD_FRutBuild& b, tagRPT* to, B_CListForm* preview) {
     const tagRPT leg = plan(r.legs.back());
     const tagRPT q{corner.x + n.x * o[i], corner.y + n.y * o[i]};
     const tagRPT3 p = at(*to, n, o[i], z);
+    const tagRPT3 leg3{leg.x, leg.y, z};
     if (cls == ACD_FRutCorner::Straight || reversal) {
-      // No fitting: the last straight piece is laid again from its leg point to the new point,
-      // on (straight on) or back (the way it came: shorter, or past its leg point the other
-      // way round).
-      if (cls == ACD_FRutCorner::Straight ? dot(sub(plan(p), leg), uIn) < kTol : len(sub(plan(p), leg)) < kTol)
-        return -1;
-      if (preview) {
-        B_CListForm one;
-        makeStraight(b, r, {leg.x, leg.y, z}, p, &one);
-        *preview += one;
-        continue;
-      }
-      B_FigNode* last = nullptr;
-      tagRPT3 from{};
-      relayLast(b, r, p, &last, &from);
-      r.vertex.push_back(p);
-      r.ends.push_back(p);
-      r.legs.push_back(from);
-      r.members.push_back(last);
+      // The incoming direction is the reference route's, which every route shares.
+      const tagRPT3 ahead{leg3.x + uIn.x, leg3.y + uIn.y, z};
+      if (accFRutCornerElbow(b, i, cls, tagRVCT3{leg3, ahead}, p, preview) != 0) return -1;
       continue;
     }
     tagRPT c;
     if (!meet(leg, uIn, q, d, &c)) return -1;
     // The corner of a further route must lie ahead of its leg point and behind its new point.
     if (dot(sub(c, leg), uIn) < kTol || dot(sub(plan(p), c), d) < kTol) return -1;
-    const tagRPT3 c3{c.x, c.y, z};
-    tagRVCT3 in{{leg.x, leg.y, z}, c3}, out{c3, p};
-    const tagRPT3 leg3{leg.x, leg.y, z};
-    const bool rises = risesAt(b, r);
-    if (preview && rises) {
-      // The corner of a change of level: the two elbows must fit the legs and the rise.
-      const double rise = riseOf(b, r);
-      const tagRPT3 up{c3.x, c3.y, z + rise}, pUp{p.x, p.y, z + rise};
-      B_CListForm one;
-      tagRVCT3 in1{leg3, c3}, out1{c3, up}, in2{c3, up}, out2{up, pUp};
-      if (!makeElbow(b, r, ACD_FRutCorner::Right, &in1, &out1, &one) ||
-          !makeElbow(b, r, ACD_FRutCorner::Right, &in2, &out2, &one))
-        return -1;
-      const tagRPT3 inlet = endBetween(in1, leg3, c3), foot = endBetween(out1, c3, up);
-      const tagRPT3 head = endBetween(in2, c3, up), top = endBetween(out2, up, pUp);
-      if (dot(sub(inlet, leg3), uIn) < -kTol || dot(sub(pUp, top), d) < -kTol || (head.z - foot.z) * rise < -kTol)
-        return -1;
-      *preview += one;
-      continue;
-    }
-    if (preview) {
-      B_CListForm one;
-      if (!makeElbow(b, r, cls, &in, &out, &one)) return -1;
-      const tagRPT3 inlet = endBetween(in, leg3, c3), outlet = endBetween(out, c3, p);
-      // The elbow must fit between the leg point and the new point.
-      if (dot(sub(inlet, leg3), uIn) < -kTol || dot(sub(p, outlet), d) < -kTol) return -1;
-      *preview += one;
-      makeStraight(b, r, leg3, inlet, preview);
-      makeStraight(b, r, outlet, p, preview);
-      continue;
-    }
-    if (rises) {
-      // A change of level at the corner: an elbow to the riser, the riser, an elbow to the new
-      // segment above (or below).
-      const double rise = riseOf(b, r);
-      const tagRPT3 up{c3.x, c3.y, z + rise}, pUp{p.x, p.y, z + rise};
-      B_FigNode* piece = nullptr;
-      tagRPT3 top{};
-      {
-        ACC_CMainDataGuard guard(0, 1);
-        tagRVCT3 in1{leg3, c3}, out1{c3, up};
-        if (!makeElbow(b, r, ACD_FRutCorner::Right, &in1, &out1, nullptr)) return -1;
-        const tagRPT3 inlet = endBetween(in1, leg3, c3), riserFoot = endBetween(out1, c3, up);
-        tagRVCT3 in2{c3, up}, out2{up, pUp};
-        if (!makeElbow(b, r, ACD_FRutCorner::Right, &in2, &out2, nullptr)) return -1;
-        const tagRPT3 riserTop = endBetween(in2, c3, up);
-        top = endBetween(out2, up, pUp);
-        relayLast(b, r, inlet);
-        makeStraight(b, r, riserFoot, riserTop, nullptr);
-        piece = makeStraight(b, r, top, pUp, nullptr);
-      }
-      r.vertex.push_back(up);
-      r.ends.push_back(pUp);
-      r.legs.push_back(top);
-      r.members.push_back(piece ? piece : r.members.back());
-      continue;
-    }
-    B_FigNode* piece = nullptr;
-    tagRPT3 outlet{};
-    {
-      ACC_CMainDataGuard guard(0, 1);
-      if (!makeElbow(b, r, cls, &in, &out, nullptr)) return -1;
-      const tagRPT3 inlet = endBetween(in, leg3, c3);
-      outlet = endBetween(out, c3, p);
-      relayLast(b, r, inlet);
-      piece = makeStraight(b, r, outlet, p, nullptr);
-    }
-    r.vertex.push_back(c3);
-    r.ends.push_back(p);
-    r.legs.push_back(outlet);
-    r.members.push_back(piece ? piece : r.members.back());
+    const tagRVCT3 in{leg3, {c.x, c.y, z}};
+    const int built = risesAt(b, r) ? accFRutCornerRise(b, i, in, p, preview) : accFRutCornerElbow(b, i, cls, in, p, preview);
+    if (built != 0) return -1;
   }
   // A run laid back past its leg point goes the other way from there on: the routes keep the
   // sides they took. Shortened back onto its own line it goes on the way it went.
@@ -536,7 +566,7 @@ int accFRutContinueRuns(tagACD_FRutBuild& b, tagRPT to, B_CListForm* preview) {
         if (!insideMember(member, trial)) return -1;
         if (rises) {
           if ((port.z - h) * b.levelStep < kTol) return -1;   // the outlet does not face the rise
-          if (!riseToward(b, r, port, h, e, d, preview ? preview : &trial, nullptr)) return -1;
+          if (!riseToward(b, i, port, h, e, d, preview ? preview : &trial, nullptr)) return -1;
           if (preview) {
             *preview += trial;
             continue;
@@ -560,7 +590,7 @@ int accFRutContinueRuns(tagACD_FRutBuild& b, tagRPT to, B_CListForm* preview) {
         endPt = {e.x, e.y, port.z};
         if (rises) {
           tagACD_FRutRise lift;
-          if (!riseToward(b, r, port, h, e, d, nullptr, &lift)) return -1;
+          if (!riseToward(b, i, port, h, e, d, nullptr, &lift)) return -1;
           piece = lift.piece;
           leg = lift.outlet;
           endPt = lift.far;
@@ -579,7 +609,7 @@ int accFRutContinueRuns(tagACD_FRutBuild& b, tagRPT to, B_CListForm* preview) {
     // new point.
     const bool rises = risesAt(b, r);
     const double reach = len(sub(plan(e), t));
-    const tagRPT3 far = rises ? tagRPT3{end.seg.s.x, end.seg.s.y, end.seg.s.z + 1000.0 * b.levelStep}
+    const tagRPT3 far = rises ? tagRPT3{end.seg.s.x, end.seg.s.y, end.seg.s.z + accFRutRiseOrThousand(b, i)}
                               : tagRPT3{end.seg.s.x + d.x * reach, end.seg.s.y + d.y * reach, end.seg.s.z};
     const tagRVCT3 line{end.seg.s, far};
     tagACD_RouteSize size = sizeOf(r);
@@ -593,7 +623,7 @@ int accFRutContinueRuns(tagACD_FRutBuild& b, tagRPT to, B_CListForm* preview) {
       if (!insideMember(member, trial)) return -1;
       if (rises) {
         if ((branch.e.z - h) * b.levelStep < kTol) return -1;   // the tee's outlet does not face the rise
-        if (!riseToward(b, r, branch.e, h, e, d, preview ? preview : &trial, nullptr)) return -1;
+        if (!riseToward(b, i, branch.e, h, e, d, preview ? preview : &trial, nullptr)) return -1;
         if (preview) *preview += trial;
         if (preview) continue;
       } else {
@@ -616,7 +646,7 @@ int accFRutContinueRuns(tagACD_FRutBuild& b, tagRPT to, B_CListForm* preview) {
       port = leg = branch.e;
       if (rises) {
         tagACD_FRutRise up;
-        if (!riseToward(b, r, port, h, e, d, nullptr, &up)) return -1;
+        if (!riseToward(b, i, port, h, e, d, nullptr, &up)) return -1;
         piece = up.piece;
         leg = up.outlet;
         endPt = up.far;

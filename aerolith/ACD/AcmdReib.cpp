@@ -1,6 +1,7 @@
 // The refrigerant command's records shared with the route command: the work block, the
 // refrigerant size bar and the flexible-duct selection dialog.
 #include "AcmdReib.h"
+#include "AcmdRouteConnect.h"
 #include "ACC_ReibaiBunki.h"
 
 #include <algorithm>
@@ -51,6 +52,8 @@ void acmdReibaiWorkReset(tagACD_ReibaiWork* w, bool keepTaps) {
   drop(w->varPlain);
   drop(w->varBranch);
   drop(w->ptFlags);
+  drop(w->savedRoutePts);
+  drop(w->savedPtFlags);
   drop(w->flagsEquip);
   drop(w->flagsPlain);
   drop(w->flagsBranch);
@@ -73,9 +76,10 @@ void acmdReibaiWorkCreate(tagACD_ReibaiWork* w) {
   w->varEquip = new B_CFormVctPt;
   w->varPlain = new B_CFormVctPt;
   w->varBranch = new B_CFormVctPt;
+  w->savedRoutePts = new B_CFormVctPt;
   w->startBranch = new ACC_CReibaiBranch;
   w->endBranch = new ACC_CReibaiBranch;
-  for (B_CAEAR<uint8_t>** f : {&w->ptFlags, &w->flagsEquip, &w->flagsPlain, &w->flagsBranch})
+  for (B_CAEAR<uint8_t>** f : {&w->ptFlags, &w->savedPtFlags, &w->flagsEquip, &w->flagsPlain, &w->flagsBranch})
     *f = new B_CAEAR<uint8_t>(20, 10);
   w->startPickRec = new tagBCD_PickRec{};
   w->endPickRec = new tagBCD_PickRec{};
@@ -245,6 +249,19 @@ void storeModeSizes(uint8_t mode, double gas, double liquid, int slots) {
 }
 
 }  // namespace
+
+int acmdReibApplySizes(ACD_BziSizeReibai* bar, int16_t usage, uint8_t runType, BGB_CSheet* sheet, double level,
+                       double gas, double liquid) {
+  if (!bar) return 0;
+  AGB_sCSys.SetYoto(0, usage);
+  const uint8_t mode = runType >= 16 && runType <= 18 ? runType : 18;
+  storeModeSizes(mode, gas, liquid, 4);
+  bar->SelectPipeMode(mode);
+  const int16_t slot = bar->GetHeightIndex();
+  AGB_sCSys.block.fl[slot >= 0 && slot < 20 ? slot : 0] = sheet ? accScaleByView2(level, sheet) : level;
+  bar->SetHeightIndex(slot);
+  return 0;
+}
 
 void ACD_BziSizeReibai::TakeMemberSizes(uint8_t composition, double gas, double liquid) {
   const uint8_t mode = composition >= 16 && composition <= 18 ? composition : 18;
@@ -905,6 +922,45 @@ bool freeEndToward(B_FigNode* pipe, const tagRPT3& at, std::vector<tagRPT3>* out
 
 }  // namespace
 
+int16_t acmdReibaiSizeWithTaps(B_FigNode* member, int mode, int ends, tagZFG_BziGetSizeParm* query) {
+  if (!live(member) || !query) return ZFG_SIZE_NONE;
+  const int16_t kind = zfigBziGetSize(member, mode, ends, query, nullptr);
+  if (kind != ZFG_SIZE_PORT || bfigHandleID(member) != 0x50120) return kind;
+  return nearestFreePort(member, {query->pt.x, query->pt.y, 0}, true, nullptr) < 0 ? 32766 : kind;
+}
+
+namespace {
+
+// A pick's kind: a refrigerant pipe near one of its ends or on its body, a unit with a free
+// refrigerant port, or a free point.
+int16_t reibPickKind(B_FigNode* node, const tagRPT3& at, int16_t zid, tagZFG_BziGetSizeParm* query) {
+  tagZFG_BziGetSizeParm local;
+  tagZFG_BziGetSizeParm* q = query ? query : &local;
+  q->pt = {at.x, at.y};
+  q->zid = zid;
+  if (!live(node)) return ACD_REIB_PICK_FREE;
+  const int16_t kind = acmdReibaiSizeWithTaps(node, 1, 1, q);
+  if (bfigHandleID(node) == 0x50120) return kind == 32766 ? ACD_REIB_PICK_FREE : ACD_REIB_PICK_UNIT;
+  if (!acmdRouteIsReibaiPipe(node)) return ACD_REIB_PICK_FREE;
+  const std::vector<tagRPT3> v = vertices(node);
+  if (v.size() < 2) return ACD_REIB_PICK_FREE;
+  const double reach = acmdReibTakeOutLength(bfigGetNodeSheet(node));
+  const double d0 = std::hypot(v.front().x - at.x, v.front().y - at.y);
+  const double d1 = std::hypot(v.back().x - at.x, v.back().y - at.y);
+  if (std::min(d0, d1) <= reach) return d0 <= d1 ? ACD_REIB_PICK_END0 : ACD_REIB_PICK_END;
+  return ACD_REIB_PICK_BODY;
+}
+
+}  // namespace
+
+int16_t acmdReibPickFirst(B_FigNode* node, const tagRPT3& at, int16_t zid, tagZFG_BziGetSizeParm* query) {
+  return reibPickKind(node, at, zid, query);
+}
+
+int16_t acmdReibPickNext(B_FigNode* node, const tagRPT3& at, int16_t zid, tagZFG_BziGetSizeParm* query) {
+  return reibPickKind(node, at, zid, query);
+}
+
 bool acmdReibaiFreeEndNear(B_FigNode* pipe, const tagRPT3& at) { return freeEndToward(pipe, at, nullptr); }
 
 bool acmdReibaiEndBranchUsed(const tagACD_ReibaiWork* w) { return w && w->endTakeOut && w->endVariants != 1; }
@@ -1101,7 +1157,13 @@ int acmdReibaiSolveRoute(tagACD_ReibaiWork* w, ACD_BziSizeReibai* bar, B_CFormVc
     const double reach = acmdReibTakeOutLength(w->sheet);
     layTo(route, flags, {target.x + arrive.x * reach, target.y + arrive.y * reach, target.z}, toggle, bend,
           &w->startDir, &arrive);
-    append(route, flags, target, 0);
+    // The last stretch comes in along the port's axis onto the port.
+    tagZFG_BziGetSizeParm hit;
+    hit.node = live(w->equipNode) ? w->equipNode : w->memberNode;
+    hit.p[0] = {target.x - arrive.x, target.y - arrive.y, target.z - arrive.z};
+    hit.p[2] = target;
+    if (acmdReibApproach(w, route, flags, 0, &w->connectPt, &w->keptEnd, ACD_REIB_END_PLAIN, 0, &target, &hit) != 1)
+      append(route, flags, target, 0);
   } else {
     layTo(route, flags, target, toggle, bend, &w->startDir, &arrive);
   }

@@ -16,6 +16,7 @@
 #include "stepkit.h"
 
 class ACC_CReibaiBunki;
+struct tagZFG_BziGetSizeParm;
 
 // The refrigerant route work block (route step 504 and the refrigerant piping command each own one).
 struct tagACD_ReibaiWork {
@@ -95,6 +96,13 @@ struct tagACD_ReibaiWork {
   intptr_t tempMark = 0;                        // temporary mark of the run's end point
   B_FigNode* startFitting = nullptr;            // branch fitting made at the run's start
   B_FigNode* endFitting = nullptr;              // branch fitting made at the run's end
+  uint8_t approachOnSegment = 0;                // 1: the last connection approached stands vertical
+  tagRPT3 connectPt{};                          // the point the run was last brought onto
+  tagRPT3 keptEnd{};                            // the run's fixed end kept by an approach
+  int32_t sideToggle = 1;                       // which way a run turns onto a pipe's end (the
+                                                // run's key 0xD0001 flips it and lays the turn again)
+  B_CFormVctPt* savedRoutePts = nullptr;        // the run's points and flags before the pick being
+  B_CAEAR<uint8_t>* savedPtFlags = nullptr;     // taken: a refused pick puts them back
 };
 // A temporary mark of a point in a drawing: a small cross, 2 mm on paper at the scale of the
 // drawing's sheet. The display's handle, 0 when nothing could be shown.
@@ -241,6 +249,12 @@ class ACD_BziSizeReibai : public ADL_CDialog, public Acd_RootBaseDlg {
   BOOL OnInitDialog() override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
 };
+// The sizes and level a run takes from what it starts on, through the bar: the usage becomes the
+// current refrigerant usage, the run type the bar's line composition, the level (a height of the
+// sheet) the FL of the bar's FL slot, and the sizes those of the run type (16 the single gas size,
+// 17 the single liquid size, else all four of each); the bar shows them. 0.
+int acmdReibApplySizes(ACD_BziSizeReibai* bar, int16_t usage, uint8_t runType, BGB_CSheet* sheet, double level,
+                       double gas, double liquid);
 // The initial settings of a drawing (0: the current drawing); none for a drawing the host does
 // not know.
 ZGB_CShoki* acdShokiOfZid(int16_t zid);
@@ -285,6 +299,22 @@ int acmdReibaiApplySystemLevel(ACD_BziSizeReibai* bar);
 constexpr const char* ACD_REIBAI_PIPE_CODE = "ZCU1HFK001";
 // Whether a figure is a live refrigerant pipe (the line part).
 bool acmdReibIsLinePart(B_FigNode* node);
+// The host's size query of a member (zfigBziGetSize with the mode and ends given); for a unit
+// (figure 0x50120) that answers as a port, 32766 when none of its refrigerant ports (families
+// 0x3000 and 0x2000) is free.
+int16_t acmdReibaiSizeWithTaps(B_FigNode* member, int mode, int ends, tagZFG_BziGetSizeParm* query);
+// Kinds of a refrigerant pick.
+enum : int16_t {
+  ACD_REIB_PICK_FREE = 0,         // a free point (no member, or a unit without a free port)
+  ACD_REIB_PICK_END0 = 2,         // within the take-out length of a refrigerant pipe's first end
+  ACD_REIB_PICK_END = 3,          // within the take-out length of its other end
+  ACD_REIB_PICK_BODY = 7,         // on a refrigerant pipe's body, farther from its ends
+  ACD_REIB_PICK_UNIT = 0x7FFF,    // on a unit with a free refrigerant port
+};
+// What a pick of a run's start (`acmdReibPickFirst`) or of its further points (`acmdReibPickNext`)
+// meets, as one of the kinds above; the size query of the pick goes into `query`.
+int16_t acmdReibPickFirst(B_FigNode* node, const tagRPT3& at, int16_t zid, tagZFG_BziGetSizeParm* query);
+int16_t acmdReibPickNext(B_FigNode* node, const tagRPT3& at, int16_t zid, tagZFG_BziGetSizeParm* query);
 // Reads a refrigerant start at a pick (a refrigerant pipe's end or an equipment figure's free
 // refrigerant port) into the block; 0 when the pick cannot start a refrigerant route.
 int acmdReibaiReadStart(tagBCD_PickRec* pick, int16_t* sizeWord, tagACD_ReibaiWork* w, ACD_BziSizeReibai* bar);
@@ -348,6 +378,21 @@ void acmdReibAddRunPoint(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags, const tagR
 // `acmdReibAddRunPoint` (0: the caller sets the new end's flag). An empty run stays as it is (1).
 int acmdReibExtendEnd(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags, const tagRPT3& point, int atHead,
                       B_CAEAR<uint8_t>* marks, int bendMode, int bendFlag, tagRPT* oldEnd);
+// How an approach treats the end point left after the generated points were dropped.
+enum : uint8_t {
+  ACD_REIB_END_PLAIN = 0,     // as it is
+  ACD_REIB_END_KEEP = 1,      // copied out into the kept end
+  ACD_REIB_END_RESTORE = 2,   // the kept end is written over it
+};
+// Brings the run's active end onto a connection (a unit's tap, a member's end): with
+// `dropGenerated` the generated points at the active end go first (the end point left is kept
+// or restored by `endMode`); the run then arrives along the connection's axis (the hit record's
+// axis point p[0] to its connection point p[2]) over the lead-in length of the drawing's settings,
+// changes level in front of the connection when it must, and ends on the target (flag 0, once).
+// `connectPt` receives the target. 1 done, 0 when the connection's axis has no length.
+int acmdReibApproach(tagACD_ReibaiWork* state, B_CFormVctPt* routePts, B_CAEAR<uint8_t>* ptFlags, int atHead,
+                     tagRPT3* connectPt, tagRPT3* keptEnd, uint8_t endMode, uint8_t dropGenerated,
+                     const tagRPT3* target, const tagZFG_BziGetSizeParm* hit);
 // Brings a member's or a unit's refrigerant sizes in line with what is joined to it: a unit's (or
 // branch kit's) port joined to a member takes that member's sizes and usage there; a member's end
 // joined to another member takes that member's sizes at the joint (the first and the second end

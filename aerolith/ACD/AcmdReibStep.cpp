@@ -424,14 +424,21 @@ int32_t startOnPipe(B_FigNode* pipe, const tagRPT3& at) {
   q.pt = {v.back().x, v.back().y};
   q.zid = s_run.zid;
   const int16_t hit = zfigBziGetSize(pipe, 0, 0, &q, nullptr);
-  if (s_bar && (hit == ZFG_SIZE_END0 || hit == ZFG_SIZE_END) && (q.sizeA > 0 || q.sizeB > 0))
-    s_bar->TakeMemberSizes(q.sizeB <= 0 ? 16 : (q.sizeA <= 0 ? 17 : 18), q.sizeA, q.sizeB);
   for (const tagRPT3& p : v) {
     s_run.routePts->Add(p);
     s_run.ptFlags->Add(1);
   }
   s_run.startPick = v.back();
-  takeLevel(v.back().z, bfigGetNodeSheet(pipe));
+  // The pipe's usage, level and (where it reports them) sizes go to the bar.
+  uint8_t mode = pipeMode();
+  double gas = 0, liquid = 0;
+  runSizes(&gas, &liquid);
+  if ((hit == ZFG_SIZE_END0 || hit == ZFG_SIZE_END) && (q.sizeA > 0 || q.sizeB > 0)) {
+    mode = q.sizeB <= 0 ? 16 : (q.sizeA <= 0 ? 17 : 18);
+    gas = q.sizeA;
+    liquid = q.sizeB;
+  }
+  acmdReibApplySizes(s_bar, Z_CBziComn(pipe).GetBziYoto(), mode, bfigGetNodeSheet(pipe), v.back().z, gas, liquid);
   return ACD_PT_FIRST;
 }
 
@@ -544,11 +551,12 @@ int32_t startPick(tagBCD_WIZD_Save* rec) {
     if (!acmdRouteIsReibaiPipe(pick->node) || !nearPipeEnd(pick->node, pick->point)) return ACD_PT_REFUSED;
     return startOnKit(pick->node, pick->point);
   }
-  if (acmdRouteIsReibaiPipe(pick->node))
-    return nearPipeEnd(pick->node, pick->point) ? startOnPipe(pick->node, pick->point)
-                                                : startOnBody(pick->node, pick->point);
+  tagZFG_BziGetSizeParm hit;
+  const int16_t kind = acmdReibPickFirst(pick->node, pick->point, pick->zid, &hit);
+  if (kind == ACD_REIB_PICK_END0 || kind == ACD_REIB_PICK_END) return startOnPipe(pick->node, pick->point);
+  if (kind == ACD_REIB_PICK_BODY) return startOnBody(pick->node, pick->point);
   // A unit's tap of another usage that the user refuses leaves a free start at the pick.
-  if (alive(pick->node) && bfigHandleID(pick->node) == kEquip && nearestTap(pick->node, pick->point, &tap, sheet, false) &&
+  if (kind == ACD_REIB_PICK_UNIT && nearestTap(pick->node, pick->point, &tap, sheet, false) &&
       confirmTapUsage(tap, sheet)) {
     s_run.startEquipment = pick->node;
     s_run.startEquipMoved = liftUnit(pick->node, &tap, z, sheet);
@@ -715,14 +723,36 @@ int32_t endOnPipe(B_FigNode* pipe, const tagRPT3& at) {
   }
   const tagRPT3 axis = v[1].Sub(t);
   if (std::fabs(e.x - t.x) > kTol && std::fabs(e.y - t.y) > kTol) {
-    const bool alongX = std::fabs(axis.x) >= std::fabs(axis.y);
+    // The run turns onto the pipe's line and comes in along it; the other way round it comes in
+    // square to the pipe's line and turns at the pipe's end.
+    const bool alongX = (std::fabs(axis.x) >= std::fabs(axis.y)) == (s_run.sideToggle != 0);
     extendEnd(alongX ? tagRPT3{e.x, t.y, e.z} : tagRPT3{t.x, e.y, e.z}, 0);
   }
   extendEnd(t, 0);
   for (size_t i = 1; i < v.size(); ++i) extendEnd(v[i], 0);
   s_run.memberNode = pipe;
+  s_run.endPick = at;
   s_run.keepHit = 1;
   return ACD_PT_TAKEN;
+}
+
+void copyRun(const B_CFormVctPt* from, const B_CAEAR<uint8_t>* fromFlags, B_CFormVctPt* to, B_CAEAR<uint8_t>* toFlags);
+
+// The key 0xD0001 on a run that ends on a pipe's end: the run turns onto the pipe the other way
+// (laid again from the points it had before the pick). False when the run does not end on a pipe.
+bool turnOntoPipeOtherWay() {
+  B_FigNode* pipe = s_run.memberNode;
+  if (!alive(pipe) || alive(s_run.equipNode) || s_run.keepHit != 1 || s_run.endBranchUsed) return false;
+  if (!s_run.savedRoutePts || s_run.savedRoutePts->GetNum() == 0) return false;
+  const tagRPT3 at = s_run.endPick;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    s_run.sideToggle = s_run.sideToggle ? 0 : 1;
+    copyRun(s_run.savedRoutePts, s_run.savedPtFlags, s_run.routePts, s_run.ptFlags);
+    s_run.memberNode = nullptr;
+    s_run.keepHit = 0;
+    if (endOnPipe(pipe, at) == ACD_PT_TAKEN) return true;
+  }
+  return true;
 }
 
 // A pick on the body of a refrigerant pipe ends the run there on a branch: the take-out stands
@@ -806,6 +836,7 @@ int32_t takeNextPick(tagBCD_WIZD_Save* rec) {
     return ACD_PT_REFUSED;
   }
   if ((ev == 0x50001 || ev == 0x90001) && turnSizeBranch(ev)) return ACD_PT_REFUSED;
+  if (ev == 0xD0001 && turnOntoPipeOtherWay()) return ACD_PT_REFUSED;
   if (ev == 0x50001 || ev == 0xD0001 || ev == 0x90001) return ACD_PT_REFUSED;
   if (!(ev & 1)) return ACD_PT_TAKEN;
   if (s_run.keepHit == 1) return ACD_PT_REFUSED;   // the run already ends on a tap
@@ -818,7 +849,9 @@ int32_t takeNextPick(tagBCD_WIZD_Save* rec) {
   // pick on a unit whose tap of another usage the user refuses (a yes is not asked again).
   const bool joins = !s_bar || s_bar->connectChoice == 1;
   bool asked = false;
-  if (joins && alive(pick->node) && bfigHandleID(pick->node) == kEquip && pick->node != s_run.startEquipment &&
+  tagZFG_BziGetSizeParm hit;
+  const int16_t kind = acmdReibPickNext(pick->node, pick->point, pick->zid, &hit);
+  if (joins && kind == ACD_REIB_PICK_UNIT && pick->node != s_run.startEquipment &&
       nearestTap(pick->node, pick->point, &tap, s_run.sheet, true) &&
       (s_run.sizeAnswer || confirmTapUsage(tap, s_run.sheet, &asked))) {
     if (asked) s_run.sizeAnswer = 1;
@@ -831,9 +864,9 @@ int32_t takeNextPick(tagBCD_WIZD_Save* rec) {
     s_run.keepHit = 1;
     return ACD_PT_TAKEN;
   }
-  if (joins && acmdRouteIsReibaiPipe(pick->node) && pick->node != s_run.joinedNode)
-    return nearPipeEnd(pick->node, pick->point) ? endOnPipe(pick->node, pick->point)
-                                                : endOnBody(pick->node, pick->point);
+  if (joins && (kind == ACD_REIB_PICK_END0 || kind == ACD_REIB_PICK_END) && pick->node != s_run.joinedNode)
+    return endOnPipe(pick->node, pick->point);
+  if (joins && kind == ACD_REIB_PICK_BODY && pick->node != s_run.joinedNode) return endOnBody(pick->node, pick->point);
   const double z = runLevel(s_run.sheet);
   const uint32_t before = s_run.routePts->GetNum();
   const tagRPT3 p{pick->point.x, pick->point.y, z};
@@ -888,11 +921,7 @@ void noteDrawnSizes() {
 }
 
 // Whether the bar's sizes (or line composition) were changed since the run took its last point.
-bool sizesChanged() {
-  if (!s_bar || !s_runEnd || !s_runEnd->sizesRead || !s_run.routePts || s_run.routePts->GetNum() < 2) return false;
-  return s_bar->lineComposition != s_runEnd->pipeMode || lfigCmpr1D(s_bar->gasSize, s_runEnd->gas) != 0 ||
-         lfigCmpr1D(s_bar->liquidSize, s_runEnd->liquid) != 0;
-}
+bool sizesChanged() { return acmdReibRunEndChanged(s_runEnd) != 0; }
 
 // The bar's sizes were changed while the run was drawn: the run so far is laid in the sizes it
 // was drawn with, a branch fitting (the tee or the kit of the branch division) stands at its end,
@@ -1011,14 +1040,29 @@ bool turnSizeBranch(uint32_t ev) {
   return true;
 }
 
-// A point the run takes keeps the state before it; a refused one leaves none.
+// The run's points and flags as they are, into (or back from) the copies kept over a pick.
+void copyRun(const B_CFormVctPt* from, const B_CAEAR<uint8_t>* fromFlags, B_CFormVctPt* to, B_CAEAR<uint8_t>* toFlags) {
+  if (!from || !to) return;
+  *to = *from;
+  if (!fromFlags || !toFlags) return;
+  toFlags->RemoveAll();
+  for (uint32_t i = 0; i < fromFlags->GetSize(); ++i) toFlags->Add((*fromFlags)[i]);
+}
+
+// A point the run takes keeps the state before it; a refused one leaves none, and the run's points
+// are as they were before the pick.
 int32_t nextPick(tagBCD_WIZD_Save* rec) {
-  const bool isPick = (BGB_sParmData.eventWord & 1) && !(BGB_sParmData.eventWord & (kEvMoved | kEvEnd));
+  const uint32_t ev = BGB_sParmData.eventWord;
+  const bool isPick = (ev & 1) && !(ev & (kEvMoved | kEvEnd));
+  const bool isKey = ev == 0x50001 || ev == 0x90001 || ev == 0xD0001;
   const size_t kept = s_runEnd ? s_runEnd->undoSteps.size() : 0;
   s_pickInputCount = rec->pickCount - 1;
   if (isPick && s_runEnd) s_runEnd->PushSnapshot(s_pickInputCount, false);
   s_branched = false;
+  if (isPick && !isKey) copyRun(s_run.routePts, s_run.ptFlags, s_run.savedRoutePts, s_run.savedPtFlags);
   const int32_t answer = takeNextPick(rec);
+  if (isPick && !isKey && answer == ACD_PT_REFUSED && !s_branched)
+    copyRun(s_run.savedRoutePts, s_run.savedPtFlags, s_run.routePts, s_run.ptFlags);
   const bool taken = isPick && answer == ACD_PT_TAKEN && s_run.routePts && s_run.routePts->GetNum() != 0;
   // The snapshot of a pick that took nothing goes (a branch at a change of sizes kept its own).
   if (isPick && s_runEnd && !taken && !s_branched)
@@ -1029,6 +1073,23 @@ int32_t nextPick(tagBCD_WIZD_Save* rec) {
 }
 
 }  // namespace
+
+uint8_t acmdReibRunEndChanged(ACC_CReibaiRunEnd* runEnd) {
+  if (!runEnd) return 0;
+  runEnd->active = 0;
+  const uint32_t n = s_run.routePts ? s_run.routePts->GetNum() : 0;
+  if (!s_bar || !runEnd->sizesRead || n < 2) return 0;
+  if (s_run.endBranchUsed || alive(s_run.memberNode) || alive(s_run.equipNode)) return 0;
+  if (s_bar->lineComposition != runEnd->pipeMode || lfigCmpr1D(s_bar->gasSize, runEnd->gas) != 0 ||
+      lfigCmpr1D(s_bar->liquidSize, runEnd->liquid) != 0)
+    runEnd->active = 1;
+  // A run that has only the stub it leaves a unit or a pipe with takes the new sizes as a whole.
+  if (runEnd->active && n == 2 && (alive(s_run.startEquipment) || alive(s_run.joinedNode))) {
+    const tagRPT3 a = s_run.routePts->GetPt(0), b = s_run.routePts->GetPt(1);
+    if (lfigCmpr1D(lfig3dLengPtPt(&a, &b), acmdReibTakeOutLength(s_run.sheet)) == 0) runEnd->active = 0;
+  }
+  return runEnd->active;
+}
 
 uint8_t acmdReibRunEndBranch(ACC_CReibaiRunEnd* runEnd, tagRPT3* endOut) {
   if (!runEnd || !runEnd->runEndBranch || runEnd->runEndBranch != s_takeOut.get() || !s_run.routePts) return 0;

@@ -18,6 +18,7 @@
 #include "ACD_FlxSel.h"
 #include "ACMDROOT2.h"
 #include "ACMDSRCH.h"
+#include "AcmdSelCondAir.h"
 #include "AcmdRolb2.h"
 #include "AcmdRootContext.h"
 #include "AcmdRootRun.h"
@@ -58,7 +59,7 @@ enum MemberClass : int16_t { kStraight = 0, kFitting = 1, kFlexible = 2 };
 
 // One member of the section, in walk order: the port it was entered through and the port it
 // is left through (0 and 1 of its two ports).
-struct Elem {
+struct tagACD_RepRouteElem {
   B_FigNode* node = nullptr;
   int16_t cls = kStraight;
   bool vertical = false;
@@ -77,14 +78,17 @@ tagBCD_InputWork s_work[kInputs];
 tagBCD_SelDef s_sel[kInputs];
 tagBCD_InputItem s_items[kInputs];
 
-int pickFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
-int pickSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
+int acmdRepRoutePickFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
+int acmdRepRoutePickSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
+int acmdRepRouteRubberSeg(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
+int acmdRepRouteRubberMarks(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
 
 RpRtRecord s_rec = [] {
   RpRtRecord r{};
   acmdBuildStepRecord(r.host, acmdSteps_reproute, sizeof(RpRtRecord), {},
-                      {{.guidance = 16931, .selMode = 1, .selCond = &acmdSelCondMembers, .pickFilter = &pickFirst},
-                       {.guidance = 16932, .selMode = 1, .selCond = &acmdSelCondMembers, .pickFilter = &pickSecond}},
+                      {{.guidance = 16931, .selMode = 1, .selCond = &acmdSelCondAirParts, .pickFilter = &acmdRepRoutePickFirst},
+                       {.guidance = 16932, .drag = &acmdRepRouteRubberMarks, .inputFunc2 = &acmdRepRouteRubberSeg,
+                        .selMode = 1, .selCond = &acmdSelCondAirParts, .pickFilter = &acmdRepRoutePickSecond}},
                       s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return r;
 }();
@@ -95,7 +99,12 @@ B_FigNode* s_second = nullptr;
 bool s_round = false;
 int16_t s_size = 0;
 tagRPT3 s_startTrim{}, s_endTrim{};
-std::vector<Elem> s_section;
+// The marks across a straight piece where the new run will be cut in, shown while picking.
+tagRVCT3 s_cutMark[2]{};
+bool s_cutShown[2] = {false, false};
+bool s_firstPicked = false;
+int16_t s_pickZid = 0;
+std::vector<tagACD_RepRouteElem> s_section;
 int32_t s_chosen = -1;
 std::string s_code;
 int32_t s_answer = IDCANCEL;
@@ -174,26 +183,83 @@ tagRPT3 trimPoint(B_FigNode* n, tagRPT pick) {
   return foot;
 }
 
-int pickFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+// The mark across a level straight piece at its trim point: as long as the piece's size, square
+// to its axis; in a single-line drawing five times the drawing's scale value long.
+tagRVCT3 cutMarkAt(B_FigNode* n, const tagRPT3& t) {
+  const std::vector<tagRPT3> a = accFigPoints(n);
+  if (a.size() < 2) return {t, t};
+  const double dx = a[1].x - a[0].x, dy = a[1].y - a[0].y, l = std::hypot(dx, dy);
+  if (l <= 0) return {t, t};
+  double half = sizeOf(n) / 2.0;
+  BGB_CZum* zum = bfigGetNodeZum(n);
+  if (Z_CBziComn(n).GetTanFuku() == 1 && zum) half = 2.5 * zum->scale2;
+  const double nx = -dy / l * half, ny = dx / l * half;
+  return {{t.x + nx, t.y + ny, t.z}, {t.x - nx, t.y - ny, t.z}};
+}
+
+// The test both picks pass: the member under the current pick may be part of a section.
+int acmdRepRoutePickFilter(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->inputItems || rec->curInput < 0 || rec->curInput > 1) return BCD_CB_REFUSE;
+  const tagBCD_InputItem& item = rec->inputItems[rec->curInput];
+  if (!item.node || bclbZidExistChk(item.zid ? item.zid : BGB_sCSys.curZid) != 1) return BCD_CB_REFUSE;
+  return sectionMember(item.node) ? 0 : BCD_CB_REFUSE;
+}
+
+// The rubber segment follows the first cut mark once the first member is picked.
+int acmdRepRouteRubberSeg(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  if (!s_cutShown[0] || !s_firstPicked) return 0;
+  const tagRPT a{s_cutMark[0].s.x, s_cutMark[0].s.y}, b{s_cutMark[0].e.x, s_cutMark[0].e.y};
+  bclbSetRubSeg(s_pickZid, &a, &b, 0);
+  return 0;
+}
+
+// Every cut mark shown, as a rubber form in the drawing of the last pick.
+int acmdRepRouteRubberMarks(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  B_CListForm marks;
+  for (int k = 0; k < 2; ++k) {
+    if (!s_cutShown[k]) continue;
+    B_CFormVctPt seg;
+    seg.SetDefault(16);
+    seg.Add(s_cutMark[k].s);
+    seg.Add(s_cutMark[k].e);
+    marks.Entry(seg);
+  }
+  if (marks.GetEntryNum() > 0) brubberDraw(s_pickZid, &marks, 0, 0);
+  return 0;
+}
+
+int acmdRepRoutePickFirst(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
   B_FigNode* n = rec && rec->inputItems ? rec->inputItems[0].node : nullptr;
-  if (!sectionMember(n)) return BCD_CB_REFUSE;
+  if (acmdRepRoutePickFilter(item, rec) != 0 || !sectionMember(n)) return BCD_CB_REFUSE;
+  if (!s_firstPicked) {
+    s_firstPicked = true;
+  } else {
+    s_cutShown[0] = s_cutShown[1] = false;
+  }
+  s_pickZid = rec->inputItems[0].zid ? rec->inputItems[0].zid : BGB_sCSys.curZid;
   s_first = n;
   Z_CBziComn c(n);
   s_round = c.IsRoundDuct();
   s_size = sizeOf(n);
-  if (levelStraight(n)) s_startTrim = trimPoint(n, BGB_sParmData.point);
+  if (levelStraight(n)) {
+    s_startTrim = trimPoint(n, BGB_sParmData.point);
+    s_cutMark[0] = cutMarkAt(n, s_startTrim);
+    s_cutShown[0] = true;
+  }
   return 0;
 }
 
-int pickSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+int acmdRepRoutePickSecond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
   B_FigNode* n = rec && rec->inputItems ? rec->inputItems[1].node : nullptr;
-  if (!sectionMember(n) || !alive(s_first)) return BCD_CB_REFUSE;
+  if (acmdRepRoutePickFilter(item, rec) != 0 || !sectionMember(n) || !alive(s_first)) return BCD_CB_REFUSE;
   if (Z_CBziComn(n).IsRoundDuct() != s_round || sizeOf(n) != s_size) return BCD_CB_REFUSE;
   if (n == s_first && !levelStraight(n)) return BCD_CB_REFUSE;
   if (levelStraight(n)) {
     const tagRPT3 t = trimPoint(n, BGB_sParmData.point);
     if (levelStraight(s_first) && lchkpos3dPtPt(&t, &s_startTrim) != 0) return BCD_CB_REFUSE;
     s_endTrim = t;
+    s_cutMark[1] = cutMarkAt(n, t);
+    s_cutShown[1] = true;
   }
   s_second = n;
   return 0;
@@ -219,7 +285,7 @@ enum class Walk { Found, DeadEnd, Refused, Loop };
 
 // From the first member out through `port`, up to the second member; the members passed are
 // appended when `list` is given. Coming back to the first member is a closed run.
-Walk walk(int port, std::vector<Elem>* list) {
+Walk walk(int port, std::vector<tagACD_RepRouteElem>* list) {
   B_FigNode* cur = s_first;
   int exit = port;
   for (int guard = 0; guard < 100000; ++guard) {
@@ -229,7 +295,7 @@ Walk walk(int port, std::vector<Elem>* list) {
     if (next == s_first) return Walk::Loop;
     if (!sectionMember(next) || Z_CBziComn(next).IsRoundDuct() != s_round || sizeOf(next) != s_size)
       return Walk::Refused;
-    Elem e;
+    tagACD_RepRouteElem e;
     e.node = next;
     e.cls = classOf(next);
     e.vertical = e.cls == kStraight && isVertical(next);
@@ -250,10 +316,10 @@ tagRPT3 portPoint(B_FigNode* n, int port) {
 
 // The section from the first member to the second: 0, or -1 (after the loop message for a closed
 // run) when it cannot be collected.
-int collect() {
+int acmdRepRouteCollect() {
   s_section.clear();
   if (!alive(s_first) || !alive(s_second)) return -1;
-  Elem head;
+  tagACD_RepRouteElem head;
   head.node = s_first;
   head.cls = classOf(s_first);
   head.vertical = head.cls == kStraight && isVertical(s_first);
@@ -262,7 +328,7 @@ int collect() {
     return 0;
   }
   for (int dir = 0; dir < 2; ++dir) {
-    std::vector<Elem> list;
+    std::vector<tagACD_RepRouteElem> list;
     head.exit = dir;
     head.entry = dir == 0 ? 1 : 0;
     list.push_back(head);
@@ -277,8 +343,8 @@ int collect() {
     break;
   }
   if (s_section.empty()) return -1;
-  const Elem& first = s_section.front();
-  const Elem& last = s_section.back();
+  const tagACD_RepRouteElem& first = s_section.front();
+  const tagACD_RepRouteElem& last = s_section.back();
   if (first.cls != kStraight || first.vertical) s_startTrim = portPoint(first.node, first.entry);
   if (last.cls != kStraight || last.vertical) s_endTrim = portPoint(last.node, last.exit);
   return 0;
@@ -304,7 +370,7 @@ tagRPT3 cornerOf(B_FigNode* n) {
 
 std::vector<tagRPT3> flexPoints() {
   std::vector<tagRPT3> pts{s_startTrim};
-  for (const Elem& e : s_section) {
+  for (const tagACD_RepRouteElem& e : s_section) {
     if (e.cls == kFitting) {
       pts.push_back(cornerOf(e.node));
     } else if (e.cls == kFlexible) {
@@ -322,11 +388,11 @@ std::vector<tagRPT3> flexPoints() {
 }
 
 void vivid(uint32_t mode) {
-  for (const Elem& e : s_section)
+  for (const tagACD_RepRouteElem& e : s_section)
     if (alive(e.node)) bdspVivid(e.node, mode, 0);
 }
 
-int32_t selectFlex() {
+int32_t acmdRepRouteSelectFlex() {
   ACD_FlxSel dlg(accMainWnd());
   dlg.mode = s_round ? 0 : 1;
   dlg.chosen = s_chosen < 0 ? 0 : s_chosen;
@@ -363,7 +429,7 @@ void layStraight(B_FigNode* piece, tagRPT3 from, tagRPT3 to, bool fresh) {
 
 // The old section cut back to the pick points and its inner members deleted.
 void cutOld() {
-  const Elem first = s_section.front(), last = s_section.back();
+  const tagACD_RepRouteElem first = s_section.front(), last = s_section.back();
   if (s_section.size() == 1 && first.cls == kStraight) {
     // One piece picked twice: its middle between the two cuts goes.
     const std::vector<tagRPT3> a = accFigPoints(first.node);
@@ -376,7 +442,7 @@ void cutOld() {
     return;
   }
   for (size_t i = 1; i + 1 < s_section.size(); ++i) bobjDelete(s_section[i].node, 0);
-  auto endPiece = [](const Elem& el, bool atStart) {
+  auto endPiece = [](const tagACD_RepRouteElem& el, bool atStart) {
     if (el.cls != kStraight || el.vertical) {
       bobjDelete(el.node, 0);
       return;
@@ -398,7 +464,7 @@ void cutOld() {
 // the last point of the one before. A member that does not reach the last point ends half-way
 // along its last segment, so that the two members meet end to end on a straight line and are
 // joined there. 1 made, 0 failed, 255 a long flexible duct that failed.
-int build(std::vector<tagRPT3> pts, BGB_CSheet* sheet, std::vector<B_FigNode*>* made) {
+int acmdRepRouteBuild(std::vector<tagRPT3> pts, BGB_CSheet* sheet, std::vector<B_FigNode*>* made) {
   if (pts.size() < 2 || s_code.empty() || !sheet) return 0;
   Z_CBziSrch srch(s_code.c_str());
   const bool longFlex = srch.Found() && zfigIsFlexLBuzai(srch.Data().kindNo);
@@ -432,7 +498,7 @@ int build(std::vector<tagRPT3> pts, BGB_CSheet* sheet, std::vector<B_FigNode*>* 
 // joint onwards, so that the new member keeps the end length laid for it; the straight keeps its
 // far end. 1 made, 0 nothing to do, -1 no socket (no room on the straight, or the part engine
 // makes none).
-int makeSocket(B_FigNode* member, int port) {
+int acmdRepRouteMakeSocket(B_FigNode* member, int port) {
   int theirs = -1;
   B_FigNode* other = joinedAt(member, port, &theirs);
   if (!other || (accFigNodeKindEx(other) & 0xFFFF) != FIG_KIND_MEMBER) return 0;
@@ -506,11 +572,11 @@ void replaceSection() {
   }
   for (;;) {
     made.clear();
-    r = build(pts, sheet, &made);
+    r = acmdRepRouteBuild(pts, sheet, &made);
     if (r != 255) break;
     for (B_FigNode* n : made)
       if (alive(n)) bobjDelete(n, 0);
-    if (selectFlex() != IDOK) break;
+    if (acmdRepRouteSelectFlex() != IDOK) break;
   }
   if (r != 1) {
     // Nothing of the change stays: the old section comes back as it was.
@@ -528,21 +594,21 @@ void replaceSection() {
     if (alive(n)) acdFigGiveLinkedViewGroups(n, groups, false);
   for (B_FigNode* n : made) {
     if (!alive(n)) continue;
-    makeSocket(n, 0);
-    makeSocket(n, static_cast<int>(accPortList(n).size()) - 1);
+    acmdRepRouteMakeSocket(n, 0);
+    acmdRepRouteMakeSocket(n, static_cast<int>(accPortList(n).size()) - 1);
   }
   burPartition();
 }
 
 int32_t secondGiven() {
-  if (collect() != 0) {
+  if (acmdRepRouteCollect() != 0) {
     const char* breaks[5] = {"\n", "\n", "\n", "\n", nullptr};
     if (bmsgSet(kMsgCannotCollect, 4, breaks, 0)) bmsgDispMsgBox(0);
     vivid(0x20000);
     return kToFirst;
   }
   vivid(0x20002);
-  s_answer = selectFlex();
+  s_answer = acmdRepRouteSelectFlex();
   vivid(0x20000);
   return BCD_TAKE_NEXT;
 }
@@ -550,12 +616,16 @@ int32_t secondGiven() {
 int32_t stepWork(tagBCD_IF_Item* item, tagBCD_WIZD_Save* w) {
   switch (item->counter) {
     case BCD_PHASE_START:
+      s_cutShown[0] = s_cutShown[1] = false;
+      s_firstPicked = false;
       s_first = s_second = nullptr;
       s_section.clear();
       s_answer = IDCANCEL;
       return ACMD_ANS_START;
     case BCD_PHASE_INPUT:
       if (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED) {
+        s_cutShown[0] = s_cutShown[1] = false;
+        s_firstPicked = false;
         s_first = s_second = nullptr;
         return ACMD_ANS_CANCELLED;
       }
