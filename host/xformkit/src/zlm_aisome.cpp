@@ -42,3 +42,52 @@ int zlmAisomeVctFixDisp(std::vector<tagRPT3>* path, double fittingScale, int32_t
   }
   return 1;
 }
+
+int zlmAisomeMatrix(double right, double left, const tagRPT3* base, tagRMATX3* out) {
+  if (!out || right < 0 || right > 90 || left < 0 || left > 90) return 0;
+  const tagRPT3 b = base ? *base : tagRPT3{0, 0, 0};
+  const double cr = std::cos(right * kRad), sr = std::sin(right * kRad);
+  const double cl = std::cos(left * kRad), sl = std::sin(left * kRad);
+  // rows of the linear part about the base: drawn x, drawn y, height
+  const double r[3][3] = {{cr, -cl, 0}, {sr, sl, 1}, {0, 0, 1}};
+  const double bv[3] = {b.x, b.y, b.z};
+  for (int i = 0; i < 3; ++i) {
+    double t = bv[i];
+    for (int j = 0; j < 3; ++j) {
+      out->m[i * 4 + j] = r[i][j];
+      t -= r[i][j] * bv[j];
+    }
+    out->m[i * 4 + 3] = t;
+  }
+  return 1;
+}
+
+int zlmSetAisomeMatrix(double right, double left, const tagRPT3* base) {
+  tagRMATX3 m;
+  if (!zlmAisomeMatrix(right, left, base, &m)) return 0;
+  lmtrans3dSetMatx(&m);
+  return 1;
+}
+
+int zlmOpeAisomeMatrix(double right, double left, const tagRPT3* base) {
+  tagRMATX3 m;
+  if (!zlmAisomeMatrix(right, left, base, &m)) return 0;
+  lmtrans3dOpeMatx(&m);
+  return 1;
+}
+
+int zlmGetAisomeMatxInverse(double right, double left, tagRMATX3* out) {
+  if (!out || right < 0 || right > 90 || left < 0 || left > 90) return 0;
+  const double cr = std::cos(right * kRad), sr = std::sin(right * kRad);
+  const double cl = std::cos(left * kRad), sl = std::sin(left * kRad);
+  // [cr -cl 0; sr sl 1; 0 0 1]^-1: the height row stays; x and y solve the 2x2 block after the
+  // height is taken off the drawn y.
+  const double det = cr * sl + cl * sr;   // sin(right + left)
+  if (std::fabs(det) < 1e-12) return 0;
+  const double a = sl / det, b = cl / det, c = -sr / det, d = cr / det;
+  tagRMATX3 m;
+  const double v[12] = {a, b, -b, 0, c, d, -d, 0, 0, 0, 1, 0};
+  for (int i = 0; i < 12; ++i) m.m[i] = v[i];
+  *out = m;
+  return 1;
+}
