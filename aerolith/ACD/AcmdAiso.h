@@ -165,6 +165,32 @@ struct AcdAisomeWalk {
   BGB_CSheet* sheet = nullptr;
   std::vector<B_FigNode*>* made = nullptr;
 };
+// The converters of one primitive each: a point, a segment (also a horizontal or vertical line),
+// a polyline, and a circle, arc, ellipse or elliptic arc (drawn as an elliptic arc, by the affine
+// map of the figure's plane onto the sheet). 1 done, 0 when the figure could not be made.
+class B_CFormVctPt;
+int acdAisomeConvertPoint(const AcdAisomeWalk& walk, const B_CFormVctPt& form);
+int acdAisomeConvertSeg(const AcdAisomeWalk& walk, const B_CFormVctPt& form);
+int acdAisomeConvertPoly(const AcdAisomeWalk& walk, const B_CFormVctPt& form);
+int acdAisomeConvertArc(const AcdAisomeWalk& walk, const B_CFormVctPt& form);
+// A text as the outlines of its characters, each converted as a polyline in the text's
+// attributes with a solid line; true also when there is nothing to draw.
+bool acdAisomeConvertString(B_FigNode* text, const AcdAisomeWalk& walk);
+// An elliptic arc in plan: centre, semi-axes, axis angle (degrees), the end of the first axis and
+// the arc's two end points (equal for a whole ellipse).
+struct tagACD_EllipseArc {
+  tagRPT centre{};
+  double semiA = 0, semiB = 0, angle = 0;
+  tagRPT axisEnd{}, start{}, end{};
+};
+// A circle (centre, a point on it) or an arc (centre, start, end) as an elliptic arc: both
+// semi-axes the radius, axis angle 0, the axis end at centre + (radius, 0), the circle's ends at
+// the axis end. 0 for another kind.
+int acdArcToEllipseAttr(uint32_t kind, const std::vector<tagRPT3>& points, tagACD_EllipseArc* out);
+// The points of an elliptic arc (counter-clockwise from its start) through a planar matrix: the
+// drawn form of kind 88. 1 done, 0 for an arc without extent.
+struct tagRMATX;
+int acdArcToEllipseForm(const tagACD_EllipseArc& arc, const tagRMATX& m, std::vector<tagRPT3>* out);
 // Converts every primitive below the figure (groups walked in turn) into its isometric on the
 // walk's sheet: points, segments and lines, polylines, circles and arcs as elliptic arcs, and
 // texts as the closed outlines of their characters. 1 done, 0 when a figure could not be made.
