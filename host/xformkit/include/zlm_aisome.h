@@ -29,8 +29,8 @@ int zlmAisomeVctFixDisp(std::vector<tagRPT3>* path, double fittingScale, int32_t
 #include "lmtrans_affine.h"
 
 // The isometric projection about the base point as a 3-D matrix: x and y are the drawn point of
-// zlmAisomeChgBuzaiVct (scales 1), z keeps the model's height above the base point, so that the
-// matrix can be inverted (its determinant is the sine of right + left). 1 and the matrix, 0 for
+// zlmAisomeChgBuzaiVct (scales 1), z keeps the model's height, so that the matrix can be
+// inverted (its determinant is the sine of right + left). 1 and the matrix, 0 for
 // an angle outside 0 to 90 (out untouched).
 int zlmAisomeMatrix(double right, double left, const tagRPT3* base, tagRMATX3* out);
 // The projection put on the 3-D stack: Set replaces the current matrix, Ope applies it after the
@@ -38,6 +38,7 @@ int zlmAisomeMatrix(double right, double left, const tagRPT3* base, tagRMATX3* o
 // outside 0 to 90 (the current matrix unchanged).
 int zlmSetAisomeMatrix(double right, double left, const tagRPT3* base);
 int zlmOpeAisomeMatrix(double right, double left, const tagRPT3* base);
-// The inverse of the projection about the origin: 1 and the matrix, 0 when the angles give no
+// The inverse of the projection about the origin (it takes a drawn offset from the base point,
+// with the height above it, back to the model's offset): 1 and the matrix, 0 when the angles give no
 // inverse (both 0, or outside 0 to 90).
 int zlmGetAisomeMatxInverse(double right, double left, tagRMATX3* out);
