@@ -64,6 +64,9 @@ bool acmdBatdWriteName(B_FigNode* member, const std::string& name);
 // member's kind word and name read (1, or 0 when it has none); the dialog asking the name and
 // the mode (true on OK); the name written to a member (0, or -1 when it has no name items); the
 // member's name reset to its part's (0, or -1).
+// Whether a picked member takes a usage symbol (step 506): a line kind, or a fitting picked on an
+// element that is a segment, with the member's symbol switch on. 1 accepts.
+int acmdBatdYotoFilter(B_FigNode* member, B_FigNode* element);
 int acmdBatdNameCollect(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdBatdNameRead(B_FigNode* member);
 bool acmdBatdNameDialog();
