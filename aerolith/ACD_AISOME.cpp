@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ACC_FigNode.h"
+#include "AcmdAiso.h"
 #include "framekit.h"
 
 namespace {
@@ -99,7 +100,8 @@ void ACD_AISOME::showScaleMode() {
 // The layer pane: the radio of the choice, the drawing's layers with the chosen one current, the
 // list and its chooser usable for a chosen layer only.
 void ACD_AISOME::showLayer() {
-  m_layers.Init(0, bgbZidToPtr(BGB_sCSys.curZid), layerChoice == 1 ? layerWord : -1, 0);
+  BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
+  m_layers.Init(0, zum, layerChoice == 1 ? layerWord : (zum ? acdLayerOfZum(zum).GetNumber() : -1), 0);
   CheckRadio(IDC_AISOME_DRAWING_LAYER, IDC_AISOME_SPECIFIED_LAYER,
              layerChoice == 1 ? IDC_AISOME_SPECIFIED_LAYER : IDC_AISOME_DRAWING_LAYER);
   EnableCtl(IDC_AISOME_LAYER, layerChoice == 1);

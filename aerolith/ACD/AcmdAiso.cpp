@@ -47,6 +47,18 @@ double acdApplyViewScale(double length) {
   return length * zum->scale2 * (view->flagB ? view->own1 : zum->scale1);
 }
 
+// ---- the current layer of a drawing -------------------------------------------------------------
+
+BGB_CIfLayer acdLayerOfZum(BGB_CZum* zum) {
+  int32_t number = bgbLayerGetActive(zum);
+  if (number < 0 || !bgbLayerName(zum, number)) {
+    // no current layer of its own: the drawing's first layer
+    const std::vector<int32_t> numbers = bgbLayerNumbers(zum);
+    number = numbers.empty() ? 0 : numbers.front();
+  }
+  return BGB_CIfLayer(zum, number);
+}
+
 // ---- the paged figure list -------------------------------------------------------------------
 
 namespace {
@@ -380,8 +392,9 @@ int32_t barLayer() { return A.bar && A.bar->layerChoice == 1 ? A.bar->layerWord 
 // the drawing's layer), and that layer is the one in force.
 void giveLayer() {
   A.layer = barLayer();
-  const int32_t number = A.layer != 0 ? A.layer : bgbLayerGetActive(bgbZidToPtr(A.targetZid));
-  if (number < 0) return;
+  BGB_CZum* zum = bgbZidToPtr(A.targetZid);
+  if (!zum) return;
+  const int32_t number = A.layer != 0 ? A.layer : acdLayerOfZum(zum).GetNumber();
   BFG_LayerChoice choice;
   choice.number = number;
   for (B_FigNode* f : A.result)

@@ -16,8 +16,14 @@ double acdApplyViewScale(double length);
 #include "geomtypes.h"
 
 struct B_FigNode;
+struct BGB_CZum;
 struct tagBCD_IF_Item;
 struct tagBCD_WIZD_Save;
+
+// The current layer of a drawing, or its first layer when it names none of its own (never a layer
+// the drawing does not have).
+#include "bgb_iflayer.h"
+BGB_CIfLayer acdLayerOfZum(BGB_CZum* zum);
 
 // ---- the paged figure list ---------------------------------------------------------------------
 // Figures kept in pages of 256 entries (1024 bytes on the host's 32-bit layout); the first ten
