@@ -67,6 +67,12 @@ bool acmdBatdWriteName(B_FigNode* member, const std::string& name);
 // Whether a picked member takes a usage symbol (step 506): a line kind, or a fitting picked on an
 // element that is a segment, with the member's symbol switch on. 1 accepts.
 int acmdBatdYotoFilter(B_FigNode* member, B_FigNode* element);
+// The leader step's check of a picked member: its kind attribute can be read; the pick point
+// then becomes the leader's start unless one was given. 1 accepts.
+int acmdBatdLeadMemberCheck(B_FigNode* member, const tagRPT& point);
+// One reading angle of the UP/DN text from a segment (its direction turned into -90 to 90),
+// added in order to the candidates unless it is there already; coinciding points add nothing.
+void acmdBatdUpDnAddAngle(const tagRPT& a, const tagRPT& b);
 int acmdBatdNameCollect(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdBatdNameRead(B_FigNode* member);
 bool acmdBatdNameDialog();

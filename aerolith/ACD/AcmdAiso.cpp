@@ -572,7 +572,7 @@ void fittingDisplay(const std::vector<std::pair<B_FigNode*, B_FigNode*>>& member
         ++joinedEnds, anchor = static_cast<int>(i);
         if (isFitting(e.joinedId) && i / 2 < 32) keep |= 1u << (i / 2);
       }
-    if (!zlmAisomeVctFixDisp(&drawn, A.fittingScale, 1, den, 1.0, keep)) continue;
+    if (!zlmAisomeVctFixDisp(&drawn, A.fittingScale, tagFRACT{1, den}, 1.0, keep)) continue;
     if (joinedEnds == 1) {
       const double dx = before[size_t(anchor)].x - drawn[size_t(anchor)].x, dy = before[size_t(anchor)].y - drawn[size_t(anchor)].y;
       for (tagRPT3& p : drawn) p.x += dx, p.y += dy;

@@ -25,8 +25,9 @@ tagRPT3 zlmAisomeTurnView(const tagRPT3& p, const tagRPT3& base, double rotation
   return tagRPT3{base.x + dx * c - dy * s, base.y + dx * s + dy * c, p.z};
 }
 
-int zlmAisomeVctFixDisp(std::vector<tagRPT3>* path, double fittingScale, int32_t scaleNum, int32_t scaleDen,
-                        double size, uint32_t keepMask) {
+int zlmAisomeVctFixDisp(std::vector<tagRPT3>* path, double fittingScale, const tagFRACT& scale, double size,
+                        uint32_t keepMask) {
+  const int32_t scaleNum = scale.num, scaleDen = scale.den;
   if (!path || path->size() < 3 || path->size() % 2 == 0 || !(fittingScale > 0)) return 0;
   const tagRPT3 c = (*path)[1];
   const double least = scaleNum > 0 && scaleDen > 0 && size > 0 ? size * scaleDen / scaleNum : 0;

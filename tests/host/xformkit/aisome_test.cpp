@@ -79,7 +79,7 @@ TEST(Aisome, FittingLegsAreDrawnAtTheMagnification) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<tagRPT3> path = {{-100, 0, 0}, {0, 0, 0}, {100, 0, 0}, {0, 0, 0}, {0, 200, 0}};
-    ASSERT_EQ(zlmAisomeVctFixDisp(&path, c.magnification, 1, 50, c.size, c.keep), 1);
+    ASSERT_EQ(zlmAisomeVctFixDisp(&path, c.magnification, tagFRACT{1, 50}, c.size, c.keep), 1);
     EXPECT_NEAR(path[0].x, -c.legs[0], 1e-9);
     EXPECT_NEAR(path[2].x, c.legs[1], 1e-9);
     EXPECT_NEAR(path[4].y, c.legs[2], 1e-9);
@@ -87,10 +87,10 @@ TEST(Aisome, FittingLegsAreDrawnAtTheMagnification) {
     EXPECT_EQ(path[3].y, 0);
   }
   std::vector<tagRPT3> two = {{0, 0, 0}, {1, 0, 0}}, four = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}};
-  EXPECT_EQ(zlmAisomeVctFixDisp(&two, 0.8, 1, 50, 1, 0), 0);
-  EXPECT_EQ(zlmAisomeVctFixDisp(&four, 0.8, 1, 50, 1, 0), 0);
+  EXPECT_EQ(zlmAisomeVctFixDisp(&two, 0.8, tagFRACT{1, 50}, 1, 0), 0);
+  EXPECT_EQ(zlmAisomeVctFixDisp(&four, 0.8, tagFRACT{1, 50}, 1, 0), 0);
   std::vector<tagRPT3> elbow = {{-100, 0, 0}, {0, 0, 0}, {0, 100, 0}};
-  EXPECT_EQ(zlmAisomeVctFixDisp(&elbow, 0, 1, 50, 1, 0), 0);
+  EXPECT_EQ(zlmAisomeVctFixDisp(&elbow, 0, tagFRACT{1, 50}, 1, 0), 0);
 }
 
 }  // namespace
