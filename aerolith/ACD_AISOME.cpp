@@ -101,6 +101,7 @@ void ACD_AISOME::showScaleMode() {
 // list and its chooser usable for a chosen layer only.
 void ACD_AISOME::showLayer() {
   BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
+  layerZid = BGB_sCSys.curZid;
   m_layers.Init(0, zum, layerChoice == 1 ? layerWord : (zum ? acdLayerOfZum(zum).GetNumber() : -1), 0);
   CheckRadio(IDC_AISOME_DRAWING_LAYER, IDC_AISOME_SPECIFIED_LAYER,
              layerChoice == 1 ? IDC_AISOME_SPECIFIED_LAYER : IDC_AISOME_DRAWING_LAYER);

@@ -40,6 +40,7 @@ class ACD_AISOME : public ADL_CDialog {
   int32_t rotateStep = 10;
   int32_t layerChoice = 0;   // 0 the drawing's layer, 1 the layer chosen
   int32_t layerWord = 0;     // the layer chosen (0 with the drawing's layer)
+  int16_t layerZid = 0;      // the drawing whose layers the bar lists
 
   // The right and left angle as typed: -1 for an empty edit, the stored angle for a text with a
   // character other than a digit (an empty left edit gives 0).

@@ -34,6 +34,7 @@
 #include "zfg_aisome.h"
 #include "ACC_RMov.h"
 #include "bsel_reorg.h"
+#include "bgbl_iflayer.h"
 #include "corekit.h"
 #include "lline_helpers.h"
 #include "lmtrans_affine.h"
@@ -390,15 +391,19 @@ int32_t barLayer() { return A.bar && A.bar->layerChoice == 1 ? A.bar->layerWord 
 
 // The figures of the isometric go to the layer the bar asks for (the drawing's current layer for
 // the drawing's layer), and that layer is the one in force.
+// A layer chosen on the bar is one of the drawing the bar lists: each figure takes the layer of
+// that name in its own drawing (made there when it has none).
 void giveLayer() {
   A.layer = barLayer();
   BGB_CZum* zum = bgbZidToPtr(A.targetZid);
   if (!zum) return;
-  const int32_t number = A.layer != 0 ? A.layer : acdLayerOfZum(zum).GetNumber();
-  BFG_LayerChoice choice;
-  choice.number = number;
-  for (B_FigNode* f : A.result)
-    if (bfigIsAlive(f)) bobjSend(f, FIG_MSG_SET_LAYER, &choice);
+  const BGB_CIfLayer chosen = A.layer != 0 ? BGB_CIfLayer(bgbZidToPtr(A.bar->layerZid), A.layer) : acdLayerOfZum(zum);
+  for (B_FigNode* f : A.result) {
+    if (!bfigIsAlive(f)) continue;
+    BFG_LayerChoice choice;
+    choice.number = bgblGetIfLayer(chosen, bfigGetNodeZum(f), 1).GetNumber();
+    bobjSend(f, FIG_MSG_SET_LAYER, &choice);
+  }
 }
 
 void hideBar() {
