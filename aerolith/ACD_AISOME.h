@@ -59,7 +59,7 @@ class ACD_AISOME : public ADL_CDialog {
   // The bar's values into the stored settings (after the controls were read), and back.
   void SaveTo(tagAGB_AisomeCreate* out);
   void LoadFrom(const tagAGB_AisomeCreate& in);
-  // The layer the specified-layer choice names: the combo's current layer; -1 with the drawing's
+  // The layer the choice of a layer of its own names: the combo's current layer; -1 with the drawing's
   // layer (or when the combo names none).
   int32_t GetChosenLayer() const;
 
