@@ -35,29 +35,12 @@ struct P3 {
   double x, y, z;
 };
 
-class Isome : public ::testing::Test {
+// A session of the host with the built module, and the drawing it made.
+class IsomeSession : public ::testing::Test {
  protected:
   void SetUp() override {
     hs::resetAll();
     session = std::make_unique<hs::app::Session>();
-    ASSERT_TRUE(run("load aerolith\nnew\nset divideStraight 0\n"));
-    // a round duct: straight, elbow, straight
-    ASSERT_TRUE(run("run route\npanel 1039 \"#1\"\npanel 1040 250\nmove 0 0\npoint 0 0\nmove 3000 0\npoint 3000 0\n"
-                    "move 3000 2000\npoint 3000 2000\nkey escape\nkey escape\n"));
-    const json d = drawing();
-    for (const json& f : d["figures"]) {
-      if (f["code"] == "DSPID91S00") {
-        elbow = f["id"];
-        for (size_t i = 0; i < f["axis"].size(); ++i) elbowAxis.push_back({f["axis"][i][0], f["axis"][i][1], f["axis"][i][2]});
-      }
-      if (f["code"] == "DSPID01STT" && !f["ports"].empty()) {
-        straights.push_back(f["id"]);
-        std::vector<P3> axis;
-        for (size_t i = 0; i + 1 < f["axis"].size(); ++i) axis.push_back({f["axis"][i][0], f["axis"][i][1], f["axis"][i][2]});
-        model.push_back(axis);
-      }
-    }
-    ASSERT_EQ(straights.size(), 2u);
   }
   void TearDown() override {
     session.reset();
@@ -76,6 +59,32 @@ class Isome : public ::testing::Test {
     for (const json& f : d["figures"])
       if (f["kind"] == "0x500" && f["ports"].empty()) out.push_back(f);   // drawn members have no joints
     return out;
+  }
+  std::unique_ptr<hs::app::Session> session;
+};
+
+class Isome : public IsomeSession {
+ protected:
+  void SetUp() override {
+    IsomeSession::SetUp();
+    ASSERT_TRUE(run("load aerolith\nnew\nset divideStraight 0\n"));
+    // a round duct: straight, elbow, straight
+    ASSERT_TRUE(run("run route\npanel 1039 \"#1\"\npanel 1040 250\nmove 0 0\npoint 0 0\nmove 3000 0\npoint 3000 0\n"
+                    "move 3000 2000\npoint 3000 2000\nkey escape\nkey escape\n"));
+    const json d = drawing();
+    for (const json& f : d["figures"]) {
+      if (f["code"] == "DSPID91S00") {
+        elbow = f["id"];
+        for (size_t i = 0; i < f["axis"].size(); ++i) elbowAxis.push_back({f["axis"][i][0], f["axis"][i][1], f["axis"][i][2]});
+      }
+      if (f["code"] == "DSPID01STT" && !f["ports"].empty()) {
+        straights.push_back(f["id"]);
+        std::vector<P3> axis;
+        for (size_t i = 0; i + 1 < f["axis"].size(); ++i) axis.push_back({f["axis"][i][0], f["axis"][i][1], f["axis"][i][2]});
+        model.push_back(axis);
+      }
+    }
+    ASSERT_EQ(straights.size(), 2u);
   }
   std::string pickBoth() {
     return "run aisome\npick " + std::to_string(straights[0]) + "\npick " + std::to_string(straights[1]) + "\nkey enter\n";
@@ -120,7 +129,6 @@ class Isome : public ::testing::Test {
       }
     }
   }
-  std::unique_ptr<hs::app::Session> session;
   std::vector<uint32_t> straights;
   std::vector<std::vector<P3>> model;
   uint32_t elbow = 0;
@@ -834,11 +842,10 @@ double deg(double dx, double dy) {
 // A pipe of 50 from (0, 0) along x at the usage's level, up a riser at (3000, 0) to the level
 // 3000 and on along y to (3000, 2000): two elbows, a riser and two straights. Every figure of the
 // run picked, the isometric placed at (10000, 0).
-class IsomeRiser : public ::testing::Test {
+class IsomeRiser : public IsomeSession {
  protected:
   void SetUp() override {
-    hs::resetAll();
-    session = std::make_unique<hs::app::Session>();
+    IsomeSession::SetUp();
     ASSERT_TRUE(run("load aerolith\nnew\nset divideStraight 0\nrun route\npanel 1039 \"#2\"\npanel 1669 50\n"
                     "point 0 0\nmove 3000 0\npoint 3000 0\npanel 1014 3000\nmove 3000 2000\npoint 3000 2000\n"
                     "key escape\nkey escape\n"));
@@ -849,27 +856,6 @@ class IsomeRiser : public ::testing::Test {
     }
     ASSERT_EQ(plan.size(), 5u);
   }
-  void TearDown() override {
-    session.reset();
-    hs::resetAll();
-  }
-  bool run(const std::string& text) {
-    std::ostringstream err;
-    bool ok = session->runText("isome_riser", text, err);
-    EXPECT_TRUE(ok) << err.str();
-    return ok;
-  }
-  json drawing() { return json::parse(hs::test::drawingJson()); }
-  // The isometric member drawn from a plan member (the one with its part code, in the plan's
-  // order of those codes).
-  std::vector<json> isometric() {
-    std::vector<json> out;
-    const json d = drawing();
-    for (const json& f : d["figures"])
-      if (f["kind"] == "0x500" && f["ports"].empty()) out.push_back(f);
-    return out;
-  }
-  std::unique_ptr<hs::app::Session> session;
   std::vector<json> plan;
   std::string picks;
 };
