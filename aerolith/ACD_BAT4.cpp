@@ -30,11 +30,12 @@ ACD_BAT4::ACD_BAT4(HWND parent, const std::string& name, int count, int m, const
     : ADL_CDialog("aerolith.DLL", 0, &kTemplate, parent), mode(m), m_name(name), m_count(count), m_straight(straight),
       m_other(other) {}
 
-// The members the mode names are shown highlighted, the others plain (-1: all plain).
-void ACD_BAT4::highlight(int m) {
-  for (B_FigNode* f : m_straight) bdspVivid(f, m == 0 || m == 2 ? 0x20002 : 0x20000, 0);
-  for (B_FigNode* f : m_other) bdspVivid(f, m == 1 || m == 2 ? 0x20002 : 0x20000, 0);
+void acdBat4Highlight(int m, const std::vector<B_FigNode*>& straight, const std::vector<B_FigNode*>& other) {
+  for (B_FigNode* f : straight) bdspVivid(f, m == 0 || m == 2 ? 0x20002 : 0x20000, 0);
+  for (B_FigNode* f : other) bdspVivid(f, m == 1 || m == 2 ? 0x20002 : 0x20000, 0);
 }
+
+void ACD_BAT4::highlight(int m) { acdBat4Highlight(m, m_straight, m_other); }
 
 void ACD_BAT4::checkOk() { EnableCtl(IDOK, mode == 2 || !CtlText(IDC_BAT4_NAME).empty()); }
 

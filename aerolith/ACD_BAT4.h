@@ -33,3 +33,7 @@ class ACD_BAT4 : public ADL_CDialog {
   int m_count;
   std::vector<B_FigNode*> m_straight, m_other;
 };
+
+// The members the mode names shown highlighted, the others plain: mode 0 the straight members,
+// 1 the others, 2 all of them (-1: all plain).
+void acdBat4Highlight(int mode, const std::vector<B_FigNode*>& straight, const std::vector<B_FigNode*>& other);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ACD/ACMDBATD.h"
+#include "bclb_wordcheck.h"
 #include "codekit.h"
 #include "lschk.h"
 #include "zgb_bokistr.h"
@@ -67,7 +68,7 @@ bool ACD_CBatdHidespcChgDlg::OnCtlNotify(int id, int code, intptr_t arg) {
       SetCtlText(IDC_BATDHIDE_WIDTH, widthText(startWidth));
       return true;
     }
-    double v = std::atof(t.c_str()) + 0.5 * static_cast<int>(arg);
+    double v = bclbCheckWordSpin(t.c_str(), static_cast<int>(arg), 0.5);
     if (v < 0) v = 0;
     SetCtlText(IDC_BATDHIDE_WIDTH, widthText(v));
     width = v;
@@ -86,6 +87,12 @@ void ACD_CBatdHidespcChgDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 void ACD_CBatdHidespcChgDlg::OnOK() {
+  // a width that is negative or no length keeps the dialog open (the check tells the user)
+  const std::string typed = CtlText(IDC_BATDHIDE_WIDTH);
+  if (!bclbCheckWordMinus(typed.c_str()) || !bclbCheckWordValue(typed.c_str())) {
+    SetFocusCtl(IDC_BATDHIDE_WIDTH);
+    return;
+  }
   if (!UpdateData(TRUE)) return;
   if (IsCtlChecked(IDC_BATDHIDE_FIXED) == 1) hideMode = 1;
   else if (IsCtlChecked(IDC_BATDHIDE_SET) == 1) hideMode = 0;

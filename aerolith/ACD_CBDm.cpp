@@ -137,25 +137,41 @@ BOOL ACD_CChBDim::DestroyWindow() {
   return ADL_CDialog::DestroyWindow();
 }
 
+void ACD_CChBDim::OnValueChange() { m_dValue = std::atof(CtlText(IDC_CHBDIM_VALUE).c_str()); }
+
+void ACD_CChBDim::OnSwitch() { SwitchSide(); }
+
+void ACD_CChBDim::OnMoveAlongSlope() {
+  m_nMode = 0;
+  HighlightCandidate();
+  EnableCtl(IDC_CHBDIM_SWITCH, CandidatesDiffer());
+}
+
+// A horizontal move: no candidate follows the slope, so none is highlighted and the switch has
+// nothing to switch.
+void ACD_CChBDim::OnMoveKeepSlope() {
+  m_nMode = 1;
+  if (m_highlighted) ClearHighlight(m_highlighted, m_highlightedId);
+  EnableCtl(IDC_CHBDIM_SWITCH, false);
+}
+
+void ACD_CChBDim::OnMoveKeepEndFL() {
+  m_nMode = 2;
+  if (m_highlighted) ClearHighlight(m_highlighted, m_highlightedId);
+  EnableCtl(IDC_CHBDIM_SWITCH, false);
+}
+
 bool ACD_CChBDim::OnCtlNotify(int id, int code, intptr_t) {
   if (id == IDC_CHBDIM_VALUE && code == EN_CHANGE) {
-    m_dValue = std::atof(CtlText(IDC_CHBDIM_VALUE).c_str());
+    OnValueChange();
     return true;
   }
   if (code != BN_CLICKED) return false;
   switch (id) {
-    case IDC_CHBDIM_ALONG_SLOPE:
-      m_nMode = 0;
-      HighlightCandidate();
-      EnableCtl(IDC_CHBDIM_SWITCH, CandidatesDiffer());
-      return true;
-    case IDC_CHBDIM_KEEP_SLOPE:
-    case IDC_CHBDIM_KEEP_END_FL:
-      m_nMode = id == IDC_CHBDIM_KEEP_SLOPE ? 1 : 2;
-      if (m_highlighted) ClearHighlight(m_highlighted, m_highlightedId);
-      EnableCtl(IDC_CHBDIM_SWITCH, false);
-      return true;
-    case IDC_CHBDIM_SWITCH: SwitchSide(); return true;
+    case IDC_CHBDIM_ALONG_SLOPE: OnMoveAlongSlope(); return true;
+    case IDC_CHBDIM_KEEP_SLOPE: OnMoveKeepSlope(); return true;
+    case IDC_CHBDIM_KEEP_END_FL: OnMoveKeepEndFL(); return true;
+    case IDC_CHBDIM_SWITCH: OnSwitch(); return true;
     default: return false;
   }
 }

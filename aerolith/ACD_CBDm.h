@@ -50,6 +50,14 @@ class ACD_CChBDim : public ADL_CDialog {
   bool CandidatesDiffer() const;
   // Empties the candidate slots (and clears the highlight).
   void ClearCandidates();
+  // The handlers of the bar's controls: the value typed, the switch of the flange, and the three
+  // move methods (along the slope; horizontal keeping the connected members' slope; horizontal
+  // keeping their end levels).
+  void OnValueChange();
+  void OnSwitch();
+  void OnMoveAlongSlope();
+  void OnMoveKeepSlope();
+  void OnMoveKeepEndFL();
 
   double m_dOpening = 0;
   double m_dValue = 0;

@@ -8,6 +8,7 @@
 
 #include "ACD/ACMDBATD.h"
 #include "bform.h"
+#include "bclb_wordcheck.h"
 #include "codekit.h"
 #include "framekit.h"
 #include "geomkit.h"
@@ -388,7 +389,7 @@ bool ACD_SetBokiString::OnCtlNotify(int id, int code, intptr_t arg) {
     const int s = id == IDC_SBS_ROWSPC_SPIN ? SBS_ROWSPC : SBS_ITEMSPC;
     const int edit = kSettings[s].value;
     const std::string t = CtlText(edit);
-    double v = t.empty() ? std::atof(m_initText[s].c_str()) : std::atof(t.c_str()) + 0.5 * static_cast<int>(arg);
+    double v = t.empty() ? std::atof(m_initText[s].c_str()) : bclbCheckWordSpin(t.c_str(), static_cast<int>(arg), 0.5);
     if (s == SBS_ITEMSPC && v < 0) v = 0;
     SetCtlText(edit, rounded(v));
     return true;
@@ -419,7 +420,7 @@ bool ACD_SetBokiString::OnCtlNotify(int id, int code, intptr_t arg) {
     }
     if (id == k.spin && code == ADL_UDN_DELTAPOS) {
       const std::string t = CtlText(k.edit);
-      const double v = t.empty() ? std::atof(m_initText[s].c_str()) : std::atof(t.c_str()) + 0.5 * static_cast<int>(arg);
+      const double v = t.empty() ? std::atof(m_initText[s].c_str()) : bclbCheckWordSpin(t.c_str(), static_cast<int>(arg), 0.5);
       SetCtlText(k.edit, rounded(v));
       return true;
     }
@@ -427,31 +428,27 @@ bool ACD_SetBokiString::OnCtlNotify(int id, int code, intptr_t arg) {
   return ADL_CDialog::OnCtlNotify(id, code, arg);
 }
 
-// A changed value must be a number in the host's range: a character height or width above 0 and
-// up to 100 (millimetres on paper), a spacing from 0, a slant from -85 to 85 degrees; the dialog
-// stays open with the host's message otherwise.
+// A changed value must pass the host's check of its kind (a character height or width above 0
+// and up to 100 millimetres on paper, a spacing from 0, a slant from -85 to 85 degrees, an item
+// spacing not negative); the check tells the user and the dialog stays open otherwise.
 void ACD_SetBokiString::OnOK() {
+  using CheckFn = int (*)(const char*);
   struct Check {
     int setting;
-    double lo, hi;
-    bool above;
+    CheckFn check, further;
   };
-  const Check checks[] = {{SBS_HEIGHT, 0, 100, true}, {SBS_WIDTH, 0, 100, true}, {SBS_SPACING, 0, 100, false},
-                          {SBS_SLANT, -85, 85, false}, {SBS_ROWSPC, 0, 100, false}, {SBS_ITEMSPC, 0, 100, false}};
+  const Check checks[] = {{SBS_HEIGHT, bclbCheckWordHeight, nullptr},   {SBS_WIDTH, bclbCheckWordWidth, nullptr},
+                          {SBS_SPACING, bclbCheckWordColuSpc, nullptr}, {SBS_SLANT, bclbCheckWordItalics, nullptr},
+                          {SBS_ROWSPC, bclbCheckWordLineSpc, nullptr},  {SBS_ITEMSPC, bclbCheckWordMinus, bclbCheckWordValue}};
   double values[SBS_COUNT] = {};
   for (const Check& c : checks) {
     if (!m_marked[c.setting]) continue;
     const std::string t = CtlText(kSettings[c.setting].value);
-    const double v = std::atof(t.c_str());
-    if (!isNumber(t) || v < c.lo || v > c.hi || (c.above && v <= c.lo) ||
-        (c.setting == SBS_SLANT && std::floor(v) != v)) {
-      char text[160];
-      std::snprintf(text, sizeof text, "%g から %g までの数値を入力してください。", c.lo, c.hi);
-      AfxMessageBox(text, MB_ICONEXCLAMATION);
+    if (!c.check(t.c_str()) || (c.further && !c.further(t.c_str()))) {
       SetFocusCtl(kSettings[c.setting].value);
       return;
     }
-    values[c.setting] = bdlRoundDouble(v, 4);
+    values[c.setting] = bdlRoundDouble(std::atof(t.c_str()), 4);
   }
   for (int s = 0; s < SBS_COUNT; ++s) apply[s] = m_marked[s] == 1 ? 1 : 0;
   const int colour = ComboGetCurSel(IDC_SBS_COLOR);

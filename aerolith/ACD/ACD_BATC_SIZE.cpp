@@ -268,14 +268,28 @@ void ACD_BATC_SIZE::onSpin(int edit, bool second, int delta) {
   SetCtlText(edit, fmtInt("%d", next));
 }
 
+void ACD_BATC_SIZE::OnSpinFirst(int delta) { onSpin(IDC_BSZ_EDIT1, false, delta); }
+void ACD_BATC_SIZE::OnSpinSecond(int delta) { onSpin(IDC_BSZ_EDIT2, true, delta); }
+
+void ACD_BATC_SIZE::OnKeepFlange() {
+  keepFlange = IsCtlChecked(IDC_BSZ_KEEP_FLANGE) ? 1 : 0;
+  setKeepChecks();
+}
+
+void ACD_BATC_SIZE::OnKeepCurvature() {
+  keepCurvature = IsCtlChecked(IDC_BSZ_KEEP_CURVE) ? 1 : 0;
+  setKeepChecks();
+}
+
 bool ACD_BATC_SIZE::OnCtlNotify(int id, int code, intptr_t arg) {
   if (code == ADL_UDN_DELTAPOS && (id == IDC_BSZ_SPIN1 || id == IDC_BSZ_SPIN2)) {
-    onSpin(id == IDC_BSZ_SPIN1 ? IDC_BSZ_EDIT1 : IDC_BSZ_EDIT2, id == IDC_BSZ_SPIN2, static_cast<int>(arg));
+    if (id == IDC_BSZ_SPIN1) OnSpinFirst(static_cast<int>(arg));
+    else OnSpinSecond(static_cast<int>(arg));
     return true;
   }
   if (code == BN_CLICKED && (id == IDC_BSZ_KEEP_FLANGE || id == IDC_BSZ_KEEP_CURVE)) {
-    (id == IDC_BSZ_KEEP_FLANGE ? keepFlange : keepCurvature) = IsCtlChecked(id) ? 1 : 0;
-    setKeepChecks();
+    if (id == IDC_BSZ_KEEP_FLANGE) OnKeepFlange();
+    else OnKeepCurvature();
     return true;
   }
   return ADL_CDialog::OnCtlNotify(id, code, arg);

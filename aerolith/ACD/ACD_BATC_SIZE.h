@@ -72,6 +72,16 @@ class ACD_BATC_SIZE : public ADL_CDialog {
   void show(std::initializer_list<int> ids, bool on = true);
   void setKeepChecks();
   void onSpin(int edit, bool second, int delta);
+
+ public:
+  // The spins of the first and the second size (stepped by the drawing's rounding steps) and the
+  // two keep check boxes (the flange size, the curvature).
+  void OnSpinFirst(int delta);
+  void OnSpinSecond(int delta);
+  void OnKeepFlange();
+  void OnKeepCurvature();
+
+ private:
   bool refuse(uint32_t code);
 };
 

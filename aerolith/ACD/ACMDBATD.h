@@ -59,6 +59,25 @@ int acmdBatdNameSelCond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // A member's name becomes `name` (its part code stays); false for a member without one or when
 // the member refuses it.
 bool acmdBatdWriteName(B_FigNode* member, const std::string& name);
+// The pieces of step 507 (the name addition): the selected members with a readable name read
+// into the straight and the other list (0, or -1 when the selection cannot be read); one
+// member's kind word and name read (1, or 0 when it has none); the dialog asking the name and
+// the mode (true on OK); the name written to a member (0, or -1 when it has no name items); the
+// member's name reset to its part's (0, or -1).
+// Whether a picked member takes a usage symbol (step 506): a line kind, or a fitting picked on an
+// element that is a segment, with the member's symbol switch on. 1 accepts.
+int acmdBatdYotoFilter(B_FigNode* member, B_FigNode* element);
+// The leader step's check of a picked member: its kind attribute can be read; the pick point
+// then becomes the leader's start unless one was given. 1 accepts.
+int acmdBatdLeadMemberCheck(B_FigNode* member, const tagRPT& point);
+// One reading angle of the UP/DN text from a segment (its direction turned into -90 to 90),
+// added in order to the candidates unless it is there already; coinciding points add nothing.
+void acmdBatdUpDnAddAngle(const tagRPT& a, const tagRPT& b);
+int acmdBatdNameCollect(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdBatdNameRead(B_FigNode* member);
+bool acmdBatdNameDialog();
+int acmdBatdNameWrite(int16_t zid, B_FigNode* member);
+int acmdBatdNameReset(B_FigNode* member);
 
 // Step 511: the selection of usage symbols (condition, pick check, the check at Enter: 0 taken,
 // 0x8300000 nothing selected, -1 the selection could not be read) and the hide width applied to

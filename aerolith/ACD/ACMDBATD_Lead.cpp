@@ -293,6 +293,12 @@ int32_t work(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase, int stage) {
 
 }  // namespace
 
+int acmdBatdLeadMemberCheck(B_FigNode* member, const tagRPT& point) {
+  if (!acmdBatdKindWord(member, nullptr)) return 0;
+  if (!W.leadGiven) W.leadStart = point;
+  return 1;
+}
+
 int acmdBatdLeadPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   B_FigNode* fig = nullptr;
   int16_t zid = 0;
@@ -306,14 +312,14 @@ int acmdBatdLeadPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   const bool part = k == 0x120;
   if (part) {
     if (bfigHandleID(fig) != 0x50120) return BCD_CB_REFUSE;
+    if (!W.leadGiven) W.leadStart = point;
   } else if (k != 0x500 && k != 0x600) {
     return BCD_CB_REFUSE;
-  } else if (!acmdBatdKindWord(fig, nullptr)) {
+  } else if (!acmdBatdLeadMemberCheck(fig, point)) {
     return BCD_CB_REFUSE;
   }
   W.fig = fig;
   W.zid = zid;
-  if (!W.leadGiven) W.leadStart = point;
   if (!W.suspended) {
     W.cand[0] = 0;
     W.cand[1] = 90;

@@ -58,9 +58,22 @@ bool isStraight(B_FigNode* f) {
   return bobjSend(f, ZFG_MSG_IS_STRAIGHT, reinterpret_cast<void*>(1)) == 1 || bobjSend(f, ZFG_MSG_IS_STRAIGHT2, nullptr) == 1;
 }
 
-// The members of the selection with a readable name, into the two lists; false when the
-// selection cannot be read.
-bool collect() {
+// The kind word and the name of the last member read.
+int16_t s_kind = 0;
+std::string s_readName;
+
+}  // namespace
+
+int acmdBatdNameRead(B_FigNode* member) {
+  ZBA_Basic b{};
+  ZBA_Common c{};
+  if (!member || !acmdQueryAttr(member, BZA_BASIC, &b) || !acmdQueryAttr(member, BZA_COMMON, &c)) return 0;
+  s_kind = static_cast<int16_t>(b.kind);
+  s_readName.assign(c.name, strnlen(c.name, 20));
+  return 1;
+}
+
+int acmdBatdNameCollect(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   W.straight.clear();
   W.other.clear();
   W.count = 0;
@@ -69,33 +82,48 @@ bool collect() {
   if (bselGetSelFigInit(&h, 0, 0, nullptr) != 0) {
     ACMD_ERR(0x1B0);
     bselExecSelFreeAll();
-    return false;
+    return -1;
   }
   B_FigNode* fig = nullptr;
   while (bselGetSelFigInf(h, 1, &fig, nullptr) == 0) {
-    ZBA_Basic b{};
-    ZBA_Common c{};
-    if (!fig || !acmdQueryAttr(fig, BZA_BASIC, &b) || !acmdQueryAttr(fig, BZA_COMMON, &c)) continue;
-    if (++W.count == 1) W.name.assign(c.name, strnlen(c.name, 20));
+    if (!fig || !acmdBatdNameRead(fig)) continue;
+    // the name shown is the one of a single member read
+    if (++W.count == 1) W.name = s_readName;
     (isStraight(fig) ? W.straight : W.other).push_back(fig);
     if (BGB_CZum* z = bfigGetNodeZum(fig)) W.zid = z->zid;
   }
   if (bselGetSelFigEnd(h) != 0) {
     ACMD_ERR(0x1C0);
     bselExecSelFreeAll();
-    return false;
+    return -1;
   }
+  return 0;
+}
+
+bool acmdBatdNameDialog() {
+  ACD_BAT4 dlg(bwndGetMainFrame(nullptr), W.name, W.count, W.mode, W.straight, W.other);
+  if (dlg.DoModal() != IDOK) return false;
+  W.name = dlg.result.substr(0, 20);
+  W.mode = dlg.mode;
   return true;
 }
 
-// The name the member's part gets when it is made anew: its part's name in the part tables.
-bool resetName(B_FigNode* member) {
-  ZBA_Common c{};
-  if (!acmdQueryAttr(member, BZA_COMMON, &c)) return false;
-  Z_CBziSrch part;
-  if (!part.GetBziSrchData(std::string(c.code, strnlen(c.code, sizeof c.code)).c_str())) return false;
-  return acmdBatdWriteName(member, std::string(part.Data().name, strnlen(part.Data().name, sizeof part.Data().name)));
+int acmdBatdNameWrite(int16_t zid, B_FigNode* member) {
+  (void)zid;
+  return acmdBatdWriteName(member, W.name) ? 0 : -1;
 }
+
+// The name the member's part gets when it is made anew: its part's name in the part tables.
+int acmdBatdNameReset(B_FigNode* member) {
+  ZBA_Common c{};
+  if (!acmdQueryAttr(member, BZA_COMMON, &c)) return -1;
+  Z_CBziSrch part;
+  if (!part.GetBziSrchData(std::string(c.code, strnlen(c.code, sizeof c.code)).c_str())) return -1;
+  return acmdBatdWriteName(member, std::string(part.Data().name, strnlen(part.Data().name, sizeof part.Data().name))) ? 0
+                                                                                                                     : -1;
+}
+
+namespace {
 
 int32_t work(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int16_t phase, int stage) {
   switch (phase) {
@@ -107,16 +135,12 @@ int32_t work(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int16_t phase, int sta
       if (acmdBatdFlags(ACMD_EVENT_CANCELLED)) return ACMD_ANS_CANCELLED;
       if (stage == 0) {
         if (acmdBatdHideSelEnd(item, rec) != 0) return BCD_ASK_AGAIN;   // nothing selected: ask again
-        if (!collect() || W.count == 0) {
+        if (acmdBatdNameCollect(item, rec) != 0 || W.count == 0) {
           bselExecSelFreeAll();
           W.count = 0;
           return BCD_ASK_AGAIN;
         }
-        ACD_BAT4 dlg(bwndGetMainFrame(nullptr), W.name, W.count, W.mode, W.straight, W.other);
-        if (dlg.DoModal() == IDOK) {
-          W.name = dlg.result;
-          W.mode = dlg.mode;
-        } else {
+        if (!acmdBatdNameDialog()) {
           bselExecSelFreeAll();
           W.count = 0;
           W.go = false;
@@ -132,10 +156,10 @@ int32_t work(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int16_t phase, int sta
         }
         bselExecSelFreeAll();
         if (W.mode == 2) {
-          for (B_FigNode* f : W.straight) resetName(f);
-          for (B_FigNode* f : W.other) resetName(f);
+          for (B_FigNode* f : W.straight) acmdBatdNameReset(f);
+          for (B_FigNode* f : W.other) acmdBatdNameReset(f);
         } else {
-          for (B_FigNode* f : W.mode == 0 ? W.straight : W.other) acmdBatdWriteName(f, W.name);
+          for (B_FigNode* f : W.mode == 0 ? W.straight : W.other) acmdBatdNameWrite(W.zid, f);
         }
         bwndRedrawCmd(W.zid);
       }

@@ -189,7 +189,9 @@ tagRPT3 tapAxis(B_FigNode* m, int tap) {
   return v;
 }
 
-void addAngle(const tagRPT& a, const tagRPT& b) {
+}  // namespace
+
+void acmdBatdUpDnAddAngle(const tagRPT& a, const tagRPT& b) {
   if (lchkposPtPt(&a, &b) != 0) return;   // coinciding points give no direction
   double t = lfigGetPtPtAng(&a, &b);
   if (lfigCmprAng(t, 90) > 0 && lfigCmprAng(t, 270) <= 0) t -= 180;
@@ -200,6 +202,8 @@ void addAngle(const tagRPT& a, const tagRPT& b) {
                                    [](double x, double y) { return acmdCmprAngCallback(&x, &y) < 0; }),
                   t);
 }
+
+namespace {
 
 int indexOfZero() {
   for (size_t i = 0; i < W.angles.size(); ++i)
@@ -223,12 +227,12 @@ void acmdBatdUpDnAngles() {
   if (W.run.empty()) return;
   B_FigNode* first = W.run.front();
   B_FigNode* last = W.run.back();
-  addAngle(tapPoint(first, W.startTap), tapPoint(last, W.endTap));
+  acmdBatdUpDnAddAngle(tapPoint(first, W.startTap), tapPoint(last, W.endTap));
   tagRPT a, b;
   tapSegment(first, W.startTap, &a, &b);
-  addAngle(a, b);
+  acmdBatdUpDnAddAngle(a, b);
   tapSegment(last, W.endTap, &a, &b);
-  addAngle(a, b);
+  acmdBatdUpDnAddAngle(a, b);
 }
 
 int acmdBatdUpDnTap(B_FigNode* member, const tagRPT& point, int16_t* tap) {

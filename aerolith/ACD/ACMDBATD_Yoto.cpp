@@ -9,6 +9,9 @@
 #include "AcmdSelCond.h"
 #include "member_msgs.h"
 #include "zbo_boki.h"
+#include "bpg_placegroup.h"
+#include "figplace.h"
+#include "zfg_hgroupconn.h"
 #include "geomkit.h"
 #include "stepkit.h"
 #include "ventui.h"
@@ -103,7 +106,16 @@ void place() {
       if (answer == 7) return;
     }
   }
-  bobjCreate(sheet, 0x50070, ZBO_CREATE_SIZE, &rec, 1);
+  BPG_CPlaceGroup::Instance()->SetMode(0);
+  B_FigNode* symbol = bobjCreate(sheet, 0x50070, ZBO_CREATE_SIZE, &rec, 1);
+  if (!symbol) return;
+  // the symbol moves with the member: in its placement group and its hidden group
+  bpgPlaceGroupAttrAdd(member, symbol);
+  auto* conn = new ZFG_CSetHGroupConnect();
+  conn->Set(member, 0);
+  conn->Add(symbol);
+  bfigConnectTblEntry(conn, 1);
+  if (BGB_CZum* zum = bfigGetNodeZum(member)) bwndRedrawCmd(zum->zid);
 }
 
 int32_t work(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase, int stage) {
@@ -130,8 +142,9 @@ int32_t work(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase, int stage) {
   }
 }
 
-// Whether the member takes a usage symbol: a line kind, or a fitting picked on a segment form.
-int yotoFilter(B_FigNode* fig, B_FigNode* element) {
+}  // namespace
+
+int acmdBatdYotoFilter(B_FigNode* fig, B_FigNode* element) {
   uint16_t kind = 0;
   if (!acmdBatdMemberKind(fig, &kind)) kind = 0;
   s_work.kind = kind;
@@ -146,8 +159,6 @@ int yotoFilter(B_FigNode* fig, B_FigNode* element) {
   if (!zfigGetPDKyotu(fig, &common)) return 0;
   return common.symbolOn == 1 ? 1 : 0;
 }
-
-}  // namespace
 
 int acmdBatdYotoSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   BGB_sCSel.InitSelCnd();
@@ -171,7 +182,7 @@ int acmdBatdYotoPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
       if (pr && pr->node != fig) element = pr->node;
     }
     const uint32_t k = fig && bfigIsAlive(fig) ? acmdBatdFullKind(fig) & 0xFFFF : 0;
-    if (bclbZidExistChk(zid) && (k == 0x500 || k == 0x600) && yotoFilter(fig, element)) {
+    if (bclbZidExistChk(zid) && (k == 0x500 || k == 0x600) && acmdBatdYotoFilter(fig, element)) {
       s_work.member = fig;
       s_work.element = element;
       s_work.elementIndex = index;

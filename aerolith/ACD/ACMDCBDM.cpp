@@ -573,22 +573,15 @@ int acmdChbdimenPickCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 
 // The pick of a segment's value text: the segment's ends, its value and the points that move
 // with each end.
-int acmdChbdimenCheckPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  B_FigNode* fig = nullptr;
-  int16_t zid = 0;
-  tagRPT point{};
-  if (!acmdBatdCurrentPick(rec, &fig, &zid, &point)) return BCD_CB_REFUSE;
-  if (!bclbZidExistChk(zid) || !fig || !bfigIsAlive(fig)) return BCD_CB_REFUSE;
-  const uint32_t id = bfigHandleID(fig);
-  if (id != 0x50111 && id != 0x50121 && id != BOB_DIM_KIND) return BCD_CB_REFUSE;
+int acdChbdimenAnalyse(B_FigNode* fig, int16_t zid, const tagRPT& point) {
   tagBOB_DimSegment seg;
   const int n = bobjDimSegmentAtText(fig, point, &seg);
-  if (n < 1 || seg.start.Distance(seg.end) < kTol) return BCD_CB_REFUSE;
+  if (n < 1 || seg.start.Distance(seg.end) < kTol) return 0;
   tagRPT p1{}, p2{};
-  if (!bobjDimPoint(fig, n - 1, &p1) || !bobjDimPoint(fig, n, &p2)) return BCD_CB_REFUSE;
+  if (!bobjDimPoint(fig, n - 1, &p1) || !bobjDimPoint(fig, n, &p2)) return 0;
   tagACD_ChbdimenChain chain;
   ZDM_CUnionDimAttrList links;
-  if (bobjSend(fig, BOB_MSG_DIM_UNION, &links) == 0 && !acdChbdimenWalkLinks(links, n, &chain)) return BCD_CB_REFUSE;
+  if (bobjSend(fig, BOB_MSG_DIM_UNION, &links) == 0 && !acdChbdimenWalkLinks(links, n, &chain)) return 0;
   S.a = {p1};
   S.b = {p2};
   for (auto [indices, list] : {std::pair{&chain.first, &S.a}, std::pair{&chain.second, &S.b}})
@@ -605,7 +598,18 @@ int acmdChbdimenCheckPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   S.zid = zid;
   const BGB_CZum* zum = bfigGetNodeZum(fig);
   S.oldValue = seg.start.Distance(seg.end) * (zum ? zum->scale1 : 1.0);
-  return BCD_CB_ACCEPT;
+  return 1;
+}
+
+int acmdChbdimenCheckPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  B_FigNode* fig = nullptr;
+  int16_t zid = 0;
+  tagRPT point{};
+  if (!acmdBatdCurrentPick(rec, &fig, &zid, &point)) return BCD_CB_REFUSE;
+  if (!bclbZidExistChk(zid) || !fig || !bfigIsAlive(fig)) return BCD_CB_REFUSE;
+  const uint32_t id = bfigHandleID(fig);
+  if (id != 0x50111 && id != 0x50121 && id != BOB_DIM_KIND) return BCD_CB_REFUSE;
+  return acdChbdimenAnalyse(fig, zid, point) == 1 ? BCD_CB_ACCEPT : BCD_CB_REFUSE;
 }
 
 void acdChbdimenMoveMark(B_CListForm* list, const tagRSEG& seg, int shorten, double u) {
@@ -628,8 +632,29 @@ void acdChbdimenMoveMark(B_CListForm* list, const tagRSEG& seg, int shorten, dou
   }
 }
 
-// The preview while the value waits: the dimension as the host would make it with the moving
-// end's points moved, and the move mark; nothing for an unusable value.
+int acdChbdimenPreview(int16_t zid, B_FigNode* dim) {
+  if (!dim || !bfigIsAlive(dim) || S.oldValue <= 0) return 0;
+  readBar();
+  const double n = s_data.value;
+  if (!(n > 0) || !std::isfinite(n) || std::fabs(n - S.oldValue) < kTol || (s_data.multiplier > 0 && n > 5000)) return 0;
+  const int end = S.movingEnd;
+  const double d = n - S.oldValue;
+  B_CListForm list;
+  AOB_CChDimParametParm parm(&list);
+  for (const tagRSEG& m : movesOf(end, d)) parm.AddPair(m.s, m.e);
+  bobjSend(dim, BOB_MSG_PARAMETRIC_PREVIEW, &parm);
+  const tagRPT& fixed = end ? S.e1 : S.e2;
+  const tagRPT& moving = end ? S.e2 : S.e1;
+  const BGB_CZum* zum = bfigGetNodeZum(dim);
+  acdChbdimenMoveMark(&list, tagRSEG{moving, fixed}, d < 0 ? 1 : 0, zum ? zum->scale2 : 1.0);
+  if (list.GetEntryNum() == 0) return 0;
+  brubberDraw(zid, &list, 0, 0);
+  return 1;
+}
+
+// The preview while the value waits: the moving end follows the mouse (the end it is nearer to),
+// its candidate highlighted, then the dimension as the host would make it with the moving end's
+// points moved, and the move mark; nothing for an unusable value.
 int acmdChbdimenDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   if (!S.dim || !bfigIsAlive(S.dim) || S.oldValue <= 0) return 0;
   readBar();
@@ -641,16 +666,7 @@ int acmdChbdimenDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
     S.bar->m_end = static_cast<uint8_t>(end);
     S.bar->HighlightCandidate();
   }
-  const double d = n - S.oldValue;
-  B_CListForm list;
-  AOB_CChDimParametParm parm(&list);
-  for (const tagRSEG& m : movesOf(end, d)) parm.AddPair(m.s, m.e);
-  bobjSend(S.dim, BOB_MSG_PARAMETRIC_PREVIEW, &parm);
-  const tagRPT& fixed = end ? S.e1 : S.e2;
-  const tagRPT& moving = end ? S.e2 : S.e1;
-  const BGB_CZum* zum = bfigGetNodeZum(S.dim);
-  acdChbdimenMoveMark(&list, tagRSEG{moving, fixed}, d < 0 ? 1 : 0, zum ? zum->scale2 : 1.0);
-  if (list.GetEntryNum() > 0) brubberDraw(S.zid, &list, 0, 0);
+  acdChbdimenPreview(S.zid, S.dim);
   return 0;
 }
 

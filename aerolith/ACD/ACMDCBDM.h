@@ -37,3 +37,12 @@ struct tagACD_ChbdimenChain {
   bool multiplier = false;
 };
 bool acdChbdimenWalkLinks(const ZDM_CUnionDimAttrList& links, int i, tagACD_ChbdimenChain* out);
+
+// The pick of a segment's value text on a dimension figure: the segment, its two ends E1 and E2
+// with the points that follow each end (lists A and B, with the chain flags), and the old value.
+// 1 when the point lies on a segment's value text, else 0.
+struct B_FigNode;
+int acdChbdimenAnalyse(B_FigNode* dim, int16_t zid, const tagRPT& point);
+// The rubber band of the change: the dimension with the moving end's points moved by the bar's
+// value, and the move mark. 1 drawn, 0 when the bar's value is not usable.
+int acdChbdimenPreview(int16_t zid, B_FigNode* dim);

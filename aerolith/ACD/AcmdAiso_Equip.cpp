@@ -16,6 +16,7 @@
 #include "figregion.h"
 #include "figstore.h"
 #include "geomkit.h"
+#include "lmtrans_affine.h"
 #include "partengine.h"
 #include "zfg_outlineregion.h"
 #include "zco_compdisp.h"
@@ -318,11 +319,35 @@ namespace {
 
 constexpr uint32_t kElementKinds[] = {8, 16, 24, 32, 56, 64, 72, 80, 88, 112};
 
-// The drawn point of a plan point at the walk's elevation, with the walk's angles.
-tagRPT3 drawnAt(const AcdAisomeWalk& w, const tagRPT3& p) {
-  tagZFG_AisomeCreateParm v = w.view;
-  v.right = w.right, v.left = w.left;
-  return zfgAisomeDrawnPoint(v, tagRPT3{p.x, p.y, w.elevation});
+// The base point, the angles and the rotation of a walk.
+struct Chain {
+  tagRPT3 base;
+  double right, left, rotation, sx, sy, sz;
+  tagRPT offset;
+};
+Chain chainOf(const AcdAisomeWalk& w) {
+  return Chain{w.view.base, w.right, w.left, w.view.rotation, w.view.scaleX, w.view.scaleY, w.view.scaleZ,
+               tagRPT{w.view.offsetX, w.view.offsetY}};
+}
+
+// The common chain of the point, segment and polyline converters: the plan points at the walk's
+// elevation scaled about the base point, turned, projected (acdAisomeDrawCorner), then moved by
+// the offset; each step on its own push of the host's transform stack.
+std::vector<tagRPT3> drawnPoints(const AcdAisomeWalk& w, const std::vector<tagRPT3>& pts) {
+  const Chain c = chainOf(w);
+  std::vector<tagRPT3> out;
+  out.reserve(pts.size());
+  lmtransPush();
+  lmtransSetMove(&c.offset, 1);
+  for (const tagRPT3& p : pts) {
+    const tagRPT3 d = acdAisomeDrawCorner(tagRPT3{p.x, p.y, w.elevation}, c.base, c.right, c.left, c.rotation, c.sx,
+                                          c.sy, c.sz);
+    tagRPT moved{d.x, d.y};
+    lmtransPt(&moved, &moved);
+    out.push_back(tagRPT3{moved.x, moved.y, 0});
+  }
+  lmtransPop();
+  return out;
 }
 
 B_FigNode* createForm(const AcdAisomeWalk& w, const B_CFormVctPt& src, uint32_t kind, const std::vector<tagRPT3>& pts) {
@@ -337,81 +362,161 @@ B_FigNode* createForm(const AcdAisomeWalk& w, const B_CFormVctPt& src, uint32_t 
 }
 
 // A circle (centre and a point on it) or an arc (centre, start, end, counter-clockwise) as points
-// along it in plan: the isometric of a planar curve is the same map applied to its points.
-std::vector<tagRPT3> curvePoints(uint32_t kind, const std::vector<tagRPT3>& pts) {
-  std::vector<tagRPT3> out;
-  if (pts.empty()) return out;
-  const tagRPT3 c = pts[0];
-  double r = 0, a0 = 0, sweep = 2 * kPi;
-  if (kind == 72 && pts.size() >= 3) {
-    r = std::hypot(pts[1].x - c.x, pts[1].y - c.y);
-    a0 = std::atan2(pts[1].y - c.y, pts[1].x - c.x);
-    sweep = std::atan2(pts[2].y - c.y, pts[2].x - c.x) - a0;
+// along it: the drawn isometric of a planar curve is the affine map applied to its points.
+std::vector<tagRPT> curvePoints(const tagACD_EllipseArc& e) {
+  std::vector<tagRPT> out;
+  if (!(e.semiA > 0) || !(e.semiB > 0)) return out;
+  const double a0 = std::atan2(e.start.y - e.centre.y, e.start.x - e.centre.x);
+  double sweep = 2 * kPi;
+  if (!lchkposPtPt(&e.start, &e.end)) {
+    sweep = std::atan2(e.end.y - e.centre.y, e.end.x - e.centre.x) - a0;
     while (sweep <= 0) sweep += 2 * kPi;
-  } else if (pts.size() >= 2) {
-    r = std::hypot(pts[1].x - c.x, pts[1].y - c.y);
-    a0 = std::atan2(pts[1].y - c.y, pts[1].x - c.x);
   }
-  if (!(r > 0)) return out;
+  const double ca = std::cos(e.angle * kPi / 180), sa = std::sin(e.angle * kPi / 180);
   const int n = std::max(8, static_cast<int>(std::ceil(sweep / (2 * kPi) * 72)));
   for (int i = 0; i <= n; ++i) {
-    const double a = a0 + sweep * i / n;
-    out.push_back(tagRPT3{c.x + r * std::cos(a), c.y + r * std::sin(a), c.z});
+    const double t = a0 - e.angle * kPi / 180 + sweep * i / n;
+    const double u = e.semiA * std::cos(t), v = e.semiB * std::sin(t);
+    out.push_back(tagRPT{e.centre.x + u * ca - v * sa, e.centre.y + u * sa + v * ca});
   }
   return out;
 }
 
-int convertElement(B_FigNode* node, const AcdAisomeWalk& w) {
-  B_CFormVctPt f;
-  if (bobjGetForm(node, &f) != 1) return 1;
-  const uint32_t kind = f.kind & 0xFFFF;
-  std::vector<tagRPT3> pts = f.Points();
-  std::vector<tagRPT3> drawn;
-  switch (kind) {
-    case 8:
-      if (pts.empty()) return 1;
-      return createForm(w, f, 8, {drawnAt(w, pts[0])}) ? 1 : 0;
-    case 16: case 24: case 32:
-      if (pts.size() < 2) return 1;
-      return createForm(w, f, 16, {drawnAt(w, pts[0]), drawnAt(w, pts[1])}) ? 1 : 0;
-    case 56:
-      for (const tagRPT3& p : pts) drawn.push_back(drawnAt(w, p));
-      return drawn.size() < 2 || createForm(w, f, 56, drawn) ? 1 : 0;
-    case 64: case 72: case 80: case 88:
-      for (const tagRPT3& p : kind == 88 || kind == 80 ? pts : curvePoints(kind, pts)) drawn.push_back(drawnAt(w, p));
-      // a curve that has no extent makes no figure, and the conversion goes on
-      return drawn.size() < 2 || createForm(w, f, ACD_AISOME_ELLIPTIC_ARC, drawn) ? 1 : 0;
-    default: return 1;
+}  // namespace
+
+int acdArcToEllipseAttr(uint32_t kind, const std::vector<tagRPT3>& pts, tagACD_EllipseArc* out) {
+  if (!out || pts.size() < 2) return 0;
+  tagACD_EllipseArc e;
+  e.centre = tagRPT{pts[0].x, pts[0].y};
+  const tagRPT p1{pts[1].x, pts[1].y};
+  const double r = lfigLengPtPt(&e.centre, &p1);
+  if (kind == 64) {
+    e.semiA = e.semiB = r;
+    e.angle = 0;
+    e.axisEnd = tagRPT{e.centre.x + r, e.centre.y};
+    e.start = e.end = e.axisEnd;
+  } else if (kind == 72 && pts.size() >= 3) {
+    e.semiA = e.semiB = r;
+    e.angle = 0;
+    e.axisEnd = tagRPT{e.centre.x + r, e.centre.y};
+    e.start = p1;
+    e.end = tagRPT{pts[2].x, pts[2].y};
+  } else {
+    return 0;
   }
+  *out = e;
+  return 1;
 }
 
-// A text: the outlines of its characters, each a closed polyline with the text's attributes
-// drawn in a solid line, converted like any polyline. A text with nothing to draw (or without a
-// font to draw it with) makes no figure, and the conversion goes on.
-int convertString(B_FigNode* node, const AcdAisomeWalk& w) {
+int acdArcToEllipseForm(const tagACD_EllipseArc& arc, const tagRMATX& m, std::vector<tagRPT3>* out) {
+  if (!out) return 0;
+  out->clear();
+  for (const tagRPT& p : curvePoints(arc)) {
+    tagRPT q;
+    lfigMatxPt(&m, &p, &q);
+    out->push_back(tagRPT3{q.x, q.y, 0});
+  }
+  return out->size() >= 2 ? 1 : 0;
+}
+
+int acdAisomeConvertPoint(const AcdAisomeWalk& w, const B_CFormVctPt& f) {
+  const std::vector<tagRPT3> pts = f.Points();
+  if (pts.empty()) return 1;
+  return createForm(w, f, 8, drawnPoints(w, {pts[0]})) ? 1 : 0;
+}
+
+int acdAisomeConvertSeg(const AcdAisomeWalk& w, const B_CFormVctPt& f) {
+  const std::vector<tagRPT3> pts = f.Points();
+  if (pts.size() < 2) return 1;
+  // a horizontal (24) or vertical (32) line is a segment between its two points
+  return createForm(w, f, 16, drawnPoints(w, {pts[0], pts[1]})) ? 1 : 0;
+}
+
+int acdAisomeConvertPoly(const AcdAisomeWalk& w, const B_CFormVctPt& f) {
+  const std::vector<tagRPT3> pts = f.Points();
+  if (pts.size() < 2) return 1;
+  return createForm(w, f, 56, drawnPoints(w, pts)) ? 1 : 0;
+}
+
+int acdAisomeConvertArc(const AcdAisomeWalk& w, const B_CFormVctPt& f) {
+  const uint32_t kind = f.kind & 0xFFFF;
+  const std::vector<tagRPT3> pts = f.Points();
+  const Chain c = chainOf(w);
+  // the map of the figure's plane onto the sheet: the unit triangle at the elevation turned and
+  // projected (its height scaled about the base point first)
+  const tagRPT3 unit[3] = {{0, 0, w.elevation}, {1, 0, w.elevation}, {0, 1, w.elevation}};
+  tagRPT src[3], dst[3];
+  for (int i = 0; i < 3; ++i) {
+    src[i] = tagRPT{unit[i].x, unit[i].y};
+    const tagRPT3 d = acdAisomeDrawCorner(unit[i], c.base, c.right, c.left, c.rotation, 1, 1, c.sz);
+    dst[i] = tagRPT{d.x + c.offset.x, d.y + c.offset.y};
+  }
+  tagRMATX map;
+  if (!lmtransCalcMatx(src, dst, &map)) return 1;   // no map: nothing to draw, and the walk goes on
+  // the plan scaled about the base point, then mapped
+  const tagRPT base{c.base.x, c.base.y};
+  lmtransPush();
+  lmtransSetXYScale(c.sx, c.sy, &base);
+  const tagRMATX scaled = lmtransGet();
+  lmtransPop();
+  const tagRMATX m{map.a * scaled.a + map.b * scaled.c, map.a * scaled.b + map.b * scaled.d,
+                   map.c * scaled.a + map.d * scaled.c, map.c * scaled.b + map.d * scaled.d,
+                   map.a * scaled.e + map.b * scaled.f + map.e, map.c * scaled.e + map.d * scaled.f + map.f};
+  std::vector<tagRPT3> drawn;
+  tagACD_EllipseArc arc;
+  if (acdArcToEllipseAttr(kind, pts, &arc)) {
+    acdArcToEllipseForm(arc, m, &drawn);
+  } else {
+    // an ellipse or elliptic arc given by points along it
+    for (const tagRPT3& p : pts) {
+      const tagRPT pp{p.x, p.y};
+      tagRPT q;
+      lfigMatxPt(&m, &pp, &q);
+      drawn.push_back(tagRPT3{q.x, q.y, 0});
+    }
+  }
+  // a curve that has no extent makes no figure, and the conversion goes on
+  return drawn.size() < 2 || createForm(w, f, ACD_AISOME_ELLIPTIC_ARC, drawn) ? 1 : 0;
+}
+
+bool acdAisomeConvertString(B_FigNode* node, const AcdAisomeWalk& w) {
   B_CFormString text;
-  if (bobjGetFormString(node, &text) != 1) return 1;
+  if (bobjGetFormString(node, &text) != 1) return true;
   const BGB_CZum* zum = bfigGetNodeZum(node);
   const double fraction = zum && zum->scaleDen > 0 ? 1 / zum->scaleDen : 1;
   std::vector<std::vector<tagRPT3>> polys;
-  if (bdspStringToPoly(node, fraction, &polys) <= 0) return 1;
+  if (bdspStringToPoly(node, fraction, &polys) <= 0) return true;
+  // each outline in the text's attributes, drawn in a solid line, converted like any polyline
   B_CFormVctPt attr;
   attr.layer = text.attr.layer, attr.color = text.attr.color, attr.lineWidth = text.attr.lineWidth;
   attr.lineType = 0;
   attr.closed = 1;
   for (const std::vector<tagRPT3>& poly : polys) {
-    std::vector<tagRPT3> drawn;
-    drawn.reserve(poly.size());
-    for (const tagRPT3& p : poly) drawn.push_back(drawnAt(w, p));
-    if (!createForm(w, attr, 56, drawn)) return 0;
+    B_CFormVctPt outline = attr;
+    for (const tagRPT3& p : poly) outline.Add(p);
+    if (!acdAisomeConvertPoly(w, outline)) return false;
   }
-  return 1;
+  return true;
 }
+
+namespace {
 
 bool isElement(uint32_t kind) {
   for (uint32_t k : kElementKinds)
     if (k == kind) return true;
   return false;
+}
+
+int convertElement(B_FigNode* node, const AcdAisomeWalk& w) {
+  B_CFormVctPt f;
+  if (bobjGetForm(node, &f) != 1) return 1;
+  switch (f.kind & 0xFFFF) {
+    case 8: return acdAisomeConvertPoint(w, f);
+    case 16: case 24: case 32: return acdAisomeConvertSeg(w, f);
+    case 56: return acdAisomeConvertPoly(w, f);
+    case 64: case 72: case 80: case 88: return acdAisomeConvertArc(w, f);
+    default: return 1;
+  }
 }
 
 }  // namespace
@@ -425,7 +530,7 @@ int acdAisomeWalkForms(B_FigNode* node, const AcdAisomeWalk& w, int depth) {
     if (kind == FIG_KIND_GROUP) {
       if (!acdAisomeWalkForms(k, w, depth + 1)) return 0;
     } else if (kind == FIG_KIND_TEXT) {
-      if (!convertString(k, w)) return 0;
+      if (!acdAisomeConvertString(k, w)) return 0;
     } else if (isElement(kind)) {
       if (!convertElement(k, w)) return 0;
     }

@@ -1,6 +1,6 @@
 // The part engine's isometric members: a duct or pipe of a plan drawn again in an isometric
 // drawing. bobjCreate(target sheet, member kind, ZFG_CREATE_AISOME, &record, 1) draws the source
-// member's vector points (its axis) turned by the view's rotation, projected (zlm_aisome.h) about
+// member's vector points (its axis) scaled, turned by the view's rotation, projected (zlm_aisome.h) about
 // the base point and moved by the offset; the new member keeps the source's part code and its
 // model points, answers 1 to the isometric member test (0xC00527E5) and has no joints.
 #pragma once

@@ -9,9 +9,12 @@
 #include "zlm_aisome.h"
 
 tagRPT3 zfgAisomeDrawnPoint(const tagZFG_AisomeCreateParm& r, const tagRPT3& model) {
-  const tagRPT3 turned = zlmAisomeTurnView(model, r.base, r.rotation);
+  // scaled about the base point along the model's axes, then turned, then projected
+  const tagRPT3 scaled{r.base.x + (model.x - r.base.x) * r.scaleX, r.base.y + (model.y - r.base.y) * r.scaleY,
+                       r.base.z + (model.z - r.base.z) * r.scaleZ};
+  const tagRPT3 turned = zlmAisomeTurnView(scaled, r.base, r.rotation);
   tagRPT3 out{};
-  zlmAisomeChgBuzaiVct(&turned, &r.base, &out, r.scaleX, r.scaleY, r.scaleZ, r.right, r.left);
+  zlmAisomeChgBuzaiVct(&turned, &r.base, &out, 1, 1, 1, r.right, r.left);
   return tagRPT3{out.x + r.offsetX, out.y + r.offsetY, 0};
 }
 

@@ -602,3 +602,107 @@ int zlmGeom3dXptLineLine(const tagRVCT3* a, const tagRVCT3* b, tagRPT3* out) {
   if (out) *out = p;
   return 1;
 }
+
+// ---- axis scaling, matrices by value, polylines, affine maps (lmtrans_affine.h) -------------
+
+#include "lmtrans_affine.h"
+
+namespace {
+Mat fromMatx3(const tagRMATX3& m) {
+  Mat r = identity();
+  for (int i = 0; i < 12; ++i) r[i] = m.m[i];
+  return r;
+}
+}  // namespace
+
+void lmtrans3dSetXYZScale(const tagRPT3* c, double sx, double sy, double sz) {
+  Mat s = identity();
+  s[0] = sx, s[5] = sy, s[10] = sz;
+  const tagRPT3 o = c ? *c : tagRPT3{0, 0, 0};
+  g_stack.cur = mul(translation(o.x, o.y, o.z), mul(s, translation(-o.x, -o.y, -o.z)));
+}
+
+void lmtrans3dSetMatx(const tagRMATX3* m) { g_stack.cur = m ? fromMatx3(*m) : identity(); }
+void lmtrans3dOpeMatx(const tagRMATX3* m) {
+  if (m) g_stack.cur = mul(fromMatx3(*m), g_stack.cur);
+}
+tagRMATX3 lmtrans3dGetMatx() {
+  tagRMATX3 r;
+  for (int i = 0; i < 12; ++i) r.m[i] = g_stack.cur[i];
+  return r;
+}
+
+void lmtrans3dPoly(const tagRPT3* in, tagRPT3* out, int n) {
+  if (!in || !out) return;
+  for (int i = 0; i < n; ++i) lmtrans3dPt(&in[i], &out[i]);
+}
+
+void lmtransSetXYScale(double fx, double fy, const tagRPT* centre) {
+  const double cx = centre ? centre->x : 0, cy = centre ? centre->y : 0;
+  g_plan.cur = tagRMATX{fx, 0, 0, fy, cx - fx * cx, cy - fy * cy};
+}
+
+int lmtransCalcMatx(const tagRPT src[3], const tagRPT dst[3], tagRMATX* out) {
+  if (!src || !dst || !out) return 0;
+  // The map is the one of the source frame (its first point and two edge vectors) onto the
+  // target frame: M = D S^-1 on the edge vectors, then the translation of the first point.
+  const double ux = src[1].x - src[0].x, uy = src[1].y - src[0].y;
+  const double vx = src[2].x - src[0].x, vy = src[2].y - src[0].y;
+  const double det = ux * vy - vx * uy;
+  const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
+  if (lu == 0 || lv == 0 || std::fabs(det) <= 1e-12 * lu * lv) return 0;
+  const double px = dst[1].x - dst[0].x, py = dst[1].y - dst[0].y;
+  const double qx = dst[2].x - dst[0].x, qy = dst[2].y - dst[0].y;
+  // S^-1 = 1/det [vy -vx; -uy ux]
+  tagRMATX m;
+  m.a = (px * vy - qx * uy) / det;
+  m.b = (-px * vx + qx * ux) / det;
+  m.c = (py * vy - qy * uy) / det;
+  m.d = (-py * vx + qy * ux) / det;
+  m.e = dst[0].x - (m.a * src[0].x + m.b * src[0].y);
+  m.f = dst[0].y - (m.c * src[0].x + m.d * src[0].y);
+  *out = m;
+  return 1;
+}
+
+// ---- small line helpers (lline_helpers.h) -------------------------------------------------------
+
+#include "lline_helpers.h"
+
+double lfigGetVctAng(const tagRLINE* v) {
+  if (!v) return 0;
+  const tagRPT d{v->e.x - v->s.x, v->e.y - v->s.y};
+  if (lfigCmpr0D(std::hypot(d.x, d.y)) == 0) return 0;
+  return lfigGetPtAng(&d);
+}
+
+void ltransMovePt(tagRPT* p, const tagRPT* v) {
+  if (!p || !v) return;
+  p->x += v->x;
+  p->y += v->y;
+}
+
+int lchkposIsParallel(const tagRLINE* a, const tagRLINE* b) {
+  if (!a || !b) return 0;
+  const double ax = a->e.x - a->s.x, ay = a->e.y - a->s.y, bx = b->e.x - b->s.x, by = b->e.y - b->s.y;
+  const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+  if (lfigCmpr0D(la) == 0 || lfigCmpr0D(lb) == 0) return 0;
+  // the sine of the angle between them, against the angle tolerance
+  const double s = std::fabs(ax * by - ay * bx) / (la * lb);
+  return deg(std::asin(std::min(1.0, s))) < LFIG_TOL_ANG ? 1 : 0;
+}
+
+int lfig3dOptLine(const tagRPT3* p, const tagRPT3* d, tagRVCT3* out) {
+  if (!p || !d || !out) return 1;
+  if (lfigCmpr0D(std::sqrt(d->x * d->x + d->y * d->y + d->z * d->z)) == 0) return 1;
+  out->s = *p;
+  out->e = tagRPT3{p->x + d->x, p->y + d->y, p->z + d->z};
+  return 0;
+}
+
+double lfig3dLengPtMen(const tagRPT3* p, const tagRMEN3* men) {
+  if (!p || !men) return 0;
+  const double n = std::sqrt(men->a * men->a + men->b * men->b + men->c * men->c);
+  if (n == 0) return 0;
+  return std::fabs(men->a * p->x + men->b * p->y + men->c * p->z + men->d) / n;
+}

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "../panel/kmt_fixture.h"
+#include "bpg_placegroup.h"
 #include "bziattr.h"
+#include "drawing_view.h"
 #include "codekit.h"
 #include "figstore.h"
 #include "framekit.h"
@@ -259,6 +261,11 @@ TEST_F(AnnotYoto, SymbolStandsOnTheCentreLineAtTheFootOfThePick) {
     EXPECT_NEAR(texts[0]["points"][0][0].get<double>(), x, 1e-6);
     EXPECT_NEAR(texts[0]["points"][0][1].get<double>(), y, 1e-6);
     EXPECT_EQ(linked(texts[0], "0x5500"), member);
+    // the symbol is in the member's placement group, so that it goes with the member
+    B_PlaceGroupElem mg, sg;
+    ASSERT_TRUE(bpgPlaceGroupAttrGet(hs::test::figureById(member), &mg));
+    ASSERT_TRUE(bpgPlaceGroupAttrGet(hs::test::figureById(texts[0]["id"].get<uint32_t>()), &sg));
+    EXPECT_EQ(sg.id, mg.id);
   }
 }
 

@@ -35,29 +35,12 @@ struct P3 {
   double x, y, z;
 };
 
-class Isome : public ::testing::Test {
+// A session of the host with the built module, and the drawing it made.
+class IsomeSession : public ::testing::Test {
  protected:
   void SetUp() override {
     hs::resetAll();
     session = std::make_unique<hs::app::Session>();
-    ASSERT_TRUE(run("load aerolith\nnew\nset divideStraight 0\n"));
-    // a round duct: straight, elbow, straight
-    ASSERT_TRUE(run("run route\npanel 1039 \"#1\"\npanel 1040 250\nmove 0 0\npoint 0 0\nmove 3000 0\npoint 3000 0\n"
-                    "move 3000 2000\npoint 3000 2000\nkey escape\nkey escape\n"));
-    const json d = drawing();
-    for (const json& f : d["figures"]) {
-      if (f["code"] == "DSPID91S00") {
-        elbow = f["id"];
-        for (size_t i = 0; i < f["axis"].size(); ++i) elbowAxis.push_back({f["axis"][i][0], f["axis"][i][1], f["axis"][i][2]});
-      }
-      if (f["code"] == "DSPID01STT" && !f["ports"].empty()) {
-        straights.push_back(f["id"]);
-        std::vector<P3> axis;
-        for (size_t i = 0; i + 1 < f["axis"].size(); ++i) axis.push_back({f["axis"][i][0], f["axis"][i][1], f["axis"][i][2]});
-        model.push_back(axis);
-      }
-    }
-    ASSERT_EQ(straights.size(), 2u);
   }
   void TearDown() override {
     session.reset();
@@ -76,6 +59,32 @@ class Isome : public ::testing::Test {
     for (const json& f : d["figures"])
       if (f["kind"] == "0x500" && f["ports"].empty()) out.push_back(f);   // drawn members have no joints
     return out;
+  }
+  std::unique_ptr<hs::app::Session> session;
+};
+
+class Isome : public IsomeSession {
+ protected:
+  void SetUp() override {
+    IsomeSession::SetUp();
+    ASSERT_TRUE(run("load aerolith\nnew\nset divideStraight 0\n"));
+    // a round duct: straight, elbow, straight
+    ASSERT_TRUE(run("run route\npanel 1039 \"#1\"\npanel 1040 250\nmove 0 0\npoint 0 0\nmove 3000 0\npoint 3000 0\n"
+                    "move 3000 2000\npoint 3000 2000\nkey escape\nkey escape\n"));
+    const json d = drawing();
+    for (const json& f : d["figures"]) {
+      if (f["code"] == "DSPID91S00") {
+        elbow = f["id"];
+        for (size_t i = 0; i < f["axis"].size(); ++i) elbowAxis.push_back({f["axis"][i][0], f["axis"][i][1], f["axis"][i][2]});
+      }
+      if (f["code"] == "DSPID01STT" && !f["ports"].empty()) {
+        straights.push_back(f["id"]);
+        std::vector<P3> axis;
+        for (size_t i = 0; i + 1 < f["axis"].size(); ++i) axis.push_back({f["axis"][i][0], f["axis"][i][1], f["axis"][i][2]});
+        model.push_back(axis);
+      }
+    }
+    ASSERT_EQ(straights.size(), 2u);
   }
   std::string pickBoth() {
     return "run aisome\npick " + std::to_string(straights[0]) + "\npick " + std::to_string(straights[1]) + "\nkey enter\n";
@@ -120,7 +129,6 @@ class Isome : public ::testing::Test {
       }
     }
   }
-  std::unique_ptr<hs::app::Session> session;
   std::vector<uint32_t> straights;
   std::vector<std::vector<P3>> model;
   uint32_t elbow = 0;
@@ -817,6 +825,159 @@ TEST(IsomeSteel, AnOutlinedMemberIsDrawnAsItsSectionBox) {
   EXPECT_EQ(hidden, 3);
   session.reset();
   hs::resetAll();
+}
+
+}  // namespace
+
+// ---- a pipe run with a riser drawn by route ---------------------------------------------------
+
+namespace {
+
+double deg(double dx, double dy) {
+  double a = std::atan2(dy, dx) * 180 / kPi;
+  if (a < 0) a += 360;
+  return a;
+}
+
+// A pipe of 50 from (0, 0) along x at the usage's level, up a riser at (3000, 0) to the level
+// 3000 and on along y to (3000, 2000): two elbows, a riser and two straights. Every figure of the
+// run picked, the isometric placed at (10000, 0).
+class IsomeRiser : public IsomeSession {
+ protected:
+  void SetUp() override {
+    IsomeSession::SetUp();
+    ASSERT_TRUE(run("load aerolith\nnew\nset divideStraight 0\nrun route\npanel 1039 \"#2\"\npanel 1669 50\n"
+                    "point 0 0\nmove 3000 0\npoint 3000 0\npanel 1014 3000\nmove 3000 2000\npoint 3000 2000\n"
+                    "key escape\nkey escape\n"));
+    const json d = drawing();
+    for (const json& f : d["figures"]) {
+      plan.push_back(f);
+      picks += "pick " + std::to_string(f["id"].get<uint32_t>()) + "\n";
+    }
+    ASSERT_EQ(plan.size(), 5u);
+  }
+  std::vector<json> plan;
+  std::string picks;
+};
+
+// The straights of the isometric as drawn: along x at the right angle, the riser upright, along y
+// at 180 less the left angle, each end meeting its elbow's end (the elbows drawn at the fitting
+// magnification, the straights drawn up to them).
+TEST_F(IsomeRiser, TheRunIsDrawnAtTheIsometricAnglesAndStaysJoined) {
+  struct Case {
+    const char* name;
+    const char* bar;   // the bar's values applied
+    double right, left;
+  } const cases[] = {{"the plain view", "", 30, 30},
+                     {"right 45, left 15", "panel 3185 45\npanel 3186 15\npanel 1520 1\n", 45, 15}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(run("run aisome\n" + picks + "key enter\nmove 10000 0\npoint 10000 0\n" + c.bar));
+    const std::vector<json> iso = isometric();
+    ASSERT_EQ(iso.size(), 5u);
+    // the straights in the plan's order: along x, the riser, along y
+    std::vector<json> straights, elbows;
+    for (const json& f : iso) (f["axis"].size() == 2 ? straights : elbows).push_back(f);
+    ASSERT_EQ(straights.size(), 3u);
+    ASSERT_EQ(elbows.size(), 2u);
+    const double expected[3] = {c.right, 90, 180 - c.left};
+    for (size_t i = 0; i < 3; ++i) {
+      const json& a = straights[i]["axis"];
+      const double dx = a[1][0].get<double>() - a[0][0].get<double>(), dy = a[1][1].get<double>() - a[0][1].get<double>();
+      EXPECT_NEAR(deg(dx, dy), expected[i], 1e-6) << "straight " << i;
+    }
+    // in the plain view the first straight starts where the projection puts (0, 0, 2650) about
+    // the centre (1500, 1000, 2825) of the run's box: 10000 - 1500 cos 30 + 1000 cos 30 and
+    // -1500 sin 30 - 1000 sin 30 - 175
+    if (c.right == 30) {
+      EXPECT_NEAR(straights[0]["axis"][0][0].get<double>(), 10000 - 500 * std::sqrt(3.0) / 2, 1e-6);
+      EXPECT_NEAR(straights[0]["axis"][0][1].get<double>(), -1425, 1e-6);
+    }
+    // every elbow end is an end of a straight
+    for (const json& e : elbows)
+      for (size_t k : {size_t(0), e["axis"].size() - 1}) {
+        bool met = false;
+        for (const json& s : straights)
+          for (const json& p : s["axis"])
+            met = met || (std::fabs(p[0].get<double>() - e["axis"][k][0].get<double>()) < 1e-6 &&
+                          std::fabs(p[1].get<double>() - e["axis"][k][1].get<double>()) < 1e-6);
+        EXPECT_TRUE(met) << "elbow " << e["id"] << " end " << k;
+      }
+    ASSERT_TRUE(run("panel 2 1\nkey escape\n"));   // cancelled: the isometric goes
+    EXPECT_TRUE(isometric().empty());
+  }
+}
+
+// The per-axis scales: the run along x drawn twice as long, the riser and the run along y as they
+// were.
+TEST_F(IsomeRiser, PerAxisScalesStretchOnlyTheirAxis) {
+  ASSERT_TRUE(run("run aisome\n" + picks + "key enter\nmove 10000 0\npoint 10000 0\n"));
+  auto lengths = [&] {
+    std::vector<double> out;
+    for (const json& f : isometric())
+      if (f["axis"].size() == 2)
+        out.push_back(std::hypot(f["axis"][1][0].get<double>() - f["axis"][0][0].get<double>(),
+                                 f["axis"][1][1].get<double>() - f["axis"][0][1].get<double>()));
+    return out;
+  };
+  const std::vector<double> before = lengths();
+  ASSERT_TRUE(run("panel 3182 1\npanel 3183 2\npanel 1014 1\npanel 3184 1\npanel 1520 1\n"));
+  const std::vector<double> after = lengths();
+  ASSERT_EQ(before.size(), 3u);
+  ASSERT_EQ(after.size(), 3u);
+  EXPECT_NEAR(after[0], 2 * before[0], 1e-6);
+  EXPECT_NEAR(after[1], before[1], 1e-6);
+  EXPECT_NEAR(after[2], before[2], 1e-6);
+  ASSERT_TRUE(run("panel 1 1\nkey escape\n"));
+  // the stored settings keep the per-axis scales for the next run
+  tagAGB_AisomeCreate kept;
+  AGB_sCSys.GetAisomeCreateData(&kept);
+  EXPECT_EQ(kept.perAxis, 1);
+  EXPECT_EQ(kept.scaleX, 2);
+  EXPECT_EQ(kept.scaleY, 1);
+}
+
+// A reference member gives the extension lines their direction: with the riser picked at the
+// third input the dimension of the run along x stands on upright extension lines (its feet
+// straight above the vertices); without one they run along direction A, across the run in plan,
+// drawn at 150 degrees.
+TEST_F(IsomeRiser, TheReferenceMemberGivesTheExtensionDirection) {
+  ASSERT_TRUE(run("run aisome\n" + picks + "key enter\nmove 10000 0\npoint 10000 0\npanel 1 1\nkey escape\n"));
+  std::vector<json> straights;
+  for (const json& f : isometric())
+    if (f["axis"].size() == 2) straights.push_back(f);
+  ASSERT_EQ(straights.size(), 3u);
+  const json along = straights[0]["axis"];
+  const json riser = straights[1]["axis"];
+  struct Case {
+    const char* name;
+    bool reference;
+    double angle;   // of the extension lines, modulo 180
+  } const cases[] = {{"the riser as reference", true, 90}, {"no reference", false, 150}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const double px = along[0][0].get<double>(), py = along[0][1].get<double>() + 800;
+    char place[120];
+    std::snprintf(place, sizeof place, "move %.17g %.17g\npoint %.17g %.17g\n", px, py, px, py);
+    ASSERT_TRUE(run("run aisome 502\n" + pickAt(along[0]) + pickAt(along[1]) +
+                    (c.reference ? pickAt(riser[1]) : std::string("key enter\n")) + "key enter\n" + place +
+                    "key escape\n"));
+    json dim;
+    const json d = drawing();
+    for (const json& f : d["figures"])
+      if (f["kind"] == "0x121") dim = f;
+    ASSERT_FALSE(dim.is_null());
+    const json& feet = dim["dimension"]["feet"];
+    ASSERT_EQ(feet.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+      const double a = std::fmod(deg(feet[i][0].get<double>() - along[i][0].get<double>(),
+                                     feet[i][1].get<double>() - along[i][1].get<double>()), 180.0);
+      EXPECT_NEAR(a, c.angle, 1e-6) << "foot " << i;
+    }
+    // the value is the model length along the run all the same
+    EXPECT_NEAR(dim["dimension"]["values"][0].get<double>(), 2909.25, 1e-6);
+    ASSERT_TRUE(run("undo\n"));
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "geomkit.h"
 #include "zlm_aisome.h"
 
 namespace {
@@ -78,7 +79,7 @@ TEST(Aisome, FittingLegsAreDrawnAtTheMagnification) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<tagRPT3> path = {{-100, 0, 0}, {0, 0, 0}, {100, 0, 0}, {0, 0, 0}, {0, 200, 0}};
-    ASSERT_EQ(zlmAisomeVctFixDisp(&path, c.magnification, 1, 50, c.size, c.keep), 1);
+    ASSERT_EQ(zlmAisomeVctFixDisp(&path, c.magnification, tagFRACT{1, 50}, c.size, c.keep), 1);
     EXPECT_NEAR(path[0].x, -c.legs[0], 1e-9);
     EXPECT_NEAR(path[2].x, c.legs[1], 1e-9);
     EXPECT_NEAR(path[4].y, c.legs[2], 1e-9);
@@ -86,10 +87,63 @@ TEST(Aisome, FittingLegsAreDrawnAtTheMagnification) {
     EXPECT_EQ(path[3].y, 0);
   }
   std::vector<tagRPT3> two = {{0, 0, 0}, {1, 0, 0}}, four = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}};
-  EXPECT_EQ(zlmAisomeVctFixDisp(&two, 0.8, 1, 50, 1, 0), 0);
-  EXPECT_EQ(zlmAisomeVctFixDisp(&four, 0.8, 1, 50, 1, 0), 0);
+  EXPECT_EQ(zlmAisomeVctFixDisp(&two, 0.8, tagFRACT{1, 50}, 1, 0), 0);
+  EXPECT_EQ(zlmAisomeVctFixDisp(&four, 0.8, tagFRACT{1, 50}, 1, 0), 0);
   std::vector<tagRPT3> elbow = {{-100, 0, 0}, {0, 0, 0}, {0, 100, 0}};
-  EXPECT_EQ(zlmAisomeVctFixDisp(&elbow, 0, 1, 50, 1, 0), 0);
+  EXPECT_EQ(zlmAisomeVctFixDisp(&elbow, 0, tagFRACT{1, 50}, 1, 0), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The projection as a matrix of the 3-D stack draws every point where the point-by-point
+// projection does, keeps the height as z, and its inverse takes the drawn point back.
+TEST(Aisome, TheMatrixDrawsAsThePointByPointProjectionAndInverts) {
+  const tagRPT3 base{1500, 1000, 2650};
+  const tagRPT3 pts[] = {{0, 0, 2650}, {3000, 0, 2650}, {3000, 2000, 3000}, {1500, 1000, 2650}};
+  struct Angles {
+    double right, left;
+  } const views[] = {{30, 30}, {45, 15}, {10, 60}};
+  for (const Angles& v : views) {
+    const double right = v.right, left = v.left;
+    lmtrans3dPush();
+    ASSERT_EQ(zlmSetAisomeMatrix(right, left, &base), 1);
+    tagRMATX3 inv;
+    ASSERT_EQ(zlmGetAisomeMatxInverse(right, left, &inv), 1);
+    for (const tagRPT3& p : pts) {
+      tagRPT3 byMatrix, byPoint;
+      lmtrans3dPt(&p, &byMatrix);
+      ASSERT_EQ(zlmAisomeChgBuzaiVct(&p, &base, &byPoint, 1, 1, 1, right, left), 1);
+      EXPECT_NEAR(byMatrix.x, byPoint.x, 1e-9);
+      EXPECT_NEAR(byMatrix.y, byPoint.y, 1e-9);
+      EXPECT_NEAR(byMatrix.z, p.z, 1e-9);
+      // the inverse is about the origin: the drawn offset from the base goes back to the model's
+      const tagRPT3 d{byMatrix.x - base.x, byMatrix.y - base.y, byMatrix.z - base.z};
+      const double* m = inv.m;
+      EXPECT_NEAR(m[0] * d.x + m[1] * d.y + m[2] * d.z + m[3], p.x - base.x, 1e-9);
+      EXPECT_NEAR(m[4] * d.x + m[5] * d.y + m[6] * d.z + m[7], p.y - base.y, 1e-9);
+      EXPECT_NEAR(m[8] * d.x + m[9] * d.y + m[10] * d.z + m[11], p.z - base.z, 1e-9);
+    }
+    lmtrans3dPop();
+  }
+  tagRMATX3 inv;
+  EXPECT_EQ(zlmGetAisomeMatxInverse(0, 0, &inv), 0);   // both 0: no inverse
+  EXPECT_EQ(zlmSetAisomeMatrix(91, 0, &base), 0);
+}
+
+// Ope applies the projection after what is on the stack: a scale set first is projected too.
+TEST(Aisome, OpeProjectsAfterTheCurrentMatrix) {
+  const tagRPT3 base{0, 0, 0};
+  lmtrans3dPush();
+  lmtrans3dSetXYZScale(&base, 1, 1, 2);
+  ASSERT_EQ(zlmOpeAisomeMatrix(30, 30, &base), 1);
+  const tagRPT3 p{0, 0, 100};
+  tagRPT3 q;
+  lmtrans3dPt(&p, &q);
+  lmtrans3dPop();
+  EXPECT_NEAR(q.x, 0, 1e-9);
+  EXPECT_NEAR(q.y, 200, 1e-9);
 }
 
 }  // namespace
