@@ -602,3 +602,17 @@ int zlmGeom3dXptLineLine(const tagRVCT3* a, const tagRVCT3* b, tagRPT3* out) {
   if (out) *out = p;
   return 1;
 }
+
+// lmtrans_turn.h
+#include "lmtrans_turn.h"
+
+void lmtrans3dOpeTurn(const tagRVCT3* axis, double d) {
+  if (!axis || lfigCmpr0D(lfig3dLengPtPt(&axis->s, &axis->e)) == 0) return;
+  g_stack.cur = mul(turnAbout(axis, d), g_stack.cur);
+}
+
+int lfigCmpr2D(double a, double b) {
+  if (lfigCmprAng(a, b) == 0) return 0;
+  const double na = lfigNormlzAng(a), nb = lfigNormlzAng(b);
+  return na < nb ? -1 : 1;
+}
