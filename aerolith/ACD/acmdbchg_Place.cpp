@@ -173,9 +173,15 @@ bool pass(int* matches) {
       break;
     }
   }
+  // A reducer of one size keeps a step of 1 between its ends (it stays a reducer); its ends stay
+  // on the run's line then.
+  bool evenReducer = false;
   if (n.subKind == BZI_SRCH_REDUCER && nc >= 2) {
     if (o.reversedFirst && o.jointCount == 0) return false;
-    if (w.newCtr[0].size1 == w.newCtr[1].size1 && w.newCtr[0].size1 >= 1) --w.newCtr[1].size1;
+    if (w.newCtr[0].size1 == w.newCtr[1].size1 && w.newCtr[0].size1 >= 1) {
+      --w.newCtr[1].size1;
+      evenReducer = true;
+    }
   }
   if (oc == 3 && w.pointCount == 2 && (n.form == 32 || n.form == 33) && w.cycle == 1) {
     tagRPT3 centre{};
@@ -206,7 +212,7 @@ bool pass(int* matches) {
   Z_CBziSrch entry;
   if (entry.GetBziSrchData(n.code) && entry.Data().category == 4 && n.subKind == BZI_SRCH_REDUCER && nc >= 2) {
     if (w.newCtr[1].size1 >= w.newCtr[0].size1) return false;
-    if (o.subKind != BZI_SRCH_REDUCER && (nb == 0 || nb == 1)) {
+    if (o.subKind != BZI_SRCH_REDUCER && !evenReducer && (nb == 0 || nb == 1)) {
       const int other = 1 - nb;
       const tagRPT3 off = sideOffset(segs[0], (w.newCtr[0].size1 - w.newCtr[1].size1) / 2.0);
       const double k = w.flip ? 1.0 : -1.0;
