@@ -237,7 +237,8 @@ int acmdKobaiRouteCandidates(B_FigNode* n, const tagRPT3& pick) {
     Z_CBzi(n, 1).GetVectPoi(1, &e);
     const double dx = e.x - a.x, dy = e.y - a.y, l2 = dx * dx + dy * dy;
     const double k = l2 > 0 ? std::clamp(((pick.x - a.x) * dx + (pick.y - a.y) * dy) / l2, 0.0, 1.0) : 0;
-    at.z = a.z + (e.z - a.z) * k;
+    // The mark stands at the foot of the pick on the straight's axis.
+    at = {a.x + dx * k, a.y + dy * k, a.z + (e.z - a.z) * k};
   }
   s_f.base = at;
   s_f.fl = s_f.markLevel = accScaleByView2(at.z, accNodeSheet(n));
