@@ -119,7 +119,6 @@ tagBCD_InputWork s_work[3];
 tagBCD_SelDef s_sel[3];
 tagBCD_InputItem s_items[3];
 
-int previewPlacement(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
@@ -128,7 +127,7 @@ tagBCD_WIZD_Save s_rec = [] {
                       {{.guidance = 0x4202, .inputMode = 0x100, .selMode = 1, .selCond = &acmdBChgSelCond,
                         .pickFilter = &acmdBChgPickMember},
                        {.guidance = 0x4201, .pickHost1 = 0x00FF0500, .inputMode = 0x100},
-                       {.guidance = 0x4201, .pickHost1 = 0x00FF0700, .inputMode = 0x101, .drag = &previewPlacement}},
+                       {.guidance = 0x4201, .pickHost1 = 0x00FF0700, .inputMode = 0x101, .drag = &acmdBChgPreviewCallback}},
                       s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return w;
 }();
@@ -431,9 +430,12 @@ std::vector<tagRPT3> placedPoints() {
   return s_w.placements[s_w.current].points;
 }
 
-// The preview of the placement: the line through the points the new part is made from, drawn as
-// the rubber band of the member's drawing. -1 when there is nothing to show.
-int previewPlacement(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+}  // namespace
+
+// The preview of the placement: the line through the points the new part is made from, then the
+// new part's outline as the part engine lays it out there, drawn as the rubber band of the
+// member's drawing. -1 when there is nothing to show.
+int acmdBChgPreviewCallback(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   const std::vector<tagRPT3> pts = s_w.placement ? placedPoints() : std::vector<tagRPT3>{};
   BGB_CZum* zum = alive(s_w.member) ? bfigGetNodeZum(s_w.member) : nullptr;
   if (pts.size() < 2 || !zum) return -1;
@@ -441,9 +443,12 @@ int previewPlacement(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   for (const tagRPT3& p : pts) line.Add(p);
   B_CListForm list;
   list.Entry(line);
+  acd_bmv::outlineAt(s_w.member, pts, &list, s_w.newCode);
   brubberDraw(zum->zid, &list, 0, 0);
   return 0;
 }
+
+namespace {
 
 // The placement input: the choice key moves to the next placement (shown at once), Enter
 // confirms.
@@ -451,7 +456,7 @@ int32_t placementInput(uint32_t ev) {
   if (ev == kChoiceWord) {
     s_w.cycle = s_w.cycle >= 2 ? 0 : s_w.cycle + 1;
     if (!s_w.placements.empty()) s_w.current = (s_w.current + 1) % s_w.placements.size();
-    previewPlacement(nullptr, nullptr);
+    acmdBChgPreviewCallback(nullptr, nullptr);
     return BCD_CB_REFUSE;
   }
   if (ev & kConfirmFlag) return BCD_TAKE_NEXT;

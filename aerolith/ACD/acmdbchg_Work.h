@@ -113,3 +113,9 @@ bool acmdBChgCentrePoint(tagACD_BChgWork* rec, tagRPT3* out);
 // The new part laid out at the placement: its path into the point list and its sizes; with
 // preview 1 its outline entered into the list. 1 done, 0 refused.
 int acmdBChgBuildNewFigure(int preview, B_CListForm* list);
+
+struct tagBCD_IF_Item;
+struct tagBCD_WIZD_Save;
+// The rubber band of the placement input: the points the new part is made from at the current
+// placement and its outline there; 0 shown, -1 nothing to show.
+int acmdBChgPreviewCallback(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
