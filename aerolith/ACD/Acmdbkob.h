@@ -42,6 +42,8 @@ std::vector<B_FigNode*> acmdKobaiRun();
 // and its downstream end (drawing units).
 std::vector<tagRPT3> acmdKobaiRunPolyline();
 
+// The points of a polyline raised by dz (lowered for a negative dz); none moves for 0.
+void acmdKobaiLiftForm(tagRPT3* pts, int count, double dz);
 // A member's points, and the member reshaped to new points (its part made again there).
 std::vector<tagRPT3> acmdKobaiFormOf(B_FigNode* member);
 bool acmdKobaiReshape(B_FigNode* member, const std::vector<tagRPT3>& pts);

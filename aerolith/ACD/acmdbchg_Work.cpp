@@ -69,6 +69,18 @@ int16_t subKindOf(const tagZ_BziSrchData& e) {
   return e.searchKind;
 }
 
+// The part-table entry of the description's code read into it (its form, figure-kind id and
+// sub-kind); false when the part tables do not hold the code.
+bool readEntry(const char* code, tagACD_BChgDesc* d, tagZ_BziSrchData* out) {
+  Z_CBziSrch entry;
+  if (!entry.GetBziSrchData(code)) return false;
+  *out = entry.Data();
+  d->form = out->shapeCode;
+  d->figKind = out->kindNo;
+  d->subKind = subKindOf(*out);
+  return true;
+}
+
 }  // namespace
 
 tagACD_BChgWork& acmdBChgWork() { return s_work; }
@@ -87,12 +99,8 @@ int acmdBChgReadMember(B_FigNode* m) {
   if (std::strcmp(d.code, "ZVCAS2H01F") == 0 || std::strcmp(d.code, "ZVCAS2H02F") == 0)
     std::strcpy(d.code, "ZVCAS2H00F");
   if (char* blank = std::strchr(d.code, ' ')) *blank = 0;
-  Z_CBziSrch entry;
-  if (!entry.GetBziSrchData(code)) return 0;
-  const tagZ_BziSrchData& e = entry.Data();
-  d.form = e.shapeCode;
-  d.figKind = e.kindNo;
-  d.subKind = subKindOf(e);
+  tagZ_BziSrchData e{};
+  if (!readEntry(code, &d, &e)) return 0;
   d.jointCount = b.GetConnectNum();
   // The host's rectangular ducts and boxes stand with their height upright: their top side, and
   // the side every other member is laid out from, is +z.
@@ -169,12 +177,8 @@ int acmdBChgReadNewPart(const char* code) {
   d = tagACD_BChgDesc{};
   if (!code) return 0;
   std::strncpy(d.code, code, 10);
-  Z_CBziSrch entry;
-  if (!entry.GetBziSrchData(code)) return 0;
-  const tagZ_BziSrchData& e = entry.Data();
-  d.form = e.shapeCode;
-  d.figKind = e.kindNo;
-  d.subKind = subKindOf(e);
+  tagZ_BziSrchData e{};
+  if (!readEntry(code, &d, &e)) return 0;
   if (std::strcmp(d.code, "JYDSTCRSOV") == 0) d.subKind = BZI_SRCH_INLINE;
   if (d.figKind == 1113 || d.figKind == 1227) d.subKind = BZI_SRCH_ELBOW45;
   auto set = [&](double angle, std::initializer_list<tagRPT3> dirs) {
