@@ -164,7 +164,7 @@ int acmdBChgReplace(tagACD_BChgItem* item) {
   if (!item || !alive(item->node)) return 0;
   char before[13] = {};
   zfigBziGetBziCode(item->node, before);
-  acmdBChgRefreshGroupNo(item->node);
+  acmdBChgReseatViews(item->node);
   if (!makeInDrawing(item)) return 0;
   acmdBChgFixJoints(item, before);
   item->done = 1;

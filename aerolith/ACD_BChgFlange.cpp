@@ -26,12 +26,13 @@ bool flanged(B_FigNode* n) {
 // neighbour has none: a straight there is cut back by the flange (taken away when it is not
 // longer) and the flange joins the two; an open end gets its flange as it stands. A fitting there
 // cannot give way to a flange: the part stays joined to it as it is. None in design mode.
-void acdBChgAddPairFlanges(B_FigNode* part, const std::string& oldCode) {
+int acdBChgAddPairFlanges(B_FigNode* part, const std::string& oldCode) {
   uint8_t kind = 0;
   const std::string code = acd_bmv::codeOf(part);
   if (!alive(part) || AGB_sCSys.GetSekkeiMode() != 0 || aclChkFlngNode(code.c_str(), &kind) == 0 ||
       aclChkFlngNode(oldCode.c_str(), nullptr) != 0)
-    return;
+    return 0;
+  int r = 0;
   const std::vector<ZFG_PortEntry> ports = accPortList(part);
   for (size_t tap = 0; tap < ports.size(); ++tap) {
     const ZFG_PortEntry& p = ports[tap];
@@ -48,21 +49,27 @@ void acdBChgAddPairFlanges(B_FigNode* part, const std::string& oldCode) {
         nb = nullptr;
       } else {
         const tagRPT3 to = acd_bmv::add(p.point, acd_bmv::mul(acd_bmv::unit(acd_bmv::sub(far, p.point)), len));
-        if (Z_CBzi(nb, 1).ChknStretch(near, &to) != 0) continue;
+        if (Z_CBzi(nb, 1).ChknStretch(near, &to) != 0) {
+          r = -1;
+          continue;
+        }
       }
     }
     B_FigNode* flange = aclBziPairFlangCreate(part, kind, static_cast<uint8_t>(tap));
     if (alive(nb)) zfigSetBziSetugoInfo(nb, 0, 0, nullptr, nullptr);
     if (alive(flange)) zfigSetBziSetugoInfo(flange, 0, 0, nullptr, nullptr);
+    if (r == 0) r = 1;
   }
+  return r;
 }
 
 // A part without flanges that took the place of a flanged one lets its pair flanges go: a flange
 // at an end with a straight beyond it is taken away and the straight stretched to the end.
-void acdBChgDropPairFlanges(B_FigNode* part, const std::string& oldCode) {
+int acdBChgDropPairFlanges(B_FigNode* part, const std::string& oldCode) {
   const std::string code = acd_bmv::codeOf(part);
   if (!alive(part) || aclChkFlngNode(code.c_str(), nullptr) != 0 || aclChkFlngNode(oldCode.c_str(), nullptr) == 0)
-    return;
+    return 0;
+  int r = 0;
   const std::vector<ZFG_PortEntry> ports = accPortList(part);
   for (const ZFG_PortEntry& p : ports) {
     B_FigNode* fl = acd_bmv::joinedAt(part, p);
@@ -76,8 +83,14 @@ void acdBChgDropPairFlanges(B_FigNode* part, const std::string& oldCode) {
     const int near = acd_bmv::portAt(bp, fp[size_t(1 - inner)].point);
     if (near < 0) continue;
     bobjDelete(fl, 0);
-    if (Z_CBzi(beyond, 1).ChknStretch(near, &p.point) == 0) zfigSetBziSetugoInfo(beyond, 0, 0, nullptr, nullptr);
+    if (Z_CBzi(beyond, 1).ChknStretch(near, &p.point) == 0) {
+      zfigSetBziSetugoInfo(beyond, 0, 0, nullptr, nullptr);
+      if (r == 0) r = 1;
+    } else {
+      r = -1;
+    }
   }
   zfigSetBziSetugoInfo(part, 0, 0, nullptr, nullptr);
+  return r;
 }
 

@@ -8,5 +8,7 @@
 
 struct B_FigNode;
 
-void acdBChgAddPairFlanges(B_FigNode* part, const std::string& oldCode);
-void acdBChgDropPairFlanges(B_FigNode* part, const std::string& oldCode);
+// Each answers 1 when it changed something, 0 when there was nothing to do, -1 when a straight
+// could not be cut back or stretched to the part.
+int acdBChgAddPairFlanges(B_FigNode* part, const std::string& oldCode);
+int acdBChgDropPairFlanges(B_FigNode* part, const std::string& oldCode);

@@ -8,9 +8,9 @@
 #include "zfg_jointreseat.h"
 #include "zob_records.h"
 
-int acmdBChgSendGroupNo(const Z_CBziComn& part) {
-  B_FigNode* node = part.GetNode();
-  if (!node) return 1;
+int acmdBChgReseatJoints(B_FigNode* node) {
+  if (!node || bfigIsAlive(node) != 1) return 1;
+  const Z_CBziComn part(node);
   for (int i = 0; i < part.GetConnectNum(); ++i) {
     if (part.GetConnectSetugo(i) != 1) continue;
     ZOB_CBziChgParm q;
@@ -24,7 +24,7 @@ int acmdBChgSendGroupNo(const Z_CBziComn& part) {
 namespace {
 
 void sendOn(B_FigNode* node) {
-  if (node && bfigIsAlive(node) == 1) acmdBChgSendGroupNo(Z_CBziComn(node));
+  acmdBChgReseatJoints(node);
 }
 
 // The first linked figure of the member in that drawing whose key lies in [from, to].
@@ -40,7 +40,7 @@ B_FigNode* counterpart(B_FigNode* member, int16_t zid, uint32_t from, uint32_t t
 
 }  // namespace
 
-int acmdBChgRefreshGroupNo(B_FigNode* member) {
+int acmdBChgReseatViews(B_FigNode* member) {
   if (!member || bfigIsAlive(member) != 1) return 0;
   sendOn(member);
   BGB_CZum* zum = bfigGetNodeZum(member);

@@ -5,12 +5,11 @@
 #pragma once
 
 struct B_FigNode;
-class Z_CBziComn;
 
 // For each connection of the member whose joint kind is 1 (its partner no member), the joint
 // re-seat named by the connection's group number; the answers are not read. Always 1.
-int acmdBChgSendGroupNo(const Z_CBziComn& part);
-// acmdBChgSendGroupNo on the member; for a member of a section sheet on its plan counterpart
+int acmdBChgReseatJoints(B_FigNode* member);
+// acmdBChgReseatJoints on the member; for a member of a section sheet on its plan counterpart
 // too, and on the plan member's counterparts on the other section sheets of its plan. 1; 0 for
 // a dead member.
-int acmdBChgRefreshGroupNo(B_FigNode* member);
+int acmdBChgReseatViews(B_FigNode* member);

@@ -217,48 +217,68 @@ bool ACD_BCHG::MakesChoice(const std::string& code) const {
   return Makes(m_pMember, acdBChgCodeBySize(code, Z_CBziComn(m_pMember).GetPipeSize(0)));
 }
 
+// A joint kind chosen: the first part of that family which can be made where the member stands;
+// none refuses the choice and the previous row comes back.
+void ACD_BCHG::OnSelChangeJointKind() {
+  const int row = ComboGetCurSel(IDC_BCHG_JOINT_KIND);
+  if (row < 0 || size_t(row) >= m_families.size()) return;
+  for (const tagZ_BziSrchData& d : m_cands)
+    if (familyOf(d) == m_families[size_t(row)] && MakesChoice(codeOf(d))) {
+      m_work = codeOf(d);
+      m_jointRow = row;
+      SetShapeList();
+      ShowOffset(m_work);
+      return;
+    }
+  Refused();
+  ComboSetCurSel(IDC_BCHG_JOINT_KIND, m_jointRow);
+}
+
+// A shape chosen: taken when the member can be made as it, else the previous row comes back.
+void ACD_BCHG::OnSelChangeShape() {
+  const int row = ComboGetCurSel(IDC_BCHG_SHAPE);
+  if (row < 0 || size_t(row) >= m_shapes.size()) return;
+  const std::string c = codeOf(m_cands[size_t(m_shapes[size_t(row)])]);
+  if (!MakesChoice(c)) {
+    Refused();
+    ComboSetCurSel(IDC_BCHG_SHAPE, m_shapeRow);
+    return;
+  }
+  m_work = c;
+  m_shapeRow = row;
+  ShowLength(c);
+  ShowOffset(c);
+}
+
+void ACD_BCHG::OnKillFocusLength() { m_len.ReadEdit(); }
+void ACD_BCHG::OnDeltaPosLength(int delta) { m_len.OnSpin(delta); }
+// The two scopes of the joint-kind list ("同一グループ", "全種類"): the list is made again.
+void ACD_BCHG::OnSameGroup() { SetJointKindList(); }
+void ACD_BCHG::OnAllKinds() { SetJointKindList(); }
+
 bool ACD_BCHG::OnCtlNotify(int id, int code, intptr_t arg) {
   if (code == CBN_SELCHANGE && id == IDC_BCHG_JOINT_KIND) {
-    const int row = ComboGetCurSel(id);
-    if (row < 0 || size_t(row) >= m_families.size()) return true;
-    // The first part of the family that can be made where the member stands.
-    for (const tagZ_BziSrchData& d : m_cands)
-      if (familyOf(d) == m_families[size_t(row)] && MakesChoice(codeOf(d))) {
-        m_work = codeOf(d);
-        m_jointRow = row;
-        SetShapeList();
-        ShowOffset(m_work);
-        return true;
-      }
-    Refused();
-    ComboSetCurSel(id, m_jointRow);
+    OnSelChangeJointKind();
     return true;
   }
   if (code == CBN_SELCHANGE && id == IDC_BCHG_SHAPE) {
-    const int row = ComboGetCurSel(id);
-    if (row < 0 || size_t(row) >= m_shapes.size()) return true;
-    const std::string c = codeOf(m_cands[size_t(m_shapes[size_t(row)])]);
-    if (!MakesChoice(c)) {
-      Refused();
-      ComboSetCurSel(id, m_shapeRow);
-      return true;
-    }
-    m_work = c;
-    m_shapeRow = row;
-    ShowLength(c);
-    ShowOffset(c);
+    OnSelChangeShape();
     return true;
   }
   if (id == IDC_BCHG_LENGTH && code == EN_KILLFOCUS) {
-    m_len.ReadEdit();
+    OnKillFocusLength();
     return true;
   }
   if (id == IDC_BCHG_LENGTH_SPIN && code == ADL_UDN_DELTAPOS) {
-    m_len.OnSpin(static_cast<int>(arg));
+    OnDeltaPosLength(static_cast<int>(arg));
     return true;
   }
-  if (code == BN_CLICKED && (id == IDC_BCHG_SAME_GROUP || id == IDC_BCHG_ALL_KINDS)) {
-    SetJointKindList();
+  if (code == BN_CLICKED && id == IDC_BCHG_SAME_GROUP) {
+    OnSameGroup();
+    return true;
+  }
+  if (code == BN_CLICKED && id == IDC_BCHG_ALL_KINDS) {
+    OnAllKinds();
     return true;
   }
   return false;

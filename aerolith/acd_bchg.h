@@ -90,6 +90,13 @@ class ACD_BCHG : public ADL_CDialog {
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
 
  private:
+  // The controls' notifications.
+  void OnSelChangeJointKind();
+  void OnSelChangeShape();
+  void OnKillFocusLength();
+  void OnDeltaPosLength(int delta);
+  void OnSameGroup();
+  void OnAllKinds();
   void SetJointKindList();
   void SetShapeList();
   void Refused();

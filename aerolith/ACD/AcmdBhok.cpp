@@ -487,8 +487,10 @@ bool endsDiffer(B_FigNode* n) {
   return lfigCmpr1D(ports[0].size1, ports[1].size1) != 0 || lfigCmpr1D(ports[0].size2, ports[1].size2) != 0;
 }
 
+}  // namespace
+
 // The member rebuilt with the sizes of two of its ports exchanged; its axis stays.
-bool swapPortSizes(B_FigNode* n) {
+bool acmdBHokoSwapPortSizes(B_FigNode* n) {
   int a = 0, b = 0;
   if (!swappedPorts(shapeOf(n), a, b)) return true;
   std::vector<ZFG_PortEntry> ports = accPortList(n);
@@ -520,6 +522,9 @@ bool swapPortSizes(B_FigNode* n) {
   rq.zum = bfigGetNodeZum(n);
   return bobjSend(n, ZFG_MSG_REBUILD, &rq) == 0;
 }
+
+namespace {
+
 
 // The joints of the member to figures on sheets that are not connected to the member's sheet
 // made again (the inter-sheet joints a turn of a reducer leaves behind).
@@ -566,7 +571,7 @@ bool turnReducer(B_FigNode* n, const B_CFormVctPt& turned) {
     rec.form = const_cast<B_CFormVctPt*>(&f);
     return bobjSend(n, FIT_MSG_NEW_FORM, &rec) != FIG_MSG_REFUSED;
   };
-  if (!swapPortSizes(n) || !shapeTo(turned)) return false;
+  if (!acmdBHokoSwapPortSizes(n) || !shapeTo(turned)) return false;
   for (int own = 0; own < 2; ++own) {
     const Partner& other = partner[1 - own];
     if (!other.straight || !alive(other.node)) continue;
@@ -594,7 +599,7 @@ bool turnReducer(B_FigNode* n, const B_CFormVctPt& turned) {
   // Set back: the sizes and the form as they were, the straights to their old ends, joined again.
   B_CFormVctPt old;
   for (const tagRPT3& p : before) old.Add(p);
-  swapPortSizes(n);
+  acmdBHokoSwapPortSizes(n);
   shapeTo(old);
   for (const Partner& p : partner)
     if (p.straight && alive(p.node)) Z_CBzi(p.node, 1).ChknStretch(p.port, &p.at);

@@ -47,3 +47,8 @@ struct tagACMD_BHokoShape {
 // The reversed vertex list of a member (at most 20 points into `q`): 1 written, 0 when the
 // member's shape has no reversal.
 int acmdBHokoReversePoints(const tagACMD_BHokoShape& shape, const std::vector<tagRPT3>& p, tagRPT3 q[20]);
+struct B_FigNode;
+// The member rebuilt with the sizes of two of its ports exchanged (ports 1 and 2 of the parts
+// whose run ends are those ports, else ports 0 and 1; none for the kinds that keep their sizes);
+// its axis stays. False when the part engine refused the rebuild.
+bool acmdBHokoSwapPortSizes(B_FigNode* member);

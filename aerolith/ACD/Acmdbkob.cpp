@@ -18,6 +18,9 @@
 #include "geomkit.h"
 #include "member_msgs.h"
 #include "partengine.h"
+#include "brubberdel.h"
+#include "propkit.h"
+#include "stepkit.h"
 #include "zbzi.h"
 #include "zchain.h"
 
@@ -61,6 +64,12 @@ struct KobaiWork {
   tagRPT3 basePoint{0, 0, 0};
   double baseLevel = 0;
   bool cancelled = false;
+  // The level point's pick: where it was picked, and the short segment across the member there
+  // (the level mark) while it is shown.
+  int32_t levelEntry = -1;
+  tagRPT pickPos{0, 0};
+  tagRPT mark[2] = {};
+  int32_t markShown = 0;
   // step 502
   double level = 0;
   bool levelTaken = false;
@@ -127,9 +136,11 @@ bool levelPointOf(B_FigNode* n, const tagRPT3& pick, tagRPT3* out) {
   return true;
 }
 
+}  // namespace
+
 // ---- pick checks -----------------------------------------------------------------------------
 
-int pickFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+int acmdKobaiPickFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
   if (!eligible(it)) return BCD_CB_REFUSE;
   B_FigNode* n = it.node;
@@ -147,7 +158,7 @@ int pickFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return 0;
 }
 
-int pickSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+int acmdKobaiPickSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
   if (!eligible(it) || it.node == s_w.first || isDuct(it.node)) return BCD_CB_REFUSE;
   B_FigNode* n = it.node;
@@ -167,21 +178,44 @@ int pickSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return 0;
 }
 
-int pickLevelPoint(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+int acmdKobaiPickLevelPoint(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
+  if (item && item->counter != BCD_PHASE_INPUT) return 0;
   const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
-  if (!eligible(it) || isDuct(it.node)) return BCD_CB_REFUSE;
+  if (!eligible(it) || isDuct(it.node) || Z_CBziComn(it.node).GetConnectNum() == 0) return BCD_CB_REFUSE;
   const int t = acmdKobaiChain().GetTableNo(it.node);
   if (t < 0 || !acmdKobaiChain().GetEntry(t)->marked) return BCD_CB_REFUSE;
   tagRPT3 p;
   if (!levelPointOf(it.node, it.point, &p)) return BCD_CB_REFUSE;
   s_w.baseMode = 1;
   s_w.baseMember = it.node;
+  s_w.levelEntry = t;
   s_w.basePoint = p;
   s_w.priority = 1;
+  s_w.pickPos = tagRPT{it.point.x, it.point.y};
+  s_w.markShown = Z_CBzi(it.node, 1).GetCutChknSeg(&s_w.pickPos, s_w.mark) == 0 ? 1 : 0;
   return 0;
 }
 
-int pickSlope(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+int acmdKobaiLevelMarkRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (s_w.markShown && rec && rec->pickList && rec->pickCount > 0)
+    bclbSetRubSeg((*rec->pickList)[rec->pickCount - 1].zid, &s_w.mark[0], &s_w.mark[1], 0);
+  return 0;
+}
+
+int acmdKobaiLevelMarkDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  bdragStartEntry(nullptr, nullptr, 0, 0xFFFF, 0, 0);
+  if (!s_w.markShown || !rec || !rec->pickList || rec->pickCount <= 0) return 0;
+  B_CFormVctPt line;
+  line.SetDefault(16);
+  line.Add(tagRPT3{s_w.mark[0].x, s_w.mark[0].y, 0});
+  line.Add(tagRPT3{s_w.mark[1].x, s_w.mark[1].y, 0});
+  B_CListForm list;
+  list.Entry(line);
+  brubberDraw((*rec->pickList)[rec->pickCount - 1].zid, &list, 0, 0);
+  return 0;
+}
+
+int acmdKobaiPickSlope(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
   if (!eligible(it) || isDuct(it.node) || bobjSend(it.node, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) return BCD_CB_REFUSE;
   tagRPT3 v;
@@ -191,7 +225,7 @@ int pickSlope(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return 0;
 }
 
-int pickLevelMember(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+int acmdKobaiPickLevelMember(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
   if (!eligible(it)) return BCD_CB_REFUSE;
   tagRPT3 p;
@@ -201,17 +235,19 @@ int pickLevelMember(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return 0;
 }
 
-int selMember(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+int acmdKobaiSelMember(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   BGB_sCSel.InitSelCnd();
   BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
   return 0;
 }
 
-int selMemberCleared(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
-  selMember(item, rec);
+int acmdDdcSelMember(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
+  acmdKobaiSelMember(item, rec);
   if (rec && rec->inputItems) rec->inputItems[rec->curInput].words[4] = 0;
   return 0;
 }
+
+namespace {
 
 // ---- step records ----------------------------------------------------------------------------
 
@@ -232,14 +268,14 @@ tagBCD_WIZD_Save s_rec501 = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(
       w, acmdSteps_bkobai, 608, {},
-      {{.guidance = 17434, .inputMode = 0x100, .selMode = 1, .selCond = &selMember, .pickFilter = &pickFirst},
-       {.guidance = 17435, .pickHost1 = 0x00FF0500, .inputMode = 0x100, .selMode = 1, .selCond = &selMember,
-        .pickFilter = &pickSecond},
-       {.guidance = 16946, .pickHost1 = 0x00FF0700, .inputMode = 0x100, .selMode = 1, .selCond = &selMemberCleared,
-        .pickFilter = &pickLevelPoint},
-       {.guidance = 69, .pickHost1 = 0x00FF0700, .inputMode = 0x100, .selMode = 1},
-       {.guidance = 17432, .pickHost1 = 0x00FF0700, .inputMode = 0x100, .selMode = 1, .selCond = &selMemberCleared,
-        .pickFilter = &pickSlope}},
+      {{.guidance = 17434, .inputMode = 0x100, .selMode = 1, .selCond = &acmdKobaiSelMember, .pickFilter = &acmdKobaiPickFirst},
+       {.guidance = 17435, .pickHost1 = 0x00FF0500, .inputMode = 0x100, .selMode = 1, .selCond = &acmdKobaiSelMember,
+        .pickFilter = &acmdKobaiPickSecond},
+       {.guidance = 16946, .pickHost1 = 0x00FF0700, .inputMode = 0x101, .drag = &acmdKobaiLevelMarkRubber,
+        .selMode = 1, .selCond = &acmdDdcSelMember, .pickFilter = &acmdKobaiPickLevelPoint},
+       {.guidance = 69, .pickHost1 = 0x00FF0700, .inputMode = 0x100, .drag = &acmdKobaiLevelMarkDrag, .selMode = 1},
+       {.guidance = 17432, .pickHost1 = 0x00FF0700, .inputMode = 0x100, .selMode = 1, .selCond = &acmdDdcSelMember,
+        .pickFilter = &acmdKobaiPickSlope}},
       s_d501.prompts, s_d501.picks, s_d501.inputs, s_d501.work, s_d501.sel, s_d501.items);
   return w;
 }();
@@ -249,12 +285,12 @@ tagBCD_WIZD_Save s_rec502 = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(
       w, acmdSteps_bkobai, 472, {},
-      {{.guidance = 17434, .inputMode = 0x100, .selMode = 1, .selCond = &selMember, .pickFilter = &pickFirst},
-       {.guidance = 17435, .pickHost1 = 0x00FF0500, .inputMode = 0x100, .selMode = 1, .selCond = &selMember,
-        .pickFilter = &pickSecond},
+      {{.guidance = 17434, .inputMode = 0x100, .selMode = 1, .selCond = &acmdKobaiSelMember, .pickFilter = &acmdKobaiPickFirst},
+       {.guidance = 17435, .pickHost1 = 0x00FF0500, .inputMode = 0x100, .selMode = 1, .selCond = &acmdKobaiSelMember,
+        .pickFilter = &acmdKobaiPickSecond},
        {.guidance = 68, .pickHost1 = 0x00FF0700, .inputMode = 0x100, .selMode = 1},
-       {.guidance = 16946, .pickHost1 = 0x00FF0700, .inputMode = 0x100, .selMode = 1, .selCond = &selMemberCleared,
-        .pickFilter = &pickLevelMember}},
+       {.guidance = 16946, .pickHost1 = 0x00FF0700, .inputMode = 0x100, .selMode = 1, .selCond = &acmdDdcSelMember,
+        .pickFilter = &acmdKobaiPickLevelMember}},
       s_d502.prompts, s_d502.picks, s_d502.inputs, s_d502.work, s_d502.sel, s_d502.items);
   return w;
 }();
@@ -300,9 +336,11 @@ int32_t slopeDialog501(int cur) {
       s_w.editEnd = 0;
       return moveTo(cur, 4);
     case IDC_KOBAI_BS:
+      brubberDelete(0);
       defaultSlope();
       s_w.baseMode = 0;
       s_w.baseMember = nullptr;
+      s_w.markShown = 0;
       return kBack;
     default:
       s_w.cancelled = true;
@@ -366,6 +404,7 @@ int acmdKobaiStep501(tagBCD_IF_Item* item) {
   switch (item->counter) {
     case BCD_PHASE_START:
       s_w.baseMode = 0;
+      s_w.markShown = 0;
       return end(ACMD_ANS_START);
     case BCD_PHASE_INPUT:
       switch (cur) {

@@ -42,6 +42,8 @@ std::vector<B_FigNode*> acmdKobaiRun();
 // and its downstream end (drawing units).
 std::vector<tagRPT3> acmdKobaiRunPolyline();
 
+// The points of a polyline raised by dz (lowered for a negative dz); none moves for 0.
+void acmdKobaiLiftForm(tagRPT3* pts, int count, double dz);
 // A member's points, and the member reshaped to new points (its part made again there).
 std::vector<tagRPT3> acmdKobaiFormOf(B_FigNode* member);
 bool acmdKobaiReshape(B_FigNode* member, const std::vector<tagRPT3>& pts);
@@ -62,6 +64,46 @@ void acmdKobaiReportWarnings(const ACD_CKb1ErrParmArray& warnings);
 
 // Lays the route that step 503 chose at its FL; 1 done, 0 when there is no route.
 int acmdKobaiReturnToFL(ACD_CKb1ErrParmArray* warnings);
+
+// ---- the callbacks of the inputs (answer 0 to take a pick, 0x8300000 to refuse it) -----------
+// Selections: members of the air-conditioning kind; the same with the current input's word
+// cleared.
+int acmdKobaiSelMember(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdDdcSelMember(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// The first (upstream) member: builds the chain table from it.
+int acmdKobaiPickFirst(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// The second (downstream) member: marks the run in the chain table and checks it.
+int acmdKobaiPickSecond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// A level point on a member of the run (step 501); keeps the level mark across the member there.
+int acmdKobaiPickLevelPoint(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// The level mark as the rubber band of the level point's input, and drawn while the dialog's
+// input is current.
+int acmdKobaiLevelMarkRubber(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdKobaiLevelMarkDrag(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// A straight member whose slope angle is taken (step 501).
+int acmdKobaiPickSlope(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// A member whose level is taken (step 502).
+int acmdKobaiPickLevelMember(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+
+// Step 503: the start member of the route (its candidate directions and the FL at the pick);
+// members and grouped texts selectable with the current input's word cleared; the member whose
+// level becomes the FL; the FL text and the arrow of the chosen direction as the rubber band
+// (-1 only when drawing fails).
+int acmdKobaiPickRouteStart(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdKobaiSelMemberOrText(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdKobaiPickFLMember(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdKobaiFLMarkPreview(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// The level directions of a member (its nearly level ports; the one joined to a member nearest
+// the pick chosen) and the FL and mark at the pick; 1, or 0 when it has none.
+int acmdKobaiRouteCandidates(B_FigNode* member, const tagRPT3& pick);
+// The FL a member gives: the highest end of a riser, else the level under the pick; 1, or 0 for a
+// member that gives none.
+int acmdKobaiLevelOfMember(B_FigNode* member, const tagRPT3& pick);
+// The route of the chosen direction shown emphasised (flag 0) or cleared (1); 0 when it cannot
+// be built, else 1.
+int acmdKobaiRouteShow(int flag);
+// The members reached from a member through nearly level joints, added to the list.
+void acmdKobaiRouteWalk(B_FigNode* member, std::vector<B_FigNode*>* reached);
 
 int acmdKobaiStep501(tagBCD_IF_Item* item);
 int acmdKobaiStep502(tagBCD_IF_Item* item);

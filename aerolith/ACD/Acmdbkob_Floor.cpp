@@ -4,6 +4,7 @@
 // through nearly level joints is laid at the FL; risers keep their height above their foot.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "ACC_FigNode.h"
@@ -18,6 +19,9 @@
 #include "figstore.h"
 #include "forms.h"
 #include "framekit.h"
+#include "bform.h"
+#include "brubbertext.h"
+#include "stepkit.h"
 #include "geomkit.h"
 #include "member_msgs.h"
 #include "partengine.h"
@@ -64,6 +68,7 @@ struct Candidate {
   int port = -1;
   tagRPT3 leg[2];
   B_FigNode* next = nullptr;
+  double size = 0;   // the port's size, the size of the direction arrow
 };
 
 struct FloorWork {
@@ -72,6 +77,8 @@ struct FloorWork {
   std::vector<Candidate> cands;
   int current = -1;
   double fl = 0;   // display units
+  tagRPT3 base{};  // where the FL mark stands
+  double markLevel = 0;
   int result = 0;
   std::vector<B_FigNode*> route;
 };
@@ -82,71 +89,11 @@ const bool s_reset = [] {
   return true;
 }();
 
-// The candidate directions of a member and the FL at the pick; false when it has none.
-bool candidates(B_FigNode* n, const tagRPT3& pick) {
-  s_f.cands.clear();
-  s_f.current = -1;
-  Z_CBzi b(n, 1);
-  if (b.IsRectDuct() || b.IsRoundDuct() || b.GetConnectNum() == 0 || b.GetFlngCnt() == 0) return false;
-  double best = 0;
-  for (int p = 0; p < b.GetFlngCnt(); ++p) {
-    Candidate c;
-    c.port = p;
-    if (!portLeg(n, p, &c.leg[0], &c.leg[1]) || steep(c.leg[0], c.leg[1])) continue;
-    for (int k = 0; k < b.GetConnectNum(); ++k)
-      if (b.GetConnectOwnNo(k) == p) c.next = b.GetConnectNode(k);
-    s_f.cands.push_back(c);
-    if (!c.next) continue;
-    const double d = std::hypot(c.leg[1].x - pick.x, c.leg[1].y - pick.y);
-    if (s_f.current < 0 || d < best) {
-      s_f.current = static_cast<int>(s_f.cands.size()) - 1;
-      best = d;
-    }
-  }
-  if (s_f.current < 0) return false;
-  // The FL: the level under the pick on a straight, else at the corner of the chosen leg.
-  tagRPT3 at = s_f.cands[size_t(s_f.current)].leg[0];
-  if (straightPiece(n)) {
-    tagRPT3 a, e;
-    Z_CBzi(n, 1).GetVectPoi(0, &a);
-    Z_CBzi(n, 1).GetVectPoi(1, &e);
-    const double dx = e.x - a.x, dy = e.y - a.y, l2 = dx * dx + dy * dy;
-    const double k = l2 > 0 ? std::clamp(((pick.x - a.x) * dx + (pick.y - a.y) * dy) / l2, 0.0, 1.0) : 0;
-    at.z = a.z + (e.z - a.z) * k;
-  }
-  s_f.fl = accScaleByView2(at.z, accNodeSheet(n));
-  return true;
-}
-
+// The route display: the members of the route emphasised (on) or restored and forgotten.
 void showRoute(bool on) {
   for (B_FigNode* m : s_f.route)
     if (alive(m)) bdspVivid(m, on ? 0x20002 : 0x20000, 0);
   if (!on) s_f.route.clear();
-}
-
-// The route of the current direction: the member, then every member reached from it through
-// that port and on through nearly level joints.
-void buildRoute() {
-  showRoute(false);
-  if (s_f.current < 0 || !alive(s_f.member)) return;
-  std::vector<B_FigNode*>& r = s_f.route;
-  r.push_back(s_f.member);
-  std::vector<B_FigNode*> todo{s_f.cands[size_t(s_f.current)].next};
-  while (!todo.empty()) {
-    B_FigNode* m = todo.back();
-    todo.pop_back();
-    if (!alive(m) || (m->kind & 0xFFFF) != FIG_KIND_MEMBER || std::find(r.begin(), r.end(), m) != r.end()) continue;
-    r.push_back(m);
-    Z_CBziComn b(m);
-    for (int k = 0; k < b.GetConnectNum(); ++k) {
-      tagRPT3 a, e;
-      B_FigNode* o = b.GetConnectNode(k);
-      // A member of one port (a cap) goes with the member it closes.
-      const bool single = o && Z_CBzi(o, 1).GetFlngCnt() == 1;
-      if (o && (single || (portLeg(m, b.GetConnectOwnNo(k), &a, &e) && !steep(a, e)))) todo.push_back(o);
-    }
-  }
-  showRoute(true);
 }
 
 std::vector<tagRPT3> formOf(B_FigNode* n) { return acmdKobaiFormOf(n); }
@@ -230,21 +177,119 @@ int acmdKobaiReturnToFL(ACD_CKb1ErrParmArray* warnings) {
   return 1;
 }
 
-namespace {
+// The members reached from `m` through its nearly level joints (a cap goes with the member it
+// closes), added to the list after `m`; members of other kinds and those reached already stop
+// the walk.
+void acmdKobaiRouteWalk(B_FigNode* m, std::vector<B_FigNode*>* reached) {
+  if (!reached || !alive(m) || (m->kind & 0xFFFF) != FIG_KIND_MEMBER ||
+      std::find(reached->begin(), reached->end(), m) != reached->end())
+    return;
+  reached->push_back(m);
+  Z_CBziComn b(m);
+  for (int k = 0; k < b.GetConnectNum(); ++k) {
+    tagRPT3 a, e;
+    B_FigNode* o = b.GetConnectNode(k);
+    const bool single = o && Z_CBzi(o, 1).GetFlngCnt() == 1;
+    if (o && (single || (portLeg(m, b.GetConnectOwnNo(k), &a, &e) && !steep(a, e)))) acmdKobaiRouteWalk(o, reached);
+  }
+}
 
-int pickRouteStart(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+int acmdKobaiRouteShow(int flag) {
+  showRoute(false);
+  if (!bclbZidExistChk(s_f.zid) || flag != 0) return 1;
+  if (s_f.current < 0 || !alive(s_f.member)) return 0;
+  s_f.route.push_back(s_f.member);
+  acmdKobaiRouteWalk(s_f.cands[size_t(s_f.current)].next, &s_f.route);
+  showRoute(true);
+  return 1;
+}
+
+// The candidate directions of a member and the FL at the pick; false when it has none.
+int acmdKobaiRouteCandidates(B_FigNode* n, const tagRPT3& pick) {
+  s_f.cands.clear();
+  s_f.current = -1;
+  if (!alive(n) || (n->kind & 0xFFFF) != FIG_KIND_MEMBER) return 0;
+  Z_CBzi b(n, 1);
+  if (b.IsRectDuct() || b.IsRoundDuct() || b.GetConnectNum() == 0 || b.GetFlngCnt() == 0) return 0;
+  const std::vector<ZFG_PortEntry> ports = accPortList(n);
+  double best = 0;
+  for (int p = 0; p < b.GetFlngCnt(); ++p) {
+    Candidate c;
+    c.port = p;
+    if (!portLeg(n, p, &c.leg[0], &c.leg[1]) || steep(c.leg[0], c.leg[1])) continue;
+    for (int k = 0; k < b.GetConnectNum(); ++k)
+      if (b.GetConnectOwnNo(k) == p) c.next = b.GetConnectNode(k);
+    if (static_cast<size_t>(p) < ports.size()) c.size = ports[static_cast<size_t>(p)].size1;
+    s_f.cands.push_back(c);
+    if (!c.next) continue;
+    const double d = std::hypot(c.leg[1].x - pick.x, c.leg[1].y - pick.y);
+    if (s_f.current < 0 || d < best) {
+      s_f.current = static_cast<int>(s_f.cands.size()) - 1;
+      best = d;
+    }
+  }
+  if (s_f.current < 0) return 0;
+  // The FL: the level under the pick on a straight, else at the corner of the chosen leg.
+  tagRPT3 at = s_f.cands[size_t(s_f.current)].leg[0];
+  if (straightPiece(n)) {
+    tagRPT3 a, e;
+    Z_CBzi(n, 1).GetVectPoi(0, &a);
+    Z_CBzi(n, 1).GetVectPoi(1, &e);
+    const double dx = e.x - a.x, dy = e.y - a.y, l2 = dx * dx + dy * dy;
+    const double k = l2 > 0 ? std::clamp(((pick.x - a.x) * dx + (pick.y - a.y) * dy) / l2, 0.0, 1.0) : 0;
+    // The mark stands at the foot of the pick on the straight's axis.
+    at = {a.x + dx * k, a.y + dy * k, a.z + (e.z - a.z) * k};
+  }
+  s_f.base = at;
+  s_f.fl = s_f.markLevel = accScaleByView2(at.z, accNodeSheet(n));
+  return 1;
+}
+
+
+int acmdKobaiLevelOfMember(B_FigNode* n, const tagRPT3& pick) {
+  if (!alive(n) || (n->kind & 0xFFFF) != FIG_KIND_MEMBER) return 0;
+  Z_CBzi b(n, 1);
+  if (b.GetFlngCnt() == 0) return 0;
+  bool allVertical = true;
+  double top = -HUGE_VAL;
+  for (int p = 0; p < b.GetFlngCnt(); ++p) {
+    tagRPT3 a, e;
+    if (!portLeg(n, p, &a, &e)) return 0;
+    top = std::max(top, e.z);
+    if (!(lfigCmpr0D(std::hypot(e.x - a.x, e.y - a.y)) == 0)) allVertical = false;
+  }
+  double level = top;
+  if (!allVertical) {
+    // The level under the pick: on a straight's axis, else at the member's first port.
+    tagRPT3 p0;
+    const int v = b.GetCtrNo(0);
+    level = v >= 0 && b.GetVectPoi(v, &p0) == 1 ? p0.z : top;
+    if (straightPiece(n)) {
+      tagRPT3 a, e;
+      b.GetVectPoi(0, &a);
+      b.GetVectPoi(1, &e);
+      const double dx = e.x - a.x, dy = e.y - a.y, l2 = dx * dx + dy * dy;
+      const double k = l2 > 0 ? std::clamp(((pick.x - a.x) * dx + (pick.y - a.y) * dy) / l2, 0.0, 1.0) : 0;
+      level = a.z + (e.z - a.z) * k;
+    }
+  }
+  s_f.fl = accScaleByView2(level, accNodeSheet(n));
+  return 1;
+}
+
+int acmdKobaiPickRouteStart(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
   B_FigNode* n = it.node;
   if (!bclbZidExistChk(it.zid) || !alive(n) || (n->kind & 0xFFFF) != FIG_KIND_MEMBER ||
       bobjSend(n, ZFG_MSG_IS_ISOMETRIC, nullptr) == 1)
     return BCD_CB_REFUSE;
-  if (!candidates(n, it.point)) return BCD_CB_REFUSE;
+  if (!acmdKobaiRouteCandidates(n, it.point)) return BCD_CB_REFUSE;
   s_f.member = n;
   s_f.zid = it.zid;
   return 0;
 }
 
-int selMember(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+int acmdKobaiSelMemberOrText(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   BGB_sCSel.InitSelCnd();
   BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
   BGB_sCSel.AddSelFigCnd(FIG_KIND_COMPONENT, 1);
@@ -252,40 +297,63 @@ int selMember(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return 0;
 }
 
-// The level of a member as a new FL: the highest end of a riser, else the level under the pick.
-int pickFLMember(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+int acmdKobaiPickFLMember(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
   B_FigNode* n = it.node;
   if (!bclbZidExistChk(it.zid) || !alive(n) || (n->kind & 0xFFFF) != FIG_KIND_MEMBER || it.zid != s_f.zid) return BCD_CB_REFUSE;
-  Z_CBzi b(n, 1);
-  if (b.GetFlngCnt() == 0) return BCD_CB_REFUSE;
-  bool allVertical = true;
-  double top = -HUGE_VAL;
-  for (int p = 0; p < b.GetFlngCnt(); ++p) {
-    tagRPT3 a, e;
-    if (!portLeg(n, p, &a, &e)) return BCD_CB_REFUSE;
-    top = std::max(top, e.z);
-    if (!(lfigCmpr0D(std::hypot(e.x - a.x, e.y - a.y)) == 0)) allVertical = false;
-  }
-  double level = top;
-  if (!allVertical) {
-    // The level under the pick: on a straight's axis, else at the member's first port.
-    Z_CBzi c(n, 1);
-    tagRPT3 p0;
-    const int v = c.GetCtrNo(0);
-    level = v >= 0 && c.GetVectPoi(v, &p0) == 1 ? p0.z : top;
-    if (straightPiece(n)) {
-      tagRPT3 a, e;
-      c.GetVectPoi(0, &a);
-      c.GetVectPoi(1, &e);
-      const double dx = e.x - a.x, dy = e.y - a.y, l2 = dx * dx + dy * dy;
-      const double k = l2 > 0 ? std::clamp(((it.point.x - a.x) * dx + (it.point.y - a.y) * dy) / l2, 0.0, 1.0) : 0;
-      level = a.z + (e.z - a.z) * k;
-    }
-  }
-  s_f.fl = accScaleByView2(level, accNodeSheet(n));
-  return 0;
+  return acmdKobaiLevelOfMember(n, it.point) ? 0 : BCD_CB_REFUSE;
 }
+
+int acmdKobaiFLMarkPreview(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->pickList || rec->pickCount <= 0 || s_f.current < 0) return 0;
+  const Candidate& c = s_f.cands[size_t(s_f.current)];
+  const tagRPT3& o = s_f.base;
+  // The text "FL", a plus above 0, the level; read along the run's first direction, turned over
+  // when it would read upside down.
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "FL%s%.0f", s_f.markLevel > 0 ? "+" : "", s_f.markLevel);
+  B_CFormString text{std::string(buf)};
+  text.str = BGB_sCSys.word.GetStringAttr(3);
+  text.str.x = o.x;
+  text.str.y = o.y;
+  const Candidate& first = s_f.cands.front();
+  const tagRPT la{first.leg[0].x, first.leg[0].y}, lb{first.leg[1].x, first.leg[1].y};
+  double ang = lfigGetPtPtAng(&la, &lb);
+  uint32_t align = 0x80000;
+  if (!(ang >= 275 || ang <= 95)) {
+    ang = lfigNormlzAng(ang + 180);
+    align = 0x90000;
+  }
+  text.str.angle = ang;
+  text.str.flags = (text.str.flags & ~0xF0000u) | align;
+  // The arrow of the chosen direction: seven points about the mark's base, turned to the leg.
+  const double g = c.size > 0 ? c.size : 100, h = g * 0.5;
+  const tagRPT ca{c.leg[0].x, c.leg[0].y}, cb{c.leg[1].x, c.leg[1].y};
+  const double dir = lfigGetPtPtAng(&ca, &cb);
+  const double co = lfigCos(dir), si = lfigSin(dir);
+  auto at = [&](double x, double y) { return tagRPT3{o.x + x * co - y * si, o.y + x * si + y * co, o.z}; };
+  B_CFormVctPt arrow;
+  arrow.SetDefault(56);
+  for (const tagRPT& p : {tagRPT{0, h}, tagRPT{0, -h}, tagRPT{g, -h}, tagRPT{g, -g}, tagRPT{2 * g, 0}, tagRPT{g, g},
+                          tagRPT{g, h}})
+    arrow.Add(at(p.x, p.y));
+  B_CListForm list;
+  list.Entry(arrow);
+  // A straight picked off its ends gets a line across it at the mark.
+  int16_t tap = -1;
+  const tagRPT op{o.x, o.y};
+  if (straightPiece(s_f.member) && Z_CBziComn(s_f.member).IsOnTappFrm(&op, &tap) != 1) {
+    B_CFormVctPt across;
+    across.SetDefault(16);
+    across.Add(at(0, -2 * g));
+    across.Add(at(0, 2 * g));
+    list.Entry(across);
+  }
+  const int16_t zid = (*rec->pickList)[rec->pickCount - 1].zid;
+  return brubberDrawText(zid, &list, &text, 1) == 0 && list.GetEntryNum() > 0 ? -1 : 0;
+}
+
+namespace {
 
 tagBCD_PromptDef s_prompts[4];
 tagBCD_PickDef s_picks[4];
@@ -297,12 +365,13 @@ tagBCD_InputItem s_items[4];
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_bkobai, 792, {},
-                      {{.guidance = 17443, .inputMode = 0x100, .selMode = 1, .selCond = &selMember,
-                        .pickFilter = &pickRouteStart},
-                       {.guidance = 17444, .pickHost1 = 0x00FF0500, .inputMode = 0x100},
+                      {{.guidance = 17443, .inputMode = 0x100, .selMode = 1, .selCond = &acmdKobaiSelMemberOrText,
+                        .pickFilter = &acmdKobaiPickRouteStart},
+                       {.guidance = 17444, .pickHost1 = 0x00FF0500, .inputMode = 0x101,
+                        .drag = &acmdKobaiFLMarkPreview},
                        {.guidance = 17445, .pickHost1 = 0x00FF0500, .inputMode = 0x100},
-                       {.guidance = 17446, .pickHost1 = 0x00FF0500, .inputMode = 0x100, .selMode = 1,
-                         .selCond = &selMember, .pickFilter = &pickFLMember}},
+                       {.guidance = 17446, .pickHost1 = 0x00FF0500, .inputMode = 0x101, .drag = &acmdKobaiFLMarkPreview,
+                        .selMode = 1, .selCond = &acmdKobaiSelMemberOrText, .pickFilter = &acmdKobaiPickFLMember}},
                       s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return w;
 }();
@@ -316,7 +385,7 @@ int32_t floorDialog(int cur) {
   switch (s_f.result) {
     case 0: s_f.fl = dlg.m_dFL; return BCD_TAKE_STAY + (4 - cur);
     case 1: return BCD_TAKE_STAY + (4 - cur);
-    case 2: showRoute(false); return 0x2000001;
+    case 2: acmdKobaiRouteShow(1); return 0x2000001;
     default: return BCD_TAKE_STAY + (3 - cur);
   }
 }
@@ -333,12 +402,12 @@ int acmdKobaiStep503(tagBCD_IF_Item* item) {
   const uint32_t ev = BGB_sParmData.eventWord;
   auto execute = [&] {
     if (s_f.result == 1) {
-      showRoute(false);
+      acmdKobaiRouteShow(1);
       return end(ACMD_ANS_EXEC);
     }
     ACD_CKb1ErrParmArray warnings;
     const int ok = acmdKobaiReturnToFL(&warnings);
-    showRoute(false);
+    acmdKobaiRouteShow(1);
     if (!ok) return end(ACMD_ANS_EXEC, kFailed);
     acmdKobaiReportWarnings(warnings);
     bwndRedrawCmd(BGB_sCSys.curZid);
@@ -350,11 +419,11 @@ int acmdKobaiStep503(tagBCD_IF_Item* item) {
       switch (rec->curInput) {
         case 0:
           if (ev & kBackFlag) return end(0x2000001);
-          buildRoute();
+          acmdKobaiRouteShow(0);
           return end(ACMD_ANS_TAKEN);
         case 1:
           if (ev & kBackFlag) {
-            showRoute(false);
+            acmdKobaiRouteShow(1);
             return end(0x82FFFFF);
           }
           if (ev == kChoice) {
@@ -367,7 +436,7 @@ int acmdKobaiStep503(tagBCD_IF_Item* item) {
                 break;
               }
             }
-            buildRoute();
+            acmdKobaiRouteShow(0);
             return end(BCD_CB_REFUSE);
           }
           if (ev & kConfirm) return end(floorDialog(1));
@@ -377,10 +446,10 @@ int acmdKobaiStep503(tagBCD_IF_Item* item) {
         default: return execute();
       }
     case BCD_PHASE_EXEC: return execute();
-    case BCD_PHASE_END: showRoute(false); return end(ACMD_ANS_END);
-    case BCD_PHASE_SUSPEND: showRoute(false); return end(ACMD_ANS_SUSPEND);
+    case BCD_PHASE_END: acmdKobaiRouteShow(1); return end(ACMD_ANS_END);
+    case BCD_PHASE_SUSPEND: acmdKobaiRouteShow(1); return end(ACMD_ANS_SUSPEND);
     case BCD_PHASE_RESUME:
-      if (rec->curInput == 1 || rec->curInput == 3) buildRoute();
+      if (rec->curInput == 1 || rec->curInput == 3) acmdKobaiRouteShow(0);
       return end(ACMD_ANS_RESUME);
     default: return 0;
   }

@@ -8,6 +8,7 @@
 #include "Acmdbkob.h"
 #include "AcmdWarnMark.h"
 #include "figstore.h"
+#include "geomkit.h"
 #include "forms.h"
 #include "framekit.h"
 #include "member_msgs.h"
@@ -89,7 +90,7 @@ bool relevel(const RunItem& it, bool first, double zUpper, double zIn, double t,
     if (!valid(corner)) return false;
     const double zc = first ? zUpper : zIn - plan(old[size_t(inV)], old[size_t(corner)]) * t;
     const double dz = zc - old[size_t(corner)].z;
-    for (int k = 0; k < n; ++k) p[size_t(k)].z = old[size_t(k)].z + dz;
+    acmdKobaiLiftForm(p.data(), n, dz);
     p[size_t(corner)].z = zc;
     if (!first) p[size_t(inV)].z = zIn;
     if (valid(outV)) p[size_t(outV)].z = zc - plan(old[size_t(corner)], old[size_t(outV)]) * t;
@@ -139,6 +140,15 @@ std::vector<SideJoint> sideJoints(const std::vector<RunItem>& items) {
 void followFitting(const SideJoint& j) { acmdKobaiStraightToFitting(j.other, j.otherPort, j.fitting, j.port); }
 
 }  // namespace
+
+void acmdKobaiLiftForm(tagRPT3* pts, int count, double dz) {
+  if (!pts || count <= 0 || dz == 0) return;
+  const tagRPT3 v{0, 0, dz};
+  lmtrans3dPush();
+  lmtrans3dSetMove(&v, 0);
+  for (int k = 0; k < count; ++k) lmtrans3dPt(&pts[k], &pts[k]);
+  lmtrans3dPop();
+}
 
 int ACD_CKb1ErrParmArray::Add(const tagACD_Kb1ErrParm& e) {
   for (size_t i = 0; i < m_items.size(); ++i)

@@ -20,6 +20,9 @@
 #include "AcmdRouteShared.h"
 #include "acd_bchg.h"
 #include "ACD_BChgFlange.h"
+#include "ACD_BChgGroupNo.h"
+#include "acmdbchg_Joints.h"
+#include "acmdbchg_Work.h"
 #include "acd_damper.h"
 #include "codekit.h"
 #include "figstore.h"
@@ -89,28 +92,8 @@ int acmdBChgSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return 0;
 }
 
-namespace {
-
-// Pipe members by kind: flexible pipes (of any angle too) are not replaced; round ducts' nipples and
-// collars neither.
-bool replaceable(B_FigNode* n, const char* code) {
-  if (std::strcmp(code, "DSPID01NIP") == 0 || std::strcmp(code, "DSPID01CAL") == 0) return false;
-  const uint16_t sub = zfigBziGetSubID(n);
-  if ((sub & 0xF000) != (ID_PIPE_CHKN & 0xF000)) return true;
-  switch (sub) {
-    case ID_PIPE_CHKN: case ID_PIPE_REJ: case ID_PIPE_SADORU: case ID_PIPE_ERUBO: case ID_PIPE_BUNKI:
-    case ID_PIPE_FLNG: case ID_PIPE_VALV: case ID_PIPE_STRN: case ID_PIPE_FLEXTUG: case ID_PIPE_FREE_REJ:
-    case ID_PIPE_FREE_ERUBO: case ID_PIPE_FREE_BUNKI: case ID_PIPE_FREE_SADORU: case ID_PIPE_FREE_FLNG:
-    case ID_PIPE_FREE_VALV:
-      return true;
-    default: return false;
-  }
-}
-
-}  // namespace
-
-// A live part of the air-conditioning or sanitary kind with a part code, of a kind that can be
-// replaced.
+// A live part of the air-conditioning or sanitary kind with a part code whose description can be
+// read (of a kind that can be replaced).
 int acmdBChgPickMember(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
   B_FigNode* n = it.node;
@@ -118,7 +101,7 @@ int acmdBChgPickMember(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   const uint32_t k = n->kind & 0xFFFF;
   if (k != FIG_KIND_MEMBER && k != FIG_KIND_MEMBER_600) return BCD_CB_REFUSE;
   char code[13] = {};
-  if (zfigBziGetBziCode(n, code) != 1 || !code[0] || !replaceable(n, code)) return BCD_CB_REFUSE;
+  if (zfigBziGetBziCode(n, code) != 1 || !code[0] || acmdBChgReadMember(n) != 1) return BCD_CB_REFUSE;
   s_w.member = n;
   const std::string read = acdBChgCodeRead(code);
   std::memset(s_w.oldCode, 0, sizeof s_w.oldCode);
@@ -136,7 +119,6 @@ tagBCD_InputWork s_work[3];
 tagBCD_SelDef s_sel[3];
 tagBCD_InputItem s_items[3];
 
-int previewPlacement(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
@@ -145,7 +127,7 @@ tagBCD_WIZD_Save s_rec = [] {
                       {{.guidance = 0x4202, .inputMode = 0x100, .selMode = 1, .selCond = &acmdBChgSelCond,
                         .pickFilter = &acmdBChgPickMember},
                        {.guidance = 0x4201, .pickHost1 = 0x00FF0500, .inputMode = 0x100},
-                       {.guidance = 0x4201, .pickHost1 = 0x00FF0700, .inputMode = 0x101, .drag = &previewPlacement}},
+                       {.guidance = 0x4201, .pickHost1 = 0x00FF0700, .inputMode = 0x101, .drag = &acmdBChgPreviewCallback}},
                       s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return w;
 }();
@@ -357,6 +339,32 @@ void unmark() {
   if (alive(s_w.member)) bdspVivid(s_w.member, 0x10000, 0);
 }
 
+// How the chosen part is placed where the member stands.
+enum class Placing { Placed, Again, NotMade, Refused };
+
+// The member read again and the chosen part described, the ends to be joined again decided and
+// the part placed and laid out where the member stands.
+Placing placeNew(const char* code) {
+  tagACD_BChgWork& w = acmdBChgWork();
+  if (acmdBChgReadMember(s_w.member) != 1) return Placing::Refused;
+  Z_CBziSrch entry;
+  if (!entry.GetBziSrchData(code)) return Placing::Again;
+  const int16_t sub = entry.Data().searchKind;
+  if (std::strcmp(code, "JYDSTCRSOV") != 0 && (sub == BZI_SRCH_NOPORT || sub == -1)) return Placing::Refused;
+  acmdBChgSectionTransform();
+  if (acmdBChgReadNewPart(code) != 1) return Placing::Again;
+  acmdBChgMeasureOld();
+  w.rotation = 0;
+  w.flip = 0;
+  w.oldDesc.baseIndex = w.newDesc.baseIndex = 0;
+  for (int16_t& m : w.marks) m = 0;
+  w.placementInput = 0;
+  w.cycle = 0;
+  if (acmdBChgDecideRejoin() != 1 || acmdBChgPlace(0) != 1 || acmdBChgBuildNewFigure(0, nullptr) != 1)
+    return Placing::NotMade;
+  return Placing::Placed;
+}
+
 // The dialog for the picked member; the status word that moves the step on.
 int32_t chooseCode() {
   if (!alive(s_w.member)) return BCD_CB_REFUSE;
@@ -389,9 +397,17 @@ int32_t chooseCode() {
     // A part whose ends would not meet the member's neighbours is refused and the choice is
     // asked again.
     if (code.size() < sizeof s_w.newCode && keepsJoints(s_w.member, code.c_str())) {
-      std::memset(s_w.newCode, 0, sizeof s_w.newCode);
-      std::memcpy(s_w.newCode, code.data(), code.size());
-      break;
+      const Placing placed = placeNew(code.c_str());
+      if (placed == Placing::Refused) {
+        unmark();
+        return BCD_CB_REFUSE;
+      }
+      if (placed == Placing::Again) continue;
+      if (placed == Placing::Placed) {
+        std::memset(s_w.newCode, 0, sizeof s_w.newCode);
+        std::memcpy(s_w.newCode, code.data(), code.size());
+        break;
+      }
     }
     if (bmsgSet(ACD_BCHG_MSG_NOT_MADE, 4, nullptr, 0)) bmsgDispMsgBox(0);
   }
@@ -414,9 +430,12 @@ std::vector<tagRPT3> placedPoints() {
   return s_w.placements[s_w.current].points;
 }
 
-// The preview of the placement: the line through the points the new part is made from, drawn as
-// the rubber band of the member's drawing. -1 when there is nothing to show.
-int previewPlacement(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+}  // namespace
+
+// The preview of the placement: the line through the points the new part is made from, then the
+// new part's outline as the part engine lays it out there, drawn as the rubber band of the
+// member's drawing. -1 when there is nothing to show.
+int acmdBChgPreviewCallback(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   const std::vector<tagRPT3> pts = s_w.placement ? placedPoints() : std::vector<tagRPT3>{};
   BGB_CZum* zum = alive(s_w.member) ? bfigGetNodeZum(s_w.member) : nullptr;
   if (pts.size() < 2 || !zum) return -1;
@@ -424,9 +443,12 @@ int previewPlacement(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   for (const tagRPT3& p : pts) line.Add(p);
   B_CListForm list;
   list.Entry(line);
+  acd_bmv::outlineAt(s_w.member, pts, &list, s_w.newCode);
   brubberDraw(zum->zid, &list, 0, 0);
   return 0;
 }
+
+namespace {
 
 // The placement input: the choice key moves to the next placement (shown at once), Enter
 // confirms.
@@ -434,7 +456,7 @@ int32_t placementInput(uint32_t ev) {
   if (ev == kChoiceWord) {
     s_w.cycle = s_w.cycle >= 2 ? 0 : s_w.cycle + 1;
     if (!s_w.placements.empty()) s_w.current = (s_w.current + 1) % s_w.placements.size();
-    previewPlacement(nullptr, nullptr);
+    acmdBChgPreviewCallback(nullptr, nullptr);
     return BCD_CB_REFUSE;
   }
   if (ev & kConfirmFlag) return BCD_TAKE_NEXT;
@@ -603,6 +625,9 @@ int32_t commit() {
   unmark();
   if (!alive(s_w.member) || !s_w.newCode[0]) return kFailed;
   const std::string before = acd_bmv::codeOf(s_w.member);
+  // Joints to equipment re-seated on the member and its counterparts on the linked sheets.
+  acmdBChgReseatViews(s_w.member);
+  const bool ownPlacement = !s_w.placement || s_w.current == 0;
   const bool intoDuct = std::strcmp(s_w.newCode, kInnerSleeve) == 0 && before.compare(0, 4, "SLEB") == 0 &&
                         before != kInnerSleeve && (zfigBziGetSubID(s_w.member) & 0xF000) == 0;
   const bool outOfDuct = before == kInnerSleeve && std::strncmp(s_w.newCode, "SLEB", 4) == 0 &&
@@ -616,17 +641,19 @@ int32_t commit() {
     acmdFlexWriteLength(s_w.member, s_w.length);
   }
   s_w.length = 0;
+  bool joined = true;
   if (r == 0) {
     ACC_CMainDataGuard guard(0, 1);
-    acdBChgAddPairFlanges(s_w.member, before);
-    acdBChgDropPairFlanges(s_w.member, before);
+    // The old ends' neighbours handed to the new ends the placement gave them.
+    if (before != s_w.newCode && ownPlacement && !intoDuct && !outOfDuct) joined = acmdBChgRelinkJoints() == 0;
+    joined = acmdBChgCheckAll() && joined;
   }
   s_w.newCode[0] = 0;
   s_w.placement = false;
   s_w.placements.clear();
   s_w.current = 0;
   bwndRedrawCmd(BGB_sCSys.curZid);
-  return r == 0 ? 0 : kFailed;
+  return r == 0 && joined ? 0 : kFailed;
 }
 
 }  // namespace

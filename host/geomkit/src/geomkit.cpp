@@ -706,3 +706,17 @@ double lfig3dLengPtMen(const tagRPT3* p, const tagRMEN3* men) {
   if (n == 0) return 0;
   return std::fabs(men->a * p->x + men->b * p->y + men->c * p->z + men->d) / n;
 }
+
+// lmtrans_turn.h
+#include "lmtrans_turn.h"
+
+void lmtrans3dOpeTurn(const tagRVCT3* axis, double d) {
+  if (!axis || lfigCmpr0D(lfig3dLengPtPt(&axis->s, &axis->e)) == 0) return;
+  g_stack.cur = mul(turnAbout(axis, d), g_stack.cur);
+}
+
+int lfigCmpr2D(double a, double b) {
+  if (lfigCmprAng(a, b) == 0) return 0;
+  const double na = lfigNormlzAng(a), nb = lfigNormlzAng(b);
+  return na < nb ? -1 : 1;
+}

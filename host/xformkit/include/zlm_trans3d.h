@@ -32,6 +32,8 @@ struct ZLM_EXPORT ZLM_Trans3d {
   void OpeTurnY(const tagRVCT3* axis);
   // A move by the point taken as a vector; the mode word is kept for the callers.
   void OpeMove(const tagRPT3* v, int mode);
+  // The record becomes a move by the point taken as a vector (what it held is dropped).
+  void SetMove(const tagRPT3* v);
   // The record becomes its inverse; 0 done, 1 when it cannot be inverted (left unchanged).
   int Inverse();
   // A point or a segment through the transform; 0 done.

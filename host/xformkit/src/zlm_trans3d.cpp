@@ -102,3 +102,8 @@ int ZLM_Trans3d::TransSeg(const tagRVCT3* in, tagRVCT3* out) const {
 }
 
 void ZLM_Trans3d::GetCurMatx(double m[12]) const { load(m); }
+
+void ZLM_Trans3d::SetMove(const tagRPT3* v) {
+  SetIdentity();
+  OpeMove(v, 0);
+}

@@ -1,8 +1,8 @@
 // The placement "bchange" shows while the user chooses how a two-ended part lies is the one it
 // makes: a flanged gate valve drawn from 1000 to 1375 on a 150A pipe along x, replaced by a check
 // valve; after the choice key the preview runs from the member's second end (1375) to its first
-// (1000), pressed again it comes back, once more it is turned, and Enter makes the valve from
-// exactly the points shown, still joined at both ends.
+// (1000) with the valve's outline laid there, pressed again it comes back, once more it is
+// turned, and Enter makes the valve from exactly the points shown, still joined at both ends.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -45,10 +45,11 @@ dialog 4228 ok
 pick 1180 0
 )";
 
-// The ends of the line shown, along x.
+// The ends of the line shown first (the points the part is made from), along x; the part's
+// outline follows it.
 std::vector<double> shownEnds() {
   const auto& band = hs::test::previewForms();
-  if (band.size() != 1 || band[0].size() < 3) return {};
+  if (band.size() < 2 || band[0].size() < 3) return {};
   return {band[0][1].x, band[0][2].x};
 }
 
