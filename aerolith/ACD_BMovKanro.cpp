@@ -20,6 +20,8 @@
 #include "figstore.h"
 #include "framekit.h"
 #include "geomkit.h"
+#include "lmtrans3d_form.h"
+#include "zlm_vect.h"
 #include "member_routemove.h"
 #include "partengine.h"
 #include "partindex.h"
@@ -45,13 +47,9 @@ void keyed(uint32_t code) {
   bmsgDispMsgBox(0);
 }
 
-// Steeper than 80 degrees from the plan.
 bool steep(const tagRPT3& a, const tagRPT3& b) {
-  const tagRPT3 d = sub(b, a);
-  const double plan = std::hypot(d.x, d.y);
-  if (plan <= 0 && std::fabs(d.z) <= 0) return false;
-  const double ang = std::atan2(std::fabs(d.z), plan) * 180.0 / M_PI;
-  return lfigCmprAng(ang, 80.0) > 0;
+  const tagRVCT3 seg{a, b};
+  return acmdBMvIsSteep(seg) == 1;
 }
 
 bool qualifyingKind(uint16_t sub) {
@@ -75,14 +73,6 @@ int moveKindOf(uint16_t sub) {
 std::string kindPart(B_FigNode* n) {
   const std::string c = codeOf(n);
   return c.size() > 4 ? c.substr(4) : std::string();
-}
-
-// A tee whose run goes on through a plug or a cap at its second end: it is an elbow in effect.
-bool pluggedTee(B_FigNode* tee, const std::vector<ZFG_PortEntry>& ps) {
-  const std::string k = kindPart(tee);
-  if (k != "T42S00" && k != "T42L00" && k != "T92S00" && k != "T92L00") return false;
-  const std::string end = kindPart(joinedAt(tee, ps[1]));
-  return end == "T01PLG" || end == "T01CO1" || end == "T01CO0";
 }
 
 // The point `d` beyond `p`, away from `from`.
@@ -134,6 +124,8 @@ void walkFrom(tagACD_BMvKanroWork& w, tagACD_BMvKanroSide& side, int s, B_FigNod
     const std::vector<ZFG_PortEntry> ps = accPortList(next);
     const int in = portAt(ps, port.point);
     if (in < 0) return;
+    // The connections passed are noted; the map says when the walk has to end after this entry.
+    const bool stopAfter = acmdBMvRouteMarkWalked(w, next, in, 0) == 1;
     // Through two ends, or along a tee's run (never out of a branch).
     const bool teeRun = ps.size() > 2 && in <= 1;
     const int out = ps.size() == 2 ? 1 - in : teeRun ? 1 - in : -1;
@@ -160,6 +152,7 @@ void walkFrom(tagACD_BMvKanroWork& w, tagACD_BMvKanroSide& side, int s, B_FigNod
       const tagRPT3 far = joinedAt(next, o) ? o.point : beyond(o.point, port.point, kFar);
       if (cur == 0) (s == 0 ? r0.start : r0.end) = far;
       side.attach.Add(at);
+      if (stopAfter) return;
       prev = next;
       port = o;
       continue;
@@ -197,6 +190,7 @@ void walkFrom(tagACD_BMvKanroWork& w, tagACD_BMvKanroSide& side, int s, B_FigNod
         at.range = cur;
       }
       side.attach.Add(at);
+      if (stopAfter) return;
       prev = next;
       port = o;
       continue;
@@ -213,6 +207,7 @@ void walkFrom(tagACD_BMvKanroWork& w, tagACD_BMvKanroSide& side, int s, B_FigNod
       for (size_t k = 2; k < ps.size(); ++k)
         if (joinedAt(next, ps[k]) && branches->size() < 50) branches->push_back({next, static_cast<int>(k), s});
     cur = static_cast<int>(w.ranges.GetSize());
+    if (stopAfter) return;
     prev = next;
     port = ps[static_cast<size_t>(out)];
   }
@@ -281,44 +276,15 @@ int acmdBMvCarriedGoing(const tagACD_BMvKanroWork& w, int s) {
 }
 
 void acmdBMvRigid(const tagRPT3& from, const tagRPT3& to, const tagRPT3& pivot, const tagRPT3& at, double m[16]) {
-  const tagRPT3 a = unit(from), b = unit(to);
-  const tagRPT3 v{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-  const double c = dot(a, b), s = len(v);
-  double r[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-  if (s > 1e-12) {
-    const tagRPT3 k = mul(v, 1.0 / s);
-    const double t = 1 - c;
-    r[0] = c + k.x * k.x * t;
-    r[1] = k.x * k.y * t - k.z * s;
-    r[2] = k.x * k.z * t + k.y * s;
-    r[3] = k.y * k.x * t + k.z * s;
-    r[4] = c + k.y * k.y * t;
-    r[5] = k.y * k.z * t - k.x * s;
-    r[6] = k.z * k.x * t - k.y * s;
-    r[7] = k.z * k.y * t + k.x * s;
-    r[8] = c + k.z * k.z * t;
-  } else if (c < 0) {
-    // Opposite: a half turn about the vertical (or about x for a vertical line).
-    const tagRPT3 k = std::fabs(a.z) < 0.9 ? tagRPT3{0, 0, 1} : tagRPT3{1, 0, 0};
-    r[0] = 2 * k.x * k.x - 1;
-    r[1] = 2 * k.x * k.y;
-    r[2] = 2 * k.x * k.z;
-    r[3] = 2 * k.y * k.x;
-    r[4] = 2 * k.y * k.y - 1;
-    r[5] = 2 * k.y * k.z;
-    r[6] = 2 * k.z * k.x;
-    r[7] = 2 * k.z * k.y;
-    r[8] = 2 * k.z * k.z - 1;
-  }
-  for (int i = 0; i < 3; ++i) {
-    m[4 * i + 0] = r[3 * i + 0];
-    m[4 * i + 1] = r[3 * i + 1];
-    m[4 * i + 2] = r[3 * i + 2];
-    const double rp = r[3 * i] * pivot.x + r[3 * i + 1] * pivot.y + r[3 * i + 2] * pivot.z;
-    m[4 * i + 3] = (i == 0 ? at.x : i == 1 ? at.y : at.z) - rp;
-  }
-  m[12] = m[13] = m[14] = 0;
-  m[15] = 1;
+  // The pivot to the origin, the turn of one direction onto the other, then out to `at`.
+  lmtrans3dPush();
+  const tagRPT3 back{-pivot.x, -pivot.y, -pivot.z};
+  lmtrans3dSetMove(&back, 1);
+  const tagRVCT3 a{{0, 0, 0}, from}, b{{0, 0, 0}, to};
+  lmtrans3dOpeTurn(&a, &b);
+  lmtrans3dOpeMove(&at, 1);
+  lmtrans3dGetCurMatx(m);
+  lmtrans3dPop();
 }
 
 namespace {
@@ -476,6 +442,67 @@ double totalLength(const tagACD_BMvKanroWork& w) { return dist(w.backEnds[0], w.
 
 }  // namespace
 
+int acmdBMvIsSteep(const tagRVCT3& seg) {
+  if (lfigCmpr0D(seg.Length()) == 0) return 0;
+  double plan = 0, climb = 0;
+  lfig3dGetVctAng(&seg, &plan, &climb);
+  // Above 80 degrees or below -80 degrees from the plan.
+  return std::fabs(climb) > 80.0 && lfigCmprAng(std::fabs(climb), 80.0) != 0 ? 1 : 0;
+}
+
+int acmdBMvIsPluggedTee(B_FigNode* tee) {
+  if (!alive(tee)) return 0;
+  const std::vector<ZFG_PortEntry> ps = accPortList(tee);
+  if (ps.size() < 3) return 0;
+  const std::string k = kindPart(tee);
+  if (k != "T42S00" && k != "T42L00" && k != "T92S00" && k != "T92L00") return 0;
+  // The run goes on through a plug or a cap at the tee's second end: it is an elbow in effect.
+  const std::string end = kindPart(joinedAt(tee, ps[1]));
+  return end == "T01PLG" || end == "T01CO1" || end == "T01CO0" ? 1 : 0;
+}
+
+int acmdBMvRouteMarkWalked(tagACD_BMvKanroWork& w, B_FigNode* member, int entered, int allow) {
+  if (!isMember(member)) return 1;
+  const std::vector<ZFG_PortEntry> ps = accPortList(member);
+  const int count = static_cast<int>(ps.size());
+  std::vector<uint8_t>& flags = w.walked[member];
+  if (flags.size() != static_cast<size_t>(count)) flags.assign(static_cast<size_t>(count), 0);
+  auto mark = [&](int c) {
+    if (c < 0 || c >= count) return;
+    // The two main connections are passed together.
+    if (c <= 1 && count >= 2) {
+      flags[0] = flags[1] = 1;
+    } else {
+      flags[static_cast<size_t>(c)] = 1;
+    }
+  };
+  auto full = [](const std::vector<uint8_t>& f) {
+    return !f.empty() && std::all_of(f.begin(), f.end(), [](uint8_t b) { return b != 0; });
+  };
+  int exit = -1;
+  if (member == w.member) {
+    // The moved member: the side the walk starts from.
+    if (entered < 0) return 1;
+    mark(entered);
+    exit = entered;
+  } else if (count == 1) {
+    mark(0);
+    return 1;
+  } else if (count >= 2 && count <= 4 && (entered == 0 || entered == 1)) {
+    exit = 1 - entered;
+    mark(exit);
+  } else {
+    return 1;
+  }
+  B_FigNode* next = exit >= 0 && exit < count ? joinedAt(member, ps[static_cast<size_t>(exit)]) : nullptr;
+  if (!next || next == w.member) return 1;
+  if (isMember(next) && !allow) {
+    auto it = w.walked.find(next);
+    if (it != w.walked.end() && full(it->second)) return 1;
+  }
+  return 0;
+}
+
 tagACD_BMvKanroWork*& acmdBMvKanroWork() { return s_work; }
 
 void acmdBMvKanroDelete() {
@@ -502,9 +529,11 @@ int acmdBMvRouteTest(B_FigNode* member) {
   B_FigNode* n0 = joinedAt(member, ps[0]);
   B_FigNode* n1 = joinedAt(member, ps[1]);
   if (!n0 && !n1) return BCD_CB_REFUSE;
-  if (tee && pluggedTee(member, ps)) return BCD_CB_REFUSE;
+  if (tee && acmdBMvIsPluggedTee(member)) return BCD_CB_REFUSE;
+  // The two main ends in line, pointing away from each other.
   const tagRVCT3 v0{ps[0].body, ps[0].point}, v1{ps[1].body, ps[1].point};
-  if (lfigCmprAng(lfig3dGetVctVctAng(&v0, &v1), 180.0) != 0) return BCD_CB_REFUSE;
+  constexpr uint32_t kInLine = ZLM_VCT_PARALLEL | ZLM_VCT_ONLINE | ZLM_VCT_OPPOSITE | ZLM_VCT_APART;
+  if ((zlmchk3dVect(&v0, &v1) & kInLine) != kInLine) return BCD_CB_REFUSE;
   if (steep(ps[0].point, ps[1].point)) return BCD_CB_REFUSE;
   for (size_t k = 2; k < ps.size(); ++k)
     if (joinedAt(member, ps[k]) && steep(ps[k].body, ps[k].point)) return BCD_CB_REFUSE;
@@ -553,8 +582,10 @@ int acmdBMvRouteCollect() {
   // Both sides, then the branches of the tees passed on the way: their straights are ranges too.
   std::set<B_FigNode*> seen{w.member};
   std::vector<Branch> branches;
-  for (int s = 0; s < 2; ++s)
+  for (int s = 0; s < 2; ++s) {
+    if (acmdBMvRouteMarkWalked(w, w.member, s, 0) == 1) continue;
     walkFrom(w, w.side[s], s, w.member, ps[static_cast<size_t>(s)], 0, seen, w.moveKind == 1 ? nullptr : &branches);
+  }
   for (size_t i = 0; i < branches.size(); ++i) {
     const Branch b = branches[i];
     const std::vector<ZFG_PortEntry> bp = accPortList(b.fitting);

@@ -62,6 +62,7 @@ struct tagACD_BMvKanroWork {
   tagRPT3 ref[2]{};            // the reference segment (unit length from the held point)
   tagRPT3 ends[2]{};           // the member's end points (side A, side B)
   tagRPT3 backEnds[2]{};       // the outer end points of the two sides after the move
+  tagRPT3 outerBefore[2]{};    // the same before the move (where the straights beside it end)
   B_CFormVctPt formBefore;
   B_CFormVctPt formNew;
   double matrix[16]{};
@@ -88,6 +89,17 @@ void acmdBMvKanroDelete();
 // The route test on the picked member: 0 when the route drag is set up, 0x8300000 when the
 // member does not qualify (no object is left behind).
 int acmdBMvRouteTest(B_FigNode* member);
+// 1 when the segment rises or falls steeper than 80 degrees from the plan (a run the route drag
+// does not follow).
+int acmdBMvIsSteep(const tagRVCT3& seg);
+// 1 for a tee of the kinds "T42S00", "T42L00", "T92S00", "T92L00" whose run is closed at its
+// second end by a plug or a cap ("T01PLG", "T01CO1", "T01CO0").
+int acmdBMvIsPluggedTee(B_FigNode* tee);
+// Notes the connection through which the walk leaves `member` (entered at `entered`; for the moved
+// member, the side the walk starts from) in the object's walked-connections map: 1 when the walk
+// must stop after it (an end, another entry, nothing beyond, the moved member beyond, or a member
+// beyond that is walked through already unless `allow`), 0 when it may go on.
+int acmdBMvRouteMarkWalked(tagACD_BMvKanroWork& w, B_FigNode* member, int entered, int allow);
 // Fills the route-move object for its member; 1 when usable.
 int acmdBMvRouteCollect();
 // The member placed on the range nearest a cursor point (plan); 0 when placed.
