@@ -22,6 +22,7 @@
 #include "geomkit.h"
 #include "lmtrans3d_form.h"
 #include "zlm_vect.h"
+#include "member_msgs.h"
 #include "member_routemove.h"
 #include "partengine.h"
 #include "partindex.h"
@@ -88,13 +89,6 @@ bool linkedRun(B_FigNode* straight, tagRPT3* a, tagRPT3* b) {
   return true;
 }
 
-// A branch met by the walk: the tee (or cross), its branch port and the side it was met on.
-struct Branch {
-  B_FigNode* fitting = nullptr;
-  int port = 0;
-  int side = 0;
-};
-
 // A member other than a flange whose part takes pair flanges (a flanged valve).
 bool flangedFitting(B_FigNode* n) {
   if (!isMember(n) || isFlange(n)) return false;
@@ -107,7 +101,7 @@ bool flangedFitting(B_FigNode* n) {
 // widens). A tee passed on its run has its branches noted into `branches` (for an in-line
 // fitting or a tee moved, not for a reducer).
 void walkFrom(tagACD_BMvKanroWork& w, tagACD_BMvKanroSide& side, int s, B_FigNode* prev, ZFG_PortEntry port, int cur,
-              std::set<B_FigNode*>& seen, std::vector<Branch>* branches) {
+              std::set<B_FigNode*>& seen, std::vector<tagACD_BMvKanroBunki>* branches) {
   bool carrying = cur == 0;
   const int startRange = cur;
   for (int guard = 0; guard < 50; ++guard) {
@@ -121,33 +115,23 @@ void walkFrom(tagACD_BMvKanroWork& w, tagACD_BMvKanroSide& side, int s, B_FigNod
       side.attach.Add(at);
       return;
     }
+    const bool through = acmdBMvAttachFromChain(next, port.point, cur, &at) == 1;
+    if (at.inner < 0) return;
     const std::vector<ZFG_PortEntry> ps = accPortList(next);
-    const int in = portAt(ps, port.point);
-    if (in < 0) return;
+    const int in = at.inner, out = at.outer;
     // The connections passed are noted; the map says when the walk has to end after this entry.
     const bool stopAfter = acmdBMvRouteMarkWalked(w, next, in, 0) == 1;
-    // Through two ends, or along a tee's run (never out of a branch).
-    const bool teeRun = ps.size() > 2 && in <= 1;
-    const int out = ps.size() == 2 ? 1 - in : teeRun ? 1 - in : -1;
-    at.inner = static_cast<int16_t>(in);
-    at.outer = static_cast<int16_t>(out);
     tagACD_BMvKanroRange& r0 = w.ranges.GetAt(0);
     // A flange between the member and another flanged fitting (two valves set face to face) is
     // that fitting's: it stays with it, and the member gets a flange of its own where it lands.
-    if (carrying && w.moveKind != 1 && isFlange(next) && out >= 0 && flangedFitting(joinedAt(next, ps[static_cast<size_t>(out)]))) {
+    if (carrying && w.moveKind != 1 && isFlange(next) && through && flangedFitting(joinedAt(next, ps[static_cast<size_t>(out)]))) {
       at.flange = 1;
       at.boundary = 1;
       side.attach.Add(at);
       return;
     }
-    if (carrying && w.moveKind != 1 && (isFlange(next) || isReducer(next)) && out >= 0 &&
-        ps.size() == 2) {
-      // A flange or a reducer fixed to the member (or to a flange or reducer fixed to it) moves
-      // with it.
-      at.carried = 1;
-      (isFlange(next) ? at.flange : at.reducer) = 1;
+    if (acmdBMvRouteCarried(w, next, carrying ? 1 : 0, &at) == 1) {
       for (INT_PTR i = 0; i < side.attach.GetSize(); ++i) side.attach.GetAt(i).boundary = 0;
-      at.boundary = 1;
       const ZFG_PortEntry& o = ps[static_cast<size_t>(out)];
       const tagRPT3 far = joinedAt(next, o) ? o.point : beyond(o.point, port.point, kFar);
       if (cur == 0) (s == 0 ? r0.start : r0.end) = far;
@@ -158,16 +142,12 @@ void walkFrom(tagACD_BMvKanroWork& w, tagACD_BMvKanroSide& side, int s, B_FigNod
       continue;
     }
     carrying = false;
-    if (isStraight(next) && out >= 0) {
+    if (isStraight(next) && through) {
+      if (acmdBMvRouteIsStraight(w, next, port.size1, &at) != 1 || steep(ps[0].point, ps[1].point)) {
+        side.attach.Add(at);
+        return;
+      }
       const ZFG_PortEntry& o = ps[static_cast<size_t>(out)];
-      if (w.moveKind == 1 && ps[static_cast<size_t>(in)].size1 != port.size1) {
-        side.attach.Add(at);
-        return;
-      }
-      if (steep(ps[0].point, ps[1].point)) {
-        side.attach.Add(at);
-        return;
-      }
       tagRPT3 a, b;
       if (!linkedRun(next, &a, &b)) {
         a = ps[0].point;
@@ -196,16 +176,23 @@ void walkFrom(tagACD_BMvKanroWork& w, tagACD_BMvKanroSide& side, int s, B_FigNod
       continue;
     }
     side.attach.Add(at);
-    // A fitting of two ends passes the walk on and closes the range; a reducer's walk stops at a
-    // second reducer and at a fitting of two sizes.
-    if (w.moveKind == 1 && out >= 0 &&
-        (isReducer(next) || ps[0].size1 != ps[1].size1 || ps[static_cast<size_t>(in)].size1 != port.size1))
-      return;
-    if (out < 0 || isFlexible(next) || zfigBziGetSubID(next) == ID_PIPE_FLEX || zfigBziGetSubID(next) == 0xFFFF) return;
+    // A flexible member on the member's own range gives the range its first straight stretch.
+    if (cur == 0 && acmdBMvRouteFlexEnd(w, next, s, port.point) == 1) return;
+    // A fitting of two ends passes the walk on and closes the range.
+    if (acmdBMvRoutePassable(w, next, in, port.size1) != 1) return;
     if (cur + 1 > startRange + 10) return;
+    const bool teeRun = ps.size() > 2 && in <= 1;
     if (teeRun && branches)
       for (size_t k = 2; k < ps.size(); ++k)
-        if (joinedAt(next, ps[k]) && branches->size() < 50) branches->push_back({next, static_cast<int>(k), s});
+        if (joinedAt(next, ps[k]) && branches->size() < 50) {
+          tagACD_BMvKanroBunki b;
+          b.member = next;
+          b.joined = joinedAt(next, ps[k]);
+          b.own = static_cast<int16_t>(k);
+          b.range = cur;
+          b.side = s;
+          branches->push_back(b);
+        }
     cur = static_cast<int>(w.ranges.GetSize());
     if (stopAfter) return;
     prev = next;
@@ -442,6 +429,78 @@ double totalLength(const tagACD_BMvKanroWork& w) { return dist(w.backEnds[0], w.
 
 }  // namespace
 
+int acmdBMvAttachFromChain(B_FigNode* member, const tagRPT3& entered, int range, tagACD_BMvKanroAttach* at) {
+  at->node = member;
+  at->range = range;
+  const std::vector<ZFG_PortEntry> ps = accPortList(member);
+  const int in = portAt(ps, entered);
+  // Through two ends, or along a tee's run (never out of a branch).
+  const bool run = ps.size() == 2 || (ps.size() > 2 && in >= 0 && in <= 1);
+  const int out = in < 0 ? -1 : run ? 1 - in : -1;
+  at->inner = static_cast<int16_t>(in);
+  at->outer = static_cast<int16_t>(out);
+  return in >= 0 && out >= 0 ? 1 : 0;
+}
+
+int acmdBMvRouteCarried(const tagACD_BMvKanroWork& w, B_FigNode* member, int prevCarried, tagACD_BMvKanroAttach* at) {
+  if (w.moveKind == 1 || !prevCarried || at->outer < 0) return 0;
+  if (!isFlange(member) && !isReducer(member)) return 0;
+  if (accPortList(member).size() != 2) return 0;
+  // A flange or a reducer fixed to the member (or to a flange or reducer fixed to it) moves with
+  // it; the last one carried is the size boundary.
+  at->carried = 1;
+  (isFlange(member) ? at->flange : at->reducer) = 1;
+  at->boundary = 1;
+  return 1;
+}
+
+int acmdBMvRouteIsStraight(const tagACD_BMvKanroWork& w, B_FigNode* member, int16_t walkedSize,
+                           tagACD_BMvKanroAttach* at) {
+  if (!isStraight(member) || at->inner < 0 || at->outer < 0) return 0;
+  // A reducer's walk keeps to its own size: a straight of another one ends it.
+  if (w.moveKind == 1) {
+    const std::vector<ZFG_PortEntry> ps = accPortList(member);
+    if (ps[static_cast<size_t>(at->inner)].size1 != walkedSize) return 0;
+  }
+  return 1;
+}
+
+int acmdBMvRouteFlexEnd(tagACD_BMvKanroWork& w, B_FigNode* member, int side, const tagRPT3& entered) {
+  if (!isFlexible(member) || w.ranges.GetSize() == 0) return 0;
+  Z_CBzi flex(member, 1);
+  std::vector<tagRPT3> pts;
+  for (int i = 0; i < flex.GetVectPoiNum(); ++i) {
+    tagRPT3 p;
+    if (flex.GetVectPoi(i, &p)) pts.push_back(p);
+  }
+  if (pts.size() < 2) return 1;
+  if (lchkpos3dPtPt(&pts.back(), &entered) == 1) std::reverse(pts.begin(), pts.end());
+  // Its first straight stretch from the joined end, no longer than it may stay straight.
+  const double stretch = dist(pts[0], pts[1]);
+  const double limit = flex.GetFlexLimitLeng(-1);
+  const double reach = limit > 0 && limit < stretch ? limit : stretch;
+  const tagRPT3 end = add(pts[0], mul(unit(sub(pts[1], pts[0])), reach));
+  tagACD_BMvKanroRange& r0 = w.ranges.GetAt(0);
+  (side == 0 ? r0.start : r0.end) = end;
+  return 1;
+}
+
+int acmdBMvRoutePassable(const tagACD_BMvKanroWork& w, B_FigNode* member, int entered, int16_t walkedSize) {
+  const std::vector<ZFG_PortEntry> ps = accPortList(member);
+  if (entered < 0 || static_cast<size_t>(entered) >= ps.size()) return 0;
+  const uint16_t sub = zfigBziGetSubID(member);
+  if (sub == 0xFFFF || sub == ID_PIPE_FLEX || sub == 0x7050 || sub == 0x7060 || isFlexible(member)) return 0;
+  if (Z_CBziComn(member).GetPartFlag() & 0x10) return 0;
+  // Entered at a branch (or a further end of a fitting with fixed legs): not passed through.
+  if (entered >= 2 && bobjSend(member, ZFG_MSG_IS_FIXED_LEG, nullptr) != 0) return 0;
+  if (entered >= 2 || ps.size() < 2) return 0;
+  // A reducer's walk stops at a second reducer and at a fitting of two sizes or of another size.
+  if (w.moveKind == 1 && (isReducer(member) || ps[0].size1 != ps[1].size1 ||
+                          ps[static_cast<size_t>(entered)].size1 != walkedSize))
+    return 0;
+  return 1;
+}
+
 int acmdBMvIsSteep(const tagRVCT3& seg) {
   if (lfigCmpr0D(seg.Length()) == 0) return 0;
   double plan = 0, climb = 0;
@@ -558,6 +617,26 @@ int acmdBMvRouteTest(B_FigNode* member) {
   return BCD_CB_REFUSE;
 }
 
+int acmdBMvRouteWalkBranches(tagACD_BMvKanroWork& w, std::vector<tagACD_BMvKanroBunki>* branches, std::set<B_FigNode*>* seen) {
+  // Each branch walked in turn collects its members into a side record of its own; straights add
+  // ranges, and further branches met are walked after it.
+  for (size_t i = 0; i < branches->size(); ++i) {
+    const tagACD_BMvKanroBunki b = (*branches)[i];
+    auto walked = w.walked.find(b.member);
+    if (walked != w.walked.end() && static_cast<size_t>(b.own) < walked->second.size() &&
+        walked->second[static_cast<size_t>(b.own)])
+      continue;
+    const std::vector<ZFG_PortEntry> bp = accPortList(b.member);
+    if (static_cast<size_t>(b.own) >= bp.size()) continue;
+    tagACD_BMvKanroSide side;
+    side.ctr = static_cast<int16_t>(b.own);
+    walkFrom(w, side, b.side, b.member, bp[static_cast<size_t>(b.own)], static_cast<int>(w.ranges.GetSize()), *seen,
+             branches);
+    w.sides.Add(side);
+  }
+  return 1;
+}
+
 int acmdBMvRouteCollect() {
   tagACD_BMvKanroWork& w = *s_work;
   for (tagACD_BMvKanroSide& s : w.side) {
@@ -581,21 +660,12 @@ int acmdBMvRouteCollect() {
   w.ranges.Add(r0);
   // Both sides, then the branches of the tees passed on the way: their straights are ranges too.
   std::set<B_FigNode*> seen{w.member};
-  std::vector<Branch> branches;
+  std::vector<tagACD_BMvKanroBunki> branches;
   for (int s = 0; s < 2; ++s) {
     if (acmdBMvRouteMarkWalked(w, w.member, s, 0) == 1) continue;
     walkFrom(w, w.side[s], s, w.member, ps[static_cast<size_t>(s)], 0, seen, w.moveKind == 1 ? nullptr : &branches);
   }
-  for (size_t i = 0; i < branches.size(); ++i) {
-    const Branch b = branches[i];
-    const std::vector<ZFG_PortEntry> bp = accPortList(b.fitting);
-    if (static_cast<size_t>(b.port) >= bp.size()) continue;
-    tagACD_BMvKanroSide side;
-    side.ctr = static_cast<int16_t>(b.port);
-    walkFrom(w, side, b.side, b.fitting, bp[static_cast<size_t>(b.port)], static_cast<int>(w.ranges.GetSize()), seen,
-             &branches);
-    w.sides.Add(side);
-  }
+  acmdBMvRouteWalkBranches(w, &branches, &seen);
   w.ref[0] = w.refMode == 2 ? w.ends[1] : w.ends[0];
   w.ref[1] = add(w.ref[0], unit(sub(w.ends[1], w.ends[0])));
   w.current = 0;

@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,7 @@ struct tagACD_BMvKanroBunki {
   int32_t chainWord = 0;
   int32_t table = 0;
   int32_t range = 0;
+  int32_t side = 0;            // the side of the moved member the walk met it on
 };
 
 // The route-move object: made by the route test, deleted by the step.
@@ -100,6 +102,26 @@ int acmdBMvIsPluggedTee(B_FigNode* tee);
 // must stop after it (an end, another entry, nothing beyond, the moved member beyond, or a member
 // beyond that is walked through already unless `allow`), 0 when it may go on.
 int acmdBMvRouteMarkWalked(tagACD_BMvKanroWork& w, B_FigNode* member, int entered, int allow);
+// The classifiers of the route walk, for a member met at `entered` (its port there) on the walk.
+// An attachment record from the entry: the member, its entered and its leaving port (the other
+// main port; -1 entered at a branch), the range; 1 when the walk can pass through it.
+int acmdBMvAttachFromChain(B_FigNode* member, const tagRPT3& entered, int range, tagACD_BMvKanroAttach* at);
+// 1 when the member moves with the moved member (a flange or reducer of two ends fixed to it, or
+// to one carried before it: `prevCarried`; never for a reducer's move), its flags set.
+int acmdBMvRouteCarried(const tagACD_BMvKanroWork& w, B_FigNode* member, int prevCarried, tagACD_BMvKanroAttach* at);
+// 1 for a straight the walk follows (in a reducer's move, only one of the size walked in).
+int acmdBMvRouteIsStraight(const tagACD_BMvKanroWork& w, B_FigNode* member, int16_t walkedSize,
+                           tagACD_BMvKanroAttach* at);
+// A flexible member met on the member's own range gives the range's side point the end of its
+// first straight stretch from the joined end, no longer than its flexible limit; 1 (the walk
+// stops there) for a flexible member, else 0.
+int acmdBMvRouteFlexEnd(tagACD_BMvKanroWork& w, B_FigNode* member, int side, const tagRPT3& entered);
+// 1 when the walk passes through the fitting into the next range.
+int acmdBMvRoutePassable(const tagACD_BMvKanroWork& w, B_FigNode* member, int entered, int16_t walkedSize);
+// Walks the branches recorded by the side walks (and those met on the way), each into a side
+// record of the object's side array; 1.
+int acmdBMvRouteWalkBranches(tagACD_BMvKanroWork& w, std::vector<tagACD_BMvKanroBunki>* branches,
+                             std::set<B_FigNode*>* seen);
 // Fills the route-move object for its member; 1 when usable.
 int acmdBMvRouteCollect();
 // The member placed on the range nearest a cursor point (plan); 0 when placed.
