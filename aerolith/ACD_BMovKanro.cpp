@@ -14,6 +14,7 @@
 #include "ACD_BMovKanro_Util.h"
 #include "acl_flange.h"
 #include "acmd_vrxgroup.h"
+#include "ACD/AcmdBEdit02.h"
 #include "ACD/AcmdBEdit03.h"
 #include "bzicreate.h"
 #include "codekit.h"
@@ -444,7 +445,7 @@ int acmdBMvAttachFromChain(B_FigNode* member, const tagRPT3& entered, int range,
 
 int acmdBMvRouteCarried(const tagACD_BMvKanroWork& w, B_FigNode* member, int prevCarried, tagACD_BMvKanroAttach* at) {
   if (w.moveKind == 1 || !prevCarried || at->outer < 0) return 0;
-  if (!isFlange(member) && !isReducer(member)) return 0;
+  if (!isFlange(member) && acmdBMvIsReducer(member) != 1) return 0;
   if (accPortList(member).size() != 2) return 0;
   // A flange or a reducer fixed to the member (or to a flange or reducer fixed to it) moves with
   // it; the last one carried is the size boundary.
@@ -495,7 +496,7 @@ int acmdBMvRoutePassable(const tagACD_BMvKanroWork& w, B_FigNode* member, int en
   if (entered >= 2 && bobjSend(member, ZFG_MSG_IS_FIXED_LEG, nullptr) != 0) return 0;
   if (entered >= 2 || ps.size() < 2) return 0;
   // A reducer's walk stops at a second reducer and at a fitting of two sizes or of another size.
-  if (w.moveKind == 1 && (isReducer(member) || ps[0].size1 != ps[1].size1 ||
+  if (w.moveKind == 1 && (acmdBMvIsReducer(member) == 1 || ps[0].size1 != ps[1].size1 ||
                           ps[static_cast<size_t>(entered)].size1 != walkedSize))
     return 0;
   return 1;

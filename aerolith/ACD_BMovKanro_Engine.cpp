@@ -354,6 +354,29 @@ int moveOnRoute(bool tee) {
   }
   std::vector<tagRPT3> form;
   for (uint32_t i = 0; i < w.formNew.count; ++i) form.push_back(w.formNew.GetPt(i));
+  if (!tee) {
+    // The fitting as the engine makes it in the range's size and its part must fit into the
+    // range's straight run; an end past the run's end brings it back onto the run.
+    Z_CBzi part(w.member, 1);
+    int16_t fitSizes[4] = {w.newSize, w.newSize, w.newSize, w.newSize};
+    B_CFormVctPt fitted;
+    for (const tagRPT3& p : form) fitted.Add(p);
+    tagACD_BMvFitReq fit;
+    fit.member = &part;
+    fit.sizes = fitSizes;
+    fit.form = &fitted;
+    fit.code = w.workCode;
+    fit.endA = w.side[0].ctr;
+    fit.endB = w.side[1].ctr;
+    fit.dest = w.current > 0 ? range.node : nullptr;
+    if (acmdBMvFitToRange(fit) != 1) {
+      keyed(kMsgRangeShort);
+      w.workCode.clear();
+      s_scratch = Scratch{};
+      return 0;
+    }
+    form = fitted.Points();
+  }
   // A tee keeps its branches' sizes; its run ends take the size of the stretch it lands on.
   const int16_t runSize = tee && w.newSize != sizeOf(w.member) ? w.newSize : 0;
   const int16_t teeSizes[4] = {runSize, runSize, 0, 0};

@@ -14,6 +14,7 @@
 #include "figstore.h"
 #include "framekit.h"
 #include "geomkit.h"
+#include "member_msgs.h"
 #include "member_routemove.h"
 #include "partengine.h"
 #include "zbzi.h"
@@ -267,4 +268,61 @@ void acmdBMvTrimSides(Z_CBzi& member, const tagRPT3 back[2], uint8_t repr) {
       break;
     }
   }
+}
+
+int acmdBMvFitToRange(tagACD_BMvFitReq req) {
+  if (!req.member || !alive(req.member->GetNode())) return 0;
+  B_FigNode* node = req.member->GetNode();
+  ACD_CShokiFlagGuard g0(acmdBMvShokiBlock(node, 0)), g1(acmdBMvShokiBlock(node, 1));
+  // The member outlined as the engine would make it (its ends come from the engine).
+  B_CFormVctPt form;
+  if (req.form && req.form->GetNum() > 0) form.Copy(*req.form);
+  else for (const tagRPT3& p : accFigPoints(node)) form.Add(p);
+  const int16_t own[4] = {0, 0, 0, 0};
+  B_CListForm scratch;
+  const std::vector<tagRPT3> ends =
+      outlineAt(node, form.Points(), &scratch, req.code, req.sizes ? req.sizes : own);
+  if (ends.empty()) return 0;
+  if (req.sizes) {
+    const std::vector<ZFG_PortEntry> ps = accPortList(node);
+    for (size_t k = 0; k < 4; ++k)
+      if (req.sizes[k] <= 0 && k < ps.size()) req.sizes[k] = ps[k].size1;
+  }
+  if (req.form) req.form->Copy(form);
+  if (!isStraight(req.dest)) return 1;
+  if (req.endA < 0 || req.endB < 0 || static_cast<size_t>(req.endA) >= ends.size() ||
+      static_cast<size_t>(req.endB) >= ends.size())
+    return 0;
+  tagRVCT3 outer{ends[static_cast<size_t>(req.endA)], ends[static_cast<size_t>(req.endB)]};
+  // A flanged part reaches on by its flanges.
+  const std::string code = req.code.empty() ? codeOf(node) : req.code;
+  uint8_t kind = 0;
+  if (!code.empty() && aclChkFlngNode(code.c_str(), &kind) != 0) {
+    const tagRPT3 u = unit(sub(outer.e, outer.s));
+    const int16_t sa = req.sizes ? req.sizes[req.endA < 4 ? req.endA : 0] : sizeOf(node);
+    const int16_t sb = req.sizes ? req.sizes[req.endB < 4 ? req.endB : 0] : sizeOf(node);
+    outer.s = sub(outer.s, mul(u, aclPairFlangLength(kind, sa)));
+    outer.e = add(outer.e, mul(u, aclPairFlangLength(kind, sb)));
+  }
+  ZFG_BziLinkInfo info;
+  if (bobjSend(req.dest, ZFG_MSG_LINK_INFO, &info) != 0) return 0;
+  const tagRVCT3 seg{info.pt[0], info.pt[1]};
+  zfigBziLinkInfoFree(&info);
+  if (lfigCmpr1D(seg.Length(), outer.Length()) < 0) return 0;
+  // The ends clamped onto the run: before its start or beyond its end, the whole form shifts.
+  tagRPT3 shift{0, 0, 0};
+  tagRPT3 foot;
+  const tagRPT3 ends2[2] = {outer.s, outer.e};
+  for (const tagRPT3& e : ends2) {
+    const tagRPT3 at = add(e, shift);
+    const uint32_t pos = lpt3dVertToSeg(&at, &seg, &foot);
+    if (pos == LFIG_POS_FAILED) return 0;
+    if (pos == LFIG_POS_BEFORE) shift = add(shift, sub(seg.s, foot));
+    else if (pos == LFIG_POS_BEYOND) shift = add(shift, sub(seg.e, foot));
+  }
+  if (len(shift) > 0) {
+    for (uint32_t i = 0; i < form.GetNum(); ++i) form.SetPt(i, add(form.GetPt(i), shift));
+    if (req.form) req.form->Copy(form);
+  }
+  return 1;
 }

@@ -66,3 +66,24 @@ int acmdBMvIsFlangeOfFlangedPart(B_FigNode* a, B_FigNode* b);
 // point, a piece the move covers is deleted, and a fitting beside the old place gets a new pipe
 // (in the representation `repr`) over the gap.
 void acmdBMvTrimSides(Z_CBzi& member, const tagRPT3 back[2], uint8_t repr);
+
+// The request of acmdBMvFitToRange: the member, its four port sizes (may be null; read as wanted,
+// written with the made ones), its form (may be null; read as its wanted position, written with
+// the made and fitted one), a part code (empty: its own), its two end ports (-1 none) and the
+// straight of the range it goes into (may be null).
+struct tagACD_BMvFitReq {
+  Z_CBzi* member = nullptr;
+  int16_t* sizes = nullptr;
+  B_CFormVctPt* form = nullptr;
+  std::string code;
+  int32_t endA = -1;
+  int32_t endB = -1;
+  B_FigNode* dest = nullptr;
+};
+// The member as the part engine would make it with the code and sizes on the form, nothing in the
+// drawing changed; with a straight destination its two ends must lie within the destination's
+// straight run (not shorter than the member between its end ports, flange pieces of a flanged
+// code included), an end before the run's start or beyond its end shifting the whole form back
+// onto it. 1 done, 0 when the engine cannot make it so, an end port is missing or it does not
+// fit.
+int acmdBMvFitToRange(tagACD_BMvFitReq req);

@@ -18,8 +18,10 @@ class B_CAEAR;
 // the shape word 0x10 in class 15. False when the member has no code or no record.
 int acmdBMvSrchKind1000(B_FigNode* node);
 int acmdBMvSrchKind10Cls15(B_FigNode* node);
-// A reducer (socket or transition) of a pipe or refrigerant line.
-bool acmdBMvIsReducer(B_FigNode* node);
+// 1 for a reducer: a pipe or refrigerant reducer always, a duct reducing piece (rectangular,
+// rectangular-to-round, round, refrigerant-unit duct) when it accepts figure message 0xC00527A3;
+// else 0.
+int acmdBMvIsReducer(B_FigNode* node);
 
 // Folds a plan angle (degrees) for the alignment bar's image: an angle in [90, 270) loses 180
 // degrees and the answer is true; any other angle stays (false).
