@@ -110,19 +110,8 @@ void makeEndFlanges(const std::string& code, unsigned taps) {
     const tagRPT3 out = unit(sub(p.point, p.body));
     // The straight beyond the end is cut back by the flange (taken away when it is no longer).
     B_FigNode* nb = joinedAt(w->member, p);
-    if (isStraight(nb)) {
-      const std::vector<ZFG_PortEntry> np = accPortList(nb);
-      const int near = portAt(np, p.point);
-      if (near >= 0 && np.size() >= 2) {
-        const tagRPT3 far = np[static_cast<size_t>(1 - near)].point;
-        if (lfigCmpr1D(dist(p.point, far), l) <= 0) {
-          bobjDelete(nb, 0);
-          nb = nullptr;
-        } else {
-          endTo(nb, p.point, add(p.point, mul(out, l)));
-        }
-      }
-    }
+    acmdBMvRefitPipePieces(tagRVCT3{p.point, add(p.point, mul(out, l))}, nb);
+    if (!alive(nb)) nb = nullptr;
     B_FigNode* flange = aclBziPairFlangCreate(w->member, kind, static_cast<uint8_t>(tap));
     if (!flange) continue;
     tagACD_BMvKanroAttach at;

@@ -326,3 +326,43 @@ int acmdBMvFitToRange(tagACD_BMvFitReq req) {
   }
   return 1;
 }
+
+int acmdBMvRefitPipePieces(tagRVCT3 endLine, B_FigNode* pipe) {
+  if (!isStraight(pipe)) return 1;
+  std::vector<B_FigNode*> pieces{pipe};
+  ZFG_BziLinkInfo info;
+  if (bobjSend(pipe, ZFG_MSG_LINK_INFO, &info) == 0) {
+    for (int32_t k = 0; k < info.linkedCount; ++k)
+      if (info.linked[k] != pipe) pieces.push_back(info.linked[k]);
+    zfigBziLinkInfoFree(&info);
+  }
+  auto within = [](uint32_t pos) { return pos == LFIG_POS_ON || pos == LFIG_POS_AT_S || pos == LFIG_POS_AT_E; };
+  for (B_FigNode* piece : pieces) {
+    if (!alive(piece)) continue;
+    const std::vector<ZFG_PortEntry> ps = accPortList(piece);
+    if (ps.size() < 2) continue;
+    // Where the piece's two ends lie on the end line: both under it, the line covers the piece.
+    tagRPT3 foot[2];
+    uint32_t pos[2];
+    for (int k = 0; k < 2; ++k) pos[k] = lpt3dVertToSeg(&ps[static_cast<size_t>(k)].point, &endLine, &foot[k]);
+    if (pos[0] == LFIG_POS_FAILED || pos[1] == LFIG_POS_FAILED) break;
+    if (within(pos[0]) && within(pos[1])) {
+      bobjDelete(piece, 0);
+      continue;
+    }
+    // Reaching past the line: its end under the line comes to the line's end inside the piece.
+    const tagRVCT3 seg{ps[0].point, ps[1].point};
+    tagRPT3 f;
+    const tagRPT3 to = within(lpt3dVertToSeg(&endLine.e, &seg, &f)) ? endLine.e : endLine.s;
+    for (int k = 0; k < 2; ++k) {
+      const tagRPT3& e = ps[static_cast<size_t>(k)].point;
+      if (!within(pos[k]) || lchkpos3dPtPt(&foot[k], &e) != 1 || lchkpos3dPtPt(&e, &to) == 1) continue;
+      tagACC_NodeListParm r{};
+      r.oldPt = e;
+      r.newPt = to;
+      bobjSend(piece, ZFG_MSG_FLEX_VERTEX, &r);
+      break;
+    }
+  }
+  return 1;
+}

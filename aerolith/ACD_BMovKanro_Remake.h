@@ -87,3 +87,7 @@ struct tagACD_BMvFitReq {
 // onto it. 1 done, 0 when the engine cannot make it so, an end port is missing or it does not
 // fit.
 int acmdBMvFitToRange(tagACD_BMvFitReq req);
+// The pieces of a straight run (the pipe and the straights linked with it) cut back from a
+// fitting's end line: a piece that reaches past the line has its end within the line brought to
+// the line's end inside the piece; a piece the line covers whole is deleted. 1.
+int acmdBMvRefitPipePieces(tagRVCT3 endLine, B_FigNode* pipe);

@@ -171,4 +171,19 @@ TEST_F(RouteParts, SteepRunsAndPipesOverAGap) {
   EXPECT_NEAR(std::fabs(end(pipe, 1).x - end(pipe, 0).x), 600, 1e-6);
 }
 
+TEST_F(RouteParts, PipePiecesAreCutBackFromAnEndLine) {
+  B_FigNode* longer = make("PIPEPSGP", {0, 0, 0}, {1000, 0, 0}, 50);
+  B_FigNode* covered = make("PIPEPSGP", {2000, 0, 0}, {2010, 0, 0}, 50);
+  B_FigNode* away = make("PIPEPSGP", {3000, 0, 0}, {4000, 0, 0}, 50);
+  ASSERT_TRUE(longer && covered && away);
+  // A flange 20 long at the end of each.
+  EXPECT_EQ(acmdBMvRefitPipePieces(tagRVCT3{{1000, 0, 0}, {980, 0, 0}}, longer), 1);
+  EXPECT_NEAR(std::max(end(longer, 0).x, end(longer, 1).x), 980, 1e-6);
+  EXPECT_NEAR(std::min(end(longer, 0).x, end(longer, 1).x), 0, 1e-6);
+  acmdBMvRefitPipePieces(tagRVCT3{{2000, 0, 0}, {2020, 0, 0}}, covered);
+  EXPECT_NE(bfigIsAlive(covered), 1);
+  acmdBMvRefitPipePieces(tagRVCT3{{5000, 0, 0}, {5020, 0, 0}}, away);
+  EXPECT_NEAR(end(away, 0).x + end(away, 1).x, 7000, 1e-6);
+}
+
 }  // namespace
