@@ -60,6 +60,13 @@ int acmdBMvCompJointPoints(B_FigNode* comp, std::vector<tagRPT3>* points, std::v
 int acmdBMvAlignRunSides(B_FigNode* node, std::vector<B_FigNode*>* sideA, std::vector<B_FigNode*>* sideB);
 void acmdBMvAlignRunWalk(B_FigNode* node, std::vector<B_FigNode*>* side, const tagRVCT3& direction, B_FigNode* prev);
 
+// The annotations linked to a run piece redrawn (inside the main-data guard, with the drawing's
+// annotation-follow byte on for the call); 1.
+int acmdBMvRedrawLinkedNotes(B_FigNode* node);
+// The run pieces joined at a member's ends or at a unit's taps get their linked annotations
+// redrawn; 1.
+int acmdBMvRedrawNeighbourNotes(B_FigNode* node);
+
 // The alignment's picks (0 takes the figure, 0x8300000 refuses it).
 bool acmdBMvAlignPickable(B_FigNode* node, int16_t zid);
 int acmdBMvAlignPickRef(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
