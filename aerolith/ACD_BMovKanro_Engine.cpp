@@ -20,7 +20,9 @@
 #include "geomkit.h"
 #include "lmtrans3d_form.h"
 #include "member_routemove.h"
+#include "zfg_flngno.h"
 #include "zfg_linkin.h"
+#include "zfg_radius.h"
 #include "partengine.h"
 #include "zbzi.h"
 
@@ -163,9 +165,13 @@ int acmdBMvRejoinOldPlace(int /*reducerFlag*/) {
     // place, closes the gap.
     B_FigNode* model = w->ranges.GetSize() > 0 ? w->ranges.GetAt(w->current).node : nullptr;
     if (!isStraight(model)) model = nullptr;
+    // The bore of the flange of the fitting that faced the moved member.
     const std::vector<ZFG_PortEntry> ap = accPortList(a);
     const int at = portAt(ap, pa);
-    const int16_t oldSize = at >= 0 ? ap[static_cast<size_t>(at)].size1 : 0;
+    const int flange = at >= 0 ? zfigBziGetFlngNo(a, Z_CBzi(a, 1).GetCtrNo(at)) : -1;
+    int16_t oldSize = 0;
+    uint8_t joint = 0;
+    if (flange >= 0) zfigBziGetKucSize(a, flange, &oldSize, &joint, 0);
     kept = acmdBMvMakePipe(model, accNodeSheet(a), pa, pb, oldSize, 255);
     rejoin(kept);
   }
