@@ -12,6 +12,7 @@
 #include "bwd_wnd.h"
 #include "figstore.h"
 #include "forms.h"
+#include "ACC_Geom.h"
 #include "geomkit.h"
 #include "lxpt_cir.h"
 #include "mfc/afxcoll.h"
@@ -114,10 +115,17 @@ int acdFlexIsRiseStep(const tagRPT3& a, const tagRPT3& b) {
   return !acdPtNotEqual(pa, pb) && lfigCmpr1D(a.z, b.z) != 0 ? 1 : 0;
 }
 
+double acdFlexHalfWidthRound(const Z_CBzi& duct) { return duct.GetDspiGaikei(0) * 0.5; }
+
+double acdFlexHalfWidthFlange(const Z_CBzi& duct) {
+  // On the sheet: by the sheet's own scale when it has one, else by the drawing's.
+  return duct.GetBziFlnDSiz_OfDbl(0) * 0.5 * accViewScale(duct.GetSheet());
+}
+
 double acdFlexHalfWidth(const Z_CBzi& duct) {
   const uint32_t f = duct.GetFlag();
   const bool round = (f & 0x4) && !(f & 0x1000) && !(f & 0x8000);
-  return (round ? duct.GetDspiGaikei(0) : duct.GetBziFlnDSiz_OfDbl(0)) * 0.5;
+  return round ? acdFlexHalfWidthRound(duct) : acdFlexHalfWidthFlange(duct);
 }
 
 int acmdBMvAnswerEnd(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
