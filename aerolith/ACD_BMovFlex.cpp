@@ -12,7 +12,9 @@
 #include "bwd_wnd.h"
 #include "figstore.h"
 #include "forms.h"
+#include "ACC_Geom.h"
 #include "geomkit.h"
+#include "lxpt_cir.h"
 #include "mfc/afxcoll.h"
 #include "zbzi.h"
 #include "zfg_parametric.h"
@@ -113,10 +115,17 @@ int acdFlexIsRiseStep(const tagRPT3& a, const tagRPT3& b) {
   return !acdPtNotEqual(pa, pb) && lfigCmpr1D(a.z, b.z) != 0 ? 1 : 0;
 }
 
+double acdFlexHalfWidthRound(const Z_CBzi& duct) { return duct.GetDspiGaikei(0) * 0.5; }
+
+double acdFlexHalfWidthFlange(const Z_CBzi& duct) {
+  // On the sheet: by the sheet's own scale when it has one, else by the drawing's.
+  return duct.GetBziFlnDSiz_OfDbl(0) * 0.5 * accViewScale(duct.GetSheet());
+}
+
 double acdFlexHalfWidth(const Z_CBzi& duct) {
   const uint32_t f = duct.GetFlag();
   const bool round = (f & 0x4) && !(f & 0x1000) && !(f & 0x8000);
-  return (round ? duct.GetDspiGaikei(0) : duct.GetBziFlnDSiz_OfDbl(0)) * 0.5;
+  return round ? acdFlexHalfWidthRound(duct) : acdFlexHalfWidthFlange(duct);
 }
 
 int acmdBMvAnswerEnd(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
@@ -138,23 +147,10 @@ int acdFlexRiseCandidates(Z_CBzi& duct, tagACD_BMvFlexRise* state) {
   state->candCount = 1;
   // The crossings of the guide line with the circle of the duct's half width about the rise.
   const double r = acdFlexHalfWidth(duct);
-  const tagRPT s = state->guide[0], e = state->guide[1];
-  const double dx = e.x - s.x, dy = e.y - s.y;
-  const double a = dx * dx + dy * dy;
-  if (a <= 0 || r <= 0) return 0;
-  const double fx = s.x - state->rise.x, fy = s.y - state->rise.y;
-  const double b = 2 * (fx * dx + fy * dy), c = fx * fx + fy * fy - r * r;
-  double disc = b * b - 4 * a * c;
-  if (disc < 0 && lfigCmpr0D(disc / (4 * a)) == 0) disc = 0;
-  if (disc < 0) return 0;
-  const double root = std::sqrt(disc);
-  const double ks[2] = {(-b - root) / (2 * a), (-b + root) / (2 * a)};
-  int found = 0;
-  for (int i = 0; i < (root > 0 ? 2 : 1); ++i) {
-    if (ks[i] < 0 || ks[i] > 1) continue;
-    state->cand[state->candCount++] = {s.x + dx * ks[i], s.y + dy * ks[i]};
-    ++found;
-  }
+  const tagRLINE guide{state->guide[0], state->guide[1]};
+  tagRPT at[2];
+  const int found = lxptSegCir(&guide, &state->rise, r, at);
+  for (int i = 0; i < found; ++i) state->cand[state->candCount++] = at[i];
   return found > 0 ? 1 : 0;
 }
 

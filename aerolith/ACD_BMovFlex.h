@@ -59,6 +59,10 @@ int32_t acdFlexRiseCommit(tagACD_BMvFlexRise* state);
 
 // Half the duct's width on the sheet.
 double acdFlexHalfWidth(const Z_CBzi& duct);
+// Half the outer diameter of a round duct; half the flange size of another, on the sheet (by the
+// sheet's own scale when it has one, else by the drawing's).
+double acdFlexHalfWidthRound(const Z_CBzi& duct);
+double acdFlexHalfWidthFlange(const Z_CBzi& duct);
 // 1 when the two vertices stand at one plan position and differ in height.
 int acdFlexIsRiseStep(const tagRPT3& a, const tagRPT3& b);
 int acdPtNotEqual(const tagRPT& a, const tagRPT& b);

@@ -14,12 +14,16 @@
 #include "ACD_BMovKanro_Util.h"
 #include "acl_flange.h"
 #include "acmd_vrxgroup.h"
+#include "ACD/AcmdBEdit02.h"
 #include "ACD/AcmdBEdit03.h"
 #include "bzicreate.h"
 #include "codekit.h"
 #include "figstore.h"
 #include "framekit.h"
 #include "geomkit.h"
+#include "lmtrans3d_form.h"
+#include "zlm_vect.h"
+#include "member_msgs.h"
 #include "member_routemove.h"
 #include "partengine.h"
 #include "partindex.h"
@@ -45,13 +49,9 @@ void keyed(uint32_t code) {
   bmsgDispMsgBox(0);
 }
 
-// Steeper than 80 degrees from the plan.
 bool steep(const tagRPT3& a, const tagRPT3& b) {
-  const tagRPT3 d = sub(b, a);
-  const double plan = std::hypot(d.x, d.y);
-  if (plan <= 0 && std::fabs(d.z) <= 0) return false;
-  const double ang = std::atan2(std::fabs(d.z), plan) * 180.0 / M_PI;
-  return lfigCmprAng(ang, 80.0) > 0;
+  const tagRVCT3 seg{a, b};
+  return acmdBMvIsSteep(seg) == 1;
 }
 
 bool qualifyingKind(uint16_t sub) {
@@ -77,14 +77,6 @@ std::string kindPart(B_FigNode* n) {
   return c.size() > 4 ? c.substr(4) : std::string();
 }
 
-// A tee whose run goes on through a plug or a cap at its second end: it is an elbow in effect.
-bool pluggedTee(B_FigNode* tee, const std::vector<ZFG_PortEntry>& ps) {
-  const std::string k = kindPart(tee);
-  if (k != "T42S00" && k != "T42L00" && k != "T92S00" && k != "T92L00") return false;
-  const std::string end = kindPart(joinedAt(tee, ps[1]));
-  return end == "T01PLG" || end == "T01CO1" || end == "T01CO0";
-}
-
 // The point `d` beyond `p`, away from `from`.
 tagRPT3 beyond(const tagRPT3& p, const tagRPT3& from, double d) { return add(p, mul(unit(sub(p, from)), d)); }
 
@@ -98,13 +90,6 @@ bool linkedRun(B_FigNode* straight, tagRPT3* a, tagRPT3* b) {
   return true;
 }
 
-// A branch met by the walk: the tee (or cross), its branch port and the side it was met on.
-struct Branch {
-  B_FigNode* fitting = nullptr;
-  int port = 0;
-  int side = 0;
-};
-
 // A member other than a flange whose part takes pair flanges (a flanged valve).
 bool flangedFitting(B_FigNode* n) {
   if (!isMember(n) || isFlange(n)) return false;
@@ -117,7 +102,7 @@ bool flangedFitting(B_FigNode* n) {
 // widens). A tee passed on its run has its branches noted into `branches` (for an in-line
 // fitting or a tee moved, not for a reducer).
 void walkFrom(tagACD_BMvKanroWork& w, tagACD_BMvKanroSide& side, int s, B_FigNode* prev, ZFG_PortEntry port, int cur,
-              std::set<B_FigNode*>& seen, std::vector<Branch>* branches) {
+              std::set<B_FigNode*>& seen, std::vector<tagACD_BMvKanroBunki>* branches) {
   bool carrying = cur == 0;
   const int startRange = cur;
   for (int guard = 0; guard < 50; ++guard) {
@@ -131,50 +116,39 @@ void walkFrom(tagACD_BMvKanroWork& w, tagACD_BMvKanroSide& side, int s, B_FigNod
       side.attach.Add(at);
       return;
     }
+    const bool through = acmdBMvAttachFromChain(next, port.point, cur, &at) == 1;
+    if (at.inner < 0) return;
     const std::vector<ZFG_PortEntry> ps = accPortList(next);
-    const int in = portAt(ps, port.point);
-    if (in < 0) return;
-    // Through two ends, or along a tee's run (never out of a branch).
-    const bool teeRun = ps.size() > 2 && in <= 1;
-    const int out = ps.size() == 2 ? 1 - in : teeRun ? 1 - in : -1;
-    at.inner = static_cast<int16_t>(in);
-    at.outer = static_cast<int16_t>(out);
+    const int in = at.inner, out = at.outer;
+    // The connections passed are noted; the map says when the walk has to end after this entry.
+    const bool stopAfter = acmdBMvRouteMarkWalked(w, next, in, 0) == 1;
     tagACD_BMvKanroRange& r0 = w.ranges.GetAt(0);
     // A flange between the member and another flanged fitting (two valves set face to face) is
     // that fitting's: it stays with it, and the member gets a flange of its own where it lands.
-    if (carrying && w.moveKind != 1 && isFlange(next) && out >= 0 && flangedFitting(joinedAt(next, ps[static_cast<size_t>(out)]))) {
+    if (carrying && w.moveKind != 1 && isFlange(next) && through && flangedFitting(joinedAt(next, ps[static_cast<size_t>(out)]))) {
       at.flange = 1;
       at.boundary = 1;
       side.attach.Add(at);
       return;
     }
-    if (carrying && w.moveKind != 1 && (isFlange(next) || isReducer(next)) && out >= 0 &&
-        ps.size() == 2) {
-      // A flange or a reducer fixed to the member (or to a flange or reducer fixed to it) moves
-      // with it.
-      at.carried = 1;
-      (isFlange(next) ? at.flange : at.reducer) = 1;
+    if (acmdBMvRouteCarried(w, next, carrying ? 1 : 0, &at) == 1) {
       for (INT_PTR i = 0; i < side.attach.GetSize(); ++i) side.attach.GetAt(i).boundary = 0;
-      at.boundary = 1;
       const ZFG_PortEntry& o = ps[static_cast<size_t>(out)];
       const tagRPT3 far = joinedAt(next, o) ? o.point : beyond(o.point, port.point, kFar);
       if (cur == 0) (s == 0 ? r0.start : r0.end) = far;
       side.attach.Add(at);
+      if (stopAfter) return;
       prev = next;
       port = o;
       continue;
     }
     carrying = false;
-    if (isStraight(next) && out >= 0) {
+    if (isStraight(next) && through) {
+      if (acmdBMvRouteIsStraight(w, next, port.size1, &at) != 1 || steep(ps[0].point, ps[1].point)) {
+        side.attach.Add(at);
+        return;
+      }
       const ZFG_PortEntry& o = ps[static_cast<size_t>(out)];
-      if (w.moveKind == 1 && ps[static_cast<size_t>(in)].size1 != port.size1) {
-        side.attach.Add(at);
-        return;
-      }
-      if (steep(ps[0].point, ps[1].point)) {
-        side.attach.Add(at);
-        return;
-      }
       tagRPT3 a, b;
       if (!linkedRun(next, &a, &b)) {
         a = ps[0].point;
@@ -197,22 +171,31 @@ void walkFrom(tagACD_BMvKanroWork& w, tagACD_BMvKanroSide& side, int s, B_FigNod
         at.range = cur;
       }
       side.attach.Add(at);
+      if (stopAfter) return;
       prev = next;
       port = o;
       continue;
     }
     side.attach.Add(at);
-    // A fitting of two ends passes the walk on and closes the range; a reducer's walk stops at a
-    // second reducer and at a fitting of two sizes.
-    if (w.moveKind == 1 && out >= 0 &&
-        (isReducer(next) || ps[0].size1 != ps[1].size1 || ps[static_cast<size_t>(in)].size1 != port.size1))
-      return;
-    if (out < 0 || isFlexible(next) || zfigBziGetSubID(next) == ID_PIPE_FLEX || zfigBziGetSubID(next) == 0xFFFF) return;
+    // A flexible member on the member's own range gives the range its first straight stretch.
+    if (cur == 0 && acmdBMvRouteFlexEnd(w, next, s, port.point) == 1) return;
+    // A fitting of two ends passes the walk on and closes the range.
+    if (acmdBMvRoutePassable(w, next, in, port.size1) != 1) return;
     if (cur + 1 > startRange + 10) return;
+    const bool teeRun = ps.size() > 2 && in <= 1;
     if (teeRun && branches)
       for (size_t k = 2; k < ps.size(); ++k)
-        if (joinedAt(next, ps[k]) && branches->size() < 50) branches->push_back({next, static_cast<int>(k), s});
+        if (joinedAt(next, ps[k]) && branches->size() < 50) {
+          tagACD_BMvKanroBunki b;
+          b.member = next;
+          b.joined = joinedAt(next, ps[k]);
+          b.own = static_cast<int16_t>(k);
+          b.range = cur;
+          b.side = s;
+          branches->push_back(b);
+        }
     cur = static_cast<int>(w.ranges.GetSize());
+    if (stopAfter) return;
     prev = next;
     port = ps[static_cast<size_t>(out)];
   }
@@ -281,44 +264,15 @@ int acmdBMvCarriedGoing(const tagACD_BMvKanroWork& w, int s) {
 }
 
 void acmdBMvRigid(const tagRPT3& from, const tagRPT3& to, const tagRPT3& pivot, const tagRPT3& at, double m[16]) {
-  const tagRPT3 a = unit(from), b = unit(to);
-  const tagRPT3 v{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-  const double c = dot(a, b), s = len(v);
-  double r[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-  if (s > 1e-12) {
-    const tagRPT3 k = mul(v, 1.0 / s);
-    const double t = 1 - c;
-    r[0] = c + k.x * k.x * t;
-    r[1] = k.x * k.y * t - k.z * s;
-    r[2] = k.x * k.z * t + k.y * s;
-    r[3] = k.y * k.x * t + k.z * s;
-    r[4] = c + k.y * k.y * t;
-    r[5] = k.y * k.z * t - k.x * s;
-    r[6] = k.z * k.x * t - k.y * s;
-    r[7] = k.z * k.y * t + k.x * s;
-    r[8] = c + k.z * k.z * t;
-  } else if (c < 0) {
-    // Opposite: a half turn about the vertical (or about x for a vertical line).
-    const tagRPT3 k = std::fabs(a.z) < 0.9 ? tagRPT3{0, 0, 1} : tagRPT3{1, 0, 0};
-    r[0] = 2 * k.x * k.x - 1;
-    r[1] = 2 * k.x * k.y;
-    r[2] = 2 * k.x * k.z;
-    r[3] = 2 * k.y * k.x;
-    r[4] = 2 * k.y * k.y - 1;
-    r[5] = 2 * k.y * k.z;
-    r[6] = 2 * k.z * k.x;
-    r[7] = 2 * k.z * k.y;
-    r[8] = 2 * k.z * k.z - 1;
-  }
-  for (int i = 0; i < 3; ++i) {
-    m[4 * i + 0] = r[3 * i + 0];
-    m[4 * i + 1] = r[3 * i + 1];
-    m[4 * i + 2] = r[3 * i + 2];
-    const double rp = r[3 * i] * pivot.x + r[3 * i + 1] * pivot.y + r[3 * i + 2] * pivot.z;
-    m[4 * i + 3] = (i == 0 ? at.x : i == 1 ? at.y : at.z) - rp;
-  }
-  m[12] = m[13] = m[14] = 0;
-  m[15] = 1;
+  // The pivot to the origin, the turn of one direction onto the other, then out to `at`.
+  lmtrans3dPush();
+  const tagRPT3 back{-pivot.x, -pivot.y, -pivot.z};
+  lmtrans3dSetMove(&back, 1);
+  const tagRVCT3 a{{0, 0, 0}, from}, b{{0, 0, 0}, to};
+  lmtrans3dOpeTurn(&a, &b);
+  lmtrans3dOpeMove(&at, 1);
+  lmtrans3dGetCurMatx(m);
+  lmtrans3dPop();
 }
 
 namespace {
@@ -476,6 +430,139 @@ double totalLength(const tagACD_BMvKanroWork& w) { return dist(w.backEnds[0], w.
 
 }  // namespace
 
+int acmdBMvAttachFromChain(B_FigNode* member, const tagRPT3& entered, int range, tagACD_BMvKanroAttach* at) {
+  at->node = member;
+  at->range = range;
+  const std::vector<ZFG_PortEntry> ps = accPortList(member);
+  const int in = portAt(ps, entered);
+  // Through two ends, or along a tee's run (never out of a branch).
+  const bool run = ps.size() == 2 || (ps.size() > 2 && in >= 0 && in <= 1);
+  const int out = in < 0 ? -1 : run ? 1 - in : -1;
+  at->inner = static_cast<int16_t>(in);
+  at->outer = static_cast<int16_t>(out);
+  return in >= 0 && out >= 0 ? 1 : 0;
+}
+
+int acmdBMvRouteCarried(const tagACD_BMvKanroWork& w, B_FigNode* member, int prevCarried, tagACD_BMvKanroAttach* at) {
+  if (w.moveKind == 1 || !prevCarried || at->outer < 0) return 0;
+  if (!isFlange(member) && acmdBMvIsReducer(member) != 1) return 0;
+  if (accPortList(member).size() != 2) return 0;
+  // A flange or a reducer fixed to the member (or to a flange or reducer fixed to it) moves with
+  // it; the last one carried is the size boundary.
+  at->carried = 1;
+  (isFlange(member) ? at->flange : at->reducer) = 1;
+  at->boundary = 1;
+  return 1;
+}
+
+int acmdBMvRouteIsStraight(const tagACD_BMvKanroWork& w, B_FigNode* member, int16_t walkedSize,
+                           tagACD_BMvKanroAttach* at) {
+  if (!isStraight(member) || at->inner < 0 || at->outer < 0) return 0;
+  // A reducer's walk keeps to its own size: a straight of another one ends it.
+  if (w.moveKind == 1) {
+    const std::vector<ZFG_PortEntry> ps = accPortList(member);
+    if (ps[static_cast<size_t>(at->inner)].size1 != walkedSize) return 0;
+  }
+  return 1;
+}
+
+int acmdBMvRouteFlexEnd(tagACD_BMvKanroWork& w, B_FigNode* member, int side, const tagRPT3& entered) {
+  if (!isFlexible(member) || w.ranges.GetSize() == 0) return 0;
+  Z_CBzi flex(member, 1);
+  std::vector<tagRPT3> pts;
+  for (int i = 0; i < flex.GetVectPoiNum(); ++i) {
+    tagRPT3 p;
+    if (flex.GetVectPoi(i, &p)) pts.push_back(p);
+  }
+  if (pts.size() < 2) return 1;
+  if (lchkpos3dPtPt(&pts.back(), &entered) == 1) std::reverse(pts.begin(), pts.end());
+  // Its first straight stretch from the joined end, no longer than it may stay straight.
+  const double stretch = dist(pts[0], pts[1]);
+  const double limit = flex.GetFlexLimitLeng(-1);
+  const double reach = limit > 0 && limit < stretch ? limit : stretch;
+  const tagRPT3 end = add(pts[0], mul(unit(sub(pts[1], pts[0])), reach));
+  tagACD_BMvKanroRange& r0 = w.ranges.GetAt(0);
+  (side == 0 ? r0.start : r0.end) = end;
+  return 1;
+}
+
+int acmdBMvRoutePassable(const tagACD_BMvKanroWork& w, B_FigNode* member, int entered, int16_t walkedSize) {
+  const std::vector<ZFG_PortEntry> ps = accPortList(member);
+  if (entered < 0 || static_cast<size_t>(entered) >= ps.size()) return 0;
+  const uint16_t sub = zfigBziGetSubID(member);
+  if (sub == 0xFFFF || sub == ID_PIPE_FLEX || sub == 0x7050 || sub == 0x7060 || isFlexible(member)) return 0;
+  if (Z_CBziComn(member).GetPartFlag() & 0x10) return 0;
+  // Entered at a branch (or a further end of a fitting with fixed legs): not passed through.
+  if (entered >= 2 && bobjSend(member, ZFG_MSG_IS_FIXED_LEG, nullptr) != 0) return 0;
+  if (entered >= 2 || ps.size() < 2) return 0;
+  // A reducer's walk stops at a second reducer and at a fitting of two sizes or of another size.
+  if (w.moveKind == 1 && (acmdBMvIsReducer(member) == 1 || ps[0].size1 != ps[1].size1 ||
+                          ps[static_cast<size_t>(entered)].size1 != walkedSize))
+    return 0;
+  return 1;
+}
+
+int acmdBMvIsSteep(const tagRVCT3& seg) {
+  if (lfigCmpr0D(seg.Length()) == 0) return 0;
+  double plan = 0, climb = 0;
+  lfig3dGetVctAng(&seg, &plan, &climb);
+  // Above 80 degrees or below -80 degrees from the plan.
+  return std::fabs(climb) > 80.0 && lfigCmprAng(std::fabs(climb), 80.0) != 0 ? 1 : 0;
+}
+
+int acmdBMvIsPluggedTee(B_FigNode* tee) {
+  if (!alive(tee)) return 0;
+  const std::vector<ZFG_PortEntry> ps = accPortList(tee);
+  if (ps.size() < 3) return 0;
+  const std::string k = kindPart(tee);
+  if (k != "T42S00" && k != "T42L00" && k != "T92S00" && k != "T92L00") return 0;
+  // The run goes on through a plug or a cap at the tee's second end: it is an elbow in effect.
+  const std::string end = kindPart(joinedAt(tee, ps[1]));
+  return end == "T01PLG" || end == "T01CO1" || end == "T01CO0" ? 1 : 0;
+}
+
+int acmdBMvRouteMarkWalked(tagACD_BMvKanroWork& w, B_FigNode* member, int entered, int allow) {
+  if (!isMember(member)) return 1;
+  const std::vector<ZFG_PortEntry> ps = accPortList(member);
+  const int count = static_cast<int>(ps.size());
+  std::vector<uint8_t>& flags = w.walked[member];
+  if (flags.size() != static_cast<size_t>(count)) flags.assign(static_cast<size_t>(count), 0);
+  auto mark = [&](int c) {
+    if (c < 0 || c >= count) return;
+    // The two main connections are passed together.
+    if (c <= 1 && count >= 2) {
+      flags[0] = flags[1] = 1;
+    } else {
+      flags[static_cast<size_t>(c)] = 1;
+    }
+  };
+  auto full = [](const std::vector<uint8_t>& f) {
+    return !f.empty() && std::all_of(f.begin(), f.end(), [](uint8_t b) { return b != 0; });
+  };
+  int exit = -1;
+  if (member == w.member) {
+    // The moved member: the side the walk starts from.
+    if (entered < 0) return 1;
+    mark(entered);
+    exit = entered;
+  } else if (count == 1) {
+    mark(0);
+    return 1;
+  } else if (count >= 2 && count <= 4 && (entered == 0 || entered == 1)) {
+    exit = 1 - entered;
+    mark(exit);
+  } else {
+    return 1;
+  }
+  B_FigNode* next = exit >= 0 && exit < count ? joinedAt(member, ps[static_cast<size_t>(exit)]) : nullptr;
+  if (!next || next == w.member) return 1;
+  if (isMember(next) && !allow) {
+    auto it = w.walked.find(next);
+    if (it != w.walked.end() && full(it->second)) return 1;
+  }
+  return 0;
+}
+
 tagACD_BMvKanroWork*& acmdBMvKanroWork() { return s_work; }
 
 void acmdBMvKanroDelete() {
@@ -502,9 +589,11 @@ int acmdBMvRouteTest(B_FigNode* member) {
   B_FigNode* n0 = joinedAt(member, ps[0]);
   B_FigNode* n1 = joinedAt(member, ps[1]);
   if (!n0 && !n1) return BCD_CB_REFUSE;
-  if (tee && pluggedTee(member, ps)) return BCD_CB_REFUSE;
+  if (tee && acmdBMvIsPluggedTee(member)) return BCD_CB_REFUSE;
+  // The two main ends in line, pointing away from each other.
   const tagRVCT3 v0{ps[0].body, ps[0].point}, v1{ps[1].body, ps[1].point};
-  if (lfigCmprAng(lfig3dGetVctVctAng(&v0, &v1), 180.0) != 0) return BCD_CB_REFUSE;
+  constexpr uint32_t kInLine = ZLM_VCT_PARALLEL | ZLM_VCT_ONLINE | ZLM_VCT_OPPOSITE | ZLM_VCT_APART;
+  if ((zlmchk3dVect(&v0, &v1) & kInLine) != kInLine) return BCD_CB_REFUSE;
   if (steep(ps[0].point, ps[1].point)) return BCD_CB_REFUSE;
   for (size_t k = 2; k < ps.size(); ++k)
     if (joinedAt(member, ps[k]) && steep(ps[k].body, ps[k].point)) return BCD_CB_REFUSE;
@@ -527,6 +616,26 @@ int acmdBMvRouteTest(B_FigNode* member) {
   if (acmdBMvRouteCollect() == 1) return 0;
   acmdBMvKanroDelete();
   return BCD_CB_REFUSE;
+}
+
+int acmdBMvRouteWalkBranches(tagACD_BMvKanroWork& w, std::vector<tagACD_BMvKanroBunki>* branches, std::set<B_FigNode*>* seen) {
+  // Each branch walked in turn collects its members into a side record of its own; straights add
+  // ranges, and further branches met are walked after it.
+  for (size_t i = 0; i < branches->size(); ++i) {
+    const tagACD_BMvKanroBunki b = (*branches)[i];
+    auto walked = w.walked.find(b.member);
+    if (walked != w.walked.end() && static_cast<size_t>(b.own) < walked->second.size() &&
+        walked->second[static_cast<size_t>(b.own)])
+      continue;
+    const std::vector<ZFG_PortEntry> bp = accPortList(b.member);
+    if (static_cast<size_t>(b.own) >= bp.size()) continue;
+    tagACD_BMvKanroSide side;
+    side.ctr = static_cast<int16_t>(b.own);
+    walkFrom(w, side, b.side, b.member, bp[static_cast<size_t>(b.own)], static_cast<int>(w.ranges.GetSize()), *seen,
+             branches);
+    w.sides.Add(side);
+  }
+  return 1;
 }
 
 int acmdBMvRouteCollect() {
@@ -552,19 +661,12 @@ int acmdBMvRouteCollect() {
   w.ranges.Add(r0);
   // Both sides, then the branches of the tees passed on the way: their straights are ranges too.
   std::set<B_FigNode*> seen{w.member};
-  std::vector<Branch> branches;
-  for (int s = 0; s < 2; ++s)
+  std::vector<tagACD_BMvKanroBunki> branches;
+  for (int s = 0; s < 2; ++s) {
+    if (acmdBMvRouteMarkWalked(w, w.member, s, 0) == 1) continue;
     walkFrom(w, w.side[s], s, w.member, ps[static_cast<size_t>(s)], 0, seen, w.moveKind == 1 ? nullptr : &branches);
-  for (size_t i = 0; i < branches.size(); ++i) {
-    const Branch b = branches[i];
-    const std::vector<ZFG_PortEntry> bp = accPortList(b.fitting);
-    if (static_cast<size_t>(b.port) >= bp.size()) continue;
-    tagACD_BMvKanroSide side;
-    side.ctr = static_cast<int16_t>(b.port);
-    walkFrom(w, side, b.side, b.fitting, bp[static_cast<size_t>(b.port)], static_cast<int>(w.ranges.GetSize()), seen,
-             &branches);
-    w.sides.Add(side);
   }
+  acmdBMvRouteWalkBranches(w, &branches, &seen);
   w.ref[0] = w.refMode == 2 ? w.ends[1] : w.ends[0];
   w.ref[1] = add(w.ref[0], unit(sub(w.ends[1], w.ends[0])));
   w.current = 0;

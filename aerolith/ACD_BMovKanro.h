@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,7 @@ struct tagACD_BMvKanroBunki {
   int32_t chainWord = 0;
   int32_t table = 0;
   int32_t range = 0;
+  int32_t side = 0;            // the side of the moved member the walk met it on
 };
 
 // The route-move object: made by the route test, deleted by the step.
@@ -62,6 +64,7 @@ struct tagACD_BMvKanroWork {
   tagRPT3 ref[2]{};            // the reference segment (unit length from the held point)
   tagRPT3 ends[2]{};           // the member's end points (side A, side B)
   tagRPT3 backEnds[2]{};       // the outer end points of the two sides after the move
+  tagRPT3 outerBefore[2]{};    // the same before the move (where the straights beside it end)
   B_CFormVctPt formBefore;
   B_CFormVctPt formNew;
   double matrix[16]{};
@@ -88,6 +91,37 @@ void acmdBMvKanroDelete();
 // The route test on the picked member: 0 when the route drag is set up, 0x8300000 when the
 // member does not qualify (no object is left behind).
 int acmdBMvRouteTest(B_FigNode* member);
+// 1 when the segment rises or falls steeper than 80 degrees from the plan (a run the route drag
+// does not follow).
+int acmdBMvIsSteep(const tagRVCT3& seg);
+// 1 for a tee of the kinds "T42S00", "T42L00", "T92S00", "T92L00" whose run is closed at its
+// second end by a plug or a cap ("T01PLG", "T01CO1", "T01CO0").
+int acmdBMvIsPluggedTee(B_FigNode* tee);
+// Notes the connection through which the walk leaves `member` (entered at `entered`; for the moved
+// member, the side the walk starts from) in the object's walked-connections map: 1 when the walk
+// must stop after it (an end, another entry, nothing beyond, the moved member beyond, or a member
+// beyond that is walked through already unless `allow`), 0 when it may go on.
+int acmdBMvRouteMarkWalked(tagACD_BMvKanroWork& w, B_FigNode* member, int entered, int allow);
+// The classifiers of the route walk, for a member met at `entered` (its port there) on the walk.
+// An attachment record from the entry: the member, its entered and its leaving port (the other
+// main port; -1 entered at a branch), the range; 1 when the walk can pass through it.
+int acmdBMvAttachFromChain(B_FigNode* member, const tagRPT3& entered, int range, tagACD_BMvKanroAttach* at);
+// 1 when the member moves with the moved member (a flange or reducer of two ends fixed to it, or
+// to one carried before it: `prevCarried`; never for a reducer's move), its flags set.
+int acmdBMvRouteCarried(const tagACD_BMvKanroWork& w, B_FigNode* member, int prevCarried, tagACD_BMvKanroAttach* at);
+// 1 for a straight the walk follows (in a reducer's move, only one of the size walked in).
+int acmdBMvRouteIsStraight(const tagACD_BMvKanroWork& w, B_FigNode* member, int16_t walkedSize,
+                           tagACD_BMvKanroAttach* at);
+// A flexible member met on the member's own range gives the range's side point the end of its
+// first straight stretch from the joined end, no longer than its flexible limit; 1 (the walk
+// stops there) for a flexible member, else 0.
+int acmdBMvRouteFlexEnd(tagACD_BMvKanroWork& w, B_FigNode* member, int side, const tagRPT3& entered);
+// 1 when the walk passes through the fitting into the next range.
+int acmdBMvRoutePassable(const tagACD_BMvKanroWork& w, B_FigNode* member, int entered, int16_t walkedSize);
+// Walks the branches recorded by the side walks (and those met on the way), each into a side
+// record of the object's side array; 1.
+int acmdBMvRouteWalkBranches(tagACD_BMvKanroWork& w, std::vector<tagACD_BMvKanroBunki>* branches,
+                             std::set<B_FigNode*>* seen);
 // Fills the route-move object for its member; 1 when usable.
 int acmdBMvRouteCollect();
 // The member placed on the range nearest a cursor point (plan); 0 when placed.

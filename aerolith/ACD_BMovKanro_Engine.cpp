@@ -3,21 +3,28 @@
 // left are joined over its old place and merged, and the straight it lands on is split around it.
 #include <cmath>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "ACC_FigNode.h"
 #include "ACC_RecInit.h"
 #include "ACC_SourceInfo.h"
 #include "ACD_BMovKanro.h"
+#include "ACD_BMovKanro_Remake.h"
 #include "ACD_BMovKanro_Util.h"
 #include "acl_flange.h"
 #include "acmd_vrxgroup.h"
+#include "figplace.h"
 #include "figstore.h"
 #include "framekit.h"
 #include "geomkit.h"
+#include "lmtrans3d_form.h"
 #include "member_routemove.h"
+#include "zfg_flngno.h"
 #include "zfg_linkin.h"
+#include "zfg_radius.h"
 #include "partengine.h"
+#include "zbzi.h"
 
 ACMD_SOURCE_INFO(".\\ACD_BMovKanro_Engine");
 
@@ -46,6 +53,22 @@ void rejoin(B_FigNode* n) {
   if (alive(n)) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
 }
 
+// The member made again through the part engine with a code (empty: its own), a size per port (0:
+// its own) and its points (none: its own); with `recheck` the joints of its moved ports are
+// derived again.
+bool remadeEnds(B_FigNode* n, const std::string& code, const int16_t sizes[4], const std::vector<tagRPT3>& pts,
+                int recheck = 0) {
+  if (!alive(n)) return false;
+  Z_CBzi part(n, 1);
+  B_CFormVctPt form;
+  for (const tagRPT3& p : pts) form.Add(p);
+  return acmdBMvRemakeMember(part, sizes, &form, code, 1, 255, recheck) == 1;
+}
+bool remade(B_FigNode* n, const std::string& code, int16_t size, const std::vector<tagRPT3>& pts, int recheck = 0) {
+  const int16_t sizes[4] = {size, size, size, size};
+  return remadeEnds(n, code, sizes, pts, recheck);
+}
+
 void setForm(B_CFormVctPt* f, const std::vector<tagRPT3>& pts) {
   f->SetNum(0);
   for (const tagRPT3& p : pts) f->Add(p);
@@ -54,21 +77,6 @@ void setForm(B_CFormVctPt* f, const std::vector<tagRPT3>& pts) {
 std::vector<tagRPT3> shifted(std::vector<tagRPT3> pts, const tagRPT3& d) {
   for (tagRPT3& p : pts) p = add(p, d);
   return pts;
-}
-
-// A new straight from `a` to `b` made after a straight of the run.
-B_FigNode* makePipe(B_FigNode* model, const tagRPT3& a, const tagRPT3& b) {
-  if (!isStraight(model) || lchkpos3dPtPt(&a, &b) == 1) return nullptr;
-  const std::vector<tagRPT3> old = accFigPoints(model);
-  B_CFormVctPt form;
-  form.Add(a);
-  form.Add(b);
-  form.Add(old.size() >= 3 ? add(a, sub(old[2], old[0])) : add(a, tagRPT3{0, 0, 1}));
-  tagZFG_BziChgRec rec{};
-  rec.fig = model;
-  rec.mode = 3;
-  rec.form = &form;
-  return bobjCreate(accNodeSheet(model), accFigNodeKindEx(model) & 0xFFFF, FIT_MSG_NEW_FORM, &rec, 1);
 }
 
 // The straight end at `from` re-formed to lie at `to`.
@@ -104,19 +112,8 @@ void makeEndFlanges(const std::string& code, unsigned taps) {
     const tagRPT3 out = unit(sub(p.point, p.body));
     // The straight beyond the end is cut back by the flange (taken away when it is no longer).
     B_FigNode* nb = joinedAt(w->member, p);
-    if (isStraight(nb)) {
-      const std::vector<ZFG_PortEntry> np = accPortList(nb);
-      const int near = portAt(np, p.point);
-      if (near >= 0 && np.size() >= 2) {
-        const tagRPT3 far = np[static_cast<size_t>(1 - near)].point;
-        if (lfigCmpr1D(dist(p.point, far), l) <= 0) {
-          bobjDelete(nb, 0);
-          nb = nullptr;
-        } else {
-          endTo(nb, p.point, add(p.point, mul(out, l)));
-        }
-      }
-    }
+    acmdBMvRefitPipePieces(tagRVCT3{p.point, add(p.point, mul(out, l))}, nb);
+    if (!alive(nb)) nb = nullptr;
     B_FigNode* flange = aclBziPairFlangCreate(w->member, kind, static_cast<uint8_t>(tap));
     if (!flange) continue;
     tagACD_BMvKanroAttach at;
@@ -168,11 +165,14 @@ int acmdBMvRejoinOldPlace(int /*reducerFlag*/) {
     // place, closes the gap.
     B_FigNode* model = w->ranges.GetSize() > 0 ? w->ranges.GetAt(w->current).node : nullptr;
     if (!isStraight(model)) model = nullptr;
-    kept = makePipe(model, pa, pb);
+    // The bore of the flange of the fitting that faced the moved member.
     const std::vector<ZFG_PortEntry> ap = accPortList(a);
     const int at = portAt(ap, pa);
-    const int16_t oldSize = at >= 0 ? ap[static_cast<size_t>(at)].size1 : 0;
-    if (kept && oldSize > 0 && sizeOf(kept) != oldSize) remake(kept, "", oldSize, {});
+    const int flange = at >= 0 ? zfigBziGetFlngNo(a, Z_CBzi(a, 1).GetCtrNo(at)) : -1;
+    int16_t oldSize = 0;
+    uint8_t joint = 0;
+    if (flange >= 0) zfigBziGetKucSize(a, flange, &oldSize, &joint, 0);
+    kept = acmdBMvMakePipe(model, accNodeSheet(a), pa, pb, oldSize, 255);
     rejoin(kept);
   }
   if (kept && w->ranges.GetSize() > 0) w->ranges.GetAt(0).node = kept;
@@ -246,12 +246,21 @@ int acmdBMvPlaceInRange(int lengthCheck) {
 int acmdBMvGroupMove(const ACC_CmpMvMap& moved, const tagRPT3& carry) {
   tagACD_BMvKanroWork* w = acmdBMvKanroWork();
   if (!w) return 1;
+  BPG_CPlaceGroup::Instance()->SetMode(0);
   for (const auto& [node, infos] : moved) {
     if (infos.empty() || infos.front().skip || !alive(node)) continue;
-    std::vector<tagRPT3> pts = accFigPoints(node);
-    for (tagRPT3& p : pts) p = add(apply(w->matrix, p), carry);
-    if (remake(node, "", 0, pts)) rejoin(node);
+    // The member's form through the drag's placement and the carry.
+    Z_CBzi part(node, 1);
+    B_CFormVctPt form;
+    for (const tagRPT3& p : accFigPoints(node)) form.Add(p);
+    lmtrans3dPush();
+    lmtrans3dSetMatx(w->matrix);
+    lmtrans3dOpeMove(&carry, 1);
+    lmtrans3dPoly(&form, &form);
+    lmtrans3dPop();
+    if (acmdBMvRemakeMember(part, nullptr, &form, std::string(), 1, 255, 0) == 1) rejoin(node);
   }
+  BPG_CPlaceGroup::DeleteInstance();
   return 1;
 }
 
@@ -265,51 +274,6 @@ int acmdBMvGroupRejoin(const std::vector<tagACC_CmpReJointNodeInfo>& joints) {
 }
 
 namespace {
-
-// The straights on one side of a member moved inside its own stretch (past the members carried
-// with it): the first one's end meets the member's new end; pieces the member now covers go, and
-// a straight that cannot reach so far is joined by a new piece over the gap.
-void trimSide(const tagACD_BMvKanroWork& w, int s, const tagRPT3& oldEnd, const tagRPT3& newEnd) {
-  const CArray<tagACD_BMvKanroAttach>& a = w.side[s].attach;
-  tagRPT3 at = oldEnd;
-  INT_PTR i = acmdBMvCarriedGoing(w, s);
-  // A fitting beside the old place cannot follow: a new straight, after one of the run's, fills
-  // the gap up to the member's new end.
-  if (i < a.GetSize() && !isStraight(a.GetAt(i).node)) {
-    B_FigNode* model = nullptr;
-    for (const tagACD_BMvKanroSide& side : w.side)
-      for (INT_PTR k = 0; k < side.attach.GetSize() && !model; ++k)
-        if (isStraight(side.attach.GetAt(k).node)) model = side.attach.GetAt(k).node;
-    if (lchkpos3dPtPt(&oldEnd, &newEnd) != 1) rejoin(makePipe(model, oldEnd, newEnd));
-    return;
-  }
-  for (; i < a.GetSize(); ++i) {
-    B_FigNode* n = a.GetAt(i).node;
-    if (!isStraight(n)) return;
-    const std::vector<ZFG_PortEntry> ps = accPortList(n);
-    const int near = portAt(ps, at);
-    if (near < 0 || ps.size() < 2) return;
-    const tagRPT3 far = ps[static_cast<size_t>(1 - near)].point;
-    // Covered whole by the member: the piece goes and the next one is looked at.
-    const tagRVCT3 cover{oldEnd, newEnd};
-    tagRPT3 foot;
-    const uint32_t code = lpt3dVertToSeg(&far, &cover, &foot);
-    if (code == LFIG_POS_ON || code == LFIG_POS_AT_E) {
-      bobjDelete(n, 0);
-      at = far;
-      continue;
-    }
-    // A straight made no longer than its part's longest piece leaves a gap: a new piece fills it.
-    tagRPT3 reached = at;
-    if (endTo(n, at, newEnd)) {
-      const std::vector<ZFG_PortEntry> now = accPortList(n);
-      if (now.size() >= 2) reached = dist(now[0].point, far) >= dist(now[1].point, far) ? now[0].point : now[1].point;
-    }
-    rejoin(n);
-    if (lchkpos3dPtPt(&reached, &newEnd) != 1) rejoin(makePipe(n, reached, newEnd));
-    return;
-  }
-}
 
 // The in-line fitting or the tee moved onto the current range; a tee takes what hangs on its
 // branches along.
@@ -385,10 +349,33 @@ int moveOnRoute(bool tee) {
   }
   std::vector<tagRPT3> form;
   for (uint32_t i = 0; i < w.formNew.count; ++i) form.push_back(w.formNew.GetPt(i));
+  if (!tee) {
+    // The fitting as the engine makes it in the range's size and its part must fit into the
+    // range's straight run; an end past the run's end brings it back onto the run.
+    Z_CBzi part(w.member, 1);
+    int16_t fitSizes[4] = {w.newSize, w.newSize, w.newSize, w.newSize};
+    B_CFormVctPt fitted;
+    for (const tagRPT3& p : form) fitted.Add(p);
+    tagACD_BMvFitReq fit;
+    fit.member = &part;
+    fit.sizes = fitSizes;
+    fit.form = &fitted;
+    fit.code = w.workCode;
+    fit.endA = w.side[0].ctr;
+    fit.endB = w.side[1].ctr;
+    fit.dest = w.current > 0 ? range.node : nullptr;
+    if (acmdBMvFitToRange(fit) != 1) {
+      keyed(kMsgRangeShort);
+      w.workCode.clear();
+      s_scratch = Scratch{};
+      return 0;
+    }
+    form = fitted.Points();
+  }
   // A tee keeps its branches' sizes; its run ends take the size of the stretch it lands on.
   const int16_t runSize = tee && w.newSize != sizeOf(w.member) ? w.newSize : 0;
   const int16_t teeSizes[4] = {runSize, runSize, 0, 0};
-  if (tee ? !remakeEnds(w.member, w.workCode, teeSizes, form) : !remake(w.member, w.workCode, w.newSize, form))
+  if (tee ? !remadeEnds(w.member, w.workCode, teeSizes, form) : !remade(w.member, w.workCode, w.newSize, form))
     return -1;
   const std::vector<ZFG_PortEntry> now = accPortList(w.member);
   for (int s = 0; s < 2; ++s) {
@@ -402,13 +389,13 @@ int moveOnRoute(bool tee) {
       for (tagRPT3& p : pts) p = apply(w.matrix, p);
       // A flange takes the fitting's size; a reducer goes along in its own sizes.
       const int16_t size = isReducer(c) ? 0 : w.newSize;
-      if (!remake(c, "", size, pts)) continue;
+      if (!remade(c, "", size, pts)) continue;
       // The chain stays closed when the flange's length changed with the size.
       std::vector<ZFG_PortEntry> ps = accPortList(c);
       if (ps.size() < 2) continue;
       const int in = dist(ps[0].point, expected) <= dist(ps[1].point, expected) ? 0 : 1;
       const tagRPT3 d = sub(expected, ps[static_cast<size_t>(in)].point);
-      if (len(d) > 0 && remake(c, "", size, shifted(accFigPoints(c), d))) ps = accPortList(c);
+      if (len(d) > 0 && remade(c, "", size, shifted(accFigPoints(c), d))) ps = accPortList(c);
       expected = ps[static_cast<size_t>(1 - in)].point;
       s_scratch.carried[s].push_back(c);
     }
@@ -422,7 +409,9 @@ int moveOnRoute(bool tee) {
   if (w.current == 0 && (tee || reducerCarried)) {
     // Within its own range the straights on both sides follow it: one lengthens, the other
     // shortens.
-    for (int s = 0; s < 2; ++s) trimSide(w, s, s_scratch.oldOuter[s], w.backEnds[s]);
+    for (int s = 0; s < 2; ++s) w.outerBefore[s] = s_scratch.oldOuter[s];
+    Z_CBzi part(w.member, 1);
+    acmdBMvTrimSides(part, w.backEnds, 255);
     rejoin(w.member);
     for (const std::vector<B_FigNode*>& side : s_scratch.carried)
       for (B_FigNode* n : side) rejoin(n);
@@ -476,7 +465,7 @@ void followEnd(B_FigNode* next, const tagRPT3& from, const tagRPT3& to) {
     if (in < 0 || ps.size() != 2) break;
     const ZFG_PortEntry far = ps[static_cast<size_t>(1 - in)];
     B_FigNode* beyond = joinedAt(next, far);
-    if (!remake(next, "", 0, shifted(accFigPoints(next), d))) break;
+    if (!remade(next, "", 0, shifted(accFigPoints(next), d))) break;
     moved.push_back(next);
     at = far.point;
     next = beyond;
@@ -598,9 +587,15 @@ int acmdBMvMoveReducer() {
   for (uint32_t i = 0; i < w.formNew.count; ++i) form.push_back(w.formNew.GetPt(i));
   // Inside its own stretch: the reducer is made again there and the straights beside it follow.
   auto withinOwn = [&](const std::vector<tagRPT3>& at) {
-    if (!remake(w.member, "", 0, at)) return 0;
+    if (!remade(w.member, "", 0, at)) return 0;
     const std::vector<ZFG_PortEntry> now = accPortList(w.member);
-    for (int s = 0; s < 2; ++s) trimSide(w, s, own[static_cast<size_t>(s)].point, now[static_cast<size_t>(s)].point);
+    tagRPT3 back[2];
+    for (int s = 0; s < 2; ++s) {
+      w.outerBefore[s] = own[static_cast<size_t>(s)].point;
+      back[s] = now[static_cast<size_t>(s)].point;
+    }
+    Z_CBzi part(w.member, 1);
+    acmdBMvTrimSides(part, back, 255);
     rejoin(w.member);
     return 0;
   };
@@ -643,7 +638,7 @@ int acmdBMvMoveReducer() {
     w.ranges.GetAt(w.current).node = pipe;
     break;
   }
-  if (!remake(w.member, "", 0, form)) return 0;
+  if (!remade(w.member, "", 0, form)) return 0;
   for (size_t i = 0; i < passed.size(); ++i) resize(passed[i], size, codes[i]);
   // The old place: the straight on the other side reaches over it to the first member passed.
   if (isStraight(back)) endTo(back, own[static_cast<size_t>(o)].point, own[static_cast<size_t>(s)].point);

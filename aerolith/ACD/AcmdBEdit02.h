@@ -18,8 +18,10 @@ class B_CAEAR;
 // the shape word 0x10 in class 15. False when the member has no code or no record.
 int acmdBMvSrchKind1000(B_FigNode* node);
 int acmdBMvSrchKind10Cls15(B_FigNode* node);
-// A reducer (socket or transition) of a pipe or refrigerant line.
-bool acmdBMvIsReducer(B_FigNode* node);
+// 1 for a reducer: a pipe or refrigerant reducer always, a duct reducing piece (rectangular,
+// rectangular-to-round, round, refrigerant-unit duct) when it accepts figure message 0xC00527A3;
+// else 0.
+int acmdBMvIsReducer(B_FigNode* node);
 
 // Folds a plan angle (degrees) for the alignment bar's image: an angle in [90, 270) loses 180
 // degrees and the answer is true; any other angle stays (false).
@@ -57,6 +59,13 @@ int acmdBMvCompJointPoints(B_FigNode* comp, std::vector<tagRPT3>* points, std::v
 // goes on in line: 1, or 0 when an end has no direction.
 int acmdBMvAlignRunSides(B_FigNode* node, std::vector<B_FigNode*>* sideA, std::vector<B_FigNode*>* sideB);
 void acmdBMvAlignRunWalk(B_FigNode* node, std::vector<B_FigNode*>* side, const tagRVCT3& direction, B_FigNode* prev);
+
+// The annotations linked to a run piece redrawn (inside the main-data guard, with the drawing's
+// annotation-follow byte on for the call); 1.
+int acmdBMvRedrawLinkedNotes(B_FigNode* node);
+// The run pieces joined at a member's ends or at a unit's taps get their linked annotations
+// redrawn; 1.
+int acmdBMvRedrawNeighbourNotes(B_FigNode* node);
 
 // The alignment's picks (0 takes the figure, 0x8300000 refuses it).
 bool acmdBMvAlignPickable(B_FigNode* node, int16_t zid);

@@ -19,11 +19,13 @@
 #include "AcmdBEdit03.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
+#include "aclLinkChknBziBokiDraw.h"
 #include "codekit.h"
 #include "figstore.h"
 #include "bsel.h"
 #include "framekit.h"
 #include "geomkit.h"
+#include "member_msgs.h"
 #include "partengine.h"
 #include "propkit.h"
 #include "stepkit.h"
@@ -177,11 +179,43 @@ void moveAll() {
     acmdBMvRejoinSide(&work, 0, 0, nullptr);
     acmdBMvRejoinSide(&work, 1, 0, nullptr);
     acmdBMvSlideJoinAll(&work);
+    // The annotations linked to the run pieces beside the figure and what it carries follow.
+    acmdBMvRedrawNeighbourNotes(w.node);
+    for (B_FigNode* n : w.carried)
+      if (alive(n)) acmdBMvRedrawNeighbourNotes(n);
   }
   acmdBMvSlideWorkFree();
 }
 
 }  // namespace
+
+int acmdBMvRedrawLinkedNotes(B_FigNode* node) {
+  ACC_CMainDataGuard guard(0, 1);
+  ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(bgbZidToPtr(BGB_sCSys.curZid));
+  // The redraw runs with the drawing's annotation-follow byte on, then puts it back.
+  const uint8_t kept = shoki ? shoki->general.byte162 : 0;
+  if (shoki) shoki->general.byte162 = 1;
+  aclLinkChknBziBokiDraw(node, 0, nullptr, 0);
+  if (shoki) shoki->general.byte162 = kept;
+  return 1;
+}
+
+int acmdBMvRedrawNeighbourNotes(B_FigNode* node) {
+  if (!alive(node)) return 1;
+  // Every figure joined at the node's ends (a member's vertex points, a unit's taps): a run
+  // piece among them has its linked annotations redrawn.
+  std::vector<B_FigNode*> joined;
+  if (isMember(node)) {
+    for (const ZFG_PortEntry& p : accPortList(node))
+      if (B_FigNode* n = joinedAt(node, p)) joined.push_back(n);
+  } else {
+    std::vector<tagRPT3> pts;
+    acmdBMvCompJointPoints(node, &pts, &joined);
+  }
+  for (B_FigNode* n : joined)
+    if (alive(n) && bobjSend(n, ZFG_MSG_IS_STRAIGHT, reinterpret_cast<void*>(1)) != 0) acmdBMvRedrawLinkedNotes(n);
+  return 1;
+}
 
 int acmdBMvCopyFormsMoved(const B_CListForm& source, B_CListForm* target) {
   if (!source.GetFirstNode()) return 0;

@@ -2,6 +2,8 @@
 // be lined up, the reference line along the reference run with its closed ends, the per-figure
 // work record (what moves with a figure, its neighbours on both sides) and the part-kind tests
 // that the other move steps share (see AcmdBEdit02.h).
+#include "ACC_DuctKind.h"
+#include "ACC_PipeKind.h"
 #include "AcmdBEdit02.h"
 
 #include <cmath>
@@ -124,7 +126,19 @@ int acmdBMvSrchKind10Cls15(B_FigNode* node) {
   return srch.Data().shapeId == 0x10 && srch.Data().category == 15;
 }
 
-bool acmdBMvIsReducer(B_FigNode* node) { return isReducer(node); }
+int acmdBMvIsReducer(B_FigNode* node) {
+  if (!alive(node)) return 0;
+  switch (zfigBziGetSubID(node)) {
+    case ID_PIPE_REJ: case ID_PIPE_FREE_REJ: case ID_REIB_REJ:
+      return 1;
+    case ID_DCT_REJ: case ID_DCT_KAKUMARU: case ID_GBX_SDCT_SRC: case ID_CDCT_REJ: case ID_CDCT_FREE_REJ: {
+      uint8_t parm = 0;
+      return bobjSend(node, 0xC00527A3u, &parm) == 0 ? 1 : 0;
+    }
+    default:
+      return 0;
+  }
+}
 
 bool acmdBMvFoldAngle(double* angle) {
   if (*angle >= 90.0 && *angle < 270.0) {

@@ -24,6 +24,8 @@
 #include "forms.h"
 #include "framekit.h"
 #include "geomkit.h"
+#include "lfig3d_coeff.h"
+#include "lmtrans3d_form.h"
 #include "member_msgs.h"
 #include "propkit.h"
 #include "partengine.h"
@@ -31,6 +33,7 @@
 #include "syskit.h"
 #include "zbzi.h"
 #include "zco_compdisp.h"
+#include "zlm_vect.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdBEdit03");
 
@@ -330,7 +333,7 @@ tagRVCT3 portLine(const ZFG_PortEntry& p) { return {p.body, p.point}; }
 
 bool parallel(const tagRVCT3& a, const tagRVCT3& b) {
   const double ang = angleOf(a, b);
-  return lfigCmprAng(ang, 0) == 0 || lfigCmprAng(ang, 180) == 0;
+  return zlmCmprAng(ang, 0) == 0 || zlmCmprAng(ang, 180) == 0;
 }
 
 bool memberKind(B_FigNode* n) {
@@ -723,12 +726,12 @@ int completeCandidate(tagACD_BMvSlideCand& c, const tagRPT* pick) {
     const double a = k == 0 ? 0 : angleOf(line, tagRVCT3{it.dirPt, it.joint});
     const double d = dist(it.joint, far);
     const tagRPT3 limit = sub(footOnLine(far, line), offset);
-    if (lfigCmprAng(a, 0) == 0) {
+    if (zlmCmprAng(a, 0) == 0) {
       if (d < limitEnd) {
         c.moveSeg.e = limit;
         limitEnd = d;
       }
-    } else if (lfigCmprAng(a, 180) == 0) {
+    } else if (zlmCmprAng(a, 180) == 0) {
       if (d < limitStart) {
         c.moveSeg.s = limit;
         limitStart = d;
@@ -960,10 +963,15 @@ int acmdBMvSlideDestination(tagACD_BMvSlideWork* work, const tagRPT* pick) {
     work->dest = c.base[c.baseIndex];
     return 0;
   }
-  const double dx = seg.e.x - seg.s.x, dy = seg.e.y - seg.s.y;
-  double t = ((pick->x - seg.s.x) * dx + (pick->y - seg.s.y) * dy) / (dx * dx + dy * dy);
-  t = t < 0 ? 0 : t > 1 ? 1 : t;
-  work->dest = add(seg.s, scale(sub(seg.e, seg.s), t));
+  // The picked point's nearest point on the plan segment, given the height the segment has there
+  // (measured from the current base point), then its foot on the 3-D line.
+  const tagRLINE plan{{seg.s.x, seg.s.y}, {seg.e.x, seg.e.y}};
+  tagRPT near{};
+  lptNearToSeg(pick, &plan, &near);
+  const tagRPT3 base = c.base[c.baseIndex];
+  const tagRVCT3 fromBase{base, add(base, sub(seg.e, seg.s))};
+  const tagRPT3 at{near.x, near.y, lfig3dCoeffHeight(&fromBase, &near)};
+  if (lpt3dVertToLine(&at, &seg, &work->dest) == LFIG_POS_FAILED) work->dest = at;
   return 0;
 }
 
@@ -1098,9 +1106,14 @@ int acmdBMvMoveFigures(tagACD_BMvSlideWork* work) {
       bobjSend(n, ZCO_MSG_MOVE, &by);
       continue;
     }
-    std::vector<tagRPT3> pts = formOf(n);
-    for (tagRPT3& p : pts) p = add(p, v);
-    reshape(n, pts);
+    // The member's form taken through a move by the vector.
+    B_CFormVctPt form;
+    for (const tagRPT3& p : formOf(n)) form.Add(p);
+    lmtrans3dPush();
+    lmtrans3dSetMove(&v, 1);
+    lmtrans3dPoly(&form, &form);
+    lmtrans3dPop();
+    reshape(n, form.Points());
   }
   return 1;
 }

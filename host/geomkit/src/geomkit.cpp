@@ -1,6 +1,7 @@
 // geomkit: comparisons, angles, planes, the matrix stack and moves.
 #include "geomkit.h"
 #include <utility>
+#include "lmtrans3d_form.h"
 #include "lmtrans_scale.h"
 
 #include <algorithm>
@@ -719,4 +720,52 @@ int lfigCmpr2D(double a, double b) {
   if (lfigCmprAng(a, b) == 0) return 0;
   const double na = lfigNormlzAng(a), nb = lfigNormlzAng(b);
   return na < nb ? -1 : 1;
+}
+
+// ---- the whole matrix, a turn between directions, forms (lmtrans3d_form.h) ----------------
+
+int lmtrans3dGetCurMatx(double m[16]) {
+  for (int i = 0; i < 16; ++i) m[i] = g_stack.cur[static_cast<size_t>(i)];
+  return 1;
+}
+
+void lmtrans3dSetMatx(const double m[16]) {
+  for (int i = 0; i < 16; ++i) g_stack.cur[static_cast<size_t>(i)] = m[i];
+}
+
+int lmtrans3dOpeTurn(const tagRVCT3* from, const tagRVCT3* to) {
+  const tagRPT3 a = from->Vector(), b = to->Vector();
+  const double la = a.Length(), lb = b.Length();
+  if (la == 0 || lb == 0) return 0;
+  const double ax = a.x / la, ay = a.y / la, az = a.z / la;
+  const double bx = b.x / lb, by = b.y / lb, bz = b.z / lb;
+  const double cx = ay * bz - az * by, cy = az * bx - ax * bz, cz = ax * by - ay * bx;
+  const double s = std::sqrt(cx * cx + cy * cy + cz * cz), c = ax * bx + ay * by + az * bz;
+  Mat r = identity();
+  if (s > 1e-12) {
+    // Rodrigues' turn from the cosine and sine themselves (no angle in between to round).
+    const double kx = cx / s, ky = cy / s, kz = cz / s, t = 1 - c;
+    r[0] = c + kx * kx * t;      r[1] = kx * ky * t - kz * s; r[2] = kx * kz * t + ky * s;
+    r[4] = ky * kx * t + kz * s; r[5] = c + ky * ky * t;      r[6] = ky * kz * t - kx * s;
+    r[8] = kz * kx * t - ky * s; r[9] = kz * ky * t + kx * s; r[10] = c + kz * kz * t;
+  } else if (c < 0) {
+    // A half turn about the vertical (about x for a vertical direction): 2 k k^T - I.
+    const double k[3] = {std::fabs(az) < 0.9 ? 0.0 : 1.0, 0.0, std::fabs(az) < 0.9 ? 1.0 : 0.0};
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) r[static_cast<size_t>(i * 4 + j)] = 2 * k[i] * k[j] - (i == j ? 1.0 : 0.0);
+  }
+  g_stack.cur = mul(r, g_stack.cur);
+  return 1;
+}
+
+int lmtrans3dPoly(const B_CFormVctPt* in, B_CFormVctPt* out) {
+  if (!in || !out) return 0;
+  const std::vector<tagRPT3> pts = in->Points();
+  out->SetNum(static_cast<uint32_t>(pts.size()));
+  for (size_t i = 0; i < pts.size(); ++i) {
+    tagRPT3 p;
+    lmtrans3dPt(&pts[i], &p);
+    out->SetPt(static_cast<uint32_t>(i), p);
+  }
+  return 1;
 }

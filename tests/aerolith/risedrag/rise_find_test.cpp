@@ -110,3 +110,29 @@ TEST(RiseAnswer, TheBaseKeyCyclesAndAPointIsTaken) {
 }
 
 }  // namespace
+
+namespace {
+
+class HalfWidth : public PartDrawing {};
+
+// The half width a pick near a rise is measured against: half a round duct's outer diameter, half
+// a rectangular duct's flange size on the sheet (by the sheet's own scale when it has one).
+TEST_F(HalfWidth, RoundAndFlangedDuctsOnTheSheet) {
+  B_FigNode* round = part("DSPID01STT", {0, 0, 0}, {2000, 0, 0}, 200, 200, 3);
+  B_FigNode* rect = part("DDCTD01STT", {0, 1000, 0}, {2000, 1000, 0}, 400, 400, 2);
+  ASSERT_TRUE(round && rect);
+  Z_CBzi r(round, 1), d(rect, 1);
+  const double flange = d.GetBziFlnDSiz_OfDbl(0);
+  ASSERT_GT(flange, 0);
+  EXPECT_DOUBLE_EQ(acdFlexHalfWidthRound(r), r.GetDspiGaikei(0) * 0.5);
+  EXPECT_DOUBLE_EQ(acdFlexHalfWidth(r), acdFlexHalfWidthRound(r));
+  const double plain = acdFlexHalfWidthFlange(d);
+  EXPECT_DOUBLE_EQ(acdFlexHalfWidth(d), plain);
+  sheet->flagA = sheet->flagB = true;
+  sheet->own1 = 2.0;
+  EXPECT_DOUBLE_EQ(acdFlexHalfWidthFlange(d), flange * 0.5 * 2.0);
+  sheet->flagB = false;
+  EXPECT_DOUBLE_EQ(acdFlexHalfWidthFlange(d), plain);
+}
+
+}  // namespace

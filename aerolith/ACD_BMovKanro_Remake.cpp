@@ -1,0 +1,368 @@
+// The part-engine services of the route drag's engines (see ACD_BMovKanro_Remake.h).
+#include "ACD_BMovKanro_Remake.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "ACC_FigNode.h"
+#include "ACD_BMovKanro.h"
+#include "ACD_BMovKanro_Util.h"
+#include "acl_flange.h"
+#include "bpg_placegroup.h"
+#include "codekit.h"
+#include "figplace.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "geomkit.h"
+#include "member_msgs.h"
+#include "member_routemove.h"
+#include "partengine.h"
+#include "zbzi.h"
+#include "zfg_flexsect.h"
+#include "zfg_hgroupconn.h"
+#include "zfg_sizechg.h"
+
+using namespace acd_bmv;
+
+namespace {
+
+constexpr uint32_t kMsgNoRoom = 0x5004013D;
+
+void keyed(uint32_t code) {
+  bmsgSet(code, 4, nullptr, 0);
+  bmsgDispMsgBox(0);
+}
+
+bool onLineStatus(uint32_t s) { return s == LFIG_POS_ON; }
+
+// The port entry of a part object's port, false when the part has no such port.
+bool portOf(B_FigNode* n, int port, ZFG_PortEntry* out) {
+  const std::vector<ZFG_PortEntry> ps = accPortList(n);
+  if (port < 0 || static_cast<size_t>(port) >= ps.size()) return false;
+  *out = ps[static_cast<size_t>(port)];
+  return true;
+}
+
+// A straight of the route drag's ranges (a model for a pipe where no straight is at hand).
+B_FigNode* rangeStraight() {
+  tagACD_BMvKanroWork* w = acmdBMvKanroWork();
+  if (!w) return nullptr;
+  for (INT_PTR i = 0; i < w->ranges.GetSize(); ++i)
+    if (isStraight(w->ranges.GetAt(i).node)) return w->ranges.GetAt(i).node;
+  for (const tagACD_BMvKanroSide& side : w->side)
+    for (INT_PTR i = 0; i < side.attach.GetSize(); ++i)
+      if (isStraight(side.attach.GetAt(i).node)) return side.attach.GetAt(i).node;
+  return nullptr;
+}
+
+}  // namespace
+
+ACD_CShokiFlagGuard::ACD_CShokiFlagGuard(ZGB_CShoki* block) : m_block(block) {
+  if (!m_block) return;
+  m_saved = m_block->bziDisp.jointSwitchOn;
+  m_block->bziDisp.jointSwitchOn = 0;
+  m_active = true;
+}
+
+void ACD_CShokiFlagGuard::Restore() {
+  if (!m_active) return;
+  m_block->bziDisp.jointSwitchOn = m_saved;
+  m_active = false;
+}
+
+ZGB_CShoki* acmdBMvShokiBlock(B_FigNode* node, int which) {
+  BGB_CZum* zum = alive(node) ? bfigGetNodeZum(node) : nullptr;
+  ZGB_CZZumGblPair* pair = zum ? ZGB_sCSys.GetZZumGbl(zum, 0) : nullptr;
+  ZGB_CZZumGbl* gbl = pair ? (which == 0 ? pair->first : pair->second) : nullptr;
+  return gbl ? &gbl->shoki : nullptr;
+}
+
+int acmdBMvRemakeMember(Z_CBzi& part, const int16_t* sizes, const B_CFormVctPt* form, const std::string& code,
+                        uint8_t remake, uint8_t repr, int recheck) {
+  B_FigNode* node = part.GetNode();
+  if (!alive(node)) return 0;
+  tagZOB_BziRemakePrm r;
+  r.request = 1284;
+  r.shoki[0] = r.shoki[1] = part.GetShoki();
+  r.remake = remake;
+  char own[13] = {};
+  if (code.empty()) part.GetBuzaiCode(own);
+  lstrCopyField(r.code, code.empty() ? own : code.c_str(), sizeof(r.code) - 1);
+  if (!part.SetRmkBaseFormNode(&r)) return 0;
+  if (repr == 1) r.repr = 1;
+  else if (repr == 2) r.repr = 0;
+  for (int k = 0; k < 4; ++k) r.sizes[k] = sizes ? sizes[k] : 0;
+  if (form && form->GetNum() > 0) {
+    if (form->GetNum() > static_cast<uint32_t>(ZOB_REMAKE_POINTS)) return 0;
+    r.pointCount = static_cast<int32_t>(form->GetNum());
+    for (uint32_t i = 0; i < form->GetNum(); ++i) r.points[i] = form->GetPt(i);
+  }
+  // The joint family does not switch by size while the engine makes the member again.
+  ACD_CShokiFlagGuard g0(acmdBMvShokiBlock(node, 0)), g1(acmdBMvShokiBlock(node, 1));
+  const ZFG_CChkFlngPos check(node);
+  const int answer = bobjSend(node, ZFG_MSG_REMAKE, &r);
+  if (answer == 0 && recheck) {
+    std::vector<uint16_t> moved;
+    if (check.GetChgCtrlNo(&moved) > 0) zfigSetBziSetugoInfo(node, 0, 0, nullptr, &moved);
+    else bobjSend(node, ZFG_MSG_MAKE_AGAIN, nullptr);
+  }
+  g1.Restore();
+  g0.Restore();
+  return answer == 0 ? 1 : 0;
+}
+
+int acmdBMvCheckPortPoint(Z_CBzi& part, int port, const tagRPT3& p) {
+  B_FigNode* node = part.GetNode();
+  ZFG_PortEntry e;
+  if (!portOf(node, port, &e)) return 1;
+  const tagRVCT3 line{e.body, e.point};
+  tagRPT3 foot;
+  const uint32_t at = lpt3dVertToSeg(&p, &line, &foot);
+  if (at == LFIG_POS_FAILED) return 1;
+  if (!onLineStatus(at)) return 0;
+  B_FigNode* nb = joinedAt(node, e);
+  if (!nb) {
+    keyed(kMsgNoRoom);
+    return 1;
+  }
+  if (isFlange(nb) || isFlange(node)) return 0;
+  if (isStraight(nb)) {
+    const std::vector<ZFG_PortEntry> np = accPortList(nb);
+    if (np.size() < 2) return 1;
+    uint32_t s[2];
+    for (int k = 0; k < 2; ++k) {
+      s[k] = lpt3dVertToSeg(&np[static_cast<size_t>(k)].point, &line, &foot);
+      if (s[k] == LFIG_POS_FAILED) return 1;
+    }
+    if (!onLineStatus(s[0]) || !onLineStatus(s[1])) return 0;
+  }
+  keyed(kMsgNoRoom);
+  return 1;
+}
+
+B_FigNode* acmdBMvMakePipe(B_FigNode* model, BGB_CSheet* sheet, const tagRPT3& a, const tagRPT3& b, int32_t size,
+                           uint8_t repr) {
+  if (!isStraight(model) || lchkpos3dPtPt(&a, &b) == 1) return nullptr;
+  const std::vector<tagRPT3> old = accFigPoints(model);
+  B_CFormVctPt form;
+  form.Add(a);
+  form.Add(b);
+  form.Add(old.size() >= 3 ? add(a, sub(old[2], old[0])) : add(a, tagRPT3{0, 0, 1}));
+  tagZFG_BziChgRec rec{};
+  rec.fig = model;
+  rec.mode = 3;
+  rec.form = &form;
+  BPG_CPlaceGroup::Instance()->SetMode(0);
+  B_FigNode* pipe = bobjCreate(sheet ? sheet : accNodeSheet(model), accFigNodeKindEx(model) & 0xFFFF, FIT_MSG_NEW_FORM,
+                               &rec, 1);
+  const int16_t wanted = static_cast<int16_t>(size & 0xFFFF);
+  const uint8_t own = Z_CBziComn(model).GetTanFuku();
+  if (pipe && ((wanted > 0 && wanted != sizeOf(pipe)) || ((repr == 1 || repr == 2) && repr != own))) {
+    Z_CBzi made(pipe, 1);
+    const int16_t sizes[4] = {wanted > 0 ? wanted : int16_t(0), wanted > 0 ? wanted : int16_t(0), 0, 0};
+    acmdBMvRemakeMember(made, sizes, nullptr, std::string(), 1, repr, 0);
+  }
+  // The new pipe joins the moved member's placement group and the hidden group of the model.
+  tagACD_BMvKanroWork* w = acmdBMvKanroWork();
+  if (pipe) {
+    if (w && alive(w->member)) bpgPlaceGroupAttrAdd(w->member, pipe);
+    auto* group = new ZFG_CSetHGroupConnect;
+    group->Set(model, 0);
+    group->Add(pipe);
+    bfigConnectTblEntry(group, 1);
+  }
+  BPG_CPlaceGroup::DeleteInstance();
+  return pipe;
+}
+
+B_FigNode* acmdBMvMakePipeOfNode(B_FigNode* node, BGB_CSheet* sheet, const tagRPT3& a, const tagRPT3& b, int32_t size,
+                                 uint8_t repr) {
+  if (!alive(node)) return nullptr;
+  B_FigNode* model = isStraight(node) ? node : nullptr;
+  if (!model)
+    for (const ZFG_PortEntry& p : accPortList(node))
+      if (isStraight(joinedAt(node, p))) {
+        model = joinedAt(node, p);
+        break;
+      }
+  if (!model) model = rangeStraight();
+  if (size <= 0 && !isStraight(node)) {
+    // A pipe modelled on a straight elsewhere takes the fitting's size at its nearer end.
+    const std::vector<ZFG_PortEntry> ps = accPortList(node);
+    double best = -1;
+    for (const ZFG_PortEntry& p : ps) {
+      const double d = std::min(dist(p.point, a), dist(p.point, b));
+      if (best < 0 || d < best) {
+        best = d;
+        size = p.size1;
+      }
+    }
+  }
+  return acmdBMvMakePipe(model, sheet ? sheet : accNodeSheet(node), a, b, size, repr);
+}
+
+int acmdBMvIsFlangeOfFlangedPart(B_FigNode* a, B_FigNode* b) {
+  if (!alive(a) || !alive(b)) return 0;
+  const uint32_t kind = accFigNodeKindEx(b) & 0xFFFF;
+  if (kind != FIG_KIND_MEMBER && kind != FIG_KIND_MEMBER_600 && kind != FIG_KIND_MEMBER_480) return 0;
+  if (!isFlange(a)) return 0;
+  const std::string code = codeOf(b);
+  return !code.empty() && aclChkFlngNode(code.c_str(), nullptr) != 0 ? 1 : 0;
+}
+
+void acmdBMvTrimSides(Z_CBzi& member, const tagRPT3 back[2], uint8_t repr) {
+  tagACD_BMvKanroWork* wp = acmdBMvKanroWork();
+  if (!wp || !alive(member.GetNode())) return;
+  const tagACD_BMvKanroWork& w = *wp;
+  for (int s = 0; s < 2; ++s) {
+    const CArray<tagACD_BMvKanroAttach>& a = w.side[s].attach;
+    if (a.GetSize() == 0 || !alive(a.GetAt(0).node)) continue;
+    // The first member after the carried chain (its last one is the size boundary).
+    INT_PTR i = acmdBMvCarriedGoing(w, s);
+    const tagRPT3 oldEnd = w.outerBefore[s];
+    const tagRPT3 newEnd = back[s];
+    if (i >= a.GetSize()) continue;
+    B_FigNode* first = a.GetAt(i).node;
+    if (!isStraight(first) && !isFlexible(first)) {
+      // A fitting beside the old place cannot follow: a new pipe fills the gap.
+      if (lchkpos3dPtPt(&oldEnd, &newEnd) != 1) {
+        B_FigNode* pipe = acmdBMvMakePipeOfNode(i > 0 ? a.GetAt(i - 1).node : member.GetNode(), nullptr, oldEnd,
+                                                newEnd, 0, repr);
+        if (pipe) zfigSetBziSetugoInfo(pipe, 0, 0, nullptr, nullptr);
+      }
+      continue;
+    }
+    tagRPT3 at = oldEnd;
+    for (; i < a.GetSize(); ++i) {
+      B_FigNode* n = a.GetAt(i).node;
+      if (!isStraight(n)) break;
+      const std::vector<ZFG_PortEntry> ps = accPortList(n);
+      const int near = portAt(ps, at);
+      if (near < 0 || ps.size() < 2) break;
+      const tagRPT3 far = ps[static_cast<size_t>(1 - near)].point;
+      // Both ends under the move: the piece is covered and goes; the next one is looked at.
+      const tagRVCT3 cover{oldEnd, newEnd};
+      tagRPT3 foot;
+      const uint32_t code = lpt3dVertToSeg(&far, &cover, &foot);
+      if (code == LFIG_POS_FAILED) break;
+      if (code == LFIG_POS_ON || code == LFIG_POS_AT_E) {
+        bobjDelete(n, 0);
+        at = far;
+        continue;
+      }
+      // One end beyond: the piece's end comes to the written-back end point. A straight made no
+      // longer than its part's longest piece leaves a gap, which a new pipe fills.
+      tagRPT3 reached = at;
+      tagACC_NodeListParm r{};
+      r.oldPt = at;
+      r.newPt = newEnd;
+      if (bobjSend(n, ZFG_MSG_FLEX_VERTEX, &r) == 0) {
+        const std::vector<ZFG_PortEntry> now = accPortList(n);
+        if (now.size() >= 2) reached = dist(now[0].point, far) >= dist(now[1].point, far) ? now[0].point : now[1].point;
+      }
+      zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+      if (lchkpos3dPtPt(&reached, &newEnd) != 1) {
+        B_FigNode* pipe = acmdBMvMakePipe(n, nullptr, reached, newEnd, 0, repr);
+        if (pipe) zfigSetBziSetugoInfo(pipe, 0, 0, nullptr, nullptr);
+      }
+      break;
+    }
+  }
+}
+
+int acmdBMvFitToRange(tagACD_BMvFitReq req) {
+  if (!req.member || !alive(req.member->GetNode())) return 0;
+  B_FigNode* node = req.member->GetNode();
+  ACD_CShokiFlagGuard g0(acmdBMvShokiBlock(node, 0)), g1(acmdBMvShokiBlock(node, 1));
+  // The member outlined as the engine would make it (its ends come from the engine).
+  B_CFormVctPt form;
+  if (req.form && req.form->GetNum() > 0) form.Copy(*req.form);
+  else for (const tagRPT3& p : accFigPoints(node)) form.Add(p);
+  const int16_t own[4] = {0, 0, 0, 0};
+  B_CListForm scratch;
+  const std::vector<tagRPT3> ends =
+      outlineAt(node, form.Points(), &scratch, req.code, req.sizes ? req.sizes : own);
+  if (ends.empty()) return 0;
+  if (req.sizes) {
+    const std::vector<ZFG_PortEntry> ps = accPortList(node);
+    for (size_t k = 0; k < 4; ++k)
+      if (req.sizes[k] <= 0 && k < ps.size()) req.sizes[k] = ps[k].size1;
+  }
+  if (req.form) req.form->Copy(form);
+  if (!isStraight(req.dest)) return 1;
+  if (req.endA < 0 || req.endB < 0 || static_cast<size_t>(req.endA) >= ends.size() ||
+      static_cast<size_t>(req.endB) >= ends.size())
+    return 0;
+  tagRVCT3 outer{ends[static_cast<size_t>(req.endA)], ends[static_cast<size_t>(req.endB)]};
+  // A flanged part reaches on by its flanges.
+  const std::string code = req.code.empty() ? codeOf(node) : req.code;
+  uint8_t kind = 0;
+  if (!code.empty() && aclChkFlngNode(code.c_str(), &kind) != 0) {
+    const tagRPT3 u = unit(sub(outer.e, outer.s));
+    const int16_t sa = req.sizes ? req.sizes[req.endA < 4 ? req.endA : 0] : sizeOf(node);
+    const int16_t sb = req.sizes ? req.sizes[req.endB < 4 ? req.endB : 0] : sizeOf(node);
+    outer.s = sub(outer.s, mul(u, aclPairFlangLength(kind, sa)));
+    outer.e = add(outer.e, mul(u, aclPairFlangLength(kind, sb)));
+  }
+  ZFG_BziLinkInfo info;
+  if (bobjSend(req.dest, ZFG_MSG_LINK_INFO, &info) != 0) return 0;
+  const tagRVCT3 seg{info.pt[0], info.pt[1]};
+  zfigBziLinkInfoFree(&info);
+  if (lfigCmpr1D(seg.Length(), outer.Length()) < 0) return 0;
+  // The ends clamped onto the run: before its start or beyond its end, the whole form shifts.
+  tagRPT3 shift{0, 0, 0};
+  tagRPT3 foot;
+  const tagRPT3 ends2[2] = {outer.s, outer.e};
+  for (const tagRPT3& e : ends2) {
+    const tagRPT3 at = add(e, shift);
+    const uint32_t pos = lpt3dVertToSeg(&at, &seg, &foot);
+    if (pos == LFIG_POS_FAILED) return 0;
+    if (pos == LFIG_POS_BEFORE) shift = add(shift, sub(seg.s, foot));
+    else if (pos == LFIG_POS_BEYOND) shift = add(shift, sub(seg.e, foot));
+  }
+  if (len(shift) > 0) {
+    for (uint32_t i = 0; i < form.GetNum(); ++i) form.SetPt(i, add(form.GetPt(i), shift));
+    if (req.form) req.form->Copy(form);
+  }
+  return 1;
+}
+
+int acmdBMvRefitPipePieces(tagRVCT3 endLine, B_FigNode* pipe) {
+  if (!isStraight(pipe)) return 1;
+  std::vector<B_FigNode*> pieces{pipe};
+  ZFG_BziLinkInfo info;
+  if (bobjSend(pipe, ZFG_MSG_LINK_INFO, &info) == 0) {
+    for (int32_t k = 0; k < info.linkedCount; ++k)
+      if (info.linked[k] != pipe) pieces.push_back(info.linked[k]);
+    zfigBziLinkInfoFree(&info);
+  }
+  auto within = [](uint32_t pos) { return pos == LFIG_POS_ON || pos == LFIG_POS_AT_S || pos == LFIG_POS_AT_E; };
+  for (B_FigNode* piece : pieces) {
+    if (!alive(piece)) continue;
+    const std::vector<ZFG_PortEntry> ps = accPortList(piece);
+    if (ps.size() < 2) continue;
+    // Where the piece's two ends lie on the end line: both under it, the line covers the piece.
+    tagRPT3 foot[2];
+    uint32_t pos[2];
+    for (int k = 0; k < 2; ++k) pos[k] = lpt3dVertToSeg(&ps[static_cast<size_t>(k)].point, &endLine, &foot[k]);
+    if (pos[0] == LFIG_POS_FAILED || pos[1] == LFIG_POS_FAILED) break;
+    if (within(pos[0]) && within(pos[1])) {
+      bobjDelete(piece, 0);
+      continue;
+    }
+    // Reaching past the line: its end under the line comes to the line's end inside the piece.
+    const tagRVCT3 seg{ps[0].point, ps[1].point};
+    tagRPT3 f;
+    const tagRPT3 to = within(lpt3dVertToSeg(&endLine.e, &seg, &f)) ? endLine.e : endLine.s;
+    for (int k = 0; k < 2; ++k) {
+      const tagRPT3& e = ps[static_cast<size_t>(k)].point;
+      if (!within(pos[k]) || lchkpos3dPtPt(&foot[k], &e) != 1 || lchkpos3dPtPt(&e, &to) == 1) continue;
+      tagACC_NodeListParm r{};
+      r.oldPt = e;
+      r.newPt = to;
+      bobjSend(piece, ZFG_MSG_FLEX_VERTEX, &r);
+      break;
+    }
+  }
+  return 1;
+}
