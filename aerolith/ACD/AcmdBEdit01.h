@@ -91,6 +91,14 @@ struct tagACD_BziSounyuParm {
   uint8_t bokiFlag = 1;
 };
 
+// How one end of the inserted part meets the run: the point of the run where its port joins (the
+// picked member's axis end, or the far end of a neighbour on the line), the part's port point,
+// and, for a rectangular part in a rectangular duct, the run's side reference carried to the
+// join. All zero for an end that joins nothing.
+struct tagACD_BziEndMatch {
+  tagRPT3 join{}, port{}, side{};
+};
+
 // The work state of the insertion between the host's calls.
 struct tagACD_BziSounyuWork {
   char partCode[13] = {};
@@ -98,6 +106,20 @@ struct tagACD_BziSounyuWork {
   int16_t insKind = 0;
   uint8_t sheetDone = 0;
   tagACD_SounyuBziCode code{};     // the sheet's selection with its flags
+  // The selection's option bytes as the engines read them: a part mounted on one end of the run
+  // (a closing plate), its end kind, joint kind, length taken from the sheet, angle valve, tap,
+  // angle tap, roof, vent and the two end kinds.
+  uint8_t optA = 0, opt2B = 0, opt2C = 0, opt2D = 0, opt2F = 0, opt30 = 0, opt31 = 0, opt32 = 0, opt33 = 0,
+          opt34 = 0, opt35 = 0;
+  // One more than the number of the member's piece the pick lies on (1 on a straight), 0 for a
+  // pick that runs on through a sleeve.
+  uint8_t memberPieceNo = 1;
+  // The turn state of the valve groups the turn key cycles; cleared with the sheet.
+  uint8_t turnFlag = 0;
+  // Set while the end matching's own slide is served, so that it slides once.
+  uint8_t keyFresh = 0;
+  // How the part's two ends meet the run: on the side of the member's axis start, and of its end.
+  tagACD_BziEndMatch endMatchA{}, endMatchB{};
   double lsun = 0;                 // the sheet's L of a part that takes one, else 0
   // The selection comes from the sleeve page; it is a rectangular box or a round sleeve; it is
   // laid over the run without cutting it (a casing round the member).
@@ -217,6 +239,22 @@ int acmdBziSounyuOpeningSize();
 // a sleeve, box or short duct of the sleeve page; 0 when the selection takes no length from the
 // sheet or the member's family does not match the page's.
 double acmdBziSounyuInsLength();
+// The ports of the inserted part that face the side of the member's axis start (`a`) and of its
+// end (`b`), -1 for a side that no port faces, chosen by the selection's option bytes, the flip
+// and the turn state. 0 when nothing is matched (a sleeve placed level across a sloped member),
+// else 1.
+int acmdBziSounyuEndPorts(int* a, int* b);
+// The port points of the part where it would lie on the member now, in the order of its ports.
+// False when the part cannot be made there.
+bool acmdBziSounyuPartPorts(std::vector<tagRPT3>* ports);
+// Matches the part's ends to the run (the records `endMatchA`, `endMatchB`, and in `cnctList` the
+// picked member followed by the neighbours the part runs on into): a port on the member joins at
+// its axis end, a port past it joins on the next straight of the run that holds it. When a port
+// passes the end of the run where the neighbour cannot take it (another family, or a fitting or
+// bend that cannot be cut), the part slides back along the axis until that port sits on the end
+// it can take (`insStart` moves with it) and the matching runs once more; when both ends would
+// have to slide, neither does. Always 0.
+int acmdBziSounyuEndMatch();
 // The pick check of the run: straight pieces of the air-conditioning members.
 int acmdBziSounyuPickCheck(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // Drag callbacks of the end point and of the confirmation: the part where it would lie.

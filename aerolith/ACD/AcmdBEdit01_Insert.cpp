@@ -242,9 +242,18 @@ B_FigNode* acmdBziSounyuCreateMember(tagACD_BziPreviewCreateParm* p) {
 
 namespace {
 
+// The ports of an inline part the engine answered: the two ends of its span, its first point
+// (where it was laid from) and its second (the further points set how it is turned).
+void takePorts(ZFG_PrePoints* pts, std::vector<tagRPT3>* ports) {
+  if (!ports) return;
+  ports->clear();
+  for (int32_t k = 0; k < 2 && k < zfigPrePointCount(pts); ++k) ports->push_back(*zfigPrePoint(pts, k));
+}
+
 // Where the part lies: its start at insStart, along the insertion's direction, its length the
-// sheet's L for a part that takes one, else its own. False when the part cannot be made there.
-bool partSpan(tagRPT3* endOut, B_CListForm* outline) {
+// sheet's L for a part that takes one, else its own; `ports` (may be null) receives its port
+// points in the order of its ports. False when the part cannot be made there.
+bool partSpan(tagRPT3* endOut, B_CListForm* outline, std::vector<tagRPT3>* ports = nullptr) {
   tagACD_BziSounyuWork& w = acmdBziSounyuWork;
   const double sheetLen = acmdBziSounyuInsLength();
   const double len = sheetLen > 0 ? sheetLen : 1000.0;
@@ -258,17 +267,25 @@ bool partSpan(tagRPT3* endOut, B_CListForm* outline) {
   const bool ok = e != nullptr;
   const tagRPT3 end = ok ? *e : tagRPT3{};
   if (ok && endOut) *endOut = end;
+  if (!w.insFlip) takePorts(&q.points, ports);
   zfigPrePointsFree(&q.points);
-  if (!ok || !w.insFlip || !outline) return ok;
+  if (!ok || !w.insFlip || (!outline && !ports)) return ok;
   // Turned end for end: the same span, laid from its far end back to the start.
-  outline->DelAll();
+  if (outline) outline->DelAll();
   tagACD_BziPreviewCreateParm f(w.partCode, end, w.insStart);
   ZFG_PreBziQuery fq;
   fq.parm = &f.rec;
   fq.figTable = outline;
   const bool flipped = bobjSendStatic(FIG_KIND_MEMBER, w.pickSheet, ZFG_MSG_PRE_BZI, &fq) == 0;
+  if (flipped) takePorts(&fq.points, ports);
   zfigPrePointsFree(&fq.points);
   return flipped;
+}
+
+// Whether an end of the part was matched to the run (its record is not zeroed).
+bool matched(const tagACD_BziEndMatch& r) {
+  const tagRPT3 zero{0, 0, 0};
+  return !lchkpos3dPtPt(&r.join, &zero) || !lchkpos3dPtPt(&r.port, &zero);
 }
 
 // The straights the part covers, from the picked one on along the direction: each next one is
@@ -649,6 +666,7 @@ void acmdBziSounyuInsert() {
   }
   // The part engine answers the static part as it creates it, so a part worked out here is made
   // after the cut as well.
+  acmdBziSounyuEndMatch();
   tagRPT3 end;
   std::vector<B_FigNode*>& spanned = w.cnctList;
   if (!partSpan(&end, nullptr) || !spannedMembers(end, &spanned)) {
@@ -659,10 +677,16 @@ void acmdBziSounyuInsert() {
   B_FigNode* last = spanned.back();
   Axis la;
   axisOf(last, &la);
-  const tagRPT3 lastFront = dot(sub(la.e, la.s), w.dir) > 0 ? la.e : la.s;
+  tagRPT3 lastFront = dot(sub(la.e, la.s), w.dir) > 0 ? la.e : la.s;
   Axis fa;
   axisOf(w.pickNode, &fa);
-  const tagRPT3 back = dot(sub(fa.e, fa.s), w.dir) > 0 ? fa.s : fa.e;
+  tagRPT3 back = dot(sub(fa.e, fa.s), w.dir) > 0 ? fa.s : fa.e;
+  // The side pieces reach from the part's ports to where the end matching joined them.
+  const bool forward = dot(sub(w.axisE, w.axisS), w.dir) > 0;
+  const tagACD_BziEndMatch& backRec = forward ? w.endMatchA : w.endMatchB;
+  const tagACD_BziEndMatch& frontRec = forward ? w.endMatchB : w.endMatchA;
+  if (matched(backRec)) back = backRec.join;
+  if (matched(frontRec)) lastFront = frontRec.join;
   // The second side piece: the last straight cut back to the part's far end, or a new straight
   // of the picked member (with its attributes) when the part lies inside the picked one.
   const std::vector<B_FigNode*> carried = acmdBEditAnnotationsOf(w.pickNode);
@@ -970,6 +994,10 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
     }
   }
   w.insStartKeep = w.insStart;
+  // A straight is one piece; the end matching starts afresh for the new member.
+  w.memberPieceNo = 1;
+  w.keyFresh = 0;
+  w.endMatchA = w.endMatchB = {};
   w.reversed = 0;
   w.insFlip = 0;
   w.angleB = 90;
@@ -1150,9 +1178,17 @@ B_CFormString lengthLabel() {
 
 }  // namespace
 
+bool acmdBziSounyuPartPorts(std::vector<tagRPT3>* ports) {
+  if (!ports || !alive(acmdBziSounyuWork.pickNode)) return false;
+  tagRPT3 end;
+  return partSpan(&end, nullptr, ports) && !ports->empty();
+}
+
 int acmdBziSounyuPreview(B_CListForm* dragList) {
   tagRPT3 end;
   if (!dragList || acmdBziSounyuWork.insMode != ACD_SOUNYU_CODE || !alive(acmdBziSounyuWork.pickNode)) return -1;
+  // The part as it will be placed: slid back where the run cannot take one of its ends.
+  if (!acmdBziSounyuWork.sqSleeveOnRound) acmdBziSounyuEndMatch();
   return partSpan(&end, dragList) ? 0 : -1;
 }
 
@@ -1317,6 +1353,19 @@ int acmdBziSounyuRunSheet(tagACD_BziSounyuParm* prm) {
   prm->sheetDone = 1;
   tagACD_BziSounyuWork& w = acmdBziSounyuWork;
   w.code = code;
+  // The option bytes the placement and the end matching read; the turn state starts again.
+  w.optA = code.bMountKind != 0 ? 1 : 0;
+  w.opt2B = code.cEndKind;
+  w.opt2C = code.bJointKind;
+  w.opt2D = code.bLsun;
+  w.opt2F = code.bAngle;
+  w.opt30 = code.bTapKind;
+  w.opt31 = code.bAngleTap;
+  w.opt32 = code.bRoofKind;
+  w.opt33 = code.bVentKind;
+  w.opt34 = code.bEndKindA;
+  w.opt35 = code.bEndKindB;
+  w.turnFlag = 0;
   w.sleevePage = w.sqSleeve = w.rdSleeve = w.sqSleeveOnRound = w.sleeveSide = 0;
   if (prm->pageNo == 3) {
     // A box or sleeve of the run's shape; the short pieces are plain duct parts.
