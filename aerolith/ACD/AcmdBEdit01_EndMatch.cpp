@@ -45,14 +45,26 @@ bool familyFits(uint16_t fam) {
   return fam == static_cast<uint16_t>(acmdBziSounyuWork.memberKind);
 }
 
-// The neighbour joined to `member` at its port on `at`, null when none.
-B_FigNode* joinedAt(B_FigNode* member, const tagRPT3& at) {
-  for (const ZFG_PortEntry& p : accPortList(member)) {
-    if (!same(p.point, at) || p.joinedId <= 0) continue;
-    B_FigNode* nb = bfigNode(bfigGetNodeZum(member), static_cast<uint32_t>(p.joinedId));
-    return alive(nb) ? nb : nullptr;
+// The neighbour joined to `member` at its end on `at`, found through the member's joint entries
+// (`table`): the first usable entry of that end whose figure still exists and meets it there.
+// Null when none (an open end, or a joint to another sheet).
+B_FigNode* joinedAt(B_FigNode* member, const std::vector<ZBA_ConnEntry>& table, const tagRPT3& at) {
+  int end = -1;
+  const std::vector<ZFG_PortEntry> own = accPortList(member);
+  for (size_t i = 0; i < own.size() && end < 0; ++i)
+    if (same(own[i].point, at)) end = static_cast<int>(i);
+  if (end < 0) return nullptr;
+  for (const ZBA_ConnEntry& j : table) {
+    if (j.ownEnd != end || j.sheetFlag == 1 || j.id <= 0) continue;
+    B_FigNode* nb = bfigNode(bfigGetNodeZum(member), static_cast<uint32_t>(j.id));
+    if (!alive(nb)) continue;
+    for (const ZFG_PortEntry& p : accPortList(nb))
+      if (same(p.point, at)) return nb;
   }
   return nullptr;
+}
+B_FigNode* joinedAt(B_FigNode* member, const tagRPT3& at) {
+  return joinedAt(member, acmdQueryAttrList<ZBA_ConnEntry>(member, BZA_CONNECT), at);
 }
 
 // A neighbour the part can run on into: of a fitting family, a straight lying on the line of the
@@ -143,7 +155,7 @@ Side matchSide(int e, const tagRPT3& q, const tagRPT3& end, const tagRPT3& other
     return s;
   }
   // The port lies past the member's end: along the neighbours of the run that can take it.
-  B_FigNode* nb = joinedAt(w.pickNode, end);
+  B_FigNode* nb = joinedAt(w.pickNode, w.setugoTable, end);
   if (!nb) return s;   // an open end: nothing to join there
   tagRPT3 joint = end, behind = other;
   for (int guard = 0; guard < 1000; ++guard) {
