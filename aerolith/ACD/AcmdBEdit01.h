@@ -58,6 +58,11 @@ void acmdBEditNoteConnects(B_FigNode* removed, std::vector<tagACD_BefDelCnctInfo
                            const std::vector<B_FigNode*>* skip = nullptr);
 // The pair flanges joined to a flanged member.
 void acmdBEditCollectJointMates(B_FigNode* member, std::vector<B_FigNode*>* out);
+// The canvas joints ("DDCTD01CVS", "DSPID01CVS") joined at the ports of a placed unit of the
+// air-conditioning or sanitary product (none for other units), and at the ends of a member;
+// appended to `out`, each once.
+void acmdBEditCollectCanvasOfComp(B_FigNode* comp, std::vector<B_FigNode*>* out);
+void acmdBEditCollectCanvasOfMember(B_FigNode* member, std::vector<B_FigNode*>* out);
 
 #include "ACD_BSOU.h"
 #include "bob_altattr.h"
