@@ -56,6 +56,8 @@ int acmdBEditCapReplace(B_FigNode* member);
 // in `skip` (removed in the same pass) is looked through.
 void acmdBEditNoteConnects(B_FigNode* removed, std::vector<tagACD_BefDelCnctInfo>* notes,
                            const std::vector<B_FigNode*>* skip = nullptr);
+// Appends the note of one joint: the figure that stays and its connection number there.
+void acmdBEditAddCnctInfo(B_FigNode* figure, int16_t number, std::vector<tagACD_BefDelCnctInfo>* notes);
 // The pair flanges joined to a flanged member.
 void acmdBEditCollectJointMates(B_FigNode* member, std::vector<B_FigNode*>* out);
 // The canvas joints ("DDCTD01CVS", "DSPID01CVS") joined at the ports of a placed unit of the

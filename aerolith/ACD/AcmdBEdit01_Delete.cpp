@@ -578,14 +578,14 @@ void acmdBEditNoteConnects(B_FigNode* removed, std::vector<tagACD_BefDelCnctInfo
     }
     if (!alive(c)) continue;
     if (!isMemberKind(kindWord(c)) || bobjSend(c, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) {
-      notes->push_back({c, p.joinedCtr});
+      acmdBEditAddCnctInfo(c, p.joinedCtr, notes);
       continue;
     }
     // A straight neighbour is reshaped or replaced: the figure beyond its far end is noted.
     for (const ZFG_PortEntry& q : accPortList(c)) {
       if (q.joinedId <= 0 || static_cast<uint32_t>(q.joinedId) == from->id) continue;
       B_FigNode* f = bfigNode(bfigGetNodeZum(c), static_cast<uint32_t>(q.joinedId));
-      if (alive(f)) notes->push_back({f, q.joinedCtr});
+      if (alive(f)) acmdBEditAddCnctInfo(f, q.joinedCtr, notes);
     }
   }
   ZGB_sCSys.statusWord = saved;
@@ -862,6 +862,10 @@ void deletePass() {
 }
 
 }  // namespace
+
+void acmdBEditAddCnctInfo(B_FigNode* figure, int16_t number, std::vector<tagACD_BefDelCnctInfo>* notes) {
+  if (notes) notes->push_back({figure, number});
+}
 
 void acmdBEditCollectCanvasOfComp(B_FigNode* comp, std::vector<B_FigNode*>* out) {
   if (!comp || !out) return;
