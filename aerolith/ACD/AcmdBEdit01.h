@@ -56,11 +56,19 @@ int acmdBEditCapReplace(B_FigNode* member);
 // in `skip` (removed in the same pass) is looked through.
 void acmdBEditNoteConnects(B_FigNode* removed, std::vector<tagACD_BefDelCnctInfo>* notes,
                            const std::vector<B_FigNode*>* skip = nullptr);
+// Appends the note of one joint: the figure that stays and its connection number there.
+void acmdBEditAddCnctInfo(B_FigNode* figure, int16_t number, std::vector<tagACD_BefDelCnctInfo>* notes);
 // The pair flanges joined to a flanged member.
 void acmdBEditCollectJointMates(B_FigNode* member, std::vector<B_FigNode*>* out);
+// The canvas joints ("DDCTD01CVS", "DSPID01CVS") joined at the ports of a placed unit of the
+// air-conditioning or sanitary product (none for other units), and at the ends of a member;
+// appended to `out`, each once.
+void acmdBEditCollectCanvasOfComp(B_FigNode* comp, std::vector<B_FigNode*>* out);
+void acmdBEditCollectCanvasOfMember(B_FigNode* member, std::vector<B_FigNode*>* out);
 
 #include "ACD_BSOU.h"
 #include "bob_altattr.h"
+#include "bziattr.h"
 #include "zgb_bzidraw.h"
 
 // What the user chose on the insertion sheet, kept for the module's life (the pages' values
@@ -91,6 +99,14 @@ struct tagACD_BziSounyuParm {
   uint8_t bokiFlag = 1;
 };
 
+// How one end of the inserted part meets the run: the point of the run where its port joins (the
+// picked member's axis end, or the far end of a neighbour on the line), the part's port point,
+// and, for a rectangular part in a rectangular duct, the run's side reference carried to the
+// join. All zero for an end that joins nothing.
+struct tagACD_BziEndMatch {
+  tagRPT3 join{}, port{}, side{};
+};
+
 // The work state of the insertion between the host's calls.
 struct tagACD_BziSounyuWork {
   char partCode[13] = {};
@@ -98,6 +114,33 @@ struct tagACD_BziSounyuWork {
   int16_t insKind = 0;
   uint8_t sheetDone = 0;
   tagACD_SounyuBziCode code{};     // the sheet's selection with its flags
+  // The selection's option bytes as the engines read them: a part mounted on one end of the run
+  // (a closing plate), its end kind, joint kind, length taken from the sheet, angle valve, tap,
+  // angle tap, roof, vent and the two end kinds.
+  uint8_t optA = 0, opt2B = 0, opt2C = 0, opt2D = 0, opt2F = 0, opt30 = 0, opt31 = 0, opt32 = 0, opt33 = 0,
+          opt34 = 0, opt35 = 0;
+  // The picked member's joints as it answered them at the pick (16-byte entries: the joined
+  // figure, its end, the member's own end, and the mark of a joint to another sheet).
+  int32_t setugoCount = 0;
+  std::vector<ZBA_ConnEntry> setugoTable;
+  // One more than the number of the member's piece the pick lies on (1 on a straight), 0 for a
+  // pick that runs on through a sleeve.
+  uint8_t memberPieceNo = 1;
+  // The turn state of the valve groups the turn key cycles; cleared with the sheet.
+  uint8_t turnFlag = 0;
+  // Set while the end matching's own slide is served, so that it slides once.
+  uint8_t keyFresh = 0;
+  // The keys' requests for the preview: the flip key and the turn key pending, and the count the
+  // turn key cycles (0, 1, 2; a tap stands on the run uncut at 0). The preview is rebuilt on
+  // request: `redoPreview` for any change, `redoPieces` when the member or the end changed (the
+  // keys' turns start again), `redoSizes` when the ends must be matched to the run again.
+  uint8_t key5Flag = 0, keyDFlag = 0, cycleNo = 0;
+  uint8_t redoPreview = 0, redoPieces = 0, redoSizes = 0;
+  // The step of the rotate key about the axis of a round duct's or pipe's part (degrees): 45,
+  // -45 after a flip.
+  double angleA = 45;
+  // How the part's two ends meet the run: on the side of the member's axis start, and of its end.
+  tagACD_BziEndMatch endMatchA{}, endMatchB{};
   double lsun = 0;                 // the sheet's L of a part that takes one, else 0
   // The selection comes from the sleeve page; it is a rectangular box or a round sleeve; it is
   // laid over the run without cutting it (a casing round the member).
@@ -173,6 +216,15 @@ int acmdBziIsFlanged(B_FigNode* member);
 // both sides. The flange, null when none was made.
 B_FigNode* acmdBziPairFlangeLay(B_FigNode* on, int tap, B_FigNode* nb, const tagRPT3& at, double size, uint8_t node);
 
+// The outline points of a pipe part as the part engine works it out on `sheet` without making it:
+// the part of `code` in the eight sizes `sizes`, laid from the origin along +x for the length the
+// insertion takes from the sheet (the part's own length when it has one), drawn in the
+// representation `attr`; `value` is the settings' value byte. On success `out` holds the answer's
+// points (point 0 the part's base point, point 1 its far end, then its further reference
+// points) and the answer is 1; 0 leaves `out` untouched.
+int acmdBziPipeOutline(BGB_CSheet* sheet, const char* code, uint8_t value, const int16_t sizes[8], uint8_t attr,
+                       B_CFormVctPt* out);
+
 // Step 501 of "bedit": inserts a member into a picked run.
 int acmdBEditInsertStep(tagBCD_IF_Item* item);
 // Shows the insertion sheet and takes its values into the parameters; 1 on OK, 0 cancelled.
@@ -217,6 +269,26 @@ int acmdBziSounyuOpeningSize();
 // a sleeve, box or short duct of the sleeve page; 0 when the selection takes no length from the
 // sheet or the member's family does not match the page's.
 double acmdBziSounyuInsLength();
+// The ports of the inserted part that face the side of the member's axis start (`a`) and of its
+// end (`b`), -1 for a side that no port faces, chosen by the selection's option bytes, the flip
+// and the turn state. 0 when nothing is matched (a sleeve placed level across a sloped member),
+// else 1.
+int acmdBziSounyuEndPorts(int* a, int* b);
+// Serves what the keys and the inputs asked of the preview since it was last built: the flip,
+// turn and rotate keys' turns (unless the part is placed afresh), then the end matching when the
+// ends must be matched again.
+void acmdBziSounyuServeRequests();
+// The port points of the part where it would lie on the member now, in the order of its ports.
+// False when the part cannot be made there.
+bool acmdBziSounyuPartPorts(std::vector<tagRPT3>* ports);
+// Matches the part's ends to the run (the records `endMatchA`, `endMatchB`, and in `cnctList` the
+// picked member followed by the neighbours the part runs on into): a port on the member joins at
+// its axis end, a port past it joins on the next straight of the run that holds it. When a port
+// passes the end of the run where the neighbour cannot take it (another family, or a fitting or
+// bend that cannot be cut), the part slides back along the axis until that port sits on the end
+// it can take (`insStart` moves with it) and the matching runs once more; when both ends would
+// have to slide, neither does. Always 0.
+int acmdBziSounyuEndMatch();
 // The pick check of the run: straight pieces of the air-conditioning members.
 int acmdBziSounyuPickCheck(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // Drag callbacks of the end point and of the confirmation: the part where it would lie.

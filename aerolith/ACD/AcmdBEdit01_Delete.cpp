@@ -578,14 +578,14 @@ void acmdBEditNoteConnects(B_FigNode* removed, std::vector<tagACD_BefDelCnctInfo
     }
     if (!alive(c)) continue;
     if (!isMemberKind(kindWord(c)) || bobjSend(c, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) {
-      notes->push_back({c, p.joinedCtr});
+      acmdBEditAddCnctInfo(c, p.joinedCtr, notes);
       continue;
     }
     // A straight neighbour is reshaped or replaced: the figure beyond its far end is noted.
     for (const ZFG_PortEntry& q : accPortList(c)) {
       if (q.joinedId <= 0 || static_cast<uint32_t>(q.joinedId) == from->id) continue;
       B_FigNode* f = bfigNode(bfigGetNodeZum(c), static_cast<uint32_t>(q.joinedId));
-      if (alive(f)) notes->push_back({f, q.joinedCtr});
+      if (alive(f)) acmdBEditAddCnctInfo(f, q.joinedCtr, notes);
     }
   }
   ZGB_sCSys.statusWord = saved;
@@ -663,11 +663,21 @@ void dissolveJoint(const DeleteWork& w, std::vector<tagACD_BefDelCnctInfo>* note
   rebuildJoints(fig);
 }
 
+// A canvas joint of a rectangular or a round duct: its code is exactly one of the two (a longer
+// code that begins with one is another part).
 bool isCanvas(B_FigNode* m) {
   char code[16] = {};
   if (!alive(m) || zfigBziGetBziCode(m, code) != 1) return false;
-  const size_t n = std::strlen(code);
-  return n >= 3 && std::strcmp(code + n - 3, "CVS") == 0;
+  return std::strcmp(code, "DDCTD01CVS") == 0 || std::strcmp(code, "DSPID01CVS") == 0;
+}
+
+// The canvas joints joined at the ports of a figure, each once.
+void canvasesAtPorts(B_FigNode* fig, std::vector<B_FigNode*>* out) {
+  for (const ZFG_PortEntry& p : accPortList(fig)) {
+    if (p.joinedId <= 0) continue;
+    B_FigNode* m = bfigNode(bfigGetNodeZum(fig), static_cast<uint32_t>(p.joinedId));
+    if (isCanvas(m) && std::find(out->begin(), out->end(), m) == out->end()) out->push_back(m);
+  }
 }
 
 bool isPairFlange(B_FigNode* m) {
@@ -823,13 +833,22 @@ void deletePass() {
   } else if (kindWord(w.pickFig) == FIG_KIND_COMPONENT && rejoinAcrossCanvases(w.pickFig, &notes)) {
     // laid through over the fan and its canvas joints
   } else {
-    // A flanged member goes with its pair flanges; the notes look past them.
-    std::vector<B_FigNode*> mates;
-    acmdBEditCollectJointMates(w.pickFig, &mates);
-    acmdBEditNoteConnects(w.pickFig, &notes, &mates);
-    acmdBEditDeleteRejoin(w.pickFig, nullptr, &mates);
+    // A flanged member goes with its pair flanges, a unit (and a member of the fan class) with
+    // the canvas joints at its ports; the notes look past them.
+    std::vector<B_FigNode*> mates, canvases;
+    if (kindWord(w.pickFig) == FIG_KIND_COMPONENT) {
+      acmdBEditCollectCanvasOfComp(w.pickFig, &canvases);
+    } else {
+      acmdBEditCollectJointMates(w.pickFig, &mates);
+      if ((zfigBziGetSubID(w.pickFig) & 0xF000) == 0x6000) acmdBEditCollectCanvasOfMember(w.pickFig, &canvases);
+    }
+    const std::vector<B_FigNode*>& skip = canvases.empty() ? mates : canvases;
+    acmdBEditNoteConnects(w.pickFig, &notes, &skip);
+    acmdBEditDeleteRejoin(w.pickFig, nullptr, &skip);
     for (B_FigNode* m : mates)
       if (alive(m)) acmdBEditDeleteRejoin(m, nullptr, nullptr);
+    for (B_FigNode* c : canvases)
+      if (alive(c)) acmdBEditDeleteRejoin(c, nullptr, nullptr);
   }
   // The noted joints are made again where they stand.
   const int32_t saved = ZGB_sCSys.statusWord;
@@ -843,6 +862,21 @@ void deletePass() {
 }
 
 }  // namespace
+
+void acmdBEditAddCnctInfo(B_FigNode* figure, int16_t number, std::vector<tagACD_BefDelCnctInfo>* notes) {
+  if (notes) notes->push_back({figure, number});
+}
+
+void acmdBEditCollectCanvasOfComp(B_FigNode* comp, std::vector<B_FigNode*>* out) {
+  if (!comp || !out) return;
+  const uint32_t ex = bfigHandleID(comp);
+  if (ex != 0x50120 && ex != 0x60120) return;
+  canvasesAtPorts(comp, out);
+}
+
+void acmdBEditCollectCanvasOfMember(B_FigNode* member, std::vector<B_FigNode*>* out) {
+  if (member && out) canvasesAtPorts(member, out);
+}
 
 int acmdBEditDeleteStep(tagBCD_IF_Item* item) {
   tagBCD_WIZD_Save* w = &s_rec.host;

@@ -42,6 +42,7 @@
 #include "zbo_updn.h"
 #include "zfg_bziregionset.h"
 #include "zfg_slebsize.h"
+#include "zlfig3d.h"
 
 tagACD_BziSounyuParm acmdBziSounyuParm;
 tagACD_BziSounyuWork acmdBziSounyuWork;
@@ -242,9 +243,18 @@ B_FigNode* acmdBziSounyuCreateMember(tagACD_BziPreviewCreateParm* p) {
 
 namespace {
 
+// The ports of an inline part the engine answered: the two ends of its span, its first point
+// (where it was laid from) and its second (the further points set how it is turned).
+void takePorts(ZFG_PrePoints* pts, std::vector<tagRPT3>* ports) {
+  if (!ports) return;
+  ports->clear();
+  for (int32_t k = 0; k < 2 && k < zfigPrePointCount(pts); ++k) ports->push_back(*zfigPrePoint(pts, k));
+}
+
 // Where the part lies: its start at insStart, along the insertion's direction, its length the
-// sheet's L for a part that takes one, else its own. False when the part cannot be made there.
-bool partSpan(tagRPT3* endOut, B_CListForm* outline) {
+// sheet's L for a part that takes one, else its own; `ports` (may be null) receives its port
+// points in the order of its ports. False when the part cannot be made there.
+bool partSpan(tagRPT3* endOut, B_CListForm* outline, std::vector<tagRPT3>* ports = nullptr) {
   tagACD_BziSounyuWork& w = acmdBziSounyuWork;
   const double sheetLen = acmdBziSounyuInsLength();
   const double len = sheetLen > 0 ? sheetLen : 1000.0;
@@ -258,17 +268,29 @@ bool partSpan(tagRPT3* endOut, B_CListForm* outline) {
   const bool ok = e != nullptr;
   const tagRPT3 end = ok ? *e : tagRPT3{};
   if (ok && endOut) *endOut = end;
+  if (!w.insFlip) takePorts(&q.points, ports);
   zfigPrePointsFree(&q.points);
-  if (!ok || !w.insFlip || !outline) return ok;
+  if (!ok || !w.insFlip || (!outline && !ports)) return ok;
   // Turned end for end: the same span, laid from its far end back to the start.
-  outline->DelAll();
+  if (outline) outline->DelAll();
   tagACD_BziPreviewCreateParm f(w.partCode, end, w.insStart);
   ZFG_PreBziQuery fq;
   fq.parm = &f.rec;
   fq.figTable = outline;
   const bool flipped = bobjSendStatic(FIG_KIND_MEMBER, w.pickSheet, ZFG_MSG_PRE_BZI, &fq) == 0;
+  if (flipped) takePorts(&fq.points, ports);
   zfigPrePointsFree(&fq.points);
   return flipped;
+}
+
+// A tap (a branch stop on a main) stands on the run without cutting it until the turn key cycles
+// it inline.
+bool tapUncut() { return acmdBziSounyuWork.opt30 == 1 && acmdBziSounyuWork.cycleNo == 0; }
+
+// Whether an end of the part was matched to the run (its record is not zeroed).
+bool matched(const tagACD_BziEndMatch& r) {
+  const tagRPT3 zero{0, 0, 0};
+  return !lchkpos3dPtPt(&r.join, &zero) || !lchkpos3dPtPt(&r.port, &zero);
 }
 
 // The straights the part covers, from the picked one on along the direction: each next one is
@@ -372,8 +394,66 @@ int acmdBziIsFlanged(B_FigNode* n) {
   return std::strncmp(code, "ZFLG", 4) == 0 || aclChkFlngNode(code, nullptr) != 0 ? 1 : 0;
 }
 
+int acmdBziPipeOutline(BGB_CSheet* sheet, const char* code, uint8_t value, const int16_t sizes[8], uint8_t attr,
+                       B_CFormVctPt* out) {
+  if (!sheet || !code || !sizes || !out) return 0;
+  tagACD_BziCreateParm rec;
+  tagACD_BziAttrRec a;
+  accInitSettingsParm(&rec);
+  accBziAttrRecInit(&a);
+  accCopyAgbSettings(&a);
+  a.flag14 = 0;
+  a.flag465 = value;
+  a.flag466 = 1;
+  for (int k = 0; k < 8; ++k) a.pipe[k] = static_cast<uint16_t>(sizes[k]);
+  lstrCopyField(rec.code, code, sizeof(rec.code) - 1);
+  const double sheetLen = acmdBziSounyuInsLength();
+  rec.segCount = 1;
+  rec.start = {0, 0, 0};
+  rec.pts[0] = {sheetLen > 0 ? sheetLen : 1000.0, 0, 0};
+  rec.pts[1] = {0, 0, 1};
+  rec.length = sheetLen;
+  rec.zum = sheet->zum;
+  rec.shoki = const_cast<ZGB_CShoki*>(ZGB_sCSys.GetShoki(sheet->zum));
+  rec.attr = &a;
+  if (attr != 0) rec.drawStyle = attr;
+  rec.sheet = sheet;
+  ZFG_PreBziQuery q;
+  q.parm = &rec;
+  if (bobjSendStatic(FIG_KIND_MEMBER, sheet, ZFG_MSG_PRE_BZI, &q) != 0) return 0;
+  B_CFormVctPt form;
+  for (int32_t k = 0; k < zfigPrePointCount(&q.points); ++k) form.Add(*zfigPrePoint(&q.points, k));
+  zfigPrePointsFree(&q.points);
+  if (form.GetNum() == 0) return 0;
+  out->Copy(form);
+  return 1;
+}
+
+namespace {
+
+// The length of the pair flange that goes on a port of `part` of nominal size `size`: the span of
+// the flange part of the part's flange code as the part engine outlines it, or the flange kind's
+// standard length when the engine outlines none.
+double pairFlangeLength(B_FigNode* part, uint8_t node, double size) {
+  char code[16] = {};
+  BGB_CSheet* sheet = accNodeSheet(part);
+  if (sheet && aclGetFlangCode(part, node, code) == 1) {
+    int16_t sizes[8];
+    for (int16_t& v : sizes) v = static_cast<int16_t>(size);
+    B_CFormVctPt f;
+    if (acmdBziPipeOutline(sheet, code, 1, sizes, 0, &f) == 1 && f.GetNum() >= 2) {
+      const tagRPT3 a = f.GetPt(0), b = f.GetPt(1);
+      const double len = zlfig3dLengPtPt(&a, &b);
+      if (lfigCmpr0D(len) > 0) return len;
+    }
+  }
+  return aclPairFlangLength(node, size);
+}
+
+}  // namespace
+
 B_FigNode* acmdBziPairFlangeLay(B_FigNode* on, int tap, B_FigNode* nb, const tagRPT3& at, double size, uint8_t node) {
-  const double len = aclPairFlangLength(node, size);
+  const double len = pairFlangeLength(on, node, size);
   if (alive(nb)) {
     Axis a;
     if (axisOf(nb, &a)) {
@@ -618,6 +698,25 @@ void annotateNewPart(B_FigNode* part) {
 
 // ---- the insertion engine ---------------------------------------------------------------------
 
+// A part laid over the run from the insertion start to `reach` (turned end for end when
+// flipped), the run left as it is: made, given the member's look and annotated; a part that
+// cannot be made (or no reach) is reported.
+void placeUncut(const tagRPT3* reach) {
+  const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  B_FigNode* part = nullptr;
+  if (reach) {
+    tagACD_BziPreviewCreateParm p(w.partCode, w.insFlip ? *reach : w.insStart, w.insFlip ? w.insStart : *reach);
+    part = acmdBziSounyuCreateMember(&p);
+    p.Finish(part);
+  }
+  if (!alive(part)) {
+    ldbgSetErr(acmdBEditSourceInfo.base() | __LINE__);
+    keyed(0x50040025);
+    return;
+  }
+  annotateNewPart(part);
+}
+
 }  // namespace
 
 void acmdBziSounyuInsert() {
@@ -636,19 +735,20 @@ void acmdBziSounyuInsert() {
     // at its middle height across a sloped member when it is placed level).
     const double sheetLen = acmdBziSounyuInsLength();
     const tagRPT3 reach = w.sleeveSide ? w.insEnd : add(w.insStart, mul(w.dir, sheetLen > 0 ? sheetLen : kSleeveLength));
-    tagACD_BziPreviewCreateParm p(w.partCode, w.insFlip ? reach : w.insStart, w.insFlip ? w.insStart : reach);
-    B_FigNode* part = acmdBziSounyuCreateMember(&p);
-    p.Finish(part);
-    if (!alive(part)) {
-      ldbgSetErr(acmdBEditSourceInfo.base() | __LINE__);
-      keyed(0x50040025);
-      return;
-    }
-    annotateNewPart(part);
+    placeUncut(&reach);
+    return;
+  }
+  // Keys pressed since the last preview are served first.
+  acmdBziSounyuServeRequests();
+  if (tapUncut()) {
+    // A tap stands on the run where the preview showed it; the run keeps its members and joints.
+    tagRPT3 end;
+    placeUncut(partSpan(&end, nullptr) ? &end : nullptr);
     return;
   }
   // The part engine answers the static part as it creates it, so a part worked out here is made
   // after the cut as well.
+  acmdBziSounyuEndMatch();
   tagRPT3 end;
   std::vector<B_FigNode*>& spanned = w.cnctList;
   if (!partSpan(&end, nullptr) || !spannedMembers(end, &spanned)) {
@@ -659,10 +759,16 @@ void acmdBziSounyuInsert() {
   B_FigNode* last = spanned.back();
   Axis la;
   axisOf(last, &la);
-  const tagRPT3 lastFront = dot(sub(la.e, la.s), w.dir) > 0 ? la.e : la.s;
+  tagRPT3 lastFront = dot(sub(la.e, la.s), w.dir) > 0 ? la.e : la.s;
   Axis fa;
   axisOf(w.pickNode, &fa);
-  const tagRPT3 back = dot(sub(fa.e, fa.s), w.dir) > 0 ? fa.s : fa.e;
+  tagRPT3 back = dot(sub(fa.e, fa.s), w.dir) > 0 ? fa.s : fa.e;
+  // The side pieces reach from the part's ports to where the end matching joined them.
+  const bool forward = dot(sub(w.axisE, w.axisS), w.dir) > 0;
+  const tagACD_BziEndMatch& backRec = forward ? w.endMatchA : w.endMatchB;
+  const tagACD_BziEndMatch& frontRec = forward ? w.endMatchB : w.endMatchA;
+  if (matched(backRec)) back = backRec.join;
+  if (matched(frontRec)) lastFront = frontRec.join;
   // The second side piece: the last straight cut back to the part's far end, or a new straight
   // of the picked member (with its attributes) when the part lies inside the picked one.
   const std::vector<B_FigNode*> carried = acmdBEditAnnotationsOf(w.pickNode);
@@ -951,6 +1057,9 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
     lstrCopyField(w.partCode, s <= 80 ? "ZVCAS2H00F" : s <= 150 ? "ZVCAS2H01F" : "ZVCAS2H02F", sizeof(w.partCode) - 1);
   }
   takeLabelSize();
+  // The member's joints, which the end matching walks along the run.
+  w.setugoTable = acmdQueryAttrList<ZBA_ConnEntry>(node, BZA_CONNECT);
+  w.setugoCount = static_cast<int32_t>(w.setugoTable.size());
   w.insStart = onAxis(w.pickPt);
   // A pick at an end of the member starts the part at that end.
   tagZFG_BziGetSizeParm q{};
@@ -970,6 +1079,12 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
     }
   }
   w.insStartKeep = w.insStart;
+  // A straight is one piece; the end matching starts afresh for the new member.
+  w.memberPieceNo = 1;
+  w.keyFresh = 0;
+  w.endMatchA = w.endMatchB = {};
+  w.angleA = 45;
+  w.redoPreview = w.redoPieces = w.redoSizes = 1;
   w.reversed = 0;
   w.insFlip = 0;
   w.angleB = 90;
@@ -1092,6 +1207,8 @@ namespace {
 void takeEnd(const tagRPT& p) {
   tagACD_BziSounyuWork& w = acmdBziSounyuWork;
   w.insStart = w.insStartKeep;
+  // A new end: the part is placed afresh and matched to the run again.
+  w.redoPreview = w.redoPieces = w.redoSizes = 1;
   if (w.bentPick) {
     // Down the riser whatever the point: the part keeps its own length from the top.
     w.insEnd = add(w.insStart, w.dir);
@@ -1150,9 +1267,66 @@ B_CFormString lengthLabel() {
 
 }  // namespace
 
-int acmdBziSounyuPreview(B_CListForm* dragList) {
+namespace {
+
+// The keys pressed at the confirmation, served at the next rebuild of the preview: the flip key
+// turns the part end for end and reverses the steps of the other keys; the turn key turns a round
+// duct's or a pipe's part a quarter about the member's axis, and a rectangular duct's part the
+// way it faces; the rotate key turns a plain part of a round duct or pipe by its 45 degree step.
+void serveKeys(bool rotate) {
+  tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  const bool square = w.memberKind == 0 || (w.sqSleeveOnRound && w.sqSleeve);
+  const bool round = w.memberKind == 0x1000 || w.memberKind == 0x2000;
+  if (w.sheetDone && w.key5Flag) {
+    w.key5Flag = 0;
+    w.redoSizes = 1;
+    w.insFlip = w.insFlip ? 0 : 1;
+    w.angleB = w.angleB == 90 ? -90 : 90;
+    if (!square) w.angleA = w.angleA == 45 ? -45 : 45;
+    return;
+  }
+  if (w.keyDFlag) {
+    w.keyDFlag = 0;
+    w.redoSizes = 1;
+    if (round) w.turnAngle = std::fmod(w.turnAngle + w.angleB + 360.0, 360.0);
+    else if (w.memberKind == 0 && !w.sleevePage) w.faceAngle = std::fmod(w.faceAngle + w.angleB + 360.0, 360.0);
+    return;
+  }
+  const bool plain = !w.optA && !w.opt34 && !w.opt2C && !w.opt2F && !w.opt30 && !w.opt31 && !w.opt32 && !w.rdSleeve;
+  if (rotate && !square && round && plain && !w.sleevePage) w.turnAngle = std::fmod(w.turnAngle + w.angleA + 360.0, 360.0);
+}
+
+}  // namespace
+
+void acmdBziSounyuServeRequests() {
+  tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  if (w.redoPreview) {
+    w.redoPreview = 0;
+    // Placed afresh, a key pressed before the placement was shown still counts (the rotate key
+    // has nothing to turn yet).
+    const bool afresh = w.redoPieces != 0;
+    w.redoPieces = 0;
+    serveKeys(!afresh);
+  }
+  // The part as it will be placed: slid back where the run cannot take one of its ends (a tap
+  // standing on the run uncut meets no end).
+  if (w.redoSizes) {
+    w.redoSizes = 0;
+    if (!w.sqSleeveOnRound && !tapUncut()) acmdBziSounyuEndMatch();
+  }
+}
+
+bool acmdBziSounyuPartPorts(std::vector<tagRPT3>* ports) {
+  if (!ports || !alive(acmdBziSounyuWork.pickNode)) return false;
   tagRPT3 end;
-  if (!dragList || acmdBziSounyuWork.insMode != ACD_SOUNYU_CODE || !alive(acmdBziSounyuWork.pickNode)) return -1;
+  return partSpan(&end, nullptr, ports) && !ports->empty();
+}
+
+int acmdBziSounyuPreview(B_CListForm* dragList) {
+  tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  tagRPT3 end;
+  if (!dragList || w.insMode != ACD_SOUNYU_CODE || !alive(w.pickNode)) return -1;
+  acmdBziSounyuServeRequests();
   return partSpan(&end, dragList) ? 0 : -1;
 }
 
@@ -1200,13 +1374,18 @@ int32_t confirmInput() {
   // end for end (and the way the turn key turns it), the turn key turns a round duct's or a
   // pipe's part a quarter about the member's axis, the rotate key shows it again.
   if (word == 0x50001 || word == 0x90001 || word == 0xD0001) {
-    if (word == 0x50001) {
-      w.insFlip = w.insFlip ? 0 : 1;
-      w.angleB = w.angleB == 90 ? -90 : 90;
-    } else if (word == 0xD0001 && (w.memberKind == 0x1000 || w.memberKind == 0x2000)) {
-      w.turnAngle = std::fmod(w.turnAngle + w.angleB + 360.0, 360.0);
-    } else if (word == 0xD0001 && w.memberKind == 0 && !w.sleevePage) {
-      w.faceAngle = std::fmod(w.faceAngle + w.angleB + 360.0, 360.0);
+    if (w.insMode == ACD_SOUNYU_CODE) {
+      w.redoPreview = 1;
+      if (word == 0x50001) {
+        w.key5Flag = 1;
+        w.keyFresh = 0;
+      } else if (word == 0xD0001) {
+        w.cycleNo = static_cast<uint8_t>(w.cycleNo == 0 ? 1 : w.cycleNo == 1 ? 2 : 0);
+        w.keyDFlag = 1;
+        w.keyFresh = 0;
+      }
+      // Served at once, so that each press counts even when no drag runs between two presses.
+      acmdBziSounyuServeRequests();
     }
     bdragErase();
     return BCD_CB_REFUSE;
@@ -1317,6 +1496,22 @@ int acmdBziSounyuRunSheet(tagACD_BziSounyuParm* prm) {
   prm->sheetDone = 1;
   tagACD_BziSounyuWork& w = acmdBziSounyuWork;
   w.code = code;
+  // The option bytes the placement and the end matching read; the turn state starts again.
+  w.optA = code.bMountKind != 0 ? 1 : 0;
+  w.opt2B = code.cEndKind;
+  w.opt2C = code.bJointKind;
+  w.opt2D = code.bLsun;
+  w.opt2F = code.bAngle;
+  w.opt30 = code.bTapKind;
+  w.opt31 = code.bAngleTap;
+  w.opt32 = code.bRoofKind;
+  w.opt33 = code.bVentKind;
+  w.opt34 = code.bEndKindA;
+  w.opt35 = code.bEndKindB;
+  w.turnFlag = 0;
+  w.angleA = 45;
+  w.cycleNo = 0;
+  w.key5Flag = w.keyDFlag = 0;
   w.sleevePage = w.sqSleeve = w.rdSleeve = w.sqSleeveOnRound = w.sleeveSide = 0;
   if (prm->pageNo == 3) {
     // A box or sleeve of the run's shape; the short pieces are plain duct parts.

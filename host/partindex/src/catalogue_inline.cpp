@@ -50,6 +50,8 @@ constexpr InlineDecl kDecls[] = {
      "PLT05S PLT10S PLT16S PLT20S PLT05W PLT10W PLT16W PLT20W NEK10S NEJ10S", 5300, false, 15, 300, "フランジ", kSubFlange},
     // The ハゴイタ of a rectangular duct: a plate set into the run, hung from its own inserts.
     {"DDCT", BZI_SUB_RECT, BZI_FLAG_RECT, "HAG001", 5130, true, 0, 0, "ハゴイタ"},
+    // The branch stops (taps) of a water main: set on the main, or into it as an inline piece.
+    {"ZCOK", BZI_SUB_PIPE, BZI_FLAG_PIPE, "NS0B01 NX0A01", 5212, false, 15, 150, "分水栓", kSubValve},
 };
 
 bool offers(const InlineDecl& d, const std::string& kind) {

@@ -41,6 +41,10 @@ struct ZLM_EXPORT ZLM_Trans3d {
   int TransSeg(const tagRVCT3* in, tagRVCT3* out) const;
   // The matrix: twelve doubles, row by row (turn and move of each row).
   void GetCurMatx(double m[12]) const;
+  // The record becomes a turn by `deg` degrees about the line from `a` to `b`, right-handed
+  // about the direction a -> b (what it held before is dropped). 0 done; -1 when the two
+  // points are one (the record is left as it was).
+  int SetTurn(double deg, const tagRPT3* a, const tagRPT3* b);
 
  private:
   void load(double m[12]) const;

@@ -107,3 +107,28 @@ void ZLM_Trans3d::SetMove(const tagRPT3* v) {
   SetIdentity();
   OpeMove(v, 0);
 }
+
+int ZLM_Trans3d::SetTurn(double deg, const tagRPT3* a, const tagRPT3* b) {
+  if (!a || !b) return -1;
+  double ux = b->x - a->x, uy = b->y - a->y, uz = b->z - a->z;
+  const double len = std::sqrt(ux * ux + uy * uy + uz * uz);
+  if (!std::isfinite(len) || lfigCmpr0D(len) == 0) return -1;
+  ux /= len;
+  uy /= len;
+  uz /= len;
+  const double r = deg * M_PI / 180;
+  // Multiples of 90 degrees turn exactly (no rounding noise on the axes).
+  const double c = std::fmod(std::fabs(deg), 90.0) == 0 ? lfigCos(deg) : std::cos(r);
+  const double s = std::fmod(std::fabs(deg), 90.0) == 0 ? lfigSin(deg) : std::sin(r);
+  const double t = 1 - c;
+  double m[12] = {t * ux * ux + c,      t * ux * uy - s * uz, t * ux * uz + s * uy, 0,
+                  t * ux * uy + s * uz, t * uy * uy + c,      t * uy * uz - s * ux, 0,
+                  t * ux * uz - s * uy, t * uy * uz + s * ux, t * uz * uz + c,      0};
+  // The line passes through a: p' = R (p - a) + a.
+  m[3] = a->x - (m[0] * a->x + m[1] * a->y + m[2] * a->z);
+  m[7] = a->y - (m[4] * a->x + m[5] * a->y + m[6] * a->z);
+  m[11] = a->z - (m[8] * a->x + m[9] * a->y + m[10] * a->z);
+  std::memset(words, 0, sizeof words);
+  store(m);
+  return 0;
+}

@@ -35,6 +35,7 @@ constexpr Expect kPipeKinds[] = {
     {"ZVLV", "", 0x2070},         // valves
     {"ZVCA", "", 0x2070},
     {"JYOS", "T01EVL", 0x2070},   // the machine-room end valve
+    {"ZCOK", "N", 0x2070},        // the branch stops of a water main
 };
 // Codes of the table that no pipe part may answer unless it is that kind.
 constexpr uint16_t kNamedPipeKinds[] = {0x2000, 0x2010, 0x2020, 0x2030, 0x2040, 0x2050, 0x2060, 0x2070, 0x2080,
