@@ -175,6 +175,7 @@ int32_t work(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int16_t phase, int sta
 
 int acmdBatdNameSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   BGB_sCSel.InitSelCnd();
+  BGB_sCSel.SetActSelCndLock(1);
   BGB_sCSel.AddSelFigCnd(0x500, 1);
   return 0;
 }

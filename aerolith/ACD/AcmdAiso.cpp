@@ -186,6 +186,7 @@ int acmdAisomeMemberFilter(B_FigNode* node, void*) {
 
 int acmdAisomeConvertPickCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   BGB_sCSel.InitSelCnd();
+  BGB_sCSel.SetActSelCndLock(1);
   BGB_sCSel.AddSelFigCnd(0x500, 1);
   BGB_sCSel.AddSelFigCnd(0x120, 1);
   BGB_sCSel.AddSelFigCnd(0x190, 1);

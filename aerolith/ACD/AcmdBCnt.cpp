@@ -67,6 +67,7 @@ int acmdBCenterRiserFilter(B_FigNode* n, void*) {
 int acmdBCenterSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (rec && rec->resetFlag) {
     BGB_sCSel.InitSelCnd();
+    BGB_sCSel.SetActSelCndLock(1);
     BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
     BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER_600, 1);
     BGB_sCSel.SetSelCheckFunc(0, &acmdBCenterRiserFilter, 1);
