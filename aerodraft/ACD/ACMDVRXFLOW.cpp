@@ -164,6 +164,7 @@ int32_t flowPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
 
 int flowSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   BGB_sCSel.InitSelCnd();
+  BGB_sCSel.SetActSelCndLock(1);
   BGB_sCSel.AddSelFigCnd(uint32_t(ADFT_MEMBER_KIND), 1);
   if (rec && rec->inputItems) rec->inputGiven = 0;
   return 0;

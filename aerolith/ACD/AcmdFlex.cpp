@@ -117,6 +117,7 @@ int acmdFlexLongIsLongFlex(B_FigNode* node, void*) {
 int acmdFlexLongSelInit(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (rec && rec->resetFlag) {
     BGB_sCSel.InitSelCnd();
+    BGB_sCSel.SetActSelCndLock(1);
     BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
   }
   // Only long flexible ducts are taken into the selection.
