@@ -292,77 +292,71 @@ tagBCD_WIZD_Save s_chainRec = [] {
   return r;
 }();
 
-// The worker of the chain step: the chain from the first member toward the last and the placer
-// that draws the inserts of its members.
-struct ChainCtrl {
+// The worker of the chain step: the chain object, the first picked figure (kept highlighted
+// while the step runs) and the inserts placed since the last AfterPlacing.
+struct ChainCtrl : Acd_InsertBziChain {
   B_FigNode* first = nullptr;
-  Acd_InsertBziChain chain;
   // A run laid along outlines: set when a pick fell on a stretch of an outline or on a box.
   bool onSegment = false;
-  Acd_InsertBziChain::Outline outline;
-  std::unique_ptr<InsertCtrl> placer = std::make_unique<InsertCtrl>();
+  std::vector<B_FigNode*> created;
 
-  // The inserts of every member of the chain, the run starting at the point's foot on the first
-  // member; a unit set into the run takes its own hanging inserts.
-  int Place(const tagRPT& at) {
-    if (!RunFrom(at)) return 0;
-    const size_t before = placer->created.size();
-    if (chain.PlaceChain(chain.Entries(), first, placer->created, placer.get()))
-      for (const Acd_InsertChain& b : chain.Branches())
-        if (!chain.PlaceChain(b.bzis, b.start, placer->created, placer.get())) break;
-    return int(placer->created.size() - before);
+  void SetUpPanel() {
+    SetTargetKind(accFigNodeKindEx(GetStartBzi()));
+    CreatePanel();
+    LoadSettings(agbGetInsertData(GetProduct()));
+    ShowPanel(SW_SHOW);
   }
-  // The preview for a point: the inserts' outlines along the chain (the first one's length texts
-  // in `texts`) and the arrow of the run's direction at the start of the run line; false when the
-  // chain places nothing.
-  bool DrawPreview(const tagRPT& at, B_CListForm& forms, std::vector<B_CFormString>& texts) {
-    if (!RunFrom(at)) return false;
-    B_CListForm drawn;
-    bool ok = chain.DrawChainForms(chain.Entries(), first, drawn, true, placer.get(), &texts);
-    for (const Acd_InsertChain& b : chain.Branches())
-      ok = ok && chain.DrawChainForms(b.bzis, b.start, drawn, false, placer.get(), nullptr);
-    if (!ok || drawn.GetEntryNum() == 0) return false;
-    forms += drawn;
-    acdInsertArrowForm(forms, onSegment ? chain.GetOutlineLine() : chain.GetRunLine(), accNodeSheet(first));
-    return true;
+  // The panel's values stored for the product and the inserts of a listed library part given
+  // their take-off records, after a placement.
+  void AfterPlacing() {
+    const tagAGB_Insert settings = GetSettings();
+    agbSetInsertData(GetProduct(), settings);
+    if (HasPartSelected()) acmdInsertSetTakeOffAttrs(created, settings, GetProduct());
+    created.clear();
+    ShowPanel(SW_HIDE);
   }
-
- private:
-  bool RunFrom(const tagRPT& at) { return onSegment ? chain.RunOnSegment(at, outline) : chain.Run(at); }
+  void Highlight(bool on) {
+    if (alive(first)) bdspVivid(first, on ? 0x10001 : 0x10000, 0);
+  }
+  // The preview for a point, along the axes or the outlines.
+  bool Preview(const tagRPT& at, B_CListForm& forms) {
+    return onSegment ? DrawPreviewOnSegment(at, forms, startEdge, endEdge) : DrawPreview(at, forms);
+  }
 };
 
 std::unique_ptr<ChainCtrl> s_chain;
 
 constexpr uint32_t kMsgNoRunFromBase = 0x50040120;   // no run leads from the base member
 
-Acd_InsertCtrlBase& placerOf(ChainCtrl& c) { return *c.placer; }
+Acd_InsertCtrlBase& placerOf(ChainCtrl& c) { return c; }
 
 // The pick check of the first input of step 502 (0 accepts): the member the run starts from, or
 // the riser or fitting it leaves.
 int32_t acmdInsertPickFirst(const tagBCD_PickRec* pick) {
   if (!pick || !bclbZidExistChk(pick->zid) || !alive(pick->node)) return ACD_PT_REFUSED;
+  ChainCtrl& c = *s_chain;
   // A pick on a stretch of a refrigerant flexible pipe's outline, on a doubled vertex of it or
   // on a branch kit lays the run along the outlines; flexible ducts and pipes are refused.
-  const tagRPT at{pick->point.x, pick->point.y};
+  c.onSegment = false;
+  c.startEdge = c.endEdge = 0;
+  c.boxStart = c.vertexPick = c.sameMember = c.endMark = 0;
   int16_t index = 0;
-  const int16_t side = acdInsertPickedSide(pick->node, at, true, index);
+  const int16_t side = c.GetPickedSide(pick->node, {pick->point.x, pick->point.y}, 1, index);
   if (side == ACD_INSERT_SIDE_REFUSED) return ACD_PT_REFUSED;
-  s_chain->outline = {};
-  s_chain->onSegment = side != ACD_INSERT_SIDE_AXIS;
-  if (side == ACD_INSERT_SIDE_EDGE || side == ACD_INSERT_SIDE_VERTEX) s_chain->outline.startEdge = index;
-  s_chain->outline.vertexPick = side == ACD_INSERT_SIDE_VERTEX;
-  s_chain->outline.boxStart = side == ACD_INSERT_SIDE_BOX;
+  c.onSegment = side != ACD_INSERT_SIDE_AXIS;
+  if (side == ACD_INSERT_SIDE_VERTEX) c.startEdge = index;
+  c.boxStart = side == ACD_INSERT_SIDE_BOX;
+  c.Highlight(false);
+  c.ResetPick();
   // A straight starts the run; a riser or a fitting is the base the run leaves from, the
   // straight it reaches first starting the chain.
-  s_chain->chain.ClearBaseBzi();
-  if (acdInsertIsRunBzi(pick->node)) {
-    s_chain->first = pick->node;
-    s_chain->placer->SetTargetKind(accFigNodeKindEx(pick->node));
-    s_chain->placer->SetUpPanel();
-    return 0;
+  if (Acd_InsertBziChain::IsRunBzi(pick->node)) {
+    if (!c.SetStartBzi(pick->node)) return ACD_PT_REFUSED;
+  } else if (!acdInsertIsBaseBzi(pick->node) || !c.SetBaseBzi(pick->node)) {
+    return ACD_PT_REFUSED;
   }
-  if (!acdInsertIsBaseBzi(pick->node) || !s_chain->chain.SetBaseBzi(pick->node)) return ACD_PT_REFUSED;
-  s_chain->first = pick->node;
+  c.first = pick->node;
+  c.Highlight(true);
   return 0;
 }
 
@@ -372,32 +366,35 @@ int32_t acmdInsertPickLast(const tagBCD_PickRec* pick) {
   // The last member: any member joined to the first through the drawing's connections, or a
   // part figure (equipment) joined to one of them.
   if (!pick || !bclbZidExistChk(pick->zid) || !alive(pick->node)) return ACD_PT_REFUSED;
+  ChainCtrl& c = *s_chain;
   const uint32_t kind = pick->node->kind & 0xFFFF;
   if (kind != FIG_KIND_MEMBER && kind != 0x600 && kind != FIG_KIND_COMPONENT) return ACD_PT_REFUSED;
   // A pick on a stretch of a flexible pipe's outline ends the run there (and lays it along
   // the outlines); one on a box or on equipment runs it to the last member's far end.
   int16_t index = 0;
-  const int16_t side = acdInsertPickedSide(pick->node, {pick->point.x, pick->point.y}, false, index);
+  c.endMark = 0;
+  const int16_t side = c.GetPickedSide(pick->node, {pick->point.x, pick->point.y}, 2, index);
   if (side == ACD_INSERT_SIDE_REFUSED && kind != FIG_KIND_COMPONENT) return ACD_PT_REFUSED;
-  s_chain->outline.endMark = side == ACD_INSERT_SIDE_BOX || side == ACD_INSERT_SIDE_REFUSED;
-  s_chain->outline.sameMember = false;
+  c.endMark = side == ACD_INSERT_SIDE_BOX || side == ACD_INSERT_SIDE_REFUSED;
+  c.sameMember = 0;
   if (side == ACD_INSERT_SIDE_EDGE) {
-    s_chain->onSegment = true;
-    s_chain->outline.endEdge = index;
-    s_chain->outline.sameMember = pick->node == s_chain->first;
+    c.onSegment = true;
+    Z_CBziComn bzi(pick->node);
+    tagRPT3 a{}, b{};
+    if (bzi.GetVectPoi(c.endEdge, &a) && bzi.GetVectPoi(c.endEdge + 1, &b)) c.endEdgeLine = {{a.x, a.y}, {b.x, b.y}};
+    c.sameMember = pick->node == c.first;
   }
-  if (s_chain->chain.HasBaseBzi()) {
-    if (pick->node == s_chain->first || !s_chain->chain.BuildFromBase(pick->node)) {
+  if (c.HasBaseBzi()) {
+    if (!c.HasBaseOtherThan(pick->node) || !c.BuildFromBase(pick->node)) {
       // No run leads from the base to the member: said in the status bar.
       bmsgSet(kMsgNoRunFromBase, 4, nullptr, 0);
       bmsgDispStsBar(0);
       return ACD_PT_REFUSED;
     }
-    s_chain->placer->SetTargetKind(accFigNodeKindEx(s_chain->chain.GetStartBzi()));
-    s_chain->placer->SetUpPanel();
-    return 0;
+  } else if (!c.HasStartBzi() || !c.BuildToBzi(pick->node, nullptr)) {
+    return ACD_PT_REFUSED;
   }
-  if (!s_chain->chain.BuildToBzi(s_chain->first, pick->node)) return ACD_PT_REFUSED;
+  c.SetUpPanel();
   return 0;
 }
 
@@ -410,13 +407,17 @@ int32_t chainInput(tagBCD_WIZD_Save* rec) {
   if (rec->inputGiven == 1) return acmdInsertPickLast(pick) == 0 ? ACD_PT_FIRST : ACD_PT_REFUSED;
   // The choice key turns the run of a single member the other way; the point is asked again.
   if (ev == kEvChoice) {
-    s_chain->chain.SwapRunLine();
+    s_chain->SwapRunLine();
     return ACD_PT_REFUSED;
   }
   if (!(ev & 1) || !pick) return ACD_PT_REFUSED;
   // The position given: the run's inserts are placed; the step starts again at the first pick.
-  s_chain->Place({pick->point.x, pick->point.y});
-  s_chain->placer->AfterPlacing();
+  const tagRPT at{pick->point.x, pick->point.y};
+  s_chain->SetPoint(at);
+  if (s_chain->onSegment) s_chain->PlaceOnSegment(at, s_chain->startEdge, s_chain->endEdge, s_chain->created);
+  else s_chain->Place(at, s_chain->created);
+  s_chain->Highlight(false);
+  s_chain->AfterPlacing();
   return ACD_PT_REFUSED - 2;
 }
 
@@ -424,13 +425,14 @@ int32_t chainInput(tagBCD_WIZD_Save* rec) {
 // place along the chain.
 int acmdInsertRubberChain(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   const tagBCD_PickRec* pick = lastPick(rec);
-  if (!s_chain || !pick || !alive(s_chain->first)) return 0;
+  if (!s_chain || !pick || !alive(s_chain->GetStartBzi())) return 0;
   tagRPT mouse{};
   if (!bclbGetMousePos(&mouse, pick->zid)) return 0;
   B_CListForm forms;
-  std::vector<B_CFormString> texts;
-  if (s_chain->DrawPreview(mouse, forms, texts))
+  if (s_chain->Preview(mouse, forms)) {
+    const std::vector<B_CFormString>& texts = s_chain->LengthTexts();
     brubberDrawText(pick->zid, &forms, texts.data(), static_cast<int>(texts.size()));
+  }
   return 0;
 }
 
