@@ -77,12 +77,6 @@ tagBCD_WIZD_Save s_rec = [] {
 
 bool alive(B_FigNode* n) { return n && bfigIsAlive(n); }
 
-// The straight run members that inserts march along.
-bool isRunStraight(B_FigNode* n) {
-  const int k = acdInsertBziKind(n);
-  return k == 0 || k == 7 || k == 11;
-}
-
 // A take-off text of the panel cut to 20 characters, zero-filled.
 template <typename T>
 T takeOffText(const CString& text) {
@@ -440,61 +434,117 @@ int acmdInsertStepChain(tagBCD_IF_Item* item) { return runPlacementStep(item, &s
 
 // ---- step 503: inserts along a span of one member ----------------------------------------------
 
-tagBCD_PromptDef s_spanPrompts[4];
-tagBCD_PickDef s_spanPicks[4];
-tagBCD_InputDef s_spanInputs[4];
-tagBCD_InputWork s_spanWork[4];
-tagBCD_SelDef s_spanSel[4];
-tagBCD_InputItem s_spanItems[4];
+constexpr int16_t kGuidanceSpanMember = 17542;
+constexpr int16_t kGuidanceSpanEnd = 17543;
+constexpr int16_t kGuidanceSpanPoint = 17541;
+
+// Before a pick of the run steps: every figure may be picked (the pick checks choose), the
+// input's two mode words 0 and 2.
+int acmdSelCndClear(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  BGB_sCSel.InitSelCnd();
+  if (rec && rec->pickDefs && rec->curInput >= 0 && rec->curInput < rec->inputCount) {
+    rec->pickDefs[rec->curInput].host1 = 0;
+    rec->pickDefs[rec->curInput].host2 = 2;
+  }
+  return 0;
+}
+
+tagBCD_PromptDef s_spanPrompts[3];
+tagBCD_PickDef s_spanPicks[3];
+tagBCD_InputDef s_spanInputs[3];
+tagBCD_InputWork s_spanWork[3];
+tagBCD_SelDef s_spanSel[3];
+tagBCD_InputItem s_spanItems[3];
+
+int acmdInsertRubberSpanEnd(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
+int acmdInsertRubberSpanPoint(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
 
 tagBCD_WIZD_Save s_spanRec = [] {
   tagBCD_WIZD_Save r{};
   acmdBuildStepRecord(r, acmdSteps_insert, sizeof(tagBCD_WIZD_Save), {},
-                      {{.guidance = kGuidanceTarget, .pick = {1, 0, 0, 0}, .inputHead = {}, .selMode = 1,
-                        .selCond = &acmdSelCndParts},
-                       {.guidance = kGuidancePoint, .pick = {1, 0, 0, 0}, .inputHead = {}},
-                       {.guidance = kGuidancePoint, .pick = {1, 0, 0, 0}, .inputHead = {}},
-                       {.guidance = kGuidancePoint, .pick = {1, 0, 0, 0}, .inputHead = {}}},
+                      {{.guidance = kGuidanceSpanMember, .pick = {1, 0, 0, 0}, .inputHead = {}, .selMode = 1,
+                        .selCond = &acmdSelCndClear},
+                       {.guidance = kGuidanceSpanEnd, .pick = {1, 0, 0, 0}, .inputMode = 0x100,
+                        .drag = &acmdInsertRubberSpanEnd},
+                       {.guidance = kGuidanceSpanPoint, .pick = {1, 0, 0, 0}, .inputMode = 0x100,
+                        .drag = &acmdInsertRubberSpanPoint}},
                       s_spanPrompts, s_spanPicks, s_spanInputs, s_spanWork, s_spanSel, s_spanItems);
   return r;
 }();
 
-struct SpanCtrl {
-  B_FigNode* member = nullptr;
-  tagRPT a{}, b{};
-  std::unique_ptr<InsertCtrl> placer = std::make_unique<InsertCtrl>();
+// The worker of the span step: the chain object, the member picked, the span's first and
+// second points (on the member's axis) and, for a pick on an outline, the stretch picked.
+struct SpanCtrl : ChainCtrl {
+  tagRPT a{}, b{}, seg{};
+  bool corner = false;
+  int16_t edge = 0;
 
-  // The foot of a point on the member's axis, when it falls on the member.
-  bool FootOnMember(const tagRPT& p, tagRPT& foot) const {
-    Z_CBziComn bzi(member);
-    tagRPT3 a3{}, b3{};
-    if (!alive(member) || !bzi.GetVectPoi(0, &a3) || !bzi.GetVectPoi(1, &b3)) return false;
-    return acdInsertFootOnSeg(tagRLINE{{a3.x, a3.y}, {b3.x, b3.y}}, p, foot);
+  // The projection of a point onto the picked stretch of the member's outline (the stretch
+  // after a doubled vertex when the pick hit one); false when the outline has no such stretch.
+  bool OnPickedEdge(const tagRPT& p, tagRPT& out) const {
+    Z_CBziComn bzi(first);
+    const int n = bzi.GetVectPoiNum();
+    const int i = corner ? edge + 1 : edge;
+    if (corner && n < 3) return false;
+    tagRPT3 s3{}, e3{};
+    if (!bzi.GetVectPoi(i, &s3) || !bzi.GetVectPoi((i + 1) % std::max(n, 1), &e3)) return false;
+    const tagRLINE l{{s3.x, s3.y}, {e3.x, e3.y}};
+    tagRPT f{};
+    if (lptNearToLine(&p, &l, &f) == 0x80000000u) return false;
+    out = f;
+    return true;
   }
-  // The inserts from the span's first point to its second, both taken as ends of the run.
-  int Place() {
-    const double length = std::hypot(b.x - a.x, b.y - a.y);
-    Acd_InsertPitch pitch;
-    pitch.Set(member);
-    int placed = 0;
-    for (double d : acdInsertRunDistances(length, pitch, true, true)) {
-      placed += placer->PlaceAt(member, {a.x + (b.x - a.x) * d / length, a.y + (b.y - a.y) * d / length});
-    }
-    return placed;
+  // A point of the span: on the member's axis, or on its picked stretch when the axis gives none.
+  bool SpanPoint(const tagRPT& p, tagRPT& out) const {
+    tagRPT onAxis{}, onEdge{};
+    const bool axis = ProjectOnStartAxis(p, onAxis);
+    const bool edgeOk = onSegment && OnPickedEdge(p, onEdge);
+    if (onSegment && !edgeOk) return false;
+    if (axis) out = onAxis;
+    else if (edgeOk) out = onEdge;
+    else return false;
+    return true;
   }
 };
 
 std::unique_ptr<SpanCtrl> s_span;
 
-Acd_InsertCtrlBase& placerOf(SpanCtrl& c) { return *c.placer; }
+Acd_InsertCtrlBase& placerOf(SpanCtrl& c) { return c; }
 
-// The pick check of the first input of step 503 (0 accepts): the straight the span lies on.
+// The pick check of the first input of step 503 (0 accepts): the straight the span lies on, or
+// the riser or fitting whose port the span leaves.
 int32_t acmdInsertPickSpan(const tagBCD_PickRec* pick) {
-  if (!pick || !bclbZidExistChk(pick->zid) || !alive(pick->node) || !isRunStraight(pick->node))
+  if (!pick || !bclbZidExistChk(pick->zid) || !alive(pick->node)) return ACD_PT_REFUSED;
+  SpanCtrl& c = *s_span;
+  c.onSegment = false;
+  c.corner = false;
+  c.edge = 0;
+  c.boxStart = c.vertexPick = 0;
+  int16_t index = 0;
+  const int16_t side = c.GetPickedSide(pick->node, {pick->point.x, pick->point.y}, 1, index);
+  if (side == ACD_INSERT_SIDE_REFUSED) return ACD_PT_REFUSED;
+  if (side == ACD_INSERT_SIDE_EDGE) {
+    c.onSegment = true;
+    c.edge = c.startEdge;
+  } else if (side == ACD_INSERT_SIDE_VERTEX) {
+    c.onSegment = true;
+    c.startEdge = c.edge = index;
+    c.corner = true;
+  } else if (side == ACD_INSERT_SIDE_BOX) {
+    c.onSegment = true;
+    c.boxStart = 1;
+    c.startEdge = c.edge = 0;
+  }
+  c.spanFlag = 1;
+  c.Highlight(false);
+  c.ResetPick();
+  if (Acd_InsertBziChain::IsRunBzi(pick->node)) {
+    if (!c.SetStartBzi(pick->node)) return ACD_PT_REFUSED;
+  } else if (!acdInsertIsBaseBzi(pick->node) || !c.SetBaseBziWithPorts(pick->node)) {
     return ACD_PT_REFUSED;
-  s_span->member = pick->node;
-  s_span->placer->SetTargetKind(accFigNodeKindEx(pick->node));
-  s_span->placer->SetUpPanel();
+  }
+  c.first = pick->node;
+  c.Highlight(true);
   return 0;
 }
 
@@ -503,24 +553,99 @@ int32_t spanInput(tagBCD_WIZD_Save* rec) {
   if (ev & kEvCancelled) return ACMD_ANS_CANCELLED;
   if (ev & kEvMoved) return ACD_PT_REFUSED;
   const tagBCD_PickRec* pick = lastPick(rec);
-  if (rec->inputGiven == 0) return acmdInsertPickSpan(pick) == 0 ? ACD_PT_FIRST : ACD_PT_REFUSED;
-  if (!(ev & 1) || !pick) return ACD_PT_REFUSED;
-  const tagRPT at{pick->point.x, pick->point.y};
-  if (rec->inputGiven == 1 || rec->inputGiven == 2) {
-    // The span's ends: points on the member, the second apart from the first.
-    tagRPT foot{};
-    if (!s_span->FootOnMember(at, foot)) return ACD_PT_REFUSED;
-    if (rec->inputGiven == 1) {
-      s_span->a = foot;
+  SpanCtrl& c = *s_span;
+  if (rec->inputGiven == 0) {
+    if (acmdInsertPickSpan(pick) != 0) return ACD_PT_REFUSED;
+    // The span's first point: the pick on the member's axis (a base member: none needed).
+    s_spanPicks[2].flag = 0;
+    if (c.HasBaseBzi()) {
+      if (c.HasVerticalBase()) s_spanPicks[2].flag = 1;
       return ACD_PT_FIRST;
     }
-    if (lchkposPtPt(&foot, &s_span->a)) return ACD_PT_REFUSED;
-    s_span->b = foot;
+    if (!c.SpanPoint({pick->point.x, pick->point.y}, c.a)) return ACD_PT_REFUSED;
+    if (c.onSegment) c.OnPickedEdge({pick->point.x, pick->point.y}, c.seg);
     return ACD_PT_FIRST;
   }
-  s_span->Place();
-  s_span->placer->AfterPlacing();
-  return ACD_PT_REFUSED - 3;
+  if (!(ev & 1) || !pick) return ACD_PT_REFUSED;
+  const tagRPT at{pick->point.x, pick->point.y};
+  if (rec->inputGiven == 1) {
+    if (c.HasBaseBzi()) {
+      // From a base member: the direction nearest the point chooses the port, the run found
+      // through it starts the chain.
+      if (!c.BuildFromBasePort(at)) {
+        bmsgSet(kMsgNoRunFromBase, 4, nullptr, 0);
+        bmsgDispStsBar(0);
+        return ACD_PT_REFUSED;
+      }
+      c.b = at;
+      c.SetUpPanel();
+      return ACD_PT_FIRST;
+    }
+    tagRPT second{};
+    if (!c.SpanPoint(at, second) || lchkposPtPt(&second, &c.a)) return ACD_PT_REFUSED;
+    c.b = second;
+    if (!c.BuildSpan({c.a, c.b}, nullptr)) return ACD_PT_REFUSED;
+    c.SetUpPanel();
+    return ACD_PT_FIRST;
+  }
+  // The position given: the span's inserts are placed; the step starts again at the member.
+  c.SetPoint(at);
+  if (c.onSegment) c.PlaceOnSegment(at, c.edge, 0, c.created);
+  else c.Place(at, c.created);
+  c.Highlight(false);
+  c.AfterPlacing();
+  return ACD_PT_REFUSED - 2;
+}
+
+// The preview while the span's end is asked: the arrow of the span's direction from its first
+// point (from a base member, the arrow toward the port nearest the mouse).
+int acmdInsertRubberSpanEnd(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  const tagBCD_PickRec* pick = lastPick(rec);
+  if (!s_span || !pick || !alive(s_span->first)) return 0;
+  tagRPT mouse{};
+  if (!bclbGetMousePos(&mouse, pick->zid)) return 0;
+  SpanCtrl& c = *s_span;
+  c.spanDirection = 0;
+  B_CListForm forms;
+  bool drawn = false;
+  if (c.HasBaseBzi()) {
+    drawn = c.PreviewBasePort(mouse, &forms);
+  } else if (c.onSegment) {
+    tagRPT q{};
+    if (c.OnPickedEdge(mouse, q)) {
+      Z_CBziComn bzi(c.first);
+      tagRPT3 s3{}, e3{};
+      const int i = c.corner ? c.edge + 1 : c.edge;
+      if (bzi.GetVectPoi(i, &s3) && bzi.GetVectPoi(i + 1, &e3)) {
+        const tagRPT3 d{q.x - c.seg.x, q.y - c.seg.y, 0}, edgeV{e3.x - s3.x, e3.y - s3.y, 0};
+        // Against the stretch's own direction the span walks its outline backward.
+        c.spanDirection = (zlmGeom3dChkVect(&d, &edgeV) & 0x20000) ? 1 : 0;
+      }
+      drawn = acdInsertArrowForm(forms, {c.seg, q}, accNodeSheet(c.first));
+    }
+  } else {
+    tagRPT q{};
+    if (c.ProjectOnStartAxis(mouse, q)) drawn = acdInsertArrowForm(forms, {c.a, q}, accNodeSheet(c.first));
+  }
+  if (drawn) brubberDraw(pick->zid, &forms, 0, 0);
+  return 0;
+}
+
+// The preview while the position is asked: the inserts the point would place along the span.
+int acmdInsertRubberSpanPoint(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  const tagBCD_PickRec* pick = lastPick(rec);
+  if (!s_span || !pick || !alive(s_span->GetStartBzi())) return 0;
+  tagRPT mouse{};
+  if (!bclbGetMousePos(&mouse, pick->zid)) return 0;
+  SpanCtrl& c = *s_span;
+  B_CListForm forms;
+  c.spanFlag = 1;
+  const bool ok = c.onSegment ? c.DrawPreviewOnSegment(mouse, forms, c.edge, 0) : c.DrawPreview(mouse, forms);
+  if (ok) {
+    const std::vector<B_CFormString>& texts = c.LengthTexts();
+    brubberDrawText(pick->zid, &forms, texts.data(), static_cast<int>(texts.size()));
+  }
+  return 0;
 }
 
 int acmdInsertStepSpan(tagBCD_IF_Item* item) { return runPlacementStep(item, &s_spanRec, s_span, &spanInput); }
