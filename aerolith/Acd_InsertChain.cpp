@@ -19,6 +19,7 @@
 #include "figstore.h"
 #include "forms.h"
 #include "geomkit.h"
+#include "lchkpos_parallel.h"
 #include "lxpt.h"
 #include "partindex.h"
 #include "stepkit.h"
@@ -674,6 +675,124 @@ bool Acd_InsertBziChain::SetBasePoint(B_FigNode* b, B_FigNode* n) {
     return false;
   }
   m_basePoint = {p.x, p.y, 0};
+  Acd_InsertJoint ebn, enb;
+  if (acdInsertFindJoint(b, n, ebn) && acdInsertFindJoint(n, b, enb)) RefineBasePoint(b, ebn, n, enb);
+  return true;
+}
+
+// The base point moved onto the face of a rectangular riser (or into the corner of a rectangular
+// fitting) the run leaves: half the riser's section toward the run from its axis.
+bool Acd_InsertBziChain::RefineBasePoint(B_FigNode* b, const Acd_InsertJoint& bn, B_FigNode* n, const Acd_InsertJoint& nb) {
+  Z_CBzi bzi(b, 0);
+  if (!bzi.IsRectDuct()) return RefineBasePointFitting(b, bn, n, nb);
+  const tagRPT3 base = m_basePoint;
+  int kept = -1;
+  double keptZ = 0;
+  for (int p = 0; p < bzi.GetFlngCnt(); ++p) {
+    if (bzi.ChkTate(p, 1) == 0) continue;
+    tagRPT3 pp{}, ap{};
+    if (!bzi.GetVectPoi(bzi.GetCtrNo(p), &pp) || !bzi.GetVectPoi(bzi.GetSCtrNo(p), &ap)) continue;
+    const tagRVCT3 axis{pp, ap};
+    if (lfigCmpr0D(lfig3dLengPtLine(&base, &axis)) != 0) continue;
+    if (kept < 0 || pp.z > keptZ) {
+      kept = p;
+      keptZ = pp.z;
+    }
+  }
+  if (kept < 0) return RefineBasePointFitting(b, bn, n, nb);
+  double h = 0;
+  if (bn.own == -1) {
+    // Joined off its ports: the section size across the line from the base to the joint.
+    tagRPT v1{}, v2{}, np{};
+    if (!vectPoint(b, 1, v1) || !vectPoint(b, 2, v2) || !portPoint(n, nb.own, np)) return false;
+    const tagRLINE side{v1, v2}, toJoint{{base.x, base.y}, np};
+    const bool parallel = lchkposIsParallel(&side, &toJoint) != 0;
+    h = parallel ? bzi.GetDdctSizeH(0) : bzi.GetDdctSizeW(0);
+  } else {
+    h = bzi.GetDdctSizeW(kept);
+  }
+  h = accScaleByView3(h * 0.5, accNodeSheet(b));
+  const tagRPT bp{base.x, base.y};
+  tagRPT f{};
+  if (!footOn(bp, m_runLine, f)) return false;
+  const tagRPT u = unitOf(bp, m_runLine.e);
+  m_basePoint = {base.x + h * u.x, base.y + h * u.y, base.z};
+  return true;
+}
+
+// Rectangular fittings: an elbow's base point in the corner its inner side makes with the run,
+// a branch fitting's at the middle of its main run or in the corner of its branch; every other
+// member keeps the first estimate.
+bool Acd_InsertBziChain::RefineBasePointFitting(B_FigNode* b, const Acd_InsertJoint&, B_FigNode* n,
+                                                const Acd_InsertJoint& nb) {
+  Z_CBzi bzi(b, 0);
+  char code[16] = {};
+  Z_CBziSrch srch;
+  if (!bzi.IsRectDuct() || !bzi.GetBuzaiCode(code) || !srch.GetBziSrchData(code)) return true;
+  const int kind = srch.Data().searchKind;
+  const bool elbow = kind == BZI_SRCH_ELBOW45 || kind == BZI_SRCH_ELBOW90 || kind == BZI_SRCH_ELBOWANY;
+  const bool tee = kind == BZI_SRCH_TEE90 || kind == BZI_SRCH_TEE45 || kind == BZI_SRCH_CROSS;
+  (void)n;
+  auto corner = [&](const tagRPT& r, const tagRPT& x, const tagRPT& p, double w) {
+    const double ang = lfigNormlzAng(lfigGetPtPtPtAng(&x, &r, &p));
+    if (lfigCmprAng(ang, 90.0) != 0 && lfigCmprAng(ang, 270.0) != 0) return;
+    const tagRPT u = unitOf(r, x);
+    for (double side : {w, -w}) {
+      const tagRLINE moved{{r.x - u.y * side, r.y + u.x * side}, {x.x - u.y * side, x.y + u.x * side}};
+      tagRPT y{};
+      if (lxptLineLine(&moved, &m_runLine, &y) <= 0) return;
+      if (side == w && !sameDir(x, p, x, y)) continue;
+      tagRPT f{};
+      if (footOn(y, {x, p}, f)) m_basePoint = {f.x, f.y, m_basePoint.z};
+      return;
+    }
+  };
+  if (elbow && acdInsertBziKind(b) == 6) {
+    if (nb.his < 0) return true;
+    tagRPT p{}, q{}, r{};
+    double w = 0;
+    if (!portPoint(b, nb.his, p) || !portAxisPoint(b, nb.his, q)) return true;
+    bool other = false;
+    for (int port = 0; port < bzi.GetFlngCnt(); ++port) {
+      if (port == nb.his) continue;
+      other = portPoint(b, port, r);
+      w = accScaleByView3(bzi.GetDdctSizeW(port) * 0.5, accNodeSheet(b));
+    }
+    if (other) corner(r, q, p, w);
+    return true;
+  }
+  if (!tee || nb.his < 0) return true;
+  tagRPT3 p0{}, s0{};
+  if (!bzi.GetVectPoi(bzi.GetCtrNo(0), &p0) || !bzi.GetVectPoi(bzi.GetSCtrNo(0), &s0)) return true;
+  if (nb.his == 0) {
+    if (lfigCmpr1D(p0.z, s0.z) != 0) return true;
+    const tagRLINE a0{{p0.x, p0.y}, {s0.x, s0.y}};
+    for (int port = 1; port < bzi.GetFlngCnt(); ++port) {
+      tagRPT3 pi{}, si{};
+      if (!bzi.GetVectPoi(bzi.GetCtrNo(port), &pi) || !bzi.GetVectPoi(bzi.GetSCtrNo(port), &si)) continue;
+      const tagRLINE ai{{pi.x, pi.y}, {si.x, si.y}};
+      if (lfigCmpr1D(pi.z, si.z) != 0 || !lchkposIsParallel(&a0, &ai)) continue;
+      tagRPT f{};
+      if (!footOn({pi.x, pi.y}, a0, f)) return true;
+      m_basePoint = {(p0.x + f.x) * 0.5, (p0.y + f.y) * 0.5, m_basePoint.z};
+      return true;
+    }
+    return true;
+  }
+  const double w = accScaleByView3(bzi.GetDdctSizeW(0) * 0.5, accNodeSheet(b));
+  tagRPT3 pc{}, sc{};
+  if (!bzi.GetVectPoi(bzi.GetCtrNo(nb.his), &pc) || !bzi.GetVectPoi(bzi.GetSCtrNo(nb.his), &sc)) return true;
+  if (lfigCmpr1D(p0.z, s0.z) != 0 || lfigCmpr1D(pc.z, sc.z) != 0) return true;
+  const tagRLINE a0{{p0.x, p0.y}, {s0.x, s0.y}}, ac{{pc.x, pc.y}, {sc.x, sc.y}};
+  if (lchkposIsParallel(&a0, &ac)) {
+    tagRPT f{};
+    if (!footOn(a0.s, ac, f)) return true;
+    m_basePoint = {(pc.x + f.x) * 0.5, (pc.y + f.y) * 0.5, m_basePoint.z};
+    return true;
+  }
+  tagRPT x{};
+  if (lxptLineLine(&a0, &ac, &x) < 1) return true;
+  corner(a0.s, x, ac.s, w);
   return true;
 }
 
@@ -1333,8 +1452,7 @@ int acdInsertCornerPolyline(B_FigNode* m, B_FigNode* a, B_FigNode* b, double* w,
     return 2;
   if (w) *w = accScaleByView3(comn.GetDdctSizeW(ja.his) * 0.5, accNodeSheet(m));
   const tagRLINE la{pa, sa}, lb{pb, sb};
-  const tagRPT ua = unitOf(la.s, la.e), ub = unitOf(lb.s, lb.e);
-  if (lfigCmpr0D(ua.x * ub.y - ua.y * ub.x) == 0) return 4;
+  if (lchkposIsParallel(&la, &lb)) return 4;
   if (poly) {
     tagRPT x{};
     poly->push_back(pa);

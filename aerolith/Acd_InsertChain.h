@@ -293,6 +293,8 @@ class Acd_InsertBziChain : public Acd_InsertCtrlBase {
   // The run line's ends exchanged, while the chain's own joints do not orient it.
   void SwapRunLine();
   bool SetBasePoint(B_FigNode* b, B_FigNode* n);
+  bool RefineBasePoint(B_FigNode* b, const Acd_InsertJoint& bn, B_FigNode* n, const Acd_InsertJoint& nb);
+  bool RefineBasePointFitting(B_FigNode* b, const Acd_InsertJoint& bn, B_FigNode* n, const Acd_InsertJoint& nb);
 
   // ---- state
   B_FigNode* GetStartBzi() const { return m_start; }

@@ -32,6 +32,7 @@
 #include "stepkit.h"
 #include "bsel.h"
 #include "brubbertext.h"
+#include "ventui.h"
 #include "zbzi.h"
 #include "zco_compattr.h"
 #include "zco_compdisp.h"
@@ -76,6 +77,19 @@ tagBCD_WIZD_Save s_rec = [] {
 }();
 
 bool alive(B_FigNode* n) { return n && bfigIsAlive(n); }
+
+// The last settings of a product, kept by the host: sanitary for 6, air conditioning otherwise.
+tagAGB_Insert savedInsertData(int product) {
+  tagAGB_Insert out;
+  if (product == 6) AGB_sCSys.GetInsertSanData(&out);
+  else AGB_sCSys.GetInsertAirData(&out);
+  return out;
+}
+
+void saveInsertData(int product, const tagAGB_Insert& settings) {
+  if (product == 6) AGB_sCSys.SetInsertSanData(settings);
+  else AGB_sCSys.SetInsertAirData(settings);
+}
 
 // A take-off text of the panel cut to 20 characters, zero-filled.
 template <typename T>
@@ -134,7 +148,7 @@ struct InsertCtrl : Acd_InsertCtrl {
   // The panel for the picked target: the product's stored settings loaded, the panel shown.
   void SetUpPanel() {
     CreatePanel();
-    LoadSettings(agbGetInsertData(GetProduct()));
+    LoadSettings(savedInsertData(GetProduct()));
     ShowPanel(SW_SHOW);
   }
   // The panel's values stored for the product (the next run starts from them) and the panel
@@ -142,7 +156,7 @@ struct InsertCtrl : Acd_InsertCtrl {
   // records (the built-in inserts none).
   void AfterPlacing() {
     const tagAGB_Insert settings = GetSettings();
-    agbSetInsertData(GetProduct(), settings);
+    saveInsertData(GetProduct(), settings);
     if (HasPartSelected()) acmdInsertSetTakeOffAttrs(created, settings, GetProduct());
     created.clear();
     ShowPanel(SW_HIDE);
@@ -297,14 +311,14 @@ struct ChainCtrl : Acd_InsertBziChain {
   void SetUpPanel() {
     SetTargetKind(accFigNodeKindEx(GetStartBzi()));
     CreatePanel();
-    LoadSettings(agbGetInsertData(GetProduct()));
+    LoadSettings(savedInsertData(GetProduct()));
     ShowPanel(SW_SHOW);
   }
   // The panel's values stored for the product and the inserts of a listed library part given
   // their take-off records, after a placement.
   void AfterPlacing() {
     const tagAGB_Insert settings = GetSettings();
-    agbSetInsertData(GetProduct(), settings);
+    saveInsertData(GetProduct(), settings);
     if (HasPartSelected()) acmdInsertSetTakeOffAttrs(created, settings, GetProduct());
     created.clear();
     ShowPanel(SW_HIDE);
