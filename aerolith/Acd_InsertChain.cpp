@@ -2201,23 +2201,35 @@ bool Acd_InsertPlacer::CloseAndAdvance(int& i, Acd_InsertChainBzi& e, const Acd_
   return true;
 }
 
-bool Acd_InsertPlacer::Run(const tagRPT* pick, const tagRLINE* line) {
-  const bool fresh = owner->m_recompute != 0;
+// Where a run of the chain starts: at the pick on the line given (the main chain), else where the
+// branch leaves its parent; `unchanged` when a preview finds a branch's start where it was.
+bool Acd_InsertPlacer::Begin(const tagRPT* pick, const tagRLINE* line, bool fresh, tagRPT& a, tagRLINE& l, int& i,
+                             bool& unchanged) {
+  unchanged = false;
   if (chain->bzis.empty()) return false;
-  tagRPT a{};
-  tagRLINE l{};
-  int i = 0;
+  i = 0;
   if (pick && line) {
     l = *line;
     a = *pick;
-  } else {
-    ref = nullptr;
-    inMember = 1;
-    if (!StartChain(a, i, l)) return false;
-    if (!inMember) LocateCarriedPoint(a, i, l);
-    if (!fresh && samePt(a, chain->walkStart)) return true;
-    chain->walkStart = a;
+    return true;
   }
+  ref = nullptr;
+  inMember = 1;
+  if (!StartChain(a, i, l)) return false;
+  if (!inMember) LocateCarriedPoint(a, i, l);
+  if (!fresh && samePt(a, chain->walkStart)) unchanged = true;
+  else chain->walkStart = a;
+  return true;
+}
+
+bool Acd_InsertPlacer::Run(const tagRPT* pick, const tagRLINE* line) {
+  const bool fresh = owner->m_recompute != 0;
+  tagRPT a{};
+  tagRLINE l{};
+  int i = 0;
+  bool unchanged = false;
+  if (!Begin(pick, line, fresh, a, l, i, unchanged)) return false;
+  if (unchanged) return true;
   while (i < Count()) {
     Acd_InsertChainBzi& e = chain->bzis[size_t(i)];
     Acd_InsertPitch p;
@@ -2232,21 +2244,12 @@ bool Acd_InsertPlacer::Run(const tagRPT* pick, const tagRLINE* line) {
 
 bool Acd_InsertPlacer::RunOutline(const tagRPT* pick, const tagRLINE* line, bool branchesExist, bool) {
   const bool fresh = owner->m_recompute != 0;
-  if (chain->bzis.empty()) return false;
   tagRPT a{};
   tagRLINE l{};
   int i = 0;
-  if (pick && line) {
-    l = *line;
-    a = *pick;
-  } else {
-    ref = nullptr;
-    inMember = 1;
-    if (!StartChain(a, i, l)) return false;
-    if (!inMember) LocateCarriedPoint(a, i, l);
-    if (!fresh && samePt(a, chain->walkStart)) return true;
-    chain->walkStart = a;
-  }
+  bool unchanged = false;
+  if (!Begin(pick, line, fresh, a, l, i, unchanged)) return false;
+  if (unchanged) return true;
   // Without branches the run ends on its last straight refrigerant pipe.
   int endIndex = 0;
   if (!branchesExist)

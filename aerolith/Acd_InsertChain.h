@@ -218,6 +218,7 @@ struct Acd_InsertPlacer {
   B_FigNode* MemberAt(int i) const;
   int Count() const { return static_cast<int>(chain->bzis.size()); }
   void PassEntry(int i, bool placeholder);
+  bool Begin(const tagRPT* pick, const tagRLINE* line, bool fresh, tagRPT& a, tagRLINE& l, int& i, bool& unchanged);
   bool BendPolyline(int i, tagRPT poly[3]) const;
   // The carried-point walk of LocateCarriedPoint and LocatePitchPoint: the point one pitch past
   // `last` (or the carried point itself without one) followed onto the straights ahead.

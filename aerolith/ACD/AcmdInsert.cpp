@@ -140,27 +140,31 @@ void acmdInsertSetTakeOffAttrs(const std::vector<B_FigNode*>& created, const tag
 
 namespace {
 
+// The panel for the picked target: the product's stored settings loaded, the panel shown.
+void setUpPanel(Acd_InsertCtrlBase& c) {
+  c.CreatePanel();
+  c.LoadSettings(savedInsertData(c.GetProduct()));
+  c.ShowPanel(SW_SHOW);
+}
+
+// The panel's values stored for the product (the next run starts from them) and the panel
+// hidden, after a placement; inserts of a library part listed in the panel get their take-off
+// records (the built-in inserts none).
+void afterPlacing(Acd_InsertCtrlBase& c, std::vector<B_FigNode*>& created) {
+  const tagAGB_Insert settings = c.GetSettings();
+  saveInsertData(c.GetProduct(), settings);
+  if (c.HasPartSelected()) acmdInsertSetTakeOffAttrs(created, settings, c.GetProduct());
+  created.clear();
+  c.ShowPanel(SW_HIDE);
+}
+
 // The worker of the step: the insert part and panel, and the access object of the picked
 // component; the inserts placed since the last AfterPlacing.
 struct InsertCtrl : Acd_InsertCtrl {
   std::vector<B_FigNode*> created;
 
-  // The panel for the picked target: the product's stored settings loaded, the panel shown.
-  void SetUpPanel() {
-    CreatePanel();
-    LoadSettings(savedInsertData(GetProduct()));
-    ShowPanel(SW_SHOW);
-  }
-  // The panel's values stored for the product (the next run starts from them) and the panel
-  // hidden, after a placement; inserts of a library part listed in the panel get their take-off
-  // records (the built-in inserts none).
-  void AfterPlacing() {
-    const tagAGB_Insert settings = GetSettings();
-    saveInsertData(GetProduct(), settings);
-    if (HasPartSelected()) acmdInsertSetTakeOffAttrs(created, settings, GetProduct());
-    created.clear();
-    ShowPanel(SW_HIDE);
-  }
+  void SetUpPanel() { setUpPanel(*this); }
+  void AfterPlacing() { afterPlacing(*this, created); }
   // The inserts of a component for a point; the number placed (those made before a failure
   // stay).
   int PlaceAt(B_FigNode* target, const tagRPT& at) {
@@ -310,19 +314,9 @@ struct ChainCtrl : Acd_InsertBziChain {
 
   void SetUpPanel() {
     SetTargetKind(accFigNodeKindEx(GetStartBzi()));
-    CreatePanel();
-    LoadSettings(savedInsertData(GetProduct()));
-    ShowPanel(SW_SHOW);
+    setUpPanel(*this);
   }
-  // The panel's values stored for the product and the inserts of a listed library part given
-  // their take-off records, after a placement.
-  void AfterPlacing() {
-    const tagAGB_Insert settings = GetSettings();
-    saveInsertData(GetProduct(), settings);
-    if (HasPartSelected()) acmdInsertSetTakeOffAttrs(created, settings, GetProduct());
-    created.clear();
-    ShowPanel(SW_HIDE);
-  }
+  void AfterPlacing() { afterPlacing(*this, created); }
   void Highlight(bool on) {
     if (alive(first)) bdspVivid(first, on ? 0x10001 : 0x10000, 0);
   }
