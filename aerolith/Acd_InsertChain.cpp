@@ -429,28 +429,34 @@ B_FigNode* memberJoinedTo(B_FigNode* first, B_FigNode* part) {
 
 }  // namespace
 
-bool Acd_InsertBziChain::SetStartBzi(B_FigNode* member) {
-  m_start = nullptr;
-  ClearHighlight();
+namespace {
+
+// Whether the host holds chain data for the member (the start and base members must have it);
+// the drawing id of its sheet.
+bool chainMemberOf(B_FigNode* member, int16_t& zid) {
   if (!alive(member)) return false;
   Z_CChainInfo scan;
   scan.SetKeyScan(1000);
   if (scan.GetChainInfoData(member, nullptr, 0) != 0) return false;
-  m_start = member;
   const BGB_CSheet* sheet = accNodeSheet(member);
-  m_zid = sheet && sheet->zum ? sheet->zum->zid : 0;
+  zid = sheet && sheet->zum ? sheet->zum->zid : 0;
+  return true;
+}
+
+}  // namespace
+
+bool Acd_InsertBziChain::SetStartBzi(B_FigNode* member) {
+  m_start = nullptr;
+  ClearHighlight();
+  if (!chainMemberOf(member, m_zid)) return false;
+  m_start = member;
   return true;
 }
 
 bool Acd_InsertBziChain::SetBaseBzi(B_FigNode* base) {
   m_base = nullptr;
-  if (!alive(base)) return false;
-  Z_CChainInfo scan;
-  scan.SetKeyScan(1000);
-  if (scan.GetChainInfoData(base, nullptr, 0) != 0) return false;
+  if (!chainMemberOf(base, m_zid)) return false;
   m_base = base;
-  const BGB_CSheet* sheet = accNodeSheet(base);
-  m_zid = sheet && sheet->zum ? sheet->zum->zid : 0;
   return true;
 }
 
