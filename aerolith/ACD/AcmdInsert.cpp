@@ -282,6 +282,21 @@ int acmdInsertStepPoint(tagBCD_IF_Item* item) { return runPlacementStep(item, &s
 
 // ---- step 502: inserts along the run between two picked members -------------------------------
 
+constexpr int16_t kGuidanceRunFirst = 17539;
+constexpr int16_t kGuidanceRunLast = 17540;
+constexpr int16_t kGuidanceRunPoint = 17541;
+
+// Before a pick of the run steps: every figure may be picked (the pick checks choose), the
+// input's two mode words 0 and 2.
+int acmdSelCndClear(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  BGB_sCSel.InitSelCnd();
+  if (rec && rec->pickDefs && rec->curInput >= 0 && rec->curInput < rec->inputCount) {
+    rec->pickDefs[rec->curInput].host1 = 0;
+    rec->pickDefs[rec->curInput].host2 = 2;
+  }
+  return 0;
+}
+
 tagBCD_PromptDef s_chainPrompts[3];
 tagBCD_PickDef s_chainPicks[3];
 tagBCD_InputDef s_chainInputs[3];
@@ -294,11 +309,11 @@ int acmdInsertRubberChain(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
 tagBCD_WIZD_Save s_chainRec = [] {
   tagBCD_WIZD_Save r{};
   acmdBuildStepRecord(r, acmdSteps_insert, sizeof(tagBCD_WIZD_Save), {},
-                      {{.guidance = kGuidanceTarget, .pick = {1, 0, 0, 0}, .inputHead = {}, .selMode = 1,
-                        .selCond = &acmdSelCndParts},
-                       {.guidance = kGuidanceTarget, .pick = {1, 0, 0, 0}, .inputHead = {}, .selMode = 1,
-                         .selCond = &acmdSelCndParts},
-                       {.guidance = kGuidancePoint, .pick = {1, 0, 0, 0}, .inputMode = 0x100,
+                      {{.guidance = kGuidanceRunFirst, .pick = {1, 0, 0, 0}, .inputHead = {}, .selMode = 1,
+                        .selCond = &acmdSelCndClear},
+                       {.guidance = kGuidanceRunLast, .pick = {1, 0, 0, 0}, .inputHead = {}, .selMode = 1,
+                         .selCond = &acmdSelCndClear},
+                       {.guidance = kGuidanceRunPoint, .pick = {1, 0, 0, 0}, .inputMode = 0x100,
                          .drag = &acmdInsertRubberChain}},
                       s_chainPrompts, s_chainPicks, s_chainInputs, s_chainWork, s_chainSel, s_chainItems);
   return r;
@@ -444,18 +459,7 @@ int acmdInsertStepChain(tagBCD_IF_Item* item) { return runPlacementStep(item, &s
 
 constexpr int16_t kGuidanceSpanMember = 17542;
 constexpr int16_t kGuidanceSpanEnd = 17543;
-constexpr int16_t kGuidanceSpanPoint = 17541;
-
-// Before a pick of the run steps: every figure may be picked (the pick checks choose), the
-// input's two mode words 0 and 2.
-int acmdSelCndClear(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  BGB_sCSel.InitSelCnd();
-  if (rec && rec->pickDefs && rec->curInput >= 0 && rec->curInput < rec->inputCount) {
-    rec->pickDefs[rec->curInput].host1 = 0;
-    rec->pickDefs[rec->curInput].host2 = 2;
-  }
-  return 0;
-}
+constexpr int16_t kGuidanceSpanPoint = kGuidanceRunPoint;
 
 tagBCD_PromptDef s_spanPrompts[3];
 tagBCD_PickDef s_spanPicks[3];
