@@ -1,4 +1,5 @@
 // The insert panel (see Acd_Insert_Dlg.h).
+#include "ventui.h"
 #include "Acd_Insert_Dlg.h"
 
 #include <algorithm>
@@ -534,7 +535,8 @@ void Acd_Insert_Dlg::OnPartBoxDelete() {
 
 void Acd_Insert_Dlg::Suspend() {
   if (!m_hWnd) return;
-  agbSetInsertData(m_product, GetSettings());
+  if (m_product == 6) AGB_sCSys.SetInsertSanData(GetSettings());
+  else AGB_sCSys.SetInsertAirData(GetSettings());
   SaveListedParts();
 }
 
@@ -544,7 +546,10 @@ void Acd_Insert_Dlg::Resume() {
     AIF_SubsetCompInfo e;
     for (int f = 0; f < 3; ++f) e.s[f] = m_entries[size_t(i)].s[f];
     if (!aifFindSubsetPart(&e, m_product) || (e.s[5].IsEmpty() ? e.s[4] : e.s[5]) != m_entries[size_t(i)].s[5]) {
-      LoadSettings(agbGetInsertData(m_product));
+      tagAGB_Insert saved;
+      if (m_product == 6) AGB_sCSys.GetInsertSanData(&saved);
+      else AGB_sCSys.GetInsertAirData(&saved);
+      LoadSettings(saved);
       return;
     }
   }

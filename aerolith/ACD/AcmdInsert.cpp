@@ -32,6 +32,7 @@
 #include "stepkit.h"
 #include "bsel.h"
 #include "brubbertext.h"
+#include "ventui.h"
 #include "zbzi.h"
 #include "zco_compattr.h"
 #include "zco_compdisp.h"
@@ -77,10 +78,17 @@ tagBCD_WIZD_Save s_rec = [] {
 
 bool alive(B_FigNode* n) { return n && bfigIsAlive(n); }
 
-// The straight run members that inserts march along.
-bool isRunStraight(B_FigNode* n) {
-  const int k = acdInsertBziKind(n);
-  return k == 0 || k == 7 || k == 11;
+// The last settings of a product, kept by the host: sanitary for 6, air conditioning otherwise.
+tagAGB_Insert savedInsertData(int product) {
+  tagAGB_Insert out;
+  if (product == 6) AGB_sCSys.GetInsertSanData(&out);
+  else AGB_sCSys.GetInsertAirData(&out);
+  return out;
+}
+
+void saveInsertData(int product, const tagAGB_Insert& settings) {
+  if (product == 6) AGB_sCSys.SetInsertSanData(settings);
+  else AGB_sCSys.SetInsertAirData(settings);
 }
 
 // A take-off text of the panel cut to 20 characters, zero-filled.
@@ -132,27 +140,31 @@ void acmdInsertSetTakeOffAttrs(const std::vector<B_FigNode*>& created, const tag
 
 namespace {
 
+// The panel for the picked target: the product's stored settings loaded, the panel shown.
+void setUpPanel(Acd_InsertCtrlBase& c) {
+  c.CreatePanel();
+  c.LoadSettings(savedInsertData(c.GetProduct()));
+  c.ShowPanel(SW_SHOW);
+}
+
+// The panel's values stored for the product (the next run starts from them) and the panel
+// hidden, after a placement; inserts of a library part listed in the panel get their take-off
+// records (the built-in inserts none).
+void afterPlacing(Acd_InsertCtrlBase& c, std::vector<B_FigNode*>& created) {
+  const tagAGB_Insert settings = c.GetSettings();
+  saveInsertData(c.GetProduct(), settings);
+  if (c.HasPartSelected()) acmdInsertSetTakeOffAttrs(created, settings, c.GetProduct());
+  created.clear();
+  c.ShowPanel(SW_HIDE);
+}
+
 // The worker of the step: the insert part and panel, and the access object of the picked
 // component; the inserts placed since the last AfterPlacing.
 struct InsertCtrl : Acd_InsertCtrl {
   std::vector<B_FigNode*> created;
 
-  // The panel for the picked target: the product's stored settings loaded, the panel shown.
-  void SetUpPanel() {
-    CreatePanel();
-    LoadSettings(agbGetInsertData(GetProduct()));
-    ShowPanel(SW_SHOW);
-  }
-  // The panel's values stored for the product (the next run starts from them) and the panel
-  // hidden, after a placement; inserts of a library part listed in the panel get their take-off
-  // records (the built-in inserts none).
-  void AfterPlacing() {
-    const tagAGB_Insert settings = GetSettings();
-    agbSetInsertData(GetProduct(), settings);
-    if (HasPartSelected()) acmdInsertSetTakeOffAttrs(created, settings, GetProduct());
-    created.clear();
-    ShowPanel(SW_HIDE);
-  }
+  void SetUpPanel() { setUpPanel(*this); }
+  void AfterPlacing() { afterPlacing(*this, created); }
   // The inserts of a component for a point; the number placed (those made before a failure
   // stay).
   int PlaceAt(B_FigNode* target, const tagRPT& at) {
@@ -270,6 +282,21 @@ int acmdInsertStepPoint(tagBCD_IF_Item* item) { return runPlacementStep(item, &s
 
 // ---- step 502: inserts along the run between two picked members -------------------------------
 
+constexpr int16_t kGuidanceRunFirst = 17539;
+constexpr int16_t kGuidanceRunLast = 17540;
+constexpr int16_t kGuidanceRunPoint = 17541;
+
+// Before a pick of the run steps: every figure may be picked (the pick checks choose), the
+// input's two mode words 0 and 2.
+int acmdSelCndClear(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  BGB_sCSel.InitSelCnd();
+  if (rec && rec->pickDefs && rec->curInput >= 0 && rec->curInput < rec->inputCount) {
+    rec->pickDefs[rec->curInput].host1 = 0;
+    rec->pickDefs[rec->curInput].host2 = 2;
+  }
+  return 0;
+}
+
 tagBCD_PromptDef s_chainPrompts[3];
 tagBCD_PickDef s_chainPicks[3];
 tagBCD_InputDef s_chainInputs[3];
@@ -282,87 +309,71 @@ int acmdInsertRubberChain(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
 tagBCD_WIZD_Save s_chainRec = [] {
   tagBCD_WIZD_Save r{};
   acmdBuildStepRecord(r, acmdSteps_insert, sizeof(tagBCD_WIZD_Save), {},
-                      {{.guidance = kGuidanceTarget, .pick = {1, 0, 0, 0}, .inputHead = {}, .selMode = 1,
-                        .selCond = &acmdSelCndParts},
-                       {.guidance = kGuidanceTarget, .pick = {1, 0, 0, 0}, .inputHead = {}, .selMode = 1,
-                         .selCond = &acmdSelCndParts},
-                       {.guidance = kGuidancePoint, .pick = {1, 0, 0, 0}, .inputMode = 0x100,
+                      {{.guidance = kGuidanceRunFirst, .pick = {1, 0, 0, 0}, .inputHead = {}, .selMode = 1,
+                        .selCond = &acmdSelCndClear},
+                       {.guidance = kGuidanceRunLast, .pick = {1, 0, 0, 0}, .inputHead = {}, .selMode = 1,
+                         .selCond = &acmdSelCndClear},
+                       {.guidance = kGuidanceRunPoint, .pick = {1, 0, 0, 0}, .inputMode = 0x100,
                          .drag = &acmdInsertRubberChain}},
                       s_chainPrompts, s_chainPicks, s_chainInputs, s_chainWork, s_chainSel, s_chainItems);
   return r;
 }();
 
-// The worker of the chain step: the chain from the first member toward the last and the placer
-// that draws the inserts of its members.
-struct ChainCtrl {
+// The worker of the chain step: the chain object, the first picked figure (kept highlighted
+// while the step runs) and the inserts placed since the last AfterPlacing.
+struct ChainCtrl : Acd_InsertBziChain {
   B_FigNode* first = nullptr;
-  Acd_InsertBziChain chain;
   // A run laid along outlines: set when a pick fell on a stretch of an outline or on a box.
   bool onSegment = false;
-  Acd_InsertBziChain::Outline outline;
-  std::unique_ptr<InsertCtrl> placer = std::make_unique<InsertCtrl>();
+  std::vector<B_FigNode*> created;
 
-  // The inserts of every member of the chain, the run starting at the point's foot on the first
-  // member; a unit set into the run takes its own hanging inserts.
-  int Place(const tagRPT& at) {
-    if (!RunFrom(at)) return 0;
-    const size_t before = placer->created.size();
-    if (chain.PlaceChain(chain.Entries(), first, placer->created, placer.get()))
-      for (const Acd_InsertChain& b : chain.Branches())
-        if (!chain.PlaceChain(b.bzis, b.start, placer->created, placer.get())) break;
-    return int(placer->created.size() - before);
+  void SetUpPanel() {
+    SetTargetKind(accFigNodeKindEx(GetStartBzi()));
+    setUpPanel(*this);
   }
-  // The preview for a point: the inserts' outlines along the chain (the first one's length texts
-  // in `texts`) and the arrow of the run's direction at the start of the run line; false when the
-  // chain places nothing.
-  bool DrawPreview(const tagRPT& at, B_CListForm& forms, std::vector<B_CFormString>& texts) {
-    if (!RunFrom(at)) return false;
-    B_CListForm drawn;
-    bool ok = chain.DrawChainForms(chain.Entries(), first, drawn, true, placer.get(), &texts);
-    for (const Acd_InsertChain& b : chain.Branches())
-      ok = ok && chain.DrawChainForms(b.bzis, b.start, drawn, false, placer.get(), nullptr);
-    if (!ok || drawn.GetEntryNum() == 0) return false;
-    forms += drawn;
-    acdInsertArrowForm(forms, onSegment ? chain.GetOutlineLine() : chain.GetRunLine(), accNodeSheet(first));
-    return true;
+  void AfterPlacing() { afterPlacing(*this, created); }
+  void Highlight(bool on) {
+    if (alive(first)) bdspVivid(first, on ? 0x10001 : 0x10000, 0);
   }
-
- private:
-  bool RunFrom(const tagRPT& at) { return onSegment ? chain.RunOnSegment(at, outline) : chain.Run(at); }
+  // The preview for a point, along the axes or the outlines.
+  bool Preview(const tagRPT& at, B_CListForm& forms) {
+    return onSegment ? DrawPreviewOnSegment(at, forms, startEdge, endEdge) : DrawPreview(at, forms);
+  }
 };
 
 std::unique_ptr<ChainCtrl> s_chain;
 
 constexpr uint32_t kMsgNoRunFromBase = 0x50040120;   // no run leads from the base member
 
-Acd_InsertCtrlBase& placerOf(ChainCtrl& c) { return *c.placer; }
+Acd_InsertCtrlBase& placerOf(ChainCtrl& c) { return c; }
 
 // The pick check of the first input of step 502 (0 accepts): the member the run starts from, or
 // the riser or fitting it leaves.
 int32_t acmdInsertPickFirst(const tagBCD_PickRec* pick) {
   if (!pick || !bclbZidExistChk(pick->zid) || !alive(pick->node)) return ACD_PT_REFUSED;
+  ChainCtrl& c = *s_chain;
   // A pick on a stretch of a refrigerant flexible pipe's outline, on a doubled vertex of it or
   // on a branch kit lays the run along the outlines; flexible ducts and pipes are refused.
-  const tagRPT at{pick->point.x, pick->point.y};
+  c.onSegment = false;
+  c.startEdge = c.endEdge = 0;
+  c.boxStart = c.vertexPick = c.sameMember = c.endMark = 0;
   int16_t index = 0;
-  const int16_t side = acdInsertPickedSide(pick->node, at, true, index);
+  const int16_t side = c.GetPickedSide(pick->node, {pick->point.x, pick->point.y}, 1, index);
   if (side == ACD_INSERT_SIDE_REFUSED) return ACD_PT_REFUSED;
-  s_chain->outline = {};
-  s_chain->onSegment = side != ACD_INSERT_SIDE_AXIS;
-  if (side == ACD_INSERT_SIDE_EDGE || side == ACD_INSERT_SIDE_VERTEX) s_chain->outline.startEdge = index;
-  s_chain->outline.vertexPick = side == ACD_INSERT_SIDE_VERTEX;
-  s_chain->outline.boxStart = side == ACD_INSERT_SIDE_BOX;
+  c.onSegment = side != ACD_INSERT_SIDE_AXIS;
+  if (side == ACD_INSERT_SIDE_VERTEX) c.startEdge = index;
+  c.boxStart = side == ACD_INSERT_SIDE_BOX;
+  c.Highlight(false);
+  c.ResetPick();
   // A straight starts the run; a riser or a fitting is the base the run leaves from, the
   // straight it reaches first starting the chain.
-  s_chain->chain.ClearBaseBzi();
-  if (acdInsertIsRunBzi(pick->node)) {
-    s_chain->first = pick->node;
-    s_chain->placer->SetTargetKind(accFigNodeKindEx(pick->node));
-    s_chain->placer->SetUpPanel();
-    return 0;
+  if (Acd_InsertBziChain::IsRunBzi(pick->node)) {
+    if (!c.SetStartBzi(pick->node)) return ACD_PT_REFUSED;
+  } else if (!acdInsertIsBaseBzi(pick->node) || !c.SetBaseBzi(pick->node)) {
+    return ACD_PT_REFUSED;
   }
-  if (!acdInsertIsBaseBzi(pick->node) || !s_chain->chain.SetBaseBzi(pick->node)) return ACD_PT_REFUSED;
-  s_chain->first = pick->node;
+  c.first = pick->node;
+  c.Highlight(true);
   return 0;
 }
 
@@ -372,32 +383,35 @@ int32_t acmdInsertPickLast(const tagBCD_PickRec* pick) {
   // The last member: any member joined to the first through the drawing's connections, or a
   // part figure (equipment) joined to one of them.
   if (!pick || !bclbZidExistChk(pick->zid) || !alive(pick->node)) return ACD_PT_REFUSED;
+  ChainCtrl& c = *s_chain;
   const uint32_t kind = pick->node->kind & 0xFFFF;
   if (kind != FIG_KIND_MEMBER && kind != 0x600 && kind != FIG_KIND_COMPONENT) return ACD_PT_REFUSED;
   // A pick on a stretch of a flexible pipe's outline ends the run there (and lays it along
   // the outlines); one on a box or on equipment runs it to the last member's far end.
   int16_t index = 0;
-  const int16_t side = acdInsertPickedSide(pick->node, {pick->point.x, pick->point.y}, false, index);
+  c.endMark = 0;
+  const int16_t side = c.GetPickedSide(pick->node, {pick->point.x, pick->point.y}, 2, index);
   if (side == ACD_INSERT_SIDE_REFUSED && kind != FIG_KIND_COMPONENT) return ACD_PT_REFUSED;
-  s_chain->outline.endMark = side == ACD_INSERT_SIDE_BOX || side == ACD_INSERT_SIDE_REFUSED;
-  s_chain->outline.sameMember = false;
+  c.endMark = side == ACD_INSERT_SIDE_BOX || side == ACD_INSERT_SIDE_REFUSED;
+  c.sameMember = 0;
   if (side == ACD_INSERT_SIDE_EDGE) {
-    s_chain->onSegment = true;
-    s_chain->outline.endEdge = index;
-    s_chain->outline.sameMember = pick->node == s_chain->first;
+    c.onSegment = true;
+    Z_CBziComn bzi(pick->node);
+    tagRPT3 a{}, b{};
+    if (bzi.GetVectPoi(c.endEdge, &a) && bzi.GetVectPoi(c.endEdge + 1, &b)) c.endEdgeLine = {{a.x, a.y}, {b.x, b.y}};
+    c.sameMember = pick->node == c.first;
   }
-  if (s_chain->chain.HasBaseBzi()) {
-    if (pick->node == s_chain->first || !s_chain->chain.BuildFromBase(pick->node)) {
+  if (c.HasBaseBzi()) {
+    if (!c.HasBaseOtherThan(pick->node) || !c.BuildFromBase(pick->node)) {
       // No run leads from the base to the member: said in the status bar.
       bmsgSet(kMsgNoRunFromBase, 4, nullptr, 0);
       bmsgDispStsBar(0);
       return ACD_PT_REFUSED;
     }
-    s_chain->placer->SetTargetKind(accFigNodeKindEx(s_chain->chain.GetStartBzi()));
-    s_chain->placer->SetUpPanel();
-    return 0;
+  } else if (!c.HasStartBzi() || !c.BuildToBzi(pick->node, nullptr)) {
+    return ACD_PT_REFUSED;
   }
-  if (!s_chain->chain.BuildToBzi(s_chain->first, pick->node)) return ACD_PT_REFUSED;
+  c.SetUpPanel();
   return 0;
 }
 
@@ -410,13 +424,17 @@ int32_t chainInput(tagBCD_WIZD_Save* rec) {
   if (rec->inputGiven == 1) return acmdInsertPickLast(pick) == 0 ? ACD_PT_FIRST : ACD_PT_REFUSED;
   // The choice key turns the run of a single member the other way; the point is asked again.
   if (ev == kEvChoice) {
-    s_chain->chain.SwapRunLine();
+    s_chain->SwapRunLine();
     return ACD_PT_REFUSED;
   }
   if (!(ev & 1) || !pick) return ACD_PT_REFUSED;
   // The position given: the run's inserts are placed; the step starts again at the first pick.
-  s_chain->Place({pick->point.x, pick->point.y});
-  s_chain->placer->AfterPlacing();
+  const tagRPT at{pick->point.x, pick->point.y};
+  s_chain->SetPoint(at);
+  if (s_chain->onSegment) s_chain->PlaceOnSegment(at, s_chain->startEdge, s_chain->endEdge, s_chain->created);
+  else s_chain->Place(at, s_chain->created);
+  s_chain->Highlight(false);
+  s_chain->AfterPlacing();
   return ACD_PT_REFUSED - 2;
 }
 
@@ -424,13 +442,14 @@ int32_t chainInput(tagBCD_WIZD_Save* rec) {
 // place along the chain.
 int acmdInsertRubberChain(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   const tagBCD_PickRec* pick = lastPick(rec);
-  if (!s_chain || !pick || !alive(s_chain->first)) return 0;
+  if (!s_chain || !pick || !alive(s_chain->GetStartBzi())) return 0;
   tagRPT mouse{};
   if (!bclbGetMousePos(&mouse, pick->zid)) return 0;
   B_CListForm forms;
-  std::vector<B_CFormString> texts;
-  if (s_chain->DrawPreview(mouse, forms, texts))
+  if (s_chain->Preview(mouse, forms)) {
+    const std::vector<B_CFormString>& texts = s_chain->LengthTexts();
     brubberDrawText(pick->zid, &forms, texts.data(), static_cast<int>(texts.size()));
+  }
   return 0;
 }
 
@@ -438,61 +457,106 @@ int acmdInsertStepChain(tagBCD_IF_Item* item) { return runPlacementStep(item, &s
 
 // ---- step 503: inserts along a span of one member ----------------------------------------------
 
-tagBCD_PromptDef s_spanPrompts[4];
-tagBCD_PickDef s_spanPicks[4];
-tagBCD_InputDef s_spanInputs[4];
-tagBCD_InputWork s_spanWork[4];
-tagBCD_SelDef s_spanSel[4];
-tagBCD_InputItem s_spanItems[4];
+constexpr int16_t kGuidanceSpanMember = 17542;
+constexpr int16_t kGuidanceSpanEnd = 17543;
+constexpr int16_t kGuidanceSpanPoint = kGuidanceRunPoint;
+
+tagBCD_PromptDef s_spanPrompts[3];
+tagBCD_PickDef s_spanPicks[3];
+tagBCD_InputDef s_spanInputs[3];
+tagBCD_InputWork s_spanWork[3];
+tagBCD_SelDef s_spanSel[3];
+tagBCD_InputItem s_spanItems[3];
+
+int acmdInsertRubberSpanEnd(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
+int acmdInsertRubberSpanPoint(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
 
 tagBCD_WIZD_Save s_spanRec = [] {
   tagBCD_WIZD_Save r{};
   acmdBuildStepRecord(r, acmdSteps_insert, sizeof(tagBCD_WIZD_Save), {},
-                      {{.guidance = kGuidanceTarget, .pick = {1, 0, 0, 0}, .inputHead = {}, .selMode = 1,
-                        .selCond = &acmdSelCndParts},
-                       {.guidance = kGuidancePoint, .pick = {1, 0, 0, 0}, .inputHead = {}},
-                       {.guidance = kGuidancePoint, .pick = {1, 0, 0, 0}, .inputHead = {}},
-                       {.guidance = kGuidancePoint, .pick = {1, 0, 0, 0}, .inputHead = {}}},
+                      {{.guidance = kGuidanceSpanMember, .pick = {1, 0, 0, 0}, .inputHead = {}, .selMode = 1,
+                        .selCond = &acmdSelCndClear},
+                       {.guidance = kGuidanceSpanEnd, .pick = {1, 0, 0, 0}, .inputMode = 0x100,
+                        .drag = &acmdInsertRubberSpanEnd},
+                       {.guidance = kGuidanceSpanPoint, .pick = {1, 0, 0, 0}, .inputMode = 0x100,
+                        .drag = &acmdInsertRubberSpanPoint}},
                       s_spanPrompts, s_spanPicks, s_spanInputs, s_spanWork, s_spanSel, s_spanItems);
   return r;
 }();
 
-struct SpanCtrl {
-  B_FigNode* member = nullptr;
-  tagRPT a{}, b{};
-  std::unique_ptr<InsertCtrl> placer = std::make_unique<InsertCtrl>();
+// The worker of the span step: the chain object, the member picked, the span's first and
+// second points (on the member's axis) and, for a pick on an outline, the stretch picked.
+struct SpanCtrl : ChainCtrl {
+  tagRPT a{}, b{}, seg{};
+  bool corner = false;
+  int16_t edge = 0;
 
-  // The foot of a point on the member's axis, when it falls on the member.
-  bool FootOnMember(const tagRPT& p, tagRPT& foot) const {
-    Z_CBziComn bzi(member);
-    tagRPT3 a3{}, b3{};
-    if (!alive(member) || !bzi.GetVectPoi(0, &a3) || !bzi.GetVectPoi(1, &b3)) return false;
-    return acdInsertFootOnSeg(tagRLINE{{a3.x, a3.y}, {b3.x, b3.y}}, p, foot);
+  // The projection of a point onto the picked stretch of the member's outline (the stretch
+  // after a doubled vertex when the pick hit one); false when the outline has no such stretch.
+  bool OnPickedEdge(const tagRPT& p, tagRPT& out) const {
+    Z_CBziComn bzi(first);
+    const int n = bzi.GetVectPoiNum();
+    const int i = corner ? edge + 1 : edge;
+    if (corner && n < 3) return false;
+    tagRPT3 s3{}, e3{};
+    if (!bzi.GetVectPoi(i, &s3) || !bzi.GetVectPoi((i + 1) % std::max(n, 1), &e3)) return false;
+    const tagRLINE l{{s3.x, s3.y}, {e3.x, e3.y}};
+    tagRPT f{};
+    if (lptNearToLine(&p, &l, &f) == 0x80000000u) return false;
+    out = f;
+    return true;
   }
-  // The inserts from the span's first point to its second, both taken as ends of the run.
-  int Place() {
-    const double length = std::hypot(b.x - a.x, b.y - a.y);
-    Acd_InsertPitch pitch;
-    pitch.Set(member);
-    int placed = 0;
-    for (double d : acdInsertRunDistances(length, pitch, true, true)) {
-      placed += placer->PlaceAt(member, {a.x + (b.x - a.x) * d / length, a.y + (b.y - a.y) * d / length});
-    }
-    return placed;
+  // A point of the span: on the member's axis, or on its picked stretch when the axis gives none.
+  bool SpanPoint(const tagRPT& p, tagRPT& out) const {
+    tagRPT onAxis{}, onEdge{};
+    const bool axis = ProjectOnStartAxis(p, onAxis);
+    const bool edgeOk = onSegment && OnPickedEdge(p, onEdge);
+    if (onSegment && !edgeOk) return false;
+    if (axis) out = onAxis;
+    else if (edgeOk) out = onEdge;
+    else return false;
+    return true;
   }
 };
 
 std::unique_ptr<SpanCtrl> s_span;
 
-Acd_InsertCtrlBase& placerOf(SpanCtrl& c) { return *c.placer; }
+Acd_InsertCtrlBase& placerOf(SpanCtrl& c) { return c; }
 
-// The pick check of the first input of step 503 (0 accepts): the straight the span lies on.
+// The pick check of the first input of step 503 (0 accepts): the straight the span lies on, or
+// the riser or fitting whose port the span leaves.
 int32_t acmdInsertPickSpan(const tagBCD_PickRec* pick) {
-  if (!pick || !bclbZidExistChk(pick->zid) || !alive(pick->node) || !isRunStraight(pick->node))
+  if (!pick || !bclbZidExistChk(pick->zid) || !alive(pick->node)) return ACD_PT_REFUSED;
+  SpanCtrl& c = *s_span;
+  c.onSegment = false;
+  c.corner = false;
+  c.edge = 0;
+  c.boxStart = c.vertexPick = 0;
+  int16_t index = 0;
+  const int16_t side = c.GetPickedSide(pick->node, {pick->point.x, pick->point.y}, 1, index);
+  if (side == ACD_INSERT_SIDE_REFUSED) return ACD_PT_REFUSED;
+  if (side == ACD_INSERT_SIDE_EDGE) {
+    c.onSegment = true;
+    c.edge = c.startEdge;
+  } else if (side == ACD_INSERT_SIDE_VERTEX) {
+    c.onSegment = true;
+    c.startEdge = c.edge = index;
+    c.corner = true;
+  } else if (side == ACD_INSERT_SIDE_BOX) {
+    c.onSegment = true;
+    c.boxStart = 1;
+    c.startEdge = c.edge = 0;
+  }
+  c.spanFlag = 1;
+  c.Highlight(false);
+  c.ResetPick();
+  if (Acd_InsertBziChain::IsRunBzi(pick->node)) {
+    if (!c.SetStartBzi(pick->node)) return ACD_PT_REFUSED;
+  } else if (!acdInsertIsBaseBzi(pick->node) || !c.SetBaseBziWithPorts(pick->node)) {
     return ACD_PT_REFUSED;
-  s_span->member = pick->node;
-  s_span->placer->SetTargetKind(accFigNodeKindEx(pick->node));
-  s_span->placer->SetUpPanel();
+  }
+  c.first = pick->node;
+  c.Highlight(true);
   return 0;
 }
 
@@ -501,24 +565,99 @@ int32_t spanInput(tagBCD_WIZD_Save* rec) {
   if (ev & kEvCancelled) return ACMD_ANS_CANCELLED;
   if (ev & kEvMoved) return ACD_PT_REFUSED;
   const tagBCD_PickRec* pick = lastPick(rec);
-  if (rec->inputGiven == 0) return acmdInsertPickSpan(pick) == 0 ? ACD_PT_FIRST : ACD_PT_REFUSED;
-  if (!(ev & 1) || !pick) return ACD_PT_REFUSED;
-  const tagRPT at{pick->point.x, pick->point.y};
-  if (rec->inputGiven == 1 || rec->inputGiven == 2) {
-    // The span's ends: points on the member, the second apart from the first.
-    tagRPT foot{};
-    if (!s_span->FootOnMember(at, foot)) return ACD_PT_REFUSED;
-    if (rec->inputGiven == 1) {
-      s_span->a = foot;
+  SpanCtrl& c = *s_span;
+  if (rec->inputGiven == 0) {
+    if (acmdInsertPickSpan(pick) != 0) return ACD_PT_REFUSED;
+    // The span's first point: the pick on the member's axis (a base member: none needed).
+    s_spanPicks[2].flag = 0;
+    if (c.HasBaseBzi()) {
+      if (c.HasVerticalBase()) s_spanPicks[2].flag = 1;
       return ACD_PT_FIRST;
     }
-    if (lchkposPtPt(&foot, &s_span->a)) return ACD_PT_REFUSED;
-    s_span->b = foot;
+    if (!c.SpanPoint({pick->point.x, pick->point.y}, c.a)) return ACD_PT_REFUSED;
+    if (c.onSegment) c.OnPickedEdge({pick->point.x, pick->point.y}, c.seg);
     return ACD_PT_FIRST;
   }
-  s_span->Place();
-  s_span->placer->AfterPlacing();
-  return ACD_PT_REFUSED - 3;
+  if (!(ev & 1) || !pick) return ACD_PT_REFUSED;
+  const tagRPT at{pick->point.x, pick->point.y};
+  if (rec->inputGiven == 1) {
+    if (c.HasBaseBzi()) {
+      // From a base member: the direction nearest the point chooses the port, the run found
+      // through it starts the chain.
+      if (!c.BuildFromBasePort(at)) {
+        bmsgSet(kMsgNoRunFromBase, 4, nullptr, 0);
+        bmsgDispStsBar(0);
+        return ACD_PT_REFUSED;
+      }
+      c.b = at;
+      c.SetUpPanel();
+      return ACD_PT_FIRST;
+    }
+    tagRPT second{};
+    if (!c.SpanPoint(at, second) || lchkposPtPt(&second, &c.a)) return ACD_PT_REFUSED;
+    c.b = second;
+    if (!c.BuildSpan({c.a, c.b}, nullptr)) return ACD_PT_REFUSED;
+    c.SetUpPanel();
+    return ACD_PT_FIRST;
+  }
+  // The position given: the span's inserts are placed; the step starts again at the member.
+  c.SetPoint(at);
+  if (c.onSegment) c.PlaceOnSegment(at, c.edge, 0, c.created);
+  else c.Place(at, c.created);
+  c.Highlight(false);
+  c.AfterPlacing();
+  return ACD_PT_REFUSED - 2;
+}
+
+// The preview while the span's end is asked: the arrow of the span's direction from its first
+// point (from a base member, the arrow toward the port nearest the mouse).
+int acmdInsertRubberSpanEnd(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  const tagBCD_PickRec* pick = lastPick(rec);
+  if (!s_span || !pick || !alive(s_span->first)) return 0;
+  tagRPT mouse{};
+  if (!bclbGetMousePos(&mouse, pick->zid)) return 0;
+  SpanCtrl& c = *s_span;
+  c.spanDirection = 0;
+  B_CListForm forms;
+  bool drawn = false;
+  if (c.HasBaseBzi()) {
+    drawn = c.PreviewBasePort(mouse, &forms);
+  } else if (c.onSegment) {
+    tagRPT q{};
+    if (c.OnPickedEdge(mouse, q)) {
+      Z_CBziComn bzi(c.first);
+      tagRPT3 s3{}, e3{};
+      const int i = c.corner ? c.edge + 1 : c.edge;
+      if (bzi.GetVectPoi(i, &s3) && bzi.GetVectPoi(i + 1, &e3)) {
+        const tagRPT3 d{q.x - c.seg.x, q.y - c.seg.y, 0}, edgeV{e3.x - s3.x, e3.y - s3.y, 0};
+        // Against the stretch's own direction the span walks its outline backward.
+        c.spanDirection = (zlmGeom3dChkVect(&d, &edgeV) & 0x20000) ? 1 : 0;
+      }
+      drawn = acdInsertArrowForm(forms, {c.seg, q}, accNodeSheet(c.first));
+    }
+  } else {
+    tagRPT q{};
+    if (c.ProjectOnStartAxis(mouse, q)) drawn = acdInsertArrowForm(forms, {c.a, q}, accNodeSheet(c.first));
+  }
+  if (drawn) brubberDraw(pick->zid, &forms, 0, 0);
+  return 0;
+}
+
+// The preview while the position is asked: the inserts the point would place along the span.
+int acmdInsertRubberSpanPoint(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  const tagBCD_PickRec* pick = lastPick(rec);
+  if (!s_span || !pick || !alive(s_span->GetStartBzi())) return 0;
+  tagRPT mouse{};
+  if (!bclbGetMousePos(&mouse, pick->zid)) return 0;
+  SpanCtrl& c = *s_span;
+  B_CListForm forms;
+  c.spanFlag = 1;
+  const bool ok = c.onSegment ? c.DrawPreviewOnSegment(mouse, forms, c.edge, 0) : c.DrawPreview(mouse, forms);
+  if (ok) {
+    const std::vector<B_CFormString>& texts = c.LengthTexts();
+    brubberDrawText(pick->zid, &forms, texts.data(), static_cast<int>(texts.size()));
+  }
+  return 0;
 }
 
 int acmdInsertStepSpan(tagBCD_IF_Item* item) { return runPlacementStep(item, &s_spanRec, s_span, &spanInput); }

@@ -185,6 +185,11 @@ class AGB_CSys {
   // The last isometric settings (agb_aisome.h), kept likewise.
   int GetAisomeCreateData(struct tagAGB_AisomeCreate* out) const;
   void SetAisomeCreateData(const struct tagAGB_AisomeCreate* in);
+  // The last settings of the insert command (agb_insert.h), air conditioning and sanitary.
+  void GetInsertAirData(struct tagAGB_Insert* out) const;
+  void SetInsertAirData(const struct tagAGB_Insert& in);
+  void GetInsertSanData(struct tagAGB_Insert* out) const;
+  void SetInsertSanData(const struct tagAGB_Insert& in);
 
   // The supply sizes kept by SetSekkeiMode for ResetSuplySize (public, so that the record
   // keeps its fixed layout).

@@ -1,6 +1,7 @@
 // The insert settings and listed parts kept per product (see agb_insert.h), back to none when
 // the host restarts.
 #include "agb_insert.h"
+#include "ventui.h"
 
 #include "win32/win32_internal.h"
 
@@ -28,3 +29,15 @@ tagAGB_Insert agbGetInsertData(int product) { return setOf(product).settings; }
 void agbSetInsertData(int product, const tagAGB_Insert& settings) { setOf(product).settings = settings; }
 std::vector<CString>& agbInsertListedParts(int product) { return setOf(product).listed; }
 CString& agbInsertRegText(int product) { return setOf(product).regText; }
+
+void AGB_CSys::GetInsertAirData(tagAGB_Insert* out) const {
+  if (out) *out = agbGetInsertData(5);
+}
+
+void AGB_CSys::SetInsertAirData(const tagAGB_Insert& in) { agbSetInsertData(5, in); }
+
+void AGB_CSys::GetInsertSanData(tagAGB_Insert* out) const {
+  if (out) *out = agbGetInsertData(6);
+}
+
+void AGB_CSys::SetInsertSanData(const tagAGB_Insert& in) { agbSetInsertData(6, in); }

@@ -74,4 +74,41 @@ TEST(InsertChainPreview, TheCursorShowsTheInsertsThePointPlaces) {
   for (size_t i = 0; i < placed.size(); ++i) EXPECT_NEAR(placed[i], shownX[i], 1e-6) << i;
 }
 
+// The inserts' centres a rubber band shows, in order along x (the arrow left out).
+std::vector<double> shownCentres() {
+  std::vector<double> xs;
+  for (const std::vector<tagRPT3>& f : hs::fig::lastRubberBand())
+    if (f.size() != 7) xs.push_back(centreOf(f).x);
+  std::sort(xs.begin(), xs.end());
+  return xs;
+}
+
+// The preview keeps the figures of members whose inserts did not move between two cursor
+// positions: moving away and back must show what the first position showed, and the position
+// between shows its own inserts (1500 and 4500 on the 50A pipe at its pitch 3000, then 6500 and
+// 8500 on the 32A pipe at its pitch 2000, carried through the socket, and 300 before the end).
+TEST(InsertChainPreview, ThePreviewFollowsTheCursorAndComesBack) {
+  std::ifstream in(std::string(INSERT_SESSION_DIR "/preview.session"));
+  std::stringstream all;
+  all << in.rdbuf();
+  const std::string text = all.str();
+  const size_t at = text.find("move 49 0");
+  ASSERT_NE(at, std::string::npos);
+  hs::app::Session session;
+  session.setDataDir(INSERT_DATA_DIR);
+  std::ostringstream err;
+  ASSERT_TRUE(session.runText("preview", text.substr(0, at) + "move 1500 0\n", err)) << err.str();
+  const std::vector<double> between = shownCentres();
+  const std::vector<double> wantBetween = {1500, 4500, 6500, 8500, 9700};
+  ASSERT_EQ(between.size(), wantBetween.size());
+  for (size_t i = 0; i < between.size(); ++i) EXPECT_NEAR(between[i], wantBetween[i], 1e-6) << i;
+  ASSERT_TRUE(session.runText("back", "move 49 0\nmove 49 0\n", err)) << err.str();
+  const std::vector<double> back = shownCentres();
+  const std::vector<double> want = {49, 3049, 5049, 7049, 9049, 9700};
+  ASSERT_EQ(back.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(back[i], want[i], 1e-6) << i;
+  ASSERT_TRUE(session.runText("end", "key escape\nkey escape\n", err)) << err.str();
+  ASSERT_TRUE(session.finish("end", err)) << err.str();
+}
+
 }  // namespace
