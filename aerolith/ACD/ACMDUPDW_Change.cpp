@@ -50,11 +50,17 @@ tagBCD_WIZD_Save s_rec = [] {
 tagACMD_UpdnArrowContext s_ctx;
 tagACMD_UpdnSizeChange s_size;
 
+// The step's state as a new session finds it, copied from records made once. (GCC 12's optimiser
+// fails on an assignment of a temporary of the arrow context, whose rows hold initialised arrays.)
+void resetState() {
+  static const tagACMD_UpdnArrowContext freshContext;
+  static const tagACMD_UpdnSizeChange freshSize;
+  s_ctx = freshContext;
+  s_size = freshSize;
+}
+
 const bool s_reset = [] {
-  lsysRegisterExitProc([] {
-    s_ctx = tagACMD_UpdnArrowContext{};
-    s_size = tagACMD_UpdnSizeChange{};
-  });
+  lsysRegisterExitProc(&resetState);
   return true;
 }();
 

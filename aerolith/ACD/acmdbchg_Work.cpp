@@ -174,7 +174,10 @@ int acmdBChgReadMember(B_FigNode* m) {
 int acmdBChgReadNewPart(const char* code) {
   tagACD_BChgWork& w = s_work;
   tagACD_BChgDesc& d = w.newDesc;
-  d = tagACD_BChgDesc{};
+  // Cleared from a record made once (GCC 12's optimiser fails on the assignment of a temporary
+  // of this record).
+  static const tagACD_BChgDesc fresh;
+  d = fresh;
   if (!code) return 0;
   std::strncpy(d.code, code, 10);
   tagZ_BziSrchData e{};
