@@ -460,7 +460,7 @@ void ACD_SeiListHeyaDlg::OnCancel() {
 
 // ---- the confirmation --------------------------------------------------------------------------
 
-ACD_SeiListDlg::ACD_SeiListDlg(ACL_CSeikikoTable* table, std::vector<B_FigNode*>* collected, const std::string& room)
+ACD_SeiListDlg::ACD_SeiListDlg(ACL_CSeikikoListCellArr* table, std::vector<B_FigNode*>* collected, const std::string& room)
     : ADL_CDialog("aerolith.DLL", 0, &kListTemplate, nullptr), m_table(table), m_collected(collected), m_room(room) {}
 
 BOOL ACD_SeiListDlg::OnInitDialog() {
@@ -508,7 +508,7 @@ void ACD_SeiListDlg::DeleteOutlet() {
   }
   r.outlets.clear();
   if (r.boxes.empty()) m_table->rows.erase(m_table->rows.begin() + index);
-  m_table->laidOut = false;
+  m_table->ready = false;
   FillList();
   if (m_table->rows.empty()) {
     EnableCtl(IDOK, false);

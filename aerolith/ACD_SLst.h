@@ -73,7 +73,7 @@ class ACD_SeiListHeyaDlg : public ADL_CDialog {
 class ACD_SeiListDlg : public ADL_CDialog {
  public:
   // The table whose rows are shown and the collected outlets (both the command's).
-  ACD_SeiListDlg(ACL_CSeikikoTable* table, std::vector<B_FigNode*>* collected, const std::string& room);
+  ACD_SeiListDlg(ACL_CSeikikoListCellArr* table, std::vector<B_FigNode*>* collected, const std::string& room);
   int m_showMode = 0;   // 0 the current room only, 1 all rooms
 
  protected:
@@ -83,7 +83,7 @@ class ACD_SeiListDlg : public ADL_CDialog {
  private:
   void FillList();
   void DeleteOutlet();
-  ACL_CSeikikoTable* m_table;
+  ACL_CSeikikoListCellArr* m_table;
   std::vector<B_FigNode*>* m_collected;
   std::string m_room;
   std::vector<int> m_shown;   // list line -> row of the table

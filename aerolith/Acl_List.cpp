@@ -21,7 +21,7 @@ std::string acdSeikikoKey(const tagACD_SeikikoList& row) {
   return std::string(row.room.empty() ? "1" : "0") + row.room + usage + row.name + row.type + row.size + air + row.box;
 }
 
-void ACL_CSeikikoTable::Insert(const tagACD_SeikikoList& row, std::vector<tagACD_SeikikoList>* into) {
+void ACL_CSeikikoListCellArr::Insert(const tagACD_SeikikoList& row, std::vector<tagACD_SeikikoList>* into) {
   size_t at = into->size();
   for (size_t i = 0; i < into->size(); ++i) {
     tagACD_SeikikoList& r = (*into)[i];
@@ -38,7 +38,7 @@ void ACL_CSeikikoTable::Insert(const tagACD_SeikikoList& row, std::vector<tagACD
   into->insert(into->begin() + std::ptrdiff_t(at), row);
 }
 
-void ACL_CSeikikoTable::PrepareIndividual() {
+void ACL_CSeikikoListCellArr::PrepareIndividual() {
   individual.clear();
   boxRows = 0;
   std::vector<B_FigNode*> seen;
@@ -67,9 +67,8 @@ void ACL_CSeikikoTable::PrepareIndividual() {
   }
 }
 
-void ACL_CListTable::Init(int16_t zid, int rowsN, int cols) {
-  m_zid = zid;
-  BGB_CZum* zum = bgbZidToPtr(zid);
+int ACL_CListCellArr::InitGrid(int rowsN, int cols) {
+  BGB_CZum* zum = bgbZidToPtr(m_zid);
   m_scale = zum && zum->scaleDen > 0 ? zum->scaleDen : 1.0;
   nRows = rowsN;
   nCols = cols;
@@ -77,14 +76,15 @@ void ACL_CListTable::Init(int16_t zid, int rowsN, int cols) {
   m_rowMap.assign(size_t(rowsN), -1);
   m_colW.assign(size_t(cols), 2 * m_margin * m_scale);
   m_rowH.assign(size_t(rowsN), (m_textH + 2 * m_margin) * m_scale);
+  return 0;
 }
 
-void ACL_CListTable::SetColumnWidth(int c, int chars) {
+void ACL_CListCellArr::SetColumnWidth(int c, int chars) {
   const int n = std::max(1, chars);
   m_colW[size_t(c)] = (2 * m_margin + n * m_textW + (n - 1) * m_spacing) * m_scale;
 }
 
-void ACL_CListTable::Merge(int r0, int c0, int r1, int c1) {
+void ACL_CListCellArr::Merge(int r0, int c0, int r1, int c1) {
   for (int r = r0; r <= r1; ++r)
     for (int c = c0; c <= c1; ++c) {
       ACL_Cell& cell = At(r, c);
@@ -101,8 +101,9 @@ void ACL_CListTable::Merge(int r0, int c0, int r1, int c1) {
   At(r0, c0).colSpan = c1 - c0 + 1;
 }
 
-int ACL_CSeikikoTable::Layout(int16_t zid, int format) {
-  laidOut = false;
+int ACL_CSeikikoListCellArr::Build(int16_t zid, int format) {
+  ready = false;
+  m_zid = zid;
   if (rows.empty()) return -1;
   BGB_CZum* zum = bgbZidToPtr(zid);
   tagAGB_List list;
@@ -111,7 +112,7 @@ int ACL_CSeikikoTable::Layout(int16_t zid, int format) {
   const char* unit = sh && sh->general.flowUnitStyle ? "CMH" : "m^U3/h";
   const int n = int(rows.size());
   if (format == ACL_TABLE_HORIZONTAL) {
-    Init(zid, n + 1, 6);
+    InitGrid(n + 1, 6);
     for (int c = 0; c < 6; ++c) SetColumnWidth(c, list.counts[c]);
     const char* heads[6] = {"室名", "用途", "名称・形式", "寸法", "風量", "個数"};
     for (int c = 0; c < 6; ++c) {
@@ -137,7 +138,7 @@ int ACL_CSeikikoTable::Layout(int16_t zid, int format) {
     int groups = 1;
     for (int i = 1; i < n; ++i)
       if (rows[size_t(i)].room != rows[size_t(i - 1)].room) ++groups;
-    Init(zid, 2 * n + 2 * groups - 1, 3);
+    InitGrid(2 * n + 2 * groups - 1, 3);
     const int R = list.counts[7], U = list.counts[8], N = list.counts[9], S = list.counts[10], V = list.counts[11],
               K = list.counts[12];
     int c0 = std::max(U, N), c1 = std::max(S, V);
@@ -186,7 +187,7 @@ int ACL_CSeikikoTable::Layout(int16_t zid, int format) {
   } else if (format == ACL_TABLE_INDIVIDUAL) {
     const int m = int(individual.size());
     if (m == 0) return -1;
-    Init(zid, boxRows + 6 * m - 1, 3);
+    InitGrid(boxRows + 6 * m - 1, 3);
     const int R = list.counts[14], U = list.counts[15], N = list.counts[16], S = list.counts[17], V = list.counts[18],
               K = list.counts[19], X = list.counts[20];
     int c0 = std::max(U, S), c1 = N;
@@ -247,14 +248,14 @@ int ACL_CSeikikoTable::Layout(int16_t zid, int format) {
     return -1;
   }
   m_format = format;
-  laidOut = true;
+  ready = true;
   return 0;
 }
 
 // ---- row moves ------------------------------------------------------------------------------------
 
-int ACL_CListTable::RowRange(tagACL_ListSel& sel, int first) const {
-  if (!laidOut || sel.row < 0 || sel.column < 0) return 0;
+int ACL_CListCellArr::RowRange(tagACL_ListSel& sel, int first) const {
+  if (!ready || sel.row < 0 || sel.column < 0) return 0;
   sel.Reset();
   const int r = sel.row, c = sel.column, n = Records();
   const int m = RecordOfRow(r);
@@ -286,9 +287,9 @@ int ACL_CListTable::RowRange(tagACL_ListSel& sel, int first) const {
   return sel.canUp || sel.canDown ? 1 : 0;
 }
 
-int ACL_CSeikikoTable::GetMoveRange(tagACL_ListSel& sel) const {
+int ACL_CSeikikoListCellArr::GetMoveRange(tagACL_ListSel& sel) const {
   if (m_format == ACL_TABLE_HORIZONTAL) return RowRange(sel, 1);
-  if (!laidOut || sel.row < 0 || sel.column < 0) return 0;
+  if (!ready || sel.row < 0 || sel.column < 0) return 0;
   if (m_format == ACL_TABLE_INDIVIDUAL) {
     sel.Reset();
     const int m = RecordOfRow(sel.row), n = int(individual.size());
@@ -369,14 +370,14 @@ int ACL_CSeikikoTable::GetMoveRange(tagACL_ListSel& sel) const {
   return sel.canUp || sel.canDown ? 1 : 0;
 }
 
-void ACL_CSeikikoTable::MoveRecord(int from, int to) {
+void ACL_CSeikikoListCellArr::MoveRecord(int from, int to) {
   std::vector<tagACD_SeikikoList>& list = List();
   tagACD_SeikikoList moved = list[size_t(from)];
   list.erase(list.begin() + from);
   list.insert(list.begin() + to, moved);
 }
 
-void ACL_CKiguTable::MoveRecord(int from, int to) {
+void ACL_CKiguListCellArr::MoveRecord(int from, int to) {
   tagACL_KiguListItem moved = rows[size_t(from)];
   rows.erase(rows.begin() + from);
   rows.insert(rows.begin() + to, moved);
@@ -385,12 +386,12 @@ void ACL_CKiguTable::MoveRecord(int from, int to) {
 namespace {
 
 // The first and the last grid row that show a record.
-int firstRowOf(const ACL_CListTable& t, int record) {
+int firstRowOf(const ACL_CListCellArr& t, int record) {
   for (int r = 0; r < t.nRows; ++r)
     if (t.RecordOfRow(r) == record) return r;
   return -1;
 }
-int lastRowOf(const ACL_CListTable& t, int record) {
+int lastRowOf(const ACL_CListCellArr& t, int record) {
   for (int r = t.nRows - 1; r >= 0; --r)
     if (t.RecordOfRow(r) == record) return r;
   return -1;
@@ -398,48 +399,48 @@ int lastRowOf(const ACL_CListTable& t, int record) {
 
 }  // namespace
 
-int ACL_CListTable::MoveUp(const tagACL_ListSel& sel) {
+int ACL_CListCellArr::MoveUp(const tagACL_ListSel& sel) {
   if (!sel.canUp) return 0;
   const int a = RecordOfRow(sel.firstRow), z = RecordOfRow(sel.lastRow);
   if (a < 1 || z < a) return 0;
+  int pendRow = -1;
   if (sel.group) {
     int s = a - 1;
     while (s > 0 && KeyOf(s - 1) == KeyOf(a - 1)) --s;
-    pendingRow = firstRowOf(*this, s);
+    pendRow = firstRowOf(*this, s);
     for (int k = 0; k < z - a + 1; ++k) MoveRecord(z, s);
   } else {
     if (KeyOf(a - 1) != KeyOf(a)) return 0;
-    pendingRow = firstRowOf(*this, a - 1) + (sel.lastRow - sel.firstRow);
+    pendRow = firstRowOf(*this, a - 1) + (sel.lastRow - sel.firstRow);
     MoveRecord(a, a - 1);
   }
-  pendingColumn = sel.column;
-  pending = 1;
+  SetPending(pendRow, sel.column);
   return 1;
 }
 
-int ACL_CListTable::MoveDown(const tagACL_ListSel& sel) {
+int ACL_CListCellArr::MoveDown(const tagACL_ListSel& sel) {
   if (!sel.canDown) return 0;
   const int n = Records();
   const int a = RecordOfRow(sel.firstRow), z = RecordOfRow(sel.lastRow);
   if (a < 0 || z < a || z >= n - 1) return 0;
+  int pendRow = -1;
   if (sel.group) {
     int t = z + 1;
     while (t < n && KeyOf(t) == KeyOf(z + 1)) ++t;
-    pendingRow = sel.firstRow + (lastRowOf(*this, t - 1) - sel.lastRow);
+    pendRow = sel.firstRow + (lastRowOf(*this, t - 1) - sel.lastRow);
     for (int k = 0; k < z - a + 1; ++k) MoveRecord(a, t - 1);
   } else {
     if (KeyOf(a + 1) != KeyOf(a)) return 0;
-    pendingRow = sel.firstRow + (lastRowOf(*this, a + 1) - sel.lastRow);
+    pendRow = sel.firstRow + (lastRowOf(*this, a + 1) - sel.lastRow);
     MoveRecord(a, a + 1);
   }
-  pendingColumn = sel.column;
-  pending = 1;
+  SetPending(pendRow, sel.column);
   return 1;
 }
 
 // Whether the edge on that side of cell (r, c) is drawn: by the cell itself or by the neighbour
 // sharing it (a covered cell draws nothing of its own).
-bool ACL_CListTable::SideOn(int r, int c, int side) const {
+bool ACL_CListCellArr::SideOn(int r, int c, int side) const {
   auto own = [this](int rr, int cc, int s) {
     if (rr < 0 || cc < 0 || rr >= nRows || cc >= nCols) return false;
     return At(rr, cc).sides[s];
@@ -452,7 +453,7 @@ bool ACL_CListTable::SideOn(int r, int c, int side) const {
   }
 }
 
-void ACL_CListTable::Edges(double x, double y, std::vector<double>* xs, std::vector<double>* ys) const {
+void ACL_CListCellArr::Edges(double x, double y, std::vector<double>* xs, std::vector<double>* ys) const {
   double height = 0;
   for (double h : m_rowH) height += h;
   xs->assign(size_t(nCols + 1), x);
@@ -461,9 +462,9 @@ void ACL_CListTable::Edges(double x, double y, std::vector<double>* xs, std::vec
   for (int r = 0; r < nRows; ++r) (*ys)[size_t(r + 1)] = (*ys)[size_t(r)] - m_rowH[size_t(r)];
 }
 
-int ACL_CListTable::HitCell(double x, double y, const tagRPT& at, int* row, int* column) const {
+int ACL_CListCellArr::HitCell(double x, double y, const tagRPT& at, int* row, int* column) const {
   *row = *column = -1;
-  if (!laidOut) return 0;
+  if (!ready) return 0;
   std::vector<double> xs, ys;
   Edges(x, y, &xs, &ys);
   for (int r = 0; r < nRows; ++r) {
@@ -481,8 +482,8 @@ int ACL_CListTable::HitCell(double x, double y, const tagRPT& at, int* row, int*
   return 0;
 }
 
-bool ACL_CListTable::BlockOutline(const tagACL_ListSel& sel, B_CFormVctPt* outline) const {
-  if (!laidOut || sel.firstRow < 0 || sel.firstColumn < 0) return false;
+bool ACL_CListCellArr::BlockOutline(const tagACL_ListSel& sel, B_CFormVctPt* outline) const {
+  if (!ready || sel.firstRow < 0 || sel.firstColumn < 0) return false;
   std::vector<double> xs, ys;
   Edges(sel.x, sel.y, &xs, &ys);
   const int r1 = sel.lastRow < 0 ? sel.firstRow : sel.lastRow, c1 = sel.lastColumn < 0 ? sel.firstColumn : sel.lastColumn;
@@ -494,8 +495,8 @@ bool ACL_CListTable::BlockOutline(const tagACL_ListSel& sel, B_CFormVctPt* outli
   return true;
 }
 
-int ACL_CListTable::MakeForm(double x, double y, B_CListForm* lines, std::vector<B_CFormString>* texts) const {
-  if (!laidOut) return -1;
+int ACL_CListCellArr::CreateFigure(double x, double y, B_CListForm* lines, std::vector<B_CFormString>* texts) const {
+  if (!ready) return -1;
   BGB_CZum* zum = bgbZidToPtr(m_zid);
   std::vector<double> xs, ys;
   Edges(x, y, &xs, &ys);
@@ -558,10 +559,10 @@ int ACL_CListTable::MakeForm(double x, double y, B_CListForm* lines, std::vector
   return 0;
 }
 
-int ACL_CListTable::CreateFigures(BGB_CSheet* sheet, double x, double y) const {
+int ACL_CListCellArr::CreateFigures(BGB_CSheet* sheet, double x, double y) const {
   B_CListForm lines;
   std::vector<B_CFormString> texts;
-  if (!sheet || MakeForm(x, y, &lines, &texts) != 0) return -1;
+  if (!sheet || CreateFigure(x, y, &lines, &texts) != 0) return -1;
   int made = 0;
   for (B_CListForm::Node* n = lines.GetFirstNode(); n; n = lines.GetNextNode(n))
     if (bobjCreate(sheet, n->form->kind, 5, n->form, 1)) ++made;
@@ -594,7 +595,7 @@ std::string fullWidthDigits(int v) {
 
 }  // namespace
 
-void ACL_CKiguTable::Gather(const std::vector<B_FigNode*>& fixtures) {
+void ACL_CKiguListCellArr::Gather(const std::vector<B_FigNode*>& fixtures) {
   std::vector<tagACL_KiguListItem> classified, other;
   for (B_FigNode* f : fixtures) {
     if (!acdCtableIsFixture(f)) continue;
@@ -621,14 +622,15 @@ void ACL_CKiguTable::Gather(const std::vector<B_FigNode*>& fixtures) {
   std::stable_sort(other.begin(), other.end(), acmdKiguKeyLess);
   rows = classified;
   rows.insert(rows.end(), other.begin(), other.end());
-  laidOut = false;
+  ready = false;
 }
 
-int ACL_CKiguTable::Layout(int16_t zid, const int counts[4]) {
-  laidOut = false;
+int ACL_CKiguListCellArr::Build(int16_t zid, const int counts[4]) {
+  ready = false;
+  m_zid = zid;
   if (rows.empty()) return -1;
   const int n = int(rows.size());
-  Init(zid, n + 2, 4);
+  InitGrid(n + 2, 4);
   for (int c = 0; c < 4; ++c) SetColumnWidth(c, counts[c]);
   Merge(0, 0, 0, 3);
   At(0, 0).text = "衛生器具表";
@@ -646,11 +648,11 @@ int ACL_CKiguTable::Layout(int16_t zid, const int counts[4]) {
     At(k + 2, 2).text = fullWidthDigits(r.count);
     At(k + 2, 2).base = 3;
   }
-  laidOut = true;
+  ready = true;
   return 0;
 }
 
-bool ACL_CKiguTable::Refresh() {
+bool ACL_CKiguListCellArr::Refresh() {
   for (auto it = rows.begin(); it != rows.end();) {
     std::vector<B_FigNode*> keep;
     for (B_FigNode* f : it->nodes)
@@ -660,6 +662,6 @@ bool ACL_CKiguTable::Refresh() {
     if (it->count == 0) it = rows.erase(it);
     else ++it;
   }
-  laidOut = false;
+  ready = false;
   return !rows.empty();
 }

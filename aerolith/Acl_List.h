@@ -56,12 +56,12 @@ struct tagACL_ListSel {
 
 // The grid of a list table: cells laid out in rows and columns of the drawing's text size, and its
 // lines and texts placed at an origin.
-class ACL_CListTable {
+class ACL_CListCellArr {
  public:
-  virtual ~ACL_CListTable() = default;
+  virtual ~ACL_CListCellArr() = default;
   // The lines and texts of the laid-out grid with its bottom-left corner at (x, y); 0, or -1
   // before the table is laid out.
-  int MakeForm(double x, double y, B_CListForm* lines, std::vector<B_CFormString>* texts) const;
+  int CreateFigure(double x, double y, B_CListForm* lines, std::vector<B_CFormString>* texts) const;
   // The table's figures in the sheet; the number made, -1 before the table is laid out.
   int CreateFigures(BGB_CSheet* sheet, double x, double y) const;
   // The cell under a point of the table placed at (x, y) (a merged cell by its whole span): 1 and
@@ -82,10 +82,16 @@ class ACL_CListTable {
   int MoveUp(const tagACL_ListSel& sel);
   int MoveDown(const tagACL_ListSel& sel);
 
-  bool laidOut = false;
+  bool ready = false;
   int nRows = 0, nCols = 0;
   // After a move: the cell that shows the moved block again, until the caller has shown it.
   int pendingRow = -1, pendingColumn = -1, pending = 0;
+  // Marks the cell to pick again once the moved table is shown.
+  void SetPending(int row, int column) {
+    pendingRow = row;
+    pendingColumn = column;
+    pending = 1;
+  }
 
  protected:
   void Edges(double x, double y, std::vector<double>* xs, std::vector<double>* ys) const;
@@ -99,8 +105,9 @@ class ACL_CListTable {
   int RowRange(tagACL_ListSel& sel, int first) const;
   ACL_Cell& At(int r, int c) { return m_cells[size_t(r * nCols + c)]; }
   const ACL_Cell& At(int r, int c) const { return m_cells[size_t(r * nCols + c)]; }
-  // An empty grid for the drawing: every cell with its four sides.
-  void Init(int16_t zid, int rows, int cols);
+  // An empty grid of the table's drawing (the sheet id set by the build): every cell with its
+  // four sides, rows of the text height and columns of the margins; 0.
+  int InitGrid(int rows, int cols);
   void Merge(int r0, int c0, int r1, int c1);
   void SetColumnWidth(int c, int chars);
   bool SideOn(int r, int c, int side) const;
@@ -112,7 +119,7 @@ class ACL_CListTable {
   int16_t m_zid = 0;
 };
 
-class ACL_CSeikikoTable : public ACL_CListTable {
+class ACL_CSeikikoListCellArr : public ACL_CListCellArr {
  public:
   // Files a row in key order, or counts its figures into the row of the same key.
   void Insert(const tagACD_SeikikoList& row) { Insert(row, &rows); }
@@ -121,9 +128,9 @@ class ACL_CSeikikoTable : public ACL_CListTable {
   void PrepareIndividual();
   // Lays the grid out for the drawing in a form; 0, or -1 for an empty table or a form that is
   // not built.
-  int Layout(int16_t zid, int format);
+  int Build(int16_t zid, int format);
   // Lays the table out again in its last form (after a move).
-  int Relayout() { return Layout(m_zid, m_format); }
+  int Rebuild() { return Build(m_zid, m_format); }
   int GetMoveRange(tagACL_ListSel& sel) const override;
 
   std::vector<tagACD_SeikikoList> rows;         // the grouped rows
@@ -151,14 +158,14 @@ struct tagACL_KiguListItem {
 };
 
 // The sanitary fixture table ("衛生器具表").
-class ACL_CKiguTable : public ACL_CListTable {
+class ACL_CKiguListCellArr : public ACL_CListCellArr {
  public:
   // Rows grouped by classification and name: the classified rows first, each group in the
   // order of its key, then the rows without classification.
   void Gather(const std::vector<B_FigNode*>& fixtures);
   // Lays the grid out with the column counts (classification, name, count, remarks in full-width
   // characters); 0, or -1 without rows.
-  int Layout(int16_t zid, const int counts[4]);
+  int Build(int16_t zid, const int counts[4]);
   // Drops figures that are gone, and rows left without figures; true when rows remain.
   bool Refresh();
   int GetMoveRange(tagACL_ListSel& sel) const override { return RowRange(sel, 2); }

@@ -34,7 +34,7 @@ TEST(CtableTable, RowsFiledInKeyOrder) {
     r.key = acdSeikikoKey(r);
     return r;
   };
-  ACL_CSeikikoTable t;
+  ACL_CSeikikoListCellArr t;
   for (const auto& r : {make("", 0, "10.0"), make("B", 0, "100.0"), make("B", 128, "1.0"), make("B", 0, "95.0"),
                         make("A", 5, "1.0"), make("B", 0, "95.0")})
     t.Insert(r);
@@ -53,11 +53,11 @@ TEST(CtableTable, RowsFiledInKeyOrder) {
 }
 
 TEST(CtableTable, HorizontalRoomShownOnItsFirstRow) {
-  ACL_CSeikikoTable t;
+  ACL_CSeikikoListCellArr t;
   for (const char* room : {"", "", "A", "A", "B"}) t.rows.push_back(row(room, std::string("C-2") + room, 1));
   t.rows[1].type = "E-2";
   t.rows[3].type = "P-C";
-  ASSERT_EQ(t.Layout(0, ACL_TABLE_HORIZONTAL), 0);
+  ASSERT_EQ(t.Build(0, ACL_TABLE_HORIZONTAL), 0);
   EXPECT_EQ(t.nRows, 6);
   EXPECT_EQ(t.nCols, 6);
   const char* rooms[6] = {"室名", "", "", "A", "", "B"};
@@ -68,9 +68,9 @@ TEST(CtableTable, HorizontalRoomShownOnItsFirstRow) {
 }
 
 TEST(CtableTable, VerticalRowsPerRoomAndOutlet) {
-  ACL_CSeikikoTable t;
+  ACL_CSeikikoListCellArr t;
   t.rows = {row("A", "C-2", 2), row("A", "P-C", 1), row("B", "E-2", 4)};
-  ASSERT_EQ(t.Layout(0, ACL_TABLE_VERTICAL), 0);
+  ASSERT_EQ(t.Build(0, ACL_TABLE_VERTICAL), 0);
   // title, two outlets of two rows, separator, title, one outlet of two rows
   EXPECT_EQ(t.nRows, 2 * 3 + 2 * 2 - 1);
   EXPECT_EQ(t.nCols, 3);
@@ -84,9 +84,9 @@ TEST(CtableTable, VerticalRowsPerRoomAndOutlet) {
 }
 
 TEST(CtableTable, MoveRangesAndMoves) {
-  ACL_CSeikikoTable t;
+  ACL_CSeikikoListCellArr t;
   t.rows = {row("A", "C-2", 1), row("A", "P-C", 1), row("B", "E-2", 1)};
-  ASSERT_EQ(t.Layout(0, ACL_TABLE_HORIZONTAL), 0);
+  ASSERT_EQ(t.Build(0, ACL_TABLE_HORIZONTAL), 0);
   struct Case {
     int row, column;
     int result, canUp, canDown, group, first, last;
@@ -120,7 +120,7 @@ TEST(CtableTable, MoveRangesAndMoves) {
   EXPECT_EQ(t.rows[1].type, "C-2");
   EXPECT_EQ(t.rows[2].type, "P-C");
   // Laid out again, the moved room is picked at the pending cell: first now, it moves only down.
-  ASSERT_EQ(t.Relayout(), 0);
+  ASSERT_EQ(t.Rebuild(), 0);
   tagACL_ListSel again;
   again.row = t.pendingRow;
   again.column = 0;
@@ -131,7 +131,7 @@ TEST(CtableTable, MoveRangesAndMoves) {
 }
 
 TEST(CtableTable, FixtureRowsAndCountsInFullWidth) {
-  ACL_CKiguTable t;
+  ACL_CKiguListCellArr t;
   for (auto [cls, name, count] : {std::tuple{"", "便器", 12}, std::tuple{"X", "洗面器", 1}, std::tuple{"X", "手洗器", 2}}) {
     tagACL_KiguListItem r;
     r.classification = cls;
@@ -140,7 +140,7 @@ TEST(CtableTable, FixtureRowsAndCountsInFullWidth) {
     t.rows.push_back(r);
   }
   const int counts[4] = {16, 16, 3, 10};
-  ASSERT_EQ(t.Layout(0, counts), 0);
+  ASSERT_EQ(t.Build(0, counts), 0);
   EXPECT_EQ(t.nRows, 5);
   EXPECT_EQ(t.TextAt(0, 0), "衛生器具表");
   EXPECT_EQ(t.TextAt(1, 1), "器具名称");
