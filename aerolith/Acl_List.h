@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bform.h"
+#include "cclb_cellarr.h"
 #include "forms.h"
 
 struct B_FigNode;
@@ -30,16 +31,6 @@ std::string acdSeikikoKey(const tagACD_SeikikoList& row);
 // The table forms.
 enum : int { ACL_TABLE_HORIZONTAL = 0, ACL_TABLE_VERTICAL = 1, ACL_TABLE_INDIVIDUAL = 2 };
 
-// One cell of the grid: its text and its place in the cell (base position 1 left, 2 centre,
-// 3 and 9 right), the sides it draws (left, top, right, bottom) and its merge span (a covered
-// cell has spans -1).
-struct ACL_Cell {
-  std::string text;
-  int base = 1;
-  bool sides[4] = {true, true, true, true};
-  int rowSpan = 1, colSpan = 1;
-};
-
 // A picked cell of a shown table and the block of rows that can move with it.
 struct tagACL_ListSel {
   int row = -1, column = -1;
@@ -56,7 +47,7 @@ struct tagACL_ListSel {
 
 // The grid of a list table: cells laid out in rows and columns of the drawing's text size, and its
 // lines and texts placed at an origin.
-class ACL_CListCellArr {
+class ACL_CListCellArr : public CCLB_CCellArr<CCLB_CCell> {
  public:
   virtual ~ACL_CListCellArr() = default;
   // The lines and texts of the laid-out grid with its bottom-left corner at (x, y); 0, or -1
@@ -103,18 +94,13 @@ class ACL_CListCellArr {
   // The move range of a table of one row per record whose records start at grid row `first`,
   // the group picked in column 0.
   int RowRange(tagACL_ListSel& sel, int first) const;
-  ACL_Cell& At(int r, int c) { return m_cells[size_t(r * nCols + c)]; }
-  const ACL_Cell& At(int r, int c) const { return m_cells[size_t(r * nCols + c)]; }
   // An empty grid of the table's drawing (the sheet id set by the build): every cell with its
   // four sides, rows of the text height and columns of the margins; 0.
   int InitGrid(int rows, int cols);
-  void Merge(int r0, int c0, int r1, int c1);
-  void SetColumnWidth(int c, int chars);
-  bool SideOn(int r, int c, int side) const;
+  // Column c as wide as `chars` full-width characters of the table's text and its margins.
+  void SetColumnChars(int c, int chars);
 
-  std::vector<ACL_Cell> m_cells;
   std::vector<int> m_rowMap;
-  std::vector<double> m_colW, m_rowH;
   double m_scale = 1, m_textH = 3.5, m_textW = 3.5, m_spacing = 0, m_margin = 1;
   int16_t m_zid = 0;
 };
