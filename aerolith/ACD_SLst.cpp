@@ -397,12 +397,15 @@ BOOL ACD_SeiListHeyaDlg::OnInitDialog() {
     EnableCtl(3482, false);
     EnableCtl(3483, true);
     SetHelpId(4597);
+    UpdateNextButton();
   } else {
     EnableCtl(IDC_SLS_BACK, m_backAllowed != 0);
   }
   m_backRequested = m_cancelled = m_endedWithoutPick = 0;
   return TRUE;
 }
+
+void ACD_SeiListHeyaDlg::UpdateNextButton() { EnableCtl(IDOK, m_pickValid != 0 || m_collected != 0); }
 
 void ACD_SeiListHeyaDlg::EndPick(int code) {
   if (CWnd* main = AfxGetMainWnd()) ::PostMessageA(main->m_hWnd, 1500, WPARAM(code), 0);

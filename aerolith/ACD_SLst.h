@@ -55,6 +55,9 @@ class ACD_SeiListHeyaDlg : public ADL_CDialog {
   std::string m_room;
   int m_backAllowed = 0;
   int m_collected = 0;   // outlets collected before this picking (mode 1)
+  int m_pickValid = 0;   // an outlet was taken in this picking (mode 1)
+  // "次へ >" enabled while an outlet is taken or outlets were collected before (mode 1).
+  void UpdateNextButton();
   // the marks of mode 1
   int m_backRequested = 0, m_cancelled = 0, m_endedWithoutPick = 0;
 

@@ -235,7 +235,14 @@ int acmdCtableOutletFilter(B_FigNode* figure, void*) {
   if (!alive(figure) || collected(figure)) return 0;
   if (!s_out.collected.empty() && zidOf(figure) != s_out.outletZid) return 0;
   std::vector<tagACD_SeikikoList> rows;
-  return acdSeikikoRowsOf(figure, s_out.room, &rows) ? 1 : 0;
+  if (!acdSeikikoRowsOf(figure, s_out.room, &rows)) return 0;
+  // an outlet taken: the room panel may go on
+  if (s_out.roomPanel) {
+    s_out.roomPanel->m_pickValid = 1;
+    s_out.roomPanel->m_collected = int(s_out.collected.size());
+    s_out.roomPanel->UpdateNextButton();
+  }
+  return 1;
 }
 
 int acmdCtableOutletSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
