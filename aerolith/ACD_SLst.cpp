@@ -469,12 +469,12 @@ ACD_SeiListDlg::ACD_SeiListDlg(ACL_CSeikikoListCellArr* table, std::vector<B_Fig
 BOOL ACD_SeiListDlg::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
   CheckRadio(IDC_SLS_CURRENT_ROOM, IDC_SLS_ALL_ROOMS, m_showMode == 1 ? IDC_SLS_ALL_ROOMS : IDC_SLS_CURRENT_ROOM);
-  FillList();
+  FillGrid();
   EnableCtl(IDOK, !m_table->rows.empty());
   return TRUE;
 }
 
-void ACD_SeiListDlg::FillList() {
+void ACD_SeiListDlg::FillGrid() {
   HWND list = CtlHwnd(IDC_SLS_LIST);
   ::SendMessageA(list, LB_RESETCONTENT, 0, 0);
   m_shown.clear();
@@ -489,7 +489,7 @@ void ACD_SeiListDlg::FillList() {
   EnableCtl(IDC_SLS_DELETE, !m_shown.empty());
 }
 
-void ACD_SeiListDlg::DeleteOutlet() {
+void ACD_SeiListDlg::OnDeleteOutlet() {
   const int line = int(::SendMessageA(CtlHwnd(IDC_SLS_LIST), LB_GETCURSEL, 0, 0));
   if (line < 0 || line >= int(m_shown.size())) return;
   const int index = m_shown[size_t(line)];
@@ -512,7 +512,7 @@ void ACD_SeiListDlg::DeleteOutlet() {
   r.outlets.clear();
   if (r.boxes.empty()) m_table->rows.erase(m_table->rows.begin() + index);
   m_table->ready = false;
-  FillList();
+  FillGrid();
   if (m_table->rows.empty()) {
     EnableCtl(IDOK, false);
     if (bmsgSet(kMsgAllDeleted, 4, nullptr, 0)) bmsgDispMsgBox(0);
@@ -526,11 +526,11 @@ bool ACD_SeiListDlg::OnCtlNotify(int id, int code, intptr_t arg) {
       case IDC_SLS_CURRENT_ROOM:
       case IDC_SLS_ALL_ROOMS:
         m_showMode = IsCtlChecked(IDC_SLS_ALL_ROOMS) ? 1 : 0;
-        FillList();
+        FillGrid();
         return true;
       case IDC_SLS_ADD: EndDialog(ACD_SLS_ADD); return true;
       case IDC_SLS_OTHER_ROOM: EndDialog(ACD_SLS_OTHER_ROOM); return true;
-      case IDC_SLS_DELETE: DeleteOutlet(); return true;
+      case IDC_SLS_DELETE: OnDeleteOutlet(); return true;
       default: break;
     }
   }

@@ -84,8 +84,8 @@ class ACD_SeiListDlg : public ADL_CDialog {
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
 
  private:
-  void FillList();
-  void DeleteOutlet();
+  void FillGrid();
+  void OnDeleteOutlet();
   ACL_CSeikikoListCellArr* m_table;
   std::vector<B_FigNode*>* m_collected;
   std::string m_room;
