@@ -35,7 +35,7 @@ class ACD_LIST2 : public ADL_CDialog {
   void SetSelection(const tagACL_ListSel* sel);
 
   int32_t m_name = 16, m_count = 3, m_remarks = 10, m_class = 16;
-  ACL_CKiguTable* m_table = nullptr;
+  ACL_CKiguListCellArr* m_table = nullptr;
   tagACL_ListSel m_sel;
 
  protected:

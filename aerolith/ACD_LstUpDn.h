@@ -12,7 +12,7 @@ class ACD_CListUpDnDlg : public ADL_CDialog {
   ACD_CListUpDnDlg();
   // The picked block (null: none); the buttons are enabled by its move flags.
   void SetSelection(const tagACL_ListSel* sel);
-  ACL_CSeikikoTable* m_table = nullptr;
+  ACL_CSeikikoListCellArr* m_table = nullptr;
   tagACL_ListSel m_sel;
 
  protected:

@@ -397,12 +397,15 @@ BOOL ACD_SeiListHeyaDlg::OnInitDialog() {
     EnableCtl(3482, false);
     EnableCtl(3483, true);
     SetHelpId(4597);
+    UpdateNextButton();
   } else {
     EnableCtl(IDC_SLS_BACK, m_backAllowed != 0);
   }
   m_backRequested = m_cancelled = m_endedWithoutPick = 0;
   return TRUE;
 }
+
+void ACD_SeiListHeyaDlg::UpdateNextButton() { EnableCtl(IDOK, m_pickValid != 0 || m_collected != 0); }
 
 void ACD_SeiListHeyaDlg::EndPick(int code) {
   if (CWnd* main = AfxGetMainWnd()) ::PostMessageA(main->m_hWnd, 1500, WPARAM(code), 0);
@@ -460,18 +463,18 @@ void ACD_SeiListHeyaDlg::OnCancel() {
 
 // ---- the confirmation --------------------------------------------------------------------------
 
-ACD_SeiListDlg::ACD_SeiListDlg(ACL_CSeikikoTable* table, std::vector<B_FigNode*>* collected, const std::string& room)
+ACD_SeiListDlg::ACD_SeiListDlg(ACL_CSeikikoListCellArr* table, std::vector<B_FigNode*>* collected, const std::string& room)
     : ADL_CDialog("aerolith.DLL", 0, &kListTemplate, nullptr), m_table(table), m_collected(collected), m_room(room) {}
 
 BOOL ACD_SeiListDlg::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
   CheckRadio(IDC_SLS_CURRENT_ROOM, IDC_SLS_ALL_ROOMS, m_showMode == 1 ? IDC_SLS_ALL_ROOMS : IDC_SLS_CURRENT_ROOM);
-  FillList();
+  FillGrid();
   EnableCtl(IDOK, !m_table->rows.empty());
   return TRUE;
 }
 
-void ACD_SeiListDlg::FillList() {
+void ACD_SeiListDlg::FillGrid() {
   HWND list = CtlHwnd(IDC_SLS_LIST);
   ::SendMessageA(list, LB_RESETCONTENT, 0, 0);
   m_shown.clear();
@@ -486,7 +489,7 @@ void ACD_SeiListDlg::FillList() {
   EnableCtl(IDC_SLS_DELETE, !m_shown.empty());
 }
 
-void ACD_SeiListDlg::DeleteOutlet() {
+void ACD_SeiListDlg::OnDeleteOutlet() {
   const int line = int(::SendMessageA(CtlHwnd(IDC_SLS_LIST), LB_GETCURSEL, 0, 0));
   if (line < 0 || line >= int(m_shown.size())) return;
   const int index = m_shown[size_t(line)];
@@ -508,8 +511,8 @@ void ACD_SeiListDlg::DeleteOutlet() {
   }
   r.outlets.clear();
   if (r.boxes.empty()) m_table->rows.erase(m_table->rows.begin() + index);
-  m_table->laidOut = false;
-  FillList();
+  m_table->ready = false;
+  FillGrid();
   if (m_table->rows.empty()) {
     EnableCtl(IDOK, false);
     if (bmsgSet(kMsgAllDeleted, 4, nullptr, 0)) bmsgDispMsgBox(0);
@@ -523,11 +526,11 @@ bool ACD_SeiListDlg::OnCtlNotify(int id, int code, intptr_t arg) {
       case IDC_SLS_CURRENT_ROOM:
       case IDC_SLS_ALL_ROOMS:
         m_showMode = IsCtlChecked(IDC_SLS_ALL_ROOMS) ? 1 : 0;
-        FillList();
+        FillGrid();
         return true;
       case IDC_SLS_ADD: EndDialog(ACD_SLS_ADD); return true;
       case IDC_SLS_OTHER_ROOM: EndDialog(ACD_SLS_OTHER_ROOM); return true;
-      case IDC_SLS_DELETE: DeleteOutlet(); return true;
+      case IDC_SLS_DELETE: OnDeleteOutlet(); return true;
       default: break;
     }
   }

@@ -55,6 +55,9 @@ class ACD_SeiListHeyaDlg : public ADL_CDialog {
   std::string m_room;
   int m_backAllowed = 0;
   int m_collected = 0;   // outlets collected before this picking (mode 1)
+  int m_pickValid = 0;   // an outlet was taken in this picking (mode 1)
+  // "次へ >" enabled while an outlet is taken or outlets were collected before (mode 1).
+  void UpdateNextButton();
   // the marks of mode 1
   int m_backRequested = 0, m_cancelled = 0, m_endedWithoutPick = 0;
 
@@ -73,7 +76,7 @@ class ACD_SeiListHeyaDlg : public ADL_CDialog {
 class ACD_SeiListDlg : public ADL_CDialog {
  public:
   // The table whose rows are shown and the collected outlets (both the command's).
-  ACD_SeiListDlg(ACL_CSeikikoTable* table, std::vector<B_FigNode*>* collected, const std::string& room);
+  ACD_SeiListDlg(ACL_CSeikikoListCellArr* table, std::vector<B_FigNode*>* collected, const std::string& room);
   int m_showMode = 0;   // 0 the current room only, 1 all rooms
 
  protected:
@@ -81,9 +84,9 @@ class ACD_SeiListDlg : public ADL_CDialog {
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
 
  private:
-  void FillList();
-  void DeleteOutlet();
-  ACL_CSeikikoTable* m_table;
+  void FillGrid();
+  void OnDeleteOutlet();
+  ACL_CSeikikoListCellArr* m_table;
   std::vector<B_FigNode*>* m_collected;
   std::string m_room;
   std::vector<int> m_shown;   // list line -> row of the table

@@ -21,7 +21,7 @@ std::string acdSeikikoKey(const tagACD_SeikikoList& row) {
   return std::string(row.room.empty() ? "1" : "0") + row.room + usage + row.name + row.type + row.size + air + row.box;
 }
 
-void ACL_CSeikikoTable::Insert(const tagACD_SeikikoList& row, std::vector<tagACD_SeikikoList>* into) {
+void ACL_CSeikikoListCellArr::Insert(const tagACD_SeikikoList& row, std::vector<tagACD_SeikikoList>* into) {
   size_t at = into->size();
   for (size_t i = 0; i < into->size(); ++i) {
     tagACD_SeikikoList& r = (*into)[i];
@@ -38,7 +38,7 @@ void ACL_CSeikikoTable::Insert(const tagACD_SeikikoList& row, std::vector<tagACD
   into->insert(into->begin() + std::ptrdiff_t(at), row);
 }
 
-void ACL_CSeikikoTable::PrepareIndividual() {
+void ACL_CSeikikoListCellArr::PrepareIndividual() {
   individual.clear();
   boxRows = 0;
   std::vector<B_FigNode*> seen;
@@ -67,42 +67,40 @@ void ACL_CSeikikoTable::PrepareIndividual() {
   }
 }
 
-void ACL_CListTable::Init(int16_t zid, int rowsN, int cols) {
-  m_zid = zid;
-  BGB_CZum* zum = bgbZidToPtr(zid);
+int ACL_CListCellArr::InitGrid(int rowsN, int cols) {
+  BGB_CZum* zum = bgbZidToPtr(m_zid);
   m_scale = zum && zum->scaleDen > 0 ? zum->scaleDen : 1.0;
   nRows = rowsN;
   nCols = cols;
-  m_cells.assign(size_t(rowsN * cols), ACL_Cell{});
+  // every side of the template in the drawing's current line attribute
+  CCLB_CCell tmpl;
+  B_CStdAttr attr;
+  attr.SetDefault(0);
+  if (zum) attr.SetCurrent(zum, 1);
+  tmpl.SetAllColorIf(attr.color);
+  tmpl.SetAllLineWidthIf(attr.lineWidth);
+  tmpl.SetAllLineTypeIf(attr.lineType);
+  tmpl.SetLine(1, 1, 1, 1);
+  tmpl.extra = 0;
+  tmpl.SetBasePos(1);
+  tmpl.SetDisplay(true);
+  tmpl.zum = zum;
+  Init(rowsN, cols, &tmpl);
+  SetLines(0, 0, rowsN - 1, cols - 1, 1, 1, 1, 1, 0);
+  for (int r = 0; r < rowsN; ++r) SetRowHeight(r, (m_textH + 2 * m_margin) * m_scale);
+  for (int c = 0; c < cols; ++c) SetColumnWidth(c, 2 * m_margin * m_scale);
   m_rowMap.assign(size_t(rowsN), -1);
-  m_colW.assign(size_t(cols), 2 * m_margin * m_scale);
-  m_rowH.assign(size_t(rowsN), (m_textH + 2 * m_margin) * m_scale);
+  return 0;
 }
 
-void ACL_CListTable::SetColumnWidth(int c, int chars) {
+void ACL_CListCellArr::SetColumnChars(int c, int chars) {
   const int n = std::max(1, chars);
-  m_colW[size_t(c)] = (2 * m_margin + n * m_textW + (n - 1) * m_spacing) * m_scale;
+  SetColumnWidth(c, (2 * m_margin + n * m_textW + (n - 1) * m_spacing) * m_scale);
 }
 
-void ACL_CListTable::Merge(int r0, int c0, int r1, int c1) {
-  for (int r = r0; r <= r1; ++r)
-    for (int c = c0; c <= c1; ++c) {
-      ACL_Cell& cell = At(r, c);
-      if (c > c0) cell.sides[0] = false;
-      if (c < c1) cell.sides[2] = false;
-      if (r > r0) cell.sides[1] = false;
-      if (r < r1) cell.sides[3] = false;
-      if (r != r0 || c != c0) {
-        cell.rowSpan = cell.colSpan = -1;
-        cell.text.clear();
-      }
-    }
-  At(r0, c0).rowSpan = r1 - r0 + 1;
-  At(r0, c0).colSpan = c1 - c0 + 1;
-}
-
-int ACL_CSeikikoTable::Layout(int16_t zid, int format) {
-  laidOut = false;
+int ACL_CSeikikoListCellArr::Build(int16_t zid, int format) {
+  ready = false;
+  m_zid = zid;
   if (rows.empty()) return -1;
   BGB_CZum* zum = bgbZidToPtr(zid);
   tagAGB_List list;
@@ -111,12 +109,12 @@ int ACL_CSeikikoTable::Layout(int16_t zid, int format) {
   const char* unit = sh && sh->general.flowUnitStyle ? "CMH" : "m^U3/h";
   const int n = int(rows.size());
   if (format == ACL_TABLE_HORIZONTAL) {
-    Init(zid, n + 1, 6);
-    for (int c = 0; c < 6; ++c) SetColumnWidth(c, list.counts[c]);
+    InitGrid(n + 1, 6);
+    for (int c = 0; c < 6; ++c) SetColumnChars(c, list.counts[c]);
     const char* heads[6] = {"室名", "用途", "名称・形式", "寸法", "風量", "個数"};
     for (int c = 0; c < 6; ++c) {
       At(0, c).text = heads[c];
-      At(0, c).base = 2;
+      At(0, c).basePos = 2;
     }
     At(0, 4).text = std::string("風量(") + unit + ")";
     std::string room;
@@ -129,15 +127,15 @@ int ACL_CSeikikoTable::Layout(int16_t zid, int format) {
       At(i + 1, 2).text = r.type.empty() ? r.name : r.name + " " + r.type;
       At(i + 1, 3).text = r.size;
       At(i + 1, 4).text = r.air;
-      At(i + 1, 4).base = 3;
+      At(i + 1, 4).basePos = 3;
       At(i + 1, 5).text = std::to_string(r.Count());
-      At(i + 1, 5).base = 3;
+      At(i + 1, 5).basePos = 3;
     }
   } else if (format == ACL_TABLE_VERTICAL) {
     int groups = 1;
     for (int i = 1; i < n; ++i)
       if (rows[size_t(i)].room != rows[size_t(i - 1)].room) ++groups;
-    Init(zid, 2 * n + 2 * groups - 1, 3);
+    InitGrid(2 * n + 2 * groups - 1, 3);
     const int R = list.counts[7], U = list.counts[8], N = list.counts[9], S = list.counts[10], V = list.counts[11],
               K = list.counts[12];
     int c0 = std::max(U, N), c1 = std::max(S, V);
@@ -146,12 +144,12 @@ int ACL_CSeikikoTable::Layout(int16_t zid, int format) {
       c0 += d / 2 + d % 2;
       c1 += d / 2;
     }
-    SetColumnWidth(0, c0);
-    SetColumnWidth(1, c1);
-    SetColumnWidth(2, K);
+    SetColumnChars(0, c0);
+    SetColumnChars(1, c1);
+    SetColumnChars(2, K);
     Merge(0, 0, 0, 2);
     At(0, 0).text = rows[0].room;
-    At(0, 0).base = 2;
+    At(0, 0).basePos = 2;
     m_rowMap[0] = 0;
     std::string room = rows[0].room;
     int j = 1;
@@ -159,34 +157,34 @@ int ACL_CSeikikoTable::Layout(int16_t zid, int format) {
       const tagACD_SeikikoList& r = rows[size_t(i)];
       if (r.room != room) {
         // a separator row without vertical lines, then the room's title
-        for (int c = 0; c < 3; ++c) At(j, c).sides[0] = At(j, c).sides[2] = false;
+        SetLines(j, 0, j, 2, -1, 0, -1, 0, 0);
         Merge(j + 1, 0, j + 1, 2);
         At(j + 1, 0).text = r.room;
-        At(j + 1, 0).base = 2;
+        At(j + 1, 0).basePos = 2;
         m_rowMap[size_t(j + 1)] = i;
         j += 2;
         room = r.room;
       }
       m_rowMap[size_t(j)] = m_rowMap[size_t(j + 1)] = i;
       At(j, 0).text = r.name == "アネモ" ? r.type : (r.type.empty() ? r.name : r.name + " " + r.type);
-      At(j, 0).sides[2] = false;
+      At(j, 0).SetLine(0, 0, -1, 0);
       At(j, 1).text = r.size;
-      At(j, 1).base = 3;
-      At(j, 1).sides[0] = false;
+      At(j, 1).basePos = 3;
+      At(j, 1).SetLine(-1, 0, 0, 0);
       Merge(j, 2, j + 1, 2);
       At(j, 2).text = std::to_string(r.Count());
-      At(j, 2).base = 9;
+      At(j, 2).basePos = 9;
       At(j + 1, 0).text = r.usage;
-      At(j + 1, 0).sides[2] = false;
+      At(j + 1, 0).SetLine(0, 0, -1, 0);
       At(j + 1, 1).text = r.air.empty() ? "" : r.air + unit;
-      At(j + 1, 1).base = 3;
-      At(j + 1, 1).sides[0] = false;
+      At(j + 1, 1).basePos = 3;
+      At(j + 1, 1).SetLine(-1, 0, 0, 0);
       j += 2;
     }
   } else if (format == ACL_TABLE_INDIVIDUAL) {
     const int m = int(individual.size());
     if (m == 0) return -1;
-    Init(zid, boxRows + 6 * m - 1, 3);
+    InitGrid(boxRows + 6 * m - 1, 3);
     const int R = list.counts[14], U = list.counts[15], N = list.counts[16], S = list.counts[17], V = list.counts[18],
               K = list.counts[19], X = list.counts[20];
     int c0 = std::max(U, S), c1 = N;
@@ -201,45 +199,45 @@ int ACL_CSeikikoTable::Layout(int16_t zid, int format) {
       c0 += d / 2 + d % 2;
       c1 += d / 2;
     }
-    SetColumnWidth(0, c0);
-    SetColumnWidth(1, c1);
-    SetColumnWidth(2, K);
+    SetColumnChars(0, c0);
+    SetColumnChars(1, c1);
+    SetColumnChars(2, K);
     int j = 0;
     for (int i = 0; i < m; ++i) {
       const tagACD_SeikikoList& r = individual[size_t(i)];
       if (i > 0) {
-        for (int c = 0; c < 3; ++c) At(j, c).sides[0] = At(j, c).sides[2] = false;
+        SetLines(j, 0, j, 2, -1, 0, -1, 0, 0);
         ++j;
       }
       const int rowsOf = r.box.empty() ? 5 : 6;
       for (int k = 0; k < rowsOf; ++k) m_rowMap[size_t(j + k)] = i;
       Merge(j, 0, j, 2);
       At(j, 0).text = r.room;
-      At(j, 0).base = 2;
+      At(j, 0).basePos = 2;
       At(j + 1, 0).text = r.usage;
-      At(j + 1, 0).sides[2] = false;
+      At(j + 1, 0).SetLine(0, 0, -1, 0);
       Merge(j + 1, 1, j + 1, 2);
       At(j + 1, 1).text = r.name;
-      At(j + 1, 1).sides[0] = false;
+      At(j + 1, 1).SetLine(-1, 0, 0, 0);
       At(j + 2, 0).text = !r.type.empty() ? r.type : r.size;
-      At(j + 2, 0).sides[2] = false;
+      At(j + 2, 0).SetLine(0, 0, -1, 0);
       At(j + 2, 1).text = !r.type.empty() && !r.size.empty() ? r.size : "";
-      At(j + 2, 1).base = 3;
-      At(j + 2, 1).sides[0] = false;
+      At(j + 2, 1).basePos = 3;
+      At(j + 2, 1).SetLine(-1, 0, 0, 0);
       Merge(j + 2, 2, j + rowsOf - 1, 2);
       At(j + 2, 2).text = std::to_string(r.Count());
-      At(j + 2, 2).base = 9;
-      At(j + 3, 0).sides[2] = false;
+      At(j + 2, 2).basePos = 9;
+      At(j + 3, 0).SetLine(0, 0, -1, 0);
       At(j + 3, 1).text = r.air.empty() ? "" : "Q=" + r.air + unit;
-      At(j + 3, 1).base = 3;
-      At(j + 3, 1).sides[0] = false;
+      At(j + 3, 1).basePos = 3;
+      At(j + 3, 1).SetLine(-1, 0, 0, 0);
       At(j + 4, 0).text = "備考";
-      At(j + 4, 0).sides[2] = false;
-      At(j + 4, 1).sides[0] = false;
+      At(j + 4, 0).SetLine(0, 0, -1, 0);
+      At(j + 4, 1).SetLine(-1, 0, 0, 0);
       if (!r.box.empty()) {
         At(j + 5, 0).text = r.box;
-        At(j + 5, 0).sides[2] = false;
-        At(j + 5, 1).sides[0] = false;
+        At(j + 5, 0).SetLine(0, 0, -1, 0);
+        At(j + 5, 1).SetLine(-1, 0, 0, 0);
       }
       j += rowsOf;
     }
@@ -247,14 +245,14 @@ int ACL_CSeikikoTable::Layout(int16_t zid, int format) {
     return -1;
   }
   m_format = format;
-  laidOut = true;
+  ready = true;
   return 0;
 }
 
 // ---- row moves ------------------------------------------------------------------------------------
 
-int ACL_CListTable::RowRange(tagACL_ListSel& sel, int first) const {
-  if (!laidOut || sel.row < 0 || sel.column < 0) return 0;
+int ACL_CListCellArr::RowRange(tagACL_ListSel& sel, int first) const {
+  if (!ready || sel.row < 0 || sel.column < 0) return 0;
   sel.Reset();
   const int r = sel.row, c = sel.column, n = Records();
   const int m = RecordOfRow(r);
@@ -286,9 +284,9 @@ int ACL_CListTable::RowRange(tagACL_ListSel& sel, int first) const {
   return sel.canUp || sel.canDown ? 1 : 0;
 }
 
-int ACL_CSeikikoTable::GetMoveRange(tagACL_ListSel& sel) const {
+int ACL_CSeikikoListCellArr::GetMoveRange(tagACL_ListSel& sel) const {
   if (m_format == ACL_TABLE_HORIZONTAL) return RowRange(sel, 1);
-  if (!laidOut || sel.row < 0 || sel.column < 0) return 0;
+  if (!ready || sel.row < 0 || sel.column < 0) return 0;
   if (m_format == ACL_TABLE_INDIVIDUAL) {
     sel.Reset();
     const int m = RecordOfRow(sel.row), n = int(individual.size());
@@ -369,14 +367,14 @@ int ACL_CSeikikoTable::GetMoveRange(tagACL_ListSel& sel) const {
   return sel.canUp || sel.canDown ? 1 : 0;
 }
 
-void ACL_CSeikikoTable::MoveRecord(int from, int to) {
+void ACL_CSeikikoListCellArr::MoveRecord(int from, int to) {
   std::vector<tagACD_SeikikoList>& list = List();
   tagACD_SeikikoList moved = list[size_t(from)];
   list.erase(list.begin() + from);
   list.insert(list.begin() + to, moved);
 }
 
-void ACL_CKiguTable::MoveRecord(int from, int to) {
+void ACL_CKiguListCellArr::MoveRecord(int from, int to) {
   tagACL_KiguListItem moved = rows[size_t(from)];
   rows.erase(rows.begin() + from);
   rows.insert(rows.begin() + to, moved);
@@ -385,12 +383,12 @@ void ACL_CKiguTable::MoveRecord(int from, int to) {
 namespace {
 
 // The first and the last grid row that show a record.
-int firstRowOf(const ACL_CListTable& t, int record) {
+int firstRowOf(const ACL_CListCellArr& t, int record) {
   for (int r = 0; r < t.nRows; ++r)
     if (t.RecordOfRow(r) == record) return r;
   return -1;
 }
-int lastRowOf(const ACL_CListTable& t, int record) {
+int lastRowOf(const ACL_CListCellArr& t, int record) {
   for (int r = t.nRows - 1; r >= 0; --r)
     if (t.RecordOfRow(r) == record) return r;
   return -1;
@@ -398,77 +396,68 @@ int lastRowOf(const ACL_CListTable& t, int record) {
 
 }  // namespace
 
-int ACL_CListTable::MoveUp(const tagACL_ListSel& sel) {
+int ACL_CListCellArr::MoveUp(const tagACL_ListSel& sel) {
   if (!sel.canUp) return 0;
   const int a = RecordOfRow(sel.firstRow), z = RecordOfRow(sel.lastRow);
   if (a < 1 || z < a) return 0;
+  int pendRow = -1;
   if (sel.group) {
     int s = a - 1;
     while (s > 0 && KeyOf(s - 1) == KeyOf(a - 1)) --s;
-    pendingRow = firstRowOf(*this, s);
+    pendRow = firstRowOf(*this, s);
     for (int k = 0; k < z - a + 1; ++k) MoveRecord(z, s);
   } else {
     if (KeyOf(a - 1) != KeyOf(a)) return 0;
-    pendingRow = firstRowOf(*this, a - 1) + (sel.lastRow - sel.firstRow);
+    pendRow = firstRowOf(*this, a - 1) + (sel.lastRow - sel.firstRow);
     MoveRecord(a, a - 1);
   }
-  pendingColumn = sel.column;
-  pending = 1;
+  SetPending(pendRow, sel.column);
   return 1;
 }
 
-int ACL_CListTable::MoveDown(const tagACL_ListSel& sel) {
+int ACL_CListCellArr::MoveDown(const tagACL_ListSel& sel) {
   if (!sel.canDown) return 0;
   const int n = Records();
   const int a = RecordOfRow(sel.firstRow), z = RecordOfRow(sel.lastRow);
   if (a < 0 || z < a || z >= n - 1) return 0;
+  int pendRow = -1;
   if (sel.group) {
     int t = z + 1;
     while (t < n && KeyOf(t) == KeyOf(z + 1)) ++t;
-    pendingRow = sel.firstRow + (lastRowOf(*this, t - 1) - sel.lastRow);
+    pendRow = sel.firstRow + (lastRowOf(*this, t - 1) - sel.lastRow);
     for (int k = 0; k < z - a + 1; ++k) MoveRecord(a, t - 1);
   } else {
     if (KeyOf(a + 1) != KeyOf(a)) return 0;
-    pendingRow = sel.firstRow + (lastRowOf(*this, a + 1) - sel.lastRow);
+    pendRow = sel.firstRow + (lastRowOf(*this, a + 1) - sel.lastRow);
     MoveRecord(a, a + 1);
   }
-  pendingColumn = sel.column;
-  pending = 1;
+  SetPending(pendRow, sel.column);
   return 1;
 }
 
-// Whether the edge on that side of cell (r, c) is drawn: by the cell itself or by the neighbour
-// sharing it (a covered cell draws nothing of its own).
-bool ACL_CListTable::SideOn(int r, int c, int side) const {
-  auto own = [this](int rr, int cc, int s) {
-    if (rr < 0 || cc < 0 || rr >= nRows || cc >= nCols) return false;
-    return At(rr, cc).sides[s];
-  };
-  switch (side) {
-    case 0: return own(r, c, 0) || own(r, c - 1, 2);
-    case 1: return own(r, c, 1) || own(r - 1, c, 3);
-    case 2: return own(r, c, 2) || own(r, c + 1, 0);
-    default: return own(r, c, 3) || own(r + 1, c, 1);
+void ACL_CListCellArr::Edges(double x, double y, std::vector<double>* xs, std::vector<double>* ys) const {
+  // the cells' corners are kept from the top-left corner of cell (0, 0) at (0, 0)
+  const double height = GetColumnHeight(0, -1, -1);
+  xs->assign(size_t(nCols + 1), x);
+  ys->assign(size_t(nRows + 1), y + height);
+  for (int c = 0; c < nCols; ++c) {
+    (*xs)[size_t(c)] = x + GetCell(0, c).x;
+    (*xs)[size_t(c + 1)] = x + GetCell(0, c).x + GetCell(0, c).width;
+  }
+  for (int r = 0; r < nRows; ++r) {
+    (*ys)[size_t(r)] = y + height + GetCell(r, 0).y;
+    (*ys)[size_t(r + 1)] = y + height + GetCell(r, 0).y - GetCell(r, 0).height;
   }
 }
 
-void ACL_CListTable::Edges(double x, double y, std::vector<double>* xs, std::vector<double>* ys) const {
-  double height = 0;
-  for (double h : m_rowH) height += h;
-  xs->assign(size_t(nCols + 1), x);
-  ys->assign(size_t(nRows + 1), y + height);
-  for (int c = 0; c < nCols; ++c) (*xs)[size_t(c + 1)] = (*xs)[size_t(c)] + m_colW[size_t(c)];
-  for (int r = 0; r < nRows; ++r) (*ys)[size_t(r + 1)] = (*ys)[size_t(r)] - m_rowH[size_t(r)];
-}
-
-int ACL_CListTable::HitCell(double x, double y, const tagRPT& at, int* row, int* column) const {
+int ACL_CListCellArr::HitCell(double x, double y, const tagRPT& at, int* row, int* column) const {
   *row = *column = -1;
-  if (!laidOut) return 0;
+  if (!ready) return 0;
   std::vector<double> xs, ys;
   Edges(x, y, &xs, &ys);
   for (int r = 0; r < nRows; ++r) {
     for (int c = 0; c < nCols; ++c) {
-      const ACL_Cell& cell = At(r, c);
+      const CCLB_CCell& cell = At(r, c);
       if (cell.rowSpan < 0) continue;
       const int r1 = r + cell.rowSpan - 1, c1 = c + cell.colSpan - 1;
       if (at.x >= xs[size_t(c)] && at.x <= xs[size_t(c1 + 1)] && at.y <= ys[size_t(r)] && at.y >= ys[size_t(r1 + 1)]) {
@@ -481,8 +470,8 @@ int ACL_CListTable::HitCell(double x, double y, const tagRPT& at, int* row, int*
   return 0;
 }
 
-bool ACL_CListTable::BlockOutline(const tagACL_ListSel& sel, B_CFormVctPt* outline) const {
-  if (!laidOut || sel.firstRow < 0 || sel.firstColumn < 0) return false;
+bool ACL_CListCellArr::BlockOutline(const tagACL_ListSel& sel, B_CFormVctPt* outline) const {
+  if (!ready || sel.firstRow < 0 || sel.firstColumn < 0) return false;
   std::vector<double> xs, ys;
   Edges(sel.x, sel.y, &xs, &ys);
   const int r1 = sel.lastRow < 0 ? sel.firstRow : sel.lastRow, c1 = sel.lastColumn < 0 ? sel.firstColumn : sel.lastColumn;
@@ -494,45 +483,20 @@ bool ACL_CListTable::BlockOutline(const tagACL_ListSel& sel, B_CFormVctPt* outli
   return true;
 }
 
-int ACL_CListTable::MakeForm(double x, double y, B_CListForm* lines, std::vector<B_CFormString>* texts) const {
-  if (!laidOut) return -1;
+int ACL_CListCellArr::CreateFigure(double x, double y, B_CListForm* lines, std::vector<B_CFormString>* texts) const {
+  if (!ready) return -1;
   BGB_CZum* zum = bgbZidToPtr(m_zid);
   std::vector<double> xs, ys;
   Edges(x, y, &xs, &ys);
-  auto line = [&](double x1, double y1, double x2, double y2) {
-    B_CFormVctPt f;
-    f.SetDefault(16);
-    if (zum) f.SetCurrent(16, zum, 1);
-    f.Add(tagRPT3{x1, y1, 0});
-    f.Add(tagRPT3{x2, y2, 0});
-    lines->Entry(f);
-  };
-  // Vertical edges: each column edge walked down, runs of drawn edges joined.
-  for (int k = 0; k <= nCols; ++k) {
-    int start = -1;
-    for (int r = 0; r <= nRows; ++r) {
-      const bool on = r < nRows && (k < nCols ? SideOn(r, k, 0) : SideOn(r, k - 1, 2));
-      if (on && start < 0) start = r;
-      if (!on && start >= 0) {
-        line(xs[size_t(k)], ys[size_t(start)], xs[size_t(k)], ys[size_t(r)]);
-        start = -1;
-      }
-    }
-  }
-  for (int k = 0; k <= nRows; ++k) {
-    int start = -1;
-    for (int c = 0; c <= nCols; ++c) {
-      const bool on = c < nCols && (k < nRows ? SideOn(k, c, 1) : SideOn(k - 1, c, 3));
-      if (on && start < 0) start = c;
-      if (!on && start >= 0) {
-        line(xs[size_t(start)], ys[size_t(k)], xs[size_t(c)], ys[size_t(k)]);
-        start = -1;
-      }
-    }
-  }
+  // The side lines of a copy placed at the table's corner, each shared line owned once.
+  CCLB_CCellArr<CCLB_CCell> placed;
+  placed.Copy(*this);
+  placed.Offset(x, -(ys[0]));
+  placed.NormalizeLines();
+  placed.CreateLines(zum, lines);
   for (int r = 0; r < nRows; ++r) {
     for (int c = 0; c < nCols; ++c) {
-      const ACL_Cell& cell = At(r, c);
+      const CCLB_CCell& cell = At(r, c);
       if (cell.rowSpan < 0 || cell.text.empty()) continue;
       const int r1 = r + cell.rowSpan - 1, c1 = c + cell.colSpan - 1;
       B_CFormString s(cell.text);
@@ -542,10 +506,10 @@ int ACL_CListTable::MakeForm(double x, double y, B_CListForm* lines, std::vector
       s.str.spacing = m_spacing;
       s.str.y = (ys[size_t(r)] + ys[size_t(r1 + 1)]) / 2;
       uint32_t align = BSTR_ALIGN_MIDDLE;
-      if (cell.base == 2) {
+      if (cell.basePos == 2) {
         s.str.x = (xs[size_t(c)] + xs[size_t(c1 + 1)]) / 2;
         align |= BSTR_ALIGN_CENTRE;
-      } else if (cell.base == 3 || cell.base == 9) {
+      } else if (cell.basePos == 3 || cell.basePos == 9) {
         s.str.x = xs[size_t(c1 + 1)] - m_margin * m_scale;
         align |= BSTR_ALIGN_RIGHT;
       } else {
@@ -558,10 +522,10 @@ int ACL_CListTable::MakeForm(double x, double y, B_CListForm* lines, std::vector
   return 0;
 }
 
-int ACL_CListTable::CreateFigures(BGB_CSheet* sheet, double x, double y) const {
+int ACL_CListCellArr::CreateFigures(BGB_CSheet* sheet, double x, double y) const {
   B_CListForm lines;
   std::vector<B_CFormString> texts;
-  if (!sheet || MakeForm(x, y, &lines, &texts) != 0) return -1;
+  if (!sheet || CreateFigure(x, y, &lines, &texts) != 0) return -1;
   int made = 0;
   for (B_CListForm::Node* n = lines.GetFirstNode(); n; n = lines.GetNextNode(n))
     if (bobjCreate(sheet, n->form->kind, 5, n->form, 1)) ++made;
@@ -594,7 +558,7 @@ std::string fullWidthDigits(int v) {
 
 }  // namespace
 
-void ACL_CKiguTable::Gather(const std::vector<B_FigNode*>& fixtures) {
+void ACL_CKiguListCellArr::Gather(const std::vector<B_FigNode*>& fixtures) {
   std::vector<tagACL_KiguListItem> classified, other;
   for (B_FigNode* f : fixtures) {
     if (!acdCtableIsFixture(f)) continue;
@@ -621,21 +585,22 @@ void ACL_CKiguTable::Gather(const std::vector<B_FigNode*>& fixtures) {
   std::stable_sort(other.begin(), other.end(), acmdKiguKeyLess);
   rows = classified;
   rows.insert(rows.end(), other.begin(), other.end());
-  laidOut = false;
+  ready = false;
 }
 
-int ACL_CKiguTable::Layout(int16_t zid, const int counts[4]) {
-  laidOut = false;
+int ACL_CKiguListCellArr::Build(int16_t zid, const int counts[4]) {
+  ready = false;
+  m_zid = zid;
   if (rows.empty()) return -1;
   const int n = int(rows.size());
-  Init(zid, n + 2, 4);
-  for (int c = 0; c < 4; ++c) SetColumnWidth(c, counts[c]);
+  InitGrid(n + 2, 4);
+  for (int c = 0; c < 4; ++c) SetColumnChars(c, counts[c]);
   Merge(0, 0, 0, 3);
   At(0, 0).text = "衛生器具表";
   const char* heads[4] = {"分類", "器具名称", "個数", "備考"};
   for (int c = 0; c < 4; ++c) {
     At(1, c).text = heads[c];
-    At(1, c).base = 2;
+    At(1, c).basePos = 2;
   }
   for (int k = 0; k < n; ++k) {
     const tagACL_KiguListItem& r = rows[size_t(k)];
@@ -644,13 +609,13 @@ int ACL_CKiguTable::Layout(int16_t zid, const int counts[4]) {
       At(k + 2, 0).text = r.classification.empty() ? "その他の部品" : r.classification;
     At(k + 2, 1).text = r.name;
     At(k + 2, 2).text = fullWidthDigits(r.count);
-    At(k + 2, 2).base = 3;
+    At(k + 2, 2).basePos = 3;
   }
-  laidOut = true;
+  ready = true;
   return 0;
 }
 
-bool ACL_CKiguTable::Refresh() {
+bool ACL_CKiguListCellArr::Refresh() {
   for (auto it = rows.begin(); it != rows.end();) {
     std::vector<B_FigNode*> keep;
     for (B_FigNode* f : it->nodes)
@@ -660,6 +625,6 @@ bool ACL_CKiguTable::Refresh() {
     if (it->count == 0) it = rows.erase(it);
     else ++it;
   }
-  laidOut = false;
+  ready = false;
   return !rows.empty();
 }

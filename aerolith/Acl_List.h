@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bform.h"
+#include "cclb_cellarr.h"
 #include "forms.h"
 
 struct B_FigNode;
@@ -30,16 +31,6 @@ std::string acdSeikikoKey(const tagACD_SeikikoList& row);
 // The table forms.
 enum : int { ACL_TABLE_HORIZONTAL = 0, ACL_TABLE_VERTICAL = 1, ACL_TABLE_INDIVIDUAL = 2 };
 
-// One cell of the grid: its text and its place in the cell (base position 1 left, 2 centre,
-// 3 and 9 right), the sides it draws (left, top, right, bottom) and its merge span (a covered
-// cell has spans -1).
-struct ACL_Cell {
-  std::string text;
-  int base = 1;
-  bool sides[4] = {true, true, true, true};
-  int rowSpan = 1, colSpan = 1;
-};
-
 // A picked cell of a shown table and the block of rows that can move with it.
 struct tagACL_ListSel {
   int row = -1, column = -1;
@@ -56,12 +47,12 @@ struct tagACL_ListSel {
 
 // The grid of a list table: cells laid out in rows and columns of the drawing's text size, and its
 // lines and texts placed at an origin.
-class ACL_CListTable {
+class ACL_CListCellArr : public CCLB_CCellArr<CCLB_CCell> {
  public:
-  virtual ~ACL_CListTable() = default;
+  virtual ~ACL_CListCellArr() = default;
   // The lines and texts of the laid-out grid with its bottom-left corner at (x, y); 0, or -1
   // before the table is laid out.
-  int MakeForm(double x, double y, B_CListForm* lines, std::vector<B_CFormString>* texts) const;
+  int CreateFigure(double x, double y, B_CListForm* lines, std::vector<B_CFormString>* texts) const;
   // The table's figures in the sheet; the number made, -1 before the table is laid out.
   int CreateFigures(BGB_CSheet* sheet, double x, double y) const;
   // The cell under a point of the table placed at (x, y) (a merged cell by its whole span): 1 and
@@ -82,10 +73,16 @@ class ACL_CListTable {
   int MoveUp(const tagACL_ListSel& sel);
   int MoveDown(const tagACL_ListSel& sel);
 
-  bool laidOut = false;
+  bool ready = false;
   int nRows = 0, nCols = 0;
   // After a move: the cell that shows the moved block again, until the caller has shown it.
   int pendingRow = -1, pendingColumn = -1, pending = 0;
+  // Marks the cell to pick again once the moved table is shown.
+  void SetPending(int row, int column) {
+    pendingRow = row;
+    pendingColumn = column;
+    pending = 1;
+  }
 
  protected:
   void Edges(double x, double y, std::vector<double>* xs, std::vector<double>* ys) const;
@@ -97,22 +94,18 @@ class ACL_CListTable {
   // The move range of a table of one row per record whose records start at grid row `first`,
   // the group picked in column 0.
   int RowRange(tagACL_ListSel& sel, int first) const;
-  ACL_Cell& At(int r, int c) { return m_cells[size_t(r * nCols + c)]; }
-  const ACL_Cell& At(int r, int c) const { return m_cells[size_t(r * nCols + c)]; }
-  // An empty grid for the drawing: every cell with its four sides.
-  void Init(int16_t zid, int rows, int cols);
-  void Merge(int r0, int c0, int r1, int c1);
-  void SetColumnWidth(int c, int chars);
-  bool SideOn(int r, int c, int side) const;
+  // An empty grid of the table's drawing (the sheet id set by the build): every cell with its
+  // four sides, rows of the text height and columns of the margins; 0.
+  int InitGrid(int rows, int cols);
+  // Column c as wide as `chars` full-width characters of the table's text and its margins.
+  void SetColumnChars(int c, int chars);
 
-  std::vector<ACL_Cell> m_cells;
   std::vector<int> m_rowMap;
-  std::vector<double> m_colW, m_rowH;
   double m_scale = 1, m_textH = 3.5, m_textW = 3.5, m_spacing = 0, m_margin = 1;
   int16_t m_zid = 0;
 };
 
-class ACL_CSeikikoTable : public ACL_CListTable {
+class ACL_CSeikikoListCellArr : public ACL_CListCellArr {
  public:
   // Files a row in key order, or counts its figures into the row of the same key.
   void Insert(const tagACD_SeikikoList& row) { Insert(row, &rows); }
@@ -121,9 +114,9 @@ class ACL_CSeikikoTable : public ACL_CListTable {
   void PrepareIndividual();
   // Lays the grid out for the drawing in a form; 0, or -1 for an empty table or a form that is
   // not built.
-  int Layout(int16_t zid, int format);
+  int Build(int16_t zid, int format);
   // Lays the table out again in its last form (after a move).
-  int Relayout() { return Layout(m_zid, m_format); }
+  int Rebuild() { return Build(m_zid, m_format); }
   int GetMoveRange(tagACL_ListSel& sel) const override;
 
   std::vector<tagACD_SeikikoList> rows;         // the grouped rows
@@ -151,14 +144,14 @@ struct tagACL_KiguListItem {
 };
 
 // The sanitary fixture table ("衛生器具表").
-class ACL_CKiguTable : public ACL_CListTable {
+class ACL_CKiguListCellArr : public ACL_CListCellArr {
  public:
   // Rows grouped by classification and name: the classified rows first, each group in the
   // order of its key, then the rows without classification.
   void Gather(const std::vector<B_FigNode*>& fixtures);
   // Lays the grid out with the column counts (classification, name, count, remarks in full-width
   // characters); 0, or -1 without rows.
-  int Layout(int16_t zid, const int counts[4]);
+  int Build(int16_t zid, const int counts[4]);
   // Drops figures that are gone, and rows left without figures; true when rows remain.
   bool Refresh();
   int GetMoveRange(tagACL_ListSel& sel) const override { return RowRange(sel, 2); }

@@ -39,7 +39,7 @@ struct OutletState {
   int16_t outletZid = 0;
   std::string room;
   B_FigNode* roomText = nullptr;
-  ACL_CSeikikoTable* table = nullptr;
+  ACL_CSeikikoListCellArr* table = nullptr;
   int format = 0;                      // kept across runs
   int16_t tableZid = 0;
   tagRPT origin{0, 0};
@@ -106,7 +106,7 @@ void acmdCtableCellHighlight(int16_t zid, const B_CFormVctPt& outline) {
 // The cell under a point of the table shown at (sel.x, sel.y) (a merged cell by its whole span):
 // 1 with its row and column as the picked cell and the first cell of the block; 0 with all four
 // -1 when the point lies on no cell.
-int acmdCtableHitCell(const ACL_CListTable& table, tagACL_ListSel* sel, const tagRPT& at) {
+int acmdCtableHitCell(const ACL_CListCellArr& table, tagACL_ListSel* sel, const tagRPT& at) {
   sel->row = sel->column = sel->firstRow = sel->firstColumn = -1;
   int r = -1, c = -1;
   if (!table.HitCell(sel->x, sel->y, at, &r, &c)) return 0;
@@ -117,7 +117,7 @@ int acmdCtableHitCell(const ACL_CListTable& table, tagACL_ListSel* sel, const ta
 
 // The outline of the block of `sel` in the table shown at (sel.x, sel.y): 1, or 0 when no cell is
 // picked, the drawing is gone or the block has no outline.
-int acmdCtableCellOutline(const ACL_CListTable& table, const tagACL_ListSel& sel, int16_t zid, B_CFormVctPt* form) {
+int acmdCtableCellOutline(const ACL_CListCellArr& table, const tagACL_ListSel& sel, int16_t zid, B_CFormVctPt* form) {
   if (sel.row < 0 || sel.column < 0 || !bgbZidToPtr(zid)) return 0;
   return table.BlockOutline(sel, form) ? 1 : 0;
 }
@@ -169,7 +169,7 @@ RoomPanelMarks closeRoomPanel() {
 
 // A point on a cell of a shown table: the block that moves with the cell is highlighted; false,
 // with the highlight and the selection gone, when no block can move there.
-bool pickBlock(const ACL_CListTable& table, tagACL_ListSel* sel, int16_t zid, const tagRPT& at) {
+bool pickBlock(const ACL_CListCellArr& table, tagACL_ListSel* sel, int16_t zid, const tagRPT& at) {
   sel->Reset();
   B_CFormVctPt outline;
   if (acmdCtableHitCell(table, sel, at) && table.GetMoveRange(*sel) && acmdCtableCellOutline(table, *sel, zid, &outline)) {
@@ -183,10 +183,10 @@ bool pickBlock(const ACL_CListTable& table, tagACL_ListSel* sel, int16_t zid, co
 
 // The laid-out table as the preview at its origin; after a move its moved block picked again
 // and highlighted (true when there is one).
-bool showTable(ACL_CListTable& table, tagACL_ListSel* sel, int16_t zid) {
+bool showTable(ACL_CListCellArr& table, tagACL_ListSel* sel, int16_t zid) {
   B_CListForm lines;
   std::vector<B_CFormString> texts;
-  if (table.MakeForm(sel->x, sel->y, &lines, &texts) != 0) return false;
+  if (table.CreateFigure(sel->x, sel->y, &lines, &texts) != 0) return false;
   acmdCtableTempDel(0);
   BDP_CTempInf info;
   info.SetLockColor(0x7f100012);
@@ -235,7 +235,14 @@ int acmdCtableOutletFilter(B_FigNode* figure, void*) {
   if (!alive(figure) || collected(figure)) return 0;
   if (!s_out.collected.empty() && zidOf(figure) != s_out.outletZid) return 0;
   std::vector<tagACD_SeikikoList> rows;
-  return acdSeikikoRowsOf(figure, s_out.room, &rows) ? 1 : 0;
+  if (!acdSeikikoRowsOf(figure, s_out.room, &rows)) return 0;
+  // an outlet taken: the room panel may go on
+  if (s_out.roomPanel) {
+    s_out.roomPanel->m_pickValid = 1;
+    s_out.roomPanel->m_collected = int(s_out.collected.size());
+    s_out.roomPanel->UpdateNextButton();
+  }
+  return 1;
 }
 
 int acmdCtableOutletSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
@@ -281,10 +288,10 @@ int acmdCtableRoomTextPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 int acmdCtableOutletRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   const int16_t zid = BGB_sCSys.curZid;
   tagRPT m;
-  if (!s_out.table || !s_out.table->laidOut || !bclbGetMousePos(&m, zid)) return 0;
+  if (!s_out.table || !s_out.table->ready || !bclbGetMousePos(&m, zid)) return 0;
   B_CListForm lines;
   std::vector<B_CFormString> texts;
-  if (s_out.table->MakeForm(m.x, m.y, &lines, &texts) == 0) brubberDraw(zid, &lines, 0, 0);
+  if (s_out.table->CreateFigure(m.x, m.y, &lines, &texts) == 0) brubberDraw(zid, &lines, 0, 0);
   return 0;
 }
 
@@ -346,7 +353,7 @@ PageEnd confirmPages() {
     s_out.format = form.m_kind;
     const int16_t zid = s_out.outletZid ? s_out.outletZid : BGB_sCSys.curZid;
     s_out.table->PrepareIndividual();
-    if (s_out.table->Layout(zid, s_out.format) != 0) return PageEnd::Cancelled;
+    if (s_out.table->Build(zid, s_out.format) != 0) return PageEnd::Cancelled;
     return PageEnd::Placed;
   }
 }
@@ -470,7 +477,7 @@ int32_t onInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
         if (form.DoModal() == IDOK) {
           s_out.format = form.m_kind;
           s_out.table->PrepareIndividual();
-          s_out.table->Layout(s_out.outletZid ? s_out.outletZid : BGB_sCSys.curZid, s_out.format);
+          s_out.table->Build(s_out.outletZid ? s_out.outletZid : BGB_sCSys.curZid, s_out.format);
         }
         return BCD_CB_REFUSE;
       }
@@ -511,7 +518,7 @@ int32_t create() {
     s_out.table->CreateFigures(zum->firstSheet, s_out.origin.x, s_out.origin.y);
   }
   finish();
-  s_out.table = new ACL_CSeikikoTable();
+  s_out.table = new ACL_CSeikikoListCellArr();
   s_out.outletZid = s_out.tableZid = 0;
   s_out.room.clear();
   bwndRedrawCmd(BGB_sCSys.curZid);
@@ -527,7 +534,7 @@ int acmdCtableOutletRedraw(int reset) {
     s_out.sel.Reset();
   }
   const bool moved = s_out.table->pending != 0;
-  if (moved) s_out.table->Relayout();
+  if (moved) s_out.table->Rebuild();
   const bool picked = showTable(*s_out.table, &s_out.sel, s_out.tableZid);
   if (moved && s_out.rowPanel) s_out.rowPanel->SetSelection(picked ? &s_out.sel : nullptr);
   return 0;
@@ -543,7 +550,7 @@ int acmdCtableOutletStep(tagBCD_IF_Item* item) {
     case BCD_PHASE_START:
       s_out.collected.clear();
       delete s_out.table;
-      s_out.table = new ACL_CSeikikoTable();
+      s_out.table = new ACL_CSeikikoListCellArr();
       BGB_sCSys.cmdBarWord = 1;
       s_out.outletZid = s_out.tableZid = 0;
       s_out.room.clear();
@@ -570,7 +577,7 @@ int acmdCtableOutletStep(tagBCD_IF_Item* item) {
       switch (rec->curInput) {
         case 1: acmdCtableRoomPanel(); break;
         case 3:
-          if (s_out.table) s_out.table->Layout(s_out.outletZid ? s_out.outletZid : BGB_sCSys.curZid, s_out.format);
+          if (s_out.table) s_out.table->Build(s_out.outletZid ? s_out.outletZid : BGB_sCSys.curZid, s_out.format);
           break;
         case 5: {
           acmdCtableUpDnPanel(1, SW_SHOWNOACTIVATE);
@@ -593,7 +600,7 @@ int acmdCtableOutletStep(tagBCD_IF_Item* item) {
 namespace {
 
 struct FixtureState {
-  ACL_CKiguTable* table = nullptr;
+  ACL_CKiguListCellArr* table = nullptr;
   ACD_LIST2* panel = nullptr;
   RECT panelRect{-1, 0, 0, 0};   // kept across runs
   int16_t tableZid = 0;
@@ -645,10 +652,10 @@ int acmdCtableFixtureRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   int counts[4];
   if (!s_fix.table || s_fix.table->rows.empty() || !bclbGetMousePos(&m, zid)) return 0;
   // Counts the panel refuses show nothing.
-  if ((s_fix.panel && !s_fix.panel->CountsValid()) || !fixtureCounts(counts) || s_fix.table->Layout(zid, counts) != 0) return 0;
+  if ((s_fix.panel && !s_fix.panel->CountsValid()) || !fixtureCounts(counts) || s_fix.table->Build(zid, counts) != 0) return 0;
   B_CListForm lines;
   std::vector<B_CFormString> texts;
-  if (s_fix.table->MakeForm(m.x, m.y, &lines, &texts) == 0) brubberDraw(zid, &lines, 0, 0);
+  if (s_fix.table->CreateFigure(m.x, m.y, &lines, &texts) == 0) brubberDraw(zid, &lines, 0, 0);
   return 0;
 }
 
@@ -711,7 +718,7 @@ int32_t fixtureCreate() {
   int counts[4];
   BGB_CZum* zum = bgbZidToPtr(s_fix.tableZid);
   if (s_fix.table && zum && zum->firstSheet && fixtureCounts(counts) &&
-      s_fix.table->Layout(s_fix.tableZid, counts) == 0) {
+      s_fix.table->Build(s_fix.tableZid, counts) == 0) {
     {
       ACC_CMainDataGuard guard(0, 1);
       s_fix.table->CreateFigures(zum->firstSheet, s_fix.origin.x, s_fix.origin.y);
@@ -725,7 +732,7 @@ int32_t fixtureCreate() {
     agbSetListData(list);
   }
   fixtureFinish();
-  s_fix.table = new ACL_CKiguTable();
+  s_fix.table = new ACL_CKiguListCellArr();
   s_fix.tableZid = 0;
   bwndRedrawCmd(BGB_sCSys.curZid);
   return ACMD_ANS_EXEC;
@@ -811,7 +818,7 @@ int acmdCtableFixtureRedraw(int reset) {
     s_fix.sel.Reset();
   }
   int counts[4];
-  if (!fixtureCounts(counts) || s_fix.table->Layout(s_fix.tableZid, counts) != 0) return 0;
+  if (!fixtureCounts(counts) || s_fix.table->Build(s_fix.tableZid, counts) != 0) return 0;
   const bool moved = s_fix.table->pending != 0;
   const bool picked = showTable(*s_fix.table, &s_fix.sel, s_fix.tableZid);
   if (moved && s_fix.panel) s_fix.panel->SetSelection(picked ? &s_fix.sel : nullptr);
@@ -827,7 +834,7 @@ int acmdCtableFixtureStep(tagBCD_IF_Item* item) {
   switch (item->counter) {
     case BCD_PHASE_START:
       delete s_fix.table;
-      s_fix.table = new ACL_CKiguTable();
+      s_fix.table = new ACL_CKiguListCellArr();
       s_fix.tableZid = 0;
       BGB_sCSys.cmdBarWord = 1;
       return end(ACMD_ANS_START);

@@ -34,7 +34,7 @@ TEST(CtableTable, RowsFiledInKeyOrder) {
     r.key = acdSeikikoKey(r);
     return r;
   };
-  ACL_CSeikikoTable t;
+  ACL_CSeikikoListCellArr t;
   for (const auto& r : {make("", 0, "10.0"), make("B", 0, "100.0"), make("B", 128, "1.0"), make("B", 0, "95.0"),
                         make("A", 5, "1.0"), make("B", 0, "95.0")})
     t.Insert(r);
@@ -53,11 +53,11 @@ TEST(CtableTable, RowsFiledInKeyOrder) {
 }
 
 TEST(CtableTable, HorizontalRoomShownOnItsFirstRow) {
-  ACL_CSeikikoTable t;
+  ACL_CSeikikoListCellArr t;
   for (const char* room : {"", "", "A", "A", "B"}) t.rows.push_back(row(room, std::string("C-2") + room, 1));
   t.rows[1].type = "E-2";
   t.rows[3].type = "P-C";
-  ASSERT_EQ(t.Layout(0, ACL_TABLE_HORIZONTAL), 0);
+  ASSERT_EQ(t.Build(0, ACL_TABLE_HORIZONTAL), 0);
   EXPECT_EQ(t.nRows, 6);
   EXPECT_EQ(t.nCols, 6);
   const char* rooms[6] = {"室名", "", "", "A", "", "B"};
@@ -68,9 +68,9 @@ TEST(CtableTable, HorizontalRoomShownOnItsFirstRow) {
 }
 
 TEST(CtableTable, VerticalRowsPerRoomAndOutlet) {
-  ACL_CSeikikoTable t;
+  ACL_CSeikikoListCellArr t;
   t.rows = {row("A", "C-2", 2), row("A", "P-C", 1), row("B", "E-2", 4)};
-  ASSERT_EQ(t.Layout(0, ACL_TABLE_VERTICAL), 0);
+  ASSERT_EQ(t.Build(0, ACL_TABLE_VERTICAL), 0);
   // title, two outlets of two rows, separator, title, one outlet of two rows
   EXPECT_EQ(t.nRows, 2 * 3 + 2 * 2 - 1);
   EXPECT_EQ(t.nCols, 3);
@@ -84,9 +84,9 @@ TEST(CtableTable, VerticalRowsPerRoomAndOutlet) {
 }
 
 TEST(CtableTable, MoveRangesAndMoves) {
-  ACL_CSeikikoTable t;
+  ACL_CSeikikoListCellArr t;
   t.rows = {row("A", "C-2", 1), row("A", "P-C", 1), row("B", "E-2", 1)};
-  ASSERT_EQ(t.Layout(0, ACL_TABLE_HORIZONTAL), 0);
+  ASSERT_EQ(t.Build(0, ACL_TABLE_HORIZONTAL), 0);
   struct Case {
     int row, column;
     int result, canUp, canDown, group, first, last;
@@ -120,7 +120,7 @@ TEST(CtableTable, MoveRangesAndMoves) {
   EXPECT_EQ(t.rows[1].type, "C-2");
   EXPECT_EQ(t.rows[2].type, "P-C");
   // Laid out again, the moved room is picked at the pending cell: first now, it moves only down.
-  ASSERT_EQ(t.Relayout(), 0);
+  ASSERT_EQ(t.Rebuild(), 0);
   tagACL_ListSel again;
   again.row = t.pendingRow;
   again.column = 0;
@@ -131,7 +131,7 @@ TEST(CtableTable, MoveRangesAndMoves) {
 }
 
 TEST(CtableTable, FixtureRowsAndCountsInFullWidth) {
-  ACL_CKiguTable t;
+  ACL_CKiguListCellArr t;
   for (auto [cls, name, count] : {std::tuple{"", "便器", 12}, std::tuple{"X", "洗面器", 1}, std::tuple{"X", "手洗器", 2}}) {
     tagACL_KiguListItem r;
     r.classification = cls;
@@ -140,7 +140,7 @@ TEST(CtableTable, FixtureRowsAndCountsInFullWidth) {
     t.rows.push_back(r);
   }
   const int counts[4] = {16, 16, 3, 10};
-  ASSERT_EQ(t.Layout(0, counts), 0);
+  ASSERT_EQ(t.Build(0, counts), 0);
   EXPECT_EQ(t.nRows, 5);
   EXPECT_EQ(t.TextAt(0, 0), "衛生器具表");
   EXPECT_EQ(t.TextAt(1, 1), "器具名称");
@@ -163,3 +163,47 @@ TEST(CtableTable, FixtureRowsAndCountsInFullWidth) {
 }
 
 }  // namespace
+
+// One room with one outlet in the vertical form, at the default column counts (room 12, usage 3,
+// name 13, size 12, air volume 5, count 3), text 3.5 wide and high with a margin of 1 on paper:
+// columns of 2 + 3.5 x 13 = 47.5, 2 + 3.5 x 12 = 44 and 2 + 3.5 x 3 = 12.5 (104 in all), rows of
+// 5.5 (16.5 in all). Each line of the grid is drawn once: left edges down each column, the right
+// edge, then the top edges along each row and the bottom edge.
+TEST(CtableTable, VerticalLinesEachDrawnOnceAndJoined) {
+  ACL_CSeikikoListCellArr t;
+  t.rows = {row("A", "C-2", 2)};
+  t.rows[0].usage = "SA";
+  ASSERT_EQ(t.Build(0, ACL_TABLE_VERTICAL), 0);
+  B_CListForm lines;
+  std::vector<B_CFormString> texts;
+  ASSERT_EQ(t.CreateFigure(0, 0, &lines, &texts), 0);
+  const double want[][4] = {
+      {0, 16.5, 0, 0},          // the left side
+      {91.5, 11, 91.5, 0},      // the count's left side, under the room title only
+      {104, 16.5, 104, 0},      // the right side
+      {0, 16.5, 104, 16.5},     // the top
+      {0, 11, 104, 11},         // under the room title
+      {0, 5.5, 91.5, 5.5},      // between type and usage rows, not through the merged count
+      {0, 0, 104, 0},           // the bottom
+  };
+  ASSERT_EQ(lines.GetEntryNum(), 7u);
+  size_t i = 0;
+  for (B_CListForm::Node* n = lines.GetFirstNode(); n; n = lines.GetNextNode(n), ++i) {
+    const tagRPT3 a = n->form->GetPt(0), b = n->form->GetPt(1);
+    EXPECT_DOUBLE_EQ(a.x, want[i][0]) << "line " << i;
+    EXPECT_DOUBLE_EQ(a.y, want[i][1]) << "line " << i;
+    EXPECT_DOUBLE_EQ(b.x, want[i][2]) << "line " << i;
+    EXPECT_DOUBLE_EQ(b.y, want[i][3]) << "line " << i;
+  }
+  // the room title centred over the table, the count right-aligned in the middle of its two rows
+  ASSERT_EQ(texts.size(), 5u);   // room, type, size, count, usage (no air volume)
+  EXPECT_EQ(texts[0].text, "A");
+  EXPECT_DOUBLE_EQ(texts[0].str.x, 52);
+  EXPECT_DOUBLE_EQ(texts[0].str.y, 13.75);
+  const B_CFormString* count = nullptr;
+  for (const B_CFormString& s : texts)
+    if (s.text == "2") count = &s;
+  ASSERT_NE(count, nullptr);
+  EXPECT_DOUBLE_EQ(count->str.x, 103);
+  EXPECT_DOUBLE_EQ(count->str.y, 5.5);
+}

@@ -1,0 +1,172 @@
+// The cell grid: cells placed by their column widths and row heights, merged areas, shared side
+// lines owned once and entered as joined runs, and the grid's outline points.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "cclb_cellarr.h"
+#include "figstore.h"
+
+namespace {
+
+using Grid = CCLB_CCellArr<CCLB_CCell>;
+
+// rows x columns cells of 10 x 5 with all four sides drawn, the top-left corner at (0, 0).
+Grid MakeGrid(int rows, int cols) {
+  CCLB_CCell tmpl;
+  tmpl.SetLine(1, 1, 1, 1);
+  Grid g;
+  g.Init(rows, cols, &tmpl);
+  for (int c = 0; c < cols; ++c) g.SetColumnWidth(c, 10);
+  for (int r = 0; r < rows; ++r) g.SetRowHeight(r, 5);
+  return g;
+}
+
+struct Seg {
+  double x0, y0, x1, y1;
+};
+
+std::vector<Seg> Lines(Grid& g) {
+  B_CListForm form;
+  g.CreateLines(nullptr, &form);
+  std::vector<Seg> out;
+  for (B_CListForm::Node* n = form.GetFirstNode(); n; n = form.GetNextNode(n)) {
+    const tagRPT3 a = n->form->GetPt(0), b = n->form->GetPt(1);
+    out.push_back({a.x, a.y, b.x, b.y});
+  }
+  return out;
+}
+
+void ExpectLines(const std::vector<Seg>& got, const std::vector<Seg>& want) {
+  ASSERT_EQ(got.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) {
+    EXPECT_DOUBLE_EQ(got[i].x0, want[i].x0) << "line " << i;
+    EXPECT_DOUBLE_EQ(got[i].y0, want[i].y0) << "line " << i;
+    EXPECT_DOUBLE_EQ(got[i].x1, want[i].x1) << "line " << i;
+    EXPECT_DOUBLE_EQ(got[i].y1, want[i].y1) << "line " << i;
+  }
+}
+
+}  // namespace
+
+TEST(CellGrid, CellsArePlacedByTheWidthsAndHeightsBeforeThem) {
+  Grid g = MakeGrid(3, 3);
+  g.SetColumnWidth(1, 20);
+  g.SetRowHeight(0, 8);
+  // columns at 0, 10, 30; rows at 0, -8, -13
+  EXPECT_DOUBLE_EQ(g.GetCell(2, 2).x, 30);
+  EXPECT_DOUBLE_EQ(g.GetCell(2, 2).y, -13);
+  EXPECT_DOUBLE_EQ(g.GetCell(1, 0).y, -8);
+  EXPECT_DOUBLE_EQ(g.GetRowWidth(0, -1, -1), 40);
+  EXPECT_DOUBLE_EQ(g.GetRowWidth(0, 1, 2), 30);
+  EXPECT_DOUBLE_EQ(g.GetColumnHeight(0, -1, -1), 18);
+  EXPECT_DOUBLE_EQ(g.GetRowWidth(0, 0, 3), -1.0);   // past the last column
+  EXPECT_DOUBLE_EQ(g.GetColumnHeight(3, 0, 1), -1.0);
+  // a cell not displayed adds nothing
+  g.GetCell(0, 1).SetDisplay(false);
+  EXPECT_DOUBLE_EQ(g.GetRowWidth(0, -1, -1), 20);
+  // indexes outside are clamped to the grid
+  EXPECT_EQ(&g.GetCell(-1, 7), &g.GetCell(0, 2));
+  EXPECT_EQ(&g.GetCell(9, -2), &g.GetCell(2, 0));
+}
+
+TEST(CellGrid, BasePointsOfTheOutline) {
+  Grid g = MakeGrid(2, 2);   // 20 x 10
+  g.Offset(100, 50);         // top-left now (100, -50)
+  const struct {
+    int kind;
+    double x, y;
+  } cases[] = {{1, 100, -60}, {2, 110, -60}, {3, 120, -60}, {4, 110, -55}, {5, 100, -50},
+               {6, 110, -50}, {7, 120, -50}, {8, 100, -55}, {9, 120, -55}, {0, 100, -50}};
+  for (const auto& c : cases) {
+    const tagRPT p = g.GetBasePoint(c.kind);
+    EXPECT_DOUBLE_EQ(p.x, c.x) << "kind " << c.kind;
+    EXPECT_DOUBLE_EQ(p.y, c.y) << "kind " << c.kind;
+  }
+}
+
+TEST(CellGrid, EachSharedLineIsDrawnOnceAndRunsAreJoined) {
+  Grid g = MakeGrid(2, 2);
+  g.NormalizeLines();
+  // the inner lines belong to the right and the lower cells
+  EXPECT_EQ(g.GetCell(0, 0).right, 0);
+  EXPECT_EQ(g.GetCell(0, 1).left, 1);
+  EXPECT_EQ(g.GetCell(0, 0).bottom, 0);
+  EXPECT_EQ(g.GetCell(1, 0).top, 1);
+  // left edges per column, right edges, top edges per row, bottom edges
+  ExpectLines(Lines(g), {{0, 0, 0, -10}, {10, 0, 10, -10}, {20, 0, 20, -10},
+                         {0, 0, 20, 0}, {0, -5, 20, -5}, {0, -10, 20, -10}});
+  // a side of another line type breaks its run
+  g.GetCell(1, 0).lineType[0] = 2;
+  const std::vector<Seg> split = Lines(g);
+  ASSERT_EQ(split.size(), 7u);
+  ExpectLines({split[0], split[1]}, {{0, 0, 0, -5}, {0, -5, 0, -10}});
+}
+
+TEST(CellGrid, AMergedAreaHasNoInnerLinesAndKnowsItsHead) {
+  Grid g = MakeGrid(2, 2);
+  g.GetCell(0, 1).SetStringData("gone");
+  ASSERT_EQ(g.Merge(0, 0, 0, 1), 1);
+  EXPECT_EQ(g.GetCell(0, 0).colSpan, 2);
+  EXPECT_EQ(g.GetCell(0, 1).colSpan, -1);
+  EXPECT_EQ(g.GetCell(0, 1).text, "");
+  int hr = -1, hc = -1;
+  ASSERT_EQ(g.FindMergeHead(0, 1, &hr, &hc), 1);
+  EXPECT_EQ(hr, 0);
+  EXPECT_EQ(hc, 0);
+  EXPECT_EQ(g.FindMergeHead(1, 1, &hr, &hc), 0);   // a plain cell
+  EXPECT_EQ(g.FindMergeHead(2, 0, &hr, &hc), 0);   // outside
+  g.NormalizeLines();
+  // the line between the merged cells is gone: column 1's left edge starts in row 1
+  ExpectLines(Lines(g), {{0, 0, 0, -10}, {10, -5, 10, -10}, {20, 0, 20, -10},
+                         {0, 0, 20, 0}, {0, -5, 20, -5}, {0, -10, 20, -10}});
+  EXPECT_EQ(g.Merge(1, 1, 0, 1), 0);   // rows the wrong way
+  EXPECT_EQ(g.Merge(0, 0, 0, 2), 0);   // past the last column
+  ASSERT_EQ(g.Unmerge(0, 1), 1);
+  EXPECT_EQ(g.GetCell(0, 0).colSpan, 1);
+  EXPECT_EQ(g.GetCell(0, 1).rowSpan, 1);
+  EXPECT_EQ(g.Unmerge(0, 1), 0);
+}
+
+TEST(CellGrid, SideLinesOfAnAreaAndOfEachCell) {
+  // outline mode: the area's outline, on its cells and the neighbours that share it
+  CCLB_CCell bare;
+  Grid g;
+  g.Init(3, 3, &bare);
+  ASSERT_EQ(g.SetLines(1, 1, 1, 1, 1, 1, 1, 1, 1), 1);
+  EXPECT_EQ(g.GetCell(1, 1).left + g.GetCell(1, 1).top + g.GetCell(1, 1).right + g.GetCell(1, 1).bottom, 4);
+  EXPECT_EQ(g.GetCell(1, 0).right, 1);
+  EXPECT_EQ(g.GetCell(0, 1).bottom, 1);
+  EXPECT_EQ(g.GetCell(1, 2).left, 1);
+  EXPECT_EQ(g.GetCell(2, 1).top, 1);
+  EXPECT_EQ(g.GetCell(0, 0).right, 0);
+  // per cell: a line the neighbour draws already is not drawn again
+  Grid h;
+  h.Init(1, 2, &bare);
+  h.GetCell(0, 0).SetLine(0, 0, 1, 0);
+  ASSERT_EQ(h.SetLines(0, 1, 0, 1, 1, 1, 1, 1, 0), 1);
+  EXPECT_EQ(h.GetCell(0, 1).left, 0);
+  EXPECT_EQ(h.GetCell(0, 1).top, 1);
+  // a separator row (-1 left and right) also takes the neighbours' shared sides off
+  Grid s = MakeGrid(1, 3);
+  ASSERT_EQ(s.SetLines(0, 0, 0, 1, -1, 0, -1, 0, 0), 1);
+  EXPECT_EQ(s.GetCell(0, 0).left, 0);
+  EXPECT_EQ(s.GetCell(0, 0).right, 0);
+  EXPECT_EQ(s.GetCell(0, 1).left, 0);
+  EXPECT_EQ(s.GetCell(0, 2).left, 0);   // the right neighbour's shared side went too
+  EXPECT_EQ(s.GetCell(0, 0).top, 1);
+  EXPECT_EQ(s.SetLines(0, 0, 1, 0, 1, 1, 1, 1, 0), 0);   // past the last row
+}
+
+TEST(CellGrid, PaperSizesInTheSheetsUnits) {
+  BGB_CZum zum;
+  zum.scaleDen = 100;
+  BGB_CSheet sheet{};
+  sheet.zum = &zum;
+  EXPECT_DOUBLE_EQ(clbConvSize(3.5, 1, &sheet), 350);
+  EXPECT_DOUBLE_EQ(clbConvSize(3.5, 1, nullptr), 3.5);
+  Grid a = MakeGrid(2, 2), b;
+  b.Copy(a);
+  EXPECT_EQ(b.Rows(), 2);
+  EXPECT_DOUBLE_EQ(b.GetCell(1, 1).x, 10);
+}
