@@ -1559,6 +1559,17 @@ bool Acd_InsertPlacer::PlaceEndInsert(Acd_InsertChainBzi& e, const tagRLINE& l, 
 }
 
 bool Acd_InsertPlacer::MarchAlong(tagRPT s, const tagRLINE& l, Acd_InsertChainBzi& e, const Acd_InsertPitch& p) {
+  // From a step that met a branch zone, the insert a zone's distance past it: -1 when there is
+  // none (the march fails), 0 when it ends the member, 1 when the march goes on from it.
+  auto jumpPastZone = [&](const tagRPT& w) {
+    tagRPT b{}, c{};
+    if (!PushPastZone(w, l, e.zones, b, p)) return -1;
+    const int r = acdInsertCheckPoint(b, l, e.zones, c, p);
+    if (r != 1 && r != 3) return -1;
+    e.points.push_back(c);
+    s = c;
+    return r == 3 ? 0 : 1;
+  };
   for (size_t guard = 0; guard < 100000; ++guard) {
     tagRPT w = s, a{};
     acdInsertPtAlong(s, l, p.pitch, w);
@@ -1573,13 +1584,8 @@ bool Acd_InsertPlacer::MarchAlong(tagRPT s, const tagRLINE& l, Acd_InsertChainBz
         // A step into a branch zone stops the distance from a fitting before it; from there the
         // next insert jumps that distance past the zone.
         if (!e.points.empty() && samePt(e.points.back(), a)) {
-          tagRPT b{}, c{};
-          if (!PushPastZone(w, l, e.zones, b, p)) return false;
-          const int r = acdInsertCheckPoint(b, l, e.zones, c, p);
-          if (r != 1 && r != 3) return false;
-          e.points.push_back(c);
-          s = c;
-          if (r == 3) return true;
+          const int jumped = jumpPastZone(w);
+          if (jumped <= 0) return jumped == 0;
           break;
         }
         const size_t before = e.points.size();
@@ -1587,13 +1593,8 @@ bool Acd_InsertPlacer::MarchAlong(tagRPT s, const tagRLINE& l, Acd_InsertChainBz
         // The point dropped for the smallest spacing: the march jumps past the zone instead of
         // stepping into it again.
         if (e.points.size() == before && !samePt(e.points.back(), a)) {
-          tagRPT b{}, c{};
-          if (!PushPastZone(w, l, e.zones, b, p)) return false;
-          const int r = acdInsertCheckPoint(b, l, e.zones, c, p);
-          if (r != 1 && r != 3) return false;
-          e.points.push_back(c);
-          s = c;
-          if (r == 3) return true;
+          const int jumped = jumpPastZone(w);
+          if (jumped <= 0) return jumped == 0;
           break;
         }
         s = a;
