@@ -4,7 +4,7 @@
 // Who names the static record: the state's own source (AcmdRootData.cpp: load, the reset when a
 // new drawing replaces the old one, the records of a creator handed no context) and the route
 // command's entry points: the driver (AcmdRootDrv.cpp), the panel source (AcmdRootSub.cpp), the
-// point step (AcmdRootPoint*.cpp, AcmdRoot_Point*.cpp), the member connection
+// point step (AcmdRootPoint.cpp and its splits AcmdRootPoint_*.cpp), the member connection
 // (AcmdRouteConnect*.cpp) and the re-layout's dispatch (Acmdrolb_RelayoutDispatch.cpp, which saves
 // and restores the whole record around a trial). They hand it (or the creator context that points
 // at it, AcmdRootContext.h) to the functions they call; those take the share they work on by

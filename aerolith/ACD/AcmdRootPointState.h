@@ -1,7 +1,7 @@
 // The route point step's share of the route state: choices, counters, sizes, slopes, levels and
 // geometry of the run being drawn.
 //
-// Owner: the route command's point-input step (AcmdRootPoint*.cpp, AcmdRoot_Point*.cpp) and the
+// Owner: the route command's point-input step (AcmdRootPoint.cpp and its splits AcmdRootPoint_*.cpp) and the
 // member connection of step 504 (AcmdRouteConnect*.cpp); they set the fields at the start of a run
 // and between its segments. The segment dispatcher, the end builders and the re-layout read them
 // and write back the fields noted below (the re-layout's fields are listed in Acmdrolb_Relayout.h).

@@ -31,8 +31,7 @@ OWNER_FILES = (
     'Acmdrolb_RelayoutDispatch.cpp',
 )
 OWNER_PREFIXES = (
-    'AcmdRootPoint',     # the point-input step
-    'AcmdRoot_Point',    # its splits
+    'AcmdRootPoint',     # the point-input step and its splits
     'AcmdRouteConnect',  # the member connection (step 504)
 )
 
@@ -91,7 +90,7 @@ def self_test():
     failures = []
     with tempfile.TemporaryDirectory() as root:
         write(root, 'aerolith/ACD/AcmdRootData.cpp', 'tagACD_RootData acmdRootData;\n')
-        write(root, 'aerolith/ACD/AcmdRootPointNext.cpp', 'void f() { acmdRootData.segValid = 1; }\n')
+        write(root, 'aerolith/ACD/AcmdRootPoint_Next.cpp', 'void f() { acmdRootData.segValid = 1; }\n')
         write(root, 'aerolith/ACD/AcmdRouteConnectMembers.cpp', 'auto& s = acmdRootData;\n')
         write(root, 'aerolith/ACD/AcmdRouteSegGeom.cpp',
               '// takes the share the caller hands it, not acmdRootData\n'

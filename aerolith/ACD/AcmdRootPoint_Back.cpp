@@ -28,7 +28,7 @@
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
 
-ACMD_SOURCE_INFO(".\\ACD\\AcmdRoot_PointBack.cpp");
+ACMD_SOURCE_INFO(".\\ACD\\AcmdRootPoint_Back.cpp");
 
 namespace {
 

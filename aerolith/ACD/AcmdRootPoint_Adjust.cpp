@@ -23,7 +23,7 @@
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
 
-ACMD_SOURCE_INFO(".\\ACD\\AcmdRoot_PointAdjust.cpp");
+ACMD_SOURCE_INFO(".\\ACD\\AcmdRootPoint_Adjust.cpp");
 
 namespace {
 

@@ -32,7 +32,7 @@
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
 
-ACMD_SOURCE_INFO(".\\ACD\\AcmdRoot_PointEnd.cpp");
+ACMD_SOURCE_INFO(".\\ACD\\AcmdRootPoint_End.cpp");
 
 namespace {
 

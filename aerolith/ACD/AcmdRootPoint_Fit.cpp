@@ -13,7 +13,7 @@
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
 
-ACMD_SOURCE_INFO(".\\ACD\\AcmdRoot_PointFit.cpp");
+ACMD_SOURCE_INFO(".\\ACD\\AcmdRootPoint_Fit.cpp");
 
 // The leg is what the elbow takes from its corner: the distance from the corner to the port
 // the line was trimmed to. Round and pipe elbows hand their lines back as the elbow's own legs

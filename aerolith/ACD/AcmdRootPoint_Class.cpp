@@ -29,7 +29,7 @@
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
 
-ACMD_SOURCE_INFO(".\\ACD\\AcmdRoot_PointClass.cpp");
+ACMD_SOURCE_INFO(".\\ACD\\AcmdRootPoint_Class.cpp");
 
 namespace {
 
