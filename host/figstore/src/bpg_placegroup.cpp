@@ -76,11 +76,25 @@ GroupIndex& indexOf(hs::fig::detail::Drawing* d) {
   }
   g->top = 0;
   g->members.clear();
-  for (B_FigNode* f : hs::fig::figures(d)) {
+  // The live top-level figures that may hold a group, in creation order (as a walk of every
+  // figure meets them); the list of holders is made again from them.
+  // Members of other figures stay on the list (one may become a figure of its own again) but
+  // are not indexed, as the walk of every figure does not meet them.
+  std::vector<hs::fig::detail::NodeBox*> holders;
+  holders.reserve(d->groupHolders.size());
+  for (uint32_t id : d->groupHolders)
+    if (hs::fig::detail::NodeBox* n = d->byId.get(id); n && n->alive && hs::fig::detail::holdsPlaceGroup(n))
+      holders.push_back(n);
+  std::sort(holders.begin(), holders.end(), [](const auto* a, const auto* b) { return a->seq < b->seq; });
+  holders.erase(std::unique(holders.begin(), holders.end()), holders.end());
+  d->groupHolders.clear();
+  for (hs::fig::detail::NodeBox* n : holders) {
+    d->groupHolders.push_back(n->id);
+    if (!(n->link & 1)) continue;
     B_PlaceGroupElem e;
-    if (!groupOf(f, &e)) continue;
+    if (!groupOf(n, &e)) continue;
     g->top = std::max(g->top, e.id);
-    g->members[e.id].push_back(f->id);
+    g->members[e.id].push_back(n->id);
   }
   g->epoch = d->groupEpoch;
   return *g;

@@ -434,6 +434,7 @@ void windTo(Drawing* d, uint64_t pos) {
       case UndoEntry::Change:
         node->fig = std::move(e.before().data);
         node->kind = e.before().kindWord;
+        if (holdsPlaceGroup(node)) noteGroupChange(node);   // a group attribute may have come back
         break;
       case UndoEntry::Port:
         if (size_t(e.port()) < node->fig.ports.size()) {

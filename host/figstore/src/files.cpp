@@ -1446,6 +1446,7 @@ bool joinRows(Drawing* d, const std::vector<BGB_CSheet*>& sheetList, Range& r, s
     NodeBox* f = par ? founder(par) : nullptr;
     if (f && indexer && f->seq < rangeSeq) indexer->drain();
     attachNode(d, x.node, sheetList[x.sheet], par, x.id);
+    if (holdsPlaceGroup(x.node)) d->groupHolders.push_back(x.id);
     if (!par) {
       // Its extent as it stands (the index works it out again once members join it): here, and
       // not by the readers, which set the pace of an open.

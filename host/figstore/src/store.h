@@ -1,5 +1,6 @@
 // Private layout of the drawing database, shared by its source files.
 #pragma once
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -597,6 +598,11 @@ struct Drawing : BGB_CZum {
   // so that what is known of the drawing's groups is known to be stale.
   uint64_t groupEpoch = 0;
   std::shared_ptr<void> groupIndex;              // what bpg_placegroup.cpp knows of the groups
+  // The ids of the figures that have held a placement group since the list was last made again:
+  // every figure holding one now is among them (some may have left their group, been deleted or
+  // be members of another figure since), so that the group index is found again from them and
+  // not from a walk of every figure. Kept by noteGroupChange and by the reader of a drawing.
+  std::vector<uint32_t> groupHolders;
   // Figures whose creation number is at least this one were made after the last place the
   // journal can be wound back to (a mark, the end of a unit, the drawing's start): winding back
   // that far removes them whatever they held, so their changes and joints need no record.
@@ -622,7 +628,18 @@ constexpr uint32_t kPlaceGroupAlt = 293;
 inline bool holdsPlaceGroup(const NodeBox* n) { return n && n->fig.altAttrs.count(kPlaceGroupAlt) != 0; }
 // What is known of the groups of the box's drawing is stale from now.
 inline void noteGroupChange(const NodeBox* n) {
-  if (Drawing* d = n ? drawingOfBox(n) : nullptr) ++d->groupEpoch;
+  Drawing* d = n ? drawingOfBox(n) : nullptr;
+  if (!d) return;
+  ++d->groupEpoch;
+  if (!holdsPlaceGroup(n)) return;
+  std::vector<uint32_t>& h = d->groupHolders;
+  h.push_back(n->id);
+  // A figure written again and again is listed once more each time: the list is kept to about
+  // twice the figures on it.
+  if (h.size() >= 4096 && h.size() == std::bit_ceil(h.size())) {
+    std::sort(h.begin(), h.end());
+    h.erase(std::unique(h.begin(), h.end()), h.end());
+  }
 }
 
 // Live top-level figures in creation order, without visiting the dead.

@@ -211,3 +211,28 @@ TEST_F(PlaceGroups, TheAnswersFollowEveryChange) {
   EXPECT_EQ(groupOf(e), 3u);
   check("a group after the undo");
 }
+
+// The drawing finds its groups from the figures that held one, not from a walk of every figure:
+// a group taken away, forgotten by the next question and given back by undo is found again, and
+// so is the group of a figure that was a member of another figure when the groups were asked.
+TEST_F(PlaceGroups, AGroupGivenBackIsFoundAgain) {
+  B_FigNode *a = figs[0], *b = figs[1];
+  burPartition();
+  ASSERT_EQ(bpgPlaceGroupAttrSet(a, ""), 1);   // 1
+  ASSERT_EQ(bpgPlaceGroupAttrSet(b, ""), 1);   // 2
+  burPartition();
+  ASSERT_EQ(bpgPlaceGroupAttrDel(b), 1);
+  EXPECT_EQ(members(2), std::set<B_FigNode*>{});
+  // A new group takes number 2 while b has none; undo takes both back.
+  burPartition();
+  BLI_CNotePilot pilot(zum);
+  ASSERT_EQ(pilot.Undo(), 1);
+  EXPECT_EQ(groupOf(b), 2u);
+  EXPECT_EQ(members(2), std::set<B_FigNode*>{b});
+  ASSERT_EQ(bpgPlaceGroupAttrSet(figs[2], ""), 1);
+  EXPECT_EQ(groupOf(figs[2]), 3u);
+  // Many writes of one figure's group leave the answers as they are.
+  for (int i = 0; i < 5000; ++i) ASSERT_EQ(bpgPlaceGroupAttrChg(a, i % 2 ? "x" : "y"), 1);
+  EXPECT_EQ(members(1), std::set<B_FigNode*>{a});
+  EXPECT_EQ(members(3), std::set<B_FigNode*>{figs[2]});
+}
