@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -120,28 +121,70 @@ bool carryInto(BGB_CZum* plan, BGB_CZum* section, const hs::fig::UnitFigures& un
   const int16_t toPlan = section->side.GetConnectKeyToHeimen();
   const int16_t toSection = BGB_CConnctZumCtl(plan).GetKey(section);
   if (!d || !toSection) return false;
-  // The copies of the section by the plan figure they name.
+  // The copies of the section by the plan figure they name, found as they are asked for: the
+  // copy the plan figure links to, when that copy names it back; a figure made in this unit has
+  // no copy but one made in the section's own open unit; for any other figure the section is
+  // walked once (a section rebuilt from another side names its copies by their link attributes
+  // only). A figure whose copy went is kept with none.
   std::unordered_map<uint32_t, B_FigNode*> copies;
-  for (B_FigNode* f : hs::fig::figures(section))
-    if (const uint32_t n = linkedNumber(f, toPlan)) copies.emplace(n, f);
-  auto copyOf = [&](uint32_t id) -> B_FigNode* {
-    auto it = copies.find(id);
-    return it != copies.end() && bfigIsAlive(it->second) ? it->second : nullptr;
+  bool walked = false;
+  const uint32_t linkKey = uint32_t(0xFFFEFF + toSection);
+  // The copy the plan figure links to, when it names the figure back; `known` is set when the
+  // link answers (a copy deleted since, with the figure, leaves none).
+  auto copyNaming = [&](B_FigNode* f, bool* known) -> B_FigNode* {
+    *known = false;
+    const FigData* fd = hs::fig::data(f);
+    if (!fd) return nullptr;
+    const auto l = fd->links.find(linkKey);
+    if (l == fd->links.end() || l->second.zid != section->zid) return nullptr;
+    B_FigNode* c = bfigNode(section, l->second.id);
+    if (!c || !bfigIsAlive(c)) return *known = true, nullptr;
+    if (linkedNumber(c, toPlan) != f->id) return nullptr;
+    *known = true;
+    return c;
+  };
+  std::unordered_map<uint32_t, B_FigNode*> recent;   // copies made or changed in the section's open unit
+  {
+    const hs::fig::UnitFigures own = hs::fig::openUnitFigures(section);
+    for (const auto* list : {&own.created, &own.changed})
+      for (B_FigNode* c : *list)
+        if (const uint32_t n = bfigIsAlive(c) ? linkedNumber(c, toPlan) : 0) recent.emplace(n, c);
+  }
+  std::unordered_set<uint32_t> madeNow;
+  for (B_FigNode* f : unit.created) madeNow.insert(f->id);
+  // `mayWalk` false: a figure with no copy found by its link has none (a figure flat on the
+  // plan is never carried, so only a copy it had before it lay flat, which it links to, can stand).
+  auto copyOf = [&](B_FigNode* f, bool mayWalk = true) -> B_FigNode* {
+    auto it = copies.find(f->id);
+    if (it == copies.end()) {
+      bool known = false;
+      B_FigNode* c = copyNaming(f, &known);
+      if (auto r = recent.find(f->id); !c && r != recent.end()) c = r->second, known = true;
+      if (!c && !known && mayWalk && !walked && !madeNow.count(f->id)) {
+        walked = true;
+        for (B_FigNode* g : hs::fig::figures(section))
+          if (const uint32_t n = linkedNumber(g, toPlan)) copies.emplace(n, g);
+        it = copies.find(f->id);
+      }
+      if (it == copies.end()) it = copies.emplace(f->id, c).first;
+    }
+    return it->second && bfigIsAlive(it->second) ? it->second : nullptr;
   };
   bool changed = false;
   for (B_FigNode* gone : unit.deleted)
-    if (B_FigNode* c = copyOf(gone->id)) {
+    if (B_FigNode* c = copyOf(gone)) {
       hs::fig::deleteFigure(c);
-      copies.erase(gone->id);
+      copies[gone->id] = nullptr;
       changed = true;
     }
   std::vector<B_FigNode*> carried;   // plan figures whose copies are to be joined
   auto carry = [&](B_FigNode* f) {
-    B_FigNode* c = copyOf(f->id);
-    if (hs::frame::flatOnThePlan(f)) {
+    const bool flat = hs::frame::flatOnThePlan(f);
+    B_FigNode* c = copyOf(f, !flat);
+    if (flat) {
       if (c) {
         hs::fig::deleteFigure(c);
-        copies.erase(f->id);
+        copies[f->id] = nullptr;
         changed = true;
       }
       return;
@@ -169,14 +212,14 @@ bool carryInto(BGB_CZum* plan, BGB_CZum* section, const hs::fig::UnitFigures& un
   for (B_FigNode* f : unit.changed) carry(f);
   // Joints as in the plan.
   for (B_FigNode* f : carried) {
-    B_FigNode* c = copyOf(f->id);
+    B_FigNode* c = copyOf(f);
     const FigData* fd = hs::fig::data(f);
     const FigData* cd = c ? hs::fig::data(c) : nullptr;
     if (!cd) continue;
     for (size_t i = 0; i < fd->ports.size() && i < cd->ports.size(); ++i) {
       const FigPort& p = fd->ports[i];
       B_FigNode* partner = p.partner ? bfigNode(plan, p.partner) : nullptr;
-      B_FigNode* pc = partner && bfigIsAlive(partner) ? copyOf(bfigNodeFounder(partner)->id) : nullptr;
+      B_FigNode* pc = partner && bfigIsAlive(partner) ? copyOf(bfigNodeFounder(partner)) : nullptr;
       if (pc && bfigNodeFounder(partner) == partner && p.partnerPort >= 0) {
         const FigPort& q = cd->ports[i];
         if (q.partner != pc->id || q.partnerPort != p.partnerPort) {

@@ -293,3 +293,25 @@ TEST_F(ZumSync, AClosedPlanLeavesItsSectionAloneAndTheLinksSurviveAFile) {
 }
 
 }  // namespace
+
+// A section copy that only its own link attribute ties to its plan figure (the plan's link to it
+// gone, as a section rebuilt from another side leaves it) is still the one the change reaches:
+// no second copy is made, and the links stand both ways again.
+TEST_F(ZumSync, ACopyNamedOnlyFromTheSectionSideIsStillFound) {
+  B_FigNode* ca = copyOf(a);
+  ASSERT_TRUE(ca);
+  const int16_t kp = BGB_CConnctZumCtl(plan).GetKey(section);
+  ASSERT_EQ(bfigSetConnect(a, uint32_t(0xFFFEFF + kp), nullptr), 1);
+  burPartition();
+  moveTo(a, {0, 300, 2500}, {3000, 300, 2500});
+  burPartition();
+  EXPECT_EQ(sectionFigures(), 2u);
+  B_FigNode* again = copyOf(a);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(bfigGetConnect(a, uint32_t(0xFFFEFF + kp)), again);
+  // A figure flat on the plan is never carried; a new straight is, once.
+  B_FigNode* c = piece({3000, 2000, 2500}, {5000, 2000, 2500});
+  burPartition();
+  EXPECT_EQ(sectionFigures(), 3u);
+  EXPECT_TRUE(copyOf(c));
+}
