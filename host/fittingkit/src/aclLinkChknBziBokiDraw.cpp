@@ -114,8 +114,13 @@ int aclLinkChknBziBokiDraw(B_FigNode* member, int show, void* data, int mode) {
   // deleted (a run laid anew as other pieces) go onto the piece they stand by.
   const std::vector<B_FigNode*> chain = chainOf(member);
   BGB_CZum* zum = bfigGetNodeZum(member);
-  const std::vector<B_FigNode*> gone = hs::fig::openUnitFigures(zum).deleted;
+  // Only the deleted members that lay on the chain can have annotations to move: with none, no
+  // annotation of the drawing needs a look.
+  std::vector<B_FigNode*> gone;
+  for (B_FigNode* n : hs::fig::openUnitFigures(zum).deleted)
+    if (layOnChain(n, chain)) gone.push_back(n);
   int result = 1;
+  if (gone.empty()) return result;
   for (B_FigNode* text : hs::fig::figures(zum)) {
     if (bfigHandleID(text) != 0x50070 || !hs::fig::data(text)->attrs.count(ZBO_BOKI_GROUP)) continue;
     // The member the annotation names, when the change under way deleted it.
@@ -125,7 +130,7 @@ int aclLinkChknBziBokiDraw(B_FigNode* member, int show, void* data, int mode) {
     B_FigNode* owner = nullptr;
     for (B_FigNode* n : gone)
       if (n->id == link->second.id) owner = n;
-    if (!owner || !layOnChain(owner, chain)) continue;
+    if (!owner) continue;
     B_FigNode* piece = td->points.empty() ? nullptr : pieceUnder(td->points[0], chain);
     if (!piece || bobjSend(text, ZBO_MSG_LEAD_TARGET, &piece) != 0) result = 0;
   }
