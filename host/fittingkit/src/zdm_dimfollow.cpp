@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "figstore.h"
+#include "figwalkarea.h"
 #include "figstore_internal.h"
 #include "member_msgs.h"
 #include "partengine_internal.h"
@@ -30,7 +31,11 @@ bool isStraight(B_FigNode* f) { return bobjSend(f, ZFG_MSG_IS_STRAIGHT, nullptr)
 B_FigNode* linkedAt(BGB_CZum* zum, const tagRPT& p, int* port) {
   B_FigNode* found = nullptr;
   int foundPort = -1;
-  for (B_FigNode* f : hs::fig::figures(zum)) {
+  // The figures whose extent (which holds their ports) comes near the point, from the drawing's
+  // spatial index, in creation order as a walk of every figure meets them.
+  const tagRAREA box{p.x - 2 * kAt, p.y - 2 * kAt, p.x + 2 * kAt, p.y + 2 * kAt};
+  BFG_CWalkArea walk(zum, box, 0);
+  for (B_FigNode* f = walk.Current(); f; f = walk.Next()) {
     if (!linkable(f)) continue;
     const FigData* d = hs::fig::data(f);
     for (size_t i = 0; i < d->ports.size(); ++i) {
