@@ -121,7 +121,18 @@ int aclLinkChknBziBokiDraw(B_FigNode* member, int show, void* data, int mode) {
     if (layOnChain(n, chain)) gone.push_back(n);
   int result = 1;
   if (gone.empty()) return result;
-  for (B_FigNode* text : hs::fig::figures(zum)) {
+  // Their annotations: a member and its annotation are linked both ways, the member's keys from
+  // ZBO_LINK_FIRST naming its annotations (a deleted member keeps its links).
+  std::vector<B_FigNode*> texts;
+  for (B_FigNode* owner : gone)
+    for (const auto& [key, link] : hs::fig::data(owner)->links) {
+      if (key < ZBO_LINK_FIRST || key > ZBO_LINK_LAST || hs::fig::drawingById(link.zid) != zum) continue;
+      B_FigNode* t = bfigNode(zum, link.id);
+      if (t && bfigIsAlive(t) == 1 && bfigNodeFounder(t) == t && std::find(texts.begin(), texts.end(), t) == texts.end())
+        texts.push_back(t);
+    }
+  std::sort(texts.begin(), texts.end(), [](B_FigNode* a, B_FigNode* b) { return a->id < b->id; });
+  for (B_FigNode* text : texts) {
     if (bfigHandleID(text) != 0x50070 || !hs::fig::data(text)->attrs.count(ZBO_BOKI_GROUP)) continue;
     // The member the annotation names, when the change under way deleted it.
     const FigData* td = hs::fig::data(text);
