@@ -370,6 +370,7 @@ void killTree(NodeBox* root, std::vector<NodeBox*>* killed) {
 
 void takeTopSlot(NodeBox* n) {
   Drawing* d = drawingOfBox(n);
+  noteSheetTop(d, n);
   if (TopSlot* t = topSlot(d, n->seq)) {
     if (t->node != n) {
       if (!t->node) --d->emptyTops;
@@ -765,6 +766,7 @@ void attachNode(Drawing* d, NodeBox* n, BGB_CSheet* sheet, NodeBox* parent, uint
   }
   else {
     d->tops.push_back(TopSlot{n->seq, n});
+    noteSheetTop(d, n);
   }
   d->byId.put(n->id, n);
   if (n->id >= d->nextId) d->nextId = n->id + 1;
@@ -948,6 +950,23 @@ BGB_CSheet* lastSheet(BGB_CZum* zum) {
 void sheetUnlinked(BGB_CZum* zum, BGB_CSheet* sheet) {
   Drawing* d = drawingOf(zum);
   if (d && d->chainHint == sheet) d->chainHint = nullptr;
+}
+
+std::vector<B_FigNode*> figuresOnSheet(BGB_CSheet* sheet) {
+  Drawing* d = sheet ? drawingOf(sheet->zum) : nullptr;
+  if (!d) return {};
+  auto it = d->sheetTops.find(sheet);
+  if (it == d->sheetTops.end()) return {};
+  std::vector<NodeBox*> on;
+  on.reserve(it->second.size());
+  const uintptr_t link = reinterpret_cast<uintptr_t>(sheet) | 1u;
+  for (uint32_t id : it->second)
+    if (NodeBox* n = d->byId.get(id); n && n->alive && n->link == link) on.push_back(n);
+  std::sort(on.begin(), on.end(), [](const NodeBox* a, const NodeBox* b) { return a->seq < b->seq; });
+  on.erase(std::unique(on.begin(), on.end()), on.end());
+  it->second.clear();
+  for (NodeBox* n : on) it->second.push_back(n->id);
+  return {on.begin(), on.end()};
 }
 
 std::vector<BGB_CSheet*> sheets(BGB_CZum* zum) {

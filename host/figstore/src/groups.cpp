@@ -189,6 +189,7 @@ void putBack(NodeBox* n, const UndoEntry::Place& place) {
   unlink(n);   // free now, in its place among the top-level figures
   if (place.link & 1) {
     n->link = place.link;
+    if (n->alive) noteSheetTop(drawingOfBox(n), n);
     setDepth(n, 0);
     reindex(n);
     return;
@@ -280,6 +281,7 @@ bool moveToSheet(B_FigNode* figure, BGB_CSheet* sheet) {
   if (n->link == (reinterpret_cast<uintptr_t>(sheet) | 1u)) return true;
   noteOwner(n);   // an undo puts it back on the sheet it left
   n->link = reinterpret_cast<uintptr_t>(sheet) | 1u;
+  noteSheetTop(drawingOfBox(n), n);
   return true;
 }
 }  // namespace hs::fig

@@ -603,6 +603,12 @@ struct Drawing : BGB_CZum {
   // be members of another figure since), so that the group index is found again from them and
   // not from a walk of every figure. Kept by noteGroupChange and by the reader of a drawing.
   std::vector<uint32_t> groupHolders;
+  // The ids of the figures that have stood at the top level on each sheet since its list was last
+  // made again (a figure may have left the sheet, the top level or the drawing since), so that the
+  // figures of one sheet are found without a walk of every figure. Kept by noteSheetTop.
+  std::unordered_map<const BGB_CSheet*, std::vector<uint32_t>> sheetTops;
+  const BGB_CSheet* lastTopSheet = nullptr;       // the sheet of the last list written, and it
+  std::vector<uint32_t>* lastTopList = nullptr;
   // Figures whose creation number is at least this one were made after the last place the
   // journal can be wound back to (a mark, the end of a unit, the drawing's start): winding back
   // that far removes them whatever they held, so their changes and joints need no record.
@@ -636,6 +642,24 @@ inline void noteGroupChange(const NodeBox* n) {
   h.push_back(n->id);
   // A figure written again and again is listed once more each time: the list is kept to about
   // twice the figures on it.
+  if (h.size() >= 4096 && h.size() == std::bit_ceil(h.size())) {
+    std::sort(h.begin(), h.end());
+    h.erase(std::unique(h.begin(), h.end()), h.end());
+  }
+}
+
+// A figure standing at the top level of a sheet from now (made there, freed from its owner,
+// brought back, moved to the sheet): listed with the sheet's figures. A figure listed again and
+// again is kept to about twice the figures on the list.
+inline void noteSheetTop(Drawing* d, const NodeBox* n) {
+  if (!(n->link & 1)) return;
+  const auto* sheet = reinterpret_cast<const BGB_CSheet*>(n->link & ~uintptr_t(3));
+  if (sheet != d->lastTopSheet || !d->lastTopList) {
+    d->lastTopList = &d->sheetTops[sheet];
+    d->lastTopSheet = sheet;
+  }
+  std::vector<uint32_t>& h = *d->lastTopList;
+  h.push_back(n->id);
   if (h.size() >= 4096 && h.size() == std::bit_ceil(h.size())) {
     std::sort(h.begin(), h.end());
     h.erase(std::unique(h.begin(), h.end()), h.end());

@@ -49,8 +49,8 @@ int binitSheetDelete(BGB_CSheet* sheet) {
   while (*link && *link != sheet) link = &(*link)->next;
   if (!*link) return 0;
   if (zum->firstSheet == sheet && !sheet->next) return 0;
-  for (B_FigNode* node : hs::fig::figures(zum))
-    if (bfigGetNodeSheet(node) == sheet) hs::fig::deleteFigure(node);
+  for (B_FigNode* node : hs::fig::figuresOnSheet(sheet))
+    if (bfigIsAlive(node) == 1) hs::fig::deleteFigure(node);
   // The sheet record stays with its drawing until the drawing closes, so a caller's pointer
   // never dangles; it is no longer one of the drawing's sheets.
   *link = sheet->next;

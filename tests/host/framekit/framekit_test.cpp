@@ -8,6 +8,7 @@
 #include "figstore_sheets.h"
 #include "framekit_internal.h"
 #include "win32/win32_internal.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -235,6 +236,47 @@ TEST(Sheets, CreatedAtTheEndOfTheChainAfterDeletions) {
   hs::fig::addSheet(zum, "last");
   EXPECT_EQ(names(), (std::vector<std::string>{"1", "3", "5", "last"}));   // after the number of the last
   EXPECT_EQ(hs::fig::lastSheet(zum)->name, "last");
+  hs::resetAll();
+}
+
+// A deleted sheet takes exactly the figures standing on it with it: those made there, moved
+// onto it and those of an opened drawing, not those moved off it or on other sheets.
+TEST(Sheets, ADeletedSheetTakesExactlyItsFigures) {
+  hs::resetAll();
+  BGB_CZum* zum = hs::fig::newDrawing();
+  BGB_CSheet* first = zum->firstSheet;
+  BGB_CSheet* second = binitSheetCreate(zum, true, static_cast<const char*>(nullptr));
+  ASSERT_TRUE(second);
+  std::vector<B_FigNode*> on, off;
+  for (int i = 0; i < 3; ++i) {
+    on.push_back(hs::fig::createFigure(second, FIG_KIND_MEMBER));
+    off.push_back(hs::fig::createFigure(first, FIG_KIND_MEMBER));
+  }
+  ASSERT_TRUE(hs::fig::moveToSheet(on[1], first));    // moved off the sheet
+  ASSERT_TRUE(hs::fig::moveToSheet(off[1], second));  // and onto it
+  std::swap(on[1], off[1]);
+  auto ids = [](const std::vector<B_FigNode*>& v) {
+    std::vector<uint32_t> out;
+    for (B_FigNode* n : v) out.push_back(n->id);
+    return out;
+  };
+  const std::vector<uint32_t> onIds = ids(on), offIds = ids(off);
+  TempFolder dir("sheet_delete");
+  std::string err;
+  ASSERT_TRUE(hs::fig::saveDrawing(dir.file("s.db"), &err)) << err;
+  for (bool opened : {false, true}) {
+    SCOPED_TRACE(opened ? "opened drawing" : "drawing as made");
+    if (opened) {
+      hs::fig::newDrawing();
+      ASSERT_TRUE(hs::fig::openDrawing(dir.file("s.db"), &err)) << err;
+      zum = hs::fig::currentDrawing();
+    }
+    std::vector<BGB_CSheet*> sheets = hs::fig::sheets(zum);
+    ASSERT_EQ(sheets.size(), 2u);
+    EXPECT_EQ(binitSheetDelete(sheets[1]), 1);
+    for (uint32_t id : onIds) EXPECT_EQ(bfigNode(zum, id), nullptr) << id;
+    for (uint32_t id : offIds) EXPECT_NE(bfigNode(zum, id), nullptr) << id;
+  }
   hs::resetAll();
 }
 
