@@ -235,6 +235,8 @@ int acmdSlebCrossFill(tagACD_SlebCross* c) {
   if (!alive(c->run)) return 0;
   Z_CBziComn b(c->run);
   if (!b.GetVectPoi(0, &c->p0) || !b.GetVectPoi(1, &c->p1)) return 0;
+  c->polyPts[0] = c->p0;
+  c->polyPts[1] = c->p1;
   c->sheet = b.GetSheet();
   runSection(b, c);
   return c->sheet ? 1 : 0;
@@ -363,8 +365,8 @@ int bentCrossing(B_FigNode* f, Z_CBziComn& b, const tagRLINE edges[4], const tag
   c.run = f;
   c.sheet = b.GetSheet();
   c.runKind = ACD_SLEB_TWIN;
-  c.p0 = s0;
-  c.p1 = s1;
+  c.p0 = c.polyPts[0] = s0;
+  c.p1 = c.polyPts[1] = s1;
   c.faceLine = edges[best.in];
   c.entry = {best.entry.x, best.entry.y, levelAt(s0, s1, best.entry)};
   c.exit = {best.exit.x, best.exit.y, levelAt(s0, s1, best.exit)};
@@ -407,6 +409,7 @@ int acmdSlebPickCrossings(const tagRLINE edges[4], const tagRPT& first, std::vec
       if (!acmdSlebCrossFill(&c)) continue;
       c.entry = c.exit = top;
       c.levelsGiven = 1;
+      c.fixedExit = 1;
       out->push_back(c);
       ++n;
       continue;

@@ -54,6 +54,15 @@ const char* acmdSlebClassCode(int shape, int cls);
 const char* acmdSlebClassName(int shape, int cls);
 int acmdSlebClassCount(int shape);
 
+// One joint of the crossing's run member as the member's connection list gives it.
+struct tagACD_SlebJoint {
+  int32_t id = 0;          // figure number of the joined member (found with bfigNode in the run's drawing)
+  int16_t hisPoint = -1;   // the joined member's end that the joint holds
+  int16_t ownPoint = -1;   // the run member's own end
+  int16_t tap = -1;        // the run member's port at the joint
+  uint8_t skip = 0;        // 1: the joint is not followed (it crosses to another sheet)
+};
+
 // One place where a run member passes a building element.
 struct tagACD_SlebCross {
   B_FigNode* run = nullptr;        // the run member
@@ -73,7 +82,9 @@ struct tagACD_SlebCross {
   B_FigNode* sleeve = nullptr;     // the sleeve placed here
   uint8_t levelsGiven = 0;         // 1: the search set both face levels itself (vertical crossings)
   uint8_t facesGiven = 0;          // 1: the search set both face points
-  tagRPT3 segStart{}, segEnd{};    // the crossing segment of a bent member
+  tagRPT3 polyPts[2]{};            // the crossing segment of a bent member (runs 0x3000 and 0x7000)
+  uint8_t fixedExit = 0;           // 1: the exit stays as the search built it (no exit adjustment)
+  std::vector<tagACD_SlebJoint> joints;   // the run member's joints (read by the section rule)
   tagRPT3 sidePoint{};             // the segment start moved across the segment in plan
 };
 
@@ -170,6 +181,20 @@ int acmdSlebFindMember(const tagRPT3& entry, tagACD_SlebCross* cross);
 int acmdSlebRoundSize(const tagACD_SlebCross& cross, double d, double ratio, double* size);
 // The box's width and height around a run of section w x h; 0 when a side line misses the face.
 int acmdSlebBoxSize(const tagACD_SlebCross& cross, double w, double h, double ratio, double* width, double* height);
+// Point k of the crossing's run member: of a bent member the crossing's own segment (polyPts),
+// else point k of the member's axis. Returns out.
+tagRPT3* acmdSlebFormPoint(tagRPT3* out, const tagACD_SlebCross& cross, int k);
+// The vertex of the points nearest to a plan point: a vertex the point stands on that repeats at
+// the next index (a vertical pair) first, else the segment whose foot is nearest (its start index,
+// plus the foot's segment parameter truncated). 0 when no foot can be found.
+int acmdSlebNearestVertex(const std::vector<tagRPT3>& pts, const tagRPT& point, int* out);
+// The exit point taken onto the run's axis through the entry at the plan distance of (x, y), held
+// at the member's end where the sleeve may not pass the joint there (a fitting, equipment, a
+// member of another kind for the sleeve's kind, or the inner vertex of a bent member).
+void acmdSlebExitPoint(const tagACD_SlebCross& cross, const tagACD_SlebSpec& choice, double x, double y, tagRPT3* out);
+// The sleeve's span: the exit adjusted (unless fixed), the length and the direction against the
+// member's; 0 when entry and exit coincide (a bent member's end crossing excepted).
+int acmdSlebSpan(tagACD_SlebCross* cross, const tagACD_SlebSpec& choice);
 // The limit of one computed dimension (mm) by the choice.
 void acmdSlebClampSize(double* size, const tagACD_SlebSpec& choice);
 // Makes the crossing square to its face: the entry the foot of the midpoint on the face line,

@@ -260,6 +260,7 @@ int crossRunVertical(const tagACD_SlebRun& run, const std::map<B_FigNode*, int>&
       c.entry = {at->end0.x, at->end0.y, l0};
       c.exit = {at->end0.x, at->end0.y, l1};
       c.levelsGiven = c.facesGiven = 1;
+      c.fixedExit = 1;   // both faces stand on the riser's axis at the element's levels
       out->push_back(c);
       ++n;
     }
@@ -271,8 +272,8 @@ int crossRunVertical(const tagACD_SlebRun& run, const std::map<B_FigNode*, int>&
 bool startSegCandidate(const tagACD_SlebRun& run, const tagRPT3& s, const tagRPT3& e, B_FigNode* element,
                        tagACD_SlebCross* c) {
   if (run.members.empty() || !startCandidate(run.members.front().node, run.kind, element, c)) return false;
-  c->segStart = s;
-  c->segEnd = e;
+  c->polyPts[0] = s;
+  c->polyPts[1] = e;
   c->p0 = s;
   c->p1 = e;
   const tagRPT n = B_CSeg(plan(s), plan(e)).CrossVct();
@@ -330,6 +331,7 @@ int crossSegVertical(const tagACD_SlebRun& run, const tagRPT3& s, const tagRPT3&
     c.entry = {s.x, s.y, l0};
     c.exit = {s.x, s.y, l1};
     c.levelsGiven = c.facesGiven = 1;
+    c.fixedExit = 1;
     out->push_back(c);
     ++n;
   }
