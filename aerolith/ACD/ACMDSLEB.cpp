@@ -10,6 +10,7 @@
 #include "ACC_MainDataGuard.h"
 #include "ACC_RecInit.h"
 #include "ACC_SourceInfo.h"
+#include "ACMDSBST.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "ACMDBATD.h"
@@ -395,7 +396,7 @@ int acmdSlebPickCrossings(const tagRLINE edges[4], const tagRPT& first, std::vec
       continue;
     }
     if (run.vertical) {
-      if (slabs > 0 && acmdSlebElementsNearRun(run.start, run.end, &set, 7, 1) > 0) {
+      if (slabs > 0 && acmdSlebElemsCrossing(run.start, run.end, &set, 7, 1) > 0) {
         n += acmdSlebCrossRunSlab(run, set, out);
         continue;
       }
@@ -586,6 +587,28 @@ int placeInline(tagACD_SlebCross* c, const tagACD_SlebSpec& choice) {
 }
 
 }  // namespace
+
+void acmdSlebKeepJoints(B_FigNode* run, const char* partCode, std::vector<tagACD_SleebBaseCnctInfo>* list) {
+  if (!run || !list || ZGB_sCSys.statusWord == 2) return;
+  acmdSaveModeFlagGuard restore{ZGB_sCSys.statusWord};
+  ZGB_sCSys.statusWord = 0;
+  Z_CBziSrch srch;
+  const int16_t type = partCode && srch.GetBziSrchData(partCode) ? srch.Data().kindNo : 0;
+  int32_t one = 1;
+  if ((type != 1218 && type != 1524 && type != 22001) || !alive(run) || bobjSend(run, ZFG_MSG_IS_STRAIGHT, &one) == 0)
+    return;
+  Z_CBziComn b(run);
+  for (int i = 0, n = b.GetConnectNum(); i < n; ++i) {
+    B_FigNode* his = b.GetConnectNode(i);
+    const uint32_t kind = his ? (his->kind & 0xFFFF) : 0;
+    tagACD_SleebBaseCnctInfo info;
+    info.node = his;
+    // A member joins by its own port; equipment by the tap of its port figure.
+    info.tap = (kind == FIG_KIND_MEMBER || kind == FIG_KIND_MEMBER_600 || kind == 0x480) ? b.GetConnectCtrNo(i)
+                                                                                          : b.GetConnectTap(i);
+    list->push_back(info);
+  }
+}
 
 int acmdSlebKeepClearance(B_FigNode* sleeve, int32_t clearance) {
   if (!alive(sleeve) || clearance < 0 || clearance > 0x7FFF) return 0;

@@ -130,12 +130,15 @@ constexpr int ACD_SLEB_CLASSES = 8;
 int acmdSlebCollectElements(B_FigNode* anyFigure, int walls1, int walls2, int beams, int others521, int others520,
                             int flat, int ceilings);
 const std::vector<B_FigNode*>& acmdSlebElementList(int cls);
+// 1 when b stands off the vertical line through a (the two differ in plan), 0 when on it, -1 when
+// the line cannot be made.
+int acmdSlebPlanApart(const tagRPT3& a, const tagRPT3& b);
 // How the 3-D segment meets the element (the element's segment code: -1 it misses, 1 passes
 // through, 2 lies inside, 3 starts inside and leaves, 4 comes in and ends inside).
-int acmdSlebClassifySegment(const tagRPT3& s, const tagRPT3& e, B_FigNode* element);
+int acmdSlebElemSegCode(const tagRPT3& s, const tagRPT3& e, B_FigNode* element);
 // The live elements of class `cls` the segment meets: selector 1 keeps those it passes through
 // (codes 1, 7 to 9), 0 every other code; the set is emptied first. Their number.
-int acmdSlebElementsNearRun(const tagRPT3& s, const tagRPT3& e, std::map<B_FigNode*, int>* set, int cls, int selector);
+int acmdSlebElemsCrossing(const tagRPT3& s, const tagRPT3& e, std::map<B_FigNode*, int>* set, int cls, int selector);
 // The level of face 0 (face 1) from the centre line of the crossing's member.
 void acmdSlebCrossLevelSide0(tagACD_SlebCross* cross);
 void acmdSlebCrossLevelSide1(tagACD_SlebCross* cross);
@@ -239,6 +242,17 @@ int acmdSlebCheckSelMember(B_FigNode* n, int16_t* kind);
 // As above for the picked area of step 501, which also takes the refrigerant pairs laid along a
 // polyline (kind 0x3000).
 int acmdSlebCheckPickMember(B_FigNode* n, int16_t* kind);
+
+// A member joined to a run and the port by which it joins there (negative: none).
+struct tagACD_SleebBaseCnctInfo {
+  B_FigNode* node = nullptr;
+  int16_t tap = -1;
+};
+// Before a real sleeve part (part types 1218, 1524 and 22001) takes the place of a length of a
+// straight run member: the members joined to the run member and their ports at the joints,
+// appended to the list, so that their joints can be made again once the sleeve stands. Nothing
+// for a null run or while the host rejoins (system type word 2).
+void acmdSlebKeepJoints(B_FigNode* run, const char* partCode, std::vector<tagACD_SleebBaseCnctInfo>* list);
 
 // Writes into a placed sleeve's record the clearance (mm on each side) it was sized with round
 // the run; 1 when the sleeve took it.

@@ -26,6 +26,7 @@
 #include "geomkit.h"
 #include "lschk.h"
 #include "framekit.h"
+#include "partengine.h"
 #include "partindex.h"
 #include "member_msgs.h"
 #include "zbzi.h"
@@ -64,6 +65,19 @@ std::vector<B_FigNode*> selection() {
 }
 
 std::vector<tagACD_SlebCross> s_crossings;
+
+// The joints of the members noted before the sleeves took their places in the runs made again at
+// their noted ports, under the host's rejoin type.
+void rejoinNoted(const std::vector<tagACD_SleebBaseCnctInfo>& noted) {
+  const int32_t saved = ZGB_sCSys.statusWord;
+  ZGB_sCSys.statusWord = ZGB_SYS_TYPE_REJOIN;
+  for (const tagACD_SleebBaseCnctInfo& j : noted) {
+    if (!alive(j.node) || j.tap < 0) continue;
+    const std::vector<uint16_t> port{static_cast<uint16_t>(j.tap)};
+    zfigSetBziSetugoInfo(j.node, 0, 0, nullptr, &port);
+  }
+  ZGB_sCSys.statusWord = saved;
+}
 
 }  // namespace
 
@@ -191,6 +205,7 @@ int32_t place() {
   BGB_CFileAccessGrow bar(static_cast<unsigned>(s_crossings.size()));
   bar.Start("スリーブを配置しています。", "", static_cast<unsigned>(s_crossings.size()), nullptr, 1, 0, 1);
   bool placed = false;
+  std::vector<tagACD_SleebBaseCnctInfo> noted;   // the joints of the runs the sleeves stand in
   const tagRAREA near = crossingsBox();
   std::vector<B_FigNode*> sleeves =
       s_crossings.empty() ? std::vector<B_FigNode*>{} : acmdSlebCollectSleeves(s_crossings.front().run, &near);
@@ -204,6 +219,7 @@ int32_t place() {
     const int k = acmdSlebKindIndex(c.runKind);
     if (k >= 0) {
       tagACD_SlebSpec& choice = acmdSlebSheetSpecs[k];
+      if (c.runKind == ACD_SLEB_RECT || c.runKind == ACD_SLEB_ROUND) acmdSlebKeepJoints(c.run, choice.partCode, &noted);
       if (acmdSlebSection(&c, choice, sleeves) == 1 && acmdSlebPlaceSleeve(&c, choice) == 1) {
         sleeves.push_back(c.sleeve);
         placed = true;
@@ -213,6 +229,7 @@ int32_t place() {
   }
   bar.End();
   s_crossings.clear();
+  rejoinNoted(noted);
   message(placed ? kMsgPlaced : kMsgNothingPlaced, !placed);
   return ACMD_ANS_EXEC;
 }
@@ -495,11 +512,15 @@ int32_t placeInArea() {
   bool placed = false;
   {
     ACC_CMainDataGuard guard(0, 1);
-    for (tagACD_SlebCross& c : s_crossings)
-      if (acmdSlebSection(&c, s_panelSpec, sleeves) == 1 && acmdSlebPlaceSleeve(&c, s_panelSpec) == 1) {
-        sleeves.push_back(c.sleeve);
-        placed = true;
-      }
+    for (tagACD_SlebCross& c : s_crossings) {
+      if (acmdSlebSection(&c, s_panelSpec, sleeves) != 1) continue;
+      std::vector<tagACD_SleebBaseCnctInfo> noted;
+      acmdSlebKeepJoints(c.run, s_panelSpec.partCode, &noted);
+      if (acmdSlebPlaceSleeve(&c, s_panelSpec) != 1) continue;
+      sleeves.push_back(c.sleeve);
+      placed = true;
+      rejoinNoted(noted);
+    }
   }
   s_crossings.clear();
   resetPick();

@@ -61,6 +61,16 @@ TEST_F(SlebCross, ElementsAreSortedIntoTheirClasses) {
   EXPECT_EQ(acmdSlebCollectElements(d, 0, 0, 0, 0, 0, 1, 1), 2);   // slabs and ceilings alone
 }
 
+TEST_F(SlebCross, AWallWithoutDirectionIsNotCollected) {
+  // Start and end at one spot.
+  ASSERT_TRUE(element(HOB_KIND_WALL, {{1000, 1000, 3000}, {1000, 1000, 0}, {1000, 1000, 3000}}, 200));
+  ASSERT_TRUE(element(HOB_KIND_WALL, {{0, 0, 3000}, {0, 0, 0}, {4000, 0, 3000}}, 200));
+  B_FigNode* d = duct({0, -1000, 1500}, {6000, -1000, 1500});
+  ASSERT_TRUE(d);
+  EXPECT_EQ(acmdSlebCollectElements(d, 1, 1, 1, 1, 1, 1, 0), 1);
+  EXPECT_EQ(acmdSlebElementList(0).size(), 1u);
+}
+
 TEST_F(SlebCross, ArcWallFacesAreTheInnerAndOuterArcs) {
   ASSERT_TRUE(arcWall());
   const double in = 2900 / std::sqrt(2.0), out = 3100 / std::sqrt(2.0);

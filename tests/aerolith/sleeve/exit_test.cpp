@@ -127,6 +127,33 @@ TEST_F(SlebExit, TakenOntoTheAxis) {
   }
 }
 
+// The joints a real sleeve must keep when it takes the place of a length of the run: the straight
+// joined at x 3500 by its port 0; a box around the run (no real sleeve) notes none.
+TEST_F(SlebExit, RealSleeveNotesTheJointsOfItsRun) {
+  draw("#0", "panel 1031 400\npanel 1032 300\n", "point -2500 0\nmove 6000 0\npoint 6000 0\n");
+  B_FigNode* a = memberFrom(-2500, 200);
+  B_FigNode* b = memberFrom(3500, 200);
+  ASSERT_TRUE(a && b);
+  std::vector<tagACD_SleebBaseCnctInfo> noted;
+  acmdSlebKeepJoints(a, "SLEBDCT160", &noted);
+  ASSERT_EQ(noted.size(), 1u);
+  EXPECT_EQ(noted[0].node, b);
+  EXPECT_EQ(noted[0].tap, 0);
+  noted.clear();
+  acmdSlebKeepJoints(a, "SLEBDCTB00", &noted);
+  acmdSlebKeepJoints(nullptr, "SLEBDCT160", &noted);
+  EXPECT_TRUE(noted.empty());
+}
+
+TEST(SlebPlanApart, PointsOnOneVerticalLine) {
+  struct Case {
+    tagRPT3 a, b;
+    int apart;
+  } cases[] = {{{0, 0, 0}, {0, 0, 500}, 0}, {{100, 200, 0}, {100, 200, 0}, 0}, {{0, 0, 0}, {10, 0, 0}, 1},
+               {{0, 0, 3000}, {0, 4000, 3000}, 1}};
+  for (const Case& k : cases) EXPECT_EQ(acmdSlebPlanApart(k.a, k.b), k.apart) << k.b.x << " " << k.b.y;
+}
+
 TEST(SlebNearestVertex, VerticalPairFirstThenNearestSegment) {
   const std::vector<tagRPT3> pts = {{0, 0, 0}, {1000, 0, 0}, {1000, 0, 500}, {1000, 1000, 500}};
   struct Case {
