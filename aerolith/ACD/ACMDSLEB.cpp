@@ -243,6 +243,11 @@ int acmdSlebCrossFill(tagACD_SlebCross* c) {
   return c->sheet ? 1 : 0;
 }
 
+int acmdSlebWallEdgeCheck(const tagRPT3& a, const tagRPT3& b) {
+  const int apart = acmdSlebPlanApart(a, b);
+  return apart < 0 ? -1 : 1 - apart;
+}
+
 int acmdSlebPickElements(BGB_CZum* zum, const tagRPT& pick, double aperture, tagACD_SlebElemPick* out) {
   *out = tagACD_SlebElemPick{};
   if (!zum) return 0;
@@ -251,6 +256,11 @@ int acmdSlebPickElements(BGB_CZum* zum, const tagRPT& pick, double aperture, tag
   for (B_FigNode* f = bfigNodeFirst(zum); f; f = walk.Next()) {
     const uint32_t kind = f->kind & 0xFFFF;
     if ((kind != HOB_KIND_WALL && kind != HOB_KIND_BEAM) || !alive(f)) continue;
+    // A wall stands upright: its start at the bottom lies under its start at the top.
+    if (kind == HOB_KIND_WALL) {
+      HOB_CElementKept e;
+      if (!hobGetElement(f, e) || e.points.size() < 2 || acmdSlebWallEdgeCheck(e.points[0], e.points[1]) != 1) continue;
+    }
     tagRLINE fa{}, fb{};
     double bottom = 0, top = 0;
     if (!wallFaces(f, &fa, &fb, &bottom, &top)) continue;

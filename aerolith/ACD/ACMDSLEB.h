@@ -213,6 +213,9 @@ struct tagACD_SlebElemPick {
   double angle = 0;            // plan direction of the face (degrees)
   double thickness = 0;
 };
+// 1 when b lies on the vertical line through a (a wall's start at the bottom under its start at
+// the top), 0 when not, -1 when the line cannot be made.
+int acmdSlebWallEdgeCheck(const tagRPT3& a, const tagRPT3& b);
 // The wall of the drawing whose face passes within `aperture` of the point (the nearest); 1 when
 // one was found.
 int acmdSlebPickElements(BGB_CZum* zum, const tagRPT& pick, double aperture, tagACD_SlebElemPick* out);
@@ -281,6 +284,10 @@ int acmdSlebEditSpecs(tagACD_SlebSpec specs[4]);
 // choice written into it or read from it (the part data of the choice taken again); saved and
 // destroyed.
 int acmdSlebPanelExists();
+// The drag callback of step 501's second point: the rubber band of the stretch being picked.
+struct tagBCD_IF_Item;
+struct tagBCD_WIZD_Save;
+int acmdSlebRubberBand(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 void acmdSlebCreatePanel();
 void acmdSlebSpecToPanel();
 void acmdSlebSpecFromPanel();

@@ -24,6 +24,7 @@
 #include "codekit.h"
 #include "figstore.h"
 #include "geomkit.h"
+#include "lmtrans_inverse.h"
 #include "lschk.h"
 #include "framekit.h"
 #include "partengine.h"
@@ -448,11 +449,49 @@ tagBCD_InputWork s_work1[2];
 tagBCD_SelDef s_sel1[2];
 tagBCD_InputItem s_items1[2];
 
+}  // namespace
+
+// The stretch of the picked element the second point will close, as a rubber band: for a wall the
+// band across its whole thickness from the first pick to the cursor's place along it, in a frame
+// along the wall's centre line; without an element the rectangle from the first pick to the cursor.
+int acmdSlebRubberBand(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  const int16_t zid = BGB_sCSys.curZid;
+  tagRPT mouse{};
+  if (!bclbGetMousePos(&mouse, zid)) return 0;
+  tagRPT c0 = s_first, c1 = mouse;
+  if (s_pick.cls == 2) {
+    const double w = s_pick.thickness;
+    const tagRPT in{s_pick.inward.x * w / 2, s_pick.inward.y * w / 2};
+    const tagRLINE centre{{s_pick.faceLine.s.x + in.x, s_pick.faceLine.s.y + in.y},
+                          {s_pick.faceLine.e.x + in.x, s_pick.faceLine.e.y + in.y}};
+    tagRPT origin{};
+    if (lptNearToLine(&s_first, &centre, &origin) == 0x80000000u) return 0;
+    // The frame: its origin at the foot of the first pick, x along the centre line, y to the
+    // left of it.
+    const double a = lfigGetPtPtAng(&centre.s, &centre.e);
+    const tagRPT back{-origin.x, -origin.y};
+    lmtransPush();
+    lmtransSetMove(&back, 0);
+    lmtransOpeTurn(-a, nullptr);
+    tagRPT m{};
+    lmtransPt(&mouse, &m);
+    const tagRPT f0{0, -w / 2}, f1{m.x, w / 2};
+    lmtransInverse();
+    lmtransPt(&f0, &c0);
+    lmtransPt(&f1, &c1);
+    lmtransPop();
+  }
+  bclbSetRubArea(zid, &c0, &c1, 0, 1, static_cast<int>(std::lround(s_pick.angle)));
+  return 0;
+}
+
+namespace {
+
 tagBCD_WIZD_Save s_rec1 = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_sleb, sizeof(tagBCD_WIZD_Save), {},
                       {{.kind = 2, .guidance = 16902, .inputMode = 0x100},
-                       {.kind = 2, .guidance = 16903, .inputMode = 0x100}},
+                       {.kind = 2, .guidance = 16903, .inputMode = 0x100, .drag = &acmdSlebRubberBand}},
                       s_prompts1, s_picks1, s_inputs1, s_work1, s_sel1, s_items1);
   return w;
 }();

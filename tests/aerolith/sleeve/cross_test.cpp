@@ -71,6 +71,22 @@ TEST_F(SlebCross, AWallWithoutDirectionIsNotCollected) {
   EXPECT_EQ(acmdSlebElementList(0).size(), 1u);
 }
 
+// Step 501 takes a wall picked on a face only when it stands upright.
+TEST_F(SlebCross, ALeaningWallIsNotPicked) {
+  struct Case {
+    tagRPT3 bottom;
+    int picked;
+  } cases[] = {{{3000, -3000, 0}, 1}, {{3000, -3100, 0}, 0}};   // upright; leaning along its length
+  for (const Case& k : cases) {
+    B_FigNode* w = element(HOB_KIND_WALL, {{3000, -3000, 3000}, k.bottom, {3000, 3000, 3000}}, 200);
+    ASSERT_TRUE(w);
+    tagACD_SlebElemPick pick;
+    EXPECT_EQ(acmdSlebPickElements(zum, {2900, 0}, 10, &pick), k.picked) << k.bottom.x;
+    EXPECT_EQ(pick.element, k.picked ? w : nullptr);
+    bobjDelete(w, 0);
+  }
+}
+
 TEST_F(SlebCross, ArcWallFacesAreTheInnerAndOuterArcs) {
   ASSERT_TRUE(arcWall());
   const double in = 2900 / std::sqrt(2.0), out = 3100 / std::sqrt(2.0);
