@@ -521,6 +521,15 @@ bool onSegment(const tagRPT3& p, const tagRPT3& a, const tagRPT3& b) {
   return lfigCmpr1D(la + lb, l) == 0;
 }
 
+// The sleeve's axis as it is made: its direction at the crossing, at the crossing's length.
+std::vector<tagRPT3> sleeveAxis(const tagACD_SlebCross& c, const tagACD_SlebSpec& choice) {
+  tagRPT3 axis[2];
+  acmdSlebAxis(c, choice, axis);
+  std::vector<tagRPT3> outline{axis[0], axis[1]};
+  acmdSlebOutlineLength(c, &outline, c.length);
+  return outline;
+}
+
 // The inline sleeve: the run member is cut at the sleeve's two ends, the piece between goes, and
 // the sleeve stands there at the run's own size, joined to the pieces on either side.
 int placeInline(tagACD_SlebCross* c, const tagACD_SlebSpec& choice) {
@@ -529,6 +538,8 @@ int placeInline(tagACD_SlebCross* c, const tagACD_SlebSpec& choice) {
   const bool box = choice.kindCode == 0x4000 || choice.kindCode == 0x0000;
   if ((box && c->runKind != ACD_SLEB_RECT) || (!box && c->runKind != ACD_SLEB_ROUND)) return 0;
   if (!onSegment(c->entry, c->p0, c->p1) || !onSegment(c->exit, c->p0, c->p1)) return 0;
+  // The axis along the run member as it stands, before the member is cut.
+  const std::vector<tagRPT3> outline = sleeveAxis(*c, choice);
   const double de = std::hypot(c->entry.x - c->p0.x, c->entry.y - c->p0.y) + std::fabs(c->entry.z - c->p0.z);
   const double dx = std::hypot(c->exit.x - c->p0.x, c->exit.y - c->p0.y) + std::fabs(c->exit.z - c->p0.z);
   const tagRPT3 nearEnd = de <= dx ? c->entry : c->exit, farEnd = de <= dx ? c->exit : c->entry;
@@ -572,8 +583,8 @@ int placeInline(tagACD_SlebCross* c, const tagACD_SlebSpec& choice) {
   rec.attr = &attr;
   rec.sheet = c->sheet;
   rec.segCount = 1;
-  rec.start = c->entry;
-  rec.pts[0] = c->exit;
+  rec.start = outline[0];
+  rec.pts[0] = outline[1];
   if (straight) rec.pts[1] = {c->entry.x + turn.x, c->entry.y + turn.y, c->entry.z + turn.z};
   rec.drawStyle = 0;
   attr.flag465 = 1;
@@ -620,6 +631,49 @@ void acmdSlebKeepJoints(B_FigNode* run, const char* partCode, std::vector<tagACD
   }
 }
 
+void acmdSlebAxis(const tagACD_SlebCross& c, const tagACD_SlebSpec& choice, tagRPT3 points[2]) {
+  points[0] = c.entry;
+  tagRPT3 a0{}, a1{};
+  acmdSlebFormPoint(&a0, c, 0);
+  acmdSlebFormPoint(&a1, c, 1);
+  auto beyond = [](const tagRPT3& p, const tagRPT3& from) {   // p + (p - from)
+    return tagRPT3{2 * p.x - from.x, 2 * p.y - from.y, 2 * p.z - from.z};
+  };
+  const bool casing = choice.category == 1 && !c.endCrossing;
+  if (c.runKind == ACD_SLEB_TWIN || c.runKind == ACD_SLEB_REFR) {
+    if (casing) points[1] = c.exit;
+    else if (!c.reversed) points[1] = lchkpos3dPtPt(&c.entry, &a1) ? beyond(a1, a0) : a1;
+    else points[1] = lchkpos3dPtPt(&c.entry, &a1) ? a0 : beyond(a0, a1);
+    return;
+  }
+  if (!c.endCrossing) {
+    points[1] = choice.category == 1 ? c.exit : (c.reversed ? a0 : a1);
+    return;
+  }
+  // An end crossing: by the heights of the member's own ends.
+  tagRPT3 f0{}, f1{};
+  Z_CBziComn b(c.run);
+  b.GetVectPoi(0, &f0);
+  b.GetVectPoi(1, &f1);
+  const bool highIs0 = lfigCmpr1D(f0.z, f1.z) > 0;
+  const tagRPT3& high = highIs0 ? a0 : a1;
+  const tagRPT3& low = highIs0 ? a1 : a0;
+  const bool lowIs0 = !highIs0;
+  points[1] = ((!c.reversed && highIs0) || (c.reversed && lowIs0)) ? low : beyond(high, low);
+}
+
+void acmdSlebOutlineLength(const tagACD_SlebCross&, std::vector<tagRPT3>* outline, double length) {
+  if (!outline || outline->size() < 2) return;
+  const double l = lfigCmpr0D(length) == 0 ? 1.0 : length;
+  const double ratio = 1.0;   // plan sheets show the drawing at its own scale (as the section rule)
+  tagRPT3& p0 = (*outline)[0];
+  tagRPT3& p1 = (*outline)[1];
+  const double dx = p1.x - p0.x, dy = p1.y - p0.y, dz = p1.z - p0.z, d = std::sqrt(dx * dx + dy * dy + dz * dz);
+  if (lfigCmpr0D(d) == 0 || lfigCmpr1D(d, l / ratio) == 0) return;
+  const double k = l / ratio / d;
+  p1 = {p0.x + dx * k, p0.y + dy * k, p0.z + dz * k};
+}
+
 int acmdSlebKeepClearance(B_FigNode* sleeve, int32_t clearance) {
   if (!alive(sleeve) || clearance < 0 || clearance > 0x7FFF) return 0;
   ZBA_SleeveAttr rec;
@@ -652,8 +706,9 @@ int acmdSlebPlaceSleeve(tagACD_SlebCross* c, const tagACD_SlebSpec& choice) {
   rec.attr = &attr;
   rec.sheet = c->sheet;
   rec.segCount = 1;
-  rec.start = c->entry;
-  rec.pts[0] = c->exit;
+  std::vector<tagRPT3> outline = sleeveAxis(*c, choice);
+  rec.start = outline[0];
+  rec.pts[0] = outline[1];
   rec.length = c->length;
   rec.flag552 = 0;
   rec.drawStyle = 0;

@@ -257,6 +257,15 @@ struct tagACD_SleebBaseCnctInfo {
 // for a null run or while the host rejoins (system type word 2).
 void acmdSlebKeepJoints(B_FigNode* run, const char* partCode, std::vector<tagACD_SleebBaseCnctInfo>* list);
 
+// The sleeve's axis at the crossing: from the entry to the exit for a casing round the run (a
+// bent member's too); for a sleeve that stands in the run, towards the member's end the run
+// leaves the element by; at an end crossing, towards the lower end of the member or one member
+// length beyond its upper end.
+void acmdSlebAxis(const tagACD_SlebCross& cross, const tagACD_SlebSpec& choice, tagRPT3 points[2]);
+// Point 1 of the outline put at the sleeve's length from point 0 along their line (a length of 0
+// counts as 1); a point 1 already there stays as it is.
+void acmdSlebOutlineLength(const tagACD_SlebCross& cross, std::vector<tagRPT3>* outline, double length);
+
 // Writes into a placed sleeve's record the clearance (mm on each side) it was sized with round
 // the run; 1 when the sleeve took it.
 int acmdSlebKeepClearance(B_FigNode* sleeve, int32_t clearance);
