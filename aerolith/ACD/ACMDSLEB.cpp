@@ -601,10 +601,8 @@ int placeInline(tagACD_SlebCross* c, const tagACD_SlebSpec& choice) {
   B_FigNode* made = bobjCreate(c->sheet, FIG_KIND_MEMBER, 6, &rec, 1);
   c->sleeve = made;
   if (!made) return 0;
-  zfigSetBziSetugoInfo(made, 0, 0, nullptr, nullptr);
   if (alive(c->run)) bpgPlaceGroupAttrAdd(c->run, made);
-  acmdSlebAnnotate(made, choice);
-  return 1;
+  return acmdSlebRejoinRun(c, choice);
 }
 
 }  // namespace
@@ -763,7 +761,15 @@ int acmdSlebPlaceSleeve(tagACD_SlebCross* c, const tagACD_SlebSpec& choice) {
   // section it lets through (slattr) gives it the same margin again.
   if (!acmdSlebKeepClearance(made, choice.followRun ? clearance : 0)) ldbgSetErr(acmdSourceInfo.base() | __LINE__);
   takeRunLook(c->run, made);
-  acmdSlebAnnotate(made, choice);
+  return acmdSlebRejoinRun(c, choice);
+}
+
+int acmdSlebRejoinRun(tagACD_SlebCross* c, const tagACD_SlebSpec& choice) {
+  if (!c->sleeve) return 1;
+  acmdSlebAnnotate(c->sleeve, choice);
+  // A casing stands round the run, which stays as it is; a sleeve in the run stands where the
+  // run was cut to make room for it and joins the pieces on either side.
+  if (choice.category != 1) zfigSetBziSetugoInfo(c->sleeve, 0, 0, nullptr, nullptr);
   return 1;
 }
 

@@ -266,6 +266,11 @@ void acmdSlebAxis(const tagACD_SlebCross& cross, const tagACD_SlebSpec& choice, 
 // counts as 1); a point 1 already there stays as it is.
 void acmdSlebOutlineLength(const tagACD_SlebCross& cross, std::vector<tagRPT3>* outline, double length);
 
+// The last stage of a placement: the sleeve's annotation and, for a sleeve that stands in the run
+// (a choice of category 0, made where the run was cut to make room for it), its joints to the
+// pieces on either side. 1.
+int acmdSlebRejoinRun(tagACD_SlebCross* cross, const tagACD_SlebSpec& choice);
+
 // Writes into a placed sleeve's record the clearance (mm on each side) it was sized with round
 // the run; 1 when the sleeve took it.
 int acmdSlebKeepClearance(B_FigNode* sleeve, int32_t clearance);
