@@ -10,6 +10,7 @@
 #include "ACC_MainDataGuard.h"
 #include "ACC_RecInit.h"
 #include "ACC_SourceInfo.h"
+#include "ACMDSBST.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "ACMDBATD.h"
@@ -235,9 +236,16 @@ int acmdSlebCrossFill(tagACD_SlebCross* c) {
   if (!alive(c->run)) return 0;
   Z_CBziComn b(c->run);
   if (!b.GetVectPoi(0, &c->p0) || !b.GetVectPoi(1, &c->p1)) return 0;
+  c->polyPts[0] = c->p0;
+  c->polyPts[1] = c->p1;
   c->sheet = b.GetSheet();
   runSection(b, c);
   return c->sheet ? 1 : 0;
+}
+
+int acmdSlebWallEdgeCheck(const tagRPT3& a, const tagRPT3& b) {
+  const int apart = acmdSlebPlanApart(a, b);
+  return apart < 0 ? -1 : 1 - apart;
 }
 
 int acmdSlebPickElements(BGB_CZum* zum, const tagRPT& pick, double aperture, tagACD_SlebElemPick* out) {
@@ -248,6 +256,11 @@ int acmdSlebPickElements(BGB_CZum* zum, const tagRPT& pick, double aperture, tag
   for (B_FigNode* f = bfigNodeFirst(zum); f; f = walk.Next()) {
     const uint32_t kind = f->kind & 0xFFFF;
     if ((kind != HOB_KIND_WALL && kind != HOB_KIND_BEAM) || !alive(f)) continue;
+    // A wall stands upright: its start at the bottom lies under its start at the top.
+    if (kind == HOB_KIND_WALL) {
+      HOB_CElementKept e;
+      if (!hobGetElement(f, e) || e.points.size() < 2 || acmdSlebWallEdgeCheck(e.points[0], e.points[1]) != 1) continue;
+    }
     tagRLINE fa{}, fb{};
     double bottom = 0, top = 0;
     if (!wallFaces(f, &fa, &fb, &bottom, &top)) continue;
@@ -363,8 +376,8 @@ int bentCrossing(B_FigNode* f, Z_CBziComn& b, const tagRLINE edges[4], const tag
   c.run = f;
   c.sheet = b.GetSheet();
   c.runKind = ACD_SLEB_TWIN;
-  c.p0 = s0;
-  c.p1 = s1;
+  c.p0 = c.polyPts[0] = s0;
+  c.p1 = c.polyPts[1] = s1;
   c.faceLine = edges[best.in];
   c.entry = {best.entry.x, best.entry.y, levelAt(s0, s1, best.entry)};
   c.exit = {best.exit.x, best.exit.y, levelAt(s0, s1, best.exit)};
@@ -393,7 +406,7 @@ int acmdSlebPickCrossings(const tagRLINE edges[4], const tagRPT& first, std::vec
       continue;
     }
     if (run.vertical) {
-      if (slabs > 0 && acmdSlebElementsNearRun(run.start, run.end, &set, 7, 1) > 0) {
+      if (slabs > 0 && acmdSlebElemsCrossing(run.start, run.end, &set, 7, 1) > 0) {
         n += acmdSlebCrossRunSlab(run, set, out);
         continue;
       }
@@ -407,6 +420,7 @@ int acmdSlebPickCrossings(const tagRLINE edges[4], const tagRPT& first, std::vec
       if (!acmdSlebCrossFill(&c)) continue;
       c.entry = c.exit = top;
       c.levelsGiven = 1;
+      c.fixedExit = 1;
       out->push_back(c);
       ++n;
       continue;
@@ -507,6 +521,15 @@ bool onSegment(const tagRPT3& p, const tagRPT3& a, const tagRPT3& b) {
   return lfigCmpr1D(la + lb, l) == 0;
 }
 
+// The sleeve's axis as it is made: its direction at the crossing, at the crossing's length.
+std::vector<tagRPT3> sleeveAxis(const tagACD_SlebCross& c, const tagACD_SlebSpec& choice) {
+  tagRPT3 axis[2];
+  acmdSlebAxis(c, choice, axis);
+  std::vector<tagRPT3> outline{axis[0], axis[1]};
+  acmdSlebOutlineLength(c, &outline, c.length);
+  return outline;
+}
+
 // The inline sleeve: the run member is cut at the sleeve's two ends, the piece between goes, and
 // the sleeve stands there at the run's own size, joined to the pieces on either side.
 int placeInline(tagACD_SlebCross* c, const tagACD_SlebSpec& choice) {
@@ -515,6 +538,8 @@ int placeInline(tagACD_SlebCross* c, const tagACD_SlebSpec& choice) {
   const bool box = choice.kindCode == 0x4000 || choice.kindCode == 0x0000;
   if ((box && c->runKind != ACD_SLEB_RECT) || (!box && c->runKind != ACD_SLEB_ROUND)) return 0;
   if (!onSegment(c->entry, c->p0, c->p1) || !onSegment(c->exit, c->p0, c->p1)) return 0;
+  // The axis along the run member as it stands, before the member is cut.
+  const std::vector<tagRPT3> outline = sleeveAxis(*c, choice);
   const double de = std::hypot(c->entry.x - c->p0.x, c->entry.y - c->p0.y) + std::fabs(c->entry.z - c->p0.z);
   const double dx = std::hypot(c->exit.x - c->p0.x, c->exit.y - c->p0.y) + std::fabs(c->exit.z - c->p0.z);
   const tagRPT3 nearEnd = de <= dx ? c->entry : c->exit, farEnd = de <= dx ? c->exit : c->entry;
@@ -558,8 +583,8 @@ int placeInline(tagACD_SlebCross* c, const tagACD_SlebSpec& choice) {
   rec.attr = &attr;
   rec.sheet = c->sheet;
   rec.segCount = 1;
-  rec.start = c->entry;
-  rec.pts[0] = c->exit;
+  rec.start = outline[0];
+  rec.pts[0] = outline[1];
   if (straight) rec.pts[1] = {c->entry.x + turn.x, c->entry.y + turn.y, c->entry.z + turn.z};
   rec.drawStyle = 0;
   attr.flag465 = 1;
@@ -576,13 +601,76 @@ int placeInline(tagACD_SlebCross* c, const tagACD_SlebSpec& choice) {
   B_FigNode* made = bobjCreate(c->sheet, FIG_KIND_MEMBER, 6, &rec, 1);
   c->sleeve = made;
   if (!made) return 0;
-  zfigSetBziSetugoInfo(made, 0, 0, nullptr, nullptr);
   if (alive(c->run)) bpgPlaceGroupAttrAdd(c->run, made);
-  acmdSlebAnnotate(made, choice);
-  return 1;
+  return acmdSlebRejoinRun(c, choice);
 }
 
 }  // namespace
+
+void acmdSlebKeepJoints(B_FigNode* run, const char* partCode, std::vector<tagACD_SleebBaseCnctInfo>* list) {
+  if (!run || !list || ZGB_sCSys.statusWord == 2) return;
+  acmdSaveModeFlagGuard restore{ZGB_sCSys.statusWord};
+  ZGB_sCSys.statusWord = 0;
+  Z_CBziSrch srch;
+  const int16_t type = partCode && srch.GetBziSrchData(partCode) ? srch.Data().kindNo : 0;
+  int32_t one = 1;
+  if ((type != 1218 && type != 1524 && type != 22001) || !alive(run) || bobjSend(run, ZFG_MSG_IS_STRAIGHT, &one) == 0)
+    return;
+  Z_CBziComn b(run);
+  for (int i = 0, n = b.GetConnectNum(); i < n; ++i) {
+    B_FigNode* his = b.GetConnectNode(i);
+    const uint32_t kind = his ? (his->kind & 0xFFFF) : 0;
+    tagACD_SleebBaseCnctInfo info;
+    info.node = his;
+    // A member joins by its own port; equipment by the tap of its port figure.
+    info.tap = (kind == FIG_KIND_MEMBER || kind == FIG_KIND_MEMBER_600 || kind == 0x480) ? b.GetConnectCtrNo(i)
+                                                                                          : b.GetConnectTap(i);
+    list->push_back(info);
+  }
+}
+
+void acmdSlebAxis(const tagACD_SlebCross& c, const tagACD_SlebSpec& choice, tagRPT3 points[2]) {
+  points[0] = c.entry;
+  tagRPT3 a0{}, a1{};
+  acmdSlebFormPoint(&a0, c, 0);
+  acmdSlebFormPoint(&a1, c, 1);
+  auto beyond = [](const tagRPT3& p, const tagRPT3& from) {   // p + (p - from)
+    return tagRPT3{2 * p.x - from.x, 2 * p.y - from.y, 2 * p.z - from.z};
+  };
+  const bool casing = choice.category == 1 && !c.endCrossing;
+  if (c.runKind == ACD_SLEB_TWIN || c.runKind == ACD_SLEB_REFR) {
+    if (casing) points[1] = c.exit;
+    else if (!c.reversed) points[1] = lchkpos3dPtPt(&c.entry, &a1) ? beyond(a1, a0) : a1;
+    else points[1] = lchkpos3dPtPt(&c.entry, &a1) ? a0 : beyond(a0, a1);
+    return;
+  }
+  if (!c.endCrossing) {
+    points[1] = choice.category == 1 ? c.exit : (c.reversed ? a0 : a1);
+    return;
+  }
+  // An end crossing: by the heights of the member's own ends.
+  tagRPT3 f0{}, f1{};
+  Z_CBziComn b(c.run);
+  b.GetVectPoi(0, &f0);
+  b.GetVectPoi(1, &f1);
+  const bool highIs0 = lfigCmpr1D(f0.z, f1.z) > 0;
+  const tagRPT3& high = highIs0 ? a0 : a1;
+  const tagRPT3& low = highIs0 ? a1 : a0;
+  const bool lowIs0 = !highIs0;
+  points[1] = ((!c.reversed && highIs0) || (c.reversed && lowIs0)) ? low : beyond(high, low);
+}
+
+void acmdSlebOutlineLength(const tagACD_SlebCross&, std::vector<tagRPT3>* outline, double length) {
+  if (!outline || outline->size() < 2) return;
+  const double l = lfigCmpr0D(length) == 0 ? 1.0 : length;
+  const double ratio = 1.0;   // plan sheets show the drawing at its own scale (as the section rule)
+  tagRPT3& p0 = (*outline)[0];
+  tagRPT3& p1 = (*outline)[1];
+  const double dx = p1.x - p0.x, dy = p1.y - p0.y, dz = p1.z - p0.z, d = std::sqrt(dx * dx + dy * dy + dz * dz);
+  if (lfigCmpr0D(d) == 0 || lfigCmpr1D(d, l / ratio) == 0) return;
+  const double k = l / ratio / d;
+  p1 = {p0.x + dx * k, p0.y + dy * k, p0.z + dz * k};
+}
 
 int acmdSlebKeepClearance(B_FigNode* sleeve, int32_t clearance) {
   if (!alive(sleeve) || clearance < 0 || clearance > 0x7FFF) return 0;
@@ -616,8 +704,9 @@ int acmdSlebPlaceSleeve(tagACD_SlebCross* c, const tagACD_SlebSpec& choice) {
   rec.attr = &attr;
   rec.sheet = c->sheet;
   rec.segCount = 1;
-  rec.start = c->entry;
-  rec.pts[0] = c->exit;
+  std::vector<tagRPT3> outline = sleeveAxis(*c, choice);
+  rec.start = outline[0];
+  rec.pts[0] = outline[1];
   rec.length = c->length;
   rec.flag552 = 0;
   rec.drawStyle = 0;
@@ -672,7 +761,15 @@ int acmdSlebPlaceSleeve(tagACD_SlebCross* c, const tagACD_SlebSpec& choice) {
   // section it lets through (slattr) gives it the same margin again.
   if (!acmdSlebKeepClearance(made, choice.followRun ? clearance : 0)) ldbgSetErr(acmdSourceInfo.base() | __LINE__);
   takeRunLook(c->run, made);
-  acmdSlebAnnotate(made, choice);
+  return acmdSlebRejoinRun(c, choice);
+}
+
+int acmdSlebRejoinRun(tagACD_SlebCross* c, const tagACD_SlebSpec& choice) {
+  if (!c->sleeve) return 1;
+  acmdSlebAnnotate(c->sleeve, choice);
+  // A casing stands round the run, which stays as it is; a sleeve in the run stands where the
+  // run was cut to make room for it and joins the pieces on either side.
+  if (choice.category != 1) zfigSetBziSetugoInfo(c->sleeve, 0, 0, nullptr, nullptr);
   return 1;
 }
 

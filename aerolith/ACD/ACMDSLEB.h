@@ -54,6 +54,15 @@ const char* acmdSlebClassCode(int shape, int cls);
 const char* acmdSlebClassName(int shape, int cls);
 int acmdSlebClassCount(int shape);
 
+// One joint of the crossing's run member as the member's connection list gives it.
+struct tagACD_SlebJoint {
+  int32_t id = 0;          // figure number of the joined member (found with bfigNode in the run's drawing)
+  int16_t hisPoint = -1;   // the joined member's end that the joint holds
+  int16_t ownPoint = -1;   // the run member's own end
+  int16_t tap = -1;        // the run member's port at the joint
+  uint8_t skip = 0;        // 1: the joint is not followed (it crosses to another sheet)
+};
+
 // One place where a run member passes a building element.
 struct tagACD_SlebCross {
   B_FigNode* run = nullptr;        // the run member
@@ -73,7 +82,9 @@ struct tagACD_SlebCross {
   B_FigNode* sleeve = nullptr;     // the sleeve placed here
   uint8_t levelsGiven = 0;         // 1: the search set both face levels itself (vertical crossings)
   uint8_t facesGiven = 0;          // 1: the search set both face points
-  tagRPT3 segStart{}, segEnd{};    // the crossing segment of a bent member
+  tagRPT3 polyPts[2]{};            // the crossing segment of a bent member (runs 0x3000 and 0x7000)
+  uint8_t fixedExit = 0;           // 1: the exit stays as the search built it (no exit adjustment)
+  std::vector<tagACD_SlebJoint> joints;   // the run member's joints (read by the section rule)
   tagRPT3 sidePoint{};             // the segment start moved across the segment in plan
 };
 
@@ -119,12 +130,15 @@ constexpr int ACD_SLEB_CLASSES = 8;
 int acmdSlebCollectElements(B_FigNode* anyFigure, int walls1, int walls2, int beams, int others521, int others520,
                             int flat, int ceilings);
 const std::vector<B_FigNode*>& acmdSlebElementList(int cls);
+// 1 when b stands off the vertical line through a (the two differ in plan), 0 when on it, -1 when
+// the line cannot be made.
+int acmdSlebPlanApart(const tagRPT3& a, const tagRPT3& b);
 // How the 3-D segment meets the element (the element's segment code: -1 it misses, 1 passes
 // through, 2 lies inside, 3 starts inside and leaves, 4 comes in and ends inside).
-int acmdSlebClassifySegment(const tagRPT3& s, const tagRPT3& e, B_FigNode* element);
+int acmdSlebElemSegCode(const tagRPT3& s, const tagRPT3& e, B_FigNode* element);
 // The live elements of class `cls` the segment meets: selector 1 keeps those it passes through
 // (codes 1, 7 to 9), 0 every other code; the set is emptied first. Their number.
-int acmdSlebElementsNearRun(const tagRPT3& s, const tagRPT3& e, std::map<B_FigNode*, int>* set, int cls, int selector);
+int acmdSlebElemsCrossing(const tagRPT3& s, const tagRPT3& e, std::map<B_FigNode*, int>* set, int cls, int selector);
 // The level of face 0 (face 1) from the centre line of the crossing's member.
 void acmdSlebCrossLevelSide0(tagACD_SlebCross* cross);
 void acmdSlebCrossLevelSide1(tagACD_SlebCross* cross);
@@ -170,6 +184,20 @@ int acmdSlebFindMember(const tagRPT3& entry, tagACD_SlebCross* cross);
 int acmdSlebRoundSize(const tagACD_SlebCross& cross, double d, double ratio, double* size);
 // The box's width and height around a run of section w x h; 0 when a side line misses the face.
 int acmdSlebBoxSize(const tagACD_SlebCross& cross, double w, double h, double ratio, double* width, double* height);
+// Point k of the crossing's run member: of a bent member the crossing's own segment (polyPts),
+// else point k of the member's axis. Returns out.
+tagRPT3* acmdSlebFormPoint(tagRPT3* out, const tagACD_SlebCross& cross, int k);
+// The vertex of the points nearest to a plan point: a vertex the point stands on that repeats at
+// the next index (a vertical pair) first, else the segment whose foot is nearest (its start index,
+// plus the foot's segment parameter truncated). 0 when no foot can be found.
+int acmdSlebNearestVertex(const std::vector<tagRPT3>& pts, const tagRPT& point, int* out);
+// The exit point taken onto the run's axis through the entry at the plan distance of (x, y), held
+// at the member's end where the sleeve may not pass the joint there (a fitting, equipment, a
+// member of another kind for the sleeve's kind, or the inner vertex of a bent member).
+void acmdSlebExitPoint(const tagACD_SlebCross& cross, const tagACD_SlebSpec& choice, double x, double y, tagRPT3* out);
+// The sleeve's span: the exit adjusted (unless fixed), the length and the direction against the
+// member's; 0 when entry and exit coincide (a bent member's end crossing excepted).
+int acmdSlebSpan(tagACD_SlebCross* cross, const tagACD_SlebSpec& choice);
 // The limit of one computed dimension (mm) by the choice.
 void acmdSlebClampSize(double* size, const tagACD_SlebSpec& choice);
 // Makes the crossing square to its face: the entry the foot of the midpoint on the face line,
@@ -185,6 +213,9 @@ struct tagACD_SlebElemPick {
   double angle = 0;            // plan direction of the face (degrees)
   double thickness = 0;
 };
+// 1 when b lies on the vertical line through a (a wall's start at the bottom under its start at
+// the top), 0 when not, -1 when the line cannot be made.
+int acmdSlebWallEdgeCheck(const tagRPT3& a, const tagRPT3& b);
 // The wall of the drawing whose face passes within `aperture` of the point (the nearest); 1 when
 // one was found.
 int acmdSlebPickElements(BGB_CZum* zum, const tagRPT& pick, double aperture, tagACD_SlebElemPick* out);
@@ -215,6 +246,31 @@ int acmdSlebCheckSelMember(B_FigNode* n, int16_t* kind);
 // polyline (kind 0x3000).
 int acmdSlebCheckPickMember(B_FigNode* n, int16_t* kind);
 
+// A member joined to a run and the port by which it joins there (negative: none).
+struct tagACD_SleebBaseCnctInfo {
+  B_FigNode* node = nullptr;
+  int16_t tap = -1;
+};
+// Before a real sleeve part (part types 1218, 1524 and 22001) takes the place of a length of a
+// straight run member: the members joined to the run member and their ports at the joints,
+// appended to the list, so that their joints can be made again once the sleeve stands. Nothing
+// for a null run or while the host rejoins (system type word 2).
+void acmdSlebKeepJoints(B_FigNode* run, const char* partCode, std::vector<tagACD_SleebBaseCnctInfo>* list);
+
+// The sleeve's axis at the crossing: from the entry to the exit for a casing round the run (a
+// bent member's too); for a sleeve that stands in the run, towards the member's end the run
+// leaves the element by; at an end crossing, towards the lower end of the member or one member
+// length beyond its upper end.
+void acmdSlebAxis(const tagACD_SlebCross& cross, const tagACD_SlebSpec& choice, tagRPT3 points[2]);
+// Point 1 of the outline put at the sleeve's length from point 0 along their line (a length of 0
+// counts as 1); a point 1 already there stays as it is.
+void acmdSlebOutlineLength(const tagACD_SlebCross& cross, std::vector<tagRPT3>* outline, double length);
+
+// The last stage of a placement: the sleeve's annotation and, for a sleeve that stands in the run
+// (a choice of category 0, made where the run was cut to make room for it), its joints to the
+// pieces on either side. 1.
+int acmdSlebRejoinRun(tagACD_SlebCross* cross, const tagACD_SlebSpec& choice);
+
 // Writes into a placed sleeve's record the clearance (mm on each side) it was sized with round
 // the run; 1 when the sleeve took it.
 int acmdSlebKeepClearance(B_FigNode* sleeve, int32_t clearance);
@@ -242,6 +298,10 @@ int acmdSlebEditSpecs(tagACD_SlebSpec specs[4]);
 // choice written into it or read from it (the part data of the choice taken again); saved and
 // destroyed.
 int acmdSlebPanelExists();
+// The drag callback of step 501's second point: the rubber band of the stretch being picked.
+struct tagBCD_IF_Item;
+struct tagBCD_WIZD_Save;
+int acmdSlebRubberBand(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 void acmdSlebCreatePanel();
 void acmdSlebSpecToPanel();
 void acmdSlebSpecFromPanel();

@@ -24,8 +24,10 @@
 #include "codekit.h"
 #include "figstore.h"
 #include "geomkit.h"
+#include "lmtrans_inverse.h"
 #include "lschk.h"
 #include "framekit.h"
+#include "partengine.h"
 #include "partindex.h"
 #include "member_msgs.h"
 #include "zbzi.h"
@@ -64,6 +66,19 @@ std::vector<B_FigNode*> selection() {
 }
 
 std::vector<tagACD_SlebCross> s_crossings;
+
+// The joints of the members noted before the sleeves took their places in the runs made again at
+// their noted ports, under the host's rejoin type.
+void rejoinNoted(const std::vector<tagACD_SleebBaseCnctInfo>& noted) {
+  const int32_t saved = ZGB_sCSys.statusWord;
+  ZGB_sCSys.statusWord = ZGB_SYS_TYPE_REJOIN;
+  for (const tagACD_SleebBaseCnctInfo& j : noted) {
+    if (!alive(j.node) || j.tap < 0) continue;
+    const std::vector<uint16_t> port{static_cast<uint16_t>(j.tap)};
+    zfigSetBziSetugoInfo(j.node, 0, 0, nullptr, &port);
+  }
+  ZGB_sCSys.statusWord = saved;
+}
 
 }  // namespace
 
@@ -191,6 +206,7 @@ int32_t place() {
   BGB_CFileAccessGrow bar(static_cast<unsigned>(s_crossings.size()));
   bar.Start("スリーブを配置しています。", "", static_cast<unsigned>(s_crossings.size()), nullptr, 1, 0, 1);
   bool placed = false;
+  std::vector<tagACD_SleebBaseCnctInfo> noted;   // the joints of the runs the sleeves stand in
   const tagRAREA near = crossingsBox();
   std::vector<B_FigNode*> sleeves =
       s_crossings.empty() ? std::vector<B_FigNode*>{} : acmdSlebCollectSleeves(s_crossings.front().run, &near);
@@ -204,6 +220,7 @@ int32_t place() {
     const int k = acmdSlebKindIndex(c.runKind);
     if (k >= 0) {
       tagACD_SlebSpec& choice = acmdSlebSheetSpecs[k];
+      if (c.runKind == ACD_SLEB_RECT || c.runKind == ACD_SLEB_ROUND) acmdSlebKeepJoints(c.run, choice.partCode, &noted);
       if (acmdSlebSection(&c, choice, sleeves) == 1 && acmdSlebPlaceSleeve(&c, choice) == 1) {
         sleeves.push_back(c.sleeve);
         placed = true;
@@ -213,6 +230,7 @@ int32_t place() {
   }
   bar.End();
   s_crossings.clear();
+  rejoinNoted(noted);
   message(placed ? kMsgPlaced : kMsgNothingPlaced, !placed);
   return ACMD_ANS_EXEC;
 }
@@ -431,11 +449,49 @@ tagBCD_InputWork s_work1[2];
 tagBCD_SelDef s_sel1[2];
 tagBCD_InputItem s_items1[2];
 
+}  // namespace
+
+// The stretch of the picked element the second point will close, as a rubber band: for a wall the
+// band across its whole thickness from the first pick to the cursor's place along it, in a frame
+// along the wall's centre line; without an element the rectangle from the first pick to the cursor.
+int acmdSlebRubberBand(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  const int16_t zid = BGB_sCSys.curZid;
+  tagRPT mouse{};
+  if (!bclbGetMousePos(&mouse, zid)) return 0;
+  tagRPT c0 = s_first, c1 = mouse;
+  if (s_pick.cls == 2) {
+    const double w = s_pick.thickness;
+    const tagRPT in{s_pick.inward.x * w / 2, s_pick.inward.y * w / 2};
+    const tagRLINE centre{{s_pick.faceLine.s.x + in.x, s_pick.faceLine.s.y + in.y},
+                          {s_pick.faceLine.e.x + in.x, s_pick.faceLine.e.y + in.y}};
+    tagRPT origin{};
+    if (lptNearToLine(&s_first, &centre, &origin) == 0x80000000u) return 0;
+    // The frame: its origin at the foot of the first pick, x along the centre line, y to the
+    // left of it.
+    const double a = lfigGetPtPtAng(&centre.s, &centre.e);
+    const tagRPT back{-origin.x, -origin.y};
+    lmtransPush();
+    lmtransSetMove(&back, 0);
+    lmtransOpeTurn(-a, nullptr);
+    tagRPT m{};
+    lmtransPt(&mouse, &m);
+    const tagRPT f0{0, -w / 2}, f1{m.x, w / 2};
+    lmtransInverse();
+    lmtransPt(&f0, &c0);
+    lmtransPt(&f1, &c1);
+    lmtransPop();
+  }
+  bclbSetRubArea(zid, &c0, &c1, 0, 1, static_cast<int>(std::lround(s_pick.angle)));
+  return 0;
+}
+
+namespace {
+
 tagBCD_WIZD_Save s_rec1 = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_sleb, sizeof(tagBCD_WIZD_Save), {},
                       {{.kind = 2, .guidance = 16902, .inputMode = 0x100},
-                       {.kind = 2, .guidance = 16903, .inputMode = 0x100}},
+                       {.kind = 2, .guidance = 16903, .inputMode = 0x100, .drag = &acmdSlebRubberBand}},
                       s_prompts1, s_picks1, s_inputs1, s_work1, s_sel1, s_items1);
   return w;
 }();
@@ -495,11 +551,15 @@ int32_t placeInArea() {
   bool placed = false;
   {
     ACC_CMainDataGuard guard(0, 1);
-    for (tagACD_SlebCross& c : s_crossings)
-      if (acmdSlebSection(&c, s_panelSpec, sleeves) == 1 && acmdSlebPlaceSleeve(&c, s_panelSpec) == 1) {
-        sleeves.push_back(c.sleeve);
-        placed = true;
-      }
+    for (tagACD_SlebCross& c : s_crossings) {
+      if (acmdSlebSection(&c, s_panelSpec, sleeves) != 1) continue;
+      std::vector<tagACD_SleebBaseCnctInfo> noted;
+      acmdSlebKeepJoints(c.run, s_panelSpec.partCode, &noted);
+      if (acmdSlebPlaceSleeve(&c, s_panelSpec) != 1) continue;
+      sleeves.push_back(c.sleeve);
+      placed = true;
+      rejoinNoted(noted);
+    }
   }
   s_crossings.clear();
   resetPick();

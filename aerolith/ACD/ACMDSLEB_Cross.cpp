@@ -14,6 +14,7 @@
 #include "archkit.h"
 #include "figstore.h"
 #include "geomkit.h"
+#include "lline_helpers.h"
 #include "lxpt.h"
 #include "partindex.h"
 #include "primkit.h"
@@ -166,7 +167,7 @@ int crossRunSides(const tagACD_SlebRun& run, const std::map<B_FigNode*, int>& se
     int firstCode = 0;
     const tagACD_SlebRunMember* first = nullptr;
     for (const tagACD_SlebRunMember& m : run.members) {
-      const int code = acmdSlebClassifySegment(m.end0, m.end1, element);
+      const int code = acmdSlebElemSegCode(m.end0, m.end1, element);
       const tagRPT dir = planUnit(plan(m.end0), plan(m.end1));
       tagRPT x[2], f0{}, f1{};
       int faceFirst = 0;
@@ -230,7 +231,7 @@ int crossRunVertical(const tagACD_SlebRun& run, const std::map<B_FigNode*, int>&
     int firstCode = 0;
     const tagACD_SlebRunMember* first = nullptr;
     for (const tagACD_SlebRunMember& m : run.members) {
-      const int code = acmdSlebClassifySegment(m.end0, m.end1, element);
+      const int code = acmdSlebElemSegCode(m.end0, m.end1, element);
       tagRPT3 dir{};
       B_FigNode* holder = nullptr;
       const tagACD_SlebRunMember* at = &m;
@@ -260,6 +261,7 @@ int crossRunVertical(const tagACD_SlebRun& run, const std::map<B_FigNode*, int>&
       c.entry = {at->end0.x, at->end0.y, l0};
       c.exit = {at->end0.x, at->end0.y, l1};
       c.levelsGiven = c.facesGiven = 1;
+      c.fixedExit = 1;   // both faces stand on the riser's axis at the element's levels
       out->push_back(c);
       ++n;
     }
@@ -271,8 +273,8 @@ int crossRunVertical(const tagACD_SlebRun& run, const std::map<B_FigNode*, int>&
 bool startSegCandidate(const tagACD_SlebRun& run, const tagRPT3& s, const tagRPT3& e, B_FigNode* element,
                        tagACD_SlebCross* c) {
   if (run.members.empty() || !startCandidate(run.members.front().node, run.kind, element, c)) return false;
-  c->segStart = s;
-  c->segEnd = e;
+  c->polyPts[0] = s;
+  c->polyPts[1] = e;
   c->p0 = s;
   c->p1 = e;
   const tagRPT n = B_CSeg(plan(s), plan(e)).CrossVct();
@@ -330,6 +332,7 @@ int crossSegVertical(const tagACD_SlebRun& run, const tagRPT3& s, const tagRPT3&
     c.entry = {s.x, s.y, l0};
     c.exit = {s.x, s.y, l1};
     c.levelsGiven = c.facesGiven = 1;
+    c.fixedExit = 1;
     out->push_back(c);
     ++n;
   }
@@ -461,6 +464,9 @@ int acmdSlebCollectElements(B_FigNode* any, int walls1, int walls2, int beams, i
     // passes over the many members and texts of a large drawing before their attributes are read.
     const uint32_t fk = f->kind & 0xFFFFu;
     if (fk < HOB_KIND_WALL || fk > HOB_KIND_CEILING || !alive(f)) continue;
+    // Only the sheets being edited or shown hold the elements the runs are tested against.
+    const BGB_CSheet* on = bfigGetNodeSheet(f);
+    if (!on || (!on->editEnabled && !on->dispEnabled)) continue;
     HOB_CElementKept e;
     if (!hobGetElement(f, e) || e.points.size() < 2) continue;
     int cls = -1;
@@ -481,12 +487,10 @@ int acmdSlebCollectElements(B_FigNode* any, int walls1, int walls2, int beams, i
     }
     if (cls < 0) continue;
     // A wall whose start and end stand on one vertical line has no direction, a slab or ceiling
-    // needs an outline.
-    if (e.kind == HOB_KIND_WALL) {
-      if (e.points.size() < 3) continue;
-      const tagRPT a = plan(e.points[0]), b = plan(e.points[2]);
-      if (lchkposPtPt(&a, &b)) continue;
-    }
+    // whose first two outline points do no outline.
+    const bool flatOrWall = e.kind == HOB_KIND_WALL || e.kind == HOB_KIND_ARC_WALL || e.kind == 520 ||
+                            e.kind == HOB_KIND_SLAB || e.kind == HOB_KIND_CEILING;
+    if (flatOrWall && (e.points.size() < 3 || acmdSlebPlanApart(e.points[0], e.points[2]) != 1)) continue;
     if ((e.kind == HOB_KIND_SLAB || e.kind == HOB_KIND_CEILING) && e.points.size() < 4) continue;
     s_elements[cls].push_back(f);
     ++n;
@@ -499,7 +503,14 @@ const std::vector<B_FigNode*>& acmdSlebElementList(int cls) {
   return cls >= 0 && cls < ACD_SLEB_CLASSES ? s_elements[cls] : none;
 }
 
-int acmdSlebClassifySegment(const tagRPT3& s, const tagRPT3& e, B_FigNode* element) {
+int acmdSlebPlanApart(const tagRPT3& a, const tagRPT3& b) {
+  const tagRPT3 foot{a.x, a.y, 0}, up{0, 0, 1};
+  tagRVCT3 line{};
+  if (lfig3dOptLine(&foot, &up, &line) != 0) return -1;
+  return lchkpos3dPtLine(&b, &line) ? 0 : 1;
+}
+
+int acmdSlebElemSegCode(const tagRPT3& s, const tagRPT3& e, B_FigNode* element) {
   B_CFormVctPt form;
   form.SetDefault(104);
   form.growStep = 10;
@@ -509,11 +520,11 @@ int acmdSlebClassifySegment(const tagRPT3& s, const tagRPT3& e, B_FigNode* eleme
   return code == FIG_MSG_REFUSED ? -1 : code;
 }
 
-int acmdSlebElementsNearRun(const tagRPT3& s, const tagRPT3& e, std::map<B_FigNode*, int>* set, int cls, int selector) {
+int acmdSlebElemsCrossing(const tagRPT3& s, const tagRPT3& e, std::map<B_FigNode*, int>* set, int cls, int selector) {
   set->clear();
   for (B_FigNode* el : acmdSlebElementList(cls)) {
     if (!alive(el)) continue;
-    const int code = acmdSlebClassifySegment(s, e, el);
+    const int code = acmdSlebElemSegCode(s, e, el);
     if (code == -1) continue;
     if ((selector == 1 && passes(code)) || (selector == 0 && !passes(code))) (*set)[el] = code;
   }
@@ -604,7 +615,7 @@ int acmdSlebSelectionCrossings(std::vector<tagACD_SlebCross>* out) {
         const int count = up ? 5 : 7;
         for (int i = 0; i < count; ++i) {
           const int cls = up ? vclasses[i] : classes[i];
-          if (acmdSlebElementsNearRun(s, e, &set, cls, 1) < 1) continue;
+          if (acmdSlebElemsCrossing(s, e, &set, cls, 1) < 1) continue;
           int got = 0;
           if (up) got = cls == 7 ? acmdSlebCrossSegSlab(run, s, e, set, out) : acmdSlebCrossSegLevels(run, s, e, set, out);
           else if (cls == 1 || cls == 6) got = acmdSlebCrossSegArcWall(run, s, e, set, out);
@@ -617,7 +628,7 @@ int acmdSlebSelectionCrossings(std::vector<tagACD_SlebCross>* out) {
     const Step* steps = run.vertical ? vertical : horizontal;
     const size_t count = run.vertical ? std::size(vertical) : std::size(horizontal);
     for (size_t i = 0; i < count; ++i) {
-      if (acmdSlebElementsNearRun(run.start, run.end, &set, steps[i].cls, 1) < 1) continue;
+      if (acmdSlebElemsCrossing(run.start, run.end, &set, steps[i].cls, 1) < 1) continue;
       if (steps[i].run(run, set, steps[i].shape, out) < 1) break;
     }
   }

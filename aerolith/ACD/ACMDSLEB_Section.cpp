@@ -5,12 +5,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "ACMDSLEB.h"
+#include "bziattr.h"
 #include "figstore.h"
+#include "figwalkarea.h"
 #include "geomkit.h"
+#include "lseg3d_pos.h"
 #include "lxpt.h"
+#include "member_msgs.h"
+#include "partindex.h"
 #include "zbzi.h"
+#include "zfg_flngno.h"
 
 namespace {
 
@@ -123,27 +130,215 @@ void acmdSlebClampSize(double* size, const tagACD_SlebSpec& choice) {
 
 namespace {
 
+bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
+bool bent(const tagACD_SlebCross& c) { return c.runKind == ACD_SLEB_TWIN || c.runKind == ACD_SLEB_REFR; }
+
 // Whether the member's axis (its first two points) holds the point; the axis into p0 and p1.
 bool holds(B_FigNode* m, const tagRPT3& p, tagRPT3* p0, tagRPT3* p1) {
-  if (!m || bfigIsAlive(m) != 1) return false;
+  if (!alive(m)) return false;
   Z_CBziComn b(m);
   if (!b.GetVectPoi(0, p0) || !b.GetVectPoi(1, p1)) return false;
-  return lfigCmpr1D(dist3(*p0, p) + dist3(p, *p1), dist3(*p0, *p1)) == 0;
+  const tagRVCT3 axis{*p0, *p1};
+  return zlmchkpos3dPtSeg(&axis, &p, 0) == 0;
+}
+
+// The first word of a member's basic block (its family and kind), false when it answers none. A
+// straight answers its bare family (0x0000, 0x1000, 0x2000): the part tables keep the shape of a
+// duct straight in the low bits, and a sleeve passes into any straight of its family.
+bool memberWord(B_FigNode* m, uint16_t* word) {
+  ZFG_BziAttrQuery q;
+  q.code = BZA_BASIC;
+  const bool ok = bobjSend(m, ZFG_MSG_ATTR_QUERY, &q) == 0 && q.count > 0 && q.data && q.dataBytes >= sizeof(uint16_t);
+  if (ok) std::memcpy(word, q.data, sizeof *word);
+  zfigBziAttrQueryFree(&q);
+  if (ok && (Z_CBziComn(m).GetFlag() & BZI_FLAG_STRAIGHT)) *word &= 0xF000;
+  return ok;
+}
+
+// The run member's joints from its connection group; a joint to another sheet is kept marked so
+// that nothing follows it.
+int readJoints(tagACD_SlebCross* c) {
+  c->joints.clear();
+  ZFG_BziAttrQuery q;
+  q.code = BZA_CONNECT;
+  if (bobjSend(c->run, ZFG_MSG_ATTR_QUERY, &q) == 0 && q.data) {
+    const size_t n = q.dataBytes / sizeof(ZBA_ConnEntry);
+    for (size_t i = 0; i < n; ++i) {
+      ZBA_ConnEntry e{};
+      std::memcpy(&e, static_cast<const char*>(q.data) + i * sizeof e, sizeof e);
+      tagACD_SlebJoint j;
+      j.id = e.id;
+      j.hisPoint = e.hisEnd;
+      j.ownPoint = e.ownEnd;
+      j.tap = e.ownEnd;
+      j.skip = e.sheetFlag == 1 ? 1 : 0;
+      c->joints.push_back(j);
+    }
+  }
+  zfigBziAttrQueryFree(&q);
+  return static_cast<int>(c->joints.size());
+}
+
+// Whether the sleeve must stop at the joint of the run member's port `tap` rather than pass into
+// the member joined there.
+bool heldAtJoint(const tagACD_SlebCross& c, const tagACD_SlebSpec& choice, int tap) {
+  const tagACD_SlebJoint* joint = nullptr;
+  for (const tagACD_SlebJoint& j : c.joints)
+    if (j.tap == tap) {
+      joint = &j;
+      break;
+    }
+  if (!joint || !c.sheet || !c.sheet->zum) return false;
+  B_FigNode* his = bfigNode(c.sheet->zum, static_cast<uint32_t>(joint->id));
+  if (!alive(his)) return false;
+  uint16_t w = 0;
+  if (joint->skip == 1 || !memberWord(his, &w)) return true;
+  switch (static_cast<uint16_t>(choice.kindCode)) {
+    case 0x0000: return !bent(c) && w != 0x0000;
+    case 0x4000: return choice.category == 1 ? (w != 0x0000 && w != 0x1000 && w != 0x2000) : w != 0x0000;
+    case 0x5000: return w != 0x1000 && w != 0x2000;
+    default: return false;
+  }
+}
+
+// The vertices of the run member's axis.
+std::vector<tagRPT3> vertices(B_FigNode* m) {
+  std::vector<tagRPT3> v;
+  Z_CBziComn b(m);
+  for (int i = 0, n = b.GetVectPoiNum(); i < n; ++i) {
+    tagRPT3 p{};
+    if (b.GetVectPoi(i, &p)) v.push_back(p);
+  }
+  return v;
 }
 
 }  // namespace
 
+tagRPT3* acmdSlebFormPoint(tagRPT3* out, const tagACD_SlebCross& c, int k) {
+  *out = {};
+  if (bent(c)) {
+    if (k == 0 || k == 1) *out = c.polyPts[k];
+  } else if (alive(c.run)) {
+    Z_CBziComn(c.run).GetVectPoi(k, out);
+  }
+  return out;
+}
+
+int acmdSlebNearestVertex(const std::vector<tagRPT3>& pts, const tagRPT& p, int* out) {
+  *out = -1;
+  const int n = static_cast<int>(pts.size());
+  for (int j = 0; j + 1 < n; ++j) {
+    const tagRPT a = plan(pts[j]), b = plan(pts[j + 1]);
+    if (lchkposPtPt(&p, &a) && lchkposPtPt(&a, &b)) {
+      *out = j;
+      return 1;
+    }
+  }
+  double best = 0;
+  for (int i = 0; i + 1 < n; ++i) {
+    const tagRLINE seg{plan(pts[i]), plan(pts[i + 1])};
+    if (lfigCmpr0D(std::hypot(seg.e.x - seg.s.x, seg.e.y - seg.s.y)) == 0) continue;
+    tagRPT f{};
+    double t = 0;
+    if (lptNearToSeg(&p, &seg, &f, &t) == 0x80000000u) return 0;
+    const double d = std::hypot(f.x - p.x, f.y - p.y);
+    if (*out < 0 || d < best) {
+      best = d;
+      *out = i + static_cast<int>(t);
+    }
+  }
+  return 1;
+}
+
+void acmdSlebExitPoint(const tagACD_SlebCross& c, const tagACD_SlebSpec& choice, double x, double y, tagRPT3* out) {
+  tagRPT3 p0{}, p1{};
+  acmdSlebFormPoint(&p0, c, 0);
+  acmdSlebFormPoint(&p1, c, 1);
+  const tagRLINE axis{plan(p0), plan(p1)};
+  const tagRPT q{x, y};
+  tagRPT e{};
+  if (lptNearToLine(&q, &axis, &e) == 0x80000000u) e = axis.s;
+  const double len = planDist(p0, p1), m = std::hypot(e.x - c.entry.x, e.y - c.entry.y);
+  const double along = (axis.e.x - axis.s.x) * (e.x - c.entry.x) + (axis.e.y - axis.s.y) * (e.y - c.entry.y);
+  const double s = lfigCmpr0D(along) < 0 ? -1.0 : 1.0;
+  tagRPT3 t{};
+  if (lfigCmpr0D(len) != 0) {
+    const double f = s * m / len;
+    t = {p0.x + f * (p1.x - p0.x), p0.y + f * (p1.y - p0.y), p0.z + f * (p1.z - p0.z)};
+  } else {
+    const double l3 = dist3(p0, p1);
+    const double f = l3 > 0 ? s / l3 : 0;
+    t = {p0.x + f * (p1.x - p0.x), p0.y + f * (p1.y - p0.y), p0.z + f * (p1.z - p0.z)};
+  }
+  *out = {t.x - p0.x + c.entry.x, t.y - p0.y + c.entry.y, t.z - p0.z + c.entry.z};
+  const tagRVCT3 seg{p0, p1};
+  const int where = zlmchkpos3dPtSeg(&seg, out, 0);
+  if (where == 0 || where == -1) return;
+  const int end = dist3(*out, p0) < dist3(*out, p1) ? 0 : 1;
+  bool held = false;
+  if (bent(c) && alive(c.run)) {
+    // A bent member: the sleeve stops at the vertex that ends the crossing's segment unless that
+    // is the member's own outer end, where the joint decides.
+    const std::vector<tagRPT3> v = vertices(c.run);
+    const int n = static_cast<int>(v.size());
+    const tagRPT3& pe = end == 0 ? p0 : p1;
+    int i = -1;
+    if (!acmdSlebNearestVertex(v, plan(pe), &i)) i = -1;
+    auto same = [&](int a, int b) {
+      const tagRPT pa = plan(v[a]), pb = plan(v[b]);
+      return a >= 0 && b >= 0 && a < n && b < n && lchkposPtPt(&pa, &pb);
+    };
+    if ((end == 0 && i > 0 && i < n - 1 && same(i - 1, i)) || (i == 0 && same(0, 1)) ||
+        (end == 1 && i >= 0 && i < n - 2 && same(i + 1, i + 2)) || (end == 1 && i >= 0 && i != n - 1) ||
+        (end == 0 && i > 0)) {
+      held = true;
+    } else {
+      held = heldAtJoint(c, choice, zfigBziGetFlngNo(c.run, end == 0 ? 0 : n - 1));
+    }
+  } else {
+    held = heldAtJoint(c, choice, zfigBziGetFlngNo(c.run, end));
+  }
+  if (held) acmdSlebFormPoint(out, c, end);
+}
+
+int acmdSlebSpan(tagACD_SlebCross* c, const tagACD_SlebSpec& choice) {
+  tagRPT3 p0{}, p1{};
+  acmdSlebFormPoint(&p0, *c, 0);
+  acmdSlebFormPoint(&p1, *c, 1);
+  if (!c->fixedExit) {
+    // An exit the search already put on the axis stays as it was built (to the last digit).
+    tagRPT3 out{};
+    acmdSlebExitPoint(*c, choice, c->exit.x, c->exit.y, &out);
+    if (!lchkpos3dPtPt(&out, &c->exit)) c->exit = out;
+  }
+  double len = 0;
+  if (lchkpos3dPtPt(&c->entry, &c->exit)) {
+    if (!(bent(*c) && c->endCrossing)) return 0;
+    len = 1;
+  } else {
+    len = dist3(c->entry, c->exit);
+  }
+  const double ratio = 1.0;   // plan sheets show the drawing at its own scale
+  c->length = lfigCmpr0D(len) == 0 ? 1.0 : len * ratio;
+  const tagRPT3 u = diff(p1, p0), v = diff(c->exit, c->entry);
+  c->reversed = (u.x * v.x + u.y * v.y + u.z * v.z) < 0 ? 1 : 0;
+  return 1;
+}
+
 int acmdSlebFindMember(const tagRPT3& entry, tagACD_SlebCross* c) {
   BGB_CSheet* sheet = c->sheet;
   if (!sheet || !sheet->zum) return 0;
-  BFG_CWalkTop walk(sheet->zum);
-  for (B_FigNode* f = bfigNodeFirst(sheet->zum); f; f = walk.Next()) {
+  // The members near the entry from the drawing's index: the member that now holds it is one of
+  // the pieces an earlier sleeve left of the run.
+  const tagRAREA near{entry.x, entry.y, entry.x, entry.y};
+  BFG_CWalkArea walk(sheet->zum, near, BFG_MEMBER_OUTLINE_REACH);
+  for (B_FigNode* f = walk.Current(); f; f = walk.Next()) {
     int16_t kind = 0;
     tagRPT3 p0{}, p1{};
     if (!acmdSlebCheckSelMember(f, &kind) || kind != c->runKind || !holds(f, entry, &p0, &p1)) continue;
     c->run = f;
-    c->p0 = p0;
-    c->p1 = p1;
+    c->p0 = c->polyPts[0] = p0;
+    c->p1 = c->polyPts[1] = p1;
     return 1;
   }
   return 0;
@@ -156,8 +351,8 @@ int acmdSlebSection(tagACD_SlebCross* c, const tagACD_SlebSpec& choice, const st
     // A polyline member keeps the segment of the crossing.
     if (!c->run || bfigIsAlive(c->run) != 1) return 0;
   } else if (holds(c->run, c->entry, &q0, &q1)) {
-    c->p0 = q0;
-    c->p1 = q1;
+    c->p0 = c->polyPts[0] = q0;
+    c->p1 = c->polyPts[1] = q1;
   } else if (!acmdSlebFindMember(c->entry, c)) {
     return 0;
   }
@@ -171,10 +366,8 @@ int acmdSlebSection(tagACD_SlebCross* c, const tagACD_SlebSpec& choice, const st
       c->secW = c->secH = choice.width;
     }
   }
-  if (dist3(c->entry, c->exit) < 1e-9 && !c->endCrossing) return 0;
-  const tagRPT3 u = diff(c->p1, c->p0), v = diff(c->exit, c->entry);
-  c->reversed = (u.x * v.x + u.y * v.y + u.z * v.z) < 0 ? 1 : 0;
-  c->length = dist3(c->entry, c->exit) * ratio;
+  readJoints(c);
+  if (!acmdSlebSpan(c, choice)) return 0;
   const bool riser = planDist(c->p0, c->p1) < 1e-9;
   if (choice.category == 1 && !c->endCrossing && riser) {
     // Through a slab: the sleeve stands on the riser's axis, as big as the run's section.

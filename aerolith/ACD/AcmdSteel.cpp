@@ -280,7 +280,8 @@ tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_steel, sizeof(tagBCD_WIZD_Save), {},
                       {{.kind = 2, .guidance = 1, .inputMode = 0x100},
-                       {.kind = 2, .guidance = 17549, .pickCallback = &acmdSteelUndo, .inputMode = 0x100}},
+                       {.kind = 2, .guidance = 17549, .pickCallback = &acmdSteelUndo, .inputMode = 0x100,
+                        .drag = &acmdSteelRubber}},
                       s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return w;
 }();
@@ -354,21 +355,33 @@ int32_t firstPoint() {
 
 // A point on the line of the newest support, beyond its end in its own direction, with the same
 // kind, size and orientation: the support is lengthened to it instead of a new one being made.
-bool extendNewest(const tagRPT3& to, const int32_t* size) {
+// Whether a support to the point would continue the newest support of the run straight on (its
+// line, beyond its end in its own direction, the same kind, size and orientation): its data and
+// the end the run goes on from.
+bool continuesNewest(const tagRPT3& to, const int32_t* size, tagZBA_SteelInfo* info, int* endIdx) {
   if (s_run.placed.empty() || s_run.lastOrientation != s_run.orientation) return false;
-  tagACD_SteelRec& last = s_run.placed.back();
-  tagZBA_SteelInfo info{};
-  if (!last.node || bfigIsAlive(last.node) != 1 || !zfigBziGetSteelInfo(last.node, &info) || info.pointCount < 3) return false;
-  if (std::strncmp(info.code, s_saved.code, 10) != 0 || std::memcmp(info.dims, size, sizeof info.dims) != 0) return false;
+  const tagACD_SteelRec& last = s_run.placed.back();
+  *info = tagZBA_SteelInfo{};
+  if (!last.node || bfigIsAlive(last.node) != 1 || !zfigBziGetSteelInfo(last.node, info) || info->pointCount < 3) return false;
+  if (std::strncmp(info->code, s_saved.code, 10) != 0 || std::memcmp(info->dims, size, sizeof info->dims) != 0) return false;
   // The end the run goes on from, and the support's direction towards it.
-  const int endIdx = s_run.orientation % 2 ? 1 : 0;
-  const tagRPT3 a = info.pts[1 - endIdx], b = info.pts[endIdx];
+  *endIdx = s_run.orientation % 2 ? 1 : 0;
+  const tagRPT3 a = info->pts[1 - *endIdx], b = info->pts[*endIdx];
   const tagRPT3 u{b.x - a.x, b.y - a.y, b.z - a.z}, v{to.x - b.x, to.y - b.y, to.z - b.z};
   const double lu = std::sqrt(u.x * u.x + u.y * u.y + u.z * u.z), lv = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
   if (lu < 1e-9 || lv < 1e-9) return false;
   const tagRPT3 cr{u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
   const double dot = (u.x * v.x + u.y * v.y + u.z * v.z) / (lu * lv);
-  if (dot <= 0 || lfigCmpr0D(std::sqrt(cr.x * cr.x + cr.y * cr.y + cr.z * cr.z) / lu) != 0) return false;
+  return dot > 0 && lfigCmpr0D(std::sqrt(cr.x * cr.x + cr.y * cr.y + cr.z * cr.z) / lu) == 0;
+}
+
+bool extendNewest(const tagRPT3& to, const int32_t* size) {
+  tagZBA_SteelInfo info{};
+  int endIdx = 0;
+  if (!continuesNewest(to, size, &info, &endIdx)) return false;
+  tagACD_SteelRec& last = s_run.placed.back();
+  const tagRPT3 b = info.pts[endIdx];
+  const tagRPT3 v{to.x - b.x, to.y - b.y, to.z - b.z};
   tagRPT3 pts[3] = {info.pts[0], info.pts[1], info.pts[2]};
   tagACD_SteelRec ext = last;
   ext.fromBefore = s_run.from;
@@ -385,6 +398,40 @@ bool extendNewest(const tagRPT3& to, const int32_t* size) {
   s_run.from = to;
   burPartition();
   return true;
+}
+
+// The half length of the arrow at a support's start: half the side of the profile that lies across
+// the plan for the orientation (on paper, taken to the drawing), or 35 on paper.
+double arrowHalf(const int32_t* size, int orientation, double ratio) {
+  switch (orientation) {
+    case 1: case 2: case 5: case 6: return size[1] * ratio * 0.5;
+    case 3: case 4: case 7: case 8: return size[0] * ratio * 0.5;
+    default: return ratio * 70 * 0.5;
+  }
+}
+
+// A point d along the plan direction from a to b, at a's level (a when the two are one in plan).
+tagRPT3 alongPlan(const tagRPT3& a, const tagRPT3& b, double d) {
+  const double dx = b.x - a.x, dy = b.y - a.y, l = std::hypot(dx, dy);
+  return lfigCmpr0D(l) == 0 ? a : tagRPT3{a.x + dx / l * d, a.y + dy / l * d, a.z};
+}
+
+// The preview of one support from p1 to p2: its axis and its flange from its start.
+void previewSupport(const tagRPT3& p1, const tagRPT3& p2, const int32_t* size, int orientation, double ratio,
+                    B_CListForm* list) {
+  tagRPT3 axis[3];
+  if (!acmdSteelAxis(p1, p2, orientation, 100.0, axis)) return;
+  B_CFormVctPt line;
+  line.Add(axis[0]);
+  line.Add(axis[1]);
+  list->Entry(line);
+  const tagRPT3 d{axis[2].x - axis[0].x, axis[2].y - axis[0].y, axis[2].z - axis[0].z};
+  const double l = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z), f = size[0] * ratio;
+  if (lfigCmpr0D(l) == 0 || lfigCmpr0D(f) == 0) return;
+  B_CFormVctPt flange;
+  flange.Add(axis[0]);
+  flange.Add({axis[0].x + d.x / l * f, axis[0].y + d.y / l * f, axis[0].z + d.z / l * f});
+  list->Entry(flange);
 }
 
 int32_t furtherPoint() {
@@ -416,6 +463,39 @@ int32_t furtherPoint() {
 }
 
 }  // namespace
+
+// While the next point of a run is taken: the arrow of the direction at the start point, and the
+// support the point would place, or the newest support lengthened to it where the point continues
+// that support straight on (as the click then does).
+int acmdSteelRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  if (!s_run.sheet) return 0;
+  const int16_t zid = BGB_sCSys.curZid;
+  tagRPT mouse{};
+  if (!bclbGetMousePos(&mouse, zid)) return 0;
+  ACC_CMainDataGuard guard(0, 1);
+  if (s_panel && s_panel->HasWindow() && s_panel->UpdateData(TRUE)) s_saved.level = s_panel->level;
+  const int32_t* size = s_panel ? s_panel->GetSizeData() : s_saved.size;
+  const double ratio = acmdSheetScaleRatio(s_run.sheet);
+  const tagRPT3 a = s_run.from, m{mouse.x, mouse.y, s_saved.level};
+  B_CListForm list;
+  // The arrow: its tip at the start, its base across the direction to the cursor.
+  const double l = arrowHalf(size, s_run.orientation, ratio);
+  const tagRPT3 p = alongPlan(a, m, l);
+  tagRPT3 side{a.x - (p.y - a.y), a.y + (p.x - a.x), a.z};   // p turned by 90 degrees about a
+  const tagRPT3 q1 = alongPlan(p, {p.x + side.x - a.x, p.y + side.y - a.y, p.z}, l / 2);
+  const tagRPT3 q2 = alongPlan(p, {p.x - side.x + a.x, p.y - side.y + a.y, p.z}, l / 2);
+  if (!lchkpos3dPtPt(&a, &p)) {
+    B_CFormVctPt arrow;
+    for (const tagRPT3& v : {a, q1, q2, a}) arrow.Add(v);
+    list.Entry(arrow);
+  }
+  tagZBA_SteelInfo info{};
+  int endIdx = 0;
+  if (continuesNewest(m, size, &info, &endIdx)) previewSupport(info.pts[1 - endIdx], m, size, s_run.orientation, ratio, &list);
+  else previewSupport(a, m, size, s_run.orientation, ratio, &list);
+  if (list.GetEntryNum() > 0) brubberDraw(zid, &list, 0, 0);
+  return 0;
+}
 
 bool acmdSteelPanelExists() { return s_panel != nullptr; }
 

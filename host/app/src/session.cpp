@@ -1160,7 +1160,8 @@ struct SessionVerbs {
   // current sheet, on which the commands draw what they start at a free point (the host keeps
   // its current sheet first among the drawing's sheets; the sheets keep their numbers). "sheet
   // lock NAME", "sheet open NAME": the sheet is closed to editing (its figures are shown but not
-  // picked) or open to it again, as the host's sheet settings switch it. "sheet move NAME ID...":
+  // picked) or open to it again, as the host's sheet settings switch it. "sheet hide NAME", "sheet
+  // show NAME": the sheet's display is switched off or on again. "sheet move NAME ID...":
   // the figures move onto the sheet.
   static bool sheet(Session&, const Args& a, std::string& error) {
     BGB_CZum* zum = hs::fig::currentDrawing();
@@ -1183,8 +1184,8 @@ struct SessionVerbs {
       made->SetSheetName(a[2].c_str(), 0, 0);
       return true;
     }
-    if (a[1] != "draw" && a[1] != "lock" && a[1] != "open" && a[1] != "move")
-      return bad(a, 1, "add, draw, lock, open or move", error);
+    if (a[1] != "draw" && a[1] != "lock" && a[1] != "open" && a[1] != "move" && a[1] != "hide" && a[1] != "show")
+      return bad(a, 1, "add, draw, lock, open, hide, show or move", error);
     if (!named) {
       std::string names;
       for (BGB_CSheet* sh : hs::fig::sheets(zum)) names += (names.empty() ? "" : ", ") + hs::cp932ToUtf8(sh->name);
@@ -1207,6 +1208,10 @@ struct SessionVerbs {
       burPartition();
       for (B_FigNode* n : nodes) hs::fig::moveToSheet(n, named);
       burPartition();
+      return true;
+    }
+    if (a[1] == "hide" || a[1] == "show") {
+      named->DispEnable(a[1] == "show");
       return true;
     }
     if (a[1] != "draw") {
@@ -1536,9 +1541,10 @@ const SessionVerbs::Verb SessionVerbs::kVerbs[] = {
      "show, lock (seen but not picked) or hide a layer of the current drawing", 2, 2, layer},
     {"import", "import FILE", "import an IFC file into the current drawing as the host starts it (its dialogs answered by \"dialog\")",
      1, 1, import},
-    {"sheet", "sheet add NAME | sheet draw NAME | sheet lock NAME | sheet open NAME | sheet move NAME ID...",
+    {"sheet", "sheet add NAME | sheet draw NAME | sheet lock NAME | sheet open NAME | sheet hide NAME | sheet show NAME | sheet move NAME ID...",
      "add a sheet of that name to the current drawing, make the named sheet the current sheet (on which the "
-     "commands draw from now), close it to editing (shown, not picked) or open it again, or move figures (ids) "
+     "commands draw from now), close it to editing (shown, not picked) or open it again, switch its display off "
+     "or on again, or move figures (ids) "
      "onto it as the CAD's move-to-sheet command does (their joints stay; an undo of its own)",
      2, kAny, sheet},
     {"json", "json FILE", "write the drawing and the session's log as JSON", 1, 1, write},

@@ -1,5 +1,6 @@
 // geomkit: comparisons, angles, planes, the matrix stack and moves.
 #include "geomkit.h"
+#include "lmtrans_inverse.h"
 #include <utility>
 #include "lmtrans3d_form.h"
 #include "lmtrans_scale.h"
@@ -531,6 +532,17 @@ int lmtransPop() {
 }
 
 void lmtransSetIdentity() { g_plan.cur = tagRMATX{}; }
+
+int lmtransInverse() {
+  const tagRMATX& m = g_plan.cur;
+  const double det = m.a * m.d - m.b * m.c;
+  if (std::fabs(det) < 1e-15) return 1;
+  tagRMATX r{m.d / det, -m.b / det, -m.c / det, m.a / det, 0, 0};
+  r.e = -(r.a * m.e + r.b * m.f);
+  r.f = -(r.c * m.e + r.d * m.f);
+  g_plan.cur = r;
+  return 0;
+}
 void lmtransSetTurn(double d, const tagRPT* centre) { g_plan.cur = planTurn(d, centre); }
 void lmtransOpeTurn(double d, const tagRPT* centre) { g_plan.cur = planMul(planTurn(d, centre), g_plan.cur); }
 void lmtransSetMove(const tagRPT* v, int) { g_plan.cur = tagRMATX{1, 0, 0, 1, v->x, v->y}; }

@@ -61,6 +61,32 @@ TEST_F(SlebCross, ElementsAreSortedIntoTheirClasses) {
   EXPECT_EQ(acmdSlebCollectElements(d, 0, 0, 0, 0, 0, 1, 1), 2);   // slabs and ceilings alone
 }
 
+TEST_F(SlebCross, AWallWithoutDirectionIsNotCollected) {
+  // Start and end at one spot.
+  ASSERT_TRUE(element(HOB_KIND_WALL, {{1000, 1000, 3000}, {1000, 1000, 0}, {1000, 1000, 3000}}, 200));
+  ASSERT_TRUE(element(HOB_KIND_WALL, {{0, 0, 3000}, {0, 0, 0}, {4000, 0, 3000}}, 200));
+  B_FigNode* d = duct({0, -1000, 1500}, {6000, -1000, 1500});
+  ASSERT_TRUE(d);
+  EXPECT_EQ(acmdSlebCollectElements(d, 1, 1, 1, 1, 1, 1, 0), 1);
+  EXPECT_EQ(acmdSlebElementList(0).size(), 1u);
+}
+
+// Step 501 takes a wall picked on a face only when it stands upright.
+TEST_F(SlebCross, ALeaningWallIsNotPicked) {
+  struct Case {
+    tagRPT3 bottom;
+    int picked;
+  } cases[] = {{{3000, -3000, 0}, 1}, {{3000, -3100, 0}, 0}};   // upright; leaning along its length
+  for (const Case& k : cases) {
+    B_FigNode* w = element(HOB_KIND_WALL, {{3000, -3000, 3000}, k.bottom, {3000, 3000, 3000}}, 200);
+    ASSERT_TRUE(w);
+    tagACD_SlebElemPick pick;
+    EXPECT_EQ(acmdSlebPickElements(zum, {2900, 0}, 10, &pick), k.picked) << k.bottom.x;
+    EXPECT_EQ(pick.element, k.picked ? w : nullptr);
+    bobjDelete(w, 0);
+  }
+}
+
 TEST_F(SlebCross, ArcWallFacesAreTheInnerAndOuterArcs) {
   ASSERT_TRUE(arcWall());
   const double in = 2900 / std::sqrt(2.0), out = 3100 / std::sqrt(2.0);

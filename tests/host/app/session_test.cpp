@@ -737,12 +737,18 @@ TEST_F(SessionEngine, SheetsAreAddedChosenLockedAndTakeFigures) {
   EXPECT_EQ(run(s, "expect joined " + std::to_string(t.a->id) + " 1 " + std::to_string(t.b->id) + " 0\n"), "");
   ASSERT_EQ(run(s, "undo\n"), "");
   EXPECT_EQ(bfigGetNodeSheet(t.b), second);
+  // The display switch: hidden and shown again, its editing left as it was.
+  ASSERT_EQ(run(s, "sheet hide 2F\n"), "");
+  EXPECT_FALSE(second->dispEnabled);
+  EXPECT_TRUE(second->editEnabled);
+  ASSERT_EQ(run(s, "sheet show 2F\n"), "");
+  EXPECT_TRUE(second->dispEnabled);
   struct Case {
     std::string line, message;
   } cases[] = {
       {"sheet add 2F", "sheet: the drawing has a sheet named \"2F\" already"},
       {"sheet draw 3F", "sheet: the drawing has no sheet named \"3F\" (its sheets: 2F, " + name + ")"},
-      {"sheet turn 2F", "sheet: \"turn\" is not add, draw, lock, open or move (expected sheet add NAME"},
+      {"sheet turn 2F", "sheet: \"turn\" is not add, draw, lock, open, hide, show or move (expected sheet add NAME"},
       {"sheet move 2F", "sheet: wrong number of arguments (expected sheet add NAME"},
       {"sheet draw 2F 5", "sheet: wrong number of arguments"},
       {"sheet add 4F 5", "sheet: wrong number of arguments"},
