@@ -97,7 +97,7 @@ INT_PTR ACD_CDrawSheet::DoModal() {
   m_sleb->SetWorking(&working);
   m_hide->SetWorking(&working);
   m_insert->SetWorking(zgbInsertBlock(&working));
-  m_steel->SetWorking(&working);
+  m_steel->SetWorking(zgbSteel(&working));
   m_kiban->SetWorking(&working);
   // For the other application the equipment-number page shows that application's layer.
   if (otherApp)
@@ -105,7 +105,7 @@ INT_PTR ACD_CDrawSheet::DoModal() {
       zgbKiban(&working)->SetLayerFlag(zgbKiban(other)->GetLayerFlag());
       zgbKiban(&working)->SetKibanLayer(zgbKiban(other)->GetKibanLayer());
     }
-  m_foundation->SetWorking(&working);
+  m_foundation->SetWorking(zgbFoundation(&working));
   m_bat->SetWorking(&working);
   m_kanro->SetWorking(zgbKanroEdit(&working));
   m_bziScale->SetWorking(&working.general, working.scaleRows);
