@@ -9,8 +9,10 @@
 #include "bgb_iflayer.h"
 #include "bgb_layername.h"
 #include "bgbl_aplnum.h"
+#include "bgb_zumundo.h"
 #include "figstore.h"
 #include "figstore_internal.h"
+#include "forms.h"
 #include "host_test.h"
 
 namespace {
@@ -80,6 +82,36 @@ TEST_F(PaintBox, TheApplicationsLayerNumbers) {
     int16_t apl, layer;
   } cases[] = {{4, 4}, {5, 5}, {6, 6}, {3, 0}, {7, 0}, {0, 0}};
   for (const auto& c : cases) EXPECT_EQ(bgblsysAplNumToLayNum(c.apl), c.layer) << c.apl;
+}
+
+}  // namespace
+
+namespace {
+
+// The drawing's undo history forgotten: a figure made before the reset cannot be undone any more,
+// one made after it can.
+TEST_F(PaintBox, AnUndoResetForgetsTheHistory) {
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  auto line = [&](double y) {
+    B_CFormVctPt form;
+    form.kind = 16;
+    form.Add(tagRPT3{0, y, 0});
+    form.Add(tagRPT3{1000, y, 0});
+    B_FigNode* n = bobjCreate(zum->firstSheet, 16, 5, &form, 1);
+    burPartition();
+    return n;
+  };
+  B_FigNode* before = line(0);
+  ASSERT_NE(before, nullptr);
+  EXPECT_EQ(BGB_CZumUndo(zum).UndoReset(1), 1);
+  EXPECT_EQ(BLI_CNotePilot(zum).Undo(), 0);
+  EXPECT_EQ(bfigIsAlive(before), 1);
+  B_FigNode* after = line(500);
+  ASSERT_NE(after, nullptr);
+  EXPECT_EQ(BLI_CNotePilot(zum).Undo(), 1);
+  EXPECT_NE(bfigIsAlive(after), 1);
+  EXPECT_EQ(bfigIsAlive(before), 1);
+  EXPECT_EQ(BGB_CZumUndo(nullptr).UndoReset(1), 0);
 }
 
 }  // namespace
