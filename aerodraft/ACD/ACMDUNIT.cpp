@@ -91,7 +91,7 @@ void acmdUnitRememberSheet(const BGB_CSheet* sheet) {
   s_run->selZid = sheet && sheet->zum ? sheet->zum->zid : 0;
 }
 
-// Whether a figure may be registered: not a port figure nor a member's own piece; on a plan
+// Whether a figure may be registered: not a port figure nor one of a member's own figures; on a plan
 // (else 0x50098806, once); not on a locked layer; and, unless it comes with its placement group,
 // on a sheet of the selection sheet's scale.
 int acmdUnitSelFilter(B_FigNode* f, bool groupMember) {
