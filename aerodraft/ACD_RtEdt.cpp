@@ -38,7 +38,7 @@ int portBits(uint16_t family) {
 
 }  // namespace
 
-void acmdRtEdtOrderCandidates(std::vector<tagACD_RtEdt1_PickInfo>* list) {
+void acmdRtEdtOrderCandidates(ACD_RtEdt1_PickInfoList* list) {
   std::stable_sort(list->begin(), list->end(), [](const tagACD_RtEdt1_PickInfo& a, const tagACD_RtEdt1_PickInfo& b) {
     const int c = lfigCmpr1D(a.height, b.height);
     if (c != 0) return c > 0;

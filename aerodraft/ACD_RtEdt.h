@@ -12,6 +12,9 @@ struct tagACD_RtEdt1_PickInfo {
   B_FigNode* node = nullptr;
   double height = -1.7976931348623157e308;
 };
+// The candidates of a pick, in their order.
+using ACD_RtEdt1_PickInfoList = std::vector<tagACD_RtEdt1_PickInfo>;
+
 
 // The state of one reconnection, from the first pick to the join.
 struct tagACD_RtEdtState {
@@ -32,7 +35,7 @@ constexpr int16_t ACD_RTEDT_DUCT = 0, ACD_RTEDT_PIPE = 0x2000, ACD_RTEDT_REFR = 
 enum : int { ACD_RTEDT_BIT_DUCT = 1, ACD_RTEDT_BIT_PIPE = 2, ACD_RTEDT_BIT_REFR = 4 };
 
 // Orders candidates by descending height (the host's tolerance), equal heights the larger handle first.
-void acmdRtEdtOrderCandidates(std::vector<tagACD_RtEdt1_PickInfo>* list);
+void acmdRtEdtOrderCandidates(ACD_RtEdt1_PickInfoList* list);
 // Not an isometric member.
 bool acmdRtEdtIsJoinable(B_FigNode* node);
 // A component (equipment kind 0x50120 or 0x60120), not a member.

@@ -5,7 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "ventui.h"
+#include "ACC_DraftUi.h"
+#include "zco_unitbody.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ BOOL ACD_CCompDrawBody::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
   LimitCtlText(IDC_UNIT_BAR_FL, 6);
   m_guard = true;
-  if (AGB_sCSys.GetSekkeiMode() != 0) {
+  if (adftSekkeiMode() != 0) {
     // In design mode the unit keeps no level of its own.
     m_nFL = 0;
     ShowCtl(IDC_UNIT_BAR_FL, false);
@@ -76,30 +77,44 @@ BOOL ACD_CCompDrawBody::OnInitDialog() {
 bool ACD_CCompDrawBody::OnCtlNotify(int id, int code, intptr_t) {
   if (id != IDC_UNIT_BAR_FL || code != EN_CHANGE || m_guard) return false;
   m_nChanged = 1;
-  ReadFL();
+  acdUnitBarReadFL(this);
   return true;
 }
 
-void ACD_CCompDrawBody::InitFL(double unitFL) {
-  m_dUnitFL = unitFL;
-  m_nFL = acdUnitRoundFL(unitFL);
-  m_nChanged = 0;
-}
-
-void ACD_CCompDrawBody::RestoreFL(double unitFL, int remembered) {
-  m_dUnitFL = unitFL;
-  if (remembered != acdUnitRoundFL(unitFL)) {
-    m_nFL = remembered;
-    m_nChanged = 1;
-  } else {
-    m_nFL = int(std::trunc(unitFL));
-  }
-}
-
-int ACD_CCompDrawBody::ReadFL() {
-  int v = 0;
-  if (HasWindow() && flText(CtlText(IDC_UNIT_BAR_FL), &v)) m_nFL = v;
+int acdUnitBarInitFL(ACD_CCompDrawBody* bar, const ZCO_UnitBody& unit) {
+  if (!bar) return 0;
+  bar->m_dUnitFL = unit.level;
+  bar->m_nFL = acdUnitRoundFL(unit.level);
+  bar->m_nChanged = 0;
   return 1;
 }
 
-double ACD_CCompDrawBody::PlaceFL() const { return m_nFL == acdUnitRoundFL(m_dUnitFL) ? m_dUnitFL : double(m_nFL); }
+int acdUnitBarRestoreFL(ACD_CCompDrawBody* bar, const ZCO_UnitBody& unit, int remembered) {
+  if (!bar) return 0;
+  bar->m_dUnitFL = unit.level;
+  if (remembered != acdUnitRoundFL(unit.level)) {
+    bar->m_nFL = remembered;
+    bar->m_nChanged = 1;
+  } else {
+    bar->m_nFL = int(std::trunc(unit.level));
+  }
+  return 1;
+}
+
+int acdUnitBarFL(const ACD_CCompDrawBody* bar, int* out) {
+  if (!bar || !out) return 0;
+  *out = bar->m_nFL;
+  return 1;
+}
+
+int acdUnitBarReadFL(ACD_CCompDrawBody* bar) {
+  int v = 0;
+  if (bar && bar->HasWindow() && flText(bar->CtlText(IDC_UNIT_BAR_FL), &v)) bar->m_nFL = v;
+  return 1;
+}
+
+int acdUnitBarApplyFL(const ACD_CCompDrawBody* bar, ZCO_UnitBody* unit) {
+  if (!bar || !unit) return 0;
+  unit->level = bar->m_nFL == acdUnitRoundFL(bar->m_dUnitFL) ? bar->m_dUnitFL : double(bar->m_nFL);
+  return 1;
+}

@@ -21,22 +21,30 @@ enum : int {
 // A value rounded half away from zero.
 int acdUnitRoundFL(double fl);
 
+struct ZCO_UnitBody;
+class ACD_CCompDrawBody;
+
+// The FL operations of the bar on the unit being placed (its body, whose level is its FL):
+// a new unit: its own FL, its FL value that FL rounded; 1, 0 without a bar.
+int acdUnitBarInitFL(ACD_CCompDrawBody* bar, const ZCO_UnitBody& unit);
+// The same unit again: the remembered FL when it differs from the unit's own FL rounded (the bar
+// then counts as changed), else the unit's FL cut toward zero; 1, 0 without a bar.
+int acdUnitBarRestoreFL(ACD_CCompDrawBody* bar, const ZCO_UnitBody& unit, int remembered);
+// The bar's FL value into `out`; 1, 0 without a bar.
+int acdUnitBarFL(const ACD_CCompDrawBody* bar, int* out);
+// The edit's text taken when it is digits (a leading minus allowed) from -99999 to 999999;
+// otherwise the FL stays as it was. Always 1.
+int acdUnitBarReadFL(ACD_CCompDrawBody* bar);
+// The FL the unit is drawn at: its own FL while the bar's FL value is that FL rounded, else the
+// bar's value; it becomes the level of `unit`. 1, 0 without a bar or unit.
+int acdUnitBarApplyFL(const ACD_CCompDrawBody* bar, ZCO_UnitBody* unit);
+
 class ACD_CCompDrawBody : public ADL_CDialog {
  public:
   ACD_CCompDrawBody();
   int m_nFL = 0;          // the FL value
   int m_nChanged = 0;     // the FL was typed since it was last read
   double m_dUnitFL = 0;   // the unit's own FL
-
-  // A new unit: its own FL, rounded.
-  void InitFL(double unitFL);
-  // The same unit again: the remembered FL when it differs from the unit's own, rounded.
-  void RestoreFL(double unitFL, int remembered);
-  // The edit's text taken when it is digits (a leading minus allowed) from -99999 to 999999;
-  // otherwise the FL stays as it was. Always 1.
-  int ReadFL();
-  // The FL the unit is placed at: its own FL while the bar shows that FL rounded, else the bar's.
-  double PlaceFL() const;
 
  protected:
   BOOL OnInitDialog() override;

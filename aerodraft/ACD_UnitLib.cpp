@@ -10,6 +10,8 @@
 
 #include "cif_subset_sel.h"
 #include "framekit.h"
+#include "lfile.h"
+#include "lfile_subdir.h"
 #include "mfc/afxfile.h"
 #include "win32/win32.h"
 #include "zco_comp.h"
@@ -49,14 +51,8 @@ bool acdUnitPlainName(const char* name) {
 }
 
 int acmdUnitPrepareLibrary() {
-  const CString folder = acdUnitFolder();
-  if (!exists(folder) && !CreateDirectoryA(folder, nullptr)) {
-    // The common-data folder may lack "Other" too.
-    const std::string f = folder.str();
-    const std::string other = f.substr(0, f.size() - std::string("Unit\\").size());
-    CreateDirectoryA(other.c_str(), nullptr);
-    if (!CreateDirectoryA(folder, nullptr) && !exists(folder)) return 0;
-  }
+  // The common-data folder may lack "Other" too.
+  if (lfileCheckPath(acdUnitFolder()) != 1 && !lfileCreateSubDir(acdUnitFolder())) return 0;
   const CString second = acdUnitSecondMaster();
   if (!exists(second)) {
     // Made empty; a failure is passed over.

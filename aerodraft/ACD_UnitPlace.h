@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "ACD_UnitYoto.h"
+#include "mfc/afxstr.h"
 
 struct B_FigNode;
 struct BGB_CZum;
 struct ZGB_CShoki;
+class AIF_Unit_Sel;
 
 // The duct and pipe members among the figures that carry a usage.
 std::vector<B_FigNode*> acdUnitUsageMembers(const std::vector<B_FigNode*>& figures);
@@ -30,3 +32,23 @@ int acmdUnitReplaceKinds(const ZGB_CShoki* table, int row, const std::vector<B_F
 // Each member with a mapped usage takes the target row (rows not in use are left alone); with
 // `replaceKinds` the pipes then take the kinds of their new row. The number of members changed.
 int acdUnitApplyUsages(BGB_CZum* zum, const ACD_UnitYotoMap& map, const std::vector<B_FigNode*>& members, int replaceKinds);
+
+// The placement step's own operations (its state is the step's):
+// 1 while the drag objects (the placement bar and the list of drawings the layer message was
+// shown in) exist.
+int acmdUnitDragObjectsExist();
+// Builds the drag objects when they are missing: the bar without a window, at its kept place.
+void acmdUnitDragCreate();
+// Destroys them (the bar's window too).
+void acmdUnitDragFree();
+// The browser in placement mode: the chosen unit's code and body file; its usage map loaded from
+// the library beside that file. 1 chosen, 0 cancelled.
+int acmdUnitChoose(CString* code, CString* path);
+// The last placement taken back (its figures deleted, the usage dialog closed); the bar shown.
+void acmdUnitUndoPlacement();
+// The same without the bar; the placed members forgotten.
+void acmdUnitCancelPlacement();
+// The browser's selection state kept in the system settings, for the next browser.
+void acmdUnitSaveRegData(const AIF_Unit_Sel& browser);
+// The usage dialog's mapping applied to the placed members, the dialog closed, the bar shown.
+void acmdUnitApplyUsages();

@@ -81,7 +81,7 @@ bool acdUnitCodeRegistered(const CString& code) {
   return check.RegCodeCheck(acdUnitCompFile(), code, 1) != 0;
 }
 
-void acdUnitCollectUsages(const std::vector<B_FigNode*>& figures, ACD_UnitYotoMap* out) {
+void acmdUnitCollectUsages(const std::vector<B_FigNode*>& figures, ACD_UnitYotoMap* out) {
   out->clear();
   for (B_FigNode* f : figures) {
     if (bfigIsAlive(f) != 1) continue;

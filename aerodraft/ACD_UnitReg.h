@@ -30,7 +30,7 @@ bool acdUnitCodeRegistered(const CString& code);
 // The usages of the figures' duct and pipe members (the first member of a key wins): pipe usages
 // above 59 and duct usages above 19 are left out; a row not in use gives an empty name and
 // category 254.
-void acdUnitCollectUsages(const std::vector<B_FigNode*>& figures, ACD_UnitYotoMap* out);
+void acmdUnitCollectUsages(const std::vector<B_FigNode*>& figures, ACD_UnitYotoMap* out);
 // The unit's records: the classification "1" ("ユニット") and the unit record in the all-units
 // library with its usage rows, then the unit record in the target library; 1 done, 0 failed.
 int acmdUnitWriteRecords(const ACD_UnitRegRecord& rec);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framekit.h"
+#include "lschk_ank.h"
 
 namespace {
 
@@ -44,12 +45,6 @@ bool acdUnitNameIsBlank(const char* name) {
   return true;
 }
 
-bool acdUnitIsSingleByte(const char* text) {
-  for (const char* p = text ? text : ""; *p; ++p)
-    if (leadByte(static_cast<unsigned char>(*p))) return false;
-  return true;
-}
-
 int acdUnitMessage(uint32_t code, const char* insert, const char* second) {
   const char* inserts[] = {insert, second, nullptr};
   if (!bmsgSet(adftMsg(code), 4, insert ? inserts : nullptr, 0)) return 0;
@@ -83,7 +78,7 @@ void ACD_UnitStd::OnOK() {
     SetFocusCtl(IDC_UNIT_STD_NAME);
     return;
   }
-  if (m_strCode.IsEmpty() || !acdUnitIsSingleByte(m_strCode)) {
+  if (m_strCode.IsEmpty() || !lschkANK(m_strCode)) {
     acdUnitMessage(0x50098805);
     SetFocusCtl(IDC_UNIT_STD_CODE);
     return;

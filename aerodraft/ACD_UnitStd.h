@@ -17,8 +17,6 @@ enum : int {
 
 // A name made only of blanks and full-width blanks is empty.
 bool acdUnitNameIsBlank(const char* name);
-// Every character of the text is a single-byte one.
-bool acdUnitIsSingleByte(const char* text);
 
 class ACD_UnitStd : public ADL_CDialog {
  public:

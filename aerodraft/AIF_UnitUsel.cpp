@@ -2,6 +2,7 @@
 #include "AIF_UnitUsel.h"
 
 #include <cctype>
+#include <cstdio>
 #include <string>
 
 #include "ACD_UnitLib.h"
@@ -9,6 +10,8 @@
 #include "cif_subset_sel.h"
 #include "cif_winrect.h"
 #include "framekit.h"
+#include "lfile.h"
+#include "ventui.h"
 
 namespace {
 
@@ -97,7 +100,10 @@ const WINRECT* aifUnitSelLayoutMap(int* count) {
 }
 
 AIF_Unit_Sel::AIF_Unit_Sel(HWND parent, int showPlacementMethod)
-    : ADL_CDialog(ADFT_MODULE_NAME, 0, &kTemplate, parent), m_strCaption("ユニット配置"), m_showMethod(showPlacementMethod) {}
+    : ADL_CDialog(ADFT_MODULE_NAME, 0, &kTemplate, parent), m_strCaption("ユニット配置"), m_showMethod(showPlacementMethod) {
+  // The unit browser's own selection state; a text that is not one keeps the defaults.
+  m_RegData.Load(AGB_sCSys.unitRegData);
+}
 
 BOOL AIF_Unit_Sel::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
@@ -126,7 +132,7 @@ std::vector<std::pair<std::string, std::string>> AIF_Unit_Sel::QuerySubCompName(
   return hits;
 }
 
-void AIF_Unit_Sel::find() {
+void AIF_Unit_Sel::OnButtonFind() {
   if (ComboCount(IDC_UNIT_SEL_LIBRARY) == 0) {
     ::MessageBoxA(GetSafeHwnd(), "検索対象のライブラリが存在しません。", "部品配置", MB_OK);
     return;
@@ -144,25 +150,20 @@ AIF_Unit_Sel_Set::AIF_Unit_Sel_Set(HWND parent) : ADL_CDialog(ADFT_MODULE_NAME, 
 
 BOOL AIF_Unit_Sel_Set::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
-  if (m_nNamePlace >= 0 && m_nNamePlace <= 2) CheckRadio(201, 203, 201 + m_nNamePlace);
-  if (m_nOrder >= 0 && m_nOrder <= 2) CheckRadio(204, 206, 204 + m_nOrder);
-  if (m_nSize >= 0 && m_nSize <= 2) CheckRadio(207, 209, 207 + m_nSize);
+  ShowValue(GetSafeHwnd(), 201, m_nNamePlace);
+  ShowValue(GetSafeHwnd(), 204, m_nOrder);
+  ShowValue(GetSafeHwnd(), 207, m_nSize);
   return TRUE;
 }
 
 void AIF_Unit_Sel_Set::OnOK() {
-  auto chosen = [&](int first, int keep) {
-    for (int i = 0; i < 3; ++i)
-      if (IsCtlChecked(first + i)) return i;
-    return keep;
-  };
-  m_nNamePlace = chosen(201, m_nNamePlace);
-  m_nOrder = chosen(204, m_nOrder);
-  m_nSize = chosen(207, m_nSize);
+  m_nNamePlace = ChosenValue(GetSafeHwnd(), 201, m_nNamePlace);
+  m_nOrder = ChosenValue(GetSafeHwnd(), 204, m_nOrder);
+  m_nSize = ChosenValue(GetSafeHwnd(), 207, m_nSize);
   EndDialog(IDOK);
 }
 
-void AIF_Unit_Sel::displaySettings() {
+void AIF_Unit_Sel::OnButtonSelSet() {
   AIF_Unit_Sel_Set dlg(GetSafeHwnd());
   dlg.m_nNamePlace = m_nNamePlace;
   dlg.m_nOrder = m_nOrder;
@@ -186,16 +187,20 @@ int AIF_Unit_Sel::GetHaitiMode(int& chosen) const {
 }
 
 bool AIF_Unit_Sel::OnCtlNotify(int id, int code, intptr_t arg) {
+  if (id == IDC_UNIT_SEL_LIBRARY && code == CBN_SELCHANGE) {
+    OnSelchangeComboUnitSel();
+    return true;
+  }
   if (id == 1019 && code == CBN_SELCHANGE) {
     m_nHaitiCombo = ComboGetCurSel(1019) < 0 ? 0 : ComboGetCurSel(1019);
     return true;
   }
   if (code == BN_CLICKED && id == IDC_UNIT_SEL_FIND) {
-    find();
+    OnButtonFind();
     return true;
   }
   if (code == BN_CLICKED && id == IDC_UNIT_SEL_SETTINGS) {
-    displaySettings();
+    OnButtonSelSet();
     return true;
   }
   // A hit chosen in the list is taken from the library it was found in.
@@ -229,7 +234,25 @@ void AIF_Unit_Sel::fillLibraries() {
   ComboReset(IDC_UNIT_SEL_LIBRARY);
   CIF_SUBMANAccess list(acdUnitControlMaster(), 0, ACD_UNIT_KEY);
   for (int r = list.GetFirst(27, 0, 1); r == 0; r = list.GetNext(1)) ComboAdd(IDC_UNIT_SEL_LIBRARY, list.m_strCode.str());
-  if (ComboCount(IDC_UNIT_SEL_LIBRARY) > 0) ComboSetCurSel(IDC_UNIT_SEL_LIBRARY, 0);
+  // The library of the selection state when it is listed, else the first.
+  const int kept = ComboFindExact(IDC_UNIT_SEL_LIBRARY, m_RegData.deskCode);
+  if (ComboCount(IDC_UNIT_SEL_LIBRARY) > 0) ComboSetCurSel(IDC_UNIT_SEL_LIBRARY, kept >= 0 ? kept : 0);
+}
+
+void AIF_Unit_Sel::OnSelchangeComboUnitSel() {
+  const int sel = ComboGetCurSel(IDC_UNIT_SEL_LIBRARY);
+  if (sel < 0) return;
+  const std::string code = ComboItemText(IDC_UNIT_SEL_LIBRARY, sel);
+  std::snprintf(m_RegData.deskCode, sizeof m_RegData.deskCode, "%s", code.c_str());
+}
+
+int AIF_Unit_Sel::ChkCompFile(const char* path) {
+  if (!path || !*path) return 0;
+  std::string p(path);
+  const size_t slash = p.find_last_of("\\/");
+  const size_t dot = p.find_last_of('.');
+  if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) p.erase(dot);
+  return lfileCheckPath((p + ".NCP").c_str()) == 0 ? 1 : 0;
 }
 
 void AIF_Unit_Sel::OnOK() {

@@ -8,6 +8,8 @@
 
 #include "ACC_DraftProfile.h"
 #include "adl_dialog.h"
+#include "cif_subset_sel.h"
+#include "cif_subset_selset.h"
 
 constexpr int AIF_UNIT_SEL_TEMPLATE = 4408;
 enum : int {
@@ -27,10 +29,9 @@ enum : int {
 // and the button size (207 large, 208 middle, 209 small), as 0-based indices; -1 before the caller
 // sets them.
 constexpr int AIF_UNIT_SEL_SET_TEMPLATE = 4414;
-class AIF_Unit_Sel_Set : public ADL_CDialog {
+class AIF_Unit_Sel_Set : public ADL_CDialog, public CIF_Subset_Sel_Set {
  public:
   explicit AIF_Unit_Sel_Set(HWND parent);
-  int m_nNamePlace = -1, m_nOrder = -1, m_nSize = -1;
 
  protected:
   BOOL OnInitDialog() override;
@@ -62,6 +63,13 @@ class AIF_Unit_Sel : public ADL_CDialog {
   // settings asked for: whether the name place, the order and the button size changed.
   int m_nNamePlace = 0, m_nOrder = 0, m_nSize = 0;
   bool m_updated[3] = {false, false, false};
+  // The selection state: the library the browser opens on (loaded from the unit selection text
+  // of the system settings when built; acmdUnitSaveRegData stores it back).
+  CIF_SUBSET_REGDATA m_RegData;
+
+  // 1 when the component file beside a library file (its drive, folder and base name with
+  // ".NCP") exists, else 0.
+  static int ChkCompFile(const char* path);
 
  protected:
   BOOL OnInitDialog() override;
@@ -81,8 +89,12 @@ class AIF_Unit_Sel : public ADL_CDialog {
 
  private:
   void fillLibraries();
-  void find();
-  void displaySettings();
+  // "検索" (1015): the units whose names match, from every library of the combo.
+  void OnButtonFind();
+  // "表示設定" (501): the display settings dialog over the three display values.
+  void OnButtonSelSet();
+  // Another library chosen in combo 301: it becomes the selection state's library.
+  void OnSelchangeComboUnitSel();
   int m_nHaitiMode = -1;   // the mode a command chose, -1 none
   int m_nHaitiCombo = 0;   // the placement-method combo's index
   std::vector<std::pair<std::string, std::string>> m_hits;

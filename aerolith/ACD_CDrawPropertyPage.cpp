@@ -1,6 +1,7 @@
 // The drawing-settings page base and the spin helpers of its edit boxes (see
 // ACD_CDrawPropertyPage.h).
 #include "ACD_CDrawPropertyPage.h"
+#include "bgbl_aplnum.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -267,7 +268,7 @@ bool acdFillLayerList(ADL_CDialog* page, int id, BGB_CZum* zum, int32_t number) 
   if (!page) return false;
   BIF_CLayerComboBox box;
   if (!box.Attach(page->CtlHwnd(id))) return false;
-  box.Init(1, zum, number, int32_t(BGB_sCSys.curEquip) - 1);
+  box.Init(1, zum, number, int32_t(bgblsysAplNumToLayNum(BGB_sCSys.curEquip)) - 1);
   return number >= 0 && box.GetCurLayer() == number;
 }
 

@@ -22,6 +22,10 @@
 #include "ACD_DM00.h"
 #include "AcmdModeSwitch.h"
 #include "aclb_aifyotodlg.h"
+#include "adl_dpi.h"
+#include "aif_yotoswap.h"
+#include "bgb_zumundo.h"
+#include "bgbl_aplnum.h"
 #include "framekit.h"
 #include "syskit.h"
 #include "ventui.h"
@@ -97,7 +101,7 @@ INT_PTR ACD_CDrawSheet::DoModal() {
   m_sleb->SetWorking(&working);
   m_hide->SetWorking(&working);
   m_insert->SetWorking(zgbInsertBlock(&working));
-  m_steel->SetWorking(&working);
+  m_steel->SetWorking(zgbSteel(&working));
   m_kiban->SetWorking(&working);
   // For the other application the equipment-number page shows that application's layer.
   if (otherApp)
@@ -105,7 +109,7 @@ INT_PTR ACD_CDrawSheet::DoModal() {
       zgbKiban(&working)->SetLayerFlag(zgbKiban(other)->GetLayerFlag());
       zgbKiban(&working)->SetKibanLayer(zgbKiban(other)->GetKibanLayer());
     }
-  m_foundation->SetWorking(&working);
+  m_foundation->SetWorking(zgbFoundation(&working));
   m_bat->SetWorking(&working);
   m_kanro->SetWorking(zgbKanroEdit(&working));
   m_bziScale->SetWorking(&working.general, working.scaleRows);
@@ -124,11 +128,16 @@ INT_PTR ACD_CDrawSheet::DoModal() {
 BOOL ACD_CDrawSheet::OnInitDialog() {
   BDL_CPropertySheet::OnInitDialog();
   if (!GetTabControl() || !GetActivePage()) return TRUE;
-  m_group.Create(WC_BUTTONA, "作図モード（ユーザごとの設定）", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, RECT{7, 5, 237, 43}, this,
+  // Sizes in pixels at 96 dots per inch, scaled to the screen.
+  auto at = [](int x, int y, int w, int h) {
+    const int l = ADL_CDPI::ScaleX(x), t = ADL_CDPI::ScaleY(y);
+    return RECT{l, t, l + ADL_CDPI::ScaleX(w), t + ADL_CDPI::ScaleY(h)};
+  };
+  m_group.Create(WC_BUTTONA, "作図モード（ユーザごとの設定）", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, at(7, 5, 230, 38), this,
                  IDC_DRAWSHEET_MODE_GROUP);
   m_construction.Create(WC_BUTTONA, "施工作図", WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_AUTORADIOBUTTON,
-                        RECT{27, 20, 107, 35}, this, IDC_DRAWSHEET_CONSTRUCTION);
-  m_design.Create(WC_BUTTONA, "設計作図", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTORADIOBUTTON, RECT{127, 20, 207, 35},
+                        at(27, 20, 80, 15), this, IDC_DRAWSHEET_CONSTRUCTION);
+  m_design.Create(WC_BUTTONA, "設計作図", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTORADIOBUTTON, at(127, 20, 80, 15),
                   this, IDC_DRAWSHEET_DESIGN);
   (designMode == 1 ? m_design : m_construction).SendMessage(BM_SETCHECK, BST_CHECKED, 0);
   if (!designRadiosEnabled) {
@@ -216,14 +225,15 @@ ZGB_CShoki* acdOtherAppShoki(BGB_CZum* zum) {
   return other ? &other->shoki : nullptr;
 }
 
-void acdWriteBackShoki(BGB_CZum* zum, const ZGB_CShoki& record) {
-  if (ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(zum)) *shoki = record;
+void acdWriteBackShoki(BGB_CZum* zum, const ZGB_CShoki& record, const AIF_CShokiYotoSwap* swap) {
+  if (!zum) return;
+  ZGB_sCSys.SetShoki(record, zum);
+  if (swap && swap->IsRegist()) BGB_CZumUndo(zum).UndoReset(1);
 }
 
 int acdDrawSheetLastPage() { return s_lastPage; }
 
 int acdOpenDrawSheet(int startPage, int useSwap, int otherSwitch, int16_t aplNum, CWnd* parent) {
-  (void)useSwap;
   const int start = startPage == -1 ? s_lastPage : startPage;
   auto sheet = std::make_unique<ACD_CDrawSheet>(kCaption, parent, static_cast<UINT>(start));
   sheet->designMode = static_cast<uint8_t>(AGB_sCSys.GetSekkeiMode() ? 1 : 0);
@@ -231,6 +241,9 @@ int acdOpenDrawSheet(int startPage, int useSwap, int otherSwitch, int16_t aplNum
   BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
   if (!zum) return IDCANCEL;
   sheet->otherApp = start == ACD_DRAWSHEET_PAGE_KIBAN && otherSwitch && aplNum != BGB_sCSys.curEquip;
+  // The usage re-orderings of the usage settings dialog, for the sorting of the drawing's members.
+  AIF_CShokiYotoSwap swap;
+  if (useSwap) sheet->swap = &swap;
   const uint8_t modeBefore = sheet->designMode;
   // The current application's equipment-number layer, kept while the page edits the other's.
   const ZGB_CKiban* own = zgbKiban(ZGB_sCSys.GetShoki(zum));
@@ -246,12 +259,13 @@ int acdOpenDrawSheet(int startPage, int useSwap, int otherSwitch, int16_t aplNum
   }
   if (startPage == -1 && sheet->pageIndex >= 0) s_lastPage = sheet->pageIndex;
   acdApplyDrawSettingToDMeasure(sheet->working);
-  if (sheet->someApplied) {
+  // Nothing is written back when the members cannot follow their usage rows.
+  if (sheet->someApplied && aclbAifYotoSorting(zum, &swap)) {
     if (sheet->designMode != modeBefore) {
       AGB_sCSys.SetSekkeiMode(sheet->designMode);
       acmdAdjustSupplySizes();
     }
-    acdWriteBackShoki(zum, sheet->working);
+    acdWriteBackShoki(zum, sheet->working, &swap);
     if (sheet->otherApp)
       if (ZGB_CShoki* other = acdOtherAppShoki(zum)) {
         zgbKiban(other)->SetLayerFlag(editedFlag);

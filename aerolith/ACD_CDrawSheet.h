@@ -24,6 +24,7 @@ class ACD_CKanroEditPage;
 class ACD_CRootPage;
 class ACD_CSlebPage;
 class ACD_CSonotaPage;
+class AIF_CShokiYotoSwap;
 
 // Tab indexes of the pages that other commands open the sheet at.
 constexpr int ACD_DRAWSHEET_PAGE_ROOT = 0;
@@ -62,7 +63,7 @@ class ACD_CDrawSheet : public BDL_CPropertySheet {
   int16_t zid = 0;                      // the drawing the sheet edits
   uint8_t designMode = 0;               // 0 construction drawing, 1 design drawing
   uint8_t designRadiosEnabled = 0;
-  void* swap = nullptr;                 // the usage-swap record, or none
+  AIF_CShokiYotoSwap* swap = nullptr;   // the usage-swap record, or none
   int32_t pageIndex = 0;                // the start page; the active page when the sheet closed
   int32_t someApplied = 0;              // a page was applied (OK or Apply)
   int32_t otherApp = 0;                 // the equipment-number page edits the other application
@@ -109,5 +110,6 @@ void acdApplyDrawSettingToDMeasure(const ZGB_CShoki& record);
 // The settings record of the other application of a drawing (the sanitary one while air
 // conditioning is current, and the other way round); null for no drawing.
 ZGB_CShoki* acdOtherAppShoki(BGB_CZum* zum);
-// The drawing's settings record becomes `record` and the drawing is marked changed.
-void acdWriteBackShoki(BGB_CZum* zum, const ZGB_CShoki& record);
+// The drawing's settings record becomes `record` and the drawing is marked changed; when the
+// usage rows changed places (`swap` registered some), the drawing's undo history is reset.
+void acdWriteBackShoki(BGB_CZum* zum, const ZGB_CShoki& record, const AIF_CShokiYotoSwap* swap = nullptr);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ACD_CDrawSheet.h"
+#include "aif_yotoswap.h"
 #include "bfiledlg.h"
 #include "codekit.h"
 #include "framekit.h"
@@ -116,6 +117,8 @@ void ACD_CFilePage::onApplyRule() {
   const std::string what = mode == 1 ? "作図規則ﾌｧｲﾙ\n" + path + "\n" : std::string("Kovo初期値");
   if (message(ACD_MSG_FILE_CONFIRM, what.c_str()) != IDYES) return;
   if (!sheet) return;
+  // The rule's usage rows replace the sheet's: re-orderings collected so far no longer apply.
+  if (sheet->swap) sheet->swap->Init();
   auto scratch = std::make_unique<ZGB_CShoki>(sheet->working);
   char buf[ZFL_HYOJUN_PATH] = {};
   std::snprintf(buf, sizeof buf, "%s", path.c_str());

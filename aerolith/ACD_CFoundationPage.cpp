@@ -1,13 +1,12 @@
 // The foundation page and the rows it shares with the steel page (see ACD_CFoundationPage.h).
 #include "ACD_CFoundationPage.h"
 
-#include <cstdio>
 #include <iterator>
-#include <string>
 
 #include "ACD_CDrawSheet.h"
 #include "bgb_layertable.h"
 #include "codekit.h"
+#include "bgb_iflayer.h"
 #include "figstore.h"
 #include "framekit.h"
 
@@ -34,43 +33,101 @@ const ADL_CtlDef kControls[] = {
 const ADL_DlgTemplate kTemplate{ACD_FOUNDATIONPAGE_TEMPLATE, "基礎・防振架台", 359, 201, "ＭＳ Ｐゴシック", 10, kControls,
                                 static_cast<int>(std::size(kControls))};
 
-// The custom entries of the colour and width lists, and the paint list's "no paint".
+// The custom entries of the colour and width lists.
 constexpr uintptr_t kCustom = 0xFFFFFFFFu;
-constexpr uintptr_t kNoPaint = 0xFFFFFFFFu;
 constexpr uint32_t kInitialPaint[3] = {0xB54A4A, 0xAAAAAA, 0x6895C1};
 
-std::string rgbText(uint32_t rgb) {
-  char b[16];
-  std::snprintf(b, sizeof b, "#%06X", rgb & 0xFFFFFFu);
-  return b;
+// The drawing the sheet edits.
+BGB_CZum* sheetZum(const ACD_CDrawPropertyPage* page) {
+  return bgbZidToPtr(page->sheet ? page->sheet->zid : BGB_sCSys.curZid);
 }
 
-// Selects the item of a list whose data is `data`; false when none has it.
 }  // namespace
 
 ACD_CFigStylePage::ACD_CFigStylePage(const ADL_DlgTemplate* tmpl, int rows) : ACD_CDrawPropertyPage(tmpl), m_rows(rows) {}
 
 ACD_CFoundationPage::ACD_CFoundationPage() : ACD_CFigStylePage(&kTemplate, 3) {}
 
-int32_t ACD_CFigStylePage::rowLayer(int k) const {
-  const ZGB_CFigStyle* s = m_whole ? styleOf(m_whole, k) : nullptr;
-  return s ? s->layer : 0;
+uint32_t ACD_CFoundationPage::initialPaint(int k) const { return k >= 0 && k < 3 ? kInitialPaint[k] : kInitialPaint[0]; }
+
+ACD_FigStyle ACD_CFoundationPage::KindValues(int k) const {
+  ACD_FigStyle v;
+  if (!m_block) return v;
+  const ZGB_CFoundation& b = *m_block;
+  switch (static_cast<ZGB_FoundationKind>(k)) {
+    case ZGB_FoundationKind::Foundation:
+      v = {b.GetFoundationColor(0), b.GetFoundationColorFlag(), b.GetFoundationLineWidth(0), b.GetFoundationLineWidthFlag(),
+           b.GetFoundationLayer(), b.GetFoundationPaintFlg(), b.GetFoundationPaintRGB(), b.GetFoundationEffect()};
+      break;
+    case ZGB_FoundationKind::BousinKadai:
+      v = {b.GetBousinKadaiColor(0), b.GetBousinKadaiColorFlag(), b.GetBousinKadaiLineWidth(0),
+           b.GetBousinKadaiLineWidthFlag(), b.GetBousinKadaiLayer(), b.GetBousinKadaiPaintFlg(),
+           b.GetBousinKadaiPaintRGB(), b.GetBousinKadaiEffect()};
+      break;
+    case ZGB_FoundationKind::MainteSpc:
+      v = {b.GetMainteSpcColor(0), b.GetMainteSpcColorFlag(), b.GetMainteSpcLineWidth(0), b.GetMainteSpcLineWidthFlag(),
+           b.GetMainteSpcLayer(), b.GetMainteSpcPaintFlg(), b.GetMainteSpcPaintRGB(), b.GetMainteSpcEffect()};
+      break;
+  }
+  return v;
 }
 
-ZGB_CFigStyle* ACD_CFoundationPage::styleOf(ZGB_CShoki* record, int k) const {
-  ZGB_CFoundation* f = zgbFoundation(record);
-  return f && k >= 0 && k < 3 ? &f->kinds[k] : nullptr;
+void ACD_CFoundationPage::StoreKind(int k, const ACD_FigStyle& v) {
+  if (!m_block) return;
+  ZGB_CFoundation& b = *m_block;
+  switch (static_cast<ZGB_FoundationKind>(k)) {
+    case ZGB_FoundationKind::Foundation:
+      b.SetFoundationColor(v.color);
+      b.SetFoundationColorFlag(v.colorFlag);
+      b.SetFoundationLineWidth(v.lineWidth);
+      b.SetFoundationLineWidthFlag(v.widthFlag);
+      b.SetFoundationLayer(v.layer);
+      b.SetFoundationPaintFlg(v.paintFlg);
+      b.SetFoundationPaintRGB(v.paintRGB);
+      b.SetFoundationEffect(v.effect);
+      break;
+    case ZGB_FoundationKind::BousinKadai:
+      b.SetBousinKadaiColor(v.color);
+      b.SetBousinKadaiColorFlag(v.colorFlag);
+      b.SetBousinKadaiLineWidth(v.lineWidth);
+      b.SetBousinKadaiLineWidthFlag(v.widthFlag);
+      b.SetBousinKadaiLayer(v.layer);
+      b.SetBousinKadaiPaintFlg(v.paintFlg);
+      b.SetBousinKadaiPaintRGB(v.paintRGB);
+      b.SetBousinKadaiEffect(v.effect);
+      break;
+    case ZGB_FoundationKind::MainteSpc:
+      b.SetMainteSpcColor(v.color);
+      b.SetMainteSpcColorFlag(v.colorFlag);
+      b.SetMainteSpcLineWidth(v.lineWidth);
+      b.SetMainteSpcLineWidthFlag(v.widthFlag);
+      b.SetMainteSpcLayer(v.layer);
+      b.SetMainteSpcPaintFlg(v.paintFlg);
+      b.SetMainteSpcPaintRGB(v.paintRGB);
+      b.SetMainteSpcEffect(v.effect);
+      break;
+  }
+}
+
+bool ACD_CFoundationPage::TakeBlock(ZGB_CShoki* record) {
+  const ZGB_CFoundation* from = zgbFoundation(record);
+  if (!m_block || !from) return false;
+  if (from != m_block) *m_block = *from;
+  return true;
 }
 
 BOOL ACD_CFigStylePage::OnInitDialog() {
   ACD_CDrawPropertyPage::OnInitDialog();
+  for (int k = 0; k < m_rows; ++k) {
+    m_paint[k] = AIF_CPaintColorComboBox(initialPaint(k));
+    m_paint[k].Attach(CtlHwnd(IDC_FIGSTYLE_PAINT + k));
+  }
   if (sheet) LoadSettings(&sheet->working);
   return TRUE;
 }
 
-void ACD_CFigStylePage::showRow(int k, const ZGB_CFigStyle& s) {
-  const int colour = IDC_FIGSTYLE_COLOR + k, width = IDC_FIGSTYLE_WIDTH + k, paint = IDC_FIGSTYLE_PAINT + k,
-            layer = IDC_FIGSTYLE_LAYER + k;
+void ACD_CFigStylePage::showRow(int k, const ACD_FigStyle& s) {
+  const int colour = IDC_FIGSTYLE_COLOR + k, width = IDC_FIGSTYLE_WIDTH + k, layer = IDC_FIGSTYLE_LAYER + k;
   acdFillColorListByLayer(this, colour, s.color);
   ComboInsert(colour, 0, " 設定色", kCustom);
   if (s.colorFlag == 1 || !acdSelectListData(this, colour, s.color)) ComboSetCurSel(colour, 0);
@@ -78,83 +135,82 @@ void ACD_CFigStylePage::showRow(int k, const ZGB_CFigStyle& s) {
   ComboInsert(width, 0, " 設定線幅", kCustom);
   if (s.widthFlag == 1 || !acdSelectListData(this, width, static_cast<uintptr_t>(static_cast<uint32_t>(s.lineWidth))))
     ComboSetCurSel(width, 0);
-  ComboReset(paint);
-  ComboAdd(paint, "なし", kNoPaint);
-  const uint32_t initial = m_rows == 3 ? kInitialPaint[k] : kInitialPaint[0];
-  ComboAdd(paint, rgbText(initial), initial);
-  if (s.paintRGB != initial) ComboAdd(paint, rgbText(s.paintRGB), s.paintRGB);
-  if (s.paintFlg != 1 || !acdSelectListData(this, paint, s.paintRGB)) ComboSetCurSel(paint, 0);
   // The layers of the sheet's drawing.
-  acdFillLayerList(this, layer, bgbZidToPtr(sheet ? sheet->zid : BGB_sCSys.curZid), s.layer);
-  showSamples(k, s.layer);
+  m_layer[k] = s.layer;
+  acdFillLayerList(this, layer, sheetZum(this), s.layer);
+  showSamples(k);
+  B_FigAttrPaint paint;
+  paint.flags = s.paintFlg == 1 ? uint32_t(BFIG_PAINT_PEN) : 0u;
+  paint.penColor = s.paintRGB;
+  paint.pattern = s.effect;
+  m_paint[k].SetPaint(paint);
 }
 
-void ACD_CFigStylePage::showSamples(int k, int32_t storedLayer) {
-  // The layer chosen in the row (the stored one while the list shows none) is the lists'
-  // by-layer reference.
-  uint32_t v = 0;
-  const int32_t layer = acdListValue(this, IDC_FIGSTYLE_LAYER + k, &v) ? static_cast<int32_t>(v) : storedLayer;
-  BGB_CZum* zum = bgbZidToPtr(sheet ? sheet->zid : BGB_sCSys.curZid);
-  acdShowListSamples(this, IDC_FIGSTYLE_COLOR + k, IDC_FIGSTYLE_WIDTH + k, zum, layer, static_cast<uint32_t>(kCustom));
+void ACD_CFigStylePage::showSamples(int k) {
+  // The page's layer of the row is the lists' by-layer reference.
+  acdShowListSamples(this, IDC_FIGSTYLE_COLOR + k, IDC_FIGSTYLE_WIDTH + k, sheetZum(this), m_layer[k],
+                     static_cast<uint32_t>(kCustom));
 }
 
 void ACD_CFigStylePage::LoadSettings(ZGB_CShoki* record) {
-  if (!record || !m_whole || !HasWindow()) return;
-  for (int k = 0; k < m_rows; ++k) {
-    ZGB_CFigStyle* to = styleOf(m_whole, k);
-    const ZGB_CFigStyle* from = styleOf(record, k);
-    if (!to || !from) continue;
-    if (to != from) *to = *from;
-    showRow(k, *to);
-  }
+  if (!record || !HasWindow() || !TakeBlock(record)) return;
+  for (int k = 0; k < m_rows; ++k) showRow(k, KindValues(k));
   UpdateData(FALSE);
 }
 
 int ACD_CFigStylePage::StoreSettings() {
-  if (!m_whole || !HasWindow()) return 1;
+  if (!HasWindow()) return 1;
   if (!UpdateData(TRUE)) return 0;
-  BGB_CZum* zum = bgbZidToPtr(sheet ? sheet->zid : BGB_sCSys.curZid);
-  const BGB_CLayerTable table = BGB_CZumLayer(zum).GetLayerTable();
-  // The chosen layer of a row, when the drawing defines it.
+  BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
+  // The chosen layer of a row, when it is one the current drawing defines.
   auto layerOf = [&](int k, int32_t* out) {
     uint32_t v = 0;
     if (!acdListValue(this, IDC_FIGSTYLE_LAYER + k, &v)) return false;
-    for (const BGB_LayerEntry& e : table.layers)
-      if (e.number == static_cast<int32_t>(v) && !e.name.empty()) {
-        *out = e.number;
-        return true;
-      }
-    return false;
+    BGB_CIfLayer layer;
+    layer.SetEntity(zum, static_cast<int32_t>(v));
+    if (layer.IsUndefined()) return false;
+    *out = layer.GetNumber();
+    return true;
   };
   for (int k = 0; k < m_rows; ++k) {
-    ZGB_CFigStyle* s = styleOf(m_whole, k);
-    if (!s) continue;
+    ACD_FigStyle s = KindValues(k);
     int32_t layer = 0;
     if (layerFirst() && !layerOf(k, &layer)) return 0;
     uint32_t v = 0;
     if (acdListValue(this, IDC_FIGSTYLE_COLOR + k, &v)) {
-      if (v == kCustom) s->colorFlag = 1;
-      else s->color = v, s->colorFlag = 0;
+      if (v == kCustom) s.colorFlag = 1;
+      else s.color = v, s.colorFlag = 0;
     }
     if (acdListValue(this, IDC_FIGSTYLE_WIDTH + k, &v)) {
-      if (v == kCustom) s->widthFlag = 1;
-      else s->lineWidth = static_cast<int32_t>(v), s->widthFlag = 0;
+      if (v == kCustom) s.widthFlag = 1;
+      else s.lineWidth = static_cast<int32_t>(v), s.widthFlag = 0;
     }
-    if (!layerFirst() && !layerOf(k, &layer)) return 0;
-    s->layer = layer;
-    if (acdListValue(this, IDC_FIGSTYLE_PAINT + k, &v)) {
-      if (v == kNoPaint) s->paintFlg = 0;
-      else s->paintFlg = 1, s->paintRGB = v;
+    if (!layerFirst() && !layerOf(k, &layer)) {
+      // The colour and width of this kind stay stored, as everything of the kinds before it.
+      StoreKind(k, s);
+      return 0;
     }
+    s.layer = layer;
+    m_layer[k] = layer;
+    B_FigAttrPaint paint;
+    m_paint[k].GetPaint(&paint);
+    s.paintFlg = static_cast<uint8_t>(paint.flags & BFIG_PAINT_PEN);
+    s.paintRGB = paint.penColor;
+    s.effect = paint.pattern;
+    StoreKind(k, s);
   }
   return 1;
 }
 
 bool ACD_CFigStylePage::OnCtlNotify(int id, int code, intptr_t arg) {
   if (code == CBN_SELCHANGE) {
-    // A colour or layer chosen redraws the row's samples.
-    for (int k = 0; k < m_rows; ++k)
-      if (id == IDC_FIGSTYLE_COLOR + k || id == IDC_FIGSTYLE_LAYER + k) showSamples(k, rowLayer(k));
+    for (int k = 0; k < m_rows; ++k) {
+      // A layer chosen becomes the row's by-layer reference.
+      uint32_t v = 0;
+      if (id == IDC_FIGSTYLE_LAYER + k && acdListValue(this, id, &v)) m_layer[k] = static_cast<int32_t>(v);
+      // A colour or layer chosen redraws the row's samples.
+      if (id == IDC_FIGSTYLE_COLOR + k || id == IDC_FIGSTYLE_LAYER + k) showSamples(k);
+    }
     SetModified(TRUE);
     return true;
   }
@@ -162,7 +218,9 @@ bool ACD_CFigStylePage::OnCtlNotify(int id, int code, intptr_t arg) {
   if (code == BN_CLICKED && id >= IDC_FIGSTYLE_LAYER_BUTTON && id < IDC_FIGSTYLE_LAYER_BUTTON + m_rows) {
     const int k = id - IDC_FIGSTYLE_LAYER_BUTTON;
     if (acdChooseLayer(this, IDC_FIGSTYLE_LAYER + k)) {
-      showSamples(k, rowLayer(k));
+      uint32_t v = 0;
+      if (acdListValue(this, IDC_FIGSTYLE_LAYER + k, &v)) m_layer[k] = static_cast<int32_t>(v);
+      showSamples(k);
       SetModified(TRUE);
     }
     return true;

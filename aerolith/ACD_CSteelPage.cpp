@@ -22,7 +22,37 @@ const ADL_DlgTemplate kTemplate{ACD_STEELPAGE_TEMPLATE, "鋼材", 301, 201, "Ｍ
 
 ACD_CSteelPage::ACD_CSteelPage() : ACD_CFigStylePage(&kTemplate, 1) {}
 
-ZGB_CFigStyle* ACD_CSteelPage::styleOf(ZGB_CShoki* record, int) const {
-  ZGB_CSteel* s = zgbSteel(record);
-  return s ? &s->style : nullptr;
+ACD_FigStyle ACD_CSteelPage::KindValues(int) const {
+  ACD_FigStyle v;
+  if (!m_block) return v;
+  const ZGB_CSteel& b = *m_block;
+  v.color = b.GetColor(0);
+  v.colorFlag = b.GetColorFlag();
+  v.lineWidth = b.GetLineWidth(0);
+  v.widthFlag = b.GetLineWidthFlag();
+  v.layer = b.GetLayer();
+  v.paintFlg = b.GetSteelPaintFlg();
+  v.paintRGB = b.GetSteelPaintRGB();
+  v.effect = b.GetSteelEffect();
+  return v;
+}
+
+void ACD_CSteelPage::StoreKind(int, const ACD_FigStyle& v) {
+  if (!m_block) return;
+  ZGB_CSteel& b = *m_block;
+  b.SetColor(v.color);
+  b.SetColorFlag(v.colorFlag);
+  b.SetLineWidth(v.lineWidth);
+  b.SetLineWidthFlag(v.widthFlag);
+  b.SetLayer(v.layer);
+  b.SetSteelPaintFlg(v.paintFlg);
+  b.SetSteelPaintRGB(v.paintRGB);
+  b.SetSteelEffect(v.effect);
+}
+
+bool ACD_CSteelPage::TakeBlock(ZGB_CShoki* record) {
+  const ZGB_CSteel* from = zgbSteel(record);
+  if (!m_block || !from) return false;
+  if (from != m_block) *m_block = *from;
+  return true;
 }

@@ -23,7 +23,7 @@
 #include "bsel.h"
 #include "codekit.h"
 #include "framekit.h"
-#include "ventui.h"
+#include "ACC_DraftUi.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\ACMDDISP.cpp");
 
@@ -46,7 +46,7 @@ void toggleInsenMode() {
   ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(zum);
   if (!shoki) return;
   shoki->SetInsenMode(shoki->GetInsenMode() == 1 ? 0 : 1);
-  agbMsgNotify(kDisplayNotice, zum->zid, 0);
+  adftMsgNotify(kDisplayNotice, zum->zid, 0);
   bwndRedrawCmd(zum->zid);
 }
 

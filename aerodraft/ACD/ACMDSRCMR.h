@@ -16,21 +16,25 @@ extern const tagACMD_CmdEntry adftCmdTable[ADFT_CMD_COUNT];
 extern int16_t adftSearchState;
 
 // The host's entry: a command name to its driver. 1 found, 0 not (error in the item and as the
-// thread's last error).
-extern "C" __attribute__((visibility("default"))) int ADFT_SEARCH_EXPORT(tagACMD_SearchItem* item);
+// thread's last error). Each product exports its own name.
+#if defined(ADFT_SANITARY)
+extern "C" __attribute__((visibility("default"))) int Hydrodraft_Search(tagACMD_SearchItem* item);
+#else
+extern "C" __attribute__((visibility("default"))) int Aerodraft_Search(tagACMD_SearchItem* item);
+#endif
 
 // The commands in table order (also the search order): row, name, driver, steps, first report
 // site of the driver (the analysis; the state matrix reports at site+9, the step at site+17).
 #define ADFT_COMMAND_LIST(X)                     \
   X(0, adisp, adftAdispDriver, 6, 0x55)          \
   X(1, bchange, adftBchangeDriver, 2, 0x70)      \
-  X(2, danmen, adftDanmenDriver, 1, 0x218)       \
+  X(2, danmen, acmdDanmenDriver, 1, 0x218)       \
   X(3, flow, adftFlowDriver, 2, 0x6D)            \
-  X(4, hgroup, adftHgroupDriver, 6, 0x5D)        \
+  X(4, hgroup, acmdHGroupDriver, 6, 0x5D)        \
   X(5, pipcalc, adftPipcalcDriver, 1, 0x5C)      \
-  X(6, rtedt, adftRtedtDriver, 1, 0x5D)          \
+  X(6, rtedt, acmdRtEdtDriver, 1, 0x5D)          \
   X(7, steel, adftSteelDriver, 8, 0xB0)          \
-  X(8, unit, adftUnitDriver, 4, 0x5A)
+  X(8, unit, acmdUnitDriver, 4, 0x5A)
 
 #define ADFT_DECLARE_COMMAND(row, ident, driver, n, site) \
   extern tagACMD_CmdSteps adftSteps_##ident;              \

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "ACD_UnitYoto.h"
 #include "ACMDSRCMR.h"
 #include "AcmdRouteShared.h"
+#include "bgb_iflayer.h"
 #include "bpg_placegroup.h"
 #include "bsel.h"
 #include "cif_compimage.h"
@@ -44,7 +46,7 @@ tagBCD_InputWork s_work[kInputs];
 tagBCD_SelDef s_sel[kInputs];
 tagBCD_InputItem s_items[kInputs];
 
-int selCondition(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+int acmdUnitSelCondition(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (rec && rec->resetFlag) BGB_sCSel.OverLapDefSelCnd();
   return 0;
 }
@@ -54,7 +56,7 @@ tagBCD_WIZD_Save s_rec = [] {
   acmdBuildStepRecord(w, adftSteps_unit, sizeof(tagBCD_WIZD_Save), {.selMode = 1},
                       {{.guidance = int16_t(adftPrompt(0x4E8C)), .pick = {}, .inputHead = {},
                         .selMode = 1,
-                        .selCond = &selCondition},
+                        .selCond = &acmdUnitSelCondition},
                        {.guidance = int16_t(adftPrompt(0x4E8C)), .pick = {}, .inputHead = {}}},
                       s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return w;
@@ -65,40 +67,63 @@ struct UnitRegist {
   ACD_UnitRegRecord rec;
   std::vector<B_FigNode*> figures;
   bool planMessageShown = false;
-  bool active = false;
+  // The selection sheet and its drawing: the sheet of the first figure taken.
+  const BGB_CSheet* selSheet = nullptr;
+  int16_t selZid = 0;
 };
-UnitRegist s_run;
+std::unique_ptr<UnitRegist> s_run;
 CString s_lastLibrary;
 
 int32_t answer(tagBCD_IF_Item* item, int32_t status) { return bclbWizdEndTrue(item, &s_rec, status, 0, 0); }
 
+// The layer of a figure, for the layer-state test of the selection.
+BGB_CIfLayer acmdUnitSelLayer(B_FigNode* figure) { return bfigLayerOf(figure); }
+
+// The sheet of a figure becomes the selection sheet, unless a remembered one still exists in its
+// drawing.
+void acmdUnitRememberSheet(const BGB_CSheet* sheet) {
+  if (s_run->selSheet) {
+    BGB_CZum* zum = bgbZidToPtr(s_run->selZid);
+    for (BGB_CSheet* sh = zum ? zum->firstSheet : nullptr; sh; sh = sh->next)
+      if (sh == s_run->selSheet) return;
+  }
+  s_run->selSheet = sheet;
+  s_run->selZid = sheet && sheet->zum ? sheet->zum->zid : 0;
+}
+
+// Whether a figure may be registered: not a port figure nor one of a member's own figures; on a plan
+// (else 0x50098806, once); not on a locked layer; and, unless it comes with its placement group,
+// on a sheet of the selection sheet's scale.
+int acmdUnitSelFilter(B_FigNode* f, bool groupMember) {
+  if (!f || bfigIsAlive(f) != 1) return 0;
+  if ((bfigHandleID(f) & 0xFFFF) == FIG_KIND_PORT || !(f->link & 1)) return 0;
+  BGB_CZum* zum = bfigGetNodeZum(f);
+  if (!zum || zum->GetSide()->GetKindOfPlan() != 1) {
+    if (!s_run->planMessageShown) acdUnitMessage(0x50098806);
+    s_run->planMessageShown = true;
+    return 0;
+  }
+  const BGB_CSheet* sheet = bfigGetNodeSheet(f);
+  acmdUnitRememberSheet(sheet);
+  if (acmdUnitSelLayer(f).IsLock() == 1) return 0;
+  if (!groupMember && acdSheetScale(sheet) != acdSheetScale(s_run->selSheet)) return 0;
+  return 1;
+}
+
 // The figures to register: the selection and, while the host selects by placement group, the
-// whole group of each grouped figure (members on a sheet of another scale included). Port figures,
-// the members' own pieces and figures outside a plan are left out (the latter with 0x50098806,
-// once); a single figure on a sheet of another scale than the first figure's is left out too.
+// whole group of each grouped figure (members on a sheet of another scale included), each passing
+// the selection filter.
 std::vector<B_FigNode*> collectFigures() {
   std::vector<B_FigNode*> sel, out;
   void* h = nullptr;
   if (bselGetSelFigInit(&h, 0, 0, nullptr) != 0) return out;
   for (B_FigNode* f = nullptr; bselGetSelFigInf(h, 1, &f, nullptr) == 0;) sel.push_back(f);
   if (bselGetSelFigEnd(h) != 0) return out;
-  std::set<B_FigNode*> seen, extra;
+  std::set<B_FigNode*> seen;
   std::set<uint32_t> groups;
-  const BGB_CSheet* reference = nullptr;
   const bool byGroup = BGB_sCSys.execStatus.IsSelPlaceGroup() == 1;
   auto take = [&](B_FigNode* f, bool groupMember) {
-    if (!f || bfigIsAlive(f) != 1 || seen.count(f)) return false;
-    // Port figures and the members' own pieces go with the figure that holds them.
-    if ((bfigHandleID(f) & 0xFFFF) == FIG_KIND_PORT || !(f->link & 1)) return false;
-    BGB_CZum* zum = bfigGetNodeZum(f);
-    if (!zum || zum->GetSide()->GetKindOfPlan() != 1) {
-      if (!s_run.planMessageShown) acdUnitMessage(0x50098806);
-      s_run.planMessageShown = true;
-      return false;
-    }
-    const BGB_CSheet* sheet = bfigGetNodeSheet(f);
-    if (!reference) reference = sheet;
-    if (!groupMember && acdSheetScale(sheet) != acdSheetScale(reference)) return false;
+    if (seen.count(f) || !acmdUnitSelFilter(f, groupMember)) return false;
     seen.insert(f);
     out.push_back(f);
     return true;
@@ -119,22 +144,22 @@ std::vector<B_FigNode*> collectFigures() {
 }
 
 // The classification dialog: the target library and the three letters.
-int chooseClass() {
+int acmdUnitChooseClass() {
   CIF_Subset_SelSort dlg(ACD_UNIT_KEY, CWnd::FromHandle(bwndGetMainFrame()));
   dlg.m_strFolder = acdUnitFolder();
   dlg.m_strLibrary = s_lastLibrary;
   if (dlg.DoModal() != IDOK) return 0;
   s_lastLibrary = dlg.m_strLibrary;
-  s_run.rec.targetLibrary = dlg.m_strLibrary;
-  s_run.rec.large = dlg.m_strLarge;
-  s_run.rec.middle = dlg.m_strMiddle;
-  s_run.rec.small = dlg.m_strSmall;
+  s_run->rec.targetLibrary = dlg.m_strLibrary;
+  s_run->rec.large = dlg.m_strLarge;
+  s_run->rec.middle = dlg.m_strMiddle;
+  s_run->rec.small = dlg.m_strSmall;
   return 1;
 }
 
 // The name dialog and the writing of the library records; 1 registered, 0 cancelled, -1 failed.
-int askName() {
-  ACD_UnitRegRecord& r = s_run.rec;
+int acmdUnitAskName() {
+  ACD_UnitRegRecord& r = s_run->rec;
   for (;;) {
     ACD_UnitStd dlg(bwndGetMainFrame());
     dlg.m_strName = r.name;
@@ -150,7 +175,7 @@ int askName() {
         continue;
       r.overwrite = true;
     }
-    acdUnitCollectUsages(s_run.figures, &r.usages);
+    acmdUnitCollectUsages(s_run->figures, &r.usages);
     return acmdUnitWriteRecords(r) ? 1 : -1;
   }
 }
@@ -164,21 +189,28 @@ std::string today() {
   return buf;
 }
 
-// Phase 1300: the body stored about the base point.
-int32_t createBody(tagBCD_IF_Item* item) {
+// Phase 1300: the body stored about the base point; 0x2000022, or 0x2103FFFF when the component
+// file does not take it.
+int32_t acmdUnitCreateBody(const tagRPT3& base) {
   ACC_CMainDataGuard guard(1, 1);
-  const tagRPT3 base = s_items[1].point;
-  const std::string name = acdUnitClip(s_run.rec.name.str(), 40);
-  if (!zcoUnitBodyStore(acdUnitCompFile(), s_run.rec.code, name.c_str(), s_run.figures, base, today().c_str())) {
-    ACMD_ERR(__LINE__);
-    bselExecSelFreeAll();
-    return bclbWizdEndFalse(item, &s_rec, kFailed, 0);
-  }
+  const std::string name = acdUnitClip(s_run->rec.name.str(), 40);
+  const int stored = zcoUnitBodyStore(acdUnitCompFile(), s_run->rec.code, name.c_str(), s_run->figures, base, today().c_str());
   bselExecSelFreeAll();
-  s_run.figures.clear();
-  s_run.rec = ACD_UnitRegRecord{};
-  return answer(item, 0x2000022);
+  if (!stored) {
+    ACMD_ERR(__LINE__);
+    return kFailed;
+  }
+  s_run->figures.clear();
+  s_run->rec = ACD_UnitRegRecord{};
+  return 0x2000022;
 }
+
+// The registration record of a run, with the unit library prepared; and its end.
+void acmdUnitRegistNew() {
+  s_run = std::make_unique<UnitRegist>();
+  acmdUnitPrepareLibrary();
+}
+void acmdUnitRegistDelete() { s_run.reset(); }
 
 }  // namespace
 
@@ -187,32 +219,38 @@ int acmdUnitRegist501(tagBCD_IF_Item* item) {
   if (a == -1) return bclbWizdEndFalse(item, &s_rec, 0, 0);
   if (a != 0) return answer(item, a);
   const uint32_t ev = BGB_sParmData.eventWord;
+  if (!s_run && item->counter != BCD_PHASE_END) acmdUnitRegistNew();
   switch (item->counter) {
     case BCD_PHASE_START:
-      s_run = UnitRegist{};
-      s_run.active = true;
-      acmdUnitPrepareLibrary();
+      acmdUnitRegistNew();
       return answer(item, 0x2000021);
     case BCD_PHASE_INPUT:
       if (ev & kBack) return answer(item, 0x2000001);
       if (s_rec.curInput == 0) {
         if (!(ev & kConfirm)) return answer(item, BCD_TAKE_STAY);
-        s_run.figures = collectFigures();
-        if (s_run.figures.empty()) {
-          s_run.planMessageShown = false;
+        s_run->figures = collectFigures();
+        if (s_run->figures.empty()) {
+          s_run->planMessageShown = false;
+          s_run->selSheet = nullptr;
           bgbMsgNotify(63, 0, 0);
           return answer(item, BCD_ASK_AGAIN);
         }
         // The classification is asked again after the name dialog was cancelled or failed.
         for (;;) {
-          if (!chooseClass()) return answer(item, 0x2000001);
-          if (askName() == 1) return answer(item, BCD_TAKE_NEXT);
+          if (!acmdUnitChooseClass()) return answer(item, 0x2000001);
+          if (acmdUnitAskName() == 1) return answer(item, BCD_TAKE_NEXT);
         }
       }
       [[fallthrough]];
-    case BCD_PHASE_EXEC: return createBody(item);
+    case BCD_PHASE_EXEC: {
+      s_run->selSheet = nullptr;
+      s_run->planMessageShown = false;
+      const int32_t made = acmdUnitCreateBody(s_items[1].point);
+      if (made != 0x2000022) return bclbWizdEndFalse(item, &s_rec, made, 0);
+      return answer(item, made);
+    }
     case BCD_PHASE_END:
-      s_run = UnitRegist{};
+      acmdUnitRegistDelete();
       return answer(item, 0x2000023);
     case BCD_PHASE_SUSPEND: return answer(item, 0x2000024);
     case BCD_PHASE_RESUME: return answer(item, 0x2000025);

@@ -27,6 +27,7 @@
 #include "geomkit.h"
 #include "propkit.h"
 #include "stepkit.h"
+#include "ventui.h"
 #include "zco_unitbody.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\ACMDUNIT2");
@@ -69,11 +70,18 @@ tagBCD_WIZD_Save s_rec = [] {
   return w;
 }();
 
+// The drag objects: the placement bar and the drawings in which the layer message was shown;
+// they exist together or not at all.
+struct UnitDrag {
+  std::unique_ptr<ACD_CCompDrawBody> bar;
+  std::vector<int16_t> layerShown;
+};
+
 // The placement state of the step; the chosen unit's FL and the replace-kinds choice outlive it.
 struct UnitPlace {
-  std::unique_ptr<ACD_CCompDrawBody> bar;
+  std::unique_ptr<UnitDrag> drag;
   RECT barRect{};
-  CString code, name;
+  CString code, name, path;
   ZCO_UnitBody body;
   ACD_UnitYotoMap usages;
   tagRPT point{0, 0};
@@ -84,16 +92,32 @@ struct UnitPlace {
   std::unique_ptr<ACD_CUnitYotoDlg> usageDlg;
 };
 UnitPlace s_place;
+// The bar of the drag objects, or none.
+ACD_CCompDrawBody* bar() { return s_place.drag ? s_place.drag->bar.get() : nullptr; }
 CString s_keptCode;
 int s_rememberedFL = 0;
 int s_replaceKinds = 1;
 
 int32_t answer(tagBCD_IF_Item* item, int32_t status) { return bclbWizdEndTrue(item, &s_rec, status, 0, 0); }
 
-void closeBar() {
-  if (s_place.bar) s_place.bar->DestroyWindow();
-  s_place.bar.reset();
+}  // namespace
+
+int acmdUnitDragObjectsExist() { return s_place.drag && s_place.drag->bar ? 1 : 0; }
+
+void acmdUnitDragCreate() {
+  if (acmdUnitDragObjectsExist()) return;
+  s_place.drag = std::make_unique<UnitDrag>();
+  s_place.drag->bar = std::make_unique<ACD_CCompDrawBody>();
+  s_place.drag->bar->SetRectPtr(&s_place.barRect);
 }
+
+void acmdUnitDragFree() {
+  if (!s_place.drag) return;
+  if (s_place.drag->bar && s_place.drag->bar->HasWindow()) s_place.drag->bar->DestroyWindow();
+  s_place.drag.reset();
+}
+
+namespace {
 
 void closeUsageDialog() {
   if (!s_place.usageDlg) return;
@@ -103,7 +127,7 @@ void closeUsageDialog() {
 }
 
 void forgetUnit() {
-  closeBar();
+  acmdUnitDragFree();
   s_place.code.Empty();
   s_place.body = ZCO_UnitBody{};
   s_place.usages.clear();
@@ -128,9 +152,9 @@ int acmdUnitDragPoint(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   if (s_place.code.IsEmpty()) return 0;
   tagRPT at;
   if (!bclbGetMousePos(&at, BGB_sCSys.curZid)) return 0;
-  if (s_place.bar && s_place.bar->m_nChanged) {
-    s_place.bar->ReadFL();
-    s_place.bar->m_nChanged = 0;
+  if (bar() && bar()->m_nChanged) {
+    acdUnitBarReadFL(bar());
+    bar()->m_nChanged = 0;
   }
   // The image drawn last goes; the unit's is drawn at the cursor.
   bdragErase();
@@ -154,34 +178,33 @@ int acmdUnitDragDirection(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
 // Input 0: the unit chosen in the browser, its body loaded and the bar shown.
 int32_t chooseUnit() {
   if (!s_place.code.IsEmpty()) return BCD_TAKE_NEXT;
+  acmdUnitDragCreate();
   ACC_CMainDataGuard guard(0, 1);
   for (;;) {
-    AIF_Unit_Sel dlg(bwndGetMainFrame(), 1);
-    if (dlg.DoModal() != IDOK) {
+    CString code, path;
+    if (!acmdUnitChoose(&code, &path)) {
       bgbMsgNotify(63, 0, 0);
       return BCD_ASK_AGAIN;
     }
     ZCO_UnitBody body;
-    if (!zcoUnitBodyRead(dlg.m_strPath, dlg.m_strCode, &body)) {
+    if (!zcoUnitBodyRead(path, code, &body)) {
       acdUnitMessage(0x50040037);
       continue;
     }
-    const bool changed = dlg.m_strCode != s_keptCode;
-    s_keptCode = dlg.m_strCode;
-    s_place.code = dlg.m_strCode;
-    s_place.name = dlg.m_strName;
+    const bool changed = code != s_keptCode;
+    s_keptCode = code;
+    s_place.code = code;
+    s_place.path = path;
     s_place.body = body;
-    acdUnitYotoLoad(acdUnitSwapExtension(dlg.m_strPath, "mdb"), dlg.m_strCode, s_place.usages);
-    closeBar();
-    s_place.bar = std::make_unique<ACD_CCompDrawBody>();
-    s_place.bar->SetRectPtr(&s_place.barRect);
+    ACD_CCompDrawBody* b = bar();
+    if (b->HasWindow()) b->DestroyWindow();
     if (changed) {
-      s_place.bar->InitFL(body.level);
-      s_rememberedFL = s_place.bar->m_nFL;
+      acdUnitBarInitFL(b, body);
+      acdUnitBarFL(b, &s_rememberedFL);
     } else {
-      s_place.bar->RestoreFL(body.level, s_rememberedFL);
+      acdUnitBarRestoreFL(b, body, s_rememberedFL);
     }
-    if (s_place.bar->Create(ACD_UNIT_BAR_TEMPLATE, bwndGetMainFrame())) s_place.bar->ShowWindow(SW_SHOWNOACTIVATE);
+    if (b->Create(ACD_UNIT_BAR_TEMPLATE, bwndGetMainFrame())) b->ShowWindow(SW_SHOWNOACTIVATE);
     return BCD_TAKE_NEXT;
   }
 }
@@ -194,9 +217,9 @@ int32_t takePoint(uint32_t ev) {
     return 0x2000001;
   }
   bdragErase();
-  if (s_place.bar) s_place.bar->ReadFL();
+  acdUnitBarReadFL(bar());
   BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
-  if (s_place.bar && zum && zum->GetSide()->GetKindOfPlan() != 1) s_place.bar->EnableCtl(IDC_UNIT_BAR_FL, false);
+  if (bar() && zum && zum->GetSide()->GetKindOfPlan() != 1) bar()->EnableCtl(IDC_UNIT_BAR_FL, false);
   s_place.point = {BGB_sParmData.point.x, BGB_sParmData.point.y};
   return BCD_TAKE_NEXT;
 }
@@ -205,7 +228,7 @@ int32_t takePoint(uint32_t ev) {
 int32_t takeDirection(uint32_t ev) {
   if (ev & kBack) return 0x82FFFFF;
   bdragErase();
-  if (s_place.bar) s_place.bar->ReadFL();
+  acdUnitBarReadFL(bar());
   if (ev & kPoint) {
     const tagRPT to{BGB_sParmData.point.x, BGB_sParmData.point.y};
     s_place.angle = lfigGetPtPtAng(&s_place.point, &to);
@@ -217,8 +240,10 @@ int32_t takeDirection(uint32_t ev) {
   BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
   BGB_CSheet* sheet = zum ? zum->firstSheet : nullptr;
   if (!sheet) return 0x2000026;
-  const bool plan = zum->GetSide()->GetKindOfPlan() == 1;
-  const double level = plan && s_place.bar ? s_place.bar->PlaceFL() : 0.0;
+  // The unit lies at the bar's FL in a plan, at 0 elsewhere.
+  ZCO_UnitBody unit = s_place.body;
+  if (zum->GetSide()->GetKindOfPlan() != 1 || !acdUnitBarApplyFL(bar(), &unit)) unit.level = 0.0;
+  const double level = unit.level;
   std::vector<B_FigNode*> made;
   {
     ACC_CMainDataGuard guard(0, 1);
@@ -229,9 +254,9 @@ int32_t takeDirection(uint32_t ev) {
     BPG_CPlaceGroup::DeleteInstance();
     if (!ok) return 0x2000026;
   }
-  if (s_place.bar) {
-    s_place.bar->EnableCtl(IDC_UNIT_BAR_FL, true);
-    s_rememberedFL = s_place.bar->m_nFL;
+  if (bar()) {
+    bar()->EnableCtl(IDC_UNIT_BAR_FL, true);
+    acdUnitBarFL(bar(), &s_rememberedFL);
   }
   s_place.placedZid = zum->zid;
   s_place.made = made;
@@ -242,7 +267,7 @@ int32_t takeDirection(uint32_t ev) {
                                                           bwndGetMainFrame());
     if (s_place.usageDlg->Create(ACD_UNIT_YOTO_TEMPLATE, bwndGetMainFrame()))
       s_place.usageDlg->ShowWindow(SW_SHOWNORMAL);
-    if (s_place.bar) s_place.bar->ShowWindow(SW_HIDE);
+    if (bar()) bar()->ShowWindow(SW_HIDE);
     return bcdTake(2);
   }
   if (!s_place.placed.empty()) acdUnitMessage(0x50098825, "\n");
@@ -250,8 +275,8 @@ int32_t takeDirection(uint32_t ev) {
   return bcdTake(3);
 }
 
-// The placement taken back (the usage mapping cancelled or the step left): its figures deleted.
-void takeBack() {
+// The figures of the last placement deleted and the usage dialog closed.
+void removePlacement() {
   closeUsageDialog();
   BGB_CZum* zum = bgbZidToPtr(s_place.placedZid);
   if (zum) {
@@ -261,10 +286,53 @@ void takeBack() {
     bwndRedrawCmd(zum->zid);
   }
   s_place.made.clear();
+}
+
+}  // namespace
+
+void acmdUnitUndoPlacement() {
+  removePlacement();
   s_place.placed.clear();
   s_place.placedZid = 0;
-  if (s_place.bar) s_place.bar->ShowWindow(SW_SHOWNOACTIVATE);
+  if (bar()) bar()->ShowWindow(SW_SHOWNOACTIVATE);
 }
+
+void acmdUnitCancelPlacement() {
+  // The chosen unit's usage map stays with it: placed again, its usages are mapped again.
+  removePlacement();
+  s_place.placed.clear();
+  s_place.placedZid = 0;
+}
+
+void acmdUnitApplyUsages() {
+  if (!s_place.usageDlg) return;
+  s_replaceKinds = s_place.usageDlg->m_nReplaceKinds;
+  {
+    ACC_CMainDataGuard guard(0, 1);
+    acdUnitApplyUsages(bgbZidToPtr(s_place.placedZid), s_place.usages, s_place.placed, s_replaceKinds);
+  }
+  closeUsageDialog();
+  if (bar()) bar()->ShowWindow(SW_SHOWNOACTIVATE);
+  s_place.placed.clear();
+  s_place.made.clear();
+  s_place.placedZid = 0;
+}
+
+void acmdUnitSaveRegData(const AIF_Unit_Sel& browser) { AGB_sCSys.unitRegData = browser.m_RegData.Save(); }
+
+int acmdUnitChoose(CString* code, CString* path) {
+  if (!code || !path) return 0;
+  AIF_Unit_Sel dlg(bwndGetMainFrame(), 1);
+  if (dlg.DoModal() != IDOK) return 0;
+  acmdUnitSaveRegData(dlg);
+  *code = dlg.m_strCode;
+  *path = dlg.m_strPath;
+  s_place.name = dlg.m_strName;
+  acdUnitYotoLoad(acdUnitSwapExtension(dlg.m_strPath, "mdb"), dlg.m_strCode, s_place.usages);
+  return 1;
+}
+
+namespace {
 
 // A point given while the usage dialog is open: the first placed member at the point (within
 // its plan area and a pick distance) has its usage row selected in the dialog.
@@ -283,7 +351,7 @@ void acmdUnitPickMember(const tagRPT& at) {
 // Input 4: the usage dialog's answer.
 int32_t takeUsages(uint32_t ev) {
   if (ev & kBack) {
-    takeBack();
+    acmdUnitUndoPlacement();
     return 0xC2FFFFE;
   }
   if ((ev & kPoint) && s_place.usageDlg) {
@@ -292,19 +360,11 @@ int32_t takeUsages(uint32_t ev) {
   }
   if (!(ev & kConfirm) || !s_place.usageDlg) return BCD_ASK_AGAIN;
   switch (s_place.usageDlg->GetResult()) {
-    case 1: {
-      s_replaceKinds = s_place.usageDlg->m_nReplaceKinds;
-      ACC_CMainDataGuard guard(0, 1);
-      acdUnitApplyUsages(bgbZidToPtr(s_place.placedZid), s_place.usages, s_place.placed, s_replaceKinds);
-      closeUsageDialog();
-      if (s_place.bar) s_place.bar->ShowWindow(SW_SHOWNOACTIVATE);
-      s_place.placed.clear();
-      s_place.made.clear();
-      s_place.placedZid = 0;
-      return BCD_TAKE_NEXT;
-    }
+    case 1: acmdUnitApplyUsages(); return BCD_TAKE_NEXT;
     case 2:
-      takeBack();
+      acmdUnitCancelPlacement();
+      // The unit stays chosen for the next placement, with its bar.
+      if (bar()) bar()->ShowWindow(SW_SHOWNOACTIVATE);
       bgbMsgNotify(63, 0, 0);
       return BCD_TAKE_NEXT;
     default: return BCD_ASK_AGAIN;
@@ -331,12 +391,12 @@ int acmdUnitPlace502(tagBCD_IF_Item* item) {
       }
     case BCD_PHASE_EXEC: return answer(item, 0x2000022);
     case BCD_PHASE_END:
-      if (s_place.usageDlg) takeBack();
+      if (s_place.usageDlg) acmdUnitCancelPlacement();
       forgetUnit();
       bdragErase();
       return answer(item, 0x2000023);
     case BCD_PHASE_SUSPEND:
-      if (s_place.bar && s_place.bar->HasWindow()) s_place.bar->ShowWindow(SW_HIDE);
+      if (bar() && bar()->HasWindow()) bar()->ShowWindow(SW_HIDE);
       if (s_place.usageDlg) {
         s_place.usageDlg->ResetUsageChanged();
         s_place.usageDlg->ShowWindow(SW_HIDE);
@@ -345,7 +405,7 @@ int acmdUnitPlace502(tagBCD_IF_Item* item) {
       return answer(item, 0x2000024);
     case BCD_PHASE_RESUME:
       if (s_rec.curInput == 1 || s_rec.curInput == 2) {
-        if (s_place.bar) s_place.bar->ShowWindow(SW_SHOWNOACTIVATE);
+        if (bar()) bar()->ShowWindow(SW_SHOWNOACTIVATE);
       } else if (s_rec.curInput == 4 && s_place.usageDlg) {
         if (!s_place.usageDlg->CheckMembersAlive()) {
           closeUsageDialog();

@@ -10,7 +10,7 @@
 #include "cif_subset_sel.h"
 #include "framekit.h"
 #include "stepkit.h"
-#include "ventui.h"
+#include "ACC_DraftUi.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdUnit4");
 
@@ -38,7 +38,7 @@ int32_t answer(tagBCD_IF_Item* item, int32_t status) { return bclbWizdEndTrue(it
 int acmdUnitMaintain() {
   acmdUnitPrepareLibrary();
   acmdUnitMakeMaintCopies();
-  AIF_Unit_Custom dlg(bwndGetMainFrame(), ADL_ConvHelpID(4403), ADL_ConvHelpID(4404));
+  AIF_Unit_Custom dlg(bwndGetMainFrame(), adftConvHelpID(4403), adftConvHelpID(4404));
   dlg.DoModal();
   acmdUnitRemoveMaintCopies();
   return 1;

@@ -109,28 +109,28 @@ double candidateHeight(B_FigNode* n) {
 }
 
 // The figures under the saved pick, highest first (equal heights: the larger handle first).
-std::vector<tagACD_RtEdt1_PickInfo> candidateList(bool fresh) {
+void acmdRtEdtCandidates(ACD_RtEdt1_PickInfoList* out, bool fresh) {
+  out->clear();
   if (fresh || !s_iter) {
     delete s_iter;
     s_iter = new BCLB_CPickOut2(1);
     BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
-    if (!zum || !s_iter->Set(zum->zid, zum->pickAperture, s_st.pick)) return {};
+    if (!zum || !s_iter->Set(zum->zid, zum->pickAperture, s_st.pick)) return;
   }
-  std::vector<tagACD_RtEdt1_PickInfo> out;
   tagBCLB_PickFig hit;
   B_FigNode* firstSeen = nullptr;
   while (s_iter->Get(&hit, 0)) {
     if (hit.fig == firstSeen) break;
     if (!firstSeen) firstSeen = hit.fig;
-    if (takenKind(hit.fig)) out.push_back({hit.fig, candidateHeight(hit.fig)});
+    if (takenKind(hit.fig)) out->push_back({hit.fig, candidateHeight(hit.fig)});
   }
-  acmdRtEdtOrderCandidates(&out);
-  return out;
+  acmdRtEdtOrderCandidates(out);
 }
 
 // The first pick's figure: the top candidate, or on a repeated pick the one after the last chosen.
-B_FigNode* firstCandidate(bool repeat) {
-  std::vector<tagACD_RtEdt1_PickInfo> list = candidateList(!repeat);
+B_FigNode* acmdRtEdtCandidates(bool repeat) {
+  ACD_RtEdt1_PickInfoList list;
+  acmdRtEdtCandidates(&list, !repeat);
   if (list.empty()) return nullptr;
   size_t at = 0;
   if (repeat)
@@ -142,11 +142,11 @@ B_FigNode* firstCandidate(bool repeat) {
 
 // ---- picks ----------------------------------------------------------------------------------
 
-int32_t pickFirst() {
+int32_t acmdRtEdtPickFirst() {
   PartSystemWord word(1);
   const bool repeat = (BGB_sParmData.eventWord & kRepeatPick) != 0;
   if (!repeat) s_st.pick = BGB_sParmData.point;
-  B_FigNode* n = firstCandidate(repeat);
+  B_FigNode* n = acmdRtEdtCandidates(repeat);
   if (!alive(n)) return BCD_CB_REFUSE;
   const uint32_t k = acdFigNodeKind(n);
   if (k == 0x500 || k == 0x600) {
@@ -179,12 +179,13 @@ const char* refusalText(char code, bool optionOff) {
 
 int openEndOption() { return s_panel ? s_panel->Checked() : acmdRtEdtOpenEnd; }
 
-int32_t pickSecond() {
+int32_t acmdRtEdtPickSecond() {
   PartSystemWord word(1);
   s_st.pick = BGB_sParmData.point;
   s_st.second = nullptr;
   s_splitKept = false;
-  const std::vector<tagACD_RtEdt1_PickInfo> list = candidateList(true);
+  ACD_RtEdt1_PickInfoList list;
+  acmdRtEdtCandidates(&list, true);
   if (list.empty()) return BCD_CB_REFUSE;
   CString message;
   const int firstClasses = acmdRtEdtClassMask(s_st.first, s_st.firstClass);
@@ -272,16 +273,17 @@ int32_t join() {
   return 0x2000022;
 }
 
-void showPanel() {
+ACD_RtEdtJoinSetting* acmdRtEdtShowSetting() {
   if (!s_panel) {
     s_panel = new ACD_RtEdtJoinSetting();
     if (!s_panel->Create(ACD_RTEDT_SETTING_TEMPLATE, bwndGetMainFrame())) {
       delete s_panel;
       s_panel = nullptr;
-      return;
+      return nullptr;
     }
   }
   s_panel->ShowWindow(SW_SHOW);
+  return s_panel;
 }
 
 }  // namespace
@@ -294,7 +296,7 @@ int acmdRtEdt501(tagBCD_IF_Item* item) {
   if (a != 0) return end(a);
   switch (item->counter) {
     case BCD_PHASE_START:
-      showPanel();
+      acmdRtEdtShowSetting();
       return end(0x2000021);
     case BCD_PHASE_INPUT: {
       if (BGB_sParmData.eventWord & 0x20000u) {
@@ -303,7 +305,7 @@ int acmdRtEdt501(tagBCD_IF_Item* item) {
       }
       const bool repeat = (BGB_sParmData.eventWord & kRepeatPick) != 0;
       if (rec->inputGiven == 0) {
-        if (pickFirst() != 0) return end(BCD_CB_REFUSE);
+        if (acmdRtEdtPickFirst() != 0) return end(BCD_CB_REFUSE);
         if (!s_st.first) {
           s_st.firstZid = 0;
           return end(BCD_CB_REFUSE);
@@ -314,14 +316,14 @@ int acmdRtEdt501(tagBCD_IF_Item* item) {
         return end(BCD_TAKE_NEXT);
       }
       if (!repeat) {
-        if (pickSecond() != 0) return end(BCD_CB_REFUSE);
+        if (acmdRtEdtPickSecond() != 0) return end(BCD_CB_REFUSE);
         s_st.secondDone = 1;
         highlightFirst(false);
         return end(BCD_TAKE_NEXT);
       }
       if (s_st.secondDone) return end(a);
       highlightFirst(false);
-      pickFirst();
+      acmdRtEdtPickFirst();
       highlightFirst(true);
       return end(BCD_CB_REFUSE);
     }
@@ -338,7 +340,7 @@ int acmdRtEdt501(tagBCD_IF_Item* item) {
       highlightFirst(false);
       return end(0x2000024);
     case BCD_PHASE_RESUME:
-      showPanel();
+      acmdRtEdtShowSetting();
       BGB_sCSys.cmdBarWord = 1;
       if (rec->inputGiven == 1 && bclbZidExistChk(s_st.firstZid)) {
         if (!alive(s_st.first)) return end(0x10000000);

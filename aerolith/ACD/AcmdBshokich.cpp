@@ -6,6 +6,7 @@
 #include "ACMDSRCH.h"
 #include "AcmdModeSwitch.h"
 #include "aclb_aifyotodlg.h"
+#include "aif_yotoswap.h"
 #include "framekit.h"
 #include "ventui.h"
 
@@ -40,8 +41,11 @@ int32_t usagePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase) {
       ZGB_CShoki* shoki = zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
       if (!shoki) return ACMD_ANS_EXEC;
       auto copy = std::make_unique<ZGB_CShoki>(*shoki);
-      if (aclbAifYotoDlg(copy.get(), CWnd::FromHandle(bwndGetMainFrame()), 0, nullptr, 0xFFFF, -1, -1, 0))
-        acdWriteBackShoki(zum, *copy);
+      AIF_CShokiYotoSwap swap;
+      // Written back only when the drawing's members could follow their usage rows.
+      if (aclbAifYotoDlg(copy.get(), CWnd::FromHandle(bwndGetMainFrame()), 0, &swap, 0xFFFF, -1, -1, 0) &&
+          aclbAifYotoSorting(zum, &swap))
+        acdWriteBackShoki(zum, *copy, &swap);
       return ACMD_ANS_EXEC;
     }
     default: return acmdPhaseAnswer(phase);

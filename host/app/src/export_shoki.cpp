@@ -248,23 +248,36 @@ std::string layerName(const BGB_CLayerTable& table, long number) {
 }
 
 // The steel and foundation pages: per kind its colour (-1 the user's own), width (-1 the
-// setting's own), paint colour (-1 none) and layer name; the equipment-number page: frame,
+// setting's own), paint colour (-1 none), paint effect and layer name; the equipment-number page: frame,
 // colour (-1 the user's own), width (-1 the own width), layer (empty for the drawing layer) and
 // text style.
 void steelAndKibanJson(Members& j, BGB_CZum* zum, ZGB_CShoki* s) {
   const BGB_CLayerTable layerTable = BGB_CZumLayer(zum).GetLayerTable();
-  auto style = [&](const ZGB_CFigStyle& f) {
-    char b[160];
-    std::snprintf(b, sizeof b, "{\"colour\":%ld,\"width\":%ld,\"paint\":%ld,\"layer\":", f.colorFlag == 1 ? -1L : long(f.color),
-                  f.widthFlag == 1 ? -1L : long(f.lineWidth), f.paintFlg == 1 ? long(f.paintRGB) : -1L);
-    return std::string(b) + quoted(layerName(layerTable, f.layer)) + "}";
+  auto style = [&](uint8_t colorFlag, uint32_t color, uint8_t widthFlag, int32_t width, uint8_t paintFlg, uint32_t paint,
+                   uint32_t effect, int32_t layer) {
+    char b[200];
+    std::snprintf(b, sizeof b, "{\"colour\":%ld,\"width\":%ld,\"paint\":%ld,\"effect\":%lu,\"layer\":",
+                  colorFlag == 1 ? -1L : long(color), widthFlag == 1 ? -1L : long(width), paintFlg == 1 ? long(paint) : -1L,
+                  static_cast<unsigned long>(effect));
+    return std::string(b) + quoted(layerName(layerTable, layer)) + "}";
   };
   std::string& o = j.o;
+  const ZGB_CSteel* st = zgbSteel(s);
+  const ZGB_CFoundation* f = zgbFoundation(s);
   j.name("steel");
-  o += style(zgbSteel(s)->style);
+  o += style(st->GetColorFlag(), st->GetColor(0), st->GetLineWidthFlag(), st->GetLineWidth(0), st->GetSteelPaintFlg(),
+             st->GetSteelPaintRGB(), st->GetSteelEffect(), st->GetLayer());
   j.name("foundations");
   o += '[';
-  for (int k = 0; k < 3; ++k) o += (k ? "," : "") + style(zgbFoundation(s)->kinds[k]);
+  o += style(f->GetFoundationColorFlag(), f->GetFoundationColor(0), f->GetFoundationLineWidthFlag(),
+             f->GetFoundationLineWidth(0), f->GetFoundationPaintFlg(), f->GetFoundationPaintRGB(), f->GetFoundationEffect(),
+             f->GetFoundationLayer());
+  o += ',' + style(f->GetBousinKadaiColorFlag(), f->GetBousinKadaiColor(0), f->GetBousinKadaiLineWidthFlag(),
+                   f->GetBousinKadaiLineWidth(0), f->GetBousinKadaiPaintFlg(), f->GetBousinKadaiPaintRGB(),
+                   f->GetBousinKadaiEffect(), f->GetBousinKadaiLayer());
+  o += ',' + style(f->GetMainteSpcColorFlag(), f->GetMainteSpcColor(0), f->GetMainteSpcLineWidthFlag(),
+                   f->GetMainteSpcLineWidth(0), f->GetMainteSpcPaintFlg(), f->GetMainteSpcPaintRGB(), f->GetMainteSpcEffect(),
+                   f->GetMainteSpcLayer());
   o += ']';
   const ZGB_CKiban* kb = zgbKiban(s);
   const std::string layer = kb->GetLayerFlag() != 1 ? layerName(layerTable, kb->GetKibanLayer()) : std::string();

@@ -538,6 +538,9 @@ class ZGB_CSys {
   // The initial settings of a drawing (the first drawing-global record's block); a drawing that
   // has none yet gets the defaults of a new drawing. Null for a null drawing.
   ZGB_CShoki* GetShoki(BGB_CZum* zum);
+  // The drawing's initial settings become `record` and the drawing counts as changed (its file
+  // keeps them); nothing for a null drawing.
+  void SetShoki(const ZGB_CShoki& record, BGB_CZum* zum);
   // The settings of an equipment kind (5 air conditioning, 6 sanitary); null for other kinds.
   ZGB_CShoki* GetShokiEqup(int equipKind);
   // The block of a figure kind in a drawing: kind 0x600 the second record, others the first.

@@ -234,6 +234,13 @@ ZGB_CShoki* ZGB_CSys::GetShoki(BGB_CZum* zum) {
   return r ? &r->first.shoki : nullptr;
 }
 
+void ZGB_CSys::SetShoki(const ZGB_CShoki& record, BGB_CZum* zum) {
+  ZGB_CShoki* shoki = GetShoki(zum);
+  if (!shoki) return;
+  if (shoki != &record) *shoki = record;
+  zum->changed = true;
+}
+
 ZGB_CShoki* ZGB_CSys::GetShokiEqup(int equipKind) {
   if (equipKind != 5 && equipKind != 6) return nullptr;
   auto& slot = equipRecords(equipKind);

@@ -27,13 +27,16 @@ void zgbSteelSetDefaults(ZGB_CShoki* shoki) {
   if (!f || !s) return;
   std::memset(static_cast<void*>(f), 0, sizeof *f);
   std::memset(static_cast<void*>(s), 0, sizeof *s);
-  const uint32_t paint[3] = {0xB54A4A, 0xAAAAAA, 0x6895C1};
-  for (int k = 0; k < 3; ++k) {
-    f->kinds[k].colorFlag = 1;
-    f->kinds[k].widthFlag = 1;
-    f->kinds[k].paintRGB = paint[k];
-  }
-  s->style.colorFlag = 1;
-  s->style.widthFlag = 1;
-  s->style.paintRGB = 0xB54A4A;
+  f->SetFoundationColorFlag(1);
+  f->SetFoundationLineWidthFlag(1);
+  f->SetFoundationPaintRGB(0xB54A4A);
+  f->SetBousinKadaiColorFlag(1);
+  f->SetBousinKadaiLineWidthFlag(1);
+  f->SetBousinKadaiPaintRGB(0xAAAAAA);
+  f->SetMainteSpcColorFlag(1);
+  f->SetMainteSpcLineWidthFlag(1);
+  f->SetMainteSpcPaintRGB(0x6895C1);
+  s->SetColorFlag(1);
+  s->SetLineWidthFlag(1);
+  s->SetSteelPaintRGB(0xB54A4A);
 }

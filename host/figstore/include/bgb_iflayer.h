@@ -29,6 +29,12 @@ class BGB_CIfLayer {
   // layer, or for its layer 0 or its current layer (those stay). Figures still on the layer are
   // the caller's to look after first.
   int DeleteEntity();
+  // Names the layer of that number in the drawing; 1 when the drawing defines it, 0 otherwise
+  // (the layer is named all the same, and IsUndefined tells).
+  int SetEntity(BGB_CZum* zum, int32_t number);
+  // True when the drawing does not define the layer: no drawing, no such layer, or one without a
+  // name.
+  bool IsUndefined() const;
   int32_t GetNumber() const { return m_number; }
   BGB_CZum* GetZum() const { return m_zum; }
 

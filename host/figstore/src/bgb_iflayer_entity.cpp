@@ -12,6 +12,17 @@ int BGB_CIfLayer::IsLock() const {
   return l && (l->state & BGB_LAYER_STATE_USED) == BGB_LAYER_STATE_SHOWN ? 1 : 0;
 }
 
+int BGB_CIfLayer::SetEntity(BGB_CZum* zum, int32_t number) {
+  m_zum = zum;
+  m_number = number;
+  return IsUndefined() ? 0 : 1;
+}
+
+bool BGB_CIfLayer::IsUndefined() const {
+  const hs::fig::Layer* l = m_zum ? hs::fig::findLayer(m_zum, m_number) : nullptr;
+  return !l || l->name.empty();
+}
+
 int BGB_CIfLayer::DeleteEntity() {
   if (!m_zum || m_number == 0 || m_number == hs::fig::currentLayer(m_zum)) return 0;
   if (!hs::fig::removeLayer(m_zum, m_number)) return 0;

@@ -10,6 +10,7 @@
 #include <sanitizer/asan_interface.h>
 #include <mutex>
 #include <thread>
+#include "bgb_zumundo.h"
 #include "brubberdel.h"
 #include "bgbsys.h"
 #include "store.h"
@@ -1480,6 +1481,17 @@ int BLI_CNotePilot::Undo() {
 int BLI_CNotePilot::Chapter() {
   if (!drawingOf(m_zum)) return 0;
   hs::fig::closeUnit(m_zum);
+  return 1;
+}
+
+int BGB_CZumUndo::UndoReset(int) {
+  Drawing* d = drawingOf(m_zum);
+  if (!d) return 0;
+  hs::fig::closeUnit(m_zum);
+  if (!d->units.empty()) d->keptFrom = std::max(d->keptFrom, d->units.back());
+  d->units.clear();
+  // What only the forgotten units kept is given back over the following commands.
+  freeForgotten(d, kTrimSlice);
   return 1;
 }
 

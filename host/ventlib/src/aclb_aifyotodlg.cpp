@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
+
+#include "aif_yotoswap.h"
 
 #include "codekit.h"
 #include "mfc/afxwin.h"
@@ -24,6 +27,8 @@ HS_DIALOG_TEMPLATE({ACLB_YOTO_TEMPLATE,
                      {IDC_ACLB_YOTO_PIPE, WC_EDITA, "", ES_AUTOHSCROLL},
                      {-1, WC_STATICA, "継手種類(&J)：", 0},
                      {IDC_ACLB_YOTO_JOINT, WC_EDITA, "", ES_AUTOHSCROLL},
+                     {-1, WC_STATICA, "入替先No(&X)：", 0},
+                     {IDC_ACLB_YOTO_EXCHANGE, WC_EDITA, "", ES_NUMBER},
                      {IDOK, WC_BUTTONA, "OK", BS_DEFPUSHBUTTON},
                      {IDCANCEL, WC_BUTTONA, "キャンセル", BS_PUSHBUTTON}}});
 
@@ -37,8 +42,8 @@ void put(char* dst, size_t size, const std::string& s) {
 
 class YotoDlg : public CDialog {
  public:
-  YotoDlg(ZGB_CShoki* s, CWnd* parent, int duct, int row)
-      : CDialog(ACLB_YOTO_TEMPLATE, parent), m_s(s), m_duct(duct), m_row(row < 0 ? 0 : row) {}
+  YotoDlg(ZGB_CShoki* s, CWnd* parent, int duct, int row, AIF_CShokiYotoSwap* swap)
+      : CDialog(ACLB_YOTO_TEMPLATE, parent), m_s(s), m_duct(duct), m_row(row < 0 ? 0 : row), m_swap(swap) {}
 
  protected:
   BOOL OnInitDialog() override {
@@ -65,6 +70,12 @@ class YotoDlg : public CDialog {
       ::MessageBoxA(GetSafeHwnd(), "用途名称は20バイト以内、用途分類は0から255で入力してください。", "用途設定", MB_OK | MB_ICONERROR);
       return;
     }
+    const std::string ex = get(IDC_ACLB_YOTO_EXCHANGE);
+    const int other = ex.empty() ? -1 : std::atoi(ex.c_str()) - 1;
+    if (!ex.empty() && (other < 0 || other >= rows())) {
+      ::MessageBoxA(GetSafeHwnd(), "入替先Noは1から用途の数までで入力してください。", "用途設定", MB_OK | MB_ICONERROR);
+      return;
+    }
     const bool inUse = ::IsDlgButtonChecked(GetSafeHwnd(), IDC_ACLB_YOTO_INUSE) == BST_CHECKED;
     if (m_duct) {
       ZGB_CDuctYoto& r = m_s->ductYoto[m_row];
@@ -78,6 +89,11 @@ class YotoDlg : public CDialog {
       r.inUse = inUse ? 1 : 0;
       put(r.pipeFamily, sizeof r.pipeFamily, get(IDC_ACLB_YOTO_PIPE).substr(0, 4));
       put(r.jointFamily, sizeof r.jointFamily, get(IDC_ACLB_YOTO_JOINT).substr(0, 4));
+    }
+    if (other >= 0 && other != m_row) {
+      if (m_duct) std::swap(m_s->ductYoto[m_row], m_s->ductYoto[other]);
+      else std::swap(m_s->pipeYoto[m_row], m_s->pipeYoto[other]);
+      if (m_swap) m_swap->Regist(m_duct, m_row, other);
     }
     CDialog::OnOK();
   }
@@ -113,14 +129,15 @@ class YotoDlg : public CDialog {
   ZGB_CShoki* m_s;
   int m_duct;
   int m_row;
+  AIF_CShokiYotoSwap* m_swap;
   bool m_filling = false;
 };
 
 }  // namespace
 
-int aclbAifYotoDlg(ZGB_CShoki* settings, CWnd* parent, int, void*, int, int duct, int row, int) {
+int aclbAifYotoDlg(ZGB_CShoki* settings, CWnd* parent, int, void* swap, int, int duct, int row, int) {
   if (!settings) return 0;
   if (row >= (duct ? 20 : 60)) row = -1;
-  YotoDlg dlg(settings, parent, duct ? 1 : 0, row);
+  YotoDlg dlg(settings, parent, duct ? 1 : 0, row, static_cast<AIF_CShokiYotoSwap*>(swap));
   return dlg.DoModal() == IDOK ? 1 : 0;
 }

@@ -195,6 +195,9 @@ class AGB_CSys {
   // keeps its fixed layout).
   AGB_CSupplySizes keptSupply;
   bool supplyKept = false;
+  // The unit browser's registration text (CIF_SUBSET_REGDATA), held apart from the parts
+  // browser's: the unit library it opens on.
+  CString unitRegData;
 };
 static_assert(offsetof(AGB_CSys, block) == 72);
 static_assert(offsetof(AGB_CSys, placementTrigger) == 592);

@@ -117,6 +117,7 @@ void AGB_CSys::SetDefaults() {
   flexLongLength = 5000.0;
   subsetLibrary.Empty();
   subsetRegData.Empty();
+  unitRegData.Empty();
   subsetClass[0] = subsetClass[1] = subsetClass[2] = 0;
   // The calculator's window is its own to close (its module does so when the host ends).
 }

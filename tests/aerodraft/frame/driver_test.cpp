@@ -72,7 +72,7 @@ TEST_F(DraftDriver, TheRequestedStepIsTakenAt1600AndAnalysedUnderTheBuildsBase) 
     tagBCD_IF_Item item{};
     item.counter = 1600;
     item.reqStep = c.requested;
-    EXPECT_EQ(adftUnitDriver(&item), c.expected);
+    EXPECT_EQ(acmdUnitDriver(&item), c.expected);
     EXPECT_EQ(adftSteps_unit.stepNo, c.requested);
     EXPECT_EQ(item.counter, 1601);
     EXPECT_EQ(diagErrors(), c.reports);
@@ -89,7 +89,7 @@ TEST_F(DraftDriver, AMatrixRefusalKeepsTheReasonAndResetsTheStatus) {
   hs::wizard::refuseMatrix(0x4711);
   tagBCD_IF_Item item{};
   item.counter = 1100;
-  EXPECT_EQ(adftUnitDriver(&item), 0);
+  EXPECT_EQ(acmdUnitDriver(&item), 0);
   EXPECT_EQ(item.error, 0x4711);
   EXPECT_EQ(item.counter, 1101);
   EXPECT_EQ(adftSteps_unit.status, 1);
@@ -102,7 +102,7 @@ TEST_F(DraftDriver, AStepNotBuiltYetTellsTheHost) {
   tagBCD_IF_Item item{};
   item.counter = 1600;
   item.reqStep = kFirst;
-  EXPECT_EQ(adftUnitDriver(&item), 0);
+  EXPECT_EQ(acmdUnitDriver(&item), 0);
   EXPECT_EQ(DWORD(item.error), DWORD(ERROR_CALL_NOT_IMPLEMENTED));
 }
 

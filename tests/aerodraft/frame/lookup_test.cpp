@@ -50,9 +50,9 @@ TEST_F(DraftLookup, EveryCommandIsFoundInTableOrder) {
     const char* name;
     BCD_StepFunc driver;
   };
-  const Row rows[] = {{"adisp", adftAdispDriver},   {"bchange", adftBchangeDriver}, {"danmen", adftDanmenDriver},
-                      {"flow", adftFlowDriver},     {"hgroup", adftHgroupDriver},   {"pipcalc", adftPipcalcDriver},
-                      {"rtedt", adftRtedtDriver},   {"steel", adftSteelDriver},     {"unit", adftUnitDriver}};
+  const Row rows[] = {{"adisp", adftAdispDriver},   {"bchange", adftBchangeDriver}, {"danmen", acmdDanmenDriver},
+                      {"flow", adftFlowDriver},     {"hgroup", acmdHGroupDriver},   {"pipcalc", adftPipcalcDriver},
+                      {"rtedt", acmdRtEdtDriver},   {"steel", adftSteelDriver},     {"unit", acmdUnitDriver}};
   ASSERT_EQ(std::size(rows), size_t(ADFT_CMD_COUNT));
   for (size_t i = 0; i < std::size(rows); ++i) {
     SCOPED_TRACE(rows[i].name);
@@ -112,7 +112,7 @@ TEST_F(DraftLookup, ATableHoldingANameTwiceIsRefusedForEver) {
 
 TEST_F(DraftLookup, AnElevenCharacterNameIsComparedInFull) {
   int16_t state = ACMD_SEARCH_UNCHECKED;
-  const tagACMD_CmdEntry table[] = {{"abcdefghijk", adftFlowDriver}, {"abcdefghij", adftUnitDriver}};
+  const tagACMD_CmdEntry table[] = {{"abcdefghijk", adftFlowDriver}, {"abcdefghij", acmdUnitDriver}};
   const tagACMD_SearchFaults faults = {ADFT_ERR_SEARCH_CODE, ADFT_ERR_SEARCH_DUP, ADFT_ERR_SEARCH_NAME,
                                        0x6E, 0x84, 0x94, nullptr};
   tagACMD_SearchItem r = request("abcdefghijk");
@@ -121,7 +121,7 @@ TEST_F(DraftLookup, AnElevenCharacterNameIsComparedInFull) {
   EXPECT_EQ(table[0].name[11], '\0');
   r = request("abcdefghij");
   ASSERT_EQ(acmdSearchTableWith(&r, table, 2, &state, faults), 1);
-  EXPECT_EQ(r.driver, adftUnitDriver);
+  EXPECT_EQ(r.driver, acmdUnitDriver);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // copies of the user libraries around the maintenance dialog.
 #include <gtest/gtest.h>
 
+#include "zco_unitbody.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -23,6 +25,7 @@
 #include "zco_comp.h"
 #include "framekit.h"
 #include "host_test.h"
+#include "lschk_ank.h"
 #include "temp_folder.h"
 #include "ventui.h"
 
@@ -40,7 +43,7 @@ TEST(UnitNameChecks, BlankNamesAndDoubleByteCodes) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(acdUnitNameIsBlank(c.text), c.blank) << c.text;
-    EXPECT_EQ(acdUnitIsSingleByte(c.text), c.singleByte) << c.text;
+    EXPECT_EQ(lschkANK(c.text) == 1, c.singleByte) << c.text;
   }
 }
 
@@ -59,16 +62,24 @@ class UnitBar : public HostTest {
 
 TEST_F(UnitBar, TheFLOfANewAndOfTheSameUnit) {
   // A unit of FL 1234.6 chosen anew shows 1235 and is placed at its own FL while the bar shows it.
-  bar.InitFL(1234.6);
+  ZCO_UnitBody unit;
+  unit.level = 1234.6;
+  acdUnitBarInitFL(&bar, unit);
   EXPECT_EQ(bar.m_nFL, 1235);
-  EXPECT_DOUBLE_EQ(bar.PlaceFL(), 1234.6);
+  ZCO_UnitBody placed;
+  ASSERT_EQ(acdUnitBarApplyFL(&bar, &placed), 1);
+  EXPECT_DOUBLE_EQ(placed.level, 1234.6);
   // Chosen again with 1235 remembered: the FL shown is the unit's own cut toward zero.
-  bar.RestoreFL(1234.6, 1235);
+  acdUnitBarRestoreFL(&bar, unit, 1235);
   EXPECT_EQ(bar.m_nFL, 1234);
   EXPECT_EQ(bar.m_nChanged, 0);
-  EXPECT_DOUBLE_EQ(bar.PlaceFL(), 1234.0);
+  acdUnitBarApplyFL(&bar, &placed);
+  EXPECT_DOUBLE_EQ(placed.level, 1234.0);
+  int shown = 0;
+  ASSERT_EQ(acdUnitBarFL(&bar, &shown), 1);
+  EXPECT_EQ(shown, 1234);
   // Another remembered FL is taken and marks the bar changed.
-  bar.RestoreFL(1234.6, 2500);
+  acdUnitBarRestoreFL(&bar, unit, 2500);
   EXPECT_EQ(bar.m_nFL, 2500);
   EXPECT_EQ(bar.m_nChanged, 1);
   // Rounding half away from zero, also below zero.
@@ -80,7 +91,9 @@ TEST_F(UnitBar, TheFLOfANewAndOfTheSameUnit) {
 }
 
 TEST_F(UnitBar, TypedFLTextsOutsideTheRangeLeaveTheFL) {
-  bar.InitFL(100);
+  ZCO_UnitBody unit;
+  unit.level = 100;
+  acdUnitBarInitFL(&bar, unit);
   const struct {
     const char* text;
     int fl;
@@ -88,7 +101,7 @@ TEST_F(UnitBar, TypedFLTextsOutsideTheRangeLeaveTheFL) {
                {"-99999", -99999}, {"-100000", -99999}, {"", -99999}, {"-", -99999}, {"0", 0}};
   for (const auto& c : cases) {
     bar.SetCtlText(IDC_UNIT_BAR_FL, c.text);
-    EXPECT_EQ(bar.ReadFL(), 1);
+    EXPECT_EQ(acdUnitBarReadFL(&bar), 1);
     EXPECT_EQ(bar.m_nFL, c.fl) << c.text;
   }
   EXPECT_EQ(bar.m_nChanged, 1);
@@ -492,6 +505,45 @@ TEST_F(UnitBrowserSettings, OnlyTheChangedValuesAskForAnUpdate) {
                  reinterpret_cast<LPARAM>(sel.CtlHwnd(IDC_UNIT_SEL_SETTINGS)));
   EXPECT_EQ(sel.m_nOrder, 0);
   sel.DestroyWindow();
+}
+
+}  // namespace
+
+namespace {
+
+// The browser opens on the library of the unit selection text, follows the library chosen in it,
+// and the placement step keeps that choice for the next browser. Beside a library file its
+// component file is found by the file's base name.
+TEST_F(UnitMaintCopies, TheBrowserOpensOnTheLibraryChosenLast) {
+  ASSERT_EQ(cifSubsetCreateLibrary(acdUnitFolder(), ACD_UNIT_KEY, "機械室", nullptr, nullptr), 1);
+  ASSERT_EQ(cifSubsetCreateLibrary(acdUnitFolder(), ACD_UNIT_KEY, "屋上", nullptr, nullptr), 1);
+  AGB_sCSys.unitRegData = "100 0 1 0 1 F 0 MUD0000002";
+  {
+    AIF_Unit_Sel sel(bwndGetMainFrame(), 1);
+    ASSERT_TRUE(sel.Create(AIF_UNIT_SEL_TEMPLATE, bwndGetMainFrame()));
+    EXPECT_EQ(sel.ComboItemText(IDC_UNIT_SEL_LIBRARY, sel.ComboGetCurSel(IDC_UNIT_SEL_LIBRARY)), "MUD0000002");
+    sel.ComboSetCurSel(IDC_UNIT_SEL_LIBRARY, sel.ComboFindExact(IDC_UNIT_SEL_LIBRARY, "MUD0000001"));
+    ::SendMessageA(sel.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDC_UNIT_SEL_LIBRARY, CBN_SELCHANGE),
+                   reinterpret_cast<LPARAM>(sel.CtlHwnd(IDC_UNIT_SEL_LIBRARY)));
+    acmdUnitSaveRegData(sel);
+    sel.DestroyWindow();
+  }
+  EXPECT_EQ(AGB_sCSys.unitRegData.str(), "100 0 1 0 1 F 0 MUD0000001");
+  AIF_Unit_Sel again(bwndGetMainFrame(), 1);
+  ASSERT_TRUE(again.Create(AIF_UNIT_SEL_TEMPLATE, bwndGetMainFrame()));
+  EXPECT_EQ(again.ComboItemText(IDC_UNIT_SEL_LIBRARY, again.ComboGetCurSel(IDC_UNIT_SEL_LIBRARY)), "MUD0000001");
+  again.DestroyWindow();
+  // A text that is no selection state leaves the browser on the first library.
+  AGB_sCSys.unitRegData = "nonsense";
+  AIF_Unit_Sel fresh(bwndGetMainFrame(), 1);
+  ASSERT_TRUE(fresh.Create(AIF_UNIT_SEL_TEMPLATE, bwndGetMainFrame()));
+  EXPECT_EQ(fresh.ComboGetCurSel(IDC_UNIT_SEL_LIBRARY), 0);
+  fresh.DestroyWindow();
+
+  const std::string unit = dir.path + "/Other/Unit/";
+  EXPECT_EQ(AIF_Unit_Sel::ChkCompFile((acdUnitFolder().str() + "MUS00001.MDB").c_str()), 1);
+  EXPECT_EQ(AIF_Unit_Sel::ChkCompFile((acdUnitFolder().str() + "MUD00001.MDB").c_str()), 0);
+  EXPECT_EQ(AIF_Unit_Sel::ChkCompFile(""), 0);
 }
 
 }  // namespace
