@@ -225,18 +225,29 @@ int acmdUpdnRebuildInMark();
 // ---- step 506: the arrow size change ----------------------------------------------------------
 // The sizes the builder applies when it rebuilds with the size settings, and what it refuses.
 struct tagACMD_UpdnSizeChange {
-  int32_t style = 0;
-  double upLength = 0, downLength = 0, apex = 0, angle = 0;
-  double baseY = 0;                     // the height of the lead end that stays when the slant turns
-  bool hasBase = false;                 // the arrow's own chain gives the point its leads turn about
-  tagRPT basePoint{};
-  int32_t checkApex = 0;                // refuse an apex not below the slant
-  B_FigNode* target = nullptr;          // the arrow being changed, listed when it is refused
-  std::vector<B_FigNode*> failed;       // the refused arrows of the run
-  int32_t apexRefused = 0, noRoomRefused = 0;
+  int32_t SizeSpec = 0;
+  double SizeUpLength = 0, SizeDownLength = 0, SizeApexAngle = 0, SizeDirectionAngle = 0;
+  double BaseY = 0;                     // the height of the lead end that stays when the slant turns
+  B_FigNode* BaseFigure = nullptr;      // the member of the arrow's own chain its leads turn about
+  int32_t FirstOfRun = 0;               // 1 until the base figure has been looked for
+  int32_t CheckApex = 0;                // refuse an apex not below the slant
+  B_FigNode* ResizeTarget = nullptr;    // the arrow being changed, listed when it is refused
+  std::vector<B_FigNode*> FailedArrows; // the refused arrows of the run
+  int32_t ApexRefused = 0, NoRoomRefused = 0;
 };
 tagACMD_UpdnSizeChange& acmdUpdnSizeChange();
 int acmdUpdnStep506(tagBCD_IF_Item* item);
+// The selection set-up of the arrows to change: a fresh, locked condition with the arrow check.
+int acmdUpdnArrowSizePickSetup(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// The pointer-move callback of the pivot input: -1 when the rubber band could not be drawn.
+int acmdUpdnResizeRubber(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// The preview of the current arrow turned to the new slant about the end nearer to the pointer:
+// 0 drawn (or abandoned), -1 drawing failed, 1 the symbol is longer than the lead, 2 no room for
+// the tip, 3 an apex not below the slant, 4 no point wanted.
+int acmdUpdnPreviewResize(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int rubber);
+// An arc form from a circle (start and end at the circle's point at 0 degrees) or a copy of an
+// arc; any other form leaves `arc` as it is. `arc`.
+B_CFormVctPt* acmdUpdnCopyArcForm(B_CFormVctPt* arc, const B_CFormVctPt* src);
 // The selection check of the size change: 1 for a rise/drop arrow.
 int acmdUpdnSizeArrowCheck(B_FigNode* figure, void* word);
 // The member of an arrow's own chain that its leads turn about when the slant changes (a point,
@@ -375,3 +386,53 @@ B_FigNode* acmdUpdnCreateForm(BGB_CSheet* sheet, B_CFormVctPt& form);
 // Groups the figures that lie on the first one's sheet (group kind 0x60150, group type 5); one
 // figure stands for itself. Null when grouping fails.
 B_FigNode* acmdUpdnGroup(const std::vector<B_FigNode*>& parts);
+
+// ---- the state the steps keep in static data for the life of the module ---------------------
+class ACD_UpDownManual;
+// The state steps 501 and 504 share, kept for the life of the module: a new run finds what the
+// last one left.
+struct tagACMD_UpdnMarkerState {
+  ACD_CUp_Down* MarkerPanel = nullptr;
+  int32_t PointMarkOn = 0;
+  uint16_t KeptMemberClass = 0;
+  RECT PanelRect{};
+  ACD_UpdnSymbolList DuctSymbolList{10, 10};
+  ACD_UpdnSymbolList PipeSymbolList{10, 10};
+  tagACD_CUp_DownSetting MarkerPanelData;
+  bool keptLeadSet = false;
+  uint32_t KeptLeadColor = AGB_COLOR_DEFAULT;
+  int16_t KeptLeadWidth = agbLineWidthMm(0.1);
+};
+// The state of the automatic arrows, kept for the life of the module (steps 503 and 504).
+struct tagACMD_UpdnArrowState {
+  ACD_UpDown* ArrowPanel = nullptr;
+  tagACD_UpDownArrowSetting ArrowPanelData;
+  RECT ArrowPanelRect{};
+  ACD_UpDownArrowRows* MemberRows = nullptr;
+  B_CAEAR<tagRPT>* LeadPoints = nullptr;
+  int32_t ArrowSide = 0;
+  int32_t ArrowThroughSide = 0;
+  int32_t CircleMarkOn = 0;
+  int16_t RowMemberClass = 0;
+  int16_t RowUsageIndex = 0;
+};
+// The state of the manual arrows of step 504, kept for the life of the module.
+struct tagACMD_UpdnManualState {
+  ACD_UpDownManual* ManualPanel = nullptr;
+  RECT ManualPanelRect{};
+  tagACD_UpDownArrowSetting ManualPanelData;
+  ACD_UpDownArrowRows SavedManualRows{10, 10};
+  tagACC_UpdnLineData line;
+};
+// The state of one size change: the selected arrows, those the preview refused, the point the
+// user gave for each, where the preview stands and the sizes shown in the dialog.
+struct tagACMD_UpdnResizeState {
+  std::vector<B_FigNode*> SelectedArrows;
+  std::vector<size_t> RefusedIndices;
+  std::vector<tagRPT> PivotPoints;
+  int32_t SizesFromArrow = 0;
+  size_t ArrowCursor = 0;
+  B_FigNode* CurrentArrow = nullptr;
+  UpdnArrowSetting ArrowSizeValues;
+  int32_t TextRefused = 0;
+};
