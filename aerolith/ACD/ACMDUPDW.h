@@ -157,6 +157,10 @@ int acmdUpdnAddPickedMember(B_FigNode* figure, const tagRPT* point);
 int acmdUpdnLayOutArrows(const B_CAEAR<tagRPT>* points, int side, const tagACD_UpDownArrowSetting* v);
 int acmdUpdnLayOutThroughArrows(const tagACD_UpDownArrowSetting* v);
 int acmdUpdnAutoPreviewHook(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// The forms of one set of arrows with the lead through `lead` and `end` into the list (the
+// rubber band of the layout); 0 without rows, lead points or a sheet of the first row.
+int acmdUpdnPreviewHalf(const tagRPT& end, const std::vector<tagRPT>& lead, int side, B_CListForm* list,
+                        const tagACD_UpDownArrowSetting* v);
 // The rubber band of the arrow set for the pointer, with the step record's picks; 0.
 int acmdUpdnPreviewArrows(tagBCD_WIZD_Save* rec, const tagACD_UpDownArrowSetting* setting);
 // The arrow rows and lead points made when absent, and freed.
@@ -338,6 +342,10 @@ int acmdUpdnRiserPoint(B_FigNode* figure, const tagRPT* p, tagRPT* out);
 // Keeps Q when R and Q stand on one plan position and Q is the first found, higher at the same
 // place, or nearer to P.
 void acmdUpdnKeepNearerRiser(const tagRPT* p, const tagRPT3& r, const tagRPT3& q, bool* found, tagRPT3* best);
+// The riser point of a member searched by its vector points: the one nearest to p within the
+// pick's reach of the member's outline with a neighbour at the same plan point at another
+// height. 1 and *out, or 0.
+int acmdUpdnRiserPointByVect(B_FigNode* member, const tagRPT* p, tagRPT3* out);
 // The point of the symbol's slanted line through r at the height of h: 1 and *out, or 0.
 int acmdUpdnPtOnSlant(int direction, const tagRPT* r, const tagRPT* h, tagRPT* out);
 ZGB_CShoki* acmdUpdnShokiOfKind(BGB_CZum* zum, uint16_t kind);

@@ -529,6 +529,16 @@ int acmdUpdnAutoPreviewHook(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return acmdUpdnPreviewArrows(rec, &v);
 }
 
+int acmdUpdnPreviewHalf(const tagRPT& end, const std::vector<tagRPT>& lead, int side, B_CListForm* list,
+                        const tagACD_UpDownArrowSetting* v) {
+  Shared& sh = shared();
+  if (!list || !v || rowCount() == 0 || leadCount() == 0 || !bfigGetNodeSheet((*sh.MemberRows)[0].member)) return 0;
+  sh.ArrowSide = side;
+  std::vector<tagRPT> pts = lead;
+  pts.push_back(end);
+  return layOut(pts, side, *v, list, true) ? 1 : 0;
+}
+
 int acmdUpdnPreviewArrows(tagBCD_WIZD_Save* rec, const tagACD_UpDownArrowSetting* setting) {
   Shared& sh = shared();
   if (!setting || !rec || rec->pickCount < 1 || leadCount() == 0) return 0;
@@ -539,22 +549,23 @@ int acmdUpdnPreviewArrows(tagBCD_WIZD_Save* rec, const tagACD_UpDownArrowSetting
   std::vector<tagRPT> pts = leadPoints();
   B_CListForm list;
   if (!v.throughKind) {
+    // The side follows the pointer even while no row is listed yet (the manual arrows lay their
+    // own rows out on it).
     sh.ArrowSide = mouse.y >= pts.back().y ? 1 : 0;
-    pts.push_back(mouse);
-    if (!layOut(pts, sh.ArrowSide, v, &list, true)) return 0;
+    if (!acmdUpdnPreviewHalf(mouse, pts, sh.ArrowSide, &list, &v)) return 0;
   } else {
     tagRPT x1, x2;
     const int t = static_cast<int>(v.angle);
     if (pts.size() == 1) {
       if (!acmdUpdnPtOnSlant(t, &pts[0], &mouse, &x1)) return 0;
       sh.ArrowThroughSide = lfigCmpr1D(pts[0].y, mouse.y) <= 0 ? 1 : 0;
-      layOut({pts[0], x1}, sh.ArrowThroughSide, v, &list, true);
+      acmdUpdnPreviewHalf(x1, {pts[0]}, sh.ArrowThroughSide, &list, &v);
     } else {
       if (!acmdUpdnPtOnSlant(t, &pts[0], &pts[1], &x1) || !acmdUpdnPtOnSlant(t, &pts[0], &mouse, &x2)) return 0;
       const double up = x2.y - pts[0].y;
       if ((sh.ArrowThroughSide == 1 && lfigCmpr0D(up) > 0) || (sh.ArrowThroughSide == 0 && lfigCmpr0D(up) < 0)) x2 = pts[0];
-      layOut({pts[0], x1}, sh.ArrowThroughSide, v, &list, true);
-      layOut({pts[0], x2}, 1 - sh.ArrowThroughSide, v, &list, true);
+      acmdUpdnPreviewHalf(x1, {pts[0]}, sh.ArrowThroughSide, &list, &v);
+      acmdUpdnPreviewHalf(x2, {pts[0]}, 1 - sh.ArrowThroughSide, &list, &v);
     }
   }
   brubberDraw(last->zid, &list, 0, 0);
