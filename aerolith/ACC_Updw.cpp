@@ -241,7 +241,7 @@ int accUpdnLineDerive(ACC_CUpdnLineInfo* info) {
     if (kindOf(info->textFig) == 112) {
       B_CFormString s;
       if (bobjGetFormString(info->textFig, &s) != 1) return 0;
-      std::string t = s.text;
+      std::string t = s.GetBuffData();
       while (!t.empty() && t.back() == ' ') t.pop_back();
       size_t b = 0;
       while (b < t.size() && t[b] == ' ') ++b;

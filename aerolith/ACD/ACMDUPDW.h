@@ -323,6 +323,11 @@ int acmdUpdnNearestCtrlPoint(B_FigNode* figure, const tagRPT& p, tagRPT* out);
 // without p).
 int acmdUpdnNearestCrossPoint(B_FigNode* figure, const tagRPT& l0, const tagRPT& l1, const tagRPT* p, tagRPT* out);
 tagRPT acmdUpdnMemberPoint(B_FigNode* member, const tagRPT& at);
+// An item of kind 0 with every other field cleared.
+void accUpdnSizeItemClear(tagACD_UpdnSizeItem* item);
+// The form of the last line primitive of a member (children from the last, a group by its first
+// primitive; a part its own axis): 1, or 0 and an empty form.
+int acmdUpdnLastLineForm(B_FigNode* member, B_CFormVctPt* out);
 int acmdUpdnCompareX(const void* a, const void* b);
 int acmdUpdnCompareXY(const void* a, const void* b);
 int acmdUpdnCompareXDesc(const void* a, const void* b);
@@ -330,6 +335,20 @@ int acmdUpdnCompareXYDesc(const void* a, const void* b);
 // The items in the order of the comparator (order 0) or in pick order (1).
 std::vector<tagACD_UpdnSizeItem> acmdUpdnSortedItems(int (*cmp)(const void*, const void*), int order);
 void acmdUpdnJoinSizeTexts(CString* out, int reverse);
+// 1 when the figure is alive and has an extent whose right is not left of its left and whose top
+// is not below its bottom (the extent in *area).
+int acmdUpdnHasExtent(B_FigNode* f, tagRAREA* area);
+// Widens the area a to take in b.
+void acmdUpdnUniteArea(tagRAREA* a, const tagRAREA* b);
+// 1 when a lead at this angle points to the left (strictly between 95 and 275 degrees).
+int acmdUpdnIsLeftward(double angle);
+// One mark figure: entered into the preview list when one is given; without a created list that
+// is all (1); else created on the sheet, painted when filled, and listed when it is top-level.
+int acmdUpdnCreateMarkFigure(BGB_CSheet* sheet, uint32_t kind, B_CFormVctPt* form, int fill, B_CListForm* preview,
+                             std::vector<B_FigNode*>* created);
+// The marks of the panel's shape at every mark point along the lead: 0 for a lead without length
+// or a shape outside the table, or when a mark cannot be made.
+int acmdUpdnDrawMarks(BGB_CSheet* sheet, const tagRLINE& lead, B_CListForm* preview, std::vector<B_FigNode*>* created);
 int acmdUpdnUndoLastSize();
 
 // ---- member helpers ----------------------------------------------------------------------------

@@ -50,3 +50,35 @@ TEST(SegmentScale, BothEndsScaleAboutTheCentreAlongEachAxis) {
 }
 
 }  // namespace
+
+#include "lhzline.h"
+
+namespace {
+
+TEST(HorizontalLine, ASegmentCrossesAtItsHeightAndTheLineThroughItBeyondItsEnds) {
+  struct Case {
+    tagRSEG seg;
+    int infinite;
+    double y;
+    int want;
+    double x;
+  } cases[] = {
+      {{{0, 0}, {10, 10}}, 0, 5, 1, 5},
+      {{{0, 0}, {10, 10}}, 0, 10, 1, 10},    // at its end
+      {{{0, 0}, {10, 10}}, 0, 12, 0, 0},     // beyond its end
+      {{{0, 0}, {10, 10}}, 1, 12, 1, 12},    // the line through it
+      {{{3, 4}, {3, -6}}, 0, 0, 1, 3},       // vertical
+      {{{0, 2}, {9, 2}}, 1, 2, 0, 0},        // horizontal: no crossing
+  };
+  for (const Case& c : cases) {
+    tagRPT p{-1, -1};
+    const tagRHZLINE h{c.y};
+    EXPECT_EQ(lxptSegHzLine(&c.seg, c.infinite, &h, &p), c.want);
+    if (c.want) {
+      EXPECT_DOUBLE_EQ(p.x, c.x);
+      EXPECT_DOUBLE_EQ(p.y, c.y);
+    }
+  }
+}
+
+}  // namespace
