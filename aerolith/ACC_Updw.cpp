@@ -150,6 +150,35 @@ int16_t widthOf(B_FigNode* n) {
 
 }  // namespace
 
+void accUpdnMakeSegment(B_CFormVctPt* out, const B_CFormVctPt* in) {
+  if (!out || !in) return;
+  B_CFormVctPt seg;
+  static_cast<B_CStdAttr&>(seg) = static_cast<const B_CStdAttr&>(*in);
+  seg.kind = 16;
+  const uint32_t k = in->kind;
+  if ((k == 16 || k == 24 || k == 32) && in->GetNum() >= 2) {
+    tagRPT3 a = in->GetPt(0), b = in->GetPt(1);
+    // A horizontal segment keeps its height at both ends, a vertical one its x.
+    if (k == 24) b.y = a.y;
+    if (k == 32) b.x = a.x;
+    seg.Add(a);
+    seg.Add(b);
+  }
+  *out = seg;
+}
+
+void accUpdnCopyPolyline(B_CFormVctPt* out, const B_CFormVctPt* in) {
+  if (!out) return;
+  B_CFormVctPt poly;
+  poly.SetDefault(56);
+  poly.kind = 56;
+  poly.growInit = 1;
+  poly.growStep = 10;
+  if (in)
+    for (uint32_t i = 0; i < in->GetNum(); ++i) poly.Add(in->GetPt(i));
+  *out = poly;
+}
+
 int accUpdnMatchLineGroup(ACC_CUpdnLineInfo* info, B_FigNode* first) {
   if (!info || !first) return 0;
   std::vector<B_FigNode*> chain;
@@ -212,7 +241,7 @@ int accUpdnLineDerive(ACC_CUpdnLineInfo* info) {
     if (kindOf(info->textFig) == 112) {
       B_CFormString s;
       if (bobjGetFormString(info->textFig, &s) != 1) return 0;
-      std::string t = s.text;
+      std::string t = s.GetBuffData();
       while (!t.empty() && t.back() == ' ') t.pop_back();
       size_t b = 0;
       while (b < t.size() && t[b] == ' ') ++b;

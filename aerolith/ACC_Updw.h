@@ -42,6 +42,7 @@ void accUpdnStoreMarkerSetting(tagACC_UpdnLineData* line, const tagACD_CUp_DownS
 // ---- analysis of an existing rise/drop line -------------------------------------------------------
 #include <string>
 #include "figstore.h"
+#include "forms.h"
 #include "geomtypes.h"
 
 // What the analysis finds of a rise/drop line (an arrow polyline, one or two lines and a text or
@@ -82,3 +83,8 @@ int accUpdnLineAnalyze(ACC_CUpdnLineInfo* info, B_FigNode* picked, int noText);
 // The chain of a line group from its first member: [arrow polyline] line1 [line2 text-or-mark].
 int accUpdnMatchLineGroup(ACC_CUpdnLineInfo* info, B_FigNode* first);
 int accUpdnLineDerive(ACC_CUpdnLineInfo* info);
+// A segment (kind 16) with the source's standard attributes from a segment, a horizontal
+// segment (24) or a vertical segment (32); any other kind copies the attributes only.
+void accUpdnMakeSegment(B_CFormVctPt* out, const B_CFormVctPt* in);
+// A polyline (kind 56, default attributes, growth 1 and 10) holding the form's points.
+void accUpdnCopyPolyline(B_CFormVctPt* out, const B_CFormVctPt* in);

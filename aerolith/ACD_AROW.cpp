@@ -126,54 +126,82 @@ BOOL ACD_ArrowChange::OnInitDialog() {
   return TRUE;
 }
 
+void ACD_ArrowChange::OnDirFirst() {
+  m_bFirstOfPair = 1;
+  ShowDirection(1);
+}
+
+void ACD_ArrowChange::OnDirSecond() {
+  m_bFirstOfPair = 0;
+  ShowDirection(0);
+}
+
+void ACD_ArrowChange::OnSelchangeColor() {
+  const int sel = ComboGetCurSel(IDC_AROW_COLOR);
+  if (sel >= 0) m_Color = static_cast<uint32_t>(ComboItemData(IDC_AROW_COLOR, sel));
+}
+
+void ACD_ArrowChange::OnSelchangeTipColor() {
+  const int sel = ComboGetCurSel(IDC_AROW_TIP_COLOR);
+  if (sel >= 0) m_TipColor = static_cast<uint32_t>(ComboItemData(IDC_AROW_TIP_COLOR, sel));
+}
+
+void ACD_ArrowChange::OnArrowOn() {
+  m_bArrow = 1;
+  ShowDirection(m_bFirstOfPair);
+  for (int b : {IDC_AROW_DIR0, IDC_AROW_DIR1, IDC_AROW_DIR2, IDC_AROW_DIR3}) EnableCtl(b, true);
+  showTipControls();
+}
+
+void ACD_ArrowChange::OnArrowOff() {
+  m_bArrow = 0;
+  for (int b : {IDC_AROW_DIR0, IDC_AROW_DIR1, IDC_AROW_DIR2, IDC_AROW_DIR3}) {
+    ::SendMessageA(CtlHwnd(b), BM_SETSTATE, 0, 0);
+    EnableCtl(b, false);
+  }
+  showTipControls();
+}
+
+void ACD_ArrowChange::OnPipe() {
+  m_nUsage = 0;
+  showUsage();
+}
+
+void ACD_ArrowChange::OnDuct() {
+  m_nUsage = 1;
+  showUsage();
+}
+
+void ACD_ArrowChange::OnTipColorSame() {
+  m_bTipColorSame = m_bTipColorSame ? 0 : 1;
+  showTipControls();
+}
+
+void ACD_ArrowChange::OnTipWidthSame() {
+  m_bTipWidthSame = m_bTipWidthSame ? 0 : 1;
+  showTipControls();
+}
+
+// The dialog's message map: each control's event reaches its handler.
 bool ACD_ArrowChange::OnCtlNotify(int id, int code, intptr_t) {
   if (code == CBN_SELCHANGE) {
-    const int sel = ComboGetCurSel(id);
-    if (sel < 0) return false;
-    if (id == IDC_AROW_COLOR) m_Color = static_cast<uint32_t>(ComboItemData(id, sel));
-    else if (id == IDC_AROW_TIP_COLOR) m_TipColor = static_cast<uint32_t>(ComboItemData(id, sel));
+    if (id == IDC_AROW_COLOR) OnSelchangeColor();
+    else if (id == IDC_AROW_TIP_COLOR) OnSelchangeTipColor();
     else return false;
     return true;
   }
   if (code != BN_CLICKED) return false;
   switch (id) {
     case IDC_AROW_DIR0:
-    case IDC_AROW_DIR2:
-      m_bFirstOfPair = 1;
-      ShowDirection(1);
-      return true;
+    case IDC_AROW_DIR2: OnDirFirst(); return true;
     case IDC_AROW_DIR1:
-    case IDC_AROW_DIR3:
-      m_bFirstOfPair = 0;
-      ShowDirection(0);
-      return true;
-    case IDC_AROW_ON:
-      m_bArrow = 1;
-      ShowDirection(m_bFirstOfPair);
-      for (int b : {IDC_AROW_DIR0, IDC_AROW_DIR1, IDC_AROW_DIR2, IDC_AROW_DIR3}) EnableCtl(b, true);
-      showTipControls();
-      return true;
-    case IDC_AROW_OFF:
-      m_bArrow = 0;
-      for (int b : {IDC_AROW_DIR0, IDC_AROW_DIR1, IDC_AROW_DIR2, IDC_AROW_DIR3}) {
-        ::SendMessageA(CtlHwnd(b), BM_SETSTATE, 0, 0);
-        EnableCtl(b, false);
-      }
-      showTipControls();
-      return true;
-    case IDC_AROW_PIPE:
-    case IDC_AROW_DUCT:
-      m_nUsage = id == IDC_AROW_DUCT ? 1 : 0;
-      showUsage();
-      return true;
-    case IDC_AROW_TIP_COLOR_SAME:
-      m_bTipColorSame = m_bTipColorSame ? 0 : 1;
-      showTipControls();
-      return true;
-    case IDC_AROW_TIP_WIDTH_SAME:
-      m_bTipWidthSame = m_bTipWidthSame ? 0 : 1;
-      showTipControls();
-      return true;
+    case IDC_AROW_DIR3: OnDirSecond(); return true;
+    case IDC_AROW_ON: OnArrowOn(); return true;
+    case IDC_AROW_OFF: OnArrowOff(); return true;
+    case IDC_AROW_PIPE: OnPipe(); return true;
+    case IDC_AROW_DUCT: OnDuct(); return true;
+    case IDC_AROW_TIP_COLOR_SAME: OnTipColorSame(); return true;
+    case IDC_AROW_TIP_WIDTH_SAME: OnTipWidthSame(); return true;
     default: return false;
   }
 }

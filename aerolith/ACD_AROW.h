@@ -59,6 +59,17 @@ class ACD_ArrowChange : public ADL_CDialog {
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
 
  private:
+  // The handlers of the dialog's controls.
+  void OnDirFirst();
+  void OnDirSecond();
+  void OnSelchangeColor();
+  void OnSelchangeTipColor();
+  void OnArrowOn();
+  void OnArrowOff();
+  void OnPipe();
+  void OnDuct();
+  void OnTipColorSame();
+  void OnTipWidthSame();
   void ShowDirection(int first);
   void showTipControls();
   void showUsage();

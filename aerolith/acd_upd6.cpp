@@ -41,7 +41,7 @@ CString twoDecimals(double v) {
   return s;
 }
 
-double roundTo2(const CString& text) { return std::atof(twoDecimals(std::atof(text.GetString())).GetString()); }
+double RoundTo2(const CString& text) { return std::atof(twoDecimals(std::atof(text.GetString())).GetString()); }
 
 void showMessage(uint32_t code, const char* a, const char* b) {
   const char* inserts[] = {a, b, nullptr};
@@ -56,7 +56,7 @@ ACD_UpdnArrowSize::ACD_UpdnArrowSize(HWND parent) : ADL_CDialog("aerolith.DLL", 
 void ACD_UpdnArrowSize::SetValues(uint8_t mode, const UpdnArrowSetting* sizes) {
   m_nMode = mode;
   if (!sizes) return;
-  m_nArrowStyle = sizes->arrowStyle;
+  m_nSpec = sizes->arrowStyle;
   m_dLength = sizes->yLength;
   m_dApex = sizes->apex;
   m_dAngle = sizes->lineAngle;
@@ -64,7 +64,7 @@ void ACD_UpdnArrowSize::SetValues(uint8_t mode, const UpdnArrowSetting* sizes) {
 
 void ACD_UpdnArrowSize::GetValues(UpdnArrowSetting* sizes) const {
   if (!sizes) return;
-  sizes->arrowStyle = m_nArrowStyle;
+  sizes->arrowStyle = m_nSpec;
   sizes->yLength = m_dLength;
   sizes->apex = m_dApex;
   sizes->lineAngle = m_dAngle;
@@ -91,17 +91,17 @@ BOOL ACD_UpdnArrowSize::OnInitDialog() {
   if (m_nMode == 1) {
     SetWindowText("矢印サイズ設定");
     SetHelpId(4648);
-    m_bStyleUnset = m_bLUnset = m_bAUnset = m_bNUnset = 0;
+    m_bSpecUnset = m_bLUnset = m_bAUnset = m_bNUnset = 0;
   } else {
     SetWindowText("矢印サイズ変更");
     SetHelpId(4647);
-    m_bStyleUnset = m_nArrowStyle == -1;
+    m_bSpecUnset = m_nSpec == -1;
     m_bLUnset = m_dLength == ACD_UPDN_SIZE_MARK;
     m_bAUnset = m_dApex == ACD_UPDN_SIZE_MARK;
     m_bNUnset = m_dAngle == ACD_UPDN_SIZE_MARK;
   }
   // Any arrow style other than the two patterns checks no button.
-  m_nPattern = m_bStyleUnset || (m_nArrowStyle != 0 && m_nArrowStyle != 1) ? -1 : m_nArrowStyle;
+  m_nPattern = m_bSpecUnset || (m_nSpec != 0 && m_nSpec != 1) ? -1 : m_nSpec;
   m_strL = m_bLUnset ? CString() : twoDecimals(m_dLength);
   m_strA = m_bAUnset ? CString() : twoDecimals(m_dApex);
   m_strN = m_bNUnset ? CString() : twoDecimals(m_dAngle);
@@ -109,15 +109,26 @@ BOOL ACD_UpdnArrowSize::OnInitDialog() {
   return TRUE;
 }
 
+// "属性取得": the dialog closes with IDOK and result 2, nothing read or checked.
+void ACD_UpdnArrowSize::OnGetAttr() {
+  m_nResult = 2;
+  EndDialog(IDOK);
+}
+
+// A size edit left: a number shows with two decimals (text that is no number as "0.00"); an empty
+// edit stays empty.
+void ACD_UpdnArrowSize::OnKillfocusValue(int id) {
+  const std::string text = CtlText(id);
+  if (!text.empty()) SetCtlText(id, twoDecimals(std::atof(text.c_str())).GetString());
+}
+
 bool ACD_UpdnArrowSize::OnCtlNotify(int id, int code, intptr_t) {
   if (id == IDC_UPD6_GETATTR && code == BN_CLICKED) {
-    m_nResult = 2;
-    EndDialog(IDOK);
+    OnGetAttr();
     return true;
   }
   if ((id == IDC_UPD6_LENGTH || id == IDC_UPD6_APEX || id == IDC_UPD6_ANGLE) && code == EN_KILLFOCUS) {
-    const std::string text = CtlText(id);
-    if (!text.empty()) SetCtlText(id, twoDecimals(std::atof(text.c_str())).GetString());
+    OnKillfocusValue(id);
     return true;
   }
   return false;
@@ -129,7 +140,7 @@ bool ACD_UpdnArrowSize::readSize(const CString& text, int32_t unset, int ctl, do
     *out = ACD_UPDN_SIZE_MARK;
     return true;
   }
-  const double v = roundTo2(text);
+  const double v = RoundTo2(text);
   const bool below = strict ? lfigCmpr1D(v, lo) <= 0 : lfigCmpr1D(v, lo) < 0;
   const bool above = strict ? lfigCmpr1D(v, hi) >= 0 : lfigCmpr1D(v, hi) > 0;
   if (below || above) {
@@ -143,7 +154,7 @@ bool ACD_UpdnArrowSize::readSize(const CString& text, int32_t unset, int ctl, do
 
 int ACD_UpdnArrowSize::CheckValues() {
   if (!UpdateData(TRUE)) return 0;
-  m_nArrowStyle = m_nPattern;
+  m_nSpec = m_nPattern;
   if (!readSize(m_strL, m_bLUnset, IDC_UPD6_LENGTH, 0.5, 50, false, 0x5004007B, "0.50", "50.00", &m_dLength)) return 0;
   if (!readSize(m_strA, m_bAUnset, IDC_UPD6_APEX, 1, 45, false, 0x5004007B, "1.00", "45.00", &m_dApex)) return 0;
   if (!readSize(m_strN, m_bNUnset, IDC_UPD6_ANGLE, 1, 90, true, 0x0004043B, "1.00", "90.00", &m_dAngle)) return 0;

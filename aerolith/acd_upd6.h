@@ -32,10 +32,10 @@ class ACD_UpdnArrowSize : public ADL_CDialog {
 
   int32_t m_nPattern = -1;
   CString m_strL, m_strA, m_strN;
-  int32_t m_nArrowStyle = 0;
+  int32_t m_nSpec = 0;
   double m_dLength = 0, m_dApex = 0, m_dAngle = 0;
   uint8_t m_nMode = 0;
-  int32_t m_bStyleUnset = 0, m_bLUnset = 0, m_bAUnset = 0, m_bNUnset = 0;
+  int32_t m_bSpecUnset = 0, m_bLUnset = 0, m_bAUnset = 0, m_bNUnset = 0;
   int32_t m_bEnable = 1;
   int32_t m_nResult = 0;
 
@@ -46,6 +46,8 @@ class ACD_UpdnArrowSize : public ADL_CDialog {
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
 
  private:
+  void OnGetAttr();
+  void OnKillfocusValue(int id);
   int CheckValues();
   // Reads one range-checked size; false (focus and message given) when refused.
   bool readSize(const CString& text, int32_t unset, int ctl, double lo, double hi, bool strict, uint32_t message,

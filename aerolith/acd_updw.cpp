@@ -232,7 +232,7 @@ uint16_t ACD_CUp_Down::UpdateMemberClass() {
   return m_nMemberClass;
 }
 
-void ACD_CUp_Down::showUsageCombo() {
+void ACD_CUp_Down::ShowUsageCombo() {
   const int sel = ComboGetCurSel(IDC_UPDW_MEMBER);
   ShowCtl(IDC_UPDW_DUCT_USAGE, sel == 0);
   ShowCtl(IDC_UPDW_PIPE_USAGE, sel == 1);
@@ -357,7 +357,7 @@ void ACD_CUp_Down::RefreshControls() {
   int member = m_nMemberClass == 0x2000 || m_nMemberClass == 0x3000 || m_nMemberClass == 0x7000 ? 1 : 0;
   if (m_nUsage == -1 && !m_strPreset.IsEmpty()) member = 1 - m_bPresetDuct;
   ComboSetCurSel(IDC_UPDW_MEMBER, member);
-  showUsageCombo();
+  ShowUsageCombo();
   EnableCtl(IDC_UPDW_MEMBER, m_nUsage == -1);
   fillPickers();
 }
@@ -409,7 +409,7 @@ bool ACD_CUp_Down::OnCtlNotify(int id, int code, intptr_t arg) {
   if (code == CBN_SELCHANGE) {
     const int sel = ComboGetCurSel(id);
     if (id == IDC_UPDW_MEMBER) {
-      showUsageCombo();
+      ShowUsageCombo();
       return true;
     }
     if (sel < 0 || (!isColorPicker(id) && !isWidthPicker(id))) return false;

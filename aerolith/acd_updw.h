@@ -106,7 +106,7 @@ class ACD_CUp_Down : public ADL_CDialog {
 
  private:
   void showButtons();
-  void showUsageCombo();
+  void ShowUsageCombo();
   void showTipPickers();
   void fillUsageCombo(int id, bool duct);
   void fillPickers();

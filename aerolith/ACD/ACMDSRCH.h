@@ -86,7 +86,7 @@ extern "C" __attribute__((visibility("default"))) int Aerolith_Search(tagACMD_Se
   X(58, subset, acmdSubsetDriver, 12, 0x70, 0)                                      \
   X(59, subentry, acmdSubEntryDriver, 10, 0xC2, 0)                                  \
   X(60, tanemo, acmdTanemoDriver, 5, 0x69, 0)                                       \
-  X(61, updownsy, acmdUpdownsyDriver, 7, 0x78, 0)                                   \
+  X(61, updownsy, acmdUpdownsy, 7, 0x78, 0)                                         \
   X(62, xselect, acmdXselDriver, 3, 0x57, 0)
 
 // Per command: its step table `acmdSteps_<name>` and its driver.

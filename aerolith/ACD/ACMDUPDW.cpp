@@ -95,3 +95,7 @@ int BCM_CDebugFigAttr_Implement24213::DumpAttr(const void* data, const BFG_AttrI
 }
 
 int acmdUpdnNoOp(tagBCD_IF_Item*, tagBCD_WIZD_Save*) { return 0; }
+
+// The command's driver (its table row names it): the frame's driver shape over the seven steps,
+// reporting at sites 120, 129 and 137 of this file.
+int acmdUpdownsy(tagBCD_IF_Item* item) { return acmdRunCommand(item, acmdSteps_updownsy); }

@@ -157,6 +157,10 @@ int acmdUpdnAddPickedMember(B_FigNode* figure, const tagRPT* point);
 int acmdUpdnLayOutArrows(const B_CAEAR<tagRPT>* points, int side, const tagACD_UpDownArrowSetting* v);
 int acmdUpdnLayOutThroughArrows(const tagACD_UpDownArrowSetting* v);
 int acmdUpdnAutoPreviewHook(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// The forms of one set of arrows with the lead through `lead` and `end` into the list (the
+// rubber band of the layout); 0 without rows, lead points or a sheet of the first row.
+int acmdUpdnPreviewHalf(const tagRPT& end, const std::vector<tagRPT>& lead, int side, B_CListForm* list,
+                        const tagACD_UpDownArrowSetting* v);
 // The rubber band of the arrow set for the pointer, with the step record's picks; 0.
 int acmdUpdnPreviewArrows(tagBCD_WIZD_Save* rec, const tagACD_UpDownArrowSetting* setting);
 // The arrow rows and lead points made when absent, and freed.
@@ -225,18 +229,29 @@ int acmdUpdnRebuildInMark();
 // ---- step 506: the arrow size change ----------------------------------------------------------
 // The sizes the builder applies when it rebuilds with the size settings, and what it refuses.
 struct tagACMD_UpdnSizeChange {
-  int32_t style = 0;
-  double upLength = 0, downLength = 0, apex = 0, angle = 0;
-  double baseY = 0;                     // the height of the lead end that stays when the slant turns
-  bool hasBase = false;                 // the arrow's own chain gives the point its leads turn about
-  tagRPT basePoint{};
-  int32_t checkApex = 0;                // refuse an apex not below the slant
-  B_FigNode* target = nullptr;          // the arrow being changed, listed when it is refused
-  std::vector<B_FigNode*> failed;       // the refused arrows of the run
-  int32_t apexRefused = 0, noRoomRefused = 0;
+  int32_t SizeSpec = 0;
+  double SizeUpLength = 0, SizeDownLength = 0, SizeApexAngle = 0, SizeDirectionAngle = 0;
+  double BaseY = 0;                     // the height of the lead end that stays when the slant turns
+  B_FigNode* BaseFigure = nullptr;      // the member of the arrow's own chain its leads turn about
+  int32_t FirstOfRun = 0;               // 1 until the base figure has been looked for
+  int32_t CheckApex = 0;                // refuse an apex not below the slant
+  B_FigNode* ResizeTarget = nullptr;    // the arrow being changed, listed when it is refused
+  std::vector<B_FigNode*> FailedArrows; // the refused arrows of the run
+  int32_t ApexRefused = 0, NoRoomRefused = 0;
 };
 tagACMD_UpdnSizeChange& acmdUpdnSizeChange();
 int acmdUpdnStep506(tagBCD_IF_Item* item);
+// The selection set-up of the arrows to change: a fresh, locked condition with the arrow check.
+int acmdUpdnArrowSizePickSetup(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// The pointer-move callback of the pivot input: -1 when the rubber band could not be drawn.
+int acmdUpdnResizeRubber(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// The preview of the current arrow turned to the new slant about the end nearer to the pointer:
+// 0 drawn (or abandoned), -1 drawing failed, 1 the symbol is longer than the lead, 2 no room for
+// the tip, 3 an apex not below the slant, 4 no point wanted.
+int acmdUpdnPreviewResize(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int rubber);
+// An arc form from a circle (start and end at the circle's point at 0 degrees) or a copy of an
+// arc; any other form leaves `arc` as it is. `arc`.
+B_CFormVctPt* acmdUpdnCopyArcForm(B_CFormVctPt* arc, const B_CFormVctPt* src);
 // The selection check of the size change: 1 for a rise/drop arrow.
 int acmdUpdnSizeArrowCheck(B_FigNode* figure, void* word);
 // The member of an arrow's own chain that its leads turn about when the slant changes (a point,
@@ -308,6 +323,11 @@ int acmdUpdnNearestCtrlPoint(B_FigNode* figure, const tagRPT& p, tagRPT* out);
 // without p).
 int acmdUpdnNearestCrossPoint(B_FigNode* figure, const tagRPT& l0, const tagRPT& l1, const tagRPT* p, tagRPT* out);
 tagRPT acmdUpdnMemberPoint(B_FigNode* member, const tagRPT& at);
+// An item of kind 0 with every other field cleared.
+void accUpdnSizeItemClear(tagACD_UpdnSizeItem* item);
+// The form of the last line primitive of a member (children from the last, a group by its first
+// primitive; a part its own axis): 1, or 0 and an empty form.
+int acmdUpdnLastLineForm(B_FigNode* member, B_CFormVctPt* out);
 int acmdUpdnCompareX(const void* a, const void* b);
 int acmdUpdnCompareXY(const void* a, const void* b);
 int acmdUpdnCompareXDesc(const void* a, const void* b);
@@ -315,6 +335,20 @@ int acmdUpdnCompareXYDesc(const void* a, const void* b);
 // The items in the order of the comparator (order 0) or in pick order (1).
 std::vector<tagACD_UpdnSizeItem> acmdUpdnSortedItems(int (*cmp)(const void*, const void*), int order);
 void acmdUpdnJoinSizeTexts(CString* out, int reverse);
+// 1 when the figure is alive and has an extent whose right is not left of its left and whose top
+// is not below its bottom (the extent in *area).
+int acmdUpdnHasExtent(B_FigNode* f, tagRAREA* area);
+// Widens the area a to take in b.
+void acmdUpdnUniteArea(tagRAREA* a, const tagRAREA* b);
+// 1 when a lead at this angle points to the left (strictly between 95 and 275 degrees).
+int acmdUpdnIsLeftward(double angle);
+// One mark figure: entered into the preview list when one is given; without a created list that
+// is all (1); else created on the sheet, painted when filled, and listed when it is top-level.
+int acmdUpdnCreateMarkFigure(BGB_CSheet* sheet, uint32_t kind, B_CFormVctPt* form, int fill, B_CListForm* preview,
+                             std::vector<B_FigNode*>* created);
+// The marks of the panel's shape at every mark point along the lead: 0 for a lead without length
+// or a shape outside the table, or when a mark cannot be made.
+int acmdUpdnDrawMarks(BGB_CSheet* sheet, const tagRLINE& lead, B_CListForm* preview, std::vector<B_FigNode*>* created);
 int acmdUpdnUndoLastSize();
 
 // ---- member helpers ----------------------------------------------------------------------------
@@ -327,6 +361,10 @@ int acmdUpdnRiserPoint(B_FigNode* figure, const tagRPT* p, tagRPT* out);
 // Keeps Q when R and Q stand on one plan position and Q is the first found, higher at the same
 // place, or nearer to P.
 void acmdUpdnKeepNearerRiser(const tagRPT* p, const tagRPT3& r, const tagRPT3& q, bool* found, tagRPT3* best);
+// The riser point of a member searched by its vector points: the one nearest to p within the
+// pick's reach of the member's outline with a neighbour at the same plan point at another
+// height. 1 and *out, or 0.
+int acmdUpdnRiserPointByVect(B_FigNode* member, const tagRPT* p, tagRPT3* out);
 // The point of the symbol's slanted line through r at the height of h: 1 and *out, or 0.
 int acmdUpdnPtOnSlant(int direction, const tagRPT* r, const tagRPT* h, tagRPT* out);
 ZGB_CShoki* acmdUpdnShokiOfKind(BGB_CZum* zum, uint16_t kind);
@@ -375,3 +413,53 @@ B_FigNode* acmdUpdnCreateForm(BGB_CSheet* sheet, B_CFormVctPt& form);
 // Groups the figures that lie on the first one's sheet (group kind 0x60150, group type 5); one
 // figure stands for itself. Null when grouping fails.
 B_FigNode* acmdUpdnGroup(const std::vector<B_FigNode*>& parts);
+
+// ---- the state the steps keep in static data for the life of the module ---------------------
+class ACD_UpDownManual;
+// The state steps 501 and 504 share, kept for the life of the module: a new run finds what the
+// last one left.
+struct tagACMD_UpdnMarkerState {
+  ACD_CUp_Down* MarkerPanel = nullptr;
+  int32_t PointMarkOn = 0;
+  uint16_t KeptMemberClass = 0;
+  RECT PanelRect{};
+  ACD_UpdnSymbolList DuctSymbolList{10, 10};
+  ACD_UpdnSymbolList PipeSymbolList{10, 10};
+  tagACD_CUp_DownSetting MarkerPanelData;
+  bool keptLeadSet = false;
+  uint32_t KeptLeadColor = AGB_COLOR_DEFAULT;
+  int16_t KeptLeadWidth = agbLineWidthMm(0.1);
+};
+// The state of the automatic arrows, kept for the life of the module (steps 503 and 504).
+struct tagACMD_UpdnArrowState {
+  ACD_UpDown* ArrowPanel = nullptr;
+  tagACD_UpDownArrowSetting ArrowPanelData;
+  RECT ArrowPanelRect{};
+  ACD_UpDownArrowRows* MemberRows = nullptr;
+  B_CAEAR<tagRPT>* LeadPoints = nullptr;
+  int32_t ArrowSide = 0;
+  int32_t ArrowThroughSide = 0;
+  int32_t CircleMarkOn = 0;
+  int16_t RowMemberClass = 0;
+  int16_t RowUsageIndex = 0;
+};
+// The state of the manual arrows of step 504, kept for the life of the module.
+struct tagACMD_UpdnManualState {
+  ACD_UpDownManual* ManualPanel = nullptr;
+  RECT ManualPanelRect{};
+  tagACD_UpDownArrowSetting ManualPanelData;
+  ACD_UpDownArrowRows SavedManualRows{10, 10};
+  tagACC_UpdnLineData line;
+};
+// The state of one size change: the selected arrows, those the preview refused, the point the
+// user gave for each, where the preview stands and the sizes shown in the dialog.
+struct tagACMD_UpdnResizeState {
+  std::vector<B_FigNode*> SelectedArrows;
+  std::vector<size_t> RefusedIndices;
+  std::vector<tagRPT> PivotPoints;
+  int32_t SizesFromArrow = 0;
+  size_t ArrowCursor = 0;
+  B_FigNode* CurrentArrow = nullptr;
+  UpdnArrowSetting ArrowSizeValues;
+  int32_t TextRefused = 0;
+};

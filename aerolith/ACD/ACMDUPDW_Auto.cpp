@@ -35,6 +35,12 @@ constexpr uint32_t kWordCircle = 0x90001;
 const char kNone[] = "なし";
 const char kSewage[] = "汚水ﾏｰｸ";
 
+using Shared = tagACMD_UpdnArrowState;
+Shared& shared() {
+  static Shared s;
+  return s;
+}
+
 tagBCD_PromptDef s_prompts[4];
 tagBCD_PickDef s_picks[4];
 tagBCD_InputDef s_inputs[4];
@@ -68,38 +74,22 @@ Record s_rec = [] {
   return r;
 }();
 
-struct Shared {
-  ACD_UpDown* panel = nullptr;
-  tagACD_UpDownArrowSetting panelData;
-  RECT panelRect{};
-  ACD_UpDownArrowRows* rows = nullptr;
-  B_CAEAR<tagRPT>* lead = nullptr;
-  int32_t side = 0;
-  int32_t throughSide = 0;
-  int32_t circleOn = 0;
-  int16_t rowClass = 0;
-  int16_t rowUsage = 0;
-};
-Shared& shared() {
-  static Shared s;
-  return s;
-}
 
 void freeLists() {
   Shared& s = shared();
-  if (s.rows) s.rows->Free();
-  delete s.rows;
-  s.rows = nullptr;
-  if (s.lead) s.lead->Free();
-  delete s.lead;
-  s.lead = nullptr;
+  if (s.MemberRows) s.MemberRows->Free();
+  delete s.MemberRows;
+  s.MemberRows = nullptr;
+  if (s.LeadPoints) s.LeadPoints->Free();
+  delete s.LeadPoints;
+  s.LeadPoints = nullptr;
 }
 
 const bool s_reset = [] {
   lsysRegisterExitProc([] {
     Shared& s = shared();
-    delete s.panel;
-    s.panel = nullptr;
+    delete s.ArrowPanel;
+    s.ArrowPanel = nullptr;
     freeLists();
     s = Shared{};
   });
@@ -107,12 +97,12 @@ const bool s_reset = [] {
 }();
 
 bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
-bool panelOpen() { return shared().panel && shared().panel->HasWindow(); }
+bool panelOpen() { return shared().ArrowPanel && shared().ArrowPanel->HasWindow(); }
 uint16_t kind16(B_FigNode* n) { return static_cast<uint16_t>(n->kind & 0xFFFF); }
 bool isPart(B_FigNode* n) { return kind16(n) == 0x500 || kind16(n) == 0x600; }
-uint32_t rowCount() { return shared().rows ? shared().rows->GetSize() : 0; }
-uint32_t leadCount() { return shared().lead ? shared().lead->GetSize() : 0; }
-bool throughKind() { return shared().panel && shared().panel->IsThroughKind(); }
+uint32_t rowCount() { return shared().MemberRows ? shared().MemberRows->GetSize() : 0; }
+uint32_t leadCount() { return shared().LeadPoints ? shared().LeadPoints->GetSize() : 0; }
+bool throughKind() { return shared().ArrowPanel && shared().ArrowPanel->IsThroughKind(); }
 
 int32_t answer(tagBCD_IF_Item* item, int32_t status) { return bclbWizdEndTrue(item, &s_rec.host, status, 0, 0); }
 
@@ -137,13 +127,13 @@ void setHoldBase(int16_t zid) {
     return;
   }
   if (leadCount() == 0) return;
-  const tagRPT p = (*shared().lead)[leadCount() - 1];
+  const tagRPT p = (*shared().LeadPoints)[leadCount() - 1];
   BGB_sCSys.coordSet.SetHoldBase(zid, tagRPT3{p.x, p.y, 0});
 }
 
 int highlightRow(uint32_t i, uint32_t mode) {
   if (i >= rowCount()) return 0;
-  B_FigNode* m = (*shared().rows)[i].member;
+  B_FigNode* m = (*shared().MemberRows)[i].member;
   return alive(m) ? bdspVivid(m, mode, 0) : 0;
 }
 
@@ -183,7 +173,7 @@ bool findPickMember(int16_t zid, const tagRPT& pt, B_FigNode** out) {
   BGB_sCSel.LoadActSelCnd();
   auto held = [](B_FigNode* f) {
     for (uint32_t i = 0; i < rowCount(); ++i)
-      if ((*shared().rows)[i].member == f) return true;
+      if ((*shared().MemberRows)[i].member == f) return true;
     return false;
   };
   for (B_FigNode* f : hits) {
@@ -223,10 +213,10 @@ bool snapToMember(int16_t zid, const tagRPT& pt, tagRPT* out) {
 }
 
 int input1Back(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  if (!shared().rows) return 0;
+  if (!shared().MemberRows) return 0;
   if (rowCount() >= static_cast<uint32_t>(rec->pickCount) && rowCount() > 0) {
     highlightRow(rowCount() - 1, 0x10000);
-    shared().rows->RemoveAt(0xFFFFFFFFu);
+    shared().MemberRows->RemoveAt(0xFFFFFFFFu);
   }
   setGuidance(rowCount() ? 17451 : 17454);
   return 0;
@@ -234,8 +224,8 @@ int input1Back(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 
 int input2Back(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   if (leadCount() == 0) return 0;
-  if (leadCount() == 1 && panelOpen()) shared().panel->DestroyWindow();
-  shared().lead->RemoveAt(0xFFFFFFFFu);
+  if (leadCount() == 1 && panelOpen()) shared().ArrowPanel->DestroyWindow();
+  shared().LeadPoints->RemoveAt(0xFFFFFFFFu);
   return 0;
 }
 
@@ -249,28 +239,28 @@ int input3Back(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
 
 }  // namespace
 
-ACD_UpDownArrowRows* acmdUpdnMemberRows() { return shared().rows; }
+ACD_UpDownArrowRows* acmdUpdnMemberRows() { return shared().MemberRows; }
 void acmdUpdnMakeRowLists() {
-  if (!shared().rows) shared().rows = new ACD_UpDownArrowRows(10, 10);
-  if (!shared().lead) shared().lead = new B_CAEAR<tagRPT>(10, 10);
+  if (!shared().MemberRows) shared().MemberRows = new ACD_UpDownArrowRows(10, 10);
+  if (!shared().LeadPoints) shared().LeadPoints = new B_CAEAR<tagRPT>(10, 10);
 }
 void acmdUpdnFreeRowLists() { freeLists(); }
-ACD_UpDown*& acmdUpdnArrowPanel() { return shared().panel; }
-tagACD_UpDownArrowSetting& acmdUpdnArrowPanelData() { return shared().panelData; }
-RECT& acmdUpdnArrowPanelRect() { return shared().panelRect; }
-int32_t& acmdUpdnArrowSide() { return shared().side; }
-int32_t& acmdUpdnArrowThroughSide() { return shared().throughSide; }
-int16_t& acmdUpdnRowMemberClass() { return shared().rowClass; }
-int16_t& acmdUpdnRowUsageIndex() { return shared().rowUsage; }
+ACD_UpDown*& acmdUpdnArrowPanel() { return shared().ArrowPanel; }
+tagACD_UpDownArrowSetting& acmdUpdnArrowPanelData() { return shared().ArrowPanelData; }
+RECT& acmdUpdnArrowPanelRect() { return shared().ArrowPanelRect; }
+int32_t& acmdUpdnArrowSide() { return shared().ArrowSide; }
+int32_t& acmdUpdnArrowThroughSide() { return shared().ArrowThroughSide; }
+int16_t& acmdUpdnRowMemberClass() { return shared().RowMemberClass; }
+int16_t& acmdUpdnRowUsageIndex() { return shared().RowUsageIndex; }
 int acmdUpdnFindPickMember(int16_t zid, const tagRPT& point, B_FigNode** out) { return findPickMember(zid, point, out); }
 int acmdUpdnSnapToMember(int16_t zid, const tagRPT& point, tagRPT* out) { return snapToMember(zid, point, out); }
 int acmdUpdnHighlightRow(uint32_t row, uint32_t mode) { return highlightRow(row, mode); }
-B_CAEAR<tagRPT>* acmdUpdnLeadPoints() { return shared().lead; }
-int32_t& acmdUpdnCircleMarkOn() { return shared().circleOn; }
+B_CAEAR<tagRPT>* acmdUpdnLeadPoints() { return shared().LeadPoints; }
+int32_t& acmdUpdnCircleMarkOn() { return shared().CircleMarkOn; }
 
 int acmdUpdnAddPickedMember(B_FigNode* figure, const tagRPT* point) {
   Shared& sh = shared();
-  if (!figure || !sh.rows) return 0;
+  if (!figure || !sh.MemberRows) return 0;
   tagACD_UpDownArrowRow row;
   row.member = figure;
   row.arrowShown = 1;
@@ -279,12 +269,12 @@ int acmdUpdnAddPickedMember(B_FigNode* figure, const tagRPT* point) {
   row.lineColor = row.tipColor = AGB_COLOR_DEFAULT;
   bobjSend(figure, FIG_MSG_GET_LAYER, &row.layer);
   if (!isPart(figure)) {
-    sh.rowClass = 0x3000;
-    sh.rowUsage = -1;
+    sh.RowMemberClass = 0x3000;
+    sh.RowUsageIndex = -1;
   } else {
     uint16_t code = 0, cls = 0;
     if (!acmdUpdnMemberCode(figure, &code)) return 0;
-    sh.rowClass = acmdUpdnClassOfCode(code, &cls) ? static_cast<int16_t>(cls) : 0;
+    sh.RowMemberClass = acmdUpdnClassOfCode(code, &cls) ? static_cast<int16_t>(cls) : 0;
     Z_CBziComn part(figure);
     if (!part.GetNode()) return 0;
     const int16_t u = part.GetBziYoto();
@@ -295,10 +285,10 @@ int acmdUpdnAddPickedMember(B_FigNode* figure, const tagRPT* point) {
       copySymbol(row.symbol, kNone);
       return true;
     };
-    const uint16_t c = static_cast<uint16_t>(sh.rowClass);
+    const uint16_t c = static_cast<uint16_t>(sh.RowMemberClass);
     if (c == 0x3000 || c == 0x7000 || c == 0x2000) {
       const ZGB_CPipeYoto& r = shoki->pipeYoto[u];
-      if (c == 0x2000) sh.rowUsage = u;
+      if (c == 0x2000) sh.RowUsageIndex = u;
       if (r.inUse == 1) {
         copySymbol(row.symbol, trimmed(r.symbol, 7).empty() ? kNone : trimmed(r.symbol, 7));
         if (c != 0x2000) {
@@ -316,7 +306,7 @@ int acmdUpdnAddPickedMember(B_FigNode* figure, const tagRPT* point) {
       if (c != 0x2000) row.arrowShown = 0;
       row.lineColor = acmdUpdnPipeUsageColor(shoki, u);
     } else {
-      sh.rowUsage = u;
+      sh.RowUsageIndex = u;
       if (u >= ZGB_DUCT_YOTO_COUNT) return 0;
       const ZGB_CDuctYoto& r = shoki->ductYoto[u];
       if (r.inUse == 1) copySymbol(row.symbol, trimmed(r.symbol, 7).empty() ? kNone : trimmed(r.symbol, 7));
@@ -326,10 +316,10 @@ int acmdUpdnAddPickedMember(B_FigNode* figure, const tagRPT* point) {
   }
   (void)point;
   for (uint32_t i = 0; i < rowCount(); ++i)
-    if ((*sh.rows)[i].member == figure) return 1;
+    if ((*sh.MemberRows)[i].member == figure) return 1;
   row.tipColor = row.lineColor;
   row.tipWidth = row.lineWidth;
-  return sh.rows->Add(row);
+  return sh.MemberRows->Add(row);
 }
 
 // ---- the layout ----------------------------------------------------------------------------------
@@ -440,7 +430,7 @@ int layOut(const std::vector<tagRPT>& pts, int side, const tagACD_UpDownArrowSet
   BGB_CSheet* sheet = nullptr;
   const uint32_t n = rowCount();
   for (uint32_t m = 0; m < n; ++m) {
-    const tagACD_UpDownArrowRow row = (*sh.rows)[m];
+    const tagACD_UpDownArrowRow row = (*sh.MemberRows)[m];
     if (row.member && !alive(row.member)) return 0;
     BGB_CSheet* rowSheet = row.member ? bfigGetNodeSheet(row.member) : bgbZidToPtr(BGB_sCSys.curZid)->firstSheet;
     if (!rowSheet) return 0;
@@ -450,8 +440,8 @@ int layOut(const std::vector<tagRPT>& pts, int side, const tagACD_UpDownArrowSet
       const double S = zum && zum->scaleDen > 0 ? zum->scaleDen : 1.0;
       const int32_t layer = n == 1 ? row.layer : 0;
       std::vector<B_CFormVctPt> first;
-      if (sh.circleOn) {
-        const bool small = sh.rowClass == 0x2000 || sh.rowUsage == -1;
+      if (sh.CircleMarkOn) {
+        const bool small = sh.RowMemberClass == 0x2000 || sh.RowUsageIndex == -1;
         for (double r : {small ? 0.25 : 0.5, small ? 0.1 : 0.25})
           first.push_back(acmdUpdnForm(64, zum, layer, v.leadColor, v.leadWidth, {pts[0], {pts[0].x + r * S, pts[0].y}}));
       }
@@ -501,7 +491,7 @@ int layOut(const std::vector<tagRPT>& pts, int side, const tagACD_UpDownArrowSet
 
 std::vector<tagRPT> leadPoints() {
   std::vector<tagRPT> out;
-  for (uint32_t i = 0; i < leadCount(); ++i) out.push_back((*shared().lead)[i]);
+  for (uint32_t i = 0; i < leadCount(); ++i) out.push_back((*shared().LeadPoints)[i]);
   return out;
 }
 
@@ -518,7 +508,7 @@ int acmdUpdnLayOutThroughArrows(const tagACD_UpDownArrowSetting* v) {
   const std::vector<tagRPT> p = leadPoints();
   if (!v || p.size() < 3) return 0;
   const int t = static_cast<int>(v->angle);
-  const int side = shared().throughSide;
+  const int side = shared().ArrowThroughSide;
   const bool firstOnSide = side == 1 ? lfigCmpr1D(p[0].y, p[1].y) <= 0 : lfigCmpr1D(p[0].y, p[1].y) >= 0;
   tagRPT x1, x2;
   const tagRPT r1 = firstOnSide ? p[1] : p[0];
@@ -533,10 +523,20 @@ int acmdUpdnLayOutThroughArrows(const tagACD_UpDownArrowSetting* v) {
 
 int acmdUpdnAutoPreviewHook(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   Shared& sh = shared();
-  if (!panelOpen() || sh.panel->Validate() != 0) return 0;
+  if (!panelOpen() || sh.ArrowPanel->Validate() != 0) return 0;
   tagACD_UpDownArrowSetting v;
-  sh.panel->GetValues(&v);
+  sh.ArrowPanel->GetValues(&v);
   return acmdUpdnPreviewArrows(rec, &v);
+}
+
+int acmdUpdnPreviewHalf(const tagRPT& end, const std::vector<tagRPT>& lead, int side, B_CListForm* list,
+                        const tagACD_UpDownArrowSetting* v) {
+  Shared& sh = shared();
+  if (!list || !v || rowCount() == 0 || leadCount() == 0 || !bfigGetNodeSheet((*sh.MemberRows)[0].member)) return 0;
+  sh.ArrowSide = side;
+  std::vector<tagRPT> pts = lead;
+  pts.push_back(end);
+  return layOut(pts, side, *v, list, true) ? 1 : 0;
 }
 
 int acmdUpdnPreviewArrows(tagBCD_WIZD_Save* rec, const tagACD_UpDownArrowSetting* setting) {
@@ -549,22 +549,23 @@ int acmdUpdnPreviewArrows(tagBCD_WIZD_Save* rec, const tagACD_UpDownArrowSetting
   std::vector<tagRPT> pts = leadPoints();
   B_CListForm list;
   if (!v.throughKind) {
-    sh.side = mouse.y >= pts.back().y ? 1 : 0;
-    pts.push_back(mouse);
-    if (!layOut(pts, sh.side, v, &list, true)) return 0;
+    // The side follows the pointer even while no row is listed yet (the manual arrows lay their
+    // own rows out on it).
+    sh.ArrowSide = mouse.y >= pts.back().y ? 1 : 0;
+    if (!acmdUpdnPreviewHalf(mouse, pts, sh.ArrowSide, &list, &v)) return 0;
   } else {
     tagRPT x1, x2;
     const int t = static_cast<int>(v.angle);
     if (pts.size() == 1) {
       if (!acmdUpdnPtOnSlant(t, &pts[0], &mouse, &x1)) return 0;
-      sh.throughSide = lfigCmpr1D(pts[0].y, mouse.y) <= 0 ? 1 : 0;
-      layOut({pts[0], x1}, sh.throughSide, v, &list, true);
+      sh.ArrowThroughSide = lfigCmpr1D(pts[0].y, mouse.y) <= 0 ? 1 : 0;
+      acmdUpdnPreviewHalf(x1, {pts[0]}, sh.ArrowThroughSide, &list, &v);
     } else {
       if (!acmdUpdnPtOnSlant(t, &pts[0], &pts[1], &x1) || !acmdUpdnPtOnSlant(t, &pts[0], &mouse, &x2)) return 0;
       const double up = x2.y - pts[0].y;
-      if ((sh.throughSide == 1 && lfigCmpr0D(up) > 0) || (sh.throughSide == 0 && lfigCmpr0D(up) < 0)) x2 = pts[0];
-      layOut({pts[0], x1}, sh.throughSide, v, &list, true);
-      layOut({pts[0], x2}, 1 - sh.throughSide, v, &list, true);
+      if ((sh.ArrowThroughSide == 1 && lfigCmpr0D(up) > 0) || (sh.ArrowThroughSide == 0 && lfigCmpr0D(up) < 0)) x2 = pts[0];
+      acmdUpdnPreviewHalf(x1, {pts[0]}, sh.ArrowThroughSide, &list, &v);
+      acmdUpdnPreviewHalf(x2, {pts[0]}, 1 - sh.ArrowThroughSide, &list, &v);
     }
   }
   brubberDraw(last->zid, &list, 0, 0);
@@ -580,10 +581,10 @@ namespace {
 
 int32_t pickMembers(tagBCD_IF_Item* item) {
   Shared& sh = shared();
-  if (panelOpen()) sh.panel->DestroyWindow();
+  if (panelOpen()) sh.ArrowPanel->DestroyWindow();
   if (BGB_sParmData.eventWord & kFlagEnd) {
     if (rowCount() == 0) return answer(item, bcdMove(3));
-    sh.lead->RemoveAll();
+    sh.LeadPoints->RemoveAll();
     return answer(item, BCD_TAKE_NEXT);
   }
   const tagRPT pt = BGB_sParmData.point;
@@ -598,7 +599,7 @@ int32_t pickMembers(tagBCD_IF_Item* item) {
     acmdUpdnLoadUsageDefaults(bgbZidToPtr(item->word1));
     acmdUpdnLoadSavedUsages();
   }
-  if (rowCount() && bfigGetNodeSheet((*sh.rows)[0].member) != bfigGetNodeSheet(found)) {
+  if (rowCount() && bfigGetNodeSheet((*sh.MemberRows)[0].member) != bfigGetNodeSheet(found)) {
     showKeyed(0x840415, 8);
     setGuidance(17451);
     return answer(item, BCD_CB_REFUSE);
@@ -611,11 +612,11 @@ int32_t pickMembers(tagBCD_IF_Item* item) {
     acdUpdnCopySymbols(acmdUpdnDuctSymbols(), dlg.m_DuctSymbols);
     acdUpdnCopySymbols(acmdUpdnPipeSymbols(), dlg.m_PipeSymbols);
     if (dlg.DoModal() == IDOK) {
-      copySymbol((*sh.rows)[last].symbol, std::string(dlg.m_szSymbol, strnlen(dlg.m_szSymbol, 8)));
+      copySymbol((*sh.MemberRows)[last].symbol, std::string(dlg.m_szSymbol, strnlen(dlg.m_szSymbol, 8)));
       acmdUpdnRememberUsage(dlg.m_szSymbol, dlg.m_nKind);
     } else {
       highlightRow(last, 0x10000);
-      sh.rows->RemoveAt(last);
+      sh.MemberRows->RemoveAt(last);
       setGuidance(rowCount() ? 17451 : 17454);
       return answer(item, BCD_CB_REFUSE);
     }
@@ -630,11 +631,11 @@ int32_t basePoint(tagBCD_IF_Item* item) {
   tagRPT snapped;
   if (snapToMember(item->word1, p, &snapped)) p = snapped;
   s_rec.host.inputValue.pt = p;
-  sh.lead->Add(p);
+  sh.LeadPoints->Add(p);
   if (panelOpen()) {
-    ShowWindow(sh.panel->GetSafeHwnd(), SW_SHOW);
+    ShowWindow(sh.ArrowPanel->GetSafeHwnd(), SW_SHOW);
   } else {
-    sh.panel->Open(bwndGetMainFrame(nullptr), &sh.panelData, rowCount() ? bfigGetNodeZum((*sh.rows)[0].member) : nullptr,
+    sh.ArrowPanel->Open(bwndGetMainFrame(nullptr), &sh.ArrowPanelData, rowCount() ? bfigGetNodeZum((*sh.MemberRows)[0].member) : nullptr,
                    0);
   }
   const int32_t r = answer(item, BCD_TAKE_NEXT);
@@ -648,14 +649,14 @@ int32_t create(tagBCD_IF_Item* item) {
   {
     ACC_CMainDataGuard guard(0, 1);
     tagACD_UpDownArrowSetting v;
-    sh.panel->GetValues(&v);
-    ok = v.throughKind ? acmdUpdnLayOutThroughArrows(&v) : acmdUpdnLayOutArrows(sh.lead, sh.side, &v);
+    sh.ArrowPanel->GetValues(&v);
+    ok = v.throughKind ? acmdUpdnLayOutThroughArrows(&v) : acmdUpdnLayOutArrows(sh.LeadPoints, sh.ArrowSide, &v);
   }
   if (!ok) return answer(item, bcdMove(2));
   burPartition();
   if (panelOpen()) {
-    sh.panel->GetValues(&sh.panelData);
-    ShowWindow(sh.panel->GetSafeHwnd(), SW_HIDE);
+    sh.ArrowPanel->GetValues(&sh.ArrowPanelData);
+    ShowWindow(sh.ArrowPanel->GetSafeHwnd(), SW_HIDE);
   }
   restoreRows();
   return answer(item, showKeyed(0x500400C1) == IDYES ? bcdMove(1) : bcdMove(2));
@@ -672,14 +673,14 @@ int32_t prompt(tagBCD_IF_Item* item) {
 int32_t leadPointsInput(tagBCD_IF_Item* item) {
   Shared& sh = shared();
   const uint32_t flags = BGB_sParmData.eventWord;
-  if ((flags & kFlagEnd) && sh.panel && sh.panel->m_bRestart) {
-    sh.panel->m_bRestart = 0;
+  if ((flags & kFlagEnd) && sh.ArrowPanel && sh.ArrowPanel->m_bRestart) {
+    sh.ArrowPanel->m_bRestart = 0;
     const int32_t r = answer(item, 0x10000002);
     setHoldBase(item->word1);
     return r;
   }
-  if (sh.panel) {
-    const int bad = sh.panel->Validate();
+  if (sh.ArrowPanel) {
+    const int bad = sh.ArrowPanel->Validate();
     if (bad) {
       showKeyed(bad == 1 ? 0x50040078 : 0x500400C3);
       return answer(item, BCD_CB_REFUSE);
@@ -688,15 +689,15 @@ int32_t leadPointsInput(tagBCD_IF_Item* item) {
   if (flags & kFlagEnd) {
     if (leadCount() == 0) return answer(item, BCD_CB_REFUSE);
     if (!throughKind()) return create(item);
-    const tagRPT last = (*sh.lead)[leadCount() - 1];
-    sh.lead->Add(last);
+    const tagRPT last = (*sh.LeadPoints)[leadCount() - 1];
+    sh.LeadPoints->Add(last);
     return leadCount() == 3 ? create(item) : prompt(item);
   }
   if (flags == kWordCircle) {
-    sh.circleOn = sh.circleOn ? 0 : 1;
+    sh.CircleMarkOn = sh.CircleMarkOn ? 0 : 1;
     return answer(item, BCD_CB_REFUSE);
   }
-  sh.lead->Add(BGB_sParmData.point);
+  sh.LeadPoints->Add(BGB_sParmData.point);
   if (!throughKind()) return prompt(item);
   return leadCount() == 3 ? create(item) : prompt(item);
 }
@@ -735,12 +736,12 @@ int acmdUpdnStep503(tagBCD_IF_Item* item) {
   }
   switch (item->counter) {
     case BCD_PHASE_START:
-      if (!sh.panel) {
-        sh.panel = new ACD_UpDown(nullptr);
-        sh.panel->SetRectPtr(&sh.panelRect);
+      if (!sh.ArrowPanel) {
+        sh.ArrowPanel = new ACD_UpDown(nullptr);
+        sh.ArrowPanel->SetRectPtr(&sh.ArrowPanelRect);
       }
-      if (!sh.rows) sh.rows = new ACD_UpDownArrowRows(10, 10);
-      if (!sh.lead) sh.lead = new B_CAEAR<tagRPT>(10, 10);
+      if (!sh.MemberRows) sh.MemberRows = new ACD_UpDownArrowRows(10, 10);
+      if (!sh.LeadPoints) sh.LeadPoints = new B_CAEAR<tagRPT>(10, 10);
       return answer(item, 0x2000021);
     case BCD_PHASE_INPUT:
       switch (w->curInput) {
@@ -755,37 +756,37 @@ int acmdUpdnStep503(tagBCD_IF_Item* item) {
       bwndRedrawCmd(BGB_sCSys.curZid);
       return answer(item, 0x2000022);
     case BCD_PHASE_END:
-      if (sh.panel) {
-        if (panelOpen()) sh.panel->GetValues(&sh.panelData);
-        sh.panel->DestroyWindow();
-        delete sh.panel;
-        sh.panel = nullptr;
+      if (sh.ArrowPanel) {
+        if (panelOpen()) sh.ArrowPanel->GetValues(&sh.ArrowPanelData);
+        sh.ArrowPanel->DestroyWindow();
+        delete sh.ArrowPanel;
+        sh.ArrowPanel = nullptr;
       }
       restoreRows();
       freeLists();
       return answer(item, 0x2000023);
     case BCD_PHASE_SUSPEND:
-      if (panelOpen()) ShowWindow(sh.panel->GetSafeHwnd(), SW_HIDE);
+      if (panelOpen()) ShowWindow(sh.ArrowPanel->GetSafeHwnd(), SW_HIDE);
       restoreRows();
       return answer(item, 0x2000024);
     case BCD_PHASE_RESUME: {
-      if (!sh.rows) return answer(item, 0x2000025);
+      if (!sh.MemberRows) return answer(item, 0x2000025);
       for (uint32_t i = 0; i < rowCount() && bclbZidExistChk(firstZid());) {
-        if (alive((*sh.rows)[i].member)) {
+        if (alive((*sh.MemberRows)[i].member)) {
           highlightRow(i, 0x10001);
           ++i;
         } else {
-          sh.rows->RemoveAt(i);
+          sh.MemberRows->RemoveAt(i);
         }
       }
       if (w->curInput == 1 || w->curInput == 2) {
         if (rowCount() == 0) {
-          sh.lead->RemoveAll();
+          sh.LeadPoints->RemoveAll();
           return answer(item, 0x10000000);
         }
         if (leadCount()) {
-          if (panelOpen()) ShowWindow(sh.panel->GetSafeHwnd(), SW_SHOW);
-          else sh.panel->Open(bwndGetMainFrame(nullptr), &sh.panelData, bfigGetNodeZum((*sh.rows)[0].member), 0);
+          if (panelOpen()) ShowWindow(sh.ArrowPanel->GetSafeHwnd(), SW_SHOW);
+          else sh.ArrowPanel->Open(bwndGetMainFrame(nullptr), &sh.ArrowPanelData, bfigGetNodeZum((*sh.MemberRows)[0].member), 0);
         }
         const uint32_t n = leadCount();
         if (throughKind()) setGuidance(n == 0 ? 17452 : n == 1 ? 17503 : 17504);

@@ -222,11 +222,11 @@ int acmdUpdnBuildArrow(int useSizeSettings) {
   const bool resizing = useSizeSettings != 0;
   tagACMD_UpdnSizeChange& z = s_size;
   if (resizing) {
-    set.arrowStyle = z.style;
-    set.yLength = z.upLength;
-    down = z.downLength;
-    set.apex = z.apex;
-    set.lineAngle = z.angle;
+    set.arrowStyle = z.SizeSpec;
+    set.yLength = z.SizeUpLength;
+    down = z.SizeDownLength;
+    set.apex = z.SizeApexAngle;
+    set.lineAngle = z.SizeDirectionAngle;
   }
   const int dir = c.ArrowDirection;
   if (dir < 0 || dir > 7) return 0;
@@ -235,13 +235,21 @@ int acmdUpdnBuildArrow(int useSizeSettings) {
   bool reduced = false;
   if (resizing) {
     // New sizes are applied as given: an apex the slant cannot hold refuses the arrow.
-    if (z.checkApex && set.apex >= a) {
-      z.failed.push_back(z.target);
-      z.apexRefused = 1;
+    if (z.CheckApex && set.apex >= a) {
+      z.FailedArrows.push_back(z.ResizeTarget);
+      z.ApexRefused = 1;
       return 0;
     }
     // A lead with no end at its base is left as it is.
-    if (!reaimLead(c, dir, a, z.baseY, z.hasBase ? &z.basePoint : nullptr)) return 1;
+    // The base figure is looked for once: the old arrow's own chain may hold the member its
+    // lead starts from.
+    if (!z.BaseFigure && z.FirstOfRun) {
+      z.BaseFigure = acmdUpdnOwnBaseFigure(c.OldArrow);
+      z.FirstOfRun = 0;
+    }
+    tagRPT basePoint{};
+    const bool hasBase = acmdUpdnBasePoint(z.BaseFigure, &basePoint) == 1;
+    if (!reaimLead(c, dir, a, z.BaseY, hasBase ? &basePoint : nullptr)) return 1;
   } else {
     // Sizes too large for the lead are reduced, and the user is told after the build.
     if (set.apex >= a) set.apex = a * 0.25, reduced = true;
@@ -294,8 +302,8 @@ int acmdUpdnBuildArrow(int useSizeSettings) {
     if (t < -1e-9 || t > 1 + 1e-9) {
       // No room for the tip on the lead.
       if (resizing) {
-        z.failed.push_back(z.target);
-        z.noRoomRefused = 1;
+        z.FailedArrows.push_back(z.ResizeTarget);
+        z.NoRoomRefused = 1;
       }
       return 0;
     }

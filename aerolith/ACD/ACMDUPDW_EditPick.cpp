@@ -88,7 +88,7 @@ B_FigNode* pickedElement(B_FigNode* top, const tagRPT& p) {
 std::string trimmedText(B_FigNode* n) {
   B_CFormString s;
   if (bobjGetFormString(n, &s) != 1) return {};
-  std::string t = s.text;
+  std::string t = s.GetBuffData();
   const size_t b = t.find_first_not_of(' ');
   if (b == std::string::npos) return {};
   return t.substr(b, t.find_last_not_of(' ') - b + 1);

@@ -33,6 +33,12 @@ constexpr uint32_t kFlagCycle = 0x100000;
 constexpr uint32_t kWordCircle = 0x90001;
 constexpr int32_t kNoArrow = 0x2103000F;
 
+using Shared = tagACMD_UpdnManualState;
+Shared& shared() {
+  static Shared s;
+  return s;
+}
+
 tagBCD_PromptDef s_prompts[6];
 tagBCD_PickDef s_picks[6];
 tagBCD_InputDef s_inputs[6];
@@ -63,26 +69,15 @@ tagBCD_WIZD_Save s_rec = [] {
   return w;
 }();
 
-struct Shared {
-  ACD_UpDownManual* panel = nullptr;
-  RECT panelRect{};
-  tagACD_UpDownArrowSetting panelData;
-  ACD_UpDownArrowRows savedRows{10, 10};
-  tagACC_UpdnLineData line;
-};
-Shared& shared() {
-  static Shared s;
-  return s;
-}
 
 const bool s_reset = [] {
   lsysRegisterExitProc([] {
     Shared& s = shared();
-    delete s.panel;
-    s.panel = nullptr;
-    s.panelRect = RECT{};
-    s.panelData = tagACD_UpDownArrowSetting{};
-    s.savedRows.RemoveAll();
+    delete s.ManualPanel;
+    s.ManualPanel = nullptr;
+    s.ManualPanelRect = RECT{};
+    s.ManualPanelData = tagACD_UpDownArrowSetting{};
+    s.SavedManualRows.RemoveAll();
     s.line = tagACC_UpdnLineData{};
   });
   return true;
@@ -98,7 +93,7 @@ ACD_CUp_Down* marker() { return acmdUpdnMarkerPanelRef(); }
 ACD_UpDown* arrows() { return acmdUpdnArrowPanel(); }
 bool markerOpen() { return marker() && marker()->HasWindow(); }
 bool arrowsOpen() { return arrows() && arrows()->HasWindow(); }
-bool manualOpen() { return shared().panel && shared().panel->HasWindow(); }
+bool manualOpen() { return shared().ManualPanel && shared().ManualPanel->HasWindow(); }
 tagACMD_UpdnMarkerRec& mrec() { return acmdUpdnMarkerRecord(); }
 
 int32_t answer(tagBCD_IF_Item* item, int32_t status, int32_t msg = 0) {
@@ -133,7 +128,7 @@ bool throughKind() {
   switch (s_rec.curInput) {
     case 1: return marker() && marker()->IsThroughKind();
     case 2: case 3: return arrows() && arrows()->IsThroughKind();
-    case 4: case 5: return shared().panel && shared().panel->IsThroughKind();
+    case 4: case 5: return shared().ManualPanel && shared().ManualPanel->IsThroughKind();
     default: return false;
   }
 }
@@ -182,14 +177,14 @@ void closeArrows() {
   }
 }
 void saveManualRows() {
-  if (rows()) shared().savedRows = *rows();
+  if (rows()) shared().SavedManualRows = *rows();
 }
 void closeManual() {
-  ACD_UpDownManual* p = shared().panel;
+  ACD_UpDownManual* p = shared().ManualPanel;
   if (!p) return;
   if (p->HasWindow()) {
-    p->GetValues(&shared().panelData);
-    accUpdnStoreArrowSetting(&shared().line, &shared().panelData);
+    p->GetValues(&shared().ManualPanelData);
+    accUpdnStoreArrowSetting(&shared().line, &shared().ManualPanelData);
     p->DestroyWindow();
   }
 }
@@ -207,12 +202,12 @@ void openArrows() {
 }
 void openManual() {
   Shared& sh = shared();
-  sh.panel->SetLists(rows(), &acmdUpdnDuctSymbols(), &acmdUpdnPipeSymbols());
+  sh.ManualPanel->SetLists(rows(), &acmdUpdnDuctSymbols(), &acmdUpdnPipeSymbols());
   if (manualOpen()) {
-    ShowWindow(sh.panel->GetSafeHwnd(), SW_SHOW);
+    ShowWindow(sh.ManualPanel->GetSafeHwnd(), SW_SHOW);
   } else {
-    accUpdnLineToArrow(&sh.line, &sh.panelData);
-    sh.panel->Open(bwndGetMainFrame(nullptr), &sh.panelData);
+    accUpdnLineToArrow(&sh.line, &sh.ManualPanelData);
+    sh.ManualPanel->Open(bwndGetMainFrame(nullptr), &sh.ManualPanelData);
   }
   refreshRequest();
 }
@@ -248,8 +243,8 @@ int32_t endOfMembers(tagBCD_IF_Item* item) {
   accUpdnStoreArrowSetting(&sh.line, &stored.arrow);
   accUpdnLineToArrow(&sh.line, &acmdUpdnArrowPanelData());
   if (arrows()) arrows()->SetValues(&acmdUpdnArrowPanelData());
-  sh.panelData = acmdUpdnArrowPanelData();
-  sh.panel->SetValues(&sh.panelData);
+  sh.ManualPanelData = acmdUpdnArrowPanelData();
+  sh.ManualPanel->SetValues(&sh.ManualPanelData);
   const uint32_t n = rowCount();
   if (n == 0) {
     rows()->RemoveAll();
@@ -392,7 +387,7 @@ int32_t firstLeadPoint(tagBCD_IF_Item* item, bool manual) {
   lead()->Add(p);
   if (manual) {
     fillSymbolLists(item->word1);
-    if (rowCount() == 0 && shared().savedRows.GetSize()) *rows() = shared().savedRows;
+    if (rowCount() == 0 && shared().SavedManualRows.GetSize()) *rows() = shared().SavedManualRows;
     openManual();
   } else {
     openArrows();
@@ -414,7 +409,7 @@ int32_t furtherLeadPoints(tagBCD_IF_Item* item, bool manual) {
     if (s_rec.curInput < (manual ? 5 : 3)) manual ? closeManual() : closeArrows();
     return r;
   }
-  int* restart = manual ? &sh.panel->m_bRestart : (arrows() ? &arrows()->m_bRestart : nullptr);
+  int* restart = manual ? &sh.ManualPanel->m_bRestart : (arrows() ? &arrows()->m_bRestart : nullptr);
   if ((flags & kFlagEnd) && restart && *restart) {
     while (leadCount() > 1) lead()->RemoveAt(0xFFFFFFFFu);
     *restart = 0;
@@ -422,7 +417,7 @@ int32_t furtherLeadPoints(tagBCD_IF_Item* item, bool manual) {
     holdAtLastLead();
     return r;
   }
-  const int bad = manual ? sh.panel->Validate() : arrows() ? arrows()->Validate() : 0;
+  const int bad = manual ? sh.ManualPanel->Validate() : arrows() ? arrows()->Validate() : 0;
   if (bad) {
     showKeyed(bad == 1 ? 0x50040078 : 0x500400C3);
     return answer(item, BCD_CB_REFUSE);
@@ -477,7 +472,7 @@ int32_t complete(tagBCD_IF_Item* item) {
       closeArrows();
     } else if (manualOpen()) {
       tagACD_UpDownArrowSetting v;
-      sh.panel->GetValues(&v);
+      sh.ManualPanel->GetValues(&v);
       v.tipColorSame = 1;
       v.tipWidthSame = 1;
       ok = v.throughKind ? acmdUpdnLayOutThroughArrows(&v) : acmdUpdnLayOutArrows(lead(), acmdUpdnArrowSide(), &v);
@@ -679,7 +674,7 @@ int acmdUpdnMarkerRubberFwd(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 }
 
 int acmdUpdnManualPreviewHook(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  ACD_UpDownManual* p = shared().panel;
+  ACD_UpDownManual* p = shared().ManualPanel;
   if (!p || !p->HasWindow() || p->Validate() != 0) return 0;
   tagACD_UpDownArrowSetting v;
   p->GetValues(&v);
@@ -688,7 +683,7 @@ int acmdUpdnManualPreviewHook(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return acmdUpdnPreviewArrows(rec, &v);
 }
 
-ACD_UpDownArrowRows& acmdUpdnSavedManualRows() { return shared().savedRows; }
+ACD_UpDownArrowRows& acmdUpdnSavedManualRows() { return shared().SavedManualRows; }
 
 int acmdUpdnStep504(tagBCD_IF_Item* item) {
   Shared& sh = shared();
@@ -717,9 +712,9 @@ int acmdUpdnStep504(tagBCD_IF_Item* item) {
         acmdUpdnArrowPanel() = new ACD_UpDown(nullptr);
         arrows()->SetRectPtr(&acmdUpdnArrowPanelRect());
       }
-      if (!sh.panel) {
-        sh.panel = new ACD_UpDownManual(nullptr);
-        sh.panel->SetRectPtr(&sh.panelRect);
+      if (!sh.ManualPanel) {
+        sh.ManualPanel = new ACD_UpDownManual(nullptr);
+        sh.ManualPanel->SetRectPtr(&sh.ManualPanelRect);
       }
       acmdUpdnMakeRowLists();
       setGuidance(17555);
@@ -747,8 +742,8 @@ int acmdUpdnStep504(tagBCD_IF_Item* item) {
       acmdUpdnMarkerPanelRef() = nullptr;
       delete arrows();
       acmdUpdnArrowPanel() = nullptr;
-      delete sh.panel;
-      sh.panel = nullptr;
+      delete sh.ManualPanel;
+      sh.ManualPanel = nullptr;
       restoreRows();
       acmdUpdnFreeRowLists();
       return answer(item, 0x2000023);
@@ -759,7 +754,7 @@ int acmdUpdnStep504(tagBCD_IF_Item* item) {
       unhighlightCandidate();
       if (arrowsOpen()) ShowWindow(arrows()->GetSafeHwnd(), SW_HIDE);
       restoreRows();
-      if (manualOpen()) ShowWindow(sh.panel->GetSafeHwnd(), SW_HIDE);
+      if (manualOpen()) ShowWindow(sh.ManualPanel->GetSafeHwnd(), SW_HIDE);
       return answer(item, 0x2000024);
     case BCD_PHASE_RESUME: return resume(item);
     default: return 0;

@@ -36,6 +36,12 @@ constexpr int32_t kNoMarker = 0x2103000F;
 const char kNone[] = "なし";
 const char kSewage[] = "汚水ﾏｰｸ";
 
+using Shared = tagACMD_UpdnMarkerState;
+Shared& shared() {
+  static Shared s;
+  return s;
+}
+
 tagBCD_PromptDef s_prompts[2];
 tagBCD_PickDef s_picks[2];
 tagBCD_InputDef s_inputs[2];
@@ -56,35 +62,19 @@ tagACMD_UpdnMarkerRec s_rec = [] {
   return r;
 }();
 
-struct Shared {
-  ACD_CUp_Down* panel = nullptr;
-  int32_t pointMarkOn = 0;
-  uint16_t keptClass = 0;
-  RECT panelRect{};
-  ACD_UpdnSymbolList ductSymbols{10, 10};
-  ACD_UpdnSymbolList pipeSymbols{10, 10};
-  tagACD_CUp_DownSetting panelData;
-  bool keptLeadSet = false;
-  uint32_t keptLeadColor = AGB_COLOR_DEFAULT;
-  int16_t keptLeadWidth = agbLineWidthMm(0.1);
-};
-Shared& shared() {
-  static Shared s;
-  return s;
-}
 
 // The module's state goes back to its load-time values when the host restarts.
 const bool s_reset = [] {
   lsysRegisterExitProc([] {
     Shared& s = shared();
-    delete s.panel;
-    s.panel = nullptr;
-    s.pointMarkOn = 0;
-    s.keptClass = 0;
-    s.panelRect = RECT{};
-    s.ductSymbols.RemoveAll();
-    s.pipeSymbols.RemoveAll();
-    s.panelData = tagACD_CUp_DownSetting{};
+    delete s.MarkerPanel;
+    s.MarkerPanel = nullptr;
+    s.PointMarkOn = 0;
+    s.KeptMemberClass = 0;
+    s.PanelRect = RECT{};
+    s.DuctSymbolList.RemoveAll();
+    s.PipeSymbolList.RemoveAll();
+    s.MarkerPanelData = tagACD_CUp_DownSetting{};
     s.keptLeadSet = false;
     s_rec.CandidateFig = nullptr;
     s_rec.MemberClass = 0;
@@ -94,7 +84,7 @@ const bool s_reset = [] {
 }();
 
 bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
-bool panelLives() { return shared().panel && shared().panel->HasWindow(); }
+bool panelLives() { return shared().MarkerPanel && shared().MarkerPanel->HasWindow(); }
 uint16_t kind16(B_FigNode* n) { return static_cast<uint16_t>(n->kind & 0xFFFF); }
 bool isMember(B_FigNode* n) { return kind16(n) == 0x500 || kind16(n) == 0x600; }
 
@@ -111,7 +101,7 @@ void setGuidance(int16_t n) {
   s_rec.host.promptNo = n;
 }
 
-bool throughKind() { return shared().panel && shared().panel->IsThroughKind(); }
+bool throughKind() { return shared().MarkerPanel && shared().MarkerPanel->IsThroughKind(); }
 
 tagBCD_PickRec* pickAt(int i) {
   if (!s_rec.host.pickList || i < 0 || i >= s_rec.host.pickCount) return nullptr;
@@ -174,12 +164,12 @@ int acmdUpdnLoadUsageDefaults(BGB_CZum* zum) {
   ZGB_CShoki* shoki = zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
   if (!shoki) return 0;
   Shared& s = shared();
-  if (s.ductSymbols.GetSize() == 0)
+  if (s.DuctSymbolList.GetSize() == 0)
     for (const ZGB_CDuctYoto& r : shoki->ductYoto)
-      if (r.inUse == 1) addSymbol(s.ductSymbols, trimmedSymbol(r.symbol));
-  if (s.pipeSymbols.GetSize() == 0)
+      if (r.inUse == 1) addSymbol(s.DuctSymbolList, trimmedSymbol(r.symbol));
+  if (s.PipeSymbolList.GetSize() == 0)
     for (const ZGB_CPipeYoto& r : shoki->pipeYoto)
-      if (r.inUse == 1) addSymbol(s.pipeSymbols, trimmedSymbol(r.symbol));
+      if (r.inUse == 1) addSymbol(s.PipeSymbolList, trimmedSymbol(r.symbol));
   return 0;
 }
 
@@ -197,8 +187,8 @@ int acmdUpdnLoadSavedUsages() {
       list.Insert(&e, 0);
     }
   };
-  load(shared().ductSymbols, saved.duct, 20);
-  load(shared().pipeSymbols, saved.pipe, 60);
+  load(shared().DuctSymbolList, saved.duct, 20);
+  load(shared().PipeSymbolList, saved.pipe, 60);
   return 0;
 }
 
@@ -230,17 +220,17 @@ void acmdUpdnSaveUsages(const ACD_UpdnSymbolList& duct, const ACD_UpdnSymbolList
   AGB_sCSys.SetUpdnYoto(&block);
 }
 
-ACD_UpdnSymbolList& acmdUpdnDuctSymbols() { return shared().ductSymbols; }
-ACD_UpdnSymbolList& acmdUpdnPipeSymbols() { return shared().pipeSymbols; }
+ACD_UpdnSymbolList& acmdUpdnDuctSymbols() { return shared().DuctSymbolList; }
+ACD_UpdnSymbolList& acmdUpdnPipeSymbols() { return shared().PipeSymbolList; }
 
 uint8_t acmdUpdnUsageKind(const char* symbol) {
-  if (holds(shared().pipeSymbols, symbol)) return 0;
-  return holds(shared().ductSymbols, symbol) ? 1 : 0;
+  if (holds(shared().PipeSymbolList, symbol)) return 0;
+  return holds(shared().DuctSymbolList, symbol) ? 1 : 0;
 }
 
 void acmdUpdnRememberUsage(const char* symbol, uint8_t kind) {
   if (!symbol || !*symbol || std::strcmp(symbol, kNone) == 0 || std::strlen(symbol) > 8) return;
-  ACD_UpdnSymbolList& list = kind == 1 ? shared().ductSymbols : shared().pipeSymbols;
+  ACD_UpdnSymbolList& list = kind == 1 ? shared().DuctSymbolList : shared().PipeSymbolList;
   const uint32_t cap = kind == 1 ? 20 : 60;
   for (uint32_t i = 0; i < list.GetSize() && i < cap; ++i)
     if (std::strcmp(list[i].text, symbol) == 0) {
@@ -251,7 +241,7 @@ void acmdUpdnRememberUsage(const char* symbol, uint8_t kind) {
   std::memcpy(e.text, symbol, std::strlen(symbol));
   list.Insert(&e, 0);
   while (list.GetSize() > cap) list.RemoveAt(0xFFFFFFFFu);
-  acmdUpdnSaveUsages(shared().ductSymbols, shared().pipeSymbols, bgbZidToPtr(BGB_sCSys.curZid));
+  acmdUpdnSaveUsages(shared().DuctSymbolList, shared().PipeSymbolList, bgbZidToPtr(BGB_sCSys.curZid));
 }
 
 int acmdUpdnSetArrowLink(B_FigNode* arrow, B_FigNode* member, const char* symbol) {
@@ -262,11 +252,11 @@ int acmdUpdnSetArrowLink(B_FigNode* arrow, B_FigNode* member, const char* symbol
   } else if (std::strcmp(symbol, kSewage) == 0) {
     kind = 1;
   } else {
-    if (shared().ductSymbols.GetSize() == 0 || shared().pipeSymbols.GetSize() == 0) {
+    if (shared().DuctSymbolList.GetSize() == 0 || shared().PipeSymbolList.GetSize() == 0) {
       acmdUpdnLoadUsageDefaults(member ? bfigGetNodeZum(member) : nullptr);
       acmdUpdnLoadSavedUsages();
     }
-    kind = holds(shared().pipeSymbols, symbol) ? 0 : holds(shared().ductSymbols, symbol) ? 1 : 2;
+    kind = holds(shared().PipeSymbolList, symbol) ? 0 : holds(shared().DuctSymbolList, symbol) ? 1 : 2;
   }
   uint8_t rec[8] = {};
   const uint32_t id = member ? (member->id & 0x7FFFFFFu) : 0;
@@ -330,21 +320,21 @@ bool neverCandidate(uint16_t k) {
 }  // namespace
 
 tagACMD_UpdnMarkerRec& acmdUpdnMarkerRecord() { return s_rec; }
-ACD_CUp_Down* acmdUpdnMarkerPanel() { return shared().panel; }
-ACD_CUp_Down*& acmdUpdnMarkerPanelRef() { return shared().panel; }
-RECT& acmdUpdnMarkerPanelRect() { return shared().panelRect; }
-tagACD_CUp_DownSetting& acmdUpdnMarkerPanelData() { return shared().panelData; }
-int32_t& acmdUpdnPointMarkOn() { return shared().pointMarkOn; }
-uint16_t& acmdUpdnKeptMemberClass() { return shared().keptClass; }
+ACD_CUp_Down* acmdUpdnMarkerPanel() { return shared().MarkerPanel; }
+ACD_CUp_Down*& acmdUpdnMarkerPanelRef() { return shared().MarkerPanel; }
+RECT& acmdUpdnMarkerPanelRect() { return shared().PanelRect; }
+tagACD_CUp_DownSetting& acmdUpdnMarkerPanelData() { return shared().MarkerPanelData; }
+int32_t& acmdUpdnPointMarkOn() { return shared().PointMarkOn; }
+uint16_t& acmdUpdnKeptMemberClass() { return shared().KeptMemberClass; }
 
 int acmdUpdnCloseMarkerPanel(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
-  if (panelLives()) shared().panel->DestroyWindow();
+  if (panelLives()) shared().MarkerPanel->DestroyWindow();
   return 0;
 }
 
 int acmdUpdnPickCandidate(tagBCD_IF_Item* item, tagACMD_UpdnMarkerRec* rec) {
   Shared& sh = shared();
-  ACD_CUp_Down* panel = sh.panel;
+  ACD_CUp_Down* panel = sh.MarkerPanel;
   const int16_t zid = item ? item->word1 : BGB_sCSys.curZid;
   BGB_sCSel.SaveActSelCnd();
   BGB_sCSel.InitSelCnd();
@@ -387,15 +377,15 @@ int acmdUpdnPickCandidate(tagBCD_IF_Item* item, tagACMD_UpdnMarkerRec* rec) {
     bdspVivid(cand, 0x10001, 0);
     return 0;
   }
-  if (sh.ductSymbols.GetSize() == 0 || sh.pipeSymbols.GetSize() == 0) {
-    sh.ductSymbols.RemoveAll();
-    sh.pipeSymbols.RemoveAll();
+  if (sh.DuctSymbolList.GetSize() == 0 || sh.PipeSymbolList.GetSize() == 0) {
+    sh.DuctSymbolList.RemoveAll();
+    sh.PipeSymbolList.RemoveAll();
     acmdUpdnLoadUsageDefaults(bgbZidToPtr(zid));
     acmdUpdnLoadSavedUsages();
   }
   if (panel) {
-    if (panel->m_aDuctSymbols.GetSize() == 0) acdUpdnCopySymbols(sh.ductSymbols, panel->m_aDuctSymbols);
-    if (panel->m_aPipeSymbols.GetSize() == 0) acdUpdnCopySymbols(sh.pipeSymbols, panel->m_aPipeSymbols);
+    if (panel->m_aDuctSymbols.GetSize() == 0) acdUpdnCopySymbols(sh.DuctSymbolList, panel->m_aDuctSymbols);
+    if (panel->m_aPipeSymbols.GetSize() == 0) acdUpdnCopySymbols(sh.PipeSymbolList, panel->m_aPipeSymbols);
   }
   int16_t usage = -1;
   uint32_t color = AGB_COLOR_DEFAULT;
@@ -460,7 +450,7 @@ double drawingScale(BGB_CZum* zum) { return zum && zum->scaleDen > 0 ? zum->scal
 
 int acmdUpdnMakeMarker(const tagRPT* points, int count, int side, tagACMD_UpdnMarkerRec* rec) {
   Shared& sh = shared();
-  ACD_CUp_Down* panel = sh.panel;
+  ACD_CUp_Down* panel = sh.MarkerPanel;
   if (!panel || !points || count < 1 || !alive(rec->CandidateFig)) return 0;
   BGB_CSheet* sheet = bfigGetNodeSheet(rec->CandidateFig);
   if (!sheet) return 0;
@@ -480,7 +470,7 @@ int acmdUpdnMakeMarker(const tagRPT* points, int count, int side, tagACMD_UpdnMa
   CString symbol;
   panel->GetUsageSymbol(&symbol);
   rec->MemberClass = panel->UpdateMemberClass();
-  sh.keptClass = rec->MemberClass;
+  sh.KeptMemberClass = rec->MemberClass;
   const double k = drawingScale(zum);
   UpdnArrowSetting set;
   AGB_sCSys.GetUpdnArrowSetting(&set);
@@ -551,7 +541,7 @@ int acmdUpdnMakeMarker(const tagRPT* points, int count, int side, tagACMD_UpdnMa
     if (!pieceFig) return 0;
     made.push_back(pieceFig);
   }
-  if (sh.pointMarkOn) {
+  if (sh.PointMarkOn) {
     const bool small = rec->MemberClass == 0x2000 || panel->m_nUsage == -1;
     const double radii[2] = {small ? 0.25 * k : 0.5 * k, small ? 0.1 * k : 0.25 * k};
     for (double r : radii) {
@@ -586,7 +576,7 @@ namespace {
 
 // The lead line, shaft and head of a marker ending at `anchor`, as temporary forms.
 void previewMarker(const std::vector<tagRPT>& lead, int side, B_CListForm* list) {
-  ACD_CUp_Down* panel = shared().panel;
+  ACD_CUp_Down* panel = shared().MarkerPanel;
   if (!panel || lead.empty() || !alive(s_rec.CandidateFig) || !bfigGetNodeSheet(s_rec.CandidateFig)) return;
   BGB_CZum* zum = bfigGetNodeZum(s_rec.CandidateFig);
   const double k = drawingScale(zum);
@@ -624,7 +614,7 @@ int acmdUpdnPreviewMarker(const std::vector<tagRPT>& lead, int side, B_CListForm
 }
 
 int acmdUpdnMarkerRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
-  ACD_CUp_Down* panel = shared().panel;
+  ACD_CUp_Down* panel = shared().MarkerPanel;
   if (!panel || !panel->HasWindow() || !panel->CheckLength() || s_rec.host.pickCount < 1) return 0;
   tagBCD_PickRec* p0 = pickAt(0);
   tagRPT mouse;
@@ -665,16 +655,16 @@ namespace {
 
 int32_t firstPick(tagBCD_IF_Item* item) {
   Shared& sh = shared();
-  if (panelLives()) sh.panel->DestroyWindow();
+  if (panelLives()) sh.MarkerPanel->DestroyWindow();
   BGB_CZum* zum = bgbZidToPtr(item->word1);
   s_rec.PickHalfSize = zum ? zum->pickAperture : 10.0;
   s_rec.PickPoint = BGB_sParmData.point;
   if (acmdUpdnPickCandidate(item, &s_rec) != 0) return answer(item, BCD_CB_REFUSE);
-  sh.panelData.bodyColor = sh.panel->m_clrArrow;
-  sh.panelData.bodyWidth = sh.panel->m_wArrow;
-  sh.panelData.arrowOff = static_cast<uint32_t>(sh.panel->m_nArrowOff);
-  sh.panelData.direction = static_cast<uint32_t>(sh.panel->m_nDirection);
-  sh.panel->ShowPanel(bwndGetMainFrame(nullptr), &sh.panelData, 0);
+  sh.MarkerPanelData.bodyColor = sh.MarkerPanel->m_clrArrow;
+  sh.MarkerPanelData.bodyWidth = sh.MarkerPanel->m_wArrow;
+  sh.MarkerPanelData.arrowOff = static_cast<uint32_t>(sh.MarkerPanel->m_nArrowOff);
+  sh.MarkerPanelData.direction = static_cast<uint32_t>(sh.MarkerPanel->m_nDirection);
+  sh.MarkerPanel->ShowPanel(bwndGetMainFrame(nullptr), &sh.MarkerPanelData, 0);
   setGuidance(throughKind() ? 17503 : 16921);
   const int32_t r = answer(item, BCD_TAKE_NEXT);
   setHoldBase();
@@ -683,7 +673,7 @@ int32_t firstPick(tagBCD_IF_Item* item) {
 
 int32_t furtherPick(tagBCD_IF_Item* item) {
   Shared& sh = shared();
-  ACD_CUp_Down* panel = sh.panel;
+  ACD_CUp_Down* panel = sh.MarkerPanel;
   const uint32_t flags = BGB_sParmData.eventWord;
   if (flags & kFlagCycle) {
     s_rec.CandidateIndex += 1;
@@ -702,7 +692,7 @@ int32_t furtherPick(tagBCD_IF_Item* item) {
   }
   const bool through = throughKind();
   if (flags == kWordPointMark) {
-    sh.pointMarkOn = sh.pointMarkOn ? 0 : 1;
+    sh.PointMarkOn = sh.PointMarkOn ? 0 : 1;
     return answer(item, BCD_CB_REFUSE);
   }
   if (flags & kFlagEnd) {
@@ -731,12 +721,12 @@ tagRPT halfEnd(int pick, int side, const tagRPT& centre) {
 
 int32_t complete(tagBCD_IF_Item* item) {
   Shared& sh = shared();
-  ACD_CUp_Down* panel = sh.panel;
+  ACD_CUp_Down* panel = sh.MarkerPanel;
   if (!panel || !panel->CheckLength()) {
     showKeyed(0x50040078);
     return answer(item, 0x2000001);
   }
-  if (panel->HasWindow()) panel->GetPanelData(&sh.panelData);
+  if (panel->HasWindow()) panel->GetPanelData(&sh.MarkerPanelData);
   int ok = 0;
   if (!panel->IsThroughKind()) {
     std::vector<tagRPT> pts;
@@ -770,8 +760,8 @@ int acmdUpdnStep501(tagBCD_IF_Item* item) {
   Shared& sh = shared();
   if (!sh.keptLeadSet) {
     sh.keptLeadSet = true;
-    sh.keptLeadColor = AGB_COLOR_DEFAULT;
-    sh.keptLeadWidth = agbLineWidthMm(0.1);
+    sh.KeptLeadColor = AGB_COLOR_DEFAULT;
+    sh.KeptLeadWidth = agbLineWidthMm(0.1);
   }
   tagBCD_WIZD_Save* w = &s_rec.host;
   const int a = bclbWizdStart(item, w);
@@ -796,17 +786,17 @@ int acmdUpdnStep501(tagBCD_IF_Item* item) {
       s_rec.PickPoint = {};
       s_rec.PickHalfSize = 0;
       s_rec.CandidateFig = nullptr;
-      s_rec.MemberClass = sh.keptClass;
+      s_rec.MemberClass = sh.KeptMemberClass;
       s_rec.CandidateIndex = 0;
-      if (!sh.panel) {
-        sh.panel = new ACD_CUp_Down();
-        sh.panel->SetRectPtr(&sh.panelRect);
-        sh.panel->SetArrowOff(0);
-        sh.panel->SetDirection(0);
-        sh.panel->m_clrArrow = AGB_COLOR_DEFAULT;
-        sh.panel->m_wArrow = agbLineWidthMm(0.3);
-        sh.panel->m_clrLead = sh.keptLeadColor;
-        sh.panel->m_wLead = sh.keptLeadWidth;
+      if (!sh.MarkerPanel) {
+        sh.MarkerPanel = new ACD_CUp_Down();
+        sh.MarkerPanel->SetRectPtr(&sh.PanelRect);
+        sh.MarkerPanel->SetArrowOff(0);
+        sh.MarkerPanel->SetDirection(0);
+        sh.MarkerPanel->m_clrArrow = AGB_COLOR_DEFAULT;
+        sh.MarkerPanel->m_wArrow = agbLineWidthMm(0.3);
+        sh.MarkerPanel->m_clrLead = sh.KeptLeadColor;
+        sh.MarkerPanel->m_wLead = sh.KeptLeadWidth;
       }
       setGuidance(16921);
       s_prompts[0].guidance = 16920;
@@ -817,29 +807,29 @@ int acmdUpdnStep501(tagBCD_IF_Item* item) {
       return complete(item);
     case BCD_PHASE_EXEC: return complete(item);
     case BCD_PHASE_END: {
-      if (sh.panel) {
-        sh.keptLeadColor = sh.panel->GetLeadColor();
-        sh.keptLeadWidth = sh.panel->GetLeadWidth();
-        acdUpdnCopySymbols(sh.panel->m_aDuctSymbols, sh.ductSymbols);
-        acdUpdnCopySymbols(sh.panel->m_aPipeSymbols, sh.pipeSymbols);
-        if (sh.panel->HasWindow()) sh.panel->GetPanelData(&sh.panelData);
-        delete sh.panel;
-        sh.panel = nullptr;
+      if (sh.MarkerPanel) {
+        sh.KeptLeadColor = sh.MarkerPanel->GetLeadColor();
+        sh.KeptLeadWidth = sh.MarkerPanel->GetLeadWidth();
+        acdUpdnCopySymbols(sh.MarkerPanel->m_aDuctSymbols, sh.DuctSymbolList);
+        acdUpdnCopySymbols(sh.MarkerPanel->m_aPipeSymbols, sh.PipeSymbolList);
+        if (sh.MarkerPanel->HasWindow()) sh.MarkerPanel->GetPanelData(&sh.MarkerPanelData);
+        delete sh.MarkerPanel;
+        sh.MarkerPanel = nullptr;
       }
-      sh.keptClass = s_rec.MemberClass;
+      sh.KeptMemberClass = s_rec.MemberClass;
       tagBCD_PickRec* p0 = pickAt(0);
       if ((!p0 || bclbZidExistChk(p0->zid)) && alive(s_rec.CandidateFig)) unhighlightCandidate();
       return answer(item, 0x2000023);
     }
     case BCD_PHASE_SUSPEND:
-      if (panelLives()) ShowWindow(sh.panel->GetSafeHwnd(), SW_HIDE);
-      sh.keptClass = s_rec.MemberClass;
+      if (panelLives()) ShowWindow(sh.MarkerPanel->GetSafeHwnd(), SW_HIDE);
+      sh.KeptMemberClass = s_rec.MemberClass;
       unhighlightCandidate();
       return answer(item, 0x2000024);
     case BCD_PHASE_RESUME: {
       if (w->curInput != 1) return answer(item, 0x2000025);
-      if (panelLives()) ShowWindow(sh.panel->GetSafeHwnd(), SW_SHOWNOACTIVATE);
-      else if (sh.panel) sh.panel->ShowPanel(bwndGetMainFrame(nullptr), &sh.panelData, 0);
+      if (panelLives()) ShowWindow(sh.MarkerPanel->GetSafeHwnd(), SW_SHOWNOACTIVATE);
+      else if (sh.MarkerPanel) sh.MarkerPanel->ShowPanel(bwndGetMainFrame(nullptr), &sh.MarkerPanelData, 0);
       if (throughKind()) setGuidance(w->pickCount > 1 ? 17504 : 17503);
       else setGuidance(16921);
       if (alive(s_rec.CandidateFig)) {

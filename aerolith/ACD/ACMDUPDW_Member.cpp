@@ -110,11 +110,18 @@ int acmdUpdnRiserPoint(B_FigNode* figure, const tagRPT* p, tagRPT* out) {
         acmdUpdnKeepNearerRiser(p, r, q, &found, &best);
     }
   } else {
-    found = riserPointByVect(bzi, figure, p, &best);
+    found = acmdUpdnRiserPointByVect(figure, p, &best) == 1;
   }
   if (!found) return -1;
   *out = {best.x, best.y};
   return 0;
+}
+
+int acmdUpdnRiserPointByVect(B_FigNode* member, const tagRPT* p, tagRPT3* out) {
+  if (!member || !p || !out || !bfigIsAlive(member)) return 0;
+  Z_CBzi bzi(member, 1);
+  if (!bzi.GetNode() || bzi.GetVectPoiNum() < 2) return 0;
+  return riserPointByVect(bzi, member, p, out) ? 1 : 0;
 }
 
 int acmdUpdnPtOnSlant(int direction, const tagRPT* r, const tagRPT* h, tagRPT* out) {

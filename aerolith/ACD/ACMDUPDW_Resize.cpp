@@ -17,12 +17,14 @@
 #include "AcmdWarnMark.h"
 #include "acd_upd6.h"
 #include "bform.h"
+#include "brubbertext.h"
 #include "bsel.h"
 #include "corekit.h"
 #include "figregion.h"
 #include "forms.h"
 #include "framekit.h"
 #include "geomkit.h"
+#include "ltrans_segscale.h"
 #include "stepkit.h"
 #include "ventui.h"
 
@@ -33,17 +35,7 @@ namespace {
 constexpr uint32_t kConfirm = 0x400;
 const double kCos30 = 0.86602540378443865;
 
-struct State {
-  std::vector<B_FigNode*> selected;
-  std::vector<size_t> refused;
-  std::vector<tagRPT> pivots;
-  std::vector<bool> hasPivot;
-  int32_t sizesFromArrow = 0;
-  size_t cursor = 0;
-  B_FigNode* current = nullptr;
-  UpdnArrowSetting values;
-  int32_t textRefused = 0;
-};
+using State = tagACMD_UpdnResizeState;
 State s_state;
 
 const bool s_reset = [] {
@@ -51,13 +43,6 @@ const bool s_reset = [] {
   return true;
 }();
 
-int selCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  if (rec && rec->resetFlag) BGB_sCSel.InitSelCnd();
-  BGB_sCSel.SetSelCheckFunc(0, &acmdUpdnSizeArrowCheck, 1);
-  return 0;
-}
-
-int resizeRubber(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 
 tagBCD_PromptDef s_prompts[3];
 tagBCD_PickDef s_picks[3];
@@ -69,12 +54,12 @@ tagBCD_InputItem s_items[3];
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_updownsy, 0x1C0, {.selMode = 1, .optionWord = 0xB2},
-                      {{.kind = 4, .guidance = 66, .inputMode = 0x100, .selMode = 1, .selCond = &selCond},
+                      {{.kind = 4, .guidance = 66, .inputMode = 0x100, .selMode = 1, .selCond = &acmdUpdnArrowSizePickSetup},
                        {.guidance = 17556, .pickHost1 = 0xFF0500, .inputHead = {}, .inputMode = 0x100,
                          .selMode = 1, .selCond = &acmdUpdnArrowSizeSelSetup,
                           .pickFilter = &acmdUpdnArrowSizePickCheck},
                        {.guidance = 19720, .pick = {0xFF, 0xFF, 0, 0}, .pickCallback = &acmdUpdnNoOp, .inputHead = {0,
-                         0, 0, 0}, .inputMode = 0x100, .drag = &resizeRubber}},
+                         0, 0, 0}, .inputMode = 0x100, .drag = &acmdUpdnResizeRubber}},
                       s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return w;
 }();
@@ -190,7 +175,7 @@ struct Applied {
 };
 Applied appliedTo(B_FigNode* arrow) {
   const OwnSizes o = ownSizes(arrow);
-  const UpdnArrowSetting& v = s_state.values;
+  const UpdnArrowSetting& v = s_state.ArrowSizeValues;
   Applied a{o.style, o.up, o.down, o.apex, o.angle};
   if (v.arrowStyle != -1 && v.arrowStyle != 255) a.style = v.arrowStyle;
   if (!isMark(v.yLength)) a.up = a.down = v.yLength;
@@ -210,63 +195,222 @@ bool turnOf(const tagRPT& base, const tagRPT& tip, int q, double n, double* e) {
     case 3: *e = 360 - p - n; break;
     default: return false;
   }
-  *e = lfigNormlzAng(*e);
-  if (lfigCmprAng(*e, 0) == 0) *e = 0;
+  *e = lfigAdjustLimitAng(*e);
   return true;
 }
 
-// What the preview of the current arrow finds: 0 a point is wanted (the rubber band drawn when
-// `draw`), 1 a symbol longer than the lead, 3 an apex not below the slant, 4 no point wanted.
-int previewResize(const tagRPT& pointer, bool draw) {
-  B_FigNode* arrow = s_state.current;
-  if (!alive(arrow) || acmdUpdnOwnBaseFigure(arrow)) return 4;
-  const Applied sz = appliedTo(arrow);
-  B_CListForm list;
-  bool wants = false;
-  for (const ACC_CUpdnLineInfo& i : linesOf(arrow)) {
-    double e = 0;
-    if (!turnOf(i.base, i.tip, i.quadrant, sz.angle, &e)) return 0;
-    if (lfigCmpr0D(e) == 0) continue;
-    if (i.hasArrow && sz.apex >= sz.angle) return 3;
-    wants = true;
-    const bool atBase = std::fabs(pointer.y - i.base.y) <= std::fabs(pointer.y - i.tip.y);
-    const tagRPT pivot = atBase ? i.base : i.tip;
-    tagRPT b = i.base, t = i.tip;
-    if (atBase) ltransTurnPt(&i.tip, &pivot, e, &t);
-    else ltransTurnPt(&i.base, &pivot, e, &b);
-    B_CFormVctPt lead;
-    lead.kind = 16;
-    lead.Add(tagRPT3{b.x, b.y, 0});
-    lead.Add(tagRPT3{t.x, t.y, 0});
-    list.Entry(lead);
-  }
-  if (!wants) return 4;
-  if (draw) brubberDraw(BGB_sCSys.curZid, &list, 0, 0);
-  return 0;
+tagRPT turned(const tagRPT& p, const tagRPT& centre, double deg) {
+  tagRPT out;
+  ltransTurnPt(&p, &centre, deg, &out);
+  return out;
 }
 
-int resizeRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  tagRPT p{};
-  if (!rec || !bclbGetMousePos(&p, BGB_sCSys.curZid)) return 0;
-  previewResize(p, true);
-  return 0;
+// The figure forms of a node as a segment record (kind 16) through accUpdnMakeSegment.
+bool segmentOf(B_FigNode* n, tagRSEG* seg) {
+  B_CFormVctPt form, line;
+  if (!n || bobjGetForm(n, &form) != 1) return false;
+  accUpdnMakeSegment(&line, &form);
+  if (line.GetNum() < 2) return false;
+  seg->s = tagRPT{line.GetPt(0).x, line.GetPt(0).y};
+  seg->e = tagRPT{line.GetPt(1).x, line.GetPt(1).y};
+  return true;
 }
+
+B_CFormVctPt lineForm(const tagRPT& a, const tagRPT& b) {
+  B_CFormVctPt f;
+  f.SetDefault(16);
+  f.kind = 16;
+  f.Add(tagRPT3{a.x, a.y, 0});
+  f.Add(tagRPT3{b.x, b.y, 0});
+  return f;
+}
+
+// The first crossing of the segment with the horizontal probe at height y about x: 1 and *out.
+bool crossAt(const tagRSEG& seg, double x, double y, tagRPT* out) {
+  B_CForm probe(BFORM_SEG, 0);
+  probe.Seg() = tagRSEG{{x - 2000, y}, {x + 2000, y}};
+  B_CXptArr xs;
+  if (probe.XPt(seg, &xs, 112) != 1 || xs.GetNum() < 1) return false;
+  *out = xs[0];
+  return true;
+}
+
+// 1 when the members of an arrow group leave nothing to choose (a point or segment of its own,
+// more than two lines or more than one polyline: the builder finds its base by itself).
+bool groupFindsOwnBase(B_FigNode* group) {
+  int lines = 0, polylines = 0;
+  for (int k = 0; B_FigNode* m = group ? bfigNodeChild(group, k) : nullptr; ++k) {
+    const uint32_t kind = m->kind & 0xFFFF;
+    if (kind == 8 || kind == 24 || kind == 32) return true;
+    if (kind == 16) ++lines;
+    if (kind == 56) ++polylines;
+  }
+  return lines > 2 || polylines > 1;
+}
+
+}  // namespace
+
+B_CFormVctPt* acmdUpdnCopyArcForm(B_CFormVctPt* arc, const B_CFormVctPt* src) {
+  if (!arc || !src) return arc;
+  if (src->kind == 64 && src->GetNum() >= 2) {
+    const tagRPT3 c = src->GetPt(0);
+    const double r = std::hypot(src->GetPt(1).x - c.x, src->GetPt(1).y - c.y);
+    B_CFormVctPt out;
+    static_cast<B_CStdAttr&>(out) = static_cast<const B_CStdAttr&>(*src);
+    out.kind = 72;
+    const tagRPT3 on{c.x + r, c.y, c.z};
+    out.Add(c);
+    out.Add(on);
+    out.Add(on);
+    *arc = out;
+  } else if (src->kind == 72) {
+    *arc = *src;
+  }
+  return arc;
+}
+
+int acmdUpdnPreviewResize(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int rubber) {
+  if (!rec || rec->pickCount <= 0 || !rec->pickList) return 0;
+  const tagBCD_PickRec* last = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
+  int16_t zid = last ? last->zid : BGB_sCSys.curZid;
+  tagRPT P{};
+  if (!bclbGetMousePos(&P, zid)) {
+    if (rubber) return 0;
+    P = tagRPT{};
+    zid = 0;
+  }
+  B_FigNode* arrow = s_state.CurrentArrow;
+  if (!arrow) return 0;
+  if (acmdUpdnOwnBaseFigure(arrow)) return 4;
+  B_CListForm list;
+  std::vector<B_CFormString> texts;
+  for (const ACC_CUpdnLineInfo& i : linesOf(arrow)) {
+    if (groupFindsOwnBase(i.group)) return 4;
+    const Applied sz = appliedTo(arrow);
+    tagRPT B = i.base, T = i.tip;
+    double E = 0;
+    if (!turnOf(B, T, i.quadrant, sz.angle, &E)) return 0;
+    if (E == 0) return 4;
+    const bool atBase = std::fabs(P.y - B.y) <= std::fabs(P.y - T.y);
+    const tagRPT pivot = atBase ? B : T;
+    const double leadLength = lfigLengPtPt(&B, &T);
+    double textLength = 0;
+    if (i.textFig) {
+      tagRSEG s1{}, s2{};
+      if (!segmentOf(i.line1, &s1) || !i.line2 || !segmentOf(i.line2, &s2)) return 0;
+      textLength = lfigLengPtPt(&s1.s, &s2.e);
+      if (lfigCmpr1D(pivot.y, B.y) == 0) {
+        s1.s = turned(s1.s, B, E);
+        s1.e = turned(s1.e, B, E);
+        s2.e = turned(s2.e, B, E);
+      } else if (lfigCmpr1D(pivot.y, T.y) == 0) {
+        s1.s = turned(s1.s, T, E);
+        s2.s = turned(s2.s, T, E);
+        s2.e = turned(s2.e, T, E);
+      } else {
+        return 0;
+      }
+      B = s2.s;
+      T = s1.e;
+      list.Entry(lineForm(s1.s, s1.e));
+      list.Entry(lineForm(s2.s, s2.e));
+      const uint32_t tk = i.textFig->kind & 0xFFFF;
+      if (tk == 112) {
+        B_CFormString str;
+        if (bobjGetFormString(i.textFig, &str) != 1) return 0;
+        const tagRPT at = turned(tagRPT{str.str.x, str.str.y}, pivot, E);
+        str.str.x = at.x;
+        str.str.y = at.y;
+        str.str.angle += E;
+        texts.push_back(str);
+      } else if (tk == 72) {
+        B_CFormVctPt src, arc;
+        if (bobjGetForm(i.textFig, &src) != 1) return 0;
+        acmdUpdnCopyArcForm(&arc, &src);
+        if (arc.GetNum() < 3) return 0;
+        const tagRPT c0 = turned(tagRPT{arc.GetPt(0).x, arc.GetPt(0).y}, pivot, E);
+        const double r = std::hypot(arc.GetPt(1).x - arc.GetPt(0).x, arc.GetPt(1).y - arc.GetPt(0).y);
+        const double th = 90 - sz.angle;
+        const double cx = r * lcalcCos(th), sy = r * lcalcSin(th);
+        const bool firstPair = i.quadrant == 0 || i.quadrant == 1;
+        const tagRPT st = firstPair ? tagRPT{c0.x - cx, c0.y + sy} : tagRPT{c0.x - cx, c0.y - sy};
+        const tagRPT en = firstPair ? tagRPT{c0.x + cx, c0.y - sy} : tagRPT{c0.x + cx, c0.y + sy};
+        arc.SetPt(0, tagRPT3{c0.x, c0.y, 0});
+        arc.SetPt(1, tagRPT3{st.x, st.y, 0});
+        arc.SetPt(2, tagRPT3{en.x, en.y, 0});
+        list.Entry(arc);
+      } else {
+        return 0;
+      }
+    } else {
+      if (lfigCmpr1D(pivot.y, B.y) == 0) T = turned(T, B, E);
+      else if (lfigCmpr1D(pivot.y, T.y) == 0) B = turned(B, T, E);
+      else return 0;
+      list.Entry(lineForm(B, T));
+    }
+    if (i.hasArrow) {
+      if (sz.apex >= sz.angle) return 3;
+      B_CFormVctPt tip;
+      if (!i.arrow || bobjGetForm(i.arrow, &tip) != 1 || tip.GetNum() < 1) return 0;
+      const tagRPT V = turned(tagRPT{tip.GetPt(0).x, tip.GetPt(0).y}, pivot, E);
+      BGB_CSheet* sheet = bfigGetNodeSheet(i.group ? i.group : arrow);
+      if (!sheet) return 0;
+      const double scale = sheet->zum && sheet->zum->scaleDen > 0 ? sheet->zum->scaleDen : 1.0;
+      const double Q = scale * sz.up;
+      double o = 0, sa = 0;
+      if (sz.style == 0) {
+        const double os[4] = {-Q, +Q, -Q, +Q}, ss[4] = {-sz.apex, +sz.apex, +sz.apex, -sz.apex};
+        o = os[i.quadrant], sa = ss[i.quadrant];
+      } else if (sz.style == 1) {
+        const double os[4] = {-Q, +Q, -Q, +Q}, ss[4] = {+sz.apex, +sz.apex, -sz.apex, -sz.apex};
+        o = os[i.quadrant], sa = ss[i.quadrant];
+      } else {
+        return 0;
+      }
+      const double hy = V.y + o;
+      tagRPT X1, X2;
+      if (!crossAt(tagRSEG{B, T}, V.x, hy, &X1)) return 2;
+      if (lfigCmpr1D(lfigLengPtPt(&B, &T), textLength) <= 0) return 1;
+      tagRSEG lead{B, T};
+      ltransTurnSeg(&lead, &T, sa, &lead);
+      ltransXYScaleSeg(&lead, &T, 10, 10, &lead);
+      if (!crossAt(lead, V.x, hy, &X2)) return 2;
+      B_CFormVctPt head;
+      head.SetDefault(56);
+      head.kind = 56;
+      for (const tagRPT& p : {V, X2, X1, V}) head.Add(tagRPT3{p.x, p.y, 0});
+      list.Entry(head);
+    } else if (lfigCmpr1D(leadLength, textLength) <= 0) {
+      return 1;
+    }
+  }
+  const int drawn = texts.empty() ? brubberDraw(zid, &list, 0, 0)
+                                  : brubberDrawText(zid, &list, texts.data(), static_cast<int>(texts.size()));
+  return drawn ? 0 : -1;
+}
+
+int acmdUpdnResizeRubber(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
+  return acmdUpdnPreviewResize(item, rec, 1) == -1 ? -1 : 0;
+}
+
+namespace {
 
 // Moves the cursor to the next live arrow that wants a point, listing the refused ones on the
 // way; false when every arrow is done.
-bool nextArrowWantingPoint() {
-  while (s_state.cursor < s_state.selected.size()) {
-    const size_t j = s_state.cursor++;
-    B_FigNode* f = s_state.selected[j];
+bool nextArrowWantingPoint(tagBCD_IF_Item* item) {
+  while (s_state.ArrowCursor < s_state.SelectedArrows.size()) {
+    const size_t j = s_state.ArrowCursor++;
+    B_FigNode* f = s_state.SelectedArrows[j];
     if (!alive(f)) continue;
-    s_state.current = f;
-    const int r = previewResize(tagRPT{}, false);
-    if (r == 1) s_state.textRefused = 1;
-    if (r == 3) acmdUpdnSizeChange().apexRefused = 1;
-    if (r == 1 || r == 3) s_state.refused.push_back(j);
-    if (r == 0) return true;
+    s_state.CurrentArrow = f;
+    const int r = acmdUpdnPreviewResize(item, &s_rec, 0);
+    if (r == 1) s_state.TextRefused = 1;
+    if (r == 2) acmdUpdnSizeChange().NoRoomRefused = 1;
+    if (r == 3) acmdUpdnSizeChange().ApexRefused = 1;
+    if (r >= 1 && r <= 3) s_state.RefusedIndices.push_back(j);
+    if (r == 0 || r == -1) return true;
   }
-  s_state.current = nullptr;
+  s_state.CurrentArrow = nullptr;
   return false;
 }
 
@@ -299,28 +443,27 @@ void showKeyed(uint32_t code, const char* const* inserts) {
 
 void clearRun() {
   tagACMD_UpdnSizeChange& z = acmdUpdnSizeChange();
-  s_state.selected.clear();
-  s_state.refused.clear();
-  s_state.pivots.clear();
-  s_state.hasPivot.clear();
-  s_state.current = nullptr;
-  z.failed.clear();
+  s_state.SelectedArrows.clear();
+  s_state.RefusedIndices.clear();
+  s_state.PivotPoints.clear();
+  s_state.CurrentArrow = nullptr;
+  z.FailedArrows.clear();
 }
 
 // Rebuilds every selected arrow that was not refused, each in its own undo step, then circles
 // and reports the refused ones.
 void rebuildAll() {
   tagACMD_UpdnSizeChange& z = acmdUpdnSizeChange();
-  for (size_t j = 0; j < s_state.selected.size(); ++j) {
-    B_FigNode* f = s_state.selected[j];
+  for (size_t j = 0; j < s_state.SelectedArrows.size(); ++j) {
+    B_FigNode* f = s_state.SelectedArrows[j];
     if (!alive(f)) continue;
     bool refused = false;
-    for (size_t k : s_state.refused) refused = refused || k == j;
+    for (size_t k : s_state.RefusedIndices) refused = refused || k == j;
     if (refused) {
-      z.failed.push_back(f);
+      z.FailedArrows.push_back(f);
       continue;
     }
-    z.baseY = j < s_state.pivots.size() ? s_state.pivots[j].y : 0;
+    z.BaseY = j < s_state.PivotPoints.size() ? s_state.PivotPoints[j].y : 0;
     BFGUR_CMark mark;
     mark.Now(0);
     int built;
@@ -332,12 +475,12 @@ void rebuildAll() {
     else burPartition();
   }
   bwndRedrawCmd(BGB_sCSys.curZid);
-  if (s_state.textRefused || z.noRoomRefused || z.apexRefused) {
-    for (B_FigNode* f : z.failed)
+  if (s_state.TextRefused || z.NoRoomRefused || z.ApexRefused) {
+    for (B_FigNode* f : z.FailedArrows)
       if (alive(f)) circleArrow(f);
-    if (s_state.textRefused) showKeyed(0x50040131, nullptr);
-    if (z.noRoomRefused) showKeyed(0x50040132, nullptr);
-    if (z.apexRefused) {
+    if (s_state.TextRefused) showKeyed(0x50040131, nullptr);
+    if (z.NoRoomRefused) showKeyed(0x50040132, nullptr);
+    if (z.ApexRefused) {
       const char* inserts[] = {"\n", "\n", "\t", nullptr};
       showKeyed(0x50040133, inserts);
     }
@@ -345,6 +488,22 @@ void rebuildAll() {
 }
 
 }  // namespace
+
+int acmdUpdnArrowSizePickSetup(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  // A fresh condition is locked so that no other pick mode takes over while arrows are chosen.
+  if (rec && rec->resetFlag) {
+    BGB_sCSel.InitSelCnd();
+    BGB_sCSel.SetActSelCndLock(1);
+  }
+  BGB_sCSel.SetSelCheckFunc(0, &acmdUpdnSizeArrowCheck, 1);
+  if (rec && rec->inputItems) {
+    tagBCD_InputItem& it = rec->inputItems[rec->curInput];
+    it.words[4] = 1;
+    it.words[5] = 1;
+    it.words[6] = 3;
+  }
+  return 0;
+}
 
 int acmdUpdnSizeArrowCheck(B_FigNode* figure, void*) {
   // Only what holds arrows linked to their members can be rebuilt: a marker of its own lead
@@ -390,18 +549,19 @@ int acmdUpdnResizeArrow(B_FigNode* arrow) {
   if (!alive(arrow)) return 0;
   const Applied sz = appliedTo(arrow);
   tagACMD_UpdnSizeChange& z = acmdUpdnSizeChange();
-  z.style = sz.style;
-  z.upLength = sz.up;
-  z.downLength = sz.down;
-  z.apex = sz.apex;
-  z.angle = sz.angle;
-  z.target = arrow;
-  z.hasBase = acmdUpdnBasePoint(acmdUpdnOwnBaseFigure(arrow), &z.basePoint) == 1;
+  z.SizeSpec = sz.style;
+  z.SizeUpLength = sz.up;
+  z.SizeDownLength = sz.down;
+  z.SizeApexAngle = sz.apex;
+  z.SizeDirectionAngle = sz.angle;
+  z.ResizeTarget = arrow;
+  z.BaseFigure = nullptr;
+  z.FirstOfRun = 1;
   const std::vector<ACC_CUpdnLineInfo> lines = linesOf(arrow);
   if (lines.empty()) return 0;
   for (const ACC_CUpdnLineInfo& i : lines) {
     if (!alive(i.group) || !acmdUpdnLoadArrowInfo(i)) return 0;
-    z.checkApex = i.hasArrow ? 1 : 0;
+    z.CheckApex = i.hasArrow ? 1 : 0;
     if (!acmdUpdnBuildArrow(1)) return 0;
   }
   return 1;
@@ -417,9 +577,9 @@ int acmdUpdnStep506(tagBCD_IF_Item* item) {
     if (s_rec.curInput == 1) return answer(item, 0x42000001);
     if (s_rec.curInput == 2) {
       // Back to the dialog with the arrows selected again.
-      for (B_FigNode* f : s_state.selected)
+      for (B_FigNode* f : s_state.SelectedArrows)
         if (alive(f)) bselExecSelect(BGB_sCSys.curZid, f, 1);
-      s_state.cursor = 0;
+      s_state.ArrowCursor = 0;
       return answer(item, 0x4C2FFFFE);
     }
     return answer(item, 0x2000001);
@@ -427,19 +587,19 @@ int acmdUpdnStep506(tagBCD_IF_Item* item) {
   switch (item->counter) {
     case BCD_PHASE_START:
       clearRun();
-      s_state.sizesFromArrow = 0;
-      s_state.cursor = 0;
-      s_state.textRefused = 0;
-      z.noRoomRefused = z.apexRefused = 0;
-      AGB_sCSys.GetUpdnArrowSetting(&s_state.values);
+      s_state.SizesFromArrow = 0;
+      s_state.ArrowCursor = 0;
+      s_state.TextRefused = 0;
+      z.NoRoomRefused = z.ApexRefused = 0;
+      AGB_sCSys.GetUpdnArrowSetting(&s_state.ArrowSizeValues);
       return answer(item, 0x2000021);
     case BCD_PHASE_INPUT:
       if (s_rec.inputGiven == 0) {
         // A pick adds an arrow to the selection; Enter takes the selection.
-        if (!s_state.sizesFromArrow && !(BGB_sParmData.eventWord & kConfirm)) return answer(item, BCD_TAKE_STAY);
+        if (!s_state.SizesFromArrow && !(BGB_sParmData.eventWord & kConfirm)) return answer(item, BCD_TAKE_STAY);
         int32_t enable = 1;
-        if (!s_state.sizesFromArrow) {
-          s_state.selected.clear();
+        if (!s_state.SizesFromArrow) {
+          s_state.SelectedArrows.clear();
           void* h = nullptr;
           if (bselGetSelFigInit(&h, 0, 1, nullptr) == -1) {
             ldbgSetErr(acmdSourceInfo.base() | 22003);
@@ -456,48 +616,48 @@ int acmdUpdnStep506(tagBCD_IF_Item* item) {
               return answer(item, BCD_CB_REFUSE);
             }
             if (!alive(f)) continue;
-            s_state.selected.push_back(f);
+            s_state.SelectedArrows.push_back(f);
           }
           bselGetSelFigEnd(h);
-          if (s_state.selected.empty()) return answer(item, BCD_CB_REFUSE);
-          s_state.values = sharedSizes(s_state.selected, &enable);
+          if (s_state.SelectedArrows.empty()) return answer(item, BCD_CB_REFUSE);
+          s_state.ArrowSizeValues = sharedSizes(s_state.SelectedArrows, &enable);
         } else {
-          sharedSizes(s_state.selected, &enable);
+          sharedSizes(s_state.SelectedArrows, &enable);
         }
-        const double oldN = s_state.values.lineAngle;
-        s_state.sizesFromArrow = 0;
+        const double oldN = s_state.ArrowSizeValues.lineAngle;
+        s_state.SizesFromArrow = 0;
         ACD_UpdnArrowSize dlg(bwndGetMainFrame(nullptr));
-        dlg.SetValues(0, &s_state.values);
+        dlg.SetValues(0, &s_state.ArrowSizeValues);
         dlg.SetEnable(enable);
         dlg.DoModal();
         switch (dlg.GetResult()) {
           case 2: return answer(item, BCD_TAKE_NEXT);
           case 1: {
             bselExecSelFreeAll();
-            dlg.GetValues(&s_state.values);
-            s_state.refused.clear();
-            s_state.pivots.assign(s_state.selected.size(), tagRPT{});
-            z.failed.clear();
-            if (s_state.values.lineAngle == oldN) return answer(item, bcdTake(3));
-            s_state.cursor = 0;
+            dlg.GetValues(&s_state.ArrowSizeValues);
+            s_state.RefusedIndices.clear();
+            s_state.PivotPoints.assign(s_state.SelectedArrows.size(), tagRPT{});
+            z.FailedArrows.clear();
+            if (s_state.ArrowSizeValues.lineAngle == oldN) return answer(item, bcdTake(3));
+            s_state.ArrowCursor = 0;
             // The first arrow whose lead turns is shown; without one the rebuild follows at once.
-            return answer(item, nextArrowWantingPoint() ? 0x4C300002 : bcdTake(3));
+            return answer(item, nextArrowWantingPoint(item) ? 0x4C300002 : bcdTake(3));
           }
           default: return answer(item, 0x2000001);
         }
       }
       if (s_rec.inputGiven == 1) {
-        UpdnArrowSetting read = s_state.values;
+        UpdnArrowSetting read = s_state.ArrowSizeValues;
         if (!acmdUpdnReadArrowSizes(s_items[1].node, s_items[1].node, &read)) return answer(item, BCD_CB_REFUSE);
-        s_state.values = read;
-        s_state.sizesFromArrow = 1;
+        s_state.ArrowSizeValues = read;
+        s_state.SizesFromArrow = 1;
         return answer(item, 0x4C2FFFFF);
       }
       if (s_rec.inputGiven == 2) {
         // The point given is the pivot of the arrow shown; then the next arrow that turns.
-        if (s_state.cursor > 0 && s_state.cursor - 1 < s_state.pivots.size())
-          s_state.pivots[s_state.cursor - 1] = tagRPT{s_items[2].point.x, s_items[2].point.y};
-        if (nextArrowWantingPoint()) return answer(item, BCD_CB_REFUSE);
+        if (s_state.ArrowCursor > 0 && s_state.ArrowCursor - 1 < s_state.PivotPoints.size())
+          s_state.PivotPoints[s_state.ArrowCursor - 1] = tagRPT{s_items[2].point.x, s_items[2].point.y};
+        if (nextArrowWantingPoint(item)) return answer(item, BCD_CB_REFUSE);
         return answer(item, BCD_TAKE_NEXT);
       }
       [[fallthrough]];

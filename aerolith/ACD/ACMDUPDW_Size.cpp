@@ -35,10 +35,10 @@ tagBCD_WIZD_Save s_rec = [] {
   return w;
 }();
 
-UpdnArrowSetting s_setting;
+UpdnArrowSetting ArrowSizeSetting;
 
 const bool s_reset = [] {
-  lsysRegisterExitProc([] { s_setting = UpdnArrowSetting{}; });
+  lsysRegisterExitProc([] { ArrowSizeSetting = UpdnArrowSetting{}; });
   return true;
 }();
 
@@ -48,7 +48,7 @@ const double kCos30 = 0.86602540378443865;
 
 }  // namespace
 
-UpdnArrowSetting& acmdUpdnArrowSizeSetting() { return s_setting; }
+UpdnArrowSetting& acmdUpdnArrowSizeSetting() { return ArrowSizeSetting; }
 
 int acmdUpdnArrowSizeSelSetup(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   BGB_sCSel.InitSelCnd();
@@ -110,17 +110,17 @@ int acmdUpdnStep507(tagBCD_IF_Item* item) {
     return answer(item, s_rec.curInput == 1 ? 0x42000001 : 0x2000001);
   switch (item->counter) {
     case BCD_PHASE_START:
-      AGB_sCSys.GetUpdnArrowSetting(&s_setting);
+      AGB_sCSys.GetUpdnArrowSetting(&ArrowSizeSetting);
       return answer(item, 0x42000021);
     case BCD_PHASE_INPUT:
       if (s_rec.inputGiven == 0) {
         ACD_UpdnArrowSize dlg(bwndGetMainFrame(nullptr));
-        dlg.SetValues(1, &s_setting);
+        dlg.SetValues(1, &ArrowSizeSetting);
         dlg.DoModal();
         switch (dlg.GetResult()) {
           case 2: return answer(item, BCD_TAKE_NEXT);
           case 1:
-            dlg.GetValues(&s_setting);
+            dlg.GetValues(&ArrowSizeSetting);
             return answer(item, bcdTake(2));
           default:
             bgbMsgNotify(63, 0, 0);
@@ -129,14 +129,14 @@ int acmdUpdnStep507(tagBCD_IF_Item* item) {
       }
       if (s_rec.inputGiven == 1) {
         const tagBCD_InputItem& it = s_items[1];
-        UpdnArrowSetting read = s_setting;
+        UpdnArrowSetting read = ArrowSizeSetting;
         if (!acmdUpdnReadArrowSizes(it.node, it.node, &read)) return answer(item, BCD_CB_REFUSE);
-        s_setting = read;
+        ArrowSizeSetting = read;
         return answer(item, 0x4C2FFFFF);
       }
       [[fallthrough]];
     case BCD_PHASE_EXEC:
-      AGB_sCSys.SetUpdnArrowSetting(&s_setting);
+      AGB_sCSys.SetUpdnArrowSetting(&ArrowSizeSetting);
       BGB_sCSel.ClearSelCheckFunc();
       return answer(item, 0x2000022);
     case BCD_PHASE_END:

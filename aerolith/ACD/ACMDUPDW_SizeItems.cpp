@@ -19,6 +19,7 @@
 #include "corekit.h"
 #include "framekit.h"
 #include "geomkit.h"
+#include "lhzline.h"
 #include "member_msgs.h"
 #include "stepkit.h"
 #include "ventlib.h"
@@ -158,6 +159,7 @@ bool measuredKind(uint16_t code, int16_t* kind) {
 
 // A placeholder item of the class the rule gives: the last listed item's, else the kept class.
 void placeholder(tagACD_UpdnSizeItem* it) {
+  accUpdnSizeItemClear(it);
   uint16_t cls = acmdUpdnKeptMemberClass();
   if (itemCount()) {
     const uint16_t k = static_cast<uint16_t>((*R().items)[itemCount() - 1].kind);
@@ -530,18 +532,42 @@ int acmdUpdnNearestCrossPoint(B_FigNode* f, const tagRPT& l0, const tagRPT& l1, 
   return found ? 1 : 0;
 }
 
-tagRPT acmdUpdnMemberPoint(B_FigNode* member, const tagRPT& at) {
-  // The last line among the member's figures.
-  std::vector<tagRPT> last;
-  for (B_FigNode* prim : primitives(member)) {
-    const std::vector<tagRPT> pts = linePoints(prim);
-    if (pts.size() >= 2 && (isPart(prim) || isLineKind(kind16(prim)))) last = pts;
+void accUpdnSizeItemClear(tagACD_UpdnSizeItem* item) {
+  if (item) *item = tagACD_UpdnSizeItem{};
+}
+
+int acmdUpdnLastLineForm(B_FigNode* member, B_CFormVctPt* out) {
+  if (!out) return 0;
+  *out = B_CFormVctPt{};
+  if (!alive(member)) return 0;
+  auto take = [&](B_FigNode* prim) {
+    if (!prim || !(isPart(prim) || isLineKind(kind16(prim))) || linePoints(prim).size() < 2) return false;
+    return bobjGetForm(prim, out) == 1;
+  };
+  // A part holds its own axis; a figure's children are taken from the last, a group by its first
+  // primitive.
+  if (isPart(member)) return take(member) ? 1 : 0;
+  std::vector<B_FigNode*> children;
+  for (int i = 0; B_FigNode* c = bfigNodeChild(member, i); ++i) children.push_back(c);
+  if (children.empty()) return take(member) ? 1 : 0;
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    B_FigNode* c = *it;
+    while (c && kind16(c) == 336) c = bfigNodeChild(c, 0);
+    if (take(c)) return 1;
   }
-  if (last.size() < 2) return {0, 0};
-  const tagRPT a = last[0], b = last[1];
-  if (lfigCmpr0D(b.y - a.y) == 0) return {0, 0};
-  const double t = (at.y - a.y) / (b.y - a.y);
-  return {a.x + t * (b.x - a.x), at.y};
+  *out = B_CFormVctPt{};
+  return 0;
+}
+
+tagRPT acmdUpdnMemberPoint(B_FigNode* member, const tagRPT& at) {
+  // The line through the last line of the member, crossed with the horizontal line at the height.
+  B_CFormVctPt last;
+  if (!acmdUpdnLastLineForm(member, &last) || last.GetNum() < 2) return {0, 0};
+  const tagRSEG line{{last.GetPt(0).x, last.GetPt(0).y}, {last.GetPt(1).x, last.GetPt(1).y}};
+  const tagRHZLINE h{at.y};
+  tagRPT p;
+  if (!lxptSegHzLine(&line, 1, &h, &p)) return {0, 0};
+  return p;
 }
 
 namespace {

@@ -17,7 +17,9 @@
 #include "ACMDSRCH.h"
 #include "ACMDUPDW.h"
 #include "AcmdRouteShared.h"
+#include "bfig_paint.h"
 #include "bform.h"
+#include "bob_altattr.h"
 #include "bpg_placegroup.h"
 #include "codekit.h"
 #include "corekit.h"
@@ -329,25 +331,14 @@ struct Drawing {
   tagRAREA box{};
 };
 
-void unite(tagRAREA& a, const tagRAREA& b) {
-  a.x1 = std::min(a.x1, b.x1);
-  a.y1 = std::min(a.y1, b.y1);
-  a.x2 = std::max(a.x2, b.x2);
-  a.y2 = std::max(a.y2, b.y2);
-}
-
-bool hasExtent(B_FigNode* f, tagRAREA* area) {
-  *area = tagRAREA{1e50, 1e50, -1e50, -1e50};
-  return alive(f) && bfigGetNodeArea(f, area) == 1 && area->x2 >= area->x1 && area->y2 >= area->y1;
-}
-
 void listTop(Drawing& d, B_FigNode* f) {
   if (f && !accNodeParent(f)) d.listed.push_back(f);
 }
 
 // The text style of placeholders and commas.
 B_CFormString styleOf(Drawing& d, const std::string& text, const tagRPT& at, double angle) {
-  B_CFormString s(text);
+  B_CFormString s;
+  s.SetBuffData(text.c_str());
   s.attr.SetCurrent(112, d.zum, 1);
   s.attr.color = AGB_COLOR_DEFAULT;
   s.attr.flags &= 0x0FFFFFFFu;
@@ -384,7 +375,7 @@ double putText(Drawing& d, const tagACD_UpdnSizeItem* it, const std::string& tex
   B_FigNode* measuring = make(P, 0);
   B_FigNode* kept = make(Q, t);
   tagRAREA a, b;
-  if (!hasExtent(measuring, &a) || !hasExtent(kept, &b)) {
+  if (!acmdUpdnHasExtent(measuring, &a) || !acmdUpdnHasExtent(kept, &b)) {
     if (alive(measuring)) bobjDelete(measuring, 0);
     return -1;
   }
@@ -398,7 +389,7 @@ double putText(Drawing& d, const tagACD_UpdnSizeItem* it, const std::string& tex
     }
   }
   if (!d.boxed) d.box = a, d.boxed = true;
-  else unite(d.box, a);
+  else acmdUpdnUniteArea(&d.box, &a);
   bobjDelete(measuring, 0);
   listTop(d, kept);
   return a.x2 - a.x1;
@@ -443,7 +434,7 @@ std::vector<B_CFormVctPt> markForms(BGB_CZum* zum, const tagRPT& g0, const tagRP
         break;
       }
       case 2: {
-        const double phi = th > 95 && th < 275 ? th + A : th - A;
+        const double phi = acmdUpdnIsLeftward(th) ? th + A : th - A;
         out.push_back(acmdUpdnForm(16, zum, 0, AGB_COLOR_DEFAULT, w, {P, polar(P, L, phi)}));
         if (filled) filled->push_back(false);
         break;
@@ -468,17 +459,56 @@ std::vector<B_CFormVctPt> markForms(BGB_CZum* zum, const tagRPT& g0, const tagRP
   return out;
 }
 
-int drawMarks(Drawing& d, const tagRPT& g0, const tagRPT& g1) {
-  std::vector<bool> filled;
-  std::vector<B_CFormVctPt> forms = markForms(d.zum, g0, g1, &filled);
-  if (forms.empty()) return 0;
-  for (size_t i = 0; i < forms.size(); ++i) {
-    B_FigNode* n = acmdUpdnCreateForm(d.sheet, forms[i]);
-    if (!n) return 0;
-    listTop(d, n);
+}  // namespace
+
+int acmdUpdnHasExtent(B_FigNode* f, tagRAREA* area) {
+  if (!area) return 0;
+  *area = tagRAREA{1e50, 1e50, -1e50, -1e50};
+  return alive(f) && bfigGetNodeArea(f, area) == 1 && area->x2 >= area->x1 && area->y2 >= area->y1 ? 1 : 0;
+}
+
+void acmdUpdnUniteArea(tagRAREA* a, const tagRAREA* b) {
+  if (!a || !b) return;
+  a->x1 = std::min(a->x1, b->x1);
+  a->y1 = std::min(a->y1, b->y1);
+  a->x2 = std::max(a->x2, b->x2);
+  a->y2 = std::max(a->y2, b->y2);
+}
+
+int acmdUpdnIsLeftward(double angle) { return lfigCmpr1D(angle, 95) > 0 && lfigCmpr1D(angle, 275) < 0 ? 1 : 0; }
+
+int acmdUpdnCreateMarkFigure(BGB_CSheet* sheet, uint32_t kind, B_CFormVctPt* form, int fill, B_CListForm* preview,
+                             std::vector<B_FigNode*>* created) {
+  if (!form) return 0;
+  form->kind = kind;
+  if (preview) preview->Entry(*form);
+  if (!created) return 1;
+  B_FigNode* n = sheet ? bobjCreate(sheet, kind, 5, form, 1) : nullptr;
+  if (!n) return 0;
+  if (fill) {
+    // A filled mark is painted in the default pen colour.
+    B_FigAttrPaint paint;
+    paint.penColor = AGB_COLOR_DEFAULT;
+    paint.flags = BFIG_PAINT_PEN | 0x3;
+    BOB_CAltAttrParm parm;
+    parm.SetPaint(paint);
+    if (bobjSend(n, BOB_MSG_ALT_ATTR_PUT, &parm) != 0) return 0;
   }
+  if (!accNodeParent(n)) created->push_back(n);
   return 1;
 }
+
+int acmdUpdnDrawMarks(BGB_CSheet* sheet, const tagRLINE& lead, B_CListForm* preview, std::vector<B_FigNode*>* created) {
+  if (!sheet) return 0;
+  std::vector<bool> filled;
+  std::vector<B_CFormVctPt> forms = markForms(sheet->zum, lead.s, lead.e, &filled);
+  if (forms.empty()) return 0;
+  for (size_t i = 0; i < forms.size(); ++i)
+    if (!acmdUpdnCreateMarkFigure(sheet, forms[i].kind, &forms[i], filled[i] ? 1 : 0, preview, created)) return 0;
+  return 1;
+}
+
+namespace {
 
 int32_t draw(tagBCD_IF_Item* item) {
   tagACMD_UpdnSizeRec& r = s_rec;
@@ -542,7 +572,7 @@ int32_t draw(tagBCD_IF_Item* item) {
       }
       ok = makeSegment(d, g0, g1);
     }
-    if (ok) ok = drawMarks(d, g0, g1) == 1;
+    if (ok) ok = acmdUpdnDrawMarks(d.sheet, tagRLINE{g0, g1}, nullptr, &d.listed) == 1;
     if (ok) {
       std::vector<B_FigNode*> same;
       for (B_FigNode* f : d.listed)
@@ -665,7 +695,7 @@ void previewLead(B_CListForm* list, BGB_CSheet* sheet, const tagRPT& tp, bool* t
     g1 = {tp.x, r.runEnd.y};
   }
   list->Entry(acmdUpdnForm(16, zum, 0, AGB_COLOR_DEFAULT, w, {g0, g1}));
-  for (B_CFormVctPt& f : markForms(zum, g0, g1, nullptr)) list->Entry(f);
+  acmdUpdnDrawMarks(sheet, tagRLINE{g0, g1}, list, nullptr);
 }
 
 BGB_CSheet* previewSheet() {

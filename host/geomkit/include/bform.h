@@ -284,6 +284,11 @@ class B_CFormString {
   std::string text;      // CP932
   uint32_t style = 0;    // string style bits
   uint8_t flags = 0;     // 0x40: the style word is to be taken
+
+  // The text's bytes (CP932), terminated; and the text set from a terminated buffer (null
+  // empties it).
+  const char* GetBuffData() const { return text.c_str(); }
+  void SetBuffData(const char* buf) { text = buf ? buf : ""; }
 };
 
 // Word patterns of the system record: string attributes by number (0 the default text).

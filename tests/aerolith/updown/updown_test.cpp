@@ -1116,6 +1116,75 @@ TEST_F(UpdownAuto, AnArrowOnNothingTurnsAboutTheEndNearerToTheGivenPoint) {
   wz::end();
 }
 
+// ---- the figure helpers of the size change and the line analysis ------------------------------
+
+B_CFormVctPt formOf(uint32_t kind, std::initializer_list<tagRPT3> pts) {
+  B_CFormVctPt f;
+  f.SetDefault(kind);
+  f.kind = kind;
+  f.color = 3;
+  f.layer = 7;
+  for (const tagRPT3& p : pts) f.Add(p);
+  return f;
+}
+
+TEST(UpdnFigureHelpers, SegmentsOfEachKindBecomeTwoPointLinesWithTheirAttributes) {
+  struct Case {
+    uint32_t kind;
+    B_CFormVctPt in;
+    std::vector<tagRPT3> want;
+  } cases[] = {
+      {16, formOf(16, {{1, 2, 0}, {5, 9, 0}}), {{1, 2, 0}, {5, 9, 0}}},
+      {24, formOf(24, {{10, 40, 0}, {30, 40, 0}}), {{10, 40, 0}, {30, 40, 0}}},
+      {32, formOf(32, {{7, -5, 0}, {7, 15, 0}}), {{7, -5, 0}, {7, 15, 0}}},
+      {56, formOf(56, {{0, 0, 0}, {1, 1, 0}, {2, 0, 0}}), {}},   // no segment: attributes only
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    B_CFormVctPt out = formOf(56, {{99, 99, 0}});
+    accUpdnMakeSegment(&out, &c.in);
+    EXPECT_EQ(out.kind, 16u);
+    EXPECT_EQ(out.color, 3u);
+    EXPECT_EQ(out.layer, 7);
+    ASSERT_EQ(out.GetNum(), c.want.size());
+    for (size_t i = 0; i < c.want.size(); ++i) {
+      EXPECT_DOUBLE_EQ(out.GetPt(uint32_t(i)).x, c.want[i].x);
+      EXPECT_DOUBLE_EQ(out.GetPt(uint32_t(i)).y, c.want[i].y);
+    }
+  }
+  // The copy of a polyline keeps its points but not its attributes.
+  const B_CFormVctPt tri = formOf(56, {{0, 0, 0}, {4, 0, 0}, {2, 3, 0}, {0, 0, 0}});
+  B_CFormVctPt copy;
+  accUpdnCopyPolyline(&copy, &tri);
+  EXPECT_EQ(copy.kind, 56u);
+  EXPECT_EQ(copy.color, B_CStdAttr(56).color);
+  ASSERT_EQ(copy.GetNum(), 4u);
+  EXPECT_DOUBLE_EQ(copy.GetPt(2).y, 3);
+}
+
+TEST(UpdnFigureHelpers, ACircleGivesAnArcStartingAndEndingOnItsRightAndAnArcIsCopied) {
+  const B_CFormVctPt circle = formOf(64, {{100, 50, 0}, {125, 50, 0}});
+  B_CFormVctPt arc;
+  EXPECT_EQ(acmdUpdnCopyArcForm(&arc, &circle), &arc);
+  EXPECT_EQ(arc.kind, 72u);
+  EXPECT_EQ(arc.color, 3u);
+  ASSERT_EQ(arc.GetNum(), 3u);
+  EXPECT_DOUBLE_EQ(arc.GetPt(0).x, 100);
+  for (uint32_t i : {1u, 2u}) {
+    EXPECT_DOUBLE_EQ(arc.GetPt(i).x, 125);
+    EXPECT_DOUBLE_EQ(arc.GetPt(i).y, 50);
+  }
+  const B_CFormVctPt half = formOf(72, {{0, 0, 0}, {-10, 0, 0}, {10, 0, 0}});
+  acmdUpdnCopyArcForm(&arc, &half);
+  EXPECT_DOUBLE_EQ(arc.GetPt(1).x, -10);
+  EXPECT_DOUBLE_EQ(arc.GetPt(2).x, 10);
+  // Another kind leaves the arc as it was.
+  const B_CFormVctPt line = formOf(16, {{1, 1, 0}, {2, 2, 0}});
+  acmdUpdnCopyArcForm(&arc, &line);
+  EXPECT_EQ(arc.kind, 72u);
+  EXPECT_DOUBLE_EQ(arc.GetPt(1).x, -10);
+}
+
 // ---- step 502: the order of the sizes and the placeholders ----------------------------------------
 
 tagACD_UpdnSizeItem sizeItem(int16_t kind, B_FigNode* member, tagRPT lead, tagRPT memberPoint = {}) {

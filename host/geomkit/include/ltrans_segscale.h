@@ -1,0 +1,11 @@
+// Two small operations of the geometry library that the turning of leads needs: an angle brought
+// into one turn, and a segment scaled along x and y about a centre.
+#pragma once
+#include "geomtypes.h"
+
+// The angle (degrees) brought into [0, 360); an angle within the angle tolerance of a whole turn
+// (0 or 360) is exactly 0.
+double lfigAdjustLimitAng(double deg);
+// Both ends of the segment scaled about the centre by fx along x and fy along y; `out` may be
+// `in`.
+void ltransXYScaleSeg(const tagRSEG* in, const tagRPT* centre, double fx, double fy, tagRSEG* out);
