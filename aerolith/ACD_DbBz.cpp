@@ -9,6 +9,7 @@
 
 #include "ACC_FigNode.h"
 #include "ACD_DbCp.h"
+#include "bbatr.h"
 #include "bcm_debugattr.h"
 #include "bdsp_point.h"
 #include "bwd_wnd.h"
@@ -588,7 +589,8 @@ int ACD_DbB2::DumpWidths() {
   static const char* labels[5] = {" 0:線幅(太線)=%s", " 1:線幅(中線)=%s", " 2:線幅(細線)=%s", " 3:線幅(単線)=%s",
                                   " 4:線幅(単線フランジ)=%s"};
   for (int i = 0; i < 5; ++i) {
-    int32_t w = q.lineWidth[i];
+    const BBATR_LineWidth stored = q.lineWidth[i];
+    int32_t w = stored;
     AddLine(fmt(labels[i], static_cast<const char*>(BCM_CDebugFigAttr::Info(B_CIfLineWidth(&w)))));
   }
   zfigBziAttrQueryFree(&q);
@@ -607,7 +609,7 @@ int ACD_DbB2::DumpColours() {
                                   " 3:部材色(単線)=%s", " 4:部材色(単線フランジ)=%s"};
   const auto* b = static_cast<const uint8_t*>(q.data);
   for (int i = 0; i < 5; ++i) {
-    uint32_t c = q.dataBytes >= 128 ? at<uint32_t>(b, 108 + 4 * static_cast<size_t>(i)) : 0;
+    BBATR_Color c = q.dataBytes >= 128 ? at<BBATR_Color>(b, 108 + 4 * static_cast<size_t>(i)) : 0;
     AddLine(fmt(labels[i], static_cast<const char*>(BCM_CDebugFigAttr::Info(B_CIfColor(&c)))));
   }
   zfigBziAttrQueryFree(&q);
