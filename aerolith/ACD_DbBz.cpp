@@ -123,27 +123,11 @@ int childrenOfKind(B_FigNode* fig, uint32_t kind) {
   return seen;
 }
 
-std::string fmt(const char* f, ...) __attribute__((format(printf, 1, 2)));
-std::string fmt(const char* f, ...) {
-  char buf[512];
-  va_list ap;
-  va_start(ap, f);
-  std::vsnprintf(buf, sizeof buf, f, ap);
-  va_end(ap);
-  return buf;
-}
-
 template <class T>
 T at(const uint8_t* b, size_t off) {
-  T v;
-  std::memcpy(&v, b + off, sizeof v);
-  return v;
+  return acdDbField<T>(b, off);
 }
-std::string textAt(const uint8_t* b, size_t off, size_t size) {
-  if (off >= size) return std::string();
-  const size_t n = strnlen(reinterpret_cast<const char*>(b + off), size - off);
-  return std::string(reinterpret_cast<const char*>(b + off), n);
-}
+std::string textAt(const uint8_t* b, size_t off, size_t size) { return acdDbText(b, off, size); }
 
 // ---- the field tables of the blocks --------------------------------------------------------------
 
@@ -160,14 +144,14 @@ std::string fieldLine(const Field& f, const uint8_t* b, size_t size, int number)
   if (f.off + (f.type == 'd' ? 8u : f.type == 'h' || f.type == 'H' ? 2u : f.type == 'b' || f.type == 'B' || f.type == 's' ? 1u : 4u) > size)
     return std::string();
   switch (f.type) {
-    case 'b': return number < 0 ? fmt(f.fmt, at<int8_t>(b, f.off)) : fmt(f.fmt, number, at<int8_t>(b, f.off));
-    case 'B': return number < 0 ? fmt(f.fmt, at<uint8_t>(b, f.off)) : fmt(f.fmt, number, at<uint8_t>(b, f.off));
-    case 'h': return number < 0 ? fmt(f.fmt, at<int16_t>(b, f.off)) : fmt(f.fmt, number, at<int16_t>(b, f.off));
-    case 'H': return number < 0 ? fmt(f.fmt, at<uint16_t>(b, f.off)) : fmt(f.fmt, number, at<uint16_t>(b, f.off));
-    case 'i': return number < 0 ? fmt(f.fmt, at<int32_t>(b, f.off)) : fmt(f.fmt, number, at<int32_t>(b, f.off));
-    case 'F': return fmt(f.fmt, at<int32_t>(b, f.off) & 1);
-    case 'f': return number < 0 ? fmt(f.fmt, static_cast<double>(at<float>(b, f.off))) : fmt(f.fmt, number, static_cast<double>(at<float>(b, f.off)));
-    case 'd': return number < 0 ? fmt(f.fmt, at<double>(b, f.off)) : fmt(f.fmt, number, at<double>(b, f.off));
+    case 'b': return number < 0 ? acdDbFormat(f.fmt, at<int8_t>(b, f.off)) : acdDbFormat(f.fmt, number, at<int8_t>(b, f.off));
+    case 'B': return number < 0 ? acdDbFormat(f.fmt, at<uint8_t>(b, f.off)) : acdDbFormat(f.fmt, number, at<uint8_t>(b, f.off));
+    case 'h': return number < 0 ? acdDbFormat(f.fmt, at<int16_t>(b, f.off)) : acdDbFormat(f.fmt, number, at<int16_t>(b, f.off));
+    case 'H': return number < 0 ? acdDbFormat(f.fmt, at<uint16_t>(b, f.off)) : acdDbFormat(f.fmt, number, at<uint16_t>(b, f.off));
+    case 'i': return number < 0 ? acdDbFormat(f.fmt, at<int32_t>(b, f.off)) : acdDbFormat(f.fmt, number, at<int32_t>(b, f.off));
+    case 'F': return acdDbFormat(f.fmt, at<int32_t>(b, f.off) & 1);
+    case 'f': return number < 0 ? acdDbFormat(f.fmt, static_cast<double>(at<float>(b, f.off))) : acdDbFormat(f.fmt, number, static_cast<double>(at<float>(b, f.off)));
+    case 'd': return number < 0 ? acdDbFormat(f.fmt, at<double>(b, f.off)) : acdDbFormat(f.fmt, number, at<double>(b, f.off));
     case 's': return std::string(f.fmt) + textAt(b, f.off, size);
     default: return std::string();
   }
@@ -316,9 +300,23 @@ std::vector<tagRPT3> ownPoints(B_FigNode* fig) {
 
 }  // namespace
 
+std::string acdDbFormat(const char* f, ...) {
+  char buf[512];
+  va_list ap;
+  va_start(ap, f);
+  std::vsnprintf(buf, sizeof buf, f, ap);
+  va_end(ap);
+  return buf;
+}
+
+std::string acdDbText(const uint8_t* b, size_t off, size_t size) {
+  if (!b || off >= size) return std::string();
+  return std::string(reinterpret_cast<const char*>(b + off), strnlen(reinterpret_cast<const char*>(b + off), size - off));
+}
+
 std::string acdDbHandleText(const B_FigNode* fig) {
   const uint32_t h = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(fig));
-  return fmt("0x%04x:%04x", h >> 16, h & 0xFFFF);
+  return acdDbFormat("0x%04x:%04x", h >> 16, h & 0xFFFF);
 }
 
 BWD_CWnd* acdDbFigWindow(B_FigNode* fig) {
@@ -360,8 +358,8 @@ int ACD_DbB2::Dispatch() {
     const auto* b = static_cast<const uint8_t*>(bfigAttr(m_fig, 1280, &info));
     if (b && info.length >= 8) {
       const uint16_t id = at<uint16_t>(b, 0);
-      AddLine(fmt(" 0:形状ＩＤ=0x%04x(%s)", id, shapeName(id)));
-      AddLine(fmt(" 1:線種変更フラグ=%d(1:ユーザが変更した)", at<int32_t>(b, 4) & 1));
+      AddLine(acdDbFormat(" 0:形状ＩＤ=0x%04x(%s)", id, shapeName(id)));
+      AddLine(acdDbFormat(" 1:線種変更フラグ=%d(1:ユーザが変更した)", at<int32_t>(b, 4) & 1));
       answer = 1;
     }
   } else if (m_kind == 1285) {
@@ -370,8 +368,8 @@ int ACD_DbB2::Dispatch() {
     const auto* b = static_cast<const uint8_t*>(bfigAttr(m_fig, 1285, &info));
     if (b) {
       for (uint32_t i = 0; (i + 1) * 24 <= info.length; ++i) {
-        AddLine(fmt(" [V%u] X=%f  Y=%f", i, at<double>(b, i * 24), at<double>(b, i * 24 + 8)));
-        AddLine(fmt("       Z=%f", at<double>(b, i * 24 + 16)));
+        AddLine(acdDbFormat(" [V%u] X=%f  Y=%f", i, at<double>(b, i * 24), at<double>(b, i * 24 + 8)));
+        AddLine(acdDbFormat("       Z=%f", at<double>(b, i * 24 + 16)));
       }
       answer = 1;
     }
@@ -381,14 +379,14 @@ int ACD_DbB2::Dispatch() {
     const auto* b = static_cast<const uint8_t*>(bfigAttr(m_fig, 1026, &info));
     if (b && info.length >= 4) {
       const uint32_t w = at<uint32_t>(b, 0);
-      AddLine(fmt(" 0:配線コード=%ld [%02x%03x%02x]", static_cast<long>(static_cast<int32_t>(w)), (w >> 8) & 0x7F,
+      AddLine(acdDbFormat(" 0:配線コード=%ld [%02x%03x%02x]", static_cast<long>(static_cast<int32_t>(w)), (w >> 8) & 0x7F,
                   (w >> 15) & 0x3FF, w >> 25));
       answer = 1;
     }
   } else if (m_kind >= 1336 && m_kind <= 1340) {
     ClearLines();
     const char letters[] = "WMSTF";
-    SetTitle(fmt("線幅(%c)拡張属性情報", letters[m_kind - 1336]).c_str());
+    SetTitle(acdDbFormat("線幅(%c)拡張属性情報", letters[m_kind - 1336]).c_str());
     answer = 1;
   } else if (m_kind == 1304) {
     answer = DumpWidths();
@@ -412,7 +410,7 @@ int ACD_DbB2::Dispatch() {
     }
   }
   if (!answer) return 0;
-  SetCtlText(IDC_DBB2_COUNTER, fmt("%3d/%3d", m_current, m_count));
+  SetCtlText(IDC_DBB2_COUNTER, acdDbFormat("%3d/%3d", m_current, m_count));
   EnableCtl(IDC_DBB2_PREV, m_current >= 2);
   EnableCtl(IDC_DBB2_NEXT, m_current < m_count);
   return 1;
@@ -431,9 +429,9 @@ int ACD_DbB2::DumpSingle(uint32_t kind) {
     const Field& f = blk->fields[i];
     if (f.type == 'u') {   // the use number and its name
       const int16_t use = at<int16_t>(b, f.off);
-      AddLine(fmt("16:用途番号=%d(%s)", use, useName(m_fig, use).c_str()));
+      AddLine(acdDbFormat("16:用途番号=%d(%s)", use, useName(m_fig, use).c_str()));
     } else if (f.type == 'S') {
-      AddLine(fmt(f.fmt, textAt(b, f.off, info.length).c_str()));
+      AddLine(acdDbFormat(f.fmt, textAt(b, f.off, info.length).c_str()));
     } else {
       AddLine(fieldLine(f, b, info.length, blk->numbered ? i : -1));
     }
@@ -475,13 +473,13 @@ int ACD_DbB2::DumpPaged(uint32_t kind) {
     // its end; the database keeps no separate base point of the joined end: its end is shown).
     ZBA_ConnEntry e;
     std::memcpy(&e, r, sizeof e);
-    AddLine(fmt("★制御点番号=[%d]★", e.ownEnd));
-    AddLine(fmt("  接続先ｸﾞﾙｰﾌﾟNO=%ld", static_cast<long>(e.id)));
-    AddLine(fmt("  接続先制御点NO=%d", e.hisEnd));
-    AddLine(fmt("  接続先基準制御点=%d", e.hisEnd));
-    AddLine(fmt("  自接続制御点NO=%d", e.ownEnd));
-    AddLine(fmt("  接合区分=%d", e.kind));
-    AddLine(fmt("  シート間接続フラグ=%d", e.sheetFlag));
+    AddLine(acdDbFormat("★制御点番号=[%d]★", e.ownEnd));
+    AddLine(acdDbFormat("  接続先ｸﾞﾙｰﾌﾟNO=%ld", static_cast<long>(e.id)));
+    AddLine(acdDbFormat("  接続先制御点NO=%d", e.hisEnd));
+    AddLine(acdDbFormat("  接続先基準制御点=%d", e.hisEnd));
+    AddLine(acdDbFormat("  自接続制御点NO=%d", e.ownEnd));
+    AddLine(acdDbFormat("  接合区分=%d", e.kind));
+    AddLine(acdDbFormat("  シート間接続フラグ=%d", e.sheetFlag));
     Vivid(e.id);
     return 1;
   }
@@ -513,12 +511,12 @@ int ACD_DbB2::DumpChildPaged(uint32_t kind) {
       return 1;
     }
     const uint8_t* r = b + static_cast<size_t>(m_current - 1) * 8;
-    AddLine(fmt("★%d個目★", m_current));
-    AddLine(fmt("  子供の番号=%d", at<int32_t>(r, 0)));
+    AddLine(acdDbFormat("★%d個目★", m_current));
+    AddLine(acdDbFormat("  子供の番号=%d", at<int32_t>(r, 0)));
     const uint16_t id = at<uint16_t>(r, 4);
     const char* cls = id <= 0x0F ? "ID_BZI_OUTL_KYOTU:共通" : id <= 0x1F ? "ID_BZI_OUTL_FLANG:フランジ"
                       : id <= 0x2F ? "ID_BZI_OUTL_BODY:本体" : "不明のＩＤ";
-    AddLine(fmt("  部材要素=0x%04x(%s)", id, cls));
+    AddLine(acdDbFormat("  部材要素=0x%04x(%s)", id, cls));
     return 1;
   }
   const uint32_t childKind = kind == 1300 ? 1285 : 1286;
@@ -543,7 +541,7 @@ int ACD_DbB2::DumpChildPaged(uint32_t kind) {
     AddLine("属性情報なし");
     return 1;
   }
-  AddLine(fmt("★%d個目★", m_current));
+  AddLine(acdDbFormat("★%d個目★", m_current));
   if (kind == 1300) {
     static const Field f[] = {{"  保温厚=%dmm", 'h', 0}, {"  表示区分=%d", 'b', 2},
                               {"  図形種区分=%d(0:補助図形または矛盾(過去図面など),1:通常図形)", 'b', 3},
@@ -552,27 +550,27 @@ int ACD_DbB2::DumpChildPaged(uint32_t kind) {
     if (info.length >= 88) {
       const tagRPT3 ctr{at<double>(b, 16), at<double>(b, 24), at<double>(b, 32)};
       const tagRPT3 base{at<double>(b, 48), at<double>(b, 56), at<double>(b, 64)};
-      AddLine(fmt("  制御点(相対) : %f,  %f,  %f", ctr.x, ctr.y, ctr.z));
-      AddLine(fmt("  基準点No=%d", at<uint16_t>(b, 40)));
-      AddLine(fmt("  基準点(相対) : %f,  %f,  %f", base.x, base.y, base.z));
-      AddLine(fmt("  開始位置=%10.3f", at<double>(b, 72)));
-      AddLine(fmt("  保温厚長=%10.3f", at<double>(b, 80)));
+      AddLine(acdDbFormat("  制御点(相対) : %f,  %f,  %f", ctr.x, ctr.y, ctr.z));
+      AddLine(acdDbFormat("  基準点No=%d", at<uint16_t>(b, 40)));
+      AddLine(acdDbFormat("  基準点(相対) : %f,  %f,  %f", base.x, base.y, base.z));
+      AddLine(acdDbFormat("  開始位置=%10.3f", at<double>(b, 72)));
+      AddLine(acdDbFormat("  保温厚長=%10.3f", at<double>(b, 80)));
       AddLine("  ---- 参考情報 --------------------------");
       const std::vector<tagRPT3> own = ownPoints(m_fig);
       const tagRPT3 o = own.empty() ? tagRPT3{0, 0, 0} : own[0];
-      AddLine(fmt("  基準座標     : %f,  %f,  %f", o.x, o.y, o.z));
-      AddLine(fmt("  制御点(絶対) : %f,  %f,  %f", ctr.x + o.x, ctr.y + o.y, ctr.z + o.z));
-      AddLine(fmt("  基準点(絶対) : %f,  %f,  %f", base.x + o.x, base.y + o.y, base.z + o.z));
+      AddLine(acdDbFormat("  基準座標     : %f,  %f,  %f", o.x, o.y, o.z));
+      AddLine(acdDbFormat("  制御点(絶対) : %f,  %f,  %f", ctr.x + o.x, ctr.y + o.y, ctr.z + o.z));
+      AddLine(acdDbFormat("  基準点(絶対) : %f,  %f,  %f", base.x + o.x, base.y + o.y, base.z + o.z));
     }
   } else {
     static const Field f[] = {{"  省略端ﾊﾟﾀｰﾝ=%d", 'B', 0}, {"  制御点No=%d", 'H', 2}};
     for (const Field& x : f) AddLine(fieldLine(x, b, info.length, -1));
     if (info.length >= 80) {
-      AddLine(fmt("  制御点  :%f,%f,%f", at<double>(b, 8), at<double>(b, 16), at<double>(b, 24)));
-      AddLine(fmt("  基準点No=%d", at<uint16_t>(b, 32)));
-      AddLine(fmt("  基準点  :%f,%f,%f", at<double>(b, 40), at<double>(b, 48), at<double>(b, 56)));
-      AddLine(fmt("  開始位置=%10.3f", at<double>(b, 64)));
-      AddLine(fmt("  隠線長=%10.3f", at<double>(b, 72)));
+      AddLine(acdDbFormat("  制御点  :%f,%f,%f", at<double>(b, 8), at<double>(b, 16), at<double>(b, 24)));
+      AddLine(acdDbFormat("  基準点No=%d", at<uint16_t>(b, 32)));
+      AddLine(acdDbFormat("  基準点  :%f,%f,%f", at<double>(b, 40), at<double>(b, 48), at<double>(b, 56)));
+      AddLine(acdDbFormat("  開始位置=%10.3f", at<double>(b, 64)));
+      AddLine(acdDbFormat("  隠線長=%10.3f", at<double>(b, 72)));
     }
   }
   return 1;
@@ -591,7 +589,7 @@ int ACD_DbB2::DumpWidths() {
   for (int i = 0; i < 5; ++i) {
     const BBATR_LineWidth stored = q.lineWidth[i];
     int32_t w = stored;
-    AddLine(fmt(labels[i], static_cast<const char*>(BCM_CDebugFigAttr::Info(B_CIfLineWidth(&w)))));
+    AddLine(acdDbFormat(labels[i], static_cast<const char*>(BCM_CDebugFigAttr::Info(B_CIfLineWidth(&w)))));
   }
   zfigBziAttrQueryFree(&q);
   return 1;
@@ -610,7 +608,7 @@ int ACD_DbB2::DumpColours() {
   const auto* b = static_cast<const uint8_t*>(q.data);
   for (int i = 0; i < 5; ++i) {
     BBATR_Color c = q.dataBytes >= 128 ? at<BBATR_Color>(b, 108 + 4 * static_cast<size_t>(i)) : 0;
-    AddLine(fmt(labels[i], static_cast<const char*>(BCM_CDebugFigAttr::Info(B_CIfColor(&c)))));
+    AddLine(acdDbFormat(labels[i], static_cast<const char*>(BCM_CDebugFigAttr::Info(B_CIfColor(&c)))));
   }
   zfigBziAttrQueryFree(&q);
   return 1;
@@ -627,7 +625,7 @@ int ACD_DbB2::DumpVectors() {
     b.GetVectPoi(s, &from);
     const tagRPT3 d{to.x - from.x, to.y - from.y, to.z - from.z};
     const double l = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
-    AddLine(fmt("[V%d-V%d] ： x=%f y=%f y=%f (L=%f)", s, c, d.x, d.y, d.z, l));
+    AddLine(acdDbFormat("[V%d-V%d] ： x=%f y=%f y=%f (L=%f)", s, c, d.x, d.y, d.z, l));
   }
   return 1;
 }
@@ -641,12 +639,12 @@ int ACD_DbB2::DumpSearch() {
   if (!s.GetBziSrchData(code)) return 0;
   const auto* r = reinterpret_cast<const uint8_t*>(&s.Data());
   const size_t size = sizeof(tagZ_BziSrchData);
-  AddLine(fmt("部材詳細分類:%d", at<uint16_t>(r, 16)));
+  AddLine(acdDbFormat("部材詳細分類:%d", at<uint16_t>(r, 16)));
   AddLine("部材名称:" + textAt(r, 32, size));
-  AddLine(fmt("分類ＩＤ:%d", at<int8_t>(r, 80)));
-  AddLine(fmt("損失係数(デフォルト値):%d", static_cast<int>(at<double>(r, 88))));
-  AddLine(fmt("消音フラグ:%d", at<int8_t>(r, 97)));
-  AddLine(fmt("指定点数:%d", at<int8_t>(r, 112)));
+  AddLine(acdDbFormat("分類ＩＤ:%d", at<int8_t>(r, 80)));
+  AddLine(acdDbFormat("損失係数(デフォルト値):%d", static_cast<int>(at<double>(r, 88))));
+  AddLine(acdDbFormat("消音フラグ:%d", at<int8_t>(r, 97)));
+  AddLine(acdDbFormat("指定点数:%d", at<int8_t>(r, 112)));
   AddLine("部材名称   NULL付(名称取得用):" + textAt(r, 147, size));
   return 1;
 }
@@ -723,8 +721,8 @@ BOOL ACD_DbBz::OnInitDialog() {
   SetCtlText(IDC_DBBZ_NODE, acdDbHandleText(m_fig));
   const uint32_t kind = m_fig ? (m_fig->kind & 0xFFFF) : 0;
   SetCtlText(IDC_DBBZ_EQUIP, kind == 0x500 ? "空調部材" : kind == 0x600 ? "衛生部材" : kind == 0x480 ? "電気部材"
-                                                                                            : fmt("?=%xh", kind));
-  SetCtlText(IDC_DBBZ_NUMBER, fmt("%lu", static_cast<unsigned long>(m_fig ? (m_fig->id & 0x7FFFFFF) : 0)));
+                                                                                            : acdDbFormat("?=%xh", kind));
+  SetCtlText(IDC_DBBZ_NUMBER, acdDbFormat("%lu", static_cast<unsigned long>(m_fig ? (m_fig->id & 0x7FFFFFF) : 0)));
   BFG_AttrInfo info;
   if (const auto* b = static_cast<const uint8_t*>(bfigAttr(m_fig, 1283, &info))) {
     SetCtlText(IDC_DBBZ_CODE, textAt(b, 0, info.length));
@@ -758,15 +756,15 @@ BOOL ACD_DbBz::OnInitDialog() {
     const std::vector<tagRPT3> pts = accFigPoints(c);
     if (m_formPoints == 0) m_formPoints = static_cast<int>(pts.size());
     for (size_t i = 0; i < pts.size(); ++i) {
-      const std::string line = fmt("[V%zu] X=%f  Y=%f  Z=%f", i, pts[i].x, pts[i].y, pts[i].z);
+      const std::string line = acdDbFormat("[V%zu] X=%f  Y=%f  Z=%f", i, pts[i].x, pts[i].y, pts[i].z);
       listMsg(this, IDC_DBBZ_FORMS, LB_INSERTSTRING, i, reinterpret_cast<LPARAM>(line.c_str()));
     }
     B_CIfLayer layer(&form.layer);
     const std::string lines[] = {"ベクトルオフセット情報...",
-                                 fmt("[ﾚｲﾔ ]=%s", static_cast<const char*>(layer.GetLayerName())),
-                                 fmt("[色　]=%s", static_cast<const char*>(BCM_CDebugFigAttr::Info(B_CIfColor(&form.color)))),
-                                 fmt("[線幅]=%s", static_cast<const char*>(BCM_CDebugFigAttr::Info(B_CIfLineWidth(&form.lineWidth)))),
-                                 fmt("[線種]=%s", static_cast<const char*>(BCM_CDebugFigAttr::Info(B_CIfLineType(&form.lineType))))};
+                                 acdDbFormat("[ﾚｲﾔ ]=%s", static_cast<const char*>(layer.GetLayerName())),
+                                 acdDbFormat("[色　]=%s", static_cast<const char*>(BCM_CDebugFigAttr::Info(B_CIfColor(&form.color)))),
+                                 acdDbFormat("[線幅]=%s", static_cast<const char*>(BCM_CDebugFigAttr::Info(B_CIfLineWidth(&form.lineWidth)))),
+                                 acdDbFormat("[線種]=%s", static_cast<const char*>(BCM_CDebugFigAttr::Info(B_CIfLineType(&form.lineType))))};
     for (const std::string& l : lines) listMsg(this, IDC_DBBZ_FORMS, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(l.c_str()));
   }
   if (bobjSend(m_fig, ZFG_MSG_IS_ISOMETRIC, nullptr) == 1) {

@@ -5,6 +5,7 @@
 // vertex or control point they name is marked in the drawing's window while it is chosen.
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "adl_dialog.h"
@@ -34,6 +35,17 @@ enum : int {
 constexpr UINT ACD_DBBZ_MSG_SHOW = 1223;
 constexpr uint16_t ACD_DBB2_SEARCH = 0xFFFF;    // the part search record
 constexpr uint16_t ACD_DBB2_VECTORS = 0xFFFE;   // the vector offsets
+
+// The readings the dump dialogs share: a printf line, a field of a block (unaligned), and a text
+// stored inline in a block (up to its terminator or the block's end).
+std::string acdDbFormat(const char* f, ...) __attribute__((format(printf, 1, 2)));
+template <class T>
+T acdDbField(const uint8_t* b, size_t off) {
+  T v;
+  std::memcpy(&v, b + off, sizeof v);
+  return v;
+}
+std::string acdDbText(const uint8_t* b, size_t off, size_t size);
 
 // The text of the figure handle ("0x%04x:%04x", high half first) and the window the figure's
 // drawing shows (its view), shared by the dump dialogs.

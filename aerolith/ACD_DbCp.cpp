@@ -40,26 +40,11 @@ const ADL_DlgTemplate kTemplate = {ACD_DBCP_TEMPLATE, "部品属性", 282, 272, 
 
 constexpr const char* kTargetPrefix = "接続先ｸﾞﾙｰﾌﾟNO=";
 
-std::string fmt(const char* f, ...) __attribute__((format(printf, 1, 2)));
-std::string fmt(const char* f, ...) {
-  char buf[512];
-  va_list ap;
-  va_start(ap, f);
-  std::vsnprintf(buf, sizeof buf, f, ap);
-  va_end(ap);
-  return buf;
-}
-
 template <class T>
 T at(const uint8_t* b, size_t off) {
-  T v;
-  std::memcpy(&v, b + off, sizeof v);
-  return v;
+  return acdDbField<T>(b, off);
 }
-std::string textAt(const uint8_t* b, size_t off, size_t size) {
-  if (!b || off >= size) return std::string();
-  return std::string(reinterpret_cast<const char*>(b + off), strnlen(reinterpret_cast<const char*>(b + off), size - off));
-}
+std::string textAt(const uint8_t* b, size_t off, size_t size) { return acdDbText(b, off, size); }
 
 // The component kind of a figure: bits 18 to 21 of its kind word.
 int compKind(const B_FigNode* fig) { return fig ? static_cast<int>((fig->kind >> 18) & 0xF) : 0; }
@@ -112,59 +97,59 @@ void ACD_DbCp::Build(HTREEITEM parent, B_FigNode* fig) {
   Item(std::string("登録タイプ      ") + (reg == 1 ? "実寸" : reg == 2 ? "倍率" : reg == 4 ? "３サイズ" : reg == 8 ? "複合" : ""), basic);
   const std::string date = comp.GetCompRegDate();
   auto part = [&](size_t from, size_t n) { return from < date.size() ? date.substr(from, n) : std::string(); };
-  Item(fmt("登録日付        %s/%s/%s", part(0, 4).c_str(), part(4, 2).c_str(), part(6, 2).c_str()), basic);
+  Item(acdDbFormat("登録日付        %s/%s/%s", part(0, 4).c_str(), part(4, 2).c_str(), part(6, 2).c_str()), basic);
   int num = 0, den = 0;
   comp.GetCompScale(&num, &den);
-  Item(fmt("登録時縮尺      %d/%d", num, den), basic);
-  Item(fmt("基準点番号      %d", comp.GetCompBasePtNo()), basic);
-  Item(fmt("配置基準点の数  %d", comp.GetCompBasePtCnt()), basic);
+  Item(acdDbFormat("登録時縮尺      %d/%d", num, den), basic);
+  Item(acdDbFormat("基準点番号      %d", comp.GetCompBasePtNo()), basic);
+  Item(acdDbFormat("配置基準点の数  %d", comp.GetCompBasePtCnt()), basic);
   HTREEITEM bases = Item("配置基準点", basic);
   for (int i = 0; i < comp.GetCompBasePtCnt(); ++i) {
     const tagRPT p = comp.GetCompRptBase(i);
-    Item(fmt("[%d]%lf,%lf", i, p.x, p.y), bases);
+    Item(acdDbFormat("[%d]%lf,%lf", i, p.x, p.y), bases);
   }
-  Item(fmt("高さ            %lf", comp.GetCompZHigh()), basic);
+  Item(acdDbFormat("高さ            %lf", comp.GetCompZHigh()), basic);
   HTREEITEM rats = Item("倍率", basic);
-  for (int i = 0; i < 3; ++i) Item(fmt("[%d]%lf", i, comp.GetCompRat(i)), rats);
-  Item(fmt("配置点の数      %d", comp.GetCompDisPosPtCnt()), basic);
+  for (int i = 0; i < 3; ++i) Item(acdDbFormat("[%d]%lf", i, comp.GetCompRat(i)), rats);
+  Item(acdDbFormat("配置点の数      %d", comp.GetCompDisPosPtCnt()), basic);
   HTREEITEM places = Item("配置点", basic);
   for (int i = 0; i < comp.GetCompDisPosPtCnt(); ++i) {
     const tagRPT p = comp.GetCompRptDisPos(i);
-    Item(fmt("[%d]%lf,%lf", i, p.x, p.y), places);
+    Item(acdDbFormat("[%d]%lf,%lf", i, p.x, p.y), places);
   }
   Item(std::string("ミラー区分      ") + (comp.GetCompDisPosMirror() ? "反転していない" : "反転している"), basic);
-  Item(fmt("配置角度        %f°", comp.GetCompDisPosAngle()), basic);
-  Item(fmt("ＸＹ倍率        X:%f,Y:%f", comp.GetCompDisPosXMagnifi(), comp.GetCompDisPosYMagnifi()), basic);
+  Item(acdDbFormat("配置角度        %f°", comp.GetCompDisPosAngle()), basic);
+  Item(acdDbFormat("ＸＹ倍率        X:%f,Y:%f", comp.GetCompDisPosXMagnifi(), comp.GetCompDisPosYMagnifi()), basic);
   HTREEITEM placed = Item("配置後基準点", basic);
   for (int i = 0; i < comp.GetCompBasePtCnt(); ++i) {
     const tagRPT p = comp.GetCompRptDisPosBase(i);
-    Item(fmt("[%d]%lf,%lf", i, p.x, p.y), placed);
+    Item(acdDbFormat("[%d]%lf,%lf", i, p.x, p.y), placed);
   }
   // 2. Joints of air-conditioning and sanitary parts.
   const int n = comp.GetTapNum();
   if ((compKind(fig) == 5 || compKind(fig) == 6) && n > 0) {
-    HTREEITEM taps = Item(fmt("接合口:%d個", n), parent);
+    HTREEITEM taps = Item(acdDbFormat("接合口:%d個", n), parent);
     for (int i = 0; i < n; ++i) {
-      HTREEITEM tap = Item(fmt("接合口No.:%d", i), taps);
+      HTREEITEM tap = Item(acdDbFormat("接合口No.:%d", i), taps);
       HTREEITEM pts = Item("配置点情報:2個", tap);
       const tagRPT3 s = comp.GetTapPtS(i), e = comp.GetTapPtE(i);
-      Item(fmt("[%d]%lf,%lf,%lf", 0, s.x, s.y, s.z), pts);
-      Item(fmt("[%d]%lf,%lf,%lf", 1, e.x, e.y, e.z), pts);
+      Item(acdDbFormat("[%d]%lf,%lf,%lf", 0, s.x, s.y, s.z), pts);
+      Item(acdDbFormat("[%d]%lf,%lf,%lf", 1, e.x, e.y, e.z), pts);
       HTREEITEM attr = Item("接合口属性", tap);
       const uint16_t kan = comp.GetTapKanKbn(i);
       Item(std::string("用途グループ") + (kan == 0x2000 ? "    0:配管" : kan == 0 ? "    2:角ダクト" : kan == 0x1000 ? "    3:丸ダクト"
                                           : kan == 0x3000 ? "    4:冷媒管" : "     :未対応の部材"), attr);
       Item("流れ方向        情報なし", attr);
-      Item(fmt("用途分類        %d", comp.GetTapYotoBun(i)), attr);
-      Item(fmt("口径            [0]%d,[1]%d", comp.GetTapSize(i, 0), comp.GetTapSize(i, 1)), attr);
+      Item(acdDbFormat("用途分類        %d", comp.GetTapYotoBun(i)), attr);
+      Item(acdDbFormat("口径            [0]%d,[1]%d", comp.GetTapSize(i, 0), comp.GetTapSize(i, 1)), attr);
       HTREEITEM joint = Item("接合情報", tap);
       if (comp.GetConnectGrpNo(i) != 0) {
-        Item(fmt("%s%ld", kTargetPrefix, static_cast<long>(comp.GetConnectGrpNo(i))), joint);
-        Item(fmt("接続先制御点NO=%d", comp.GetConnectCtrNo(i)), joint);
-        Item(fmt("接続先基準制御点=%d", comp.GetConnectSCtrNo(i)), joint);
-        Item(fmt("自接続制御点NO=%d", comp.GetConnectOwnNo(i)), joint);
-        Item(fmt("接合区分=%d", comp.GetConnectSetugo(i)), joint);
-        Item(fmt("シート間接続フラグ=%d", comp.GetConnectSheetFlg(i)), joint);
+        Item(acdDbFormat("%s%ld", kTargetPrefix, static_cast<long>(comp.GetConnectGrpNo(i))), joint);
+        Item(acdDbFormat("接続先制御点NO=%d", comp.GetConnectCtrNo(i)), joint);
+        Item(acdDbFormat("接続先基準制御点=%d", comp.GetConnectSCtrNo(i)), joint);
+        Item(acdDbFormat("自接続制御点NO=%d", comp.GetConnectOwnNo(i)), joint);
+        Item(acdDbFormat("接合区分=%d", comp.GetConnectSetugo(i)), joint);
+        Item(acdDbFormat("シート間接続フラグ=%d", comp.GetConnectSheetFlg(i)), joint);
       } else {
         Item("接合情報なし", joint);
       }
@@ -175,7 +160,7 @@ void ACD_DbCp::Build(HTREEITEM parent, B_FigNode* fig) {
     HTREEITEM inside = Item("部品内部品", parent);
     for (int j = 0; B_FigNode* c = comp.GetChildCompNode(j); ++j) {
       Z_CComp inner(c, 0);
-      HTREEITEM it = Item(fmt("%s(%s)", inner.GetCompCode().c_str(), inner.GetCompName().c_str()), inside);
+      HTREEITEM it = Item(acdDbFormat("%s(%s)", inner.GetCompCode().c_str(), inner.GetCompName().c_str()), inside);
       Build(it, c);
     }
   }
@@ -186,7 +171,7 @@ void ACD_DbCp::Build(HTREEITEM parent, B_FigNode* fig) {
     const std::vector<tagRPT3> pts = accFigPoints(c);
     HTREEITEM g = Item(kind == 57 ? "２次元配置点" : "３次元配置点", parent);
     for (size_t i = 0; i < pts.size(); ++i)
-      Item(kind == 57 ? fmt("[%zu]%lf,%lf", i, pts[i].x, pts[i].y) : fmt("[%zu]%lf,%lf,%lf", i, pts[i].x, pts[i].y, pts[i].z), g);
+      Item(kind == 57 ? acdDbFormat("[%zu]%lf,%lf", i, pts[i].x, pts[i].y) : acdDbFormat("[%zu]%lf,%lf,%lf", i, pts[i].x, pts[i].y, pts[i].z), g);
     Offer(g, &found);
     if (kind == 104) break;
   }
@@ -195,7 +180,7 @@ void ACD_DbCp::Build(HTREEITEM parent, B_FigNode* fig) {
   int outlines = 0;
   for (B_FigNode* c : accFigChildren(fig))
     if (bobjSend(c, ZCO_MSG_IS_OUTLINE, nullptr) != 0 && bobjSend(c, ZCO_MSG_IS_OUTLINE, nullptr) != FIG_MSG_REFUSED)
-      Item(fmt("[%d]節点数：%d", ++outlines, static_cast<int>(accFigPoints(c).size())), outline);
+      Item(acdDbFormat("[%d]節点数：%d", ++outlines, static_cast<int>(accFigPoints(c).size())), outline);
   if (!outlines) Item("外周図形なし", outline);
   Offer(outline, &found);
   // 7. Stock classification.
@@ -205,7 +190,7 @@ void ACD_DbCp::Build(HTREEITEM parent, B_FigNode* fig) {
     if (acdStockBunruiRead(fig, &sb) == 0x10000) {
       Item("ストック分類属性なし", stock);
     } else {
-      Item(fmt("ストック分類識別キー：0x%02x", sb.key), stock);
+      Item(acdDbFormat("ストック分類識別キー：0x%02x", sb.key), stock);
       Item("大分類名称：" + sb.large, stock);
       Item("中分類名称：" + sb.middle, stock);
       Item("小分類名称：" + sb.small, stock);
@@ -218,17 +203,17 @@ void ACD_DbCp::Build(HTREEITEM parent, B_FigNode* fig) {
   if (const auto* b = static_cast<const uint8_t*>(bfigAttr(fig, 1283, &info)); b && info.length >= sizeof(tagZ_FigAttrComp_Tanemo)) {
     tagZ_FigAttrComp_Tanemo t;
     std::memcpy(&t, b, sizeof t);
-    Item(fmt("BOX付フラグ：%d(0:なし,1:あり)", b[0]), box);
-    Item(fmt("消音BOX付フラグ：%d(0:なし,1:あり)", b[32]), box);
-    Item(fmt("制気口種類：%d", b[1]), box);
-    Item(fmt("ミラー反転区分：%d(0:してない,1:してる)", b[2]), box);
-    Item(fmt("新BLCLフラグ：%d(0:旧,1:新)", b[3]), box);
-    Item(fmt("機器型番　　： %d", t.GetKataban()), box);
-    Item(fmt("Ｌサイズ　　： %u", t.GetSizeL()), box);
-    Item(fmt("Ｗサイズ　　： %u", t.GetSizeW()), box);
-    Item(fmt("BOXＬサイズ ： %d", at<int32_t>(b, 12)), box);
-    Item(fmt("BOXＷサイズ ： %d", at<int32_t>(b, 16)), box);
-    Item(fmt("BOXＨサイズ ： %d", at<int32_t>(b, 20)), box);
+    Item(acdDbFormat("BOX付フラグ：%d(0:なし,1:あり)", b[0]), box);
+    Item(acdDbFormat("消音BOX付フラグ：%d(0:なし,1:あり)", b[32]), box);
+    Item(acdDbFormat("制気口種類：%d", b[1]), box);
+    Item(acdDbFormat("ミラー反転区分：%d(0:してない,1:してる)", b[2]), box);
+    Item(acdDbFormat("新BLCLフラグ：%d(0:旧,1:新)", b[3]), box);
+    Item(acdDbFormat("機器型番　　： %d", t.GetKataban()), box);
+    Item(acdDbFormat("Ｌサイズ　　： %u", t.GetSizeL()), box);
+    Item(acdDbFormat("Ｗサイズ　　： %u", t.GetSizeW()), box);
+    Item(acdDbFormat("BOXＬサイズ ： %d", at<int32_t>(b, 12)), box);
+    Item(acdDbFormat("BOXＷサイズ ： %d", at<int32_t>(b, 16)), box);
+    Item(acdDbFormat("BOXＨサイズ ： %d", at<int32_t>(b, 20)), box);
   } else {
     Item("BOX付制気口固有属性なし", box);
   }
@@ -244,9 +229,9 @@ void ACD_DbCp::Build(HTREEITEM parent, B_FigNode* fig) {
     Item("部品名称           ： " + textAt(b, 48, info.length), frame);
     Item("呼出しコード       ： " + textAt(b, 89, info.length), frame);
     Item(std::string("登録タイプ         ： ") + type, frame);
-    Item(fmt("3ｻｲｽﾞの倍率L(配列0)： %.2f", at<double>(b, 24)), frame);
-    Item(fmt("3ｻｲｽﾞの倍率M(配列1)： %.2f", at<double>(b, 32)), frame);
-    Item(fmt("3ｻｲｽﾞの倍率S(配列2)： %.2f", at<double>(b, 40)), frame);
+    Item(acdDbFormat("3ｻｲｽﾞの倍率L(配列0)： %.2f", at<double>(b, 24)), frame);
+    Item(acdDbFormat("3ｻｲｽﾞの倍率M(配列1)： %.2f", at<double>(b, 32)), frame);
+    Item(acdDbFormat("3ｻｲｽﾞの倍率S(配列2)： %.2f", at<double>(b, 40)), frame);
     Item("ストックキー       ： " + textAt(b, 289, info.length), frame);
     Item("ライブラリー名称   ： " + textAt(b, 130, info.length), frame);
     Item("大分類名称         ： " + textAt(b, 178, info.length), frame);
@@ -259,8 +244,8 @@ void ACD_DbCp::Build(HTREEITEM parent, B_FigNode* fig) {
   // 10. Area check radii.
   HTREEITEM area = Item("エリアチェック属性", parent);
   if (const auto* b = static_cast<const uint8_t*>(bfigAttr(fig, 1285, &info)); b && info.length >= 8) {
-    Item(fmt("最大エリアの半径[mm]：%d", at<int32_t>(b, 0)), area);
-    Item(fmt("最小エリアの半径[mm]：%d", at<int32_t>(b, 4)), area);
+    Item(acdDbFormat("最大エリアの半径[mm]：%d", at<int32_t>(b, 0)), area);
+    Item(acdDbFormat("最小エリアの半径[mm]：%d", at<int32_t>(b, 4)), area);
   } else {
     Item("エリアチェック属性なし", area);
   }
@@ -269,8 +254,8 @@ void ACD_DbCp::Build(HTREEITEM parent, B_FigNode* fig) {
   HTREEITEM size = Item("デフォルトサイズ属性", parent);
   if (const auto* b = static_cast<const uint8_t*>(bfigAttr(fig, 1286, &info)); b && info.length >= 49) {
     static const char* labels[6] = {"Ｌサイズ：%f", "Ｗサイズ：%f", "Ｈサイズ：%f", "オフセットＸ：%f", "オフセットＹ：%f", "オフセットＺ：%f"};
-    for (int i = 0; i < 6; ++i) Item(fmt(labels[i], at<double>(b, 8 * static_cast<size_t>(i))), size);
-    Item(fmt("修正済み区分： %d(0:未,1-:Ver)", b[48]), size);
+    for (int i = 0; i < 6; ++i) Item(acdDbFormat(labels[i], at<double>(b, 8 * static_cast<size_t>(i))), size);
+    Item(acdDbFormat("修正済み区分： %d(0:未,1-:Ver)", b[48]), size);
   } else {
     Item("デフォルトサイズ属性なし", size);
   }
@@ -278,15 +263,15 @@ void ACD_DbCp::Build(HTREEITEM parent, B_FigNode* fig) {
   // 12. Missing-direction part.
   HTREEITEM missing = Item("未存在方向部品判定属性", parent);
   if (const auto* b = static_cast<const uint8_t*>(bfigAttr(fig, 1287, &info)); b && info.length >= 1)
-    Item(fmt("代用品区分：0x%02x", b[0]), missing);
+    Item(acdDbFormat("代用品区分：0x%02x", b[0]), missing);
   else
     Item("この部品は未存在方向部品ではありません。", missing);
   Offer(missing, &found);
   // 13, 14. Design-data attributes.
   HTREEITEM head = Item("仕様属性ヘッダ情報属性", parent);
   if (const auto* b = static_cast<const uint8_t*>(bfigAttr(fig, 1408, &info)); b && info.length >= 6) {
-    Item(fmt("データサイズ：%d", at<int32_t>(b, 0)), head);
-    Item(fmt("データキー：0x%04x", at<uint16_t>(b, 4)), head);
+    Item(acdDbFormat("データサイズ：%d", at<int32_t>(b, 0)), head);
+    Item(acdDbFormat("データキー：0x%04x", at<uint16_t>(b, 4)), head);
     Offer(head, &found);
     HTREEITEM data = Item("仕様属性可変データ属性", parent);
     ZSA_CSiyoAttr siyo;
@@ -296,7 +281,7 @@ void ACD_DbCp::Build(HTREEITEM parent, B_FigNode* fig) {
       if (!r) continue;
       ZSA_CAttrRec rec = *r;
       rec.MakeText();
-      Item(fmt("[%d]%s:%s[%s]", i, static_cast<const char*>(rec.itemText), static_cast<const char*>(rec.valueText),
+      Item(acdDbFormat("[%d]%s:%s[%s]", i, static_cast<const char*>(rec.itemText), static_cast<const char*>(rec.valueText),
                static_cast<const char*>(rec.unitText)), data);
     }
     if (siyo.GetSize() == 0) Item("仕様属性可変データ属性なし", data);
@@ -317,7 +302,7 @@ void ACD_DbCp::Build(HTREEITEM parent, B_FigNode* fig) {
     for (int i = 0; i < 12 && i < ZCO_LAYER_ROWS; ++i) {
       const ACD_CCompLayerSlot& s = layers.slot[i];
       const uint32_t rgb = s.color;
-      Item(fmt("%s：色設定(%d),線幅設定(%d),色(%2u),拡張色(RGB:%2u,%2u,%2u),線幅(%2d)", slots[i], s.colorGiven, s.widthGiven,
+      Item(acdDbFormat("%s：色設定(%d),線幅設定(%d),色(%2u),拡張色(RGB:%2u,%2u,%2u),線幅(%2d)", slots[i], s.colorGiven, s.widthGiven,
                s.color, rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF, s.width), colours);
     }
     layers.further.Destroy();
@@ -356,7 +341,7 @@ BOOL ACD_DbCp::OnInitDialog() {
   SetCtlText(IDC_DBCP_KIND, k == 0 ? "通常部品" : k == 5 ? "空調部品" : k == 6 ? "衛生部品" : "その他部品");
   SetCtlText(IDC_DBCP_CODE, comp.GetCompCode());
   SetCtlText(IDC_DBCP_NAME, comp.GetCompName());
-  SetCtlText(IDC_DBCP_NUMBER, fmt("%lu", static_cast<unsigned long>(m_fig ? (m_fig->id & 0x7FFFFFF) : 0)));
+  SetCtlText(IDC_DBCP_NUMBER, acdDbFormat("%lu", static_cast<unsigned long>(m_fig ? (m_fig->id & 0x7FFFFFF) : 0)));
   SetCtlText(IDC_DBCP_NODE, acdDbHandleText(m_fig));
   m_tree.DeleteAllItems();
   if (m_fig) Build(TVI_ROOT, m_fig);
