@@ -187,12 +187,29 @@ const Field kPipe[] = {{" %2d:給水負荷単位=%d", 'h', 0}, {" %2d:排水負�
                        {" %2d:Ｒ値（配管フレキ専用）=%d", 'h', 6}, {" %2d:大便器区分=%d", 'b', 9},
                        {" %2d:勾配計算済み区分=%d", 'b', 10}};
 const Field kLining[] = {{"0:消音厚=%f", 'd', 0}};
+const Field kPd2[] = {{" 0:単線部材表示ｻｲｽﾞ(角/丸)=%f", 'f', 0}, {" 1:単線ﾌﾗﾝｼﾞ表示ｻｲｽﾞＷ(角/丸)=%f", 'f', 4},
+                      {" 2:単線ﾌﾗﾝｼﾞ表示ｻｲｽﾞＨ(角)=%f", 'f', 8}, {" 3:単線配管部材汚水マーク表示フラグ=%d", 'B', 12}};
+const Field kCentre[] = {{" 0:中心線はみ出し長=%f", 'f', 0}};
+const Field kHatch[] = {{" 0:ハッチ幅=%f", 'f', 0}};
+const Field kSleeve[] = {{" 0:通すもののサイズ[0]=%d", 'h', 0}, {" 1:通すもののサイズ[1]=%d", 'h', 2}, {" 2:ふかし=%d", 'H', 4},
+                         {" 3:連動区分=%d", 'B', 6}, {" 4:つば有り=%d", 'B', 7}, {" 5:内フランジ=%d", 'B', 8}};
+const Field kIso[] = {{" 0:右角度=%d", 'i', 0}, {" 1:左角度=%d", 'i', 4}, {" 2:X方向倍率=%f", 'd', 8},
+                      {" 3:Y方向倍率=%f", 'd', 16}, {" 4:Z方向倍率=%f", 'd', 24}, {" 5:継手単線倍率=%f", 'd', 32},
+                      {" 6:変換前の部材コード=%s", 'S', 40}, {" 7:(変換前の部材)ひねり=%d", 'B', 53},
+                      {" 8:刻み角度=%f", 'd', 56}};
+const Field kSystem[] = {{"0:系統名=%s", 'S', 0}, {"1:サブ番号=%d", 'i', 264}, {"2:系統番号=%d", 'i', 268}};
 const Block kSingles[] = {
     {1283, "本体共通情報", kBody, 4, false},
     {1284, "ＰＤ共通", kPd, static_cast<int>(sizeof(kPd) / sizeof(kPd[0])), false},
     {1286, "ﾀﾞｸﾄ情報", kDuct, static_cast<int>(sizeof(kDuct) / sizeof(kDuct[0])), true},
     {1287, "配管情報", kPipe, static_cast<int>(sizeof(kPipe) / sizeof(kPipe[0])), true},
     {1320, "消音厚", kLining, 1, false},
+    {1308, "ＰＤ共通２", kPd2, 4, false},
+    {1293, "部材中心線共通情報", kCentre, 1, false},
+    {1294, "ハッチ共通情報", kHatch, 1, false},
+    {1303, "ｽﾘｰﾌﾞ属性情報", kSleeve, 6, false},
+    {1306, "ｱｲｿﾒ属性情報", kIso, 9, false},
+    {1315, "系統名・系統番号", kSystem, 3, false},
 };
 
 // Paged blocks: records of a size, a line when empty, the fields of a record.
@@ -388,6 +405,24 @@ int ACD_DbB2::Dispatch() {
     const char letters[] = "WMSTF";
     SetTitle(acdDbFormat("線幅(%c)拡張属性情報", letters[m_kind - 1336]).c_str());
     answer = 1;
+  } else if (m_kind == 1292) {
+    // The flange common block has no format of its own: it is not read.
+    SetTitle("フランジ共通情報");
+    listMsg(this, IDC_DBB2_LINES, LB_INSERTSTRING, 0, reinterpret_cast<LPARAM>("？？？ フォーマット未定 ？？？"));
+    listMsg(this, IDC_DBB2_LINES, LB_INSERTSTRING, 1, reinterpret_cast<LPARAM>("          「未対応」"));
+    answer = 1;
+  } else if (m_kind == 1298 || m_kind == 1311) {
+    SetTitle(m_kind == 1298 ? "ﾊﾟﾗﾒﾄﾘｯｸ部材情報" : "ﾊﾟﾗﾒﾄﾘｯｸ拡張ﾃﾞｰﾀ情報");
+    BFG_AttrInfo info;
+    const auto* b = static_cast<const uint8_t*>(bfigAttr(m_fig, m_kind, &info));
+    if (b) {
+      ClearLines();
+      m_count = m_current = 1;
+      const uint32_t n = m_kind == 1298 ? 8 : 16;
+      for (uint32_t i = 0; i < n && (i + 1) * 4 <= info.length; ++i)
+        AddLine(acdDbFormat("部材データ%u=%4ld", i, static_cast<long>(at<int32_t>(b, 4 * i))));
+      answer = 1;
+    }
   } else if (m_kind == 1304) {
     answer = DumpWidths();
   } else if (m_kind == 1316) {

@@ -296,6 +296,7 @@ TEST_F(FigDump, SingleBlocksShowTheirFieldsAndUnknownKindsSayUnsupported) {
       {1280, "属性管理情報", {" 1:線種変更フラグ=0(1:ユーザが変更した)"}, "  0/  0"},
       {ACD_DBB2_VECTORS, "ベクトルオフセット情報", {text("[V1-V0] ： x=%f y=0.000000 y=0.000000", -length) + text(" (L=%f)", length)}, "  0/  0"},
       {1282, "", {"未対応の属性情報"}, "  0/  0"},
+      {1292, "フランジ共通情報", {"？？？ フォーマット未定 ？？？", "          「未対応」"}, "  0/  0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
