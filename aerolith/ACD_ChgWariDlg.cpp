@@ -120,22 +120,31 @@ void ACD_CChgWariDlg::StepValue(int editId, int delta) {
 
 bool ACD_CChgWariDlg::OnCtlNotify(int id, int code, intptr_t arg) {
   if (code == ADL_UDN_DELTAPOS) {
-    if (id == IDC_WARI_SPIN1 || id == IDC_WARI_SPIN2) {
-      StepValue(id == IDC_WARI_SPIN1 ? IDC_WARI_EDIT1 : IDC_WARI_EDIT2, static_cast<int>(arg));
-      Recalc();
-      return true;
-    }
-    if (id == IDC_WARI_SPIN3) {
-      StepValue(IDC_WARI_EDIT3, static_cast<int>(arg));
-      return true;
-    }
+    if (id == IDC_WARI_SPIN1) return OnSpin1(static_cast<int>(arg)), true;
+    if (id == IDC_WARI_SPIN2) return OnSpin2(static_cast<int>(arg)), true;
+    if (id == IDC_WARI_SPIN3) return OnSpin3(static_cast<int>(arg)), true;
   }
   if ((id == IDC_WARI_EDIT1 || id == IDC_WARI_EDIT2) && code == EN_KILLFOCUS) {
-    Recalc();
+    OnValueKillFocus();
     return true;
   }
   return false;
 }
+
+void ACD_CChgWariDlg::OnSpin1(int delta) {
+  StepValue(IDC_WARI_EDIT1, delta);
+  Recalc();
+}
+
+void ACD_CChgWariDlg::OnSpin2(int delta) {
+  StepValue(IDC_WARI_EDIT2, delta);
+  Recalc();
+}
+
+// The last outlet's own arrows step it alone (the others are not worked out again).
+void ACD_CChgWariDlg::OnSpin3(int delta) { StepValue(IDC_WARI_EDIT3, delta); }
+
+void ACD_CChgWariDlg::OnValueKillFocus() { Recalc(); }
 
 void ACD_CChgWariDlg::OnOK() {
   Recalc();

@@ -36,6 +36,12 @@ class ACD_CChgWariDlg : public ADL_CDialog {
   BOOL OnInitDialog() override;
   void OnOK() override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
+  // The arrows of outlets 1 and 2 step the value and work the others out again; those of
+  // outlet 3 step it alone; leaving the value of outlet 1 or 2 works the others out again.
+  void OnSpin1(int delta);
+  void OnSpin2(int delta);
+  void OnSpin3(int delta);
+  void OnValueKillFocus();
 
  private:
   void Exchange(bool fromFields);

@@ -13,6 +13,7 @@
 #include "framekit.h"
 #include "bob_figinfo.h"
 #include "bziattr.h"
+#include "member_endattr.h"
 #include "member_msgs.h"
 #include "partengine.h"
 #include "partindex.h"
@@ -193,6 +194,23 @@ double kucSize(B_FigNode* node, int port) {
 
 }  // namespace
 
+void acdCopyUseSymbol(const char* entrySymbol, char symbol[7]) {
+  std::memcpy(symbol, entrySymbol, 4);
+  std::memcpy(symbol + 4, entrySymbol + 4, 2);
+  symbol[6] = 0;
+}
+
+int acdGetFlangeNo(B_FigNode* node, int ctr) {
+  if (!node || bfigIsAlive(node) != 1) return -1;
+  const int port = Z_CBzi(node, 1).GetFlngNo(ctr);
+  // A duct sleeve's port is the end its duct-end record names.
+  if ((zfigBziGetSubID(node) & 0xF000) == 0x4000) {
+    ZBA_DuctEnd e{};
+    return port >= 0 && zfigBziGetFlngAtr(node, port, &e) ? e.end : -1;
+  }
+  return port;
+}
+
 void acdDispRecClear(tagACD_DispRec* r) {
   if (r) *r = tagACD_DispRec{};
 }
@@ -327,8 +345,15 @@ bool ACD_CDialog::GatherMember() {
   const int16_t use = b.GetBziYoto();
   if (shoki) {
     const bool pipe = b.GetBziYotoGrp() == 0;
-    if (pipe && use >= 0 && use < 60) m_useSymbol = shoki->pipeYoto[use].symbol, m_useName = shoki->pipeYoto[use].name;
-    if (!pipe && use >= 0 && use < 20) m_useSymbol = shoki->ductYoto[use].symbol, m_useName = shoki->ductYoto[use].name;
+    char symbol[7] = {};
+    if (pipe && use >= 0 && use < 60) {
+      acdCopyUseSymbol(shoki->pipeYoto[use].symbol, symbol);
+      m_useSymbol = symbol, m_useName = shoki->pipeYoto[use].name;
+    }
+    if (!pipe && use >= 0 && use < 20) {
+      acdCopyUseSymbol(shoki->ductYoto[use].symbol, symbol);
+      m_useSymbol = symbol, m_useName = shoki->ductYoto[use].name;
+    }
     m_levelRef = std::string(shoki->levelRefName, strnlen(shoki->levelRefName, sizeof shoki->levelRefName));
     m_flowUnitStyle = shoki->general.flowUnitStyle;
     m_heightRef = shoki->heightRef;
@@ -372,8 +397,11 @@ int ACD_CDialog::BuildPortTable() {
   Z_CBzi b(m_node, 1);
   m_ports.clear();
   for (int i = 0; i < b.GetFlngCnt(); ++i) {
+    // A port that no end of the member's outline stands at, or whose attributes cannot be read,
+    // is left out.
+    const int ctr = b.GetCtrNo(i);
+    if (ctr == -1 || acdGetFlangeNo(m_node, ctr) < 0) continue;
     tagACD_DispRec r;
-    // A port whose attributes cannot be read is left out.
     if (BuildPortRecord(static_cast<int16_t>(i), &r)) m_ports.push_back(r);
   }
   return b.GetFlngCnt() > 0 ? 1 : 0;

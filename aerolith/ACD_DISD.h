@@ -198,6 +198,11 @@ std::string acdKDispUseName(int portKind, const ZOB_CConnectAttrParm& rec);
 // A port display record back to its defaults: sizes and level 0, flow and radii -1 (not given),
 // texts empty.
 void acdDispRecClear(tagACD_DispRec* r);
+// The use symbol of a use entry as the dialog keeps it: six characters and a terminator.
+void acdCopyUseSymbol(const char* entrySymbol, char symbol[7]);
+// The port of a member that stands at point `ctr` of its outline (a duct sleeve's by its duct-end
+// record), -1 for none.
+int acdGetFlangeNo(B_FigNode* node, int ctr);
 
 // The three blocks the dialogs gather a member from, by the member's attribute query: the part
 // code block (40 bytes: the code, its name at byte 13), the member attribute block (152) and the

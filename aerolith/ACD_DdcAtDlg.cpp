@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ACC_Geom.h"
+#include "codekit.h"
 #include "figstore.h"
 #include "geomkit.h"
 #include "zbzi.h"
@@ -35,6 +36,7 @@ ACD_CDdcAtDlg::ACD_CDdcAtDlg(HWND parent, B_FigNode* node, int16_t end)
 
 BOOL ACD_CDdcAtDlg::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
+  m_spin.SubclassDlgItem(this, IDC_DDCAT_SPIN, IDC_DDCAT_HEIGHT);
   CheckRadio(IDC_DDCAT_RADIUS_FIXED, IDC_DDCAT_RADIUS_FREE, IDC_DDCAT_RADIUS_FIXED);
   ComboSetCurSel(IDC_DDCAT_REF, 0);
   ShowEnd(m_end);
@@ -74,10 +76,8 @@ void ACD_CDdcAtDlg::SetChoices(uint8_t radius, int index) {
 void ACD_CDdcAtDlg::ShowEnd(int16_t end) {
   m_end = end;
   const double shown = std::round(EndZ() * accScaleByView2(1.0, bfigGetNodeSheet(m_node)) + GetRefOffset());
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.0f", shown);
   m_showing = true;
-  SetCtlText(IDC_DDCAT_HEIGHT, buf);
+  m_spin.SetHeight(shown, 0);
   m_showing = false;
   CheckCtl(IDC_DDCAT_FL, 0);
 }
@@ -106,32 +106,42 @@ double ACD_CDdcAtDlg::GetHeight(int* noHeight) {
 
 bool ACD_CDdcAtDlg::OnCtlNotify(int id, int code, intptr_t arg) {
   if (id == IDC_DDCAT_HEIGHT && code == EN_CHANGE) {
-    if (!m_showing) CheckCtl(IDC_DDCAT_FL, 1);
+    OnFlEdited();
     return false;
   }
   if (id == IDC_DDCAT_REF && code == CBN_SELCHANGE) {
-    const int now = ComboGetCurSel(IDC_DDCAT_REF);
-    if (GetHalfHeight() != 0) {
-      // The shown height follows the reference, without moving the duct.
-      const int fl = IsCtlChecked(IDC_DDCAT_FL);
-      auto offset = [&](int i) { return i == 1 ? GetHalfHeight() : i == 2 ? -GetHalfHeight() : 0.0; };
-      const double v = std::atof(CtlText(IDC_DDCAT_HEIGHT).c_str()) - offset(m_refIndex) + offset(now);
-      char buf[32];
-      std::snprintf(buf, sizeof buf, "%.0f", v);
-      m_showing = true;
-      SetCtlText(IDC_DDCAT_HEIGHT, buf);
-      m_showing = false;
-      CheckCtl(IDC_DDCAT_FL, fl);
-    }
-    m_refIndex = now;
+    OnRefChanged();
     return false;
   }
   if (id == IDC_DDCAT_SPIN && code == ADL_UDN_DELTAPOS) {
-    const double v = std::atof(CtlText(IDC_DDCAT_HEIGHT).c_str()) + (static_cast<int>(arg) > 0 ? 1 : -1);
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.0f", v);
-    SetCtlText(IDC_DDCAT_HEIGHT, buf);
+    OnSpin(static_cast<int>(arg));
     return true;
   }
   return false;
+}
+
+void ACD_CDdcAtDlg::OnFlEdited() {
+  if (!m_showing) CheckCtl(IDC_DDCAT_FL, 1);
+}
+
+void ACD_CDdcAtDlg::OnRefChanged() {
+  const int now = ComboGetCurSel(IDC_DDCAT_REF);
+  const double half = GetHalfHeight();
+  if (half != 0) {
+    // The shown height follows the reference, without moving the duct.
+    const int fl = IsCtlChecked(IDC_DDCAT_FL);
+    m_showing = true;
+    m_spin.SetHBaseOffset(half * 2, m_refIndex, now);
+    m_showing = false;
+    CheckCtl(IDC_DDCAT_FL, fl);
+  }
+  m_refIndex = now;
+}
+
+void ACD_CDdcAtDlg::OnSpin(int delta) {
+  // The level pitch of the member's drawing, when it steps levels by a pitch.
+  int pitch = 0;
+  if (ZGB_CShoki* shoki = Z_CBziComn(m_node).GetShoki())
+    if (shoki->general.levelStepOn) pitch = shoki->general.levelStep;
+  m_spin.SpinData(delta < 0 ? 1 : 0, 0, 1, pitch);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "adl_dialog.h"
+#include "aif_flspin.h"
 
 struct B_FigNode;
 
@@ -39,9 +40,16 @@ class ACD_CDdcAtDlg : public ADL_CDialog {
  protected:
   BOOL OnInitDialog() override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
+  // Typing in the height ticks FL.
+  void OnFlEdited();
+  // The shown height re-based from the last reference to the new one (a level end only).
+  void OnRefChanged();
+  // The arrows: the height stepped by the drawing's level pitch (up for a negative delta).
+  void OnSpin(int delta);
 
  private:
   double EndZ() const;
+  AIF_CFloorLevelSpinButton m_spin;
   B_FigNode* m_node;
   int16_t m_end;
   int m_refIndex = 0;

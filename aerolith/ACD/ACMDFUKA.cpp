@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ACC_FigNode.h"
 #include "ACC_MainDataGuard.h"
 #include "ACD_PortLabels.h"
 #include "ACD_FKA2.h"
@@ -85,9 +86,11 @@ int acmdFukaFlowSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 
 namespace {
 
+}  // namespace
+
 // The numbers of the ports of a branch fitting or chamber of three ports or more while its
 // dialog is open.
-BDP_HTEMP showPortNumbers(B_FigNode* node) {
+BDP_HTEMP acmdFukaPartPortLabels(B_FigNode* node) {
   if ((node->kind & 0xFFFF) != FIG_KIND_MEMBER) return 0;
   Z_CBzi b(node, 1);
   if (b.GetFlngCnt() <= 2) return 0;
@@ -95,6 +98,26 @@ BDP_HTEMP showPortNumbers(B_FigNode* node) {
   for (int i = 0; i < b.GetFlngCnt(); ++i) ports.push_back(i);
   return acdShowNumberLabels(BGB_sCSys.curZid, acdPortNumberLabels(node, ports), 0x7F100012);
 }
+
+// The numbers of an outlet's ports of one sort while its dialog is open: its air ports (those of
+// the duct families) for the air volume, its water ports (every other) for the flow; at most four.
+BDP_HTEMP acmdFukaOutletPortLabels(B_FigNode* node, int water) {
+  if ((node->kind & 0xFFFF) != FIG_KIND_COMPONENT) return 0;
+  std::vector<int> ports;
+  const std::vector<ZFG_PortEntry> list = accPortList(node);
+  for (size_t i = 0; i < list.size() && ports.size() < 4; ++i) {
+    const bool air = list[i].family == 0x0000 || list[i].family == 0x1000;
+    if (air != (water == 0)) continue;
+    ports.push_back(static_cast<int>(i));
+  }
+  if (ports.empty()) return 0;
+  return acdShowNumberLabels(BGB_sCSys.curZid, acdPortNumberLabels(node, ports), 0x7F100011);
+}
+
+int acmdFukaAirSet();
+int acmdFukaFlowSet();
+
+namespace {
 
 // The engine of both quantities: 1 when the values were written, 0 when nothing changed.
 int fukaSet(bool air) {
@@ -117,7 +140,10 @@ int fukaSet(bool air) {
       values.count = 1;
     }
   }
-  BDP_HTEMP numbers = sel.size() == 1 ? showPortNumbers(sel[0]) : 0;
+  BDP_HTEMP numbers = 0;
+  if (sel.size() == 1)
+    numbers = (sel[0]->kind & 0xFFFF) == FIG_KIND_COMPONENT ? acmdFukaOutletPortLabels(sel[0], air ? 0 : 1)
+                                                           : acmdFukaPartPortLabels(sel[0]);
   const int units = unitsOfCurrentDrawing();
   INT_PTR r;
   if (air) {
@@ -176,7 +202,7 @@ int fukaStep(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, bool air) {
       // A pick adds a part to the selection; Enter takes the selection.
       return end((BGB_sParmData.eventWord & kConfirm) ? ACMD_ANS_TAKEN : BCD_TAKE_STAY);
     case BCD_PHASE_EXEC:
-      fukaSet(air);
+      air ? acmdFukaAirSet() : acmdFukaFlowSet();
       bselExecSelFreeAll();
       bwndRedrawCmd(BGB_sCSys.curZid);
       return end(ACMD_ANS_EXEC);
@@ -190,6 +216,11 @@ int fukaStep(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, bool air) {
 }
 
 }  // namespace
+
+// The air volume of the selected members and outlets, the flow of the selected pipe members and
+// fixtures: 1 when the values were written, 0 when nothing changed.
+int acmdFukaAirSet() { return fukaSet(true); }
+int acmdFukaFlowSet() { return fukaSet(false); }
 
 int acmdFukaAirStep(tagBCD_IF_Item* item) { return fukaStep(item, &s_air.rec, true); }
 int acmdFukaFlowStep(tagBCD_IF_Item* item) { return fukaStep(item, &s_flow.rec, false); }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "ACC_MainDataGuard.h"
@@ -19,6 +20,7 @@
 #include "forms.h"
 #include "framekit.h"
 #include "geomkit.h"
+#include "member_endattr.h"
 #include "partengine.h"
 #include "partindex.h"
 #include "stepkit.h"
@@ -76,12 +78,7 @@ bool isRectInline(B_FigNode* n) {
   return bobjGetForm(n, &form) == 1 && form.GetNum() == 4;
 }
 
-bool endIsFree(B_FigNode* n, int port) {
-  Z_CBziComn b(n);
-  for (int i = 0; i < b.GetConnectNum(); ++i)
-    if (b.GetConnectOwnNo(i) == port) return false;
-  return true;
-}
+bool endIsFree(B_FigNode* n, int port) { return zfigBziGetSetuAtr(n, port) == -1; }
 
 // The end of the member nearest a plan point.
 int nearestEnd(B_FigNode* n, double x, double y) {
@@ -95,25 +92,6 @@ int nearestEnd(B_FigNode* n, double x, double y) {
     if (best < 0 || d < bestD) best = i, bestD = d;
   }
   return best;
-}
-
-// The unit top of a straight: its orientation point's offset square to its axis.
-bool topOf(B_FigNode* n, tagRPT3* out) {
-  B_CFormVctPt form;
-  if (bobjGetForm(n, &form) != 1 || form.Points().size() < 3) return false;
-  const std::vector<tagRPT3>& p = form.Points();
-  tagRPT3 a = sub(p[1], p[0]);
-  const double l = std::sqrt(dot(a, a));
-  if (l <= 0) return false;
-  a = {a.x / l, a.y / l, a.z / l};
-  // A fitting in a run has no orientation point: its top is up.
-  tagRPT3 v = isRectInline(n) ? tagRPT3{0, 0, 1} : sub(p[2], p[0]);
-  const double k = dot(v, a);
-  v = sub(v, tagRPT3{a.x * k, a.y * k, a.z * k});
-  const double vl = std::sqrt(dot(v, v));
-  if (vl <= 0) return false;
-  *out = {v.x / vl, v.y / vl, v.z / vl};
-  return true;
 }
 
 void savePanel() {
@@ -145,10 +123,20 @@ int acmdDdcEndPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (!bclbZidExistChk(it.zid) || (!isRectStraight(it.node) && !isRectInline(it.node))) return BCD_CB_REFUSE;
   const int end = nearestEnd(it.node, it.point.x, it.point.y);
   if (end < 0 || !endIsFree(it.node, end)) return BCD_CB_REFUSE;
+  // An end the duct keeps without a size cannot be moved.
+  ZBA_DuctEnd endRec{};
+  if (zfigBziGetFlngAtr(it.node, end, &endRec) && endRec.noSize == 1) return BCD_CB_REFUSE;
   s_end.node = it.node;
   s_end.end = static_cast<int16_t>(end);
   Z_CBzi(it.node, 1).GetCtrPos(end, &s_end.endPt);
   return BCD_CB_ACCEPT;
+}
+
+// 1 when the kept member's end may move only along its axis (a straight), 0 for a fitting laid
+// in a run (its end goes anywhere in plan) or without a kept member.
+int acmdDdcEndAlongAxis() {
+  if (!alive(s_end.node)) return 0;
+  return isRectStraight(s_end.node) ? 1 : 0;
 }
 
 // Another duct's free end of the moving end's size near the point, facing it on its axis; 1
@@ -176,7 +164,8 @@ int acmdDdcEndSnap(int16_t zid, int aperture, tagRPT3* point, int16_t size[2]) {
     if (n == s_end.node || !alive(n) || (n->kind & 0xFFFF) != FIG_KIND_MEMBER) continue;
     Z_CBzi other(n, 1);
     if (!(other.GetFlag() & (BZI_FLAG_RECT))) continue;
-    const int e = nearestEnd(n, point->x, point->y);
+    const tagRPT3 near{point->x, point->y, s_end.endPt.z};
+    const int e = other.GetNearVectCtr(&near);
     tagRPT3 p{}, dir{};
     if (e < 0 || !endIsFree(n, e) || other.GetCtrPos(e, &p) != 1 || other.GetCtrVct(e, &dir) != 1) continue;
     // The ends face each other on the moving end's axis.
@@ -184,17 +173,18 @@ int acmdDdcEndSnap(int16_t zid, int aperture, tagRPT3* point, int16_t size[2]) {
     const tagRPT3 off = sub(p, s_end.endPt);
     const tagRPT3 across = sub(off, tagRPT3{myDir.x * dot(off, myDir), myDir.y * dot(off, myDir), myDir.z * dot(off, myDir)});
     // A straight's end moves along its line only; a fitting's end goes anywhere in plan.
-    const bool fitting = isRectInline(s_end.node);
+    const bool fitting = !acmdDdcEndAlongAxis();
     if (!fitting && lfigCmpr0D(std::sqrt(dot(across, across))) != 0) continue;
     // The faces meet when the two ducts' tops are square to each other or in line: a duct turned
     // by a quarter gives its height as the end's width and its width as its height.
     tagRPT3 myTop{}, otherTop{};
-    if (!topOf(s_end.node, &myTop) || !topOf(n, &otherTop)) continue;
+    if (!me.GetDdctTenVctUnit(s_end.end, &myTop) || !other.GetDdctTenVctUnit(e, &otherTop)) continue;
     const double c = std::fabs(dot(myTop, otherTop));
     const bool inLine = lfigCmpr1D(c, 1) == 0, square = lfigCmpr0D(c) == 0;
     if (!inLine && !square) continue;
-    const int16_t w = inLine ? other.GetDdctSizeW(e) : other.GetDdctSizeH(e);
-    const int16_t h = inLine ? other.GetDdctSizeH(e) : other.GetDdctSizeW(e);
+    int16_t w = inLine ? other.GetDdctSizeW(e) : other.GetDdctSizeH(e);
+    int16_t h = inLine ? other.GetDdctSizeH(e) : other.GetDdctSizeW(e);
+    if (other.GetDuctTenTuma(e) == 2) std::swap(w, h);   // its sizes held height first
     // A straight takes another size only while its other end is free (the size is the whole
     // straight's).
     const bool sameSize = w == me.GetDdctSizeW(s_end.end) && h == me.GetDdctSizeH(s_end.end);
@@ -215,7 +205,7 @@ bool acmdDdcEndShape(std::vector<tagRPT3>* pts) {
   B_CFormVctPt form;
   if (bobjGetForm(s_end.node, &form) != 1) return false;
   *pts = form.Points();
-  if (isRectInline(s_end.node)) {
+  if (!acmdDdcEndAlongAxis()) {
     // A fitting's end goes to the point in plan, keeping its direction: the end and the point on
     // its line beyond it move together.
     if (pts->size() != 4) return false;

@@ -6,9 +6,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "ACC_BziLink.h"
 #include "ACC_MainDataGuard.h"
 #include "ACMDSBST.h"
 #include "ACMDSRCH.h"
@@ -20,9 +22,13 @@
 #include "forms.h"
 #include "framekit.h"
 #include "geomkit.h"
+#include "member_msgs.h"
+#include "member_stretch.h"
 #include "partengine.h"
 #include "partindex.h"
 #include "zbzi.h"
+#include "zomt.h"
+#include "zomt_linkgrp.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdDdcLength");
 
@@ -55,12 +61,16 @@ B_FigNode* joinedAt(B_FigNode* n, int port, int* hisPort) {
   return nullptr;
 }
 
-// One straight of the run, its ends in the run's direction.
+// One straight of the run, its ends in the run's direction. The end kind says what the run may
+// do at the record's far end (its start for the first record): 0 it may be extended along its
+// line (an open end), 1 it ends there at a member that is no straight of the run.
 struct RunRec {
   B_FigNode* node;
   int startPort, endPort;
   tagRPT3 start, end;
   double far;   // distance from the run's start to this member's far end
+  int16_t endKind = 0;
+  double length = 0;
 };
 
 struct LengthState {
@@ -83,15 +93,20 @@ bool onLine(const tagRPT3& a, const tagRPT3& dir, const tagRPT3& p) {
   return lfigCmpr0D(len(sub(off, mul(dir, dot(off, dir))))) == 0;
 }
 
-// The run through the picked member, ordered so that the picked end is the far end of the
-// picked member's record.
-bool buildRun() {
+}  // namespace
+
+// The run through a member, ordered so that the picked end is the far end of the member's
+// record: 0 built, -1 when the member is no level rectangular straight or its ends meet.
+int acmdDdcRunList(B_FigNode* member, int end) {
   s_len.run.clear();
-  B_FigNode* m = s_len.node;
-  const int other = 1 - s_len.port;
-  const tagRPT3 a = portPt(m, other), b = portPt(m, s_len.port);
+  if (!isRectStraight(member) || end < 0 || end > 1) return -1;
+  s_len.node = member;
+  s_len.port = end;
+  B_FigNode* m = member;
+  const int other = 1 - end;
+  const tagRPT3 a = portPt(m, other), b = portPt(m, end);
   tagRPT3 dir = sub(b, a);
-  if (len(dir) <= 0) return false;
+  if (len(dir) <= 0) return -1;
   dir = mul(dir, 1 / len(dir));
   std::vector<RunRec> before;
   // Backwards from the picked member's other end.
@@ -129,9 +144,16 @@ bool buildRun() {
     curEnd = 1 - his;
   }
   const tagRPT3 p0 = s_len.run.front().start;
-  for (RunRec& r : s_len.run) r.far = dot(sub(r.end, p0), dir);
-  return true;
+  for (RunRec& r : s_len.run) {
+    r.far = dot(sub(r.end, p0), dir);
+    r.length = zfigGetVectLength(r.node);
+  }
+  s_len.run.front().endKind = s_len.startFree ? 0 : 1;
+  s_len.run.back().endKind = s_len.endFree ? 0 : 1;
+  return 0;
 }
+
+namespace {
 
 tagRPT3 runDir() {
   tagRPT3 d = sub(s_len.run.back().end, s_len.run.front().start);
@@ -156,34 +178,30 @@ bool targetOf(double x, double y, double* t) {
   return true;
 }
 
-// Sets a straight's two ends (in run order) and keeps its orientation point with its start.
-bool reshape(const RunRec& r, const tagRPT3& start, const tagRPT3& end) {
-  B_CFormVctPt form;
-  if (bobjGetForm(r.node, &form) != 1) return false;
-  std::vector<tagRPT3> pts = form.Points();
-  if (pts.size() != 3) return false;
-  // The axis runs from port 0 to port 1; the orientation point follows port 0.
-  const tagRPT3 p0 = r.startPort == 0 ? start : end;
-  const tagRPT3 p1 = r.startPort == 0 ? end : start;
-  const tagRPT3 orient = add(p0, sub(pts[2], pts[0]));
-  B_CFormVctPt next;
-  next.Add(p0);
-  next.Add(p1);
-  next.Add(orient);
-  tagZFG_BziChgRec rec{};
-  rec.fig = r.node;
-  rec.mode = 3;
-  rec.form = &next;
-  return bobjSend(r.node, FIT_MSG_NEW_FORM, &rec) != FIG_MSG_REFUSED;
-}
-
 // What moving the joint at the picked end to distance t along the run does: the members that go
 // and the new ends (in run order) of the members that stay. False when nothing can be done.
 struct LengthPlan {
   std::vector<B_FigNode*> gone;
   std::vector<std::pair<int, std::pair<tagRPT3, tagRPT3>>> changes;
   tagRPT3 at{};   // where the dragged joint (or end) goes
+  std::vector<double> newLength;   // per change: the member's length after it
+  std::vector<int> keep;           // per change: its end came exactly to the target
 };
+
+// The end of a changed record that moves (its port, its point before and after); false for a
+// change that moves neither end.
+bool movedEnd(const std::pair<int, std::pair<tagRPT3, tagRPT3>>& c, int* port, tagRPT3* from, tagRPT3* to) {
+  const RunRec& r = s_len.run[static_cast<size_t>(c.first)];
+  if (lfigCmpr0D(len(sub(c.second.first, r.start))) != 0) {
+    *port = r.startPort, *from = r.start, *to = c.second.first;
+    return true;
+  }
+  if (lfigCmpr0D(len(sub(c.second.second, r.end))) != 0) {
+    *port = r.endPort, *from = r.end, *to = c.second.second;
+    return true;
+  }
+  return false;
+}
 
 bool planLength(double t, LengthPlan* plan) {
   const tagRPT3 p0 = s_len.run.front().start, dir = runDir();
@@ -228,37 +246,118 @@ bool planLength(double t, LengthPlan* plan) {
   return true;
 }
 
-// The change for distance t; the detail word of the answer.
-int32_t applyLength(double t) {
-  LengthPlan plan;
-  if (!planLength(t, &plan)) return kChangeFailed;
-  ACC_CMainDataGuard guard(0, 1);
-  for (B_FigNode* g : plan.gone)
-    if (bobjDelete(g, 0) != 0) return kChangeFailed;
-  std::vector<B_FigNode*> changed;
-  for (const auto& c : plan.changes) {
-    const RunRec& r = s_len.run[c.first];
-    if (lfigCmpr0D(len(sub(c.second.second, c.second.first))) == 0) {
-      if (bobjDelete(r.node, 0) != 0) return kChangeFailed;
-      continue;
-    }
-    if (!reshape(r, c.second.first, c.second.second)) return kChangeFailed;
-    changed.push_back(r.node);
+}  // namespace
+
+void acmdDdcStretchReqInit(tagZFG_BziStretchReq* req) { *req = tagZFG_BziStretchReq{}; }
+
+// The eight values of a member's duct information (its bend radii) as the request's doubles.
+int acmdDdcSplitParm(B_FigNode* member, tagZFG_BziStretchReq* req) {
+  ZFG_BziAttrQuery q;
+  q.code = static_cast<int16_t>(BZA_DUCT);
+  if (bobjSend(member, ZFG_MSG_ATTR_QUERY, &q) == 0 && q.data && q.dataBytes >= sizeof(ZBA_Duct)) {
+    ZBA_Duct d;
+    std::memcpy(&d, q.data, sizeof d);
+    for (int i = 0; i < 8; ++i) req->split[i] = d.radius[i];
   }
-  for (B_FigNode* m : changed) zfigSetBziSetugoInfo(m, 0, 0, nullptr, nullptr);
+  zfigBziAttrQueryFree(&q);
   return 0;
 }
 
-// The plan outline of a straight between two ends, at its width.
-void outline(B_FigNode* n, const tagRPT3& a, const tagRPT3& b, B_CListForm* list) {
-  const double dx = b.x - a.x, dy = b.y - a.y, l = std::hypot(dx, dy);
-  if (l <= 0) return;
-  const double half = Z_CBziComn(n).GetDdctSizeW(0) / 2.0;
-  const tagRPT3 off{-dy / l * half, dx / l * half, 0};
-  B_CFormVctPt form;
-  form.SetDefault(56);
-  for (const tagRPT3& p : {add(a, off), add(b, off), sub(b, off), sub(a, off), add(a, off)}) form.Add(p);
-  list->Entry(form);
+// The preview of change `which` of a result: the member's end taken to its place, its outline
+// added to the list form and its new length kept; 0 done, 1 when the part engine refuses it.
+int acmdDdcLenStretchTry(int which, LengthPlan* result, B_CListForm* list, B_CListForm*) {
+  if (which < 0 || which >= static_cast<int>(result->changes.size())) return 1;
+  const auto& c = result->changes[static_cast<size_t>(which)];
+  B_FigNode* n = s_len.run[static_cast<size_t>(c.first)].node;
+  int port = -1;
+  tagRPT3 from{}, to{};
+  if (!movedEnd(c, &port, &from, &to)) {
+    result->newLength[static_cast<size_t>(which)] = zfigGetVectLength(n);
+    return 0;
+  }
+  if (lfigCmpr0D(len(sub(c.second.second, c.second.first))) == 0) {   // shortened away: deleted
+    result->newLength[static_cast<size_t>(which)] = 0;
+    return 0;
+  }
+  tagZFG_BziStretchReq req;
+  acmdDdcStretchReqInit(&req);
+  req.endPt = from;
+  req.target = to;
+  req.endNo = static_cast<int16_t>(port);
+  req.preview = list;
+  if (bobjSend(n, ZFG_MSG_STRETCH_PREVIEW, &req) == static_cast<int>(ZFG_STRETCH_REFUSED)) return 1;
+  result->keep[static_cast<size_t>(which)] = lfigCmpr0D(len(sub(req.reached, to))) == 0 ? 1 : 0;
+  result->newLength[static_cast<size_t>(which)] = len(sub(c.second.second, c.second.first));
+  return 0;
+}
+
+// What a point does to the run: the members that go, the members that change and their new
+// lengths, their previews in the list form. 0 when the change can be made, 1 otherwise.
+int acmdDdcLenCompute(const tagRPT3* point, LengthPlan* result, B_CListForm* list) {
+  double t = 0;
+  if (!point || s_len.run.empty() || !targetOf(point->x, point->y, &t)) return 1;
+  const tagRPT3 kept = s_len.target;
+  s_len.target = *point;
+  const bool ok = planLength(t, result);
+  s_len.target = kept;
+  if (!ok) return 1;
+  result->newLength.assign(result->changes.size(), 0);
+  result->keep.assign(result->changes.size(), 0);
+  for (int i = 0; i < static_cast<int>(result->changes.size()); ++i)
+    if (acmdDdcLenStretchTry(i, result, list, nullptr)) return 1;
+  return 0;
+}
+
+namespace {
+
+// The omission marks of the straights linked in line with a changed member, measured again on
+// it and on them.
+void hideLinkedOmissions(B_FigNode* member) {
+  ZFG_BziLinkInfo info;
+  accBziLinkInfoInit(&info);
+  if (bobjSend(member, ZFG_MSG_LINK_INFO, &info) != 0) return;
+  Z_COmitBziLinkGrp group;
+  group.Add(member);
+  for (int32_t k = 0; k < info.linkedCount; ++k) group.Add(info.linked[k]);
+  accBziLinkInfoFree(&info);
+  for (int i = 0; i < group.GetSize(); ++i) zomtSubOmitHide(member, group.GetAt(i), 1, 0);
+}
+
+// The change for a point; the detail word of the answer.
+int32_t applyLength(const tagRPT3& point) {
+  LengthPlan plan;
+  if (acmdDdcLenCompute(&point, &plan, nullptr)) return kChangeFailed;
+  ACC_CMainDataGuard guard(0, 1);
+  for (B_FigNode* g : plan.gone)
+    if (bobjDelete(g, 0) != 0) return kChangeFailed;
+  std::vector<std::pair<B_FigNode*, int>> changed;
+  for (size_t i = 0; i < plan.changes.size(); ++i) {
+    const auto& c = plan.changes[i];
+    const RunRec& r = s_len.run[static_cast<size_t>(c.first)];
+    if (plan.newLength[i] <= 0) {
+      if (bobjDelete(r.node, 0) != 0) return kChangeFailed;
+      continue;
+    }
+    int port = -1;
+    tagRPT3 from{}, to{};
+    if (!movedEnd(c, &port, &from, &to)) continue;
+    tagZFG_BziStretchReq req;
+    acmdDdcStretchReqInit(&req);
+    req.keep = plan.keep[i];
+    if (req.keep) acmdDdcSplitParm(r.node, &req);
+    req.word2 = 1;
+    req.endPt = from;
+    req.target = to;
+    req.endNo = static_cast<int16_t>(port);
+    if (bobjSend(r.node, ZFG_MSG_STRETCH, &req) == static_cast<int>(ZFG_STRETCH_REFUSED)) return kChangeFailed;
+    changed.push_back({r.node, port});
+  }
+  for (const auto& m : changed) {
+    const std::vector<uint16_t> ends{static_cast<uint16_t>(m.second)};
+    zfigSetBziSetugoInfo(m.first, 0, 0, nullptr, &ends);
+  }
+  for (const auto& m : changed) hideLinkedOmissions(m.first);
+  return 0;
 }
 
 }  // namespace
@@ -272,10 +371,9 @@ int acmdDdcLenPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   const tagRPT3 e0 = portPt(it.node, 0), e1 = portPt(it.node, 1);
   const double d0 = (e0.x - it.point.x) * (e0.x - it.point.x) + (e0.y - it.point.y) * (e0.y - it.point.y);
   const double d1 = (e1.x - it.point.x) * (e1.x - it.point.x) + (e1.y - it.point.y) * (e1.y - it.point.y);
-  s_len.node = it.node;
-  s_len.port = d0 <= d1 ? 0 : 1;
   // An end held by something that is no straight of the run (a fitting) cannot be dragged.
-  if (!buildRun() || (s_len.picked + 1 == static_cast<int>(s_len.run.size()) && !s_len.endFree)) {
+  if (acmdDdcRunList(it.node, d0 <= d1 ? 0 : 1) != 0 ||
+      (s_len.picked + 1 == static_cast<int>(s_len.run.size()) && s_len.run.back().endKind != 0)) {
     s_len.node = nullptr;
     return BCD_CB_REFUSE;
   }
@@ -337,20 +435,13 @@ int acmdDdcLenRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   const int16_t zid = rec->inputItems[0].zid;
   tagRPT3 mouse{};
   if (!bclbGetMousePos(&mouse, zid)) return 0;
-  double t = 0;
-  if (!targetOf(mouse.x, mouse.y, &t)) return 0;
-  const tagRPT3 kept = s_len.target;
-  s_len.target = mouse;
   LengthPlan plan;
-  const bool ok = planLength(t, &plan);
-  s_len.target = kept;
-  if (!ok) return 0;
   B_CListForm list;
-  for (const auto& c : plan.changes) outline(s_len.run[c.first].node, c.second.first, c.second.second, &list);
+  if (acmdDdcLenCompute(&mouse, &plan, &list)) return 0;
   std::vector<B_CFormString> texts;
   lengthLabels(plan, &texts);
   brubberDrawText(zid, &list, texts.data(), static_cast<int>(texts.size()));
-  return 0;
+  return -1;
 }
 
 namespace {
@@ -394,9 +485,8 @@ int acmdDdcLengthStep(tagBCD_IF_Item* item) {
       return end(ACMD_ANS_TAKEN);
     }
     case BCD_PHASE_EXEC: {
-      double t = 0;
-      if (!alive(s_len.node) || !targetOf(s_len.target.x, s_len.target.y, &t)) return end(ACMD_ANS_EXEC, kChangeFailed);
-      const int32_t detail = applyLength(t);
+      if (!alive(s_len.node)) return end(ACMD_ANS_EXEC, kChangeFailed);
+      const int32_t detail = applyLength(s_len.target);
       s_len.node = nullptr;
       bwndRedrawCmd(BGB_sCSys.curZid);
       return end(ACMD_ANS_EXEC, detail);

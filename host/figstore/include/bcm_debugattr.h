@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "bform.h"
 #include "figstore.h"
 #include "mfc/afxcoll.h"
 
@@ -22,6 +23,13 @@ class BCM_CDebugFigAttr {
   // The live dump objects, in the order they were built.
   static int Count();
   static BCM_CDebugFigAttr* At(int index);
+
+  // The text the figure-information display gives a drawing attribute: a colour as its standard
+  // number ("色番号=%d"), a line width as its width number ("線幅=%d", "標準" for the normal
+  // width), a line type as its number ("線種=%d", "実線" for the solid line).
+  static CString Info(const B_CIfColor& color);
+  static CString Info(const B_CIfLineWidth& width);
+  static CString Info(const B_CIfLineType& type);
 };
 
 // The dump of every alternate attribute of a figure that a live dump object knows: the lines of

@@ -42,3 +42,23 @@ int bcmDumpFigAttrs(B_FigNode* node, CStringArray* lines) {
   }
   return total;
 }
+
+CString BCM_CDebugFigAttr::Info(const B_CIfColor& color) {
+  CString s;
+  s.Format("色番号=%u", color.Get());
+  return s;
+}
+
+CString BCM_CDebugFigAttr::Info(const B_CIfLineWidth& width) {
+  if (width.Get() == B_CIfLineWidth::Normal()) return CString("標準");
+  CString s;
+  s.Format("線幅=%d", width.Get());
+  return s;
+}
+
+CString BCM_CDebugFigAttr::Info(const B_CIfLineType& type) {
+  if (type.Get() == B_CIfLineType::Solid()) return CString("実線");
+  CString s;
+  s.Format("線種=%d", type.Get());
+  return s;
+}

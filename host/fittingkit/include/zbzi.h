@@ -87,6 +87,11 @@ class Z_CBziComn {
   int16_t GetDspiSize(int end = 0) const;
   int16_t GetPipeSize(int end = 0) const;
   double GetLength_OfDbl(int which = 0) const;   // the part's nominal length (zbzi_length.cpp)
+  // The ends of a duct (zbzi_endinfo.cpp). The unit top of a rectangular duct at an end (square to
+  // the end's axis: a straight's orientation, up for a fitting): 1 given, 0 for none. The top code
+  // of an end: 2 when its sizes are held height first, else 0.
+  int GetDdctTenVctUnit(int end, tagRPT3* out) const;
+  int GetDuctTenTuma(int end) const;
 
  protected:
   B_FigNode* m_node = nullptr;
@@ -120,6 +125,8 @@ class Z_CBzi : public Z_CBziComn {
   int GetSCtrNo(int port) const;               // the axis point paired with the port's point
   int GetCtrVct(int port, tagRPT3* out) const; // outward unit axis at the port; 1 when given
   int GetPairCtrNo(int port) const;            // the port at the other end of the axis, -1 none
+  int GetFlngNo(int ctr) const;                // the port standing at axis point ctr, -1 none
+  int GetNearVectCtr(const tagRPT3* pt) const; // the port nearest a point (the first of equal), -1 none
   int ChkTate() const;                         // 1 when the axis is vertical
   int ChkTate(int port, int mode) const;       // 1 when the port's axis is vertical (mode kept)
   // The information of a tap (above); 1 when given, 0 for a port the part has not. The mode

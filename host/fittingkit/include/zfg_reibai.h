@@ -5,6 +5,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "bzicreate.h"
@@ -67,6 +68,45 @@ class Z_CComp {
   tagRPT3 GetTapPtS(int tap) const;
   tagRPT3 GetTapPtE(int tap) const;
   tagRPT3 GetCompRptDisPosBase3D() const;
+
+  // What the component's figure holds of its registration and placement (zco_compinfo.cpp). A part
+  // placed from a parts library is registered at real size (type 1, scale 1/1, ratios 1) with one
+  // base point, its own origin (point 0), and one placement point, where it was placed; the
+  // drawing keeps no registration date (an empty text). Its height is its box's; its angle, mirror
+  // and magnifications are read back from the unit axes it was placed with.
+  Z_CComp(B_FigNode* comp, int) : m_comp(comp) {}
+  std::string GetCompCode() const;
+  std::string GetCompName() const;
+  int GetCompRegType() const;
+  std::string GetCompRegDate() const;
+  void GetCompScale(int* numerator, int* denominator) const;
+  uint8_t GetCompBasePtNo() const;
+  uint8_t GetCompBasePtCnt() const;
+  tagRPT GetCompRptBase(int i) const;
+  double GetCompZHigh() const;
+  double GetCompRat(int i) const;
+  uint8_t GetCompDisPosPtCnt() const;
+  tagRPT GetCompRptDisPos(int i) const;
+  int GetCompDisPosMirror() const;        // non-zero when the part is not mirrored
+  double GetCompDisPosAngle() const;      // degrees
+  double GetCompDisPosXMagnifi() const;
+  double GetCompDisPosYMagnifi() const;
+  tagRPT GetCompRptDisPosBase(int i) const;
+  // A port's usage classification (254 unset) and sizes (0 width or diameter, 1 height).
+  int GetTapYotoBun(int tap) const;
+  int GetTapSize(int tap, int which) const;
+  // The joint at a port: the partner's figure number (0 open), its port, that port's paired
+  // axis point (the port itself), this part's port, the joint kind and the other-sheet flag.
+  int32_t GetConnectGrpNo(int tap) const;
+  int GetConnectCtrNo(int tap) const;
+  int GetConnectSCtrNo(int tap) const;
+  int GetConnectOwnNo(int tap) const;
+  int GetConnectSetugo(int tap) const;
+  int GetConnectSheetFlg(int tap) const;
+  // The j-th component inside this one (a child of kind 0x120), and the k-th child figure of any
+  // kind; null past the last.
+  B_FigNode* GetChildCompNode(int j) const;
+  B_FigNode* GetChildNode(int k) const;
 
  private:
   B_FigNode* m_comp;

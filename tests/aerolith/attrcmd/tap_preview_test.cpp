@@ -68,4 +68,67 @@ TEST(TapAlignPreview, TheRunShownIsTheRunMade) {
   for (const hs::test::PortView& p : hs::test::portsOf(transition)) EXPECT_NEAR(p.pos.z, z, 1e-6);
 }
 
+// A second branch taken off the side of the branch's first straight at y = 1500 (to x = 4500).
+const char* kAttached = R"(load aerolith
+new
+set divideStraight 0
+run route
+panel 1039 "#0"
+panel 1031 400
+panel 1032 300
+point 0 0
+move 6000 0
+point 6000 0
+key escape
+key escape
+run route
+panel 1039 "#0"
+panel 1031 200
+panel 1032 200
+point 3000 0
+move 3000 3000
+point 3000 3000
+move 5000 3000
+point 5000 3000
+key escape
+key escape
+run route
+panel 1039 "#0"
+panel 1031 150
+panel 1032 150
+point 3000 1500
+move 4500 1500
+point 4500 1500
+key escape
+key escape
+run ddcattri 503
+pick 1000 200
+move 3100 500
+)";
+
+TEST(TapAlignPreview, MembersStandingOnAMovedStraightAreShownWithIt) {
+  hs::test::SessionRunner session;
+  ASSERT_TRUE(session.run("attached", kAttached));
+  // The transition, the straight, the elbow and the straight beyond of the branch, and the
+  // take-off on the straight's side with its own straight: six shapes at one of the face's lines.
+  const std::vector<std::vector<tagRPT3>> shown = hs::test::previewForms();
+  ASSERT_EQ(shown.size(), 6u);
+  const double z = shown[0][0].z;
+  EXPECT_TRUE(std::fabs(z - 2700) < 1e-6 || std::fabs(z - 2650) < 1e-6 || std::fabs(z - 2600) < 1e-6) << z;
+  int onSecond = 0;
+  for (const auto& f : shown)
+    for (const tagRPT3& p : f) {
+      EXPECT_NEAR(p.z, z, 1e-6);
+      if (std::fabs(p.y - 1500) < 1e-6 && p.x > 3050) ++onSecond;
+    }
+  EXPECT_GE(onSecond, 3);   // the take-off's two ends and the far end of its straight
+  ASSERT_TRUE(session.run("confirm", "point 3100 500\nkey escape\n"));
+  B_FigNode* far = nullptr;
+  for (B_FigNode* n : hs::test::figures())
+    for (const hs::test::PortView& p : hs::test::portsOf(n))
+      if (std::fabs(p.pos.x - 4500) < 1e-6 && std::fabs(p.pos.y - 1500) < 1e-6) far = n;
+  ASSERT_NE(far, nullptr);
+  for (const hs::test::PortView& p : hs::test::portsOf(far)) EXPECT_NEAR(p.pos.z, z, 1e-6);
+}
+
 }  // namespace

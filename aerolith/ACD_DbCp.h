@@ -1,0 +1,61 @@
+// The developer's dump of a component (kind 0x120, a part placed from the parts library):
+// "部品属性" shows its kind, code and name and, in a tree, everything the drawing holds for it:
+// registration and placement, its joints and their connections, the components inside it, its
+// placement points, outline figures, and one group per component attribute block. Choosing an
+// item that names a connection target ("接続先ｸﾞﾙｰﾌﾟNO=") highlights that figure.
+#pragma once
+#include <string>
+
+#include "adl_dialog.h"
+#include "mfc/afxcmn.h"
+
+struct B_FigNode;
+
+constexpr int ACD_DBCP_TEMPLATE = 4134;
+enum : int {
+  IDC_DBCP_TREE = 1099,
+  IDC_DBCP_KIND = 1083,
+  IDC_DBCP_NAME = 1085,
+  IDC_DBCP_CODE = 1084,
+  IDC_DBCP_NUMBER = 1073,
+  IDC_DBCP_NODE = 1074,
+};
+
+class ACD_DbCp : public ADL_CDialog {
+ public:
+  explicit ACD_DbCp(HWND parent);
+  ~ACD_DbCp() override;
+
+  B_FigNode* m_fig = nullptr;
+  B_FigNode* m_vivid = nullptr;   // the highlighted connection target
+  std::string m_text;             // the text of the item chosen last
+
+  CTreeCtrl& Tree() { return m_tree; }
+  // Adds the items of one component under a parent item; the group item matching the remembered
+  // text (the first of them) is kept as the selection.
+  void Build(HTREEITEM parent, B_FigNode* fig);
+  // 1 when the remembered text is not empty and the item's text begins with it.
+  int Match(HTREEITEM item) const;
+
+ protected:
+  BOOL OnInitDialog() override;
+  bool OnCtlNotify(int id, int code, intptr_t arg) override;
+
+ private:
+  HTREEITEM Item(const std::string& text, HTREEITEM parent);
+  void Offer(HTREEITEM group, HTREEITEM* found) const;
+  void Unvivid();
+  CTreeCtrl m_tree;
+};
+
+// The stock classification of a part (its library's classes): the key (1 or 2; the answer 0x10000
+// of figure message 0xC0054E5C, no classification, leaves it 0), three bytes preset to '0', and the
+// large, middle and small class names.
+struct tagACD_StockBunrui {
+  uint8_t key = 0;
+  char preset[3] = {'0', '0', '0'};
+  std::string large, middle, small;
+  ~tagACD_StockBunrui();
+};
+// Fills the record from a component; 0 filled, 0x10000 for a part without classification.
+int acdStockBunruiRead(B_FigNode* comp, tagACD_StockBunrui* out);

@@ -1,0 +1,35 @@
+// The joined member and the duct-end record of a member's end (member_endattr.h).
+#include "member_endattr.h"
+
+#include <cstring>
+
+#include "figstore.h"
+#include "member_msgs.h"
+#include "zbzi.h"
+
+int32_t zfigBziGetSetuAtr(B_FigNode* member, int end) {
+  if (!member || bfigIsAlive(member) != 1) return -1;
+  Z_CBziComn b(member);
+  for (int i = 0; i < b.GetConnectNum(); ++i)
+    if (b.GetConnectOwnNo(i) == end) {
+      B_FigNode* n = b.GetConnectNode(i);
+      return n ? static_cast<int32_t>(n->id & 0x7FFFFFF) : -1;
+    }
+  return -1;
+}
+
+int zfigBziGetFlngAtr(B_FigNode* member, int end, ZBA_DuctEnd* out) {
+  if (!member || !out || bfigIsAlive(member) != 1) return 0;
+  ZFG_BziAttrQuery q;
+  q.code = static_cast<int16_t>(BZA_DUCT_ENDS);
+  if (bobjSend(member, ZFG_MSG_ATTR_QUERY, &q) != 0) return 0;
+  int found = 0;
+  const auto* b = static_cast<const uint8_t*>(q.data);
+  for (int32_t i = 0; b && i < q.count && static_cast<size_t>(i + 1) * sizeof(ZBA_DuctEnd) <= q.dataBytes; ++i) {
+    ZBA_DuctEnd e;
+    std::memcpy(&e, b + static_cast<size_t>(i) * sizeof e, sizeof e);
+    if (e.end == end && !found) *out = e, found = 1;
+  }
+  zfigBziAttrQueryFree(&q);
+  return found;
+}
