@@ -244,6 +244,10 @@ int acmdSubsetFreePointStart(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdSubsetAnglePickFilter(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // The area panel closed: its previews erased, its settings (and mirror) kept in the state.
 void acmdSubsetAreaPanelClose();
+// The figure of a pick highlighted (state 1: the figure) and recorded; without a pick the
+// recorded highlight is shown again (after an interruption took it off).
+struct tagBCD_PickRec;
+void acmdSubsetHighlightSet(const tagBCD_PickRec* pick, int state);
 void acmdSubsetHighlightOff(bool forget);
 
 // Phase 1300: the part drawn into the drawing; the answer word.
