@@ -18,6 +18,7 @@
 #include "ACD/ACD_FxLn.h"
 #include "ACD/Acmdrolb.h"
 #include "ACD_BziSizeDsp.h"
+#include "ACD_Bzi_Denpyo.h"
 #include "AIF_Sub1.h"
 #include "framekit.h"
 #include "geomkit.h"
@@ -142,8 +143,8 @@ ACC_CBsubset1::ACC_CBsubset1() = default;
 
 ACC_CBsubset1::~ACC_CBsubset1() { CloseBars(); }
 
-int ACC_CBsubset1::ChoosePart() {
-  if (!HasPart()) {
+int acsbChoosePart(ACC_CBsubset1* o) {
+  if (!o->HasPart()) {
     AIF_Subset_Sel dlg(CWnd::FromHandle(bwndGetMainFrame()), 0);
     dlg.m_cKind = 'Z';
     dlg.m_strCaption = "部材配置";
@@ -153,7 +154,7 @@ int ACC_CBsubset1::ChoosePart() {
     accSaveSubsetRegData(&AGB_sCSys, dlg.m_RegData);
     const CString& code = dlg.GetPartCode();
     Z_CBziSrch srch;
-    const bool known = code.GetLength() < int(sizeof m_code) && srch.GetBziSrchData(code) != 0;
+    const bool known = code.GetLength() < int(sizeof o->m_code) && srch.GetBziSrchData(code) != 0;
     const uint32_t f = known ? srch.Data().flags : 0;
     const bool area = known && acmdBsubsetIsAreaPart(code) && (f & BZI_FLAG_AREA);
     const bool duct = known && (f & BZI_FLAG_STRAIGHT) && (f & (BZI_FLAG_RECT | BZI_FLAG_ROUND | BZI_FLAG_PIPE));
@@ -176,77 +177,107 @@ int ACC_CBsubset1::ChoosePart() {
       bmsgDispMsgBox(0);
       return 0;
     }
-    lstrCopyField(m_code, srch.Data().code, sizeof m_code - 1);
+    lstrCopyField(o->m_code, srch.Data().code, sizeof o->m_code - 1);
     // The name the library gives the member, else the part tables' name.
-    m_name = dlg.GetDispName().IsEmpty() ? CString(srch.Data().name) : dlg.GetDispName();
-    m_area = area;
-    m_round = (f & BZI_FLAG_ROUND) != 0;
-    m_pipe = (f & BZI_FLAG_PIPE) != 0;
-    m_fitKind = fitKind;
-    m_sleeveType = fitKind == ACC_SBS_FIT_SLEEVE ? srch.Data().category : 0;
+    o->m_name = dlg.GetDispName().IsEmpty() ? CString(srch.Data().name) : dlg.GetDispName();
+    o->m_area = area;
+    o->m_round = (f & BZI_FLAG_ROUND) != 0;
+    o->m_pipe = (f & BZI_FLAG_PIPE) != 0;
+    o->m_fitKind = fitKind;
+    o->m_sleeveType = fitKind == ACC_SBS_FIT_SLEEVE ? srch.Data().category : 0;
     if (fitKind == ACC_SBS_FIT_SUPPORT) {
       // A support carries no size kind of its own: its code names the run it stands under.
-      m_round = std::strncmp(srch.Data().kind, "D01SEC", 6) == 0;
-      m_pipe = std::strncmp(srch.Data().family, "ZPMP", 4) == 0;
+      o->m_round = std::strncmp(srch.Data().kind, "D01SEC", 6) == 0;
+      o->m_pipe = std::strncmp(srch.Data().family, "ZPMP", 4) == 0;
     } else if (fitKind == ACC_SBS_FIT_SLEEVE) {
       // A box is rectangular, every other sleeve round.
-      m_round = (srch.Data().subId & 0xF000) != BZI_SUB_RECT;
-      m_pipe = false;
+      o->m_round = (srch.Data().subId & 0xF000) != BZI_SUB_RECT;
+      o->m_pipe = false;
     }
-    m_line = line;
-    m_inline = inlinePart;
-    m_fixedLevel = known && line && cls.bFixedFL;
-    m_sized = (f & (BZI_FLAG_RECT | BZI_FLAG_ROUND | BZI_FLAG_PIPE)) != 0 || fitKind != ACC_SBS_FIT_NONE;
-    m_longFlex = line && zfigIsFlexLBuzai(srch.Data().kindNo);
-    m_needPicks = area ? ZFG_AREA_MAX_POINTS : line ? kLinePoints : fitKind ? acmdBsubsetFitPicks(fitKind) : 2;
+    o->m_line = line;
+    o->m_inline = inlinePart;
+    o->m_fixedLevel = known && line && cls.bFixedFL;
+    o->m_sized = (f & (BZI_FLAG_RECT | BZI_FLAG_ROUND | BZI_FLAG_PIPE)) != 0 || fitKind != ACC_SBS_FIT_NONE;
+    o->m_longFlex = line && zfigIsFlexLBuzai(srch.Data().kindNo);
+    o->m_needPicks = area ? ZFG_AREA_MAX_POINTS : line ? kLinePoints : fitKind ? acmdBsubsetFitPicks(fitKind) : 2;
     const AGB_CSettingsBlock& b = AGB_sCSys.block;
-    if (m_pipe) m_W = b.pipe[0] > 0 ? b.pipe[0] : 50;
-    else if (m_round) m_W = b.diameter[0] > 0 ? b.diameter[0] : 200;
-    else m_W = b.wh[0][0] > 0 ? b.wh[0][0] : 400;
-    m_H = m_round || m_pipe ? 0 : (b.wh[0][1] > 0 ? b.wh[0][1] : 300);
+    if (o->m_pipe) o->m_W = b.pipe[0] > 0 ? b.pipe[0] : 50;
+    else if (o->m_round) o->m_W = b.diameter[0] > 0 ? b.diameter[0] : 200;
+    else o->m_W = b.wh[0][0] > 0 ? b.wh[0][0] : 400;
+    o->m_H = o->m_round || o->m_pipe ? 0 : (b.wh[0][1] > 0 ? b.wh[0][1] : 300);
   }
-  m_pos.clear();
-  m_pickCount = 1;
+  o->m_pos.clear();
+  o->m_pickCount = 1;
+  return 1;
+}
+
+void ACC_CBsubset1::ResetPicks() {
   m_refPresent = false;
   m_onMember = nullptr;
   m_continue = nullptr;
   m_continueBefore.clear();
-  return 1;
 }
 
-int ACC_CBsubset1::OpenBars() {
-  if (!CreatePanels()) return 0;
-  if (!m_bar) {
-    m_bar = new ACD_BziSizeDsp();
-    m_bar->SetRectPtr(&m_barRect);
-    if (!m_bar->Create(ACD_BZISIZEDSP_TEMPLATE, bwndGetMainFrame())) {
-      delete m_bar;
-      m_bar = nullptr;
+void acsbAttachWizard(ACC_CBsubset1* o, tagBCD_WIZD_Save* rec) {
+  if (rec) {
+    // The drawing's current sheet (with its settings) until the first pick gives the member's own.
+    if (BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid)) acsbSetSheet(o, zum->firstSheet);
+    o->ResetPicks();
+    return;
+  }
+  // The creator reset: no position point, no pick, nothing carried on.
+  o->m_pos.clear();
+  o->m_pickCount = 0;
+  o->ResetPicks();
+}
+
+void acsbSetSheet(ACC_CBsubset1* o, BGB_CSheet* sheet) { o->m_sheet = sheet; }
+
+int acsbIsSleeve(const ACC_CBsubset1* o) {
+  return o->m_fitKind == ACC_SBS_FIT_SLEEVE && o->m_sleeveType >= 1 && o->m_sleeveType <= 8 ? 1 : 0;
+}
+
+void acsbRefreshBars(ACC_CBsubset1* o) {
+  if (o->m_bar && o->m_bar->HasWindow() && o->m_bar->ReadValues()) {
+    o->m_W = o->m_bar->m_W;
+    o->m_H = o->m_bar->m_H;
+  }
+  if (o->m_viewPanel && o->m_viewPanel->HasWindow()) o->m_viewPanel->UpdateData(TRUE);
+}
+
+int acsbOpenBars(ACC_CBsubset1* o) {
+  if (!o->CreatePanels()) return 0;
+  if (!o->m_bar) {
+    o->m_bar = new ACD_BziSizeDsp();
+    o->m_bar->SetRectPtr(&o->m_barRect);
+    if (!o->m_bar->Create(ACD_BZISIZEDSP_TEMPLATE, bwndGetMainFrame())) {
+      delete o->m_bar;
+      o->m_bar = nullptr;
       return 0;
     }
   }
-  m_bar->m_name = m_name;
-  m_bar->m_code = m_code;
-  m_bar->m_sized = !m_area;
-  m_bar->m_twoSizes = !m_round && !m_pipe;
-  m_bar->m_pipe = m_pipe;
-  m_bar->m_longFlex = m_longFlex;
-  m_bar->m_W = m_W;
-  m_bar->m_H = m_H;
-  m_bar->m_height = whole(levelEntry(0));
-  m_bar->ShowValues();
-  m_bar->EnableCtl(IDC_BSB_HEIGHT, true);
-  m_bar->EnableCtl(IDC_BSB_SPIN, true);
-  m_barPick = 0;
-  SyncBarIndices();
-  m_bar->ShowWindow(SW_SHOWNOACTIVATE);
+  o->m_bar->m_name = o->m_name;
+  o->m_bar->m_code = o->m_code;
+  o->m_bar->m_sized = !o->m_area;
+  o->m_bar->m_twoSizes = !o->m_round && !o->m_pipe;
+  o->m_bar->m_pipe = o->m_pipe;
+  o->m_bar->m_longFlex = o->m_longFlex;
+  o->m_bar->m_W = o->m_W;
+  o->m_bar->m_H = o->m_H;
+  o->m_bar->m_height = whole(levelEntry(0));
+  o->m_bar->ShowValues();
+  o->m_bar->EnableCtl(IDC_BSB_HEIGHT, true);
+  o->m_bar->EnableCtl(IDC_BSB_SPIN, true);
+  o->m_barPick = 0;
+  o->SyncBarIndices();
+  o->m_bar->ShowWindow(SW_SHOWNOACTIVATE);
   BGB_sCSys.cmdBarWord = 1;
   return 1;
 }
 
-void ACC_CBsubset1::ShowBars(int cmd) {
-  ShowPanels(cmd);
-  if (m_bar && m_bar->HasWindow()) m_bar->ShowWindow(cmd);
+void acsbShowBars(ACC_CBsubset1* o, int cmd) {
+  o->ShowPanels(cmd);
+  if (o->m_bar && o->m_bar->HasWindow()) o->m_bar->ShowWindow(cmd);
 }
 
 void ACC_CBsubset1::CloseBars() {
@@ -293,11 +324,11 @@ tagRPT3 ACC_CBsubset1::PlacePoint(const tagRPT& given) const {
   return tagRPT3{given.x, given.y, levelEntry(k) - AlignOffset()};
 }
 
-void ACC_CBsubset1::SetPickPoint(const tagRPT3& p) {
-  if (m_pickCount <= 0) return;
-  const size_t at = size_t(m_pickCount - 1);
-  if (m_pos.size() > at) m_pos.resize(at);
-  m_pos.push_back(p);
+void acsbSetPickPoint(ACC_CBsubset1* o, const tagRPT3& p) {
+  if (o->m_pickCount <= 0) return;
+  const size_t at = size_t(o->m_pickCount - 1);
+  if (o->m_pos.size() > at) o->m_pos.resize(at);
+  o->m_pos.push_back(p);
 }
 
 int ACC_CBsubset1::InsertCornerBeforeLast(const tagRPT3& p) {
@@ -322,7 +353,7 @@ int ACC_CBsubset1::BackPick() {
   if (m_pickCount > 0) --m_pickCount;
   if (m_pos.size() > size_t(m_pickCount > 0 ? m_pickCount - 1 : 0)) m_pos.resize(size_t(m_pickCount > 0 ? m_pickCount - 1 : 0));
   if (m_pickCount <= 0) {
-    m_pickCount = 0;
+    acsbAttachWizard(this, nullptr);
     return 1;
   }
   if (m_pickCount == 1) {
@@ -629,43 +660,43 @@ B_FigNode* ACC_CBsubset1::CommitStandardLengths() {
   return last;
 }
 
-B_FigNode* ACC_CBsubset1::Commit() {
-  if (m_continue && bfigIsAlive(m_continue) == 1) {
+B_FigNode* acsbCommit(ACC_CBsubset1* o) {
+  if (o->m_continue && bfigIsAlive(o->m_continue) == 1) {
     // The member carried on takes the whole path; a path it cannot take is made on its own.
-    if (B_FigNode* node = UpdateLastNode()) {
+    if (B_FigNode* node = o->UpdateLastNode()) {
       ACD_CRouteFitFrame::Join(node);
       return node;
     }
     ACMD_MARK(__LINE__);
   }
-  if (m_fitKind != ACC_SBS_FIT_NONE) return CommitFitting();
-  if (m_sheet && !m_area && !m_line && !m_inline && m_pos.size() >= 2) {
+  if (o->m_fitKind != ACC_SBS_FIT_NONE) return o->CommitFitting();
+  if (o->m_sheet && !o->m_area && !o->m_line && !o->m_inline && o->m_pos.size() >= 2) {
     // A straight longer than its standard length is laid as a run of pieces.
-    if (B_FigNode* last = CommitStandardLengths()) return last;
+    if (B_FigNode* last = o->CommitStandardLengths()) return last;
   }
   ACD_CRouteFitFrame f;
   B_FigNode* node = nullptr;
-  if (m_sheet && !(m_inline && m_otherKind && AGB_sCSys.popIn == 1) && fillFrame(&f, m_sheet, m_code, m_area, m_line, RunKind(), m_W, m_H, m_pos, LineForm())) node = f.Create(nullptr);
+  if (o->m_sheet && !(o->m_inline && o->m_otherKind && AGB_sCSys.popIn == 1) && fillFrame(&f, o->m_sheet, o->m_code, o->m_area, o->m_line, o->RunKind(), o->m_W, o->m_H, o->m_pos, o->LineForm())) node = f.Create(nullptr);
   if (!node) {
     ACMD_ERR(__LINE__);
     bmsgSet(0x50040025, 4, nullptr, 0);
     bmsgDispMsgBox(0);
     return nullptr;
   }
-  if (m_inline) {
+  if (o->m_inline) {
     // With the pop-in switch off the part stands on the run's line, not set into the run.
     if (AGB_sCSys.popIn != 1) return node;
-    if (!SetIntoRun(node)) {
+    if (!o->SetIntoRun(node)) {
       bmsgSet(0x50040025, 4, nullptr, 0);
       bmsgDispMsgBox(0);
       return nullptr;
     }
-    JoinRunGroups(node);
+    o->JoinRunGroups(node);
     return node;
   }
-  if (!m_area) ACD_CRouteFitFrame::Join(node);
+  if (!o->m_area) ACD_CRouteFitFrame::Join(node);
   // A long flexible duct keeps the length it was drawn for.
-  if (m_longFlex) {
+  if (o->m_longFlex) {
     ACC_CMainDataGuard guard(0, 1);
     acmdFlexWriteLength(node, AGB_sCSys.flexLongLength);
   }

@@ -149,10 +149,6 @@ class ACC_CBsubset1 {
   ACC_CBsubset1(const ACC_CBsubset1&) = delete;
   ACC_CBsubset1& operator=(const ACC_CBsubset1&) = delete;
 
-  // The part: asks for one in "部材配置" when none is set (again until a member the placement
-  // makes is chosen), else forgets the position points; the pick count becomes 1. 0 when the
-  // user gives up.
-  int ChoosePart();
   bool HasPart() const { return m_code[0] != 0; }
   const char* Code() const { return m_code; }
   const CString& Name() const { return m_name; }
@@ -179,9 +175,6 @@ class ACC_CBsubset1 {
   // The length of the path of the position points (3-D).
   double PathLength() const;
 
-  // The size bar 4132 in the command bar; 0 when it cannot be made.
-  int OpenBars();
-  void ShowBars(int cmd);
   void CloseBars();
   // The bar's values taken: 1, or 0 when a value is refused (its message shown). The height
   // goes into the level-table entry of the current pick.
@@ -191,7 +184,6 @@ class ACC_CBsubset1 {
   void SetHeight(double height);
 
   // The sheet the member is made on, and the drawing its picks are looked up in.
-  void SetSheet(BGB_CSheet* sheet) { m_sheet = sheet; }
   void SetZid(int16_t zid) { m_zid = zid; }
   BGB_CSheet* Sheet() const { return m_sheet; }
 
@@ -204,7 +196,6 @@ class ACC_CBsubset1 {
   tagRPT3 PlacePoint(const tagRPT& given) const;
   // The length of the path with the cursor as its next point, as the preview lays it.
   double PreviewLength(const tagRPT& cursor) const;
-  void SetPickPoint(const tagRPT3& p);
   const std::vector<tagRPT3>& Points() const { return m_pos; }
   // A corner point of a path put before its last point, taken as a pick of its own; 1 when
   // all picks of the member are given then, else 0.
@@ -268,9 +259,6 @@ class ACC_CBsubset1 {
   // give it without meeting a member: squared onto the line its first pick laid, at the depth of
   // the point before it.
   tagRPT3 SectionPreviewPoint(const tagBGB_Danmen* d, const tagRPT& cursor) const;
-  // Makes the member of the position points; null when the part engine refuses it (message
-  // 0x50040025).
-  B_FigNode* Commit();
 
   // A line member whose path starts on the open end of a placed member of its own code with
   // fewer points than the path may have carries that member on: the member's points before the
@@ -287,12 +275,12 @@ class ACC_CBsubset1 {
   // and takes the member's level. `out3d` gets the point at the level found (else at the level of
   // the current pick); with `storeMode` 1 the level is taken into the pick's level and those after
   // it. `outSheet` (may be null) gets the sheet of what was met. `out` is the result.
-  tagRPT* FindPlanConnection(tagRPT* out, const tagRPT* picked, tagRPT3* out3d, int storeMode, BGB_CSheet** outSheet);
+  tagRPT* PlanPoint(tagRPT* out, const tagRPT* picked, tagRPT3* out3d, int storeMode, BGB_CSheet** outSheet);
   // The same for a pick in a section of an open plan, against what the section shows: `pt` comes
   // onto the end or port (in the section's frame), `out3d` gets it in the plan. 1 resolved, 0
   // not; `answer` 0 when nothing of the part's kind was met, 2 when the user took the nearest
   // port, 3 when the user refused it.
-  int FindSectionConnection(tagRPT* pt, tagRPT3* out3d, BGB_CSheet** outSheet, uint8_t* answer);
+  int SectionPoint(tagRPT* pt, tagRPT3* out3d, BGB_CSheet** outSheet, uint8_t* answer);
   // The two points of the open end or port at `p` (of the pick's drawing): the connection point
   // and the point behind it, in the plan. Without a port of the usage the nearest port is taken
   // only with `allowNearest` (without a question). With `continueFlag` an open end of a part of
@@ -316,7 +304,20 @@ class ACC_CBsubset1 {
   // 1 for the tee codes of the rectangular-duct family.
   static int IsTeeCode(const char* code);
 
+  friend int acsbChoosePart(ACC_CBsubset1* o);
+  friend void acsbAttachWizard(ACC_CBsubset1* o, tagBCD_WIZD_Save* rec);
+  friend int acsbOpenBars(ACC_CBsubset1* o);
+  friend void acsbShowBars(ACC_CBsubset1* o, int cmd);
+  friend void acsbRefreshBars(ACC_CBsubset1* o);
+  friend void acsbSetSheet(ACC_CBsubset1* o, BGB_CSheet* sheet);
+  friend int acsbIsSleeve(const ACC_CBsubset1* o);
+  friend void acsbSetPickPoint(ACC_CBsubset1* o, const tagRPT3& p);
+  friend B_FigNode* acsbCommit(ACC_CBsubset1* o);
+
  private:
+  // Forgets what the picks of the member laid down: the run's line, the member picked on, the
+  // member carried on.
+  void ResetPicks();
   // A straight whose span is longer than the part's standard length, made as whole standard
   // lengths and the rest, each piece joined to the one before; the last piece, or null when the
   // span is one piece (nothing made).
@@ -362,7 +363,7 @@ class ACC_CBsubset1 {
   // A pick in a section resolved by the plan's rule for the part (the point in the plan).
   tagRPT3 ResolveInSection(const tagBGB_Danmen* d, const tagRPT& picked, int first, const tagRPT3* keep,
                            bool inlinePart);
-  // The port of equipment a connected pick comes onto (see FindPlanConnection); 0 when none.
+  // The port of equipment a connected pick comes onto (see PlanPoint); 0 when none.
   int FindTap(B_FigNode* equipment, const tagRPT& picked, const tagBGB_Danmen* section, int ask, int allowNearest,
               ZFG_PortEntry* tap, uint8_t* answer);
   // What lies at a point of the pick drawing, in the plan; 0 nothing of use.
@@ -427,3 +428,34 @@ class ACC_CBsubset1 {
   ACD_Bzi_Denpyo* m_viewPanel = nullptr;
   RECT m_viewRect{0, 0, 0, 0};
 };
+
+// The operations of the placement object that the member placement steps drive.
+// The part: asks for one in "部材配置" when none is set (again until a member the placement makes
+// is chosen), else forgets the position points; the pick count becomes 1. 0 when the user gives
+// up.
+int acsbChoosePart(ACC_CBsubset1* o);
+// With a step record: the object works on the current drawing's sheet (until the first pick gives
+// the member's own) and forgets what earlier picks laid down. With null: the creator is reset (no
+// position point, no pick).
+void acsbAttachWizard(ACC_CBsubset1* o, tagBCD_WIZD_Save* rec);
+// The size bar 4132 in the command bar (and the member view panel of a member drawn in several
+// views); 0 when a bar cannot be made.
+int acsbOpenBars(ACC_CBsubset1* o);
+void acsbShowBars(ACC_CBsubset1* o, int cmd);
+// The bars take what was typed into them: the bar's sizes (when they are valid) become the sizes
+// the member is made in.
+void acsbRefreshBars(ACC_CBsubset1* o);
+// The sheet the member is made on (its drawing's settings with it).
+void acsbSetSheet(ACC_CBsubset1* o, BGB_CSheet* sheet);
+// 1 for a sleeve or box whose sleeve class is 1 to 8 (made with its clearance set aside).
+int acsbIsSleeve(const ACC_CBsubset1* o);
+// The placement point of a pick given at `given` (which may move onto what it meets) into `out`:
+// an inline part's, a support's or a sleeve's pick comes onto the run it is given on, a
+// straight's pick in the AT mode onto what it meets; at the level of the pick. `first` is 1 for
+// the member's first pick. The result is `out`.
+tagRPT3* acsbPlacePoint(ACC_CBsubset1* o, tagRPT3* out, tagRPT* given, int first);
+// The position point of the current pick (the points of later picks forgotten).
+void acsbSetPickPoint(ACC_CBsubset1* o, const tagRPT3& p);
+// Makes the member of the position points; null when the part engine refuses it (message
+// 0x50040025).
+B_FigNode* acsbCommit(ACC_CBsubset1* o);

@@ -168,7 +168,7 @@ int ACC_CBsubset1::MeetAt(const tagRPT& picked, int ask, int allowNearest, tagAC
   return 0;
 }
 
-tagRPT* ACC_CBsubset1::FindPlanConnection(tagRPT* out, const tagRPT* picked, tagRPT3* out3d, int storeMode,
+tagRPT* ACC_CBsubset1::PlanPoint(tagRPT* out, const tagRPT* picked, tagRPT3* out3d, int storeMode,
                                           BGB_CSheet** outSheet) {
   *out = *picked;
   const int k = m_pickCount > 0 ? (m_pickCount > 20 ? 19 : m_pickCount - 1) : 0;
@@ -188,7 +188,7 @@ tagRPT* ACC_CBsubset1::FindPlanConnection(tagRPT* out, const tagRPT* picked, tag
   return out;
 }
 
-int ACC_CBsubset1::FindSectionConnection(tagRPT* pt, tagRPT3* out3d, BGB_CSheet** outSheet, uint8_t* answer) {
+int ACC_CBsubset1::SectionPoint(tagRPT* pt, tagRPT3* out3d, BGB_CSheet** outSheet, uint8_t* answer) {
   const tagBGB_Danmen* section = acsbPlanSection(m_zid);
   tagACC_SbsMeet m;
   const int met = section ? MeetAt(*pt, 1, 0, &m) : 0;
@@ -226,11 +226,11 @@ int ACC_CBsubset1::ConnectedPick(int16_t zid, const tagRPT& p, int first, tagRPT
   bool found = false;
   if (section) {
     // A section pick: what the section shows under it, else the plan's rule for the point.
-    found = FindSectionConnection(&at, &p3, &sheet, &answer) == 1;
+    found = SectionPoint(&at, &p3, &sheet, &answer) == 1;
     if (found) AdoptPlanLevel(p3.z);
   }
   if (!found && answer != 3 && !section) {
-    FindPlanConnection(&at, &p, &p3, 1, &sheet);
+    PlanPoint(&at, &p, &p3, 1, &sheet);
     answer = m_lastAnswer;
   }
   if (answer == 3) return -1;

@@ -186,3 +186,11 @@ tagRPT* ACC_CBsubset1::ResolveRunPick(tagRPT* out, const tagRPT* picked, int fir
   RefreshBar();
   return out;
 }
+
+tagRPT3* acsbPlacePoint(ACC_CBsubset1* o, tagRPT3* out, tagRPT* given, int first) {
+  tagRPT at = *given;
+  if (o->StandsOnRun()) o->ResolvePick(&at, given, first);
+  else if (!o->IsArea() && AGB_sCSys.atkbMode == 1) o->ResolveRunPick(&at, given, first);
+  *out = o->PlacePoint(at);
+  return out;
+}

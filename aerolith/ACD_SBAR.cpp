@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "ACC_MainDataGuard.h"
 #include "ACD_SBDR.h"
+#include "bform.h"
 #include "figstore.h"
 #include "forms.h"
 #include "framekit.h"
@@ -89,6 +91,8 @@ const int kSpaceGroup[] = {IDC_SBA_SPACE_GROUP, IDC_SBA_SPACE_ACROSS_LABEL, IDC_
 // positions' marks. They live until the next layout, an erase or the end of the library.
 BDP_HTEMP s_partPreview = 0;
 BDP_HTEMP s_markPreview = 0;
+// The mark of where a distance layout starts.
+BDP_HTEMP s_baseMark = 0;
 
 std::string intText(long v) { return std::to_string(v); }
 
@@ -117,7 +121,44 @@ ACD_CSubsetArea::ACD_CSubsetArea(CWnd*) : ACD_CSubsetSizePanel(&kAreaTemplate) {
   m_idFLNone = IDC_SBA_FL_NONE;
 }
 
-ACD_CSubsetArea::~ACD_CSubsetArea() = default;
+ACD_CSubsetArea::~ACD_CSubsetArea() { ShowBaseMark(1); }
+
+void ACD_CSubsetArea::ShowBaseMark(int eraseOnly) {
+  if (s_baseMark > 1) bdspTempDel(&s_baseMark);
+  s_baseMark = 0;
+  if (eraseOnly == 1 || m_distanceMode == 0) return;
+  // A circle with a cross through it, sized for the paper by the current drawing's scale, at the
+  // first corner (the middle of the rectangle for a centred layout).
+  BGB_CZum* cur = bgbZidToPtr(BGB_sCSys.curZid);
+  const double s = cur && cur->scaleDen > 0 ? cur->scaleDen : 1.0;
+  const tagRPT c = m_centre ? tagRPT{(m_first.x + m_second.x) / 2, (m_first.y + m_second.y) / 2} : m_first;
+  auto styled = [](B_CFormVctPt* f) {
+    f->ColorIF().StandardColorNo(1);
+    f->LineWidthIF().Designate(0.2);
+  };
+  B_CListForm list;
+  B_CFormVctPt circle;
+  circle.SetDefault(56);   // (drawn as a closed line of 36 sides)
+  styled(&circle);
+  constexpr int kSteps = 36;
+  for (int i = 0; i <= kSteps; ++i) {
+    const double a = 2 * std::numbers::pi * i / kSteps;
+    circle.Add(tagRPT3{c.x + 1.8 * s * std::cos(a), c.y + 1.8 * s * std::sin(a), 0});
+  }
+  list.Entry(circle);
+  const double d = 2.5 * s;
+  for (const double sy : {1.0, -1.0}) {
+    B_CFormVctPt line;
+    line.SetDefault(16);
+    styled(&line);
+    line.Add(tagRPT3{c.x + d, c.y + sy * d, 0});
+    line.Add(tagRPT3{c.x - d, c.y - sy * d, 0});
+    list.Entry(line);
+  }
+  BDP_CTempInf info;
+  info.SetLockColor(1);
+  s_baseMark = bdspTempFig(m_zid, &info, &list, 0);
+}
 
 void ACD_CSubsetArea::SetAreaSet(const tagACD_SubsetAreaSet* in) {
   m_distanceMode = in->distanceMode;
@@ -337,6 +378,7 @@ void ACD_CSubsetArea::UpdateLayout() {
   // shows)
   const tagRPT held = m_display ? m_display->GetBasePt() : tagRPT{0, 0};
   acdSubsetPlacePreview(m_part, m_layout, m_zid, 0, &held);
+  ShowBaseMark(0);
 }
 
 void ACD_CSubsetArea::ApplyChange() {

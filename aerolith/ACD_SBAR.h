@@ -74,6 +74,10 @@ class ACD_CSubsetArea : public ACD_CSubsetSizePanel {
   // The panel's sizes and floor level into the part, the part held by the base point of the
   // switch (its connection ports or outline points, at the kept index), then the layout.
   virtual void ApplyChange();
+  // The mark of where a distance layout starts (a circle crossed through, sized by the current
+  // drawing's scale) at the first corner, or at the middle of the rectangle for a centred
+  // layout: the old mark goes, and with `eraseOnly` 0 a new one is shown in distance mode.
+  void ShowBaseMark(int eraseOnly);
 
   int32_t m_mode = -1;          // 0 parts placement, 1 outlet placement
   int32_t m_distanceMode = 0;   // 0 ratio, 1 distance

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "AIF_Sub1.h"
+#include "bwo_dbcs.h"
 #include "dao/jet.h"
 #include "framekit.h"
 
@@ -14,14 +15,12 @@ namespace {
 constexpr const char* kHistoryDesk = "履歴ﾃﾞｽｸ";
 constexpr const char* kSearchDesk = "検索結果ﾃﾞｽｸ";
 
-bool isDbcsLead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-
 // A classification text cut to what the desk's field takes: 254 bytes when byte 254 starts a
 // double-byte character, else 255.
 CString cutClassText(const CString& text) {
   const std::string t = static_cast<const char*>(text);
   if (t.size() <= 254) return text;
-  const size_t keep = isDbcsLead(static_cast<unsigned char>(t[254])) ? 254 : 255;
+  const size_t keep = bwoIsDBCSLeadByte(static_cast<unsigned char>(t[254])) ? 254 : 255;
   return CString(t.substr(0, std::min(keep, t.size())).c_str());
 }
 

@@ -528,6 +528,8 @@ int32_t phaseResume(tagBCD_WIZD_Save* rec) {
     case 3:
     case 4:
       if (st.stampPanel && st.stampPanel->HasWindow()) st.stampPanel->ShowWindow(SW_SHOWNOACTIVATE);
+      // The figure picked for the default angle is highlighted again.
+      if (rec->curInput == 3) acmdSubsetHighlightSet(nullptr, 0);
       break;
     case 8:
       if (st.areaPanel && st.areaPanel->HasWindow()) {

@@ -10,6 +10,7 @@
 #include "ACD_SBDR.h"
 #include "ACMDSRCH.h"
 #include "AIF_Sub1.h"
+#include "bsel.h"
 #include "codekit.h"
 #include "corekit.h"
 #include "framekit.h"
@@ -179,6 +180,79 @@ int acmdSbsAirPartPickCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
     rec->inputItems[1].words[1] = 0;
   }
   return 0;
+}
+
+int acmdSbsPickCheckAirPart(B_FigNode* node, void*) {
+  return node && bfigIsAlive(node) == 1 && ((bfigHandleID(node) >> 16) & 0xF) == 5 ? 1 : 0;
+}
+
+int acmdSbsIsComponent(B_FigNode* node, void*) {
+  return node && bfigIsAlive(node) == 1 && bfigHandleID(node) == 0x50120 ? 1 : 0;
+}
+
+int acmdSbsSelCondReplace(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (rec && rec->resetFlag) {
+    BGB_sCSel.InitSelCnd();
+    BGB_sCSel.AddSelFigCnd(0x120, 1);
+  }
+  if (rec && rec->inputItems) {
+    rec->inputItems[0].words[0] = 1;
+    rec->inputItems[0].words[1] = 0;
+  }
+  BGB_sCSel.SetSelCheckFunc(1, &acmdSbsPickCheckAirPart, 1);
+  return 0;
+}
+
+int acmdSbsSelCondComp(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (rec && rec->resetFlag) {
+    BGB_sCSel.InitSelCnd();
+    BGB_sCSel.AddSelFigCnd(0x120, 1);
+  }
+  BGB_sCSel.SetSelCheckFunc(1, &acmdSbsIsComponent, 1);
+  return 0;
+}
+
+int acmdSbsSelCondVoid(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  BGB_sCSel.InitSelCnd();
+  BGB_sCSel.AddSelFigCnd(0x120, 1);
+  if (rec && rec->inputItems && rec->curInput >= 0 && rec->curInput < rec->inputCount)
+    rec->inputItems[rec->curInput].words[1] = 0;
+  return 0;
+}
+
+int acmdSelEndCheckAny(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  void* h = nullptr;
+  if (bselGetSelFigInit(&h, 0, 1, nullptr) != 0) {
+    ACMD_ERR(__LINE__);
+    bselExecSelFreeAll();
+    return -1;
+  }
+  B_FigNode* f = nullptr;
+  const bool any = bselGetSelFigInf(h, 1, &f, nullptr) == 0;
+  if (bselGetSelFigEnd(h) != 0) {
+    ACMD_ERR(__LINE__);
+    bselExecSelFreeAll();
+    return -1;
+  }
+  return any ? 0 : BCD_ASK_AGAIN;
+}
+
+int acmdSbsCollectSelection(B_CAEAR<B_FigNode*>* out) {
+  if (!out) return 0;
+  out->RemoveAll();
+  void* h = nullptr;
+  if (bselGetSelFigInit(&h, 0, 1, nullptr) != 0) {
+    ACMD_ERR(__LINE__);
+    bselExecSelFreeAll();
+    return 0;
+  }
+  for (B_FigNode* f = nullptr; bselGetSelFigInf(h, 1, &f, nullptr) == 0;) out->Add(f);
+  if (bselGetSelFigEnd(h) != 0) {
+    ACMD_ERR(__LINE__);
+    bselExecSelFreeAll();
+    return 0;
+  }
+  return out->GetSize() > 0 ? 1 : 0;
 }
 
 int acmdSbsAirPartPickFilter(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AcmdDriver.h"
+#include "bliCAEAR.h"
 #include "cif_subset_sel.h"
 #include "figstore.h"
 #include "mfc/afxstr.h"
@@ -243,6 +244,10 @@ int acmdSubsetFreePointStart(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdSubsetAnglePickFilter(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // The area panel closed: its previews erased, its settings (and mirror) kept in the state.
 void acmdSubsetAreaPanelClose();
+// The figure of a pick highlighted (state 1: the figure) and recorded; without a pick the
+// recorded highlight is shown again (after an interruption took it off).
+struct tagBCD_PickRec;
+void acmdSubsetHighlightSet(const tagBCD_PickRec* pick, int state);
 void acmdSubsetHighlightOff(bool forget);
 
 // Phase 1300: the part drawn into the drawing; the answer word.
@@ -258,6 +263,14 @@ int acmdSbsFolderWritable(const char* path);
 
 // Step 511: plain figures made into a component; 1 for a figure it takes.
 int acmdSbsIsPlainFigure(B_FigNode* node, void* reserved);
+// Its selection condition (on a condition reset: the overlap defaults, with the plain-figure
+// check); its selection end, which frees every selected figure that is not on the current sheet
+// (0 when figures remain, 0x8300000 when none do, -1 when the selection cannot be read); and the
+// centre of the selection area, the component's base point, taken in the drawing's own axes
+// whatever the coordinate angle.
+int acmdSbsSelCondPlain(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdSbsSelEndPlain(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+tagRPT acmdSbsSelAreaCentre();
 
 // Picking placed air-conditioning equipment (steps 510 and 512): 1 for a live component of the
 // air-conditioning product; the pick's selection condition (every figure, the second input's
@@ -265,7 +278,41 @@ int acmdSbsIsPlainFigure(B_FigNode* node, void* reserved);
 bool acmdSbsIsAirPart(B_FigNode* node);
 int acmdSbsAirPartPickCond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdSbsAirPartPickFilter(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// The host selection's checks of placed equipment: an air-conditioning part (product 5 in its
+// extended kind word), a component of the air-conditioning product (kind 0x50120).
+int acmdSbsPickCheckAirPart(B_FigNode* node, void* reserved);
+int acmdSbsIsComponent(B_FigNode* node, void* reserved);
+// Selection conditions: equipment to be replaced (components only, checked as air-conditioning
+// parts; the first input picks one figure at a time), components for the layer sheet, and a
+// component of the size bar (the current input's second word cleared).
+int acmdSbsSelCondReplace(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdSbsSelCondComp(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdSbsSelCondVoid(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// Selection end: 0 when at least one figure is selected, 0x8300000 when none is, -1 (the
+// selection freed) when it cannot be read.
+int acmdSelEndCheckAny(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// The figures selected, in picking order, into `out` (emptied first): 1, or 0 when nothing is
+// selected or the selection cannot be read (it is freed then).
+int acmdSbsCollectSelection(B_CAEAR<B_FigNode*>* out);
 
+// The outline of a placed component (step 504's preview): its plan box as placed, in the current
+// attributes of its drawing, into `out`, and, when `labels` is given, the names of the sizes along
+// two of its sides ("Ｌ", "Ｗ" or "Ｈ" by the second character of its part code; both empty for
+// another code) at their midpoints, turned to them. 0 for a component whose sizes cannot change or
+// that has no box.
+class B_CListForm;
+class B_CFormString;
+int acmdSbsCompOutline(BGB_CSheet* sheet, B_FigNode* comp, B_CListForm* out, B_CFormString labels[2]);
+// A joint of a figure noted before the figure is deleted: the figure joined to it and that
+// figure's connection at the joint (-1 for a figure that is neither a member nor a component).
+struct tagACD_Sbs9DelCnctInfo {
+  B_FigNode* node = nullptr;
+  int16_t number = -1;
+};
+// The joints of a member or a component (any other figure has none noted), appended to `list`: a
+// member joined to it gives its connection number there, a component joined to a member the tap
+// node number of its tap that leads back to the member.
+void acmdSbsCollectConnects(B_FigNode* node, std::vector<tagACD_Sbs9DelCnctInfo>* list);
 // Step 505: the attribute sheet over one placed component.
 class ZSA_CSiyoAttr;
 int acmdSbsStepCompAttr(tagBCD_IF_Item* item);

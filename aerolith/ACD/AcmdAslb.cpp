@@ -112,6 +112,24 @@ int acmdBsubsetAreaConfirm(ACC_CBsubset1* o) {
   return 1;
 }
 
+// The rubber outline of an area part: from the cursor through the corners given, last first, back
+// to the cursor (in a section of an open plan, the plan's outline shown in the section); 0.
+int acmdBsubsetAreaDrag(ACC_CBsubset1* o, int16_t zid, const tagRPT& cursor, const tagBGB_Danmen* section) {
+  const std::vector<tagRPT3>& given = o->Points();
+  if (given.empty()) return 0;
+  B_CFormVctPt form;
+  form.SetDefault(56);
+  const tagRPT3 at = section ? acsbSectionToPlan(section, cursor, nullptr) : o->PlacePoint(cursor);
+  form.Add(at);
+  for (size_t i = given.size(); i-- > 0;) form.Add(given[i]);
+  form.Add(at);
+  B_CListForm list;
+  list.Entry(form);
+  acsbProjectToSection(section, &list);
+  brubberDraw(zid, &list, 0, 0);
+  return 0;
+}
+
 int acmdBsubsetDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   ACC_CBsubset1* o = O();
   if (!o || !o->HasPart()) return 0;
@@ -121,23 +139,13 @@ int acmdBsubsetDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   o->RefreshBar();
   // A path picked in a section is previewed over its plan too (the path drag decides).
   if (o->PickCount() > 1 && zid != s_step.rec.pickZid && !o->IsLine()) return 0;
-  if (!o->Sheet()) o->SetSheet(sheetOf(zid));
+  if (!o->Sheet()) acsbSetSheet(o, sheetOf(zid));
   if (o->IsLine()) return acmdBsubsetPathDrag(o, zid, s_step.rec.pickZid);
   // A member picked in a section lies in the plan: the plan's preview is shown in the section.
   const tagBGB_Danmen* section = acsbPlanSection(zid);
+  if (o->IsArea()) return acmdBsubsetAreaDrag(o, zid, cursor, section);
   B_CListForm list;
-  if (o->IsArea()) {
-    // The outline from the cursor through the corners given, back to the cursor.
-    if (o->Points().empty()) return 0;
-    B_CFormVctPt form;
-    form.SetDefault(56);
-    const tagRPT3 at = section ? acsbSectionToPlan(section, cursor, nullptr) : o->PlacePoint(cursor);
-    form.Add(at);
-    const std::vector<tagRPT3>& given = o->Points();
-    for (size_t i = given.size(); i-- > 0;) form.Add(given[i]);
-    form.Add(at);
-    list.Entry(form);
-  } else if (o->Points().empty() ||
+  if (o->Points().empty() ||
              (section ? o->PreparePreviewAt(o->SectionPreviewPoint(section, cursor), &list)
                       : o->PreparePreview(cursor, &list)) != 0) {
     return 0;
@@ -151,11 +159,12 @@ int32_t beforeInput(tagBCD_IF_Item* item) {
   if (!s_object) s_object = std::make_unique<ACC_CBsubset1>();
   ACC_CBsubset1* o = O();
   ACC_CMainDataGuard guard(0, 1);
-  o->SetSheet(nullptr);
+  acsbSetSheet(o, nullptr);
   s_step.rec.pickZid = int16_t(item->word1);
-  if (!o->ChoosePart()) return 0x2000026;
+  if (!acsbChoosePart(o)) return 0x2000026;
+  acsbAttachWizard(o, &s_step.rec.host);
   o->SetPickCount(1);
-  if (!o->OpenBars()) return 0x2000023;
+  if (!acsbOpenBars(o)) return 0x2000023;
   return bcdMove(1);
 }
 
@@ -183,7 +192,7 @@ int32_t pointInput(tagBCD_IF_Item* item) {
   // Picks in a section cut from an open plan place the member in the plan.
   BGB_CSheet* plan = acmdBsubsetPlanSheet(zid);
   if (o->PickCount() == 1) {
-    o->SetSheet(plan ? plan : sheetOf(zid));
+    acsbSetSheet(o, plan ? plan : sheetOf(zid));
     s_step.rec.pickZid = zid;
   } else if (zid != s_step.rec.pickZid) {
     // The picks of one member lie in one drawing: a point in another is not taken.
@@ -210,27 +219,21 @@ int32_t pointInput(tagBCD_IF_Item* item) {
     }
     o->LockHeight(1);
     std::memcpy(s_step.rec.placePoint, &p, sizeof s_step.rec.placePoint);
-    o->SetPickPoint(p);
+    acsbSetPickPoint(o, p);
     bdragErase();
     return o->NextPick() == 1 ? BCD_TAKE_NEXT : BCD_TAKE_STAY;
   }
-  tagRPT given = BGB_sParmData.point;
-  if (o->StandsOnRun()) {
-    // An inline part's, a support's or a sleeve's pick comes onto the run it is picked on.
-    o->SetZid(zid);
-    o->ResolvePick(&given, &BGB_sParmData.point, o->PickCount() == 1 ? 1 : 0);
-  } else if (!o->IsArea() && AGB_sCSys.atkbMode == 1) {
-    // In the AT mode a straight's pick takes what it meets: a member's end or side, a port.
-    o->SetZid(zid);
-    o->ResolveRunPick(&given, &BGB_sParmData.point, o->PickCount() == 1 ? 1 : 0);
-  }
-  const tagRPT3 p = o->PlacePoint(given);
+  // An inline part's, a support's or a sleeve's pick comes onto the run it is picked on; in the
+  // AT mode a straight's pick takes what it meets (a member's end or side, a port).
+  o->SetZid(zid);
+  tagRPT3 p{};
+  acsbPlacePoint(o, &p, &BGB_sParmData.point, o->PickCount() == 1 ? 1 : 0);
   if (o->IsArea()) {
     if (!acmdBsubsetAreaPointCheck(o, p)) return BCD_ASK_AGAIN;
     if (o->PickCount() == 1) o->LockHeight(1);
   }
   std::memcpy(s_step.rec.placePoint, &p, sizeof s_step.rec.placePoint);
-  o->SetPickPoint(p);
+  acsbSetPickPoint(o, p);
   bdragErase();
   return o->NextPick() == 1 ? BCD_TAKE_NEXT : BCD_TAKE_STAY;
 }
@@ -241,7 +244,7 @@ int32_t pointInput(tagBCD_IF_Item* item) {
 void commitSleeve(ACC_CBsubset1* o) {
   ZGB_CDrawSlb* slb = zgbDrawSlbOf(o->Sheet()->zum);
   if (!slb) {
-    o->Commit();
+    acsbCommit(o);
     return;
   }
   const int kind = ZGB_CDrawSlb::GetIndex(o->SleeveType());
@@ -255,17 +258,18 @@ void commitSleeve(ACC_CBsubset1* o) {
     if (zfigGetSlebRealSize(&real) == 1) o->SetMadeSize(real.result1, real.result2);
   }
   slb->SetHukashi(kind, 0);
-  o->Commit();
+  acsbCommit(o);
   slb->SetHukashi(kind, clearance);
 }
 
 int32_t commit() {
   ACC_CBsubset1* o = O();
   bdragErase();
+  if (o) acsbRefreshBars(o);
   if (o && o->HasPart() && o->Sheet()) {
     ACC_CMainDataGuard guard(0, 1);
-    if (o->IsSleeve()) commitSleeve(o);
-    else o->Commit();
+    if (acsbIsSleeve(o)) commitSleeve(o);
+    else acsbCommit(o);
   }
   if (o) {
     o->SetPickCount(0);
@@ -283,7 +287,8 @@ int32_t endStep() {
                       !bclbZidExistChk(s_step.rec.pickZid);
   if (!broken) AGB_sCSys.handOff = 0;
   if (s_object) {
-    s_object->SetSheet(nullptr);
+    acsbAttachWizard(s_object.get(), nullptr);
+    acsbSetSheet(s_object.get(), nullptr);
     s_object.reset();
   }
   bgbMsgNotify(86, 0, 0);
@@ -294,6 +299,7 @@ int32_t phaseWork(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
   switch (item->counter) {
     case BCD_PHASE_START:
       if (!s_object) s_object = std::make_unique<ACC_CBsubset1>();
+      acmdBsubsetWorkInit();
       return 0x42000021;
     case BCD_PHASE_INPUT:
       if (rec->curInput == 0) {
@@ -317,7 +323,7 @@ int32_t phaseWork(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
     case BCD_PHASE_SUSPEND:
       s_step.rec.leftZid = 0;
       if (rec->curInput == 1 && O()) {
-        O()->ShowBars(SW_HIDE);
+        acsbShowBars(O(), SW_HIDE);
         if (O()->PickCount() > 1) s_step.rec.leftZid = s_step.rec.pickZid;
       }
       bdragErase();
@@ -325,8 +331,9 @@ int32_t phaseWork(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
     case BCD_PHASE_RESUME:
       if (rec->curInput == 1 && O()) {
         // The drawing of the picks closed meanwhile: its picks are forgotten.
-        if (s_step.rec.leftZid && !bclbZidExistChk(s_step.rec.leftZid)) O()->ChoosePart();
-        O()->ShowBars(SW_SHOWNOACTIVATE);
+        if (s_step.rec.leftZid && !bclbZidExistChk(s_step.rec.leftZid) && acsbChoosePart(O()))
+          acsbAttachWizard(O(), &s_step.rec.host);
+        acsbShowBars(O(), SW_SHOWNOACTIVATE);
       }
       return 0x2000025;
     default: return 0;

@@ -19,8 +19,20 @@ int acmdBsubsetPathDrag(ACC_CBsubset1* o, int16_t zid, int16_t pickZid);
 // corner), 3 crossing lines (p1 the corner), 4 lines that do not meet and 5 parallel lines (p1
 // and p2 the corners, on seg1's and on seg2's line), 0 for a segment without length.
 int acmdBsubsetSegCorner(const tagRPT3 seg1[2], const tagRPT3 seg2[2], tagRPT3* p1, tagRPT3* p2);
-// Forgets the path's connections (a new path starts).
-void acmdBsubsetPathReset();
+// The point where the lines through two segments cross: 1 with it, 0 when they do not meet.
+int acmdLineLineCross3d(const tagRPT3 line1[2], const tagRPT3 line2[2], tagRPT3* out);
+class B_CFormString;
+// The length label of a long flexible duct's preview: the length ("%.0fL", whole units) written
+// above and left of the cursor at (x, y) in the host's string attribute 3, in the standard
+// attribute of drawing zid.
+void acmdBsubsetLengthLabel(B_CFormString* label, int16_t zid, double x, double y, double length);
+// The check of a long flexible duct over its path after pick `pickAt` was given: 0xC300001 when
+// the path is no longer than the length on the bar (and for any other member); otherwise the
+// pick goes back with the corner picks it made, the path goes on at the level of its last point
+// (into the level table from that point's pick on, and onto the bar) and 0x8300000.
+int32_t acmdBsubsetFlexLength(ACC_CBsubset1* o, int pickAt);
+// Clears the path's work record: its connections, corners and views (a new path starts).
+void acmdBsubsetWorkInit();
 
 struct BGB_CSheet;
 // Picks in a section view cut from a plan that is open place the member in that plan: the plan's

@@ -15,6 +15,7 @@
 #include "framekit.h"
 #include "geomkit.h"
 #include "propkit.h"
+#include "zlm_nearline.h"
 #include "ventui.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\Acmdb_s2");
@@ -34,7 +35,6 @@ V sub(const V& a, const V& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 V add(const V& a, const V& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 V mul(const V& a, double k) { return {a.x * k, a.y * k, a.z * k}; }
 double dot(const V& a, const V& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-V cross(const V& a, const V& b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 double len(const V& a) { return std::sqrt(dot(a, a)); }
 
 V foot(const V& p, const V& a, const V& b) {
@@ -101,14 +101,17 @@ int acmdBsubsetSectToPlanPt(int16_t zid, const tagRPT& pick, tagRPT3* out) {
   return 1;
 }
 
+int acmdLineLineCross3d(const tagRPT3 line1[2], const tagRPT3 line2[2], tagRPT3* out) {
+  tagRVCT3 a, b;
+  a.Set(line1[0], line1[1]);
+  b.Set(line2[0], line2[1]);
+  return zlmGeom3dXptLineLine(&a, &b, out) == 1 ? 1 : 0;
+}
+
 int acmdBsubsetSegCorner(const tagRPT3 seg1[2], const tagRPT3 seg2[2], tagRPT3* p1, tagRPT3* p2) {
   const V d1 = sub(seg1[1], seg1[0]), d2 = sub(seg2[1], seg2[0]);
-  const double l1 = len(d1), l2 = len(d2);
-  if (l1 < LFIG_TOL_LEN || l2 < LFIG_TOL_LEN) return 0;
-  const V n = cross(d1, d2);
-  const V w = sub(seg2[0], seg1[0]);
-  const bool parallel = len(n) < 1e-9 * l1 * l2;
-  if (parallel) {
+  if (len(d1) < LFIG_TOL_LEN || len(d2) < LFIG_TOL_LEN) return 0;
+  if (zlmGeom3dChkVect(&d1, &d2) & 0x100000) {
     // The same line: no corner. Parallel lines: one corner on each, across from the middle of
     // the two second points.
     if (len(sub(foot(seg2[0], seg1[0], seg1[1]), seg2[0])) < LFIG_TOL_LEN) return 1;
@@ -118,13 +121,12 @@ int acmdBsubsetSegCorner(const tagRPT3 seg1[2], const tagRPT3 seg2[2], tagRPT3* 
     return 5;
   }
   // Lines in one plane cross at one point; skew lines get the nearest points of the two.
-  const double t = dot(cross(w, d2), n) / dot(n, n);
-  const double u = dot(cross(w, d1), n) / dot(n, n);
-  const V a = add(seg1[0], mul(d1, t)), b = add(seg2[0], mul(d2, u));
-  if (len(sub(a, b)) < LFIG_TOL_LEN) {
-    *p1 = a;
-    return 3;
-  }
+  if (acmdLineLineCross3d(seg1, seg2, p1)) return 3;
+  tagRVCT3 l1, l2;
+  l1.Set(seg1[0], seg1[1]);
+  l2.Set(seg2[0], seg2[1]);
+  V a, b;
+  if (zlmGeom3dNearLineLine(&l1, &l2, &a, &b) != 0) return 0;
   *p1 = a;
   *p2 = b;
   // The projections of the second points onto the other line, when they lie closer together.
@@ -136,7 +138,21 @@ int acmdBsubsetSegCorner(const tagRPT3 seg1[2], const tagRPT3 seg2[2], tagRPT3* 
   return 4;
 }
 
-void acmdBsubsetPathReset() { s_path = PathState{}; }
+void acmdBsubsetWorkInit() { s_path = PathState{}; }
+
+int32_t acmdBsubsetFlexLength(ACC_CBsubset1* o, int pickAt) {
+  if (!o->IsLongFlex() || !tooLong(o)) return BCD_TAKE_NEXT;
+  o->ForgetPicksFrom(pickAt);
+  s_path.corners = 0;
+  if (pickAt > 1) s_path.endSnapped = false;
+  const int n = int(o->Points().size());
+  if (n >= 1) {
+    const double level = o->Points().back().z;
+    accFillHeights(AGB_sCSys.block.fl, level, n - 1);
+    o->SetHeight(level);
+  }
+  return BCD_ASK_AGAIN;
+}
 
 int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pickZid) {
   uint32_t ev = BGB_sParmData.eventWord;
@@ -150,7 +166,7 @@ int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pi
     for (int k = 0; k < s_path.corners; ++k) o->BackPick();
     s_path.corners = 0;
     if (o->BackPick() == 1) {
-      acmdBsubsetPathReset();
+      acmdBsubsetWorkInit();
       return 0x42000001;
     }
     s_path.endSnapped = false;
@@ -168,6 +184,7 @@ int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pi
   if (ev & 0x400) {
     // A path of two points at least; a long flexible duct no longer than its length.
     if (o->PickCount() < 3) return BCD_ASK_AGAIN;
+    // (a path that is already too long is not made: nothing of it goes back)
     if (o->IsLongFlex() && tooLong(o)) return BCD_ASK_AGAIN;
     return bcdMove(1);
   }
@@ -176,7 +193,7 @@ int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pi
   const tagBGB_Danmen* section = planSection(zid);
   if (first) {
     // A path picked in a section lies in the plan the section was cut from.
-    o->SetSheet(section ? planSheet(section, zid) : sheetOf(zid));
+    acsbSetSheet(o, section ? planSheet(section, zid) : sheetOf(zid));
     *pickZid = zid;
     s_path = PathState{};
   } else if (zid != *pickZid && !overPlanOf(*pickZid, zid)) {
@@ -233,7 +250,7 @@ int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pi
   else s_path.endSnapped = snap;
   const std::vector<tagRPT3> before = o->Points();
   const int pickAt = o->PickCount();
-  o->SetPickPoint(p);
+  acsbSetPickPoint(o, p);
   bdragErase();
   s_path.corners = 0;
   if (snap && !first && !before.empty()) {
@@ -275,15 +292,7 @@ int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pi
       if (o->InsertCornerBeforeLast(c) == 1) return BCD_TAKE_NEXT;
     }
   }
-  if (o->IsLongFlex() && tooLong(o)) {
-    // A long flexible duct that the point would make longer than its length: the point goes
-    // again with its corners, and the input repeats at the height of the path's last point.
-    o->ForgetPicksFrom(pickAt);
-    s_path.corners = 0;
-    if (!first) s_path.endSnapped = false;
-    if (!o->Points().empty()) o->SetHeight(o->Points().back().z);
-    return BCD_ASK_AGAIN;
-  }
+  if (acmdBsubsetFlexLength(o, pickAt) == BCD_ASK_AGAIN) return BCD_ASK_AGAIN;
   return o->NextPick() == 1 ? BCD_TAKE_NEXT : BCD_TAKE_STAY;
 }
 
@@ -351,14 +360,21 @@ int acmdBsubsetPathDrag(ACC_CBsubset1* o, int16_t zid, int16_t pickZid) {
     return 0;
   }
   // A long flexible duct shows the length its path would have, beside the cursor.
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%.0fL", length);
-  B_CFormString label(buf);
-  label.str = BGB_sCSys.word.GetStringAttr(3);
-  label.str.x = cursor.x - 50;
-  label.str.y = cursor.y + 50;
-  label.str.angle = 0;
-  label.str.flags = (label.str.flags & ~0xC0000u) | 0x30000u;
+  B_CFormString label;
+  acmdBsubsetLengthLabel(&label, zid, cursor.x, cursor.y, length);
   brubberDrawText(zid, &list, &label, 1);
   return 0;
+}
+
+void acmdBsubsetLengthLabel(B_CFormString* label, int16_t zid, double x, double y, double length) {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%.0fL", length);
+  *label = B_CFormString(buf);
+  label->attr.SetCurrent(bgbZidToPtr(zid), 1);
+  tagB_STRING* bs = label->BS();
+  *bs = BGB_sCSys.word.GetStringAttr(3);
+  bs->x = x - 50;
+  bs->y = y + 50;
+  bs->angle = 0;
+  bs->flags = (bs->flags & ~0xC0000u) | 0x30000u;
 }

@@ -8,6 +8,7 @@
 #include "ACC_MainDataGuard.h"
 #include "ACD_SBDR.h"
 #include "ACMDSBST.h"
+#include "zlm_chkpos.h"
 #include "figplace.h"
 #include "forms.h"
 #include "framekit.h"
@@ -675,8 +676,8 @@ int acmdSubsetBuildSnapLists(B_FigNode* part, std::vector<tagRPT>* ports, std::v
     const tagRPT pts[4] = {{0, area.y2}, {mirrored ? area.x2 : area.x1, 0}, {0, area.y1},
                            {mirrored ? area.x1 : area.x2, 0}};
     for (const tagRPT& p : pts)
-      if (outline->empty() || !samePoint(outline->back(), p, 1.0)) outline->push_back(p);
-    if (outline->size() > 1 && samePoint(outline->back(), outline->front(), 1.0)) outline->pop_back();
+      if (outline->empty() || !zlmchkposPtPt(&outline->back(), &p, 0, 1)) outline->push_back(p);
+    if (outline->size() > 1 && zlmchkposPtPt(&outline->back(), &outline->front(), 0, 1)) outline->pop_back();
   }
   return 1;
 }
@@ -770,11 +771,20 @@ int acmdSubsetAnglePickFilter(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (!bcompDispositionInfo(pts, &info)) return BCD_CB_REFUSE;
   st.defaultAngle = info.normal == 1 ? info.angle : lfigNormlzAng(info.angle + 180.0);
   acmdSubsetHighlightOff(true);
-  st.highlight = pick->node;
-  st.highlightZid = pick->zid;
-  st.highlightState = 1;
-  bdspVivid(pick->node, 0x10001, 0);
+  acmdSubsetHighlightSet(pick, 1);
   return BCD_CB_ACCEPT;
+}
+
+void acmdSubsetHighlightSet(const tagBCD_PickRec* pick, int state) {
+  tagACD_SubsetPlaceState& st = S();
+  if (pick) {
+    st.highlight = pick->node;
+    st.highlightZid = pick->zid;
+    st.highlightState = state;
+  }
+  // (the figure highlighted again, as recorded, when no new pick is given)
+  if (st.highlightState == 1 && st.highlight && bclbZidExistChk(st.highlightZid) && bfigIsAlive(st.highlight))
+    bdspVivid(st.highlight, 0x10001, 0);
 }
 
 void acmdSubsetHighlightOff(bool forget) {

@@ -13,11 +13,18 @@
 // Cancel in that message takes the change back (step 504: the whole change; step 505: the
 // deletion).
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "ACC_FigNode.h"
+#include "bclb_tempfig.h"
+#include "bdsptemptext.h"
+#include "bgn_scalehold.h"
+#include "figplace.h"
+#include "geomkit.h"
 #include "ACC_RMov.h"
 #include "ACC_MainDataGuard.h"
 #include "ACD_CompAttr.h"
@@ -27,6 +34,7 @@
 #include "AcmdRouteShared.h"
 #include "codekit.h"
 #include "figplace.h"
+#include "geomkit.h"
 #include "framekit.h"
 #include "member_msgs.h"
 #include "partengine.h"
@@ -55,23 +63,19 @@ struct StepDefs {
 };
 StepDefs s_defs;
 
-// The bar (kept across runs, with its place) and the component being changed.
+// The bar (kept across runs, with its place), the component being changed and the outline shown
+// of it (the figure and its two size labels).
 struct DrawState {
   ACD_CCompDraw* bar = nullptr;
   RECT barRect{0, 0, 0, 0};
   B_FigNode* comp = nullptr;
+  BDP_HTEMP outline = 0;
+  BDP_HTEMP labels = 0;
 };
 DrawState s_state;
 
 bool isComponent(B_FigNode* n) {
   return n && bfigIsAlive(n) == 1 && (bfigHandleID(n) == 0x50120 || bfigHandleID(n) == 0x60120);
-}
-
-int selCondVoid(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  BGB_sCSel.OverLapDefSelCnd();
-  BGB_sCSel.InitSelCnd();
-  if (rec && rec->inputItems) rec->inputItems[0].words[1] = 0;
-  return 0;
 }
 
 int pickFilter(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
@@ -85,7 +89,7 @@ int pickFilter(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 tagBCD_WIZD_Save bind() {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_subset, sizeof(tagBCD_WIZD_Save), {},
-                      {{.kind = 4, .guidance = 0x4225, .pick = {}, .selMode = 1, .selCond = &selCondVoid,
+                      {{.kind = 4, .guidance = 0x4225, .pick = {}, .selMode = 1, .selCond = &acmdSbsSelCondVoid,
                         .pickFilter = &pickFilter},
                        {.kind = 1, .promptWord = 1, .guidance = 0x4226, .pick = {}}},
                       s_defs.prompts, s_defs.picks, s_defs.inputs, s_defs.work, s_defs.sel, s_defs.items);
@@ -116,7 +120,9 @@ std::vector<B_FigNode*> joinedRun(B_FigNode* comp) {
     if (e.joinedId <= 0) continue;
     B_FigNode* n = bfigNode(zum, uint32_t(e.joinedId));
     if (!n || bfigIsAlive(n) != 1 || bobjSend(n, ZFG_MSG_IS_STRAIGHT2, nullptr) == 1) continue;
-    if (bfigGetNodeSheet(n) != sheet) continue;
+    // (a member on a sheet that is not shown, or on another sheet, keeps its joint)
+    BGB_CSheet* own = bfigGetNodeSheet(n);
+    if (!own || !own->dispEnabled || own != sheet) continue;
     if ((isStraight(n) || isElbow(n)) && std::find(out.begin(), out.end(), n) == out.end()) out.push_back(n);
   }
   return out;
@@ -130,22 +136,43 @@ std::vector<int16_t> joinedPorts(B_FigNode* comp) {
   return out;
 }
 
-// The outline of the component's plan box (the corners after its placement points).
-void showOutline(B_FigNode* comp) {
-  bdragErase();
-  B_CFormVctPt form;
-  if (!bobjGetForm(comp, &form) || form.GetNum() < 7) return;
-  B_CFormVctPt box;
-  box.SetDefault(56);
-  for (uint32_t k = 3; k < 7; ++k) box.Add(form.GetPt(k));
-  box.Add(form.GetPt(3));
+void deleteOutline() {
+  bclbDspTempDel(&s_state.outline);
+  bclbDspTempDel(&s_state.labels);
+  s_state.outline = s_state.labels = 0;
+}
+
+// The outline of a component (or of a scaled copy of it) shown in the lock colour of the
+// previews.
+void showOutlineOf(B_FigNode* comp) {
+  deleteOutline();
   B_CListForm list;
-  list.Entry(box);
-  brubberDraw(BGB_sCSys.curZid, &list, 0, 0);
+  B_CFormString labels[2];
+  if (!acmdSbsCompOutline(bfigGetNodeSheet(comp), comp, &list, labels)) return;
+  BDP_CTempInf info;
+  info.SetLockColor(0x7F100012);
+  s_state.outline = bclbDspTempFig(BGB_sCSys.curZid, &info, &list, nullptr);
+  int n = 0;
+  while (n < 2 && !labels[n].text.empty()) ++n;
+  if (n) s_state.labels = bdspTempText(BGB_sCSys.curZid, &info, labels, n);
+}
+
+// The outline of the component as the bar's values would make it: a copy scaled to them (its
+// level left alone), outlined and deleted again. False when no copy can be made.
+bool showScaledOutline(B_FigNode* comp, ACD_CCompDraw* bar) {
+  ACC_CMainDataGuard guard(0, 1);
+  BGN_CScaleHold hold(BGB_sCSys.curZid, 255, 0);
+  const BGN_CopyRec stay;
+  B_FigNode* copy = hold.Copy(comp, &stay);
+  if (!copy) return false;
+  bar->ApplyPartSize(copy, nullptr, false);
+  showOutlineOf(copy);
+  bobjDelete(copy, 0);
+  return true;
 }
 
 void closeBar() {
-  bdragErase();
+  deleteOutline();
   if (s_state.bar && s_state.bar->HasWindow()) s_state.bar->DestroyWindow();
 }
 
@@ -155,7 +182,7 @@ int32_t pick(tagBCD_WIZD_Save* rec) {
   if (!isComponent(comp)) return BCD_ASK_AGAIN;
   s_state.comp = comp;
   ACC_CMainDataGuard guard(0, 1);
-  showOutline(comp);
+  showOutlineOf(comp);
   if (!s_state.bar) s_state.bar = new ACD_CCompDraw();
   ACD_CCompDraw* bar = s_state.bar;
   bar->SetRectPtr(&s_state.barRect);
@@ -230,8 +257,12 @@ int32_t phaseWork(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
       }
       if (rec->curInput == 0) return pick(rec);
       // The bar's values taken: Enter applies them.
-      if (!isComponent(s_state.comp) || (ev & 0x200)) return BCD_ASK_AGAIN;
-      showOutline(s_state.comp);
+      if (!isComponent(s_state.comp) || !s_state.bar || (ev & 0x200)) return BCD_ASK_AGAIN;
+      s_state.bar->ReadSizeEdits();
+      if (!showScaledOutline(s_state.comp, s_state.bar)) {
+        bgbMsgNotify(63, 0, 0);
+        return BCD_ASK_AGAIN;
+      }
       return BCD_TAKE_NEXT;
     case BCD_PHASE_EXEC: return apply();
     case BCD_PHASE_END:
@@ -247,6 +278,73 @@ int32_t phaseWork(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
 }
 
 }  // namespace
+
+int acmdSbsCompOutline(BGB_CSheet*, B_FigNode* comp, B_CListForm* out, B_CFormString labels[2]) {
+  if (!comp || !out || bobjSend(comp, ZCO_MSG_SIZE_FIXED, nullptr) == ZCO_SIZE_FIXED) return 0;
+  B_CFormVctPt form;
+  if (!bobjGetForm(comp, &form) || form.GetNum() < 3) return 0;
+  const tagRPT3 base = form.GetPt(0);
+  const tagRPT frame[3] = {{base.x, base.y}, {form.GetPt(1).x, form.GetPt(1).y}, {form.GetPt(2).x, form.GetPt(2).y}};
+  tagBCO_DisposInfo place;
+  if (!bcompDispositionInfo(frame, &place)) return 0;
+  const ZCO_CCompArea area(comp, nullptr);
+  if (!area.IsValid()) return 0;
+  // The plan box about the base point, turned (and mirrored) as the component is placed.
+  const double rad = place.angle * std::numbers::pi / 180;
+  const tagRPT ux{std::cos(rad), std::sin(rad)};
+  const tagRPT uy = place.normal ? tagRPT{-ux.y, ux.x} : tagRPT{ux.y, -ux.x};
+  auto at = [&](double x, double y) {
+    return tagRPT3{place.origin.x + x * ux.x + y * uy.x, place.origin.y + x * ux.y + y * uy.y, base.z};
+  };
+  const tagRPT3 c[4] = {at(area.x1, area.y1), at(area.x2, area.y1), at(area.x2, area.y2), at(area.x1, area.y2)};
+  B_CFormVctPt box;
+  box.SetCurrent(56, bfigGetNodeZum(comp), 1);
+  for (const tagRPT3& p : c) box.Add(p);
+  box.Add(c[0]);
+  out->Entry(box);
+  if (!labels) return 1;
+  // The labels name the sizes along the two sides: by the second character of the part code.
+  char code[32] = {0};
+  zcompGetCode(comp, code, sizeof code);
+  const char* names[2] = {"", ""};
+  switch (code[0] ? code[1] : 0) {
+    case '0': case '5': names[0] = "Ｌ", names[1] = "Ｗ"; break;
+    case '1': case '2': names[0] = "Ｌ", names[1] = "Ｈ"; break;
+    case '3': case '4': names[0] = "Ｗ", names[1] = "Ｈ"; break;
+    default: return 1;
+  }
+  // Of each pair of opposite sides the one that faces down the drawing (of the sides along the
+  // component's x axis; the right one where they stand upright) and the one that faces right (of
+  // those along its y axis; the lower one where they lie flat), as the plan angle turns them: the
+  // labels stand where the box is read from.
+  auto mid = [](const tagRPT3& p, const tagRPT3& q) { return tagRPT{(p.x + q.x) / 2, (p.y + q.y) / 2}; };
+  auto lower = [](const tagRPT& p, const tagRPT& q) {
+    const int cy = lfigCmpr1D(p.y, q.y);
+    return cy != 0 ? cy < 0 : lfigCmpr1D(p.x, q.x) > 0;
+  };
+  auto righter = [](const tagRPT& p, const tagRPT& q) {
+    const int cx = lfigCmpr1D(p.x, q.x);
+    return cx != 0 ? cx > 0 : lfigCmpr1D(p.y, q.y) < 0;
+  };
+  const bool xLow = lower(mid(c[0], c[1]), mid(c[3], c[2]));
+  const bool yRight = righter(mid(c[1], c[2]), mid(c[0], c[3]));
+  const tagRPT3 sides[2][2] = {{xLow ? c[0] : c[3], xLow ? c[1] : c[2]}, {yRight ? c[1] : c[0], yRight ? c[2] : c[3]}};
+  for (int k = 0; k < 2; ++k) {
+    B_CFormString& t = labels[k];
+    t = B_CFormString(names[k]);
+    t.attr.SetCurrent(bfigGetNodeZum(comp), 1);
+    tagB_STRING* bs = t.BS();
+    *bs = BGB_sCSys.word.GetStringAttr(3);
+    bs->x = (sides[k][0].x + sides[k][1].x) / 2;
+    bs->y = (sides[k][0].y + sides[k][1].y) / 2;
+    double a = std::atan2(sides[k][1].y - sides[k][0].y, sides[k][1].x - sides[k][0].x) * 180 / std::numbers::pi;
+    // (turned to read from below or from the right)
+    while (a > 90) a -= 180;
+    while (a <= -90) a += 180;
+    bs->angle = a;
+  }
+  return 1;
+}
 
 int acmdSbsStepCompDraw(tagBCD_IF_Item* item) {
   return acmdSbsRunWizardStep(item, &s_rec, phaseWork);
@@ -275,9 +373,9 @@ bool isAirComponent(B_FigNode* n) { return n && bfigIsAlive(n) == 1 && bfigHandl
 
 tagBCD_WIZD_Save bindAttr() {
   tagBCD_WIZD_Save w{};
-  acmdBuildStepRecord(w, acmdSteps_subset, sizeof(tagBCD_WIZD_Save), {},
+  acmdBuildStepRecord(w, acmdSteps_subset, sizeof(tagBCD_WIZD_Save), {.selMode = 1, .selEnd = &acmdSelEndCheckAny},
                       {{.kind = 4, .guidance = 1086, .pick = {}, .selMode = 1,
-                        .selCond = &acmdSbsAirPartPickCond, .pickFilter = &acmdSbsAirPartPickFilter},
+                        .selCond = &acmdSbsSelCondReplace, .pickFilter = &acmdSbsAirPartPickFilter},
                        {.kind = 4, .guidance = 0x4228, .pick = {}, .selMode = 1,
                          .selCond = &acmdSbsAirPartPickCond, .pickFilter = &acmdSbsAirPartPickFilter}},
                       s_attrDefs.prompts, s_attrDefs.picks, s_attrDefs.inputs, s_attrDefs.work, s_attrDefs.sel,

@@ -4,13 +4,19 @@
 // made is told and nothing changes.
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "ACC_MainDataGuard.h"
 #include "ACMDSBST.h"
 #include "ACMDSRCH.h"
 #include "AcmdRouteShared.h"
+#include "bclb_selarea.h"
+#include "bdspsheet.h"
+#include "bform.h"
 #include "bsel.h"
+#include "bsel_enum.h"
+#include "bsel_reorg.h"
 #include "codekit.h"
 #include "figstore.h"
 #include "framekit.h"
@@ -51,9 +57,7 @@ int acmdSbsIsPlainFigure(B_FigNode* node, void*) {
   return holdsParts(node, 0) ? 0 : 1;
 }
 
-namespace {
-
-int selCondPlain(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+int acmdSbsSelCondPlain(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (rec && rec->resetFlag) {
     BGB_sCSel.OverLapDefSelCnd();
     BGB_sCSel.SetSelCheckFunc(1, &acmdSbsIsPlainFigure, 1);
@@ -61,49 +65,61 @@ int selCondPlain(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return 0;
 }
 
+int acmdSbsSelEndPlain(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
+  std::unique_ptr<BSL_CSelEnum> sel = bselCreateEnum();
+  if (!zum || sel->Begin(0, 1, nullptr) != 0) {
+    ACMD_ERR(__LINE__);
+    return -1;
+  }
+  std::vector<B_FigNode*> elsewhere;
+  int remain = 0;
+  for (B_FigNode* f = sel->Top(); f; sel->Next(1), f = sel->Top()) {
+    if (bfigGetNodeSheet(f) != zum->firstSheet) elsewhere.push_back(f);
+    else ++remain;
+  }
+  for (B_FigNode* f : elsewhere) bselExecSelFree(0, f);
+  return remain ? 0 : BCD_ASK_AGAIN;
+}
+
+tagRPT acmdSbsSelAreaCentre() {
+  const double angle = BGB_sCSys.GetCoordAngle();
+  if (angle != 0) BGB_sCSys.SetCoordAngle(0);
+  B_CEntRegion area;
+  tagRAREA box;
+  const bool got = bclbGetSelArea(BGB_sCSys.curZid, &area, false) != 0 && area.GetArea(&box);
+  if (angle != 0) BGB_sCSys.SetCoordAngle(angle);
+  if (!got) return tagRPT{0, 0};
+  return tagRPT{(box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2};
+}
+
+namespace {
+
+// The component's base point, taken when the selection is ended.
+tagRPT s_base{0, 0};
+
 tagBCD_WIZD_Save bind() {
   tagBCD_WIZD_Save w{};
-  acmdBuildStepRecord(w, acmdSteps_subset, sizeof(tagBCD_WIZD_Save), {.selMode = 1},
-                      {{.kind = 4, .guidance = 0x4229, .pick = {}, .selMode = 1, .selCond = &selCondPlain}},
+  acmdBuildStepRecord(w, acmdSteps_subset, sizeof(tagBCD_WIZD_Save), {.selMode = 1, .selEnd = &acmdSbsSelEndPlain},
+                      {{.kind = 4, .guidance = 0x4229, .pick = {}, .selMode = 1, .selCond = &acmdSbsSelCondPlain}},
                       s_defs.prompts, s_defs.picks, s_defs.inputs, s_defs.work, s_defs.sel, s_defs.items);
   return w;
 }
 tagBCD_WIZD_Save s_rec = bind();
 
-// The selected figures, each once.
-bool selection(std::vector<B_FigNode*>* out) {
-  void* h = nullptr;
-  if (bselGetSelFigInit(&h, bclbGetZid(), 1, nullptr) != 0) return false;
-  for (B_FigNode* f = nullptr; bselGetSelFigInf(h, 1, &f, nullptr) == 0;)
-    if (std::find(out->begin(), out->end(), f) == out->end()) out->push_back(f);
-  return bselGetSelFigEnd(h) == 0;
-}
-
-// The centre of the plan area the figures take (in drawing axes, whatever the coordinate angle).
-tagRPT areaCentre(const std::vector<B_FigNode*>& figs) {
-  tagRAREA all;
-  bool any = false;
-  for (B_FigNode* f : figs) {
-    tagRAREA a;
-    if (!bfigGetNodeArea(f, &a)) continue;
-    if (!any) all = a;
-    all.x1 = std::min(all.x1, a.x1), all.y1 = std::min(all.y1, a.y1);
-    all.x2 = std::max(all.x2, a.x2), all.y2 = std::max(all.y2, a.y2);
-    any = true;
-  }
-  return any ? tagRPT{(all.x1 + all.x2) / 2, (all.y1 + all.y2) / 2} : tagRPT{0, 0};
-}
-
 int32_t make() {
+  // The selection in picking order; the component goes onto the sheet of the first figure.
   std::vector<B_FigNode*> figs;
-  if (!selection(&figs) || figs.empty()) {
-    bselExecSelFreeAll();
-    return 0x2000022;
+  std::unique_ptr<BSL_CSelEnum> sel = bselCreateEnum();
+  if (sel->Begin(0, 1, nullptr) == 0) {
+    for (B_FigNode* f = sel->Top(); f; sel->Next(1), f = sel->Top())
+      if (std::find(figs.begin(), figs.end(), f) == figs.end()) figs.push_back(f);
   }
   bselExecSelFreeAll();
+  if (figs.empty()) return 0x2000022;
   ZCO_MakeCompRec rec;
   rec.figures = figs;
-  rec.base = areaCentre(figs);
+  rec.base = s_base;
   BGB_CSheet* sheet = bfigGetNodeSheet(figs.front());
   BFGUR_CMark mark;
   mark.Now(0);
@@ -118,7 +134,7 @@ int32_t make() {
     if (bmsgSet(0x500400FF, 4, nullptr, 0)) bmsgDispMsgBox(0);
     return 0x2000022;
   }
-  bwndRedrawCmd(BGB_sCSys.curZid);
+  bdspSheet(sheet, 1);
   return 0x2000022;
 }
 
@@ -138,10 +154,18 @@ int acmdSbsStepMakeComp(tagBCD_IF_Item* item) {
         bselExecSelFreeAll();
         answer = 0x2000001;
       } else {
-        answer = (ev & 0x400) ? make() : BCD_TAKE_STAY;
+        if (ev & 0x400) {
+          s_base = acmdSbsSelAreaCentre();
+          answer = make();
+        } else {
+          answer = BCD_TAKE_STAY;
+        }
       }
       break;
-    case BCD_PHASE_EXEC: answer = make(); break;
+    case BCD_PHASE_EXEC:
+      s_base = acmdSbsSelAreaCentre();
+      answer = make();
+      break;
     case BCD_PHASE_END:
       BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
       bselExecSelFreeAll();

@@ -99,9 +99,9 @@ tagBCD_WIZD_Save bindLayerStep() {
   acmdBuildStepRecord(w, acmdSteps_subset, sizeof(tagBCD_WIZD_Save), {},
                       {{.kind = 1, .promptWord = 1, .pick = {}},
                        {.kind = 4, .guidance = 1086, .pick = {}, .selMode = 1,
-                         .selCond = &acmdSbsAirPartPickCond, .pickFilter = &acmdSbsAirPartPickFilter},
+                         .selCond = &acmdSbsSelCondComp, .pickFilter = &acmdSbsAirPartPickFilter},
                        {.kind = 4, .guidance = 0x4228, .pick = {}, .selMode = 1,
-                         .selCond = &acmdSbsAirPartPickCond, .pickFilter = &acmdSbsAirPartPickFilter}},
+                         .selCond = &acmdSbsSelCondComp, .pickFilter = &acmdSbsAirPartPickFilter}},
                       s_layerDefs.prompts, s_layerDefs.picks, s_layerDefs.inputs, s_layerDefs.work, s_layerDefs.sel,
                        s_layerDefs.items);
   return w;
@@ -109,16 +109,14 @@ tagBCD_WIZD_Save bindLayerStep() {
 tagBCD_WIZD_Save s_layerRec = bindLayerStep();
 
 void addPicked(B_FigNode* n) {
-  if (acmdSbsIsAirPart(n) && std::find(s_picked.begin(), s_picked.end(), n) == s_picked.end()) s_picked.push_back(n);
+  if (acmdSbsIsComponent(n, nullptr) && std::find(s_picked.begin(), s_picked.end(), n) == s_picked.end()) s_picked.push_back(n);
 }
 
-// The components selected before the step join the picked ones; false when the selection
-// cannot be read (it is freed then).
-bool takeSelection() {
-  void* h = nullptr;
-  if (bselGetSelFigInit(&h, 0, 1, nullptr) != 0) return false;
-  for (B_FigNode* f = nullptr; bselGetSelFigInf(h, 1, &f, nullptr) == 0;) addPicked(f);
-  return bselGetSelFigEnd(h) == 0;
+// The components selected before the step join the picked ones.
+void takeSelection() {
+  B_CAEAR<B_FigNode*> sel;
+  if (!acmdSbsCollectSelection(&sel)) return;
+  for (uint32_t i = 0; i < sel.GetSize(); ++i) addPicked(*sel.GetAt(i));
 }
 
 // The sheet over the picked components (showing the source's values when one is given): 1 on
@@ -145,11 +143,7 @@ int32_t layerPhase(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
         return 0x2000001;
       }
       if (rec->curInput == 0) {
-        if (!takeSelection()) {
-          ACMD_ERR(__LINE__);
-          bselExecSelFreeAll();
-          return 0x2000001;
-        }
+        takeSelection();
         bselExecSelFreeAll();
         if (s_picked.empty()) return BCD_TAKE_NEXT;
         // Components selected before: the sheet opens at once.

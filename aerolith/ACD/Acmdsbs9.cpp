@@ -24,6 +24,7 @@
 #include "figplace.h"
 #include "framekit.h"
 #include "geomkit.h"
+#include "zfg_reibai.h"
 #include "member_msgs.h"
 #include "partengine.h"
 #include "propkit.h"
@@ -61,7 +62,7 @@ tagBCD_WIZD_Save bind() {
   acmdBuildStepRecord(w, acmdSteps_subset, sizeof(tagBCD_WIZD_Save), {},
                       {{.kind = 1, .promptWord = 1, .pick = {}},
                        {.kind = 4, .guidance = 1086, .pick = {}, .selMode = 1,
-                         .selCond = &acmdSbsAirPartPickCond, .pickFilter = &acmdSbsAirPartPickFilter}},
+                         .selCond = &acmdSbsSelCondReplace, .pickFilter = &acmdSbsAirPartPickFilter}},
                       s_defs.prompts, s_defs.picks, s_defs.inputs, s_defs.work, s_defs.sel, s_defs.items);
   return w;
 }
@@ -176,6 +177,31 @@ void keepRun(B_FigNode* part, const std::vector<RunNeighbour>& run) {
   }
 }
 
+}  // namespace
+
+void acmdSbsCollectConnects(B_FigNode* node, std::vector<tagACD_Sbs9DelCnctInfo>* list) {
+  if (!node || !list || bfigIsAlive(node) != 1) return;
+  const bool member = (node->kind & 0xFFFF) == FIG_KIND_MEMBER;
+  if (!member && bfigHandleID(node) != 0x50120) return;
+  BGB_CZum* zum = bfigGetNodeZum(node);
+  for (const ZFG_PortEntry& e : accPortList(node)) {
+    B_FigNode* n = e.joinedId > 0 ? bfigNode(zum, uint32_t(e.joinedId)) : nullptr;
+    if (!n || bfigIsAlive(n) != 1) continue;
+    tagACD_Sbs9DelCnctInfo note{n, -1};
+    if ((n->kind & 0xFFFF) == FIG_KIND_MEMBER) {
+      note.number = e.joinedCtr;
+    } else if (member && bfigHandleID(n) == 0x50120) {
+      // A component joined to a member: its tap that leads back to the member.
+      const Z_CComp comp(n);
+      const int tap = comp.GetConnectTapFromHisNode(node);
+      note.number = int16_t(tap >= 0 ? comp.GetTapNodeNO(tap) : -1);
+    }
+    list->push_back(note);
+  }
+}
+
+namespace {
+
 // Trap parts: a part whose code has "M00" as its third to fifth characters may hang on trap
 // members (member kind code 24306) with another part at their far end. A trap part of the
 // pattern code is not replaced while such a member leads to an "M00" part that is not one; a part
@@ -237,6 +263,10 @@ B_FigNode* replaceOne(B_FigNode* old) {
   std::vector<RunNeighbour> run;
   std::vector<B_FigNode*> others;
   collectNeighbours(old, &run, &others);
+  // The joints of the old part, noted before it goes: each neighbour is joined again at its own
+  // connection.
+  std::vector<tagACD_Sbs9DelCnctInfo> joints;
+  acmdSbsCollectConnects(old, &joints);
   // The new part is drawn at the old part's level, so that its ports come where the old ones
   // were joined.
   if (B_FigNode* tpl = s_state.display->GetPartNode()) {
@@ -296,8 +326,12 @@ B_FigNode* replaceOne(B_FigNode* old) {
   // Every other neighbour meets the new part where it meets it.
   const int32_t saved = ZGB_sCSys.statusWord;
   ZGB_sCSys.statusWord = ZGB_SYS_TYPE_REJOIN;
-  for (B_FigNode* n : others)
-    if (bfigIsAlive(n) == 1) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+  for (const tagACD_Sbs9DelCnctInfo& j : joints) {
+    if (bfigIsAlive(j.node) != 1 || j.number < 0) continue;
+    if (std::find(others.begin(), others.end(), j.node) == others.end()) continue;   // (the run is kept above)
+    const std::vector<uint16_t> at{uint16_t(j.number)};
+    zfigSetBziSetugoInfo(j.node, 0, 0, nullptr, &at);
+  }
   ZGB_sCSys.statusWord = saved;
   zfigSetBziSetugoInfo(part, 0, 0, nullptr, nullptr);
   if (haveLayers) bobjSend(part, ZCO_MSG_LAYER_ATTR_SET, &layers);

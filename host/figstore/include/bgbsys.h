@@ -136,6 +136,9 @@ class BGB_CSys {
   // angles the other way round (clockwise); 0, the default, counter-clockwise.
   int32_t angleConvention = 0;
   double GetCoordAngle() const { return coordAngleOn ? coordAngle : 0.0; }
+  // Sets the angle of the coordinate system (the setting itself stays as it is): a step that must
+  // read in the drawing's own axes sets 0 for the call and puts the angle back.
+  void SetCoordAngle(double angle) { coordAngle = angle; }
   int IsCivilEnable() const { return civilOn; }
   BGB_LastPick lastPick;
   // The user-interface mode word (bguiChg), and the current paper code and scale denominator

@@ -68,6 +68,12 @@ class Z_CComp {
   tagRPT3 GetTapPtS(int tap) const;
   tagRPT3 GetTapPtE(int tap) const;
   tagRPT3 GetCompRptDisPosBase3D() const;
+  // The tap of the component whose port is joined to the figure `his`: its index, -1 when no
+  // port of the component is joined to it.
+  int GetConnectTapFromHisNode(B_FigNode* his) const;
+  // The tap node number of tap `tap` (the number its port carries; the tap's index for a port
+  // that carries none), -1 for no such tap.
+  int GetTapNodeNO(int tap) const;
 
   // What the component's figure holds of its registration and placement (zco_compinfo.cpp). A part
   // placed from a parts library is registered at real size (type 1, scale 1/1, ratios 1) with one

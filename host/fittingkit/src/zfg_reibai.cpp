@@ -157,6 +157,20 @@ tagRPT3 Z_CComp::GetTapPtS(int tap) const {
   return tagRPT3{p.pos.x - p.dir.x, p.pos.y - p.dir.y, p.pos.z - p.dir.z};
 }
 
+int Z_CComp::GetConnectTapFromHisNode(B_FigNode* his) const {
+  if (!alive(m_comp) || !his || bfigGetNodeZum(his) != bfigGetNodeZum(m_comp)) return -1;
+  const std::vector<FigPort>& ports = m_comp->data->ports;
+  for (size_t i = 0; i < ports.size(); ++i)
+    if (ports[i].partner != 0 && ports[i].partner == his->id) return static_cast<int>(i);
+  return -1;
+}
+
+int Z_CComp::GetTapNodeNO(int tap) const {
+  if (tap < 0 || tap >= GetTapNum()) return -1;
+  const int16_t no = m_comp->data->ports[static_cast<size_t>(tap)].tap;
+  return no >= 0 ? no : tap;
+}
+
 tagRPT3 Z_CComp::GetCompRptDisPosBase3D() const {
   if (!alive(m_comp) || m_comp->data->points.empty()) return tagRPT3{0, 0, 0};
   return m_comp->data->points[0];

@@ -279,6 +279,8 @@ class B_CFormString {
  public:
   B_CFormString() = default;
   explicit B_CFormString(std::string t) : text(std::move(t)) {}
+  // The string record (position, angle, sizes, placement word) the text is written with.
+  tagB_STRING* BS() { return &str; }
   B_CStdAttr attr{112};
   tagB_STRING str;
   std::string text;      // CP932

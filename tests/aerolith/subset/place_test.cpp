@@ -141,6 +141,42 @@ TEST_F(SubsetPlace, AreaPreviewDrawsThePartsOutlineAtEveryPosition) {
   ASSERT_TRUE(run("key escape\n"));
 }
 
+// Distance mode of the area panel marks where the layout starts: a circle crossed through,
+// sized by the drawing's scale (1:50: radius 1.8 x 50, the cross 2.5 x 50 out each way), at the
+// first corner, at the middle of the rectangle for a centred layout; ratio mode shows none.
+TEST_F(SubsetPlace, DistanceLayoutMarksWhereItStarts) {
+  ASSERT_TRUE(run("load aerolith\ndialog 4105 set 601 AHU-02\ndialog 4105 ok\nrun subset 508\nkey enter\n"
+                  "point 1000 1000\nmove 0 0\npoint 0 0\n"));
+  auto mark = [] {
+    std::vector<std::vector<tagRPT3>> shapes;
+    for (const hs::fig::TempDisplay& d : hs::fig::tempDisplays())
+      if (d.live && d.color == 1) shapes = d.shapes;
+    return shapes;
+  };
+  EXPECT_TRUE(mark().empty());   // ratio mode
+  ASSERT_TRUE(run("window panel press 1104\n"));
+  auto expectMarkAt = [&](double cx, double cy) {
+    const std::vector<std::vector<tagRPT3>> m = mark();
+    ASSERT_EQ(m.size(), 3u);
+    for (const tagRPT3& p : m[0]) EXPECT_NEAR(std::hypot(p.x - cx, p.y - cy), 90, 1e-6);
+    ASSERT_EQ(m[1].size(), 2u);
+    EXPECT_NEAR(m[1][0].x, cx + 125, 1e-6);
+    EXPECT_NEAR(m[1][0].y, cy + 125, 1e-6);
+    EXPECT_NEAR(m[1][1].x, cx - 125, 1e-6);
+    EXPECT_NEAR(m[1][1].y, cy - 125, 1e-6);
+    ASSERT_EQ(m[2].size(), 2u);
+    EXPECT_NEAR(m[2][0].x, cx + 125, 1e-6);
+    EXPECT_NEAR(m[2][0].y, cy - 125, 1e-6);
+  };
+  expectMarkAt(1000, 1000);
+  ASSERT_TRUE(run("window panel press 1115\n"));   // centred about the rectangle
+  expectMarkAt(500, 500);
+  ASSERT_TRUE(run("window panel press 1104\n"));   // back to ratios
+  EXPECT_TRUE(mark().empty());
+  ASSERT_TRUE(run("key escape\nkey escape\n"));
+  EXPECT_TRUE(mark().empty());
+}
+
 // The part held by its port ("接続口") and put on the open end of a duct: the port meets the
 // duct's end and both are joined; on a duct of another size the port stays open. Confirming
 // without a point takes the coordinate angle.
