@@ -39,9 +39,6 @@ ACMD_SOURCE_INFO(".\\ACC_Bsubset1");
 namespace {
 
 constexpr const char* kAreaCodes[] = {"DSNTKOZIP0", "DSNTBASEO0", "DSNTMOUNT0", "DSNTMSPACE"};
-// The points a flexible duct's path holds at most: a creation record holds the path's first
-// point and nineteen more, of which the last is the orientation point after the path.
-constexpr int kLinePoints = 19;
 
 // The straights of the run the member belongs to, along its line: the member and the straights
 // joined to it end to end on the same line, and so on.
@@ -139,77 +136,9 @@ bool acmdBsubsetIsInlinePart(const tagZ_BziSrchData& d) {
          (d.flags & (BZI_FLAG_RECT | BZI_FLAG_ROUND | BZI_FLAG_PIPE));
 }
 
-ACC_CBsubset1::ACC_CBsubset1() = default;
+ACC_CBsubset1::ACC_CBsubset1() : ZFG_CBziCreateNormal(FIG_KIND_MEMBER, nullptr, &AGB_sCSys.block, nullptr) {}
 
-ACC_CBsubset1::~ACC_CBsubset1() { CloseBars(); }
-
-int acsbChoosePart(ACC_CBsubset1* o) {
-  if (!o->HasPart()) {
-    AIF_Subset_Sel dlg(CWnd::FromHandle(bwndGetMainFrame()), 0);
-    dlg.m_cKind = 'Z';
-    dlg.m_strCaption = "部材配置";
-    dlg.m_nContextId = 4194;
-    accLoadSubsetRegData(&AGB_sCSys, &dlg.m_RegData);
-    if (dlg.DoModal() != IDOK) return 0;
-    accSaveSubsetRegData(&AGB_sCSys, dlg.m_RegData);
-    const CString& code = dlg.GetPartCode();
-    Z_CBziSrch srch;
-    const bool known = code.GetLength() < int(sizeof o->m_code) && srch.GetBziSrchData(code) != 0;
-    const uint32_t f = known ? srch.Data().flags : 0;
-    const bool area = known && acmdBsubsetIsAreaPart(code) && (f & BZI_FLAG_AREA);
-    const bool duct = known && (f & BZI_FLAG_STRAIGHT) && (f & (BZI_FLAG_RECT | BZI_FLAG_ROUND | BZI_FLAG_PIPE));
-    // A line member (its classification says it is drawn along a path): a flexible duct, or a
-    // flexible or sheath pipe.
-    const ZbaComn cls(code, 1);
-    const bool line = known && cls.bSetugo2 && (f & (BZI_FLAG_ROUND | BZI_FLAG_PIPE));
-    const bool inlinePart = known && acmdBsubsetIsInlinePart(srch.Data());
-    const int fitKind = known && !area && !duct && !line && !inlinePart ? acmdBsubsetFitKind(srch.Data())
-                                                                        : int(ACC_SBS_FIT_NONE);
-    // A code the part tables do not hold has no part to make; refrigerant parts belong to the
-    // refrigerant piping, not to this placement.
-    const uint32_t refused = !known ? 0x50040026u : (f & BZI_FLAG_REFR) ? 0x50040027u
-                             : (!area && !duct && !line && !inlinePart && fitKind == ACC_SBS_FIT_NONE) ? 0x50040037u
-                                                                                                      : 0u;
-    if (refused) {
-      // A library entry the placement does not make: nothing is placed.
-      ACMD_MARK(__LINE__);
-      bmsgSet(refused, 4, nullptr, 0);
-      bmsgDispMsgBox(0);
-      return 0;
-    }
-    lstrCopyField(o->m_code, srch.Data().code, sizeof o->m_code - 1);
-    // The name the library gives the member, else the part tables' name.
-    o->m_name = dlg.GetDispName().IsEmpty() ? CString(srch.Data().name) : dlg.GetDispName();
-    o->m_area = area;
-    o->m_round = (f & BZI_FLAG_ROUND) != 0;
-    o->m_pipe = (f & BZI_FLAG_PIPE) != 0;
-    o->m_fitKind = fitKind;
-    o->m_sleeveType = fitKind == ACC_SBS_FIT_SLEEVE ? srch.Data().category : 0;
-    if (fitKind == ACC_SBS_FIT_SUPPORT) {
-      // A support carries no size kind of its own: its code names the run it stands under.
-      o->m_round = std::strncmp(srch.Data().kind, "D01SEC", 6) == 0;
-      o->m_pipe = std::strncmp(srch.Data().family, "ZPMP", 4) == 0;
-    } else if (fitKind == ACC_SBS_FIT_SLEEVE) {
-      // A box is rectangular, every other sleeve round.
-      o->m_round = (srch.Data().subId & 0xF000) != BZI_SUB_RECT;
-      o->m_pipe = false;
-    }
-    o->m_line = line;
-    o->m_inline = inlinePart;
-    o->m_fixedLevel = known && line && cls.bFixedFL;
-    o->m_sized = (f & (BZI_FLAG_RECT | BZI_FLAG_ROUND | BZI_FLAG_PIPE)) != 0 || fitKind != ACC_SBS_FIT_NONE;
-    o->m_longFlex = line && zfigIsFlexLBuzai(srch.Data().kindNo);
-    o->m_needPicks = area ? ZFG_AREA_MAX_POINTS : line ? kLinePoints : fitKind ? acmdBsubsetFitPicks(fitKind) : 2;
-    const AGB_CSettingsBlock& b = AGB_sCSys.block;
-    if (o->m_pipe) o->m_W = b.pipe[0] > 0 ? b.pipe[0] : 50;
-    else if (o->m_round) o->m_W = b.diameter[0] > 0 ? b.diameter[0] : 200;
-    else o->m_W = b.wh[0][0] > 0 ? b.wh[0][0] : 400;
-    o->m_H = o->m_round || o->m_pipe ? 0 : (b.wh[0][1] > 0 ? b.wh[0][1] : 300);
-  }
-  o->m_pos.clear();
-  o->m_pickCount = 1;
-  return 1;
-}
+int acsbChoosePart(ACC_CBsubset1* o) { return o->ChoosePart(); }
 
 void ACC_CBsubset1::ResetPicks() {
   m_refPresent = false;
@@ -226,7 +155,7 @@ void acsbAttachWizard(ACC_CBsubset1* o, tagBCD_WIZD_Save* rec) {
     return;
   }
   // The creator reset: no position point, no pick, nothing carried on.
-  o->m_pos.clear();
+  o->m_posPt.clear();
   o->m_pickCount = 0;
   o->ResetPicks();
 }
@@ -280,20 +209,22 @@ void acsbShowBars(ACC_CBsubset1* o, int cmd) {
   if (o->m_bar && o->m_bar->HasWindow()) o->m_bar->ShowWindow(cmd);
 }
 
-void ACC_CBsubset1::CloseBars() {
+void acsbSetPickPoint(ACC_CBsubset1* o, const tagRPT3& p) { o->SetPickPoint(p); }
+
+ACC_CBsubset1::~ACC_CBsubset1() {
   DestroyPanels();
-  if (!m_bar) return;
-  if (m_bar->HasWindow()) m_bar->DestroyWindow();
   delete m_bar;
-  m_bar = nullptr;
+  delete m_viewPanel;
+  delete m_prepared;
 }
 
 int ACC_CBsubset1::ReadBar() {
-  if (!m_bar || !m_bar->HasWindow()) return 1;
-  if (!m_bar->ReadValues()) return 0;
-  m_W = m_bar->m_W;
-  m_H = m_bar->m_H;
-  StoreBarLevel();
+  if (!ValidateBar()) return 0;
+  if (m_bar && m_bar->HasWindow()) {
+    m_W = m_bar->m_W;
+    m_H = m_bar->m_H;
+  }
+  StoreBarSettings();
   return 1;
 }
 
@@ -304,19 +235,7 @@ void ACC_CBsubset1::RefreshBar() {
   }
 }
 
-void ACC_CBsubset1::LockHeight(int value) {
-  if (!m_bar) return;
-  m_bar->EnableCtl(IDC_BSB_HEIGHT, value != 1);
-  m_bar->EnableCtl(IDC_BSB_SPIN, value != 1);
-}
-
-void ACC_CBsubset1::SetHeight(double height) {
-  if (!m_bar) return;
-  m_bar->m_height = whole(height);
-  char b[24];
-  std::snprintf(b, sizeof b, "%d", m_bar->m_height);
-  m_bar->SetCtlText(IDC_BSB_HEIGHT, b);
-}
+void ACC_CBsubset1::SetHeight(double height) { SetBarFLText(whole(height)); }
 
 tagRPT3 ACC_CBsubset1::PlacePoint(const tagRPT& given) const {
   // An area lies at the level of its first corner.
@@ -324,21 +243,57 @@ tagRPT3 ACC_CBsubset1::PlacePoint(const tagRPT& given) const {
   return tagRPT3{given.x, given.y, levelEntry(k) - AlignOffset()};
 }
 
-void acsbSetPickPoint(ACC_CBsubset1* o, const tagRPT3& p) {
-  if (o->m_pickCount <= 0) return;
-  const size_t at = size_t(o->m_pickCount - 1);
-  if (o->m_pos.size() > at) o->m_pos.resize(at);
-  o->m_pos.push_back(p);
+void ACC_CBsubset1::SetPickPoint(const tagRPT3& p) {
+  tagRPT3 q = p;
+  LimitBendReachCopy(&q);
+  SetInputPoint(q);
+}
+
+void ACC_CBsubset1::SetInputPoint(const tagRPT3& p) {
+  const int n = m_pickCount;
+  if (n <= 0) return;
+  const size_t at = size_t(n - 1);
+  if (m_posPt.size() > at) m_posPt.resize(at);
+  m_posPt.push_back(p);
+  const int dir = AGB_sCSys.block.placeDir;
+  const bool centre = AGB_sCSys.block.basePoint == 1, end = AGB_sCSys.block.basePoint == 2;
+  if (n == 2 && centre && (dir == 1 || dir == 3 || dir == 4 || dir == 6 || dir == 7) && !m_fixedLevel) {
+    const bool sideways = dir == 3 || dir == 4;
+    if (!sideways || !(m_class >= 1 && m_class <= 8)) m_posPt[0].z = p.z;
+  }
+  if (n == 1 && end && (dir == 1 || dir == 6 || dir == 7) && (m_searchKind == 10 || m_searchKind == 20))
+    AGB_sCSys.SetAllLevels(p.z);
+}
+
+int ACC_CBsubset1::SetInputPointCopy(const tagRPT3& p) {
+  const tagRPT3 copy = p;
+  SetInputPoint(copy);
+  return 1;
+}
+
+void ACC_CBsubset1::LimitBendReach(tagRPT* point) const {
+  if (!point || m_pickCount != 2 || m_posPt.empty()) return;
+  if (std::strcmp(m_code, "DDCTD41L00") != 0 && std::strcmp(m_code, "DDCTD41L06") != 0) return;
+  if (AGB_sCSys.block.basePoint != 2 || AGB_sCSys.pointMode == 0) return;
+  const double w = AGB_sCSys.block.wh[0][0];
+  const tagRPT first{m_posPt[0].x, m_posPt[0].y};
+  const double d = lfigLengPtPt(&first, point);
+  if (d >= w || lfigCmpr0D(d) <= 0) return;
+  point->x = first.x + (point->x - first.x) * w / d;
+  point->y = first.y + (point->y - first.y) * w / d;
+}
+
+void ACC_CBsubset1::LimitBendReachCopy(tagRPT3* point) const {
+  if (!point) return;
+  tagRPT p{point->x, point->y};
+  LimitBendReach(&p);
+  point->x = p.x;
+  point->y = p.y;
 }
 
 int ACC_CBsubset1::InsertCornerBeforeLast(const tagRPT3& p) {
-  if (m_pos.empty()) return 0;
-  m_pos.insert(m_pos.end() - 1, p);
-  ++m_pickCount;
-  return m_pickCount > m_needPicks ? 1 : 0;
-}
-
-int ACC_CBsubset1::NextPick() {
+  if (m_posPt.empty()) return 0;
+  m_posPt.insert(m_posPt.end() - 1, p);
   ++m_pickCount;
   return m_pickCount > m_needPicks ? 1 : 0;
 }
@@ -346,29 +301,12 @@ int ACC_CBsubset1::NextPick() {
 void ACC_CBsubset1::ForgetPicksFrom(int pick) {
   if (pick < 1) pick = 1;
   m_pickCount = pick;
-  if (m_pos.size() > size_t(pick - 1)) m_pos.resize(size_t(pick - 1));
-}
-
-int ACC_CBsubset1::BackPick() {
-  if (m_pickCount > 0) --m_pickCount;
-  if (m_pos.size() > size_t(m_pickCount > 0 ? m_pickCount - 1 : 0)) m_pos.resize(size_t(m_pickCount > 0 ? m_pickCount - 1 : 0));
-  if (m_pickCount <= 0) {
-    acsbAttachWizard(this, nullptr);
-    return 1;
-  }
-  if (m_pickCount == 1) {
-    m_sheet = nullptr;
-    m_refPresent = false;
-    m_onMember = nullptr;
-    m_continue = nullptr;
-    m_continueBefore.clear();
-  }
-  return 0;
+  if (m_posPt.size() > size_t(pick - 1)) m_posPt.resize(size_t(pick - 1));
 }
 
 double ACC_CBsubset1::PathLength() const {
   double l = 0;
-  for (size_t k = 1; k < m_pos.size(); ++k) l += lfig3dLengPtPt(&m_pos[k - 1], &m_pos[k]);
+  for (size_t k = 1; k < m_posPt.size(); ++k) l += lfig3dLengPtPt(&m_posPt[k - 1], &m_posPt[k]);
   return l;
 }
 
@@ -397,7 +335,7 @@ int ACC_CBsubset1::ContinuePart(B_FigNode* member, const tagRPT3& end) {
 
 B_FigNode* ACC_CBsubset1::UpdateLastNode() {
   std::vector<tagRPT3> all = m_continueBefore;
-  all.insert(all.end(), m_pos.begin(), m_pos.end());
+  all.insert(all.end(), m_posPt.begin(), m_posPt.end());
   if (all.size() < 2 || all.size() >= size_t(ZFG_AREA_MAX_POINTS)) return nullptr;
   B_CFormVctPt form;
   form.SetDefault(104);
@@ -513,6 +451,8 @@ tagRPT* ACC_CBsubset1::ResolvePick(tagRPT* out, const tagRPT* picked, int first)
   q.zid = m_zid;
   q.request = 1;
   const int16_t hit = first ? zfigBziGetSize(nullptr, 1, 0, &q, nullptr) : int16_t(ZFG_SIZE_NONE);
+  if (first) m_sheetTaken = 0;
+  if (hit != ZFG_SIZE_NONE && q.node && bfigIsAlive(q.node) == 1) TakeSheetOf(q.node);
   const bool onSide = hit == ZFG_SIZE_SIDE, atEnd = hit == ZFG_SIZE_END0 || hit == ZFG_SIZE_END;
   if (first) m_otherKind = false;
   // A member of another kind than the part (a round damper on a rectangular duct, a valve on a
@@ -607,20 +547,30 @@ void ACC_CBsubset1::JoinRunGroups(B_FigNode* part) {
 
 double ACC_CBsubset1::PreviewLength(const tagRPT& cursor) const {
   double l = PathLength();
-  if (!m_pos.empty()) {
-    const tagRPT3 next = PlacePoint(m_pos.size() == 1 ? Squared(cursor) : cursor);
-    l += lfig3dLengPtPt(&m_pos.back(), &next);
+  if (!m_posPt.empty()) {
+    const tagRPT3 next = PlacePoint(m_posPt.size() == 1 ? Squared(cursor) : cursor);
+    l += lfig3dLengPtPt(&m_posPt.back(), &next);
   }
   return l;
 }
 
-int ACC_CBsubset1::PreparePreview(const tagRPT& cursor, B_CListForm* list) const {
-  return PreparePreviewAt(PlacePoint(m_pos.size() == 1 ? Squared(cursor) : cursor), list);
+int ACC_CBsubset1::PrepareAt(const tagRPT& point, B_FigNode*) {
+  if (!m_prepared) m_prepared = new B_CListForm;
+  m_prepared->DelAll();
+  tagRPT3 next = PlacePoint(m_posPt.size() == 1 ? Squared(point) : point);
+  LimitBendReachCopy(&next);
+  return PreparePreviewAt(next, m_prepared) == 0 ? 0 : -1;
+}
+
+int ACC_CBsubset1::PreparePreview(const tagRPT& cursor, B_CListForm* list) {
+  if (PrepareAt(cursor, nullptr) != 0) return 1;
+  GetPartFigure(list, 0);
+  return 0;
 }
 
 int ACC_CBsubset1::PreparePreviewAt(const tagRPT3& next, B_CListForm* list) const {
   if (!list || !m_sheet) return 1;
-  std::vector<tagRPT3> pts = m_pos;
+  std::vector<tagRPT3> pts = m_posPt;
   pts.push_back(next);
   ACD_CRouteFitFrame f;
   if (m_fitKind != ACC_SBS_FIT_NONE) return FitFrame(pts, &f) && f.Preview(list, 1, 0, RunKind()) == 1 ? 0 : 1;
@@ -631,10 +581,10 @@ int ACC_CBsubset1::PreparePreviewAt(const tagRPT3& next, B_CListForm* list) cons
 B_FigNode* ACC_CBsubset1::CommitStandardLengths() {
   // The pieces the part engine cuts the span into: whole standard lengths, then the rest.
   ACD_CRouteFitFrame f;
-  if (!fillFrame(&f, m_sheet, m_code, false, false, RunKind(), m_W, m_H, m_pos)) return nullptr;
+  if (!fillFrame(&f, m_sheet, m_code, false, false, RunKind(), m_W, m_H, m_posPt)) return nullptr;
   B_CAEAR<double> lengths(10, 10);
   acmdRouteSplitStandardLengths(f.rec, &lengths, FIG_KIND_MEMBER);
-  const tagRPT3 a = m_pos[0], b = m_pos[1];
+  const tagRPT3 a = m_posPt[0], b = m_posPt[1];
   const double span = lfig3dLengPtPt(&a, &b);
   if (lengths.GetSize() < 2 || lfigCmpr0D(span) <= 0) return nullptr;
   const tagRPT3 u{(b.x - a.x) / span, (b.y - a.y) / span, (b.z - a.z) / span};
@@ -670,13 +620,13 @@ B_FigNode* acsbCommit(ACC_CBsubset1* o) {
     ACMD_MARK(__LINE__);
   }
   if (o->m_fitKind != ACC_SBS_FIT_NONE) return o->CommitFitting();
-  if (o->m_sheet && !o->m_area && !o->m_line && !o->m_inline && o->m_pos.size() >= 2) {
+  if (o->m_sheet && !o->m_area && !o->m_line && !o->m_inline && o->m_posPt.size() >= 2) {
     // A straight longer than its standard length is laid as a run of pieces.
     if (B_FigNode* last = o->CommitStandardLengths()) return last;
   }
   ACD_CRouteFitFrame f;
   B_FigNode* node = nullptr;
-  if (o->m_sheet && !(o->m_inline && o->m_otherKind && AGB_sCSys.popIn == 1) && fillFrame(&f, o->m_sheet, o->m_code, o->m_area, o->m_line, o->RunKind(), o->m_W, o->m_H, o->m_pos, o->LineForm())) node = f.Create(nullptr);
+  if (o->m_sheet && !(o->m_inline && o->m_otherKind && AGB_sCSys.popIn == 1) && fillFrame(&f, o->m_sheet, o->m_code, o->m_area, o->m_line, o->RunKind(), o->m_W, o->m_H, o->m_posPt, o->LineForm())) node = f.Create(nullptr);
   if (!node) {
     ACMD_ERR(__LINE__);
     bmsgSet(0x50040025, 4, nullptr, 0);

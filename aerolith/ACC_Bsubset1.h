@@ -15,6 +15,7 @@
 #include "geomtypes.h"
 #include "mfc/afxstr.h"
 #include "win32/win32.h"
+#include "zfg_reibai.h"
 
 class ACD_BziSizeDsp;
 class ACD_Bzi_Denpyo;
@@ -142,13 +143,75 @@ struct tagACC_PatternStageIn {
 int acmdBsubsetPatternStages(const tagACC_PatternStageIn& in, tagRPT3 P[4], int* counter, double* length,
                              int* halfShift);
 
-class ACC_CBsubset1 {
+class ACC_CBsubset1 : public ZFG_CBziCreateNormal {
  public:
   ACC_CBsubset1();
-  ~ACC_CBsubset1();
+  ~ACC_CBsubset1() override;
   ACC_CBsubset1(const ACC_CBsubset1&) = delete;
   ACC_CBsubset1& operator=(const ACC_CBsubset1&) = delete;
 
+  // The part: when one is held already, its position points and outline are forgotten;
+  // otherwise "部材配置" is shown (ChoosePartFromLibrary) and shown again while the part chosen
+  // is refused (SetLibraryPart). The input number becomes 1. 0 when the user cancels.
+  int ChoosePart();
+  // The library dialog "部材配置" (template 4105) under the main frame, opened on the
+  // registration kept in the settings and saving it back on OK; the chosen code and the
+  // dialog's name and file texts are kept. 1 OK, 0 cancel.
+  int ChoosePartFromLibrary();
+  // The part of a code taken for placement: 1, or 0 after its message when the placement does
+  // not make it (0x50040026 a code the part tables do not hold, 0x50040027 a part of the
+  // refrigerant group, 0x50040037 a part of no kind the placement lays). The settings' member
+  // kind becomes the part's (2 rectangular, 3 round, 0 other). A null code ends at 1.
+  int SetLibraryPart(const char* code);
+  // A run of the step begins with its wizard record: the engine takes the current sheet and its
+  // initial settings, input number 0, the all-inputs-done flag cleared. Null resets the engine
+  // (Init): the run's inputs, points and outline are forgotten (the part stays chosen, so that
+  // the step can place it again).
+  void BeginRun(tagBCD_WIZD_Save* wizd);
+  void Init();
+  // The next input: 1 when the last input was given (all inputs done), else 0 with the input
+  // number one up and the bar's indices following it.
+  int NextInput();
+  // Back one input: 1 when none is left (the engine reset), else 0 with the input's point and
+  // those after it forgotten; back at input 1 the sheet taken from a pick is given up for the
+  // current one.
+  int PrevInput();
+  // The sheet a pick was given in becomes the engine's, with its drawing's initial settings.
+  void SetViewSheet(BGB_CSheet* sheet);
+  // The sheet of what a pick met becomes the engine's view sheet, once in a run (the run's
+  // sheet-taken flag; cleared back at input 1).
+  void TakeSheetOf(B_FigNode* node);
+  // The run's line laid by the first pick is given up (later picks are not squared onto it).
+  void ClearReference();
+  // The part's code into `buffer` (which holds at least 13 bytes); 1 (also with a null buffer).
+  int GetPartCodeText(char* buffer) const;
+  // A slab-type part of classes 3 to 8 (bases, mounts, spaces and boxes of the sleeve table).
+  int IsSlabClass3to8() const;
+  // The step asks before it takes a pick: 1 takes it.
+  int AcceptPick(int, int) const { return 1; }
+  // The step calls it after the first input of a connected placement set the sheet: 0.
+  int OnFirstInput() const { return 0; }
+  // A list the caller owns, of values the preview lays at the part's vertices (the part carried
+  // on); null clears it.
+  void SetCreateParmList(const std::vector<tagRPT3>* list) { m_createParmList = list; }
+  const std::vector<tagRPT3>* CreateParmList() const { return m_createParmList; }
+  // The outline of the part last prepared (PrepareAt) appended to `list`; non-zero when there
+  // was one.
+  int GetPartFigure(B_CListForm* list, int ignored) const;
+  // The bar's fields into the settings: its level, its size, its angles (in this order).
+  void StoreBarSettings();
+  // The bar's values checked and taken (its data exchange in the saving direction): 1, or 0
+  // when a value is refused with its message.
+  int ValidateBar();
+  // Lock 1 disables the bar's level field 1006 and its spin 1951; any other value enables them.
+  void LockBarFL(int lock);
+  // The bar's level field shows the value.
+  void SetBarFLText(int value);
+  // Whether every input of the part has been given (NextInput at the last input).
+  int AllInputsDone() const { return m_allDone; }
+  // Whether a pick made the sheet of what it met the engine's (cleared back at input 1).
+  int SheetTaken() const { return m_sheetTaken; }
+  void SetSheetTaken(int taken) { m_sheetTaken = taken; }
   bool HasPart() const { return m_code[0] != 0; }
   const char* Code() const { return m_code; }
   const CString& Name() const { return m_name; }
@@ -175,17 +238,22 @@ class ACC_CBsubset1 {
   // The length of the path of the position points (3-D).
   double PathLength() const;
 
-  void CloseBars();
-  // The bar's values taken: 1, or 0 when a value is refused (its message shown). The height
-  // goes into the level-table entry of the current pick.
+  // The step's names for the panels: CreatePanels, ShowPanels, DestroyPanels.
+  int OpenBars() { return CreatePanels(); }
+  void ShowBars(int cmd) { ShowPanels(cmd); }
+  void CloseBars() { DestroyPanels(); }
+  // The bar's values checked and taken into the settings (ValidateBar, then StoreBarSettings):
+  // 1, or 0 when a value is refused (its message shown). The height goes into the level-table
+  // entry of the current pick.
   int ReadBar();
   void RefreshBar();
-  void LockHeight(int value);
+  // The step's names for LockBarFL and SetBarFLText.
+  void LockHeight(int value) { LockBarFL(value); }
   void SetHeight(double height);
 
   // The sheet the member is made on, and the drawing its picks are looked up in.
   void SetZid(int16_t zid) { m_zid = zid; }
-  BGB_CSheet* Sheet() const { return m_sheet; }
+  BGB_CSheet* Sheet() const { return GetSheet(); }
 
   int PickCount() const { return m_pickCount; }
   // The picks the member takes at most (a path's points: the most a creation record holds).
@@ -196,17 +264,36 @@ class ACC_CBsubset1 {
   tagRPT3 PlacePoint(const tagRPT& given) const;
   // The length of the path with the cursor as its next point, as the preview lays it.
   double PreviewLength(const tagRPT& cursor) const;
-  const std::vector<tagRPT3>& Points() const { return m_pos; }
+  // The step's name for a point given at the current input: the bend reach limited
+  // (LimitBendReachCopy), then SetInputPoint.
+  void SetPickPoint(const tagRPT3& p);
+  // The point of the current input n becomes position point n - 1 (nothing before the first
+  // input). At the second input of a part placed by its centre in a direction seen from above,
+  // from the right or the left or along a diagonal (codes 1, 3, 4, 6, 7), the first point takes
+  // the second's level (not for a part whose level is fixed; from the right or the left only
+  // for a part that is no slab-type part). At the first input of a straight or an end part
+  // placed by its end point seen from above or along a diagonal, all twenty levels of the
+  // settings become the point's level.
+  void SetInputPoint(const tagRPT3& p);
+  // The same on a copy of the caller's point; 1.
+  int SetInputPointCopy(const tagRPT3& p);
+  // The 45-degree bends "DDCTD41L00" and "DDCTD41L06", placed by their end point in the
+  // "指定点" point mode: a second pick nearer to the first point in plan than the bend's width
+  // (the first rectangular width of the settings) comes onto the line from the first point
+  // through it, at exactly that distance.
+  void LimitBendReach(tagRPT* point) const;
+  void LimitBendReachCopy(tagRPT3* point) const;
+  const std::vector<tagRPT3>& Points() const { return m_posPt; }
   // A corner point of a path put before its last point, taken as a pick of its own; 1 when
   // all picks of the member are given then, else 0.
   int InsertCornerBeforeLast(const tagRPT3& p);
-  // 1 when all picks of the member are given, 0 when a further pick is needed.
-  int NextPick();
+  // The step's name for NextInput.
+  int NextPick() { return NextInput(); }
   // Back to pick `pick` as it stood before its point was given: the points of that pick and of
   // the picks after it (corners taken with it) are forgotten.
   void ForgetPicksFrom(int pick);
-  // 1 when no pick is left, 0 when stepped back one pick (its point forgotten).
-  int BackPick();
+  // The step's name for PrevInput.
+  int BackPick() { return PrevInput(); }
 
   // The pick of an inline part resolved against what lies under it: on the side of a straight
   // the point comes onto its axis, at a member's open end onto the end; the part takes the
@@ -252,7 +339,13 @@ class ACC_CBsubset1 {
 
   // The preview of the member with the cursor as its next point (list of outline forms); 0
   // when it is ready.
-  int PreparePreview(const tagRPT& cursor, B_CListForm* list) const;
+  // (PrepareAt at the cursor, then GetPartFigure.)
+  int PreparePreview(const tagRPT& cursor, B_CListForm* list);
+  // The part prepared with the cursor (or pick) as the point of the current input, at its level
+  // and squared onto the run's line as a pick would be, the bend reach limited; its outline is
+  // kept for GetPartFigure. 0 when it was prepared, -1 when its points make no part. `node` (the
+  // figure under the cursor) is kept for the callers.
+  int PrepareAt(const tagRPT& point, B_FigNode* node);
   // The same with the next point given in the plan (a point picked in a section).
   int PreparePreviewAt(const tagRPT3& next, B_CListForm* list) const;
   // The next point of a straight with the cursor in a section of an open plan, as its pick would
@@ -395,8 +488,21 @@ class ACC_CBsubset1 {
   bool m_otherKind = false;
   int m_needPicks = 0;
   int m_pickCount = 0;
-  std::vector<tagRPT3> m_pos;
-  BGB_CSheet* m_sheet = nullptr;
+  // The run: the step's wizard record (while a run lasts), its run flag, the all-inputs-done
+  // flag, whether a pick made its sheet the engine's, the run's line of the pick before
+  // (moved there at every pick), the list the preview lays at the vertices, the outline last
+  // prepared, and the texts the library dialog gave (the code, the name, the part file).
+  tagBCD_WIZD_Save* m_wizd = nullptr;
+  int m_runFlag = 0;
+  int m_allDone = 0;
+  int m_sheetTaken = 0;
+  bool m_prevRefPresent = false;
+  tagRPT m_prevRef[2]{};
+  const std::vector<tagRPT3>* m_createParmList = nullptr;
+  B_CListForm* m_prepared = nullptr;
+  CString m_libTexts[3];
+  uint8_t m_class = 0;   // the part's class byte (1 to 8: slab-type parts)
+  int16_t m_searchKind = 0;   // the part's connection shape (10 an end part, 20 a straight ...)
   ACD_BziSizeDsp* m_bar = nullptr;
   RECT m_barRect{0, 0, 0, 0};
   int32_t m_W = 0, m_H = 0;

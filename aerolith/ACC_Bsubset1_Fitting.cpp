@@ -417,7 +417,7 @@ bool ACC_CBsubset1::TwinFrame(const std::vector<tagRPT3>& pts, const tagRPT3& d,
 B_FigNode* ACC_CBsubset1::CommitFitting() {
   ACD_CRouteFitFrame f;
   B_FigNode* node = nullptr;
-  if (m_sheet && FitFrame(m_pos, &f)) node = f.Create(nullptr);
+  if (m_sheet && FitFrame(m_posPt, &f)) node = f.Create(nullptr);
   m_madeW = m_madeH = 0;
   if (!node) {
     // (fixed sites, so that the log names the same place whatever the file around them)

@@ -2,6 +2,7 @@
 // the size bar's level index as the picks go on, its height written into the level table, and
 // the alignment of a rectangular part.
 #include <algorithm>
+#include <cmath>
 
 #include "ACC_Bsubset1.h"
 #include "ACC_RecInit.h"
@@ -9,11 +10,11 @@
 #include "ACD_Bzi_Denpyo.h"
 #include "framekit.h"
 #include "zfg_bziview.h"
+#include "zfg_parametricex.h"
 #include "ventui.h"
 
 void ACC_CBsubset1::SyncBarIndices() {
   if (!m_bar || !m_bar->HasWindow()) return;
-  m_bar->m_fixedFL = m_area || m_line;
   if (m_barPick != m_pickCount) {
     m_barPick = m_pickCount;
     // The height field keeps what it shows: the pick's entry holds it already, or the user has
@@ -56,29 +57,58 @@ double ACC_CBsubset1::AlignOffset() const {
 }
 
 int ACC_CBsubset1::CreatePanels() {
-  if (!zfigBziHasViews(m_code)) {
-    DestroyPanels();
-    return 1;
-  }
-  if (m_viewPanel && m_viewPanel->HasWindow()) return 1;
+  DestroyPanels();
+  // The member view panel, for a member drawn in several views.
   if (!m_viewPanel) m_viewPanel = new ACD_Bzi_Denpyo();
   m_viewPanel->SetCode(m_code);
-  m_viewPanel->SetRectPtr(&m_viewRect);
-  if (!m_viewPanel->Create(ACD_BZI_DENPYO_TEMPLATE, bwndGetMainFrame())) {
-    DestroyPanels();
+  if (m_viewPanel->StsDenpyo()) {
+    if (m_viewPanel->HasWindow()) return 0;
+    m_viewPanel->SetRectPtr(&m_viewRect);
+    if (!m_viewPanel->Create(ACD_BZI_DENPYO_TEMPLATE, bwndGetMainFrame())) {
+      m_viewPanel->DestroyWindow();
+      return 0;
+    }
+    m_viewPanel->ShowWindow(SW_SHOWNOACTIVATE);
+  }
+  // The bar: its owner flags, the part's code and values, then its window.
+  if (!m_bar) m_bar = new ACD_BziSizeDsp();
+  m_bar->m_bFixedKind = m_class >= 1 && m_class <= 8 ? 1 : 0;
+  m_bar->m_bFixedFL = m_fixedLevel || m_area || m_line ? 1 : 0;
+  m_bar->m_bParametric = zfigIsParametricExBuzai(m_code);
+  m_bar->SetRectPtr(&m_barRect);
+  m_bar->SetBziCode(m_code);
+  m_bar->m_name = m_name;
+  m_bar->m_sized = !m_area;
+  m_bar->m_twoSizes = !m_round && !m_pipe;
+  m_bar->m_pipe = m_pipe;
+  m_bar->m_longFlex = m_longFlex;
+  m_bar->m_W = m_W;
+  m_bar->m_H = m_H;
+  m_bar->m_height = int32_t(std::lround(AGB_sCSys.block.fl[0]));
+  if (!m_bar->Create(ACD_BZISIZEDSP_TEMPLATE, bwndGetMainFrame())) {
+    m_bar->DestroyWindow();
     return 0;
   }
-  m_viewPanel->ShowWindow(SW_SHOWNOACTIVATE);
+  m_bar->ShowValues();
+  m_bar->EnableCtl(IDC_BSB_HEIGHT, true);
+  m_bar->EnableCtl(IDC_BSB_SPIN, true);
+  m_bar->ShowWindow(SW_SHOWNOACTIVATE);
+  BGB_sCSys.cmdBarWord = 1;
+  m_bar->SetViewPanel(m_viewPanel && m_viewPanel->HasWindow() ? m_viewPanel : nullptr);
+  m_barPick = 0;
+  SyncBarIndices();
   return 1;
 }
 
 void ACC_CBsubset1::ShowPanels(int cmd) {
   if (m_viewPanel && m_viewPanel->HasWindow()) m_viewPanel->ShowWindow(cmd);
+  if (m_bar && m_bar->HasWindow()) {
+    m_bar->ShowWindow(cmd);
+    if (cmd) m_bar->SyncYoto();
+  }
 }
 
 void ACC_CBsubset1::DestroyPanels() {
-  if (!m_viewPanel) return;
-  m_viewPanel->DestroyWindow();
-  delete m_viewPanel;
-  m_viewPanel = nullptr;
+  if (m_viewPanel && m_viewPanel->HasWindow()) m_viewPanel->DestroyWindow();
+  if (m_bar && m_bar->HasWindow()) m_bar->DestroyWindow();
 }

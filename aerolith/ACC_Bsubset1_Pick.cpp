@@ -69,14 +69,14 @@ void ACC_CBsubset1::AdoptMemberSizes(const tagZFG_BziGetSizeParm& q) {
 }
 
 void ACC_CBsubset1::CaptureTwistAngle(const tagRPT3& from, const tagRPT3& to, const tagRPT& pick) {
-  if (!m_sized || m_round || m_pipe || m_area || m_line || m_pos.empty()) return;
+  if (!m_sized || m_round || m_pipe || m_area || m_line || m_posPt.empty()) return;
   const size_t n = std::strlen(m_code);
   if (n > 0 && (n < 6 || m_code[5] != 'X')) return;
   const int k = PickLevelIndex();
   if (k != 1 && k != 2) return;
   // The fittings stand on their first end: the leg runs from the second point back to the first.
-  const tagRPT second = m_pos.size() >= 2 ? tagRPT{m_pos[1].x, m_pos[1].y} : Squared(pick);
-  const double px = m_pos[0].x - second.x, py = m_pos[0].y - second.y;
+  const tagRPT second = m_posPt.size() >= 2 ? tagRPT{m_posPt[1].x, m_posPt[1].y} : Squared(pick);
+  const double px = m_posPt[0].x - second.x, py = m_posPt[0].y - second.y;
   const double mx = to.x - from.x, my = to.y - from.y;
   if (std::hypot(px, py) < 1e-9 || std::hypot(mx, my) < 1e-9) return;
   // Both lines turned so that the leg points along +y; the end's line then lies at `member`.
@@ -86,6 +86,15 @@ void ACC_CBsubset1::CaptureTwistAngle(const tagRPT3& from, const tagRPT3& to, co
   const double angle = lcalcRoundDouble(std::fabs(halfPi - member) * 90.0 / halfPi, 1);
   if (k == 1) AGB_sCSys.twistAngle[0] = angle;
   else if (n < 8 || m_code[7] != 'X') AGB_sCSys.twistAngle[1] = angle;
+}
+
+void ACC_CBsubset1::TakeSheetOf(B_FigNode* node) {
+  // A section shows plan members: the part is made in the plan the step chose.
+  if (!node || m_sheetTaken || m_viewSection) return;
+  if (BGB_CSheet* sheet = bfigGetNodeSheet(node)) {
+    SetViewSheet(sheet);
+    m_sheetTaken = 1;
+  }
 }
 
 tagRPT* ACC_CBsubset1::ResolveRunPick(tagRPT* out, const tagRPT* picked, int first) {
@@ -101,6 +110,8 @@ tagRPT* ACC_CBsubset1::ResolveRunPick(tagRPT* out, const tagRPT* picked, int fir
   q.request = 1;
   const int16_t hit = zfigBziGetSize(nullptr, 1, 0, &q, nullptr);
   B_FigNode* node = q.node && bfigIsAlive(q.node) == 1 ? q.node : nullptr;
+  if (first) m_sheetTaken = 0;
+  if (hit != ZFG_SIZE_NONE) TakeSheetOf(node);
   auto layRef = [&](const tagRPT3& from, const tagRPT3& to) {
     const tagRPT a{from.x, from.y}, b{to.x, to.y};
     if (!first || lchkposPtPt(&a, &b)) return;

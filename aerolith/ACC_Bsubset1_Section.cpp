@@ -81,6 +81,6 @@ tagRPT3 ACC_CBsubset1::ResolveSectionInlinePick(const tagBGB_Danmen* d, const ta
 }
 
 tagRPT3 ACC_CBsubset1::SectionPreviewPoint(const tagBGB_Danmen* d, const tagRPT& cursor) const {
-  if (m_area || m_pos.empty()) return acsbSectionToPlan(d, cursor, nullptr);
-  return acsbSectionToPlan(d, m_pos.size() == 1 ? Squared(cursor) : cursor, &m_pos.back());
+  if (m_area || m_posPt.empty()) return acsbSectionToPlan(d, cursor, nullptr);
+  return acsbSectionToPlan(d, m_posPt.size() == 1 ? Squared(cursor) : cursor, &m_posPt.back());
 }

@@ -5,9 +5,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <strings.h>
+
 #include "ACD_DPitch.h"
 #include "ACD_SZSL.h"
+#include "codekit.h"
 #include "framekit.h"
+#include "partindex.h"
 #include "ventui.h"
 #include "lschk.h"
 
@@ -40,6 +44,11 @@ const ADL_CtlDef kControls[] = {
     {IDC_BSB_ANGLE1, K::ComboEdit, "", 150, 18, 34, 60, false, "15.0\n30.0\n45.0\n60.0\n90.0", false},
     {IDC_BSB_ANGLE2_LABEL, K::Static, "角度2", 190, 20, 22, 10, false, nullptr, false},
     {IDC_BSB_ANGLE2, K::ComboEdit, "", 214, 18, 34, 60, false, "15.0\n30.0\n45.0\n60.0\n90.0", false},
+    {IDC_BSB_YOTO, K::ComboList, "", 252, 18, 60, 80, false, nullptr, false},
+    {IDC_BSB_POINT_MODE, K::Button, "指定点", 316, 18, 30, 12, false, nullptr, false},
+    {IDC_BSB_R_MODE, K::Button, "Ｒ値固定", 350, 18, 36, 12, false, nullptr, false},
+    {IDC_BSB_W_SPIN, K::Spin, "", 126, 4, 4, 12, false, nullptr, false},
+    {IDC_BSB_H_SPIN, K::Spin, "", 168, 4, 4, 12, false, nullptr, false},
 };
 const ADL_DlgTemplate kTemplate = {ACD_BZISIZEDSP_TEMPLATE, nullptr, 406, 32, "ＭＳ Ｐゴシック", 9, kControls,
                                    int(sizeof(kControls) / sizeof(kControls[0]))};
@@ -59,6 +68,20 @@ std::string angleText(double a) {
 // The alignment's caption.
 const char* alignCaption(int a) { return a == 1 ? "上端" : a == 2 ? "下端" : "中心"; }
 
+// The codes placed at level 0 whatever the level table holds (bases, mounts and spaces): their
+// level index cannot be chosen.
+bool flFixedCode(const char* code) {
+  for (const char* c : {"DSNTBASEO0", "DSNTMOUNT0", "DSNTMSPACE"})
+    if (code && strcasecmp(code, c) == 0) return true;
+  return false;
+}
+
+// The member kind of the settings as the bar reads it: negative or above 3 is a rectangular duct.
+int memberKind() {
+  const int k = int8_t(AGB_sCSys.block.kind);
+  return k < 0 || k > 3 ? 2 : k;
+}
+
 }  // namespace
 
 int acdBziTwistAngles(const char* code) {
@@ -71,7 +94,65 @@ int acdBziTwistAngles(const char* code) {
 
 double acdBziTwistAngle(double typed) { return typed <= 10.0 || typed > 90.0 ? 90.0 : typed; }
 
-ACD_BziSizeDsp::ACD_BziSizeDsp() : ADL_CDialog("aerolith.DLL", 1, &kTemplate, nullptr) {}
+ACD_BziSizeDsp::ACD_BziSizeDsp() : AIF_CForWardDialog("aerolith.DLL", 1, &kTemplate, nullptr) {}
+
+void ACD_BziSizeDsp::SetShoki(ZGB_CShoki* shoki) {
+  m_shoki = shoki;
+  m_yoto.SetShoki(shoki);
+  for (AIF_CDuctSizeSpinButton& spin : m_sizeSpin) spin.SetShoki(shoki);
+}
+
+void ACD_BziSizeDsp::EnableFLControls(int mode) {
+  EnableCtl(IDC_BSB_HEIGHT, mode != 1);
+  EnableCtl(IDC_BSB_SPIN, mode != 1);
+}
+
+void ACD_BziSizeDsp::SetFLText(int value) {
+  m_height = value;
+  SetCtlText(IDC_BSB_HEIGHT, intText(value));
+}
+
+void ACD_BziSizeDsp::SyncYoto() {
+  const int k = memberKind();
+  m_yoto.SetBziGrp(k <= 1 ? 12 : 11);
+  m_yoto.SetSelYoto(AGB_sCSys.block.yoto[k], 255);
+  StoreYoto();
+}
+
+void ACD_BziSizeDsp::StoreYoto() {
+  const int16_t yoto = m_yoto.GetSelYoto();
+  if (yoto < 0) return;
+  const int k = memberKind();
+  AGB_sCSys.block.yoto[k == 0 || k == 1 || k == 3 ? k : 2] = yoto;
+}
+
+void ACD_BziSizeDsp::ForWardSize(tagAIF_ForWardParm* parm) {
+  if (!parm) return;
+  const int k = memberKind();
+  AGB_CSettingsBlock& b = AGB_sCSys.block;
+  const int i = m_sizeIndex >= 0 && m_sizeIndex <= 3 ? m_sizeIndex : 0;
+  if ((k == 0 || k == 1) && parm->kind == 3) {
+    b.pipe[i] = parm->size1;
+    m_W = parm->size1;
+  } else if (k == 2 && parm->kind == 1) {
+    b.wh[i][0] = parm->size1;
+    b.wh[i][1] = parm->size2;
+    m_W = parm->size1;
+    m_H = parm->size2;
+  } else if (k == 3 && parm->kind == 2) {
+    b.diameter[i] = parm->size1;
+    m_W = parm->size1;
+  } else {
+    AIF_ForWardSizeSuply(parm);
+    return;
+  }
+  ShowValues();
+}
+
+double ACD_BziSizeDsp::FLStep() const {
+  if (m_shoki && m_shoki->general.levelStepOn == 1 && m_shoki->general.levelStep > 0) return m_shoki->general.levelStep;
+  return BGB_sCSys.levelStep;
+}
 
 BOOL ACD_BziSizeDsp::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
@@ -79,10 +160,21 @@ BOOL ACD_BziSizeDsp::OnInitDialog() {
   LimitCtlText(IDC_BSB_H, 5);
   LimitCtlText(IDC_BSB_HEIGHT, 7);
   m_flexLen.Init(this, IDC_BSB_FLEX_LEN, IDC_BSB_FLEX_SPIN, IDC_BSB_FLEX_LABEL);
-  // Design mode places by what the picks meet, at the centre of its parts.
+  // The usage combo and the spins, with the initial settings of the current drawing.
+  if (!m_shoki) SetShoki(ZGB_sCSys.GetShoki(bgbZidToPtr(BGB_sCSys.curZid)));
+  m_yoto.Attach(this, IDC_BSB_YOTO);
+  m_flSpin.SubclassDlgItem(IDC_BSB_SPIN, this, IDC_BSB_HEIGHT);
+  m_sizeSpin[0].SubclassDlgItem(IDC_BSB_W_SPIN, this, IDC_BSB_W);
+  m_sizeSpin[1].SubclassDlgItem(IDC_BSB_H_SPIN, this, IDC_BSB_H);
+  // Design mode places by what the picks meet, at the centre of its parts; its ducts' fittings
+  // are laid by their directions with a free bend radius.
   if (AGB_sCSys.GetSekkeiMode()) {
     AGB_sCSys.atkbMode = 1;
     AGB_sCSys.placeAlign = 0;
+    if (memberKind() == 2 || memberKind() == 3) {
+      AGB_sCSys.rMode = 1;
+      AGB_sCSys.pointMode = 0;
+    }
   }
   ShowValues();
   return TRUE;
@@ -98,7 +190,26 @@ void ACD_BziSizeDsp::ShowValues() {
   SetCtlText(IDC_BSB_HEIGHT, intText(m_height));
   SetCtlText(IDC_BSB_ATKB, AGB_sCSys.atkbMode == 1 ? "AT" : "KB");
   EnableCtl(IDC_BSB_ATKB, !AGB_sCSys.GetSekkeiMode());
+  ShowModes();
   CheckCtl(IDC_BSB_POPIN, AGB_sCSys.popIn == 1 ? 1 : 0);
+  // The usage of the member kind, and the spins by the kind: a pipe size is not stepped.
+  const int kind = memberKind();
+  SyncYoto();
+  EnableCtl(IDC_BSB_YOTO, !m_bFixedKind && !m_bParametric);
+  m_sizeSpin[0].ShowSpin();
+  m_sizeSpin[1].ShowSpin();
+  if (kind <= 1) {
+    m_sizeSpin[0].HideSpinOnly();
+    m_sizeSpin[1].SetDuctType(-1);
+  } else {
+    m_sizeSpin[0].SetDuctType(kind == 3 ? 1 : 0);
+    m_sizeSpin[1].SetDuctType(kind == 3 ? -1 : 0);
+  }
+  EnableCtl(IDC_BSB_W_SPIN, m_sized);
+  EnableCtl(IDC_BSB_H_SPIN, m_sized && m_twoSizes);
+  // With a parametric member the pop-in switch is off and locked.
+  EnableCtl(IDC_BSB_POPIN, !m_bParametric);
+  if (m_bParametric) CheckCtl(IDC_BSB_POPIN, 0);
   // The length field is shown for long flexible ducts only.
   if (m_longFlex) m_flexLen.LoadSetting();
   m_flexLen.Show(m_longFlex ? SW_SHOW : SW_HIDE);
@@ -111,8 +222,9 @@ void ACD_BziSizeDsp::ShowPlacement() {
   if (m_sizeIndex < 0 || m_sizeIndex > 3) m_sizeIndex = 0;
   const bool design = AGB_sCSys.GetSekkeiMode() != 0;
   SetCtlText(IDC_BSB_FL_INDEX, intText(m_flIndex + 1));
-  EnableCtl(IDC_BSB_FL_INDEX, !m_fixedFL && !design);
-  EnableCtl(IDC_BSB_FL_INDEX_SPIN, !m_fixedFL && !design);
+  const bool fixedFL = m_bFixedFL || flFixedCode(static_cast<const char*>(m_code));
+  EnableCtl(IDC_BSB_FL_INDEX, !fixedFL && !design);
+  EnableCtl(IDC_BSB_FL_INDEX_SPIN, !fixedFL && !design);
   SetCtlText(IDC_BSB_SIZE_INDEX, intText(m_sizeIndex + 1));
   EnableCtl(IDC_BSB_SIZE_INDEX, m_sized);
   EnableCtl(IDC_BSB_SIZE_INDEX_SPIN, m_sized);
@@ -257,12 +369,53 @@ int ACD_BziSizeDsp::ReadValues() {
   }
   for (int i = 0; i < 3; ++i)
     if (checks[i].on) *checks[i].out = int32_t(values[i]);
-  // The sizes belong to the slot of the size index.
-  StoreSize();
-  StoreAngles();
   // The long flexible-duct length, clamped to its range, into the settings.
   if (m_longFlex) m_flexLen.ReadEdit();
   return 1;
+}
+
+void ACD_BziSizeDsp::ShowModes() {
+  // The point and bend-radius modes are a duct fitting's: a pipe has neither; the R mode counts
+  // with the "指定点" point mode only; design mode keeps both of its ducts as it set them.
+  const int kind = memberKind();
+  const bool duct = kind >= 2 && m_sized;
+  const bool locked = AGB_sCSys.GetSekkeiMode() && (kind == 2 || kind == 3);
+  SetCtlText(IDC_BSB_POINT_MODE, AGB_sCSys.pointMode ? "指定点" : "方向点");
+  SetCtlText(IDC_BSB_R_MODE, AGB_sCSys.rMode ? "Ｒ値フリー" : "Ｒ値固定");
+  EnableCtl(IDC_BSB_POINT_MODE, duct && !locked);
+  EnableCtl(IDC_BSB_R_MODE, duct && !locked && AGB_sCSys.pointMode != 0);
+}
+
+void ACD_BziSizeDsp::OnSizeButton() {
+  ACD_SZSL list(this, m_code);
+  if (list.acdSzslLoad(m_code) == 1) {
+    if (list.DoModal() == IDOK) {
+      // The chosen size is the application's current size now.
+      const AGB_CSettingsBlock& b = AGB_sCSys.block;
+      m_W = m_twoSizes ? b.wh[0][0] : (m_pipe ? b.pipe[0] : b.diameter[0]);
+      m_H = m_twoSizes ? b.wh[0][1] : 0;
+      ShowValues();
+    }
+    return;
+  }
+  if (m_sized && !m_pipe) OnPitchSizes();
+}
+
+void ACD_BziSizeDsp::OnSizeSpin(int id, int delta) {
+  const bool first = id == IDC_BSB_W_SPIN;
+  if (!IsCtlEnabled(id) || !m_sized || m_sizeIndex < 0 || m_sizeIndex > 3) return;
+  AIF_CDuctSizeSpinButton& spin = m_sizeSpin[first ? 0 : 1];
+  const int16_t v = spin.Step(delta < 0 ? 1 : 0);
+  // As the field left with the size: into the slot of the size index.
+  AGB_CSettingsBlock& b = AGB_sCSys.block;
+  if (first) {
+    m_W = v;
+    if (m_twoSizes) b.wh[m_sizeIndex][0] = v;
+    else (m_pipe ? b.pipe : b.diameter)[m_sizeIndex] = v;
+  } else if (m_twoSizes) {
+    m_H = v;
+    b.wh[m_sizeIndex][1] = v;
+  }
 }
 
 void ACD_BziSizeDsp::OnPitchSizes() {
@@ -300,23 +453,26 @@ void ACD_BziSizeDsp::OnPitchSizes() {
 
 bool ACD_BziSizeDsp::OnCtlNotify(int id, int code, intptr_t arg) {
   if (code == BN_CLICKED && id == IDC_BSB_SIZE_LIST) {
-    ACD_SZSL list(this, m_code);
-    if (list.acdSzslLoad(m_code) == 1) {
-      if (list.DoModal() == IDOK) {
-        // The chosen size is the application's current size now.
-        const AGB_CSettingsBlock& b = AGB_sCSys.block;
-        m_W = m_twoSizes ? b.wh[0][0] : (m_pipe ? b.pipe[0] : b.diameter[0]);
-        m_H = m_twoSizes ? b.wh[0][1] : 0;
-        ShowValues();
-      }
-      return true;
-    }
-    if (m_sized && !m_pipe) OnPitchSizes();
+    OnSizeButton();
+    return true;
+  }
+  if (code == CBN_SELCHANGE && id == IDC_BSB_YOTO) {
+    StoreYoto();
+    return true;
+  }
+  if (code == ADL_UDN_DELTAPOS && (id == IDC_BSB_W_SPIN || id == IDC_BSB_H_SPIN)) {
+    OnSizeSpin(id, static_cast<int>(arg));
     return true;
   }
   if (code == BN_CLICKED && id == IDC_BSB_ATKB) {
     AGB_sCSys.atkbMode = AGB_sCSys.atkbMode == 1 ? 0 : 1;
     SetCtlText(IDC_BSB_ATKB, AGB_sCSys.atkbMode == 1 ? "AT" : "KB");
+    return true;
+  }
+  if (code == BN_CLICKED && (id == IDC_BSB_POINT_MODE || id == IDC_BSB_R_MODE)) {
+    uint8_t& mode = id == IDC_BSB_POINT_MODE ? AGB_sCSys.pointMode : AGB_sCSys.rMode;
+    mode = mode ? 0 : 1;
+    ShowModes();
     return true;
   }
   if (code == BN_CLICKED && id == IDC_BSB_POPIN) {
@@ -372,13 +528,9 @@ bool ACD_BziSizeDsp::OnCtlNotify(int id, int code, intptr_t arg) {
     return true;
   }
   if (code == ADL_UDN_DELTAPOS && id == IDC_BSB_SPIN) {
+    // The up arrow (a negative delta) raises the level by the level step.
     if (!IsCtlEnabled(IDC_BSB_HEIGHT)) return true;
-    const std::string t = CtlText(IDC_BSB_HEIGHT);
-    long v = lschkDigit(t.c_str()) ? std::strtol(t.c_str(), nullptr, 10) : m_height;
-    v += static_cast<long>(arg);
-    if (v < -99999) v = -99999;
-    if (v > 999999) v = 999999;
-    SetCtlText(IDC_BSB_HEIGHT, intText(v));
+    if (m_flSpin.Step(FLStep(), arg < 0 ? 1 : 0)) m_height = int32_t(m_flSpin.GetHeight());
     return true;
   }
   return ADL_CDialog::OnCtlNotify(id, code, arg);

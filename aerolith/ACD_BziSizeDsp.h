@@ -19,6 +19,9 @@
 
 #include "ACD/ACD_FxLn.h"
 #include "adl_dialog.h"
+#include "aif_forward.h"
+#include "aif_sizespin.h"
+#include "aif_yotocombo.h"
 #include "mfc/afxstr.h"
 
 constexpr int ACD_BZISIZEDSP_TEMPLATE = 4132;
@@ -43,7 +46,15 @@ enum : int {
   IDC_BSB_ANGLE1 = 3781,
   IDC_BSB_ANGLE2_LABEL = 3779,
   IDC_BSB_ANGLE2 = 1018,
+  IDC_BSB_YOTO = 1039,
+  IDC_BSB_POINT_MODE = 1014,
+  IDC_BSB_R_MODE = 1015,
+  IDC_BSB_W_SPIN = 1819,
+  IDC_BSB_H_SPIN = 1820,
 };
+
+class ACD_Bzi_Denpyo;
+class ZGB_CShoki;
 
 // The angles the twisted fitting of a part code takes: bit 0 angle 1, bit 1 angle 2. A code
 // whose sixth letter is 'X' takes angle 1, except the two-way "DDCTDX2L00"/"DDCTDX2L06", which
@@ -52,9 +63,30 @@ int acdBziTwistAngles(const char* code);
 // An angle of a twisted fitting as the settings keep it: 10 or less and above 90 become 90.
 double acdBziTwistAngle(double typed);
 
-class ACD_BziSizeDsp : public ADL_CDialog {
+class ACD_BziSizeDsp : public AIF_CForWardDialog {
  public:
   ACD_BziSizeDsp();
+
+  // The part's code (kept for the size list, the angles and the level-fixed codes); set before
+  // Create.
+  void SetBziCode(const char* code) { m_code = code ? code : ""; }
+  // The initial settings of the drawing worked in (the usages, the size and level steps).
+  void SetShoki(ZGB_CShoki* shoki);
+  // The panel that shows the member's views (null: none).
+  void SetViewPanel(ACD_Bzi_Denpyo* panel) { m_viewPanel = panel; }
+  ACD_Bzi_Denpyo* ViewPanel() const { return m_viewPanel; }
+  // The level field 1006 shows the whole number.
+  void SetFLText(int value);
+  // The usage combo again as the bar is shown again: the usages of the member kind's group
+  // (12 pipes, 11 ducts), the kind's usage chosen, then taken into the settings (StoreYoto).
+  void SyncYoto();
+  // The usage chosen on the combo into the settings: the usage of the member kind (kinds 0, 1
+  // and 3 their own entry, any other kind the rectangular duct's).
+  void StoreYoto();
+  // A size handed forward from elsewhere: a pipe size for the pipe kinds, width and height for a
+  // rectangular duct, a diameter for a round duct, into the slot of the size index; any other
+  // shape goes on to AIF_ForWardSizeSuply.
+  void ForWardSize(tagAIF_ForWardParm* parm) override;
 
   CString m_name;
   int32_t m_W = 0, m_H = 0;   // whole millimetres; 0 when the member takes no such size
@@ -82,6 +114,8 @@ class ACD_BziSizeDsp : public ADL_CDialog {
   void SetSizeIndex(int index);
   void ChooseIndex(bool level, int index);
   int GetFLIndex() const { return m_flIndex; }
+  // Mode 1 disables the level field 1006 and its spin 1951; any other mode enables them.
+  void EnableFLControls(int mode);
   int GetSizeIndex() const { return m_sizeIndex; }
   // The bar's fields into the settings: the height into the level entry of the level index
   // (that entry alone), the width and height into the size slot of the size index, the angles
@@ -91,9 +125,13 @@ class ACD_BziSizeDsp : public ADL_CDialog {
   void StoreAngles();
   // The alignment, the index fields and the angles into their controls.
   void ShowPlacement();
-  // The level index cannot be changed (a part placed at one level, or at the levels of what
-  // its picks meet).
-  bool m_fixedFL = false;
+  // The owner's flags, set before Create: a part of a fixed kind (slab-type parts: the usage
+  // is the part's own), a part whose level is fixed (placed at one level, or at the levels of
+  // what its picks meet: the level index cannot be changed), a parametric member (usage and
+  // pop-in locked).
+  int32_t m_bFixedKind = 0;
+  int32_t m_bFixedFL = 0;
+  int32_t m_bParametric = 0;
   // The user chose the level index for the pick being given (cleared when the pick takes it).
   bool m_flChosen = false;
 
@@ -102,9 +140,17 @@ class ACD_BziSizeDsp : public ADL_CDialog {
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
 
  private:
+  // The point-mode and bend-radius-mode buttons by the settings.
+  void ShowModes();
+  // The "ｻｲｽﾞ一覧" button: the part's size list when it has one, else the pitch sizes.
+  void OnSizeButton();
   // The pitch sizes dialog for a part without a size list of its own: the four size pairs of
   // the member settings; the first becomes the bar's size.
   void OnPitchSizes();
+  // A size spin stepped: its size into the field and the slot of the size index.
+  void OnSizeSpin(int id, int delta);
+  // The level step: the drawing's level pitch when its settings use it, else the host's.
+  double FLStep() const;
   // A typed index (1 to `bound`) of edit `id`: the index from 0, or -1 with the text selected
   // and the focus back on the edit.
   int TypedIndex(int id, int bound);
@@ -114,4 +160,9 @@ class ACD_BziSizeDsp : public ADL_CDialog {
   void OnAngle(int id, bool chosen);
   int16_t m_flIndex = 0;
   int16_t m_sizeIndex = 0;
+  ZGB_CShoki* m_shoki = nullptr;
+  ACD_Bzi_Denpyo* m_viewPanel = nullptr;
+  AIF_CYotoNameComboBox m_yoto;
+  AIF_CFloorLevelSpinButton m_flSpin;
+  AIF_CDuctSizeSpinButton m_sizeSpin[2];
 };

@@ -30,6 +30,8 @@ class ACD_Bzi_Denpyo : public ADL_CDialog {
   bool Create(int templateId, HWND parent) override;
   BOOL DestroyWindow() override;
   bool IsCreated() const { return m_created != 0; }
+  // Whether the member of the code set has view drawings (the owner shows the panel only then).
+  int StsDenpyo() const { return zfigBziHasViews(m_code.c_str()); }
   // The views of the member asked of the host; 0 when it has none.
   int LoadViews();
   // The preview shows the current view and base point again.

@@ -358,6 +358,11 @@ const SetName kSetNames[] = {
      },
      "1 design mode of the air-conditioning settings on (sizes not decided yet, the supply sizes cleared), 0 off "
      "(the supply sizes kept when it was switched on come back)"},
+    {"placeBasePoint", true, 0, 2, [](double v) { AGB_sCSys.block.basePoint = uint8_t(v); },
+     "the base point a library part is placed by: 2 its end point, 1 (or 0) its centre"},
+    {"placeDirection", true, 0, 7, [](double v) { AGB_sCSys.block.placeDir = uint8_t(v); },
+     "the placement direction code of a library part: 1 seen from above, 2 from the front, 3 from the right, 4 from "
+     "the left, 5 from behind, 6 and 7 the diagonals (0 none)"},
 };
 
 // The keys of the command's input.

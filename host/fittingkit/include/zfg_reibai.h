@@ -11,6 +11,7 @@
 #include "bzicreate.h"
 #include "figstore.h"
 #include "forms.h"
+#include "zfg_bzidispose.h"
 
 // Figure messages.
 enum : uint32_t {
@@ -163,11 +164,12 @@ struct tagZFG_BziRegenParm {
 int zfigReibaiCreatePramPt(const B_CFormVctPt* route, std::vector<B_CFormVctPt>* lines, int reversed);
 
 // The part creator of one figure kind on a sheet: outlines (PreBziCreate, 0 = outline made, then
-// GetFig) and creates (BziCreate) the part a creation record describes.
-class ZFG_CBziCreateNormal {
+// GetFig) and creates (BziCreate) the part a creation record describes. Its lower layers keep
+// the position points, the points an outline answered and the part last made.
+class ZFG_CBziCreateNormal : public ZFG_CBziDispose {
  public:
   ZFG_CBziCreateNormal(uint32_t kind, BGB_CSheet* sheet, const void* supply, ZGB_CShoki* shoki);
-  ~ZFG_CBziCreateNormal();
+  ~ZFG_CBziCreateNormal() override;
   ZFG_CBziCreateNormal(const ZFG_CBziCreateNormal&) = delete;
   ZFG_CBziCreateNormal& operator=(const ZFG_CBziCreateNormal&) = delete;
   int PreBziCreate(tagACD_BziCreateParm* parm);
@@ -187,9 +189,6 @@ class ZFG_CBziCreateNormal {
   B_FigNode* BziCreate(tagACD_BziCreateParm* parm);
 
  private:
-  uint32_t m_kind;
-  BGB_CSheet* m_sheet;
-  ZGB_CShoki* m_shoki;
   B_CListForm m_figs;
   // The part taken from a member.
   B_FigNode* m_from = nullptr;

@@ -191,7 +191,7 @@ int zfigReibaiCreatePramPt(const B_CFormVctPt* route, std::vector<B_CFormVctPt>*
 }
 
 ZFG_CBziCreateNormal::ZFG_CBziCreateNormal(uint32_t kind, BGB_CSheet* sheet, const void*, ZGB_CShoki* shoki)
-    : m_kind(kind), m_sheet(sheet), m_shoki(shoki) {}
+    : ZFG_CBziDispose(kind, sheet, shoki) {}
 
 ZFG_CBziCreateNormal::~ZFG_CBziCreateNormal() { m_figs.DelAll(); }
 
@@ -204,6 +204,9 @@ int ZFG_CBziCreateNormal::PreBziCreate(tagACD_BziCreateParm* parm) {
   q.parm = parm;
   q.figTable = &m_figs;
   const int r = bobjSendStatic(m_kind, m_sheet, ZFG_MSG_PRE_BZI, &q);
+  // The points the engine laid the outline on, for GetPt.
+  m_prepared.clear();
+  for (int32_t k = 0; k < zfigPrePointCount(&q.points); ++k) m_prepared.push_back(*zfigPrePoint(&q.points, k));
   zfigPrePointsFree(&q.points);
   return r == 0 && m_figs.GetEntryNum() > 0 ? 0 : FIG_MSG_REFUSED;
 }
@@ -249,5 +252,6 @@ B_FigNode* ZFG_CBziCreateNormal::BziCreate(tagACD_BziCreateParm* parm) {
   if (!parm || !m_sheet) return nullptr;
   if (!parm->sheet) parm->sheet = m_sheet;
   if (!parm->shoki) parm->shoki = m_shoki;
-  return bobjCreate(m_sheet, m_kind, 6, parm, 1);
+  m_made = bobjCreate(m_sheet, m_kind, 6, parm, 1);
+  return m_made;
 }

@@ -81,6 +81,13 @@ struct tagRAREA {
 
   double Width() const { return x2 - x1; }
   double Height() const { return y2 - y1; }
+  // Widens the area to enclose `other` (each side moved out where the other's lies beyond it).
+  void Union(const tagRAREA& other) {
+    if (other.x1 < x1) x1 = other.x1;
+    if (other.y1 < y1) y1 = other.y1;
+    if (other.x2 > x2) x2 = other.x2;
+    if (other.y2 > y2) y2 = other.y2;
+  }
 };
 
 static_assert(sizeof(tagRPT) == 16 && sizeof(tagRLINE) == 32 && sizeof(tagRPT3) == 24 && sizeof(tagRVCT3) == 48);

@@ -132,6 +132,11 @@ class AGB_CSys {
   uint8_t placeAlign = 0;
   // The angles of the twisted duct fittings (degrees, above 10 and at most 90).
   double twistAngle[2] = {90.0, 90.0};
+  // The member placement bar's point mode (1 "指定点": a fitting's picks are the points it is
+  // laid through, 0 "方向点": they give its directions) and bend-radius mode (1 "Ｒ値フリー",
+  // 0 "Ｒ値固定").
+  uint8_t pointMode = 1;
+  uint8_t rMode = 0;
   // The member view panel: the view a member was last placed in (1 to 15) and its base point
   // (1 its centre, 2 its end point), kept between placements.
   uint8_t lastView = 1;

@@ -99,6 +99,8 @@ void AGB_CSys::SetDefaults() {
   popIn = 1;
   placeAlign = 0;
   twistAngle[0] = twistAngle[1] = 90.0;
+  pointMode = 1;
+  rMode = 0;
   lastView = 1;
   lastBasePoint = 1;
   levelStepMode = 0;
@@ -136,9 +138,11 @@ void hs::ventui::reset() { AGB_sCSys.SetDefaults(); }
 void AIF_ForWardSizeSuply(tagAIF_ForWardParm*) {}
 
 namespace {
+// Kept to the end of the process: a bar held by a plug-in's static object is destroyed after
+// the host's own statics.
 std::vector<AIF_CForWardDialog*>& forwardBars() {
-  static std::vector<AIF_CForWardDialog*> bars;
-  return bars;
+  static auto* bars = new std::vector<AIF_CForWardDialog*>;
+  return *bars;
 }
 }  // namespace
 

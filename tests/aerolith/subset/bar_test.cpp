@@ -3,10 +3,15 @@
 // a member drawn in several views.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "ACD_BziSizeDsp.h"
 #include "ACD_Bzi_Denpyo.h"
+#include "codekit.h"
+#include "figstore_internal.h"
 #include "framekit.h"
 #include "host_test.h"
 #include "ventui.h"
@@ -73,13 +78,14 @@ TEST_F(PlacementBar, AnAngleOfTenOrAboveNinetyIsKeptAsNinety) {
   EXPECT_DOUBLE_EQ(AGB_sCSys.twistAngle[0], 45.0);
   bar.UserSelect(IDC_BSB_ANGLE1, 0);
   EXPECT_DOUBLE_EQ(AGB_sCSys.twistAngle[0], 15.0);
-  // Reading the bar takes the angles of both fields.
+  // Reading the bar and storing its fields takes the angles of both fields.
   bar.SetCtlText(IDC_BSB_ANGLE1, "30");
   bar.SetCtlText(IDC_BSB_ANGLE2, "8");
   bar.SetCtlText(IDC_BSB_HEIGHT, "2650");
   bar.SetCtlText(IDC_BSB_W, "400");
   bar.SetCtlText(IDC_BSB_H, "300");
   ASSERT_EQ(bar.ReadValues(), 1);
+  bar.StoreAngles();
   EXPECT_DOUBLE_EQ(AGB_sCSys.twistAngle[0], 30.0);
   EXPECT_DOUBLE_EQ(AGB_sCSys.twistAngle[1], 90.0);
 }
@@ -156,6 +162,123 @@ TEST_F(ViewPanel, AMemberWithoutViewsGetsNoPanel) {
   panel.SetCode("DDCTD01STT");
   EXPECT_FALSE(panel.Create(ACD_BZI_DENPYO_TEMPLATE, bwndGetMainFrame()));
   EXPECT_FALSE(panel.IsCreated());
+}
+
+}  // namespace
+
+namespace {
+
+class PlacementBarControls : public PlacementBar {
+ protected:
+  void SetUp() override {
+    PlacementBar::SetUp();
+    shoki = ZGB_sCSys.GetShoki(hs::fig::currentDrawing());
+    ASSERT_TRUE(shoki);
+    BGB_sCSys.curZid = hs::fig::currentDrawing()->zid;
+  }
+  ZGB_CShoki* shoki = nullptr;
+};
+
+// The usages of the member kind's group are listed, the kind's own chosen; a usage chosen on the
+// combo is the kind's from then on.
+TEST_F(PlacementBarControls, TheUsageComboListsTheKindsUsagesAndKeepsTheOneChosen) {
+  for (auto& y : shoki->ductYoto) y.inUse = 0;
+  std::snprintf(shoki->ductYoto[3].name, sizeof shoki->ductYoto[3].name, "%s", "給気");
+  std::snprintf(shoki->ductYoto[5].name, sizeof shoki->ductYoto[5].name, "%s", "排気");
+  shoki->ductYoto[3].inUse = shoki->ductYoto[5].inUse = 1;
+  AGB_sCSys.block.kind = 2;
+  AGB_sCSys.block.yoto[2] = 5;
+  open("DDCTD01STT");
+  ASSERT_EQ(bar.ComboCount(IDC_BSB_YOTO), 2);
+  EXPECT_EQ(bar.ComboItemText(IDC_BSB_YOTO, bar.ComboGetCurSel(IDC_BSB_YOTO)), "排気");
+  bar.UserSelect(IDC_BSB_YOTO, 0);
+  EXPECT_EQ(AGB_sCSys.block.yoto[2], 3);
+  // A part of a fixed kind keeps its usage: the combo is locked.
+  bar.DestroyWindow();
+  bar.m_bFixedKind = 1;
+  open("SLEBDCTB00");
+  EXPECT_FALSE(bar.IsCtlEnabled(IDC_BSB_YOTO));
+}
+
+// The size spins step by the rounding steps of the drawing's settings (the step of the range the
+// size leaves from), each step kept in the slot of the size index; a pipe size has no spin.
+TEST_F(PlacementBarControls, TheSizeSpinsStepByTheRoundingStepsOfTheSettings) {
+  shoki->marume.rectThreshold = 1000;
+  shoki->marume.rectStepBelow = 50;
+  shoki->marume.rectStepFrom = 100;
+  AGB_sCSys.block.kind = 2;
+  open("DDCTD01STT");
+  struct Case {
+    int spin;
+    const char* from;
+    const char* dir;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {IDC_BSB_W_SPIN, "400", "up", "450"},   {IDC_BSB_W_SPIN, "420", "up", "450"},
+      {IDC_BSB_W_SPIN, "420", "down", "400"}, {IDC_BSB_W_SPIN, "950", "up", "1000"},
+      {IDC_BSB_W_SPIN, "1000", "up", "1100"}, {IDC_BSB_W_SPIN, "1000", "down", "950"},
+      {IDC_BSB_H_SPIN, "300", "up", "350"},
+  };
+  for (const Case& c : cases) {
+    const int edit = c.spin == IDC_BSB_W_SPIN ? IDC_BSB_W : IDC_BSB_H;
+    bar.SetCtlText(edit, c.from);
+    bar.UserSpin(c.spin, std::string(c.dir) == "up" ? 1 : -1);
+    EXPECT_EQ(bar.CtlText(edit), c.shown) << c.from << " " << c.dir;
+    EXPECT_EQ(AGB_sCSys.block.wh[0][c.spin == IDC_BSB_W_SPIN ? 0 : 1], std::atoi(c.shown));
+  }
+  bar.DestroyWindow();
+  AGB_sCSys.block.kind = 0;
+  bar.m_twoSizes = false;
+  bar.m_pipe = true;
+  ASSERT_TRUE(bar.Create(ACD_BZISIZEDSP_TEMPLATE, bwndGetMainFrame()));
+  EXPECT_FALSE(bar.IsCtlVisible(IDC_BSB_W_SPIN));
+}
+
+// The level spin steps the level field by the drawing's level pitch when its settings use it,
+// else by the host's level step; the up arrow raises.
+TEST_F(PlacementBarControls, TheLevelSpinStepsByTheLevelPitch) {
+  open("DDCTD01STT");
+  bar.SetFLText(2600);
+  shoki->general.levelStepOn = 1;
+  shoki->general.levelStep = 25;
+  bar.UserSpin(IDC_BSB_SPIN, 1);
+  EXPECT_EQ(bar.CtlText(IDC_BSB_HEIGHT), "2625");
+  shoki->general.levelStepOn = 0;
+  BGB_sCSys.levelStep = 100;
+  bar.UserSpin(IDC_BSB_SPIN, -1);
+  EXPECT_EQ(bar.CtlText(IDC_BSB_HEIGHT), "2525");
+}
+
+// A size handed forward is taken when its shape is the member kind's, else passed on.
+TEST_F(PlacementBarControls, AForwardedSizeOfTheKindsShapeIsTakenIntoTheSizeSlot) {
+  open("DDCTD01STT");
+  AGB_sCSys.block.kind = 2;
+  tagAIF_ForWardParm rect{1, 600, 400}, round{2, 250, 0};
+  bar.ForWardSize(&round);   // a round size for a rectangular duct: not taken
+  EXPECT_NE(AGB_sCSys.block.diameter[0], 250);
+  EXPECT_NE(bar.CtlText(IDC_BSB_W), "250");
+  bar.ForWardSize(&rect);
+  EXPECT_EQ(AGB_sCSys.block.wh[0][0], 600);
+  EXPECT_EQ(AGB_sCSys.block.wh[0][1], 400);
+  EXPECT_EQ(bar.CtlText(IDC_BSB_W), "600");
+  EXPECT_EQ(bar.CtlText(IDC_BSB_H), "400");
+}
+
+// The bases, mounts and spaces are placed at level 0: their level index is locked, whatever the
+// case of their code; a line member (parametric) locks the pop-in switch off.
+TEST_F(PlacementBarControls, LevelFixedCodesAndParametricMembersLockTheirControls) {
+  open("dsntbaseo0");
+  EXPECT_FALSE(bar.IsCtlEnabled(IDC_BSB_FL_INDEX));
+  bar.DestroyWindow();
+  open("DDCTD01STT");
+  EXPECT_TRUE(bar.IsCtlEnabled(IDC_BSB_FL_INDEX));
+  EXPECT_TRUE(bar.IsCtlEnabled(IDC_BSB_POPIN));
+  bar.DestroyWindow();
+  bar.m_bParametric = 1;
+  open("DSPIDFLX01");
+  EXPECT_FALSE(bar.IsCtlEnabled(IDC_BSB_POPIN));
+  EXPECT_EQ(bar.IsCtlChecked(IDC_BSB_POPIN), 0);
 }
 
 }  // namespace

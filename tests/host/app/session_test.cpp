@@ -422,7 +422,7 @@ TEST_F(SessionEngine, ErrorsSuggestTheNearestName) {
                           "gridTagsHorizontal, gridTagHeight, gridTagDiameter, gridTagGap, drawingScale, viewMode, paperKind, takeOutLength, rectSymbolA, "
                           "rectSymbolB, rectSymbolC, "
                           "sizePriority, usageFromMember, usageLock, branchDivision, volumeLabel, angleConvention, levelStepMode, "
-                          "penColour, outsidePrograms, designMode, gridFont)"},
+                          "penColour, outsidePrograms, designMode, placeBasePoint, placeDirection, gridFont)"},
       {"expect figurs 1\n", "expect: unknown check \"figurs\"; did you mean \"figures\"?"},
       {"expect message x\n", "expect: bad arguments (expected expect message CODE [ANSWER])"},
       {"load hstestplug\nrun tlin\n", "command \"tlin\" not found (error 0x25010003); did you mean \"tline\"?"},

@@ -1,4 +1,4 @@
-// Plan areas against each other, and the empty area.
+// Plan areas against each other, the empty area and the union of two areas.
 #include <gtest/gtest.h>
 
 #include "geomkit.h"
@@ -31,6 +31,19 @@ TEST(AreaPos, EmptyArea) {
   EXPECT_EQ(lfigAreaIsEmpty(&thin), 1);
   EXPECT_EQ(lfigAreaIsEmpty(&full), 0);
   EXPECT_EQ(lfigAreaIsEmpty(nullptr), 1);
+}
+
+// An area widened to enclose another moves out only the sides the other lies beyond.
+TEST(AreaPos, UnionEnclosesBoth) {
+  tagRAREA a{0, 0, 10, 10};
+  a.Union({-5, 2, 8, 20});
+  EXPECT_DOUBLE_EQ(a.x1, -5);
+  EXPECT_DOUBLE_EQ(a.y1, 0);
+  EXPECT_DOUBLE_EQ(a.x2, 10);
+  EXPECT_DOUBLE_EQ(a.y2, 20);
+  a.Union({1, 1, 2, 2});   // inside: unchanged
+  EXPECT_DOUBLE_EQ(a.x1, -5);
+  EXPECT_DOUBLE_EQ(a.y2, 20);
 }
 
 }  // namespace
