@@ -115,18 +115,12 @@ int32_t statesPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase) {
 
 int hideSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
 
-tagBCD_PromptDef s_prompts[1];
-tagBCD_PickDef s_picks[1];
-tagBCD_InputDef s_inputs[1];
-tagBCD_InputWork s_work[1];
-tagBCD_SelDef s_sel[1];
-tagBCD_InputItem s_items[1];
+AcmdStepTables<1> s_tables;
 
 tagBCD_WIZD_Save s_hideRec = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, adftSteps_adisp, sizeof(tagBCD_WIZD_Save), {.selMode = 1},
-                      {{.kind = 4, .guidance = 66, .inputMode = 0x100, .selMode = 1, .selCond = &hideSelCond}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                      {{.kind = 4, .guidance = 66, .inputMode = 0x100, .selMode = 1, .selCond = &hideSelCond}}, s_tables);
   return w;
 }();
 
@@ -179,18 +173,12 @@ int moveSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return 0;
 }
 
-tagBCD_PromptDef s_movePrompts[1];
-tagBCD_PickDef s_movePicks[1];
-tagBCD_InputDef s_moveInputs[1];
-tagBCD_InputWork s_moveWork[1];
-tagBCD_SelDef s_moveSel[1];
-tagBCD_InputItem s_moveItems[1];
+AcmdStepTables<1> s_moveTables;
 
 tagBCD_WIZD_Save s_moveRec = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, adftSteps_adisp, sizeof(tagBCD_WIZD_Save), {.selMode = 1},
-                      {{.kind = 4, .guidance = 66, .inputMode = 0x100, .selMode = 1, .selCond = &moveSelCond}},
-                      s_movePrompts, s_movePicks, s_moveInputs, s_moveWork, s_moveSel, s_moveItems);
+                      {{.kind = 4, .guidance = 66, .inputMode = 0x100, .selMode = 1, .selCond = &moveSelCond}}, s_moveTables);
   return w;
 }();
 

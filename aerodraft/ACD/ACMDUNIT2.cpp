@@ -36,12 +36,7 @@ namespace {
 
 constexpr int kInputs = 5;
 constexpr uint32_t kBack = 0x20000, kConfirm = 0x400, kPoint = 0x1, kValue = 0x4;
-tagBCD_PromptDef s_prompts[kInputs];
-tagBCD_PickDef s_picks[kInputs];
-tagBCD_InputDef s_inputs[kInputs];
-tagBCD_InputWork s_work[kInputs];
-tagBCD_SelDef s_sel[kInputs];
-tagBCD_InputItem s_items[kInputs];
+AcmdStepTables<kInputs> s_tables;
 
 int acmdUnitDragPoint(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 int acmdUnitDragDirection(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
@@ -65,8 +60,7 @@ tagBCD_WIZD_Save s_rec = [] {
                          .inputMode = 0x100, .drag = &acmdUnitDragDirection, .selCond = &noSelection},
                        {.kind = 1, .promptWord = 1, .pick = {}, .selCond = &noSelection},
                        {.kind = 1, .promptWord = 1, .guidance = int16_t(adftPrompt(0x4EA1)), .pick = {},
-                        .selCond = &noSelection}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                        .selCond = &noSelection}}, s_tables);
   return w;
 }();
 

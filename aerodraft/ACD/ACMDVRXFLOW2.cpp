@@ -35,19 +35,13 @@ constexpr uint32_t kMsgNoTable = 0x50048809, kMsgNoRows = 0x500A8818, kMsgFlowOv
 
 int sizeSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
 
-tagBCD_PromptDef s_prompts[1];
-tagBCD_PickDef s_picks[1];
-tagBCD_InputDef s_inputs[1];
-tagBCD_InputWork s_work[1];
-tagBCD_SelDef s_sel[1];
-tagBCD_InputItem s_items[1];
+AcmdStepTables<1> s_tables;
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, adftSteps_flow, sizeof(tagBCD_WIZD_Save), {.selMode = 1},
                       {{.kind = 4, .guidance = int16_t(adftPrompt(0x4E87)), .inputMode = 0x100, .selMode = 1,
-                        .selCond = &sizeSelCond}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                        .selCond = &sizeSelCond}}, s_tables);
   return w;
 }();
 

@@ -27,12 +27,7 @@ namespace {
 
 constexpr uint32_t kBarEvent = 0x400, kCancel = 0x20000, kKeyBase = 0x90001, kKeyRotation = 0x50001;
 
-tagBCD_PromptDef s_prompts[2];
-tagBCD_PickDef s_picks[2];
-tagBCD_InputDef s_inputs[2];
-tagBCD_InputWork s_work[2];
-tagBCD_SelDef s_sel[2];
-tagBCD_InputItem s_items[2];
+AcmdStepTables<2> s_tables;
 
 int editSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
 
@@ -40,8 +35,7 @@ tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, adftSteps_steel, sizeof(tagBCD_WIZD_Save), {.selMode = 1},
                       {{.kind = 4, .guidance = int16_t(adftPrompt(0x4E91)), .selMode = 1, .selCond = &editSelCond},
-                       {.guidance = int16_t(adftPrompt(0x4E93))}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                       {.guidance = int16_t(adftPrompt(0x4E93))}}, s_tables);
   return w;
 }();
 

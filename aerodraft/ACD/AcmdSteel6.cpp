@@ -449,12 +449,7 @@ ADFT_STEP(steel, 506, acmdSteelCornerStep);
 // region that holds one deciding; the preview follows the pointer.
 namespace {
 
-tagBCD_PromptDef s_sPrompts[4];
-tagBCD_PickDef s_sPicks[4];
-tagBCD_InputDef s_sInputs[4];
-tagBCD_InputWork s_sWork[4];
-tagBCD_SelDef s_sSel[4];
-tagBCD_InputItem s_sItems[4];
+AcmdStepTables<4> s_sTables;
 
 int stretchSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
 int stretchDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
@@ -466,8 +461,7 @@ tagBCD_WIZD_Save s_sRec = [] {
                       {{.kind = 4, .guidance = 0x0F, .selMode = 1, .selCond = &stretchSelCond},
                        {.guidance = 0x55, .inputMode = 0x100, .drag = &regionDrag},
                        {.guidance = 3},
-                       {.guidance = 4, .inputMode = 0x100, .drag = &stretchDrag}},
-                      s_sPrompts, s_sPicks, s_sInputs, s_sWork, s_sSel, s_sItems);
+                       {.guidance = 4, .inputMode = 0x100, .drag = &stretchDrag}}, s_sTables);
   return w;
 }();
 

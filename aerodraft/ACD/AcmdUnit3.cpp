@@ -18,18 +18,12 @@ ACMD_SOURCE_INFO(".\\ACD\\AcmdUnit3");
 
 namespace {
 
-tagBCD_PromptDef s_prompts[1];
-tagBCD_PickDef s_picks[1];
-tagBCD_InputDef s_inputs[1];
-tagBCD_InputWork s_work[1];
-tagBCD_SelDef s_sel[1];
-tagBCD_InputItem s_items[1];
+AcmdStepTables<1> s_tables;
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, adftSteps_unit, sizeof(tagBCD_WIZD_Save), {},
-                      {{.promptWord = 1, .pick = {}, .inputHead = {}}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                      {{.promptWord = 1, .pick = {}, .inputHead = {}}}, s_tables);
   return w;
 }();
 

@@ -276,12 +276,7 @@ int acmdBChgRunDialog() {
 
 namespace {
 
-tagBCD_PromptDef s_prompts[5];
-tagBCD_PickDef s_picks[5];
-tagBCD_InputDef s_inputs[5];
-tagBCD_InputWork s_work[5];
-tagBCD_SelDef s_sel[5];
-tagBCD_InputItem s_items[5];
+AcmdStepTables<5> s_tables;
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
@@ -295,8 +290,7 @@ tagBCD_WIZD_Save s_rec = [] {
                          .selEnd = &acmdBChg502SelEnd},
                        {.inputMode = 0x100},
                        {.guidance = int16_t(adftPrompt(0x4201)), .inputMode = 0x100},
-                       {.guidance = int16_t(adftPrompt(0x4201)), .inputMode = 0x100, .drag = &acmdBChg502Preview}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                       {.guidance = int16_t(adftPrompt(0x4201)), .inputMode = 0x100, .drag = &acmdBChg502Preview}}, s_tables);
   return w;
 }();
 

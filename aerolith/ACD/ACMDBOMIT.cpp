@@ -244,20 +244,14 @@ bool placeOmitEnd(const tagRPT& side) {
   return true;
 }
 
-tagBCD_PromptDef s_prompts[2];
-tagBCD_PickDef s_picks[2];
-tagBCD_InputDef s_inputs[2];
-tagBCD_InputWork s_work[2];
-tagBCD_SelDef s_sel[2];
-tagBCD_InputItem s_items[2];
+AcmdStepTables<2> s_tables;
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_bomit, 0x208, {.selMode = 1},
                       {{.kind = 4, .guidance = 0x4403, .pickCallback = &acmdBomitUnhighlight, .selMode = 1,
                         .selCond = &acmdBomitSelCond, .pickFilter = &acmdBomitPickCheck},
-                       {.guidance = 0x4404, .inputMode = 0x100, .drag = &acmdBomitSideRubber}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                       {.guidance = 0x4404, .inputMode = 0x100, .drag = &acmdBomitSideRubber}}, s_tables);
   return w;
 }();
 
@@ -365,19 +359,13 @@ bool removeChain(B_FigNode* first) {
   return true;
 }
 
-tagBCD_PromptDef s_rmPrompts[1];
-tagBCD_PickDef s_rmPicks[1];
-tagBCD_InputDef s_rmInputs[1];
-tagBCD_InputWork s_rmWork[1];
-tagBCD_SelDef s_rmSel[1];
-tagBCD_InputItem s_rmItems[1];
+AcmdStepTables<1> s_rmTables;
 
 tagBCD_WIZD_Save s_rmRec = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_bomit, 0x1C0, {.selMode = 1},
                       {{.kind = 4, .guidance = 0x4405, .selMode = 1, .selCond = &acmdSelCondRestoreDefault,
-                        .pickFilter = &acmdBomitRemoveCheck}},
-                      s_rmPrompts, s_rmPicks, s_rmInputs, s_rmWork, s_rmSel, s_rmItems);
+                        .pickFilter = &acmdBomitRemoveCheck}}, s_rmTables);
   return w;
 }();
 
@@ -722,12 +710,7 @@ int acmdBomitBulkPreview(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 
 namespace {
 
-tagBCD_PromptDef s_bkPrompts[4];
-tagBCD_PickDef s_bkPicks[4];
-tagBCD_InputDef s_bkInputs[4];
-tagBCD_InputWork s_bkWork[4];
-tagBCD_SelDef s_bkSel[4];
-tagBCD_InputItem s_bkItems[4];
+AcmdStepTables<4> s_bkTables;
 
 tagBCD_WIZD_Save s_bkRec = [] {
   tagBCD_WIZD_Save w{};
@@ -737,8 +720,7 @@ tagBCD_WIZD_Save s_bkRec = [] {
                        {.kind = 4, .guidance = 0x444F, .pickCallback = &acmdBomitBulkUndoPick, .selMode = 1,
                         .selCond = &acmdBomitSelCond, .pickFilter = &acmdBomitBulkAddCheck},
                        {.guidance = 0x4403},
-                       {.guidance = 0x4404, .inputMode = 0x100, .drag = &acmdBomitBulkPreview}},
-                      s_bkPrompts, s_bkPicks, s_bkInputs, s_bkWork, s_bkSel, s_bkItems);
+                       {.guidance = 0x4404, .inputMode = 0x100, .drag = &acmdBomitBulkPreview}}, s_bkTables);
   return w;
 }();
 

@@ -144,12 +144,7 @@ int acmdDcDamperRefCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 
 namespace {
 
-tagBCD_PromptDef s_prompts[2];
-tagBCD_PickDef s_picks[2];
-tagBCD_InputDef s_inputs[2];
-tagBCD_InputWork s_work[2];
-tagBCD_SelDef s_sel[2];
-tagBCD_InputItem s_items[2];
+AcmdStepTables<2> s_tables;
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
@@ -157,8 +152,7 @@ tagBCD_WIZD_Save s_rec = [] {
                       {{.kind = 4, .guidance = 66, .pick = {1, 1, 0, 1}, .inputMode = 0x100, .selMode = 1,
                         .selCond = &acmdDcDamperSelCond},
                        {.kind = 2, .guidance = 16898, .inputMode = 0x100, .selMode = 1,
-                         .selCond = &acmdDcDamperRefSelCond, .pickFilter = &acmdDcDamperRefCheck}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                         .selCond = &acmdDcDamperRefSelCond, .pickFilter = &acmdDcDamperRefCheck}}, s_tables);
   return w;
 }();
 

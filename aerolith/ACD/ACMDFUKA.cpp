@@ -236,18 +236,12 @@ tagACMD_CmdSteps acmdSteps_impset = [] {
 
 namespace {
 
-tagBCD_PromptDef s_impPrompts[1];
-tagBCD_PickDef s_impPicks[1];
-tagBCD_InputDef s_impInputs[1];
-tagBCD_InputWork s_impWork[1];
-tagBCD_SelDef s_impSel[1];
-tagBCD_InputItem s_impItems[1];
+AcmdStepTables<1> s_impTables;
 
 tagBCD_WIZD_Save s_impRec = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_impset, sizeof(tagBCD_WIZD_Save), {},
-                      {{.kind = 4, .guidance = 66, .pick = {1, 1, 0, 1}, .inputHead = {}}},
-                      s_impPrompts, s_impPicks, s_impInputs, s_impWork, s_impSel, s_impItems);
+                      {{.kind = 4, .guidance = 66, .pick = {1, 1, 0, 1}, .inputHead = {}}}, s_impTables);
   return w;
 }();
 

@@ -324,12 +324,7 @@ struct RangeState {
   tagRPT3 fixed{}, nearEnd{}, to{};
 } s_range;
 
-tagBCD_PromptDef s_rangePrompts[2];
-tagBCD_PickDef s_rangePicks[2];
-tagBCD_InputDef s_rangeInputs[2];
-tagBCD_InputWork s_rangeWork[2];
-tagBCD_SelDef s_rangeSel[2];
-tagBCD_InputItem s_rangeItems[2];
+AcmdStepTables<2> s_rangeTables;
 
 }  // namespace
 
@@ -369,8 +364,7 @@ tagBCD_WIZD_Save s_rangeRec = [] {
   acmdBuildStepRecord(w, acmdSteps_bhoon, sizeof(tagBCD_WIZD_Save), {},
                       {{.kind = 2, .guidance = 24, .inputMode = 0x100, .selMode = 1,
                         .selCond = &acmdSelCondMemberAndComp, .pickFilter = &acmdHoonRangePick},
-                       {.guidance = 42, .inputMode = 0x100}},
-                      s_rangePrompts, s_rangePicks, s_rangeInputs, s_rangeWork, s_rangeSel, s_rangeItems);
+                       {.guidance = 42, .inputMode = 0x100}}, s_rangeTables);
   return w;
 }();
 

@@ -47,12 +47,7 @@ struct SlatStepRecord {
   uint8_t own[688 - sizeof(tagBCD_WIZD_Save)];
 };
 static_assert(sizeof(SlatStepRecord) == 688);
-tagBCD_PromptDef s_prompts[4];
-tagBCD_PickDef s_picks[4];
-tagBCD_InputDef s_inputs[4];
-tagBCD_InputWork s_work[4];
-tagBCD_SelDef s_sel[4];
-tagBCD_InputItem s_items[4];
+AcmdStepTables<4> s_tables;
 
 SlatStepRecord s_rec = [] {
   SlatStepRecord r{};
@@ -65,8 +60,7 @@ SlatStepRecord s_rec = [] {
                          .selCond = &acmdSelDuctsPipesNoReset, .pickFilter = &acmdSlatPickLast},
                        {.kind = 6, .promptWord = 1, .guidance = 16939, .pickHost1 = 0x00FF0700, .inputMode = 0x100},
                        {.guidance = 16898, .pickHost1 = 0x00FF0700, .inputMode = 0x100, .selMode = 1,
-                         .selCond = &acmdSelDuctsPipes, .pickFilter = &acmdSlatPickSizeMember}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                         .selCond = &acmdSelDuctsPipes, .pickFilter = &acmdSlatPickSizeMember}}, s_tables);
   return r;
 }();
 

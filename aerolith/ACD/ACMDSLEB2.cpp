@@ -142,18 +142,12 @@ int acmdSlebConfirmCancel() {
 
 namespace {
 
-tagBCD_PromptDef s_prompts[1];
-tagBCD_PickDef s_picks[1];
-tagBCD_InputDef s_inputs[1];
-tagBCD_InputWork s_work[1];
-tagBCD_SelDef s_sel[1];
-tagBCD_InputItem s_items[1];
+AcmdStepTables<1> s_tables;
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_sleb, sizeof(tagBCD_WIZD_Save), {.selMode = 1},
-                      {{.kind = 4, .guidance = 0x447B, .inputMode = 0x100, .selMode = 1, .selCond = &acmdSlebSelCond}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                      {{.kind = 4, .guidance = 0x447B, .inputMode = 0x100, .selMode = 1, .selCond = &acmdSlebSelCond}}, s_tables);
   return w;
 }();
 
@@ -342,19 +336,13 @@ int acmdSlebApplyStdAttr(B_FigNode* sleeve, const tagACD_SlebStdAttr& attr) {
 
 namespace {
 
-tagBCD_PromptDef s_prompts3[1];
-tagBCD_PickDef s_picks3[1];
-tagBCD_InputDef s_inputs3[1];
-tagBCD_InputWork s_work3[1];
-tagBCD_SelDef s_sel3[1];
-tagBCD_InputItem s_items3[1];
+AcmdStepTables<1> s_tables3;
 
 tagBCD_WIZD_Save s_rec3 = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_sleb, sizeof(tagBCD_WIZD_Save), {.selMode = 1},
                       {{.kind = 4, .guidance = 0x447B, .inputMode = 0x100, .selMode = 1,
-                        .selCond = &acmdSlebStdAttrSelCond}},
-                      s_prompts3, s_picks3, s_inputs3, s_work3, s_sel3, s_items3);
+                        .selCond = &acmdSlebStdAttrSelCond}}, s_tables3);
   return w;
 }();
 
@@ -442,12 +430,7 @@ tagRPT s_first{0, 0};
 double s_coordAngle = 0;   // the window's coordinate angle when the picks began
 tagRLINE s_edges[4];
 
-tagBCD_PromptDef s_prompts1[2];
-tagBCD_PickDef s_picks1[2];
-tagBCD_InputDef s_inputs1[2];
-tagBCD_InputWork s_work1[2];
-tagBCD_SelDef s_sel1[2];
-tagBCD_InputItem s_items1[2];
+AcmdStepTables<2> s_tables1;
 
 }  // namespace
 
@@ -491,8 +474,7 @@ tagBCD_WIZD_Save s_rec1 = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_sleb, sizeof(tagBCD_WIZD_Save), {},
                       {{.kind = 2, .guidance = 16902, .inputMode = 0x100},
-                       {.kind = 2, .guidance = 16903, .inputMode = 0x100, .drag = &acmdSlebRubberBand}},
-                      s_prompts1, s_picks1, s_inputs1, s_work1, s_sel1, s_items1);
+                       {.kind = 2, .guidance = 16903, .inputMode = 0x100, .drag = &acmdSlebRubberBand}}, s_tables1);
   return w;
 }();
 

@@ -82,12 +82,7 @@ int acmdTanemoPickChangeOutlet(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return BCD_CB_ACCEPT;
 }
 
-tagBCD_PromptDef s_prompts[2];
-tagBCD_PickDef s_picks[2];
-tagBCD_InputDef s_inputs[2];
-tagBCD_InputWork s_work[2];
-tagBCD_SelDef s_sel[2];
-tagBCD_InputItem s_items[2];
+AcmdStepTables<2> s_tables;
 
 struct ChangeRecord {
   tagBCD_WIZD_Save host;
@@ -98,8 +93,7 @@ ChangeRecord s_rec = [] {
   acmdBuildStepRecord(w.host, acmdSteps_tanemo, sizeof(ChangeRecord), {},
                       {{.kind = 4, .promptWord = 0x1, .guidance = 0x42, .selMode = 0x300, .selCond = &selCond,
                         .selEnd = &acmdTanemoSelEnd},
-                       {.promptWord = 0x1, .guidance = 0x4228, .selMode = 1, .pickFilter = &acmdTanemoPickChangeOutlet}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                       {.promptWord = 0x1, .guidance = 0x4228, .selMode = 1, .pickFilter = &acmdTanemoPickChangeOutlet}}, s_tables);
   return w;
 }();
 

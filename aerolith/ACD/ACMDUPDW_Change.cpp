@@ -29,12 +29,7 @@ namespace {
 const char kNone[] = "なし";
 const char kSewage[] = "汚水ﾏｰｸ";
 
-tagBCD_PromptDef s_prompts[1];
-tagBCD_PickDef s_picks[1];
-tagBCD_InputDef s_inputs[1];
-tagBCD_InputWork s_work[1];
-tagBCD_SelDef s_sel[1];
-tagBCD_InputItem s_items[1];
+AcmdStepTables<1> s_tables;
 
 int pickCond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) { return acmdUpdnSetArrowPickCond(item, rec); }
 
@@ -42,8 +37,7 @@ tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_updownsy, 0x1C0, {.optionWord = 0xB2},
                       {{.guidance = 17556, .pick = {0xFF, 0xFF, 0, 1}, .inputHead = {}, .inputMode = 0x100,
-                        .selMode = 1, .selCond = &pickCond, .pickFilter = &acmdUpdnLoadPickedArrow}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                        .selMode = 1, .selCond = &pickCond, .pickFilter = &acmdUpdnLoadPickedArrow}}, s_tables);
   return w;
 }();
 

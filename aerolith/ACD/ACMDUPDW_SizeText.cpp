@@ -40,12 +40,7 @@ constexpr uint32_t kFlagEnd = 0x400;
 constexpr uint32_t kWordCycle = 0x90001;
 constexpr int32_t kNotDrawn = 0x2103000F;
 
-tagBCD_PromptDef s_prompts[4];
-tagBCD_PickDef s_picks[4];
-tagBCD_InputDef s_inputs[4];
-tagBCD_InputWork s_work[4];
-tagBCD_SelDef s_sel[4];
-tagBCD_InputItem s_items[4];
+AcmdStepTables<4> s_tables;
 
 int previewForward(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) { return acmdUpdnSizePreview(item, rec); }
 
@@ -63,8 +58,7 @@ tagACMD_UpdnSizeRec s_rec = [] {
                          .pickHost1 = 0xFF0700, .inputHead = {}, .inputMode = 0x100, .drag = &previewForward},
                        {.kind = 6, .promptHost2 = 1, .promptWord = 1, .guidance = 20, .pick = {1, 0, 1, 1},
                          .pickHost1 = 0xFF0700, .inputHead = {}, .inputMode = 0x100,
-                          .drag = &acmdUpdnSizePreviewAngle}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                          .drag = &acmdUpdnSizePreviewAngle}}, s_tables);
   return r;
 }();
 

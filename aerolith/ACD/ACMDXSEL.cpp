@@ -571,12 +571,7 @@ int acmdXselLikeSelEnd(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 
 namespace {
 
-tagBCD_PromptDef s_lkPrompts[2];
-tagBCD_PickDef s_lkPicks[2];
-tagBCD_InputDef s_lkInputs[2];
-tagBCD_InputWork s_lkWork[2];
-tagBCD_SelDef s_lkSel[2];
-tagBCD_InputItem s_lkItems[2];
+AcmdStepTables<2> s_lkTables;
 
 tagBCD_WIZD_Save s_lkRec = [] {
   tagBCD_WIZD_Save w{};
@@ -584,8 +579,7 @@ tagBCD_WIZD_Save s_lkRec = [] {
                       {{.kind = 4, .guidance = 0x449A, .selMode = 1, .selCond = &acmdXselRefSelCond,
                         .pickFilter = &acmdXselRefPick},
                        {.kind = 4, .guidance = 0x449B, .selMode = 0x300, .selCond = &acmdXselLikeSelCond,
-                         .selEnd = &acmdXselLikeSelEnd}},
-                      s_lkPrompts, s_lkPicks, s_lkInputs, s_lkWork, s_lkSel, s_lkItems);
+                         .selEnd = &acmdXselLikeSelEnd}}, s_lkTables);
   return w;
 }();
 

@@ -101,18 +101,12 @@ double acmdBCenterCommonOverhang() {
 
 namespace {
 
-tagBCD_PromptDef s_prompts[1];
-tagBCD_PickDef s_picks[1];
-tagBCD_InputDef s_inputs[1];
-tagBCD_InputWork s_work[1];
-tagBCD_SelDef s_sel[1];
-tagBCD_InputItem s_items[1];
+AcmdStepTables<1> s_tables;
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_bcenter, sizeof(tagBCD_WIZD_Save), {.selMode = 1},
-                      {{.kind = 4, .guidance = 66, .inputMode = 0x100, .selMode = 1, .selCond = &acmdBCenterSelCond}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                      {{.kind = 4, .guidance = 66, .inputMode = 0x100, .selMode = 1, .selCond = &acmdBCenterSelCond}}, s_tables);
   return w;
 }();
 

@@ -69,19 +69,13 @@ struct DeleteStepRecord {
   tagBCD_WIZD_Save host;
   DeleteWork work;
 };
-tagBCD_PromptDef s_prompts[1];
-tagBCD_PickDef s_picks[1];
-tagBCD_InputDef s_inputs[1];
-tagBCD_InputWork s_work[1];
-tagBCD_SelDef s_sel[1];
-tagBCD_InputItem s_items[1];
+AcmdStepTables<1> s_tables;
 
 DeleteStepRecord s_rec = [] {
   DeleteStepRecord r{};
   acmdBuildStepRecord(r.host, acmdSteps_bedit, sizeof(DeleteStepRecord), {},
                       {{.guidance = 0x4202, .inputMode = 0x100, .selMode = 1, .selCond = &acmdSelCondMemberText,
-                        .pickFilter = &acmdBEditDeletePickCheck}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                        .pickFilter = &acmdBEditDeletePickCheck}}, s_tables);
   return r;
 }();
 

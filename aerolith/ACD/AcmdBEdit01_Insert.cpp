@@ -81,12 +81,7 @@ struct InsertStepRecord {
   tagBCD_WIZD_Save host;
   uint8_t own[64];
 };
-tagBCD_PromptDef s_prompts[4];
-tagBCD_PickDef s_picks[4];
-tagBCD_InputDef s_inputs[4];
-tagBCD_InputWork s_work[4];
-tagBCD_SelDef s_sel[4];
-tagBCD_InputItem s_items[4];
+AcmdStepTables<4> s_tables;
 
 int selCondClearAll(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   BGB_sCSel.InitSelCnd();
@@ -101,8 +96,7 @@ InsertStepRecord s_rec = [] {
                        {.guidance = 0x4200, .inputMode = 0x100, .selMode = 1, .selCond = &selCondClearAll,
                          .pickFilter = &acmdBziSounyuPickCheck},
                        {.guidance = 0x4233, .inputMode = 0x100, .drag = &acmdBziSounyuLengthDrag},
-                       {.guidance = 0x4201, .inputMode = 0x100, .drag = &acmdBziSounyuConfirmDrag}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                       {.guidance = 0x4201, .inputMode = 0x100, .drag = &acmdBziSounyuConfirmDrag}}, s_tables);
   return r;
 }();
 

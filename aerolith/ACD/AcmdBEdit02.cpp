@@ -275,12 +275,7 @@ struct StatusKeep {
   ~StatusKeep() { ZGB_sCSys.statusWord = kept; }
 };
 
-tagBCD_PromptDef s_prompts[3];
-tagBCD_PickDef s_picks[3];
-tagBCD_InputDef s_inputs[3];
-tagBCD_InputWork s_iwork[3];
-tagBCD_SelDef s_sel[3];
-tagBCD_InputItem s_items[3];
+AcmdStepTables<3> s_tables;
 
 struct SectionStepRecord {
   tagBCD_WIZD_Save host;
@@ -348,8 +343,7 @@ SectionStepRecord s_rec = [] {
                         .pickFilter = &acmdBMvStep504Pick0},
                        {.guidance = 0x4229, .inputMode = 0x100, .selMode = 1, .selCond = &acmdBMvSelCond504,
                          .pickFilter = &acmdBMvStep504Pick1},
-                       {.guidance = 0x4207, .inputMode = 0x100, .drag = &acmdBMvStep504DragCallback}},
-                      s_prompts, s_picks, s_inputs, s_iwork, s_sel, s_items);
+                       {.guidance = 0x4207, .inputMode = 0x100, .drag = &acmdBMvStep504DragCallback}}, s_tables);
   return r;
 }();
 

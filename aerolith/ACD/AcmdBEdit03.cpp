@@ -1274,12 +1274,7 @@ struct StatusKeep {
 // Inputs: 0 the member, 1 the slide's destination, 2 to 5 the route drag (the position on the
 // route, the part exchange, turning and reversing, the engine).
 constexpr int kInputs = 6;
-tagBCD_PromptDef s_prompts[kInputs];
-tagBCD_PickDef s_picks[kInputs];
-tagBCD_InputDef s_inputs[kInputs];
-tagBCD_InputWork s_iwork[kInputs];
-tagBCD_SelDef s_sel[kInputs];
-tagBCD_InputItem s_items[kInputs];
+AcmdStepTables<kInputs> s_tables;
 
 struct SlideStepRecord {
   tagBCD_WIZD_Save host;
@@ -1295,8 +1290,7 @@ SlideStepRecord s_rec = [] {
                        {.guidance = 0x4207, .inputMode = 0x100, .drag = &acmdBMvRouteRubberCallback},
                        {.enable = 0, .inputMode = 0x10100},
                        {.guidance = 0x4201, .inputMode = 0x100},
-                       {.enable = 0, .inputMode = 0x100}},
-                      s_prompts, s_picks, s_inputs, s_iwork, s_sel, s_items);
+                       {.enable = 0, .inputMode = 0x100}}, s_tables);
   return r;
 }();
 

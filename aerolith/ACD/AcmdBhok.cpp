@@ -238,20 +238,14 @@ int acmdBHokoReset(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
 
 namespace {
 
-tagBCD_PromptDef s_prompts[2];
-tagBCD_PickDef s_picks[2];
-tagBCD_InputDef s_inputs[2];
-tagBCD_InputWork s_work[2];
-tagBCD_SelDef s_sel[2];
-tagBCD_InputItem s_items[2];
+AcmdStepTables<2> s_tables;
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_bhoko, sizeof(tagBCD_WIZD_Save), {.selMode = 1},
                       {{.kind = 4, .guidance = 0x441e, .pickCallback = &acmdBHokoReset, .inputMode = 0x100,
                         .selMode = 1, .selCond = &acmdSelCondMember, .pickFilter = &acmdBHokoPickMember},
-                       {.guidance = 0x441f, .pickHost1 = 0xff0500, .inputMode = 0x100, .drag = &acmdBHokoDrawPreview}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                       {.guidance = 0x441f, .pickHost1 = 0xff0500, .inputMode = 0x100, .drag = &acmdBHokoDrawPreview}}, s_tables);
   return w;
 }();
 
@@ -448,19 +442,13 @@ int acmdBHokoPickReverse(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 
 namespace {
 
-tagBCD_PromptDef s_rvPrompts[1];
-tagBCD_PickDef s_rvPicks[1];
-tagBCD_InputDef s_rvInputs[1];
-tagBCD_InputWork s_rvWork[1];
-tagBCD_SelDef s_rvSel[1];
-tagBCD_InputItem s_rvItems[1];
+AcmdStepTables<1> s_rvTables;
 
 tagBCD_WIZD_Save s_rvRec = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_bhoko, sizeof(tagBCD_WIZD_Save), {.selMode = 1},
                       {{.kind = 4, .guidance = 0x445b, .inputMode = 0x100, .selMode = 1,
-                        .selCond = &acmdSelCondMember, .pickFilter = &acmdBHokoPickReverse}},
-                      s_rvPrompts, s_rvPicks, s_rvInputs, s_rvWork, s_rvSel, s_rvItems);
+                        .selCond = &acmdSelCondMember, .pickFilter = &acmdBHokoPickReverse}}, s_rvTables);
   return w;
 }();
 

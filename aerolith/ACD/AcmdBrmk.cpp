@@ -515,18 +515,12 @@ int acmdBrmkTanFukuPickCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 
 namespace {
 
-tagBCD_PromptDef s_prompts[1];
-tagBCD_PickDef s_picks[1];
-tagBCD_InputDef s_inputs[1];
-tagBCD_InputWork s_work[1];
-tagBCD_SelDef s_sel[1];
-tagBCD_InputItem s_items[1];
+AcmdStepTables<1> s_tables;
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_bremake, 0x1C0,
                       {.selMode = 5, .selStart = &acmdBrmkTanFukuPickCond, .selEnd = &acmdSelEndAtLeastOne},
-                      {{.kind = 4, .guidance = 66, .selMode = 1}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                      {{.kind = 4, .guidance = 66, .selMode = 1}}, s_tables);
   return w;
 }();
 

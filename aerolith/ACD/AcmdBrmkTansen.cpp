@@ -299,20 +299,14 @@ void clearCheck() { BGB_sCSel.SetSelCheckFunc(0, nullptr, 0); }
 
 constexpr uint32_t kConfirmed = 0x400;
 
-tagBCD_PromptDef s_prompts[2];
-tagBCD_PickDef s_picks[2];
-tagBCD_InputDef s_inputs[2];
-tagBCD_InputWork s_work[2];
-tagBCD_SelDef s_sel[2];
-tagBCD_InputItem s_items[2];
+AcmdStepTables<2> s_tables;
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_bremake, 0x1C8,
                       {.selMode = 5, .selStart = &acmdBrmkTansenPickCond, .selEnd = &acmdSelEndAtLeastOne},
                       {{.kind = 4, .guidance = 66, .selMode = 1},
                        {.kind = 2, .guidance = 16898, .selMode = 1, .selCond = &acmdSelCondOneMember,
-                         .pickFilter = &acmdBrmkCheckReference}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                         .pickFilter = &acmdBrmkCheckReference}}, s_tables);
   return w;
 }();
 

@@ -402,12 +402,7 @@ int acmdBteijakCheckPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 
 namespace {
 
-tagBCD_PromptDef s_prompts[3];
-tagBCD_PickDef s_picks[3];
-tagBCD_InputDef s_inputs[3];
-tagBCD_InputWork s_work[3];
-tagBCD_SelDef s_sel[3];
-tagBCD_InputItem s_items[3];
+AcmdStepTables<3> s_tables;
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
@@ -415,8 +410,7 @@ tagBCD_WIZD_Save s_rec = [] {
                       {{.kind = 4, .guidance = 0x4410, .selMode = 1, .selCond = &acmdBteijakPickCond,
                         .pickFilter = &acmdBteijakCheckPick},
                        {.guidance = 0x4411},
-                       {.guidance = 0x4411}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                       {.guidance = 0x4411}}, s_tables);
   return w;
 }();
 

@@ -59,19 +59,13 @@ const bool kRegistered = [] {
 
 int acmdBztateDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 
-tagBCD_PromptDef s_prompts[1];
-tagBCD_PickDef s_picks[1];
-tagBCD_InputDef s_inputs[1];
-tagBCD_InputWork s_work[1];
-tagBCD_SelDef s_sel[1];
-tagBCD_InputItem s_items[1];
+AcmdStepTables<1> s_tables;
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_bztate, sizeof(tagBCD_WIZD_Save), {},
                       {{.kind = 1, .promptWord = 0x09000201, .guidance = 0x4226, .pick = {},
-                        .inputMode = 0x100, .drag = &acmdBztateDrag}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                        .inputMode = 0x100, .drag = &acmdBztateDrag}}, s_tables);
   return w;
 }();
 

@@ -446,20 +446,14 @@ int acmdDdcLenRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 
 namespace {
 
-tagBCD_PromptDef s_prompts[2];
-tagBCD_PickDef s_picks[2];
-tagBCD_InputDef s_inputs[2];
-tagBCD_InputWork s_work[2];
-tagBCD_SelDef s_sel[2];
-tagBCD_InputItem s_items[2];
+AcmdStepTables<2> s_tables;
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_ddcattri, sizeof(tagBCD_WIZD_Save), {},
                       {{.kind = 2, .guidance = 0x4417, .inputMode = 0x100, .selMode = 1,
                         .selCond = &acmdSelCondMemberAndComp, .pickFilter = &acmdDdcLenPick},
-                       {.guidance = 0x4207, .inputMode = 0x100, .drag = &acmdDdcLenRubber}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                       {.guidance = 0x4207, .inputMode = 0x100, .drag = &acmdDdcLenRubber}}, s_tables);
   return w;
 }();
 

@@ -140,19 +140,13 @@ int rebuild(B_FigNode* node) {
   return bobjSend(node, ZFG_MSG_REBUILD, &rq) == 0 ? 1 : 0;
 }
 
-tagBCD_PromptDef s_prompts[1];
-tagBCD_PickDef s_picks[1];
-tagBCD_InputDef s_inputs[1];
-tagBCD_InputWork s_work[1];
-tagBCD_SelDef s_sel[1];
-tagBCD_InputItem s_items[1];
+AcmdStepTables<1> s_tables;
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_ddcattri, sizeof(tagBCD_WIZD_Save), {},
                       {{.kind = 2, .guidance = 0x4479, .inputMode = 0x100, .selMode = 1,
-                        .selCond = &acmdDdcWariSelCond, .pickFilter = &acmdDdcWariPick}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                        .selCond = &acmdDdcWariSelCond, .pickFilter = &acmdDdcWariPick}}, s_tables);
   return w;
 }();
 

@@ -36,19 +36,13 @@ struct FlexRecord {
   uint8_t own[64];
 };
 constexpr int kInputs = 1;
-tagBCD_PromptDef s_prompts[kInputs];
-tagBCD_PickDef s_picks[kInputs];
-tagBCD_InputDef s_inputs[kInputs];
-tagBCD_InputWork s_work[kInputs];
-tagBCD_SelDef s_sel[kInputs];
-tagBCD_InputItem s_items[kInputs];
+AcmdStepTables<kInputs> s_tables;
 
 FlexRecord s_rec = [] {
   FlexRecord r{};
   acmdBuildStepRecord(r.host, acmdSteps_flexlong, sizeof(FlexRecord),
                       {.selMode = 5, .selStart = &acmdFlexLongSelInit, .selEnd = &acmdFlexLongSelEnd},
-                      {{.kind = 4, .pick = {1, 1, 3, 1}, .selMode = 1}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                      {{.kind = 4, .pick = {1, 1, 3, 1}, .selMode = 1}}, s_tables);
   return r;
 }();
 

@@ -56,12 +56,7 @@ int acmdSelCndParts(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   return 0;
 }
 
-tagBCD_PromptDef s_prompts[2];
-tagBCD_PickDef s_picks[2];
-tagBCD_InputDef s_inputs[2];
-tagBCD_InputWork s_work[2];
-tagBCD_SelDef s_sel[2];
-tagBCD_InputItem s_items[2];
+AcmdStepTables<2> s_tables;
 
 int acmdInsertRubberPoint(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
 
@@ -71,8 +66,7 @@ tagBCD_WIZD_Save s_rec = [] {
                       {{.guidance = kGuidanceTarget, .pick = {1, 0, 0, 0}, .inputHead = {}, .selMode = 1,
                         .selCond = &acmdSelCndParts},
                        {.guidance = kGuidancePoint, .pick = {1, 0, 0, 0}, .inputMode = 0x100,
-                        .drag = &acmdInsertRubberPoint}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                        .drag = &acmdInsertRubberPoint}}, s_tables);
   return r;
 }();
 
@@ -297,12 +291,7 @@ int acmdSelCndClear(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return 0;
 }
 
-tagBCD_PromptDef s_chainPrompts[3];
-tagBCD_PickDef s_chainPicks[3];
-tagBCD_InputDef s_chainInputs[3];
-tagBCD_InputWork s_chainWork[3];
-tagBCD_SelDef s_chainSel[3];
-tagBCD_InputItem s_chainItems[3];
+AcmdStepTables<3> s_chainTables;
 
 int acmdInsertRubberChain(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
 
@@ -314,8 +303,7 @@ tagBCD_WIZD_Save s_chainRec = [] {
                        {.guidance = kGuidanceRunLast, .pick = {1, 0, 0, 0}, .inputHead = {}, .selMode = 1,
                          .selCond = &acmdSelCndClear},
                        {.guidance = kGuidanceRunPoint, .pick = {1, 0, 0, 0}, .inputMode = 0x100,
-                         .drag = &acmdInsertRubberChain}},
-                      s_chainPrompts, s_chainPicks, s_chainInputs, s_chainWork, s_chainSel, s_chainItems);
+                         .drag = &acmdInsertRubberChain}}, s_chainTables);
   return r;
 }();
 
@@ -696,19 +684,13 @@ int acmdInsertDeleteSelEnd(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   return bselGetSelCount(BGB_sCSys.curZid) > 0 ? 0 : ACD_PT_REFUSED;
 }
 
-tagBCD_PromptDef s_delPrompts[1];
-tagBCD_PickDef s_delPicks[1];
-tagBCD_InputDef s_delInputs[1];
-tagBCD_InputWork s_delWork[1];
-tagBCD_SelDef s_delSel[1];
-tagBCD_InputItem s_delItems[1];
+AcmdStepTables<1> s_delTables;
 
 tagBCD_WIZD_Save s_delRec = [] {
   tagBCD_WIZD_Save r{};
   acmdBuildStepRecord(r, acmdSteps_insert, sizeof(tagBCD_WIZD_Save), {.selMode = 1, .selEnd = &acmdInsertDeleteSelEnd},
                       {{.guidance = 66, .pick = {1, 0, 0, 0}, .inputHead = {}, .selMode = 1,
-                        .selCond = &acmdInsertDeleteSelCnd}},
-                      s_delPrompts, s_delPicks, s_delInputs, s_delWork, s_delSel, s_delItems);
+                        .selCond = &acmdInsertDeleteSelCnd}}, s_delTables);
   return r;
 }();
 

@@ -89,12 +89,7 @@ struct PlaceState {
 PlaceState s_place;
 
 constexpr int kPlaceInputs = 2;
-tagBCD_PromptDef s_plPrompts[kPlaceInputs];
-tagBCD_PickDef s_plPicks[kPlaceInputs];
-tagBCD_InputDef s_plInputs[kPlaceInputs];
-tagBCD_InputWork s_plWork[kPlaceInputs];
-tagBCD_SelDef s_plSel[kPlaceInputs];
-tagBCD_InputItem s_plItems[kPlaceInputs];
+AcmdStepTables<kPlaceInputs> s_plTables;
 
 int acmdKibanPreview(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 int acmdKibanDragAngle(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
@@ -105,8 +100,7 @@ tagBCD_WIZD_Save s_plRec = [] {
                       {{.kind = 1, .promptWord = 0x09000201, .guidance = 0x13, .pick = {},
                         .inputMode = 0x100, .drag = &acmdKibanPreview},
                        {.kind = 1, .promptWord = 0x09000605, .guidance = 0x14, .pick = {},
-                        .inputMode = 0x100, .drag = &acmdKibanDragAngle}},
-                      s_plPrompts, s_plPicks, s_plInputs, s_plWork, s_plSel, s_plItems);
+                        .inputMode = 0x100, .drag = &acmdKibanDragAngle}}, s_plTables);
   return w;
 }();
 
@@ -296,19 +290,13 @@ int acmdKibanEditPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 }
 
 constexpr int kEditInputs = 1;
-tagBCD_PromptDef s_edPrompts[kEditInputs];
-tagBCD_PickDef s_edPicks[kEditInputs];
-tagBCD_InputDef s_edInputs[kEditInputs];
-tagBCD_InputWork s_edWork[kEditInputs];
-tagBCD_SelDef s_edSel[kEditInputs];
-tagBCD_InputItem s_edItems[kEditInputs];
+AcmdStepTables<kEditInputs> s_edTables;
 
 tagBCD_WIZD_Save s_edRec = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_kiban, sizeof(tagBCD_WIZD_Save), {},
                       {{.kind = 4, .guidance = 0x4427, .selMode = 1, .selCond = &acmdKibanSelCond,
-                        .pickFilter = &acmdKibanEditPick}},
-                      s_edPrompts, s_edPicks, s_edInputs, s_edWork, s_edSel, s_edItems);
+                        .pickFilter = &acmdKibanEditPick}}, s_edTables);
   return w;
 }();
 
@@ -465,12 +453,7 @@ int acmdKibanRefPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 }
 
 constexpr int kAttrInputs = 2;
-tagBCD_PromptDef s_atPrompts[kAttrInputs];
-tagBCD_PickDef s_atPicks[kAttrInputs];
-tagBCD_InputDef s_atInputs[kAttrInputs];
-tagBCD_InputWork s_atWork[kAttrInputs];
-tagBCD_SelDef s_atSel[kAttrInputs];
-tagBCD_InputItem s_atItems[kAttrInputs];
+AcmdStepTables<kAttrInputs> s_atTables;
 
 tagBCD_WIZD_Save s_atRec = [] {
   tagBCD_WIZD_Save w{};
@@ -479,8 +462,7 @@ tagBCD_WIZD_Save s_atRec = [] {
                       {{.kind = 4, .guidance = 0x4427, .selMode = 0x300, .selCond = &acmdKibanSelCondKeep,
                         .selEnd = &acmdKibanSelEnd},
                        {.kind = 4, .guidance = 0x4427, .selMode = 1, .selCond = &acmdKibanSelCondRef,
-                         .pickFilter = &acmdKibanRefPick}},
-                      s_atPrompts, s_atPicks, s_atInputs, s_atWork, s_atSel, s_atItems);
+                         .pickFilter = &acmdKibanRefPick}}, s_atTables);
   return w;
 }();
 

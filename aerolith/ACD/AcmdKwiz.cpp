@@ -27,12 +27,7 @@ namespace {
 constexpr uint32_t kCancelled = 0x20000;
 constexpr int kHubInputs = 8;
 
-tagBCD_PromptDef s_prompts[kHubInputs];
-tagBCD_PickDef s_picks[kHubInputs];
-tagBCD_InputDef s_inputs[kHubInputs];
-tagBCD_InputWork s_work[kHubInputs];
-tagBCD_SelDef s_sel[kHubInputs];
-tagBCD_InputItem s_items[kHubInputs];
+AcmdStepTables<kHubInputs> s_tables;
 tagBCD_WIZD_Save s_hubRec{};
 
 // The input kind words and the guidance numbers of the hub's inputs.
@@ -41,8 +36,7 @@ constexpr tagACMD_StepInput kHubEnd{.promptWord = 0x401, .guidance = 0x43E6, .pi
 const bool s_bound = acmdBuildStepRecord(
     s_hubRec, acmdSteps_kikiwiz, sizeof(tagBCD_WIZD_Save), {},
     {{.promptWord = 0x403, .guidance = 0x4472, .pick = {}, .inputHead = {}}, kHubInput, kHubInput, kHubInput, kHubInput,
-     kHubInput, kHubEnd, kHubEnd},
-    s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+     kHubInput, kHubEnd, kHubEnd}, s_tables);
 
 // The hub's own state: 1 when the DXF stage is entered for the first time (after the frame was
 // made, or when it asked to run again), 2 when it is entered again on an existing drawing.

@@ -224,12 +224,7 @@ void acmdCtableUpDnPanel(int action, int show) {
 // ---- the wizard record ---------------------------------------------------------------------------
 
 constexpr int kInputs = 6;
-tagBCD_PromptDef s_prompts[kInputs];
-tagBCD_PickDef s_picks[kInputs];
-tagBCD_InputDef s_inputs[kInputs];
-tagBCD_InputWork s_work[kInputs];
-tagBCD_SelDef s_sel[kInputs];
-tagBCD_InputItem s_items[kInputs];
+AcmdStepTables<kInputs> s_tables;
 
 int acmdCtableOutletFilter(B_FigNode* figure, void*) {
   if (!alive(figure) || collected(figure)) return 0;
@@ -306,8 +301,7 @@ tagBCD_WIZD_Save s_rec = [] {
                          .drag = &acmdCtableOutletRubber},
                        {.kind = 4, .guidance = 0x4455, .selMode = 1, .selCond = &acmdCtableRoomTextSelCond,
                          .pickFilter = &acmdCtableRoomTextPick},
-                       {.kind = 1, .promptWord = 1, .guidance = 0x4488}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                       {.kind = 1, .promptWord = 1, .guidance = 0x4488}}, s_tables);
   return w;
 }();
 
@@ -660,12 +654,7 @@ int acmdCtableFixtureRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
 }
 
 constexpr int kFixInputs = 3;
-tagBCD_PromptDef s_fxPrompts[kFixInputs];
-tagBCD_PickDef s_fxPicks[kFixInputs];
-tagBCD_InputDef s_fxInputs[kFixInputs];
-tagBCD_InputWork s_fxWork[kFixInputs];
-tagBCD_SelDef s_fxSel[kFixInputs];
-tagBCD_InputItem s_fxItems[kFixInputs];
+AcmdStepTables<kFixInputs> s_fxTables;
 
 tagBCD_WIZD_Save s_fxRec = [] {
   tagBCD_WIZD_Save w{};
@@ -674,8 +663,7 @@ tagBCD_WIZD_Save s_fxRec = [] {
                         .selEnd = &acmdCtableFixtureSelected},
                        {.kind = 1, .promptWord = 0x09000201, .guidance = 0x4206, .inputMode = 0x100,
                          .drag = &acmdCtableFixtureRubber},
-                       {.kind = 1, .promptWord = 1, .guidance = 0x4488}},
-                      s_fxPrompts, s_fxPicks, s_fxInputs, s_fxWork, s_fxSel, s_fxItems);
+                       {.kind = 1, .promptWord = 1, .guidance = 0x4488}}, s_fxTables);
   return w;
 }();
 

@@ -135,12 +135,7 @@ int acmdLsunSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 
 namespace {
 
-tagBCD_PromptDef s_prompts[2];
-tagBCD_PickDef s_picks[2];
-tagBCD_InputDef s_inputs[2];
-tagBCD_InputWork s_work[2];
-tagBCD_SelDef s_sel[2];
-tagBCD_InputItem s_items[2];
+AcmdStepTables<2> s_tables;
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
@@ -148,8 +143,7 @@ tagBCD_WIZD_Save s_rec = [] {
                       {{.kind = 2, .guidance = 17561, .inputMode = 0x100, .selMode = 1,
                         .selCond = &acmdSelCondAcSanParts, .pickFilter = &acmdLsunRefCheck},
                        {.kind = 4, .guidance = 17559, .inputMode = 0x100, .selMode = 0x300,
-                         .selCond = &acmdLsunSelCond}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                         .selCond = &acmdLsunSelCond}}, s_tables);
   return w;
 }();
 

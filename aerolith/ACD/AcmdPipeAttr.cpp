@@ -67,20 +67,14 @@ int acmdPiAttrRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 
 namespace {
 
-tagBCD_PromptDef s_prompts[2];
-tagBCD_PickDef s_picks[2];
-tagBCD_InputDef s_inputs[2];
-tagBCD_InputWork s_workArea[2];
-tagBCD_SelDef s_sel[2];
-tagBCD_InputItem s_items[2];
+AcmdStepTables<2> s_tables;
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_piattr, sizeof(tagBCD_WIZD_Save), {},
                       {{.kind = 2, .guidance = 17564, .inputMode = 0x100, .selMode = 1,
                         .selCond = &acmdSelCondAcSanOnly, .pickFilter = &acmdPiAttrPickCheck},
-                       {.guidance = 17424, .inputMode = 0x100, .drag = &acmdPiAttrRubber}},
-                      s_prompts, s_picks, s_inputs, s_workArea, s_sel, s_items);
+                       {.guidance = 17424, .inputMode = 0x100, .drag = &acmdPiAttrRubber}}, s_tables);
   return w;
 }();
 

@@ -36,20 +36,14 @@ struct tagACD_ReibaiKitRec {
 };
 
 
-tagBCD_PromptDef s_prompts[2];
-tagBCD_PickDef s_picks[2];
-tagBCD_InputDef s_inputs[2];
-tagBCD_InputWork s_work[2];
-tagBCD_SelDef s_sel[2];
-tagBCD_InputItem s_items[2];
+AcmdStepTables<2> s_tables;
 
 tagACD_ReibaiKitRec s_rec = [] {
   tagACD_ReibaiKitRec r{};
   acmdBuildStepRecord(r.host, acmdSteps_reibai, sizeof(tagACD_ReibaiKitRec), {},
                       {{.guidance = 0x42, .pick = {1, 0, 0, 0}, .inputHead = {}},
                        {.guidance = 0x4453, .pick = {1, 0, 0, 0}, .pickHost1 = 0x00FF0000, .inputMode = 0x101,
-                         .drag = &acmdReibaiDragStartBranch}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                         .drag = &acmdReibaiDragStartBranch}}, s_tables);
   return r;
 }();
 
@@ -201,12 +195,7 @@ int acmdReibaiStep502(tagBCD_IF_Item* item) {
 
 int acmdReibaiSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 
-tagBCD_PromptDef s_selPrompts[1];
-tagBCD_PickDef s_selPicks[1];
-tagBCD_InputDef s_selInputs[1];
-tagBCD_InputWork s_selWork[1];
-tagBCD_SelDef s_selDefs[1];
-tagBCD_InputItem s_selItems[1];
+AcmdStepTables<1> s_selTables;
 
 tagACD_ReibaiKitRec s_selRec = [] {
   tagACD_ReibaiKitRec r{};
@@ -214,8 +203,7 @@ tagACD_ReibaiKitRec s_selRec = [] {
   acmdBuildStepRecord(r.host, acmdSteps_reibai, sizeof(tagACD_ReibaiKitRec),
                       {.selMode = 1, .selEnd = &acmdSelEndAnySelected},
                       {{.guidance = 1, .pick = {1, 0, 0, 0}, .inputHead = {}, .selMode = 1,
-                        .selCond = &acmdReibaiSelCond}},
-                      s_selPrompts, s_selPicks, s_selInputs, s_selWork, s_selDefs, s_selItems);
+                        .selCond = &acmdReibaiSelCond}}, s_selTables);
   return r;
 }();
 

@@ -38,12 +38,7 @@ struct SpaceStepRecord {
   uint8_t own[64];
 };
 constexpr int kInputs = 5;
-tagBCD_PromptDef s_prompts[kInputs];
-tagBCD_PickDef s_picks[kInputs];
-tagBCD_InputDef s_inputs[kInputs];
-tagBCD_InputWork s_work[kInputs];
-tagBCD_SelDef s_sel[kInputs];
-tagBCD_InputItem s_items[kInputs];
+AcmdStepTables<kInputs> s_tables;
 
 SpaceStepRecord s_rec = [] {
   SpaceStepRecord r{};
@@ -52,8 +47,7 @@ SpaceStepRecord s_rec = [] {
                        {.selMode = 1, .selCond = &acmdSelCondMembers, .pickFilter = &acmdRouteSpaceRunFilter},
                        {.inputMode = 0x100, .drag = &acmdRouteSpacePreview},
                        {},
-                       {.inputMode = 0x101, .drag = &acmdRubberFromLastPick}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                       {.inputMode = 0x101, .drag = &acmdRubberFromLastPick}}, s_tables);
   return r;
 }();
 

@@ -45,12 +45,7 @@ namespace {
 // The recent slopes the panel objects hand over from one panel to the next.
 std::vector<int16_t> s_recentSlopes;
 
-tagBCD_PromptDef s_prompts[2];
-tagBCD_PickDef s_picks[2];
-tagBCD_InputDef s_inputs[2];
-tagBCD_InputWork s_work[2];
-tagBCD_SelDef s_sel[2];
-tagBCD_InputItem s_items[2];
+AcmdStepTables<2> s_tables;
 
 ACD_ROT1* panel() { return acmdRoutePanel(); }
 
@@ -265,8 +260,7 @@ tagACD_RoutePointRec acmdRoutePointRec = [] {
                       {{.promptWord = 1, .guidance = 1, .pick = {1, 0, 1, 3}, .pickCallback = &acmdRouteBackFirst},
                        {.kind = 6, .promptHost2 = 9, .promptWord = 1, .guidance = 16909, .pick = {255, 255, 1, 3},
                          .pickCallback = &acmdRouteBackCallback, .pickHost1 = 0x00FF0400,
-                          .inputFunc2 = &acmdRouteTrackPoint}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                          .inputFunc2 = &acmdRouteTrackPoint}}, s_tables);
   r.run = &acmdRootRun;
   r.flexMemory = 0;
   return r;

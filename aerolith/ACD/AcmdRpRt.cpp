@@ -71,12 +71,7 @@ struct RpRtRecord {
   uint8_t own[64];
 };
 constexpr int kInputs = 2;
-tagBCD_PromptDef s_prompts[kInputs];
-tagBCD_PickDef s_picks[kInputs];
-tagBCD_InputDef s_inputs[kInputs];
-tagBCD_InputWork s_work[kInputs];
-tagBCD_SelDef s_sel[kInputs];
-tagBCD_InputItem s_items[kInputs];
+AcmdStepTables<kInputs> s_tables;
 
 int acmdRepRoutePickFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
 int acmdRepRoutePickSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
@@ -88,8 +83,7 @@ RpRtRecord s_rec = [] {
   acmdBuildStepRecord(r.host, acmdSteps_reproute, sizeof(RpRtRecord), {},
                       {{.guidance = 16931, .selMode = 1, .selCond = &acmdSelCondAirParts, .pickFilter = &acmdRepRoutePickFirst},
                        {.guidance = 16932, .drag = &acmdRepRouteRubberMarks, .inputFunc2 = &acmdRepRouteRubberSeg,
-                        .selMode = 1, .selCond = &acmdSelCondAirParts, .pickFilter = &acmdRepRoutePickSecond}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                        .selMode = 1, .selCond = &acmdSelCondAirParts, .pickFilter = &acmdRepRoutePickSecond}}, s_tables);
   return r;
 }();
 

@@ -269,20 +269,14 @@ struct Run {
   std::vector<tagACD_SteelRec> placed;   // the placement stack, newest last
 } s_run;
 
-tagBCD_PromptDef s_prompts[2];
-tagBCD_PickDef s_picks[2];
-tagBCD_InputDef s_inputs[2];
-tagBCD_InputWork s_work[2];
-tagBCD_SelDef s_sel[2];
-tagBCD_InputItem s_items[2];
+AcmdStepTables<2> s_tables;
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_steel, sizeof(tagBCD_WIZD_Save), {},
                       {{.kind = 2, .guidance = 1, .inputMode = 0x100},
                        {.kind = 2, .guidance = 17549, .pickCallback = &acmdSteelUndo, .inputMode = 0x100,
-                        .drag = &acmdSteelRubber}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                        .drag = &acmdSteelRubber}}, s_tables);
   return w;
 }();
 

@@ -137,12 +137,7 @@ int acmdSyAtApply() {
 
 namespace {
 
-tagBCD_PromptDef s_prompts[2];
-tagBCD_PickDef s_picks[2];
-tagBCD_InputDef s_inputs[2];
-tagBCD_InputWork s_work[2];
-tagBCD_SelDef s_sel[2];
-tagBCD_InputItem s_items[2];
+AcmdStepTables<2> s_tables;
 
 // The members are selected first; the reference pick follows only when asked for.
 tagBCD_WIZD_Save s_rec = [] {
@@ -150,8 +145,7 @@ tagBCD_WIZD_Save s_rec = [] {
   acmdBuildStepRecord(w, acmdSteps_bcattrib, sizeof(tagBCD_WIZD_Save), {.selMode = 1},
                       {{.kind = 4, .guidance = 17568, .inputMode = 0x100, .selMode = 1, .selCond = &acmdSyAtSelCond},
                        {.kind = 2, .guidance = 17566, .pick = {1, 1, 0, 1}, .inputMode = 0x100, .selMode = 1,
-                         .selCond = &acmdSyAtRefSelCond, .pickFilter = &acmdSyAtRefPick}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                         .selCond = &acmdSyAtRefSelCond, .pickFilter = &acmdSyAtRefPick}}, s_tables);
   return w;
 }();
 

@@ -355,12 +355,7 @@ int acmdKobaiFLMarkPreview(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 
 namespace {
 
-tagBCD_PromptDef s_prompts[4];
-tagBCD_PickDef s_picks[4];
-tagBCD_InputDef s_inputs[4];
-tagBCD_InputWork s_work[4];
-tagBCD_SelDef s_sel[4];
-tagBCD_InputItem s_items[4];
+AcmdStepTables<4> s_tables;
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
@@ -371,8 +366,7 @@ tagBCD_WIZD_Save s_rec = [] {
                         .drag = &acmdKobaiFLMarkPreview},
                        {.guidance = 17445, .pickHost1 = 0x00FF0500, .inputMode = 0x100},
                        {.guidance = 17446, .pickHost1 = 0x00FF0500, .inputMode = 0x101, .drag = &acmdKobaiFLMarkPreview,
-                        .selMode = 1, .selCond = &acmdKobaiSelMemberOrText, .pickFilter = &acmdKobaiPickFLMember}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                        .selMode = 1, .selCond = &acmdKobaiSelMemberOrText, .pickFilter = &acmdKobaiPickFLMember}}, s_tables);
   return w;
 }();
 

@@ -36,12 +36,7 @@ int16_t s_zid = 0;              // the drawing the curve is drawn in
 bool s_lineShown = false;       // a temporary line is shown
 bool s_modeWas = false;         // the drawing's view had display-mode bit 0x10 when the curve began
 
-tagBCD_PromptDef s_prompts[3];
-tagBCD_PickDef s_picks[3];
-tagBCD_InputDef s_inputs[3];
-tagBCD_InputWork s_work[3];
-tagBCD_SelDef s_sel[3];
-tagBCD_InputItem s_items[3];
+AcmdStepTables<3> s_tables;
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
@@ -49,8 +44,7 @@ tagBCD_WIZD_Save s_rec = [] {
   acmdBuildStepRecord(w, acmdSteps_acurve, sizeof(tagBCD_WIZD_Save), {},
                       {{.guidance = 1, .inputMode = 1},
                        {.guidance = 2, .inputMode = 0xA01, .drag = &acmdCurveRubber},
-                       {.guidance = 2, .inputMode = 0xE01, .drag = &acmdCurveRubber}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                       {.guidance = 2, .inputMode = 0xE01, .drag = &acmdCurveRubber}}, s_tables);
   return w;
 }();
 

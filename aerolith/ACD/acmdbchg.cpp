@@ -112,12 +112,7 @@ int acmdBChgPickMember(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 
 namespace {
 
-tagBCD_PromptDef s_prompts[3];
-tagBCD_PickDef s_picks[3];
-tagBCD_InputDef s_inputs[3];
-tagBCD_InputWork s_work[3];
-tagBCD_SelDef s_sel[3];
-tagBCD_InputItem s_items[3];
+AcmdStepTables<3> s_tables;
 
 
 tagBCD_WIZD_Save s_rec = [] {
@@ -127,8 +122,7 @@ tagBCD_WIZD_Save s_rec = [] {
                       {{.guidance = 0x4202, .inputMode = 0x100, .selMode = 1, .selCond = &acmdBChgSelCond,
                         .pickFilter = &acmdBChgPickMember},
                        {.guidance = 0x4201, .pickHost1 = 0x00FF0500, .inputMode = 0x100},
-                       {.guidance = 0x4201, .pickHost1 = 0x00FF0700, .inputMode = 0x101, .drag = &acmdBChgPreviewCallback}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                       {.guidance = 0x4201, .pickHost1 = 0x00FF0700, .inputMode = 0x101, .drag = &acmdBChgPreviewCallback}}, s_tables);
   return w;
 }();
 

@@ -45,12 +45,7 @@ int acmdChgRootEndFilter(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return s_engine && s_engine->PickEnd(rec) ? 0 : BCD_ASK_AGAIN;
 }
 
-tagBCD_PromptDef s_prompts[3];
-tagBCD_PickDef s_picks[3];
-tagBCD_InputDef s_inputs[3];
-tagBCD_InputWork s_work[3];
-tagBCD_SelDef s_sel[3];
-tagBCD_InputItem s_items[3];
+AcmdStepTables<3> s_tables;
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save r{};
   acmdBuildStepRecord(r, acmdSteps_chgroot, 0x1C0, {},
@@ -58,8 +53,7 @@ tagBCD_WIZD_Save s_rec = [] {
                         .pickFilter = &acmdChgRootStartFilter},
                        {.kind = 4, .guidance = 16932, .selMode = 1, .selCond = &acmdDdcAttriSelCond,
                          .pickFilter = &acmdChgRootEndFilter},
-                       {.kind = 4, .guidance = 17557, .pick = {}, .pickHost1 = 0x401, .pickHost2 = 1}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                       {.kind = 4, .guidance = 17557, .pick = {}, .pickHost1 = 0x401, .pickHost2 = 1}}, s_tables);
   return r;
 }();
 

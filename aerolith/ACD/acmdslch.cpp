@@ -58,12 +58,7 @@ struct Step502Record {
   uint8_t own[480 - sizeof(tagBCD_WIZD_Save)];
 };
 static_assert(sizeof(Step502Record) == 480);
-tagBCD_PromptDef s_prompts[kInputs];
-tagBCD_PickDef s_picks[kInputs];
-tagBCD_InputDef s_inputs[kInputs];
-tagBCD_InputWork s_work[kInputs];
-tagBCD_SelDef s_sel[kInputs];
-tagBCD_InputItem s_items[kInputs];
+AcmdStepTables<kInputs> s_tables;
 
 Step502Record s_rec = [] {
   Step502Record r{};
@@ -76,8 +71,7 @@ Step502Record s_rec = [] {
                          .selCond = &acmdSlchSelMembers, .pickFilter = &acmdSlch2PickLevel},
                        {.promptWord = 1, .guidance = 17551, .pickHost1 = 0x00FD0200, .inputMode = 0x100},
                        {.kind = 2, .promptWord = 1, .guidance = 17552, .pickHost1 = 0x01FF0700, .inputMode = 0x101,
-                         .drag = &acmdRubberToCursor}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                         .drag = &acmdRubberToCursor}}, s_tables);
   return r;
 }();
 
@@ -739,12 +733,7 @@ struct Step501Record {
   uint8_t own[768 - sizeof(tagBCD_WIZD_Save)];
 };
 static_assert(sizeof(Step501Record) == 768);
-tagBCD_PromptDef s_prompts501[kInputs501];
-tagBCD_PickDef s_picks501[kInputs501];
-tagBCD_InputDef s_inputs501[kInputs501];
-tagBCD_InputWork s_work501[kInputs501];
-tagBCD_SelDef s_sel501[kInputs501];
-tagBCD_InputItem s_items501[kInputs501];
+AcmdStepTables<kInputs501> s_tables501;
 
 Step501Record s_rec501 = [] {
   Step501Record r{};
@@ -764,8 +753,7 @@ Step501Record s_rec501 = [] {
                        {.kind = 2, .promptWord = 1, .guidance = 17552, .pickHost1 = 0x01FF0700, .inputMode = 0x101,
                          .drag = &acmdRubberToCursor},
                        {.kind = 4, .promptWord = 1, .guidance = 17569, .pickHost1 = 0x00FC0200, .inputMode = 0x100,
-                         .drag = &acmdSlchPreviewRiser}},
-                      s_prompts501, s_picks501, s_inputs501, s_work501, s_sel501, s_items501);
+                         .drag = &acmdSlchPreviewRiser}}, s_tables501);
   return r;
 }();
 
