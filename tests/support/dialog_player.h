@@ -24,6 +24,17 @@ class DialogPlayer : public hs::UiSession {
     q.erase(q.begin());
     return true;
   }
+  // The actions of a dialog template, queued in order.
+  void set(int id, int control, const std::string& value) {
+    queued[id].push_back({hs::DialogAction::Set, control, value, {}, 0});
+  }
+  void ok(int id) { queued[id].push_back({hs::DialogAction::Ok, 0, "", {}, 0}); }
+  // Every queued action was played.
+  bool done() const {
+    for (const auto& [id, q] : queued)
+      if (!q.empty()) return false;
+    return true;
+  }
   std::map<int, std::vector<hs::DialogAction>> queued;
   int boxes = 0;
 };

@@ -12,35 +12,12 @@
 #include "figstore.h"
 #include "drawing_view.h"
 #include "framekit.h"
+#include "dialog_player.h"
 #include "host_test.h"
 #include "win32/win32_internal.h"
 #include "zgb_steel.h"
 
 namespace {
-
-class Actions : public hs::UiSession {
- public:
-  std::deque<std::pair<int, hs::DialogAction>> queue;
-  int answerMessageBox(const std::string&, const std::string&, UINT) override { return IDOK; }
-  bool nextDialogAction(int templateId, hs::DialogAction& out) override {
-    if (queue.empty() || queue.front().first != templateId) return false;
-    out = queue.front().second;
-    queue.pop_front();
-    return true;
-  }
-  void set(int tmpl, int control, const std::string& value) {
-    hs::DialogAction a;
-    a.kind = hs::DialogAction::Set;
-    a.control = control;
-    a.value = value;
-    queue.emplace_back(tmpl, a);
-  }
-  void ok(int tmpl) {
-    hs::DialogAction a;
-    a.kind = hs::DialogAction::Ok;
-    queue.emplace_back(tmpl, a);
-  }
-};
 
 class FoundationStore : public HostTest {
  protected:
@@ -67,7 +44,7 @@ TEST_F(FoundationStore, AMissingLayerStopsTheStoreAtItsKind) {
   st->SetColorFlag(1);
   // The foundation page: foundations and frames in colour 3 (entry 3 after " 設定色" and the
   // stored colour), the maintenance spaces too, but their layer is not in the drawing.
-  Actions actions;
+  DialogPlayer actions;
   actions.set(ACD_FOUNDATIONPAGE_TEMPLATE, IDC_FIGSTYLE_COLOR + 0, "#3");
   actions.set(ACD_FOUNDATIONPAGE_TEMPLATE, IDC_FIGSTYLE_COLOR + 1, "#3");
   actions.set(ACD_FOUNDATIONPAGE_TEMPLATE, IDC_FIGSTYLE_COLOR + 2, "#3");
@@ -76,7 +53,7 @@ TEST_F(FoundationStore, AMissingLayerStopsTheStoreAtItsKind) {
   actions.ok(ACD_FOUNDATIONPAGE_TEMPLATE);
   hs::setUiSession(&actions);
   EXPECT_EQ(acdOpenDrawSheet(kFoundationTab, 0, 0, 5, nullptr), IDOK);
-  EXPECT_TRUE(actions.queue.empty());
+  EXPECT_TRUE(actions.done());
   f = zgbFoundation(ZGB_sCSys.GetShoki(zum));
   EXPECT_EQ(f->GetFoundationColorFlag(), 0);
   EXPECT_EQ(f->GetBousinKadaiColorFlag(), 0);
@@ -89,7 +66,7 @@ TEST_F(FoundationStore, AMissingLayerStopsTheStoreAtItsKind) {
   actions.set(ACD_STEELPAGE_TEMPLATE, IDC_FIGSTYLE_COLOR, "#3");
   actions.ok(ACD_STEELPAGE_TEMPLATE);
   EXPECT_EQ(acdOpenDrawSheet(kSteelTab, 0, 0, 5, nullptr), IDOK);
-  EXPECT_TRUE(actions.queue.empty());
+  EXPECT_TRUE(actions.done());
   st = zgbSteel(ZGB_sCSys.GetShoki(zum));
   EXPECT_EQ(st->GetColorFlag(), 1);
   EXPECT_EQ(st->GetLayer(), kNoSuchLayer);
@@ -102,13 +79,13 @@ TEST_F(FoundationStore, PaintSwitchedOffKeepsItsColourAndEffect) {
   st->SetSteelPaintFlg(1);
   st->SetSteelPaintRGB(0x123456);
   st->SetSteelEffect(7);
-  Actions actions;
+  DialogPlayer actions;
   actions.set(ACD_STEELPAGE_TEMPLATE, IDC_FIGSTYLE_LAYER, "#0");
   actions.set(ACD_STEELPAGE_TEMPLATE, IDC_FIGSTYLE_PAINT, "なし");
   actions.ok(ACD_STEELPAGE_TEMPLATE);
   hs::setUiSession(&actions);
   EXPECT_EQ(acdOpenDrawSheet(kSteelTab, 0, 0, 5, nullptr), IDOK);
-  EXPECT_TRUE(actions.queue.empty());
+  EXPECT_TRUE(actions.done());
   st = zgbSteel(ZGB_sCSys.GetShoki(zum));
   EXPECT_EQ(st->GetSteelPaintFlg(), 0);
   EXPECT_EQ(st->GetSteelPaintRGB(), 0x123456u);

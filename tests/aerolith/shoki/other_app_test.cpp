@@ -12,35 +12,12 @@
 #include "figstore.h"
 #include "drawing_view.h"
 #include "framekit.h"
+#include "dialog_player.h"
 #include "host_test.h"
 #include "win32/win32_internal.h"
 #include "zgb_kiban.h"
 
 namespace {
-
-class Actions : public hs::UiSession {
- public:
-  std::deque<std::pair<int, hs::DialogAction>> queue;
-  int answerMessageBox(const std::string&, const std::string&, UINT) override { return IDOK; }
-  bool nextDialogAction(int templateId, hs::DialogAction& out) override {
-    if (queue.empty() || queue.front().first != templateId) return false;
-    out = queue.front().second;
-    queue.pop_front();
-    return true;
-  }
-  void set(int tmpl, int control, const std::string& value) {
-    hs::DialogAction a;
-    a.kind = hs::DialogAction::Set;
-    a.control = control;
-    a.value = value;
-    queue.emplace_back(tmpl, a);
-  }
-  void ok(int tmpl) {
-    hs::DialogAction a;
-    a.kind = hs::DialogAction::Ok;
-    queue.emplace_back(tmpl, a);
-  }
-};
 
 class OtherApp : public HostTest {
  protected:
@@ -61,14 +38,14 @@ TEST_F(OtherApp, TheOtherApplicationsLayerIsEditedAndTheOwnKept) {
   other->SetDefaults();
   zgbKiban(own)->SetLayerFlag(1);
   zgbKiban(other)->SetLayerFlag(1);
-  Actions actions;
+  DialogPlayer actions;
   // The page opens on the other application's "作図ﾚｲﾔ"; "指定ﾚｲﾔ" with the first layer.
   actions.set(ACD_KIBANPAGE_TEMPLATE, IDC_KIBAN_LAYER_SET, "1");
   actions.set(ACD_KIBANPAGE_TEMPLATE, IDC_KIBAN_LAYER, "#0");
   actions.ok(ACD_KIBANPAGE_TEMPLATE);
   hs::setUiSession(&actions);
   EXPECT_EQ(acdOpenDrawSheet(ACD_DRAWSHEET_PAGE_KIBAN, 0, 1, 6, nullptr), IDOK);
-  EXPECT_TRUE(actions.queue.empty());
+  EXPECT_TRUE(actions.done());
   EXPECT_EQ(zgbKiban(other)->GetLayerFlag(), 0);
   EXPECT_EQ(zgbKiban(own)->GetLayerFlag(), 1);
   // Opened for the current application, the page edits the own layer.
