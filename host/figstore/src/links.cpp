@@ -102,18 +102,35 @@ BFG_CWalkTop::BFG_CWalkTop(BGB_CZum* zum) : m_zum(zum) {
   m_seq = cur ? static_cast<NodeBox*>(cur)->seq : m_end;
 }
 
+namespace {
+// Where the last step of a walk stood in its drawing's list of top-level figures: the next step of
+// the same walk goes on from there while that place still holds the figure it stood at (the list
+// may have grown or shrunk since), instead of looking its place up again.
+struct WalkPlace {
+  const BFG_CWalkTop* walk = nullptr;
+  const Drawing* drawing = nullptr;
+  size_t pos = 0;
+};
+thread_local WalkPlace t_walkPlace;
+}  // namespace
+
 B_FigNode* BFG_CWalkTop::Next() {
   Drawing* d = drawingOf(m_zum);
   cur = nullptr;
   if (!d) return nullptr;
-  auto it = std::upper_bound(d->tops.begin(), d->tops.end(), m_seq,
-                             [](uint64_t s, const TopSlot& t) { return s < t.seq; });
+  WalkPlace& at = t_walkPlace;
+  auto it = at.walk == this && at.drawing == d && at.pos < d->tops.size() && d->tops[at.pos].seq == m_seq
+                ? d->tops.begin() + ptrdiff_t(at.pos + 1)
+                : std::upper_bound(d->tops.begin(), d->tops.end(), m_seq,
+                                   [](uint64_t s, const TopSlot& t) { return s < t.seq; });
   for (; it != d->tops.end() && it->seq < m_end; ++it)
     if (it->node) {
       ++index;
       m_seq = it->seq;
+      at = {this, d, size_t(it - d->tops.begin())};
       return cur = it->node;
     }
   m_seq = m_end;
+  at = {};
   return nullptr;
 }

@@ -112,6 +112,35 @@ TEST_F(Database, NodesStayPutAndDeletedHandlesStaySafe) {
   EXPECT_EQ(bfigIsAlive(nullptr), 0);
 }
 
+// A walk of the top-level figures goes on from where it stood, whatever changes under it: figures
+// ahead of it deleted or made members of others (so many that the list of top-level figures closes
+// up), figures made (not walked), and another walk run inside it.
+TEST_F(Database, AWalkOfTheTopFiguresGoesOnRightWhateverChangesUnderIt) {
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  std::vector<B_FigNode*> made;
+  for (int i = 0; i < 600; ++i) made.push_back(hs::fig::createFigure(zum->firstSheet, FIG_KIND_MEMBER));
+  std::vector<B_FigNode*> want, got;
+  for (size_t i = 0; i < made.size(); ++i)
+    if (i % 3 == 0) want.push_back(made[i]);
+  BFG_CWalkTop walk(zum);
+  for (B_FigNode* n = walk.Current(); n; n = walk.Next()) {
+    got.push_back(n);
+    const size_t i = size_t(std::find(made.begin(), made.end(), n) - made.begin());
+    ASSERT_LT(i, made.size()) << "a figure made during the walk was walked";
+    // The next two go: the first deleted, the second made a member of this one (which takes it
+    // out of the list of top-level figures, and the list closes up when many have left it).
+    if (i + 1 < made.size()) hs::fig::deleteFigure(made[i + 1]);
+    if (i + 2 < made.size()) ASSERT_EQ(baltAttach(n, made[i + 2], 0), 1);
+    if (i % 7 == 0) hs::fig::createFigure(zum->firstSheet, FIG_KIND_MEMBER);
+    if (i % 50 == 0) {
+      size_t inner = 0;
+      for (BFG_CWalkTop w(zum); w.Current(); w.Next()) ++inner;
+      EXPECT_GT(inner, 0u);
+    }
+  }
+  EXPECT_EQ(got, want);
+}
+
 // A walk over the drawing hands each live top-level figure once, in creation order, as figures()
 // lists them; a figure the walk deletes before it is reached is not handed, and handles asked
 // about inside the walk answer as they do outside it.
