@@ -139,6 +139,22 @@ TEST_F(Database, AWalkOfTheTopFiguresGoesOnRightWhateverChangesUnderIt) {
     }
   }
   EXPECT_EQ(got, want);
+  // Figures behind the walk and ahead of it leaving the top level at once close the list up
+  // under it: the walk still hands every figure it has not passed once.
+  BGB_CZum* other = hs::fig::newDrawing();
+  std::vector<B_FigNode*> more;
+  for (int i = 0; i < 1000; ++i) more.push_back(hs::fig::createFigure(other->firstSheet, FIG_KIND_MEMBER));
+  want.assign(more.begin(), more.begin() + 101);
+  want.insert(want.end(), more.begin() + 501, more.end());
+  got.clear();
+  BFG_CWalkTop again(other);
+  for (B_FigNode* n = again.Current(); n; n = again.Next()) {
+    got.push_back(n);
+    if (n != more[100]) continue;
+    for (size_t k = 0; k < 501; ++k)
+      if (k != 100) ASSERT_EQ(baltAttach(n, more[k], 0), 1);
+  }
+  EXPECT_EQ(got, want);
 }
 
 // A walk over the drawing hands each live top-level figure once, in creation order, as figures()
