@@ -13,7 +13,7 @@ namespace {
 
 class SlebAxis : public PartDrawing {
  protected:
-  static tagACD_SlebSpec spec(uint8_t category) {
+  static tagACD_SlebSpec kindOf(uint8_t category) {
     tagACD_SlebSpec s{};
     s.kindCode = 0x5000;
     s.category = category;
@@ -46,7 +46,7 @@ TEST_F(SlebAxis, StraightMember) {
     c.exit = {3100, 0, 1500};
     c.reversed = k.reversed;
     tagRPT3 axis[2];
-    acmdSlebAxis(c, spec(k.category), axis);
+    acmdSlebAxis(c, kindOf(k.category), axis);
     expectAt(axis[0], c.entry, k.what);
     expectAt(axis[1], k.end, k.what);
   }
@@ -71,7 +71,7 @@ TEST_F(SlebAxis, BentMemberSegment) {
     c.exit = {k.entry.x + 200, 0, 1000};
     c.reversed = k.reversed;
     tagRPT3 axis[2];
-    acmdSlebAxis(c, spec(0), axis);
+    acmdSlebAxis(c, kindOf(0), axis);
     expectAt(axis[1], k.end, "bent");
   }
 }
@@ -90,7 +90,7 @@ TEST_F(SlebAxis, RiserEndCrossing) {
     c.endCrossing = 1;
     c.reversed = reversed;
     tagRPT3 axis[2];
-    acmdSlebAxis(c, spec(1), axis);
+    acmdSlebAxis(c, kindOf(1), axis);
     expectAt(axis[1], reversed ? tagRPT3{1000, 1000, 1000} : tagRPT3{1000, 1000, 7000}, reversed ? "falling" : "rising");
   }
 }
