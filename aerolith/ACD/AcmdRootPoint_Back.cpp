@@ -54,15 +54,6 @@ const tagBCD_PickRec* pickAt(const tagBCD_WIZD_Save* rec, int i) {
   return rec->pickList->GetAt(static_cast<uint32_t>(i));
 }
 
-uint8_t panelKind() {
-  if (ACD_ROT1* p = acmdRootContext.panel) return static_cast<uint8_t>(p->runKind);
-  switch (acmdCurSysClass()) {
-    case ACD_SYS_RECT: return ACD_RUN_RECT;
-    case ACD_SYS_ROUND: return ACD_RUN_ROUND;
-    default: return ACD_RUN_PIPE;
-  }
-}
-
 tagACD_RouteSize currentSize(uint8_t kind) {
   tagACD_RouteSize s{};
   acmdRouteGetCurrentSize(kind, &s);
@@ -95,7 +86,7 @@ void acmdRouteRestartAtPoint(BGB_CZum* zum, const tagRPT* pt, int pickCount) {
     m->usage = -1;
   }
   const int planKind = zum ? zum->side.GetKindOfPlan() : 0;
-  const uint8_t pk = panelKind();
+  const uint8_t pk = acmdRoutePanelKind();
   if (q.node && code != 0)
     acmdRouteEndFromPick(&q, planKind == BGB_PLAN_SECTION ? 2 : 0, &code, &start, st.upAxis, pk, &acmdRootContext);
   if (start.node && (bfigHandleID(start.node) & 0xFFFF) == 0x500) {
@@ -187,7 +178,7 @@ int acmdRouteStepBack(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
     BGB_CSheet* s = run.machineRoomNode && run.member[2].sheet ? run.member[2].sheet : (zum ? zum->firstSheet : nullptr);
     const double scale = zum && zum->side.GetKindOfPlan() == BGB_PLAN_SECTION ? 1 : acmdSheetScaleRatio(s);
     double z = run.startLevel;
-    if (panelKind() == ACD_RUN_RECT && !(zum && zum->side.GetKindOfPlan() == BGB_PLAN_SECTION)) {
+    if (acmdRoutePanelKind() == ACD_RUN_RECT && !(zum && zum->side.GetKindOfPlan() == BGB_PLAN_SECTION)) {
       const tagACD_RouteSize cur = currentSize(ACD_RUN_RECT);
       if (cur.size2 != run.startSize[1]) z += (cur.size2 - run.startSize[1]) * 0.5 * scale;
     }

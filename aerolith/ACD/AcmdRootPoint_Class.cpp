@@ -67,16 +67,6 @@ bool connectionData(B_FigNode* n, BGB_CSheet* sheet, tagACD_RootMember* local) {
   return acmdIsSupportPart(n) != 0;
 }
 
-// The panel's run kind (the host's current class without a panel).
-uint8_t panelKind() {
-  if (ACD_ROT1* p = acmdRootContext.panel) return static_cast<uint8_t>(p->runKind);
-  switch (acmdCurSysClass()) {
-    case ACD_SYS_RECT: return ACD_RUN_RECT;
-    case ACD_SYS_ROUND: return ACD_RUN_ROUND;
-    default: return ACD_RUN_PIPE;
-  }
-}
-
 // The kind check of a member against the panel's run kind: false refuses the member.
 bool kindSuits(B_FigNode* node, tagACD_RootMember* m, uint8_t pk) {
   if (isHandleMember(node)) {
@@ -150,7 +140,7 @@ bool takeLevel(tagACD_RootMember* m, double level, bool allowDesign, bool* noRoo
   const double z0 = std::min(axis.s.z, axis.e.z), z1 = std::max(axis.s.z, axis.e.z);
   if (!((level > z0 && level < z1) || (allowDesign && acmdDesignMode()))) return false;
   const tagRPT3 at{axis.s.x, axis.s.y, level};
-  if (noRoom && !acmdDesignMode() && !teeFitsOnRiser(*m, at, z0, z1, panelKind())) {
+  if (noRoom && !acmdDesignMode() && !teeFitsOnRiser(*m, at, z0, z1, acmdRoutePanelKind())) {
     *noRoom = true;
     return false;
   }
@@ -185,6 +175,15 @@ tagACD_RouteSize panelSize(uint8_t pk) {
 }
 
 }  // namespace
+
+uint8_t acmdRoutePanelKind() {
+  if (ACD_ROT1* p = acmdRootContext.panel) return static_cast<uint8_t>(p->runKind);
+  switch (acmdCurSysClass()) {
+    case ACD_SYS_RECT: return ACD_RUN_RECT;
+    case ACD_SYS_ROUND: return ACD_RUN_ROUND;
+    default: return ACD_RUN_PIPE;
+  }
+}
 
 int acmdRouteClassifyStart(int16_t zid, int16_t zid2, double x, double y, tagBCD_WIZD_Save* rec, uint8_t request,
                            int mode, B_FigNode* picked, BGB_CSheet* sheet, uint8_t hint) {
@@ -229,12 +228,12 @@ int acmdRouteClassifyStart(int16_t zid, int16_t zid2, double x, double y, tagBCD
   const tagRVCT3 up = st.upAxis;
   int result = 0;
   if (q.node) {
-    const int r = acmdRouteEndFromPick(&q, planKind == BGB_PLAN_SECTION ? 2 : 0, &code, &start, up, panelKind(),
+    const int r = acmdRouteEndFromPick(&q, planKind == BGB_PLAN_SECTION ? 2 : 0, &code, &start, up, acmdRoutePanelKind(),
                                        &acmdRootContext);
     if (r == 1 && request) result = 10;
     if (queried != picked && code == 0 && mode != 3 && q.node) {
       code = zfigBziGetSize(q.node, 0, 1, &q, nullptr);
-      acmdRouteEndFromPick(&q, planKind == BGB_PLAN_SECTION ? 2 : 0, &code, &start, up, panelKind(), &acmdRootContext);
+      acmdRouteEndFromPick(&q, planKind == BGB_PLAN_SECTION ? 2 : 0, &code, &start, up, acmdRoutePanelKind(), &acmdRootContext);
     } else if (mode == 3 && code == 0 && q.node) {
       record = true;
     }
@@ -247,7 +246,7 @@ int acmdRouteClassifyStart(int16_t zid, int16_t zid2, double x, double y, tagBCD
   if (noRoom) return 13;
   if (request == 0 && start.state == 2) code = 0;
 
-  const uint8_t pk = panelKind();
+  const uint8_t pk = acmdRoutePanelKind();
   if (code != 0 && !kindSuits(start.node, &start, pk)) code = 0;
 
   st.startMember = start.node;
@@ -380,10 +379,10 @@ int acmdRouteClassifyEnd(tagBCD_IF_Item*, tagBCD_WIZD_Save*, tagRPT3* endPoint, 
     }
     return 0;
   }
-  acmdRouteEndFromPick(&q, planKind == BGB_PLAN_SECTION ? 2 : 0, &code, &end, acmdRootData.upAxis, panelKind(),
+  acmdRouteEndFromPick(&q, planKind == BGB_PLAN_SECTION ? 2 : 0, &code, &end, acmdRootData.upAxis, acmdRoutePanelKind(),
                        &acmdRootContext);
   if (atStart && isPart(q.node)) return startPointCode;
-  const uint8_t pk = panelKind();
+  const uint8_t pk = acmdRoutePanelKind();
   if (code != 0 && !kindSuits(end.node, &end, pk)) code = 0;
   if (record) {
     run.retryNode = q.node;

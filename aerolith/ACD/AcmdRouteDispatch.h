@@ -167,6 +167,9 @@ int acmdRouteClassifyStart(int16_t zid, int16_t zid2, double x, double y, tagBCD
                            int mode, B_FigNode* picked, BGB_CSheet* sheet, uint8_t hint);
 int acmdRouteClassifyEnd(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, tagRPT3* endPoint, int source,
                          double* storedPoint, int endChoice);
+// The run kind the route panel is set to (the host's current class while no panel is open): the
+// kind the classification and the step back check members against.
+uint8_t acmdRoutePanelKind();
 
 // ---- stepping back in the point step ----------------------------------------------------------
 // The back callback of the point step's second input (0): the last segment undone through the
