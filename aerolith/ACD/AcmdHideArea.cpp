@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "ACMDBCHK.h"
 #include "asl_hidecheck.h"
 #include "codekit.h"
 #include "figregion.h"
@@ -65,7 +66,7 @@ void acdHideCollectInArea(BGB_CZum* drawing, const Z_CEntArray* area, std::vecto
       } else {
         tagZOB_BziHideInfoPrm info;
         prepareInfo(f, drawing, &info);
-        bobjSend(f, ZHID_MSG_HIDE_REGIONS, &info);
+        acmdHideInfoSendBack(&info);
         for (int k = 0; k < info.regions.GetSize(); ++k)
           if (touch(info.regions[k], r)) {
             out->push_back(f);

@@ -9,6 +9,7 @@
 #include "zgb_steel.h"
 #include "zgb_insert.h"
 #include "zgb_shokicheck.h"
+#include "zgb_zumhistory.h"
 
 #include <cmath>
 #include <cstring>
@@ -69,6 +70,7 @@ struct DrawingRecords {
   ZGB_CZZumGbl first{};
   ZGB_CZZumGbl second{};
   ZGB_CZZumGblPair pair{&first, &second};
+  ZGB_CZumHistory history[2];   // of the first and of the second record
   DrawingRecords() {
     first.shoki.SetDefaults();
     second.shoki.SetDefaults();
@@ -260,6 +262,16 @@ ZGB_CZZumGblPair* ZGB_CSys::GetZZumGbl(BGB_CZum* zum, int) {
 }
 
 void ZGB_CSys::ForgetDrawing(BGB_CZum* zum) { drawings().erase(zum); }
+
+ZGB_CZumHistory* zgbZumHistory(BGB_CZum* zum, int equipKind) {
+  DrawingRecords* r = recordsOf(zum);
+  if (!r) return nullptr;
+  switch (equipKind) {
+    case 5: return &r->history[0];
+    case 6: return &r->history[1];
+    default: return nullptr;
+  }
+}
 
 int ZGB_CSys::IsSheetConnect(BGB_CSheet* a, BGB_CSheet* b, int* reason) const {
   int why = 0;
