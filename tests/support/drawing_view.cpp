@@ -1,6 +1,7 @@
 // The drawing inspection of the tests over the figure store (drawing_view.h).
 #include "drawing_view.h"
 
+#include "bform.h"
 #include "figstore_internal.h"
 
 namespace hs::test {
@@ -56,6 +57,11 @@ uint32_t colourOf(B_FigNode* n) { return hs::fig::data(n)->color; }
 std::vector<B_FigNode*> childrenOf(B_FigNode* n) { return hs::fig::children(n); }
 const std::vector<std::vector<tagRPT3>>& previewForms() { return hs::fig::lastRubberBand(); }
 void clearPreviewForms() { hs::fig::lastRubberBand().clear(); }
+const std::vector<B_CFormString>& previewTexts() { return hs::fig::lastRubberTexts(); }
+void clearPreviews() {
+  hs::fig::clearRubberBands();
+  hs::fig::lastRubberTexts().clear();
+}
 std::string drawingJson() { return hs::fig::drawingJson(); }
 
 }  // namespace hs::test

@@ -13,6 +13,8 @@
 
 #include "figstore.h"
 
+class B_CFormString;
+
 namespace hs::test {
 
 // A port of a figure as the drawing holds it.
@@ -47,6 +49,10 @@ std::vector<B_FigNode*> childrenOf(B_FigNode* n);  // live children, in order
 // whether the next input draws a preview at all.
 const std::vector<std::vector<tagRPT3>>& previewForms();
 void clearPreviewForms();
+// The texts the last rubber band showed beside its forms (bform.h's B_CFormString).
+const std::vector<B_CFormString>& previewTexts();
+// Forgets every rubber band shown in any window (forms and texts alike).
+void clearPreviews();
 // The drawing with the session's messages, posted texts and diagnostics, as hostsim's json verb
 // writes it.
 std::string drawingJson();

@@ -9,7 +9,7 @@
 
 #include "framekit.h"
 #include "session_runner.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ TEST(RunLengthLabels, TheNewLengthsStandAtTheJoint) {
     SCOPED_TRACE(c.steps);
     hs::test::SessionRunner session;
     ASSERT_TRUE(session.run("run", std::string(kRun) + c.steps));
-    const std::vector<B_CFormString>& shown = hs::fig::lastRubberTexts();
+    const std::vector<B_CFormString>& shown = hs::test::previewTexts();
     ASSERT_EQ(shown.size(), c.texts.size());
     for (size_t i = 0; i < shown.size(); ++i) {
       EXPECT_EQ(shown[i].text, c.texts[i]);

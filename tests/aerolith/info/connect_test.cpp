@@ -9,7 +9,7 @@
 #include "bgb_danmen.h"
 #include "figstore.h"
 #include "bgbsys.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "route_session.h"
 
 namespace {
@@ -153,12 +153,12 @@ class ConnectSession : public RouteSessionTest {};
 TEST_F(ConnectSession, DirectionMarkTexts) {
   std::ostringstream err;
   ASSERT_TRUE(session->runText("free", "load aerolith\nnew\nrun connect\nkey enter\npoint 2000 0\n", err)) << err.str();
-  auto& texts = hs::fig::lastRubberTexts();
+  auto& texts = hs::test::previewTexts();
   const struct {
     const char* text;   // null: no text drawn with the mark
   } steps[] = {{"Ｕｐ"}, {"Ｄｎ"}, {nullptr}};
   for (const auto& st : steps) {
-    texts.clear();
+    hs::test::clearPreviews();
     ASSERT_TRUE(session->runText("toggle", "event 0x80000\nmove 2300 0\n", err)) << err.str();
     if (!st.text) {
       EXPECT_TRUE(texts.empty());

@@ -10,7 +10,7 @@
 
 #include "figstore.h"
 #include "bform.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "session_runner.h"
 
 namespace {
@@ -34,12 +34,12 @@ dialog 4672 ok
 pick 1000 0
 )";
 
-std::vector<std::vector<tagRPT3>> shown() { return hs::fig::lastRubberBand(); }
+std::vector<std::vector<tagRPT3>> shown() { return hs::test::previewForms(); }
 
 // The length labels shown with the pieces: each text and its base point lies on its piece, the
 // text reading along the run (angle 0 for a run drawn towards larger x).
 void expectLabels(const std::vector<std::vector<tagRPT3>>& pieces, const std::vector<std::string>& texts) {
-  const std::vector<B_CFormString>& labels = hs::fig::lastRubberTexts();
+  const std::vector<B_CFormString>& labels = hs::test::previewTexts();
   ASSERT_EQ(labels.size(), texts.size());
   for (size_t i = 0; i < texts.size(); ++i) {
     SCOPED_TRACE(i);
@@ -60,7 +60,7 @@ TEST(BteijakPreview, CutsAndTheMovedEndFitting) {
   EXPECT_DOUBLE_EQ(forms[1][1].x, 8000);
   EXPECT_DOUBLE_EQ(forms[2][1].x, 8909.25);
   expectLabels(forms, {"4000L", "4000L", "909L"});
-  const size_t figures = hs::fig::figures(hs::fig::currentDrawing()).size();
+  const size_t figures = hs::test::figures().size();
   ASSERT_TRUE(session.run("choice", "key choice\n"));
   forms = shown();
   ASSERT_EQ(forms.size(), 4u);   // three whole pieces and the elbow moved out by 3090.75
@@ -68,7 +68,7 @@ TEST(BteijakPreview, CutsAndTheMovedEndFitting) {
   expectLabels(forms, {"4000L", "4000L", "4000L"});
   ASSERT_FALSE(forms[3].empty());
   EXPECT_NEAR(forms[3][0].x, 9000 + 3090.75, 1e-6);   // the elbow's corner
-  EXPECT_EQ(hs::fig::figures(hs::fig::currentDrawing()).size(), figures);
+  EXPECT_EQ(hs::test::figures().size(), figures);
   ASSERT_TRUE(session.run("leave", "key escape\nkey escape\n"));
 }
 

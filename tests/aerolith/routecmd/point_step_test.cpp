@@ -17,7 +17,7 @@
 #include "framekit.h"
 #include "ventui.h"
 #include "wizard.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "win32/win32_internal.h"
 #include "host_test.h"
 #include "../../support/route_reset.h"
@@ -33,7 +33,7 @@ class PointStep : public HostTest {
     routeResetRecords();
     Acd_RootBaseDlg::SetSwitchCode(0);
     if (!wz::hasLookup()) wz::addLookup("aerolith", reinterpret_cast<BCD_SearchFunc>(&Aerolith_Search));
-    zum = hs::fig::currentDrawing();
+    zum = hs::test::drawing();
     BGB_sCSys.curZid = zum->zid;
     shoki = ZGB_sCSys.GetShoki(zum);
   }
@@ -308,7 +308,7 @@ TEST_F(PointStep, APointWithRefusedPanelValuesShowsWhyAndTakesNothing) {
     ASSERT_TRUE(wz::point({3000, 0, 0}));
     EXPECT_EQ(wz::lastStatus(), BCD_ASK_AGAIN);
     EXPECT_EQ(lastKeyed(), c.message);
-    EXPECT_TRUE(hs::fig::figures(zum).empty());
+    EXPECT_TRUE(hs::test::figures(zum).empty());
     EXPECT_EQ(p->FocusId(), c.message == 0 ? p->FocusId() : (c.runKind <= 1 ? IDC_ROT1_TRANS : IDC_ROT1_SLOPE));
     wz::end();
   }

@@ -12,7 +12,7 @@
 #include "../../support/route_session.h"
 #include "archkit.h"
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ class SlebBand : public RouteSessionTest {
     ASSERT_TRUE(session->runText("run", text, err)) << err.str();
   }
   void wall() {
-    BGB_CZum* zum = hs::fig::currentDrawing();
+    BGB_CZum* zum = hs::test::drawing();
     HOB_CBziMakeParm m(0, 0);
     m.Set(HOB_KIND_WALL, 3);
     m.points[1] = {3000, -3000, 3000};

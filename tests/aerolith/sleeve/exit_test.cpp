@@ -11,7 +11,7 @@
 #include "../../support/route_session.h"
 #include "ACD/ACMDSLEB.h"
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "zbzi.h"
 
 namespace {
@@ -52,7 +52,7 @@ class SlebExit : public RouteSessionTest {
   }
   // The member whose axis starts at the plan point.
   static B_FigNode* memberFrom(double x, double y) {
-    BGB_CZum* zum = hs::fig::currentDrawing();
+    BGB_CZum* zum = hs::test::drawing();
     BFG_CWalkTop walk(zum);
     for (B_FigNode* f = bfigNodeFirst(zum); f; f = walk.Next()) {
       tagRPT3 p{};

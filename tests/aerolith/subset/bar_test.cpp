@@ -11,7 +11,7 @@
 #include "ACD_BziSizeDsp.h"
 #include "ACD_Bzi_Denpyo.h"
 #include "codekit.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "framekit.h"
 #include "host_test.h"
 #include "ventui.h"
@@ -172,9 +172,9 @@ class PlacementBarControls : public PlacementBar {
  protected:
   void SetUp() override {
     PlacementBar::SetUp();
-    shoki = ZGB_sCSys.GetShoki(hs::fig::currentDrawing());
+    shoki = ZGB_sCSys.GetShoki(hs::test::drawing());
     ASSERT_TRUE(shoki);
-    BGB_sCSys.curZid = hs::fig::currentDrawing()->zid;
+    BGB_sCSys.curZid = hs::test::drawing()->zid;
   }
   ZGB_CShoki* shoki = nullptr;
 };

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "data_program.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "host_test.h"
 #include "hostapp.h"
 #include "session.h"
@@ -64,7 +64,7 @@ class FittingPreview : public HostTest {
     return false;
   }
   static json made(const char* code) {
-    const json j = json::parse(hs::fig::drawingJson());
+    const json j = json::parse(hs::test::drawingJson());
     for (const json& f : j["figures"])
       if (f.value("code", "") == code) return f;
     return json();
@@ -86,7 +86,7 @@ TEST_F(FittingPreview, TheElbowPreviewedIsTheElbowMade) {
     SCOPED_TRACE(code);
     ASSERT_TRUE(run(std::string(kRun) + choose(code) + c.angles +
                     "point 3050 250\nmove 3500 300\npoint 3500 300\nmove 3700 1500\n"));
-    const std::vector<std::vector<tagRPT3>> band = hs::fig::lastRubberBand();
+    const std::vector<std::vector<tagRPT3>> band = hs::test::previewForms();
     ASSERT_FALSE(band.empty()) << "a preview is drawn";
     ASSERT_TRUE(run("point 3700 1500\n"));
     const json elbow = made(code);
@@ -101,10 +101,10 @@ TEST_F(FittingPreview, TheElbowPreviewedIsTheElbowMade) {
 TEST_F(FittingPreview, AThirdPointOnTheFirstLegShowsNoTee) {
   ASSERT_TRUE(run(std::string(kRun) + choose("DDCTD92L00") + "point 3050 250\nmove 3500 300\npoint 3500 300\n"
                   "move 3600 -1500\n"));
-  ASSERT_FALSE(hs::fig::lastRubberBand().empty()) << "a preview is drawn off the line";
-  hs::fig::clearRubberBands();
+  ASSERT_FALSE(hs::test::previewForms().empty()) << "a preview is drawn off the line";
+  hs::test::clearPreviews();
   ASSERT_TRUE(run("move 4200 200\n"));
-  EXPECT_TRUE(hs::fig::lastRubberBand().empty()) << "a branch along the main run is no tee";
+  EXPECT_TRUE(hs::test::previewForms().empty()) << "a branch along the main run is no tee";
 }
 
 }  // namespace

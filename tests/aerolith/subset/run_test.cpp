@@ -11,7 +11,7 @@
 
 #include "ACC_Bsubset1.h"
 #include "ACD_BziSizeDsp.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "framekit.h"
 #include "part_drawing.h"
 #include "platform/mfc/session.h"
@@ -206,7 +206,7 @@ TEST_F(PlacementRun, APreparedPartGivesItsOutlineAndMakesNothing) {
   EXPECT_GT(list.GetEntryNum(), 0);
   EXPECT_EQ(o.GetPartFigure(nullptr, 0), 0);
   EXPECT_EQ(o.LastMade(), nullptr);
-  EXPECT_TRUE(nlohmann::json::parse(hs::fig::drawingJson())["figures"].empty());
+  EXPECT_TRUE(nlohmann::json::parse(hs::test::drawingJson())["figures"].empty());
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "../fittings/fit_fixture.h"
 #include "ACC_RecInit.h"
 #include "AcmdRootSub.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "AcmdRootContext.h"
 #include "AcmdRunKind.h"
 #include "../../support/route_reset.h"
@@ -69,7 +69,7 @@ TEST_F(PartFigures, AlignmentZeroMovesOnlyTheRectangular45DegreeElbowsByTheirOri
     ASSERT_EQ(p0.size(), p1.size());
     for (size_t i = 0; i < p0.size(); ++i) EXPECT_LT(dist(p1[i], p0[i].Add({d.x, d.y, 0})), 1e-9);
   }
-  EXPECT_TRUE(hs::fig::figures(zum).empty());
+  EXPECT_TRUE(hs::test::figures(zum).empty());
 }
 
 // Alignment 1: the part's end 1 (direction flag set) or its last end (flag clear) lands on the
@@ -154,7 +154,7 @@ TEST_F(PartFigures, PipeVariantAlignsTheNamedEnd) {
   EXPECT_EQ(acmdRouteGetPipePartFigure(&rec, nullptr, 1, ACD_RUN_DRAIN, 0), 1);   // no list: walked only
   EXPECT_EQ(acmdRouteGetPipePartFigure(&rec, nullptr, 1, ACD_RUN_PIPE, 0), 0);
   EXPECT_EQ(acmdRouteGetPipePartFigure(&rec, nullptr, 1, ACD_RUN_DRAIN, 4), 0);
-  EXPECT_TRUE(hs::fig::figures(zum).empty());
+  EXPECT_TRUE(hs::test::figures(zum).empty());
 }
 
 }  // namespace
