@@ -308,12 +308,16 @@ int acmdFlowCreateBokiFigAndCheckFlow(BGB_CZum* zum, int check, double tolerance
   }
   // The annotations are made in the order of the members' places (the mean of the first axis
   // point's two plan coordinates).
-  auto key = [](B_FigNode* n) {
+  // Each member's key is read once, not at every comparison.
+  std::vector<std::pair<double, B_FigNode*>> keyed;
+  keyed.reserve(annotated.size());
+  for (B_FigNode* n : annotated) {
     tagRPT3 p{};
     Z_CBziComn(n).GetVectPoi(0, &p);
-    return (p.x + p.y) / 2;
-  };
-  std::stable_sort(annotated.begin(), annotated.end(), [&](B_FigNode* a, B_FigNode* b) { return key(a) < key(b); });
+    keyed.emplace_back((p.x + p.y) / 2, n);
+  }
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (size_t i = 0; i < keyed.size(); ++i) annotated[i] = keyed[i].second;
   acmdFlowCreateBokiFig(&annotated, zum, FLOW_LAYER_NAME);
   if (check) {
     // The copies are made anew from the fittings as they stand now (also those of fittings that

@@ -23,7 +23,7 @@
 #include "wizard.h"
 #include "zbzi.h"
 #include "zgb_insert.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "../../support/route_session.h"
 
 namespace {
@@ -122,8 +122,8 @@ class InsertPitchOnMembers : public RouteSessionTest {
     s << "point 0 0\nmove 6000 0\npoint 6000 0\nkey escape\nkey escape\nexpect idle\n";
     std::ostringstream err;
     EXPECT_TRUE(session->runText("test", s.str(), err)) << err.str();
-    BGB_CZum* zum = hs::fig::currentDrawing();
-    for (B_FigNode* n : hs::fig::figures(zum))
+    BGB_CZum* zum = hs::test::drawing();
+    for (B_FigNode* n : hs::test::figures(zum))
       if ((n->kind & 0xFFFF) == FIG_KIND_MEMBER) return n;
     return nullptr;
   }
@@ -219,7 +219,7 @@ TEST_F(InsertPitchOnMembers, DamperHangingPatterns) {
                                err))
       << err.str();
   B_FigNode* damper = nullptr;
-  for (B_FigNode* n : hs::fig::figures(hs::fig::currentDrawing()))
+  for (B_FigNode* n : hs::test::figures(hs::test::drawing()))
     if (acdInsertBziKind(n) == 2) damper = n;
   ASSERT_NE(damper, nullptr);
   Z_CBziComn bzi(damper);

@@ -14,7 +14,7 @@
 #include "library_fixture.h"
 #include "temp_folder.h"
 #include "zco_compdisp.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ class CompOutline : public HostTest {
   }
   B_FigNode* place(const char* code, tagRPT at, double angle) {
     if (disp.SeqFileToNodeLink(code, dir.file("T.NCP").c_str()) != 1) return nullptr;
-    return disp.DrawProc(hs::fig::currentDrawing()->firstSheet, at, angle);
+    return disp.DrawProc(hs::test::drawing()->firstSheet, at, angle);
   }
   static std::vector<tagRPT> corners(const B_CListForm& list) {
     std::vector<tagRPT> out;
