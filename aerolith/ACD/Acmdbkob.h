@@ -59,6 +59,8 @@ void acmdKobaiStraightToFitting(B_FigNode* straight, int port, B_FigNode* fittin
 int acmdKobaiSetSlope(double upper, double angle, ACD_CKb1ErrParmArray* warnings);
 // The joints of a member that are made, each joint once over the list.
 void acmdKobaiJoinSnapshot(B_FigNode* member, ACD_CKb1ErrParmArray* list);
+// The warning mark of one joint of the list: a circle round the member's port (AcmdWarnMark.h).
+int acmdKobaiWarnMark(const tagACD_Kb1ErrParm& joint);
 // Marks every joint of the list and tells the user once.
 void acmdKobaiReportWarnings(const ACD_CKb1ErrParmArray& warnings);
 

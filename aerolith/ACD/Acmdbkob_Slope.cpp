@@ -293,8 +293,10 @@ int acmdKobaiSetSlope(double upper, double angle, ACD_CKb1ErrParmArray* warnings
   return 0;
 }
 
+int acmdKobaiWarnMark(const tagACD_Kb1ErrParm& joint) { return acmdWarnMarkPort(joint.node, joint.port); }
+
 void acmdKobaiReportWarnings(const ACD_CKb1ErrParmArray& warnings) {
   if (warnings.GetSize() == 0) return;
-  for (int i = 0; i < warnings.GetSize(); ++i) acmdWarnMarkPort(warnings[i].node, warnings[i].port);
+  for (int i = 0; i < warnings.GetSize(); ++i) acmdKobaiWarnMark(warnings[i]);
   if (bmsgSet(ACD_KOBAI_MSG_WARNINGS, 4, nullptr, 0)) bmsgDispMsgBox(0);
 }
