@@ -13,6 +13,7 @@
 #include "ACMDSLEB.h"
 #include "archkit.h"
 #include "figstore.h"
+#include "figwalkarea.h"
 #include "geomkit.h"
 #include "lline_helpers.h"
 #include "lxpt.h"
@@ -458,8 +459,29 @@ int acmdSlebCollectElements(B_FigNode* any, int walls1, int walls2, int beams, i
   BGB_CSheet* sheet = any ? bfigGetNodeSheet(any) : nullptr;
   if (!sheet || !sheet->zum) return 0;
   int n = 0;
-  BFG_CWalkTop walk(sheet->zum);
-  for (B_FigNode* f = bfigNodeFirst(sheet->zum); f; f = walk.Next()) {
+  // Only an element that meets a run can be crossed by it, and its extent then meets the run's
+  // box (with room for a wall's thickness and a slab's edge): the elements are asked of the
+  // drawing's spatial index around the runs, not of every figure of a large drawing. Without runs
+  // (none collected yet) every figure is looked at.
+  tagRAREA box{};
+  bool boxed = false;
+  for (const tagACD_SlebRun& run : s_runs)
+    for (const tagACD_SlebRunMember& m : run.members) {
+      tagRAREA a{};
+      if (!alive(m.node) || !bfigGetNodeArea(m.node, &a)) continue;
+      if (!boxed) box = a, boxed = true;
+      box.x1 = std::min(box.x1, a.x1), box.y1 = std::min(box.y1, a.y1);
+      box.x2 = std::max(box.x2, a.x2), box.y2 = std::max(box.y2, a.y2);
+    }
+  std::vector<B_FigNode*> candidates;
+  if (boxed) {
+    BFG_CWalkArea around(sheet->zum, box, BFG_MEMBER_OUTLINE_REACH);
+    for (B_FigNode* f = around.Current(); f; f = around.Next()) candidates.push_back(f);
+  } else {
+    BFG_CWalkTop walk(sheet->zum);
+    for (B_FigNode* f = bfigNodeFirst(sheet->zum); f; f = walk.Next()) candidates.push_back(f);
+  }
+  for (B_FigNode* f : candidates) {
     // A building element is a figure of its element's kind (517 to 523): the figure's kind
     // passes over the many members and texts of a large drawing before their attributes are read.
     const uint32_t fk = f->kind & 0xFFFFu;
