@@ -204,12 +204,7 @@ int acmdBdisplayPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 namespace {
 
 struct Step {
-  tagBCD_PromptDef prompts[2];
-  tagBCD_PickDef picks[2];
-  tagBCD_InputDef inputs[2];
-  tagBCD_InputWork work[2];
-  tagBCD_SelDef sel[2];
-  tagBCD_InputItem items[2];
+  AcmdStepTables<2> tables;
   tagBCD_WIZD_Save rec{};
 } s_step;
 
@@ -217,8 +212,7 @@ constexpr tagACMD_StepInput kPick{
     .guidance = 0x4202, .inputMode = 0x100, .selMode = 1, .selCond = &acmdBdisplaySelCond,
     .pickFilter = &acmdBdisplayPick};
 [[maybe_unused]] const bool s_bound =
-    acmdBuildStepRecord(s_step.rec, acmdSteps_bdisplay, sizeof(tagBCD_WIZD_Save), {}, {kPick, kPick}, s_step.prompts,
-                        s_step.picks, s_step.inputs, s_step.work, s_step.sel, s_step.items);
+    acmdBuildStepRecord(s_step.rec, acmdSteps_bdisplay, sizeof(tagBCD_WIZD_Save), {}, {kPick, kPick}, s_step.tables);
 
 }  // namespace
 

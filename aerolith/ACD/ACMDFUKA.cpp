@@ -172,18 +172,13 @@ int fukaSet(bool air) {
 }
 
 struct FukaStep {
-  tagBCD_PromptDef prompts[1];
-  tagBCD_PickDef picks[1];
-  tagBCD_InputDef inputs[1];
-  tagBCD_InputWork work[1];
-  tagBCD_SelDef sel[1];
-  tagBCD_InputItem items[1];
+  AcmdStepTables<1> tables;
   tagBCD_WIZD_Save rec{};
 
   explicit FukaStep(BCD_WizdFunc selCond) {
     acmdBuildStepRecord(rec, acmdSteps_bfukaset, sizeof(tagBCD_WIZD_Save), {.selMode = 1, .selEnd = &acmdSelCountCheck},
                         {{.kind = 4, .pick = {1, 1, 0, 1}, .inputMode = 0x100, .selMode = 1, .selCond = selCond}},
-                        prompts, picks, inputs, work, sel, items);
+                        tables);
   }
 };
 

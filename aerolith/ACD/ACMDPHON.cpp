@@ -112,19 +112,14 @@ int acmdHoonSelUseThickness(int16_t* thick, int16_t* useThick) {
 namespace {
 
 struct HoonStep {
-  tagBCD_PromptDef prompts[1];
-  tagBCD_PickDef picks[1];
-  tagBCD_InputDef inputs[1];
-  tagBCD_InputWork work[1];
-  tagBCD_SelDef sel[1];
-  tagBCD_InputItem items[1];
+  AcmdStepTables<1> tables;
   tagBCD_WIZD_Save rec{};
 
   HoonStep(BCD_WizdFunc selCond, int16_t guidance) {
     acmdBuildStepRecord(
         rec, acmdSteps_bhoon, sizeof(tagBCD_WIZD_Save), {.selMode = 1, .selEnd = &acmdSelCountCheck},
         {{.kind = 4, .guidance = guidance, .pick = {1, 1, 0, 1}, .inputMode = 0x100, .selMode = 1, .selCond = selCond}},
-        prompts, picks, inputs, work, sel, items);
+        tables);
   }
 };
 

@@ -32,12 +32,7 @@ struct SubsetPlaceRecord {
 
 struct SubsetPlaceStep {
   SubsetPlaceRecord rec;
-  tagBCD_PromptDef prompt[kInputs];
-  tagBCD_PickDef pick[kInputs];
-  tagBCD_InputDef input[kInputs];
-  tagBCD_InputWork work[kInputs];
-  tagBCD_SelDef sel[kInputs];
-  tagBCD_InputItem item[kInputs];
+  AcmdStepTables<kInputs> tables;
 };
 SubsetPlaceStep s_step;
 
@@ -73,7 +68,7 @@ const bool s_init = [] {
        {.kind = 1, .promptWord = 0x09000201, .guidance = 0x4204, .pick = {}, .inputMode = 0x100,
         .drag = acmdSubsetAreaRubberBand},
        {.kind = 1, .promptWord = 0x10000421, .guidance = 0x4432, .pick = {}}},
-      s_step.prompt, s_step.pick, s_step.input, s_step.work, s_step.sel, s_step.item);
+      s_step.tables);
 }();
 
 tagACD_SubsetPlaceState& S() { return acdSubsetState; }
@@ -240,7 +235,7 @@ int32_t input1(uint32_t ev) {
     panel->EnableCtl(IDC_SBS_FL, false);
   }
   st.redrawPending = 1;
-  s_step.prompt[2].guidance = st.popInHead ? 0x4430 : 20;
+  s_step.tables.prompt[2].guidance = st.popInHead ? 0x4430 : 20;
   return BCD_TAKE_NEXT;
 }
 

@@ -229,12 +229,7 @@ struct TanemoRecord {
 };
 struct TanemoStep {
   TanemoRecord rec;
-  tagBCD_PromptDef prompt[kInputs];
-  tagBCD_PickDef pick[kInputs];
-  tagBCD_InputDef input[kInputs];
-  tagBCD_InputWork work[kInputs];
-  tagBCD_SelDef sel[kInputs];
-  tagBCD_InputItem item[kInputs];
+  AcmdStepTables<kInputs> tables;
 };
 TanemoStep s_step;
 
@@ -279,7 +274,7 @@ const bool s_init = [] {
        {.kind = 1, .promptWord = 0x1, .guidance = 0x4203, .pick = {}},
        {.kind = 1, .promptWord = 0x9000201, .guidance = 0x4204, .pick = {}, .inputMode = 0x100, .drag = acmdTanemoAreaRubber},
        {.kind = 1, .promptWord = 0x10000421, .guidance = 0x4433, .pick = {}, .inputMode = 0x400}},
-      s_step.prompt, s_step.pick, s_step.input, s_step.work, s_step.sel, s_step.item);
+      s_step.tables);
 }();
 
 // ---- callbacks

@@ -39,12 +39,7 @@ struct BsubsetPlaceRecord {
 
 struct BsubsetPlaceStep {
   BsubsetPlaceRecord rec;
-  tagBCD_PromptDef prompt[kInputs];
-  tagBCD_PickDef pick[kInputs];
-  tagBCD_InputDef input[kInputs];
-  tagBCD_InputWork work[kInputs];
-  tagBCD_SelDef sel[kInputs];
-  tagBCD_InputItem item[kInputs];
+  AcmdStepTables<kInputs> tables;
 };
 BsubsetPlaceStep s_step;
 
@@ -59,7 +54,7 @@ const bool s_init = acmdBuildStepRecord(
     {{.kind = 1, .promptWord = 1, .pick = {}},
      {.kind = 1, .promptWord = 0x09000201, .guidance = 0x4008, .pick = {}, .inputMode = 0x100,
       .drag = acmdBsubsetDrag}},
-    s_step.prompt, s_step.pick, s_step.input, s_step.work, s_step.sel, s_step.item);
+    s_step.tables);
 
 ACC_CBsubset1* O() { return s_object.get(); }
 

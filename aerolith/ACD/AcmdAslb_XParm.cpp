@@ -35,12 +35,7 @@ constexpr uint32_t kBack = 0x20000;
 constexpr const char* kRejected[] = {"DSNTKXXXXX", "DSNTMXXXXX", "DSNTPXXXXX"};
 
 struct XParmDefs {
-  tagBCD_PromptDef prompts[2];
-  tagBCD_PickDef picks[2];
-  tagBCD_InputDef inputs[2];
-  tagBCD_InputWork work[2];
-  tagBCD_SelDef sel[2];
-  tagBCD_InputItem items[2];
+  AcmdStepTables<2> tables;
 };
 XParmDefs s_defs;
 
@@ -77,7 +72,7 @@ tagBCD_WIZD_Save bindStep() {
                       {{.kind = 1, .promptWord = 1, .pick = {}},
                        {.kind = 4, .guidance = 1086, .pick = {}, .selMode = 1,
                          .selCond = &acmdSbsAirPartPickCond, .pickFilter = &acmdBsubsetXPickCheck}},
-                      s_defs.prompts, s_defs.picks, s_defs.inputs, s_defs.work, s_defs.sel, s_defs.items);
+                      s_defs.tables);
   return w;
 }
 tagBCD_WIZD_Save s_rec = bindStep();

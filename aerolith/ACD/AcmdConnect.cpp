@@ -145,22 +145,12 @@ int32_t acmdConnRubberFree(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
 namespace {
 
 struct Step501 {
-  tagBCD_PromptDef prompts[3];
-  tagBCD_PickDef picks[3];
-  tagBCD_InputDef inputs[3];
-  tagBCD_InputWork work[3];
-  tagBCD_SelDef sel[3];
-  tagBCD_InputItem items[3];
+  AcmdStepTables<3> tables;
   tagBCD_WIZD_Save rec{};
 } s_free;
 
 struct Step502 {
-  tagBCD_PromptDef prompts[1];
-  tagBCD_PickDef picks[1];
-  tagBCD_InputDef inputs[1];
-  tagBCD_InputWork work[1];
-  tagBCD_SelDef sel[1];
-  tagBCD_InputItem items[1];
+  AcmdStepTables<1> tables;
   tagBCD_WIZD_Save rec{};
 } s_edit;
 
@@ -169,10 +159,10 @@ struct Step502 {
                         {{.guidance = 16922, .inputMode = 0x401, .selMode = 1, .selCond = &acmdConnSelCondFigures},
                          {.guidance = 16923, .pick = {1, 0, 1, 1}, .inputMode = 1},
                          {.guidance = 16924, .pick = {1, 0, 1, 1}, .inputMode = 0x01000601, .drag = &acmdConnRubberFree}},
-                        s_free.prompts, s_free.picks, s_free.inputs, s_free.work, s_free.sel, s_free.items) &&
+                        s_free.tables) &&
     acmdBuildStepRecord(s_edit.rec, acmdSteps_connect, sizeof(tagBCD_WIZD_Save), {},
                         {{.guidance = 16925, .inputMode = 1, .selMode = 1, .selCond = &acmdConnSelCondPortOrEquip}},
-                        s_edit.prompts, s_edit.picks, s_edit.inputs, s_edit.work, s_edit.sel, s_edit.items);
+                        s_edit.tables);
 
 // The window of a pick must show its drawing's base sheet.
 bool onBaseSheet(int16_t zid) { return bgbZidToPtr(zid) && bgbZidToPtr(zid)->firstSheet; }
@@ -514,12 +504,7 @@ int32_t acmdConnRubberLevel(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 namespace {
 
 struct Step504 {
-  tagBCD_PromptDef prompts[6];
-  tagBCD_PickDef picks[6];
-  tagBCD_InputDef inputs[6];
-  tagBCD_InputWork work[6];
-  tagBCD_SelDef sel[6];
-  tagBCD_InputItem items[6];
+  AcmdStepTables<6> tables;
   tagBCD_WIZD_Save rec{};
 } s_onPart;
 
@@ -531,7 +516,7 @@ struct Step504 {
      {.inputMode = 1},
      {.inputMode = 0x401},
      {.guidance = 20117, .pick = {1, 0, 1, 1}, .inputMode = 0x09000601, .drag = &acmdConnRubberLevel}},
-    s_onPart.prompts, s_onPart.picks, s_onPart.inputs, s_onPart.work, s_onPart.sel, s_onPart.items);
+    s_onPart.tables);
 
 }  // namespace
 

@@ -545,12 +545,7 @@ int acmdInterferSelCount(tagBCD_IF_Item* item, tagBCD_WIZD_Save*) {
 namespace {
 
 struct OneStep {
-  tagBCD_PromptDef prompts[1];
-  tagBCD_PickDef picks[1];
-  tagBCD_InputDef inputs[1];
-  tagBCD_InputWork work[1];
-  tagBCD_SelDef sel[1];
-  tagBCD_InputItem items[1];
+  AcmdStepTables<1> tables;
   tagBCD_WIZD_Save rec{};
 };
 
@@ -558,10 +553,9 @@ OneStep s_check, s_clear;
 
 [[maybe_unused]] const bool s_bound =
     acmdBuildStepRecord(s_check.rec, acmdSteps_interfer, sizeof(tagBCD_WIZD_Save), {.selMode = 1},
-                        {{.inputMode = 1, .selMode = 1, .selCond = &acmdInterferSelSetup}}, s_check.prompts, s_check.picks,
-                        s_check.inputs, s_check.work, s_check.sel, s_check.items) &&
+                        {{.inputMode = 1, .selMode = 1, .selCond = &acmdInterferSelSetup}}, s_check.tables) &&
     acmdBuildStepRecord(s_clear.rec, acmdSteps_interfer, sizeof(tagBCD_WIZD_Save), {}, {{.inputMode = 1}},
-                        s_clear.prompts, s_clear.picks, s_clear.inputs, s_clear.work, s_clear.sel, s_clear.items);
+                        s_clear.tables);
 
 int32_t runCheck() {
   const int16_t zid = BGB_sCSys.curZid;

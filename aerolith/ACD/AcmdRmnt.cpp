@@ -483,19 +483,13 @@ int32_t partsPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase) { return s
 // The step record of a selection step with one pick input: its arrays, its selection-condition
 // callback and its guidance.
 struct StepArrays {
-  tagBCD_PromptDef prompts[1];
-  tagBCD_PickDef picks[1];
-  tagBCD_InputDef inputs[1];
-  tagBCD_InputWork work[1];
-  tagBCD_SelDef sel[1];
-  tagBCD_InputItem items[1];
+  AcmdStepTables<1> tables;
 };
 tagBCD_WIZD_Save selectionRecord(StepArrays& a, BCD_WizdFunc selStart, int32_t guidance) {
   tagBCD_WIZD_Save r{};
   acmdBuildStepRecord(r, acmdSteps_rmnt, sizeof(tagBCD_WIZD_Save),
                       {.selMode = 5, .selStart = selStart, .selEnd = &acmdSelEndAtLeastOne},
-                      {{.kind = 4, .guidance = int16_t(guidance), .selMode = 1}}, a.prompts, a.picks, a.inputs, a.work,
-                      a.sel, a.items);
+                      {{.kind = 4, .guidance = int16_t(guidance), .selMode = 1}}, a.tables);
   return r;
 }
 

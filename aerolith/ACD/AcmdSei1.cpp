@@ -28,19 +28,14 @@ AcmdOneInputStep s_start, s_single, s_show, s_state;
 struct TraceStep {
   tagBCD_WIZD_Save host;
   uint8_t own[8];
-  tagBCD_PromptDef prompt[2];
-  tagBCD_PickDef pick[2];
-  tagBCD_InputDef input[2];
-  tagBCD_InputWork work[2];
-  tagBCD_SelDef sel[2];
-  tagBCD_InputItem item[2];
+  AcmdStepTables<2> tables;
 };
 TraceStep s_trace;
 
 bool initTrace() {
   return acmdBuildStepRecord(s_trace.host, acmdSteps_seiatu, sizeof(tagBCD_WIZD_Save) + 8, {},
                              {{.promptWord = 1, .guidance = 17496}, {.promptWord = 1, .guidance = 17497}},
-                             s_trace.prompt, s_trace.pick, s_trace.input, s_trace.work, s_trace.sel, s_trace.item);
+                             s_trace.tables);
 }
 
 [[maybe_unused]] const bool s_init = acmdBuildStepRecord(s_start, acmdSteps_seiatu, {}, kConfirm) &&

@@ -88,12 +88,7 @@ int acmdShConnApply(int32_t choice) {
 namespace {
 
 struct OneStep {
-  tagBCD_PromptDef prompts[1];
-  tagBCD_PickDef picks[1];
-  tagBCD_InputDef inputs[1];
-  tagBCD_InputWork work[1];
-  tagBCD_SelDef sel[1];
-  tagBCD_InputItem items[1];
+  AcmdStepTables<1> tables;
   tagBCD_WIZD_Save rec{};
 };
 
@@ -102,11 +97,9 @@ OneStep s_members, s_setting;
 [[maybe_unused]] const bool s_bound =
     acmdBuildStepRecord(s_members.rec, acmdSteps_shconn, sizeof(tagBCD_WIZD_Save), {.selMode = 1},
                         {{.guidance = 66, .inputMode = 0x100, .selMode = 1, .selCond = &acmdShConnSelCond}},
-                        s_members.prompts, s_members.picks, s_members.inputs, s_members.work, s_members.sel,
-                        s_members.items) &&
+                        s_members.tables) &&
     acmdBuildStepRecord(s_setting.rec, acmdSteps_shconn, sizeof(tagBCD_WIZD_Save), {},
-                        {{.guidance = 66, .inputMode = 0x100}}, s_setting.prompts, s_setting.picks, s_setting.inputs,
-                        s_setting.work, s_setting.sel, s_setting.items);
+                        {{.guidance = 66, .inputMode = 0x100}}, s_setting.tables);
 
 void removeCheck() { BGB_sCSel.ClearSelCheckFunc(); }
 

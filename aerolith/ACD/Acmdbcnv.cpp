@@ -113,20 +113,14 @@ int acmdBCnvConvert(uint32_t from, uint32_t to) {
 namespace {
 
 struct StepDefs {
-  tagBCD_PromptDef prompts[1];
-  tagBCD_PickDef picks[1];
-  tagBCD_InputDef inputs[1];
-  tagBCD_InputWork work[1];
-  tagBCD_SelDef sel[1];
-  tagBCD_InputItem items[1];
+  AcmdStepTables<1> tables;
 };
 StepDefs s_d501, s_d502;
 
 tagBCD_WIZD_Save bind(StepDefs& d, BCD_WizdFunc cond) {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_bcnv, sizeof(tagBCD_WIZD_Save), {.selMode = 1, .selEnd = &acmdSelEndNeedOne},
-                      {{.kind = 4, .guidance = 66, .inputMode = 0x100, .selMode = 1, .selCond = cond}}, d.prompts,
-                      d.picks, d.inputs, d.work, d.sel, d.items);
+                      {{.kind = 4, .guidance = 66, .inputMode = 0x100, .selMode = 1, .selCond = cond}}, d.tables);
   return w;
 }
 

@@ -253,12 +253,7 @@ namespace {
 
 template <size_t N>
 struct StepDefs {
-  tagBCD_PromptDef prompts[N];
-  tagBCD_PickDef picks[N];
-  tagBCD_InputDef inputs[N];
-  tagBCD_InputWork work[N];
-  tagBCD_SelDef sel[N];
-  tagBCD_InputItem items[N];
+  AcmdStepTables<N> tables;
 };
 
 // The picks after the first are taken with the host words of a member pick (the second) and of a
@@ -276,7 +271,7 @@ tagBCD_WIZD_Save s_rec501 = [] {
        {.guidance = 69, .pickHost1 = 0x00FF0700, .inputMode = 0x100, .drag = &acmdKobaiLevelMarkDrag, .selMode = 1},
        {.guidance = 17432, .pickHost1 = 0x00FF0700, .inputMode = 0x100, .selMode = 1, .selCond = &acmdDdcSelMember,
         .pickFilter = &acmdKobaiPickSlope}},
-      s_d501.prompts, s_d501.picks, s_d501.inputs, s_d501.work, s_d501.sel, s_d501.items);
+      s_d501.tables);
   return w;
 }();
 
@@ -291,7 +286,7 @@ tagBCD_WIZD_Save s_rec502 = [] {
        {.guidance = 68, .pickHost1 = 0x00FF0700, .inputMode = 0x100, .selMode = 1},
        {.guidance = 16946, .pickHost1 = 0x00FF0700, .inputMode = 0x100, .selMode = 1, .selCond = &acmdDdcSelMember,
         .pickFilter = &acmdKobaiPickLevelMember}},
-      s_d502.prompts, s_d502.picks, s_d502.inputs, s_d502.work, s_d502.sel, s_d502.items);
+      s_d502.tables);
   return w;
 }();
 

@@ -26,12 +26,7 @@ ACMD_SOURCE_INFO(".\\ACD\\Acmdsbs5");
 namespace {
 
 struct StepDefs {
-  tagBCD_PromptDef prompts[1];
-  tagBCD_PickDef picks[1];
-  tagBCD_InputDef inputs[1];
-  tagBCD_InputWork work[1];
-  tagBCD_SelDef sel[1];
-  tagBCD_InputItem items[1];
+  AcmdStepTables<1> tables;
 };
 StepDefs s_defs;
 
@@ -49,7 +44,7 @@ tagBCD_WIZD_Save bind() {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_subset, sizeof(tagBCD_WIZD_Save), {},
                       {{.kind = 4, .guidance = 0x4228, .pick = {}, .selMode = 1, .selCond = &selCondPattern}},
-                      s_defs.prompts, s_defs.picks, s_defs.inputs, s_defs.work, s_defs.sel, s_defs.items);
+                      s_defs.tables);
   return w;
 }
 tagBCD_WIZD_Save s_rec = bind();

@@ -54,12 +54,7 @@ constexpr const char* kJointsBroken =
     "離れた部分を再接続し易いように、接続されていた直管・エルボを削除します。";
 
 struct StepDefs {
-  tagBCD_PromptDef prompts[2];
-  tagBCD_PickDef picks[2];
-  tagBCD_InputDef inputs[2];
-  tagBCD_InputWork work[2];
-  tagBCD_SelDef sel[2];
-  tagBCD_InputItem items[2];
+  AcmdStepTables<2> tables;
 };
 StepDefs s_defs;
 
@@ -92,7 +87,7 @@ tagBCD_WIZD_Save bind() {
                       {{.kind = 4, .guidance = 0x4225, .pick = {}, .selMode = 1, .selCond = &acmdSbsSelCondVoid,
                         .pickFilter = &pickFilter},
                        {.kind = 1, .promptWord = 1, .guidance = 0x4226, .pick = {}}},
-                      s_defs.prompts, s_defs.picks, s_defs.inputs, s_defs.work, s_defs.sel, s_defs.items);
+                      s_defs.tables);
   return w;
 }
 tagBCD_WIZD_Save s_rec = bind();
@@ -378,8 +373,7 @@ tagBCD_WIZD_Save bindAttr() {
                         .selCond = &acmdSbsSelCondReplace, .pickFilter = &acmdSbsAirPartPickFilter},
                        {.kind = 4, .guidance = 0x4228, .pick = {}, .selMode = 1,
                          .selCond = &acmdSbsAirPartPickCond, .pickFilter = &acmdSbsAirPartPickFilter}},
-                      s_attrDefs.prompts, s_attrDefs.picks, s_attrDefs.inputs, s_attrDefs.work, s_attrDefs.sel,
-                       s_attrDefs.items);
+                      s_attrDefs.tables);
   return w;
 }
 tagBCD_WIZD_Save s_attrRec = bindAttr();

@@ -77,12 +77,7 @@ constexpr uint32_t kBack = 0x20000, kConfirm = 0x400;
 // Inputs: 0 start (components selected before), 1 the components, 2 the one component whose
 // layer values the sheet shows after "属性取得".
 struct LayerStepDefs {
-  tagBCD_PromptDef prompts[3];
-  tagBCD_PickDef picks[3];
-  tagBCD_InputDef inputs[3];
-  tagBCD_InputWork work[3];
-  tagBCD_SelDef sel[3];
-  tagBCD_InputItem items[3];
+  AcmdStepTables<3> tables;
 };
 LayerStepDefs s_layerDefs;
 
@@ -102,8 +97,7 @@ tagBCD_WIZD_Save bindLayerStep() {
                          .selCond = &acmdSbsSelCondComp, .pickFilter = &acmdSbsAirPartPickFilter},
                        {.kind = 4, .guidance = 0x4228, .pick = {}, .selMode = 1,
                          .selCond = &acmdSbsSelCondComp, .pickFilter = &acmdSbsAirPartPickFilter}},
-                      s_layerDefs.prompts, s_layerDefs.picks, s_layerDefs.inputs, s_layerDefs.work, s_layerDefs.sel,
-                       s_layerDefs.items);
+                      s_layerDefs.tables);
   return w;
 }
 tagBCD_WIZD_Save s_layerRec = bindLayerStep();

@@ -41,12 +41,7 @@ namespace {
 constexpr uint32_t kBack = 0x20000, kConfirm = 0x400;
 
 struct StepDefs {
-  tagBCD_PromptDef prompts[2];
-  tagBCD_PickDef picks[2];
-  tagBCD_InputDef inputs[2];
-  tagBCD_InputWork work[2];
-  tagBCD_SelDef sel[2];
-  tagBCD_InputItem items[2];
+  AcmdStepTables<2> tables;
 };
 StepDefs s_defs;
 
@@ -63,7 +58,7 @@ tagBCD_WIZD_Save bind() {
                       {{.kind = 1, .promptWord = 1, .pick = {}},
                        {.kind = 4, .guidance = 1086, .pick = {}, .selMode = 1,
                          .selCond = &acmdSbsSelCondReplace, .pickFilter = &acmdSbsAirPartPickFilter}},
-                      s_defs.prompts, s_defs.picks, s_defs.inputs, s_defs.work, s_defs.sel, s_defs.items);
+                      s_defs.tables);
   return w;
 }
 tagBCD_WIZD_Save s_rec = bind();
@@ -446,7 +441,7 @@ int32_t phaseWork(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
 }  // namespace
 
 int acmdSbsStepReplace(tagBCD_IF_Item* item) {
-  s_defs.prompts[1].guidance = 1086;
+  s_defs.tables.prompt[1].guidance = 1086;
   return acmdSbsRunWizardStep(item, &s_rec, phaseWork);
 }
 

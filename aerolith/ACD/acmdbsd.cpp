@@ -141,18 +141,12 @@ int32_t phase(int16_t ph, int representation) {
 }
 
 struct StepArrays {
-  tagBCD_PromptDef prompts[1];
-  tagBCD_PickDef picks[1];
-  tagBCD_InputDef inputs[1];
-  tagBCD_InputWork work[1];
-  tagBCD_SelDef sel[1];
-  tagBCD_InputItem items[1];
+  AcmdStepTables<1> tables;
 };
 tagBCD_WIZD_Save selectionRecord(StepArrays& a, BCD_WizdFunc selStart) {
   tagBCD_WIZD_Save r{};
   acmdBuildStepRecord(r, acmdSteps_bsdbl, 0x1C0, {.selMode = 5, .selStart = selStart, .selEnd = &acmdSelEndAtLeastOne},
-                      {{.kind = 4, .guidance = 66, .selMode = 1}}, a.prompts, a.picks, a.inputs, a.work, a.sel,
-                      a.items);
+                      {{.kind = 4, .guidance = 66, .selMode = 1}}, a.tables);
   return r;
 }
 
