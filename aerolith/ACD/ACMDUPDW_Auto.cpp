@@ -41,12 +41,7 @@ Shared& shared() {
   return s;
 }
 
-tagBCD_PromptDef s_prompts[4];
-tagBCD_PickDef s_picks[4];
-tagBCD_InputDef s_inputs[4];
-tagBCD_InputWork s_work[4];
-tagBCD_SelDef s_sel[4];
-tagBCD_InputItem s_items[4];
+AcmdStepTables<4> s_tables;
 
 int input1Back(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 int input2Back(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
@@ -70,7 +65,7 @@ Record s_rec = [] {
                        {.kind = 4, .guidance = 17453, .pick = {0xFF, 0xFF, 0, 0}, .pickHost1 = 0xFF0700,
                          .inputHead = {}, .inputMode = 0x100, .selMode = 1,
                           .selCond = &acmdUpdnSetArrowPickCond, .pickFilter = &acmdUpdnLoadEditArrow}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                      s_tables);
   return r;
 }();
 
@@ -112,7 +107,7 @@ int showKeyed(uint32_t code, int kind = 4) {
 }
 
 void setGuidance(int16_t n) {
-  s_prompts[s_rec.host.curInput >= 0 && s_rec.host.curInput < 4 ? s_rec.host.curInput : 0].guidance = n;
+  s_tables.prompt[s_rec.host.curInput >= 0 && s_rec.host.curInput < 4 ? s_rec.host.curInput : 0].guidance = n;
   s_rec.host.promptNo = n;
 }
 

@@ -39,12 +39,7 @@ Shared& shared() {
   return s;
 }
 
-tagBCD_PromptDef s_prompts[6];
-tagBCD_PickDef s_picks[6];
-tagBCD_InputDef s_inputs[6];
-tagBCD_InputWork s_work[6];
-tagBCD_SelDef s_sel[6];
-tagBCD_InputItem s_items[6];
+AcmdStepTables<6> s_tables;
 
 int autoPreview(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) { return acmdUpdnAutoPreviewHook(item, rec); }
 
@@ -65,7 +60,7 @@ tagBCD_WIZD_Save s_rec = [] {
                        {.kind = 6, .promptHost2 = 1, .promptWord = 1, .guidance = 16921, .pick = {0xFF, 0xFF, 1, 1},
                          .pickHost1 = 0xFF0500, .inputHead = {}, .inputMode = 0x100,
                           .drag = &acmdUpdnManualPreviewHook}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                      s_tables);
   return w;
 }();
 
@@ -107,7 +102,7 @@ int showKeyed(uint32_t code, int kind = 4) {
 
 void setGuidance(int16_t n) {
   const int i = s_rec.curInput >= 0 && s_rec.curInput < 6 ? s_rec.curInput : 0;
-  s_prompts[i].guidance = n;
+  s_tables.prompt[i].guidance = n;
   s_rec.promptNo = n;
 }
 

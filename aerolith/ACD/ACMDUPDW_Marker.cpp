@@ -42,12 +42,7 @@ Shared& shared() {
   return s;
 }
 
-tagBCD_PromptDef s_prompts[2];
-tagBCD_PickDef s_picks[2];
-tagBCD_InputDef s_inputs[2];
-tagBCD_InputWork s_work[2];
-tagBCD_SelDef s_sel[2];
-tagBCD_InputItem s_items[2];
+AcmdStepTables<2> s_tables;
 
 tagACMD_UpdnMarkerRec s_rec = [] {
   tagACMD_UpdnMarkerRec r;
@@ -58,7 +53,7 @@ tagACMD_UpdnMarkerRec s_rec = [] {
                        {.kind = 6, .promptHost2 = 1, .promptWord = 1, .guidance = 16921, .pick = {0xFF, 0xFF, 1, 1},
                          .pickHost1 = 0xFF0500, .inputHead = {}, .inputMode = 0x201, .drag = &acmdUpdnNoOp,
                           .inputFunc2 = &acmdUpdnMarkerRubber}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                      s_tables);
   return r;
 }();
 
@@ -97,7 +92,7 @@ void showKeyed(uint32_t code) {
 }
 
 void setGuidance(int16_t n) {
-  s_prompts[1].guidance = n;
+  s_tables.prompt[1].guidance = n;
   s_rec.host.promptNo = n;
 }
 
@@ -799,7 +794,7 @@ int acmdUpdnStep501(tagBCD_IF_Item* item) {
         sh.MarkerPanel->m_wLead = sh.KeptLeadWidth;
       }
       setGuidance(16921);
-      s_prompts[0].guidance = 16920;
+      s_tables.prompt[0].guidance = 16920;
       return answer(item, 0x2000021);
     case BCD_PHASE_INPUT:
       if (w->inputGiven == 0) return firstPick(item);
@@ -844,7 +839,7 @@ int acmdUpdnStep501(tagBCD_IF_Item* item) {
         s_rec.PickHalfSize = 0;
         s_rec.CandidateFig = nullptr;
         s_rec.CandidateIndex = 0;
-        s_prompts[0].guidance = 16920;
+        s_tables.prompt[0].guidance = 16920;
         return answer(item, 0x10000000);
       }
       const int32_t r = answer(item, 0x2000025);

@@ -44,12 +44,7 @@ const bool s_reset = [] {
 }();
 
 
-tagBCD_PromptDef s_prompts[3];
-tagBCD_PickDef s_picks[3];
-tagBCD_InputDef s_inputs[3];
-tagBCD_InputWork s_work[3];
-tagBCD_SelDef s_sel[3];
-tagBCD_InputItem s_items[3];
+AcmdStepTables<3> s_tables;
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
@@ -60,7 +55,7 @@ tagBCD_WIZD_Save s_rec = [] {
                           .pickFilter = &acmdUpdnArrowSizePickCheck},
                        {.guidance = 19720, .pick = {0xFF, 0xFF, 0, 0}, .pickCallback = &acmdUpdnNoOp, .inputHead = {0,
                          0, 0, 0}, .inputMode = 0x100, .drag = &acmdUpdnResizeRubber}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                      s_tables);
   return w;
 }();
 
@@ -648,7 +643,7 @@ int acmdUpdnStep506(tagBCD_IF_Item* item) {
       }
       if (s_rec.inputGiven == 1) {
         UpdnArrowSetting read = s_state.ArrowSizeValues;
-        if (!acmdUpdnReadArrowSizes(s_items[1].node, s_items[1].node, &read)) return answer(item, BCD_CB_REFUSE);
+        if (!acmdUpdnReadArrowSizes(s_tables.item[1].node, s_tables.item[1].node, &read)) return answer(item, BCD_CB_REFUSE);
         s_state.ArrowSizeValues = read;
         s_state.SizesFromArrow = 1;
         return answer(item, 0x4C2FFFFF);
@@ -656,7 +651,7 @@ int acmdUpdnStep506(tagBCD_IF_Item* item) {
       if (s_rec.inputGiven == 2) {
         // The point given is the pivot of the arrow shown; then the next arrow that turns.
         if (s_state.ArrowCursor > 0 && s_state.ArrowCursor - 1 < s_state.PivotPoints.size())
-          s_state.PivotPoints[s_state.ArrowCursor - 1] = tagRPT{s_items[2].point.x, s_items[2].point.y};
+          s_state.PivotPoints[s_state.ArrowCursor - 1] = tagRPT{s_tables.item[2].point.x, s_tables.item[2].point.y};
         if (nextArrowWantingPoint(item)) return answer(item, BCD_CB_REFUSE);
         return answer(item, BCD_TAKE_NEXT);
       }

@@ -17,12 +17,7 @@ ACMD_SOURCE_INFO(".\\ACD\\ACMDUPDW_Size");
 
 namespace {
 
-tagBCD_PromptDef s_prompts[2];
-tagBCD_PickDef s_picks[2];
-tagBCD_InputDef s_inputs[2];
-tagBCD_InputWork s_work[2];
-tagBCD_SelDef s_sel[2];
-tagBCD_InputItem s_items[2];
+AcmdStepTables<2> s_tables;
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
@@ -31,7 +26,7 @@ tagBCD_WIZD_Save s_rec = [] {
                        {.guidance = 17556, .pickHost1 = 0xFF0500, .inputHead = {}, .inputMode = 0x100,
                          .selMode = 1, .selCond = &acmdUpdnArrowSizeSelSetup,
                           .pickFilter = &acmdUpdnArrowSizePickCheck}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                      s_tables);
   return w;
 }();
 
@@ -128,7 +123,7 @@ int acmdUpdnStep507(tagBCD_IF_Item* item) {
         }
       }
       if (s_rec.inputGiven == 1) {
-        const tagBCD_InputItem& it = s_items[1];
+        const tagBCD_InputItem& it = s_tables.item[1];
         UpdnArrowSetting read = ArrowSizeSetting;
         if (!acmdUpdnReadArrowSizes(it.node, it.node, &read)) return answer(item, BCD_CB_REFUSE);
         ArrowSizeSetting = read;

@@ -273,12 +273,7 @@ struct StatusKeep {
   ~StatusKeep() { ZGB_sCSys.statusWord = kept; }
 };
 
-tagBCD_PromptDef s_prompts[2];
-tagBCD_PickDef s_picks[2];
-tagBCD_InputDef s_inputs[2];
-tagBCD_InputWork s_iwork[2];
-tagBCD_SelDef s_sel[2];
-tagBCD_InputItem s_items[2];
+AcmdStepTables<2> s_tables;
 
 struct AlignStepRecord {
   tagBCD_WIZD_Save host;
@@ -309,7 +304,7 @@ AlignStepRecord s_rec = [] {
                       {{.guidance = 0x444C, .inputMode = 0x100, .selMode = 1, .selCond = &acmdBMvAlignSelCond,
                         .pickFilter = &acmdBMvAlignPickAny},
                        {.guidance = 0x4207, .inputMode = 0x101, .drag = &acmdBMvAlignDrag}},
-                      s_prompts, s_picks, s_inputs, s_iwork, s_sel, s_items);
+                      s_tables);
   return r;
 }();
 
@@ -334,19 +329,19 @@ int acmdBMvStep505(tagBCD_IF_Item* item) {
   switch (item->counter) {
     case BCD_PHASE_START:
       s_figures.clear();
-      s_prompts[0].guidance = 0x444C;
+      s_tables.prompt[0].guidance = 0x444C;
       answer = ACMD_ANS_START;
       break;
     case BCD_PHASE_INPUT:
       if (ev & ACMD_EVENT_CANCELLED) {
         closeBar();
         if (w->curInput == 0) s_figures.clear();
-        s_prompts[0].guidance = 0x444C;
+        s_tables.prompt[0].guidance = 0x444C;
         answer = ACMD_ANS_CANCELLED;
       } else if (w->curInput == 0) {
         if (!(ev & kEvConfirm)) {
           // Once the reference is picked the prompt asks for the figures to line up with it.
-          if (!s_figures.empty()) s_prompts[0].guidance = 0x444D;
+          if (!s_figures.empty()) s_tables.prompt[0].guidance = 0x444D;
           answer = BCD_TAKE_STAY;
         } else if (s_figures.size() < 2) {
           answer = BCD_CB_REFUSE;

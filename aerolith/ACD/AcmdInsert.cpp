@@ -449,12 +449,7 @@ constexpr int16_t kGuidanceSpanMember = 17542;
 constexpr int16_t kGuidanceSpanEnd = 17543;
 constexpr int16_t kGuidanceSpanPoint = kGuidanceRunPoint;
 
-tagBCD_PromptDef s_spanPrompts[3];
-tagBCD_PickDef s_spanPicks[3];
-tagBCD_InputDef s_spanInputs[3];
-tagBCD_InputWork s_spanWork[3];
-tagBCD_SelDef s_spanSel[3];
-tagBCD_InputItem s_spanItems[3];
+AcmdStepTables<3> s_spanTables;
 
 int acmdInsertRubberSpanEnd(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
 int acmdInsertRubberSpanPoint(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
@@ -468,7 +463,7 @@ tagBCD_WIZD_Save s_spanRec = [] {
                         .drag = &acmdInsertRubberSpanEnd},
                        {.guidance = kGuidanceSpanPoint, .pick = {1, 0, 0, 0}, .inputMode = 0x100,
                         .drag = &acmdInsertRubberSpanPoint}},
-                      s_spanPrompts, s_spanPicks, s_spanInputs, s_spanWork, s_spanSel, s_spanItems);
+                      s_spanTables);
   return r;
 }();
 
@@ -557,9 +552,9 @@ int32_t spanInput(tagBCD_WIZD_Save* rec) {
   if (rec->inputGiven == 0) {
     if (acmdInsertPickSpan(pick) != 0) return ACD_PT_REFUSED;
     // The span's first point: the pick on the member's axis (a base member: none needed).
-    s_spanPicks[2].flag = 0;
+    s_spanTables.pick[2].flag = 0;
     if (c.HasBaseBzi()) {
-      if (c.HasVerticalBase()) s_spanPicks[2].flag = 1;
+      if (c.HasVerticalBase()) s_spanTables.pick[2].flag = 1;
       return ACD_PT_FIRST;
     }
     if (!c.SpanPoint({pick->point.x, pick->point.y}, c.a)) return ACD_PT_REFUSED;
