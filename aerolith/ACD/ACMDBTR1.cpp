@@ -157,21 +157,14 @@ int runStep(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, Input input, Exec exec,
 }
 
 template <size_t N>
-struct Arrays {
-  tagBCD_PromptDef prompts[N];
-  tagBCD_PickDef picks[N];
-  tagBCD_InputDef inputs[N];
-  tagBCD_InputWork work[N];
-  tagBCD_SelDef sel[N];
-  tagBCD_InputItem items[N];
-};
+using Arrays = AcmdStepTables<N>;
 
 template <size_t N>
 tagBCD_WIZD_Save record(Arrays<N>& a, const int16_t (&guidance)[N]) {
   tagBCD_WIZD_Save w{};
   tagACMD_StepInput rows[N];
   for (size_t i = 0; i < N; ++i) rows[i] = {.guidance = guidance[i]};
-  acmdBuildStepRecord(w, acmdSteps_btrim, 0x1C0, {}, rows, a.prompts, a.picks, a.inputs, a.work, a.sel, a.items);
+  acmdBuildStepRecord(w, acmdSteps_btrim, 0x1C0, {}, rows, a);
   return w;
 }
 
@@ -286,11 +279,11 @@ bool s_areaWanted = false;
 Arrays<4> s_crossArrays;
 tagBCD_WIZD_Save s_crossRec = [] {
   tagBCD_WIZD_Save w = record(s_crossArrays, {0x4446, 0x4447, 0x4448, 0x4449});
-  s_crossArrays.prompts[0].kind = s_crossArrays.prompts[1].kind = 4;
+  s_crossArrays.prompt[0].kind = s_crossArrays.prompt[1].kind = 4;
   s_crossArrays.sel[0] = {1, &acmdSelCondMemberKinds, &acmdBtrimCheckFirst, nullptr, nullptr, 0};
   s_crossArrays.sel[1] = {1, &acmdSelCondMemberKinds, &acmdBtrimCheckSecond, nullptr, nullptr, 0};
-  s_crossArrays.inputs[3].mode = 0x100;
-  s_crossArrays.inputs[3].func1 = &acmdBtrimAreaRubber;
+  s_crossArrays.input[3].mode = 0x100;
+  s_crossArrays.input[3].func1 = &acmdBtrimAreaRubber;
   w.selMode = 1;
   return w;
 }();
@@ -332,8 +325,8 @@ namespace {
 Arrays<2> s_areaArrays;
 tagBCD_WIZD_Save s_areaRec = [] {
   tagBCD_WIZD_Save w = record(s_areaArrays, {0x4448, 0x4449});
-  s_areaArrays.inputs[1].mode = 0x100;
-  s_areaArrays.inputs[1].func1 = &acmdBtrimAreaRubber;
+  s_areaArrays.input[1].mode = 0x100;
+  s_areaArrays.input[1].func1 = &acmdBtrimAreaRubber;
   return w;
 }();
 
@@ -367,10 +360,10 @@ bool s_wholeMember = false;
 Arrays<2> s_lineArrays;
 tagBCD_WIZD_Save s_lineRec = [] {
   tagBCD_WIZD_Save w = record(s_lineArrays, {0x444B, 0x444C});
-  s_lineArrays.prompts[0].kind = 4;
+  s_lineArrays.prompt[0].kind = 4;
   s_lineArrays.sel[0] = {1, &acmdSelCondMemberKinds, &acmdBtrimLineCheckPick, nullptr, nullptr, 0};
-  s_lineArrays.inputs[1].mode = 0x100;
-  s_lineArrays.inputs[1].func1 = &acmdBtrimLineDrag;
+  s_lineArrays.input[1].mode = 0x100;
+  s_lineArrays.input[1].func1 = &acmdBtrimLineDrag;
   w.selMode = 1;
   return w;
 }();
@@ -437,13 +430,13 @@ namespace {
 Arrays<3> s_cutArrays;
 tagBCD_WIZD_Save s_cutRec = [] {
   tagBCD_WIZD_Save w = record(s_cutArrays, {0x444A, 0x4448, 0x4449});
-  s_cutArrays.prompts[0].kind = 4;
+  s_cutArrays.prompt[0].kind = 4;
   w.selMode = 5;
   w.selStartFunc = &acmdBtrimSelCond;
   w.selEndFunc = &acmdSelEndAtLeastOne;
   s_cutArrays.sel[0] = {1, nullptr, nullptr, nullptr, nullptr, 0};
-  s_cutArrays.inputs[2].mode = 0x100;
-  s_cutArrays.inputs[2].func1 = &acmdBtrimAreaRubberSheet;
+  s_cutArrays.input[2].mode = 0x100;
+  s_cutArrays.input[2].func1 = &acmdBtrimAreaRubberSheet;
   return w;
 }();
 
@@ -481,13 +474,13 @@ namespace {
 Arrays<3> s_restoreArrays;
 tagBCD_WIZD_Save s_restoreRec = [] {
   tagBCD_WIZD_Save w = record(s_restoreArrays, {0x444A, 0x4448, 0x4449});
-  s_restoreArrays.prompts[0].kind = 4;
+  s_restoreArrays.prompt[0].kind = 4;
   w.selMode = 5;
   w.selStartFunc = &acmdBtrimSelCond;
   w.selEndFunc = &acmdSelEndAtLeastOne;
   s_restoreArrays.sel[0] = {1, nullptr, nullptr, nullptr, nullptr, 0};
-  s_restoreArrays.inputs[2].mode = 0x100;
-  s_restoreArrays.inputs[2].func1 = &acmdBtrimAreaRubberSheet;
+  s_restoreArrays.input[2].mode = 0x100;
+  s_restoreArrays.input[2].func1 = &acmdBtrimAreaRubberSheet;
   return w;
 }();
 
@@ -541,7 +534,7 @@ namespace {
 Arrays<1> s_selectArrays;
 tagBCD_WIZD_Save s_selectRec = [] {
   tagBCD_WIZD_Save w = record(s_selectArrays, {0x444A});
-  s_selectArrays.prompts[0].kind = 4;
+  s_selectArrays.prompt[0].kind = 4;
   w.selMode = 5;
   w.selStartFunc = &acmdBtrimSelCondHide;
   w.selEndFunc = &acmdSelEndAtLeastOne;
