@@ -78,10 +78,12 @@ std::string historyLines(B_FigNode* member) {
 
 // The figure under the event's point in the event's window: the first the pick meets.
 B_FigNode* figureUnderPoint(tagBCD_IF_Item* item) {
-  tagBCLB_EntArea area;
-  if (!bclbExchgEntArea(&area, &BGB_sParmData.point, item->word1, item->word2)) return nullptr;
+  const int16_t zid = item->word1, pickZid = item->word2 ? item->word2 : item->word1;
+  tagRAREA area{};
+  if (!bclbExchgEntArea(&area, &BGB_sParmData.point, zid, pickZid)) return nullptr;
   BCLB_CPickOut2 pick(2);
-  if (!pick.Set(area.zid, area.aperture, area.point)) return nullptr;
+  const tagRPT centre{(area.x1 + area.x2) / 2, (area.y1 + area.y2) / 2};
+  if (!pick.Set(zid, static_cast<int32_t>(area.Width() / 2 + 0.5), centre)) return nullptr;
   tagBCLB_PickFig hit;
   return pick.Get(&hit, 0) && alive(hit.fig) ? hit.fig : nullptr;
 }

@@ -1,19 +1,12 @@
-// stepkit: the pick area around a point. A step that looks for the figures under a point of its
-// own (rather than the figure the host's pick handed it) asks the host for the area a pick there
-// covers: the drawing the figures are sought in, the aperture of the window the point was given
-// in, and the point itself, ready for BCLB_CPickOut2::Set.
+// The pick area around a point, for the picks a command makes itself in a drawing (a branch's
+// target, the parts at a take-off point): the pick aperture of the drawing the user picked in,
+// carried over to the drawing the figures are looked for in.
 #pragma once
 #include <cstdint>
 
 #include "geomtypes.h"
 
-struct tagBCLB_EntArea {
-  int16_t zid = 0;          // window id of the drawing the figures are sought in
-  int32_t aperture = 0;     // pick aperture, in drawing units
-  tagRPT point{};           // the point, in that drawing
-};
-
-// The pick area around `point` in the drawing of window `zid`, taken with the aperture of the
-// window `pickZid` the point was given in (0: the same window). 1 done; 0 when `area` or `point`
-// is null or either window does not exist (`area` is left alone).
-int bclbExchgEntArea(tagBCLB_EntArea* area, const tagRPT* point, int16_t zid, int16_t pickZid);
+// The square of the pick drawing's aperture about the point, in the units of the drawing
+// `zidRun` (the aperture scaled by the ratio of the two drawings' scales): 1 given, 0 when either
+// drawing does not exist (`area` untouched).
+int bclbExchgEntArea(tagRAREA* area, const tagRPT* point, int16_t zidRun, int16_t zidPick);
