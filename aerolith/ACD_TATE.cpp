@@ -18,7 +18,7 @@ namespace {
 
 using K = ADL_CtlKind;
 const ADL_CtlDef kTateControls[] = {
-    {IDC_TATE_GROUP, K::ComboList, "", 4, 3, 60, 80, false, "角ダクト\n丸ダクト\n配管１\n配管２\n冷媒配管", false},
+    {IDC_TATE_GROUP, K::ComboList, "", 4, 3, 60, 80, false, nullptr, false},
     {IDC_TATE_USAGE, K::ComboList, "", 68, 3, 70, 120, false, nullptr, false},
     {IDC_TATE_XLABEL, K::Static, "Ｘ：", 142, 5, 14, 10, false, nullptr, false},
     {IDC_TATE_X, K::Edit, "", 156, 3, 34, 12, false, nullptr, false},
@@ -65,7 +65,7 @@ ACD_TATE::~ACD_TATE() {
   if (HasWindow()) DestroyWindow();
 }
 
-bool ACD_TATE::CreatePanel(const ACD_TateParm& parm) {
+bool ACD_TATE::CreatePanel(const tagACD_TateParm& parm) {
   m_parm = parm;
   if (AGB_sCSys.GetSekkeiMode() == 0) {
     // outside the design mode a refrigerant size is never 0
@@ -77,6 +77,8 @@ bool ACD_TATE::CreatePanel(const ACD_TateParm& parm) {
 
 BOOL ACD_TATE::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
+  m_group.Attach(this, IDC_TATE_GROUP);
+  m_group.Fill();
   Refresh();
   return TRUE;
 }
@@ -85,7 +87,7 @@ void ACD_TATE::Refresh() {
   for (int pass = 0; pass < 2; ++pass) {
     const int k = m_parm.kind < 0 || m_parm.kind > 4 ? 0 : m_parm.kind;
     m_parm.kind = k;
-    ComboSetCurSel(IDC_TATE_GROUP, k);
+    m_group.SetYotoGrp(k);
     ComboReset(IDC_TATE_USAGE);
     ZGB_CShoki* sh = currentShoki();
     int sel = -1;
@@ -216,7 +218,7 @@ void ACD_TATE::SaveShown() {
   }
 }
 
-void ACD_TATE::GetParm(ACD_TateParm* parm) {
+void ACD_TATE::GetParm(tagACD_TateParm* parm) {
   if (!parm) return;
   SaveShown();
   parm->kind = m_parm.kind;
@@ -251,32 +253,37 @@ void ACD_TATE::ForWardSize(tagAIF_ForWardParm* parm) {
   if (parm->kind != 0 && HasWindow()) Refresh();
 }
 
-void ACD_TATE::SetDuctSize(const ACD_TateParm& parm) {
+void ACD_TATE::SetRectSizes(const tagACD_TateParm& parm) {
   m_parm.width = parm.width;
   m_parm.height = parm.height;
   if (HasWindow()) Refresh();
 }
 
-void ACD_TATE::SetSpiralSize(const ACD_TateParm& parm) {
+void ACD_TATE::SetRoundSize(const tagACD_TateParm& parm) {
   m_parm.diameter = parm.diameter;
   if (HasWindow()) Refresh();
 }
 
-void ACD_TATE::SetPipeSize2(const ACD_TateParm& parm) {
+void ACD_TATE::SetPipeSize2(const tagACD_TateParm& parm) {
   m_parm.pipe2 = parm.pipe2;
   if (HasWindow()) Refresh();
 }
 
-void ACD_TATE::SetPipeSize3(const ACD_TateParm& parm) {
+void ACD_TATE::SetPipeSize3(const tagACD_TateParm& parm) {
   m_parm.pipe3 = parm.pipe3;
   if (HasWindow()) Refresh();
 }
 
-void ACD_TATE::SetReibSize(const ACD_TateParm& parm) {
-  m_parm.gas = parm.gas;
-  m_parm.liquid = parm.liquid;
-  m_parm.gasOnly = parm.gasOnly;
-  m_parm.liquidOnly = parm.liquidOnly;
+void ACD_TATE::SetRefrigSizes(const tagACD_TateParm& parm) {
+  // the sizes of the refrigerant kind shown; the pairs of the other kinds stay as they were
+  if (refrType == ACD_TATE_GAS_ONLY) {
+    m_parm.gasOnly = parm.gasOnly;
+  } else if (refrType == ACD_TATE_LIQUID_ONLY) {
+    m_parm.liquidOnly = parm.liquidOnly;
+  } else {
+    m_parm.gas = parm.gas;
+    m_parm.liquid = parm.liquid;
+  }
   m_parm.gasIndex = parm.gasIndex;
   m_parm.liquidIndex = parm.liquidIndex;
   if (HasWindow()) Refresh();
@@ -298,7 +305,7 @@ bool ACD_TATE::OnCtlNotify(int id, int code, intptr_t arg) {
   if (code == CBN_SELCHANGE) {
     if (id == IDC_TATE_GROUP) {
       SaveShown();
-      const int g = ComboGetCurSel(IDC_TATE_GROUP);
+      const int g = m_group.GetYotoGrp();
       m_parm.kind = g < 0 ? 0 : g;
       Refresh();
       return true;

@@ -95,7 +95,9 @@ int sectionOf(int kind) {
   }
 }
 
-std::vector<std::string> sizeTexts(int kind) {
+}  // namespace
+
+std::vector<std::string> acdTanemoSizeTexts(int kind) {
   std::vector<std::string> out;
   if (kind == 0) out.assign(kAnemoSizes, kAnemoSizes + 8);
   else if (kind >= 1 && kind <= 3) out.assign(kAnemoSizes, kAnemoSizes + 7);
@@ -113,6 +115,14 @@ std::vector<std::string> sizeTexts(int kind) {
   else if (kind == 20) out.assign(kMushSizes, kMushSizes + 3);
   return out;
 }
+
+const char* acdTanemoKindName(int kind) {
+  for (const KindRow& k : kKinds)
+    if (k.code == kind) return k.name;
+  return nullptr;
+}
+
+namespace {
 
 // The default size index of a list kind.
 int defaultIndex(int kind) {
@@ -430,7 +440,7 @@ int ACD_TAnemoDlg::FillSizeList(int kind) {
   } else {
     ShowCtl(IDC_TANE_SIZE_LABEL, true);
     ShowCtl(IDC_TANE_SIZE, true);
-    for (const std::string& t : sizeTexts(kind)) ComboAdd(IDC_TANE_SIZE, t);
+    for (const std::string& t : acdTanemoSizeTexts(kind)) ComboAdd(IDC_TANE_SIZE, t);
   }
   if (acdTanemoNoBox(kind)) {
     ComboSetCurSel(IDC_TANE_BOX, m_bChange ? 1 : 0);

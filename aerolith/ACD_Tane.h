@@ -46,6 +46,13 @@ class ACD_CBoxSizeMaster {
 // which take no box.
 bool acdTanemoIsFreeSize(int kind);
 bool acdTanemoNoBox(int kind);
+// The size texts of a kind with a size list, in the order of its size indexes (empty for a
+// free-size kind): "#12.5" ... for the anemostats, "S型-1000" ... for BL, "%2d-%d" for CL, the
+// punkah louvres' "3" to "20", the nozzles' " #51" to "#500", the mushrooms' "8" to "12".
+std::vector<std::string> acdTanemoSizeTexts(int kind);
+// The name of an outlet kind in the outlet-kind table ("アネモＣ２" ... "マッシュルーム"), null
+// for a code that names no kind.
+const char* acdTanemoKindName(int kind);
 // The outlet's height from the dimension table (0 for kinds 10, 11, 20 and unknown sizes).
 int32_t acdTanemoOutletHeight(const ZCO_CTanemoSunpo& sunpo, const tagZ_FigAttrComp_Tanemo& rec);
 

@@ -38,33 +38,14 @@ void ACL_CSeikikoListCellArr::Insert(const tagACD_SeikikoList& row, std::vector<
   into->insert(into->begin() + std::ptrdiff_t(at), row);
 }
 
-void ACL_CSeikikoListCellArr::PrepareIndividual() {
-  individual.clear();
-  boxRows = 0;
-  std::vector<B_FigNode*> seen;
-  auto have = [&seen](B_FigNode* f) { return std::find(seen.begin(), seen.end(), f) != seen.end(); };
-  // the figures of each room, outlets first
-  std::vector<std::pair<std::string, std::vector<B_FigNode*>>> rooms;
-  for (const tagACD_SeikikoList& r : rows) {
-    if (rooms.empty() || rooms.back().first != r.room) rooms.push_back({r.room, {}});
-    for (B_FigNode* f : r.outlets)
-      if (!have(f)) seen.push_back(f), rooms.back().second.push_back(f);
-    for (B_FigNode* f : r.boxes)
-      if (!have(f)) seen.push_back(f), rooms.back().second.push_back(f);
-  }
-  for (const auto& [room, figures] : rooms) {
-    for (B_FigNode* f : figures) {
-      std::vector<tagACD_SeikikoList> made;
-      if (!acdSeikikoRowsOf(f, room, &made, true)) continue;
-      if (made.size() == 1 && made[0].name.find("ボックス") != std::string::npos && acdSeikikoIsOwnBox(f, figures))
-        continue;
-      for (const tagACD_SeikikoList& row : made) {
-        const size_t before = individual.size();
-        Insert(row, &individual);
-        if (individual.size() > before && !row.box.empty()) ++boxRows;
-      }
-    }
-  }
+void ACL_CSeikikoListCellArr::PrepareIndividual(int16_t zid) {
+  individual = rows;
+  ACD_CSeikikoListCollector regroup;
+  regroup.m_zum = bgbZidToPtr(zid);
+  regroup.m_out = &individual;
+  regroup.m_mode = 2;
+  regroup.Regroup();
+  boxRows = regroup.m_boxRows;
 }
 
 int ACL_CListCellArr::InitGrid(int rowsN, int cols) {
