@@ -65,7 +65,7 @@ ACD_TATE::~ACD_TATE() {
   if (HasWindow()) DestroyWindow();
 }
 
-bool ACD_TATE::CreatePanel(const tagACD_TateParm& parm) {
+bool ACD_TATE::CreatePanel(const ACD_TateParm& parm) {
   m_parm = parm;
   if (AGB_sCSys.GetSekkeiMode() == 0) {
     // outside the design mode a refrigerant size is never 0
@@ -218,7 +218,7 @@ void ACD_TATE::SaveShown() {
   }
 }
 
-void ACD_TATE::GetParm(tagACD_TateParm* parm) {
+void ACD_TATE::GetParm(ACD_TateParm* parm) {
   if (!parm) return;
   SaveShown();
   parm->kind = m_parm.kind;
@@ -253,28 +253,28 @@ void ACD_TATE::ForWardSize(tagAIF_ForWardParm* parm) {
   if (parm->kind != 0 && HasWindow()) Refresh();
 }
 
-void ACD_TATE::SetRectSizes(const tagACD_TateParm& parm) {
+void ACD_TATE::SetDuctSize(const ACD_TateParm& parm) {
   m_parm.width = parm.width;
   m_parm.height = parm.height;
   if (HasWindow()) Refresh();
 }
 
-void ACD_TATE::SetRoundSize(const tagACD_TateParm& parm) {
+void ACD_TATE::SetSpiralSize(const ACD_TateParm& parm) {
   m_parm.diameter = parm.diameter;
   if (HasWindow()) Refresh();
 }
 
-void ACD_TATE::SetPipeSize2(const tagACD_TateParm& parm) {
+void ACD_TATE::SetPipeSize2(const ACD_TateParm& parm) {
   m_parm.pipe2 = parm.pipe2;
   if (HasWindow()) Refresh();
 }
 
-void ACD_TATE::SetPipeSize3(const tagACD_TateParm& parm) {
+void ACD_TATE::SetPipeSize3(const ACD_TateParm& parm) {
   m_parm.pipe3 = parm.pipe3;
   if (HasWindow()) Refresh();
 }
 
-void ACD_TATE::SetRefrigSizes(const tagACD_TateParm& parm) {
+void ACD_TATE::SetReibSize(const ACD_TateParm& parm) {
   // the sizes of the refrigerant kind shown; the pairs of the other kinds stay as they were
   if (refrType == ACD_TATE_GAS_ONLY) {
     m_parm.gasOnly = parm.gasOnly;

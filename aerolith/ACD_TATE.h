@@ -8,7 +8,7 @@
 #include "aif_yotogrp.h"
 
 // The riser command's parameter record, shared with the panel (which reads and writes it).
-struct tagACD_TateParm {
+struct ACD_TateParm {
   int32_t kind = 0;            // 0 rectangular duct, 1 spiral duct, 2 and 3 pipe groups, 4 refrigerant
   int32_t usage[5] = {};       // usage row per kind
   int32_t width = 0, height = 0;   // rectangular duct W, H (mm)
@@ -51,17 +51,17 @@ class ACD_TATE : public AIF_CForWardDialog {
   // W and H, a round one D, a pipe size the size of both pipe groups; the panel then shows them.
   void ForWardSize(tagAIF_ForWardParm* parm) override;
   // Copies the record into the panel and creates its window under the host's main frame.
-  bool CreatePanel(const tagACD_TateParm& parm);
+  bool CreatePanel(const ACD_TateParm& parm);
   // The shown values into the record (the other kinds' usages stay as they were).
-  void GetParm(tagACD_TateParm* parm);
+  void GetParm(ACD_TateParm* parm);
   // Show sizes the step corrected, each taken from the record: W and H of the rectangular duct,
   // D of the spiral duct, the size of pipe group 2 or 3, and the refrigerant sizes (gas and
   // liquid, gas only or liquid only, with their list indices).
-  void SetRectSizes(const tagACD_TateParm& parm);
-  void SetRoundSize(const tagACD_TateParm& parm);
-  void SetPipeSize2(const tagACD_TateParm& parm);
-  void SetPipeSize3(const tagACD_TateParm& parm);
-  void SetRefrigSizes(const tagACD_TateParm& parm);
+  void SetDuctSize(const ACD_TateParm& parm);
+  void SetSpiralSize(const ACD_TateParm& parm);
+  void SetPipeSize2(const ACD_TateParm& parm);
+  void SetPipeSize3(const ACD_TateParm& parm);
+  void SetReibSize(const ACD_TateParm& parm);
   uint8_t refrType = ACD_TATE_GAS_LIQUID;
 
  protected:
@@ -75,6 +75,6 @@ class ACD_TATE : public AIF_CForWardDialog {
   void FillPipeSizes(int usage);
   void FillRefrigSizes();
   void ShowInList(int id, const std::string& text);
-  tagACD_TateParm m_parm;
+  ACD_TateParm m_parm;
   AIF_CYotoGrpComboBox m_group;   // the member group
 };

@@ -12,6 +12,7 @@
 #include "codekit.h"
 #include "figstore.h"
 #include "framekit.h"
+#include "lscvt.h"
 #include "zco_compattr.h"
 
 std::string acdSeikikoKey(const tagACD_SeikikoList& row) {
@@ -530,13 +531,6 @@ bool acmdKiguKeyLess(const tagACL_KiguListItem& a, const tagACL_KiguListItem& b)
   return c < 0 || (c == 0 && a.name.compare(b.name) < 0);
 }
 
-std::string fullWidthDigits(int v) {
-  static const char* const kDigits[10] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
-  std::string out;
-  for (char ch : std::to_string(v)) out += ch >= '0' && ch <= '9' ? kDigits[ch - '0'] : std::string(1, ch);
-  return out;
-}
-
 }  // namespace
 
 void ACL_CKiguListCellArr::Gather(const std::vector<B_FigNode*>& fixtures) {
@@ -589,7 +583,7 @@ int ACL_CKiguListCellArr::Build(int16_t zid, const int counts[4]) {
     if (k == 0 || r.classification != rows[size_t(k - 1)].classification)
       At(k + 2, 0).text = r.classification.empty() ? "その他の部品" : r.classification;
     At(k + 2, 1).text = r.name;
-    At(k + 2, 2).text = fullWidthDigits(r.count);
+    At(k + 2, 2).text = lscvtHanToZenNormal(std::to_string(r.count));
     At(k + 2, 2).basePos = 3;
   }
   ready = true;

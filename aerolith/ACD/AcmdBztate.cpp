@@ -36,7 +36,7 @@ constexpr uint32_t kCreateFailed = 0x2103000F;
 constexpr double kSameLevelRise = 3800;
 
 struct TateState {
-  tagACD_TateParm parm;
+  ACD_TateParm parm;
   ACD_TATE* panel = nullptr;
   bool shown = false;
   uint8_t refrType = ACD_TATE_GAS_LIQUID;   // kept while the panel is closed
@@ -47,13 +47,13 @@ struct TateState {
   double gas = 0, liquid = 0;
   // the preview: valid from its build until the sheet changes, the step ends or suspends
   bool previewValid = false;
-  tagACD_TateParm previewOf;
+  ACD_TateParm previewOf;
   BGB_CSheet* previewSheet = nullptr;
 };
 TateState s_tate;
 
 const bool kRegistered = [] {
-  lsysRegisterExitProc([] { s_tate.parm = tagACD_TateParm{}; s_tate.refrType = ACD_TATE_GAS_LIQUID; });
+  lsysRegisterExitProc([] { s_tate.parm = ACD_TateParm{}; s_tate.refrType = ACD_TATE_GAS_LIQUID; });
   return true;
 }();
 
@@ -99,7 +99,7 @@ int32_t insertSorted(B_CAEAR<double>& list, double size) {
 // ---- 1100 ------------------------------------------------------------------------------------
 
 int32_t start() {
-  tagACD_TateParm& p = s_tate.parm;
+  ACD_TateParm& p = s_tate.parm;
   AGB_CSys& sys = AGB_sCSys;
   p.gasIndex = sys.gasIndex;
   p.liquidIndex = sys.liquidIndex;
@@ -130,7 +130,7 @@ int32_t start() {
 // The creation record of the riser at plan point (x, y) on the sheet; false (with its message)
 // when the panel's values are refused.
 int32_t buildRiser(const tagRPT& at) {
-  tagACD_TateParm& p = s_tate.parm;
+  ACD_TateParm& p = s_tate.parm;
   BGB_CSheet* sheet = s_tate.sheet;
   const bool design = AGB_sCSys.GetSekkeiMode() != 0;
   const int k = p.kind;
@@ -182,7 +182,7 @@ int32_t buildRiser(const tagRPT& at) {
       p.gasIndex = p.liquidIndex = -1;
       report(kMsgGasLiquid);
       invalidatePreview();
-      s_tate.panel->SetRefrigSizes(p);
+      s_tate.panel->SetReibSize(p);
       return BCD_CB_REFUSE;
     }
     attr.kind = AGB_KIND_PIPE;
@@ -234,7 +234,7 @@ int32_t input(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
 // ---- 1300 ------------------------------------------------------------------------------------
 
 void updateRefrigerantLists() {
-  tagACD_TateParm& p = s_tate.parm;
+  ACD_TateParm& p = s_tate.parm;
   AGB_CSys& sys = AGB_sCSys;
   const uint8_t type = s_tate.panel ? s_tate.panel->refrType : s_tate.refrType;
   auto touch = [](B_CAEAR<double>& list, double size, int32_t& sysIndex, int32_t& parmIndex) {
@@ -254,11 +254,11 @@ void updateRefrigerantLists() {
     touch(sys.gasList, p.gas, sys.gasIndex, p.gasIndex);
     touch(sys.liquidList, p.liquid, sys.liquidIndex, p.liquidIndex);
   }
-  if (s_tate.panel) s_tate.panel->SetRefrigSizes(p);
+  if (s_tate.panel) s_tate.panel->SetReibSize(p);
 }
 
 bool exec() {
-  tagACD_TateParm& p = s_tate.parm;
+  ACD_TateParm& p = s_tate.parm;
   BGB_CSheet* sheet = s_tate.sheet;
   if (!sheet || !sheet->zum) return false;
   AGB_sCSys.block.kind = s_tate.attr.kind;
@@ -278,7 +278,7 @@ bool exec() {
 // ---- preview --------------------------------------------------------------------------------
 
 // The kind's own size, usage and levels are what the last preview was built of.
-bool samePreview(const tagACD_TateParm& a, const tagACD_TateParm& b, uint8_t type) {
+bool samePreview(const ACD_TateParm& a, const ACD_TateParm& b, uint8_t type) {
   const int k = a.kind;
   if (k != b.kind || a.usage[k] != b.usage[k] || a.level[k][0] != b.level[k][0] || a.level[k][1] != b.level[k][1])
     return false;
@@ -302,7 +302,7 @@ void rangeMessage(bool* told, const char* low) {
 }
 
 // The riser of the panel's values at the drawing's origin, as the outline the host builds.
-bool buildPreview(BGB_CSheet* sheet, tagACD_TateParm& p, uint8_t type, B_CListForm* list, AGB_CSettingsBlock* used) {
+bool buildPreview(BGB_CSheet* sheet, ACD_TateParm& p, uint8_t type, B_CListForm* list, AGB_CSettingsBlock* used) {
   const int k = p.kind;
   bool told = false;
   tagACD_BziCreateParm rec;
@@ -376,8 +376,8 @@ bool buildPreview(BGB_CSheet* sheet, tagACD_TateParm& p, uint8_t type, B_CListFo
 
 // When the host built the preview with other sizes than the panel's (a pipe size of 81 to 90 is
 // built as 100, a size out of range as the settings' own), the record and the panel take them.
-void takeUsedSizes(tagACD_TateParm& p, const AGB_CSettingsBlock& used) {
-  tagACD_TateParm before = p;
+void takeUsedSizes(ACD_TateParm& p, const AGB_CSettingsBlock& used) {
+  ACD_TateParm before = p;
   const int k = p.kind;
   if (k == 0) {
     p.width = used.wh[0][0];
@@ -399,8 +399,8 @@ void takeUsedSizes(tagACD_TateParm& p, const AGB_CSettingsBlock& used) {
   s_tate.previewOf = p;
   if (!s_tate.panel) return;
   switch (k) {
-    case 0: s_tate.panel->SetRectSizes(p); break;
-    case 1: s_tate.panel->SetRoundSize(p); break;
+    case 0: s_tate.panel->SetDuctSize(p); break;
+    case 1: s_tate.panel->SetSpiralSize(p); break;
     case 2: s_tate.panel->SetPipeSize2(p); break;
     default: s_tate.panel->SetPipeSize3(p); break;
   }
@@ -413,7 +413,7 @@ int acmdBztateDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   if (!zum || !zum->firstSheet || !s_tate.panel || !bclbGetMousePos(&at, zid)) return 0;
   BGB_CSheet* sheet = zum->firstSheet;
   if (sheet != s_tate.previewSheet) invalidatePreview();
-  tagACD_TateParm& p = s_tate.parm;
+  ACD_TateParm& p = s_tate.parm;
   s_tate.panel->GetParm(&p);
   const uint8_t type = s_tate.panel->refrType;
   if (AGB_sCSys.GetSekkeiMode() != 0) {
