@@ -132,7 +132,7 @@ bool ACD_LIST2::OnCtlNotify(int id, int code, intptr_t arg) {
   if (code == BN_CLICKED && (id == IDC_LIST2_UP || id == IDC_LIST2_DOWN) && m_table) {
     if (Validate() == -1) return true;
     const int moved = id == IDC_LIST2_UP ? m_table->MoveUp(m_sel) : m_table->MoveDown(m_sel);
-    if (moved) acmdListRedrawKigu(1);
+    if (moved) acmdCtableFixtureRedraw(1);
     return true;
   }
   return ADL_CDialog::OnCtlNotify(id, code, arg);

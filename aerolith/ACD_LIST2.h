@@ -47,4 +47,4 @@ class ACD_LIST2 : public ADL_CDialog {
 };
 
 // Redraws the fixture table shown by "ctable 502" (reset 1: after a move or a width change).
-int acmdListRedrawKigu(int reset);
+int acmdCtableFixtureRedraw(int reset);

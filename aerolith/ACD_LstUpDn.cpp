@@ -40,7 +40,7 @@ bool ACD_CListUpDnDlg::OnCtlNotify(int id, int code, intptr_t arg) {
   if (code == BN_CLICKED && (id == IDC_LISTUPDN_UP || id == IDC_LISTUPDN_DOWN) && m_table) {
     const int moved = id == IDC_LISTUPDN_UP ? m_table->MoveUp(m_sel) : m_table->MoveDown(m_sel);
     if (moved) {
-      acmdListRedrawSeikiko(1);
+      acmdCtableOutletRedraw(1);
       BGB_sCSys.cmdBarWord = 1;
     }
     return true;

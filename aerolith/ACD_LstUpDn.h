@@ -22,4 +22,4 @@ class ACD_CListUpDnDlg : public ADL_CDialog {
 
 // Redraws the outlet table shown by "ctable" after a move (reset 1: the highlight goes and the
 // moved block is picked again).
-int acmdListRedrawSeikiko(int reset);
+int acmdCtableOutletRedraw(int reset);

@@ -479,7 +479,7 @@ int32_t onInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
       s_out.tableZid = item->word1 ? item->word1 : BGB_sCSys.curZid;
       s_out.sel.x = s_out.origin.x;
       s_out.sel.y = s_out.origin.y;
-      acmdListRedrawSeikiko(0);
+      acmdCtableOutletRedraw(0);
       // A table of one row has nothing to move.
       if (s_out.table->rows.size() <= 1) return bcdTake(3);
       acmdCtableUpDnPanel(1, SW_SHOWNOACTIVATE);
@@ -521,7 +521,7 @@ int32_t create() {
 
 }  // namespace
 
-int acmdListRedrawSeikiko(int reset) {
+int acmdCtableOutletRedraw(int reset) {
   if (!s_out.tableZid || !s_out.table) return 0;
   if (reset == 1 && s_out.highlight) {
     acmdCtableTempDel(1);
@@ -576,7 +576,7 @@ int acmdCtableOutletStep(tagBCD_IF_Item* item) {
           break;
         case 5: {
           acmdCtableUpDnPanel(1, SW_SHOWNOACTIVATE);
-          acmdListRedrawSeikiko(0);
+          acmdCtableOutletRedraw(0);
           B_CFormVctPt outline;
           if (s_out.table && acmdCtableCellOutline(*s_out.table, s_out.sel, s_out.tableZid, &outline))
             acmdCtableCellHighlight(s_out.tableZid, outline);
@@ -784,7 +784,7 @@ int32_t fixtureInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
     s_fix.tableZid = item->word1 ? item->word1 : BGB_sCSys.curZid;
     s_fix.sel.x = s_fix.origin.x;
     s_fix.sel.y = s_fix.origin.y;
-    acmdListRedrawKigu(0);
+    acmdCtableFixtureRedraw(0);
     if (s_fix.table->rows.size() <= 1) return bcdTake(2);
     s_fix.sel.row = s_fix.sel.column = -1;
     s_fix.sel.Reset();
@@ -800,7 +800,7 @@ int32_t fixtureInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
 
 }  // namespace
 
-int acmdListRedrawKigu(int reset) {
+int acmdCtableFixtureRedraw(int reset) {
   if (!s_fix.tableZid || !s_fix.table) return 0;
   if (reset == 1 && s_out.highlight) {
     acmdCtableTempDel(1);
