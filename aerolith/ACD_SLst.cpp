@@ -490,6 +490,7 @@ ACD_SeiListHeyaDlg::ACD_SeiListHeyaDlg(CWnd* parent, int mode)
 
 BOOL ACD_SeiListHeyaDlg::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
+  m_guide.SubclassDlgItem(IDC_SLS_GUIDE, this);
   for (int id : {3483, 3484, 3485}) EnableCtl(id, false);
   SetCtlText(IDC_SLS_ROOM, m_room);
   if (m_mode == 1) {
@@ -573,6 +574,7 @@ ACD_SeiListDlg::ACD_SeiListDlg(ACL_CSeikikoListCellArr* table, std::vector<B_Fig
 
 BOOL ACD_SeiListDlg::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
+  m_guide.SubclassDlgItem(IDC_SLS_GUIDE, this);
   CheckRadio(IDC_SLS_CURRENT_ROOM, IDC_SLS_ALL_ROOMS, m_showMode == 1 ? IDC_SLS_ALL_ROOMS : IDC_SLS_CURRENT_ROOM);
   if (HWND g = CtlHwnd(IDC_SLS_LIST)) m_grid.Attach(g);
   // the six columns of the list with their titles
@@ -679,6 +681,7 @@ ACD_SeiListShuDlg::ACD_SeiListShuDlg() : ADL_CDialog("aerolith.DLL", 0, &kShuTem
 
 BOOL ACD_SeiListShuDlg::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
+  m_guide.SubclassDlgItem(IDC_SLS_GUIDE, this);
   const int kind = m_kind == 1 || m_kind == 2 ? m_kind : 0;
   CheckRadio(IDC_SLS_HORIZONTAL, IDC_SLS_INDIVIDUAL, IDC_SLS_HORIZONTAL + kind);
   return TRUE;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ACD_ClSt.h"
 #include "ACD_Tane.h"
 #include "Acl_List.h"
 #include "adl_dialog.h"
@@ -116,6 +117,7 @@ class ACD_SeiListHeyaDlg : public ADL_CDialog {
   // Ends the picking through the host's main window (13 as Enter, 8 with a mark set).
   void EndPick(int code);
   int m_mode;
+  ACD_CColorStatic m_guide;   // the guidance line, in red
 };
 
 class ACD_SeiListDlg : public ADL_CDialog {
@@ -137,6 +139,7 @@ class ACD_SeiListDlg : public ADL_CDialog {
   std::vector<B_FigNode*>* m_collected;
   std::string m_room;
   C_CSpreadSheet m_grid;   // the list: a row per shown table row, its index as item data
+  ACD_CColorStatic m_guide;
 };
 
 class ACD_SeiListShuDlg : public ADL_CDialog {
@@ -148,6 +151,9 @@ class ACD_SeiListShuDlg : public ADL_CDialog {
   BOOL OnInitDialog() override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
   void OnOK() override;
+
+ private:
+  ACD_CColorStatic m_guide;
 };
 
 // The table sizes of the outlet table ("表サイズ設定"): the widths in full-width characters of the
