@@ -604,19 +604,28 @@ void ACD_TAnemoDlg::ShowLevels() {
   }
 }
 
+int ACD_TAnemoDlg::KindGroup(int kind) {
+  if (kind < 0) return 0;
+  if (kind <= 3) return 1;
+  if (kind == 4) return 2;
+  if (kind == 5) return 3;
+  if (kind == 10) return 5;
+  if (kind == 11) return 6;
+  if (kind == 20) return 7;
+  return kind <= 20 ? 4 : 0;
+}
+
+void ACD_TAnemoDlg::OnGetInfo() {
+  // the settings are taken from an outlet picked next: the record stays as it is
+  m_bGetInfo = 1;
+  EndDialog(IDOK);
+}
+
 void ACD_TAnemoDlg::CollectCommonOutlet() {
   m_bCommon = 0;
   ZCO_TanemoQuery prev;
   bool first = true;
-  auto group = [](int k) {
-    if (k <= 3) return 1;
-    if (k == 4) return 2;
-    if (k == 5) return 3;
-    if (k == 10) return 5;
-    if (k == 11) return 6;
-    if (k == 20) return 7;
-    return k <= 20 ? 4 : 0;
-  };
+  auto group = [](int k) { return KindGroup(k); };
   ZCO_CTanemoKataban kb;
   for (B_FigNode* n : m_aNodes) {
     if (!n) continue;
@@ -653,8 +662,7 @@ bool ACD_TAnemoDlg::OnCtlNotify(int id, int code, intptr_t arg) {
       return true;
     case IDC_TANE_GETINFO:
       if (code != BN_CLICKED) return false;
-      m_bGetInfo = 1;
-      EndDialog(IDOK);
+      OnGetInfo();
       return true;
     case IDC_TANE_BOX:
       if (code == CBN_SELCHANGE) OnSelchangeBox();

@@ -135,6 +135,11 @@ class ACD_TAnemoDlg : public ADL_CDialog {
   void ShowSourceBoxSize();
   void ShowLevels();
   void CollectCommonOutlet();
+  // The group in which picked outlets count as alike: 1 the anemostats and pans, 2 BL, 3 CL, 4
+  // the free-size kinds, 5 punkah louvres, 6 nozzles, 7 mushrooms, 0 a code past the kinds.
+  static int KindGroup(int kind);
+  // "情報取得(&G)": the dialog ends to take its settings from an outlet picked in the drawing.
+  void OnGetInfo();
   // The remembered values of the kind's group: step 1 of a kind change (with the common
   // outlet's values when nothing is shown and `common`).
   void RememberSlot(int kind, bool common);
