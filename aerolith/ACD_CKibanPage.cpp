@@ -71,7 +71,9 @@ std::string fmt2(double v) {
 const int kNumbers[4] = {IDC_KIBAN_HEIGHT, IDC_KIBAN_TEXT_WIDTH, IDC_KIBAN_SPACING, IDC_KIBAN_SLANT};
 
 // A value shown in a number list: its item is selected, added when missing.
-void showNumber(ADL_CDialog* d, int id, const std::string& text) { d->ComboSetCurSel(id, acdCheckWordCombo(d, id, text)); }
+void showNumber(ADL_CDialog* d, int id, const std::string& text) {
+  d->ComboSetCurSel(id, bclbCheckWordCombo(d->CtlHwnd(id), text.c_str()));
+}
 
 // The list index of a stored text pattern: patterns 9 to 12 (and any other) are "任意".
 int patternIndex(int8_t pattern) { return pattern >= 1 && pattern <= 8 ? pattern : 0; }
@@ -122,17 +124,17 @@ BOOL ACD_CKibanPage::OnInitDialog() {
   ComboAdd(IDC_KIBAN_PATTERN, "任意");
   const ZGB_CKiban* k = m_whole ? zgbKiban(m_whole) : nullptr;
   const auto offer = [this](double h, double w, double s, int slant) {
-    acdCheckWordCombo(this, IDC_KIBAN_HEIGHT, acdWordLengthText(h));
-    acdCheckWordCombo(this, IDC_KIBAN_TEXT_WIDTH, acdWordLengthText(w));
-    acdCheckWordCombo(this, IDC_KIBAN_SPACING, acdWordLengthText(s));
-    acdCheckWordCombo(this, IDC_KIBAN_SLANT, std::to_string(slant));
+    bclbCheckWordCombo(CtlHwnd(IDC_KIBAN_HEIGHT), acdWordLengthText(h).c_str());
+    bclbCheckWordCombo(CtlHwnd(IDC_KIBAN_TEXT_WIDTH), acdWordLengthText(w).c_str());
+    bclbCheckWordCombo(CtlHwnd(IDC_KIBAN_SPACING), acdWordLengthText(s).c_str());
+    bclbCheckWordCombo(CtlHwnd(IDC_KIBAN_SLANT), std::to_string(slant).c_str());
   };
   if (k && k->GetSzType() == 0) offer(k->GetHeight(), k->GetWidth(), k->GetColuSpc(), k->GetItalics());
   for (size_t i = 1; i < m_patterns.size(); ++i) {
     ComboAdd(IDC_KIBAN_PATTERN, m_patterns[i].name);
     offer(m_patterns[i].height, m_patterns[i].width, m_patterns[i].spacing, m_patterns[i].slant);
   }
-  acdCheckWordCombo(this, IDC_KIBAN_SLANT, "15");
+  bclbCheckWordCombo(CtlHwnd(IDC_KIBAN_SLANT), "15");
   for (int id : kNumbers) acdSortWordCombo(this, id);
   if (k) {
     LoadKiban(k);

@@ -20,6 +20,8 @@
 #include "zbzi.h"
 #include "zfg_portvalue.h"
 #include "zfg_reibai.h"
+#include "lscvt.h"
+#include "ACD_Tane.h"
 
 namespace {
 
@@ -46,7 +48,7 @@ const ADL_CtlDef kListControls[] = {
     {1043, K::Static, "制気口一覧(&L):", 7, 36, 60, 10, false, nullptr, false},
     {IDC_SLS_CURRENT_ROOM, K::Radio, "現在の部屋のみ表示(&C)", 80, 36, 90, 10, false, nullptr, false},
     {IDC_SLS_ALL_ROOMS, K::Radio, "全部屋表示(&A)", 175, 36, 70, 10, false, nullptr, false},
-    {IDC_SLS_LIST, K::List, "", 7, 50, 300, 100, false, nullptr, false},
+    {IDC_SLS_LIST, K::Static, "", 7, 50, 300, 100, false, nullptr, false},
     {IDC_SLS_ADD, K::Button, "制気口追加(&A)", 7, 155, 60, 14, false, nullptr, false},
     {IDC_SLS_DELETE, K::Button, "制気口削除(&D)", 70, 155, 60, 14, false, nullptr, false},
     {IDC_SLS_OTHER_ROOM, K::Button, "他の部屋(&N)", 133, 155, 60, 14, false, nullptr, false},
@@ -101,14 +103,13 @@ const int kSetteiEdits[7] = {1036, 1002, 1003, 1004, 1005, 1037, 1038};
 constexpr uint32_t kMsgDeleteAsk = 0x500400F4, kMsgAllDeleted = 0x500400F3, kMsgNameTooLong = 0x1403F4;
 constexpr uint32_t kMsgDeleteWithBoxes = 0x50040136, kMsgOnlyBoxes = 0x50040137;
 
-const char* const kNeckSizes[] = {"#12.5", "#15", "#20", "#25", "#30", "#35", "#37.5", "#40"};
-const int kLineLengths[] = {1000, 1250, 1500, 1750, 2000, 2500, 3000, 3500, 4000};
-const int kClSlots[] = {1, 2, 3, 4, 5, 6, 8, 10, 12, 14, 16, 18, 20};
-
 // The outlet groups of part codes (characters 3 to 5).
 const char* const kGroups[] = {"W00", "W10", "W11", "W12", "W13", "W14", "W15", "W16", "W17", "W18",
                                "W19", "W1A", "W1B", "W1C", "W1D", "W1E", "W1F", "W1G", "W1H", "W1I",
                                "W20", "W21", "W22", "W30", "W31", "W40", "W41", "W42", "W43"};
+const int kLineLengths[] = {1000, 1250, 1500, 1750, 2000, 2500, 3000, 3500, 4000};
+const int kBlWidths[] = {46, 83, 120, 157};
+const int kClSlots[] = {1, 2, 3, 4, 5, 6, 8, 10, 12, 14, 16, 18, 20};
 
 std::string groupOf(const std::string& code) {
   if (code.size() < 5) return {};
@@ -130,114 +131,32 @@ std::string fmt(const char* f, int a, int b = 0, int c = 0) {
   return buf;
 }
 
-// The slot letter of a line outlet's width.
-const char* slotLetter(int width) {
-  switch ((width + 10) / 40) {
-    case 1: return "S";
-    case 2: return "D";
-    case 3: return "T";
-    default: return "K";
-  }
-}
-
 bool startsWith(const std::string& s, const char* head) { return s.compare(0, std::strlen(head), head) == 0; }
 
-// Name, type and size of an outlet that carries the outlet record; false for a kind that is
-// not named.
-bool nameByRecord(const tagZ_FigAttrComp_Tanemo& rec, tagACD_SeikikoList* row) {
-  const int k = rec.kind, kb = rec.kataban;
-  const int lws[4] = {46, 83, 120, 157};
-  switch (k) {
-    case 0:
-    case 1:
-    case 2:
-    case 3: {
-      const char* types[4] = {"C-2", "E-2", "P-C", "P-E"};
-      row->name = "アネモ";
-      row->type = std::string(types[k]) + (kb < 8 ? kNeckSizes[kb] : "");
-      return true;
-    }
-    case 4:
-      row->name = "BL";
-      row->type = slotLetter(lws[kb % 4]);
-      row->size = fmt("%dL", kLineLengths[(kb / 4) % 9]);
-      return true;
-    case 5:
-      row->name = "CL";
-      row->type = fmt("%d", kClSlots[kb % 13]);
-      row->size = fmt("%dL", kLineLengths[(kb / 13) % 9]);
-      return true;
-    case 6: case 7: case 12: case 13: case 14: case 15: case 16: case 17: case 18: {
-      const char* names[19] = {"", "", "", "", "", "", "VHS", "HS", "", "", "", "", "V", "H", "VH", "HV", "VS", "HVS",
-                               "VHS消音"};
-      row->name = names[k];
-      row->size = fmt("%d×%d", int(rec.sizeL), int(rec.sizeW));
-      return true;
-    }
-    case 8: case 9: case 19:
-      row->name = k == 8 ? "排煙口" : k == 9 ? "スリット" : "パンチング";
-      row->size = fmt("%d×%d", int(rec.sizeL), int(rec.sizeW));
-      return true;
-    case 10: row->name = "パンカルーバ"; return true;
-    case 11: row->name = "ノズル"; return true;
-    case 20: row->name = "マッシュルーム"; return true;
-    default: return false;
-  }
+std::string partCode(B_FigNode* figure) {
+  char buf[64] = {0};
+  bfigGetPartCode(figure, buf, sizeof buf);
+  return buf;
 }
 
-// Name, type and size of a part of an outlet part code, from its group, its code and its extent.
-void nameByCode(B_FigNode* figure, const std::string& code, const std::string& group, tagACD_SeikikoList* row) {
+bool isComponent(B_FigNode* f) { return f && bfigIsAlive(f) == 1 && bfigHandleID(f) == 0x50120u; }
+
+bool tanemoOf(B_FigNode* f, tagZ_FigAttrComp_Tanemo* rec) {
+  ZCO_TanemoQuery q;
+  if (bobjSend(f, ZCO_MSG_TANEMO_GET, &q) != 0) return false;
+  if (rec) *rec = q.rec;
+  return true;
+}
+
+// A box component of its own (the box part placed under an outlet): a component without the
+// outlet record whose part code names a box.
+bool isBoxComponent(B_FigNode* f) {
+  if (!isComponent(f) || tanemoOf(f, nullptr)) return false;
+  const std::string code = partCode(f);
+  if (groupOf(code) != "W10") return false;
   const std::string kind = code.size() > 6 ? code.substr(6) : std::string();
-  char nameText[ZCO_NAME_BYTES] = {0};
-  bobjSend(figure, ZCO_MSG_NAME_GET, nameText);
-  const std::string text = nameText;
-  ZCO_CCompArea area(figure, nullptr);
-  const int x = int(area.Length()), y = int(area.Width()), z = int(area.Height());
-  const size_t hash = text.find('#');
-  if (group == "W10") {
-    if (startsWith(kind, "DSNTNOZL")) {
-      row->name = "ノズル";
-      row->size = fmt("%3d", std::atoi(text.c_str() + (hash == std::string::npos ? 0 : hash + 1)));
-    } else if (startsWith(kind, "DSNTPK")) {
-      row->name = "パンカルーバ";
-      const size_t at = text.find("ﾊﾟﾝｶﾙｰﾊﾞ");
-      if (at != std::string::npos) row->type = text.substr(at + std::strlen("ﾊﾟﾝｶﾙｰﾊﾞ"));
-    } else if (startsWith(kind, "BOX_BASE_SYOON") || startsWith(kind, "BLCL_BOX_SYOON")) {
-      row->name = "消音ボックス";
-      row->size = fmt("%d×%d×%d", x, y, z);
-    } else if (startsWith(kind, "BOX_BASE") || startsWith(kind, "BLCL_BOX")) {
-      row->name = "ボックス";
-      row->size = fmt("%d×%d×%d", x, y, z);
-    } else {
-      row->name = "天井吹出口";
-      row->size = fmt("%d×%d×%d", x, y, z);
-    }
-    return;
-  }
-  const char* anemo = group == "W11" ? "C-2" : group == "W12" ? "P-C" : group == "W13" ? "E-2" : group == "W14" ? "P-E" : nullptr;
-  if (anemo) {
-    row->name = "アネモ";
-    row->type = std::string(anemo) + (hash == std::string::npos ? std::string() : text.substr(hash));
-  } else if (group == "W15") {
-    row->name = "BL";
-    row->type = slotLetter(y);
-    row->size = fmt("%dL", x);
-  } else if (group == "W16") {
-    row->name = "CL";
-    row->size = fmt("%dL", x);
-  } else if (group == "W1G") {
-    row->name = "スリット";
-    row->size = fmt("%d×%d", x, y);
-  } else if ((group >= "W17" && group <= "W1F") || group == "W1H" || group == "W1I" || group == "W40") {
-    row->name = text;
-    row->size = fmt("%d×%d", x, y);
-  } else {
-    row->name = text;
-    row->size = fmt("%d×%d×%d", x, y, z);
-  }
+  return startsWith(kind, "BOX_BASE") || startsWith(kind, "BLCL_BOX");
 }
-
-void keyed(tagACD_SeikikoList* row) { row->key = acdSeikikoKey(*row); }
 
 tagRPT basePoint(B_FigNode* f) {
   B_CFormVctPt form;
@@ -246,14 +165,239 @@ tagRPT basePoint(B_FigNode* f) {
   return tagRPT{p.x, p.y};
 }
 
-// The usage and air volume of an outlet joined to a duct: the usage of the first duct joined at
-// one of its ports (when that usage row is in use) and the air volume the duct takes at that
-// port, else the outlet's own share at its port; false when no duct is joined.
-bool ductUsageAndAir(B_FigNode* outlet, tagACD_SeikikoList* row) {
+// The entry of a kind's size list, empty past its end.
+std::string sizeText(int kind, int index) {
+  const std::vector<std::string> texts = acdTanemoSizeTexts(kind);
+  return index >= 0 && index < int(texts.size()) ? texts[size_t(index)] : std::string();
+}
+
+std::string shortName(const ZGB_CShoki* sh, int u) {
+  return std::string(sh->ductYoto[u].symbol, strnlen(sh->ductYoto[u].symbol, 7));
+}
+
+}  // namespace
+
+const char* acdBLSlotLetter(int width) {
+  switch ((width + 10) / 40) {
+    case 1: return "S";
+    case 2: return "D";
+    case 3: return "T";
+    default: return "K";
+  }
+}
+
+std::string acdCLSlotCount(int kataban) { return fmt("%d", kClSlots[(kataban % 13 + 13) % 13]); }
+
+bool acdSeikikoIsOutlet(B_FigNode* figure) {
+  if (!isComponent(figure)) return false;
+  return tanemoOf(figure, nullptr) || !groupOf(partCode(figure)).empty();
+}
+
+// ---- the collector ------------------------------------------------------------------------------
+
+ACD_CSeikikoListCollector::ACD_CSeikikoListCollector() = default;
+
+bool ACD_CSeikikoListCollector::OwnsBox(B_FigNode* outlet, B_FigNode* box) {
+  if (!outlet || outlet == box || bfigIsAlive(outlet) != 1) return false;
+  tagZ_FigAttrComp_Tanemo rec{};
+  if (!tanemoOf(outlet, &rec) || rec.box != 1) return false;
+  const tagRPT p = basePoint(outlet), at = basePoint(box);
+  return std::fabs(p.x - at.x) < 1 && std::fabs(p.y - at.y) < 1;
+}
+
+int ACD_CSeikikoListCollector::Collect() {
+  m_spareBoxes.clear();
+  if (!m_figures || !m_out) return 0;
+  // Box parts set aside: an outlet placed with its box takes it (its row carries the box), the
+  // others are listed on their own at the end.
+  for (size_t i = m_figures->size(); i-- > 0;) {
+    B_FigNode* f = (*m_figures)[i];
+    if (!isBoxComponent(f)) continue;
+    m_spareBoxes.insert(m_spareBoxes.begin(), f);
+    m_figures->erase(m_figures->begin() + std::ptrdiff_t(i));
+  }
+  for (B_FigNode* f : *m_figures) {
+    if (!isComponent(f)) continue;
+    tagZ_FigAttrComp_Tanemo rec{};
+    if (tanemoOf(f, &rec))
+      AddTanemoOutlet(f, rec);
+    else
+      AddCodedOutlet(f);
+  }
+  // A box whose outlet was filed before (an earlier pick) is counted through that outlet.
+  for (const tagACD_SeikikoList& r : *m_out)
+    for (const std::vector<B_FigNode*>* list : {&r.outlets, &r.boxes})
+      for (B_FigNode* o : *list)
+        m_spareBoxes.erase(std::remove_if(m_spareBoxes.begin(), m_spareBoxes.end(),
+                                          [o](B_FigNode* b) { return OwnsBox(o, b); }),
+                           m_spareBoxes.end());
+  const std::vector<B_FigNode*> left = m_spareBoxes;
+  for (B_FigNode* box : left) AddCodedOutlet(box);
+  m_figures->clear();
+  m_spareBoxes.clear();
+  return 0;
+}
+
+void ACD_CSeikikoListCollector::TakeOwnBox(B_FigNode* outlet) {
+  for (size_t i = 0; i < m_spareBoxes.size(); ++i)
+    if (OwnsBox(outlet, m_spareBoxes[i])) {
+      m_spareBoxes.erase(m_spareBoxes.begin() + std::ptrdiff_t(i));
+      return;   // one box to an outlet
+    }
+}
+
+void ACD_CSeikikoListCollector::AddTanemoOutlet(B_FigNode* figure, const tagZ_FigAttrComp_Tanemo& rec) {
+  tagACD_SeikikoList row;
+  row.room = m_room;
+  const int k = rec.kind, kb = rec.kataban;
+  const char* kindName = acdTanemoKindName(k);
+  switch (k) {
+    case 0: case 1: case 2: case 3: {
+      const char* types[4] = {"C-2", "E-2", "P-C", "P-E"};
+      // the anemostats C2 and PC keep their model numbers apart from their size indexes
+      const int index = k == 0 || k == 2 ? ACD_CBoxSizeMaster::IndexFromKataban(uint8_t(k), uint8_t(kb)) : kb;
+      row.name = "アネモ";
+      row.type = std::string(types[k]) + sizeText(k, index);
+      break;
+    }
+    case 4:
+      row.name = "BL";
+      row.type = acdBLSlotLetter(kBlWidths[kb % 4]);
+      row.size = fmt("%dL", kLineLengths[(kb / 4) % 9]);
+      break;
+    case 5:
+      row.name = "CL";
+      row.type = acdCLSlotCount(kb);
+      row.size = fmt("%dL", kLineLengths[(kb / 13) % 9]);
+      break;
+    case 6: case 7: case 12: case 13: case 14: case 15: case 16: case 17: case 18:
+      row.name = lscvtZenToHanNormal(kindName ? kindName : "");
+      row.size = fmt("%d×%d", int(rec.sizeL), int(rec.sizeW));
+      break;
+    case 8: case 9: case 19:
+      row.name = kindName ? kindName : "";
+      row.size = fmt("%d×%d", int(rec.sizeL), int(rec.sizeW));
+      break;
+    case 10: case 20:
+      row.name = kindName ? kindName : "";
+      row.type = sizeText(k, kb);
+      break;
+    case 11: {
+      row.name = kindName ? kindName : "";
+      std::string t = sizeText(k, kb);
+      t.erase(std::remove(t.begin(), t.end(), '#'), t.end());
+      row.size = t;
+      break;
+    }
+    default: break;   // a kind past the table is listed without a name
+  }
+  GetUsageAndAir(figure, &row);
+  if (rec.box != 1) {
+    Insert(row, figure, 0);
+    return;
+  }
+  const std::string boxSize = fmt("%d×%d×%d", int(rec.boxL), int(rec.boxW), int(rec.boxH));
+  TakeOwnBox(figure);
+  if (m_mode == 2) {
+    row.box = rec.soundLined ? "消音ボックス " + boxSize : boxSize;
+    Insert(row, figure, 0);
+    return;
+  }
+  // Grouped: the outlet counted through its box, and a row of the box itself.
+  tagACD_SeikikoList box = row;
+  Insert(row, figure, 1);
+  box.name = rec.soundLined ? "消音ボックス" : "ボックス";
+  box.size = boxSize;
+  box.type.clear();
+  box.air.clear();
+  box.key.clear();
+  box.outlets.clear();
+  box.boxes.clear();
+  Insert(box, figure, 1);
+}
+
+void ACD_CSeikikoListCollector::AddCodedOutlet(B_FigNode* figure) {
+  tagACD_SeikikoList row;
+  row.room = m_room;
+  const std::string code = partCode(figure);
+  const std::string group = code.size() >= 5 ? code.substr(2, 3) : std::string();
+  const std::string kind = code.size() > 6 ? code.substr(6) : std::string();
+  char nameText[ZCO_NAME_BYTES] = {0};
+  bobjSend(figure, ZCO_MSG_NAME_GET, nameText);
+  const std::string text = nameText;
+  ZCO_CCompArea area(figure, nullptr);
+  const int x = int(area.Length()), y = int(area.Width()), z = int(area.Height());
+  const size_t hash = text.find('#');
+  bool box = false;
+  if (group == "W10") {
+    if (startsWith(kind, "DSNTNOZL")) {
+      row.name = "ノズル";
+      row.size = fmt("%3d", std::atoi(text.c_str() + (hash == std::string::npos ? 0 : hash + 1)));
+    } else if (startsWith(kind, "DSNTPK")) {
+      row.name = "パンカルーバ";
+      const size_t at = text.find("ﾊﾟﾝｶﾙｰﾊﾞ");
+      if (at != std::string::npos) row.type = text.substr(at + std::strlen("ﾊﾟﾝｶﾙｰﾊﾞ"));
+    } else if (startsWith(kind, "BOX_BASE_SYOON") || startsWith(kind, "BLCL_BOX_SYOON")) {
+      row.name = "消音ボックス";
+      row.size = fmt("%d×%d×%d", x, y, z);
+      box = true;
+    } else if (startsWith(kind, "BOX_BASE") || startsWith(kind, "BLCL_BOX")) {
+      row.name = "ボックス";
+      row.size = fmt("%d×%d×%d", x, y, z);
+      box = true;
+    } else {
+      row.name = "天井吹出口";
+      row.size = fmt("%d×%d×%d", x, y, z);
+    }
+  } else if (group == "W11" || group == "W12" || group == "W13" || group == "W14") {
+    const char* anemo = group == "W11" ? "C-2" : group == "W12" ? "P-C" : group == "W13" ? "E-2" : "P-E";
+    row.name = "アネモ";
+    row.type = std::string(anemo) + (hash == std::string::npos ? std::string() : text.substr(hash));
+  } else if (group == "W15") {
+    row.name = "BL";
+    row.type = acdBLSlotLetter(y);
+    row.size = fmt("%dL", x);
+  } else if (group == "W16") {
+    row.name = "CL";
+    row.size = fmt("%dL", x);
+  } else if (group == "W1G") {
+    row.name = "スリット";
+    row.size = fmt("%d×%d", x, y);
+  } else if ((group >= "W17" && group <= "W1F") || group == "W1H" || group == "W1I" || group == "W40") {
+    row.name = text;
+    row.size = fmt("%d×%d", x, y);
+  } else {
+    row.name = text;
+    row.size = fmt("%d×%d×%d", x, y, z);
+  }
+  GetUsageAndAir(figure, &row);
+  if (box) row.air.clear();
+  Insert(row, figure, 0);
+}
+
+const ZGB_CShoki* ACD_CSeikikoListCollector::Shoki(B_FigNode* figure) const {
+  BGB_CZum* zum = m_zum ? m_zum : bfigGetNodeZum(figure);
+  return zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
+}
+
+void ACD_CSeikikoListCollector::GetUsageAndAir(B_FigNode* figure, tagACD_SeikikoList* row) {
+  if (GetDuctUsageAndAir(figure, row) == 1) return;
+  // Joined to no duct: the first port kept as a duct's (rectangular or round) gives its use code.
+  for (int i = 0; B_FigNode* child = bfigNodeChild(figure, i); ++i) {
+    if (bfigHandleID(child) != 0x540u) continue;
+    ZOB_CConnectAttrParm port{};
+    if (bobjSend(child, ZFG_MSG_PORT_RECORD_GET, &port) != 0 || (port.kind != 2 && port.kind != 3)) continue;
+    UsageFromCode(figure, port.usage, row);
+    break;
+  }
+  if (row->air.empty()) GetOwnAirVolume(figure, row);
+}
+
+int ACD_CSeikikoListCollector::GetDuctUsageAndAir(B_FigNode* outlet, tagACD_SeikikoList* row) {
   ZFG_PortListReply reply;
-  if (bobjSend(outlet, ZFG_MSG_PORT_LIST, &reply) != 0) return false;
+  if (bobjSend(outlet, ZFG_MSG_PORT_LIST, &reply) != 0) return 0;
   BGB_CZum* zum = bfigGetNodeZum(outlet);
-  ZGB_CShoki* sh = zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
+  const ZGB_CShoki* sh = Shoki(outlet);
   for (uint32_t i = 0; i < reply.ports.count && reply.ports.data; ++i) {
     const ZFG_PortEntry& e = reply.ports.data[i];
     if (e.joinedId <= 0 || !zum) continue;
@@ -265,8 +409,9 @@ bool ductUsageAndAir(B_FigNode* outlet, tagACD_SeikikoList* row) {
     const int u = bzi.GetBziYoto();
     if (sh && u >= 0 && u < 20 && sh->ductYoto[u].inUse == 1) {
       row->usageIndex = u;
-      row->usage = std::string(sh->ductYoto[u].symbol, strnlen(sh->ductYoto[u].symbol, 7));
+      row->usage = shortName(sh, u);
     }
+    // the air the duct takes at the joint, else the outlet's own share at its port
     double air = 0;
     ZFG_PortValueRec values;
     values.kind = ZFG_PORT_VALUE_AIR;
@@ -278,107 +423,64 @@ bool ductUsageAndAir(B_FigNode* outlet, tagACD_SeikikoList* row) {
         if (bobjSend(child, ZFG_MSG_PORT_RECORD_GET, &port) == 0) air = port.flow;
     }
     row->air = fmt("%.1f", air);
-    return true;
+    return 1;
   }
-  return false;
+  return 0;
 }
 
-// The air volume a figure keeps of its own (0 when it keeps none).
-double ownAirVolume(B_FigNode* figure) {
+void ACD_CSeikikoListCollector::UsageFromCode(B_FigNode* figure, int code, tagACD_SeikikoList* row) const {
+  const ZGB_CShoki* sh = Shoki(figure);
+  for (int u = 0; sh && u < 20; ++u)
+    if (sh->ductYoto[u].code == uint8_t(code & 0xFF) && sh->ductYoto[u].inUse == 1) {
+      row->usageIndex = u;
+      row->usage = shortName(sh, u);
+      return;
+    }
+}
+
+void ACD_CSeikikoListCollector::GetOwnAirVolume(B_FigNode* figure, tagACD_SeikikoList* row) {
+  double air = 0;
   int32_t kinds = 0;
   bobjSend(figure, ZFG_MSG_PORT_VALUE_KINDS, &kinds);
-  if (!(kinds & 1)) return 0;
-  ZFG_PortValueRec values;
-  values.kind = ZFG_PORT_VALUE_AIR;
-  if (bobjSend(figure, ZFG_MSG_PORT_VALUE_READ, &values) != 0 || values.values.GetSize() == 0) return 0;
-  return values.values[0] > 0 ? values.values[0] : 0;
-}
-
-// The usage an outlet joined to no duct keeps at its ports: the first port whose record is a
-// duct's (rectangular or round) names it by its use code, as the first duct usage in use of
-// that code (none when the drawing has no such usage).
-void portUsage(B_FigNode* outlet, tagACD_SeikikoList* row) {
-  BGB_CZum* zum = bfigGetNodeZum(outlet);
-  const ZGB_CShoki* sh = zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
-  for (int i = 0; B_FigNode* child = bfigNodeChild(outlet, i); ++i) {
-    if (bfigHandleID(child) != 0x540u) continue;
-    ZOB_CConnectAttrParm port{};
-    if (bobjSend(child, ZFG_MSG_PORT_RECORD_GET, &port) != 0 || (port.kind != 2 && port.kind != 3)) continue;
-    for (int u = 0; sh && u < 20; ++u)
-      if (sh->ductYoto[u].code == uint8_t(port.usage & 0xFF) && sh->ductYoto[u].inUse == 1) {
-        row->usageIndex = u;
-        row->usage = std::string(sh->ductYoto[u].symbol, strnlen(sh->ductYoto[u].symbol, 7));
-        break;
-      }
-    return;
+  if (kinds & 1) {
+    ZFG_PortValueRec values;
+    values.kind = ZFG_PORT_VALUE_AIR;
+    if (bobjSend(figure, ZFG_MSG_PORT_VALUE_READ, &values) == 0 && values.values.GetSize() > 0)
+      air = values.values[0] > 0 ? values.values[0] : 0;
   }
+  row->air = fmt("%.1f", air);
 }
 
-void usageAndAir(B_FigNode* outlet, tagACD_SeikikoList* row) {
-  if (ductUsageAndAir(outlet, row)) return;
-  portUsage(outlet, row);
-  if (row->air.empty()) row->air = fmt("%.1f", ownAirVolume(outlet));
+int ACD_CSeikikoListCollector::Insert(tagACD_SeikikoList& row, B_FigNode* figure, int boxList) {
+  row.key = acdSeikikoKey(row);
+  (boxList == 1 ? row.boxes : row.outlets).push_back(figure);
+  const size_t before = m_out->size();
+  ACL_CSeikikoListCellArr::Insert(row, m_out);
+  if (m_out->size() > before && !row.box.empty()) ++m_boxRows;
+  return 0;
 }
 
-}  // namespace
-
-bool acdSeikikoIsOwnBox(B_FigNode* box, const std::vector<B_FigNode*>& outlets) {
-  const tagRPT at = basePoint(box);
-  for (B_FigNode* f : outlets) {
-    if (f == box || !f || bfigIsAlive(f) != 1) continue;
-    ZCO_TanemoQuery q;
-    if (bobjSend(f, ZCO_MSG_TANEMO_GET, &q) != 0 || q.rec.box != 1) continue;
-    const tagRPT p = basePoint(f);
-    if (std::fabs(p.x - at.x) < 1 && std::fabs(p.y - at.y) < 1) return true;
-  }
-  return false;
-}
-
-bool acdSeikikoRowsOf(B_FigNode* figure, const std::string& room, std::vector<tagACD_SeikikoList>* rows,
-                      bool individual) {
-  rows->clear();
-  if (!figure || bfigHandleID(figure) != 0x50120u) return false;
-  char buf[64] = {0};
-  bfigGetPartCode(figure, buf, sizeof buf);
-  const std::string code = buf;
-  ZCO_TanemoQuery q;
-  const bool hasRecord = bobjSend(figure, ZCO_MSG_TANEMO_GET, &q) == 0;
-  const std::string group = groupOf(code);
-  tagACD_SeikikoList row;
-  row.room = room;
-  if (hasRecord) {
-    if (!nameByRecord(q.rec, &row)) return false;
-    usageAndAir(figure, &row);
-    const std::string boxSize = fmt("%d×%d×%d", int(q.rec.boxL), int(q.rec.boxW), int(q.rec.boxH));
-    if (q.rec.box != 1 || individual) {
-      // In the individual form the box is written on the outlet's row.
-      if (q.rec.box == 1) row.box = q.rec.soundLined ? "消音ボックス " + boxSize : boxSize;
-      keyed(&row);
-      row.outlets.push_back(figure);
-      rows->push_back(row);
-      return true;
+int ACD_CSeikikoListCollector::Regroup() {
+  if (!m_out || m_out->empty()) return 0;
+  const std::vector<tagACD_SeikikoList> copy = *m_out;
+  m_out->clear();
+  std::vector<B_FigNode*>* kept = m_figures;
+  std::vector<B_FigNode*> fresh;
+  m_figures = &fresh;
+  m_mode = 2;
+  m_room = copy.front().room;
+  for (const tagACD_SeikikoList& r : copy) {
+    if (r.room != m_room) {
+      Collect();
+      m_room = r.room;
     }
-    keyed(&row);
-    // An outlet with a box: counted through its box, and a row of the box itself.
-    row.boxes.push_back(figure);
-    rows->push_back(row);
-    tagACD_SeikikoList box;
-    box.room = room;
-    box.name = q.rec.soundLined ? "消音ボックス" : "ボックス";
-    box.size = boxSize;
-    keyed(&box);
-    box.boxes.push_back(figure);
-    rows->push_back(box);
-    return true;
+    fresh.insert(fresh.end(), r.outlets.begin(), r.outlets.end());
+    for (B_FigNode* b : r.boxes)
+      if (std::find(fresh.begin(), fresh.end(), b) == fresh.end()) fresh.push_back(b);
   }
-  if (group.empty()) return false;
-  nameByCode(figure, code, group, &row);
-  usageAndAir(figure, &row);
-  if (row.name == "ボックス" || row.name == "消音ボックス") row.air.clear();
-  keyed(&row);
-  row.outlets.push_back(figure);
-  rows->push_back(row);
-  return true;
+  Collect();
+  m_figures = kept;
+  return 0;
 }
 
 // ---- the room name ----------------------------------------------------------------------------
@@ -388,6 +490,7 @@ ACD_SeiListHeyaDlg::ACD_SeiListHeyaDlg(CWnd* parent, int mode)
 
 BOOL ACD_SeiListHeyaDlg::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
+  m_guide.SubclassDlgItem(IDC_SLS_GUIDE, this);
   for (int id : {3483, 3484, 3485}) EnableCtl(id, false);
   SetCtlText(IDC_SLS_ROOM, m_room);
   if (m_mode == 1) {
@@ -464,36 +567,60 @@ void ACD_SeiListHeyaDlg::OnCancel() {
 // ---- the confirmation --------------------------------------------------------------------------
 
 ACD_SeiListDlg::ACD_SeiListDlg(ACL_CSeikikoListCellArr* table, std::vector<B_FigNode*>* collected, const std::string& room)
-    : ADL_CDialog("aerolith.DLL", 0, &kListTemplate, nullptr), m_table(table), m_collected(collected), m_room(room) {}
+    : ADL_CDialog("aerolith.DLL", 0, &kListTemplate, nullptr), m_table(table), m_collected(collected), m_room(room) {
+  m_collector.m_out = &table->rows;
+  m_collector.m_room = room;
+}
 
 BOOL ACD_SeiListDlg::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
+  m_guide.SubclassDlgItem(IDC_SLS_GUIDE, this);
   CheckRadio(IDC_SLS_CURRENT_ROOM, IDC_SLS_ALL_ROOMS, m_showMode == 1 ? IDC_SLS_ALL_ROOMS : IDC_SLS_CURRENT_ROOM);
+  if (HWND g = CtlHwnd(IDC_SLS_LIST)) m_grid.Attach(g);
+  // the six columns of the list with their titles
+  static const char* const kTitles[6] = {"室名", "用途", "名称・形式", "寸法", "風量", "個数"};
+  m_grid.SetMaxCols(6);
+  for (int c = 0; c < 6; ++c) m_grid.SetText(c + 1, 1, kTitles[c]);
+  if (m_collector.m_figures && !m_collector.m_figures->empty()) {
+    m_collector.Collect();
+    m_table->ready = false;
+  }
   FillGrid();
   EnableCtl(IDOK, !m_table->rows.empty());
   return TRUE;
 }
 
 void ACD_SeiListDlg::FillGrid() {
-  HWND list = CtlHwnd(IDC_SLS_LIST);
-  ::SendMessageA(list, LB_RESETCONTENT, 0, 0);
-  m_shown.clear();
-  for (size_t i = 0; i < m_table->rows.size(); ++i) {
-    const tagACD_SeikikoList& r = m_table->rows[i];
+  const std::vector<tagACD_SeikikoList>& rows = m_table->rows;
+  m_grid.ClearData();
+  m_grid.SetMaxRows(int(rows.size()) + 1);
+  int shown = 0;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const tagACD_SeikikoList& r = rows[i];
     if (m_showMode == 0 && r.room != m_room) continue;
-    const std::string line = r.room + "\t" + r.usage + "\t" + (r.type.empty() ? r.name : r.name + " " + r.type) + "\t" +
-                             r.size + "\t" + r.air + "\t" + std::to_string(r.Count());
-    ::SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
-    m_shown.push_back(int(i));
+    const int row = ++shown + 1;   // below the title row
+    m_grid.SetRow(row);
+    m_grid.SetCol(1);
+    m_grid.SetText(r.room.c_str());
+    m_grid.SetRowItemData(row, intptr_t(i));
+    const std::string texts[5] = {r.usage, r.name + " " + r.type, r.size, lscvtZenToHanNormal(r.air),
+                                  std::to_string(r.Count())};
+    for (int c = 0; c < 5; ++c) {
+      m_grid.SetCol(c + 2);
+      m_grid.SetText(texts[c].c_str());
+    }
   }
-  EnableCtl(IDC_SLS_DELETE, !m_shown.empty());
+  m_grid.SetMaxRows(shown + 1);
+  EnableCtl(IDC_SLS_DELETE, shown > 0);
 }
 
 void ACD_SeiListDlg::OnDeleteOutlet() {
-  const int line = int(::SendMessageA(CtlHwnd(IDC_SLS_LIST), LB_GETCURSEL, 0, 0));
-  if (line < 0 || line >= int(m_shown.size())) return;
-  const int index = m_shown[size_t(line)];
-  tagACD_SeikikoList& r = m_table->rows[size_t(index)];
+  const int active = m_grid.GetActiveRow();
+  if (active < 2 || active > m_grid.GetMaxRows()) return;
+  const int index = int(m_grid.GetRowItemData(active));
+  std::vector<tagACD_SeikikoList>& rows = m_table->rows;
+  if (index < 0 || index >= int(rows.size())) return;
+  tagACD_SeikikoList& r = rows[size_t(index)];
   const bool outlets = !r.outlets.empty(), boxes = !r.boxes.empty();
   if (!outlets && boxes) {
     // A row counted only through boxes keeps them.
@@ -510,10 +637,21 @@ void ACD_SeiListDlg::OnDeleteOutlet() {
     if (f && bfigIsAlive(f) == 1) bdspVivid(f, 0x10000, 0);
   }
   r.outlets.clear();
-  if (r.boxes.empty()) m_table->rows.erase(m_table->rows.begin() + index);
   m_table->ready = false;
-  FillGrid();
-  if (m_table->rows.empty()) {
+  if (boxes) {
+    // the row stays with the count of its boxes
+    m_grid.SetRow(active);
+    m_grid.SetCol(6);
+    m_grid.SetText(std::to_string(r.Count()).c_str());
+  } else {
+    rows.erase(rows.begin() + index);
+    for (int g = active + 1; g <= m_grid.GetMaxRows(); ++g) m_grid.SetRowItemData(g, m_grid.GetRowItemData(g) - 1);
+    m_grid.SetRow(active);
+    m_grid.SetAction(SS_ACTION_DELETE_ROW);
+    m_grid.SetMaxRows(m_grid.GetMaxRows() - 1);
+    if (m_grid.GetMaxRows() < 2) EnableCtl(IDC_SLS_DELETE, false);
+  }
+  if (rows.empty()) {
     EnableCtl(IDOK, false);
     if (bmsgSet(kMsgAllDeleted, 4, nullptr, 0)) bmsgDispMsgBox(0);
     EndDialog(ACD_SLS_EMPTIED);
@@ -543,6 +681,7 @@ ACD_SeiListShuDlg::ACD_SeiListShuDlg() : ADL_CDialog("aerolith.DLL", 0, &kShuTem
 
 BOOL ACD_SeiListShuDlg::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
+  m_guide.SubclassDlgItem(IDC_SLS_GUIDE, this);
   const int kind = m_kind == 1 || m_kind == 2 ? m_kind : 0;
   CheckRadio(IDC_SLS_HORIZONTAL, IDC_SLS_INDIVIDUAL, IDC_SLS_HORIZONTAL + kind);
   return TRUE;

@@ -6,12 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "ACD_ClSt.h"
+#include "ACD_Tane.h"
 #include "Acl_List.h"
 #include "adl_dialog.h"
+#include "cspreadsheet.h"
 #include "agb_list.h"
 #include "mfc/afxcmn.h"
 
 struct B_FigNode;
+struct BGB_CZum;
+struct ZGB_CShoki;
 
 constexpr int ACD_SEILIST_HEYA_TEMPLATE = 4596;
 constexpr int ACD_SEILIST_TEMPLATE = 4598;
@@ -36,15 +41,56 @@ enum : int {
 // End codes of the step dialogs besides IDOK and IDCANCEL.
 enum : int { ACD_SLS_TAKE = 16, ACD_SLS_ADD = 17, ACD_SLS_BACK = 18, ACD_SLS_OTHER_ROOM = 19, ACD_SLS_EMPTIED = 20 };
 
-// The rows of an outlet in a room: a part carrying the outlet record (named by its outlet kind;
-// one with a box counted through its box, and a row of the box itself) or a part of an outlet
-// part code (named by its group and code); false, and no rows, for any other figure.
-// In the individual form (`individual`) an outlet with a box is one row carrying the box's size.
-bool acdSeikikoRowsOf(B_FigNode* figure, const std::string& room, std::vector<tagACD_SeikikoList>* rows,
-                      bool individual = false);
-// Whether a box part is the box of one of the outlets (one carrying the outlet record with a box
-// at the box's place): that outlet's rows count it already.
-bool acdSeikikoIsOwnBox(B_FigNode* box, const std::vector<B_FigNode*>& outlets);
+// The slot letter of a line outlet of a width: "S", "D", "T" by (width + 10) / 40 = 1, 2, 3, else
+// "K"; and the slot count of a CL outlet's model number, its place in the 13 counts 1 to 20.
+const char* acdBLSlotLetter(int width);
+std::string acdCLSlotCount(int kataban);
+// Whether a picked figure is an outlet the table lists: a component carrying the outlet record,
+// or one of an outlet part code.
+bool acdSeikikoIsOutlet(B_FigNode* figure);
+
+// Turns picked outlets into rows of the outlet table: each outlet named (name, type, size), its
+// usage and air volume found, and filed under the room name into the output list, where rows of
+// one key count their figures together. Mode 0 files the grouped rows (an outlet with a box is
+// counted through its box, and the box has a row of its own); mode 2 files one row per outlet
+// with its box on it. The figure list and the output list belong to the caller.
+class ACD_CSeikikoListCollector {
+ public:
+  ACD_CSeikikoListCollector();
+  // Files every figure of the figure list, then empties it; 0.
+  int Collect();
+  // Rebuilds the output list, room by room, in the individual form from its grouped rows; 0.
+  int Regroup();
+  // Files one made row with the figure in its outlet list (or its box list for 1); 0.
+  int Insert(tagACD_SeikikoList& row, B_FigNode* figure, int boxList);
+
+  std::vector<B_FigNode*> m_spareBoxes;              // box parts waiting for their outlet
+  std::vector<B_FigNode*>* m_figures = nullptr;      // the figures to file
+  std::vector<tagACD_SeikikoList>* m_out = nullptr;  // the rows filed into
+  std::string m_room;
+  BGB_CZum* m_zum = nullptr;                         // the drawing (null: each figure's own)
+  int m_mode = 0;                                    // 0 grouped, 2 individual
+  int m_boxRows = 0;                                 // rows made with a box text
+  ACD_CBoxSizeMaster m_master;
+
+ private:
+  // An outlet carrying the outlet record (named by its outlet kind).
+  void AddTanemoOutlet(B_FigNode* figure, const tagZ_FigAttrComp_Tanemo& rec);
+  // A component without it (named by its part code's group and kind, its name and its extent).
+  void AddCodedOutlet(B_FigNode* figure);
+  void GetUsageAndAir(B_FigNode* figure, tagACD_SeikikoList* row);
+  // The usage and air volume of the first duct joined at a port; 1 when one gave them.
+  int GetDuctUsageAndAir(B_FigNode* outlet, tagACD_SeikikoList* row);
+  // The first duct usage in use whose code is the code's low byte; nothing when none is.
+  void UsageFromCode(B_FigNode* figure, int code, tagACD_SeikikoList* row) const;
+  // The air volume the figure keeps itself ("0.0" when none).
+  static void GetOwnAirVolume(B_FigNode* figure, tagACD_SeikikoList* row);
+  // Whether a box part stands at the place of an outlet placed with a box.
+  static bool OwnsBox(B_FigNode* outlet, B_FigNode* box);
+  // The outlet's own box taken off the spare boxes.
+  void TakeOwnBox(B_FigNode* outlet);
+  const ZGB_CShoki* Shoki(B_FigNode* figure) const;
+};
 
 // The room page: mode 0 modal (the room name typed or taken), mode 1 the panel shown while the
 // outlets are picked (the name read-only; its buttons end the picking through the host: "次へ >"
@@ -71,6 +117,7 @@ class ACD_SeiListHeyaDlg : public ADL_CDialog {
   // Ends the picking through the host's main window (13 as Enter, 8 with a mark set).
   void EndPick(int code);
   int m_mode;
+  ACD_CColorStatic m_guide;   // the guidance line, in red
 };
 
 class ACD_SeiListDlg : public ADL_CDialog {
@@ -78,6 +125,8 @@ class ACD_SeiListDlg : public ADL_CDialog {
   // The table whose rows are shown and the collected outlets (both the command's).
   ACD_SeiListDlg(ACL_CSeikikoListCellArr* table, std::vector<B_FigNode*>* collected, const std::string& room);
   int m_showMode = 0;   // 0 the current room only, 1 all rooms
+  // Files the command's picked outlets into the table's grouped rows as the page opens.
+  ACD_CSeikikoListCollector m_collector;
 
  protected:
   BOOL OnInitDialog() override;
@@ -89,7 +138,8 @@ class ACD_SeiListDlg : public ADL_CDialog {
   ACL_CSeikikoListCellArr* m_table;
   std::vector<B_FigNode*>* m_collected;
   std::string m_room;
-  std::vector<int> m_shown;   // list line -> row of the table
+  C_CSpreadSheet m_grid;   // the list: a row per shown table row, its index as item data
+  ACD_CColorStatic m_guide;
 };
 
 class ACD_SeiListShuDlg : public ADL_CDialog {
@@ -101,6 +151,9 @@ class ACD_SeiListShuDlg : public ADL_CDialog {
   BOOL OnInitDialog() override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
   void OnOK() override;
+
+ private:
+  ACD_CColorStatic m_guide;
 };
 
 // The table sizes of the outlet table ("表サイズ設定"): the widths in full-width characters of the

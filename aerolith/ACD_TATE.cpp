@@ -18,7 +18,7 @@ namespace {
 
 using K = ADL_CtlKind;
 const ADL_CtlDef kTateControls[] = {
-    {IDC_TATE_GROUP, K::ComboList, "", 4, 3, 60, 80, false, "角ダクト\n丸ダクト\n配管１\n配管２\n冷媒配管", false},
+    {IDC_TATE_GROUP, K::ComboList, "", 4, 3, 60, 80, false, nullptr, false},
     {IDC_TATE_USAGE, K::ComboList, "", 68, 3, 70, 120, false, nullptr, false},
     {IDC_TATE_XLABEL, K::Static, "Ｘ：", 142, 5, 14, 10, false, nullptr, false},
     {IDC_TATE_X, K::Edit, "", 156, 3, 34, 12, false, nullptr, false},
@@ -77,6 +77,8 @@ bool ACD_TATE::CreatePanel(const ACD_TateParm& parm) {
 
 BOOL ACD_TATE::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
+  m_group.Attach(this, IDC_TATE_GROUP);
+  m_group.Fill();
   Refresh();
   return TRUE;
 }
@@ -85,7 +87,7 @@ void ACD_TATE::Refresh() {
   for (int pass = 0; pass < 2; ++pass) {
     const int k = m_parm.kind < 0 || m_parm.kind > 4 ? 0 : m_parm.kind;
     m_parm.kind = k;
-    ComboSetCurSel(IDC_TATE_GROUP, k);
+    m_group.SetYotoGrp(k);
     ComboReset(IDC_TATE_USAGE);
     ZGB_CShoki* sh = currentShoki();
     int sel = -1;
@@ -273,10 +275,15 @@ void ACD_TATE::SetPipeSize3(const ACD_TateParm& parm) {
 }
 
 void ACD_TATE::SetReibSize(const ACD_TateParm& parm) {
-  m_parm.gas = parm.gas;
-  m_parm.liquid = parm.liquid;
-  m_parm.gasOnly = parm.gasOnly;
-  m_parm.liquidOnly = parm.liquidOnly;
+  // the sizes of the refrigerant kind shown; the pairs of the other kinds stay as they were
+  if (refrType == ACD_TATE_GAS_ONLY) {
+    m_parm.gasOnly = parm.gasOnly;
+  } else if (refrType == ACD_TATE_LIQUID_ONLY) {
+    m_parm.liquidOnly = parm.liquidOnly;
+  } else {
+    m_parm.gas = parm.gas;
+    m_parm.liquid = parm.liquid;
+  }
   m_parm.gasIndex = parm.gasIndex;
   m_parm.liquidIndex = parm.liquidIndex;
   if (HasWindow()) Refresh();
@@ -298,7 +305,7 @@ bool ACD_TATE::OnCtlNotify(int id, int code, intptr_t arg) {
   if (code == CBN_SELCHANGE) {
     if (id == IDC_TATE_GROUP) {
       SaveShown();
-      const int g = ComboGetCurSel(IDC_TATE_GROUP);
+      const int g = m_group.GetYotoGrp();
       m_parm.kind = g < 0 ? 0 : g;
       Refresh();
       return true;

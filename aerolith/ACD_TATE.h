@@ -5,6 +5,7 @@
 
 #include "adl_dialog.h"
 #include "aif_forward.h"
+#include "aif_yotogrp.h"
 
 // The riser command's parameter record, shared with the panel (which reads and writes it).
 struct ACD_TateParm {
@@ -75,4 +76,5 @@ class ACD_TATE : public AIF_CForWardDialog {
   void FillRefrigSizes();
   void ShowInList(int id, const std::string& text);
   ACD_TateParm m_parm;
+  AIF_CYotoGrpComboBox m_group;   // the member group
 };

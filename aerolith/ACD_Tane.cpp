@@ -95,7 +95,9 @@ int sectionOf(int kind) {
   }
 }
 
-std::vector<std::string> sizeTexts(int kind) {
+}  // namespace
+
+std::vector<std::string> acdTanemoSizeTexts(int kind) {
   std::vector<std::string> out;
   if (kind == 0) out.assign(kAnemoSizes, kAnemoSizes + 8);
   else if (kind >= 1 && kind <= 3) out.assign(kAnemoSizes, kAnemoSizes + 7);
@@ -113,6 +115,14 @@ std::vector<std::string> sizeTexts(int kind) {
   else if (kind == 20) out.assign(kMushSizes, kMushSizes + 3);
   return out;
 }
+
+const char* acdTanemoKindName(int kind) {
+  for (const KindRow& k : kKinds)
+    if (k.code == kind) return k.name;
+  return nullptr;
+}
+
+namespace {
 
 // The default size index of a list kind.
 int defaultIndex(int kind) {
@@ -430,7 +440,7 @@ int ACD_TAnemoDlg::FillSizeList(int kind) {
   } else {
     ShowCtl(IDC_TANE_SIZE_LABEL, true);
     ShowCtl(IDC_TANE_SIZE, true);
-    for (const std::string& t : sizeTexts(kind)) ComboAdd(IDC_TANE_SIZE, t);
+    for (const std::string& t : acdTanemoSizeTexts(kind)) ComboAdd(IDC_TANE_SIZE, t);
   }
   if (acdTanemoNoBox(kind)) {
     ComboSetCurSel(IDC_TANE_BOX, m_bChange ? 1 : 0);
@@ -594,19 +604,28 @@ void ACD_TAnemoDlg::ShowLevels() {
   }
 }
 
+int ACD_TAnemoDlg::KindGroup(int kind) {
+  if (kind < 0) return 0;
+  if (kind <= 3) return 1;
+  if (kind == 4) return 2;
+  if (kind == 5) return 3;
+  if (kind == 10) return 5;
+  if (kind == 11) return 6;
+  if (kind == 20) return 7;
+  return kind <= 20 ? 4 : 0;
+}
+
+void ACD_TAnemoDlg::OnGetInfo() {
+  // the settings are taken from an outlet picked next: the record stays as it is
+  m_bGetInfo = 1;
+  EndDialog(IDOK);
+}
+
 void ACD_TAnemoDlg::CollectCommonOutlet() {
   m_bCommon = 0;
   ZCO_TanemoQuery prev;
   bool first = true;
-  auto group = [](int k) {
-    if (k <= 3) return 1;
-    if (k == 4) return 2;
-    if (k == 5) return 3;
-    if (k == 10) return 5;
-    if (k == 11) return 6;
-    if (k == 20) return 7;
-    return k <= 20 ? 4 : 0;
-  };
+  auto group = [](int k) { return KindGroup(k); };
   ZCO_CTanemoKataban kb;
   for (B_FigNode* n : m_aNodes) {
     if (!n) continue;
@@ -643,8 +662,7 @@ bool ACD_TAnemoDlg::OnCtlNotify(int id, int code, intptr_t arg) {
       return true;
     case IDC_TANE_GETINFO:
       if (code != BN_CLICKED) return false;
-      m_bGetInfo = 1;
-      EndDialog(IDOK);
+      OnGetInfo();
       return true;
     case IDC_TANE_BOX:
       if (code == CBN_SELCHANGE) OnSelchangeBox();

@@ -46,6 +46,13 @@ class ACD_CBoxSizeMaster {
 // which take no box.
 bool acdTanemoIsFreeSize(int kind);
 bool acdTanemoNoBox(int kind);
+// The size texts of a kind with a size list, in the order of its size indexes (empty for a
+// free-size kind): "#12.5" ... for the anemostats, "S型-1000" ... for BL, "%2d-%d" for CL, the
+// punkah louvres' "3" to "20", the nozzles' " #51" to "#500", the mushrooms' "8" to "12".
+std::vector<std::string> acdTanemoSizeTexts(int kind);
+// The name of an outlet kind in the outlet-kind table ("アネモＣ２" ... "マッシュルーム"), null
+// for a code that names no kind.
+const char* acdTanemoKindName(int kind);
 // The outlet's height from the dimension table (0 for kinds 10, 11, 20 and unknown sizes).
 int32_t acdTanemoOutletHeight(const ZCO_CTanemoSunpo& sunpo, const tagZ_FigAttrComp_Tanemo& rec);
 
@@ -128,6 +135,11 @@ class ACD_TAnemoDlg : public ADL_CDialog {
   void ShowSourceBoxSize();
   void ShowLevels();
   void CollectCommonOutlet();
+  // The group in which picked outlets count as alike: 1 the anemostats and pans, 2 BL, 3 CL, 4
+  // the free-size kinds, 5 punkah louvres, 6 nozzles, 7 mushrooms, 0 a code past the kinds.
+  static int KindGroup(int kind);
+  // "情報取得(&G)": the dialog ends to take its settings from an outlet picked in the drawing.
+  void OnGetInfo();
   // The remembered values of the kind's group: step 1 of a kind change (with the common
   // outlet's values when nothing is shown and `common`).
   void RememberSlot(int kind, bool common);

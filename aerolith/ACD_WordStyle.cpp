@@ -44,11 +44,6 @@ std::string acdWordLengthText(double v) {
   return t.str();
 }
 
-int acdCheckWordCombo(ADL_CDialog* dlg, int id, const std::string& text) {
-  const int at = dlg->ComboFindExact(id, text);
-  return at >= 0 ? at : dlg->ComboAdd(id, text);
-}
-
 void acdSortWordCombo(ADL_CDialog* dlg, int id) {
   struct Item {
     std::string text;

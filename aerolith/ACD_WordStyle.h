@@ -6,6 +6,7 @@
 
 #include "ACD_SetBokiStr.h"
 #include "adl_dialog.h"
+#include "bclb_wordcheck.h"
 
 // The font a text falls back to when its own is not in the list: the comparisons count the
 // first entry as this name.
@@ -25,7 +26,5 @@ void acdSettleFontText(ADL_CDialog* dlg, int id);
 
 // A length of a number list as the lists show it (4 decimals, at least one: 3 -> "3.0").
 std::string acdWordLengthText(double v);
-// The index of a value's text in a number list, the value added at the end when missing.
-int acdCheckWordCombo(ADL_CDialog* dlg, int id, const std::string& text);
 // Sorts a number list by value, smallest first; the current entry stays current.
 void acdSortWordCombo(ADL_CDialog* dlg, int id);

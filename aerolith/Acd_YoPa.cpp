@@ -1,6 +1,7 @@
 // The pages of the usage-selection dialog.
 #include "Acd_YoPa.h"
 
+#include "ACD_ClSt.h"
 #include "mfc/afxcmn.h"
 
 namespace {
@@ -17,11 +18,16 @@ const ADL_DlgTemplate kPageTemplate = {ACD_YOTOSEL_PAGE_TEMPLATE, nullptr, 137, 
 }  // namespace
 
 Acd_Dlg_Parts::Acd_Dlg_Parts(const ADL_DlgTemplate* tmpl, const char* moduleName)
-    : ADL_CDialog(moduleName, 1, tmpl, nullptr) {}
+    : ADL_CDialog(moduleName, 1, tmpl, nullptr), m_moduleName(moduleName ? moduleName : "") {}
 
 int Acd_Dlg_Parts::CreatePart(CWnd* parent, int helpId) {
   m_parentWnd = parent;
-  if (!parent || !Create(TemplateId(), parent->m_hWnd)) return 0;
+  if (!parent) return 0;
+  {
+    // the page's template comes from its own module
+    ACD_CResHandleSwitch resources(m_moduleName.c_str());
+    if (!Create(TemplateId(), parent->m_hWnd)) return 0;
+  }
   SetHelpId(helpId);
   return 1;
 }

@@ -22,7 +22,7 @@ struct tagACD_YotoSelItem {
 class Acd_Dlg_Parts : public ADL_CDialog {
  public:
   Acd_Dlg_Parts(const ADL_DlgTemplate* tmpl, const char* moduleName);
-  // Creates the page in the parent; 1 when created.
+  // Creates the page in the parent, its template loaded from the page's module; 1 when created.
   int CreatePart(CWnd* parent, int helpId);
   // Places the page over a control of the parent (below its tab headers when asked) and shows
   // or hides the control; 1 placed, 0 refused.
@@ -30,6 +30,7 @@ class Acd_Dlg_Parts : public ADL_CDialog {
 
  protected:
   CWnd* m_parentWnd = nullptr;
+  std::string m_moduleName;   // the module the page's template comes from
 };
 
 class Acd_YotoSel_Dlg_Parts : public Acd_Dlg_Parts {

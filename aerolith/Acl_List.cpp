@@ -12,6 +12,7 @@
 #include "codekit.h"
 #include "figstore.h"
 #include "framekit.h"
+#include "lscvt.h"
 #include "zco_compattr.h"
 
 std::string acdSeikikoKey(const tagACD_SeikikoList& row) {
@@ -38,33 +39,14 @@ void ACL_CSeikikoListCellArr::Insert(const tagACD_SeikikoList& row, std::vector<
   into->insert(into->begin() + std::ptrdiff_t(at), row);
 }
 
-void ACL_CSeikikoListCellArr::PrepareIndividual() {
-  individual.clear();
-  boxRows = 0;
-  std::vector<B_FigNode*> seen;
-  auto have = [&seen](B_FigNode* f) { return std::find(seen.begin(), seen.end(), f) != seen.end(); };
-  // the figures of each room, outlets first
-  std::vector<std::pair<std::string, std::vector<B_FigNode*>>> rooms;
-  for (const tagACD_SeikikoList& r : rows) {
-    if (rooms.empty() || rooms.back().first != r.room) rooms.push_back({r.room, {}});
-    for (B_FigNode* f : r.outlets)
-      if (!have(f)) seen.push_back(f), rooms.back().second.push_back(f);
-    for (B_FigNode* f : r.boxes)
-      if (!have(f)) seen.push_back(f), rooms.back().second.push_back(f);
-  }
-  for (const auto& [room, figures] : rooms) {
-    for (B_FigNode* f : figures) {
-      std::vector<tagACD_SeikikoList> made;
-      if (!acdSeikikoRowsOf(f, room, &made, true)) continue;
-      if (made.size() == 1 && made[0].name.find("ボックス") != std::string::npos && acdSeikikoIsOwnBox(f, figures))
-        continue;
-      for (const tagACD_SeikikoList& row : made) {
-        const size_t before = individual.size();
-        Insert(row, &individual);
-        if (individual.size() > before && !row.box.empty()) ++boxRows;
-      }
-    }
-  }
+void ACL_CSeikikoListCellArr::PrepareIndividual(int16_t zid) {
+  individual = rows;
+  ACD_CSeikikoListCollector regroup;
+  regroup.m_zum = bgbZidToPtr(zid);
+  regroup.m_out = &individual;
+  regroup.m_mode = 2;
+  regroup.Regroup();
+  boxRows = regroup.m_boxRows;
 }
 
 int ACL_CListCellArr::InitGrid(int rowsN, int cols) {
@@ -549,13 +531,6 @@ bool acmdKiguKeyLess(const tagACL_KiguListItem& a, const tagACL_KiguListItem& b)
   return c < 0 || (c == 0 && a.name.compare(b.name) < 0);
 }
 
-std::string fullWidthDigits(int v) {
-  static const char* const kDigits[10] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
-  std::string out;
-  for (char ch : std::to_string(v)) out += ch >= '0' && ch <= '9' ? kDigits[ch - '0'] : std::string(1, ch);
-  return out;
-}
-
 }  // namespace
 
 void ACL_CKiguListCellArr::Gather(const std::vector<B_FigNode*>& fixtures) {
@@ -608,7 +583,7 @@ int ACL_CKiguListCellArr::Build(int16_t zid, const int counts[4]) {
     if (k == 0 || r.classification != rows[size_t(k - 1)].classification)
       At(k + 2, 0).text = r.classification.empty() ? "その他の部品" : r.classification;
     At(k + 2, 1).text = r.name;
-    At(k + 2, 2).text = fullWidthDigits(r.count);
+    At(k + 2, 2).text = lscvtHanToZenNormal(std::to_string(r.count));
     At(k + 2, 2).basePos = 3;
   }
   ready = true;

@@ -110,8 +110,9 @@ class ACL_CSeikikoListCellArr : public ACL_CListCellArr {
   // Files a row in key order, or counts its figures into the row of the same key.
   void Insert(const tagACD_SeikikoList& row) { Insert(row, &rows); }
   static void Insert(const tagACD_SeikikoList& row, std::vector<tagACD_SeikikoList>* into);
-  // The rows of the individual form from the grouped rows: each outlet with its box on its row.
-  void PrepareIndividual();
+  // The rows of the individual form from the grouped rows of the drawing's sheet: each outlet with
+  // its box on its row.
+  void PrepareIndividual(int16_t zid);
   // Lays the grid out for the drawing in a form; 0, or -1 for an empty table or a form that is
   // not built.
   int Build(int16_t zid, int format);

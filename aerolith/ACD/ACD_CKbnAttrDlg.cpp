@@ -238,7 +238,7 @@ void ACD_CKbnAttrDlg::ApplyPattern(int index) {
   const bool differs[4] = {lfigCmpr1D(p.height, m_sel.height) != 0, lfigCmpr1D(p.width, m_sel.width) != 0,
                            lfigCmpr1D(p.spacing, m_sel.spacing) != 0, p.slant != m_sel.slant};
   for (int i = 0; i < 4; ++i) {
-    ComboSetCurSel(kSizes[i].ctl, acdCheckWordCombo(this, kSizes[i].ctl, texts[i]));
+    ComboSetCurSel(kSizes[i].ctl, bclbCheckWordCombo(CtlHwnd(kSizes[i].ctl), texts[i].c_str()));
     if (differs[i]) Mark(kSizes[i].flag, true);
   }
   m_filling = was;
@@ -314,17 +314,17 @@ BOOL ACD_CKbnAttrDlg::OnInitDialog() {
   for (size_t i = 1; i < m_patterns.size(); ++i) {
     const BCD_WordPattern& p = m_patterns[i];
     ComboAdd(IDC_KBA_PATTERN, p.name);
-    acdCheckWordCombo(this, IDC_KBA_HEIGHT, acdWordLengthText(p.height));
-    acdCheckWordCombo(this, IDC_KBA_TWIDTH, acdWordLengthText(p.width));
-    acdCheckWordCombo(this, IDC_KBA_SPACING, acdWordLengthText(p.spacing));
-    acdCheckWordCombo(this, IDC_KBA_SLANT, std::to_string(int(p.slant)));
+    bclbCheckWordCombo(CtlHwnd(IDC_KBA_HEIGHT), acdWordLengthText(p.height).c_str());
+    bclbCheckWordCombo(CtlHwnd(IDC_KBA_TWIDTH), acdWordLengthText(p.width).c_str());
+    bclbCheckWordCombo(CtlHwnd(IDC_KBA_SPACING), acdWordLengthText(p.spacing).c_str());
+    bclbCheckWordCombo(CtlHwnd(IDC_KBA_SLANT), std::to_string(int(p.slant)).c_str());
   }
-  acdCheckWordCombo(this, IDC_KBA_SLANT, "15");
+  bclbCheckWordCombo(CtlHwnd(IDC_KBA_SLANT), "15");
   LimitCtlText(IDC_KBA_FONT, 32);
   for (const Row& r : kSizes) {
     LimitCtlText(r.ctl, r.flag == A::F_SLANT ? 3 : 12);
     for (const A* a : {&m_sel, &m_work})
-      if (const std::string t = textOf(*a, r.flag); !t.empty()) acdCheckWordCombo(this, r.ctl, t);
+      if (const std::string t = textOf(*a, r.flag); !t.empty()) bclbCheckWordCombo(CtlHwnd(r.ctl), t.c_str());
     acdSortWordCombo(this, r.ctl);
   }
   for (int i = 0; i < 4; ++i) {

@@ -10,6 +10,7 @@
 #include "ACC_MainDataGuard.h"
 #include "ACC_RecInit.h"
 #include "ACD_TATE.h"
+#include "zgb_zumsetubi.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
@@ -111,6 +112,11 @@ int32_t start() {
   p.height = sys.block.wh[0][1];
   p.diameter = sys.block.diameter[0];
   p.pipe2 = p.pipe3 = sys.block.pipe[0];
+  // every kind reaches up to the floor above of the drawing's current equipment; the lower
+  // levels stay as the last run left them
+  BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
+  if (const ZGB_CZumSetubi* setubi = zum ? zgbZumSetubiOf(zum, BGB_sCSys.curEquip) : nullptr)
+    for (auto& level : p.level) level[1] = setubi->GetUpperLevel();
   if (!s_tate.panel) s_tate.panel = new ACD_TATE();
   if (!s_tate.shown) {
     s_tate.panel->refrType = s_tate.refrType;

@@ -36,6 +36,7 @@ constexpr size_t kRoomMax = 128;
 
 struct OutletState {
   std::vector<B_FigNode*> collected;   // in pick order
+  std::vector<B_FigNode*> pending;     // picked, not yet filed into the table's rows
   int16_t outletZid = 0;
   std::string room;
   B_FigNode* roomText = nullptr;
@@ -229,8 +230,7 @@ AcmdStepTables<kInputs> s_tables;
 int acmdCtableOutletFilter(B_FigNode* figure, void*) {
   if (!alive(figure) || collected(figure)) return 0;
   if (!s_out.collected.empty() && zidOf(figure) != s_out.outletZid) return 0;
-  std::vector<tagACD_SeikikoList> rows;
-  if (!acdSeikikoRowsOf(figure, s_out.room, &rows)) return 0;
+  if (!acdSeikikoIsOutlet(figure)) return 0;
   // an outlet taken: the room panel may go on
   if (s_out.roomPanel) {
     s_out.roomPanel->m_pickValid = 1;
@@ -325,6 +325,8 @@ PageEnd confirmPages() {
     int end;
     {
       ACD_SeiListDlg dlg(s_out.table, &s_out.collected, s_out.room);
+      dlg.m_collector.m_figures = &s_out.pending;
+      dlg.m_collector.m_zum = bgbZidToPtr(s_out.outletZid);
       end = int(dlg.DoModal());
     }
     s_out.confirmShown = true;
@@ -346,13 +348,14 @@ PageEnd confirmPages() {
     if (f == ACD_SLS_BACK) continue;
     s_out.format = form.m_kind;
     const int16_t zid = s_out.outletZid ? s_out.outletZid : BGB_sCSys.curZid;
-    s_out.table->PrepareIndividual();
+    s_out.table->PrepareIndividual(zid);
     if (s_out.table->Build(zid, s_out.format) != 0) return PageEnd::Cancelled;
     return PageEnd::Placed;
   }
 }
 
-// The outlets picked since the last confirmation, into the collected list and the table.
+// The outlets picked since the last confirmation, into the collected list and the list the
+// confirmation files into the table.
 bool takePicks() {
   void* h = nullptr;
   if (bselGetSelFigInit(&h, 0, 1, nullptr) != 0) return false;
@@ -362,15 +365,10 @@ bool takePicks() {
   for (B_FigNode* f : sel) {
     if (collected(f) || !alive(f)) continue;
     if (!s_out.collected.empty() && zidOf(f) != s_out.outletZid) continue;
-    std::vector<tagACD_SeikikoList> rows;
-    if (!acdSeikikoRowsOf(f, s_out.room, &rows)) continue;
+    if (!acdSeikikoIsOutlet(f)) continue;
     if (s_out.collected.empty()) s_out.outletZid = zidOf(f);
     s_out.collected.push_back(f);
-    std::vector<B_FigNode*> all = sel;
-    all.insert(all.end(), s_out.collected.begin(), s_out.collected.end());
-    const bool ownBox = rows.size() == 1 && rows[0].name.find("ボックス") != std::string::npos && acdSeikikoIsOwnBox(f, all);
-    if (!ownBox)
-      for (const tagACD_SeikikoList& row : rows) s_out.table->Insert(row);
+    s_out.pending.push_back(f);
   }
   return true;
 }
@@ -389,6 +387,7 @@ void finish() {
   delete s_out.table;
   s_out.table = nullptr;
   s_out.collected.clear();
+  s_out.pending.clear();
   s_out.roomText = nullptr;
   BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
   bselExecSelFreeAll();
@@ -470,8 +469,9 @@ int32_t onInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
         form.m_kind = s_out.format;
         if (form.DoModal() == IDOK) {
           s_out.format = form.m_kind;
-          s_out.table->PrepareIndividual();
-          s_out.table->Build(s_out.outletZid ? s_out.outletZid : BGB_sCSys.curZid, s_out.format);
+          const int16_t zid = s_out.outletZid ? s_out.outletZid : BGB_sCSys.curZid;
+          s_out.table->PrepareIndividual(zid);
+          s_out.table->Build(zid, s_out.format);
         }
         return BCD_CB_REFUSE;
       }
@@ -543,6 +543,7 @@ int acmdCtableOutletStep(tagBCD_IF_Item* item) {
   switch (item->counter) {
     case BCD_PHASE_START:
       s_out.collected.clear();
+      s_out.pending.clear();
       delete s_out.table;
       s_out.table = new ACL_CSeikikoListCellArr();
       BGB_sCSys.cmdBarWord = 1;

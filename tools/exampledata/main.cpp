@@ -28,6 +28,7 @@
 #include "ACD_MSMT_Code.h"
 #include "ACD_MSMT_Files.h"
 #include "bfilehead.h"
+#include "box_master.h"
 #include "ceiling_units.h"
 #include "framekit.h"
 #include "partindex.h"
@@ -524,25 +525,7 @@ bool writeOutletParts() {
     ports.push_back({codes[i].c_str(), 0, 0, std::get<2>(sizes[i]), 0, 0, 1, 3, "DSPI", neck, 0});
   parts_library::writeComponents(ncp, boxes, ports);
   parts_library::writeLibrary(mdb, rows);
-  // The default box sizes: list rows by size index, the grilles their size plus an offset.
-  std::string kmt = "default box sizes of the air outlets\r\n";
-  auto list = [&](const char* name, int n, auto row) {
-    kmt += std::string("KIND,") + name + "\r\n";
-    for (int i = 0; i < n; ++i) {
-      const auto [l, w, h] = row(i);
-      kmt += "LIST,," + std::to_string(l) + "," + std::to_string(w) + "," + std::to_string(h) + "\r\n";
-    }
-  };
-  auto anemo = [&](int i) { return std::tuple{anemoFace[i] + 100, anemoFace[i] + 100, 300}; };
-  list("C2", 8, anemo);
-  list("E2", 7, anemo);
-  list("PC", 7, anemo);
-  list("PE", 7, anemo);
-  list("BL", 36, [&](int i) { return std::tuple{lengths[i / 4] + 100, 300, 300}; });
-  list("CL", 117, [&](int i) { return std::tuple{lengths[i / 13] + 100, 150 + 25 * clSlots[i % 13], 300}; });
-  for (const char* name : {"VHS", "HS", "HAI", "SL", "V", "H", "VH", "HV", "VS", "HVS", "VHSSYO", "PNT"})
-    kmt += std::string("KIND,") + name + "\r\nSIZEBASE,,0,0,250\r\nOFFSET,,100,100,50\r\n";
-  return writeText(folder + "TanBxSzS.kmt", kmt);
+  return writeText(folder + "TanBxSzS.kmt", boxMasterText());
 }
 
 // The part images of the host's dialogs ("Bzi_Img0.ncp"): the valve picture "IMG_VLV" that the

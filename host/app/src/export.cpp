@@ -19,6 +19,7 @@
 #include "ventui.h"
 #include "zfl_hyojun.h"
 #include "mfc/opendialogs.h"
+#include "win32/syscolor.h"
 #include "win32/winsys_internal.h"
 
 namespace hs::app {
@@ -100,6 +101,20 @@ std::string sampleJson(HWND c) {
   return bbatrifSampleColor(c, &colour) ? ",\"sample\":" + std::to_string(colour) : std::string();
 }
 
+// The colour a static control's text is drawn in when its dialog chooses one (it answers the
+// control-colour message with a brush and a text colour of its own); empty otherwise.
+std::string textColourJson(HWND c) {
+  if (className(c) != "Static") return {};
+  HWND parent = ::GetParent(c);
+  HDC dc = parent ? ::GetDC(c) : nullptr;
+  if (!dc) return {};
+  const COLORREF before = ::GetTextColor(dc);
+  const LRESULT brush = ::SendMessageA(parent, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(c));
+  const COLORREF colour = ::GetTextColor(dc);
+  ::ReleaseDC(c, dc);
+  return brush && colour != before ? ",\"textColour\":" + std::to_string(colour) : std::string();
+}
+
 // Every control below a window, depth first; a dialog opened inside it (a page) is listed on its
 // own and not walked into.
 void controlsJson(std::string& o, HWND parent, const std::vector<hs::OpenDialogInfo>& open, bool& first) {
@@ -109,7 +124,7 @@ void controlsJson(std::string& o, HWND parent, const std::vector<hs::OpenDialogI
     first = false;
     o += "{\"id\":" + std::to_string(::GetDlgCtrlID(c)) + ",\"class\":" + jsonText(className(c)) +
          ",\"value\":" + jsonText(controlValue(c)) + ",\"enabled\":" + (::IsWindowEnabled(c) ? "true" : "false") +
-         ",\"shown\":" + (::IsWindowVisible(c) ? "true" : "false") + sampleJson(c) + gridCellsJson(c) + "}";
+         ",\"shown\":" + (::IsWindowVisible(c) ? "true" : "false") + sampleJson(c) + gridCellsJson(c) + textColourJson(c) + "}";
     controlsJson(o, c, open, first);
   }
 }

@@ -15,6 +15,7 @@
 // A click on a column's head tells the parent CSS_EVENT_HEADCLICK with the column and row 0 (the
 // active cell stays); a session clicks it with "0 COL".
 #pragma once
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -53,6 +54,11 @@ enum class CSS_CellType { Text, Integer, Float, ComboList };
 
 // The cell type word of the current-cell calls: a static cell shows its text and takes no edit.
 constexpr int SS_CELL_TYPE_STATIC_TEXT = 5;
+
+// Grid actions (SetAction) on the active cell.
+enum : int {
+  SS_ACTION_DELETE_ROW = 5,   // the active row goes; the rows below move up one
+};
 
 // What Enter does after an edit.
 enum : int {
@@ -114,6 +120,13 @@ class __attribute__((visibility("default"))) C_CSpreadSheet : public CWnd {
   void SetBackColor(COLORREF colour) { SetBackColor(m_activeCol, m_activeRow, colour); }
   void SetText(const char* text) { SetText(m_activeCol, m_activeRow, text ? text : ""); }
 
+  // A number kept with a row (0 until set); it moves with its row.
+  void SetRowItemData(int row, intptr_t data);
+  intptr_t GetRowItemData(int row) const;
+  int GetActiveRow() const { return m_activeRow; }
+  // Runs a grid action on the active cell (SS_ACTION_...); the number of rows stays as it was.
+  void SetAction(int action);
+
   // A user's edit of a cell: refused (false) for a cell outside the grid or locked; else the
   // cell goes into edit mode, and an integer cell given text that is not a whole number in its
   // range leaves it unchanged (false); else the text is set and the parent is told.
@@ -148,4 +161,5 @@ class __attribute__((visibility("default"))) C_CSpreadSheet : public CWnd {
   int m_enterAction = CSS_ENTER_NEXT;
   int m_rowsFrozen = 0, m_colsFrozen = 0;
   std::map<int, double> m_widths;
+  std::map<int, intptr_t> m_rowData;
 };

@@ -11,6 +11,7 @@
 void C_CSpreadSheet::SetMaxRows(int rows) {
   m_maxRows = rows < 1 ? 1 : rows;
   for (auto it = m_cells.begin(); it != m_cells.end();) it = it->first.first > m_maxRows ? m_cells.erase(it) : ++it;
+  for (auto it = m_rowData.begin(); it != m_rowData.end();) it = it->first > m_maxRows ? m_rowData.erase(it) : ++it;
 }
 
 const C_CSpreadSheet::Cell* C_CSpreadSheet::find(int col, int row) const {
@@ -77,6 +78,28 @@ void C_CSpreadSheet::SetComboIndex(int col, int row, int index) {
   if (c.current >= 0) c.text = c.items[size_t(c.current)];
 }
 
+void C_CSpreadSheet::SetRowItemData(int row, intptr_t data) {
+  if (row >= 1) m_rowData[row] = data;
+}
+
+intptr_t C_CSpreadSheet::GetRowItemData(int row) const {
+  auto it = m_rowData.find(row);
+  return it == m_rowData.end() ? 0 : it->second;
+}
+
+void C_CSpreadSheet::SetAction(int action) {
+  if (action != SS_ACTION_DELETE_ROW || m_activeRow < 1 || m_activeRow > m_maxRows) return;
+  const int gone = m_activeRow;
+  std::map<std::pair<int, int>, Cell> cells;
+  for (auto& [at, cell] : m_cells)
+    if (at.first != gone) cells[{at.first > gone ? at.first - 1 : at.first, at.second}] = std::move(cell);
+  m_cells = std::move(cells);
+  std::map<int, intptr_t> data;
+  for (const auto& [row, value] : m_rowData)
+    if (row != gone) data[row > gone ? row - 1 : row] = value;
+  m_rowData = std::move(data);
+}
+
 void C_CSpreadSheet::moveActive(int col, int row) {
   const int oldCol = m_activeCol, oldRow = m_activeRow;
   m_activeCol = col;
@@ -132,6 +155,7 @@ void C_CSpreadSheet::SetUpperCase(int col, int row, bool on) {
 
 void C_CSpreadSheet::ClearData() {
   for (auto it = m_cells.begin(); it != m_cells.end();) it = it->first.first > 1 ? m_cells.erase(it) : ++it;
+  for (auto it = m_rowData.begin(); it != m_rowData.end();) it = it->first > 1 ? m_rowData.erase(it) : ++it;
 }
 
 namespace {
@@ -164,14 +188,20 @@ void C_CSpreadSheet::SortRows(const std::vector<CSS_SortKey>& keys) {
     return false;
   });
   std::map<std::pair<int, int>, Cell> sorted;
+  std::map<int, intptr_t> data;
   for (auto& [key, cell] : m_cells)
     if (key.first < 2) sorted.emplace(key, std::move(cell));
+  for (const auto& [row, value] : m_rowData)
+    if (row < 2) data[row] = value;
   for (size_t i = 0; i < order.size(); ++i) {
     const int to = int(i) + 2;
     for (auto it = m_cells.lower_bound({order[i], 0}); it != m_cells.end() && it->first.first == order[i]; ++it)
       sorted.emplace(std::make_pair(to, it->first.second), std::move(it->second));
+    auto d = m_rowData.find(order[i]);
+    if (d != m_rowData.end()) data[to] = d->second;
   }
   m_cells = std::move(sorted);
+  m_rowData = std::move(data);
 }
 
 void C_CSpreadSheet::notify(UINT code, int col, int row, int mode, int changed, int newCol, int newRow) {

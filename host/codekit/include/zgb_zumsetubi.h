@@ -1,6 +1,6 @@
 // The equipment records of a drawing's global settings: one per equipment kind (air
 // conditioning, sanitary, electrical), each with the ceiling level that the placement of ceiling
-// units and outlets works under.
+// units and outlets works under and the upper floor level that risers reach up to.
 #pragma once
 
 struct BGB_CZum;
@@ -10,9 +10,13 @@ class ZGB_CZumSetubi {
   // The ceiling level in millimetres above the floor level (2700 in a new drawing).
   double GetCeilLevel() const { return m_ceilLevel; }
   void SetCeilLevel(double level) { m_ceilLevel = level; }
+  // The level of the floor above in millimetres above the floor level (3800 in a new drawing).
+  double GetUpperLevel() const { return m_upperLevel; }
+  void SetUpperLevel(double level) { m_upperLevel = level; }
 
  private:
   double m_ceilLevel = 2700.0;
+  double m_upperLevel = 3800.0;
 };
 
 // The equipment record of a drawing: equipment kind 5 (air conditioning) the first, 6

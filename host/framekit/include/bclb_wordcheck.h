@@ -4,6 +4,8 @@
 // the range) and answers 0, and the dialog stays open.
 #pragma once
 
+#include "win32/win32.h"
+
 // A character height or width: a number above 0, up to 100 (millimetres on paper).
 int bclbCheckWordHeight(const char* text);
 int bclbCheckWordWidth(const char* text);
@@ -20,3 +22,7 @@ int bclbCheckWordValue(const char* text);
 // The value of a spin's edit stepped by `delta` steps of `step` (the text read as a number, 0
 // for a text that is none).
 double bclbCheckWordSpin(const char* text, int delta, double step);
+// A value of a text-setting number list (height, width, spacing, slant): the index of the entry
+// that reads exactly the text (case included), the text added at the end as a new entry when the
+// list holds none; -1 for a window that is no list.
+int bclbCheckWordCombo(HWND combo, const char* text);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "framekit.h"
 #include "mfc/afxwin.h"
@@ -53,4 +55,20 @@ double bclbCheckWordSpin(const char* text, int delta, double step) {
   double v = 0;
   if (!number(text, &v)) v = 0;
   return v + step * delta;
+}
+
+int bclbCheckWordCombo(HWND combo, const char* text) {
+  if (!combo || !text) return -1;
+  const LRESULT n = ::SendMessageA(combo, CB_GETCOUNT, 0, 0);
+  if (n == CB_ERR) return -1;
+  for (LRESULT i = 0; i < n; ++i) {
+    const LRESULT len = ::SendMessageA(combo, CB_GETLBTEXTLEN, WPARAM(i), 0);
+    if (len < 0) continue;
+    std::string item(size_t(len) + 1, '\0');
+    ::SendMessageA(combo, CB_GETLBTEXT, WPARAM(i), reinterpret_cast<LPARAM>(item.data()));
+    item.resize(std::strlen(item.c_str()));
+    if (item == text) return int(i);
+  }
+  const LRESULT at = ::SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+  return at < 0 ? -1 : int(at);
 }

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include "mfc/afx.h"
 #include "mfc/afxcmn.h"
+#include "win32/syscolor.h"
 #include "win32/win32_internal.h"
 #include "mfc/afxwin_internal.h"
 
@@ -248,6 +249,16 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
     *result = r;
     return TRUE;
   }
+  if (message == WM_CTLCOLORSTATIC) {
+    // the control's own object chooses its colours first
+    HWND control = reinterpret_cast<HWND>(lParam);
+    LRESULT r = 0;
+    if (control && control != m_hWnd)
+      if (CWnd* child = FromHandlePermanent(control); child && child->OnChildNotify(message, wParam, lParam, &r)) {
+        *result = r;
+        return TRUE;
+      }
+  }
   return DispatchMessageEntry(message, 0, 0, wParam, lParam, result);
 }
 
@@ -272,6 +283,7 @@ BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* result) {
 }
 
 BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  if (message != WM_COMMAND && message != WM_NOTIFY) return FALSE;
   UINT code = message == WM_COMMAND ? HIWORD(wParam) : reinterpret_cast<NMHDR*>(lParam)->code;
   return DispatchMessageEntry(WM_REFLECT_BASE + message, code, 0, wParam, lParam, result);
 }

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "ACD_ClSt.h"
 #include "Acl_List.h"
+#include "win32/winsys.h"
 
 namespace {
 
@@ -206,4 +208,24 @@ TEST(CtableTable, VerticalLinesEachDrawnOnceAndJoined) {
   ASSERT_NE(count, nullptr);
   EXPECT_DOUBLE_EQ(count->str.x, 103);
   EXPECT_DOUBLE_EQ(count->str.y, 5.5);
+}
+
+// The resource module switch lasts as long as its object: the pages of the usage dialogs are
+// made from their own module's templates, and the module before comes back afterwards, also
+// when switches nest.
+TEST(CtableTable, ResourceModuleSwitchPutsThePreviousBack) {
+  const HINSTANCE before = AfxGetResourceHandle();
+  HINSTANCE outer = reinterpret_cast<HINSTANCE>(uintptr_t(0x1234));
+  AfxSetResourceHandle(outer);
+  {
+    ACD_CResHandleSwitch aero("aerolith.DLL");
+    EXPECT_EQ(AfxGetResourceHandle(), GetModuleHandleA("aerolith.DLL"));
+    {
+      ACD_CResHandleSwitch none("no such module.dll");
+      EXPECT_EQ(AfxGetResourceHandle(), HINSTANCE(nullptr));
+    }
+    EXPECT_EQ(AfxGetResourceHandle(), GetModuleHandleA("aerolith.DLL"));
+  }
+  EXPECT_EQ(AfxGetResourceHandle(), outer);
+  AfxSetResourceHandle(before);
 }

@@ -2,13 +2,15 @@
 // with the ceiling cassette units (840 x 840 four-way, 840 x 460 two-way heat-pump multi units,
 // 600 x 600 and 900 x 500 fan-coil units and their large forms), the "C2" outlets of every neck
 // size with and without box ("#25" with a round duct port of 200 on top), a line outlet,
-// free-size grilles and the 100 x 100 x 100 boxes the placement scales.
+// free-size grilles and the 100 x 100 x 100 boxes the placement scales; and the default box-size
+// master "TanBxSzS.kmt".
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "box_master.h"
 #include "ceiling_units.h"
 #include "parts_library.h"
 #include "generator_args.h"
@@ -43,5 +45,10 @@ int main(int argc, char** argv) {
     if (c.back() == '4') ports.push_back({c.c_str(), 0, 0, 50, 0, 0, 1, 3, "DSPI", 200, 0});
   }
   parts_library::writeComponents(dir + "/ASS00001.NCP", boxes, ports);
-  return 0;
+  // the default box sizes the outlet table's collector reads
+  std::FILE* kmt = std::fopen((dir + "/TanBxSzS.kmt").c_str(), "wb");
+  if (!kmt) return 1;
+  const std::string text = boxMasterText();
+  const bool written = std::fwrite(text.data(), 1, text.size(), kmt) == text.size();
+  return std::fclose(kmt) == 0 && written ? 0 : 1;
 }

@@ -312,3 +312,36 @@ TEST(GridSort, RowsTakeTheOrderOfTheKeysWithTheirCells) {
     }
   }
 }
+
+// The number kept with a row goes with its row: rows below a deleted one move up with theirs, a
+// sort takes them along, and rows cut off by a smaller row count lose theirs.
+TEST(GridRowData, ItemDataMovesWithItsRow) {
+  C_CSpreadSheet grid;
+  grid.SetMaxCols(2);
+  grid.SetMaxRows(5);
+  const char* names[] = {"c", "a", "d", "b"};
+  for (int r = 2; r <= 5; ++r) {
+    grid.SetText(1, r, names[r - 2]);
+    grid.SetRowItemData(r, 10 * r);
+  }
+  EXPECT_EQ(grid.GetRowItemData(6), 0) << "a row never set";
+  grid.SetRow(3);
+  grid.SetAction(SS_ACTION_DELETE_ROW);
+  EXPECT_EQ(grid.GetMaxRows(), 5) << "the count is the caller's";
+  grid.SetMaxRows(4);
+  const std::pair<const char*, intptr_t> after[] = {{"c", 20}, {"d", 40}, {"b", 50}};
+  for (int r = 2; r <= 4; ++r) {
+    EXPECT_EQ(grid.GetText(1, r), after[r - 2].first) << r;
+    EXPECT_EQ(grid.GetRowItemData(r), after[r - 2].second) << r;
+  }
+  grid.SortRows({{1, false}});
+  EXPECT_EQ(grid.GetText(1, 2), "b");
+  EXPECT_EQ(grid.GetRowItemData(2), 50);
+  EXPECT_EQ(grid.GetRowItemData(4), 40);
+  grid.SetMaxRows(3);
+  grid.SetMaxRows(4);
+  EXPECT_EQ(grid.GetRowItemData(4), 0) << "a row cut off keeps nothing";
+  grid.SetRow(1);
+  grid.SetAction(4);
+  EXPECT_EQ(grid.GetText(1, 2), "b") << "an action the grid does not know changes nothing";
+}

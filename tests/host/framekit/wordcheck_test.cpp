@@ -43,3 +43,23 @@ TEST(WordCheck, SpinStepsTheTypedValue) {
 }
 
 }  // namespace
+
+namespace {
+
+// A number list takes a value once: its text found exactly (case included) gives its entry, a
+// new text becomes the last entry; a window that is no list answers -1.
+TEST(WordCheck, NumberListTakesEachValueOnce) {
+  hs::resetAll();
+  HWND dialog = hs::createWindow(WC_DIALOGA, "", WS_POPUP, nullptr, 0);
+  HWND combo = hs::createWindow(WC_COMBOBOXA, "", WS_CHILD | CBS_DROPDOWN, dialog, 1110);
+  ASSERT_NE(combo, nullptr);
+  for (const char* t : {"3.5", "2.5"}) ::SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(t));
+  EXPECT_EQ(bclbCheckWordCombo(combo, "2.5"), 1);
+  EXPECT_EQ(bclbCheckWordCombo(combo, "5.0"), 2);
+  EXPECT_EQ(bclbCheckWordCombo(combo, "5.0"), 2) << "taken once";
+  EXPECT_EQ(::SendMessageA(combo, CB_GETCOUNT, 0, 0), 3);
+  EXPECT_EQ(bclbCheckWordCombo(nullptr, "1"), -1);
+  EXPECT_EQ(bclbCheckWordCombo(combo, nullptr), -1);
+}
+
+}  // namespace
