@@ -3,7 +3,10 @@
 #pragma once
 #include "member_msgs.h"
 
+// The route move and branch code's name of the host's link-information record.
+using tagACC_BziLinkInfo = ZFG_BziLinkInfo;
+
 // Clears the record for a request (no request byte, no run indexes, no linked members).
-void accBziLinkInfoInit(ZFG_BziLinkInfo* info);
+void accBziLinkInfoInit(tagACC_BziLinkInfo* info);
 // Releases the linked-member list the host gave and empties the record.
-void accBziLinkInfoFree(ZFG_BziLinkInfo* info);
+void accBziLinkInfoFree(tagACC_BziLinkInfo* info);
