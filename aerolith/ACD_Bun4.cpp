@@ -26,6 +26,7 @@
 #include "figstore.h"
 #include "framekit.h"
 #include "geomkit.h"
+#include "lline_side.h"
 #include "member_msgs.h"
 #include "partengine.h"
 #include "stepkit.h"
@@ -109,9 +110,12 @@ bool rightOfRun(const ACD_CBunkiSrcRun* run, const tagRPT3& s) {
 // The last leg (from point k - 1 to point k) cut at the run's plan line; false when it does not
 // meet it or meets it at the path's first point.
 bool cutAtRun(const ACD_CBunkiSrcRun* run, std::vector<tagRPT3>* p, size_t k, double z) {
-  const tagRSEG r = acdBunkiRunPlanSeg(run);
+  if (k < 1 || k >= p->size()) return false;
+  B_CForm leg(BFORM_SEG, 0), runLine(BFORM_SEG, 0);
+  leg.Seg() = {{(*p)[k - 1].x, (*p)[k - 1].y}, {(*p)[k].x, (*p)[k].y}};
+  runLine.Seg() = acdBunkiRunPlanSeg(run);
   tagRPT at;
-  if (k < 1 || k >= p->size() || !meet((*p)[k - 1], (*p)[k], r.s, r.e, &at)) return false;
+  if (!lxptUnFigUnFig(leg, runLine, &at)) return false;
   const tagRPT3 cut{at.x, at.y, z};
   const tagRPT3 first{(*p)[0].x, (*p)[0].y, cut.z};
   if (lchkpos3dPtPt(&cut, &first) == 1) return false;
@@ -138,9 +142,8 @@ int acdBunkiPortOffset(tagACD_BunkiTarget* t, B_FigNode* portNode, int axis, dou
   // Positive when the port's two points lie on either side of the reference axis, else negative.
   const tagRLINE axisLine{{a.x, a.y}, {b.x, b.y}};
   const tagRPT q1{p1.x, p1.y}, q2{p2.x, p2.y};
-  const int s1 = lchkposPtLine(&axisLine, &q1), s2 = lchkposPtLine(&axisLine, &q2);
-  const bool crosses = s1 != s2 && s1 != 0 && s2 != 0;
-  if (!crosses) d = -d;
+  double c[3];
+  if (!lfigCoeffLine1(&axisLine, c) || !lchkposPtPtLine(&q1, &q2, c, 0)) d = -d;
   *out = d;
   return 1;
 }
@@ -530,21 +533,7 @@ struct PathBuild {
   int8_t sysKind;
   int16_t usage;
 
-  bool straight(const tagRPT3& a, const tagRPT3& c) const {
-    tagRVCT3 stretch{a, c};
-    if (stretch.Length() < 0.001) return true;
-    tagRPT3 up{0, 0, 1};
-    if (std::fabs(stretch.Vector().z) > 0.9999 * stretch.Length()) up = {1, 0, 0};   // a riser
-    tagACD_RouteSize s = size;
-    B_FigNode* made = acmdRouteMakeStraightRun(b->sheet, nullptr, &stretch, &up, &s, list, mode, runKind, 0, 0, 1,
-                                               sysKind, usage, FIG_KIND_MEMBER, 0, nullptr, 1);
-    if (mode != ACD_BUILD_COMMIT) return true;
-    // The straight gets its joint information: it joins what meets its ends (an equipment port
-    // of its kind and size at the branch's start).
-    if (made) zfigSetBziSetugoInfo(made, 1, 0, nullptr, nullptr);
-    return made != nullptr;
-  }
-
+  
   // The run's straight that ends at `end` laid again from its far end to `to`, in place: it
   // keeps its identity and its other joint.
   bool stretch(B_FigNode* piece, const tagRPT3& end, const tagRPT3& to) const {
@@ -564,26 +553,7 @@ struct PathBuild {
   }
 
   // The elbow at the vertex between the legs; the two ports it leaves on them.
-  bool elbow(const tagRPT3& prev, const tagRPT3& at, const tagRPT3& next, tagRPT3* in, tagRPT3* out) const {
-    tagRVCT3 a{prev, at}, z{at, next};
-    const double turn = 180 - lfig3dGetPtPtPtAng(&at, &prev, &next);
-    tagACD_RouteSize s = size;
-    int r;
-    if (std::fabs(turn - 90) < 1e-6)
-      r = acmdRouteMakeElbow90(b->sheet, &a, &z, &s, list, 0, 1, mode, runKind, 0, 0, &acmdRootContext, nullptr, 0, 0,
-                               sysKind, usage);
-    else if (std::fabs(turn - 45) < 1e-6)
-      r = acmdRouteMakeElbow45(b->sheet, &a, &z, &s, list, 0, 1, mode, runKind, 0, 0, &acmdRootContext, nullptr, 0, 0,
-                               sysKind, usage);
-    else
-      r = acmdRouteMakeElbowAny(b->sheet, &a, &z, &s, list, 0, 1, mode, runKind, 0, 0, &acmdRootContext, nullptr, 0,
-                                sysKind, usage);
-    if (!r) return false;
-    *in = lchkpos3dPtPt(&a.e, &at) == 1 ? a.s : a.e;
-    *out = lchkpos3dPtPt(&z.s, &at) == 1 ? z.e : z.s;
-    return true;
-  }
-
+  
   // The take-off tee on the run at t, its branch toward `toward`; the branch port.
   // The take-off on a rectangular duct's side: the joint the drawing's branch method asks for (a
   // collar on the face, or a fitting cut into the duct), from the route's segment end builder;
@@ -766,49 +736,105 @@ struct PathBuild {
     }
     return true;
   }
-
-  bool tee(const tagRPT3& t, const tagRPT3& toward, tagRPT3* port) const {
-    // A rectangular duct's side takes the branch of either kind through the drawing's branch
-    // method; a round duct or a pipe takes a tee of the branch's own kind only.
-    if (b->recordKind == 2) return rectTakeOff(t, toward, port);
-    if ((b->recordKind == 3) != (runKind == ACD_RUN_ROUND)) return false;
-    tagZFG_BziGetSizeParm q;
-    B_FigNode* member = chainMemberAt(b, t, &q);
-    if (!member) return false;
-    int16_t code = ZFG_SIZE_SIDE;
-    tagACD_RootMember end;
-    acmdRouteEndInit(&end);
-    const tagRVCT3 up{{0, 0, 0}, {0, 0, 1}};
-    acmdRouteEndFromPick(&q, 0, &code, &end, up, runKind, &acmdRootContext);
-    if (code != ZFG_SIZE_SIDE || end.meeting != ACD_END_SIDE) return false;
-    // The branch line leaves the run's axis at the take-off point toward the branch's last
-    // fitting (level, or straight up or down to it).
-    tagRPT3 u = toward.Sub(t);
-    const double reach = u.Length();
-    if (reach < 0.001) return false;
-    u = {u.x / reach, u.y / reach, u.z / reach};
-    const bool vertical = std::fabs(u.z) > 0.9999;
-    const tagRPT3 base = vertical ? t : end.seg.s;
-    const double along = vertical ? reach : planDist(base, toward);
-    const tagRVCT3 line{base, {base.x + u.x * along, base.y + u.y * along, base.z + u.z * along}};
-    // The tee is tried in outline first: it must lie within the straight it is cut into.
-    {
-      tagACD_RootMember e = end;
-      tagRVCT3 branch = line;
-      tagACD_RouteSize s = size;
-      B_CListForm trial;
-      if (!acmdRouteBuildTeeRun(acmdRootContext, b->sheet, &e, &branch, &s, &trial, ACD_BUILD_PREVIEW, runKind,
-                                1))
-        return false;
-      if (!withinStraight(member, trial)) return false;
-    }
-    tagRVCT3 branch = line;
-    tagACD_RouteSize s = size;
-    if (!acmdRouteBuildTeeRun(acmdRootContext, b->sheet, &end, &branch, &s, list, mode, runKind, 1)) return false;
-    *port = branch.e;
-    return true;
-  }
 };
+
+// The straight of a path between two points: a chain of straight pieces of the branch's kind
+// and size, outlined or made in the pass's mode.
+bool acdBunkiChainStraight(const PathBuild& pb, const tagRPT3& a, const tagRPT3& c) {
+  tagRVCT3 stretch{a, c};
+  if (stretch.Length() < 0.001) return true;
+  tagRPT3 up{0, 0, 1};
+  if (std::fabs(stretch.Vector().z) > 0.9999 * stretch.Length()) up = {1, 0, 0};   // a riser
+  tagACD_RouteSize s = pb.size;
+  B_FigNode* made = acmdRouteMakeStraightRun(pb.b->sheet, nullptr, &stretch, &up, &s, pb.list, pb.mode, pb.runKind, 0, 0, 1,
+                                             pb.sysKind, pb.usage, FIG_KIND_MEMBER, 0, nullptr, 1);
+  if (pb.mode != ACD_BUILD_COMMIT) return true;
+  // The straight gets its joint information: it joins what meets its ends (an equipment port
+  // of its kind and size at the branch's start).
+  if (made) zfigSetBziSetugoInfo(made, 1, 0, nullptr, nullptr);
+  return made != nullptr;
+}
+
+// The elbow at a vertex of a path between its two legs; the two ports it leaves on them.
+bool acdBunkiBend(const PathBuild& pb, const tagRPT3& prev, const tagRPT3& at, const tagRPT3& next, tagRPT3* in, tagRPT3* out) {
+  tagRVCT3 a{prev, at}, z{at, next};
+  const double turn = 180 - lfig3dGetPtPtPtAng(&at, &prev, &next);
+  tagACD_RouteSize s = pb.size;
+  int r;
+  if (std::fabs(turn - 90) < 1e-6)
+    r = acmdRouteMakeElbow90(pb.b->sheet, &a, &z, &s, pb.list, 0, 1, pb.mode, pb.runKind, 0, 0, &acmdRootContext, nullptr, 0, 0,
+                             pb.sysKind, pb.usage);
+  else if (std::fabs(turn - 45) < 1e-6)
+    r = acmdRouteMakeElbow45(pb.b->sheet, &a, &z, &s, pb.list, 0, 1, pb.mode, pb.runKind, 0, 0, &acmdRootContext, nullptr, 0, 0,
+                             pb.sysKind, pb.usage);
+  else
+    r = acmdRouteMakeElbowAny(pb.b->sheet, &a, &z, &s, pb.list, 0, 1, pb.mode, pb.runKind, 0, 0, &acmdRootContext, nullptr, 0,
+                              pb.sysKind, pb.usage);
+  if (!r) return false;
+  *in = lchkpos3dPtPt(&a.e, &at) == 1 ? a.s : a.e;
+  *out = lchkpos3dPtPt(&z.s, &at) == 1 ? z.e : z.s;
+  return true;
+}
+
+// The tee that takes a branch off the run at t, its branch toward `toward`; the branch port.
+bool acdBunkiTee(const PathBuild& pb, const tagRPT3& t, const tagRPT3& toward, tagRPT3* port) {
+  // A rectangular duct's side takes the branch of either kind through the drawing's branch
+  // method; a round duct or a pipe takes a tee of the branch's own kind only.
+  if (pb.b->recordKind == 2) return pb.rectTakeOff(t, toward, port);
+  if ((pb.b->recordKind == 3) != (pb.runKind == ACD_RUN_ROUND)) return false;
+  tagZFG_BziGetSizeParm q;
+  B_FigNode* member = chainMemberAt(pb.b, t, &q);
+  if (!member) return false;
+  int16_t code = ZFG_SIZE_SIDE;
+  tagACD_RootMember end;
+  acmdRouteEndInit(&end);
+  const tagRVCT3 up{{0, 0, 0}, {0, 0, 1}};
+  acmdRouteEndFromPick(&q, 0, &code, &end, up, pb.runKind, &acmdRootContext);
+  if (code != ZFG_SIZE_SIDE || end.meeting != ACD_END_SIDE) return false;
+  // The branch line leaves the run's axis at the take-off point toward the branch's last
+  // fitting (level, or straight up or down to it).
+  tagRPT3 u = toward.Sub(t);
+  const double reach = u.Length();
+  if (reach < 0.001) return false;
+  u = {u.x / reach, u.y / reach, u.z / reach};
+  const bool vertical = std::fabs(u.z) > 0.9999;
+  const tagRPT3 base = vertical ? t : end.seg.s;
+  const double along = vertical ? reach : planDist(base, toward);
+  const tagRVCT3 line{base, {base.x + u.x * along, base.y + u.y * along, base.z + u.z * along}};
+  // The tee is tried in outline first: it must lie within the straight it is cut into.
+  {
+    tagACD_RootMember e = end;
+    tagRVCT3 branch = line;
+    tagACD_RouteSize s = pb.size;
+    B_CListForm trial;
+    if (!acmdRouteBuildTeeRun(acmdRootContext, pb.b->sheet, &e, &branch, &s, &trial, ACD_BUILD_PREVIEW, pb.runKind,
+                              1))
+      return false;
+    if (!withinStraight(member, trial)) return false;
+  }
+  tagRVCT3 branch = line;
+  tagACD_RouteSize s = pb.size;
+  if (!acmdRouteBuildTeeRun(acmdRootContext, pb.b->sheet, &end, &branch, &s, pb.list, pb.mode, pb.runKind, 1)) return false;
+  *port = branch.e;
+  return true;
+}
+
+// The fitting at an inner vertex of a path: the vertex angle chooses the fitting class (0x2900 a
+// right angle, 0x2400 a 135-degree vertex, 0x2F00 any other), and the elbow is laid between
+// the legs; 0 with its two ports, -1 when it cannot be laid.
+int acdBunkiVertexFitting(const PathBuild& pb, const tagRPT3& prev, const tagRPT3& at, const tagRPT3& next,
+                          tagRPT3* in, tagRPT3* out) {
+  if (lchkpos3dPtPt(&prev, &at) == 1 || lchkpos3dPtPt(&at, &next) == 1) return -1;
+  return acdBunkiBend(pb, prev, at, next, in, out) ? 0 : -1;
+}
+
+// The take-off of the path's last leg at t on the run: a tee cut into the run's straight, or,
+// where an earlier branch's tee stands at t, the cross it becomes. The port where the branch's
+// straight begins.
+bool acdBunkiTakeoff(const PathBuild& pb, const tagRPT3& t, const tagRPT3& from, bool atTee, tagRPT3* port) {
+  if (atTee) return pb.crossTakeOff(t, from, port) || pb.uprightCross(t, from, port);
+  return acdBunkiTee(pb, t, from, port);
+}
 
 // The straight of the source run's chain that the take-off point lies on, strictly inside its
 // axis (the run may have been cut around earlier tees); null when there is none.
@@ -874,6 +900,22 @@ bool chainEndBefore(const ACD_CBunkiBuilder* b, const tagRPT3& t, tagRPT3* endPt
 
 }  // namespace
 
+namespace {
+
+// Where a path's last leg meets the run (acdBunkiLegCheck).
+enum { ACD_BUNKI_LEG_INSIDE = 0, ACD_BUNKI_LEG_END = 1, ACD_BUNKI_LEG_TEE = 2 };
+
+// Where a path's last point meets the run: inside a straight of the run's chain (a tee there),
+// beyond the run's open end (a bend into it: the end and its piece given), or at neither, where
+// an earlier branch's tee stands.
+int acdBunkiLegCheck(const ACD_CBunkiBuilder* b, const tagRPT3& t, tagRPT3* runEnd, B_FigNode** endPiece) {
+  tagZFG_BziGetSizeParm q;
+  if (chainMemberAt(b, t, &q)) return ACD_BUNKI_LEG_INSIDE;
+  return chainEndBefore(b, t, runEnd, endPiece) ? ACD_BUNKI_LEG_END : ACD_BUNKI_LEG_TEE;
+}
+
+}  // namespace
+
 int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B_CFormVctPt& path,
                       const tagACD_BunkiPort& element) {
   if (!b->sheet || !b->shoki || !b->run) return 0;
@@ -883,12 +925,9 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
   if (p.size() < 2) return 0;
   tagRPT3 runEnd;
   B_FigNode* endPiece = nullptr;
-  bool intoEnd = !chainMemberAt(b, p.back(), &q);
-  bool atTee = false;
-  if (intoEnd && !chainEndBefore(b, p.back(), &runEnd, &endPiece)) {
-    atTee = true;
-    intoEnd = false;
-  }
+  const int meets = acdBunkiLegCheck(b, p.back(), &runEnd, &endPiece);
+  bool intoEnd = meets == ACD_BUNKI_LEG_END;
+  const bool atTee = meets == ACD_BUNKI_LEG_TEE;
   PathBuild pb{b, list, mode, ACD_RUN_ROUND, {}, static_cast<int8_t>(b->settingKind), b->usage};
   int16_t w, h, d, pipe;
   acdBunkiBuilderSizes(b, element, &w, &h, &d, &pipe);
@@ -910,7 +949,7 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
     if (intoEnd || p.size() < 2 || p.size() > 10) return 0;
     tagRPT3 port;
     const tagRPT3& toward = p[p.size() - 2];
-    if (!(atTee ? pb.crossTakeOff(p.back(), toward, &port) : pb.tee(p.back(), toward, &port))) return 0;
+    if (!(atTee ? pb.crossTakeOff(p.back(), toward, &port) : acdBunkiTee(pb, p.back(), toward, &port))) return 0;
     B_CAEAR<tagRPT3> v;
     v.Create(static_cast<uint32_t>(p.size()), 1);
     v.Add(port);
@@ -939,7 +978,7 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
   tagRPT3 from = p[0];
   for (size_t i = 1; i + 1 < p.size(); ++i) {
     tagRPT3 in, out;
-    if (!pb.elbow(p[i - 1], p[i], p[i + 1], &in, &out)) return 0;
+    if (acdBunkiVertexFitting(pb, p[i - 1], p[i], p[i + 1], &in, &out) < 0) return 0;
     straights.push_back({from, in});
     from = out;
   }
@@ -956,7 +995,7 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
                                                    : pb.size.size1 == rd;
     if (!sameKind || (!same && pb.runKind == ACD_RUN_RECT)) return 0;
     tagRPT3 in, out;
-    if (!pb.elbow(runEnd, p.back(), from, &in, &out)) return 0;
+    if (!acdBunkiBend(pb, runEnd, p.back(), from, &in, &out)) return 0;
     tagRPT3 goOn = runEnd;
     if (!same) {
       const tagRPT3 d = p.back().Sub(runEnd);
@@ -992,14 +1031,12 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
     B_CListForm scratch;
     alone.list = &scratch;
     tagRPT3 port;
-    if (!alone.tee(p.back(), from, &port)) return 0;
+    if (!acdBunkiTee(alone, p.back(), from, &port)) return 0;
     if (b->crossPreview == 2 && !pb.previewCross(p.back(), port)) return 0;
     straights.push_back({from, port});
   } else {
     tagRPT3 port;
-    if (!(atTee ? pb.crossTakeOff(p.back(), from, &port) || pb.uprightCross(p.back(), from, &port)
-                : pb.tee(p.back(), from, &port)))
-      return 0;
+    if (!acdBunkiTakeoff(pb, p.back(), from, atTee, &port)) return 0;
     straights.push_back({from, port});
   }
   // Each straight runs the way of its leg of the path: fittings whose ports pass each other on
@@ -1009,7 +1046,7 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
     if (leg.x * piece.x + leg.y * piece.y + leg.z * piece.z < -0.001) return 0;
   }
   for (const auto& s : straights)
-    if (!pb.straight(s.first, s.second)) return 0;
+    if (!acdBunkiChainStraight(pb, s.first, s.second)) return 0;
   if (stretched && !pb.stretch(stretched, runEnd, stretchTo)) return 0;
   return 1;
 }
