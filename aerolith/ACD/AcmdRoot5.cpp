@@ -52,7 +52,7 @@ SpaceStepRecord s_rec = [] {
 }();
 
 ACD_CDlgRot5* s_panel = nullptr;
-tagACD_Rot5Parm s_parm;
+tagACD_RouteSpacePanelState s_parm;
 tagACD_MemberRef s_baseRef{0, 0, nullptr};
 int16_t s_baseSection = 0;
 tagRPT s_basePt;
@@ -72,11 +72,11 @@ void deletePanel() {
 }
 
 void showPanel() {
-  s_parm.acquire = 0;
+  s_parm.pickSpacing = 0;
   if (!s_panel) return;
   // The bar is opened afresh from the step's values, so that a measured spacing shows selected.
   if (s_panel->GetSafeHwnd()) s_panel->DestroyWindow();
-  if (!s_panel->Open(ACD_ROT5_TEMPLATE, accMainWnd(), &s_parm)) return;
+  if (!s_panel->ShowBar(ACD_ROT5_TEMPLATE, accMainWnd(), &s_parm)) return;
   ShowWindow(s_panel->GetSafeHwnd(), SW_SHOWNOACTIVATE);
   accFocusMainWnd();
 }
@@ -122,7 +122,7 @@ void refuse(B_FigNode* node, uint8_t check) {
 
 // The spacing list keeps ascending values without two equal ones; the position of the value.
 int insertSpacing(double value) {
-  std::vector<double>& l = s_parm.list;
+  std::vector<double>& l = s_parm.spacings;
   for (size_t i = 0; i < l.size(); ++i) {
     const int c = lfigCmpr1D(l[i], value);
     if (c == 0) return static_cast<int>(i);
@@ -233,22 +233,22 @@ int32_t pickRuns(tagBCD_WIZD_Save* rec) {
 int32_t pickDestination() {
   readPanel();
   if (BGB_sParmData.eventWord == 0x90001) {
-    if (s_parm.keep == 0) s_flip ^= 1;
+    if (s_parm.keepSpacing == 0) s_flip ^= 1;
     return BCD_CB_REFUSE;
   }
   if (BGB_sParmData.eventWord == 0x50001) return BCD_CB_REFUSE;
-  const int n = static_cast<int>(s_parm.list.size());
-  if (s_parm.selection < 0 || s_parm.selection >= n) {
-    if (s_parm.keep) {
-      s_parm.selection = 0;
+  const int n = static_cast<int>(s_parm.spacings.size());
+  if (s_parm.selIndex < 0 || s_parm.selIndex >= n) {
+    if (s_parm.keepSpacing) {
+      s_parm.selIndex = 0;
     } else {
-      if (!acdIsDecimalText(s_parm.text.c_str())) return BCD_CB_REFUSE;
-      const double v = acdRoundToScale(s_parm.text.c_str(), s_parm.unitMode == 1 ? 0 : 2, &s_baseRef);
-      s_parm.selection = insertSpacing(v);
+      if (!acdIsDecimalText(s_parm.spacingText.c_str())) return BCD_CB_REFUSE;
+      const double v = acdRoundToScale(s_parm.spacingText.c_str(), s_parm.realSize == 1 ? 0 : 2, &s_baseRef);
+      s_parm.selIndex = insertSpacing(v);
     }
   }
   hidePanel();
-  if (s_parm.acquire == 1) return BCD_TAKE_NEXT;   // the spacing is measured in the drawing first
+  if (s_parm.pickSpacing == 1) return BCD_TAKE_NEXT;   // the spacing is measured in the drawing first
   tagRPT3 to;
   if (BGB_sParmData.eventWord & 0x400)
     s_runs[0].GetPickPt(&to);
@@ -266,7 +266,7 @@ int32_t measuredSpacing() {
   const double n = std::floor(d * 100 + 0.50001);
   BGB_CZum* zum = accFigNodeGetZum(s_baseRef.node);
   const double scale = zum && zum->scale2 != 0 ? zum->scale2 : 1.0;
-  s_parm.selection = insertSpacing(n / 100 / scale);
+  s_parm.selIndex = insertSpacing(n / 100 / scale);
   showPanel();
   return kBackTwo;
 }
@@ -306,13 +306,13 @@ tagRPT3 stackDirection() {
 // `apply` (commit or preview), which answers the moved members.
 template <class Apply>
 bool placeRuns(const tagRPT3& to, Apply apply) {
-  const int n = static_cast<int>(s_parm.list.size());
+  const int n = static_cast<int>(s_parm.spacings.size());
   double s = 0;
   tagRPT3 v{};
-  if (!s_parm.keep) {
-    if (s_parm.selection < 0 || s_parm.selection >= n) return false;
+  if (!s_parm.keepSpacing) {
+    if (s_parm.selIndex < 0 || s_parm.selIndex >= n) return false;
     BGB_CZum* zum = accFigNodeGetZum(s_runs[0].GetBziNode());
-    s = s_parm.list[static_cast<size_t>(s_parm.selection)] * (zum ? zum->scale2 : 1.0);
+    s = s_parm.spacings[static_cast<size_t>(s_parm.selIndex)] * (zum ? zum->scale2 : 1.0);
     v = stackDirection();
   }
   const tagRVCT3 B = baseMove(to);
@@ -323,7 +323,7 @@ bool placeRuns(const tagRPT3& to, Apply apply) {
     tagRVCT3 P = B;
     run.alignA.RemoveAll();
     run.alignB.RemoveAll();
-    if (!s_parm.keep && k > 0) {
+    if (!s_parm.keepSpacing && k > 0) {
       double size = 0;
       acmdRouteSpaceOffsetMove(static_cast<int>(k), s, a, &P, &v, &P, &size);
       a += size;
@@ -364,7 +364,7 @@ int32_t respace() {
 
 }  // namespace
 
-tagACD_Rot5Parm& acmdRouteSpaceParm() { return s_parm; }
+tagACD_RouteSpacePanelState& acmdRouteSpaceParm() { return s_parm; }
 ACD_CDlgRot5* acmdRouteSpacePanel() { return s_panel; }
 
 int acmdRouteSpaceOffsetMove(int k, double s, double a, tagRVCT3* in, tagRPT3* v, tagRVCT3* out, double* size) {
@@ -509,12 +509,12 @@ int acmdRouteSpaceStep(tagBCD_IF_Item* item) {
   switch (item->counter) {
     case BCD_PHASE_START:
       if (!s_panel) s_panel = new ACD_CDlgRot5(nullptr);
-      if (s_parm.list.empty()) {
-        s_parm.list.push_back(5.0);
-        s_parm.selection = 0;
-      } else if (s_parm.selection == -1) {
-        s_parm.text.clear();
-        s_parm.selection = 0;
+      if (s_parm.spacings.empty()) {
+        s_parm.spacings.push_back(5.0);
+        s_parm.selIndex = 0;
+      } else if (s_parm.selIndex == -1) {
+        s_parm.spacingText.clear();
+        s_parm.selIndex = 0;
       }
       answer = ACMD_ANS_START;
       break;
