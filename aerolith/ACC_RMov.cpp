@@ -508,12 +508,14 @@ void flexCommit(ACC_CRouteMove& move, const tagRVCT3& target, CArray<B_FigNode*>
   for (auto [index, from, to] : {std::tuple{first, move.sectionSeg.s, T.s}, std::tuple{first + 1, move.sectionSeg.e, T.e}}) {
     if (lchkpos3dPtPt(&from, &to)) continue;
     tagACC_NodeListParm r;
+    accNodeListParmInit(&r);
     r.oldPt = from;
     r.newPt = to;
     r.moveVertex = 1;
     r.index = index;
     r.neighbour = index == 0 ? 1 : index - 1;
     bobjSend(move.bziNode, ZFG_MSG_FLEX_VERTEX, &r);
+    accNodeListParmFree(&r);
   }
   out.Add(move.bziNode);
   if (segOut) *segOut = T;

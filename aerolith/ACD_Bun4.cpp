@@ -26,6 +26,7 @@
 #include "figstore.h"
 #include "framekit.h"
 #include "geomkit.h"
+#include "bclb_entarea.h"
 #include "lline_side.h"
 #include "member_msgs.h"
 #include "partengine.h"
@@ -524,6 +525,41 @@ bool withinStraight(B_FigNode* member, const B_CListForm& outline) {
   return any;
 }
 
+// The take-off pick at t: among the parts at t in plan (in the pick area of the run's drawing),
+// the tee an earlier branch made there, with three ends, its branch standing on t the other way
+// from `way` and its two other ends on the run's line at t's height. The tee, and the length of
+// its branch arm in `arm`; none when there is no such tee.
+B_FigNode* acdBunkiTakeoffPick(const ACD_CBunkiBuilder* b, const tagRPT3& t, const tagRPT3& way, double* arm) {
+  const int16_t zid = b->sheet && b->sheet->zum ? b->sheet->zum->zid : 0;
+  tagRAREA area{};
+  const tagRPT at{t.x, t.y};
+  if (!bclbExchgEntArea(&area, &at, zid, zid)) return nullptr;
+  BGB_sCSel.SaveActSelCnd();
+  BGB_sCSel.InitSelCnd();
+  BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
+  BCLB_CPickOut2 pick(1);
+  const int found = pick.Set(zid, static_cast<int32_t>(area.Width() / 2 + 0.5), at);
+  B_FigNode* tee = nullptr;
+  tagBCLB_PickFig hit;
+  for (int n = 0; found && !tee && n < 16 && pick.Get(&hit, 0); ++n) {
+    if (!hit.fig || !bfigIsAlive(hit.fig)) continue;
+    Z_CBzi part(hit.fig, 1);
+    if (part.GetFlngCnt() != 3) continue;
+    double a = 0;
+    int onRun = 0;
+    for (int k = 0; k < 3; ++k) {
+      tagRPT3 e;
+      if (!part.GetVectPoi(part.GetCtrNo(k), &e)) break;
+      const tagRPT3 d = e.Sub(t);
+      if (std::hypot(d.x, d.y) < 0.001 && d.z * way.z < 0) a = std::fabs(d.z);
+      else if (lfigCmpr1D(e.z, t.z) == 0) ++onRun;
+    }
+    if (a > 0 && onRun == 2) tee = hit.fig, *arm = a;
+  }
+  BGB_sCSel.LoadActSelCnd();
+  return tee;
+}
+
 struct PathBuild {
   ACD_CBunkiBuilder* b;
   B_CListForm* list;
@@ -697,33 +733,8 @@ struct PathBuild {
     const tagRPT3 way = from.Sub(t);
     const double reach = way.Length();
     if (reach < 0.001 || std::fabs(way.z) < 0.9999 * reach) return false;
-    // The tee among the parts at t in plan: three ends, its branch standing on t the other way,
-    // its two other ends on the run's line at t's height.
-    const int16_t zid = b->sheet && b->sheet->zum ? b->sheet->zum->zid : 0;
-    BGB_sCSel.SaveActSelCnd();
-    BGB_sCSel.InitSelCnd();
-    BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
-    BCLB_CPickOut2 pick(1);
-    const int found = pick.Set(zid, 1, {t.x, t.y});
-    B_FigNode* tee = nullptr;
     double arm = 0;
-    tagBCLB_PickFig hit;
-    for (int n = 0; found && !tee && n < 16 && pick.Get(&hit, 0); ++n) {
-      if (!hit.fig || !bfigIsAlive(hit.fig)) continue;
-      Z_CBzi part(hit.fig, 1);
-      if (part.GetFlngCnt() != 3) continue;
-      double a = 0;
-      int onRun = 0;
-      for (int k = 0; k < 3; ++k) {
-        tagRPT3 e;
-        if (!part.GetVectPoi(part.GetCtrNo(k), &e)) break;
-        const tagRPT3 d = e.Sub(t);
-        if (std::hypot(d.x, d.y) < 0.001 && d.z * way.z < 0) a = std::fabs(d.z);
-        else if (lfigCmpr1D(e.z, t.z) == 0) ++onRun;
-      }
-      if (a > 0 && onRun == 2) tee = hit.fig, arm = a;
-    }
-    BGB_sCSel.LoadActSelCnd();
+    B_FigNode* tee = acdBunkiTakeoffPick(b, t, way, &arm);
     if (!tee) return false;
     *port = {t.x, t.y, t.z + (way.z > 0 ? arm : -arm)};
     if (mode == ACD_BUILD_PREVIEW) return previewCross(t, *port);
