@@ -830,12 +830,43 @@ bool acdBunkiTee(const PathBuild& pb, const tagRPT3& t, const tagRPT3& toward, t
   return true;
 }
 
+// The existing parts at a vertex of a path: the air-conditioning members (kind 1280) in the pick
+// area about it in the run's drawing. 0 when none has a port standing on the vertex, so that an
+// elbow may be laid there; -1 when one has: the branch would be laid over that part's joint, and
+// its path is not drawn.
+int acdBunkiVertexCheck(const ACD_CBunkiBuilder* b, const tagRPT3& at) {
+  const int16_t zid = b->sheet && b->sheet->zum ? b->sheet->zum->zid : 0;
+  tagRAREA area{};
+  const tagRPT plan{at.x, at.y};
+  if (!bclbExchgEntArea(&area, &plan, zid, zid)) return 0;
+  BGB_sCSel.SaveActSelCnd();
+  BGB_sCSel.InitSelCnd();
+  BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
+  BCLB_CPickOut2 pick(1);
+  const int found = pick.Set(zid, static_cast<int32_t>(area.Width() / 2 + 0.5), plan);
+  int answer = 0;
+  tagBCLB_PickFig hit, first;
+  for (int n = 0; found && answer == 0 && pick.Get(&hit, 0); ++n) {
+    if (n == 0) first = hit;
+    else if (hit.fig == first.fig) break;
+    if (!hit.fig || bfigIsAlive(hit.fig) != 1 || bfigHandleID(hit.fig) != FIG_KIND_MEMBER) continue;
+    Z_CBzi part(hit.fig, 1);
+    for (int k = 0; k < part.GetFlngCnt() && answer == 0; ++k) {
+      tagRPT3 port;
+      if (part.GetCtrPos(k, &port) && lchkpos3dPtPt(&port, &at) == 1) answer = -1;
+    }
+  }
+  BGB_sCSel.LoadActSelCnd();
+  return answer;
+}
+
 // The fitting at an inner vertex of a path: the vertex angle chooses the fitting class (0x2900 a
 // right angle, 0x2400 a 135-degree vertex, 0x2F00 any other), and the elbow is laid between
 // the legs; 0 with its two ports, -1 when it cannot be laid.
 int acdBunkiVertexFitting(const PathBuild& pb, const tagRPT3& prev, const tagRPT3& at, const tagRPT3& next,
                           tagRPT3* in, tagRPT3* out) {
   if (lchkpos3dPtPt(&prev, &at) == 1 || lchkpos3dPtPt(&at, &next) == 1) return -1;
+  if (acdBunkiVertexCheck(pb.b, at) != 0) return -1;
   return acdBunkiBend(pb, prev, at, next, in, out) ? 0 : -1;
 }
 
