@@ -504,6 +504,32 @@ void acdBunkiBuilderSizes(const ACD_CBunkiBuilder* b, const tagACD_BunkiPort& el
   if (element.attr[0] == 2) std::memcpy(h, element.attr + 6, 2);
 }
 
+int acdBunkiBuilderSetSizes(const ACD_CBunkiBuilder* b, int source, const tagACD_BunkiPort& element,
+                            tagACD_RouteSize* out) {
+  int16_t w = b->runW, h = b->runH, d = b->runD, pipe = b->runPipe;
+  if (source == 1) acdBunkiBuilderSizes(b, element, &w, &h, &d, &pipe);
+  *out = tagACD_RouteSize{};
+  if (b->settingKind == 0) {
+    out->size1 = pipe;
+  } else if (b->settingKind == 2) {
+    out->size1 = w;
+    out->size2 = h;
+    if (out->size2 <= 0) return 0;
+  } else {
+    out->size1 = d;
+  }
+  return out->size1 > 0 ? 1 : 0;
+}
+
+uint16_t acdBunkiBuilderKindCode(uint8_t settingKind) {
+  switch (settingKind) {
+    case 0: return 8192;
+    case 2: return 0;
+    case 3: return 4096;
+    default: return 0xFFFF;
+  }
+}
+
 namespace {
 
 B_FigNode* chainMemberAt(const ACD_CBunkiBuilder* b, const tagRPT3& t, tagZFG_BziGetSizeParm* q);
@@ -792,7 +818,7 @@ bool acdBunkiTee(const PathBuild& pb, const tagRPT3& t, const tagRPT3& toward, t
   // A rectangular duct's side takes the branch of either kind through the drawing's branch
   // method; a round duct or a pipe takes a tee of the branch's own kind only.
   if (pb.b->recordKind == 2) return pb.rectTakeOff(t, toward, port);
-  if ((pb.b->recordKind == 3) != (pb.runKind == ACD_RUN_ROUND)) return false;
+  if (acdBunkiBuilderKindCode(pb.b->recordKind) != acdBunkiBuilderKindCode(pb.b->settingKind)) return false;
   tagZFG_BziGetSizeParm q;
   B_FigNode* member = chainMemberAt(pb.b, t, &q);
   if (!member) return false;
@@ -971,20 +997,8 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
   bool intoEnd = meets == ACD_BUNKI_LEG_END;
   const bool atTee = meets == ACD_BUNKI_LEG_TEE;
   PathBuild pb{b, list, mode, ACD_RUN_ROUND, {}, static_cast<int8_t>(b->settingKind), b->usage};
-  int16_t w, h, d, pipe;
-  acdBunkiBuilderSizes(b, element, &w, &h, &d, &pipe);
-  if (b->settingKind == 0) {
-    pb.runKind = ACD_RUN_PIPE;
-    pb.size.size1 = pipe;
-  } else if (b->settingKind == 2) {
-    pb.runKind = ACD_RUN_RECT;
-    pb.size.size1 = w;
-    pb.size.size2 = h;
-    if (pb.size.size2 <= 0) return 0;
-  } else {
-    pb.size.size1 = d;
-  }
-  if (pb.size.size1 <= 0) return 0;
+  pb.runKind = b->settingKind == 0 ? ACD_RUN_PIPE : b->settingKind == 2 ? ACD_RUN_RECT : ACD_RUN_ROUND;
+  if (!acdBunkiBuilderSetSizes(b, 1, element, &pb.size)) return 0;
   if (b->panel && b->panel->UseBranchDuct() && b->panel->GetBranchDuctSizeKind() == 4176) {
     // A flexible branch duct: the take-off on the run, then one flexible duct of the chosen kind
     // from its port through the path's corners to the target.
@@ -1046,8 +1060,7 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
       tagRVCT3 seg{{runEnd.x - d.x / len, runEnd.y - d.y / len, runEnd.z}, runEnd};
       tagRPT3 up{0, 0, 1};
       tagACD_RouteSize runSize{}, to = pb.size;
-      runSize.size1 = pb.runKind == ACD_RUN_PIPE ? rp : rd;
-      if (runSize.size1 <= 0) return 0;
+      if (!acdBunkiBuilderSetSizes(b, 0, element, &runSize)) return 0;
       acmdRouteJointGeometry(b->sheet, &seg, &up, &runSize, &to, 10.0, pb.runKind, 0, 0, 0, list, pb.sysKind,
                              pb.usage, mode, 1, nullptr, 0);
       // The size change's far port, where the run goes on at the branch's size.
