@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "ACC_BziLink.h"
 #include "ACC_FigNode.h"
 #include "ACC_Geom.h"
 #include "framekit.h"
@@ -187,10 +188,11 @@ void accRMoveOmit(CArray<B_FigNode*, B_FigNode*>* nodes) {
     for (int32_t id : ids) {
       B_FigNode* mark = zum && id > 0 ? bfigNode(zum, static_cast<uint32_t>(id)) : nullptr;
       if (!mark) continue;
-      ZFG_BziLinkInfo info;
+      tagACC_BziLinkInfo info;
+      accBziLinkInfoInit(&info);
       bobjSend(mark, ZFG_MSG_LINK_INFO, &info);
       for (int32_t k = 0; k < info.linkedCount; ++k) refresh.push_back(info.linked[k]);
-      zfigBziLinkInfoFree(&info);
+      accBziLinkInfoFree(&info);
     }
   }
   for (B_FigNode* n : refresh) {
@@ -262,7 +264,8 @@ int accRMoveSetSection(ACC_CRouteMove& move, B_FigNode* node, int16_t index, con
   move.bziNode = node;
 
   // The section runs on through the real sleeves that stand in it.
-  ZFG_BziLinkInfo info;
+  tagACC_BziLinkInfo info;
+  accBziLinkInfoInit(&info);
   info.request = ZFG_LINK_THROUGH_SLEEVES;
   if (bobjSend(node, ZFG_MSG_LINK_INFO, &info) != 0) return 0;
   // The linked straights run from the far side of end 0 to the far side of end 1, the picked
@@ -364,7 +367,8 @@ namespace {
 // sleeves that stand between them.
 std::vector<B_FigNode*> sectionPieces(B_FigNode* node) {
   std::vector<B_FigNode*> out{node};
-  ZFG_BziLinkInfo info;
+  tagACC_BziLinkInfo info;
+  accBziLinkInfoInit(&info);
   info.request = ZFG_LINK_THROUGH_SLEEVES;
   if (node && bobjSend(node, ZFG_MSG_LINK_INFO, &info) == 0)
     for (int32_t k = 0; k < info.linkedCount; ++k) out.push_back(info.linked[k]);
@@ -504,12 +508,14 @@ void flexCommit(ACC_CRouteMove& move, const tagRVCT3& target, CArray<B_FigNode*>
   for (auto [index, from, to] : {std::tuple{first, move.sectionSeg.s, T.s}, std::tuple{first + 1, move.sectionSeg.e, T.e}}) {
     if (lchkpos3dPtPt(&from, &to)) continue;
     tagACC_NodeListParm r;
+    accNodeListParmInit(&r);
     r.oldPt = from;
     r.newPt = to;
     r.moveVertex = 1;
     r.index = index;
     r.neighbour = index == 0 ? 1 : index - 1;
     bobjSend(move.bziNode, ZFG_MSG_FLEX_VERTEX, &r);
+    accNodeListParmFree(&r);
   }
   out.Add(move.bziNode);
   if (segOut) *segOut = T;

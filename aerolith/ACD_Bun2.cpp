@@ -8,11 +8,12 @@
 #include "codekit.h"
 #include "figstore.h"
 #include "geomkit.h"
+#include "lline_side.h"
 #include "zmfmaster.h"
 
 ACD_CBunkiSrcRun::ACD_CBunkiSrcRun() { acdBunkiRunReset(this); }
 
-ACD_CBunkiSrcRun::~ACD_CBunkiSrcRun() { zfigBziLinkInfoFree(&link); }
+ACD_CBunkiSrcRun::~ACD_CBunkiSrcRun() { acdBunkiRunDestroy(this); }
 
 namespace {
 
@@ -55,6 +56,14 @@ void acdBunkiRunReset(ACD_CBunkiSrcRun* run) {
   zfigBziLinkInfoFree(&run->link);
   run->link = ZFG_BziLinkInfo{};
   run->jointKind = 0;
+}
+
+void acdBunkiRunDestroy(ACD_CBunkiSrcRun* run) {
+  acdBunkiRunFreeExt(run);
+  zfigBziLinkInfoFree(&run->link);
+  run->link = ZFG_BziLinkInfo{};
+  run->part.Clear();
+  run->node = nullptr;
 }
 
 void acdBunkiRunFreeExt(ACD_CBunkiSrcRun* run) {
@@ -117,21 +126,17 @@ int acdBunkiRunClassifySeg(const ACD_CBunkiSrcRun* run, const tagRPT& p1, const 
   d = lfigNormlzAng(d);
   if (lfigCmprAng(d, 0) == 0) return 5;
   if (lfigCmprAng(d, 180) == 0) return 6;
-  const double len = std::hypot(r.e.x - r.s.x, r.e.y - r.s.y);
-  if (lfigCmpr0D(len) == 0) return 0;
+  const tagRLINE runLine{r.s, r.e};
+  double c[3];
+  if (!lfigCoeffLine1(&runLine, c)) return 0;
   const bool square = lfigCmprAng(d, 90) == 0 || lfigCmprAng(d, 270) == 0;
-  // Whether the segment p1-p2 crosses the run's line, and which end is nearer to it.
-  auto side = [&](const tagRPT& p) {
-    return ((r.e.x - r.s.x) * (p.y - r.s.y) - (r.e.y - r.s.y) * (p.x - r.s.x)) / len;
-  };
-  const double s1 = side(p1), s2 = side(p2);
-  const bool crosses = (s1 > 0 && s2 < 0) || (s1 < 0 && s2 > 0) || lfigCmpr0D(s2) == 0;
-  if (crosses) {
+  // Whether the segment p1-p2 reaches across the run's line, and which end is nearer to it.
+  if (lchkposPtPtLine(&p1, &p2, c, 1)) {
     if (mode == 0) return square ? 2 : 1;
     if (mode != 1) return 0;
     return square ? 4 : 3;
   }
-  if (std::fabs(s2) < std::fabs(s1)) return square ? 2 : 1;
+  if (lfigLengPtLine(&p2, c) < lfigLengPtLine(&p1, c)) return square ? 2 : 1;
   return square ? 4 : 3;
 }
 

@@ -39,6 +39,9 @@ int acdBunkiRunPick(ACD_CBunkiSrcRun* run, double x, double y, B_FigNode* node);
 void acdBunkiRunRefreshLink(ACD_CBunkiSrcRun* run);
 void acdBunkiRunReset(ACD_CBunkiSrcRun* run);
 void acdBunkiRunFreeExt(ACD_CBunkiSrcRun* run);
+// Frees the pending extensions, the link information's lists and the part record (the run then
+// holds nothing; the destructor does this).
+void acdBunkiRunDestroy(ACD_CBunkiSrcRun* run);
 uint8_t acdBunkiRunClass(const ACD_CBunkiSrcRun* run);
 tagACD_BunkiAxis acdBunkiRunAxis(const ACD_CBunkiSrcRun* run);
 double acdBunkiRunHeight(const ACD_CBunkiSrcRun* run);

@@ -26,6 +26,8 @@
 #include "figstore.h"
 #include "framekit.h"
 #include "geomkit.h"
+#include "bclb_entarea.h"
+#include "lline_side.h"
 #include "member_msgs.h"
 #include "partengine.h"
 #include "stepkit.h"
@@ -109,9 +111,12 @@ bool rightOfRun(const ACD_CBunkiSrcRun* run, const tagRPT3& s) {
 // The last leg (from point k - 1 to point k) cut at the run's plan line; false when it does not
 // meet it or meets it at the path's first point.
 bool cutAtRun(const ACD_CBunkiSrcRun* run, std::vector<tagRPT3>* p, size_t k, double z) {
-  const tagRSEG r = acdBunkiRunPlanSeg(run);
+  if (k < 1 || k >= p->size()) return false;
+  B_CForm leg(BFORM_SEG, 0), runLine(BFORM_SEG, 0);
+  leg.Seg() = {{(*p)[k - 1].x, (*p)[k - 1].y}, {(*p)[k].x, (*p)[k].y}};
+  runLine.Seg() = acdBunkiRunPlanSeg(run);
   tagRPT at;
-  if (k < 1 || k >= p->size() || !meet((*p)[k - 1], (*p)[k], r.s, r.e, &at)) return false;
+  if (!lxptUnFigUnFig(leg, runLine, &at)) return false;
   const tagRPT3 cut{at.x, at.y, z};
   const tagRPT3 first{(*p)[0].x, (*p)[0].y, cut.z};
   if (lchkpos3dPtPt(&cut, &first) == 1) return false;
@@ -138,9 +143,8 @@ int acdBunkiPortOffset(tagACD_BunkiTarget* t, B_FigNode* portNode, int axis, dou
   // Positive when the port's two points lie on either side of the reference axis, else negative.
   const tagRLINE axisLine{{a.x, a.y}, {b.x, b.y}};
   const tagRPT q1{p1.x, p1.y}, q2{p2.x, p2.y};
-  const int s1 = lchkposPtLine(&axisLine, &q1), s2 = lchkposPtLine(&axisLine, &q2);
-  const bool crosses = s1 != s2 && s1 != 0 && s2 != 0;
-  if (!crosses) d = -d;
+  double c[3];
+  if (!lfigCoeffLine1(&axisLine, c) || !lchkposPtPtLine(&q1, &q2, c, 0)) d = -d;
   *out = d;
   return 1;
 }
@@ -500,6 +504,32 @@ void acdBunkiBuilderSizes(const ACD_CBunkiBuilder* b, const tagACD_BunkiPort& el
   if (element.attr[0] == 2) std::memcpy(h, element.attr + 6, 2);
 }
 
+int acdBunkiBuilderSetSizes(const ACD_CBunkiBuilder* b, int source, const tagACD_BunkiPort& element,
+                            tagACD_RouteSize* out) {
+  int16_t w = b->runW, h = b->runH, d = b->runD, pipe = b->runPipe;
+  if (source == 1) acdBunkiBuilderSizes(b, element, &w, &h, &d, &pipe);
+  *out = tagACD_RouteSize{};
+  if (b->settingKind == 0) {
+    out->size1 = pipe;
+  } else if (b->settingKind == 2) {
+    out->size1 = w;
+    out->size2 = h;
+    if (out->size2 <= 0) return 0;
+  } else {
+    out->size1 = d;
+  }
+  return out->size1 > 0 ? 1 : 0;
+}
+
+uint16_t acdBunkiBuilderKindCode(uint8_t settingKind) {
+  switch (settingKind) {
+    case 0: return 8192;
+    case 2: return 0;
+    case 3: return 4096;
+    default: return 0xFFFF;
+  }
+}
+
 namespace {
 
 B_FigNode* chainMemberAt(const ACD_CBunkiBuilder* b, const tagRPT3& t, tagZFG_BziGetSizeParm* q);
@@ -521,6 +551,41 @@ bool withinStraight(B_FigNode* member, const B_CListForm& outline) {
   return any;
 }
 
+// The take-off pick at t: among the parts at t in plan (in the pick area of the run's drawing),
+// the tee an earlier branch made there, with three ends, its branch standing on t the other way
+// from `way` and its two other ends on the run's line at t's height. The tee, and the length of
+// its branch arm in `arm`; none when there is no such tee.
+B_FigNode* acdBunkiTakeoffPick(const ACD_CBunkiBuilder* b, const tagRPT3& t, const tagRPT3& way, double* arm) {
+  const int16_t zid = b->sheet && b->sheet->zum ? b->sheet->zum->zid : 0;
+  tagRAREA area{};
+  const tagRPT at{t.x, t.y};
+  if (!bclbExchgEntArea(&area, &at, zid, zid)) return nullptr;
+  BGB_sCSel.SaveActSelCnd();
+  BGB_sCSel.InitSelCnd();
+  BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
+  BCLB_CPickOut2 pick(1);
+  const int found = pick.Set(zid, static_cast<int32_t>(area.Width() / 2 + 0.5), at);
+  B_FigNode* tee = nullptr;
+  tagBCLB_PickFig hit;
+  for (int n = 0; found && !tee && n < 16 && pick.Get(&hit, 0); ++n) {
+    if (!hit.fig || !bfigIsAlive(hit.fig)) continue;
+    Z_CBzi part(hit.fig, 1);
+    if (part.GetFlngCnt() != 3) continue;
+    double a = 0;
+    int onRun = 0;
+    for (int k = 0; k < 3; ++k) {
+      tagRPT3 e;
+      if (!part.GetVectPoi(part.GetCtrNo(k), &e)) break;
+      const tagRPT3 d = e.Sub(t);
+      if (std::hypot(d.x, d.y) < 0.001 && d.z * way.z < 0) a = std::fabs(d.z);
+      else if (lfigCmpr1D(e.z, t.z) == 0) ++onRun;
+    }
+    if (a > 0 && onRun == 2) tee = hit.fig, *arm = a;
+  }
+  BGB_sCSel.LoadActSelCnd();
+  return tee;
+}
+
 struct PathBuild {
   ACD_CBunkiBuilder* b;
   B_CListForm* list;
@@ -530,21 +595,7 @@ struct PathBuild {
   int8_t sysKind;
   int16_t usage;
 
-  bool straight(const tagRPT3& a, const tagRPT3& c) const {
-    tagRVCT3 stretch{a, c};
-    if (stretch.Length() < 0.001) return true;
-    tagRPT3 up{0, 0, 1};
-    if (std::fabs(stretch.Vector().z) > 0.9999 * stretch.Length()) up = {1, 0, 0};   // a riser
-    tagACD_RouteSize s = size;
-    B_FigNode* made = acmdRouteMakeStraightRun(b->sheet, nullptr, &stretch, &up, &s, list, mode, runKind, 0, 0, 1,
-                                               sysKind, usage, FIG_KIND_MEMBER, 0, nullptr, 1);
-    if (mode != ACD_BUILD_COMMIT) return true;
-    // The straight gets its joint information: it joins what meets its ends (an equipment port
-    // of its kind and size at the branch's start).
-    if (made) zfigSetBziSetugoInfo(made, 1, 0, nullptr, nullptr);
-    return made != nullptr;
-  }
-
+  
   // The run's straight that ends at `end` laid again from its far end to `to`, in place: it
   // keeps its identity and its other joint.
   bool stretch(B_FigNode* piece, const tagRPT3& end, const tagRPT3& to) const {
@@ -564,26 +615,7 @@ struct PathBuild {
   }
 
   // The elbow at the vertex between the legs; the two ports it leaves on them.
-  bool elbow(const tagRPT3& prev, const tagRPT3& at, const tagRPT3& next, tagRPT3* in, tagRPT3* out) const {
-    tagRVCT3 a{prev, at}, z{at, next};
-    const double turn = 180 - lfig3dGetPtPtPtAng(&at, &prev, &next);
-    tagACD_RouteSize s = size;
-    int r;
-    if (std::fabs(turn - 90) < 1e-6)
-      r = acmdRouteMakeElbow90(b->sheet, &a, &z, &s, list, 0, 1, mode, runKind, 0, 0, &acmdRootContext, nullptr, 0, 0,
-                               sysKind, usage);
-    else if (std::fabs(turn - 45) < 1e-6)
-      r = acmdRouteMakeElbow45(b->sheet, &a, &z, &s, list, 0, 1, mode, runKind, 0, 0, &acmdRootContext, nullptr, 0, 0,
-                               sysKind, usage);
-    else
-      r = acmdRouteMakeElbowAny(b->sheet, &a, &z, &s, list, 0, 1, mode, runKind, 0, 0, &acmdRootContext, nullptr, 0,
-                                sysKind, usage);
-    if (!r) return false;
-    *in = lchkpos3dPtPt(&a.e, &at) == 1 ? a.s : a.e;
-    *out = lchkpos3dPtPt(&z.s, &at) == 1 ? z.e : z.s;
-    return true;
-  }
-
+  
   // The take-off tee on the run at t, its branch toward `toward`; the branch port.
   // The take-off on a rectangular duct's side: the joint the drawing's branch method asks for (a
   // collar on the face, or a fitting cut into the duct), from the route's segment end builder;
@@ -727,33 +759,8 @@ struct PathBuild {
     const tagRPT3 way = from.Sub(t);
     const double reach = way.Length();
     if (reach < 0.001 || std::fabs(way.z) < 0.9999 * reach) return false;
-    // The tee among the parts at t in plan: three ends, its branch standing on t the other way,
-    // its two other ends on the run's line at t's height.
-    const int16_t zid = b->sheet && b->sheet->zum ? b->sheet->zum->zid : 0;
-    BGB_sCSel.SaveActSelCnd();
-    BGB_sCSel.InitSelCnd();
-    BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
-    BCLB_CPickOut2 pick(1);
-    const int found = pick.Set(zid, 1, {t.x, t.y});
-    B_FigNode* tee = nullptr;
     double arm = 0;
-    tagBCLB_PickFig hit;
-    for (int n = 0; found && !tee && n < 16 && pick.Get(&hit, 0); ++n) {
-      if (!hit.fig || !bfigIsAlive(hit.fig)) continue;
-      Z_CBzi part(hit.fig, 1);
-      if (part.GetFlngCnt() != 3) continue;
-      double a = 0;
-      int onRun = 0;
-      for (int k = 0; k < 3; ++k) {
-        tagRPT3 e;
-        if (!part.GetVectPoi(part.GetCtrNo(k), &e)) break;
-        const tagRPT3 d = e.Sub(t);
-        if (std::hypot(d.x, d.y) < 0.001 && d.z * way.z < 0) a = std::fabs(d.z);
-        else if (lfigCmpr1D(e.z, t.z) == 0) ++onRun;
-      }
-      if (a > 0 && onRun == 2) tee = hit.fig, arm = a;
-    }
-    BGB_sCSel.LoadActSelCnd();
+    B_FigNode* tee = acdBunkiTakeoffPick(b, t, way, &arm);
     if (!tee) return false;
     *port = {t.x, t.y, t.z + (way.z > 0 ? arm : -arm)};
     if (mode == ACD_BUILD_PREVIEW) return previewCross(t, *port);
@@ -766,49 +773,136 @@ struct PathBuild {
     }
     return true;
   }
-
-  bool tee(const tagRPT3& t, const tagRPT3& toward, tagRPT3* port) const {
-    // A rectangular duct's side takes the branch of either kind through the drawing's branch
-    // method; a round duct or a pipe takes a tee of the branch's own kind only.
-    if (b->recordKind == 2) return rectTakeOff(t, toward, port);
-    if ((b->recordKind == 3) != (runKind == ACD_RUN_ROUND)) return false;
-    tagZFG_BziGetSizeParm q;
-    B_FigNode* member = chainMemberAt(b, t, &q);
-    if (!member) return false;
-    int16_t code = ZFG_SIZE_SIDE;
-    tagACD_RootMember end;
-    acmdRouteEndInit(&end);
-    const tagRVCT3 up{{0, 0, 0}, {0, 0, 1}};
-    acmdRouteEndFromPick(&q, 0, &code, &end, up, runKind, &acmdRootContext);
-    if (code != ZFG_SIZE_SIDE || end.meeting != ACD_END_SIDE) return false;
-    // The branch line leaves the run's axis at the take-off point toward the branch's last
-    // fitting (level, or straight up or down to it).
-    tagRPT3 u = toward.Sub(t);
-    const double reach = u.Length();
-    if (reach < 0.001) return false;
-    u = {u.x / reach, u.y / reach, u.z / reach};
-    const bool vertical = std::fabs(u.z) > 0.9999;
-    const tagRPT3 base = vertical ? t : end.seg.s;
-    const double along = vertical ? reach : planDist(base, toward);
-    const tagRVCT3 line{base, {base.x + u.x * along, base.y + u.y * along, base.z + u.z * along}};
-    // The tee is tried in outline first: it must lie within the straight it is cut into.
-    {
-      tagACD_RootMember e = end;
-      tagRVCT3 branch = line;
-      tagACD_RouteSize s = size;
-      B_CListForm trial;
-      if (!acmdRouteBuildTeeRun(acmdRootContext, b->sheet, &e, &branch, &s, &trial, ACD_BUILD_PREVIEW, runKind,
-                                1))
-        return false;
-      if (!withinStraight(member, trial)) return false;
-    }
-    tagRVCT3 branch = line;
-    tagACD_RouteSize s = size;
-    if (!acmdRouteBuildTeeRun(acmdRootContext, b->sheet, &end, &branch, &s, list, mode, runKind, 1)) return false;
-    *port = branch.e;
-    return true;
-  }
 };
+
+// The straight of a path between two points: a chain of straight pieces of the branch's kind
+// and size, outlined or made in the pass's mode.
+bool acdBunkiChainStraight(const PathBuild& pb, const tagRPT3& a, const tagRPT3& c) {
+  tagRVCT3 stretch{a, c};
+  if (stretch.Length() < 0.001) return true;
+  tagRPT3 up{0, 0, 1};
+  if (std::fabs(stretch.Vector().z) > 0.9999 * stretch.Length()) up = {1, 0, 0};   // a riser
+  tagACD_RouteSize s = pb.size;
+  B_FigNode* made = acmdRouteMakeStraightRun(pb.b->sheet, nullptr, &stretch, &up, &s, pb.list, pb.mode, pb.runKind, 0, 0, 1,
+                                             pb.sysKind, pb.usage, FIG_KIND_MEMBER, 0, nullptr, 1);
+  if (pb.mode != ACD_BUILD_COMMIT) return true;
+  // The straight gets its joint information: it joins what meets its ends (an equipment port
+  // of its kind and size at the branch's start).
+  if (made) zfigSetBziSetugoInfo(made, 1, 0, nullptr, nullptr);
+  return made != nullptr;
+}
+
+// The elbow at a vertex of a path between its two legs; the two ports it leaves on them.
+bool acdBunkiBend(const PathBuild& pb, const tagRPT3& prev, const tagRPT3& at, const tagRPT3& next, tagRPT3* in, tagRPT3* out) {
+  tagRVCT3 a{prev, at}, z{at, next};
+  const double turn = 180 - lfig3dGetPtPtPtAng(&at, &prev, &next);
+  tagACD_RouteSize s = pb.size;
+  int r;
+  if (std::fabs(turn - 90) < 1e-6)
+    r = acmdRouteMakeElbow90(pb.b->sheet, &a, &z, &s, pb.list, 0, 1, pb.mode, pb.runKind, 0, 0, &acmdRootContext, nullptr, 0, 0,
+                             pb.sysKind, pb.usage);
+  else if (std::fabs(turn - 45) < 1e-6)
+    r = acmdRouteMakeElbow45(pb.b->sheet, &a, &z, &s, pb.list, 0, 1, pb.mode, pb.runKind, 0, 0, &acmdRootContext, nullptr, 0, 0,
+                             pb.sysKind, pb.usage);
+  else
+    r = acmdRouteMakeElbowAny(pb.b->sheet, &a, &z, &s, pb.list, 0, 1, pb.mode, pb.runKind, 0, 0, &acmdRootContext, nullptr, 0,
+                              pb.sysKind, pb.usage);
+  if (!r) return false;
+  *in = lchkpos3dPtPt(&a.e, &at) == 1 ? a.s : a.e;
+  *out = lchkpos3dPtPt(&z.s, &at) == 1 ? z.e : z.s;
+  return true;
+}
+
+// The tee that takes a branch off the run at t, its branch toward `toward`; the branch port.
+bool acdBunkiTee(const PathBuild& pb, const tagRPT3& t, const tagRPT3& toward, tagRPT3* port) {
+  // A rectangular duct's side takes the branch of either kind through the drawing's branch
+  // method; a round duct or a pipe takes a tee of the branch's own kind only.
+  if (pb.b->recordKind == 2) return pb.rectTakeOff(t, toward, port);
+  if (acdBunkiBuilderKindCode(pb.b->recordKind) != acdBunkiBuilderKindCode(pb.b->settingKind)) return false;
+  tagZFG_BziGetSizeParm q;
+  B_FigNode* member = chainMemberAt(pb.b, t, &q);
+  if (!member) return false;
+  int16_t code = ZFG_SIZE_SIDE;
+  tagACD_RootMember end;
+  acmdRouteEndInit(&end);
+  const tagRVCT3 up{{0, 0, 0}, {0, 0, 1}};
+  acmdRouteEndFromPick(&q, 0, &code, &end, up, pb.runKind, &acmdRootContext);
+  if (code != ZFG_SIZE_SIDE || end.meeting != ACD_END_SIDE) return false;
+  // The branch line leaves the run's axis at the take-off point toward the branch's last
+  // fitting (level, or straight up or down to it).
+  tagRPT3 u = toward.Sub(t);
+  const double reach = u.Length();
+  if (reach < 0.001) return false;
+  u = {u.x / reach, u.y / reach, u.z / reach};
+  const bool vertical = std::fabs(u.z) > 0.9999;
+  const tagRPT3 base = vertical ? t : end.seg.s;
+  const double along = vertical ? reach : planDist(base, toward);
+  const tagRVCT3 line{base, {base.x + u.x * along, base.y + u.y * along, base.z + u.z * along}};
+  // The tee is tried in outline first: it must lie within the straight it is cut into.
+  {
+    tagACD_RootMember e = end;
+    tagRVCT3 branch = line;
+    tagACD_RouteSize s = pb.size;
+    B_CListForm trial;
+    if (!acmdRouteBuildTeeRun(acmdRootContext, pb.b->sheet, &e, &branch, &s, &trial, ACD_BUILD_PREVIEW, pb.runKind,
+                              1))
+      return false;
+    if (!withinStraight(member, trial)) return false;
+  }
+  tagRVCT3 branch = line;
+  tagACD_RouteSize s = pb.size;
+  if (!acmdRouteBuildTeeRun(acmdRootContext, pb.b->sheet, &end, &branch, &s, pb.list, pb.mode, pb.runKind, 1)) return false;
+  *port = branch.e;
+  return true;
+}
+
+// The existing parts at a vertex of a path: the air-conditioning members (kind 1280) in the pick
+// area about it in the run's drawing. 0 when none has a port standing on the vertex, so that an
+// elbow may be laid there; -1 when one has: the branch would be laid over that part's joint, and
+// its path is not drawn.
+int acdBunkiVertexCheck(const ACD_CBunkiBuilder* b, const tagRPT3& at) {
+  const int16_t zid = b->sheet && b->sheet->zum ? b->sheet->zum->zid : 0;
+  tagRAREA area{};
+  const tagRPT plan{at.x, at.y};
+  if (!bclbExchgEntArea(&area, &plan, zid, zid)) return 0;
+  BGB_sCSel.SaveActSelCnd();
+  BGB_sCSel.InitSelCnd();
+  BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
+  BCLB_CPickOut2 pick(1);
+  const int found = pick.Set(zid, static_cast<int32_t>(area.Width() / 2 + 0.5), plan);
+  int answer = 0;
+  tagBCLB_PickFig hit, first;
+  for (int n = 0; found && answer == 0 && pick.Get(&hit, 0); ++n) {
+    if (n == 0) first = hit;
+    else if (hit.fig == first.fig) break;
+    if (!hit.fig || bfigIsAlive(hit.fig) != 1 || bfigHandleID(hit.fig) != FIG_KIND_MEMBER) continue;
+    Z_CBzi part(hit.fig, 1);
+    for (int k = 0; k < part.GetFlngCnt() && answer == 0; ++k) {
+      tagRPT3 port;
+      if (part.GetCtrPos(k, &port) && lchkpos3dPtPt(&port, &at) == 1) answer = -1;
+    }
+  }
+  BGB_sCSel.LoadActSelCnd();
+  return answer;
+}
+
+// The fitting at an inner vertex of a path: the vertex angle chooses the fitting class (0x2900 a
+// right angle, 0x2400 a 135-degree vertex, 0x2F00 any other), and the elbow is laid between
+// the legs; 0 with its two ports, -1 when it cannot be laid.
+int acdBunkiVertexFitting(const PathBuild& pb, const tagRPT3& prev, const tagRPT3& at, const tagRPT3& next,
+                          tagRPT3* in, tagRPT3* out) {
+  if (lchkpos3dPtPt(&prev, &at) == 1 || lchkpos3dPtPt(&at, &next) == 1) return -1;
+  if (acdBunkiVertexCheck(pb.b, at) != 0) return -1;
+  return acdBunkiBend(pb, prev, at, next, in, out) ? 0 : -1;
+}
+
+// The take-off of the path's last leg at t on the run: a tee cut into the run's straight, or,
+// where an earlier branch's tee stands at t, the cross it becomes. The port where the branch's
+// straight begins.
+bool acdBunkiTakeoff(const PathBuild& pb, const tagRPT3& t, const tagRPT3& from, bool atTee, tagRPT3* port) {
+  if (atTee) return pb.crossTakeOff(t, from, port) || pb.uprightCross(t, from, port);
+  return acdBunkiTee(pb, t, from, port);
+}
 
 // The straight of the source run's chain that the take-off point lies on, strictly inside its
 // axis (the run may have been cut around earlier tees); null when there is none.
@@ -874,6 +968,22 @@ bool chainEndBefore(const ACD_CBunkiBuilder* b, const tagRPT3& t, tagRPT3* endPt
 
 }  // namespace
 
+namespace {
+
+// Where a path's last leg meets the run (acdBunkiLegCheck).
+enum { ACD_BUNKI_LEG_INSIDE = 0, ACD_BUNKI_LEG_END = 1, ACD_BUNKI_LEG_TEE = 2 };
+
+// Where a path's last point meets the run: inside a straight of the run's chain (a tee there),
+// beyond the run's open end (a bend into it: the end and its piece given), or at neither, where
+// an earlier branch's tee stands.
+int acdBunkiLegCheck(const ACD_CBunkiBuilder* b, const tagRPT3& t, tagRPT3* runEnd, B_FigNode** endPiece) {
+  tagZFG_BziGetSizeParm q;
+  if (chainMemberAt(b, t, &q)) return ACD_BUNKI_LEG_INSIDE;
+  return chainEndBefore(b, t, runEnd, endPiece) ? ACD_BUNKI_LEG_END : ACD_BUNKI_LEG_TEE;
+}
+
+}  // namespace
+
 int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B_CFormVctPt& path,
                       const tagACD_BunkiPort& element) {
   if (!b->sheet || !b->shoki || !b->run) return 0;
@@ -883,34 +993,19 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
   if (p.size() < 2) return 0;
   tagRPT3 runEnd;
   B_FigNode* endPiece = nullptr;
-  bool intoEnd = !chainMemberAt(b, p.back(), &q);
-  bool atTee = false;
-  if (intoEnd && !chainEndBefore(b, p.back(), &runEnd, &endPiece)) {
-    atTee = true;
-    intoEnd = false;
-  }
+  const int meets = acdBunkiLegCheck(b, p.back(), &runEnd, &endPiece);
+  bool intoEnd = meets == ACD_BUNKI_LEG_END;
+  const bool atTee = meets == ACD_BUNKI_LEG_TEE;
   PathBuild pb{b, list, mode, ACD_RUN_ROUND, {}, static_cast<int8_t>(b->settingKind), b->usage};
-  int16_t w, h, d, pipe;
-  acdBunkiBuilderSizes(b, element, &w, &h, &d, &pipe);
-  if (b->settingKind == 0) {
-    pb.runKind = ACD_RUN_PIPE;
-    pb.size.size1 = pipe;
-  } else if (b->settingKind == 2) {
-    pb.runKind = ACD_RUN_RECT;
-    pb.size.size1 = w;
-    pb.size.size2 = h;
-    if (pb.size.size2 <= 0) return 0;
-  } else {
-    pb.size.size1 = d;
-  }
-  if (pb.size.size1 <= 0) return 0;
+  pb.runKind = b->settingKind == 0 ? ACD_RUN_PIPE : b->settingKind == 2 ? ACD_RUN_RECT : ACD_RUN_ROUND;
+  if (!acdBunkiBuilderSetSizes(b, 1, element, &pb.size)) return 0;
   if (b->panel && b->panel->UseBranchDuct() && b->panel->GetBranchDuctSizeKind() == 4176) {
     // A flexible branch duct: the take-off on the run, then one flexible duct of the chosen kind
     // from its port through the path's corners to the target.
     if (intoEnd || p.size() < 2 || p.size() > 10) return 0;
     tagRPT3 port;
     const tagRPT3& toward = p[p.size() - 2];
-    if (!(atTee ? pb.crossTakeOff(p.back(), toward, &port) : pb.tee(p.back(), toward, &port))) return 0;
+    if (!(atTee ? pb.crossTakeOff(p.back(), toward, &port) : acdBunkiTee(pb, p.back(), toward, &port))) return 0;
     B_CAEAR<tagRPT3> v;
     v.Create(static_cast<uint32_t>(p.size()), 1);
     v.Add(port);
@@ -939,7 +1034,7 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
   tagRPT3 from = p[0];
   for (size_t i = 1; i + 1 < p.size(); ++i) {
     tagRPT3 in, out;
-    if (!pb.elbow(p[i - 1], p[i], p[i + 1], &in, &out)) return 0;
+    if (acdBunkiVertexFitting(pb, p[i - 1], p[i], p[i + 1], &in, &out) < 0) return 0;
     straights.push_back({from, in});
     from = out;
   }
@@ -956,7 +1051,7 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
                                                    : pb.size.size1 == rd;
     if (!sameKind || (!same && pb.runKind == ACD_RUN_RECT)) return 0;
     tagRPT3 in, out;
-    if (!pb.elbow(runEnd, p.back(), from, &in, &out)) return 0;
+    if (!acdBunkiBend(pb, runEnd, p.back(), from, &in, &out)) return 0;
     tagRPT3 goOn = runEnd;
     if (!same) {
       const tagRPT3 d = p.back().Sub(runEnd);
@@ -965,8 +1060,7 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
       tagRVCT3 seg{{runEnd.x - d.x / len, runEnd.y - d.y / len, runEnd.z}, runEnd};
       tagRPT3 up{0, 0, 1};
       tagACD_RouteSize runSize{}, to = pb.size;
-      runSize.size1 = pb.runKind == ACD_RUN_PIPE ? rp : rd;
-      if (runSize.size1 <= 0) return 0;
+      if (!acdBunkiBuilderSetSizes(b, 0, element, &runSize)) return 0;
       acmdRouteJointGeometry(b->sheet, &seg, &up, &runSize, &to, 10.0, pb.runKind, 0, 0, 0, list, pb.sysKind,
                              pb.usage, mode, 1, nullptr, 0);
       // The size change's far port, where the run goes on at the branch's size.
@@ -992,14 +1086,12 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
     B_CListForm scratch;
     alone.list = &scratch;
     tagRPT3 port;
-    if (!alone.tee(p.back(), from, &port)) return 0;
+    if (!acdBunkiTee(alone, p.back(), from, &port)) return 0;
     if (b->crossPreview == 2 && !pb.previewCross(p.back(), port)) return 0;
     straights.push_back({from, port});
   } else {
     tagRPT3 port;
-    if (!(atTee ? pb.crossTakeOff(p.back(), from, &port) || pb.uprightCross(p.back(), from, &port)
-                : pb.tee(p.back(), from, &port)))
-      return 0;
+    if (!acdBunkiTakeoff(pb, p.back(), from, atTee, &port)) return 0;
     straights.push_back({from, port});
   }
   // Each straight runs the way of its leg of the path: fittings whose ports pass each other on
@@ -1009,7 +1101,7 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
     if (leg.x * piece.x + leg.y * piece.y + leg.z * piece.z < -0.001) return 0;
   }
   for (const auto& s : straights)
-    if (!pb.straight(s.first, s.second)) return 0;
+    if (!acdBunkiChainStraight(pb, s.first, s.second)) return 0;
   if (stretched && !pb.stretch(stretched, runEnd, stretchTo)) return 0;
   return 1;
 }

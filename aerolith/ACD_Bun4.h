@@ -8,6 +8,8 @@
 #include "ACD_Bun3.h"
 #include "forms.h"
 
+struct tagACD_RouteSize;
+
 class ACD_CBunkiSrcRun;
 class ACD_CBunkiDlg;
 class ACD_CBkPattern;
@@ -59,6 +61,14 @@ int acdBunkiBuilderAdd(ACD_CBunkiBuilder* b, const tagACD_BunkiPort& element, co
 // The branch's sizes: the panel's for a free target.
 void acdBunkiBuilderSizes(const ACD_CBunkiBuilder* b, const tagACD_BunkiPort& element, int16_t* w, int16_t* h,
                           int16_t* d, int16_t* pipe);
+// The sizes of the pieces by the setting kind (the pipe size, the width and height, or the
+// diameter): source 0 the run's own, source 1 the branch's for the element. 0 when the size
+// is not usable (none, or a rectangle without a height).
+int acdBunkiBuilderSetSizes(const ACD_CBunkiBuilder* b, int source, const tagACD_BunkiPort& element,
+                            tagACD_RouteSize* out);
+// The part class word of a setting kind: 8192 pipe, 0 rectangular duct, 4096 round duct, 0xFFFF
+// any other.
+uint16_t acdBunkiBuilderKindCode(uint8_t settingKind);
 // Outlines of every path into the list (paths that cannot be drawn whole into the second list).
 int acdBunkiBuilderPreview(ACD_CBunkiBuilder* b, B_CListForm* list, B_CListForm* fallback);
 // In output mode, measures each path's branch length and keeps its outline for the length checks;

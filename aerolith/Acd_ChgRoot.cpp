@@ -7,6 +7,9 @@
 #include <map>
 
 #include "ACD_FigAltAttr.h"
+#include "AcdPlanVector.h"
+#include "AcdSpaceVector.h"
+#include "Acd_ChgRootGeom.h"
 #include "bgb_zumsync.h"
 #include "bpg_placegroup.h"
 #include "bzicreate.h"
@@ -20,16 +23,20 @@
 #include "partindex.h"
 #include "stepkit.h"
 #include "ventui.h"
+#include "bdp_ifcolor.h"
+#include "zlm_nearxyseg.h"
+#include "primkit.h"
 #include "zbzi.h"
 #include "zfg_hgroupconn.h"
 #include "zfg_reibai.h"
 #include "zomt.h"
 
+using namespace chgroot;
+
 namespace {
 
 constexpr uint32_t kMarkColor = 0x7F100012;
 constexpr uint32_t kEndColor = 0x7F100011;
-constexpr double kEq = 0.01;   // points closer than this are one point
 
 bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
 
@@ -51,28 +58,7 @@ void givePlaceGroup(B_FigNode* n, const B_FigAttrPlaceGroup& group) {
   if (!group.elems.empty()) acdFigAltAttrSave(n, group, 0);
 }
 
-tagRPT3 sub(const tagRPT3& a, const tagRPT3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-tagRPT3 add(const tagRPT3& a, const tagRPT3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-tagRPT3 mul(const tagRPT3& a, double k) { return {a.x * k, a.y * k, a.z * k}; }
-double dot(const tagRPT3& a, const tagRPT3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-double len(const tagRPT3& a) { return std::sqrt(dot(a, a)); }
-double dist(const tagRPT3& a, const tagRPT3& b) { return len(sub(a, b)); }
-tagRPT3 unit(const tagRPT3& a) {
-  const double l = len(a);
-  return l > 0 ? mul(a, 1 / l) : a;
-}
-bool same(const tagRPT3& a, const tagRPT3& b) { return dist(a, b) < kEq; }
-
-// The inner angle at v between the segments to p and to n, in degrees (180 on a straight line).
-double angleAt(const tagRPT3& p, const tagRPT3& v, const tagRPT3& n) {
-  const tagRPT3 a = unit(sub(p, v)), b = unit(sub(n, v));
-  return std::acos(std::clamp(dot(a, b), -1.0, 1.0)) * 180.0 / 3.14159265358979323846;
-}
-bool is90(double a) { return lfigCmprAng(a, 90) == 0; }
-bool is135(double a) { return lfigCmprAng(a, 135) == 0; }
-bool level(const tagRPT3& a, const tagRPT3& b, const tagRPT3& c) {
-  return lfigCmpr1D(a.z, b.z) == 0 && lfigCmpr1D(b.z, c.z) == 0;
-}
+double dist(const tagRPT3& a, const tagRPT3& b) { return acdPt3Dist(a, b); }
 
 bool isPolyline(B_FigNode* n) { return bobjSend(n, ZFG_MSG_IS_STRAIGHT2, nullptr) == 1; }
 bool isStraight(B_FigNode* n) {
@@ -126,42 +112,13 @@ int footOnPolyline(const std::vector<tagRPT3>& v, const tagRPT& pick, tagRPT3* f
   return best;
 }
 
-// Where the route meets a picked member: the foot of the pick on its polyline, drawn to an end
-// vertex when the pick lies within the drawing's pick aperture of it (so that a pick close to a
-// member's end leaves no sliver of the member behind). The segment (its first vertex).
-int pickOnMember(B_FigNode* member, const std::vector<tagRPT3>& v, const tagRPT& pick, tagRPT3* point) {
-  const int seg = footOnPolyline(v, pick, point);
-  if (v.size() < 2) return seg;
+// The snap distance of picks on a member: the pick aperture of its drawing.
+double snapDistance(B_FigNode* member) {
   const BGB_CZum* zum = bfigGetNodeZum(member);
-  const double snap = zum && zum->pickAperture > 0 ? zum->pickAperture : 0;
-  const tagRPT3 ends[2] = {v.front(), v.back()};
-  for (int k = 0; k < 2; ++k)
-    if (std::hypot(pick.x - ends[k].x, pick.y - ends[k].y) <= snap) {
-      *point = ends[k];
-      return k == 0 ? 0 : static_cast<int>(v.size()) - 2;
-    }
-  return seg;
+  return zum && zum->pickAperture > 0 ? zum->pickAperture : 0;
 }
 
-// The drawing's attribute record and the creation record of one piece of the route's member.
-struct Piece {
-  tagACD_BziCreateParm parm{};
-  tagACD_BziAttrRec attr{};
-  Piece(const char* code, BGB_CSheet* sheet, B_FigNode* like, int16_t size) {
-    std::strncpy(parm.code, code, 12);
-    for (auto& d : attr.dia) d = static_cast<uint16_t>(size);
-    Z_CBzi bzi(like, 1);
-    attr.sysKind = bzi.GetBziYotoGrp();
-    if (attr.sysKind < 6) attr.usage[attr.sysKind] = bzi.GetBziYoto();
-    parm.attr = &attr;
-    parm.sheet = sheet;
-    parm.zum = bfigGetNodeZum(like);
-    parm.shoki = parm.zum ? ZGB_sCSys.GetShoki(parm.zum) : nullptr;
-    parm.drawStyle = bzi.GetTanFuku();
-    parm.unsetMarker = 255;
-    parm.segCount = 1;
-  }
-};
+tagRPT plan(const tagRPT3& p) { return {p.x, p.y}; }
 
 }  // namespace
 
@@ -237,7 +194,12 @@ void Acd_CChgRoot::Reset() {
   startSize = endSize = 0;
   startPoint = endPoint = {};
   startVertex = endVertex = 0;
+  startPickCopy = endPickCopy = {};
+  startTap = 0;
+  startMark = endMark = {};
   startMarkValid = endMarkValid = 0;
+  startVertical = endVertical = 0;
+  builder.Clear();
   chain.clear();
   routeRecords.clear();
   startNeighbour = endNeighbour = nullptr;
@@ -260,21 +222,16 @@ void Acd_CChgRoot::DeleteTemp(bool withEnd) {
 }
 
 B_CListForm* Acd_CChgRoot::marks(B_CListForm* list) const {
-  // A short line across the member at each end of the route, the member's size long.
-  auto mark = [&](B_FigNode* m, const tagRPT3& at, int16_t vertex, int16_t size) {
-    const std::vector<tagRPT3> v = vertices(m);
-    if (v.size() < 2) return;
-    const size_t i = std::min<size_t>(static_cast<size_t>(std::max<int16_t>(vertex, 0)), v.size() - 2);
-    const tagRPT3 d = unit(sub(v[i + 1], v[i]));
-    const tagRPT3 across{-d.y * size / 2.0, d.x * size / 2.0, 0};
+  // The short line across the member at each end of the route.
+  auto enter = [&](const tagRSEG& m, double z) {
     B_CFormVctPt f;
     f.SetDefault(16);
-    f.Add(add(at, across));
-    f.Add(sub(at, across));
+    f.Add({m.s.x, m.s.y, z});
+    f.Add({m.e.x, m.e.y, z});
     list->Entry(f);
   };
-  if (startMarkValid) mark(startMember, startPoint, startVertex, startSize);
-  if (endMarkValid) mark(endMember, endPoint, endVertex, endSize);
+  if (startMarkValid) enter(startMark, startPoint.z);
+  if (endMarkValid) enter(endMark, endPoint.z);
   return list;
 }
 
@@ -285,7 +242,7 @@ void Acd_CChgRoot::ShowTemp(int phase) {
     if (!startMarkValid || !startMember) return;
     B_CListForm list;
     marks(&list);
-    info.SetLockColor(kMarkColor);
+    info.SetLockColor(BDP_CIfColor(B_CIfColor::DataType(kMarkColor)));
     previewDisplay = bdspTempFig(bfigGetNodeZum(startMember)->zid, &info, &list, 0);
     return;
   }
@@ -296,13 +253,13 @@ void Acd_CChgRoot::ShowTemp(int phase) {
     B_CFormVctPt f;
     for (const tagRPT3& p : vertices(endMember)) f.Add(p);
     own.Entry(f);
-    info.SetLockColor(kEndColor);
+    info.SetLockColor(BDP_CIfColor(B_CIfColor::DataType(kEndColor)));
     endHighlight = bdspTempFig(zid, &info, &own, 0);
   }
   B_CListForm list;
   int cls = 0;
   if (BuildPreviewForm(&list, false, &cls)) {
-    info.SetLockColor(kMarkColor);
+    info.SetLockColor(BDP_CIfColor(B_CIfColor::DataType(kMarkColor)));
     previewDisplay = bdspTempFig(zid, &info, &list, 0);
   }
 }
@@ -341,50 +298,190 @@ void Acd_CChgRoot::ShowError() const {
 
 namespace {
 B_FigNode* pickedMember(tagBCD_WIZD_Save* rec, tagRPT* at) {
-  if (!rec || !rec->inputItems) return nullptr;
+  if (!rec || !rec->inputItems || rec->curInput < 0 || rec->curInput >= rec->inputCount) return nullptr;
   const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
   if (!bclbZidExistChk(it.zid) && it.zid != 0) return nullptr;
-  *at = {it.point.x, it.point.y};
+  if (at) *at = {it.point.x, it.point.y};
   return it.node;
+}
+
+// A two-point polyline member standing upright.
+int32_t uprightPolyline(B_FigNode* m, int16_t kind) {
+  return kind == 2 && vertices(m).size() == 2 && Z_CBzi(m, 1).ChkTate(0, 1) == 1 ? 1 : 0;
 }
 }  // namespace
 
+bool acdChgRootPickedMemberOk(tagBCD_WIZD_Save* rec, const int16_t* requiredSize) {
+  B_FigNode* m = pickedMember(rec, nullptr);
+  return m && bfigIsAlive(m) == 1 && acdChgRootMemberOk(m, requiredSize);
+}
+
+bool Acd_CChgRoot::EndPointOnMember(tagRSEG* mark, B_FigNode* member, tagRPT3* point, int16_t tap,
+                                    const tagRPT& pick, int16_t* vertexOut) {
+  *vertexOut = tap;
+  const std::vector<tagRPT3> v = vertices(member);
+  if (isPolyline(member) && v.size() > 2) return EndPointOnPolyMember(mark, member, point, pick, vertexOut);
+  if (v.size() < 2) return false;
+  Z_CBzi bzi(member, 1);
+  tagRPT3 tapPoint = tap == 0 ? v.front() : v.back();
+  bzi.GetCtrPos(tap, &tapPoint);
+  // The pick projected onto the centre line, kept unless it lies within the snap distance of
+  // the port (a pick close to a member's end leaves no sliver of the member behind).
+  const tagRVCT3 axis{v.front(), v.back()};
+  tagRPT3 foot{};
+  const bool onAxis = zlmGeom3dNearXYSeg3dPt(&axis, &pick, &foot) == 0;
+  *point = onAxis && plan(foot).Distance(plan(tapPoint)) > snapDistance(member) ? foot : tapPoint;
+  // The mark: the member's width across its axis at the point.
+  const double w = bzi.GetBziFlnDSiz_OfDbl(tap);
+  const double angle = std::atan2(v.back().y - v.front().y, v.back().x - v.front().x) * 180.0 / 3.14159265358979323846;
+  const tagRPT at = plan(*point);
+  *mark = {{at.x + w / 2, at.y}, {at.x - w / 2, at.y}};
+  mark->Turn(at, angle + 90);
+  // A single-line member shows a mark of five units of its drawing.
+  const double l = mark->s.Distance(mark->e);
+  const BGB_CZum* zum = bfigGetNodeZum(member);
+  if (bzi.GetTanFuku() == 1 && l > 0 && zum) {
+    const tagRLINE line{mark->s, mark->e};
+    acdSegScale(mark, acdLineMidPt(line), 5 * zum->scaleDen / l);
+  }
+  return true;
+}
+
+bool Acd_CChgRoot::EndPointOnPolyMember(tagRSEG* mark, B_FigNode* member, tagRPT3* point, const tagRPT& pick,
+                                        int16_t* vertexOut) {
+  const std::vector<tagRPT3> v = vertices(member);
+  const int n = static_cast<int>(v.size());
+  if (n < 2) return false;
+  Z_CBzi bzi(member, 1);
+  const double snap = snapDistance(member);
+  const int k = std::clamp(bzi.GetNearBziVct(&pick), 0, n - 1);
+  // The candidate segments (by their first vertex): the one ending at the nearest vertex and the
+  // one starting there; a segment without plan length gives way to its neighbour.
+  auto planLength = [&](int s) { return plan(v[static_cast<size_t>(s)]).Distance(plan(v[static_cast<size_t>(s) + 1])); };
+  std::vector<int> candidates;
+  auto addCandidate = [&](int s, int step) {
+    while (s >= 0 && s + 1 < n && lfigCmpr0D(planLength(s)) == 0) s += step;
+    if (s >= 0 && s + 1 < n && std::find(candidates.begin(), candidates.end(), s) == candidates.end())
+      candidates.push_back(s);
+  };
+  if (k > 0) addCandidate(k - 1, -1);
+  if (k < n - 1) addCandidate(k, 1);
+  if (candidates.empty()) return false;
+  // The segment whose foot lies nearest the pick (a foot on a segment's start does not count;
+  // ties go to the segment that starts at the nearest vertex).
+  int seg = -1;
+  double best = 0;
+  for (int s : candidates) {
+    const tagRSEG segment{plan(v[static_cast<size_t>(s)]), plan(v[static_cast<size_t>(s) + 1])};
+    tagRPT foot{};
+    const uint32_t where = lptNearToSeg(&pick, &segment, &foot);
+    if (where == LFIG_POS_BEFORE || where == LFIG_POS_BEYOND || where == LFIG_POS_FAILED) continue;
+    if (foot.Distance(segment.s) < kEq) continue;
+    const double d = foot.Distance(pick);
+    if (seg < 0 || d < best - kEq || (std::fabs(d - best) <= kEq && s == k)) {
+      seg = s;
+      best = d;
+    }
+  }
+  if (seg < 0) seg = candidates.back();
+  *vertexOut = static_cast<int16_t>(seg);
+  const tagRVCT3 axis{v[static_cast<size_t>(seg)], v[static_cast<size_t>(seg) + 1]};
+  if (zlmGeom3dNearXYSeg3dPt(&axis, &pick, point) != 0) {
+    const tagRSEG s2{plan(axis.s), plan(axis.e)};
+    tagRPT near{};
+    const uint32_t where = lptNearToSeg(&pick, &s2, &near);
+    *point = (where & 0x10000000u) ? axis.s : axis.e;
+  }
+  // At either end of the polyline a pick within the snap distance meets its end vertex.
+  if ((seg == 0 && plan(v.front()).Distance(pick) <= snap) || (seg == 0 && plan(*point).Distance(plan(v.front())) <= snap))
+    *point = v.front();
+  if ((seg == n - 2 && plan(v.back()).Distance(pick) <= snap) || (seg == n - 2 && plan(*point).Distance(plan(v.back())) <= snap))
+    *point = v.back();
+  // The mark: square to the segment through the point, the member's width long (the square is
+  // taken from the segment's direction, so that a point on its start vertex has one too).
+  const tagRPT at = plan(*point);
+  const tagRPT side = B_CSeg(plan(axis.s), plan(axis.e)).CrossVct();
+  const B_CSeg across = B_CSeg(at, {at.x + side.x, at.y + side.y}).Fat(bzi.GetBziFlnDSiz_OfDbl(0) / 2);
+  *mark = {across.s, across.e};
+  return true;
+}
+
 bool Acd_CChgRoot::PickStart(tagBCD_WIZD_Save* rec) {
+  if (!acdChgRootPickedMemberOk(rec, nullptr)) return false;
   tagRPT at{};
   B_FigNode* m = pickedMember(rec, &at);
-  if (!acdChgRootMemberOk(m, nullptr)) return false;
+  // A start picked again takes the new pick: its marks are made again below.
+  if (startPicked) startMarkValid = endMarkValid = 0;
   startPicked = 1;
   startPickPoint = at;
   startMember = m;
+  startPickCopy = startPickPoint;
   startKind = kindOf(m);
-  startSize = Z_CBzi(m, 1).GetDspiSize(0);
+  startVertical = uprightPolyline(m, startKind);
+  Z_CBzi bzi(m, 1);
+  startTap = bzi.GetNearBziTap(&startPickCopy);
+  startSize = bzi.GetDspiSize(0);
   startMarkValid = 0;
-  if (startKind != 1) {
-    const std::vector<tagRPT3> v = vertices(m);
-    startVertex = static_cast<int16_t>(pickOnMember(m, v, at, &startPoint));
-    startMarkValid = 1;
-  }
+  if (startKind != 1 && !startVertical)
+    startMarkValid = EndPointOnMember(&startMark, m, &startPoint, startTap, startPickCopy, &startVertex) ? 1 : 0;
+  builder.Setup(m, startSize);
   return true;
 }
 
 bool Acd_CChgRoot::PickEnd(tagBCD_WIZD_Save* rec) {
+  if (!acdChgRootPickedMemberOk(rec, &startSize)) return false;
   tagRPT at{};
   B_FigNode* m = pickedMember(rec, &at);
-  if (!acdChgRootMemberOk(m, &startSize)) return false;
-  const int16_t kind = kindOf(m);
-  // Only a polyline member can carry both picks.
-  if (m == startMember && kind != 2) return false;
+  endMarkValid = 0;
   endPicked = 1;
   endPickPoint = at;
   endMember = m;
-  endKind = kind;
-  endSize = startSize;
-  endMarkValid = 0;
-  if (endKind != 1) {
-    endVertex = static_cast<int16_t>(pickOnMember(m, vertices(m), at, &endPoint));
-    endMarkValid = 1;
-  }
+  endPickCopy = endPickPoint;
+  Z_CBzi bzi(m, 1);
+  // The route keeps to one kind of member (round ducts of one family kind) and one size.
+  if (!startMember || bzi.GetKindCode(1) != Z_CBzi(startMember, 1).GetKindCode(1)) return false;
+  endKind = kindOf(m);
+  endSize = bzi.GetDspiSize(0);
+  if (endSize != startSize) return false;
+  endVertical = uprightPolyline(m, endKind);
+  // Only a polyline member can carry both picks.
+  if (m == startMember && (startVertical == 1 || startKind != 2)) return false;
+  if (endKind != 1 && !endVertical)
+    endMarkValid =
+        EndPointOnMember(&endMark, m, &endPoint, bzi.GetNearBziTap(&endPickCopy), endPickCopy, &endVertex) ? 1 : 0;
   return true;
+}
+
+namespace {
+// One member of the chain, entered by port `inNo` and left by `outNo`.
+tagChgRootChainItem chainItem(B_FigNode* m, int16_t kind, int16_t inNo, int16_t outNo) {
+  tagChgRootChainItem item;
+  item.member = m;
+  item.kind = kind;
+  item.inNo = inNo;
+  item.outNo = outNo;
+  Z_CBzi bzi(m, 1);
+  item.vertical = kind == 0 ? bzi.ChkTate(0, 1) : 0;
+  item.centreNo = static_cast<int16_t>(bzi.GetSCtrNo(inNo));
+  bzi.GetVectPoi(item.centreNo, &item.centrePoint);
+  bzi.GetCtrPos(inNo, &item.inPoint);
+  bzi.GetCtrPos(outNo, &item.outPoint);
+  return item;
+}
+}  // namespace
+
+B_FigNode* acdChgRootNodeById(int32_t id, B_FigNode* member) {
+  BGB_CZum* zum = member ? bfigGetNodeZum(member) : nullptr;
+  return zum ? bfigNode(zum, id) : nullptr;
+}
+
+void acdAddRiserSegment(int flag, const tagRPT3& a, const tagRPT3& b, const tagRPT3& c, std::vector<tagRVCT3>* list) {
+  if (!flag || !list) return;
+  auto upright = [](const tagRPT3& p, const tagRPT3& q) {
+    return lfigCmpr1D(p.x, q.x) == 0 && lfigCmpr1D(p.y, q.y) == 0 && lfigCmpr1D(p.z, q.z) != 0;
+  };
+  if (upright(a, b)) list->push_back({a, b});
+  else if (upright(c, a)) list->push_back({c, a});
 }
 
 bool Acd_CChgRoot::CollectChain() {
@@ -395,7 +492,7 @@ bool Acd_CChgRoot::CollectChain() {
   std::vector<tagChgRootChainItem> walk;
   for (int16_t out = 0; out < 2; ++out) {
     walk.clear();
-    walk.push_back({startMember, startKind, static_cast<int16_t>(1 - out), out});
+    walk.push_back(chainItem(startMember, startKind, static_cast<int16_t>(1 - out), out));
     if (startMember == endMember) {
       chain = walk;
       errorCode = 0;
@@ -409,7 +506,7 @@ bool Acd_CChgRoot::CollectChain() {
       if (!next || entry < 0 || !acdChgRootMemberOk(next, &startSize)) break;
       // A walk that comes back to a member it holds has met a loop without the end member.
       if (std::any_of(walk.begin(), walk.end(), [&](const tagChgRootChainItem& i) { return i.member == next; })) break;
-      walk.push_back({next, kindOf(next), entry, static_cast<int16_t>(1 - entry)});
+      walk.push_back(chainItem(next, kindOf(next), entry, static_cast<int16_t>(1 - entry)));
       if (next == endMember) {
         if (found) {
           errorCode = ACD_CHGROOT_RING;
@@ -425,6 +522,11 @@ bool Acd_CChgRoot::CollectChain() {
     }
   }
   if (!found) return false;
+  // A route that begins or ends on a fitting or an upright straight begins or ends at its port.
+  const tagChgRootChainItem& first = chain.front();
+  const tagChgRootChainItem& lastItem = chain.back();
+  if (first.kind == 1 || first.vertical) startPoint = first.inPoint;
+  if (lastItem.kind == 1 || lastItem.vertical) endPoint = lastItem.outPoint;
   // A start member that stands on a riser (an upright straight, not a rectangular duct) at its
   // far side: the riser is put in front of the route, which then begins at its far end, so the
   // start member is rebuilt whole and stays joined to the riser.
@@ -436,7 +538,7 @@ bool Acd_CChgRoot::CollectChain() {
       Z_CBzi bzi(riser, 1);
       const std::vector<tagRPT3> v = vertices(riser);
       if (bzi.ChkTate() == 1 && !bzi.IsRectDuct() && v.size() == 2) {
-        chain.insert(chain.begin(), {riser, 0, static_cast<int16_t>(1 - entry), entry});
+        chain.insert(chain.begin(), chainItem(riser, 0, static_cast<int16_t>(1 - entry), entry));
         startPoint = v[static_cast<size_t>(1 - entry)];
       }
     }
@@ -449,9 +551,11 @@ bool Acd_CChgRoot::TrimAtPick(const std::vector<tagRPT3>& poly, B_FigNode* membe
                               B_FigNode* neighbour) {
   tagChgRootRouteRec rec;
   rec.member = member;
+  // The port of the member that the neighbour is joined to, found by the neighbour's figure id.
   int16_t atPort = -1;
-  for (int16_t p = 0; p < 2; ++p)
-    if (partnerAt(member, p, nullptr) == neighbour) atPort = p;
+  Z_CBzi bzi(member, 1);
+  for (int i = 0; i < bzi.GetConnectNum() && neighbour; ++i)
+    if (acdChgRootNodeById(bzi.GetConnectGrpNo(i), member) == neighbour) atPort = bzi.GetConnectOwnNo(i);
   if (atPort < 0) {
     rec.polyline = poly;
     routeRecords.push_back(rec);
@@ -486,6 +590,38 @@ bool Acd_CChgRoot::TrimAtPick(const std::vector<tagRPT3>& poly, B_FigNode* membe
   return true;
 }
 
+void Acd_CChgRoot::CutBetweenPicks(const std::vector<tagRPT3>& poly, B_FigNode* member, tagRPT3 a, int sa,
+                                   tagRPT3 b, int sb) {
+  // A pick on an end vertex leaves nothing of the member on its side.
+  const bool startAtEnd = same(a, poly.front()) || same(a, poly.back());
+  const bool endAtEnd = same(b, poly.front()) || same(b, poly.back());
+  if (startAtEnd && endAtEnd) {
+    routeRecords.push_back({member, poly, 0, 1, 0});
+    return;
+  }
+  // Along the polyline: the segment and the distance into it of each pick; the record runs
+  // along the polyline's order and is reversed when the start pick lies after the end pick.
+  auto along = [&](int seg, const tagRPT3& p) { return seg + dist(poly[static_cast<size_t>(seg)], p) / 1e9; };
+  const bool forward = along(sa, a) <= along(sb, b);
+  if (!forward) {
+    acdPt3Swap(&a, &b);
+    std::swap(sa, sb);
+  }
+  tagChgRootRouteRec rec;
+  rec.member = member;
+  rec.mode = 2;
+  rec.polyline.push_back(a);
+  for (int k = sa + 1; k <= sb; ++k)
+    if (!same(poly[static_cast<size_t>(k)], a) && !same(poly[static_cast<size_t>(k)], b))
+      rec.polyline.push_back(poly[static_cast<size_t>(k)]);
+  rec.polyline.push_back(b);
+  if (!forward) {
+    std::reverse(rec.polyline.begin(), rec.polyline.end());
+    rec.reversed = 1;
+  }
+  if (rec.polyline.size() >= 2 && !same(a, b)) routeRecords.push_back(rec);
+}
+
 bool Acd_CChgRoot::BuildRoute() {
   if (!CollectChain()) {
     endPicked = 0;
@@ -498,37 +634,22 @@ bool Acd_CChgRoot::BuildRoute() {
     if (item.kind != 2) continue;
     const std::vector<tagRPT3> poly = vertices(item.member);
     if (poly.size() < 2) continue;
+    const int last = static_cast<int>(poly.size()) - 2;
     if (i == 0 && startMember == endMember) {
-      // Both picks on one member: the stretch between them; a pick on an end vertex leaves
-      // nothing of the member on its side.
-      const bool startAtEnd = same(startPoint, poly.front()) || same(startPoint, poly.back());
-      const bool endAtEnd = same(endPoint, poly.front()) || same(endPoint, poly.back());
-      if (startAtEnd && endAtEnd) {
-        routeRecords.push_back({item.member, poly, 0, 1, 0});
-        continue;
-      }
-      // Along the polyline: the segment and the distance into it of each pick.
-      auto along = [&](int seg, const tagRPT3& p) { return seg + dist(poly[static_cast<size_t>(seg)], p) / 1e9; };
-      const bool forward = along(startVertex, startPoint) <= along(endVertex, endPoint);
-      const tagRPT3 a = forward ? startPoint : endPoint, b = forward ? endPoint : startPoint;
-      const int sa = forward ? startVertex : endVertex, sb = forward ? endVertex : startVertex;
-      tagChgRootRouteRec rec;
-      rec.member = item.member;
-      rec.mode = 2;
-      rec.polyline.push_back(a);
-      for (int k = sa + 1; k <= sb; ++k)
-        if (!same(poly[static_cast<size_t>(k)], a) && !same(poly[static_cast<size_t>(k)], b))
-          rec.polyline.push_back(poly[static_cast<size_t>(k)]);
-      rec.polyline.push_back(b);
-      if (!forward) {
+      CutBetweenPicks(poly, item.member, startPoint, std::min<int>(startVertex, last), endPoint,
+                      std::min<int>(endVertex, last));
+      continue;
+    }
+    if (i == 0 && startVertical) {
+      // An upright start member is rebuilt whole, in route order.
+      tagChgRootRouteRec rec{item.member, poly, 0, 1, 0};
+      if (item.outNo == 0) {
         std::reverse(rec.polyline.begin(), rec.polyline.end());
         rec.reversed = 1;
       }
-      if (rec.polyline.size() >= 2 && !same(a, b)) routeRecords.push_back(rec);
-      continue;
-    }
-    if (i == 0) {
-      TrimAtPick(poly, item.member, startPoint, startVertex, n > 1 ? chain[1].member : nullptr);
+      routeRecords.push_back(rec);
+    } else if (i == 0) {
+      TrimAtPick(poly, item.member, startPoint, std::min<int>(startVertex, last), n > 1 ? chain[1].member : nullptr);
       if (!routeRecords.empty() && routeRecords.back().member == item.member && routeRecords.back().mode == 0 &&
           item.outNo == 0) {
         std::reverse(routeRecords.back().polyline.begin(), routeRecords.back().polyline.end());
@@ -541,9 +662,16 @@ bool Acd_CChgRoot::BuildRoute() {
         rec.reversed = 1;
       }
       routeRecords.push_back(rec);
+    } else if (endVertical) {
+      tagChgRootRouteRec rec{item.member, poly, 0, 1, 0};
+      if (item.inNo == 1) {
+        std::reverse(rec.polyline.begin(), rec.polyline.end());
+        rec.reversed = 1;
+      }
+      routeRecords.push_back(rec);
     } else {
       const size_t before = routeRecords.size();
-      TrimAtPick(poly, item.member, endPoint, endVertex, chain[n - 2].member);
+      TrimAtPick(poly, item.member, endPoint, std::min<int>(endVertex, last), chain[n - 2].member);
       if (routeRecords.size() > before && (routeRecords.back().mode == 1 || item.inNo == 1)) {
         std::reverse(routeRecords.back().polyline.begin(), routeRecords.back().polyline.end());
         routeRecords.back().reversed = 1;
@@ -568,222 +696,14 @@ bool Acd_CChgRoot::BuildRoute() {
   return true;
 }
 
-// ---- corners ---------------------------------------------------------------------------------
-
-// The corner's reshaping works on the vectors of its two segments, so it holds in whatever plane
-// the corner lies: level, upright or tilted.
-bool Acd_CChgRoot::ReshapeCornerFlat(std::vector<tagRPT3>& pts, size_t j, int style) {
-  const tagRPT3 p = pts[j - 1], n = pts[j + 1];
-  tagRPT3 v = pts[j];
-  const tagRPT3 din = unit(sub(v, p));
-  // A right angle: the corner moves along the incoming line to the foot of the next point on it.
-  auto square = [&](tagRPT3* w) {
-    *w = add(p, mul(din, dot(sub(n, p), din)));
-    return dot(sub(*w, p), din) > kEq && !same(*w, n) && is90(angleAt(p, *w, n));
-  };
-  if (style == 1) {
-    tagRPT3 w;
-    if (!square(&w)) return false;
-    pts[j] = w;
-    return true;
-  }
-  // 45-degree pair: a right-angled corner is cut by a chamfer whose two corners are 135 degrees;
-  // a corner of another angle is first squared as above. The chamfer holds its two bends and a
-  // straight as long as the duct is wide; where the legs are too short for that, it holds the
-  // two bends alone.
-  if (!is90(angleAt(p, v, n)) && !square(&v)) return false;
-  const tagRPT3 dout = unit(sub(n, v));
-  const double least = (2 * bendLeg45 + 1) / std::sqrt(2.0);
-  double cut = (2 * bendLeg45 + startSize) / std::sqrt(2.0);
-  if (dist(p, v) <= cut + bendLeg45 || dist(v, n) <= cut + bendLeg45) cut = least;
-  if (dist(p, v) <= cut || dist(v, n) <= cut) return false;
-  const tagRPT3 a = sub(v, mul(din, cut)), b = add(v, mul(dout, cut));
-  pts[j] = a;
-  pts.insert(pts.begin() + static_cast<std::ptrdiff_t>(j) + 1, b);
-  return true;
-}
-
-namespace {
-tagRPT3 cross(const tagRPT3& a, const tagRPT3& b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-}  // namespace
-
-// True when the corner at j and the next one lie in one plane (or there is no next corner).
-bool Acd_CChgRoot::planeWithNext(const std::vector<tagRPT3>& pts, size_t j) {
-  if (j + 2 >= pts.size()) return true;
-  const tagRPT3 n1 = cross(sub(pts[j], pts[j - 1]), sub(pts[j + 1], pts[j]));
-  const tagRPT3 n2 = cross(sub(pts[j + 1], pts[j]), sub(pts[j + 2], pts[j + 1]));
-  if (len(n2) < kEq) return true;   // the next point goes straight on
-  return len(cross(unit(n1), unit(n2))) < 1e-6;
-}
-
-bool Acd_CChgRoot::ConvertCorner(std::vector<tagRPT3>& pts, size_t j) {
-  const double a = angleAt(pts[j - 1], pts[j], pts[j + 1]);
-  if (!level(pts[j - 1], pts[j], pts[j + 1]) && !planeWithNext(pts, j)) {
-    // A corner out of plan whose next corner turns out of its plane is kept as it stands when
-    // it is a bend corner: reshaping it would tilt the next one.
-    if (is90(a) || is135(a)) return true;
-    errorCode = ACD_CHGROOT_CORNER;
-    return false;
-  }
-  if (is90(a) && (bendStyle == 0 || bendStyle == 1)) return true;
-  if (is135(a) && (bendStyle == 0 || bendStyle == 2)) return true;
-  int style = bendStyle;
-  if (style == 0) style = a > 112.5 ? 2 : 1;
-  if (style == 2 && is135(a)) return true;
-  if (ReshapeCornerFlat(pts, j, style)) return true;
-  if (ReshapeCornerFlat(pts, j, style == 1 ? 2 : 1)) return true;
-  errorCode = ACD_CHGROOT_CORNER;
-  return false;
-}
-
-bool Acd_CChgRoot::ConvertCorners(const std::vector<tagRPT3>& polyline, std::vector<tagRPT3>* result) {
-  *result = polyline;
-  if (polyline.size() < 2) return false;
-  if (polyline.size() == 2) return true;
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    bool ok = true;
-    for (size_t j = 1; j + 1 < result->size() && ok; ++j) {
-      // A corner reshaped before may have brought its leg in line with the next one: that
-      // vertex is no corner any more.
-      if (lfigCmprAng(angleAt((*result)[j - 1], (*result)[j], (*result)[j + 1]), 180) == 0) {
-        result->erase(result->begin() + static_cast<std::ptrdiff_t>(j));
-        --j;
-        continue;
-      }
-      const size_t before = result->size();
-      if (!ConvertCorner(*result, j)) ok = false;
-      // A chamfer added a corner of its own, already at 135 degrees.
-      if (result->size() > before) ++j;
-    }
-    if (ok && CheckBendRoom(*result)) return true;
-    if (bendStyle == 0 || attempt == 1) {
-      errorCode = ACD_CHGROOT_CORNER;
-      return false;
-    }
-    bendStyle = bendStyle == 1 ? 2 : 1;
-    *result = polyline;
-  }
-  return false;
-}
-
-bool Acd_CChgRoot::CheckBendRoom(const std::vector<tagRPT3>& pts) const {
-  // Each leg must hold the bends at both its ends.
-  std::vector<double> need(pts.size() > 0 ? pts.size() - 1 : 0, 0);
-  for (size_t j = 1; j + 1 < pts.size(); ++j) {
-    const double a = angleAt(pts[j - 1], pts[j], pts[j + 1]);
-    double leg;
-    if (is90(a))
-      leg = bendLeg90;
-    else if (is135(a))
-      leg = bendLeg45;
-    else
-      return false;
-    need[j - 1] += leg;
-    need[j] += leg;
-  }
-  for (size_t k = 0; k + 1 < pts.size(); ++k)
-    if (dist(pts[k], pts[k + 1]) + 1e-6 < need[k] || dist(pts[k], pts[k + 1]) < kEq) return false;
-  return true;
-}
-
-int Acd_CChgRoot::CornerClass(const std::vector<tagRPT3>& pts) {
-  if (pts.size() < 3) return 0;
-  const double first = angleAt(pts[0], pts[1], pts[2]);
-  for (size_t j = 2; j + 1 < pts.size(); ++j)
-    if (lfigCmprAng(angleAt(pts[j - 1], pts[j], pts[j + 1]), first) != 0) return 0;
-  return is90(first) ? 1 : 2;
-}
-
-// ---- composition -----------------------------------------------------------------------------
-
-namespace {
-// The piece a creation record describes, worked out by the part engine without making it: its
-// outline into the list (when given) and its two ends. False when the engine cannot make it.
-bool outline(BGB_CSheet* sheet, tagACD_BziCreateParm* parm, B_CListForm* list, tagRPT3* end1, tagRPT3* end2,
-             bool end2Needed = true) {
-  B_CListForm scratch;
-  ZFG_PreBziQuery q;
-  q.parm = parm;
-  q.figTable = list ? list : &scratch;
-  const int r = bobjSendStatic(FIG_KIND_MEMBER, sheet, ZFG_MSG_PRE_BZI, &q);
-  const tagRPT3* a = zfigPrePoint(&q.points, 1);
-  const tagRPT3* b = zfigPrePoint(&q.points, 2);
-  // A fitting answers its origin and its two ends; a straight may answer fewer points.
-  if (a) *end1 = *a;
-  if (b) *end2 = *b;
-  zfigPrePointsFree(&q.points);
-  return r == 0 && (!end2Needed || (a && b));
-}
-}  // namespace
-
-bool Acd_CChgRoot::MeasureBendLegs() {
-  if (!startMember) return false;
-  BGB_CSheet* sheet = bfigGetNodeSheet(startMember);
-  auto leg = [&](const char* code, tagRPT3 c, tagRPT3 prev, tagRPT3 next, double* out) {
-    Piece pc(code, sheet, startMember, startSize);
-    pc.parm.start = c;
-    pc.parm.pts[0] = prev;
-    pc.parm.pts[1] = next;
-    tagRPT3 e1{}, e2{};
-    if (!outline(sheet, &pc.parm, nullptr, &e1, &e2)) return false;
-    *out = dist(c, e1);
-    return true;
-  };
-  return leg("DSPID91S00", {0, 1000, 0}, {1000, 1000, 0}, {0, 0, 0}, &bendLeg90) &&
-         leg("DSPID41S00", {707.11, 707.11, 0}, {1707.11, 707.11, 0}, {0, 0, 0}, &bendLeg45);
-}
-
-bool Acd_CChgRoot::Compose(const std::vector<tagRPT3>& pts, B_CListForm* list, std::vector<B_FigNode*>* created) {
-  if (!startMember || pts.size() < 2) return false;
-  BGB_CSheet* sheet = bfigGetNodeSheet(startMember);
-  ZFG_CBziCreateNormal creator(FIG_KIND_MEMBER, sheet, &AGB_sCSys.block, ZGB_sCSys.GetShoki(bfigGetNodeZum(startMember)));
-  // The preview and the members made come from the same worked-out piece.
-  tagRPT3 e1{}, e2{};
-  auto lay = [&](Piece& pc, bool fitting) {
-    tagACD_BziCreateParm made = pc.parm;
-    if (!outline(sheet, &pc.parm, list, &e1, &e2, fitting)) return false;
-    if (list) return true;
-    B_FigNode* m = creator.BziCreate(&made);
-    if (!alive(m)) return false;
-    if (created) created->push_back(m);
-    return true;
-  };
-  auto straight = [&](const tagRPT3& s, const tagRPT3& e) {
-    if (same(s, e)) return true;
-    Piece pc("DSPID01STT", sheet, startMember, startSize);
-    pc.parm.start = s;
-    pc.parm.pts[0] = e;
-    pc.parm.pts[1] = {s.x, s.y, s.z + 1};
-    return lay(pc, false);
-  };
-  tagRPT3 last = pts[0];
-  for (size_t i = 1; i + 1 < pts.size(); ++i) {
-    const double a = angleAt(pts[i - 1], pts[i], pts[i + 1]);
-    Piece pc(is90(a) ? "DSPID91S00" : is135(a) ? "DSPID41S00" : "DSPIDX1S00", sheet, startMember, startSize);
-    pc.parm.start = pts[i];
-    pc.parm.pts[0] = pts[i - 1];
-    pc.parm.pts[1] = pts[i + 1];
-    if (!lay(pc, true)) return false;
-    // The elbow's ends as the engine lays them: end 1 towards the previous point.
-    const tagRPT3 in = e1, out = e2;
-    if (dot(sub(in, last), sub(pts[i], pts[i - 1])) < -kEq) return false;   // the bend reaches back past the last piece
-    if (!straight(last, in)) return false;
-    last = out;
-  }
-  if (dot(sub(pts.back(), last), sub(pts.back(), pts[pts.size() - 2])) < -kEq) return false;
-  return straight(last, pts.back());
-}
-
 bool Acd_CChgRoot::BuildPreviewForm(B_CListForm* list, bool collectClass, int* classOut) {
   *classOut = 0;
-  if (routeRecords.empty() || !MeasureBendLegs()) return false;
+  if (routeRecords.empty() || !builder.MeasureBendLegs(&bendLeg45, &bendLeg90)) return false;
   marks(list);
   bool first = true;
   for (const tagChgRootRouteRec& rec : routeRecords) {
     std::vector<tagRPT3> scratch;
-    if (!ConvertCorners(rec.polyline, &scratch) || !Compose(scratch, list, nullptr)) return false;
+    if (!ConvertCorners(rec.polyline, &scratch) || !builder.ComposeInto(scratch, list)) return false;
     if (collectClass && scratch.size() > 2) {
       const int cls = CornerClass(scratch);
       if (first) *classOut = cls;
@@ -890,7 +810,7 @@ void Acd_CChgRoot::Apply() {
     BFGUR_CMark mark;
     mark.Now(0);
     std::vector<tagRPT3> scratch;
-    if (!MeasureBendLegs() || !ConvertCorners(rec.polyline, &scratch)) {
+    if (!builder.MeasureBendLegs(&bendLeg45, &bendLeg90) || !ConvertCorners(rec.polyline, &scratch)) {
       failed = true;
       continue;
     }
@@ -924,7 +844,7 @@ void Acd_CChgRoot::Apply() {
       if (anchored) hiddenGroup->Add(farCopy);
     }
     std::vector<B_FigNode*> created;
-    if (!Compose(scratch, nullptr, &created)) {
+    if (!builder.ComposeFrom(scratch, &created)) {
       mark.Wind();
       failed = true;
       continue;

@@ -72,13 +72,13 @@ double ACD_CDlgRot5::SheetScale() const {
   return accViewScale2(sheet);
 }
 
-bool ACD_CDlgRot5::Open(int templateId, HWND parent, const tagACD_Rot5Parm* parm) {
+bool ACD_CDlgRot5::ShowBar(int templateId, HWND parent, const tagACD_RouteSpacePanelState* parm) {
   if (!parm) return false;
-  keep = parm->keep;
-  unitMode = parm->unitMode;
-  list = parm->list;
-  selection = parm->selection;
-  text = parm->text;
+  keep = parm->keepSpacing;
+  unitMode = parm->realSize;
+  list = parm->spacings;
+  selection = parm->selIndex;
+  text = parm->spacingText;
   acquire = 0;
   return Create(templateId, parent);
 }
@@ -160,15 +160,15 @@ void ACD_CDlgRot5::OnAcquire() {
   ::SetFocus(view);
 }
 
-void ACD_CDlgRot5::GetResult(tagACD_Rot5Parm* out) {
+void ACD_CDlgRot5::GetResult(tagACD_RouteSpacePanelState* out) {
   UpdateData(TRUE);
   keep = IsCtlChecked(IDC_ROT5_KEEP) ? 1 : 0;
   selection = ComboGetCurSel(IDC_ROT5_SPACING);
   if (!out) return;
-  out->keep = keep;
-  out->unitMode = unitMode;
-  out->list = list;
-  out->selection = selection;
-  out->acquire = acquire;
-  out->text = text;
+  out->keepSpacing = keep;
+  out->realSize = unitMode;
+  out->spacings = list;
+  out->selIndex = selection;
+  out->pickSpacing = acquire;
+  out->spacingText = text;
 }

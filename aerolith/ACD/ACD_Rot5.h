@@ -8,13 +8,13 @@
 #include "Acd_Rot2.h"
 
 // The record exchanged with the spacing step.
-struct tagACD_Rot5Parm {
-  uint8_t keep = 0;              // keep the current spacing
-  uint8_t unitMode = 0;          // 1 real size, 0 size at output scale
-  std::vector<double> list;      // spacings, in output size
-  int32_t selection = -1;        // -1 = the typed text
-  int32_t acquire = 0;
-  std::string text;
+struct tagACD_RouteSpacePanelState {
+  uint8_t keepSpacing = 0;       // keep the current spacing
+  uint8_t realSize = 0;          // 1 real size, 0 size at output scale
+  std::vector<double> spacings;  // spacings, in output size
+  int32_t selIndex = -1;         // -1 = the typed text
+  int32_t pickSpacing = 0;       // 1: measure the spacing in the drawing
+  std::string spacingText;
 };
 
 enum : int {
@@ -36,8 +36,8 @@ class ACD_CDlgRot5 : public ADL_CDialog {
   explicit ACD_CDlgRot5(HWND parent = nullptr);
   ~ACD_CDlgRot5() override;
 
-  bool Open(int templateId, HWND parent, const tagACD_Rot5Parm* parm);
-  void GetResult(tagACD_Rot5Parm* out);
+  bool ShowBar(int templateId, HWND parent, const tagACD_RouteSpacePanelState* parm);
+  void GetResult(tagACD_RouteSpacePanelState* out);
   void UpdateKeepState();
   void ToggleUnits();
   void OnAcquire();

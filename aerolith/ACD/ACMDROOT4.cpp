@@ -16,6 +16,7 @@
 #include "ACD_BunD.h"
 #include "ACMDROOT2.h"
 #include "ACMDSRCH.h"
+#include "bclb_entarea.h"
 #include "AcmdDriver.h"
 #include "AcmdRootDrv.h"
 #include "AcmdRootPoint.h"
@@ -409,11 +410,16 @@ int acmdRouteBranchPickTarget(int16_t zid, double x, double y, ACD_CBunkiSrcRun*
   BGB_CZum* zum = bgbZidToPtr(zid);
   if (!zum || !run || !run->node) return -1;
   BGB_CSheet* runSheet = bfigGetNodeSheet(run->node);
+  // The pick area about the point in the run's drawing.
+  const BGB_CZum* runZum = runSheet ? runSheet->zum : nullptr;
+  tagRAREA area{};
+  const tagRPT at{x, y};
+  if (!runZum || !bclbExchgEntArea(&area, &at, runZum->zid, zid)) return -1;
   BGB_sCSel.SaveActSelCnd();
   BGB_sCSel.InitSelCnd();
   BGB_sCSel.AddSelFigCnd(288, 1);
   BCLB_CPickOut2 pick(1);
-  pick.Set(zid, zum->pickAperture, {x, y});
+  pick.Set(runZum->zid, static_cast<int32_t>(area.Width() / 2 + 0.5), {(area.x1 + area.x2) / 2, (area.y1 + area.y2) / 2});
   tagACD_BunkiTarget work;
   int result = 0;
   bool listed = false, seen = false;

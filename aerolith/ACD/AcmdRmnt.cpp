@@ -70,18 +70,18 @@ constexpr TwoRKinds kTwoR[] = {{{1130, 1131, 1132, 1155, 1238, 1239, 1240, 1248}
 
 int acmdRmntGroupOfShape(uint16_t shape) {
   switch (shape) {
-    case ACD_SHAPE_DCT_ERUBO:
-    case ACD_SHAPE_DCT_T_BUNKI:
-    case ACD_SHAPE_DCT_TATE_BUNKI:
-    case ACD_SHAPE_DCT_ONEWAY_BUNKI:
-    case ACD_SHAPE_DCT_BUNKI: return 0;
-    case ACD_SHAPE_CDCT_ERUBO:
-    case ACD_SHAPE_CDCT_FREE_ERUBO: return 1;
-    case ACD_SHAPE_PIPE_FLEX:
+    case ID_DCT_ERUBO:
+    case ID_DCT_T_BUNKI:
+    case ID_DCT_TATE_BUNKI:
+    case ID_DCT_ONEWAY_BUNKI:
+    case ID_DCT_BUNKI: return 0;
+    case ID_CDCT_ERUBO:
+    case ID_CDCT_FREE_ERUBO: return 1;
+    case ID_PIPE_FLEX:
     case ACD_SHAPE_SHEATH: return 2;
-    case ACD_SHAPE_REIF_FLEX: return 3;
-    case ACD_SHAPE_CDCT_FLEX:
-    case ACD_SHAPE_CDCT_FREE_FLEX: return 4;
+    case ID_REIF_FLEX: return 3;
+    case ID_CDCT_FLEX:
+    case ID_CDCT_FREE_FLEX: return 4;
     default: return -1;
   }
 }
@@ -106,11 +106,11 @@ int acmdRmntRadiusPorts(B_FigNode* node, int16_t* port1, int16_t* port2) {
   tagZ_BziSrchData srch{};
   if (!searchRecord(node, &srch)) return 0;
   switch (static_cast<uint16_t>(srch.shapeId)) {
-    case ACD_SHAPE_DCT_ERUBO:
-    case ACD_SHAPE_DCT_T_BUNKI:
-    case ACD_SHAPE_DCT_TATE_BUNKI:
-    case ACD_SHAPE_CDCT_ERUBO: return 1;
-    case ACD_SHAPE_DCT_BUNKI:
+    case ID_DCT_ERUBO:
+    case ID_DCT_T_BUNKI:
+    case ID_DCT_TATE_BUNKI:
+    case ID_CDCT_ERUBO: return 1;
+    case ID_DCT_BUNKI:
       for (const TwoRKinds& t : kTwoR)
         for (int i = 0; i < t.n; ++i)
           if (srch.kindNo == t.kinds[i]) {
@@ -199,7 +199,7 @@ namespace {
 bool regenBlock(B_FigNode* node, int16_t kind, const void* radii, tagZFG_BziRegenParm* rq) {
   uint16_t shape = 0;
   if (!acmdRmntShape(node, &shape)) return false;
-  if (shape != ACD_SHAPE_SHEATH && shape != ACD_SHAPE_REIF_FLEX) {
+  if (shape != ACD_SHAPE_SHEATH && shape != ID_REIF_FLEX) {
     int16_t size = 0;
     uint8_t byte = 0;
     if (zfigBziGetKucSize(node, 1, &size, &byte, 0) != 1) return false;
@@ -331,7 +331,7 @@ int acmdRmntCheckPart(B_FigNode* node, void*) {
   if (!alive(node) || bobjSend(node, ZFG_MSG_IS_ISOMETRIC, nullptr) == 1) return 0;
   uint16_t shape = 0;
   if (!acmdRmntShape(node, &shape)) return 0;
-  if (shape == ACD_SHAPE_PIPE_FLEX) {
+  if (shape == ID_PIPE_FLEX) {
     tagZ_BziSrchData srch{};
     return searchRecord(node, &srch) && srch.kindNo != 21900 && srch.kindNo != 21901 ? 1 : 0;
   }
@@ -514,8 +514,8 @@ int acmdRmntCheckBend(B_FigNode* node, void* picked) {
   if (!acmdRmntShape(node, &shape)) return 0;
   const auto* elem = static_cast<const B_FigElem*>(picked);
   int32_t vertex = 0;
-  if (shape == ACD_SHAPE_REIF_FLEX) return acmdRmntBendVertexOfElement(elem, node, &vertex);
-  if (shape != ACD_SHAPE_PIPE_FLEX && shape != ACD_SHAPE_CDCT_FLEX && shape != ACD_SHAPE_CDCT_FREE_FLEX) return 0;
+  if (shape == ID_REIF_FLEX) return acmdRmntBendVertexOfElement(elem, node, &vertex);
+  if (shape != ID_PIPE_FLEX && shape != ID_CDCT_FLEX && shape != ID_CDCT_FREE_FLEX) return 0;
   tagZ_BziSrchData srch{};
   if (!searchRecord(node, &srch) || srch.kindNo == 21900 || srch.kindNo == 21901) return 0;
   ZBA_Route route{};
@@ -551,8 +551,8 @@ void acmdRmntCollectBends(std::vector<tagACD_RmntBendPick>& refrigerant, std::ve
     elems.RemoveAll();
     uint16_t shape = 0;
     if (pick.vertices.empty() || !acmdRmntShape(f, &shape)) continue;
-    if (shape == ACD_SHAPE_CDCT_FLEX || shape == ACD_SHAPE_CDCT_FREE_FLEX) ducts.push_back(std::move(pick));
-    else if (shape == ACD_SHAPE_REIF_FLEX) refrigerant.push_back(std::move(pick));
+    if (shape == ID_CDCT_FLEX || shape == ID_CDCT_FREE_FLEX) ducts.push_back(std::move(pick));
+    else if (shape == ID_REIF_FLEX) refrigerant.push_back(std::move(pick));
     else pipes.push_back(std::move(pick));
   }
   bselGetSelFigEnd(h);

@@ -6,26 +6,27 @@
 #include <cstdint>
 #include <vector>
 
+#include "ACC_PipeKind.h"
 #include "stepkit.h"
 
 struct B_FigNode;
 struct B_FigElem;
 struct B_CArc;
 
-// Shape ids of the parts that carry an R, and the sheet page (R group) of each.
+// Shape ids of the parts that carry an R, by the names the part engine's attribute dump gives them
+// (the flexible pipe's is ID_PIPE_FLEX of the pipe kinds; the sheath pipe has no dump name).
 enum : uint16_t {
-  ACD_SHAPE_DCT_ERUBO = 64,
-  ACD_SHAPE_DCT_T_BUNKI = 80,
-  ACD_SHAPE_DCT_TATE_BUNKI = 96,
-  ACD_SHAPE_DCT_ONEWAY_BUNKI = 112,
-  ACD_SHAPE_DCT_BUNKI = 128,
-  ACD_SHAPE_CDCT_ERUBO = 4128,
-  ACD_SHAPE_CDCT_FREE_ERUBO = 4384,
-  ACD_SHAPE_PIPE_FLEX = 8272,
+  ID_DCT_ERUBO = 64,
+  ID_DCT_T_BUNKI = 80,
+  ID_DCT_TATE_BUNKI = 96,
+  ID_DCT_ONEWAY_BUNKI = 112,
+  ID_DCT_BUNKI = 128,
+  ID_CDCT_ERUBO = 4128,
+  ID_CDCT_FREE_ERUBO = 4384,
   ACD_SHAPE_SHEATH = 28768,
-  ACD_SHAPE_REIF_FLEX = 28752,
-  ACD_SHAPE_CDCT_FLEX = 4176,
-  ACD_SHAPE_CDCT_FREE_FLEX = 4432,
+  ID_REIF_FLEX = 28752,
+  ID_CDCT_FLEX = 4176,
+  ID_CDCT_FREE_FLEX = 4432,
 };
 // The R group (sheet page) of a shape; -1 for a shape without an R.
 int acmdRmntGroupOfShape(uint16_t shape);

@@ -32,6 +32,7 @@ struct StatusKeep {
 constexpr int32_t kToWork = bcdTake(3);
 constexpr int32_t kOnWithoutPick = bcdMove(1);
 constexpr uint32_t kMsgCannotMove = 0x5004004C;
+constexpr uint32_t kMsgRunAdjusted = 0x500400D4;   // a further run was moved otherwise than asked
 
 struct SpaceStepRecord {
   tagBCD_WIZD_Save host;
@@ -52,7 +53,7 @@ SpaceStepRecord s_rec = [] {
 }();
 
 ACD_CDlgRot5* s_panel = nullptr;
-tagACD_Rot5Parm s_parm;
+tagACD_RouteSpacePanelState s_parm;
 tagACD_MemberRef s_baseRef{0, 0, nullptr};
 int16_t s_baseSection = 0;
 tagRPT s_basePt;
@@ -72,11 +73,11 @@ void deletePanel() {
 }
 
 void showPanel() {
-  s_parm.acquire = 0;
+  s_parm.pickSpacing = 0;
   if (!s_panel) return;
   // The bar is opened afresh from the step's values, so that a measured spacing shows selected.
   if (s_panel->GetSafeHwnd()) s_panel->DestroyWindow();
-  if (!s_panel->Open(ACD_ROT5_TEMPLATE, accMainWnd(), &s_parm)) return;
+  if (!s_panel->ShowBar(ACD_ROT5_TEMPLATE, accMainWnd(), &s_parm)) return;
   ShowWindow(s_panel->GetSafeHwnd(), SW_SHOWNOACTIVATE);
   accFocusMainWnd();
 }
@@ -122,7 +123,7 @@ void refuse(B_FigNode* node, uint8_t check) {
 
 // The spacing list keeps ascending values without two equal ones; the position of the value.
 int insertSpacing(double value) {
-  std::vector<double>& l = s_parm.list;
+  std::vector<double>& l = s_parm.spacings;
   for (size_t i = 0; i < l.size(); ++i) {
     const int c = lfigCmpr1D(l[i], value);
     if (c == 0) return static_cast<int>(i);
@@ -233,22 +234,22 @@ int32_t pickRuns(tagBCD_WIZD_Save* rec) {
 int32_t pickDestination() {
   readPanel();
   if (BGB_sParmData.eventWord == 0x90001) {
-    if (s_parm.keep == 0) s_flip ^= 1;
+    if (s_parm.keepSpacing == 0) s_flip ^= 1;
     return BCD_CB_REFUSE;
   }
   if (BGB_sParmData.eventWord == 0x50001) return BCD_CB_REFUSE;
-  const int n = static_cast<int>(s_parm.list.size());
-  if (s_parm.selection < 0 || s_parm.selection >= n) {
-    if (s_parm.keep) {
-      s_parm.selection = 0;
+  const int n = static_cast<int>(s_parm.spacings.size());
+  if (s_parm.selIndex < 0 || s_parm.selIndex >= n) {
+    if (s_parm.keepSpacing) {
+      s_parm.selIndex = 0;
     } else {
-      if (!acdIsDecimalText(s_parm.text.c_str())) return BCD_CB_REFUSE;
-      const double v = acdRoundToScale(s_parm.text.c_str(), s_parm.unitMode == 1 ? 0 : 2, &s_baseRef);
-      s_parm.selection = insertSpacing(v);
+      if (!acdIsDecimalText(s_parm.spacingText.c_str())) return BCD_CB_REFUSE;
+      const double v = acdRoundToScale(s_parm.spacingText.c_str(), s_parm.realSize == 1 ? 0 : 2, &s_baseRef);
+      s_parm.selIndex = insertSpacing(v);
     }
   }
   hidePanel();
-  if (s_parm.acquire == 1) return BCD_TAKE_NEXT;   // the spacing is measured in the drawing first
+  if (s_parm.pickSpacing == 1) return BCD_TAKE_NEXT;   // the spacing is measured in the drawing first
   tagRPT3 to;
   if (BGB_sParmData.eventWord & 0x400)
     s_runs[0].GetPickPt(&to);
@@ -266,7 +267,7 @@ int32_t measuredSpacing() {
   const double n = std::floor(d * 100 + 0.50001);
   BGB_CZum* zum = accFigNodeGetZum(s_baseRef.node);
   const double scale = zum && zum->scale2 != 0 ? zum->scale2 : 1.0;
-  s_parm.selection = insertSpacing(n / 100 / scale);
+  s_parm.selIndex = insertSpacing(n / 100 / scale);
   showPanel();
   return kBackTwo;
 }
@@ -302,28 +303,54 @@ tagRPT3 stackDirection() {
   return v;
 }
 
-// The moves of every run for the destination `to`, in list order; each run's move is handed to
-// `apply` (commit or preview), which answers the moved members.
+// The spacing and the stacking direction of the further runs; false when the chosen spacing is
+// outside the list.
+bool spacingOf(double* s, tagRPT3* v) {
+  *s = 0;
+  *v = {};
+  if (s_parm.keepSpacing) return true;
+  const int n = static_cast<int>(s_parm.spacings.size());
+  if (s_parm.selIndex < 0 || s_parm.selIndex >= n) return false;
+  BGB_CZum* zum = accFigNodeGetZum(s_runs[0].GetBziNode());
+  *s = s_parm.spacings[static_cast<size_t>(s_parm.selIndex)] * (zum ? zum->scale2 : 1.0);
+  *v = stackDirection();
+  return true;
+}
+
+// One pass over the runs for the base move B, in list order; each run's move is handed to
+// `apply` (commit or preview), which answers the moved members and the move the part engine
+// made of it. When the base run's move came out otherwise, B follows it, so that the further
+// runs keep their spacing from where the base run went; a further run whose move came out
+// otherwise sets `adjusted`. Pass 0 (the trial) starts every run's lists afresh; pass 1 takes
+// the alignment of every other run's members that the trial found.
 template <class Apply>
-bool placeRuns(const tagRPT3& to, Apply apply) {
-  const int n = static_cast<int>(s_parm.list.size());
-  double s = 0;
-  tagRPT3 v{};
-  if (!s_parm.keep) {
-    if (s_parm.selection < 0 || s_parm.selection >= n) return false;
-    BGB_CZum* zum = accFigNodeGetZum(s_runs[0].GetBziNode());
-    s = s_parm.list[static_cast<size_t>(s_parm.selection)] * (zum ? zum->scale2 : 1.0);
-    v = stackDirection();
+void placeRunsPass(int pass, double s, tagRPT3 v, tagRVCT3* B, bool* adjusted, Apply apply) {
+  if (pass == 0) {
+    for (ACC_CRouteMove& run : s_runs) {
+      run.moveNodes.RemoveAll();
+      run.alignBIn.RemoveAll();
+    }
+  } else {
+    for (size_t l = 0; l < s_runs.size(); ++l)
+      for (size_t n = 0; n < s_runs.size(); ++n) {
+        if (n == l) continue;
+        const CArray<tagZOB_BziRouteSoroeInfo>& from = s_runs[n].alignA;
+        CArray<tagZOB_BziRouteSoroeInfo>& into = s_runs[l].alignAIn;
+        for (INT_PTR i = 0; i < from.GetSize(); ++i) {
+          bool held = false;
+          for (INT_PTR j = 0; j < into.GetSize() && !held; ++j) held = into[j].node == from[i].node;
+          if (!held) into.Add(from[i]);
+        }
+      }
   }
-  const tagRVCT3 B = baseMove(to);
-  ACC_CRMoveJointScope joints;
   double a = 0;
   for (size_t k = 0; k < s_runs.size(); ++k) {
     ACC_CRouteMove& run = s_runs[k];
-    tagRVCT3 P = B;
+    tagRVCT3 P = *B;
     run.alignA.RemoveAll();
     run.alignB.RemoveAll();
-    if (!s_parm.keep && k > 0) {
+    if (pass == 0) run.alignAIn.RemoveAll();
+    if (!s_parm.keepSpacing && k > 0) {
       double size = 0;
       acmdRouteSpaceOffsetMove(static_cast<int>(k), s, a, &P, &v, &P, &size);
       a += size;
@@ -338,12 +365,39 @@ bool placeRuns(const tagRPT3& to, Apply apply) {
     const tagRPT3 d = q.Sub(moved.s);
     P = {moved.s.Add(d), moved.e.Add(d)};
     CArray<B_FigNode*> members;
-    apply(run, P, members);
+    // The move answers the section's axis where it came to lie; asked for, it lies moved by P.
+    const tagRPT3 step = P.e.Sub(P.s);
+    tagRVCT3 R{axis.s.Add(step), axis.e.Add(step)};
+    const tagRPT3 asked = R.s;
+    apply(pass, run, P, members, &R);
     for (size_t later = k + 1; later < s_runs.size(); ++later) {
       if (members.GetSize()) s_runs[later].moveNodes.Copy(members);
       if (run.alignB.GetSize()) s_runs[later].alignBIn.Append(run.alignB);
     }
+    if (lchkpos3dPtPt(&R.s, &asked) == 1) continue;
+    if (k == 0) {
+      // The base run's move as made; the further runs follow it.
+      const tagRPT3 made = P.s.Add(R.s.Sub(axis.s));
+      tagRPT3 f;
+      if (lpt3dVertToLine(&made, B, &f) != LFIG_POS_FAILED) *B = {P.s, f};
+    } else if (pass == 1) {
+      *adjusted = true;
+    }
   }
+}
+
+// Both passes for the destination `to`: the trial (`apply` with pass 0) and the real one (pass
+// 1). False when the chosen spacing is outside the list (nothing is moved). `adjusted` tells
+// whether the real pass moved a further run otherwise than asked.
+template <class Apply>
+bool placeRuns(const tagRPT3& to, bool* adjusted, Apply apply) {
+  double s = 0;
+  tagRPT3 v{};
+  if (!spacingOf(&s, &v)) return false;
+  tagRVCT3 B = baseMove(to);
+  ACC_CRMoveJointScope joints;
+  *adjusted = false;
+  for (int pass = 0; pass < 2; ++pass) placeRunsPass(pass, s, v, &B, adjusted, apply);
   return true;
 }
 
@@ -351,20 +405,33 @@ int32_t respace() {
   if (s_runs.empty()) return ACMD_ANS_EXEC;
   tagRPT3 to;
   s_runs[0].GetCursorPt(&to);
-  placeRuns(to, [](ACC_CRouteMove& run, const tagRVCT3& P, CArray<B_FigNode*>& members) {
-    run.keepFlag = 0;
-    tagRVCT3 R = P;
-    accRMoveCommit(run, P, &members, &R);
-    CArray<B_FigNode*, B_FigNode*> refresh;
-    for (INT_PTR i = 0; i < members.GetSize(); ++i) refresh.Add(members[i]);
-    accRMoveOmit(&refresh);
-  });
+  bool adjusted = false;
+  placeRuns(to, &adjusted,
+            [](int pass, ACC_CRouteMove& run, const tagRVCT3& P, CArray<B_FigNode*>& members, tagRVCT3* R) {
+              if (pass == 0) {
+                // The trial: each run's move worked out on the drawing as it stands, nothing made.
+                run.keepFlag = 1;
+                B_CListForm figs, composed;
+                accRMovePreview(run, P, &figs, nullptr, &composed, &members, R);
+                return;
+              }
+              run.keepFlag = 0;
+              accRMoveCommit(run, P, &members, R);
+              CArray<B_FigNode*, B_FigNode*> refresh;
+              for (INT_PTR i = 0; i < members.GetSize(); ++i) refresh.Add(members[i]);
+              accRMoveOmit(&refresh);
+            });
+  // A further run that the part engine moved otherwise than its spacing asked.
+  if (adjusted) {
+    bmsgSet(kMsgRunAdjusted, 4, nullptr, 0);
+    bmsgDispMsgBox(0);
+  }
   return ACMD_ANS_EXEC;
 }
 
 }  // namespace
 
-tagACD_Rot5Parm& acmdRouteSpaceParm() { return s_parm; }
+tagACD_RouteSpacePanelState& acmdRouteSpaceParm() { return s_parm; }
 ACD_CDlgRot5* acmdRouteSpacePanel() { return s_panel; }
 
 int acmdRouteSpaceOffsetMove(int k, double s, double a, tagRVCT3* in, tagRPT3* v, tagRVCT3* out, double* size) {
@@ -412,13 +479,19 @@ int acmdRouteSpacePreview(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   B_CListForm rubber;
   // Every run stays as it is: the preview works on copies of the run records.
   const std::vector<ACC_CRouteMove> kept = s_runs;
-  const bool placed = placeRuns(mouse, [&](ACC_CRouteMove& run, const tagRVCT3& P, CArray<B_FigNode*>& members) {
-    run.keepFlag = 1;
-    B_CListForm figs, composed;
-    accRMovePreview(run, P, &figs, nullptr, &composed, &members, nullptr);
-    rubber += figs;
-    rubber += composed;
-  });
+  bool adjusted = false;
+  const bool placed =
+      placeRuns(mouse, &adjusted, [&](int pass, ACC_CRouteMove& run, const tagRVCT3& P, CArray<B_FigNode*>& members,
+                                      tagRVCT3* R) {
+        run.keepFlag = 1;
+        B_CListForm figs, composed;
+        accRMovePreview(run, P, &figs, nullptr, &composed, &members, R);
+        // The rubber shows the real pass.
+        if (pass == 1) {
+          rubber += figs;
+          rubber += composed;
+        }
+      });
   s_runs = kept;
   if (!placed) return 0;
   brubberDraw(pr->zid, &rubber, 0, 0);
@@ -509,12 +582,12 @@ int acmdRouteSpaceStep(tagBCD_IF_Item* item) {
   switch (item->counter) {
     case BCD_PHASE_START:
       if (!s_panel) s_panel = new ACD_CDlgRot5(nullptr);
-      if (s_parm.list.empty()) {
-        s_parm.list.push_back(5.0);
-        s_parm.selection = 0;
-      } else if (s_parm.selection == -1) {
-        s_parm.text.clear();
-        s_parm.selection = 0;
+      if (s_parm.spacings.empty()) {
+        s_parm.spacings.push_back(5.0);
+        s_parm.selIndex = 0;
+      } else if (s_parm.selIndex == -1) {
+        s_parm.spacingText.clear();
+        s_parm.selIndex = 0;
       }
       answer = ACMD_ANS_START;
       break;

@@ -5,7 +5,7 @@
 
 struct tagBCD_IF_Item;
 struct tagBCD_WIZD_Save;
-struct tagACD_Rot5Parm;
+struct tagACD_RouteSpacePanelState;
 
 int acmdRouteSpaceStep(tagBCD_IF_Item* item);
 // Drag callback of the destination: the runs' moves drawn as a rubber band, nothing changed.
@@ -25,4 +25,4 @@ class ACD_CDlgRot5;
 // The spacing bar while the step runs (null before its start).
 ACD_CDlgRot5* acmdRouteSpacePanel();
 // The spacing bar's values the step keeps between runs.
-tagACD_Rot5Parm& acmdRouteSpaceParm();
+tagACD_RouteSpacePanelState& acmdRouteSpaceParm();

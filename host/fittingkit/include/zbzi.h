@@ -10,6 +10,7 @@ struct B_FigNode;
 struct BGB_CSheet;
 struct ZGB_CShoki;
 struct tagZOB_BziRemakePrm;
+struct tagACD_BziAttrRec;
 
 class Z_CBziComn {
  public:
@@ -170,6 +171,14 @@ class Z_CBzi : public Z_CBziComn {
   // stands: 1 written, 0 (the record unchanged) for no part or more points than the record holds.
   // member_routemove.cpp.
   int SetRmkBaseFormNode(tagZOB_BziRemakePrm* parm) const;
+  // Picks on parts (zbzi_pickinfo.cpp). The port whose point lies nearest a plan point (the
+  // first of equally near ones), -1 for a part without ports.
+  int16_t GetNearBziTap(const tagRPT* point) const;
+  // Loads the part's own attributes into a part drawing-attribute record, so that parts made
+  // with it are of the part's system kind, usage and sizes: the system kind, its usage row and
+  // the sizes of each port (width and height, diameter, pipe size); `mode` is kept for the
+  // callers' sake. 1 loaded, 0 (the record untouched) for no part.
+  int SetSuplyFormNode(tagACD_BziAttrRec* block, int mode) const;
 };
 
 // The vector polyline of a part: the points of its form (its axis points, then its orientation

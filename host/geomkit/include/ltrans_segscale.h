@@ -1,5 +1,5 @@
-// Two small operations of the geometry library that the turning of leads needs: an angle brought
-// into one turn, and a segment scaled along x and y about a centre.
+// Small operations of the geometry library that the turning of leads and the marks of picked
+// members need: an angle brought into one turn, and a segment scaled about a centre.
 #pragma once
 #include "geomtypes.h"
 
@@ -9,3 +9,6 @@ double lfigAdjustLimitAng(double deg);
 // Both ends of the segment scaled about the centre by fx along x and fy along y; `out` may be
 // `in`.
 void ltransXYScaleSeg(const tagRSEG* in, const tagRPT* centre, double fx, double fy, tagRSEG* out);
+// Both ends of the segment scaled about the centre by one factor (the centre's own point stays);
+// `out` may be `in`.
+void ltransScaleSeg(const tagRSEG* in, const tagRPT* centre, double factor, tagRSEG* out);

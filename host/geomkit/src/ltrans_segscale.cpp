@@ -15,3 +15,7 @@ void ltransXYScaleSeg(const tagRSEG* in, const tagRPT* centre, double fx, double
   out->s = tagRPT{c.x + (src.s.x - c.x) * fx, c.y + (src.s.y - c.y) * fy};
   out->e = tagRPT{c.x + (src.e.x - c.x) * fx, c.y + (src.e.y - c.y) * fy};
 }
+
+void ltransScaleSeg(const tagRSEG* in, const tagRPT* centre, double factor, tagRSEG* out) {
+  ltransXYScaleSeg(in, centre, factor, factor, out);
+}

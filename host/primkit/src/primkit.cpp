@@ -96,6 +96,13 @@ CString blibPathCut(const char* text, HWND window, int pathStart, int mode) {
   return s;
 }
 
+B_CSeg B_CSeg::Fat(double half) const {
+  const double dx = e.x - s.x, dy = e.y - s.y, l = std::hypot(dx, dy);
+  if (l <= 0) return {s, s};
+  const tagRPT u{dx / l * half, dy / l * half};
+  return {{s.x - u.x, s.y - u.y}, {s.x + u.x, s.y + u.y}};
+}
+
 tagRPT B_CSeg::CrossVct() const {
   const double dx = e.x - s.x, dy = e.y - s.y, l = std::hypot(dx, dy);
   if (l <= 0) return {0, 0};

@@ -229,6 +229,46 @@ TEST_F(BranchStep, ThePreviewShowsThePiecesTheCommitMakes) {
   panel.DestroyWindow();
 }
 
+// A path whose corner stands on the joint of a part already drawn there is not laid over it: the
+// builder reports a joint it could not draw and adds nothing; without that part the same path
+// is laid.
+TEST_F(BranchStep, ABranchCornerOnAnExistingPartsJointIsNotDrawnOverIt) {
+  B_FigNode* run = round({0, 0, 900}, {6000, 0, 900});
+  B_FigNode* u = unit();
+  ACD_CBunkiSrcRun src;
+  acdBunkiRunPick(&src, 1000, 0, run);
+  ACD_CBunkiDlg panel;
+  ASSERT_TRUE(panel.Create(ACD_BUNKI_TEMPLATE, hs::app::mainFrame()));
+  panel.SetSource(&src);
+  tagACD_BunkiTarget t;
+  ASSERT_EQ(acdBunkiTargetBuild(&t, &src, 2500, 3500, u, &panel), 1);
+  panel.SetPictureFlags(static_cast<uint32_t>(t.patternFlags));
+  tagACD_BunkiPort e;
+  B_CFormVctPt path;
+  int32_t index = -1;
+  ASSERT_TRUE(acdBunkiTargetPlan(&t, &panel, &e, &path, &index));
+  ASSERT_GE(path.GetNum(), 3u);
+  // A short straight ending at the path's first corner, off the path's own legs.
+  const tagRPT3 corner = path.GetPt(1);
+  B_FigNode* other = round({corner.x - 400, corner.y - 400, corner.z}, corner);
+  ASSERT_TRUE(other);
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    if (pass == 1) {
+      ASSERT_EQ(bobjDelete(other, 0), 0);
+    }
+    ACD_CBunkiBuilder b;
+    acdBunkiBuilderReset(&b);
+    ASSERT_EQ(acdBunkiBuilderSetup(&b, &src, &panel), 1);
+    acdBunkiBuilderAdd(&b, e, path, index);
+    const std::set<uint32_t> before = ids();
+    acdBunkiBuilderCreate(&b);
+    EXPECT_EQ(b.failed, pass == 0 ? 1 : 0);
+    EXPECT_EQ(ids() == before, pass == 0);
+  }
+  panel.DestroyWindow();
+}
+
 // Two free targets in one pass: the second branch is cut into the run's piece that the first
 // tee left, and every piece of both branches takes the run's usage (the picked straight is gone
 // by then).

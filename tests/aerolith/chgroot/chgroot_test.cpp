@@ -6,6 +6,7 @@
 // collinear neighbour straight taking over the new straight beside it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -20,6 +21,8 @@
 #include "figstore.h"
 #include "framekit.h"
 #include "partengine.h"
+#include "ventui.h"
+#include "zbzi.h"
 #include "wizard.h"
 #include "../route/route_drawing.h"
 #include "host_test.h"
@@ -400,6 +403,221 @@ TEST_F(ChgRoot, APlacementGroupReadFromOneMemberIsWrittenOntoAnother) {
   EXPECT_EQ(b.name, CString("flex"));
   acdFigAltAttrSave(plain, B_FigAttrPlaceGroup{}, 0);
   EXPECT_FALSE(bpgPlaceGroupAttrGet(plain, &b));
+}
+
+}  // namespace
+
+namespace {
+
+double angleOf(const tagRPT3& p, const tagRPT3& v, const tagRPT3& n) {
+  const tagRPT3 a = p.Sub(v), b = n.Sub(v);
+  const double c = (a.x * b.x + a.y * b.y + a.z * b.z) / (a.Length() * b.Length());
+  return std::acos(std::max(-1.0, std::min(1.0, c))) * 180.0 / M_PI;
+}
+
+// Turns about the three axes, through a centre or the origin; a whole turn leaves the point
+// exactly where it was.
+TEST(ChgRootGeometry, PointsTurnAboutEachAxisThroughTheirCentre) {
+  struct Case {
+    int axis;
+    double angle;
+    bool centred;
+    tagRPT3 in, want;
+  } cases[] = {
+      {2, 90, false, {1, 0, 5}, {0, 1, 5}},
+      {2, 90, true, {2, 1, 0}, {1, 2, 0}},      // about (1, 1, 0)
+      {0, 90, false, {3, 1, 0}, {3, 0, 1}},
+      {1, 90, false, {1, 7, 0}, {0, 7, -1}},
+      {1, -90, true, {1, 1, 1}, {1, 1, 1}},     // the centre itself stays
+      {0, 180, true, {1, 1, 2}, {1, 1, 0}},
+  };
+  const tagRPT3 centre{1, 1, 1};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.axis * 1000 + c.angle);
+    tagRPT3 p = c.in;
+    const tagRPT3* ctr = c.centred ? (c.axis == 2 ? nullptr : &centre) : nullptr;
+    tagRPT3 zCentre{1, 1, 0};
+    if (c.centred && c.axis == 2) ctr = &zCentre;
+    if (c.axis == 0) Acd_CChgRoot::RotateAboutX(&p, c.angle, ctr);
+    if (c.axis == 1) Acd_CChgRoot::RotateAboutY(&p, c.angle, ctr);
+    if (c.axis == 2) Acd_CChgRoot::RotateAboutZ(&p, c.angle, ctr);
+    EXPECT_NEAR(p.x, c.want.x, 1e-9);
+    EXPECT_NEAR(p.y, c.want.y, 1e-9);
+    EXPECT_NEAR(p.z, c.want.z, 1e-9);
+  }
+  tagRPT3 p{0.1, 0.2, 0.3};
+  Acd_CChgRoot::RotateAboutZ(&p, 720, nullptr);
+  Acd_CChgRoot::RotateAboutX(&p, -360, nullptr);
+  EXPECT_EQ(p.x, 0.1);
+  EXPECT_EQ(p.y, 0.2);
+  EXPECT_EQ(p.z, 0.3);
+}
+
+// The bend corners are those of 90 and of 135 degrees, within the angle tolerance only.
+TEST(ChgRootGeometry, OnlyRightAndOneHundredThirtyFiveDegreeCornersAreBendCorners) {
+  struct Case {
+    double deg;
+    bool bend;
+  } cases[] = {{90, true}, {135, true}, {120, false}, {45, false}, {89, false}, {136, false}, {180, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.deg);
+    const double r = c.deg * M_PI / 180;
+    const tagRPT3 prev{1000, 0, 0}, v{0, 0, 0}, next{1000 * std::cos(r), 1000 * std::sin(r), 0};
+    EXPECT_EQ(Acd_CChgRoot::IsBendCorner(prev, v, next), c.bend);
+  }
+}
+
+// A corner of 120 degrees in a tilted plane (the plane x = z, rising along the duct) is made a
+// right angle in that plane, and a 45-degree pair keeps both its corners in it too.
+TEST(ChgRootGeometry, ACornerInATiltedPlaneIsReshapedInThatPlane) {
+  const double s = std::sqrt(0.5);
+  // In-plane axes: u along (s, 0, s), w along y.
+  auto at = [&](double u, double w) { return tagRPT3{u * s, w, u * s}; };
+  const double r = 60 * M_PI / 180;
+  const std::vector<tagRPT3> corner = {at(-3000, 0), at(0, 0), at(3000 * std::cos(r), 3000 * std::sin(r))};
+  ASSERT_NEAR(angleOf(corner[0], corner[1], corner[2]), 120, 1e-6);
+  for (int style : {1, 2}) {
+    SCOPED_TRACE(style);
+    Acd_CChgRoot e;
+    e.bendLeg45 = 100;
+    e.bendLeg90 = 200;
+    e.startSize = 200;
+    std::vector<tagRPT3> pts = corner;
+    ASSERT_TRUE(e.ReshapeCorner3d(pts, 1, style));
+    ASSERT_EQ(pts.size(), style == 1 ? 3u : 4u);
+    // Every point stays in the plane x = z.
+    for (const tagRPT3& p : pts) EXPECT_NEAR(p.x, p.z, 1e-6);
+    if (style == 1) {
+      EXPECT_NEAR(angleOf(pts[0], pts[1], pts[2]), 90, 1e-6);
+    } else {
+      EXPECT_NEAR(angleOf(pts[0], pts[1], pts[2]), 135, 1e-6);
+      EXPECT_NEAR(angleOf(pts[1], pts[2], pts[3]), 135, 1e-6);
+    }
+    // The legs keep their directions: the first still runs along u from the first point.
+    EXPECT_NEAR(pts[1].y, 0, 1e-6);
+  }
+}
+
+// The upright segment among three points: first to second, else third to first; none else.
+TEST(ChgRootGeometry, TheRiserSegmentIsTakenFromTheFirstMatchingPairOfPoints) {
+  const tagRPT3 a{0, 0, 0}, up{0, 0, 1000}, side{500, 0, 0}, high{500, 0, 800};
+  struct Case {
+    int flag;
+    tagRPT3 p1, p2, p3;
+    size_t count;
+    tagRPT3 s, e;
+  } cases[] = {
+      {1, a, up, side, 1, a, up},
+      {1, a, side, up, 1, up, a},
+      {1, a, side, high, 0, {}, {}},
+      {1, a, a, a, 0, {}, {}},
+      {0, a, up, side, 0, {}, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<tagRVCT3> list(1);
+    acdAddRiserSegment(c.flag, c.p1, c.p2, c.p3, &list);
+    ASSERT_EQ(list.size(), 1 + c.count);
+    if (c.count) {
+      EXPECT_EQ(list[1].s.Sub(c.s).Length(), 0);
+      EXPECT_EQ(list[1].e.Sub(c.e).Length(), 0);
+    }
+  }
+}
+
+// The route builder takes the start member's attributes and size, and composes the pieces it
+// previews and makes from the same part codes: a bend's ends lie one leg from its corner, and a
+// straight laid between two points has its ends there.
+TEST_F(ChgRoot, TheRouteBuilderLaysBendsAndStraightsOfTheStartMembersPart) {
+  B_FigNode* s = round({0, 0, 0}, {1000, 0, 0});
+  const AGB_CSettingsBlock settings = AGB_sCSys.block;
+  Acd_CChgRootBuilder b;
+  EXPECT_FALSE(b.Setup(nullptr, 200));
+  ASSERT_TRUE(b.Setup(s, 200));
+  EXPECT_EQ(b.JointCode(), 0x1000);
+  EXPECT_EQ(b.partAttributes->dia[0], 200);
+  char code[16];
+  ASSERT_TRUE(b.GetPartCode(code, 0x2900));
+  EXPECT_STREQ(code, "DSPID91S00");
+  EXPECT_FALSE(b.GetPartCode(code, 0x3900));
+  EXPECT_STREQ(code, "");
+  double leg45 = 0, leg90 = 0;
+  ASSERT_TRUE(b.MeasureBendLegs(&leg45, &leg90));
+  // The elbow of diameter 200 reaches 200 from its corner (as the route sessions lay it).
+  EXPECT_NEAR(leg90, 200, 0.01);
+  EXPECT_GT(leg45, 0);
+  EXPECT_LT(leg45, leg90);
+  // A right-angled polyline made: a straight, the elbow, a straight, joined in that order.
+  std::vector<B_FigNode*> made;
+  const size_t before = members().size();
+  ASSERT_TRUE(b.ComposeFrom({{1000, 0, 0}, {3000, 0, 0}, {3000, 2000, 0}}, &made));
+  ASSERT_EQ(made.size(), 3u);
+  EXPECT_EQ(members().size(), before + 3);
+  EXPECT_EQ(hs::fig::data(made[0])->code, "DSPID91S00");
+  EXPECT_LT(dist(ports(made[0])[0].pos, {2800, 0, 0}), 0.01);
+  EXPECT_LT(dist(ports(made[0])[1].pos, {3000, 200, 0}), 0.01);
+  EXPECT_LT(dist(ports(made[1])[0].pos, {1000, 0, 0}), 0.01);
+  EXPECT_LT(dist(ports(made[2])[1].pos, {3000, 2000, 0}), 0.01);
+  // The builder's attributes are its own: the system's current settings are left as they were.
+  EXPECT_EQ(std::memcmp(&settings, &AGB_sCSys.block, sizeof settings), 0);
+  Acd_CChgRootBuilder cleared;
+  cleared.Clear();
+  EXPECT_FALSE(cleared.ComposeInto({{0, 0, 0}, {1000, 0, 0}}, nullptr));
+}
+
+// A start pick on a straight near its end meets the end's port; farther in, the pick's foot on
+// the axis. The mark lies across the duct there, the duct's width long.
+TEST_F(ChgRoot, AStartPickMeetsTheStraightAtItsFootOrAtItsNearEnd) {
+  B_FigNode* s = round({0, 0, 0}, {1000, 0, 0});
+  Acd_CChgRoot e;
+  tagRSEG mark{};
+  tagRPT3 point{};
+  int16_t vertex = -1;
+  Z_CBzi bzi(s, 1);
+  const tagRPT inside{400, 30};
+  ASSERT_TRUE(e.EndPointOnMember(&mark, s, &point, bzi.GetNearBziTap(&inside), inside, &vertex));
+  EXPECT_NEAR(point.x, 400, 1e-6);
+  EXPECT_NEAR(point.y, 0, 1e-6);
+  EXPECT_EQ(vertex, 0);
+  EXPECT_NEAR(std::fabs(mark.s.y - mark.e.y), 200, 1e-6);
+  EXPECT_NEAR(mark.s.x, 400, 1e-6);
+  // Within the drawing's pick aperture of the end: the end itself.
+  const tagRPT nearEnd{995, 3};
+  EXPECT_EQ(bzi.GetNearBziTap(&nearEnd), 1);
+  ASSERT_TRUE(e.EndPointOnMember(&mark, s, &point, 1, nearEnd, &vertex));
+  EXPECT_NEAR(point.x, 1000, 1e-9);
+  EXPECT_EQ(vertex, 1);
+}
+
+// On a flexible duct of several segments, the segment of the pick's nearest foot is taken (its
+// first vertex), and a pick within the aperture of the duct's end vertex meets that vertex.
+TEST_F(ChgRoot, APickOnAFlexibleDuctTakesTheSegmentOfItsNearestFoot) {
+  B_FigNode* f = flex({{0, 0, 0}, {2000, 0, 0}, {2000, 2000, 0}, {4000, 2000, 0}});
+  ASSERT_TRUE(f);
+  Acd_CChgRoot e;
+  tagRSEG mark{};
+  tagRPT3 point{};
+  int16_t vertex = -1;
+  struct Case {
+    tagRPT pick;
+    int16_t vertex;
+    tagRPT3 point;
+  } cases[] = {
+      {{1900, 300}, 1, {2000, 300, 0}},     // nearer the upright leg than the first one
+      {{1500, 40}, 0, {1500, 0, 0}},
+      {{2100, 1950}, 2, {2100, 2000, 0}},
+      {{3996, 2004}, 2, {4000, 2000, 0}},   // within the aperture of the last vertex
+      {{5, -3}, 0, {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pick.x);
+    ASSERT_TRUE(e.EndPointOnMember(&mark, f, &point, Z_CBzi(f, 1).GetNearBziTap(&c.pick), c.pick, &vertex));
+    EXPECT_EQ(vertex, c.vertex);
+    EXPECT_LT(dist(point, c.point), 1e-6);
+    // The mark crosses the picked segment square, 200 long, through the point.
+    EXPECT_NEAR(mark.s.Distance(mark.e), 200, 1e-6);
+    EXPECT_NEAR((mark.s.x + mark.e.x) / 2, point.x, 1e-6);
+    EXPECT_NEAR((mark.s.y + mark.e.y) / 2, point.y, 1e-6);
+  }
 }
 
 }  // namespace

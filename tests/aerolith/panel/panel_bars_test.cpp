@@ -155,10 +155,10 @@ TEST_F(BarTest, SpacingUnitToggleConvertsByTheSheetScale) {
   zum->scale2 = 50;
   ACD_CDlgRot5 bar;
   bar.member = &member;
-  tagACD_Rot5Parm parm;
-  parm.unitMode = 0;
-  parm.list = {100, 250};
-  ASSERT_TRUE(bar.Open(ACD_ROT5_TEMPLATE, hs::app::mainFrame(), &parm));
+  tagACD_RouteSpacePanelState parm;
+  parm.realSize = 0;
+  parm.spacings = {100, 250};
+  ASSERT_TRUE(bar.ShowBar(ACD_ROT5_TEMPLATE, hs::app::mainFrame(), &parm));
   EXPECT_EQ(bar.CtlText(IDC_ROT5_UNIT), "出力時");
   EXPECT_EQ(bar.ComboItemText(IDC_ROT5_SPACING, 1), "250.00");
   HWND combo = bar.CtlHwnd(IDC_ROT5_SPACING);
@@ -175,11 +175,11 @@ TEST_F(BarTest, SpacingUnitToggleConvertsByTheSheetScale) {
     bar.UserClick(IDC_ROT5_UNIT);
     EXPECT_EQ(bar.CtlText(IDC_ROT5_SPACING), t);
   }
-  tagACD_Rot5Parm out;
+  tagACD_RouteSpacePanelState out;
   bar.GetResult(&out);
-  EXPECT_EQ(out.unitMode, bar.unitMode);
-  EXPECT_EQ(out.list, parm.list);
-  EXPECT_EQ(out.selection, -1);
+  EXPECT_EQ(out.realSize, bar.unitMode);
+  EXPECT_EQ(out.spacings, parm.spacings);
+  EXPECT_EQ(out.selIndex, -1);
 }
 
 // A spacing whose value in the other unit cannot be written out whole is refused by the unit
@@ -188,10 +188,10 @@ TEST_F(BarTest, SpacingUnitToggleRefusesASpacingTooLongToShow) {
   zum->scale2 = 50;
   ACD_CDlgRot5 bar;
   bar.member = &member;
-  tagACD_Rot5Parm parm;
-  parm.unitMode = 0;
-  parm.list = {100};
-  ASSERT_TRUE(bar.Open(ACD_ROT5_TEMPLATE, hs::app::mainFrame(), &parm));
+  tagACD_RouteSpacePanelState parm;
+  parm.realSize = 0;
+  parm.spacings = {100};
+  ASSERT_TRUE(bar.ShowBar(ACD_ROT5_TEMPLATE, hs::app::mainFrame(), &parm));
   HWND combo = bar.CtlHwnd(IDC_ROT5_SPACING);
   const std::string huge = std::string(62, '9') + ".5";
   for (const std::string& t : {huge, std::string(400, '1')}) {
@@ -214,21 +214,21 @@ TEST_F(BarTest, SpacingUnitToggleRefusesASpacingTooLongToShow) {
 
 TEST_F(BarTest, SpacingKeepDisablesTheInputs) {
   ACD_CDlgRot5 bar;
-  tagACD_Rot5Parm parm;
-  parm.keep = 1;
-  parm.list = {100};
-  parm.selection = 0;
-  ASSERT_TRUE(bar.Open(ACD_ROT5_TEMPLATE, hs::app::mainFrame(), &parm));
+  tagACD_RouteSpacePanelState parm;
+  parm.keepSpacing = 1;
+  parm.spacings = {100};
+  parm.selIndex = 0;
+  ASSERT_TRUE(bar.ShowBar(ACD_ROT5_TEMPLATE, hs::app::mainFrame(), &parm));
   EXPECT_FALSE(bar.IsCtlEnabled(IDC_ROT5_SPACING));
   EXPECT_EQ(bar.CtlText(IDC_ROT5_SPACING), "100.00");
   bar.UserClick(IDC_ROT5_KEEP);
   EXPECT_TRUE(bar.IsCtlEnabled(IDC_ROT5_ACQUIRE));
   bar.UserClick(IDC_ROT5_ACQUIRE);
-  tagACD_Rot5Parm out;
+  tagACD_RouteSpacePanelState out;
   bar.GetResult(&out);
-  EXPECT_EQ(out.keep, 0);
-  EXPECT_EQ(out.acquire, 1);
-  EXPECT_EQ(out.selection, 0);
+  EXPECT_EQ(out.keepSpacing, 0);
+  EXPECT_EQ(out.pickSpacing, 1);
+  EXPECT_EQ(out.selIndex, 0);
   bool posted = false;
   hs::PostedMessage m;
   while (hs::popPostedMessage(m)) posted |= m.msg == 1500 && m.wp == 13;

@@ -58,9 +58,9 @@ TEST_F(RmntFlexParts, EachIsTakenOnItsPageAndKeepsTheRadiusWritten) {
     int group;
     bool refrigerant;
   } cases[] = {
-      {"PFLXPFL001", ACD_SHAPE_PIPE_FLEX, 2, false},
+      {"PFLXPFL001", ID_PIPE_FLEX, 2, false},
       {"PFLXCDP001", ACD_SHAPE_SHEATH, 2, false},
-      {"ZFLXRFL001", ACD_SHAPE_REIF_FLEX, 3, true},
+      {"ZFLXRFL001", ID_REIF_FLEX, 3, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);

@@ -708,13 +708,13 @@ TEST_F(RouteSection, Step505RespacesParallelRunsFromTheBaseRun) {
     B_FigNode* runs[3] = {straight(zum, false, {0, 0, 0}, {3000, 0, 0}),
                           straight(zum, false, {0, 1000, 0}, {3000, 1000, 0}),
                           straight(zum, false, {3000, 2500, 0}, {0, 2500, 0})};
-    acmdRouteSpaceParm().keep = c.keep ? 1 : 0;
+    acmdRouteSpaceParm().keepSpacing = c.keep ? 1 : 0;
     ASSERT_TRUE(wz::start("route 505"));
     for (B_FigNode* r : runs) ASSERT_TRUE(wz::pickId(r->id));
     EXPECT_EQ(wz::lastStatus(), BCD_TAKE_STAY);
     ASSERT_TRUE(wz::key(wz::Key::Enter));
     EXPECT_EQ(wz::currentInput(), 2);
-    ASSERT_EQ(acmdRouteSpaceParm().list, std::vector<double>{5.0});
+    ASSERT_EQ(acmdRouteSpaceParm().spacings, std::vector<double>{5.0});
     // A cursor move previews the three moved runs and changes nothing.
     hs::clearEvents();
     ASSERT_TRUE(wz::move({1500, 500, 0}));
@@ -735,7 +735,7 @@ TEST_F(RouteSection, Step505RespacesParallelRunsFromTheBaseRun) {
     wz::end();
     acmdSteps_route.stepNo = 0;
   }
-  acmdRouteSpaceParm().keep = 0;
+  acmdRouteSpaceParm().keepSpacing = 0;
 }
 
 TEST_F(RouteSection, Step505RefusesARunAcrossTheBaseRunWithTheHostsMessage) {
@@ -780,8 +780,8 @@ TEST_F(RouteSection, Step505TakesATypedOrAMeasuredSpacingIntoItsSortedList) {
   zum->scale2 = 50;
   B_FigNode* base = straight(zum, false, {0, 0, 0}, {3000, 0, 0});
   B_FigNode* further = straight(zum, false, {0, 1000, 0}, {3000, 1000, 0});
-  tagACD_Rot5Parm& parm = acmdRouteSpaceParm();
-  parm = tagACD_Rot5Parm{};
+  tagACD_RouteSpacePanelState& parm = acmdRouteSpaceParm();
+  parm = tagACD_RouteSpacePanelState{};
   auto toDestination = [&] {
     ASSERT_TRUE(wz::start("route 505"));
     ASSERT_TRUE(wz::pickId(base->id));
@@ -799,9 +799,9 @@ TEST_F(RouteSection, Step505TakesATypedOrAMeasuredSpacingIntoItsSortedList) {
   ASSERT_TRUE(wz::point({0, 0, 0}));
   ASSERT_TRUE(wz::point({1234.567, 0, 0}));
   EXPECT_EQ(wz::currentInput(), 2) << "back to the destination";
-  ASSERT_EQ(parm.list.size(), 2u);
-  EXPECT_DOUBLE_EQ(parm.list[1], 1234.57 / 50);
-  EXPECT_EQ(parm.selection, 1);
+  ASSERT_EQ(parm.spacings.size(), 2u);
+  EXPECT_DOUBLE_EQ(parm.spacings[1], 1234.57 / 50);
+  EXPECT_EQ(parm.selIndex, 1);
   ASSERT_TRUE(wz::point({1500, 0, 0}));
   EXPECT_EQ(wz::lastStatus(), 0x2000022);
   // The further run's face stands the measured length from the unmoved base run's face (both
@@ -822,8 +822,8 @@ TEST_F(RouteSection, Step505TakesATypedOrAMeasuredSpacingIntoItsSortedList) {
     EXPECT_EQ(wz::lastStatus(), c.taken ? 0x2000022 : BCD_ASK_AGAIN);
     wz::end();
   }
-  EXPECT_EQ(parm.list, (std::vector<double>{5.0, 12.35, 1234.57 / 50}));
-  parm = tagACD_Rot5Parm{};
+  EXPECT_EQ(parm.spacings, (std::vector<double>{5.0, 12.35, 1234.57 / 50}));
+  parm = tagACD_RouteSpacePanelState{};
 }
 
 }  // namespace

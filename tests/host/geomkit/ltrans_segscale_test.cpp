@@ -82,3 +82,23 @@ TEST(HorizontalLine, ASegmentCrossesAtItsHeightAndTheLineThroughItBeyondItsEnds)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SegmentScale, OneFactorScalesBothEndsAboutTheCentreAndKeepsTheCentre) {
+  // A mark of 200 across (1000, 500) made 50 long about its own mid-point.
+  tagRSEG seg{{900, 500}, {1100, 500}};
+  const tagRPT mid{1000, 500};
+  ltransScaleSeg(&seg, &mid, 0.25, &seg);
+  EXPECT_NEAR(seg.s.x, 975, 1e-9);
+  EXPECT_NEAR(seg.e.x, 1025, 1e-9);
+  EXPECT_NEAR(seg.s.y, 500, 1e-9);
+  // About the origin, a negative factor turns the segment through the centre.
+  tagRSEG out{};
+  const tagRSEG in{{1, 2}, {3, 4}};
+  ltransScaleSeg(&in, nullptr, -2, &out);
+  EXPECT_NEAR(out.s.x, -2, 1e-9);
+  EXPECT_NEAR(out.e.y, -8, 1e-9);
+}
+
+}  // namespace

@@ -58,3 +58,18 @@ TEST(PrimPath, PathPartGivesWayToFitTheWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PrimSegment, FatWidensAboutTheStartAlongTheSegment) {
+  // A segment from (10, 10) up to (10, 30) widened by 100 each way about its start.
+  const B_CSeg wide = B_CSeg({10, 10}, {10, 30}).Fat(100);
+  EXPECT_NEAR(wide.s.x, 10, 1e-9);
+  EXPECT_NEAR(wide.s.y, -90, 1e-9);
+  EXPECT_NEAR(wide.e.y, 110, 1e-9);
+  const B_CSeg none = B_CSeg({3, 4}, {3, 4}).Fat(50);
+  EXPECT_EQ(none.s.x, 3);
+  EXPECT_EQ(none.e.y, 4);
+}
+
+}  // namespace
