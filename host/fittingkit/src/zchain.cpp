@@ -19,6 +19,30 @@ bool chainMember(B_FigNode* n) {
   return (k == FIG_KIND_MEMBER || k == FIG_KIND_MEMBER_600) && hs::fit::partOf(n);
 }
 
+// Walks the chain breadth first from its start: `expand(t)` says whether the walk goes on from
+// member t, `reach(t, k, n)` is told that member n was first reached from t through its
+// connection k.
+template <class Expand, class Reach>
+void breadthFirst(const std::vector<Z_CChainInfo::Entry>& table, Expand expand, Reach reach) {
+  if (table.empty()) return;
+  std::vector<char> seen(table.size(), 0);
+  std::deque<int> queue{0};
+  seen[0] = 1;
+  while (!queue.empty()) {
+    const int t = queue.front();
+    queue.pop_front();
+    if (!expand(t)) continue;
+    const std::vector<Z_CChainInfo::Cnct>& cncts = table[size_t(t)].cncts;
+    for (size_t k = 0; k < cncts.size(); ++k) {
+      const int n = cncts[k].next;
+      if (n < 0 || size_t(n) >= table.size() || seen[size_t(n)]) continue;
+      seen[size_t(n)] = 1;
+      reach(t, k, n);
+      queue.push_back(n);
+    }
+  }
+}
+
 }  // namespace
 
 int Z_CChainInfo::GetChainInfoData(B_FigNode* start, void*, int) {
@@ -84,23 +108,12 @@ int Z_CChainInfo::GetChainInfoData(B_FigNode* start, void*, int) {
   if (oneSide) {
     // Every member is marked with its first connection leading away from the start and the one
     // leading back, breadth first from the start.
-    std::vector<char> seen(m_table.size(), 0);
-    std::deque<int> queue{0};
-    seen[0] = 1;
-    while (!queue.empty()) {
-      const int t = queue.front();
-      queue.pop_front();
-      Entry& e = m_table[size_t(t)];
-      e.marked = true;
-      for (size_t k = 0; k < e.cncts.size(); ++k) {
-        const int n = e.cncts[k].next;
-        if (seen[size_t(n)]) continue;
-        seen[size_t(n)] = 1;
-        if (e.lower < 0) e.lower = static_cast<int16_t>(k);
-        m_table[size_t(n)].upper = e.cncts[k].nextCnct;
-        queue.push_back(n);
-      }
-    }
+    breadthFirst(m_table, [&](int t) { return m_table[size_t(t)].marked = true; },
+                 [&](int t, size_t k, int n) {
+                   Entry& e = m_table[size_t(t)];
+                   if (e.lower < 0) e.lower = static_cast<int16_t>(k);
+                   m_table[size_t(n)].upper = e.cncts[k].nextCnct;
+                 });
   }
   return 0;
 }
@@ -188,17 +201,8 @@ int Z_CChainInfo::GetScanFlag(int table) const {
   if (table < 0 || size_t(table) >= m_table.size() || m_stops.empty()) return 0;
   // Breadth first from the start; a stop is reached but not passed.
   std::vector<char> seen(m_table.size(), 0);
-  std::deque<int> queue{0};
   seen[0] = 1;
-  while (!queue.empty()) {
-    const int t = queue.front();
-    queue.pop_front();
-    if (t != 0 && std::find(m_stops.begin(), m_stops.end(), t) != m_stops.end()) continue;
-    for (const Cnct& c : m_table[size_t(t)].cncts)
-      if (c.next >= 0 && size_t(c.next) < m_table.size() && !seen[size_t(c.next)]) {
-        seen[size_t(c.next)] = 1;
-        queue.push_back(c.next);
-      }
-  }
+  breadthFirst(m_table, [&](int t) { return t == 0 || std::find(m_stops.begin(), m_stops.end(), t) == m_stops.end(); },
+               [&](int, size_t, int n) { seen[size_t(n)] = 1; });
   return seen[size_t(table)] ? 0 : 1;
 }
