@@ -3,7 +3,9 @@
 // level run it turns into, lets the riser follow from its foot and answers in the request record.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "acmdslch_3d.h"
 #include "drawing_view.h"
@@ -90,6 +92,65 @@ TEST_F(LevelThreeD, TheElbowAtTheRisersTopGoesUpWithItsLevelRun) {
   EXPECT_EQ(CCD_sCThreeDGbl.result, 2);
   EXPECT_NEAR(hs::test::port(upper, 1).pos.z, upperZ, 1e-6);
   EXPECT_NEAR(hs::test::port(riser, 1).pos.z, topZ, 1e-6);
+}
+
+// A pipe of 50 rising at (3000, 0) from 2650 to 4800: elbow 3 at the foot, the riser 7, elbow 5 at
+// the top, then along y the straight 14, the tee 12 at y 2500 with its branch 18 along x to
+// (5000, 2500) (drawn by "route 506"), the straight 16 to (3000, 5000), open.
+constexpr const char* kTeeRun =
+    "load aerolith\nnew\nset divideStraight 0\nrun route\npanel 1039 \"#2\"\npanel 1669 50\npoint 0 0\n"
+    "move 3000 0\npoint 3000 0\npanel 1014 4800\nmove 3000 5000\npoint 3000 5000\nkey escape\nkey escape\n"
+    "expect idle\nrun route 506\npick 10\nhold shift\npoint 5000 2500\nhold none\nkey enter\npanel 3178 1\n"
+    "key enter\nkey escape\nexpect idle\n";
+
+TEST_F(LevelThreeD, TheRunPassesATeeAndLeavesItsBranchWithARise) {
+  ASSERT_TRUE(run(kTeeRun));
+  B_FigNode* riser = fig(7);
+  B_FigNode* top = fig(5);
+  B_FigNode* tee = fig(12);
+  B_FigNode* branch = fig(18);
+  ASSERT_TRUE(riser && top && tee && branch && fig(14) && fig(16));
+  ASSERT_EQ(hs::test::portCount(tee), 3u);
+  // Along the elbow's level end: the straight, the tee on the run's line, the straight beyond it;
+  // the tee's branch is a straight piece and stays.
+  ACD_Slch2SelList list;
+  B_FigNode* first = nullptr;
+  B_FigNode* second = nullptr;
+  acmdSlch2CollectPicked3D(top, list, &first, &second);
+  std::vector<B_FigNode*> taken;
+  for (const tagACD_Slch2SelData& e : list) taken.push_back(e.node);
+  EXPECT_EQ(taken, (std::vector<B_FigNode*>{top, fig(14), tee, fig(16)}));
+
+  ask(top, 1, 500);
+  ASSERT_TRUE(run("run slchang 502\nkey enter\nexpect status 0x2000022\nkey escape\nexpect idle\n"));
+  EXPECT_EQ(CCD_sCThreeDGbl.result, 2);
+  // The run 500 higher (4800 -> 5300), the riser's top with it, its foot kept.
+  for (B_FigNode* n : {top, fig(14), tee, fig(16)})
+    for (const hs::test::PortView& p : hs::test::portsOf(n)) {
+      if (std::fabs(p.dir.z) > 0.5) continue;   // the elbow's upright end, at the riser's top
+      EXPECT_NEAR(p.pos.z, 5300, 1e-6) << hs::test::codeOf(n);
+    }
+  EXPECT_NEAR(hs::test::port(riser, 0).pos.z, 2740.75, 0.01);
+  EXPECT_NEAR(hs::test::port(riser, 1).pos.z, 5209.25, 0.01);
+  // The branch keeps its level and its far end; the rise between it and the tee's branch port:
+  // two right-angle elbows of legs 90.75 (as the run's own) with an upright piece between them,
+  // the branch giving up their room: it now starts at 3068.4 + 2 x 90.75.
+  const hs::test::PortView teeBranch = hs::test::port(tee, 2);
+  EXPECT_NEAR(teeBranch.pos.z, 5300, 1e-6);
+  EXPECT_NE(teeBranch.partner, branch->id);
+  EXPECT_NEAR(hs::test::port(branch, 0).pos.x, 5000, 1e-6);
+  EXPECT_NEAR(hs::test::port(branch, 0).pos.z, 4800, 1e-6);
+  EXPECT_NEAR(hs::test::port(branch, 1).pos.z, 4800, 1e-6);
+  EXPECT_NEAR(hs::test::port(branch, 1).pos.x, teeBranch.pos.x + 2 * 90.75, 0.01);
+  // Every joint of the drawing meets.
+  for (B_FigNode* n : hs::test::figures())
+    for (const hs::test::PortView& p : hs::test::portsOf(n)) {
+      if (!p.partner) continue;
+      const tagRPT3 q = hs::test::port(fig(p.partner), size_t(p.partnerPort)).pos;
+      EXPECT_NEAR(q.x, p.pos.x, 1e-6);
+      EXPECT_NEAR(q.y, p.pos.y, 1e-6);
+      EXPECT_NEAR(q.z, p.pos.z, 1e-6);
+    }
 }
 
 TEST_F(LevelThreeD, AMemberNoLongerThereFailsWithItsMessage) {
