@@ -36,6 +36,19 @@ class LevelThreeD : public LevelSession {
     CCD_sCThreeDGbl.direction = {0, 0, dz};
     CCD_sCThreeDGbl.distance = distance;
   }
+  // Every joint of the drawing meets: each joined port stands where its partner's port stands.
+  void expectJointsMeet() {
+    for (B_FigNode* n : hs::test::figures())
+      for (const hs::test::PortView& p : hs::test::portsOf(n)) {
+        if (!p.partner) continue;
+        B_FigNode* o = fig(p.partner);
+        ASSERT_TRUE(o);
+        const tagRPT3 q = hs::test::port(o, size_t(p.partnerPort)).pos;
+        EXPECT_NEAR(q.x, p.pos.x, 1e-6);
+        EXPECT_NEAR(q.y, p.pos.y, 1e-6);
+        EXPECT_NEAR(q.z, p.pos.z, 1e-6);
+      }
+  }
 };
 
 TEST_F(LevelThreeD, TheElbowAtTheRisersTopGoesUpWithItsLevelRun) {
@@ -74,17 +87,10 @@ TEST_F(LevelThreeD, TheElbowAtTheRisersTopGoesUpWithItsLevelRun) {
   EXPECT_NEAR(hs::test::port(upper, 1).pos.y, upperEnd.y, 1e-6);
   EXPECT_NEAR(hs::test::port(riser, 0).pos.z, footZ, 1e-6);
   EXPECT_NEAR(hs::test::port(riser, 1).pos.z, topZ + 500, 1e-6);
-  // Every joint still meets.
+  // The elbows and the riser still joined, and every joint meets.
   for (B_FigNode* n : {foot, riser, top})
-    for (const hs::test::PortView& p : hs::test::portsOf(n)) {
-      ASSERT_NE(p.partner, 0u);
-      B_FigNode* o = fig(p.partner);
-      ASSERT_TRUE(o);
-      const tagRPT3 q = hs::test::port(o, size_t(p.partnerPort)).pos;
-      EXPECT_NEAR(q.x, p.pos.x, 1e-6);
-      EXPECT_NEAR(q.y, p.pos.y, 1e-6);
-      EXPECT_NEAR(q.z, p.pos.z, 1e-6);
-    }
+    for (const hs::test::PortView& p : hs::test::portsOf(n)) EXPECT_NE(p.partner, 0u);
+  expectJointsMeet();
 
   // Dropped back by 500: where it stood.
   ask(top, -1, 500);
@@ -142,15 +148,7 @@ TEST_F(LevelThreeD, TheRunPassesATeeAndLeavesItsBranchWithARise) {
   EXPECT_NEAR(hs::test::port(branch, 0).pos.z, 4800, 1e-6);
   EXPECT_NEAR(hs::test::port(branch, 1).pos.z, 4800, 1e-6);
   EXPECT_NEAR(hs::test::port(branch, 1).pos.x, teeBranch.pos.x + 2 * 90.75, 0.01);
-  // Every joint of the drawing meets.
-  for (B_FigNode* n : hs::test::figures())
-    for (const hs::test::PortView& p : hs::test::portsOf(n)) {
-      if (!p.partner) continue;
-      const tagRPT3 q = hs::test::port(fig(p.partner), size_t(p.partnerPort)).pos;
-      EXPECT_NEAR(q.x, p.pos.x, 1e-6);
-      EXPECT_NEAR(q.y, p.pos.y, 1e-6);
-      EXPECT_NEAR(q.z, p.pos.z, 1e-6);
-    }
+  expectJointsMeet();
 }
 
 TEST_F(LevelThreeD, AMemberNoLongerThereFailsWithItsMessage) {
