@@ -151,6 +151,13 @@ int acmdSlatConvertDuct(B_FigNode* member, int prevIndex, const std::vector<B_Fi
 // The converted part code of a member (family + kind, 13 bytes); 1 when it has one.
 int acmdSlatConvertCode(B_FigNode* member, char* out);
 int acmdSlatCanConvertDuct(B_FigNode* member);
+// The line representation a duct member is converted into at its drawing's display scale: the
+// scale band of its settings gives, for the family it becomes (round for a rectangular member,
+// rectangular for a round one), the band's representation byte; when that byte is 0, 2 (double
+// line) for a first size above the band's boundary size of that family and 1 (single line)
+// otherwise, as the route draws that family; 128 beyond the last band; 0 for a member that is no
+// rectangular or round duct. `size`: the port-1 first size (its low 16 bits).
+uint8_t acmdSlatLineKindBySize(B_FigNode* member, int32_t size);
 class B_CFormVctPt;
 struct tagACD_SizeRemakeFlgPrm2;
 // The reference points a conversion hands the part engine: a rectangular member's first and every

@@ -12,6 +12,8 @@
 #include "ACD_SzChSel.h"
 #include "ACMDBATD.h"
 #include "ACMDSLAT.h"
+#include "Acd_BziWord.h"
+#include "AcmdSteel.h"
 #include "AcmdWarnMark.h"
 #include "codekit.h"
 #include "figplace.h"
@@ -230,8 +232,9 @@ bool acmdSlatSleeveRecord(B_FigNode* member, ZBA_SleeveAttr* out) {
 
 bool acmdSlatIsFlexTube(B_FigNode* member) {
   if (!alive(member) || bobjSend(member, ZFG_MSG_IS_PIPE, nullptr) != 1) return false;
+  // Not the pipe kind 21901 itself, and of the flexible tube's sub-kind.
   Z_CBziSrch srch(codeOf(member).c_str());
-  return srch.Found() && srch.Data().subId == 0x2050 && srch.Data().kindNo != 0x558D;
+  return srch.Found() && srch.Data().kindNo != 0x558D && acdBziBaseWord(Z_CBziComn(member)) == 0x2050;
 }
 
 // ---- the engine -----------------------------------------------------------------------------
@@ -402,11 +405,31 @@ bool prepareConversion(B_FigNode* m, tagACD_SlatConvertParm* conv, B_CFormVctPt*
   conv->attached = 1;
   prepareRequest(m, rq, sizes);
   rq->kind = ZFG_REGEN_CONVERT;
+  rq->lineKind = acmdSlatLineKindBySize(m, conv->sizes[0]);
   rq->convert = conv;
   rq->baseForm = m;
   return true;
 }
 }  // namespace
+
+uint8_t acmdSlatLineKindBySize(B_FigNode* member, int32_t size) {
+  if (!alive(member)) return 0;
+  const uint32_t kind = Z_CBziComn(member).GetKindCode(1) & 0xFFFF;
+  if (kind != 0x0000 && kind != 0x1000) return 0;
+  const ZGB_CShoki* settings = ZGB_sCSys.GetShokiFigEqup(accFigNodeKindEx(member), bfigGetNodeZum(member));
+  const BGB_CSheet* sheet = accNodeSheet(member);
+  if (!settings || !sheet) return 0;
+  const int band = settings->GetShowScaleFract(acmdSheetScaleDen(sheet));
+  if (band > 6) return 128;
+  if (band < 0) return 0;
+  const ZGB_CScaleRow& row = settings->scaleRows[band];
+  // The family the member becomes: a rectangular member turns round, a round one rectangular.
+  const bool toRound = kind == 0x0000;
+  const uint8_t shown = toRound ? row.roundSymbol : row.rectSymbol;
+  if (shown != 0) return shown;
+  const int16_t boundary = toRound ? row.roundBoundary : row.rectBoundary;
+  return static_cast<int16_t>(size & 0xFFFF) > boundary ? 2 : 1;
+}
 
 int acmdSlatConvertDuct(B_FigNode* member, int, const std::vector<B_FigNode*>*, std::vector<B_FigNode*>* changed) {
   tagACD_SlatData& d = acdSlatData;

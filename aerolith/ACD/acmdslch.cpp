@@ -4,6 +4,7 @@
 // selected member moves; the risers between the selection and members that keep their level
 // follow, and the joints are made again.
 #include "acmdslch.h"
+#include "acmdslch_3d.h"
 #include "acmdslch_joints.h"
 
 #include <algorithm>
@@ -31,6 +32,7 @@
 #include "acmdslch_wrap.h"
 #include "acmdslch_work.h"
 #include "zchain.h"
+#include "zfg_endpiece.h"
 #include "bpg_placegroup.h"
 #include "bsel.h"
 #include "codekit.h"
@@ -39,6 +41,7 @@
 #include "geomkit.h"
 #include "member_msgs.h"
 #include "partengine.h"
+#include "syskit.h"
 #include "zbzi.h"
 #include "zco_compdisp.h"
 #include "zfg_levelfit.h"
@@ -179,9 +182,56 @@ bool pickable(tagBCD_WIZD_Save* rec) {
   return !s_state.member || accFigNodeGetZum(f) == accFigNodeGetZum(s_state.member);
 }
 
+// ---- the 3-D view's move -------------------------------------------------------------------
+
+// A move handed over by the host's 3-D view: the view names the member and a vertical move (a
+// real distance along its direction), and reads the step's result back from the same record.
+bool threeDRequest() { return CCD_sCThreeDGbl.mode == 1; }
+
+void threeDFailed() {
+  CCD_sCThreeDGbl.result = 1;
+  CCD_sCThreeDGbl.message = "*指示部材が見つかりません。";
+}
+
+// The state of a 3-D move: the view's member moved by its distance, up or down by the sense of
+// its direction, with right-angle rises and drops.
+void threeDState() {
+  CCD_sCThreeDGbl.result = 0;
+  s_state.member = CCD_sCThreeDGbl.member;
+  s_state.mode = ACD_SLCH2_MODE_MOVE;
+  s_state.fitting = 0;
+  s_state.value = CCD_sCThreeDGbl.distance * (CCD_sCThreeDGbl.direction.z < 0 ? -1 : 1);
+  s_state.moveAmount = s_state.value;
+  s_state.action = ACD_SLCH2_OK;
+}
+
+int32_t threeDWork() {
+  ACD_Slch2SelList list;
+  B_FigNode* first = nullptr;
+  B_FigNode* second = nullptr;
+  acmdSlch2CollectPicked3D(CCD_sCThreeDGbl.member, list, &first, &second);
+  if (list.empty()) {
+    threeDFailed();
+    return ACMD_ANS_EXEC;
+  }
+  acmdSlch2DropRisersMove(&list);
+  if (acmdSlchChangeLevel(&list, &s_state, 0, first, second) != 0) {
+    CCD_sCThreeDGbl.result = 1;
+    return ACMD_ANS_EXEC;
+  }
+  // The view's member when it is still there, else the first member of the move that is.
+  B_FigNode* result = alive(CCD_sCThreeDGbl.member) ? CCD_sCThreeDGbl.member : nullptr;
+  for (size_t i = 0; !result && i < list.size(); ++i)
+    if (alive(list[i].node)) result = list[i].node;
+  CCD_sCThreeDGbl.result = 2;
+  CCD_sCThreeDGbl.resultNode = result;
+  return ACMD_ANS_EXEC;
+}
+
 // ---- the work ----------------------------------------------------------------------------
 
 int32_t work() {
+  if (threeDRequest()) return threeDWork();
   ACD_Slch2SelList list;
   int32_t hasHeight = 0;
   acmdSlch2GetSelection(&list, &hasHeight);
@@ -498,7 +548,8 @@ int acmdSlch2ApplyLevel(ACD_Slch2SelList* list, const tagACD_Slch2PanelData* sta
 
 // ---- the change of the listed members ----------------------------------------------------
 
-int acmdSlchChangeLevel(ACD_Slch2SelList* listIn, const tagACD_Slch2PanelData* state, double refLevel) {
+int acmdSlchChangeLevel(ACD_Slch2SelList* listIn, const tagACD_Slch2PanelData* state, double refLevel,
+                        B_FigNode* sCurveStart, B_FigNode* sCurveEnd) {
   ACD_Slch2SelList& list = *listIn;
   std::vector<B_FigNode*> outside;
   acmdSlch2GetConnections(&list, &outside);
@@ -531,7 +582,10 @@ int acmdSlchChangeLevel(ACD_Slch2SelList* listIn, const tagACD_Slch2PanelData* s
       if (c.cnctState != 1 || c.ownNo < 0) continue;
       tagACD_SlchFittingParm rq;
       rq.ownNo = c.ownNo;
-      rq.fitting = static_cast<int16_t>(state->fitting == 2 && !rectSection(e.node) ? 0 : state->fitting);
+      // The two ends of a 3-D move take the S-curve when the host says they do.
+      int32_t fitting = state->fitting;
+      if ((e.node == sCurveStart || e.node == sCurveEnd) && e.node && says(e.node, ZFG_MSG_IS_END_PIECE)) fitting = 2;
+      rq.fitting = static_cast<int16_t>(fitting == 2 && !rectSection(e.node) ? 0 : fitting);
       rq.mode1 = 1;
       rq.mode2 = 0;
       if (bobjSend(e.node, ZFG_MSG_LEVEL_FITTING, &rq) == FIG_MSG_REFUSED) continue;
@@ -652,6 +706,11 @@ int acmdSlchangStep502(tagBCD_IF_Item* item) {
   const bool back = (ev & kBackFlag) && ev != 0x10001;
   switch (item->counter) {
     case BCD_PHASE_START:
+      if (threeDRequest()) {
+        // No panel and no input: the move is the view's.
+        threeDState();
+        return end(0x42000021);
+      }
       makePanel();
       s_resume = 0;
       if (bselGetSelCount() > 0 && takeSelection()) {
@@ -661,6 +720,12 @@ int acmdSlchangStep502(tagBCD_IF_Item* item) {
       return end(ACMD_ANS_START);
     case BCD_PHASE_INPUT: {
       const int in = rec->curInput;
+      if (threeDRequest() && in == 0) {
+        if (alive(CCD_sCThreeDGbl.member)) return end(bcdTake(5));
+        threeDFailed();
+        bgbMsgNotify(63, 0, 0);
+        return end(BCD_ASK_AGAIN);
+      }
       if (back) {
         if (in >= 1 && in <= 3) {
           bclbRecoveryFocus(item, zidOf(s_state.member), 0);

@@ -85,8 +85,10 @@ int acmdSlch2ApplyLevel(ACD_Slch2SelList* list, const tagACD_Slch2PanelData* sta
 // Changes the level of the listed members by the panel state (floor level at its base, move
 // amount, or the level given at a reference point whose level is refLevel) and lets the risers
 // to the members keeping their level follow. 0 done; 1 when the change was refused (its message
-// shown, the drawing as it was).
-int acmdSlchChangeLevel(ACD_Slch2SelList* list, const tagACD_Slch2PanelData* state, double refLevel);
+// shown, the drawing as it was). The two members of a 3-D move's ends (null otherwise) take the
+// S-curve where the host says they do.
+int acmdSlchChangeLevel(ACD_Slch2SelList* list, const tagACD_Slch2PanelData* state, double refLevel,
+                        B_FigNode* sCurveStart = nullptr, B_FigNode* sCurveEnd = nullptr);
 int acmdSlchangStep501(tagBCD_IF_Item* item);
 int acmdSlchPickFirst(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdSlchPickSecond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);

@@ -1,10 +1,14 @@
 // "slchang" step 501: the rise or drop position choice (see acmdslch_rise.h).
 #include "acmdslch_rise.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "ACC_FigNode.h"
+#include "ACC_RecInit.h"
+#include "bzicreate.h"
 #include "acd_slch.h"
 #include "acmdslch_cut.h"
 #include "codekit.h"
@@ -14,7 +18,10 @@
 #include "member_msgs.h"
 #include "zbzi.h"
 #include "zchain.h"
+#include "zfg_fitcode.h"
 #include "zfg_reibai.h"
+#include "partindex.h"
+#include "win32/win32.h"
 #include "ventui.h"
 
 namespace {
@@ -43,6 +50,27 @@ int16_t endToward(B_FigNode* member, B_FigNode* other) {
   for (int c = 0; c < bzi.GetConnectNum(); ++c)
     if (bzi.GetConnectNode(c) == other) return bzi.GetConnectOwnNo(c);
   return -1;
+}
+
+// The two legs of the right-angle elbow the part engine worked out, from the points it answered:
+// its origin (the corner) and its two ends; a rectangular elbow answers its first end, a point of
+// the run leading into it and its second end (then a point of the run leading out), its corner
+// being the foot of the second end on the run into it. False when the answer holds neither.
+bool elbowLegs(const ZFG_PrePoints& points, double* legs) {
+  const tagRPT3* a = zfigPrePoint(&points, 0);
+  const tagRPT3* b = zfigPrePoint(&points, 1);
+  const tagRPT3* c = zfigPrePoint(&points, 2);
+  if (!a || !b || !c) return false;
+  if (zfigPrePointCount(&points) < 4) {
+    *legs = lfig3dLengPtPt(a, b) + lfig3dLengPtPt(a, c);
+    return true;
+  }
+  const tagRPT3 u = b->Sub(*a);
+  const double uu = dot(u, u);
+  if (lfigCmpr0D(uu) == 0) return false;
+  const tagRPT3 corner = a->Add(mul(u, dot(c->Sub(*a), u) / uu));
+  *legs = lfig3dLengPtPt(a, &corner) + lfig3dLengPtPt(c, &corner);
+  return true;
 }
 
 }  // namespace
@@ -107,14 +135,80 @@ int acmdSlchRiseChoices(const Z_CChainInfo& chain, B_FigNode* first, B_FigNode* 
   return 1;
 }
 
+int acmdSlchGetFittingCode(B_FigNode* node, char* code) {
+  if (!code) return 0;
+  code[0] = '\0';
+  Z_CBziComn part;
+  if (!alive(node) || !part.SetNodeData(node)) return 0;
+  ZFG_FittingCodeQuery query;
+  query.usageGroup = part.GetBziYotoGrp();
+  query.usage = part.GetBziYoto();
+  query.settings = ZGB_sCSys.GetShokiFigEqup(accFigNodeKindEx(node), bfigGetNodeZum(node));
+  if (!query.settings) return 0;
+  ZFG_FittingCodeRequest request;
+  request.query = &query;
+  if (bobjSendStatic(FIG_KIND_MEMBER, bfigGetNodeSheet(node), ZFG_MSG_FITTING_CODE, &request) != 0) return 0;
+  std::memcpy(code, query.code, sizeof query.code);
+  code[sizeof query.code - 1] = '\0';
+  return 1;
+}
+
 int acmdSlchFittingFits(B_FigNode* node, double levelDifference) {
   if (!alive(node)) return 1;
+  // The member's standard rise elbow, worked out as a copy of the member in that code: its two
+  // legs are what the rise or drop needs of the level difference at least.
+  char code[13] = {};
+  acmdSlchGetFittingCode(node, code);
+  CharUpperA(code);
   Z_CBzi bzi(node, 1);
-  tagRPT3 a{}, b{};
-  if (bzi.GetCtrPos(0, &a) != 1 || bzi.GetCtrPos(1, &b) != 1) return 1;
-  // The two legs of a right-angle elbow: its ends lie a leg from the corner each.
-  const double legs = 2 * a.Sub(b).Length() / std::sqrt(2.0);
-  return lfigCmpr1D(legs, std::fabs(levelDifference)) > 0 ? 0 : 1;
+  BGB_CZum* zum = bfigGetNodeZum(node);
+  BGB_CSheet* sheet = bfigGetNodeSheet(node);
+  tagACD_BziCreateParm rec;
+  tagACD_BziAttrRec attr;
+  accInitSettingsParm(&rec);
+  accBziAttrRecInit(&attr);
+  accCopyAgbSettings(&attr);
+  std::memcpy(rec.code, code, sizeof code);
+  rec.zum = zum;
+  rec.shoki = zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
+  rec.productBlock = ZGB_sCSys.GetShokiFigEqup(accFigNodeKindEx(node), zum);
+  rec.attr = &attr;
+  rec.sheet = sheet;
+  // The record holds the start and 19 points more.
+  constexpr int kRoom = 20;
+  const int n = std::min(bzi.GetVectPoiNum(), kRoom);
+  if (n < 2) return 1;
+  bzi.GetVectPoi(0, &rec.start);
+  for (int i = 1; i < n; ++i) bzi.GetVectPoi(i, &rec.pts[i - 1]);
+  rec.segCount = static_cast<uint8_t>(n - 1);
+  rec.flag552 = 0;
+  rec.flag553 = 0;
+  rec.drawStyle = 2;
+  rec.unsetMarker = 0;
+  attr.sysKind = bzi.GetBziYotoGrp();
+  if (attr.sysKind < 6) attr.usage[attr.sysKind] = bzi.GetBziYoto();
+  std::memset(attr.wh, 0, sizeof attr.wh);
+  std::memset(attr.dia, 0, sizeof attr.dia);
+  std::memset(attr.pipe, 0, sizeof attr.pipe);
+  const uint32_t flags = bzi.GetFlag();
+  for (int i = 0; i < 4 && i < bzi.GetFlngDuctCnt(); ++i) {
+    if (flags & BZI_FLAG_RECT) {
+      attr.wh[i][0] = static_cast<uint16_t>(bzi.GetDdctSizeW(i));
+      attr.wh[i][1] = static_cast<uint16_t>(bzi.GetDdctSizeH(i));
+    } else {
+      attr.dia[i] = static_cast<uint16_t>(bzi.GetDspiSize(i));
+    }
+  }
+  for (int i = 0; i < 8 && i < bzi.GetFlngPipeCnt(); ++i) attr.pipe[i] = static_cast<uint16_t>(bzi.GetPipeSize(i));
+  BZI_IF figure;
+  ZFG_PreBziQuery query;
+  query.parm = &rec;
+  query.figTable = &figure;
+  const int answer = bobjSendStatic(FIG_KIND_MEMBER, sheet, ZFG_MSG_PRE_BZI, &query);
+  double length = 0;
+  const int fits = answer == 0 && elbowLegs(query.points, &length) && lfigCmpr1D(length, std::fabs(levelDifference)) > 0 ? 0 : 1;
+  zfigPrePointsFree(&query.points);
+  return fits;
 }
 
 void acmdSlchShowRisePreview(int16_t zid, B_FigNode* member1, B_FigNode* member2, const tagACD_SlchRiseChoice& rc,

@@ -28,8 +28,13 @@ int acmdSlchIsLevelStraight(B_FigNode* node);
 // Fills the choices for the stretch along the chain's marked path from `first` to `last`: 1 when
 // at least one end member is a level elbow (the choice then starts at 0), else 0.
 int acmdSlchRiseChoices(const Z_CChainInfo& chain, B_FigNode* first, B_FigNode* last, tagACD_SlchRiseChoice* rc);
-// 1 when the standard rise or drop of the level elbow (an elbow of its own size turned upright,
-// reaching two of its legs) fits within the level difference (either sign), or cannot be told.
+// The part code of the member's standard rise/drop elbow (its usage's right-angle elbow as the
+// part engine names it) into `code` (13 bytes at least): 1, or 0 (code emptied) when the member's
+// drawing has no equipment settings for its kind or the part engine names none.
+int acmdSlchGetFittingCode(B_FigNode* node, char* code);
+// 1 when the member's standard rise/drop elbow, worked out as a copy of the member in that code,
+// fits within the level difference (either sign): its two legs together are no longer than the
+// difference. 1 too when the part engine cannot work the elbow out.
 int acmdSlchFittingFits(B_FigNode* node, double levelDifference);
 
 // The preview of the current choice for the level difference d (model units), in the window of

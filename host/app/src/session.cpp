@@ -675,6 +675,34 @@ struct SessionVerbs {
             " in plan, or has that mark already";
     return false;
   }
+  // A move handed over by the host's 3-D view: the member, the direction and the real distance of
+  // the drag, read by the next command that serves the view (and answered in the same record);
+  // "threed off" takes the request away.
+  static bool threeD(Session&, const Args& a, std::string& error) {
+    if (a.size() == 2 && a[1] == "off") {
+      CCD_sCThreeDGbl.Clear();
+      return true;
+    }
+    if (a.size() != 6) {
+      error = "threed: wrong number of arguments (expected " + form("threed") + ")";
+      return false;
+    }
+    int64_t id = 0;
+    if (!toIntIn(a[1], 1, kUint32Max, id)) return bad(a, 1, "a figure id", error);
+    tagRPT3 dir;
+    double distance = 0;
+    if (!number(a, 2, dir.x, error) || !number(a, 3, dir.y, error) || !number(a, 4, dir.z, error) ||
+        !number(a, 5, distance, error))
+      return false;
+    BGB_CZum* zum = hs::fig::currentDrawing();
+    CCD_sCThreeDGbl.Clear();
+    CCD_sCThreeDGbl.mode = 1;
+    // A figure that is not there is handed over as the view would hand a member it lost: none.
+    CCD_sCThreeDGbl.member = zum ? bfigNode(zum, uint32_t(id)) : nullptr;
+    CCD_sCThreeDGbl.direction = dir;
+    CCD_sCThreeDGbl.distance = distance;
+    return true;
+  }
   // Members put into one new placement group, as the host's grouping command does.
   static bool group(Session&, const Args& a, std::string& error) {
     BGB_CZum* zum = hs::fig::currentDrawing();
@@ -1468,6 +1496,26 @@ struct SessionVerbs {
             std::to_string(p->partner) + " port " + std::to_string(p->partnerPort);
     return false;
   }
+  // "threed RESULT [ID]": the answer of the last 3-D view request (0 none, 1 failed, 2 done) and the
+  // member handed back.
+  static bool threeDCheck(const Args& a, std::string& error) {
+    int64_t result = 0, id = 0;
+    if (a.size() < 3 || a.size() > 4 || !toInt(a[2], result) || (a.size() == 4 && !toInt(a[3], id)))
+      return badCheck(a, error);
+    if (CCD_sCThreeDGbl.result != result) {
+      error = "expected the 3-D view's result " + a[2] + ", it is " + std::to_string(CCD_sCThreeDGbl.result) +
+              (CCD_sCThreeDGbl.message.empty() ? "" : " (" + hs::cp932ToUtf8(CCD_sCThreeDGbl.message) + ")");
+      return false;
+    }
+    if (a.size() == 4) {
+      const uint32_t got = CCD_sCThreeDGbl.resultNode ? CCD_sCThreeDGbl.resultNode->id : 0;
+      if (got != uint32_t(id)) {
+        error = "expected figure " + a[3] + " handed back to the 3-D view, it is " + std::to_string(got);
+        return false;
+      }
+    }
+    return true;
+  }
   // "port ID N X Y Z": port N of ID stands at the point (within 0.001).
   static bool portCheck(const Args& a, std::string& error) {
     if (a.size() != 7) return badCheck(a, error);
@@ -1515,6 +1563,10 @@ const SessionVerbs::Verb SessionVerbs::kVerbs[] = {
     {"omit", "omit MEMBER PARTNER", "draw an omission mark on MEMBER where it passes under PARTNER (figure ids)", 2, 2,
      omit},
     {"group", "group NAME ID...", "put the figures (ids) into one new placement group of that name", 2, kAny, group},
+    {"threed", "threed ID X Y Z DISTANCE | threed off",
+     "hand the next command a move from the host's 3-D view, as its drag does: member ID moved along the direction "
+     "(X, Y, Z) by the real DISTANCE (the request stays until \"threed off\")",
+     1, 5, threeD},
     {"section", "section KIND X Y [X2 Y2 X3 Y3]",
      "cut a section of the current drawing as the CAD's own section command does (1 front: along x through the "
      "point, 2 right side: along y through it, 3 along the line from X Y to X2 Y2 looking toward X3 Y3); it opens in "
@@ -1587,6 +1639,7 @@ const SessionVerbs::Check SessionVerbs::kChecks[] = {
      joinedCheck},
     {"open", "expect open ID N", "port N of figure ID is joined to nothing", openCheck},
     {"port", "expect port ID N X Y Z", "port N of figure ID stands at the point (within 0.001)", portCheck},
+    {"threed", "expect threed RESULT [ID]", "the answer of the 3-D view's request (0 none, 1 failed, 2 done) and the member handed back", threeDCheck},
     {nullptr, nullptr, nullptr, nullptr},
 };
 

@@ -122,6 +122,8 @@ class Z_CBzi : public Z_CBziComn {
   Z_CBzi(B_FigNode* node, int flag) : Z_CBziComn(node) { (void)flag; }
 
   int GetFlngCnt() const;                      // number of ports
+  int GetFlngDuctCnt() const;                  // ports of a duct part (rectangular or round), 0 else
+  int GetFlngPipeCnt() const;                  // ports of a pipe part (refrigerant lines too), 0 else
   int GetCtrNo(int port) const;                // index of the port's point in the axis, -1 none
   int GetSCtrNo(int port) const;               // the axis point paired with the port's point
   int GetCtrVct(int port, tagRPT3* out) const; // outward unit axis at the port; 1 when given

@@ -8,6 +8,15 @@
 
 struct B_FigNode;
 
+// How the next chain build starts: with `mode` 1 the chain is taken from the start member through
+// its port `startFlange` only (what lies behind its other ports is left out), and every member is
+// marked with the connection leading on away from the start (GetCnctLower) and the one leading
+// back toward it (GetCnctUpper), as a marked path covering the whole chain.
+struct tagZFG_CnctChainInfo {
+  int32_t mode = 0;
+  int16_t startFlange = -1;
+};
+
 class Z_CChainInfo {
  public:
   // One connection of a chain member.
@@ -19,6 +28,9 @@ class Z_CChainInfo {
     tagRPT3 ref[2];          // the joint point on this member and this member's end's inner point
     uint8_t kind = 0;        // 0 an ordinary joint
     uint8_t flag = 0;
+    // The port's place on a branch fitting (branchWord 3 or 4): 0 and 1 the main run through it,
+    // 2 the branch (and 3 the branch opposite it on a cross); -1 on other members.
+    int32_t slot = -1;
   };
   struct Entry {
     B_FigNode* node = nullptr;
@@ -26,11 +38,17 @@ class Z_CChainInfo {
     uint16_t classWord = 0;  // the member's family and kind word (1280)
     uint16_t kindCode = 0;   // member kind code
     std::vector<Cnct> cncts;
+    // 3 for a branch fitting of three ports (a tee: the main run through ports 0 and 1, the
+    // branch at port 2), 4 for one of four (a cross), 0 for other members.
+    int32_t branchWord = 0;
     int16_t lower = -1;      // connection leading on along the marked path
     int16_t upper = -1;      // connection leading back along it
     bool marked = false;
   };
 
+  // The start of the next build (see tagZFG_CnctChainInfo); null for the whole chain. The record
+  // is read when the chain is built and not kept.
+  void SetChainInfoAdr(const tagZFG_CnctChainInfo* info) { m_info = info ? *info : tagZFG_CnctChainInfo{}; }
   // The number of members the next build takes in at most.
   void SetKeyScan(int limit) { m_limit = limit > 0 ? limit : 1; }
   // Builds the chain of members joined to `start` (members of kinds 0x500 and 0x600 only). 0 when
@@ -60,4 +78,5 @@ class Z_CChainInfo {
   std::vector<Entry> m_table;
   std::vector<int> m_stops;   // table numbers given to ScanSetFigNo
   int m_limit = 1000;
+  tagZFG_CnctChainInfo m_info;
 };

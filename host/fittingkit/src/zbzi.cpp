@@ -126,6 +126,10 @@ int Z_CBzi::GetFlngCnt() const {
   return st ? int(st->ports.size()) : 0;
 }
 
+int Z_CBzi::GetFlngDuctCnt() const { return GetFlag() & (BZI_FLAG_RECT | BZI_FLAG_ROUND) ? GetFlngCnt() : 0; }
+
+int Z_CBzi::GetFlngPipeCnt() const { return GetFlag() & (BZI_FLAG_PIPE | BZI_FLAG_REFR) ? GetFlngCnt() : 0; }
+
 int Z_CBzi::GetCtrNo(int port) const {
   const auto* st = stateOf(m_node);
   if (!st || port < 0 || size_t(port) >= st->ports.size()) return -1;

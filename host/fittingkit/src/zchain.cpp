@@ -9,6 +9,7 @@
 #include "zfg_sizechg.h"
 #include "figstore_internal.h"
 #include "partengine_internal.h"
+#include "partindex_internal.h"
 
 namespace {
 
@@ -16,6 +17,30 @@ bool chainMember(B_FigNode* n) {
   if (!n || !bfigIsAlive(n)) return false;
   const uint32_t k = n->kind & 0xFFFF;
   return (k == FIG_KIND_MEMBER || k == FIG_KIND_MEMBER_600) && hs::fit::partOf(n);
+}
+
+// Walks the chain breadth first from its start: `expand(t)` says whether the walk goes on from
+// member t, `reach(t, k, n)` is told that member n was first reached from t through its
+// connection k.
+template <class Expand, class Reach>
+void breadthFirst(const std::vector<Z_CChainInfo::Entry>& table, Expand expand, Reach reach) {
+  if (table.empty()) return;
+  std::vector<char> seen(table.size(), 0);
+  std::deque<int> queue{0};
+  seen[0] = 1;
+  while (!queue.empty()) {
+    const int t = queue.front();
+    queue.pop_front();
+    if (!expand(t)) continue;
+    const std::vector<Z_CChainInfo::Cnct>& cncts = table[size_t(t)].cncts;
+    for (size_t k = 0; k < cncts.size(); ++k) {
+      const int n = cncts[k].next;
+      if (n < 0 || size_t(n) >= table.size() || seen[size_t(n)]) continue;
+      seen[size_t(n)] = 1;
+      reach(t, k, n);
+      queue.push_back(n);
+    }
+  }
 }
 
 }  // namespace
@@ -29,9 +54,17 @@ int Z_CChainInfo::GetChainInfoData(B_FigNode* start, void*, int) {
     e.node = n;
     e.figKind = static_cast<uint16_t>(n->kind & 0xFFFF);
     e.kindCode = zfigBziKindCode(n);
-    if (const hs::fit::PartState* st = hs::fit::partOf(n)) e.classWord = st->srch->subId;
+    if (const hs::fit::PartState* st = hs::fit::partOf(n)) {
+      e.classWord = st->srch->subId;
+      const auto gen = static_cast<hs::parts::Gen>(st->srch->generator);
+      if (gen == hs::parts::Gen::Tee || gen == hs::parts::Gen::DuctBranch)
+        e.branchWord = st->ports.size() >= 4 ? 4 : st->ports.size() == 3 ? 3 : 0;
+    }
     m_table.push_back(e);
   };
+  const tagZFG_CnctChainInfo info = m_info;
+  m_info = tagZFG_CnctChainInfo{};
+  const bool oneSide = info.mode == 1;
   add(start);
   for (size_t t = 0; t < m_table.size(); ++t) {
     B_FigNode* n = m_table[t].node;
@@ -40,6 +73,7 @@ int Z_CChainInfo::GetChainInfoData(B_FigNode* start, void*, int) {
     for (size_t i = 0; i < ports.size(); ++i) {
       const FigPort& p = ports[i];
       if (!p.partner || p.partnerPort < 0) continue;
+      if (oneSide && t == 0 && static_cast<int>(i) != info.startFlange) continue;
       B_FigNode* o = bfigNode(zum, p.partner);
       if (!chainMember(o)) continue;
       int no = GetTableNo(o);
@@ -48,9 +82,12 @@ int Z_CChainInfo::GetChainInfoData(B_FigNode* start, void*, int) {
         add(o);
         no = GetCount() - 1;
       }
+      // The start is reached back only through the port the chain was taken from.
+      if (oneSide && no == 0 && p.partnerPort != info.startFlange) continue;
       Cnct c;
       c.next = static_cast<int16_t>(no);
       c.ownEnd = static_cast<int16_t>(i);
+      if (m_table[t].branchWord != 0) c.slot = static_cast<int32_t>(i);
       c.hisEnd = p.partnerPort;
       c.ref[0] = p.pos;
       c.ref[1] = p.pos;
@@ -68,6 +105,16 @@ int Z_CChainInfo::GetChainInfoData(B_FigNode* start, void*, int) {
       for (size_t k = 0; k < o.cncts.size(); ++k)
         if (o.cncts[k].ownEnd == c.hisEnd && m_table[size_t(o.cncts[k].next)].node == e.node) c.nextCnct = static_cast<int16_t>(k);
     }
+  if (oneSide) {
+    // Every member is marked with its first connection leading away from the start and the one
+    // leading back, breadth first from the start.
+    breadthFirst(m_table, [&](int t) { return m_table[size_t(t)].marked = true; },
+                 [&](int t, size_t k, int n) {
+                   Entry& e = m_table[size_t(t)];
+                   if (e.lower < 0) e.lower = static_cast<int16_t>(k);
+                   m_table[size_t(n)].upper = e.cncts[k].nextCnct;
+                 });
+  }
   return 0;
 }
 
@@ -154,17 +201,8 @@ int Z_CChainInfo::GetScanFlag(int table) const {
   if (table < 0 || size_t(table) >= m_table.size() || m_stops.empty()) return 0;
   // Breadth first from the start; a stop is reached but not passed.
   std::vector<char> seen(m_table.size(), 0);
-  std::deque<int> queue{0};
   seen[0] = 1;
-  while (!queue.empty()) {
-    const int t = queue.front();
-    queue.pop_front();
-    if (t != 0 && std::find(m_stops.begin(), m_stops.end(), t) != m_stops.end()) continue;
-    for (const Cnct& c : m_table[size_t(t)].cncts)
-      if (c.next >= 0 && size_t(c.next) < m_table.size() && !seen[size_t(c.next)]) {
-        seen[size_t(c.next)] = 1;
-        queue.push_back(c.next);
-      }
-  }
+  breadthFirst(m_table, [&](int t) { return t == 0 || std::find(m_stops.begin(), m_stops.end(), t) == m_stops.end(); },
+               [&](int, size_t, int n) { seen[size_t(n)] = 1; });
   return seen[size_t(table)] ? 0 : 1;
 }

@@ -161,6 +161,8 @@ bool requestedInput(const PartState& st, const tagZFG_BziRegenParm& rq, PartInpu
       }
     }
     in->sysKind = toRound ? 3 : 2;
+    // The line representation asked for the converted member: 1 single line, 2 double line.
+    if (rq.lineKind == 1 || rq.lineKind == 2) in->drawStyle = rq.lineKind;
     return true;
   }
   if (rq.kind != ZFG_REGEN_SIZES) return false;

@@ -15,6 +15,9 @@
 #include "ACD/ACMDSLAT.h"
 #include "ACD/AcmdRootSub.h"
 #include "ACD/Acd_RotD.h"
+#include "ACD/AcmdSteel.h"
+#include "codekit.h"
+#include "zbzi.h"
 #include "ACD_SLAT.h"
 #include "ACMDSRCH.h"
 #include "slattr_fixture.h"
@@ -289,6 +292,39 @@ TEST_F(SizeChange, TheShapeComboConvertsTheRunBetweenRectangularAndRound) {
       }
     expectJoinsMeet();
     EXPECT_TRUE(circles().empty());
+    ASSERT_TRUE(play("key escape\nexpect idle\n"));
+  }
+}
+
+// A rectangular run made round is drawn as the route draws round ducts at the drawing's display
+// scale: double line above the band's round boundary size (150 in new drawings), single line at
+// it and below, unless the band names the round ducts' representation itself.
+TEST_F(SizeChange, AConvertedRunTakesTheLineOfItsNewFamilyAtTheDrawingsScale) {
+  struct Case {
+    int d;
+    uint8_t shown;   // the band's representation byte for round ducts
+    uint8_t style;   // 1 single line, 2 double line
+  };
+  const Case cases[] = {{180, 0, 2}, {151, 0, 2}, {150, 0, 1}, {120, 0, 1}, {180, 1, 1}, {120, 2, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.d);
+    draw("#0", kTurn, 400, 300);
+    ZGB_CShoki* settings = ZGB_sCSys.GetShokiFigEqup(FIG_KIND_MEMBER, zum);
+    ASSERT_TRUE(settings);
+    const int band = settings->GetShowScaleFract(acmdSheetScaleDen(bfigGetNodeSheet(members()[0])));
+    ASSERT_TRUE(band >= 0 && band < 7);
+    ASSERT_EQ(settings->scaleRows[band].roundBoundary, 150);
+    settings->scaleRows[band].roundSymbol = c.shown;
+    for (B_FigNode* m : members()) ASSERT_EQ(Z_CBziComn(m).GetTanFuku(), 2);
+    ASSERT_TRUE(play("run slattr\npick " + std::to_string(members()[0]->id) + "\npick " +
+                     std::to_string(members()[2]->id) + "\npanel 1819 \"#1\"\npanel 1068 " + std::to_string(c.d) +
+                     "\npanel 1 press\n"));
+    ASSERT_EQ(members().size(), 3u);
+    for (B_FigNode* m : members()) {
+      EXPECT_EQ(codeOf(m).substr(0, 4), "DSPI");
+      EXPECT_EQ(Z_CBziComn(m).GetTanFuku(), c.style) << codeOf(m);
+    }
+    expectJoinsMeet();
     ASSERT_TRUE(play("key escape\nexpect idle\n"));
   }
 }

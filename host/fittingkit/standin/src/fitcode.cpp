@@ -1,0 +1,42 @@
+// The stand-in's answer to the standard fitting code request 0xE0052714 (see zfg_fitcode.h): the
+// right-angle elbow of the usage's family, as the part tables hold it.
+#include "zfg_fitcode.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "codekit.h"
+#include "figstore.h"
+#include "figstore_internal.h"
+#include "partindex_internal.h"
+
+namespace {
+
+constexpr uint8_t kRefrigerantCategory = 21;
+
+// The elbow code of a usage, or empty when the settings name none the tables hold.
+std::string riseElbowCode(const ZFG_FittingCodeQuery& q) {
+  if (q.usageGroup == 2) return "DDCTD91L00";
+  if (q.usageGroup == 3) return "DSPID91S00";
+  if (!q.settings || q.usage < 0 || q.usage >= ZGB_PIPE_YOTO_COUNT) return {};
+  const ZGB_CPipeYoto& row = q.settings->pipeYoto[q.usage];
+  if (row.code == kRefrigerantCategory) return "JREIR91S00";
+  const std::string code = std::string(row.jointFamily, strnlen(row.jointFamily, 4)) + "T91L00";
+  return code.size() == 10 ? code : std::string{};
+}
+
+int fittingCode(uint32_t, BGB_CSheet*, uint32_t, void* req) {
+  auto* r = static_cast<ZFG_FittingCodeRequest*>(req);
+  if (!r || !r->query || r->query->kind != ZFG_FITTING_RISE_ELBOW) return FIG_MSG_REFUSED;
+  const std::string code = riseElbowCode(*r->query);
+  if (code.empty() || !hs::parts::lookup(code, nullptr)) return FIG_MSG_REFUSED;
+  std::snprintf(r->query->code, sizeof r->query->code, "%s", code.c_str());
+  return 0;
+}
+
+struct Registrar {
+  Registrar() { hs::fig::registerStatic(ZFG_MSG_FITTING_CODE, fittingCode); }
+} registrar;
+
+}  // namespace
