@@ -126,8 +126,9 @@ int32_t runImport() {
   set.outline = dlg.m_outline;
   acmdHostNotifyEnd();
   if (result != IDOK) {
+    // A cancelled import ends the command: nothing is left to ask for.
     bgbMsgNotify(63, 0, 0);
-    return ACMD_ANS_POSTED;
+    return ACMD_ANS_END;
   }
   if (dlg.m_files.empty()) {
     bgbMsgNotify(63, 0, 0);
@@ -257,7 +258,8 @@ int32_t runImport() {
   discard();
   BGB_sCSys.execStatus.SetCurZid(current);
   closeAll();
-  return ACMD_ANS_POSTED;
+  // The import is the whole command: it ends once the chosen parts are taken in.
+  return ACMD_ANS_END;
 }
 
 int32_t importPhase(tagBCD_IF_Item* item, tagBCD_WIZD_Save*, int16_t phase) {
