@@ -157,8 +157,6 @@ int acmdCinetPickComp(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 uint8_t acmdLayerStateGet(BGB_CZum* zum, const char* layer, int flag);
 #include "AcmdHostNotify.h"
 
-// The overwrite question of an imported part (template 4275): the answer 1 overwrite, 0
+// The overwrite question of an imported part (ACD_COverWrite): the answer 1 overwrite, 0
 // overwrite all, 3 keep the stored part, 2 stop the import.
-constexpr int ACD_OVERWRITE_TEMPLATE = 4275;
-enum : int { IDC_OVERWRITE_TEXT = 1009, IDC_OVERWRITE_ALL = 1010, IDC_OVERWRITE_NONE = 1011 };
 int acmdCinetAskOverwrite(const CString& text);
