@@ -238,7 +238,7 @@ int ACD_CINE::CheckSourceFolder(const CString& folder) {
   return 1;
 }
 
-int ACD_CINE::SetMakerInfo(const CString& folder) {
+int ACD_CINE::ReadMakerInfo(const CString& folder) {
   std::string f = folder.str();
   while (!f.empty() && (f.back() == '\\' || f.back() == '/')) f.pop_back();
   const std::string stem = f.size() >= 6 ? f.substr(f.size() - 6) : "";
@@ -492,7 +492,7 @@ int ACD_CINE::LoadFolder(const CString& folder) {
   CWaitCursor wait;
   ClearFolder();
   if (!CheckSourceFolder(folder)) return 0;
-  if (!SetMakerInfo(folder)) return 0;
+  if (!ReadMakerInfo(folder)) return 0;
   ListIndexFiles(folder);
   if (!LoadIndexFiles()) {
     m_files.clear();
@@ -511,7 +511,7 @@ int ACD_CINE::LoadFolder(const CString& folder) {
   return m_total > 0 ? 1 : 0;
 }
 
-void ACD_CINE::OnBrowse() {
+void ACD_CINE::OnBrowseSource() {
   CString folder;
   const std::string start = BGB_sCSys.pathData.GetDir_CommonData_CurrentEquip();
   if (!bdlSelectFolderDialog(this, "メーカーデーターの場所", start.c_str(), folder)) return;
@@ -575,6 +575,17 @@ void ACD_CINE::SelectAll(bool on) {
   }
 }
 
+void ACD_CINE::OnSelectAll() { SelectAll(true); }
+void ACD_CINE::OnSelectNone() { SelectAll(false); }
+
+void ACD_CINE::OnSelchangedTree() { ShowItemList(m_tree.GetSelectedItem()); }
+
+void ACD_CINE::OnKillfocusLibraryName() { m_libName = CtlText(IDC_CINE_LIBNAME).c_str(); }
+
+void ACD_CINE::OnKillfocusAllowCount() {
+  m_allow = uint32_t(std::strtol(CtlText(IDC_CINE_ALLOW).c_str(), nullptr, 10));
+}
+
 bool ACD_CINE::PreTranslateMessage(ADL_Msg* msg) {
   // The space key on the tree clicks the check box of the chosen node.
   if (msg && msg->message == WM_KEYDOWN && msg->ctlId == IDC_CINE_TREE && msg->wParam == VK_SPACE) {
@@ -592,7 +603,7 @@ bool ACD_CINE::PreTranslateMessage(ADL_Msg* msg) {
 bool ACD_CINE::OnCtlNotify(int id, int code, intptr_t arg) {
   switch (id) {
     case IDC_CINE_BROWSE:
-      if (code == BN_CLICKED) OnBrowse();
+      if (code == BN_CLICKED) OnBrowseSource();
       return true;
     case IDC_CINE_CHANGE:
       if (code == BN_CLICKED) OnChangeRegistPlace();
@@ -604,21 +615,22 @@ bool ACD_CINE::OnCtlNotify(int id, int code, intptr_t arg) {
       if (code == BN_CLICKED) OnSettings();
       return true;
     case IDC_CINE_ALL:
+      if (code == BN_CLICKED) OnSelectAll();
+      return true;
     case IDC_CINE_NONE:
-      if (code == BN_CLICKED) SelectAll(id == IDC_CINE_ALL);
+      if (code == BN_CLICKED) OnSelectNone();
       return true;
     case IDC_CINE_TREE:
-      if (code == static_cast<int>(TVN_SELCHANGED)) ShowItemList(m_tree.GetSelectedItem());
+      if (code == static_cast<int>(TVN_SELCHANGED)) OnSelchangedTree();
       return true;
     case IDC_CINE_LIST:
       if (code == LBN_SELCHANGE) OnSelchangeList();
       return true;
     case IDC_CINE_LIBNAME:
-      if (code == EN_KILLFOCUS || code == EN_CHANGE) m_libName = CtlText(IDC_CINE_LIBNAME).c_str();
+      if (code == EN_KILLFOCUS || code == EN_CHANGE) OnKillfocusLibraryName();
       return true;
     case IDC_CINE_ALLOW:
-      if (code == EN_KILLFOCUS || code == EN_CHANGE)
-        m_allow = uint32_t(std::strtol(CtlText(IDC_CINE_ALLOW).c_str(), nullptr, 10));
+      if (code == EN_KILLFOCUS || code == EN_CHANGE) OnKillfocusAllowCount();
       return true;
     default: return ADL_CDialog::OnCtlNotify(id, code, arg);
   }

@@ -98,7 +98,9 @@ class ACD_CINE : public ADL_CDialog {
 
   // The steps of loading a folder (each a step of the "参照" button).
   int CheckSourceFolder(const CString& folder);
-  int SetMakerInfo(const CString& folder);
+  // The maker of the folder (its last six characters), the data's year and version from the
+  // drive's label, and the default library name; 0 for an unknown maker.
+  int ReadMakerInfo(const CString& folder);
   int MakeDefaultLibraryName();
   void ListIndexFiles(const CString& folder);
   int LoadIndexFiles();
@@ -122,12 +124,20 @@ class ACD_CINE : public ADL_CDialog {
   std::string GetLogDetail() const override;
 
  private:
-  void OnBrowse();
+  void OnBrowseSource();
   void OnChangeRegistPlace();
   void OnSelectLibrary();
   void OnSettings();
   void OnSelchangeList();
+  // The tree's selection: the caret node's parts listed.
+  void OnSelchangedTree();
+  // "全て選択" / "全て非選択": every listed part chosen or let go.
+  void OnSelectAll();
+  void OnSelectNone();
   void SelectAll(bool on);
+  // The library name and the allowed count as typed, taken when their edits lose the focus.
+  void OnKillfocusLibraryName();
+  void OnKillfocusAllowCount();
   void ClearFolder();
   void PushTexts();
   CIDX_TreeBunrui* LeafOf(HTREEITEM node) const;

@@ -95,11 +95,13 @@ BOOL ACD_CINSET::OnInitDialog() {
 
 bool ACD_CINSET::OnCtlNotify(int id, int code, intptr_t arg) {
   if (id == IDC_CINSET_CONVERT && code == BN_CLICKED) {
-    EnableColors(IsCtlChecked(IDC_CINSET_CONVERT) != 0);
+    OnColorConvert();
     return true;
   }
   return ADL_CDialog::OnCtlNotify(id, code, arg);
 }
+
+void ACD_CINSET::OnColorConvert() { EnableColors(IsCtlChecked(IDC_CINSET_CONVERT) != 0); }
 
 void ACD_CINSET::OnOK() {
   if (!IsCtlChecked(IDC_CINSET_LAYER0) && !IsCtlChecked(IDC_CINSET_LAYER0 + 1)) {
@@ -152,14 +154,18 @@ BOOL ACD_CINET4::OnInitDialog() {
 
 bool ACD_CINET4::OnCtlNotify(int id, int code, intptr_t arg) {
   if (id == IDC_CINET4_NEW && code == BN_CLICKED) {
-    ACD_CINET5 dlg(GetSafeHwnd());
-    if (dlg.DoModal() == IDOK) {
-      m_name = dlg.m_name;
-      EndDialog(IDOK);
-    }
+    OnNewLibrary();
     return true;
   }
   return ADL_CDialog::OnCtlNotify(id, code, arg);
+}
+
+void ACD_CINET4::OnNewLibrary() {
+  ACD_CINET5 dlg(GetSafeHwnd());
+  if (dlg.DoModal() == IDOK) {
+    m_name = dlg.m_name;
+    EndDialog(IDOK);
+  }
 }
 
 void ACD_CINET4::OnOK() {

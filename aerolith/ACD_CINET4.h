@@ -52,6 +52,8 @@ class ACD_CINSET : public ADL_CDialog {
 
  private:
   void EnableColors(bool on);
+  // "色変換する": the colour boxes can be used exactly while it is ticked.
+  void OnColorConvert();
 };
 
 class ACD_CINET4 : public ADL_CDialog {
@@ -68,6 +70,8 @@ class ACD_CINET4 : public ADL_CDialog {
 
  private:
   std::string m_offered;   // the names the list offered
+  // "新規作成": a new library named in its own dialog becomes the choice.
+  void OnNewLibrary();
 };
 
 class ACD_CINET5 : public ADL_CDialog {

@@ -30,8 +30,15 @@ void postEnter() { PostMessageA(bwndGetMainFrame(), 1724, 2, reinterpret_cast<LP
 
 ACD_CRoundDlg::ACD_CRoundDlg(HWND parent) : ADL_CDialog("aerolith.DLL", 1, &kTemplate, parent) {}
 
+void ACD_CRoundDlg::DoDataExchange(CDataExchange* pDX) {
+  ADL_CDialog::DoDataExchange(pDX);
+  DDX_Control(pDX, IDC_ROUND_OVERWRITE, m_chkOverwrite);
+  DDX_Control(pDX, IDC_ROUND_CLOSED, m_chkClosed);
+}
+
 BOOL ACD_CRoundDlg::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
+  UpdateData(FALSE);
   EnableKindGroup(false);
   return TRUE;
 }
@@ -50,47 +57,55 @@ void ACD_CRoundDlg::ResetEditing(bool full) {
 }
 
 void ACD_CRoundDlg::SetStates(int overwrite, int mode, int closed) {
-  CheckCtl(IDC_ROUND_OVERWRITE, overwrite ? 1 : 0);
+  m_chkOverwrite.SetCheck(overwrite ? BST_CHECKED : BST_UNCHECKED);
   m_mode = mode;
   CheckRadio(IDC_ROUND_APPEND, IDC_ROUND_CUT, mode == 1 ? IDC_ROUND_CUT : IDC_ROUND_APPEND);
-  CheckCtl(IDC_ROUND_CLOSED, closed ? 1 : 0);
+  m_chkClosed.SetCheck(closed ? BST_CHECKED : BST_UNCHECKED);
 }
 
 bool ACD_CRoundDlg::OnCtlNotify(int id, int code, intptr_t arg) {
   if (code != BN_CLICKED) return ADL_CDialog::OnCtlNotify(id, code, arg);
   switch (id) {
-    case IDC_ROUND_START:
-      if (!m_editing) {
-        m_editing = 1;
-        m_endRequested = 0;
-        SetCtlText(IDC_ROUND_START, "作図・編集の終了");
-      } else {
-        m_endRequested = 1;
-      }
-      postEnter();
-      EnableKindGroup(true);
-      m_touched = 1;
-      return true;
-    case IDC_ROUND_APPEND:
-      BGB_sCSys.cmdBarWord = 1;
-      if (m_mode == 1) {
-        m_mode = 0;
-        postEnter();
-      }
-      EnableCtl(IDC_ROUND_CLOSED, true);
-      m_touched = 1;
-      return true;
-    case IDC_ROUND_CUT:
-      BGB_sCSys.cmdBarWord = 1;
-      if (m_mode != 1) {
-        m_mode = 1;
-        postEnter();
-      }
-      EnableCtl(IDC_ROUND_CLOSED, false);
-      m_touched = 1;
-      return true;
+    case IDC_ROUND_START: OnStartEnd(); return true;
+    case IDC_ROUND_APPEND: OnAppendMode(); return true;
+    case IDC_ROUND_CUT: OnSectionDeleteMode(); return true;
     case IDC_ROUND_OVERWRITE:
-    case IDC_ROUND_CLOSED: BGB_sCSys.cmdBarWord = 1; return true;
+    case IDC_ROUND_CLOSED: OnOptionClicked(); return true;
     default: return ADL_CDialog::OnCtlNotify(id, code, arg);
   }
 }
+
+void ACD_CRoundDlg::OnStartEnd() {
+  if (!m_editing) {
+    m_editing = 1;
+    m_endRequested = 0;
+    SetCtlText(IDC_ROUND_START, "作図・編集の終了");
+  } else {
+    m_endRequested = 1;
+  }
+  postEnter();
+  EnableKindGroup(true);
+  m_touched = 1;
+}
+
+void ACD_CRoundDlg::OnAppendMode() {
+  BGB_sCSys.cmdBarWord = 1;
+  if (m_mode == 1) {
+    m_mode = 0;
+    postEnter();
+  }
+  EnableCtl(IDC_ROUND_CLOSED, true);
+  m_touched = 1;
+}
+
+void ACD_CRoundDlg::OnSectionDeleteMode() {
+  BGB_sCSys.cmdBarWord = 1;
+  if (m_mode != 1) {
+    m_mode = 1;
+    postEnter();
+  }
+  EnableCtl(IDC_ROUND_CLOSED, false);
+  m_touched = 1;
+}
+
+void ACD_CRoundDlg::OnOptionClicked() { BGB_sCSys.cmdBarWord = 1; }

@@ -22,16 +22,27 @@ class ACD_CRoundDlg : public ADL_CDialog {
   void EnableKindGroup(bool on);
   void ResetEditing(bool full);
   void SetStates(int overwrite, int mode, int closed);
-  int IsOverwriteConfirm() const { return IsCtlChecked(IDC_ROUND_OVERWRITE); }
-  int IsClosedFigure() const { return IsCtlChecked(IDC_ROUND_CLOSED); }
+  int IsOverwriteConfirm() const { return m_chkOverwrite.GetCheck() == BST_CHECKED ? 1 : 0; }
+  int IsClosedFigure() const { return m_chkClosed.GetCheck() == BST_CHECKED ? 1 : 0; }
   int Mode() const { return m_mode; }
 
   uint8_t m_editing = 0, m_endRequested = 0, m_touched = 0;
 
  protected:
+  void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
+  // "作図・編集の開始" / "作図・編集の終了": the first press starts an editing sequence, a later one
+  // asks for its end; either way the step runs again.
+  void OnStartEnd();
+  // "追記" and "区間削除": the kind of editing; a change of kind runs the step again.
+  void OnAppendMode();
+  void OnSectionDeleteMode();
+  // The overwrite confirmation and the closed-figure option.
+  void OnOptionClicked();
 
  private:
+  CButton m_chkOverwrite;   // 3556
+  CButton m_chkClosed;      // 3639
   int m_mode = 0;
 };

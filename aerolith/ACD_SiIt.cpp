@@ -4,9 +4,11 @@
 #include <string>
 
 #include "ACC_SourceInfo.h"
+#include "bfile_copy.h"
 #include "bfiledlg.h"
 #include "framekit.h"
 #include "win32/win32.h"
+#include "win32/winsys.h"
 #include "zsa_mast.h"
 
 ACMD_SOURCE_INFO(".\\ACD_SiIt");
@@ -124,9 +126,16 @@ int ACD_CSiyoUnitTree::GetSelection(ZSA_CAttrRec* rec) const {
 
 ACD_CSiyoUsrDlg::ACD_CSiyoUsrDlg(HWND parent) : ADL_CDialog("aerolith.DLL", 0, &kUsrTemplate, parent) {}
 
+void ACD_CSiyoUsrDlg::DoDataExchange(CDataExchange* pDX) {
+  ADL_CDialog::DoDataExchange(pDX);
+  DDX_Control(pDX, IDC_SIYOUSR_NAME, m_editName);
+  m_cmbNo.Attach(this, IDC_SIYOUSR_NO);
+}
+
 BOOL ACD_CSiyoUsrDlg::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
-  LimitCtlText(IDC_SIYOUSR_NAME, 40);
+  UpdateData(FALSE);
+  m_editName.LimitText(40);
   ComboReset(IDC_SIYOUSR_NO);
   ZSA_CItemMast mast;
   ZSA_CItemUsrMast users;
@@ -144,7 +153,7 @@ BOOL ACD_CSiyoUsrDlg::OnInitDialog() {
   }
   users.CloseFile();
   if (n > 0) {
-    ComboSetCurSel(IDC_SIYOUSR_NO, 0);
+    m_cmbNo.SetCurSel(0);
     ShowItemName(0);
   }
   return TRUE;
@@ -154,7 +163,7 @@ void ACD_CSiyoUsrDlg::ShowItemName(int index) {
   if (index < 0 || index >= ACD_SIYOUSR_SLOTS) return;
   m_shown = index;
   SetCtlText(IDC_SIYOUSR_NAME, m_items[index].name.str());
-  SetEditSel(IDC_SIYOUSR_NAME, 0, -1);
+  m_editName.SetSel(0, -1);
 }
 
 void ACD_CSiyoUsrDlg::KeepName() {
@@ -184,7 +193,10 @@ void ACD_CSiyoUsrDlg::OnLoad() {
     if (bmsgSet(kMsgLoadAsk, 4, nullptr, 0) && bmsgDispMsgBox(0) == IDNO) continue;
     const std::string target = ZSA_CItemUsrMast::FilePath();
     DeleteFileA(target.c_str());
-    if (CopyFileA(path, target.c_str(), FALSE)) {
+    if (bfileCopy(path, target.c_str())) {
+      // A read-only user-item file still gives a working file the dialog can write.
+      const DWORD attrs = GetFileAttributesA(target.c_str());
+      if (attrs != INVALID_FILE_ATTRIBUTES) SetFileAttributesA(target.c_str(), attrs & ~DWORD(FILE_ATTRIBUTE_READONLY));
       EndDialog(IDOK);
       return;
     }
@@ -204,7 +216,7 @@ void ACD_CSiyoUsrDlg::OnSave() {
       continue;
     }
     DeleteFileA(path);
-    if (CopyFileA(ZSA_CItemUsrMast::FilePath().c_str(), path, FALSE)) {
+    if (bfileCopy(ZSA_CItemUsrMast::FilePath().c_str(), path)) {
       message(kMsgSaved);
       return;
     }
@@ -222,12 +234,23 @@ bool ACD_CSiyoUsrDlg::OnCtlNotify(int id, int code, intptr_t arg) {
     return true;
   }
   if (id == IDC_SIYOUSR_NO && code == CBN_SELCHANGE) {
-    KeepName();
-    ShowItemName(ComboGetCurSel(IDC_SIYOUSR_NO));
+    OnSelChangeNo();
+    return true;
+  }
+  if (id == IDC_SIYOUSR_NO && code == ADL_CBN_SETFOCUS) {
+    OnSetFocusNo();
     return true;
   }
   return ADL_CDialog::OnCtlNotify(id, code, arg);
 }
+
+void ACD_CSiyoUsrDlg::OnSelChangeNo() {
+  // The name typed for the slot shown so far is kept before the list moves to another one.
+  KeepName();
+  ShowItemName(m_cmbNo.GetCurSel());
+}
+
+void ACD_CSiyoUsrDlg::OnSetFocusNo() { KeepName(); }
 
 void ACD_CSiyoUsrDlg::OnOK() {
   KeepName();
@@ -236,39 +259,51 @@ void ACD_CSiyoUsrDlg::OnOK() {
     message(ACD_SIYOTREE_MSG_NO_MASTER);
     return;
   }
-  for (const Slot& slot : m_items)
-    if (slot.itemNo != 0) users.WriteItemName(slot.itemNo, slot.name);
+  // Every slot is written, the ones no user item filled with number 0 and no name.
+  for (const Slot& slot : m_items) users.WriteItemName(slot.itemNo, slot.name);
   users.CloseFile();
   EndDialog(IDOK);
 }
 
 ACD_CSiyoTreeDlg::ACD_CSiyoTreeDlg(HWND parent) : ADL_CDialog("aerolith.DLL", 0, &kTemplate, parent) {}
 
+void ACD_CSiyoTreeDlg::DoDataExchange(CDataExchange* pDX) {
+  ADL_CDialog::DoDataExchange(pDX);
+  DDX_Control(pDX, IDC_SIYOTREE_UNIT_ON, m_chkUnit);
+  DDX_Control(pDX, IDC_SIYOTREE_UNITS, m_unitTree);
+  DDX_Control(pDX, IDC_SIYOTREE_ITEMS, m_itemTree);
+}
+
 BOOL ACD_CSiyoTreeDlg::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
-  m_itemTree.SubclassDlgItem(IDC_SIYOTREE_ITEMS, this);
-  m_unitTree.SubclassDlgItem(IDC_SIYOTREE_UNITS, this);
+  UpdateData(FALSE);
   if (!m_itemTree.Fill()) {
     EnableCtl(IDC_SIYOTREE_ITEMS, false);
     message(ACD_SIYOTREE_MSG_NO_MASTER);
   }
   m_unitTree.Fill();
-  CheckCtl(IDC_SIYOTREE_UNIT_ON, 0);
+  m_chkUnit.SetCheck(BST_UNCHECKED);
   EnableCtl(IDC_SIYOTREE_UNITS, false);
   return TRUE;
 }
 
 bool ACD_CSiyoTreeDlg::OnCtlNotify(int id, int code, intptr_t arg) {
   if (id == IDC_SIYOTREE_USER && code == BN_CLICKED) {
-    ACD_CSiyoUsrDlg users(GetSafeHwnd());
-    if (users.DoModal() == IDOK) m_itemTree.Fill();
+    OnUserItems();
     return true;
   }
   if (id == IDC_SIYOTREE_UNIT_ON && code == BN_CLICKED) {
-    EnableCtl(IDC_SIYOTREE_UNITS, IsCtlChecked(IDC_SIYOTREE_UNIT_ON) != 0);
+    OnUnitCheck();
     return true;
   }
   return ADL_CDialog::OnCtlNotify(id, code, arg);
+}
+
+void ACD_CSiyoTreeDlg::OnUnitCheck() { EnableCtl(IDC_SIYOTREE_UNITS, m_chkUnit.GetCheck() == BST_CHECKED); }
+
+void ACD_CSiyoTreeDlg::OnUserItems() {
+  ACD_CSiyoUsrDlg users(GetSafeHwnd());
+  if (users.DoModal() == IDOK) m_itemTree.Fill();
 }
 
 void ACD_CSiyoTreeDlg::OnOK() {
@@ -279,9 +314,8 @@ void ACD_CSiyoTreeDlg::OnOK() {
     SetFocusCtl(IDC_SIYOTREE_ITEMS);
     return;
   }
-  if (IsCtlChecked(IDC_SIYOTREE_UNIT_ON)) {
-    // A unit, not a group's head.
-    if (!m_unitTree.GetSelection(&m_attr) || m_attr.unitNo == 0) {
+  if (m_chkUnit.GetCheck() == BST_CHECKED) {
+    if (!m_unitTree.GetSelection(&m_attr) || !m_attr.ExistCheckUnit()) {
       message(ACD_SIYOTREE_MSG_BAD_UNIT);
       SetFocusCtl(IDC_SIYOTREE_UNITS);
       return;

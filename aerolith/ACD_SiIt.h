@@ -3,6 +3,7 @@
 // unit tree of the unit master (groups and their units).
 #pragma once
 #include "adl_dialog.h"
+#include "bdl_dialog.h"
 #include "mfc/afxcmn.h"
 #include "zsa_siyoattr.h"
 
@@ -43,15 +44,22 @@ class ACD_CSiyoUsrDlg : public ADL_CDialog {
   explicit ACD_CSiyoUsrDlg(HWND parent = nullptr);
 
  protected:
+  void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
   void OnOK() override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
+  // The list of user items: a new choice shows its name; when the list takes the focus, the
+  // name typed so far is kept in the slot it belongs to.
+  void OnSelChangeNo();
+  void OnSetFocusNo();
 
  private:
   struct Slot {
     int itemNo = 0;
     CString name;
   };
+  BDL_CEdit m_editName;     // 3094: the user's name of the chosen item
+  ADL_CComboBox m_cmbNo;    // 3093: the user items of the item master
   Slot m_items[ACD_SIYOUSR_SLOTS];
   int m_shown = -1;   // the slot whose name the edit shows
   void ShowItemName(int index);
@@ -68,11 +76,17 @@ class ACD_CSiyoTreeDlg : public ADL_CDialog {
   ZSA_CAttrRec m_attr;   // after OK: the chosen item and unit
 
  protected:
+  void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
   void OnOK() override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
+  // "単位を設定する": the unit tree can be used exactly while it is ticked.
+  void OnUnitCheck();
+  // "ﾕｰｻﾞ項目": the user-item names edited; after OK the item tree shows the new names.
+  void OnUserItems();
 
  private:
+  CButton m_chkUnit;   // 2009
   ACD_CSiyoItemTree m_itemTree;
   ACD_CSiyoUnitTree m_unitTree;
 };

@@ -37,8 +37,19 @@ std::string oneLine(const std::string& s) {
 
 ACD_CSiyoEditDlg::ACD_CSiyoEditDlg(HWND parent) : ADL_CDialog("aerolith.DLL", 0, &kTemplate, parent) {}
 
+void ACD_CSiyoEditDlg::DoDataExchange(CDataExchange* pDX) {
+  ADL_CDialog::DoDataExchange(pDX);
+  DDX_Control(pDX, IDC_SIYOEDIT_UNIT, m_editUnit);
+  DDX_Control(pDX, IDC_SIYOEDIT_VALUE, m_editValue);
+  DDX_Control(pDX, IDC_SIYOEDIT_ITEM, m_editItem);
+}
+
 BOOL ACD_CSiyoEditDlg::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
+  UpdateData(FALSE);
+  // The item and the unit are shown, not edited.
+  m_editItem.SetReadOnly(TRUE);
+  m_editUnit.SetReadOnly(TRUE);
   m_attr.MakeText();
   SetCtlText(IDC_SIYOEDIT_ITEM, m_attr.itemText.str());
   SetCtlText(IDC_SIYOEDIT_VALUE, m_attr.valueText.str());

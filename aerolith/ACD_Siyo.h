@@ -2,6 +2,7 @@
 // its unit shown, the value edited on one or several lines and stored as one line.
 #pragma once
 #include "adl_dialog.h"
+#include "bdl_dialog.h"
 #include "zsa_siyoattr.h"
 
 constexpr int ACD_SIYOEDIT_TEMPLATE = 4282;
@@ -15,6 +16,12 @@ class ACD_CSiyoEditDlg : public ADL_CDialog {
   ZSA_CAttrRec m_attr;   // the record edited; after OK it holds the new value
 
  protected:
+  void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
   void OnOK() override;
+
+ private:
+  BDL_CEdit m_editUnit;    // 2008: the unit, read only
+  BDL_CEdit m_editValue;   // 3014: the value, on one or several lines
+  BDL_CEdit m_editItem;    // 3017: the item, read only
 };

@@ -45,9 +45,15 @@ std::string format(const char* f, double a, double b, double c) {
 
 ACD_CVctDebug::ACD_CVctDebug(HWND parent) : ADL_CDialog("aerolith.DLL", 0, &kTemplate, parent) {}
 
+void ACD_CVctDebug::DoDataExchange(CDataExchange* pDX) {
+  ADL_CDialog::DoDataExchange(pDX);
+  DDX_Control(pDX, IDC_VCTDEBUG_LIST, m_lstTool);
+}
+
 BOOL ACD_CVctDebug::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
-  for (const char* t : kTools) ::SendMessageA(CtlHwnd(IDC_VCTDEBUG_LIST), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(t));
+  UpdateData(FALSE);
+  for (const char* t : kTools) m_lstTool.AddString(t);
   return TRUE;
 }
 
@@ -60,7 +66,7 @@ bool ACD_CVctDebug::OnCtlNotify(int id, int code, intptr_t arg) {
 }
 
 void ACD_CVctDebug::OnOK() {
-  const LRESULT row = ::SendMessageA(CtlHwnd(IDC_VCTDEBUG_LIST), LB_GETCURSEL, 0, 0);
+  const int row = m_lstTool.GetCurSel();
   switch (row) {
     case 0:
       MakeCompDocCsv();

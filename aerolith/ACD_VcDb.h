@@ -30,9 +30,12 @@ class ACD_CVctDebug : public ADL_CDialog {
   static std::string PlaceVectorText(B_FigNode* part);
 
  protected:
+  void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
   void OnOK() override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
+
+  CListBox m_lstTool;   // the list of the tools, one a row
 
   // The documentation exports of a part library: the part documentation (row 0), the member
   // documentation (row 9) and the item master of the parts' attribute items (row 5).

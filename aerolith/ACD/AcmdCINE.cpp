@@ -11,6 +11,7 @@
 
 #include "ACC_MainDataGuard.h"
 #include "ACD_CINE.h"
+#include "ACD_OvWt.h"
 #include "AcmdHostNotify.h"
 #include "ACMDSRCH.h"
 #include "AcmdModeSwitch.h"
@@ -50,50 +51,6 @@ const bool s_reset = [] {
   return true;
 }();
 
-// ---- the overwrite question
-
-using K = ADL_CtlKind;
-const ADL_CtlDef kOverControls[] = {
-    {IDC_OVERWRITE_TEXT, K::Static, "", 6, 6, 200, 10, false, nullptr, false},
-    {-1, K::Static, "この部品は既に存在しています。上書きしますか？", 6, 20, 200, 10, false, nullptr, false},
-    {IDOK, K::Button, "上書きする(&O)", 6, 36, 48, 14, false, nullptr, false},
-    {IDC_OVERWRITE_ALL, K::Button, "全て上書き(&A)", 58, 36, 48, 14, false, nullptr, false},
-    {IDC_OVERWRITE_NONE, K::Button, "上書きしない(&N)", 110, 36, 48, 14, false, nullptr, false},
-    {IDCANCEL, K::Button, "処理中止(&E)", 162, 36, 48, 14, false, nullptr, false},
-};
-const ADL_DlgTemplate kOverTemplate = {ACD_OVERWRITE_TEMPLATE, "部品の上書き", 216, 56, "ＭＳ Ｐゴシック", 9,
-                                       kOverControls, int(sizeof(kOverControls) / sizeof(kOverControls[0]))};
-
-class ACD_COverWrite : public ADL_CDialog {
- public:
-  explicit ACD_COverWrite(HWND parent) : ADL_CDialog("aerolith.DLL", 0, &kOverTemplate, parent) {}
-  CString m_text;
-  int32_t m_answer = 2;
-
- protected:
-  BOOL OnInitDialog() override {
-    ADL_CDialog::OnInitDialog();
-    SetCtlText(IDC_OVERWRITE_TEXT, m_text.str());
-    return TRUE;
-  }
-  void OnOK() override {
-    m_answer = 1;
-    EndDialog(IDOK);
-  }
-  void OnCancel() override {
-    m_answer = 2;
-    EndDialog(IDCANCEL);
-  }
-  bool OnCtlNotify(int id, int code, intptr_t arg) override {
-    if ((id == IDC_OVERWRITE_ALL || id == IDC_OVERWRITE_NONE) && code == BN_CLICKED) {
-      m_answer = id == IDC_OVERWRITE_ALL ? 0 : 3;
-      EndDialog(IDOK);
-      return true;
-    }
-    return ADL_CDialog::OnCtlNotify(id, code, arg);
-  }
-};
-
 // ---- the import
 
 // Every figure of the work drawing removed (what one outline left behind).
@@ -126,8 +83,9 @@ int32_t runImport() {
   set.outline = dlg.m_outline;
   acmdHostNotifyEnd();
   if (result != IDOK) {
+    // A cancelled import ends the command: nothing is left to ask for.
     bgbMsgNotify(63, 0, 0);
-    return ACMD_ANS_POSTED;
+    return ACMD_ANS_END;
   }
   if (dlg.m_files.empty()) {
     bgbMsgNotify(63, 0, 0);
@@ -257,7 +215,8 @@ int32_t runImport() {
   discard();
   BGB_sCSys.execStatus.SetCurZid(current);
   closeAll();
-  return ACMD_ANS_POSTED;
+  // The import is the whole command: it ends once the chosen parts are taken in.
+  return ACMD_ANS_END;
 }
 
 int32_t importPhase(tagBCD_IF_Item* item, tagBCD_WIZD_Save*, int16_t phase) {

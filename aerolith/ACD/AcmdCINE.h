@@ -101,6 +101,28 @@ ACMD_CinetOutcome acmdCinetConvert(tagACMD_CinetRun& run, const CML_DxfFileInfo&
 // The figures of the work drawing kept or dropped by the ten layer switches; 0 on failure.
 int acmdCinetLayerFilter(BGB_CZum* work);
 
+struct ACD_CCompBase;
+struct BCO_CompBase;
+// The document of the part being imported: kept from run to run, each part assigns what it needs
+// (outline digit in `direction`, the three class codes and names, part code and name, the model
+// in `callCode`).
+ACD_CCompBase& acmdCinetDocument();
+// The component of the work drawing: the connection figures, then the other top-level figures,
+// wrapped into one part figure; null when the drawing holds none.
+B_FigNode* acmdCinetCompNode(BGB_CZum* work, const BCO_CompBase& base);
+// The component written into the part file under the base record's code, inside an attribute
+// cache of its own; 1 when stored.
+int acmdCinetPartStore(ZCO_CComp* partFile, B_FigNode* comp, BCO_CompBase base);
+// The classification rows and the part row of the document's part, for record index 0 and 6
+// only (1 without writing for the others); 0 when there is no class level or a row fails.
+int acmdCinetLibRows(ACD_CCompBase& doc, CIF_SDB& db, int k);
+// The part's attribute rows replaced by the maker attributes of index entry `entry`; 0 when the
+// old rows cannot be removed or the entry has no first attribute record.
+int acmdCinetAttrRows(const ACD_CCompBase& doc, ZSA_CIdxAccess& index, int entry, ZSA_CAttrTable& attrs);
+// The import-log row of an outline of kind 7 (the part's earlier rows removed first); the result
+// of writing it, 0 when the old rows could not be removed.
+int acmdCinetLogOther(const CString& dbPath, const ACD_CCompBase& doc, int entry);
+
 // The databases of the libraries that may hold a maker part (its code's maker characters 7 and 8):
 // the maker stock libraries of that maker, then the libraries named after the maker's stock (a
 // library found twice is listed twice). The number of paths.
@@ -135,8 +157,6 @@ int acmdCinetPickComp(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 uint8_t acmdLayerStateGet(BGB_CZum* zum, const char* layer, int flag);
 #include "AcmdHostNotify.h"
 
-// The overwrite question of an imported part (template 4275): the answer 1 overwrite, 0
+// The overwrite question of an imported part (ACD_COverWrite): the answer 1 overwrite, 0
 // overwrite all, 3 keep the stored part, 2 stop the import.
-constexpr int ACD_OVERWRITE_TEMPLATE = 4275;
-enum : int { IDC_OVERWRITE_TEXT = 1009, IDC_OVERWRITE_ALL = 1010, IDC_OVERWRITE_NONE = 1011 };
 int acmdCinetAskOverwrite(const CString& text);

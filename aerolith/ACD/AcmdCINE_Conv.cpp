@@ -13,6 +13,7 @@
 
 #include "ACD_FigBunrui.h"
 #include "AcmdCINE.h"
+#include "Acmdsbs1.h"
 #include "ACC_FigNode.h"
 #include "bco_compbase.h"
 #include "bobj_explode.h"
@@ -22,10 +23,11 @@
 #include "cif_subset_sel.h"
 #include "figattrchange.h"
 #include "figstore.h"
-#include "mfc/afxfile.h"
 #include "forms.h"
 #include "framekit.h"
 #include "geomkit.h"
+#include "lfile_text.h"
+#include "lstr_trim.h"
 #include "xlatekit.h"
 #include "zco_comp.h"
 #include "zco_compattr.h"
@@ -39,15 +41,11 @@ ACMD_SOURCE_INFO(".\\ACD\\AcmdCINE_Conv");
 
 namespace {
 
+// The text cut to at most `limit` bytes, no double-byte character split.
 std::string clip(const std::string& s, size_t limit) {
-  size_t i = 0;
-  while (i < s.size()) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    const size_t step = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC) ? 2 : 1;
-    if (i + step > limit) break;
-    i += step;
-  }
-  return s.substr(0, i);
+  std::string cut = s;
+  lstrTrimLeft(cut.data(), int(limit));
+  return std::string(cut.c_str());
 }
 
 int32_t appLayerGroup() { return int32_t(BGB_sCSys.curEquip) - 1; }
@@ -156,15 +154,15 @@ int acmdCinetClassNames(const char* code3, char* large, char* middle, char* smal
   // Both classification masters lie in the program folder of the current equipment.
   std::string dir = BGB_sCSys.pathData.GetDir_ProgramFile_CurrentEquip();
   if (!dir.empty() && dir.back() != '\\' && dir.back() != '/') dir += '\\';
-  CStdioFile file;
-  if (!file.Open((dir + (format == 1 ? "AcmpCl01.mst" : "AcmpClas.mst")).c_str(), CFile::modeRead)) return 0;
+  const std::string master = dir + (format == 1 ? "AcmpCl01.mst" : "AcmpClas.mst");
   const std::string keys[3] = {std::string() + code3[0] + "00", std::string() + code3[0] + code3[1] + "0",
                                std::string(code3, 3)};
   char* names[3] = {large, middle, small};
   int found = 0;
-  CString line;
-  for (int lines = 0; found < 3 && lines < 100000 && file.ReadString(line); ++lines) {
-    const std::string l = line.str().substr(0, 48);
+  void* reader = nullptr;
+  char buf[49];
+  while (found < 3 && lfileReadText(&reader, master.c_str(), buf, sizeof buf, -1)) {
+    const std::string l = buf;
     if (l.size() < 3) continue;
     for (int i = 0; i < 3; ++i)
       if (l.compare(0, 3, keys[i]) == 0) {
@@ -174,6 +172,7 @@ int acmdCinetClassNames(const char* code3, char* large, char* middle, char* smal
         ++found;
       }
   }
+  lfileReadTextEnd(&reader);
   return found >= 3 ? 1 : 0;
 }
 
@@ -224,90 +223,140 @@ int acmdCinetLayerFilter(BGB_CZum* work) {
   return 1;
 }
 
-namespace {
+ACD_CCompBase& acmdCinetDocument() {
+  static ACD_CCompBase doc;
+  return doc;
+}
 
-// The classification rows and the part row of the part (written for the first and the seventh
-// outline record only).
-int libRows(tagACMD_CinetRun& run, const std::string& partCode, const char cls[3], const std::string names[3],
-            const CML_MakerCompInfo& info, int k) {
+int acmdCinetLibRows(ACD_CCompBase& doc, CIF_SDB& db, int k) {
   if (k != 0 && k != 6) return 1;
-  std::string code = partCode;
+  std::string code = doc.partCode.str();
   if (code.size() >= 2) code[1] = '0';
-  const CString large(std::string(1, cls[0]).c_str()), middle(std::string(1, cls[1]).c_str()),
-      small(std::string(1, cls[2]).c_str());
-  int level = cls[2] ? 3 : cls[1] ? 2 : cls[0] ? 1 : 0;
+  const CString& large = doc.largeCode;
+  const CString& middle = doc.middleCode;
+  const CString& small = doc.smallCode;
+  int level = !small.IsEmpty() ? 3 : !middle.IsEmpty() ? 2 : !large.IsEmpty() ? 1 : 0;
   if (level == 0) return 0;
-  if (cls[2] == '0') level = cls[1] != '0' ? 2 : 1;
-  CIF_SDB& db = *run.db;
+  if (small == "0") level = middle != "0" ? 2 : 1;
+  const CString* names[3] = {&doc.largeName, &doc.middleName, &doc.smallName};
   for (int lv = 1; lv <= level; ++lv) {
     const char* m = lv >= 2 ? static_cast<const char*>(middle) : "";
-    const char* s = lv >= 3 ? static_cast<const char*>(small) : "";
-    const int found = db.GetFirst(1, large, m, s, unsigned(-1));
+    const char* sm = lv >= 3 ? static_cast<const char*>(small) : "";
+    // A classification row the library has already is kept as it stands.
+    const int found = db.GetFirst(1, large, m, sm, unsigned(-1));
     if (found == 0) continue;
     if (found != 2) return 0;
     db.ResetValue();
     db.m_RecKind = lv;
     db.m_Dai = large;
     db.m_Chu = m;
-    db.m_Sho = s;
-    db.m_Name = names[lv - 1].c_str();
+    db.m_Sho = sm;
+    db.m_Name = *names[lv - 1];
     if (db.WriteData(0) != 0) return 0;
   }
   db.ResetValue();
   const int had = db.GetFirst(code.c_str(), 0, "", 1);
   if (had == 1) return 0;
   if (had != 0 && had != 2) return 1;
-  short entry = had == 0 ? db.m_No : 0;
-  if (had == 0 && db.DelData(code.c_str(), 3, "", 0) != 0) return 0;
+  const short entry = had == 0 ? db.m_No : 0;
   db.ResetValue();
   db.m_RecKind = 4;
-  db.m_Dai = large;
-  db.m_Chu = level >= 2 ? middle : CString("0");
-  db.m_Sho = level >= 3 ? small : CString("0");
+  db.m_Dai = large.IsEmpty() ? CString("0") : large;
+  db.m_Chu = level >= 2 && !middle.IsEmpty() ? middle : CString("0");
+  db.m_Sho = level >= 3 && !small.IsEmpty() ? small : CString("0");
   db.m_No = entry;
   db.m_DispCode = code.c_str();
   db.m_PartCode = code.c_str();
-  db.m_Biko = clip(info.text3.str(), 40).c_str();
+  db.m_Biko = clip(doc.callCode.str(), 40).c_str();
   db.m_FileKey = "";
   db.m_SrcLib = "0";
-  db.m_Name = clip(info.text4.str(), 40).c_str();
-  if (db.WriteData(1) != 0) return 0;
-  db.SetLongName(code.c_str(), clip(info.text4.str(), 100).c_str());
+  db.m_Name = clip(doc.partName.str(), 40).c_str();
+  if (db.WriteDataNoQuery(had == 2 ? 1 : 0) != 0) return 0;
+  db.SetLongName(code.c_str(), clip(doc.partName.str(), 100).c_str());
   return 1;
 }
 
-int attrRows(tagACMD_CinetRun& run, const std::string& partCode, int entry) {
-  if (run.attrs->Delete(partCode.c_str()) < 0) return 0;
+int acmdCinetAttrRows(const ACD_CCompBase& doc, ZSA_CIdxAccess& index, int entry, ZSA_CAttrTable& attrs) {
+  if (attrs.Delete(doc.partCode) < 0) return 0;
   CML_MakerAttrData rec;
-  if (!run.index->GetFirstData(entry, &rec)) return 0;
+  if (!index.GetFirstData(entry, &rec)) return 0;
   int n = 1, end = 0;
   while (!end) {
-    if (rec.item != 0 && run.attrs->RecordAdd(n, partCode.c_str(), &rec)) ++n;
-    if (!run.index->GetNextData(&rec, &end)) break;
+    if (rec.item != 0 && attrs.RecordAdd(n, doc.partCode, &rec)) ++n;
+    if (!index.GetNextData(&rec, &end)) break;
   }
   return 1;
 }
 
-void logOther(tagACMD_CinetRun& run, const std::string& partCode, const CML_MakerCompInfo& info, const char cls[3],
-              int entry) {
+int acmdCinetLogOther(const CString& dbPath, const ACD_CCompBase& doc, int entry) {
+  ZSDB_CSubsetLogTable table(nullptr);
+  table.FileNameSet(dbPath);
+  if (!table.IsExist() && !table.CreateFile()) return 0;
+  table.Open();
+  // The part's earlier rows go: a part taken in again has one row, of its last import.
+  if (!table.Delete(doc.partCode)) {
+    table.Close();
+    return 0;
+  }
   ZSDB_SubsetLogRec log;
-  log.m_strPartCode = partCode.c_str();
+  log.m_strPartCode = doc.partCode;
   // The log has no column of its own for the entry's number in the index file.
   (void)entry;
-  log.m_strDispCode = partCode.c_str();
-  log.m_strName = clip(info.text4.str(), 100).c_str();
-  log.m_strDai = std::string(1, cls[0]).c_str();
-  log.m_strChu = std::string(1, cls[1]).c_str();
-  log.m_strSho = std::string(1, cls[2]).c_str();
+  log.m_strDispCode = doc.partCode;
+  log.m_strName = clip(doc.partName.str(), 100).c_str();
+  log.m_strDai = doc.largeCode;
+  log.m_strChu = doc.middleCode;
+  log.m_strSho = doc.smallCode;
   log.m_strContent = "「7050:2D 外形図(その他)」から取り込まれました";
   const std::time_t now = std::time(nullptr);
   std::tm t{};
   localtime_r(&now, &t);
   log.m_dtImport = ZSDB_DateTime::FromParts(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
-  if (!ZSDB_CSubsetLogTable::AppendRec(run.library.database, log)) ACMD_ERR(0x1520);
+  const int done = table.RecordAdd(log);
+  table.Close();
+  return done;
 }
 
-}  // namespace
+B_FigNode* acmdCinetCompNode(BGB_CZum* work, const BCO_CompBase& base) {
+  // What the component wraps: the connection figures first, then the outline figures in the
+  // order the drawing holds them.
+  std::vector<B_FigNode*> ports, others;
+  for (B_FigNode* f : topFigures(work)) (bfigHandleID(f) == FIG_KIND_PORT ? ports : others).push_back(f);
+  if (ports.empty() && others.empty()) return nullptr;
+  ZCO_MakeCompRec make;
+  make.figures = ports;
+  make.figures.insert(make.figures.end(), others.begin(), others.end());
+  make.base = {0, 0};
+  (void)base;
+  return bobjCreate(work->firstSheet, 0x50120, ZCO_CREATE_FROM_FIGURES, &make, 1);
+}
+
+int acmdCinetPartStore(ZCO_CComp* partFile, B_FigNode* comp, BCO_CompBase base) {
+  BGB_CZum* zum = bfigGetNodeZum(comp);
+  if (!partFile || !zum) return 0;
+  base.seqPos = partFile->SeqPos();
+  BFG_CNodeSeq seq(0x90000003u, partFile, zum);
+  const int32_t start = seq.GetCurrentPos();
+  seq.StoreStart();
+  if (bobjSend(comp, BFG_MSG_STORE_SEQ, &seq) != 0) {
+    ACMD_ERR(0x1480);
+    return 0;
+  }
+  // The registration scale of the drawing the part was stored from.
+  base.zumWord1 = 1;
+  base.zumWord2 = int32_t(zum->scaleDen);
+  base.seqLen = seq.GetCurrentPos() - start;
+  seq.StoreEnd();
+  if (base.seqLen == 0) {
+    ACMD_ERR(0x148E);
+    return 0;
+  }
+  if (!partFile->AddBase(base)) {
+    ACMD_ERR(0x1494);
+    return 0;
+  }
+  return 1;
+}
 
 void acmdShowBadDxf(const char* path) {
   char text[400];
@@ -348,10 +397,7 @@ ACMD_CinetOutcome acmdCinetConvert(tagACMD_CinetRun& run, const CML_DxfFileInfo&
     if (!accFigNodeData(f) && bobjExplode(f, 1) != 0) bobjDelete(f, 0);
   if (code[1] == '0' && !addConnections(run.work, conns)) return ACMD_CinetOutcome::Stop;
   if (!acmdCinetLayerFilter(run.work)) return ACMD_CinetOutcome::Fail;
-  ZCO_MakeCompRec make;
-  make.figures = topFigures(run.work);
-  make.base = {0, 0};
-  B_FigNode* comp = make.figures.empty() ? nullptr : bobjCreate(run.work->firstSheet, 0x50120, ZCO_CREATE_FROM_FIGURES, &make, 1);
+  B_FigNode* comp = acmdCinetCompNode(run.work, base);
   if (!comp) {
     run.partFile->CloseFile();
     return ACMD_CinetOutcome::Fail;
@@ -367,43 +413,36 @@ ACMD_CinetOutcome acmdCinetConvert(tagACMD_CinetRun& run, const CML_DxfFileInfo&
     std::snprintf(name, sizeof name, "%s", static_cast<const char*>(info.text4));
     bobjSend(comp, ZCO_MSG_NAME_SET, name);
   }
-  base.seqPos = run.partFile->SeqPos();
-  BFG_CNodeSeq seq(0x90000003u, run.partFile, run.work);
-  seq.StoreStart();
-  if (bobjSend(comp, BFG_MSG_STORE_SEQ, &seq) != 0) {
-    ACMD_ERR(0x1480);
+  if (!acmdCinetPartStore(run.partFile, comp, base)) {
     run.partFile->CloseFile();
     return ACMD_CinetOutcome::Fail;
   }
-  base.seqLen = seq.GetCurrentPos();
-  seq.StoreEnd();
-  if (base.seqLen == 0) {
-    ACMD_ERR(0x148E);
-    run.partFile->CloseFile();
-    return ACMD_CinetOutcome::Fail;
-  }
-  if (!run.partFile->AddBase(base)) {
-    ACMD_ERR(0x1494);
-    run.partFile->CloseFile();
-    return ACMD_CinetOutcome::Fail;
-  }
-  // The classes of the part as the classification master names them; a class the master lacks
-  // leaves the part without classes, and its library rows are not written.
-  char cls[3] = {code[2], code[3], code[4]};
+  // The document of the part: its outline digit, classes as the classification master names
+  // them (a class the master lacks leaves the part without classes, and its library rows are
+  // not written), code, name and model.
+  ACD_CCompBase& doc = acmdCinetDocument();
+  doc.direction = std::string(1, code[1]).c_str();
+  const char cls3[4] = {code[2], code[3], code[4], 0};
   char large[64] = {}, middle[64] = {}, small[64] = {};
-  const char cls3[4] = {cls[0], cls[1], cls[2], 0};
-  std::string names[3];
   if (acmdCinetClassNames(cls3, large, middle, small, run.formatByte)) {
-    names[0] = large, names[1] = middle, names[2] = small;
+    doc.largeCode = std::string(1, cls3[0]).c_str();
+    doc.middleCode = std::string(1, cls3[1]).c_str();
+    doc.smallCode = std::string(1, cls3[2]).c_str();
+    doc.largeName = large;
+    doc.middleName = middle;
+    doc.smallName = small;
   } else {
-    cls[0] = cls[1] = cls[2] = 0;
+    doc.largeCode = doc.middleCode = doc.smallCode = "";
+    doc.largeName = doc.middleName = doc.smallName = "";
   }
-  if (!libRows(run, code, cls, names, info, k)) return ACMD_CinetOutcome::Stop;
+  doc.partCode = code;
+  doc.partName = info.text4;
+  doc.callCode = info.text3;
+  if (!acmdCinetLibRows(doc, *run.db, k)) return ACMD_CinetOutcome::Stop;
   cifCompImageDel(code, run.library.database, nullptr);
   if (code[1] == '0') {
-    std::string rowCode = code;
-    if (rec.kind == 7) logOther(run, rowCode, info, cls, entry);
-    if (!attrRows(run, rowCode, entry)) return ACMD_CinetOutcome::Stop;
+    if (rec.kind == 7) acmdCinetLogOther(run.library.database, doc, entry);
+    if (!acmdCinetAttrRows(doc, *run.index, entry, *run.attrs)) return ACMD_CinetOutcome::Stop;
   }
   return ACMD_CinetOutcome::Done;
 }

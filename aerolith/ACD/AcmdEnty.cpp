@@ -37,6 +37,7 @@
 #include "zco_compattr.h"
 #include "zco_compdisp.h"
 #include "zco_figoutline.h"
+#include "lstr_trim.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdEnty");
 
@@ -93,21 +94,23 @@ EntyStep<3> s_scale({0x422E, 33, 34});
 EntyStep<3> s_place({0x4421, 45, 0x422F});
 EntyStep<5> s_outMake({16943, 17506, 17515, 17516, 17517});
 
-int scalePick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
+int acmdSubEntryScalePick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
 int scaleSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 int placeSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
-int scaleRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
-int placeDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
+int acmdSubEntryScaleXMove(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
+int acmdSubEntryScaleYMove(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
+int acmdSubEntryDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 int acmdSubEntrySegRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 int acmdOutlineCutPreview(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 
 const bool s_inputs = [] {
   s_start.sel[2] = {1, acmdSelCondComp, pickAlive, nullptr, nullptr, 0};
   s_regist.sel[4] = {1, acmdSelCondComp, pickAlive, nullptr, nullptr, 0};
-  s_scale.sel[0] = {1, scaleSelCond, scalePick, nullptr, nullptr, 0};
+  s_scale.sel[0] = {1, scaleSelCond, acmdSubEntryScalePick, nullptr, nullptr, 0};
   s_place.sel[0] = {0x300, placeSelCond, nullptr, nullptr, nullptr, 0};
-  for (int i : {1, 2}) s_scale.inputs[i] = {{0, 1, 0, 0}, 0x101, scaleRubber, nullptr, 0, 0};
-  s_place.inputs[2] = {{0, 1, 0, 0}, 0x100, placeDrag, nullptr, 0, 0};
+  s_scale.inputs[1] = {{0, 1, 0, 0}, 0x101, acmdSubEntryScaleXMove, nullptr, 0, 0};
+  s_scale.inputs[2] = {{0, 1, 0, 0}, 0x101, acmdSubEntryScaleYMove, nullptr, 0, 0};
+  s_place.inputs[2] = {{0, 1, 0, 0}, 0x100, acmdSubEntryDrag, nullptr, 0, 0};
   s_outMake.inputs[3] = {{0, 1, 0, 0}, 0x101, acmdOutlineCutPreview, nullptr, 0, 0};
   s_outMake.inputs[4] = {{0, 1, 0, 0}, 0x101, acmdSubEntrySegRubber, nullptr, 0, 0};
   for (auto* st : {&s_outSet, &s_outReset})
@@ -152,19 +155,26 @@ int16_t inputZid(const tagBCD_WIZD_Save* rec, int input) {
   return z ? z : BGB_sCSys.curZid;
 }
 
-// The design-data sheet on the record's attributes (a picked figure's attributes first): OK or
-// cancel go back to the dialog input, "属性取得" on to the pick input, anything else ends.
-int32_t siyoInput(ACD_CSubEntryBase& rec) {
-  if (s_siyoFigure && bfigIsAlive(s_siyoFigure) == 1) bobjSend(s_siyoFigure, ZCO_MSG_SIYO_GET, &rec.siyo);
+// The design-data sheet: it starts from the figure's attributes when a figure is given, else
+// from the given ones, which it replaces only on OK. 0 OK, 1 cancelled, 2 "属性取得" asked for.
+int acmdSubEntrySiyoSheet(ZSA_CSiyoAttr* attrs, B_FigNode* figure) {
+  ZSA_CSiyoAttr work = *attrs;
+  if (figure && bfigIsAlive(figure) == 1) bobjSend(figure, ZCO_MSG_SIYO_GET, &work);
   int acquire = 0;
-  const int r = acmdSubsetSpecAttrSheet(&rec.siyo, &acquire, false);
+  const int r = acmdSubsetSpecAttrSheet(&work, &acquire, false);
+  if (r == 0) return 1;
+  *attrs = work;
+  return acquire ? 2 : 0;
+}
+
+// The design-data sheet on the record's attributes (a picked figure's attributes first): OK or
+// cancel go back to the dialog input, "属性取得" on to the pick input.
+int32_t siyoInput(ACD_CSubEntryBase& rec) {
+  const int r = acmdSubEntrySiyoSheet(&rec.siyo, s_siyoFigure);
   if (s_siyoFigure && bfigIsAlive(s_siyoFigure) == 1) bdspVivid(s_siyoFigure, 0x10000, 0);
   s_siyoFigure = nullptr;
-  if (acquire) return bcdMove(1);
-  if (r == 0 || r == 1) return 0x42000001;
-  acmdSubEntryStatus().state = ACD_SUBENTRY_CANCELLED;
-  notifyEnd();
-  return BCD_ASK_AGAIN;
+  if (r == 2) return bcdMove(1);
+  return 0x42000001;
 }
 
 int32_t pickInput(tagBCD_WIZD_Save* rec, int input, bool setState) {
@@ -217,11 +227,13 @@ int32_t startPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
 
 // ---- step 502 ------------------------------------------------------------------------------
 // The request of one view and the registration calls before it is stored.
-int registView(const CString& code, ACD_CSubEntryBase& rec, const tagRPT& base, int view, ACL_CCompRegist& reg) {
+int acmdSubEntryRegistView(const CString& code, ACD_CSubEntryBase& rec, const tagRPT& base, int view, ACL_CCompRegist& reg) {
   BCO_CompBase req;
   std::memset(&req, 0, sizeof req);
   std::snprintf(req.code, sizeof req.code, "%s", static_cast<const char*>(code));
   std::snprintf(req.name, sizeof req.name, "%s", static_cast<const char*>(rec.partName));
+  // The name is cut to 40 bytes with no double-byte character split.
+  lstrTrimLeft(req.name, 40);
   req.method = rec.method == ACD_SUBENTRY_SCALE || rec.method == ACD_SUBENTRY_THREE ? 4 : 1;
   if (rec.method == ACD_SUBENTRY_THREE) {
     req.sizes[0] = rec.sizeLarge, req.sizes[1] = rec.sizeMiddle, req.sizes[2] = rec.sizeSmall;
@@ -323,7 +335,7 @@ void registAll(int16_t zid) {
       continue;
     }
     rec.partCode = code;
-    const int done = registView(code, rec, base, i, reg);
+    const int done = acmdSubEntryRegistView(code, rec, base, i, reg);
     if (i == 0 && done) {
       if (!acmdSubsetWriteLibraryEntry(&rec, &rec.siyo)) {
         bselExecSelFreeAll(zid);
@@ -454,7 +466,8 @@ struct ScaleRun {
 };
 ScaleRun s_scaleRun;
 
-int scalePick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+// The pick of step 504: a living frame of an existing drawing whose part area is not empty.
+int acmdSubEntryScalePick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
   if (!bclbZidExistChk(it.zid) || !it.node || !acmdIsRegBox(it.node)) return BCD_CB_REFUSE;
   tagRAREA box;
@@ -491,20 +504,11 @@ bool scaleFactor(const tagBCD_InputItem& it, bool alongX, double* out) {
   return true;
 }
 
-// The preview of the stretch while the cursor moves at the X or the Y input: the frame's part
+// The preview of a stretch by (fx, fy) about the area's base point b (its far corner e): the
 // area stretched and the six views' base points where they will go.
-int scaleRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  B_FigNode* frame = s_scaleRun.frame;
+void acmdSubEntryScaleRubber(B_FigNode* frame, const tagRPT& b, const tagRPT& e, double fx, double fy) {
   BGB_CZum* zum = frame && bfigIsAlive(frame) == 1 ? bfigGetNodeZum(frame) : nullptr;
-  tagRPT p;
-  if (!zum || !bclbGetMousePos(&p, zum->zid)) return 0;
-  const bool alongX = rec->curInput == 1;
-  const tagRPT& b = s_scaleRun.base;
-  const tagRPT& e = s_scaleRun.corner;
-  const double c = alongX ? p.x : p.y, from = alongX ? b.x : b.y, to = alongX ? e.x : e.y;
-  if (c < from) return 0;
-  const double f = to == from ? 1.0 : (c - from) / (to - from);
-  const double fx = alongX ? f : s_scaleRun.fx, fy = alongX ? 1.0 : f;
+  if (!zum) return;
   auto at = [&](const tagRPT& q) { return tagRPT3{b.x + (q.x - b.x) * fx, b.y + (q.y - b.y) * fy, 0}; };
   B_CListForm list;
   B_CFormVctPt area;
@@ -520,6 +524,35 @@ int scaleRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
     list.Entry(mark);
   }
   brubberDraw(zum->zid, &list, 0, 0);
+}
+
+// The factor the cursor gives along x (y): its distance from the area's base point against the
+// area's width (height); false left of (below) the base point.
+bool cursorFactor(bool alongX, double* out) {
+  B_FigNode* frame = s_scaleRun.frame;
+  BGB_CZum* zum = frame && bfigIsAlive(frame) == 1 ? bfigGetNodeZum(frame) : nullptr;
+  tagRPT p;
+  if (!zum || !bclbGetMousePos(&p, zum->zid)) return false;
+  const tagRPT& b = s_scaleRun.base;
+  const tagRPT& e = s_scaleRun.corner;
+  const double c = alongX ? p.x : p.y, from = alongX ? b.x : b.y, to = alongX ? e.x : e.y;
+  if (c < from) return false;
+  *out = to == from ? 1.0 : (c - from) / (to - from);
+  return true;
+}
+
+// The cursor moving at the X input: the stretch by (factor, 1); at the Y input: by (the X
+// factor given, factor).
+int acmdSubEntryScaleXMove(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  double f = 1;
+  if (cursorFactor(true, &f)) acmdSubEntryScaleRubber(s_scaleRun.frame, s_scaleRun.base, s_scaleRun.corner, f, 1.0);
+  return 0;
+}
+
+int acmdSubEntryScaleYMove(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  double f = 1;
+  if (cursorFactor(false, &f))
+    acmdSubEntryScaleRubber(s_scaleRun.frame, s_scaleRun.base, s_scaleRun.corner, s_scaleRun.fx, f);
   return 0;
 }
 
@@ -578,7 +611,19 @@ int placeSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
 
 // While the placement point is asked for, the selected figures follow the cursor from their
 // base point.
-int placeDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+// The size/FL bar of step 505: the part's sizes and level shown (their exact values kept), the
+// fields the part allows to change opened, and the fields taken back into the part.
+void acmdSubEntryBarFill(B_FigNode* part, ACD_CCompDraw* bar, ZCO_CCompDisp* disp) {
+  bar->m_part = part;
+  bar->ReadPartSize(part, disp);
+}
+void acmdSubEntryBarEnable(B_FigNode* part, ACD_CCompDraw* bar, ZCO_CCompDisp*) { bar->EnableSizeEdits(part); }
+int acmdSubEntryBarApply(B_FigNode* part, ACD_CCompDraw* bar, ZCO_CCompDisp* disp) {
+  bar->ReadSizeEdits();
+  return part ? bar->ApplyToComponent(part, disp) : 0;
+}
+
+int acmdSubEntryDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   if (s_placeRun.part) {
     // The library part follows the cursor by its base point.
     BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
@@ -609,7 +654,7 @@ int32_t placePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
   if (phase == BCD_PHASE_INPUT && in == 0) {
     // The figures selected go into the frame; without a selection a library part does.
     s_placeRun.src = BGB_sCSys.curZid;
-    s_placeRun.part = bselGetSelCount(s_placeRun.src) == 0;
+    s_placeRun.part = acmdSubEntrySelCount(s_placeRun.src, nullptr, 1) <= 0;
     return s_placeRun.part ? 0x4C300001 : BCD_TAKE_NEXT;
   }
   if (phase == BCD_PHASE_INPUT && in == 1 && s_placeRun.part) {
@@ -626,9 +671,8 @@ int32_t placePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
     B_FigNode* part = s_placeRun.disp->GetPartNode();
     s_placeRun.bar = std::make_unique<ACD_CCompDraw>();
     if (s_placeRun.bar->Create(ACD_COMPDRAW_TEMPLATE, bwndGetMainFrame())) {
-      s_placeRun.bar->m_part = part;
-      s_placeRun.bar->ReadPartSize(part, s_placeRun.disp.get());
-      s_placeRun.bar->EnableSizeEdits(part);
+      acmdSubEntryBarFill(part, s_placeRun.bar.get(), s_placeRun.disp.get());
+      acmdSubEntryBarEnable(part, s_placeRun.bar.get(), s_placeRun.disp.get());
       s_placeRun.bar->ShowWindow(SW_SHOWNOACTIVATE);
       BGB_sCSys.cmdBarWord = 1;
     }
@@ -644,8 +688,7 @@ int32_t placePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
     // The bar's values go to the part before it is placed.
     if (s_placeRun.part && s_placeRun.bar && s_placeRun.bar->HasWindow() && s_placeRun.disp) {
       ACC_CMainDataGuard guard(1, 1);
-      s_placeRun.bar->ReadSizeEdits();
-      if (B_FigNode* shown = s_placeRun.disp->GetPartNode()) s_placeRun.bar->ApplyToComponent(shown, s_placeRun.disp.get());
+      acmdSubEntryBarApply(s_placeRun.disp->GetPartNode(), s_placeRun.bar.get(), s_placeRun.disp.get());
     }
     if (!acmdSubEntryIsRegZum(inputZid(rec, 2))) {
       message(ACD_SUBENTRY_MSG_NOT_PLACE_ZUM);
@@ -675,6 +718,15 @@ int32_t placePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
 
 // ---- step 509 ------------------------------------------------------------------------------
 // Enter at the point input: the centre of view 0's area is the point, in the drawing kept.
+// The centre lines through a point of a registration drawing; 1 drawn, 0 after telling the
+// user that none could be drawn there.
+int acmdSubEntryCenterLine(const tagRPT& at, int16_t zid) {
+  if (aclThisZmnRegOK(zid) && aclCenterLineDraw(at, zid, 0) != 0) return 1;
+  const char* inserts[] = {"\n\n", "\n", "\n", nullptr};
+  message(ACD_SUBENTRY_MSG_CENTER_LINE, inserts);
+  return 0;
+}
+
 int32_t centerPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
   tagBCD_InputItem& it = rec->inputItems[0];
   if (phase == BCD_PHASE_INPUT && rec->curInput == 0 && !(BGB_sParmData.eventWord & 1)) {
@@ -690,11 +742,7 @@ int32_t centerPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
   }
   if (phase == BCD_PHASE_INPUT || phase == BCD_PHASE_EXEC) {
     ACC_CMainDataGuard guard(1, 1);
-    const int16_t zid = inputZid(rec, 0);
-    if (!aclThisZmnRegOK(zid) || aclCenterLineDraw(tagRPT{it.point.x, it.point.y}, zid, 0) == 0) {
-      const char* inserts[] = {"\n\n", "\n", "\n", nullptr};
-      message(ACD_SUBENTRY_MSG_CENTER_LINE, inserts);
-    }
+    acmdSubEntryCenterLine(tagRPT{it.point.x, it.point.y}, inputZid(rec, 0));
     return ACMD_ANS_EXEC;
   }
   return acmdPhaseAnswer(phase);
@@ -749,7 +797,8 @@ const bool s_outRunReset = [] {
   return true;
 }();
 
-void outlineReset() {
+// Every candidate set and outline list of the views emptied, with the editing sequence.
+void acmdOutlineReset() {
   for (int v = 0; v < ACL_REGBOX_VIEWS; ++v) {
     s_outRun.candidates[v].RemoveAll();
     s_outRun.outlines[v].clear();
@@ -765,7 +814,8 @@ void outlineErase() {
   s_outRun.shown = 0;
 }
 
-void outlineTeardown() {
+// The panel's settings kept for the next run, the panel, the displays and the lists released.
+void acmdOutlineTeardown() {
   outlineErase();
   for (B_FigNode* f : s_outRun.lit)
     if (bfigIsAlive(f) == 1) bdspVivid(f, 0x40000, 0);
@@ -1068,7 +1118,7 @@ int32_t outlineMakePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) 
       s_outRun.panel->EnableOverwriteCheck(true);
       s_outRun.panel->EnableStartButton(false);
       s_outRun.panel->ResetEditing(true);
-      outlineReset();
+      acmdOutlineReset();
       s_outRun.view = 0;
       st.state = ACD_SUBENTRY_RUNNING;
       return ACMD_ANS_START;
@@ -1102,14 +1152,14 @@ int32_t outlineMakePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) 
         if ((BGB_sParmData.eventWord & 4) && bgbZidToPtr(int16_t(BGB_sParmData.value))) zid = int16_t(BGB_sParmData.value);
         if (st.workZumId != 0 && bgbZidToPtr(int16_t(st.workZumId))) zid = int16_t(st.workZumId);
         if (!bgbZidToPtr(zid) || !aclThisZmnRegOK(zid)) {
-          outlineReset();
+          acmdOutlineReset();
           s_outRun.view = 0;
           return BCD_ASK_AGAIN;
         }
         B_FigNode* frame = aclGetRegBox(zid);
         if (!frame) {
           message(ACD_SUBENTRY_MSG_NOT_REG_ZUM);
-          outlineReset();
+          acmdOutlineReset();
           s_outRun.view = 0;
           s_outRun.panel->EnableStartButton(false);
           return BCD_ASK_AGAIN;
@@ -1193,11 +1243,11 @@ int32_t outlineMakePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) 
         }
         st.state = ACD_SUBENTRY_DONE;
       }
-      outlineTeardown();
+      acmdOutlineTeardown();
       return ACMD_ANS_EXEC;
     }
     case BCD_PHASE_END:
-      outlineTeardown();
+      acmdOutlineTeardown();
       return ACMD_ANS_END;
     case BCD_PHASE_SUSPEND:
       outlineErase();

@@ -33,6 +33,8 @@
 #include "zco_compattr.h"
 #include "zco_compdisp.h"
 #include "zgb_zumregist.h"
+#include "bgb_layertable.h"
+#include "lstr_trim.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdEntyFrame");
 
@@ -49,16 +51,10 @@ void message(uint32_t key) {
 // its terminator.
 template <size_t N>
 void putField(char (&dst)[N], const char* text) {
+  std::string cut = text ? text : "";
+  lstrTrimLeft(cut.data(), int(N) - 1);
   std::memset(dst, 0, N);
-  size_t i = 0;
-  const size_t n = std::strlen(text);
-  while (i < n) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    const size_t step = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC) ? 2 : 1;
-    if (i + step > N - 1) break;
-    i += step;
-  }
-  std::memcpy(dst, text, i);
+  std::memcpy(dst, cut.c_str(), std::strlen(cut.c_str()));
 }
 
 template <size_t N>
@@ -91,7 +87,7 @@ void acmdSubEntryPrepareZum(int16_t zid) {
   if (!zum->filePath.empty() && name.rfind('.') != std::string::npos) name = name.substr(0, name.rfind('.'));
   if (name.empty()) name = zum->zumenName.empty() ? "図面" + std::to_string(zid) : zum->zumenName;
   zum->SetZumenName((name + "[部品登録]").c_str());
-  bgbLayerSetActive(zum, bgbLayerAdd(zum, 4, "機器簡略図形"));
+  BGB_CZumLayer(zum).SetActiveLayer(4, "機器簡略図形");
   if (uint8_t* flag = registFlag(zid)) *flag = 1;
 }
 
@@ -128,9 +124,14 @@ int16_t acmdSubEntryMakeWorkZum(ACD_CSubEntryBase* rec) {
   return zid;
 }
 
+int acmdSubEntryFrameText(B_FigNode* frame, B_CFormString* text) {
+  if (!acmdIsRegBox(frame) || !text) return 0;
+  return bobjSend(frame, ACL_REGBOX_MSG_TEXT_GET, text) == 0 ? 1 : 0;
+}
+
 int acmdSubEntryFrameWrite(B_FigNode* frame, ACD_CSubEntryBase* rec) {
   B_CFormString text;
-  if (!acmdIsRegBox(frame) || bobjSend(frame, ACL_REGBOX_MSG_TEXT_GET, &text) != 0) return 0;
+  if (!acmdSubEntryFrameText(frame, &text)) return 0;
   const CString summary = acmdSubEntrySummary(rec);
   bobjSend(frame, ACL_REGBOX_MSG_TEXT_SET, const_cast<char*>(static_cast<const char*>(summary)));
   tagACD_SubEntryFrameRec r;
@@ -376,6 +377,34 @@ int acmdSubEntryTransformFig(B_FigNode* f) {
   return bobjSend(f, msg, nullptr);
 }
 
+namespace {
+
+bool holdsFrame(B_FigNode* f, int depth) {
+  if (!f || depth > 32) return false;
+  if (acmdIsRegBox(f)) return true;
+  B_CAEAR<B_FigNode*> kids;
+  bfigGetChildren(f, &kids);
+  for (uint32_t i = 0; i < kids.count; ++i)
+    if (holdsFrame(kids.data[i], depth + 1)) return true;
+  return false;
+}
+
+}  // namespace
+
+int acmdSubEntrySelCount(int16_t zid, int* frameSelected, int wanted) {
+  if (frameSelected) *frameSelected = 0;
+  if (wanted <= 0) return 0;
+  void* h = nullptr;
+  if (bselGetSelFigInit(&h, zid, 0, nullptr) != 0) return -1;
+  int n = 0;
+  for (B_FigNode* f = nullptr; n < wanted && bselGetSelFigInf(h, 1, &f, nullptr) == 0;) {
+    if (!f) continue;
+    ++n;
+    if (frameSelected && !*frameSelected && holdsFrame(f, 0)) *frameSelected = 1;
+  }
+  return bselGetSelFigEnd(h) == 0 ? n : -1;
+}
+
 int acmdSubEntryCollectSel(int16_t zid, std::vector<B_FigNode*>* out) {
   void* h = nullptr;
   if (bselGetSelFigInit(&h, zid, 0, nullptr) != 0) return 0;
@@ -539,45 +568,73 @@ int acmdSubEntryLoadLibPart(CString* code, CString* partFile, ACD_CSubEntryBase*
   return 1;
 }
 
-int acmdSubEntryPlacePart(B_FigNode* frame, ACD_CSubEntryBase* rec, const char* code, const char* partFile,
-                          ZCO_CCompDisp* shown) {
-  ZCO_CCompDisp own;
-  ZCO_CCompDisp& disp = shown && shown->GetPartNode() ? *shown : own;
-  if (!disp.GetPartNode() && !disp.SeqFileToNodeLink(code, partFile)) return 0;
+int acmdSubEntryFrameSides(B_FigNode* frame, tagACD_SubEntryView views[ACL_REGBOX_VIEWS]) {
+  static const double kAngles[ACL_REGBOX_VIEWS] = {0, 0, 180, 90, -90, 0};
+  for (int v = 0; v < ACL_REGBOX_VIEWS; ++v) {
+    tagACD_SubEntryView& view = views[v];
+    view.base = {0, 0};
+    view.hasBase = acmdSubEntryViewBasePt(frame, v, &view.base) != 0;
+    view.angle = kAngles[v];
+    view.region = B_CEntRegion();
+    if (!acmdSubEntryViewRegion(frame, v, &view.region)) view.region = B_CEntRegion();
+  }
+  return 1;
+}
+
+int acmdSubEntryFitFactors(ZCO_CCompDisp& disp, const tagACD_SubEntryView views[ACL_REGBOX_VIEWS], double* fx,
+                           double* fy) {
+  *fx = *fy = 1;
   ZCO_CCompArea size(disp.GetPartNode(), &disp);
   if (!size.IsValid()) return 0;
   // The views must hold the part's projections: twice the part's size about its base point.
-  double fx = 1, fy = 1;
   const double w = std::max(std::fabs(size.x1), std::fabs(size.x2)) * 2, d = std::max(std::fabs(size.y1), std::fabs(size.y2)) * 2;
   const double h = size.Height() * 2;
   const double need[6][2] = {{w, d}, {w, h}, {w, h}, {h, d}, {h, d}, {w, d}};
   for (int v = 0; v < ACL_REGBOX_VIEWS; ++v) {
-    B_CEntRegion r;
     tagRAREA a;
-    tagRPT base;
-    if (!acmdSubEntryViewRegion(frame, v, &r) || !r.GetArea(&a) || !acmdSubEntryViewBasePt(frame, v, &base)) continue;
+    if (!views[v].hasBase || !views[v].region.GetArea(&a)) continue;
+    const tagRPT& base = views[v].base;
     const tagRAREA ext{base.x - need[v][0] / 2, base.y - need[v][1] / 2, base.x + need[v][0] / 2, base.y + need[v][1] / 2};
-    growFactors(a, ext, &fx, &fy);
+    growFactors(a, ext, fx, fy);
   }
-  if ((fx != 1 || fy != 1) && !acmdSubEntryScaleFrame(frame, fx, fy)) return 0;
-  // Each view of the part that its part file holds, at the view's base point, turned as the view
-  // is seen.
-  BGB_CSheet* sheet = bfigGetNodeSheet(frame);
-  const double angles[6] = {0, 0, 180, 90, -90, 0};
+  return 1;
+}
+
+int acmdSubEntryPlaceViews(ZCO_CCompDisp& disp, const char* code, const char* partFile, BGB_CSheet* sheet,
+                           const tagACD_SubEntryView views[ACL_REGBOX_VIEWS]) {
+  int drawn = 0;
   for (int v = 0; v < ACL_REGBOX_VIEWS; ++v) {
-    tagRPT base;
-    if (!acmdSubEntryViewBasePt(frame, v, &base)) continue;
+    if (!views[v].hasBase) continue;
     // The plan view is the part as shown (with the sizes and level of the bar).
     if (v == 0) {
-      disp.DrawProc(sheet, base, angles[v]);
+      if (disp.DrawProc(sheet, views[v].base, views[v].angle)) ++drawn;
       continue;
     }
     std::string viewCode = code;
     viewCode[1] = char('0' + v);
     ZCO_CCompDisp view;
     if (!view.SeqFileToNodeLink(viewCode.c_str(), partFile)) continue;
-    view.DrawProc(sheet, base, angles[v]);
+    if (view.DrawProc(sheet, views[v].base, views[v].angle)) ++drawn;
   }
+  return drawn > 0 ? 1 : 0;
+}
+
+int acmdSubEntryPlacePart(B_FigNode* frame, ACD_CSubEntryBase* rec, const char* code, const char* partFile,
+                          ZCO_CCompDisp* shown) {
+  ZCO_CCompDisp own;
+  ZCO_CCompDisp& disp = shown && shown->GetPartNode() ? *shown : own;
+  if (!disp.GetPartNode() && !disp.SeqFileToNodeLink(code, partFile)) return 0;
+  tagACD_SubEntryView views[ACL_REGBOX_VIEWS];
+  if (!acmdSubEntryFrameSides(frame, views)) return 0;
+  double fx = 1, fy = 1;
+  if (!acmdSubEntryFitFactors(disp, views, &fx, &fy)) return 0;
+  if (fx != 1 || fy != 1) {
+    if (!acmdSubEntryScaleFrame(frame, fx, fy)) return 0;
+    acmdSubEntryFrameSides(frame, views);
+  }
+  // Each view of the part that its part file holds, at the view's base point, turned as the view
+  // is seen.
+  acmdSubEntryPlaceViews(disp, code, partFile, bfigGetNodeSheet(frame), views);
   // The registration kind and sizes of the part as its part file keeps them.
   BCO_CompBase base;
   ZCO_CComp file;

@@ -52,6 +52,9 @@ enum : uint32_t {
 int16_t acmdSubEntryMakeWorkZum(ACD_CSubEntryBase* rec);
 void acmdSubEntryPrepareZum(int16_t zid);
 B_FigNode* acmdSubEntryDrawFrame(int16_t zid);
+// The summary text of the frame into the text form; 1 done, 0 for no frame or no text.
+class B_CFormString;
+int acmdSubEntryFrameText(B_FigNode* frame, B_CFormString* text);
 int acmdSubEntryFrameWrite(B_FigNode* frame, ACD_CSubEntryBase* rec);
 int acmdSubEntryFrameRead(B_FigNode* frame, ACD_CSubEntryBase* rec);
 int acmdSubEntryFrameToAux(B_FigNode* frame);
@@ -75,6 +78,10 @@ int acmdSubEntryDeleteOld(ACD_CSubEntryBase* rec);
 // Carries a figure by the current planar matrix (a plain figure, a part of the part engine or a
 // placed unit); 0 when done.
 int acmdSubEntryTransformFig(B_FigNode* figure);
+// The number of figures selected in the drawing, counting no further than `wanted` (0 for a
+// `wanted` of 0 or less), and in *frameSelected whether a registration frame is among them,
+// itself or inside a selected figure; -1 when the selection cannot be read.
+int acmdSubEntrySelCount(int16_t zid, int* frameSelected, int wanted);
 // Appends the figures selected in the drawing to the list; 0 when the selection cannot be read.
 int acmdSubEntryCollectSel(int16_t zid, std::vector<B_FigNode*>* out);
 // Stretches the frame along x and y about the lower left corner of its part area, the figures
@@ -94,6 +101,25 @@ int acmdSubEntryLoadLibPart(CString* code, CString* partFile, ACD_CSubEntryBase*
 // would not hold the part's projection; the plan view is the part as the display shows it, when
 // one is given), and the record written onto the frame. 1 done.
 class ZCO_CCompDisp;
+struct BGB_CSheet;
+// One view of the frame: its base point (zero, hasBase false, when the view has no base point
+// figure), the angle it is seen at and its region (empty when it has none).
+struct tagACD_SubEntryView {
+  tagRPT base{0, 0};
+  bool hasBase = false;
+  double angle = 0;
+  B_CEntRegion region;
+};
+// The six views of a frame; 1.
+int acmdSubEntryFrameSides(B_FigNode* frame, tagACD_SubEntryView views[6]);
+// The factors by which the frame must grow so that every view with a region holds the projection
+// of the displayed part (twice its size about the view's base point); 1 at least each. 0 when
+// the display holds no measurable part.
+int acmdSubEntryFitFactors(ZCO_CCompDisp& disp, const tagACD_SubEntryView views[6], double* fx, double* fy);
+// The part drawn into the views of the sheet: the plan as the display shows it, the other views
+// from their own entries of the part file; 1 when any was drawn.
+int acmdSubEntryPlaceViews(ZCO_CCompDisp& disp, const char* code, const char* partFile, BGB_CSheet* sheet,
+                           const tagACD_SubEntryView views[6]);
 int acmdSubEntryPlacePart(B_FigNode* frame, ACD_CSubEntryBase* rec, const char* code, const char* partFile,
                           ZCO_CCompDisp* shown = nullptr);
 double acmdCoordAngleSave();

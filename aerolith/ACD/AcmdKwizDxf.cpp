@@ -45,7 +45,7 @@ constexpr uint32_t kCancel = 0x20000, kPoint = 1, kTurn = 0x80000, kNoPoint = 0x
 constexpr const char* kMarkLayer = "接続口基準";
 constexpr const char* kPortLayer = "機器簡略図形";
 
-int dragCallback(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
+int acmdKwizDragCallback(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 
 struct DxfStep {
   tagBCD_PromptDef prompts[4] = {};
@@ -61,7 +61,7 @@ struct DxfStep {
                          {.enable = 0, .pick = {}, .inputHead = {}},
                          {.enable = 0, .pick = {}, .inputHead = {}},
                          {.guidance = int16_t(ACMD_KWIZ_PROMPT_FIRST), .pick = {}, .inputMode = 0x100,
-                          .drag = dragCallback}},
+                          .drag = acmdKwizDragCallback}},
                         prompts, picks, inputs, work, sel, items);
   }
 };
@@ -120,11 +120,11 @@ std::vector<B_FigNode*> topFigures(BGB_CZum* zum) {
 
 // The drag image of the drawing being placed: its figures turned by the turn count about the
 // drawing's origin, which follows the cursor.
-void dragStart() {
+void acmdKwizDragStart(int turns) {
   if (s_index < 0 || size_t(s_index) >= s_converted.size()) return;
   B_CListForm list;
   LFG_CMtrans scope;
-  lmtransSetTurn(-90.0 * s_turns, nullptr);
+  lmtransSetTurn(-90.0 * turns, nullptr);
   for (B_FigNode* f : topFigures(bgbZidToPtr(s_converted[size_t(s_index)]))) {
     B_CFormVctPt form;
     if (!bobjGetForm(f, &form)) continue;
@@ -141,8 +141,9 @@ void dragStart() {
   bdragSetBasePoint(&origin);
 }
 
-int dragCallback(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
-  dragStart();
+// The drag callback of the placement input: the image with the current turn count.
+int acmdKwizDragCallback(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  acmdKwizDragStart(s_turns);
   tagRPT at;
   if (bclbGetMousePos(&at, BGB_sCSys.curZid)) bdragDraw(&at, BGB_sCSys.curZid);
   return 0;
@@ -270,6 +271,19 @@ int acmdKwizPortTail(const tagRAREA& outline, const tagRPT& port, tagRPT* tail) 
   return side;
 }
 
+void acmdKwizFiguresExtent(const std::vector<B_FigNode*>& figs, tagRAREA* rect) {
+  for (B_FigNode* f : figs) {
+    tagRAREA a;
+    if (!bfigGetNodeArea(f, &a)) continue;
+    *rect = {std::min(rect->x1, a.x1), std::min(rect->y1, a.y1), std::max(rect->x2, a.x2), std::max(rect->y2, a.y2)};
+  }
+}
+
+bool acmdStrEndsWithChar(const std::string& text, char c) {
+  const size_t at = text.rfind(c);
+  return !text.empty() && at == text.size() - 1;
+}
+
 int acmdKwizMarksToConePts(BGB_CZum* zum, const std::vector<B_FigNode*>& copies) {
   if (!zum) return 0;
   std::vector<Seg> marks;
@@ -284,13 +298,10 @@ int acmdKwizMarksToConePts(BGB_CZum* zum, const std::vector<B_FigNode*>& copies)
   }
   if (marks.empty()) return 0;
   tagRAREA ext{1e300, 1e300, -1e300, -1e300};
+  acmdKwizFiguresExtent(outline, &ext);
   std::vector<Seg> outSegs;
-  for (B_FigNode* f : outline) {
-    tagRAREA a;
-    if (bfigGetNodeArea(f, &a)) ext = {std::min(ext.x1, a.x1), std::min(ext.y1, a.y1), std::max(ext.x2, a.x2),
-                                      std::max(ext.y2, a.y2)};
+  for (B_FigNode* f : outline)
     for (const Seg& s : segmentsOf(f)) outSegs.push_back(s);
-  }
   struct Port {
     tagRPT3 tail, at;
     int16_t usage;
@@ -523,7 +534,7 @@ int32_t fileInput(tagACD_SubEntryStatus& st) {
   s_turns = 0;
   s_index = 0;
   std::string folder = s_folder;
-  if (!folder.empty() && folder.back() != '\\' && folder.back() != '/') folder += "\\";
+  if (!folder.empty() && !acmdStrEndsWithChar(folder, '\\') && !acmdStrEndsWithChar(folder, '/')) folder += "\\";
   B_CFileDialog dlg(TRUE, "dxf", "", OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST,
                     "DXF 図面 (*.dxf)|*.dxf|DWG 図面 (*.dwg)|*.dwg||", CWnd::FromHandle(bwndGetMainFrame()), 0);
   if (!folder.empty()) dlg.SetInitialDir(folder.c_str());
@@ -598,7 +609,7 @@ int32_t dxfPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
         --s_index;
         setPrompt(s_index == 0 ? ACMD_KWIZ_PROMPT_FIRST : ACMD_KWIZ_PROMPT_NEXT);
         bdragErase();
-        dragStart();
+        acmdKwizDragStart(s_turns);
         return BCD_ASK_AGAIN;
       }
       s_askTable = true;
@@ -630,7 +641,7 @@ int32_t dxfPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
     if ((ev & kTurn) == kTurn) {
       bdragErase();
       s_turns = (s_turns + 1) % 4;
-      dragStart();
+      acmdKwizDragStart(s_turns);
       return BCD_TAKE_STAY;
     }
     if (s_index < 0 || size_t(s_index) >= s_converted.size()) return BCD_TAKE_STAY;
@@ -640,7 +651,7 @@ int32_t dxfPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
       setPrompt(ACMD_KWIZ_PROMPT_NEXT);
       s_turns = 0;
       bdragErase();
-      dragStart();
+      acmdKwizDragStart(s_turns);
       return BCD_TAKE_STAY;
     }
     if (ask(ACMD_KWIZ_MSG_MORE) == IDYES) {

@@ -2,6 +2,7 @@
 // that turn the placed port marks into connection-point figures.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "geomtypes.h"
@@ -34,3 +35,7 @@ int acmdKwizMarksToConePts(BGB_CZum* zum, const std::vector<B_FigNode*>& copies)
 // shows the box anew). 0 without a box or outside every view, 1 when nothing changed, 2 when the
 // box was resized.
 int acmdKwizFitRegBox(B_FigNode* frame, const std::vector<B_FigNode*>& figs, const tagRPT& at, int turns);
+// Widens the rectangle to the extent of each figure.
+void acmdKwizFiguresExtent(const std::vector<B_FigNode*>& figs, tagRAREA* rect);
+// True when the text is not empty and the last occurrence of the character is its last character.
+bool acmdStrEndsWithChar(const std::string& text, char c);

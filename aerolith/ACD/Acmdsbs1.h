@@ -5,12 +5,14 @@
 #include <string>
 
 #include "mfc/afxstr.h"
+#include "mfc/afxdoc.h"
 #include "stepkit.h"
 
 class ZSA_CSiyoAttr;
 
-// The registration record: what the classification and registration dialogs chose.
-struct ACD_CCompBase {
+// The registration record (the component document): what the classification and registration
+// dialogs chose. A data-only document: no views, no template, no serialisation of its own.
+struct ACD_CCompBase : public CDocument {
   CString partCode, partName, callCode;
   int32_t method = 1;                       // 1 actual size, 4 three sizes
   double sizeLarge = 1.25, sizeMiddle = 1.0, sizeSmall = 0.8;

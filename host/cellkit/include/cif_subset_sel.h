@@ -139,6 +139,9 @@ class CIF_SDB {
   // The members written as a new record; a part record of entry number 0 takes the next free
   // one. 0 done, 1 on failure.
   int WriteData(int mode);
+  // The members written without a question: mode 1 as a new record (WriteData), mode 0 in place
+  // of the part records of the same part code. 0 done, 1 on failure.
+  int WriteDataNoQuery(int mode);
   // The part records of a code removed (compared without regard to case); 0 done, 1 on failure.
   int DelData(const char* code, int a, const char* b, int c);
 

@@ -24,6 +24,9 @@ class ZSA_CAttrRec {
   void MakeText();
   // TRUE when the record names an item.
   BOOL IsReady() const;
+  // TRUE when the record's unit can stand with its item: a unit of the unit master (a group's
+  // head is no unit) for a record that names an item.
+  BOOL ExistCheckUnit() const;
 };
 
 class ZSA_CSiyoAttr {

@@ -64,6 +64,17 @@ class ZSDB_CSubsetLogTable {
   static BOOL AppendRec(const char* libraryPath, const ZSDB_SubsetLogRec& rec);
   static const char* TableName() { return "取込みログ"; }
 
+  // ---- changing the log of the library named by FileNameSet (each call opens the file itself)
+  // TRUE when the library file has a log table.
+  BOOL IsExist() const;
+  // Makes the log table in the library file; TRUE when it exists afterwards.
+  BOOL CreateFile();
+  // Removes every row of a part code (compared as it stands); nonzero done (also when there was
+  // none), 0 when the log cannot be changed.
+  int Delete(const char* partCode);
+  // Appends a row; nonzero done, 0 when the log cannot be written.
+  int RecordAdd(const ZSDB_SubsetLogRec& rec);
+
  private:
   struct Impl;
   std::string m_path;

@@ -455,6 +455,23 @@ int CIF_SDB::WriteData(int) {
   return 0;
 }
 
+int CIF_SDB::WriteDataNoQuery(int mode) {
+  if (!IsOpen() || m_impl->db.readOnly()) return 1;
+  if (mode == 0 && m_RecKind == 4 && !m_PartCode.IsEmpty()) {
+    // DelData reloads the members from the table: the record to write is kept aside.
+    const CString dai = m_Dai, chu = m_Chu, sho = m_Sho, biko = m_Biko, disp = m_DispCode, part = m_PartCode,
+                  key = m_FileKey, src = m_SrcLib, name = m_Name, bunrui = m_BunruiName, call = m_CallCode;
+    const short no = m_No;
+    const long kind = m_RecKind;
+    if (DelData(part, 3, "", 0) != 0) return 1;
+    m_Dai = dai, m_Chu = chu, m_Sho = sho, m_Biko = biko, m_DispCode = disp, m_PartCode = part;
+    m_FileKey = key, m_SrcLib = src, m_Name = name, m_BunruiName = bunrui, m_CallCode = call;
+    m_No = no;
+    m_RecKind = kind;
+  }
+  return WriteData(mode);
+}
+
 int CIF_SDB::DelData(const char* code, int, const char*, int) {
   if (!IsOpen() || !code || !*code || m_impl->db.readOnly()) return 1;
   try {

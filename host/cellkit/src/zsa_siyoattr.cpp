@@ -11,6 +11,8 @@ void ZSA_CAttrRec::MakeText() {
 
 BOOL ZSA_CAttrRec::IsReady() const { return itemName.IsEmpty() ? FALSE : TRUE; }
 
+BOOL ZSA_CAttrRec::ExistCheckUnit() const { return IsReady() && unitNo != 0 ? TRUE : FALSE; }
+
 const ZSA_CAttrRec* ZSA_CSiyoAttr::GetRec(int index) const {
   return index >= 0 && index < GetSize() ? &m_recs[static_cast<size_t>(index)] : nullptr;
 }

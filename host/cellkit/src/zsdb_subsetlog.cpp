@@ -139,35 +139,102 @@ BOOL ZSDB_CSubsetLogTable::GetSubsetLogDataAll(ZSDB_CSubsetLog& out) {
   return TRUE;
 }
 
+namespace {
+
+void createLogTable(hs::dao::Database& db) {
+  std::vector<hs::dao::FieldDef> f;
+  for (const char* n : kTextFields) {
+    hs::dao::FieldDef d;
+    d.name = n;
+    d.type = dbText;
+    d.size = 255;
+    d.allowZeroLength = true;
+    f.push_back(d);
+  }
+  hs::dao::FieldDef d;
+  d.name = kDateField;
+  d.type = dbDate;
+  d.size = hs::dao::defaultFieldSize(dbDate);
+  f.push_back(d);
+  db.createTable(ZSDB_CSubsetLogTable::TableName(), f);
+}
+
+void addLogRow(hs::dao::Database& db, const ZSDB_SubsetLogRec& rec) {
+  hs::dao::Recordset rs(db);
+  rs.open(dbOpenDynaset, std::string("[") + ZSDB_CSubsetLogTable::TableName() + "]", 0);
+  rs.addNew();
+  ZSDB_SubsetLogRec copy = rec;
+  for (int i = 0; i < 8; ++i) rs.setField(kTextFields[i], textMember(copy, i)->str());
+  rs.setField(kDateField, rec.m_dtImport.m_dt);
+  rs.update();
+}
+
+}  // namespace
+
+BOOL ZSDB_CSubsetLogTable::IsExist() const {
+  if (m_path.empty()) return FALSE;
+  try {
+    hs::dao::Database db;
+    db.open(m_path, true);
+    return db.hasTable(TableName()) ? TRUE : FALSE;
+  } catch (const hs::dao::Error&) {
+    return FALSE;
+  }
+}
+
+BOOL ZSDB_CSubsetLogTable::CreateFile() {
+  if (m_path.empty()) return FALSE;
+  try {
+    hs::dao::Database db;
+    db.open(m_path, false);
+    if (!db.hasTable(TableName())) createLogTable(db);
+    db.close();
+  } catch (const hs::dao::Error&) {
+    return FALSE;
+  }
+  return TRUE;
+}
+
+int ZSDB_CSubsetLogTable::Delete(const char* partCode) {
+  if (m_path.empty()) return 0;
+  const std::string code = partCode ? partCode : "";
+  try {
+    hs::dao::Database db;
+    db.open(m_path, false);
+    if (!db.hasTable(TableName())) return 1;
+    hs::dao::Recordset rs(db);
+    rs.open(dbOpenDynaset, std::string("[") + TableName() + "]", 0);
+    if (rs.recordCount() > 0)
+      for (rs.moveFirst(); !rs.isEOF(); rs.moveNext())
+        if (rs.getField(kTextFields[0]).asText() == code) rs.deleteCurrent();
+    rs.close();
+    db.close();
+  } catch (const hs::dao::Error&) {
+    return 0;
+  }
+  return 1;
+}
+
+int ZSDB_CSubsetLogTable::RecordAdd(const ZSDB_SubsetLogRec& rec) {
+  if (m_path.empty()) return 0;
+  try {
+    hs::dao::Database db;
+    db.open(m_path, false);
+    addLogRow(db, rec);
+    db.close();
+  } catch (const hs::dao::Error&) {
+    return 0;
+  }
+  return 1;
+}
+
 BOOL ZSDB_CSubsetLogTable::AppendRec(const char* libraryPath, const ZSDB_SubsetLogRec& rec) {
   if (!libraryPath || !*libraryPath) return FALSE;
   try {
     hs::dao::Database db;
     db.open(libraryPath, false);
-    if (!db.hasTable(TableName())) {
-      std::vector<hs::dao::FieldDef> f;
-      for (const char* n : kTextFields) {
-        hs::dao::FieldDef d;
-        d.name = n;
-        d.type = dbText;
-        d.size = 255;
-        d.allowZeroLength = true;
-        f.push_back(d);
-      }
-      hs::dao::FieldDef d;
-      d.name = kDateField;
-      d.type = dbDate;
-      d.size = hs::dao::defaultFieldSize(dbDate);
-      f.push_back(d);
-      db.createTable(TableName(), f);
-    }
-    hs::dao::Recordset rs(db);
-    rs.open(dbOpenDynaset, std::string("[") + TableName() + "]", 0);
-    rs.addNew();
-    ZSDB_SubsetLogRec copy = rec;
-    for (int i = 0; i < 8; ++i) rs.setField(kTextFields[i], textMember(copy, i)->str());
-    rs.setField(kDateField, rec.m_dtImport.m_dt);
-    rs.update();
+    if (!db.hasTable(TableName())) createLogTable(db);
+    addLogRow(db, rec);
     db.close();
   } catch (const hs::dao::Error&) {
     return FALSE;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bfseqbase.h"
 #include "geomtypes.h"
 
 class BCO_CComp;
@@ -40,12 +41,12 @@ struct BFG_SeqFigure {
   std::string text;    // CP932, for a text
 };
 
-class BFG_CNodeSeq {
+class BFG_CNodeSeq : public B_CFSEQBASE {
  public:
   BFG_CNodeSeq(uint32_t type, BCO_CComp* file, BGB_CZum* zum) : m_type(type), m_file(file), m_zum(zum) {}
   int StoreStart();
   // The number of rows collected (figures and ports) since StoreStart.
-  int32_t GetCurrentPos() const { return int32_t(ports.size() + figures.size()); }
+  int32_t GetCurrentPos() const override { return int32_t(ports.size() + figures.size()); }
   // Hands the rows to the part file; 1 done, 0 without a file.
   int StoreEnd();
   BGB_CZum* Zum() const { return m_zum; }

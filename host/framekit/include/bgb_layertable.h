@@ -29,6 +29,9 @@ class BGB_CZumLayer {
   // Makes the table the drawing's own; the two words are kept for the callers. 1, or 0 for no
   // drawing.
   int SetLayerTable(const BGB_CLayerTable& table, int a, int b);
+  // Makes the layer of that layer kind and name (added when the drawing has none) the drawing's
+  // active layer, on which new figures are drawn. 1, or 0 for no drawing.
+  int SetActiveLayer(int32_t kind, const char* name);
 
  private:
   BGB_CZum* m_zum;

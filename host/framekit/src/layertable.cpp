@@ -1,6 +1,7 @@
 // The layer table of a drawing as a whole.
 #include "bgb_layertable.h"
 
+#include "bgb_layername.h"
 #include "figstore_internal.h"
 
 std::vector<BGB_LayerEntry> BGB_CLayerTable::GetLayer(int32_t appNo) const {
@@ -24,4 +25,9 @@ int BGB_CZumLayer::SetLayerTable(const BGB_CLayerTable& t, int, int) {
   for (const BGB_LayerEntry& l : t.layers) table.push_back({l.number, l.name, l.appNo, l.state, l.color});
   m_zum->changed = true;
   return 1;
+}
+
+int BGB_CZumLayer::SetActiveLayer(int32_t kind, const char* name) {
+  if (!hs::fig::drawingSerial(m_zum) || !name) return 0;
+  return bgbLayerSetActive(m_zum, bgbLayerAdd(m_zum, kind, name)) ? 1 : 0;
 }

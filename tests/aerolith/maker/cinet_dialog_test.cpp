@@ -11,7 +11,7 @@ TEST_F(Cinet, AnAllowedCountTheSelectionReachesIsRefused) {
   // of 1024 is reached and refused, 1025 is taken.
   folder.write("ABC123/BOILER/BOILER.IDX", manyParts(16, 64));
   ASSERT_TRUE(run("load aerolith\n" + chooseBoth() + "dialog 4266 set 1322 1024\ndialog 4266 ok\n" +
-                  "dialog 4266 set 1322 1025\ndialog 4266 ok\nrun cinet\nkey escape\nexpect idle\n"));
+                  "dialog 4266 set 1322 1025\ndialog 4266 ok\nrun cinet\nexpect idle\n"));
   EXPECT_EQ(keyed(0x5004000F), 1u);
   EXPECT_NE(dialogDetail(0).find("parts=16/16 dxf=1024 allow=1025"), std::string::npos) << dialogDetail(0);
 }
@@ -21,7 +21,7 @@ TEST_F(Cinet, TheDefaultAllowedCountIsTheNextThousandTwentyFourAboveTheTotal) {
   const std::pair<int, int> totals[] = {{1023, 1}, {1, 1}, {16, 64}};
   for (const auto& [parts, each] : totals) {
     folder.write("ABC123/BOILER/BOILER.IDX", manyParts(parts, each));
-    ASSERT_TRUE(run("load aerolith\n" + chooseBoth() + "dialog 4266 cancel\nrun cinet\nkey escape\n"));
+    ASSERT_TRUE(run("load aerolith\n" + chooseBoth() + "dialog 4266 cancel\nrun cinet\n"));
   }
   EXPECT_NE(dialogDetail(0).find("allow=1024"), std::string::npos) << dialogDetail(0);
   EXPECT_NE(dialogDetail(1).find("allow=1024"), std::string::npos) << dialogDetail(1);
@@ -31,10 +31,10 @@ TEST_F(Cinet, TheDefaultAllowedCountIsTheNextThousandTwentyFourAboveTheTotal) {
 TEST_F(Cinet, AThousandPartsAskFirstNineHundredNinetyNineDoNot) {
   folder.write("ABC123/BOILER/BOILER.IDX", manyParts(1000, 1));
   ASSERT_TRUE(run("load aerolith\n" + chooseBoth() + "dialog 4266 ok\nanswer no\ndialog 4266 cancel\n" +
-                  "run cinet\nkey escape\nexpect idle\n"));
+                  "run cinet\nexpect idle\n"));
   EXPECT_EQ(keyed(0x50040011), 1u);
   folder.write("ABC123/BOILER/BOILER.IDX", manyParts(999, 1));
-  ASSERT_TRUE(run("" + chooseBoth() + "dialog 4266 ok\nrun cinet\nkey escape\nexpect idle\n"));
+  ASSERT_TRUE(run("" + chooseBoth() + "dialog 4266 ok\nrun cinet\nexpect idle\n"));
   EXPECT_EQ(keyed(0x50040011), 1u);
   EXPECT_NE(dialogDetail(1).find("parts=999/999"), std::string::npos) << dialogDetail(1);
 }
@@ -53,7 +53,7 @@ TEST_F(Cinet, TheDiscLabelGivesTheDataYearAndVersion) {
   };
   for (const Case& c : cases)
     ASSERT_TRUE(run(std::string("load aerolith\nset volumeLabel ") + c.label + "\n" + chooseBoth() +
-                    "dialog 4266 cancel\nrun cinet\nkey escape\n"));
+                    "dialog 4266 cancel\nrun cinet\n"));
   for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
     const std::string d = dialogDetail(i);
     EXPECT_NE(d.find(std::string("year=") + cases[i].year + " version=" + cases[i].version), std::string::npos)
@@ -68,17 +68,17 @@ TEST_F(Cinet, TheTreeChecksFollowTheListAndTheNode) {
   const std::string load = "dialog 4266 press 1321\ndialog 4622 set 1001 ABC123\ndialog 4622 ok\n" + node;
   // One of the two parts clicked: the leaf and its ancestors are partly checked.
   ASSERT_TRUE(run("load aerolith\n" + load + "dialog 4266 set 1040 BX-200\ndialog 4266 cancel\n" +
-                  "run cinet\nkey escape\n"));
+                  "run cinet\n"));
   // Both clicked: every node checked. A partly checked node unchecked by its box: all unchecked.
   ASSERT_TRUE(run("" + load + "dialog 4266 set 1040 BX-200\ndialog 4266 set 1040 BX-100-A\n" +
-                  "dialog 4266 cancel\nrun cinet\nkey escape\n"));
+                  "dialog 4266 cancel\nrun cinet\n"));
   ASSERT_TRUE(run("" + load + "dialog 4266 set 1040 BX-200\ndialog 4266 key 1945 space\n" +
-                  "dialog 4266 cancel\nrun cinet\nkey escape\n"));
+                  "dialog 4266 cancel\nrun cinet\n"));
   EXPECT_NE(dialogDetail(0).find("parts=1/2"), std::string::npos) << dialogDetail(0);
   EXPECT_NE(dialogDetail(0).find("tree=ボイラー:3,炉筒煙管ボイラー:3,炉筒煙管ボイラー（蒸気）:3"), std::string::npos);
   EXPECT_NE(dialogDetail(1).find("tree=ボイラー:1,炉筒煙管ボイラー:1,炉筒煙管ボイラー（蒸気）:1"), std::string::npos);
-  ASSERT_TRUE(run(load + "dialog 4266 press 1319\ndialog 4266 cancel\nrun cinet\nkey escape\n"));
-  ASSERT_TRUE(run(load + "dialog 4266 press 1319\ndialog 4266 press 1947\ndialog 4266 cancel\nrun cinet\nkey escape\n"));
+  ASSERT_TRUE(run(load + "dialog 4266 press 1319\ndialog 4266 cancel\nrun cinet\n"));
+  ASSERT_TRUE(run(load + "dialog 4266 press 1319\ndialog 4266 press 1947\ndialog 4266 cancel\nrun cinet\n"));
   EXPECT_NE(dialogDetail(2).find("parts=0/2"), std::string::npos) << dialogDetail(2);
   // "全て選択" and then "全て非選択" on the listed parts.
   EXPECT_NE(dialogDetail(3).find("parts=2/2"), std::string::npos) << dialogDetail(3);
@@ -90,7 +90,7 @@ TEST_F(Cinet, TheTreeChecksFollowTheListAndTheNode) {
 TEST_F(Cinet, ABrokenIndexFileRejectsTheFolder) {
   folder.write("ABC123/BOILER/BOILER.IDX", "MAKERCODE,SPVER\r\nABC123,6\r\nDXF,1,BX100P.DXF\r\n");
   ASSERT_TRUE(run("load aerolith\ndialog 4266 press 1321\ndialog 4622 set 1001 ABC123\ndialog 4622 ok\nanswer ok\n"
-                  "dialog 4266 cancel\nrun cinet\nkey escape\nexpect idle\n"));
+                  "dialog 4266 cancel\nrun cinet\nexpect idle\n"));
   EXPECT_FALSE(std::filesystem::exists(mdb()));
   std::string told;
   for (const hs::Event& e : hs::events())
@@ -100,7 +100,7 @@ TEST_F(Cinet, ABrokenIndexFileRejectsTheFolder) {
   EXPECT_NE(dialogDetail(0).find("parts=0/0"), std::string::npos) << dialogDetail(0);
   folder.write("ABC123/BOILER/BOILER.IDX", "MAKERCODE,SPVER\r\nABC123,9\r\n");
   ASSERT_TRUE(run("dialog 4266 press 1321\ndialog 4622 set 1001 ABC123\ndialog 4622 ok\n"
-                  "answer ok\ndialog 4266 cancel\nrun cinet\nexpect message 0x407FE\nkey escape\nexpect idle\n"));
+                  "answer ok\ndialog 4266 cancel\nrun cinet\nexpect message 0x407FE\nexpect idle\n"));
 }
 
 TEST_F(Cinet, TheImportSettingsRefuseNoOutlineLayerAndOutliveACancelledImport) {
@@ -109,14 +109,14 @@ TEST_F(Cinet, TheImportSettingsRefuseNoOutlineLayerAndOutliveACancelledImport) {
   ASSERT_TRUE(run("load aerolith\ndialog 4266 press 1948\ndialog 4277 set 1689 0\ndialog 4277 set 1690 0\n"
                   "dialog 4277 ok\nanswer ok\ndialog 4277 set 1689 1\ndialog 4277 set 1690 1\ndialog 4277 set 1691 0\n"
                   "dialog 4277 set 1949 1\ndialog 4277 set 1950 \"" + std::string(reinterpret_cast<const char*>(u8"色 7")) + "\"\ndialog 4277 ok\ndialog 4266 cancel\n"
-                  "run cinet\nkey escape\n"));
+                  "run cinet\n"));
   EXPECT_EQ(keyed(0x50040012), 1u);
   // The next run's settings dialog opens with them.
-  ASSERT_TRUE(run("dialog 4266 press 1948\ndialog 4277 cancel\ndialog 4266 cancel\nrun cinet\nkey escape\n"));
+  ASSERT_TRUE(run("dialog 4266 press 1948\ndialog 4277 cancel\ndialog 4266 cancel\nrun cinet\n"));
   EXPECT_EQ(detailOf(4277, 0), "layers=1101111111 convert=1 colors=7,5,214,54,174,1,54,2,3,14");
   EXPECT_EQ(detailOf(4277, 1), detailOf(4277, 0));
   // Converted colours: the imported figures on the simple layer take colour 7.
-  ASSERT_TRUE(run("" + chooseBoth() + "dialog 4266 ok\nrun cinet\nkey escape\n"));
+  ASSERT_TRUE(run("" + chooseBoth() + "dialog 4266 ok\nrun cinet\n"));
   EXPECT_EQ(rows(ncp(), "図形", {"部品コード", "画層", "色"}).count("A0111$XYBX100A/機器簡略図形/7"), 2u);
 }
 
@@ -136,7 +136,7 @@ TEST_F(Cinet, OnlyPartsOfTheFirstFilesFormatWithTheirDataFileAreOffered) {
   }
   folder.write("ABC123/FAN/FAN.IDX", fan);
   folder.write("ABC123/FAN/F.DAT", "data");
-  ASSERT_TRUE(run("load aerolith\n" + chooseBoth() + "dialog 4266 cancel\nrun cinet\nkey escape\n"));
+  ASSERT_TRUE(run("load aerolith\n" + chooseBoth() + "dialog 4266 cancel\nrun cinet\n"));
   const std::string d = dialogDetail(0);
   // 2 + 1 (the part without data file counts its DXF file) + 18 x 64 fan outlines = 1155.
   EXPECT_NE(d.find("parts=2/2 dxf=0 allow=2048"), std::string::npos) << d;
@@ -148,19 +148,19 @@ TEST_F(Cinet, AFolderOfAnUnknownMakerOrWithoutKnownClassesIsTold) {
   std::filesystem::create_directories(folder.file("ZZZ999/BOILER"));
   folder.write("ZZZ999/BOILER/A.IDX", maker_data::kIndex);
   ASSERT_TRUE(run("load aerolith\ndialog 4266 press 1321\ndialog 4622 set 1001 ZZZ999\ndialog 4622 ok\nanswer ok\n"
-                  "dialog 4266 cancel\nrun cinet\nkey escape\n"));
+                  "dialog 4266 cancel\nrun cinet\n"));
   EXPECT_EQ(keyed(0x5004000E), 1u);
   // A folder whose parts are all of classes the tables do not name: nothing to offer.
   folder.write("ABC123/BOILER/BOILER.IDX",
                "MAKERCODE,SPVER\r\nABC123,6\r\nPART,1,12345671234567,M,N,BX100.DAT,\r\nDXF,1,BX100P.DXF\r\n");
   ASSERT_TRUE(run("dialog 4266 press 1321\ndialog 4622 set 1001 ABC123\ndialog 4622 ok\nanswer ok\n"
-                  "dialog 4266 cancel\nrun cinet\nkey escape\n"));
+                  "dialog 4266 cancel\nrun cinet\n"));
   EXPECT_EQ(keyed(0x5004000D), 1u);
   EXPECT_NE(dialogDetail(1).find("parts=0/0"), std::string::npos) << dialogDetail(1);
   // A folder without index files in its subfolders.
   std::filesystem::create_directories(folder.file("EMPTY0/SUB"));
   ASSERT_TRUE(run("dialog 4266 press 1321\ndialog 4622 set 1001 EMPTY0\ndialog 4622 ok\nanswer ok\n"
-                  "dialog 4266 cancel\nrun cinet\nkey escape\n"));
+                  "dialog 4266 cancel\nrun cinet\n"));
   size_t boxes = 0;
   for (const hs::Event& e : hs::events()) boxes += e.kind == "msgbox" && e.text.find("正しいﾃﾞｨﾚｸﾄﾘ") != std::string::npos;
   EXPECT_EQ(boxes, 1u);

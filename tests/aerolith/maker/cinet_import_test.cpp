@@ -7,7 +7,7 @@ namespace cinet_test {
 namespace {
 
 TEST_F(Cinet, TwoChosenPartsBecomePartsOfTheMakerStockLibrary) {
-  ASSERT_TRUE(run("load aerolith\n" + chooseBoth() + "dialog 4266 ok\nrun cinet\nkey escape\nexpect idle\n"));
+  ASSERT_TRUE(run("load aerolith\n" + chooseBoth() + "dialog 4266 ok\nrun cinet\nexpect idle\n"));
   // The plan views of both boilers and the front view of the first: kind digits 0 and 1.
   EXPECT_EQ(rows(ncp(), "部品", {"部品コード"}), (S{"A0111$XYBX100A", "A1111$XYBX100A", "A0111$XYBX200"}));
   // Data of version 6: the parts follow the second stock classification, as the library does.
@@ -32,19 +32,20 @@ TEST_F(Cinet, TwoChosenPartsBecomePartsOfTheMakerStockLibrary) {
 }
 
 TEST_F(Cinet, ASecondImportAsksBeforeOverwritingAndKeepsWhatTheAnswerKeeps) {
-  ASSERT_TRUE(run("load aerolith\n" + chooseBoth() + "dialog 4266 ok\nrun cinet\nkey escape\nexpect idle\n"));
+  ASSERT_TRUE(run("load aerolith\n" + chooseBoth() + "dialog 4266 ok\nrun cinet\nexpect idle\n"));
   // Second run: keep the first part (上書きしない), then stop (処理中止) at the next.
   ASSERT_TRUE(run("" + chooseBoth() + "dialog 4266 ok\ndialog 4275 press 1011\ndialog 4275 cancel\n"
-                  "run cinet\nkey escape\nexpect idle\n"));
+                  "run cinet\nexpect idle\n"));
   EXPECT_EQ(rows(ncp(), "部品", {"部品コード"}).size(), 3u);
   // Third run: overwrite all (全て上書き) once: no further question.
-  ASSERT_TRUE(run("" + chooseBoth() + "dialog 4266 ok\ndialog 4275 press 1010\nrun cinet\nkey escape\nexpect idle\n"));
+  ASSERT_TRUE(run("" + chooseBoth() + "dialog 4266 ok\ndialog 4275 press 1010\nrun cinet\nexpect idle\n"));
   EXPECT_EQ(rows(ncp(), "部品", {"部品コード"}).size(), 3u);
   EXPECT_EQ(rows(mdb(), "仕様属性", {"部品コード"}).size(), 3u);
 }
 
 TEST_F(Cinet, ACancelledProgressKeepsThePartsStoredBeforeIt) {
-  // The progress is cancelled after the first part's two outlines: the second part is not taken.
+  // The progress is cancelled after the first part's two outlines: the second part is not taken,
+  // and the command waits for another go until it is left.
   ASSERT_TRUE(run("load aerolith\nset progressCancel 2\n" + chooseBoth() +
                   "dialog 4266 ok\nrun cinet\nkey escape\nexpect idle\n"));
   EXPECT_EQ(rows(ncp(), "部品", {"部品コード"}), (S{"A0111$XYBX100A", "A1111$XYBX100A"}));
@@ -62,17 +63,17 @@ TEST_F(Cinet, TooLittleFreeSpaceStopsBeforeTheFirstPart) {
 }
 
 TEST_F(Cinet, CancelAndABrokenOutlineWriteNothing) {
-  ASSERT_TRUE(run("load aerolith\n" + chooseBoth() + "dialog 4266 cancel\nrun cinet\nkey escape\nexpect idle\n"));
+  ASSERT_TRUE(run("load aerolith\n" + chooseBoth() + "dialog 4266 cancel\nrun cinet\nexpect idle\n"));
   EXPECT_FALSE(std::filesystem::exists(mdb()));
   folder.write("ABC123/BOILER/BX100P.DXF", "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\nabc\n0\nENDSEC\n0\nEOF\n");
   folder.write("ABC123/BOILER/BX200P.DXF", "this is not a dxf file\n");
-  ASSERT_TRUE(run("" + chooseBoth() + "dialog 4266 ok\nanswer ok\nanswer ok\nrun cinet\nkey escape\nexpect idle\n"));
+  ASSERT_TRUE(run("" + chooseBoth() + "dialog 4266 ok\nanswer ok\nanswer ok\nrun cinet\nexpect idle\n"));
   EXPECT_TRUE(rows(ncp(), "部品", {"部品コード"}).empty());
   EXPECT_TRUE(rows(mdb(), "仕様属性", {"部品コード"}).empty());
 }
 
 TEST_F(Cinet, AnImportedPartIsPlacedAndShowsItsMakerAttributes) {
-  ASSERT_TRUE(run("load aerolith\n" + chooseBoth() + "dialog 4266 ok\nrun cinet\nkey escape\n"));
+  ASSERT_TRUE(run("load aerolith\n" + chooseBoth() + "dialog 4266 ok\nrun cinet\n"));
   // Placed from the stock library by "subset 502" at (5000, 2000) along +x.
   ASSERT_TRUE(run("dialog 4105 set 301 AMSXY00000\ndialog 4105 set 601 A0111$XYBX100A\ndialog 4105 ok\n"
                   "run subset 502\nkey enter\nmove 5000 2000\npoint 5000 2000\npoint 6000 2000\nkey escape\n"
@@ -133,7 +134,7 @@ TEST_F(Cinet, TheLayerDisplayStepShowsAndHidesTheEquipmentLayers) {
 TEST_F(Cinet, ANewLibraryNamedInTheLibraryChoiceIsMadeAndFoundAgain) {
   const std::string newName = reinterpret_cast<const char*>(u8"新ストック");
   ASSERT_TRUE(run("load aerolith\n" + chooseBoth() + "dialog 4266 press 1819\ndialog 4521 press 3112\n" +
-                  "dialog 4522 set 3113 " + newName + "\ndialog 4522 ok\ndialog 4266 ok\nrun cinet\nkey escape\n"));
+                  "dialog 4522 set 3113 " + newName + "\ndialog 4522 ok\ndialog 4266 ok\nrun cinet\n"));
   // The library of that name, registered under the maker's code.
   {
     CIF_SDB lib(0x3FFF, 0, nullptr, 0);
@@ -142,13 +143,13 @@ TEST_F(Cinet, ANewLibraryNamedInTheLibraryChoiceIsMadeAndFoundAgain) {
   }
   // The library choice of the next run offers it.
   ASSERT_TRUE(run("" + chooseBoth() + "dialog 4266 press 1819\ndialog 4521 ok\ndialog 4266 ok\n"
-                  "answer ok\ndialog 4275 press 1010\nrun cinet\nkey escape\n"));
+                  "answer ok\ndialog 4275 press 1010\nrun cinet\n"));
   EXPECT_EQ(detailOf(4521, 1), "offered=新ストック name=新ストック");
   EXPECT_EQ(rows(ncp(), "部品", {"部品コード"}).size(), 3u);
 }
 
 TEST_F(Cinet, DataOfAnotherVersionGoesIntoANewlyNumberedLibrary) {
-  ASSERT_TRUE(run("load aerolith\n" + chooseBoth() + "dialog 4266 ok\nrun cinet\nkey escape\n"));
+  ASSERT_TRUE(run("load aerolith\n" + chooseBoth() + "dialog 4266 ok\nrun cinet\n"));
   // Data without a version column (classification kind 1): the library of kind 2 does not suit
   // it; the next free name of the maker's files is numbered from 000.
   folder.write("ABC123/BOILER/BOILER.IDX",
@@ -156,7 +157,7 @@ TEST_F(Cinet, DataOfAnotherVersionGoesIntoANewlyNumberedLibrary) {
   const std::string node = std::string("dialog 4266 set 1945 \"") +
                            reinterpret_cast<const char*>(u8"ボイラー/水管ボイラー/水管ボイラー 自然循環式") + "\"\n";
   ASSERT_TRUE(run("dialog 4266 press 1321\ndialog 4622 set 1001 ABC123\ndialog 4622 ok\n" + node +
-                  "dialog 4266 key 1945 space\ndialog 4266 ok\nrun cinet\nkey escape\n"));
+                  "dialog 4266 key 1945 space\ndialog 4266 ok\nrun cinet\n"));
   EXPECT_NE(detailOf(4266, 1).find("ﾒｰｶｰｽﾄｯｸV4"), std::string::npos) << detailOf(4266, 1);
   const std::string second = folder.file("SUBSET/AMSXY001.NCP");
   EXPECT_EQ(rows(second, "部品", {"部品コード"}), (S{"A0141$XYWT1"}));
@@ -170,7 +171,7 @@ TEST_F(Cinet, DataOfAnotherVersionGoesIntoANewlyNumberedLibrary) {
   EXPECT_EQ(codes, (std::set<std::string>{"AMSXY00000", "AMSXY00001"}));
   // The library choice for this data offers the library of its classification kind only.
   ASSERT_TRUE(run("dialog 4266 press 1321\ndialog 4622 set 1001 ABC123\ndialog 4622 ok\n" + node +
-                  "dialog 4266 press 1819\ndialog 4521 ok\ndialog 4266 cancel\nrun cinet\nkey escape\n"));
+                  "dialog 4266 press 1819\ndialog 4521 ok\ndialog 4266 cancel\nrun cinet\n"));
   EXPECT_EQ(detailOf(4521, 0), "offered=エービーシーﾒｰｶｰｽﾄｯｸV4 name=エービーシーﾒｰｶｰｽﾄｯｸV4");
 }
 
@@ -185,7 +186,7 @@ TEST_F(Cinet, AnOtherOutlineIsTakenOnlyWithoutAPlanOutlineAndIsLogged) {
                "PART,3,50050500000000,P-3,Three,BX100.DAT,\r\nDXF,1,BX100P.DXF\r\n");
   ASSERT_TRUE(run("load aerolith\ndialog 4266 press 1321\ndialog 4622 set 1001 ABC123\ndialog 4622 ok\n"
                   "dialog 4266 set 1945 " + std::string(reinterpret_cast<const char*>(u8"ボイラー")) +
-                  "\ndialog 4266 key 1945 space\ndialog 4266 ok\nrun cinet\nkey escape\n"));
+                  "\ndialog 4266 key 1945 space\ndialog 4266 ok\nrun cinet\n"));
   EXPECT_EQ(rows(ncp(), "部品", {"部品コード"}), (S{"A0111$XYP1", "A0111$XYP2", "A0100$XYP3"}));
   // Part 1's plan outline is the 1000 x 600 one, not the other outline's 1200 x 700.
   EXPECT_EQ(rows(ncp(), "部品", {"部品コード", "X2"}).count("A0111$XYP1/500"), 1u);
@@ -194,6 +195,14 @@ TEST_F(Cinet, AnOtherOutlineIsTakenOnlyWithoutAPlanOutlineAndIsLogged) {
   const S classes = rows(mdb(), "ｻﾌﾞｾｯﾄ", {"レコード区分", "大分類", "中分類", "小分類", "部品コード"});
   EXPECT_EQ(classes.count("4/1/0/0/A0100$XYP3"), 1u);
   EXPECT_EQ(classes.count("1/1///"), 1u);
+  // Taken in again (every part overwritten): the log keeps one row of the part and the part
+  // rows are rewritten in place, under their entry numbers.
+  const S partRows = rows(mdb(), "ｻﾌﾞｾｯﾄ", {"レコード区分", "連番", "部品コード"});
+  ASSERT_TRUE(run("dialog 4266 press 1321\ndialog 4622 set 1001 ABC123\ndialog 4622 ok\n"
+                  "dialog 4266 set 1945 " + std::string(reinterpret_cast<const char*>(u8"ボイラー")) +
+                  "\ndialog 4266 key 1945 space\ndialog 4266 ok\ndialog 4275 press 1010\nrun cinet\n"));
+  EXPECT_EQ(rows(mdb(), "取込みログ", {"部品コード"}), (S{"A0111$XYP2"}));
+  EXPECT_EQ(rows(mdb(), "ｻﾌﾞｾｯﾄ", {"レコード区分", "連番", "部品コード"}), partRows);
 }
 
 TEST_F(Cinet, ADatabaseNoRegistryEntryNamesIsMadeAgain) {
@@ -208,7 +217,7 @@ TEST_F(Cinet, ADatabaseNoRegistryEntryNamesIsMadeAgain) {
     f.size = 10;
     db.createTable("old", {f});
   }
-  ASSERT_TRUE(run("load aerolith\n" + chooseBoth() + "dialog 4266 ok\nrun cinet\nkey escape\nexpect idle\n"));
+  ASSERT_TRUE(run("load aerolith\n" + chooseBoth() + "dialog 4266 ok\nrun cinet\nexpect idle\n"));
   EXPECT_EQ(rows(ncp(), "部品", {"部品コード"}), (S{"A0111$XYBX100A", "A1111$XYBX100A", "A0111$XYBX200"}));
   hs::dao::Database db;
   db.open(mdb(), true);
@@ -220,7 +229,7 @@ TEST_F(Cinet, ATakenPartFileNameIsNumberedFromItsFirstFiveCharacters) {
   // A part file of the maker's name that no library of that name uses: it stays as it is, and
   // the new library takes the next free number.
   ASSERT_EQ(BCO_CComp::CreateFile(ncp().c_str(), 1024, 0), 1);
-  ASSERT_TRUE(run("load aerolith\n" + chooseBoth() + "dialog 4266 ok\nrun cinet\nkey escape\nexpect idle\n"));
+  ASSERT_TRUE(run("load aerolith\n" + chooseBoth() + "dialog 4266 ok\nrun cinet\nexpect idle\n"));
   EXPECT_TRUE(rows(ncp(), "部品", {"部品コード"}).empty());
   EXPECT_EQ(rows(folder.file("SUBSET/AMSXY001.NCP"), "部品", {"部品コード"}),
             (S{"A0111$XYBX100A", "A1111$XYBX100A", "A0111$XYBX200"}));
@@ -234,7 +243,7 @@ TEST_F(Cinet, AnOutlineDrawnAsABlockIsTakenByItsPieces) {
                "0\nLWPOLYLINE\n8\n機器簡略図形\n70\n1\n10\n-600\n20\n-350\n10\n600\n20\n-350\n10\n600\n20\n350\n10\n-600\n20\n350\n"
                "0\nCIRCLE\n8\n0\n10\n0\n20\n0\n40\n80\n0\nENDBLK\n0\nENDSEC\n"
                "0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n機器簡略図形\n2\nBODY\n10\n100\n20\n0\n0\nENDSEC\n0\nEOF\n");
-  ASSERT_TRUE(run("load aerolith\n" + chooseBoth() + "dialog 4266 ok\nrun cinet\nkey escape\nexpect idle\n"));
+  ASSERT_TRUE(run("load aerolith\n" + chooseBoth() + "dialog 4266 ok\nrun cinet\nexpect idle\n"));
   EXPECT_EQ(rows(ncp(), "図形", {"部品コード", "画層"}).count("A0111$XYBX200/機器簡略図形"), 2u);
   EXPECT_EQ(rows(ncp(), "部品", {"部品コード", "X1", "X2"}).count("A0111$XYBX200/-500/700"), 1u);
 }
@@ -243,14 +252,14 @@ TEST_F(Cinet, AClassTheClassificationMasterLacksStopsTheImportAfterItsPart) {
   // Without the classification master the first outline's part is stored in the part file, but
   // it gets no library rows and the import stops there.
   std::filesystem::remove(folder.file("AcmpCl01.mst"));
-  ASSERT_TRUE(run("load aerolith\n" + chooseBoth() + "dialog 4266 ok\nrun cinet\nkey escape\nexpect idle\n"));
+  ASSERT_TRUE(run("load aerolith\n" + chooseBoth() + "dialog 4266 ok\nrun cinet\nexpect idle\n"));
   EXPECT_EQ(rows(ncp(), "部品", {"部品コード"}), (S{"A0111$XYBX100A"}));
   EXPECT_TRUE(rows(mdb(), "ｻﾌﾞｾｯﾄ", {"部品コード"}).empty());
   EXPECT_TRUE(rows(mdb(), "仕様属性", {"部品コード"}).empty());
 }
 
 TEST_F(Cinet, TheAttributesOfAPartAreFoundInALibraryNamedAfterTheMakersStock) {
-  ASSERT_TRUE(run("load aerolith\n" + chooseBoth() + "dialog 4266 ok\nrun cinet\nkey escape\n"));
+  ASSERT_TRUE(run("load aerolith\n" + chooseBoth() + "dialog 4266 ok\nrun cinet\n"));
   // Data without a version into a library of its own, named the maker's stock without a suffix.
   folder.write("ABC123/BOILER/BOILER.IDX",
                "MAKERCODE\r\nABC123\r\nPART,1,50050501100003,WT-1,Water tube,BX100.DAT,\r\nDXF,1,BX100P.DXF\r\n"
@@ -260,7 +269,7 @@ TEST_F(Cinet, TheAttributesOfAPartAreFoundInALibraryNamedAfterTheMakersStock) {
   const std::string stock = reinterpret_cast<const char*>(u8"エービーシーﾒｰｶｰｽﾄｯｸ");
   ASSERT_TRUE(run("dialog 4266 press 1321\ndialog 4622 set 1001 ABC123\ndialog 4622 ok\n" + node +
                   "dialog 4266 key 1945 space\ndialog 4266 set 3104 " + stock + "\ndialog 4266 ok\n"
-                  "run cinet\nkey escape\n"));
+                  "run cinet\n"));
   ASSERT_EQ(rows(folder.file("SUBSET/AMSXY001.MDB"), "仕様属性", {"部品コード", "値"}), (S{"A0141$XYWT1/80"}));
   // Placed from that library, its attributes are found there (the maker's first library lacks them).
   ASSERT_TRUE(run("dialog 4105 set 301 AMSXY00001\ndialog 4105 set 601 A0141$XYWT1\ndialog 4105 ok\n"

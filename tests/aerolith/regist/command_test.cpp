@@ -266,7 +266,8 @@ TEST_F(SubEntryCommand, ALibraryOutsideTheDataFolderIsNotMade) {
 }
 
 // "属性取得" on the design-data sheet: a placed part is picked, and the next time the sheet opens
-// it shows that part's design data, which the frame then carries.
+// it shows that part's design data, which the frame then carries after OK; after Cancel the
+// part's own design data (none) stay.
 TEST_F(SubEntryCommand, TheDesignDataAreTakenFromAPickedPart) {
   ASSERT_TRUE(run("dialog 4105 set 601 \"FAN-01\"\ndialog 4105 ok\nrun subset 502\nkey enter\nmove 5000 5000\n"
                   "point 5000 5000\nkey enter\nkey escape\n"));
@@ -283,21 +284,31 @@ TEST_F(SubEntryCommand, TheDesignDataAreTakenFromAPickedPart) {
   rec.value = "FAN-7";
   attrs.Add(rec);
   ASSERT_EQ(bobjSend(fan, ZCO_MSG_SIYO_SET, &attrs), 0);
-  ASSERT_TRUE(run("dialog 4244 set 1005 \"fcu01\"\ndialog 4244 press 3\ndialog 4191 press 12321\n"
-                  "dialog 4244 press 3\ndialog 4191 ok\ndialog 4244 ok\n"
-                  "run subentry 501\nkey enter\nkey enter\npick " + std::to_string(fan->id) +
-                  "\nkey enter\nkey enter\nkey enter\nkey escape\n"));
-  const json d = drawing();
-  ASSERT_EQ(d["figures"].size(), 1u);
-  ZSA_CSiyoAttr got;
-  B_FigNode* frame = nullptr;
-  {
-    BFG_CWalkTop walk(hs::test::drawing());
-    frame = walk.Current();
+  const std::string fanId = std::to_string(fan->id);
+  struct Case {
+    const char* sheetAnswer;
+    int items;
+  };
+  for (const Case& c : {Case{"ok", 1}, Case{"cancel", 0}}) {
+    ASSERT_TRUE(run("dialog 4244 set 1005 \"fcu01\"\ndialog 4244 press 3\ndialog 4191 press 12321\n"
+                    "dialog 4244 press 3\ndialog 4191 " + std::string(c.sheetAnswer) + "\ndialog 4244 ok\n"
+                    "run subentry 501\nkey enter\nkey enter\npick " + fanId +
+                    "\nkey enter\nkey enter\nkey enter\nkey escape\n"))
+        << c.sheetAnswer;
+    const json d = drawing();
+    ASSERT_EQ(d["figures"].size(), 1u) << c.sheetAnswer;
+    ZSA_CSiyoAttr got;
+    B_FigNode* frame = nullptr;
+    {
+      BFG_CWalkTop walk(hs::test::drawing());
+      frame = walk.Current();
+    }
+    ASSERT_EQ(bobjSend(frame, ZCO_MSG_SIYO_GET, &got), 0) << c.sheetAnswer;
+    ASSERT_EQ(got.GetSize(), c.items) << c.sheetAnswer;
+    if (c.items) {
+      EXPECT_STREQ(got.GetRec(0)->value, "FAN-7");
+    }
   }
-  ASSERT_EQ(bobjSend(frame, ZCO_MSG_SIYO_GET, &got), 0);
-  ASSERT_EQ(got.GetSize(), 1);
-  EXPECT_STREQ(got.GetRec(0)->value, "FAN-7");
 }
 
 // "追加(&A)" on the design-data sheet: an item of the item master chosen and given its value; the

@@ -112,6 +112,10 @@ TEST_F(SiyoTree, UserItemFilesAreSavedAndLoaded) {
   BGB_sCSys.pathData.SetDir_Work(dir.path);
   const std::string saved = dir.path + "/mine.sau", other = dir.path + "/other.sau";
   write("other.sau", "1,他社部品\r\n");
+  // A user-item file kept read-only still gives a working file that can be written.
+  namespace fs = std::filesystem;
+  fs::permissions(other, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
   ui.actions = {act(A::Press, IDC_SIYOTREE_USER), act(A::Press, IDC_SIYOUSR_SAVE)};
   hs::DialogAction name = act(A::Set, BFL_FILEDLG_NAME, saved);
   ui.actions.push_back(name);
@@ -129,6 +133,8 @@ TEST_F(SiyoTree, UserItemFilesAreSavedAndLoaded) {
   EXPECT_EQ(text, "1,予備品\r\n");
   // Saved (told so), then asked before the names are replaced.
   EXPECT_EQ(keyed(), (std::vector<int64_t>{0x140461, 0x505400BD}));
+  EXPECT_NE(fs::status(dir.path + "/AsAtUsr.kmt").permissions() & fs::perms::owner_write, fs::perms::none);
+  fs::permissions(other, fs::perms::owner_write, fs::perm_options::add);
 }
 
 TEST_F(SiyoTree, WithoutAnItemMasterTheTreeIsDisabled) {
