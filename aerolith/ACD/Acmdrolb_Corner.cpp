@@ -204,7 +204,7 @@ void acmdRouteRunSizeAtEnd(uint8_t runKind, tagACD_RootMember* end, tagACD_Route
   // A rectangular run that meets a rectangular duct's end keeps its own size: a transition joins
   // the two sizes, as at the end a run starts from.
   const bool rectEnd = runKind == ACD_RUN_RECT && end->runKind == ACD_RUN_RECT;
-  if (end->meeting != ACD_END_SIDE && !crossed && !rectEnd && acmdGetShokiKindFlag(runKind)) {
+  if (end->endState != ACD_END_SIDE && !crossed && !rectEnd && acmdGetShokiKindFlag(runKind)) {
     *out = end->size;
     return;
   }
@@ -217,12 +217,12 @@ void acmdRouteRunSizeAtEnd(uint8_t runKind, tagACD_RootMember* end, tagACD_Route
   tagACD_RouteSize a = end->size;
   tagACD_RootData* st = acmdRouteFitState(ctx);
   if (runKind == ACD_RUN_ROUND || runKind == ACD_RUN_PIPE || runKind == ACD_RUN_DRAIN) {
-    if (st->startCode != 0) st->patternFlags[3] = 1;
-    acmdRouteBuildCorner(end->sheet, &st->patternChoice[3], &m, &n, &a, out, end->sysKind, end->usage, &list, 0, 1,
+    if (st->startMarker != 0) st->kindAllowed[3] = 1;
+    acmdRouteBuildCorner(end->sheet, &st->kindVariant[3], &m, &n, &a, out, end->sysKind, end->usageRow, &list, 0, 1,
                          end->joint1, end->runKind, nullptr);
   } else {
     acmdRouteMakeFitting92(end->sheet, &m, &n, &a, out, &list, 0, 1, end->runKind, 0, end->joint1, ctx,
-                           static_cast<int8_t>(end->sysKind), end->usage, nullptr);
+                           static_cast<int8_t>(end->sysKind), end->usageRow, nullptr);
   }
 }
 
