@@ -324,7 +324,7 @@ void pipeSingleLinks(tagACD_RelayoutJob* job, const tagACD_RootData& st) {
       e->pipeSingleLink = st.altSideMirror;
     } else if (e->node && acmdRouteCapKind(e->node, 0)) {
       Z_CBzi part(e->node, 0);
-      if (part.GetConnectNum() == 1) e->pipeSingleLink = 1;
+          if (part.GetConnectNum() == 1) e->pipeSingleLink = 1;
     }
   }
 }
