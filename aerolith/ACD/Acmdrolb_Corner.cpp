@@ -10,6 +10,7 @@
 #include "Acmdrolb_Fit.h"
 #include "forms.h"
 #include "geomkit.h"
+#include "lfig_equ.h"
 #include "AcmdRootData.h"
 #include "AcmdRootContext.h"
 #include "AcmdRootMember.h"
@@ -161,9 +162,9 @@ double acmdRouteBendAngleForOffset(BGB_CSheet* sheet, uint8_t runKind, int, tagA
     // |b| = c (1 - cos t) + d sin t, as a quadratic in x = sin t; the larger root is the bend.
     const double qa = c * c + d * d, qb = 2 * c * d - 2 * d * ab, qc = ab * ab - 2 * c * ab;
     if (qa <= 0) return 0;
-    const double disc = qb * qb - 4 * qa * qc;
-    if (disc < 0) return 0;
-    const double x = (-qb + std::sqrt(disc)) / (2 * qa);
+    tagLFG_EquSolu roots;
+    if (lfigEqu2D(qa, qb, qc, &roots) != 2) return 0;
+    const double x = roots.x2;
     return std::fabs(x) >= 1 ? 0 : std::asin(x);
   }
   if (c + d <= 0 || ab / (c + d) > 1) return 0;   // no bend reaches the offset
