@@ -637,10 +637,10 @@ struct PathBuild {
     acmdRouteEndInit(&end);
     const tagRVCT3 up{{0, 0, 0}, {0, 0, 1}};
     acmdRouteEndFromPick(&q, 0, &code, &end, up, runKind, &acmdRootContext);
-    if (code != ZFG_SIZE_SIDE || end.meeting != ACD_END_SIDE) return false;
+    if (code != ZFG_SIZE_SIDE || end.endState != ACD_END_SIDE) return false;
     auto lay = [&](B_CListForm* into, int32_t m, tagRPT3* at) {
       tagRVCT3 seg = end.seg;
-      tagRPT3 upVec = end.orient;
+      tagRPT3 upVec = end.axisVectors.axisUp;
       tagACD_RouteSize startSize = end.size, runSize = size;
       tagACD_RootMember e = end;
       e.runSize = size;
@@ -701,7 +701,7 @@ struct PathBuild {
     const tagRVCT3 up{{0, 0, 0}, {0, 0, 1}};
     acmdRouteEndFromPick(&q, 0, &code, &end, up, runKind, &acmdRootContext);
     // Only a branch that meets the run at the tee's own centre goes on from its free side.
-    if (end.meeting != ACD_END_BEND93 || std::hypot(end.seg.s.x - t.x, end.seg.s.y - t.y) > 0.5 ||
+    if (end.endState != ACD_END_BEND93 || std::hypot(end.seg.s.x - t.x, end.seg.s.y - t.y) > 0.5 ||
         lfigCmpr1D(end.seg.s.z, t.z) != 0)
       return false;
     // The free side faces the branch: the new port stands where the side's line ends.
@@ -709,7 +709,7 @@ struct PathBuild {
     if (side.Length() < 0.001 || side.x * way.x + side.y * way.y + side.z * way.z <= 0) return false;
     auto lay = [&](B_CListForm* into, int32_t m, tagRPT3* at) {
       tagRVCT3 seg{end.seg.e, toward};
-      tagRPT3 upVec = end.orient;
+      tagRPT3 upVec = end.axisVectors.axisUp;
       tagACD_RouteSize startSize = end.size, runSize = size;
       tagACD_RootMember e = end;
       e.runSize = size;
@@ -720,8 +720,8 @@ struct PathBuild {
         // old branch is handed to the arm opposite the new one, the new arm's port the branch's
         // start. The cross takes the run's usage, and so the joint family of its tee.
         seg = {end.seg.s, toward};
-        e.usageCategory = static_cast<uint8_t>(sysKind);
-        e.usage = usage;
+        e.usageCode = static_cast<uint8_t>(sysKind);
+        e.usageRow = usage;
         const tagRPT picked{toward.x, toward.y};
         uint8_t continues = 0;
         acmdRouteBuildRunSub(acmdRootContext, b->sheet, &seg, &upVec, &picked, &startSize, end.runKind, 0, into, 4,
@@ -827,7 +827,7 @@ bool acdBunkiTee(const PathBuild& pb, const tagRPT3& t, const tagRPT3& toward, t
   acmdRouteEndInit(&end);
   const tagRVCT3 up{{0, 0, 0}, {0, 0, 1}};
   acmdRouteEndFromPick(&q, 0, &code, &end, up, pb.runKind, &acmdRootContext);
-  if (code != ZFG_SIZE_SIDE || end.meeting != ACD_END_SIDE) return false;
+  if (code != ZFG_SIZE_SIDE || end.endState != ACD_END_SIDE) return false;
   // The branch line leaves the run's axis at the take-off point toward the branch's last
   // fitting (level, or straight up or down to it).
   tagRPT3 u = toward.Sub(t);

@@ -46,7 +46,7 @@ tagRPT3 unitOf(const tagRVCT3& l) {
 tagRPT3 along(const tagRPT3& p, const tagRPT3& u, double k) { return {p.x + u.x * k, p.y + u.y * k, p.z + u.z * k}; }
 
 tagRPT3 upOf(const tagACD_RootMember& end) {
-  return end.orient.Length() > 0 ? end.orient : tagRPT3{0, 0, 1};
+  return end.axisVectors.axisUp.Length() > 0 ? end.axisVectors.axisUp : tagRPT3{0, 0, 1};
 }
 
 }  // namespace
@@ -148,7 +148,7 @@ int acmdRouteMakeOutlineForm(BGB_CSheet* sheet, const tagACD_RootMember* end, co
                              tagRVCT3 line, uint8_t runKind, int runFlag, int32_t mode) {
   if (!sheet || !end || !size) return 0;
   if (mode != ACD_BUILD_COMMIT && mode != ACD_BUILD_RELAY_COMMIT) return 0;
-  if (end->meeting == ACD_END_SIDE || end->meeting == ACD_END_POINT) return 0;
+  if (end->endState == ACD_END_SIDE || end->endState == ACD_END_POINT) return 0;
   if (!alive(end->node) || end->runKind != runKind) return 0;
   B_CListForm* target = acmdRootRun.list1;
   if (!target || line.Length() < kGap) return 0;

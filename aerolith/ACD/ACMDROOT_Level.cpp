@@ -145,7 +145,7 @@ struct LevelChange {
       : sheet(sh), seg(sg), change(ch), form(f), callMode(cm), runKind(rk), arg92(a92), segClass(sc), bendRoom(br),
         end(e), size(sz), relayout(rl), form2(f2), side(sd), ctx(cx), st(*cx.data), shoki(sk) {}
 
-  uint8_t& counter4() { return st.patternChoice[3]; }
+  uint8_t& counter4() { return st.kindVariant[3]; }
   void readSheet();
   void levelCopy();
   bool rightAngle();
@@ -195,7 +195,7 @@ void LevelChange::levelCopy() {
 bool LevelChange::rightAngle() {
   angle = lfig3dGetVctVctAng(&st.upAxis, &copy);
   mk = end->runKind;
-  bendPair = end->meeting == ACD_END_SIDE && mk >= 1 && mk <= 3 && (counter4() == 3 || counter4() == 4);
+  bendPair = end->endState == ACD_END_SIDE && mk >= 1 && mk <= 3 && (counter4() == 3 || counter4() == 4);
   if (bendPair) angle = 90;
   // 4. Less than 1.0 is no change.
   if (std::fabs(*change) < 1.0) *change = 0;
@@ -207,7 +207,7 @@ bool LevelChange::rightAngle() {
     return false;
   }
   entryChange = *change;
-  onSide = end->meeting == ACD_END_SIDE;
+  onSide = end->endState == ACD_END_SIDE;
   alignment = AGB_sCSys.levelRef;
   S1 = end->size.size1;
   S2 = end->size.size2;
@@ -267,14 +267,14 @@ void LevelChange::rectClass() {
   const uint8_t m = shoki->general.rectTakeOff;
   const double s = rectSetback(m, base);
   // 7. Leg lengths and thresholds.
-  const double l1 = legOf(sheet, H, W, ACD_RUN_RECT, false, relayout, end->meeting, callMode);
-  const double l2 = legOf(sheet, H, W, ACD_RUN_RECT, true, relayout, end->meeting, callMode);
+  const double l1 = legOf(sheet, H, W, ACD_RUN_RECT, false, relayout, end->endState, callMode);
+  const double l2 = legOf(sheet, H, W, ACD_RUN_RECT, true, relayout, end->endState, callMode);
   const double tm = mk == ACD_RUN_RECT ? (S2 / 2.0 + s) * ratio + l1 : kBig;
   double o = 0;
   if (planKind != BGB_PLAN_SECTION && onSide && m == 2) o = (S2 - H) * ratio / 2 * (alignment == 1 ? -1 : 1);
   // The run's current size (the size the run came with, as the point step keeps it) gives
   // the lower of the two right-angle elbows its leg.
-  const double t1 = legOf(sheet, st.curSize[0], st.curSize[1], ACD_RUN_RECT, false, relayout, end->meeting,
+  const double t1 = legOf(sheet, st.curSize[0], st.curSize[1], ACD_RUN_RECT, false, relayout, end->endState,
                           callMode) + l1;
   const double t2 = 2 * l2 / kSqrt2;
   // 8.-9. The class.
@@ -342,18 +342,18 @@ void LevelChange::roundOrPipeLegs() {
   d = size->size1;
   if (runKind == ACD_RUN_ROUND) {
     if (mk == ACD_RUN_RECT) Tm = (roundAtRectSetback() + S2 / 2.0 + d) * ratio;
-    L1 = legOf(sheet, d, 0, ACD_RUN_ROUND, false, relayout, end->meeting, callMode);
-    L2 = legOf(sheet, d, 0, ACD_RUN_ROUND, true, relayout, end->meeting, callMode);
+    L1 = legOf(sheet, d, 0, ACD_RUN_ROUND, false, relayout, end->endState, callMode);
+    L2 = legOf(sheet, d, 0, ACD_RUN_ROUND, true, relayout, end->endState, callMode);
   } else if (runKind == ACD_RUN_PIPE || runKind == ACD_RUN_DRAIN) {
-    L1m = legOf(sheet, S1, 0, runKind, false, relayout, end->meeting, callMode);
-    L2m = legOf(sheet, S1, 0, runKind, true, relayout, end->meeting, callMode);
+    L1m = legOf(sheet, S1, 0, runKind, false, relayout, end->endState, callMode);
+    L2m = legOf(sheet, S1, 0, runKind, true, relayout, end->endState, callMode);
     L1 = L1m;
     L2 = L2m;
     if (S1 != d) {
       tagACD_RouteSize a = sizeOf(S1, 0), b = sizeOf(d, 0);
       acmdRouteJoinEndsWithSocket(sheet, &a, &b, runKind, end->joint1, &sock, &ctx);
-      L1 = legOf(sheet, d, 0, runKind, false, relayout, end->meeting, callMode);
-      L2 = legOf(sheet, d, 0, runKind, true, relayout, end->meeting, callMode);
+      L1 = legOf(sheet, d, 0, runKind, false, relayout, end->endState, callMode);
+      L2 = legOf(sheet, d, 0, runKind, true, relayout, end->endState, callMode);
     }
     if (runKind == ACD_RUN_DRAIN) L1 = kBig;
   } else {
@@ -395,7 +395,7 @@ void LevelChange::refreshBendPair() {
       B_CListForm trial;
       tagRVCT3 a = axisCopy, b = copy;
       tagACD_RouteSize sa = memberSize, sb = runSize;
-      acmdRouteBuildCorner(sheet, &c4, &a, &b, &sa, &sb, end->usageCategory, end->usage, &trial, 0,
+      acmdRouteBuildCorner(sheet, &c4, &a, &b, &sa, &sb, end->usageCode, end->usageRow, &trial, 0,
                            acmdRouteNormalizeShapeKind(callMode), end->joint1, mk, nullptr);
       trial.DelAll();
       acmdRouteResolveJointKind(&c4, 4, end, end->continuation, 0);
@@ -422,16 +422,16 @@ bool LevelChange::buildCorner() {
     tagRVCT3 ta = axisCopy, tb = copy;
     tagACD_RouteSize tsa = memberSize, tsb = runSize;
     B_CListForm trial;
-    acmdRouteBuildCorner(sheet, &trialCounter, &ta, &tb, &tsa, &tsb, end->usageCategory, end->usage, &trial, 0,
+    acmdRouteBuildCorner(sheet, &trialCounter, &ta, &tb, &tsa, &tsb, end->usageCode, end->usageRow, &trial, 0,
                          acmdRouteNormalizeShapeKind(callMode), end->joint1, mk, nullptr);
     trial.DelAll();
     if (tb.Length() >= 0.001 && tsa.size1 != S1) return false;
-    acmdRouteBuildCorner(sheet, &c4, &axisCopy, &copy, &memberSize, &runSize, end->usageCategory, end->usage, form, 0,
+    acmdRouteBuildCorner(sheet, &c4, &axisCopy, &copy, &memberSize, &runSize, end->usageCode, end->usageRow, form, 0,
                          cornerMode, end->joint1, mk, nullptr);
   } else if (mk == ACD_RUN_REFR) {
     tagACD_RouteSize es = end->size, rs = *size;
     acmdRouteMakeFitting92(sheet, &axisCopy, &copy, &es, &rs, form, 0, cornerMode, mk, arg92, end->joint1, &ctx,
-                           static_cast<int8_t>(end->usageCategory), end->usage, nullptr);
+                           static_cast<int8_t>(end->usageCode), end->usageRow, nullptr);
   }
   return true;
 }
@@ -443,10 +443,10 @@ void LevelChange::roundOrPipeThresholds() {
     if (none) {
       T1 = T2 = kBig;
     } else if (bendPair) {
-      T1 = relayout == 1 ? acmdRouteTryBendGeometry(sheet, &memberSize, &runSize, counter4(), end->usageCategory,
-                                                    end->usage, 1, mk) + L1
+      T1 = relayout == 1 ? acmdRouteTryBendGeometry(sheet, &memberSize, &runSize, counter4(), end->usageCode,
+                                                    end->usageRow, 1, mk) + L1
                          : (L2 + t) / kSqrt2;
-      const double w = 0.5 * legOf(sheet, S1, 0, mk, false, relayout, end->meeting, callMode);
+      const double w = 0.5 * legOf(sheet, S1, 0, mk, false, relayout, end->endState, callMode);
       T2 = (w / (std::cos(30 * kPi / 180) + 1) + t) * 0.5;
     } else {
       T1 = t + L1;
@@ -497,9 +497,9 @@ void LevelChange::roundOrPipeClassFromThresholds() {
   if (bendPair && (cls == 1 || cls == 4)) {
     const double th = cls == 1 ? T1 : T2;
     acmdRouteTurnBendLegs(sheet, c4, *change < 0 ? -th : th, t, end, static_cast<uint8_t>(callMode));
-    if (st.routeMode != 0) st.patternFlags[3] = 1;
-    B_CListForm* list = st.routeMode != 0 && st.patternSelector == 1 && form2 ? form2 : form;
-    acmdRouteBuildCorner(sheet, &c4, &axisCopy, &copy, &memberSize, &runSize, end->usageCategory, end->usage, list, 1,
+    if (st.routeMode != 0) st.kindAllowed[3] = 1;
+    B_CListForm* list = st.routeMode != 0 && st.connectKind == 1 && form2 ? form2 : form;
+    acmdRouteBuildCorner(sheet, &c4, &axisCopy, &copy, &memberSize, &runSize, end->usageCode, end->usageRow, list, 1,
                          callMode, end->joint1, mk, end->groupAttr);
     cls = cls == 1 ? 12 : 13;
   } else if (bendPair && a != 0) {

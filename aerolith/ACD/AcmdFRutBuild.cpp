@@ -219,7 +219,7 @@ bool sideEnd(B_FigNode* member, tagRPT t, uint8_t runKind, tagACD_RootMember* en
   acmdRouteEndInit(end);
   const tagRVCT3 up{{0, 0, 0}, {0, 0, 1}};
   acmdRouteEndFromPick(&q, 0, &code, end, up, runKind, &acmdRootContext);
-  return code == ZFG_SIZE_SIDE && end->meeting == ACD_END_SIDE;
+  return code == ZFG_SIZE_SIDE && end->endState == ACD_END_SIDE;
 }
 
 // Whether every point of a tee's outline lies strictly inside the member's axis, so that the

@@ -34,17 +34,17 @@ tagACD_RootRun& acmdRouteRunOr(const tagACD_RootContext* ctxOrNull) {
 
 void acmdRouteEndInit(tagACD_RootMember* m) {
   *m = tagACD_RootMember{};
-  m->orient = {0, 0, 1};
+  m->axisVectors.axisUp = {0, 0, 1};
   for (int32_t& p : m->permit) p = 1;
 }
 
 void acmdRootDataInit(tagACD_RootData* d) {
   *d = tagACD_RootData{};
-  d->patternChoice[0] = 2;
-  d->patternChoice[1] = 2;
-  d->usedSlope.dir = -1;
-  d->panelSlope.dir = -1;
-  d->sectionSlope.dir = -1;
+  d->kindVariant[0] = 2;
+  d->kindVariant[1] = 2;
+  d->usedSlope.slopeCount = -1;
+  d->panelSlope.slopeCount = -1;
+  d->sectionSlope.slopeCount = -1;
   d->pendingTee = -1;
   d->refNormal = {0, 0, 1};
   d->runForward = 1;

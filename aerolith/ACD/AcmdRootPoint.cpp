@@ -73,15 +73,15 @@ int32_t phaseStart(tagACD_RoutePointRec* rec) {
   st.altArmed = 0;
   st.altSide = 0;
   st.altDone = st.altRequest = 0;
-  st.slopeLock = st.faceFlag = 0;
-  st.patternSelector = 0;
-  std::memset(st.patternFlags, 0, sizeof st.patternFlags);
+  st.inclinedPlane = st.inclinedPlane2 = 0;
+  st.connectKind = 0;
+  std::memset(st.kindAllowed, 0, sizeof st.kindAllowed);
   st.reverseLayout = 0;
   st.prepSuppress = 0;
-  clampChoice(st.patternChoice[0], 3, 2);
-  clampChoice(st.patternChoice[1], 3, 2);
-  clampChoice(st.patternChoice[2], 2, 0);
-  clampChoice(st.patternChoice[3], 5, 0);
+  clampChoice(st.kindVariant[0], 3, 2);
+  clampChoice(st.kindVariant[1], 3, 2);
+  clampChoice(st.kindVariant[2], 2, 0);
+  clampChoice(st.kindVariant[3], 5, 0);
   run.syncZid = BGB_sCSys.curZid;
 
   const int16_t len = shoki ? shoki->marume.transLength[0] : 0;
@@ -140,7 +140,7 @@ int32_t phaseExecute() {
     run.hiddenSection = 0;
     acmdRouteDropLists(true);
     acmdRouteEndGroups();
-    st.slopeLock = st.faceFlag = 0;
+    st.inclinedPlane = st.inclinedPlane2 = 0;
     st.routeMode = 0;
   }
   if (acmdRouteDesign()) acmdRouteApplyUsageLevel();
@@ -221,7 +221,7 @@ int32_t phaseResume(tagACD_RoutePointRec* rec) {
     ShowWindow(p->GetSafeHwnd(), SW_SHOWNOACTIVATE);
     p->hidden = 0;
   } else if (rec->host.inputGiven == 1) {
-    acmdRootData.segValid = 1;
+    acmdRootData.lastPassOk = 1;
     if (p && p->HasWindow()) refillPanel(p, run.syncZid, false);
   }
   return ACD_PT_RESUMED;
@@ -330,7 +330,7 @@ int16_t acmdRouteTransitionForDiff(const ZGB_CShoki* shoki, int diff) {
 
 void acmdRouteSetPermissions(const ZGB_CShoki* shoki) {
   tagACD_RootMember* both[2] = {&acmdRootRun.member[0], &acmdRootRun.member[1]};
-  acmdRouteFamilyPermits(shoki, acmdRootRun.member[0].usage, both, 2);
+  acmdRouteFamilyPermits(shoki, acmdRootRun.member[0].usageRow, both, 2);
 }
 
 bool acmdRoutePanelValid(const ACD_ROT1* p, int planKind, bool withTransition) {
@@ -550,7 +550,7 @@ int acmdRouteBackFirst(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
   st.slopeOverride = 0;
   if (ACD_ROT1* p = panel()) {
     p->LockSlope(-1, 0);
-    p->EnableCtl(IDC_ROT1_SLOPE, st.usedSlope.dir > 0);
+    p->EnableCtl(IDC_ROT1_SLOPE, st.usedSlope.slopeCount > 0);
     p->EnableCtl(IDC_ROT1_FL, true);
     p->EnableCtl(IDC_ROT1_FL_SPIN, true);
     p->ShowTransitionField(false, 0, 0, 0);

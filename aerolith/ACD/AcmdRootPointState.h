@@ -6,9 +6,9 @@
 // and between its segments. The segment dispatcher, the end builders and the re-layout read them
 // and write back the fields noted below (the re-layout's fields are listed in Acmdrolb_Relayout.h).
 // Invariants:
-// - patternChoice stays in range between runs (first and second below 3, third below 2, fourth
+// - kindVariant stays in range between runs (first and second below 3, third below 2, fourth
 //   below 5); the point step puts it back in range when a run starts;
-// - the three slopes' dir is -1 (none chosen) until a step writes a slope;
+// - the three slopes' slopeCount is -1 (none chosen) until a step writes a slope;
 // - pieceArray is the run's point list: allocated by the point step for one run, freed by it, and
 //   kept when a new drawing clears the rest of the state;
 // - pendingTee is -1 while no tee of the run waits for its branch.
@@ -21,18 +21,18 @@
 
 // The point step's fields of the route state.
 struct tagACD_RootPointState {
-  int32_t startCode;
+  int32_t startMarker;
   B_FigNode* startMember;
-  int32_t sideAlternation;
+  int32_t variantLow;
   tagACD_RouteSize startSize;
   tagRVCT3 lastSeg;
   uint8_t patternKeyFlag;
   uint8_t patternCounter;
-  uint8_t memberKeyToggle;
-  uint8_t secondAlternation;
+  uint8_t levelFromSecond;
+  uint8_t variantHigh;
   uint8_t routeMode;          // 0 none pending, 8 level trial, ...
-  uint8_t segValid;
-  uint8_t annotationToggle;
+  uint8_t lastPassOk;
+  uint8_t offsetAt45;
   uint8_t runStart;
   tagRVCT3 upAxis;            // vertical reference of every creator; the engine's reference segment
   B_FigNode* curStraight;     // last straight piece made or rebuilt at the run's end; the
@@ -41,10 +41,10 @@ struct tagACD_RootPointState {
   uint8_t memberTracking[2];  // set by the dispatcher while the run meets a member (the first for a
                               // round or pipe run); cleared by the point step, the member
                               // connection and the tracking callback at each run and segment
-  uint8_t patternChoice[4];   // 2, 2, 0, 0 at load
-  uint8_t patternSelector;
-  uint8_t patternFlags[4];
-  uint8_t flexible;
+  uint8_t kindVariant[4];   // 2, 2, 0, 0 at load
+  uint8_t connectKind;
+  uint8_t kindAllowed[4];
+  uint8_t flexMode;           // 1 while the panel's connection mode is flexible connection
   B_CAEAR<tagRPT3>* pieceArray;
   char flexCode[15];
   uint8_t offsetPatternSeen;
@@ -66,9 +66,10 @@ struct tagACD_RootPointState {
   double newLevel;
   double pickLevel;
   struct Slope {
-    int32_t dir;              // -1 none, 0 none, 1 up, 2 down
+    int32_t slopeCount;       // -1 none chosen (the ends' own slopes), 0 none, 1 up, 2 down: a
+                              // positive count means that slopeValue applies
     int16_t den;
-    double value;
+    double slopeValue;
   } usedSlope, panelSlope, sectionSlope;
   int32_t slopeOverride;
   int32_t transitionRefresh;

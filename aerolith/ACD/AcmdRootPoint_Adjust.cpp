@@ -131,18 +131,18 @@ void acmdRouteAdjustStartPoint(BGB_CSheet* sheet, tagRPT* picked, tagRPT* adjust
   const tagRPT3 upDir = unitOf(st.upAxis), axisDir = unitOf(member->figAxis);
   const tagRPT3 downDir{-upDir.x, -upDir.y, -upDir.z};
   const bool verticalSide =
-      member->meeting == ACD_END_SIDE && (lchkpos3dPtPt(&axisDir, &upDir) || lchkpos3dPtPt(&axisDir, &downDir));
+      member->endState == ACD_END_SIDE && (lchkpos3dPtPt(&axisDir, &upDir) || lchkpos3dPtPt(&axisDir, &downDir));
   const uint8_t mk = member->runKind;
   const bool flag0 = acmdGetShokiKindFlag(0) != 0;
   const bool sameW = runSize->size1 == member->size.size1, sameH = runSize->size2 == member->size.size2;
 
   // 1. Rectangular duct on a rectangular duct's end.
-  if (mk == ACD_RUN_RECT && runKind == ACD_RUN_RECT && member->meeting != ACD_END_SIDE && (flag0 || sameW || sameH)) {
+  if (mk == ACD_RUN_RECT && runKind == ACD_RUN_RECT && member->endState != ACD_END_SIDE && (flag0 || sameW || sameH)) {
     if (code != 11 && side != 0) {
       if (code == 12 || code == 13) {
         w = turnSide(beyond(runSeg, half), side, vertical(cur));
       } else {
-        const tagRVCT3 axis{mSeg.e, mSeg.e.Add(member->orient)};
+        const tagRVCT3 axis{mSeg.e, mSeg.e.Add(member->axisVectors.axisUp)};
         w = turnSide(beyond(mSeg, half), side, axis);
       }
       write();
@@ -156,7 +156,7 @@ void acmdRouteAdjustStartPoint(BGB_CSheet* sheet, tagRPT* picked, tagRPT* adjust
   // 3. Rectangular duct from a round one.
   if (mk == ACD_RUN_ROUND && runKind == ACD_RUN_RECT && code != 11 && side != 0) {
     w = turnSide(beyond(runSeg, half), side, vertical(cur));
-    if (member->meeting == ACD_END_SIDE && run.dispatcherByte == 1) {
+    if (member->endState == ACD_END_SIDE && run.dispatcherByte == 1) {
       tagRPT3 foot{};
       lpt3dVertToLine(&w, &member->figAxis, &foot);
       w.x = foot.x;
@@ -165,7 +165,7 @@ void acmdRouteAdjustStartPoint(BGB_CSheet* sheet, tagRPT* picked, tagRPT* adjust
     write();
   }
   // 4. Rectangular ducts of another size without the size-change flag.
-  if (mk == ACD_RUN_RECT && runKind == ACD_RUN_RECT && member->meeting != ACD_END_SIDE && !flag0 && (!sameW || !sameH) &&
+  if (mk == ACD_RUN_RECT && runKind == ACD_RUN_RECT && member->endState != ACD_END_SIDE && !flag0 && (!sameW || !sameH) &&
       code != 11 && code != 1 && side != 0) {
     w = turnSide(beyond(runSeg, half), side, vertical(cur));
     write();
@@ -173,15 +173,15 @@ void acmdRouteAdjustStartPoint(BGB_CSheet* sheet, tagRPT* picked, tagRPT* adjust
   // 5. Round ducts and pipes of matching kinds.
   if (acmdRouteShapeKindsMatch(runKind, mk)) {
     bool changed = false;
-    if (runSize->size1 != member->size.size1 && member->meeting != ACD_END_SIDE && code == 1 &&
+    if (runSize->size1 != member->size.size1 && member->endState != ACD_END_SIDE && code == 1 &&
         run.dispatcherByte != 1) {
       w = along(w, runSeg, runSize->size1);
       changed = true;
     }
-    if (member->meeting == ACD_END_SIDE) {
+    if (member->endState == ACD_END_SIDE) {
       w = mSeg.s;
       changed = true;
-      if (mk >= 1 && mk <= 3 && (st.patternChoice[3] == 3 || st.patternChoice[3] == 4)) {
+      if (mk >= 1 && mk <= 3 && (st.kindVariant[3] == 3 || st.kindVariant[3] == 4)) {
         if (code != 0) w = mSeg.e;
         if (levelFlag == 1 && code == 1) w = mSeg.s;
         if (code == 13) {
@@ -199,16 +199,16 @@ void acmdRouteAdjustStartPoint(BGB_CSheet* sheet, tagRPT* picked, tagRPT* adjust
             w = mSeg.e.Add(leg1.Vector()).Add(leg2.Vector());
             tagRPT3 p1{}, p2{};
             const tagRPT wp{w.x, w.y}, pp{picked ? picked->x : w.x, picked ? picked->y : w.y};
-            acmdProjectPointToPlaneZ(&mSeg.e, &member->orient, &wp, &p1);
-            acmdProjectPointToPlaneZ(&mSeg.e, &member->orient, &pp, &p2);
+            acmdProjectPointToPlaneZ(&mSeg.e, &member->axisVectors.axisUp, &wp, &p1);
+            acmdProjectPointToPlaneZ(&mSeg.e, &member->axisVectors.axisUp, &pp, &p2);
             const double a1 = planAngle(mSeg);
             const tagRVCT3 s12{p1, p2};
             const double a2 = lchkpos3dPtPt(&p1, &p2) ? a1 : planAngle(s12);
             const double diff = a2 - a1;
             if (in(diff, 225, 271) || in(diff, -135, -89) || in(diff, 89, 135) || in(diff, -271, -225)) {
               const uint8_t ref = acmdRouteLevelRefCodeForSlope(&st, x, 0, st.buildFromStart, levelFlag,
-                                                                member->meeting);
-              const double l = acmdRouteElbowLegLength(sheet, &member->size, mk, 0, 0, levelFlag, member->meeting,
+                                                                member->endState);
+              const double l = acmdRouteElbowLegLength(sheet, &member->size, mk, 0, 0, levelFlag, member->endState,
                                                        mode, 0, ref, 1);
               if (l < LFIG_NO_VALUE) w = along(mSeg.e, mSeg, l);
             }
@@ -216,11 +216,11 @@ void acmdRouteAdjustStartPoint(BGB_CSheet* sheet, tagRPT* picked, tagRPT* adjust
         }
       }
     }
-    if (member->meeting == ACD_END_POINT && code == 1) {
+    if (member->endState == ACD_END_POINT && code == 1) {
       w = beyond(runSeg, runSize->size1);
       changed = true;
     }
-    if (member->meeting == ACD_END_OPEN && runSize->size1 == member->size.size1 && !lchkpos3dPtPt(&w, &mSeg.e) &&
+    if (member->endState == ACD_END_OPEN && runSize->size1 == member->size.size1 && !lchkpos3dPtPt(&w, &mSeg.e) &&
         code == 1) {
       w = beyond(runSeg, runSize->size1);
       changed = true;
@@ -230,23 +230,23 @@ void acmdRouteAdjustStartPoint(BGB_CSheet* sheet, tagRPT* picked, tagRPT* adjust
   // 6. Refrigerant pipes.
   if (mk == ACD_RUN_REFR && runKind == ACD_RUN_REFR) {
     const bool differs = runSize->sizeA != member->size.sizeA ||
-                         (member->meeting != ACD_END_SIDE && runSize->sizeB != member->size.sizeB);
+                         (member->endState != ACD_END_SIDE && runSize->sizeB != member->size.sizeB);
     bool changed = false;
     if (differs && code == 1) {
       w = along(w, runSeg, 200.0);
       changed = true;
     }
-    if (code == 1 && member->meeting == ACD_END_SIDE) {
+    if (code == 1 && member->endState == ACD_END_SIDE) {
       w = mSeg.s;
       changed = true;
-    } else if (code == 1 && member->meeting == ACD_END_POINT) {
+    } else if (code == 1 && member->endState == ACD_END_POINT) {
       w = beyond(runSeg, 200.0);
       changed = true;
     }
     if (changed) write();
   }
   // 7. Rectangular duct on a rectangular duct's side.
-  if (mk == ACD_RUN_RECT && runKind == ACD_RUN_RECT && member->meeting == ACD_END_SIDE) {
+  if (mk == ACD_RUN_RECT && runKind == ACD_RUN_RECT && member->endState == ACD_END_SIDE) {
     bool changed = false;
     if (code != 11 && code != 10 && side != 0 && !verticalSide) {
       w = turnSide(beyond(runSeg, half), side, vertical(cur));
@@ -309,7 +309,7 @@ void acmdRouteAdjustEndPoint(BGB_CSheet* sheet, tagRVCT3* memberSeg, const tagRP
     }
     const tagRPT3 o = along(p2, s, offset);
     const tagRPT3 p = turn(o, a, vAxis);
-    continueFlag = member->runKind == ACD_RUN_RECT && member->meeting == ACD_END_OPEN &&
+    continueFlag = member->runKind == ACD_RUN_RECT && member->endState == ACD_END_OPEN &&
                    ((runSize->size1 == member->size.size1 && runSize->size2 == member->size.size2) ||
                     acmdGetShokiKindFlag(0) != 0);
     if (acmdRootRun.straightCont == 0 || code == 1 || code == 12 || code == 13) continueFlag = false;
@@ -394,7 +394,7 @@ void acmdRouteAdjustEndPoint(BGB_CSheet* sheet, tagRVCT3* memberSeg, const tagRP
   // The arrow mark at the member.
   if (arrow) {
     tagRPT3 tip{};
-    if (member->meeting == ACD_END_SIDE) {
+    if (member->endState == ACD_END_SIDE) {
       tip = member->joint1 == 1 ? memberSeg->s : memberSeg->e;
     } else {
       const double m = (planKind == 2 ? member->size.size2 : member->size.size1) * ratio * 0.5;

@@ -83,7 +83,7 @@ void acmdRouteRestartAtPoint(BGB_CZum* zum, const tagRPT* pt, int pickCount) {
     acmdRouteEndInit(m);
     m->continuation = c;
     m->runKind = 255;
-    m->usage = -1;
+    m->usageRow = -1;
   }
   const int planKind = zum ? zum->side.GetKindOfPlan() : 0;
   const uint8_t pk = acmdRoutePanelKind();
@@ -94,7 +94,7 @@ void acmdRouteRestartAtPoint(BGB_CZum* zum, const tagRPT* pt, int pickCount) {
     const ZGB_CShoki* sk = acmdShokiOf(zum);
     for (tagACD_RootMember* m : {&run.member[0], &run.member[1]}) {
       for (int32_t& f : m->permit) f = 1;
-      const int16_t u = start.usage;
+      const int16_t u = start.usageRow;
       if (sk && u >= 0 && u < ZGB_PIPE_YOTO_COUNT) {
         const ZGB_CPipeYoto& row = sk->pipeYoto[u];
         const bool pfre = strncasecmp(row.pipeFamily, "PFRE", 4) == 0;
@@ -115,11 +115,11 @@ void acmdRouteRestartAtPoint(BGB_CZum* zum, const tagRPT* pt, int pickCount) {
     start.state = 0;   // goes on from the piece as from one the run laid, as a fresh start does
   }
   if (code == ZFG_SIZE_END0 || code == ZFG_SIZE_END || code == ZFG_SIZE_PORT) {
-    st.startCode = 3;
+    st.startMarker = 3;
   } else if (code == 5 || code == 6) {
-    st.startCode = 5;
+    st.startMarker = 5;
   } else if (code == ZFG_SIZE_SIDE && start.node) {
-    st.startCode = 4;
+    st.startMarker = 4;
   } else {
     // A free restart at the point.
     BGB_CSheet* s = zum ? zum->firstSheet : nullptr;
@@ -127,9 +127,9 @@ void acmdRouteRestartAtPoint(BGB_CZum* zum, const tagRPT* pt, int pickCount) {
     acmdRouteEndInit(&start);
     start.sheet = s;
     start.seg = start.seg2 = {at, at};
-    start.orient = {0, 0, 1};
+    start.axisVectors.axisUp = {0, 0, 1};
     start.runKind = pk;
-    start.usage = -1;
+    start.usageRow = -1;
     tagACD_RouteSize size = currentSize(pk);
     tagRVCT3 probe{{0, 0, 0}, {100, 0, 0}};
     tagRPT3 o{0, 0, 1};
@@ -137,7 +137,7 @@ void acmdRouteRestartAtPoint(BGB_CZum* zum, const tagRPT* pt, int pickCount) {
     acmdRouteMakeStraightPiece(s, &probe, &o, &size, &outline, ACD_BUILD_PREVIEW, pk, 0, 0, -1, -1, FIG_KIND_MEMBER);
     start.size = start.runSize = size;
     st.startMember = nullptr;
-    st.startCode = 0;
+    st.startMarker = 0;
     st.routeMode = 0;
   }
   // The panel's sizes are the run's and the host's current ones.
@@ -221,16 +221,16 @@ int acmdRouteBackCallback(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
       const tagRPT p{prev->point.x, prev->point.y};
       acmdRouteRestartAtPoint(bgbZidToPtr(prev->zid), &p, n);
       run.firstMemberNode = kept;
-      st.startCode = 3;
+      st.startMarker = 3;
     }
   } else {
-    st.startCode = 0;
-    run.member[0].meeting = 0;
+    st.startMarker = 0;
+    run.member[0].endState = 0;
   }
-  run.member[1].meeting = 0;
+  run.member[1].endState = 0;
   st.routeMode = 0;
-  st.patternSelector = 0;
-  for (uint8_t& f : st.patternFlags) f = 0;
+  st.connectKind = 0;
+  for (uint8_t& f : st.kindAllowed) f = 0;
   if (st.pieceArray) st.pieceArray->RemoveAll();
   if (undoFirst(run.member[1].node) && !undoFirst(run.member[0].node) && last) undoOnce(last->zid);
   return 0;

@@ -54,7 +54,7 @@ void clearPair(tagACD_RootMember* a, tagACD_RootMember* b) {
     acmdRouteEndInit(m);
     m->continuation = c;
     m->runKind = 255;
-    m->usage = -1;
+    m->usageRow = -1;
   }
 }
 
@@ -112,7 +112,7 @@ bool teeFitsOnRiser(const tagACD_RootMember& m, const tagRPT3& at, double z0, do
   b.size2 = 0;
   B_CListForm trial;
   if (acmdRouteMakeTee92or42(sheet, &mainLine, &branch, &a, &b, &trial, 0, ACD_BUILD_PREVIEW, pk, 0, 0,
-                             static_cast<int8_t>(m.usageCategory), m.usage, nullptr) != 1)
+                             static_cast<int8_t>(m.usageCode), m.usageRow, nullptr) != 1)
     return false;
   trial.DelAll();
   const double low = std::min(mainLine.s.z, mainLine.e.z), high = std::max(mainLine.s.z, mainLine.e.z);
@@ -125,7 +125,7 @@ bool teeFitsOnRiser(const tagACD_RootMember& m, const tagRPT3& at, double z0, do
 // With `noRoom` given, a level inside the range where the tee does not fit between the riser's
 // ends sets it and leaves the member as it is (outside design mode).
 bool takeLevel(tagACD_RootMember* m, double level, bool allowDesign, bool* noRoom = nullptr) {
-  if (m->meeting != ACD_END_OPEN || !alive(m->node)) return false;
+  if (m->endState != ACD_END_OPEN || !alive(m->node)) return false;
   tagRVCT3 axis = m->figAxis;
   if (axis.Length() == 0) {
     const std::vector<tagRPT3> pts = accFigPoints(m->node);
@@ -146,7 +146,7 @@ bool takeLevel(tagACD_RootMember* m, double level, bool allowDesign, bool* noRoo
   }
   m->figAxis = axis;
   m->seg = m->seg2 = {at, at};
-  m->meeting = ACD_END_SIDE;
+  m->endState = ACD_END_SIDE;
   m->state = 2;
   return true;
 }
@@ -276,10 +276,10 @@ int acmdRouteClassifyStart(int16_t zid, int16_t zid2, double x, double y, tagBCD
   start.continuation = keep;
   start.sheet = s;
   start.seg = start.seg2 = {at, at};
-  start.orient = {0, 0, 1};
+  start.axisVectors.axisUp = {0, 0, 1};
   start.runKind = pk;
   start.state = 0;
-  start.usage = -1;
+  start.usageRow = -1;
   tagACD_RouteSize size = panelSize(pk);
   tagRVCT3 probe{{0, 0, 0}, {100, 0, 0}};
   tagRPT3 o{0, 0, 1};
@@ -297,7 +297,7 @@ int acmdRouteClassifyStart(int16_t zid, int16_t zid2, double x, double y, tagBCD
       p->SetValueByCtrl(IDC_ROT1_LIQUID, size.liquid, 0);
     }
   }
-  start.usage = AGB_sCSys.GetYoto(start.sysKind);
+  start.usageRow = AGB_sCSys.GetYoto(start.sysKind);
   start.size = start.runSize = size;
   start.continuation = st.buildFromStart;
   st.startMember = nullptr;

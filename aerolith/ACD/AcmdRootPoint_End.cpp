@@ -151,15 +151,15 @@ struct EndFrame {
         st.altSideMirror = st.altSide;
         st.altDone = 1;
         st.altRequest = 0;
-        member->alternation = st.altSide;
+        member->pipeSingleLink = st.altSide;
       } else if (st.altDone) {
-        member->alternation = st.altSide;
+        member->pipeSingleLink = st.altSide;
       }
     } else {
       st.altRequest = 0;
     }
     st.altArmed = 0;
-    st.altSide = static_cast<uint8_t>(member->alternation);
+    st.altSide = static_cast<uint8_t>(member->pipeSingleLink);
     given = *seg;
     acmdRouteBuildRunSub(acmdRootContext, sheet, seg, dir, pick, &memberRound, kind, style, form, way, offset, code,
                          mode, &joint, &rebuilt, levelFlag, member, runSize, static_cast<uint8_t>(side),
@@ -172,7 +172,7 @@ struct EndFrame {
   // in with; the approach that still starts there stays as it is.
   bool approachStartMoved() const { return rebuilt && !lchkpos3dPtPt(&approach.s, &given.s); }
 
-  bool metAtSide() const { return member->meeting == ACD_END_SIDE; }
+  bool metAtSide() const { return member->endState == ACD_END_SIDE; }
   bool kindsMatch() const { return acmdRouteShapeKindsMatch(kind, member->runKind) != 0; }
 
   // The tee at a member met at its side.
@@ -181,13 +181,13 @@ struct EndFrame {
     tagRVCT3 mainLine = member->figAxis, branch = *seg;
     tagACD_RouteSize ms = member->size, bs = runRound;
     acmdRouteMakeFitting92(sheet, &mainLine, &branch, &ms, &bs, form, 1, mode, kind, 0, 0, &acmdRootContext,
-                           static_cast<int8_t>(member->sysKind), member->usage, member->groupAttr);
+                           static_cast<int8_t>(member->sysKind), member->usageRow, member->groupAttr);
     notePoints(*seg, mode);
   }
 
   // Size change, straight continuation and the last straight run.
   void finishRun(bool relay) {
-    if (member->alternation == 0 && acmdGetShokiKindFlag(kind) && memberRound.size1 != runRound.size1) {
+    if (member->pipeSingleLink == 0 && acmdGetShokiKindFlag(kind) && memberRound.size1 != runRound.size1) {
       int force = 0;
       bool go = true;
       if (kind == ACD_RUN_PIPE || kind == ACD_RUN_DRAIN) {
@@ -202,10 +202,10 @@ struct EndFrame {
     }
     const bool match = acmdRouteEndsMatch(&member->size, runSize, kind, nullptr) && !endMoved &&
                        acmdRouteJointPairAllowed(member->size.size1, runSize->size1, member, 1);
-    if ((match || (member->alternation == 0 && acmdGetShokiKindFlag(kind))) && code != 12 && code != 13)
+    if ((match || (member->pipeSingleLink == 0 && acmdGetShokiKindFlag(kind))) && code != 12 && code != 13)
       acmdRouteExtendStraight(acmdRootData, sheet, member, runSize, approach, kind, style, mode);
     if (relay && !levelFlag) {
-      const int joined = member->meeting == ACD_END_OPEN &&
+      const int joined = member->endState == ACD_END_OPEN &&
                          (member->runKind == kind || (member->runKind <= 1 && kind <= 1));
       acmdRouteSegmentGeometry(acmdRootRun, acmdRootData, sheet, seg, dir, pick, runSize, form, mode, kind, joined,
                                joined, 0, member->groupAttr);
@@ -231,7 +231,7 @@ struct EndFrame {
         st.createdSize[0] = runSize->size1;
         st.createdSize[1] = 0;
       }
-      if (!section && isPreview(mode) && levelStep && st.usedSlope.value == 0) {
+      if (!section && isPreview(mode) && levelStep && st.usedSlope.slopeValue == 0) {
         acmdRouteShowLevel(seg->e.z / ratio, kind, 0, nullptr);
         ACD_ROT1* panel = acmdRootContext.panel;
         st.trialLevel = seg->e.z / ratio;
@@ -283,7 +283,7 @@ void acmdRouteOffsetEndHandler(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* dir, t
     double angle = 45;
     if (code == 17) {
       tagACD_RouteSize legSize = f.metAtSide() ? *runSize : member->size;
-      const double l = acmdRouteElbowLegLength(sheet, &legSize, kind, 0, 0, levelFlag, member->meeting, mode, 2, 0xFF, 1);
+      const double l = acmdRouteElbowLegLength(sheet, &legSize, kind, 0, 0, levelFlag, member->endState, mode, 2, 0xFF, 1);
       if (l < LFIG_NO_VALUE && l > 0) {
         angle = off >= 2 * l ? 90 : std::acos(1 - off / (2 * l)) * 180 / M_PI;
       } else {
@@ -294,7 +294,7 @@ void acmdRouteOffsetEndHandler(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* dir, t
     f.tee();
     double diagLen = off / std::sin(angle * M_PI / 180);
     if (code != 17) {
-      const double s = f.st.usedSlope.value;
+      const double s = f.st.usedSlope.slopeValue;
       double allow = 0;
       if (levelFlag == 1 && std::fabs(s) < 1) allow = offset < 0 ? offset * s / (1 + s) : offset * s / (1 - s);
       diagLen = std::sqrt(2.0) * (off + allow);
@@ -358,9 +358,9 @@ void acmdRouteEndHandlerB(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* dir, tagRPT
   // A pipe run drawn with a slope falls (or rises) along the leg that leaves the corner as
   // along the one that comes in: the sideways direction takes the route's slope.
   if ((kind == ACD_RUN_PIPE || kind == ACD_RUN_DRAIN) && !f.section && AGB_sCSys.GetSekkeiMode() == 0 &&
-      f.st.usedSlope.value != 0 && code != 12 && code != 13) {
+      f.st.usedSlope.slopeValue != 0 && code != 12 && code != 13) {
     const double h = std::hypot(sidewise.x, sidewise.y);
-    if (h > 0) sidewise = accPt3Unit({sidewise.x, sidewise.y, h * f.st.usedSlope.value});
+    if (h > 0) sidewise = accPt3Unit({sidewise.x, sidewise.y, h * f.st.usedSlope.slopeValue});
   }
   bool relay = true;
   if (code == 1) {
@@ -372,7 +372,7 @@ void acmdRouteEndHandlerB(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* dir, tagRPT
   } else if (code != 12 && code != 13) {
     f.tee();
     const uint8_t choice = code == 19 ? 3 : 1;
-    acmdRouteResolveJointKind(&f.st.patternChoice[choice - 1], choice, member, f.st.routeDir, 0);
+    acmdRouteResolveJointKind(&f.st.kindVariant[choice - 1], choice, member, f.st.routeDir, 0);
     // The crank: a right-angle elbow into the sideways direction (its leg first laid 100 beyond
     // the approach's end); with an offset the run climbs or drops by it and turns back sideways.
     const tagRPT3 e = seg->e;

@@ -144,8 +144,8 @@ void PointFirst::resetRecords() {
   // be laid beside its picks. A rectangular run carried on from a duct's end keeps it only when
   // it is picked on the duct's edge (below).
   if (kind != ACD_RUN_RECT) {
-    st.sideAlternation = 0;
-    st.secondAlternation = 0;
+    st.variantLow = 0;
+    st.variantHigh = 0;
   }
 
   st.upAxis = tagRVCT3{{0, 0, 0}, {0, 0, 1}};
@@ -204,15 +204,15 @@ bool PointFirst::classifyStart() {
 // run started on a port of equipment goes on along the port's line in the same way.
 void PointFirst::sideFromPick() {
   tagACD_RootMember& f = first();
-  if (!(kind == ACD_RUN_RECT && f.node && (f.meeting == ACD_END_OPEN || f.meeting == ACD_END_POINT))) return;
+  if (!(kind == ACD_RUN_RECT && f.node && (f.endState == ACD_END_OPEN || f.endState == ACD_END_POINT))) return;
   const tagRPT3 a = f.seg.s, e = f.seg.e;
   const double len = std::hypot(e.x - a.x, e.y - a.y);
   const double left = len > 0 ? ((e.x - a.x) * (P.y - e.y) - (e.y - a.y) * (P.x - e.x)) / len : 0;
   if (std::hypot(P.x - e.x, P.y - e.y) < 1.0) {
-    st.sideAlternation = 0;
-    st.secondAlternation = 0;
+    st.variantLow = 0;
+    st.variantHigh = 0;
   } else if (std::fabs(left) >= 1.0) {
-    st.sideAlternation = left < 0 ? 1 : 2;
+    st.variantLow = left < 0 ? 1 : 2;
   }
 }
 
@@ -225,9 +225,9 @@ void PointFirst::machineRoom() {
     code = 0;
   }
   if (acmdRouteIsEquipRoomMode(shoki) && acmdRouteCapKind(first().node, 1)) {
-    st.patternChoice[0] = 2;
-    st.patternChoice[1] = 2;
-    st.patternChoice[2] = 1;
+    st.kindVariant[0] = 2;
+    st.kindVariant[1] = 2;
+    st.kindVariant[2] = 1;
   }
   acmdRouteSetPermissions(shoki);
 }
@@ -252,7 +252,7 @@ void PointFirst::keepStartNodes() {
   run.retryNodeCopy = run.retryNode;
   run.machineRoomNode = run.member[2].node;
   acmdGetPlanSheetId(item->word1, &run.secondZid);
-  st.startCode = code;
+  st.startMarker = code;
   planKind = acmdRoutePlanKindOf(item->word1);
 }
 
@@ -266,11 +266,11 @@ bool PointFirst::pipeSlope() {
       p->SetEditSel(IDC_ROT1_SLOPE, 0, -1);
       return false;
     }
-    if (planKind != 2 && st.startCode == 4 && p->slopeDir == 2) p->SelectChoice(IDC_ROT1_SLOPE_DIR, 1);
-    st.panelSlope.dir = p->slopeDir;
+    if (planKind != 2 && st.startMarker == 4 && p->slopeDir == 2) p->SelectChoice(IDC_ROT1_SLOPE_DIR, 1);
+    st.panelSlope.slopeCount = p->slopeDir;
     st.panelSlope.den = p->slopeDen;
-    st.panelSlope.value = p->slopeDen ? 1.0 / p->slopeDen : 0;
-    if (p->slopeDir == 2) st.panelSlope.value = -st.panelSlope.value;
+    st.panelSlope.slopeValue = p->slopeDen ? 1.0 / p->slopeDen : 0;
+    if (p->slopeDir == 2) st.panelSlope.slopeValue = -st.panelSlope.slopeValue;
   } else if (acmdRouteDesign()) {
     st.panelSlope = {0, 0, 0};
   }
@@ -296,7 +296,7 @@ void PointFirst::sectionLevel() {
     p->EnableCtl(IDC_ROT1_KIND, true);
   }
   p->EnableCtl(IDC_ROT1_PATTERN, true);
-  p->offerFlag = first().runKind == ACD_RUN_RECT && first().meeting == 2 ? 1 : 0;
+  p->offerFlag = first().runKind == ACD_RUN_RECT && first().endState == 2 ? 1 : 0;
   run.prevPlanKind = planKind;
 
   acmdRouteSyncPanelKindYoto(&first(), p, 0);
@@ -358,7 +358,7 @@ void PointFirst::panelFromMember() {
 // In design mode, a rectangular run of no size from a duct's side takes the side's level.
 void PointFirst::designLevel() {
   tagACD_RootMember& f = first();
-  if (acmdRouteDesign() && kind == ACD_RUN_RECT && p->width == 0 && p->height == 0 && f.meeting == 2) {
+  if (acmdRouteDesign() && kind == ACD_RUN_RECT && p->width == 0 && p->height == 0 && f.endState == 2) {
     const double ratio = acmdSheetScaleRatio(f.sheet);
     p->SetFieldValue(IDC_ROT1_FL, ratio != 0 ? f.seg.e.z / ratio : 0, 0, nullptr);
     p->SelectChoice(IDC_ROT1_LEVELREF, 0);
@@ -369,7 +369,7 @@ void PointFirst::designLevel() {
 // The route records prepared for the following points: the start's size, point and level.
 void PointFirst::nextPointRecords() {
   tagACD_RootMember& f = first();
-  run.member[1].meeting = 0;
+  run.member[1].endState = 0;
   st.startSize = f.size;
   run.curSeg = f.seg;
   {
@@ -378,7 +378,7 @@ void PointFirst::nextPointRecords() {
     acmdRouteFillFittingLimits(st.screwedMaxSize, st.screwedMinSize, &acmdRootContext);
   }
 
-  const uint8_t m = f.meeting;
+  const uint8_t m = f.endState;
   run.curPoint = (m == 2 || m == 4 || m == 5 || m == 6) ? f.seg.s : f.seg.e;
   run.runZid = item->word1;
   run.startLevel = planKind == 2 ? 0 : run.curPoint.z;

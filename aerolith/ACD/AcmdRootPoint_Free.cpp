@@ -56,9 +56,9 @@ double slopeOffset(const tagRPT cs[4], const tagRPT& P, const BGB_CSheet* sheet)
     tagRPT X;
     if (!crossing(cs[e[0]], cs[e[1]], cur, P, &X)) continue;
     if (std::fabs(X.x - P.x) < 1e-9 && std::fabs(X.y - P.y) < 1e-9) continue;
-    if (st.panelSlope.value > 0 ? dist(X) < dist(Q) : dist(X) > dist(Q)) Q = X;
+    if (st.panelSlope.slopeValue > 0 ? dist(X) < dist(Q) : dist(X) > dist(Q)) Q = X;
   }
-  return accScaleByView2(dist(Q) * st.panelSlope.value, sheet);
+  return accScaleByView2(dist(Q) * st.panelSlope.slopeValue, sheet);
 }
 
 // The level of a new point at a machine room: from the member's top or its support level, with
@@ -97,7 +97,7 @@ double machineRoomLevel(ACD_ROT1* p, const ZGB_CShoki* shoki, const tagRPT& P) {
     std::memcpy(corners, buf, sizeof corners);
     T = corners[0].z;
     for (const tagRPT3& c : corners) T = std::max(T, c.z);
-    if (st.panelSlope.dir > 0) {
+    if (st.panelSlope.slopeCount > 0) {
       tagRPT top[4];
       int n = 0;
       for (const tagRPT3& c : corners) {
@@ -136,7 +136,7 @@ bool acmdRouteStartAfterSegment(tagACD_RootMember* first, bool turnOrient) {
   const bool segLength = lfigCmpr0D(lfig3dLengPtPt(&first->seg.s, &first->seg.e)) != 0;
   if (st.curStraight && segLength) {
     first->node = st.curStraight;
-    first->meeting = 1;
+    first->endState = 1;
     first->state = 0;
     const std::vector<tagRPT3> pts = accFigPoints(st.curStraight);
     // The piece's axis runs from its first to its second point; the run goes on from the end
@@ -146,11 +146,11 @@ bool acmdRouteStartAfterSegment(tagACD_RootMember* first, bool turnOrient) {
     run.curSeg = first->seg;
     if (turnOrient) {
       const tagRPT3 upward{0, 0, 1};
-      acmdRouteSideVector(&first->seg, &upward, 0, 0, 0, 0, &first->orient);
+      acmdRouteSideVector(&first->seg, &upward, 0, 0, 0, 0, &first->axisVectors.axisUp);
     }
   } else if (!st.curStraight && segLength) {
     first->node = run.rebuiltJoint;
-    first->meeting = run.secondCreator == 1 ? 1 : 3;
+    first->endState = run.secondCreator == 1 ? 1 : 3;
     first->state = 0;
   }
   return segLength;
@@ -173,7 +173,7 @@ int32_t acmdRoutePointFree(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec, int 
   st.runStart = 0;
   st.pendingB = 0;
   st.pendingC = st.pendingD = 0;
-  st.slopeLock = st.faceFlag = 0;
+  st.inclinedPlane = st.inclinedPlane2 = 0;
   if (!acmdRoutePanelValid(p, planKind, false)) {
     acmdRouteMessage(ACD_MSG_INVALID);
     return ACD_PT_REFUSED;
@@ -198,7 +198,7 @@ int32_t acmdRoutePointFree(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec, int 
       return ACD_PT_REFUSED;
     }
   }
-  if (st.segValid != 1 && !c1) {
+  if (st.lastPassOk != 1 && !c1) {
     if (st.cornerRefused) acmdRouteFittingsNotDrawn();
     return ACD_PT_REFUSED;
   }
@@ -256,7 +256,7 @@ int32_t acmdRoutePointFree(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec, int 
   tagRVCT3 segOut;
   tagRPT pointOut = P;
   acmdRouteDispatchSegment(acmdRootContext, first.sheet, static_cast<uint8_t>(kind), 0, &size, L, P, &first, run.list1,
-                           0, 0, &segOut, &pointOut, static_cast<uint8_t>(st.sideAlternation), run.list2);
+                           0, 0, &segOut, &pointOut, static_cast<uint8_t>(st.variantLow), run.list2);
   if (st.cornerRefused) {
     acmdRouteEndGroups();
     acmdRouteDropLists(false);
@@ -286,7 +286,7 @@ int32_t acmdRoutePointFree(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec, int 
   st.sizeChanged = st.levelChanged = st.swapFlag = 0;
   st.slopeOverride = 0;
   first.runKind = static_cast<uint8_t>(kind);
-  st.startCode = 3;
+  st.startMarker = 3;
   if (trialGoesOn && run.levelKeep) {
     acmdRouteDropLists(false);
     return ACD_PT_FINISHED;
@@ -324,15 +324,15 @@ int32_t acmdRoutePointFree(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec, int 
   if (lfigCmpr0D(lfig3dLengPtPt(&first.seg.s, &first.seg.e)) == 0) {
     first.seg = tagRVCT3{{0, 0, 0}, {P.x, P.y, 0}};
     first.seg2 = first.seg;
-    first.orient = tagRPT3{0, 0, 1};
-    st.startCode = 0;
+    first.axisVectors.axisUp = tagRPT3{0, 0, 1};
+    st.startMarker = 0;
   }
   run.curPoint = first.seg.e;
   const tagRPT3 hb = BGB_sCSys.coordSet.GetHoldBase(zid);
   run.holdBase[0] = hb.x;
   run.holdBase[1] = hb.y;
   if (acmdRouteDesign()) p->PushUpDownPoint();
-  if (st.usedSlope.value != 0 && st.startCode != 0 && first.node) {
+  if (st.usedSlope.slopeValue != 0 && st.startMarker != 0 && first.node) {
     const double ratio = acmdSheetScaleRatio(accNodeSheet(first.node));
     const double z = first.seg.e.z;
     st.trialLevel = std::fabs(z) > 0.0002 && ratio != 0 ? z / ratio : 0;

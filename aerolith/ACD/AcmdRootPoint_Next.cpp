@@ -54,16 +54,16 @@ int32_t patternKey(BGB_CZum* drawing, ACD_ROT1* p) {
   tagACD_RootRun& run = acmdRootRun;
   const tagACD_RootMember& first = run.member[0];
   if (junctionPending()) {
-    st.memberKeyToggle = step(st.memberKeyToggle, 2);
+    st.levelFromSecond = step(st.levelFromSecond, 2);
     return acmdRouteRelayoutFromPanel(drawing, 2, 0, 0) == 0 ? ACD_PT_REFUSED : ACD_PT_NO_POINT;
   }
   if (st.routeMode == 0) {
     st.patternKeyFlag = 1;
     const double d = turnToPick(first, BGB_sParmData.point);
-    const bool rectSide = first.runKind == ACD_RUN_RECT && first.meeting == 2;
+    const bool rectSide = first.runKind == ACD_RUN_RECT && first.endState == 2;
     // Open bounds, with the direction tolerance of the route engine: a turn of 44 degrees is not narrow.
     constexpr double kTol = 0.0002;
-    const bool narrow = first.meeting != 2 && d > -44 + kTol && d < 44 - kTol;
+    const bool narrow = first.endState != 2 && d > -44 + kTol && d < 44 - kTol;
     uint8_t& c = st.patternCounter;
     switch (p->runKind) {
       case ACD_RUN_RECT: c = step(c, rectSide ? 4 : 3); break;
@@ -77,7 +77,7 @@ int32_t patternKey(BGB_CZum* drawing, ACD_ROT1* p) {
         break;
       case ACD_RUN_DRAIN:
         c = step(c, 3);
-        if ((narrow || (first.meeting == 2 && (st.patternChoice[3] == 3 || st.patternChoice[3] == 4))) && c == 1)
+        if ((narrow || (first.endState == 2 && (st.kindVariant[3] == 3 || st.kindVariant[3] == 4))) && c == 1)
           c = 2;
         break;
       default: c = step(c, 2); break;
@@ -102,28 +102,28 @@ int32_t choiceKey(BGB_CZum* drawing, ACD_ROT1* p, const tagBCD_WIZD_Save* w) {
   tagACD_RootRun& run = acmdRootRun;
   tagACD_RootMember& first = run.member[0];
   run.choiceKey = 1;
-  if (++st.sideAlternation > 2) {
-    st.sideAlternation = 0;
-    st.secondAlternation = step(st.secondAlternation, 3);
+  if (++st.variantLow > 2) {
+    st.variantLow = 0;
+    st.variantHigh = step(st.variantHigh, 3);
   }
   const bool pipeEnd = first.runKind == ACD_RUN_PIPE || first.runKind == ACD_RUN_DRAIN;
   if (junctionPending()) {
     static const int kChoiceOf[5] = {-1, 3, 0, 1, 2};
-    const uint8_t sel = st.patternSelector;
+    const uint8_t sel = st.connectKind;
     if (sel >= 1 && sel <= 4) {
-      uint8_t& choice = st.patternChoice[kChoiceOf[sel]];
+      uint8_t& choice = st.kindVariant[kChoiceOf[sel]];
       ++choice;
-      if (sel >= 2 && acmdRouteIsEquipRoomMode(accGetShoki(BGB_sCSys.curZid)) && pipeEnd && first.meeting == 1) {
+      if (sel >= 2 && acmdRouteIsEquipRoomMode(accGetShoki(BGB_sCSys.curZid)) && pipeEnd && first.endState == 1) {
         const uint8_t aside = choice;
         acmdRouteResolveJointKind(&choice, static_cast<uint8_t>(sel - 1), &first, first.continuation, 0);
         uint8_t ref;
-        if (sel == 2) ref = acmdRouteLevelRefCode(&st, first.continuation, first.meeting);
-        else if (sel == 3) ref = acmdRouteLevelRefCodeOfRun(&st, first.continuation, first.meeting);
-        else ref = acmdRouteLevelRefCodeForSlope(&st, 1.0, first.continuation, 0, first.continuation, first.meeting);
+        if (sel == 2) ref = acmdRouteLevelRefCode(&st, first.continuation, first.endState);
+        else if (sel == 3) ref = acmdRouteLevelRefCodeOfRun(&st, first.continuation, first.endState);
+        else ref = acmdRouteLevelRefCodeForSlope(&st, 1.0, first.continuation, 0, first.continuation, first.endState);
         if (ref == 3) {
           st.altSideMirror = st.altSideMirror ? 0 : 1;
           st.altSide = st.altSideMirror;
-          first.alternation = st.altSideMirror;
+          first.pipeSingleLink = st.altSideMirror;
         }
         choice = aside;
       }
@@ -139,26 +139,26 @@ int32_t choiceKey(BGB_CZum* drawing, ACD_ROT1* p, const tagBCD_WIZD_Save* w) {
   }
   if (p->runKind != ACD_RUN_DRAIN) first.continuation = 1;
   bool drain = false;
-  if (p->runKind == ACD_RUN_DRAIN || (first.runKind == ACD_RUN_DRAIN && first.meeting == 4)) {
+  if (p->runKind == ACD_RUN_DRAIN || (first.runKind == ACD_RUN_DRAIN && first.endState == 4)) {
     char code[16] = {0};
     if (first.node) zfigBziGetBziCode(first.node, code);
     drain = code[5] == '4';
   }
-  if ((acmdRouteKindIsRoundOrPipe(p->runKind) || (acmdRouteKindIsRoundOrPipe(first.runKind) && first.meeting == 2)) &&
+  if ((acmdRouteKindIsRoundOrPipe(p->runKind) || (acmdRouteKindIsRoundOrPipe(first.runKind) && first.endState == 2)) &&
       !drain)
     st.memberTracking[0] = 1;
-  if (first.meeting == 4 || first.meeting == 5) {
+  if (first.endState == 4 || first.endState == 5) {
     if (first.runKind == ACD_RUN_RECT) st.pipeEndToggle[0] = st.pipeEndToggle[0] ? 0 : 1;
     else if (!drain) st.pipeEndToggle[1] = st.pipeEndToggle[1] ? 0 : 1;
   }
   if (pipeEnd && w->pickCount == 1) {
     if (acmdRouteIsEquipRoomMode(accGetShoki(BGB_sCSys.curZid))) {
-      if (first.meeting == 1) st.altArmed = 1;
-      if (first.meeting == 3 && acmdRouteCapKind(first.node, 1)) {
+      if (first.endState == 1) st.altArmed = 1;
+      if (first.endState == 3 && acmdRouteCapKind(first.node, 1)) {
         st.memberTracking[0] = 0;
-        st.patternChoice[0] = 2;
-        st.patternChoice[1] = 2;
-        st.patternChoice[2] = 1;
+        st.kindVariant[0] = 2;
+        st.kindVariant[1] = 2;
+        st.kindVariant[2] = 1;
       }
     }
   } else {
@@ -170,14 +170,14 @@ int32_t choiceKey(BGB_CZum* drawing, ACD_ROT1* p, const tagBCD_WIZD_Save* w) {
 int32_t annotationKey(BGB_CZum* drawing, ACD_ROT1* p, int planKind) {
   tagACD_RootData& st = acmdRootData;
   tagACD_RootRun& run = acmdRootRun;
-  st.annotationToggle = step(st.annotationToggle, 2);
+  st.offsetAt45 = step(st.offsetAt45, 2);
   if (!junctionPending()) return ACD_PT_REFUSED;
   acmdRouteDropDisplays();
   acmdRouteNewLists();
   tagACD_RootMember& second = run.member[1];
   const int kind = p->runKind;
   if (planKind == 1 && !acmdRouteDesign() && (kind == ACD_RUN_PIPE || kind == ACD_RUN_DRAIN) && second.node &&
-      accFigNodeKindEx(second.node) == 0x50120 && second.meeting == 3) {
+      accFigNodeKindEx(second.node) == 0x50120 && second.endState == 3) {
     tagZFG_BziGetSizeParm q{};
     q.zid = BGB_sCSys.curZid;
     q.pt = tagRPT{second.seg.e.x, second.seg.e.y};
@@ -194,8 +194,8 @@ int32_t annotationKey(BGB_CZum* drawing, ACD_ROT1* p, int planKind) {
   if (run.member[0].runKind == ACD_RUN_DRAIN || second.runKind == ACD_RUN_DRAIN) {
     tagACD_RootMember a = run.member[0], b = second;
     B_CListForm la, lb;
-    st.patternSelector = 0;
-    std::memset(st.patternFlags, 0, sizeof st.patternFlags);
+    st.connectKind = 0;
+    std::memset(st.kindAllowed, 0, sizeof st.kindAllowed);
     acmdRouteRelayoutRun(acmdRootContext, drawing, &a, &b, static_cast<uint8_t>(kind), 0, &size, &la, levelRef, 3, 1,
                          &lb);
     acmdRouteFixConnectKind(&st);
@@ -244,7 +244,7 @@ int32_t acmdRoutePointNext(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec) {
       return ACD_PT_REFUSED;
     }
   }
-  st.flexible = p->connKind == 2 ? 1 : 0;
+  st.flexMode = p->connKind == 2 ? 1 : 0;
   run.levelKeep = 0;
   run.active = 1;
   BGB_CZum* drawing = bgbZidToPtr(zid);
@@ -252,7 +252,7 @@ int32_t acmdRoutePointNext(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec) {
 
   if (event & ACD_EV_FLAG_400) {
     if (st.routeMode != 8) {
-      if (p->runKind == ACD_RUN_PIPE || p->runKind == ACD_RUN_DRAIN) p->LockSlope(st.usedSlope.dir, 0);
+      if (p->runKind == ACD_RUN_PIPE || p->runKind == ACD_RUN_DRAIN) p->LockSlope(st.usedSlope.slopeCount, 0);
       return ACD_PT_FINISHED;
     }
     run.levelKeep = 1;
@@ -303,7 +303,7 @@ void startOnCentreLine(tagACD_RootMember& first, const tagACD_RootMember& second
 // default level, which need not be the member's): it comes in at the end's level, so that it is
 // laid and joined rather than refused for a change of height it never asked for.
 void levelOfOpenEnd(tagACD_RootMember& first, const tagACD_RootMember& second, int kind) {
-  if (first.node || acmdRootData.startCode != 0 || second.meeting != ACD_END_OPEN) return;
+  if (first.node || acmdRootData.startMarker != 0 || second.endState != ACD_END_OPEN) return;
   const bool round = kind == ACD_RUN_ROUND && second.runKind == ACD_RUN_ROUND;
   const bool pipe = (kind == ACD_RUN_PIPE || kind == ACD_RUN_DRAIN) &&
                     (second.runKind == ACD_RUN_PIPE || second.runKind == ACD_RUN_DRAIN);
@@ -336,14 +336,14 @@ void junctionTransition(ACD_ROT1* p, const ZGB_CShoki* shoki) {
   double length = 0, angle = angleS, fw = 0, fh = 0;
   int32_t mode = 0;
   tagACD_RouteSize single;
-  const bool bEnd = b.meeting == 1 || b.meeting == 3;
+  const bool bEnd = b.endState == 1 || b.endState == 3;
   if (a.runKind == ACD_RUN_RECT && b.runKind == ACD_RUN_RECT) {
-    if (b.meeting == 2 && sideRect == 0) {
+    if (b.endState == 2 && sideRect == 0) {
       row = true, length = 250, angle = 45, mode = 1;
       single.size1 = static_cast<int16_t>(W + 200), single.size2 = H;
     } else if (bEnd) {
       const bool equal = W == b.size.size1 && H == b.size.size2;
-      if (equal && a.meeting == 2 && sideRect == 0) {
+      if (equal && a.endState == 2 && sideRect == 0) {
         row = true, length = 250, angle = 45, mode = 1;
         single.size1 = static_cast<int16_t>(b.size.size1 + 200), single.size2 = b.size.size2;
       } else if (!equal) {
@@ -356,13 +356,13 @@ void junctionTransition(ACD_ROT1* p, const ZGB_CShoki* shoki) {
   } else if (a.runKind == 1 && b.runKind == ACD_RUN_RECT) {
     if (bEnd) {
       row = true, length = eighth, single = b.size;
-    } else if (b.meeting == 2 && sideRound == 0) {
+    } else if (b.endState == 2 && sideRound == 0) {
       row = true, length = eighth, angle = 45, mode = 1;
       single.size1 = static_cast<int16_t>(a.size.size1 + 200), single.size2 = a.size.size1;
     }
   } else if (a.runKind == ACD_RUN_RECT && b.runKind == 1) {
     row = true, length = eighth;
-    if (a.meeting == 2 && sideRound == 0) {
+    if (a.endState == 2 && sideRound == 0) {
       angle = 45, mode = 1;
       single.size1 = static_cast<int16_t>(b.size.size1 + 200), single.size2 = b.size.size1;
     } else {
@@ -474,7 +474,7 @@ int32_t acmdRoutePointPick(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec, int 
       run.active = 0;
       return ACD_PT_REFUSED;
     }
-    if (second.usage != -1 && second.usage != AGB_sCSys.GetYoto(second.sysKind) &&
+    if (second.usageRow != -1 && second.usageRow != AGB_sCSys.GetYoto(second.sysKind) &&
         acmdRouteMessage(ACD_MSG_USAGE_DIFFERS) != 6) {
       st.routeMode = 0;
       run.active = 0;
@@ -482,14 +482,14 @@ int32_t acmdRoutePointPick(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec, int 
     }
     if (std::fabs(first.seg.e.z - second.seg.e.z) < 1.0) st.sameLevel = 1;
     w->inputValue.pt = tagRPT{first.seg.e.x, first.seg.e.y};
-    st.memberKeyToggle = acmdRouteDesign() ? 1 : 0;
-    st.secondAlternation = 0;
-    if (second.node && accFigNodeKindEx(second.node) == 0x50120 && second.meeting == 3) {
+    st.levelFromSecond = acmdRouteDesign() ? 1 : 0;
+    st.variantHigh = 0;
+    if (second.node && accFigNodeKindEx(second.node) == 0x50120 && second.endState == 3) {
       st.panelSlope = st.usedSlope;
-      p->LockSlope(st.usedSlope.dir, 1);
+      p->LockSlope(st.usedSlope.slopeCount, 1);
     } else {
       st.usedSlope = st.panelSlope;
-      p->LockSlope(st.panelSlope.dir, 1);
+      p->LockSlope(st.panelSlope.slopeCount, 1);
       if (st.panelSlope.den != 0) p->SetFieldValue(IDC_ROT1_SLOPE, std::abs(st.panelSlope.den), 0, nullptr);
     }
     levelOfOpenEnd(first, second, kind);

@@ -62,7 +62,7 @@ bool followIntoDrawing(tagBCD_WIZD_Save* w, int16_t zid, double* carriedLevel, b
   BGB_CSheet* sheet = first.sheet ? first.sheet : (from ? from->firstSheet : nullptr);
   BGB_CSheet* target = sameNameSheet(to, sheet);
   if (!target) {
-    st.segValid = 0;
+    st.lastPassOk = 0;
     return false;
   }
   tagRPT3 q = P;
@@ -80,12 +80,12 @@ bool followIntoDrawing(tagBCD_WIZD_Save* w, int16_t zid, double* carriedLevel, b
     if (!bclbZidExistChk(run.runZid) || !bfigIsAlive(member)) return false;
     counterpart = acmdRouteFindConnectedNode(member, zid);
     if (!counterpart) {
-      st.segValid = 0;
+      st.lastPassOk = 0;
       return false;
     }
     target = accNodeSheet(counterpart);
     if (to && to->GetSide()->GetKindOfPlan() != 1) acmdRouteFromSectionCoords(to, target, &P, &q), P = q;
-    if (first.meeting == 2 && p) {
+    if (first.endState == 2 && p) {
       p->levelTyped = 1;
       *carriedValid = true;
     }
@@ -93,7 +93,7 @@ bool followIntoDrawing(tagBCD_WIZD_Save* w, int16_t zid, double* carriedLevel, b
   const double ratio = to && to->GetSide()->GetKindOfPlan() == 2 ? 1.0 : acmdSheetScaleRatio(target);
   *carriedLevel = ratio != 0 ? P.z / ratio : P.z;
   acmdRouteShowLevel(*carriedLevel, 1, 0, nullptr);
-  const uint8_t m = first.meeting;
+  const uint8_t m = first.endState;
   const uint8_t hint = (m == 4 || m == 5 || m == 6) ? 2 : m == 2 ? 0 : 1;
   const int code = acmdRouteClassifyStart(zid, 0, P.x, P.y, w, 1, 4, counterpart, target, hint);
   run.trackNode = first.node;
@@ -176,10 +176,10 @@ void syncSlope(ACD_ROT1* p, int planKind) {
     return;
   }
   auto panelSlope = [&] {
-    st.panelSlope.dir = p->slopeDir;
+    st.panelSlope.slopeCount = p->slopeDir;
     st.panelSlope.den = p->slopeDen;
-    st.panelSlope.value = p->slopeDen ? 1.0 / p->slopeDen : 0;
-    if (p->slopeDir == 2) st.panelSlope.value = -st.panelSlope.value;
+    st.panelSlope.slopeValue = p->slopeDen ? 1.0 / p->slopeDen : 0;
+    if (p->slopeDir == 2) st.panelSlope.slopeValue = -st.panelSlope.slopeValue;
   };
   if (!p->slopeLocked) {
     p->ApplySlopeCombo();
@@ -190,7 +190,7 @@ void syncSlope(ACD_ROT1* p, int planKind) {
       p->LockSlope(0, 1);
       st.slopeOverride = 0;
     } else {
-      st.usedSlope = st.panelSlope.dir == 0 ? tagACD_RootData::Slope{0, 0, 0} : st.panelSlope;
+      st.usedSlope = st.panelSlope.slopeCount == 0 ? tagACD_RootData::Slope{0, 0, 0} : st.panelSlope;
       st.sectionSlope = {-1, 0, 0};
     }
     return;
@@ -199,9 +199,9 @@ void syncSlope(ACD_ROT1* p, int planKind) {
     st.slopeOverride = 0;
   } else if (st.slopeOverride) {
     st.usedSlope = st.panelSlope;
-  } else if (st.sectionSlope.dir >= 0) {
+  } else if (st.sectionSlope.slopeCount >= 0) {
     st.usedSlope = st.sectionSlope;
-    p->LockSlope(st.sectionSlope.dir, 0);
+    p->LockSlope(st.sectionSlope.slopeCount, 0);
     st.sectionSlope = {-1, 0, 0};
   } else {
     st.usedSlope = st.panelSlope;
@@ -220,9 +220,9 @@ void previewTransition(ACD_ROT1* p, const ZGB_CShoki* shoki) {
   double value = 0, fw = 0, fh = 0;
   int32_t mode = 0;
   tagACD_RouteSize single;
-  const bool end13 = first.meeting == 1 || first.meeting == 3;
+  const bool end13 = first.endState == 1 || first.endState == 3;
   if (p->runKind == ACD_RUN_RECT) {
-    if (first.runKind == 0 && first.meeting == 2 && side == 0) {
+    if (first.runKind == 0 && first.endState == 2 && side == 0) {
       row = true, value = byLength ? 250 : 45, mode = 1;
       single.size1 = static_cast<int16_t>(W + 200), single.size2 = H;
     } else if (first.runKind == 0 && end13 && (W != first.size.size1 || H != first.size.size2)) {
@@ -237,7 +237,7 @@ void previewTransition(ACD_ROT1* p, const ZGB_CShoki* shoki) {
       single.size1 = W, single.size2 = H;
     }
   } else if (first.runKind == 0) {
-    if (first.meeting == 2 && side == 0) {
+    if (first.endState == 2 && side == 0) {
       row = true, value = byLength ? shoki->marume.transLengthRound : 45, mode = 1;
       single.size1 = static_cast<int16_t>(W + 200), single.size2 = W;
     } else if (end13) {
@@ -264,7 +264,7 @@ int acmdRouteTrackPoint(tagBCD_IF_Item* item, tagBCD_WIZD_Save* w) {
   const int16_t zid = item ? item->word1 : BGB_sCSys.curZid;
   const ZGB_CShoki* shoki = accGetShoki(zid);
   if (!bclbZidExistChk(run.runZid)) {
-    st.segValid = 0;
+    st.lastPassOk = 0;
     return 0;
   }
   const int planKind = acmdRoutePlanKindOf(zid);
@@ -324,7 +324,7 @@ int acmdRouteTrackPoint(tagBCD_IF_Item* item, tagBCD_WIZD_Save* w) {
 
   tagACD_RoutePointRec* rec = &acmdRoutePointRec;
   if (rec->resumeByte) {
-    if (!acmdRouteIsDrawing() && st.startCode != 0 && first.node) {
+    if (!acmdRouteIsDrawing() && st.startMarker != 0 && first.node) {
       const double ratio = acmdSheetScaleRatio(accNodeSheet(first.node));
       double z = first.seg.e.z;
       z = std::fabs(z) > 0.0002 && ratio != 0 ? z / ratio : 0;
@@ -347,7 +347,7 @@ int acmdRouteTrackPoint(tagBCD_IF_Item* item, tagBCD_WIZD_Save* w) {
     run.tempDisp1 = static_cast<intptr_t>(a);
     run.tempDisp2 = static_cast<intptr_t>(b);
   } else {
-    st.slopeLock = st.faceFlag = 0;
+    st.inclinedPlane = st.inclinedPlane2 = 0;
     if (st.routeMode == 8) {
       if (w->pickList->GetSize() < 2) return 0;
       w->promptNo = 0x4420;
@@ -375,18 +375,18 @@ int acmdRouteTrackPoint(tagBCD_IF_Item* item, tagBCD_WIZD_Save* w) {
     } else {
       size.size1 = st.curSize[0];
     }
-    first.alternation = 0;
+    first.pipeSingleLink = 0;
     if (w->pickCount == 1 && (kind == ACD_RUN_PIPE || kind == ACD_RUN_DRAIN)) {
       if (acmdRouteIsEquipRoomMode(const_cast<ZGB_CShoki*>(shoki))) {
         if (acmdRouteCapKind(first.node, 0)) {
           Z_CBzi part(first.node, 0);
           if (part.GetConnectNum() == 1) {
-            first.alternation = 1;
+            first.pipeSingleLink = 1;
           } else {
             st.altSide = st.altSideMirror = 0;
           }
-        } else if (first.meeting == 1) {
-          first.alternation = st.altSideMirror;
+        } else if (first.endState == 1) {
+          first.pipeSingleLink = st.altSideMirror;
         } else {
           st.altSide = st.altSideMirror = 0;
         }
@@ -397,7 +397,7 @@ int acmdRouteTrackPoint(tagBCD_IF_Item* item, tagBCD_WIZD_Save* w) {
     tagRVCT3 segOut;
     tagRPT pointOut = cursor;
     acmdRouteDispatchSegment(acmdRootContext, first.sheet, static_cast<uint8_t>(kind), 0, &size, level, cursor, &first,
-                             &listA, 0, 1, &segOut, &pointOut, static_cast<uint8_t>(st.sideAlternation), &listB);
+                             &listA, 0, 1, &segOut, &pointOut, static_cast<uint8_t>(st.variantLow), &listB);
     brubberDraw(zid, &listA, 0, 0);
   }
   st.memberTracking[0] = st.memberTracking[1] = 0;

@@ -757,6 +757,6 @@ void acmdRouteExtendStraight(const tagACD_RootPointState& point, BGB_CSheet* she
   BGB_CSheet* s = piece && bfigIsAlive(piece) ? bfigGetNodeSheet(piece) : sheet;
   tagRVCT3 copy = stretch;
   B_CListForm scratch;
-  acmdRouteMakeStraightRun(s ? s : sheet, piece, &copy, &member->orient, size, &scratch, 0, runKind, passed, 0, 1, -1,
+  acmdRouteMakeStraightRun(s ? s : sheet, piece, &copy, &member->axisVectors.axisUp, size, &scratch, 0, runKind, passed, 0, 1, -1,
                            -1, FIG_KIND_MEMBER, 1, member->groupAttr, 1);
 }

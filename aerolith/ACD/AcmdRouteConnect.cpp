@@ -74,21 +74,21 @@ int32_t phaseStart(tagBCD_IF_Item* item) {
   tagACD_RootData& st = acmdRootData;
   tagACD_RouteWork& w = acmdRouteWork;
   uint8_t choices[4];
-  std::memcpy(choices, st.patternChoice, sizeof choices);
+  std::memcpy(choices, st.kindVariant, sizeof choices);
   acmdRouteSaveSizes();
   acmdRootDataInit(&st);
   st.upAxis = tagRVCT3{{0, 0, 0}, {0, 0, 1}};
-  std::memcpy(st.patternChoice, choices, sizeof choices);
-  clampChoice(st.patternChoice[0], 3);
-  clampChoice(st.patternChoice[1], 3);
-  clampChoice(st.patternChoice[2], 2);
-  clampChoice(st.patternChoice[3], 5);
+  std::memcpy(st.kindVariant, choices, sizeof choices);
+  clampChoice(st.kindVariant[0], 3);
+  clampChoice(st.kindVariant[1], 3);
+  clampChoice(st.kindVariant[2], 2);
+  clampChoice(st.kindVariant[3], 5);
 
   if (w.startByte == 0) w.startByte = 1;
   st.memberTracking[0] = st.memberTracking[1] = 0;
-  st.patternSelector = 0;
-  std::memset(st.patternFlags, 0, sizeof st.patternFlags);
-  st.panelSlope.dir = -1;
+  st.connectKind = 0;
+  std::memset(st.kindAllowed, 0, sizeof st.kindAllowed);
+  st.panelSlope.slopeCount = -1;
   w.sizeChanged = 0;
   // The host's kind and usage are saved unless the start word carries bit 8 or 9; the host gives
   // a plain start the step number itself (504 has bit 8 set), which is no such flag.

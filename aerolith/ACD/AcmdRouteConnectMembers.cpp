@@ -171,10 +171,10 @@ uint8_t relayout(BGB_CZum* zum, tagACD_RootMember* a, tagACD_RootMember* b, B_CL
 
 // The selector from the four pattern flags: third flag 1, first 2, second 3, fourth 4, none 0.
 uint8_t selectorFromFlags(const tagACD_RootData& st) {
-  if (st.patternFlags[2]) return 1;
-  if (st.patternFlags[0]) return 2;
-  if (st.patternFlags[1]) return 3;
-  if (st.patternFlags[3]) return 4;
+  if (st.kindAllowed[2]) return 1;
+  if (st.kindAllowed[0]) return 2;
+  if (st.kindAllowed[1]) return 3;
+  if (st.kindAllowed[3]) return 4;
   return 0;
 }
 
@@ -197,7 +197,7 @@ BGB_CZum* pickDrawing(const tagBCD_WIZD_Save* rec) {
 // The transition length and angle for the two ends.
 void settleTransition(const ZGB_CShoki* shoki, const tagACD_RootMember& a, const tagACD_RootMember& b) {
   if (!shoki) return;
-  const uint8_t s1 = a.runKind, s2 = b.runKind, c1 = a.meeting, c2 = b.meeting;
+  const uint8_t s1 = a.runKind, s2 = b.runKind, c1 = a.endState, c2 = b.endState;
   const double roundLen = shoki->marume.transLengthRound;
   const double roundAngle = shoki->marume.transAngle;
   auto set = [](double len, double angle) {
@@ -289,7 +289,7 @@ int32_t acmdRouteConnectFirst(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
     return ACD_PT_FIRST;
   }
   tagACD_RootMember* both[2] = {&w.member1, &w.member2};
-  acmdRouteFamilyPermits(shoki, w.member1.usage, both, 2);
+  acmdRouteFamilyPermits(shoki, w.member1.usageRow, both, 2);
   if (r.code == 0) return ACD_PT_REFUSED;
 
   const uint8_t kind = w.member1.runKind;
@@ -299,7 +299,7 @@ int32_t acmdRouteConnectFirst(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
   acmdGetMemberRouteAttr(w.member1.node, r.q.pt, &sysKind, &category, &usage, &subKind);
   if (sysKind == 4) sysKind = 0;
   putHostKind(sysKind, usage);
-  if (w.member1.meeting != ACD_END_SIDE) {
+  if (w.member1.endState != ACD_END_SIDE) {
     acmdRouteSetCurrentSize(kind, &w.member1.size);
     w.sizeChanged = 1;
   }
@@ -323,7 +323,7 @@ int32_t acmdRouteConnectFirst(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
     acmdRoutePanelFromMember(code, r.planKind, &w.member1, p, &level, 0);
     if (acmdRouteDesign()) {
       p->PushUpDownPoint();
-      st.memberKeyToggle = 1;
+      st.levelFromSecond = 1;
     }
   }
   return ACD_PT_FIRST;
@@ -361,7 +361,7 @@ int32_t acmdRouteConnectSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   w.member2.node = r.q.node;
   w.member2Kind = w.member2.runKind;
   tagACD_RootMember* second[1] = {&w.member2};
-  acmdRouteFamilyPermits(shoki, w.member2.usage, second, 1);
+  acmdRouteFamilyPermits(shoki, w.member2.usageRow, second, 1);
   if (r.code == 0) return refuse(codeBefore ? uint32_t(ACD_MSG_CONN_REFUSED) : 0u);
 
   int reason = 0;
@@ -397,10 +397,10 @@ int32_t acmdRouteConnectSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
         return refuse(ACD_MSG_CONN_REFUSED);
       }
       a.sysKind = b.sysKind;
-      a.usageCategory = b.usageCategory;
-      a.usage = b.usage;
+      a.usageCode = b.usageCode;
+      a.usageRow = b.usageRow;
       w.member1Kind = a.runKind;
-      putHostKind(b.sysKind, b.usage);
+      putHostKind(b.sysKind, b.usageRow);
       if (k1 == 0x4000 || k1 == 0x5000) {
         acmdRouteSetCurrentSize(a.runKind, &a.size);
         a.size = b.size;
@@ -434,21 +434,21 @@ int32_t acmdRouteConnectSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   }
 
   const bool oneShapeless = (w.member1Kind == 0xFF) != (w.member2Kind == 0xFF);
-  if ((a.sysKind == b.sysKind && a.usage != b.usage) || oneShapeless) {
+  if ((a.sysKind == b.sysKind && a.usageRow != b.usageRow) || oneShapeless) {
     if (acmdRouteMessage(ACD_MSG_USAGE_DIFFERS) != IDYES) return ACD_PT_REFUSED;
   }
 
-  st.flexible = 0;
+  st.flexMode = 0;
   const auto isEquip = [](B_FigNode* n) {
     const uint32_t k = alive(n) ? bfigHandleID(n) : 0;
     return k == kEquipAir || k == kEquipSanitary;
   };
   if ((isEquip(a.node) || isEquip(b.node)) && a.runKind == ACD_RUN_ROUND && b.runKind == ACD_RUN_ROUND) {
-    if (acmdRouteMessage(ACD_MSG_CONN_FLEX) == IDYES) st.flexible = 1;
+    if (acmdRouteMessage(ACD_MSG_CONN_FLEX) == IDYES) st.flexMode = 1;
   }
 
   st.memberTracking[0] = 0;
-  if (a.runKind == b.runKind && a.meeting == ACD_END_SIDE && b.meeting != ACD_END_SIDE) {
+  if (a.runKind == b.runKind && a.endState == ACD_END_SIDE && b.endState != ACD_END_SIDE) {
     acmdRouteGetCurrentSize(a.runKind, &a.runSize);
     w.sizeChanged = 1;
     if (b.runKind == ACD_RUN_RECT) {
@@ -468,7 +468,7 @@ int32_t acmdRouteConnectSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   settleTransition(shoki, a, b);
 
   newWorkLists();
-  st.startCode = 1;
+  st.startMarker = 1;
   st.curStraight = nullptr;
   st.runStart = 0;
   st.pendingB = 0;
@@ -483,8 +483,8 @@ int32_t acmdRouteConnectSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
     B_CListForm l1, l2;
     result = relayout(drawing, &ca, &cb, &l1, &l2, &branch, 0, 1);
     if (result == 0) {
-      st.patternSelector = selectorFromFlags(st);
-      for (uint8_t n = 1; n <= 3; ++n) acmdRouteResolveJointKind(&st.patternChoice[n - 1], n, &a, 0, 1);
+      st.connectKind = selectorFromFlags(st);
+      for (uint8_t n = 1; n <= 3; ++n) acmdRouteResolveJointKind(&st.kindVariant[n - 1], n, &a, 0, 1);
       result = relayout(drawing, &a, &b, w.list1, w.list2, &branch, 4, 1);
     }
   }
@@ -522,46 +522,46 @@ int32_t acmdRouteConnectThird(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   BGB_CZum* drawing = pickDrawing(rec);
   uint8_t result = 0;
   if (ev == ACD_EV_PATTERN) {
-    st.memberKeyToggle = st.memberKeyToggle >= 1 ? 0 : 1;
+    st.levelFromSecond = st.levelFromSecond >= 1 ? 0 : 1;
     st.curStraight = nullptr;
     st.runStart = 0;
     st.pendingB = 0;
     result = relayout(drawing, &a, &b, w.list1, w.list2, &branch, 2, 1);
   } else if (ev == ACD_EV_CHOICE) {
-    if (++st.sideAlternation > 2) {
-      st.sideAlternation = 0;
-      st.secondAlternation = static_cast<uint8_t>((st.secondAlternation + 1) % 3);
+    if (++st.variantLow > 2) {
+      st.variantLow = 0;
+      st.variantHigh = static_cast<uint8_t>((st.variantHigh + 1) % 3);
     }
     static const int kChoiceOf[5] = {-1, 3, 0, 1, 2};
-    const uint8_t sel = st.patternSelector;
-    if (sel >= 1 && sel <= 4) ++st.patternChoice[kChoiceOf[sel]];
+    const uint8_t sel = st.connectKind;
+    if (sel >= 1 && sel <= 4) ++st.kindVariant[kChoiceOf[sel]];
     ZGB_CShoki* shoki = accGetShoki(drawing ? drawing->zid : BGB_sCSys.curZid);
     if (acmdRouteIsEquipRoomMode(shoki) && (a.runKind == ACD_RUN_PIPE || a.runKind == ACD_RUN_DRAIN) &&
-        a.usageCategory == 1 && sel >= 2 && sel <= 4) {
-      const uint8_t kept = st.patternChoice[kChoiceOf[sel]];
-      acmdRouteResolveJointKind(&st.patternChoice[kChoiceOf[sel]], static_cast<uint8_t>(sel - 1), &a, 0, 0);
+        a.usageCode == 1 && sel >= 2 && sel <= 4) {
+      const uint8_t kept = st.kindVariant[kChoiceOf[sel]];
+      acmdRouteResolveJointKind(&st.kindVariant[kChoiceOf[sel]], static_cast<uint8_t>(sel - 1), &a, 0, 0);
       uint8_t code;
-      if (sel == 2) code = acmdRouteLevelRefCode(&st, 1, a.meeting);
-      else if (sel == 3) code = acmdRouteLevelRefCodeOfRun(&st, 1, a.meeting);
-      else code = acmdRouteLevelRefCodeForSlope(&st, 1.0, 1, 0, 1, a.meeting);
+      if (sel == 2) code = acmdRouteLevelRefCode(&st, 1, a.endState);
+      else if (sel == 3) code = acmdRouteLevelRefCodeOfRun(&st, 1, a.endState);
+      else code = acmdRouteLevelRefCodeForSlope(&st, 1.0, 1, 0, 1, a.endState);
       if (code == 3) {
         st.altSideMirror = st.altSideMirror ? 0 : 1;
         st.altSide = st.altSideMirror;
-        a.alternation = st.altSideMirror;
+        a.pipeSingleLink = st.altSideMirror;
       }
-      st.patternChoice[kChoiceOf[sel]] = kept;
+      st.kindVariant[kChoiceOf[sel]] = kept;
     }
     result = relayout(drawing, &a, &b, w.list1, w.list2, &branch, 2, 1);
   } else if (ev == ACD_EV_ANNOTATION) {
-    st.annotationToggle = st.annotationToggle ? 0 : 1;
+    st.offsetAt45 = st.offsetAt45 ? 0 : 1;
     st.curStraight = nullptr;
     st.runStart = 0;
     st.pendingB = 0;
     if (b.runKind == ACD_RUN_DRAIN) {
       tagACD_RootMember ca = a, cb = b;
       B_CListForm l1, l2;
-      st.patternSelector = 0;
-      std::memset(st.patternFlags, 0, sizeof st.patternFlags);
+      st.connectKind = 0;
+      std::memset(st.kindAllowed, 0, sizeof st.kindAllowed);
       relayout(drawing, &ca, &cb, &l1, &l2, &branch, 3, 1);
       st.curStraight = nullptr;
       acmdRouteFixConnectKind(&st);
@@ -602,7 +602,7 @@ int32_t acmdRouteConnectCreate(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   bool longFlex = false;
   uint8_t result = 0;
   for (;;) {
-    if (st.flexible == 1) {
+    if (st.flexMode == 1) {
       ACD_FlxSel dlg(accMainWnd());
       dlg.chosen = acmdRouteConnectState.flexChoice;
       if (dlg.DoModal() != IDOK) {

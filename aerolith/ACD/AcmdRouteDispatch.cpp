@@ -154,7 +154,7 @@ struct Dispatch {
     }
     st.routeDir = end->continuation;
     for (uint8_t k = kind == ACD_RUN_DRAIN ? 1 : 4; k <= 4; ++k)
-      acmdRouteResolveJointKind(&st.patternChoice[k - 1], k, end, st.routeDir, 0);
+      acmdRouteResolveJointKind(&st.kindVariant[k - 1], k, end, st.routeDir, 0);
 
     shoki = acmdShokiOf(sheet->zum);
     style = acmdRouteDrawStyleAtScale(sheet, shoki, 0, kind, mode);
@@ -168,7 +168,7 @@ struct Dispatch {
 
     if (ACD_ROT1* p = panelWithWindow(ctx)) {
       const bool off = section || (kind == ACD_RUN_RECT && end->runKind == ACD_RUN_ROUND) ||
-                       (kind == ACD_RUN_ROUND && end->runKind == ACD_RUN_RECT && end->meeting != ACD_END_SIDE);
+                       (kind == ACD_RUN_ROUND && end->runKind == ACD_RUN_RECT && end->endState != ACD_END_SIDE);
       p->EnableCtl(IDC_ROT1_FL, !off);
       p->EnableCtl(IDC_ROT1_FL_SPIN, !off);
     }
@@ -207,7 +207,7 @@ struct Dispatch {
       }
       case ACD_RUN_ROUND:
         if (style == 0) style = row && row->roundBoundary < W() ? 2 : 1;
-        if (end->runKind != ACD_RUN_RECT || end->meeting == ACD_END_SIDE) {
+        if (end->runKind != ACD_RUN_RECT || end->endState == ACD_END_SIDE) {
           if (ACD_ROT1* pw = panelWithWindow(ctx)) {
             pw->SelectChoice(IDC_ROT1_LEVELREF, 0);
             pw->EnableCtl(IDC_ROT1_LEVELREF, false);
@@ -273,19 +273,19 @@ struct Dispatch {
       end->seg.s.z = end->seg.e.z = end->seg2.s.z = end->seg2.e.z = level;
     }
     bool levelChange = false;
-    if (end->meeting == ACD_END_POINT) levelChange = !eq(end->seg.e.z, level);
+    if (end->endState == ACD_END_POINT) levelChange = !eq(end->seg.e.z, level);
 
     tagRVCT3 line{{picked.x, picked.y, level}, {end->seg.e.x, end->seg.e.y, level}};
     if (lchkpos3dPtPt(&line.s, &line.e)) line.s.x += 1.0;
     acmdRoutePointBeyondEnd(&line, 10.0, &seg.s);
     seg.e = line.e;
-    if ((kind == ACD_RUN_PIPE || kind == ACD_RUN_DRAIN) && st.usedSlope.value != 0)
-      seg.s.z -= planLen(seg) * st.usedSlope.value;
+    if ((kind == ACD_RUN_PIPE || kind == ACD_RUN_DRAIN) && st.usedSlope.slopeValue != 0)
+      seg.s.z -= planLen(seg) * st.usedSlope.slopeValue;
     up = {0, 0, 1};
 
     if (relayout == 0 && kind == ACD_RUN_RECT && !run.noSide && style != 1) {
       side = acmdRouteEdgeSide(picked, seg.e);
-      st.sideAlternation = side;
+      st.variantLow = side;
     }
     if (side == 1 || side == 2) {
       const double half = (section ? memberH() : memberW()) * ratio * 0.5;
@@ -293,7 +293,7 @@ struct Dispatch {
       const tagRPT3 sidePt = seg.e.Sub(v);
       ltrans3dMoveSeg(&seg, &v, 0);
       if (relayout == 0) sideMarker(sidePt, unitOf(seg));
-      if (end->meeting != ACD_END_POINT) end->seg.e.z = seg.e.z;
+      if (end->endState != ACD_END_POINT) end->seg.e.z = seg.e.z;
     } else if (kind == ACD_RUN_RECT && relayout == 0 && style == 2) {
       sideMarker(end->seg.e, unitOf(seg));
     }
@@ -318,11 +318,11 @@ struct Dispatch {
       }
       value = level;
       tagRVCT3 plan{{seg.s.x, seg.s.y, 0}, {picked.x, picked.y, 0}};
-      end->orient = unitOf(plan);
+      end->axisVectors.axisUp = unitOf(plan);
       segClass = kind == ACD_RUN_RECT ? 11 : 1;
       if (end->runKind == kind) end->size = *size;
     }
-    if (relayout == 1 && st.moveVec.Length() > 0 && run.member[1].meeting != ACD_END_OPEN) {
+    if (relayout == 1 && st.moveVec.Length() > 0 && run.member[1].endState != ACD_END_OPEN) {
       ltrans3dMoveLine(&seg, &st.moveVec, 0);
       if (segClass != 0) {
         picked.x += st.moveVec.x;
@@ -389,12 +389,12 @@ void Dispatch::reread() {
   }
   const double z0 = std::min(end->figAxis.s.z, end->figAxis.e.z), z1 = std::max(end->figAxis.s.z, end->figAxis.e.z);
   if (!(lv > z0 && lv < z1) && !design) {
-    end->meeting = ACD_END_OPEN;
+    end->endState = ACD_END_OPEN;
     return;
   }
   const tagRVCT3 dir{{end->seg.s.x, end->seg.s.y, lv}, {picked.x, picked.y, lv}};
   end->seg = end->seg2 = accSeg3UnitLen(dir);
-  if (end->runKind != ACD_RUN_RECT) end->orient = {0, 0, 1};
+  if (end->runKind != ACD_RUN_RECT) end->axisVectors.axisUp = {0, 0, 1};
   ACD_ROT1* p = ctx.panel;
   switch (end->runKind) {
     case ACD_RUN_RECT:
@@ -418,7 +418,7 @@ void Dispatch::reread() {
       }
       break;
   }
-  end->meeting = ACD_END_SIDE;
+  end->endState = ACD_END_SIDE;
 }
 
 void Dispatch::runUnderWay() {
@@ -429,7 +429,7 @@ void Dispatch::runUnderWay() {
   equipmentRectUp(turn);
   ACD_ROT1* panel = ctx.panel;
   rereadTouchingEnd(panel, &turn);
-  if (end->meeting == ACD_END_SIDE) sideEntryLine();
+  if (end->endState == ACD_END_SIDE) sideEntryLine();
 
   levelA = level;
   if (section) run.sectionLevel = levelA;
@@ -438,8 +438,8 @@ void Dispatch::runUnderWay() {
   double dir0 = 0, climb = 0;
   lfig3dGetVctAng(&end->seg, &dir0, &climb);
   if (slopeMode && !st.relayoutHold && zlmGetKobai2(&end->seg)) climb = 0;
-  savedState = end->meeting;
-  if (end->meeting == ACD_END_SIDE && acmdRouteKindIsRoundOrPipe(end->runKind)) {
+  savedState = end->endState;
+  if (end->endState == ACD_END_SIDE && acmdRouteKindIsRoundOrPipe(end->runKind)) {
     endSaved = true;
     savedEnd = end->seg;
     savedEnd2 = end->seg2;
@@ -455,7 +455,7 @@ void Dispatch::runUnderWay() {
   if (st.routeMode == 8) {
     if (segClass != 11) segClass = 0;
     seg = end->seg;
-    up = end->orient;
+    up = end->axisVectors.axisUp;
     D = 0;
     return;
   }
@@ -464,7 +464,7 @@ void Dispatch::runUnderWay() {
     acmdRouteEndRefPoint(sheet, sheet, &picked, &used, segClass, value, end, size, kind, side, mode, relayout);
   seg = end->seg;
   rectTakeOffLevel(turn);
-  up = sideEntry ? savedUp : end->orient;
+  up = sideEntry ? savedUp : end->axisVectors.axisUp;
   tagRVCT3 trialCopy = seg;
   edgeOutline(&trialCopy);
   snappedTurn(dir0, trialCopy);
@@ -481,7 +481,7 @@ void Dispatch::equipmentRectUp(double turn) {
     tagRPT3 m{};
     acmdRouteMoveLine(&l.e, &l, 10.0, &m);
     tagRVCT3 plan{{l.s.x, l.s.y, 0}, {m.x, m.y, 0}};
-    end->orient = up = unitOf(plan);
+    end->axisVectors.axisUp = up = unitOf(plan);
   }
 }
 
@@ -491,8 +491,8 @@ void Dispatch::rereadTouchingEnd(ACD_ROT1* panel, double* turn) {
   const tagRPT3 axisDir = unitOf(end->figAxis);
   const tagRPT3 refDir = unitOf(st.upAxis);
   const tagRPT3 refBack{-refDir.x, -refDir.y, -refDir.z};
-  const bool sideTouch = end->meeting == ACD_END_SIDE && (lchkpos3dPtPt(&axisDir, &refDir) || lchkpos3dPtPt(&axisDir, &refBack));
-  const bool levelTouch = end->meeting == ACD_END_OPEN && (eq(*turn, 0) || eq(*turn, 180));
+  const bool sideTouch = end->endState == ACD_END_SIDE && (lchkpos3dPtPt(&axisDir, &refDir) || lchkpos3dPtPt(&axisDir, &refBack));
+  const bool levelTouch = end->endState == ACD_END_OPEN && (eq(*turn, 0) || eq(*turn, 180));
   if ((!sideTouch && !levelTouch) || st.routeMode == 8) {
     if (panel) panel->rereadFlag = 0;
   } else if (panel && panel->rereadFlag) {
@@ -510,7 +510,7 @@ void Dispatch::sideEntryLine() {
     tagRVCT3 l{end->seg.s, {picked.x, picked.y, end->seg.s.z}};
     if (lchkpos3dPtPt(&l.s, &l.e)) l.e.x += 1.0;
     acmdRouteMoveLine(&l.e, &l, 10.0, &end->seg.e);
-    savedUp = end->orient;
+    savedUp = end->axisVectors.axisUp;
     return;
   }
   // The face of the rectangular duct nearest the pick.
@@ -518,7 +518,7 @@ void Dispatch::sideEntryLine() {
   // Measured from where the pick meets the duct's axis (the end segment's start), so that
   // the run leaves the duct there and not at the end of the piece.
   const tagRPT3 ax = end->seg.s;
-  const tagRPT3 top = along(ax, end->orient, 1.0);
+  const tagRPT3 top = along(ax, end->axisVectors.axisUp, 1.0);
   int best = 0;
   double bestD = 0;
   tagRPT3 cand[4];
@@ -551,14 +551,14 @@ void Dispatch::nearerEndFacesPick(double* turn) {
   const tagRPT pk2{picked.x, picked.y};
   const tagRPT e1{end->seg.e.x, end->seg.e.y}, e2{end->seg2.e.x, end->seg2.e.y};
   const double d1 = lfigLengPtPt(&e1, &pk2);
-  const bool familyMismatch = (end->meeting == ACD_END_BEND92 || end->meeting == ACD_END_BEND42) &&
-                              acmdYotoJointFamilyMatch(end->sysKind, end->usage) == 0;
-  if (!((end->meeting == ACD_END_SIDE || familyMismatch) && d1 > lfigLengPtPt(&e2, &pk2))) return;
+  const bool familyMismatch = (end->endState == ACD_END_BEND92 || end->endState == ACD_END_BEND42) &&
+                              acmdYotoJointFamilyMatch(end->sysKind, end->usageRow) == 0;
+  if (!((end->endState == ACD_END_SIDE || familyMismatch) && d1 > lfigLengPtPt(&e2, &pk2))) return;
   std::swap(end->seg, end->seg2);
   side = side == 1 ? 2 : side == 2 ? 1 : side;
   const double before = *turn;
   *turn = lfig3dGetVctVctAng(&st.upAxis, &end->seg);
-  if (end->meeting != ACD_END_SIDE && (!near(before, 90, LFIG_TOL_ANG) || !near(*turn, 90, LFIG_TOL_ANG))) {
+  if (end->endState != ACD_END_SIDE && (!near(before, 90, LFIG_TOL_ANG) || !near(*turn, 90, LFIG_TOL_ANG))) {
     levelA = st.newLevel = level;
     if (kind != ACD_RUN_RECT || !(eq(*turn, 0) || eq(*turn, 180))) {
       const tagRPT3 z{0, 0, 1};
@@ -578,7 +578,7 @@ void Dispatch::levelOffsets(ACD_ROT1* panel, double turn, double c) {
   if (near(turn, 90, LFIG_TOL_ANG) && st.routeMode != 8) {
     const double sgn = align == 1 ? -1 : align == 2 ? 1 : 0;
     if (!section && kind == ACD_RUN_RECT) {
-      if (end->meeting == ACD_END_SIDE || end->meeting == ACD_END_BEND93 || end->meeting == ACD_END_BEND92 ||
+      if (end->endState == ACD_END_SIDE || end->endState == ACD_END_BEND93 || end->endState == ACD_END_BEND92 ||
           end->runKind != ACD_RUN_RECT) {
         levelA += sgn * H() * ratio * 0.5;
       } else {
@@ -602,7 +602,7 @@ void Dispatch::levelOffsets(ACD_ROT1* panel, double turn, double c) {
   }
 
   run.zeroOffset = 0;
-  if (kind == ACD_RUN_RECT && end->runKind == ACD_RUN_RECT && end->meeting != ACD_END_SIDE) {
+  if (kind == ACD_RUN_RECT && end->runKind == ACD_RUN_RECT && end->endState != ACD_END_SIDE) {
     if (std::fabs(levelB - refLevel) <= std::fabs((memberH() - H()) * ratio * 0.5)) {
       secondOffset = 0;
       if (value != 0) run.zeroOffset = 1;
@@ -628,11 +628,11 @@ double Dispatch::rectEndLevel(ACD_ROT1* panel, double sgn, double u) {
       end->seg.s.z = end->seg.e.z = u;
     }
   }
-  if ((end->meeting == ACD_END_BEND93 || end->meeting == ACD_END_BEND92) && !section) {
+  if ((end->endState == ACD_END_BEND93 || end->endState == ACD_END_BEND92) && !section) {
     u += shift;
     end->seg.s.z = end->seg.e.z = u;
   }
-  if (end->meeting == ACD_END_OPEN && panel) {
+  if (end->endState == ACD_END_OPEN && panel) {
     panel->levelOverride = 1;
     panel->overrideHeight = static_cast<uint32_t>(memberH());
     panel->overrideLevel = end->seg.s.z / ratio;
@@ -643,18 +643,18 @@ double Dispatch::rectEndLevel(ACD_ROT1* panel, double sgn, double u) {
 // The height change at the end through the end's level step (a stepped drain with its joint kind
 // turned on for the call); false when the member refused the corner.
 bool Dispatch::askLevelChange() {
-  uint8_t savedChoice3 = st.patternChoice[2];
+  uint8_t savedChoice3 = st.kindVariant[2];
   const bool stepped = st.routeMode == 0 && st.altArmed == 1 && kind == ACD_RUN_DRAIN && st.altDone == 0;
   if (stepped) {
-    ++st.patternChoice[2];
-    acmdRouteResolveJointKind(&st.patternChoice[2], 3, end, st.routeDir, 0);
+    ++st.kindVariant[2];
+    acmdRouteResolveJointKind(&st.kindVariant[2], 3, end, st.routeDir, 0);
   }
   askedChange = secondOffset;
   uint8_t cls = segClass;
-  acmdRouteEndLevelChange(ctx, sheet, &end->seg, &end->orient, &secondOffset, form, mode, kind, pass, &cls, &bendRoom,
+  acmdRouteEndLevelChange(ctx, sheet, &end->seg, &end->axisVectors.axisUp, &secondOffset, form, mode, kind, pass, &cls, &bendRoom,
                           end, size, relayout, form2, side);
   segClass = cls;
-  if (stepped) st.patternChoice[2] = savedChoice3;
+  if (stepped) st.kindVariant[2] = savedChoice3;
   return !st.cornerRefused;
 }
 
@@ -673,12 +673,12 @@ void Dispatch::valueAfterChange(double before, double c) {
     value = !eq(levelB, refLevel) && c != 0 ? (levelB - refLevel) / c : 0;
   }
 
-  if (slopeMode && relayout == 0 && (end->meeting == ACD_END_OPEN || end->meeting == ACD_END_POINT) && segClass == 13 &&
+  if (slopeMode && relayout == 0 && (end->endState == ACD_END_OPEN || end->endState == ACD_END_POINT) && segClass == 13 &&
       !eq(end->seg.s.z, end->seg.e.z) && zlmGetKobai2(&end->seg))
     run.lastSegment = end->seg;
 
-  if (end->meeting == ACD_END_SIDE && acmdRouteKindIsRoundOrPipe(end->runKind) && segClass != 17 &&
-      (st.patternChoice[3] == 3 || st.patternChoice[3] == 4) && !(relayout == 1 && segClass == 1))
+  if (end->endState == ACD_END_SIDE && acmdRouteKindIsRoundOrPipe(end->runKind) && segClass != 17 &&
+      (st.kindVariant[3] == 3 || st.kindVariant[3] == 4) && !(relayout == 1 && segClass == 1))
     value = levelA;
 }
 
@@ -687,8 +687,8 @@ void Dispatch::valueAfterChange(double before, double c) {
 void Dispatch::rectTakeOffLevel(double turn) {
   if (kind != ACD_RUN_RECT || end->runKind != ACD_RUN_RECT) return;
   const bool square = near(turn, 90, LFIG_TOL_ANG);
-  if ((end->meeting == ACD_END_SIDE && shoki && shoki->general.rectTakeOff == 2) ||
-      ((end->meeting == ACD_END_BEND93 || end->meeting == ACD_END_BEND92) && square)) {
+  if ((end->endState == ACD_END_SIDE && shoki && shoki->general.rectTakeOff == 2) ||
+      ((end->endState == ACD_END_BEND93 || end->endState == ACD_END_BEND92) && square)) {
     seg.s.z = seg.e.z = refLevel;
     if (segClass == 3) {
       seg.s.z = seg.e.z = levelA;
@@ -704,7 +704,7 @@ void Dispatch::edgeOutline(tagRVCT3* trialCopy) {
   if ((side == 1 || side == 2) && kind == ACD_RUN_RECT && !sideEntry) {
     // The drawn line is the duct's edge: the trial copy runs towards the pick, and the strip
     // between the edge and the axis shows which way the duct lies.
-    const double across = end->meeting == ACD_END_SIDE ? (section ? end->runSize.size2 : end->runSize.size1)
+    const double across = end->endState == ACD_END_SIDE ? (section ? end->runSize.size2 : end->runSize.size1)
                                                        : (section ? H() : W());
     tagRPT3 outline[4];
     const int planKind = sheet->zum ? sheet->zum->side.GetKindOfPlan() : 0;
@@ -726,9 +726,9 @@ void Dispatch::edgeOutline(tagRVCT3* trialCopy) {
 // The snapped turn: the drawn plan direction against the end segment's.
 void Dispatch::snappedTurn(double dir0, const tagRVCT3& trialCopy) {
   tagRPT3 p1{}, p2{};
-  acmdProjectPointToPlaneZ(&end->seg.e, &end->orient, &used, &p1);
+  acmdProjectPointToPlaneZ(&end->seg.e, &end->axisVectors.axisUp, &used, &p1);
   const tagRPT pp{picked.x, picked.y};
-  acmdProjectPointToPlaneZ(&end->seg.e, &end->orient, &pp, &p2);
+  acmdProjectPointToPlaneZ(&end->seg.e, &end->axisVectors.axisUp, &pp, &p2);
   p1 = {end->seg.e.x, end->seg.e.y, p1.z};
   double drawn = dir0;
   if (side == 0 || kind != ACD_RUN_RECT || segClass == 1) {
@@ -739,7 +739,7 @@ void Dispatch::snappedTurn(double dir0, const tagRVCT3& trialCopy) {
   }
   D = drawn - dir0;
   if (relayout == 0 && (segClass == 4 || segClass == 19)) {
-    if (end->meeting == ACD_END_SIDE) D = 0;
+    if (end->endState == ACD_END_SIDE) D = 0;
     else if (D >= 44 && D <= 135) D = 90;
     else if (D >= 225 && D <= 316) D = 270;
     else if (D >= -135 && D <= -44) D = -90;
@@ -758,7 +758,7 @@ void Dispatch::sideEntryAndRiseValues() {
   } else if (sideEntry) {
     D = 0;
     value = 0;
-    if (acmdRouteKindIsRoundOrPipe(end->runKind) && (st.patternChoice[3] == 3 || st.patternChoice[3] == 4)) {
+    if (acmdRouteKindIsRoundOrPipe(end->runKind) && (st.kindVariant[3] == 3 || st.kindVariant[3] == 4)) {
       segClass = 12;
       value = seg.s.z;
     } else {
@@ -775,8 +775,8 @@ void Dispatch::sideEntryAndRiseValues() {
     value = level;
     if (!section && kind == ACD_RUN_RECT) value += (align == 1 ? -1 : align == 2 ? 1 : 0) * H() * ratio * 0.5;
     roundPort =
-        end->meeting == ACD_END_POINT && kind == ACD_RUN_RECT ? acmdEquipRoundPortAt(end->node, end->seg.e) : 0;
-    if (end->meeting == ACD_END_POINT && end->runKind == kind) end->size = *size;
+        end->endState == ACD_END_POINT && kind == ACD_RUN_RECT ? acmdEquipRoundPortAt(end->node, end->seg.e) : 0;
+    if (end->endState == ACD_END_POINT && end->runKind == kind) end->size = *size;
   }
 }
 
@@ -793,14 +793,14 @@ void Dispatch::unturnedRiseForms(double dir0, const tagRVCT3& trialCopy) {
     return;
   const uint8_t code = acmdRouteRiseTurnCode(D);
   if (segClass == 1 && (code == 4 || code == 5) &&
-      std::fabs(value) < acmdRouteRiseCornerUnturnedRoom(st, sheet, size, relayout, end->meeting, mode)) {
+      std::fabs(value) < acmdRouteRiseCornerUnturnedRoom(st, sheet, size, relayout, end->endState, mode)) {
     segClass = 4;
     st.lockedForm = 1;
     // The turn as the incline measures it: along the duct's edge when the drawn line is one.
     if ((side == 1 || side == 2) && !sideEntry) D = planDir(trialCopy) - dir0;
   }
   if (segClass == 4 && code == 4 &&
-      std::fabs(value) < acmdRouteRiseInclineUnturnedRoom(st, sheet, size, relayout, end->meeting, mode)) {
+      std::fabs(value) < acmdRouteRiseInclineUnturnedRoom(st, sheet, size, relayout, end->endState, mode)) {
     segClass = 3;
     st.lockedForm = 0;
   }
@@ -855,7 +855,7 @@ void Dispatch::handlerRect() {
     ACD_RouteHandler h = pick.handler;
     if (h == ACD_HANDLER_UTURN)
       h = std::fabs(value) < 1 && size->size1 == end->size.size1 && size->size2 == end->size.size2 &&
-                  end->meeting == ACD_END_OPEN
+                  end->endState == ACD_END_OPEN
               ? ACD_HANDLER_STRAIGHT
               : ACD_HANDLER_NONE;
     switch (h) {
@@ -910,8 +910,8 @@ void Dispatch::handlerRect() {
 // The slope display of a run under way on a plan sheet (slope mode).
 void Dispatch::slopeUpdate(bool withRules) {
   if (relayout != 0 && relayout != 2) return;
-  if (!(st.startCode != 0 && slopeMode)) return;
-  const uint8_t m = end->meeting;
+  if (!(st.startMarker != 0 && slopeMode)) return;
+  const uint8_t m = end->endState;
   if (withRules && !(m == ACD_END_OPEN || m == ACD_END_POINT || m == ACD_END_BEND93 || m == ACD_END_BEND92 ||
                      m == ACD_END_BEND42))
     return;
@@ -921,7 +921,7 @@ void Dispatch::slopeUpdate(bool withRules) {
     if (relayout == 0) {
       if (pw) {
         pw->LockSlope(-1, 0);
-        pw->EnableCtl(IDC_ROT1_SLOPE, st.usedSlope.dir >= 1);
+        pw->EnableCtl(IDC_ROT1_SLOPE, st.usedSlope.slopeCount >= 1);
       }
       st.slopeLocked = 0;
     }
@@ -931,9 +931,9 @@ void Dispatch::slopeUpdate(bool withRules) {
   if (eq(end->seg.s.z, end->seg.e.z)) {
     const bool equipment = alive(end->node) && bfigHandleID(end->node) == 0x50120 && m == ACD_END_POINT;
     if (withRules && equipment) return;
-    st.usedSlope.dir = 0;
+    st.usedSlope.slopeCount = 0;
     st.usedSlope.den = 0;
-    st.usedSlope.value = 0;
+    st.usedSlope.slopeValue = 0;
     shown = true;
   } else {
     double s = 0;
@@ -943,15 +943,15 @@ void Dispatch::slopeUpdate(bool withRules) {
       const int r = n % 10;
       const int adj = r >= 5 ? 5 : r < -4 ? -5 : 0;
       st.usedSlope.den = static_cast<int16_t>(adj + 10 * (n / 10));
-      st.usedSlope.dir = s >= 0 ? 1 : 2;
-      st.usedSlope.value = s;
+      st.usedSlope.slopeCount = s >= 0 ? 1 : 2;
+      st.usedSlope.slopeValue = s;
     }
   }
   if (relayout == 0) {
     if (shown) {
-      if (pw) pw->LockSlope(st.usedSlope.dir, 1);
+      if (pw) pw->LockSlope(st.usedSlope.slopeCount, 1);
       st.slopeLocked = 1;
-      if (st.usedSlope.value != 0 && panel) {
+      if (st.usedSlope.slopeValue != 0 && panel) {
         panel->slopeDen = static_cast<int16_t>(std::abs(st.usedSlope.den));
         if (pw) {
           char text[16];
@@ -962,12 +962,12 @@ void Dispatch::slopeUpdate(bool withRules) {
     } else {
       if (pw) {
         pw->LockSlope(-1, 0);
-        pw->EnableCtl(IDC_ROT1_SLOPE, st.usedSlope.dir >= 1);
+        pw->EnableCtl(IDC_ROT1_SLOPE, st.usedSlope.slopeCount >= 1);
       }
       st.slopeLocked = 0;
     }
   }
-  if (withRules && segClass == 13 && st.usedSlope.value != 0) segClass = 0;
+  if (withRules && segClass == 13 && st.usedSlope.slopeValue != 0) segClass = 0;
 }
 
 // The straight handler of round ducts and pipes: trial first, then for real.
@@ -1040,7 +1040,7 @@ void Dispatch::handlerRound() {
     if (relayout != 1 && plan && st.slopeLocked) {
       if (pw) {
         pw->LockSlope(-1, 0);
-        pw->EnableCtl(IDC_ROT1_SLOPE, st.usedSlope.dir > 0);
+        pw->EnableCtl(IDC_ROT1_SLOPE, st.usedSlope.slopeCount > 0);
       }
       st.slopeLocked = 0;
     }
@@ -1063,7 +1063,7 @@ void Dispatch::handlerRound() {
     auto slopeLockRelease = [&] {
       if (!sloped) return;
       if (pw) {
-        pw->LockSlope(st.usedSlope.dir, 0);
+        pw->LockSlope(st.usedSlope.slopeCount, 0);
         if (st.usedSlope.den != 0) {
           char text[16];
           std::snprintf(text, sizeof text, "1/%d", std::abs(st.usedSlope.den));
@@ -1074,10 +1074,10 @@ void Dispatch::handlerRound() {
     };
     auto nothing = [&] {
       st.builtFlag = 0;
-      if (segClass != 0 && end->meeting == ACD_END_SIDE && acmdRouteKindIsRoundOrPipe(end->runKind) &&
-          (st.patternChoice[3] == 3 || st.patternChoice[3] == 4)) {
+      if (segClass != 0 && end->endState == ACD_END_SIDE && acmdRouteKindIsRoundOrPipe(end->runKind) &&
+          (st.kindVariant[3] == 3 || st.kindVariant[3] == 4)) {
         if (commit()) {
-          end->meeting = ACD_END_POINT;
+          end->endState = ACD_END_POINT;
           st.curStraight = nullptr;
         }
         st.builtFlag = 1;
@@ -1101,14 +1101,14 @@ void Dispatch::handlerRound() {
         if (relayout != 1 && plan) slopeUpdate(false);
         int ok = acmdRouteEndsMatch(&end->size, size, kind, nullptr);
         if (ok && size->size1 != end->size.size1) ok = acmdRouteJointPairAllowed(end->size.size1, size->size1, end, 1);
-        if (std::fabs(value) < 1 && ok && end->meeting == ACD_END_OPEN) {
+        if (std::fabs(value) < 1 && ok && end->endState == ACD_END_OPEN) {
           pipeSize();
           straightRound(true);
         } else {
           st.builtFlag = 0;
-          if (end->meeting == ACD_END_SIDE && acmdRouteKindIsRoundOrPipe(end->runKind) &&
-              (st.patternChoice[3] == 3 || st.patternChoice[3] == 4) && commit()) {
-            end->meeting = ACD_END_POINT;
+          if (end->endState == ACD_END_SIDE && acmdRouteKindIsRoundOrPipe(end->runKind) &&
+              (st.kindVariant[3] == 3 || st.kindVariant[3] == 4) && commit()) {
+            end->endState = ACD_END_POINT;
             st.curStraight = nullptr;
           }
         }
@@ -1136,7 +1136,7 @@ void Dispatch::handOff() {
 // is as it was and the point step does not take the point.
 void Dispatch::refuse() {
   st.builtFlag = 0;
-  st.segValid = 0;
+  st.lastPassOk = 0;
   if (endSaved) {
     end->seg = savedEnd;
     end->seg2 = savedEnd2;
@@ -1147,16 +1147,16 @@ void Dispatch::refuse() {
 void Dispatch::finish() {
   run.zeroOffset = 0;
   // The point step takes a fixed point only after a segment was accepted.
-  st.segValid = st.builtFlag;
+  st.lastPassOk = st.builtFlag;
   if (st.builtFlag == 1 && ctx.panel) ctx.panel->startFlag = 0;
-  if (st.startCode != 0 && endSaved) {
+  if (st.startMarker != 0 && endSaved) {
     end->seg = savedEnd;
     end->seg2 = savedEnd2;
   }
   if (commit()) {
     end->seg = end->seg2 = seg;
-    end->orient = up;
-    acmdRouteHideOmitMarks(end->node, savedState == ACD_END_SIDE || end->meeting == ACD_END_SIDE, run.hidden,
+    end->axisVectors.axisUp = up;
+    acmdRouteHideOmitMarks(end->node, savedState == ACD_END_SIDE || end->endState == ACD_END_SIDE, run.hidden,
                            run.omitLink, &omit);
   }
   for (ACD_CRouteTempObj*& o : run.groups) {
@@ -1180,7 +1180,7 @@ void acmdRouteDispatchSegment(tagACD_RootContext& ctx, BGB_CSheet* sheet, uint8_
   d.run.hidden[0] = d.run.hidden[1] = nullptr;
   d.st.cornerRefused = 0;
   d.commonStart();
-  if (d.st.startCode == 0) d.firstSegment();
+  if (d.st.startMarker == 0) d.firstSegment();
   else d.runUnderWay();
   if (d.st.cornerRefused) {
     d.refuse();
@@ -1189,10 +1189,10 @@ void acmdRouteDispatchSegment(tagACD_RootContext& ctx, BGB_CSheet* sheet, uint8_
     return;
   }
   // A rising or falling pipe run from equipment starts at the slope.
-  if (d.st.startCode != 0 && d.slopeMode && alive(end->node) && bfigHandleID(end->node) == 0x50120 &&
-      end->meeting == ACD_END_POINT && eq(end->seg.s.z, end->seg.e.z) && d.st.usedSlope.dir >= 1 &&
-      d.st.usedSlope.value != 0)
-    d.seg.s.z = d.seg.e.z - planLen(d.seg) * d.st.usedSlope.value;
+  if (d.st.startMarker != 0 && d.slopeMode && alive(end->node) && bfigHandleID(end->node) == 0x50120 &&
+      end->endState == ACD_END_POINT && eq(end->seg.s.z, end->seg.e.z) && d.st.usedSlope.slopeCount >= 1 &&
+      d.st.usedSlope.slopeValue != 0)
+    d.seg.s.z = d.seg.e.z - planLen(d.seg) * d.st.usedSlope.slopeValue;
   d.handOff();
   d.finish();
   if (segOut) *segOut = d.seg;

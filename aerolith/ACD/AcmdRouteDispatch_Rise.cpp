@@ -187,7 +187,7 @@ void RiseCorner::begin(const tagRPT* picked, double turn) {
 void RiseCorner::relayoutLevel() {
   if (relay == 1) {
     const double a = hasLength(st.previewSeg) ? lfig3dGetVctVctAng(&st.previewSeg, &l) : 0;
-    if (std::fabs(a) > LFIG_TOL_ANG && std::fabs(a - 180) > LFIG_TOL_ANG && end->meeting == ACD_END_SIDE) {
+    if (std::fabs(a) > LFIG_TOL_ANG && std::fabs(a - 180) > LFIG_TOL_ANG && end->endState == ACD_END_SIDE) {
       const double d = (double(runSize->size1) - runSize->size2) * r * 0.5;
       if (align == 1) level += d;
       else if (align == 2) level -= d;
@@ -200,10 +200,10 @@ void RiseCorner::relayoutLevel() {
 void RiseCorner::lowerSize() {
   inUse = runSizes;
   const tagACD_RouteSize& vert = end->runSize;
-  if (end->meeting == ACD_END_BEND93 || end->meeting == ACD_END_BEND92) {
+  if (end->endState == ACD_END_BEND93 || end->endState == ACD_END_BEND92) {
     inUse = *runSize;
     if (runSize->size2 != vert.size2) level += (double(vert.size2) - runSize->size2) * r * 0.5;
-  } else if (end->meeting == ACD_END_SIDE) {
+  } else if (end->endState == ACD_END_SIDE) {
     if (runSizes.size1 == vert.size1 && runSizes.size2 == vert.size2) {
       inUse = vert;
     } else {
@@ -297,8 +297,8 @@ void RiseCorner::stretchBeforeCorner() {
     if (hasLength(rr) && sameDir(rr, leg1)) {
       B_FigNode* piece = nullptr;
       if (mode == ACD_BUILD_COMMIT && acmdRouteRebuildPieceHook)
-        piece = acmdRouteRebuildPieceHook(sheet, &rr, &end->orient, &end->size, 1, 0, 0, relayout);
-      acmdRouteMakeStraightRun(piece ? bfigGetNodeSheet(piece) : sheet, piece, &rr, &end->orient, &startSize, form, mode,
+        piece = acmdRouteRebuildPieceHook(sheet, &rr, &end->axisVectors.axisUp, &end->size, 1, 0, 0, relayout);
+      acmdRouteMakeStraightRun(piece ? bfigGetNodeSheet(piece) : sheet, piece, &rr, &end->axisVectors.axisUp, &startSize, form, mode,
                                0, 0, 0, 1, -1, -1, FIG_KIND_MEMBER, 1, nullptr, 1);
     }
   } else {

@@ -1,7 +1,7 @@
 // The re-layout's share of the route state: the geometry, flags and counters of its attempts.
 //
 // Owner: the re-layout engine (Acmdrolb_Relayout*.cpp). The point step and the member connection
-// clear the pending corrections, the slope lock and the face flag when a run or a segment starts.
+// clear the pending corrections and the two inclined-plane flags when a run or a segment starts.
 // portConfirm and machineRoomValue are only read: no step sets them yet, so they stay 0. Invariants:
 // - pendingA..pendingD are the corrections a failed attempt prepares for the next one; while one is
 //   set a failed attempt does not advance the pattern, and an attempt that fails with its own
@@ -12,12 +12,13 @@
 // The fields' roles as the engine uses them are listed in Acmdrolb_Relayout.h.
 #pragma once
 #include <cstdint>
+#include "bliCAEAR.h"
 #include "geomtypes.h"
 
 // The re-layout's fields of the route state.
 struct tagACD_RouteRelayoutState {
   uint8_t relayoutFlag;
-  int32_t relayoutWord;
+  int32_t pattern;
   tagRPT3 relayoutPts[2];     // the rise line to the end's member (pendingA)
   uint8_t relayoutKind;
   uint8_t pendingA;           // 1: the next attempt lays the rise line relayoutPts first
@@ -31,8 +32,8 @@ struct tagACD_RouteRelayoutState {
   uint8_t pendingD;           // 1: the next attempt applies the 45-degree correction below
   double pendingDCorrection[2];
   tagRPT3 secondPlaneVector;  // the inclined work plane's second vector (the ends' side axis)
-  uint8_t slopeLock;
-  uint8_t faceFlag;
+  uint8_t inclinedPlane;
+  uint8_t inclinedPlane2;
   uint8_t faceRec[2][32];
   // Kept by the re-layout of the run being drawn (the pattern, the variant counters and the
   // pending corrections of its attempts live in the re-layout fields above).
@@ -43,4 +44,8 @@ struct tagACD_RouteRelayoutState {
   int32_t socketDone;         // 1 when the collinear fallback joined the ends with a socket
   int16_t relayoutWidth;      // the working size's width during a layout, -1 between layouts
   uint8_t machineRoomValue;   // non-zero when the machine-room rise may re-level the far end
+  // The scratch point list of one re-layout: created by its entry, which lends it to the segment
+  // builder as the run's point list while the engine works (the builder notes its junction points
+  // there, not in the run's own list), and destroyed when the entry returns; null otherwise.
+  B_CAEAR<tagRPT3>* scratchPoints;
 };

@@ -27,7 +27,7 @@ int pairIndex(int16_t a, int16_t b) {
 }
 
 bool isDuctSide(const tagACD_RootMember* end) {
-  return end && end->runKind == ACD_RUN_RECT && end->meeting == ACD_END_SIDE;
+  return end && end->runKind == ACD_RUN_RECT && end->endState == ACD_END_SIDE;
 }
 
 }  // namespace
@@ -164,19 +164,19 @@ uint8_t codeFromCounter(uint8_t c) { return c == 0 ? 0 : (c == 1 ? 2 : 3); }
 
 uint8_t acmdRouteLevelRefCode(const tagACD_RootData* st, uint8_t counterFlag, uint8_t endState) {
   if (counterFlag == 0 && endState == ACD_END_SIDE) return 3;
-  return codeFromCounter(st->patternChoice[0]);
+  return codeFromCounter(st->kindVariant[0]);
 }
 
 uint8_t acmdRouteLevelRefCodeOfRun(const tagACD_RootData* st, uint8_t counterFlag,
                                    uint8_t endState) {
   if (counterFlag == 0 && endState == ACD_END_SIDE) return 3;
-  return codeFromCounter(st->patternChoice[1]);
+  return codeFromCounter(st->kindVariant[1]);
 }
 
 uint8_t acmdRouteLevelRefCodeForSlope(const tagACD_RootData* st, double slope, int dirFlag,
                                       int, uint8_t counterFlag, uint8_t endState) {
   if (counterFlag == 0 && endState == ACD_END_SIDE) return 3;
-  uint8_t c3 = st->patternChoice[2];
+  uint8_t c3 = st->kindVariant[2];
   if (slope >= 0) {
     if (dirFlag == 0) return 3;
     return c3 != 0 ? 3 : 0;
@@ -211,7 +211,7 @@ void acmdRouteResolveJointKind(uint8_t* counter, uint8_t family, const tagACD_Ro
     if (c >= 5) c = 0;
   }
   // Family 4: the usage's families and the machine room decide further.
-  if (acmdYotoJointFamilyMatch(end->sysKind, end->usage)) {
+  if (acmdYotoJointFamilyMatch(end->sysKind, end->usageRow)) {
     if (startFlag) {
       if (c == 1 || c == 2) c = 0;
       else if (c == 4) c = 3;
@@ -231,26 +231,26 @@ void acmdRouteResolveJointKind(uint8_t* counter, uint8_t family, const tagACD_Ro
     }
     return;
   }
-  if (acmdElbowChangeable(end->sysKind, end->usage) == 0) c = 5;
+  if (acmdElbowChangeable(end->sysKind, end->usageRow) == 0) c = 5;
 }
 
 void acmdRouteFixConnectKind(tagACD_RootData* st) {
   // Alternative k (1..4) belongs to family 4, 1, 2, 3 in this order.
   static const int kFamilyOf[5] = {0, 4, 1, 2, 3};
-  uint8_t s = st->patternSelector;
+  uint8_t s = st->connectKind;
   if (s > 4) {
-    st->patternSelector = 0;
+    st->connectKind = 0;
     return;
   }
   int start = (s == 0 || s == 4) ? 1 : s + 1;
   for (int i = 0; i < 4; ++i) {   // the current one comes last in the cycle
     int k = (start - 1 + i) % 4 + 1;
-    if (st->patternFlags[kFamilyOf[k] - 1] == 1) {
-      st->patternSelector = static_cast<uint8_t>(k);
+    if (st->kindAllowed[kFamilyOf[k] - 1] == 1) {
+      st->connectKind = static_cast<uint8_t>(k);
       return;
     }
   }
-  st->patternSelector = 0;
+  st->connectKind = 0;
 }
 
 namespace {
@@ -259,18 +259,18 @@ constexpr int kSaveFamily[4] = {0, 1, 3, 2};
 }  // namespace
 
 void acmdRouteSavePatternCounters(tagACD_RootData* st, uint8_t out[4]) {
-  for (int i = 0; i < 4; ++i) out[i] = st->patternChoice[kSaveFamily[i]];
-  std::memset(st->patternFlags, 0, sizeof(st->patternFlags));
+  for (int i = 0; i < 4; ++i) out[i] = st->kindVariant[kSaveFamily[i]];
+  std::memset(st->kindAllowed, 0, sizeof(st->kindAllowed));
 }
 
 void acmdRouteRestorePatternCounters(tagACD_RootData* st, uint8_t out[4],
                                      const uint8_t saved[4], uint8_t keep) {
   for (int i = 0; i < 4; ++i) {
     int f = kSaveFamily[i];
-    if (keep && st->patternFlags[f] != 0) {
-      out[i] = st->patternFlags[f];
+    if (keep && st->kindAllowed[f] != 0) {
+      out[i] = st->kindAllowed[f];
     } else {
-      st->patternChoice[f] = saved[i];
+      st->kindVariant[f] = saved[i];
     }
   }
 }

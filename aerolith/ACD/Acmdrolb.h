@@ -42,7 +42,7 @@ uint8_t acmdRouteSlopeAllowedFor(int familiesMatch, uint8_t kind, int firstFlag,
 void acmdRouteResolveJointKind(uint8_t* counter, uint8_t family, const tagACD_RootMember* end,
                                uint8_t ignored, uint8_t startFlag);
 // Pattern rules over the route state's pattern fields: the counters of the pattern families 1 to
-// 4 (patternChoice), their availability flags (patternFlags) and the selector (patternSelector:
+// 4 (kindVariant), their availability flags (kindAllowed) and the selector (connectKind:
 // 0 none, 1 family 4, 2 family 1, 3 family 2, 4 family 3).
 uint8_t acmdRouteLevelRefCode(const tagACD_RootData* state, uint8_t counterFlag, uint8_t endState);
 uint8_t acmdRouteLevelRefCodeOfRun(const tagACD_RootData* state, uint8_t counterFlag, uint8_t endState);

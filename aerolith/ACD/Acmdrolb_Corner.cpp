@@ -10,6 +10,7 @@
 #include "Acmdrolb_Fit.h"
 #include "forms.h"
 #include "geomkit.h"
+#include "lfig_equ.h"
 #include "AcmdRootData.h"
 #include "AcmdRootContext.h"
 #include "AcmdRootMember.h"
@@ -161,9 +162,9 @@ double acmdRouteBendAngleForOffset(BGB_CSheet* sheet, uint8_t runKind, int, tagA
     // |b| = c (1 - cos t) + d sin t, as a quadratic in x = sin t; the larger root is the bend.
     const double qa = c * c + d * d, qb = 2 * c * d - 2 * d * ab, qc = ab * ab - 2 * c * ab;
     if (qa <= 0) return 0;
-    const double disc = qb * qb - 4 * qa * qc;
-    if (disc < 0) return 0;
-    const double x = (-qb + std::sqrt(disc)) / (2 * qa);
+    tagLFG_EquSolu roots;
+    if (lfigEqu2D(qa, qb, qc, &roots) != 2) return 0;
+    const double x = roots.x2;
     return std::fabs(x) >= 1 ? 0 : std::asin(x);
   }
   if (c + d <= 0 || ab / (c + d) > 1) return 0;   // no bend reaches the offset
@@ -204,7 +205,7 @@ void acmdRouteRunSizeAtEnd(uint8_t runKind, tagACD_RootMember* end, tagACD_Route
   // A rectangular run that meets a rectangular duct's end keeps its own size: a transition joins
   // the two sizes, as at the end a run starts from.
   const bool rectEnd = runKind == ACD_RUN_RECT && end->runKind == ACD_RUN_RECT;
-  if (end->meeting != ACD_END_SIDE && !crossed && !rectEnd && acmdGetShokiKindFlag(runKind)) {
+  if (end->endState != ACD_END_SIDE && !crossed && !rectEnd && acmdGetShokiKindFlag(runKind)) {
     *out = end->size;
     return;
   }
@@ -217,12 +218,12 @@ void acmdRouteRunSizeAtEnd(uint8_t runKind, tagACD_RootMember* end, tagACD_Route
   tagACD_RouteSize a = end->size;
   tagACD_RootData* st = acmdRouteFitState(ctx);
   if (runKind == ACD_RUN_ROUND || runKind == ACD_RUN_PIPE || runKind == ACD_RUN_DRAIN) {
-    if (st->startCode != 0) st->patternFlags[3] = 1;
-    acmdRouteBuildCorner(end->sheet, &st->patternChoice[3], &m, &n, &a, out, end->sysKind, end->usage, &list, 0, 1,
+    if (st->startMarker != 0) st->kindAllowed[3] = 1;
+    acmdRouteBuildCorner(end->sheet, &st->kindVariant[3], &m, &n, &a, out, end->sysKind, end->usageRow, &list, 0, 1,
                          end->joint1, end->runKind, nullptr);
   } else {
     acmdRouteMakeFitting92(end->sheet, &m, &n, &a, out, &list, 0, 1, end->runKind, 0, end->joint1, ctx,
-                           static_cast<int8_t>(end->sysKind), end->usage, nullptr);
+                           static_cast<int8_t>(end->sysKind), end->usageRow, nullptr);
   }
 }
 

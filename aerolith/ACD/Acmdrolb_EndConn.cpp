@@ -56,7 +56,7 @@ void roundOnRect(tagACD_RunSubWork& w, uint8_t neck, int planKind, bool parallel
                  const ZGB_CShoki* shoki) {
   tagACD_RootMember* end = w.end;
   tagRVCT3* seg = w.segment;
-  switch (end->meeting) {
+  switch (end->endState) {
     case ACD_END_SIDE:
       if (neck <= 2) {
         const int16_t q = end->runSize.size1;
@@ -85,7 +85,7 @@ void roundOnRect(tagACD_RunSubWork& w, uint8_t neck, int planKind, bool parallel
   }
   w.b = tagACD_RouteSize{};
   w.b.size1 = w.runSize->size1;
-  if (end->meeting == ACD_END_SIDE && neck != 0) {
+  if (end->endState == ACD_END_SIDE && neck != 0) {
     if (neck == 2) {
       const tagRPT3 u = unitOf(*seg);
       const tagRPT3 from = seg->e;
@@ -109,7 +109,7 @@ void roundOnRect(tagACD_RunSubWork& w, uint8_t neck, int planKind, bool parallel
     acmdRouteMakeTransition(w.sheet, end, seg, w.axis, &w.a, &w.b, 0, w.side, w.form, w.createMode, w.ctx);
     // On the duct's side the transition is a collar standing on its face: its wide end is joined
     // to the duct there.
-    if (end->meeting == ACD_END_SIDE) acmdRouteJoinCollarToFace(acmdRouteRunOr(w.ctx), before, end->node, w.createMode);
+    if (end->endState == ACD_END_SIDE) acmdRouteJoinCollarToFace(acmdRouteRunOr(w.ctx), before, end->node, w.createMode);
     {
       B_CListForm scratch;
       tagACD_RouteSize copy = w.b;
@@ -136,9 +136,9 @@ void roundOnRect(tagACD_RunSubWork& w, uint8_t neck, int planKind, bool parallel
 void refrigerant(tagACD_RunSubWork& w) {
   tagACD_RootMember* end = w.end;
   const bool same = w.a.sizeA == w.runSize->sizeA && w.a.sizeB == w.runSize->sizeB;
-  if (end->meeting == ACD_END_OPEN || end->meeting == ACD_END_POINT) {
+  if (end->endState == ACD_END_OPEN || end->endState == ACD_END_POINT) {
     if (same) {
-      if (end->meeting == ACD_END_OPEN)
+      if (end->endState == ACD_END_OPEN)
         *w.joinedDirectly = 1;
       else
         acmdRouteRunSubContinue(&w);
@@ -152,7 +152,7 @@ void refrigerant(tagACD_RunSubWork& w) {
                                w.createMode);
     *w.endSize = w.b;
     acmdRouteRunSubContinue(&w);
-  } else if (end->meeting == ACD_END_NONE && !same) {
+  } else if (end->endState == ACD_END_NONE && !same) {
     w.endSize->sizeA = w.runSize->sizeA;
     w.endSize->sizeB = w.runSize->sizeB;
   }
@@ -162,7 +162,7 @@ void refrigerant(tagACD_RunSubWork& w) {
 void matching(tagACD_RunSubWork& w, const tagRVCT3& entry, int pairSet) {
   tagACD_RootMember* end = w.end;
   const int16_t runS = w.runSize->size1, memS = w.a.size1;
-  switch (end->meeting) {
+  switch (end->endState) {
     case ACD_END_OPEN:
     case ACD_END_POINT: {
       int compatible = acmdRouteJointCodesCompatible(runS, memS, nullptr);
@@ -174,16 +174,16 @@ void matching(tagACD_RunSubWork& w, const tagRVCT3& entry, int pairSet) {
       }
       const bool pipeMember = end->runKind == ACD_RUN_PIPE || end->runKind == ACD_RUN_DRAIN;
       const bool direct =
-          ((acmdGetShokiKindFlag(end->runKind) && pairSet == 0) || compatible) && !(pipeMember && end->alternation != 0);
+          ((acmdGetShokiKindFlag(end->runKind) && pairSet == 0) || compatible) && !(pipeMember && end->pipeSingleLink != 0);
       if (direct) {
-        if (end->meeting == ACD_END_OPEN)
+        if (end->endState == ACD_END_OPEN)
           *w.joinedDirectly = 1;
         else
           acmdRouteRunSubContinue(&w);
       } else {
         const tagRVCT3 before = *w.segment;
         acmdRouteJointGeometry(w.sheet, w.segment, w.axis, &w.a, &w.b, 10.0, w.runKind, w.runFlag,
-                               end->alternation != 0 ? 2 : 0, w.side, w.form, -1, -1, w.createMode, 1, nullptr, 0);
+                               end->pipeSingleLink != 0 ? 2 : 0, w.side, w.form, -1, -1, w.createMode, 1, nullptr, 0);
         if (w.relayout == 0) *w.runSize = w.b;
         if (w.ctx->data->outlineFlag == 1)
           acmdRouteMakeOutlineForm(w.sheet, end, &w.a, tagRVCT3{end->seg.s, before.e}, w.runKind, w.runFlag,
@@ -272,7 +272,7 @@ void acmdRouteBuildRunSub(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* 
 
   const int planKind = sheet->zum ? sheet->zum->side.GetKindOfPlan() : BGB_PLAN_VIEW;
   bool parallel = false;
-  if (end->meeting == ACD_END_SIDE) {
+  if (end->endState == ACD_END_SIDE) {
     const tagRPT3 u = unitOf(end->figAxis);
     const tagRPT3 ref = ctx.data->upAxis.e;
     const tagRPT3 neg{-ref.x, -ref.y, -ref.z};
@@ -306,7 +306,7 @@ void acmdRouteBuildRunSub(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* 
     run.lastSegment = (useCont || (riseDrop && w.incompatible)) ? w.continuation : *segment;
   }
   if (w.continueFlag &&
-      (end->node || (end->meeting == ACD_END_POINT && (segment->s.x != segment->e.x || segment->s.y != segment->e.y) &&
+      (end->node || (end->endState == ACD_END_POINT && (segment->s.x != segment->e.x || segment->s.y != segment->e.y) &&
                      ctx.data->routeMode != 4))) {
     const tagRPT3 u = unitOf(*segment);
     const tagRPT3 from = segment->e;

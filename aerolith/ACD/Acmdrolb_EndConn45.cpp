@@ -38,21 +38,21 @@ bool pipeKind(uint8_t k) { return k == ACD_RUN_PIPE || k == ACD_RUN_DRAIN; }
 void sideCorner(tagACD_EndTurnFrame& f, tagACD_RouteSize* a1, tagACD_RouteSize* b1, bool slopeRule, bool sizeCheck) {
   tagACD_RootData& st = *f.ctx.data;
   tagACD_RootMember* end = f.end;
-  if (!(acmdRouteShapeKindsMatch(f.runKind, end->runKind) && end->meeting == ACD_END_SIDE)) return;
+  if (!(acmdRouteShapeKindsMatch(f.runKind, end->runKind) && end->endState == ACD_END_SIDE)) return;
   tagRVCT3 w = f.W;
-  if (slopeRule && st.faceFlag == 0 && st.usedSlope.value != 0 && lfigCmpr1D(w.s.z, w.e.z) == 0)
-    w.e.z = w.s.z + planLen(w) * st.usedSlope.value;
+  if (slopeRule && st.inclinedPlane2 == 0 && st.usedSlope.slopeValue != 0 && lfigCmpr1D(w.s.z, w.e.z) == 0)
+    w.e.z = w.s.z + planLen(w) * st.usedSlope.slopeValue;
   tagRVCT3 axis = end->figAxis;
   BGB_CSheet* msheet = end->sheet ? end->sheet : f.sheet;
   if (acmdRouteKindIsRoundOrPipe(end->runKind)) {
-    if (st.routeMode != 0) st.patternFlags[3] = 1;
-    B_CListForm* F = st.routeMode != 0 && st.patternSelector == 1 && f.altForm ? f.altForm : f.form;
-    acmdRouteBuildCorner(msheet, &st.patternChoice[3], &axis, &w, a1, b1, end->usageCategory, end->usage, F, 1,
+    if (st.routeMode != 0) st.kindAllowed[3] = 1;
+    B_CListForm* F = st.routeMode != 0 && st.connectKind == 1 && f.altForm ? f.altForm : f.form;
+    acmdRouteBuildCorner(msheet, &st.kindVariant[3], &axis, &w, a1, b1, end->usageCode, end->usageRow, F, 1,
                          f.createMode, end->joint1, end->runKind, end->groupAttr);
   } else {
     tagACD_RouteSize es = end->size;
     acmdRouteMakeFitting92(msheet, &axis, &w, &es, b1, f.form, 1, f.createMode, end->runKind, f.runFlag, end->joint1,
-                           &f.ctx, static_cast<int8_t>(end->usageCategory), end->usage, nullptr);
+                           &f.ctx, static_cast<int8_t>(end->usageCode), end->usageRow, nullptr);
   }
   f.A = *b1;
   if (sizeCheck && f.mismatch && acmdRouteJointCodesCompatible(f.A.size1, f.B.size1, nullptr) &&
@@ -95,10 +95,10 @@ void acmdRouteEndTurn45(tagACD_RootContext& root, BGB_CSheet* sheet, tagRVCT3* s
     tagACD_RouteSize a1 = f.A, b1 = f.B;
     // The 45-degree leg.
     const tagRPT3 D = level >= 0 ? f.N : tagRPT3{-f.N.x, -f.N.y, -f.N.z};
-    const tagRPT3 M = st.faceFlag ? end->faceAxis : f.N;
+    const tagRPT3 M = st.inclinedPlane2 ? end->axisVectors.axisSide : f.N;
     const tagRPT3 K = f.W.e;
     tagRPT3 T0 = f.W.s;
-    if (!st.faceFlag && gentle) T0.z = f.W.e.z;
+    if (!st.inclinedPlane2 && gentle) T0.z = f.W.e.z;
     tagRPT3 T45;
     lmtrans3dPush();
     const tagRVCT3 turnAxis{K, K.Add(M)};
@@ -106,8 +106,8 @@ void acmdRouteEndTurn45(tagACD_RootContext& root, BGB_CSheet* sheet, tagRVCT3* s
     lmtrans3dPt(&T0, &T45);
     lmtrans3dPop();
     tagRVCT3 L{f.W.e, T45};
-    if (!st.faceFlag && segClass != 12 && segClass != 13 && st.usedSlope.value != 0)
-      L.e.z = f.W.e.z + planLen(L) * st.usedSlope.value;
+    if (!st.inclinedPlane2 && segClass != 12 && segClass != 13 && st.usedSlope.slopeValue != 0)
+      L.e.z = f.W.e.z + planLen(L) * st.usedSlope.slopeValue;
 
     if (segClass == 1) {
       acmdRouteConnectHandler(f.ctx, sheet, &f.W, &L, &f.N, &f.A, level, form, &f.continues, &f.joined, createMode,
@@ -119,7 +119,7 @@ void acmdRouteEndTurn45(tagACD_RootContext& root, BGB_CSheet* sheet, tagRVCT3* s
       const double theta = segClass == 17 ? acmdRouteEndFrameBendAngle(&f, &a1, &b1, false) : 0;
       sideCorner(f, &a1, &b1, segClass != 4 && segClass != 17, true);
       // F1: the 45-degree fitting.
-      uint8_t* counter = segClass == 4 ? &st.patternChoice[2] : &st.patternChoice[1];
+      uint8_t* counter = segClass == 4 ? &st.kindVariant[2] : &st.kindVariant[1];
       const uint8_t family = segClass == 4 ? 3 : 2;
       if (st.routeMode == 0 && st.patternAdvancePending == 1) {
         if (runKind == ACD_RUN_DRAIN && st.altRequest == 0) {
@@ -128,7 +128,7 @@ void acmdRouteEndTurn45(tagACD_RootContext& root, BGB_CSheet* sheet, tagRVCT3* s
         }
         st.patternAdvancePending = 0;
       }
-      const uint8_t runCode = acmdRouteLevelRefCodeOfRun(&st, relayout, end->meeting);
+      const uint8_t runCode = acmdRouteLevelRefCodeOfRun(&st, relayout, end->endState);
       if (acmdRouteIsEquipRoomMode(f.shoki) && st.routeMode == 0) st.altRequest = runKind == ACD_RUN_DRAIN
                                                                                       ? (runCode == 3 ? 1 : 0)
                                                                                       : 1;
@@ -137,10 +137,10 @@ void acmdRouteEndTurn45(tagACD_RootContext& root, BGB_CSheet* sheet, tagRVCT3* s
       tagRPT3 R0 = f.W.s;
       const int16_t k = runSize->size1;
       uint8_t decision = 0;
-      const uint8_t attach = segClass == 4 ? runCode : (end->meeting == ACD_END_SIDE ? 3 : runCode);
+      const uint8_t attach = segClass == 4 ? runCode : (end->endState == ACD_END_SIDE ? 3 : runCode);
       bool same = false, kept = false;
       const bool trial = segClass == 17 ? f.joined == 1
-                                        : end->alternation == 0 && (f.joined == 1 || acmdGetShokiKindFlag(runKind));
+                                        : end->pipeSingleLink == 0 && (f.joined == 1 || acmdGetShokiKindFlag(runKind));
       if (trial) {
         tagRVCT3 J = f.W;
         if (runKind == ACD_RUN_DRAIN) {
@@ -173,8 +173,8 @@ void acmdRouteEndTurn45(tagACD_RootContext& root, BGB_CSheet* sheet, tagRVCT3* s
       if (runKind == ACD_RUN_DRAIN) {
         tagACD_RouteSize b2 = *runSize;
         O.s = S.e;
-        if (st.routeMode != 0) st.patternFlags[1] = 1;
-        B_CListForm* F = st.routeMode != 0 && st.patternSelector == 3 && altForm ? altForm : form;
+        if (st.routeMode != 0) st.kindAllowed[1] = 1;
+        B_CListForm* F = st.routeMode != 0 && st.connectKind == 3 && altForm ? altForm : form;
         acmdRoutePipeTeeWithJoint45(sheet, &S, &O, &f.A, &b2, F, f.continues, 1, createMode, 3, 0, attach, &decision);
       } else {
         acmdRouteMakeElbow45(sheet, &S, &O, &f.A, form, f.continues, 1, createMode, runKind, runFlag, 0, ctx, runSize,
@@ -186,7 +186,7 @@ void acmdRouteEndTurn45(tagACD_RootContext& root, BGB_CSheet* sheet, tagRVCT3* s
         notePoint(st, S.s);
         notePoint(st, S.e);
       }
-      if (end->alternation == 0 && ((acmdRouteEndsMatch(&end->size, runSize, runKind, nullptr) &&
+      if (end->pipeSingleLink == 0 && ((acmdRouteEndsMatch(&end->size, runSize, runKind, nullptr) &&
                                      acmdRouteJointPairAllowed(end->size.size1, runSize->size1, end, 1)) ||
                                     acmdGetShokiKindFlag(runKind)))
         acmdRouteMakeOutlineForm(sheet, end, &f.A, tagRVCT3{R0, sStart}, runKind, runFlag, createMode);
@@ -201,9 +201,9 @@ void acmdRouteEndTurn45(tagACD_RootContext& root, BGB_CSheet* sheet, tagRVCT3* s
         auto offsetElbow = [&](int move, int levelFlag) {
           if (runKind == ACD_RUN_DRAIN) {
             tagACD_RouteSize b2 = *runSize;
-            if (st.routeMode != 0) st.patternFlags[2] = 1;
-            const uint8_t a = acmdRouteLevelRefCodeForSlope(&st, level, levelFlag, st.routeDir, relayout, end->meeting);
-            if (st.routeMode != 0 && st.patternSelector == 4 && altForm)
+            if (st.routeMode != 0) st.kindAllowed[2] = 1;
+            const uint8_t a = acmdRouteLevelRefCodeForSlope(&st, level, levelFlag, st.routeDir, relayout, end->endState);
+            if (st.routeMode != 0 && st.connectKind == 4 && altForm)
               acmdRoutePipeTeeWithJoint45(sheet, &S, &O, &f.A, &b2, altForm, move, 1, createMode, 3, 0, a, nullptr);
             else
               acmdRoutePipeTeeWithJoint45(sheet, &S, &O, runSize, &b2, form, move, 1, createMode, 3, 0, a, nullptr);

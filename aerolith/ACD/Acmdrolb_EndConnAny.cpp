@@ -37,7 +37,7 @@ bool pipeKind(uint8_t k) { return k == ACD_RUN_PIPE || k == ACD_RUN_DRAIN; }
 // size as received differs from the member's.
 void sizeJoint(tagACD_EndTurnFrame& f, tagRVCT3* O, int16_t receivedRun) {
   tagACD_RootMember* end = f.end;
-  if (end->alternation != 0 || !acmdGetShokiKindFlag(f.runKind) || receivedRun == end->size.size1) return;
+  if (end->pipeSingleLink != 0 || !acmdGetShokiKindFlag(f.runKind) || receivedRun == end->size.size1) return;
   const bool pair = acmdRouteJointPairAllowed(f.A.size1, f.runSize->size1, end, 1) != 0;
   const bool needed = pipeKind(f.runKind)
                           ? (!acmdRouteJointCodesCompatible(f.A.size1, f.runSize->size1, nullptr) || !pair)
@@ -111,8 +111,8 @@ void TurnAny::aim() {
   tagRPT3 Q;
   acmdProjectPointToPlaneZ(&f.W.e, &f.N, &pickPlan, &Q);
   L = {f.W.e, Q};
-  if (segClass != 12 && segClass != 13 && st.usedSlope.value != 0)
-    L.e.z = f.W.e.z + planLen(L) * st.usedSlope.value;
+  if (segClass != 12 && segClass != 13 && st.usedSlope.slopeValue != 0)
+    L.e.z = f.W.e.z + planLen(L) * st.usedSlope.slopeValue;
 }
 
 // On a section sheet the aim is measured in the section's frame: an aim that climbs at least
@@ -151,18 +151,18 @@ void TurnAny::sectionSquareTurn() {
 
 // The corner onto the member's side.
 void TurnAny::cornerOntoSide() {
-  if (!(acmdRouteShapeKindsMatch(runKind, end->runKind) && end->meeting == ACD_END_SIDE)) return;
+  if (!(acmdRouteShapeKindsMatch(runKind, end->runKind) && end->endState == ACD_END_SIDE)) return;
   tagRVCT3 w = f.W, axis = end->figAxis;
   BGB_CSheet* msheet = end->sheet ? end->sheet : sheet;
   if (acmdRouteKindIsRoundOrPipe(end->runKind)) {
-    if (st.routeMode != 0) st.patternFlags[3] = 1;
-    B_CListForm* F = st.routeMode != 0 && st.patternSelector == 1 && altForm ? altForm : form;
-    acmdRouteBuildCorner(msheet, &st.patternChoice[3], &axis, &w, &a1, &b1, end->usageCategory, end->usage, F, 1,
+    if (st.routeMode != 0) st.kindAllowed[3] = 1;
+    B_CListForm* F = st.routeMode != 0 && st.connectKind == 1 && altForm ? altForm : form;
+    acmdRouteBuildCorner(msheet, &st.kindVariant[3], &axis, &w, &a1, &b1, end->usageCode, end->usageRow, F, 1,
                          createMode, end->joint1, end->runKind, end->groupAttr);
   } else {
     tagACD_RouteSize es = end->size;
     acmdRouteMakeFitting92(msheet, &axis, &w, &es, &b1, form, 1, createMode, end->runKind, runFlag, end->joint1, ctx,
-                           static_cast<int8_t>(end->usageCategory), end->usage, nullptr);
+                           static_cast<int8_t>(end->usageCode), end->usageRow, nullptr);
   }
   f.A = b1;
   tagRPT3 lead;
@@ -176,7 +176,7 @@ void TurnAny::cornerOntoSide() {
 void TurnAny::patternBookkeeping() {
   if (segClass == 17) return;
   const bool offset = segClass == 4 || segClass == 19;
-  uint8_t* counter = offset ? &st.patternChoice[2] : &st.patternChoice[1];
+  uint8_t* counter = offset ? &st.kindVariant[2] : &st.kindVariant[1];
   if (st.routeMode == 0 && st.patternAdvancePending == 1) {
     if (runKind == ACD_RUN_DRAIN && st.altRequest == 0) {
       ++*counter;
@@ -265,8 +265,8 @@ void TurnAny::offsetElbows(tagRVCT3& S, tagRVCT3& O, tagRPT3& R0, double theta) 
   }
   // R6.
   sizeJoint(f, &O, receivedRun);
-  if (!(acmdRouteShapeKindsMatch(runKind, end->runKind) && end->meeting == ACD_END_SIDE)) O.s = S.e;
-  if (end->alternation == 0) outline(R0, sStart, true);
+  if (!(acmdRouteShapeKindsMatch(runKind, end->runKind) && end->endState == ACD_END_SIDE)) O.s = S.e;
+  if (end->pipeSingleLink == 0) outline(R0, sStart, true);
   if (createMode == ACD_BUILD_RELAY_COMMIT) notePoint(st, S.e);
   const tagRPT3 Y = O.e;
   backToLevel(S, O, Y, theta);
@@ -284,9 +284,9 @@ void TurnAny::backToLevel(tagRVCT3& S, tagRVCT3& O, const tagRPT3& Y, double the
   O.e.z = S.e.z;
   const int planKind = sheet->zum ? sheet->zum->side.GetKindOfPlan() : BGB_PLAN_VIEW;
   if ((runKind == ACD_RUN_PIPE || runKind == ACD_RUN_DRAIN) && planKind != BGB_PLAN_SECTION &&
-      AGB_sCSys.GetSekkeiMode() == 0 && st.usedSlope.value != 0)
-    O.e.z = O.s.z + planLen(O) * st.usedSlope.value;
-  if (runKind == ACD_RUN_DRAIN && st.routeMode != 0) st.patternFlags[2] = 1;
+      AGB_sCSys.GetSekkeiMode() == 0 && st.usedSlope.slopeValue != 0)
+    O.e.z = O.s.z + planLen(O) * st.usedSlope.slopeValue;
+  if (runKind == ACD_RUN_DRAIN && st.routeMode != 0) st.kindAllowed[2] = 1;
   bool goOn = true;
   acmdRouteMakeElbowAny(sheet, &S, &O, runSize, form, 0, 0, acmdRouteNormalizeShapeKind(createMode), runKind, runFlag,
                         0, ctx, nullptr, 0, -1, -1);
@@ -347,7 +347,7 @@ void TurnAny::aimedElbow() {
     // G5: size-change joint and outline (the tail deletes a cap left at the end).
     sizeJoint(f, &O, receivedRun);
     f.continues = 0;
-    if (end->alternation == 0) outline(R0, sStart, true);
+    if (end->pipeSingleLink == 0) outline(R0, sStart, true);
   }
   f.out = O;
 }

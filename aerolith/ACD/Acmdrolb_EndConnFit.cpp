@@ -179,7 +179,7 @@ void ductReplacement(tagACD_RunSubWork& w) {
   w.b = connectInfo(oldFit, 3);
   const tagRPT3 back = unitFrom(w.segment->e, w.segment->s);
   clearLastMade(w);
-  if (end->meeting == ACD_END_BEND92) {
+  if (end->endState == ACD_END_BEND92) {
     tagRVCT3 leg1 = legOf(pts, 0, w.segment->s), leg2 = legOf(pts, 1, w.segment->s), run = *w.segment;
     const bool leg2Back = sameDir(unitOf(leg2), back);
     tagRVCT3 l1, l2, l3;
@@ -201,7 +201,7 @@ void ductReplacement(tagACD_RunSubWork& w) {
     s3.size1 = t.size1;
     s3.size2 = t.size2;
     acmdRouteMakeDuct92Pair(sheet, &l1, &l2, &l3, 0, &s1, &s2, &s3, w.form, 1, w.createMode, end->joint1, w.ctx->run,
-                            static_cast<int8_t>(end->usageCategory), end->usage, end->groupAttr);
+                            static_cast<int8_t>(end->usageCode), end->usageRow, end->groupAttr);
     B_FigNode* made = lastMade(w);
     if (commits(w.createMode) && made) {
       relayNeighbours(oldFit, made, w, 1, w.runFlag, true, nullptr);
@@ -218,7 +218,7 @@ void ductReplacement(tagACD_RunSubWork& w) {
     lines[3] = *w.segment;
     tagACD_RouteSize sizes[4] = {s(0), s(1), s(2), w.b};
     acmdRouteMakeDuct93(sheet, lines, 0, sizes, w.form, 1, w.createMode, end->joint1, w.ctx->run,
-                        static_cast<int8_t>(end->usageCategory), end->usage, end->groupAttr);
+                        static_cast<int8_t>(end->usageCode), end->usageRow, end->groupAttr);
     B_FigNode* made = lastMade(w);
     if (commits(w.createMode) && made) {
       relayNeighbours(oldFit, made, w, end->runKind, 0, true, nullptr);
@@ -241,14 +241,14 @@ void pipeReplacement(tagACD_RunSubWork& w) {
   clearLastMade(w);
   tagRVCT3 second, onward;   // onward: the new fitting's leg on which the run goes on
   ZFG_CHGroupAttInf* group = end->groupAttr;
-  if (end->meeting == ACD_END_BEND93) {
+  if (end->endState == ACD_END_BEND93) {
     w.a = connectInfo(oldFit, 1);
     w.b = connectInfo(oldFit, 3);
     tagRVCT3 first = end->figAxis;
     if (w.ctx->data->legOrder[1]) first = {first.e, first.s};
     second = *w.segment;
     acmdRouteMakeFitting93(sheet, &first, &second, &w.a, &w.b, w.form, 1, w.createMode, w.runKind, w.runFlag,
-                           end->joint1, w.ctx, static_cast<int8_t>(end->usageCategory), end->usage, group);
+                           end->joint1, w.ctx, static_cast<int8_t>(end->usageCode), end->usageRow, group);
     onward = second;
     B_FigNode* made = lastMade(w);
     if (commits(w.createMode) && made) {
@@ -256,7 +256,7 @@ void pipeReplacement(tagACD_RunSubWork& w) {
       deleteAndHandOver(oldFit, made, noted);
     }
   } else {
-    const bool is42 = end->meeting == ACD_END_BEND42;
+    const bool is42 = end->endState == ACD_END_BEND42;
     w.a = connectInfo(oldFit, 1);
     w.b = connectInfo(oldFit, 2);
     const tagRPT3 S = w.segment->s, r1 = end->seg.e, r2 = end->seg2.e;
@@ -268,10 +268,10 @@ void pipeReplacement(tagACD_RunSubWork& w) {
     second = {S, m2};
     if (is42)
       acmdRouteMakeFitting42(sheet, &first, &second, &w.a, &w.b, w.form, 1, w.createMode, w.runKind, w.runFlag,
-                             end->joint1, w.ctx, static_cast<int8_t>(end->usageCategory), end->usage, group);
+                             end->joint1, w.ctx, static_cast<int8_t>(end->usageCode), end->usageRow, group);
     else
       acmdRouteMakeFitting92(sheet, &first, &second, &w.a, &w.b, w.form, 1, w.createMode, w.runKind, w.runFlag,
-                             end->joint1, w.ctx, static_cast<int8_t>(end->usageCategory), end->usage, group);
+                             end->joint1, w.ctx, static_cast<int8_t>(end->usageCode), end->usageRow, group);
     w.segment->e = fromR1 ? first.s : first.e;
     // The run goes on from the new fitting's leg that points its way: the branch when it leaves
     // a coupling sideways, the main line's far port when it goes on through a bend's first leg

@@ -72,7 +72,7 @@ struct Offset {
         side(sd), st(data), ctx(cx) {}
 
   uint8_t code(int flag) const {
-    return acmdRouteLevelRefCodeForSlope(&st, level, flag, st.routeDir, relayout, end->meeting);
+    return acmdRouteLevelRefCodeForSlope(&st, level, flag, st.routeDir, relayout, end->endState);
   }
   B_FigNode* lastCreated() const { return ctx->run ? ctx->run->lastCreated : nullptr; }
   void prepare();
@@ -101,20 +101,20 @@ void Offset::prepare() {
   D = level >= 0 ? *normal : tagRPT3{-normal->x, -normal->y, -normal->z};
   W = *segment;
   L = {W.e, W.e.Add(D)};
-  pipeForm = st.routeMode != 0 && st.patternSelector == 4 && altForm ? altForm : form;
+  pipeForm = st.routeMode != 0 && st.connectKind == 4 && altForm ? altForm : form;
 }
 
 // Stages A - C at a member's end (not its side): the size-mismatch flag, the family-3 refresh,
 // the re-layout's move, the trial at a direct join and the first elbow.
 void Offset::atMemberEnd() {
   // Size-mismatch flag, family-3 refresh and machine-room code.
-  mismatch = end->alternation == 0 && acmdGetShokiKindFlag(runKind) && pipeKind(runKind) &&
+  mismatch = end->pipeSingleLink == 0 && acmdGetShokiKindFlag(runKind) && pipeKind(runKind) &&
              (!acmdRouteJointCodesCompatible(endSize->size1, runSize->size1, nullptr) ||
               !acmdRouteJointPairAllowed(endSize->size1, runSize->size1, end, 1));
   if (st.routeMode == 0 && st.patternAdvancePending == 1) {
     if (runKind == ACD_RUN_DRAIN && st.altRequest == 0) {
-      ++st.patternChoice[2];
-      acmdRouteResolveJointKind(&st.patternChoice[2], 3, end, st.routeDir, 0);
+      ++st.kindVariant[2];
+      acmdRouteResolveJointKind(&st.kindVariant[2], 3, end, st.routeDir, 0);
     }
     st.patternAdvancePending = 0;
   }
@@ -187,7 +187,7 @@ void Offset::firstElbow() {
   if (runKind == ACD_RUN_DRAIN) {
     third = *runSize;
     L.s = W.e;
-    if (st.routeMode != 0) st.patternFlags[2] = 1;
+    if (st.routeMode != 0) st.kindAllowed[2] = 1;
     const uint8_t c = code(1);
     if (c == 3)
       acmdRoutePipeTeeWithJoint90(sheet, &W, &L, endSize, &third, pipeForm, *continues, 0, createMode, 3, 0, 3,
@@ -227,18 +227,18 @@ void Offset::pieceToMovedElbow(tagRPT3* noted) {
   tagRVCT3 P{pivot, W.s};
   if (P.Length() > 0 && sameDir(unitOf(P), unitOf(W))) {
     if (createMode == ACD_BUILD_COMMIT) {
-      B_FigNode* piece = acmdRouteRebuildPieceHook ? acmdRouteRebuildPieceHook(sheet, &P, &end->orient, &end->size, 1,
+      B_FigNode* piece = acmdRouteRebuildPieceHook ? acmdRouteRebuildPieceHook(sheet, &P, &end->axisVectors.axisUp, &end->size, 1,
                                                                                runKind, createMode, relayout)
                                                    : nullptr;
-      acmdRouteMakeStraightRun(piece ? accNodeSheet(piece) : sheet, piece, &P, &end->orient, endSize, form, createMode,
+      acmdRouteMakeStraightRun(piece ? accNodeSheet(piece) : sheet, piece, &P, &end->axisVectors.axisUp, endSize, form, createMode,
                                runKind, runFlag, 0, 1, -1, -1, FIG_KIND_MEMBER, 1, nullptr, 1);
     }
     *noted = pivot;
   } else if (createMode == ACD_BUILD_COMMIT || createMode == ACD_BUILD_RELAY_COMMIT) {
-    B_FigNode* piece = acmdRouteRebuildPieceHook ? acmdRouteRebuildPieceHook(sheet, &P, &end->orient, &end->size, 0,
+    B_FigNode* piece = acmdRouteRebuildPieceHook ? acmdRouteRebuildPieceHook(sheet, &P, &end->axisVectors.axisUp, &end->size, 0,
                                                                              runKind, createMode, relayout)
                                                  : nullptr;
-    acmdRouteMakeStraightRun(piece ? accNodeSheet(piece) : sheet, piece, &P, &end->orient, endSize, form, createMode,
+    acmdRouteMakeStraightRun(piece ? accNodeSheet(piece) : sheet, piece, &P, &end->axisVectors.axisUp, endSize, form, createMode,
                              runKind, runFlag, end->joint1, 1, -1, -1, FIG_KIND_MEMBER, 1, nullptr, 1);
   }
 }
@@ -249,7 +249,7 @@ void Offset::outlineAtEnd(const tagRPT3& from) {
   if (((acmdRouteEndsMatch(&end->size, runSize, runKind, nullptr) &&
         acmdRouteJointPairAllowed(end->size.size1, runSize->size1, end, 1)) ||
        acmdGetShokiKindFlag(runKind)) &&
-      end->alternation == 0)
+      end->pipeSingleLink == 0)
     acmdRouteMakeOutlineForm(sheet, end, endSize, tagRVCT3{from, W.s}, runKind, runFlag, createMode);
 }
 
@@ -259,16 +259,16 @@ void Offset::branchFromSide() {
     tagRVCT3 BL{segment->e, segment->e.Add(D)};
     tagRVCT3 axis = end->figAxis;
     if (end->runKind >= 1 && end->runKind <= 3) {
-      if (st.routeMode != 0) st.patternFlags[3] = 1;
-      uint8_t c = st.patternChoice[3];
+      if (st.routeMode != 0) st.kindAllowed[3] = 1;
+      uint8_t c = st.kindVariant[3];
       if (relayout == 1) c = c == 3 ? 0 : c == 4 ? 1 : c;
-      B_CListForm* F = st.routeMode != 0 && st.patternSelector == 1 && altForm ? altForm : form;
-      acmdRouteBuildCorner(end->sheet ? end->sheet : sheet, &c, &axis, &BL, &a2, &b2, end->usageCategory, end->usage,
+      B_CListForm* F = st.routeMode != 0 && st.connectKind == 1 && altForm ? altForm : form;
+      acmdRouteBuildCorner(end->sheet ? end->sheet : sheet, &c, &axis, &BL, &a2, &b2, end->usageCode, end->usageRow,
                            F, 1, createMode, end->joint1, end->runKind, end->groupAttr);
     } else {
       tagACD_RouteSize es = end->size;
       acmdRouteMakeFitting92(end->sheet ? end->sheet : sheet, &axis, &BL, &es, &b2, form, 1, createMode, end->runKind,
-                             runFlag, end->joint1, ctx, static_cast<int8_t>(end->usageCategory), end->usage, nullptr);
+                             runFlag, end->joint1, ctx, static_cast<int8_t>(end->usageCode), end->usageRow, nullptr);
     }
     made = lastCreated();
     if (createMode == ACD_BUILD_RELAY_COMMIT) notePoint(st, BL.e);
@@ -306,13 +306,13 @@ void Offset::legAndSecondElbow() {
   const tagRPT3 legStart = L.e;
   W = {L.e, Q};
   L = {Q, Q.Add(cornerLine->Vector())};
-  if (st.usedSlope.value != 0) L.e.z += planLen(L) * st.usedSlope.value;
+  if (st.usedSlope.slopeValue != 0) L.e.z += planLen(L) * st.usedSlope.slopeValue;
   if (st.elbowRetry == 1 && (createMode == ACD_BUILD_PREVIEW || createMode == ACD_BUILD_RELAY_PREVIEW))
     secondElbowRetry(L0);
   if (runKind == ACD_RUN_DRAIN) {
     third = *runSize;
     L.s = W.e;
-    if (st.routeMode != 0) st.patternFlags[2] = 1;
+    if (st.routeMode != 0) st.kindAllowed[2] = 1;
     acmdRoutePipeTeeWithJoint90(sheet, &W, &L, runSize, &third, pipeForm, 0, 1, createMode, 3, 0, code(0), &decision);
   } else {
     acmdRouteMakeElbow90(sheet, &W, &L, runSize, form, 0, 1, createMode, runKind, runFlag, 0, ctx, nullptr, 0, 0, -1,
@@ -365,7 +365,7 @@ B_FigNode* acmdRouteConnectHandler(tagACD_RootContext& root, BGB_CSheet* sheet, 
   Offset o(sheet, segment, cornerLine, normal, endSize, level, form, continues, joinedDirectly, createMode, runKind,
            runFlag, end, runSize, relayout, altForm, side, st, ctx);
   o.prepare();
-  if (end->meeting != ACD_END_SIDE) o.atMemberEnd();
+  if (end->endState != ACD_END_SIDE) o.atMemberEnd();
   else o.branchFromSide();
   o.legAndSecondElbow();
   return o.made;

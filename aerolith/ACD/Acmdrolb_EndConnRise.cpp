@@ -58,10 +58,10 @@ void acmdRouteEndRiseDrop(tagACD_RunSubWork* wp) {
   const uint8_t runKind = w.runKind;
 
   // 1. Pattern bookkeeping.
-  if (st.routeMode == 0 && st.patternAdvancePending == 1 && end->meeting != ACD_END_SIDE) {
+  if (st.routeMode == 0 && st.patternAdvancePending == 1 && end->endState != ACD_END_SIDE) {
     if (runKind == ACD_RUN_DRAIN) {
-      ++st.patternChoice[2];
-      acmdRouteResolveJointKind(&st.patternChoice[2], 3, end, st.routeDir, 0);
+      ++st.kindVariant[2];
+      acmdRouteResolveJointKind(&st.kindVariant[2], 3, end, st.routeDir, 0);
     }
     st.patternAdvancePending = 0;
   }
@@ -91,7 +91,7 @@ void acmdRouteEndRiseDrop(tagACD_RunSubWork* wp) {
   w.incompatible = incompatible ? 1 : 0;
 
   // 5. The new leg on the level.
-  const double slope = st.usedSlope.value;
+  const double slope = st.usedSlope.slopeValue;
   tagRPT3 M = along(P, fwd, 100.0);
   M.z = P.z;
   if (slope != 0) M.z += std::hypot(M.x - P.x, M.y - P.y) * slope;
@@ -152,10 +152,10 @@ void acmdRouteEndRiseDrop(tagACD_RunSubWork* wp) {
     else
       kind = 2;
     if (secondCall && w.segClass == 12 && w.legMode == 4 && runKind == ACD_RUN_DRAIN && st.routeMode != 0)
-      st.patternFlags[2] = 1;
-    if (secondCall && st.routeMode != 0 && st.patternSelector == 4 && w.altForm) f = w.altForm;
+      st.kindAllowed[2] = 1;
+    if (secondCall && st.routeMode != 0 && st.connectKind == 4 && w.altForm) f = w.altForm;
     if (runKind == ACD_RUN_DRAIN && kind != 3) {
-      const uint8_t sel = acmdRouteLevelRefCodeForSlope(&st, w.level, 0, st.routeDir, w.relayout, end->meeting);
+      const uint8_t sel = acmdRouteLevelRefCodeForSlope(&st, w.level, 0, st.routeDir, w.relayout, end->endState);
       tagACD_RouteSize copy = *w.runSize;
       if (kind == 1)
         acmdRoutePipeTeeWithJoint90(w.sheet, &in, &nl, w.endSize, &copy, f, 0, m, mode, 3, 0, sel, &decision);

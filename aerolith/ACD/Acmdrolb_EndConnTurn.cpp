@@ -58,15 +58,15 @@ void machineRoom(tagACD_EndTurnFrame& f) {
       st.altDone = 1;
       st.altRequest = 0;
       st.altSideMirror = st.altSide;
-      f.end->alternation = st.altSide;
+      f.end->pipeSingleLink = st.altSide;
     } else if (st.altDone != 0) {
-      f.end->alternation = st.altSide;
+      f.end->pipeSingleLink = st.altSide;
     }
   } else {
     st.altRequest = 0;
   }
   st.altArmed = 0;
-  st.altSide = static_cast<uint8_t>(f.end->alternation & 0xFF);
+  st.altSide = static_cast<uint8_t>(f.end->pipeSingleLink & 0xFF);
 }
 
 }  // namespace
@@ -101,7 +101,7 @@ void acmdRouteEndFramePreamble(tagACD_EndTurnFrame* fp, uint8_t legMode, int var
   f.B = firstAndPair(*f.runSize);
   // 8. - 9.
   auto mismatch = [&] {
-    f.mismatch = f.end->alternation == 0 && acmdGetShokiKindFlag(f.runKind) && pipeKind(f.runKind) &&
+    f.mismatch = f.end->pipeSingleLink == 0 && acmdGetShokiKindFlag(f.runKind) && pipeKind(f.runKind) &&
                          (!acmdRouteJointCodesCompatible(f.A.size1, f.B.size1, nullptr) ||
                           !acmdRouteJointPairAllowed(f.A.size1, f.B.size1, f.end, 1))
                      ? 1
@@ -188,7 +188,7 @@ void acmdRouteEndFrameTail(tagACD_EndTurnFrame* fp, bool continueRun, const tagR
       // T4. The level shown on the panel.
       st.levelChanged = 0;
       const int planKind = f.sheet && f.sheet->zum ? f.sheet->zum->side.GetKindOfPlan() : BGB_PLAN_VIEW;
-      if (planKind != BGB_PLAN_SECTION && st.usedSlope.value == 0 &&
+      if (planKind != BGB_PLAN_SECTION && st.usedSlope.slopeValue == 0 &&
           (f.slope == 0 || std::fabs(f.slope) > 0.1)) {
         st.trialLevel = f.out.e.z / (f.ratio != 0 ? f.ratio : 1);
         acmdRouteShowLevel(st.trialLevel, f.runKind, 0, nullptr);
@@ -223,23 +223,23 @@ double acmdRouteEndFrameBendAngle(tagACD_EndTurnFrame* fp, tagACD_RouteSize* a1,
   tagACD_RootMember* end = f.end;
   double t = 0;
   if (acmdRouteKindIsRoundOrPipe(end->runKind)) {
-    t = acmdRouteTryBendGeometry(f.sheet, a1, b1, st.patternChoice[3], end->usageCategory, end->usage, st.routeDir,
+    t = acmdRouteTryBendGeometry(f.sheet, a1, b1, st.kindVariant[3], end->usageCode, end->usageRow, st.routeDir,
                                  end->runKind);
   } else {
     tagRVCT3 l1{{0, 100, 0}, {0, -100, 0}}, l2{{0, 0, 0}, {100, 0, 0}};
     tagACD_RouteSize es = end->size;
     B_CListForm scratch;
     acmdRouteMakeFitting92(f.sheet, &l1, &l2, &es, b1, &scratch, 0, acmdRouteNormalizeShapeKind(f.createMode),
-                           end->runKind, f.runFlag, end->joint1, &f.ctx, static_cast<int8_t>(end->usageCategory),
-                           end->usage, nullptr);
+                           end->runKind, f.runFlag, end->joint1, &f.ctx, static_cast<int8_t>(end->usageCode),
+                           end->usageRow, nullptr);
     t = l2.Length();
   }
   tagACD_RouteSize r = memberSize ? f.A : *f.runSize;
-  if (end->meeting == ACD_END_SIDE) {
+  if (end->endState == ACD_END_SIDE) {
     r = *b1;
     f.A = *b1;
   }
-  const double s = acmdRouteSideLength(f.sheet, &r, f.runKind, 0, 0, f.relayout, end->meeting,
+  const double s = acmdRouteSideLength(f.sheet, &r, f.runKind, 0, 0, f.relayout, end->endState,
                                        static_cast<uint8_t>(f.createMode), 2, 255, 0);
   const double h = std::fabs(f.level);
   double theta;
@@ -290,22 +290,22 @@ void acmdRouteEndTurnAtLevel(tagACD_RootContext& root, BGB_CSheet* sheet, tagRVC
     // 15. The run turns at the level with one 90-degree elbow.
     if (st.routeMode == 0 && st.patternAdvancePending == 1) {
       if (runKind == ACD_RUN_DRAIN && st.altRequest == 0) {
-        ++st.patternChoice[2];
-        acmdRouteResolveJointKind(&st.patternChoice[2], 3, end, st.routeDir, 0);
+        ++st.kindVariant[2];
+        acmdRouteResolveJointKind(&st.kindVariant[2], 3, end, st.routeDir, 0);
       }
       st.patternAdvancePending = 0;
     }
     const tagRPT3 wu = unitOf(f.W);
     auto levelCode = [&] {
-      return acmdRouteLevelRefCodeForSlope(&st, wu.z, 0, st.routeDir, relayout, end->meeting);
+      return acmdRouteLevelRefCodeForSlope(&st, wu.z, 0, st.routeDir, relayout, end->endState);
     };
     if (acmdRouteIsEquipRoomMode(f.shoki) && st.routeMode == 0) {
       if (runKind == ACD_RUN_DRAIN) {
-        const uint8_t c = st.patternChoice[2];
-        st.patternChoice[2] = static_cast<uint8_t>(c + 1);
-        acmdRouteResolveJointKind(&st.patternChoice[2], 3, end, st.routeDir, 0);
+        const uint8_t c = st.kindVariant[2];
+        st.kindVariant[2] = static_cast<uint8_t>(c + 1);
+        acmdRouteResolveJointKind(&st.kindVariant[2], 3, end, st.routeDir, 0);
         const uint8_t code = levelCode();
-        st.patternChoice[2] = c;
+        st.kindVariant[2] = c;
         st.altRequest = code == 3 ? 1 : 0;
       } else {
         st.altRequest = 1;
@@ -320,7 +320,7 @@ void acmdRouteEndTurnAtLevel(tagACD_RootContext& root, BGB_CSheet* sheet, tagRVC
     acmdRouteMoveLine(&T, &back, 100.0, &stubStart);
     tagRVCT3 stub{stubStart, T};
     tagRVCT3 O{T, T.Add({f.P.x - f.W.e.x, f.P.y - f.W.e.y, 0})};
-    if (st.usedSlope.value != 0) O.e.z += planLen(O) * st.usedSlope.value;
+    if (st.usedSlope.slopeValue != 0) O.e.z += planLen(O) * st.usedSlope.slopeValue;
     // Trial elbow: the creators pull the lines back to the fitting's ports.
     const int16_t before = runSize->size1;
     uint8_t decision = 0;
@@ -373,8 +373,8 @@ void acmdRouteEndTurnAtLevel(tagACD_RootContext& root, BGB_CSheet* sheet, tagRVC
     if (runKind == ACD_RUN_DRAIN) {
       O.s = T;
       tagACD_RouteSize b2 = f.A;
-      if (st.routeMode != 0) st.patternFlags[2] = 1;
-      B_CListForm* F = st.routeMode != 0 && st.patternSelector == 4 && altForm ? altForm : form;
+      if (st.routeMode != 0) st.kindAllowed[2] = 1;
+      B_CListForm* F = st.routeMode != 0 && st.connectKind == 4 && altForm ? altForm : form;
       acmdRoutePipeTeeWithJoint90(sheet, &stub, &O, &f.A, &b2, F, 0, 1, createMode, 3, 0, levelCode(), &decision);
     } else {
       acmdRouteMakeElbow90(sheet, &stub, &O, &f.A, form, 0, 1, createMode, runKind, runFlag, 0, ctx, runSize, 0, 0, -1,
@@ -383,14 +383,14 @@ void acmdRouteEndTurnAtLevel(tagACD_RootContext& root, BGB_CSheet* sheet, tagRVC
     acmdRouteEndFrameJoint(&f, &O, same, kept);
     // A fire damper on a falling riser from a connection point of piping.
     tagRVCT3 V{R, stub.s};
-    if (end->meeting == ACD_END_POINT && !end->node && wu.z == -1.0 && acmdCurSysClass() == ACD_SYS_PIPING) {
+    if (end->endState == ACD_END_POINT && !end->node && wu.z == -1.0 && acmdCurSysClass() == ACD_SYS_PIPING) {
       const int16_t u = acmdCurUsage(ACD_SYS_PIPING);
       const uint8_t k = f.shoki && u >= 0 && u < ZGB_PIPE_YOTO_COUNT ? f.shoki->pipeYoto[u].code : 0xFF;
       const bool match = acmdYotoJointFamilyMatch(0, u) != 0;
       if ((match && st.routeDir == 0) || (!match && (k == 0 || k == 1))) {
         const tagRPT3 plan = unitOf(tagRVCT3{{f.W.e.x, f.W.e.y, 0}, {f.P.x, f.P.y, 0}});
         acmdRouteInsertFireDamper(sheet, &V, plan, &f.A, form, 1, static_cast<uint8_t>(createMode), 0,
-                                  end->usageCategory, end->usage);
+                                  end->usageCode, end->usageRow);
         R = V.e;
         V = {R, stub.s};
       }

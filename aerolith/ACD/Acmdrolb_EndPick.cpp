@@ -366,7 +366,7 @@ void pointAlong(tagRVCT3* l, double d) {
 
 // The refusal: nothing but the up vector and the code is written.
 int refuse(tagACD_RootMember* end, int16_t* code) {
-  end->orient = {0, 0, 1};
+  end->axisVectors.axisUp = {0, 0, 1};
   *code = ZFG_SIZE_NONE;
   return 0;
 }
@@ -391,8 +391,8 @@ bool legLengths(B_FigNode* n, double* a, double* b) {
 void currentUsageOf(uint8_t cls, tagACD_RootMember* end) {
   const ZGB_CShoki* shoki = acmdShokiOf(nullptr);
   uint8_t table = cls == ACD_SYS_PIPING ? ACD_SYS_PIPING : cls == ACD_SYS_ROUND ? ACD_SYS_ROUND : ACD_SYS_RECT;
-  end->usage = acmdCurUsage(table);
-  end->usageCategory = static_cast<uint8_t>(acmdYotoRowCode(shoki, table, end->usage));
+  end->usageRow = acmdCurUsage(table);
+  end->usageCode = static_cast<uint8_t>(acmdYotoRowCode(shoki, table, end->usageRow));
 }
 
 // The reading of one pick into a run's end: the pick, the end being filled and what the steps
@@ -437,7 +437,7 @@ struct PickRead {
   void portSizes();
   void close();
 
-  void routeAttrs() { acmdGetMemberRouteAttr(m, picked, &end->sysKind, &end->usageCategory, &end->usage, &end->state); }
+  void routeAttrs() { acmdGetMemberRouteAttr(m, picked, &end->sysKind, &end->usageCode, &end->usageRow, &end->state); }
   void moveToSide(int16_t size) {
     if (*code != ZFG_SIZE_SIDE) return;
     const double d = std::trunc(size / 2.0);
@@ -513,30 +513,30 @@ bool PickRead::rectDuct() {
   end->size.size2 = swap ? q->width : q->height;
   moveToSide(side == 2 ? end->size.size2 : end->size.size1);
   if (straight) {
-    if (*code == 2 || *code == 3) end->meeting = ACD_END_OPEN;
+    if (*code == 2 || *code == 3) end->endState = ACD_END_OPEN;
     else if (*code == 1) {
-      end->meeting = ACD_END_SIDE;
+      end->endState = ACD_END_SIDE;
       sidePiece();
     }
   } else if (*code == 5) {
     double la = 0, lb = 0;
     if ((code10 != "DDCTD92L00" && code10 != "DDCTD92L06") || !legLengths(m, &la, &lb) || la != lb) return false;
     bendAxis(1, 3);
-    end->meeting = ACD_END_BEND93;
+    end->endState = ACD_END_BEND93;
     makeTee = true;
   } else if (*code == 6) {
     if (sixth != '9') return false;
-    end->meeting = ACD_END_BEND92;
+    end->endState = ACD_END_BEND92;
     makeTee = true;
   } else if ((kind == 0x90 || kind == 0x6090) && (*code == 2 || *code == 3)) {
-    end->meeting = ACD_END_POINT;
+    end->endState = ACD_END_POINT;
     if (q->endNo != 1) {
       end->runKind = ACD_RUN_ROUND;
       end->size.size1 = q->width;
       end->size.size2 = 0;
     }
   } else if (*code == 2 || *code == 3) {
-    end->meeting = ACD_END_POINT;
+    end->endState = ACD_END_POINT;
   }
   end->continuation = 1;
   return true;
@@ -551,24 +551,24 @@ bool PickRead::roundDuct() {
   moveToSide(end->size.size1);
   if (straight) {
     if (*code == 2 || *code == 3) {
-      end->meeting = ACD_END_OPEN;
+      end->endState = ACD_END_OPEN;
       end->continuation = q->endNo != 0;
     } else if (*code == 1) {
-      end->meeting = ACD_END_SIDE;
+      end->endState = ACD_END_SIDE;
       sidePiece();
       end->continuation = 1;
     }
   } else if (*code == 2 || *code == 3) {
-    end->meeting = ACD_END_POINT;
+    end->endState = ACD_END_POINT;
     end->continuation = q->endNo != 1;
   } else if (*code == 5) {
     if (code10 != "DSPID92S00") return false;
     bendAxis(1, 2);
-    end->meeting = ACD_END_BEND93;
+    end->endState = ACD_END_BEND93;
     makeTee = true;
   } else if (*code == 6) {
-    if (code10 == "DSPID91S00" || code10 == "DSPID91S06") end->meeting = ACD_END_BEND92;
-    else if (code10 == "DSPID41S00" || code10 == "DSPID41S06") end->meeting = ACD_END_BEND42;
+    if (code10 == "DSPID91S00" || code10 == "DSPID91S06") end->endState = ACD_END_BEND92;
+    else if (code10 == "DSPID41S00" || code10 == "DSPID41S06") end->endState = ACD_END_BEND42;
     else return false;
     makeTee = true;
   }
@@ -584,25 +584,25 @@ bool PickRead::pipe() {
   moveToSide(end->size.size1);
   if (straight) {
     if (*code == 2 || *code == 3) {
-      end->meeting = ACD_END_OPEN;
+      end->endState = ACD_END_OPEN;
       end->continuation = q->endNo != 0;
     } else if (*code == 1) {
-      end->meeting = ACD_END_SIDE;
+      end->endState = ACD_END_SIDE;
       sidePiece();
       end->continuation = 1;
       if (CGB_CSys::GetKikaishitsuOption() && shoki && shoki->general.machineRoomBranch == 1) machineRoomBranch();
     }
   } else if (*code == 2 || *code == 3) {
-    end->meeting = ACD_END_POINT;
+    end->endState = ACD_END_POINT;
     end->continuation = q->endNo != 1;
   } else if (*code == 5) {
     if (acmdRouteIsPipeEndPiece(m)) return false;
     bendAxis(1, 2);
-    end->meeting = ACD_END_BEND93;
+    end->endState = ACD_END_BEND93;
     makeTee = true;
   } else if (*code == 6) {
-    if (sixth == '9') end->meeting = ACD_END_BEND92;
-    else if (sixth == '4') end->meeting = ACD_END_BEND42;
+    if (sixth == '9') end->endState = ACD_END_BEND92;
+    else if (sixth == '4') end->endState = ACD_END_BEND42;
     else return false;
     makeTee = true;
   }
@@ -617,7 +617,7 @@ void PickRead::machineRoomBranch() {
   branch.size1 = AGB_sCSys.block.pipe[0];
   B_CListForm scratch;
   acmdRouteMakeFitting92(sheet, &axis, &line, &main, &branch, &scratch, 1, ACD_BUILD_COMMIT, end->runKind, 0,
-                         end->state, ctx, static_cast<int8_t>(end->sysKind), end->usage, nullptr);
+                         end->state, ctx, static_cast<int8_t>(end->sysKind), end->usageRow, nullptr);
   auto follow = [&](const tagRPT3& was, const tagRPT3& now, const tagRVCT3& dirSeg) {
     tagRPT wp{was.x, was.y}, np{now.x, now.y};
     if (lchkposPtPt(&wp, &np)) return;
@@ -639,7 +639,7 @@ void PickRead::otherFamily() {
     end->sysKind = cls;
     if (cls == ACD_SYS_PIPING) {
       currentUsageOf(ACD_SYS_PIPING, end);
-      end->runKind = end->usageCategory == 24 ? ACD_RUN_DRAIN : ACD_RUN_PIPE;
+      end->runKind = end->usageCode == 24 ? ACD_RUN_DRAIN : ACD_RUN_PIPE;
     } else if (cls == ACD_SYS_ROUND) {
       end->runKind = ACD_RUN_ROUND;
       currentUsageOf(ACD_SYS_ROUND, end);
@@ -669,7 +669,7 @@ void PickRead::otherFamily() {
       asClass(curCls);
       currentSizes();
     }
-    end->meeting = ACD_END_POINT;
+    end->endState = ACD_END_POINT;
   } else if (fam == 0x5000) {
     if (curCls == ACD_SYS_PIPING) {
       asClass(ACD_SYS_PIPING);
@@ -686,7 +686,7 @@ void PickRead::otherFamily() {
       end->size.size1 = s.size1;
     }
     end->size.size2 = 0;
-    end->meeting = ACD_END_POINT;
+    end->endState = ACD_END_POINT;
   } else if (fam == 0x7000) {
     found = false;
     if (shoki && shoki->general.usageFromMember == 0) result = 1;
@@ -699,7 +699,7 @@ void PickRead::otherFamily() {
 // bend's size.
 bool PickRead::teeFromBend() {
   BGB_CZum* zum = bfigGetNodeZum(m);
-  const bool tee93 = end->meeting == ACD_END_BEND93;
+  const bool tee93 = end->endState == ACD_END_BEND93;
   tagACD_RouteSize s1, s2;
   acmdReadMemberConnectInfo(zum, int32_t(m->id), 1, &s1);
   acmdReadMemberConnectInfo(zum, int32_t(m->id), tee93 ? 3 : 2, &s2);
@@ -719,18 +719,18 @@ bool PickRead::teeFromBend() {
   const int8_t sk = static_cast<int8_t>(end->sysKind);
   if (tee93)
     r = acmdRouteMakeFitting93(cs, &mainLine, &branch, &s1, &s2, &scratch, 1, ACD_BUILD_PREVIEW, end->runKind, 0,
-                               end->state, ctx, sk, end->usage, nullptr);
-  else if (end->meeting == ACD_END_BEND92)
+                               end->state, ctx, sk, end->usageRow, nullptr);
+  else if (end->endState == ACD_END_BEND92)
     r = acmdRouteMakeFitting92(cs, &mainLine, &branch, &s1, &s2, &scratch, 1, ACD_BUILD_PREVIEW, end->runKind, 0,
-                               end->state, ctx, sk, end->usage, nullptr);
+                               end->state, ctx, sk, end->usageRow, nullptr);
   else
     r = acmdRouteMakeFitting42(cs, &mainLine, &branch, &s1, &s2, &scratch, 1, ACD_BUILD_PREVIEW, end->runKind, 0,
-                               end->state, ctx, sk, end->usage, nullptr);
+                               end->state, ctx, sk, end->usageRow, nullptr);
   const bool pipe = end->runKind == ACD_RUN_PIPE || end->runKind == ACD_RUN_DRAIN;
   const bool changed = s1.size1 != before;
   bool failed;
   if (pipe && tee93) failed = r == 0;
-  else if (pipe && end->meeting == ACD_END_BEND42) failed = r == 0 || changed;
+  else if (pipe && end->endState == ACD_END_BEND42) failed = r == 0 || changed;
   else failed = changed;
   scratch.DelAll();
   if (failed) return false;
@@ -766,7 +766,7 @@ bool PickRead::equipmentPort() {
   end->sheet = bfigGetNodeSheet(m);
   end->seg = end->seg2 = {q->p[0], q->p[2]};
   end->joint1 = q->startFlag;
-  end->meeting = ACD_END_POINT;
+  end->endState = ACD_END_POINT;
   portSizes();
   return true;
 }
@@ -778,7 +778,7 @@ const ZGB_CShoki* PickRead::portRunKind(const ZFG_PortEntry& port, double ang) {
   tagRPT at{port.point.x, port.point.y};
   acmdGetMemberRouteAttr(m, at, &sysKind, &category, &usage, &subKind);
   end->sysKind = sysKind;
-  end->usage = 254;
+  end->usageRow = 254;
   end->state = subKind;
   const ZGB_CShoki* cs = acmdShokiOf(nullptr);
   if (sysKind == ACD_SYS_PIPING || sysKind == 4) {
@@ -787,8 +787,8 @@ const ZGB_CShoki* PickRead::portRunKind(const ZFG_PortEntry& port, double ang) {
       end->runKind = fallbackKind;
     else end->runKind = port.usage == 24 ? ACD_RUN_DRAIN : ACD_RUN_PIPE;
     if (!(cs && cs->general.usageFromMember)) {
-      end->usageCategory = category;
-      end->usage = usage;
+      end->usageCode = category;
+      end->usageRow = usage;
     }
   } else if (sysKind == ACD_SYS_RECT) {
     end->runKind = ACD_RUN_RECT;
@@ -840,16 +840,16 @@ void PickRead::close() {
     // The section's up direction: at right angles to the end's line, in the vertical plane
     // through it ((0, 0, 1) for a level member); a vertical line has none and falls back below.
     const tagRPT3 vertical{0, 0, 1};
-    acmdRouteSideVector(&end->seg, &vertical, 0, 0, 0, 0, &end->orient);
+    acmdRouteSideVector(&end->seg, &vertical, 0, 0, 0, 0, &end->axisVectors.axisUp);
     const tagRPT3 zero{0, 0, 0};
-    if (end->runKind == ACD_RUN_RECT && lchkpos3dPtPt(&end->orient, &zero)) {
+    if (end->runKind == ACD_RUN_RECT && lchkpos3dPtPt(&end->axisVectors.axisUp, &zero)) {
       tagRVCT3 l{q->p[0], q->p[4]};
-      unitOf(l, &end->orient);
+      unitOf(l, &end->axisVectors.axisUp);
     }
-    if (end->usage == 254) currentUsageOf(end->sysKind, end);
+    if (end->usageRow == 254) currentUsageOf(end->sysKind, end);
   } else {
     end->bendPt = end->seg.e;
-    end->orient = {0, 0, 1};
+    end->axisVectors.axisUp = {0, 0, 1};
     end->state = 0;
     *code = ZFG_SIZE_NONE;
   }
@@ -864,7 +864,7 @@ int acmdRouteEndFromPick(tagZFG_BziGetSizeParm* q, uint8_t side, int16_t* code, 
   PickRead pick(q, side, code, end, run, fallbackKind, ctx);
   pick.shoki = acmdShokiOf(nullptr);
   end->continuation = 0;
-  end->orient = {0, 0, 0};
+  end->axisVectors.axisUp = {0, 0, 0};
   pick.m = q->node;
   B_FigNode* m = pick.m;
   const int16_t c0 = *code;

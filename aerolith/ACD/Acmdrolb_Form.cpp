@@ -27,8 +27,11 @@ int acmdSheetScaleIndex(BGB_CSheet* sheet, const ZGB_CShoki* shoki) {
   return shoki->GetShowScaleFract(acmdSheetScaleDen(sheet));
 }
 
-// The scale ratio r of a sheet is a / b of its pair; its band is that of the denominator 1 / r.
-int acmdSheetScaleRatioIndex(BGB_CSheet* sheet, const ZGB_CShoki* shoki) { return acmdSheetScaleIndex(sheet, shoki); }
+// The scale ratio r of a sheet is a / b of its pair (its own when set, else the drawing's).
+int acmdSheetScaleRatioIndex(BGB_CSheet* sheet, const ZGB_CShoki* shoki) {
+  if (!sheet || !shoki) return kScaleCount;
+  return shoki->GetShowScaleRat(1.0 / acmdSheetScaleDen(sheet));
+}
 
 uint8_t acmdRouteDrawStyleAtScale(BGB_CSheet* sheet, const ZGB_CShoki* shoki, uint8_t requested, uint8_t runKind,
                                   int) {

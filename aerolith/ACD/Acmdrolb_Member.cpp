@@ -522,8 +522,8 @@ int acmdRouteEndIs45BranchFor(const tagACD_RootMember* end, uint8_t family4Count
   if (end->runKind < 1 || end->runKind > 3) return 0;
   uint8_t c = family4Counter;
   acmdRouteResolveJointKind(&c, 4, end, 0, 0);
-  if (end->meeting == ACD_END_SIDE) return c == 3 || c == 4 ? 1 : 0;
-  if (end->meeting == ACD_END_POINT) {
+  if (end->endState == ACD_END_SIDE) return c == 3 || c == 4 ? 1 : 0;
+  if (end->endState == ACD_END_POINT) {
     std::string k = kindPart(codeOf(end->node));
     return k == "T42S00" || k == "T42L00" || k == "D42S00" ? 1 : 0;
   }

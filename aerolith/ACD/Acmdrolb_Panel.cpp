@@ -32,11 +32,11 @@ void acmdRouteSyncPanelKindYoto(const tagACD_RootMember* end, ACD_ROT1* panel, u
   if (!end || !panel) return;
   const ZGB_CShoki* shoki = acmdShokiOf(nullptr);
   if (!force && shoki && shoki->general.usageFromMember != 0) return;
-  if (end->meeting == ACD_END_NONE) return;
+  if (end->endState == ACD_END_NONE) return;
   bool crossed = (panel->runKind == ACD_RUN_RECT && end->runKind == ACD_RUN_ROUND) ||
                  (panel->runKind == ACD_RUN_ROUND && end->runKind == ACD_RUN_RECT);
   if (force || !crossed) panel->SelectChoice(IDC_ROT1_KIND, end->runKind);
-  panel->SelectChoice(IDC_ROT1_YOTO, static_cast<unsigned>(end->usage));
+  panel->SelectChoice(IDC_ROT1_YOTO, static_cast<unsigned>(end->usageRow));
 }
 
 int acmdRouteCheckDesignSizes(tagACD_RouteSize* out, ACD_ROT1* panel) {

@@ -101,27 +101,29 @@ double acmdSupportHangLength(tagACD_RootMember* end);
 
 // ---- the re-layout engine -------------------------------------------------------------------
 // The route state's fields that the engine keeps between calls (AcmdRootData.h):
-//   startCode            3 while the start is a completed free point, 0 after a failed layout
-//   sideAlternation      low digit of the variant counter (the side codes of the corner plan)
-//   secondAlternation    its high digit (the second side code)
+//   startMarker          3 while the start is a completed free point, 0 after a failed layout
+//   variantLow           low digit of the variant counter (the side codes of the corner plan)
+//   variantHigh          its high digit (the second side code)
 //   lastSeg              the probe line of the last attempt, the reference of the corner plan
-//   memberKeyToggle      1: the legs take the level of the second end
+//   levelFromSecond      1: the legs take the level of the second end
 //   routeMode            the route step's stage (0 and 8: nothing pending)
-//   segValid             1 when the last preview pass succeeded
-//   relayoutWord         the pattern with which the next confirming pass starts
-//   annotationToggle     1: parallel ends are joined with 45-degree bends
+//   lastPassOk           1 when the last preview pass succeeded
+//   pattern              the pattern with which the next confirming pass starts
+//   offsetAt45           1: parallel ends are joined with 45-degree bends
 //   pendingA, pendingB   pending rise line (relayoutPts) and pending special point
 //   pendingC, pendingD   pending machine-room level and 45-degree correction
 //                        (pendingDCorrection)
 //   moveVec, relayoutPt, specialValue   the remembered special point and value
 //   relayoutKind         the classification of the current attempt
-//   upAxis               the layout's upward axis; slopeLock and faceFlag: an inclined work
-//                        plane is active (the first plane in faceRec[0], the second plane
+//   upAxis               the layout's upward axis; inclinedPlane and inclinedPlane2: an inclined
+//                        work plane is active (the first plane in faceRec[0], the second plane
 //                        vector in secondPlaneVector)
-//   patternChoice        the variants of the connection kinds 2, 3, 4, 1; patternSelector the
-//                        current connection kind; patternFlags the kinds 2, 3, 1, 4 possible
-//   panelSlope           the route's slope: dir -1 takes the end slopes, 0 none, else value
-//   flexible, flexCode   a flexible connection and the flexible duct's code
+//   kindVariant          the variants of the connection kinds 2, 3, 4, 1; connectKind the
+//                        current connection kind; kindAllowed the kinds 2, 3, 1, 4 possible
+//   panelSlope           the route's slope: slopeCount -1 takes the end slopes, 0 none, else
+//                        slopeValue
+//   flexMode, flexCode   a flexible connection and the flexible duct's code
+//   scratchPoints        the scratch point list of one re-layout (the builder's junction points)
 // Causes of a re-layout.
 enum : uint8_t {
   ACD_RELAY_NEW = 0,        // a new pending segment

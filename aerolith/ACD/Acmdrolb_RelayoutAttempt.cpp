@@ -139,11 +139,11 @@ struct Builder {
       tagACD_RootData& st = *ctx->data;
       const uint8_t connect = kind == 90 ? 2 : 3;
       const int k = connect == 2 ? 0 : 1;
-      st.patternFlags[k] = 1;
-      acmdRouteResolveJointKind(&st.patternChoice[k], static_cast<uint8_t>(k + 1), job->start, st.routeDir, 0);
-      B_CListForm* into = st.patternSelector == connect && job->listB ? job->listB : list;
+      st.kindAllowed[k] = 1;
+      acmdRouteResolveJointKind(&st.kindVariant[k], static_cast<uint8_t>(k + 1), job->start, st.routeDir, 0);
+      B_CListForm* into = st.connectKind == connect && job->listB ? job->listB : list;
       tagACD_RouteSize s2 = s;
-      const uint8_t ref = acmdRouteLevelRefCode(&st, 1, job->start->meeting);
+      const uint8_t ref = acmdRouteLevelRefCode(&st, 1, job->start->endState);
       r = kind == 90 ? acmdRouteDrainElbow90(job->sheet, a, b, &s, &s2, into, 1, mode, 3, 0, ref)
                      : acmdRouteDrainElbow45(job->sheet, a, b, &s, &s2, into, 1, mode, 3, 0, ref);
       point(at);
@@ -218,12 +218,12 @@ struct Builder {
   // the tee reaches past `limit` (the next fitting's port).
   bool sideJoint(tagACD_RootMember* w, const tagRPT3& u, const tagRPT3& at, const tagRPT3& limit, tagRPT3* out) const {
     *out = at;
-    if (w->meeting != ACD_END_SIDE) return true;
+    if (w->endState != ACD_END_SIDE) return true;
     if (w->runKind == ACD_RUN_RECT && job->runKind == ACD_RUN_RECT && w->node && bfigIsAlive(w->node)) {
       // A rectangular duct's side: the take-off the drawing's branch method asks for (a collar
       // on the face, or a tee cut into the duct), from the segment end builder.
       tagRVCT3 seg = w->seg;
-      tagRPT3 upVec = w->orient;
+      tagRPT3 upVec = w->axisVectors.axisUp;
       tagACD_RouteSize startSize = w->size, runSize = job->work;
       tagACD_RootMember e = *w;
       e.runSize = job->work;
@@ -246,7 +246,7 @@ struct Builder {
   // True when the end is a straight member's open end of the run's own size, which the run
   // continues (one of another size keeps its size and the run starts at its end).
   bool continuable(const tagACD_RootMember* e) const {
-    if (!e->node || !bfigIsAlive(e->node) || e->meeting != ACD_END_OPEN) return false;
+    if (!e->node || !bfigIsAlive(e->node) || e->endState != ACD_END_OPEN) return false;
     if (bobjSend(e->node, ZFG_MSG_IS_STRAIGHT, reinterpret_cast<void*>(1)) != 1) return false;
     return e->size.size1 == job->work.size1 && (job->runKind != ACD_RUN_RECT || e->size.size2 == job->work.size2);
   }
@@ -273,7 +273,7 @@ struct Builder {
       }
     }
     if (stretch.Length() < 0.001) return;
-    tagRPT3 up = accPt3Unit(job->start->orient);
+    tagRPT3 up = accPt3Unit(job->start->axisVectors.axisUp);
     if (up.Length() == 0 || std::fabs(dot(up, dirOf(stretch))) > 0.999) up = {0, 0, 1};
     if (std::fabs(dot(up, dirOf(stretch))) > 0.999) up = {1, 0, 0};   // a riser
     tagACD_RouteSize s = job->work;
@@ -299,7 +299,7 @@ struct Builder {
   // False (nothing made) when the end is no such member's or the sizes agree.
   // With `trial` the size change is only tried in outline, to tell where the run goes on from.
   bool sizeChangeAt(tagACD_RootMember* e, tagRPT3* at, bool trial = false) const {
-    if (!e->node || !bfigIsAlive(e->node) || (e->meeting != ACD_END_OPEN && e->meeting != ACD_END_POINT)) return false;
+    if (!e->node || !bfigIsAlive(e->node) || (e->endState != ACD_END_OPEN && e->endState != ACD_END_POINT)) return false;
     const bool same = job->runKind == ACD_RUN_REFR ? e->size.sizeA == job->work.sizeA && e->size.sizeB == job->work.sizeB
                       : job->runKind == ACD_RUN_RECT
                           ? e->size.size1 == job->work.size1 && e->size.size2 == job->work.size2
@@ -334,15 +334,15 @@ int acmdRouteBuildTeeRun(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagACD_Root
   const tagACD_RootData& st = *ctx.data;
   tagACD_RootRun& run = acmdRouteRunOr(&ctx);
   const uint8_t mk = end->runKind;
-  if (end->meeting != ACD_END_SIDE || !end->node || !bfigIsAlive(end->node) || mk < ACD_RUN_ROUND || mk > ACD_RUN_DRAIN)
+  if (end->endState != ACD_END_SIDE || !end->node || !bfigIsAlive(end->node) || mk < ACD_RUN_ROUND || mk > ACD_RUN_DRAIN)
     return 0;
-  uint8_t counter = st.patternChoice[3];
+  uint8_t counter = st.kindVariant[3];
   tagRVCT3 axis = end->figAxis, line = *branch;
   tagACD_RouteSize memberSize, runSize;
   memberSize.size1 = end->size.size1;
   runSize.size1 = size->size1;
   run.lastCreated = nullptr;
-  acmdRouteBuildCorner(sheet, &counter, &axis, &line, &memberSize, &runSize, end->usageCategory, end->usage, list,
+  acmdRouteBuildCorner(sheet, &counter, &axis, &line, &memberSize, &runSize, end->usageCode, end->usageRow, list,
                        static_cast<uint8_t>(append ? 1 : 0), mode, end->joint1, mk, nullptr);
   // The tee is cut into the member: made in another size than the member's (the part tables hold
   // none of its size) it would stand in the run unjoined.
@@ -517,9 +517,9 @@ void Attempt::begin() {
 // 2. The working ends in the order of the pattern and the level source; false when the run's
 // kind has no layout.
 bool Attempt::orderEnds(int32_t pattern) {
-  order = static_cast<uint8_t>((pattern & 1) | (st.memberKeyToggle ? 2 : 0));
+  order = static_cast<uint8_t>((pattern & 1) | (st.levelFromSecond ? 2 : 0));
   acmdRouteOrderEndPair(job->start, job->farEnd ? job->farEnd : job->end, &w1, &w2, &level, order, job->designShift);
-  if (ctx->run) ctx->run->startTaken = w1.meeting == ACD_END_OPEN ? 1 : 0;
+  if (ctx->run) ctx->run->startTaken = w1.endState == ACD_END_OPEN ? 1 : 0;
   if (job->runKind > ACD_RUN_REFR) return false;
 
   b = Builder{job, ctx, job->pass == ACD_BUILD_RELAY_COMMIT ? ACD_BUILD_RELAY_PREVIEW : job->pass, job->listA};
@@ -584,7 +584,7 @@ std::optional<uint8_t> Attempt::placeTurns(double leg, tagRPT3* pts[2], tagRPT3*
     Rise& r = rise[k];
     r.from = *pts[k];
     r.way = *dirs[k];
-    r.side = ends[k]->meeting == ACD_END_SIDE;
+    r.side = ends[k]->endState == ACD_END_SIDE;
     r.corner = r.from.Add(mul(up, level - dot(r.from, up)));
     // The run cannot turn back into the member it leaves.
     if (!r.side && dot(r.corner.Sub(r.from), r.way) < leg - 0.001) return ACD_RELAY_GAP;
@@ -637,7 +637,7 @@ std::optional<uint8_t> Attempt::takeTurnsAsEnds(tagRPT3* pts[2], tagRPT3* dirs[2
     *pts[k] = r.corner;
     work[k]->seg = {r.corner.Sub(mul(*dirs[k], 100)), r.corner};
     work[k]->seg2 = work[k]->seg;
-    work[k]->meeting = ACD_END_POINT;
+    work[k]->endState = ACD_END_POINT;
     r.start = r.side ? r.corner.Add(mul(*dirs[k], work[k]->size.size1 * job->ratio / 2)) : r.corner;
   }
   return std::nullopt;
@@ -655,7 +655,7 @@ void Attempt::classify() {
   angleClass = 2;
   if (near(theta, 90)) angleClass = 0;
   else if (near(theta, 135)) angleClass = 1;
-  else if (near(theta, 0) || near(theta, 180)) angleClass = st.annotationToggle ? 1 : 0;
+  else if (near(theta, 0) || near(theta, 180)) angleClass = st.offsetAt45 ? 1 : 0;
   st.relayoutWidth = job->work.size1;
 }
 
@@ -680,12 +680,12 @@ std::optional<uint8_t> Attempt::checkLegs() {
 // lies at another level (without an inclined plane); the end slopes follow the order.
 void Attempt::settleSlope() {
   runSlope = 0;
-  if (job->slopeApplies && (w2.meeting == ACD_END_POINT || (!st.slopeLock && lfigCmpr1D(p1.z, p2.z) != 0))) {
-    const int32_t count = st.panelSlope.dir;
+  if (job->slopeApplies && (w2.endState == ACD_END_POINT || (!st.inclinedPlane && lfigCmpr1D(p1.z, p2.z) != 0))) {
+    const int32_t count = st.panelSlope.slopeCount;
     const double first = (order & 1) ? job->endSlope : job->startSlope;
     const double second = (order & 1) ? job->startSlope : job->endSlope;
     if (count == -1) runSlope = order < 2 ? first : -second;
-    else if (count != 0) runSlope = (order & 1) ? -st.panelSlope.value : st.panelSlope.value;
+    else if (count != 0) runSlope = (order & 1) ? -st.panelSlope.slopeValue : st.panelSlope.slopeValue;
   }
 }
 
@@ -694,7 +694,7 @@ void Attempt::settleSlope() {
 // parallel ends runs across the plane) and the members the level legs continue.
 void Attempt::layoutFrame() {
   parallel = near(theta, 0) || near(theta, 180);
-  gapV = st.slopeLock ? p2.Sub(p1) : tagRPT3{p2.x - p1.x, p2.y - p1.y, 0};
+  gapV = st.inclinedPlane ? p2.Sub(p1) : tagRPT3{p2.x - p1.x, p2.y - p1.y, 0};
   s1 = p1;
   s2 = p2;
   end1 = rise[0].on ? nullptr : &w1;
@@ -704,7 +704,7 @@ void Attempt::layoutFrame() {
 // 12. Height check: the height at which the legs from the first end arrive, at the run's slope
 // over their plan length, against the far end's level, within 4.0 (not in an inclined plane).
 bool Attempt::arrives(double planLength) const {
-  return st.slopeLock || std::fabs(p1.z + runSlope * planLength - p2.z) < kHeightTol;
+  return st.inclinedPlane || std::fabs(p1.z + runSlope * planLength - p2.z) < kHeightTol;
 }
 
 // The run misses the far end's height: when the far end is a level member's open end, the
@@ -723,7 +723,7 @@ uint8_t Attempt::missed(double planLength) {
     }
   }
   if (!st.pendingA && !st.pendingC && !farIsSource && runSlope == 0 && !rise[farK].on &&
-      far->meeting == ACD_END_OPEN && far->node && bfigIsAlive(far->node) && !isVertical(dirOf(far->seg)) &&
+      far->endState == ACD_END_OPEN && far->node && bfigIsAlive(far->node) && !isVertical(dirOf(far->seg)) &&
       std::fabs(level - F.z) > 0.001) {
     st.relayoutPts[0] = F;
     st.relayoutPts[1] = {F.x, F.y, level};
@@ -787,7 +787,7 @@ double Attempt::sBendAngle(double R, double off) const {
 // distance `along`, or 0 when none applies: a round duct's or pipe's level run of the ends'
 // size, a change of height less than two right-angled elbows take up, and room for the bend.
 double Attempt::sBendFor(double fromZ, double along) const {
-  if (rise[0].on || rise[1].on || runSlope != 0 || st.slopeLock || job->runKind == ACD_RUN_REFR) return 0;
+  if (rise[0].on || rise[1].on || runSlope != 0 || st.inclinedPlane || job->runKind == ACD_RUN_REFR) return 0;
   for (const tagACD_RootMember* w : {&w1, &w2})
     if (w->node && bfigIsAlive(w->node) && w->size.size1 != job->work.size1) return 0;
   const double R = bendRadius();
@@ -819,7 +819,7 @@ uint8_t Attempt::verticalSBend(double along) {
 // Whether a rectangular rise socket takes up the height between facing ends: rectangular ends of
 // the run's size, at heights that differ by less than two right-angled elbows take up.
 bool Attempt::socketFits() const {
-  if (job->runKind != ACD_RUN_RECT || rise[0].on || rise[1].on || runSlope != 0 || st.slopeLock) return false;
+  if (job->runKind != ACD_RUN_RECT || rise[0].on || rise[1].on || runSlope != 0 || st.inclinedPlane) return false;
   for (const tagACD_RootMember* w : {&w1, &w2})
     if (w->node && bfigIsAlive(w->node) && (w->size.size1 != job->work.size1 || w->size.size2 != job->work.size2))
       return false;
@@ -876,7 +876,7 @@ std::optional<uint8_t> Attempt::facingOnOneLine() {
     b.sizeChangeAt(&w1, &q1, true);
     b.sizeChangeAt(&w2, &q2, true);
   }
-  if (!st.slopeLock && std::fabs(q1.z + runSlope * along - q2.z) >= kHeightTol) return facingAtOtherHeights(along);
+  if (!st.inclinedPlane && std::fabs(q1.z + runSlope * along - q2.z) >= kHeightTol) return facingAtOtherHeights(along);
   if (!turns(along, along)) return ACD_RELAY_GAP;
   tagRPT3 from1 = start1(), to2 = start2();
   if (!rise[0].on && !b.sideJoint(&w1, u1, p1, to2, &from1)) return ACD_RELAY_GAP;
@@ -926,7 +926,7 @@ uint8_t Attempt::offsetBends() {
   const tagRPT3 n = mul(side, 1.0 / off);
   // The middle leg: at right angles (or 45 degrees with the 45-degree choice), or for ends
   // too close for separate fittings at the angle two elbows of their side length allow.
-  double bend = st.annotationToggle ? 45 : 90;
+  double bend = st.offsetAt45 ? 45 : 90;
   // Round ducts and pipes whose two bends would not fit the offset take the S-bend of two
   // elbows that touch (ends too close for separate fittings).
   bool sBend = cls == ACD_PLAN_CLOSE;
@@ -948,7 +948,7 @@ uint8_t Attempt::offsetBends() {
   tagRPT3 c2 = c1.Add(mul(n, off)).Add(mul(u1, midAlong));
   const double l1 = planDist(p1, c1), l2 = planDist(c1, c2);
   if (!arrives(l1 + l2 + planDist(c2, p2))) return missed(l1 + l2 + planDist(c2, p2));
-  if (!st.slopeLock) {
+  if (!st.inclinedPlane) {
     c1.z = p1.z + runSlope * l1;
     c2.z = c1.z + runSlope * l2;
   }
@@ -977,14 +977,14 @@ uint8_t Attempt::rectSocketOffset() {
 // one is active, else in plan at the run's level).
 uint8_t Attempt::oneCorner() {
   tagRPT3 C;
-  if (st.slopeLock ? !meetInSpace(p1, u1, p2, u2, &C) : !meetInPlan(p1, u1, p2, u2, &C)) return ACD_RELAY_GAP;
+  if (st.inclinedPlane ? !meetInSpace(p1, u1, p2, u2, &C) : !meetInPlan(p1, u1, p2, u2, &C)) return ACD_RELAY_GAP;
   // A far end at a height too near the run's for two right-angled elbows beside it: the corner
   // stays at the run's level and an S-bend on the leg beyond it takes the run to the end's level
   // (the leg must leave room for the corner's elbow and the bend).
   double cornerSBend = 0;
-  if (!st.slopeLock) {
+  if (!st.inclinedPlane) {
     if (!arrives(planDist(p1, C) + planDist(C, p2))) {
-      if (w2.meeting == ACD_END_OPEN) cornerSBend = sBendFor(p1.z, planDist(C, p2));
+      if (w2.endState == ACD_END_OPEN) cornerSBend = sBendFor(p1.z, planDist(C, p2));
       if (cornerSBend <= 0) return missed(planDist(p1, C) + planDist(C, p2));
       C.z = p1.z;
     } else {

@@ -78,7 +78,7 @@ int acmdRouteRelayoutMeasureLeg(BGB_CSheet* sheet, uint8_t runKind, tagACD_Route
   e.sheet = sheet;
   tagACD_RouteSize s = *size;
   // The leg belongs to a run under way: the dispatcher measures it from the end record.
-  if (acmdRootData.startCode == 0) acmdRootData.startCode = 3;
+  if (acmdRootData.startMarker == 0) acmdRootData.startMarker = 3;
   // The dispatcher takes the panel's level: for rectangular duct the level of the tops or
   // bottoms under the alignment, the centre otherwise. The run that leaves a riser's open end
   // turns level in the run's own size, so there the run's height converts the level; at a level
@@ -90,7 +90,7 @@ int acmdRouteRelayoutMeasureLeg(BGB_CSheet* sheet, uint8_t runKind, tagACD_Route
   if (runKind == ACD_RUN_RECT) {
     const uint8_t align = acmdCurAlignment();
     const bool memberHeight = !fromRiser && e.runKind == ACD_RUN_RECT &&
-                              (e.meeting == ACD_END_OPEN || e.meeting == ACD_END_POINT) && e.size.size2 != 0;
+                              (e.endState == ACD_END_OPEN || e.endState == ACD_END_POINT) && e.size.size2 != 0;
     const double h = memberHeight ? e.size.size2 : s.size2;
     if (align == 1) z += h * ratio * 0.5;
     else if (align == 2) z -= h * ratio * 0.5;

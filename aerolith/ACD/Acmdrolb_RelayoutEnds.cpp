@@ -65,21 +65,21 @@ void acmdRouteOpenFarEnd(tagACD_RootMember* a, tagACD_RootMember* b, const tagAC
   b->node = nullptr;
   b->sheet = sheet;
   b->runKind = runKind;
-  b->meeting = ACD_END_POINT;
+  b->endState = ACD_END_POINT;
   b->joint1 = a->joint1;
   b->size = *size;
   b->runSize = *size;
   b->figAxis = {};
-  b->orient = {0, 0, 1};
+  b->axisVectors.axisUp = {0, 0, 1};
   const tagRPT3 P = b->seg.e;
   const bool aVertical = vertical(a->seg);
 
   // 4. A start on the side of a riser.
-  if (a->meeting == ACD_END_SIDE && aVertical) {
+  if (a->endState == ACD_END_SIDE && aVertical) {
     a->seg.s.z = a->seg.e.z = P.z;
     a->seg2.s.z = a->seg2.e.z = P.z;
     if (a->runKind == ACD_RUN_RECT) {
-      const tagRPT3 s0 = accPt3Unit(a->orient);
+      const tagRPT3 s0 = accPt3Unit(a->axisVectors.axisUp);
       const tagRVCT3 S0{a->seg.s, a->seg.s.Add(s0)};
       const tagRVCT3 X = accSeg3UnitLen({a->seg.s, a->seg.s.Add(a->figAxis.Vector())});
       int best = 0;
@@ -110,7 +110,7 @@ void acmdRouteOpenFarEnd(tagACD_RootMember* a, tagACD_RootMember* b, const tagAC
 
   // 5. The base point.
   tagRPT3 S;
-  if (a->meeting == ACD_END_SIDE) {
+  if (a->endState == ACD_END_SIDE) {
     tagRVCT3 ax = a->figAxis;
     if (planKind != BGB_PLAN_SECTION && !acmdDesignMode() && (a->runKind == ACD_RUN_PIPE || a->runKind == ACD_RUN_DRAIN) &&
         zlmGetKobai2(&ax))
@@ -140,10 +140,10 @@ void acmdRouteOpenFarEnd(tagACD_RootMember* a, tagACD_RootMember* b, const tagAC
   }
   // 8. The stub that arrives at the open point.
   tagRPT3 from = S;
-  if ((a->runKind == 1 || a->runKind == 2 || a->runKind == 3) && a->meeting == ACD_END_SIDE) {
+  if ((a->runKind == 1 || a->runKind == 2 || a->runKind == 3) && a->endState == ACD_END_SIDE) {
     tagRVCT3 out{};
     const double r0 =
-        acmdRouteBranch45Offset(P, a->figAxis, a->seg.s, &out, acmdYotoJointFamilyMatch(a->sysKind, a->usage));
+        acmdRouteBranch45Offset(P, a->figAxis, a->seg.s, &out, acmdYotoJointFamilyMatch(a->sysKind, a->usageRow));
     const uint8_t mode = a->size.size1 == 0 ? 1 : a->joint1;
     const double w = a->size.size1 * acmdSheetScaleRatio(sheet);
     if (acmdRouteSymbolSpanExceeds(sheet, mode, a->runKind, w, r0, 1) == 1 && lfig3dLengPtPt(&a->bendPt, &S) > r0)
@@ -164,15 +164,15 @@ int acmdRouteSideMeetPoint(tagRVCT3 line, tagACD_RootMember e, tagACD_RootData* 
   tagRPT3 H = R, I = R;
   B_CXptArr xs;
   const int planKind = e.node && e.sheet && e.sheet->zum ? e.sheet->zum->side.GetKindOfPlan() : BGB_PLAN_VIEW;
-  uint8_t c = state->patternChoice[3];
-  const bool roundSide = (e.runKind == 1 || e.runKind == 2 || e.runKind == 3) && e.meeting == ACD_END_SIDE;
+  uint8_t c = state->kindVariant[3];
+  const bool roundSide = (e.runKind == 1 || e.runKind == 2 || e.runKind == 3) && e.endState == ACD_END_SIDE;
   if (roundSide) acmdRouteResolveJointKind(&c, 4, &e, 0, e.continuation);
   tagRVCT3 M;
   int mode = 0;
   if (roundSide && (c == 3 || c == 4)) {
     mode = 1;
     M = c == 3 ? e.figAxis : tagRVCT3{e.figAxis.e, e.figAxis.s};
-  } else if ((e.runKind == 1 || e.runKind == 2 || e.runKind == 3) && e.meeting == ACD_END_POINT && e.node) {
+  } else if ((e.runKind == 1 || e.runKind == 2 || e.runKind == 3) && e.endState == ACD_END_POINT && e.node) {
     char code[16] = {0};
     // The tee's main line: the points of its first two ends in its figure data (the origin
     // first, then end k at point k). A member without figure data answers 0.

@@ -54,44 +54,44 @@ tagRVCT3 nearerLine(const tagACD_RootMember& e, const tagRPT3& p) {
 
 void acmdRouteSideEndLeg(tagACD_RootMember* end, uint8_t runKind, tagACD_RouteSize* size, double z, tagRVCT3* q,
                          uint8_t nearFlag, const tagRPT3* p, tagACD_RootContext* ctx) {
-  if (!end || !q || !p || end->meeting != ACD_END_SIDE) return;
+  if (!end || !q || !p || end->endState != ACD_END_SIDE) return;
   tagACD_RootData& st = *ctx->data;
   BGB_CSheet* sheet = end->sheet;
   // Set-up: the counters the trials use, put back at every exit.
-  const uint8_t saved1 = st.patternChoice[0], saved2 = st.patternChoice[1], saved4 = st.patternChoice[3];
+  const uint8_t saved1 = st.kindVariant[0], saved2 = st.kindVariant[1], saved4 = st.kindVariant[3];
   struct Restore {
     tagACD_RootData& st;
     uint8_t c1, c2, c4;
     ~Restore() {
-      st.patternChoice[0] = c1;
-      st.patternChoice[1] = c2;
-      st.patternChoice[3] = c4;
+      st.kindVariant[0] = c1;
+      st.kindVariant[1] = c2;
+      st.kindVariant[3] = c4;
     }
   } restore{st, saved1, saved2, saved4};
-  acmdRouteResolveJointKind(&st.patternChoice[0], 1, end, 0, end->continuation);
-  st.patternChoice[1] = 3;
-  acmdRouteResolveJointKind(&st.patternChoice[3], 4, end, 0, end->continuation);
-  const uint8_t fam4 = st.patternChoice[3];
+  acmdRouteResolveJointKind(&st.kindVariant[0], 1, end, 0, end->continuation);
+  st.kindVariant[1] = 3;
+  acmdRouteResolveJointKind(&st.kindVariant[3], 4, end, 0, end->continuation);
+  const uint8_t fam4 = st.kindVariant[3];
   const bool fam4Turn = fam4 == 3 || fam4 == 4;
 
   // Measures.
-  const uint8_t k1 = acmdRouteLevelRefCodeOfRun(&st, 1, end->meeting);
-  const uint8_t k2 = acmdRouteLevelRefCode(&st, 1, end->meeting);
+  const uint8_t k1 = acmdRouteLevelRefCodeOfRun(&st, 1, end->endState);
+  const uint8_t k2 = acmdRouteLevelRefCode(&st, 1, end->endState);
   tagACD_RouteSize own = end->size;
-  const double L0 = acmdRouteTryBendGeometry(sheet, &own, size, fam4, end->sysKind, end->usage, 1, end->runKind);
+  const double L0 = acmdRouteTryBendGeometry(sheet, &own, size, fam4, end->sysKind, end->usageRow, 1, end->runKind);
   const uint8_t ch = st.portConfirm == 1 ? 4 : 1;
   const int32_t hA = k1 != 3 ? 1 : (st.altSide == 1 ? 1 : 0);
   const int32_t hB = k2 != 3 ? 1 : (st.altSide == 1 ? 1 : 0);
-  const double LA = acmdRouteSideLength(sheet, size, runKind, 1, 0, 0, end->meeting, ch, 0, k1, hA);
-  const double LB = acmdRouteSideLength(sheet, size, runKind, 0, 0, 0, end->meeting, ch, 0, k2, hB);
-  const double Lfull = acmdRouteTryBendGeometry(sheet, &own, size, 0, end->sysKind, end->usage, 1, runKind) + LB;
+  const double LA = acmdRouteSideLength(sheet, size, runKind, 1, 0, 0, end->endState, ch, 0, k1, hA);
+  const double LB = acmdRouteSideLength(sheet, size, runKind, 0, 0, 0, end->endState, ch, 0, k2, hB);
+  const double Lfull = acmdRouteTryBendGeometry(sheet, &own, size, 0, end->sysKind, end->usageRow, 1, runKind) + LB;
   double a0 = (LA + L0) / kSqrt2;
   if (fam4Turn) {
-    const double u90 = acmdRouteSideLength(sheet, &own, runKind, 0, 0, 1, end->meeting, 1, 2, 255, 0);
+    const double u90 = acmdRouteSideLength(sheet, &own, runKind, 0, 0, 1, end->endState, 1, 2, 255, 0);
     const double s30 = 0.5, c30 = std::sqrt(3.0) / 2;   // asin(sin 45 x sin 45) = 30 degrees
     a0 = (u90 * s30 / (c30 + 1) + L0) * s30;
   }
-  const double s = st.usedSlope.value;
+  const double s = st.usedSlope.slopeValue;
   tagRPT3 u{0, 0, 1};
   zlm3dVctToPosVctUnit(&st.upAxis, &u);
   const tagRVCT3& axis = end->figAxis;
@@ -189,7 +189,7 @@ void acmdRouteSideEndLeg(tagACD_RootMember* end, uint8_t runKind, tagACD_RouteSi
     const bool ahead = dot(ad, bd) >= 0;
     const double up1 = ahead ? B : -B;
     Q1.s.z += up1, Q1.e.z += up1, Q2.s.z -= up1, Q2.e.z -= up1;
-    if (acmdYotoJointFamilyMatch(end->sysKind, end->usage) || fam4 == 3) *q = ahead ? Q1 : Q2;
+    if (acmdYotoJointFamilyMatch(end->sysKind, end->usageRow) || fam4 == 3) *q = ahead ? Q1 : Q2;
     else *q = ahead ? Q2 : Q1;
     return;
   }

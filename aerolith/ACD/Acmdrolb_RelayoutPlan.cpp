@@ -88,7 +88,7 @@ bool inPlane(const tagRVCT3& j, const tagRVCT3& k, bool aroundJ, const tagRVCT3&
 bool singleLineTee(const tagACD_RootMember* a, const tagACD_RootMember* b, uint8_t runKind,
                    const tagACD_RouteSize* size) {
   if (a->runKind != ACD_RUN_RECT || runKind != ACD_RUN_RECT) return false;
-  if (a->meeting != ACD_END_SIDE && b->meeting != ACD_END_SIDE) return false;
+  if (a->endState != ACD_END_SIDE && b->endState != ACD_END_SIDE) return false;
   if (acmdRouteDrawnSingleLine(a->sheet, runKind, size) != 1) return false;
   const ZGB_CShoki* shoki = acmdShokiOf(a->sheet ? a->sheet->zum : nullptr);
   return shoki && shoki->general.rectTakeOff == 2;
@@ -114,7 +114,7 @@ uint8_t acmdRouteCornerPlan(tagACD_RootMember* a, tagRVCT3* lineA, tagACD_RootMe
     s = acmdRouteAlignSideEnds(a, lineA, b, lineB, runKind, size, level, 0, ctx);
   double oA = 0, oB = 0;
   acmdRouteEndAlignOffsets(a, b, runKind, size, &oA, &oB);
-  uint8_t gA = static_cast<uint8_t>(st.sideAlternation), gB = s == 3 ? st.secondAlternation : gA;
+  uint8_t gA = static_cast<uint8_t>(st.variantLow), gB = s == 3 ? st.variantHigh : gA;
   if (singleLineTee(a, b, runKind, size)) gA = gB = 0;
   const Shifter shift{u, a->runKind != 0 && b->runKind != 0 && runKind != 0};
   tagRVCT3 J = shift(*lineA, oA, gA), K = shift(*lineB, oB, gB);
@@ -122,18 +122,18 @@ uint8_t acmdRouteCornerPlan(tagACD_RootMember* a, tagRVCT3* lineA, tagACD_RootMe
   const bool aroundJ = !parallelAng(alpha);
   uint8_t plan = inPlane(J, K, aroundJ, L) ? ACD_PLAN_OFFSET : ACD_PLAN_OTHER;
   if (plan != ACD_PLAN_OFFSET && !shift.off) {
-    uint8_t ga = static_cast<uint8_t>(st.sideAlternation);
+    uint8_t ga = static_cast<uint8_t>(st.variantLow);
     for (int i = 0; i < 3 && plan != ACD_PLAN_OFFSET; ++i, ga = advance(ga)) {
       J = shift(*lineA, oA, ga);
-      uint8_t gb = st.secondAlternation;
+      uint8_t gb = st.variantHigh;
       for (int k = 0; k < 3; ++k, gb = advance(gb)) {
         K = shift(*lineB, oB, gb);
         if (!inPlane(J, K, aroundJ, L)) continue;
         if (s == 3) {
-          st.sideAlternation = ga;
-          st.secondAlternation = gb;
+          st.variantLow = ga;
+          st.variantHigh = gb;
         } else {
-          st.sideAlternation = ga == st.sideAlternation ? gb : ga;
+          st.variantLow = ga == st.variantLow ? gb : ga;
         }
         plan = ACD_PLAN_OFFSET;
         break;
@@ -145,7 +145,7 @@ uint8_t acmdRouteCornerPlan(tagACD_RootMember* a, tagRVCT3* lineA, tagACD_RootMe
   const bool parallel = parallelAng(gamma);
   const tagRPT3 F = footOn(a->seg.s, b->seg);
   bool rightAngleStep = false;
-  if (parallel && a->runKind == 0 && b->runKind == 0 && a->meeting != ACD_END_SIDE && b->meeting != ACD_END_SIDE &&
+  if (parallel && a->runKind == 0 && b->runKind == 0 && a->endState != ACD_END_SIDE && b->endState != ACD_END_SIDE &&
       runKind == ACD_RUN_RECT) {
     // Stacked rectangular ends of one size side by side.
     const double gap = dist3(a->seg.s, F);
@@ -154,13 +154,13 @@ uint8_t acmdRouteCornerPlan(tagACD_RootMember* a, tagRVCT3* lineA, tagACD_RootMe
       return ACD_PLAN_CLOSE;
   } else if (runKind >= 1 && runKind <= 4 && plan == ACD_PLAN_OTHER) {
     // An offset of two 45-degree elbows.
-    if (a->meeting == ACD_END_SIDE || b->meeting == ACD_END_NONE || !parallel) {
+    if (a->endState == ACD_END_SIDE || b->endState == ACD_END_NONE || !parallel) {
       rightAngleStep = true;
     } else {
       const uint8_t ch = st.portConfirm == 1 ? 4 : 1;
       auto legs = [&](uint8_t attach) {
-        return std::cos(M_PI / 4) * (acmdRouteSideLength(a->sheet, size, runKind, 1, 0, 1, a->meeting, ch, 0, attach, 1) +
-                                     acmdRouteSideLength(a->sheet, size, runKind, 1, 0, 1, a->meeting, ch, 0, attach, 0));
+        return std::cos(M_PI / 4) * (acmdRouteSideLength(a->sheet, size, runKind, 1, 0, 1, a->endState, ch, 0, attach, 1) +
+                                     acmdRouteSideLength(a->sheet, size, runKind, 1, 0, 1, a->endState, ch, 0, attach, 0));
       };
       const double e1 = legs(255), e2 = legs(3);
       tagRPT3 G = footOn(a->seg.e, b->seg);
@@ -171,7 +171,7 @@ uint8_t acmdRouteCornerPlan(tagACD_RootMember* a, tagRVCT3* lineA, tagACD_RootMe
       } else if (d < e2) {
         return ACD_PLAN_CLOSE;
       } else if (e2 < d && d < e1) {
-        st.patternChoice[1] = 2;
+        st.kindVariant[1] = 2;
         return ACD_PLAN_CLOSE;
       } else {
         rightAngleStep = true;
@@ -225,17 +225,17 @@ uint8_t acmdRouteAlignSideEnds(tagACD_RootMember* a, tagRVCT3* lineA, tagACD_Roo
     tagRPT3 F = footOn(lineB->e, *lineA);
     F.z = lineB->e.z;
     d = dist3(lineB->e, F);
-    if (roundOrPipe(a->runKind) && a->meeting == ACD_END_SIDE) {
+    if (roundOrPipe(a->runKind) && a->endState == ACD_END_SIDE) {
       if (isAng(beta, 0) || isAng(beta, 180)) {
         tagRVCT3 out;
-        r0 = acmdRouteBranch45Offset(lineB->e, a->figAxis, lineA->s, &out, acmdYotoJointFamilyMatch(a->sysKind, a->usage));
-      } else if (b->meeting != ACD_END_SIDE) {
+        r0 = acmdRouteBranch45Offset(lineB->e, a->figAxis, lineA->s, &out, acmdYotoJointFamilyMatch(a->sysKind, a->usageRow));
+      } else if (b->endState != ACD_END_SIDE) {
         tagRPT3 X = a->seg.s;
         meetPlane(a->figAxis, lineB->s, lineB->e, shifted(lineB->s), &X);
         r0 = dist3(a->seg.s, X);
       }
     }
-    if (roundOrPipe(a->runKind) && a->meeting != ACD_END_SIDE && b->meeting == ACD_END_SIDE) {
+    if (roundOrPipe(a->runKind) && a->endState != ACD_END_SIDE && b->endState == ACD_END_SIDE) {
       tagRPT3 G = footOn(lineA->e, *lineB);
       G.z = lineA->e.z;
       d = dist3(lineA->e, G);
@@ -247,9 +247,9 @@ uint8_t acmdRouteAlignSideEnds(tagACD_RootMember* a, tagRVCT3* lineA, tagACD_Roo
     tagRPT3 G = footOn(lineA->e, *lineB);
     G.z = lineA->e.z;
     d = dist3(lineA->e, G);
-    if (roundOrPipe(a->runKind) && b->meeting == ACD_END_SIDE && (isAng(alpha, 0) || isAng(alpha, 180))) {
+    if (roundOrPipe(a->runKind) && b->endState == ACD_END_SIDE && (isAng(alpha, 0) || isAng(alpha, 180))) {
       tagRVCT3 out;
-      r0 = acmdRouteBranch45Offset(lineA->e, b->figAxis, lineB->s, &out, acmdYotoJointFamilyMatch(b->sysKind, b->usage));
+      r0 = acmdRouteBranch45Offset(lineA->e, b->figAxis, lineB->s, &out, acmdYotoJointFamilyMatch(b->sysKind, b->usageRow));
     }
   }
   const uint8_t f = r0 < d ? 1 : 0;
@@ -266,7 +266,7 @@ uint8_t acmdRouteAlignSideEnds(tagACD_RootMember* a, tagRVCT3* lineA, tagACD_Roo
   double oA = 0, oB = 0;
   acmdRouteEndAlignOffsets(a, b, runKind, size, &oA, &oB);
   result = acmdRouteSizeAlignCode(a, &Q, b, &R, runKind, size, 2, planKind);
-  uint8_t gA = static_cast<uint8_t>(st.sideAlternation), gB = st.secondAlternation;
+  uint8_t gA = static_cast<uint8_t>(st.variantLow), gB = st.variantHigh;
   if (singleLineTee(a, b, runKind, size)) gA = gB = 0;
   const Shifter shift{u, a->runKind != 0 && b->runKind != 0 && runKind != 0};
   Q = shift(Q, oA, gA);
@@ -276,13 +276,13 @@ uint8_t acmdRouteAlignSideEnds(tagACD_RootMember* a, tagRVCT3* lineA, tagACD_Roo
   // member; `rest` is the other end record.
   auto slide = [&](tagACD_RootMember* e, tagACD_RootMember* rest, tagRVCT3* own, tagRVCT3* other, tagRVCT3* line,
                    double otherAng, bool isB) {
-    uint8_t& fam4 = st.patternChoice[3];
-    if (isB && a->meeting == ACD_END_SIDE && b->meeting == ACD_END_SIDE && (fam4 == 3 || fam4 == 4)) fam4 = 5;
+    uint8_t& fam4 = st.kindVariant[3];
+    if (isB && a->endState == ACD_END_SIDE && b->endState == ACD_END_SIDE && (fam4 == 3 || fam4 == 4)) fam4 = 5;
     if (roundOrPipe(e->runKind) && fam4 == 2) {
       tagRVCT3 mainLine{{-100, 0, 0}, {100, 0, 0}}, branch{{0, 0, 0}, {0, 100, 0}};
       B_CListForm trial;
       tagACD_RouteSize es = e->size;
-      acmdRouteBuildCorner(e->sheet, &fam4, &mainLine, &branch, &es, size, e->sysKind, e->usage, &trial, 0, 1, e->joint1,
+      acmdRouteBuildCorner(e->sheet, &fam4, &mainLine, &branch, &es, size, e->sysKind, e->usageRow, &trial, 0, 1, e->joint1,
                            e->runKind, nullptr);
       trial.DelAll();
     }
@@ -305,7 +305,7 @@ uint8_t acmdRouteAlignSideEnds(tagACD_RootMember* a, tagRVCT3* lineA, tagACD_Roo
     if (axisAlong && (isB || linesMeet(*other, e->figAxis))) {
       U = {0, 0, 0};
     } else {
-      const tagRPT3 n = accPt3Unit(e->orient);
+      const tagRPT3 n = accPt3Unit(e->axisVectors.axisUp);
       tagRPT3 P1 = e->figAxis.s, P2 = e->figAxis.s;
       const tagRPT3 oe{other->e.x + n.x, other->e.y + n.y, other->e.z + n.z};
       const tagRPT3 we{own->e.x + n.x, own->e.y + n.y, own->e.z + n.z};
@@ -322,7 +322,7 @@ uint8_t acmdRouteAlignSideEnds(tagACD_RootMember* a, tagRVCT3* lineA, tagACD_Roo
     ltrans3dMoveSeg(&moved, &U, 1);
     *line = moved;
   };
-  if (a->meeting == ACD_END_SIDE && b->meeting != ACD_END_SIDE) slide(a, b, &Q, &R, lineA, beta, false);
-  if (b->meeting == ACD_END_SIDE) slide(b, a, &R, &Q, lineB, alpha, true);
+  if (a->endState == ACD_END_SIDE && b->endState != ACD_END_SIDE) slide(a, b, &Q, &R, lineA, beta, false);
+  if (b->endState == ACD_END_SIDE) slide(b, a, &R, &Q, lineB, alpha, true);
   return result;
 }

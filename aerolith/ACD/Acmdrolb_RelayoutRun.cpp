@@ -25,6 +25,7 @@
 #include "geomkit.h"
 #include "member_msgs.h"
 #include "ventui.h"
+#include "zbzi.h"
 #include "AcmdRootData.h"
 #include "AcmdRootRun.h"
 #include "AcmdRootContext.h"
@@ -119,7 +120,7 @@ void designLevel(tagACD_RelayoutJob* job) {
   ACD_ROT1* panel = job->ctx->panel;
   double target = panel ? panel->level : acmdCurLevel();
   if (start->runKind == ACD_RUN_RECT) {
-    const double h = start->meeting == ACD_END_OPEN || start->meeting == ACD_END_POINT ? start->size.size2
+    const double h = start->endState == ACD_END_OPEN || start->endState == ACD_END_POINT ? start->size.size2
                                                                                         : start->runSize.size2;
     if (job->levelRef == 1) target -= h / 2;
     else if (job->levelRef == 2) target += h / 2;
@@ -134,7 +135,7 @@ void designLevel(tagACD_RelayoutJob* job) {
 void slopeAndPass(tagACD_RelayoutJob* job, tagACD_RootData& st) {
   job->slopeApplies = job->planKind != BGB_PLAN_SECTION && !job->design &&
                       (job->runKind == ACD_RUN_PIPE || job->runKind == ACD_RUN_DRAIN);
-  if (st.flexible == 1 && job->runKind >= 1 && job->runKind <= 3) {
+  if (st.flexMode == 1 && job->runKind >= 1 && job->runKind <= 3) {
     if (job->pass == ACD_BUILD_PREVIEW) job->pass = ACD_BUILD_RELAY_PREVIEW;
     else if (job->pass == ACD_BUILD_COMMIT) job->pass = ACD_BUILD_RELAY_COMMIT;
   }
@@ -146,15 +147,15 @@ void completeFreeEnd(tagACD_RelayoutJob* job, tagACD_RootData& st) {
   tagACD_RootMember* start = job->start;
   tagACD_RootMember* end = job->end;
   job->savedStart = *start;
-  const double slope = job->slopeApplies && st.panelSlope.dir > 0 ? st.panelSlope.value : 0;
+  const double slope = job->slopeApplies && st.panelSlope.slopeCount > 0 ? st.panelSlope.slopeValue : 0;
   if (!start->node) {
-    if (end->node || end->meeting != ACD_END_NONE) {
+    if (end->node || end->endState != ACD_END_NONE) {
       // The stub arrives at the free point from beyond it, pointing the way the run leaves.
       acmdRouteOpenFarEnd(end, start, job->size, job->runKind, slope);
-      st.startCode = 3;
+      st.startMarker = 3;
       job->freeStart = true;
     }
-  } else if (!end->node && end->meeting == ACD_END_NONE) {
+  } else if (!end->node && end->endState == ACD_END_NONE) {
     acmdRouteOpenFarEnd(start, end, job->size, job->runKind, slope);
     st.routeMode = 3;
   }
@@ -169,11 +170,11 @@ void endSlopes(tagACD_RelayoutJob* job, const tagACD_RootData& st) {
   job->startSlope = slopeOf(start->seg);
   job->endSlope = slopeOf(end->seg);
   auto riserPoint = [](const tagACD_RootMember* e) {
-    return e->node && e->meeting == ACD_END_POINT && accFigNodeKindEx(e->node) == kRiserKind;
+    return e->node && e->endState == ACD_END_POINT && accFigNodeKindEx(e->node) == kRiserKind;
   };
-  if (st.panelSlope.dir >= 1) {
-    if (riserPoint(start) && job->startSlope == 0) job->startSlope = st.panelSlope.value;
-    if (riserPoint(end) && job->endSlope == 0) job->endSlope = -st.panelSlope.value;
+  if (st.panelSlope.slopeCount >= 1) {
+    if (riserPoint(start) && job->startSlope == 0) job->startSlope = st.panelSlope.slopeValue;
+    if (riserPoint(end) && job->endSlope == 0) job->endSlope = -st.panelSlope.slopeValue;
   }
 }
 
@@ -212,7 +213,7 @@ void sectionFarEnd(tagACD_RelayoutJob* job) {
   job->farEnd = end;
   if (!(job->planKind == BGB_PLAN_SECTION && !job->design &&
         (job->runKind == ACD_RUN_PIPE || job->runKind == ACD_RUN_DRAIN) && end->node && bfigIsAlive(end->node) &&
-        accFigNodeKindEx(end->node) == kRiserKind && end->meeting == ACD_END_POINT))
+        accFigNodeKindEx(end->node) == kRiserKind && end->endState == ACD_END_POINT))
     return;
   BGB_CZum* mz = bfigGetNodeZum(end->node);
   const tagBGB_Danmen* dm = mz ? mz->side.GetDanmenInf() : nullptr;
@@ -242,7 +243,7 @@ void inclinedPlane(tagACD_RelayoutJob* job, tagACD_RootData& st, bool planeFound
   tagACD_RootMember* start = job->start;
   tagACD_RootMember* end = job->end;
   const bool fresh = job->cause == ACD_RELAY_NEW && (job->pass == 1 || job->pass == 4);
-  if (fresh) st.slopeLock = st.faceFlag = 0;
+  if (fresh) st.inclinedPlane = st.inclinedPlane2 = 0;
   // 15. The size is saved and the ends are classified.
   job->savedSize = *job->size;
   uint8_t cls = ACD_PLAN_OTHER;
@@ -255,28 +256,28 @@ void inclinedPlane(tagACD_RelayoutJob* job, tagACD_RootData& st, bool planeFound
   // 16., 17. The inclined work plane, when the two ends lie at different levels in one plane.
   const bool vertical0 = verticalTo(start->figAxis, kUpAxis), vertical1 = verticalTo(end->figAxis, kUpAxis);
   bool usePlane = planeFound && lfigCmpr1D(start->seg.e.z, end->seg.e.z) != 0 &&
-                  (cls != ACD_PLAN_OFFSET || (start->meeting == ACD_END_SIDE && end->meeting == ACD_END_SIDE &&
+                  (cls != ACD_PLAN_OFFSET || (start->endState == ACD_END_SIDE && end->endState == ACD_END_SIDE &&
                                               !vertical0 && !vertical1));
   if (usePlane) {
     if (!fresh) {
-      usePlane = st.slopeLock == 1;
+      usePlane = st.inclinedPlane == 1;
     } else if (job->design) {
       usePlane = false;
     } else {
       bmsgSet(0x50040049u, 4, nullptr, 0);
       usePlane = bmsgDispMsgBox(0) == 6;
       if (usePlane) {
-        st.slopeLock = 1;
+        st.inclinedPlane = 1;
         job->startSlope = job->endSlope = 0;
       }
     }
   }
   if (usePlane) {
     st.upAxis = {{0, 0, 0}, normal};
-    start->orient = end->orient = normal;
-    start->faceAxis = end->faceAxis = st.secondPlaneVector;
+    start->axisVectors.axisUp = end->axisVectors.axisUp = normal;
+    start->axisVectors.axisSide = end->axisVectors.axisSide = st.secondPlaneVector;
   } else {
-    st.slopeLock = st.faceFlag = 0;
+    st.inclinedPlane = st.inclinedPlane2 = 0;
     st.upAxis = kUpAxis;
   }
 }
@@ -293,11 +294,11 @@ void sideSizesFromPanel(tagACD_RelayoutJob* job) {
     rect.size1 = static_cast<int16_t>(cur.wh[0][0]);
     rect.size2 = static_cast<int16_t>(cur.wh[0][1]);
     if (start->runKind == ACD_RUN_RECT) {
-      if (start->meeting == ACD_END_SIDE) (placement2 ? start->runSize : start->size) = rect;
+      if (start->endState == ACD_END_SIDE) (placement2 ? start->runSize : start->size) = rect;
       else start->runSize = start->size;
     }
     if (end->runKind == ACD_RUN_RECT) {
-      if (end->meeting == ACD_END_SIDE) {
+      if (end->endState == ACD_END_SIDE) {
         end->runSize = rect;
         if (!placement2) end->size = rect;
       } else {
@@ -307,8 +308,24 @@ void sideSizesFromPanel(tagACD_RelayoutJob* job) {
   } else if (job->runKind == ACD_RUN_ROUND) {
     tagACD_RouteSize round;
     round.size1 = round.size2 = static_cast<int16_t>(cur.diameter[0]);
-    if (start->runKind == ACD_RUN_RECT && start->meeting == ACD_END_SIDE) start->size = round;
-    if (end->runKind == ACD_RUN_RECT && end->meeting == ACD_END_SIDE) end->size = end->runSize = round;
+    if (start->runKind == ACD_RUN_RECT && start->endState == ACD_END_SIDE) start->size = round;
+    if (end->runKind == ACD_RUN_RECT && end->endState == ACD_END_SIDE) end->size = end->runSize = round;
+  }
+}
+
+// 19. The machine-room single-link flag of each end: a pipe run's cap part with one connection
+// is marked, a start beside a member takes the route's alternation; every other end is cleared.
+void pipeSingleLinks(tagACD_RelayoutJob* job, const tagACD_RootData& st) {
+  job->start->pipeSingleLink = job->end->pipeSingleLink = 0;
+  if (!acmdRouteIsEquipRoomMode(acmdShokiOfMutable(job->zum))) return;
+  for (tagACD_RootMember* e : {job->start, job->end}) {
+    if (e->runKind != ACD_RUN_PIPE && e->runKind != ACD_RUN_DRAIN) continue;
+    if (e == job->start && e->endState == ACD_END_OPEN) {
+      e->pipeSingleLink = st.altSideMirror;
+    } else if (e->node && acmdRouteCapKind(e->node, 0)) {
+      Z_CBzi part(e->node, 0);
+          if (part.GetConnectNum() == 1) e->pipeSingleLink = 1;
+    }
   }
 }
 
@@ -325,8 +342,8 @@ void prepare(tagACD_RelayoutJob* job, tagACD_RootData& st) {
   acmdSysSetAssistMode(0);
   acmdSysSetAssistMode2(0);
   // 8. Collinear rectangular ends.
-  job->collinear = start->runKind == ACD_RUN_RECT && end->runKind == ACD_RUN_RECT && start->meeting != ACD_END_SIDE &&
-                   end->meeting != ACD_END_SIDE && parallelAng(ang(start->seg, end->seg)) && job->runKind == ACD_RUN_RECT;
+  job->collinear = start->runKind == ACD_RUN_RECT && end->runKind == ACD_RUN_RECT && start->endState != ACD_END_SIDE &&
+                   end->endState != ACD_END_SIDE && parallelAng(ang(start->seg, end->seg)) && job->runKind == ACD_RUN_RECT;
   endSlopes(job, st);
   tagRPT3 normal{0, 0, 1};
   const bool planeFound = endsPlane(job, st, &normal);
@@ -335,14 +352,15 @@ void prepare(tagACD_RelayoutJob* job, tagACD_RootData& st) {
   {
     const ZGB_CShoki* sh = acmdShokiOf(job->zum ? job->zum : (end->node ? bfigGetNodeZum(end->node) : nullptr));
     job->machineRoom = job->slopeApplies && end->node && bfigIsAlive(end->node) &&
-                       accFigNodeKindEx(end->node) == kRiserKind && end->meeting == ACD_END_POINT && sh &&
+                       accFigNodeKindEx(end->node) == kRiserKind && end->endState == ACD_END_POINT && sh &&
                        sh->general.machineRoomBranch == 1 && st.machineRoomValue != 0;
   }
   // 11. The up vectors of both ends.
-  job->savedUp[0] = start->orient;
-  job->savedUp[1] = end->orient;
+  job->savedUp[0] = start->axisVectors.axisUp;
+  job->savedUp[1] = end->axisVectors.axisUp;
   inclinedPlane(job, st, planeFound, normal);
   sideSizesFromPanel(job);
+  pipeSingleLinks(job, st);
   // 20. The working size.
   job->work = *job->size;
   if (job->pass == 1 || job->pass == 4) {
@@ -357,7 +375,7 @@ uint8_t complete(tagACD_RelayoutJob* job, tagACD_RootData& st, uint8_t result, i
   tagACD_RootMember* start = job->start;
   tagACD_RootMember* end = job->end;
   // 1. The pass's outcome.
-  if (job->pass == 1 || job->pass == 4) st.segValid = result == ACD_RELAY_OK ? 1 : 0;
+  if (job->pass == 1 || job->pass == 4) st.lastPassOk = result == ACD_RELAY_OK ? 1 : 0;
   // 2. Collinear rectangular ends: one socket joins them.
   if (result != ACD_RELAY_OK && job->collinear) {
     if (job->listA) job->listA->DelAll();
@@ -385,22 +403,22 @@ uint8_t complete(tagACD_RelayoutJob* job, tagACD_RootData& st, uint8_t result, i
     }
   }
   // 3. What the engine switched or changed goes back.
-  st.relayoutWord = pattern;
+  st.pattern = pattern;
   acmdSysSetAssistMode(job->savedAssist[0]);
   acmdSysSetAssistMode2(job->savedAssist[1]);
   st.upAxis = kUpAxis;
-  start->orient = job->savedUp[0];
-  end->orient = job->savedUp[1];
+  start->axisVectors.axisUp = job->savedUp[0];
+  end->axisVectors.axisUp = job->savedUp[1];
   st.relayoutKind = 0;
   // 4. A flexible connection lays the flexible duct along the points of the layout.
-  if (st.flexible == 1 && job->pass == ACD_BUILD_RELAY_COMMIT && result == ACD_RELAY_OK) {
+  if (st.flexMode == 1 && job->pass == ACD_BUILD_RELAY_COMMIT && result == ACD_RELAY_OK) {
     B_CListForm trial;
     B_CAEAR<tagRPT3> probe(10, 10);
     probe.Add(tagRPT3{0, 0, 0});
     probe.Add(tagRPT3{500, 0, 0});
     int16_t dia = job->work.size1;
     acmdRouteMakeFlexDuct(job->sheet, st.flexCode, &probe, &dia, job->work.size1, 2, &trial, 1, job->runKind, 1, 0,
-                          start->usageCategory, start->usage, nullptr);
+                          start->usageCode, start->usageRow, nullptr);
     double longest = 0;
     for (auto* n = trial.GetFirstNode(); n; n = trial.GetNextNode(n)) {
       if (n->form->kind != 16 || n->form->GetNum() < 2) continue;
@@ -418,7 +436,7 @@ uint8_t complete(tagACD_RelayoutJob* job, tagACD_RootData& st, uint8_t result, i
     dia = job->work.size1;
     uint8_t why = 0;
     if (!acmdRouteMakeFlexDuct(job->sheet, st.flexCode, &pts, &dia, measure, 2, job->listA, 1, job->runKind, 0, 0,
-                               start->usageCategory, start->usage, &why))
+                               start->usageCode, start->usageRow, &why))
       result = why == 1 ? ACD_RELAY_FLEX_CODE : why == 2 ? ACD_RELAY_FLEX_MADE : ACD_RELAY_ANGLE;
   }
   // 5. A failure leaves the route state and a completed free start as they were, and equipment
@@ -431,11 +449,11 @@ uint8_t complete(tagACD_RelayoutJob* job, tagACD_RootData& st, uint8_t result, i
     job->relevelNode = nullptr;
   }
   if (result != ACD_RELAY_OK) {
-    std::memcpy(st.patternChoice, job->savedVariant, 4);
-    st.sideAlternation = job->savedLow;
-    st.secondAlternation = job->savedHigh;
+    std::memcpy(st.kindVariant, job->savedVariant, 4);
+    st.variantLow = job->savedLow;
+    st.variantHigh = job->savedHigh;
     if (job->freeStart) {
-      st.startCode = 0;
+      st.startMarker = 0;
       *start = job->savedStart;
     }
   }
@@ -490,22 +508,22 @@ uint8_t acmdRouteRelayoutRun(tagACD_RootContext& ctx, BGB_CZum* drawing, tagACD_
   uint8_t result = ACD_RELAY_ANGLE;
   const bool preview = job.pass == 1 || job.pass == 4;
   if (preview) {
-    if (job.cause == ACD_RELAY_NEW) st.annotationToggle = 0;
-    if (st.segValid == 0) {
-      st.relayoutWord = 0;
+    if (job.cause == ACD_RELAY_NEW) st.offsetAt45 = 0;
+    if (st.lastPassOk == 0) {
+      st.pattern = 0;
       job.cause = ACD_RELAY_NEW;
     }
   }
-  std::memcpy(job.savedVariant, st.patternChoice, 4);
-  job.savedLow = st.sideAlternation;
-  job.savedHigh = st.secondAlternation;
+  std::memcpy(job.savedVariant, st.kindVariant, 4);
+  job.savedLow = st.variantLow;
+  job.savedHigh = st.variantHigh;
 
   // The attempts.
   const bool startVertical = start->node && verticalTo(start->figAxis, st.upAxis);
-  int32_t pattern = (!preview || job.cause != ACD_RELAY_NEW) ? st.relayoutWord : 0;
+  int32_t pattern = (!preview || job.cause != ACD_RELAY_NEW) ? st.pattern : 0;
   uint8_t firstFail = 0;
   bool flippedLast = false;
-  if (preview || st.segValid == 1) {
+  if (preview || st.lastPassOk == 1) {
     for (int attempt = 0;; ++attempt) {
       uint8_t r = preview ? acmdRouteRelayoutAttempt(&job, pattern) : confirmingAttempt(&job, pattern);
       if (r == ACD_RELAY_OFFLINE) r = ACD_RELAY_GAP;
@@ -528,11 +546,11 @@ uint8_t acmdRouteRelayoutRun(tagACD_RootContext& ctx, BGB_CZum* drawing, tagACD_
         switch (job.cause) {
           case ACD_RELAY_NEW:
             if (startVertical) {
-              if (pattern == 2 || pattern == 6) st.memberKeyToggle ^= 1;
-              if (pattern == 4) st.annotationToggle ^= 1;
+              if (pattern == 2 || pattern == 6) st.levelFromSecond ^= 1;
+              if (pattern == 4) st.offsetAt45 ^= 1;
               giveUp = pattern > 8;
             } else {
-              if (pattern == 2) st.memberKeyToggle ^= 1;
+              if (pattern == 2) st.levelFromSecond ^= 1;
               giveUp = pattern > 4;
             }
             break;
@@ -542,27 +560,27 @@ uint8_t acmdRouteRelayoutRun(tagACD_RootContext& ctx, BGB_CZum* drawing, tagACD_
             if (!flip || flippedLast || attempt == 0) {
               *job.size = job.savedSize;
               job.work = job.savedSize;
-              if (++st.sideAlternation > 2) {
-                st.sideAlternation = 0;
-                if (++st.secondAlternation > 2) st.secondAlternation = 0;
+              if (++st.variantLow > 2) {
+                st.variantLow = 0;
+                if (++st.variantHigh > 2) st.variantHigh = 0;
               }
-              const int k = variantIndex(st.patternSelector);
-              if (k >= 0 && ++st.patternChoice[k] > kVariantMax[k]) st.patternChoice[k] = 0;
+              const int k = variantIndex(st.connectKind);
+              if (k >= 0 && ++st.kindVariant[k] > kVariantMax[k]) st.kindVariant[k] = 0;
             }
             if (flip) {
               pattern ^= 1;
-              if (st.patternSelector == 3 && st.relayoutKind == 1) st.patternChoice[1] ^= 1;
+              if (st.connectKind == 3 && st.relayoutKind == 1) st.kindVariant[1] ^= 1;
             }
             flippedLast = flip;
             break;
           }
           case ACD_RELAY_LEVEL_SWAP:
             --pattern;
-            st.memberKeyToggle ^= 1;
+            st.levelFromSecond ^= 1;
             break;
           case ACD_RELAY_KIND_TRIAL:
             --pattern;
-            st.annotationToggle ^= 1;
+            st.offsetAt45 ^= 1;
             break;
           case ACD_RELAY_KIND:
             break;
@@ -572,8 +590,8 @@ uint8_t acmdRouteRelayoutRun(tagACD_RootContext& ctx, BGB_CZum* drawing, tagACD_
         }
       }
       if (attempt + 1 >= kMaxAttempts || giveUp) {
-        st.sideAlternation = job.savedLow;
-        st.secondAlternation = job.savedHigh;
+        st.variantLow = job.savedLow;
+        st.variantHigh = job.savedHigh;
         if (listA) listA->DelAll();
         break;
       }
@@ -603,15 +621,16 @@ int acmdRouteRelayout(tagACD_RootContext& ctx, BGB_CZum* drawing, uint8_t cause,
   *listB = new B_CListForm;
   // 2. The run's size at the far end.
   tagACD_RouteSize size;
-  if (!end->node && end->meeting == ACD_END_NONE) acmdRouteGetCurrentSize(runKind, &size);   // an open point
+  if (!end->node && end->endState == ACD_END_NONE) acmdRouteGetCurrentSize(runKind, &size);   // an open point
   else acmdRouteRunSizeAtEnd(runKind, end, &size, &ctx);
   // 3. The pending corrections and the scratch points.
   st.pendingA = st.pendingB = 0;
   st.riseBridge = 0;
   st.pendingC = st.pendingD = 0;
-  B_CAEAR<tagRPT3>* scratch = new B_CAEAR<tagRPT3>(10, 10);
-  B_CAEAR<tagRPT3>* keptScratch = st.pieceArray;
-  st.pieceArray = scratch;
+  B_CAEAR<tagRPT3>* keptScratch = st.scratchPoints;
+  B_CAEAR<tagRPT3>* keptPoints = st.pieceArray;
+  st.scratchPoints = new B_CAEAR<tagRPT3>(10, 10);
+  st.pieceArray = st.scratchPoints;
   uint8_t result;
   const bool roundEnds = (start->runKind >= 1 && start->runKind <= 3) || (end->runKind >= 1 && end->runKind <= 3);
   if ((cause == ACD_RELAY_NEW || cause == ACD_RELAY_LEVEL_STEP) && roundEnds) {
@@ -623,8 +642,8 @@ int acmdRouteRelayout(tagACD_RootContext& ctx, BGB_CZum* drawing, uint8_t cause,
     la.DelAll();
     lb.DelAll();
     if (result == ACD_RELAY_OK) {
-      const uint8_t* f = st.patternFlags;   // kinds 2, 3, 1, 4
-      st.patternSelector = f[2] ? 1 : f[0] ? 2 : f[1] ? 3 : f[3] ? 4 : 0;
+      const uint8_t* f = st.kindAllowed;   // kinds 2, 3, 1, 4
+      st.connectKind = f[2] ? 1 : f[0] ? 2 : f[1] ? 3 : f[3] ? 4 : 0;
       result = acmdRouteRelayoutRun(ctx, drawing, start, end, runKind, 0, &size, *listA, levelRef, ACD_RELAY_KIND, 1,
                                     *listB);
     }
@@ -632,8 +651,9 @@ int acmdRouteRelayout(tagACD_RootContext& ctx, BGB_CZum* drawing, uint8_t cause,
     result = acmdRouteRelayoutRun(ctx, drawing, start, end, runKind, 0, &size, *listA, levelRef, cause, 1, *listB);
   }
   // 7. The scratch points go.
-  st.pieceArray = keptScratch;
-  delete scratch;
+  delete st.scratchPoints;
+  st.scratchPoints = keptScratch;
+  st.pieceArray = keptPoints;
   if (returnMode == 1) return result;
   if (returnMode == 0 && !(cause == ACD_RELAY_LEVEL_STEP && result != ACD_RELAY_OK)) {
     deleteDisplay(dispA);

@@ -67,7 +67,7 @@ uint8_t acmdRouteSizeAlignCode(tagACD_RootMember* a, const tagRVCT3*, tagACD_Roo
 
   const uint8_t ka = a->runKind, kb = b->runKind;
   if ((ka != 0 && ka != 1) || (kb != 0 && kb != 1)) return 0;
-  const uint8_t sa = a->meeting, sb = b->meeting;
+  const uint8_t sa = a->endState, sb = b->endState;
   const bool aS = sa == 1 || sa == 3, aD = sa == 2, a4 = sa == 4;
   const bool bS = sb == 1 || sb == 3, bD = sb == 2, b4 = sb == 4;
   const bool known = type == 2 || type == 3 || type == 4;
@@ -155,13 +155,13 @@ void acmdRouteEndAlignOffsets(tagACD_RootMember* a, tagACD_RootMember* b, uint8_
       l = end->runSize.size2;
     }
     double off = (h - across) * r * 0.5;
-    if (end->meeting == ACD_END_SIDE && end->runKind == ACD_RUN_RECT) {
+    if (end->endState == ACD_END_SIDE && end->runKind == ACD_RUN_RECT) {
       if (runKind == ACD_RUN_RECT) off = -across * r * 0.5;
       else off = o ? 0 : (l - across + 200) * r * 0.5;
-    } else if (end->meeting == ACD_END_SIDE && end->runKind == ACD_RUN_ROUND) {
+    } else if (end->endState == ACD_END_SIDE && end->runKind == ACD_RUN_ROUND) {
       if (runKind == ACD_RUN_ROUND) off = 0;
       else off = other > h ? 0 : (other - across) * r * 0.5;
-    } else if (runKind == ACD_RUN_ROUND && end->meeting != ACD_END_SIDE && end->runKind != ACD_RUN_RECT) {
+    } else if (runKind == ACD_RUN_ROUND && end->endState != ACD_END_SIDE && end->runKind != ACD_RUN_RECT) {
       off = 0;
     }
     return off;

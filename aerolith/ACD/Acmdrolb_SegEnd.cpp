@@ -303,7 +303,7 @@ void caseA(SegEndWork& w) {
   tagACD_RouteSize endSize = w.keptEnd, rs{};
   rs.size1 = w.section ? w.runArg->size1 : w.runArg->size2;
   acmdRouteMakeFitting92(memberSheet(w), &a, &b, &endSize, &rs, w.form, 1, w.mode, ACD_RUN_ROUND, 0, w.end->joint1,
-                         w.ctx, int8_t(w.end->sysKind), w.end->usage, w.end->groupAttr);
+                         w.ctx, int8_t(w.end->sysKind), w.end->usageRow, w.end->groupAttr);
   w.keptEnd = rs;
   if (committing(w.mode)) splitAroundTee(w, a, ACD_RUN_ROUND);
   *w.seg = b;
@@ -343,7 +343,7 @@ void caseB(SegEndWork& w) {
   if (committing(w.mode)) acmdCollectMemberConnections(member, &noted);
   const tagRVCT3 given{w.seg->s, lines[3].e};
   acmdRouteMakeDuct93(memberSheet(w), lines, 0, sizes, w.form, 1, w.mode, w.end->joint1, w.ctx->run,
-                      int8_t(w.end->sysKind), w.end->usage, w.end->groupAttr);
+                      int8_t(w.end->sysKind), w.end->usageRow, w.end->groupAttr);
   lines[3] = legToPort(given, lines[3], w.mode);
   if (committing(w.mode)) {
     trimNeighbours(w, member);
@@ -390,7 +390,7 @@ void caseP(SegEndWork& w) {
   if (committing(w.mode)) acmdCollectMemberConnections(member, &noted);
   const tagRVCT3 givenA = a, givenB = b;
   acmdRouteMakeDuct92Pair(memberSheet(w), &a, &third, &b, 0, &sizeA, &sizeB, &rs, w.form, 1, w.mode, w.end->joint1,
-                          w.ctx->run, int8_t(w.end->sysKind), w.end->usage, w.end->groupAttr);
+                          w.ctx->run, int8_t(w.end->sysKind), w.end->usageRow, w.end->groupAttr);
   if (order)
     a = legToPort(givenA, a, w.mode);
   else
@@ -440,7 +440,7 @@ void caseDF(SegEndWork& w, bool tee93) {
   const tagRVCT3 given = *w.seg;
   auto make = tee93 ? acmdRouteMakeFitting93 : acmdRouteMakeFitting42;
   make(memberSheet(w), &a, &b, &endSize, &rs, w.form, 1, w.mode, ACD_RUN_ROUND, 0, w.end->joint1, w.ctx,
-       int8_t(w.end->sysKind), w.end->usage, tee93 ? w.end->groupAttr : nullptr);
+       int8_t(w.end->sysKind), w.end->usageRow, tee93 ? w.end->groupAttr : nullptr);
   if (onLeg) {
     // The run goes on from the main run's far port, at the main run's size.
     *w.seg = {given.s, a.e};
@@ -470,7 +470,7 @@ void caseE(SegEndWork& w) {
   std::vector<tagACD_MemberConnect> noted;
   if (committing(w.mode)) acmdCollectMemberConnections(member, &noted);
   acmdRouteMakeFitting92(memberSheet(w), &a, &b, &endSize, &rs, w.form, 1, w.mode, ACD_RUN_ROUND, 0, w.end->joint1,
-                         w.ctx, int8_t(w.end->sysKind), w.end->usage, nullptr);
+                         w.ctx, int8_t(w.end->sysKind), w.end->usageRow, nullptr);
   w.keptEnd = rs;
   const tagRPT3 atQ = order ? a.s : a.e, atM = order ? a.e : a.s;
   w.seg->e = atQ;
@@ -514,7 +514,7 @@ void caseR(SegEndWork& w) {
 void caseH(SegEndWork& w, int32_t compare) {
   const bool match = (acmdGetShokiKindFlag(0) && compare == 0) || sameSizes(w.end->size, *w.runArg);
   if (match) {
-    if (w.end->meeting == ACD_END_OPEN)
+    if (w.end->endState == ACD_END_OPEN)
       *w.joined = 1;
     else
       w.extend = extendRule(w);
@@ -656,7 +656,7 @@ void caseG(SegEndWork& w) {
   }
   const tagRVCT3 given = b;
   acmdRouteMakeDuct92(memberSheet(w), &a, &b, 0, &branch, &rs, w.form, 1, w.mode, end.joint1, w.ctx->run,
-                      int8_t(end.sysKind), end.usage, end.groupAttr);
+                      int8_t(end.sysKind), end.usageRow, end.groupAttr);
   b = legToPort(given, b, w.mode);
   if (committing(w.mode)) {
     const tagRVCT3 tee = sameDir(unitOf(a), unitOf(end.figAxis)) ? a : tagRVCT3{a.e, a.s};
@@ -763,7 +763,7 @@ void acmdRouteBuildSegmentEnd(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, tag
   w.ratio = acmdSheetScaleRatio(sheet);
   w.section = w.zum && w.zum->side.GetKindOfPlan() == BGB_PLAN_SECTION;
   w.branchMethod = w.shoki ? w.shoki->general.rectTakeOff : 0;
-  w.verticalSide = end->meeting == ACD_END_SIDE && vertical(unitOf(end->figAxis));
+  w.verticalSide = end->endState == ACD_END_SIDE && vertical(unitOf(end->figAxis));
   w.seg = seg;
   w.up = up;
   w.form = form;
@@ -785,7 +785,7 @@ void acmdRouteBuildSegmentEnd(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, tag
   w.start = *startSize;
   w.ctx->run->lastSegment = *seg;
 
-  const uint8_t j = end->runKind, k = end->meeting;
+  const uint8_t j = end->runKind, k = end->endState;
   const bool hasMember = alive(end->node);
   if (j == ACD_RUN_ROUND) {
     if (k == ACD_END_SIDE && hasMember) caseA(w);

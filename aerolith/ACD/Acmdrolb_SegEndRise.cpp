@@ -144,8 +144,8 @@ void RiseDrop::referenceVector() {
 void RiseDrop::family3Step() {
   if (st.patternAdvancePending != 1) return;
   if (runKind == ACD_RUN_DRAIN) {
-    ++st.patternChoice[2];
-    acmdRouteResolveJointKind(&st.patternChoice[2], 3, end, end->continuation, 0);
+    ++st.kindVariant[2];
+    acmdRouteResolveJointKind(&st.kindVariant[2], 3, end, end->continuation, 0);
   }
   st.patternAdvancePending = 0;
 }
@@ -210,7 +210,7 @@ void RiseDrop::bend(int append, int32_t m, bool first) {
     decision = 0;
   }
   const double rise = code == 1 ? leg.e.z - incoming.e.z : level;
-  const uint8_t attach = acmdRouteLevelRefCodeForSlope(&st, rise, 1, end->continuation, 0, end->meeting);
+  const uint8_t attach = acmdRouteLevelRefCodeForSlope(&st, rise, 1, end->continuation, 0, end->endState);
   if (code == 1)
     acmdRoutePipeTeeWithJoint90(sheet, &incoming, &leg, endSize, &rs, form, 0, uint8_t(append), m, 3, 0, attach,
                                 &decision);
@@ -356,7 +356,7 @@ void RiseDrop::riseStraight(tagRVCT3& l2, const tagRPT3& k) {
         (!acmdYotoJointFamilyMatch(AGB_sCSys.block.kind, AGB_sCSys.GetYoto(AGB_sCSys.block.kind)) ||
          end->continuation == 1)) {
       tagRVCT3 at{k, l2.s};
-      acmdRouteInsertFireDamper(sheet, &at, unitOf(incoming), runSize, form, 1, 0, 0, end->usageCategory, end->usage);
+      acmdRouteInsertFireDamper(sheet, &at, unitOf(incoming), runSize, form, 1, 0, 0, end->usageCode, end->usageRow);
       l2.e = at.e;
     }
   }

@@ -120,7 +120,7 @@ struct Turn {
 
   // The straight handler keeps the new run's top or bottom flush with the member's.
   void alignLevel() {
-    const uint8_t k = end->meeting;
+    const uint8_t k = end->endState;
     const ZGB_CShoki* shoki = acmdShokiOf(sheet->zum);
     if (k == ACD_END_BEND93 || k == ACD_END_BEND92) return;
     if (k == ACD_END_SIDE && shoki && shoki->general.rectTakeOff == 2) return;
@@ -230,7 +230,7 @@ struct Turn {
   void mergeElbows(const tagRVCT3& v) {
     tagACD_RootRun& work = *ctx->run;
     leg1 = v;
-    tagRPT3 sp = v.s.Add(scaled(end->orient, 300.0));
+    tagRPT3 sp = v.s.Add(scaled(end->axisVectors.axisUp, 300.0));
     tagACD_RouteSize p1{};
     if (alive(work.lastCreated)) {
       Z_CBzi bzi(work.lastCreated, 1);
@@ -282,7 +282,7 @@ struct Turn {
 
   void relaidPiece(tagRVCT3 rl) {
     rl.e = leg1.s;
-    tagRPT3 dir = end->orient;
+    tagRPT3 dir = end->axisVectors.axisUp;
     B_FigNode* piece = nullptr;
     int32_t runMode = 0;
     uint8_t pick = 0;
@@ -440,7 +440,7 @@ struct Turn {
     // lies beyond it.
     const bool goesOnFromStraight = work.secondCreator != 0 ||
                                     (alive(end->node) && end->node == ctx->data->curStraight &&
-                                     end->meeting == ACD_END_OPEN && bobjSend(end->node, ZFG_MSG_IS_STRAIGHT, nullptr) == 1);
+                                     end->endState == ACD_END_OPEN && bobjSend(end->node, ZFG_MSG_IS_STRAIGHT, nullptr) == 1);
     if (joined == 1 && !goesOnFromStraight) {
       K.s = L.s;
       L = {L.e, beyondEnd(L, 100.0)};
@@ -487,7 +487,7 @@ struct Turn {
     }
     if (committing(mode)) {
       work.lastCornerLeg = leg1;
-      work.lastCornerDir = end->orient;
+      work.lastCornerDir = end->axisVectors.axisUp;
     }
     if (moved) {
       relaidPiece(rl);
@@ -601,8 +601,8 @@ struct Turn {
       }
       AGB_sCSys.block.wh[0][0] = runSize->size1;
       AGB_sCSys.block.wh[0][1] = runSize->size2;
-      end->orient = unitOf({v.e, bestEnd});
-      n2 = end->orient;
+      end->axisVectors.axisUp = unitOf({v.e, bestEnd});
+      n2 = end->axisVectors.axisUp;
       start = end->size;
     }
     const tagRVCT3 passedIn = *segArg;

@@ -9,5 +9,5 @@
 static LDE_CSourceInfo s_srcInfo(".\\ACD\\Acmdrolb_State");
 
 int acmdRouteEndIs45Branch(tagACD_RootMember end, tagACD_RootData* d) {
-  return acmdRouteEndIs45BranchFor(&end, d->patternChoice[3]);
+  return acmdRouteEndIs45BranchFor(&end, d->kindVariant[3]);
 }

@@ -100,7 +100,7 @@ void acmdRouteMakeTransition(BGB_CSheet* sheet, tagACD_RootMember* end, tagRVCT3
   const tagRPT3 axisDir = unitOf(end->figAxis), refDir = unitOf(state->upAxis);
   const tagRPT3 refBack{-refDir.x, -refDir.y, -refDir.z};
   const bool parallel = (lchkpos3dPtPt(&axisDir, &refDir) || lchkpos3dPtPt(&axisDir, &refBack)) &&
-                        end->meeting == ACD_END_SIDE;
+                        end->endState == ACD_END_SIDE;
 
   const double h = acmdRouteTransitionLength(sheet, sizeA, sizeB, roundFlag, hAlign) * ratio * 0.5;
   const tagRPT3 e = run->e, u = unitOf(*run);

@@ -90,7 +90,7 @@ def self_test():
     failures = []
     with tempfile.TemporaryDirectory() as root:
         write(root, 'aerolith/ACD/AcmdRootData.cpp', 'tagACD_RootData acmdRootData;\n')
-        write(root, 'aerolith/ACD/AcmdRootPoint_Next.cpp', 'void f() { acmdRootData.segValid = 1; }\n')
+        write(root, 'aerolith/ACD/AcmdRootPoint_Next.cpp', 'void f() { acmdRootData.lastPassOk = 1; }\n')
         write(root, 'aerolith/ACD/AcmdRouteConnectMembers.cpp', 'auto& s = acmdRootData;\n')
         write(root, 'aerolith/ACD/AcmdRouteSegGeom.cpp',
               '// takes the share the caller hands it, not acmdRootData\n'
@@ -105,7 +105,7 @@ def self_test():
             if os.path.exists(path):
                 with open(path, encoding='utf-8') as f:
                     original = f.read()
-            write(root, rel, (original or '') + 'int h() { return acmdRootData.startCode; }\n')
+            write(root, rel, (original or '') + 'int h() { return acmdRootData.startMarker; }\n')
             hits = offenders(root)
             if not any(h.startswith(rel + ':') for h in hits):
                 failures.append('a planted use in %s was not found' % rel)
@@ -114,7 +114,7 @@ def self_test():
             else:
                 write(root, rel, original)
         # The owners' names match as whole names: a file that only looks like an owner is checked.
-        write(root, 'aerolith/ACD/AcmdRootDataView.cpp', 'int k = acmdRootData.startCode;\n')
+        write(root, 'aerolith/ACD/AcmdRootDataView.cpp', 'int k = acmdRootData.startMarker;\n')
         if not any(h.startswith('aerolith/ACD/AcmdRootDataView.cpp:') for h in offenders(root)):
             failures.append('a file named like an owner was taken for one')
     for f in failures:

@@ -368,6 +368,9 @@ struct ZGB_CShoki {
   // Index of the display-scale band of a scale denominator: the first band whose denominator is
   // not below it; 7 when the scale lies beyond the last band.
   int GetShowScaleFract(double scaleDen) const;
+  // Index of the display-scale band of a scale ratio (a sheet's scale as a fraction: 1/50 for
+  // 1:50): the band of its denominator; 7 for a ratio not above 0 or a scale beyond the last band.
+  int GetShowScaleRat(double ratio) const;
   // The refrigerant take-out length on paper (mm) of the display-scale band of a scale
   // denominator (the last band for a scale beyond it); a band that holds no length between 0 and
   // 1000 (a drawing saved before the table had one) gives the default.

@@ -225,6 +225,15 @@ int ZGB_CShoki::GetShowScaleFract(double scaleDen) const {
   return 7;
 }
 
+int ZGB_CShoki::GetShowScaleRat(double ratio) const {
+  if (!(ratio > 0)) return 7;
+  // The denominator of a ratio such as 1/3 comes back a hair off the whole number it stands for.
+  double den = 1.0 / ratio;
+  const double whole = std::round(den);
+  if (std::fabs(den - whole) <= 1e-9 * whole) den = whole;
+  return GetShowScaleFract(den);
+}
+
 double ZGB_CShoki::GetTakeOutLength(double scaleDen) const {
   const int k = GetShowScaleFract(scaleDen);
   const double l = scaleRows[k < 7 ? k : 6].takeOutLength;

@@ -73,10 +73,10 @@ class EndPoint : public Dispatcher {
     Dispatcher::SetUp();
     acmdRouteEndInit(&m);
     m.runKind = ACD_RUN_RECT;
-    m.meeting = ACD_END_OPEN;
+    m.endState = ACD_END_OPEN;
     m.size = size(400, 300);
     m.seg = {{0, 0, 0}, {1000, 0, 0}};
-    m.orient = {0, 0, 1};
+    m.axisVectors.axisUp = {0, 0, 1};
     m.sheet = sheet;
   }
   // The picked end at a plan angle from the member's direction, 1000 from the start point.
@@ -194,7 +194,7 @@ TEST_F(EndPoint, CodeOneKeepsTheEndAndTheMemberButGivesTheArrow) {
 }
 
 TEST_F(EndPoint, MeetingAtTheSideTipsTheArrowOnTheMemberEnd) {
-  m.meeting = ACD_END_SIDE;
+  m.endState = ACD_END_SIDE;
   for (uint8_t j : {0, 1}) {
     m.joint1 = j;
     run(90, 1);
@@ -207,10 +207,10 @@ TEST_F(Adjust, StartPointWithoutSideKeepsTheRunsCurrentPoint) {
   tagACD_RootMember m;
   acmdRouteEndInit(&m);
   m.runKind = ACD_RUN_RECT;
-  m.meeting = ACD_END_OPEN;
+  m.endState = ACD_END_OPEN;
   m.size = size(400, 300);
   m.seg = {{0, 0, 0}, {1000, 0, 0}};
-  m.orient = {0, 0, 1};
+  m.axisVectors.axisUp = {0, 0, 1};
   tagACD_RouteSize rs = size(400, 300);
   tagRPT picked{2000, 0}, adj{-1, -1};
   acmdRouteAdjustStartPoint(sheet, &picked, &adj, 0, 0, &m, &rs, ACD_RUN_RECT, 0, 0, 0);
@@ -249,7 +249,7 @@ TEST_F(Dispatcher, TheNextSegmentStartsOnTheDrawnEdgeAtTheSide) {
     reset();
     start(ACD_RUN_RECT, size(400, 300), {0, 0});
     fix({3000, 0});
-    const uint8_t side = acmdRootData.sideAlternation;
+    const uint8_t side = acmdRootData.variantLow;
     ASSERT_TRUE(side == 1 || side == 2);
     const tagRVCT3 memberSeg = end().seg;
     dispatch(second, ACD_BUILD_PREVIEW);

@@ -71,11 +71,11 @@ class Dispatcher : public Fittings {
     e.runKind = kind;
     e.size = e.runSize = panelSize;
     e.state = 3;
-    e.usage = -1;
+    e.usageRow = -1;
     e.sysKind = kind == ACD_RUN_RECT ? ACD_SYS_RECT : kind == ACD_RUN_ROUND ? ACD_SYS_ROUND : ACD_SYS_PIPING;
     const tagRPT3 at{p.x, p.y, fl * ratio};
     e.seg = e.seg2 = {at, at};
-    e.orient = {0, 0, 1};
+    e.axisVectors.axisUp = {0, 0, 1};
     e.continuation = 1;
     acmdRootData.curSize[0] = panelSize.size1;
     acmdRootData.curSize[1] = panelSize.size2;
@@ -89,13 +89,13 @@ class Dispatcher : public Fittings {
     // The step hands the route state's side to every segment; the first segment of a
     // rectangular run sets it.
     acmdRouteDispatchSegment(acmdRootContext, sheet, kind, 0, &s, level, p, &end(), &form, 0, mode, &segOut, &usedOut,
-                             static_cast<uint8_t>(acmdRootData.sideAlternation), &form2);
+                             static_cast<uint8_t>(acmdRootData.variantLow), &form2);
     previewFigures = form.GetEntryNum() + form2.GetEntryNum();
     if (mode != ACD_BUILD_COMMIT) return;
     // The step's bookkeeping after the segment, through the step's own code: the run is under
     // way and goes on from what the segment left at its end.
     tagACD_RootMember& e = end();
-    acmdRootData.startCode = 3;
+    acmdRootData.startMarker = 3;
     e.runKind = kind;
     e.sheet = sheet;
     acmdRouteStartAfterSegment(&e, true);

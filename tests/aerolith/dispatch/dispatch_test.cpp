@@ -134,7 +134,7 @@ TEST_F(Dispatcher, FirstRectangularSegmentTakesItsSideFromThePick) {
     reset();
     start(ACD_RUN_RECT, rect, {0, 0});
     dispatch(c.pick, ACD_BUILD_PREVIEW);
-    EXPECT_EQ(acmdRootData.sideAlternation, c.side);
+    EXPECT_EQ(acmdRootData.variantLow, c.side);
     // The drawn line is the section's edge: the segment lies half a width to that side.
     const tagRPT3 u = (segOut.e.Sub(segOut.s));
     const double l = std::hypot(u.x, u.y);
@@ -164,7 +164,7 @@ TEST_F(Dispatcher, FirstRectangularSegmentDrawsDoubleLineAboveTheBoundaryInWidth
     rect.size2 = c.h;
     start(ACD_RUN_RECT, rect, {0, 0});
     dispatch({3000, 0}, ACD_BUILD_PREVIEW);
-    EXPECT_EQ(acmdRootData.sideAlternation, c.side);
+    EXPECT_EQ(acmdRootData.variantLow, c.side);
     EXPECT_NEAR(std::fabs(segOut.e.y), c.side ? c.w * 0.5 * ratio : 0, 1e-6);   // the edge on the drawn line
   }
 }
@@ -211,9 +211,9 @@ TEST_F(Dispatcher, FirstSegmentEdgeCases) {
   tagACD_RouteSize zero{};
   // A rectangular run of size 0 x 0 draws single-line: no side.
   start(ACD_RUN_RECT, zero, {0, 0});
-  acmdRootData.sideAlternation = 0;
+  acmdRootData.variantLow = 0;
   dispatch({3000, 0}, ACD_BUILD_PREVIEW);
-  EXPECT_EQ(acmdRootData.sideAlternation, 0);
+  EXPECT_EQ(acmdRootData.variantLow, 0);
   EXPECT_NEAR(segOut.e.y, 0, 1e-9);
   // A pick on the start point itself: the pick moves 1.0 along x, so the segment has a direction.
   tagACD_RouteSize pipe{};
@@ -248,7 +248,7 @@ TEST_F(Dispatcher, SlopeOfTheEndSegmentShownAsRoundedDenominator) {
     end().seg.s.z = end().seg.e.z - (end().seg.e.x - end().seg.s.x) / c.reciprocal;
     dispatch({5000, 0}, ACD_BUILD_PREVIEW);
     EXPECT_EQ(acmdRootData.usedSlope.den, c.den);
-    EXPECT_EQ(acmdRootData.usedSlope.dir, c.dir);
+    EXPECT_EQ(acmdRootData.usedSlope.slopeCount, c.dir);
     EXPECT_EQ(acmdRootData.slopeLocked, 1);
   }
   // Cursor moves over the sloped run one after the other: the slope stays shown and locked at

@@ -76,7 +76,7 @@ TEST_F(StepBack, UndoesExactlyTheLastSegmentAndRestartsAtThePreviousPick) {
   acmdRouteBackCallback(&item, &rec);
   EXPECT_EQ(snapshot(), afterFirst);
   // The run restarts on the first piece's end, where the user picked before.
-  EXPECT_EQ(acmdRootData.startCode, 3);
+  EXPECT_EQ(acmdRootData.startMarker, 3);
   ASSERT_NE(end().node, nullptr);
   EXPECT_NEAR(end().seg.e.x, 3000, 0.01);
   EXPECT_EQ(acmdRootData.curStraight, end().node);
@@ -126,7 +126,7 @@ TEST_F(StepBack, RestartOnAPipeOfAFreeFamilyClearsItsJointPermissions) {
     EXPECT_EQ(m->permit[3], 0);
     EXPECT_EQ(m->permit[7], 0);
   }
-  EXPECT_EQ(acmdRootData.startCode, 3);
+  EXPECT_EQ(acmdRootData.startMarker, 3);
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ TEST_F(Builder, DirectJoinOrSizeChangeJointByPairPermissions) {
         end.permit[p] = ours ? c.firstSet : 1;
         end.permit[4 + p] = ours ? c.secondSet : 1;
       }
-      end.alternation = c.jointCheck;
+      end.pipeSingleLink = c.jointCheck;
       build(runKind, size(c.run), 3, c.segClass, c.pairSet);
       // A direct join keeps the member's size for what follows; a joint hands on the run's.
       EXPECT_EQ(endSize.size1, c.direct ? c.member : c.run);

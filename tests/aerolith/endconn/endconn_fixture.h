@@ -30,7 +30,7 @@ class EndConnDrawing : public TeeDrawing {
     end.seg2 = {end.figAxis.e, end.figAxis.s};
     end.size = s;
     end.runKind = memberKind;
-    end.meeting = meeting;
+    end.endState = meeting;
   }
   // A part of a pipe family's code laid from s towards e (a cap's open end at s), of nominal
   // size d.

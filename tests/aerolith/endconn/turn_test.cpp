@@ -70,7 +70,7 @@ TEST_F(Turn, RiserTurnsAtTheLevel) {
 TEST_F(Turn, FallingRiserFromAConnectionPointGetsAFireDamper) {
   acmdRouteEndInit(&end);
   end.runKind = ACD_RUN_PIPE;
-  end.meeting = ACD_END_POINT;
+  end.endState = ACD_END_POINT;
   end.size = size(50);
   end.sheet = sheet;
   state.upAxis = {{1000, 0, 1000}, {1000, 0, 0}};

@@ -17,11 +17,11 @@ class EndRef : public Dispatcher {
     acmdRouteEndInit(&m);
     m.sheet = sheet;
     m.runKind = runKind;
-    m.meeting = meeting;
+    m.endState = meeting;
     m.size = s;
     m.seg = m.figAxis = {{500, -800, 0}, {500, 800, 0}};
     m.seg2 = {m.seg.e, m.seg.s};
-    m.orient = {0, 0, 1};
+    m.axisVectors.axisUp = {0, 0, 1};
     return m;
   }
 };

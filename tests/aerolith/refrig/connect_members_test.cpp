@@ -138,7 +138,7 @@ TEST_F(ConnectMembers, KeysOfTheThirdInputGoBackFinishOrAreRefused) {
   // The choice key lays the next variant.
   ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Choice));
   EXPECT_EQ(status(), BCD_TAKE_STAY);
-  EXPECT_EQ(acmdRootData.sideAlternation, 1);
+  EXPECT_EQ(acmdRootData.variantLow, 1);
   // Escape goes back to the second input: the preview goes, the second member is forgotten.
   ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Escape));
   EXPECT_EQ(status(), 0x10000001);
@@ -167,13 +167,13 @@ TEST_F(ConnectMembers, RectangularEndsOfDifferentSizesTakeTheTransitionLengthOfT
 TEST_F(ConnectMembers, StartKeepsValidPatternChoicesAndEndGivesTheHostItsKindUsageAndSizesBack) {
   crossingRounds();
   const uint8_t left[4] = {3, 1, 1, 4};
-  std::memcpy(acmdRootData.patternChoice, left, 4);
+  std::memcpy(acmdRootData.kindVariant, left, 4);
   AGB_sCSys.block.kind = 2;
   AGB_sCSys.block.yoto[2] = 7;
   AGB_sCSys.block.diameter[0] = 150;
   ASSERT_TRUE(start());
   const uint8_t want[4] = {0, 1, 1, 4};
-  EXPECT_EQ(std::memcmp(acmdRootData.patternChoice, want, 4), 0);
+  EXPECT_EQ(std::memcmp(acmdRootData.kindVariant, want, 4), 0);
   ASSERT_TRUE(pick(2900, 0));
   // The first member's kind, usage and size are the host's while the step runs.
   EXPECT_EQ(AGB_sCSys.block.kind, 3);
@@ -259,7 +259,7 @@ TEST_F(ConnectFlex, RoundEndsAtAUnitAskForAFlexibleDuct) {
     const int asked = keyed(ACD_MSG_CONN_FLEX);
     ASSERT_TRUE(pick(3100, 0));
     EXPECT_EQ(keyed(ACD_MSG_CONN_FLEX), asked + 1);
-    EXPECT_EQ(acmdRootData.flexible, reply == IDYES ? 1 : 0);
+    EXPECT_EQ(acmdRootData.flexMode, reply == IDYES ? 1 : 0);
     hs::wizard::end();
     hs::setUiSession(nullptr);
   }
@@ -274,7 +274,7 @@ TEST_F(ConnectMembers, AFlexibleConnectionAsksForTheFlexibleDuctAtCreation) {
   ASSERT_TRUE(start());
   ASSERT_TRUE(pick(2900, 0));
   ASSERT_TRUE(pick(5000, 3100));
-  acmdRootData.flexible = 1;   // as the answer yes to the flexible question at a unit sets it
+  acmdRootData.flexMode = 1;   // as the answer yes to the flexible question at a unit sets it
   box.actions = {{hs::DialogAction::Cancel, 0, ""}};
   ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Enter));
   EXPECT_EQ(status(), 0x2000022);
@@ -283,7 +283,7 @@ TEST_F(ConnectMembers, AFlexibleConnectionAsksForTheFlexibleDuctAtCreation) {
   // With OK and the second item: that flexible duct runs from A's end to B's end.
   ASSERT_TRUE(pick(2900, 0));
   ASSERT_TRUE(pick(5000, 3100));
-  acmdRootData.flexible = 1;
+  acmdRootData.flexMode = 1;
   box.actions = {{hs::DialogAction::Set, IDC_FLXSEL_LIST, "#1"}, {hs::DialogAction::Ok, 0, ""}};
   ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Enter));
   EXPECT_EQ(status(), 0x2000022);

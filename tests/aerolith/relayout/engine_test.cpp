@@ -94,7 +94,7 @@ TEST_F(Engine, AttemptControlByCause) {
     SCOPED_TRACE(testing::Message() << "cause " << int(c.cause) << (c.verticalStart ? " vertical" : "")
                                     << (c.lastPassOk ? "" : " after a failed pass"));
     routeResetState();
-    acmdRootData.segValid = c.lastPassOk ? 1 : 0;
+    acmdRootData.lastPassOk = c.lastPassOk ? 1 : 0;
     const uint8_t variantsBefore[4] = {2, 2, 0, 0};
     tagACD_RootMember s = memberEnd(A, {0, 0, 0}, {1000, 0, 0}, 0, size(400, 300));
     if (c.verticalStart) s.figAxis = {{1000, 0, 0}, {1000, 0, 1000}};
@@ -103,19 +103,19 @@ TEST_F(Engine, AttemptControlByCause) {
     legCalls = 0;
     EXPECT_EQ(run(&s, &e, c.cause, ACD_BUILD_PREVIEW), ACD_RELAY_HEIGHT);
     EXPECT_EQ(legCalls, 2 * c.attempts);
-    EXPECT_EQ(acmdRootData.relayoutWord, c.finalPattern);
-    EXPECT_EQ(acmdRootData.memberKeyToggle, c.levelFromSecond);
-    EXPECT_EQ(acmdRootData.annotationToggle, c.offsetAt45);
-    EXPECT_EQ(acmdRootData.segValid, 0);
+    EXPECT_EQ(acmdRootData.pattern, c.finalPattern);
+    EXPECT_EQ(acmdRootData.levelFromSecond, c.levelFromSecond);
+    EXPECT_EQ(acmdRootData.offsetAt45, c.offsetAt45);
+    EXPECT_EQ(acmdRootData.lastPassOk, 0);
     // The variant counters are as they were before the call.
-    EXPECT_EQ(std::memcmp(acmdRootData.patternChoice, variantsBefore, 4), 0);
-    EXPECT_EQ(acmdRootData.sideAlternation, 0);
-    EXPECT_EQ(acmdRootData.secondAlternation, 0);
+    EXPECT_EQ(std::memcmp(acmdRootData.kindVariant, variantsBefore, 4), 0);
+    EXPECT_EQ(acmdRootData.variantLow, 0);
+    EXPECT_EQ(acmdRootData.variantHigh, 0);
     EXPECT_EQ(listA.GetEntryNum(), 0u);
   }
   // A confirming pass makes one attempt only, and reports 2.
   routeResetState();
-  acmdRootData.segValid = 1;
+  acmdRootData.lastPassOk = 1;
   tagACD_RootMember s = memberEnd(A, {0, 0, 0}, {1000, 0, 0}, 0, size(400, 300));
   tagACD_RootMember e = freeEnd({2000, 1000, 100});
   legCalls = 0;
@@ -146,7 +146,7 @@ TEST_F(Engine, EachFailureShowsItsKeyedMessageAndLeavesTheDrawingAsItWas) {
     SCOPED_TRACE(c.what);
     hs::clearEvents();
     routeResetState();
-    acmdRootData.segValid = 1;
+    acmdRootData.lastPassOk = 1;
     tagACD_RootMember s = memberEnd(A, {0, 0, 0}, {1000, 0, 0}, 0, size(400, 300));
     tagACD_RootMember e = c.farEnd == 0   ? freeEnd({2000, 1000, 100})
                           : c.farEnd == 1 ? freeEnd({-2000, 1000, 0})
@@ -193,8 +193,8 @@ TEST_F(Engine, RightAngleFromAPickedMemberRebuildsItAndJoinsItsNeighbours) {
   ASSERT_EQ(run(&s, &e, ACD_RELAY_NEW, ACD_BUILD_PREVIEW), ACD_RELAY_OK);
   EXPECT_GT(listA.GetEntryNum(), 0u);
   EXPECT_EQ(members().size(), 2u);
-  EXPECT_EQ(acmdRootData.segValid, 1);
-  EXPECT_EQ(e.meeting, ACD_END_POINT);   // the open far end was completed
+  EXPECT_EQ(acmdRootData.lastPassOk, 1);
+  EXPECT_EQ(e.endState, ACD_END_POINT);   // the open far end was completed
   // The confirming pass: A gives way to one run from its far end to the elbow, the elbow turns
   // to the open point, and N is joined to the new run.
   ASSERT_EQ(run(&s, &e, ACD_RELAY_NEW, ACD_BUILD_COMMIT), ACD_RELAY_OK);
@@ -227,7 +227,7 @@ TEST_F(Engine, AMemberOfAnotherSizeKeepsItsSizeWhenTheRunLeavesIt) {
   twoStraights();
   tagACD_RootMember s = memberEnd(A, {0, 0, 0}, {1000, 0, 0}, 0, size(400, 300));
   tagACD_RootMember e = freeEnd({2000, 1000, 0});
-  acmdRootData.segValid = 1;
+  acmdRootData.lastPassOk = 1;
   tagACD_RouteSize sz = size(500, 300);
   ASSERT_EQ(acmdRouteRelayoutRun(acmdRootContext, zum, &s, &e, ACD_RUN_RECT, 0, &sz, &listA, 0, ACD_RELAY_NEW,
                                  ACD_BUILD_COMMIT, &listB),
@@ -285,9 +285,9 @@ TEST_F(Engine, AFlexibleConnectionLaysTheFlexibleDuctAlongTheLayout) {
   for (const Case& c : {Case{"DFLXDFL001", ACD_RELAY_OK}, Case{"DFLXDFL009", ACD_RELAY_FLEX_CODE}}) {
     SCOPED_TRACE(c.code);
     routeResetState();
-    acmdRootData.flexible = 1;
+    acmdRootData.flexMode = 1;
     std::strcpy(acmdRootData.flexCode, c.code);
-    acmdRootData.segValid = 1;
+    acmdRootData.lastPassOk = 1;
     tagACD_RootMember s = memberEnd(R, {0, 0, 0}, {1000, 0, 0}, 1, size(200, 200));
     tagACD_RootMember e = freeEnd({2000, 1000, 0});
     const size_t before = members().size();
@@ -322,7 +322,7 @@ TEST_F(Engine, PanelAndConnectionStepEntries) {
   // A pending junction is re-laid from the run record's members into its lists.
   twoStraights();
   acmdRootData.routeMode = 3;
-  acmdRootData.segValid = 1;
+  acmdRootData.lastPassOk = 1;
   acmdRootRun.member[0] = memberEnd(A, {0, 0, 0}, {1000, 0, 0}, 0, size(400, 300));
   acmdRootRun.member[1] = freeEnd({2000, 1000, 0});
   EXPECT_EQ(acmdRouteRelayoutFromPanel(zum, 6, 1, 0), 0);
@@ -354,20 +354,20 @@ TEST_F(Engine, AFreeStartIsCompletedAndPutBackAfterAFailure) {
     tagACD_RootMember s = freeEnd({2000, 1000, 0});
     tagACD_RootMember e = memberEnd(A, {0, 0, 0}, {1000, 0, 0}, 0, size(400, 300));
     ASSERT_EQ(run(&s, &e, ACD_RELAY_NEW, ACD_BUILD_PREVIEW), ACD_RELAY_OK);
-    EXPECT_EQ(acmdRootData.startCode, 3);
-    EXPECT_EQ(s.meeting, ACD_END_POINT);
+    EXPECT_EQ(acmdRootData.startMarker, 3);
+    EXPECT_EQ(s.endState, ACD_END_POINT);
     EXPECT_LT(dist(s.seg.e, {2000, 1000, 0}), 1e-9);
   }
   // The same from a point 100 higher fails, and the start record is as it was, byte for byte.
   routeResetState();
-  acmdRootData.startCode = 5;
+  acmdRootData.startMarker = 5;
   tagACD_RootMember s = freeEnd({2000, 1000, 100});
-  s.usage = 7;
+  s.usageRow = 7;
   const tagACD_RootMember kept = s;
   tagACD_RootMember e = memberEnd(A, {0, 0, 0}, {1000, 0, 0}, 0, size(400, 300));
   EXPECT_EQ(run(&s, &e, ACD_RELAY_NEW, ACD_BUILD_PREVIEW), ACD_RELAY_HEIGHT);
   EXPECT_EQ(std::memcmp(&s, &kept, sizeof s), 0);
-  EXPECT_EQ(acmdRootData.startCode, 0);
+  EXPECT_EQ(acmdRootData.startMarker, 0);
 }
 
 }  // namespace
@@ -400,11 +400,11 @@ TEST_F(Engine, PipeEndsAtTwoLevelsInOneSlopedPlaneAskForTheInclinedPlaneOnce) {
   ends(&s, &e);
   ASSERT_EQ(run(&s, &e, ACD_RELAY_NEW, ACD_BUILD_PREVIEW, ACD_RUN_PIPE), ACD_RELAY_OK);
   EXPECT_EQ(answer.asked, 1);
-  EXPECT_EQ(acmdRootData.slopeLock, 1);
+  EXPECT_EQ(acmdRootData.inclinedPlane, 1);
   EXPECT_GT(listA.GetEntryNum(), 0u);
   // The axis and the ends' up vectors are given back after the layout.
   EXPECT_LT(dist(acmdRootData.upAxis.e, {0, 0, 1}), 1e-9);
-  EXPECT_LT(dist(s.orient, {0, 0, 1}), 1e-9);
+  EXPECT_LT(dist(s.axisVectors.axisUp, {0, 0, 1}), 1e-9);
   // A re-layout keeps the accepted plane without asking again.
   ends(&s, &e);
   ASSERT_EQ(run(&s, &e, ACD_RELAY_VALUE, ACD_BUILD_PREVIEW, ACD_RUN_PIPE), ACD_RELAY_OK);
@@ -414,7 +414,7 @@ TEST_F(Engine, PipeEndsAtTwoLevelsInOneSlopedPlaneAskForTheInclinedPlaneOnce) {
   ends(&s, &e);
   EXPECT_EQ(run(&s, &e, ACD_RELAY_NEW, ACD_BUILD_PREVIEW, ACD_RUN_PIPE), ACD_RELAY_HEIGHT);
   EXPECT_EQ(answer.asked, 2);
-  EXPECT_EQ(acmdRootData.slopeLock, 0);
+  EXPECT_EQ(acmdRootData.inclinedPlane, 0);
   hs::setUiSession(nullptr);
 }
 
@@ -453,7 +453,7 @@ TEST_F(Engine, FacingDuctEndsAtAnotherHeightAreBridgedOnlyOnTheNextAttempt) {
     tagACD_RootMember s, e;
     ends(y, &s, &e);
     routeResetState();
-    acmdRootData.segValid = 1;
+    acmdRootData.lastPassOk = 1;
     size_t before = members().size();
     ASSERT_EQ(run(&s, &e, ACD_RELAY_NEW, ACD_BUILD_COMMIT), ACD_RELAY_OK);
     std::vector<B_FigNode*> made = newAt(y, before);
@@ -506,8 +506,8 @@ TEST_F(Engine, LevelsMeetWithinFourAndASlopedPipeRunArrivesLower) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     routeResetState();
-    acmdRootData.panelSlope.dir = c.slopeDir;
-    acmdRootData.panelSlope.value = c.slope;
+    acmdRootData.panelSlope.slopeCount = c.slopeDir;
+    acmdRootData.panelSlope.slopeValue = c.slope;
     tagACD_RootMember s = c.isPipe ? memberEnd(pipe, {0, 3000, 0}, {1000, 3000, 0}, 2, size(50))
                                    : memberEnd(duct, {0, 0, 1000}, {1000, 0, 1000}, 0, size(400, 300));
     const double y = c.isPipe ? 3000 : 0;
@@ -536,8 +536,8 @@ TEST_F(Engine, ALevelStepOnARoundDuctTriesTheConnectionKindsOnCopiesFirst) {
   AGB_sCSys.block.diameter[0] = 200;
   B_FigNode* R = straightOf("DSPID01STT", {0, 0, 0}, {1000, 0, 0}, 200, 3, false);
   ASSERT_NE(R, nullptr);
-  acmdRootData.segValid = 1;
-  acmdRootData.patternSelector = 3;
+  acmdRootData.lastPassOk = 1;
+  acmdRootData.connectKind = 3;
   tagACD_RootMember s = memberEnd(R, {0, 0, 0}, {1000, 0, 0}, 1, size(200, 200));
   tagACD_RootMember e = freeEnd({2000, 1000, 0});
   B_CListForm *la = nullptr, *lb = nullptr;
@@ -548,8 +548,8 @@ TEST_F(Engine, ALevelStepOnARoundDuctTriesTheConnectionKindsOnCopiesFirst) {
   // Two passes of one attempt each: the trial on copies, then the real one.
   EXPECT_EQ(legCalls, 4);
   // No connection kind was found possible: none is chosen, and the real pass still ran.
-  EXPECT_EQ(acmdRootData.patternSelector, 0);
-  EXPECT_EQ(e.meeting, ACD_END_POINT);
+  EXPECT_EQ(acmdRootData.connectKind, 0);
+  EXPECT_EQ(e.endState, ACD_END_POINT);
   EXPECT_NE(da, 0);   // the new layout is shown
   EXPECT_EQ(la, nullptr);
   BDP_HTEMP h = static_cast<BDP_HTEMP>(da);
@@ -641,7 +641,7 @@ TEST_F(Engine, DrainScrewCornersAreTheScrewedTeeOfTheirConnectionKind) {
     SCOPED_TRACE(c.what);
     routeResetState();
     acmdRootData.upAxis = {{0, 0, 0}, {0, 0, 1}};
-    acmdRootData.patternSelector = c.selected;
+    acmdRootData.connectKind = c.selected;
     tagACD_RootMember s = memberEnd(P, {0, 0, 0}, {1000, 0, 0}, ACD_RUN_DRAIN, size(50, 50));
     tagACD_RootMember e = memberEnd(c.far, c.from, c.at, ACD_RUN_DRAIN, size(50, 50));
     tagACD_RouteSize sz = size(50, 50);
@@ -650,8 +650,8 @@ TEST_F(Engine, DrainScrewCornersAreTheScrewedTeeOfTheirConnectionKind) {
     ASSERT_EQ(acmdRouteRelayoutRun(acmdRootContext, zum, &s, &e, ACD_RUN_DRAIN, 0, &sz, &listA, 0, ACD_RELAY_VALUE,
                                    ACD_BUILD_PREVIEW, &listB),
               ACD_RELAY_OK);
-    EXPECT_EQ(acmdRootData.patternFlags[c.flag], 1);
-    EXPECT_EQ(acmdRootData.patternFlags[1 - c.flag], 0);
+    EXPECT_EQ(acmdRootData.kindAllowed[c.flag], 1);
+    EXPECT_EQ(acmdRootData.kindAllowed[1 - c.flag], 0);
     EXPECT_GT(listA.GetEntryNum(), 0u);   // the straights
     EXPECT_EQ(listB.GetEntryNum() > 0, c.intoSecond);
   }
@@ -670,12 +670,12 @@ TEST_F(Engine, ARectangularRunLeavesADuctsSideByTheDrawingsBranchMethod) {
     AGB_sCSys.block.kind = 2;
     routeResetState();
     acmdRootData.upAxis = {{0, 0, 0}, {0, 0, 1}};
-    acmdRootData.segValid = 1;
+    acmdRootData.lastPassOk = 1;
     shoki->general.rectTakeOff = c.method;
     B_FigNode* D = rectDuct({0, 0, 0}, {2000, 0, 0}, 400, 300, 2, false);
     ASSERT_NE(D, nullptr);
     tagACD_RootMember s = memberEnd(D, {1000, 0, 0}, {1000, 200, 0}, 0, size(400, 300));
-    s.meeting = ACD_END_SIDE;
+    s.endState = ACD_END_SIDE;
     s.figAxis = {{0, 0, 0}, {2000, 0, 0}};
     tagACD_RootMember e = freeEnd({1000, 2000, 0});
     tagACD_RouteSize sz = size(300, 200);

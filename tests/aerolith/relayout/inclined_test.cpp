@@ -60,7 +60,7 @@ TEST_F(Inclined, ParallelLevelEndsAtTwoLevelsAreOffsetInTheirPlane) {
   };
   tagACD_RootMember s, e;
   ends(&s, &e);
-  acmdRootData.segValid = 1;
+  acmdRootData.lastPassOk = 1;
   ASSERT_EQ(run(&s, &e, ACD_BUILD_PREVIEW), ACD_RELAY_OK);
   EXPECT_EQ(yes.asked, 1);
   ASSERT_EQ(run(&s, &e, ACD_BUILD_COMMIT, ACD_RELAY_VALUE), ACD_RELAY_OK);

@@ -19,7 +19,7 @@ class Legs : public RelayoutTest {
   void SetUp() override {
     RelayoutTest::SetUp();
     acmdRootData.upAxis = {{0, 0, 0}, {0, 0, 1}};
-    acmdRootData.startCode = 3;
+    acmdRootData.startMarker = 3;
     AGB_sCSys.levelRef = 0;
   }
   void TearDown() override {
@@ -91,8 +91,8 @@ TEST_F(Legs, FromEveryKindOfEndTheLegLeavesWhereTheRunWould) {
     open();
     routeResetState();
     acmdRootData.upAxis = {{0, 0, 0}, {0, 0, 1}};
-    acmdRootData.startCode = 3;
-    acmdRootData.segValid = 1;
+    acmdRootData.startMarker = 3;
+    acmdRootData.lastPassOk = 1;
     AGB_sCSys.levelRef = c.align;
     AGB_sCSys.block.kind = c.runKind == ACD_RUN_RECT ? 2 : c.runKind == ACD_RUN_ROUND ? 3 : 0;
     AGB_sCSys.block.wh[0][0] = 400;
@@ -103,10 +103,10 @@ TEST_F(Legs, FromEveryKindOfEndTheLegLeavesWhereTheRunWould) {
     ASSERT_NE(m, nullptr);
     tagACD_RootMember e = memberEnd(m, c.from, c.to, c.runKind, s);
     if (c.shape == Side) {
-      e.meeting = ACD_END_SIDE;
+      e.endState = ACD_END_SIDE;
       e.seg = e.seg2 = {{1000, c.from.y, 0}, c.probe.s};
     }
-    if (c.shape == Riser) e.orient = {1, 0, 0};
+    if (c.shape == Riser) e.axisVectors.axisUp = {1, 0, 0};
     const tagACD_RootMember before = e;
     const std::string drawn = drawing();
     const tagACD_RootData state = acmdRootData;
@@ -136,11 +136,11 @@ TEST_F(Legs, FromEveryKindOfEndTheLegLeavesWhereTheRunWould) {
     // Nothing was built or moved, and the end record and route state are as they were.
     EXPECT_EQ(drawing(), drawn);
     EXPECT_EQ(std::memcmp(&e.seg, &before.seg, sizeof e.seg), 0);
-    EXPECT_EQ(e.meeting, before.meeting);
-    EXPECT_EQ(acmdRootData.segValid, state.segValid);
-    EXPECT_EQ(acmdRootData.startCode, state.startCode);
+    EXPECT_EQ(e.endState, before.endState);
+    EXPECT_EQ(acmdRootData.lastPassOk, state.lastPassOk);
+    EXPECT_EQ(acmdRootData.startMarker, state.startMarker);
     EXPECT_EQ(acmdRootData.routeDir, state.routeDir);
-    EXPECT_EQ(std::memcmp(acmdRootData.patternChoice, state.patternChoice, sizeof state.patternChoice), 0);
+    EXPECT_EQ(std::memcmp(acmdRootData.kindVariant, state.kindVariant, sizeof state.kindVariant), 0);
     EXPECT_EQ(AGB_sCSys.levelRef, c.align);
   }
 }

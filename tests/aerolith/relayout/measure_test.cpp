@@ -12,7 +12,7 @@ class Measures : public RelayoutTest {
     acmdRouteEndInit(&e);
     e.sheet = sheet;
     e.runKind = kind;
-    e.meeting = state;
+    e.endState = state;
     e.size = size(s1, s2);
     e.runSize = size(n1, n2);
     return e;

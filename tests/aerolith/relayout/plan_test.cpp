@@ -15,9 +15,9 @@ class Plan : public RelayoutTest {
     e.seg = seg;
     e.seg2 = {seg.e, seg.s};
     e.figAxis = seg;
-    e.orient = {0, 0, 1};
+    e.axisVectors.axisUp = {0, 0, 1};
     e.runKind = kind;
-    e.meeting = state;
+    e.endState = state;
     e.size = s;
     e.runSize = s;
     e.bendPt = seg.e;
@@ -108,12 +108,12 @@ TEST_F(Plan, SideEndLegs) {
     tagACD_RootMember e = end(pipe, {{2000, 0, 0}, {2000, 100, 0}}, 2, 1, size(50));
     e.figAxis = {{0, 0, 0}, {4000, 0, 0}};
     tagRVCT3 q = q0;
-    acmdRootData.patternChoice[3] = 4;
+    acmdRootData.kindVariant[3] = 4;
     acmdRootData.legCase = 7;
     acmdRouteSideEndLeg(&e, 2, &s, 0, &q, 0, &target, &acmdRootContext);
     EXPECT_LT(dist(q.s, q0.s) + dist(q.e, q0.e), 1e-9);
     EXPECT_EQ(acmdRootData.legCase, 7);
-    EXPECT_EQ(acmdRootData.patternChoice[3], 4);
+    EXPECT_EQ(acmdRootData.kindVariant[3], 4);
   }
   struct Case {
     const char* what;
@@ -131,13 +131,13 @@ TEST_F(Plan, SideEndLegs) {
     SCOPED_TRACE(c.what);
     routeResetState();
     acmdRootData.upAxis = {{0, 0, 0}, {0, 0, 1}};
-    acmdRootData.patternChoice[3] = c.fam4;
+    acmdRootData.kindVariant[3] = c.fam4;
     tagACD_RootMember e = end(pipe, {{2000, 0, 0}, {2000, 100, 0}}, 2, 2, size(50));
     e.figAxis = {{0, 0, 0}, {4000, 0, 0}};
     tagRVCT3 q = q0;
     acmdRouteSideEndLeg(&e, 2, &s, c.z, &q, c.nearFlag, &target, &acmdRootContext);
     EXPECT_EQ(acmdRootData.legCase, c.legCase);
-    EXPECT_EQ(acmdRootData.patternChoice[3], c.fam4);   // the counters are put back
+    EXPECT_EQ(acmdRootData.kindVariant[3], c.fam4);   // the counters are put back
     if (c.unchanged) {
       EXPECT_LT(dist(q.s, q0.s) + dist(q.e, q0.e), 1e-9);
     } else {
@@ -177,7 +177,7 @@ TEST_F(Plan, OpenFarEnd) {
     const tagACD_RouteSize s = c.pipe ? size(50) : size(400, 300);
     acmdRouteOpenFarEnd(&a, &b, &s, c.pipe ? 2 : 0, c.slope);
     EXPECT_EQ(b.node, nullptr);
-    EXPECT_EQ(b.meeting, ACD_END_POINT);
+    EXPECT_EQ(b.endState, ACD_END_POINT);
     EXPECT_EQ(b.size.size1, s.size1);
     EXPECT_LT(dist(b.seg.s, c.expect.s), 1e-9);
     EXPECT_LT(dist(b.seg.e, c.expect.e), 1e-9);
@@ -188,7 +188,7 @@ TEST_F(Plan, OpenFarEnd) {
   // segment stays as it came.
   B_FigNode* riser = rectDuct({0, 0, 0}, {0, 0, 3000}, 400, 300);
   tagACD_RootMember a = end(riser, {{0, 0, 0}, {0, 0, 3000}}, 0, 2, size(400, 300));
-  a.orient = {1, 0, 0};
+  a.axisVectors.axisUp = {1, 0, 0};
   tagACD_RootMember b;
   acmdRouteEndInit(&b);
   b.seg = {{7, 7, 7}, {100, 900, 1200}};
@@ -221,7 +221,7 @@ TEST_F(Plan, SideMeetPointAnswersNothingWithoutABranchLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     routeResetState();
-    acmdRootData.patternChoice[3] = c.counter;
+    acmdRootData.kindVariant[3] = c.counter;
     tagACD_RootMember e = end(c.round ? pipe : duct, {{2000, 0, 0}, {2000, 100, 0}}, c.round ? 2 : 0, c.state, size(50));
     e.figAxis = {{0, 0, 0}, {4000, 0, 0}};
     tagRPT3 out{7, 7, 7};

@@ -52,9 +52,9 @@ class RelayoutTest : public HostTest, protected RouteDrawing {
     e.seg = {from, at};
     e.seg2 = {at, from};
     e.figAxis = {from, at};
-    e.orient = orient;
+    e.axisVectors.axisUp = orient;
     e.runKind = kind;
-    e.meeting = meeting;
+    e.endState = meeting;
     e.size = e.runSize = s;
     e.bendPt = at;
     return e;

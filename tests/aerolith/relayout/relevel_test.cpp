@@ -3,7 +3,9 @@
 // to it; a layout that still fails puts the equipment back.
 #include "relayout_fixture.h"
 #include "AcmdRouteHost.h"
+#include "figstore_internal.h"
 #include "framekit_internal.h"
+#include "syskit.h"
 #include "member_msgs.h"
 #include "AcmdRootData.h"
 #include "AcmdRootMember.h"
@@ -43,7 +45,7 @@ class Relevel : public RelayoutTest {
   tagACD_RootMember unitEnd(B_FigNode* u) {
     const FigPort& p = ports(u)[0];
     tagACD_RootMember e = pipeEnd(u, p.pos.Sub(p.dir), p.pos);
-    e.meeting = ACD_END_POINT;
+    e.endState = ACD_END_POINT;
     return e;
   }
   uint8_t run(tagACD_RootMember* s, tagACD_RootMember* e, int32_t pass) {
@@ -91,7 +93,7 @@ TEST_F(Relevel, EquipmentComesToTheRunsHeightOnlyInAMachineRoomWithAFreePort) {
     const tagRPT3 body = hs::fig::data(u)->points[0];
     tagACD_RootMember s = pipeEnd(pipe, {-1000, 0, 1000}, {0, 0, 1000}), e = unitEnd(u);
     const size_t before = members().size();
-    acmdRootData.segValid = 1;
+    acmdRootData.lastPassOk = 1;
     EXPECT_EQ(run(&s, &e, ACD_BUILD_PREVIEW), c.result);
     EXPECT_NEAR(ports(u)[0].pos.z, c.unitHeight, 1e-9);
     EXPECT_NEAR(hs::fig::data(u)->points[0].z, body.z + c.unitHeight - 1200, 1e-9);
@@ -104,7 +106,7 @@ TEST_F(Relevel, EquipmentComesToTheRunsHeightOnlyInAMachineRoomWithAFreePort) {
       EXPECT_EQ(hs::frame::lastKeyedCode(), 0x500400C8u);
     }
     if (c.result != ACD_RELAY_OK) continue;
-    EXPECT_EQ(acmdRootData.relayoutWord, 0);   // the attempt after the re-level kept the pattern
+    EXPECT_EQ(acmdRootData.pattern, 0);   // the attempt after the re-level kept the pattern
     // The confirming pass lays the run at 1000 from the pipe (continued to the corner) to the
     // unit's port, turning at (2000,0): every port lies on one of the two legs.
     EXPECT_GT(listA.GetEntryNum(), 0u);
@@ -141,6 +143,48 @@ TEST_F(Relevel, TheHostSetsALevelOnlyForAFreeEquipmentPort) {
   EXPECT_EQ(acmdRouteSetMemberLevel(u, &entry, 100), 0);   // the joined pipe would be left apart
   EXPECT_NEAR(ports(u)[0].pos.z, 800, 1e-9);
   EXPECT_EQ(acmdRouteSetMemberLevel(pipe, &entry, 100), 0);   // not equipment
+}
+
+
+// Before the attempts the preparation sets each end's machine-room single-link mark afresh: in a
+// machine room a start beside a member takes the route's alternation mirror, and an end on a
+// member that is not a pipe's cap part with one joint is cleared, also of a mark an earlier step
+// left; outside a machine room both marks are cleared.
+TEST_F(Relevel, TheSingleLinkMarksAreSetAfreshForTheLayout) {
+  struct Case {
+    const char* name;
+    bool room;
+    uint8_t mirror;       // the route's alternation mirror
+    int32_t start, end;   // the ends' marks after the preview
+  };
+  const Case cases[] = {
+      {"machine room, mirror clear", true, 0, 0, 0},
+      {"machine room, mirror set", true, 1, 1, 0},
+      {"no machine room", false, 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open();
+    routeResetState();
+    acmdRootData.upAxis = {{0, 0, 0}, {0, 0, 1}};
+    ZGB_CShoki* shoki = acmdShokiOfMutable(zum);
+    shoki->general.machineRoomBranch = c.room ? 1 : 0;
+    shoki->general.machineRoomTee = 4;
+    CGB_CSys::SetKikaishitsuOption(c.room ? 1 : 0);
+    acmdRootData.altSideMirror = c.mirror;
+    B_FigNode* pipe = straightOf("PIPEPSGP", {-1000, 0, 1000}, {0, 0, 1000}, 50, 0, false);
+    B_FigNode* far = straightOf("PIPEPSGP", {2000, 1000, 1000}, {2000, 3000, 1000}, 50, 0, false);
+    B_FigNode* beyond = straightOf("PIPEPSGP", {2000, 3000, 1000}, {2000, 5000, 1000}, 50, 0, false);
+    ASSERT_TRUE(pipe && far && beyond && hs::fig::connect(far, 1, beyond, 0));
+    tagACD_RootMember s = pipeEnd(pipe, {-1000, 0, 1000}, {0, 0, 1000});
+    tagACD_RootMember e = pipeEnd(far, {2000, 3000, 1000}, {2000, 1000, 1000});
+    s.pipeSingleLink = e.pipeSingleLink = 1;   // what an earlier step may have left
+    acmdRootData.lastPassOk = 1;
+    run(&s, &e, ACD_BUILD_PREVIEW);
+    EXPECT_EQ(s.pipeSingleLink, c.start);
+    EXPECT_EQ(e.pipeSingleLink, c.end);
+  }
+  CGB_CSys::SetKikaishitsuOption(0);
 }
 
 }  // namespace

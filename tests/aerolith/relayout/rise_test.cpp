@@ -73,7 +73,7 @@ TEST_F(Rise, ARiserTurnsAtTheFarPointsLevelAndRunsLevelToIt) {
     };
     tagACD_RootMember s, e;
     ends(&s, &e);
-    acmdRootData.segValid = 1;
+    acmdRootData.lastPassOk = 1;
     ASSERT_EQ(run(&s, &e, ACD_BUILD_PREVIEW, c.runKind, c.size), ACD_RELAY_OK);
     EXPECT_GT(listA.GetEntryNum(), 0u);
     EXPECT_EQ(members().size(), 2u);  // a preview makes nothing
@@ -120,7 +120,7 @@ TEST_F(Rise, TwoRisersAreJoinedByOneLevelLegOnTheirTops) {
   ASSERT_TRUE(r1 && r2);
   tagACD_RootMember s = memberEnd(r1, {0, 0, 0}, {0, 0, 1000}, ACD_RUN_ROUND, size(200, 200));
   tagACD_RootMember e = memberEnd(r2, {2000, 0, 0}, {2000, 0, 1000}, ACD_RUN_ROUND, size(200, 200));
-  acmdRootData.segValid = 1;
+  acmdRootData.lastPassOk = 1;
   ASSERT_EQ(run(&s, &e, ACD_BUILD_COMMIT), ACD_RELAY_OK);
   // Each riser top carries a turn, and one level run at a single height joins the two turns.
   std::vector<B_FigNode*> top1 = at({0, 0, 1000}), top2 = at({2000, 0, 1000});
@@ -152,9 +152,9 @@ TEST_F(Rise, AConfirmingPassThatCannotBeLaidOutLeavesTheDrawingAsItWas) {
   ASSERT_NE(A, nullptr);
   const size_t before = hs::fig::figures(zum).size();
   tagACD_RootMember s = memberEnd(A, {0, 0, 0}, {1000, 0, 0}, ACD_RUN_RECT, size(400, 300));
-  s.orient = {0, 0, 1};
+  s.axisVectors.axisUp = {0, 0, 1};
   tagACD_RootMember e = freeEnd({1100, 1000, 0});
-  acmdRootData.segValid = 1;
+  acmdRootData.lastPassOk = 1;
   tagACD_RouteSize sz = size(400, 300);
   EXPECT_NE(acmdRouteRelayoutRun(acmdRootContext, zum, &s, &e, ACD_RUN_RECT, 0, &sz, &listA, 0, ACD_RELAY_NEW,
                                  ACD_BUILD_COMMIT, &listB),
@@ -186,12 +186,12 @@ TEST_F(Rise, ARunFromADuctsSideLeavesItThroughATee) {
     zfigSetBziSetugoInfo(N, 0, 0, nullptr, nullptr);
     ASSERT_TRUE(joined(M, N));
     tagACD_RootMember s = memberEnd(M, {1000, 0, 0}, {1000, 1, 0}, c.runKind, size(c.size, c.size));
-    s.meeting = ACD_END_SIDE;
+    s.endState = ACD_END_SIDE;
     s.figAxis = {{0, 0, 0}, {2000, 0, 0}};
-    s.orient = {0, 0, 1};
+    s.axisVectors.axisUp = {0, 0, 1};
     tagACD_RootMember e = memberEnd(F, {4000, 1000, 0}, {3000, 1000, 0}, c.runKind, size(c.size, c.size));
-    e.orient = {0, 0, 1};
-    acmdRootData.segValid = 1;
+    e.axisVectors.axisUp = {0, 0, 1};
+    acmdRootData.lastPassOk = 1;
     ASSERT_EQ(run(&s, &e, ACD_BUILD_COMMIT, c.runKind, c.size), ACD_RELAY_OK);
     // A three-port tee sits on the duct's axis at x = 1000 with its branch
     // toward the run; the duct is re-laid on both sides of it, and its
@@ -240,13 +240,13 @@ TEST_F(Rise, EndsFacingOnOneLineAreJoinedByOneStraight) {
   B_FigNode* R1 = straightOf("DSPID01STT", {0, 3000, 0}, {1000, 3000, 0}, 200, 3, false);
   B_FigNode* R2 = straightOf("DSPID01STT", {4000, 3000, 0}, {3000, 3000, 0}, 200, 3, false);
   ASSERT_TRUE(M && R1 && R2);
-  acmdRootData.segValid = 1;
+  acmdRootData.lastPassOk = 1;
   // From the side of M at x = 1000 to the point (1000, 2000) straight ahead: the tee, then one
   // straight from its branch port to the point.
   tagACD_RootMember s = memberEnd(M, {1000, 0, 0}, {1000, 1, 0}, ACD_RUN_ROUND, size(200, 200));
-  s.meeting = ACD_END_SIDE;
+  s.endState = ACD_END_SIDE;
   s.figAxis = {{0, 0, 0}, {2000, 0, 0}};
-  s.orient = {0, 0, 1};
+  s.axisVectors.axisUp = {0, 0, 1};
   tagACD_RootMember e = freeEnd({1000, 2000, 0});
   ASSERT_EQ(run(&s, &e, ACD_BUILD_COMMIT), ACD_RELAY_OK);
   B_FigNode* tee = nullptr;
@@ -291,9 +291,9 @@ TEST_F(Rise, AFarMemberEndAtAnotherHeightIsReachedByARiseBesideIt) {
     const tagRPT3 F{3000, 1000, c.farZ};
     auto ends = [&](tagACD_RootMember* s, tagACD_RootMember* e) {
       *s = memberEnd(A, {0, 0, 1000}, {1000, 0, 1000}, ACD_RUN_ROUND, size(200, 200));
-      s->orient = {0, 0, 1};
+      s->axisVectors.axisUp = {0, 0, 1};
       *e = memberEnd(B, {3000, 3000, c.farZ}, F, ACD_RUN_ROUND, size(200, 200));
-      e->orient = {0, 0, 1};
+      e->axisVectors.axisUp = {0, 0, 1};
     };
     tagACD_RootMember s, e;
     ends(&s, &e);
@@ -344,9 +344,9 @@ TEST_F(Rise, AFarMemberEndJustAboveTheRunIsReachedByAnSBendAfterTheCorner) {
   ASSERT_TRUE(A && B);
   auto ends = [&](tagACD_RootMember* s, tagACD_RootMember* e) {
     *s = memberEnd(A, {0, 0, 1000}, {1000, 0, 1000}, ACD_RUN_ROUND, size(200, 200));
-    s->orient = {0, 0, 1};
+    s->axisVectors.axisUp = {0, 0, 1};
     *e = memberEnd(B, {3000, 3000, 1010}, {3000, 1000, 1010}, ACD_RUN_ROUND, size(200, 200));
-    e->orient = {0, 0, 1};
+    e->axisVectors.axisUp = {0, 0, 1};
   };
   tagACD_RootMember s, e;
   ends(&s, &e);

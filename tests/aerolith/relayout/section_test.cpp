@@ -42,9 +42,9 @@ class Section : public RelayoutTest {
     e.seg = seg;
     e.seg2 = seg2;
     e.figAxis = seg;
-    e.orient = {0, 0, 1};
+    e.axisVectors.axisUp = {0, 0, 1};
     e.runKind = ACD_RUN_PIPE;
-    e.meeting = meeting;
+    e.endState = meeting;
     e.size = size(50, 50);
     e.runSize = e.size;
     e.bendPt = seg.e;
@@ -99,7 +99,7 @@ TEST_F(Section, ALevelRunLineAtEquipmentTakesItsSlopedPipesSlope) {
     tagACD_RootMember e = pipeEnd(unit, level, c.member, c.equipment ? ACD_END_POINT : ACD_END_OPEN);
     tagACD_RouteSize sz = size(50, 50);
     B_CListForm listA, listB;
-    acmdRootData.segValid = 1;
+    acmdRootData.lastPassOk = 1;
     acmdRouteRelayoutRun(acmdRootContext, zum, &s, &e, ACD_RUN_PIPE, 0, &sz, &listA, 0, ACD_RELAY_NEW,
                          ACD_BUILD_PREVIEW, &listB);
     ASSERT_FALSE(farLines.empty());

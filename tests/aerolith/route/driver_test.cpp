@@ -147,13 +147,13 @@ TEST(RouteHelpers, AssistModesDrawingStateAndSegmentShift) {
 TEST(RouteRecords, InitialStateAfterLoad) {
   tagACD_RootData d;
   acmdRootDataInit(&d);
-  EXPECT_EQ(d.usedSlope.dir, -1);
-  EXPECT_EQ(d.panelSlope.dir, -1);
-  EXPECT_EQ(d.sectionSlope.dir, -1);
+  EXPECT_EQ(d.usedSlope.slopeCount, -1);
+  EXPECT_EQ(d.panelSlope.slopeCount, -1);
+  EXPECT_EQ(d.sectionSlope.slopeCount, -1);
   EXPECT_EQ(d.pendingTee, -1);
-  EXPECT_EQ(d.patternChoice[0], 2);
-  EXPECT_EQ(d.patternChoice[1], 2);
-  EXPECT_EQ(d.patternChoice[2], 0);
+  EXPECT_EQ(d.kindVariant[0], 2);
+  EXPECT_EQ(d.kindVariant[1], 2);
+  EXPECT_EQ(d.kindVariant[2], 0);
   EXPECT_EQ(d.buildFromStart, 0);
   // The creators' shared values: lines in order, no joint switching, every screwed size made.
   EXPECT_EQ(d.runForward, 1);
@@ -169,7 +169,7 @@ TEST(RouteRecords, InitialStateAfterLoad) {
   for (const tagACD_RootMember& m : r.member) {
     EXPECT_EQ(m.node, nullptr);
     EXPECT_EQ(m.permit[7], 1);
-    EXPECT_DOUBLE_EQ(m.orient.z, 1);
+    EXPECT_DOUBLE_EQ(m.axisVectors.axisUp.z, 1);
   }
   tagACD_RouteWork w;
   acmdRouteWorkInit(&w);

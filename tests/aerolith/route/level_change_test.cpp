@@ -42,7 +42,7 @@ class LevelChange : public ::testing::Test, protected RouteDrawing {
     e.node = m;
     e.sheet = sheet;
     e.runKind = kind;
-    e.meeting = state;
+    e.endState = state;
     e.size = s;
     e.runSize = s;
     const FigData* d = static_cast<const FigData*>(bfigGetNodeData(m));

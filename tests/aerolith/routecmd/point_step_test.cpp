@@ -60,13 +60,13 @@ TEST_F(PointStep, StartPutsTheTransitionAndThePatternChoicesBackInRange) {
     shoki->marume.transLength[0] = c.length;
     shoki->marume.transAngle = c.angle;
     const uint8_t left[4] = {7, 3, 2, 5};
-    std::memcpy(acmdRootData.patternChoice, left, 4);
+    std::memcpy(acmdRootData.kindVariant, left, 4);
     ASSERT_TRUE(wz::start("route"));
     EXPECT_EQ(wz::lastStatus(), 0x2000021);
     EXPECT_EQ(AGB_sCSys.transLength, c.wantLength);
     EXPECT_EQ(AGB_sCSys.transAngle, c.wantAngle);
     const uint8_t want[4] = {2, 2, 0, 0};
-    EXPECT_EQ(std::memcmp(acmdRootData.patternChoice, want, 4), 0);
+    EXPECT_EQ(std::memcmp(acmdRootData.kindVariant, want, 4), 0);
     // The panel stands in the command bar from the start on.
     ASSERT_NE(acmdRoutePanel(), nullptr);
     EXPECT_TRUE(acmdRoutePanel()->HasWindow());
@@ -104,13 +104,13 @@ TEST_F(PointStep, FittingPermissionsFollowThePipeAndJointFamilies) {
     std::memcpy(shoki->pipeYoto[3].jointFamily, c.joint, 5);
     for (auto& m : acmdRootRun.member)
       for (int32_t& f : m.permit) f = 7;
-    acmdRootRun.member[0].usage = 3;
+    acmdRootRun.member[0].usageRow = 3;
     acmdRouteSetPermissions(shoki);
     for (int m = 0; m < 2; ++m)
       for (int i = 0; i < 8; ++i) EXPECT_EQ(acmdRootRun.member[m].permit[i], c.want[i]) << m << " " << i;
   }
   // A member without a usage row keeps all permissions.
-  acmdRootRun.member[0].usage = -1;
+  acmdRootRun.member[0].usageRow = -1;
   acmdRouteSetPermissions(shoki);
   for (int32_t f : acmdRootRun.member[1].permit) EXPECT_EQ(f, 1);
 }
@@ -237,7 +237,7 @@ TEST_F(PointStep, ThePatternKeyStepsTheOffsetPatternByRunKindAndTurn) {
     tagACD_RootMember& m = acmdRootRun.member[0];
     m.seg = tagRVCT3{{-1000, 0, 0}, {0, 0, 0}};
     m.runKind = c.memberKind;
-    m.meeting = c.meeting;
+    m.endState = c.meeting;
     const double a = c.pickAngle * 3.14159265358979323846 / 180;
     ASSERT_TRUE(wz::move({1000 * std::cos(a), 1000 * std::sin(a), 0}));
     acmdRootData.patternCounter = 0;
@@ -254,15 +254,15 @@ TEST_F(PointStep, ThePatternKeyStepsTheOffsetPatternByRunKindAndTurn) {
 TEST_F(PointStep, TheChoiceKeyCarriesTheSideAlternationIntoTheSecondByte) {
   ASSERT_TRUE(wz::start("route"));
   ASSERT_TRUE(wz::point({0, 0, 0}));
-  acmdRootData.sideAlternation = 0;
-  acmdRootData.secondAlternation = 2;
+  acmdRootData.variantLow = 0;
+  acmdRootData.variantHigh = 2;
   const int32_t side[4] = {1, 2, 0, 1};
   const uint8_t second[4] = {2, 2, 0, 0};
   for (int i = 0; i < 4; ++i) {
     ASSERT_TRUE(wz::key(wz::Key::Choice));
     EXPECT_EQ(wz::lastStatus(), BCD_ASK_AGAIN);
-    EXPECT_EQ(acmdRootData.sideAlternation, side[i]);
-    EXPECT_EQ(acmdRootData.secondAlternation, second[i]);
+    EXPECT_EQ(acmdRootData.variantLow, side[i]);
+    EXPECT_EQ(acmdRootData.variantHigh, second[i]);
   }
   EXPECT_EQ(acmdRootRun.choiceKey, 1);
 }

@@ -80,13 +80,13 @@ TEST_F(EndFromPick, RectangularDuctSidePickBySquareAndDiagonalRunsOnly) {
     if (!c.taken) {
       EXPECT_EQ(g.code, 0);
       EXPECT_EQ(g.result, 0);
-      EXPECT_TRUE(same(g.end.orient, {0, 0, 1}));
+      EXPECT_TRUE(same(g.end.axisVectors.axisUp, {0, 0, 1}));
       EXPECT_EQ(g.end.node, nullptr);   // nothing else written
       continue;
     }
     EXPECT_EQ(g.code, ZFG_SIZE_SIDE);
     EXPECT_EQ(g.end.node, d);
-    EXPECT_EQ(g.end.meeting, ACD_END_SIDE);
+    EXPECT_EQ(g.end.endState, ACD_END_SIDE);
     EXPECT_EQ(g.end.runKind, ACD_RUN_RECT);
     EXPECT_EQ(g.end.size.size1, 400);
     EXPECT_EQ(g.end.size.size2, 300);
@@ -130,7 +130,7 @@ TEST_F(EndFromPick, StraightEndsAndFittingEndsByFamily) {
     EXPECT_NE(g.code, 0);
     EXPECT_EQ(g.result, 0);
     EXPECT_EQ(g.end.node, c.member);
-    EXPECT_EQ(g.end.meeting, c.meeting);
+    EXPECT_EQ(g.end.endState, c.meeting);
     EXPECT_EQ(g.end.runKind, c.runKind);
     EXPECT_EQ(g.end.size.size1, c.size1);
     EXPECT_EQ(g.end.continuation, c.continuation);
@@ -164,11 +164,11 @@ TEST_F(EndFromPick, BendsAskedToBranchBecomeBranchingFittingsOrAreRefused) {
     Got g = endAt(bend, {p.x, p.y}, {{0, 0, 1000}, {0, -1000, 1000}}, c.code);
     if (!c.meeting) {
       EXPECT_EQ(g.code, 0);
-      EXPECT_TRUE(same(g.end.orient, {0, 0, 1}));
+      EXPECT_TRUE(same(g.end.axisVectors.axisUp, {0, 0, 1}));
       continue;
     }
     EXPECT_NE(g.code, 0);
-    EXPECT_EQ(g.end.meeting, c.meeting);
+    EXPECT_EQ(g.end.endState, c.meeting);
     // The pick only tries the fitting: the drawing still holds the bend and nothing beside it
     // (the segment end builder replaces the bend when the run is committed).
     EXPECT_EQ(count(c.tried), 0);
@@ -189,7 +189,7 @@ TEST_F(EndFromPick, RefrigerantMembersAnswerByThePanelHoldByte) {
     Got g = endAt(r, at, {{2000, 1000.0 * hold, 1000}, {3000, 1000.0 * hold, 1000}});
     EXPECT_EQ(g.result, hold ? 0 : 1);
     EXPECT_EQ(g.code, 0);
-    EXPECT_TRUE(same(g.end.orient, {0, 0, 1}));
+    EXPECT_TRUE(same(g.end.axisVectors.axisUp, {0, 0, 1}));
   }
 }
 

@@ -345,7 +345,7 @@ TEST_F(Members, AdaptToTheCurrentLevel) {
 TEST_F(Members, FortyFiveDegreeBranch) {
   tagACD_RootMember end;
   end.runKind = 2;
-  end.meeting = 2;
+  end.endState = 2;
   EXPECT_EQ(acmdRouteEndIs45BranchFor(&end, 3), 1);
   EXPECT_EQ(acmdRouteEndIs45BranchFor(&end, 4), 1);
   EXPECT_EQ(acmdRouteEndIs45BranchFor(&end, 2), 0);

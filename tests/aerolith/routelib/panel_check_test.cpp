@@ -89,19 +89,19 @@ TEST_F(PanelChecks, RefrigerantSizes) {
 
 TEST_F(PanelChecks, KindAndUsageFromTheEnd) {
   tagACD_RootMember end;
-  end.meeting = 1;
+  end.endState = 1;
   end.runKind = 1;
-  end.usage = 2;
+  end.usageRow = 2;
   panel->SelectChoice(IDC_ROT1_KIND, 0);
   acmdRouteSyncPanelKindYoto(&end, panel, 0);   // a round end on a rectangular panel keeps the kind
   EXPECT_EQ(panel->runKind, 0);
   acmdRouteSyncPanelKindYoto(&end, panel, 1);
   EXPECT_EQ(panel->runKind, 1);
   end.runKind = 2;
-  end.meeting = 0;
+  end.endState = 0;
   acmdRouteSyncPanelKindYoto(&end, panel, 1);   // nothing met: nothing changes
   EXPECT_EQ(panel->runKind, 1);
-  end.meeting = 3;
+  end.endState = 3;
   ZGB_sCSys.GetShoki(hs::fig::currentDrawing())->general.usageFromMember = 1;
   acmdRouteSyncPanelKindYoto(&end, panel, 0);   // the panel holds its values
   EXPECT_EQ(panel->runKind, 1);

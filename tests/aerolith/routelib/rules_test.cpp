@@ -84,7 +84,7 @@ TEST(RouteRules, PairPermissionFromTheChosenSet) {
 TEST(RouteRules, HalfSizeOffsetOnARectangularSide) {
   tagACD_RootMember end;
   end.runKind = 0;
-  end.meeting = 2;
+  end.endState = 2;
   end.size.size2 = 300;
   end.runSize.size1 = 500;   // new width
   end.runSize.size2 = 201;   // new height
@@ -100,15 +100,15 @@ TEST(RouteRules, HalfSizeOffsetOnARectangularSide) {
   for (const auto& c : cases)
     EXPECT_EQ(acmdRouteCheckHalfSizeOffset(&end, c.side, &c.offset, c.mode), c.want)
         << int(c.side) << " " << int(c.mode) << " " << c.offset;
-  end.meeting = 1;   // only the side of a rectangular member is tested
+  end.endState = 1;   // only the side of a rectangular member is tested
   double big = 1000;
   EXPECT_EQ(acmdRouteCheckHalfSizeOffset(&end, 0, &big, 0), 1);
 }
 
 TEST(RouteRules, EndKindResolution) {
   tagACD_RootMember side, open;
-  side.runKind = 0, side.meeting = 2;
-  open.runKind = 1, open.meeting = 1;
+  side.runKind = 0, side.endState = 2;
+  open.runKind = 1, open.endState = 1;
   struct Case {
     uint8_t which, request, mode;
     bool ductSide;
@@ -180,17 +180,17 @@ TEST(RouteRules, SlopeDirection) {
 
 TEST(RoutePatterns, OffsetFormCodes) {
   tagACD_RootData st{};
-  st.patternChoice[0] = 0, st.patternChoice[1] = 1, st.patternChoice[2] = 0;
+  st.kindVariant[0] = 0, st.kindVariant[1] = 1, st.kindVariant[2] = 0;
   EXPECT_EQ(acmdRouteLevelRefCode(&st, 0, 2), 3);   // side met without the counter
   EXPECT_EQ(acmdRouteLevelRefCode(&st, 1, 2), 0);
   EXPECT_EQ(acmdRouteLevelRefCodeOfRun(&st, 1, 2), 2);
-  st.patternChoice[1] = 2;
+  st.kindVariant[1] = 2;
   EXPECT_EQ(acmdRouteLevelRefCodeOfRun(&st, 0, 1), 3);
   EXPECT_EQ(acmdRouteLevelRefCodeForSlope(&st, 0.01, 0, 0, 1, 1), 3);
   EXPECT_EQ(acmdRouteLevelRefCodeForSlope(&st, 0.01, 1, 0, 1, 1), 0);
   EXPECT_EQ(acmdRouteLevelRefCodeForSlope(&st, -0.01, 0, 0, 1, 1), 3);
   EXPECT_EQ(acmdRouteLevelRefCodeForSlope(&st, -0.01, 1, 0, 1, 1), 3);
-  st.patternChoice[2] = 1;
+  st.kindVariant[2] = 1;
   EXPECT_EQ(acmdRouteLevelRefCodeForSlope(&st, 0.0, 1, 0, 1, 1), 3);
   EXPECT_EQ(acmdRouteLevelRefCodeForSlope(&st, -0.01, 0, 0, 1, 1), 2);
 }
@@ -266,7 +266,7 @@ TEST(RoutePatterns, CounterWithUsagePairAndMachineRoom) {
     else acmdRouteHostHooks.elbowChangeable = nullptr;
     tagACD_RootMember end;
     end.sysKind = c.cls;
-    end.usage = c.usage;
+    end.usageRow = c.usage;
     uint8_t v = c.in;
     acmdRouteResolveJointKind(&v, 4, &end, 0, c.start);
     EXPECT_EQ(v, c.want) << "usage " << c.usage << " class " << int(c.cls) << " option " << int(c.option)
@@ -290,44 +290,44 @@ TEST(RoutePatterns, NextAlternative) {
   };
   for (const auto& c : cases) {
     tagACD_RootData st{};
-    st.patternSelector = c.selector;
-    std::memcpy(st.patternFlags, c.avail, 4);
+    st.connectKind = c.selector;
+    std::memcpy(st.kindAllowed, c.avail, 4);
     acmdRouteFixConnectKind(&st);
-    EXPECT_EQ(st.patternSelector, c.want) << "from " << int(c.selector);
+    EXPECT_EQ(st.connectKind, c.want) << "from " << int(c.selector);
   }
 }
 
 TEST(RoutePatterns, SaveAndRestoreKeepWhatTheUserChose) {
   tagACD_RootData st{};
   const uint8_t counters[4] = {1, 2, 0, 3};   // families 1, 2, 3, 4
-  std::memcpy(st.patternChoice, counters, 4);
-  std::memcpy(st.patternFlags, "\x01\x01\x01\x01", 4);
+  std::memcpy(st.kindVariant, counters, 4);
+  std::memcpy(st.kindAllowed, "\x01\x01\x01\x01", 4);
   uint8_t saved[4];
   acmdRouteSavePatternCounters(&st, saved);
   EXPECT_EQ(saved[0], 1);   // order: families 1, 2, 4, 3
   EXPECT_EQ(saved[1], 2);
   EXPECT_EQ(saved[2], 3);
   EXPECT_EQ(saved[3], 0);
-  for (uint8_t f : st.patternFlags) EXPECT_EQ(f, 0);
+  for (uint8_t f : st.kindAllowed) EXPECT_EQ(f, 0);
 
   // A trial moved every counter and offered families 2 and 3.
-  std::memcpy(st.patternChoice, "\x00\x00\x01\x04", 4);
-  st.patternFlags[1] = 1;
-  st.patternFlags[2] = 1;
+  std::memcpy(st.kindVariant, "\x00\x00\x01\x04", 4);
+  st.kindAllowed[1] = 1;
+  st.kindAllowed[2] = 1;
   uint8_t out[4] = {9, 9, 9, 9};
   acmdRouteRestorePatternCounters(&st, out, saved, 1);
-  EXPECT_EQ(st.patternChoice[0], 1);   // family 1 back
-  EXPECT_EQ(st.patternChoice[1], 0);   // family 2 kept (offered)
-  EXPECT_EQ(st.patternChoice[2], 1);   // family 3 kept
-  EXPECT_EQ(st.patternChoice[3], 3);   // family 4 back
+  EXPECT_EQ(st.kindVariant[0], 1);   // family 1 back
+  EXPECT_EQ(st.kindVariant[1], 0);   // family 2 kept (offered)
+  EXPECT_EQ(st.kindVariant[2], 1);   // family 3 kept
+  EXPECT_EQ(st.kindVariant[3], 3);   // family 4 back
   EXPECT_EQ(out[0], 9);
   EXPECT_EQ(out[1], 1);
   EXPECT_EQ(out[2], 9);
   EXPECT_EQ(out[3], 1);
 
   acmdRouteRestorePatternCounters(&st, out, saved, 0);
-  EXPECT_EQ(st.patternChoice[1], 2);
-  EXPECT_EQ(st.patternChoice[2], 0);
+  EXPECT_EQ(st.kindVariant[1], 2);
+  EXPECT_EQ(st.kindVariant[2], 0);
 }
 
 }  // namespace

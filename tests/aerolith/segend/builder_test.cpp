@@ -48,12 +48,12 @@ class SegEnd : public Fittings {
     end.node = member;
     end.sheet = sheet;
     end.runKind = runKind;
-    end.meeting = meeting;
+    end.endState = meeting;
     end.size = own;
     end.runSize = own;
-    end.orient = kUp;
+    end.axisVectors.axisUp = kUp;
     end.sysKind = runKind == ACD_RUN_ROUND ? 3 : 2;
-    end.usage = -1;
+    end.usageRow = -1;
     if (member) {
       const std::vector<FigPort>& p = hs::fig::data(member)->ports;
       end.figAxis = {p.front().pos, p.back().pos};
@@ -681,7 +681,7 @@ TEST_F(SegEndCases, ABendPickedToBranchEndsAsOneFitting) {
     pick = 6;
     acmdRouteEndInit(&end);
     ASSERT_EQ(acmdRouteEndFromPick(&q, 1, &pick, &end, {{0, 0, 0}, {0, -1000, 0}}, 255, &acmdRootContext), 0);
-    ASSERT_EQ(end.meeting, c.deg45 ? ACD_END_BEND42 : ACD_END_BEND92);
+    ASSERT_EQ(end.endState, c.deg45 ? ACD_END_BEND42 : ACD_END_BEND92);
     auto count = [&](const std::string& code) {
       int n = 0;
       for (B_FigNode* f : hs::fig::figures(hs::fig::currentDrawing())) n += code == this->code(f);
@@ -692,7 +692,7 @@ TEST_F(SegEndCases, ABendPickedToBranchEndsAsOneFitting) {
     end.seg = {{0, 0, 0}, {1000, 0, 0}};
     end.seg2 = {{0, 0, 0}, {-c.far2.x, -c.far2.y, 0}};   // away from leg 2
     end.figAxis = {{-1000, 0, 0}, {1000, 0, 0}};
-    end.orient = kUp;
+    end.axisVectors.axisUp = kUp;
     build({{0, 0, 0}, {300, 0, 0}}, ACD_BUILD_COMMIT, size(400, 300));
     EXPECT_EQ(count(c.made), 1);
     EXPECT_FALSE(bfigIsAlive(bend));

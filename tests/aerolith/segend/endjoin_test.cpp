@@ -41,7 +41,7 @@ class EndJoin : public Fittings {
     end.node = member;
     end.sheet = sheet;
     end.runKind = ACD_RUN_RECT;
-    end.meeting = ACD_END_OPEN;
+    end.endState = ACD_END_OPEN;
     end.seg = {{-1000, 0, 0}, {0, 0, 0}};
     end.figAxis = end.seg;
     end.size = size(400, 300);

@@ -72,8 +72,8 @@ TEST_F(JointHelpers, RebuiltJointEndsWhereTheNewLegStarts) {
   ASSERT_TRUE(joined(far, member));
   end.node = member;
   end.sheet = sheet;
-  end.meeting = ACD_END_OPEN;
-  end.orient = {0, 0, 1};
+  end.endState = ACD_END_OPEN;
+  end.axisVectors.axisUp = {0, 0, 1};
   const tagRVCT3 old{{0, 0, 0}, {0, 1000, 0}};
   struct Row {
     int32_t mode;
@@ -135,8 +135,8 @@ TEST_F(JointHelpers, RebuiltJointReachesIntoTheStraightLaidBefore) {
     ASSERT_TRUE(joined(far, member));
     end.node = member;
     end.sheet = sheet;
-    end.meeting = ACD_END_OPEN;
-    end.orient = {0, 0, 1};
+    end.endState = ACD_END_OPEN;
+    end.axisVectors.axisUp = {0, 0, 1};
     tagRVCT3 leg{{x - 1000, 0, 0}, {x, 0, 0}};
     B_FigNode* joint = acmdRouteRebuildJoint(zum, &end, &old, &leg, ACD_BUILD_COMMIT);
     ASSERT_TRUE(joint && bfigIsAlive(joint));
@@ -155,7 +155,7 @@ TEST_F(JointHelpers, OutlineOnlyAtAnOpenEndOfTheRunsKindWhenCommitting) {
   acmdRootRun.list1 = &form;
   end.node = member;
   end.sheet = sheet;
-  end.orient = {0, 0, 1};
+  end.axisVectors.axisUp = {0, 0, 1};
   end.runKind = ACD_RUN_RECT;
   const tagRVCT3 line{{0, 0, 0}, {600, 0, 0}};
   const tagACD_RouteSize s = size(400, 300);
@@ -174,7 +174,7 @@ TEST_F(JointHelpers, OutlineOnlyAtAnOpenEndOfTheRunsKindWhenCommitting) {
   for (const Row& r : rows) {
     SCOPED_TRACE(int(r.meeting) * 100 + r.mode * 10 + r.runKind);
     form.DelAll();
-    end.meeting = r.meeting;
+    end.endState = r.meeting;
     EXPECT_EQ(acmdRouteMakeOutlineForm(sheet, &end, &s, line, r.runKind, 0, r.mode), r.drawn);
     const std::vector<tagRPT3> pts = points(form);
     EXPECT_EQ(!pts.empty(), r.drawn == 1);
@@ -187,7 +187,7 @@ TEST_F(JointHelpers, OutlineOnlyAtAnOpenEndOfTheRunsKindWhenCommitting) {
   // The drawing itself never changes.
   EXPECT_EQ(hs::fig::figures(zum).size(), figures);
   acmdRootRun.list1 = nullptr;
-  end.meeting = ACD_END_OPEN;
+  end.endState = ACD_END_OPEN;
   EXPECT_EQ(acmdRouteMakeOutlineForm(sheet, &end, &s, line, ACD_RUN_RECT, 0, ACD_BUILD_COMMIT), 0);
 }
 

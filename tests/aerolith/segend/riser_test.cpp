@@ -102,7 +102,7 @@ TEST_F(Riser, QuarterTurnFromTheFaceExchangesWidthAndHeight) {
   end.node = riser;
   end.sheet = sheet;
   end.runKind = ACD_RUN_RECT;
-  end.meeting = ACD_END_OPEN;
+  end.endState = ACD_END_OPEN;
   end.figAxis = {{0, 0, 0}, {0, 0, 1000}};
   struct Row {
     tagRPT pick;
@@ -123,7 +123,7 @@ TEST_F(Riser, QuarterTurnFromTheFaceExchangesWidthAndHeight) {
     EXPECT_EQ(AGB_sCSys.block.wh[0][0], r.w);
     EXPECT_EQ(AGB_sCSys.block.wh[0][1], r.h);
     // The end's direction faces the pick.
-    EXPECT_NEAR(end.orient.x * r.pick.x + end.orient.y * r.pick.y, 1500, 1e-6);
+    EXPECT_NEAR(end.axisVectors.axisUp.x * r.pick.x + end.axisVectors.axisUp.y * r.pick.y, 1500, 1e-6);
   }
 }
 

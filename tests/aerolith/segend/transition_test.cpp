@@ -18,7 +18,7 @@ class Transition : public Fittings {
     state.upAxis = {{-1000, 0, 0}, {0, 0, 0}};
     acmdRouteEndInit(&end);
     end.figAxis = {{0, 0, 0}, {0, 1000, 0}};
-    end.meeting = 1;
+    end.endState = 1;
   }
   void TearDown() override { hs::resetAll(); }
   void allowance(double k) {
@@ -111,7 +111,7 @@ TEST_F(Transition, RoundEndSitsWhereTheAlignmentsPutIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     AGB_sCSys.levelRef = c.vAlign;
-    end.meeting = c.meeting;
+    end.endState = c.meeting;
     end.figAxis = c.meeting == 2 ? tagRVCT3{{-500, 0, 0}, {500, 0, 0}} : tagRVCT3{{0, 0, 0}, {0, 1000, 0}};
     make(size(600, 500), size(300), 0, c.hAlign);
     ASSERT_NE(node, nullptr);

@@ -165,7 +165,7 @@ TEST_F(Corner, RunSizeAtAnEnd) {
     end.sheet = sheet;
     end.runKind = c.memberKind;
     end.size = size(600, 400);
-    end.meeting = c.meeting;
+    end.endState = c.meeting;
     tagACD_RouteSize cur;
     acmdRouteGetCurrentSize(c.runKind, &cur);
     ASSERT_NE(cur.size1, 600);

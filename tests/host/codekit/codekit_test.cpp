@@ -149,6 +149,17 @@ TEST(InitialSettings, ScaleBandIndex) {
   EXPECT_EQ(s->GetShowScaleFract(50), 2);
   EXPECT_EQ(s->GetShowScaleFract(60), 3);
   EXPECT_EQ(s->GetShowScaleFract(1000), 7);
+  // A scale ratio takes the band of its denominator, also where 1 / ratio is not exact.
+  EXPECT_EQ(s->GetShowScaleRat(1.0 / 20), 0);
+  EXPECT_EQ(s->GetShowScaleRat(1.0 / 50), 2);
+  EXPECT_EQ(s->GetShowScaleRat(1.0 / 60), 3);
+  EXPECT_EQ(s->GetShowScaleRat(1.0 / 1000), 7);
+  EXPECT_EQ(s->GetShowScaleRat(0), 7);
+  EXPECT_EQ(s->GetShowScaleRat(-0.02), 7);
+  for (int k = 0; k < 7; ++k) {
+    const double den = s->scaleRows[k].scale;
+    EXPECT_EQ(s->GetShowScaleRat(1.0 / den), k) << den;
+  }
 }
 
 }  // namespace
