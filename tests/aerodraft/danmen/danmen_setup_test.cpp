@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "ACC_ZumWick.h"
 #include "ACD_Danmen.h"
+#include "bfig_altattr.h"
 #include "bgb_danmen.h"
 #include "bgb_layername.h"
 #include "bgb_layertable.h"
@@ -230,6 +232,34 @@ TEST_F(DanmenSetup, PlacesAlongAndAcrossTheCutAreTakenFromTheReferencePointsFoot
     EXPECT_NEAR(acmdDanmenAlongCut(c.cut, c.ref, c.pt), c.along, 1e-9);
     EXPECT_NEAR(acmdDanmenAcrossCut(c.cut, c.ref, c.pt), c.across, 1e-9);
   }
+}
+
+TEST_F(DanmenSetup, AnAlternateAttributeIsRewrittenOnlyWhereItIs) {
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  B_CFormVctPt form;
+  form.Add({0, 0, 0});
+  form.Add({100, 0, 0});
+  B_FigNode* f = bobjCreate(zum->firstSheet, 56, 5, &form, 1);
+  ASSERT_TRUE(f);
+  const int32_t first[2] = {12, 0x1000001}, second = 40;
+  BFG_AttrInfo info;
+  info.kind = 258;
+  info.length = sizeof first;
+  EXPECT_EQ(bfigAltAttr(f, &info, first), 0) << "no attribute 258 yet";
+  EXPECT_EQ(bfigAttr(f, 258, nullptr), nullptr);
+  ASSERT_EQ(bfigAltAttrAdd(f, &info, first), 1);
+  info.length = sizeof second;
+  EXPECT_EQ(bfigAltAttr(f, &info, &second), 1);
+  BFG_AttrInfo got;
+  const void* a = bfigAttr(f, 258, &got);
+  ASSERT_TRUE(a);
+  EXPECT_EQ(got.length, sizeof second);
+  int32_t v = 0;
+  std::memcpy(&v, a, sizeof v);
+  EXPECT_EQ(v, 40);
+  EXPECT_EQ(bfigAltAttr(f, nullptr, &second), 0);
+  ASSERT_EQ(bobjDelete(f, 0), 0);
+  EXPECT_EQ(bfigAltAttr(f, &info, &second), 0) << "a deleted figure";
 }
 
 }  // namespace
