@@ -12,6 +12,8 @@
 #include "ACD_Danmen.h"
 #include "bfig_altattr.h"
 #include "bgb_danmen.h"
+#include "bgb_zumdispprint.h"
+#include "binitsheet.h"
 #include "bgb_layername.h"
 #include "bgb_layertable.h"
 #include "bgb_sheetcontrol.h"
@@ -260,6 +262,20 @@ TEST_F(DanmenSetup, AnAlternateAttributeIsRewrittenOnlyWhereItIs) {
   EXPECT_EQ(bfigAltAttr(f, nullptr, &second), 0);
   ASSERT_EQ(bobjDelete(f, 0), 0);
   EXPECT_EQ(bfigAltAttr(f, &info, &second), 0) << "a deleted figure";
+}
+
+TEST_F(DanmenSetup, ADrawingInAWindowHasOneWindowAndAWorkDrawingNone) {
+  BGB_CZum* shown = hs::fig::currentDrawing();
+  const BGB_CZumDispPrint windows(shown);
+  BWD_CWnd* first = windows.GetNextWin(nullptr);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first, bgbWidToPtr(shown->zid, bgbZumCurWid(shown)));
+  EXPECT_EQ(windows.GetNextWin(first), nullptr);
+  const int16_t work = binitZumInit(shown->zid);
+  ASSERT_NE(work, 0);
+  EXPECT_EQ(BGB_CZumDispPrint(bgbZidToPtr(work)).GetNextWin(nullptr), nullptr);
+  binitZumExit(work);
+  EXPECT_EQ(BGB_CZumDispPrint(nullptr).GetNextWin(nullptr), nullptr);
 }
 
 }  // namespace
