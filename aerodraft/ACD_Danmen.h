@@ -69,7 +69,7 @@ void acmdDanmenApplySheetInf(BGB_CZum* zum, const ACD_DanmenSheetMap& map);
 // brought in) and their layers.
 void acmdDanmenCopyLayers(BGB_CZum* from, BGB_CZum* to);
 // The grid settings of `from` given to `to`, with the layers of grid lines and tags as its system
-// layers 4 and 5; a special line width becomes the normal one.
+// layers 4 and 5; a peculiar line width becomes the normal one.
 void acmdDanmenCopyWickSettings(BGB_CZum* from, BGB_CZum* to);
 // The name of a drawing's system layer 5 (the grid-line tags).
 CString acmdDanmenGetSysLayer5Name(BGB_CZum* zum);

@@ -118,7 +118,7 @@ void acmdDanmenCopyWickSettings(BGB_CZum* from, BGB_CZum* to) {
   CString layer4;
   acdGetSysLayer4Name(from, &layer4);
   const CString layer5 = acmdDanmenGetSysLayer5Name(from);
-  // A special width (by layer or figure kind) means nothing in another drawing: the normal one.
+  // A peculiar width (by layer or figure kind) means nothing in another drawing: the normal one.
   int32_t width = source.lineWidth;
   if (B_CIfLineWidth(&width).IsPeculiar()) source.lineWidth = B_CIfLineWidth::Normal();
   BGB_ZumWick settings = BGB_ZumWick::Of(to);

@@ -151,7 +151,7 @@ TEST_F(DanmenSetup, TheGridSettingsComeWithTheLayersTheyName) {
   ASSERT_TRUE(acdSetWickLayer4(from, w, "X通り芯"));
   ASSERT_TRUE(acdSetWickLayer5(from, w, "X通り符号"));
   w.tagHeight = 500;
-  w.lineWidth = 0x120;   // a special width
+  w.lineWidth = 0x120;   // a peculiar width
   w.WidenDrawArea({0, 0, 100, 200});
   BGB_ZumWick::Set(from, w);
   EXPECT_EQ(std::string(BGB_CIfLayerSysData(from, BWICK_SYS_LINE).GetLayerName()), "X通り芯");
@@ -166,7 +166,7 @@ TEST_F(DanmenSetup, TheGridSettingsComeWithTheLayersTheyName) {
   EXPECT_EQ(std::string(got.lineLayer), "X通り芯");
   EXPECT_EQ(std::string(got.tagLayer), "X通り符号");
   EXPECT_DOUBLE_EQ(got.tagHeight, 500);
-  EXPECT_EQ(got.lineWidth, 0) << "a special width becomes the normal one";
+  EXPECT_EQ(got.lineWidth, 0) << "a peculiar width becomes the normal one";
   EXPECT_DOUBLE_EQ(got.drawArea.y2, 200);
   EXPECT_TRUE(to->changed);
   // An empty name sets nothing.
