@@ -7,8 +7,10 @@
 #include <map>
 #include <string>
 #include <vector>
+#include "bform.h"
 #include "bgb_danmen.h"
 #include "figstore.h"
+#include "mfc/afxstr.h"
 
 // ---- the rebuild --------------------------------------------------------------------------------
 // The section seen from the side of the choice (1 right, 2 back, 3 left, 4 front): the given
@@ -50,15 +52,27 @@ void acmdDanmenSetZumenName(BGB_CZum* zum, int32_t kind);
 std::string acmdDanmenZumenName(const std::string& title, const std::string& path, int32_t kind);
 // The per-sheet properties carried from the old section to the new, by sheet name.
 struct tagACD_DanmenSheetInf {
+  tagRPT basePt, basePtOffset;
   double civilAngle = 0;
-  double floorLevel = 0;
-  bool ownScale = false;
+  BGB_CSheet::FloorLevelInfo floorInfo;
+  bool hasColor = false;   // else the sheet's colour is undefined and stays so
+  uint32_t color = 0;
+  bool ownScale = false;   // else the sheet goes with its drawing's scale
   double own1 = 1, own2 = 1;
   bool dispOn = true, editOn = true;
+  std::string name;
 };
 using ACD_DanmenSheetMap = std::map<std::string, tagACD_DanmenSheetInf>;
 ACD_DanmenSheetMap acmdDanmenCollectSheetInf(BGB_CZum* zum);
 void acmdDanmenApplySheetInf(BGB_CZum* zum, const ACD_DanmenSheetMap& map);
+// The layer table of `from` given to `to` without the reference groups (those another drawing
+// brought in) and their layers.
+void acmdDanmenCopyLayers(BGB_CZum* from, BGB_CZum* to);
+// The grid settings of `from` given to `to`, with the layers of grid lines and tags as its system
+// layers 4 and 5; a peculiar line width becomes the normal one.
+void acmdDanmenCopyWickSettings(BGB_CZum* from, BGB_CZum* to);
+// The name of a drawing's system layer 5 (the grid-line tags).
+CString acmdDanmenGetSysLayer5Name(BGB_CZum* zum);
 // An angle in degrees brought into [0, 360).
 double acmdDanmenNormalAngle(double degrees);
 // Page, scale, range, grid settings and sheets of `to` from `from`; the paper centred on the
@@ -74,12 +88,33 @@ void acmdDanmenApplyBases(BGB_CZum* zum, const ACD_DanmenBaseMap& bases);
 void acmdDanmenCalcBases(BGB_CZum* s, BGB_CZum* n, double cx, double cy, double h, uint8_t choice);
 
 // ---- reference lines --------------------------------------------------------------------------------
+// The kinds of the cut form: a segment across the plan's paper, or the endless line.
+enum : uint32_t { ACD_DANMEN_CUT_SEG = 16, ACD_DANMEN_CUT_LINE = 17 };
+// The cut of a section of kind `kind` (1 along x through p1, 2 along y through p1, 3 from p1 to
+// p2) as a form on the plan: the segment between the crossings with the plan's paper border when
+// p1 lies on the paper (running the way p1 to p2 runs), else the endless line, drawn solid and
+// marked temporary. 1 done; 0 for no plan or form, another kind or a line without length.
+int acmdDanmenCutLine(BGB_CZum* plan, int32_t kind, const tagRPT& p1, const tagRPT& p2, B_CForm* out);
+// Selects every grid-line figure of the drawing (the active selection conditions kept through
+// it): the selection's answer (1 some selected, 0 none), or -1 for a cut form that is neither a
+// segment nor a line.
+int acmdDanmenSelectWicks(BGB_CZum* zum, const B_CForm& cut);
+// Positions of a point in the frame of a cut line whose origin is the foot of the reference point
+// on the line: along the line (turned so that the reference point lies on its right), and
+// across it.
+double acmdDanmenAlongCut(const tagRSEG& cut, const tagRPT& ref, const tagRPT& pt);
+double acmdDanmenAcrossCut(const tagRSEG& cut, const tagRPT& ref, const tagRPT& pt);
+// The reference point of a section along a line: one unit toward the viewer from the foot of the
+// plan's origin on the line, so that a plan point's place along the cut is its x in the section.
+tagRPT acmdDanmenViewerSide(const tagBGB_Danmen& section);
 // Level lines every 1000 drawing units across the paper of the new section of kind `kind`; 0 when
 // a line could not be made.
 int acmdDanmenLevelLines(BGB_CZum* section, int32_t kind);
-// The plan's grid lines that the section's cut crosses, placed where they cross it; 0 when a line
-// could not be made.
-int acmdDanmenCopyWicks(BGB_CZum* plan, BGB_CZum* section);
+// The plan's selected grid lines that the cut crosses, placed in the new section of kind `kind`
+// where they cross it (`ref`: the reference point of a section along a line); 1 done, 0 when the
+// selection cannot be read, a line could not be made or the kind is not 1 to 3.
+int acmdDanmenCopyWicks(BGB_CZum* plan, const B_CForm& cut, BGB_CZum* section, int32_t kind, const tagRPT& ref,
+                        uint8_t choice);
 
 // Counts the open section drawings and those shown (not minimised); the only one shown is the
 // one the section command takes without a pick.

@@ -5,6 +5,7 @@
 #include "ACC_DraftProfile.h"
 #include "ACC_FigNode.h"
 #include "framekit.h"
+#include "mfc/afxresfind.h"
 
 namespace {
 
@@ -49,23 +50,61 @@ void handBack() {
 ACD_DanmenKirikaeDlg::ACD_DanmenKirikaeDlg() : ADL_CDialog(ADFT_MODULE_NAME, 2, &kTemplate, nullptr) {}
 
 ACD_DanmenKirikaeDlg::~ACD_DanmenKirikaeDlg() {
-  m_picture.DeleteObject();
-  for (CBitmap& b : m_arrows) b.DeleteObject();
+  if (m_brush) ::DeleteObject(m_brush);
+  if (m_picture) ::DeleteObject(m_picture);
+  for (HBITMAP b : m_arrows)
+    if (b) ::DeleteObject(b);
 }
+
+void ACD_DanmenKirikaeDlg::DoDataExchange(CDataExchange* pDX) {
+  ADL_CDialog::DoDataExchange(pDX);
+  DDX_Control(pDX, IDC_DANMEN_RIGHT, m_right);
+  DDX_Control(pDX, IDC_DANMEN_BACK, m_back);
+  DDX_Control(pDX, IDC_DANMEN_LEFT, m_left);
+  DDX_Control(pDX, IDC_DANMEN_PICTURE, m_pictureCtl);
+  DDX_Control(pDX, IDC_DANMEN_FRONT, m_front);
+}
+
+namespace {
+
+// A bitmap of the module that holds it (the plug-in's own resources).
+HBITMAP loadBitmap(UINT id) {
+  const LPCSTR name = MAKEINTRESOURCEA(id);
+  return ::LoadBitmapA(AfxFindResourceHandle(name, RT_BITMAP), name);
+}
+
+}  // namespace
 
 BOOL ACD_DanmenKirikaeDlg::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
   m_choice = ACD_DANMEN_CHOICE_NONE;
   m_background = ACD_DANMEN_BACKGROUND;
+  if (!m_brush) m_brush = ::CreateSolidBrush(m_background);
   // The module's bitmaps: the picture in place of the one the template names, and each arrow
   // green for the side the section is seen from now, blue for the others.
-  m_picture.LoadBitmap(kPictureBitmap);
+  if (!m_picture) m_picture = loadBitmap(kPictureBitmap);
   m_pictureId = kPictureBitmap;
+  SendDlgItemMessage(IDC_DANMEN_PICTURE, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(m_picture));
   for (size_t i = 0; i < std::size(kArrows); ++i) {
     m_arrowIds[i] = kArrows[i].dir == m_nCurDir ? kArrows[i].green : kArrows[i].blue;
-    m_arrows[i].LoadBitmap(m_arrowIds[i]);
+    if (m_arrows[i]) ::DeleteObject(m_arrows[i]);
+    m_arrows[i] = loadBitmap(m_arrowIds[i]);
+    SendDlgItemMessage(kArrows[i].id, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(m_arrows[i]));
   }
   return TRUE;
+}
+
+HBRUSH ACD_DanmenKirikaeDlg::OnCtlColor(HDC dc, HWND control, UINT ctlColor) {
+  if (ctlColor == CTLCOLOR_BTN || ctlColor == CTLCOLOR_DLG || ctlColor == CTLCOLOR_STATIC) return m_brush;
+  return reinterpret_cast<HBRUSH>(
+      ADL_CDialog::WindowProc(WM_CTLCOLORMSGBOX + ctlColor, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control)));
+}
+
+LRESULT ACD_DanmenKirikaeDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC)
+    return reinterpret_cast<LRESULT>(OnCtlColor(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam),
+                                                message - WM_CTLCOLORMSGBOX));
+  return ADL_CDialog::WindowProc(message, wParam, lParam);
 }
 
 UINT ACD_DanmenKirikaeDlg::ArrowImage(int id) const {

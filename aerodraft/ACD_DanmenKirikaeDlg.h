@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include "adl_dialog.h"
+#include "win32/ctlimage.h"
 
 constexpr int ACD_DANMEN_KIRIKAE_TEMPLATE = 4421;
 enum : int {
@@ -31,20 +32,30 @@ class ACD_DanmenKirikaeDlg : public ADL_CDialog {
   // before the window is made.
   int m_nCurDir = -1;
   uint8_t GetChoice() const { return m_choice; }
-  // The bitmap an arrow shows (0 for another control), and the picture's bitmap.
+  // The number of the bitmap an arrow shows (0 for another control), and of the picture's.
   UINT ArrowImage(int id) const;
   UINT PictureImage() const { return m_pictureId; }
   COLORREF Background() const { return m_background; }
   BOOL PreTranslateMessage(MSG* msg) override;
+  // The brush of the panel's background for the colour requests of buttons, the panel itself
+  // and static controls (CTLCOLOR_BTN, CTLCOLOR_DLG, CTLCOLOR_STATIC); the base's answer for the
+  // others.
+  HBRUSH OnCtlColor(HDC dc, HWND control, UINT ctlColor);
 
  protected:
+  void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   void Choose(uint8_t choice);
   uint8_t m_choice = ACD_DANMEN_CHOICE_NONE;
-  CBitmap m_picture, m_arrows[4];
+  CButton m_right, m_back, m_left, m_front;
+  CStatic m_pictureCtl;
+  // The picture and the four arrows, loaded from the module's resources and owned by the panel.
+  HBITMAP m_picture = nullptr, m_arrows[4] = {nullptr, nullptr, nullptr, nullptr};
   UINT m_pictureId = 0, m_arrowIds[4] = {0, 0, 0, 0};
+  HBRUSH m_brush = nullptr;
   COLORREF m_background = 0;
 };

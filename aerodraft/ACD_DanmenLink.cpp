@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ACD_Danmen.h"
+#include "bfig_altattr.h"
 #include "bpg_placegroup.h"
 #include "figplace.h"
 
@@ -39,6 +40,18 @@ void setLink(B_FigNode* f, uint32_t key, uint32_t figure) {
   info.length = sizeof a;
   bfigAltAttrDel(f, key);
   bfigAltAttrAdd(f, &info, &a);
+}
+
+// A link attribute made to name another figure, its other bytes kept.
+void renameLink(B_FigNode* f, uint32_t key, uint32_t figure) {
+  BFG_AttrInfo info;
+  const void* a = bfigAttr(f, key, &info);
+  if (!a || info.length < sizeof(int32_t)) return setLink(f, key, figure);
+  std::vector<uint8_t> bytes(static_cast<const uint8_t*>(a), static_cast<const uint8_t*>(a) + info.length);
+  const int32_t no = int32_t(figure);
+  std::memcpy(bytes.data(), &no, sizeof no);
+  info.kind = key;
+  bfigAltAttr(f, &info, bytes.data());
 }
 
 template <class M>
@@ -93,7 +106,7 @@ void acmdDanmenRelink(const ACD_DanmenLinkMap& m1, const ACD_DanmenLinkMap& m2, 
     for (uint32_t k = BGB_LINK_ATTR_FIRST; k <= BGB_LINK_ATTR_LAST; ++k) {
       uint16_t v = 0;
       if (!linkValue(f, k, &v)) continue;
-      if (const uint16_t* w = lookup(s, v)) setLink(f, k, *w);
+      if (const uint16_t* w = lookup(s, v)) renameLink(f, k, *w);
     }
   if (!plan) return;
   // The plan's figures name the new figures under the plan's key for the new section.

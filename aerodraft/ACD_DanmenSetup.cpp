@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "ACC_ZumView.h"
+#include "ACC_ZumWick.h"
 #include "ACD_Danmen.h"
+#include "ACD_SheetIter.h"
+#include "bclb_rescale.h"
 #include "bgb_layertable.h"
 #include "bgb_sheetcontrol.h"
 #include "bgbwick.h"
@@ -45,13 +48,18 @@ ACD_DanmenSheetMap acmdDanmenCollectSheetInf(BGB_CZum* zum) {
   ACD_DanmenSheetMap map;
   for (BGB_CSheet* s = zum ? zum->firstSheet : nullptr; s; s = s->next) {
     tagACD_DanmenSheetInf inf;
+    inf.basePt = s->basePt;
+    inf.basePtOffset = s->basePtOffset;
     inf.civilAngle = s->civilAngle;
-    inf.floorLevel = s->floorLevel;
+    s->GetFloorLebelInfo(&inf.floorInfo);
+    inf.hasColor = s->GetColor(1, &inf.color) != 0;
+    // A sheet without a scale of its own goes with its drawing's.
     inf.ownScale = s->flagA && s->flagB;
     inf.own1 = s->own1;
     inf.own2 = s->own2;
-    inf.dispOn = s->dispEnabled;
-    inf.editOn = s->editEnabled;
+    inf.dispOn = s->IsStaticDispOn();
+    inf.editOn = s->IsStaticEditOn();
+    inf.name = s->name;
     map.emplace(s->name, inf);
   }
   return map;
@@ -62,17 +70,65 @@ void acmdDanmenApplySheetInf(BGB_CZum* zum, const ACD_DanmenSheetMap& map) {
     auto it = map.find(s->name);
     if (it == map.end()) continue;
     const tagACD_DanmenSheetInf& inf = it->second;
+    s->SetSheetBasePt(inf.basePt, 0);
+    s->SetSheetBasePtOffset(inf.basePtOffset, 0, 0);
     s->civilAngle = acmdDanmenNormalAngle(inf.civilAngle);
     zum->changed = true;
-    s->floorLevel = inf.floorLevel;
+    s->SetFloorLebelInfo(inf.floorInfo);
+    if (inf.hasColor) s->SetColor(inf.color);
     s->DispEnable(inf.dispOn);
     s->EditEnable(inf.editOn);
     if (inf.ownScale) {
-      s->flagA = s->flagB = true;
-      s->own1 = inf.own1;
-      s->own2 = inf.own2;
+      bclbRedrawChangeScale(s, inf.own1, inf.own2);
+      s->SetScale(inf.own1, inf.own2);
     }
   }
+}
+
+CString acmdDanmenGetSysLayer5Name(BGB_CZum* zum) { return BGB_CIfLayerSysData(zum, BWICK_SYS_TAG).GetLayerName(); }
+
+void acmdDanmenCopyLayers(BGB_CZum* from, BGB_CZum* to) {
+  if (!from || !to) return;
+  // Many layers change at once: the host hears of the outcome only.
+  bgbMsgNotifyLock();
+  BGB_CLayerTable table = BGB_CZumLayer(from).GetLayerTable();
+  // The groups other drawings brought in stay with the drawing that refers to them.
+  std::vector<int32_t> refGroups, refLayers;
+  for (int i = 0; i < table.GetGrpNum(); ++i) {
+    const BGB_CLayerGrp* g = table.GetGrp(i);
+    if (!g->IsRefGrp()) continue;
+    refGroups.push_back(g->GetGrpID(0));
+    for (const BGB_LayerEntry& l : table.GetLayer(g->GetGrpID(0))) refLayers.push_back(l.number);
+  }
+  for (int32_t id : refGroups) {
+    for (int i = 0; i < table.GetGrpNum(); ++i)
+      if (table.GetGrp(i)->GetGrpID(0) == id) table.GetGrp(i)->ClearRefCnt();
+    table.DelGrp(id);
+  }
+  for (int32_t number : refLayers) table.DeleteLayer(number);
+  BGB_CZumLayer(to).SetLayerTable(table, 1, 0);
+  bgbMsgNotifyUnLock();
+  bgbMsgNotify(1034, to->zid, 0);
+  bgbMsgNotify(1070, to->zid, 0);
+}
+
+void acmdDanmenCopyWickSettings(BGB_CZum* from, BGB_CZum* to) {
+  if (!from || !to) return;
+  BGB_ZumWick source = BGB_ZumWick::Of(from);
+  CString layer4;
+  acdGetSysLayer4Name(from, &layer4);
+  const CString layer5 = acmdDanmenGetSysLayer5Name(from);
+  // A peculiar width (by layer or figure kind) means nothing in another drawing: the normal one.
+  int32_t width = source.lineWidth;
+  if (B_CIfLineWidth(&width).IsPeculiar()) source.lineWidth = B_CIfLineWidth::Normal();
+  BGB_ZumWick settings = BGB_ZumWick::Of(to);
+  acdCopyWick(settings, source);
+  acdSetWickLayer4(to, settings, layer4);
+  acdSetWickLayer5(to, settings, layer5);
+  width = settings.lineWidth;
+  if (B_CIfLineWidth(&width).IsPeculiar()) settings.lineWidth = B_CIfLineWidth::Normal();
+  BGB_ZumWick::Set(to, settings);
+  to->changed = true;
 }
 
 void acmdDanmenSetupPage(BGB_CZum* from, BGB_CZum* to, const tagRPT& ref, uint8_t choice) {
@@ -86,14 +142,9 @@ void acmdDanmenSetupPage(BGB_CZum* from, BGB_CZum* to, const tagRPT& ref, uint8_
   // The paper kind, when the old drawing's is one of the four.
   if (const uint8_t kind = bgbPaperKind(from); kind >= 1 && kind <= 4) acdSetPaperKind(to, kind);
   acdSetZumRange(to, from->coord.maxX - from->coord.minX);
-  // The layers, so that the figures carried over find theirs.
-  bgbMsgNotify(1034, 0, 0);
-  BGB_CZumLayer(to).SetLayerTable(BGB_CZumLayer(from).GetLayerTable(), 1, 0);
-  bgbMsgNotify(1034, to->zid, 0);
-  bgbMsgNotify(1070, to->zid, 0);
-  // The grid settings.
-  if (BGB_ZumWick::IsSet(from)) BGB_ZumWick::Set(to, BGB_ZumWick::Of(from));
-  to->changed = true;
+  // The layers, so that the figures carried over find theirs, and the grid settings.
+  acmdDanmenCopyLayers(from, to);
+  acmdDanmenCopyWickSettings(from, to);
   // Only the new drawing's current sheet stays; it takes the old one's sheets by name.
   std::vector<BGB_CSheet*> others;
   for (BGB_CSheet* s = to->firstSheet ? to->firstSheet->next : nullptr; s; s = s->next) others.push_back(s);
@@ -118,13 +169,16 @@ void acmdDanmenSetupPage(BGB_CZum* from, BGB_CZum* to, const tagRPT& ref, uint8_
 
 ACD_DanmenBaseMap acmdDanmenCollectBases(BGB_CZum* zum) {
   ACD_DanmenBaseMap map;
-  for (BGB_CSheet* s = zum ? zum->firstSheet : nullptr; s; s = s->next) map.emplace(s->name, s->place);
+  for (BGB_CSheet* s = zum ? zum->firstSheet : nullptr; s; s = s->next) {
+    tagRPT3 base;
+    map.emplace(s->name, *acdSheet3DBase(s, &base));
+  }
   return map;
 }
 
 void acmdDanmenApplyBases(BGB_CZum* zum, const ACD_DanmenBaseMap& bases) {
   for (BGB_CSheet* s = zum ? zum->firstSheet : nullptr; s; s = s->next)
-    if (auto it = bases.find(s->name); it != bases.end()) s->place = it->second;
+    if (auto it = bases.find(s->name); it != bases.end()) s->Set3DBase(it->second.x, it->second.y, it->second.z);
 }
 
 namespace {

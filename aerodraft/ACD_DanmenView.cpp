@@ -15,6 +15,7 @@
 #include "bgbwick.h"
 #include "binitsheet.h"
 #include "bpg_placegroup.h"
+#include "bsel.h"
 #include "figplace.h"
 #include "forms.h"
 #include "framekit.h"
@@ -172,6 +173,7 @@ BGB_CZum* acmdDanmenBuild(BGB_CZum* s, BGB_CZum* p, B_FigNode** out, uint8_t cho
   BGB_CZum* made = nullptr;
   auto giveUp = [&](uint32_t site) -> BGB_CZum* {
     ACMD_ERR(site);
+    bselLoadSelFigData();
     binitZumExit(tzid);
     if (made && made != s) bgbZumClose(made, 1);
     s->side.SetDanmenInf(&oldRec);
@@ -186,6 +188,15 @@ BGB_CZum* acmdDanmenBuild(BGB_CZum* s, BGB_CZum* p, B_FigNode** out, uint8_t cho
     mng.End();
   }
   const ACD_DanmenLinkMap m2 = acmdDanmenCollectLinks(t);
+  // 5. The cut on the plan, and the grid lines it may cross selected (the designer's selection
+  // comes back at the end).
+  B_CForm cut;
+  int oldWicks = 0, planWicks = 0;
+  bselSaveSelFigData();
+  if (p && acmdDanmenCutLine(p, kind, p1, p2, &cut)) {
+    oldWicks = acmdDanmenSelectWicks(s, cut);
+    planWicks = acmdDanmenSelectWicks(p, cut);
+  }
   // 6. The new drawing, through the host's own command.
   ::SendMessageA(bwndGetMainFrame(), WM_COMMAND, BWND_CMD_FILE_NEW, 0);
   BGB_CZum* n = bgbZidToPtr(BGB_sCSys.curZid);
@@ -221,8 +232,14 @@ BGB_CZum* acmdDanmenBuild(BGB_CZum* s, BGB_CZum* p, B_FigNode** out, uint8_t cho
   nctl.EffectOn(t);
   n->side.SetConnectKeyToHeimen(tkey);
   // 12. Reference lines.
+  // The old section's own grid lines answer 0 when it has none (a section the host cut has
+  // none): only the plan's answer decides whether its grid lines are projected.
+  (void)oldWicks;
   if (value == 0 && !acmdDanmenLevelLines(n, kind)) return giveUp(0x13);
-  if (p && !acmdDanmenCopyWicks(p, n)) return giveUp(0x14);
+  if (p && planWicks != 0 &&
+      !acmdDanmenCopyWicks(p, cut, n, kind, acmdDanmenViewerSide(*n->side.GetDanmenInf()), choice))
+    return giveUp(0x14);
+  bselLoadSelFigData();
   // 13. The new window centred on the paper, keeping its zoom.
   if (BWD_CWnd* v = bgbWidToPtr(n->zid, bgbZumCurWid(n))) {
     const tagRPT c{double(acdZumToWnd(n->coord, (n->paperArea.x1 + n->paperArea.x2) / 2)),

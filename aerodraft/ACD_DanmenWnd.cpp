@@ -5,6 +5,7 @@
 
 #include "ACC_ZumView.h"
 #include "ACD_Danmen.h"
+#include "bgb_zumdispprint.h"
 #include "framekit.h"
 
 namespace {
@@ -33,13 +34,16 @@ bool inside(const tagRPT& p, const tagRAREA& r) { return p.x >= r.x1 && p.x <= r
 
 void acmdDanmenMinimizeOthers(BGB_CZum* a, BGB_CZum* b, BGB_CZum* c) {
   for (BGB_CZum* z = BGB_sCSys.GetNextZum(nullptr); z; z = BGB_sCSys.GetNextZum(z)) {
-    // Each drawing has one window here, its current one: the three keep it.
-    if (z == a || z == b || z == c) continue;
-    if (HWND f = frameOf(z)) {
+    // The three keep their current windows; every other window goes.
+    const bool kept = z == a || z == b || z == c;
+    const int16_t current = bgbZumCurWid(z);
+    const BGB_CZumDispPrint windows(z);
+    for (BWD_CWnd* w = windows.GetNextWin(nullptr); w; w = windows.GetNextWin(w)) {
+      if (!w->frame || (kept && w->wid == current)) continue;
       WINDOWPLACEMENT wp;
-      ::GetWindowPlacement(f, &wp);
+      ::GetWindowPlacement(w->frame, &wp);
       wp.showCmd = SW_MINIMIZE;
-      ::SetWindowPlacement(f, &wp);
+      ::SetWindowPlacement(w->frame, &wp);
     }
   }
 }

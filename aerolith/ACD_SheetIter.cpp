@@ -20,3 +20,8 @@ BGB_CSheet* acmdGetCurSheet(ACD_CSheetIter& it) {
   if (it.current && it.filterOn && !(it.current->GetGrpID() == it.groupId)) return it.Next();
   return it.current;
 }
+
+tagRPT3* acdSheet3DBase(const BGB_CSheet* sheet, tagRPT3* out) {
+  if (sheet && out) *out = sheet->place;
+  return out;
+}

@@ -18,3 +18,7 @@ class ACD_CSheetIter {
 // The iterator's current sheet made its drawing's first sheet again; with the group filter on and
 // that sheet of another group, the group's first sheet after it. The current sheet, or null.
 BGB_CSheet* acmdGetCurSheet(ACD_CSheetIter& it);
+
+// The sheet's 3-D base (its placement point in space) into `out`; answers `out` (unchanged for
+// no sheet).
+tagRPT3* acdSheet3DBase(const BGB_CSheet* sheet, tagRPT3* out);

@@ -21,6 +21,11 @@ struct BGB_ZumWick {
   double tagGap = 400;         // from the line's end to the circle
   CString font = "ＭＳ ゴシック";
   int16_t lineWidth = 0;
+  // The area the drawing's grid lines are drawn over (drawing units); empty (x1 > x2) until a
+  // line widens it.
+  tagRAREA drawArea{1, 1, 0, 0};
+  // Widens the draw area to cover the area.
+  void WidenDrawArea(const tagRAREA& area);
 
   // A copy of the drawing's current settings (the defaults until they are set).
   static BGB_ZumWick Of(const BGB_CZum* zum);
@@ -35,7 +40,8 @@ struct BGB_ZumWick {
 
 // System layers of a drawing by kind: BWICK_SYS_LINE the grid lines', BWICK_SYS_TAG their tags'.
 // The layer is made in the drawing (application number 0) when it is looked up the first time.
-enum : int { BWICK_SYS_LINE = 4, BWICK_SYS_TAG = 5 };
+// BWICK_SYS_LEVEL is the layer of a section's level lines.
+enum : int { BWICK_SYS_LEVEL = 3, BWICK_SYS_LINE = 4, BWICK_SYS_TAG = 5 };
 class BGB_CIfLayerSysData {
  public:
   BGB_CIfLayerSysData(BGB_CZum* zum, int kind);
@@ -49,6 +55,19 @@ class BGB_CIfLayerSysData {
   CString m_name;
   int32_t m_number = 0;
   uint32_t m_color = 0;
+};
+
+// Setting a drawing's system layer of a kind: another layer of the drawing (application number
+// 0, made when missing) takes its part; BGB_CIfLayerSysData then names that layer.
+class BGB_CLayerSysData {
+ public:
+  BGB_CLayerSysData(BGB_CZum* zum, int kind) : m_zum(zum), m_kind(kind) {}
+  // 1 done; 0 for no drawing, an empty name or a kind the host has no system layer of.
+  int SetSysLayer(const CString& name);
+
+ private:
+  BGB_CZum* m_zum;
+  int m_kind;
 };
 
 // The grid-line record: the line's form and coordinates and, with a tag, the tag's text, position

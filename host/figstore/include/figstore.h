@@ -108,6 +108,51 @@ struct BGB_CSheet {
   // The sheet's name (CP932); the two further words of the host are kept for the callers.
   void SetSheetName(const char* text, int mode, int reserved);
   const char* GetSheetName() const { return name.c_str(); }
+  // The sheet's base point and the offset of that point (plan units); the further words are
+  // kept for the callers.
+  tagRPT basePt{0, 0};
+  tagRPT basePtOffset{0, 0};
+  void SetSheetBasePt(const tagRPT& p, int) { basePt = p; }
+  void SetSheetBasePtOffset(const tagRPT& p, int, int) { basePtOffset = p; }
+  // The floor level information: six words, the floor's number, its kind, its level (a double in
+  // words 2 and 3, the sheet's floor level) and two words kept as they are given.
+  struct FloorLevelInfo {
+    int32_t floorNo = 0;
+    int32_t kind = 0;
+    double level = 0;
+    int32_t reserved[2] = {0, 0};
+  };
+  FloorLevelInfo floorInfo;
+  void GetFloorLebelInfo(FloorLevelInfo* out) const {
+    if (!out) return;
+    *out = floorInfo;
+    out->level = floorLevel;
+  }
+  void SetFloorLebelInfo(const FloorLevelInfo& in) {
+    floorInfo = in;
+    floorLevel = in.level;
+  }
+  // The sheet's own colour: GetColor answers 1 with it, or 0 (undefined) when the sheet has none;
+  // the mode word is kept for the callers.
+  bool hasColor = false;
+  uint32_t color = 0;
+  int GetColor(int, uint32_t* out) const {
+    if (!hasColor) return 0;
+    if (out) *out = color;
+    return 1;
+  }
+  void SetColor(uint32_t c) { hasColor = true, color = c; }
+  // The display and edit switches as the sheet keeps them.
+  bool IsStaticDispOn() const { return dispEnabled; }
+  bool IsStaticEditOn() const { return editEnabled; }
+  // The sheet's 3-D base (its placement point in space).
+  void Set3DBase(double x, double y, double z) { place = {x, y, z}; }
+  // Gives the sheet a scale of its own (a : b).
+  void SetScale(double a, double b) {
+    flagA = flagB = true;
+    own1 = a;
+    own2 = b;
+  }
 };
 
 struct BGB_CZum {

@@ -1,5 +1,6 @@
 // The drawing database: drawings, sheets, the figure tree, the handler table and its dispatch,
 // the connection scope, the undo journal and the temporary displays.
+#include "bfig_altattr.h"
 #include <malloc.h>
 #include <pthread.h>
 #include <unistd.h>
@@ -1342,6 +1343,16 @@ int bfigAltAttrAdd(B_FigNode* node, const BFG_AttrInfo* header, const void* data
   hs::fig::noteChange(n);
   const uint8_t* p = static_cast<const uint8_t*>(data);
   n->fig.altAttrs[header->kind] = std::vector<uint8_t>(p, p + header->length);
+  if (header->kind == kPlaceGroupAlt) noteGroupChange(n);
+  return 1;
+}
+
+int bfigAltAttr(B_FigNode* node, const BFG_AttrInfo* header, const void* data) {
+  NodeBox* n = liveBox(node);
+  if (!n || !header || (header->length && !data) || !n->fig.altAttrs.count(header->kind)) return 0;
+  hs::fig::noteChange(n);
+  const uint8_t* p = static_cast<const uint8_t*>(data);
+  n->fig.altAttrs[header->kind].assign(p, p + header->length);
   if (header->kind == kPlaceGroupAlt) noteGroupChange(n);
   return 1;
 }

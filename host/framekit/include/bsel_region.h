@@ -12,6 +12,7 @@ struct tagBSEL_Region {
 
 // Selects in the window of drawing zid every live top-level figure that lies wholly inside the
 // region (its points and ports) and that the active selection conditions accept, in creation
-// order. 1 when at least one figure was selected, 0 when none was or the drawing does not exist
+// order; with no region (null) every live top-level figure of the drawing that the conditions
+// accept. 1 when at least one figure was selected, 0 when none was or the drawing does not exist
 // or the region is no rectangle.
 int bselExecSelect(int16_t zid, const tagBSEL_Region* region);

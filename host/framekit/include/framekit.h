@@ -52,6 +52,12 @@ int bmsgDispStsBar(int reserved);
 
 // Host notifications (16, 58, 63, 74, 75 ...): recorded.
 int bgbMsgNotify(int code, intptr_t a, intptr_t b);
+// Locks the host's notifications (nested: each lock wants its unlock): while they are locked a
+// notification is dropped (not recorded, answer 0); a caller that changes much at once locks
+// them and sends the few that tell the outcome after unlocking. Unlock answers the locks still
+// standing.
+void bgbMsgNotifyLock();
+int bgbMsgNotifyUnLock();
 
 // Selection conditions: the figure kinds a pick may take and an optional per-figure check that
 // the host runs on every picked figure with its pick record (1 takes it, 0 refuses it).
@@ -65,6 +71,9 @@ struct BGB_CSelCnd {
 class BGB_CSel {
  public:
   void InitSelCnd();                       // every kind allowed (the check stays as set)
+  // Resets only the figure-kind conditions (every kind allowed until kinds are added); the pick
+  // mode and the condition entry stay.
+  void InitSelFigCnd() { kinds.clear(); }
   void OverLapDefSelCnd();                 // the default conditions over the current ones
   void AddSelFigCnd(uint32_t kind, int allow);
   // (mode, check, enable): with enable 0 the check is switched off. When the mark word is 1 the

@@ -28,7 +28,16 @@ struct SysLayer {
   const char* name;
   uint32_t color;
 };
-constexpr SysLayer kSysLayers[] = {{BWICK_SYS_LINE, "通り芯", 2}, {BWICK_SYS_TAG, "通り芯符号", 3}};
+constexpr SysLayer kSysLayers[] = {
+    {BWICK_SYS_LEVEL, "レベル線", 4}, {BWICK_SYS_LINE, "通り芯", 2}, {BWICK_SYS_TAG, "通り芯符号", 3}};
+
+// The system layers set in place of the standard ones, by drawing serial and kind.
+std::map<std::pair<uint64_t, int>, std::string>& sysLayerNames() {
+  static std::map<std::pair<uint64_t, int>, std::string> s;
+  return s;
+}
+void resetSysLayers() { sysLayerNames().clear(); }
+const bool g_sysRegistered = (hs::registerReset(resetSysLayers), true);
 
 BGB_ZumWick defaults(const BGB_CZum* zum) {
   BGB_ZumWick w;
@@ -131,17 +140,39 @@ BGB_CIfLayerSysData::BGB_CIfLayerSysData(BGB_CZum* zum, int kind) {
   for (const SysLayer& s : kSysLayers)
     if (s.kind == kind) sys = &s;
   if (!sys || !zum) return;
-  m_name = sys->name;
+  const auto set = sysLayerNames().find({keyOf(zum), kind});
+  const std::string name = set != sysLayerNames().end() ? set->second : std::string(sys->name);
+  m_name = name.c_str();
   auto& table = hs::fig::layers(zum);
   for (const hs::fig::Layer& l : table) {
-    if (l.name == sys->name && l.appNo == 0) {
+    if (l.name == name && l.appNo == 0) {
       m_number = l.number;
       m_color = l.color;
       return;
     }
   }
-  m_number = hs::fig::addLayer(zum, {0, sys->name, 0, 3, sys->color}, 0);
+  m_number = hs::fig::addLayer(zum, {0, name, 0, 3, sys->color}, 0);
   m_color = sys->color;
+}
+
+int BGB_CLayerSysData::SetSysLayer(const CString& name) {
+  bool known = false;
+  for (const SysLayer& s : kSysLayers) known = known || s.kind == m_kind;
+  if (!known || !m_zum || name.IsEmpty() || !keyOf(m_zum)) return 0;
+  sysLayerNames()[{keyOf(m_zum), m_kind}] = static_cast<const char*>(name);
+  // The layer is made now when the drawing has none of that name.
+  BGB_CIfLayerSysData(m_zum, m_kind);
+  return 1;
+}
+
+void BGB_ZumWick::WidenDrawArea(const tagRAREA& a) {
+  if (a.x1 > a.x2 || a.y1 > a.y2) return;
+  if (drawArea.x1 > drawArea.x2 || drawArea.y1 > drawArea.y2) {
+    drawArea = a;
+    return;
+  }
+  drawArea = {std::min(drawArea.x1, a.x1), std::min(drawArea.y1, a.y1), std::max(drawArea.x2, a.x2),
+              std::max(drawArea.y2, a.y2)};
 }
 
 bool B_CFormWick::Ends(tagRPT3& a, tagRPT3& b) const {

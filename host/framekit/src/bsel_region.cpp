@@ -29,6 +29,13 @@ bool wholly(const tagRAREA& a, B_FigNode* n) {
 int bselExecSelect(int16_t zid, const tagBSEL_Region* region) {
   if (!zid) zid = BGB_sCSys.curZid;
   BGB_CZum* zum = bgbZidToPtr(zid);
+  if (zum && !region) {
+    // No region: the whole drawing.
+    int n = 0;
+    for (B_FigNode* f : hs::fig::figures(zum))
+      if (BGB_sCSel.Accepts(f, nullptr)) n += bselExecSelect(zid, f, 1);
+    return n > 0 ? 1 : 0;
+  }
   if (!zum || !region || region->kind != 1) return 0;
   tagRAREA a = region->area;
   if (a.x1 > a.x2) std::swap(a.x1, a.x2);

@@ -126,6 +126,8 @@ namespace {
 // Notification 63 is a step giving up from inside (a cancelled dialog, a figure it can no
 // longer use); the wizard counts them to end a chain stage that gave up.
 uint64_t g_endRequests = 0;
+int g_notifyLocks = 0;
+const bool g_notifyReset = (hs::registerReset([] { g_notifyLocks = 0; }), true);
 }  // namespace
 
 namespace hs::frame {
@@ -133,7 +135,15 @@ uint32_t lastKeyedCode() { return g_keyed.lastCode; }
 uint64_t endRequests() { return g_endRequests; }
 }  // namespace hs::frame
 
+void bgbMsgNotifyLock() { ++g_notifyLocks; }
+
+int bgbMsgNotifyUnLock() {
+  if (g_notifyLocks > 0) --g_notifyLocks;
+  return g_notifyLocks;
+}
+
 int bgbMsgNotify(int code, intptr_t a, intptr_t b) {
+  if (g_notifyLocks > 0) return 0;
   hs::logEvent({"notify", code, "", "", std::to_string(a) + "," + std::to_string(b)});
   if (code == 63) ++g_endRequests;
   return 1;

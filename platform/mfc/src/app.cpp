@@ -7,6 +7,8 @@
 #include "mfc/afx.h"
 #include "win32/win32_internal.h"
 #include "mfc/afxwin_internal.h"
+#include "mfc/afxresfind.h"
+#include "win32/bitmap_internal.h"
 
 namespace {
 
@@ -102,4 +104,12 @@ int AfxMessageBox(LPCTSTR text, UINT type, UINT) {
   CWinApp* app = AfxGetApp();
   CWnd* main = AfxGetMainWnd();
   return ::MessageBoxA(main ? main->m_hWnd : nullptr, text, app ? app->m_pszAppName : nullptr, type);
+}
+
+HINSTANCE AfxFindResourceHandle(LPCTSTR name, LPCTSTR type) {
+  if (type != RT_BITMAP || !IS_INTRESOURCE(name)) return g_resourceModule;
+  const int id = static_cast<int>(reinterpret_cast<uintptr_t>(name));
+  if (hs::findBitmapResource(g_resourceModule, id, nullptr)) return g_resourceModule;
+  if (HMODULE m = hs::findBitmapModule(id)) return m;
+  return g_resourceModule;
 }

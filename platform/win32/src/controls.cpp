@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include "window_tree.h"
+#include "win32/ctlimage.h"
 #include "win32/hittest.h"
 #include "win32/listbox_sel.h"
 #include "win32/win32_internal.h"
@@ -173,6 +174,13 @@ LRESULT buttonProc(Wnd& w, UINT msg, WPARAM wp, LPARAM lp) {
     case BM_SETSTATE: w.ctl.pushed = wp != 0; return 0;
     case BM_SETSTYLE: w.style = (w.style & ~0xFFFFu) | (static_cast<DWORD>(wp) & 0xFFFFu); return 0;
     case BM_CLICK: click(w.handle); return 0;
+    case BM_GETIMAGE: return wp == IMAGE_BITMAP ? w.ctl.image : 0;
+    case BM_SETIMAGE: {
+      if (wp != IMAGE_BITMAP) return 0;
+      const LPARAM before = w.ctl.image;
+      w.ctl.image = lp;
+      return before;
+    }
     case WM_LBUTTONDOWN:
       if (!(w.style & WS_DISABLED)) {
         SetFocus(w.handle);
@@ -534,6 +542,14 @@ LRESULT classWindowProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case WndKind::Spin: return detail::spinProc(*w, msg, wp, lp);
     case WndKind::Dialog: return detail::dialogProc(*w, msg, wp, lp);
     case WndKind::Static:
+      if (msg == STM_GETIMAGE) return wp == IMAGE_BITMAP ? w->ctl.image : 0;
+      if (msg == STM_SETIMAGE) {
+        if (wp != IMAGE_BITMAP) return 0;
+        const LPARAM before = w->ctl.image;
+        w->ctl.image = lp;
+        return before;
+      }
+      break;
     case WndKind::Generic: break;
   }
   return DefWindowProcA(h, msg, wp, lp);

@@ -7,12 +7,13 @@
 #include <map>
 #include <set>
 #include "win32/gdi.h"
+#include "win32/bitmap_internal.h"
 #include "win32/paint_record.h"
 #include "win32/win32_internal.h"
 
 namespace {
 
-enum class ObjKind { Pen, Brush, Font };
+enum class ObjKind { Pen, Brush, Font, Bitmap };
 
 struct GdiObj {
   ObjKind kind = ObjKind::Pen;
@@ -24,6 +25,10 @@ struct GdiObj {
   bool null = false;
   // font
   LOGFONTA font{};
+  // bitmap: its module, resource number and size
+  HMODULE module = nullptr;
+  int resource = 0;
+  SIZE size{0, 0};
 };
 
 struct Dc {
@@ -350,12 +355,44 @@ HFONT CreateFontIndirectA(const LOGFONTA* f) {
 
 int GetObjectA(HGDIOBJ h, int size, void* out) {
   const GdiObj* o = object(key(h));
+  if (o && o->kind == ObjKind::Bitmap) {
+    if (!out) return static_cast<int>(sizeof(BITMAP));
+    if (size < static_cast<int>(sizeof(BITMAP))) return 0;
+    BITMAP b{0, o->size.cx, o->size.cy, ((o->size.cx * 24 + 15) / 16) * 2, 1, 24, nullptr};
+    std::memcpy(out, &b, sizeof b);
+    return static_cast<int>(sizeof(BITMAP));
+  }
   if (!o || o->kind != ObjKind::Font) return 0;
   if (!out) return static_cast<int>(sizeof(LOGFONTA));
   if (size < static_cast<int>(sizeof(LOGFONTA))) return 0;
   std::memcpy(out, &o->font, sizeof(LOGFONTA));
   return static_cast<int>(sizeof(LOGFONTA));
 }
+
+HBITMAP LoadBitmapA(HINSTANCE module, LPCSTR name) {
+  SIZE size{0, 0};
+  if (!IS_INTRESOURCE(name) || !hs::findBitmapResource(module, static_cast<int>(reinterpret_cast<uintptr_t>(name)), &size)) {
+    SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+    return nullptr;
+  }
+  GdiObj o;
+  o.kind = ObjKind::Bitmap;
+  o.module = module;
+  o.resource = static_cast<int>(reinterpret_cast<uintptr_t>(name));
+  o.size = size;
+  return static_cast<HBITMAP>(addObject(o));
+}
+
+namespace hs {
+int bitmapResourceId(HBITMAP bitmap) {
+  const GdiObj* o = object(key(bitmap));
+  return o && o->kind == ObjKind::Bitmap ? o->resource : 0;
+}
+HMODULE bitmapModule(HBITMAP bitmap) {
+  const GdiObj* o = object(key(bitmap));
+  return o && o->kind == ObjKind::Bitmap ? o->module : nullptr;
+}
+}  // namespace hs
 
 BOOL DeleteObject(HGDIOBJ h) {
   State& s = state();

@@ -1,4 +1,5 @@
 // Loading modules by their Windows file names, from the folder of the installed modules.
+#include "win32/bitmap_internal.h"
 #include <dlfcn.h>
 #include <algorithm>
 #include <unistd.h>
@@ -94,6 +95,12 @@ HMODULE resourceModuleHandle(const std::string& fileName) {
 std::string resourceModuleName(HMODULE module) {
   const ResourceModule* m = moduleOf(module);
   return m ? m->name : std::string();
+}
+HMODULE findBitmapModule(int id) {
+  for (size_t i = 0; i < resourceModules().size(); ++i)
+    for (const auto& b : resourceModules()[i].bitmaps)
+      if (b.first == id) return moduleHandle(i);
+  return nullptr;
 }
 bool findBitmapResource(HMODULE module, int id, SIZE* size) {
   const ResourceModule* m = moduleOf(module);

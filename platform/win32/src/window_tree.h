@@ -26,6 +26,8 @@ struct ControlState {
   // button
   int check = BST_UNCHECKED;
   bool pushed = false;
+  // button and static: the bitmap shown (BM_SETIMAGE, STM_SETIMAGE)
+  LPARAM image = 0;
   // combo box and list box
   std::vector<ListItem> items;
   int cur = -1;

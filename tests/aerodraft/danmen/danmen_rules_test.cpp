@@ -12,12 +12,15 @@
 #include "ACD_DanmenKirikaeDlg.h"
 #include "bgbwick.h"
 #include "bpg_placegroup.h"
+#include "bsel.h"
 #include "figstore_internal.h"
 #include "forms.h"
 #include "framekit.h"
 #include "hostapp.h"
 #include "host_test.h"
 #include "win32/win32_internal.h"
+#include "win32/bitmap_internal.h"
+#include "win32/ctlimage.h"
 
 namespace {
 
@@ -244,13 +247,20 @@ TEST_F(DanmenRules, ThePlansGridLinesStandWhereTheCutCrossesThem) {
        {2000, 0}, {}, {}, {{"Y1", false, 2000}, {"S1", false, 1000}}},
       {"back view: the lines across it that it crosses, seen from behind", 3, {0, 0}, {1, 0}, {0, -1},
        {{"X1", true, -1000}, {"X2", true, -4000}, {"S1", true, -1000}}},
+      {"left view: the horizontal line at minus its y, the lines along the cut not at all", 3, {5000, -1},
+       {5000, 1}, {5001, 0}, {{"Y1", true, -2000}}},
       {"a cut outside the plan's paper counts as far as it goes", 3, {-90000, 0}, {-89999, 0}, {-89999.5, 1},
        {{"X1", true, 1000}, {"X2", true, 4000}, {"S1", true, 1000}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     BGB_CZum* n = section(c.kind, {-10000, -10000, 10000, 10000}, c.p1, c.p2, c.p3);
-    ASSERT_EQ(acmdDanmenCopyWicks(plan, n), 1);
+    B_CForm cut;
+    ASSERT_EQ(acmdDanmenCutLine(plan, c.kind, c.p1, c.p2, &cut), 1);
+    ASSERT_EQ(acmdDanmenSelectWicks(plan, cut), 1);
+    const uint8_t choice = c.kind == 1 ? 4 : c.kind == 2 ? 1 : 2;
+    ASSERT_EQ(acmdDanmenCopyWicks(plan, cut, n, c.kind, acmdDanmenViewerSide(*n->side.GetDanmenInf()), choice), 1);
+    bselExecSelFreeAll();
     const std::vector<Line> got = lines(n);
     ASSERT_EQ(got.size(), c.expect.size());
     for (size_t i = 0; i < got.size(); ++i) {
@@ -259,6 +269,34 @@ TEST_F(DanmenRules, ThePlansGridLinesStandWhereTheCutCrossesThem) {
       EXPECT_NEAR(got[i].at, c.expect[i].at, 1e-9);
     }
   }
+}
+
+TEST_F(DanmenRules, ThePanelsControlsShowThePluginsBitmapsOnItsBackground) {
+  ACD_DanmenKirikaeDlg dlg;
+  dlg.m_nCurDir = 1;
+  ASSERT_TRUE(dlg.Create(ACD_DANMEN_KIRIKAE_TEMPLATE, hs::app::mainFrame()));
+  auto shown = [&](int id, UINT message) {
+    return reinterpret_cast<HBITMAP>(::SendDlgItemMessageA(dlg.m_hWnd, id, message, IMAGE_BITMAP, 0));
+  };
+  // The bitmaps come from the plug-in's own resources, though the current resource module is
+  // the host's.
+  const HBITMAP picture = shown(IDC_DANMEN_PICTURE, STM_GETIMAGE);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(hs::bitmapResourceId(picture), 5004);
+  BITMAP bm{};
+  ASSERT_EQ(::GetObjectA(picture, sizeof bm, &bm), int(sizeof bm));
+  EXPECT_EQ(bm.bmWidth, 106);
+  const struct {
+    int id, bitmap;
+  } arrows[] = {{IDC_DANMEN_FRONT, 4443}, {IDC_DANMEN_RIGHT, 4442}, {IDC_DANMEN_BACK, 5002}, {IDC_DANMEN_LEFT, 5003}};
+  for (const auto& a : arrows) EXPECT_EQ(hs::bitmapResourceId(shown(a.id, BM_GETIMAGE)), a.bitmap) << a.id;
+  // Buttons, the panel and statics are painted on its background; an edit is not.
+  const LRESULT brush = ::SendMessageA(dlg.m_hWnd, WM_CTLCOLORBTN, 0, 0);
+  ASSERT_NE(brush, 0);
+  EXPECT_EQ(::SendMessageA(dlg.m_hWnd, WM_CTLCOLORDLG, 0, 0), brush);
+  EXPECT_EQ(::SendMessageA(dlg.m_hWnd, WM_CTLCOLORSTATIC, 0, 0), brush);
+  EXPECT_NE(::SendMessageA(dlg.m_hWnd, WM_CTLCOLOREDIT, 0, 0), brush);
+  dlg.DestroyWindow();
 }
 
 TEST_F(DanmenRules, ThePanelShowsTheSideInGreenAndHandsTheClickBack) {

@@ -17,14 +17,22 @@ class Wick : public HostTest {};
 TEST_F(Wick, SystemLayersAreMadeOnceAndSettingsAreKeptPerDrawing) {
   BGB_CZum* zum = hs::fig::currentDrawing();
   const size_t before = hs::fig::layers(zum).size();
-  BGB_CIfLayerSysData line(zum, BWICK_SYS_LINE), tag(zum, BWICK_SYS_TAG), none(zum, 3);
+  BGB_CIfLayerSysData line(zum, BWICK_SYS_LINE), tag(zum, BWICK_SYS_TAG), level(zum, BWICK_SYS_LEVEL), none(zum, 6);
   EXPECT_EQ(line.GetLayerName(), "通り芯");
   EXPECT_EQ(tag.GetLayerName(), "通り芯符号");
+  EXPECT_EQ(level.GetLayerName(), "レベル線");
   EXPECT_EQ(none.GetLayerName(), "");
   EXPECT_NE(line.GetLayerNo(), tag.GetLayerNo());
-  EXPECT_EQ(hs::fig::layers(zum).size(), before + 2);
+  EXPECT_EQ(hs::fig::layers(zum).size(), before + 3);
   EXPECT_EQ(BGB_CIfLayerSysData(zum, BWICK_SYS_LINE).GetLayerNo(), line.GetLayerNo());   // found again
-  EXPECT_EQ(hs::fig::layers(zum).size(), before + 2);
+  EXPECT_EQ(hs::fig::layers(zum).size(), before + 3);
+  // Another layer set as the grid lines' system layer takes its part from then on.
+  EXPECT_EQ(BGB_CLayerSysData(zum, 6).SetSysLayer("x"), 0);
+  ASSERT_EQ(BGB_CLayerSysData(zum, BWICK_SYS_LINE).SetSysLayer("別通り芯"), 1);
+  EXPECT_EQ(BGB_CIfLayerSysData(zum, BWICK_SYS_LINE).GetLayerName(), "別通り芯");
+  EXPECT_NE(BGB_CIfLayerSysData(zum, BWICK_SYS_LINE).GetLayerNo(), line.GetLayerNo());
+  EXPECT_EQ(hs::fig::layers(zum).size(), before + 4);
+  ASSERT_EQ(BGB_CLayerSysData(zum, BWICK_SYS_LINE).SetSysLayer("通り芯"), 1);
 
   BGB_ZumWick w = BGB_ZumWick::Of(zum);
   EXPECT_EQ(w.lineLayer, "通り芯");
