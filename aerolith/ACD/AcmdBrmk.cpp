@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,19 @@ void acmdBrmkTanFukuLoad(tagACD_BrmkTanFukuSet* set, const ZGB_CShoki* shoki) {
     r.boundaryPipe = shoki->scaleRows[i].pipeBoundary;
     r.boundaryRect = shoki->scaleRows[i].rectBoundary;
     r.boundaryRound = shoki->scaleRows[i].roundBoundary;
+  }
+}
+
+void acmdBrmkTanFukuStore(const tagACD_BrmkTanFukuSet* set, ZGB_CShoki* shoki) {
+  if (!set || !shoki) return;
+  for (int i = 0; i < ACD_BRMK_BANDS; ++i) {
+    const tagACD_BrmkTanFukuRow& r = set->rows[i];
+    shoki->general.formPipe[i] = r.modePipe;
+    shoki->general.formRect[i] = r.modeRect;
+    shoki->general.formRound[i] = r.modeRound;
+    shoki->scaleRows[i].pipeBoundary = r.boundaryPipe;
+    shoki->scaleRows[i].rectBoundary = r.boundaryRect;
+    shoki->scaleRows[i].roundBoundary = r.boundaryRound;
   }
 }
 
@@ -432,8 +446,15 @@ int acmdBrmkShowTanFukuSheet(const std::vector<B_FigNode*>& members, tagACD_Brmk
 int acdBrmkTanFukuApply(const std::vector<B_FigNode*>& members, const tagACD_BrmkTanFukuSet& air,
                         const tagACD_BrmkTanFukuSet& san) {
   BGB_CZum* zum = bgbZidToPtr(bclbGetZid());
-  const ZGB_CShoki* airShoki = ZGB_sCSys.GetShokiFigEqup(0x500, zum);
-  const ZGB_CShoki* sanShoki = ZGB_sCSys.GetShokiFigEqup(0x600, zum);
+  ZGB_CShoki* airShoki = ZGB_sCSys.GetShokiFigEqup(0x500, zum);
+  ZGB_CShoki* sanShoki = ZGB_sCSys.GetShokiFigEqup(0x600, zum);
+  // The sheet's values are the drawing's settings only while the members are made again: the
+  // rebuild draws each one by its band's modes and boundary sizes, and the old values come back
+  // afterwards.
+  std::unique_ptr<ZGB_CShoki> airSaved = airShoki ? std::make_unique<ZGB_CShoki>(*airShoki) : nullptr;
+  std::unique_ptr<ZGB_CShoki> sanSaved = sanShoki ? std::make_unique<ZGB_CShoki>(*sanShoki) : nullptr;
+  acmdBrmkTanFukuStore(&air, airShoki);
+  if (sanShoki != airShoki) acmdBrmkTanFukuStore(&san, sanShoki);
   std::vector<B_FigNode*> single, dbl;
   for (B_FigNode* m : members) {
     const uint32_t k = m->kind & 0xFFFF;
@@ -446,6 +467,8 @@ int acdBrmkTanFukuApply(const std::vector<B_FigNode*>& members, const tagACD_Brm
   acdRemakeInRepresentation(single, 1);
   acdRemakeInRepresentation(dbl, 2);
   acdReseatRebuiltMembers(&members, nullptr);
+  if (airSaved) *airShoki = *airSaved;
+  if (sanSaved && sanShoki != airShoki) *sanShoki = *sanSaved;
   bwndRedrawCmd(bclbGetZid());
   return 1;
 }

@@ -38,6 +38,9 @@ static_assert(sizeof(tagACD_BrmkTanFukuSet) == 84);
 
 // The rows of a set from the drawing's initial settings (the apply bytes all set).
 void acmdBrmkTanFukuLoad(tagACD_BrmkTanFukuSet* set, const ZGB_CShoki* shoki);
+// The rows of a set written back to the places they were loaded from (each band's three
+// representation modes and three boundary sizes); nothing without settings.
+void acmdBrmkTanFukuStore(const tagACD_BrmkTanFukuSet* set, ZGB_CShoki* shoki);
 // The representation a member is to be drawn in by the row of its band: 1 single, 2 double, 0
 // when its class is not to be switched (or it has none).
 int acdBrmkTanFukuWanted(B_FigNode* member, const tagACD_BrmkTanFukuRow& row);

@@ -195,3 +195,32 @@ TEST(BrmkTansenRow, ClassBytes) {
     EXPECT_EQ(reinterpret_cast<const unsigned char*>(&acdBrmkTansenModeByte(r, c.cls)) - base, ptrdiff_t(c.mode)) << c.cls;
   }
 }
+
+// The sheet's rows go back to the places of the settings they were loaded from: each band's
+// modes of rectangular ducts, round ducts and pipes and their boundary sizes; the symbol
+// dimensions of the band stay as they were.
+TEST(BremakeTanFuku, StoreWritesEachBandsModesAndBoundaries) {
+  auto shoki = std::make_unique<ZGB_CShoki>();
+  const double symbolA = shoki->scaleRows[4].rectSymbolA;
+  tagACD_BrmkTanFukuSet set{};
+  for (int i = 0; i < ACD_BRMK_BANDS; ++i) {
+    set.rows[i].modeRect = uint8_t(i % 3);
+    set.rows[i].modeRound = uint8_t((i + 1) % 3);
+    set.rows[i].modePipe = uint8_t((i + 2) % 3);
+    set.rows[i].boundaryRect = int16_t(300 + i);
+    set.rows[i].boundaryRound = int16_t(400 + i);
+    set.rows[i].boundaryPipe = int16_t(20 + i);
+  }
+  acmdBrmkTanFukuStore(&set, shoki.get());
+  for (int i = 0; i < ACD_BRMK_BANDS; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(shoki->general.formRect[i], i % 3);
+    EXPECT_EQ(shoki->general.formRound[i], (i + 1) % 3);
+    EXPECT_EQ(shoki->general.formPipe[i], (i + 2) % 3);
+    EXPECT_EQ(shoki->scaleRows[i].rectBoundary, 300 + i);
+    EXPECT_EQ(shoki->scaleRows[i].roundBoundary, 400 + i);
+    EXPECT_EQ(shoki->scaleRows[i].pipeBoundary, 20 + i);
+  }
+  EXPECT_EQ(shoki->scaleRows[4].rectSymbolA, symbolA);
+  acmdBrmkTanFukuStore(&set, nullptr);   // no settings: nothing to write
+}
