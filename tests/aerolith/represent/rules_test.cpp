@@ -13,6 +13,8 @@
 #include "ACD_BsdLib.h"
 #include "ACD_TeijakLenDlg.h"
 #include "codekit.h"
+#include "mfc/afxwin.h"
+#include "win32/win32_internal.h"
 
 namespace {
 
@@ -223,4 +225,27 @@ TEST(BremakeTanFuku, StoreWritesEachBandsModesAndBoundaries) {
   }
   EXPECT_EQ(shoki->scaleRows[4].rectSymbolA, symbolA);
   acmdBrmkTanFukuStore(&set, nullptr);   // no settings: nothing to write
+}
+
+// A child window is moved by the offset within its parent's client area, its size kept; a
+// missing child changes nothing.
+TEST(BremakeLayout, OffsetChildWindowMovesByTheOffset) {
+  HWND parent = hs::createWindow(WC_DIALOGA, "", WS_POPUP, nullptr, 0);
+  ASSERT_NE(parent, nullptr);
+  HWND child = hs::createWindow("STATIC", "", WS_CHILD, parent, 1205);
+  ASSERT_NE(child, nullptr);
+  CWnd* p = CWnd::FromHandle(parent);
+  CWnd* c = CWnd::FromHandle(child);
+  c->MoveWindow(40, 82, 30, 10, TRUE);
+  acdOffsetChildWindow(p, c, 12, -30);
+  RECT r{};
+  c->GetWindowRect(&r);
+  p->ScreenToClient(&r);
+  EXPECT_EQ(r.left, 52);
+  EXPECT_EQ(r.top, 52);
+  EXPECT_EQ(r.right - r.left, 30);
+  EXPECT_EQ(r.bottom - r.top, 10);
+  acdOffsetChildWindow(p, nullptr, 5, 5);
+  acdOffsetChildWindow(p, p->GetDlgItem(9999), 5, 5);
+  ::DestroyWindow(parent);
 }
