@@ -171,6 +171,16 @@ tagBCD_WIZD_Save record(Arrays<N>& a, const int16_t (&guidance)[N]) {
 }  // namespace
 
 int acmdSelEndAtLeastOne(tagBCD_IF_Item*, tagBCD_WIZD_Save*) { return selectedAtLeast(1); }
+int acmdSelEndAtLeastTwo(tagBCD_IF_Item*, tagBCD_WIZD_Save*) { return selectedAtLeast(2); }
+
+int acdFigNodeKindMasked(B_FigNode* node) {
+  if (!node) return 0;
+  if (!(node->flags & 0x40000000u)) return int(node->id & 0x7FFFFFFu);
+  if (!node->link || (node->link & 1u)) return 0;
+  return int(reinterpret_cast<B_FigNode*>(node->link)->id & 0x7FFFFFFu);
+}
+
+B_CForm* acdFormArrayAt(CArray<B_CForm>* forms, int i) { return &forms->ElementAt(i); }
 
 int acdCollectSelection(std::vector<B_FigNode*>* out) {
   out->clear();
@@ -295,7 +305,7 @@ int32_t crossInput(tagBCD_WIZD_Save* rec) {
       B_FigNode* a = rec->inputItems[0].node;
       B_FigNode* b = rec->inputItems[1].node;
       if (a == b) return BCD_CB_REFUSE;
-      return zhidMembersCross(a, b) ? ACMD_ANS_TAKEN : kNoCross;
+      return acdHideMembersOverlap(a, b) ? ACMD_ANS_TAKEN : kNoCross;
     }
     case 2: return BGB_sParmData.eventWord & kConfirmed ? kSkipArea : ACMD_ANS_TAKEN;
     case 3: s_areaWanted = true; return ACMD_ANS_TAKEN;
@@ -542,9 +552,11 @@ tagBCD_WIZD_Save s_selectRec = [] {
   return w;
 }();
 
-int32_t selectInput(tagBCD_WIZD_Save*) {
+// The host asks a selection's end check after every pick, so the pair this step needs is asked
+// of the selection when it is ended (Enter): fewer than two members are refused there.
+int32_t selectInput(tagBCD_WIZD_Save* rec) {
   if (!(BGB_sParmData.eventWord & kConfirmed)) return BCD_TAKE_STAY;
-  return bselGetSelCount(0) < 2 ? BCD_CB_REFUSE : 0;
+  return acmdSelEndAtLeastTwo(nullptr, rec) == 0 ? 0 : BCD_CB_REFUSE;
 }
 
 bool selectExec(tagBCD_WIZD_Save*) {

@@ -4,6 +4,8 @@
 #pragma once
 #include <vector>
 
+#include "bform.h"
+#include "mfc/afxcoll.h"
 #include "stepkit.h"
 #include "zhid_autohide.h"
 
@@ -13,6 +15,14 @@ struct B_FigNode;
 // when at least one figure is selected, BCD_ASK_AGAIN (the same input is asked again) when none;
 // -1, the selection freed, when the selection cannot be read.
 int acmdSelEndAtLeastOne(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// The same with at least two figures (hiding among the selected members needs a pair).
+int acmdSelEndAtLeastTwo(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// The figure number of a node (the low 27 bits of its number); a node that stands for its owner
+// (bit 30 of its flag word) answers its owner's number, or 0 when it hangs on a sheet or has none.
+int acdFigNodeKindMasked(B_FigNode* node);
+// The address of element i of a list of forms; an index outside the list raises the class
+// library's invalid-argument exception.
+B_CForm* acdFormArrayAt(CArray<B_CForm>* forms, int i);
 // The host's current selection appended to `out` (emptied first) and the selection freed;
 // nonzero when at least one figure was taken, 0 when none was or the selection could not be read.
 int acdCollectSelection(std::vector<B_FigNode*>* out);

@@ -5,11 +5,13 @@
 // it, fittings before straights, and every joint is made again. The drawing's settings are not
 // changed. Step 501 (the single-line symbols) is in AcmdBrmkTansen.cpp.
 #include "AcmdBrmk.h"
+#include "ACD_DlgBrmk02.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,27 @@ void acmdBrmkTanFukuLoad(tagACD_BrmkTanFukuSet* set, const ZGB_CShoki* shoki) {
     r.boundaryPipe = shoki->scaleRows[i].pipeBoundary;
     r.boundaryRect = shoki->scaleRows[i].rectBoundary;
     r.boundaryRound = shoki->scaleRows[i].roundBoundary;
+  }
+}
+
+void acdOffsetChildWindow(CWnd* window, CWnd* child, int dx, int dy) {
+  if (!window || !child || !child->GetSafeHwnd()) return;
+  RECT r{};
+  child->GetWindowRect(&r);
+  window->ScreenToClient(&r);
+  child->MoveWindow(int(r.left) + dx, int(r.top) + dy, int(r.right - r.left), int(r.bottom - r.top), TRUE);
+}
+
+void acmdBrmkTanFukuStore(const tagACD_BrmkTanFukuSet* set, ZGB_CShoki* shoki) {
+  if (!set || !shoki) return;
+  for (int i = 0; i < ACD_BRMK_BANDS; ++i) {
+    const tagACD_BrmkTanFukuRow& r = set->rows[i];
+    shoki->general.formPipe[i] = r.modePipe;
+    shoki->general.formRect[i] = r.modeRect;
+    shoki->general.formRound[i] = r.modeRound;
+    shoki->scaleRows[i].pipeBoundary = r.boundaryPipe;
+    shoki->scaleRows[i].rectBoundary = r.boundaryRect;
+    shoki->scaleRows[i].roundBoundary = r.boundaryRound;
   }
 }
 
@@ -140,15 +163,21 @@ const ADL_CtlDef kControls[] = {
 const ADL_DlgTemplate kTmpl{kTemplate, "ﾀﾞｲｱﾛｸﾞ", 155, 150, "ＭＳ Ｐゴシック", 10, kControls,
                             static_cast<int>(std::size(kControls))};
 
-struct Group {
+}  // namespace
+
+// The controls of one member class on the page and the fields of a band's row they show.
+struct ACD_BrmkClassGroup {
   int check, mode, edit;
   uint8_t tagACD_BrmkTanFukuRow::*apply;
   uint8_t tagACD_BrmkTanFukuRow::*modeField;
   int16_t tagACD_BrmkTanFukuRow::*boundary;
 };
+
+namespace {
+
 // The air-conditioning page's classes; the sanitary page has drainage pipes in the place of
 // rectangular ducts (the same fields of the row).
-constexpr Group kGroups[] = {
+constexpr ACD_BrmkClassGroup kGroups[] = {
     {kRectCheck, kRectMode, kRectEdit, &tagACD_BrmkTanFukuRow::applyRect, &tagACD_BrmkTanFukuRow::modeRect,
      &tagACD_BrmkTanFukuRow::boundaryRect},
     {kRoundCheck, kRoundMode, kRoundEdit, &tagACD_BrmkTanFukuRow::applyRound, &tagACD_BrmkTanFukuRow::modeRound,
@@ -156,193 +185,175 @@ constexpr Group kGroups[] = {
     {kPipeCheck, kPipeMode, kPipeEdit, &tagACD_BrmkTanFukuRow::applyPipe, &tagACD_BrmkTanFukuRow::modePipe,
      &tagACD_BrmkTanFukuRow::boundaryPipe},
 };
-constexpr Group kDrainGroup{kDrainCheck, kDrainMode, kDrainEdit, &tagACD_BrmkTanFukuRow::applyRect,
-                            &tagACD_BrmkTanFukuRow::modeRect, &tagACD_BrmkTanFukuRow::boundaryRect};
+constexpr ACD_BrmkClassGroup kDrainGroup{kDrainCheck, kDrainMode, kDrainEdit, &tagACD_BrmkTanFukuRow::applyRect,
+                                         &tagACD_BrmkTanFukuRow::modeRect, &tagACD_BrmkTanFukuRow::boundaryRect};
 
-
-class ACD_CDlgBrmk02TanFukuSheet;
 void updateOk(ACD_CDlgBrmk02TanFukuSheet* sheet);
 
-class ACD_CDlgBrmk02TanFukuPage : public ADL_CPropertyPage {
- public:
-  ACD_CDlgBrmk02TanFukuPage() : ADL_CPropertyPage("aerolith.DLL", &kTmpl, 0) {}
-  ACD_CDlgBrmk02TanFukuSheet* sheet = nullptr;
-  bool sanitary = false;
-  tagACD_BrmkTanFukuSet* set = nullptr;
-  const ZGB_CShoki* shoki = nullptr;
-  std::vector<int> bands;   // the bands of the page's members
-  int current = 0;
+}  // namespace
 
-  std::string PageCaption() const override { return sanitary ? "衛生" : "空調"; }
+ACD_CDlgBrmk02TanFukuPage::ACD_CDlgBrmk02TanFukuPage() : ADL_CPropertyPage("aerolith.DLL", &kTmpl, 0) {}
 
-  // The page's classes in the order of the row's fields.
-  std::vector<Group> groups() const {
-    std::vector<Group> g(std::begin(kGroups), std::end(kGroups));
-    if (sanitary) g[0] = kDrainGroup;
-    return g;
+std::string ACD_CDlgBrmk02TanFukuPage::PageCaption() const { return sanitary ? "衛生" : "空調"; }
+
+// The page's classes in the order of the row's fields.
+std::vector<ACD_BrmkClassGroup> ACD_CDlgBrmk02TanFukuPage::groups() const {
+  std::vector<ACD_BrmkClassGroup> g(std::begin(kGroups), std::end(kGroups));
+  if (sanitary) g[0] = kDrainGroup;
+  return g;
+}
+
+BOOL ACD_CDlgBrmk02TanFukuPage::OnKillActive() { return store() ? BDL_CSheetPage::OnKillActive() : FALSE; }
+
+BOOL ACD_CDlgBrmk02TanFukuPage::OnInitDialog() {
+  ADL_CPropertyPage::OnInitDialog();
+  if (sanitary) {
+    // General pipes, drainage pipes and ducts from the top: the drainage class stands in the
+    // rectangular ducts' place, the ducts go to the pipes' row and the pipes to the first.
+    SetCtlText(kRoundCheck, "ダクト：");
+    SetCtlText(kPipeCheck, "一般配管：");
+    for (int id : {static_cast<int>(kRectCheck), static_cast<int>(kRectMode), 1202, static_cast<int>(kRectEdit)})
+      ShowCtl(id, false);
+    for (int id : {static_cast<int>(kDrainCheck), static_cast<int>(kDrainMode), 1811, static_cast<int>(kDrainEdit)})
+      ShowCtl(id, true);
+    const int round[] = {kRoundCheck, kRoundMode, 1205, kRoundEdit}, pipe[] = {kPipeCheck, kPipeMode, 1208, kPipeEdit},
+              rect[] = {kRectCheck, kRectMode, 1202, kRectEdit};
+    for (int k = 0; k < 4; ++k) {
+      const RECT from = CtlRect(round[k]), to = CtlRect(pipe[k]), top = CtlRect(rect[k]);
+      acdOffsetChildWindow(this, GetDlgItem(round[k]), int(to.left - from.left), int(to.top - from.top));
+      acdOffsetChildWindow(this, GetDlgItem(pipe[k]), int(top.left - to.left), int(top.top - to.top));
+    }
   }
-
-  BOOL OnKillActive() override { return store() ? BDL_CSheetPage::OnKillActive() : FALSE; }
-
- protected:
-  BOOL OnInitDialog() override {
-    ADL_CPropertyPage::OnInitDialog();
+  for (int b : bands) {
+    const int16_t den = shoki ? shoki->scaleRows[b].scale : 0;
+    ComboAdd(kBand, std::to_string(den), static_cast<uintptr_t>(b));
+  }
+  ComboSetCurSel(kBand, 0);
+  current = bands.empty() ? 0 : bands[0];
+  // The pipe and drainage boundaries offered: the nominal sizes of the water pipes of the
+  // sizing calculator's settings of the page's equipment.
+  {
+    ACD_DMeaSureDataManeger dm;
+    std::string file = BGB_sCSys.pathData.GetDir_CommonData_CurrentEquip();
     if (sanitary) {
-      // General pipes, drainage pipes and ducts from the top: the drainage class stands in the
-      // rectangular ducts' place, the ducts go to the pipes' row and the pipes to the first.
-      SetCtlText(kRoundCheck, "ダクト：");
-      SetCtlText(kPipeCheck, "一般配管：");
-      for (int id : {static_cast<int>(kRectCheck), static_cast<int>(kRectMode), 1202, static_cast<int>(kRectEdit)})
-        ShowCtl(id, false);
-      for (int id : {static_cast<int>(kDrainCheck), static_cast<int>(kDrainMode), 1811, static_cast<int>(kDrainEdit)})
-        ShowCtl(id, true);
-      const int round[] = {kRoundCheck, kRoundMode, 1205, kRoundEdit}, pipe[] = {kPipeCheck, kPipeMode, 1208, kPipeEdit},
-                rect[] = {kRectCheck, kRectMode, 1202, kRectEdit};
-      for (int k = 0; k < 4; ++k) {
-        const RECT to = CtlRect(pipe[k]), top = CtlRect(rect[k]);
-        MoveCtl(round[k], to);
-        MoveCtl(pipe[k], top);
-      }
+      char equip[260] = {};
+      bcmnregGetEquipDirName(6, equip, sizeof equip);
+      file = std::string(BGB_sCSys.pathData.GetDir_Base()) + equip + "\\" + ACD_FMEASURE_INI;
+    } else {
+      file += ACD_DMEASURE_INI;
     }
-    for (int b : bands) {
-      const int16_t den = shoki ? shoki->scaleRows[b].scale : 0;
-      ComboAdd(kBand, std::to_string(den), static_cast<uintptr_t>(b));
+    dm.SetFileName(file.c_str());
+    int count = 0;
+    dm.GetSizeCount(&count, ACD_DMAS_MIZU);
+    for (int n = 1; n <= count; ++n) {
+      int size = 0;
+      double inner = 0;
+      if (!dm.GetPipeSize(&size, &inner, n, ACD_DMAS_MIZU)) continue;
+      for (int id : {static_cast<int>(kPipeEdit), static_cast<int>(kDrainEdit)}) ComboAdd(id, std::to_string(size));
     }
-    ComboSetCurSel(kBand, 0);
-    current = bands.empty() ? 0 : bands[0];
-    // The pipe and drainage boundaries offered: the nominal sizes of the water pipes of the
-    // sizing calculator's settings of the page's equipment.
-    {
-      ACD_DMeaSureDataManeger dm;
-      std::string file = BGB_sCSys.pathData.GetDir_CommonData_CurrentEquip();
-      if (sanitary) {
-        char equip[260] = {};
-        bcmnregGetEquipDirName(6, equip, sizeof equip);
-        file = std::string(BGB_sCSys.pathData.GetDir_Base()) + equip + "\\" + ACD_FMEASURE_INI;
-      } else {
-        file += ACD_DMEASURE_INI;
-      }
-      dm.SetFileName(file.c_str());
-      int count = 0;
-      dm.GetSizeCount(&count, ACD_DMAS_MIZU);
-      for (int n = 1; n <= count; ++n) {
-        int size = 0;
-        double inner = 0;
-        if (!dm.GetPipeSize(&size, &inner, n, ACD_DMAS_MIZU)) continue;
-        for (int id : {static_cast<int>(kPipeEdit), static_cast<int>(kDrainEdit)}) ComboAdd(id, std::to_string(size));
-      }
-    }
+  }
+  load();
+  return TRUE;
+}
+
+// The current band's apply bytes as the check boxes show them.
+void ACD_CDlgBrmk02TanFukuPage::ShownRow(tagACD_BrmkTanFukuSet* s) const {
+  if (!set) return;
+  tagACD_BrmkTanFukuRow& r = s->rows[current];
+  for (const ACD_BrmkClassGroup& g : groups()) r.*(g.apply) = IsCtlChecked(g.check) == 1 ? 1 : 0;
+}
+
+bool ACD_CDlgBrmk02TanFukuPage::OnCtlNotify(int id, int code, intptr_t) {
+  if (code == CBN_SELCHANGE && id == kBand) {
+    if (!store()) return true;
+    const int i = ComboGetCurSel(kBand);
+    current = i >= 0 ? static_cast<int>(ComboItemData(kBand, i)) : current;
     load();
-    return TRUE;
-  }
-
-
- public:
-  // The current band's apply bytes as the check boxes show them.
-  void ShownRow(tagACD_BrmkTanFukuSet* s) const {
-    if (!set) return;
-    tagACD_BrmkTanFukuRow& r = s->rows[current];
-    for (const Group& g : groups()) r.*(g.apply) = IsCtlChecked(g.check) == 1 ? 1 : 0;
-  }
-
- protected:
-
-  bool OnCtlNotify(int id, int code, intptr_t) override {
-    if (code == CBN_SELCHANGE && id == kBand) {
-      if (!store()) return true;
-      const int i = ComboGetCurSel(kBand);
-      current = i >= 0 ? static_cast<int>(ComboItemData(kBand, i)) : current;
-      load();
-      return true;
-    }
-    for (const Group& g : groups()) {
-      if (code == CBN_SELCHANGE && id == g.mode) {
-        CheckCtl(g.check, 1);
-        enableBoundary(g);
-        updateOk(sheet);
-        return true;
-      }
-      if ((code == EN_CHANGE || code == CBN_EDITCHANGE || code == CBN_SELCHANGE) && id == g.edit) {
-        if (!loading) CheckCtl(g.check, 1);
-        updateOk(sheet);
-        return true;
-      }
-      if (code == BN_CLICKED && id == g.check) {
-        updateOk(sheet);
-        return true;
-      }
-    }
-    return false;
-  }
-
- private:
-  void enableBoundary(const Group& g) { EnableCtl(g.edit, ComboGetCurSel(g.mode) == 0); }
-
-  bool loading = false;
-
-  void load() {
-    if (!set) return;
-    loading = true;
-    const tagACD_BrmkTanFukuRow& r = set->rows[current];
-    for (const Group& g : groups()) {
-      CheckCtl(g.check, r.*(g.apply) ? 1 : 0);
-      const uint8_t m = r.*(g.modeField);
-      ComboSetCurSel(g.mode, m == 0 ? 0 : m == 1 ? 1 : 2);
-      SetCtlText(g.edit, std::to_string(r.*(g.boundary)));
-      enableBoundary(g);
-    }
-    loading = false;
-    updateOk(sheet);
-  }
-
-  // The controls into the current band's row; false (with the message) for a boundary that is
-  // no whole number from 0 to 9999.
-  bool store() {
-    if (!set) return true;
-    tagACD_BrmkTanFukuRow r = set->rows[current];
-    for (const Group& g : groups()) {
-      const std::string t = CtlText(g.edit);
-      char* end = nullptr;
-      const long v = std::strtol(t.c_str(), &end, 10);
-      if (t.empty() || *end || v < 0 || v > 9999) {
-        SetFocusCtl(g.edit);
-        const char* bounds[] = {"0", "9999", nullptr};
-        if (bmsgSet(ACD_MSG_RMNT_RANGE, 4, bounds, 0)) bmsgDispMsgBox(0);
-        return false;
-      }
-      r.*(g.apply) = IsCtlChecked(g.check) == 1 ? 1 : 0;
-      r.*(g.modeField) = static_cast<uint8_t>(ComboGetCurSel(g.mode) < 0 ? 0 : ComboGetCurSel(g.mode));
-      r.*(g.boundary) = static_cast<int16_t>(v);
-    }
-    set->rows[current] = r;
     return true;
   }
-};
-
-class ACD_CDlgBrmk02TanFukuSheet : public BDL_CPropertySheet {
- public:
-  ACD_CDlgBrmk02TanFukuSheet(CWnd* parent, UINT start) : BDL_CPropertySheet("部材表現変更－単複表現", parent, start, "aerolith.DLL", 0, 0) {}
-  ACD_CDlgBrmk02TanFukuPage air, san;
-
-  BOOL OnInitDialog() override {
-    BDL_CPropertySheet::OnInitDialog();
-    UpdateOk();
-    return TRUE;
+  for (const ACD_BrmkClassGroup& g : groups()) {
+    if (code == CBN_SELCHANGE && id == g.mode) {
+      CheckCtl(g.check, 1);
+      enableBoundary(g);
+      updateOk(sheet);
+      return true;
+    }
+    if ((code == EN_CHANGE || code == CBN_EDITCHANGE || code == CBN_SELCHANGE) && id == g.edit) {
+      if (!loading) CheckCtl(g.check, 1);
+      updateOk(sheet);
+      return true;
+    }
+    if (code == BN_CLICKED && id == g.check) {
+      updateOk(sheet);
+      return true;
+    }
   }
+  return false;
+}
 
-  // OK is enabled while some class of some band of either set is ticked (the current page's
-  // check boxes counted as they show).
-  void UpdateOk() {
-    if (!air.set || !san.set) return;
-    tagACD_BrmkTanFukuSet a = *air.set, b = *san.set;
-    if (GetActivePage() == &air) air.ShownRow(&a);
-    if (GetActivePage() == &san) san.ShownRow(&b);
-    bool any = false;
-    for (const tagACD_BrmkTanFukuSet* s : {&a, &b})
-      for (const tagACD_BrmkTanFukuRow& r : s->rows) any = any || r.applyPipe || r.applyRect || r.applyRound;
-    if (CWnd* ok = GetSheetButton(IDOK)) ok->EnableWindow(any ? TRUE : FALSE);
+void ACD_CDlgBrmk02TanFukuPage::enableBoundary(const ACD_BrmkClassGroup& g) { EnableCtl(g.edit, ComboGetCurSel(g.mode) == 0); }
+
+void ACD_CDlgBrmk02TanFukuPage::load() {
+  if (!set) return;
+  loading = true;
+  const tagACD_BrmkTanFukuRow& r = set->rows[current];
+  for (const ACD_BrmkClassGroup& g : groups()) {
+    CheckCtl(g.check, r.*(g.apply) ? 1 : 0);
+    const uint8_t m = r.*(g.modeField);
+    ComboSetCurSel(g.mode, m == 0 ? 0 : m == 1 ? 1 : 2);
+    SetCtlText(g.edit, std::to_string(r.*(g.boundary)));
+    enableBoundary(g);
   }
-};
+  loading = false;
+  updateOk(sheet);
+}
+
+// The controls into the current band's row; false (with the message) for a boundary that is
+// no whole number from 0 to 9999.
+bool ACD_CDlgBrmk02TanFukuPage::store() {
+  if (!set) return true;
+  tagACD_BrmkTanFukuRow r = set->rows[current];
+  for (const ACD_BrmkClassGroup& g : groups()) {
+    const std::string t = CtlText(g.edit);
+    char* end = nullptr;
+    const long v = std::strtol(t.c_str(), &end, 10);
+    if (t.empty() || *end || v < 0 || v > 9999) {
+      SetFocusCtl(g.edit);
+      const char* bounds[] = {"0", "9999", nullptr};
+      if (bmsgSet(ACD_MSG_RMNT_RANGE, 4, bounds, 0)) bmsgDispMsgBox(0);
+      return false;
+    }
+    r.*(g.apply) = IsCtlChecked(g.check) == 1 ? 1 : 0;
+    r.*(g.modeField) = static_cast<uint8_t>(ComboGetCurSel(g.mode) < 0 ? 0 : ComboGetCurSel(g.mode));
+    r.*(g.boundary) = static_cast<int16_t>(v);
+  }
+  set->rows[current] = r;
+  return true;
+}
+
+BOOL ACD_CDlgBrmk02TanFukuSheet::OnInitDialog() {
+  BDL_CPropertySheet::OnInitDialog();
+  UpdateOk();
+  return TRUE;
+}
+
+// OK is enabled while some class of some band of either set is ticked (the current page's
+// check boxes counted as they show).
+void ACD_CDlgBrmk02TanFukuSheet::UpdateOk() {
+  if (!air.set || !san.set) return;
+  tagACD_BrmkTanFukuSet a = *air.set, b = *san.set;
+  if (GetActivePage() == &air) air.ShownRow(&a);
+  if (GetActivePage() == &san) san.ShownRow(&b);
+  bool any = false;
+  for (const tagACD_BrmkTanFukuSet* s : {&a, &b})
+    for (const tagACD_BrmkTanFukuRow& r : s->rows) any = any || r.applyPipe || r.applyRect || r.applyRound;
+  if (CWnd* ok = GetSheetButton(IDOK)) ok->EnableWindow(any ? TRUE : FALSE);
+}
+
+ACD_CDlgBrmk02TanFukuSheet::ACD_CDlgBrmk02TanFukuSheet(CWnd* parent, UINT start)
+    : BDL_CPropertySheet("部材表現変更－単複表現", parent, start, "aerolith.DLL", 0, 0) {}
+
+namespace {
 
 void updateOk(ACD_CDlgBrmk02TanFukuSheet* sheet) {
   if (sheet) sheet->UpdateOk();
@@ -432,8 +443,15 @@ int acmdBrmkShowTanFukuSheet(const std::vector<B_FigNode*>& members, tagACD_Brmk
 int acdBrmkTanFukuApply(const std::vector<B_FigNode*>& members, const tagACD_BrmkTanFukuSet& air,
                         const tagACD_BrmkTanFukuSet& san) {
   BGB_CZum* zum = bgbZidToPtr(bclbGetZid());
-  const ZGB_CShoki* airShoki = ZGB_sCSys.GetShokiFigEqup(0x500, zum);
-  const ZGB_CShoki* sanShoki = ZGB_sCSys.GetShokiFigEqup(0x600, zum);
+  ZGB_CShoki* airShoki = ZGB_sCSys.GetShokiFigEqup(0x500, zum);
+  ZGB_CShoki* sanShoki = ZGB_sCSys.GetShokiFigEqup(0x600, zum);
+  // The sheet's values are the drawing's settings only while the members are made again: the
+  // rebuild draws each one by its band's modes and boundary sizes, and the old values come back
+  // afterwards.
+  std::unique_ptr<ZGB_CShoki> airSaved = airShoki ? std::make_unique<ZGB_CShoki>(*airShoki) : nullptr;
+  std::unique_ptr<ZGB_CShoki> sanSaved = sanShoki ? std::make_unique<ZGB_CShoki>(*sanShoki) : nullptr;
+  acmdBrmkTanFukuStore(&air, airShoki);
+  if (sanShoki != airShoki) acmdBrmkTanFukuStore(&san, sanShoki);
   std::vector<B_FigNode*> single, dbl;
   for (B_FigNode* m : members) {
     const uint32_t k = m->kind & 0xFFFF;
@@ -446,6 +464,8 @@ int acdBrmkTanFukuApply(const std::vector<B_FigNode*>& members, const tagACD_Brm
   acdRemakeInRepresentation(single, 1);
   acdRemakeInRepresentation(dbl, 2);
   acdReseatRebuiltMembers(&members, nullptr);
+  if (airSaved) *airShoki = *airSaved;
+  if (sanSaved && sanShoki != airShoki) *sanShoki = *sanSaved;
   bwndRedrawCmd(bclbGetZid());
   return 1;
 }

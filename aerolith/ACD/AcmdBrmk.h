@@ -18,6 +18,8 @@ constexpr int ACD_BRMK_BANDS = 7;
 // One band: whether each class is to be switched, how (0 by boundary size, 1 single line,
 // 2 double line) and the boundary sizes. Classes: general pipes; rectangular ducts (sanitary:
 // drainage pipes); round ducts.
+class CWnd;
+
 struct tagACD_BrmkTanFukuRow {
   uint8_t applyPipe = 0;        // 0
   uint8_t applyRect = 0;        // 1: rectangular ducts / drainage pipes
@@ -38,6 +40,12 @@ static_assert(sizeof(tagACD_BrmkTanFukuSet) == 84);
 
 // The rows of a set from the drawing's initial settings (the apply bytes all set).
 void acmdBrmkTanFukuLoad(tagACD_BrmkTanFukuSet* set, const ZGB_CShoki* shoki);
+// The rows of a set written back to the places they were loaded from (each band's three
+// representation modes and three boundary sizes); nothing without settings.
+void acmdBrmkTanFukuStore(const tagACD_BrmkTanFukuSet* set, ZGB_CShoki* shoki);
+// Moves a child window of `window` by (dx, dy) within the window's client area, its size kept,
+// repainted; nothing when the child does not exist.
+void acdOffsetChildWindow(CWnd* window, CWnd* child, int dx, int dy);
 // The representation a member is to be drawn in by the row of its band: 1 single, 2 double, 0
 // when its class is not to be switched (or it has none).
 int acdBrmkTanFukuWanted(B_FigNode* member, const tagACD_BrmkTanFukuRow& row);

@@ -2,10 +2,15 @@
 #include "AcmdHideArea.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "ACMDBCHK.h"
 #include "asl_hidecheck.h"
 #include "codekit.h"
+#include "datagate.h"
+#include "forms.h"
+#include "lline_helpers.h"
+#include "zbzi.h"
 #include "figregion.h"
 #include "figstore.h"
 #include "figwalkarea.h"
@@ -29,7 +34,78 @@ void prepareInfo(B_FigNode* f, BGB_CZum* zum, tagZOB_BziHideInfoPrm* info) {
   info->areaFlags[2] = 1;
 }
 
+// The plan point list of a member: the vertices of its axis (a flexible duct's bends included),
+// as a vector form.
+B_CFormVctPt pointList(B_FigNode* m) {
+  B_CFormVctPt form;
+  Z_CBzi part(m, 1);
+  tagRPT3 p{};
+  for (int i = 0; i < part.GetVectPoiNum() && part.GetVectPoi(i, &p); ++i) form.Add(p);
+  return form;
+}
+
+// The plan segments of a point list that have a length.
+std::vector<tagRLINE> planSegments(const B_CFormVctPt& form) {
+  std::vector<tagRLINE> out;
+  for (uint32_t i = 1; i < form.GetNum(); ++i) {
+    const tagRPT3 p = form.GetPt(i - 1), q = form.GetPt(i);
+    const tagRLINE s{{p.x, p.y}, {q.x, q.y}};
+    if (lfigCmpr0D(std::hypot(q.x - p.x, q.y - p.y)) != 0) out.push_back(s);
+  }
+  return out;
+}
+
+bool outlined(B_FigNode* f) { return bobjSend(f, ZFG_MSG_IS_STRAIGHT2, nullptr) != 0; }
+
 }  // namespace
+
+int acdHideMembersOverlap(B_FigNode* a, B_FigNode* b) {
+  const bool da = outlined(a), db = outlined(b);
+  if (!da) return db && acdHideLineTouchesRegions(b, a) ? 1 : 0;
+  return db ? int(acdHideOutlinesCross(a, b)) : int(acdHideLineTouchesRegions(a, b));
+}
+
+unsigned acdHideLineTouchesRegions(B_FigNode* line, B_FigNode* other) {
+  bbthEnterMainData();
+  BFG_CConnectMng batch;
+  const bool ownBatch = !bfigIsConnectBegin();
+  if (ownBatch) batch.Begin();
+  unsigned result = 0;
+  tagZOB_BziHideInfoPrm info;
+  if (!zhidAutoHideSetInfo(other, &info)) {
+    result = 1;
+  } else {
+    int count = 0;
+    for (const tagRLINE& s : planSegments(pointList(line))) {
+      acmdHideInfoSendBack(&info);
+      B_CEntRegion seg;
+      const tagRPT ends[2] = {s.s, s.e};
+      seg.Set(2, ends);
+      for (int k = 0; k < info.regions.GetSize() && count < 2; ++k)
+        if (info.regions[k].IsTouch(seg) || seg.IsTouch(info.regions[k])) ++count;
+      if (count >= 2) {
+        result = 1;
+        break;
+      }
+    }
+  }
+  if (ownBatch) batch.End();
+  bbthLeaveMainData();
+  return result;
+}
+
+unsigned acdHideOutlinesCross(B_FigNode* a, B_FigNode* b) {
+  const std::vector<tagRLINE> sa = planSegments(pointList(a)), sb = planSegments(pointList(b));
+  int crossings = 0;
+  for (const tagRLINE& p : sa)
+    for (const tagRLINE& q : sb) {
+      if (lchkposIsParallel(&p, &q)) continue;
+      if (lchkposPtLine(&p, &q.s) * lchkposPtLine(&p, &q.e) <= 0 && lchkposPtLine(&q, &p.s) * lchkposPtLine(&q, &p.e) <= 0 &&
+          ++crossings >= 2)
+        return 1;
+    }
+  return 0;
+}
 
 void acdHideCollectInArea(BGB_CZum* drawing, const Z_CEntArray* area, std::vector<B_FigNode*>* out) {
   if (!drawing || !area || !out) return;

@@ -13,6 +13,8 @@
 #include "ACD_BsdLib.h"
 #include "ACD_TeijakLenDlg.h"
 #include "codekit.h"
+#include "mfc/afxwin.h"
+#include "win32/win32_internal.h"
 
 namespace {
 
@@ -194,4 +196,56 @@ TEST(BrmkTansenRow, ClassBytes) {
     EXPECT_EQ(reinterpret_cast<const unsigned char*>(&acdBrmkTansenApplyByte(r, c.cls)) - base, ptrdiff_t(c.apply)) << c.cls;
     EXPECT_EQ(reinterpret_cast<const unsigned char*>(&acdBrmkTansenModeByte(r, c.cls)) - base, ptrdiff_t(c.mode)) << c.cls;
   }
+}
+
+// The sheet's rows go back to the places of the settings they were loaded from: each band's
+// modes of rectangular ducts, round ducts and pipes and their boundary sizes; the symbol
+// dimensions of the band stay as they were.
+TEST(BremakeTanFuku, StoreWritesEachBandsModesAndBoundaries) {
+  auto shoki = std::make_unique<ZGB_CShoki>();
+  const double symbolA = shoki->scaleRows[4].rectSymbolA;
+  tagACD_BrmkTanFukuSet set{};
+  for (int i = 0; i < ACD_BRMK_BANDS; ++i) {
+    set.rows[i].modeRect = uint8_t(i % 3);
+    set.rows[i].modeRound = uint8_t((i + 1) % 3);
+    set.rows[i].modePipe = uint8_t((i + 2) % 3);
+    set.rows[i].boundaryRect = int16_t(300 + i);
+    set.rows[i].boundaryRound = int16_t(400 + i);
+    set.rows[i].boundaryPipe = int16_t(20 + i);
+  }
+  acmdBrmkTanFukuStore(&set, shoki.get());
+  for (int i = 0; i < ACD_BRMK_BANDS; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(shoki->general.formRect[i], i % 3);
+    EXPECT_EQ(shoki->general.formRound[i], (i + 1) % 3);
+    EXPECT_EQ(shoki->general.formPipe[i], (i + 2) % 3);
+    EXPECT_EQ(shoki->scaleRows[i].rectBoundary, 300 + i);
+    EXPECT_EQ(shoki->scaleRows[i].roundBoundary, 400 + i);
+    EXPECT_EQ(shoki->scaleRows[i].pipeBoundary, 20 + i);
+  }
+  EXPECT_EQ(shoki->scaleRows[4].rectSymbolA, symbolA);
+  acmdBrmkTanFukuStore(&set, nullptr);   // no settings: nothing to write
+}
+
+// A child window is moved by the offset within its parent's client area, its size kept; a
+// missing child changes nothing.
+TEST(BremakeLayout, OffsetChildWindowMovesByTheOffset) {
+  HWND parent = hs::createWindow(WC_DIALOGA, "", WS_POPUP, nullptr, 0);
+  ASSERT_NE(parent, nullptr);
+  HWND child = hs::createWindow("STATIC", "", WS_CHILD, parent, 1205);
+  ASSERT_NE(child, nullptr);
+  CWnd* p = CWnd::FromHandle(parent);
+  CWnd* c = CWnd::FromHandle(child);
+  c->MoveWindow(40, 82, 30, 10, TRUE);
+  acdOffsetChildWindow(p, c, 12, -30);
+  RECT r{};
+  c->GetWindowRect(&r);
+  p->ScreenToClient(&r);
+  EXPECT_EQ(r.left, 52);
+  EXPECT_EQ(r.top, 52);
+  EXPECT_EQ(r.right - r.left, 30);
+  EXPECT_EQ(r.bottom - r.top, 10);
+  acdOffsetChildWindow(p, nullptr, 5, 5);
+  acdOffsetChildWindow(p, p->GetDlgItem(9999), 5, 5);
+  ::DestroyWindow(parent);
 }
