@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ACC_PipeKind.h"
+#include "lvec3.h"
 #include "geomtypes.h"
 #include "member_msgs.h"
 
@@ -15,16 +16,13 @@ class B_CListForm;
 
 namespace acd_bmv {
 
-inline tagRPT3 sub(const tagRPT3& a, const tagRPT3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-inline tagRPT3 add(const tagRPT3& a, const tagRPT3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-inline tagRPT3 mul(const tagRPT3& a, double k) { return {a.x * k, a.y * k, a.z * k}; }
-inline double dot(const tagRPT3& a, const tagRPT3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-inline double len(const tagRPT3& a) { return std::sqrt(dot(a, a)); }
-inline double dist(const tagRPT3& a, const tagRPT3& b) { return len(sub(a, b)); }
-inline tagRPT3 unit(const tagRPT3& a) {
-  const double l = len(a);
-  return l > 0 ? mul(a, 1.0 / l) : a;
-}
+using lvec::add;
+using lvec::dist;
+using lvec::dot;
+using lvec::len;
+using lvec::mul;
+using lvec::sub;
+using lvec::unit;
 
 bool alive(B_FigNode* n);
 bool isMember(B_FigNode* n);      // a duct or pipe member (kinds 0x480, 0x500, 0x600)

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "lvec3.h"
 #include "geomkit.h"
 #include "geomtypes.h"
 
@@ -11,18 +12,14 @@ namespace chgroot {
 
 constexpr double kEq = 0.01;   // points closer than this are one point
 
-inline tagRPT3 sub(const tagRPT3& a, const tagRPT3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-inline tagRPT3 add(const tagRPT3& a, const tagRPT3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-inline tagRPT3 mul(const tagRPT3& a, double k) { return {a.x * k, a.y * k, a.z * k}; }
-inline double dot(const tagRPT3& a, const tagRPT3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-inline tagRPT3 cross(const tagRPT3& a, const tagRPT3& b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-inline double len(const tagRPT3& a) { return std::sqrt(dot(a, a)); }
-inline tagRPT3 unit(const tagRPT3& a) {
-  const double l = len(a);
-  return l > 0 ? mul(a, 1 / l) : a;
-}
+using lvec::add;
+using lvec::cross;
+using lvec::dot;
+using lvec::len;
+using lvec::mul;
+using lvec::sub;
+using lvec::unit;
+
 inline bool same(const tagRPT3& a, const tagRPT3& b) { return len(sub(a, b)) < kEq; }
 
 // The inner angle at v between the segments to p and to n, in degrees (180 on a straight line).

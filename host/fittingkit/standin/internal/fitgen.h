@@ -15,6 +15,7 @@
 #include <cmath>
 #include <string>
 #include <vector>
+#include "lvec3.h"
 #include "partengine_internal.h"
 
 namespace hs::fit::gen {
@@ -45,19 +46,14 @@ double bendRadius(const std::string& code, double across);
 
 // Shared pieces of the generators.
 namespace geo {
-inline tagRPT3 sub(const tagRPT3& a, const tagRPT3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-inline tagRPT3 add(const tagRPT3& a, const tagRPT3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-inline tagRPT3 mul(const tagRPT3& a, double k) { return {a.x * k, a.y * k, a.z * k}; }
-inline double dot(const tagRPT3& a, const tagRPT3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-inline tagRPT3 cross(const tagRPT3& a, const tagRPT3& b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-inline double len(const tagRPT3& a) { return std::sqrt(dot(a, a)); }
-inline double dist(const tagRPT3& a, const tagRPT3& b) { return len(sub(a, b)); }
-inline tagRPT3 unit(const tagRPT3& a) {
-  double l = len(a);
-  return l > 0 ? mul(a, 1.0 / l) : a;
-}
+using lvec::add;
+using lvec::cross;
+using lvec::dist;
+using lvec::dot;
+using lvec::len;
+using lvec::mul;
+using lvec::sub;
+using lvec::unit;
 // A unit vector at right angles to d, in the plane of d and hint when they span one.
 tagRPT3 across(const tagRPT3& d, const tagRPT3& hint);
 // The way a straight is as wide as its size: square to d and to its orientation vector (its up).
