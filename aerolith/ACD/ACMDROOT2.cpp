@@ -206,19 +206,14 @@ struct MoveStepRecord {
   tagBCD_WIZD_Save host;
   uint8_t own[64];
 };
-tagBCD_PromptDef s_prompts[2];
-tagBCD_PickDef s_picks[2];
-tagBCD_InputDef s_inputs[2];
-tagBCD_InputWork s_work[2];
-tagBCD_SelDef s_sel[2];
-tagBCD_InputItem s_items[2];
+AcmdStepTables<2> s_tables;
 
 MoveStepRecord s_rec = [] {
   MoveStepRecord r{};
   acmdBuildStepRecord(r.host, acmdSteps_route, sizeof(MoveStepRecord), {},
                       {{.selMode = 1, .selCond = &acmdSelCondMembers, .pickFilter = &acmdRouteMovePickFilter},
                        {.inputMode = 0x100, .drag = &acmdRouteMovePreview}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                      s_tables);
   return r;
 }();
 
@@ -383,7 +378,7 @@ int32_t pickMember(tagBCD_WIZD_Save* rec) {
   BGB_sParmData.hasPoint2 = 1;
   BGB_sParmData.point2 = {corrected.x, corrected.y};
   acmdRouteMovePrepareEnds();
-  s_prompts[1].guidance = 4;
+  s_tables.prompt[1].guidance = 4;
   if (panelInUse()) {
     // The bar keeps the member's reference while it is open (its end switch shows the member).
     s_memberRef = {0, 0, node};
@@ -392,7 +387,7 @@ int32_t pickMember(tagBCD_WIZD_Save* rec) {
                             acmdRouteMoveState.startKeepFl, acmdRouteMoveState.endKeepFl, {}, {}};
     if (s_panel->Open(ACD_ROT2_TEMPLATE, accMainWnd(), &parm, 1)) {
       accFocusMainWnd();
-      s_prompts[1].guidance = 17554;
+      s_tables.prompt[1].guidance = 17554;
     }
   }
   return BCD_TAKE_NEXT;

@@ -68,12 +68,7 @@ struct BranchStepRecord {
   uint8_t own[64];
 };
 constexpr int kInputs = 7;
-tagBCD_PromptDef s_prompts[kInputs];
-tagBCD_PickDef s_picks[kInputs];
-tagBCD_InputDef s_inputs[kInputs];
-tagBCD_InputWork s_work[kInputs];
-tagBCD_SelDef s_sel[kInputs];
-tagBCD_InputItem s_items[kInputs];
+AcmdStepTables<kInputs> s_tables;
 
 int acmdSelCondAirMembers(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 int acmdRouteBranchSourceFilter(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
@@ -92,7 +87,7 @@ BranchStepRecord s_rec = [] {
                        {.guidance = 0x443F},
                        {.guidance = 0x4440, .inputMode = 0x101, .drag = &acmdRubberFromLastPick},
                        {.guidance = 0x4441, .inputMode = 0x101, .drag = &acmdRouteBranchMeasureRubberDrag}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                      s_tables);
   return r;
 }();
 
@@ -215,7 +210,7 @@ int32_t pickedTarget(int r, const tagACD_BunkiTarget& t) {
       }
   }
   targetsChanged();
-  s_prompts[1].guidance = list.empty() ? 0x443C : 0x443D;
+  s_tables.prompt[1].guidance = list.empty() ? 0x443C : 0x443D;
   return BCD_CB_REFUSE;
 }
 
@@ -235,7 +230,7 @@ int32_t inputTargets(tagBCD_WIZD_Save*) {
     list.pop_back();
     if (origin == 0 && !s_freePoints.empty()) s_freePoints.pop_back();
     targetsChanged();
-    if (list.empty()) s_prompts[1].guidance = 0x443C;
+    if (list.empty()) s_tables.prompt[1].guidance = 0x443C;
     BGB_sCSys.redraw = 1;
     return BCD_CB_REFUSE;
   }
@@ -254,7 +249,7 @@ int32_t inputTargets(tagBCD_WIZD_Save*) {
     list.push_back(t);
     acdBunkiTargetHighlight(&list.back(), 0x10001);
     targetsChanged();
-    s_prompts[1].guidance = 0x443D;
+    s_tables.prompt[1].guidance = 0x443D;
     return BCD_TAKE_STAY;
   }
   if (ev & kEvPoint) {
@@ -267,7 +262,7 @@ int32_t inputTargets(tagBCD_WIZD_Save*) {
     // No equipment at the point: a rectangle of equipment starts there.
     s_lastPoint = p;
     s_skipOneDrag = true;
-    s_prompts[2].guidance = list.empty() ? 0x4456 : 0x4457;
+    s_tables.prompt[2].guidance = list.empty() ? 0x4456 : 0x4457;
     return BCD_TAKE_NEXT;
   }
   return BCD_CB_REFUSE;
@@ -291,7 +286,7 @@ int32_t inputCorner() {
     acdBunkiTargetHighlight(&s_targets->back(), 0x10001);
   }
   targetsChanged();
-  if (!s_targets->empty()) s_prompts[1].guidance = 0x443D;
+  if (!s_targets->empty()) s_tables.prompt[1].guidance = 0x443D;
   return kBackOne;
 }
 
@@ -336,7 +331,7 @@ int32_t inputMeasure(tagBCD_WIZD_Save* w) {
         return kBackOne;   // back to the pattern
       }
       s_measure1 = p;
-      s_prompts[5].guidance = s_measureAB ? 0x4440 : s_panel->GetPattern().GetDirection() == 1 ? 0x4442 : 0x4443;
+      s_tables.prompt[5].guidance = s_measureAB ? 0x4440 : s_panel->GetPattern().GetDirection() == 1 ? 0x4442 : 0x4443;
       return BCD_TAKE_NEXT;
     case 5:
       if (ev & kEvCancel) return kBackOne;
@@ -356,7 +351,7 @@ int32_t inputMeasure(tagBCD_WIZD_Save* w) {
       return BCD_TAKE_NEXT;
     default:
       if (ev & kEvCancel) {
-        s_prompts[5].guidance = 0x4440;
+        s_tables.prompt[5].guidance = 0x4440;
         return kBackOne;
       }
       if (ev & kEvConfirm) s_d2 = -1;
@@ -575,7 +570,7 @@ int acmdRouteBranchStep(tagBCD_IF_Item* item) {
         s_panel->Create(ACD_BUNKI_TEMPLATE, bwndGetMainFrame());
         BGB_sCSys.redraw = 1;
       }
-      s_prompts[1].guidance = 0x443C;
+      s_tables.prompt[1].guidance = 0x443C;
       answer = ACMD_ANS_START;
       break;
     case BCD_PHASE_INPUT:
@@ -596,7 +591,7 @@ int acmdRouteBranchStep(tagBCD_IF_Item* item) {
           s_panel->SetSource(s_run.get());
           showPanel();
           BGB_sCSys.redraw = 1;
-          s_prompts[1].guidance = 0x443C;
+          s_tables.prompt[1].guidance = 0x443C;
           answer = BCD_TAKE_NEXT;
           break;
         case 1: answer = inputTargets(w); break;

@@ -42,12 +42,7 @@ struct Step502Record {
   uint8_t own[464 - sizeof(tagBCD_WIZD_Save)];
 };
 static_assert(sizeof(Step502Record) == 464);
-tagBCD_PromptDef s_prompts[2];
-tagBCD_PickDef s_picks[2];
-tagBCD_InputDef s_inputs[2];
-tagBCD_InputWork s_work[2];
-tagBCD_SelDef s_sel[2];
-tagBCD_InputItem s_items[2];
+AcmdStepTables<2> s_tables;
 
 Step502Record s_rec = [] {
   Step502Record r{};
@@ -56,7 +51,7 @@ Step502Record s_rec = [] {
                       {{.kind = 4, .promptWord = 1, .guidance = 16939, .inputMode = 0x100, .selMode = 1},
                        {.kind = 4, .guidance = 16898, .pickHost1 = 0x00FF0500, .inputMode = 0x100, .selMode = 1,
                          .selCond = &acmdAddSelDuctsPipes, .pickFilter = &acmdSlat2PickSizeMember}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                      s_tables);
   return r;
 }();
 
@@ -330,7 +325,7 @@ int32_t change() {
     if (BGB_CZum* zum = accFigNodeGetZum(m)) s_differKept.push_back({zum->zid, m->id});
   s_reopen = 0;
   BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
-  s_prompts[1].guidance = 16898;
+  s_tables.prompt[1].guidance = 16898;
   return ACMD_ANS_EXEC;
 }
 
@@ -340,7 +335,7 @@ int32_t panelEnded(int input) {
   const int32_t r = s_panel ? s_panel->result : ACD_SZCH_CANCELLED;
   switch (r) {
     case ACD_SZCH_SIZE_GET:
-      if (input == 1) s_prompts[1].guidance = 16898;
+      if (input == 1) s_tables.prompt[1].guidance = 16898;
       answer = input == 0 ? BCD_TAKE_NEXT : BCD_ASK_AGAIN;
       break;
     case ACD_SZCH_BACK: answer = input == 0 ? kBack : kBackTwo; break;
@@ -634,7 +629,7 @@ int acmdSlattrStep502(tagBCD_IF_Item* item) {
             closeWindow();
             return end(kBackTwo);
           }
-          s_prompts[1].guidance = 0;
+          s_tables.prompt[1].guidance = 0;
           showPanel();
           return end(kBack);
         }
@@ -653,7 +648,7 @@ int acmdSlattrStep502(tagBCD_IF_Item* item) {
         acmdSlatReadMember(m, acmdSlatPageOfBzi(m));
         makePanel();
         if (!s_panel->HasWindow()) {
-          s_prompts[1].guidance = 16939;
+          s_tables.prompt[1].guidance = 16939;
           showPanel();
           if (s_panel->rememberedTab >= 0) s_panel->SelectPage(s_panel->rememberedTab);
         }
@@ -667,7 +662,7 @@ int acmdSlattrStep502(tagBCD_IF_Item* item) {
       s_differ.clear();   // the members kept by number stay for the next start
       s_reopen = 0;
       BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
-      s_prompts[1].guidance = 16898;
+      s_tables.prompt[1].guidance = 16898;
       return end(ACMD_ANS_END);
     case BCD_PHASE_SUSPEND:
       if (s_panel && s_panel->HasWindow()) {

@@ -109,12 +109,7 @@ namespace {
 
 constexpr int kChainInputs = 5;
 
-tagBCD_PromptDef s_chPrompts[kChainInputs];
-tagBCD_PickDef s_chPicks[kChainInputs];
-tagBCD_InputDef s_chInputs[kChainInputs];
-tagBCD_InputWork s_chWork[kChainInputs];
-tagBCD_SelDef s_chSel[kChainInputs];
-tagBCD_InputItem s_chItems[kChainInputs];
+AcmdStepTables<kChainInputs> s_chTables;
 
 // The picks of a chain: its start member, then up to four end members.
 constexpr tagACMD_StepInput kChainStart{
@@ -128,14 +123,14 @@ tagBCD_WIZD_Save s_chRec = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_xselect, sizeof(tagBCD_WIZD_Save), {},
                       {kChainStart, kChainFirstEnd, kChainNextEnd, kChainNextEnd, kChainNextEnd},
-                      s_chPrompts, s_chPicks, s_chInputs, s_chWork, s_chSel, s_chItems);
+                      s_chTables);
   return w;
 }();
 
 // Selects the chain of the start member (input 0): all of it, or with end members (inputs 1 to
 // 4, up to the first input without a figure) what lies between the start and the ends.
 void selectChain(tagBCD_WIZD_Save* rec) {
-  B_FigNode* start = s_chItems[0].node;
+  B_FigNode* start = s_chTables.item[0].node;
   if (rec->inputGiven < 0 || !alive(start)) return;
   Z_CChainInfo chain;
   chain.SetKeyScan(1000);
@@ -143,7 +138,7 @@ void selectChain(tagBCD_WIZD_Save* rec) {
   chain.FlagInitAll();
   int ends = 0;
   for (int i = 1; i < kChainInputs && i <= rec->inputGiven; ++i) {
-    B_FigNode* e = s_chItems[i].node;
+    B_FigNode* e = s_chTables.item[i].node;
     if (!e) break;
     chain.ScanSetFigNo(e, 0);
     ++ends;
@@ -162,9 +157,9 @@ void selectChain(tagBCD_WIZD_Save* rec) {
 
 // Whether the pick of `input` repeats the start member or an earlier end member.
 bool repeatsEarlier(int input) {
-  B_FigNode* n = s_chItems[input].node;
+  B_FigNode* n = s_chTables.item[input].node;
   for (int i = 0; i < input; ++i)
-    if (s_chItems[i].node == n) return true;
+    if (s_chTables.item[i].node == n) return true;
   return false;
 }
 
@@ -189,13 +184,13 @@ int acmdXselChainStep(tagBCD_IF_Item* item) {
       }
       if (in == 0) {
         // A key without a start member changes nothing.
-        if (!s_chItems[0].node) return end(BCD_CB_REFUSE);
-        for (int i = 1; i < kChainInputs; ++i) s_chItems[i].node = nullptr;
+        if (!s_chTables.item[0].node) return end(BCD_CB_REFUSE);
+        for (int i = 1; i < kChainInputs; ++i) s_chTables.item[i].node = nullptr;
         return end(ACMD_ANS_TAKEN);
       }
       if (in >= 1 && in < kChainInputs) {
         if (ev & kFinish) {
-          s_chItems[in].node = nullptr;
+          s_chTables.item[in].node = nullptr;
           return end(BCD_CB_REFUSE + (kChainInputs - in));
         }
         if (repeatsEarlier(in)) return end(BCD_CB_REFUSE);
@@ -224,12 +219,7 @@ namespace {
 
 constexpr int kYotoInputs = 8;
 
-tagBCD_PromptDef s_ytPrompts[kYotoInputs];
-tagBCD_PickDef s_ytPicks[kYotoInputs];
-tagBCD_InputDef s_ytInputs[kYotoInputs];
-tagBCD_InputWork s_ytWork[kYotoInputs];
-tagBCD_SelDef s_ytSel[kYotoInputs];
-tagBCD_InputItem s_ytItems[kYotoInputs];
+AcmdStepTables<kYotoInputs> s_ytTables;
 
 // The figures selected before the usage dialog closed, and the select-all flag of OK.
 std::vector<B_FigNode*>* s_preselected = nullptr;
@@ -303,7 +293,7 @@ tagBCD_WIZD_Save s_ytRec = [] {
                        kChainStart, kChainFirstEnd, kChainNextEnd, kChainNextEnd, kChainNextEnd,
                        {.kind = 4, .guidance = 0x4202, .selMode = 1, .selCond = &acmdXselSelCond,
                          .pickFilter = &acmdXselYotoPick}},
-                      s_ytPrompts, s_ytPicks, s_ytInputs, s_ytWork, s_ytSel, s_ytItems);
+                      s_ytTables);
   return w;
 }();
 
@@ -373,14 +363,14 @@ void acmdXselSelectAllByYoto(int16_t zid) {
 // The run by usage from the start member (input 2) up to the end members of inputs 3 to `last`,
 // with the current pick when `withPick`.
 void acmdXselChainByYoto(int last, bool withPick) {
-  B_FigNode* start = s_ytItems[2].node;
+  B_FigNode* start = s_ytTables.item[2].node;
   if (!alive(start)) return;
   std::vector<B_FigNode*> ends;
   for (int i = 3; i < last; ++i) {
-    if (!s_ytItems[i].node) break;
-    ends.push_back(s_ytItems[i].node);
+    if (!s_ytTables.item[i].node) break;
+    ends.push_back(s_ytTables.item[i].node);
   }
-  if (withPick && s_ytItems[last].node) ends.push_back(s_ytItems[last].node);
+  if (withPick && s_ytTables.item[last].node) ends.push_back(s_ytTables.item[last].node);
   Acd_YotoBziSrch search;
   search.Run(start, ends);
 }
@@ -417,7 +407,7 @@ int acmdXselYotoStep(tagBCD_IF_Item* item) {
         case 4:
         case 5:
           if (ev & kFinish) {
-            s_ytItems[in].node = nullptr;
+            s_ytTables.item[in].node = nullptr;
             acmdXselChainByYoto(in, false);
             bwndRedrawCmd(BGB_sCSys.curZid);
             return end(int32_t(uint32_t(BCD_TAKE_STAY - in) | 0x40000000u));
@@ -428,7 +418,7 @@ int acmdXselYotoStep(tagBCD_IF_Item* item) {
           bwndRedrawCmd(BGB_sCSys.curZid);
           return end(int32_t(uint32_t(BCD_TAKE_STAY - 6) | 0x40000000u));
         case 7: {
-          B_FigNode* m = s_ytItems[7].node;
+          B_FigNode* m = s_ytTables.item[7].node;
           const bool taken = acdYotoSelTakeUsage(m);
           acmdXselVivid(m, 0);
           if (taken) return end(0x42000001);

@@ -48,18 +48,12 @@ constexpr uint32_t kBack = 0x20000, kConfirm = 0x400;
 // The static records of one step: its inputs and their guidance numbers.
 template <int N>
 struct EntyStep {
-  tagBCD_PromptDef prompts[N] = {};
-  tagBCD_PickDef picks[N] = {};
-  tagBCD_InputDef inputs[N] = {};
-  tagBCD_InputWork work[N] = {};
-  tagBCD_SelDef sel[N] = {};
-  tagBCD_InputItem items[N] = {};
+  AcmdStepTables<N> tables;
   tagBCD_WIZD_Save w{};
   explicit EntyStep(const int16_t (&guidance)[N]) {
     tagACMD_StepInput rows[N];
     for (int i = 0; i < N; ++i) rows[i] = {.guidance = guidance[i], .pick = {}, .inputHead = {}};
-    acmdBuildStepRecord(w, acmdSteps_subentry, sizeof(tagBCD_WIZD_Save), {}, rows, prompts, picks, inputs, work, sel,
-                        items);
+    acmdBuildStepRecord(w, acmdSteps_subentry, sizeof(tagBCD_WIZD_Save), {}, rows, tables);
   }
 };
 
@@ -104,18 +98,18 @@ int acmdSubEntrySegRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 int acmdOutlineCutPreview(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 
 const bool s_inputs = [] {
-  s_start.sel[2] = {1, acmdSelCondComp, pickAlive, nullptr, nullptr, 0};
-  s_regist.sel[4] = {1, acmdSelCondComp, pickAlive, nullptr, nullptr, 0};
-  s_scale.sel[0] = {1, scaleSelCond, acmdSubEntryScalePick, nullptr, nullptr, 0};
-  s_place.sel[0] = {0x300, placeSelCond, nullptr, nullptr, nullptr, 0};
-  s_scale.inputs[1] = {{0, 1, 0, 0}, 0x101, acmdSubEntryScaleXMove, nullptr, 0, 0};
-  s_scale.inputs[2] = {{0, 1, 0, 0}, 0x101, acmdSubEntryScaleYMove, nullptr, 0, 0};
-  s_place.inputs[2] = {{0, 1, 0, 0}, 0x100, acmdSubEntryDrag, nullptr, 0, 0};
-  s_outMake.inputs[3] = {{0, 1, 0, 0}, 0x101, acmdOutlineCutPreview, nullptr, 0, 0};
-  s_outMake.inputs[4] = {{0, 1, 0, 0}, 0x101, acmdSubEntrySegRubber, nullptr, 0, 0};
+  s_start.tables.sel[2] = {1, acmdSelCondComp, pickAlive, nullptr, nullptr, 0};
+  s_regist.tables.sel[4] = {1, acmdSelCondComp, pickAlive, nullptr, nullptr, 0};
+  s_scale.tables.sel[0] = {1, scaleSelCond, acmdSubEntryScalePick, nullptr, nullptr, 0};
+  s_place.tables.sel[0] = {0x300, placeSelCond, nullptr, nullptr, nullptr, 0};
+  s_scale.tables.input[1] = {{0, 1, 0, 0}, 0x101, acmdSubEntryScaleXMove, nullptr, 0, 0};
+  s_scale.tables.input[2] = {{0, 1, 0, 0}, 0x101, acmdSubEntryScaleYMove, nullptr, 0, 0};
+  s_place.tables.input[2] = {{0, 1, 0, 0}, 0x100, acmdSubEntryDrag, nullptr, 0, 0};
+  s_outMake.tables.input[3] = {{0, 1, 0, 0}, 0x101, acmdOutlineCutPreview, nullptr, 0, 0};
+  s_outMake.tables.input[4] = {{0, 1, 0, 0}, 0x101, acmdSubEntrySegRubber, nullptr, 0, 0};
   for (auto* st : {&s_outSet, &s_outReset})
     for (int i = 0; i < 2; ++i)
-      st->sel[i] = {1, selCondOutline, st == &s_outSet ? pickCanOutline : pickIsOutline, nullptr, nullptr, 0};
+      st->tables.sel[i] = {1, selCondOutline, st == &s_outSet ? pickCanOutline : pickIsOutline, nullptr, nullptr, 0};
   return true;
 }();
 
@@ -1173,7 +1167,7 @@ int32_t outlineMakePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) 
           if (s_outRun.outlines[s_outRun.view].empty()) outlineLoadExisting(zid, area);
           const int found = aclCreateRoundCheck(zid, s_outRun.view, &s_outRun.candidates[s_outRun.view], area, 1, 0);
           if (found == 0) {
-            s_outMake.prompts[1].guidance = int16_t(17506 + s_outRun.view);
+            s_outMake.tables.prompt[1].guidance = int16_t(17506 + s_outRun.view);
             s_outRun.working = s_outRun.outlines[s_outRun.view];
             s_outRun.panel->EnableStartButton(true);
             outlineShow(false);

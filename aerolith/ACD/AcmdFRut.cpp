@@ -38,12 +38,7 @@ struct FRutStepRecord {
   uint8_t own[0x1F0 - sizeof(tagBCD_WIZD_Save) > 0 ? 0x1F0 - sizeof(tagBCD_WIZD_Save) : 8];
 };
 constexpr int kInputs = 6;
-tagBCD_PromptDef s_prompts[kInputs];
-tagBCD_PickDef s_picks[kInputs];
-tagBCD_InputDef s_inputs[kInputs];
-tagBCD_InputWork s_work[kInputs];
-tagBCD_SelDef s_sel[kInputs];
-tagBCD_InputItem s_items[kInputs];
+AcmdStepTables<kInputs> s_tables;
 
 int accFRutRubberStart(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
 int accFRutRubberNext(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
@@ -61,7 +56,7 @@ FRutStepRecord s_rec = [] {
                        {.guidance = 16909, .inputMode = 0x101, .drag = &accFRutRubberStart},
                        {.guidance = 16909, .pickCallback = &backCorner, .inputMode = 0x101, .drag = &accFRutRubberNext},
                        {.guidance = 17463, .inputMode = 0x101, .drag = &accFRutRubberSpacing}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                      s_tables);
   return r;
 }();
 
@@ -349,7 +344,7 @@ int accFRutPickNext(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (lfigCmpr1D(std::fabs(u.x * v.y - u.y * v.x), 0.0) != 0) return refuse(kMsgNotParallel);
   r.order = static_cast<int32_t>(s_routes->size());
   s_routes->push_back(r);
-  s_prompts[1].guidance = 17461;
+  s_tables.prompt[1].guidance = 17461;
   return 0;
 }
 
@@ -373,7 +368,7 @@ int32_t firstInput(tagBCD_WIZD_Save*) {
   if (ev & ACMD_EVENT_CANCELLED) return ACMD_ANS_CANCELLED;
   if (!(ev & 0x400)) {
     // A member picked at its end (the pick filter took its route).
-    s_prompts[1].guidance = 17565;
+    s_tables.prompt[1].guidance = 17565;
     return s_routes && !s_routes->empty() ? BCD_TAKE_NEXT : BCD_CB_REFUSE;
   }
   s_source = 0;
@@ -394,7 +389,7 @@ int32_t furtherMembers() {
   if (ev & ACMD_EVENT_CANCELLED) {
     if (s_routes->size() > 1) {
       accFRutPopLastRoute();
-      if (s_routes->size() == 1) s_prompts[1].guidance = 17565;
+      if (s_routes->size() == 1) s_tables.prompt[1].guidance = 17565;
       return BCD_CB_REFUSE;
     }
     s_routes->clear();

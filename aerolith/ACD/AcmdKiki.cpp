@@ -96,12 +96,7 @@ void exclamation(const char* text) { ::MessageBoxA(accMainWnd(), text, nullptr, 
 // Steps 501 and 502 share their inputs: two corners and the panel.
 constexpr int kInputs = 3;
 struct StepRecord {
-  tagBCD_PromptDef prompts[kInputs];
-  tagBCD_PickDef picks[kInputs];
-  tagBCD_InputDef inputs[kInputs];
-  tagBCD_InputWork work[kInputs];
-  tagBCD_SelDef sel[kInputs];
-  tagBCD_InputItem items[kInputs];
+  AcmdStepTables<kInputs> tables;
   tagBCD_WIZD_Save rec{};
 };
 
@@ -111,7 +106,7 @@ void bindRecord(StepRecord& s) {
                        {.kind = 1, .promptWord = 0x09000201, .guidance = 0x4204, .pick = {}, .inputMode = 0x100,
                         .drag = &acmdAkikiRubberArea},
                        {.kind = 1, .promptWord = 0x10000421, .guidance = 0x4205, .pick = {}}},
-                      s.prompts, s.picks, s.inputs, s.work, s.sel, s.items);
+                      s.tables);
 }
 
 StepRecord s_loadRec, s_airRec;

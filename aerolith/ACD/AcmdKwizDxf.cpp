@@ -48,12 +48,7 @@ constexpr const char* kPortLayer = "機器簡略図形";
 int acmdKwizDragCallback(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 
 struct DxfStep {
-  tagBCD_PromptDef prompts[4] = {};
-  tagBCD_PickDef picks[4] = {};
-  tagBCD_InputDef inputs[4] = {};
-  tagBCD_InputWork work[4] = {};
-  tagBCD_SelDef sel[4] = {};
-  tagBCD_InputItem items[4] = {};
+  AcmdStepTables<4> tables;
   tagBCD_WIZD_Save w{};
   DxfStep() {
     acmdBuildStepRecord(w, acmdSteps_kikiwiz, sizeof(tagBCD_WIZD_Save), {},
@@ -62,7 +57,7 @@ struct DxfStep {
                          {.enable = 0, .pick = {}, .inputHead = {}},
                          {.guidance = int16_t(ACMD_KWIZ_PROMPT_FIRST), .pick = {}, .inputMode = 0x100,
                           .drag = acmdKwizDragCallback}},
-                        prompts, picks, inputs, work, sel, items);
+                        tables);
   }
 };
 DxfStep s_step;
@@ -108,7 +103,7 @@ void freeAll() {
 void notifyEnd() { bgbMsgNotify(63, 0, 0); }
 int ask(uint32_t key) { return bmsgSet(key, 4, nullptr, 0) ? bmsgDispMsgBox(0) : 0; }
 
-void setPrompt(int16_t key) { s_step.prompts[3].guidance = key; }
+void setPrompt(int16_t key) { s_step.tables.prompt[3].guidance = key; }
 
 std::vector<B_FigNode*> topFigures(BGB_CZum* zum) {
   std::vector<B_FigNode*> out;

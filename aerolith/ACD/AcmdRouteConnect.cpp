@@ -29,12 +29,7 @@ tagACD_RouteConnectState acmdRouteConnectState;
 
 namespace {
 
-tagBCD_PromptDef s_prompts[3];
-tagBCD_PickDef s_picks[3];
-tagBCD_InputDef s_inputs[3];
-tagBCD_InputWork s_work[3];
-tagBCD_SelDef s_sel[3];
-tagBCD_InputItem s_items[3];
+AcmdStepTables<3> s_tables;
 
 tagACD_ReibaiWork s_reibai;
 ACD_BziSizeReibai* s_bar = nullptr;
@@ -256,14 +251,14 @@ tagACD_RouteConnectRec acmdRouteConnectRec = [] {
                          .drag = &acmdRouteConnectTrackEnd},
                        {.guidance = 0x4214, .pick = {1, 1, 0xFF, 0xFF}, .pickHost1 = 0x00FF0700, .inputMode = 0x101,
                          .drag = &acmdRouteConnectTrackRoute}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                      s_tables);
   return r;
 }();
 
 ACD_BziSizeReibai* acmdRouteConnectBar() { return s_bar; }
 tagACD_ReibaiWork& acmdRouteConnectWork() { return s_reibai; }
 
-void acmdRouteConnectSetEndPrompt(int16_t prompt) { s_prompts[1].guidance = prompt; }
+void acmdRouteConnectSetEndPrompt(int16_t prompt) { s_tables.prompt[1].guidance = prompt; }
 
 void acmdRouteConnectShowBar(bool on) {
   if (s_bar && s_bar->HasWindow()) ShowWindow(s_bar->GetSafeHwnd(), on ? SW_SHOWNOACTIVATE : SW_HIDE);

@@ -47,12 +47,7 @@ namespace {
 constexpr int kInputs = 6;
 constexpr uint32_t kBack = 0x20000, kConfirm = 0x400;
 constexpr int32_t kFailed = 0x2103FFFF;
-tagBCD_PromptDef s_prompts[kInputs];
-tagBCD_PickDef s_picks[kInputs];
-tagBCD_InputDef s_inputs[kInputs];
-tagBCD_InputWork s_work[kInputs];
-tagBCD_SelDef s_sel[kInputs];
-tagBCD_InputItem s_items[kInputs];
+AcmdStepTables<kInputs> s_tables;
 
 // Every figure may be selected for the registration.
 int selCondAll(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
@@ -83,7 +78,7 @@ tagBCD_WIZD_Save s_rec = [] {
                        {.guidance = 70, .pick = {}, .inputHead = {}},
                        {.kind = 4, .guidance = 0x4228, .pick = {}, .inputHead = {}, .selMode = 1,
                          .selCond = &acmdSbsAirPartPickCond, .pickFilter = &pickAlive}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                      s_tables);
   return w;
 }();
 
@@ -433,7 +428,7 @@ int acmdSubsetRegistStep(tagBCD_IF_Item* item) {
     case BCD_PHASE_START:
       s_run = RegistRun{};
       s_run.regist = std::make_unique<ACL_CCompRegist>();
-      for (int i = 0; i < kInputs; ++i) s_prompts[i].guidance = int16_t(guidanceOf(i));
+      for (int i = 0; i < kInputs; ++i) s_tables.prompt[i].guidance = int16_t(guidanceOf(i));
       return answer(item, 0x2000021);
     case BCD_PHASE_INPUT:
       switch (s_rec.curInput) {
@@ -488,7 +483,7 @@ int acmdSubsetRegistStep(tagBCD_IF_Item* item) {
     case BCD_PHASE_SUSPEND: return answer(item, 0x2000024);
     case BCD_PHASE_RESUME:
       // Back at the outline input with figures given: the guidance asks to go on.
-      if (s_rec.curInput == 1 && s_rec.inputGiven != 0) s_prompts[1].guidance = 47;
+      if (s_rec.curInput == 1 && s_rec.inputGiven != 0) s_tables.prompt[1].guidance = 47;
       return answer(item, 0x2000025);
     default: return 0;
   }
