@@ -58,14 +58,9 @@ struct tagACD_ReibaiStepRec {
 int acmdReibaiBackStart(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 int acmdReibaiBackPoint(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 
-tagBCD_PromptDef s_prompts[3];
-tagBCD_PickDef s_picks[3];
 int acmdReibaiPreviewRun(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 int acmdReibaiKitFollow(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
-tagBCD_InputDef s_inputs[3];
-tagBCD_InputWork s_work[3];
-tagBCD_SelDef s_sel[3];
-tagBCD_InputItem s_items[3];
+AcmdStepTables<3> s_tables;
 
 tagACD_ReibaiStepRec s_rec = [] {
   tagACD_ReibaiStepRec r{};
@@ -75,7 +70,7 @@ tagACD_ReibaiStepRec s_rec = [] {
                        {.guidance = 1, .pickCallback = &acmdReibaiBackPoint, .pickHost1 = 0x00FF0400,
                          .inputMode = 0x101, .drag = &acmdReibaiPreviewRun},
                        {.guidance = 0x4236, .pickCallback = &acmdReibBackStep, .pickHost1 = 0x00FF0400, .inputHead = {}}},
-                      s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+                      s_tables);
   return r;
 }();
 
@@ -1146,7 +1141,7 @@ int acmdReibaiBackStart(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
     s_bar->SetDragSuspended(0);
   }
   acmdReibFreeWork();
-  s_prompts[1].guidance = 1;
+  s_tables.prompt[1].guidance = 1;
   return 0;
 }
 
@@ -1384,7 +1379,7 @@ int32_t phaseStart() {
   ensureRun();
   acmdReibFreeWork();
   s_run.candidateSkip = s_run.candidateIndex = 3;
-  s_prompts[1].guidance = 1;
+  s_tables.prompt[1].guidance = 1;
   return ACD_PT_STARTED;
 }
 
@@ -1512,7 +1507,7 @@ int acmdReibaiDragStart(int16_t zid, double x, double y, double z) {
   kit.KitImage(zum ? zum->firstSheet : nullptr, &list);
   if (bdragStartEntry(&list, nullptr, 0, 0, 0, 1) == 0) return -1;
   // While the kit follows the pointer the next point places it.
-  s_prompts[1].guidance = 0x4453;
+  s_tables.prompt[1].guidance = 0x4453;
   const tagRPT base{};
   bdragSetBasePoint(&base);
   (void)z;
