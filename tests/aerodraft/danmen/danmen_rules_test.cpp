@@ -13,7 +13,8 @@
 #include "bgbwick.h"
 #include "bpg_placegroup.h"
 #include "bsel.h"
-#include "figstore_internal.h"
+#include "drawing_maker.h"
+#include "drawing_view.h"
 #include "forms.h"
 #include "framekit.h"
 #include "hostapp.h"
@@ -58,7 +59,7 @@ class DanmenRules : public HostTest {
   };
   static std::vector<Line> lines(BGB_CZum* zum) {
     std::vector<Line> out;
-    for (B_FigNode* f : hs::fig::figures(zum)) {
+    for (B_FigNode* f : hs::test::figures(zum)) {
       B_CFormWick r;
       if (!bwickGetRecord(f, &r)) continue;
       tagRPT3 a, b;
@@ -68,7 +69,7 @@ class DanmenRules : public HostTest {
     return out;
   }
   static BGB_CZum* section(int32_t kind, tagRAREA paper, tagRPT p1 = {}, tagRPT p2 = {}, tagRPT p3 = {}) {
-    BGB_CZum* n = hs::fig::addDrawing();
+    BGB_CZum* n = hs::test::addDrawing();
     n->SetPaperArea(paper, false);
     tagBGB_Danmen d;
     d.kind = kind;
@@ -130,8 +131,8 @@ TEST_F(DanmenRules, TheReferencePointFollowsTheSectionKind) {
 }
 
 TEST_F(DanmenRules, LinksGoFromThePlanToTheNewFiguresAndBack) {
-  BGB_CZum* plan = hs::fig::currentDrawing();
-  BGB_CZum* n = hs::fig::addDrawing();
+  BGB_CZum* plan = hs::test::drawing();
+  BGB_CZum* n = hs::test::addDrawing();
   BGB_CConnctZumCtl(plan).CreateConnectInf(n);   // the plan's key for the new section: 258
   // Plan figures 1, 2, 3; new figures 1, 2; old section figures 7, 8 linked to plan 1 and 2.
   B_FigNode* p1 = line(plan);
@@ -162,7 +163,7 @@ TEST_F(DanmenRules, LinksGoFromThePlanToTheNewFiguresAndBack) {
 }
 
 TEST_F(DanmenRules, NewFiguresTakeThePlacementGroupsOfTheFiguresTheyCameFrom) {
-  BGB_CZum* old = hs::fig::currentDrawing();
+  BGB_CZum* old = hs::test::drawing();
   B_FigNode* a = line(old);
   B_FigNode* b = line(old);
   B_FigNode* c = line(old);
@@ -170,7 +171,7 @@ TEST_F(DanmenRules, NewFiguresTakeThePlacementGroupsOfTheFiguresTheyCameFrom) {
   ASSERT_EQ(bpgPlaceGroupAttrAdd(a, b), 1);
   const ACD_DanmenGroupMap g = acmdDanmenCollectGroups(old);
   EXPECT_EQ(g.size(), 2u);
-  BGB_CZum* n = hs::fig::addDrawing();
+  BGB_CZum* n = hs::test::addDrawing();
   B_FigNode* na = line(n);
   B_FigNode* nb = line(n);
   B_FigNode* nc = line(n);
@@ -216,7 +217,7 @@ TEST_F(DanmenRules, LevelLinesStandEveryThousandAcrossThePaper) {
 }
 
 TEST_F(DanmenRules, ThePlansGridLinesStandWhereTheCutCrossesThem) {
-  BGB_CZum* plan = hs::fig::currentDrawing();
+  BGB_CZum* plan = hs::test::drawing();
   auto grid = [&](const char* tag, int16_t form, double v0, double v1, double v2, double v3 = 0) {
     B_CFormWick w;
     w.form = form;
@@ -382,19 +383,19 @@ TEST_F(DanmenBases, EachSheetsBaseFollowsTheNewSide) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    BGB_CZum* s = hs::fig::addDrawing();
+    BGB_CZum* s = hs::test::addDrawing();
     s->SetPaperArea({0, 0, 1000, 600}, false);
     s->firstSheet->place = {100, 200, 300};
-    BGB_CSheet* second = hs::fig::addSheet(s, "2F");
+    BGB_CSheet* second = hs::test::addSheet(s, "2F");
     second->flagA = second->flagB = true;
     second->own1 = 100;
     tagBGB_Danmen d;
     d.kind = c.kind;
     s->side.SetDanmenInf(&d);
-    BGB_CZum* n = hs::fig::addDrawing();
+    BGB_CZum* n = hs::test::addDrawing();
     n->SetPaperArea({-500, -300, 500, 300}, false);
-    hs::fig::addSheet(n, "2F");
-    hs::fig::addSheet(n, "3F");   // a sheet the old section lacks starts from (0, 0, 0)
+    hs::test::addSheet(n, "2F");
+    hs::test::addSheet(n, "3F");   // a sheet the old section lacks starts from (0, 0, 0)
     acmdDanmenCalcBases(s, n, 40, 60, 50, c.choice);
     const tagRPT3 b = n->firstSheet->place;
     EXPECT_NEAR(b.x, c.expect1.x, 1e-9);

@@ -18,7 +18,8 @@
 #include "bgb_layertable.h"
 #include "bgb_sheetcontrol.h"
 #include "bgbwick.h"
-#include "figstore_internal.h"
+#include "drawing_maker.h"
+#include "drawing_view.h"
 #include "forms.h"
 #include "framekit.h"
 #include "host_test.h"
@@ -30,7 +31,7 @@ class DanmenSetup : public HostTest {
  protected:
   // A front section of a plan holding one line at y = 300, level 2000.
   static BGB_CZum* frontOfPlan() {
-    BGB_CZum* plan = hs::fig::currentDrawing();
+    BGB_CZum* plan = hs::test::drawing();
     B_CFormVctPt f;
     f.Add({0, 300, 2000});
     f.Add({4000, 300, 2000});
@@ -125,9 +126,9 @@ TEST_F(DanmenSetup, TheGroupsOtherDrawingsBroughtInStayBehind) {
 }
 
 TEST_F(DanmenSetup, TheLayerCopyTellsTheHostOnlyTheOutcome) {
-  BGB_CZum* from = hs::fig::currentDrawing();
+  BGB_CZum* from = hs::test::drawing();
   bgbLayerAdd(from, 5, "断面ダクト");
-  BGB_CZum* to = hs::fig::addDrawing();
+  BGB_CZum* to = hs::test::addDrawing();
   const size_t before = hs::events().size();
   acmdDanmenCopyLayers(from, to);
   std::vector<int> codes;
@@ -146,7 +147,7 @@ TEST_F(DanmenSetup, TheLayerCopyTellsTheHostOnlyTheOutcome) {
 }
 
 TEST_F(DanmenSetup, TheGridSettingsComeWithTheLayersTheyName) {
-  BGB_CZum* from = hs::fig::currentDrawing();
+  BGB_CZum* from = hs::test::drawing();
   BGB_ZumWick w = BGB_ZumWick::Of(from);
   ASSERT_TRUE(acdSetWickLayer4(from, w, "X通り芯"));
   ASSERT_TRUE(acdSetWickLayer5(from, w, "X通り符号"));
@@ -155,7 +156,7 @@ TEST_F(DanmenSetup, TheGridSettingsComeWithTheLayersTheyName) {
   w.WidenDrawArea({0, 0, 100, 200});
   BGB_ZumWick::Set(from, w);
   EXPECT_EQ(std::string(BGB_CIfLayerSysData(from, BWICK_SYS_LINE).GetLayerName()), "X通り芯");
-  BGB_CZum* to = hs::fig::addDrawing();
+  BGB_CZum* to = hs::test::addDrawing();
   acmdDanmenCopyLayers(from, to);
   acmdDanmenCopyWickSettings(from, to);
   CString line;
@@ -176,7 +177,7 @@ TEST_F(DanmenSetup, TheGridSettingsComeWithTheLayersTheyName) {
 }
 
 TEST_F(DanmenSetup, TheCutLiesAcrossThePlansPaperOrRunsEndless) {
-  BGB_CZum* plan = hs::fig::currentDrawing();
+  BGB_CZum* plan = hs::test::drawing();
   plan->SetPaperArea({0, 0, 20000, 10000}, false);
   struct Case {
     const char* name;
@@ -237,7 +238,7 @@ TEST_F(DanmenSetup, PlacesAlongAndAcrossTheCutAreTakenFromTheReferencePointsFoot
 }
 
 TEST_F(DanmenSetup, AnAlternateAttributeIsRewrittenOnlyWhereItIs) {
-  BGB_CZum* zum = hs::fig::currentDrawing();
+  BGB_CZum* zum = hs::test::drawing();
   B_CFormVctPt form;
   form.Add({0, 0, 0});
   form.Add({100, 0, 0});
@@ -265,7 +266,7 @@ TEST_F(DanmenSetup, AnAlternateAttributeIsRewrittenOnlyWhereItIs) {
 }
 
 TEST_F(DanmenSetup, ADrawingInAWindowHasOneWindowAndAWorkDrawingNone) {
-  BGB_CZum* shown = hs::fig::currentDrawing();
+  BGB_CZum* shown = hs::test::drawing();
   const BGB_CZumDispPrint windows(shown);
   BWD_CWnd* first = windows.GetNextWin(nullptr);
   ASSERT_TRUE(first);

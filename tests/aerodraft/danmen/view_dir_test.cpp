@@ -2,7 +2,8 @@
 // point where a view point meets the section line.
 #include <gtest/gtest.h>
 #include "ACD_DanmenDir.h"
-#include "figstore_internal.h"
+#include "drawing_maker.h"
+#include "drawing_view.h"
 #include "host_test.h"
 
 namespace {
@@ -38,7 +39,7 @@ TEST_F(DanmenViewDir, EveryKindAndLineGivesItsSide) {
     d.p2 = c.p2;
     d.p3 = c.p3;
     EXPECT_EQ(acmdDanmenViewDirOf(d), c.dir);
-    BGB_CZum* zum = hs::fig::newDrawing();
+    BGB_CZum* zum = hs::test::newDrawing();
     zum->side.SetDanmenInf(&d);
     EXPECT_EQ(acmdDanmenViewDir(zum), c.dir);
   }
@@ -46,7 +47,7 @@ TEST_F(DanmenViewDir, EveryKindAndLineGivesItsSide) {
 
 TEST_F(DanmenViewDir, ADrawingWithoutASectionEntryHasNoSide) {
   EXPECT_EQ(acmdDanmenViewDir(nullptr), -1);
-  EXPECT_EQ(acmdDanmenViewDir(hs::fig::newDrawing()), -1);
+  EXPECT_EQ(acmdDanmenViewDir(hs::test::newDrawing()), -1);
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 
 #include "codekit.h"
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_maker.h"
+#include "drawing_view.h"
 #include "framekit.h"
 #include "host_test.h"
 #include "session.h"
@@ -20,9 +21,9 @@ TEST_F(Com6Linked, ColoursReachEveryLinkedDrawingAndNoOther) {
   hs::app::Session session;
   std::ostringstream err;
   ASSERT_TRUE(session.runText("setup", "load aerolith\n", err)) << err.str();
-  BGB_CZum* current = hs::fig::currentDrawing();
-  BGB_CZum* linked = hs::fig::addDrawing();
-  BGB_CZum* other = hs::fig::addDrawing();
+  BGB_CZum* current = hs::test::drawing();
+  BGB_CZum* linked = hs::test::addDrawing();
+  BGB_CZum* other = hs::test::addDrawing();
   ASSERT_TRUE(current && linked && other);
   tagBGB_Heimen entry;
   entry.zid = linked->zid;

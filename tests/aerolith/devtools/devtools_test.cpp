@@ -26,7 +26,7 @@
 #include "member_msgs.h"
 #include "session.h"
 #include "wizard.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "figregion.h"
 #include "geomkit.h"
 #include "forms.h"
@@ -76,11 +76,11 @@ class DevTools : public RouteSessionTest {
     }
     s << "key escape\nkey escape\nexpect idle\n";
     ASSERT_TRUE(run(s.str())) << last;
-    zum = hs::fig::currentDrawing();
+    zum = hs::test::drawing();
   }
   std::vector<B_FigNode*> members(bool straight) const {
     std::vector<B_FigNode*> out;
-    for (B_FigNode* n : hs::fig::figures(zum))
+    for (B_FigNode* n : hs::test::figures(zum))
       if ((n->kind & 0xFFFFu) == 0x500 && (bobjSend(n, ZFG_MSG_IS_STRAIGHT, nullptr) == 1) == straight)
         out.push_back(n);
     return out;
@@ -225,7 +225,7 @@ TEST_F(DevTools, WalkGoesFromMemberToMemberThroughTheJointNearestEachPoint) {
 TEST_F(DevTools, ChainShowColoursTheWholeRunUntilTheStepEnds) {
   draw(kL);
   std::vector<uint32_t> run3;
-  for (B_FigNode* n : hs::fig::figures(zum))
+  for (B_FigNode* n : hs::test::figures(zum))
     if ((n->kind & 0xFFFFu) == 0x500) run3.push_back(n->id);
   ASSERT_EQ(run3.size(), 3u);
   auto modesOf = [&](const std::vector<std::pair<uint32_t, uint32_t>>& d, size_t from) {
@@ -307,7 +307,7 @@ class DrawForm : public DevTools {
   // The figures the step added: every figure of the drawing that is not a member.
   std::vector<B_FigNode*> added() const {
     std::vector<B_FigNode*> out;
-    for (B_FigNode* n : hs::fig::figures(zum)) {
+    for (B_FigNode* n : hs::test::figures(zum)) {
       const uint32_t k = n->kind & 0xFFFFu;
       if (k == 56 || k == 64 || k == 112 || k == 336) out.push_back(n);
     }
@@ -418,7 +418,7 @@ TEST_F(DrawForm, CancellingTheDialogOrTheFirstPointEndsTheStep) {
 // beyond the line's upper right, each further one 200 beyond the one before.
 TEST_F(DevTools, RotatedCopiesLayTwentyThreeTurnedCopiesOneBeyondTheOther) {
   ASSERT_TRUE(run("new\n")) << last;
-  zum = hs::fig::currentDrawing();
+  zum = hs::test::drawing();
   B_CFormVctPt line;
   line.SetDefault(56);
   line.Add({0, 0, 0});
@@ -429,7 +429,7 @@ TEST_F(DevTools, RotatedCopiesLayTwentyThreeTurnedCopiesOneBeyondTheOther) {
   // "No": the current drawing only.
   ASSERT_TRUE(run("run devtools 519\nanswer no\nkey enter\nkey escape\nexpect idle\n")) << last;
   std::vector<B_FigNode*> copies;
-  for (B_FigNode* n : hs::fig::figures(zum))
+  for (B_FigNode* n : hs::test::figures(zum))
     if (n != f && (n->kind & 0xFFFFu) == 56) copies.push_back(n);
   ASSERT_EQ(copies.size(), 23u);
   double cornerX = 1200, cornerY = 200;   // the line's area is (0, 0) - (1000, 0)
@@ -453,7 +453,7 @@ TEST_F(DevTools, RotatedCopiesLayTwentyThreeTurnedCopiesOneBeyondTheOther) {
   // Cancelling the question draws nothing more.
   ASSERT_TRUE(run("run devtools 519\nanswer cancel\nkey enter\nkey escape\nexpect idle\n")) << last;
   size_t lines = 0;
-  for (B_FigNode* n : hs::fig::figures(zum)) lines += (n->kind & 0xFFFFu) == 56;
+  for (B_FigNode* n : hs::test::figures(zum)) lines += (n->kind & 0xFFFFu) == 56;
   EXPECT_EQ(lines, 24u);
 }
 

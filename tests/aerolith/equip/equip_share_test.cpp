@@ -6,7 +6,7 @@
 #include "ACD/AcmdEquipShare.h"
 #include "figstore.h"
 #include "framekit.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "host_test.h"
 
 namespace {
@@ -23,7 +23,7 @@ TEST(EquipShare, LineOutletModelIndexSkipsTheLengthsTheBarDoesNotList) {
 class EquipShareSheet : public HostTest {};
 
 TEST_F(EquipShareSheet, APaperLengthIsScaledOnlyOnAScaledSheet) {
-  BGB_CZum* zum = hs::fig::currentDrawing();
+  BGB_CZum* zum = hs::test::drawing();
   BGB_sCSys.curZid = zum->zid;
   EXPECT_DOUBLE_EQ(acdAkiToDrawLength(200), 200);
   zum->firstSheet->flagA = true;

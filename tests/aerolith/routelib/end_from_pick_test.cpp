@@ -15,7 +15,7 @@
 #include "framekit.h"
 #include "member_msgs.h"
 #include "pick_fixture.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "partengine_internal.h"
 #include "win32/win32_internal.h"
 #include "../../support/route_reset.h"
@@ -59,7 +59,7 @@ class EndFromPick : public PickDrawing {
   }
   int count(const char* code) {
     int n = 0;
-    for (B_FigNode* f : hs::fig::figures(zum))
+    for (B_FigNode* f : hs::test::figures(zum))
       if (f->data && f->data->code == code) ++n;
     return n;
   }
@@ -152,7 +152,7 @@ TEST_F(EndFromPick, BendsAskedToBranchBecomeBranchingFittingsOrAreRefused) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.bend << " code " << c.code);
     hs::resetAll();
-    zum = hs::fig::currentDrawing();
+    zum = hs::test::drawing();
     sheet = zum->firstSheet;
     BGB_sCSys.curZid = zum->zid;
     AGB_sCSys.SetAllLevels(1000);
@@ -173,7 +173,7 @@ TEST_F(EndFromPick, BendsAskedToBranchBecomeBranchingFittingsOrAreRefused) {
     // (the segment end builder replaces the bend when the run is committed).
     EXPECT_EQ(count(c.tried), 0);
     EXPECT_EQ(count(c.bend), 1);
-    EXPECT_EQ(hs::fig::figures(zum).size(), 1u);
+    EXPECT_EQ(hs::test::figures(zum).size(), 1u);
     EXPECT_EQ(g.end.continuation, 1);
   }
 }

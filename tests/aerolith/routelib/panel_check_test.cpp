@@ -11,7 +11,8 @@
 #include "hostapp.h"
 #include "ventui.h"
 #include "win32/win32.h"
-#include "figstore_internal.h"
+#include "drawing_maker.h"
+#include "drawing_view.h"
 #include "win32/win32_internal.h"
 #include "host_test.h"
 #include "AcmdRootMember.h"
@@ -23,7 +24,7 @@ class PanelChecks : public HostTest {
  protected:
   void SetUp() override {
     HostTest::SetUp();
-    BGB_CZum* z = hs::fig::newDrawing();
+    BGB_CZum* z = hs::test::newDrawing();
     BGB_sCSys.curZid = z->zid;
     acmdRouteCreatePanel();
     panel = acmdRoutePanel();
@@ -102,7 +103,7 @@ TEST_F(PanelChecks, KindAndUsageFromTheEnd) {
   acmdRouteSyncPanelKindYoto(&end, panel, 1);   // nothing met: nothing changes
   EXPECT_EQ(panel->runKind, 1);
   end.endState = 3;
-  ZGB_sCSys.GetShoki(hs::fig::currentDrawing())->general.usageFromMember = 1;
+  ZGB_sCSys.GetShoki(hs::test::drawing())->general.usageFromMember = 1;
   acmdRouteSyncPanelKindYoto(&end, panel, 0);   // the panel holds its values
   EXPECT_EQ(panel->runKind, 1);
   acmdRouteSyncPanelKindYoto(&end, panel, 1);

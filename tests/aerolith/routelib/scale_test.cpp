@@ -8,7 +8,8 @@
 #include "codekit.h"
 #include "figstore.h"
 #include "win32/win32.h"
-#include "figstore_internal.h"
+#include "drawing_maker.h"
+#include "drawing_view.h"
 #include "win32/win32_internal.h"
 #include "host_test.h"
 #include "AcmdRouteSizeRec.h"
@@ -19,10 +20,10 @@ class SheetScale : public HostTest {
  protected:
   void SetUp() override {
     HostTest::SetUp();
-    zum = hs::fig::currentDrawing();
+    zum = hs::test::drawing();
     zum->scaleDen = 50;
     base = zum->firstSheet;
-    other = hs::fig::addSheet(zum, "2F");
+    other = hs::test::addSheet(zum, "2F");
     shoki = ZGB_sCSys.GetShoki(zum);
   }
   static void ownScale(BGB_CSheet* s, double a, double b) {

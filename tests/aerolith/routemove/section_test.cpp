@@ -34,7 +34,7 @@
 #include "syskit.h"
 #include "session.h"
 #include "wizard.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "win32/win32_internal.h"
 #include "../../support/route_session.h"
 
@@ -68,11 +68,11 @@ class RouteSection : public RouteSessionTest {
     s << "key escape\nkey escape\nexpect idle\n";
     std::ostringstream err;
     ASSERT_TRUE(session->runText("run", s.str(), err)) << err.str();
-    zum = hs::fig::currentDrawing();
+    zum = hs::test::drawing();
   }
   std::vector<B_FigNode*> members() const {
     std::vector<B_FigNode*> out;
-    for (B_FigNode* n : hs::fig::figures(zum))
+    for (B_FigNode* n : hs::test::figures(zum))
       if (accIsMemberKind(accFigNodeKind(n))) out.push_back(n);
     return out;
   }
@@ -503,7 +503,7 @@ pick 5000 3000
 key escape
 expect idle
 )", err)) << err.str();
-  zum = hs::fig::currentDrawing();
+  zum = hs::test::drawing();
   B_FigNode* flex = nullptr;
   for (B_FigNode* n : members())
     if (bobjSend(n, ZFG_MSG_IS_STRAIGHT2, nullptr) == 1) flex = n;
@@ -703,7 +703,7 @@ TEST_F(RouteSection, Step505RespacesParallelRunsFromTheBaseRun) {
     SCOPED_TRACE(c.keep);
     std::ostringstream err;
     ASSERT_TRUE(session->runText("new", "new\n", err)) << err.str();
-    zum = hs::fig::currentDrawing();
+    zum = hs::test::drawing();
     zum->scale2 = 50;
     B_FigNode* runs[3] = {straight(zum, false, {0, 0, 0}, {3000, 0, 0}),
                           straight(zum, false, {0, 1000, 0}, {3000, 1000, 0}),
@@ -741,7 +741,7 @@ TEST_F(RouteSection, Step505RespacesParallelRunsFromTheBaseRun) {
 TEST_F(RouteSection, Step505RefusesARunAcrossTheBaseRunWithTheHostsMessage) {
   std::ostringstream err;
   ASSERT_TRUE(session->runText("new", "new\n", err)) << err.str();
-  zum = hs::fig::currentDrawing();
+  zum = hs::test::drawing();
   B_FigNode* base = straight(zum, false, {0, 0, 0}, {3000, 0, 0});
   B_FigNode* across = straight(zum, false, {4000, 0, 0}, {4000, 3000, 0});
   ASSERT_TRUE(wz::start("route 505"));
@@ -776,7 +776,7 @@ TEST_F(RouteSection, TheJointFamilySwitchIsOffWhileASectionMovesAndComesBackAfte
 TEST_F(RouteSection, Step505TakesATypedOrAMeasuredSpacingIntoItsSortedList) {
   std::ostringstream err;
   ASSERT_TRUE(session->runText("new", "new\n", err)) << err.str();
-  zum = hs::fig::currentDrawing();
+  zum = hs::test::drawing();
   zum->scale2 = 50;
   B_FigNode* base = straight(zum, false, {0, 0, 0}, {3000, 0, 0});
   B_FigNode* further = straight(zum, false, {0, 1000, 0}, {3000, 1000, 0});
@@ -847,10 +847,10 @@ TEST_F(RouteSection, Step502PreviewsEachWayOfFollowingWhereTheMoveLaysTheMembers
                           "window 4635 set 3673 1\n"}) {
     std::ostringstream err;
     ASSERT_TRUE(session->runText("run", kFallingCrank, err)) << err.str();
-    zum = hs::fig::currentDrawing();
+    zum = hs::test::drawing();
     ASSERT_TRUE(session->runText("run", std::string("run route 502\npick 5\n") + bar + "move 1500 2300\n", err))
         << err.str();
-    const std::vector<std::vector<tagRPT3>> shown = hs::fig::lastRubberBand();
+    const std::vector<std::vector<tagRPT3>> shown = hs::test::previewForms();
     ASSERT_TRUE(session->runText("run", "point 1500 2300\nexpect status 0x2000022\nkey escape\nexpect idle\n", err))
         << err.str();
     EXPECT_EQ(shown.size(), 5u) << bar;
@@ -886,7 +886,7 @@ const char* const kSleevedU =
 TEST_F(RouteSection, Step502PreviewsTheSleeveRoundTheStretchWhereTheMoveTakesIt) {
   std::ostringstream err;
   ASSERT_TRUE(session->runText("run", kSleevedU, err)) << err.str();
-  zum = hs::fig::currentDrawing();
+  zum = hs::test::drawing();
   B_FigNode* stretch = straightsAlongX().at(0);
   const std::vector<tagRPT3> axis = accFigPoints(stretch);
   tagACD_BziCreateParm rec;
@@ -900,7 +900,7 @@ TEST_F(RouteSection, Step502PreviewsTheSleeveRoundTheStretchWhereTheMoveTakesIt)
   ASSERT_EQ(bpgPlaceGroupAttrAdd(stretch, box), 1);
   const std::string pick = "run route 502\npick " + std::to_string(stretch->id) + "\nmove 1500 1000\n";
   ASSERT_TRUE(session->runText("run", pick, err)) << err.str();
-  const std::vector<std::vector<tagRPT3>> shown = hs::fig::lastRubberBand();
+  const std::vector<std::vector<tagRPT3>> shown = hs::test::previewForms();
   ASSERT_TRUE(session->runText("run", "point 1500 1000\nexpect status 0x2000022\nkey escape\nexpect idle\n", err))
       << err.str();
   const std::vector<tagRPT3> moved = accFigPoints(box);
@@ -920,7 +920,7 @@ TEST_F(RouteSection, Step502TakesTheSleevesOfOtherSheetsAlongWithTheInterSheetJo
     SCOPED_TRACE(interSheet ? "joints on" : "joints off");
     std::ostringstream err;
     ASSERT_TRUE(session->runText("run", kSleevedU, err)) << err.str();
-    zum = hs::fig::currentDrawing();
+    zum = hs::test::drawing();
     ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(zum);
     ASSERT_TRUE(shoki);
     shoki->general.interSheet = interSheet ? 1 : 0;
@@ -967,7 +967,7 @@ TEST_F(RouteSection, Step502QueuesTheInterSheetCheckWhenAMovedMemberIsJoinedToAn
     SCOPED_TRACE(interSheet ? "joints on" : "joints off");
     std::ostringstream err;
     ASSERT_TRUE(session->runText("run", kSleevedU, err)) << err.str();
-    zum = hs::fig::currentDrawing();
+    zum = hs::test::drawing();
     ZGB_sCSys.GetShoki(zum)->general.interSheet = interSheet ? 1 : 0;
     BGB_CSheet* other = binitSheetCreate(zum, false, "2");
     ASSERT_TRUE(other);
@@ -988,7 +988,7 @@ TEST_F(RouteSection, Step502QueuesTheInterSheetCheckWhenAMovedMemberIsJoinedToAn
     B_FigNode* beyond = bobjCreate(other, FIG_KIND_MEMBER, 6, &rec, 1);
     ASSERT_TRUE(beyond);
     zfigSetBziSetugoInfo(beyond, 0, 0, nullptr, nullptr);
-    ASSERT_EQ(hs::fig::data(beyond)->ports[1].partner, leg->id);
+    ASSERT_EQ(hs::test::portsOf(beyond)[1].partner, leg->id);
     // The route itself left its check entry: taken as already done.
     ASSERT_LE(checks().size(), 1u);
     for (auto* c : checks()) c->SetParameter(0);
@@ -1002,6 +1002,6 @@ TEST_F(RouteSection, Step502QueuesTheInterSheetCheckWhenAMovedMemberIsJoinedToAn
       ASSERT_EQ(queued.size(), 1u) << to;
       EXPECT_EQ(queued[0]->Parameter(), interSheet ? 3 : 0) << to;
     }
-    EXPECT_EQ(hs::fig::data(beyond)->ports[1].partner, leg->id) << "still joined";
+    EXPECT_EQ(hs::test::portsOf(beyond)[1].partner, leg->id) << "still joined";
   }
 }

@@ -14,7 +14,7 @@
 #include "framekit.h"
 #include "ventui.h"
 #include "wizard.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "host_test.h"
 #include "../../support/route_reset.h"
 
@@ -30,7 +30,7 @@ class UpDnMode : public HostTest {
     Acd_RootBaseDlg::SetSwitchCode(0);
     Acd_RootBaseDlg::ClearUpDownMode();
     if (!wz::hasLookup()) wz::addLookup("aerolith", reinterpret_cast<BCD_SearchFunc>(&Aerolith_Search));
-    BGB_sCSys.curZid = hs::fig::currentDrawing()->zid;
+    BGB_sCSys.curZid = hs::test::drawing()->zid;
   }
   void TearDown() override {
     wz::end();
@@ -39,7 +39,7 @@ class UpDnMode : public HostTest {
     Acd_RootBaseDlg::ClearUpDownMode();
     HostTest::TearDown();
   }
-  ZGB_CShoki* shoki() const { return ZGB_sCSys.GetShoki(hs::fig::currentDrawing()); }
+  ZGB_CShoki* shoki() const { return ZGB_sCSys.GetShoki(hs::test::drawing()); }
   // Runs "rootupdn <step>" to its end: the one input taken, then the work.
   static void request(int step) {
     ASSERT_TRUE(wz::start("rootupdn " + std::to_string(step)));

@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "ACC_SheetJoint.h"
-#include "figstore_internal.h"
+#include "drawing_maker.h"
+#include "drawing_view.h"
 #include "part_drawing.h"
 
 namespace {
@@ -13,7 +14,7 @@ class SheetJoints : public PartDrawing {
  protected:
   void SetUp() override {
     PartDrawing::SetUp();
-    other = hs::fig::addSheet(zum, "2");
+    other = hs::test::addSheet(zum, "2");
   }
   B_FigNode* ductOn(BGB_CSheet* on, tagRPT3 s, tagRPT3 e) {
     BGB_CSheet* keep = sheet;
@@ -22,7 +23,7 @@ class SheetJoints : public PartDrawing {
     sheet = keep;
     return n;
   }
-  static uint32_t partnerOf(B_FigNode* n, size_t port) { return hs::fig::data(n)->ports[port].partner; }
+  static uint32_t partnerOf(B_FigNode* n, size_t port) { return hs::test::port(n, port).partner; }
   BGB_CSheet* other = nullptr;
 };
 

@@ -1,7 +1,7 @@
 // Screwed-family pipe tees and fittings on a real drawing: previews that change nothing, tees and
 // fittings whose ports meet the lines they join, and the code chosen for each case.
 #include "tee_fixture.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "AcmdRootContext.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
@@ -219,7 +219,7 @@ TEST_F(PipeTees, TheMoveFlagPutsTheAlignedEndOnTheGivenPoint) {
               0);
     EXPECT_LT(dist(l1.s, {0, 0, 0}), 1e-9);
     if (mode == 0) {
-      EXPECT_LT(dist(hs::fig::data(work.lastCreated)->ports[0].pos, {0, 0, 0}), 1e-9);
+      EXPECT_LT(dist(hs::test::portsOf(work.lastCreated)[0].pos, {0, 0, 0}), 1e-9);
     }
   }
 }

@@ -11,7 +11,8 @@
 #include "BIFC_CProject.h"
 #include "B_CIfcFile.h"
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_maker.h"
+#include "drawing_view.h"
 #include "bgb_sheetlimits.h"
 #include "../project/project_fixture.h"
 #include "large_models.h"
@@ -24,7 +25,7 @@ class ListsTest : public bifcproj::Test {
     bifcproj::Test::SetUp();
     BIFC_CProject::m_pszPluginName = "no_such_plugin.dll";   // the products as groups of faces
     hs::setUiSession(&session);
-    zum = hs::fig::newDrawing();
+    zum = hs::test::newDrawing();
   }
   void TearDown() override {
     hs::setUiSession(nullptr);
@@ -39,14 +40,14 @@ class ListsTest : public bifcproj::Test {
     EXPECT_EQ(BIFC_Import(h, zum, nullptr), 0);
     BIFC_Close(h);
     std::vector<std::string> names;
-    for (BGB_CSheet* s : hs::fig::sheets(zum)) names.push_back(s->name);
+    for (BGB_CSheet* s : hs::test::sheetsOf(zum)) names.push_back(s->name);
     return names;
   }
   // The products imported (one group figure each), by sheet.
   std::vector<int> elementsBySheet() const {
-    std::vector<int> out(hs::fig::sheets(zum).size());
-    const std::vector<BGB_CSheet*> all = hs::fig::sheets(zum);
-    for (B_FigNode* f : hs::fig::figures(zum))
+    std::vector<int> out(hs::test::sheetsOf(zum).size());
+    const std::vector<BGB_CSheet*> all = hs::test::sheetsOf(zum);
+    for (B_FigNode* f : hs::test::figures(zum))
       if ((f->kind & 0xFFFF) == FIG_KIND_GROUP)
         for (size_t i = 0; i < out.size(); ++i)
           if (all[i] == bfigGetNodeSheet(f)) ++out[i];
@@ -97,13 +98,13 @@ TEST_F(ListsTest, HugeNamesAndGlobalIdsAreCutAsTheyAreRead) {
   ASSERT_EQ(host.GetStoreys().size(), 2u);
   EXPECT_STREQ(host.GetStoreys()[0].Name, cut.c_str());
   EXPECT_EQ(names, (std::vector<std::string>{"1", cut}));
-  BGB_CSheet* sheet = hs::fig::sheets(zum)[1];
+  BGB_CSheet* sheet = hs::test::sheetsOf(zum)[1];
   EXPECT_EQ(sheet->ifcGlobalId, "0000000000000000000F01");
   EXPECT_LT(sheet->importLogPath.size(), 300u);
   std::string err;
-  ASSERT_TRUE(hs::fig::saveDrawing(dir + "/cut.drw", &err)) << err;
-  ASSERT_TRUE(hs::fig::openDrawing(dir + "/cut.drw", &err)) << err;
-  EXPECT_EQ(hs::fig::sheets(hs::fig::currentDrawing())[1]->name, cut);
+  ASSERT_TRUE(hs::test::saveDrawing(dir + "/cut.drw", &err)) << err;
+  ASSERT_TRUE(hs::test::openDrawing(dir + "/cut.drw", &err)) << err;
+  EXPECT_EQ(hs::test::sheetsOf(hs::test::drawing())[1]->name, cut);
 }
 
 // The product's own walk: parts and elements by position over several relations, each distinct

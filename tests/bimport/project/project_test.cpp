@@ -11,7 +11,8 @@
 #include <set>
 #include "bgbifc.h"
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_maker.h"
+#include "drawing_view.h"
 #include "project_fixture.h"
 #include "shared_data.h"
 
@@ -249,9 +250,9 @@ TEST_F(ProjectTest, DeepAndRepeatedDecompositionsAreBounded) {
     // and every storey read imports, a sheet each
     for (const BGB_CIFCStorey& s : std::vector<BGB_CIFCStorey>(set.GetStoreys())) set.StoreyReadSet(s.GUID, true);
     set.Plan().Action(3).Value() = 50;
-    BGB_CZum* zum = hs::fig::newDrawing();
+    BGB_CZum* zum = hs::test::newDrawing();
     EXPECT_EQ(project.Import(zum, set, nullptr), 0) << c.what;
-    EXPECT_EQ(hs::fig::sheets(zum).size(), c.storeys + 1) << c.what;
+    EXPECT_EQ(hs::test::sheetsOf(zum).size(), c.storeys + 1) << c.what;
     const double took = seconds() - start;
     EXPECT_LT(took, 5.0) << c.what;
     // every storey once, each under the storey that aggregates it first
