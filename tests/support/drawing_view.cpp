@@ -53,6 +53,7 @@ std::vector<PortView> portsOf(B_FigNode* n) {
 }
 
 int32_t layerOf(B_FigNode* n) { return hs::fig::data(n)->layer; }
+std::string textOf(B_FigNode* n) { return hs::fig::data(n)->text.str(); }
 uint32_t colourOf(B_FigNode* n) { return hs::fig::data(n)->color; }
 std::vector<B_FigNode*> childrenOf(B_FigNode* n) { return hs::fig::children(n); }
 const std::vector<std::vector<tagRPT3>>& previewForms() { return hs::fig::lastRubberBand(); }

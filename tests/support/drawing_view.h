@@ -41,6 +41,7 @@ size_t portCount(B_FigNode* n);
 PortView port(B_FigNode* n, size_t i);             // i below portCount(n)
 std::vector<PortView> portsOf(B_FigNode* n);
 int32_t layerOf(B_FigNode* n);
+std::string textOf(B_FigNode* n);                 // a text figure's text (CP932), empty for others
 uint32_t colourOf(B_FigNode* n);
 std::vector<B_FigNode*> childrenOf(B_FigNode* n);  // live children, in order
 

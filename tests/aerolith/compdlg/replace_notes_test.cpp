@@ -6,7 +6,7 @@
 #include <string>
 
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "framekit.h"
 #include "host_test.h"
 #include "member_msgs.h"
@@ -20,7 +20,7 @@ namespace {
 class ReplaceNotes : public HostTest {};
 
 B_FigNode* componentOf(const char* code) {
-  BGB_CZum* zum = hs::fig::currentDrawing();
+  BGB_CZum* zum = hs::test::drawing();
   for (uint32_t id = 1; id < 64; ++id) {
     B_FigNode* n = bfigNode(zum, id);
     char c[24] = {0};
@@ -68,7 +68,7 @@ TEST_F(ReplaceNotes, AnAnnotationOfTheOldPartHangsOnTheNewOne) {
   bool linked = false;
   for (uint32_t k = ZBO_LINK_FIRST; k <= ZBO_LINK_LAST; ++k) linked = linked || bfigGetConnect(part, k) == text;
   EXPECT_TRUE(linked);
-  EXPECT_EQ(hs::fig::data(text)->text, "送風機");
+  EXPECT_EQ(hs::test::textOf(text), "送風機");
 }
 
 }  // namespace

@@ -10,7 +10,8 @@
 #include "BIFC_Import.h"
 #include "archkit.h"
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_maker.h"
+#include "drawing_view.h"
 #include "framekit_internal.h"
 #include "import_model.h"
 #include "shared_data.h"
@@ -25,7 +26,7 @@ class ImportTest : public bifcproj::Test {
     bifcproj::Test::SetUp();
     BIFC_CProject::m_pszPluginName = "no_such_plugin.dll";   // this process links the plug-in itself
     hs::setUiSession(&session);
-    zum = hs::fig::newDrawing();
+    zum = hs::test::newDrawing();
   }
   void TearDown() override {
     hs::setUiSession(nullptr);
@@ -43,7 +44,7 @@ class ImportTest : public bifcproj::Test {
   }
   std::vector<B_FigNode*> ofKind(uint32_t kind) const {
     std::vector<B_FigNode*> out;
-    for (B_FigNode* f : hs::fig::figures(zum))
+    for (B_FigNode* f : hs::test::figures(zum))
       if ((f->kind & 0xFFFF) == kind) out.push_back(f);
     return out;
   }
@@ -61,7 +62,7 @@ TEST_F(ImportTest, StoreysBecomeNamedSheetsWithNotesAndTheProductsAsFaces) {
   BGB_CFileAccessGrow progress(1000);
   EXPECT_EQ(BIFC_Import(h, zum, &progress), 0);
   BIFC_Close(h);
-  std::vector<BGB_CSheet*> sheets = hs::fig::sheets(zum);
+  std::vector<BGB_CSheet*> sheets = hs::test::sheetsOf(zum);
   ASSERT_EQ(sheets.size(), 3u);
   EXPECT_EQ(sheets[1]->name, "1F");   // one site, one building: the storey's name alone
   EXPECT_EQ(sheets[2]->name, "2F long");
@@ -72,10 +73,10 @@ TEST_F(ImportTest, StoreysBecomeNamedSheetsWithNotesAndTheProductsAsFaces) {
   // One note per storey sheet, from the paper's top-right corner downwards.
   std::vector<B_FigNode*> notes = ofKind(112);
   ASSERT_EQ(notes.size(), 2u);
-  EXPECT_EQ(hs::fig::data(notes[0])->text, "\n[ 1F ]\n  FL:        0      階基準点Z座標:     0");
-  EXPECT_EQ(hs::fig::data(notes[1])->text, "\n[ 2F long ]\n  FL:     3000      階基準点Z座標:  3000");
+  EXPECT_EQ(hs::test::textOf(notes[0]), "\n[ 1F ]\n  FL:        0      階基準点Z座標:     0");
+  EXPECT_EQ(hs::test::textOf(notes[1]), "\n[ 2F long ]\n  FL:     3000      階基準点Z座標:  3000");
   EXPECT_EQ(bfigGetNodeSheet(notes[1]), sheets[2]);
-  EXPECT_GT(hs::fig::data(notes[0])->points[0].y, hs::fig::data(notes[1])->points[0].y);
+  EXPECT_GT(hs::test::axisOf(notes[0])[0].y, hs::test::axisOf(notes[1])[0].y);
   // Without the plug-in the wall and the column are groups of faces, in world millimetres.
   std::vector<B_FigNode*> groups = ofKind(FIG_KIND_GROUP);
   ASSERT_EQ(groups.size(), 2u);
@@ -114,8 +115,8 @@ TEST_F(ImportTest, CancelledDialogLeavesDrawingAndSettings) {
   EXPECT_TRUE(host.GetStoreys().empty());
   EXPECT_EQ(BIFC_Import(h, zum, nullptr), 2);
   BIFC_Close(h);
-  EXPECT_EQ(hs::fig::sheets(zum).size(), 1u);
-  EXPECT_TRUE(hs::fig::figures(zum).empty());
+  EXPECT_EQ(hs::test::sheetsOf(zum).size(), 1u);
+  EXPECT_TRUE(hs::test::figures(zum).empty());
   BIFC_Close(nullptr);
 }
 
@@ -149,7 +150,7 @@ TEST_F(ImportTest, UpperStoreyIsImportedWithItsRelation) {
   EXPECT_EQ(host.Plan().Action(17).Value(), 1);
   EXPECT_EQ(BIFC_Import(h, zum, nullptr), 0);
   BIFC_Close(h);
-  EXPECT_EQ(hs::fig::sheets(zum).size(), 3u);   // 2F comes along as the upper storey ...
+  EXPECT_EQ(hs::test::sheetsOf(zum).size(), 3u);   // 2F comes along as the upper storey ...
   EXPECT_EQ(ofKind(FIG_KIND_GROUP).size(), 1u); // ... without its column
 }
 
@@ -328,7 +329,7 @@ TEST_F(ImportTest, SharedModelImportsItsStoreysByName) {
   BIFC_CImportHandle* h = BIFC_Open((std::string(HS_IFC_DATA_DIR) + "/ac16_unicode.ifc").c_str(), &host);
   EXPECT_EQ(BIFC_Import(h, zum, nullptr), 0);
   BIFC_Close(h);
-  std::vector<BGB_CSheet*> sheets = hs::fig::sheets(zum);
+  std::vector<BGB_CSheet*> sheets = hs::test::sheetsOf(zum);
   ASSERT_EQ(sheets.size(), 4u);
   EXPECT_EQ(sheets[1]->name, "1階");
   EXPECT_EQ(sheets[3]->name, "屋根");

@@ -6,7 +6,8 @@
 #include "BIFC_Import.h"
 #include "BIFC_CProject.h"
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_maker.h"
+#include "drawing_view.h"
 #include "import_model.h"
 
 namespace {
@@ -28,7 +29,7 @@ class RunTest : public bifcproj::Test {
     bifcproj::Test::SetUp();
     BIFC_CProject::m_pszPluginName = "no_such_plugin.dll";
     hs::setUiSession(&session);
-    zum = hs::fig::newDrawing();
+    zum = hs::test::newDrawing();
   }
   void TearDown() override {
     hs::setUiSession(nullptr);
@@ -36,13 +37,13 @@ class RunTest : public bifcproj::Test {
   }
   std::vector<std::string> sheetNames() const {
     std::vector<std::string> out;
-    for (BGB_CSheet* s : hs::fig::sheets(zum)) out.push_back(s->name);
+    for (BGB_CSheet* s : hs::test::sheetsOf(zum)) out.push_back(s->name);
     return out;
   }
   std::vector<std::string> notes() const {
     std::vector<std::string> out;
-    for (B_FigNode* f : hs::fig::figures(zum))
-      if ((f->kind & 0xFFFF) == 112) out.push_back(hs::fig::data(f)->text);
+    for (B_FigNode* f : hs::test::figures(zum))
+      if ((f->kind & 0xFFFF) == 112) out.push_back(hs::test::textOf(f));
     return out;
   }
   FakeSession session;
@@ -60,8 +61,8 @@ TEST_F(RunTest, TwoBuildingsNameTheirStoreySheetsWithTheBuilding) {
   BIFC_Close(h);
   EXPECT_EQ(sheetNames(), (std::vector<std::string>{"1", "Bldg:1F", "Bldg2:3F/A"}));
   // The item log of a sheet is named without the characters a file name cannot hold.
-  EXPECT_EQ(hs::fig::sheets(zum)[1]->importLogPath, "");
-  const std::string log = hs::fig::sheets(zum)[2]->importLogPath;
+  EXPECT_EQ(hs::test::sheetsOf(zum)[1]->importLogPath, "");
+  const std::string log = hs::test::sheetsOf(zum)[2]->importLogPath;
   EXPECT_NE(log.find("t_Bldg23FA_log.tmp"), std::string::npos) << log;
   EXPECT_EQ(notes(), (std::vector<std::string>{"\n[ 1F ]\n  FL:        0      階基準点Z座標:     0",
                                                "\n[ 3F/A ]\n  FL:(no data)      階基準点Z座標:     0"}));
@@ -120,7 +121,7 @@ TEST_F(RunTest, StoreyBetweenTwoChosenOnesComesAsUpperAndLower) {
   EXPECT_FALSE(second->AsCurrent);
   EXPECT_EQ(sheetNames(), (std::vector<std::string>{"1", "1F", "2F long", "3F"}));
   int groups = 0;
-  for (B_FigNode* f : hs::fig::figures(zum)) groups += (f->kind & 0xFFFF) == FIG_KIND_GROUP;
+  for (B_FigNode* f : hs::test::figures(zum)) groups += (f->kind & 0xFFFF) == FIG_KIND_GROUP;
   EXPECT_EQ(groups, 2);   // the wall of 1F and the column of 2F, there both upper and lower
 }
 

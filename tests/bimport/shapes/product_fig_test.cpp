@@ -4,7 +4,8 @@
 #include "BIFC_CProductFig.h"
 #include "bform.h"
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_maker.h"
+#include "drawing_view.h"
 #include "forms.h"
 #include "framekit.h"
 #include "shape_support.h"
@@ -18,7 +19,7 @@ using V = BIFC_CVect;
 class ProductFigures : public bifctest::Test {
  protected:
   void SetUp() override {
-    zum = hs::fig::newDrawing();
+    zum = hs::test::newDrawing();
     attr.LayerIF().SetEntity(1, "壁", 5);
   }
   BIFC_CProductFig::Walk walk(BIFC_CRepresentation& rep) {
@@ -51,7 +52,7 @@ TEST_F(ProductFigures, ColumnSolidIsOneGroupOfFacesWithItsRecord) {
   ASSERT_EQ(figs.size(), 1u);
   B_FigNode* group = figs[0];
   EXPECT_EQ(bfigHandleID(group) & 0xFFFF, FIG_KIND_GROUP);
-  const auto faces = hs::fig::children(group);
+  const auto faces = hs::test::childrenOf(group);
   ASSERT_EQ(faces.size(), 6u);
   double zmin = 1e300, zmax = -1e300;
   for (B_FigNode* f : faces) {
@@ -113,7 +114,7 @@ TEST_F(ProductFigures, WallWithTwoOpeningsAttachesThemToItsOwnGroup) {
   B_FigNode* result = BIFC_CProductFig::Assemble(wall, parts, features, 0x01020001, "IfcWallStandardCase");
   ASSERT_EQ(result, wall[0]);
   for (B_FigNode* f : features) EXPECT_EQ(bfigNodeFounder(f), result);
-  EXPECT_EQ(hs::fig::figures(zum), std::vector<B_FigNode*>{result});
+  EXPECT_EQ(hs::test::figures(zum), std::vector<B_FigNode*>{result});
   bool refreshed = false;
   for (const hs::Event& e : hs::events()) refreshed = refreshed || (e.text == "redraw" && e.code == 0xFFFF);
   EXPECT_TRUE(refreshed);
@@ -133,7 +134,7 @@ TEST_F(ProductFigures, PartsAloneAndNothingOwn) {
     ASSERT_EQ(parts.size(), 2u);
     B_FigNode* result = BIFC_CProductFig::Assemble(none, parts, features, 0x02020000, "IfcElementAssembly");
     ASSERT_NE(result, nullptr);
-    EXPECT_EQ(hs::fig::children(result), parts);
+    EXPECT_EQ(hs::test::childrenOf(result), parts);
     uint32_t flags = 0;
     CString type;
     ASSERT_TRUE(BIFC_CProductFig::ReadEgaraAttr(result, flags, type));
@@ -141,12 +142,12 @@ TEST_F(ProductFigures, PartsAloneAndNothingOwn) {
     EXPECT_STREQ(type, "IfcElementAssembly");
   }
   // Openings only: they are deleted again and there is no result.
-  const size_t before = hs::fig::figures(zum).size();
+  const size_t before = hs::test::figures(zum).size();
   std::vector<B_FigNode*> none, parts, features = own(m, 21, 0x00060000, "IfcOpeningElement", attr);
   std::vector<B_FigNode*> made = features;
   EXPECT_EQ(BIFC_CProductFig::Assemble(none, parts, features, 0, ""), nullptr);
   for (B_FigNode* f : made) EXPECT_FALSE(bfigIsAlive(f));
-  EXPECT_EQ(hs::fig::figures(zum).size(), before);
+  EXPECT_EQ(hs::test::figures(zum).size(), before);
 }
 
 TEST_F(ProductFigures, ProblemItemIsTaggedAndMovedToTheIncompleteLayer) {
@@ -167,12 +168,12 @@ TEST_F(ProductFigures, ProblemItemIsTaggedAndMovedToTheIncompleteLayer) {
   // longest side of the column's plan (the 3000 long vertical edges stand in plan as points;
   // the longest plan side is a 400 long one, whose right end is (1200, -100)).
   std::vector<B_FigNode*> texts;
-  for (B_FigNode* f : hs::fig::figures(zum))
+  for (B_FigNode* f : hs::test::figures(zum))
     if ((bfigHandleID(f) & 0xFFFF) == FIG_KIND_TEXT) texts.push_back(f);
   ASSERT_EQ(texts.size(), 1u);
-  EXPECT_EQ(hs::fig::data(texts[0])->text, "[001]");
+  EXPECT_EQ(hs::test::textOf(texts[0]), "[001]");
   B_CStdAttr tagAttr{112};
-  tagAttr.layer = hs::fig::data(texts[0])->layer;
+  tagAttr.layer = hs::test::layerOf(texts[0]);
   EXPECT_STREQ(tagAttr.LayerIF().GetLayerName(), "____IFC_エラー情報タグ");
   EXPECT_EQ(tagAttr.LayerIF().GetApliNo(), 5);
   B_CFormVctPt tagForm;
@@ -181,7 +182,7 @@ TEST_F(ProductFigures, ProblemItemIsTaggedAndMovedToTheIncompleteLayer) {
   EXPECT_DOUBLE_EQ(tagForm.GetPt(0).y, -100);
   // The column on "壁(不完全)".
   B_CStdAttr moved{56};
-  moved.layer = hs::fig::data(result)->layer;
+  moved.layer = hs::test::layerOf(result);
   EXPECT_STREQ(moved.LayerIF().GetLayerName(), "壁(不完全)");
   EXPECT_EQ(moved.LayerIF().GetApliNo(), 5);
 }
@@ -192,8 +193,8 @@ TEST_F(ProductFigures, ChildWithoutProblemGoesToItsListUntagged) {
   B_FigNode* result = BIFC_CProductFig::Assemble(figs, parts, features, 1, "IfcColumn");
   BIFC_CProductFig::Place(result, attr, &out);
   EXPECT_EQ(out, std::vector<B_FigNode*>{result});
-  EXPECT_EQ(hs::fig::data(hs::fig::children(result)[0])->layer, attr.layer);
-  for (B_FigNode* f : hs::fig::figures(zum)) EXPECT_NE(bfigHandleID(f) & 0xFFFF, FIG_KIND_TEXT);
+  EXPECT_EQ(hs::test::layerOf(hs::test::childrenOf(result)[0]), attr.layer);
+  for (B_FigNode* f : hs::test::figures(zum)) EXPECT_NE(bfigHandleID(f) & 0xFFFF, FIG_KIND_TEXT);
 }
 
 TEST_F(ProductFigures, RepresentationSentenceBecomesAUserLine) {
