@@ -7,13 +7,24 @@
 
 namespace {
 
+// The settings a new host starts from. The double-line rectangular ducts' size rule starts
+// inside the ranges its dialog accepts (a ratio of 0.01 to 0.75): below ducts of 300 mm the
+// symbol is half the duct's size, from 300 mm on 150 mm.
+tagZGB_Omit defaults() {
+  tagZGB_Omit s;
+  s.blocks[1].sizeLimit = 300;
+  s.blocks[1].sizeRatio = 0.5;
+  s.blocks[1].sizeAbove = 150;
+  return s;
+}
+
 tagZGB_Omit& stored() {
-  static tagZGB_Omit s;
+  static tagZGB_Omit s = defaults();
   return s;
 }
 
 const bool kRegistered = [] {
-  hs::registerReset([] { stored() = tagZGB_Omit{}; });
+  hs::registerReset([] { stored() = defaults(); });
   return true;
 }();
 

@@ -107,7 +107,12 @@ int AfxMessageBox(LPCTSTR text, UINT type, UINT) {
 }
 
 HINSTANCE AfxFindResourceHandle(LPCTSTR name, LPCTSTR type) {
-  if (type != RT_BITMAP || !IS_INTRESOURCE(name)) return g_resourceModule;
+  if (type != RT_BITMAP || !name) return g_resourceModule;
+  if (!IS_INTRESOURCE(name)) {
+    if (hs::findNamedBitmapResource(g_resourceModule, name, nullptr)) return g_resourceModule;
+    if (HMODULE m = hs::findNamedBitmapModule(name)) return m;
+    return g_resourceModule;
+  }
   const int id = static_cast<int>(reinterpret_cast<uintptr_t>(name));
   if (hs::findBitmapResource(g_resourceModule, id, nullptr)) return g_resourceModule;
   if (HMODULE m = hs::findBitmapModule(id)) return m;

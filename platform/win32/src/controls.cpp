@@ -6,6 +6,7 @@
 #include <cstring>
 #include "window_tree.h"
 #include "win32/ctlimage.h"
+#include "win32/updown.h"
 #include "win32/hittest.h"
 #include "win32/listbox_sel.h"
 #include "win32/win32_internal.h"
@@ -472,6 +473,26 @@ LRESULT spinProc(Wnd& w, UINT msg, WPARAM wp, LPARAM lp) {
       return reinterpret_cast<LRESULT>(old);
     }
     case UDM_GETBUDDY: return reinterpret_cast<LRESULT>(find(w.ctl.buddy) ? w.ctl.buddy : nullptr);
+    case UDM_SETBASE: {
+      if (wp != 10 && wp != 16) return 0;
+      const int old = w.ctl.base;
+      w.ctl.base = static_cast<int>(wp);
+      return old;
+    }
+    case UDM_GETBASE: return w.ctl.base;
+    case UDM_SETACCEL: {
+      // A click moves by the first acceleration's increment: the stand-in's clicks are single
+      // presses, not a held arrow, so the later accelerations never apply.
+      const auto* accel = reinterpret_cast<const UDACCEL*>(lp);
+      if (!accel || wp == 0) return FALSE;
+      w.ctl.increment = std::max<UINT>(1, accel[0].nInc);
+      return TRUE;
+    }
+    case UDM_GETACCEL: {
+      auto* accel = reinterpret_cast<UDACCEL*>(lp);
+      if (accel && wp >= 1) *accel = UDACCEL{0, static_cast<UINT>(w.ctl.increment)};
+      return 1;
+    }
   }
   return DefWindowProcA(w.handle, msg, wp, lp);
 }
@@ -734,8 +755,20 @@ bool spinControl(HWND spin, int steps) {
     nm.hdr.hwndFrom = spin;
     nm.hdr.idFrom = static_cast<UINT_PTR>(w->id);
     nm.hdr.code = UDN_DELTAPOS;
+    // A spin that shows its position in its buddy starts from the number the buddy holds (a
+    // user may have typed another).
+    if ((w->style & UDS_SETBUDDYINT) && find(w->ctl.buddy)) {
+      char text[32] = {};
+      GetWindowTextA(w->ctl.buddy, text, sizeof text);
+      std::string digits;
+      for (const char* c = text; *c; ++c)
+        if (*c != ',') digits.push_back(*c);
+      char* end = nullptr;
+      const long typed = std::strtol(digits.c_str(), &end, w->ctl.base == 16 ? 16 : 10);
+      if (!digits.empty() && end && *end == 0) w->ctl.pos = detail::clampPos(*w, static_cast<int>(typed));
+    }
     nm.iPos = w->ctl.pos;
-    nm.iDelta = unit;
+    nm.iDelta = unit * std::max(1, w->ctl.increment);
     LRESULT refused = SendMessageA(w->parent, WM_NOTIFY, static_cast<WPARAM>(w->id), reinterpret_cast<LPARAM>(&nm));
     if (refused || !(w = find(spin))) continue;
     int lo = std::min(w->ctl.lower, w->ctl.upper), hi = std::max(w->ctl.lower, w->ctl.upper);

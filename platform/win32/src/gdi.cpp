@@ -28,6 +28,7 @@ struct GdiObj {
   // bitmap: its module, resource number and size
   HMODULE module = nullptr;
   int resource = 0;
+  std::string resourceName;   // a bitmap loaded by name (resource 0 then)
   SIZE size{0, 0};
 };
 
@@ -371,14 +372,18 @@ int GetObjectA(HGDIOBJ h, int size, void* out) {
 
 HBITMAP LoadBitmapA(HINSTANCE module, LPCSTR name) {
   SIZE size{0, 0};
-  if (!IS_INTRESOURCE(name) || !hs::findBitmapResource(module, static_cast<int>(reinterpret_cast<uintptr_t>(name)), &size)) {
+  const bool byNumber = IS_INTRESOURCE(name);
+  const bool found = byNumber ? hs::findBitmapResource(module, static_cast<int>(reinterpret_cast<uintptr_t>(name)), &size)
+                              : name && hs::findNamedBitmapResource(module, name, &size);
+  if (!found) {
     SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
     return nullptr;
   }
   GdiObj o;
   o.kind = ObjKind::Bitmap;
   o.module = module;
-  o.resource = static_cast<int>(reinterpret_cast<uintptr_t>(name));
+  if (byNumber) o.resource = static_cast<int>(reinterpret_cast<uintptr_t>(name));
+  else o.resourceName = name;
   o.size = size;
   return static_cast<HBITMAP>(addObject(o));
 }
@@ -387,6 +392,10 @@ namespace hs {
 int bitmapResourceId(HBITMAP bitmap) {
   const GdiObj* o = object(key(bitmap));
   return o && o->kind == ObjKind::Bitmap ? o->resource : 0;
+}
+std::string bitmapResourceName(HBITMAP bitmap) {
+  const GdiObj* o = object(key(bitmap));
+  return o && o->kind == ObjKind::Bitmap ? o->resourceName : std::string();
 }
 HMODULE bitmapModule(HBITMAP bitmap) {
   const GdiObj* o = object(key(bitmap));

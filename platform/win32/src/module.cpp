@@ -38,6 +38,7 @@ struct ResourceModule {
   std::string name;   // lower case
   std::vector<std::pair<int, SIZE>> bitmaps;
   std::vector<int> cursors;
+  std::vector<std::pair<std::string, SIZE>> namedBitmaps;   // names in upper case
 };
 std::vector<ResourceModule>& resourceModules() {
   static std::vector<ResourceModule> m;
@@ -60,7 +61,7 @@ size_t resourceModuleIndex(const std::string& moduleFile) {
   const std::string name = lower(moduleFile);
   size_t i = 0;
   while (i < all.size() && all[i].name != name) ++i;
-  if (i == all.size()) all.push_back({name, {}, {}});
+  if (i == all.size()) all.push_back({name, {}, {}, {}});
   return i;
 }
 }  // namespace
@@ -85,6 +86,37 @@ HMODULE registerBitmapResource(const std::string& moduleFile, int id, int cx, in
   std::erase_if(list, [&](const auto& b) { return b.first == id; });
   list.push_back({id, SIZE{cx, cy}});
   return moduleHandle(i);
+}
+// Resource names are compared without regard to case, as the resource loader compares them.
+std::string upperName(const char* name) {
+  std::string u = name ? name : "";
+  for (char& c : u) c = char(std::toupper(static_cast<unsigned char>(c)));
+  return u;
+}
+HMODULE registerNamedBitmapResource(const std::string& moduleFile, const char* name, int cx, int cy) {
+  if (!name || !*name) return nullptr;
+  const std::string key = upperName(name);
+  const size_t i = resourceModuleIndex(moduleFile);
+  auto& list = resourceModules()[i].namedBitmaps;
+  std::erase_if(list, [&](const auto& b) { return b.first == key; });
+  list.push_back({key, SIZE{cx, cy}});
+  return moduleHandle(i);
+}
+bool findNamedBitmapResource(HMODULE module, const char* name, SIZE* size) {
+  const ResourceModule* m = moduleOf(module);
+  if (!m || !name) return false;
+  const std::string key = upperName(name);
+  for (const auto& [n, sz] : m->namedBitmaps)
+    if (n == key) {
+      if (size) *size = sz;
+      return true;
+    }
+  return false;
+}
+HMODULE findNamedBitmapModule(const char* name) {
+  for (size_t i = 0; i < resourceModules().size(); ++i)
+    if (findNamedBitmapResource(moduleHandle(i), name, nullptr)) return moduleHandle(i);
+  return nullptr;
 }
 HMODULE resourceModuleHandle(const std::string& fileName) {
   const std::string name = lower(fileName);

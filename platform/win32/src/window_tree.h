@@ -35,6 +35,8 @@ struct ControlState {
   // spin
   int lower = 100, upper = 0, pos = 0;
   HWND buddy = nullptr;
+  // spin: the change of one click (the acceleration's increment) and the buddy's number base
+  int increment = 1, base = 10;
 };
 
 struct Wnd {

@@ -37,7 +37,8 @@ typedef HBITMAP__* HBITMAP;
 #define CTLCOLOR_STATIC 6
 
 // The module's bitmap resource of that number as a bitmap object (freed with DeleteObject); null
-// (ERROR_RESOURCE_NAME_NOT_FOUND) when the module carries none of it or for a named resource.
+// (ERROR_RESOURCE_NAME_NOT_FOUND) when the module carries none of it. A resource by name
+// (a string, not MAKEINTRESOURCE) is looked up among the module's named bitmaps.
 HBITMAP LoadBitmapA(HINSTANCE module, LPCSTR name);
 // What GetObjectA tells of a bitmap object (24 bits a pixel, one plane, no bits kept).
 struct BITMAP {
@@ -55,6 +56,8 @@ struct BITMAP {
 #include <string>
 namespace hs {
 HMODULE registerBitmapResource(const std::string& moduleFile, int id, int cx, int cy);
+// A bitmap resource known by its name (LoadBitmapA with that name finds it; case is ignored).
+HMODULE registerNamedBitmapResource(const std::string& moduleFile, const char* name, int cx, int cy);
 }
 #define HS_BITMAP_RESOURCE_CONCAT_(a, b) a##b
 #define HS_BITMAP_RESOURCE_CONCAT(a, b) HS_BITMAP_RESOURCE_CONCAT_(a, b)
@@ -62,3 +65,7 @@ HMODULE registerBitmapResource(const std::string& moduleFile, int id, int cx, in
 #define HS_BITMAP_RESOURCE(file, id, cx, cy)                                    \
   static const bool HS_BITMAP_RESOURCE_CONCAT(hs_bitmap_resource_, __LINE__) = \
       (::hs::registerBitmapResource(file, id, cx, cy) != nullptr)
+// Declares a named bitmap resource: HS_NAMED_BITMAP_RESOURCE("aerolith.DLL", "OMIT_LINE_01U", 48, 32);
+#define HS_NAMED_BITMAP_RESOURCE(file, name, cx, cy)                             \
+  static const bool HS_BITMAP_RESOURCE_CONCAT(hs_named_bitmap_resource_, __LINE__) = \
+      (::hs::registerNamedBitmapResource(file, name, cx, cy) != nullptr)

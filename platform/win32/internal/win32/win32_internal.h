@@ -213,6 +213,7 @@ HMODULE registerBitmapResource(const std::string& moduleFile, int id, int cx, in
 HMODULE resourceModuleHandle(const std::string& fileName);
 std::string resourceModuleName(HMODULE module);   // lower case; empty for an unknown handle
 bool findBitmapResource(HMODULE module, int id, SIZE* size);
+bool findNamedBitmapResource(HMODULE module, const char* name, SIZE* size);
 bool findCursorResource(HMODULE module, int id);   // declared with HS_CURSOR_RESOURCE
 
 }  // namespace hs
