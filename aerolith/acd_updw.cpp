@@ -1,6 +1,7 @@
 // The rise/drop marker panel.
 #include "acd_updw.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +10,27 @@
 #include "ACD/AcmdCmdLine.h"
 #include "codekit.h"
 #include "framekit.h"
+#include "win32/ctlimage.h"
+#include "win32/updown.h"
+
+// The direction buttons' pictures (44 x 44): up, pressed, focused and disabled of each.
+#define ACD_UPDW_PICTURES(name)                                 \
+  HS_NAMED_BITMAP_RESOURCE("aerolith.DLL", name "U", 44, 44);   \
+  HS_NAMED_BITMAP_RESOURCE("aerolith.DLL", name "D", 44, 44);   \
+  HS_NAMED_BITMAP_RESOURCE("aerolith.DLL", name "F", 44, 44);   \
+  HS_NAMED_BITMAP_RESOURCE("aerolith.DLL", name "X", 44, 44)
+ACD_UPDW_PICTURES("ARROW_01");
+ACD_UPDW_PICTURES("ARROW_02");
+ACD_UPDW_PICTURES("ARROW_03");
+ACD_UPDW_PICTURES("ARROW_04");
+ACD_UPDW_PICTURES("ARROW_05");
+ACD_UPDW_PICTURES("ARROW_06");
+ACD_UPDW_PICTURES("ARROW_07");
+ACD_UPDW_PICTURES("ARROW_08");
+ACD_UPDW_PICTURES("NONARROW_01");
+ACD_UPDW_PICTURES("NONARROW_02");
+ACD_UPDW_PICTURES("NONARROW_03");
+ACD_UPDW_PICTURES("NONARROW_04");
 
 const int acdUpdwArrowButtons[8] = {1067, 1068, 1069, 1070, 3504, 3505, 3506, 3507};
 const int acdUpdwNonArrowButtons[4] = {1107, 1108, 3508, 3509};
@@ -70,12 +92,6 @@ const char kSewage[] = "汚水ﾏｰｸ";
 constexpr int kSpinLo = 100, kSpinHi = 10000;   // tenths of the length unit
 const double kWidths[] = {0.1, 0.13, 0.18, 0.2, 0.25, 0.3, 0.35, 0.4, 0.5, 0.6, 0.7, 0.8, 1.0, 1.4, 2.0};
 
-bool isColorPicker(int id) {
-  return id == IDC_UPDW_ARROW_COLOR || id == IDC_UPDW_LEAD_COLOR || id == IDC_UPDW_TIP_COLOR;
-}
-bool isWidthPicker(int id) {
-  return id == IDC_UPDW_ARROW_WIDTH || id == IDC_UPDW_LEAD_WIDTH || id == IDC_UPDW_TIP_WIDTH;
-}
 
 std::string trimmed(const char* p, size_t n) {
   std::string s(p, strnlen(p, n));
@@ -188,10 +204,18 @@ void ACD_CUp_Down::SetArrowOff(int off) {
   if (HasWindow()) CheckRadio(IDC_UPDW_ARROW_ON, IDC_UPDW_ARROW_OFF, IDC_UPDW_ARROW_ON + (off ? 1 : 0));
 }
 
+// The arrow buttons with the arrowhead on, the plain ones with it off; the button of the
+// direction shown pressed, the others released.
 void ACD_CUp_Down::showButtons() {
   const bool on = m_nArrowOff == 0;
-  for (int id : acdUpdwArrowButtons) ShowCtl(id, on);
-  for (int id : acdUpdwNonArrowButtons) ShowCtl(id, !on);
+  for (int i = 0; i < 8; ++i) {
+    ShowCtl(acdUpdwArrowButtons[i], on);
+    if (m_btnArrow[i].m_hWnd) m_btnArrow[i].SetState(on && i == m_nDirection);
+  }
+  for (int i = 0; i < 4; ++i) {
+    ShowCtl(acdUpdwNonArrowButtons[i], !on);
+    if (m_btnNonArrow[i].m_hWnd) m_btnNonArrow[i].SetState(!on && i == m_nDirection / 2);
+  }
 }
 
 int ACD_CUp_Down::SetDirection(int direction) {
@@ -233,7 +257,7 @@ uint16_t ACD_CUp_Down::UpdateMemberClass() {
 }
 
 void ACD_CUp_Down::ShowUsageCombo() {
-  const int sel = ComboGetCurSel(IDC_UPDW_MEMBER);
+  const int sel = m_cbMember.GetCurSel();
   ShowCtl(IDC_UPDW_DUCT_USAGE, sel == 0);
   ShowCtl(IDC_UPDW_PIPE_USAGE, sel == 1);
 }
@@ -345,6 +369,9 @@ void ACD_CUp_Down::fillPickers() {
   acdUpdnFillWidthPicker(this, IDC_UPDW_LEAD_WIDTH, m_wLead);
   acdUpdnFillColorPicker(this, IDC_UPDW_TIP_COLOR, m_clrTip);
   acdUpdnFillWidthPicker(this, IDC_UPDW_TIP_WIDTH, m_wTip);
+  m_pickArrowWidth.SetDrawColor(m_clrArrow);
+  m_pickLeadWidth.SetDrawColor(m_clrLead);
+  m_pickTipWidth.SetDrawColor(m_bTipColorSame ? m_clrArrow : m_clrTip);
 }
 
 void ACD_CUp_Down::RefreshControls() {
@@ -360,6 +387,7 @@ void ACD_CUp_Down::RefreshControls() {
   ShowUsageCombo();
   EnableCtl(IDC_UPDW_MEMBER, m_nUsage == -1);
   fillPickers();
+  if (m_spLength.m_hWnd) m_spLength.SetPos32(static_cast<int>(std::lround(GetLength() * 10)));
 }
 
 void ACD_CUp_Down::ReadUsageLists() {
@@ -383,23 +411,82 @@ void ACD_CUp_Down::ReadUsageLists() {
   read(IDC_UPDW_PIPE_USAGE, m_aPipeSymbols, 60);
 }
 
-void ACD_CUp_Down::DoDataExchange(CDataExchange* pDX) { CDialog::DoDataExchange(pDX); }
+void ACD_CUp_Down::DoDataExchange(CDataExchange* pDX) {
+  CDialog::DoDataExchange(pDX);
+  DDX_Control(pDX, IDC_UPDW_TIP_COLOR_SAME, m_chkTipColorSame);
+  DDX_Control(pDX, IDC_UPDW_TIP_WIDTH_SAME, m_chkTipWidthSame);
+  DDX_Control(pDX, IDC_UPDW_LENGTH, m_edLength);
+  DDX_Control(pDX, IDC_UPDW_LENGTH_SPIN, m_spLength);
+}
 
 BOOL ACD_CUp_Down::OnInitDialog() {
+  // 1. the base, the placeholders disabled
   ADL_CDialog::OnInitDialog();
+  m_cbTipColorSame.Attach(this, IDC_UPDW_TIP_COLOR_HOLDER);
+  m_cbTipWidthSame.Attach(this, IDC_UPDW_TIP_WIDTH_HOLDER);
+  m_cbDuctUsage.Attach(this, IDC_UPDW_DUCT_USAGE);
+  m_cbPipeUsage.Attach(this, IDC_UPDW_PIPE_USAGE);
+  m_cbMember.Attach(this, IDC_UPDW_MEMBER);
   EnableCtl(IDC_UPDW_TIP_COLOR_HOLDER, false);
   EnableCtl(IDC_UPDW_TIP_WIDTH_HOLDER, false);
+  // 2. the arrowhead, the twelve pictures, the direction
+  SetArrowOff(m_nArrowOff);
+  for (int i = 0; i < 8; ++i) m_btnArrow[i].AutoLoad(static_cast<UINT>(acdUpdwArrowButtons[i]), this);
+  for (int i = 0; i < 4; ++i) m_btnNonArrow[i].AutoLoad(static_cast<UINT>(acdUpdwNonArrowButtons[i]), this);
+  // 3. the length's spin in tenths: base 10, 10.0 to 1000.0, faster the longer it is held
+  UpdateData(FALSE);
+  m_spLength.SetBase(10);
+  m_spLength.SetRange32(kSpinLo, kSpinHi);
+  const UDACCEL accel[] = {{1, 5}, {3, 50}, {5, 100}};
+  m_spLength.SendMessage(UDM_SETACCEL, 3, reinterpret_cast<LPARAM>(accel));
+  // 4. the usage combos' limits and the pickers
   LimitCtlText(IDC_UPDW_DUCT_USAGE, 8);
   LimitCtlText(IDC_UPDW_PIPE_USAGE, 8);
+  m_pickArrowColor.Attach(CtlHwnd(IDC_UPDW_ARROW_COLOR));
+  m_pickLeadColor.Attach(CtlHwnd(IDC_UPDW_LEAD_COLOR));
+  m_pickTipColor.Attach(CtlHwnd(IDC_UPDW_TIP_COLOR));
+  m_pickArrowWidth.Attach(CtlHwnd(IDC_UPDW_ARROW_WIDTH));
+  m_pickLeadWidth.Attach(CtlHwnd(IDC_UPDW_LEAD_WIDTH));
+  m_pickTipWidth.Attach(CtlHwnd(IDC_UPDW_TIP_WIDTH));
+  for (BBATRIF_CAttrControlHeight* p :
+       {static_cast<BBATRIF_CAttrControlHeight*>(&m_pickArrowColor), static_cast<BBATRIF_CAttrControlHeight*>(&m_pickLeadColor),
+        static_cast<BBATRIF_CAttrControlHeight*>(&m_pickTipColor), static_cast<BBATRIF_CAttrControlHeight*>(&m_pickArrowWidth),
+        static_cast<BBATRIF_CAttrControlHeight*>(&m_pickLeadWidth), static_cast<BBATRIF_CAttrControlHeight*>(&m_pickTipWidth)})
+    p->SetControlHeight(10);
+  // 5. the controls from the members
   RefreshControls();
-  CheckCtl(IDC_UPDW_TIP_COLOR_SAME, m_bTipColorSame ? 1 : 0);
-  CheckCtl(IDC_UPDW_TIP_WIDTH_SAME, m_bTipWidthSame ? 1 : 0);
+  m_chkTipColorSame.SetCheck(m_bTipColorSame ? 1 : 0);
+  m_chkTipWidthSame.SetCheck(m_bTipWidthSame ? 1 : 0);
   showTipPickers();
+  // 6. the help topic
   SetHelpId(m_nUsage == -1 ? 4206 : (m_nMemberClass == 0 || m_nMemberClass == 0x1000 ? 4189 : 4205));
   return TRUE;
 }
 
-void ACD_CUp_Down::onLengthSpin(int delta) { acdUpdnSpinEdit(this, IDC_UPDW_LENGTH, delta, kSpinLo, kSpinHi); }
+// A step of the length's spin (d tenths): from the spin's own position while it agrees with the
+// edit, else from the edit's value; a value leaving 10.0 to 1000.0 stops at the nearer end.
+void ACD_CUp_Down::onLengthSpin(int delta) {
+  const double v = std::atof(CtlText(IDC_UPDW_LENGTH).c_str());
+  int lo = kSpinLo, hi = kSpinHi;
+  m_spLength.GetRange32(lo, hi);
+  const int p = m_spLength.GetPos32();
+  const double tenths = v * 10;
+  if (tenths >= lo && tenths <= hi) {
+    const double next = std::lround(tenths) == p ? (p + delta) / 10.0 : v + delta / 10.0;
+    if (next * 10 >= lo && next * 10 <= hi) {
+      SetCtlText(IDC_UPDW_LENGTH, oneDecimal(next).GetString());
+      m_spLength.SetPos32(static_cast<int>(std::lround(next * 10)));
+      return;
+    }
+    const bool below = next * 10 < lo;
+    SetCtlText(IDC_UPDW_LENGTH, oneDecimal((below ? lo : hi) / 10.0).GetString());
+    m_spLength.SetPos32(below ? lo : hi);
+    return;
+  }
+  const bool below = tenths < lo;
+  SetCtlText(IDC_UPDW_LENGTH, oneDecimal((below ? lo : hi) / 10.0).GetString());
+  m_spLength.SetPos32(below ? lo : hi);
+}
 
 bool ACD_CUp_Down::OnCtlNotify(int id, int code, intptr_t arg) {
   if (code == ADL_UDN_DELTAPOS && id == IDC_UPDW_LENGTH_SPIN) {
@@ -407,23 +494,37 @@ bool ACD_CUp_Down::OnCtlNotify(int id, int code, intptr_t arg) {
     return true;
   }
   if (code == CBN_SELCHANGE) {
-    const int sel = ComboGetCurSel(id);
     if (id == IDC_UPDW_MEMBER) {
       ShowUsageCombo();
       return true;
     }
-    if (sel < 0 || (!isColorPicker(id) && !isWidthPicker(id))) return false;
-    const uintptr_t v = ComboItemData(id, sel);
     switch (id) {
-      case IDC_UPDW_ARROW_COLOR: m_clrArrow = static_cast<uint32_t>(v); break;
-      case IDC_UPDW_LEAD_COLOR: m_clrLead = static_cast<uint32_t>(v); break;
-      case IDC_UPDW_TIP_COLOR: m_clrTip = static_cast<uint32_t>(v); break;
-      case IDC_UPDW_ARROW_WIDTH: m_wArrow = static_cast<int16_t>(v); break;
-      case IDC_UPDW_LEAD_WIDTH: m_wLead = static_cast<int16_t>(v); break;
-      case IDC_UPDW_TIP_WIDTH: m_wTip = static_cast<int16_t>(v); break;
-      default: break;
+      case IDC_UPDW_ARROW_COLOR:
+        m_clrArrow = m_pickArrowColor.GetCurItem();
+        m_pickArrowWidth.SetDrawColor(m_clrArrow);
+        if (m_bTipColorSame) m_pickTipWidth.SetDrawColor(m_clrArrow);
+        return true;
+      case IDC_UPDW_LEAD_COLOR:
+        m_clrLead = m_pickLeadColor.GetCurItem();
+        m_pickLeadWidth.SetDrawColor(m_clrLead);
+        return true;
+      case IDC_UPDW_TIP_COLOR:
+        m_clrTip = m_pickTipColor.GetCurItem();
+        m_pickTipWidth.SetDrawColor(m_clrTip);
+        return true;
+      case IDC_UPDW_ARROW_WIDTH:
+      case IDC_UPDW_LEAD_WIDTH:
+      case IDC_UPDW_TIP_WIDTH: {
+        BBATRIF_CLineWidthComboBoxEx& picker =
+            id == IDC_UPDW_ARROW_WIDTH ? m_pickArrowWidth : id == IDC_UPDW_LEAD_WIDTH ? m_pickLeadWidth : m_pickTipWidth;
+        const int32_t w = picker.GetCurItem();
+        if (w == BBATRIF_WIDTH_NONE) return true;
+        int16_t& width = id == IDC_UPDW_ARROW_WIDTH ? m_wArrow : id == IDC_UPDW_LEAD_WIDTH ? m_wLead : m_wTip;
+        width = static_cast<int16_t>(w);
+        return true;
+      }
+      default: return false;
     }
-    return true;
   }
   if (code != BN_CLICKED) return false;
   if (id == IDC_UPDW_ARROW_ON || id == IDC_UPDW_ARROW_OFF) {
@@ -445,6 +546,7 @@ bool ACD_CUp_Down::OnCtlNotify(int id, int code, intptr_t arg) {
     int& flag = id == IDC_UPDW_TIP_COLOR_SAME ? m_bTipColorSame : m_bTipWidthSame;
     flag = flag ? 0 : 1;
     showTipPickers();
+    if (id == IDC_UPDW_TIP_COLOR_SAME) m_pickTipWidth.SetDrawColor(m_bTipColorSame ? m_clrArrow : m_clrTip);
     return true;
   }
   return false;

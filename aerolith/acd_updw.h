@@ -4,8 +4,12 @@
 #pragma once
 #include <cstdint>
 
+#include "ACD_CBitmapButton.h"
 #include "adl_dialog.h"
 #include "agb_updn.h"
+#include "bbatrif_color.h"
+#include "bbatrif_linewidth.h"
+#include "bdl_dialog.h"
 #include "bliCAEAR.h"
 #include "figstore.h"
 #include "mfc/afxstr.h"
@@ -54,6 +58,21 @@ class ACD_CUp_Down : public ADL_CDialog {
  public:
   ACD_CUp_Down();
   ~ACD_CUp_Down() override;
+
+  // The panel's controls.
+  ADL_CComboBox m_cbTipWidthSame;    // 1142: placeholder of the tip width while it follows the shaft
+  ADL_CComboBox m_cbTipColorSame;    // 1141: placeholder of the tip colour
+  CButton m_chkTipColorSame;         // 1096 "矢印本体と同じ" of the tip colour
+  CButton m_chkTipWidthSame;         // 1095 "矢印本体と同じ" of the tip width
+  ADL_CComboBox m_cbPipeUsage;       // 1264: pipe usage symbols
+  ADL_CComboBox m_cbMember;          // 1263: "ダクト用途：" / "配管用途："
+  BDL_CEdit m_edLength;              // 1063: shaft length
+  CSpinButtonCtrl m_spLength;        // 1064: its spin, in tenths
+  ADL_CComboBox m_cbDuctUsage;       // 1066: duct usage symbols
+  BBATRIF_CColorComboBoxEx m_pickArrowColor, m_pickLeadColor, m_pickTipColor;          // 3116, 3119, 3122
+  BBATRIF_CLineWidthComboBoxEx m_pickArrowWidth, m_pickLeadWidth, m_pickTipWidth;      // 3117, 3120, 3121
+  ACD_CBitmapButton m_btnArrow[8];      // "Arrow_01" .. "Arrow_08"
+  ACD_CBitmapButton m_btnNonArrow[4];   // "NonArrow_01" .. "NonArrow_04"
 
   int CreatePanel(HWND parent);
   BOOL DestroyWindow() override;

@@ -110,6 +110,15 @@ void acdOmitFillPickers(BBATRIF_CColorComboBoxEx& colour, BBATRIF_CLineWidthComb
   if (width.SetCurItem(w) < 0 && width.InsertItem(w) >= 0) width.SetCurItem(w);
 }
 
+void acdOmitShowPickers(ADL_CDialog* page, bool sameColour, bool sameWidth) {
+  page->ShowCtl(IDC_OMIT_COLOR_SAME, sameColour);
+  page->ShowCtl(IDC_OMIT_COLOR, !sameColour);
+  page->EnableCtl(IDC_OMIT_COLOR, !sameColour);
+  page->ShowCtl(IDC_OMIT_WIDTH_SAME, sameWidth);
+  page->ShowCtl(IDC_OMIT_WIDTH, !sameWidth);
+  page->EnableCtl(IDC_OMIT_WIDTH, !sameWidth);
+}
+
 void acdOmitSetupSpin(ADL_CDialog* page, int spin, int lo, int hi, unsigned increment, bool showsNumber, int pos) {
   HWND h = page->CtlHwnd(spin);
   if (!h) return;
@@ -244,16 +253,9 @@ void ACD_Omt1::enableSymbolRows() {
   for (int id : kAngleRow) EnableCtl(id, !ear);
 }
 
-// A member kind's pickers, or their placeholders while the symbol takes the straight's colour or
-// width.
+// Bulk omission has its own pickers and no placeholders.
 void ACD_Omt1::showPickers() {
-  if (kind == 6) return;
-  ShowCtl(IDC_OMIT_COLOR_SAME, m_sameColour == 1);
-  ShowCtl(IDC_OMIT_COLOR, m_sameColour != 1);
-  EnableCtl(IDC_OMIT_COLOR, m_sameColour != 1);
-  ShowCtl(IDC_OMIT_WIDTH_SAME, m_sameWidth == 1);
-  ShowCtl(IDC_OMIT_WIDTH, m_sameWidth != 1);
-  EnableCtl(IDC_OMIT_WIDTH, m_sameWidth != 1);
+  if (kind != 6) acdOmitShowPickers(this, m_sameColour == 1, m_sameWidth == 1);
 }
 
 void ACD_Omt1::chooseSymbol(int id) {

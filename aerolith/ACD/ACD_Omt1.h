@@ -46,6 +46,9 @@ std::string acdOmitText(const char* format, double v);
 bool acdOmitNumber(const std::string& text, double* v);
 bool acdOmitRefuse(ADL_CDialog* page, uint32_t code, const char* lo, const char* hi, int focus);
 void acdOmitFillPickers(BBATRIF_CColorComboBoxEx& colour, BBATRIF_CLineWidthComboBoxEx& width, uint32_t c, int16_t w);
+// A page's colour and width pickers, or their placeholders while the symbol takes the
+// straight's colour or width.
+void acdOmitShowPickers(ADL_CDialog* page, bool sameColour, bool sameWidth);
 // Sets up an edit's spin: range, base 10, one acceleration and (for a spin that shows its
 // number in the edit) the position.
 void acdOmitSetupSpin(ADL_CDialog* page, int spin, int lo, int hi, unsigned increment, bool showsNumber, int pos);

@@ -109,14 +109,7 @@ void ACD_Omt2::enableSizeGroup() {
   EnableCtl(3273, on);   // the size's "[mm]"
 }
 
-void ACD_Omt2::showPickers() {
-  ShowCtl(IDC_OMIT_COLOR_SAME, m_sameColour == 1);
-  ShowCtl(IDC_OMIT_COLOR, m_sameColour != 1);
-  EnableCtl(IDC_OMIT_COLOR, m_sameColour != 1);
-  ShowCtl(IDC_OMIT_WIDTH_SAME, m_sameWidth == 1);
-  ShowCtl(IDC_OMIT_WIDTH, m_sameWidth != 1);
-  EnableCtl(IDC_OMIT_WIDTH, m_sameWidth != 1);
-}
+void ACD_Omt2::showPickers() { acdOmitShowPickers(this, m_sameColour == 1, m_sameWidth == 1); }
 
 void ACD_Omt2::onSpin(int spin, int delta) {
   if (spin == IDC_OMIT_SIZE_RATIO_SPIN) {

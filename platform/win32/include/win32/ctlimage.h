@@ -67,5 +67,5 @@ HMODULE registerNamedBitmapResource(const std::string& moduleFile, const char* n
       (::hs::registerBitmapResource(file, id, cx, cy) != nullptr)
 // Declares a named bitmap resource: HS_NAMED_BITMAP_RESOURCE("aerolith.DLL", "OMIT_LINE_01U", 48, 32);
 #define HS_NAMED_BITMAP_RESOURCE(file, name, cx, cy)                             \
-  static const bool HS_BITMAP_RESOURCE_CONCAT(hs_named_bitmap_resource_, __LINE__) = \
+  static const bool HS_BITMAP_RESOURCE_CONCAT(hs_named_bitmap_resource_, __COUNTER__) = \
       (::hs::registerNamedBitmapResource(file, name, cx, cy) != nullptr)
