@@ -458,8 +458,8 @@ int acmdSlebPickCrossings(const tagRLINE edges[4], const tagRPT& first, std::vec
     c.exit = {best.exit.x, best.exit.y, 0};
     // Both faces at the run's centre line: the section rule squares the sleeve to the face at
     // the mean of the two levels.
-    acmdSlebCrossLevelSide0(&c);
-    acmdSlebCrossLevelSide1(&c);
+    acmdSlebEntryLevel(&c);
+    acmdSlebExitLevel(&c);
     out->push_back(c);
     ++n;
   }

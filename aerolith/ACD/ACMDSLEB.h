@@ -8,6 +8,8 @@
 
 #include "geomtypes.h"
 
+struct tagBCD_IF_Item;
+struct tagBCD_WIZD_Save;
 struct B_FigNode;
 struct BGB_CSheet;
 struct BGB_CZum;
@@ -140,8 +142,8 @@ int acmdSlebElemSegCode(const tagRPT3& s, const tagRPT3& e, B_FigNode* element);
 // (codes 1, 7 to 9), 0 every other code; the set is emptied first. Their number.
 int acmdSlebElemsCrossing(const tagRPT3& s, const tagRPT3& e, std::map<B_FigNode*, int>* set, int cls, int selector);
 // The level of face 0 (face 1) from the centre line of the crossing's member.
-void acmdSlebCrossLevelSide0(tagACD_SlebCross* cross);
-void acmdSlebCrossLevelSide1(tagACD_SlebCross* cross);
+void acmdSlebEntryLevel(tagACD_SlebCross* cross);
+void acmdSlebExitLevel(tagACD_SlebCross* cross);
 // Segment k of a bent member's form as a 3-D segment; 0 when the form has no such segment.
 int acmdSlebPolySegment(B_FigNode* member, int k, tagRPT3* s, tagRPT3* e);
 // The crossing builders: the candidates of one run (or one segment of a bent member) with the
@@ -241,7 +243,14 @@ int acmdSlebMembersAtPoint3(const tagACD_SlebRun& run, const tagRPT3& at,
 int acmdSlebPickCrossings(const tagRLINE edges[4], const tagRPT& first, std::vector<tagACD_SlebCross>* out);
 // The run kind of a straight member a sleeve may serve (0x0000, 0x1000, 0x2000, 0x7000); 0 when
 // the figure is none.
-int acmdSlebCheckSelMember(B_FigNode* n, int16_t* kind);
+int acmdSlebRunFilter(B_FigNode* n, void*, int16_t* kind);
+// Step 502's pick filter: the runs the filter above accepts.
+int acmdSlebPickFilter(B_FigNode* n, void*);
+// Step 502's wizard callbacks: the selection conditions of a fresh pick (part figures of both
+// kinds through the pick filter, the condition locked) and the selection's end refused while
+// the step starts or resumes.
+int acmdSlebSelectStart(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdSlebPhaseStatus(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // As above for the picked area of step 501, which also takes the refrigerant pairs laid along a
 // polyline (kind 0x3000).
 int acmdSlebCheckPickMember(B_FigNode* n, int16_t* kind);
@@ -299,8 +308,6 @@ int acmdSlebEditSpecs(tagACD_SlebSpec specs[4]);
 // destroyed.
 int acmdSlebPanelExists();
 // The drag callback of step 501's second point: the rubber band of the stretch being picked.
-struct tagBCD_IF_Item;
-struct tagBCD_WIZD_Save;
 int acmdSlebRubberBand(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 void acmdSlebCreatePanel();
 void acmdSlebSpecToPanel();

@@ -83,7 +83,7 @@ void rejoinNoted(const std::vector<tagACD_SleebBaseCnctInfo>& noted) {
 }  // namespace
 
 // A straight run member of kind 0x500 or 0x600 that a sleeve may serve; its run kind into `kind`.
-int acmdSlebCheckSelMember(B_FigNode* n, int16_t* kind) {
+int acmdSlebRunFilter(B_FigNode* n, void*, int16_t* kind) {
   if (!alive(n)) return 0;
   const uint32_t k = n->kind & 0xFFFF;
   if (k != FIG_KIND_MEMBER && k != FIG_KIND_MEMBER_600) return 0;
@@ -108,7 +108,7 @@ int acmdSlebCheckSelMember(B_FigNode* n, int16_t* kind) {
 }
 
 int acmdSlebCheckPickMember(B_FigNode* n, int16_t* kind) {
-  if (acmdSlebCheckSelMember(n, kind)) return 1;
+  if (acmdSlebRunFilter(n, nullptr, kind)) return 1;
   if (!alive(n)) return 0;
   const uint32_t k = n->kind & 0xFFFF;
   if (k != FIG_KIND_MEMBER && k != FIG_KIND_MEMBER_600) return 0;
@@ -122,16 +122,32 @@ int acmdSlebCheckPickMember(B_FigNode* n, int16_t* kind) {
   return 1;
 }
 
-int acmdSlebSelCheck(B_FigNode* n, void*) { return acmdSlebCheckSelMember(n, nullptr); }
+int acmdSlebPickFilter(B_FigNode* n, void*) {
+  int16_t kind = 0;
+  return acmdSlebRunFilter(n, nullptr, &kind);
+}
 
-int acmdSlebSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+int acmdSlebSelectStart(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (rec && rec->resetFlag) {
+    // A fresh condition, locked so that no other pick mode takes over while runs are chosen.
     BGB_sCSel.InitSelCnd();
+    BGB_sCSel.SetActSelCndLock(1);
     BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
     BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER_600, 1);
-    BGB_sCSel.SetSelCheckFunc(0, &acmdSlebSelCheck, 1);
+    BGB_sCSel.SetSelCheckFunc(0, &acmdSlebPickFilter, 1);
+    bgbMsgNotify(74, 0, 0);
+  }
+  if (rec && rec->inputItems) {
+    tagBCD_InputItem& it = rec->inputItems[rec->curInput];
+    it.words[4] = 1;
+    it.words[5] = 1;
+    it.words[6] = 3;
   }
   return 0;
+}
+
+int acmdSlebPhaseStatus(tagBCD_IF_Item* item, tagBCD_WIZD_Save*) {
+  return item && (item->counter == BCD_PHASE_START || item->counter == BCD_PHASE_RESUME) ? BCD_CB_REFUSE : 0;
 }
 
 // The cancel test of the placement's progress bar: 1 when the user answers Yes.
@@ -146,8 +162,8 @@ AcmdStepTables<1> s_tables;
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBuildStepRecord(w, acmdSteps_sleb, sizeof(tagBCD_WIZD_Save), {.selMode = 1},
-                      {{.kind = 4, .guidance = 0x447B, .inputMode = 0x100, .selMode = 1, .selCond = &acmdSlebSelCond}}, s_tables);
+  acmdBuildStepRecord(w, acmdSteps_sleb, sizeof(tagBCD_WIZD_Save), {.selMode = 1, .selEnd = &acmdSlebPhaseStatus},
+                      {{.kind = 4, .guidance = 0x447B, .inputMode = 0x100, .selMode = 1, .selCond = &acmdSlebSelectStart}}, s_tables);
   return w;
 }();
 
@@ -267,7 +283,7 @@ int acmdSlebSelectPlaceStep(tagBCD_IF_Item* item) {
       BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
       return end(ACMD_ANS_SUSPEND);
     case BCD_PHASE_RESUME:
-      BGB_sCSel.SetSelCheckFunc(0, &acmdSlebSelCheck, 1);
+      BGB_sCSel.SetSelCheckFunc(0, &acmdSlebPickFilter, 1);
       return end(ACMD_ANS_RESUME);
     default: return 0;
   }
@@ -340,7 +356,7 @@ AcmdStepTables<1> s_tables3;
 
 tagBCD_WIZD_Save s_rec3 = [] {
   tagBCD_WIZD_Save w{};
-  acmdBuildStepRecord(w, acmdSteps_sleb, sizeof(tagBCD_WIZD_Save), {.selMode = 1},
+  acmdBuildStepRecord(w, acmdSteps_sleb, sizeof(tagBCD_WIZD_Save), {.selMode = 1, .selEnd = &acmdSlebPhaseStatus},
                       {{.kind = 4, .guidance = 0x447B, .inputMode = 0x100, .selMode = 1,
                         .selCond = &acmdSlebStdAttrSelCond}}, s_tables3);
   return w;

@@ -207,8 +207,8 @@ int crossRunSides(const tagACD_SlebRun& run, const std::map<B_FigNode*, int>& se
       }
       c.entry = {f0.x, f0.y, 0};
       c.exit = {f1.x, f1.y, 0};
-      acmdSlebCrossLevelSide0(&c);
-      acmdSlebCrossLevelSide1(&c);
+      acmdSlebEntryLevel(&c);
+      acmdSlebExitLevel(&c);
       c.facesGiven = 1;
       c.levelsGiven = 0;
       out->push_back(c);
@@ -307,8 +307,8 @@ int crossSegSides(const tagACD_SlebRun& run, const tagRPT3& s, const tagRPT3& e,
     }
     c.entry = {f0.x, f0.y, 0};
     c.exit = {f1.x, f1.y, 0};
-    acmdSlebCrossLevelSide0(&c);
-    acmdSlebCrossLevelSide1(&c);
+    acmdSlebEntryLevel(&c);
+    acmdSlebExitLevel(&c);
     c.facesGiven = 1;
     out->push_back(c);
     ++n;
@@ -443,7 +443,7 @@ int acmdSlebRunsFromSelection(const std::vector<B_FigNode*>& figures) {
   for (uint8_t& f : acmdSlebKindPresent) f = 0;
   for (B_FigNode* f : figures) {
     int16_t kind = 0;
-    if (!acmdSlebCheckSelMember(f, &kind) || s_memberMap.count(f)) continue;
+    if (!acmdSlebRunFilter(f, nullptr, &kind) || s_memberMap.count(f)) continue;
     const int k = acmdSlebKindIndex(kind);
     if (k >= 0) acmdSlebKindPresent[k] = 1;
     tagACD_SlebRun run;
@@ -553,8 +553,13 @@ int acmdSlebElemsCrossing(const tagRPT3& s, const tagRPT3& e, std::map<B_FigNode
   return static_cast<int>(set->size());
 }
 
-void acmdSlebCrossLevelSide0(tagACD_SlebCross* c) { c->entry.z = levelOn(c->p0, c->p1, c->entry); }
-void acmdSlebCrossLevelSide1(tagACD_SlebCross* c) { c->exit.z = levelOn(c->p0, c->p1, c->exit); }
+// An end crossing keeps the levels it was given (the run ends there).
+void acmdSlebEntryLevel(tagACD_SlebCross* c) {
+  if (!c->endCrossing) c->entry.z = levelOn(c->p0, c->p1, c->entry);
+}
+void acmdSlebExitLevel(tagACD_SlebCross* c) {
+  if (!c->endCrossing) c->exit.z = levelOn(c->p0, c->p1, c->exit);
+}
 
 int acmdSlebPolySegment(B_FigNode* member, int k, tagRPT3* s, tagRPT3* e) {
   if (!alive(member)) return 0;

@@ -335,7 +335,7 @@ int acmdSlebFindMember(const tagRPT3& entry, tagACD_SlebCross* c) {
   for (B_FigNode* f = walk.Current(); f; f = walk.Next()) {
     int16_t kind = 0;
     tagRPT3 p0{}, p1{};
-    if (!acmdSlebCheckSelMember(f, &kind) || kind != c->runKind || !holds(f, entry, &p0, &p1)) continue;
+    if (!acmdSlebRunFilter(f, nullptr, &kind) || kind != c->runKind || !holds(f, entry, &p0, &p1)) continue;
     c->run = f;
     c->p0 = c->polyPts[0] = p0;
     c->p1 = c->polyPts[1] = p1;

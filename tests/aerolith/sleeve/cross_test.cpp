@@ -8,6 +8,7 @@
 
 #include "ACD/ACMDSLEB.h"
 #include "archkit.h"
+#include "stepkit.h"
 #include "part_drawing.h"
 
 namespace {
@@ -129,6 +130,42 @@ TEST_F(SlebCross, EveryMemberOfARunMeetsItsElements) {
   EXPECT_EQ(found[1].run, b);
   EXPECT_DOUBLE_EQ(found[1].entry.x, 4850);
   EXPECT_DOUBLE_EQ(found[1].exit.x, 5150);
+}
+
+}  // namespace
+
+namespace {
+
+// The selection placement's pick filter takes the straights a sleeve may serve, with their run
+// kind, and nothing else; its selection end holds while the step starts or resumes.
+TEST_F(SlebCross, ThePickFilterTakesTheStraightsASleeveServes) {
+  struct Case {
+    const char* what;
+    B_FigNode* figure;
+    int taken;
+    int16_t kind;
+  } cases[] = {
+      {"a rectangular duct", duct({0, 0, 1500}, {4000, 0, 1500}), 1, ACD_SLEB_RECT},
+      {"a round duct", part("DSPID01STT", {0, 1000, 1500}, {4000, 1000, 1500}, 200, 0, 3), 1, ACD_SLEB_ROUND},
+      {"a pipe", part("PIPEPSGP", {0, 2000, 1500}, {4000, 2000, 1500}, 50, 0, 0), 1, ACD_SLEB_PIPE},
+      {"a plain figure", figure(), 0, -1},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(c.figure) << c.what;
+    int16_t kind = -1;
+    EXPECT_EQ(acmdSlebRunFilter(c.figure, nullptr, &kind), c.taken) << c.what;
+    EXPECT_EQ(kind, c.kind) << c.what;
+    EXPECT_EQ(acmdSlebPickFilter(c.figure, nullptr), c.taken) << c.what;
+  }
+  struct Phase {
+    int counter;
+    int answer;
+  } phases[] = {{1100, BCD_CB_REFUSE}, {1200, 0}, {1300, 0}, {1500, 0}, {1600, BCD_CB_REFUSE}};
+  for (const Phase& p : phases) {
+    tagBCD_IF_Item item{};
+    item.counter = p.counter;
+    EXPECT_EQ(acmdSlebPhaseStatus(&item, nullptr), p.answer) << p.counter;
+  }
 }
 
 }  // namespace
