@@ -23,14 +23,6 @@ int acmdPickMemberOrPart(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return id == 0x500 || id == 0x600 || id == 0x50120 || id == 0x60120 ? 0 : BCD_CB_REFUSE;
 }
 
-ZCO_LineAttrSel acdFigLineAttrMode2() {
-  ZCO_LineAttrSel sel;
-  sel.typeSel = 2;
-  sel.colorSel = 2;
-  sel.widthSel = 2;
-  return sel;
-}
-
 int acdLineOutletKataban(int kind, int index) {
   if (kind == 4) return index < 4 ? index : index < 8 ? index + 4 : index + 8;
   if (kind == 5) return index < 13 ? index : index < 26 ? index + 13 : index + 26;

@@ -1,5 +1,5 @@
 // Small services the equipment commands (akiki, kiban, xselect ...) share: the input items of a
-// step record by index, the line attributes of a placed outlet, the drawing-global settings of a window and the pick check for members
+// step record by index, the line-attribute record of a placed outlet, the drawing-global settings of a window and the pick check for members
 // and components.
 #pragma once
 #include <cstdint>
@@ -20,9 +20,9 @@ ZGB_CZZumGblPair* acdZumGblOf(ZGB_CSys& sys, int16_t zid);
 // Pick check of an input that takes a member or a component: 0 when the pick's window exists and
 // the figure is alive with the handle id 0x500, 0x600, 0x50120 or 0x60120, else BCD_CB_REFUSE.
 int acmdPickMemberOrPart(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
-// The line attributes that make a placed outlet follow its layer: line type, colour and width
-// each in mode 2 (sent with ZCO_MSG_LINE_ATTR).
-ZCO_LineAttrSel acdFigLineAttrMode2();
+// The line attributes that make a placed outlet follow its layer (sent with ZCO_MSG_LINE_ATTR):
+// the host's record, whose line type, colour and width are each built with selector 2.
+using tagACD_LineAttrSel = ZCO_LineAttrSel;
 // The host's model index of a line outlet of the auto-placement bar from its list index: the
 // bar lists fewer lengths than the host's model table, so kind 4 ("BL", four slot kinds a
 // length) skips four models after the first length and eight after the second, kind 5 ("CL",
