@@ -209,7 +209,7 @@ void ACD_AKK2::SetArea(double x1, double y1, double x2, double y2, double angle)
 }
 
 BOOL ACD_AKK2::DestroyWindow() {
-  if (HasWindow() && RectPtr()) *RectPtr() = WindowRect();
+  if (HasWindow()) m_rcSaved = WindowRect();
   return ADL_CDialog::DestroyWindow();
 }
 
@@ -282,6 +282,10 @@ LRESULT ACD_AKK2::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (wParam) {
       SetCtlText(IDC_AKK2_UNIT, m_bUnitCMH ? "CMH" : "m3/h");
       SetCtlText(IDC_AKK2_TOTAL_UNIT, m_bUnitCMH ? "CMH" : "m3/h");
+      if (m_rcSaved.left != -1) {
+        const RECT r = WindowRect();
+        MoveDialog(RECT{m_rcSaved.left, m_rcSaved.top, m_rcSaved.left + (r.right - r.left), m_rcSaved.top + (r.bottom - r.top)});
+      }
       PreviewLayout(0x11);
       ShowValues();
     } else {

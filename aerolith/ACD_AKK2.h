@@ -86,6 +86,9 @@ class ACD_AKK2 : public ADL_CDialog {
   uint8_t m_bBoxBottomSet = 0;
   double m_dBoxBottom = 0;
   int16_t m_bShowInfo = 0, m_bShowBoxSize = 1;
+  // Where the bar was when its window last closed (left -1: nowhere yet); the command keeps it
+  // between bars and the bar reopens there.
+  RECT m_rcSaved{-1, 0, 0, 0};
   uint8_t m_bUnitCMH = 0;
   double m_dAngle = 0, m_dMinX = 1e50, m_dMinY = 1e50, m_dMaxX = -1e50, m_dMaxY = -1e50;
   double m_dAreaW = 0, m_dAreaH = 0;
