@@ -19,6 +19,7 @@
 #include "framekit.h"
 #include "bform.h"
 #include "geomkit.h"
+#include "primkit.h"
 #include "zco_compdisp.h"
 #include "zco_tanemo.h"
 #include "zfg_reibai.h"
@@ -853,31 +854,34 @@ void ACD_AKK2::PlaceInfo(BGB_CSheet* sheet) {
   B_FigNode* textFig = bobjCreate(sheet, FIG_KIND_TEXT, 5, &str, 1);
   if (!textFig) return;
   made.push_back(textFig);
-  // The frame around the text's extent, a line between its lines, the count beside it.
-  tagRAREA box{1e50, 1e50, -1e50, -1e50};
-  if (bfigGetNodeArea(textFig, &box)) {
+  // The frame around the text's extent, a line between its lines, the count beside it: all
+  // turned with the text.
+  {
+    tagRPT corner4[4];
+    acdStringFrame(corner4, str, zum);
     B_CFormVctPt frame;
-    frame.SetDefault(56);
-    if (zum) frame.SetCurrent(56, zum, 1);
-    for (const tagRPT3& p : {tagRPT3{box.x1, box.y2, 0}, tagRPT3{box.x2, box.y2, 0}, tagRPT3{box.x2, box.y1, 0},
-                             tagRPT3{box.x1, box.y1, 0}, tagRPT3{box.x1, box.y2, 0}})
-      frame.Add(p);
+    acdStdAttrInitKind56(&frame, zum);
+    for (const tagRPT& p : corner4) frame.Add(tagRPT3{p.x, p.y, 0});
+    frame.Add(frame.GetPt(0));
     if (B_FigNode* f = bobjCreate(sheet, 0x38, 5, &frame, 1)) made.push_back(f);
     const int lines = int(std::count(text.begin(), text.end(), '\n'));
-    const double d = lines > 0 ? (box.y2 - box.y1) / lines : 0;
+    const double d = lines > 0 ? std::hypot(corner4[3].x - corner4[0].x, corner4[3].y - corner4[0].y) / lines : 0;
+    // The top edge runs from the first corner to the second: the lines lie to its right.
+    B_CSeg sep(corner4[0], corner4[1]);
     for (int k = 1; k < lines; ++k) {
-      B_CFormVctPt sep;
-      sep.SetDefault(16);
-      if (zum) sep.SetCurrent(16, zum, 1);
-      sep.Add(tagRPT3{box.x1, box.y2 - k * d, 0});
-      sep.Add(tagRPT3{box.x2, box.y2 - k * d, 0});
-      if (B_FigNode* f = bobjCreate(sheet, 0x10, 5, &sep, 1)) made.push_back(f);
+      sep = sep.Paral(-d);
+      B_CFormVctPt line;
+      line.SetDefault(16);
+      acdStdAttrInitKind16(&line, zum);
+      line.Add(tagRPT3{sep.s.x, sep.s.y, 0});
+      line.Add(tagRPT3{sep.e.x, sep.e.y, 0});
+      if (B_FigNode* f = bobjCreate(sheet, 0x10, 5, &line, 1)) made.push_back(f);
     }
     B_CFormString count(format("×%.0f\n", double(m_nCount)));
     count.attr = str.attr;
     count.str = str.str;
-    count.str.x = box.x2;
-    count.str.y = box.y2;
+    count.str.x = corner4[1].x;
+    count.str.y = corner4[1].y;
     count.str.flags = (str.str.flags & ~0xF0000u) | BSTR_ALIGN_TOP;
     if (B_FigNode* f = bobjCreate(sheet, FIG_KIND_TEXT, 5, &count, 1)) made.push_back(f);
   }

@@ -2,6 +2,9 @@
 #include "AcmdEquipShare.h"
 
 #include "ACC_Geom.h"
+#include "bform.h"
+#include "bwo_stringframe.h"
+#include "forms.h"
 #include "codekit.h"
 #include "figstore.h"
 #include "framekit.h"
@@ -32,4 +35,27 @@ int acdLineOutletKataban(int kind, int index) {
 double acdAkiToDrawLength(double mm) {
   BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
   return accScaleByView(&mm, zum ? zum->firstSheet : nullptr);
+}
+
+tagRPT* acdStringFrame(tagRPT out[4], const B_CFormString& text, BGB_CZum* zum) {
+  bwoExistString(&text, out, zum ? zum->scaleDen : 1.0, 0);
+  return out;
+}
+
+B_CFormVctPt* acdStdAttrInitKind56(B_CFormVctPt* poly, BGB_CZum* zum) {
+  if (!poly) return poly;
+  if (zum) poly->SetCurrent(56, zum, 1);
+  else poly->SetDefault(56);
+  delete[] poly->block;
+  poly->block = nullptr;
+  poly->count = 0;
+  poly->growInit = 1;
+  poly->growStep = 10;
+  return poly;
+}
+
+B_CStdAttr* acdStdAttrInitKind16(B_CStdAttr* rec, BGB_CZum* zum) {
+  if (rec && zum) rec->SetCurrent(16, zum, 1);
+  else if (rec) rec->SetDefault(16);
+  return rec;
 }

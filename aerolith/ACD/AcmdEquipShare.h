@@ -7,8 +7,13 @@
 #include "stepkit.h"
 #include "zco_tanemotbl.h"
 
+class B_CFormString;
+class B_CFormVctPt;
+struct B_CStdAttr;
+class BGB_CZum;
 class ZGB_CSys;
 struct ZGB_CZZumGblPair;
+struct tagRPT;
 
 // The index-th input item of a step record (its window id, picked figure and picked point), or
 // null when the record has no items or the index lies outside its inputs.
@@ -31,3 +36,13 @@ int acdLineOutletKataban(int kind, int index);
 // A length on paper in millimetres as a length of the current drawing: unchanged on a sheet that
 // is not scaled, else scaled as the sheet's view scale says.
 double acdAkiToDrawLength(double mm);
+// The four corners of the box a text takes in a drawing (at the drawing's scale), turned with
+// the text: its top left, top right, bottom right and bottom left corner. Returns `out`, left
+// alone for an empty text.
+tagRPT* acdStringFrame(tagRPT out[4], const B_CFormString& text, BGB_CZum* zum);
+// A polygon form made fresh for the drawing: no points, the drawing's current attribute of the
+// polygon kind (56). Returns the form.
+B_CFormVctPt* acdStdAttrInitKind56(B_CFormVctPt* poly, BGB_CZum* zum);
+// The drawing's current attribute of the line kind (16) for a record that begins with a standard
+// attribute; nothing else of it changes. Returns the record.
+B_CStdAttr* acdStdAttrInitKind16(B_CStdAttr* rec, BGB_CZum* zum);
