@@ -719,6 +719,46 @@ std::vector<tagRPT> ACD_AKK2::Cells() const {
   return cells;
 }
 
+bool ACD_AKK2::BuildOutletForms(B_CListForm* list) {
+  acdSetSysNotify86(0);
+  const tagACD_AkiOutletKind& k = acdAkiOutletKinds()[size_t(m_nKind)];
+  const std::string file = std::string(BGB_sCSys.pathData.GetDir_CommonData_CurrentEquip()) + "ASS00001.NCP";
+  ZCO_CCompDisp outlet;
+  if (!outlet.SeqFileToNodeLink(acdAkiOutletCode(k, m_nSize, m_nBoxMode != 0).c_str(), file.c_str())) {
+    acdSetSysNotify86(1);
+    return false;
+  }
+  B_FigNode* part = outlet.GetPartNode();
+  // The free sizes are drawn with a face of 100 x 100.
+  if (k.sizeMode == 3) {
+    ZCO_ScaleRec sc;
+    sc.fx = m_nFreeL / 100.0;
+    sc.fy = m_nFreeW / 100.0;
+    bobjSend(part, ZCO_MSG_SCALE, &sc);
+  }
+  BGB_CZum* zum = bgbZidToPtr(m_zid ? m_zid : BGB_sCSys.curZid);
+  B_CListForm own;
+  lmtransPush();
+  lmtransSetIdentity();
+  ZCO_DrawFormsRec rq;
+  rq.sheet = zum ? zum->firstSheet : nullptr;
+  rq.forms = &own;
+  bobjSend(part, ZCO_MSG_DRAW_FORMS, &rq);
+  if (m_nBoxMode) {
+    const double l = acdAkiToDrawLength(m_boxL / 2), w = acdAkiToDrawLength(m_boxW / 2);
+    B_CFormVctPt box;
+    box.SetDefault(56);
+    for (const tagRPT3& c : {tagRPT3{-l, -w, 0}, tagRPT3{l, -w, 0}, tagRPT3{l, w, 0}, tagRPT3{-l, w, 0}, tagRPT3{-l, -w, 0}})
+      box.Add(c);
+    own.Entry(box);
+  }
+  lmtransSetTurn(m_dOutletAngle, nullptr);
+  acdCopyFormsTransformed(own, list);
+  lmtransPop();
+  acdSetSysNotify86(1);
+  return true;
+}
+
 void ACD_AKK2::PreviewLayout(int flags) {
   if (flags & 1) erasePreview();
   if (!(flags & 0x30) || m_nCols == 0 || m_nRows == 0) return;
@@ -726,25 +766,16 @@ void ACD_AKK2::PreviewLayout(int flags) {
   ShowCtl(IDC_AKK2_ROTATE, !SingleLine());
   BGB_CZum* zum = bgbZidToPtr(m_zid ? m_zid : BGB_sCSys.curZid);
   if (!zum) return;
-  const tagACD_AkiOutletKind& k = acdAkiOutletKinds()[size_t(m_nKind)];
-  const tagACD_AkiOutletSize& s = k.sizes[size_t(m_nSize)];
-  // Each outlet is shown by the outline of its box (or of its face for the free sizes).
-  (void)s;
-  const double hl = acdAkiToDrawLength((m_nBoxMode ? m_boxL : k.sizeMode == 3 ? m_nFreeL : 200) / 2);
-  const double hw = acdAkiToDrawLength((m_nBoxMode ? m_boxW : k.sizeMode == 3 ? m_nFreeW : 200) / 2);
-  const tagRPT origin{0, 0};
+  B_CListForm outlet;
+  if (!BuildOutletForms(&outlet)) return;
+  // Each outlet is shown at its cell, turned with the area.
   B_CListForm list;
   for (const tagRPT& at : Cells()) {
-    B_CFormVctPt f;
-    f.SetDefault(56);
-    const tagRPT corners[4] = {{-hl, -hw}, {hl, -hw}, {hl, hw}, {-hl, hw}};
-    for (const tagRPT& c : corners) {
-      tagRPT q;
-      ltransTurnPt(&c, &origin, m_dOutletAngle + m_dAngle, &q);
-      f.Add(tagRPT3{at.x + q.x, at.y + q.y, 0});
-    }
-    f.Add(f.GetPt(0));
-    list.Entry(f);
+    lmtransPush();
+    lmtransSetTurn(m_dAngle, nullptr);
+    lmtransOpeMove(&at, 0);
+    acdCopyFormsTransformed(outlet, &list);
+    lmtransPop();
   }
   BDP_CTempInf info;
   info.SetLockColor(0x7f100012);

@@ -61,6 +61,8 @@ const std::vector<tagACD_AkiOutletKind>& acdAkiOutletKinds();
 // The part code of an outlet of a kind and size, with its box variant when `box` is set.
 std::string acdAkiOutletCode(const tagACD_AkiOutletKind& kind, int size, bool box);
 
+class B_CListForm;
+
 class ACD_AKK2 : public ADL_CDialog {
  public:
   ACD_AKK2();
@@ -70,6 +72,10 @@ class ACD_AKK2 : public ADL_CDialog {
   int TakeValues();
   // Bit 0 erases the preview; 0x10 or 0x20 previews the layout.
   void PreviewLayout(int flags);
+  // The forms one outlet is previewed with, about its base point and turned by the outlet angle:
+  // the plan outline of the current outlet part (at its free size) and, with a box, the box's
+  // outline; false when the part cannot be loaded from the equipment component file.
+  bool BuildOutletForms(B_CListForm* list);
   // 0x10 or 0x20: places the outlets (and their boxes).
   void PlaceLayout(int flags);
   BOOL DestroyWindow() override;

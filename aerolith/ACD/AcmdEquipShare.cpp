@@ -8,6 +8,7 @@
 #include "codekit.h"
 #include "figstore.h"
 #include "framekit.h"
+#include "geomkit.h"
 
 tagBCD_InputItem* acmdWizdItemAt(tagBCD_WIZD_Save* rec, int index) {
   if (!rec || !rec->inputItems || index < 0 || index >= rec->inputCount) return nullptr;
@@ -58,4 +59,22 @@ B_CStdAttr* acdStdAttrInitKind16(B_CStdAttr* rec, BGB_CZum* zum) {
   if (rec && zum) rec->SetCurrent(16, zum, 1);
   else if (rec) rec->SetDefault(16);
   return rec;
+}
+
+int acdCopyFormsTransformed(const B_CListForm& source, B_CListForm* target) {
+  const B_CListForm::Node* n = source.GetFirstNode();
+  if (!n) return 0;
+  for (; n; n = source.GetNextNode(n)) {
+    if (!n->form) continue;
+    B_CFormVctPt f(*n->form);
+    for (uint32_t i = 0; i < f.GetNum(); ++i) {
+      const tagRPT3 p = f.GetPt(i);
+      const tagRPT in{p.x, p.y};
+      tagRPT out{};
+      lmtransPt(&in, &out);
+      f.SetPt(i, tagRPT3{out.x, out.y, p.z});
+    }
+    if (target) target->Entry(f);
+  }
+  return 1;
 }

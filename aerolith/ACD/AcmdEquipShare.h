@@ -8,6 +8,7 @@
 #include "zco_tanemotbl.h"
 
 class B_CFormString;
+class B_CListForm;
 class B_CFormVctPt;
 struct B_CStdAttr;
 class BGB_CZum;
@@ -46,3 +47,6 @@ B_CFormVctPt* acdStdAttrInitKind56(B_CFormVctPt* poly, BGB_CZum* zum);
 // The drawing's current attribute of the line kind (16) for a record that begins with a standard
 // attribute; nothing else of it changes. Returns the record.
 B_CStdAttr* acdStdAttrInitKind16(B_CStdAttr* rec, BGB_CZum* zum);
+// Appends a copy of each form of the source to the target, its points put through the current
+// planar transformation (geomkit's lmtrans stack); 0 when the source holds no form, else 1.
+int acdCopyFormsTransformed(const B_CListForm& source, B_CListForm* target);
