@@ -719,23 +719,31 @@ std::vector<tagRPT> ACD_AKK2::Cells() const {
   return cells;
 }
 
-bool ACD_AKK2::BuildOutletForms(B_CListForm* list) {
-  acdSetSysNotify86(0);
+std::string ACD_AKK2::OutletFile() {
+  return std::string(BGB_sCSys.pathData.GetDir_CommonData_CurrentEquip()) + "ASS00001.NCP";
+}
+
+bool ACD_AKK2::LoadOutletPart(ZCO_CCompDisp* outlet) const {
   const tagACD_AkiOutletKind& k = acdAkiOutletKinds()[size_t(m_nKind)];
-  const std::string file = std::string(BGB_sCSys.pathData.GetDir_CommonData_CurrentEquip()) + "ASS00001.NCP";
-  ZCO_CCompDisp outlet;
-  if (!outlet.SeqFileToNodeLink(acdAkiOutletCode(k, m_nSize, m_nBoxMode != 0).c_str(), file.c_str())) {
-    acdSetSysNotify86(1);
-    return false;
-  }
-  B_FigNode* part = outlet.GetPartNode();
+  if (!outlet->SeqFileToNodeLink(acdAkiOutletCode(k, m_nSize, m_nBoxMode != 0).c_str(), OutletFile().c_str())) return false;
   // The free sizes are drawn with a face of 100 x 100.
   if (k.sizeMode == 3) {
     ZCO_ScaleRec sc;
     sc.fx = m_nFreeL / 100.0;
     sc.fy = m_nFreeW / 100.0;
-    bobjSend(part, ZCO_MSG_SCALE, &sc);
+    bobjSend(outlet->GetPartNode(), ZCO_MSG_SCALE, &sc);
   }
+  return true;
+}
+
+bool ACD_AKK2::BuildOutletForms(B_CListForm* list) {
+  acdSetSysNotify86(0);
+  ZCO_CCompDisp outlet;
+  if (!LoadOutletPart(&outlet)) {
+    acdSetSysNotify86(1);
+    return false;
+  }
+  B_FigNode* part = outlet.GetPartNode();
   BGB_CZum* zum = bgbZidToPtr(m_zid ? m_zid : BGB_sCSys.curZid);
   B_CListForm own;
   lmtransPush();
@@ -789,18 +797,11 @@ void ACD_AKK2::PlaceLayout(int flags) {
   if (!sheet) return;
   const tagACD_AkiOutletKind& k = acdAkiOutletKinds()[size_t(m_nKind)];
   const tagACD_AkiOutletSize& s = k.sizes[size_t(m_nSize)];
-  const std::string file = std::string(BGB_sCSys.pathData.GetDir_CommonData_CurrentEquip()) + "ASS00001.NCP";
   ZCO_CCompDisp outlet, box;
-  if (!outlet.SeqFileToNodeLink(acdAkiOutletCode(k, m_nSize, m_nBoxMode != 0).c_str(), file.c_str())) return;
+  if (!LoadOutletPart(&outlet)) return;
   const bool line = k.hostKind == 4 || k.hostKind == 5;
-  if (m_nBoxMode && !box.SeqFileToNodeLink(line ? "A0W10%BLCL_BOX" : "A0W10%BOX_BASE", file.c_str())) return;
+  if (m_nBoxMode && !box.SeqFileToNodeLink(line ? "A0W10%BLCL_BOX" : "A0W10%BOX_BASE", OutletFile().c_str())) return;
   B_FigNode* part = outlet.GetPartNode();
-  if (k.sizeMode == 3) {
-    ZCO_ScaleRec sc;
-    sc.fx = m_nFreeL / 100.0;
-    sc.fy = m_nFreeW / 100.0;
-    bobjSend(part, ZCO_MSG_SCALE, &sc);
-  }
   ZCO_LevelRec level;
   level.level = m_bBoxBottomSet ? m_dBoxBottom : m_dCeiling;
   level.flag = 1;

@@ -62,6 +62,7 @@ const std::vector<tagACD_AkiOutletKind>& acdAkiOutletKinds();
 std::string acdAkiOutletCode(const tagACD_AkiOutletKind& kind, int size, bool box);
 
 class B_CListForm;
+class ZCO_CCompDisp;
 
 class ACD_AKK2 : public ADL_CDialog {
  public:
@@ -109,6 +110,10 @@ class ACD_AKK2 : public ADL_CDialog {
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  // The equipment component file of the outlets, and the current outlet's part loaded from it at
+  // its free size (false when the file has no such part).
+  static std::string OutletFile();
+  bool LoadOutletPart(ZCO_CCompDisp* outlet) const;
   bool Relayout();
   bool RecountLayout();
   void FillSizeList();

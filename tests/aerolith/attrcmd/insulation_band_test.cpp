@@ -3,10 +3,10 @@
 // the insulation on both sides; the end taken is the band's far end.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "geomtypes.h"
+#include "drawing_view.h"
 #include "session_runner.h"
 #include "win32/win32_internal.h"
 
@@ -32,17 +32,6 @@ key enter
 key escape
 )";
 
-// The corners of the last band shown.
-bool lastBand(tagRPT* a, tagRPT* b) {
-  bool found = false;
-  for (const hs::Event& e : hs::events()) {
-    if (e.kind != "display" || e.text != "rubber area") continue;
-    int zid = 0;
-    found = std::sscanf(e.detail.c_str(), "zid=%d %lf,%lf %lf,%lf", &zid, &a->x, &a->y, &b->x, &b->y) == 5;
-  }
-  return found;
-}
-
 TEST(InsulationBand, FromTheFixedEndToTheCursorAcrossTheInsulatedMember) {
   struct Case {
     const char* pick;       // the near end is the one nearer the pick
@@ -60,7 +49,7 @@ TEST(InsulationBand, FromTheFixedEndToTheCursorAcrossTheInsulatedMember) {
     hs::clearEvents();
     ASSERT_TRUE(session.run("move", "move " + std::to_string(c.cursor.x) + " " + std::to_string(c.cursor.y) + "\n"));
     tagRPT a{}, b{};
-    ASSERT_TRUE(lastBand(&a, &b)) << c.pick << " " << c.cursor.x;
+    ASSERT_TRUE(hs::test::lastRubberArea(&a, &b)) << c.pick << " " << c.cursor.x;
     EXPECT_NEAR(a.x, c.lo.x, 1e-6) << c.pick << " " << c.cursor.x;
     EXPECT_NEAR(a.y, c.lo.y, 1e-6);
     EXPECT_NEAR(b.x, c.hi.x, 1e-6);
