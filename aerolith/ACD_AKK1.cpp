@@ -123,7 +123,7 @@ void ACD_AKK1::SetArea(double x1, double y1, double x2, double y2, double angle)
 }
 
 BOOL ACD_AKK1::DestroyWindow() {
-  if (HasWindow() && RectPtr()) *RectPtr() = WindowRect();
+  if (HasWindow()) m_rcSaved = WindowRect();
   return ADL_CDialog::DestroyWindow();
 }
 
@@ -152,11 +152,10 @@ LRESULT ACD_AKK1::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (wParam) {
       SetCtlText(IDC_AKK1_COOL_UNIT, UnitText());
       SetCtlText(IDC_AKK1_HEAT_UNIT, UnitText());
-      RECT* saved = RectPtr();
-      if (saved && saved->left != -1) {
+      if (m_rcSaved.left != -1) {
         RECT r = WindowRect();
         const LONG w = r.right - r.left, h = r.bottom - r.top;
-        MoveDialog(RECT{saved->left, saved->top, saved->left + w, saved->top + h});
+        MoveDialog(RECT{m_rcSaved.left, m_rcSaved.top, m_rcSaved.left + w, m_rcSaved.top + h});
       }
       RefreshLoads();
     } else {

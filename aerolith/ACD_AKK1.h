@@ -82,6 +82,9 @@ class ACD_AKK1 : public ADL_CDialog {
   double m_dAreaW = 0, m_dAreaH = 0;
   double m_dUnitAngle = 0;
   int16_t m_bShowInfo = 0;
+  // Where the bar was when its window last closed (left -1: nowhere yet); the command keeps it
+  // between bars and the bar reopens there.
+  RECT m_rcSaved{-1, 0, 0, 0};
   int16_t m_zid = 0;
   // The units placed by the last placement.
   std::vector<B_FigNode*> m_placed;

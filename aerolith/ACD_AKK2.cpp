@@ -19,6 +19,7 @@
 #include "framekit.h"
 #include "bform.h"
 #include "geomkit.h"
+#include "primkit.h"
 #include "zco_compdisp.h"
 #include "zco_tanemo.h"
 #include "zfg_reibai.h"
@@ -209,7 +210,7 @@ void ACD_AKK2::SetArea(double x1, double y1, double x2, double y2, double angle)
 }
 
 BOOL ACD_AKK2::DestroyWindow() {
-  if (HasWindow() && RectPtr()) *RectPtr() = WindowRect();
+  if (HasWindow()) m_rcSaved = WindowRect();
   return ADL_CDialog::DestroyWindow();
 }
 
@@ -282,6 +283,10 @@ LRESULT ACD_AKK2::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (wParam) {
       SetCtlText(IDC_AKK2_UNIT, m_bUnitCMH ? "CMH" : "m3/h");
       SetCtlText(IDC_AKK2_TOTAL_UNIT, m_bUnitCMH ? "CMH" : "m3/h");
+      if (m_rcSaved.left != -1) {
+        const RECT r = WindowRect();
+        MoveDialog(RECT{m_rcSaved.left, m_rcSaved.top, m_rcSaved.left + (r.right - r.left), m_rcSaved.top + (r.bottom - r.top)});
+      }
       PreviewLayout(0x11);
       ShowValues();
     } else {
@@ -714,6 +719,54 @@ std::vector<tagRPT> ACD_AKK2::Cells() const {
   return cells;
 }
 
+std::string ACD_AKK2::OutletFile() {
+  return std::string(BGB_sCSys.pathData.GetDir_CommonData_CurrentEquip()) + "ASS00001.NCP";
+}
+
+bool ACD_AKK2::LoadOutletPart(ZCO_CCompDisp* outlet) const {
+  const tagACD_AkiOutletKind& k = acdAkiOutletKinds()[size_t(m_nKind)];
+  if (!outlet->SeqFileToNodeLink(acdAkiOutletCode(k, m_nSize, m_nBoxMode != 0).c_str(), OutletFile().c_str())) return false;
+  // The free sizes are drawn with a face of 100 x 100.
+  if (k.sizeMode == 3) {
+    ZCO_ScaleRec sc;
+    sc.fx = m_nFreeL / 100.0;
+    sc.fy = m_nFreeW / 100.0;
+    bobjSend(outlet->GetPartNode(), ZCO_MSG_SCALE, &sc);
+  }
+  return true;
+}
+
+bool ACD_AKK2::BuildOutletForms(B_CListForm* list) {
+  acdSetSysNotify86(0);
+  ZCO_CCompDisp outlet;
+  if (!LoadOutletPart(&outlet)) {
+    acdSetSysNotify86(1);
+    return false;
+  }
+  B_FigNode* part = outlet.GetPartNode();
+  BGB_CZum* zum = bgbZidToPtr(m_zid ? m_zid : BGB_sCSys.curZid);
+  B_CListForm own;
+  lmtransPush();
+  lmtransSetIdentity();
+  ZCO_DrawFormsRec rq;
+  rq.sheet = zum ? zum->firstSheet : nullptr;
+  rq.forms = &own;
+  bobjSend(part, ZCO_MSG_DRAW_FORMS, &rq);
+  if (m_nBoxMode) {
+    const double l = acdAkiToDrawLength(m_boxL / 2), w = acdAkiToDrawLength(m_boxW / 2);
+    B_CFormVctPt box;
+    box.SetDefault(56);
+    for (const tagRPT3& c : {tagRPT3{-l, -w, 0}, tagRPT3{l, -w, 0}, tagRPT3{l, w, 0}, tagRPT3{-l, w, 0}, tagRPT3{-l, -w, 0}})
+      box.Add(c);
+    own.Entry(box);
+  }
+  lmtransSetTurn(m_dOutletAngle, nullptr);
+  acdCopyFormsTransformed(own, list);
+  lmtransPop();
+  acdSetSysNotify86(1);
+  return true;
+}
+
 void ACD_AKK2::PreviewLayout(int flags) {
   if (flags & 1) erasePreview();
   if (!(flags & 0x30) || m_nCols == 0 || m_nRows == 0) return;
@@ -721,25 +774,16 @@ void ACD_AKK2::PreviewLayout(int flags) {
   ShowCtl(IDC_AKK2_ROTATE, !SingleLine());
   BGB_CZum* zum = bgbZidToPtr(m_zid ? m_zid : BGB_sCSys.curZid);
   if (!zum) return;
-  const tagACD_AkiOutletKind& k = acdAkiOutletKinds()[size_t(m_nKind)];
-  const tagACD_AkiOutletSize& s = k.sizes[size_t(m_nSize)];
-  // Each outlet is shown by the outline of its box (or of its face for the free sizes).
-  (void)s;
-  const double hl = acdAkiToDrawLength((m_nBoxMode ? m_boxL : k.sizeMode == 3 ? m_nFreeL : 200) / 2);
-  const double hw = acdAkiToDrawLength((m_nBoxMode ? m_boxW : k.sizeMode == 3 ? m_nFreeW : 200) / 2);
-  const tagRPT origin{0, 0};
+  B_CListForm outlet;
+  if (!BuildOutletForms(&outlet)) return;
+  // Each outlet is shown at its cell, turned with the area.
   B_CListForm list;
   for (const tagRPT& at : Cells()) {
-    B_CFormVctPt f;
-    f.SetDefault(56);
-    const tagRPT corners[4] = {{-hl, -hw}, {hl, -hw}, {hl, hw}, {-hl, hw}};
-    for (const tagRPT& c : corners) {
-      tagRPT q;
-      ltransTurnPt(&c, &origin, m_dOutletAngle + m_dAngle, &q);
-      f.Add(tagRPT3{at.x + q.x, at.y + q.y, 0});
-    }
-    f.Add(f.GetPt(0));
-    list.Entry(f);
+    lmtransPush();
+    lmtransSetTurn(m_dAngle, nullptr);
+    lmtransOpeMove(&at, 0);
+    acdCopyFormsTransformed(outlet, &list);
+    lmtransPop();
   }
   BDP_CTempInf info;
   info.SetLockColor(0x7f100012);
@@ -753,18 +797,11 @@ void ACD_AKK2::PlaceLayout(int flags) {
   if (!sheet) return;
   const tagACD_AkiOutletKind& k = acdAkiOutletKinds()[size_t(m_nKind)];
   const tagACD_AkiOutletSize& s = k.sizes[size_t(m_nSize)];
-  const std::string file = std::string(BGB_sCSys.pathData.GetDir_CommonData_CurrentEquip()) + "ASS00001.NCP";
   ZCO_CCompDisp outlet, box;
-  if (!outlet.SeqFileToNodeLink(acdAkiOutletCode(k, m_nSize, m_nBoxMode != 0).c_str(), file.c_str())) return;
+  if (!LoadOutletPart(&outlet)) return;
   const bool line = k.hostKind == 4 || k.hostKind == 5;
-  if (m_nBoxMode && !box.SeqFileToNodeLink(line ? "A0W10%BLCL_BOX" : "A0W10%BOX_BASE", file.c_str())) return;
+  if (m_nBoxMode && !box.SeqFileToNodeLink(line ? "A0W10%BLCL_BOX" : "A0W10%BOX_BASE", OutletFile().c_str())) return;
   B_FigNode* part = outlet.GetPartNode();
-  if (k.sizeMode == 3) {
-    ZCO_ScaleRec sc;
-    sc.fx = m_nFreeL / 100.0;
-    sc.fy = m_nFreeW / 100.0;
-    bobjSend(part, ZCO_MSG_SCALE, &sc);
-  }
   ZCO_LevelRec level;
   level.level = m_bBoxBottomSet ? m_dBoxBottom : m_dCeiling;
   level.flag = 1;
@@ -849,31 +886,34 @@ void ACD_AKK2::PlaceInfo(BGB_CSheet* sheet) {
   B_FigNode* textFig = bobjCreate(sheet, FIG_KIND_TEXT, 5, &str, 1);
   if (!textFig) return;
   made.push_back(textFig);
-  // The frame around the text's extent, a line between its lines, the count beside it.
-  tagRAREA box{1e50, 1e50, -1e50, -1e50};
-  if (bfigGetNodeArea(textFig, &box)) {
+  // The frame around the text's extent, a line between its lines, the count beside it: all
+  // turned with the text.
+  {
+    tagRPT corner4[4];
+    acdStringFrame(corner4, str, zum);
     B_CFormVctPt frame;
-    frame.SetDefault(56);
-    if (zum) frame.SetCurrent(56, zum, 1);
-    for (const tagRPT3& p : {tagRPT3{box.x1, box.y2, 0}, tagRPT3{box.x2, box.y2, 0}, tagRPT3{box.x2, box.y1, 0},
-                             tagRPT3{box.x1, box.y1, 0}, tagRPT3{box.x1, box.y2, 0}})
-      frame.Add(p);
+    acdStdAttrInitKind56(&frame, zum);
+    for (const tagRPT& p : corner4) frame.Add(tagRPT3{p.x, p.y, 0});
+    frame.Add(frame.GetPt(0));
     if (B_FigNode* f = bobjCreate(sheet, 0x38, 5, &frame, 1)) made.push_back(f);
     const int lines = int(std::count(text.begin(), text.end(), '\n'));
-    const double d = lines > 0 ? (box.y2 - box.y1) / lines : 0;
+    const double d = lines > 0 ? std::hypot(corner4[3].x - corner4[0].x, corner4[3].y - corner4[0].y) / lines : 0;
+    // The top edge runs from the first corner to the second: the lines lie to its right.
+    B_CSeg sep(corner4[0], corner4[1]);
     for (int k = 1; k < lines; ++k) {
-      B_CFormVctPt sep;
-      sep.SetDefault(16);
-      if (zum) sep.SetCurrent(16, zum, 1);
-      sep.Add(tagRPT3{box.x1, box.y2 - k * d, 0});
-      sep.Add(tagRPT3{box.x2, box.y2 - k * d, 0});
-      if (B_FigNode* f = bobjCreate(sheet, 0x10, 5, &sep, 1)) made.push_back(f);
+      sep = sep.Paral(-d);
+      B_CFormVctPt line;
+      line.SetDefault(16);
+      acdStdAttrInitKind16(&line, zum);
+      line.Add(tagRPT3{sep.s.x, sep.s.y, 0});
+      line.Add(tagRPT3{sep.e.x, sep.e.y, 0});
+      if (B_FigNode* f = bobjCreate(sheet, 0x10, 5, &line, 1)) made.push_back(f);
     }
     B_CFormString count(format("×%.0f\n", double(m_nCount)));
     count.attr = str.attr;
     count.str = str.str;
-    count.str.x = box.x2;
-    count.str.y = box.y2;
+    count.str.x = corner4[1].x;
+    count.str.y = corner4[1].y;
     count.str.flags = (str.str.flags & ~0xF0000u) | BSTR_ALIGN_TOP;
     if (B_FigNode* f = bobjCreate(sheet, FIG_KIND_TEXT, 5, &count, 1)) made.push_back(f);
   }

@@ -61,6 +61,9 @@ const std::vector<tagACD_AkiOutletKind>& acdAkiOutletKinds();
 // The part code of an outlet of a kind and size, with its box variant when `box` is set.
 std::string acdAkiOutletCode(const tagACD_AkiOutletKind& kind, int size, bool box);
 
+class B_CListForm;
+class ZCO_CCompDisp;
+
 class ACD_AKK2 : public ADL_CDialog {
  public:
   ACD_AKK2();
@@ -70,6 +73,10 @@ class ACD_AKK2 : public ADL_CDialog {
   int TakeValues();
   // Bit 0 erases the preview; 0x10 or 0x20 previews the layout.
   void PreviewLayout(int flags);
+  // The forms one outlet is previewed with, about its base point and turned by the outlet angle:
+  // the plan outline of the current outlet part (at its free size) and, with a box, the box's
+  // outline; false when the part cannot be loaded from the equipment component file.
+  bool BuildOutletForms(B_CListForm* list);
   // 0x10 or 0x20: places the outlets (and their boxes).
   void PlaceLayout(int flags);
   BOOL DestroyWindow() override;
@@ -86,6 +93,9 @@ class ACD_AKK2 : public ADL_CDialog {
   uint8_t m_bBoxBottomSet = 0;
   double m_dBoxBottom = 0;
   int16_t m_bShowInfo = 0, m_bShowBoxSize = 1;
+  // Where the bar was when its window last closed (left -1: nowhere yet); the command keeps it
+  // between bars and the bar reopens there.
+  RECT m_rcSaved{-1, 0, 0, 0};
   uint8_t m_bUnitCMH = 0;
   double m_dAngle = 0, m_dMinX = 1e50, m_dMinY = 1e50, m_dMaxX = -1e50, m_dMaxY = -1e50;
   double m_dAreaW = 0, m_dAreaH = 0;
@@ -100,6 +110,10 @@ class ACD_AKK2 : public ADL_CDialog {
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  // The equipment component file of the outlets, and the current outlet's part loaded from it at
+  // its free size (false when the file has no such part).
+  static std::string OutletFile();
+  bool LoadOutletPart(ZCO_CCompDisp* outlet) const;
   bool Relayout();
   bool RecountLayout();
   void FillSizeList();

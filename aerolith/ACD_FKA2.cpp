@@ -110,14 +110,47 @@ bool ACD_CBFukaDlg::CheckEdit(int id, double* out) {
   }
   char msg[96];
   std::snprintf(msg, sizeof msg, "%.1f から %.2fの数値を入力してください。", 0.0, kMax);
+  // The message and the focus going back move the focus: those moves are not checked again.
+  m_checking = true;
   showMessage(msg);
   SetFocusCtl(id);
   SetEditSel(id, 0, -1);
+  m_checking = false;
   return false;
+}
+
+bool acdFukaCheckEdit(ACD_CBFukaDlg* dlg, int code, int id) {
+  if (!dlg) return true;
+  if (code == EN_KILLFOCUS) {
+    if (!dlg->m_checking) dlg->m_leftEdit = id;
+    return true;
+  }
+  if (code != EN_SETFOCUS || dlg->m_checking || dlg->m_leftEdit == 0) return true;
+  const int left = dlg->m_leftEdit;
+  double value = 0;
+  if (!dlg->CheckEdit(left, &value)) return false;
+  dlg->m_leftEdit = 0;
+  return true;
+}
+
+bool ACD_CBFukaDlg::OnCtlNotify(int id, int code, intptr_t arg) {
+  for (int e : kEdits)
+    if (id == e && (code == EN_KILLFOCUS || code == EN_SETFOCUS)) {
+      acdFukaCheckEdit(this, code, id);
+      return true;
+    }
+  return ADL_CDialog::OnCtlNotify(id, code, arg);
 }
 
 void ACD_CBFukaDlg::OnOK() {
   if (!m_values) return;
+  // The edit being left is checked first, as when the focus moves to OK.
+  if (m_leftEdit == 0) SetFocusCtl(IDOK);
+  if (m_leftEdit != 0) {
+    double value = 0;
+    if (!CheckEdit(m_leftEdit, &value)) return;
+    m_leftEdit = 0;
+  }
   tagACD_FukaValues v = *m_values;
   const int n = v.count;
   double read[4] = {0, 0, 0, 0};

@@ -26,6 +26,14 @@ struct tagACD_FukaValues {
   int32_t check = 1;        // air volume: 1 = the total must add up (the flow always checks)
 };
 
+class ACD_CBFukaDlg;
+// The check of an edit as the focus moves (EN_KILLFOCUS or EN_SETFOCUS of edit `id`): an edit
+// left is remembered (unless a check message is showing), and entering any edit checks the one
+// remembered: a number from 0 to 9999999.99 is rewritten in the dialog's format and forgotten;
+// any other text shows the range message and takes the focus back with its text selected.
+// False when the check failed.
+bool acdFukaCheckEdit(ACD_CBFukaDlg* dlg, int code, int id);
+
 // The shared dialog of the two quantities.
 class ACD_CBFukaDlg : public ADL_CDialog {
  public:
@@ -35,8 +43,12 @@ class ACD_CBFukaDlg : public ADL_CDialog {
  protected:
   BOOL OnInitDialog() override;
   void OnOK() override;
+  bool OnCtlNotify(int id, int code, intptr_t arg) override;
 
  private:
+  friend bool acdFukaCheckEdit(ACD_CBFukaDlg* dlg, int code, int id);
+  int m_leftEdit = 0;          // the edit last left and not yet checked
+  bool m_checking = false;     // a check's message is showing
   // The text of an edit as a value within the range; false (with the message shown and the
   // focus on the edit) for one outside it.
   bool CheckEdit(int id, double* out);

@@ -21,8 +21,7 @@ const ADL_CtlDef kControls[] = {
     {1104, K::Static, "備考(&B):", 156, 12, 30, 10, false, nullptr, false},
     {IDC_LIST2_REMARKS, K::Edit, "", 186, 10, 16, 12, false, nullptr, true},
     {1105, K::Group, "入替え", 206, 0, 40, 30, false, nullptr, false},
-    {IDC_LIST2_UP, K::Button, "１つ上に移動", 210, 10, 16, 14, false, nullptr, false},
-    {IDC_LIST2_DOWN, K::Button, "１つ下に移動", 228, 10, 16, 14, false, nullptr, false},
+    {IDC_LIST2_BAR_PLACE, K::Static, "", 210, 10, 32, 14, false, nullptr, false},
     {57670, K::Button, "ﾍﾙﾌﾟ(&H)", 250, 8, 40, 14, false, nullptr, false},
 };
 const ADL_DlgTemplate kTemplate = {ACD_LIST2_TEMPLATE, nullptr, 294, 32, "ＭＳ Ｐゴシック", 9, kControls,
@@ -34,6 +33,9 @@ ACD_LIST2::ACD_LIST2() : ADL_CDialog("aerolith.DLL", 1, &kTemplate, nullptr) {}
 
 BOOL ACD_LIST2::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
+  m_toolbar.CreateBar(this);
+  const RECT place = CtlRect(IDC_LIST2_BAR_PLACE);
+  m_toolbar.SetWindowPos(nullptr, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   Show();
   SetSelection(nullptr);
   accFocusMainWnd();
@@ -124,8 +126,9 @@ void ACD_LIST2::SetSelection(const tagACL_ListSel* sel) {
     m_sel.row = m_sel.column = -1;
     m_sel.Reset();
   }
-  EnableCtl(IDC_LIST2_UP, m_sel.canUp != 0);
-  EnableCtl(IDC_LIST2_DOWN, m_sel.canDown != 0);
+  if (!m_toolbar.m_hWnd) return;
+  m_toolbar.EnableButton(IDC_LIST2_UP, m_sel.canUp != 0);
+  m_toolbar.EnableButton(IDC_LIST2_DOWN, m_sel.canDown != 0);
 }
 
 bool ACD_LIST2::OnCtlNotify(int id, int code, intptr_t arg) {

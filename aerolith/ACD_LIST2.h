@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "ACD_LstUpDn.h"
 #include "Acl_List.h"
 #include "adl_dialog.h"
 #include "agb_list.h"
@@ -15,6 +16,7 @@ enum : int {
   IDC_LIST2_CLASS = 3480,
   IDC_LIST2_UP = 1253,
   IDC_LIST2_DOWN = 1254,
+  IDC_LIST2_BAR_PLACE = 3903,   // the label whose place the toolbar takes
 };
 
 class ACD_LIST2 : public ADL_CDialog {
@@ -35,6 +37,7 @@ class ACD_LIST2 : public ADL_CDialog {
   void SetSelection(const tagACL_ListSel* sel);
 
   int32_t m_name = 16, m_count = 3, m_remarks = 10, m_class = 16;
+  ACD_CListUpDnToolbar m_toolbar;
   ACL_CKiguListCellArr* m_table = nullptr;
   tagACL_ListSel m_sel;
 

@@ -3,6 +3,7 @@
 // the print flag of their insulation, step 503 deletes it: the user selects members and presses
 // Enter, and steps 501 and 502 ask in the dialog "保温厚設定" / "保温厚変更" first. Step 504 moves
 // the near end of a picked member's insulation to a point along the member.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "codekit.h"
 #include "figstore.h"
 #include "framekit.h"
+#include "geomkit.h"
+#include "lmtrans_inverse.h"
 #include "zbzi.h"
 #include "zfg_hoon.h"
 
@@ -311,17 +314,36 @@ int hoonStep(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int32_t (*ask)(), int3
   }
 }
 
-// Step 504's state: the insulated member, its insulation, the fixed end F and the near end N
-// of the insulation, and the point P the near end goes to.
+// Step 504's state: the insulated member, its insulation, the insulation's axis from A (the
+// member's insulation start point) to B (its end point), the fixed end F and the near end N of
+// the insulation, the point P the near end goes to, and the band's half width (the insulation's
+// thickness and half the member's width).
 struct RangeState {
   B_FigNode* member = nullptr;
   B_FigNode* hoon = nullptr;
-  tagRPT3 fixed{}, nearEnd{}, to{};
+  tagRPT a{}, b{};
+  tagRPT3 fixed{}, nearEnd{};
+  tagRPT to{};
+  int16_t thickness = 0;
+  double halfWidth = 0;
 } s_range;
 
 AcmdStepTables<2> s_rangeTables;
 
 }  // namespace
+
+// A point of the insulation's axis clamped onto the axis A-B: the foot of the point on the
+// segment, A before its start, B beyond its end; false when A and B are one point.
+bool acmdHoonClampToAxis(tagRPT* p) {
+  if (!p) return false;
+  const tagRLINE axis{s_range.a, s_range.b};
+  tagRPT foot{};
+  const uint32_t pos = lptNearToSeg(p, &axis, &foot);
+  if (pos == LFIG_POS_FAILED) return false;
+  // At or before the start (the start codes share 0x10000000), at or beyond the end (0x20000000).
+  *p = pos & 0x10000000u ? s_range.a : pos & 0x20000000u ? s_range.b : foot;
+  return true;
+}
 
 // The pick of step 504: a level member with insulation; the insulation's end farther from the
 // pick stays, the nearer one is moved.
@@ -334,9 +356,12 @@ int acmdHoonRangePick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   const std::vector<B_FigNode*> hoons = insulationsOf(n);
   if (hoons.empty()) return BCD_CB_REFUSE;
   Z_CBzi b(n, 1);
-  if (b.ChkTate() == 1) return BCD_CB_REFUSE;
+  // A member drawn so that its display cannot be told has no band to show.
+  const uint8_t lines = b.GetTanFuku();
+  if (lines == 0xFF) return BCD_CB_REFUSE;
   tagZ_FigAttrBzi_HoonInfo info{};
   if (!zfigBziGetHoonInfo(n, hoons.front(), &info)) return BCD_CB_REFUSE;
+  if (b.ChkTate(info.startPoint, 1) == 1 || b.ChkTate() == 1) return BCD_CB_REFUSE;
   tagRPT3 a{}, e{};
   if (b.GetVectPoi(info.startPoint, &a) != 1 || b.GetVectPoi(info.endPoint, &e) != 1) return BCD_CB_REFUSE;
   const double dx = e.x - a.x, dy = e.y - a.y, dz = e.z - a.z;
@@ -345,11 +370,74 @@ int acmdHoonRangePick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   auto at = [&](double d) { return tagRPT3{a.x + dx * d / len, a.y + dy * d / len, a.z + dz * d / len}; };
   const tagRPT3 i1 = at(info.offset), i2 = at(info.offset + info.length);
   const double d1 = std::hypot(i1.x - it.point.x, i1.y - it.point.y), d2 = std::hypot(i2.x - it.point.x, i2.y - it.point.y);
+  s_range.a = tagRPT{a.x, a.y};
+  s_range.b = tagRPT{e.x, e.y};
+  tagRPT3 fixed = d2 > d1 ? i2 : i1;
+  tagRPT f2{fixed.x, fixed.y};
+  if (!acmdHoonClampToAxis(&f2)) return BCD_CB_REFUSE;
+  fixed.x = f2.x;
+  fixed.y = f2.y;
   s_range.member = n;
   s_range.hoon = hoons.front();
-  s_range.fixed = d2 > d1 ? i2 : i1;
+  s_range.fixed = fixed;
   s_range.nearEnd = d2 > d1 ? i1 : i2;
+  s_range.to = f2;
+  s_range.thickness = info.thickness;
+  // The band spans the insulation on both sides of the member (of a member drawn in one line,
+  // the insulation alone).
+  const double across = std::max<double>({double(b.GetPipeSize(0)), double(b.GetDspiSize(0)), double(b.GetDdctSizeW(0)), 0.0});
+  s_range.halfWidth = lines == 1 ? 0.0 : 0.5 * across;
   return BCD_CB_ACCEPT;
+}
+
+// The second input of step 504 takes a free point: no figure conditions and no figure check.
+int acmdHoonRangeSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  BGB_sCSel.InitSelCnd();
+  BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+  return 0;
+}
+
+namespace {
+
+// The cursor's place along the axis (P, in the frame with its origin at F and its x axis along
+// A to B) and the band from F to it across the insulation: the band's two corners in the
+// drawing; the angle of the axis in degrees.
+tagRPT alongAxis(const tagRPT& cursor, tagRPT* c0, tagRPT* c1, double* angle) {
+  const double ang = lfigGetPtPtAng(&s_range.a, &s_range.b);
+  const tagRPT back{-s_range.fixed.x, -s_range.fixed.y};
+  const double across = s_range.thickness + s_range.halfWidth;
+  lmtransPush();
+  lmtransSetMove(&back, 0);
+  lmtransOpeTurn(-ang, nullptr);
+  tagRPT local{};
+  lmtransPt(&cursor, &local);
+  tagRAREA band{0, -across, local.x, across};
+  lfigAreaAdjust(&band);
+  lmtransInverse();
+  const tagRPT l0{band.x1, band.y1}, l1{band.x2, band.y2}, lp{local.x, 0};
+  tagRPT p{};
+  if (c0) lmtransPt(&l0, c0);
+  if (c1) lmtransPt(&l1, c1);
+  lmtransPt(&lp, &p);
+  lmtransPop();
+  if (angle) *angle = ang;
+  return p;
+}
+
+}  // namespace
+
+// The band of step 504 while the new end is taken: from the fixed end to the cursor's place
+// along the axis, as wide as the member with its insulation.
+int acmdHoonRangeRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!s_range.member || !rec || !rec->inputItems) return 0;
+  const int16_t zid = rec->inputItems[0].zid;
+  tagRPT mouse{};
+  if (!bclbGetMousePos(&mouse, zid)) return 0;
+  tagRPT c0{}, c1{};
+  double angle = 0;
+  s_range.to = alongAxis(mouse, &c0, &c1, &angle);
+  bclbSetRubArea(zid, &c0, &c1, 0, 1, static_cast<int>(std::lround(angle)));
+  return 0;
 }
 
 namespace {
@@ -359,23 +447,15 @@ tagBCD_WIZD_Save s_rangeRec = [] {
   acmdBuildStepRecord(w, acmdSteps_bhoon, sizeof(tagBCD_WIZD_Save), {},
                       {{.kind = 2, .guidance = 24, .inputMode = 0x100, .selMode = 1,
                         .selCond = &acmdSelCondMemberAndComp, .pickFilter = &acmdHoonRangePick},
-                       {.guidance = 42, .inputMode = 0x100}}, s_rangeTables);
+                       {.guidance = 42, .inputMode = 0x100, .drag = &acmdHoonRangeRubber,
+                        .selCond = &acmdHoonRangeSelCond}}, s_rangeTables);
   return w;
 }();
 
-// The point's foot on the member's axis line (in plan).
-tagRPT3 footOnAxis(const tagRPT3& p) {
-  const tagRPT3 f = s_range.fixed, n = s_range.nearEnd;
-  const double dx = n.x - f.x, dy = n.y - f.y;
-  const double l2 = dx * dx + dy * dy;
-  if (l2 <= 0) return f;
-  const double t = ((p.x - f.x) * dx + (p.y - f.y) * dy) / l2;
-  return {f.x + dx * t, f.y + dy * t, f.z + (n.z - f.z) * t};
-}
-
 int32_t applyRange() {
   if (!s_range.member || bfigIsAlive(s_range.member) != 1 || !s_range.hoon || bfigIsAlive(s_range.hoon) != 1) return 0;
-  const tagRPT3 f = s_range.fixed, n = s_range.nearEnd, p = s_range.to;
+  const tagRPT3 f = s_range.fixed, n = s_range.nearEnd;
+  const tagRPT p = s_range.to;
   ACC_CMainDataGuard guard(0, 1);
   // A point beyond the fixed end takes the insulation away.
   if ((n.x - f.x) * (p.x - f.x) < 0 || (n.y - f.y) * (p.y - f.y) < 0) {
@@ -405,7 +485,10 @@ int acmdHoonRangeStep(tagBCD_IF_Item* item) {
     case BCD_PHASE_START: return end(ACMD_ANS_START);
     case BCD_PHASE_INPUT:
       if (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED) return end(ACMD_ANS_CANCELLED);
-      if (rec->curInput == 1) s_range.to = footOnAxis(rec->inputItems[1].point);
+      if (rec->curInput == 1) {
+        const tagRPT given{rec->inputItems[1].point.x, rec->inputItems[1].point.y};
+        s_range.to = alongAxis(given, nullptr, nullptr, nullptr);
+      }
       return end(ACMD_ANS_TAKEN);
     case BCD_PHASE_EXEC: {
       const int32_t detail = applyRange();

@@ -605,7 +605,7 @@ B_FigNode* drawOutlet(BGB_CSheet* sheet, const tagRPT& at, double angle) {
   B_FigNode* node = st.disp->DrawProc(sheet, at, angle);
   if (!node) return nullptr;
   storeRecord(node, st.rec);
-  ZCO_LineAttrSel sel = acdFigLineAttrMode2();
+  tagACD_LineAttrSel sel;
   bobjSend(node, ZCO_MSG_LINE_ATTR, &sel);
   return node;
 }

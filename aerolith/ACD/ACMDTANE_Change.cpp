@@ -357,7 +357,7 @@ int acmdTanemoChangeExec(const ACD_TAnemoDlg& dlg) {
       setLayer(outlet, target);
     }
     dropStaleTakeOff(dlg, outlet);
-    ZCO_LineAttrSel line = acdFigLineAttrMode2();
+    tagACD_LineAttrSel line;
     bobjSend(outlet, ZCO_MSG_LINE_ATTR, &line);
     if (changed) {
       levelChanged = true;

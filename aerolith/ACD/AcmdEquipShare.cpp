@@ -2,9 +2,13 @@
 #include "AcmdEquipShare.h"
 
 #include "ACC_Geom.h"
+#include "bform.h"
+#include "bwo_stringframe.h"
+#include "forms.h"
 #include "codekit.h"
 #include "figstore.h"
 #include "framekit.h"
+#include "geomkit.h"
 
 tagBCD_InputItem* acmdWizdItemAt(tagBCD_WIZD_Save* rec, int index) {
   if (!rec || !rec->inputItems || index < 0 || index >= rec->inputCount) return nullptr;
@@ -23,14 +27,6 @@ int acmdPickMemberOrPart(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return id == 0x500 || id == 0x600 || id == 0x50120 || id == 0x60120 ? 0 : BCD_CB_REFUSE;
 }
 
-ZCO_LineAttrSel acdFigLineAttrMode2() {
-  ZCO_LineAttrSel sel;
-  sel.typeSel = 2;
-  sel.colorSel = 2;
-  sel.widthSel = 2;
-  return sel;
-}
-
 int acdLineOutletKataban(int kind, int index) {
   if (kind == 4) return index < 4 ? index : index < 8 ? index + 4 : index + 8;
   if (kind == 5) return index < 13 ? index : index < 26 ? index + 13 : index + 26;
@@ -40,4 +36,45 @@ int acdLineOutletKataban(int kind, int index) {
 double acdAkiToDrawLength(double mm) {
   BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
   return accScaleByView(&mm, zum ? zum->firstSheet : nullptr);
+}
+
+tagRPT* acdStringFrame(tagRPT out[4], const B_CFormString& text, BGB_CZum* zum) {
+  bwoExistString(&text, out, zum ? zum->scaleDen : 1.0, 0);
+  return out;
+}
+
+B_CFormVctPt* acdStdAttrInitKind56(B_CFormVctPt* poly, BGB_CZum* zum) {
+  if (!poly) return poly;
+  if (zum) poly->SetCurrent(56, zum, 1);
+  else poly->SetDefault(56);
+  delete[] poly->block;
+  poly->block = nullptr;
+  poly->count = 0;
+  poly->growInit = 1;
+  poly->growStep = 10;
+  return poly;
+}
+
+B_CStdAttr* acdStdAttrInitKind16(B_CStdAttr* rec, BGB_CZum* zum) {
+  if (rec && zum) rec->SetCurrent(16, zum, 1);
+  else if (rec) rec->SetDefault(16);
+  return rec;
+}
+
+int acdCopyFormsTransformed(const B_CListForm& source, B_CListForm* target) {
+  const B_CListForm::Node* n = source.GetFirstNode();
+  if (!n) return 0;
+  for (; n; n = source.GetNextNode(n)) {
+    if (!n->form) continue;
+    B_CFormVctPt f(*n->form);
+    for (uint32_t i = 0; i < f.GetNum(); ++i) {
+      const tagRPT3 p = f.GetPt(i);
+      const tagRPT in{p.x, p.y};
+      tagRPT out{};
+      lmtransPt(&in, &out);
+      f.SetPt(i, tagRPT3{out.x, out.y, p.z});
+    }
+    if (target) target->Entry(f);
+  }
+  return 1;
 }

@@ -1,5 +1,5 @@
 // Small services the equipment commands (akiki, kiban, xselect ...) share: the input items of a
-// step record by index, the line attributes of a placed outlet, the drawing-global settings of a window and the pick check for members
+// step record by index, the line-attribute record of a placed outlet, the drawing-global settings of a window and the pick check for members
 // and components.
 #pragma once
 #include <cstdint>
@@ -7,8 +7,14 @@
 #include "stepkit.h"
 #include "zco_tanemotbl.h"
 
+class B_CFormString;
+class B_CListForm;
+class B_CFormVctPt;
+struct B_CStdAttr;
+class BGB_CZum;
 class ZGB_CSys;
 struct ZGB_CZZumGblPair;
+struct tagRPT;
 
 // The index-th input item of a step record (its window id, picked figure and picked point), or
 // null when the record has no items or the index lies outside its inputs.
@@ -20,9 +26,9 @@ ZGB_CZZumGblPair* acdZumGblOf(ZGB_CSys& sys, int16_t zid);
 // Pick check of an input that takes a member or a component: 0 when the pick's window exists and
 // the figure is alive with the handle id 0x500, 0x600, 0x50120 or 0x60120, else BCD_CB_REFUSE.
 int acmdPickMemberOrPart(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
-// The line attributes that make a placed outlet follow its layer: line type, colour and width
-// each in mode 2 (sent with ZCO_MSG_LINE_ATTR).
-ZCO_LineAttrSel acdFigLineAttrMode2();
+// The line attributes that make a placed outlet follow its layer (sent with ZCO_MSG_LINE_ATTR):
+// the host's record, whose line type, colour and width are each built with selector 2.
+using tagACD_LineAttrSel = ZCO_LineAttrSel;
 // The host's model index of a line outlet of the auto-placement bar from its list index: the
 // bar lists fewer lengths than the host's model table, so kind 4 ("BL", four slot kinds a
 // length) skips four models after the first length and eight after the second, kind 5 ("CL",
@@ -31,3 +37,16 @@ int acdLineOutletKataban(int kind, int index);
 // A length on paper in millimetres as a length of the current drawing: unchanged on a sheet that
 // is not scaled, else scaled as the sheet's view scale says.
 double acdAkiToDrawLength(double mm);
+// The four corners of the box a text takes in a drawing (at the drawing's scale), turned with
+// the text: its top left, top right, bottom right and bottom left corner. Returns `out`, left
+// alone for an empty text.
+tagRPT* acdStringFrame(tagRPT out[4], const B_CFormString& text, BGB_CZum* zum);
+// A polygon form made fresh for the drawing: no points, the drawing's current attribute of the
+// polygon kind (56). Returns the form.
+B_CFormVctPt* acdStdAttrInitKind56(B_CFormVctPt* poly, BGB_CZum* zum);
+// The drawing's current attribute of the line kind (16) for a record that begins with a standard
+// attribute; nothing else of it changes. Returns the record.
+B_CStdAttr* acdStdAttrInitKind16(B_CStdAttr* rec, BGB_CZum* zum);
+// Appends a copy of each form of the source to the target, its points put through the current
+// planar transformation (geomkit's lmtrans stack); 0 when the source holds no form, else 1.
+int acdCopyFormsTransformed(const B_CListForm& source, B_CListForm* target);

@@ -152,7 +152,7 @@ int32_t pickArea(bool load, int16_t zid, tagBCD_WIZD_Save* rec) {
     p->m_dCeiling = ceiling;
     p->m_bUnitKcal = unitsFlag();
     p->m_zid = zid;
-    p->SetRectPtr(&s_set.panelRect);
+    p->m_rcSaved = s_set.panelRect;
     s_loadPanel = p;
     p->Create(ACD_AKK1_TEMPLATE, bwndGetMainFrame());
     p->ShowWindow(SW_SHOWNOACTIVATE);
@@ -176,7 +176,7 @@ int32_t pickArea(bool load, int16_t zid, tagBCD_WIZD_Save* rec) {
     p->m_dCeiling = ceiling;
     p->m_bUnitCMH = unitsFlag();
     p->m_zid = zid;
-    p->SetRectPtr(&s_set.panelRect);
+    p->m_rcSaved = s_set.panelRect;
     s_airPanel = p;
     p->Create(ACD_AKK2_TEMPLATE, bwndGetMainFrame());
     p->ShowWindow(SW_SHOWNOACTIVATE);
@@ -351,6 +351,7 @@ int acmdAkikiCloseLoadPanel() {
   if (s_loadPanel) {
     s_loadPanel->DrawLayout(1, -1);
     s_loadPanel->DestroyWindow();
+    s_set.panelRect = s_loadPanel->m_rcSaved;
     delete s_loadPanel;
     s_loadPanel = nullptr;
   }
@@ -361,6 +362,7 @@ int acmdAkikiCloseAirPanel() {
   if (s_airPanel) {
     s_airPanel->PreviewLayout(1);
     s_airPanel->DestroyWindow();
+    s_set.panelRect = s_airPanel->m_rcSaved;
     delete s_airPanel;
     s_airPanel = nullptr;
   }

@@ -1,8 +1,11 @@
 // The drawing inspection of the tests over the figure store (drawing_view.h).
 #include "drawing_view.h"
 
+#include <cstdio>
+
 #include "bform.h"
 #include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 namespace hs::test {
 
@@ -64,5 +67,15 @@ void clearPreviews() {
   hs::fig::lastRubberTexts().clear();
 }
 std::string drawingJson() { return hs::fig::drawingJson(); }
+
+bool lastRubberArea(tagRPT* a, tagRPT* b) {
+  bool found = false;
+  for (const hs::Event& e : hs::events()) {
+    if (e.kind != "display" || e.text != "rubber area") continue;
+    int zid = 0;
+    found = std::sscanf(e.detail.c_str(), "zid=%d %lf,%lf %lf,%lf", &zid, &a->x, &a->y, &b->x, &b->y) == 5;
+  }
+  return found;
+}
 
 }  // namespace hs::test

@@ -57,5 +57,8 @@ void clearPreviews();
 // The drawing with the session's messages, posted texts and diagnostics, as hostsim's json verb
 // writes it.
 std::string drawingJson();
+// The two corners of the last rubber rectangle shown (stepkit's bclbSetRubArea, as the host logged
+// it); false when none was shown since the event log was last cleared.
+bool lastRubberArea(tagRPT* a, tagRPT* b);
 
 }  // namespace hs::test

@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include "bform.h"
 #include "store.h"
+#include "textbox.h"
 #include "figstore_internal.h"
 #include "bgb_sheetlimits.h"
 #include "win32/win32_internal.h"
@@ -74,39 +75,13 @@ bool attach(NodeBox* owner, NodeBox* n, bool placeOwner = true) {
   return true;
 }
 
-// The box a text takes: its lines (split at line breaks) in cells of the record's character
-// width and 1.5 times its height, both paper millimetres times the drawing's scale; placed from
-// the insertion point by the alignment bits of the record.
-void textBox(const B_CFormString& s, double scale, tagRPT3& lo, tagRPT3& hi) {
-  size_t lines = 1, longest = 0, cur = 0;
-  for (char c : s.text) {
-    if (c == '\n') {
-      ++lines;
-      longest = std::max(longest, cur);
-      cur = 0;
-    } else {
-      ++cur;
-    }
-  }
-  longest = std::max(longest, cur);
-  const double w = double(longest) * s.str.width * 0.5 * scale;   // a byte is half a character
-  const double h = double(lines) * s.str.height * 1.5 * scale;
-  double x0 = s.str.x, y0 = s.str.y;
-  if (s.str.flags & BSTR_ALIGN_RIGHT) x0 -= w;
-  else if (s.str.flags & BSTR_ALIGN_CENTRE) x0 -= w / 2;
-  if (s.str.flags & BSTR_ALIGN_TOP) y0 -= h;
-  else if (s.str.flags & BSTR_ALIGN_MIDDLE) y0 -= h / 2;
-  lo = {x0, y0, 0};
-  hi = {x0 + w, y0 + h, 0};
-}
-
 // Creation mode 5 of a text figure: the record is a B_CFormString. The figure keeps its text,
 // its insertion point and the two corners of its box.
 B_FigNode* createText(BGB_CSheet* sheet, uint32_t kind, uint32_t, void* rec, int) {
   auto* s = static_cast<B_CFormString*>(rec);
   if (!s) return nullptr;
   tagRPT3 lo, hi;
-  textBox(*s, sheet->zum ? sheet->zum->scaleDen : 1.0, lo, hi);
+  hs::fig::detail::textBox(*s, sheet->zum ? sheet->zum->scaleDen : 1.0, lo, hi);
   const std::vector<tagRPT3> pts{{s->str.x, s->str.y, 0}, lo, hi};
   if (!hs::fig::pointsOk(pts)) {
     hs::logEvent({"diag", 0, "bobjCreate", "", "coordinates out of range"});
@@ -147,6 +122,33 @@ struct Registrar {
 }  // namespace
 
 namespace hs::fig::detail {
+
+// The box a text takes: its lines (split at line breaks) in cells of the record's character
+// width and 1.5 times its height, both paper millimetres times the drawing's scale; placed from
+// the insertion point by the alignment bits of the record.
+void textBox(const B_CFormString& s, double scale, tagRPT3& lo, tagRPT3& hi) {
+  size_t lines = 1, longest = 0, cur = 0;
+  for (char c : s.text) {
+    if (c == '\n') {
+      ++lines;
+      longest = std::max(longest, cur);
+      cur = 0;
+    } else {
+      ++cur;
+    }
+  }
+  longest = std::max(longest, cur);
+  const double w = double(longest) * s.str.width * 0.5 * scale;   // a byte is half a character
+  const double h = double(lines) * s.str.height * 1.5 * scale;
+  double x0 = s.str.x, y0 = s.str.y;
+  if (s.str.flags & BSTR_ALIGN_RIGHT) x0 -= w;
+  else if (s.str.flags & BSTR_ALIGN_CENTRE) x0 -= w / 2;
+  if (s.str.flags & BSTR_ALIGN_TOP) y0 -= h;
+  else if (s.str.flags & BSTR_ALIGN_MIDDLE) y0 -= h / 2;
+  lo = {x0, y0, 0};
+  hi = {x0 + w, y0 + h, 0};
+}
+
 
 void releaseMembers(NodeBox* owner) {
   if (owner->kids().empty()) return;

@@ -71,5 +71,8 @@ class B_CSeg {
   // `half` beyond it (a mark across a duct is its centre line turned, widened by half the duct's
   // width each way). A segment of no length answers both ends at the start.
   B_CSeg Fat(double half) const;
+  // The segment moved in parallel by a distance: to its left for a positive one, to its right
+  // for a negative one; a segment of no length stays where it is.
+  B_CSeg Paral(double distance) const;
   tagRPT s, e;
 };

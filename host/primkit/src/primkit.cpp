@@ -103,6 +103,11 @@ B_CSeg B_CSeg::Fat(double half) const {
   return {{s.x - u.x, s.y - u.y}, {s.x + u.x, s.y + u.y}};
 }
 
+B_CSeg B_CSeg::Paral(double distance) const {
+  const tagRPT n = CrossVct();
+  return {{s.x + n.x * distance, s.y + n.y * distance}, {e.x + n.x * distance, e.y + n.y * distance}};
+}
+
 tagRPT B_CSeg::CrossVct() const {
   const double dx = e.x - s.x, dy = e.y - s.y, l = std::hypot(dx, dy);
   if (l <= 0) return {0, 0};

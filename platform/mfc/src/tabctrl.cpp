@@ -159,6 +159,7 @@ LRESULT tabProc(HWND h, UINT message, WPARAM wp, LPARAM lp) {
 
 namespace hs {
 void installCommonControl(HWND h) {
+  if (installToolbarControl(h)) return;
   char cls[32] = "";
   ::GetClassNameA(h, cls, sizeof cls);
   if (compareNoCase(cls, WC_TABCONTROLA) != 0) return;

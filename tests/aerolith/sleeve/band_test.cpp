@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <sstream>
 #include <string>
 
@@ -33,16 +32,6 @@ class SlebBand : public RouteSessionTest {
     m.SetHeimen();
     ASSERT_TRUE(bobjCreate(zum->firstSheet, m.ID(), 6, &m, 1));
   }
-  // The corners of the last rubber area drawn, as the host logged them.
-  static bool lastBand(tagRPT* a, tagRPT* b) {
-    bool found = false;
-    for (const hs::Event& e : hs::events()) {
-      if (e.kind != "display" || e.text != "rubber area") continue;
-      int zid = 0;
-      found = std::sscanf(e.detail.c_str(), "zid=%d %lf,%lf %lf,%lf", &zid, &a->x, &a->y, &b->x, &b->y) == 5;
-    }
-    return found;
-  }
 };
 
 TEST_F(SlebBand, AcrossTheWallFromTheFirstPick) {
@@ -61,7 +50,7 @@ TEST_F(SlebBand, AcrossTheWallFromTheFirstPick) {
     hs::clearEvents();
     run("move " + std::to_string(k.mouse.x) + " " + std::to_string(k.mouse.y) + "\n");
     tagRPT a{}, b{};
-    ASSERT_TRUE(lastBand(&a, &b)) << k.mouse.x << " " << k.mouse.y;
+    ASSERT_TRUE(hs::test::lastRubberArea(&a, &b)) << k.mouse.x << " " << k.mouse.y;
     EXPECT_NEAR(a.x, k.a.x, 1e-6);
     EXPECT_NEAR(a.y, k.a.y, 1e-6);
     EXPECT_NEAR(b.x, k.b.x, 1e-6);
@@ -77,7 +66,7 @@ TEST_F(SlebBand, ARectangleAwayFromWalls) {
   hs::clearEvents();
   run("move 1500 2500\n");
   tagRPT a{}, b{};
-  ASSERT_TRUE(lastBand(&a, &b));
+  ASSERT_TRUE(hs::test::lastRubberArea(&a, &b));
   EXPECT_NEAR(a.x, 500, 1e-6);
   EXPECT_NEAR(a.y, 500, 1e-6);
   EXPECT_NEAR(b.x, 1500, 1e-6);

@@ -72,4 +72,24 @@ TEST(PrimSegment, FatWidensAboutTheStartAlongTheSegment) {
   EXPECT_EQ(none.e.y, 4);
 }
 
+TEST(PrimSegment, ParalMovesSquareToTheSegmentBySide) {
+  struct Case {
+    tagRPT s, e;
+    double d;
+    tagRPT ws, we;
+  } cases[] = {
+      {{0, 0}, {10, 0}, 2, {0, 2}, {10, 2}},       // left of a segment to the right: up
+      {{0, 0}, {10, 0}, -2, {0, -2}, {10, -2}},    // a negative distance: to its right
+      {{1, 1}, {1, 5}, 3, {-2, 1}, {-2, 5}},       // left of a segment going up: towards -x
+      {{3, 4}, {3, 4}, 7, {3, 4}, {3, 4}},         // no length: it stays
+  };
+  for (const Case& c : cases) {
+    const B_CSeg moved = B_CSeg(c.s, c.e).Paral(c.d);
+    EXPECT_NEAR(moved.s.x, c.ws.x, 1e-9) << c.d;
+    EXPECT_NEAR(moved.s.y, c.ws.y, 1e-9) << c.d;
+    EXPECT_NEAR(moved.e.x, c.we.x, 1e-9) << c.d;
+    EXPECT_NEAR(moved.e.y, c.we.y, 1e-9) << c.d;
+  }
+}
+
 }  // namespace

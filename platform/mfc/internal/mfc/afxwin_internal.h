@@ -30,5 +30,7 @@ HS_MFC_API bool preTranslate(MSG* msg);
 // Gives a window just created the behaviour of its common-control class (the tab control); any
 // other window is left as it is.
 HS_MFC_API void installCommonControl(HWND h);
+// The same for the toolbar control (afxtoolbar.h); false for a window of another class.
+bool installToolbarControl(HWND h);
 }  // namespace hs
 
