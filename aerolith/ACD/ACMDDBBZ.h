@@ -1,5 +1,5 @@
 // The developer step table: slots for twenty test steps (502..521, slot 501 empty) that inspect
-// and exercise the part engine; steps 503, 505, 507, 510, 519 and 521 are built, the others are slots still
+// and exercise the part engine; steps 503, 505, 507, 510, 511, 518, 519 and 521 are built, the others are slots still
 // to be filled. No command name leads to the table and no driver of aerolith runs it; a driver of
 // the usual shape over acmdDebugStepTable (21 steps, step base 500) runs its steps.
 // Also the pick filters and selection-condition callbacks that the steps' records share.
@@ -88,3 +88,35 @@ void acmdDebugRotateCopiesOfSheet(BGB_CSheet* sheet);
 B_FigNode* acmdDebugCopyFigureToOrigin(B_FigNode* figure);
 // The upper right of the figure's area plus 200 in x and y.
 tagRPT acmdDebugNextCopyCorner(B_FigNode* figure);
+
+// Geometry steps.
+#include "forms.h"
+#include "lxpt_lineell.h"
+int acmdDebugStepRotate(tagBCD_IF_Item* item);       // 511: a member turned about a sloped axis
+int acmdDebugStepVectorLine(tagBCD_IF_Item* item);   // 518: a 3-D polyline through picked members
+// Step 511's inputs as it keeps them between runs: the axis P1 -> P2 (its plan length, the angle
+// entered and then its climb angle, its plan angle, its 3-D length, the axis itself), the target
+// point Q with the segment P1 -> Q, and the guide ellipse about P1.
+struct tagACD_DebugRotate {
+  tagRPT3 p1{}, p2{};
+  double planLength = 0;
+  double angle = 0;
+  double planAngle = 0;
+  double length3d = 0;
+  tagRVCT3 axis{};
+  tagRPT3 target{};
+  tagRVCT3 toTarget{};
+  tagLXPT_Ellipse ellipse{};
+};
+extern tagACD_DebugRotate acmdDebugRotate;
+// The point Q under the cursor: on the guide ellipse where the line from its centre to the
+// cursor cuts it, else on the plan line square to the axis through P1; and, when `height` is
+// given, its height (on the plane through P1 square to the axis, or P1 +- the axis length for a
+// level axis). Q's z is the height when asked, else 0.
+void acmdDebugRotateTarget(const tagRPT& cursor, tagRPT3* q, double* height);
+// The rubber band of the fifth input: the guide ellipse, the axis and the segment to Q; 0.
+int acmdDebugRotateRubber(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// Step 518's polyline (emptied at each start; it keeps its points after the figure is made).
+extern B_CFormVctPt acmdDebugVectorLine;
+// The rubber segment from the polyline's last point to the cursor; 0.
+int acmdDebugVectorRubber(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);

@@ -133,7 +133,7 @@ TEST_F(DevTools, TheTableHasTwentyOneSlotsAndTheFirstIsEmpty) {
   const struct {
     const char* text;
     bool notBuilt;
-  } cases[] = {{"devtools 501", false}, {"devtools 506", true}, {"devtools 518", true}};
+  } cases[] = {{"devtools 501", false}, {"devtools 515", true}, {"devtools 517", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_FALSE(wz::start(c.text));
@@ -455,6 +455,180 @@ TEST_F(DevTools, RotatedCopiesLayTwentyThreeTurnedCopiesOneBeyondTheOther) {
   size_t lines = 0;
   for (B_FigNode* n : hs::test::figures(zum)) lines += (n->kind & 0xFFFFu) == 56;
   EXPECT_EQ(lines, 24u);
+}
+
+// ---- the vector polyline step ----
+
+class VectorLine : public DevTools {
+ protected:
+  void SetUp() override {
+    DevTools::SetUp();
+    draw(kL);
+    for (B_FigNode* n : members(true)) {
+      std::vector<tagRPT3> p = accFigPoints(n);
+      (std::fabs(p[0].y - p[1].y) < 1e-6 ? along : up) = n;
+    }
+    ASSERT_NE(along, nullptr);
+    ASSERT_NE(up, nullptr);
+    elbow = members(false)[0];
+  }
+  std::vector<B_FigNode*> polylines() const {
+    std::vector<B_FigNode*> out;
+    for (B_FigNode* n : hs::test::figures(zum))
+      if ((n->kind & 0xFFFFu) == 400) out.push_back(n);
+    return out;
+  }
+  static void expectPoints(B_FigNode* f, const std::vector<tagRPT3>& want) {
+    std::vector<tagRPT3> got = accFigPoints(f);
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+      EXPECT_NEAR(got[i].x, want[i].x, 1e-6) << i;
+      EXPECT_NEAR(got[i].y, want[i].y, 1e-6) << i;
+      EXPECT_NEAR(got[i].z, want[i].z, 1e-6) << i;
+    }
+  }
+  // Axis end i of a straight as "route" laid it.
+  static tagRPT3 end(B_FigNode* n, size_t i) { return accFigPoints(n).at(i); }
+  std::string pickAt(B_FigNode* n, double x, double y) const {
+    return "pick " + std::to_string(n->id) + " " + std::to_string(x) + " " + std::to_string(y) + "\n";
+  }
+  B_FigNode* along = nullptr;
+  B_FigNode* up = nullptr;
+  B_FigNode* elbow = nullptr;
+};
+
+// The line runs through the members' form points nearest the picks (the axis ends "route" laid);
+// a point the line already ends at is refused, and ending the third input at once leaves two
+// points.
+TEST_F(VectorLine, RunsThroughTheNearestFormPointsOfThePickedMembers) {
+  const tagRPT3 a0 = end(along, 0), u1 = end(up, 1);
+  hs::clearEvents();
+  ASSERT_TRUE(run("run devtools 518\n" + pickAt(along, a0.x + 200, a0.y) + pickAt(along, a0.x + 300, a0.y))) << last;
+  EXPECT_TRUE(wz::active());
+  EXPECT_EQ(acmdDebugVectorLine.GetNum(), 1u) << "the same end again is refused";
+  ASSERT_TRUE(run(pickAt(up, u1.x, u1.y - 200) + "key enter\nkey escape\nexpect idle\n")) << last;
+  std::vector<B_FigNode*> lines = polylines();
+  ASSERT_EQ(lines.size(), 1u);
+  expectPoints(lines[0], {a0, u1});
+}
+
+// The third input repeats: each member picked adds its nearest point until the input is ended,
+// the line's own last point refused; a cancel at the second input takes back the first point.
+TEST_F(VectorLine, TheThirdInputRepeatsAndACancelTakesBackThePointBefore) {
+  const tagRPT3 a0 = end(along, 0), a1 = end(along, 1), u0 = end(up, 0), u1 = end(up, 1);
+  ASSERT_TRUE(run("run devtools 518\n" + pickAt(along, a0.x + 100, a0.y) + "key escape\n")) << last;
+  EXPECT_EQ(acmdDebugVectorLine.GetNum(), 0u);
+  ASSERT_TRUE(run(pickAt(up, u1.x, u1.y - 100) + pickAt(along, a1.x - 100, a1.y) + pickAt(along, a0.x + 100, a0.y) +
+                  pickAt(along, a0.x + 150, a0.y) + pickAt(up, u0.x, u0.y + 100) + "key enter\nkey escape\nexpect idle\n"))
+      << last;
+  std::vector<B_FigNode*> lines = polylines();
+  ASSERT_EQ(lines.size(), 1u);
+  expectPoints(lines[0], {u1, a1, a0, u0});
+}
+
+// The rubber segment runs from the line's last point to the cursor.
+TEST_F(VectorLine, RubberRunsFromTheLastPointToTheCursor) {
+  hs::clearEvents();
+  const tagRPT3 a0 = end(along, 0);
+  ASSERT_TRUE(run("run devtools 518\n" + pickAt(along, a0.x + 100, a0.y) + "move 1500 900\n")) << last;
+  bool seen = false;
+  for (const hs::Event& e : hs::events())
+    if (e.kind == "display" && e.text == "rubber segment") seen = true;
+  EXPECT_TRUE(seen) << "a rubber segment is shown";
+  while (wz::active()) ASSERT_TRUE(run("key escape\n")) << last;
+  EXPECT_TRUE(polylines().empty());
+}
+
+// ---- the rotation step ----
+
+class Rotate : public DevTools {
+ protected:
+  void SetUp() override {
+    DevTools::SetUp();
+    draw({{0, 0}, {3000, 0}});
+    ASSERT_EQ(members(true).size(), 1u);
+    straight = members(true)[0];
+  }
+  std::string start() const { return "run devtools 511\npick " + std::to_string(straight->id) + "\n"; }
+  // The straight's two axis ends, in either order, against the ends wanted.
+  void expectEnds(const tagRPT3& a, const tagRPT3& b) const {
+    std::vector<tagRPT3> p = accFigPoints(straight);
+    ASSERT_GE(p.size(), 2u);
+    auto near = [](const tagRPT3& u, const tagRPT3& v) {
+      return std::fabs(u.x - v.x) < 1e-6 && std::fabs(u.y - v.y) < 1e-6 && std::fabs(u.z - v.z) < 1e-6;
+    };
+    EXPECT_TRUE((near(p[0], a) && near(p[1], b)) || (near(p[0], b) && near(p[1], a)))
+        << p[0].x << " " << p[0].y << " " << p[0].z << " / " << p[1].x << " " << p[1].y << " " << p[1].z;
+  }
+  B_FigNode* straight = nullptr;
+};
+
+// The straight's end goes onto P1 and the straight runs up the axis P1 -> P2 at the angle given.
+TEST_F(Rotate, TheStraightRunsUpTheSlopedAxisFromItsFirstPoint) {
+  ASSERT_TRUE(run(start() + "point 5000 0\npoint 5000 1000\nvalue 30\npoint 4000 0\nkey escape\nexpect idle\n"))
+      << last;
+  const double t = std::tan(30 * 3.14159265358979323846 / 180), l = std::sqrt(1 + t * t);
+  expectEnds({5000, 0, 0}, {5000, 3000 / l, 3000 * t / l});
+  EXPECT_NEAR(acmdDebugRotate.angle, 30.0, 1e-9);
+  EXPECT_NEAR(acmdDebugRotate.planAngle, 90.0, 1e-9);
+}
+
+// An upright axis is refused with a plan length (the angle is asked again: 390 is 30 after the
+// turn); from two equal points it is 1000 long, down for 270.
+TEST_F(Rotate, AnUprightAxisNeedsTwoEqualPoints) {
+  hs::clearEvents();
+  ASSERT_TRUE(run(start() + "point 5000 0\npoint 6000 0\nvalue 90\n")) << last;
+  EXPECT_TRUE(wz::active());
+  ASSERT_TRUE(run("value 390\npoint 5000 700\nkey escape\nexpect idle\n")) << last;
+  const double t = std::tan(30 * 3.14159265358979323846 / 180), l = std::sqrt(1 + t * t);
+  expectEnds({5000, 0, 0}, {5000 + 3000 / l, 0, 3000 * t / l});
+  draw({{0, 0}, {3000, 0}});
+  straight = members(true)[0];
+  ASSERT_TRUE(run(start() + "point 2000 2000\npoint 2000 2000\nvalue 270\npoint 2500 2000\nkey escape\nexpect idle\n"))
+      << last;
+  EXPECT_NEAR(acmdDebugRotate.planLength, 1000.0, 1e-9);
+  expectEnds({2000, 2000, 0}, {2000, 2000, -3000});
+}
+
+// The target point: on the plane through P1 square to a sloped axis, on the guide ellipse where
+// the line to the cursor cuts it; for a level axis on the plan line square to it, the axis's
+// length above or below P1 by the cursor's side.
+TEST(DevToolRotateTarget, TargetLiesSquareToTheAxis) {
+  tagACD_DebugRotate& r = acmdDebugRotate;
+  const tagACD_DebugRotate kept = r;
+  // Sloped: P1 (0, 0, 0) to P2 (1000, 0, 1000).
+  r = {};
+  r.p1 = {0, 0, 0};
+  r.p2 = {1000, 0, 1000};
+  r.length3d = std::sqrt(2.0) * 1000;
+  r.ellipse = {{0, 0}, r.length3d, r.length3d * std::sqrt(0.5), 90};
+  for (const tagRPT c : {tagRPT{300, 200}, tagRPT{-100, -900}, tagRPT{10, 3000}}) {
+    SCOPED_TRACE(c.x);
+    tagRPT3 q{};
+    double h = 0;
+    acmdDebugRotateTarget(c, &q, &h);
+    EXPECT_NEAR((q.x - r.p1.x) * 1000 + (q.z - r.p1.z) * 1000, 0, 1e-6) << "square to the axis";
+    EXPECT_DOUBLE_EQ(q.z, h);
+    // On the ellipse, on the cursor's side of its centre.
+    const double u = q.y, v = -q.x;   // the ellipse's own frame (turned 90)
+    EXPECT_NEAR(u * u / (r.ellipse.major * r.ellipse.major) + v * v / (r.ellipse.minor * r.ellipse.minor), 1, 1e-9);
+    EXPECT_GT(q.x * c.x + q.y * c.y, 0);
+  }
+  // Level: P1 (0, 0, 100) to P2 (1000, 0, 100), no minor radius.
+  r = {};
+  r.p1 = {0, 0, 100};
+  r.p2 = {1000, 0, 100};
+  r.length3d = 1000;
+  r.ellipse = {{0, 0}, 1000, 0, 90};
+  tagRPT3 qa{}, qb{};
+  double ha = 0, hb = 0;
+  acmdDebugRotateTarget({300, 500}, &qa, &ha);
+  acmdDebugRotateTarget({300, -500}, &qb, &hb);
+  EXPECT_NEAR(qa.x, 0, 1e-9);
+  EXPECT_NEAR(qa.y, 500, 1e-9);
+  EXPECT_NEAR(std::fabs(ha - 100), 1000, 1e-9);
+  EXPECT_NEAR(ha + hb, 200, 1e-9) << "the two sides of the square line lie above and below P1";
+  r = kept;
 }
 
 TEST(DevToolSelection, EachConditionAllowsItsKindsAndSetsTheOptionWord) {
