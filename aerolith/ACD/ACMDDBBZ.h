@@ -120,3 +120,14 @@ int acmdDebugRotateRubber(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 extern B_CFormVctPt acmdDebugVectorLine;
 // The rubber segment from the polyline's last point to the cursor; 0.
 int acmdDebugVectorRubber(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+
+// Size-tool step.
+class AIF_CBziPutSizeSet;
+int acmdDebugStepSizeTools(tagBCD_IF_Item* item);   // 512: the part size tools by a tool number
+// The tool number of the last run (0 size setter for a typed code, 1 size choice, 2 modal size
+// setter, 3 general input) and the last part code the size setter took (kept for the module's
+// life).
+extern int32_t acmdDebugSizeTool;
+extern char acmdDebugSizeToolCode[36];
+// The size setter the step keeps from its start to its end; null outside a run.
+AIF_CBziPutSizeSet* acmdDebugSizeSetTool();

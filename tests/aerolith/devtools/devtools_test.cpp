@@ -18,6 +18,7 @@
 #include "AcmdRootSub.h"
 #include "ACMDDBBZ.h"
 #include "ACMDSRCH.h"
+#include "aif_bzisizetools.h"
 #include "AcmdRootData.h"
 #include "AcmdRootRun.h"
 #include "figstore.h"
@@ -629,6 +630,73 @@ TEST(DevToolRotateTarget, TargetLiesSquareToTheAxis) {
   EXPECT_NEAR(std::fabs(ha - 100), 1000, 1e-9);
   EXPECT_NEAR(ha + hb, 200, 1e-9) << "the two sides of the square line lie above and below P1";
   r = kept;
+}
+
+// ---- the size-tool step ----
+
+class SizeTools : public DevTools {
+ protected:
+  void SetUp() override {
+    DevTools::SetUp();
+    acmdDebugSizeToolCode[0] = 0;
+    draw({{0, 0}, {3000, 0}});
+  }
+  // The modal dialogs shown so far: template and answer.
+  static std::vector<std::pair<int, std::string>> dialogs() {
+    std::vector<std::pair<int, std::string>> out;
+    for (const hs::Event& e : hs::events())
+      if (e.kind == "dialog" && e.code >= 4791 && e.code <= 4793) out.emplace_back(int(e.code), e.answer);
+    return out;
+  }
+};
+
+// Tool 0: a typed code the size setter takes opens it beside the drawing (upper case) until the
+// work phase; a code it does not take brings the input back with the last code taken.
+TEST_F(SizeTools, TheSizeSetterForATypedCodeStaysOpenUntilTheWork) {
+  using D = std::vector<std::pair<int, std::string>>;
+  hs::clearEvents();
+  ASSERT_TRUE(run("run devtools 512\ndialog 4791 set 1001 ddctd01stt\ndialog 4791 ok\nvalue 0\n"
+                  "expect control 4793 1001 DDCTD01STT\n"))
+      << last;
+  EXPECT_STREQ(acmdDebugSizeToolCode, "DDCTD01STT");
+  ASSERT_NE(acmdDebugSizeSetTool(), nullptr);
+  EXPECT_TRUE(acmdDebugSizeSetTool()->HasWindow());
+  ASSERT_TRUE(run("point 100 100\n")) << last;
+  EXPECT_FALSE(acmdDebugSizeSetTool()->HasWindow()) << "closed at the work";
+  // Again in the same run: an unknown code is not taken and the dialog comes back with the last
+  // code taken, which OK takes.
+  hs::clearEvents();
+  ASSERT_TRUE(run("dialog 4791 set 1001 NOSUCHCODE\ndialog 4791 ok\ndialog 4791 ok\nvalue 0\n"
+                  "expect control 4793 1001 DDCTD01STT\n"))
+      << last;
+  EXPECT_EQ(dialogs(), (D{{4791, "ok"}, {4791, "ok"}}));
+  ASSERT_TRUE(run("key escape\nkey escape\nexpect idle\n")) << last;
+  EXPECT_EQ(acmdDebugSizeSetTool(), nullptr) << "the tool goes with the step";
+  // Cancelling the code input leaves no size setter open.
+  ASSERT_TRUE(run("run devtools 512\ndialog 4791 cancel\nkey enter\n")) << last;
+  EXPECT_FALSE(acmdDebugSizeSetTool() && acmdDebugSizeSetTool()->HasWindow());
+  while (wz::active()) ASSERT_TRUE(run("key escape\n")) << last;
+}
+
+// Tools 1 to 3 open their modal dialog and go on to the work; a number above 3 is refused.
+TEST_F(SizeTools, EachToolNumberOpensItsDialog) {
+  const struct {
+    int tool, dialog;
+  } cases[] = {{1, 4792}, {2, 4793}, {3, 4791}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tool);
+    hs::clearEvents();
+    ASSERT_TRUE(run("run devtools 512\nvalue " + std::to_string(c.tool) + "\n")) << last;
+    using D = std::vector<std::pair<int, std::string>>;
+    EXPECT_EQ(dialogs(), (D{{c.dialog, "cancel"}}));
+    EXPECT_EQ(acmdDebugSizeTool, c.tool);
+    EXPECT_TRUE(wz::active()) << "the step starts over at the tool number";
+    ASSERT_TRUE(run("key escape\nexpect idle\n")) << last;
+  }
+  hs::clearEvents();
+  ASSERT_TRUE(run("run devtools 512\nvalue 4\nexpect prompt 66\n")) << last;
+  EXPECT_TRUE(dialogs().empty());
+  while (wz::active()) ASSERT_TRUE(run("key escape\n")) << last;
 }
 
 TEST(DevToolSelection, EachConditionAllowsItsKindsAndSetsTheOptionWord) {
