@@ -55,6 +55,11 @@ int acmdDebugWizardStep(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, AcmdPhaseFu
 // Connection and chain steps.
 int acmdDebugStepWalk(tagBCD_IF_Item* item);        // 507: member to member through connections
 int acmdDebugStepChainShow(tagBCD_IF_Item* item);   // 521: the chain of a picked figure shown
+int acmdDebugStepChainInfo(tagBCD_IF_Item* item);   // 513: the chain query with a chosen mode
+// The mode and number step 513 asked the chain query with last (the number 0 with a second
+// figure).
+extern int32_t acmdDebugChainRequest;
+extern int32_t acmdDebugChainTarget;
 // Step 521's pick filter: reads the picked member's chain into the step's list and shows it.
 int acmdDebugChainPickShow(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // Step 521's chain shown (0x20002) or not (0x20000) in the drawing of the kept pick; nothing once

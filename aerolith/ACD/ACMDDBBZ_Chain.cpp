@@ -1,6 +1,8 @@
 // Connection and chain steps of the developer table: the walk from member to member through
-// their connections (507) and the chain of a picked figure shown while the step runs (521).
+// their connections (507), the chain query of a picked figure with a chosen mode (513) and the
+// chain of a picked figure shown while the step runs (521).
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 #include "ACC_FigNode.h"
@@ -8,6 +10,11 @@
 #include "figstore.h"
 #include "framekit.h"
 #include "zchain.h"
+#include "aif_bzisizetools.h"
+#include "mfc/afxwin.h"
+#include "zbzi.h"
+#include "zcn_chain.h"
+#include "zfg_reibai.h"
 
 namespace {
 
@@ -83,6 +90,86 @@ AcmdStepRecord<2> s_rec507;
     {acmdDebugInputRow(0x1, 0, 0x42, 0x1000001, 0, 0x100, 1, &acmdDebugSelCondMemberOnly, &acmdDebugPickAirMember),
      acmdDebugInputRow(0x401, 0, 0x43, 0x100ffff, 0xff0500, 0x100)});
 
+// ---- step 513 ----
+
+B_FigNode* s_infoFirst = nullptr;
+B_FigNode* s_infoSecond = nullptr;
+int32_t s_infoNumber = 0;
+
+// Whether `second` is joined to `first`: over a component's taps, or a member's connections.
+bool joinedTo(B_FigNode* first, B_FigNode* second) {
+  if ((first->kind & 0xFFFFu) == 0x120) return Z_CComp(first, 0).GetConnectTapFromHisNode(second) >= 0;
+  const Z_CBziComn member(first);
+  for (int i = 0; i < member.GetConnectNum(); ++i)
+    if (member.GetConnectNode(i) == second) return true;
+  return false;
+}
+
+// The number typed into the general input (atoi), -1 for an empty text.
+int32_t askNumber() {
+  AIF_CGrlInput dlg(bwndGetMainFrame());
+  dlg.DoModal();
+  return dlg.text.empty() ? -1 : std::atoi(dlg.text.c_str());
+}
+
+void chainInfoRun() {
+  tagZ_ChainReq req;
+  if (s_infoSecond) {
+    req.mode = s_infoNumber ? ZCN_CHAIN_BEYOND : ZCN_CHAIN_PATH;
+    req.target.node = s_infoSecond;
+  } else if (s_infoNumber >= 0 && s_infoNumber <= 9) {
+    req.mode = ZCN_CHAIN_NEAR;
+    req.target.number = s_infoNumber;
+  } else if (s_infoNumber >= 10 && s_infoNumber <= 19) {
+    req.mode = ZCN_CHAIN_PORT;
+    req.target.number = s_infoNumber - 10;
+  } else {
+    req.mode = ZCN_CHAIN_ALL;
+  }
+  acmdDebugChainRequest = req.mode;
+  acmdDebugChainTarget = s_infoSecond ? 0 : req.target.number;
+  req.flags |= 0x3800000u;
+  zcnChainGetInfo(s_infoFirst, &req, nullptr, 0, 0x7FFFFFFF);
+  std::vector<B_FigNode*> shown;
+  for (const tagZ_ChainTbl& e : req.result)
+    if (e.use == 0 && alive(e.node)) shown.push_back(e.node);
+  for (B_FigNode* n : shown) bdspVivid(n, kHighlightOn, 0);
+  if (AfxMessageBox("色をもどしますか？", MB_YESNO) == IDYES)
+    for (B_FigNode* n : shown) bdspVivid(n, kHighlightOff, 0);
+}
+
+int32_t chainInfoWork(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
+  if (phase == BCD_PHASE_INPUT) {
+    if (rec->inputGiven == 0) {
+      s_infoFirst = rec->inputItems[0].node;
+      return BCD_TAKE_NEXT;
+    }
+    if (rec->inputGiven == 1) {
+      if (BGB_sParmData.eventWord & kNoPoint) {
+        s_infoSecond = nullptr;
+        s_infoNumber = askNumber();
+      } else {
+        s_infoSecond = rec->inputItems[1].node;
+        s_infoNumber = alive(s_infoFirst) && alive(s_infoSecond) && joinedTo(s_infoFirst, s_infoSecond) ? 1 : 0;
+      }
+      return BCD_TAKE_NEXT;
+    }
+    phase = BCD_PHASE_EXEC;
+  }
+  if (phase == BCD_PHASE_EXEC) {
+    if (alive(s_infoFirst)) chainInfoRun();
+    return ACMD_ANS_EXEC;
+  }
+  return acmdPhaseAnswer(phase);
+}
+
+AcmdStepRecord<2> s_rec513;
+[[maybe_unused]] const bool s_built513 = acmdBuildStepRecord(
+    s_rec513, acmdDebugStepTable, {.optionWord = 178},
+    {acmdDebugInputRow(0x1, 0, 0x42, 0x1000001, 0, 0x100, 1, &acmdSelCondMemberAndComp, &acmdDebugPickPartOrAirMember),
+     acmdDebugInputRow(0x401, 0, 0x43, 0x1000001, 0xff0500, 0x100, 1, &acmdSelCondMemberAndComp,
+                       &acmdDebugPickPartOrAirMember)});
+
 // ---- step 521 ----
 
 std::unique_ptr<std::vector<B_FigNode*>> s_chainList;
@@ -133,6 +220,9 @@ AcmdStepRecord<2> s_rec521;
 
 }  // namespace
 
+int32_t acmdDebugChainRequest = 0;
+int32_t acmdDebugChainTarget = 0;
+
 void acmdDebugChainShow(int on) {
   if (!s_chainList || !s_chainZid || !bclbZidExistChk(s_chainZid)) return;
   for (B_FigNode* n : *s_chainList)
@@ -163,9 +253,13 @@ int acmdDebugChainPickShow(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 int acmdDebugStepWalk(tagBCD_IF_Item* item) {
   return acmdDebugWizardStep(item, &s_rec507.host, walkWork, walkCancelled);
 }
+int acmdDebugStepChainInfo(tagBCD_IF_Item* item) {
+  return acmdDebugWizardStep(item, &s_rec513.host, chainInfoWork, nullptr);
+}
 int acmdDebugStepChainShow(tagBCD_IF_Item* item) {
   return acmdDebugWizardStep(item, &s_rec521.host, chainShowWork, chainShowCancelled);
 }
 
 [[maybe_unused]] static const bool s_filled507 = acmdSetStep(acmdDebugStepTable, 507, &acmdDebugStepWalk);
+[[maybe_unused]] static const bool s_filled513 = acmdSetStep(acmdDebugStepTable, 513, &acmdDebugStepChainInfo);
 [[maybe_unused]] static const bool s_filled521 = acmdSetStep(acmdDebugStepTable, 521, &acmdDebugStepChainShow);

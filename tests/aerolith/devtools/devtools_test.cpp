@@ -5,7 +5,9 @@
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
+#include <algorithm>
 #include <map>
+#include <set>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -290,6 +292,124 @@ TEST_F(DevTools, PickFiltersTakeTheirKindsOnlyInALiveDrawing) {
       EXPECT_EQ(c.filter(nullptr, &rec), BCD_CB_REFUSE) << node->id;
     }
   }
+}
+
+// ---- the chain query step ----
+
+// A run of three straights and two elbows: (0, 0) -> (3000, 0) -> (3000, 3000) -> (6000, 3000).
+class ChainInfo : public DevTools {
+ protected:
+  void SetUp() override {
+    DevTools::SetUp();
+    draw({{0, 0}, {3000, 0}, {3000, 3000}, {6000, 3000}});
+    // The members in run order, walked through their joints from the free straight at the start.
+    std::vector<B_FigNode*> all;
+    for (B_FigNode* n : hs::test::figures(zum))
+      if ((n->kind & 0xFFFFu) == 0x500) all.push_back(n);
+    ASSERT_EQ(all.size(), 5u);
+    for (B_FigNode* n : all) {
+      int joined = 0;
+      for (const ZFG_PortEntry& e : accPortList(n)) joined += e.joinedId >= 0;
+      std::vector<tagRPT3> p = accFigPoints(n);
+      if (joined == 1 && p[0].x < 1000) order.push_back(n);
+    }
+    ASSERT_EQ(order.size(), 1u);
+    while (order.size() < all.size()) {
+      B_FigNode* last = order.back();
+      for (const ZFG_PortEntry& e : accPortList(last)) {
+        if (e.joinedId < 0) continue;
+        B_FigNode* o = bfigNode(zum, uint32_t(e.joinedId));
+        if (std::find(order.begin(), order.end(), o) == order.end()) {
+          order.push_back(o);
+          break;
+        }
+      }
+      ASSERT_NE(order.back(), last) << "the run is one chain";
+    }
+  }
+  // The ids the step highlighted (0x10001), sorted, and whether it switched them off again.
+  std::set<uint32_t> highlighted() const {
+    std::set<uint32_t> out;
+    for (const auto& [mode, id] : displays())
+      if (mode == 0x10001) out.insert(id);
+    return out;
+  }
+  std::set<uint32_t> ids(std::initializer_list<int> at) const {
+    std::set<uint32_t> out;
+    for (int i : at) out.insert(order[size_t(i)]->id);
+    return out;
+  }
+  std::string pick(int i) const { return "pick " + std::to_string(order[size_t(i)]->id) + "\n"; }
+  std::vector<B_FigNode*> order;   // straight, elbow, straight, elbow, straight
+};
+
+// With a second figure: joined to the first, the run beyond their joint; else the way between.
+TEST_F(ChainInfo, ASecondFigureGivesTheWayToItOrWhatLiesBeyondTheJoint) {
+  const struct {
+    int first, second;
+    int32_t mode;
+    std::set<int> want;
+  } cases[] = {
+      {2, 1, 4, {2, 1, 0}},        // joined: the middle straight and what lies beyond its joint
+      {0, 4, 3, {0, 1, 2, 3, 4}},  // the way from one end to the other
+      {0, 2, 3, {0, 1, 2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.first << " " << c.second);
+    hs::clearEvents();
+    ASSERT_TRUE(run("run devtools 513\n" + pick(c.first) + "answer yes\n" + pick(c.second) +
+                    "key escape\nexpect idle\n"))
+        << last;
+    EXPECT_EQ(acmdDebugChainRequest, c.mode);
+    std::set<uint32_t> want;
+    for (int i : c.want) want.insert(order[size_t(i)]->id);
+    EXPECT_EQ(highlighted(), want);
+    // "Yes" switches every highlight off again.
+    size_t off = 0;
+    for (const auto& [mode, id] : displays()) off += mode == 0x10000;
+    EXPECT_EQ(off, want.size());
+  }
+}
+
+// Without a second figure the typed number chooses: 0 to 9 the members within so many joints,
+// 10 to 19 the run behind port number - 10, anything else (or nothing) the whole run.
+TEST_F(ChainInfo, ATypedNumberChoosesTheMode) {
+  const struct {
+    const char* text;
+    int32_t mode, target;
+    std::set<int> want;
+  } cases[] = {
+      {"1", 2, 1, {1, 2, 3}},      {"0", 2, 0, {2}},          {"9", 2, 9, {0, 1, 2, 3, 4}},
+      {"15", 1, 5, {}},            {"25", 0, 25, {0, 1, 2, 3, 4}}, {"", 0, -1, {0, 1, 2, 3, 4}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    hs::clearEvents();
+    std::string set = *c.text ? std::string("dialog 4791 set 1001 ") + c.text + "\n" : "";
+    ASSERT_TRUE(run("run devtools 513\n" + pick(2) + set + "dialog 4791 ok\nanswer no\nkey enter\n"
+                    "key escape\nexpect idle\n"))
+        << last;
+    EXPECT_EQ(acmdDebugChainRequest, c.mode);
+    if (c.mode != 0) {
+      EXPECT_EQ(acmdDebugChainTarget, c.target);
+    }
+    std::set<uint32_t> want;
+    for (int i : c.want) want.insert(order[size_t(i)]->id);
+    EXPECT_EQ(highlighted(), want);
+  }
+  // The run behind each port of the middle straight: one end's side each.
+  const std::set<uint32_t> side0 = [&] {
+    hs::clearEvents();
+    EXPECT_TRUE(run("run devtools 513\n" + pick(2) + "dialog 4791 set 1001 10\ndialog 4791 ok\nanswer no\nkey enter\n"
+                    "key escape\nexpect idle\n"));
+    return highlighted();
+  }();
+  hs::clearEvents();
+  ASSERT_TRUE(run("run devtools 513\n" + pick(2) + "dialog 4791 set 1001 11\ndialog 4791 ok\nanswer no\nkey enter\n"
+                  "key escape\nexpect idle\n"))
+      << last;
+  const std::set<uint32_t> side1 = highlighted();
+  EXPECT_TRUE((side0 == ids({0, 1, 2}) && side1 == ids({2, 3, 4})) || (side0 == ids({2, 3, 4}) && side1 == ids({0, 1, 2})));
 }
 
 // ---- the drawn-figure step ----
