@@ -53,6 +53,7 @@ int acmdDebugWizardStep(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, AcmdPhaseFu
                         AcmdDebugCancelFunc cancelled);
 
 // Connection and chain steps.
+int acmdDebugStepJoin(tagBCD_IF_Item* item);        // 504: two members joined at the picked ports
 int acmdDebugStepWalk(tagBCD_IF_Item* item);        // 507: member to member through connections
 int acmdDebugStepChainShow(tagBCD_IF_Item* item);   // 521: the chain of a picked figure shown
 int acmdDebugStepChainInfo(tagBCD_IF_Item* item);   // 513: the chain query with a chosen mode

@@ -1,4 +1,5 @@
-// Connection and chain steps of the developer table: the walk from member to member through
+// Connection and chain steps of the developer table: two members joined at the ports nearest the
+// picks (504), the walk from member to member through
 // their connections (507), the chain query of a picked figure with a chosen mode (513) and the
 // chain of a picked figure shown while the step runs (521).
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "mfc/afxwin.h"
 #include "zbzi.h"
 #include "zcn_chain.h"
+#include "zfg_joinports.h"
 #include "zfg_reibai.h"
 
 namespace {
@@ -23,6 +25,42 @@ constexpr uint32_t kSelColourOn = 0x20002, kSelColourOff = 0x20000;
 constexpr uint32_t kNoPoint = 0x400;   // the input ended without a point
 
 bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
+
+// ---- step 504 ----
+
+// The two members joined at their ports nearest the two picks; what the part engine makes of the
+// request is its own (its answer is not read).
+void joinAtPicks(tagBCD_WIZD_Save* rec) {
+  if (!rec->inputItems || !rec->pickList || rec->pickList->GetSize() < 2) return;
+  B_FigNode* a = rec->inputItems[0].node;
+  B_FigNode* b = rec->inputItems[1].node;
+  if (!alive(a) || !alive(b)) return;
+  const tagRPT pa{rec->pickList->GetAt(0)->point.x, rec->pickList->GetAt(0)->point.y};
+  const tagRPT pb{rec->pickList->GetAt(1)->point.x, rec->pickList->GetAt(1)->point.y};
+  tagZFG_JoinPortsParm req;
+  req.first = a;
+  req.firstPort = Z_CBzi(a, 0).GetNearBziTap(&pa);
+  req.second = b;
+  req.secondPort = Z_CBzi(b, 0).GetNearBziTap(&pb);
+  bobjSend(a, ZFG_MSG_JOIN_PORTS, &req);
+  req.nodes.RemoveAll();
+}
+
+int32_t joinWork(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
+  if (phase == BCD_PHASE_INPUT && rec->inputGiven < 2) return BCD_TAKE_NEXT;
+  if (phase == BCD_PHASE_INPUT || phase == BCD_PHASE_EXEC) {
+    joinAtPicks(rec);
+    return ACMD_ANS_EXEC;
+  }
+  return acmdPhaseAnswer(phase);
+}
+
+AcmdStepRecord<2> s_rec504;
+[[maybe_unused]] const bool s_built504 = acmdBuildStepRecord(
+    s_rec504, acmdDebugStepTable, {.optionWord = 176},
+    {acmdDebugInputRow(0x1, 0, 0x42, 0x1000001, 0, 0x100, 1, &acmdDebugSelCondMemberDeep, &acmdDebugPickAirMember),
+     acmdDebugInputRow(0x1, 0, 0x43, 0x1000001, 0xff0500, 0x100, 1, &acmdDebugSelCondMemberDeep,
+                       &acmdDebugPickAirMember)});
 
 // ---- step 507 ----
 
@@ -250,6 +288,7 @@ int acmdDebugChainPickShow(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return BCD_CB_ACCEPT;
 }
 
+int acmdDebugStepJoin(tagBCD_IF_Item* item) { return acmdDebugWizardStep(item, &s_rec504.host, joinWork, nullptr); }
 int acmdDebugStepWalk(tagBCD_IF_Item* item) {
   return acmdDebugWizardStep(item, &s_rec507.host, walkWork, walkCancelled);
 }
@@ -260,6 +299,7 @@ int acmdDebugStepChainShow(tagBCD_IF_Item* item) {
   return acmdDebugWizardStep(item, &s_rec521.host, chainShowWork, chainShowCancelled);
 }
 
+[[maybe_unused]] static const bool s_filled504 = acmdSetStep(acmdDebugStepTable, 504, &acmdDebugStepJoin);
 [[maybe_unused]] static const bool s_filled507 = acmdSetStep(acmdDebugStepTable, 507, &acmdDebugStepWalk);
 [[maybe_unused]] static const bool s_filled513 = acmdSetStep(acmdDebugStepTable, 513, &acmdDebugStepChainInfo);
 [[maybe_unused]] static const bool s_filled521 = acmdSetStep(acmdDebugStepTable, 521, &acmdDebugStepChainShow);

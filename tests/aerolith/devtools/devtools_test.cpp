@@ -25,6 +25,7 @@
 #include "AcmdRootRun.h"
 #include "figstore.h"
 #include "route_session.h"
+#include "part_record.h"
 #include "framekit.h"
 #include "member_msgs.h"
 #include "session.h"
@@ -292,6 +293,35 @@ TEST_F(DevTools, PickFiltersTakeTheirKindsOnlyInALiveDrawing) {
       EXPECT_EQ(c.filter(nullptr, &rec), BCD_CB_REFUSE) << node->id;
     }
   }
+}
+
+// ---- the join step ----
+
+// Two straights laid end to end beside a run drawn by "route", not joined: the step joins them at
+// the ports nearest the picks, and the ends that do not meet stay open.
+TEST_F(DevTools, JoinTiesTwoMembersAtThePortsNearestThePicks) {
+  draw(kL);
+  auto straight = [&](tagRPT3 s, tagRPT3 e) {
+    tagACD_BziCreateParm rec;
+    tagACD_BziAttrRec attr;
+    partRecord(&rec, &attr, zum, zum->firstSheet, "DDCTD01STT", s, {e, {s.x, s.y, s.z + 1}});
+    attr.sysKind = 2;
+    for (auto& p : attr.wh) p[0] = 400, p[1] = 300;
+    return bobjCreate(zum->firstSheet, 0x500, 6, &rec, 1);
+  };
+  B_FigNode* a = straight({6000, 5000, 0}, {8000, 5000, 0});
+  B_FigNode* b = straight({8000, 5000, 0}, {10000, 5000, 0});
+  ASSERT_TRUE(a && b);
+  const std::string A = std::to_string(a->id), B = std::to_string(b->id);
+  // Picks at the far ends name ports that do not meet: nothing is joined.
+  ASSERT_TRUE(run("run devtools 504\npick " + A + " 6100 5000\npick " + B + " 9900 5000\n" +
+                  "expect open " + A + " 0\nexpect open " + A + " 1\nexpect open " + B + " 0\nexpect open " + B +
+                  " 1\n"))
+      << last;
+  // Picks beside the meeting ends join them (the step starts over after its work).
+  ASSERT_TRUE(run("pick " + A + " 7900 5000\npick " + B + " 8100 5000\nexpect joined " + A + " " + B +
+                  "\nkey escape\nexpect idle\n"))
+      << last;
 }
 
 // ---- the chain query step ----
