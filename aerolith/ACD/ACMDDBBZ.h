@@ -57,6 +57,13 @@ int acmdDebugStepJoin(tagBCD_IF_Item* item);        // 504: two members joined a
 int acmdDebugStepWalk(tagBCD_IF_Item* item);        // 507: member to member through connections
 int acmdDebugStepChainShow(tagBCD_IF_Item* item);   // 521: the chain of a picked figure shown
 int acmdDebugStepChainInfo(tagBCD_IF_Item* item);   // 513: the chain query with a chosen mode
+int acmdDebugStepChainCut(tagBCD_IF_Item* item);    // 514: a chain cut at two picked members
+// Step 514's pick filters: the first reads the picked member's chain and its cut line, the second
+// takes a member of that chain and its cut line; the previews show each cut line.
+int acmdDebugChainPickFirst(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdDebugChainPickSecond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdDebugChainCutPreview1(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdDebugChainCutPreview2(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // The mode and number step 513 asked the chain query with last (the number 0 with a second
 // figure).
 extern int32_t acmdDebugChainRequest;

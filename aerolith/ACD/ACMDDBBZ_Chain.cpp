@@ -1,7 +1,8 @@
 // Connection and chain steps of the developer table: two members joined at the ports nearest the
 // picks (504), the walk from member to member through
 // their connections (507), the chain query of a picked figure with a chosen mode (513) and the
-// chain of a picked figure shown while the step runs (521).
+// chain of a picked figure cut at two picks (514) and the chain of a picked figure shown while the
+// step runs (521).
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "mfc/afxwin.h"
 #include "zbzi.h"
 #include "zcn_chain.h"
+#include "member_msgs.h"
 #include "zfg_joinports.h"
 #include "zfg_reibai.h"
 
@@ -208,6 +210,187 @@ AcmdStepRecord<2> s_rec513;
      acmdDebugInputRow(0x401, 0, 0x43, 0x1000001, 0xff0500, 0x100, 1, &acmdSelCondMemberAndComp,
                        &acmdDebugPickPartOrAirMember)});
 
+// ---- step 514 ----
+
+struct ChainCut {
+  B_FigNode* first = nullptr;
+  B_FigNode* second = nullptr;
+  tagRPT cut1[2] = {};
+  tagRPT cut2[2] = {};
+  tagRPT pick1{}, pick2{};
+};
+ChainCut s_cut;
+Z_CChainInfo s_cutChain;
+
+bool hasLength(const tagRPT seg[2]) {
+  tagRLINE l{seg[0], seg[1]};
+  return l.Length() > 0;
+}
+
+// The current input's member when it is a live member of the air-conditioning product.
+B_FigNode* pickedAirMember(tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->inputItems || rec->curInput < 0 || rec->curInput >= rec->inputCount) return nullptr;
+  const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
+  if (!bclbZidExistChk(it.zid) || !alive(it.node) || (it.node->kind & 0xFFFFu) != 0x500) return nullptr;
+  return it.node;
+}
+
+// The member joined at `port` of `member`, or null.
+B_FigNode* joinedAt(const Z_CBziComn& member, int port) {
+  for (int i = 0; i < member.GetConnectNum(); ++i)
+    if (member.GetConnectOwnNo(i) == port) return member.GetConnectNode(i);
+  return nullptr;
+}
+
+// A level straight picked on its length gives a cut line there; picked on one of its ends, the
+// member joined there must be a straight too (the cut falls into the run of straights). False
+// when the pick is refused.
+bool takeCutLine(B_FigNode* member, const tagRPT& at, tagRPT cut[2], bool* onLength) {
+  *onLength = false;
+  Z_CBzi bzi(member, 0);
+  if (!(bzi.GetFlag() & 0x40) || bzi.ChkTate(0, 1) != 0) return true;
+  int16_t tap = -1;
+  if (bzi.IsOnTappFrm(&at, &tap) == 1) {
+    B_FigNode* other = joinedAt(bzi, tap);
+    return !other || bobjSend(other, ZFG_MSG_IS_STRAIGHT, nullptr) != 0;
+  }
+  *onLength = bzi.GetCutChknSeg(&at, cut) == 0;
+  return true;
+}
+
+}  // namespace
+
+int acmdDebugChainPickFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  B_FigNode* member = pickedAirMember(rec);
+  if (!member) return BCD_CB_REFUSE;
+  s_cut.cut1[0] = s_cut.cut1[1] = tagRPT{};
+  s_cut.pick1 = BGB_sParmData.point;
+  bool onLength = false;
+  if (!takeCutLine(member, s_cut.pick1, s_cut.cut1, &onLength)) return BCD_CB_REFUSE;
+  s_cutChain.SetKeyScan(1000);
+  if (s_cutChain.GetChainInfoData(member, nullptr, 0) != 0) return BCD_CB_REFUSE;
+  s_cut.first = member;
+  return BCD_CB_ACCEPT;
+}
+
+int acmdDebugChainPickSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  B_FigNode* member = pickedAirMember(rec);
+  if (!member) return BCD_CB_REFUSE;
+  s_cutChain.FlagInitAll();
+  if (s_cutChain.ScanSetFigNo(member, 0) != 0) return BCD_CB_REFUSE;   // not on the first pick's chain
+  s_cut.cut2[0] = s_cut.cut2[1] = tagRPT{};
+  s_cut.pick2 = BGB_sParmData.point;
+  bool onLength = false;
+  if (!takeCutLine(member, s_cut.pick2, s_cut.cut2, &onLength)) return BCD_CB_REFUSE;
+  if (onLength) {
+    const int table = s_cutChain.GetTableNo(member);
+    if (table < 0) return BCD_CB_REFUSE;
+    const int near = Z_CBzi(member, 0).GetNearBziTap(&s_cut.pick2);
+    const int k = s_cutChain.SerchCnctIndxMyCtrNo(table, near);
+    // The connection's flag byte is the high byte of its flag word: bit 0x40000000 is 0x40 there.
+    if (k >= 0 && (s_cutChain.GetEntry(table)->cncts[size_t(k)].flag & 0x40)) return BCD_CB_REFUSE;
+  }
+  s_cut.second = member;
+  return BCD_CB_ACCEPT;
+}
+
+namespace {
+
+// The preview of a cut line: one segment drawn as the input's rubber band in the pick's drawing.
+int previewCut(tagBCD_WIZD_Save* rec, const tagRPT seg[2]) {
+  if (!hasLength(seg)) return 0;
+  B_CListForm list;
+  B_CFormVctPt f;
+  f.SetDefault(16);
+  f.closed = 0;
+  f.Add({seg[0].x, seg[0].y, 0});
+  f.Add({seg[1].x, seg[1].y, 0});
+  list.Entry(f);
+  brubberDraw(rec && rec->pickZid ? rec->pickZid : BGB_sCSys.curZid, &list, 0, 1);
+  return 0;
+}
+
+// The table's member cut at the line, keeping the piece at the port that leads along the marked
+// way (or the pair of the member's port nearest the pick): the number of the table now.
+int cutAt(int table, const tagRPT cut[2], int viaCnct, B_FigNode* member, const tagRPT& pick) {
+  int port = -1;
+  if (viaCnct >= 0) port = s_cutChain.GetEntry(table)->cncts[size_t(viaCnct)].ownEnd;
+  if (port < 0) {
+    Z_CBzi bzi(member, 0);
+    port = bzi.GetPairCtrNo(bzi.GetNearBziTap(&pick));
+  }
+  const int now = s_cutChain.CutChkn(table, cut, port);
+  return now >= 0 ? now : table;
+}
+
+void chainCutRun() {
+  AfxMessageBox("コマンド実行要求", MB_OK);
+  if (!alive(s_cut.first) || !alive(s_cut.second)) return;
+  int a = s_cutChain.GetTableNo(s_cut.first);
+  if (a < 0) return;
+  if (hasLength(s_cut.cut1)) {
+    const bool same = s_cut.first == s_cut.second;
+    a = cutAt(a, s_cut.cut1, s_cutChain.GetCnctLower(a, 0), s_cut.first, s_cut.pick1);
+    if (same) s_cut.second = s_cutChain.GetEntry(a)->node;
+    s_cut.first = s_cutChain.GetEntry(a)->node;
+    s_cutChain.FlagInitAll();
+    s_cutChain.ScanSetFigNo(s_cut.second, 0);
+  }
+  int b = s_cutChain.GetTableNo(s_cut.second);
+  if (b < 0) return;
+  if (hasLength(s_cut.cut2)) {
+    b = cutAt(b, s_cut.cut2, s_cutChain.GetCnctUpper(b, 0), s_cut.second, s_cut.pick2);
+    s_cut.second = s_cutChain.GetEntry(b)->node;
+    a = s_cutChain.GetTableNo(s_cut.first);
+  }
+  std::vector<std::pair<B_FigNode*, bool>> shown;   // the member, one of the two cut tables
+  for (int t = 0; t < s_cutChain.GetCount(); ++t)
+    if (B_FigNode* n = s_cutChain.GetEntry(t)->node; alive(n)) shown.emplace_back(n, t == a || t == b);
+  for (const auto& [n, cutTable] : shown) bdspVivid(n, cutTable ? kHighlightOn : kSelColourOn, 0);
+  if (AfxMessageBox("色をもどしますか？", MB_YESNO) == IDYES)
+    for (const auto& [n, cutTable] : shown) bdspVivid(n, cutTable ? kHighlightOff : kSelColourOff, 0);
+}
+
+int32_t chainCutWork(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
+  switch (phase) {
+    case BCD_PHASE_INPUT:
+      if (rec->inputGiven < 2) return BCD_TAKE_NEXT;
+      [[fallthrough]];
+    case BCD_PHASE_EXEC:
+      chainCutRun();
+      return ACMD_ANS_EXEC;
+    case BCD_PHASE_END:
+    case BCD_PHASE_SUSPEND:
+      BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+      return acmdPhaseAnswer(phase);
+    default:
+      return acmdPhaseAnswer(phase);
+  }
+}
+
+AcmdStepRecord<2> s_rec514;
+[[maybe_unused]] const bool s_built514 = [] {
+  tagACMD_StepInput first = acmdDebugInputRow(0x1, 0, 0x42, 0x1000001, 0, 0x201, 1, &acmdSelCondRestoreDefault,
+                                              &acmdDebugChainPickFirst);
+  first.inputMode = 0x201;
+  first.drag = &acmdDebugChainCutPreview1;
+  tagACMD_StepInput second = acmdDebugInputRow(0x1, 0, 0x43, 0x1000001, 0xff0500, 0x201, 1,
+                                               &acmdSelCondRestoreDefault, &acmdDebugChainPickSecond);
+  second.inputMode = 0x201;
+  second.drag = &acmdDebugChainCutPreview2;
+  return acmdBuildStepRecord(s_rec514, acmdDebugStepTable, {.optionWord = 178}, {first, second});
+}();
+
+}  // namespace
+
+int acmdDebugChainCutPreview1(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) { return previewCut(rec, s_cut.cut1); }
+int acmdDebugChainCutPreview2(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) { return previewCut(rec, s_cut.cut2); }
+int acmdDebugStepChainCut(tagBCD_IF_Item* item) {
+  return acmdDebugWizardStep(item, &s_rec514.host, chainCutWork, nullptr);
+}
+
+namespace {
+
 // ---- step 521 ----
 
 std::unique_ptr<std::vector<B_FigNode*>> s_chainList;
@@ -302,4 +485,5 @@ int acmdDebugStepChainShow(tagBCD_IF_Item* item) {
 [[maybe_unused]] static const bool s_filled504 = acmdSetStep(acmdDebugStepTable, 504, &acmdDebugStepJoin);
 [[maybe_unused]] static const bool s_filled507 = acmdSetStep(acmdDebugStepTable, 507, &acmdDebugStepWalk);
 [[maybe_unused]] static const bool s_filled513 = acmdSetStep(acmdDebugStepTable, 513, &acmdDebugStepChainInfo);
+[[maybe_unused]] static const bool s_filled514 = acmdSetStep(acmdDebugStepTable, 514, &acmdDebugStepChainCut);
 [[maybe_unused]] static const bool s_filled521 = acmdSetStep(acmdDebugStepTable, 521, &acmdDebugStepChainShow);

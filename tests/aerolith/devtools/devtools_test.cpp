@@ -442,6 +442,91 @@ TEST_F(ChainInfo, ATypedNumberChoosesTheMode) {
   EXPECT_TRUE((side0 == ids({0, 1, 2}) && side1 == ids({2, 3, 4})) || (side0 == ids({2, 3, 4}) && side1 == ids({0, 1, 2})));
 }
 
+// ---- the chain cut step ----
+
+// Picks on the length of both straights of an L cut each there; the pieces facing each other
+// across the elbow are the two cut tables (highlighted), the rest of the chain takes the
+// selection colour, and the pieces of each straight stay joined.
+TEST_F(DevTools, ChainCutCutsBothStraightsAtThePicksAndMarksThePiecesBetween) {
+  draw(kL);
+  B_FigNode* along = nullptr;
+  B_FigNode* up = nullptr;
+  for (B_FigNode* n : members(true)) {
+    std::vector<tagRPT3> p = accFigPoints(n);
+    (std::fabs(p[0].y - p[1].y) < 1e-6 ? along : up) = n;
+  }
+  ASSERT_TRUE(along && up);
+  const tagRPT3 a0 = accFigPoints(along)[0], a1 = accFigPoints(along)[1];
+  const tagRPT3 u0 = accFigPoints(up)[0], u1 = accFigPoints(up)[1];
+  const double ax = (a0.x + a1.x) / 2, uy = (u0.y + u1.y) / 2;
+  hs::clearEvents();
+  ASSERT_TRUE(run("run devtools 514\npick " + std::to_string(along->id) + " " + std::to_string(ax) + " " +
+                  std::to_string(a0.y) + "\nmove 100 100\npick " + std::to_string(up->id) + " " + std::to_string(u0.x) +
+                  " " + std::to_string(uy) + "\nanswer ok\nanswer yes\n"))
+      << last;
+  EXPECT_EQ(boxes(), (std::vector<std::string>{"コマンド実行要求", "色をもどしますか？"}));
+  // Each straight is now two pieces; the pieces meet at the picks and stay joined.
+  std::vector<B_FigNode*> pieces = members(true);
+  ASSERT_EQ(pieces.size(), 4u);
+  auto touching = [&](double x, double y) {
+    std::vector<B_FigNode*> out;
+    for (B_FigNode* n : pieces)
+      for (const tagRPT3& p : accFigPoints(n))
+        if (std::fabs(p.x - x) < 1e-6 && std::fabs(p.y - y) < 1e-6) {
+          out.push_back(n);
+          break;
+        }
+    return out;
+  };
+  const std::vector<B_FigNode*> atA = touching(ax, a0.y), atU = touching(u0.x, uy);
+  ASSERT_EQ(atA.size(), 2u);
+  ASSERT_EQ(atU.size(), 2u);
+  ASSERT_TRUE(run("expect joined " + std::to_string(atA[0]->id) + " " + std::to_string(atA[1]->id) +
+                  "\nexpect joined " + std::to_string(atU[0]->id) + " " + std::to_string(atU[1]->id) + "\n"))
+      << last;
+  // The highlighted pieces are the ones joined to the elbow.
+  B_FigNode* elbow = members(false)[0];
+  std::set<uint32_t> nearElbow, marked, coloured;
+  for (B_FigNode* n : pieces)
+    for (const ZFG_PortEntry& e : accPortList(n))
+      if (e.joinedId == int32_t(elbow->id)) nearElbow.insert(n->id);
+  for (const auto& [mode, id] : displays()) {
+    if (mode == 0x10001) marked.insert(id);
+    if (mode == 0x20002) coloured.insert(id);
+  }
+  EXPECT_EQ(marked, nearElbow);
+  std::set<uint32_t> rest;
+  for (B_FigNode* n : hs::test::figures(zum))
+    if ((n->kind & 0xFFFFu) == 0x500 && !nearElbow.count(n->id)) rest.insert(n->id);
+  EXPECT_EQ(coloured, rest);
+  size_t off = 0;
+  for (const auto& [mode, id] : displays()) off += mode == 0x10000 || mode == 0x20000;
+  EXPECT_EQ(off, 5u) << "Yes switches all five off";
+  while (wz::active()) ASSERT_TRUE(run("key escape\n")) << last;
+}
+
+// The second pick must lie on the first pick's chain: a straight of another run is refused.
+TEST_F(DevTools, ChainCutRefusesASecondMemberOffTheChain) {
+  draw(kL);
+  ASSERT_TRUE(run("run route\npanel 1031 400\npanel 1032 300\npoint 0 8000\nmove 3000 8000\npoint 3000 8000\n"
+                  "key escape\nkey escape\nexpect idle\n"))
+      << last;
+  B_FigNode* other = nullptr;
+  B_FigNode* along = nullptr;
+  for (B_FigNode* n : members(true)) {
+    const std::vector<tagRPT3> p = accFigPoints(n);
+    if (p[0].y > 5000) other = n;
+    else if (std::fabs(p[0].y - p[1].y) < 1e-6) along = n;
+  }
+  ASSERT_TRUE(other && along);
+  hs::clearEvents();
+  ASSERT_TRUE(run("run devtools 514\npick " + std::to_string(along->id) + "\npick " + std::to_string(other->id) + "\n"))
+      << last;
+  EXPECT_EQ(refusals(), 1);
+  EXPECT_TRUE(boxes().empty());
+  while (wz::active()) ASSERT_TRUE(run("key escape\n")) << last;
+}
+
 // ---- the drawn-figure step ----
 
 // The figure settings as the module has them at load.

@@ -5,7 +5,11 @@
 
 #include "part_drawing.h"
 #include "partengine.h"
+#include "zbzi.h"
+#include "zchain.h"
 #include "zcn_chain.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -74,6 +78,37 @@ TEST_F(ChainQuery, RefusedRequestsListNothing) {
     EXPECT_TRUE(listed(c.start, c.mode, c.number, c.target, &answer).empty());
     EXPECT_EQ(answer, -1);
   }
+}
+
+// The chain object's cut: the straight cut where the line crosses it, the chain read again, and
+// the table of the piece that holds the end asked for.
+TEST_F(ChainQuery, ACutKeepsThePieceAtTheEndAsked) {
+  B_FigNode* a = duct({0, 0, 0}, {1000, 0, 0});
+  B_FigNode* b = duct({1000, 0, 0}, {2000, 0, 0});
+  ASSERT_TRUE(a && b);
+  for (B_FigNode* n : {a, b}) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+  Z_CChainInfo chain;
+  chain.SetKeyScan(1000);
+  ASSERT_EQ(chain.GetChainInfoData(a, nullptr, 0), 0);
+  const int tb = chain.GetTableNo(b);
+  ASSERT_GE(tb, 0);
+  const tagRPT off[2] = {{5000, -100}, {5000, 100}};
+  EXPECT_EQ(chain.CutChkn(tb, off, 1), -1) << "a line that misses the straight";
+  EXPECT_EQ(chain.GetCount(), 2);
+  // b's end 0 is joined to a, its end 1 is free.
+  EXPECT_GE(chain.SerchCnctIndxMyCtrNo(tb, 0), 0);
+  EXPECT_EQ(chain.SerchCnctIndxMyCtrNo(tb, 1), -1);
+  const tagRPT across[2] = {{1500, -100}, {1500, 100}};
+  const int kept = chain.CutChkn(tb, across, 1);
+  ASSERT_GE(kept, 0);
+  EXPECT_EQ(chain.GetCount(), 3);
+  // The kept piece runs from the cut to b's old free end.
+  Z_CBzi piece(chain.GetEntry(kept)->node, 0);
+  tagRPT3 p0{}, p1{};
+  ASSERT_EQ(piece.GetVectPoi(0, &p0), 1);
+  ASSERT_EQ(piece.GetVectPoi(1, &p1), 1);
+  EXPECT_NEAR(std::min(p0.x, p1.x), 1500, 1e-6);
+  EXPECT_NEAR(std::max(p0.x, p1.x), 2000, 1e-6);
 }
 
 }  // namespace
