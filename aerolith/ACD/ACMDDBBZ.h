@@ -45,6 +45,9 @@ tagACMD_StepInput acmdDebugInputRow(uint32_t promptKind, int32_t promptWord, int
                                     int32_t pickThird, uint32_t inputFirst, int32_t selMode = 0,
                                     BCD_WizdFunc selCond = nullptr, BCD_WizdFunc pickFilter = nullptr);
 
+// The row with the input's callback of the mode given (0x101 a rubber band, 0x201 a preview).
+tagACMD_StepInput acmdDebugWithCallback(tagACMD_StepInput row, int32_t mode, BCD_WizdFunc callback);
+
 // The step frame of the developer steps whose inputs repeat or that keep state across phases:
 // as acmdWizardStep, but `work` sees phase 1200 with the inputs already given (rec->inputGiven)
 // and `cancelled` (when given) runs on the host's cancel at 1200 before it is answered.
@@ -56,6 +59,11 @@ int acmdDebugWizardStep(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, AcmdPhaseFu
 int acmdDebugStepJoin(tagBCD_IF_Item* item);        // 504: two members joined at the picked ports
 int acmdDebugStepWalk(tagBCD_IF_Item* item);        // 507: member to member through connections
 int acmdDebugStepChainShow(tagBCD_IF_Item* item);   // 521: the chain of a picked figure shown
+int acmdDebugStepRouteSearch(tagBCD_IF_Item* item); // 509: the route-member search from a member
+// Step 509's request value (0 at load; 6.5 when the value input is ended without one) and the
+// direction point of its last search.
+extern float acmdDebugRouteValue;
+extern tagRPT3 acmdDebugRouteDirection;
 int acmdDebugStepChainInfo(tagBCD_IF_Item* item);   // 513: the chain query with a chosen mode
 int acmdDebugStepChainCut(tagBCD_IF_Item* item);    // 514: a chain cut at two picked members
 // Step 514's pick filters: the first reads the picked member's chain and its cut line, the second

@@ -1,10 +1,11 @@
 // Connection and chain steps of the developer table: two members joined at the ports nearest the
-// picks (504), the walk from member to member through
-// their connections (507), the chain query of a picked figure with a chosen mode (513) and the
-// chain of a picked figure cut at two picks (514) and the chain of a picked figure shown while the
-// step runs (521).
+// picks (504), the walk from member to member through their connections (507), the route-member
+// search from a picked member (509), the chain query of a picked figure with a chosen mode (513),
+// a chain cut at two picks (514) and the chain of a picked figure shown while the step runs (521).
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 #include "ACC_FigNode.h"
@@ -19,6 +20,7 @@
 #include "member_msgs.h"
 #include "zfg_joinports.h"
 #include "zfg_reibai.h"
+#include "zfg_routebzi.h"
 
 namespace {
 
@@ -129,6 +131,67 @@ AcmdStepRecord<2> s_rec507;
     s_rec507, acmdDebugStepTable, {.optionWord = 176},
     {acmdDebugInputRow(0x1, 0, 0x42, 0x1000001, 0, 0x100, 1, &acmdDebugSelCondMemberOnly, &acmdDebugPickAirMember),
      acmdDebugInputRow(0x401, 0, 0x43, 0x100ffff, 0xff0500, 0x100)});
+
+// ---- step 509 ----
+
+constexpr uint32_t kValueGiven = 0x4;   // the host's event word of a typed value
+
+// The search from the member across its first leg, and what it found shown one by one.
+void routeSearchRun(B_FigNode* member) {
+  const Z_CBzi bzi(member, 0);
+  tagRPT3 p0{}, p1{};
+  bzi.GetVectPoi(0, &p0);
+  bzi.GetVectPoi(1, &p1);
+  const tagRPT3 d{p1.x - p0.x, p1.y - p0.y, p1.z - p0.z};
+  const tagRPT3 dir{d.y, d.x == 0 ? 100.0 : d.x, 0};
+  acmdDebugRouteDirection = dir;
+  tagZFG_RouteBziResult res;
+  if (zfigGetRouteBzi(member, &dir, &res, acmdDebugRouteValue, 0xFFFFFFFFu) == -1) return;
+  uint32_t bits = 0;
+  std::memcpy(&bits, &acmdDebugRouteValue, sizeof bits);
+  char text[512];
+  std::snprintf(text, sizeof text,
+                "要求:%08x\n方向点:%lf°(%08lx)\n基準面:%d\n       A=%f\n       B=%f\n       C=%f\n       D=%f\n", bits,
+                res.angle, static_cast<unsigned long>(static_cast<uint32_t>(res.state)), res.plane, res.a, res.b, res.c,
+                res.d);
+  AfxMessageBox(text, MB_OK);
+  for (INT_PTR i = 0; i < res.list.GetSize(); ++i) {
+    const tagZFG_RouteBziEntry& e = res.list[i];
+    if (!alive(e.node)) continue;
+    bdspVivid(e.node, kSelColourOn, 0);
+    std::snprintf(text, sizeof text, "Next?\nｸﾞﾙｰﾌﾟ番号:%ld\n状態:0x%08lx", static_cast<long>(e.node->id & 0x7FFFFFFu),
+                  static_cast<unsigned long>(static_cast<uint32_t>(e.status)));
+    const int answer = AfxMessageBox(text, MB_OKCANCEL);
+    bdspVivid(e.node, kSelColourOff, 0);
+    if (answer == IDCANCEL) break;
+  }
+  res.list.RemoveAll();
+}
+
+int32_t routeSearchWork(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
+  if (phase == BCD_PHASE_INPUT) {
+    if (rec->inputGiven == 0) return BCD_TAKE_NEXT;
+    if (rec->inputGiven == 1) {
+      if (BGB_sParmData.eventWord & kNoPoint) acmdDebugRouteValue = 6.5f;
+      else if (BGB_sParmData.eventWord & kValueGiven) acmdDebugRouteValue = static_cast<float>(rec->inputItems[1].dvalue);
+      return BCD_TAKE_NEXT;
+    }
+    phase = BCD_PHASE_EXEC;
+  }
+  if (phase == BCD_PHASE_EXEC) {
+    // The member of the first input, as the host keeps it at the work phase.
+    B_FigNode* member = rec->inputItems ? rec->inputItems[0].node : nullptr;
+    if (alive(member)) routeSearchRun(member);
+    return ACMD_ANS_EXEC;
+  }
+  return acmdPhaseAnswer(phase);
+}
+
+AcmdStepRecord<2> s_rec509;
+[[maybe_unused]] const bool s_built509 = acmdBuildStepRecord(
+    s_rec509, acmdDebugStepTable, {.optionWord = 176},
+    {acmdDebugInputRow(0x1, 0, 0x42, 0x1000001, 0, 0x100, 1, &acmdDebugSelCondMemberDeep, &acmdDebugPickAirMember),
+     acmdDebugInputRow(0x402, 1, 0x43, 0x1010001, 0xff0500, 0x100)});
 
 // ---- step 513 ----
 
@@ -369,17 +432,14 @@ int32_t chainCutWork(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
 }
 
 AcmdStepRecord<2> s_rec514;
-[[maybe_unused]] const bool s_built514 = [] {
-  tagACMD_StepInput first = acmdDebugInputRow(0x1, 0, 0x42, 0x1000001, 0, 0x201, 1, &acmdSelCondRestoreDefault,
-                                              &acmdDebugChainPickFirst);
-  first.inputMode = 0x201;
-  first.drag = &acmdDebugChainCutPreview1;
-  tagACMD_StepInput second = acmdDebugInputRow(0x1, 0, 0x43, 0x1000001, 0xff0500, 0x201, 1,
-                                               &acmdSelCondRestoreDefault, &acmdDebugChainPickSecond);
-  second.inputMode = 0x201;
-  second.drag = &acmdDebugChainCutPreview2;
-  return acmdBuildStepRecord(s_rec514, acmdDebugStepTable, {.optionWord = 178}, {first, second});
-}();
+[[maybe_unused]] const bool s_built514 = acmdBuildStepRecord(
+    s_rec514, acmdDebugStepTable, {.optionWord = 178},
+    {acmdDebugWithCallback(acmdDebugInputRow(0x1, 0, 0x42, 0x1000001, 0, 0x201, 1, &acmdSelCondRestoreDefault,
+                                             &acmdDebugChainPickFirst),
+                           0x201, &acmdDebugChainCutPreview1),
+     acmdDebugWithCallback(acmdDebugInputRow(0x1, 0, 0x43, 0x1000001, 0xff0500, 0x201, 1, &acmdSelCondRestoreDefault,
+                                             &acmdDebugChainPickSecond),
+                           0x201, &acmdDebugChainCutPreview2)});
 
 }  // namespace
 
@@ -441,6 +501,8 @@ AcmdStepRecord<2> s_rec521;
 
 }  // namespace
 
+float acmdDebugRouteValue = 0.0f;
+tagRPT3 acmdDebugRouteDirection{};
 int32_t acmdDebugChainRequest = 0;
 int32_t acmdDebugChainTarget = 0;
 
@@ -475,6 +537,9 @@ int acmdDebugStepJoin(tagBCD_IF_Item* item) { return acmdDebugWizardStep(item, &
 int acmdDebugStepWalk(tagBCD_IF_Item* item) {
   return acmdDebugWizardStep(item, &s_rec507.host, walkWork, walkCancelled);
 }
+int acmdDebugStepRouteSearch(tagBCD_IF_Item* item) {
+  return acmdDebugWizardStep(item, &s_rec509.host, routeSearchWork, nullptr);
+}
 int acmdDebugStepChainInfo(tagBCD_IF_Item* item) {
   return acmdDebugWizardStep(item, &s_rec513.host, chainInfoWork, nullptr);
 }
@@ -484,6 +549,7 @@ int acmdDebugStepChainShow(tagBCD_IF_Item* item) {
 
 [[maybe_unused]] static const bool s_filled504 = acmdSetStep(acmdDebugStepTable, 504, &acmdDebugStepJoin);
 [[maybe_unused]] static const bool s_filled507 = acmdSetStep(acmdDebugStepTable, 507, &acmdDebugStepWalk);
+[[maybe_unused]] static const bool s_filled509 = acmdSetStep(acmdDebugStepTable, 509, &acmdDebugStepRouteSearch);
 [[maybe_unused]] static const bool s_filled513 = acmdSetStep(acmdDebugStepTable, 513, &acmdDebugStepChainInfo);
 [[maybe_unused]] static const bool s_filled514 = acmdSetStep(acmdDebugStepTable, 514, &acmdDebugStepChainCut);
 [[maybe_unused]] static const bool s_filled521 = acmdSetStep(acmdDebugStepTable, 521, &acmdDebugStepChainShow);

@@ -210,19 +210,15 @@ int32_t rotateWork(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
 }
 
 AcmdStepRecord<5> s_rec511;
-[[maybe_unused]] const bool s_built511 = [] {
-  tagACMD_StepInput third = acmdDebugInputRow(0x1000201, 1, 0x44, 0x1010001, 0xff0700, 0x100);
-  third.inputMode = 0x101;
-  third.drag = &rubberFromLastPick;
-  tagACMD_StepInput fifth = acmdDebugInputRow(0x1000205, 1, 0x46, 0x1000001, 0xff0700, 0x100);
-  fifth.inputMode = 0x101;
-  fifth.drag = &acmdDebugRotateRubber;
-  return acmdBuildStepRecord(
-      s_rec511, acmdDebugStepTable, {.optionWord = 177},
-      {acmdDebugInputRow(0x1, 0, 0x42, 0x1000001, 0, 0x100, 1, &acmdDebugSelCondMember, &acmdDebugPickAirMember),
-       acmdDebugInputRow(0x1, 1, 0x43, 0x1000001, 0xff0500, 0x100), third,
-       acmdDebugInputRow(0x404, 0, 0x45, 0x1000001, 0xff0700, 0x100), fifth});
-}();
+[[maybe_unused]] const bool s_built511 = acmdBuildStepRecord(
+    s_rec511, acmdDebugStepTable, {.optionWord = 177},
+    {acmdDebugInputRow(0x1, 0, 0x42, 0x1000001, 0, 0x100, 1, &acmdDebugSelCondMember, &acmdDebugPickAirMember),
+     acmdDebugInputRow(0x1, 1, 0x43, 0x1000001, 0xff0500, 0x100),
+     acmdDebugWithCallback(acmdDebugInputRow(0x1000201, 1, 0x44, 0x1010001, 0xff0700, 0x100), 0x101,
+                           &rubberFromLastPick),
+     acmdDebugInputRow(0x404, 0, 0x45, 0x1000001, 0xff0700, 0x100),
+     acmdDebugWithCallback(acmdDebugInputRow(0x1000205, 1, 0x46, 0x1000001, 0xff0700, 0x100), 0x101,
+                           &acmdDebugRotateRubber)});
 
 // ---- step 518 ----
 
@@ -324,20 +320,15 @@ void vectorLineCancelled() {
   if (s_rec518.host.inputGiven >= 1 && line.GetNum() > 0) line.SetNum(line.GetNum() - 1);
 }
 
-[[maybe_unused]] const bool s_built518 = [] {
-  tagACMD_StepInput second = acmdDebugInputRow(0x1000201, 0, 0x4138, 0x1000001, 0xff0500, 0x100, 1,
-                                               &acmdDebugSelCond, &acmdDebugPickAnyMember);
-  second.inputMode = 0x101;
-  second.drag = &acmdDebugVectorRubber;
-  tagACMD_StepInput third = acmdDebugInputRow(0x1000601, 0, 0x4139, 0x100ffff, 0xff0700, 0x100, 1,
-                                              &acmdDebugSelCond, &acmdDebugPickAnyMemberAt);
-  third.inputMode = 0x101;
-  third.drag = &acmdDebugVectorRubber;
-  return acmdBuildStepRecord(
-      s_rec518, acmdDebugStepTable, {.optionWord = 178},
-      {acmdDebugInputRow(0x1, 0, 0x4138, 0x1000001, 0, 0x100, 1, &acmdDebugSelCond, &acmdDebugPickAnyMember), second,
-       third});
-}();
+[[maybe_unused]] const bool s_built518 = acmdBuildStepRecord(
+    s_rec518, acmdDebugStepTable, {.optionWord = 178},
+    {acmdDebugInputRow(0x1, 0, 0x4138, 0x1000001, 0, 0x100, 1, &acmdDebugSelCond, &acmdDebugPickAnyMember),
+     acmdDebugWithCallback(acmdDebugInputRow(0x1000201, 0, 0x4138, 0x1000001, 0xff0500, 0x100, 1, &acmdDebugSelCond,
+                                             &acmdDebugPickAnyMember),
+                           0x101, &acmdDebugVectorRubber),
+     acmdDebugWithCallback(acmdDebugInputRow(0x1000601, 0, 0x4139, 0x100ffff, 0xff0700, 0x100, 1, &acmdDebugSelCond,
+                                             &acmdDebugPickAnyMemberAt),
+                           0x101, &acmdDebugVectorRubber)});
 
 }  // namespace
 

@@ -324,6 +324,49 @@ TEST_F(DevTools, JoinTiesTwoMembersAtThePortsNearestThePicks) {
       << last;
 }
 
+// ---- the route search step ----
+
+// From the straight along x the search takes the upright plane along it: the straight alone lies
+// in it; the request value ended without one is 6.5.
+TEST_F(DevTools, RouteSearchShowsThePlaneAlongTheMemberAndTheMembersInIt) {
+  draw(kL);
+  B_FigNode* along = nullptr;
+  B_FigNode* up = nullptr;
+  for (B_FigNode* n : members(true)) {
+    std::vector<tagRPT3> p = accFigPoints(n);
+    (std::fabs(p[0].y - p[1].y) < 1e-6 ? along : up) = n;
+  }
+  ASSERT_TRUE(along && up);
+  const double y = accFigPoints(along)[0].y;
+  hs::clearEvents();
+  ASSERT_TRUE(run("run devtools 509\npick " + std::to_string(along->id) + "\nkey enter\nanswer ok\nanswer ok\n")) << last;
+  char head[256];
+  std::snprintf(head, sizeof head,
+                "要求:40d00000\n方向点:90.000000°(00000001)\n基準面:2\n       A=0.000000\n       B=1.000000\n"
+                "       C=0.000000\n       D=%f\n",
+                -y);
+  const std::string next = "Next?\nｸﾞﾙｰﾌﾟ番号:" + std::to_string(along->id) + "\n状態:0x00000001";
+  EXPECT_EQ(boxes(), (std::vector<std::string>{head, next}));
+  using D = std::vector<std::pair<uint32_t, uint32_t>>;
+  EXPECT_EQ(displays(), (D{{0x20002, along->id}, {0x20000, along->id}}));
+  while (wz::active()) ASSERT_TRUE(run("key escape\n")) << last;
+
+  // From the upright straight: its first leg has no x, so the direction is (d.y, 100); a typed
+  // value is the request, and Cancel stops the walk through what was found.
+  hs::clearEvents();
+  ASSERT_TRUE(run("run devtools 509\npick " + std::to_string(up->id) + "\nvalue 1000\nanswer ok\nanswer cancel\n"))
+      << last;
+  const tagRPT3 u0 = accFigPoints(up)[0], u1 = accFigPoints(up)[1];
+  EXPECT_DOUBLE_EQ(acmdDebugRouteDirection.x, u1.y - u0.y);
+  EXPECT_DOUBLE_EQ(acmdDebugRouteDirection.y, 100.0);
+  EXPECT_FLOAT_EQ(acmdDebugRouteValue, 1000.0f);
+  const std::vector<std::string> b = boxes();
+  ASSERT_EQ(b.size(), 2u);
+  EXPECT_EQ(b[0].rfind("要求:447a0000\n", 0), 0u) << b[0];
+  EXPECT_EQ(b[1].rfind("Next?\n", 0), 0u) << b[1];
+  while (wz::active()) ASSERT_TRUE(run("key escape\n")) << last;
+}
+
 // ---- the chain query step ----
 
 // A run of three straights and two elbows: (0, 0) -> (3000, 0) -> (3000, 3000) -> (6000, 3000).
