@@ -1,6 +1,6 @@
 // The developer step table: slots for twenty test steps (502..521, slot 501 empty) that inspect
-// and exercise the part engine; steps 503, 505, 507, 510, 511, 518, 519 and 521 are built, the others are slots still
-// to be filled. No command name leads to the table and no driver of aerolith runs it; a driver of
+// and exercise the part engine; all are built but 506, 508, 515, 517 and 520, whose slots are
+// still to be filled. No command name leads to the table and no driver of aerolith runs it; a driver of
 // the usual shape over acmdDebugStepTable (21 steps, step base 500) runs its steps.
 // Also the pick filters and selection-condition callbacks that the steps' records share.
 #pragma once
@@ -30,7 +30,9 @@ int acmdDebugSelCondMember(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdDebugSelCondChain(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 
 // Part inspection steps.
+int acmdDebugStepAttrDialog(tagBCD_IF_Item* item);   // 502: the attribute dialog of a picked figure
 int acmdDebugStepNodeChain(tagBCD_IF_Item* item);   // 503: the node chain of a picked figure
+int acmdDebugStepVectorDialog(tagBCD_IF_Item* item);   // 516: the placement-vector dialog of a part
 int acmdDebugStepRebuild(tagBCD_IF_Item* item);     // 510: the rebuild message to a straight
 
 // The text step 503 shows for a picked node.

@@ -26,6 +26,9 @@
 #include "figstore.h"
 #include "route_session.h"
 #include "part_record.h"
+#include "parts_library.h"
+#include "temp_folder.h"
+#include <filesystem>
 #include "framekit.h"
 #include "member_msgs.h"
 #include "session.h"
@@ -293,6 +296,50 @@ TEST_F(DevTools, PickFiltersTakeTheirKindsOnlyInALiveDrawing) {
       EXPECT_EQ(c.filter(nullptr, &rec), BCD_CB_REFUSE) << node->id;
     }
   }
+}
+
+// ---- the attribute and placement-vector dialog steps ----
+
+// The member dialog opens for a straight and for an elbow of a run "route" drew; the
+// placement-vector dialog takes only a placed product part, and refuses a member.
+TEST_F(DevTools, AttributeDialogForMembersAndVectorDialogForPartsOnly) {
+  draw(kL);
+  auto shown = [](int tmpl) {
+    int n = 0;
+    for (const hs::Event& e : hs::events()) n += e.kind == "dialog" && e.code == tmpl;
+    return n;
+  };
+  for (B_FigNode* m : {members(true)[0], members(false)[0]}) {
+    SCOPED_TRACE(m->id);
+    hs::clearEvents();
+    ASSERT_TRUE(run("run devtools 502\ndialog 4121 cancel\npick " + std::to_string(m->id) + "\nkey escape\nexpect idle\n"))
+        << last;
+    EXPECT_EQ(shown(4121), 1) << "the member dialog";
+    EXPECT_EQ(shown(4134), 0) << "not the component dialog";
+  }
+  hs::clearEvents();
+  ASSERT_TRUE(run("run devtools 516\npick " + std::to_string(members(true)[0]->id) + "\nexpect prompt 66\n")) << last;
+  EXPECT_TRUE(wz::active()) << "the step still waits for a part";
+  EXPECT_EQ(shown(4240), 0);
+  while (wz::active()) ASSERT_TRUE(run("key escape\n")) << last;
+
+  // A part placed from a parts library beside the run: its dialog opens.
+  TempFolder dir{"devtools_parts"};
+  std::filesystem::create_directories(dir.path + "/SUBSET");
+  parts_library::writeLibrary(dir.file("SUBSET/ASS0000001.MDB"), {{{"L", "1", "1"}, "BOX-A", "機器Ａ", "A"}});
+  parts_library::writeComponents(dir.file("SUBSET/ASS0000001.NCP"), {{"BOX-A", -300, -200, 300, 200, 300}}, {});
+  BGB_sCSys.pathData.SetDirs((dir.path + "/").c_str(), (dir.path + "/").c_str());
+  ASSERT_TRUE(run("dialog 4105 set 601 BOX-A\ndialog 4105 ok\nrun subset 502\nkey enter\nmove 8000 8000\n"
+                  "point 8000 8000\nkey enter\nkey escape\nexpect idle\n"))
+      << last;
+  B_FigNode* part = nullptr;
+  for (B_FigNode* n : hs::test::figures(zum))
+    if ((n->kind & 0xFFFFu) == 0x120) part = n;
+  ASSERT_NE(part, nullptr);
+  hs::clearEvents();
+  ASSERT_TRUE(run("run devtools 516\ndialog 4240 cancel\npick " + std::to_string(part->id) + "\nkey escape\nexpect idle\n"))
+      << last;
+  EXPECT_EQ(shown(4240), 1);
 }
 
 // ---- the join step ----
