@@ -1,0 +1,28 @@
+// framekit's push button that paints itself: its face is filled and framed by the framework, and
+// a derived button draws what it shows over it by overriding OnDrawBorder (a picture button of
+// a panel, for one).
+#pragma once
+#include <string>
+
+#include "mfc/afxgdi.h"
+#include "mfc/afxwin.h"
+
+class BDL_CButton : public CButton {
+ public:
+  // The module whose resources the button belongs to (kept for the callers).
+  explicit BDL_CButton(const char* moduleName = nullptr) : m_module(moduleName ? moduleName : "") {}
+  const std::string& ModuleName() const { return m_module; }
+
+  // The framework's own border: a one-pixel frame in the button-text colour round the face,
+  // and inside it a second frame, sunk (shadow top and left) while the button is checked or
+  // pushed, else raised (shadow bottom and right).
+  virtual void OnDrawBorder(CDC* dc, const RECT& rect);
+
+ protected:
+  // The face filled in the button-face colour, then OnDrawBorder over the client area.
+  void OnPaint();
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  std::string m_module;
+};
