@@ -2,6 +2,7 @@
 // exclusion patterns, the placement panels' size section and turns, the base-point lists, the
 // component file reader and the placement read back from a component's outline.
 #include <gtest/gtest.h>
+#include "cif_lgnm.h"
 
 #include <cmath>
 #include <cstdio>
@@ -386,6 +387,28 @@ TEST_F(SubsetSearch, NameSearchLeavesOutExcludedClassificationsAndNumbersOnAcros
   EXPECT_EQ(hitsOf().back().code, "GRL-01");
   EXPECT_EQ(dlg.Query(desk.c_str(), lib("ASS0000001"), "*", 3, 1), -1);   // no such search
   EXPECT_EQ(dlg.Query(desk.c_str(), lib("NOSUCHLIB0"), "*", 8, 1), 0);
+}
+
+// A part whose short name does not match is found by its long name in a library that has the
+// long-name table, and its long name goes with it into the desk; the call-code search copies it
+// as well.
+TEST_F(SubsetSearch, APartIsFoundByItsLongNameWhichGoesWithItIntoTheDesk) {
+  {
+    CIF_SDB l;
+    ASSERT_TRUE(l.Open(dir.file("ASS0000001.MDB").c_str(), 1, 0, nullptr));
+    ASSERT_TRUE(cifLgNmRegLongName(l, "GRL-01", "天井用ユニバーサル形吹出口"));
+  }
+  const std::string desk = dir.file("DESK.MDB");
+  EXPECT_EQ(dlg.Query(desk.c_str(), lib("ASS0000001"), "*ユニバーサル*", 8, 1), 1);
+  EXPECT_EQ(dlg.Query(desk.c_str(), lib("ASS0000002"), "*ユニバーサル*", 8, 2), 0);   // no long names
+  const std::vector<Hit> hits = hitsOf();
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0].code, "GRL-01");
+  CIF_SDB d;
+  ASSERT_TRUE(d.Open(desk.c_str(), 0, 0, nullptr));
+  CString name;
+  ASSERT_TRUE(cifLgNmGetLongName(d, "GRL-01", name));
+  EXPECT_EQ(std::string(name), "天井用ユニバーサル形吹出口");
 }
 
 TEST_F(SubsetSearch, ClassificationTextOfTheDesk) {
