@@ -122,15 +122,15 @@ void AIF_Subset_Sel::OnButtonLog() { DispLog(); }
 
 void AIF_Subset_Sel::OnCommandFree() {
   m_nMenuHaiti = 0;
-  RefreshList();
+  OnButtonList1();
 }
 void AIF_Subset_Sel::OnCommandStamp() {
   m_nMenuHaiti = 1;
-  RefreshList();
+  OnButtonList1();
 }
 void AIF_Subset_Sel::OnCommandArea() {
   m_nMenuHaiti = 2;
-  RefreshList();
+  OnButtonList1();
 }
 
 void AIF_Subset_Sel::OnButtonFind() { PlayQuery(0, 0, 1, 0, 1); }

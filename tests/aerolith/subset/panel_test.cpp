@@ -2,7 +2,6 @@
 // exclusion patterns, the placement panels' size section and turns, the base-point lists, the
 // component file reader and the placement read back from a component's outline.
 #include <gtest/gtest.h>
-#include "cif_lgnm.h"
 
 #include <cmath>
 #include <cstdio>
@@ -16,7 +15,9 @@
 #include "ACD_DPitch.h"
 #include "ACD_SBDR.h"
 #include "AIF_Sub1.h"
+#include "cif_lgnm.h"
 #include "cif_subset_sel.h"
+#include "dialog_player.h"
 #include "figplace.h"
 #include "figstore.h"
 #include "figstore_internal.h"
@@ -530,3 +531,51 @@ TEST(PitchSizes, AllTheSameWhenTheLaterPairsFollowTheFirst) {
   };
   for (const Case& c : cases) EXPECT_EQ(ACD_DPitch::AllSame(c.size, c.rect), c.same) << c.size[2] << " " << c.size[4];
 }
+
+// ---- the list display of the library dialog ----------------------------------------------------
+
+namespace {
+
+// The dialog with its list display counted.
+class ListProbe : public AIF_Subset_Sel {
+ public:
+  explicit ListProbe(int mode) : AIF_Subset_Sel(nullptr, mode) {}
+  void DisplayListbox() override {
+    ++shown;
+    AIF_Subset_Sel::DisplayListbox();
+  }
+  int shown = 0;
+};
+
+class SubsetListDisplay : public HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    hs::setUiSession(&player);
+  }
+  void TearDown() override {
+    hs::setUiSession(nullptr);
+    HostTest::TearDown();
+  }
+  DialogPlayer player;
+};
+
+// Button 502 "リスト表示" shows the list again through the list display a product may override;
+// a method chosen from the menu shows it too and is the method the dialog answers.
+TEST_F(SubsetListDisplay, TheListButtonAndAMethodFromTheMenuShowTheListAgain) {
+  ListProbe dlg(1);
+  player.queued[AIF_SUBSET_SEL_TEMPLATE] = {playPress(CIF_IDC_LIST_BUTTON), playPress(CIF_IDC_LIST_BUTTON),
+                                            playCancel()};
+  dlg.DoModal();
+  EXPECT_TRUE(player.done());
+  EXPECT_EQ(dlg.shown, 1 + 2);   // at the start, then once a press
+  int fromMenu = -1;
+  EXPECT_EQ(dlg.GetHaitiMode(fromMenu), 0);
+  EXPECT_EQ(fromMenu, 0);
+  dlg.OnCommandArea();
+  EXPECT_EQ(dlg.shown, 4);
+  EXPECT_EQ(dlg.GetHaitiMode(fromMenu), 2);
+  EXPECT_EQ(fromMenu, 1);
+}
+
+}  // namespace
