@@ -225,8 +225,12 @@ void acmdSubsetPlaceObjectsDestroy();
 // shows none of them, message 0x500400C0 once per drawing. 1 when the part's layer states were
 // changed, else 0.
 int acmdSubsetCheckLayers(BGB_CZum* window);
+// The base points a part can be held by: its connection ports (in order, a repeat of the point
+// before left out) and the four points of its outline (top, the left or, mirrored, right side,
+// bottom, the other side; coincident neighbours dropped). `mirror` 0 or 1 as given; -1 takes the
+// mirror box of the current mode's panel.
 int acmdSubsetBuildSnapLists(B_FigNode* part, std::vector<tagRPT>* ports, std::vector<tagRPT>* outline,
-                             BGB_CSheet* sheet);
+                             BGB_CSheet* sheet, int mirror = -1);
 int acmdScaleClassIndex(double numerator, double denominator);
 // The base point by the current panel's switch (after the lists were built again); `next` moves
 // on to the next point of the selected list first.

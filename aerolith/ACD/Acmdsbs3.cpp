@@ -655,7 +655,7 @@ int acmdScaleClassIndex(double numerator, double denominator) {
 }
 
 int acmdSubsetBuildSnapLists(B_FigNode* part, std::vector<tagRPT>* ports, std::vector<tagRPT>* outline,
-                             BGB_CSheet*) {
+                             BGB_CSheet*, int mirror) {
   ports->clear();
   outline->clear();
   if (!part) return 1;
@@ -670,7 +670,8 @@ int acmdSubsetBuildSnapLists(B_FigNode* part, std::vector<tagRPT>* ports, std::v
   ZCO_CCompArea area(part, S().compDisp.get());
   if (area.IsValid()) {
     bool mirrored = false;
-    if (S().placeMode == ACD_SBS_MODE_STAMP) mirrored = panelMirror(S().stampPanel);
+    if (mirror >= 0) mirrored = mirror == 1;
+    else if (S().placeMode == ACD_SBS_MODE_STAMP) mirrored = panelMirror(S().stampPanel);
     else if (S().placeMode == ACD_SBS_MODE_AREA) mirrored = S().areaSettings.mirror != 0;
     else mirrored = panelMirror(S().freePanel);
     const tagRPT pts[4] = {{0, area.y2}, {mirrored ? area.x2 : area.x1, 0}, {0, area.y1},
