@@ -165,10 +165,13 @@ struct tagACD_SubsetPlaceState {
   std::vector<tagACD_CompInfo> areaLayout;
   uint16_t startZid = 0;
   int32_t handedOver = 0;
-  // the figure that gave the default angle
+  // the figure that gave the default angle (state 1 the whole figure, 2 the figure's element, 4
+  // the segment of a line figure, shown as a temporary line)
   B_FigNode* highlight = nullptr;
   int16_t highlightZid = 0;
   int32_t highlightState = 0;
+  tagRSEG highlightSeg{};
+  BDP_HTEMP highlightTemp = 0;
   bool initialised = false;
 };
 extern tagACD_SubsetPlaceState acdSubsetState;
@@ -251,7 +254,9 @@ void acmdSubsetAreaPanelClose();
 // The figure of a pick highlighted (state 1: the figure) and recorded; without a pick the
 // recorded highlight is shown again (after an interruption took it off).
 struct tagBCD_PickRec;
-void acmdSubsetHighlightSet(const tagBCD_PickRec* pick, int state);
+// State 4 takes the segment `segment` of the picked line figure (a pick without a segment index,
+// below 0, highlights the figure's element, state 2; a segment the figure has not, nothing).
+void acmdSubsetHighlightSet(const tagBCD_PickRec* pick, int state, int segment = -1);
 void acmdSubsetHighlightOff(bool forget);
 
 // Phase 1300: the part drawn into the drawing; the answer word.
