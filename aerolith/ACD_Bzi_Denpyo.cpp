@@ -42,18 +42,7 @@ ACD_Bzi_Denpyo::~ACD_Bzi_Denpyo() { ReleaseControls(); }
 
 void ACD_CBuzaiButton::OnDrawBorder(CDC* dc, const RECT& rect) {
   if (!dc) return;
-  const int l = rect.left, t = rect.top, r = rect.right - 1, b = rect.bottom - 1;
-  if (r > l && b > t) {
-    CPen hi(PS_SOLID, 1, GetSysColor(COLOR_BTNHIGHLIGHT)), sh(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
-    CPen* old = dc->SelectObject(&hi);
-    dc->MoveTo(l, b);
-    dc->LineTo(l, t);
-    dc->LineTo(r, t);
-    dc->SelectObject(&sh);
-    dc->LineTo(r, b);
-    dc->LineTo(l, b);
-    dc->SelectObject(old);
-  }
+  DrawFrame(dc, rect, 0, GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_BTNSHADOW));
   if (m_panel && m_hWnd && IsWindowEnabled()) m_panel->DrawView(dc, rect, GetDlgCtrlID() - IDC_BDP_VIEW_FIRST);
   BDL_CButton::OnDrawBorder(dc, rect);
 }

@@ -19,6 +19,9 @@ class BDL_CButton : public CButton {
   virtual void OnDrawBorder(CDC* dc, const RECT& rect);
 
  protected:
+  // A one-pixel frame `in` pixels inside the rectangle: its left and top sides in one colour, its
+  // right and bottom sides in the other (nothing when the rectangle leaves no room).
+  static void DrawFrame(CDC* dc, const RECT& rect, int in, COLORREF topLeft, COLORREF bottomRight);
   // The face filled in the button-face colour, then OnDrawBorder over the client area.
   void OnPaint();
   DECLARE_MESSAGE_MAP()

@@ -15,12 +15,9 @@ void BDL_CButton::OnPaint() {
   OnDrawBorder(&dc, r);
 }
 
-namespace {
-
-// The left and top sides in one colour, the right and bottom in the other, `in` pixels inside.
-void frame(CDC* dc, const RECT& r, int in, COLORREF topLeft, COLORREF bottomRight) {
+void BDL_CButton::DrawFrame(CDC* dc, const RECT& r, int in, COLORREF topLeft, COLORREF bottomRight) {
   const int l = r.left + in, t = r.top + in, rr = r.right - 1 - in, b = r.bottom - 1 - in;
-  if (rr <= l || b <= t) return;
+  if (!dc || rr <= l || b <= t) return;
   CPen a(PS_SOLID, 1, topLeft), z(PS_SOLID, 1, bottomRight);
   CPen* old = dc->SelectObject(&a);
   dc->MoveTo(l, b);
@@ -32,13 +29,11 @@ void frame(CDC* dc, const RECT& r, int in, COLORREF topLeft, COLORREF bottomRigh
   dc->SelectObject(old);
 }
 
-}  // namespace
-
 void BDL_CButton::OnDrawBorder(CDC* dc, const RECT& rect) {
   if (!dc) return;
   const COLORREF text = GetSysColor(COLOR_BTNTEXT);
-  frame(dc, rect, 0, text, text);
+  DrawFrame(dc, rect, 0, text, text);
   const bool sunk = (m_hWnd && (GetCheck() == BST_CHECKED || (GetState() & BST_PUSHED)));
   const COLORREF hi = GetSysColor(COLOR_BTNHIGHLIGHT), sh = GetSysColor(COLOR_BTNSHADOW);
-  frame(dc, rect, 1, sunk ? sh : hi, sunk ? hi : sh);
+  DrawFrame(dc, rect, 1, sunk ? sh : hi, sunk ? hi : sh);
 }
