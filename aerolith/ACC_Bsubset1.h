@@ -58,6 +58,8 @@ struct tagACC_SbsMeet {
   int16_t size = 0;
   BGB_CSheet* sheet = nullptr;
   uint8_t answer = 0;
+  // The point met carries a level of its own (an end, a side, a tap with a height).
+  bool hasLevel = true;
 };
 
 // The body-side point of a member's port at its open end `end`, so that the line from it runs
@@ -368,12 +370,12 @@ class ACC_CBsubset1 : public ZFG_CBziCreateNormal {
   // and takes the member's level. `out3d` gets the point at the level found (else at the level of
   // the current pick); with `storeMode` 1 the level is taken into the pick's level and those after
   // it. `outSheet` (may be null) gets the sheet of what was met. `out` is the result.
-  tagRPT* PlanPoint(tagRPT* out, const tagRPT* picked, tagRPT3* out3d, int storeMode, BGB_CSheet** outSheet);
+  tagRPT* FindPlanConnection(tagRPT* out, const tagRPT* picked, tagRPT3* out3d, int storeMode, BGB_CSheet** outSheet);
   // The same for a pick in a section of an open plan, against what the section shows: `pt` comes
   // onto the end or port (in the section's frame), `out3d` gets it in the plan. 1 resolved, 0
   // not; `answer` 0 when nothing of the part's kind was met, 2 when the user took the nearest
   // port, 3 when the user refused it.
-  int SectionPoint(tagRPT* pt, tagRPT3* out3d, BGB_CSheet** outSheet, uint8_t* answer);
+  int FindSectionConnection(tagRPT* pt, tagRPT3* out3d, BGB_CSheet** outSheet, uint8_t* answer);
   // The two points of the open end or port at `p` (of the pick's drawing): the connection point
   // and the point behind it, in the plan. Without a port of the usage the nearest port is taken
   // only with `allowNearest` (without a question). With `continueFlag` an open end of a part of
@@ -456,9 +458,10 @@ class ACC_CBsubset1 : public ZFG_CBziCreateNormal {
   // A pick in a section resolved by the plan's rule for the part (the point in the plan).
   tagRPT3 ResolveInSection(const tagBGB_Danmen* d, const tagRPT& picked, int first, const tagRPT3* keep,
                            bool inlinePart);
-  // The port of equipment a connected pick comes onto (see PlanPoint); 0 when none.
+  // The port of equipment a connected pick comes onto (see FindPlanConnection); 0 when none.
+  // `index` (may be null) gets the tap's number on the component, -1 for none.
   int FindTap(B_FigNode* equipment, const tagRPT& picked, const tagBGB_Danmen* section, int ask, int allowNearest,
-              ZFG_PortEntry* tap, uint8_t* answer);
+              ZFG_PortEntry* tap, uint8_t* answer, int* index = nullptr);
   // What lies at a point of the pick drawing, in the plan; 0 nothing of use.
   int MeetAt(const tagRPT& picked, int ask, int allowNearest, tagACC_SbsMeet* m);
   void AdoptPlanLevel(double level);

@@ -47,7 +47,8 @@ uint8_t acsbWantedUsage(BGB_CSheet* sheet, bool pipe, bool round) {
 }
 
 int ACC_CBsubset1::FindTap(B_FigNode* equipment, const tagRPT& picked, const tagBGB_Danmen* section, int ask,
-                           int allowNearest, ZFG_PortEntry* tap, uint8_t* answer) {
+                           int allowNearest, ZFG_PortEntry* tap, uint8_t* answer, int* index) {
+  if (index) *index = -1;
   if (answer) *answer = 0;
   // A part without a size kind takes no port.
   if (!m_sized) return 0;
@@ -60,41 +61,50 @@ int ACC_CBsubset1::FindTap(B_FigNode* equipment, const tagRPT& picked, const tag
   };
   // The ports of the part's kind (a pipe part's only while free) make the list; of those the
   // nearest of the current usage, or of none, is taken.
-  std::vector<const ZFG_PortEntry*> list;
-  const ZFG_PortEntry* best = nullptr;
+  std::vector<size_t> list;
+  size_t best = ports.size();
   double bestD = std::numeric_limits<double>::max();
-  for (const ZFG_PortEntry& e : ports) {
+  for (size_t i = 0; i < ports.size(); ++i) {
+    const ZFG_PortEntry& e = ports[i];
     if (m_pipe ? (e.family != pipeClass || e.joinedId >= 0) : e.family == pipeClass) continue;
-    list.push_back(&e);
+    list.push_back(i);
     if (e.usage != kUsageUnset && e.usage != usage) continue;
     const double d = planDistance(e);
-    if (d < bestD) bestD = d, best = &e;
+    if (d < bestD) bestD = d, best = i;
   }
-  if (best) {
-    *tap = *best;
+  if (best < ports.size()) {
+    *tap = ports[best];
+    if (index) *index = int(best);
     return 1;
   }
   if (list.empty() || ports.empty()) return 0;
-  // None of the usage: the nearest port is offered; one already joined gives way to the nearest
-  // port of the list.
-  const ZFG_PortEntry* nearest = nullptr;
-  bestD = std::numeric_limits<double>::max();
-  for (const ZFG_PortEntry& e : ports) {
-    const double d = planDistance(e);
-    if (d < bestD) bestD = d, nearest = &e;
-  }
-  if (nearest && nearest->joinedId >= 0) {
-    nearest = nullptr;
+  // None of the usage: the nearest port is offered (in a plan the component's own nearest tap;
+  // in a section the nearest as the section shows them); one already joined gives way to the
+  // nearest port of the list.
+  size_t nearest = ports.size();
+  if (!section) {
+    const int n = Z_CComp(equipment).GetNearCmpTap(&picked);
+    if (n >= 0 && size_t(n) < ports.size()) nearest = size_t(n);
+  } else {
     bestD = std::numeric_limits<double>::max();
-    for (const ZFG_PortEntry* e : list) {
-      const double d = planDistance(*e);
-      if (d < bestD) bestD = d, nearest = e;
+    for (size_t i = 0; i < ports.size(); ++i) {
+      const double d = planDistance(ports[i]);
+      if (d < bestD) bestD = d, nearest = i;
     }
   }
-  if (!nearest) return 0;
+  if (nearest < ports.size() && ports[nearest].joinedId >= 0) {
+    nearest = ports.size();
+    bestD = std::numeric_limits<double>::max();
+    for (size_t i : list) {
+      const double d = planDistance(ports[i]);
+      if (d < bestD) bestD = d, nearest = i;
+    }
+  }
+  if (nearest >= ports.size()) return 0;
   if (!ask) {
     if (!allowNearest) return 0;
-    *tap = *nearest;
+    *tap = ports[nearest];
+    if (index) *index = int(nearest);
     return 1;
   }
   bdspVivid(equipment, 0x10001, 0);
@@ -103,7 +113,8 @@ int ACC_CBsubset1::FindTap(B_FigNode* equipment, const tagRPT& picked, const tag
   bdspVivid(equipment, 0x10000, 0);
   if (answer) *answer = yes ? 2 : 3;
   if (!yes) return 0;
-  *tap = *nearest;
+  *tap = ports[nearest];
+  if (index) *index = int(nearest);
   return 1;
 }
 
@@ -124,9 +135,11 @@ int ACC_CBsubset1::MeetAt(const tagRPT& picked, int ask, int allowNearest, tagAC
   if (hit == ZFG_SIZE_PORT) {
     if (bfigHandleID(node) != 0x50120) return 0;
     ZFG_PortEntry tap{};
-    if (!FindTap(node, picked, section, ask, allowNearest, &tap, &m->answer)) return 0;
+    int index = -1;
+    if (!FindTap(node, picked, section, ask, allowNearest, &tap, &m->answer, &index)) return 0;
     m->kind = ZFG_SIZE_PORT;
     m->end = tap.point;
+    m->hasLevel = Z_CComp(node).GetTapTaka(index) == 1;
     m->start = tap.body;
     m->size = tap.size1;
     return 1;
@@ -168,7 +181,7 @@ int ACC_CBsubset1::MeetAt(const tagRPT& picked, int ask, int allowNearest, tagAC
   return 0;
 }
 
-tagRPT* ACC_CBsubset1::PlanPoint(tagRPT* out, const tagRPT* picked, tagRPT3* out3d, int storeMode,
+tagRPT* ACC_CBsubset1::FindPlanConnection(tagRPT* out, const tagRPT* picked, tagRPT3* out3d, int storeMode,
                                           BGB_CSheet** outSheet) {
   *out = *picked;
   const int k = m_pickCount > 0 ? (m_pickCount > 20 ? 19 : m_pickCount - 1) : 0;
@@ -179,7 +192,7 @@ tagRPT* ACC_CBsubset1::PlanPoint(tagRPT* out, const tagRPT* picked, tagRPT3* out
     if (outSheet) *outSheet = m.sheet;
     // A member's side gives its level only; an open end or a port its point and level.
     if (m.kind != ZFG_SIZE_SIDE) *out = tagRPT{m.end.x, m.end.y};
-    level = m.end.z;
+    if (m.hasLevel) level = m.end.z;
     if (storeMode == 1) AdoptLevel(level, 0);
   } else {
     m_lastAnswer = m.answer;
@@ -188,7 +201,7 @@ tagRPT* ACC_CBsubset1::PlanPoint(tagRPT* out, const tagRPT* picked, tagRPT3* out
   return out;
 }
 
-int ACC_CBsubset1::SectionPoint(tagRPT* pt, tagRPT3* out3d, BGB_CSheet** outSheet, uint8_t* answer) {
+int ACC_CBsubset1::FindSectionConnection(tagRPT* pt, tagRPT3* out3d, BGB_CSheet** outSheet, uint8_t* answer) {
   const tagBGB_Danmen* section = acsbPlanSection(m_zid);
   tagACC_SbsMeet m;
   const int met = section ? MeetAt(*pt, 1, 0, &m) : 0;
@@ -226,11 +239,11 @@ int ACC_CBsubset1::ConnectedPick(int16_t zid, const tagRPT& p, int first, tagRPT
   bool found = false;
   if (section) {
     // A section pick: what the section shows under it, else the plan's rule for the point.
-    found = SectionPoint(&at, &p3, &sheet, &answer) == 1;
+    found = FindSectionConnection(&at, &p3, &sheet, &answer) == 1;
     if (found) AdoptPlanLevel(p3.z);
   }
   if (!found && answer != 3 && !section) {
-    PlanPoint(&at, &p, &p3, 1, &sheet);
+    FindPlanConnection(&at, &p, &p3, 1, &sheet);
     answer = m_lastAnswer;
   }
   if (answer == 3) return -1;

@@ -4,6 +4,7 @@
 #include "framekit.h"
 #include "forms.h"
 #include "geomkit.h"
+#include "mfc/afxthread.h"
 #include "mfc/afxwin.h"
 
 ACMD_SOURCE_INFO(".\\ACC_FigNode.cpp");
@@ -58,6 +59,11 @@ std::vector<B_FigNode*> accFigChildren(B_FigNode* node) {
   std::vector<B_FigNode*> out;
   for (uint32_t i = 0; i < kids.GetSize(); ++i) out.push_back(kids[i]);
   return out;
+}
+
+CWnd* accGetMainWnd() {
+  CWinThread* thread = AfxGetThread();
+  return thread ? thread->GetMainWnd() : nullptr;
 }
 
 HWND accMainWnd() {

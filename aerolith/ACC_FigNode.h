@@ -28,6 +28,10 @@ int accRevsAutoPt(tagRPT* pt, B_FigNode* node, int mode);
 // query's point), with no end restriction and no sheet: the kind of pick met, 0 for none.
 int16_t accBziGetSize(B_FigNode* node, int kind, tagZFG_BziGetSizeParm* parm);
 
+// The main window of the calling thread (its thread object's main window: the host's on the
+// user-interface thread); null on a thread without a thread object.
+class CWnd;
+CWnd* accGetMainWnd();
 // The host's main window (the class library's main window of the host application); null when
 // the host has none.
 HWND accMainWnd();

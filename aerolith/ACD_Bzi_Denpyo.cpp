@@ -3,8 +3,10 @@
 
 #include <cstring>
 
+#include "bdp_formtodc.h"
 #include "figstore.h"
 #include "framekit.h"
+#include "win32/syscolor.h"
 #include "partindex.h"
 #include "ventui.h"
 
@@ -32,7 +34,34 @@ const Template kTemplate;
 
 }  // namespace
 
-ACD_Bzi_Denpyo::ACD_Bzi_Denpyo() : ADL_CDialog("aerolith.DLL", 1, &kTemplate.tmpl, nullptr) {}
+ACD_Bzi_Denpyo::ACD_Bzi_Denpyo() : ADL_CDialog("aerolith.DLL", 1, &kTemplate.tmpl, nullptr) {
+  for (ACD_CBuzaiButton& b : m_buttons) b.SetPanel(this);
+}
+
+ACD_Bzi_Denpyo::~ACD_Bzi_Denpyo() { ReleaseControls(); }
+
+void ACD_CBuzaiButton::OnDrawBorder(CDC* dc, const RECT& rect) {
+  if (!dc) return;
+  DrawFrame(dc, rect, 0, GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_BTNSHADOW));
+  if (m_panel && m_hWnd && IsWindowEnabled()) m_panel->DrawView(dc, rect, GetDlgCtrlID() - IDC_BDP_VIEW_FIRST);
+  BDL_CButton::OnDrawBorder(dc, rect);
+}
+
+int ACD_Bzi_Denpyo::DrawView(CDC* dc, const RECT& rect, int index) const {
+  if (!dc || !HasView(index + 1)) return 0;
+  const int dx = int((rect.right - rect.left) * 0.2), dy = int((rect.bottom - rect.top) * 0.2);
+  const RECT inner{rect.left + dx, rect.top + dy, rect.right - dx, rect.bottom - dy};
+  BDP_CFormToDC player(dc, 1, 10, 0, inner, 0, -1, -1);
+  player.SetColor(0xFF0000);
+  player.Draw(m_lists[index]);
+  return 1;
+}
+
+void ACD_Bzi_Denpyo::ReleaseControls() {
+  for (ACD_CBuzaiButton& b : m_buttons)
+    if (b.m_hWnd) b.UnsubclassWindow();
+  if (m_preview.m_hWnd) m_preview.UnsubclassWindow();
+}
 
 bool ACD_Bzi_Denpyo::Create(int templateId, HWND parent) {
   m_failed = false;
@@ -44,12 +73,14 @@ bool ACD_Bzi_Denpyo::Create(int templateId, HWND parent) {
 
 BOOL ACD_Bzi_Denpyo::DestroyWindow() {
   m_created = 0;
+  ReleaseControls();
   return HasWindow() ? ADL_CDialog::DestroyWindow() : TRUE;
 }
 
 int ACD_Bzi_Denpyo::LoadViews() {
   std::memset(static_cast<void*>(&m_req), 0, sizeof m_req);
   std::strncpy(m_req.code, m_code.c_str(), sizeof m_req.code);
+  AttachFigTable();
   m_req.view = uint8_t(m_view);
   for (int k = 0; k < ZFG_BZI_VIEW_LISTS; ++k) {
     m_lists[k].DelAll();
@@ -72,7 +103,13 @@ void ACD_Bzi_Denpyo::KeepView() {
 }
 
 void ACD_Bzi_Denpyo::RedrawPreview() {
-  if (HasWindow()) RedrawPanel();
+  if (!HasWindow()) return;
+  if (m_preview.m_hWnd) {
+    m_preview.SetDrawBziViewPt(m_view);
+    m_preview.SetCommandCurParm(m_parmNo);
+    m_preview.DrawFigToCtrl();
+  }
+  RedrawPanel();
 }
 
 BOOL ACD_Bzi_Denpyo::OnInitDialog() {
@@ -87,6 +124,12 @@ BOOL ACD_Bzi_Denpyo::OnInitDialog() {
   }
   KeepView();
   m_curButton = m_view + 1099;
+  for (int k = 1; k <= ZFG_BZI_VIEWS; ++k)
+    if (HWND h = CtlHwnd(1099 + k); h && !m_buttons[k - 1].m_hWnd) m_buttons[k - 1].SubclassWindow(h);
+  if (HWND h = CtlHwnd(IDC_BDP_PREVIEW); h && !m_preview.m_hWnd) {
+    m_preview.SubclassWindow(h);
+    m_preview.SetDrawFigData(m_code.c_str(), 1);
+  }
   for (int k = 1; k <= ZFG_BZI_VIEWS; ++k) {
     CheckCtl(1099 + k, 0);
     EnableCtl(1099 + k, HasView(k));

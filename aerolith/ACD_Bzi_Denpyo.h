@@ -9,8 +9,11 @@
 #include <string>
 
 #include "adl_dialog.h"
+#include "aif_figdraw.h"
+#include "bdl_button.h"
 #include "forms.h"
 #include "zfg_bziview.h"
+#include "zfg_fitcode.h"
 
 constexpr int ACD_BZI_DENPYO_TEMPLATE = 4131;
 enum : int {
@@ -21,9 +24,26 @@ enum : int {
   IDC_BDP_PREVIEW = 1664,
 };
 
+class ACD_Bzi_Denpyo;
+
+// A view button of the panel: over the framework's face and border it shows the member's
+// outline in its view (control id - 1099), drawn by the panel.
+class ACD_CBuzaiButton : public BDL_CButton {
+ public:
+  ACD_CBuzaiButton() : BDL_CButton("aerolith.DLL") {}
+  void SetPanel(ACD_Bzi_Denpyo* panel) { m_panel = panel; }
+  // A 3-D frame (highlight top and left, shadow bottom and right); while the button is enabled
+  // its view's outline; then the framework's own border.
+  void OnDrawBorder(CDC* dc, const RECT& rect) override;
+
+ private:
+  ACD_Bzi_Denpyo* m_panel = nullptr;
+};
+
 class ACD_Bzi_Denpyo : public ADL_CDialog {
  public:
   ACD_Bzi_Denpyo();
+  ~ACD_Bzi_Denpyo() override;
 
   // The member's code; set before the panel is created.
   void SetCode(const char* code) { m_code = code ? code : ""; }
@@ -34,6 +54,13 @@ class ACD_Bzi_Denpyo : public ADL_CDialog {
   int StsDenpyo() const { return zfigBziHasViews(m_code.c_str()); }
   // The views of the member asked of the host; 0 when it has none.
   int LoadViews();
+  // The view request hands the host the panel's figure table.
+  void AttachFigTable() { m_req.figTable = &m_figTable; }
+  // The outline of view `index` (0 to 14) drawn into the rectangle shrunk by a fifth of its
+  // width and height on each side, in blue; 1 drawn, 0 for a view the member has not.
+  int DrawView(CDC* dc, const RECT& rect, int index) const;
+  // The preview of control 1664.
+  const AIF_CFigDrawStatic& Preview() const { return m_preview; }
   // The preview shows the current view and base point again.
   void RedrawPreview();
 
@@ -62,5 +89,10 @@ class ACD_Bzi_Denpyo : public ADL_CDialog {
   bool m_failed = false;   // the views could not be loaded as the window was made
   int m_parmNo = 1;      // the current parameter number handed to the preview
   tagZFG_BziViewReq m_req{};
+  BZI_IF m_figTable;
   B_CListForm m_lists[ZFG_BZI_VIEW_LISTS];
+  ACD_CBuzaiButton m_buttons[ZFG_BZI_VIEWS];   // on controls 1100 to 1114
+  AIF_CFigDrawStatic m_preview;
+  // The buttons and the preview let go of their windows.
+  void ReleaseControls();
 };

@@ -387,8 +387,7 @@ void ACD_CSubsetArea::ApplyChange() {
     ApplyPartSize(m_part, m_display);
     m_display->MoveBasePt();
     std::vector<tagRPT> ports, outline;
-    BGB_CZum* zum = bgbZidToPtr(m_zid);
-    acmdSubsetBuildSnapLists(m_part, &ports, &outline, zum ? zum->firstSheet : nullptr);
+    BuildBasePoints(&ports, &outline);
     const int sel = GetBaseSel();
     std::vector<tagRPT>* list = sel == 1 ? &ports : (sel == 2 ? &outline : nullptr);
     int32_t* index = sel == 1 ? &m_portIndex : (sel == 2 ? &m_outlineIndex : nullptr);
@@ -399,6 +398,11 @@ void ACD_CSubsetArea::ApplyChange() {
     }
   }
   UpdateLayout();
+}
+
+void ACD_CSubsetArea::BuildBasePoints(std::vector<tagRPT>* ports, std::vector<tagRPT>* outline) const {
+  BGB_CZum* zum = bgbZidToPtr(m_zid);
+  acmdSubsetBuildSnapLists(m_part, ports, outline, zum ? zum->firstSheet : nullptr, m_mirror ? 1 : 0);
 }
 
 void ACD_CSubsetArea::OnMirror() {

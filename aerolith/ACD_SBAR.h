@@ -74,6 +74,9 @@ class ACD_CSubsetArea : public ACD_CSubsetSizePanel {
   // The panel's sizes and floor level into the part, the part held by the base point of the
   // switch (its connection ports or outline points, at the kept index), then the layout.
   virtual void ApplyChange();
+  // The base points the part can be held by on this panel: its ports and its outline points, the
+  // outline laid as the panel's own mirror box shows the part.
+  void BuildBasePoints(std::vector<tagRPT>* ports, std::vector<tagRPT>* outline) const;
   // The mark of where a distance layout starts (a circle crossed through, sized by the current
   // drawing's scale) at the first corner, or at the middle of the rectangle for a centred
   // layout: the old mark goes, and with `eraseOnly` 0 a new one is shown in distance mode.

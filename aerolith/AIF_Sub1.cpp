@@ -51,7 +51,10 @@ AIF_Subset_Sel::AIF_Subset_Sel(CWnd* parent, int mode)
   m_setLibCode.insert(CString("ASS0090000"));
 }
 
-AIF_Subset_Sel::~AIF_Subset_Sel() = default;
+AIF_Subset_Sel::~AIF_Subset_Sel() {
+  // The combo lets go of its window before the browser's own controls are destroyed.
+  if (m_cmbHaiti.m_hWnd) m_cmbHaiti.UnsubclassWindow();
+}
 
 BEGIN_MESSAGE_MAP(AIF_Subset_Sel, CIF_Subset_Sel)
 ON_COMMAND(AIF_CMD_FREE, OnCommandFree)
@@ -75,6 +78,7 @@ int AIF_Subset_Sel::GetHaitiMode(int& fromMenu) {
 
 void AIF_Subset_Sel::DoDataExchange(CDataExchange* pDX) {
   CIF_Subset_Sel::DoDataExchange(pDX);
+  DDX_Control(pDX, IDC_AIF_METHOD, m_cmbHaiti);
   DDX_CBIndex(pDX, IDC_AIF_METHOD, m_nHaitiMode);
 }
 
@@ -87,8 +91,8 @@ BOOL AIF_Subset_Sel::OnInitDialog() {
   SetLogButton();
   if (!findButtonKept(m_nContextId))
     if (CWnd* find = GetDlgItem(CIF_IDC_FIND)) find->ShowWindow(SW_HIDE);
-  for (int id : {IDC_AIF_METHOD, IDC_AIF_METHOD_LABEL})
-    if (CWnd* w = GetDlgItem(id)) w->ShowWindow(m_bShowHaiti ? SW_SHOW : SW_HIDE);
+  if (m_cmbHaiti.m_hWnd) m_cmbHaiti.ShowWindow(m_bShowHaiti ? SW_SHOW : SW_HIDE);
+  if (CWnd* w = GetDlgItem(IDC_AIF_METHOD_LABEL)) w->ShowWindow(m_bShowHaiti ? SW_SHOW : SW_HIDE);
   return result;
 }
 
@@ -118,15 +122,15 @@ void AIF_Subset_Sel::OnButtonLog() { DispLog(); }
 
 void AIF_Subset_Sel::OnCommandFree() {
   m_nMenuHaiti = 0;
-  RefreshList();
+  OnButtonList1();
 }
 void AIF_Subset_Sel::OnCommandStamp() {
   m_nMenuHaiti = 1;
-  RefreshList();
+  OnButtonList1();
 }
 void AIF_Subset_Sel::OnCommandArea() {
   m_nMenuHaiti = 2;
-  RefreshList();
+  OnButtonList1();
 }
 
 void AIF_Subset_Sel::OnButtonFind() { PlayQuery(0, 0, 1, 0, 1); }

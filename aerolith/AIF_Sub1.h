@@ -4,6 +4,7 @@
 #pragma once
 #include <vector>
 
+#include "bdl_dialog.h"
 #include "cif_subset_sel.h"
 #include "mfc/afxstr.h"
 #include "mfc/afxwin.h"
@@ -23,7 +24,9 @@ enum : int {
 
 class __attribute__((visibility("default"))) AIF_Subset_Sel : public CIF_Subset_Sel {
  public:
+  // Built with no parent and mode 0 by default (the exported default construction).
   AIF_Subset_Sel(CWnd* parent = nullptr, int mode = 0);
+  // The method combo goes first, then the library browser it is built on.
   ~AIF_Subset_Sel() override;
 
   // The current library's database path.
@@ -36,6 +39,7 @@ class __attribute__((visibility("default"))) AIF_Subset_Sel : public CIF_Subset_
   int m_bShowHaiti = 0;       // the method combo is shown
   UINT m_nContextId = AIF_SUBSET_SEL_TEMPLATE;
   int m_nMenuHaiti = -1;      // the method chosen from the popup menu, -1 none
+  BDL_CComboBox m_cmbHaiti;   // the method combo (free, stamp, area)
 
   // The menu commands (used by the popup menu and by a session).
   void OnCommandFree();

@@ -7,6 +7,7 @@
 
 #include "AIF_Sub1.h"
 #include "bwo_dbcs.h"
+#include "cif_lgnm.h"
 #include "dao/jet.h"
 #include "framekit.h"
 
@@ -45,6 +46,18 @@ int AIF_Subset_Sel::QuerySubCallCode(const char* desk, const CIF_SUBSETKANRIINFO
 // of a statement.
 int AIF_Subset_Sel::copyHits(const char* desk, const CIF_SUBSETKANRIINFO& lib, const char* text, int first,
                              bool byName) {
+  // A name search looks at long names only in a library that has the long-name table.
+  bool longNames = false;
+  if (byName) {
+    CIF_LgNm table;
+    table.FileNameSet(lib.path);
+    try {
+      table.Open(2, nullptr, 4);
+      longNames = table.IsOpen() != 0;
+    } catch (const hs::dao::Error&) {
+      longNames = false;
+    }
+  }
   CIF_SDB src, out, master;
   if (!src.Open(lib.path, 0, 0, nullptr) || !out.Open(desk, 1, 0, nullptr) || !master.Open(lib.path, 0, 0, nullptr))
     return 0;
@@ -55,7 +68,7 @@ int AIF_Subset_Sel::copyHits(const char* desk, const CIF_SUBSETKANRIINFO& lib, c
     for (src.MoveFirst(); !src.IsEOF(); src.MoveNext()) {
       if (byName) {
         CString longName;
-        const bool hasLong = src.GetLongName(src.m_DispCode, longName);
+        const bool hasLong = longNames && cifLgNmGetLongName(src, src.m_DispCode, longName);
         if (!cifLikeMatch(text, src.m_Name) && !(hasLong && cifLikeMatch(text, longName))) continue;
         if (!m_aExclude.empty()) {
           const CString key = CString(lib.code) + src.m_Dai + src.m_Chu + src.m_Sho;
@@ -82,8 +95,8 @@ int AIF_Subset_Sel::copyHits(const char* desk, const CIF_SUBSETKANRIINFO& lib, c
                                                     : master.GetFullBunruiName(src.m_Dai, src.m_Chu, src.m_Sho, "/"));
       out.Update();
       CString longName;
-      if (!src.m_DispCode.IsEmpty() && src.GetLongName(src.m_DispCode, longName) && !longName.IsEmpty())
-        out.SetLongName(src.m_DispCode, longName);
+      if (!src.m_DispCode.IsEmpty() && cifLgNmGetLongName(src, src.m_DispCode, longName) && !longName.IsEmpty())
+        cifLgNmRegLongName(out, src.m_DispCode, longName);
       ++copied;
     }
   } catch (const hs::dao::Error&) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "ACD/AcmdRouteShared.h"
+#include "ACC_FigNode.h"
 #include "ACC_MainDataGuard.h"
 #include "ACD_SBAR.h"
 #include "ACD_SBDR.h"
@@ -139,7 +140,7 @@ bool loadPart() {
 int32_t input0(tagBCD_IF_Item*) {
   tagACD_SubsetPlaceState& st = S();
   if (st.placeMode == ACD_SBS_MODE_HANDED) {
-    if (CWnd* main = AfxGetMainWnd()) PostMessageA(main->m_hWnd, WM_COMMAND, 41028, 0);
+    if (CWnd* main = accGetMainWnd()) PostMessageA(main->m_hWnd, WM_COMMAND, 41028, 0);
     st.placeMode = ACD_SBS_MODE_UNSET;
     st.handedOver = 1;
     return BCD_ASK_AGAIN;

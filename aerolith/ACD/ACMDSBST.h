@@ -165,10 +165,13 @@ struct tagACD_SubsetPlaceState {
   std::vector<tagACD_CompInfo> areaLayout;
   uint16_t startZid = 0;
   int32_t handedOver = 0;
-  // the figure that gave the default angle
+  // the figure that gave the default angle (state 1 the whole figure, 2 the figure's element, 4
+  // the segment of a line figure, shown as a temporary line)
   B_FigNode* highlight = nullptr;
   int16_t highlightZid = 0;
   int32_t highlightState = 0;
+  tagRSEG highlightSeg{};
+  BDP_HTEMP highlightTemp = 0;
   bool initialised = false;
 };
 extern tagACD_SubsetPlaceState acdSubsetState;
@@ -225,8 +228,12 @@ void acmdSubsetPlaceObjectsDestroy();
 // shows none of them, message 0x500400C0 once per drawing. 1 when the part's layer states were
 // changed, else 0.
 int acmdSubsetCheckLayers(BGB_CZum* window);
+// The base points a part can be held by: its connection ports (in order, a repeat of the point
+// before left out) and the four points of its outline (top, the left or, mirrored, right side,
+// bottom, the other side; coincident neighbours dropped). `mirror` 0 or 1 as given; -1 takes the
+// mirror box of the current mode's panel.
 int acmdSubsetBuildSnapLists(B_FigNode* part, std::vector<tagRPT>* ports, std::vector<tagRPT>* outline,
-                             BGB_CSheet* sheet);
+                             BGB_CSheet* sheet, int mirror = -1);
 int acmdScaleClassIndex(double numerator, double denominator);
 // The base point by the current panel's switch (after the lists were built again); `next` moves
 // on to the next point of the selected list first.
@@ -247,7 +254,9 @@ void acmdSubsetAreaPanelClose();
 // The figure of a pick highlighted (state 1: the figure) and recorded; without a pick the
 // recorded highlight is shown again (after an interruption took it off).
 struct tagBCD_PickRec;
-void acmdSubsetHighlightSet(const tagBCD_PickRec* pick, int state);
+// State 4 takes the segment `segment` of the picked line figure (a pick without a segment index,
+// below 0, highlights the figure's element, state 2; a segment the figure has not, nothing).
+void acmdSubsetHighlightSet(const tagBCD_PickRec* pick, int state, int segment = -1);
 void acmdSubsetHighlightOff(bool forget);
 
 // Phase 1300: the part drawn into the drawing; the answer word.

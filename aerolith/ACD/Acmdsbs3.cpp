@@ -8,6 +8,8 @@
 #include "ACC_MainDataGuard.h"
 #include "ACD_SBDR.h"
 #include "ACMDSBST.h"
+#include "bclb_figangle.h"
+#include "bclb_tempfig.h"
 #include "zlm_chkpos.h"
 #include "figplace.h"
 #include "forms.h"
@@ -655,7 +657,7 @@ int acmdScaleClassIndex(double numerator, double denominator) {
 }
 
 int acmdSubsetBuildSnapLists(B_FigNode* part, std::vector<tagRPT>* ports, std::vector<tagRPT>* outline,
-                             BGB_CSheet*) {
+                             BGB_CSheet*, int mirror) {
   ports->clear();
   outline->clear();
   if (!part) return 1;
@@ -670,7 +672,8 @@ int acmdSubsetBuildSnapLists(B_FigNode* part, std::vector<tagRPT>* ports, std::v
   ZCO_CCompArea area(part, S().compDisp.get());
   if (area.IsValid()) {
     bool mirrored = false;
-    if (S().placeMode == ACD_SBS_MODE_STAMP) mirrored = panelMirror(S().stampPanel);
+    if (mirror >= 0) mirrored = mirror == 1;
+    else if (S().placeMode == ACD_SBS_MODE_STAMP) mirrored = panelMirror(S().stampPanel);
     else if (S().placeMode == ACD_SBS_MODE_AREA) mirrored = S().areaSettings.mirror != 0;
     else mirrored = panelMirror(S().freePanel);
     const tagRPT pts[4] = {{0, area.y2}, {mirrored ? area.x2 : area.x1, 0}, {0, area.y1},
@@ -762,7 +765,17 @@ int acmdSubsetAnglePickFilter(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   const tagBCD_PickRec* pick = rec->pickList->GetAt(rec->pickList->GetSize() - 1);
   if (!pick || !bclbZidExistChk(pick->zid) || !pick->node || !bfigIsAlive(pick->node)) return BCD_CB_REFUSE;
   const uint32_t kind = bfigHandleID(pick->node);
-  if (kind != 0x50120 && kind != 0x60120) return BCD_CB_REFUSE;
+  if (kind != 0x50120 && kind != 0x60120) {
+    // A line figure: the direction of its segment under the pick, that segment highlighted.
+    const tagRPT at{pick->point.x, pick->point.y};
+    double angle = 0;
+    int segment = -1;
+    if (!bclbGetFigAngle(pick->node, &at, &angle, &segment)) return BCD_CB_REFUSE;
+    st.defaultAngle = angle;
+    acmdSubsetHighlightOff(true);
+    acmdSubsetHighlightSet(pick, 4, segment);
+    return BCD_CB_ACCEPT;
+  }
   B_CFormVctPt form;
   if (!bobjGetForm(pick->node, &form) || form.GetNum() < 3) return BCD_CB_REFUSE;
   const tagRPT pts[3] = {{form.GetPt(0).x, form.GetPt(0).y}, {form.GetPt(1).x, form.GetPt(1).y},
@@ -775,16 +788,37 @@ int acmdSubsetAnglePickFilter(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return BCD_CB_ACCEPT;
 }
 
-void acmdSubsetHighlightSet(const tagBCD_PickRec* pick, int state) {
+void acmdSubsetHighlightSet(const tagBCD_PickRec* pick, int state, int segment) {
   tagACD_SubsetPlaceState& st = S();
   if (pick) {
-    st.highlight = pick->node;
     st.highlightZid = pick->zid;
+    st.highlight = pick->node;
     st.highlightState = state;
+    if (state == 4 && segment < 0) {
+      st.highlightState = 2;
+    } else if (state == 4 && !bclbElemToSeg(pick->node, static_cast<unsigned long>(segment), &st.highlightSeg,
+                                            nullptr, nullptr)) {
+      st.highlightState = 0;
+    }
   }
-  // (the figure highlighted again, as recorded, when no new pick is given)
-  if (st.highlightState == 1 && st.highlight && bclbZidExistChk(st.highlightZid) && bfigIsAlive(st.highlight))
+  // (the highlight shown again, as recorded, when no new pick is given)
+  if (!st.highlight || !bclbZidExistChk(st.highlightZid)) return;
+  if ((st.highlightState == 1 || st.highlightState == 2) && bfigIsAlive(st.highlight)) {
     bdspVivid(st.highlight, 0x10001, 0);
+  } else if (st.highlightState == 4 && !st.highlightTemp) {
+    // The segment as a line of its own, in the lock colour of the highlights.
+    B_CFormVctPt line;
+    line.SetDefault(16);
+    line.closed = 0;
+    line.Add(tagRPT3{st.highlightSeg.s.x, st.highlightSeg.s.y, 0});
+    line.Add(tagRPT3{st.highlightSeg.e.x, st.highlightSeg.e.y, 0});
+    B_CListForm list;
+    list.Entry(line);
+    BDP_CTempInf info;
+    info.SetLockColor(0x7F100011);
+    const BDP_HTEMP h = bclbDspTempFig(st.highlightZid, &info, &list, nullptr);
+    st.highlightTemp = h == 1 ? 0 : h;
+  }
 }
 
 void acmdSubsetHighlightOff(bool forget) {
@@ -792,6 +826,10 @@ void acmdSubsetHighlightOff(bool forget) {
   if ((st.highlightState == 1 || st.highlightState == 2) && st.highlight && bclbZidExistChk(st.highlightZid) &&
       bfigIsAlive(st.highlight))
     bdspVivid(st.highlight, 0x10000, 0);
+  if (st.highlightTemp) {
+    bclbDspTempDel(&st.highlightTemp);
+    st.highlightTemp = 0;
+  }
   if (forget) {
     st.highlightState = 0;
     st.highlight = nullptr;

@@ -249,8 +249,11 @@ class CIF_Subset_Sel : public CDialog {
   // Reads the libraries again into the library combo (after an import), keeping the current
   // library when it is still there, and shows its parts.
   void RefreshComb();
-  // Shows the parts of the current library (or of the desk after a search).
-  void RefreshList();
+  // Shows the parts of the current library (or of the desk after a search) in list 601; a
+  // product's browser may show them its own way.
+  virtual void DisplayListbox();
+  // Button 502 "リスト表示": the list is shown again (DisplayListbox).
+  void OnButtonList1();
   // The search desk of this browser (a file in the common-data folder, beside the library folder).
   CString DeskPath() const;
 
@@ -275,4 +278,5 @@ enum : int {
   CIF_IDC_SPEC = 701,
   CIF_IDC_SEARCH_TEXT = 801,
   CIF_IDC_FIND = 3153,
+  CIF_IDC_LIST_BUTTON = 502,
 };

@@ -681,6 +681,7 @@ CIF_Subset_Sel::~CIF_Subset_Sel() = default;
 
 BEGIN_MESSAGE_MAP(CIF_Subset_Sel, CDialog)
 ON_CBN_SELCHANGE(CIF_IDC_LIBRARY, OnSelchangeComboSubsetSel)
+ON_BN_CLICKED(CIF_IDC_LIST_BUTTON, OnButtonList1)
 END_MESSAGE_MAP()
 
 BOOL CIF_Subset_Sel::OnInitDialog() {
@@ -693,7 +694,7 @@ BOOL CIF_Subset_Sel::OnInitDialog() {
     ::SendMessageA(kind, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("呼出しコード"));
     ::SendMessageA(kind, CB_SETCURSEL, 0, 0);
   }
-  RefreshList();
+  DisplayListbox();
   UpdateData(FALSE);
   return TRUE;
 }
@@ -712,7 +713,7 @@ void CIF_Subset_Sel::fillLibraries() {
 void CIF_Subset_Sel::RefreshComb() {
   fillLibraries();
   m_inDesk = false;
-  RefreshList();
+  DisplayListbox();
 }
 
 void CIF_Subset_Sel::DoDataExchange(CDataExchange* pDX) {
@@ -720,7 +721,9 @@ void CIF_Subset_Sel::DoDataExchange(CDataExchange* pDX) {
   if (hs::findControl(m_hWnd, CIF_IDC_SPEC)) DDX_Check(pDX, CIF_IDC_SPEC, m_bSiyoAttr);
 }
 
-void CIF_Subset_Sel::RefreshList() {
+void CIF_Subset_Sel::OnButtonList1() { DisplayListbox(); }
+
+void CIF_Subset_Sel::DisplayListbox() {
   m_entries.clear();
   HWND list = hs::findControl(m_hWnd, CIF_IDC_PARTS);
   if (list) ::SendMessageA(list, LB_RESETCONTENT, 0, 0);
@@ -752,7 +755,7 @@ void CIF_Subset_Sel::OnSelchangeComboSubsetSel() {
   m_nCurSubset = sel;
   m_inDesk = false;
   copyField(m_RegData.deskCode, sizeof m_RegData.deskCode, m_SubsetDB.GetSubsetPtr(sel)->code);
-  RefreshList();
+  DisplayListbox();
 }
 
 CString CIF_Subset_Sel::DeskPath() const {
@@ -786,7 +789,7 @@ int CIF_Subset_Sel::PlayQuery(int, int, int, int, int) {
     if (n > 0) hits += n;
   }
   m_inDesk = true;
-  RefreshList();
+  DisplayListbox();
   return hits;
 }
 

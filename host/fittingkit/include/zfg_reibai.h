@@ -75,6 +75,12 @@ class Z_CComp {
   // The tap node number of tap `tap` (the number its port carries; the tap's index for a port
   // that carries none), -1 for no such tap.
   int GetTapNodeNO(int tap) const;
+  // The tap whose face point lies nearest a plan point (strictly nearer wins, so the first of
+  // equally near ones), of any kind and joined or not; -1 for a component without taps.
+  int GetNearCmpTap(const tagRPT* point) const;
+  // Whether a tap carries a height of its own: 1 for every tap of a live component (the drawing
+  // keeps each tap as a 3-D point), 0 for no such tap.
+  int GetTapTaka(int tap) const;
 
   // What the component's figure holds of its registration and placement (zco_compinfo.cpp). A part
   // placed from a parts library is registered at real size (type 1, scale 1/1, ratios 1) with one

@@ -171,6 +171,20 @@ int Z_CComp::GetTapNodeNO(int tap) const {
   return no >= 0 ? no : tap;
 }
 
+int Z_CComp::GetNearCmpTap(const tagRPT* point) const {
+  if (!point) return -1;
+  int best = -1;
+  double bestD = 0;
+  for (int i = 0; i < GetTapNum(); ++i) {
+    const tagRPT3 e = GetTapPtE(i);
+    const double dx = e.x - point->x, dy = e.y - point->y, d = dx * dx + dy * dy;
+    if (best < 0 || d < bestD) best = i, bestD = d;
+  }
+  return best;
+}
+
+int Z_CComp::GetTapTaka(int tap) const { return tap >= 0 && tap < GetTapNum() ? 1 : 0; }
+
 tagRPT3 Z_CComp::GetCompRptDisPosBase3D() const {
   if (!alive(m_comp) || m_comp->data->points.empty()) return tagRPT3{0, 0, 0};
   return m_comp->data->points[0];

@@ -9,3 +9,10 @@ struct tagRPT;
 
 // 1 done; 0 for another figure, a dead one, or one without a segment of length.
 int bclbGetFigAngle(B_FigNode* figure, const tagRPT* near, double* angle, int* segment);
+
+// The segment `index` of a line figure (as above): from its point `index` to the next, in plan,
+// into `out`. `count` (may be null) gets the number of segments of the figure, `last` (may be
+// null) 1 when the segment is its last. 1 done; 0 for another figure, a dead one, or an index
+// past its last segment.
+struct tagRSEG;
+int bclbElemToSeg(B_FigNode* element, unsigned long index, tagRSEG* out, int* count, int* last);

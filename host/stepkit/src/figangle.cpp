@@ -52,3 +52,17 @@ int bclbGetFigAngle(B_FigNode* figure, const tagRPT* near, double* angle, int* s
   if (segment) *segment = best;
   return 1;
 }
+
+int bclbElemToSeg(B_FigNode* element, unsigned long index, tagRSEG* out, int* count, int* last) {
+  if (!element || !bfigIsAlive(element) || !out || !lineKind(element)) return 0;
+  B_CFormVctPt form;
+  if (!bobjGetForm(element, &form) || form.GetNum() < 2) return 0;
+  const unsigned long n = form.GetNum() - 1;
+  if (index >= n) return 0;
+  const tagRPT3 a = form.GetPt(uint32_t(index)), b = form.GetPt(uint32_t(index + 1));
+  out->s = tagRPT{a.x, a.y};
+  out->e = tagRPT{b.x, b.y};
+  if (count) *count = int(n);
+  if (last) *last = index + 1 == n ? 1 : 0;
+  return 1;
+}

@@ -27,14 +27,13 @@ class ACD_CButton : public BDL_CButton {
 class ACD_CImage : public BDL_CButton {
  public:
   // moduleName: the library whose resources hold the picture ("aerolith.DLL").
-  explicit ACD_CImage(const char* moduleName = nullptr) : m_module(moduleName ? moduleName : "") {}
+  explicit ACD_CImage(const char* moduleName = nullptr) : BDL_CButton(moduleName) {}
   // Subclasses the dialog's button and shows the module's bitmap of that number.
   bool Attach(int id, CWnd* dialog, int bitmapId, uint32_t transparent);
   int BitmapId() const { return m_bitmapId; }
   uint32_t TransparentColor() const { return m_transparent; }
 
  private:
-  std::string m_module;
   int m_bitmapId = 0;
   uint32_t m_transparent = 0xC0C0C0;
 };

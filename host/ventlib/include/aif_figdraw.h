@@ -37,6 +37,10 @@ class AIF_CFigDrawStatic : public CStatic {
   void SetDrawFigData(const char* name, int kind);
   void SetDrawBziViewPt(int view) { m_view = view; }
   const std::string& GetDrawFigName() const { return m_name; }
+  // The current parameter number of the command the control previews for (the input the part
+  // is drawn for); kept for the command and read back by it.
+  void SetCommandCurParm(int parm) { m_curParm = parm; }
+  int GetCommandCurParm() const { return m_curParm; }
   // Draws the part or figure set with SetDrawFigData. 1 done; 0 when nothing can be drawn for it
   // (nothing is shown then). Each drawing is noted in the host's log ("picture": the name, and
   // how many figures the image holds and the corners of their extent).
@@ -51,6 +55,7 @@ class AIF_CFigDrawStatic : public CStatic {
   std::string m_folder;   // a folder of the common data folder, empty for the folder itself
   std::string m_name;
   int m_view = 1;
+  int m_curParm = 0;
   double m_angle = 0.0;
   std::vector<std::vector<tagRPT>> m_image;
 };

@@ -15,7 +15,7 @@ bool ACD_CImage::Attach(int id, CWnd* dialog, int bitmapId, uint32_t transparent
   m_bitmapId = bitmapId;
   m_transparent = transparent;
   if (!dialog || (!m_hWnd && !SubclassDlgItem(static_cast<UINT>(id), dialog))) return false;
-  HMODULE module = m_module.empty() ? AfxGetResourceHandle() : ::GetModuleHandleA(m_module.c_str());
+  HMODULE module = ModuleName().empty() ? AfxGetResourceHandle() : ::GetModuleHandleA(ModuleName().c_str());
   HBITMAP picture = module ? ::LoadBitmapA(module, MAKEINTRESOURCEA(bitmapId)) : nullptr;
   if (!picture) return false;
   if (m_bitmap) ::DeleteObject(m_bitmap);

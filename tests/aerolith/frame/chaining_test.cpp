@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 #include "ACC_FigNode.h"
+#include "mfc/afxwin.h"
 #include "AcmdCmdLine.h"
 #include "AcmdDriver.h"
 #include "ACMDSRCH.h"
@@ -196,6 +198,17 @@ TEST_F(Chaining, TheCancelQuestionAnswersOkOnly) {
 }  // namespace
 
 namespace {
+
+// The subset command finds its parent window through the calling thread: the host's main
+// window on the user-interface thread, none on a worker thread without a thread object.
+TEST_F(Chaining, TheMainWindowOfTheCallingThreadIsTheHostsOnTheUserInterfaceThreadOnly) {
+  CWnd* found = accGetMainWnd();
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->m_hWnd, main);
+  CWnd* onWorker = found;
+  std::thread([&] { onWorker = accGetMainWnd(); }).join();
+  EXPECT_EQ(onWorker, nullptr);
+}
 
 TEST_F(Chaining, TheFocusGoesBackToTheCommandWindowOrElseTheMainWindow) {
   HWND view = child("View", "", main);

@@ -15,6 +15,7 @@
 #include "framekit.h"
 #include "host_test.h"
 #include "ventui.h"
+#include "win32/paint_record.h"
 
 namespace {
 
@@ -113,6 +114,46 @@ TEST_F(ViewPanel, AStoredViewTheMemberHasNotGivesWayToTheViewTheHostAnswers) {
     EXPECT_EQ(panel.IsCtlChecked(1099 + k), k == 1 ? 1 : 0) << k;
   }
   EXPECT_GT(panel.Outline(2).GetEntryNum(), 0u);
+}
+
+// Each view button shows the member's outline in its view, in blue, inside its face less a
+// fifth of its size on each side; the buttons of views the member has not show their frames only.
+TEST_F(ViewPanel, EachViewButtonShowsTheMembersOutlineInItsViewInsideItsFace) {
+  AGB_sCSys.lastView = 1;
+  open("DSNTD01SED");
+  panel.ShowWindow(SW_SHOW);
+  for (int k = 1; k <= 15; ++k) InvalidateRect(panel.CtlHwnd(1099 + k), nullptr, TRUE);
+  hs::paintInvalidWindows();
+  for (int k = 1; k <= 15; ++k) {
+    SCOPED_TRACE(k);
+    HWND b = panel.CtlHwnd(1099 + k);
+    ASSERT_NE(b, nullptr);
+    RECT r{};
+    GetClientRect(b, &r);
+    const LONG dx = LONG((r.right - r.left) * 0.2), dy = LONG((r.bottom - r.top) * 0.2);
+    int blue = 0, frames = 0;
+    for (const hs::PaintCall& c : hs::lastPaint(b)) {
+      if (c.kind != hs::PaintCall::Line) continue;
+      if (c.color != COLORREF(0xFF0000)) {
+        ++frames;
+        continue;
+      }
+      ++blue;
+      for (const POINT& p : c.points) {
+        EXPECT_GE(p.x, r.left + dx);
+        EXPECT_LE(p.x, r.right - dx);
+        EXPECT_GE(p.y, r.top + dy);
+        EXPECT_LE(p.y, r.bottom - dy);
+      }
+    }
+    EXPECT_GE(frames, 12);   // the panel's frame, then the framework's two
+    EXPECT_EQ(blue > 0, k <= 5);
+  }
+  // The preview of control 1664 is handed the current parameter number.
+  panel.SetParmNo(3);
+  panel.UserClick(1099 + 2);
+  EXPECT_EQ(panel.Preview().GetCommandCurParm(), 1);
+  EXPECT_EQ(panel.Preview().GetDrawFigName(), "DSNTD01SED");
 }
 
 TEST_F(ViewPanel, ASupportStandsOnItsEndPoint) {

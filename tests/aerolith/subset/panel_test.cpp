@@ -15,7 +15,9 @@
 #include "ACD_DPitch.h"
 #include "ACD_SBDR.h"
 #include "AIF_Sub1.h"
+#include "cif_lgnm.h"
 #include "cif_subset_sel.h"
+#include "dialog_player.h"
 #include "figplace.h"
 #include "figstore.h"
 #include "figstore_internal.h"
@@ -388,6 +390,28 @@ TEST_F(SubsetSearch, NameSearchLeavesOutExcludedClassificationsAndNumbersOnAcros
   EXPECT_EQ(dlg.Query(desk.c_str(), lib("NOSUCHLIB0"), "*", 8, 1), 0);
 }
 
+// A part whose short name does not match is found by its long name in a library that has the
+// long-name table, and its long name goes with it into the desk; the call-code search copies it
+// as well.
+TEST_F(SubsetSearch, APartIsFoundByItsLongNameWhichGoesWithItIntoTheDesk) {
+  {
+    CIF_SDB l;
+    ASSERT_TRUE(l.Open(dir.file("ASS0000001.MDB").c_str(), 1, 0, nullptr));
+    ASSERT_TRUE(cifLgNmRegLongName(l, "GRL-01", "天井用ユニバーサル形吹出口"));
+  }
+  const std::string desk = dir.file("DESK.MDB");
+  EXPECT_EQ(dlg.Query(desk.c_str(), lib("ASS0000001"), "*ユニバーサル*", 8, 1), 1);
+  EXPECT_EQ(dlg.Query(desk.c_str(), lib("ASS0000002"), "*ユニバーサル*", 8, 2), 0);   // no long names
+  const std::vector<Hit> hits = hitsOf();
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0].code, "GRL-01");
+  CIF_SDB d;
+  ASSERT_TRUE(d.Open(desk.c_str(), 0, 0, nullptr));
+  CString name;
+  ASSERT_TRUE(cifLgNmGetLongName(d, "GRL-01", name));
+  EXPECT_EQ(std::string(name), "天井用ユニバーサル形吹出口");
+}
+
 TEST_F(SubsetSearch, ClassificationTextOfTheDesk) {
   // A library that is itself a search desk keeps its records' text; a long text is cut to 254
   // bytes where byte 254 starts a double-byte character, else to 255.
@@ -507,3 +531,51 @@ TEST(PitchSizes, AllTheSameWhenTheLaterPairsFollowTheFirst) {
   };
   for (const Case& c : cases) EXPECT_EQ(ACD_DPitch::AllSame(c.size, c.rect), c.same) << c.size[2] << " " << c.size[4];
 }
+
+// ---- the list display of the library dialog ----------------------------------------------------
+
+namespace {
+
+// The dialog with its list display counted.
+class ListProbe : public AIF_Subset_Sel {
+ public:
+  explicit ListProbe(int mode) : AIF_Subset_Sel(nullptr, mode) {}
+  void DisplayListbox() override {
+    ++shown;
+    AIF_Subset_Sel::DisplayListbox();
+  }
+  int shown = 0;
+};
+
+class SubsetListDisplay : public HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    hs::setUiSession(&player);
+  }
+  void TearDown() override {
+    hs::setUiSession(nullptr);
+    HostTest::TearDown();
+  }
+  DialogPlayer player;
+};
+
+// Button 502 "リスト表示" shows the list again through the list display a product may override;
+// a method chosen from the menu shows it too and is the method the dialog answers.
+TEST_F(SubsetListDisplay, TheListButtonAndAMethodFromTheMenuShowTheListAgain) {
+  ListProbe dlg(1);
+  player.queued[AIF_SUBSET_SEL_TEMPLATE] = {playPress(CIF_IDC_LIST_BUTTON), playPress(CIF_IDC_LIST_BUTTON),
+                                            playCancel()};
+  dlg.DoModal();
+  EXPECT_TRUE(player.done());
+  EXPECT_EQ(dlg.shown, 1 + 2);   // at the start, then once a press
+  int fromMenu = -1;
+  EXPECT_EQ(dlg.GetHaitiMode(fromMenu), 0);
+  EXPECT_EQ(fromMenu, 0);
+  dlg.OnCommandArea();
+  EXPECT_EQ(dlg.shown, 4);
+  EXPECT_EQ(dlg.GetHaitiMode(fromMenu), 2);
+  EXPECT_EQ(fromMenu, 1);
+}
+
+}  // namespace

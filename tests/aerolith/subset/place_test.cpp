@@ -265,6 +265,41 @@ TEST_F(SubsetPlace, StampAngleFromAPickedComponent) {
   expectAt(c[1]["ports"][1]["pos"], 8000, -500, 150);
 }
 
+// The stamp's default angle taken from a line figure: the direction of its segment under the
+// pick, that segment highlighted as a temporary line until the next point places the copy.
+TEST_F(SubsetPlace, StampAngleFromThePickedSegmentOfALineFigure) {
+  B_FigNode* poly = PartDrawing::figure(0x38);
+  hs::fig::data(poly)->points = {{0, 5000, 0}, {3000, 5000, 0}, {3000, 8000, 0}};
+  ASSERT_TRUE(run("load aerolith\n"
+                  "dialog 4105 set 3171 \"#1\"\n"
+                  "dialog 4105 set 601 FAN-01\n"
+                  "dialog 4105 ok\n"
+                  "run subset 502\n"
+                  "key enter\n"
+                  "panel 1027 press\n"
+                  "key enter\n"
+                  "pick " + std::to_string(poly->id) + " 3000 6500\n"));
+  // The second segment (up) is shown as a line of its own in the highlights' lock colour.
+  auto highlight = [] {
+    for (const hs::fig::TempDisplay& t : hs::fig::tempDisplays())
+      if (t.color == 0x7F100011 && t.shapes.size() == 1 && t.shapes[0].size() == 2) return &t;
+    return static_cast<const hs::fig::TempDisplay*>(nullptr);
+  };
+  const hs::fig::TempDisplay* shown = highlight();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(shown->live);
+  expectAt(json::array({shown->shapes[0][0].x, shown->shapes[0][0].y, 0}), 3000, 5000, 0);
+  expectAt(json::array({shown->shapes[0][1].x, shown->shapes[0][1].y, 0}), 3000, 8000, 0);
+  ASSERT_TRUE(run("move 8000 0\n"
+                  "point 8000 0\n"
+                  "key escape\n"));
+  const std::vector<json> c = components();
+  ASSERT_EQ(c.size(), 1u);
+  // The fan turned by 90 degrees: its port (500, 0) at (8000, 500).
+  expectAt(c[0]["ports"][1]["pos"], 8000, 500, 150);
+  EXPECT_FALSE(highlight()->live);   // gone with the step
+}
+
 // A listed part missing from its component file is refused with message 0x50040037 and the
 // dialog comes again; cancelling it leaves the step at its first input with nothing drawn.
 TEST_F(SubsetPlace, UnknownPartIsRefusedAndTheDialogReturns) {

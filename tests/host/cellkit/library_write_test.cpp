@@ -7,7 +7,9 @@
 #include <fstream>
 #include <string>
 
+#include "cif_lgnm.h"
 #include "cif_subset_sel.h"
+#include "dao/jet.h"
 #include "framekit.h"
 #include "host_test.h"
 #include "temp_folder.h"
@@ -119,6 +121,38 @@ TEST_F(LibraryWrite, TheManagementListListsAStockOfTheDataFolderOnly) {
   // A list edited by hand to name a file outside the data folder: that entry is left out.
   std::ofstream(dir.file("SUBSET/SUBMAN.LST"), std::ios::app) << "AUS0000009\t" << outside << "\r\n";
   EXPECT_EQ(list.Load(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The long-name table of a library: absent until a long name is registered, present after; a
+// file that cannot be opened throws the database's error. The long name of a display code is
+// read back through the library's recordset.
+TEST_F(LibraryWrite, ALongNameTableIsThereOnlyOnceALongNameIsRegistered) {
+  CIF_LgNm table;
+  table.FileNameSet(mdb.c_str());
+  table.Open(2, nullptr, 4);
+  EXPECT_FALSE(table.IsOpen());
+  {
+    CIF_SDB db;
+    ASSERT_TRUE(db.Open(mdb.c_str(), 1, 0, nullptr));
+    CString name;
+    EXPECT_FALSE(cifLgNmGetLongName(db, "FAN-01", name));
+    EXPECT_TRUE(cifLgNmRegLongName(db, "FAN-01", "天井埋込形送風機（低騒音形）"));
+    EXPECT_TRUE(cifLgNmGetLongName(db, "FAN-01", name));
+    EXPECT_EQ(std::string(name), "天井埋込形送風機（低騒音形）");
+    EXPECT_FALSE(cifLgNmGetLongName(db, "FAN-02", name));
+  }
+  table.Open(2, nullptr, 4);
+  EXPECT_TRUE(table.IsOpen());
+  table.Close();
+  EXPECT_FALSE(table.IsOpen());
+  CIF_LgNm missing;
+  missing.FileNameSet(dir.file("NOSUCH.MDB").c_str());
+  EXPECT_THROW(missing.Open(2, nullptr, 4), hs::dao::Error);
+  EXPECT_FALSE(missing.IsOpen());
 }
 
 }  // namespace

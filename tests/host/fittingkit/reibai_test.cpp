@@ -311,3 +311,38 @@ TEST_F(Reibai, AComponentGivesItsPortsKindsAxesAndBasePoint) {
   EXPECT_DOUBLE_EQ(comp.GetTapPtE(5).x, 0);
   EXPECT_EQ(Z_CComp(nullptr).GetTapNum(), 0);
 }
+
+// The nearest tap of a component to a plan point, of any kind and joined or not: the strictly
+// nearest face point wins (so the first of two as near), levels do not count; every tap of a live
+// component carries its own height.
+TEST_F(Reibai, TheNearestTapOfAComponentIsFoundInPlanAndEveryTapCarriesAHeight) {
+  B_FigNode* u = hs::fig::createFigure(sheet, 0x50120);
+  hs::fig::data(u)->points = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+  const struct {
+    const char* family;
+    tagRPT3 pos;
+  } taps[] = {{"PIPE", {1000, 0, 0}}, {"DDCT", {0, 1000, 5000}}, {"DSPI", {-1000, 0, 0}}, {"JREI", {0, -1000, 0}}};
+  for (const auto& c : taps) {
+    FigPort p;
+    p.pos = c.pos;
+    p.dir = {1, 0, 0};
+    std::memcpy(p.family, c.family, 4);
+    hs::fig::data(u)->ports.push_back(p);
+  }
+  hs::fig::data(u)->ports[3].partner = 99;   // a joined tap is still a candidate
+  const Z_CComp comp(u);
+  const struct {
+    tagRPT at;
+    int tap;
+  } cases[] = {{{900, 10}, 0}, {{10, 900}, 1}, {{-600, 0}, 2}, {{0, -501}, 3},
+               // as near to taps 0 and 1: the first
+               {{500, 500}, 0}};
+  for (const auto& c : cases) EXPECT_EQ(comp.GetNearCmpTap(&c.at), c.tap) << c.at.x << "," << c.at.y;
+  EXPECT_EQ(comp.GetNearCmpTap(nullptr), -1);
+  B_FigNode* bare = hs::fig::createFigure(sheet, 0x50120);
+  const tagRPT origin{0, 0};
+  EXPECT_EQ(Z_CComp(bare).GetNearCmpTap(&origin), -1);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(comp.GetTapTaka(i), 1);
+  EXPECT_EQ(comp.GetTapTaka(4), 0);
+  EXPECT_EQ(comp.GetTapTaka(-1), 0);
+}

@@ -44,4 +44,26 @@ TEST_F(FigAngle, NearestSegmentOfLineFigures) {
   EXPECT_EQ(bclbGetFigAngle(nullptr, &at, &a, nullptr), 0);
 }
 
+// A segment of a line figure by its index: its two points in plan, the number of segments and
+// whether it is the last; nothing past the last segment or for a figure not drawn as lines.
+TEST_F(FigAngle, TheSegmentOfALineFigureByItsIndex) {
+  B_FigNode* poly = lines(0x38, {{0, 0, 5}, {1000, 0, 5}, {1000, 1000, 5}});
+  tagRSEG seg{};
+  int count = 0, last = -1;
+  ASSERT_EQ(bclbElemToSeg(poly, 1, &seg, &count, &last), 1);
+  EXPECT_DOUBLE_EQ(seg.s.x, 1000);
+  EXPECT_DOUBLE_EQ(seg.s.y, 0);
+  EXPECT_DOUBLE_EQ(seg.e.x, 1000);
+  EXPECT_DOUBLE_EQ(seg.e.y, 1000);
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(last, 1);
+  ASSERT_EQ(bclbElemToSeg(poly, 0, &seg, nullptr, &last), 1);
+  EXPECT_EQ(last, 0);
+  EXPECT_DOUBLE_EQ(seg.e.x, 1000);
+  EXPECT_EQ(bclbElemToSeg(poly, 2, &seg, nullptr, nullptr), 0);
+  EXPECT_EQ(bclbElemToSeg(lines(0x40, {{0, 0, 0}, {100, 0, 0}}), 0, &seg, nullptr, nullptr), 0);
+  EXPECT_EQ(bclbElemToSeg(duct({0, 0, 0}, {1000, 0, 0}), 0, &seg, nullptr, nullptr), 0);
+  EXPECT_EQ(bclbElemToSeg(poly, 0, nullptr, nullptr, nullptr), 0);
+}
+
 }  // namespace

@@ -13,6 +13,8 @@
 #define COLOR_WINDOWTEXT 8
 #define COLOR_BTNFACE 15
 #define COLOR_BTNTEXT 18
+#define COLOR_BTNSHADOW 16
+#define COLOR_BTNHIGHLIGHT 20
 
 // The colour of a display element (COLOR_...) in the stand-in's fixed scheme; 0 for an element
 // it does not know.
