@@ -312,17 +312,6 @@ bool acmdBziSounyuBendStretch(B_FigNode* member, const tagRPT& p, tagRPT3* a, ta
 // has no such neighbour after it.
 bool acmdBziSounyuUprightStretch(B_FigNode* member, const tagRPT& p, tagRPT3* a, tagRPT3* b);
 
-class B_CEntRegion;
-// Where the annotation of a part inserted into a member of the family (0 rectangular duct,
-// 0x1000 round duct, others pipes) goes: out by `d` from the first point of the part's form,
-// square to its reference segment (read from its lower left end). A label that falls on the
-// other side of the run than the form's side point (the sixth point of a rectangular duct's
-// form, the fourth of a round duct's) is turned over to that side; a label inside the part's
-// outline (when given) is pushed out to it along the line from the first point. Answers the
-// label's position kind: 2, or 6 when it was turned over; 0 for a form of fewer than 2 points.
-int acmdBziSounyuLabelPoint(const std::vector<tagRPT3>& form, int32_t memberKind, double d,
-                            const B_CEntRegion* outline, tagRPT* out);
-
 // ---- the look of the inserted part ---------------------------------------------------------------
 
 struct ZGB_CShoki;
