@@ -123,6 +123,12 @@ struct tagACD_BziSounyuWork {
   // figure, its end, the member's own end, and the mark of a joint to another sheet).
   int32_t setugoCount = 0;
   std::vector<ZBA_ConnEntry> setugoTable;
+  // The picked member's option byte (byte 137 of its route attributes; 0 without them or when
+  // unset), which the outlines of the part engine are drawn with.
+  uint8_t memberOpt = 0;
+  // The port of the inserted part the end matching slid onto a member end (a pipe insertion's),
+  // -1 none; the joint finishing deals with that joint first. -1 after every sheet close.
+  int32_t lastIndex = -1;
   // One more than the number of the member's piece the pick lies on (1 on a straight), 0 for a
   // pick that runs on through a sleeve.
   uint8_t memberPieceNo = 1;

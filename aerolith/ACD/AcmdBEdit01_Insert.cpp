@@ -369,15 +369,50 @@ bool takesPairFlanges() {
   return !(w.pipeSize < w.code.bFlange && w.code.bFlange > 1);
 }
 
+// The joints of the part finished with pair flanges: the open ports, then the joints in order
+// (the port the end matching chose first), each plain straight neighbour giving way along its
+// chain of straights by the flange's length. A part of another figure kind than the members gets
+// a pair flange at each open port (there is no joint loop for it).
 void finishJoints(B_FigNode* part) {
   if (!alive(part) || !takesPairFlanges()) return;
   const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  const uint8_t node = w.code.cFlngNode ? w.code.cFlngNode : 1;
   const std::vector<ZFG_PortEntry> ports = accPortList(part);
-  for (size_t tap = 0; tap < ports.size(); ++tap) {
-    const ZFG_PortEntry& p = ports[tap];
-    B_FigNode* nb = p.joinedId > 0 ? bfigNode(bfigGetNodeZum(part), static_cast<uint32_t>(p.joinedId)) : nullptr;
-    if (alive(nb) && (hasFlange(nb) || bobjSend(nb, ZFG_MSG_IS_STRAIGHT, nullptr) != 1)) continue;
-    acmdBziPairFlangeLay(part, static_cast<int>(tap), nb, p.point, p.size1, w.code.cFlngNode ? w.code.cFlngNode : 1);
+  BGB_CZum* zum = bfigGetNodeZum(part);
+  auto partner = [&](const ZFG_PortEntry& p) {
+    return p.joinedId > 0 ? bfigNode(zum, static_cast<uint32_t>(p.joinedId)) : nullptr;
+  };
+  // 0 no pair flange, 1 at the ports in pairTaps, 2 at every open port of the part.
+  int flangeFlag = bfigHandleID(part) != FIG_KIND_MEMBER ? 2 : 0;
+  std::vector<int16_t> pairTaps, jointOrder;
+  if (flangeFlag != 2) {
+    for (size_t tap = 0; tap < ports.size(); ++tap) {
+      if (alive(partner(ports[tap]))) {
+        jointOrder.push_back(static_cast<int16_t>(tap));
+      } else {
+        pairTaps.push_back(static_cast<int16_t>(tap));
+        flangeFlag = 1;
+      }
+    }
+    const auto chosen = std::find(jointOrder.begin(), jointOrder.end(), static_cast<int16_t>(w.lastIndex));
+    if (w.lastIndex != -1 && chosen != jointOrder.end()) std::rotate(jointOrder.begin(), chosen, chosen + 1);
+    for (int16_t tap : jointOrder) {
+      B_FigNode* nb = partner(ports[static_cast<size_t>(tap)]);
+      if (!alive(nb) || bfigHandleID(nb) == FIG_KIND_COMPONENT) continue;
+      if (hasFlange(nb)) continue;   // a flanged neighbour meets the part's flange with its own
+      // A fitting cannot give way: the part stays joined to it with no flange laid over it.
+      if (bobjSend(nb, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) continue;
+      pairTaps.push_back(tap);
+      flangeFlag = 1;
+    }
+  }
+  if (flangeFlag == 2) {
+    aclBziPairFlangCreateAll(part, node);
+    return;
+  }
+  for (int16_t tap : pairTaps) {
+    const ZFG_PortEntry& p = ports[static_cast<size_t>(tap)];
+    acmdBziPairFlangeLay(part, tap, partner(p), p.point, p.size1, node);
   }
 }
 
@@ -436,7 +471,7 @@ double pairFlangeLength(B_FigNode* part, uint8_t node, double size) {
     int16_t sizes[8];
     for (int16_t& v : sizes) v = static_cast<int16_t>(size);
     B_CFormVctPt f;
-    if (acmdBziPipeOutline(sheet, code, 1, sizes, 0, &f) == 1 && f.GetNum() >= 2) {
+    if (acmdBziPipeOutline(sheet, code, 1, sizes, acmdBziSounyuWork.memberOpt, &f) == 1 && f.GetNum() >= 2) {
       const tagRPT3 a = f.GetPt(0), b = f.GetPt(1);
       const double len = zlfig3dLengPtPt(&a, &b);
       if (lfigCmpr0D(len) > 0) return len;
@@ -449,21 +484,35 @@ double pairFlangeLength(B_FigNode* part, uint8_t node, double size) {
 
 B_FigNode* acmdBziPairFlangeLay(B_FigNode* on, int tap, B_FigNode* nb, const tagRPT3& at, double size, uint8_t node) {
   const double len = pairFlangeLength(on, node, size);
-  if (alive(nb)) {
+  // The chain of plain straights from the joint gives way: the pieces the flange covers go, the
+  // first one it does not cover is cut back to the flange's far face.
+  B_FigNode* stretch = nullptr;
+  double walked = 0;
+  tagRPT3 from = at;
+  for (B_FigNode* piece = nb; alive(piece) && !hasFlange(piece) && bobjSend(piece, ZFG_MSG_IS_STRAIGHT, nullptr) == 1;) {
     Axis a;
-    if (axisOf(nb, &a)) {
-      const bool atStart = dist(a.s, at) < dist(a.e, at);
-      const tagRPT3 near = atStart ? a.s : a.e, far = atStart ? a.e : a.s;
-      if (dist(near, far) <= len + kTol) {
-        bobjDelete(nb, 0);
-      } else {
-        const tagRPT3 moved = add(near, mul(unit(sub(far, near)), len));
-        reshapeTo(nb, moved, far);
-      }
+    if (!axisOf(piece, &a)) break;
+    const bool atStart = dist(a.s, from) < dist(a.e, from);
+    const tagRPT3 near = atStart ? a.s : a.e, far = atStart ? a.e : a.s;
+    if (dist(near, from) > kTol) break;   // not joined end to end
+    const double l = dist(near, far);
+    if (walked + l > len + kTol) {
+      reshapeTo(piece, add(near, mul(unit(sub(far, near)), len - walked)), far);
+      stretch = piece;
+      break;
     }
+    // Wholly covered: the next straight joined at its far end is walked next.
+    B_FigNode* next = nullptr;
+    for (const ZFG_PortEntry& p : accPortList(piece))
+      if (dist(p.point, far) < kTol && p.joinedId > 0) next = bfigNode(bfigGetNodeZum(piece), static_cast<uint32_t>(p.joinedId));
+    walked += l;
+    from = far;
+    bobjDelete(piece, 0);
+    if (next == on) break;
+    piece = next;
   }
   B_FigNode* flange = aclBziPairFlangCreate(on, node, static_cast<uint8_t>(tap));
-  if (alive(nb)) rebuildJoints(nb);
+  if (alive(stretch)) rebuildJoints(stretch);
   rebuildJoints(flange);
   return flange;
 }
@@ -955,6 +1004,8 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
   // The member's joints, which the end matching walks along the run.
   w.setugoTable = acmdQueryAttrList<ZBA_ConnEntry>(node, BZA_CONNECT);
   w.setugoCount = static_cast<int32_t>(w.setugoTable.size());
+  ZBA_Route route{};
+  w.memberOpt = acmdQueryAttr(node, BZA_ROUTE, &route) && route.option != 255 ? route.option : 0;
   w.insStart = onAxis(w.pickPt);
   // A pick at an end of the member starts the part at that end.
   tagZFG_BziGetSizeParm q{};
@@ -1405,6 +1456,7 @@ int acmdBziSounyuRunSheet(tagACD_BziSounyuParm* prm) {
   w.opt35 = code.bEndKindB;
   w.turnFlag = 0;
   w.angleA = 45;
+  w.lastIndex = -1;
   w.cycleNo = 0;
   w.key5Flag = w.keyDFlag = 0;
   w.sleevePage = w.sqSleeve = w.rdSleeve = w.sqSleeveOnRound = w.sleeveSide = 0;
