@@ -214,6 +214,18 @@ struct tagACD_BziSounyuWork {
 extern tagACD_BziSounyuParm acmdBziSounyuParm;
 extern tagACD_BziSounyuWork acmdBziSounyuWork;
 
+// Where the pair flanges of an inserted part go: its joints in order (`jointOrder`: port numbers,
+// the port the end matching chose, `lastIndex`, first), the ports that get a pair flange
+// (`pairTaps`: its open ports, then those joined to a plain straight, which gives way to the
+// flange; a port joined to a flanged member, a fitting or a component gets none), and
+// `flangeFlag`: 0 none, 1 at the ports listed, 2 at every open port (a part of another figure
+// kind than the members, whose joints are not walked).
+struct tagACD_BziJointFinish {
+  std::vector<int16_t> jointOrder;
+  std::vector<int16_t> pairTaps;
+  int flangeFlag = 0;
+};
+void acmdBziSounyuJointPlan(B_FigNode* part, tagACD_BziJointFinish* plan);
 // 1 when the member is flanged: a pair flange, or a part whose ends are flanged.
 int acmdBziIsFlanged(B_FigNode* member);
 // A pair flange laid at port `tap` of `on` (a part, or the piece of a component at its port, the

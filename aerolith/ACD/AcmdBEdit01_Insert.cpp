@@ -369,54 +369,59 @@ bool takesPairFlanges() {
   return !(w.pipeSize < w.code.bFlange && w.code.bFlange > 1);
 }
 
-// The joints of the part finished with pair flanges: the open ports, then the joints in order
-// (the port the end matching chose first), each plain straight neighbour giving way along its
-// chain of straights by the flange's length. A part of another figure kind than the members gets
-// a pair flange at each open port (there is no joint loop for it).
 void finishJoints(B_FigNode* part) {
   if (!alive(part) || !takesPairFlanges()) return;
+  tagACD_BziJointFinish plan;
+  acmdBziSounyuJointPlan(part, &plan);
+  const uint8_t node = acmdBziSounyuWork.code.cFlngNode ? acmdBziSounyuWork.code.cFlngNode : 1;
+  if (plan.flangeFlag == 2) {
+    aclBziPairFlangCreateAll(part, node);
+    return;
+  }
+  const std::vector<ZFG_PortEntry> ports = accPortList(part);
+  for (int16_t tap : plan.pairTaps) {
+    const ZFG_PortEntry& p = ports[static_cast<size_t>(tap)];
+    B_FigNode* nb = p.joinedId > 0 ? bfigNode(bfigGetNodeZum(part), static_cast<uint32_t>(p.joinedId)) : nullptr;
+    acmdBziPairFlangeLay(part, tap, nb, p.point, p.size1, node);
+  }
+}
+
+}  // namespace
+
+void acmdBziSounyuJointPlan(B_FigNode* part, tagACD_BziJointFinish* plan) {
+  if (!plan) return;
+  *plan = tagACD_BziJointFinish{};
+  if (!alive(part)) return;
   const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
-  const uint8_t node = w.code.cFlngNode ? w.code.cFlngNode : 1;
   const std::vector<ZFG_PortEntry> ports = accPortList(part);
   BGB_CZum* zum = bfigGetNodeZum(part);
   auto partner = [&](const ZFG_PortEntry& p) {
     return p.joinedId > 0 ? bfigNode(zum, static_cast<uint32_t>(p.joinedId)) : nullptr;
   };
-  // 0 no pair flange, 1 at the ports in pairTaps, 2 at every open port of the part.
-  int flangeFlag = bfigHandleID(part) != FIG_KIND_MEMBER ? 2 : 0;
-  std::vector<int16_t> pairTaps, jointOrder;
-  if (flangeFlag != 2) {
-    for (size_t tap = 0; tap < ports.size(); ++tap) {
-      if (alive(partner(ports[tap]))) {
-        jointOrder.push_back(static_cast<int16_t>(tap));
-      } else {
-        pairTaps.push_back(static_cast<int16_t>(tap));
-        flangeFlag = 1;
-      }
-    }
-    const auto chosen = std::find(jointOrder.begin(), jointOrder.end(), static_cast<int16_t>(w.lastIndex));
-    if (w.lastIndex != -1 && chosen != jointOrder.end()) std::rotate(jointOrder.begin(), chosen, chosen + 1);
-    for (int16_t tap : jointOrder) {
-      B_FigNode* nb = partner(ports[static_cast<size_t>(tap)]);
-      if (!alive(nb) || bfigHandleID(nb) == FIG_KIND_COMPONENT) continue;
-      if (hasFlange(nb)) continue;   // a flanged neighbour meets the part's flange with its own
-      // A fitting cannot give way: the part stays joined to it with no flange laid over it.
-      if (bobjSend(nb, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) continue;
-      pairTaps.push_back(tap);
-      flangeFlag = 1;
-    }
-  }
-  if (flangeFlag == 2) {
-    aclBziPairFlangCreateAll(part, node);
+  if (bfigHandleID(part) != FIG_KIND_MEMBER) {
+    plan->flangeFlag = 2;
     return;
   }
-  for (int16_t tap : pairTaps) {
-    const ZFG_PortEntry& p = ports[static_cast<size_t>(tap)];
-    acmdBziPairFlangeLay(part, tap, partner(p), p.point, p.size1, node);
+  for (size_t tap = 0; tap < ports.size(); ++tap) {
+    if (alive(partner(ports[tap]))) {
+      plan->jointOrder.push_back(static_cast<int16_t>(tap));
+    } else {
+      plan->pairTaps.push_back(static_cast<int16_t>(tap));
+      plan->flangeFlag = 1;
+    }
+  }
+  const auto chosen = std::find(plan->jointOrder.begin(), plan->jointOrder.end(), static_cast<int16_t>(w.lastIndex));
+  if (w.lastIndex != -1 && chosen != plan->jointOrder.end()) std::rotate(plan->jointOrder.begin(), chosen, chosen + 1);
+  for (int16_t tap : plan->jointOrder) {
+    B_FigNode* nb = partner(ports[static_cast<size_t>(tap)]);
+    if (!alive(nb) || bfigHandleID(nb) == FIG_KIND_COMPONENT) continue;
+    if (hasFlange(nb)) continue;   // a flanged neighbour meets the part's flange with its own
+    // A fitting cannot give way: the part stays joined to it with no flange laid over it.
+    if (bobjSend(nb, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) continue;
+    plan->pairTaps.push_back(tap);
+    plan->flangeFlag = 1;
   }
 }
-
-}  // namespace
 
 int acmdBziIsFlanged(B_FigNode* n) {
   char code[16] = {};
