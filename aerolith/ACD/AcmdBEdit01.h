@@ -66,6 +66,7 @@ void acmdBEditCollectJointMates(B_FigNode* member, std::vector<B_FigNode*>* out)
 void acmdBEditCollectCanvasOfComp(B_FigNode* comp, std::vector<B_FigNode*>* out);
 void acmdBEditCollectCanvasOfMember(B_FigNode* member, std::vector<B_FigNode*>* out);
 
+#include "ACC_SbsFitWork.h"
 #include "ACD_BSOU.h"
 #include "bob_altattr.h"
 #include "bziattr.h"
@@ -176,6 +177,7 @@ struct tagACD_BziSounyuWork {
   double compAngle = 0;
   tagRPT compPick{0, 0};
   int32_t candNo = 0;
+  std::vector<tagACC_SbsPortPair> candList;   // the pairs of its ports that can lie on the member
   tagRPT compFitInfo[4]{};
   std::vector<B_FigNode*> compPieceList;
   // Text height and width of the end point's length label, no taller than 0.8 of the member's size.
