@@ -67,6 +67,7 @@ void acmdBEditCollectCanvasOfComp(B_FigNode* comp, std::vector<B_FigNode*>* out)
 void acmdBEditCollectCanvasOfMember(B_FigNode* member, std::vector<B_FigNode*>* out);
 
 #include "ACC_SbsFitWork.h"
+#include "zfg_reibai.h"
 #include "ACD_BSOU.h"
 #include "bob_altattr.h"
 #include "bziattr.h"
@@ -216,6 +217,9 @@ struct tagACD_BziSounyuWork {
 extern tagACD_BziSounyuParm acmdBziSounyuParm;
 extern tagACD_BziSounyuWork acmdBziSounyuWork;
 
+// The change notice the insertion sends to the members it changes (the host's change bracket of
+// figure message 0x52795): kind in `code`, -1 in `third`.
+using tagACD_BziInsNotice = tagZFG_DisplayControl;
 // Where the pair flanges of an inserted part go: its joints in order (`jointOrder`: port numbers,
 // the port the end matching chose, `lastIndex`, first), the ports that get a pair flange
 // (`pairTaps`: its open ports, then those joined to a plain straight, which gives way to the

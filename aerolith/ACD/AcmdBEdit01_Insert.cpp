@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,7 @@
 #include "zbzi.h"
 #include "zbo_updn.h"
 #include "zfg_bziregionset.h"
+#include "zfg_reibai.h"
 #include "zfg_slebsize.h"
 #include "zlfig3d.h"
 
@@ -633,6 +635,18 @@ namespace {
 
 // ---- the insertion engine ---------------------------------------------------------------------
 
+// The change notice of the insertion (figure message 0x52795) to a member: 1 to the picked member
+// and 0x5001 to the others it spans before anything changes, 0x1002 to each rebuilt side piece,
+// 0x2000 to the placed part at the end. A buffer the host hands back as owned is freed here.
+void notice(B_FigNode* n, int16_t kind) {
+  if (!alive(n)) return;
+  tagACD_BziInsNotice rec;
+  rec.code = kind;
+  rec.third = -1;
+  bobjSend(n, ZFG_MSG_DISPLAY_CONTROL, &rec);
+  if (rec.owned == 1) std::free(rec.buffer);
+}
+
 // A part laid over the run from the insertion start to `reach` (turned end for end when
 // flipped), the run left as it is: made, given the member's look and annotated; a part that
 // cannot be made (or no reach) is reported.
@@ -707,6 +721,8 @@ void acmdBziSounyuInsert() {
   if (matched(frontRec)) lastFront = frontRec.join;
   // The second side piece: the last straight cut back to the part's far end, or a new straight
   // of the picked member (with its attributes) when the part lies inside the picked one.
+  notice(spanned[0], 1);
+  for (size_t i = 1; i < spanned.size(); ++i) notice(spanned[i], 0x5001);
   // The annotations of the cut member: those that go with the pieces are released now, the
   // others stay (those standing beyond the part then hang on the second piece).
   ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(bfigGetNodeZum(w.pickNode));
@@ -745,7 +761,9 @@ void acmdBziSounyuInsert() {
   // The released annotations go to the piece on their side, the first piece first.
   const tagRPT startPlan{w.insStart.x, w.insStart.y};
   acmdBziSounyuBokiReattach(&boki, shoki, first, startPlan, 0);
+  notice(first, 0x1002);
   acmdBziSounyuBokiReattach(&boki, shoki, second, startPlan, 1);
+  notice(second, 0x1002);
   acmdBziSounyuBokiRestore(&boki, shoki);
   const double sheetLen = acmdBziSounyuInsLength();
   const tagRPT3 reach = add(w.insStart, mul(w.dir, sheetLen > 0 ? sheetLen : 1000.0));
@@ -769,6 +787,7 @@ void acmdBziSounyuInsert() {
   rebuildJoints(w.pickNode);
   rebuildJoints(second);
   rebuildJoints(part);
+  notice(part, 0x2000);
   finishJoints(part);
   acmdBziSounyuLabelNewPart(part);
 }
