@@ -66,6 +66,8 @@ void acmdBEditCollectJointMates(B_FigNode* member, std::vector<B_FigNode*>* out)
 void acmdBEditCollectCanvasOfComp(B_FigNode* comp, std::vector<B_FigNode*>* out);
 void acmdBEditCollectCanvasOfMember(B_FigNode* member, std::vector<B_FigNode*>* out);
 
+#include "ACC_SbsFitWork.h"
+#include "zfg_reibai.h"
 #include "ACD_BSOU.h"
 #include "bob_altattr.h"
 #include "bziattr.h"
@@ -123,6 +125,12 @@ struct tagACD_BziSounyuWork {
   // figure, its end, the member's own end, and the mark of a joint to another sheet).
   int32_t setugoCount = 0;
   std::vector<ZBA_ConnEntry> setugoTable;
+  // The picked member's option byte (byte 137 of its route attributes; 0 without them or when
+  // unset), which the outlines of the part engine are drawn with.
+  uint8_t memberOpt = 0;
+  // The port of the inserted part the end matching slid onto a member end (a pipe insertion's),
+  // -1 none; the joint finishing deals with that joint first. -1 after every sheet close.
+  int32_t lastIndex = -1;
   // One more than the number of the member's piece the pick lies on (1 on a straight), 0 for a
   // pick that runs on through a sleeve.
   uint8_t memberPieceNo = 1;
@@ -170,6 +178,7 @@ struct tagACD_BziSounyuWork {
   double compAngle = 0;
   tagRPT compPick{0, 0};
   int32_t candNo = 0;
+  std::vector<tagACC_SbsPortPair> candList;   // the pairs of its ports that can lie on the member
   tagRPT compFitInfo[4]{};
   std::vector<B_FigNode*> compPieceList;
   // Text height and width of the end point's length label, no taller than 0.8 of the member's size.
@@ -208,6 +217,21 @@ struct tagACD_BziSounyuWork {
 extern tagACD_BziSounyuParm acmdBziSounyuParm;
 extern tagACD_BziSounyuWork acmdBziSounyuWork;
 
+// The change notice the insertion sends to the members it changes (the host's change bracket of
+// figure message 0x52795): kind in `code`, -1 in `third`.
+using tagACD_BziInsNotice = tagZFG_DisplayControl;
+// Where the pair flanges of an inserted part go: its joints in order (`jointOrder`: port numbers,
+// the port the end matching chose, `lastIndex`, first), the ports that get a pair flange
+// (`pairTaps`: its open ports, then those joined to a plain straight, which gives way to the
+// flange; a port joined to a flanged member, a fitting or a component gets none), and
+// `flangeFlag`: 0 none, 1 at the ports listed, 2 at every open port (a part of another figure
+// kind than the members, whose joints are not walked).
+struct tagACD_BziJointFinish {
+  std::vector<int16_t> jointOrder;
+  std::vector<int16_t> pairTaps;
+  int flangeFlag = 0;
+};
+void acmdBziSounyuJointPlan(B_FigNode* part, tagACD_BziJointFinish* plan);
 // 1 when the member is flanged: a pair flange, or a part whose ends are flanged.
 int acmdBziIsFlanged(B_FigNode* member);
 // A pair flange laid at port `tap` of `on` (a part, or the piece of a component at its port, the
@@ -311,17 +335,6 @@ bool acmdBziSounyuBendStretch(B_FigNode* member, const tagRPT& p, tagRPT3* a, ta
 // to the next one straight above or below it (such bends have no arc). False when that vertex
 // has no such neighbour after it.
 bool acmdBziSounyuUprightStretch(B_FigNode* member, const tagRPT& p, tagRPT3* a, tagRPT3* b);
-
-class B_CEntRegion;
-// Where the annotation of a part inserted into a member of the family (0 rectangular duct,
-// 0x1000 round duct, others pipes) goes: out by `d` from the first point of the part's form,
-// square to its reference segment (read from its lower left end). A label that falls on the
-// other side of the run than the form's side point (the sixth point of a rectangular duct's
-// form, the fourth of a round duct's) is turned over to that side; a label inside the part's
-// outline (when given) is pushed out to it along the line from the first point. Answers the
-// label's position kind: 2, or 6 when it was turned over; 0 for a form of fewer than 2 points.
-int acmdBziSounyuLabelPoint(const std::vector<tagRPT3>& form, int32_t memberKind, double d,
-                            const B_CEntRegion* outline, tagRPT* out);
 
 // ---- the look of the inserted part ---------------------------------------------------------------
 

@@ -42,10 +42,8 @@ namespace {
 
 struct CompState {
   std::unique_ptr<ZCO_CCompDisp> disp;
-  // The pairs of the component's ports that can lie on the member.
-  // (The fit itself, the base point, angle, pick point, current candidate and the straights it
-  // stands over, is the insertion's work state.)
-  std::vector<tagACC_SbsPortPair> candList;
+  // (The fit itself, the base point, angle, pick point, the pairs of ports that can lie on the
+  // member, the current one and the straights it stands over, is the insertion's work state.)
   B_FigNode* member = nullptr;
   BGB_CSheet* sheet = nullptr;
   tagRPT holdOffset{0, 0};  // the point of the component it is held by (its own coordinates)
@@ -71,10 +69,10 @@ int refit() {
   B_FigNode* part = partNode();
   if (!part || !alive(s.member)) return 0;
   acmdBziSounyuWork.cnctList.clear();
-  if (!acmdSbsFitInfo(part, s.member, &s.candList) || s.candList.empty()) return 0;
-  s.candCount = static_cast<int32_t>(s.candList.size());
+  if (!acmdSbsFitInfo(part, s.member, &acmdBziSounyuWork.candList) || acmdBziSounyuWork.candList.empty()) return 0;
+  s.candCount = static_cast<int32_t>(acmdBziSounyuWork.candList.size());
   if (acmdBziSounyuWork.candNo >= s.candCount) acmdBziSounyuWork.candNo = 0;
-  const tagACC_SbsPortPair* cand = &s.candList[static_cast<size_t>(acmdBziSounyuWork.candNo)];
+  const tagACC_SbsPortPair* cand = &acmdBziSounyuWork.candList[static_cast<size_t>(acmdBziSounyuWork.candNo)];
   if (!acmdSbsPortPair(part, s.member, cand)) return 0;
   tagACD_BziSounyuWork& w = acmdBziSounyuWork;
   return acmdSbsPortMatch(w.compPick, part, s.member, cand, w.compFitInfo, &w.cnctList, &s.holdOffset, &w.compBase,
@@ -272,7 +270,7 @@ B_FigNode* acmdBziCompCreate() {
 void acmdBziCompReset() {
   CompState& s = S();
   acmdBziCompTempDelete();
-  s.candList.clear();
+  acmdBziSounyuWork.candList.clear();
   acmdBziSounyuWork.cnctList.clear();
   s.member = nullptr;
   acmdBziSounyuWork.candNo = 0;

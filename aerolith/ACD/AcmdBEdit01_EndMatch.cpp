@@ -222,6 +222,7 @@ int acmdBziSounyuEndMatch() {
       const Side& s = sa.status == -1 ? sa : sb;
       const tagRPT3 d = sub(s.target, sa.status == -1 ? ports[a] : ports[b]);
       w.insStart = add(w.insStart, d);
+      if (w.insKind == 0x2000) w.lastIndex = sa.status == -1 ? a : b;
       w.keyFresh = 1;
       s_heldAfterSlide = false;
       acmdBziSounyuEndMatch();

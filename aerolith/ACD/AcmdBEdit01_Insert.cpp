@@ -4,11 +4,13 @@
 // the next run, until the command ends.
 #include "AcmdBEdit01.h"
 #include "AcmdBEdit01_Comp.h"
+#include "AcmdBziSounyuBoki.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +43,7 @@
 #include "zbzi.h"
 #include "zbo_updn.h"
 #include "zfg_bziregionset.h"
+#include "zfg_reibai.h"
 #include "zfg_slebsize.h"
 #include "zlfig3d.h"
 
@@ -370,17 +373,57 @@ bool takesPairFlanges() {
 
 void finishJoints(B_FigNode* part) {
   if (!alive(part) || !takesPairFlanges()) return;
-  const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  tagACD_BziJointFinish plan;
+  acmdBziSounyuJointPlan(part, &plan);
+  const uint8_t node = acmdBziSounyuWork.code.cFlngNode ? acmdBziSounyuWork.code.cFlngNode : 1;
+  if (plan.flangeFlag == 2) {
+    aclBziPairFlangCreateAll(part, node);
+    return;
+  }
   const std::vector<ZFG_PortEntry> ports = accPortList(part);
-  for (size_t tap = 0; tap < ports.size(); ++tap) {
-    const ZFG_PortEntry& p = ports[tap];
+  for (int16_t tap : plan.pairTaps) {
+    const ZFG_PortEntry& p = ports[static_cast<size_t>(tap)];
     B_FigNode* nb = p.joinedId > 0 ? bfigNode(bfigGetNodeZum(part), static_cast<uint32_t>(p.joinedId)) : nullptr;
-    if (alive(nb) && (hasFlange(nb) || bobjSend(nb, ZFG_MSG_IS_STRAIGHT, nullptr) != 1)) continue;
-    acmdBziPairFlangeLay(part, static_cast<int>(tap), nb, p.point, p.size1, w.code.cFlngNode ? w.code.cFlngNode : 1);
+    acmdBziPairFlangeLay(part, tap, nb, p.point, p.size1, node);
   }
 }
 
 }  // namespace
+
+void acmdBziSounyuJointPlan(B_FigNode* part, tagACD_BziJointFinish* plan) {
+  if (!plan) return;
+  *plan = tagACD_BziJointFinish{};
+  if (!alive(part)) return;
+  const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  const std::vector<ZFG_PortEntry> ports = accPortList(part);
+  BGB_CZum* zum = bfigGetNodeZum(part);
+  auto partner = [&](const ZFG_PortEntry& p) {
+    return p.joinedId > 0 ? bfigNode(zum, static_cast<uint32_t>(p.joinedId)) : nullptr;
+  };
+  if (bfigHandleID(part) != FIG_KIND_MEMBER) {
+    plan->flangeFlag = 2;
+    return;
+  }
+  for (size_t tap = 0; tap < ports.size(); ++tap) {
+    if (alive(partner(ports[tap]))) {
+      plan->jointOrder.push_back(static_cast<int16_t>(tap));
+    } else {
+      plan->pairTaps.push_back(static_cast<int16_t>(tap));
+      plan->flangeFlag = 1;
+    }
+  }
+  const auto chosen = std::find(plan->jointOrder.begin(), plan->jointOrder.end(), static_cast<int16_t>(w.lastIndex));
+  if (w.lastIndex != -1 && chosen != plan->jointOrder.end()) std::rotate(plan->jointOrder.begin(), chosen, chosen + 1);
+  for (int16_t tap : plan->jointOrder) {
+    B_FigNode* nb = partner(ports[static_cast<size_t>(tap)]);
+    if (!alive(nb) || bfigHandleID(nb) == FIG_KIND_COMPONENT) continue;
+    if (hasFlange(nb)) continue;   // a flanged neighbour meets the part's flange with its own
+    // A fitting cannot give way: the part stays joined to it with no flange laid over it.
+    if (bobjSend(nb, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) continue;
+    plan->pairTaps.push_back(tap);
+    plan->flangeFlag = 1;
+  }
+}
 
 int acmdBziIsFlanged(B_FigNode* n) {
   char code[16] = {};
@@ -435,7 +478,7 @@ double pairFlangeLength(B_FigNode* part, uint8_t node, double size) {
     int16_t sizes[8];
     for (int16_t& v : sizes) v = static_cast<int16_t>(size);
     B_CFormVctPt f;
-    if (acmdBziPipeOutline(sheet, code, 1, sizes, 0, &f) == 1 && f.GetNum() >= 2) {
+    if (acmdBziPipeOutline(sheet, code, 1, sizes, acmdBziSounyuWork.memberOpt, &f) == 1 && f.GetNum() >= 2) {
       const tagRPT3 a = f.GetPt(0), b = f.GetPt(1);
       const double len = zlfig3dLengPtPt(&a, &b);
       if (lfigCmpr0D(len) > 0) return len;
@@ -448,46 +491,40 @@ double pairFlangeLength(B_FigNode* part, uint8_t node, double size) {
 
 B_FigNode* acmdBziPairFlangeLay(B_FigNode* on, int tap, B_FigNode* nb, const tagRPT3& at, double size, uint8_t node) {
   const double len = pairFlangeLength(on, node, size);
-  if (alive(nb)) {
+  // The chain of plain straights from the joint gives way: the pieces the flange covers go, the
+  // first one it does not cover is cut back to the flange's far face.
+  B_FigNode* stretch = nullptr;
+  double walked = 0;
+  tagRPT3 from = at;
+  for (B_FigNode* piece = nb; alive(piece) && !hasFlange(piece) && bobjSend(piece, ZFG_MSG_IS_STRAIGHT, nullptr) == 1;) {
     Axis a;
-    if (axisOf(nb, &a)) {
-      const bool atStart = dist(a.s, at) < dist(a.e, at);
-      const tagRPT3 near = atStart ? a.s : a.e, far = atStart ? a.e : a.s;
-      if (dist(near, far) <= len + kTol) {
-        bobjDelete(nb, 0);
-      } else {
-        const tagRPT3 moved = add(near, mul(unit(sub(far, near)), len));
-        reshapeTo(nb, moved, far);
-      }
+    if (!axisOf(piece, &a)) break;
+    const bool atStart = dist(a.s, from) < dist(a.e, from);
+    const tagRPT3 near = atStart ? a.s : a.e, far = atStart ? a.e : a.s;
+    if (dist(near, from) > kTol) break;   // not joined end to end
+    const double l = dist(near, far);
+    if (walked + l > len + kTol) {
+      reshapeTo(piece, add(near, mul(unit(sub(far, near)), len - walked)), far);
+      stretch = piece;
+      break;
     }
+    // Wholly covered: the next straight joined at its far end is walked next.
+    B_FigNode* next = nullptr;
+    for (const ZFG_PortEntry& p : accPortList(piece))
+      if (dist(p.point, far) < kTol && p.joinedId > 0) next = bfigNode(bfigGetNodeZum(piece), static_cast<uint32_t>(p.joinedId));
+    walked += l;
+    from = far;
+    bobjDelete(piece, 0);
+    if (next == on) break;
+    piece = next;
   }
   B_FigNode* flange = aclBziPairFlangCreate(on, node, static_cast<uint8_t>(tap));
-  if (alive(nb)) rebuildJoints(nb);
+  if (alive(stretch)) rebuildJoints(stretch);
   rebuildJoints(flange);
   return flange;
 }
 
 namespace {
-
-// ---- the annotation of the new part -----------------------------------------------------------
-
-double cross2(const tagRPT3& o, const tagRPT3& a, const tagRPT& b) {
-  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-}
-
-// The point where the segment a-b meets the line through o with direction u, and the parameter
-// along u; false when they are parallel or the point is off the segment.
-bool segLineCross(const tagRPT& a, const tagRPT& b, const tagRPT& o, const tagRPT& u, tagRPT* x, double* t) {
-  const double ex = b.x - a.x, ey = b.y - a.y;
-  const double den = u.x * ey - u.y * ex;
-  if (std::fabs(den) < 1e-12) return false;
-  const double wx = a.x - o.x, wy = a.y - o.y;
-  const double s = (wx * u.y - wy * u.x) / den;   // along the segment
-  if (s < -1e-9 || s > 1 + 1e-9) return false;
-  *t = (wx * ey - wy * ex) / den;                 // along the line
-  *x = {o.x + u.x * *t, o.y + u.y * *t};
-  return true;
-}
 
 // The radius a bent member is drawn with at its vertex k: its own radius there, else the radius
 // of the whole member, else its larger diameter; as the drawing does, no more than its legs
@@ -594,103 +631,21 @@ bool acmdBziSounyuUprightStretch(B_FigNode* m, const tagRPT& p, tagRPT3* a, tagR
   return true;
 }
 
-int acmdBziSounyuLabelPoint(const std::vector<tagRPT3>& f, int32_t memberKind, double d, const B_CEntRegion* outline,
-                            tagRPT* out) {
-  if (f.size() < 2 || !out) return 0;
-  size_t pi = 0, qi = 1;
-  if (f.size() >= 4) {
-    pi = 1;
-    qi = memberKind == 0 ? 3 : 2;
-  }
-  // The reference segment read from its lower left end.
-  tagRPT3 p = f[pi], q = f[qi];
-  if (p.x > q.x || p.y > q.y) std::swap(p, q);
-  const double a = std::atan2(q.y - p.y, q.x - p.x) + std::acos(-1.0) / 2;
-  const tagRPT3& o = f[0];
-  tagRPT l{o.x + d * std::cos(a), o.y + d * std::sin(a)};
-  int kind = 2;
-  // The side check: the label goes on the side of the run where the form's side point lies.
-  const size_t side = memberKind == 0 ? 5 : 3;
-  if ((memberKind == 0 && f.size() >= 6) || (memberKind == 0x1000 && f.size() >= 4)) {
-    const tagRPT sp{f[side].x, f[side].y};
-    const double s1 = cross2(o, f[1], sp), s2 = cross2(o, f[1], l);
-    if ((s1 > 1e-9 && s2 < -1e-9) || (s1 < -1e-9 && s2 > 1e-9)) {
-      l = {2 * o.x - l.x, 2 * o.y - l.y};
-      kind = 6;
-    }
-  }
-  // The outline check: a label inside the part's outline moves out to it along the line from the
-  // first point (to the first side of the outline met beyond it).
-  if (outline && outline->GetNum() >= 2) {
-    std::vector<tagRPT> c;
-    for (int i = 0; i < outline->GetNum(); ++i) c.push_back({(*outline)[i].x, (*outline)[i].y});
-    if (c.size() == 2 && outline->GetType() == BENT_REGION_BOX)
-      c = {{c[0].x, c[0].y}, {c[1].x, c[0].y}, {c[1].x, c[1].y}, {c[0].x, c[1].y}};
-    const double lx = l.x - o.x, ly = l.y - o.y, ll = std::hypot(lx, ly);
-    if (ll > 1e-9) {
-      const tagRPT u{lx / ll, ly / ll}, oo{o.x, o.y};
-      for (size_t i = 0; i < c.size(); ++i) {
-        tagRPT x;
-        double t = 0;
-        if (!segLineCross(c[i], c[(i + 1) % c.size()], oo, u, &x, &t)) continue;
-        if (t > 0 && t > ll + 1e-9) {
-          l = x;
-          break;
-        }
-      }
-    }
-  }
-  *out = l;
-  return kind;
-}
-
 namespace {
 
-// With the sheet's "傍記付加" on, the new part gets its annotation beside it: at the part's first
-// point, square to the run on its upper or left side, as far out as half the part's size (two
-// thirds of a pipe's nominal size) plus a margin on paper (4 mm for ducts, 2 mm for pipes).
-void annotateNewPart(B_FigNode* part) {
-  const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
-  if (!alive(part) || acmdBziSounyuParm.bokiFlag == 0) return;
-  Z_CBziSrch srch;
-  if (!srch.GetBziSrchData(w.partCode)) return;
-  const int16_t type = srch.Data().kindNo;
-  if (type == 1218 || type == 1524 || type == 22001) return;
-  const std::vector<tagRPT3> f = accFigPoints(part);
-  BGB_CZum* zum = bfigGetNodeZum(part);
-  if (f.size() < 2 || !zum) return;
-  const double ratio = zum->scaleDen;
-  double d = 0;
-  switch (w.memberKind) {
-    case 0: {
-      // The part's first duct end: its width when it is held width first, else its height.
-      ZBA_DuctEnd e{};
-      int s = 0;
-      if (acmdQueryAttr(part, BZA_DUCT_ENDS, &e) && e.noSize != 1) s = e.orient == 1 ? e.size1 : e.size2;
-      d = static_cast<double>(s / 2) + 4 * ratio;
-      break;
-    }
-    case 0x1000: d = w.sizeW * 0.5 + 4 * ratio; break;
-    default: d = w.pipeSize * 2.0 / 3.0 + 2 * ratio; break;
-  }
-  // The part's outline, which the label must stand clear of.
-  tagZFG_BziRegionSet region;
-  region.request = 1;
-  bobjSend(part, ZFG_MSG_BZI_REGION_SET, &region);
-  tagRPT at{0, 0};
-  const int kind = acmdBziSounyuLabelPoint(f, w.memberKind, d, region.answer ? &region.outline : nullptr, &at);
-  if (kind == 0) return;
-  tagZBO_BuzaiBokiDraw rec;
-  acmdBatdDrawRecInit(rec, part, true);
-  rec.x = at.x;
-  rec.y = at.y;
-  rec.placement = static_cast<uint8_t>(kind);
-  rec.narabiValid = 1;
-  rec.mode = 1;
-  if (!aclBuzaiBokiDraw(&rec, 1)) ldbgSetErr(acmdBEditSourceInfo.base() | __LINE__);
-}
-
 // ---- the insertion engine ---------------------------------------------------------------------
+
+// The change notice of the insertion (figure message 0x52795) to a member: 1 to the picked member
+// and 0x5001 to the others it spans before anything changes, 0x1002 to each rebuilt side piece,
+// 0x2000 to the placed part at the end. A buffer the host hands back as owned is freed here.
+void notice(B_FigNode* n, int16_t kind) {
+  if (!alive(n)) return;
+  tagACD_BziInsNotice rec;
+  rec.code = kind;
+  rec.third = -1;
+  bobjSend(n, ZFG_MSG_DISPLAY_CONTROL, &rec);
+  if (rec.owned == 1) std::free(rec.buffer);
+}
 
 // A part laid over the run from the insertion start to `reach` (turned end for end when
 // flipped), the run left as it is: made, given the member's look and annotated; a part that
@@ -708,7 +663,8 @@ void placeUncut(const tagRPT3* reach) {
     keyed(0x50040025);
     return;
   }
-  annotateNewPart(part);
+  // Laid over the run, the part gets only the annotation of its kind (a sleeve's).
+  acmdBziSounyuAnnotate(part);
 }
 
 }  // namespace
@@ -765,7 +721,15 @@ void acmdBziSounyuInsert() {
   if (matched(frontRec)) lastFront = frontRec.join;
   // The second side piece: the last straight cut back to the part's far end, or a new straight
   // of the picked member (with its attributes) when the part lies inside the picked one.
+  notice(spanned[0], 1);
+  for (size_t i = 1; i < spanned.size(); ++i) notice(spanned[i], 0x5001);
+  // The annotations of the cut member: those that go with the pieces are released now, the
+  // others stay (those standing beyond the part then hang on the second piece).
+  ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(bfigGetNodeZum(w.pickNode));
+  tagACD_BziSounyuBoki boki;
+  acmdBziSounyuBokiSort(&boki, w.pickNode, shoki);
   const std::vector<B_FigNode*> carried = acmdBEditAnnotationsOf(w.pickNode);
+  B_FigNode* first = nullptr;
   B_FigNode* second = nullptr;
   const bool firstPiece = dist(back, w.insStart) > kTol;
   const bool secondPiece = dist(end, lastFront) > kTol;
@@ -793,6 +757,14 @@ void acmdBziSounyuInsert() {
     if (firstPiece) reshapeTo(w.pickNode, back, w.insStart);
     else bobjDelete(w.pickNode, 0);
   }
+  if (firstPiece && alive(w.pickNode) && w.pickNode != second) first = w.pickNode;
+  // The released annotations go to the piece on their side, the first piece first.
+  const tagRPT startPlan{w.insStart.x, w.insStart.y};
+  acmdBziSounyuBokiReattach(&boki, shoki, first, startPlan, 0);
+  notice(first, 0x1002);
+  acmdBziSounyuBokiReattach(&boki, shoki, second, startPlan, 1);
+  notice(second, 0x1002);
+  acmdBziSounyuBokiRestore(&boki, shoki);
   const double sheetLen = acmdBziSounyuInsLength();
   const tagRPT3 reach = add(w.insStart, mul(w.dir, sheetLen > 0 ? sheetLen : 1000.0));
   tagACD_BziPreviewCreateParm p(w.partCode, w.insFlip ? end : w.insStart, w.insFlip ? w.insStart : reach);
@@ -802,6 +774,7 @@ void acmdBziSounyuInsert() {
     ldbgSetErr(acmdBEditSourceInfo.base() | __LINE__);
     keyed(0x50040025);
   }
+  acmdBziSounyuAnnotate(part);
   // The texts of the cut member that stand beyond the part hang on the second side piece.
   if (alive(second) && second != w.pickNode) {
     std::vector<B_FigNode*> beyond;
@@ -814,8 +787,9 @@ void acmdBziSounyuInsert() {
   rebuildJoints(w.pickNode);
   rebuildJoints(second);
   rebuildJoints(part);
+  notice(part, 0x2000);
   finishJoints(part);
-  annotateNewPart(part);
+  acmdBziSounyuLabelNewPart(part);
 }
 
 namespace {
@@ -1054,6 +1028,8 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
   // The member's joints, which the end matching walks along the run.
   w.setugoTable = acmdQueryAttrList<ZBA_ConnEntry>(node, BZA_CONNECT);
   w.setugoCount = static_cast<int32_t>(w.setugoTable.size());
+  ZBA_Route route{};
+  w.memberOpt = acmdQueryAttr(node, BZA_ROUTE, &route) && route.option != 255 ? route.option : 0;
   w.insStart = onAxis(w.pickPt);
   // A pick at an end of the member starts the part at that end.
   tagZFG_BziGetSizeParm q{};
@@ -1504,6 +1480,7 @@ int acmdBziSounyuRunSheet(tagACD_BziSounyuParm* prm) {
   w.opt35 = code.bEndKindB;
   w.turnFlag = 0;
   w.angleA = 45;
+  w.lastIndex = -1;
   w.cycleNo = 0;
   w.key5Flag = w.keyDFlag = 0;
   w.sleevePage = w.sqSleeve = w.rdSleeve = w.sqSleeveOnRound = w.sleeveSide = 0;

@@ -10,6 +10,7 @@
 #include "AcmdRootContext.h"
 #include "AcmdRootMember.h"
 #include "AcmdRouteSizeRec.h"
+#include "zbo_bokigroup.h"
 
 struct ZGB_CShoki;
 struct tagACD_RootRun;
@@ -170,12 +171,7 @@ int acmdBuildMemberLeadParm(B_FigNode* member, double x, double y, tagACD_LeadAn
 void acmdUpdateMemberBoki(B_FigNode* member, tagRVCT3* line, int group, int noCone);
 
 // ---- annotation upkeep --------------------------------------------------------------------
-// A saved annotation leader group: redraw flag, its annotation figures and bytes.
-struct tagZBO_BokiGroup {
-  uint8_t flag = 0;
-  std::vector<B_FigNode*> texts;
-  std::vector<uint8_t> bytes;
-};
+// A saved annotation group (tagZBO_BokiGroup, zbo_bokigroup.h): level, annotation figures, kinds.
 class ZBO_CBokiLeadReConnect;
 // Annotations of a flexible member drawn again segment by segment (segment null: all), after an
 // old annotation figure (may be null) was deleted.

@@ -11,3 +11,5 @@ struct B_FigNode;
 int32_t zfigBziGetSetuAtr(B_FigNode* member, int end);
 // The duct-end record of end `end` (group 1290): 1 copied, 0 for a member without one.
 int zfigBziGetFlngAtr(B_FigNode* member, int end, ZBA_DuctEnd* out);
+// The pipe-end record of end `end` (group 1291): 1 copied, 0 for a member without one.
+int zfigBziGetFlngAtr(B_FigNode* member, int end, ZBA_PipeEnd* out);

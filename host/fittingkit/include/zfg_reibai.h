@@ -126,10 +126,16 @@ class Z_CComp {
 };
 
 // The display-control record of the change bracket: the code is 1 before a member changes,
-// 0x1E12 after it changed, 0x2000 at the end of a change.
+// 0x1E12 after it changed, 0x2000 at the end of a change (the member insertion also sends 0x5001
+// before and 0x1002 after). The host may hand back a buffer in `buffer`; when it sets `owned` the
+// sender frees it.
 struct tagZFG_DisplayControl {
   int32_t word0 = 0;
   int16_t code = 0;
+  int32_t third = 0;
+  int32_t fourth = 0;
+  void* buffer = nullptr;
+  uint8_t owned = 0;
 };
 
 // The part regeneration block of a rebuild (figure message 0x52713, answered in zfg_sizechg.cpp).

@@ -18,3 +18,7 @@ int aclGetFlangCode(B_FigNode* part, uint8_t node, char* out);
 B_FigNode* aclBziPairFlangCreate(B_FigNode* part, uint8_t node, uint8_t tap);
 // The length of the pair flange of kind `node` at a nominal size.
 double aclPairFlangLength(uint8_t node, double size);
+// Pair flanges at every open port of the part (a port joined to nothing), each made as by
+// aclBziPairFlangCreate; a joined port is passed over, since nothing made room for a flange
+// there. The number made.
+int aclBziPairFlangCreateAll(B_FigNode* part, uint8_t node);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 #include "bzicreate.h"
 #include "codekit.h"
 #include "figstore.h"
@@ -68,4 +69,17 @@ B_FigNode* aclBziPairFlangCreate(B_FigNode* part, uint8_t node, uint8_t tap) {
   B_FigNode* flange = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
   if (flange) zfigSetBziSetugoInfo(flange, 0, 0, nullptr, nullptr);
   return flange;
+}
+
+int aclBziPairFlangCreateAll(B_FigNode* part, uint8_t node) {
+  if (!part || !bfigIsAlive(part)) return 0;
+  const FigData* d = hs::fig::data(part);
+  if (!d) return 0;
+  std::vector<uint8_t> open;
+  for (size_t tap = 0; tap < d->ports.size() && tap < 256; ++tap)
+    if (d->ports[tap].partner == 0) open.push_back(static_cast<uint8_t>(tap));
+  int made = 0;
+  for (uint8_t tap : open)
+    if (aclBziPairFlangCreate(part, node, tap)) ++made;
+  return made;
 }

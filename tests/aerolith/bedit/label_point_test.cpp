@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "ACD/AcmdBEdit01.h"
+#include "ACD/AcmdBziSounyuBoki.h"
 #include "bform.h"
 
 namespace {
