@@ -5,10 +5,17 @@
 #include <cstring>
 
 #include "ACC_MainDataGuard.h"
+#include "Acmdbkob_Records.h"
+#include "bfg_jointnodes.h"
+#include "bpg_placegroup.h"
+#include "figplace.h"
+#include "zfg_hgroupconn.h"
 #include "Acmdbkob.h"
 #include "AcmdWarnMark.h"
 #include "figstore.h"
 #include "geomkit.h"
+#include "lmtrans3d_form.h"
+#include "ltrans3d_matx.h"
 #include "forms.h"
 #include "framekit.h"
 #include "member_msgs.h"
@@ -67,10 +74,34 @@ constexpr int kCorner = 0;
 std::vector<tagRPT3> formOf(B_FigNode* n) { return acmdKobaiFormOf(n); }
 bool reshape(B_FigNode* n, const std::vector<tagRPT3>& pts) { return acmdKobaiReshape(n, pts); }
 
+// Turns the leg from point `inner` to point `port` of a fitting about its horizontal axis
+// (acmdKobaiPortAxis) until it climbs at `climb` degrees from its inner point: the entering leg
+// climbs toward upstream at the slope angle, the leg it leaves by falls toward downstream. False
+// for a leg without plan length (an upright leg takes no slope).
+bool turnLeg(std::vector<tagRPT3>& p, int inner, int port, double climb) {
+  const tagRVCT3 leg{p[size_t(inner)], p[size_t(port)]};
+  tagRVCT3 axis;
+  if (acmdKobaiPortAxis(&leg, &axis) != 0) return false;
+  double dir = 0, elev = 0;
+  lfig3dGetVctAng(&leg, &dir, &elev);
+  // A turn by a positive amount lowers the leg's climb by that amount.
+  lmtrans3dPush();
+  lmtrans3dSetTurn(&axis, elev - climb);
+  double m[16];
+  lmtrans3dGetCurMatx(m);
+  lmtrans3dPop();
+  tagRVCT3 turned;
+  ltrans3dMatxSeg(m, &leg, &turned);
+  p[size_t(port)] = turned.e;
+  return true;
+}
+
 // The new points of one member of the run: its entering point at `zIn` (the upstream level at
 // the first member's start), falling by `t` per unit of plan length toward the port it leaves
-// by; the rest of a fitting moves with its corner. False for a member whose points are not known.
-bool relevel(const RunItem& it, bool first, double zUpper, double zIn, double t, std::vector<tagRPT3>* pts) {
+// by. A fitting's legs are turned to the slope `angle` about their inner point (its corner; the
+// far end of a two-point fitting) and the fitting moves with its corner to the level the run
+// reaches there. False for a member whose points are not known or a fitting with an upright leg.
+bool relevel(const RunItem& it, bool first, double zUpper, double zIn, double t, double angle, std::vector<tagRPT3>* pts) {
   const std::vector<tagRPT3> old = *pts;
   const int n = Z_CBziComn(it.node).GetVectPoiNum();
   if (n < 2 || size_t(n) > old.size()) return false;
@@ -85,15 +116,16 @@ bool relevel(const RunItem& it, bool first, double zUpper, double zIn, double t,
     p[size_t(s)].z = first ? zUpper : zIn;
     p[size_t(e)].z = p[size_t(s)].z - plan(old[size_t(s)], old[size_t(e)]) * t;
   } else {
-    // A fitting: its corner (the inner point of its legs) takes the level the run reaches there.
-    const int corner = kCorner;
+    // A two-point fitting (a reducer, a valve) turns about its far end (the first member of the
+    // run about its start); others about the corner.
+    int corner = kCorner;
+    if (n == 2) corner = first ? (valid(outV) ? 1 - outV : 0) : (valid(outV) ? outV : 1 - inV);
     if (!valid(corner)) return false;
     const double zc = first ? zUpper : zIn - plan(old[size_t(inV)], old[size_t(corner)]) * t;
-    const double dz = zc - old[size_t(corner)].z;
-    acmdKobaiLiftForm(p.data(), n, dz);
-    p[size_t(corner)].z = zc;
-    if (!first) p[size_t(inV)].z = zIn;
-    if (valid(outV)) p[size_t(outV)].z = zc - plan(old[size_t(corner)], old[size_t(outV)]) * t;
+    if (!first && inV != corner && !turnLeg(p, corner, inV, angle)) return false;
+    // The leg it leaves by falls, unless it is the entering leg reversed (a two-point fitting).
+    if (valid(outV) && outV != corner && !turnLeg(p, corner, outV, -angle)) return false;
+    acmdKobaiLiftForm(p.data(), n, zc - p[size_t(corner)].z);
   }
   // Points past the axis (the orientation of a straight) keep their height over its first point.
   const double d0 = p[0].z - old[0].z;
@@ -139,7 +171,71 @@ std::vector<SideJoint> sideJoints(const std::vector<RunItem>& items) {
 // the joint goes to the fitting's end, its other end stays. Other members stay where they are.
 void followFitting(const SideJoint& j) { acmdKobaiStraightToFitting(j.other, j.otherPort, j.fitting, j.port); }
 
+// The figures that fill the gap of a joint of the run that stands open wider than 10 (at the
+// drawing's scale) after the change: the drawing database names them (bfg_jointnodes.h).
+std::vector<B_FigNode*> bridgingNodes(const RunItem& it, const RunItem& next) {
+  std::vector<B_FigNode*> out;
+  if (it.out < 0 || next.in < 0) return out;
+  tagRPT3 a, b;
+  if (Z_CBziComn(it.node).GetVectPoi(portPoint(it.node, it.out), &a) != 1 ||
+      Z_CBziComn(next.node).GetVectPoi(portPoint(next.node, next.in), &b) != 1)
+    return out;
+  const BGB_CZum* zum = bfigGetNodeZum(it.node);
+  const double scale = zum ? zum->scale1 : 1.0;
+  const tagRPT3 gap{b.x - a.x, b.y - a.y, b.z - a.z};
+  if (gap.Length() * scale <= 10) return out;
+  tagBFG_JointNodesReq rq;
+  acmdNodeArrayRecInit(&rq);
+  rq.member = it.node;
+  rq.memberPort = static_cast<int16_t>(it.out);
+  rq.neighbour = next.node;
+  rq.neighbourPort = static_cast<int16_t>(next.in);
+  if (bobjSend(it.node, BFG_MSG_JOINT_NODES, &rq) == 0)
+    for (INT_PTR k = 0; k < rq.nodes.GetSize(); ++k) out.push_back(rq.nodes.GetAt(k));
+  return out;
+}
+
+// The members of the chain join the placement group of the member picked first (`owner`) and
+// its hidden group, with the pieces that bridge an open joint of the run; then joint
+// information is set again on every one, the run's and those beside it alike: a port that
+// meets its neighbour after the change is joined to it once more.
+void groupAndRejoin(const std::vector<RunItem>& items, const std::vector<B_FigNode*>& chain, B_FigNode* owner) {
+  std::vector<B_FigNode*> bridges;
+  for (size_t i = 0; i + 1 < items.size(); ++i)
+    if (alive(items[i].node) && alive(items[i + 1].node))
+      for (B_FigNode* b : bridgingNodes(items[i], items[i + 1])) bridges.push_back(b);
+  ZFG_CSetHGroupConnect* group = nullptr;
+  if (alive(owner)) {
+    BPG_CPlaceGroup::Instance()->SetMode(0);
+    group = new ZFG_CSetHGroupConnect;
+    group->Set(owner, 0);
+  }
+  int added = 0;
+  auto join = [&](B_FigNode* m) {
+    if (!group || !alive(m) || m == owner) return;
+    bpgPlaceGroupAttrAdd(owner, m);
+    group->Add(m);
+    ++added;
+  };
+  for (B_FigNode* m : chain)
+    if (alive(m) && (m->kind & 0xFFFF) == FIG_KIND_MEMBER) join(m);
+  for (B_FigNode* b : bridges) join(b);
+  for (B_FigNode* m : chain)
+    if (alive(m)) zfigSetBziSetugoInfo(m, 0, 0, nullptr, nullptr);
+  if (group && added > 0) bfigConnectTblEntry(group, 1);
+  else delete group;
+}
+
 }  // namespace
+
+int acmdKobaiPortAxis(const tagRVCT3* leg, tagRVCT3* axis) {
+  if (!leg || !axis) return -1;
+  const double dx = leg->e.x - leg->s.x, dy = leg->e.y - leg->s.y;
+  if (dx == 0 && dy == 0) return -1;
+  axis->s = leg->s;
+  axis->e = {leg->s.x - dy, leg->s.y + dx, leg->s.z};
+  return 0;
+}
 
 void acmdKobaiLiftForm(tagRPT3* pts, int count, double dz) {
   if (!pts || count <= 0 || dz == 0) return;
@@ -247,7 +343,7 @@ void acmdKobaiJoinSnapshot(B_FigNode* member, ACD_CKb1ErrParmArray* list) {
   }
 }
 
-int acmdKobaiSetSlope(double upper, double angle, ACD_CKb1ErrParmArray* warnings) {
+int acmdKobaiSetSlope(double upper, double angle, ACD_CKb1ErrParmArray* warnings, B_FigNode* owner) {
   const std::vector<RunItem> items = runItems();
   if (items.empty()) return -1;
   std::vector<B_FigNode*> chain;
@@ -265,7 +361,7 @@ int acmdKobaiSetSlope(double upper, double angle, ACD_CKb1ErrParmArray* warnings
   double zIn = upper;
   for (size_t i = 0; i < items.size(); ++i) {
     std::vector<tagRPT3> pts = formOf(items[i].node);
-    if (!relevel(items[i], i == 0, upper, zIn, t, &pts)) return -1;
+    if (!relevel(items[i], i == 0, upper, zIn, t, level ? 0 : angle, &pts)) return -1;
     const int outV = portPoint(items[i].node, items[i].out);
     if (outV >= 0) zIn = pts[size_t(outV)].z;
     shapes.push_back(std::move(pts));
@@ -275,10 +371,7 @@ int acmdKobaiSetSlope(double upper, double angle, ACD_CKb1ErrParmArray* warnings
     for (size_t i = 0; i < items.size(); ++i) acmdKobaiSendSlope(items[i].node, shapes[i], level, n);
     for (size_t i = 0; i + 1 < items.size(); ++i) meetFitting(items[i], items[i + 1]);
     for (const SideJoint& j : sides) followFitting(j);
-    // Joint information is set again on every member of the chain, the run's and those beside
-    // it alike: a port that meets its neighbour after the change is joined to it once more.
-    for (B_FigNode* m : chain)
-      if (alive(m)) zfigSetBziSetugoInfo(m, 0, 0, nullptr, nullptr);
+    groupAndRejoin(items, chain, owner);
   }
   // Joints made before that are open now.
   for (int i = 0; i < before.GetSize(); ++i) {
