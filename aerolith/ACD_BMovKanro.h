@@ -129,6 +129,12 @@ int acmdBMvRouteDragUpdate(const tagRPT& cursor);
 int acmdBMvRouteRubberCallback(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // The member rebuilt for the current range's size with the working part code; 1 on success.
 int acmdBMvRouteResizeToRange();
+// The preview of the drag: the member at its new form and what it carries on both sides, as the
+// part engine would make them there (a carried member altered to the new size by a trial of the
+// part engine), drawn into the object's outline; `asLines` (may be null) 1 when they could not be
+// so drawn and stand as their lines instead. 1 when a preview was built, 0 without a route drag
+// or a placed member.
+int acmdBMvRoutePreview(int32_t* asLines);
 int acmdBMvRouteTurn45();
 int acmdBMvRouteReverse();
 // 1 when the member fits into the current range; otherwise shows 0x5004013D and gives 0.
