@@ -168,6 +168,14 @@ int acmdBMvRejoinOldPlace(int reducerFlag);
 int acmdBMvPlaceInRange(int lengthCheck);
 // The pair flanges of a flanged part code at the member's two ends, the straights beyond cut back.
 int acmdBMvMakeEndFlanges(const std::string& code);
+// Before a flanged fitting is exchanged for another part (a working part code is chosen and the
+// fitting's own code is a flanged part): the flange carried first on each end is deleted, its
+// sheet noted in `sheets` (end A, end B, centre 3; null for none) and, with `remove`, its
+// attachment taken off the side; on a three-port fitting a flange at its third port with nothing
+// or a straight beyond it goes too, its outer line handed out in `ctr3Line`. 1.
+class Z_CBzi;
+struct BGB_CSheet;
+int acmdBMvRemoveEndFlanges(Z_CBzi& part, int remove, tagRVCT3* ctr3Line, BGB_CSheet* sheets[3]);
 
 // The part exchange for the member: the chosen code through `code`; -1 cancelled, else 0 or 1.
 int acmdBMvPartExchange(B_FigNode* member, std::string* code);
