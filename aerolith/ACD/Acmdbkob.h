@@ -64,6 +64,22 @@ void acmdKobaiStraightToFitting(B_FigNode* straight, int port, B_FigNode* fittin
 // the run left open wider than 10. 0 done, -1 when a member of the run cannot take the slope
 // (an upright leg of a fitting: nothing changed).
 int acmdKobaiSetSlope(double upper, double angle, ACD_CKb1ErrParmArray* warnings, B_FigNode* owner);
+// A joint of a fitting: its port, the member joined there and that member's port.
+struct tagACD_Kb1Joint {
+  int16_t port = 0;
+  B_FigNode* other = nullptr;
+  int16_t otherPort = 0;
+};
+// The joints of a fitting as they stand (taken before it is made again).
+std::vector<tagACD_Kb1Joint> acmdKobaiJointsOf(B_FigNode* fitting);
+// The neighbours (`joints`, as they stood before the change) of a fitting of the run
+// re-levelled: a straight joined to it takes the
+// fitting's end as its own (its other end stays), another member moves along its route until its
+// end meets the fitting's again; `excluded` (may be null) is left alone. A neighbour that cannot
+// be brought to it leaves the joint open: the fitting's port goes into `warnings` (may be null).
+// The number of neighbours brought to the fitting.
+int acmdKobaiRejoinMember(B_FigNode* fitting, const std::vector<tagACD_Kb1Joint>& joints, ACD_CKb1ErrParmArray* warnings,
+                          B_FigNode* excluded);
 // The joints of a member that are made, each joint once over the list.
 void acmdKobaiJoinSnapshot(B_FigNode* member, ACD_CKb1ErrParmArray* list);
 // The warning mark of one joint of the list: a circle round the member's port (AcmdWarnMark.h).

@@ -10,6 +10,7 @@
 #include "bpg_placegroup.h"
 #include "figplace.h"
 #include "zfg_hgroupconn.h"
+#include "zfg_rejucompose.h"
 #include "Acmdbkob.h"
 #include "AcmdWarnMark.h"
 #include "figstore.h"
@@ -135,42 +136,6 @@ bool relevel(const RunItem& it, bool first, double zUpper, double zIn, double t,
 
 bool straightPiece(B_FigNode* n) { return isStraight(n) && Z_CBziComn(n).GetVectPoiNum() == 2; }
 
-// A fitting made again on its sloped legs places its ends as its own geometry has them: the
-// straight joined to it takes the fitting's end as its own, along the same fall.
-void meetFitting(const RunItem& a, const RunItem& b) {
-  const bool sa = straightPiece(a.node), sb = straightPiece(b.node);
-  if (sa == sb) return;
-  acmdKobaiStraightToFitting(sa ? a.node : b.node, sa ? a.out : b.in, sa ? b.node : a.node, sa ? b.in : a.out);
-}
-
-// A joint of a fitting of the run with a member outside it.
-struct SideJoint {
-  B_FigNode* fitting;
-  int port;
-  B_FigNode* other;
-  int otherPort;
-};
-
-std::vector<SideJoint> sideJoints(const std::vector<RunItem>& items) {
-  std::vector<SideJoint> out;
-  auto inRun = [&](B_FigNode* n) {
-    for (const RunItem& it : items)
-      if (it.node == n) return true;
-    return false;
-  };
-  for (const RunItem& it : items) {
-    if (straightPiece(it.node)) continue;
-    Z_CBziComn b(it.node);
-    for (int c = 0; c < b.GetConnectNum(); ++c)
-      if (B_FigNode* o = b.GetConnectNode(c); o && !inRun(o)) out.push_back({it.node, b.GetConnectOwnNo(c), o, b.GetConnectCtrNo(c)});
-  }
-  return out;
-}
-
-// A straight outside the run joined to a fitting that moved is stretched after it: its end at
-// the joint goes to the fitting's end, its other end stays. Other members stay where they are.
-void followFitting(const SideJoint& j) { acmdKobaiStraightToFitting(j.other, j.otherPort, j.fitting, j.port); }
-
 // The figures that fill the gap of a joint of the run that stands open wider than 10 (at the
 // drawing's scale) after the change: the drawing database names them (bfg_jointnodes.h).
 std::vector<B_FigNode*> bridgingNodes(const RunItem& it, const RunItem& next) {
@@ -227,6 +192,46 @@ void groupAndRejoin(const std::vector<RunItem>& items, const std::vector<B_FigNo
 }
 
 }  // namespace
+
+std::vector<tagACD_Kb1Joint> acmdKobaiJointsOf(B_FigNode* fitting) {
+  std::vector<tagACD_Kb1Joint> out;
+  if (!alive(fitting)) return out;
+  Z_CBziComn b(fitting);
+  for (int c = 0; c < b.GetConnectNum(); ++c)
+    if (B_FigNode* o = b.GetConnectNode(c); alive(o))
+      out.push_back({b.GetConnectOwnNo(c), o, b.GetConnectCtrNo(c)});
+  return out;
+}
+
+int acmdKobaiRejoinMember(B_FigNode* fitting, const std::vector<tagACD_Kb1Joint>& joints, ACD_CKb1ErrParmArray* warnings,
+                          B_FigNode* excluded) {
+  if (!alive(fitting)) return 0;
+  Z_CBzi f(fitting, 1);
+  int moved = 0;
+  for (const tagACD_Kb1Joint& j : joints) {
+    B_FigNode* o = j.other;
+    if (!alive(o) || o == excluded) continue;
+    tagRPT3 at, there;
+    if (f.GetVectPoi(f.GetCtrNo(j.port), &at) != 1 || Z_CBzi(o, 1).GetVectPoi(Z_CBzi(o, 1).GetCtrNo(j.otherPort), &there) != 1)
+      continue;
+    const tagRPT3 gap{at.x - there.x, at.y - there.y, at.z - there.z};
+    if (gap.Length() == 0) continue;
+    bool met = false;
+    if (straightPiece(o)) {
+      // A straight takes the fitting's end as its own; its other end stays.
+      acmdKobaiStraightToFitting(o, j.otherPort, fitting, j.port);
+      tagRPT3 now;
+      met = alive(o) && Z_CBzi(o, 1).GetVectPoi(Z_CBzi(o, 1).GetCtrNo(j.otherPort), &now) == 1 &&
+            tagRPT3{now.x - at.x, now.y - at.y, now.z - at.z}.Length() < 1e-6;
+    } else {
+      // Another member moves along its route until its end meets the fitting's again.
+      met = zfigVectShiftWithRoute(o, &at, &there, 1, fitting) == 1;
+    }
+    if (met) ++moved;
+    else if (warnings) warnings->Add({fitting, j.port});
+  }
+  return moved;
+}
 
 int acmdKobaiPortAxis(const tagRVCT3* leg, tagRVCT3* axis) {
   if (!leg || !axis) return -1;
@@ -355,7 +360,10 @@ int acmdKobaiSetSlope(double upper, double angle, ACD_CKb1ErrParmArray* warnings
   const double t = level ? 0 : std::tan(angle * M_PI / 180.0);
   // The slope the members keep: 1 / n, rounded to the nearest whole n.
   const int16_t n = level ? 0 : static_cast<int16_t>(std::clamp(1.0 / t + 0.5, -32768.0, 32767.0));
-  const std::vector<SideJoint> sides = sideJoints(items);
+  // The joints of the run's fittings as they stand: a member made again loses the joints of the
+  // ports that moved.
+  std::vector<std::vector<tagACD_Kb1Joint>> fittingJoints;
+  for (const RunItem& it : items) fittingJoints.push_back(straightPiece(it.node) ? std::vector<tagACD_Kb1Joint>{} : acmdKobaiJointsOf(it.node));
   // Every new shape is worked out before the first member changes.
   std::vector<std::vector<tagRPT3>> shapes;
   double zIn = upper;
@@ -369,8 +377,8 @@ int acmdKobaiSetSlope(double upper, double angle, ACD_CKb1ErrParmArray* warnings
   {
     ACC_CMainDataGuard guard(0, 1);
     for (size_t i = 0; i < items.size(); ++i) acmdKobaiSendSlope(items[i].node, shapes[i], level, n);
-    for (size_t i = 0; i + 1 < items.size(); ++i) meetFitting(items[i], items[i + 1]);
-    for (const SideJoint& j : sides) followFitting(j);
+    for (size_t i = 0; i < items.size(); ++i)
+      if (!straightPiece(items[i].node)) acmdKobaiRejoinMember(items[i].node, fittingJoints[i], warnings, nullptr);
     groupAndRejoin(items, chain, owner);
   }
   // Joints made before that are open now.
