@@ -155,7 +155,7 @@ std::vector<B_FigNode*> bridgingNodes(const RunItem& it, const RunItem& next) {
   rq.memberPort = static_cast<int16_t>(it.out);
   rq.neighbour = next.node;
   rq.neighbourPort = static_cast<int16_t>(next.in);
-  if (bobjSend(it.node, BFG_MSG_JOINT_NODES, &rq) == 0)
+  if (bfgJointNodes(&rq) == 0)
     for (INT_PTR k = 0; k < rq.nodes.GetSize(); ++k) out.push_back(rq.nodes.GetAt(k));
   return out;
 }

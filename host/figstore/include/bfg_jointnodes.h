@@ -3,19 +3,18 @@
 // member's port and the neighbour's (a short straight, a joint piece) are wanted, for instance to
 // put them into the member's placement group.
 //
-//   bobjSend(member, BFG_MSG_JOINT_NODES, &request): answers 0 and appends to `nodes` every live
-//   top-level member figure (kinds 0x500, 0x600, 0x480) of the member's drawing other than the
-//   member and the neighbour whose ports all lie on the segment from the member's port point to
-//   the neighbour's (within the join tolerance); FIG_MSG_REFUSED for a request whose member is
-//   not the receiver, a dead figure or a port either figure does not have.
+//   bfgJointNodes(&request): answers 0 and appends to `nodes` every live top-level member figure
+//   (kinds 0x500, 0x600, 0x480) of the member's drawing other than the member and the neighbour
+//   whose ports all lie on the segment from the member's port point to the neighbour's (within the
+//   join tolerance); FIG_MSG_REFUSED for a dead figure or a port either figure does not have. The
+//   figure message of this request (0x52789) is the part engine's port join in this host, so the
+//   drawing database answers the query through this call.
 #pragma once
 #include <cstdint>
 
 #include "mfc/afxcoll.h"
 
 struct B_FigNode;
-
-constexpr uint32_t BFG_MSG_JOINT_NODES = 0x52789u;
 
 struct tagBFG_JointNodesReq {
   B_FigNode* member = nullptr;
@@ -25,3 +24,5 @@ struct tagBFG_JointNodesReq {
   uint32_t word = 0;
   CArray<B_FigNode*> nodes;   // filled by the host
 };
+
+int bfgJointNodes(tagBFG_JointNodesReq* request);

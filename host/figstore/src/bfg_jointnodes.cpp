@@ -33,9 +33,11 @@ bool onSegment(const tagRPT3& p, const tagRPT3& a, const tagRPT3& b) {
   return std::sqrt(f.x * f.x + f.y * f.y + f.z * f.z) < kTolerance;
 }
 
-int onJointNodes(B_FigNode* node, uint32_t, void* data) {
-  auto* r = static_cast<tagBFG_JointNodesReq*>(data);
-  if (!r || r->member != node) return FIG_MSG_REFUSED;
+}  // namespace
+
+int bfgJointNodes(tagBFG_JointNodesReq* r) {
+  if (!r) return FIG_MSG_REFUSED;
+  B_FigNode* node = r->member;
   const FigPort* own = portOf(r->member, r->memberPort);
   const FigPort* his = portOf(r->neighbour, r->neighbourPort);
   BGB_CZum* zum = bfigGetNodeZum(node);
@@ -51,9 +53,3 @@ int onJointNodes(B_FigNode* node, uint32_t, void* data) {
   }
   return 0;
 }
-
-struct Registrar {
-  Registrar() { hs::fig::registerMsg(BFG_MSG_JOINT_NODES, onJointNodes); }
-} g_registrar;
-
-}  // namespace

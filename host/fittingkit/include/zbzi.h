@@ -97,7 +97,7 @@ class Z_CBziComn {
   int GetDdctTenVctUnit(int end, tagRPT3* out) const;
   int GetDuctTenTuma(int end) const;
 
-  // A trial change of the member that leaves the drawing alone (zbzi_alt.cpp): SetAltInit takes
+  // A trial change of the member that leaves the drawing alone (zbzi_trial.cpp): SetAltInit takes
   // the member's code, sizes and points as they are (1, or 0 without a live part); SetAltSize
   // asks another size at a port (0 to 3; `size2`, the second size of a port that has two, -1
   // keeps it) and SetAltVct moves one of its points (1 set, 0 without a trial or outside it);
@@ -116,7 +116,7 @@ class Z_CBziComn {
 
  protected:
   B_FigNode* m_node = nullptr;
-  std::shared_ptr<Z_BziAltState> m_alt;
+  std::shared_ptr<Z_BziAltState> m_trial;
 };
 
 // The part flag word of a part code (as Z_CBziComn::GetPartFlag answers for a member of it); 0

@@ -155,17 +155,19 @@ expect idle
   rq.memberPort = 1;
   rq.neighbour = third;
   rq.neighbourPort = 0;
-  ASSERT_EQ(bobjSend(first, BFG_MSG_JOINT_NODES, &rq), 0);
+  ASSERT_EQ(bfgJointNodes(&rq), 0);
   ASSERT_EQ(rq.nodes.GetSize(), 1);
   EXPECT_EQ(rq.nodes.GetAt(0), figs[1]);
-  // Sent to another figure than the request's member, or for a port the member lacks: refused.
+  // A port the member lacks, or no member: refused.
   tagBFG_JointNodesReq wrong;
   acmdNodeArrayRecInit(&wrong);
   wrong.member = first;
   wrong.neighbour = third;
-  EXPECT_EQ(bobjSend(third, BFG_MSG_JOINT_NODES, &wrong), FIG_MSG_REFUSED);
   wrong.memberPort = 5;
-  EXPECT_EQ(bobjSend(first, BFG_MSG_JOINT_NODES, &wrong), FIG_MSG_REFUSED);
+  EXPECT_EQ(bfgJointNodes(&wrong), FIG_MSG_REFUSED);
+  wrong.member = nullptr;
+  wrong.memberPort = 1;
+  EXPECT_EQ(bfgJointNodes(&wrong), FIG_MSG_REFUSED);
   EXPECT_EQ(wrong.nodes.GetSize(), 0);
 }
 

@@ -8,9 +8,9 @@
 
 namespace {
 
-class BziAlt : public PartDrawing {};
+class BziTrial : public PartDrawing {};
 
-TEST_F(BziAlt, ATrialGivesTheAlteredPartAndLeavesTheMemberAlone) {
+TEST_F(BziTrial, ATrialGivesTheAlteredPartAndLeavesTheMemberAlone) {
   B_FigNode* pipe = part("PIPEPSGP", {0, 0, 0}, {1000, 0, 0}, 50, 0, 0);
   ASSERT_NE(pipe, nullptr);
   Z_CBzi bzi(pipe, 1);
@@ -47,7 +47,7 @@ TEST_F(BziAlt, ATrialGivesTheAlteredPartAndLeavesTheMemberAlone) {
   EXPECT_EQ(bzi.SetAltSize(0, 80, -1), 0);
 }
 
-TEST_F(BziAlt, PointsThatMakeNoPartAreRefused) {
+TEST_F(BziTrial, PointsThatMakeNoPartAreRefused) {
   B_FigNode* pipe = part("PIPEPSGP", {0, 0, 0}, {1000, 0, 0}, 50, 0, 0);
   Z_CBzi bzi(pipe, 1);
   ASSERT_EQ(bzi.SetAltInit(), 1);
