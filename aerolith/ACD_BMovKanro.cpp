@@ -11,6 +11,7 @@
 #include "ACC_FigNode.h"
 #include "ACC_RecInit.h"
 #include "ACC_SourceInfo.h"
+#include "ACD_BMovKanro_Remake.h"
 #include "ACD_BMovKanro_Util.h"
 #include "acl_flange.h"
 #include "acmd_vrxgroup.h"
@@ -327,6 +328,30 @@ double holdOf(const tagACD_BMvKanroWork& w, const Lengths& l) {
 }
 
 // The outline of the member re-made in the work's part code and size on the points of its new
+// A carried member altered by the part engine to `sizes` (0 keeps a port's own) on the points
+// `form` (its axis as it reads back), with the joint-family switch of its drawing held off: the
+// trial leaves the drawing alone. Its outline is appended to the list and its end points are
+// returned in port order; none when the engine cannot make it so.
+std::vector<tagRPT3> alteredOutline(B_FigNode* n, const std::vector<tagRPT3>& form, const int16_t sizes[4],
+                                    B_CListForm* list) {
+  Z_CBzi part(n, 1);
+  ACD_CShokiFlagGuard g0(acmdBMvShokiBlock(n, 0)), g1(acmdBMvShokiBlock(n, 1));
+  if (!part.SetAltInit()) return {};
+  for (int k = 0; k < 4; ++k)
+    if (sizes[k] > 0) part.SetAltSize(k, sizes[k], -1);
+  for (size_t i = 0; i < form.size(); ++i)
+    if (!part.SetAltVct(static_cast<int>(i), &form[i])) return {};
+  if (!part.BziPreAlt(nullptr)) return {};
+  std::vector<tagRPT3> ends;
+  for (int port = 0; port < part.GetFlngCnt(); ++port) {
+    tagRPT3 e;
+    if (!part.GetAltVct(part.GetCtrNo(port), &e)) return {};
+    ends.push_back(e);
+  }
+  if (ends.size() < 2 || !part.GetPreForm(list)) return {};
+  return ends;
+}
+
 // form, with the members carried on its two sides made again beyond its new ends; false when one
 // of them cannot be made so.
 bool outlineRemade(tagACD_BMvKanroWork& w, const std::vector<tagRPT3>& pts) {
@@ -360,7 +385,7 @@ bool outlineRemade(tagACD_BMvKanroWork& w, const std::vector<tagRPT3>& pts) {
       for (tagRPT3& p : form) p = add(apply(w.matrix, p), d);
       const int16_t own = a.reducer ? 0 : w.newSize;
       const int16_t chain[4] = {own, own, own, own};
-      const std::vector<tagRPT3> e = outlineAt(a.node, form, &w.outline, std::string(), chain);
+      const std::vector<tagRPT3> e = alteredOutline(a.node, form, chain, &w.outline);
       if (e.size() < 2) return false;
       at = dist(e[0], at) >= dist(e[1], at) ? e[0] : e[1];
     }
@@ -392,6 +417,25 @@ void layOut(tagACD_BMvKanroWork& w, const tagRPT3& held, const tagRPT3& u) {
   std::vector<tagRPT3> pts = points(w.formBefore);
   for (tagRPT3& p : pts) p = apply(w.matrix, p);
   setPoints(&w.formNew, pts);
+  int32_t asLines = 0;
+  acmdBMvRoutePreview(&asLines);
+}
+
+}  // namespace
+
+int acmdBMvRoutePreview(int32_t* asLines) {
+  if (asLines) *asLines = 0;
+  if (!s_work) return 0;
+  tagACD_BMvKanroWork& w = *s_work;
+  const std::vector<tagRPT3> pts = points(w.formNew);
+  const tagRPT3 span = sub(w.backEnds[1], w.backEnds[0]);
+  if (pts.size() < 2 || span.Length() == 0) return 0;
+  const tagRPT3 u = unit(span);
+  const Lengths l = lengthsOf(w);
+  const std::vector<double>& la = l.a;
+  const std::vector<double>& lb = l.b;
+  const tagRPT3 endA = add(w.backEnds[0], mul(u, sum(la)));
+  const tagRPT3 endB = add(endA, mul(u, l.member));
   w.outline.DelAll();
   // A fitting that keeps its part and size on this stretch is drawn by its own outline, with the
   // members carried with it; one re-made in another part or size by its line.
@@ -403,12 +447,14 @@ void layOut(tagACD_BMvKanroWork& w, const tagRPT3& held, const tagRPT3& u) {
         if (!addOutline(&w.outline, w.side[s].attach[i].node, w.matrix)) carriedDrawn = false;
     if (w.moveKind == 2)
       for (size_t i = 3; i < pts.size(); ++i) addLine(&w.outline, pts[0], pts[i]);
-    if (carriedDrawn) return;
+    if (carriedDrawn) return 1;
     w.outline.DelAll();
   }
   // Re-made in another part or size: the fitting is drawn as the part it will be, and what is
   // carried with it as it will be made there (a flange in the fitting's new size).
-  if (!asItStands && outlineRemade(w, pts)) return;
+  if (!asItStands && outlineRemade(w, pts)) return 1;
+  // Otherwise by the lines of the member and of what it carries.
+  if (asLines) *asLines = 1;
   w.outline.DelAll();
   addLine(&w.outline, endA, endB);
   // A tee's branches from its centre.
@@ -424,7 +470,10 @@ void layOut(tagACD_BMvKanroWork& w, const tagRPT3& held, const tagRPT3& u) {
     addLine(&w.outline, at, add(at, mul(u, l)));
     at = add(at, mul(u, l));
   }
+  return 1;
 }
+
+namespace {
 
 double totalLength(const tagACD_BMvKanroWork& w) { return dist(w.backEnds[0], w.backEnds[1]); }
 

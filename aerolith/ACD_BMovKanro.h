@@ -129,6 +129,12 @@ int acmdBMvRouteDragUpdate(const tagRPT& cursor);
 int acmdBMvRouteRubberCallback(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // The member rebuilt for the current range's size with the working part code; 1 on success.
 int acmdBMvRouteResizeToRange();
+// The preview of the drag: the member at its new form and what it carries on both sides, as the
+// part engine would make them there (a carried member altered to the new size by a trial of the
+// part engine), drawn into the object's outline; `asLines` (may be null) 1 when they could not be
+// so drawn and stand as their lines instead. 1 when a preview was built, 0 without a route drag
+// or a placed member.
+int acmdBMvRoutePreview(int32_t* asLines);
 int acmdBMvRouteTurn45();
 int acmdBMvRouteReverse();
 // 1 when the member fits into the current range; otherwise shows 0x5004013D and gives 0.
@@ -162,6 +168,14 @@ int acmdBMvRejoinOldPlace(int reducerFlag);
 int acmdBMvPlaceInRange(int lengthCheck);
 // The pair flanges of a flanged part code at the member's two ends, the straights beyond cut back.
 int acmdBMvMakeEndFlanges(const std::string& code);
+// Before a flanged fitting is exchanged for another part (a working part code is chosen and the
+// fitting's own code is a flanged part): the flange carried first on each end is deleted, its
+// sheet noted in `sheets` (end A, end B, centre 3; null for none) and, with `remove`, its
+// attachment taken off the side; on a three-port fitting a flange at its third port with nothing
+// or a straight beyond it goes too, its outer line handed out in `ctr3Line`. 1.
+class Z_CBzi;
+struct BGB_CSheet;
+int acmdBMvRemoveEndFlanges(Z_CBzi& part, int remove, tagRVCT3* ctr3Line, BGB_CSheet* sheets[3]);
 
 // The part exchange for the member: the chosen code through `code`; -1 cancelled, else 0 or 1.
 int acmdBMvPartExchange(B_FigNode* member, std::string* code);

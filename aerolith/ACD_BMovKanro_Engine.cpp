@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ACC_FigNode.h"
+#include "ACC_PipeKind.h"
 #include "ACC_RecInit.h"
 #include "ACC_SourceInfo.h"
 #include "ACD_BMovKanro.h"
@@ -132,6 +133,36 @@ void makeEndFlanges(const std::string& code, unsigned taps) {
 
 int acmdBMvMakeEndFlanges(const std::string& code) {
   makeEndFlanges(code, 3);
+  return 1;
+}
+
+int acmdBMvRemoveEndFlanges(Z_CBzi& part, int remove, tagRVCT3* ctr3Line, BGB_CSheet* sheets[3]) {
+  for (int k = 0; sheets && k < 3; ++k) sheets[k] = nullptr;
+  tagACD_BMvKanroWork* w = acmdBMvKanroWork();
+  if (!w || w->workCode.empty() || aclChkFlngNode(w->code.c_str(), nullptr) == 0) return 1;
+  for (int s = 0; s < 2; ++s) {
+    CArray<tagACD_BMvKanroAttach>& a = w->side[s].attach;
+    if (a.GetSize() == 0) continue;
+    B_FigNode* f = a.GetAt(0).node;
+    if (!a.GetAt(0).carried || !alive(f) || zfigBziGetSubID(f) != ID_PIPE_FLNG) continue;
+    if (sheets) sheets[s] = bfigGetNodeSheet(f);
+    bobjDelete(f, 0);
+    if (remove) a.RemoveAt(0);
+  }
+  // A three-port fitting's flange at its third port, with nothing or a straight beyond it.
+  const std::vector<ZFG_PortEntry> ps = accPortList(part.GetNode());
+  if (ps.size() != 3) return 1;
+  B_FigNode* f = joinedAt(part.GetNode(), ps[2]);
+  if (!isFlange(f)) return 1;
+  if (ctr3Line) *ctr3Line = tagRVCT3{};
+  const std::vector<ZFG_PortEntry> fp = accPortList(f);
+  if (fp.size() < 2) return 1;
+  const size_t facing = dist(fp[0].point, ps[2].point) <= dist(fp[1].point, ps[2].point) ? 0 : 1;
+  B_FigNode* beyond = joinedAt(f, fp[1 - facing]);
+  if (beyond && !isStraight(beyond)) return 1;
+  if (sheets) sheets[2] = bfigGetNodeSheet(f);
+  if (ctr3Line) *ctr3Line = tagRVCT3{fp[1 - facing].body, fp[1 - facing].point};
+  bobjDelete(f, 0);
   return 1;
 }
 
@@ -375,6 +406,13 @@ int moveOnRoute(bool tee) {
   // A tee keeps its branches' sizes; its run ends take the size of the stretch it lands on.
   const int16_t runSize = tee && w.newSize != sizeOf(w.member) ? w.newSize : 0;
   const int16_t teeSizes[4] = {runSize, runSize, 0, 0};
+  // A flanged fitting exchanged for another part leaves its flanges at the old place.
+  if (!tee) {
+    Z_CBzi part(w.member, 1);
+    tagRVCT3 ctr3;
+    BGB_CSheet* sheets[3];
+    acmdBMvRemoveEndFlanges(part, 0, &ctr3, sheets);
+  }
   if (tee ? !remadeEnds(w.member, w.workCode, teeSizes, form) : !remade(w.member, w.workCode, w.newSize, form))
     return -1;
   const std::vector<ZFG_PortEntry> now = accPortList(w.member);
@@ -382,7 +420,7 @@ int moveOnRoute(bool tee) {
     tagRPT3 expected = now[static_cast<size_t>(s)].point;
     for (B_FigNode* c : oldCarried[s]) {
       if (anyFlanged) {
-        bobjDelete(c, 0);
+        if (alive(c)) bobjDelete(c, 0);
         continue;
       }
       std::vector<tagRPT3> pts = accFigPoints(c);

@@ -1,5 +1,6 @@
 // "bedit" step 503: the slide move of a picked member along its own axis (see AcmdBEdit03.h).
 #include "AcmdBEdit03.h"
+#include "AcmdBEdit03_Keep.h"
 #include "AcmdBEdit01.h"
 #include "AcmdBEdit02.h"
 #include "bfigelem.h"
@@ -1022,7 +1023,7 @@ int acmdBMvSlideByVector(B_FigNode* node, const tagRPT3& direction, double dista
   return 1;
 }
 
-void acmdBMvSlideCommit(tagACD_BMvSlideWork* work, uint8_t trial) {
+void acmdBMvSlideCommit(tagACD_BMvSlideWork* work, uint8_t trial, ACD_BMoveKeepAtrList* kept) {
   tagACD_BMvSlideCand& c = work->cand[work->current];
   const tagRPT3 v = moveVector(*work);
   for (int k = 0; k < c.itemCount; ++k) {
@@ -1086,6 +1087,7 @@ void acmdBMvSlideCommit(tagACD_BMvSlideWork* work, uint8_t trial) {
         if (!trial) {
           std::vector<B_FigNode*> texts = acmdBEditAnnotationsOf(n);
           if (!texts.empty()) s_keptTexts.emplace_back(k, std::move(texts));
+          if (kept) acmdBMvKeepAtrStore(kept, -1, n, false);
           bobjDelete(n, 0);
         }
         continue;
@@ -1254,10 +1256,7 @@ int32_t doMove() {
     ACC_CMainDataGuard guard(0, 1);
     // The part engine keeps each member's joint family while it is re-made.
     ACC_CRMoveJointScope joints;
-    acmdBMvSlideCommit(&s_work, 0);
-    acmdBMvMoveFigures(&s_work);
-    acmdBMvRejoinSide(&s_work, 0, 0, nullptr);
-    acmdBMvRejoinSide(&s_work, 1, 0, nullptr);
+    acmdBMvSlideWithKeptAttrs(&s_work);
     acmdBMvSlideJoinAll(&s_work);
   }
   reportDone(req.mode == 1 ? req.member : moved);

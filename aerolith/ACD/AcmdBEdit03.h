@@ -160,8 +160,10 @@ int acmdBMvSlideCollect(B_FigNode* node, const tagRPT* pick);
 // The destination for a picked plan point: its nearest point on the current move segment.
 int acmdBMvSlideDestination(tagACD_BMvSlideWork* work, const tagRPT* pick);
 // Works out the items' moved joints and re-form members; `trial` 0 also deletes the neighbours
-// the move swallows.
-void acmdBMvSlideCommit(tagACD_BMvSlideWork* work, uint8_t trial);
+// the move swallows, each first storing the attributes of its ends into a new record of `kept`
+// when a list is given (AcmdBEdit03_Keep.h).
+class ACD_BMoveKeepAtrList;
+void acmdBMvSlideCommit(tagACD_BMvSlideWork* work, uint8_t trial, ACD_BMoveKeepAtrList* kept = nullptr);
 // Moves the moving set by the move vector.
 int acmdBMvMoveFigures(tagACD_BMvSlideWork* work);
 // Re-forms the neighbours on one side (0, 1) and fills gaps; with `outline` nothing changes and

@@ -378,7 +378,7 @@ int32_t levelDialog502(int cur) {
 int32_t work(double upper, double angle) {
   if (s_w.cancelled) return ACMD_ANS_EXEC;
   ACD_CKb1ErrParmArray warnings;
-  acmdKobaiSetSlope(upper, angle, &warnings);
+  acmdKobaiSetSlope(upper, angle, &warnings, s_w.first);
   acmdKobaiReportWarnings(warnings);
   bwndRedrawCmd(BGB_sCSys.curZid);
   return ACMD_ANS_EXEC;

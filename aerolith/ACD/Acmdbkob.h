@@ -42,6 +42,10 @@ std::vector<B_FigNode*> acmdKobaiRun();
 // and its downstream end (drawing units).
 std::vector<tagRPT3> acmdKobaiRunPolyline();
 
+// The horizontal axis a fitting's leg turns about to take a slope: from the leg's start to the
+// point reached from it by the leg's plan direction turned by +90 degrees (x1 - dy, y1 + dx, z1).
+// 0, or -1 (axis untouched) for a leg without plan length.
+int acmdKobaiPortAxis(const tagRVCT3* leg, tagRVCT3* axis);
 // The points of a polyline raised by dz (lowered for a negative dz); none moves for 0.
 void acmdKobaiLiftForm(tagRPT3* pts, int count, double dz);
 // A member's points, and the member reshaped to new points (its part made again there).
@@ -55,8 +59,27 @@ void acmdKobaiStraightToFitting(B_FigNode* straight, int port, B_FigNode* fittin
 
 // Re-levels the run: its upstream end at `upper` (drawing units), falling downstream at `angle`
 // degrees (0 lays it level). Joints that were made before and are open afterwards go into the
-// warning list. 0 done, -1 when a member of the run cannot take the slope (nothing changed).
-int acmdKobaiSetSlope(double upper, double angle, ACD_CKb1ErrParmArray* warnings);
+// warning list. The members of the chain join the placement group and the hidden group of
+// `owner` (the member picked first), with the pieces the drawing names as bridging a joint of
+// the run left open wider than 10. 0 done, -1 when a member of the run cannot take the slope
+// (an upright leg of a fitting: nothing changed).
+int acmdKobaiSetSlope(double upper, double angle, ACD_CKb1ErrParmArray* warnings, B_FigNode* owner);
+// A joint of a fitting: its port, the member joined there and that member's port.
+struct tagACD_Kb1Joint {
+  int16_t port = 0;
+  B_FigNode* other = nullptr;
+  int16_t otherPort = 0;
+};
+// The joints of a fitting as they stand (taken before it is made again).
+std::vector<tagACD_Kb1Joint> acmdKobaiJointsOf(B_FigNode* fitting);
+// The neighbours (`joints`, as they stood before the change) of a fitting of the run
+// re-levelled: a straight joined to it takes the
+// fitting's end as its own (its other end stays), another member moves along its route until its
+// end meets the fitting's again; `excluded` (may be null) is left alone. A neighbour that cannot
+// be brought to it leaves the joint open: the fitting's port goes into `warnings` (may be null).
+// The number of neighbours brought to the fitting.
+int acmdKobaiRejoinMember(B_FigNode* fitting, const std::vector<tagACD_Kb1Joint>& joints, ACD_CKb1ErrParmArray* warnings,
+                          B_FigNode* excluded);
 // The joints of a member that are made, each joint once over the list.
 void acmdKobaiJoinSnapshot(B_FigNode* member, ACD_CKb1ErrParmArray* list);
 // The warning mark of one joint of the list: a circle round the member's port (AcmdWarnMark.h).

@@ -5,10 +5,18 @@
 #include <cstring>
 
 #include "ACC_MainDataGuard.h"
+#include "Acmdbkob_Records.h"
+#include "bfg_jointnodes.h"
+#include "bpg_placegroup.h"
+#include "figplace.h"
+#include "zfg_hgroupconn.h"
+#include "zfg_rejucompose.h"
 #include "Acmdbkob.h"
 #include "AcmdWarnMark.h"
 #include "figstore.h"
 #include "geomkit.h"
+#include "lmtrans3d_form.h"
+#include "ltrans3d_matx.h"
 #include "forms.h"
 #include "framekit.h"
 #include "member_msgs.h"
@@ -67,10 +75,34 @@ constexpr int kCorner = 0;
 std::vector<tagRPT3> formOf(B_FigNode* n) { return acmdKobaiFormOf(n); }
 bool reshape(B_FigNode* n, const std::vector<tagRPT3>& pts) { return acmdKobaiReshape(n, pts); }
 
+// Turns the leg from point `inner` to point `port` of a fitting about its horizontal axis
+// (acmdKobaiPortAxis) until it climbs at `climb` degrees from its inner point: the entering leg
+// climbs toward upstream at the slope angle, the leg it leaves by falls toward downstream. False
+// for a leg without plan length (an upright leg takes no slope).
+bool turnLeg(std::vector<tagRPT3>& p, int inner, int port, double climb) {
+  const tagRVCT3 leg{p[size_t(inner)], p[size_t(port)]};
+  tagRVCT3 axis;
+  if (acmdKobaiPortAxis(&leg, &axis) != 0) return false;
+  double dir = 0, elev = 0;
+  lfig3dGetVctAng(&leg, &dir, &elev);
+  // A turn by a positive amount lowers the leg's climb by that amount.
+  lmtrans3dPush();
+  lmtrans3dSetTurn(&axis, elev - climb);
+  double m[16];
+  lmtrans3dGetCurMatx(m);
+  lmtrans3dPop();
+  tagRVCT3 turned;
+  ltrans3dMatxSeg(m, &leg, &turned);
+  p[size_t(port)] = turned.e;
+  return true;
+}
+
 // The new points of one member of the run: its entering point at `zIn` (the upstream level at
 // the first member's start), falling by `t` per unit of plan length toward the port it leaves
-// by; the rest of a fitting moves with its corner. False for a member whose points are not known.
-bool relevel(const RunItem& it, bool first, double zUpper, double zIn, double t, std::vector<tagRPT3>* pts) {
+// by. A fitting's legs are turned to the slope `angle` about their inner point (its corner; the
+// far end of a two-point fitting) and the fitting moves with its corner to the level the run
+// reaches there. False for a member whose points are not known or a fitting with an upright leg.
+bool relevel(const RunItem& it, bool first, double zUpper, double zIn, double t, double angle, std::vector<tagRPT3>* pts) {
   const std::vector<tagRPT3> old = *pts;
   const int n = Z_CBziComn(it.node).GetVectPoiNum();
   if (n < 2 || size_t(n) > old.size()) return false;
@@ -85,15 +117,16 @@ bool relevel(const RunItem& it, bool first, double zUpper, double zIn, double t,
     p[size_t(s)].z = first ? zUpper : zIn;
     p[size_t(e)].z = p[size_t(s)].z - plan(old[size_t(s)], old[size_t(e)]) * t;
   } else {
-    // A fitting: its corner (the inner point of its legs) takes the level the run reaches there.
-    const int corner = kCorner;
+    // A two-point fitting (a reducer, a valve) turns about its far end (the first member of the
+    // run about its start); others about the corner.
+    int corner = kCorner;
+    if (n == 2) corner = first ? (valid(outV) ? 1 - outV : 0) : (valid(outV) ? outV : 1 - inV);
     if (!valid(corner)) return false;
     const double zc = first ? zUpper : zIn - plan(old[size_t(inV)], old[size_t(corner)]) * t;
-    const double dz = zc - old[size_t(corner)].z;
-    acmdKobaiLiftForm(p.data(), n, dz);
-    p[size_t(corner)].z = zc;
-    if (!first) p[size_t(inV)].z = zIn;
-    if (valid(outV)) p[size_t(outV)].z = zc - plan(old[size_t(corner)], old[size_t(outV)]) * t;
+    if (!first && inV != corner && !turnLeg(p, corner, inV, angle)) return false;
+    // The leg it leaves by falls, unless it is the entering leg reversed (a two-point fitting).
+    if (valid(outV) && outV != corner && !turnLeg(p, corner, outV, -angle)) return false;
+    acmdKobaiLiftForm(p.data(), n, zc - p[size_t(corner)].z);
   }
   // Points past the axis (the orientation of a straight) keep their height over its first point.
   const double d0 = p[0].z - old[0].z;
@@ -103,43 +136,111 @@ bool relevel(const RunItem& it, bool first, double zUpper, double zIn, double t,
 
 bool straightPiece(B_FigNode* n) { return isStraight(n) && Z_CBziComn(n).GetVectPoiNum() == 2; }
 
-// A fitting made again on its sloped legs places its ends as its own geometry has them: the
-// straight joined to it takes the fitting's end as its own, along the same fall.
-void meetFitting(const RunItem& a, const RunItem& b) {
-  const bool sa = straightPiece(a.node), sb = straightPiece(b.node);
-  if (sa == sb) return;
-  acmdKobaiStraightToFitting(sa ? a.node : b.node, sa ? a.out : b.in, sa ? b.node : a.node, sa ? b.in : a.out);
-}
-
-// A joint of a fitting of the run with a member outside it.
-struct SideJoint {
-  B_FigNode* fitting;
-  int port;
-  B_FigNode* other;
-  int otherPort;
-};
-
-std::vector<SideJoint> sideJoints(const std::vector<RunItem>& items) {
-  std::vector<SideJoint> out;
-  auto inRun = [&](B_FigNode* n) {
-    for (const RunItem& it : items)
-      if (it.node == n) return true;
-    return false;
-  };
-  for (const RunItem& it : items) {
-    if (straightPiece(it.node)) continue;
-    Z_CBziComn b(it.node);
-    for (int c = 0; c < b.GetConnectNum(); ++c)
-      if (B_FigNode* o = b.GetConnectNode(c); o && !inRun(o)) out.push_back({it.node, b.GetConnectOwnNo(c), o, b.GetConnectCtrNo(c)});
-  }
+// The figures that fill the gap of a joint of the run that stands open wider than 10 (at the
+// drawing's scale) after the change: the drawing database names them (bfg_jointnodes.h).
+std::vector<B_FigNode*> bridgingNodes(const RunItem& it, const RunItem& next) {
+  std::vector<B_FigNode*> out;
+  if (it.out < 0 || next.in < 0) return out;
+  tagRPT3 a, b;
+  if (Z_CBziComn(it.node).GetVectPoi(portPoint(it.node, it.out), &a) != 1 ||
+      Z_CBziComn(next.node).GetVectPoi(portPoint(next.node, next.in), &b) != 1)
+    return out;
+  const BGB_CZum* zum = bfigGetNodeZum(it.node);
+  const double scale = zum ? zum->scale1 : 1.0;
+  const tagRPT3 gap{b.x - a.x, b.y - a.y, b.z - a.z};
+  if (gap.Length() * scale <= 10) return out;
+  tagBFG_JointNodesReq rq;
+  acmdNodeArrayRecInit(&rq);
+  rq.member = it.node;
+  rq.memberPort = static_cast<int16_t>(it.out);
+  rq.neighbour = next.node;
+  rq.neighbourPort = static_cast<int16_t>(next.in);
+  if (bfgJointNodes(&rq) == 0)
+    for (INT_PTR k = 0; k < rq.nodes.GetSize(); ++k) out.push_back(rq.nodes.GetAt(k));
   return out;
 }
 
-// A straight outside the run joined to a fitting that moved is stretched after it: its end at
-// the joint goes to the fitting's end, its other end stays. Other members stay where they are.
-void followFitting(const SideJoint& j) { acmdKobaiStraightToFitting(j.other, j.otherPort, j.fitting, j.port); }
+// The members of the chain join the placement group of the member picked first (`owner`) and
+// its hidden group, with the pieces that bridge an open joint of the run; then joint
+// information is set again on every one, the run's and those beside it alike: a port that
+// meets its neighbour after the change is joined to it once more.
+void groupAndRejoin(const std::vector<RunItem>& items, const std::vector<B_FigNode*>& chain, B_FigNode* owner) {
+  std::vector<B_FigNode*> bridges;
+  for (size_t i = 0; i + 1 < items.size(); ++i)
+    if (alive(items[i].node) && alive(items[i + 1].node))
+      for (B_FigNode* b : bridgingNodes(items[i], items[i + 1])) bridges.push_back(b);
+  ZFG_CSetHGroupConnect* group = nullptr;
+  if (alive(owner)) {
+    BPG_CPlaceGroup::Instance()->SetMode(0);
+    group = new ZFG_CSetHGroupConnect;
+    group->Set(owner, 0);
+  }
+  int added = 0;
+  auto join = [&](B_FigNode* m) {
+    if (!group || !alive(m) || m == owner) return;
+    bpgPlaceGroupAttrAdd(owner, m);
+    group->Add(m);
+    ++added;
+  };
+  for (B_FigNode* m : chain)
+    if (alive(m) && (m->kind & 0xFFFF) == FIG_KIND_MEMBER) join(m);
+  for (B_FigNode* b : bridges) join(b);
+  for (B_FigNode* m : chain)
+    if (alive(m)) zfigSetBziSetugoInfo(m, 0, 0, nullptr, nullptr);
+  if (group && added > 0) bfigConnectTblEntry(group, 1);
+  else delete group;
+}
 
 }  // namespace
+
+std::vector<tagACD_Kb1Joint> acmdKobaiJointsOf(B_FigNode* fitting) {
+  std::vector<tagACD_Kb1Joint> out;
+  if (!alive(fitting)) return out;
+  Z_CBziComn b(fitting);
+  for (int c = 0; c < b.GetConnectNum(); ++c)
+    if (B_FigNode* o = b.GetConnectNode(c); alive(o))
+      out.push_back({b.GetConnectOwnNo(c), o, b.GetConnectCtrNo(c)});
+  return out;
+}
+
+int acmdKobaiRejoinMember(B_FigNode* fitting, const std::vector<tagACD_Kb1Joint>& joints, ACD_CKb1ErrParmArray* warnings,
+                          B_FigNode* excluded) {
+  if (!alive(fitting)) return 0;
+  Z_CBzi f(fitting, 1);
+  int moved = 0;
+  for (const tagACD_Kb1Joint& j : joints) {
+    B_FigNode* o = j.other;
+    if (!alive(o) || o == excluded) continue;
+    tagRPT3 at, there;
+    if (f.GetVectPoi(f.GetCtrNo(j.port), &at) != 1 || Z_CBzi(o, 1).GetVectPoi(Z_CBzi(o, 1).GetCtrNo(j.otherPort), &there) != 1)
+      continue;
+    const tagRPT3 gap{at.x - there.x, at.y - there.y, at.z - there.z};
+    if (gap.Length() == 0) continue;
+    bool met = false;
+    if (straightPiece(o)) {
+      // A straight takes the fitting's end as its own; its other end stays.
+      acmdKobaiStraightToFitting(o, j.otherPort, fitting, j.port);
+      tagRPT3 now;
+      met = alive(o) && Z_CBzi(o, 1).GetVectPoi(Z_CBzi(o, 1).GetCtrNo(j.otherPort), &now) == 1 &&
+            tagRPT3{now.x - at.x, now.y - at.y, now.z - at.z}.Length() < 1e-6;
+    } else {
+      // Another member moves along its route until its end meets the fitting's again.
+      met = zfigVectShiftWithRoute(o, &at, &there, 1, fitting) == 1;
+    }
+    if (met) ++moved;
+    else if (warnings) warnings->Add({fitting, j.port});
+  }
+  return moved;
+}
+
+int acmdKobaiPortAxis(const tagRVCT3* leg, tagRVCT3* axis) {
+  if (!leg || !axis) return -1;
+  const double dx = leg->e.x - leg->s.x, dy = leg->e.y - leg->s.y;
+  if (dx == 0 && dy == 0) return -1;
+  axis->s = leg->s;
+  axis->e = {leg->s.x - dy, leg->s.y + dx, leg->s.z};
+  return 0;
+}
 
 void acmdKobaiLiftForm(tagRPT3* pts, int count, double dz) {
   if (!pts || count <= 0 || dz == 0) return;
@@ -247,7 +348,7 @@ void acmdKobaiJoinSnapshot(B_FigNode* member, ACD_CKb1ErrParmArray* list) {
   }
 }
 
-int acmdKobaiSetSlope(double upper, double angle, ACD_CKb1ErrParmArray* warnings) {
+int acmdKobaiSetSlope(double upper, double angle, ACD_CKb1ErrParmArray* warnings, B_FigNode* owner) {
   const std::vector<RunItem> items = runItems();
   if (items.empty()) return -1;
   std::vector<B_FigNode*> chain;
@@ -259,13 +360,16 @@ int acmdKobaiSetSlope(double upper, double angle, ACD_CKb1ErrParmArray* warnings
   const double t = level ? 0 : std::tan(angle * M_PI / 180.0);
   // The slope the members keep: 1 / n, rounded to the nearest whole n.
   const int16_t n = level ? 0 : static_cast<int16_t>(std::clamp(1.0 / t + 0.5, -32768.0, 32767.0));
-  const std::vector<SideJoint> sides = sideJoints(items);
+  // The joints of the run's fittings as they stand: a member made again loses the joints of the
+  // ports that moved.
+  std::vector<std::vector<tagACD_Kb1Joint>> fittingJoints;
+  for (const RunItem& it : items) fittingJoints.push_back(straightPiece(it.node) ? std::vector<tagACD_Kb1Joint>{} : acmdKobaiJointsOf(it.node));
   // Every new shape is worked out before the first member changes.
   std::vector<std::vector<tagRPT3>> shapes;
   double zIn = upper;
   for (size_t i = 0; i < items.size(); ++i) {
     std::vector<tagRPT3> pts = formOf(items[i].node);
-    if (!relevel(items[i], i == 0, upper, zIn, t, &pts)) return -1;
+    if (!relevel(items[i], i == 0, upper, zIn, t, level ? 0 : angle, &pts)) return -1;
     const int outV = portPoint(items[i].node, items[i].out);
     if (outV >= 0) zIn = pts[size_t(outV)].z;
     shapes.push_back(std::move(pts));
@@ -273,12 +377,9 @@ int acmdKobaiSetSlope(double upper, double angle, ACD_CKb1ErrParmArray* warnings
   {
     ACC_CMainDataGuard guard(0, 1);
     for (size_t i = 0; i < items.size(); ++i) acmdKobaiSendSlope(items[i].node, shapes[i], level, n);
-    for (size_t i = 0; i + 1 < items.size(); ++i) meetFitting(items[i], items[i + 1]);
-    for (const SideJoint& j : sides) followFitting(j);
-    // Joint information is set again on every member of the chain, the run's and those beside
-    // it alike: a port that meets its neighbour after the change is joined to it once more.
-    for (B_FigNode* m : chain)
-      if (alive(m)) zfigSetBziSetugoInfo(m, 0, 0, nullptr, nullptr);
+    for (size_t i = 0; i < items.size(); ++i)
+      if (!straightPiece(items[i].node)) acmdKobaiRejoinMember(items[i].node, fittingJoints[i], warnings, nullptr);
+    groupAndRejoin(items, chain, owner);
   }
   // Joints made before that are open now.
   for (int i = 0; i < before.GetSize(); ++i) {

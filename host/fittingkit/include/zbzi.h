@@ -3,6 +3,7 @@
 // the drawing database's ports, so it agrees with the member's messages.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 #include "geomtypes.h"
 
@@ -11,6 +12,8 @@ struct BGB_CSheet;
 struct ZGB_CShoki;
 struct tagZOB_BziRemakePrm;
 struct tagACD_BziAttrRec;
+class B_CListForm;
+struct Z_BziAltState;
 
 class Z_CBziComn {
  public:
@@ -94,8 +97,26 @@ class Z_CBziComn {
   int GetDdctTenVctUnit(int end, tagRPT3* out) const;
   int GetDuctTenTuma(int end) const;
 
+  // A trial change of the member that leaves the drawing alone (zbzi_trial.cpp): SetAltInit takes
+  // the member's code, sizes and points as they are (1, or 0 without a live part); SetAltSize
+  // asks another size at a port (0 to 3; `size2`, the second size of a port that has two, -1
+  // keeps it) and SetAltVct moves one of its points (1 set, 0 without a trial or outside it);
+  // BziPreAlt works out the part the engine would make so (1, or 0 when it cannot be made so:
+  // a size its part row is not made in, points that make no part). After a prepared trial
+  // GetAltVct gives the point the altered part has at an axis point (1, or 0), GetAltSize the
+  // size it has at a port (0 unknown) and GetPreForm appends its outline to a list (1 when it
+  // has one). Changing the trial again clears what was prepared.
+  int SetAltInit();
+  int SetAltSize(int port, int16_t size, int16_t size2);
+  int SetAltVct(int point, const tagRPT3* pt);
+  int BziPreAlt(void* reserved);
+  int GetAltVct(int point, tagRPT3* out) const;
+  int16_t GetAltSize(int port) const;
+  int GetPreForm(B_CListForm* list) const;
+
  protected:
   B_FigNode* m_node = nullptr;
+  std::shared_ptr<Z_BziAltState> m_trial;
 };
 
 // The part flag word of a part code (as Z_CBziComn::GetPartFlag answers for a member of it); 0

@@ -31,10 +31,14 @@ std::vector<int> joinedPorts(B_FigNode* n) {
 
 int Z_CBziComn::SetNode(B_FigNode* node) {
   m_node = stateOf(node) ? node : nullptr;
+  m_trial.reset();
   return m_node ? 1 : 0;
 }
 
-void Z_CBziComn::Clear() { m_node = nullptr; }
+void Z_CBziComn::Clear() {
+  m_node = nullptr;
+  m_trial.reset();
+}
 
 uint32_t Z_CBziComn::GetFlag() const {
   const auto* st = stateOf(m_node);

@@ -2,6 +2,7 @@
 // node of a component, the display-control bracket, the rebuild of a refrigerant pipe at new
 // sizes, the split of a route into pipe lines and the part creator.
 #include "zfg_reibai.h"
+#include "zfg_keepattr.h"
 
 #include <algorithm>
 #include <cctype>
@@ -114,6 +115,9 @@ int onRecordSet(B_FigNode* node, uint32_t, void* data) {
 int onDisplayControl(B_FigNode* node, uint32_t, void* data) {
   const auto* rec = static_cast<const tagZFG_DisplayControl*>(data);
   if (!rec || !alive(node)) return FIG_MSG_REFUSED;
+  // The keep kinds carry the whole kept-attribute record (zfg_keepattr.h).
+  if (rec->code == ZFG_KEEP_STORE || rec->code == ZFG_KEEP_TAKE)
+    return zfigBziKeepAtr(node, static_cast<tagACD_BMoveKeepAtr*>(data));
   hs::logEvent({"display-control", rec->code, "", "", "figure " + std::to_string(node->id)});
   return 0;
 }
