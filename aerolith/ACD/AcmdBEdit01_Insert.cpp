@@ -17,6 +17,7 @@
 
 #include "ACC_FigNode.h"
 #include "ACC_MainDataGuard.h"
+#include "zfg_keepattr.h"
 #include "ACC_RecInit.h"
 #include "ACMDBATD.h"
 #include "ACD_BSOU.h"
@@ -637,14 +638,15 @@ namespace {
 
 // The change notice of the insertion (figure message 0x52795) to a member: 1 to the picked member
 // and 0x5001 to the others it spans before anything changes, 0x1002 to each rebuilt side piece,
-// 0x2000 to the placed part at the end. A buffer the host hands back as owned is freed here.
+// 0x2000 to the placed part at the end. A buffer the host hands back as owned (the attributes a
+// member stores on 0x5001) is freed here, by the host's own release of such blocks.
 void notice(B_FigNode* n, int16_t kind) {
   if (!alive(n)) return;
   tagACD_BziInsNotice rec;
   rec.code = kind;
   rec.third = -1;
   bobjSend(n, ZFG_MSG_DISPLAY_CONTROL, &rec);
-  if (rec.owned == 1) std::free(rec.buffer);
+  if (rec.owned == 1) zfigKeepAtrDataFree(rec.buffer);
 }
 
 // A part laid over the run from the insertion start to `reach` (turned end for end when
