@@ -143,30 +143,31 @@ int ACC_CReibaiBunki::SetPipe(B_FigNode* p, const tagRPT3& pick, int atPickArg) 
   return (IsKit() ? BuildKit(&form) : BuildTee(&form)) == 0 ? 0 : -1;
 }
 
-int ACC_CReibaiBunki::SetStretchEnd(BGB_CSheet* sh, const tagRPT3& before, const tagRPT3& end, double g, double l) {
+bool ACC_CReibaiBunki::SetSegment(const tagRVCT3& seg, double g, double l, int type, BGB_CSheet* sh) {
   form.DelAll();
   hasThirdOutlet = 0;
   clampOffset = {};
   created = nullptr;
   pipe = nullptr;
-  if (!sh || !sh->zum || lfigCmpr1D(before.z, end.z) != 0 || planDist(before, end) < kTol) return -1;
+  const tagRPT3 before = seg.s, end = seg.e;
+  if (!sh || !sh->zum || lfigCmpr1D(before.z, end.z) != 0 || planDist(before, end) < kTol) return false;
   sheet = sh;
   shoki = ZGB_sCSys.GetShoki(sh->zum);
-  if (!shoki) return -1;
-  gas = g;
-  liquid = l;
-  runType = gas <= 0 ? 17 : (liquid <= 0 ? 16 : 18);
+  if (!shoki) return false;
+  runType = static_cast<uint8_t>(type == 16 || type == 17 ? type : 18);
+  gas = runType == 17 ? 0 : g;
+  liquid = runType == 16 ? 0 : l;
   atPick = 1;
   endPick = 1;
   endPoint = end;
   endDir = unit(end.Sub(before));
-  pipeSeg.Set(before, end);
+  pipeSeg = seg;
   pickPt = end;
   position = end;
   outlet = 0;
   firstTrack = 1;
   builtReversed = reversed;
-  return (IsKit() ? BuildKit(&form) : BuildTee(&form)) == 0 ? 0 : -1;
+  return (IsKit() ? BuildKit(&form) : BuildTee(&form)) == 0;
 }
 
 int ACC_CReibaiBunki::KitImage(BGB_CSheet* sh, B_CListForm* out) {
