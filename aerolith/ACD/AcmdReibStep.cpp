@@ -1171,7 +1171,7 @@ bool reshape(B_FigNode* pipe, const B_CFormVctPt& line, double gas, double liqui
   chg.form = &form;
   if (bobjSend(pipe, FIT_MSG_NEW_FORM, &chg) == FIG_MSG_REFUSED) return false;
   display(pipe, 0x1E12);
-  acmdReibaiSetPipeSizes(pipe, gas, liquid, s_run.zid, pipeMode());
+  acmdReibResizeMember(pipe, gas, liquid, s_run.zid, pipeMode());
   display(pipe, 0x2000);
   return true;
 }
