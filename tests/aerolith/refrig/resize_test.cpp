@@ -7,6 +7,7 @@
 #include "figstore.h"
 #include "part_drawing.h"
 #include "part_record.h"
+#include "refrig_pipe.h"
 #include "member_msgs.h"
 #include "zomt.h"
 
@@ -14,17 +15,7 @@ namespace {
 
 class Resize : public PartDrawing {
  protected:
-  B_FigNode* pipe(tagRPT3 s, tagRPT3 e) {
-    tagACD_BziCreateParm rec;
-    tagACD_BziAttrRec attr;
-    partRecord(&rec, &attr, zum, sheet, "ZCU1HFK001", s, {e, {e.x, e.y, e.z + 1}});
-    for (int k = 0; k < 4; ++k) {
-      attr.refr1[k] = 15.88;
-      attr.refr2[k] = 9.52;
-    }
-    attr.sysKind = 0;
-    return bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
-  }
+  B_FigNode* pipe(tagRPT3 s, tagRPT3 e) { return refrigPipe(zum, sheet, s, e); }
   // The sizes at the pipe's first end.
   void sizes(B_FigNode* n, const tagRPT& end, double* gas, double* liquid) {
     tagZFG_BziGetSizeParm q;
