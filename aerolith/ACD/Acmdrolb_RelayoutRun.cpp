@@ -712,4 +712,3 @@ int acmdRouteRelayoutFromPanel(BGB_CZum* drawing, int32_t type, int32_t value, u
   return acmdRouteRelayout(acmdRootContext, drawing, static_cast<uint8_t>(type), &r.member[0], &r.member[1], &r.list1,
                            &r.list2, &r.tempDisp1, &r.tempDisp2, &r.active, static_cast<uint8_t>(value));
 }
-
