@@ -103,6 +103,12 @@ B_CSeg B_CSeg::Fat(double half) const {
   return {{s.x - u.x, s.y - u.y}, {s.x + u.x, s.y + u.y}};
 }
 
+tagRPT B_CSeg::UnitVct() const {
+  const double dx = e.x - s.x, dy = e.y - s.y, l = std::hypot(dx, dy);
+  if (l <= 0) return {0, 0};
+  return {dx / l, dy / l};
+}
+
 tagRPT B_CSeg::CrossVct() const {
   const double dx = e.x - s.x, dy = e.y - s.y, l = std::hypot(dx, dy);
   if (l <= 0) return {0, 0};
