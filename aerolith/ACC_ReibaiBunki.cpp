@@ -22,6 +22,7 @@
 #include "partengine.h"
 #include "ventui.h"
 #include "zfg_linkin.h"
+#include "zbzi.h"
 #include "zfg_reibai.h"
 
 ACMD_SOURCE_INFO(".\\ACC_ReibaiBunki.cpp");
@@ -49,25 +50,12 @@ std::vector<tagRPT3> vertices(B_FigNode* node) {
   return v;
 }
 
-// The leg of the pipe nearest the pick in plan, with the pick's foot on it.
-bool nearestLeg(const std::vector<tagRPT3>& v, const tagRPT3& at, tagRVCT3* leg, tagRPT3* foot) {
-  double best = -1;
-  for (size_t k = 0; k + 1 < v.size(); ++k) {
-    const tagRPT3 a = v[k], b = v[k + 1];
-    const tagRPT3 d{b.x - a.x, b.y - a.y, 0};
-    const double l2 = d.x * d.x + d.y * d.y;
-    if (l2 < kTol * kTol) continue;
-    double t = ((at.x - a.x) * d.x + (at.y - a.y) * d.y) / l2;
-    t = std::clamp(t, 0.0, 1.0);
-    const tagRPT3 f{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
-    const double dd = planDist(f, at);
-    if (best < 0 || dd < best) {
-      best = dd;
-      leg->Set(a, b);
-      *foot = f;
-    }
-  }
-  return best >= 0;
+// The pick's foot on a stretch in plan, kept within the stretch (its height along the stretch).
+tagRPT3 footOn(const tagRVCT3& leg, const tagRPT3& at) {
+  const tagRPT3 a = leg.s, b = leg.e;
+  const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+  const double t = l2 > 0 ? std::clamp(((at.x - a.x) * dx + (at.y - a.y) * dy) / l2, 0.0, 1.0) : 0.0;
+  return {a.x + dx * t, a.y + dy * t, a.z + (b.z - a.z) * t};
 }
 
 // The gas and liquid sizes of a refrigerant pipe, read at its first end.
@@ -122,8 +110,10 @@ int ACC_CReibaiBunki::SetPipe(B_FigNode* p, const tagRPT3& pick, int atPickArg) 
   created = nullptr;
   if (!live(p)) return -1;
   const std::vector<tagRPT3> v = vertices(p);
-  tagRPT3 foot{};
-  if (v.size() < 2 || !nearestLeg(v, pick, &pipeSeg, &foot)) return -1;
+  // The stretch of the (bent) pipe nearest the pick, and the pick's foot on it.
+  const tagRPT at{pick.x, pick.y};
+  if (v.size() < 2 || Z_CBzi(p, 0).GetFlexNearVct3(&at, &pipeSeg, 0) != 0) return -1;
+  const tagRPT3 foot = footOn(pipeSeg, pick);
   // Only a level stretch takes a branch.
   if (lfigCmpr1D(pipeSeg.s.z, pipeSeg.e.z) != 0) return -1;
   pipe = p;
@@ -143,30 +133,31 @@ int ACC_CReibaiBunki::SetPipe(B_FigNode* p, const tagRPT3& pick, int atPickArg) 
   return (IsKit() ? BuildKit(&form) : BuildTee(&form)) == 0 ? 0 : -1;
 }
 
-int ACC_CReibaiBunki::SetStretchEnd(BGB_CSheet* sh, const tagRPT3& before, const tagRPT3& end, double g, double l) {
+bool ACC_CReibaiBunki::SetSegment(const tagRVCT3& seg, double g, double l, int type, BGB_CSheet* sh) {
   form.DelAll();
   hasThirdOutlet = 0;
   clampOffset = {};
   created = nullptr;
   pipe = nullptr;
-  if (!sh || !sh->zum || lfigCmpr1D(before.z, end.z) != 0 || planDist(before, end) < kTol) return -1;
+  const tagRPT3 before = seg.s, end = seg.e;
+  if (!sh || !sh->zum || lfigCmpr1D(before.z, end.z) != 0 || planDist(before, end) < kTol) return false;
   sheet = sh;
   shoki = ZGB_sCSys.GetShoki(sh->zum);
-  if (!shoki) return -1;
-  gas = g;
-  liquid = l;
-  runType = gas <= 0 ? 17 : (liquid <= 0 ? 16 : 18);
+  if (!shoki) return false;
+  runType = static_cast<uint8_t>(type == 16 || type == 17 ? type : 18);
+  gas = runType == 17 ? 0 : g;
+  liquid = runType == 16 ? 0 : l;
   atPick = 1;
   endPick = 1;
   endPoint = end;
   endDir = unit(end.Sub(before));
-  pipeSeg.Set(before, end);
+  pipeSeg = seg;
   pickPt = end;
   position = end;
   outlet = 0;
   firstTrack = 1;
   builtReversed = reversed;
-  return (IsKit() ? BuildKit(&form) : BuildTee(&form)) == 0 ? 0 : -1;
+  return (IsKit() ? BuildKit(&form) : BuildTee(&form)) == 0;
 }
 
 int ACC_CReibaiBunki::KitImage(BGB_CSheet* sh, B_CListForm* out) {

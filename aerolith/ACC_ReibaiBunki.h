@@ -65,11 +65,13 @@ class ACC_CReibaiBunki {
   // pipe is no live part, the stretch nearest the pick is not level or the fitting cannot be put
   // there; 0 otherwise.
   int SetPipe(B_FigNode* pipe, const tagRPT3& pick, int atPick);
-  // Sets the take-out up at the end of a level stretch that is not laid yet (the run drawn so far,
-  // whose sizes change there), as `SetPipe` does with a pick at a pipe's free end: the fitting
-  // stands at `end` (a kit beyond it, its inlet facing `before`), in the sizes given. -1 when
-  // the stretch is not level or has no length, or the fitting cannot be built; 0 otherwise.
-  int SetStretchEnd(BGB_CSheet* sheet, const tagRPT3& before, const tagRPT3& end, double gas, double liquid);
+  // Sets the take-out up on a level stretch of a run that is not laid yet (the run drawn so far,
+  // whose sizes change at the stretch's end), as `SetPipe` does with a pick at a pipe's free end:
+  // the fitting stands at the stretch's end (a kit beyond it, its inlet facing the stretch's
+  // start), in the sizes given; `type` is the run's line composition (16 gas only, 17 liquid
+  // only, others the pair). False when the stretch is not level or has no length, or the fitting
+  // cannot be built.
+  bool SetSegment(const tagRVCT3& seg, double gas, double liquid, int type, BGB_CSheet* sheet);
   // The outline of the branch kit of the sheet's drawing, unturned, about the origin (the image
   // that follows the pointer before a kit is placed); no message when the kit cannot be found.
   // -1 when no kit can be loaded.

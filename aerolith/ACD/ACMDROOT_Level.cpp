@@ -388,7 +388,7 @@ bool LevelChange::cornerAtMember() {
 // 13. The joint kind of pattern family 4 once more after a refresh, and whether it is a bend pair.
 void LevelChange::refreshBendPair() {
   uint8_t& c4 = counter4();
-  if (st.routeMode == 0 && st.patternAdvancePending == 1 && acmdRouteKindIsRoundOrPipe(mk)) {
+  if (st.routeMode == 0 && st.patternAdvancePending == 1 && acmdRouteKindIsDuctOrPipe(mk)) {
     ++c4;
     acmdRouteResolveJointKind(&c4, 4, end, end->continuation, 0);
     if (c4 == 2) {

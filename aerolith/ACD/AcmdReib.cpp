@@ -1,6 +1,7 @@
 // The refrigerant command's records shared with the route command: the work block, the
 // refrigerant size bar and the flexible-duct selection dialog.
 #include "AcmdReib.h"
+#include "zomt.h"
 #include "AcmdRouteConnect.h"
 #include "ACC_ReibaiBunki.h"
 
@@ -1205,14 +1206,17 @@ void acmdRoutePtsDropBacktrack(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags) {
   for (const tagRPT3& p : pts) form->Add(p);
 }
 
-void acmdReibaiSetPipeSizes(B_FigNode* pipe, double gas, double liquid, int16_t, uint8_t composition) {
-  if (!live(pipe)) return;
+void acmdReibResizeMember(B_FigNode* member, double gas, double liquid, int16_t, uint8_t runType) {
+  if (!live(member)) return;
+  Z_COmitBziGetLinkAttr links;
+  const bool omitted = bobjSend(member, ZFG_MSG_OMIT_LINK_ATTR, &links) == 0 && links.GetSize() > 0;
   tagZFG_BziRegenParm s;
   for (int k = 0; k < 4; ++k) {
-    s.gas[k] = composition == 17 ? 0 : gas;
-    s.liquid[k] = composition == 16 ? 0 : liquid;
+    s.gas[k] = runType == 17 ? 0 : gas;
+    s.liquid[k] = runType == 16 ? 0 : liquid;
   }
-  bobjSend(pipe, ZFG_MSG_REBUILD, &s);
+  bobjSend(member, ZFG_MSG_REBUILD, &s);
+  if (omitted) zomtSubOmitHide(member, &links, 1, 1);
 }
 
 void acmdReibSetTapSizes(B_FigNode* equip, int tap, B_FigNode* firstPipe, const ZGB_CShoki* shoki, double gas,

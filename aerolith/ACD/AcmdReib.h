@@ -355,8 +355,10 @@ void acmdRoutePtsDropBacktrack(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags);
 // this near its free end continues the pipe (farther in it branches off), and a run leaves a
 // unit's tap with a stub of this length.
 double acmdReibTakeOutLength(const BGB_CSheet* sheet);
-// Writes the sizes of the line composition to a refrigerant pipe.
-void acmdReibaiSetPipeSizes(B_FigNode* pipe, double gas, double liquid, int16_t zid, uint8_t composition);
+// Resizes a refrigerant member to the sizes of a line composition (`runType` 16 gas only, 17
+// liquid only, others the pair): the member is made again in them, and the parts of it that
+// were drawn omitted under other members are hidden again.
+void acmdReibResizeMember(B_FigNode* member, double gas, double liquid, int16_t zid, uint8_t runType);
 // Writes a refrigerant run's sizes into the connection record of an equipment's tap: kind 4
 // (refrigerant), the usage classification of the run's first pipe (254 when it has none), the
 // gas and the liquid size (tenths of a millimetre in the record). Nothing for dead equipment or

@@ -989,7 +989,7 @@ bool sizeBranchPreview(const tagRPT3& p, BGB_CSheet* sheet, BGB_CZum* zum, B_CLi
   takeOut->reversed = s_runEnd->SizesGrewTo(nowGas, nowLiquid, mode) ? 1 : 0;
   takeOut->branchGas = newGas;
   takeOut->branchLiquid = newLiquid;
-  if (takeOut->SetStretchEnd(sheet, b, e, gas, liquid) != 0) return false;
+  if (!takeOut->SetSegment(tagRVCT3{b, e}, gas, liquid, s_runEnd->pipeMode, sheet)) return false;
   addPipes(s_run.routePts, gas, liquid, sheet, zum, list);
   // The run from the outlet as the point would lay it: the run's state is swapped for a run
   // that starts at the fitting, and put back.
@@ -1171,7 +1171,7 @@ bool reshape(B_FigNode* pipe, const B_CFormVctPt& line, double gas, double liqui
   chg.form = &form;
   if (bobjSend(pipe, FIT_MSG_NEW_FORM, &chg) == FIG_MSG_REFUSED) return false;
   display(pipe, 0x1E12);
-  acmdReibaiSetPipeSizes(pipe, gas, liquid, s_run.zid, pipeMode());
+  acmdReibResizeMember(pipe, gas, liquid, s_run.zid, pipeMode());
   display(pipe, 0x2000);
   return true;
 }

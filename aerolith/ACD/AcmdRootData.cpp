@@ -140,7 +140,7 @@ void acmdRouteSwapNearEnds(tagACD_RootMember* a, tagACD_RootMember* b) {
   if (bj == 1) std::swap(b->seg, b->seg2);
 }
 
-bool acmdRouteKindIsRoundOrPipe(int kind) {
+bool acmdRouteKindIsDuctOrPipe(int kind) {
   uint8_t k = static_cast<uint8_t>(kind & 0xFF);
   return k == 1 || k == 2 || k == 3;
 }

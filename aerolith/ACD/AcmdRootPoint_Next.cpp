@@ -144,7 +144,7 @@ int32_t choiceKey(BGB_CZum* drawing, ACD_ROT1* p, const tagBCD_WIZD_Save* w) {
     if (first.node) zfigBziGetBziCode(first.node, code);
     drain = code[5] == '4';
   }
-  if ((acmdRouteKindIsRoundOrPipe(p->runKind) || (acmdRouteKindIsRoundOrPipe(first.runKind) && first.endState == 2)) &&
+  if ((acmdRouteKindIsDuctOrPipe(p->runKind) || (acmdRouteKindIsDuctOrPipe(first.runKind) && first.endState == 2)) &&
       !drain)
     st.memberTracking[0] = 1;
   if (first.endState == 4 || first.endState == 5) {

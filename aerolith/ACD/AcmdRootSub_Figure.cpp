@@ -12,6 +12,8 @@
 #include "bzicreate.h"
 #include "figstore.h"
 #include "forms.h"
+#include "lform_move.h"
+#include "lline_helpers.h"
 #include "member_msgs.h"
 #include "partindex.h"
 #include "win32/win32.h"
@@ -19,22 +21,35 @@
 
 namespace {
 
-// Figure kinds the move applies to: point, segment, polyline, circle, arc, ellipse, elliptic arc.
+// The figures of the answer are moved in plan (their heights are the part's own), each by the
+// mover of its kind: point, segment, polyline, circle, arc, ellipse, elliptic arc; figures of
+// other kinds are copied unmoved.
+void moveFigure(B_CFormVctPt* form, const tagRPT3& d) {
+  const tagRPT v{d.x, d.y};
+  switch (form->kind) {
+    case 8:
+      for (uint32_t i = 0; i < form->GetNum(); ++i) {
+        tagRPT3 p = form->GetPt(i);
+        tagRPT plan{p.x, p.y};
+        ltransMovePt(&plan, &v);
+        form->SetPt(i, {plan.x, plan.y, p.z});
+      }
+      break;
+    case 16: ltransMoveSeg(form, &v); break;
+    case 56: ltransMovePoly(form, &v); break;
+    case 64: ltransMoveCir(form, &v); break;
+    case 72: ltransMoveArc(form, &v); break;
+    case 80: ltransMoveEll(form, &v); break;
+    case 88: ltransMoveEar(form, &v); break;
+    default: break;
+  }
+}
+
+// The pipe variant moves the figures of those kinds in all three coordinates.
 bool movable(uint32_t kind) {
   switch (kind) {
     case 8: case 16: case 56: case 64: case 72: case 80: case 88: return true;
     default: return false;
-  }
-}
-
-// The figures of the answer are moved in plan (their heights are the part's own).
-void moveFigure(B_CFormVctPt* form, const tagRPT3& d) {
-  if (!movable(form->kind)) return;
-  for (uint32_t i = 0; i < form->GetNum(); ++i) {
-    tagRPT3 p = form->GetPt(i);
-    p.x += d.x;
-    p.y += d.y;
-    form->SetPt(i, p);
   }
 }
 

@@ -476,7 +476,7 @@ int32_t acmdRouteConnectSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 
   BGB_CZum* drawing = bgbZidToPtr(pick->zid);
   uint8_t result;
-  if (!acmdRouteKindIsRoundOrPipe(a.runKind) && !acmdRouteKindIsRoundOrPipe(b.runKind)) {
+  if (!acmdRouteKindIsDuctOrPipe(a.runKind) && !acmdRouteKindIsDuctOrPipe(b.runKind)) {
     result = relayout(drawing, &a, &b, w.list1, w.list2, &branch, 0, 1);
   } else {
     tagACD_RootMember ca = a, cb = b;

@@ -439,7 +439,7 @@ void Dispatch::runUnderWay() {
   lfig3dGetVctAng(&end->seg, &dir0, &climb);
   if (slopeMode && !st.relayoutHold && zlmGetKobai2(&end->seg)) climb = 0;
   savedState = end->endState;
-  if (end->endState == ACD_END_SIDE && acmdRouteKindIsRoundOrPipe(end->runKind)) {
+  if (end->endState == ACD_END_SIDE && acmdRouteKindIsDuctOrPipe(end->runKind)) {
     endSaved = true;
     savedEnd = end->seg;
     savedEnd2 = end->seg2;
@@ -677,7 +677,7 @@ void Dispatch::valueAfterChange(double before, double c) {
       !eq(end->seg.s.z, end->seg.e.z) && zlmGetKobai2(&end->seg))
     run.lastSegment = end->seg;
 
-  if (end->endState == ACD_END_SIDE && acmdRouteKindIsRoundOrPipe(end->runKind) && segClass != 17 &&
+  if (end->endState == ACD_END_SIDE && acmdRouteKindIsDuctOrPipe(end->runKind) && segClass != 17 &&
       (st.kindVariant[3] == 3 || st.kindVariant[3] == 4) && !(relayout == 1 && segClass == 1))
     value = levelA;
 }
@@ -758,7 +758,7 @@ void Dispatch::sideEntryAndRiseValues() {
   } else if (sideEntry) {
     D = 0;
     value = 0;
-    if (acmdRouteKindIsRoundOrPipe(end->runKind) && (st.kindVariant[3] == 3 || st.kindVariant[3] == 4)) {
+    if (acmdRouteKindIsDuctOrPipe(end->runKind) && (st.kindVariant[3] == 3 || st.kindVariant[3] == 4)) {
       segClass = 12;
       value = seg.s.z;
     } else {
@@ -1074,7 +1074,7 @@ void Dispatch::handlerRound() {
     };
     auto nothing = [&] {
       st.builtFlag = 0;
-      if (segClass != 0 && end->endState == ACD_END_SIDE && acmdRouteKindIsRoundOrPipe(end->runKind) &&
+      if (segClass != 0 && end->endState == ACD_END_SIDE && acmdRouteKindIsDuctOrPipe(end->runKind) &&
           (st.kindVariant[3] == 3 || st.kindVariant[3] == 4)) {
         if (commit()) {
           end->endState = ACD_END_POINT;
@@ -1106,7 +1106,7 @@ void Dispatch::handlerRound() {
           straightRound(true);
         } else {
           st.builtFlag = 0;
-          if (end->endState == ACD_END_SIDE && acmdRouteKindIsRoundOrPipe(end->runKind) &&
+          if (end->endState == ACD_END_SIDE && acmdRouteKindIsDuctOrPipe(end->runKind) &&
               (st.kindVariant[3] == 3 || st.kindVariant[3] == 4) && commit()) {
             end->endState = ACD_END_POINT;
             st.curStraight = nullptr;

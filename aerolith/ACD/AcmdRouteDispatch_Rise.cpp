@@ -25,6 +25,7 @@
 #include "AcmdSteel.h"
 #include "Acmdrolb.h"
 #include "figstore.h"
+#include "primkit.h"
 #include "forms.h"
 #include "framekit.h"
 #include "geomkit.h"
@@ -87,7 +88,7 @@ void riseDropText(B_FigNode* node1, B_FigNode* node2, const tagRPT& p1, const ta
     side = beta > 180 ? (r ? 2 : 1) : (r ? 1 : 2);
   }
   const double len = std::hypot(b.x - a.x, b.y - a.y);
-  const tagRPT e = len > 0 ? tagRPT{(b.x - a.x) / len, (b.y - a.y) / len} : tagRPT{1, 0};
+  const tagRPT e = len > 0 ? B_CSeg(a, b).UnitVct() : tagRPT{1, 0};
   const double d = side == 1 ? k + 0.5 * w : -((h + 1.0) * k + 0.5 * w);
   const tagRPT q{p2.x + d * e.x, p2.y + d * e.y};
   // Turned by 90 degrees about p2.

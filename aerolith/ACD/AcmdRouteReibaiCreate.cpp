@@ -122,7 +122,7 @@ int32_t acmdRouteReibaiCreate(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
     refreshBoki(w.joinedNode, w.zid);
     display(w.joinedNode, 0x1E12);
     if (links.GetSize() > 0) zomtSubOmitHide(w.joinedNode, &links, 1, 1);
-    acmdReibaiSetPipeSizes(w.joinedNode, gas, liquid, w.zid, acmdRouteConnectBar() ? acmdRouteConnectBar()->lineComposition : 18);
+    acmdReibResizeMember(w.joinedNode, gas, liquid, w.zid, acmdRouteConnectBar() ? acmdRouteConnectBar()->lineComposition : 18);
     accMergeBziVertexValues(kept, w.joinedNode);
     made.push_back(w.joinedNode);
   }

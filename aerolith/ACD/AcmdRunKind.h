@@ -11,5 +11,5 @@ enum : uint8_t {
   ACD_RUN_REFR = 4,    // "冷媒管"
 };
 
-// True for run kinds 1, 2 and 3.
-bool acmdRouteKindIsRoundOrPipe(int kind);
+// True for run kinds 1, 2 and 3: a round duct or one of the two pipe kinds.
+bool acmdRouteKindIsDuctOrPipe(int kind);

@@ -44,7 +44,7 @@ void sideCorner(tagACD_EndTurnFrame& f, tagACD_RouteSize* a1, tagACD_RouteSize* 
     w.e.z = w.s.z + planLen(w) * st.usedSlope.slopeValue;
   tagRVCT3 axis = end->figAxis;
   BGB_CSheet* msheet = end->sheet ? end->sheet : f.sheet;
-  if (acmdRouteKindIsRoundOrPipe(end->runKind)) {
+  if (acmdRouteKindIsDuctOrPipe(end->runKind)) {
     if (st.routeMode != 0) st.kindAllowed[3] = 1;
     B_CListForm* F = st.routeMode != 0 && st.connectKind == 1 && f.altForm ? f.altForm : f.form;
     acmdRouteBuildCorner(msheet, &st.kindVariant[3], &axis, &w, a1, b1, end->usageCode, end->usageRow, F, 1,

@@ -154,7 +154,7 @@ void TurnAny::cornerOntoSide() {
   if (!(acmdRouteShapeKindsMatch(runKind, end->runKind) && end->endState == ACD_END_SIDE)) return;
   tagRVCT3 w = f.W, axis = end->figAxis;
   BGB_CSheet* msheet = end->sheet ? end->sheet : sheet;
-  if (acmdRouteKindIsRoundOrPipe(end->runKind)) {
+  if (acmdRouteKindIsDuctOrPipe(end->runKind)) {
     if (st.routeMode != 0) st.kindAllowed[3] = 1;
     B_CListForm* F = st.routeMode != 0 && st.connectKind == 1 && altForm ? altForm : form;
     acmdRouteBuildCorner(msheet, &st.kindVariant[3], &axis, &w, &a1, &b1, end->usageCode, end->usageRow, F, 1,

@@ -222,7 +222,7 @@ double acmdRouteEndFrameBendAngle(tagACD_EndTurnFrame* fp, tagACD_RouteSize* a1,
   tagACD_RootData& st = *f.ctx.data;
   tagACD_RootMember* end = f.end;
   double t = 0;
-  if (acmdRouteKindIsRoundOrPipe(end->runKind)) {
+  if (acmdRouteKindIsDuctOrPipe(end->runKind)) {
     t = acmdRouteTryBendGeometry(f.sheet, a1, b1, st.kindVariant[3], end->usageCode, end->usageRow, st.routeDir,
                                  end->runKind);
   } else {

@@ -18,6 +18,7 @@
 #include "AcmdRootDrv.h"
 #include "AcmdRootSub.h"
 #include "AcmdRouteHost.h"
+#include "AcmdRootStraight.h"
 #include "codekit.h"
 #include "figstore.h"
 #include "forms.h"
@@ -376,7 +377,11 @@ uint8_t complete(tagACD_RelayoutJob* job, tagACD_RootData& st, uint8_t result, i
   tagACD_RootMember* end = job->end;
   // 1. The pass's outcome.
   if (job->pass == 1 || job->pass == 4) st.lastPassOk = result == ACD_RELAY_OK ? 1 : 0;
-  // 2. Collinear rectangular ends: one socket joins them.
+  // 2. Collinear rectangular ends: one socket joins them. It reaches from halfway between the
+  // ends to the end's point, and a straight in the start's size runs from the start's point to
+  // it, so that both ends are met. Each line keeps its own end's height: the two members were
+  // laid under the level reference already, and this host's socket puts its ports on the lines
+  // it is given (a line moved by the reference would leave the far port off the end member).
   if (result != ACD_RELAY_OK && job->collinear) {
     if (job->listA) job->listA->DelAll();
     tagRPT3 foot = end->seg.e;
@@ -385,19 +390,21 @@ uint8_t complete(tagACD_RelayoutJob* job, tagACD_RootData& st, uint8_t result, i
     const tagRPT3 us = accPt3Unit(start->seg.Vector()), ue = accPt3Unit(end->seg.Vector());
     tagRVCT3 l1{start->seg.e, start->seg.e.Add({us.x * h, us.y * h, us.z * h})};
     tagRVCT3 l2{end->seg.e, end->seg.e.Add({ue.x * h, ue.y * h, ue.z * h})};
-    if (job->planKind != BGB_PLAN_SECTION) {
-      const double half = (start->size.size2 - end->size.size2) / 2.0;
-      const uint8_t ref = AGB_sCSys.levelRef;
-      const double dz = ref == 1 ? -half : ref == 2 ? half : 0;
-      l2.s.z += dz;
-      l2.e.z += dz;
-    }
     const tagRPT3 up{0, 0, 1};
     tagACD_RouteSize s1 = start->size, s2 = end->size;
     if (acmdRouteMakeSocket(job->sheet, &l1, &l2, &up, &s1, &s2, job->listA, 1, job->pass, job->runKind, 0, 0, job->ctx,
                             0, 0, -1, -1)) {
       result = ACD_RELAY_OK;
       st.socketDone = 1;
+      // The socket hands back the stretch from the start's point to its first port.
+      tagRVCT3 lead{start->seg.e, l1.e};
+      tagRPT3 axisUp = up;
+      tagACD_RouteSize s = start->size;
+      if (lead.Length() >= 0.001) {
+        B_FigNode* made = acmdRouteMakeStraightRun(job->sheet, nullptr, &lead, &axisUp, &s, job->listA, job->pass,
+                                                   job->runKind, 0, 0, 1, -1, -1, FIG_KIND_MEMBER, 1, nullptr, 1);
+        if (made && job->ctx && job->ctx->run) job->ctx->run->lastCreated = made;
+      }
     } else {
       result = ACD_RELAY_ANGLE;
     }

@@ -17,6 +17,7 @@
 #include "codekit.h"
 #include "corekit.h"
 #include "figstore.h"
+#include "primkit.h"
 #include "geomkit.h"
 #include "member_msgs.h"
 #include "zbzi.h"
@@ -189,10 +190,9 @@ void acmdRouteLevelLeg45(BGB_CSheet* sheet, tagRVCT3* seg, const tagRPT3* normal
   const double k = s1 && s1->zum ? s1->zum->scale1 : 1.0;
   if (s1) width = accScaleByView2(width, s1);
   const tagRPT mid{(p1.x + p2.x) / 2, (p1.y + p2.y) / 2};
-  const double len = std::hypot(p2.x - p1.x, p2.y - p1.y);
   const double d = k + 0.5 * width;
-  tagRPT toward = mid;
-  if (len > 0) toward = {mid.x + (p2.x - p1.x) / len * d, mid.y + (p2.y - p1.y) / len * d};
+  const tagRPT e = B_CSeg(p1, p2).UnitVct();
+  const tagRPT toward{mid.x + e.x * d, mid.y + e.y * d};
   // Turned by 90 degrees about the midpoint.
   const tagRPT anchor{mid.x - (toward.y - mid.y), mid.y + (toward.x - mid.x)};
   acmdRouteMakeUpDownText(anchor.x, anchor.y, node1, node2, p1.x, p1.y, a);

@@ -183,6 +183,11 @@ class Z_CBzi : public Z_CBziComn {
   // radius (the radius it was given, else its diameter); `which` is kept for the callers' sake.
   // 0 for no flexible part.
   double GetFlexLimitLeng(int which) const;
+  // The stretch of the axis (from one vertex to the next, in the axis' order) nearest a plan
+  // point, the distance taken in plan to the nearest point of each stretch; of equally near
+  // stretches the first. Stretches without plan length are passed over. 0 given, -1 for no part
+  // or no stretch with length (out untouched). `mode` is kept for the callers' sake.
+  int GetFlexNearVct3(const tagRPT* point, tagRVCT3* out, int mode) const;
   // The outer diameter of a round part at an end (its diameter here: the engine models no
   // insulation), 0 for none.
   double GetDspiGaikei(int end) const;

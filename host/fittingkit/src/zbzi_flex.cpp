@@ -24,6 +24,26 @@ int Z_CBzi::GetNearBziVct(const tagRPT* point) const {
   return best;
 }
 
+int Z_CBzi::GetFlexNearVct3(const tagRPT* point, tagRVCT3* out, int) const {
+  if (!point || !out) return -1;
+  const int n = GetVectPoiNum();
+  double bestD = -1;
+  tagRPT3 a{}, b{};
+  for (int i = 0; i + 1 < n; ++i) {
+    if (!GetVectPoi(i, &a) || !GetVectPoi(i + 1, &b)) continue;
+    const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+    if (l2 < 1e-12) continue;
+    double t = ((point->x - a.x) * dx + (point->y - a.y) * dy) / l2;
+    t = t < 0 ? 0 : t > 1 ? 1 : t;
+    const double d = std::hypot(a.x + dx * t - point->x, a.y + dy * t - point->y);
+    if (bestD < 0 || d < bestD) {
+      bestD = d;
+      out->Set(a, b);
+    }
+  }
+  return bestD < 0 ? -1 : 0;
+}
+
 double Z_CBzi::GetFlexLimitLeng(int) const {
   B_FigNode* n = GetNode();
   if (!n || bobjSend(n, ZFG_MSG_IS_STRAIGHT2, nullptr) != 1) return 0;

@@ -67,6 +67,9 @@ class B_CSeg {
   // The unit vector square to the segment, to its left (its direction turned by +90 degrees);
   // (0, 0) for a segment of no length.
   tagRPT CrossVct() const;
+  // The unit vector along the segment, from its start toward its end; (0, 0) for a segment of
+  // no length.
+  tagRPT UnitVct() const;
   // The segment widened about its start: along its own direction from `half` before the start to
   // `half` beyond it (a mark across a duct is its centre line turned, widened by half the duct's
   // width each way). A segment of no length answers both ends at the start.

@@ -108,6 +108,12 @@ B_CSeg B_CSeg::Paral(double distance) const {
   return {{s.x + n.x * distance, s.y + n.y * distance}, {e.x + n.x * distance, e.y + n.y * distance}};
 }
 
+tagRPT B_CSeg::UnitVct() const {
+  const double dx = e.x - s.x, dy = e.y - s.y, l = std::hypot(dx, dy);
+  if (l <= 0) return {0, 0};
+  return {dx / l, dy / l};
+}
+
 tagRPT B_CSeg::CrossVct() const {
   const double dx = e.x - s.x, dy = e.y - s.y, l = std::hypot(dx, dy);
   if (l <= 0) return {0, 0};

@@ -34,7 +34,7 @@ class SupportsAlong : public ::testing::Test, protected RouteDrawing {
     return r;
   }
   int make(int32_t kind, const Words& w, tagRVCT3 a, tagRVCT3 b, tagRPT3 offset = {0, 0, 0}) {
-    return acmdRouteMakeSupportsAlong(sheet, 12345, a, b, kind, w.w[0], w.w[1], w.w[2], w.w[3], w.w[4], w.w[5],
+    return acmdRouteMakeSupportOnLegs(sheet, 12345, a, b, kind, w.w[0], w.w[1], w.w[2], w.w[3], w.w[4], w.w[5],
                                       offset);
   }
   static void expectAt(const tagRPT3& got, const tagRPT3& want) {
@@ -105,7 +105,7 @@ TEST_F(SupportsAlong, FailureAnswersZeroAndLeavesTheDrawingEmpty) {
   EXPECT_EQ(make(4, words(400, 300), kAlongX, kSlanted), 0);
   EXPECT_EQ(make(-1, words(400, 300), kAlongX, kSlanted), 0);
   EXPECT_TRUE(hs::test::figures(zum).empty());
-  EXPECT_EQ(acmdRouteMakeSupportsAlong(nullptr, 0, kAlongX, kSlanted, 0, 0, 0, 0, 0, 0, 0, {0, 0, 0}), 0);
+  EXPECT_EQ(acmdRouteMakeSupportOnLegs(nullptr, 0, kAlongX, kSlanted, 0, 0, 0, 0, 0, 0, 0, {0, 0, 0}), 0);
   EXPECT_TRUE(hs::test::figures(zum).empty());
 }
 }  // namespace

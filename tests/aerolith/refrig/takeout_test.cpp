@@ -14,6 +14,7 @@
 #include "parts_library.h"
 #include "part_drawing.h"
 #include "part_record.h"
+#include "refrig_pipe.h"
 #include "temp_folder.h"
 #include "drawing_view.h"
 #include "win32/win32_internal.h"
@@ -22,17 +23,7 @@ namespace {
 
 class TakeOut : public PartDrawing {
  protected:
-  B_FigNode* pipe(tagRPT3 s, tagRPT3 e) {
-    tagACD_BziCreateParm rec;
-    tagACD_BziAttrRec attr;
-    partRecord(&rec, &attr, zum, sheet, "ZCU1HFK001", s, {e, {e.x, e.y, e.z + 1}});
-    for (int k = 0; k < 4; ++k) {
-      attr.refr1[k] = 15.88;
-      attr.refr2[k] = 9.52;
-    }
-    attr.sysKind = 0;
-    return bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
-  }
+  B_FigNode* pipe(tagRPT3 s, tagRPT3 e) { return refrigPipe(zum, sheet, s, e); }
   ZGB_CReibai& settings() { return ZGB_sCSys.GetShoki(zum)->reibai; }
   std::vector<std::string> keyed() {
     std::vector<std::string> out;

@@ -243,34 +243,45 @@ TEST_F(Engine, AMemberOfAnotherSizeKeepsItsSizeWhenTheRunLeavesIt) {
 }
 
 TEST_F(Engine, CollinearRectangularEndsFallBackToASocket) {
-  B_FigNode* A1 = rectDuct({0, 0, 0}, {1000, 0, 0}, 400, 300, 2, false);
-  B_FigNode* C = rectDuct({3000, 0, 0}, {2000, 0, 0}, 400, 500, 2, false);
-  ASSERT_TRUE(A1 && C);
-  double top[3] = {0, 0, 0};
+  // Two top-aligned ducts on one line: 400 x 300 with its centre at 850, 400 x 500 at 750, 1000
+  // apart. Under every level reference the socket and a straight from the first duct fill the
+  // gap, its far port on the second duct's end at that duct's own centre, all joined.
   for (uint8_t ref : {uint8_t(0), uint8_t(1), uint8_t(2)}) {
     SCOPED_TRACE(testing::Message() << "level reference " << int(ref));
+    const double y = 5000.0 * ref;
+    B_FigNode* A1 = rectDuct({0, y, 850}, {1000, y, 850}, 400, 300, 2, false);
+    B_FigNode* C = rectDuct({3000, y, 750}, {2000, y, 750}, 400, 500, 2, false);
+    ASSERT_TRUE(A1 && C);
     routeResetState();
     AGB_sCSys.levelRef = ref;
-    tagACD_RootMember s = memberEnd(A1, {0, 0, 0}, {1000, 0, 0}, 0, size(400, 300));
-    tagACD_RootMember e = memberEnd(C, {3000, 0, 0}, {2000, 0, 0}, 0, size(400, 500));
+    tagACD_RootMember s = memberEnd(A1, {0, y, 850}, {1000, y, 850}, 0, size(400, 300));
+    tagACD_RootMember e = memberEnd(C, {3000, y, 750}, {2000, y, 750}, 0, size(400, 500));
     ASSERT_EQ(run(&s, &e, ACD_RELAY_NEW, ACD_BUILD_PREVIEW), ACD_RELAY_OK);
     EXPECT_EQ(acmdRootData.socketDone, 1);
     ASSERT_GT(listA.GetEntryNum(), 0u);
-    // The height of the socket's far half against its near half.
-    double zNear = 0, zFar = 0;
-    int nNear = 0, nFar = 0;
-    for (auto* n = listA.GetFirstNode(); n; n = listA.GetNextNode(n))
-      for (const tagRPT3& p : n->form->Points()) {
-        if (p.x > 1500) zFar += p.z, ++nFar;
-        else zNear += p.z, ++nNear;
-      }
-    ASSERT_TRUE(nNear && nFar);
-    top[ref] = zFar / nFar - zNear / nNear;
+    const size_t before = members().size();
+    routeResetState();
+    AGB_sCSys.levelRef = ref;
+    acmdRootData.lastPassOk = 1;
+    s = memberEnd(A1, {0, y, 850}, {1000, y, 850}, 0, size(400, 300));
+    e = memberEnd(C, {3000, y, 750}, {2000, y, 750}, 0, size(400, 500));
+    ASSERT_EQ(run(&s, &e, ACD_RELAY_NEW, ACD_BUILD_COMMIT), ACD_RELAY_OK);
+    EXPECT_EQ(acmdRootData.socketDone, 1);
+    B_FigNode *socket = nullptr, *lead = nullptr;
+    std::vector<B_FigNode*> all = members();
+    for (size_t k = before; k < all.size(); ++k) {
+      if (codeOf(all[k]) == "DDCTD01SCT") socket = all[k];
+      if (codeOf(all[k]) == "DDCTD01STT") lead = all[k];
+    }
+    ASSERT_TRUE(socket && lead);
+    EXPECT_TRUE(joined(A1, lead));
+    EXPECT_TRUE(joined(lead, socket));
+    EXPECT_TRUE(joined(socket, C));
+    bool farPortOnC = false;
+    for (const FigPort& p : ports(socket)) farPortOnC |= dist(p.pos, {2000, y, 750}) < 0.01;
+    EXPECT_TRUE(farPortOnC);
+    for (const FigPort& p : ports(lead)) EXPECT_NEAR(p.pos.z, 850, 1e-6);
   }
-  // The second line moves by half of (300 - 500) against the first: up 100 for the top
-  // reference, down for the bottom one.
-  EXPECT_NEAR(top[1] - top[0], 100, 1e-6);
-  EXPECT_NEAR(top[2] - top[0], -100, 1e-6);
 }
 
 TEST_F(Engine, AFlexibleConnectionLaysTheFlexibleDuctAlongTheLayout) {
@@ -425,7 +436,7 @@ namespace {
 // Two duct ends of the run's size facing each other on one line: within 4.0 of each other in
 // height one attempt joins them with a straight; further apart the attempt misses the far end's
 // height (result 1, the pending rise prepared), so a confirming pass of that one attempt falls
-// back to the one socket of collinear ducts, while a layout's next attempt bridges the gap with
+// back to the socket of collinear ducts (with the straight that leads to it), while a layout's next attempt bridges the gap with
 // the rise socket between straights, which the confirming pass after that preview builds.
 TEST_F(Engine, FacingDuctEndsAtAnotherHeightAreBridgedOnlyOnTheNextAttempt) {
   struct Case {
@@ -464,7 +475,11 @@ TEST_F(Engine, FacingDuctEndsAtAnotherHeightAreBridgedOnlyOnTheNextAttempt) {
     }
     EXPECT_EQ(acmdRootData.socketDone, 1);
     EXPECT_EQ(acmdRootData.pendingA, 1);  // the pending rise for the next attempt
-    ASSERT_EQ(made.size(), 1u);
+    // The socket from halfway to the far end, and the straight up to it from the start's end.
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(codeOf(made[0]), "DDCTD01SCT");
+    EXPECT_EQ(codeOf(made[1]), "DDCTD01STT");
+    EXPECT_TRUE(joined(made[0], made[1]));
     // A layout: its second attempt lays the rise socket between straights (the collinear
     // fallback is not needed), its far half at the far end's level.
     ends(y + 5000, &s, &e);

@@ -179,7 +179,7 @@ TEST(RouteRecords, InitialStateAfterLoad) {
 
 TEST(RouteRecords, RoundOrPipeKinds) {
   const std::pair<int, bool> cases[] = {{0, false}, {1, true}, {2, true}, {3, true}, {4, false}, {0x101, true}, {255, false}};
-  for (auto [kind, expected] : cases) EXPECT_EQ(acmdRouteKindIsRoundOrPipe(kind), expected) << kind;
+  for (auto [kind, expected] : cases) EXPECT_EQ(acmdRouteKindIsDuctOrPipe(kind), expected) << kind;
 }
 
 TEST(RouteRecords, SwapNearEndsTurnsTheRecordsToTheirFacingEnds) {

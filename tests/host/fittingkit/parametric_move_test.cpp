@@ -133,4 +133,31 @@ TEST_F(ParametricMove, ThePartObjectGivesTheNearestVertexTheLimitAndTheWidths) {
   EXPECT_DOUBLE_EQ(Z_CBzi(straight, 0).GetFlexLimitLeng(-1), 0);
 }
 
+// The stretch nearest a plan point: the rise has no plan length and is passed over, so at its
+// plan position the first of the two level stretches beside it is the nearer one.
+TEST_F(ParametricMove, ThePartObjectGivesTheStretchNearestAPoint) {
+  Z_CBzi duct(flex, 0);
+  struct Near {
+    tagRPT at;
+    tagRVCT3 stretch;
+  } const nears[] = {{{500, 50}, {{0, 0, 0}, {1000, 0, 0}}},
+                     {{1500, -30}, {{1000, 0, 1500}, {2000, 0, 1500}}},
+                     {{1000, 10}, {{0, 0, 0}, {1000, 0, 0}}},
+                     {{2600, 0}, {{1000, 0, 1500}, {2000, 0, 1500}}}};
+  for (const Near& n : nears) {
+    SCOPED_TRACE(n.at.x);
+    tagRVCT3 got{};
+    ASSERT_EQ(duct.GetFlexNearVct3(&n.at, &got, 0), 0);
+    EXPECT_TRUE(same(got.s, n.stretch.s));
+    EXPECT_TRUE(same(got.e, n.stretch.e));
+  }
+  // A straight's one stretch is its axis; no point or no part gives none.
+  tagRVCT3 axis{};
+  const tagRPT at{-500, 100};
+  ASSERT_EQ(Z_CBzi(straight, 0).GetFlexNearVct3(&at, &axis, 0), 0);
+  EXPECT_NEAR(std::fabs(axis.s.x - axis.e.x), 1000, 1e-6);
+  EXPECT_EQ(duct.GetFlexNearVct3(nullptr, &axis, 0), -1);
+  EXPECT_EQ(Z_CBzi().GetFlexNearVct3(&at, &axis, 0), -1);
+}
+
 }  // namespace

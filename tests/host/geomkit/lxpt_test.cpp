@@ -122,6 +122,13 @@ TEST(Lxpt, LinesIn3dAreaAndSide) {
   EXPECT_DOUBLE_EQ(n.y, 0);
   const tagRPT z = B_CSeg({1, 1}, {1, 1}).CrossVct();
   EXPECT_DOUBLE_EQ(z.x, 0);
+  // Along a segment: its direction of unit length; none for a segment of no length.
+  const tagRPT u = B_CSeg({1, 1}, {4, 5}).UnitVct();
+  EXPECT_DOUBLE_EQ(u.x, 0.6);
+  EXPECT_DOUBLE_EQ(u.y, 0.8);
+  const tagRPT none = B_CSeg({1, 1}, {1, 1}).UnitVct();
+  EXPECT_DOUBLE_EQ(none.x, 0);
+  EXPECT_DOUBLE_EQ(none.y, 0);
 }
 
 }  // namespace
