@@ -32,6 +32,12 @@ tagACMD_StepInput acmdDebugInputRow(uint32_t promptKind, int32_t promptWord, int
   return r;
 }
 
+tagACMD_StepInput acmdDebugWithCallback(tagACMD_StepInput row, int32_t mode, BCD_WizdFunc callback) {
+  row.inputMode = mode;
+  row.drag = callback;
+  return row;
+}
+
 namespace {
 
 constexpr uint32_t kPart = 0x120, kMember480 = 0x480, kAirMember = 0x500, kSanitaryMember = 0x600;

@@ -228,16 +228,13 @@ int32_t drawFormWork(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
 }
 
 AcmdStepRecord<3> s_rec505;
-[[maybe_unused]] const bool s_built505 = [] {
-  tagACMD_StepInput second = acmdDebugInputRow(0x1000201, 1, 0x43, 0x1010001, 0xff0500, 0x100);
-  second.inputMode = 0x101;
-  second.drag = &formRubberForward;
-  tagACMD_StepInput third = acmdDebugInputRow(0x1000601, 1, 0x44, 0x101ffff, 0xff0700, 0x100);
-  third.inputMode = 0x101;
-  third.drag = &acmdDebugFormRubber;
-  return acmdBuildStepRecord(s_rec505, acmdDebugStepTable, {.optionWord = 176},
-                             {acmdDebugInputRow(0x401, 1, 0x42, 0x1000001, 0, 0x100), second, third});
-}();
+[[maybe_unused]] const bool s_built505 = acmdBuildStepRecord(
+    s_rec505, acmdDebugStepTable, {.optionWord = 176},
+    {acmdDebugInputRow(0x401, 1, 0x42, 0x1000001, 0, 0x100),
+     acmdDebugWithCallback(acmdDebugInputRow(0x1000201, 1, 0x43, 0x1010001, 0xff0500, 0x100), 0x101,
+                           &formRubberForward),
+     acmdDebugWithCallback(acmdDebugInputRow(0x1000601, 1, 0x44, 0x101ffff, 0xff0700, 0x100), 0x101,
+                           &acmdDebugFormRubber)});
 
 // Step 505 answers the host's cancel by input itself (the first point's cancel reopens the
 // dialog next time), so it runs its own frame.

@@ -1,7 +1,10 @@
-// Member query steps of the developer table: the node chain of a picked figure (503) and the
-// rebuild request to a picked straight (510).
+// Part inspection steps of the developer table: the attribute dialog of a picked member or
+// component (502), the node chain of a picked figure (503), the rebuild request to a picked
+// straight (510) and the placement-vector and tools dialog of a picked product part (516).
 #include <cinttypes>
 #include <cstdio>
+#include "ACD_DbBz.h"
+#include "ACD_VcDb.h"
 #include "ACMDDBBZ.h"
 #include "figstore.h"
 #include "member_routemove.h"
@@ -59,7 +62,23 @@ void sendRebuild(B_FigNode* node) {
   req.nodes.RemoveAll();
 }
 
-AcmdStepRecord<1> s_rec503, s_rec510;
+// The component dialog for a component, the member dialog for any member, each where it was
+// last closed and with its state of then.
+void showAttrDialog(B_FigNode* node) { acdDebugFigAttrShow(node); }
+
+void showVectorDialog(B_FigNode* node) {
+  ACD_CVctDebug dlg(nullptr);
+  dlg.m_pFigNode = node;
+  dlg.DoModal();
+}
+
+AcmdStepRecord<1> s_rec502, s_rec503, s_rec510, s_rec516;
+[[maybe_unused]] const bool s_built502 = acmdBuildStepRecord(
+    s_rec502, acmdDebugStepTable, {.stepMode = 1, .optionWord = 175},
+    {acmdDebugInputRow(0x1, 0, 0x4146, 0x1000001, 0, 0x100, 1, &acmdDebugSelCondAll, &acmdDebugPickPartOrMember)});
+[[maybe_unused]] const bool s_built516 = acmdBuildStepRecord(
+    s_rec516, acmdDebugStepTable, {.optionWord = 178, .optionWord2 = 2},
+    {acmdDebugInputRow(0x401, 0, 0x42, 0x1000001, 0, 0x100, 1, &acmdSelCondComp, &acmdDebugPickProductPart)});
 [[maybe_unused]] const bool s_built503 = acmdBuildStepRecord(
     s_rec503, acmdDebugStepTable, {.stepMode = 2, .optionWord = 175},
     {acmdDebugInputRow(0x1, 0, 0x4146, 0x1000001, 0, 0x100, 1, &acmdDebugSelCondOverlap, &acmdDebugPickPartOrMember)});
@@ -86,8 +105,16 @@ std::string acmdDebugNodeChainText(B_FigNode* node) {
   return text;
 }
 
+int acmdDebugStepAttrDialog(tagBCD_IF_Item* item) {
+  return acmdWizardStep(item, &s_rec502.host, onePick<showAttrDialog>);
+}
+int acmdDebugStepVectorDialog(tagBCD_IF_Item* item) {
+  return acmdWizardStep(item, &s_rec516.host, onePick<showVectorDialog>);
+}
 int acmdDebugStepNodeChain(tagBCD_IF_Item* item) { return acmdWizardStep(item, &s_rec503.host, onePick<showNodeChain>); }
 int acmdDebugStepRebuild(tagBCD_IF_Item* item) { return acmdWizardStep(item, &s_rec510.host, onePick<sendRebuild>); }
 
+[[maybe_unused]] static const bool s_filled502 = acmdSetStep(acmdDebugStepTable, 502, &acmdDebugStepAttrDialog);
+[[maybe_unused]] static const bool s_filled516 = acmdSetStep(acmdDebugStepTable, 516, &acmdDebugStepVectorDialog);
 [[maybe_unused]] static const bool s_filled503 = acmdSetStep(acmdDebugStepTable, 503, &acmdDebugStepNodeChain);
 [[maybe_unused]] static const bool s_filled510 = acmdSetStep(acmdDebugStepTable, 510, &acmdDebugStepRebuild);

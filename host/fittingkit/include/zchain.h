@@ -74,6 +74,16 @@ class Z_CChainInfo {
   // lies inside the member away from its ends; 1 otherwise (out untouched).
   int GetCutChknSeg(int table, const tagRPT* point, tagRPT out[2]) const;
 
+  // The connection of entry `table` at its own end `port`: its index among the entry's
+  // connections, -1 for none (or no such entry).
+  int SerchCnctIndxMyCtrNo(int table, int port) const;
+  // Cuts the straight member of entry `table` where the plan segment `cut` crosses its axis, into
+  // two pieces joined there (zfigBziCutStraight of partengine.h), and reads the chain again from
+  // its start: the number of the entry now holding the piece that has the member's end `port`
+  // (the marks and paths cleared), or -1 and nothing changed for no entry, a member that is no
+  // straight, or a segment that does not cross its axis inside it.
+  int CutChkn(int table, const tagRPT cut[2], int port);
+
  private:
   std::vector<Entry> m_table;
   std::vector<int> m_stops;   // table numbers given to ScanSetFigNo

@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "figstore.h"
+#include "partengine.h"
 #include "zfg_sizechg.h"
 #include "figstore_internal.h"
 #include "partengine_internal.h"
@@ -205,4 +206,36 @@ int Z_CChainInfo::GetScanFlag(int table) const {
   breadthFirst(m_table, [&](int t) { return t == 0 || std::find(m_stops.begin(), m_stops.end(), t) == m_stops.end(); },
                [&](int, size_t, int n) { seen[size_t(n)] = 1; });
   return seen[size_t(table)] ? 0 : 1;
+}
+
+int Z_CChainInfo::SerchCnctIndxMyCtrNo(int table, int port) const {
+  const Entry* e = GetEntry(table);
+  if (!e) return -1;
+  for (size_t k = 0; k < e->cncts.size(); ++k)
+    if (e->cncts[k].ownEnd == port) return static_cast<int>(k);
+  return -1;
+}
+
+int Z_CChainInfo::CutChkn(int table, const tagRPT cut[2], int port) {
+  const Entry* e = GetEntry(table);
+  if (!e || !cut || m_table.empty() || !chainMember(e->node)) return -1;
+  const hs::fit::PartState* st = hs::fit::partOf(e->node);
+  if (!st || !st->straight() || st->ports.size() < 2) return -1;
+  // The crossing of the cut with the member's axis, in plan, taken on the axis (its level kept).
+  const tagRPT3 a = st->ports[0].pt, b = st->ports[1].pt;
+  const double ux = b.x - a.x, uy = b.y - a.y, vx = cut[1].x - cut[0].x, vy = cut[1].y - cut[0].y;
+  const double den = ux * vy - uy * vx;
+  if (std::fabs(den) < 1e-12) return -1;
+  const double t = ((cut[0].x - a.x) * vy - (cut[0].y - a.y) * vx) / den;
+  if (t <= 0 || t >= 1) return -1;
+  const tagRPT3 at{a.x + ux * t, a.y + uy * t, a.z + (b.z - a.z) * t};
+  B_FigNode* start = m_table[0].node;
+  B_FigNode* first = nullptr;
+  B_FigNode* second = nullptr;
+  if (zfigBziCutStraight(e->node, &at, &first, &second) != 1) return -1;
+  // The first piece keeps the axis start (end 0), the second the far end.
+  B_FigNode* kept = port == 0 ? first : second;
+  GetChainInfoData(start, nullptr, 0);
+  m_stops.clear();
+  return GetTableNo(kept);
 }

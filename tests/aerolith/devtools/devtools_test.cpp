@@ -5,7 +5,9 @@
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
+#include <algorithm>
 #include <map>
+#include <set>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -18,10 +20,15 @@
 #include "AcmdRootSub.h"
 #include "ACMDDBBZ.h"
 #include "ACMDSRCH.h"
+#include "aif_bzisizetools.h"
 #include "AcmdRootData.h"
 #include "AcmdRootRun.h"
 #include "figstore.h"
 #include "route_session.h"
+#include "part_record.h"
+#include "parts_library.h"
+#include "temp_folder.h"
+#include <filesystem>
 #include "framekit.h"
 #include "member_msgs.h"
 #include "session.h"
@@ -133,7 +140,7 @@ TEST_F(DevTools, TheTableHasTwentyOneSlotsAndTheFirstIsEmpty) {
   const struct {
     const char* text;
     bool notBuilt;
-  } cases[] = {{"devtools 501", false}, {"devtools 506", true}, {"devtools 518", true}};
+  } cases[] = {{"devtools 501", false}, {"devtools 515", true}, {"devtools 517", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_FALSE(wz::start(c.text));
@@ -289,6 +296,325 @@ TEST_F(DevTools, PickFiltersTakeTheirKindsOnlyInALiveDrawing) {
       EXPECT_EQ(c.filter(nullptr, &rec), BCD_CB_REFUSE) << node->id;
     }
   }
+}
+
+// ---- the attribute and placement-vector dialog steps ----
+
+// The member dialog opens for a straight and for an elbow of a run "route" drew; the
+// placement-vector dialog takes only a placed product part, and refuses a member.
+TEST_F(DevTools, AttributeDialogForMembersAndVectorDialogForPartsOnly) {
+  draw(kL);
+  auto shown = [](int tmpl) {
+    int n = 0;
+    for (const hs::Event& e : hs::events()) n += e.kind == "dialog" && e.code == tmpl;
+    return n;
+  };
+  for (B_FigNode* m : {members(true)[0], members(false)[0]}) {
+    SCOPED_TRACE(m->id);
+    hs::clearEvents();
+    ASSERT_TRUE(run("run devtools 502\ndialog 4121 cancel\npick " + std::to_string(m->id) + "\nkey escape\nexpect idle\n"))
+        << last;
+    EXPECT_EQ(shown(4121), 1) << "the member dialog";
+    EXPECT_EQ(shown(4134), 0) << "not the component dialog";
+  }
+  hs::clearEvents();
+  ASSERT_TRUE(run("run devtools 516\npick " + std::to_string(members(true)[0]->id) + "\nexpect prompt 66\n")) << last;
+  EXPECT_TRUE(wz::active()) << "the step still waits for a part";
+  EXPECT_EQ(shown(4240), 0);
+  while (wz::active()) ASSERT_TRUE(run("key escape\n")) << last;
+
+  // A part placed from a parts library beside the run: its dialog opens.
+  TempFolder dir{"devtools_parts"};
+  std::filesystem::create_directories(dir.path + "/SUBSET");
+  parts_library::writeLibrary(dir.file("SUBSET/ASS0000001.MDB"), {{{"L", "1", "1"}, "BOX-A", "機器Ａ", "A"}});
+  parts_library::writeComponents(dir.file("SUBSET/ASS0000001.NCP"), {{"BOX-A", -300, -200, 300, 200, 300}}, {});
+  BGB_sCSys.pathData.SetDirs((dir.path + "/").c_str(), (dir.path + "/").c_str());
+  ASSERT_TRUE(run("dialog 4105 set 601 BOX-A\ndialog 4105 ok\nrun subset 502\nkey enter\nmove 8000 8000\n"
+                  "point 8000 8000\nkey enter\nkey escape\nexpect idle\n"))
+      << last;
+  B_FigNode* part = nullptr;
+  for (B_FigNode* n : hs::test::figures(zum))
+    if ((n->kind & 0xFFFFu) == 0x120) part = n;
+  ASSERT_NE(part, nullptr);
+  hs::clearEvents();
+  ASSERT_TRUE(run("run devtools 516\ndialog 4240 cancel\npick " + std::to_string(part->id) + "\nkey escape\nexpect idle\n"))
+      << last;
+  EXPECT_EQ(shown(4240), 1);
+}
+
+// ---- the join step ----
+
+// Two straights laid end to end beside a run drawn by "route", not joined: the step joins them at
+// the ports nearest the picks, and the ends that do not meet stay open.
+TEST_F(DevTools, JoinTiesTwoMembersAtThePortsNearestThePicks) {
+  draw(kL);
+  auto straight = [&](tagRPT3 s, tagRPT3 e) {
+    tagACD_BziCreateParm rec;
+    tagACD_BziAttrRec attr;
+    partRecord(&rec, &attr, zum, zum->firstSheet, "DDCTD01STT", s, {e, {s.x, s.y, s.z + 1}});
+    attr.sysKind = 2;
+    for (auto& p : attr.wh) p[0] = 400, p[1] = 300;
+    return bobjCreate(zum->firstSheet, 0x500, 6, &rec, 1);
+  };
+  B_FigNode* a = straight({6000, 5000, 0}, {8000, 5000, 0});
+  B_FigNode* b = straight({8000, 5000, 0}, {10000, 5000, 0});
+  ASSERT_TRUE(a && b);
+  const std::string A = std::to_string(a->id), B = std::to_string(b->id);
+  // Picks at the far ends name ports that do not meet: nothing is joined.
+  ASSERT_TRUE(run("run devtools 504\npick " + A + " 6100 5000\npick " + B + " 9900 5000\n" +
+                  "expect open " + A + " 0\nexpect open " + A + " 1\nexpect open " + B + " 0\nexpect open " + B +
+                  " 1\n"))
+      << last;
+  // Picks beside the meeting ends join them (the step starts over after its work).
+  ASSERT_TRUE(run("pick " + A + " 7900 5000\npick " + B + " 8100 5000\nexpect joined " + A + " " + B +
+                  "\nkey escape\nexpect idle\n"))
+      << last;
+}
+
+// ---- the route search step ----
+
+// From the straight along x the search takes the upright plane along it: the straight alone lies
+// in it; the request value ended without one is 6.5.
+TEST_F(DevTools, RouteSearchShowsThePlaneAlongTheMemberAndTheMembersInIt) {
+  draw(kL);
+  B_FigNode* along = nullptr;
+  B_FigNode* up = nullptr;
+  for (B_FigNode* n : members(true)) {
+    std::vector<tagRPT3> p = accFigPoints(n);
+    (std::fabs(p[0].y - p[1].y) < 1e-6 ? along : up) = n;
+  }
+  ASSERT_TRUE(along && up);
+  const double y = accFigPoints(along)[0].y;
+  hs::clearEvents();
+  ASSERT_TRUE(run("run devtools 509\npick " + std::to_string(along->id) + "\nkey enter\nanswer ok\nanswer ok\n")) << last;
+  char head[256];
+  std::snprintf(head, sizeof head,
+                "要求:40d00000\n方向点:90.000000°(00000001)\n基準面:2\n       A=0.000000\n       B=1.000000\n"
+                "       C=0.000000\n       D=%f\n",
+                -y);
+  const std::string next = "Next?\nｸﾞﾙｰﾌﾟ番号:" + std::to_string(along->id) + "\n状態:0x00000001";
+  EXPECT_EQ(boxes(), (std::vector<std::string>{head, next}));
+  using D = std::vector<std::pair<uint32_t, uint32_t>>;
+  EXPECT_EQ(displays(), (D{{0x20002, along->id}, {0x20000, along->id}}));
+  while (wz::active()) ASSERT_TRUE(run("key escape\n")) << last;
+
+  // From the upright straight: its first leg has no x, so the direction is (d.y, 100); a typed
+  // value is the request, and Cancel stops the walk through what was found.
+  hs::clearEvents();
+  ASSERT_TRUE(run("run devtools 509\npick " + std::to_string(up->id) + "\nvalue 1000\nanswer ok\nanswer cancel\n"))
+      << last;
+  const tagRPT3 u0 = accFigPoints(up)[0], u1 = accFigPoints(up)[1];
+  EXPECT_DOUBLE_EQ(acmdDebugRouteDirection.x, u1.y - u0.y);
+  EXPECT_DOUBLE_EQ(acmdDebugRouteDirection.y, 100.0);
+  EXPECT_FLOAT_EQ(acmdDebugRouteValue, 1000.0f);
+  const std::vector<std::string> b = boxes();
+  ASSERT_EQ(b.size(), 2u);
+  EXPECT_EQ(b[0].rfind("要求:447a0000\n", 0), 0u) << b[0];
+  EXPECT_EQ(b[1].rfind("Next?\n", 0), 0u) << b[1];
+  while (wz::active()) ASSERT_TRUE(run("key escape\n")) << last;
+}
+
+// ---- the chain query step ----
+
+// A run of three straights and two elbows: (0, 0) -> (3000, 0) -> (3000, 3000) -> (6000, 3000).
+class ChainInfo : public DevTools {
+ protected:
+  void SetUp() override {
+    DevTools::SetUp();
+    draw({{0, 0}, {3000, 0}, {3000, 3000}, {6000, 3000}});
+    // The members in run order, walked through their joints from the free straight at the start.
+    std::vector<B_FigNode*> all;
+    for (B_FigNode* n : hs::test::figures(zum))
+      if ((n->kind & 0xFFFFu) == 0x500) all.push_back(n);
+    ASSERT_EQ(all.size(), 5u);
+    for (B_FigNode* n : all) {
+      int joined = 0;
+      for (const ZFG_PortEntry& e : accPortList(n)) joined += e.joinedId >= 0;
+      std::vector<tagRPT3> p = accFigPoints(n);
+      if (joined == 1 && p[0].x < 1000) order.push_back(n);
+    }
+    ASSERT_EQ(order.size(), 1u);
+    while (order.size() < all.size()) {
+      B_FigNode* last = order.back();
+      for (const ZFG_PortEntry& e : accPortList(last)) {
+        if (e.joinedId < 0) continue;
+        B_FigNode* o = bfigNode(zum, uint32_t(e.joinedId));
+        if (std::find(order.begin(), order.end(), o) == order.end()) {
+          order.push_back(o);
+          break;
+        }
+      }
+      ASSERT_NE(order.back(), last) << "the run is one chain";
+    }
+  }
+  // The ids the step highlighted (0x10001), sorted, and whether it switched them off again.
+  std::set<uint32_t> highlighted() const {
+    std::set<uint32_t> out;
+    for (const auto& [mode, id] : displays())
+      if (mode == 0x10001) out.insert(id);
+    return out;
+  }
+  std::set<uint32_t> ids(std::initializer_list<int> at) const {
+    std::set<uint32_t> out;
+    for (int i : at) out.insert(order[size_t(i)]->id);
+    return out;
+  }
+  std::string pick(int i) const { return "pick " + std::to_string(order[size_t(i)]->id) + "\n"; }
+  std::vector<B_FigNode*> order;   // straight, elbow, straight, elbow, straight
+};
+
+// With a second figure: joined to the first, the run beyond their joint; else the way between.
+TEST_F(ChainInfo, ASecondFigureGivesTheWayToItOrWhatLiesBeyondTheJoint) {
+  const struct {
+    int first, second;
+    int32_t mode;
+    std::set<int> want;
+  } cases[] = {
+      {2, 1, 4, {2, 1, 0}},        // joined: the middle straight and what lies beyond its joint
+      {0, 4, 3, {0, 1, 2, 3, 4}},  // the way from one end to the other
+      {0, 2, 3, {0, 1, 2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.first << " " << c.second);
+    hs::clearEvents();
+    ASSERT_TRUE(run("run devtools 513\n" + pick(c.first) + "answer yes\n" + pick(c.second) +
+                    "key escape\nexpect idle\n"))
+        << last;
+    EXPECT_EQ(acmdDebugChainRequest, c.mode);
+    std::set<uint32_t> want;
+    for (int i : c.want) want.insert(order[size_t(i)]->id);
+    EXPECT_EQ(highlighted(), want);
+    // "Yes" switches every highlight off again.
+    size_t off = 0;
+    for (const auto& [mode, id] : displays()) off += mode == 0x10000;
+    EXPECT_EQ(off, want.size());
+  }
+}
+
+// Without a second figure the typed number chooses: 0 to 9 the members within so many joints,
+// 10 to 19 the run behind port number - 10, anything else (or nothing) the whole run.
+TEST_F(ChainInfo, ATypedNumberChoosesTheMode) {
+  const struct {
+    const char* text;
+    int32_t mode, target;
+    std::set<int> want;
+  } cases[] = {
+      {"1", 2, 1, {1, 2, 3}},      {"0", 2, 0, {2}},          {"9", 2, 9, {0, 1, 2, 3, 4}},
+      {"15", 1, 5, {}},            {"25", 0, 25, {0, 1, 2, 3, 4}}, {"", 0, -1, {0, 1, 2, 3, 4}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    hs::clearEvents();
+    std::string set = *c.text ? std::string("dialog 4791 set 1001 ") + c.text + "\n" : "";
+    ASSERT_TRUE(run("run devtools 513\n" + pick(2) + set + "dialog 4791 ok\nanswer no\nkey enter\n"
+                    "key escape\nexpect idle\n"))
+        << last;
+    EXPECT_EQ(acmdDebugChainRequest, c.mode);
+    if (c.mode != 0) {
+      EXPECT_EQ(acmdDebugChainTarget, c.target);
+    }
+    std::set<uint32_t> want;
+    for (int i : c.want) want.insert(order[size_t(i)]->id);
+    EXPECT_EQ(highlighted(), want);
+  }
+  // The run behind each port of the middle straight: one end's side each.
+  const std::set<uint32_t> side0 = [&] {
+    hs::clearEvents();
+    EXPECT_TRUE(run("run devtools 513\n" + pick(2) + "dialog 4791 set 1001 10\ndialog 4791 ok\nanswer no\nkey enter\n"
+                    "key escape\nexpect idle\n"));
+    return highlighted();
+  }();
+  hs::clearEvents();
+  ASSERT_TRUE(run("run devtools 513\n" + pick(2) + "dialog 4791 set 1001 11\ndialog 4791 ok\nanswer no\nkey enter\n"
+                  "key escape\nexpect idle\n"))
+      << last;
+  const std::set<uint32_t> side1 = highlighted();
+  EXPECT_TRUE((side0 == ids({0, 1, 2}) && side1 == ids({2, 3, 4})) || (side0 == ids({2, 3, 4}) && side1 == ids({0, 1, 2})));
+}
+
+// ---- the chain cut step ----
+
+// Picks on the length of both straights of an L cut each there; the pieces facing each other
+// across the elbow are the two cut tables (highlighted), the rest of the chain takes the
+// selection colour, and the pieces of each straight stay joined.
+TEST_F(DevTools, ChainCutCutsBothStraightsAtThePicksAndMarksThePiecesBetween) {
+  draw(kL);
+  B_FigNode* along = nullptr;
+  B_FigNode* up = nullptr;
+  for (B_FigNode* n : members(true)) {
+    std::vector<tagRPT3> p = accFigPoints(n);
+    (std::fabs(p[0].y - p[1].y) < 1e-6 ? along : up) = n;
+  }
+  ASSERT_TRUE(along && up);
+  const tagRPT3 a0 = accFigPoints(along)[0], a1 = accFigPoints(along)[1];
+  const tagRPT3 u0 = accFigPoints(up)[0], u1 = accFigPoints(up)[1];
+  const double ax = (a0.x + a1.x) / 2, uy = (u0.y + u1.y) / 2;
+  hs::clearEvents();
+  ASSERT_TRUE(run("run devtools 514\npick " + std::to_string(along->id) + " " + std::to_string(ax) + " " +
+                  std::to_string(a0.y) + "\nmove 100 100\npick " + std::to_string(up->id) + " " + std::to_string(u0.x) +
+                  " " + std::to_string(uy) + "\nanswer ok\nanswer yes\n"))
+      << last;
+  EXPECT_EQ(boxes(), (std::vector<std::string>{"コマンド実行要求", "色をもどしますか？"}));
+  // Each straight is now two pieces; the pieces meet at the picks and stay joined.
+  std::vector<B_FigNode*> pieces = members(true);
+  ASSERT_EQ(pieces.size(), 4u);
+  auto touching = [&](double x, double y) {
+    std::vector<B_FigNode*> out;
+    for (B_FigNode* n : pieces)
+      for (const tagRPT3& p : accFigPoints(n))
+        if (std::fabs(p.x - x) < 1e-6 && std::fabs(p.y - y) < 1e-6) {
+          out.push_back(n);
+          break;
+        }
+    return out;
+  };
+  const std::vector<B_FigNode*> atA = touching(ax, a0.y), atU = touching(u0.x, uy);
+  ASSERT_EQ(atA.size(), 2u);
+  ASSERT_EQ(atU.size(), 2u);
+  ASSERT_TRUE(run("expect joined " + std::to_string(atA[0]->id) + " " + std::to_string(atA[1]->id) +
+                  "\nexpect joined " + std::to_string(atU[0]->id) + " " + std::to_string(atU[1]->id) + "\n"))
+      << last;
+  // The highlighted pieces are the ones joined to the elbow.
+  B_FigNode* elbow = members(false)[0];
+  std::set<uint32_t> nearElbow, marked, coloured;
+  for (B_FigNode* n : pieces)
+    for (const ZFG_PortEntry& e : accPortList(n))
+      if (e.joinedId == int32_t(elbow->id)) nearElbow.insert(n->id);
+  for (const auto& [mode, id] : displays()) {
+    if (mode == 0x10001) marked.insert(id);
+    if (mode == 0x20002) coloured.insert(id);
+  }
+  EXPECT_EQ(marked, nearElbow);
+  std::set<uint32_t> rest;
+  for (B_FigNode* n : hs::test::figures(zum))
+    if ((n->kind & 0xFFFFu) == 0x500 && !nearElbow.count(n->id)) rest.insert(n->id);
+  EXPECT_EQ(coloured, rest);
+  size_t off = 0;
+  for (const auto& [mode, id] : displays()) off += mode == 0x10000 || mode == 0x20000;
+  EXPECT_EQ(off, 5u) << "Yes switches all five off";
+  while (wz::active()) ASSERT_TRUE(run("key escape\n")) << last;
+}
+
+// The second pick must lie on the first pick's chain: a straight of another run is refused.
+TEST_F(DevTools, ChainCutRefusesASecondMemberOffTheChain) {
+  draw(kL);
+  ASSERT_TRUE(run("run route\npanel 1031 400\npanel 1032 300\npoint 0 8000\nmove 3000 8000\npoint 3000 8000\n"
+                  "key escape\nkey escape\nexpect idle\n"))
+      << last;
+  B_FigNode* other = nullptr;
+  B_FigNode* along = nullptr;
+  for (B_FigNode* n : members(true)) {
+    const std::vector<tagRPT3> p = accFigPoints(n);
+    if (p[0].y > 5000) other = n;
+    else if (std::fabs(p[0].y - p[1].y) < 1e-6) along = n;
+  }
+  ASSERT_TRUE(other && along);
+  hs::clearEvents();
+  ASSERT_TRUE(run("run devtools 514\npick " + std::to_string(along->id) + "\npick " + std::to_string(other->id) + "\n"))
+      << last;
+  EXPECT_EQ(refusals(), 1);
+  EXPECT_TRUE(boxes().empty());
+  while (wz::active()) ASSERT_TRUE(run("key escape\n")) << last;
 }
 
 // ---- the drawn-figure step ----
@@ -455,6 +781,247 @@ TEST_F(DevTools, RotatedCopiesLayTwentyThreeTurnedCopiesOneBeyondTheOther) {
   size_t lines = 0;
   for (B_FigNode* n : hs::test::figures(zum)) lines += (n->kind & 0xFFFFu) == 56;
   EXPECT_EQ(lines, 24u);
+}
+
+// ---- the vector polyline step ----
+
+class VectorLine : public DevTools {
+ protected:
+  void SetUp() override {
+    DevTools::SetUp();
+    draw(kL);
+    for (B_FigNode* n : members(true)) {
+      std::vector<tagRPT3> p = accFigPoints(n);
+      (std::fabs(p[0].y - p[1].y) < 1e-6 ? along : up) = n;
+    }
+    ASSERT_NE(along, nullptr);
+    ASSERT_NE(up, nullptr);
+    elbow = members(false)[0];
+  }
+  std::vector<B_FigNode*> polylines() const {
+    std::vector<B_FigNode*> out;
+    for (B_FigNode* n : hs::test::figures(zum))
+      if ((n->kind & 0xFFFFu) == 400) out.push_back(n);
+    return out;
+  }
+  static void expectPoints(B_FigNode* f, const std::vector<tagRPT3>& want) {
+    std::vector<tagRPT3> got = accFigPoints(f);
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+      EXPECT_NEAR(got[i].x, want[i].x, 1e-6) << i;
+      EXPECT_NEAR(got[i].y, want[i].y, 1e-6) << i;
+      EXPECT_NEAR(got[i].z, want[i].z, 1e-6) << i;
+    }
+  }
+  // Axis end i of a straight as "route" laid it.
+  static tagRPT3 end(B_FigNode* n, size_t i) { return accFigPoints(n).at(i); }
+  std::string pickAt(B_FigNode* n, double x, double y) const {
+    return "pick " + std::to_string(n->id) + " " + std::to_string(x) + " " + std::to_string(y) + "\n";
+  }
+  B_FigNode* along = nullptr;
+  B_FigNode* up = nullptr;
+  B_FigNode* elbow = nullptr;
+};
+
+// The line runs through the members' form points nearest the picks (the axis ends "route" laid);
+// a point the line already ends at is refused, and ending the third input at once leaves two
+// points.
+TEST_F(VectorLine, RunsThroughTheNearestFormPointsOfThePickedMembers) {
+  const tagRPT3 a0 = end(along, 0), u1 = end(up, 1);
+  hs::clearEvents();
+  ASSERT_TRUE(run("run devtools 518\n" + pickAt(along, a0.x + 200, a0.y) + pickAt(along, a0.x + 300, a0.y))) << last;
+  EXPECT_TRUE(wz::active());
+  EXPECT_EQ(acmdDebugVectorLine.GetNum(), 1u) << "the same end again is refused";
+  ASSERT_TRUE(run(pickAt(up, u1.x, u1.y - 200) + "key enter\nkey escape\nexpect idle\n")) << last;
+  std::vector<B_FigNode*> lines = polylines();
+  ASSERT_EQ(lines.size(), 1u);
+  expectPoints(lines[0], {a0, u1});
+}
+
+// The third input repeats: each member picked adds its nearest point until the input is ended,
+// the line's own last point refused; a cancel at the second input takes back the first point.
+TEST_F(VectorLine, TheThirdInputRepeatsAndACancelTakesBackThePointBefore) {
+  const tagRPT3 a0 = end(along, 0), a1 = end(along, 1), u0 = end(up, 0), u1 = end(up, 1);
+  ASSERT_TRUE(run("run devtools 518\n" + pickAt(along, a0.x + 100, a0.y) + "key escape\n")) << last;
+  EXPECT_EQ(acmdDebugVectorLine.GetNum(), 0u);
+  ASSERT_TRUE(run(pickAt(up, u1.x, u1.y - 100) + pickAt(along, a1.x - 100, a1.y) + pickAt(along, a0.x + 100, a0.y) +
+                  pickAt(along, a0.x + 150, a0.y) + pickAt(up, u0.x, u0.y + 100) + "key enter\nkey escape\nexpect idle\n"))
+      << last;
+  std::vector<B_FigNode*> lines = polylines();
+  ASSERT_EQ(lines.size(), 1u);
+  expectPoints(lines[0], {u1, a1, a0, u0});
+}
+
+// The rubber segment runs from the line's last point to the cursor.
+TEST_F(VectorLine, RubberRunsFromTheLastPointToTheCursor) {
+  hs::clearEvents();
+  const tagRPT3 a0 = end(along, 0);
+  ASSERT_TRUE(run("run devtools 518\n" + pickAt(along, a0.x + 100, a0.y) + "move 1500 900\n")) << last;
+  bool seen = false;
+  for (const hs::Event& e : hs::events())
+    if (e.kind == "display" && e.text == "rubber segment") seen = true;
+  EXPECT_TRUE(seen) << "a rubber segment is shown";
+  while (wz::active()) ASSERT_TRUE(run("key escape\n")) << last;
+  EXPECT_TRUE(polylines().empty());
+}
+
+// ---- the rotation step ----
+
+class Rotate : public DevTools {
+ protected:
+  void SetUp() override {
+    DevTools::SetUp();
+    draw({{0, 0}, {3000, 0}});
+    ASSERT_EQ(members(true).size(), 1u);
+    straight = members(true)[0];
+  }
+  std::string start() const { return "run devtools 511\npick " + std::to_string(straight->id) + "\n"; }
+  // The straight's two axis ends, in either order, against the ends wanted.
+  void expectEnds(const tagRPT3& a, const tagRPT3& b) const {
+    std::vector<tagRPT3> p = accFigPoints(straight);
+    ASSERT_GE(p.size(), 2u);
+    auto near = [](const tagRPT3& u, const tagRPT3& v) {
+      return std::fabs(u.x - v.x) < 1e-6 && std::fabs(u.y - v.y) < 1e-6 && std::fabs(u.z - v.z) < 1e-6;
+    };
+    EXPECT_TRUE((near(p[0], a) && near(p[1], b)) || (near(p[0], b) && near(p[1], a)))
+        << p[0].x << " " << p[0].y << " " << p[0].z << " / " << p[1].x << " " << p[1].y << " " << p[1].z;
+  }
+  B_FigNode* straight = nullptr;
+};
+
+// The straight's end goes onto P1 and the straight runs up the axis P1 -> P2 at the angle given.
+TEST_F(Rotate, TheStraightRunsUpTheSlopedAxisFromItsFirstPoint) {
+  ASSERT_TRUE(run(start() + "point 5000 0\npoint 5000 1000\nvalue 30\npoint 4000 0\nkey escape\nexpect idle\n"))
+      << last;
+  const double t = std::tan(30 * 3.14159265358979323846 / 180), l = std::sqrt(1 + t * t);
+  expectEnds({5000, 0, 0}, {5000, 3000 / l, 3000 * t / l});
+  EXPECT_NEAR(acmdDebugRotate.angle, 30.0, 1e-9);
+  EXPECT_NEAR(acmdDebugRotate.planAngle, 90.0, 1e-9);
+}
+
+// An upright axis is refused with a plan length (the angle is asked again: 390 is 30 after the
+// turn); from two equal points it is 1000 long, down for 270.
+TEST_F(Rotate, AnUprightAxisNeedsTwoEqualPoints) {
+  hs::clearEvents();
+  ASSERT_TRUE(run(start() + "point 5000 0\npoint 6000 0\nvalue 90\n")) << last;
+  EXPECT_TRUE(wz::active());
+  ASSERT_TRUE(run("value 390\npoint 5000 700\nkey escape\nexpect idle\n")) << last;
+  const double t = std::tan(30 * 3.14159265358979323846 / 180), l = std::sqrt(1 + t * t);
+  expectEnds({5000, 0, 0}, {5000 + 3000 / l, 0, 3000 * t / l});
+  draw({{0, 0}, {3000, 0}});
+  straight = members(true)[0];
+  ASSERT_TRUE(run(start() + "point 2000 2000\npoint 2000 2000\nvalue 270\npoint 2500 2000\nkey escape\nexpect idle\n"))
+      << last;
+  EXPECT_NEAR(acmdDebugRotate.planLength, 1000.0, 1e-9);
+  expectEnds({2000, 2000, 0}, {2000, 2000, -3000});
+}
+
+// The target point: on the plane through P1 square to a sloped axis, on the guide ellipse where
+// the line to the cursor cuts it; for a level axis on the plan line square to it, the axis's
+// length above or below P1 by the cursor's side.
+TEST(DevToolRotateTarget, TargetLiesSquareToTheAxis) {
+  tagACD_DebugRotate& r = acmdDebugRotate;
+  const tagACD_DebugRotate kept = r;
+  // Sloped: P1 (0, 0, 0) to P2 (1000, 0, 1000).
+  r = {};
+  r.p1 = {0, 0, 0};
+  r.p2 = {1000, 0, 1000};
+  r.length3d = std::sqrt(2.0) * 1000;
+  r.ellipse = {{0, 0}, r.length3d, r.length3d * std::sqrt(0.5), 90};
+  for (const tagRPT c : {tagRPT{300, 200}, tagRPT{-100, -900}, tagRPT{10, 3000}}) {
+    SCOPED_TRACE(c.x);
+    tagRPT3 q{};
+    double h = 0;
+    acmdDebugRotateTarget(c, &q, &h);
+    EXPECT_NEAR((q.x - r.p1.x) * 1000 + (q.z - r.p1.z) * 1000, 0, 1e-6) << "square to the axis";
+    EXPECT_DOUBLE_EQ(q.z, h);
+    // On the ellipse, on the cursor's side of its centre.
+    const double u = q.y, v = -q.x;   // the ellipse's own frame (turned 90)
+    EXPECT_NEAR(u * u / (r.ellipse.major * r.ellipse.major) + v * v / (r.ellipse.minor * r.ellipse.minor), 1, 1e-9);
+    EXPECT_GT(q.x * c.x + q.y * c.y, 0);
+  }
+  // Level: P1 (0, 0, 100) to P2 (1000, 0, 100), no minor radius.
+  r = {};
+  r.p1 = {0, 0, 100};
+  r.p2 = {1000, 0, 100};
+  r.length3d = 1000;
+  r.ellipse = {{0, 0}, 1000, 0, 90};
+  tagRPT3 qa{}, qb{};
+  double ha = 0, hb = 0;
+  acmdDebugRotateTarget({300, 500}, &qa, &ha);
+  acmdDebugRotateTarget({300, -500}, &qb, &hb);
+  EXPECT_NEAR(qa.x, 0, 1e-9);
+  EXPECT_NEAR(qa.y, 500, 1e-9);
+  EXPECT_NEAR(std::fabs(ha - 100), 1000, 1e-9);
+  EXPECT_NEAR(ha + hb, 200, 1e-9) << "the two sides of the square line lie above and below P1";
+  r = kept;
+}
+
+// ---- the size-tool step ----
+
+class SizeTools : public DevTools {
+ protected:
+  void SetUp() override {
+    DevTools::SetUp();
+    acmdDebugSizeToolCode[0] = 0;
+    draw({{0, 0}, {3000, 0}});
+  }
+  // The modal dialogs shown so far: template and answer.
+  static std::vector<std::pair<int, std::string>> dialogs() {
+    std::vector<std::pair<int, std::string>> out;
+    for (const hs::Event& e : hs::events())
+      if (e.kind == "dialog" && e.code >= 4791 && e.code <= 4793) out.emplace_back(int(e.code), e.answer);
+    return out;
+  }
+};
+
+// Tool 0: a typed code the size setter takes opens it beside the drawing (upper case) until the
+// work phase; a code it does not take brings the input back with the last code taken.
+TEST_F(SizeTools, TheSizeSetterForATypedCodeStaysOpenUntilTheWork) {
+  using D = std::vector<std::pair<int, std::string>>;
+  hs::clearEvents();
+  ASSERT_TRUE(run("run devtools 512\ndialog 4791 set 1001 ddctd01stt\ndialog 4791 ok\nvalue 0\n"
+                  "expect control 4793 1001 DDCTD01STT\n"))
+      << last;
+  EXPECT_STREQ(acmdDebugSizeToolCode, "DDCTD01STT");
+  ASSERT_NE(acmdDebugSizeSetTool(), nullptr);
+  EXPECT_TRUE(acmdDebugSizeSetTool()->HasWindow());
+  ASSERT_TRUE(run("point 100 100\n")) << last;
+  EXPECT_FALSE(acmdDebugSizeSetTool()->HasWindow()) << "closed at the work";
+  // Again in the same run: an unknown code is not taken and the dialog comes back with the last
+  // code taken, which OK takes.
+  hs::clearEvents();
+  ASSERT_TRUE(run("dialog 4791 set 1001 NOSUCHCODE\ndialog 4791 ok\ndialog 4791 ok\nvalue 0\n"
+                  "expect control 4793 1001 DDCTD01STT\n"))
+      << last;
+  EXPECT_EQ(dialogs(), (D{{4791, "ok"}, {4791, "ok"}}));
+  ASSERT_TRUE(run("key escape\nkey escape\nexpect idle\n")) << last;
+  EXPECT_EQ(acmdDebugSizeSetTool(), nullptr) << "the tool goes with the step";
+  // Cancelling the code input leaves no size setter open.
+  ASSERT_TRUE(run("run devtools 512\ndialog 4791 cancel\nkey enter\n")) << last;
+  EXPECT_FALSE(acmdDebugSizeSetTool() && acmdDebugSizeSetTool()->HasWindow());
+  while (wz::active()) ASSERT_TRUE(run("key escape\n")) << last;
+}
+
+// Tools 1 to 3 open their modal dialog and go on to the work; a number above 3 is refused.
+TEST_F(SizeTools, EachToolNumberOpensItsDialog) {
+  const struct {
+    int tool, dialog;
+  } cases[] = {{1, 4792}, {2, 4793}, {3, 4791}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tool);
+    hs::clearEvents();
+    ASSERT_TRUE(run("run devtools 512\nvalue " + std::to_string(c.tool) + "\n")) << last;
+    using D = std::vector<std::pair<int, std::string>>;
+    EXPECT_EQ(dialogs(), (D{{c.dialog, "cancel"}}));
+    EXPECT_EQ(acmdDebugSizeTool, c.tool);
+    EXPECT_TRUE(wz::active()) << "the step starts over at the tool number";
+    ASSERT_TRUE(run("key escape\nexpect idle\n")) << last;
+  }
+  hs::clearEvents();
+  ASSERT_TRUE(run("run devtools 512\nvalue 4\nexpect prompt 66\n")) << last;
+  EXPECT_TRUE(dialogs().empty());
+  while (wz::active()) ASSERT_TRUE(run("key escape\n")) << last;
 }
 
 TEST(DevToolSelection, EachConditionAllowsItsKindsAndSetsTheOptionWord) {
