@@ -3,6 +3,7 @@
 // straight that changes (between the cut mark and the joint toward the run), or converting the
 // run would leave the take-off on a face that no longer exists.
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "ACMDSLAT.h"
@@ -28,13 +29,13 @@ bool firstTapSegment(B_FigNode* member, tagRVCT3* seg) {
   return true;
 }
 
-// Whether a point falls on a segment (strictly between its ends or at one of them).
-bool onSegment(const tagRPT3& p, const tagRVCT3& seg, tagRPT3* foot = nullptr) {
+// Whether the foot of a point on a segment's line falls on the segment (between its ends or at
+// one of them); *foot receives it then.
+bool footOnSegment(const tagRPT3& p, const tagRVCT3& seg, tagRPT3* foot) {
   tagRPT3 f{};
   const uint32_t code = lpt3dVertToSeg(&p, &seg, &f);
   if (code == LFIG_POS_FAILED || (code & 0x3) == 0) return false;
-  if (lchkpos3dPtPt(&p, &f) != 1) return false;
-  if (foot) *foot = f;
+  *foot = f;
   return true;
 }
 
@@ -54,12 +55,7 @@ double halfWidthAt(B_FigNode* stand, int16_t port) {
 // falls off the segment.
 bool markFoot(const tagRPT& mark, const tagRVCT3& seg, tagRPT3* foot) {
   // The mark is a plan point; the segment's level at it is taken from the segment itself.
-  const tagRPT3 p{mark.x, mark.y, seg.s.z};
-  tagRPT3 f{};
-  const uint32_t code = lpt3dVertToSeg(&p, &seg, &f);
-  if (code == LFIG_POS_FAILED || (code & 0x3) == 0) return false;
-  *foot = f;
-  return true;
+  return footOnSegment({mark.x, mark.y, seg.s.z}, seg, foot);
 }
 
 B_FigNode* nodeById(B_FigNode* member, int32_t id) {
@@ -80,12 +76,9 @@ int acmdSlatItemPoints(B_FigNode* member, CArray<tagRPT3, const tagRPT3&>* point
     const tagZOB_BziDonSufferer& item = reply.sufferers[i];
     // The take-off's reference point is its port on the face; its footprint runs half its width
     // each way along the straight from the foot of that point.
+    // The contact lies on the face, off the axis by half the straight's depth: its foot.
     tagRPT3 foot{};
-    if (!onSegment(item.contact.axis[1], tap, &foot) && !onSegment(item.contact.face[0], tap, &foot)) {
-      // A contact on the face lies off the axis by half the straight's depth: take its foot.
-      const uint32_t code = lpt3dVertToSeg(&item.contact.axis[1], &tap, &foot);
-      if (code == LFIG_POS_FAILED || (code & 0x3) == 0) return 0;
-    }
+    if (!footOnSegment(item.contact.axis[1], tap, &foot)) return 0;
     const double half = halfWidthAt(nodeById(member, item.otherId), item.contact.standPt);
     if (lfigCmpr0D(half) == 0) return 0;
     const double toStart = distance(foot, tap.s);
@@ -143,35 +136,28 @@ int acmdSlatJointPoint(B_FigNode* member, B_FigNode* neighbour, tagRPT3* out) {
     return 1;
   }
   if (kind != 1) return 0;
-  // A joint through a face: the contact of a take-off standing on the member, else the member's
-  // own contact on the neighbour's face.
-  tagZOB_BziDonReply reply;
-  reply.mode = 1;
-  tagRVCT3 own{};
-  if (firstTapSegment(member, &own) && bobjSend(member, ZFG_MSG_DONATION, &reply) == 1)
-    for (INT_PTR i = 0; i < reply.sufferers.GetSize(); ++i) {
-      const tagZOB_BziDonSufferer& s = reply.sufferers[i];
-      tagRPT3 foot{};
-      if (s.otherId == id && lpt3dVertToSeg(&s.contact.axis[1], &own, &foot) != LFIG_POS_FAILED &&
-          (lpt3dVertToSeg(&s.contact.axis[1], &own, &foot) & 0x3) != 0) {
-        *out = s.contact.axis[1];
-        return 1;
+  // A joint through a face: the contact of a take-off standing on the member (on the member's
+  // first tap segment), else the member's own contact on the neighbour's face (on the
+  // neighbour's).
+  const auto contactPoint = [&](int mode, B_FigNode* onto) {
+    tagZOB_BziDonReply reply;
+    reply.mode = mode;
+    tagRVCT3 seg{};
+    if (!firstTapSegment(onto, &seg) || bobjSend(member, ZFG_MSG_DONATION, &reply) != 1) return false;
+    std::vector<std::pair<int32_t, const tagZOB_BziDonContact*>> contacts;
+    for (INT_PTR i = 0; i < reply.sufferers.GetSize(); ++i)
+      contacts.push_back({reply.sufferers[i].otherId, &reply.sufferers[i].contact});
+    for (INT_PTR i = 0; i < reply.assaiants.GetSize(); ++i)
+      contacts.push_back({reply.assaiants[i].otherId, &reply.assaiants[i].contact});
+    tagRPT3 foot{};
+    for (const auto& [other, c] : contacts)
+      if (other == id && footOnSegment(c->axis[1], seg, &foot)) {
+        *out = c->axis[1];
+        return true;
       }
-    }
-  tagZOB_BziDonReply stands;
-  stands.mode = 16;
-  tagRVCT3 his{};
-  if (firstTapSegment(neighbour, &his) && bobjSend(member, ZFG_MSG_DONATION, &stands) == 1)
-    for (INT_PTR i = 0; i < stands.assaiants.GetSize(); ++i) {
-      const tagZOB_BziDonAssaiant& a = stands.assaiants[i];
-      tagRPT3 foot{};
-      const uint32_t code = lpt3dVertToSeg(&a.contact.axis[1], &his, &foot);
-      if (a.otherId == id && code != LFIG_POS_FAILED && (code & 0x3) != 0) {
-        *out = a.contact.axis[1];
-        return 1;
-      }
-    }
-  return 0;
+    return false;
+  };
+  return contactPoint(1, member) || contactPoint(16, neighbour) ? 1 : 0;
 }
 
 int acmdSlatEndGeometryFits(B_FigNode* member, int role, const std::vector<B_FigNode*>& run) {
@@ -208,8 +194,7 @@ int acmdSlatEndGeometryFits(B_FigNode* member, int role, const std::vector<B_Fig
   if (lchkpos3dPtPt(&check.s, &check.e) == 1) return 0;
   for (INT_PTR i = 0; i < items.GetSize(); ++i) {
     tagRPT3 foot{};
-    const uint32_t code = lpt3dVertToSeg(&items[i], &check, &foot);
-    if (code == LFIG_POS_FAILED || (code & 0x3) == 0) return 0;
+    if (!footOnSegment(items[i], check, &foot)) return 0;
   }
   return 1;
 }
