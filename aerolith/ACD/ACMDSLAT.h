@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "geomtypes.h"
+#include "mfc/afxcoll.h"
 #include "stepkit.h"
 
 struct B_FigNode;
@@ -126,6 +127,18 @@ int acdSlatIsBendDuct(B_FigNode* member);
 // fitting whose every tap has the first tap's sizes; 0 when its taps differ (a branch of another
 // size: the run's shape may not switch).
 int acmdSlatTapSizesEqual(B_FigNode* member);
+// The end points of the take-offs standing on a member's face (two per take-off, appended to
+// `points`): the take-off's port on the face, half its width each way along the member's first
+// tap segment. 1 when every take-off stands on that segment; 0 when one does not, or the member
+// has no taps.
+int acmdSlatItemPoints(B_FigNode* member, CArray<tagRPT3, const tagRPT3&>* points);
+// The point where a member meets a neighbour: the joint's port point for an end joint, the
+// take-off's contact for a joint through a face. 1 with *out set; 0 when they do not meet.
+int acmdSlatJointPoint(B_FigNode* member, B_FigNode* neighbour, tagRPT3* out);
+// Whether the take-offs on an end straight of the run lie inside the part that changes: between
+// the pick's cut mark (the straight's far end without a cut) and its joint toward the run.
+// role 0 a single-member run (between the two cut marks), 1 the run's first member, 2 its last.
+int acmdSlatEndGeometryFits(B_FigNode* member, int role, const std::vector<B_FigNode*>& run);
 
 // Warnings after the change: the joints of the members that moved are renewed from the flange
 // check records made before the change; every joint that no longer fits is marked with a circle

@@ -619,6 +619,15 @@ int acmdSlatOpenSizePanel() {
     int ok = 1;
     for (B_FigNode* m : st.run)
       if ((accFigNodeKindEx(m) & 0xFFFF) != 0x500 || !acmdSlatTapSizesEqual(m) || !acmdSlatCanConvertDuct(m)) ok = 0;
+    // An end straight with take-offs switches only when they stand inside the part that changes.
+    const size_t n = st.run.size();
+    for (size_t i = 0; ok && i < n; ++i) {
+      if (i != 0 && i + 1 != n) continue;
+      B_FigNode* m = st.run[i];
+      if (bobjSend(m, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) continue;
+      const int role = n == 1 ? 0 : i == 0 ? 1 : 2;
+      if (!acmdSlatEndGeometryFits(m, role, st.run)) ok = 0;
+    }
     d.shapeSwitch = ok;
   }
   ACD_SLAT_SET* panel = acmdSlatSizePanel();

@@ -655,3 +655,43 @@ TEST_F(SizeChange, AFirstPickOnTheEndThatLeadsIntoTheRunStartsItAtTheNextMember)
 }
 
 }  // namespace
+
+// A branch of 200 taken off the side of a 6000 main at x = 3000: its collar's mouth on the main is
+// 400 wide (the route widens it along the main), so the take-off's footprint runs 200 each way
+// along the main; the collar meets the main through its face at the
+// collar's port, the collar meets its straight at their end joint, and members that do not meet
+// have no joint point.
+TEST_F(SizeChange, TheTakeOffFootprintAndTheJointPointsOfAMainWithABranch) {
+  draw("#0", {{0, 0}, {6000, 0}}, 400, 300);
+  draw("#0", {{3000, 200}, {3000, 3000}}, 200, 200, false);
+  ASSERT_EQ(members().size(), 3u);
+  B_FigNode* main = members()[0];
+  B_FigNode* collar = members()[1];
+  B_FigNode* branch = members()[2];
+  ASSERT_EQ(codeOf(collar), "DDCTD01SCT");
+  CArray<tagRPT3, const tagRPT3&> pts;
+  ASSERT_EQ(acmdSlatItemPoints(main, &pts), 1);
+  ASSERT_EQ(pts.GetSize(), 2);
+  EXPECT_NEAR(std::min(pts[0].x, pts[1].x), 2800, 1e-6);
+  EXPECT_NEAR(std::max(pts[0].x, pts[1].x), 3200, 1e-6);
+  EXPECT_NEAR(pts[0].y, pts[1].y, 1e-6);
+  // A straight with nothing on its face has no footprints.
+  CArray<tagRPT3, const tagRPT3&> none;
+  EXPECT_EQ(acmdSlatItemPoints(branch, &none), 1);
+  EXPECT_EQ(none.GetSize(), 0);
+
+  const std::vector<FigPort> cp = ports(collar);
+  const std::vector<FigPort> bp = ports(branch);
+  ASSERT_GE(cp.size(), 2u);
+  tagRPT3 at{};
+  // Through the face: the collar's port on the main (its first port), from either side.
+  ASSERT_EQ(acmdSlatJointPoint(main, collar, &at), 1);
+  EXPECT_LT(dist(at, cp[0].pos), 1e-6);
+  ASSERT_EQ(acmdSlatJointPoint(collar, main, &at), 1);
+  EXPECT_LT(dist(at, cp[0].pos), 1e-6);
+  // An end joint: where the collar's second port meets the branch straight.
+  ASSERT_EQ(acmdSlatJointPoint(collar, branch, &at), 1);
+  EXPECT_LT(dist(at, cp[1].pos), 1e-6);
+  EXPECT_LT(dist(at, bp[0].pos), 1e-6);
+  EXPECT_EQ(acmdSlatJointPoint(main, branch, &at), 0);
+}
