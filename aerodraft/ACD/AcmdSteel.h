@@ -12,6 +12,7 @@
 class ACD_SteelDlg;
 class B_CListForm;
 struct BGB_CSheet;
+struct tagACD_BziCreateParm;
 
 // ---- module state --------------------------------------------------------------------------------
 struct tagACD_SteelState {
@@ -122,6 +123,16 @@ void acmdSteelFillPlacedRecord(B_FigNode* fig, tagACD_SteelPlaceRec* rec, int si
 B_FigNode* acmdSteelMakeMember(BGB_CSheet* sheet, const tagRPT3& start, const tagRPT3& end, const char* code,
                                const int32_t* values, int swap, int basePoint, int rotation, int mode,
                                B_CListForm* forms, tagRPT3 out[3]);
+
+// The member's forms from the part engine (the record's code upper-cased): every outline figure
+// entered into `forms` (when given), the axis points as they went in copied to `out` (when
+// given), then the record's points replaced by the part's origin and ends and its length set to
+// the distance between the ends. 0 when the engine refuses the code or a form is missing.
+int acmdSteelBuildForms(BGB_CSheet* sheet, tagACD_BziCreateParm* rec, B_CListForm* forms, tagRPT3 out[3]);
+
+// Moves the segment's end so that p2 = p1 + f * (p2 - p1), in place; f = -1 reverses the
+// segment about its start. The segment itself is returned.
+tagRSEG3* acdSegScaleAboutStart(tagRSEG3* seg, int f);
 
 // Distance helpers of the support steel (shared with aerolith's steel services).
 void acmdSteelClear3Points(tagRPT3 pts[3]);
