@@ -126,8 +126,9 @@ B_FigNode* acmdSteelMakeMember(BGB_CSheet* sheet, const tagRPT3& start, const ta
 
 // The member's forms from the part engine (the record's code upper-cased): every outline figure
 // entered into `forms` (when given), the axis points as they went in copied to `out` (when
-// given), then the record's points replaced by the part's origin and ends and its length set to
-// the distance between the ends. 0 when the engine refuses the code or a form is missing.
+// given), then the record's points replaced by the member's points as the engine worked them out
+// and its length set to the distance between its axis ends. 0 when the engine refuses the code
+// or a form is missing.
 int acmdSteelBuildForms(BGB_CSheet* sheet, tagACD_BziCreateParm* rec, B_CListForm* forms, tagRPT3 out[3]);
 
 // Moves the segment's end so that p2 = p1 + f * (p2 - p1), in place; f = -1 reverses the

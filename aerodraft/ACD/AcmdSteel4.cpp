@@ -207,7 +207,7 @@ void acmdSteelBaseLineOffset(int kind, double e1, double e2, int basePoint, int 
   const tagRPT3 up = unit(cross(right, u));
   // The member's horizontal perpendicular (to its left in plan); angles, channels and H sections
   // measure across from the other side, so theirs is reversed about its start.
-  tagRSEG3 across{*P1, sub(*P1, right)};
+  tagRSEG3 across{tagRPT3{0, 0, 0}, mul(right, -1.0)};
   if (kind >= 0 && kind <= 2) acdSegScaleAboutStart(&across, -1);
   const tagRPT3 side = sub(across.p2, across.p1);
   const tagRPT3 move = add(mul(up, w), mul(side, p));
@@ -367,12 +367,13 @@ int acmdSteelBuildForms(BGB_CSheet* sheet, tagACD_BziCreateParm* rec, B_CListFor
       forms->Entry(*n->form);
     }
   }
-  // The record takes the points the engine worked out: its origin, then its ends.
+  // The record takes the points the engine worked out for the member (its axis start and end,
+  // then its orientation point); its length is then the distance between the axis ends.
   const int32_t count = zfigPrePointCount(&q.points);
   if (count > 0) {
     rec->start = *zfigPrePoint(&q.points, 0);
     for (int32_t k = 1; k < count && k <= 19; ++k) rec->pts[k - 1] = *zfigPrePoint(&q.points, k);
-    if (count > 2) rec->length = len(sub(rec->pts[1], rec->pts[0]));
+    if (count > 1) rec->length = len(sub(rec->pts[0], rec->start));
   }
   zfigPrePointsFree(&q.points);
   return 1;
