@@ -131,6 +131,13 @@ B_FigNode* acmdSteelMakeMember(BGB_CSheet* sheet, const tagRPT3& start, const ta
 // or a form is missing.
 int acmdSteelBuildForms(BGB_CSheet* sheet, tagACD_BziCreateParm* rec, B_CListForm* forms, tagRPT3 out[3]);
 
+// The start of a new run on a previous vertical member (axis S-E): the run (copied to `out`)
+// starts where it leaves the member's outline in plan (the outline the part engine drew at the
+// member's start; the farthest crossing along the run). -1 when S and E differ in plan or the
+// member has no outline, else 0 (`out` unchanged when no edge meets the run).
+int acmdSteelClipAtPrevious(B_FigNode* prevNode, const tagRPT3& S, const tagRPT3& E, const tagRSEG3& run,
+                            tagRSEG3* out);
+
 // Moves the segment's end so that p2 = p1 + f * (p2 - p1), in place; f = -1 reverses the
 // segment about its start. The segment itself is returned.
 tagRSEG3* acdSegScaleAboutStart(tagRSEG3* seg, int f);

@@ -232,4 +232,15 @@ TEST_F(SteelGeometry, FormsOfAMemberComeFromThePartEngine) {
   EXPECT_DOUBLE_EQ(untouched[1].x, 0);
 }
 
+// A run is clipped only at a vertical member with an outline: a level previous member, or none,
+// leaves the run as it is.
+TEST_F(SteelGeometry, ARunIsClippedOnlyAtAVerticalMember) {
+  const tagRSEG3 run{{0, 0, 1000}, {3000, 0, 1000}};
+  tagRSEG3 out{};
+  EXPECT_EQ(acmdSteelClipAtPrevious(nullptr, {0, 0, 0}, {1000, 0, 0}, run, &out), -1);
+  EXPECT_DOUBLE_EQ(out.p1.x, 0);
+  EXPECT_DOUBLE_EQ(out.p2.x, 3000);
+  EXPECT_EQ(acmdSteelClipAtPrevious(nullptr, {0, 0, 0}, {0, 0, 2000}, run, &out), -1);
+}
+
 }  // namespace
