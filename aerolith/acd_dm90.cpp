@@ -39,10 +39,35 @@ std::string acdDMasFormat(const char* format, ...) {
   return std::string(buf, std::min<size_t>(static_cast<size_t>(n), sizeof buf - 1));
 }
 
+// The sections and keys of "DMeaSure.ini", by the names the file holds them under; every read
+// and write below names them from here.
+namespace acdDMasKey {
+constexpr char KakuDuct[] = "KakuDuct";
+constexpr char MaruDuct[] = "MaruDuct";
+constexpr char MizuPipe[] = "MizuPipe";
+constexpr char JyokiPipe[] = "JyokiPipe";
+constexpr char DuctMater[] = "DuctMater";
+constexpr char WindowPos[] = "WindowPos";
+constexpr char WindowSize[] = "WindowSize";
+constexpr char Mensodo[] = "Mensodo";              // roughness, mm
+constexpr char Mitsudo[] = "Mitsudo";              // density, kg/m3
+constexpr char Donendo[] = "Donendo";              // kinematic viscosity x 1e6, m2/s
+constexpr char Size[] = "Size";                    // followed by the row number
+constexpr char SizeCount[] = "SizeCount";
+constexpr char Ryusoku[] = "Ryusoku";              // velocity-limit row, followed by the row number
+constexpr char RyusokuCount[] = "RyusokuCount";
+constexpr char Calc_Way[] = "Calc_Way";            // water page: calculation way, 0 or 1
+constexpr char Ryusoku_Coef[] = "Ryusoku_Coef";    // water page: velocity coefficient
+constexpr char Border_Kei[] = "Border_Kei";        // water page: border size
+constexpr char Border_Ver[] = "Border_Ver";        // water page: border velocity
+}  // namespace acdDMasKey
+
 namespace {
 
-const char* const kSections[4] = {"KakuDuct", "MaruDuct", "MizuPipe", "JyokiPipe"};
-const char* const kWindowSection = "DuctMater";
+using namespace acdDMasKey;
+
+const char* const kSections[4] = {KakuDuct, MaruDuct, MizuPipe, JyokiPipe};
+const char* const kWindowSection = DuctMater;
 const char* const kMensodo[4] = {"0.18", "0.18", "0.30", "0.045"};
 const char* const kMitsudo[4] = {"1.20", "1.20", "998.2", "0.598"};
 const char* const kDonendo[4] = {"15.18", "15.18", "1.00", "0.20"};
@@ -119,7 +144,7 @@ int ACD_DMeaSureDataManeger::GetSectionName(int medium, CString& out) const {
 int ACD_DMeaSureDataManeger::GetWindowPos(int* x, int* y) const {
   if (m_path.empty() || !x || !y) return 0;
   std::string text, head, tail;
-  if (!read(kWindowSection, "WindowPos", "100,100", text)) return 0;
+  if (!read(kWindowSection, WindowPos, "100,100", text)) return 0;
   if (!splitFirst(text, head, tail)) {
     *x = 0;
     *y = 400;
@@ -131,20 +156,20 @@ int ACD_DMeaSureDataManeger::GetWindowPos(int* x, int* y) const {
 }
 
 int ACD_DMeaSureDataManeger::SetWindowPos(int x, int y) const {
-  return write(kWindowSection, "WindowPos", acdDMasFormat("%d,%d", x, y));
+  return write(kWindowSection, WindowPos, acdDMasFormat("%d,%d", x, y));
 }
 
 int ACD_DMeaSureDataManeger::GetWindowSize(int* layout) const {
   if (m_path.empty() || !layout) return 0;
   std::string text;
-  if (!read(kWindowSection, "WindowSize", "1", text)) return 0;
+  if (!read(kWindowSection, WindowSize, "1", text)) return 0;
   int v = lschkDigit(text.c_str()) ? toInt(text) : 1;
   *layout = v == 0 ? 0 : 1;
   return 1;
 }
 
 int ACD_DMeaSureDataManeger::SetWindowSize(int layout) const {
-  return write(kWindowSection, "WindowSize", acdDMasFormat("%d", layout));
+  return write(kWindowSection, WindowSize, acdDMasFormat("%d", layout));
 }
 
 #define ACD_DMAS_DECIMAL_GETTER(Name, Key, Defaults)                              \
@@ -155,24 +180,24 @@ int ACD_DMeaSureDataManeger::SetWindowSize(int layout) const {
     *out = std::atof(lschkFdigit(text.c_str()) ? text.c_str() : Defaults[medium]); \
     return 1;                                                                     \
   }
-ACD_DMAS_DECIMAL_GETTER(Mensodo, "Mensodo", kMensodo)
-ACD_DMAS_DECIMAL_GETTER(Mitsudo, "Mitsudo", kMitsudo)
-ACD_DMAS_DECIMAL_GETTER(Donendo, "Donendo", kDonendo)
+ACD_DMAS_DECIMAL_GETTER(Mensodo, acdDMasKey::Mensodo, kMensodo)
+ACD_DMAS_DECIMAL_GETTER(Mitsudo, acdDMasKey::Mitsudo, kMitsudo)
+ACD_DMAS_DECIMAL_GETTER(Donendo, acdDMasKey::Donendo, kDonendo)
 #undef ACD_DMAS_DECIMAL_GETTER
 
 int ACD_DMeaSureDataManeger::SetMensodo(double value, int medium) const {
   if (!mediumOk(medium)) return 0;
-  return write(kSections[medium], "Mensodo", acdDMasFormat("%.*f", kMensodoDecimals[medium], value));
+  return write(kSections[medium], acdDMasKey::Mensodo, acdDMasFormat("%.*f", kMensodoDecimals[medium], value));
 }
 
 int ACD_DMeaSureDataManeger::SetMitsudo(double value, int medium) const {
   if (!mediumOk(medium)) return 0;
-  return write(kSections[medium], "Mitsudo", acdDMasFormat("%.*f", kMitsudoDecimals[medium], value));
+  return write(kSections[medium], acdDMasKey::Mitsudo, acdDMasFormat("%.*f", kMitsudoDecimals[medium], value));
 }
 
 int ACD_DMeaSureDataManeger::SetDonendo(double value, int medium) const {
   if (!mediumOk(medium)) return 0;
-  return write(kSections[medium], "Donendo", acdDMasFormat("%.*f", 2, value));
+  return write(kSections[medium], acdDMasKey::Donendo, acdDMasFormat("%.*f", 2, value));
 }
 
 int ACD_DMeaSureDataManeger::GetSizePair(double* start, double* pitch, int n, int medium) const {
@@ -182,7 +207,7 @@ int ACD_DMeaSureDataManeger::GetSizePair(double* start, double* pitch, int n, in
   const double defStart = kDefaults[medium][n - 1][0];
   const double defPitch = kDefaults[medium][n - 1][1];
   std::string text, head, tail;
-  if (!read(kSections[medium], numberedKey("Size", n).c_str(), acdDMasFormat("%g,%g", defStart, defPitch), text))
+  if (!read(kSections[medium], numberedKey(acdDMasKey::Size, n).c_str(), acdDMasFormat("%g,%g", defStart, defPitch), text))
     return 0;
   if (!splitFirst(text, head, tail)) return 1;
   *start = lschkFdigit(head.c_str()) ? std::atof(head.c_str()) : defStart;
@@ -192,7 +217,7 @@ int ACD_DMeaSureDataManeger::GetSizePair(double* start, double* pitch, int n, in
 
 int ACD_DMeaSureDataManeger::SetSizePair(double start, double pitch, int n, int medium) const {
   if (!mediumOk(medium)) return 0;
-  return write(kSections[medium], numberedKey("Size", n).c_str(), acdDMasFormat("%.1f,%.1f", start, pitch));
+  return write(kSections[medium], numberedKey(acdDMasKey::Size, n).c_str(), acdDMasFormat("%.1f,%.1f", start, pitch));
 }
 
 int ACD_DMeaSureDataManeger::GetPipeSize(int* size, double* inner, int n, int medium) const {
@@ -200,7 +225,7 @@ int ACD_DMeaSureDataManeger::GetPipeSize(int* size, double* inner, int n, int me
   if (medium != ACD_DMAS_MIZU && medium != ACD_DMAS_JYOKI) return 0;
   const ACD_DMasPipeRow def = acdDMasPipeDefault(n);
   std::string text, head, tail;
-  if (!read(kSections[medium], numberedKey("Size", n).c_str(), acdDMasFormat("%d,%.1f", def.size, def.inner), text))
+  if (!read(kSections[medium], numberedKey(acdDMasKey::Size, n).c_str(), acdDMasFormat("%d,%.1f", def.size, def.inner), text))
     return 0;
   if (!splitFirst(text, head, tail)) return 1;
   *size = lschkDigit(head.c_str()) ? toInt(head) : def.size;
@@ -210,32 +235,32 @@ int ACD_DMeaSureDataManeger::GetPipeSize(int* size, double* inner, int n, int me
 
 int ACD_DMeaSureDataManeger::SetPipeSize(int size, double inner, int n, int medium) const {
   if (!mediumOk(medium)) return 0;
-  return write(kSections[medium], numberedKey("Size", n).c_str(), acdDMasFormat("%d,%.1f", size, inner));
+  return write(kSections[medium], numberedKey(acdDMasKey::Size, n).c_str(), acdDMasFormat("%d,%.1f", size, inner));
 }
 
 int ACD_DMeaSureDataManeger::GetSizeCount(int* out, int medium) const {
   if (m_path.empty() || !out || !mediumOk(medium)) return 0;
   std::string text;
-  if (!read(kSections[medium], "SizeCount", kSizeCount[medium], text)) return 0;
+  if (!read(kSections[medium], acdDMasKey::SizeCount, kSizeCount[medium], text)) return 0;
   *out = toInt(lschkDigit(text.c_str()) ? text : std::string(kSizeCount[medium]));
   return 1;
 }
 
 int ACD_DMeaSureDataManeger::SetSizeCount(int count, int medium) const {
   if (!mediumOk(medium)) return 0;
-  return write(kSections[medium], "SizeCount", acdDMasFormat("%d", count));
+  return write(kSections[medium], acdDMasKey::SizeCount, acdDMasFormat("%d", count));
 }
 
 int ACD_DMeaSureDataManeger::SetRyusokuCount(int count, int medium) const {
   if (!mediumOk(medium)) return 0;
-  return write(kSections[medium], "RyusokuCount", acdDMasFormat("%d", count));
+  return write(kSections[medium], acdDMasKey::RyusokuCount, acdDMasFormat("%d", count));
 }
 
 int ACD_DMeaSureDataManeger::GetRyusoku(int* size, double* velocity, int n) const {
   if (m_path.empty() || !size || !velocity || n < 1 || n > 4) return 0;
   const WaterLimit& def = kWaterLimits[n - 1];
   std::string text, head, tail;
-  if (!read("MizuPipe", numberedKey("Ryusoku", n).c_str(), acdDMasFormat("%d,%.1f", def.size, def.velocity), text))
+  if (!read(acdDMasKey::MizuPipe, numberedKey(acdDMasKey::Ryusoku, n).c_str(), acdDMasFormat("%d,%.1f", def.size, def.velocity), text))
     return 0;
   if (!splitFirst(text, head, tail)) return 0;
   *size = lschkDigit(head.c_str()) ? toInt(head) : def.size;
@@ -244,7 +269,7 @@ int ACD_DMeaSureDataManeger::GetRyusoku(int* size, double* velocity, int n) cons
 }
 
 int ACD_DMeaSureDataManeger::SetRyusoku(int size, double velocity, int n) const {
-  return write("MizuPipe", numberedKey("Ryusoku", n).c_str(), acdDMasFormat("%d,%.1f", size, velocity));
+  return write(acdDMasKey::MizuPipe, numberedKey(acdDMasKey::Ryusoku, n).c_str(), acdDMasFormat("%d,%.1f", size, velocity));
 }
 
 int ACD_DMeaSureDataManeger::GetJyokiRyusoku(int* size, double* inner, double* forward, double* reverse,
@@ -252,7 +277,7 @@ int ACD_DMeaSureDataManeger::GetJyokiRyusoku(int* size, double* inner, double* f
   if (m_path.empty() || !size || !inner || !forward || !reverse || !riser || n < 1 || n > 15) return 0;
   const SteamLimit def = n <= 8 ? kSteamLimits[n - 1] : SteamLimit{0, 0, 0, 0, 0};
   std::string text;
-  if (!read("JyokiPipe", numberedKey("Ryusoku", n).c_str(),
+  if (!read(acdDMasKey::JyokiPipe, numberedKey(acdDMasKey::Ryusoku, n).c_str(),
             acdDMasFormat("%d,%.1f,%.1f,%.1f,%.1f", def.size, def.inner, def.forward, def.reverse, def.riser), text))
     return 0;
   double* outs[4] = {inner, forward, reverse, riser};
@@ -277,38 +302,38 @@ int ACD_DMeaSureDataManeger::GetJyokiRyusoku(int* size, double* inner, double* f
 
 int ACD_DMeaSureDataManeger::SetJyokiRyusoku(int size, double inner, double forward, double reverse, double riser,
                                              int n) const {
-  return write("JyokiPipe", numberedKey("Ryusoku", n).c_str(),
+  return write(acdDMasKey::JyokiPipe, numberedKey(acdDMasKey::Ryusoku, n).c_str(),
                acdDMasFormat("%d,%.1f,%.1f,%.1f,%.1f", size, inner, forward, reverse, riser));
 }
 
 int ACD_DMeaSureDataManeger::GetCalcWay(int* out) const {
   if (m_path.empty() || !out) return 0;
   std::string text;
-  if (!read("MizuPipe", "Calc_Way", "0", text)) return 0;
+  if (!read(acdDMasKey::MizuPipe, acdDMasKey::Calc_Way, "0", text)) return 0;
   int v = lschkFdigit(text.c_str()) ? static_cast<int>(std::atof(text.c_str())) : 0;
   *out = (v == 0 || v == 1) ? v : 0;
   return 1;
 }
 
-int ACD_DMeaSureDataManeger::SetCalcWay(int way) const { return write("MizuPipe", "Calc_Way", acdDMasFormat("%d", way)); }
+int ACD_DMeaSureDataManeger::SetCalcWay(int way) const { return write(acdDMasKey::MizuPipe, acdDMasKey::Calc_Way, acdDMasFormat("%d", way)); }
 
 int ACD_DMeaSureDataManeger::GetRyusokuCoef(double* out) const {
   if (m_path.empty() || !out) return 0;
   std::string text;
-  if (!read("MizuPipe", "Ryusoku_Coef", "110", text)) return 0;
+  if (!read(acdDMasKey::MizuPipe, acdDMasKey::Ryusoku_Coef, "110", text)) return 0;
   double v = lschkFdigit(text.c_str()) ? std::atof(text.c_str()) : 110.0;
   *out = (v >= 1 && v <= 999) ? v : 110.0;
   return 1;
 }
 
 int ACD_DMeaSureDataManeger::SetRyusokuCoef(double coef) const {
-  return write("MizuPipe", "Ryusoku_Coef", acdDMasFormat("%f", coef));
+  return write(acdDMasKey::MizuPipe, acdDMasKey::Ryusoku_Coef, acdDMasFormat("%f", coef));
 }
 
 int ACD_DMeaSureDataManeger::GetBorderKei(int16_t* out) const {
   if (m_path.empty() || !out) return 0;
   std::string text;
-  if (!read("MizuPipe", "Border_Kei", "50", text)) return 0;
+  if (!read(acdDMasKey::MizuPipe, acdDMasKey::Border_Kei, "50", text)) return 0;
   // The value is held in 16 bits, as the setting is.
   int16_t v = lschkFdigit(text.c_str()) ? static_cast<int16_t>(static_cast<uint32_t>(toInt(text)) & 0xFFFF) : int16_t(50);
   *out = (v < 0 || v > 9999) ? int16_t(50) : v;
@@ -316,20 +341,20 @@ int ACD_DMeaSureDataManeger::GetBorderKei(int16_t* out) const {
 }
 
 int ACD_DMeaSureDataManeger::SetBorderKei(int16_t size) const {
-  return write("MizuPipe", "Border_Kei", acdDMasFormat("%d", size));
+  return write(acdDMasKey::MizuPipe, acdDMasKey::Border_Kei, acdDMasFormat("%d", size));
 }
 
 int ACD_DMeaSureDataManeger::GetBorderVer(double* out) const {
   if (m_path.empty() || !out) return 0;
   std::string text;
-  if (!read("MizuPipe", "Border_Ver", "999.9", text)) return 0;
+  if (!read(acdDMasKey::MizuPipe, acdDMasKey::Border_Ver, "999.9", text)) return 0;
   double v = lschkFdigit(text.c_str()) ? std::atof(text.c_str()) : 999.9;
   *out = (v < 0 || v > 999.9) ? 999.9 : v;
   return 1;
 }
 
 int ACD_DMeaSureDataManeger::SetBorderVer(double velocity) const {
-  return write("MizuPipe", "Border_Ver", acdDMasFormat("%f", velocity));
+  return write(acdDMasKey::MizuPipe, acdDMasKey::Border_Ver, acdDMasFormat("%f", velocity));
 }
 
 // ---- input checks ------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 class ACD_SteelDlg;
 class B_CListForm;
 struct BGB_CSheet;
+struct tagACD_BziCreateParm;
 
 // ---- module state --------------------------------------------------------------------------------
 struct tagACD_SteelState {
@@ -122,6 +123,24 @@ void acmdSteelFillPlacedRecord(B_FigNode* fig, tagACD_SteelPlaceRec* rec, int si
 B_FigNode* acmdSteelMakeMember(BGB_CSheet* sheet, const tagRPT3& start, const tagRPT3& end, const char* code,
                                const int32_t* values, int swap, int basePoint, int rotation, int mode,
                                B_CListForm* forms, tagRPT3 out[3]);
+
+// The member's forms from the part engine (the record's code upper-cased): every outline figure
+// entered into `forms` (when given), the axis points as they went in copied to `out` (when
+// given), then the record's points replaced by the member's points as the engine worked them out
+// and its length set to the distance between its axis ends. 0 when the engine refuses the code
+// or a form is missing.
+int acmdSteelBuildForms(BGB_CSheet* sheet, tagACD_BziCreateParm* rec, B_CListForm* forms, tagRPT3 out[3]);
+
+// The start of a new run on a previous vertical member (axis S-E): the run (copied to `out`)
+// starts where it leaves the member's outline in plan (the outline the part engine drew at the
+// member's start; the farthest crossing along the run). -1 when S and E differ in plan or the
+// member has no outline, else 0 (`out` unchanged when no edge meets the run).
+int acmdSteelClipAtPrevious(B_FigNode* prevNode, const tagRPT3& S, const tagRPT3& E, const tagRSEG3& run,
+                            tagRSEG3* out);
+
+// Moves the segment's end so that p2 = p1 + f * (p2 - p1), in place; f = -1 reverses the
+// segment about its start. The segment itself is returned.
+tagRSEG3* acdSegScaleAboutStart(tagRSEG3* seg, int f);
 
 // Distance helpers of the support steel (shared with aerolith's steel services).
 void acmdSteelClear3Points(tagRPT3 pts[3]);

@@ -157,6 +157,35 @@ double sideOf(const tagRSEG3& l, const tagRPT3& t) {
   return (l.p2.x - l.p1.x) * (t.y - l.p1.y) - (l.p2.y - l.p1.y) * (t.x - l.p1.x);
 }
 
+}  // namespace
+
+int acmdSteelClipAtPrevious(B_FigNode* prevNode, const tagRPT3& S, const tagRPT3& E, const tagRSEG3& run,
+                            tagRSEG3* out) {
+  if (!out) return -1;
+  *out = run;
+  if (!samePlan(S, E)) return -1;
+  tagZBA_SteelInfo info;
+  if (!prevNode || !zfigBziGetSteelInfo(prevNode, &info) || info.cornerCount != 8) return -1;
+  // The outline as drawn at the member's start; the farthest crossing along the run is where
+  // the run leaves it.
+  double best = -1;
+  tagRPT3 at{};
+  for (int i = 0; i < 4; ++i) {
+    const tagRPT3 &a = info.corners[i], &b = info.corners[(i + 1) % 4];
+    tagRPT3 x;
+    double t = 0;
+    if (!crossPlan(run.p1, run.p2, a, b, &x, &t) || t < -1e-9 || t > 1 + 1e-9) continue;
+    const double ex = b.x - a.x, ey = b.y - a.y, el = ex * ex + ey * ey;
+    const double u = el > 0 ? ((x.x - a.x) * ex + (x.y - a.y) * ey) / el : -1;
+    if (u < -1e-9 || u > 1 + 1e-9) continue;
+    if (t > best) best = t, at = x;
+  }
+  if (best >= 0) out->p1 = at;
+  return 0;
+}
+
+namespace {
+
 // The previous member's new vector points when its chain end moves to `to`.
 void movedPrev(const tagACD_SteelPlaceRec& prev, const tagRPT3& to, tagRPT3 out[3]) {
   for (int i = 0; i < 3; ++i) out[i] = prev.vect[i];
@@ -364,24 +393,10 @@ Span spanTo(const tagRPT3& pointer) {
       }
     }
     // A run leaving a vertical member starts where it leaves the member's outline in plan.
-    tagZBA_SteelInfo info;
-    if (q > 0 && zfigBziGetSteelInfo(prev.node, &info) && info.cornerCount == 8) {
-      double best = -1;
-      tagRPT3 at{};
-      for (int i = 0; i < 4; ++i) {
-        const tagRPT3 &a = info.corners[i], &b = info.corners[(i + 1) % 4];
-        tagRPT3 x;
-        double t = 0;
-        if (!crossPlan(sp.start, sp.end, a, b, &x, &t) || t < -1e-9 || t > 1 + 1e-9) continue;
-        const double ex = b.x - a.x, ey = b.y - a.y, el = ex * ex + ey * ey;
-        const double u = el > 0 ? ((x.x - a.x) * ex + (x.y - a.y) * ey) / el : -1;
-        if (u < -1e-9 || u > 1 + 1e-9) continue;
-        if (t > best) best = t, at = x;
-      }
-      if (best >= 0) {
-        sp.start = {at.x, at.y, sp.start.z};
-        s.stepStart = {at.x, at.y, s.stepStart.z};
-      }
+    tagRSEG3 clipped;
+    if (q > 0 && acmdSteelClipAtPrevious(prev.node, prev.start, prev.end, tagRSEG3{sp.start, sp.end}, &clipped) == 0) {
+      sp.start = {clipped.p1.x, clipped.p1.y, sp.start.z};
+      s.stepStart = {clipped.p1.x, clipped.p1.y, s.stepStart.z};
     }
   }
   acmdSteelBaseLineOffset(s.setting.kind, sectionE(1), sectionE(2), s.basePoint, s.rotation, BGB_sCSys.GetCoordAngle(),

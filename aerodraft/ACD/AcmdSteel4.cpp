@@ -55,6 +55,12 @@ void acmdSteelClear3Points(tagRPT3 pts[3]) {
   for (int i = 0; i < 3; ++i) pts[i] = tagRPT3{0, 0, 0};
 }
 
+tagRSEG3* acdSegScaleAboutStart(tagRSEG3* seg, int f) {
+  if (!seg) return seg;
+  seg->p2 = add(seg->p1, mul(sub(seg->p2, seg->p1), static_cast<double>(f)));
+  return seg;
+}
+
 void acmdSteelPointBeyondEnd(const tagRSEG3& seg, double d, tagRPT3* out) {
   const tagRPT3 v = sub(seg.p2, seg.p1);
   if (len(v) <= 0) return;
@@ -199,8 +205,11 @@ void acmdSteelBaseLineOffset(int kind, double e1, double e2, int basePoint, int 
   const tagRPT3 u = unit(sub(*P2, *P1));
   const tagRPT3 right = unit(cross(u, tagRPT3{0, 0, 1}));
   const tagRPT3 up = unit(cross(right, u));
-  // Angles, channels and H sections measure across from the other side.
-  const tagRPT3 side = (kind >= 0 && kind <= 2) ? right : mul(right, -1.0);
+  // The member's horizontal perpendicular (to its left in plan); angles, channels and H sections
+  // measure across from the other side, so theirs is reversed about its start.
+  tagRSEG3 across{tagRPT3{0, 0, 0}, mul(right, -1.0)};
+  if (kind >= 0 && kind <= 2) acdSegScaleAboutStart(&across, -1);
+  const tagRPT3 side = sub(across.p2, across.p1);
   const tagRPT3 move = add(mul(up, w), mul(side, p));
   *P1 = add(*P1, move);
   *P2 = add(*P2, move);
@@ -331,13 +340,41 @@ B_FigNode* acmdSteelMakeMember(BGB_CSheet* sheet, const tagRPT3& start, const ta
     return fig;
   }
   // A preview: the part engine's forms of the member without making it.
+  acmdSteelBuildForms(sheet, &rec, mode == 0 ? forms : nullptr, nullptr);
+  return nullptr;
+}
+
+int acmdSteelBuildForms(BGB_CSheet* sheet, tagACD_BziCreateParm* rec, B_CListForm* forms, tagRPT3 out[3]) {
+  if (!sheet || !rec) return 0;
+  for (char& c : rec->code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   ZFG_PreBziQuery q;
-  q.parm = &rec;
+  q.parm = rec;
   B_CListForm table;
   q.figTable = &table;
   const int refused = bobjSendStatic(ADFT_MEMBER_KIND, sheet, ZFG_MSG_PRE_BZI, &q);
+  if (refused != 0) {
+    zfigPrePointsFree(&q.points);
+    return 0;
+  }
+  // The axis points as they went in: start, end and orientation point.
+  if (out) out[0] = rec->start, out[1] = rec->pts[0], out[2] = rec->pts[1];
+  if (forms) {
+    for (const B_CListForm::Node* n = table.GetFirstNode(); n; n = table.GetNextNode(n)) {
+      if (!n->form) {
+        zfigPrePointsFree(&q.points);
+        return 0;
+      }
+      forms->Entry(*n->form);
+    }
+  }
+  // The record takes the points the engine worked out for the member (its axis start and end,
+  // then its orientation point); its length is then the distance between the axis ends.
+  const int32_t count = zfigPrePointCount(&q.points);
+  if (count > 0) {
+    rec->start = *zfigPrePoint(&q.points, 0);
+    for (int32_t k = 1; k < count && k <= 19; ++k) rec->pts[k - 1] = *zfigPrePoint(&q.points, k);
+    if (count > 1) rec->length = len(sub(rec->pts[0], rec->start));
+  }
   zfigPrePointsFree(&q.points);
-  if (refused != 0) return nullptr;
-  if (mode == 0 && forms) *forms += table;
-  return nullptr;
+  return 1;
 }

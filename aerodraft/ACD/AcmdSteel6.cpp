@@ -19,6 +19,7 @@
 #include "figstore.h"
 #include "forms.h"
 #include "framekit.h"
+#include "lfig_trivct.h"
 #include "partengine.h"
 #include "zba_steel.h"
 
@@ -188,9 +189,9 @@ void extensions(int way, const Band& a, const Band& b, const tagRPT3& x, const t
     *e1 = -w2 / 2, *e2 = w1 / 2;
     return;
   }
-  double t = (std::atan2(p2.y - x.y, p2.x - x.x) - std::atan2(p1.y - x.y, p1.x - x.x)) * 180 / M_PI;
-  while (t < 0) t += 360;
-  while (t >= 360) t -= 360;
+  // The angle at X between the two centre lines.
+  const tagRPT px{x.x, x.y}, pa{p1.x, p1.y}, pb{p2.x, p2.y};
+  double t = lfigGetTriVctAng(&pa, &px, &pb);
   if (t < 90 || t >= 270) {
     if (t >= 270) t = 360 - t;
     const double r = t * M_PI / 180;

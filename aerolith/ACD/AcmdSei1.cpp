@@ -254,3 +254,7 @@ ACMD_STEP(seiatu, 503, acmdSeiatuSingleRow);
 ACMD_STEP(seiatu, 504, acmdSeiatuShowRows);
 ACMD_STEP(seiatu, 505, acmdSeiatuSetRowState);
 ACMD_STEP_SOURCE(seiatu);
+
+// The command's driver: the frame's step sequence over the five steps above (step base 500),
+// reporting its failures (0x58 analysis, 0x61 state matrix, 0x69 step) with this file's base.
+int acmdSeiatu(tagBCD_IF_Item* item) { return acmdRunCommand(item, acmdSteps_seiatu); }

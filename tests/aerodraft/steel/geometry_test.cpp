@@ -6,6 +6,11 @@
 #include "ACD_SteelKind.h"
 #include "AcmdSteel.h"
 #include "host_test.h"
+#include "bzicreate.h"
+#include "codekit.h"
+#include "drawing_view.h"
+#include "forms.h"
+#include "zba_steel.h"
 
 namespace {
 
@@ -182,6 +187,60 @@ TEST_F(SteelGeometry, TheOrientationPointFollowsSwapAndRotation) {
     EXPECT_NEAR(o.y - c.first.y, c.offset.y, 1e-9);
     EXPECT_NEAR(o.z - c.first.z, c.offset.z, 1e-9);
   }
+}
+
+// The part engine's forms of a channel 125 x 65 from (0, 0, 1000) to (3000, 0, 1000): the code
+// is taken in any case, the outline figures are handed over, the points as given come back and
+// the record then holds the member's axis ends, 3000 apart. An unknown code builds nothing.
+TEST_F(SteelGeometry, FormsOfAMemberComeFromThePartEngine) {
+  BGB_CZum* zum = hs::test::drawing();
+  BGB_CSheet* sheet = zum->firstSheet;
+  const int32_t values[ACD_STEEL_VALUES] = {125, 65, 60, 80};
+  auto record = [&](const char* code, tagACD_BziCreateParm* rec, tagACD_BziAttrRec* attr) {
+    *rec = tagACD_BziCreateParm{};
+    *attr = tagACD_BziAttrRec{};
+    rec->unsetMarker = 255;
+    std::snprintf(rec->code, sizeof rec->code, "%s", code);
+    zbaSteelDimsToAttr(values, attr);
+    rec->segCount = 1;
+    rec->start = {0, 0, 1000};
+    rec->pts[0] = {3000, 0, 1000};
+    rec->pts[1] = {0, 0, 999};
+    rec->flag553 = 1;
+    rec->zum = zum;
+    rec->shoki = ZGB_sCSys.GetShoki(zum);
+    rec->attr = attr;
+    rec->sheet = sheet;
+  };
+  tagACD_BziCreateParm rec;
+  tagACD_BziAttrRec attr;
+  record("dsntkozic0", &rec, &attr);
+  B_CListForm forms;
+  tagRPT3 out[3]{};
+  ASSERT_EQ(acmdSteelBuildForms(sheet, &rec, &forms, out), 1);
+  EXPECT_STREQ(rec.code, "DSNTKOZIC0");
+  EXPECT_GT(forms.GetEntryNum(), 0u);
+  EXPECT_DOUBLE_EQ(out[1].x, 3000);
+  EXPECT_DOUBLE_EQ(out[2].z, 999);
+  EXPECT_NEAR(rec.length, 3000, 1e-6);
+
+  record("XXXXXXXXXX", &rec, &attr);
+  B_CListForm none;
+  tagRPT3 untouched[3]{};
+  EXPECT_EQ(acmdSteelBuildForms(sheet, &rec, &none, untouched), 0);
+  EXPECT_EQ(none.GetEntryNum(), 0u);
+  EXPECT_DOUBLE_EQ(untouched[1].x, 0);
+}
+
+// A run is clipped only at a vertical member with an outline: a level previous member, or none,
+// leaves the run as it is.
+TEST_F(SteelGeometry, ARunIsClippedOnlyAtAVerticalMember) {
+  const tagRSEG3 run{{0, 0, 1000}, {3000, 0, 1000}};
+  tagRSEG3 out{};
+  EXPECT_EQ(acmdSteelClipAtPrevious(nullptr, {0, 0, 0}, {1000, 0, 0}, run, &out), -1);
+  EXPECT_DOUBLE_EQ(out.p1.x, 0);
+  EXPECT_DOUBLE_EQ(out.p2.x, 3000);
+  EXPECT_EQ(acmdSteelClipAtPrevious(nullptr, {0, 0, 0}, {0, 0, 2000}, run, &out), -1);
 }
 
 }  // namespace

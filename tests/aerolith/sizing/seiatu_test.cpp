@@ -240,4 +240,25 @@ TEST_F(Seiatu, NothingGoesOutWithoutTheProgram) {
   EXPECT_TRUE(hs::formprops::programRows().empty());
 }
 
+// The command table hands "seiatu" to its own driver, which refuses a step the command does not
+// have (506) and a step number the analysis cannot place, reporting with its own file's base.
+TEST_F(Seiatu, DriverReportsWithItsOwnBase) {
+  const tagACMD_CmdEntry* row = nullptr;
+  for (const tagACMD_CmdEntry& e : acmdCmdTable)
+    if (std::string(e.name) == "seiatu") row = &e;
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->driver, &acmdSeiatu);
+  const uint32_t base = LDE_CSourceInfo(".\\ACD\\AcmdSei1.cpp").base();
+  hs::clearEvents();
+  tagBCD_IF_Item item{};
+  item.counter = 1600;
+  item.reqStep = 506;
+  EXPECT_EQ(acmdSeiatu(&item), 0);
+  EXPECT_EQ(item.counter, 1601);
+  std::vector<uint32_t> errors;
+  for (const auto& e : hs::events())
+    if (e.kind == "diag" && e.detail == "error") errors.push_back(uint32_t(e.code));
+  EXPECT_EQ(errors, (std::vector<uint32_t>{base | 0x58u}));
+}
+
 }  // namespace
