@@ -16,6 +16,9 @@
 #include "ACD_BATC.h"
 #include "ACD_BATC_SIZE.h"
 #include "ACMDBATD.h"
+#include "bgb_colorlayer.h"
+#include "bgb_layername.h"
+#include "zgb_bokiset.h"
 #include "AcmdSelCheck.h"
 #include "codekit.h"
 #include "zgb_bokistr.h"
@@ -435,6 +438,58 @@ TEST_F(AnnotDialogs, DetailSettingsKeepEachEndNumberingAndTheFirstFourLevelBytes
     EXPECT_STREQ(dlg.levelRef, c.level);
     EXPECT_EQ(dlg.parenSize, 1);
     EXPECT_EQ(dlg.parenName, 0);
+  }
+}
+
+// The leader settings with the samples' colour read when the user ends the dialog.
+class LeadSetSeen : public ACD_CBokiLeadSet {
+ public:
+  using ACD_CBokiLeadSet::ACD_CBokiLeadSet;
+  uint32_t typeColour = 0, widthColour = 0;
+
+ protected:
+  void OnOK() override {
+    typeColour = m_lineType.GetDrawColor();
+    widthColour = m_width.GetDrawColor();
+    ACD_CBokiLeadSet::OnOK();
+  }
+};
+
+TEST_F(AnnotDialogs, LeaderSamplesTakeTheChosenColourAndByLayerTheCurrentLayers) {
+  const int32_t layer = bgbLayerAdd(zum, 0, "引出線");
+  ASSERT_GT(layer, 0);
+  for (hs::fig::Layer& l : hs::fig::layers(zum))
+    if (l.number == layer) l.color = 6;
+  ASSERT_EQ(bgbLayerSetActive(zum, layer), 1);
+  struct Case {
+    const char8_t* actions;   // session lines (UTF-8)
+    uint32_t colour;          // the record's colour when the dialog opens
+    uint32_t drawn;           // the samples' colour at the end
+    uint32_t colourOut;
+    int16_t typeOut, widthOut;
+  } cases[] = {
+      // a by-layer colour: samples in the current layer's colour 6; the record keeps by-layer
+      {u8"", BGB_COLOR_BY_LAYER, 6, BGB_COLOR_BY_LAYER, 2, 35},
+      // a plain colour is drawn as it stands
+      {u8"", 3, 3, 3, 2, 35},
+      // choosing another colour recolours both samples; type and width are taken as chosen
+      {u8"dialog 4658 set 3788 \"色 9\"\ndialog 4658 set 3789 \"5\"\ndialog 4658 set 3790 \"0.50\"\n", BGB_COLOR_BY_LAYER,
+       9, 9, 5, 50},
+      // choosing the by-layer entry again brings the layer's colour back
+      {u8"dialog 4658 set 3788 \"色 9\"\ndialog 4658 set 3788 \"色 256\"\n", BGB_COLOR_BY_LAYER, 6, BGB_COLOR_BY_LAYER, 2, 35},
+  };
+  for (const Case& c : cases) {
+    const std::string actions = reinterpret_cast<const char*>(c.actions);
+    SCOPED_TRACE(actions);
+    queue(actions + "dialog 4658 ok\n");
+    tagZGB_Boki_String_Attr_Flx_v2 rec{c.colour, 2, 35};
+    LeadSetSeen dlg(&rec);
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.typeColour, c.drawn);
+    EXPECT_EQ(dlg.widthColour, c.drawn);
+    EXPECT_EQ(rec.color, c.colourOut);
+    EXPECT_EQ(rec.lineType, c.typeOut);
+    EXPECT_EQ(rec.lineWidth, c.widthOut);
   }
 }
 
