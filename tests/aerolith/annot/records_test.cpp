@@ -19,6 +19,7 @@
 #include "bgb_colorlayer.h"
 #include "bgb_layername.h"
 #include "zgb_bokiset.h"
+#include "AcmdAiso.h"
 #include "AcmdSelCheck.h"
 #include "codekit.h"
 #include "zgb_bokistr.h"
@@ -68,6 +69,50 @@ TEST(AnnotSelCheck, SegmentsDifferUnlessStartMeetsStartAndEndMeetsEnd) {
   EXPECT_EQ(acdSeg3Differs(s, same), 0);
   EXPECT_EQ(acdSeg3Differs(s, reversed), 1);
   EXPECT_EQ(acdSeg3Differs(s, moved), 1);
+}
+
+// A region made from an area is its box whatever it held before, reads back as the area's four
+// corners and encloses exactly the area (also when the area was given corner to corner backwards).
+TEST(AnnotSelCheck, AreaRegionsHoldTheBoxOfTheAreaAndReadItBack) {
+  struct Case {
+    const char* what;
+    tagRAREA area;
+    tagRAREA enclosing;
+  } cases[] = {
+      {"plain", {10, 20, 110, 70}, {10, 20, 110, 70}},
+      {"backwards", {110, 70, 10, 20}, {10, 20, 110, 70}},
+      {"a point", {5, 5, 5, 5}, {5, 5, 5, 5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    B_CEntRegion r;
+    const tagRPT old[5] = {{0, 0}, {300, 0}, {300, 300}, {150, 400}, {0, 300}};
+    r.Set(5, old);
+    ASSERT_EQ(acdAreaMsgInit(&r, c.area), &r);
+    EXPECT_EQ(r.GetType(), BENT_REGION_BOX);
+    const tagRPOLY poly = acdEntRegionData(r);
+    ASSERT_EQ(poly.num, 4);
+    const double want[4][2] = {{c.area.x1, c.area.y1}, {c.area.x2, c.area.y1}, {c.area.x2, c.area.y2}, {c.area.x1, c.area.y2}};
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(poly.pts[i].x, want[i][0]) << i;
+      EXPECT_EQ(poly.pts[i].y, want[i][1]) << i;
+    }
+    tagRAREA got{-1, -1, -1, -1};
+    ASSERT_EQ(acdEntRegionArea(r, &got), &got);
+    EXPECT_EQ(got.x1, c.enclosing.x1);
+    EXPECT_EQ(got.y1, c.enclosing.y1);
+    EXPECT_EQ(got.x2, c.enclosing.x2);
+    EXPECT_EQ(got.y2, c.enclosing.y2);
+  }
+  // a region without corners reads as an empty polygon and an empty area
+  const B_CEntRegion empty;
+  EXPECT_EQ(acdEntRegionData(empty).num, 0);
+  EXPECT_EQ(acdEntRegionData(empty).pts, nullptr);
+  tagRAREA got{-1, -1, -1, -1};
+  acdEntRegionArea(empty, &got);
+  EXPECT_EQ(got.x1, 0);
+  EXPECT_EQ(got.x2, 0);
+  EXPECT_EQ(acdAreaMsgInit(nullptr, tagRAREA{0, 0, 1, 1}), nullptr);
 }
 
 TEST(AnnotRecords, CopyOperatorsCopyEveryWordAndLeaveASelfAssignmentAlone) {
@@ -490,6 +535,46 @@ TEST_F(AnnotDialogs, LeaderSamplesTakeTheChosenColourAndByLayerTheCurrentLayers)
     EXPECT_EQ(rec.color, c.colourOut);
     EXPECT_EQ(rec.lineType, c.typeOut);
     EXPECT_EQ(rec.lineWidth, c.widthOut);
+  }
+}
+
+// The layer new isometric figures go to: the current layer while the drawing defines it, else
+// the first layer the drawing defines, never an undefined one.
+TEST_F(AnnotDialogs, DrawingLayerIsTheCurrentOneOrElseTheFirstDefined) {
+  const int32_t first = bgbLayerNumbers(zum).front();
+  const int32_t a = bgbLayerAdd(zum, 0, "設備");
+  const int32_t b = bgbLayerAdd(zum, 0, "配管");
+  ASSERT_GT(a, 0);
+  ASSERT_GT(b, a);
+  struct Case {
+    const char* what;
+    int32_t current;
+    bool blankCurrent;   // the current layer loses its name (the drawing no longer defines it)
+    bool blankFirst;     // so does the drawing's first layer
+    int32_t want;
+  } cases[] = {
+      {"current", b, false, false, b},
+      {"current undefined", b, true, false, first},
+      {"first undefined too", b, true, true, a},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(bgbLayerSetActive(zum, c.current), 1);
+    std::vector<std::pair<int32_t, std::string>> kept;
+    for (hs::fig::Layer& l : hs::fig::layers(zum))
+      if ((c.blankCurrent && l.number == c.current) || (c.blankFirst && l.number == first)) {
+        kept.emplace_back(l.number, l.name);
+        l.name.clear();
+      }
+    BGB_CIfLayerSysData sys;
+    EXPECT_EQ(acdLayerSysDataOfZum(zum, sys, BGB_LAYER_KEY_CURRENT).GetLayerNo(), c.current);
+    const BGB_CIfLayer got = acdLayerOfZum(zum);
+    EXPECT_EQ(got.GetNumber(), c.want);
+    EXPECT_EQ(got.GetZum(), zum);
+    EXPECT_FALSE(got.IsUndefined());
+    for (hs::fig::Layer& l : hs::fig::layers(zum))
+      for (const auto& [n, name] : kept)
+        if (l.number == n) l.name = name;
   }
 }
 
