@@ -153,7 +153,8 @@ void ACD_CBatKosyoSet::OnOK() {
 // ---- detail settings ------------------------------------------------------------------------------
 
 ACD_BAT2::ACD_BAT2(HWND parent) : ADL_CDialog("aerolith.DLL", 0, &kBat2Template, parent) {}
-ACD_BAT2::~ACD_BAT2() = default;
+// The controls' texts and the designation texts go with the dialog.
+ACD_BAT2::~ACD_BAT2() {}
 
 // ---- leader settings ------------------------------------------------------------------------------
 
@@ -175,8 +176,8 @@ const ADL_DlgTemplate kLeadTemplate = {ACD_BOKILEAD_TEMPLATE, "引出線設定",
 
 ACD_CBokiLeadSet::ACD_CBokiLeadSet(tagZGB_Boki_String_Attr_Flx_v2* record, HWND parent)
     : ADL_CDialog("aerolith.DLL", 0, &kLeadTemplate, parent), m_record(record) {}
-// The three pickers go with the dialog.
-ACD_CBokiLeadSet::~ACD_CBokiLeadSet() = default;
+// The three pickers go with the dialog (they are its members).
+ACD_CBokiLeadSet::~ACD_CBokiLeadSet() {}
 
 uint32_t ACD_CBokiLeadSet::effectiveColour() const {
   const uint32_t c = m_color.GetCurItem();

@@ -453,13 +453,15 @@ int acdChbdimenApplyMove(B_FigNode* dim, const std::vector<tagRSEG>& moves, int 
   lmtransPush();
   lmtransSetMove(&v, 0);
   CArray<B_CEntRegion> regions;
+  acdEntRegionArrayInit(&regions);
   for (size_t k = 0; k < (all ? moves.size() : 1); ++k) {
     const tagRPT& p = moves[k].s;
     B_CEntRegion r;
-    regions.Add(*acdAreaMsgInit(&r, tagRAREA{p.x - 1, p.y - 1, p.x + 1, p.y + 1}));
+    acdEntRegionArrayAdd(&regions, *acdAreaMsgInit(&r, tagRAREA{p.x - 1, p.y - 1, p.x + 1, p.y + 1}));
   }
   BOB_CParametrParm parm(&regions, nullptr);
   const int answer = bobjSend(dim, s_data.mode == 2 ? BOB_MSG_PARAMETRIC_MOVE_LEVEL : BOB_MSG_PARAMETRIC_MOVE, &parm);
+  acdEntRegionArrayFree(&regions);
   lmtransPop();
   if (answer == FIG_MSG_REFUSED) {
     ACMD_ERR(1);

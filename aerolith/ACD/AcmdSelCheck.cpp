@@ -28,3 +28,16 @@ tagRAREA* acdEntRegionArea(const B_CEntRegion& region, tagRAREA* out) {
   if (!region.GetArea(out)) *out = tagRAREA{0, 0, 0, 0};
   return out;
 }
+
+void acdEntRegionArrayInit(CArray<B_CEntRegion>* regions) {
+  if (regions) regions->SetSize(0, 20);
+}
+
+int acdEntRegionArrayAdd(CArray<B_CEntRegion>* regions, const B_CEntRegion& region) {
+  if (!regions) return -1;
+  return static_cast<int>(regions->Add(region));
+}
+
+void acdEntRegionArrayFree(CArray<B_CEntRegion>* regions) {
+  if (regions) regions->RemoveAll();
+}

@@ -5,6 +5,7 @@
 
 #include "bform.h"
 #include "geomtypes.h"
+#include "mfc/afxcoll.h"
 
 // 0 when both start points and both end points coincide (start with start, end with end), else 1.
 int acdSeg3Differs(const tagRPT3 a[2], const tagRPT3 b[2]);
@@ -24,3 +25,10 @@ tagRPOLY acdEntRegionData(const B_CEntRegion& region);
 // The region's enclosing area (x1 <= x2, y1 <= y2) into `out`; an empty area (all 0) for a
 // region without corners. Answers out.
 tagRAREA* acdEntRegionArea(const B_CEntRegion& region, tagRAREA* out);
+
+// An array of regions handed to the figure messages that move by regions: made empty (growing by
+// 20), a copy of a region appended as its last element (its index answered), and every region
+// given back.
+void acdEntRegionArrayInit(CArray<B_CEntRegion>* regions);
+int acdEntRegionArrayAdd(CArray<B_CEntRegion>* regions, const B_CEntRegion& region);
+void acdEntRegionArrayFree(CArray<B_CEntRegion>* regions);

@@ -104,6 +104,17 @@ TEST(AnnotSelCheck, AreaRegionsHoldTheBoxOfTheAreaAndReadItBack) {
     EXPECT_EQ(got.x2, c.enclosing.x2);
     EXPECT_EQ(got.y2, c.enclosing.y2);
   }
+  // the region array keeps copies in order and answers each new index
+  CArray<B_CEntRegion> regions;
+  acdEntRegionArrayInit(&regions);
+  B_CEntRegion r;
+  EXPECT_EQ(acdEntRegionArrayAdd(&regions, *acdAreaMsgInit(&r, tagRAREA{0, 0, 2, 2})), 0);
+  EXPECT_EQ(acdEntRegionArrayAdd(&regions, *acdAreaMsgInit(&r, tagRAREA{10, 10, 12, 12})), 1);
+  tagRAREA firstArea{};
+  acdEntRegionArea(regions[0], &firstArea);
+  EXPECT_EQ(firstArea.x2, 2);   // the first copy kept its own corners
+  acdEntRegionArrayFree(&regions);
+  EXPECT_EQ(regions.GetSize(), 0);
   // a region without corners reads as an empty polygon and an empty area
   const B_CEntRegion empty;
   EXPECT_EQ(acdEntRegionData(empty).num, 0);
