@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "bbatrif_color.h"
+#include "bbatrif_valuelist.h"
 #include "win32/win32.h"
 
 // The number of standard line types the box offers (types 0 to 7).
@@ -13,24 +14,14 @@ inline constexpr int32_t BBATRIF_STANDARD_LINE_TYPES = 8;
 // What the box answers when none of its entries is current.
 inline constexpr int32_t BBATRIF_LINE_TYPE_NONE = -1;
 
-class BBATRIF_CLineType {
+class BBATRIF_CLineType : public BBATRIF_CValueList {
  public:
   // Takes the dialog's drop-down list and fills it with the standard types; FALSE without one.
   BOOL Attach(HWND combo);
   // Inserts an entry of the type as the first one; its index, -1 without a list or for a
-  // negative type.
+  // negative type. SetCurItem and GetCurItem find and read the entries by type
+  // (BBATRIF_LINE_TYPE_NONE when none is current).
   int InsertItem(int32_t type);
-  // Makes the first entry of the type current; its index, -1 when none has it.
-  int SetCurItem(int32_t type);
-  // The type of the current entry, BBATRIF_LINE_TYPE_NONE when none is current.
-  int32_t GetCurItem() const;
-  // The colour the box draws its samples in (0 until one is given).
-  void SetDrawColor(uint32_t colour) { m_drawColour = colour; }
-  uint32_t GetDrawColor() const { return m_drawColour; }
-
- protected:
-  HWND m_combo = nullptr;
-  uint32_t m_drawColour = 0;
 };
 
 class BBATRIF_CLineTypeComboBoxEx : public BBATRIF_CLineType, public BBATRIF_CAttr, public BBATRIF_CAttrControlHeight {};
