@@ -5,6 +5,9 @@
 #include <string>
 
 #include "ACD_CDrawPropertyPage.h"
+#include "bclb_layercolor.h"
+#include "bgb_colorlayer.h"
+#include "cdl_dpi.h"
 #include "zgb_boki.h"
 #include "zgb_bokiset.h"
 
@@ -150,6 +153,8 @@ void ACD_CBatKosyoSet::OnOK() {
 // ---- detail settings ------------------------------------------------------------------------------
 
 ACD_BAT2::ACD_BAT2(HWND parent) : ADL_CDialog("aerolith.DLL", 0, &kBat2Template, parent) {}
+// The controls' texts and the designation texts go with the dialog.
+ACD_BAT2::~ACD_BAT2() {}
 
 // ---- leader settings ------------------------------------------------------------------------------
 
@@ -167,34 +172,54 @@ const ADL_CtlDef kLeadControls[] = {
 };
 const ADL_DlgTemplate kLeadTemplate = {ACD_BOKILEAD_TEMPLATE, "引出線設定", 171, 97, "ＭＳ Ｐゴシック", 9, kLeadControls,
                                        static_cast<int>(sizeof kLeadControls / sizeof kLeadControls[0])};
-// The line types offered: the solid line and the host's types 1 to 7.
-constexpr int kLineTypes = 8;
 }  // namespace
 
 ACD_CBokiLeadSet::ACD_CBokiLeadSet(tagZGB_Boki_String_Attr_Flx_v2* record, HWND parent)
     : ADL_CDialog("aerolith.DLL", 0, &kLeadTemplate, parent), m_record(record) {}
+// The three pickers go with the dialog (they are its members).
+ACD_CBokiLeadSet::~ACD_CBokiLeadSet() {}
+
+uint32_t ACD_CBokiLeadSet::effectiveColour() const {
+  const uint32_t c = m_color.GetCurItem();
+  return bgbColorIsByLayer(c) ? bclbGetCurrentLayerColor() : c;
+}
 
 BOOL ACD_CBokiLeadSet::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
   const tagZGB_Boki_String_Attr_Flx_v2 r = m_record ? *m_record : tagZGB_Boki_String_Attr_Flx_v2{};
-  acdFillColorList(this, IDC_BOKILEAD_COLOR, r.color);
-  int at = -1;
-  for (int t = 0; t < kLineTypes; ++t) {
-    const int i = ComboAdd(IDC_BOKILEAD_TYPE, t == 0 ? "実線" : std::to_string(t), static_cast<uintptr_t>(t));
-    if (t == r.lineType) at = i;
-  }
-  if (at < 0) at = ComboInsert(IDC_BOKILEAD_TYPE, 0, std::to_string(r.lineType), static_cast<uintptr_t>(static_cast<uint16_t>(r.lineType)));
-  ComboSetCurSel(IDC_BOKILEAD_TYPE, at);
-  acdFillWidthList(this, IDC_BOKILEAD_WIDTH, r.lineWidth);
+  // the selection fields' height, scaled to the screen
+  const int height = CDL_CDPI().ScaleY(15);
+  m_color.Attach(CtlHwnd(IDC_BOKILEAD_COLOR));
+  m_color.SetControlHeight(height);
+  if (m_color.SetCurItem(r.color) < 0 && m_color.InsertItem(r.color) >= 0) m_color.SetCurItem(r.color);
+  m_lineType.Attach(CtlHwnd(IDC_BOKILEAD_TYPE));
+  m_lineType.SetControlHeight(height);
+  if (m_lineType.SetCurItem(r.lineType) < 0 && m_lineType.InsertItem(r.lineType) >= 0) m_lineType.SetCurItem(r.lineType);
+  m_lineType.SetDrawColor(effectiveColour());
+  m_width.Attach(CtlHwnd(IDC_BOKILEAD_WIDTH));
+  m_width.SetControlHeight(height);
+  if (m_width.SetCurItem(r.lineWidth) < 0 && m_width.InsertItem(r.lineWidth) >= 0) m_width.SetCurItem(r.lineWidth);
+  m_width.SetDrawColor(effectiveColour());
   return TRUE;
+}
+
+bool ACD_CBokiLeadSet::OnCtlNotify(int id, int code, intptr_t arg) {
+  if (id == IDC_BOKILEAD_COLOR && code == CBN_SELCHANGE) {
+    const uint32_t c = effectiveColour();
+    m_lineType.SetDrawColor(c);
+    m_width.SetDrawColor(c);
+    return true;
+  }
+  return ADL_CDialog::OnCtlNotify(id, code, arg);
 }
 
 void ACD_CBokiLeadSet::OnOK() {
   if (m_record) {
-    uint32_t v = 0;
-    if (acdListValue(this, IDC_BOKILEAD_COLOR, &v)) m_record->color = v;
-    if (acdListValue(this, IDC_BOKILEAD_TYPE, &v)) m_record->lineType = static_cast<int16_t>(v);
-    if (acdListValue(this, IDC_BOKILEAD_WIDTH, &v)) m_record->lineWidth = static_cast<int16_t>(v);
+    m_record->color = m_color.GetCurItem();
+    const int32_t t = m_lineType.GetCurItem();
+    if (t != BBATRIF_LINE_TYPE_NONE) m_record->lineType = static_cast<int16_t>(t);
+    const int32_t w = m_width.GetCurItem();
+    if (w != BBATRIF_WIDTH_NONE) m_record->lineWidth = static_cast<int16_t>(w);
   }
   ADL_CDialog::OnOK();
 }

@@ -6,6 +6,9 @@
 #include <cstdint>
 
 #include "adl_dialog.h"
+#include "bbatrif_color.h"
+#include "bbatrif_linetype.h"
+#include "bbatrif_linewidth.h"
 #include "mfc/afxstr.h"
 
 constexpr int ACD_BAT2_TEMPLATE = 4107;
@@ -40,14 +43,24 @@ class ACD_CBatKosyoSet : public ADL_CDialog {
 struct tagZGB_Boki_String_Attr_Flx_v2;
 
 // "引出線設定": the colour, line type and line width of annotation leaders, read from the
-// caller's record when the dialog opens and written into it on OK.
+// caller's record when the dialog opens and written into it on OK. The line-type and line-width
+// pickers draw their samples in the colour chosen (a by-layer colour in the current layer's).
 class ACD_CBokiLeadSet : public ADL_CDialog {
  public:
   ACD_CBokiLeadSet(tagZGB_Boki_String_Attr_Flx_v2* record, HWND parent = nullptr);
+  ~ACD_CBokiLeadSet() override;
 
  protected:
   BOOL OnInitDialog() override;
   void OnOK() override;
+  bool OnCtlNotify(int id, int code, intptr_t arg) override;
+  // The colour the samples are drawn in: the chosen colour, or for the by-layer colour the
+  // colour of the current layer.
+  uint32_t effectiveColour() const;
+
+  BBATRIF_CColorComboBoxEx m_color;
+  BBATRIF_CLineTypeComboBoxEx m_lineType;
+  BBATRIF_CLineWidthComboBoxEx m_width;
 
  private:
   tagZGB_Boki_String_Attr_Flx_v2* m_record;
@@ -56,6 +69,7 @@ class ACD_CBokiLeadSet : public ADL_CDialog {
 class ACD_BAT2 : public ADL_CDialog {
  public:
   explicit ACD_BAT2(HWND parent = nullptr);
+  ~ACD_BAT2() override;
   // parentheses on name, usage symbol, size, level, air volume / flow, L dimension / R value
   uint8_t parenName = 0, parenYoto = 0, parenSize = 0, parenLevel = 0, parenFlow = 0, parenLDim = 0;
   uint8_t autoStraight = 0, autoFitting = 0, autoPart = 0;   // hidden and disabled

@@ -24,6 +24,7 @@
 #include "ACD_CBDm.h"
 #include "ACMDBATD.h"
 #include "ACMDSRCH.h"
+#include "AcmdSelCheck.h"
 #include "AcmdDriver.h"
 #include "bob_dimension.h"
 #include "codekit.h"
@@ -452,15 +453,15 @@ int acdChbdimenApplyMove(B_FigNode* dim, const std::vector<tagRSEG>& moves, int 
   lmtransPush();
   lmtransSetMove(&v, 0);
   CArray<B_CEntRegion> regions;
+  acdEntRegionArrayInit(&regions);
   for (size_t k = 0; k < (all ? moves.size() : 1); ++k) {
     const tagRPT& p = moves[k].s;
-    const tagRPT c[4] = {{p.x - 1, p.y - 1}, {p.x + 1, p.y - 1}, {p.x + 1, p.y + 1}, {p.x - 1, p.y + 1}};
     B_CEntRegion r;
-    r.Set(4, c);
-    regions.Add(r);
+    acdEntRegionArrayAdd(&regions, *acdAreaMsgInit(&r, tagRAREA{p.x - 1, p.y - 1, p.x + 1, p.y + 1}));
   }
   BOB_CParametrParm parm(&regions, nullptr);
   const int answer = bobjSend(dim, s_data.mode == 2 ? BOB_MSG_PARAMETRIC_MOVE_LEVEL : BOB_MSG_PARAMETRIC_MOVE, &parm);
+  acdEntRegionArrayFree(&regions);
   lmtransPop();
   if (answer == FIG_MSG_REFUSED) {
     ACMD_ERR(1);

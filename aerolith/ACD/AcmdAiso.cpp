@@ -50,14 +50,19 @@ double acdApplyViewScale(double length) {
 
 // ---- the current layer of a drawing -------------------------------------------------------------
 
+BGB_CIfLayerSysData& acdLayerSysDataOfZum(BGB_CZum* zum, BGB_CIfLayerSysData& out, BGB_LayerKey key) {
+  out = BGB_CIfLayerSysData(zum, key);
+  return out;
+}
+
 BGB_CIfLayer acdLayerOfZum(BGB_CZum* zum) {
-  int32_t number = bgbLayerGetActive(zum);
-  if (number < 0 || !bgbLayerName(zum, number)) {
-    // no current layer of its own: the drawing's first layer
-    const std::vector<int32_t> numbers = bgbLayerNumbers(zum);
-    number = numbers.empty() ? 0 : numbers.front();
+  BGB_CIfLayer layer;
+  {
+    BGB_CIfLayerSysData sys;
+    layer = acdLayerSysDataOfZum(zum, sys, BGB_LAYER_KEY_CURRENT).GetLayerData();
   }
-  return BGB_CIfLayer(zum, number);
+  if (layer.IsUndefined()) layer.SetFirstLayer();
+  return layer;
 }
 
 // ---- the paged figure list -------------------------------------------------------------------

@@ -20,9 +20,11 @@ struct BGB_CZum;
 struct tagBCD_IF_Item;
 struct tagBCD_WIZD_Save;
 
-// The current layer of a drawing, or its first layer when it names none of its own (never a layer
-// the drawing does not have).
-#include "bgb_iflayer.h"
+// The layer of a drawing that a layer key names, into `out` (answered).
+#include "bgbwick.h"
+BGB_CIfLayerSysData& acdLayerSysDataOfZum(BGB_CZum* zum, BGB_CIfLayerSysData& out, BGB_LayerKey key);
+// The current layer of a drawing, or its first layer when the current one is undefined (never a
+// layer the drawing does not define, while it defines any).
 BGB_CIfLayer acdLayerOfZum(BGB_CZum* zum);
 
 // ---- the paged figure list ---------------------------------------------------------------------

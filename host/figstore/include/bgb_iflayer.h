@@ -35,6 +35,9 @@ class BGB_CIfLayer {
   // True when the drawing does not define the layer: no drawing, no such layer, or one without a
   // name.
   bool IsUndefined() const;
+  // Names the first layer of the drawing's layer table that the drawing defines: 1 done; 0 when
+  // it defines none (or for no drawing), the layer held then being layer 0.
+  int SetFirstLayer();
   int32_t GetNumber() const { return m_number; }
   BGB_CZum* GetZum() const { return m_zum; }
 

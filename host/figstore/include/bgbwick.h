@@ -3,6 +3,7 @@
 // (bobjCreate(sheet, BWICK_KIND, BWICK_MODE, record, 1)).
 #pragma once
 #include <cstdint>
+#include "bgb_iflayer.h"
 #include "forms.h"
 #include "mfc/afxstr.h"
 
@@ -40,11 +41,17 @@ struct BGB_ZumWick {
 
 // System layers of a drawing by kind: BWICK_SYS_LINE the grid lines', BWICK_SYS_TAG their tags'.
 // The layer is made in the drawing (application number 0) when it is looked up the first time.
-// BWICK_SYS_LEVEL is the layer of a section's level lines.
+// BWICK_SYS_LEVEL is the layer of a section's level lines. BGB_LAYER_KEY_CURRENT names the
+// drawing's current layer as it stands (nothing is made for it: its layer may be undefined).
 enum : int { BWICK_SYS_LEVEL = 3, BWICK_SYS_LINE = 4, BWICK_SYS_TAG = 5 };
+enum BGB_LayerKey : int { BGB_LAYER_KEY_CURRENT = 1 };
 class BGB_CIfLayerSysData {
  public:
+  BGB_CIfLayerSysData() = default;
   BGB_CIfLayerSysData(BGB_CZum* zum, int kind);
+  // The layer object of the layer named (a layer the drawing does not define for no drawing or
+  // a kind the host has no layer of).
+  BGB_CIfLayer GetLayerData() const { return BGB_CIfLayer(m_zum, m_number); }
   // The layer's name, "" for a kind the host has no system layer of.
   CString GetLayerName() const { return m_name; }
   // The layer's number in the drawing (0 when there is none) and its colour.
@@ -52,6 +59,7 @@ class BGB_CIfLayerSysData {
   uint32_t GetColor() const { return m_color; }
 
  private:
+  BGB_CZum* m_zum = nullptr;
   CString m_name;
   int32_t m_number = 0;
   uint32_t m_color = 0;

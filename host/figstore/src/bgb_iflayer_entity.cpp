@@ -23,6 +23,17 @@ bool BGB_CIfLayer::IsUndefined() const {
   return !l || l->name.empty();
 }
 
+int BGB_CIfLayer::SetFirstLayer() {
+  if (m_zum)
+    for (const hs::fig::Layer& l : hs::fig::layers(m_zum))
+      if (!l.name.empty()) {
+        m_number = l.number;
+        return 1;
+      }
+  m_number = 0;
+  return 0;
+}
+
 int BGB_CIfLayer::DeleteEntity() {
   if (!m_zum || m_number == 0 || m_number == hs::fig::currentLayer(m_zum)) return 0;
   if (!hs::fig::removeLayer(m_zum, m_number)) return 0;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 #include "bform.h"
+#include "bgb_layername.h"
 #include "figstore.h"
 #include "figstore_internal.h"
 #include "geomkit.h"
@@ -135,7 +136,15 @@ B_CStdAttr BGB_ZumWick::LayerAttr(BGB_CZum* zum, const CString& layer, uint32_t 
   return a;
 }
 
-BGB_CIfLayerSysData::BGB_CIfLayerSysData(BGB_CZum* zum, int kind) {
+BGB_CIfLayerSysData::BGB_CIfLayerSysData(BGB_CZum* zum, int kind) : m_zum(zum) {
+  if (kind == BGB_LAYER_KEY_CURRENT) {
+    m_number = zum ? bgbLayerGetActive(zum) : 0;
+    if (const hs::fig::Layer* l = zum ? hs::fig::findLayer(zum, m_number) : nullptr) {
+      m_name = l->name.c_str();
+      m_color = l->color;
+    }
+    return;
+  }
   const SysLayer* sys = nullptr;
   for (const SysLayer& s : kSysLayers)
     if (s.kind == kind) sys = &s;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "bbatrif_color.h"
+#include "bbatrif_valuelist.h"
 #include "win32/win32.h"
 
 struct BGB_CZum;
@@ -18,24 +19,14 @@ inline constexpr int32_t BBATRIF_WIDTH_BY_LAYER = 0x100;
 // What the box answers when none of its entries is current.
 inline constexpr int32_t BBATRIF_WIDTH_NONE = -1;
 
-class BBATRIF_CLineWidth {
+class BBATRIF_CLineWidth : public BBATRIF_CValueList {
  public:
   // Takes the dialog's drop-down list and fills it with the standard widths; FALSE without one.
   BOOL Attach(HWND combo);
   // Inserts an entry of the width as the first one; its index, -1 without a list or for a
-  // negative width.
+  // negative width. SetCurItem and GetCurItem find and read the entries by width
+  // (BBATRIF_WIDTH_NONE when none is current).
   int InsertItem(int32_t width);
-  // Makes the first entry of the width current; its index, -1 when none has it.
-  int SetCurItem(int32_t width);
-  // The width of the current entry, BBATRIF_WIDTH_NONE when none is current.
-  int32_t GetCurItem() const;
-  // The colour the box draws its width samples in (0 until one is given).
-  void SetDrawColor(uint32_t colour) { m_drawColour = colour; }
-  uint32_t GetDrawColor() const { return m_drawColour; }
-
- protected:
-  HWND m_combo = nullptr;
-  uint32_t m_drawColour = 0;
 };
 
 class BBATRIF_CLineWidthComboBoxEx : public BBATRIF_CLineWidth, public BBATRIF_CAttr, public BBATRIF_CAttrControlHeight {

@@ -16,6 +16,10 @@
 #include "ACD_BATC.h"
 #include "ACD_BATC_SIZE.h"
 #include "ACMDBATD.h"
+#include "bgb_colorlayer.h"
+#include "bgb_layername.h"
+#include "zgb_bokiset.h"
+#include "AcmdAiso.h"
 #include "AcmdSelCheck.h"
 #include "codekit.h"
 #include "zgb_bokistr.h"
@@ -65,6 +69,61 @@ TEST(AnnotSelCheck, SegmentsDifferUnlessStartMeetsStartAndEndMeetsEnd) {
   EXPECT_EQ(acdSeg3Differs(s, same), 0);
   EXPECT_EQ(acdSeg3Differs(s, reversed), 1);
   EXPECT_EQ(acdSeg3Differs(s, moved), 1);
+}
+
+// A region made from an area is its box whatever it held before, reads back as the area's four
+// corners and encloses exactly the area (also when the area was given corner to corner backwards).
+TEST(AnnotSelCheck, AreaRegionsHoldTheBoxOfTheAreaAndReadItBack) {
+  struct Case {
+    const char* what;
+    tagRAREA area;
+    tagRAREA enclosing;
+  } cases[] = {
+      {"plain", {10, 20, 110, 70}, {10, 20, 110, 70}},
+      {"backwards", {110, 70, 10, 20}, {10, 20, 110, 70}},
+      {"a point", {5, 5, 5, 5}, {5, 5, 5, 5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    B_CEntRegion r;
+    const tagRPT old[5] = {{0, 0}, {300, 0}, {300, 300}, {150, 400}, {0, 300}};
+    r.Set(5, old);
+    ASSERT_EQ(acdAreaMsgInit(&r, c.area), &r);
+    EXPECT_EQ(r.GetType(), BENT_REGION_BOX);
+    const tagRPOLY poly = acdEntRegionData(r);
+    ASSERT_EQ(poly.num, 4);
+    const double want[4][2] = {{c.area.x1, c.area.y1}, {c.area.x2, c.area.y1}, {c.area.x2, c.area.y2}, {c.area.x1, c.area.y2}};
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(poly.pts[i].x, want[i][0]) << i;
+      EXPECT_EQ(poly.pts[i].y, want[i][1]) << i;
+    }
+    tagRAREA got{-1, -1, -1, -1};
+    ASSERT_EQ(acdEntRegionArea(r, &got), &got);
+    EXPECT_EQ(got.x1, c.enclosing.x1);
+    EXPECT_EQ(got.y1, c.enclosing.y1);
+    EXPECT_EQ(got.x2, c.enclosing.x2);
+    EXPECT_EQ(got.y2, c.enclosing.y2);
+  }
+  // the region array keeps copies in order and answers each new index
+  CArray<B_CEntRegion> regions;
+  acdEntRegionArrayInit(&regions);
+  B_CEntRegion r;
+  EXPECT_EQ(acdEntRegionArrayAdd(&regions, *acdAreaMsgInit(&r, tagRAREA{0, 0, 2, 2})), 0);
+  EXPECT_EQ(acdEntRegionArrayAdd(&regions, *acdAreaMsgInit(&r, tagRAREA{10, 10, 12, 12})), 1);
+  tagRAREA firstArea{};
+  acdEntRegionArea(regions[0], &firstArea);
+  EXPECT_EQ(firstArea.x2, 2);   // the first copy kept its own corners
+  acdEntRegionArrayFree(&regions);
+  EXPECT_EQ(regions.GetSize(), 0);
+  // a region without corners reads as an empty polygon and an empty area
+  const B_CEntRegion empty;
+  EXPECT_EQ(acdEntRegionData(empty).num, 0);
+  EXPECT_EQ(acdEntRegionData(empty).pts, nullptr);
+  tagRAREA got{-1, -1, -1, -1};
+  acdEntRegionArea(empty, &got);
+  EXPECT_EQ(got.x1, 0);
+  EXPECT_EQ(got.x2, 0);
+  EXPECT_EQ(acdAreaMsgInit(nullptr, tagRAREA{0, 0, 1, 1}), nullptr);
 }
 
 TEST(AnnotRecords, CopyOperatorsCopyEveryWordAndLeaveASelfAssignmentAlone) {
@@ -435,6 +494,98 @@ TEST_F(AnnotDialogs, DetailSettingsKeepEachEndNumberingAndTheFirstFourLevelBytes
     EXPECT_STREQ(dlg.levelRef, c.level);
     EXPECT_EQ(dlg.parenSize, 1);
     EXPECT_EQ(dlg.parenName, 0);
+  }
+}
+
+// The leader settings with the samples' colour read when the user ends the dialog.
+class LeadSetSeen : public ACD_CBokiLeadSet {
+ public:
+  using ACD_CBokiLeadSet::ACD_CBokiLeadSet;
+  uint32_t typeColour = 0, widthColour = 0;
+
+ protected:
+  void OnOK() override {
+    typeColour = m_lineType.GetDrawColor();
+    widthColour = m_width.GetDrawColor();
+    ACD_CBokiLeadSet::OnOK();
+  }
+};
+
+TEST_F(AnnotDialogs, LeaderSamplesTakeTheChosenColourAndByLayerTheCurrentLayers) {
+  const int32_t layer = bgbLayerAdd(zum, 0, "引出線");
+  ASSERT_GT(layer, 0);
+  for (hs::fig::Layer& l : hs::fig::layers(zum))
+    if (l.number == layer) l.color = 6;
+  ASSERT_EQ(bgbLayerSetActive(zum, layer), 1);
+  struct Case {
+    const char8_t* actions;   // session lines (UTF-8)
+    uint32_t colour;          // the record's colour when the dialog opens
+    uint32_t drawn;           // the samples' colour at the end
+    uint32_t colourOut;
+    int16_t typeOut, widthOut;
+  } cases[] = {
+      // a by-layer colour: samples in the current layer's colour 6; the record keeps by-layer
+      {u8"", BGB_COLOR_BY_LAYER, 6, BGB_COLOR_BY_LAYER, 2, 35},
+      // a plain colour is drawn as it stands
+      {u8"", 3, 3, 3, 2, 35},
+      // choosing another colour recolours both samples; type and width are taken as chosen
+      {u8"dialog 4658 set 3788 \"色 9\"\ndialog 4658 set 3789 \"5\"\ndialog 4658 set 3790 \"0.50\"\n", BGB_COLOR_BY_LAYER,
+       9, 9, 5, 50},
+      // choosing the by-layer entry again brings the layer's colour back
+      {u8"dialog 4658 set 3788 \"色 9\"\ndialog 4658 set 3788 \"色 256\"\n", BGB_COLOR_BY_LAYER, 6, BGB_COLOR_BY_LAYER, 2, 35},
+  };
+  for (const Case& c : cases) {
+    const std::string actions = reinterpret_cast<const char*>(c.actions);
+    SCOPED_TRACE(actions);
+    queue(actions + "dialog 4658 ok\n");
+    tagZGB_Boki_String_Attr_Flx_v2 rec{c.colour, 2, 35};
+    LeadSetSeen dlg(&rec);
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.typeColour, c.drawn);
+    EXPECT_EQ(dlg.widthColour, c.drawn);
+    EXPECT_EQ(rec.color, c.colourOut);
+    EXPECT_EQ(rec.lineType, c.typeOut);
+    EXPECT_EQ(rec.lineWidth, c.widthOut);
+  }
+}
+
+// The layer new isometric figures go to: the current layer while the drawing defines it, else
+// the first layer the drawing defines, never an undefined one.
+TEST_F(AnnotDialogs, DrawingLayerIsTheCurrentOneOrElseTheFirstDefined) {
+  const int32_t first = bgbLayerNumbers(zum).front();
+  const int32_t a = bgbLayerAdd(zum, 0, "設備");
+  const int32_t b = bgbLayerAdd(zum, 0, "配管");
+  ASSERT_GT(a, 0);
+  ASSERT_GT(b, a);
+  struct Case {
+    const char* what;
+    int32_t current;
+    bool blankCurrent;   // the current layer loses its name (the drawing no longer defines it)
+    bool blankFirst;     // so does the drawing's first layer
+    int32_t want;
+  } cases[] = {
+      {"current", b, false, false, b},
+      {"current undefined", b, true, false, first},
+      {"first undefined too", b, true, true, a},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(bgbLayerSetActive(zum, c.current), 1);
+    std::vector<std::pair<int32_t, std::string>> kept;
+    for (hs::fig::Layer& l : hs::fig::layers(zum))
+      if ((c.blankCurrent && l.number == c.current) || (c.blankFirst && l.number == first)) {
+        kept.emplace_back(l.number, l.name);
+        l.name.clear();
+      }
+    BGB_CIfLayerSysData sys;
+    EXPECT_EQ(acdLayerSysDataOfZum(zum, sys, BGB_LAYER_KEY_CURRENT).GetLayerNo(), c.current);
+    const BGB_CIfLayer got = acdLayerOfZum(zum);
+    EXPECT_EQ(got.GetNumber(), c.want);
+    EXPECT_EQ(got.GetZum(), zum);
+    EXPECT_FALSE(got.IsUndefined());
+    for (hs::fig::Layer& l : hs::fig::layers(zum))
+      for (const auto& [n, name] : kept)
+        if (l.number == n) l.name = name;
   }
 }
 
