@@ -274,13 +274,13 @@ int32_t acdFlexRiseCommit(tagACD_BMvFlexRise* state) {
   if (node && bfigIsAlive(node) == 1) {
     ACC_CMainDataGuard guard(0, 1);
     tagZFG_DisplayControl reply;
-    reply.code = 1;
+    reply.kind = 1;
     bobjSend(node, ZFG_MSG_DISPLAY_CONTROL, &reply);
     const uint8_t k = state->candIndex < state->candCount ? state->candIndex : 0;
     acdFlexMoveRise(node, state->rise, state->cursor, state->cand[k], state->guide, false);
-    reply.code = 0x1E12;
+    reply.kind = 0x1E12;
     bobjSend(node, ZFG_MSG_DISPLAY_CONTROL, &reply);
-    reply.code = 0x2000;
+    reply.kind = 0x2000;
     bobjSend(node, ZFG_MSG_DISPLAY_CONTROL, &reply);
   }
   acdFlexRiseReset(state);

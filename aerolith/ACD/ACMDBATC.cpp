@@ -503,10 +503,10 @@ int acdBatcReconnectMember(B_FigNode* member, ZOB_CBziCnctParm* rec) {
   rec->word = 0;
   rec->index = 0;
   tagZFG_DisplayControl mode;
-  mode.code = 17;
+  mode.kind = 17;
   bobjSend(member, ZFG_MSG_DISPLAY_CONTROL, &mode);
   const int answer = bobjSend(member, ZFG_MSG_KEEP_CHECK, rec);
-  mode.code = 2;
+  mode.kind = 2;
   bobjSend(member, ZFG_MSG_DISPLAY_CONTROL, &mode);
   return answer;
 }

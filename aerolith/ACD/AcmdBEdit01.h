@@ -218,7 +218,7 @@ extern tagACD_BziSounyuParm acmdBziSounyuParm;
 extern tagACD_BziSounyuWork acmdBziSounyuWork;
 
 // The change notice the insertion sends to the members it changes (the host's change bracket of
-// figure message 0x52795): kind in `code`, -1 in `third`.
+// figure message 0x52795, zfg_dispctl.h): its kind, -1 in `index`.
 using tagACD_BziInsNotice = tagZFG_DisplayControl;
 // Where the pair flanges of an inserted part go: its joints in order (`jointOrder`: port numbers,
 // the port the end matching chose, `lastIndex`, first), the ports that get a pair flange

@@ -643,10 +643,9 @@ namespace {
 void notice(B_FigNode* n, int16_t kind) {
   if (!alive(n)) return;
   tagACD_BziInsNotice rec;
-  rec.code = kind;
-  rec.third = -1;
+  rec.kind = kind;
   bobjSend(n, ZFG_MSG_DISPLAY_CONTROL, &rec);
-  if (rec.owned == 1) zfigKeepAtrDataFree(rec.buffer);
+  if (rec.owner == 1) zfigKeepAtrDataFree(rec.data);
 }
 
 // A part laid over the run from the insertion start to `reach` (turned end for end when

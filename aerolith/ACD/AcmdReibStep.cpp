@@ -1153,7 +1153,7 @@ int acmdReibaiBackPoint(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) { return ac
 
 void display(B_FigNode* n, int16_t code) {
   tagZFG_DisplayControl rec;
-  rec.code = code;
+  rec.kind = code;
   bobjSend(n, ZFG_MSG_DISPLAY_CONTROL, &rec);
 }
 

@@ -33,7 +33,7 @@ bool alive(B_FigNode* n) { return n && bfigIsAlive(n); }
 void display(B_FigNode* n, int16_t code) {
   if (!alive(n)) return;
   tagZFG_DisplayControl rec;
-  rec.code = code;
+  rec.kind = code;
   bobjSend(n, ZFG_MSG_DISPLAY_CONTROL, &rec);
 }
 

@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "geomtypes.h"
+#include "zfg_dispctl.h"
 
 struct B_FigNode;
 
@@ -23,14 +24,9 @@ constexpr int16_t ZFG_KEEP_STORE = 0x5001;
 constexpr int16_t ZFG_KEEP_TAKE = 0x1012;
 constexpr uint32_t ZFG_STATIC_KEPT_ATTR = 0xE005271Au;
 
-// The kept-attribute record; a plain record copied byte for byte.
-struct tagACD_BMoveKeepAtr {
-  uint32_t head = 0;
-  int16_t kind = 0;
-  int32_t index = -1;
-  uint32_t word = 0;
-  void* data = nullptr;
-  uint32_t owner = 0;
+// The kept-attribute record: the change bracket's block (zfg_dispctl.h) followed by the two points
+// of the end it keeps; a plain record copied byte for byte.
+struct tagACD_BMoveKeepAtr : tagZFG_DisplayControl {
   tagRPT3 end;     // the member's vertex at the moved end when the record was taken
   tagRPT3 inner;   // its next vertex inward
 };
@@ -41,6 +37,7 @@ struct tagZFG_KeepAtrEntry {
   uint8_t joint = 0;
 };
 
-// The request of figure message 0x52795 with a keep kind (answered from zfg_reibai.cpp).
-int zfigBziKeepAtr(B_FigNode* member, tagACD_BMoveKeepAtr* rec);
+// The request of figure message 0x52795 with a keep kind (answered from zfg_reibai.cpp). A store
+// reads and fills only the block; a take reads the whole kept-attribute record.
+int zfigBziKeepAtr(B_FigNode* member, tagZFG_DisplayControl* rec);
 void zfigKeepAtrDataFree(void* data);

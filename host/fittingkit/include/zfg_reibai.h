@@ -11,6 +11,7 @@
 #include "bzicreate.h"
 #include "figstore.h"
 #include "forms.h"
+#include "zfg_dispctl.h"
 #include "zfg_bzidispose.h"
 
 // Figure messages.
@@ -125,18 +126,6 @@ class Z_CComp {
   B_FigNode* m_comp;
 };
 
-// The display-control record of the change bracket: the code is 1 before a member changes,
-// 0x1E12 after it changed, 0x2000 at the end of a change (the member insertion also sends 0x5001
-// before and 0x1002 after). The host may hand back a buffer in `buffer`; when it sets `owned` the
-// sender frees it.
-struct tagZFG_DisplayControl {
-  int32_t word0 = 0;
-  int16_t code = 0;
-  int32_t third = 0;
-  int32_t fourth = 0;
-  void* buffer = nullptr;
-  uint8_t owned = 0;
-};
 
 // The part regeneration block of a rebuild (figure message 0x52713, answered in zfg_sizechg.cpp).
 // Kind 1285 rebuilds the sizes of a member: with a size list (zfg_sizechg.h) the sizes of every

@@ -23,7 +23,8 @@ int refused() { return FIG_MSG_REFUSED; }
 
 void zfigKeepAtrDataFree(void* data) { delete[] static_cast<tagZFG_KeepAtrEntry*>(data); }
 
-int zfigBziKeepAtr(B_FigNode* member, tagACD_BMoveKeepAtr* rec) {
+int zfigBziKeepAtr(B_FigNode* member, tagZFG_DisplayControl* msg) {
+  tagZFG_DisplayControl* rec = msg;
   if (!rec || !member || bfigIsAlive(member) != 1 || !member->data) return refused();
   std::vector<FigPort>& ports = member->data->ports;
   if (rec->kind == ZFG_KEEP_STORE) {
@@ -42,11 +43,13 @@ int zfigBziKeepAtr(B_FigNode* member, tagACD_BMoveKeepAtr* rec) {
     return 0;
   }
   if (rec->kind != ZFG_KEEP_TAKE || !rec->data || rec->index <= 0) return refused();
+  // Only the slide move's kept-attribute list sends a take: the points follow the block.
+  const auto* whole = static_cast<const tagACD_BMoveKeepAtr*>(msg);
   const auto* block = static_cast<const tagZFG_KeepAtrEntry*>(rec->data);
   const tagZFG_KeepAtrEntry* kept = nullptr;
   for (int32_t i = 0; i < rec->index && !kept; ++i)
-    if (dist(block[i].point, rec->end) < kTolerance) kept = &block[i];
-  const tagRPT3 d{rec->end.x - rec->inner.x, rec->end.y - rec->inner.y, rec->end.z - rec->inner.z};
+    if (dist(block[i].point, whole->end) < kTolerance) kept = &block[i];
+  const tagRPT3 d{whole->end.x - whole->inner.x, whole->end.y - whole->inner.y, whole->end.z - whole->inner.z};
   const double l = d.Length();
   if (!kept || l <= 0) return refused();
   for (size_t i = 0; i < ports.size(); ++i) {

@@ -116,9 +116,9 @@ int onDisplayControl(B_FigNode* node, uint32_t, void* data) {
   const auto* rec = static_cast<const tagZFG_DisplayControl*>(data);
   if (!rec || !alive(node)) return FIG_MSG_REFUSED;
   // The keep kinds carry the whole kept-attribute record (zfg_keepattr.h).
-  if (rec->code == ZFG_KEEP_STORE || rec->code == ZFG_KEEP_TAKE)
-    return zfigBziKeepAtr(node, static_cast<tagACD_BMoveKeepAtr*>(data));
-  hs::logEvent({"display-control", rec->code, "", "", "figure " + std::to_string(node->id)});
+  if (rec->kind == ZFG_KEEP_STORE || rec->kind == ZFG_KEEP_TAKE)
+    return zfigBziKeepAtr(node, static_cast<tagZFG_DisplayControl*>(data));
+  hs::logEvent({"display-control", rec->kind, "", "", "figure " + std::to_string(node->id)});
   return 0;
 }
 
