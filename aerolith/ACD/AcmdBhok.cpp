@@ -31,6 +31,7 @@
 #include "member_msgs.h"
 #include "partengine.h"
 #include "partindex.h"
+#include "partpattern.h"
 #include "propkit.h"
 #include "stepkit.h"
 #include "zfg_sizechg.h"
@@ -169,7 +170,8 @@ int16_t pipePattern(B_FigNode* n, const std::vector<tagRPT3>& p) {
   return pattern;
 }
 
-// The pattern of another member from its part code; 0 when it cannot be turned.
+// The pattern of another member from its part code: its part type (the drawing pattern of its
+// part record) 6, 22, 25 or 31, else 25 for the code "ZFUNULFM"; 0 when it cannot be turned.
 int16_t codePattern(B_FigNode* n) {
   int32_t count = 0;
   const std::vector<uint8_t> common = group(n, BZA_COMMON, &count);
@@ -178,11 +180,68 @@ int16_t codePattern(B_FigNode* n) {
   std::memcpy(code, common.data(), std::min<size_t>(common.size(), 10));
   Z_CBziSrch srch;
   if (!srch.GetBziSrchData(code)) return 0;
+  switch (zbiGetPatternData(srch.Data()).drawPattern) {
+    case ACMD_BHOKO_TYPE6: return ACMD_BHOKO_TYPE6;
+    case ACMD_BHOKO_TYPE22: return ACMD_BHOKO_TYPE22;
+    case ACMD_BHOKO_TYPE25: return ACMD_BHOKO_TYPE25;
+    case ACMD_BHOKO_TYPE31: return ACMD_BHOKO_TYPE31;
+    default: break;
+  }
   for (int i = 9; i >= 0 && code[i] == ' '; --i) code[i] = 0;
-  // The part tables hold no part types: of the parts turned by their type, only the one known by
-  // its code is found.
   if (std::strcmp(code, "ZFUNULFM") == 0) return ACMD_BHOKO_TYPE25;
   return 0;
+}
+
+// The patterns turned by 90 degrees, whose turn may have to exchange the sizes of the ends.
+bool turnsSizes(int16_t pattern) {
+  return pattern == ACMD_BHOKO_TYPE6 || pattern == ACMD_BHOKO_TYPE22 || pattern == ACMD_BHOKO_TYPE31;
+}
+
+// The duct ends of a member (attribute 1290); empty when it has none.
+std::vector<ZBA_DuctEnd> ductEnds(B_FigNode* n) {
+  int32_t count = 0;
+  const std::vector<uint8_t> b = group(n, BZA_DUCT_ENDS, &count);
+  std::vector<ZBA_DuctEnd> ends;
+  if (count <= 0 || b.size() < size_t(count) * sizeof(ZBA_DuctEnd)) return ends;
+  ends.resize(size_t(count));
+  std::memcpy(ends.data(), b.data(), ends.size() * sizeof(ZBA_DuctEnd));
+  return ends;
+}
+
+// A turn by 90 degrees must exchange the sizes when an end of the member is not square.
+bool endsNotSquare(B_FigNode* n) {
+  for (const ZBA_DuctEnd& e : ductEnds(n))
+    if (lfigCmpr0D(double(e.size1) - double(e.size2)) != 0) return true;
+  return false;
+}
+
+// Writes duct ends to a member with their sizes (flag bit 0x10 of each entry); false when it
+// refused them.
+constexpr int32_t kEndSizesFlag = 0x10;
+bool writeEndSizes(B_FigNode* n, std::vector<ZBA_DuctEnd> ends) {
+  if (ends.empty()) return false;
+  std::vector<int32_t> flags(ends.size(), kEndSizesFlag);
+  ZFG_BziAttrQuery q;
+  q.code = static_cast<int16_t>(BZA_DUCT_ENDS);
+  q.count = static_cast<int32_t>(ends.size());
+  q.flags = flags.data();
+  q.data = ends.data();
+  const bool ok = bobjSend(n, ZFG_MSG_ATTR_WRITE, &q) == 0;
+  q.data = nullptr;
+  q.flags = nullptr;
+  return ok;
+}
+
+// The copy's ends with their two sizes exchanged, written back to it; `s1` and `s2` are the
+// first and second size of its last end as they were read. False when it has no duct ends.
+bool swapCopySizes(double* s1, double* s2) {
+  std::vector<ZBA_DuctEnd> ends = ductEnds(s_w.copy);
+  if (ends.empty()) return false;
+  *s1 = ends.back().size1;
+  *s2 = ends.back().size2;
+  for (ZBA_DuctEnd& e : ends) std::swap(e.size1, e.size2);
+  ACC_CMainDataGuard guard(0, 1);
+  return writeEndSizes(s_w.copy, ends);
 }
 
 void clearWork() { s_w = Work{}; }
@@ -215,6 +274,7 @@ int acmdBHokoPickMember(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   s_w.pattern = pattern;
   s_w.preview = p;
   s_w.kept = kept;
+  s_w.sizeSwap = turnsSizes(pattern) && endsNotSquare(n);
   bdspVivid(n, 0x40004, 0);
   if (!makeCopy(n, it.zid)) {
     reset();
@@ -249,8 +309,10 @@ tagBCD_WIZD_Save s_rec = [] {
   return w;
 }();
 
-// The turned points written into the member, which is made again.
+// The turned points written into the member, which is made again; a member whose turn exchanged
+// its sizes first takes the copy's sizes.
 void confirm() {
+  const std::vector<ZBA_DuctEnd> turnedEnds = s_w.sizeSwap && alive(s_w.copy) ? ductEnds(s_w.copy) : std::vector<ZBA_DuctEnd>{};
   dropCopy();
   if (!alive(s_w.member)) {
     clearWork();
@@ -258,6 +320,7 @@ void confirm() {
   }
   {
     ACC_CMainDataGuard guard(0, 1);
+    if (!turnedEnds.empty()) writeEndSizes(s_w.member, turnedEnds);
     std::vector<tagRPT3> p = formOf(s_w.member);
     if (acmdBHokoWriteBack(s_w.pattern, s_w.kept, &p)) {
       B_CFormVctPt form;
@@ -293,7 +356,9 @@ int acmdBHokoStep501(tagBCD_IF_Item* item) {
       if (rec->inputGiven == 0 || !s_w.member) return end(ACMD_ANS_TAKEN);
       if (ev & kTurnKey) {
         bdragErase();
-        acmdBHokoTurn(s_w.pattern, &s_w.preview, &s_w.kept, s_w.sizeSwap, 0, 0);
+        double s1 = 0, s2 = 0;
+        const bool swapped = s_w.sizeSwap && swapCopySizes(&s1, &s2) && s1 > 0;
+        acmdBHokoTurn(s_w.pattern, &s_w.preview, &s_w.kept, swapped, s1, s2);
         reshapeCopy();
         startDrag();
         return end(BCD_CB_REFUSE);

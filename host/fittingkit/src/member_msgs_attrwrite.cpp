@@ -8,6 +8,9 @@
 //   group 1293 (a riser's centre-line overhang): one entry, a float of 0 or more.
 //   group 1290 (duct ends): up to the member's number of entries of ZBA_DuctEnd; of each entry
 //   whose flag is set only the float at 16 (a sleeve's raise ratio) is written, a finite value.
+//   A flag with bit 0x10 writes the entry's two sizes too (a part turned about its run line
+//   holds them the other way round): the member is made again at them; sizes of a rectangular
+//   end must both be above 0, else nothing is written.
 //   group 1283 (part code and name): one entry of ZBA_Common; with its flag set the member takes
 //   the entry's name (terminated within its 40 bytes); the code stays the member's.
 //   groups 1304 (line widths, ZBA_LineWidth) and 1316 (member colours, ZBA_Color): one entry; with
@@ -23,6 +26,7 @@
 #include "figstore_internal.h"
 #include "fittingkit_internal.h"
 #include "member_msgs.h"
+#include "partengine_internal.h"
 #include "zbzi.h"
 #include "zfg_sleeve.h"
 
@@ -58,7 +62,11 @@ int writeCentreLine(B_FigNode* node, const ZFG_BziAttrQuery* q) {
   return 0;
 }
 
-// The float at 16 of flagged duct ends; the rest of each entry is the part engine's own.
+// The flag bit of a duct end whose sizes are written as well.
+constexpr int32_t kDuctEndSizes = 0x10;
+
+// The float at 16 of flagged duct ends (and their sizes with bit 0x10); the rest of each entry is
+// the part engine's own.
 int writeDuctEndFloats(B_FigNode* node, const ZFG_BziAttrQuery* q) {
   auto it = node->data->attrs.find(BZA_DUCT_ENDS);
   if (it == node->data->attrs.end() || !q->flags || !q->data || q->count < 1) return FIG_MSG_REFUSED;
@@ -66,8 +74,28 @@ int writeDuctEndFloats(B_FigNode* node, const ZFG_BziAttrQuery* q) {
   if (static_cast<size_t>(q->count) > have) return FIG_MSG_REFUSED;
   const auto* flags = static_cast<const int32_t*>(q->flags);
   const auto* ends = static_cast<const ZBA_DuctEnd*>(q->data);
-  for (int32_t i = 0; i < q->count; ++i)
+  bool sized = false;
+  for (int32_t i = 0; i < q->count; ++i) {
     if (flags[i] != 0 && !std::isfinite(ends[i].offset)) return FIG_MSG_REFUSED;
+    if (flags[i] & kDuctEndSizes) {
+      if (i >= 4 || ends[i].size1 <= 0 || ends[i].size2 <= 0) return FIG_MSG_REFUSED;
+      sized = true;
+    }
+  }
+  if (sized) {
+    const hs::fit::PartState* st = hs::fit::partOf(node);
+    if (!st) return FIG_MSG_REFUSED;
+    hs::fit::PartInput in = st->in;
+    for (int32_t i = 0; i < q->count; ++i)
+      if (flags[i] & kDuctEndSizes) {
+        in.wh[i][0] = static_cast<uint16_t>(ends[i].size1);
+        in.wh[i][1] = static_cast<uint16_t>(ends[i].size2);
+      }
+    if (!hs::fit::rebuild(node, in)) return FIG_MSG_REFUSED;
+    it = node->data->attrs.find(BZA_DUCT_ENDS);
+    if (it == node->data->attrs.end()) return FIG_MSG_REFUSED;
+    if (static_cast<size_t>(q->count) > it->second.size() / sizeof(ZBA_DuctEnd)) return 0;
+  }
   hs::fig::noteChange(node);
   for (int32_t i = 0; i < q->count; ++i) {
     if (flags[i] == 0) continue;

@@ -89,7 +89,8 @@ int AIF_CFigDrawStatic::DrawComp(const char* code) {
 void AIF_CFigDrawStatic::SetDrawFigData(const char* name, int) { m_name = name ? name : ""; }
 
 // A part code: the piece the part engine works out for it at a sample size, from the origin
-// along x with its width (a valve's handle) toward y, without making it.
+// along x with its width (a valve's handle) toward y, without making it: a pipe part is
+// oriented toward y (its handle lies in the picture), a duct part stands up as in a level run.
 int AIF_CFigDrawStatic::drawPart() {
   Z_CBziSrch srch;
   if (m_name.empty() || m_name.size() > 12 || !srch.GetBziSrchData(m_name.c_str())) return 0;
@@ -100,7 +101,7 @@ int AIF_CFigDrawStatic::drawPart() {
   rec.segCount = 1;
   rec.start = {0, 0, 0};
   rec.pts[0] = {300, 0, 0};
-  rec.pts[1] = {0, 1, 0};
+  rec.pts[1] = (srch.Data().subId & 0xF000) == BZI_SUB_PIPE ? tagRPT3{0, 1, 0} : tagRPT3{0, 0, 1};
   for (auto& p : attr.wh) p[0] = 400, p[1] = 300;
   for (auto& d : attr.dia) d = 250;
   // A pipe part made in a range of sizes only: the size of the range nearest 50A.

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bziattr.h"
 #include "member_msgs.h"
 #include "part_drawing.h"
 #include "zbzi.h"
@@ -251,6 +252,58 @@ TEST_F(AttrWrite, TheLineWidthsAndColoursTakeTheEntry) {
     EXPECT_EQ(co.count, 1);
     EXPECT_EQ(co.color[0], 5u);
     EXPECT_EQ(co.color[4], c.colour4);
+  }
+}
+
+// Duct ends written with their sizes (flag bit 0x10): a 400 x 300 damper made again at 300 x 400
+// where it stands; a flag without the bit leaves the sizes; a size of 0 is refused and changes
+// nothing.
+TEST_F(AttrWrite, DuctEndsWrittenWithTheirSizesRemakeTheMember) {
+  tagACD_BziCreateParm rec;
+  tagACD_BziAttrRec attr;
+  partRecord(&rec, &attr, zum, sheet, "DDCTDMP0MD", {1000, 0, 500}, {{1300, 0, 500}, {1000, 0, 501}});
+  sizes(&attr, 400, 300, 2, 0);
+  B_FigNode* n = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  ASSERT_NE(n, nullptr);
+  auto ends = [&] {
+    ZFG_BziAttrQuery q;
+    q.code = static_cast<int16_t>(BZA_DUCT_ENDS);
+    std::vector<ZBA_DuctEnd> out;
+    if (bobjSend(n, ZFG_MSG_ATTR_QUERY, &q) == 0 && q.count > 0 && q.data)
+      out.assign(static_cast<const ZBA_DuctEnd*>(q.data), static_cast<const ZBA_DuctEnd*>(q.data) + q.count);
+    zfigBziAttrQueryFree(&q);
+    return out;
+  };
+  const struct {
+    int32_t flag;
+    int16_t w, h;
+    int answer;
+    double afterW, afterH;
+  } cases[] = {
+      {0x10, 300, 400, 0, 300, 400},
+      {0x01, 400, 300, 0, 300, 400},                 // the float only: the sizes stay
+      {0x11, 0, 400, FIG_MSG_REFUSED, 300, 400},     // no size
+      {0x10, 400, 300, 0, 400, 300},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.flag) + " " + std::to_string(c.w) + " x " + std::to_string(c.h));
+    std::vector<ZBA_DuctEnd> e = ends();
+    ASSERT_EQ(e.size(), 2u);
+    for (ZBA_DuctEnd& x : e) x.size1 = c.w, x.size2 = c.h;
+    std::vector<int32_t> flags(e.size(), c.flag);
+    ZFG_BziAttrQuery q;
+    q.code = static_cast<int16_t>(BZA_DUCT_ENDS);
+    q.count = 2;
+    q.flags = flags.data();
+    q.data = e.data();
+    EXPECT_EQ(bobjSend(n, ZFG_MSG_ATTR_WRITE, &q), c.answer);
+    q.data = nullptr;
+    q.flags = nullptr;
+    for (const FigPort& p : hs::fig::data(n)->ports) {
+      EXPECT_EQ(p.size[0], c.afterW);
+      EXPECT_EQ(p.size[1], c.afterH);
+    }
+    EXPECT_NEAR(hs::fig::data(n)->ports[1].pos.x, 1300, 1e-9);
   }
 }
 

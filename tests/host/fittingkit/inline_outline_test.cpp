@@ -10,8 +10,11 @@
 #include <string>
 
 #include "bfigelem.h"
+#include "bziattr.h"
 #include "bzicreate.h"
 #include "figstore.h"
+#include "member_msgs.h"
+#include "partengine.h"
 #include "part_drawing.h"
 #include "partengine_internal.h"
 
@@ -130,6 +133,75 @@ TEST_F(InlineOutline, AReducerIsDrawnLevelBetweenItsTwoSizes) {
       EXPECT_EQ(picked(n, x, -y), form == 2 ? 1 : 0);
       EXPECT_EQ(picked(n, x, 0), 1);
     }
+  }
+}
+
+// Rectangular dampers turned about their run line keep the duct's section: the motor damper's
+// orientation point turned level (its sizes held the other way round, 300 x 400) and the smoke
+// damper's six-point axis with its side point turned up (300 x 400) show in plan the 400 that
+// still lies level; their ends are marked as held height first, and a 400 x 300 straight that
+// ends at a turned damper's end joins it. The same dampers as made show 400 and no mark.
+TEST_F(InlineOutline, ADamperTurnedAboutItsRunLineShowsTheSizeThatLiesLevel) {
+  auto mark = [](B_FigNode* n) {
+    ZFG_BziAttrQuery q;
+    q.code = static_cast<int16_t>(BZA_DUCT_ENDS);
+    int m = -1;
+    if (bobjSend(n, ZFG_MSG_ATTR_QUERY, &q) == 0 && q.count > 0 && q.data) m = static_cast<const ZBA_DuctEnd*>(q.data)[0].orient;
+    zfigBziAttrQueryFree(&q);
+    return m;
+  };
+  auto reach = [](B_FigNode* n) {
+    double r = 0;
+    for (const hs::fit::PartForm& f : hs::fit::partOf(n)->outline)
+      for (const tagRPT3& p : f.pts) r = std::max(r, std::fabs(p.y));
+    return r;
+  };
+  const tagRPT3 s{1000, 0, 500}, e{1300, 0, 500}, c{1150, 0, 500};
+  struct Case {
+    const char* code;
+    std::vector<tagRPT3> pts;   // after the start
+    uint16_t w, h;
+    int mark;
+  } cases[] = {
+      {"DDCTDMP0MD", {e, {1000, 0, 501}}, 400, 300, 0},             // as made: height up
+      {"DDCTDMP0MD", {e, {1000, -1, 500}}, 300, 400, 2},            // turned: height level
+      {"DDCTDMPSED", {e, {1000, 0, 501}}, 400, 300, 0},             // as made: faces +y
+      {"DDCTDMPSED", {s, c, e, c, {1150, 0, 650}}, 300, 400, 2},     // six-point axis, faces up
+      {"DDCTDMPSEM", {s, c, e, c, {1150, 200, 500}}, 400, 300, 0},   // six-point axis, faces +y
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.code) + " mark " + std::to_string(k.mark));
+    tagACD_BziCreateParm rec;
+    tagACD_BziAttrRec attr;
+    const tagRPT3 start = k.pts.size() == 5 ? c : s;
+    partRecord(&rec, &attr, zum, sheet, k.code, start, k.pts);
+    sizes(&attr, k.w, k.h, 2, 0);
+    rec.drawStyle = 2;
+    B_FigNode* n = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+    ASSERT_NE(n, nullptr);
+    const std::vector<FigPort>& ports = hs::fig::data(n)->ports;
+    ASSERT_EQ(ports.size(), 2u);
+    EXPECT_NEAR(ports[0].pos.x, 1000, 1e-9);
+    EXPECT_NEAR(ports[1].pos.x, 1300, 1e-9);
+    EXPECT_NEAR(reach(n), 200, 1e-9);
+    EXPECT_EQ(mark(n), k.mark);
+    // a six-point damper keeps its side point half its first size out
+    if (std::string(k.code) != "DDCTDMP0MD") {
+      const std::vector<tagRPT3>& a = hs::fit::partOf(n)->axis;
+      ASSERT_EQ(a.size(), 6u);
+      EXPECT_NEAR(std::hypot(a[5].y - a[0].y, a[5].z - a[0].z), k.w / 2.0, 1e-9);
+    }
+    // a straight of the duct's 400 x 300 ending at the damper's second end joins it
+    tagACD_BziCreateParm srec;
+    tagACD_BziAttrRec sattr;
+    partRecord(&srec, &sattr, zum, sheet, "DDCTD01STT", e, {{2300, 0, 500}, {1300, 0, 501}});
+    sizes(&sattr, 400, 300, 2, 0);
+    B_FigNode* st = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &srec, 1);
+    ASSERT_NE(st, nullptr);
+    zfigSetBziSetugoInfo(st, 0, 0, nullptr, nullptr);
+    EXPECT_EQ(hs::fig::data(st)->ports[0].partner, n->id);
+    bobjDelete(st, 0);
+    bobjDelete(n, 0);
   }
 }
 

@@ -29,6 +29,9 @@ bool ductBranch(PartState* st, std::string* why);   // rectangular branch pieces
 bool support(PartState* st, std::string* why);      // supports under a run (no ports)
 bool damper(PartState* st, std::string* why);       // fire dampers in a run
 bool inlinePart(PartState* st, std::string* why);   // dampers, valves and flanges inserted in a run
+// Whether a rectangular inline part turned about its run line holds its sizes the other way round
+// against the run: its first size no longer lies level across a level run.
+bool inlineHeldTurned(const PartState& st);
 bool flex(PartState* st, std::string* why);         // flexible ducts along a polyline
 bool reibaiLine(PartState* st, std::string* why);   // refrigerant pipe lines along a polyline
 bool area(PartState* st, std::string* why);         // bases and spaces over an area of points

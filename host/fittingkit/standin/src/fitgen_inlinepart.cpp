@@ -15,12 +15,22 @@
 // A rectangular part may be given the way it faces (the side its handle stands on) as a point
 // after its orientation point; it keeps that point as the fourth point of its axis. Without one
 // it faces the left of the run's way.
+//
+// A rectangular part is as wide as its first size across its orientation and as high as its
+// second size along it: turned about its run line (its orientation point turned), it shows in
+// plan the size that now lies level.
+//
+// The rectangular parts of drawing patterns 6 and 22 (the dampers whose release box stands on
+// one side) keep a six-point axis: the centre, the first end, the centre, the second end, the
+// centre and the middle of the side they face; their first size lies along that side, so that
+// the sixth point stands half of it out. They are made again from that axis as well.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include "fitgen.h"
 #include "nominal_sizes.h"
 #include "partindex_internal.h"
+#include "partpattern.h"
 
 namespace hs::fit::gen {
 
@@ -63,15 +73,33 @@ bool centreAxis(const std::vector<tagRPT3>& p) {
   return t > 1e-9 && t < 1 - 1e-9 && dist(foot, p[0]) < 0.01;
 }
 
+// Points of a part's axis as a part of drawing pattern 6 or 22 keeps it: the centre, an end,
+// the centre, the other end, the centre and a point off the run line; the centre strictly
+// between the ends, on their line.
+bool sixPointAxis(const std::vector<tagRPT3>& p) {
+  if (p.size() < 6 || dist(p[2], p[0]) > 0.01 || dist(p[4], p[0]) > 0.01) return false;
+  const std::vector<tagRPT3> ends{p[0], p[1], p[3], p[5]};
+  return centreAxis(ends) && std::sqrt(dot(across(unit(sub(p[3], p[1])), sub(p[5], p[0])),
+                                           across(unit(sub(p[3], p[1])), sub(p[5], p[0])))) > 0.001;
+}
+
+bool sixPointPattern(const PartState& st) {
+  const uint8_t pattern = zbiGetPatternData(*st.srch).drawPattern;
+  return st.subGroup() == BZI_SUB_RECT && (pattern == 6 || pattern == 22);
+}
+
 }  // namespace
 
 bool inlinePart(PartState* st, std::string* why) {
   PartInput& in = st->in;
   if (in.pts.size() < 2) return refuse(why, "an inline part needs its line");
-  // From a valve's axis: its first end, the line to its second end and its handle.
-  const bool fromAxis = centreAxis(in.pts);
-  const tagRPT3 s = fromAxis ? in.pts[1] : in.pts[0];
-  const tagRPT3 along = fromAxis ? in.pts[2] : in.pts[1];
+  // From a valve's axis: its first end, the line to its second end and its handle; from a
+  // six-point axis: its first end, the line to its second end and the side it faces.
+  const bool six = sixPointPattern(*st);
+  const bool fromSix = six && sixPointAxis(in.pts);
+  const bool fromAxis = !fromSix && centreAxis(in.pts);
+  const tagRPT3 s = fromAxis || fromSix ? in.pts[1] : in.pts[0];
+  const tagRPT3 along = fromAxis ? in.pts[2] : fromSix ? in.pts[3] : in.pts[1];
   if (dist(along, s) < 0.001) return refuse(why, "the part's line has no length");
   const tagRPT3 d = unit(sub(along, s));
   const uint16_t group = st->subGroup();
@@ -106,6 +134,9 @@ bool inlinePart(PartState* st, std::string* why) {
   tagRPT3 orient = add(s, tagRPT3{0, 0, 1});
   if (fromAxis) {
     if (dist(in.pts[3], in.pts[0]) > 0.001) orient = add(s, sub(in.pts[3], in.pts[0]));
+  } else if (fromSix) {
+    // the side faced is the first size's way; the height stands square to it and the run
+    orient = add(s, cross(d, unit(across(d, sub(in.pts[5], in.pts[0])))));
   } else if (in.pts.size() > 2 && dist(in.pts[2], s) > 0.001) {
     orient = in.pts[2];
   }
@@ -125,10 +156,14 @@ bool inlinePart(PartState* st, std::string* why) {
   const tagRPT3 side = across(d, sub(orient, s));
   // The way a rectangular part faces, when it is given.
   tagRPT3 facing{0, 0, 0};
-  if (!fromAxis && group == BZI_SUB_RECT && in.pts.size() > 3) {
+  if (fromSix) {
+    facing = unit(across(d, sub(in.pts[5], in.pts[0])));
+  } else if (!fromAxis && group == BZI_SUB_RECT && in.pts.size() > 3) {
     const tagRPT3 f = across(d, sub(in.pts[3], s));
     if (std::sqrt(dot(f, f)) > 1e-9) facing = unit(f);
   }
+  // A part of the six-point axis made from a creation record faces the left of the run's way.
+  if (six && std::sqrt(dot(facing, facing)) < 0.5) facing = unit(cross(side, d));
   const bool faced = std::sqrt(dot(facing, facing)) > 0.5;
   if (isValve(*st)) {
     // The handle stands square to the run from the centre, half the valve's length out; a
@@ -148,6 +183,15 @@ bool inlinePart(PartState* st, std::string* why) {
     // What a creation record and the static part message are answered: its start, its end and
     // its orientation, as of every inline part.
     st->side.setAnswer({s, e, add(s, sub(handle, centre))});
+  } else if (six) {
+    const tagRPT3 centre = add(s, mul(d, body / 2));
+    st->axis = {centre, s, centre, e, centre, add(centre, mul(facing, sz[0] / 2))};
+    in.pts = st->axis;
+    in.segCount = 4;
+    p0.ctr = 1;
+    p1.ctr = 3;
+    st->ports = {p0, p1};
+    st->side.setAnswer({s, e, orient, add(s, facing)});
   } else if (faced) {
     st->axis = {s, e, orient, add(s, facing)};
     in.pts = st->axis;
@@ -159,6 +203,11 @@ bool inlinePart(PartState* st, std::string* why) {
   // The body is as wide as the run level across its way, as the run's straights are drawn: the
   // band, the blade and a valve's body lie where the plan shows them and a click finds them.
   const tagRPT3 wide = levelSide(d, sub(orient, s));
+  if (group == BZI_SUB_RECT) {
+    // the extent level across the run: the first size across the orientation, the second along it
+    const tagRPT3 up = unit(side), across1 = unit(cross(side, d));
+    width = std::fabs(dot(across1, wide)) * sz[0] + std::fabs(dot(up, wide)) * sz[1];
+  }
   st->outline.clear();
   if (!singleLine(*st)) st->outline.push_back(band(s, e, wide, width));
   st->outline.push_back(line({s, e}));
@@ -184,6 +233,25 @@ bool inlinePart(PartState* st, std::string* why) {
     }
   }
   return true;
+}
+
+bool inlineHeldTurned(const PartState& st) {
+  if (st.srch->generator != static_cast<uint8_t>(hs::parts::Gen::InlinePart) || st.subGroup() != BZI_SUB_RECT) return false;
+  const std::vector<tagRPT3>& a = st.axis.get();
+  tagRPT3 d{0, 0, 0}, across1{0, 0, 0};
+  if (sixPointPattern(st) && sixPointAxis(a)) {
+    d = unit(sub(a[3], a[1]));
+    across1 = unit(across(d, sub(a[5], a[0])));
+  } else if (a.size() >= 3 && !centreAxis(a) && dist(a[1], a[0]) > 0.001) {
+    d = unit(sub(a[1], a[0]));
+    const tagRPT3 up = across(d, sub(a[2], a[0]));
+    if (std::sqrt(dot(up, up)) < 1e-9) return false;
+    across1 = unit(cross(up, d));
+  } else {
+    return false;
+  }
+  if (std::fabs(d.z) >= 0.999) return false;   // a riser has no level across its way
+  return std::fabs(dot(across1, levelSide(d, tagRPT3{0, 0, 1}))) < 0.5;
 }
 
 }  // namespace hs::fit::gen

@@ -21,6 +21,7 @@
 #include "ventui.h"
 #include "figstore_internal.h"
 #include "figpath.h"
+#include "fitgen.h"
 #include "fittingkit_internal.h"
 #include "partengine_internal.h"
 #include "part_refusal.h"
@@ -150,12 +151,15 @@ void writeGroups(FigData* d, const PartState& st) {
   switch (cls) {
     case 1:
     case 2: {
+      // A rectangular part turned about its run line holds its sizes height first.
+      const uint8_t held = cls == 1 && gen::inlineHeldTurned(st) ? 2 : 0;
       for (const PartPort& p : st.ports) {
         ZBA_DuctEnd e{};
         e.end = static_cast<int16_t>(p.ctr);
         e.inner = static_cast<int16_t>(st.innerPoint(p.ctr));
         e.size1 = static_cast<int16_t>(p.size[0]);
         e.size2 = static_cast<int16_t>(cls == 1 ? p.size[1] : 0);
+        e.orient = held;
         ductEnds.push_back(e);
       }
       sets[n++] = {BZA_DUCT_ENDS, bzaView(ductEnds)};
@@ -1008,7 +1012,12 @@ int join(B_FigNode* node, const std::vector<int>* only, const std::vector<B_FigN
         const FigPort& q = cp[j];
         if (!portOpen(zum, c, q) || dist(q.pos, ports[i].pos) >= kJoinTolerance) continue;
         double dd = q.dir.x * ports[i].dir.x + q.dir.y * ports[i].dir.y + q.dir.z * ports[i].dir.z;
-        if (dd > -0.9999 || portClass(q.family) != cls || !sizesMatch(q, ports[i])) continue;
+        if (dd > -0.9999 || portClass(q.family) != cls) continue;
+        // A rectangular member that holds its sizes height first meets the same face the other
+        // way round.
+        const bool heldTurned = cls == 1 && (turnedMark(node->data) == 2 || turnedMark(c->data) == 2) &&
+                                std::fabs(q.size[0] - ports[i].size[1]) <= 0.5 && std::fabs(q.size[1] - ports[i].size[0]) <= 0.5;
+        if (!sizesMatch(q, ports[i]) && !heldTurned) continue;
         if (!hs::fig::connect(node, static_cast<int>(i), c, static_cast<int>(j))) continue;
         markTurnedRiser(node, c, ports[i], q);
         syncConnections(c);
