@@ -89,8 +89,17 @@ void ACD_DbCp::Offer(HTREEITEM group, HTREEITEM* found) const {
 }
 
 void ACD_DbCp::Build(HTREEITEM parent, B_FigNode* fig) {
-  Z_CComp comp(fig, 0);
   HTREEITEM found = nullptr;
+  BuildPlacement(parent, fig, &found);
+  BuildAttributes(parent, fig, &found);
+  if (parent == TVI_ROOT && found) {
+    m_tree.Expand(found, TVE_EXPAND);
+    m_tree.SelectItem(found);
+  }
+}
+
+void ACD_DbCp::BuildPlacement(HTREEITEM parent, B_FigNode* fig, HTREEITEM* found) {
+  Z_CComp comp(fig, 0);
   // 1. Registration and placement.
   HTREEITEM basic = Item("基本属性", parent);
   const int reg = comp.GetCompRegType();
@@ -172,7 +181,7 @@ void ACD_DbCp::Build(HTREEITEM parent, B_FigNode* fig) {
     HTREEITEM g = Item(kind == 57 ? "２次元配置点" : "３次元配置点", parent);
     for (size_t i = 0; i < pts.size(); ++i)
       Item(kind == 57 ? acdDbFormat("[%zu]%lf,%lf", i, pts[i].x, pts[i].y) : acdDbFormat("[%zu]%lf,%lf,%lf", i, pts[i].x, pts[i].y, pts[i].z), g);
-    Offer(g, &found);
+    Offer(g, found);
     if (kind == 104) break;
   }
   // 5. Outline figures.
@@ -182,7 +191,10 @@ void ACD_DbCp::Build(HTREEITEM parent, B_FigNode* fig) {
     if (bobjSend(c, ZCO_MSG_IS_OUTLINE, nullptr) != 0 && bobjSend(c, ZCO_MSG_IS_OUTLINE, nullptr) != FIG_MSG_REFUSED)
       Item(acdDbFormat("[%d]節点数：%d", ++outlines, static_cast<int>(accFigPoints(c).size())), outline);
   if (!outlines) Item("外周図形なし", outline);
-  Offer(outline, &found);
+  Offer(outline, found);
+}
+
+void ACD_DbCp::BuildAttributes(HTREEITEM parent, B_FigNode* fig, HTREEITEM* found) {
   // 7. Stock classification.
   HTREEITEM stock = Item("ストック分類属性", parent);
   {
@@ -196,7 +208,7 @@ void ACD_DbCp::Build(HTREEITEM parent, B_FigNode* fig) {
       Item("小分類名称：" + sb.small, stock);
     }
   }
-  Offer(stock, &found);
+  Offer(stock, found);
   // 8. The box-type outlet.
   BFG_AttrInfo info;
   HTREEITEM box = Item("BOX付制気口固有属性", parent);
@@ -217,7 +229,7 @@ void ACD_DbCp::Build(HTREEITEM parent, B_FigNode* fig) {
   } else {
     Item("BOX付制気口固有属性なし", box);
   }
-  Offer(box, &found);
+  Offer(box, found);
   // 9. The registration frame.
   HTREEITEM frame = Item("部品登録作業枠固有属性", parent);
   if (const auto* b = static_cast<const uint8_t*>(bfigAttr(fig, 1284, &info)); b && info.length >= 300) {
@@ -240,7 +252,7 @@ void ACD_DbCp::Build(HTREEITEM parent, B_FigNode* fig) {
   } else {
     Item("部品登録作業枠固有属性なし", frame);
   }
-  Offer(frame, &found);
+  Offer(frame, found);
   // 10. Area check radii.
   HTREEITEM area = Item("エリアチェック属性", parent);
   if (const auto* b = static_cast<const uint8_t*>(bfigAttr(fig, 1285, &info)); b && info.length >= 8) {
@@ -249,7 +261,7 @@ void ACD_DbCp::Build(HTREEITEM parent, B_FigNode* fig) {
   } else {
     Item("エリアチェック属性なし", area);
   }
-  Offer(area, &found);
+  Offer(area, found);
   // 11. Default size.
   HTREEITEM size = Item("デフォルトサイズ属性", parent);
   if (const auto* b = static_cast<const uint8_t*>(bfigAttr(fig, 1286, &info)); b && info.length >= 49) {
@@ -259,20 +271,20 @@ void ACD_DbCp::Build(HTREEITEM parent, B_FigNode* fig) {
   } else {
     Item("デフォルトサイズ属性なし", size);
   }
-  Offer(size, &found);
+  Offer(size, found);
   // 12. Missing-direction part.
   HTREEITEM missing = Item("未存在方向部品判定属性", parent);
   if (const auto* b = static_cast<const uint8_t*>(bfigAttr(fig, 1287, &info)); b && info.length >= 1)
     Item(acdDbFormat("代用品区分：0x%02x", b[0]), missing);
   else
     Item("この部品は未存在方向部品ではありません。", missing);
-  Offer(missing, &found);
+  Offer(missing, found);
   // 13, 14. Design-data attributes.
   HTREEITEM head = Item("仕様属性ヘッダ情報属性", parent);
   if (const auto* b = static_cast<const uint8_t*>(bfigAttr(fig, 1408, &info)); b && info.length >= 6) {
     Item(acdDbFormat("データサイズ：%d", at<int32_t>(b, 0)), head);
     Item(acdDbFormat("データキー：0x%04x", at<uint16_t>(b, 4)), head);
-    Offer(head, &found);
+    Offer(head, found);
     HTREEITEM data = Item("仕様属性可変データ属性", parent);
     ZSA_CSiyoAttr siyo;
     bobjSend(fig, ZCO_MSG_SIYO_GET, &siyo);
@@ -285,10 +297,10 @@ void ACD_DbCp::Build(HTREEITEM parent, B_FigNode* fig) {
                static_cast<const char*>(rec.unitText)), data);
     }
     if (siyo.GetSize() == 0) Item("仕様属性可変データ属性なし", data);
-    Offer(data, &found);
+    Offer(data, found);
   } else {
     Item("仕様属性ヘッダ情報属性なし", head);
-    Offer(head, &found);
+    Offer(head, found);
   }
   // 15. Colours and line widths of the layer slots.
   HTREEITEM colours = Item("色・線幅属性", parent);
@@ -309,27 +321,20 @@ void ACD_DbCp::Build(HTREEITEM parent, B_FigNode* fig) {
   } else {
     Item("色・線幅属性なし", colours);
   }
-  Offer(colours, &found);
+  Offer(colours, found);
   // 16 to 18. Names and the import mark.
   HTREEITEM rill = Item("部品名称(RillC)属性", parent);
   if (const auto* b = static_cast<const uint8_t*>(bfigAttr(fig, 384, &info)); b) Item("部品名称：" + textAt(b, 0, info.length), rill);
   else Item("部品名称(RillC)属性なし", rill);
-  Offer(rill, &found);
+  Offer(rill, found);
   HTREEITEM longName = Item("ロング部品名称属性", parent);
   if (const auto* b = static_cast<const uint8_t*>(bfigAttr(fig, 1301, &info)); b) Item("部品名称：" + textAt(b, 0, info.length), longName);
   else Item("ロング部品名称属性なし", longName);
-  Offer(longName, &found);
+  Offer(longName, found);
   HTREEITEM import = Item("取込み識別属性", parent);
   const auto* imp = static_cast<const uint8_t*>(bfigAttr(fig, 1302, &info));
   Item(imp && info.length >= 1 && imp[0] == 1 ? "「2D外形図（その他）」から取込み" : "取込み識別属性なし", import);
-  Offer(import, &found);
-
-  if (parent == TVI_ROOT) {
-    if (found) {
-      m_tree.Expand(found, TVE_EXPAND);
-      m_tree.SelectItem(found);
-    }
-  }
+  Offer(import, found);
 }
 
 BOOL ACD_DbCp::OnInitDialog() {

@@ -44,6 +44,13 @@ class ACD_DbCp : public ADL_CDialog {
  private:
   HTREEITEM Item(const std::string& text, HTREEITEM parent);
   void Offer(HTREEITEM group, HTREEITEM* found) const;
+  // The groups of the tree in the order they are shown: the registration and placement of the
+  // component, its joints, the components inside and its points and outlines; then the attribute
+  // groups it carries (stock class, outlet box, registration frame, area check, default size,
+  // missing direction, design data, layer colours, names and import mark). Each group that
+  // matches the dialog's search is offered as the one to open.
+  void BuildPlacement(HTREEITEM parent, B_FigNode* fig, HTREEITEM* found);
+  void BuildAttributes(HTREEITEM parent, B_FigNode* fig, HTREEITEM* found);
   void Unvivid();
   CTreeCtrl m_tree;
 };

@@ -5,6 +5,7 @@
 #include "bsel.h"
 #include "figstore.h"
 #include "framekit.h"
+#include "stepkit.h"
 
 int acmdSelEndAnySelected(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   const int16_t zid = BGB_sCSys.curZid;
@@ -16,5 +17,5 @@ int acmdSelEndAnySelected(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   B_FigNode* f = nullptr;
   const bool any = bselGetSelFigInf(h, 1, &f, nullptr) == 0 && f;
   bselGetSelFigEnd(h);
-  return any ? 0 : 0x8300000;
+  return any ? 0 : BCD_CB_REFUSE;
 }
