@@ -49,6 +49,14 @@ PortView port(B_FigNode* n, size_t i) {
   return v;
 }
 
+FigureView view(B_FigNode* n) {
+  FigureView v;
+  v.code = codeOf(n);
+  v.points = axisOf(n);
+  v.ports = portsOf(n);
+  return v;
+}
+
 std::vector<PortView> portsOf(B_FigNode* n) {
   std::vector<PortView> out;
   for (size_t i = 0; i < portCount(n); ++i) out.push_back(port(n, i));

@@ -45,6 +45,15 @@ std::string textOf(B_FigNode* n);                 // a text figure's text (CP932
 uint32_t colourOf(B_FigNode* n);
 std::vector<B_FigNode*> childrenOf(B_FigNode* n);  // live children, in order
 
+// A figure as a test reads it at one moment: its part code, its points (a member's axis) and its
+// ports, copied (a later change to the drawing does not show in it).
+struct FigureView {
+  std::string code;
+  std::vector<tagRPT3> points;
+  std::vector<PortView> ports;
+};
+FigureView view(B_FigNode* n);
+
 // The forms (polylines) the last rubber band of the current drawing showed, as the host keeps
 // them (the next preview replaces them); clearPreviewForms forgets them, so that a test sees
 // whether the next input draws a preview at all.

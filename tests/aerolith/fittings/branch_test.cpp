@@ -1,7 +1,7 @@
 // Branch fitting creators called as the route library calls them, results read from the drawing.
 #include "fit_fixture.h"
 #include "AcmdRootDrv.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "partengine_internal.h"
 #include "win32/win32_internal.h"
 #include "AcmdRootData.h"
@@ -22,7 +22,7 @@ class Branches : public Fittings {
     return creator(sheet, &mainLine, &branchLine, &mainSize, &branchSize, &forms, 1, mode, runKind, 0, 0, &ctx, 0, 0,
                    nullptr);
   }
-  const std::vector<FigPort>& ports() { return hs::fig::data(work.lastCreated)->ports; }
+  std::vector<hs::test::PortView> ports() { return hs::test::portsOf(work.lastCreated); }
   tagRVCT3 mainLine{{0, 0, 0}, {1000, 0, 0}}, branchLine{{500, 0, 0}, {500, 1000, 0}};
   tagACD_RouteSize mainSize = size(50), branchSize = size(25);
   B_CListForm forms;
@@ -117,7 +117,7 @@ TEST_F(Branches, CreatorsWorkOnTheRouteCommandsOwnRecords) {
                                      ACD_RUN_DRAIN, 0, 0, &acmdRootContext, 0, 0, nullptr),
               1);
     ASSERT_NE(acmdRootRun.lastCreated, nullptr);
-    EXPECT_EQ(hs::fig::data(acmdRootRun.lastCreated)->code, c.code);
+    EXPECT_EQ(hs::test::codeOf(acmdRootRun.lastCreated), c.code);
     EXPECT_EQ(work.lastCreated, beside);   // the fixture's own record is left alone
   }
   routeResetRun();
@@ -159,15 +159,15 @@ TEST_F(Branches, PipeBranchFormsBySettingsAndDesignMode) {
   branchSize = size(0, 0, 12.7, 6.35);
   ASSERT_EQ(branch(acmdRouteMakeFitting92, ACD_RUN_REFR, 0), 1);
   EXPECT_EQ(lastCode(), "JREIR92S00");
-  const size_t before = hs::fig::figures(zum).size();
+  const size_t before = hs::test::figures(zum).size();
   EXPECT_EQ(branch(acmdRouteMakeFitting92, ACD_RUN_RECT, 0), 0);
-  EXPECT_EQ(hs::fig::figures(zum).size(), before);
+  EXPECT_EQ(hs::test::figures(zum).size(), before);
 }
 
 TEST_F(Branches, PortsMeetTheRunsAndTheTrialEqualsTheCreation) {
   shoki->general.divideStraight = 0;
   ASSERT_EQ(branch(acmdRouteMakeFitting92, ACD_RUN_PIPE, 1), 1);
-  EXPECT_TRUE(hs::fig::figures(zum).empty());
+  EXPECT_TRUE(hs::test::figures(zum).empty());
   const tagRVCT3 tMain = mainLine, tBranch = branchLine;
   const auto trial = points(forms);
   ASSERT_NE(straight({{0, 0, 0}, tMain.s}, ACD_RUN_PIPE, size(50)), nullptr);

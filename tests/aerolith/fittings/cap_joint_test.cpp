@@ -4,7 +4,7 @@
 #include "fit_fixture.h"
 #include "AcmdRootSize.h"
 #include "AcmdRouteDispatch.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "AcmdRootContext.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
@@ -25,7 +25,7 @@ class CapJoint : public Fittings {
     return acmdRouteMakeCapJoint(sheet, l1, l2, &dir, a, b, list, list ? 1 : 0, mode, ACD_RUN_PIPE, 0, &ctx, 0, -1,
                                  -1, 0);
   }
-  size_t figureCount() { return hs::fig::figures(zum).size(); }
+  size_t figureCount() { return hs::test::figures(zum).size(); }
 };
 
 TEST_F(CapJoint, TheJointSitsAtTheRunEndAndTheTrialEqualsTheCreation) {
@@ -49,9 +49,10 @@ TEST_F(CapJoint, TheJointSitsAtTheRunEndAndTheTrialEqualsTheCreation) {
     EXPECT_EQ(mb.size1, s);
     // The lines come back as the joint's legs: its ports on the run's line short of the run
     // end and on the line beyond it, each of the run's size, each joined by a run laid up to it.
-    const FigData* d = hs::fig::data(work.lastCreated);
+    const hs::test::FigureView dView = hs::test::view(work.lastCreated);
+    const hs::test::FigureView* d = &dView;
     ASSERT_EQ(d->ports.size(), 2u);
-    for (const FigPort& p : d->ports) {
+    for (const hs::test::PortView& p : d->ports) {
       EXPECT_NEAR(p.pos.y, 0, 1e-6);
       EXPECT_NEAR(p.pos.z, 0, 1e-6);
       EXPECT_EQ(p.size[0], s);
@@ -78,10 +79,11 @@ TEST_F(CapJoint, TheSizeChangeOfTheCapStyleMakesTheCapJoint) {
   EXPECT_EQ(lastCode(), "JTMRT01CAP");
   // The joint starts at the run end with the run's size and ends where the run goes on, with
   // the new size.
-  const FigData* d = hs::fig::data(work.lastCreated);
+  const hs::test::FigureView dView = hs::test::view(work.lastCreated);
+    const hs::test::FigureView* d = &dView;
   ASSERT_EQ(d->ports.size(), 2u);
-  const FigPort& near = d->ports[0].pos.x < d->ports[1].pos.x ? d->ports[0] : d->ports[1];
-  const FigPort& far = &near == &d->ports[0] ? d->ports[1] : d->ports[0];
+  const hs::test::PortView& near = d->ports[0].pos.x < d->ports[1].pos.x ? d->ports[0] : d->ports[1];
+  const hs::test::PortView& far = &near == &d->ports[0] ? d->ports[1] : d->ports[0];
   EXPECT_NEAR(near.pos.x, 1000, 1e-6);
   EXPECT_NEAR(near.pos.y, 0, 1e-6);
   EXPECT_EQ(near.size[0], 50);

@@ -1,6 +1,6 @@
 // Duct fitting and support creators called as the route library calls them.
 #include "fit_fixture.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "partengine_internal.h"
 #include "win32/win32_internal.h"
 #include "AcmdRouteSizeRec.h"
@@ -20,7 +20,7 @@ TEST_F(Ducts, TransitionPortsMeetTheStraightsAndTheTrialEqualsTheCreation) {
   tagRVCT3 l1{{0, 0, 0}, {1000, 0, 0}}, l2{{1000, 0, 0}, {2500, 0, 0}};
   tagACD_RouteSize a = big, b = small;
   ASSERT_EQ(acmdRouteMakeDuctTransition(sheet, &l1, &l2, &up, &a, &b, &forms, 1, 1, 0, &work, 0, 0), 1);
-  EXPECT_TRUE(hs::fig::figures(zum).empty());
+  EXPECT_TRUE(hs::test::figures(zum).empty());
   const tagRVCT3 t1 = l1, t2 = l2;
   // The meeting runs get a transition as long as the larger change (200): the second run is cut back.
   EXPECT_NEAR(t2.s.x, 1200, 1e-6);
@@ -67,7 +67,7 @@ TEST_F(Ducts, BranchPieceWithAZeroBranchSizeShiftsByTheRunsDefaultHeight) {
   mainLine = {{0, 0, 0}, {2000, 0, 0}};
   branch = {{1000, 0, 0}, {1000, 1500, 0}};
   ASSERT_EQ(acmdRouteMakeDuct92(sheet, &mainLine, &branch, 0, &m, &b, nullptr, 0, 0, 0, &work, -1, -1, nullptr), 1);
-  for (const FigPort& p : hs::fig::data(work.lastCreated)->ports) EXPECT_NEAR(p.pos.z, 0, 1e-6);
+  for (const hs::test::PortView& p : hs::test::portsOf(work.lastCreated)) EXPECT_NEAR(p.pos.z, 0, 1e-6);
   bobjDelete(work.lastCreated, 0);
   m = size(600, 200);
   AGB_sCSys.levelRef = 0;
@@ -76,7 +76,7 @@ TEST_F(Ducts, BranchPieceWithAZeroBranchSizeShiftsByTheRunsDefaultHeight) {
   b = size(400, 200);
   ASSERT_EQ(acmdRouteMakeDuct92(sheet, &mainLine, &branch, 0, &m, &b, nullptr, 0, 0, 0, &work, -1, -1, nullptr), 1);
   EXPECT_EQ(lastCode(), "DDCTD92L00");
-  const auto& p = hs::fig::data(work.lastCreated)->ports;
+  const auto& p = hs::test::portsOf(work.lastCreated);
   ASSERT_EQ(p.size(), 3u);
   EXPECT_NEAR(dot(p[2].dir, {0, 1, 0}), 1, 1e-9);
   EXPECT_NEAR(p[2].size[0], 400, 1e-9);
@@ -92,7 +92,7 @@ TEST_F(Ducts, RectangularTeeHasAPortPerLeg) {
   tagACD_RouteSize sizes[4] = {big, big, small, small};
   ASSERT_EQ(acmdRouteMakeDuct93(sheet, legs, 0, sizes, nullptr, 0, 0, 0, &work, -1, -1, nullptr), 1);
   EXPECT_EQ(lastCode(), "DDCTD93L00");
-  const auto& p = hs::fig::data(work.lastCreated)->ports;
+  const auto& p = hs::test::portsOf(work.lastCreated);
   ASSERT_EQ(p.size(), 4u);
   EXPECT_NEAR(dot(p[0].dir, {-1, 0, 0}), 1, 1e-9);
   EXPECT_NEAR(dot(p[3].dir, {0, -1, 0}), 1, 1e-9);
@@ -120,11 +120,11 @@ TEST_F(Ducts, SupportCodesByKind) {
     a.offset = {0, 0, -100};
     a.kind = c.kind;
     EXPECT_EQ(acmdRouteMakeSupportSet(a), c.code[0] ? 1 : 0);
-    auto figs = hs::fig::figures(zum);
+    auto figs = hs::test::figures(zum);
     ASSERT_EQ(figs.size(), c.code[0] ? 1u : 0u);
     if (figs.empty()) continue;
-    EXPECT_EQ(hs::fig::data(figs[0])->code, c.code);
-    EXPECT_TRUE(hs::fig::data(figs[0])->ports.empty());
+    EXPECT_EQ(hs::test::codeOf(figs[0]), c.code);
+    EXPECT_TRUE((hs::test::portCount(figs[0]) == 0));
   }
 }
 
@@ -137,7 +137,7 @@ TEST_F(Ducts, SectionViewWritesHeightFirstAndMakesNoLevelShift) {
   tagRVCT3 l1{{0, 0, 0}, {1000, 0, 0}}, l2{{1000, 0, 0}, {2500, 0, 0}};
   tagACD_RouteSize a = big, b = small;
   ASSERT_EQ(acmdRouteMakeDuctTransition(sheet, &l1, &l2, &up, &a, &b, nullptr, 0, 0, 0, &work, 0, 0), 1);
-  const auto& tp = hs::fig::data(work.lastCreated)->ports;
+  const auto& tp = hs::test::portsOf(work.lastCreated);
   ASSERT_EQ(tp.size(), 2u);
   EXPECT_NEAR(tp[0].size[0], 400, 1e-9);
   EXPECT_NEAR(tp[0].size[1], 600, 1e-9);
@@ -159,7 +159,7 @@ TEST_F(Ducts, SectionViewWritesHeightFirstAndMakesNoLevelShift) {
   e2 = {{1000, 0, 0}, {1000, 1000, 0}};
   ASSERT_EQ(acmdRouteMakeElbow90(sheet, &e1, &e2, &es, nullptr, 0, 0, 0, ACD_RUN_RECT, 0, 0, &ctx, nullptr, 0, 0, -1, -1),
             1);
-  const auto& ep = hs::fig::data(work.lastCreated)->ports;
+  const auto& ep = hs::test::portsOf(work.lastCreated);
   ASSERT_EQ(ep.size(), 2u);
   EXPECT_NEAR(ep[0].size[0], 400, 1e-9);
   EXPECT_NEAR(ep[0].size[1], 600, 1e-9);
@@ -174,7 +174,7 @@ TEST_F(Ducts, SectionViewWritesHeightFirstAndMakesNoLevelShift) {
   s.size = size(400, 300);
   s.kind = 0;
   ASSERT_EQ(acmdRouteMakeSupportSet(s), 1);
-  const hs::fit::PartState* st = hs::fit::partOf(hs::fig::figures(zum).back());
+  const hs::fit::PartState* st = hs::fit::partOf(hs::test::figures(zum).back());
   ASSERT_NE(st, nullptr);
   EXPECT_EQ(st->in.wh[0][0], 300);
   EXPECT_EQ(st->in.wh[0][1], 400);
@@ -189,7 +189,7 @@ TEST_F(Ducts, EndCapJoinsThePipeAndTheTrialEqualsTheCreation) {
   tagRVCT3 l1{{0, 0, 0}, {1000, 0, 0}}, l2{{1000, 0, 0}, {1500, 0, 0}};
   tagACD_RouteSize a = size(50), b = size(50);
   ASSERT_EQ(acmdRouteMakeEndCap(sheet, &l1, &l2, 0, &a, &b, &forms, 1, 1, 0, 0, &ctx, 0, -1, -1, nullptr), 1);
-  EXPECT_TRUE(hs::fig::figures(zum).empty());
+  EXPECT_TRUE(hs::test::figures(zum).empty());
   const tagRVCT3 t1 = l1, t2 = l2;
   ASSERT_NE(straight({{0, 0, 0}, t1.s}, ACD_RUN_PIPE, a), nullptr);
   l1 = {{0, 0, 0}, {1000, 0, 0}};

@@ -11,7 +11,8 @@
 #include "ventui.h"
 #include "route_drawing.h"
 #include "zfg_hgroup.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
+#include "drawing_maker.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
 
@@ -32,8 +33,8 @@ class PipeEndCap : public ::testing::Test, protected RouteDrawing {
     return acmdRouteMakePipeEndCap(sheet, &seg, &up, &sz, list, 1, mode, ACD_RUN_PIPE, 0, style, -1, -1, nullptr);
   }
   std::string madeCode() {
-    auto f = hs::fig::figures(zum);
-    return f.empty() ? std::string() : hs::fig::data(f.back())->code.str();
+    auto f = hs::test::figures(zum);
+    return f.empty() ? std::string() : hs::test::codeOf(f.back());
   }
   tagRPT3 up{0, 1, 0};
 };
@@ -57,8 +58,8 @@ TEST_F(PipeEndCap, TheFamilyDecidesBetweenPlugAndCaps) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.family);
-    hs::fig::newDrawing();
-    zum = hs::fig::currentDrawing();
+    hs::test::newDrawing();
+    zum = hs::test::drawing();
     sheet = zum->firstSheet;
     BGB_sCSys.curZid = zum->zid;
     shoki = ZGB_sCSys.GetShoki(zum);
@@ -67,8 +68,9 @@ TEST_F(PipeEndCap, TheFamilyDecidesBetweenPlugAndCaps) {
     EXPECT_EQ(cap(&style), 1u);
     EXPECT_EQ(madeCode(), c.code);
     EXPECT_EQ(style, c.styleAfter);
-    ASSERT_EQ(hs::fig::figures(zum).size(), 1u);
-    const FigData* d = hs::fig::data(hs::fig::figures(zum)[0]);
+    ASSERT_EQ(hs::test::figures(zum).size(), 1u);
+    const hs::test::FigureView dView = hs::test::view(hs::test::figures(zum)[0]);
+    const hs::test::FigureView* d = &dView;
     // A cap keeps the orientation point given (start + (0, 1, 0)); a plug does not get one.
     EXPECT_EQ(d->points.size() > 2 && d->points[2].y == 1 && d->points[2].x == 1000, c.orientPoint);
   }
@@ -79,22 +81,22 @@ TEST_F(PipeEndCap, FailuresAndOutlines) {
   char style = 0;
   EXPECT_EQ(cap(&style, 0, nullptr, 0), 0u);   // no size: neither family can make it
   EXPECT_EQ(style, 3);
-  EXPECT_TRUE(hs::fig::figures(zum).empty());
+  EXPECT_TRUE(hs::test::figures(zum).empty());
   family("JTMR");
   style = 0;
   EXPECT_EQ(cap(&style, 1), 1u);               // outline without a list: nothing made
-  EXPECT_TRUE(hs::fig::figures(zum).empty());
+  EXPECT_TRUE(hs::test::figures(zum).empty());
   B_CListForm list;
   style = 0;
   EXPECT_EQ(cap(&style, 4, &list), 1u);
   EXPECT_GT(list.GetEntryNum(), 0u);
-  EXPECT_TRUE(hs::fig::figures(zum).empty());
+  EXPECT_TRUE(hs::test::figures(zum).empty());
   // A segment without length makes nothing and is no failure.
   tagRVCT3 seg{{0, 0, 0}, {0, 0, 0}};
   tagACD_RouteSize sz{};
   sz.size1 = 50;
   EXPECT_EQ(acmdRouteMakePipeEndCap(sheet, &seg, &up, &sz, nullptr, 1, 0, ACD_RUN_PIPE, 0, &style, -1, -1, nullptr), 1u);
-  EXPECT_TRUE(hs::fig::figures(zum).empty());
+  EXPECT_TRUE(hs::test::figures(zum).empty());
 }
 
 TEST_F(PipeEndCap, TheCapJoinsThePipeEnd) {
@@ -125,9 +127,9 @@ TEST_F(PipeEndCap, TheCapJoinsThePipeEnd) {
   tagACD_RouteSize sz{};
   sz.size1 = 50;
   ASSERT_EQ(acmdRouteMakePipeEndCap(sheet, &seg, &up, &sz, nullptr, 1, 0, ACD_RUN_PIPE, 0, &style, -1, -1, &group), 1u);
-  B_FigNode* c = hs::fig::figures(zum).back();
-  EXPECT_EQ(hs::fig::data(c)->ports[0].partner, p->id);
-  EXPECT_EQ(hs::fig::data(p)->ports[1].partner, c->id);
+  B_FigNode* c = hs::test::figures(zum).back();
+  EXPECT_EQ(hs::test::port(c, 0).partner, p->id);
+  EXPECT_EQ(hs::test::port(p, 1).partner, c->id);
   BFG_AttrInfo got;
   const void* b = bfigAttr(c, ZFG_ALT_HGROUP, &got);
   ASSERT_NE(b, nullptr);

@@ -16,7 +16,8 @@
 #include "win32/win32.h"
 #include "route_drawing.h"
 #include "zfg_hgroup.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
+#include "drawing_maker.h"
 #include "win32/win32_internal.h"
 #include "AcmdRootData.h"
 #include "AcmdRootRun.h"
@@ -52,8 +53,9 @@ class Straight : public ::testing::Test, protected RouteDrawing {
   };
   std::vector<Piece> pieces() {
     std::vector<Piece> out;
-    for (B_FigNode* n : hs::fig::figures(zum)) {
-      const FigData* d = hs::fig::data(n);
+    for (B_FigNode* n : hs::test::figures(zum)) {
+      const hs::test::FigureView dView = hs::test::view(n);
+    const hs::test::FigureView* d = &dView;
       double a = d->points[0].x, b = d->points[1].x;
       out.push_back({std::min(a, b), std::max(a, b), d->code, n});
     }
@@ -61,7 +63,7 @@ class Straight : public ::testing::Test, protected RouteDrawing {
     return out;
   }
   static bool joined(B_FigNode* a, B_FigNode* b) {
-    for (const FigPort& p : hs::fig::data(a)->ports)
+    for (const hs::test::PortView& p : hs::test::portsOf(a))
       if (p.partner == b->id) return true;
     return false;
   }
@@ -73,7 +75,7 @@ class Straight : public ::testing::Test, protected RouteDrawing {
     return out;
   }
   size_t countInJson(const std::string& what) {
-    std::string j = hs::fig::drawingJson();
+    std::string j = hs::test::drawingJson();
     size_t n = 0;
     for (size_t at = j.find(what); at != std::string::npos; at = j.find(what, at + 1)) ++n;
     return n;
@@ -95,8 +97,8 @@ TEST_F(Straight, DivisionPutsTheShortPieceAtTheEndWhicheverTheBuildDirection) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "fromStart " << int(c.fromStart) << " reverse " << int(c.reverse));
-    hs::fig::newDrawing();
-    zum = hs::fig::currentDrawing();
+    hs::test::newDrawing();
+    zum = hs::test::drawing();
     sheet = zum->firstSheet;
     BGB_sCSys.curZid = zum->zid;
     ZGB_sCSys.GetShoki(zum)->general.stdLenRect = 4000;
@@ -117,7 +119,8 @@ TEST_F(Straight, DivisionPutsTheShortPieceAtTheEndWhicheverTheBuildDirection) {
         EXPECT_TRUE(joined(ps[i - 1].node, ps[i].node)) << i;
       }
     }
-    const FigData* gd = hs::fig::data(got);
+    const hs::test::FigureView gdView = hs::test::view(got);
+    const hs::test::FigureView* gd = &gdView;
     EXPECT_NEAR(std::min(gd->points[0].x, gd->points[1].x), c.resultX0, 1e-6);
     // The stretch comes back as the handed-back piece's axis, in the caller's direction.
     EXPECT_LT(stretch.s.x, stretch.e.x);
@@ -130,19 +133,19 @@ TEST_F(Straight, StretchesAtAndBelowTheStandardLength) {
   tagRVCT3 exact{{0, 0, 0}, {8000, 0, 0}};
   ASSERT_NE(rect(&exact), nullptr);
   EXPECT_EQ(pieces().size(), 2u);
-  hs::fig::newDrawing();
-  zum = hs::fig::currentDrawing();
+  hs::test::newDrawing();
+  zum = hs::test::drawing();
   sheet = zum->firstSheet;
   BGB_sCSys.curZid = zum->zid;
   acmdRootData.buildFromStart = 1;   // the new drawing started the route's records afresh
   ZGB_sCSys.GetShoki(zum)->general.stdLenRect = 4000;
   tagRVCT3 shortOne{{0, 0, 0}, {0, 3000, 0}};
   ASSERT_NE(rect(&shortOne), nullptr);
-  ASSERT_EQ(hs::fig::figures(zum).size(), 1u);
-  EXPECT_NEAR(hs::fig::data(hs::fig::figures(zum)[0])->points[1].y, 3000, 1e-6);
+  ASSERT_EQ(hs::test::figures(zum).size(), 1u);
+  EXPECT_NEAR(hs::test::axisOf(hs::test::figures(zum)[0])[1].y, 3000, 1e-6);
   tagRVCT3 none{{0, 0, 0}, {0.0005, 0, 0}};
   EXPECT_EQ(rect(&none), nullptr);
-  EXPECT_EQ(hs::fig::figures(zum).size(), 1u);
+  EXPECT_EQ(hs::test::figures(zum).size(), 1u);
 }
 
 TEST_F(Straight, WithoutDivisionThePiecesAreAsLongAsTheEngineMakesThem) {
@@ -181,8 +184,8 @@ TEST_F(Straight, OnASectionViewWidthAndHeightChangePlacesInThePartAndComeBack) {
     tagRVCT3 stretch{{0, 0, 0}, {2000, 0, 0}};
     B_FigNode* p = rect(&stretch);
     ASSERT_NE(p, nullptr);
-    EXPECT_DOUBLE_EQ(hs::fig::data(p)->ports[0].size[0], c.width);
-    EXPECT_DOUBLE_EQ(hs::fig::data(p)->ports[0].size[1], c.height);
+    EXPECT_DOUBLE_EQ(hs::test::port(p, 0).size[0], c.width);
+    EXPECT_DOUBLE_EQ(hs::test::port(p, 0).size[1], c.height);
     bobjDelete(p, 0);
   }
 }
@@ -199,7 +202,7 @@ TEST_F(Straight, WithAutomaticAnnotationOnlyTheFirstPieceOfAStretchGetsItsSizeMa
             nullptr);
   std::vector<B_FigNode*> members;
   size_t marks = 0;
-  for (B_FigNode* n : hs::fig::figures(zum)) {
+  for (B_FigNode* n : hs::test::figures(zum)) {
     if (bfigHandleID(n) == 0x50070)
       ++marks;
     else
@@ -208,7 +211,7 @@ TEST_F(Straight, WithAutomaticAnnotationOnlyTheFirstPieceOfAStretchGetsItsSizeMa
   ASSERT_EQ(members.size(), 3u);
   EXPECT_EQ(marks, 1u);
   std::sort(members.begin(), members.end(),
-            [](B_FigNode* a, B_FigNode* b) { return hs::fig::data(a)->points[0].x < hs::fig::data(b)->points[0].x; });
+            [](B_FigNode* a, B_FigNode* b) { return hs::test::axisOf(a)[0].x < hs::test::axisOf(b)[0].x; });
   EXPECT_EQ(Z_CBokiBziCone(members[0]).GetCnt(), 1);
   EXPECT_EQ(Z_CBokiBziCone(members[1]).GetCnt(), 0);
   EXPECT_EQ(Z_CBokiBziCone(members[2]).GetCnt(), 0);
@@ -231,8 +234,8 @@ TEST_F(Straight, PipeSizesAndRefrigerantPieces) {
                                                      -1, FIG_KIND_MEMBER);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(size.size1, c.expected);
-    EXPECT_EQ(hs::fig::data(p)->code, std::string("PIPE") + shoki->pipeYoto[0].pipeFamily);
-    EXPECT_DOUBLE_EQ(hs::fig::data(p)->ports[0].size[0], c.expected);
+    EXPECT_EQ(hs::test::codeOf(p), std::string("PIPE") + shoki->pipeYoto[0].pipeFamily);
+    EXPECT_DOUBLE_EQ(hs::test::port(p, 0).size[0], c.expected);
   }
   tagACD_RouteSize refr{};
   refr.sizeA = 15.88;
@@ -241,9 +244,9 @@ TEST_F(Straight, PipeSizesAndRefrigerantPieces) {
   B_FigNode* r = acmdRouteMakeStraightPiece(sheet, &stretch, &up, &refr, nullptr, 2, ACD_RUN_REFR, 0, 0, -1, -1,
                                             FIG_KIND_MEMBER);
   ASSERT_NE(r, nullptr);
-  EXPECT_EQ(hs::fig::data(r)->code, "JREIR01STT");
-  EXPECT_NEAR(hs::fig::data(r)->ports[1].size[0], 15.88, 1e-4);
-  EXPECT_NEAR(hs::fig::data(r)->ports[1].size[1], 9.52, 1e-4);
+  EXPECT_EQ(hs::test::codeOf(r), "JREIR01STT");
+  EXPECT_NEAR(hs::test::port(r, 1).size[0], 15.88, 1e-4);
+  EXPECT_NEAR(hs::test::port(r, 1).size[1], 9.52, 1e-4);
   EXPECT_NEAR(refr.sizeA, 15.88, 1e-4);
   EXPECT_NEAR(refr.sizeB, 9.52, 1e-4);
 }
@@ -254,8 +257,8 @@ TEST_F(Straight, PipesFromTheTableTakeThePartsOwnLengths) {
   shoki->general.pipeLenFromMaster = 1;
   for (uint8_t fromStart : {1, 0}) {
     SCOPED_TRACE(int(fromStart));
-    hs::fig::newDrawing();
-    zum = hs::fig::currentDrawing();
+    hs::test::newDrawing();
+    zum = hs::test::drawing();
     sheet = zum->firstSheet;
     BGB_sCSys.curZid = zum->zid;
     ZGB_sCSys.GetShoki(zum)->general.pipeLenFromMaster = 1;
@@ -279,7 +282,7 @@ TEST_F(Straight, OutlineModeFillsTheListAndCreatesNothing) {
   B_CListForm list;
   tagRVCT3 stretch{{0, 0, 0}, {10000, 0, 0}};
   EXPECT_EQ(rect(&stretch, 1, &list), nullptr);
-  EXPECT_TRUE(hs::fig::figures(zum).empty());
+  EXPECT_TRUE(hs::test::figures(zum).empty());
   EXPECT_GT(list.GetEntryNum(), 0u);
   // One outline only, over the whole stretch (no division, whatever the engine's longest piece).
   EXPECT_NEAR(stretch.s.x, 0, 1e-6);
@@ -340,8 +343,8 @@ TEST_F(StraightRun, ContinuingInItsOwnDirectionLengthensThePieceInPlace) {
   B_FigNode* piece = existing(0, 1000);
   tagRVCT3 stretch{{0, 0, 0}, {2500, 0, 0}};
   EXPECT_EQ(run(piece, &stretch, 0), piece);
-  ASSERT_EQ(hs::fig::figures(zum).size(), 1u);
-  EXPECT_NEAR(hs::fig::data(piece)->points[1].x, 2500, 1e-6);
+  ASSERT_EQ(hs::test::figures(zum).size(), 1u);
+  EXPECT_NEAR(hs::test::axisOf(piece)[1].x, 2500, 1e-6);
   // Beyond what the engine makes in one piece a copy carries the rest.
   tagRVCT3 longer{{0, 0, 0}, {9000, 0, 0}};
   B_FigNode* last = run(piece, &longer, 0);
@@ -387,7 +390,7 @@ TEST_F(StraightRun, AnUnknownRunKindIsTakenFromTheExistingPiece) {
   EXPECT_EQ(last, ps[2].node);
   for (const Piece& p : ps) {
     EXPECT_EQ(p.code, "DSPID01STT");
-    EXPECT_DOUBLE_EQ(hs::fig::data(p.node)->ports[0].size[0], 250);
+    EXPECT_DOUBLE_EQ(hs::test::port(p.node, 0).size[0], 250);
   }
 }
 
@@ -450,9 +453,9 @@ TEST_F(StraightRun, ARefrigerantPieceIsContinuedAsARefrigerantRunWithBothDiamete
   B_FigNode* made = acmdRouteMakeStraightRun(sheet, pipe, &stretch, &up, &size, &scratch, 2, 0xFF, 0, 0, 1, -1, -1,
                                              FIG_KIND_MEMBER, 0, nullptr, 1);
   ASSERT_NE(made, nullptr);
-  EXPECT_EQ(hs::fig::data(made)->code, "JREIR01STT");
-  EXPECT_NEAR(hs::fig::data(made)->ports[0].size[0], 15.88, 1e-4);
-  EXPECT_NEAR(hs::fig::data(made)->ports[0].size[1], 9.52, 1e-4);
+  EXPECT_EQ(hs::test::codeOf(made), "JREIR01STT");
+  EXPECT_NEAR(hs::test::port(made, 0).size[0], 15.88, 1e-4);
+  EXPECT_NEAR(hs::test::port(made, 0).size[1], 9.52, 1e-4);
   EXPECT_TRUE(joined(pipe, made));
 }
 
@@ -462,8 +465,8 @@ TEST_F(StraightRun, OutlineModesAndEmptyStretches) {
   tagRVCT3 stretch{{0, 0, 0}, {3000, 0, 0}};
   EXPECT_EQ(run(piece, &stretch, 1, &list), nullptr);
   EXPECT_GT(list.GetEntryNum(), 0u);
-  ASSERT_EQ(hs::fig::figures(zum).size(), 1u);
-  EXPECT_NEAR(hs::fig::data(piece)->points[1].x, 1000, 1e-6);
+  ASSERT_EQ(hs::test::figures(zum).size(), 1u);
+  EXPECT_NEAR(hs::test::axisOf(piece)[1].x, 1000, 1e-6);
   // A stretch without length removes the piece in the modes that may change it.
   tagRVCT3 none{{0, 0, 0}, {0, 0, 0}};
   EXPECT_EQ(run(piece, &none, 1), nullptr);

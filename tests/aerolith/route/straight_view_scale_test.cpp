@@ -14,7 +14,7 @@
 #include "partengine.h"
 #include "route_drawing.h"
 #include "ventui.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "partengine_internal.h"
 #include "AcmdRootData.h"
 #include "AcmdRootRun.h"
@@ -47,8 +47,9 @@ class StraightOnScaledView : public ::testing::Test, protected RouteDrawing {
   }
   // The piece with an end at x, as (start x, end x) along the run; NaN when none.
   std::pair<double, double> pieceEndingAt(double x, B_FigNode** node = nullptr) {
-    for (B_FigNode* n : hs::fig::figures(zum)) {
-      const FigData* d = hs::fig::data(n);
+    for (B_FigNode* n : hs::test::figures(zum)) {
+      const hs::test::FigureView dView = hs::test::view(n);
+    const hs::test::FigureView* d = &dView;
       double a = std::min(d->points[0].x, d->points[1].x), b = std::max(d->points[0].x, d->points[1].x);
       if (std::fabs(a - x) < 1e-6 || std::fabs(b - x) < 1e-6) {
         if (node) *node = n;
@@ -60,8 +61,9 @@ class StraightOnScaledView : public ::testing::Test, protected RouteDrawing {
   // Every piece as (start x, end x) along the run, in the order of x.
   std::vector<std::pair<double, double>> spans() {
     std::vector<std::pair<double, double>> r;
-    for (B_FigNode* n : hs::fig::figures(zum)) {
-      const FigData* d = hs::fig::data(n);
+    for (B_FigNode* n : hs::test::figures(zum)) {
+      const hs::test::FigureView dView = hs::test::view(n);
+    const hs::test::FigureView* d = &dView;
       r.push_back({std::min(d->points[0].x, d->points[1].x), std::max(d->points[0].x, d->points[1].x)});
     }
     std::sort(r.begin(), r.end());
@@ -117,7 +119,7 @@ TEST_F(StraightOnScaledView, AnExistingPipeContinuesInPiecesOfItsOwnLengthConver
   ZGB_sCSys.GetShokiEqup(5)->general.divideStraight = 0;
   B_FigNode* piece = lay(ACD_RUN_PIPE, 0, 1000);
   ASSERT_NE(piece, nullptr);
-  ASSERT_EQ(hs::fig::figures(zum).size(), 1u);
+  ASSERT_EQ(hs::test::figures(zum).size(), 1u);
   ZGB_sCSys.GetShokiFigEqup(FIG_KIND_MEMBER, zum)->general.divideStraight = 1;
 
   tagACD_RouteSize size{};
@@ -127,7 +129,7 @@ TEST_F(StraightOnScaledView, AnExistingPipeContinuesInPiecesOfItsOwnLengthConver
   B_FigNode* last = acmdRouteMakeStraightRun(sheet, piece, &stretch, &up, &size, &scratch, 0, 0xFF, 0, 0, 1, -1, -1,
                                              FIG_KIND_MEMBER, 1, nullptr, 1);
   ASSERT_NE(last, nullptr);
-  ASSERT_EQ(hs::fig::figures(zum).size(), 3u);
+  ASSERT_EQ(hs::test::figures(zum).size(), 3u);
   // The piece takes the part's length on the sheet, a copy the next length of the list, and a
   // last copy the rest of the run (8000 - 2 x 2750) up to its end.
   auto [a0, b0] = pieceEndingAt(0);
@@ -169,8 +171,9 @@ TEST_F(StraightOnScaledView, ADividedStretchIsCoveredPieceAfterPiece) {
       ASSERT_NE(lay(c.runKind, 0, c.stretch), nullptr);
       // In the order they were made, from the end the creator starts at.
       double at = fromStart ? 0 : c.stretch;
-      for (B_FigNode* n : hs::fig::figures(zum)) {
-        const FigData* d = hs::fig::data(n);
+      for (B_FigNode* n : hs::test::figures(zum)) {
+        const hs::test::FigureView dView = hs::test::view(n);
+    const hs::test::FigureView* d = &dView;
         ASSERT_GE(d->points.size(), 2u);
         EXPECT_NEAR(d->points[0].x, at, 1e-6);
         at = d->points[1].x;
@@ -206,8 +209,9 @@ TEST_F(StraightOnScaledView, AnUndividedStretchIsLaidInPiecesAsLongAsTheEngineMa
       ASSERT_NE(lay(ACD_RUN_PIPE, 0, c.stretch), nullptr);
       double at = fromStart ? 0 : c.stretch;
       std::vector<double> made;
-      for (B_FigNode* n : hs::fig::figures(zum)) {
-        const FigData* d = hs::fig::data(n);
+      for (B_FigNode* n : hs::test::figures(zum)) {
+        const hs::test::FigureView dView = hs::test::view(n);
+    const hs::test::FigureView* d = &dView;
         ASSERT_GE(d->points.size(), 2u);
         EXPECT_NEAR(d->points[0].x, at, 1e-6);
         at = d->points[1].x;
@@ -243,7 +247,8 @@ TEST_F(StraightOnScaledView, CreationOutlineAndReadBackAgreeOnTheLongestPiece) {
   EXPECT_NEAR(lengths.data[1], pipe, 1e-6);
   EXPECT_NEAR(lengths.data[2], 8000 - 2 * pipe, 1e-6);
   ASSERT_TRUE(hs::fit::reshape(piece, {{0, 0, 0}, {8000, 0, 0}, {0, 0, 1}}));
-  const FigData* d = hs::fig::data(piece);
+  const hs::test::FigureView dView = hs::test::view(piece);
+    const hs::test::FigureView* d = &dView;
   EXPECT_NEAR(d->points[1].x, pipe, 1e-6);
 }
 

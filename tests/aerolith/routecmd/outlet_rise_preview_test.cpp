@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "forms.h"
 #include "session.h"
 
@@ -30,8 +30,9 @@ bool same(const tagRPT3& a, const tagRPT3& b) {
 // The live figures of a part code that were not there before.
 std::vector<B_FigNode*> newFigures(const std::set<B_FigNode*>& before, const std::string& code) {
   std::vector<B_FigNode*> out;
-  for (B_FigNode* n : hs::fig::figures(hs::fig::currentDrawing())) {
-    const FigData* d = hs::fig::data(n);
+  for (B_FigNode* n : hs::test::figures(hs::test::drawing())) {
+    const hs::test::FigureView dView = hs::test::view(n);
+    const hs::test::FigureView* d = &dView;
     if (bfigIsAlive(n) == 1 && d && d->code == code && !before.count(n)) out.push_back(n);
   }
   return out;
@@ -58,11 +59,11 @@ TEST_P(OutletRisePreview, TheFirstSegmentShownIsTheOneMade) {
                             "\"\npoint 1000 1000\npanel 1031 400\npanel 1032 300\npanel 1014 2500\n";
   ASSERT_TRUE(session->runText("start", start, err)) << err.str();
   std::set<B_FigNode*> before;
-  for (B_FigNode* n : hs::fig::figures(hs::fig::currentDrawing())) before.insert(n);
+  for (B_FigNode* n : hs::test::figures(hs::test::drawing())) before.insert(n);
 
-  hs::fig::lastRubberBand().clear();
+  hs::test::clearPreviewForms();
   ASSERT_TRUE(session->runText("move", "move 4000 1000\n", err)) << err.str();
-  const std::vector<std::vector<tagRPT3>> shown = hs::fig::lastRubberBand();
+  const std::vector<std::vector<tagRPT3>> shown = hs::test::previewForms();
   ASSERT_FALSE(shown.empty());
   ASSERT_TRUE(session->runText("point", "point 4000 1000\n", err)) << err.str();
 
@@ -70,7 +71,7 @@ TEST_P(OutletRisePreview, TheFirstSegmentShownIsTheOneMade) {
   // axis level; the preview's centre line of it runs between the same two points.
   const std::vector<B_FigNode*> elbows = newFigures(before, "DDCTD91L00");
   ASSERT_EQ(elbows.size(), 1u);
-  const std::vector<FigPort>& ep = hs::fig::data(elbows[0])->ports;
+  const std::vector<hs::test::PortView> ep = hs::test::portsOf(elbows[0]);
   ASSERT_EQ(ep.size(), 2u);
   EXPECT_NEAR(ep[0].pos.x, ref.x, 1e-6);
   EXPECT_NEAR(ep[0].pos.y, 1000, 1e-6);
@@ -84,10 +85,10 @@ TEST_P(OutletRisePreview, TheFirstSegmentShownIsTheOneMade) {
   // end above it in the run's size.
   const std::vector<B_FigNode*> transitions = newFigures(before, "DDCTD01DTS");
   ASSERT_EQ(transitions.size(), 1u);
-  const std::vector<FigPort>& tp = hs::fig::data(transitions[0])->ports;
+  const std::vector<hs::test::PortView> tp = hs::test::portsOf(transitions[0]);
   ASSERT_EQ(tp.size(), 2u);
-  const FigPort& neck = same(tp[0].pos, {1000, 1000, 230}) ? tp[0] : tp[1];
-  const FigPort& wide = &neck == &tp[0] ? tp[1] : tp[0];
+  const hs::test::PortView& neck = same(tp[0].pos, {1000, 1000, 230}) ? tp[0] : tp[1];
+  const hs::test::PortView& wide = &neck == &tp[0] ? tp[1] : tp[0];
   EXPECT_TRUE(same(neck.pos, {1000, 1000, 230})) << ref.item;
   EXPECT_EQ(neck.size[0], 250) << ref.item;
   EXPECT_NE(neck.partner, 0u) << ref.item;   // joined to the outlet
@@ -102,7 +103,7 @@ TEST_P(OutletRisePreview, TheFirstSegmentShownIsTheOneMade) {
   ASSERT_EQ(straights.size(), 2u);
   bool riser = false, level = false;
   for (B_FigNode* s : straights) {
-    const std::vector<FigPort>& sp = hs::fig::data(s)->ports;
+    const std::vector<hs::test::PortView> sp = hs::test::portsOf(s);
     ASSERT_EQ(sp.size(), 2u);
     if (same(sp[0].pos, wide.pos)) {
       riser = true;

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "member_outlines.h"
 #include "session.h"
 
@@ -34,9 +34,9 @@ void previewOf(const char* file, const char* point, Previewed* p) {
   p->at = p->text.find(point);
   ASSERT_NE(p->at, std::string::npos);
   std::ostringstream err;
-  hs::fig::lastRubberBand().clear();
+  hs::test::clearPreviewForms();
   ASSERT_TRUE(p->session->runText("drawing", p->text.substr(0, p->at), err)) << err.str();
-  p->shown = hs::fig::lastRubberBand();
+  p->shown = hs::test::previewForms();
   ASSERT_FALSE(p->shown.empty());
 }
 // The outlines of the members other than straights, of two ends, that the point put where `kept`
@@ -47,8 +47,9 @@ std::vector<std::vector<tagRPT3>> madeAtPoint(Previewed* p, Kept kept) {
   EXPECT_TRUE(p->session->runText("point", p->text.substr(p->at), err)) << err.str();
   EXPECT_TRUE(p->session->finish("point", err)) << err.str();
   std::vector<std::vector<tagRPT3>> made;
-  for (B_FigNode* n : hs::fig::figures(hs::fig::currentDrawing())) {
-    const FigData* d = hs::fig::data(n);
+  for (B_FigNode* n : hs::test::figures(hs::test::drawing())) {
+    const hs::test::FigureView dView = hs::test::view(n);
+    const hs::test::FigureView* d = &dView;
     if (bfigIsAlive(n) != 1 || d->code.compare(0, 4, "PIPE") == 0 || d->ports.size() != 2) continue;
     if (kept(d->ports[0].pos) && kept(d->ports[1].pos)) hs::test::addOutline(n, &made);
   }

@@ -9,7 +9,7 @@
 #include "part_drawing.h"
 #include "codekit.h"
 #include "ventui.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ class SegGeom : public PartDrawing {
     return acmdRouteSegmentGeometry(acmdRootRun, acmdRootData, sheet, seg, &up, &pick, &size, &form, mode, 0, 0,
                                     rebuild, 0, nullptr);
   }
-  std::vector<B_FigNode*> members() const { return hs::fig::figures(zum); }
+  std::vector<B_FigNode*> members() const { return hs::test::figures(zum); }
   tagRPT3 up{0, 0, 1};
   tagACD_RouteSize size{};
   B_CListForm form;
@@ -43,7 +43,7 @@ TEST_F(SegGeom, ExtendsTheRunToThePick) {
   EXPECT_EQ(acmdRootRun.secondCreator, 1);
   ASSERT_EQ(members().size(), 1u);
   EXPECT_EQ(acmdRootData.curStraight, members()[0]);
-  EXPECT_EQ(hs::fig::data(members()[0])->code, "DDCTD01STT");
+  EXPECT_EQ(hs::test::codeOf(members()[0]), "DDCTD01STT");
 }
 
 TEST_F(SegGeom, DividedRunReturnsTheLastPieceLaid) {

@@ -2,7 +2,7 @@
 // drawing: which parts are made, that only the final call creates, and how they join.
 #include "tee_fixture.h"
 #include "AcmdRootScrew.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
 
@@ -12,14 +12,14 @@ class BranchFitting : public TeeDrawing {
  protected:
   std::vector<std::string> codes() {
     std::vector<std::string> r;
-    for (B_FigNode* n : hs::fig::figures(zum))
-      if (const FigData* d = hs::fig::data(n); d && !d->code.empty()) r.push_back(d->code);
+    for (B_FigNode* n : hs::test::figures(zum))
+      if (const std::string c = hs::test::codeOf(n); !c.empty()) r.push_back(c);
     std::sort(r.begin(), r.end());
     return r;
   }
   B_FigNode* byCode(const std::string& code) {
-    for (B_FigNode* n : hs::fig::figures(zum))
-      if (hs::fig::data(n) && hs::fig::data(n)->code == code) return n;
+    for (B_FigNode* n : hs::test::figures(zum))
+      if (n && hs::test::codeOf(n) == code) return n;
     return nullptr;
   }
 };
@@ -88,8 +88,8 @@ TEST_F(BranchFitting, TheJointJoinsTheTeesFourthEnd) {
   ASSERT_NE(tee, nullptr);
   ASSERT_NE(joint, nullptr);
   expectPortsMeet(joint, 1);
-  const auto& jp = hs::fig::data(joint)->ports;
-  const FigPort& free = jp[0].partner ? jp[1] : jp[0];
+  const std::vector<hs::test::PortView> jp = hs::test::portsOf(joint);
+  const hs::test::PortView& free = jp[0].partner ? jp[1] : jp[0];
   EXPECT_LT(free.pos.x, 1000);          // behind the crossing, on the new run's line
   EXPECT_NEAR(free.pos.y, 0, 1e-9);
   EXPECT_NEAR(free.dir.x, -1, 1e-9);
@@ -173,7 +173,7 @@ TEST_F(PipeTeeJoint, ElbowLegLengthsAreTheElbowsOwn) {
               1);
     double nearest = 1e9;
     // the end on the first line, facing back along it
-    for (const FigPort& p : hs::fig::data(work.lastCreated)->ports)
+    for (const hs::test::PortView& p : hs::test::portsOf(work.lastCreated))
       if (std::fabs(p.pos.y) < 1e-6 && p.dir.x < -0.9999) nearest = std::fabs(p.pos.x);
     EXPECT_NEAR(right ? leg90 : leg45, nearest, 1e-6);
   }

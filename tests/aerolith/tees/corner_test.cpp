@@ -2,7 +2,7 @@
 // before it is built, on a real drawing.
 #include "tee_fixture.h"
 #include "Acmdrolb.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "AcmdRootMember.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
@@ -13,7 +13,7 @@ class Corner : public TeeDrawing {
  protected:
   std::vector<std::string> codes() {
     std::vector<std::string> r;
-    for (B_FigNode* n : hs::fig::figures(zum)) r.push_back(hs::fig::data(n)->code);
+    for (B_FigNode* n : hs::test::figures(zum)) r.push_back(hs::test::codeOf(n));
     return r;
   }
   // The member axis A from (0,0) to (2000,0) and the run B leaving (1000,0) upwards.
@@ -46,7 +46,7 @@ TEST_F(Corner, TheCounterChoosesTheTee) {
     acmdRouteBuildCorner(sheet, &counter, &ma, &mb, &sa, &sb, 0, 0, nullptr, 0, 0, 0, ACD_RUN_DRAIN, nullptr);
     EXPECT_EQ(counter, c.counterOut);
     ASSERT_EQ(codes(), c.codes);   // no 92 tee beside the 45-degree one when the 93 tee did not apply
-    const auto& ports = hs::fig::data(hs::fig::figures(zum)[0])->ports;
+    const auto& ports = hs::test::portsOf(hs::test::figures(zum)[0]);
     if (c.codes.size() == 1) {
       // end 1 toward the axis start, unless the axis was reversed for the tee
       EXPECT_EQ(ports[0].pos.x < ports[1].pos.x, !c.mirrored);
@@ -129,7 +129,7 @@ TEST_F(Corner, TrialLengthsMatchTheFittingMade) {
   tagRVCT3 m{{-1, 0, 0}, {1, 0, 0}}, n{{0, 0, 0}, {0, 1, 0}};
   tagACD_RouteSize a2 = size(50), b2 = size(50);
   ASSERT_EQ(acmdRouteMakeTee92or42(sheet, &m, &n, &a2, &b2, nullptr, 0, 0, ACD_RUN_DRAIN, 0, 0, 0, 0, nullptr), 1);
-  const auto& ports = hs::fig::data(work.lastCreated)->ports;
+  const auto& ports = hs::test::portsOf(work.lastCreated);
   EXPECT_NEAR(branch, ports[2].pos.y, 1e-9);
   // The socket between two pipe sizes: the larger comes first, and the length spans the trial.
   tagACD_RouteSize small = size(25), large = size(50);

@@ -3,7 +3,7 @@
 #include "../fittings/fit_fixture.h"
 #include "Acmdrolb_Fit.h"
 #include "partindex.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
 
@@ -28,7 +28,7 @@ TEST_F(FireDamper, ListModeBuildsFiguresOnlyAndHandsBackTheDampersAxis) {
     EXPECT_LT(line.e.x, 3000);
     EXPECT_EQ(s.size1, 300);
   }
-  EXPECT_TRUE(hs::fig::figures(zum).empty());
+  EXPECT_TRUE(hs::test::figures(zum).empty());
   // The search head table is cleared before the part is looked for.
   EXPECT_LE(sZBZ_Headtbl.Count(), 1u);
 }
@@ -58,11 +58,11 @@ TEST_F(FireDamper, CreatedDamperJoinsThePiecesItSplits) {
     tagACD_RouteSize got = size(c.size);
     acmdRouteInsertFireDamper(sheet, &line, up, &got, nullptr, 0, 0, 0, c.sysKind, c.usage);
     B_FigNode* damper = nullptr;
-    for (B_FigNode* n : hs::fig::figures(zum))
-      if (hs::fig::data(n) && hs::fig::data(n)->code == "ZFDRTCOA00") damper = n;
+    for (B_FigNode* n : hs::test::figures(zum))
+      if (n && hs::test::codeOf(n) == "ZFDRTCOA00") damper = n;
     ASSERT_NE(damper, nullptr);
     expectPortsMeet(damper, 2);
-    const auto& ports = hs::fig::data(damper)->ports;
+    const std::vector<hs::test::PortView> ports = hs::test::portsOf(damper);
     EXPECT_TRUE((ports[0].partner == a->id && ports[1].partner == b->id) ||
                 (ports[0].partner == b->id && ports[1].partner == a->id));
     EXPECT_LT(dist(line.s, {1500, 0, 0}), 1e-9);
@@ -90,7 +90,7 @@ TEST_F(FireDamper, ADamperThatCannotBeMadeLeavesTheCallersData) {
     EXPECT_EQ(s.size2, 7);
     EXPECT_EQ(list.GetEntryNum(), 0u);
   }
-  EXPECT_TRUE(hs::fig::figures(zum).empty());
+  EXPECT_TRUE(hs::test::figures(zum).empty());
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "../fittings/fit_fixture.h"
 #include "Acmdrolb_Fit.h"
 #include "AcmdRootTee.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "../../support/route_reset.h"
 
 class TeeDrawing : public Fittings {
@@ -24,7 +24,7 @@ class TeeDrawing : public Fittings {
     fillLimits();
   }
   void fillLimits() { ASSERT_EQ(acmdRouteFillFittingLimits(state.screwedMaxSize, state.screwedMinSize, &ctx), 1); }
-  size_t figureCount() { return hs::fig::figures(zum).size(); }
+  size_t figureCount() { return hs::test::figures(zum).size(); }
   static double offLine(const tagRPT3& p, const tagRVCT3& l) {
     const tagRPT3 d = l.Vector();
     const double n = d.Length();
@@ -37,10 +37,10 @@ class TeeDrawing : public Fittings {
   void expectJoinsLines(B_FigNode* fitting, const std::vector<tagRVCT3>& lines, uint8_t runKind,
                         const tagACD_RouteSize& s) {
     ASSERT_NE(fitting, nullptr);
-    const std::vector<FigPort> ports = hs::fig::data(fitting)->ports;
+    const std::vector<hs::test::PortView> ports = hs::test::portsOf(fitting);
     ASSERT_EQ(ports.size(), lines.size());
     std::vector<bool> used(lines.size(), false);
-    for (const FigPort& p : ports) {
+    for (const hs::test::PortView& p : ports) {
       int found = -1;
       tagRPT3 far{};
       for (size_t i = 0; i < lines.size() && found < 0; ++i) {
