@@ -138,7 +138,7 @@ BOOL ACD_AKK1::OnInitDialog() {
   m_busy = true;
   m_dCeilingAtOpen = m_dCeiling;
   double d[2];
-  m_dArea = acdAkiBoxArea(m_dMinX, m_dMinY, m_dMaxX, m_dMaxY, d) / 1000000.0;
+  m_dArea = acmdAkikiAreaOf(m_dMinX, m_dMinY, m_dMaxX, m_dMaxY, d) / 1000000.0;
   m_dAreaW = d[0];
   m_dAreaH = d[1];
   SetCtlText(IDC_AKK1_AREA, format("領域面積 %8.1f㎡", m_dArea));
@@ -235,7 +235,7 @@ void ACD_AKK1::ShowTotals(const char* countFormat) {
 
 void ACD_AKK1::AutoLayout(int index) {
   uint32_t counts[2] = {m_nCols, m_nRows};
-  m_nCount = acdAkiLayoutFit(m_nMinCount, m_dAreaW, m_dAreaH, counts, m_nMethod);
+  m_nCount = acmdAkikiFitCounts(m_nMinCount, m_dAreaW, m_dAreaH, counts, m_nMethod);
   m_nCols = counts[0];
   m_nRows = counts[1];
   ShowTotals("配置台数 %4.0f台");
@@ -245,7 +245,7 @@ void ACD_AKK1::AutoLayout(int index) {
 
 void ACD_AKK1::RecountLayout() {
   const uint32_t counts[2] = {m_nCols, m_nRows};
-  m_nCount = acdAkiLayoutCount(counts, m_nMethod);
+  m_nCount = acmdAkikiCapacity(counts, m_nMethod);
   ShowTotals("配置台数 %4.0f 台");
   DrawLayout(0x11, -1);
   ShowValues();

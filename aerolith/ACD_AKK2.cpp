@@ -276,7 +276,7 @@ BOOL ACD_AKK2::OnInitDialog() {
   const std::vector<tagACD_AkiOutletKind>& kinds = m_kinds;
   if (m_nKind < 0 || m_nKind >= int16_t(kinds.size())) m_nKind = 0;
   double d[2];
-  m_dArea = acdAkiBoxArea(m_dMinX, m_dMinY, m_dMaxX, m_dMaxY, d) / 1000000.0;
+  m_dArea = acmdAkikiAreaOf(m_dMinX, m_dMinY, m_dMaxX, m_dMaxY, d) / 1000000.0;
   m_dAreaW = d[0];
   m_dAreaH = d[1];
   SetCtlText(IDC_AKK2_AREA, format("領域面積 %8.1f㎡", m_dArea));
@@ -489,7 +489,7 @@ void ACD_AKK2::BoxBottomTyped() {
 bool ACD_AKK2::Relayout() {
   if (m_bSuppress) return false;
   uint32_t counts[2] = {m_nCols, m_nRows};
-  const uint32_t count = acdAkiLayoutFit(m_nMinCount, m_dAreaW, m_dAreaH, counts, m_nMethod);
+  const uint32_t count = acmdAkikiFitCounts(m_nMinCount, m_dAreaW, m_dAreaH, counts, m_nMethod);
   if (counts[0] > 99 || counts[1] > 99) return false;
   m_nCount = count;
   m_nCols = counts[0];
@@ -502,7 +502,7 @@ bool ACD_AKK2::Relayout() {
 
 bool ACD_AKK2::RecountLayout() {
   const uint32_t counts[2] = {m_nCols, m_nRows};
-  const uint32_t count = acdAkiLayoutCount(counts, m_nMethod);
+  const uint32_t count = acmdAkikiCapacity(counts, m_nMethod);
   if (count == 0 || m_nTotalAir / count == 0) {
     warn(kPerOutletCount);
     return false;

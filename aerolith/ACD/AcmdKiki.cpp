@@ -124,7 +124,7 @@ int32_t pickArea(bool load, int16_t zid, tagBCD_WIZD_Save* rec) {
   // the first corner is the point of input 0
   if (const tagBCD_InputItem* first = acmdWizdItemAt(rec, 0)) s_pick.first = tagRPT{first->point.x, first->point.y};
   const Box b = areaBox(s_pick.first, BGB_sParmData.point, angle);
-  const double area = acdAkiBoxArea(b.x1, b.y1, b.x2, b.y2);
+  const double area = acmdAkikiAreaOf(b.x1, b.y1, b.x2, b.y2);
   if (area < kSquareMetre) {
     if (bmsgSet(kMsgAreaTooSmall, 0, nullptr, 0)) bmsgDispStsBar(0);
     return BCD_CB_REFUSE;
@@ -292,20 +292,20 @@ int runStep(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, bool load) {
 
 // ---- computations --------------------------------------------------------------------------
 
-double acdAkiRealLength(double length) {
+double acmdAkikiRealLength(double length) {
   BGB_CZum* zum = currentZum();
   return accScaleByView2(length, zum ? zum->firstSheet : nullptr);
 }
 
-double acdAkiBoxArea(double x1, double y1, double x2, double y2, double* dxdy) {
+double acmdAkikiAreaOf(double x1, double y1, double x2, double y2, double* dxdy) {
   if (dxdy) {
     dxdy[0] = x2 - x1;
     dxdy[1] = y2 - y1;
   }
-  return acdAkiRealLength(x2 - x1) * acdAkiRealLength(y2 - y1);
+  return acmdAkikiRealLength(x2 - x1) * acmdAkikiRealLength(y2 - y1);
 }
 
-uint32_t acdAkiLayoutCount(const uint32_t counts[2], int arrangement) {
+uint32_t acmdAkikiCapacity(const uint32_t counts[2], int arrangement) {
   const uint32_t a = counts[0], d = counts[1];
   switch (arrangement) {
     case ACD_AKIKI_GRID: return a * d;
@@ -315,14 +315,14 @@ uint32_t acdAkiLayoutCount(const uint32_t counts[2], int arrangement) {
   }
 }
 
-uint32_t acdAkiLayoutFit(uint32_t required, double width, double height, uint32_t counts[2], int arrangement) {
+uint32_t acmdAkikiFitCounts(uint32_t required, double width, double height, uint32_t counts[2], int arrangement) {
   const double r = width != 0 ? height / width : 0;
   uint32_t c[2] = {1, 1};
-  uint32_t cap = acdAkiLayoutCount(c, arrangement);
+  uint32_t cap = acmdAkikiCapacity(c, arrangement);
   while (cap < required) {
     if (double(c[1]) / double(c[0]) < r) ++c[1];
     else ++c[0];
-    cap = acdAkiLayoutCount(c, arrangement);
+    cap = acmdAkikiCapacity(c, arrangement);
   }
   counts[0] = c[0];
   counts[1] = c[1];

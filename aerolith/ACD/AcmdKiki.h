@@ -14,15 +14,15 @@ enum : int { ACD_AKIKI_GRID = 0, ACD_AKIKI_STAGGER1 = 1, ACD_AKIKI_STAGGER2 = 2 
 
 // A sheet length as a real length: unchanged on a sheet that is not scaled, else scaled by the
 // drawing's and the sheet's factors.
-double acdAkiRealLength(double length);
+double acmdAkikiRealLength(double length);
 // The real area (㎟) of a rectangle given by its corners; `dxdy`, when given, receives the
 // unconverted differences x2 - x1 and y2 - y1.
-double acdAkiBoxArea(double x1, double y1, double x2, double y2, double* dxdy = nullptr);
+double acmdAkikiAreaOf(double x1, double y1, double x2, double y2, double* dxdy = nullptr);
 // The number of units a grid of `counts` (across, down) holds in an arrangement.
-uint32_t acdAkiLayoutCount(const uint32_t counts[2], int arrangement);
+uint32_t acmdAkikiCapacity(const uint32_t counts[2], int arrangement);
 // Grows the counts (across, down) from 1 x 1, keeping the proportions of a width x height area,
 // until the grid holds `required` units; the capacity reached.
-uint32_t acdAkiLayoutFit(uint32_t required, double width, double height, uint32_t counts[2], int arrangement);
+uint32_t acmdAkikiFitCounts(uint32_t required, double width, double height, uint32_t counts[2], int arrangement);
 
 int acmdAkikiLoadStep(tagBCD_IF_Item* item);
 int acmdAkikiAirStep(tagBCD_IF_Item* item);

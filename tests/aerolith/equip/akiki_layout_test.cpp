@@ -21,7 +21,7 @@ TEST(AkikiLayout, CapacityOfEachArrangement) {
   };
   for (const Case& c : cases) {
     const uint32_t counts[2] = {c.across, c.down};
-    EXPECT_EQ(acdAkiLayoutCount(counts, c.arrangement), c.want) << c.across << "x" << c.down << " #" << c.arrangement;
+    EXPECT_EQ(acmdAkikiCapacity(counts, c.arrangement), c.want) << c.across << "x" << c.down << " #" << c.arrangement;
   }
 }
 
@@ -46,7 +46,7 @@ TEST(AkikiLayout, CountsFittedInTheAreasProportions) {
   };
   for (const Case& c : cases) {
     uint32_t counts[2] = {9, 9};
-    EXPECT_EQ(acdAkiLayoutFit(c.required, c.width, c.height, counts, c.arrangement), c.capacity) << c.required;
+    EXPECT_EQ(acmdAkikiFitCounts(c.required, c.width, c.height, counts, c.arrangement), c.capacity) << c.required;
     EXPECT_EQ(counts[0], c.across) << c.required << " #" << c.arrangement;
     EXPECT_EQ(counts[1], c.down) << c.required << " #" << c.arrangement;
   }
@@ -54,10 +54,10 @@ TEST(AkikiLayout, CountsFittedInTheAreasProportions) {
 
 TEST(AkikiLayout, AreaOfARectangle) {
   double d[2] = {0, 0};
-  EXPECT_DOUBLE_EQ(acdAkiBoxArea(1000, 2000, 5000, 7000, d), 20000000.0);
+  EXPECT_DOUBLE_EQ(acmdAkikiAreaOf(1000, 2000, 5000, 7000, d), 20000000.0);
   EXPECT_DOUBLE_EQ(d[0], 4000);
   EXPECT_DOUBLE_EQ(d[1], 5000);
-  EXPECT_DOUBLE_EQ(acdAkiBoxArea(0, 0, 1000, 1000), 1000000.0);
+  EXPECT_DOUBLE_EQ(acmdAkikiAreaOf(0, 0, 1000, 1000), 1000000.0);
 }
 
 }  // namespace
