@@ -107,7 +107,12 @@ std::string format(const char* f, double v) {
 
 const std::vector<tagACD_AkiUnit>& acdAkiUnitTable(int kind) { return kind == 1 ? kFanCoil : kHeatPump; }
 
-ACD_AKK1::ACD_AKK1() : ADL_CDialog("aerolith.DLL", 1, &kTemplate, nullptr) {}
+ACD_AKK1::ACD_AKK1() : ADL_CDialog("aerolith.DLL", 1, &kTemplate, nullptr) { BuildUnitTables(); }
+
+void ACD_AKK1::BuildUnitTables() {
+  m_tables[0] = acdAkiUnitTable(0);
+  m_tables[1] = acdAkiUnitTable(1);
+}
 
 ACD_AKK1::~ACD_AKK1() {
   erasePreview();
@@ -185,7 +190,7 @@ void ACD_AKK1::FillModelList(int number) {
   else std::snprintf(keep, sizeof keep, "%s", ComboItemText(IDC_AKK1_MODEL, ComboGetCurSel(IDC_AKK1_MODEL)).c_str());
   m_busy = true;
   ComboReset(IDC_AKK1_MODEL);
-  for (const tagACD_AkiUnit& u : acdAkiUnitTable(m_nKind)) {
+  for (const tagACD_AkiUnit& u : Table()) {
     if (!(u.dirMask & (1u << m_nDirection))) continue;
     char t[16];
     std::snprintf(t, sizeof t, "#%d", u.number);
@@ -199,7 +204,7 @@ void ACD_AKK1::FillModelList(int number) {
 
 void ACD_AKK1::SelectModel() {
   const int s = ComboGetCurSel(IDC_AKK1_MODEL);
-  const std::vector<tagACD_AkiUnit>& table = acdAkiUnitTable(m_nKind);
+  const std::vector<tagACD_AkiUnit>& table = Table();
   int chosen = int(table.size()) - 1, seen = 0;
   for (int i = 0; i < int(table.size()); ++i) {
     if (!(table[size_t(i)].dirMask & (1u << m_nDirection))) continue;
@@ -398,6 +403,7 @@ void ACD_AKK1::OpenSettings() {
   sheet.m_units.m_bUnitKcal = m_bUnitKcal;
   sheet.m_units.m_nKind = m_nKind;
   sheet.m_units.m_nDirection = m_nDirection;
+  sheet.m_units.m_pTables = m_tables;
   sheet.m_info.m_bShowInfo = m_bShowInfo;
   if (sheet.DoModal() != IDOK) return;
   m_bShowInfo = int16_t(sheet.m_info.m_bShowInfo);
@@ -417,7 +423,7 @@ void ACD_AKK1::DrawLayout(int flags, int unitIndex) {
   }
   if (flags & 1) erasePreview();
   if (!(flags & 0x30) || m_nCols == 0 || m_nRows == 0) return;
-  const std::vector<tagACD_AkiUnit>& table = acdAkiUnitTable(m_nKind);
+  const std::vector<tagACD_AkiUnit>& table = Table();
   if (m_unitIndex < 0 || m_unitIndex >= int(table.size())) return;
   const tagACD_AkiUnit& u = table[size_t(m_unitIndex)];
   BGB_CZum* zum = bgbZidToPtr(m_zid ? m_zid : BGB_sCSys.curZid);

@@ -49,7 +49,8 @@ struct tagACD_AkiUnit {
   int16_t scale2[3];
 };
 
-// The unit table of a kind (0 heat-pump multi, 1 fan-coil).
+// The unit table of a kind (0 heat-pump multi, 1 fan-coil) as the library ships it; each bar
+// builds its own two tables from these.
 const std::vector<tagACD_AkiUnit>& acdAkiUnitTable(int kind);
 
 class ACD_AKK1 : public ADL_CDialog {
@@ -88,6 +89,9 @@ class ACD_AKK1 : public ADL_CDialog {
   int16_t m_zid = 0;
   // The units placed by the last placement.
   std::vector<B_FigNode*> m_placed;
+  // The bar's two unit tables (0 heat-pump multi, 1 fan-coil), built with the bar; the settings
+  // sheet lists them.
+  std::vector<tagACD_AkiUnit> m_tables[2];
 
  protected:
   BOOL OnInitDialog() override;
@@ -95,6 +99,8 @@ class ACD_AKK1 : public ADL_CDialog {
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  void BuildUnitTables();
+  const std::vector<tagACD_AkiUnit>& Table() const { return m_tables[m_nKind == 1 ? 1 : 0]; }
   void RefreshLoads();
   void SelectModel();
   void FillModelList(int number);

@@ -13,6 +13,7 @@
 #include "ACC_MainDataGuard.h"
 #include "ACD/AcmdKiki.h"
 #include "ACD_AKS0.h"
+#include "ACD_Tane.h"
 #include "figstore.h"
 #include "mfc/afxcmn.h"
 #include "forms.h"
@@ -89,6 +90,8 @@ const char kTooManyTotal[] = "｢縦/横｣の値が99以下となるように�
 const char kAirChangesTooMany[] =
     " 再計算で全風量の限界値を越えました。\n 換気回数を前回値に戻します。\n(全風量=領域面積×天井高さ×換気回数)";
 const char kTooManyCeiling[] = "｢縦/横｣の値が99以下となるように天井高さを入力して下さい。";
+const char kCeilingTotal[] =
+    " 再計算で全風量の入力範囲を越えないような天井高さを入力して下さい。\n(全風量=領域面積×天井高さ×換気回数/時)";
 
 std::vector<tagACD_AkiOutletSize> neckSizes(int rows, const int* maxAir, const int* stdAir, bool c2) {
   const char* names[] = {"#12.5", "#15", "#20", "#25", "#30", "#35", "#37.5", "#40"};
@@ -122,8 +125,9 @@ std::vector<tagACD_AkiOutletKind> buildKinds() {
   for (int lg : lengths) {
     for (int n = 1; n <= 4; ++n, ++i) {
       const int model = acdLineOutletKataban(4, i);
+      const int32_t widths[4] = {46, 83, 120, 157};
       k[4].sizes.push_back({std::string(1, types[n - 1]) + "-" + std::to_string(lg), lg + 100, 250, 250,
-                            270 * n * lg / 1000, 180 * n * lg / 1000, model});
+                            270 * n * lg / 1000, 180 * n * lg / 1000, model, lg, widths[n - 1]});
     }
   }
   const int slots[] = {1, 2, 3, 4, 5, 6, 8, 10, 12, 14, 16, 18, 20};
@@ -134,7 +138,7 @@ std::vector<tagACD_AkiOutletKind> buildKinds() {
     for (int s = 0; s < 13; ++s, ++i) {
       const int model = acdLineOutletKataban(5, i);
       k[5].sizes.push_back({std::to_string(slots[s]) + "-" + std::to_string(lg), lg + 100, 250, 250,
-                            baseMax[s] * lg / 1000, baseStd[s] * lg / 1000, model});
+                            baseMax[s] * lg / 1000, baseStd[s] * lg / 1000, model, lg, 14 * slots[s] + 5});
     }
   }
   const struct {
@@ -144,7 +148,7 @@ std::vector<tagACD_AkiOutletKind> buildKinds() {
   } free[] = {{"V", "A0W17%RJSTV", 12},         {"H", "A0W18%RJSTH", 13},        {"VH", "A0W19%RJSTVH", 14},
               {"HV", "A0W1A%RJSTHV", 15},       {"VS", "A0W1B%RJSTVS", 16},      {"HS", "A0W1C%RJSTHS_BASE", 7},
               {"HVS", "A0W1D%RJSTHVS", 17},     {"VHS", "A0W1E%RJSTVHS_BASE", 6}, {"VHS消音", "A0W1F%RJSTVHS_SYO", 18}};
-  for (const auto& f : free) k.push_back({f.name, f.pattern, f.hostKind, 3, 0, {{"400×300", 400, 300, 250, 10800, 7200, 0}}});
+  for (const auto& f : free) k.push_back({f.name, f.pattern, f.hostKind, 3, 0, {{"400×300", 400, 300, 250, 10800, 7200, 0, 1000, 1000, 80}}});
   return k;
 }
 
@@ -194,7 +198,41 @@ std::string acdAkiOutletCode(const tagACD_AkiOutletKind& kind, int size, bool bo
   return code;
 }
 
-ACD_AKK2::ACD_AKK2() : ADL_CDialog("aerolith.DLL", 1, &kTemplate, nullptr) {}
+ACD_AKK2::ACD_AKK2() : ADL_CDialog("aerolith.DLL", 1, &kTemplate, nullptr) { BuildOutletTables(); }
+
+void ACD_AKK2::BuildOutletTables() {
+  m_kinds = acdAkiOutletKinds();
+  const ACD_CBoxSizeMaster master;
+  const ZCO_CTanemoSunpo sunpo;
+  for (tagACD_AkiOutletKind& k : m_kinds) {
+    if (k.sizeMode == 3) continue;   // the free size keeps its template row
+    for (size_t i = 0; i < k.sizes.size(); ++i) {
+      tagACD_AkiOutletSize& s = k.sizes[i];
+      // the neck sizes by their list index, the line outlets by the host's model index
+      const int index = k.sizeMode == 0 ? int(i) : s.model;
+      tagZ_FigAttrComp_Tanemo rec{};
+      rec.kind = k.hostKind;
+      rec.lineBL = k.sizeMode == 1 ? 1 : 0;
+      rec.SetKataban(uint8_t(index));
+      if (master.GetBoxSize(&rec) == 1) {
+        s.boxL = int32_t(rec.boxL);
+        s.boxW = int32_t(rec.boxW);
+        s.boxH = int32_t(rec.boxH);
+      }
+      const tagZCO_TaneSunElem* e = nullptr;
+      switch (k.hostKind) {
+        case 0: e = sunpo.GetC2(index); break;
+        case 1: e = sunpo.GetE2(index); break;
+        case 2: e = sunpo.GetPC(index); break;
+        case 3: e = sunpo.GetPE(index); break;
+        case 4: e = sunpo.GetBL(index); break;
+        case 5: e = sunpo.GetCL(index); break;
+        default: break;
+      }
+      s.height = e ? int16_t(e->height) : 0;
+    }
+  }
+}
 
 ACD_AKK2::~ACD_AKK2() {
   erasePreview();
@@ -215,13 +253,13 @@ BOOL ACD_AKK2::DestroyWindow() {
 }
 
 uint32_t ACD_AKK2::StdAirPerOutlet() const {
-  const tagACD_AkiOutletKind& k = acdAkiOutletKinds()[size_t(m_nKind)];
+  const tagACD_AkiOutletKind& k = m_kinds[size_t(m_nKind)];
   if (k.sizeMode == 3) return uint32_t(std::trunc(k.sizes[0].stdAir * (m_nFreeW / 1000.0) * (m_nFreeL / 1000.0)));
   return uint32_t(k.sizes[size_t(m_nSize)].stdAir);
 }
 
 uint32_t ACD_AKK2::MaxAirPerOutlet() const {
-  const tagACD_AkiOutletKind& k = acdAkiOutletKinds()[size_t(m_nKind)];
+  const tagACD_AkiOutletKind& k = m_kinds[size_t(m_nKind)];
   if (k.sizeMode == 3) return uint32_t(std::trunc(400 / 1000.0 * 300 / 1000.0 * k.sizes[0].maxAir));
   return uint32_t(k.sizes[size_t(m_nSize)].maxAir);
 }
@@ -235,7 +273,7 @@ BOOL ACD_AKK2::OnInitDialog() {
   for (int spin : {1345, 1346}) ::SendMessageA(CtlHwnd(spin), UDM_SETRANGE32, 1, 99);
   m_busy = true;
   m_dCeilingAtOpen = m_dCeiling;
-  const std::vector<tagACD_AkiOutletKind>& kinds = acdAkiOutletKinds();
+  const std::vector<tagACD_AkiOutletKind>& kinds = m_kinds;
   if (m_nKind < 0 || m_nKind >= int16_t(kinds.size())) m_nKind = 0;
   double d[2];
   m_dArea = acmdAkikiAreaOf(m_dMinX, m_dMinY, m_dMaxX, m_dMaxY, d) / 1000000.0;
@@ -268,7 +306,7 @@ BOOL ACD_AKK2::OnInitDialog() {
   if (kinds[size_t(m_nKind)].sizeMode == 1 && m_dAreaH > m_dAreaW) m_dOutletAngle = 90;
   m_busy = false;
   const int16_t size = m_nSize;
-  FillSizeList();
+  FillSizeLists();
   if (size >= 0 && size < ComboCount(IDC_AKK2_SIZE)) {
     m_busy = true;
     ComboSetCurSel(IDC_AKK2_SIZE, size);
@@ -296,8 +334,8 @@ LRESULT ACD_AKK2::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   return ADL_CDialog::WindowProc(message, wParam, lParam);
 }
 
-void ACD_AKK2::FillSizeList() {
-  const tagACD_AkiOutletKind& k = acdAkiOutletKinds()[size_t(m_nKind)];
+void ACD_AKK2::FillSizeLists() {
+  const tagACD_AkiOutletKind& k = m_kinds[size_t(m_nKind)];
   m_busy = true;
   ComboReset(IDC_AKK2_SIZE);
   for (const tagACD_AkiOutletSize& s : k.sizes) ComboAdd(IDC_AKK2_SIZE, s.name);
@@ -309,7 +347,7 @@ void ACD_AKK2::FillSizeList() {
 void ACD_AKK2::SelectSize() {
   const int16_t before = m_nSize;
   const int32_t boxBefore[3] = {m_boxL, m_boxW, m_boxH};
-  const tagACD_AkiOutletKind& kind = acdAkiOutletKinds()[size_t(m_nKind)];
+  const tagACD_AkiOutletKind& kind = m_kinds[size_t(m_nKind)];
   const int s = kind.sizeMode == 3 ? 0 : ComboGetCurSel(IDC_AKK2_SIZE);
   m_nSize = int16_t(s < 0 ? 0 : s);
   // the default box of the size, when the candidates offer it
@@ -346,7 +384,7 @@ void ACD_AKK2::SelectSize() {
 }
 
 void ACD_AKK2::ShowKindControls() {
-  const bool free = acdAkiOutletKinds()[size_t(m_nKind)].sizeMode == 3;
+  const bool free = m_kinds[size_t(m_nKind)].sizeMode == 3;
   ShowCtl(IDC_AKK2_SIZE, !free);
   ShowCtl(IDC_AKK2_FREE_L, free);
   ShowCtl(IDC_AKK2_FREE_W, free);
@@ -417,6 +455,12 @@ void ACD_AKK2::FreeSizeTyped(int id) {
   }
 }
 
+double ACD_AKK2::CurrentHeight() const {
+  const tagACD_AkiOutletKind& k = m_kinds[size_t(m_nKind)];
+  const size_t row = k.sizeMode == 3 ? 0 : size_t(m_nSize);
+  return row < k.sizes.size() ? k.sizes[row].height : 0;
+}
+
 void ACD_AKK2::BoxBottomTyped() {
   const std::string t = CtlText(IDC_AKK2_BOX_BOTTOM);
   auto notSet = [this] {
@@ -434,9 +478,7 @@ void ACD_AKK2::BoxBottomTyped() {
   m_busy = true;
   SetCtlText(IDC_AKK2_BOX_BOTTOM, std::to_string(long(m_dBoxBottom)));
   m_busy = false;
-  const tagACD_AkiOutletKind& k = acdAkiOutletKinds()[size_t(m_nKind)];
-  const double height = k.sizeMode == 3 ? 80 : 0;
-  if (m_dBoxBottom - height < m_dCeiling) {
+  if (m_dBoxBottom - CurrentHeight() < m_dCeiling) {
     if (bmsgSet(kMsgBoxBottom, 4, nullptr, 0)) bmsgDispMsgBox(0);
     notSet();
     return;
@@ -445,6 +487,7 @@ void ACD_AKK2::BoxBottomTyped() {
 }
 
 bool ACD_AKK2::Relayout() {
+  if (m_bSuppress) return false;
   uint32_t counts[2] = {m_nCols, m_nRows};
   const uint32_t count = acmdAkikiFitCounts(m_nMinCount, m_dAreaW, m_dAreaH, counts, m_nMethod);
   if (counts[0] > 99 || counts[1] > 99) return false;
@@ -501,7 +544,9 @@ void ACD_AKK2::CheckAirEach(int id) {
   if (!m_bCheckArmed) return;
   m_bCheckArmed = 0;
   if (m_nCount == 0 || MaxAirPerOutlet() >= m_nTotalAir / m_nCount) return;
+  m_bSuppress = 1;
   SetFocusCtl(id);
+  m_bSuppress = 0;
   keyed(kMsgAirEach);
   const uint32_t each = StdAirPerOutlet();
   m_nMinCount = each ? m_nTotalAir / each + 1 : 1;
@@ -526,9 +571,9 @@ bool ACD_AKK2::OnCtlNotify(int id, int code, intptr_t arg) {
       }
       case IDC_AKK2_KIND:
         m_nKind = int16_t(std::max(0, ComboGetCurSel(id)));
-        if (acdAkiOutletKinds()[size_t(m_nKind)].sizeMode == 1 && m_dAreaH > m_dAreaW) m_dOutletAngle = 90;
+        if (m_kinds[size_t(m_nKind)].sizeMode == 1 && m_dAreaH > m_dAreaW) m_dOutletAngle = 90;
         ShowKindControls();
-        FillSizeList();
+        FillSizeLists();
         return true;
       case IDC_AKK2_SIZE: SelectSize(); return true;
       case IDC_AKK2_BOX:
@@ -648,11 +693,21 @@ bool ACD_AKK2::OnCtlNotify(int id, int code, intptr_t arg) {
       ComputeTotal();
       const uint32_t each = StdAirPerOutlet();
       m_nMinCount = each ? m_nTotalAir / each + 1 : 1;
-      if (m_nTotalAir >= 1 && m_nTotalAir <= 999999 && Relayout()) return true;
-      warn(kTooManyCeiling);
-      m_dCeiling = keepH;
-      m_nTotalAir = keepTotal;
-      m_nMinCount = keepMin;
+      if (m_nTotalAir < 1 || m_nTotalAir > 999999) {
+        warn(kCeilingTotal);
+        m_dCeiling = m_dCeilingAtOpen;
+        m_nMinCount = keepMin;
+        ComputeTotal();
+      } else if (Relayout()) {
+        // a box lower end must still clear the new ceiling with the outlet's height
+        if (m_bBoxBottomSet) BoxBottomTyped();
+        return true;
+      } else {
+        warn(kTooManyCeiling);
+        m_dCeiling = keepH;
+        m_nTotalAir = keepTotal;
+        m_nMinCount = keepMin;
+      }
     }
     ShowValues();
     SetFocusCtl(id);
@@ -664,6 +719,7 @@ bool ACD_AKK2::OnCtlNotify(int id, int code, intptr_t arg) {
 void ACD_AKK2::OpenSettings() {
   ACD_AKS4 sheet(CWnd::FromHandle(bwndGetMainFrame()));
   sheet.m_outlets.m_bUnitCMH = m_bUnitCMH;
+  sheet.m_outlets.m_pKinds = &m_kinds;
   sheet.m_info.m_bShowInfo = m_bShowInfo;
   sheet.m_info.m_bShowBoxSize = m_bShowBoxSize;
   sheet.m_air.m_dAirChanges = m_dAirChanges;
@@ -684,7 +740,7 @@ void ACD_AKK2::OpenSettings() {
 }
 
 bool ACD_AKK2::SingleLine() const {
-  const uint8_t host = acdAkiOutletKinds()[size_t(m_nKind)].hostKind;
+  const uint8_t host = m_kinds[size_t(m_nKind)].hostKind;
   if (host != 4 && host != 5) return false;
   return (m_nRows == 1 && m_dAreaH <= m_dAreaW) || (m_nCols == 1 && m_dAreaH >= m_dAreaW);
 }
@@ -724,7 +780,7 @@ std::string ACD_AKK2::OutletFile() {
 }
 
 bool ACD_AKK2::LoadOutletPart(ZCO_CCompDisp* outlet) const {
-  const tagACD_AkiOutletKind& k = acdAkiOutletKinds()[size_t(m_nKind)];
+  const tagACD_AkiOutletKind& k = m_kinds[size_t(m_nKind)];
   if (!outlet->SeqFileToNodeLink(acdAkiOutletCode(k, m_nSize, m_nBoxMode != 0).c_str(), OutletFile().c_str())) return false;
   // The free sizes are drawn with a face of 100 x 100.
   if (k.sizeMode == 3) {
@@ -795,17 +851,20 @@ void ACD_AKK2::PlaceLayout(int flags) {
   BGB_CZum* zum = bgbZidToPtr(m_zid ? m_zid : BGB_sCSys.curZid);
   BGB_CSheet* sheet = zum ? zum->firstSheet : nullptr;
   if (!sheet) return;
-  const tagACD_AkiOutletKind& k = acdAkiOutletKinds()[size_t(m_nKind)];
+  const tagACD_AkiOutletKind& k = m_kinds[size_t(m_nKind)];
   const tagACD_AkiOutletSize& s = k.sizes[size_t(m_nSize)];
   ZCO_CCompDisp outlet, box;
   if (!LoadOutletPart(&outlet)) return;
   const bool line = k.hostKind == 4 || k.hostKind == 5;
   if (m_nBoxMode && !box.SeqFileToNodeLink(line ? "A0W10%BLCL_BOX" : "A0W10%BOX_BASE", OutletFile().c_str())) return;
   B_FigNode* part = outlet.GetPartNode();
+  // The outlet stands above the ceiling by its height; its box stands there too unless the
+  // box is given a lower end of its own.
   ZCO_LevelRec level;
-  level.level = m_bBoxBottomSet ? m_dBoxBottom : m_dCeiling;
+  level.level = m_dCeiling + CurrentHeight();
   level.flag = 1;
   bobjSend(part, ZCO_MSG_LEVEL_SET, &level);
+  if (m_bBoxBottomSet) level.level = m_dBoxBottom;
   if (m_nBoxMode) {
     ZCO_ScaleRec sc;
     sc.fx = m_boxL / 100.0;
@@ -855,7 +914,7 @@ void ACD_AKK2::PlaceLayout(int flags) {
 // The information block beside the area: the room, the outlet, its box and the air per outlet,
 // with the number of outlets beside it.
 void ACD_AKK2::PlaceInfo(BGB_CSheet* sheet) {
-  const tagACD_AkiOutletKind& k = acdAkiOutletKinds()[size_t(m_nKind)];
+  const tagACD_AkiOutletKind& k = m_kinds[size_t(m_nKind)];
   const tagACD_AkiOutletSize& s = k.sizes[size_t(m_nSize)];
   std::string text = "室名\n";
   text += k.sizeMode == 0 ? std::string("ｱﾈﾓ ") + k.name + "\n" : std::string(k.name) + "\n";

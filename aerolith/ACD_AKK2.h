@@ -40,12 +40,17 @@ enum : int {
 };
 
 // One size of an outlet kind: its name, default box (L, W, H), maximum and standard air volume
-// per outlet (m³/h; per ㎡ of face for the free-size kinds) and the host model index.
+// per outlet (m³/h; per ㎡ of face for the free-size kinds), the host model index, the outlet's
+// face length and width (mm) and its height (mm: the host's dimension entry for the list kinds,
+// 80 for the free sizes), by which the outlet stands above the ceiling and the box's lower end
+// is checked.
 struct tagACD_AkiOutletSize {
   std::string name;
   int32_t boxL, boxW, boxH;
   int32_t maxAir, stdAir;
   int32_t model;
+  int32_t length = 1000, width = 1000;
+  int32_t height = 0;
 };
 // One outlet kind: its name, part-code pattern, host outlet kind, size mode (0 neck size, 1 line
 // size, 3 free size), the size shown first and its sizes.
@@ -57,6 +62,8 @@ struct tagACD_AkiOutletKind {
   int16_t showSize;
   std::vector<tagACD_AkiOutletSize> sizes;
 };
+// The kind table with its rows' template values (the boxes before the default box-size master is
+// asked, no heights); each outlet bar builds its own tables from it.
 const std::vector<tagACD_AkiOutletKind>& acdAkiOutletKinds();
 // The part code of an outlet of a kind and size, with its box variant when `box` is set.
 std::string acdAkiOutletCode(const tagACD_AkiOutletKind& kind, int size, bool box);
@@ -82,6 +89,10 @@ class ACD_AKK2 : public ADL_CDialog {
   BOOL DestroyWindow() override;
   uint32_t StdAirPerOutlet() const;
   uint32_t MaxAirPerOutlet() const;
+  // The bar's kind table, built when the bar is: each list size's default box from the default
+  // box-size master "TanBxSzS.kmt" (the template box when the master has none) and its height
+  // from the host's dimension table. The settings sheet lists it.
+  std::vector<tagACD_AkiOutletKind> m_kinds;
 
   uint32_t m_nRows = 0, m_nCols = 0, m_nCount = 0, m_nMinCount = 0;
   int32_t m_nMethod = 0;
@@ -113,10 +124,13 @@ class ACD_AKK2 : public ADL_CDialog {
   // The equipment component file of the outlets, and the current outlet's part loaded from it at
   // its free size (false when the file has no such part).
   static std::string OutletFile();
+  void BuildOutletTables();
+  // The height of the current size row (mm).
+  double CurrentHeight() const;
   bool LoadOutletPart(ZCO_CCompDisp* outlet) const;
   bool Relayout();
   bool RecountLayout();
-  void FillSizeList();
+  void FillSizeLists();
   void SelectSize();
   void CheckAirEach(int id);
   void ShowValues();
@@ -136,5 +150,8 @@ class ACD_AKK2 : public ADL_CDialog {
   bool SingleLine() const;
 
   uint8_t m_bCheckArmed = 0;
+  // Set only while the air-per-outlet check moves the focus back to the edit that lost it: a
+  // layout asked for meanwhile (by the focus change) does nothing.
+  uint8_t m_bSuppress = 0;
   bool m_busy = false;
 };

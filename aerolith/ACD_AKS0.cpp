@@ -146,7 +146,8 @@ void ACD_AKS3::Fill() {
   const std::string head = "番手\t冷房能力\t暖房能力\t部品コード";
   ::SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(head.c_str()));
   const double k = m_bUnitKcal == 1 ? 0.86 : 1.0;
-  for (const tagACD_AkiUnit& u : acdAkiUnitTable(m_nKind)) {
+  if (!m_pTables) return;
+  for (const tagACD_AkiUnit& u : m_pTables[m_nKind == 1 ? 1 : 0]) {
     if (!(u.dirMask & (1u << m_nDirection))) continue;
     const std::string line = "#" + std::to_string(u.number) + "\t" + fmt("%.0f", u.coolW * k) + "\t" +
                              fmt("%.0f", u.heatW * k) + "\t" + (m_nDirection == 0 ? u.partCode4 : u.partCode2);
@@ -171,7 +172,8 @@ ACD_AKS6::ACD_AKS6() : ADL_CPropertyPage(kModule, &kOutletTemplate, 0) {}
 
 BOOL ACD_AKS6::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
-  for (const tagACD_AkiOutletKind& k : acdAkiOutletKinds()) ComboAdd(1337, k.name);
+  if (m_pKinds)
+    for (const tagACD_AkiOutletKind& k : *m_pKinds) ComboAdd(1337, k.name);
   SetCtlText(1710, m_bUnitCMH ? "CMH" : "m3/h");
   ComboSetCurSel(1337, 0);
   Fill(0);
@@ -183,8 +185,8 @@ void ACD_AKS6::Fill(int kind) {
   ::SendMessageA(list, LB_RESETCONTENT, 0, 0);
   const std::string head = "サイズ\tBOXｻｲｽﾞL\tBOXｻｲｽﾞW\tBOXｻｲｽﾞH\t標準風量\t最大風量";
   ::SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(head.c_str()));
-  const std::vector<tagACD_AkiOutletKind>& kinds = acdAkiOutletKinds();
-  if (kind < 0 || kind >= int(kinds.size())) return;
+  if (!m_pKinds || kind < 0 || kind >= int(m_pKinds->size())) return;
+  const std::vector<tagACD_AkiOutletKind>& kinds = *m_pKinds;
   for (const tagACD_AkiOutletSize& s : kinds[size_t(kind)].sizes) {
     const std::string name = kinds[size_t(kind)].sizeMode == 3 ? "400*300" : s.name;
     const std::string line = name + "\t" + std::to_string(s.boxL) + "\t" + std::to_string(s.boxW) + "\t" +

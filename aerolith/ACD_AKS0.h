@@ -34,6 +34,8 @@ class ACD_AKS3 : public ADL_CPropertyPage {
   uint8_t m_bUnitKcal = 0;
   int32_t m_nKind = 0;
   int16_t m_nDirection = 0;
+  // The bar's two unit tables (heat-pump multi, fan-coil), lent for the sheet's run.
+  const std::vector<tagACD_AkiUnit>* m_pTables = nullptr;
 
  protected:
   BOOL OnInitDialog() override;
@@ -47,6 +49,8 @@ class ACD_AKS6 : public ADL_CPropertyPage {
  public:
   ACD_AKS6();
   uint8_t m_bUnitCMH = 0;
+  // The outlet bar's kind table, lent for the sheet's run.
+  const std::vector<tagACD_AkiOutletKind>* m_pKinds = nullptr;
 
  protected:
   BOOL OnInitDialog() override;

@@ -8,7 +8,7 @@
 #include "aif_yotogrp.h"
 
 // The riser command's parameter record, shared with the panel (which reads and writes it).
-struct ACD_TateParm {
+struct tagACD_TateParm {
   int32_t kind = 0;            // 0 rectangular duct, 1 spiral duct, 2 and 3 pipe groups, 4 refrigerant
   int32_t usage[5] = {};       // usage row per kind
   int32_t width = 0, height = 0;   // rectangular duct W, H (mm)
@@ -19,6 +19,7 @@ struct ACD_TateParm {
   double gasOnly = 0, liquidOnly = 0;
   double level[5][2] = {};     // per kind: lower and upper level (mm above floor level)
 };
+typedef tagACD_TateParm ACD_TateParm;
 
 // Refrigerant types of the panel.
 constexpr uint8_t ACD_TATE_GAS_LIQUID = 18, ACD_TATE_GAS_ONLY = 16, ACD_TATE_LIQUID_ONLY = 17;

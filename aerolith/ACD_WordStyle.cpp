@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "ACD/ACMDBATD.h"
+#include "bdl_dialog.h"
 #include "framekit.h"
 
 void acdFillFontList(ADL_CDialog* dlg, int id, const std::vector<BCD_WordPattern>& patterns) {
@@ -45,19 +46,8 @@ std::string acdWordLengthText(double v) {
 }
 
 void acdSortWordCombo(ADL_CDialog* dlg, int id) {
-  struct Item {
-    std::string text;
-    uintptr_t data;
-  };
-  std::vector<Item> items;
-  const int n = dlg->ComboCount(id);
-  for (int i = 0; i < n; ++i) items.push_back({dlg->ComboItemText(id, i), dlg->ComboItemData(id, i)});
-  const int cur = dlg->ComboGetCurSel(id);
-  const std::string current = cur >= 0 ? items[size_t(cur)].text : std::string();
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-    return std::strtod(a.text.c_str(), nullptr) < std::strtod(b.text.c_str(), nullptr);
-  });
-  dlg->ComboReset(id);
-  for (const Item& it : items) dlg->ComboAdd(id, it.text, it.data);
-  if (cur >= 0) dlg->ComboSetCurSel(id, dlg->ComboFindExact(id, current));
+  BDL_CComboBox box;
+  if (!box.Attach(dlg->CtlHwnd(id))) return;
+  box.SortList(1);
+  box.Detach();
 }

@@ -26,5 +26,6 @@ void acdSettleFontText(ADL_CDialog* dlg, int id);
 
 // A length of a number list as the lists show it (4 decimals, at least one: 3 -> "3.0").
 std::string acdWordLengthText(double v);
-// Sorts a number list by value, smallest first; the current entry stays current.
+// Sorts a number list by value, smallest first (framekit BDL_CComboBox::SortList, kind 1); the
+// current entry stays current.
 void acdSortWordCombo(ADL_CDialog* dlg, int id);

@@ -1,6 +1,8 @@
 // The services the equipment commands share (see AcmdEquipShare.h).
 #include "AcmdEquipShare.h"
 
+#include <cstring>
+
 #include "ACC_Geom.h"
 #include "bform.h"
 #include "bwo_stringframe.h"
@@ -77,4 +79,23 @@ int acdCopyFormsTransformed(const B_CListForm& source, B_CListForm* target) {
     if (target) target->Entry(f);
   }
   return 1;
+}
+
+B_FigNode* acdNextFigNode(B_FigNode* node) {
+  if (!node || !node->link || (node->link & 1u)) return nullptr;
+  B_CAEAR<B_FigNode*> kids(8, 8);
+  bfigGetChildren(reinterpret_cast<B_FigNode*>(node->link), &kids);
+  for (uint32_t i = 0; i + 1 < kids.GetSize(); ++i)
+    if (kids[i] == node) return kids[i + 1];
+  return nullptr;
+}
+
+void* acdClearRecord48(void* rec) {
+  if (rec) std::memset(rec, 0, 48);
+  return rec;
+}
+
+void* acdCopyRec48(void* target, const void* source) {
+  if (target && source && target != source) std::memmove(target, source, 48);
+  return target;
 }

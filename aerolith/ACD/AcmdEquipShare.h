@@ -1,6 +1,7 @@
 // Small services the equipment commands (akiki, kiban, xselect ...) share: the input items of a
-// step record by index, the line-attribute record of a placed outlet, the drawing-global settings of a window and the pick check for members
-// and components.
+// step record by index, the line-attribute record of a placed outlet, the drawing-global settings
+// of a window, the pick check for members and components, the next child of a figure and the
+// clearing and copying of 48-byte records.
 #pragma once
 #include <cstdint>
 
@@ -50,3 +51,13 @@ B_CStdAttr* acdStdAttrInitKind16(B_CStdAttr* rec, BGB_CZum* zum);
 // Appends a copy of each form of the source to the target, its points put through the current
 // planar transformation (geomkit's lmtrans stack); 0 when the source holds no form, else 1.
 int acdCopyFormsTransformed(const B_CListForm& source, B_CListForm* target);
+// The figure after a node among its parent's live children: null for a null node, for the last
+// child and for a top-level figure (whose owner is its sheet, not a child list).
+struct B_FigNode;
+B_FigNode* acdNextFigNode(B_FigNode* node);
+// A 48-byte record (a port or string attribute record before the host fills it) set to zeros;
+// returns the record.
+void* acdClearRecord48(void* rec);
+// The 48 bytes of the source record copied onto the target, unless both are the same record;
+// returns the target.
+void* acdCopyRec48(void* target, const void* source);

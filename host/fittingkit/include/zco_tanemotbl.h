@@ -31,6 +31,15 @@ class ZCO_CTanemoSunpo {
   // The size group of a free-size kind by its L and W: the height is 100 up to a face of
   // ZCO_TANE_FACE_LIMIT mm², 150 above it; null for another kind or a zero size.
   const tagZCO_TaneSunElem* GetSizeGrp(int kind, uint32_t sizeL, uint32_t sizeW) const;
+  // The dimension entry of one list kind by its size index: the anemostats C2 (kind 0), E2 (1),
+  // the pan types PC (2), PE (3) and the line diffusers BL (4) and CL (5), whose index is the
+  // host model index. Null beyond the kind's list.
+  const tagZCO_TaneSunElem* GetC2(int index) const { return GetIndexGrp(0, index); }
+  const tagZCO_TaneSunElem* GetE2(int index) const { return GetIndexGrp(1, index); }
+  const tagZCO_TaneSunElem* GetPC(int index) const { return GetIndexGrp(2, index); }
+  const tagZCO_TaneSunElem* GetPE(int index) const { return GetIndexGrp(3, index); }
+  const tagZCO_TaneSunElem* GetBL(int index) const { return GetIndexGrp(4, index); }
+  const tagZCO_TaneSunElem* GetCL(int index) const { return GetIndexGrp(5, index); }
 
  private:
   mutable tagZCO_TaneSunElem m_free;

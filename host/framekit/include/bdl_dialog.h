@@ -33,7 +33,14 @@ class BDL_CSimpleResizableDlg : public BDL_CDialog {
 };
 
 class BDL_CEdit : public CEdit {};
-class BDL_CComboBox : public CComboBox {};
+// framekit's combo box. SortList orders its entries: kind 1 by the number each entry's text
+// begins with, any other kind by the texts themselves (byte order), or by a compare function when
+// one is given (below 0: the first goes first). Equal entries keep their order, item data travel
+// with their entries and the selected entry stays selected. 1 done, 0 without a window.
+class BDL_CComboBox : public CComboBox {
+ public:
+  int SortList(int kind, int (*compare)(const char*, const char*) = nullptr);
+};
 
 // The paper sizes of the host (codes of bgbGetStdPaper) as a combo box: Init fills it, each
 // entry's item data is its code.

@@ -39,14 +39,15 @@ TEST(AkikiPreview, EachOutletByItsPartsOutlineAndItsBox) {
   ASSERT_TRUE(runner.run("bar", "load aerolith\nnew\nrun akiki 502\npoint 0 0\npoint 10000 10000\n"));
   // The room of 10000 x 10000 takes three outlets across and two down: cells 10000 / 3 wide
   // and 5000 high, the outlets at their centres. The bar's first outlet, the C2 of the third
-  // size with its box, is a face of 350 in the example data; its box 400 x 400.
+  // size with its box, is a face of 350 in the example data; its box is the default box-size
+  // master's row of that size, 450 x 450.
   const std::vector<Extent> shown = lastPreview();
   ASSERT_EQ(shown.size(), 12u);
   size_t i = 0;
   for (int c = 0; c < 3; ++c)
     for (int r = 0; r < 2; ++r) {
       const double x = 10000.0 / 6 + c * 10000.0 / 3, y = 2500 + r * 5000.0;
-      for (double half : {175.0, 200.0}) {
+      for (double half : {175.0, 225.0}) {
         const Extent& e = shown[i++];
         EXPECT_NEAR(e.x1, x - half, 1e-6) << c << " " << r << " " << half;
         EXPECT_NEAR(e.x2, x + half, 1e-6) << c << " " << r << " " << half;

@@ -3,11 +3,14 @@
 // unscaled and on a scaled sheet.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "ACD/AcmdEquipShare.h"
 #include "figstore.h"
 #include "framekit.h"
 #include "drawing_view.h"
 #include "host_test.h"
+#include "figstore_internal.h"
 
 namespace {
 
@@ -30,6 +33,37 @@ TEST_F(EquipShareSheet, APaperLengthIsScaledOnlyOnAScaledSheet) {
   zum->scale1 = 2;
   zum->scale2 = 3;
   EXPECT_DOUBLE_EQ(acdAkiToDrawLength(200), 1200);
+}
+
+TEST_F(EquipShareSheet, TheNextNodeWalksAPartsChildrenAndStopsAtTheEnd) {
+  BGB_CZum* zum = hs::test::drawing();
+  B_FigNode* part = hs::fig::createFigure(zum->firstSheet, 0x50120);
+  B_FigNode* a = hs::fig::createFigure(zum->firstSheet, 0x540, part);
+  B_FigNode* b = hs::fig::createFigure(zum->firstSheet, 0x540, part);
+  B_FigNode* c = hs::fig::createFigure(zum->firstSheet, 0x540, part);
+  EXPECT_EQ(acdNextFigNode(a), b);
+  EXPECT_EQ(acdNextFigNode(b), c);
+  EXPECT_EQ(acdNextFigNode(c), nullptr);      // the last child: null, never the end marker
+  EXPECT_EQ(acdNextFigNode(part), nullptr);   // a top-level figure has no child list
+  EXPECT_EQ(acdNextFigNode(nullptr), nullptr);
+  // a deleted child is passed over
+  ASSERT_EQ(bobjDelete(b, 0), 0);
+  EXPECT_EQ(acdNextFigNode(a), c);
+}
+
+TEST(EquipShare, RecordsOfFortyEightBytesAreClearedAndCopiedWhole) {
+  unsigned char a[50], b[50];
+  for (int i = 0; i < 50; ++i) a[i] = static_cast<unsigned char>(i + 1), b[i] = 0xEE;
+  EXPECT_EQ(acdCopyRec48(b, a), b);
+  EXPECT_EQ(std::memcmp(a, b, 48), 0);
+  EXPECT_EQ(b[48], 0xEE);   // only the record's 48 bytes
+  unsigned char before[50];
+  std::memcpy(before, a, 50);
+  EXPECT_EQ(acdCopyRec48(a, a), a);   // onto itself: untouched
+  EXPECT_EQ(std::memcmp(a, before, 50), 0);
+  EXPECT_EQ(acdClearRecord48(a), a);
+  for (int i = 0; i < 48; ++i) EXPECT_EQ(a[i], 0) << i;
+  EXPECT_EQ(a[48], 49);
 }
 
 }  // namespace
