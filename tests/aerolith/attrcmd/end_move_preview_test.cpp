@@ -11,7 +11,7 @@
 
 #include "figstore.h"
 #include "session_runner.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "figure_by_code.h"
 
 namespace {
@@ -35,7 +35,7 @@ move 4500 350
 TEST(EndMovePreview, TheOutlineShownIsTheDuctMade) {
   hs::test::SessionRunner session;
   ASSERT_TRUE(session.run("preview", kRun));
-  const std::vector<std::vector<tagRPT3>> shown = hs::fig::lastRubberBand();
+  const std::vector<std::vector<tagRPT3>> shown = hs::test::previewForms();
   ASSERT_EQ(shown.size(), 1u);
   ASSERT_EQ(shown[0].size(), 5u);
   // The centre line at y = 200 from 0 to 4500 (the point's offset across the line left out), the
@@ -50,9 +50,10 @@ TEST(EndMovePreview, TheOutlineShownIsTheDuctMade) {
   EXPECT_NEAR(ys[0], 0, 1e-6);
   EXPECT_NEAR(ys[1], 400, 1e-6);
   ASSERT_TRUE(session.run("confirm", "point 4500 350\nkey escape\n"));
-  B_FigNode* duct = figureWithCode(hs::fig::currentDrawing(), "DDCTD01STT");
+  B_FigNode* duct = figureWithCode(hs::test::drawing(), "DDCTD01STT");
   ASSERT_NE(duct, nullptr);
-  const FigData* d = hs::fig::data(duct);
+  const hs::test::FigureView dView = hs::test::view(duct);
+    const hs::test::FigureView* d = &dView;
   ASSERT_EQ(d->ports.size(), 2u);
   EXPECT_NEAR(d->ports[1].pos.x, xs[1], 1e-6);
   EXPECT_NEAR(d->ports[0].pos.x, xs[0], 1e-6);
@@ -81,7 +82,7 @@ move 4000 200
 TEST(RunLengthPreview, TheOutlinesShownAreTheStraightsThatStay) {
   hs::test::SessionRunner session;
   ASSERT_TRUE(session.run("preview", kCutRun));
-  const std::vector<std::vector<tagRPT3>> shown = hs::fig::lastRubberBand();
+  const std::vector<std::vector<tagRPT3>> shown = hs::test::previewForms();
   ASSERT_EQ(shown.size(), 2u);
   std::vector<std::pair<double, double>> spans;
   for (const auto& f : shown) {

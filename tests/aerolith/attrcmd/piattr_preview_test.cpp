@@ -10,7 +10,7 @@
 
 #include "figstore.h"
 #include "session_runner.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "figure_by_code.h"
 
 namespace {
@@ -44,7 +44,7 @@ move 3300 0
 
 // The shown polyline of four points (the joint's centre line), or an empty list.
 std::vector<tagRPT3> centreLine() {
-  for (const std::vector<tagRPT3>& f : hs::fig::lastRubberBand())
+  for (const std::vector<tagRPT3>& f : hs::test::previewForms())
     if (f.size() == 4) return f;
   return {};
 }
@@ -61,9 +61,10 @@ TEST(PipeAttrPreview, TheJointShownIsTheJointMade) {
   EXPECT_NEAR(shown[3].x, 3091, 1e-6);
   EXPECT_NEAR(shown[3].y, 35.8, 1e-6);
   ASSERT_TRUE(session.run("confirm", "point 3300 0\nkey escape\n"));
-  B_FigNode* joint = figureWithCode(hs::fig::currentDrawing(), "JNEJT01ESC");
+  B_FigNode* joint = figureWithCode(hs::test::drawing(), "JNEJT01ESC");
   ASSERT_NE(joint, nullptr);
-  const FigData* d = hs::fig::data(joint);
+  const hs::test::FigureView dView = hs::test::view(joint);
+    const hs::test::FigureView* d = &dView;
   ASSERT_EQ(d->ports.size(), 2u);
   EXPECT_NEAR(d->ports[0].pos.x, shown[0].x, 1e-6);
   EXPECT_NEAR(d->ports[0].pos.y, shown[0].y, 1e-6);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "session.h"
 
 namespace {
@@ -32,9 +32,9 @@ TEST(InsertChainPreview, TheCursorShowsTheInsertsThePointPlaces) {
   hs::app::Session session;
   session.setDataDir(INSERT_DATA_DIR);
   std::ostringstream err;
-  hs::fig::lastRubberBand().clear();
+  hs::test::clearPreviewForms();
   ASSERT_TRUE(session.runText("preview", text.substr(0, at), err)) << err.str();
-  const std::vector<std::vector<tagRPT3>> shown = hs::fig::lastRubberBand();
+  const std::vector<std::vector<tagRPT3>> shown = hs::test::previewForms();
   ASSERT_FALSE(shown.empty());
 
   // The arrow: seven points, the first two across the run's first end (0, 0), the tip on the
@@ -65,8 +65,9 @@ TEST(InsertChainPreview, TheCursorShowsTheInsertsThePointPlaces) {
   ASSERT_TRUE(session.runText("point", text.substr(at), err)) << err.str();
   ASSERT_TRUE(session.finish("point", err)) << err.str();
   std::vector<double> placed;
-  for (B_FigNode* n : hs::fig::figures(hs::fig::currentDrawing())) {
-    const FigData* d = hs::fig::data(n);
+  for (B_FigNode* n : hs::test::figures(hs::test::drawing())) {
+    const hs::test::FigureView dView = hs::test::view(n);
+    const hs::test::FigureView* d = &dView;
     if (bfigIsAlive(n) == 1 && d->code == "A0S91%INSERT_01" && !d->points.empty()) placed.push_back(d->points[0].x);
   }
   std::sort(placed.begin(), placed.end());
@@ -77,7 +78,7 @@ TEST(InsertChainPreview, TheCursorShowsTheInsertsThePointPlaces) {
 // The inserts' centres a rubber band shows, in order along x (the arrow left out).
 std::vector<double> shownCentres() {
   std::vector<double> xs;
-  for (const std::vector<tagRPT3>& f : hs::fig::lastRubberBand())
+  for (const std::vector<tagRPT3>& f : hs::test::previewForms())
     if (f.size() != 7) xs.push_back(centreOf(f).x);
   std::sort(xs.begin(), xs.end());
   return xs;

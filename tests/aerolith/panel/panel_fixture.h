@@ -16,7 +16,8 @@
 #include "hostapp.h"
 #include "kmt_fixture.h"
 #include "ventui.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
+#include "drawing_maker.h"
 #include "win32/win32_internal.h"
 #include "host_test.h"
 
@@ -24,7 +25,7 @@ class PanelTest : public HostTest {
  protected:
   void SetUp() override {
     HostTest::SetUp();
-    BGB_CZum* z = hs::fig::newDrawing();
+    BGB_CZum* z = hs::test::newDrawing();
     BGB_sCSys.curZid = z->zid;
     BGB_sCSys.levelStep = 100;
     data = tempDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
