@@ -49,6 +49,23 @@ PortView port(B_FigNode* n, size_t i) {
   return v;
 }
 
+BGB_CZum* drawingById(int16_t zid) { return hs::fig::drawingById(zid); }
+
+std::vector<TempDisplayView> tempDisplays() {
+  std::vector<TempDisplayView> out;
+  for (const hs::fig::TempDisplay& d : hs::fig::tempDisplays()) {
+    TempDisplayView v;
+    v.handle = d.handle;
+    v.zid = d.zid;
+    v.color = d.color;
+    v.forms = d.forms;
+    v.live = d.live;
+    v.shapes = d.shapes;
+    out.push_back(std::move(v));
+  }
+  return out;
+}
+
 FigureView view(B_FigNode* n) {
   FigureView v;
   v.code = codeOf(n);

@@ -54,6 +54,21 @@ struct FigureView {
 };
 FigureView view(B_FigNode* n);
 
+// A drawing by its window id; null when none is open.
+BGB_CZum* drawingById(int16_t zid);
+
+// The temporary displays shown and removed since the host was reset, in order, as the host logs
+// them: the window, the colour, the points of each form shown, and whether it still stands.
+struct TempDisplayView {
+  BDP_HTEMP handle = 0;
+  int16_t zid = 0;
+  uint32_t color = 0;
+  size_t forms = 0;
+  bool live = true;
+  std::vector<std::vector<tagRPT3>> shapes;
+};
+std::vector<TempDisplayView> tempDisplays();
+
 // The forms (polylines) the last rubber band of the current drawing showed, as the host keeps
 // them (the next preview replaces them); clearPreviewForms forgets them, so that a test sees
 // whether the next input draws a preview at all.

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "member_outlines.h"
 #include "session.h"
 #include "ventui.h"
@@ -38,10 +38,10 @@ TEST(AlignPreview, TheOutlinesShownAreWhereTheMembersComeToLie) {
     double lo, hi;
   } steps[] = {{"move 2500 1000\n", 2375, 2625}, {"move 2000 1300\n", 1875, 2125}};
   for (const Step& s : steps) {
-    hs::fig::lastRubberBand().clear();
+    hs::test::clearPreviewForms();
     ASSERT_TRUE(session->runText("move", s.move, err)) << err.str();
     // Both members are drawn by their outlines, between the ends they come to.
-    const std::vector<std::vector<tagRPT3>> forms = hs::fig::lastRubberBand();
+    const std::vector<std::vector<tagRPT3>> forms = hs::test::previewForms();
     ASSERT_FALSE(forms.empty()) << s.move;
     bool onFirst = false, onSecond = false;
     for (const std::vector<tagRPT3>& f : forms)
@@ -54,12 +54,13 @@ TEST(AlignPreview, TheOutlinesShownAreWhereTheMembersComeToLie) {
     EXPECT_TRUE(onFirst && onSecond) << s.move;
   }
   // The last preview is the outline of the members where the point puts them.
-  const std::vector<std::vector<tagRPT3>> shown = hs::fig::lastRubberBand();
+  const std::vector<std::vector<tagRPT3>> shown = hs::test::previewForms();
   ASSERT_TRUE(session->runText("point", text.substr(at), err)) << err.str();
   ASSERT_TRUE(session->finish("point", err)) << err.str();
   std::vector<std::vector<tagRPT3>> made;
-  for (B_FigNode* n : hs::fig::figures(hs::fig::currentDrawing())) {
-    const FigData* d = hs::fig::data(n);
+  for (B_FigNode* n : hs::test::figures(hs::test::drawing())) {
+    const hs::test::FigureView dView = hs::test::view(n);
+    const hs::test::FigureView* d = &dView;
     if (bfigIsAlive(n) != 1 || d->code.compare(0, 4, "PIPE") == 0 || d->ports.size() != 2) continue;
     hs::test::addOutline(n, &made);
   }

@@ -10,7 +10,7 @@
 
 #include "figstore.h"
 #include "session.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "figure_by_code.h"
 
 namespace {
@@ -51,38 +51,38 @@ TEST(BhokoPreview, TheCopyShownIsTheValveMade) {
   auto session = std::make_unique<hs::app::Session>();
   std::ostringstream err;
   ASSERT_TRUE(session->runText("turns", kDrawing, err)) << err.str();
-  BGB_CZum* own = hs::fig::currentDrawing();
+  BGB_CZum* own = hs::test::drawing();
   B_FigNode* copy = nullptr;
   int16_t workZid = 0;
   for (int16_t zid = 1; zid < 16 && !copy; ++zid) {
-    BGB_CZum* z = hs::fig::drawingById(zid);
+    BGB_CZum* z = hs::test::drawingById(zid);
     if (z && z != own) copy = figureWithCode(z, "ZVCAS2H01F"), workZid = zid;
   }
   ASSERT_TRUE(copy) << "no copy in a work drawing";
-  const std::vector<tagRPT3> shown = hs::fig::data(copy)->points;
+  const std::vector<tagRPT3> shown = hs::test::axisOf(copy);
   std::vector<tagRPT3> shownEnds;
-  for (const FigPort& p : hs::fig::data(copy)->ports) shownEnds.push_back(p.pos);
+  for (const hs::test::PortView& p : hs::test::portsOf(copy)) shownEnds.push_back(p.pos);
   B_FigNode* valve = figureWithCode(own, "ZVCAS2H01F");
   ASSERT_TRUE(valve);
   // Nothing of the turns reached the valve yet: its handle stands straight up.
-  EXPECT_NEAR(hs::fig::data(valve)->points.at(3).y, 0, 1e-9);
+  EXPECT_NEAR(hs::test::axisOf(valve).at(3).y, 0, 1e-9);
   EXPECT_GT(std::abs(shown.at(3).y), 1);
   ASSERT_TRUE(session->runText("confirm", "point 3000 0\nkey escape\n", err)) << err.str();
   ASSERT_TRUE(session->finish("confirm", err)) << err.str();
-  const std::vector<tagRPT3> made = hs::fig::data(valve)->points;
+  const std::vector<tagRPT3> made = hs::test::axisOf(valve);
   ASSERT_EQ(made.size(), shown.size());
   for (size_t i = 0; i < made.size(); ++i) {
     EXPECT_NEAR(made[i].x, shown[i].x, 1e-9) << i;
     EXPECT_NEAR(made[i].y, shown[i].y, 1e-9) << i;
     EXPECT_NEAR(made[i].z, shown[i].z, 1e-9) << i;
   }
-  const std::vector<FigPort>& ends = hs::fig::data(valve)->ports;
+  const std::vector<hs::test::PortView> ends = hs::test::portsOf(valve);
   ASSERT_EQ(ends.size(), shownEnds.size());
   for (size_t i = 0; i < ends.size(); ++i) {
     EXPECT_NEAR(ends[i].pos.x, shownEnds[i].x, 1e-9) << i;
     EXPECT_NE(ends[i].partner, 0u) << i;
   }
-  EXPECT_EQ(hs::fig::drawingById(workZid), nullptr);
+  EXPECT_EQ(hs::test::drawingById(workZid), nullptr);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@
 #include "wizard.h"
 #include "../route/route_drawing.h"
 #include "host_test.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "partengine_internal.h"
 #include "win32/win32_internal.h"
 
@@ -64,22 +64,22 @@ class ChgRoot : public HostTest, protected RouteDrawing {
   }
   static std::vector<B_FigNode*> members() {
     std::vector<B_FigNode*> out;
-    for (B_FigNode* n : hs::fig::figures(hs::fig::currentDrawing()))
+    for (B_FigNode* n : hs::test::figures(hs::test::drawing()))
       if (bfigHandleID(n) == FIG_KIND_MEMBER) out.push_back(n);
     return out;
   }
   static std::vector<B_FigNode*> withCode(const char* code) {
     std::vector<B_FigNode*> out;
     for (B_FigNode* n : members())
-      if (hs::fig::data(n)->code == code) out.push_back(n);
+      if (hs::test::codeOf(n) == code) out.push_back(n);
     return out;
   }
-  static const std::vector<FigPort>& ports(B_FigNode* n) { return hs::fig::data(n)->ports; }
+  static std::vector<hs::test::PortView> ports(B_FigNode* n) { return hs::test::portsOf(n); }
   static double dist(const tagRPT3& a, const tagRPT3& b) { return a.Sub(b).Length(); }
   // Every port joined but those at the given open points.
   static bool allJoinedBut(const std::vector<tagRPT3>& open) {
     for (B_FigNode* m : members())
-      for (const FigPort& p : ports(m)) {
+      for (const hs::test::PortView& p : ports(m)) {
         bool free = false;
         for (const tagRPT3& o : open) free = free || dist(p.pos, o) < 0.01;
         if (free != (p.partner == 0)) return false;
@@ -233,7 +233,7 @@ TEST_F(ChgRoot, UprightCornersAreReshapedInTheirOwnPlane) {
   const std::vector<B_FigNode*> elbows = withCode("DSPID41S00");
   ASSERT_EQ(elbows.size(), 4u);
   for (B_FigNode* el : elbows)
-    for (const FigPort& p : ports(el)) EXPECT_LT(std::fabs(p.pos.y), 0.01);
+    for (const hs::test::PortView& p : ports(el)) EXPECT_LT(std::fabs(p.pos.y), 0.01);
   EXPECT_TRUE(allJoinedBut({{0, 0, 0}, {6000, 0, 1732.0508075688772}}));
 }
 
@@ -289,7 +289,7 @@ TEST_F(ChgRoot, EscapeLeavesTheDrawingAsItWasAndTakesThePreviewsAway) {
   round({3000, 2000, 0}, {3000, 3000, 0});
   ASSERT_TRUE(flex({{1000, 0, 0}, {3000, 0, 0}, {3000, 2000, 0}}));
   std::vector<std::vector<tagRPT3>> before;
-  for (B_FigNode* m : members()) before.push_back(hs::fig::data(m)->points);
+  for (B_FigNode* m : members()) before.push_back(hs::test::axisOf(m));
   ASSERT_TRUE(hs::wizard::start("chgroot"));
   ASSERT_TRUE(pick(500, 0));
   ASSERT_TRUE(pick(3000, 2500));
@@ -300,13 +300,13 @@ TEST_F(ChgRoot, EscapeLeavesTheDrawingAsItWasAndTakesThePreviewsAway) {
   ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Escape));
   EXPECT_FALSE(hs::wizard::active());
   std::vector<std::vector<tagRPT3>> after;
-  for (B_FigNode* m : members()) after.push_back(hs::fig::data(m)->points);
+  for (B_FigNode* m : members()) after.push_back(hs::test::axisOf(m));
   ASSERT_EQ(after.size(), before.size());
   for (size_t i = 0; i < after.size(); ++i) {
     ASSERT_EQ(after[i].size(), before[i].size());
     for (size_t k = 0; k < after[i].size(); ++k) EXPECT_EQ(dist(after[i][k], before[i][k]), 0);
   }
-  for (const hs::fig::TempDisplay& t : hs::fig::tempDisplays()) EXPECT_FALSE(t.live);
+  for (const hs::test::TempDisplayView& t : hs::test::tempDisplays()) EXPECT_FALSE(t.live);
   EXPECT_TRUE(allJoinedBut({{0, 0, 0}, {3000, 3000, 0}}));
 }
 
@@ -552,7 +552,7 @@ TEST_F(ChgRoot, TheRouteBuilderLaysBendsAndStraightsOfTheStartMembersPart) {
   ASSERT_TRUE(b.ComposeFrom({{1000, 0, 0}, {3000, 0, 0}, {3000, 2000, 0}}, &made));
   ASSERT_EQ(made.size(), 3u);
   EXPECT_EQ(members().size(), before + 3);
-  EXPECT_EQ(hs::fig::data(made[0])->code, "DSPID91S00");
+  EXPECT_EQ(hs::test::codeOf(made[0]), "DSPID91S00");
   EXPECT_LT(dist(ports(made[0])[0].pos, {2800, 0, 0}), 0.01);
   EXPECT_LT(dist(ports(made[0])[1].pos, {3000, 200, 0}), 0.01);
   EXPECT_LT(dist(ports(made[1])[0].pos, {1000, 0, 0}), 0.01);

@@ -1,6 +1,7 @@
 // The route panel driven through its controls on the stand-in host.
 #include "panel_fixture.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
+#include "drawing_maker.h"
 #include "win32/win32_internal.h"
 
 namespace {
@@ -297,7 +298,7 @@ TEST_F(PanelTest, BrokenMastersGiveAnEmptyList) {
   };
   for (const auto& f : files) {
     hs::resetAll();
-    BGB_sCSys.curZid = hs::fig::newDrawing()->zid;
+    BGB_sCSys.curZid = hs::test::newDrawing()->zid;
     BGB_sCSys.pathData.SetDirs(data.string() + "/", data.string() + "/");
     writeMaster(f.second);
     ACD_ROT1* p = open();
@@ -671,16 +672,16 @@ TEST_F(PanelTest, TemporaryRunShowsTheFirstFormAndDropsAnEmptySecond) {
   EXPECT_EQ(b, nullptr);
   EXPECT_NE(ha, 0u);
   EXPECT_EQ(hb, 0u);
-  ASSERT_EQ(hs::fig::tempDisplays().size(), 1u);
-  EXPECT_EQ(hs::fig::tempDisplays()[0].handle, ha);
-  EXPECT_EQ(hs::fig::tempDisplays()[0].color, 2131755026u);
+  ASSERT_EQ(hs::test::tempDisplays().size(), 1u);
+  EXPECT_EQ(hs::test::tempDisplays()[0].handle, ha);
+  EXPECT_EQ(hs::test::tempDisplays()[0].color, 2131755026u);
   // A shown first display is not replaced; the forms are left to the caller.
   auto* again = new B_CListForm;
   again->Entry(f);
   acmdRouteShowTempRun(BGB_sCSys.curZid, &again, nullptr, &ha, nullptr);
   EXPECT_NE(again, nullptr);
   delete again;
-  EXPECT_EQ(hs::fig::tempDisplays().size(), 1u);
+  EXPECT_EQ(hs::test::tempDisplays().size(), 1u);
 }
 
 }  // namespace
