@@ -15,6 +15,7 @@ struct B_FigNode;
 struct BGB_CZum;
 struct BGB_CSheet;
 struct tagACD_Slch2PanelData;
+struct tagACD_SlchRun;
 
 // One connection of a selected member.
 struct tagACD_Slch2SetuInfo {
@@ -86,9 +87,11 @@ int acmdSlch2ApplyLevel(ACD_Slch2SelList* list, const tagACD_Slch2PanelData* sta
 // amount, or the level given at a reference point whose level is refLevel) and lets the risers
 // to the members keeping their level follow. 0 done; 1 when the change was refused (its message
 // shown, the drawing as it was). The two members of a 3-D move's ends (null otherwise) take the
-// S-curve where the host says they do.
+// S-curve where the host says they do. With `run` (step 501's stretch of a run) the members move
+// on the run engine of acmdslch_propagate.h, which walks the run from them.
 int acmdSlchChangeLevel(ACD_Slch2SelList* list, const tagACD_Slch2PanelData* state, double refLevel,
-                        B_FigNode* sCurveStart = nullptr, B_FigNode* sCurveEnd = nullptr);
+                        B_FigNode* sCurveStart = nullptr, B_FigNode* sCurveEnd = nullptr,
+                        const tagACD_SlchRun* run = nullptr);
 int acmdSlchangStep501(tagBCD_IF_Item* item);
 int acmdSlchPickFirst(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdSlchPickSecond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
