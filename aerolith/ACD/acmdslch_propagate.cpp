@@ -14,6 +14,7 @@
 #include "bpg_placegroup.h"
 #include "figplace.h"
 #include "figstore.h"
+#include "forms.h"
 #include "lfig_vctmen.h"
 #include "partengine.h"
 #include "zbzi.h"
@@ -45,14 +46,22 @@ bool codeIs(const Z_CBziComn& part, const char* a, const char* b) {
   return std::strcmp(code, a) == 0 || std::strcmp(code, b) == 0;
 }
 
-// Writes the member's alternate form as its new one under an undo mark: the member is made so
-// and joined again where its ends now meet others. False (the mark wound back) when the host
-// refused the form.
-bool writeForm(Z_CBzi& part) {
+// Writes the member's alternate form as its new one under an undo mark: a copy of its form with
+// every vertex replaced by the alternate one, handed to the member (figure message 0x50001, mode
+// 3); the member joined again where its ends now meet others. False (the mark wound back) when
+// the host refused the form.
+bool writeForm(const Z_CBzi& part) {
   B_FigNode* n = part.GetNode();
+  B_CFormVctPt form;
+  for (tagRPT3 p{}; part.GetAltVct(static_cast<int>(form.GetNum()), &p) == 1;) form.Add(p);
+  if (form.GetNum() == 0) return false;
+  tagZFG_BziChgRec rec{};
+  rec.fig = n;
+  rec.mode = 3;
+  rec.form = &form;
   BFGUR_CMark mark;
   mark.Now(0);
-  if (part.BziAlt() != 0) {
+  if (bobjSend(n, FIT_MSG_NEW_FORM, &rec) == FIG_MSG_REFUSED) {
     mark.Wind();
     return false;
   }
@@ -220,13 +229,7 @@ int acmdSlchMoveStretch(const tagACD_SlchRun& run, ACD_Slch2SelList* list, const
     if (part.SetAltInit() != 1) return 1;
     const tagRPT3 by{0, 0, dz};
     const int moved = relative ? part.AltVctTransMove(&by, 1) : part.SetAltFaceArrng(&plane, &base);
-    if (moved != 1) return 1;
-    BFGUR_CMark mark;
-    mark.Now(0);
-    if (part.BziAlt() != 0) {
-      mark.Wind();
-      return 1;
-    }
+    if (moved != 1 || !writeForm(part)) return 1;
     e.subId = zfigBziGetSubID(n);
     addOnce(changed, n);
   }
