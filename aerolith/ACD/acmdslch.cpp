@@ -497,50 +497,56 @@ int acmdSlch2MarkFittingEnds(ACD_Slch2SelList* list, int32_t mode) {
 
 // ---- the level application -----------------------------------------------------------------
 
+double acmdSlch2LevelDelta(B_FigNode* n, const tagACD_Slch2PanelData* state, double refLevel) {
+  const BGB_CSheet* sheet = accNodeSheet(n);
+  double value = state->value;
+  const double d = accScaleByView(&value, sheet);
+  switch (state->mode) {
+    case ACD_SLCH2_MODE_MOVE: return d;
+    case ACD_SLCH2_MODE_REF: {
+      double r = refLevel;
+      return d - accScaleByView(&r, sheet);
+    }
+    default: {
+      if (acdSlchIsMember(n)) return d - acdSlchLevelPoint(n, state->base, nullptr).z;
+      double v = 0;
+      bobjSend(n, ZCO_MSG_LEVEL_GET, &v);
+      return d - accScaleByView(&v, sheet);
+    }
+  }
+}
+
+int acmdSlch2MoveInItself(tagACD_Slch2SelData* e, double dz) {
+  B_FigNode* n = e->node;
+  if (e->ownMove) {
+    BFGUR_CMark mark;
+    mark.Now(0);
+    if (e->ownMove(dz) != 0) {
+      mark.Wind();
+      return -1;
+    }
+    e->subId = zfigBziGetSubID(n);
+    return 1;
+  }
+  if (!acdSlchIsMember(n)) {
+    tagRPT3 move{0, 0, dz};
+    bobjSend(n, ZCO_MSG_MOVE, &move);
+    return 1;
+  }
+  return 0;
+}
+
 int acmdSlch2ApplyLevel(ACD_Slch2SelList* list, const tagACD_Slch2PanelData* state, double refLevel,
                         std::vector<B_FigNode*>* changed) {
   (void)changed;
   for (tagACD_Slch2SelData& e : *list) {
     B_FigNode* n = e.node;
     if (!alive(n)) continue;
-    const BGB_CSheet* sheet = accNodeSheet(n);
-    double value = state->value;
-    const double d = accScaleByView(&value, sheet);
-    double dz = 0;
-    switch (state->mode) {
-      case ACD_SLCH2_MODE_MOVE: dz = d; break;
-      case ACD_SLCH2_MODE_REF: {
-        double r = refLevel;
-        dz = d - accScaleByView(&r, sheet);
-        break;
-      }
-      default: {
-        if (acdSlchIsMember(n)) {
-          dz = d - acdSlchLevelPoint(n, state->base, nullptr).z;
-        } else {
-          double v = 0;
-          bobjSend(n, ZCO_MSG_LEVEL_GET, &v);
-          dz = d - accScaleByView(&v, sheet);
-        }
-        break;
-      }
-    }
+    const double dz = acmdSlch2LevelDelta(n, state, refLevel);
     if (lfigCmpr0D(dz) == 0) continue;
-    if (e.ownMove) {
-      BFGUR_CMark mark;
-      mark.Now(0);
-      if (e.ownMove(dz) != 0) {
-        mark.Wind();
-        return 1;
-      }
-      e.subId = zfigBziGetSubID(n);
-      continue;
-    }
-    if (!acdSlchIsMember(n)) {
-      tagRPT3 move{0, 0, dz};
-      bobjSend(n, ZCO_MSG_MOVE, &move);
-      continue;
-    }
+    const int own = acmdSlch2MoveInItself(&e, dz);
+    if (own < 0) return 1;
+    if (own > 0) continue;
     // The whole member moves by the vector (its ports leave their partners until the joints are
     // made again).
     BFGUR_CMark mark;

@@ -79,6 +79,14 @@ int acmdSlch2DropRisersMove(ACD_Slch2SelList* list);
 // Every connection of the selected members; the figures outside the selection into `outside`.
 int acmdSlch2GetConnections(ACD_Slch2SelList* list, std::vector<B_FigNode*>* outside);
 int acmdSlch2MarkFittingEnds(ACD_Slch2SelList* list, int32_t mode);
+// The level difference (model units) the panel state asks of a figure: the move amount, the
+// change made at the reference point whose level is refLevel, or the floor level less the
+// figure's level at the panel's base.
+double acmdSlch2LevelDelta(B_FigNode* node, const tagACD_Slch2PanelData* state, double refLevel);
+// The change by dz of a listed figure that does not move whole as a member: a member that changes
+// in itself (its ownMove) or a component (moved by its level). 1 done, 0 a member to move whole,
+// -1 refused (taken back).
+int acmdSlch2MoveInItself(tagACD_Slch2SelData* entry, double dz);
 // Moves every selected member to its new level. 0 done, 1 when the host refused a member's new
 // form (that member is taken back; the work stops there).
 int acmdSlch2ApplyLevel(ACD_Slch2SelList* list, const tagACD_Slch2PanelData* state, double refLevel,

@@ -19,7 +19,6 @@
 #include "partengine.h"
 #include "zbzi.h"
 #include "zchain.h"
-#include "zco_compdisp.h"
 #include "zfg_hgroupconn.h"
 #include "zfg_levelfit.h"
 
@@ -95,14 +94,18 @@ void insertFitting(const tagACD_SlchRun& run, B_FigNode* member, int16_t own, in
   rq.mode1 = mode1;
   rq.mode2 = mode2;
   BPG_CPlaceGroup::Instance()->SetMode(0);
-  auto* group = new ZFG_CSetHGroupConnect;
-  bfigConnectTblEntry(group, 1);
-  group->Set(run.anchor ? run.anchor : member, 0);
   if (bobjSend(member, ZFG_MSG_LEVEL_FITTING, &rq) == FIG_MSG_REFUSED) return;
-  for (int i = 0; i < rq.created.GetSize(); ++i) {
-    bpgPlaceGroupAttrAdd(member, rq.created[i]);
-    group->Add(rq.created[i]);
-    addOnce(changed, rq.created[i]);
+  // The fittings made join the member's placement group and the hidden group of the figure
+  // picked first (a group is begun only for fittings made).
+  if (rq.created.GetSize() > 0) {
+    auto* group = new ZFG_CSetHGroupConnect;
+    group->Set(run.anchor ? run.anchor : member, 0);
+    for (int i = 0; i < rq.created.GetSize(); ++i) {
+      bpgPlaceGroupAttrAdd(member, rq.created[i]);
+      group->Add(rq.created[i]);
+      addOnce(changed, rq.created[i]);
+    }
+    bfigConnectTblEntry(group, 1);
   }
   for (int i = 0; i < rq.changed.GetSize(); ++i)
     if (alive(rq.changed[i]) && rq.changed[i] != member) addOnce(changed, rq.changed[i]);
@@ -191,40 +194,13 @@ int acmdSlchMoveStretch(const tagACD_SlchRun& run, ACD_Slch2SelList* list, const
   for (tagACD_Slch2SelData& e : *list) {
     B_FigNode* n = e.node;
     if (!alive(n)) continue;
-    const BGB_CSheet* sheet = accNodeSheet(n);
     double value = state->value;
-    const double level = accScaleByView(&value, sheet);
-    double dz = level;
-    if (state->mode == ACD_SLCH2_MODE_REF) {
-      double r = refLevel;
-      dz = level - accScaleByView(&r, sheet);
-    } else if (!relative) {
-      if (acdSlchIsMember(n)) {
-        dz = level - acdSlchLevelPoint(n, state->base, nullptr).z;
-      } else {
-        double v = 0;
-        bobjSend(n, ZCO_MSG_LEVEL_GET, &v);
-        dz = level - accScaleByView(&v, sheet);
-      }
-    }
-    plane.d = -level;
+    plane.d = -accScaleByView(&value, accNodeSheet(n));
+    const double dz = acmdSlch2LevelDelta(n, state, refLevel);
     if (lfigCmpr0D(dz) == 0) continue;
-    if (e.ownMove) {
-      BFGUR_CMark mark;
-      mark.Now(0);
-      if (e.ownMove(dz) != 0) {
-        mark.Wind();
-        return 1;
-      }
-      e.subId = zfigBziGetSubID(n);
-      addOnce(changed, n);
-      continue;
-    }
-    if (!acdSlchIsMember(n)) {
-      tagRPT3 move{0, 0, dz};
-      bobjSend(n, ZCO_MSG_MOVE, &move);
-      continue;
-    }
+    const int own = acmdSlch2MoveInItself(&e, dz);
+    if (own < 0) return 1;
+    if (own > 0) continue;
     Z_CBzi part(n, 1);
     if (part.SetAltInit() != 1) return 1;
     const tagRPT3 by{0, 0, dz};
