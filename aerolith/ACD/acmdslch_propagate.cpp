@@ -132,7 +132,10 @@ int acmdSlchPropagateRun(const tagACD_SlchRun& run, int table, int from, int16_t
       back = &c;
       break;
     }
+    // A member that keeps its place, or that this change moved already (reached again by
+    // another way), stays as it is.
     if (!back || self->mark != 0) return 0;
+    if (changed && std::find(changed->begin(), changed->end(), member) != changed->end()) return 0;
     // The displacement of the joint: where the origin's end is now less where the joint was.
     Z_CBzi originPart(origin->node, 1);
     tagRPT3 now{};
