@@ -11,7 +11,7 @@
 #include "framekit.h"
 #include "geomkit.h"
 #include "lxpt_lineell.h"
-#include "zbzi_alt.h"
+#include "zbzi.h"
 #include "zlm_vectrot.h"
 
 namespace {
@@ -152,25 +152,28 @@ int32_t takeAngle() {
 // The member turned so that its first end's axis runs along P1->P2 from P1.
 void rotateMember(B_FigNode* member) {
   tagACD_DebugRotate& r = acmdDebugRotate;
-  Z_CBziAlt bzi(member, 0);
+  Z_CBzi bzi(member, 0);
   tagRVCT3 axis{};
   if (bzi.GetRotAxis(&axis, 0) != 1) return;
   const int k = bzi.GetCtrNo(0);
   const int m = bzi.GetSCtrNo(k);
   tagRPT3 pk{}, pm{};
   if (k < 0 || m < 0 || bzi.GetVectPoi(k, &pk) != 1 || bzi.GetVectPoi(m, &pm) != 1) return;
-  std::vector<tagRPT3> form;
-  if (zfigGetBziVectNode(member, &form) != 1) return;
+  // The copy of the member's form: its alternate vertices as they start, the orientation point
+  // with them, so that a rectangular section turns with its axis.
+  if (bzi.SetAltInit() != 1) return;
   tagZLM_VectRotParm parm;
-  for (const tagRPT3& p : form) parm.src.Add(p);
+  for (tagRPT3 p{}; bzi.GetAltVct(static_cast<int>(parm.src.GetNum()), &p) == 1;) parm.src.Add(p);
   parm.word = k;
   parm.from.vect = {pm, pk};
   parm.from.spare = sub3(pk, sub3(axis.e, axis.s));
   parm.to.vect = {r.p1, r.p2};
   parm.to.spare = add3(r.p2, sub3(r.target, r.p1));
   if (zlmGeom3dVectRot(&parm) != 0) return;
-  if (bzi.SetAltInit() != 1) return;
-  for (uint32_t i = 0; i < parm.result.GetNum(); ++i) bzi.SetAltVct(static_cast<int>(i), parm.result.GetPt(i));
+  for (uint32_t i = 0; i < parm.result.GetNum(); ++i) {
+    const tagRPT3 p = parm.result.GetPt(i);
+    bzi.SetAltVct(static_cast<int>(i), &p);
+  }
   bzi.BziAlt();
 }
 

@@ -26,6 +26,7 @@
 #include "acd_slcs.h"
 #include "acmdslch_cut.h"
 #include "acmdslch_flex.h"
+#include "acmdslch_propagate.h"
 #include "acmdslch_ref.h"
 #include "acmdslch_rise.h"
 #include "acmdslch_tap.h"
@@ -115,6 +116,14 @@ bool verticalStraight(B_FigNode* n) {
 bool listed(const ACD_Slch2SelList& list, B_FigNode* n, size_t except = SIZE_MAX) {
   for (size_t i = 0; i < list.size(); ++i)
     if (i != except && list[i].node == n) return true;
+  return false;
+}
+
+// Whether the member's port is joined to anything.
+bool portJoined(B_FigNode* member, int port) {
+  Z_CBzi bzi(member, 1);
+  for (int c = 0; c < bzi.GetConnectNum(); ++c)
+    if (bzi.GetConnectOwnNo(c) == port) return true;
   return false;
 }
 
@@ -488,50 +497,56 @@ int acmdSlch2MarkFittingEnds(ACD_Slch2SelList* list, int32_t mode) {
 
 // ---- the level application -----------------------------------------------------------------
 
+double acmdSlch2LevelDelta(B_FigNode* n, const tagACD_Slch2PanelData* state, double refLevel) {
+  const BGB_CSheet* sheet = accNodeSheet(n);
+  double value = state->value;
+  const double d = accScaleByView(&value, sheet);
+  switch (state->mode) {
+    case ACD_SLCH2_MODE_MOVE: return d;
+    case ACD_SLCH2_MODE_REF: {
+      double r = refLevel;
+      return d - accScaleByView(&r, sheet);
+    }
+    default: {
+      if (acdSlchIsMember(n)) return d - acdSlchLevelPoint(n, state->base, nullptr).z;
+      double v = 0;
+      bobjSend(n, ZCO_MSG_LEVEL_GET, &v);
+      return d - accScaleByView(&v, sheet);
+    }
+  }
+}
+
+int acmdSlch2MoveInItself(tagACD_Slch2SelData* e, double dz) {
+  B_FigNode* n = e->node;
+  if (e->ownMove) {
+    BFGUR_CMark mark;
+    mark.Now(0);
+    if (e->ownMove(dz) != 0) {
+      mark.Wind();
+      return -1;
+    }
+    e->subId = zfigBziGetSubID(n);
+    return 1;
+  }
+  if (!acdSlchIsMember(n)) {
+    tagRPT3 move{0, 0, dz};
+    bobjSend(n, ZCO_MSG_MOVE, &move);
+    return 1;
+  }
+  return 0;
+}
+
 int acmdSlch2ApplyLevel(ACD_Slch2SelList* list, const tagACD_Slch2PanelData* state, double refLevel,
                         std::vector<B_FigNode*>* changed) {
   (void)changed;
   for (tagACD_Slch2SelData& e : *list) {
     B_FigNode* n = e.node;
     if (!alive(n)) continue;
-    const BGB_CSheet* sheet = accNodeSheet(n);
-    double value = state->value;
-    const double d = accScaleByView(&value, sheet);
-    double dz = 0;
-    switch (state->mode) {
-      case ACD_SLCH2_MODE_MOVE: dz = d; break;
-      case ACD_SLCH2_MODE_REF: {
-        double r = refLevel;
-        dz = d - accScaleByView(&r, sheet);
-        break;
-      }
-      default: {
-        if (acdSlchIsMember(n)) {
-          dz = d - acdSlchLevelPoint(n, state->base, nullptr).z;
-        } else {
-          double v = 0;
-          bobjSend(n, ZCO_MSG_LEVEL_GET, &v);
-          dz = d - accScaleByView(&v, sheet);
-        }
-        break;
-      }
-    }
+    const double dz = acmdSlch2LevelDelta(n, state, refLevel);
     if (lfigCmpr0D(dz) == 0) continue;
-    if (e.ownMove) {
-      BFGUR_CMark mark;
-      mark.Now(0);
-      if (e.ownMove(dz) != 0) {
-        mark.Wind();
-        return 1;
-      }
-      e.subId = zfigBziGetSubID(n);
-      continue;
-    }
-    if (!acdSlchIsMember(n)) {
-      tagRPT3 move{0, 0, dz};
-      bobjSend(n, ZCO_MSG_MOVE, &move);
-      continue;
-    }
+    const int own = acmdSlch2MoveInItself(&e, dz);
+    if (own < 0) return 1;
+    if (own > 0) continue;
     // The whole member moves by the vector (its ports leave their partners until the joints are
     // made again).
     BFGUR_CMark mark;
@@ -549,7 +564,7 @@ int acmdSlch2ApplyLevel(ACD_Slch2SelList* list, const tagACD_Slch2PanelData* sta
 // ---- the change of the listed members ----------------------------------------------------
 
 int acmdSlchChangeLevel(ACD_Slch2SelList* listIn, const tagACD_Slch2PanelData* state, double refLevel,
-                        B_FigNode* sCurveStart, B_FigNode* sCurveEnd) {
+                        B_FigNode* sCurveStart, B_FigNode* sCurveEnd, const tagACD_SlchRun* run) {
   ACD_Slch2SelList& list = *listIn;
   std::vector<B_FigNode*> outside;
   acmdSlch2GetConnections(&list, &outside);
@@ -570,13 +585,23 @@ int acmdSlchChangeLevel(ACD_Slch2SelList* listIn, const tagACD_Slch2PanelData* s
     bmsgDispMsgBox(0);
     return 1;
   };
-  if (acmdSlch2ApplyLevel(&list, state, refLevel, &changed) != 0) return refuse();
   // The risers between the listed members and the members keeping their level follow the change;
   // a level end meeting such a member gets a rise or drop fitting, which then closes that end.
   std::vector<std::pair<B_FigNode*, int16_t>> closed;
   // What the rise/drop request made or changed comes back joined by the host.
   std::vector<B_FigNode*> fitted;
+  if (run) {
+    if (acmdSlchMoveStretch(*run, &list, state, refLevel, &fitted) != 0) return refuse();
+    // An end the walk closed is joined to the fitting or riser it made or stretched.
+    for (const tagACD_Slch2SelData& e : list)
+      for (const tagACD_Slch2SetuInfo& c : e.setuInfo)
+        if (c.cnctState == 1 && c.ownNo >= 0 && acdSlchIsMember(e.node) && portJoined(e.node, c.ownNo))
+          closed.push_back({e.node, c.ownNo});
+  } else if (acmdSlch2ApplyLevel(&list, state, refLevel, &changed) != 0) {
+    return refuse();
+  }
   for (tagACD_Slch2SelData& e : list) {
+    if (run) break;
     if (!acdSlchIsMember(e.node) || e.ownMove) continue;
     for (const tagACD_Slch2SetuInfo& c : e.setuInfo) {
       if (c.cnctState != 1 || c.ownNo < 0) continue;
@@ -1066,7 +1091,14 @@ int32_t work501() {
     refLevel = s_w.refCentre + acdSlchBaseOffset(s_w.baseCode, s_w.sizeH);
   }
   if (state.mode == ACD_SLCH2_MODE_FL) acmdSlch2DropRisersFL(&list); else acmdSlch2DropRisersMove(&list);
-  if (acmdSlchChangeLevel(&list, &state, refLevel) != 0) cuts.Wind();
+  tagACD_SlchRun run;
+  run.chain = &s_chain;
+  run.anchor = s_w.member1;
+  for (B_FigNode* n : path)
+    if (std::none_of(list.begin(), list.end(), [n](const tagACD_Slch2SelData& e) { return e.node == n; }))
+      run.kept.push_back(n);
+  run.pickPriority = s_w.pickPriority;
+  if (acmdSlchChangeLevel(&list, &state, refLevel, nullptr, nullptr, &run) != 0) cuts.Wind();
   return ACMD_ANS_EXEC;
 }
 

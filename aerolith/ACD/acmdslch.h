@@ -15,6 +15,7 @@ struct B_FigNode;
 struct BGB_CZum;
 struct BGB_CSheet;
 struct tagACD_Slch2PanelData;
+struct tagACD_SlchRun;
 
 // One connection of a selected member.
 struct tagACD_Slch2SetuInfo {
@@ -78,6 +79,14 @@ int acmdSlch2DropRisersMove(ACD_Slch2SelList* list);
 // Every connection of the selected members; the figures outside the selection into `outside`.
 int acmdSlch2GetConnections(ACD_Slch2SelList* list, std::vector<B_FigNode*>* outside);
 int acmdSlch2MarkFittingEnds(ACD_Slch2SelList* list, int32_t mode);
+// The level difference (model units) the panel state asks of a figure: the move amount, the
+// change made at the reference point whose level is refLevel, or the floor level less the
+// figure's level at the panel's base.
+double acmdSlch2LevelDelta(B_FigNode* node, const tagACD_Slch2PanelData* state, double refLevel);
+// The change by dz of a listed figure that does not move whole as a member: a member that changes
+// in itself (its ownMove) or a component (moved by its level). 1 done, 0 a member to move whole,
+// -1 refused (taken back).
+int acmdSlch2MoveInItself(tagACD_Slch2SelData* entry, double dz);
 // Moves every selected member to its new level. 0 done, 1 when the host refused a member's new
 // form (that member is taken back; the work stops there).
 int acmdSlch2ApplyLevel(ACD_Slch2SelList* list, const tagACD_Slch2PanelData* state, double refLevel,
@@ -86,9 +95,11 @@ int acmdSlch2ApplyLevel(ACD_Slch2SelList* list, const tagACD_Slch2PanelData* sta
 // amount, or the level given at a reference point whose level is refLevel) and lets the risers
 // to the members keeping their level follow. 0 done; 1 when the change was refused (its message
 // shown, the drawing as it was). The two members of a 3-D move's ends (null otherwise) take the
-// S-curve where the host says they do.
+// S-curve where the host says they do. With `run` (step 501's stretch of a run) the members move
+// on the run engine of acmdslch_propagate.h, which walks the run from them.
 int acmdSlchChangeLevel(ACD_Slch2SelList* list, const tagACD_Slch2PanelData* state, double refLevel,
-                        B_FigNode* sCurveStart = nullptr, B_FigNode* sCurveEnd = nullptr);
+                        B_FigNode* sCurveStart = nullptr, B_FigNode* sCurveEnd = nullptr,
+                        const tagACD_SlchRun* run = nullptr);
 int acmdSlchangStep501(tagBCD_IF_Item* item);
 int acmdSlchPickFirst(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdSlchPickSecond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);

@@ -14,6 +14,7 @@ struct tagZOB_BziRemakePrm;
 struct tagACD_BziAttrRec;
 class B_CListForm;
 struct Z_BziAltState;
+struct tagRMEN3;
 
 class Z_CBziComn {
  public:
@@ -97,19 +98,36 @@ class Z_CBziComn {
   int GetDdctTenVctUnit(int end, tagRPT3* out) const;
   int GetDuctTenTuma(int end) const;
 
-  // A trial change of the member that leaves the drawing alone (zbzi_trial.cpp): SetAltInit takes
-  // the member's code, sizes and points as they are (1, or 0 without a live part); SetAltSize
-  // asks another size at a port (0 to 3; `size2`, the second size of a port that has two, -1
-  // keeps it) and SetAltVct moves one of its points (1 set, 0 without a trial or outside it);
-  // BziPreAlt works out the part the engine would make so (1, or 0 when it cannot be made so:
-  // a size its part row is not made in, points that make no part). After a prepared trial
-  // GetAltVct gives the point the altered part has at an axis point (1, or 0), GetAltSize the
-  // size it has at a port (0 unknown) and GetPreForm appends its outline to a list (1 when it
-  // has one). Changing the trial again clears what was prepared.
+  // The alternate form of the member (zbzi_trial.cpp): a change of its points and sizes worked
+  // out on the part object while the drawing stays as it is, then tried or made. SetAltInit
+  // starts it from the member as it is, its alternate vertices being its form points as
+  // GetVectPoi numbers them (the axis points, the orientation point last): 1, or 0 without a live
+  // part. SetAltSize asks another size at a port (0 to 3; `size2`, the second size of a port
+  // that has two, -1 keeps it) and SetAltVct sets one alternate vertex (1 set, 0 without an
+  // alternate form or outside it). AltVctTransMove moves every alternate vertex by a vector
+  // (`mode` 1, the only one: the orientation point with them); SetAltFaceArrng lays the member
+  // onto a plane by the base direction (see below). BziPreAlt works out the part the engine
+  // would make so (1, or 0 when it cannot be made so: a size its part row is not made in, points
+  // that make no part); BziAlt makes the member so, keeping its code and figure number, the
+  // partners of ends that moved letting go (0 made, -1 refused and the member unchanged).
+  // GetAltVct gives alternate vertex i: after a prepared trial the point the worked-out part has
+  // there, else the vertex as set (1, or 0 without an alternate form or outside it); GetAltSize
+  // the size the prepared part has at a port (0 unknown) and GetPreForm appends its outline to
+  // a list (1 when it has one). Changing the alternate form again clears what was prepared.
   int SetAltInit();
   int SetAltSize(int port, int16_t size, int16_t size2);
   int SetAltVct(int point, const tagRPT3* pt);
+  int AltVctTransMove(const tagRPT3* vector, int mode);
+  // Laying onto a plane: the alternate form moves as a whole along the plane's normal so that
+  // the member's face given by `base` at its first level end (its first end when it has none)
+  // lies on the plane: (0,0,1) its top, (0,0,-1) its bottom, (0,0,0) its centre line. The top and
+  // bottom of a rectangular duct lie half its height there from its centre line; a round
+  // section or a pipe is laid by its centre line, as levels of such members are read. 1 laid, 0
+  // without an alternate form, a plane without a normal or a base direction that is none of the
+  // three.
+  int SetAltFaceArrng(const tagRMEN3* plane, const tagRPT3* base);
   int BziPreAlt(void* reserved);
+  int BziAlt();
   int GetAltVct(int point, tagRPT3* out) const;
   int16_t GetAltSize(int port) const;
   int GetPreForm(B_CListForm* list) const;

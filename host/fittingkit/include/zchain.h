@@ -17,21 +17,28 @@ struct tagZFG_CnctChainInfo {
   int16_t startFlange = -1;
 };
 
+// One connection of a chain member.
+struct tagZ_ChainConnect {
+  int16_t next = -1;       // table number of the neighbour
+  int16_t nextCnct = -1;   // the connection's number on the neighbour
+  int16_t ownEnd = -1;     // end (port) number on this member
+  int16_t hisEnd = -1;     // end number on the neighbour
+  tagRPT3 ref[2];          // the joint point on this member and this member's end's inner point
+  uint8_t kind = 0;        // 0 an ordinary joint
+  uint8_t flag = 0;
+  // The port's place on a branch fitting (branchWord 3 or 4): 0 and 1 the main run through it,
+  // 2 the branch (and 3 the branch opposite it on a cross); -1 on other members.
+  int32_t slot = -1;
+  B_FigNode* partner = nullptr;   // the neighbour's figure
+  // Flag bits a walk of the chain reads: ZCHAIN_CNCT_SKIP leaves the connection out of it.
+  int32_t flags = 0;
+  tagRVCT3 dir{};          // the joint's direction: from the joint point outward along the end
+};
+enum : int32_t { ZCHAIN_CNCT_SKIP = 0x40000000 };
+
 class Z_CChainInfo {
  public:
-  // One connection of a chain member.
-  struct Cnct {
-    int16_t next = -1;       // table number of the neighbour
-    int16_t nextCnct = -1;   // the connection's number on the neighbour
-    int16_t ownEnd = -1;     // end (port) number on this member
-    int16_t hisEnd = -1;     // end number on the neighbour
-    tagRPT3 ref[2];          // the joint point on this member and this member's end's inner point
-    uint8_t kind = 0;        // 0 an ordinary joint
-    uint8_t flag = 0;
-    // The port's place on a branch fitting (branchWord 3 or 4): 0 and 1 the main run through it,
-    // 2 the branch (and 3 the branch opposite it on a cross); -1 on other members.
-    int32_t slot = -1;
-  };
+  using Cnct = tagZ_ChainConnect;
   struct Entry {
     B_FigNode* node = nullptr;
     uint16_t figKind = 0;
@@ -44,6 +51,11 @@ class Z_CChainInfo {
     int16_t lower = -1;      // connection leading on along the marked path
     int16_t upper = -1;      // connection leading back along it
     bool marked = false;
+    // The caller's words of the entry, kept as set until the chain is built again: the mark
+    // (0 the member moves with a change along the run, 1 it keeps its place and takes the change
+    // at its end) and the follow word (1 the member moves with the branch member it hangs on).
+    int16_t mark = 0;
+    int32_t follow = 0;
   };
 
   // The start of the next build (see tagZFG_CnctChainInfo); null for the whole chain. The record
@@ -56,6 +68,8 @@ class Z_CChainInfo {
   int GetChainInfoData(B_FigNode* start, void* reserved, int mode);
   int GetCount() const { return static_cast<int>(m_table.size()); }
   const Entry* GetEntry(int table) const;
+  // The entry itself, for the caller's words (mark, follow); null for no such entry.
+  Entry* Tbl(int table);
   int GetTableNo(B_FigNode* node) const;   // -1 when not in the chain
   // Clears every mark and path link.
   void FlagInitAll();

@@ -90,6 +90,8 @@ int Z_CChainInfo::GetChainInfoData(B_FigNode* start, void*, int) {
       c.ownEnd = static_cast<int16_t>(i);
       if (m_table[t].branchWord != 0) c.slot = static_cast<int32_t>(i);
       c.hisEnd = p.partnerPort;
+      c.partner = o;
+      c.dir = {p.pos, {p.pos.x + p.dir.x, p.pos.y + p.dir.y, p.pos.z + p.dir.z}};
       c.ref[0] = p.pos;
       c.ref[1] = p.pos;
       if (st && i < st->ports.size()) {
@@ -120,6 +122,10 @@ int Z_CChainInfo::GetChainInfoData(B_FigNode* start, void*, int) {
 }
 
 const Z_CChainInfo::Entry* Z_CChainInfo::GetEntry(int table) const {
+  return table >= 0 && table < GetCount() ? &m_table[size_t(table)] : nullptr;
+}
+
+Z_CChainInfo::Entry* Z_CChainInfo::Tbl(int table) {
   return table >= 0 && table < GetCount() ? &m_table[size_t(table)] : nullptr;
 }
 
