@@ -7,6 +7,7 @@
 #include "ACC_DraftProfile.h"
 #include "ACC_SourceInfo.h"
 #include "bclb_paint.h"
+#include "binitsheet.h"
 #include "bform.h"
 #include "figattrchange.h"
 #include "figcopy.h"
@@ -293,6 +294,21 @@ int acmdFlowDisplayFlowCheckResult(std::vector<B_FigNode*> fittings, double tole
   return 1;
 }
 
+void acmdFlowDeleteGrpFigFromErrorSheet(BGB_CZum* zum) {
+  BGB_CSheet* errorSheet = zum ? acmdFlowGetSheet(zum, FLOW_SHEET_ERROR) : nullptr;
+  if (!errorSheet) return;
+  std::vector<B_FigNode*> copies;
+  BFG_CWalkTop w(zum);
+  for (B_FigNode* n = w.Current(); n; n = w.Next())
+    if (bfigIsAlive(n) && onSheet(n, errorSheet) && (isGroup(n) || (n->kind & 0xFFFF) == uint32_t(ADFT_MEMBER_KIND)))
+      copies.push_back(n);
+  for (B_FigNode* c : copies) {
+    if (!bfigIsAlive(c)) continue;
+    if (c->flags & ACD_NODE_ALTERNATE) bfrmAltDel(c);
+    else bobjDelete(c, 0);
+  }
+}
+
 int acmdFlowCreateBokiFigAndCheckFlow(BGB_CZum* zum, int check, double tolerance) {
   if (check && !(tolerance > 0)) return 0;
   if (!zum) return 1;
@@ -321,16 +337,8 @@ int acmdFlowCreateBokiFigAndCheckFlow(BGB_CZum* zum, int check, double tolerance
   acmdFlowCreateBokiFig(&annotated, zum, FLOW_LAYER_NAME);
   if (check) {
     // The copies are made anew from the fittings as they stand now (also those of fittings that
-    // are gone): the sheet's groups and copied members go; anything else drawn on it stays.
-    if (errorSheet) {
-      std::vector<B_FigNode*> copies;
-      BFG_CWalkTop w(zum);
-      for (B_FigNode* n = w.Current(); n; n = w.Next())
-        if (bfigIsAlive(n) && onSheet(n, errorSheet) && (isGroup(n) || (n->kind & 0xFFFF) == uint32_t(ADFT_MEMBER_KIND)))
-          copies.push_back(n);
-      for (B_FigNode* c : copies)
-        if (bfigIsAlive(c)) bobjDelete(c, 0);
-    }
+    // are gone).
+    acmdFlowDeleteGrpFigFromErrorSheet(zum);
     if (!fittings.empty()) acmdFlowDisplayFlowCheckResult(fittings, tolerance);
   }
   return 1;

@@ -17,6 +17,10 @@ ADFT_EXPORT BGB_CSheet* acmdFlowGetSheet(BGB_CZum* zum, const char* name);
 // `recreate` is non-zero), else a new sheet at the end of the drawing with that name. Null for a
 // null name or drawing.
 ADFT_EXPORT BGB_CSheet* acmdFlowCreateSheet(BGB_CZum* zum, const char* name, int recreate);
+// Clears the sheet "流量エラー" of the drawing before a new check: its group figures and the red
+// copies of members on it go (a derived figure through its owner's alternate deletion); anything
+// else drawn on it stays. Nothing for a null drawing or one without that sheet.
+ADFT_EXPORT void acmdFlowDeleteGrpFigFromErrorSheet(BGB_CZum* zum);
 
 // The flow command's annotation layer of that name in the drawing (the product's application
 // number), added with default attributes when missing and shown (state 3); -1 for a null drawing

@@ -346,6 +346,12 @@ void cutAtEquipment() {
   groups->SetMode(mode);
 }
 
+// A branch fitting of the change and its red copy on the sheet "流量エラー".
+struct tagBunkiErrorNodeInfo {
+  B_FigNode* fitting;
+  B_FigNode* copy;
+};
+
 int32_t apply() {
   cutAtEquipment();
   BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
@@ -357,15 +363,22 @@ int32_t apply() {
   std::vector<ZFG_CChkFlngPos> flanges;
   for (const tagFLOW_SizeRemakeFigPrm& rec : s_candidates)
     if (alive(rec.member)) flanges.emplace_back(rec.member);
+  // The red copy of a branch fitting shows the fitting as it was: the pairs are found before the
+  // change, and the copy of each fitting that changed goes after it.
+  std::vector<tagBunkiErrorNodeInfo> stale;
+  if (errorSheet)
+    for (const tagFLOW_SizeRemakeFigPrm& rec : s_candidates)
+      if (alive(rec.member))
+        if (B_FigNode* copy = acmdFlowFindErrorCopy(errorSheet, rec.member)) stale.push_back({rec.member, copy});
   for (const tagFLOW_SizeRemakeFigPrm& rec : s_candidates) {
     if (!alive(rec.member)) continue;
-    // The red copy of a branch fitting shows the fitting as it was: it goes with the change.
-    B_FigNode* stale = acmdFlowFindErrorCopy(errorSheet, rec.member);
     // A rebuild the part engine refuses stops the change; what changed so far stays.
     if (!rebuild(rec)) break;
-    if (stale && bfigIsAlive(stale)) bobjDelete(stale, 0);
     changed.push_back(rec.member);
   }
+  for (const tagBunkiErrorNodeInfo& pair : stale)
+    if (std::find(changed.begin(), changed.end(), pair.fitting) != changed.end() && alive(pair.copy))
+      bobjDelete(pair.copy, 0);
   // The joints are made again once every member stands at its new sizes.
   for (ZFG_CChkFlngPos& f : flanges)
     if (alive(f.GetNode())) f.Renew();

@@ -99,6 +99,22 @@ int acmdHGroupCutInfo(ACD_HGroupSelMap* sel, ACD_HGroupCutMap* cut, const int fl
   return int(cut->size());
 }
 
+int acmdHGroupTransform(const ACD_HGroupSelMap* sel, const tagRPT* vector, const tagRPT* base, double angle) {
+  if (!sel) return 1;
+  LFG_CMtrans scope;
+  lmtransSetIdentity();
+  if (vector) lmtransOpeMove(vector, 1);
+  if (base) lmtransOpeTurn(angle, base);
+  for (const auto& e : *sel) {
+    B_FigNode* f = e.first;
+    if (!alive(f)) continue;
+    const uint32_t msg = acmdHGroupIsComponent(f) ? uint32_t(ZFG_MSG_UNIT_TRANSFORM)
+                         : acmdHGroupIsMember(f) ? uint32_t(ZFG_MSG_PART_TRANSFORM) : uint32_t(FIG_MSG_TRANSFORM);
+    bobjSend(f, msg, nullptr);
+  }
+  return 1;
+}
+
 // A cut joint whose outside member is a straight running on through the moved port (the group
 // moved along the straight's line, towards it): the straight is cut back to the port and joined
 // to it there, as it stood before the move. True when joined so.
@@ -152,19 +168,7 @@ int acmdHGroupMoveBlock(ACD_HGroupSelMap* sel, const int flags[2], const tagRPT*
     ZGB_sCSys.statusWord = kept;
   }
   ACC_CMainDataGuard guard(0, 1);
-  {
-    LFG_CMtrans scope;
-    lmtransSetIdentity();
-    if (vector) lmtransOpeMove(vector, 1);
-    if (base) lmtransOpeTurn(angle, base);
-    for (const auto& e : *sel) {
-      B_FigNode* f = e.first;
-      if (!alive(f)) continue;
-      const uint32_t msg = acmdHGroupIsComponent(f) ? uint32_t(ZFG_MSG_UNIT_TRANSFORM)
-                           : acmdHGroupIsMember(f) ? uint32_t(ZFG_MSG_PART_TRANSFORM) : uint32_t(FIG_MSG_TRANSFORM);
-      bobjSend(f, msg, nullptr);
-    }
-  }
+  acmdHGroupTransform(sel, vector, base, angle);
   // The block's own joints are made again, among its figures only.
   std::vector<B_FigNode*> block;
   for (const auto& e : *sel)
