@@ -7,6 +7,7 @@
 #include <vector>
 #include "ACC_DraftFigNode.h"
 #include "ACC_MainDataGuard.h"
+#include "ACD_FlowSizeMas.h"
 #include "ACD_FlowCheck.h"
 #include "ACD_FlowDlg.h"
 #include "ACD_FlowSizeChange.h"
@@ -294,6 +295,10 @@ B_FigNode* cutStub(B_FigNode* pipe, const tagRPT3& at, int size) {
   const bool atStart = std::hypot(at.x - a.x, at.y - a.y, at.z - a.z) <= std::hypot(at.x - b.x, at.y - b.y, at.z - b.z);
   const tagRPT3 cut = atStart ? tagRPT3{a.x + u.x * size, a.y + u.y * size, a.z + u.z * size}
                               : tagRPT3{b.x - u.x * size, b.y - u.y * size, b.z - u.z * size};
+  // The member must be cut across at that point of its axis.
+  const tagRPT at2{cut.x, cut.y};
+  tagRSEG across{};
+  if (acmdFlowGetCutChknSeg(pipe, &at2, &across) != 0) return nullptr;
   B_FigNode *first = nullptr, *second = nullptr;
   if (zfigBziCutStraight(pipe, &cut, &first, &second) != 1) return nullptr;
   return atStart ? second : first;
