@@ -98,10 +98,9 @@ bool sameOutline(B_FigNode* a, B_FigNode* b) {
 
 // The outline of a member on the sheet: one area for each outline polygon, its outline in the
 // member's own colour and painted in the colour, the areas grouped; null when none was made.
-B_FigNode* outlineGroup(BGB_CSheet* sheet, B_FigNode* member, uint32_t fill) {
-  uint32_t line = fill;
+B_FigNode* outlineGroup(BGB_CSheet* sheet, B_FigNode* member, uint32_t fill, uint32_t line, bool keepOwn) {
   uint32_t own = 0;
-  if (bobjSend(member, ZFG_MSG_MEMBER_COLOR, &own) == 0 && own != 0) line = own;
+  if (keepOwn && bobjSend(member, ZFG_MSG_MEMBER_COLOR, &own) == 0 && own != 0) line = own;
   BGB_CZum* attrWindow = bfigGetNodeZum(bfigNodeFounder(member));
   B_CAEAR<B_FigNode*> areas(100, 10);
   for (const std::vector<tagRPT3>& poly : outlinePolygons(member)) {
@@ -179,12 +178,29 @@ bool acmdFlowIsPipeMember(B_FigNode* n) {
          bobjSend(n, ZFG_MSG_IS_PIPE_MEMBER, nullptr) == 1;
 }
 
-B_FigNode* acmdFlowCopyInColour(BGB_CSheet* sheet, B_FigNode* figure, int colourNo) {
-  if (!sheet || !figure) return nullptr;
-  uint32_t colour = 0;
-  B_CIfColor(&colour).StandardColorNo(colourNo);
+ACD_VRXCol::~ACD_VRXCol() {
+  if (ownsSheet && sheet) binitSheetDelete(sheet);
+  if (tempZid != 0) binitZumExit(tempZid);
+}
+
+void ACD_VRXCol::SetSheet(BGB_CSheet* target) {
+  sheet = target;
+  ownsSheet = 0;
+}
+
+void ACD_VRXCol::SetColors(uint32_t fillColour, uint32_t lineColour) {
+  fill = fillColour;
+  line = lineColour;
+  colorsSet = 1;
+}
+
+int ACD_VRXCol::IsReady() const { return colorsSet && sheet && !(needsDrawing && tempZid == 0) ? 1 : 0; }
+
+B_FigNode* ACD_VRXCol::ColorFigure(B_FigNode* figure, uint32_t colour) {
+  SetColors(colour, colour);
+  if (!IsReady() || !figure) return nullptr;
   if (!outlinePolygons(figure).empty()) {
-    B_FigNode* group = outlineGroup(sheet, figure, colour);
+    B_FigNode* group = outlineGroup(sheet, figure, fill, line, keepAttr != 0);
     if (!group) return nullptr;
     // One outline of a member on the sheet: an identical one made before goes.
     BFG_CWalkTop walkTop(sheet->zum);
@@ -200,9 +216,19 @@ B_FigNode* acmdFlowCopyInColour(BGB_CSheet* sheet, B_FigNode* figure, int colour
   if (!copy) return nullptr;
   BFG_AttrChange change;
   change.flags = BFG_ATTR_COLOR;
-  change.attr.color = colour;
+  change.attr.color = line;
   bobjSend(copy, FIG_MSG_SET_ATTR, &change);
   return copy;
+}
+
+B_FigNode* acmdFlowCopyInColour(BGB_CSheet* sheet, B_FigNode* figure, int colourNo) {
+  if (!sheet || !figure) return nullptr;
+  uint32_t colour = 0;
+  B_CIfColor(&colour).StandardColorNo(colourNo);
+  ACD_VRXCol colourer;
+  colourer.SetSheet(sheet);
+  colourer.SetKeepAttr(1);
+  return colourer.ColorFigure(figure, colour);
 }
 
 bool acmdFlowReadValues(B_FigNode* member, std::vector<double>* values) {
