@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ACC_FigNode.h"
+#include "ACD_BChgSleeveValue.h"
 #include "ACD_BMovKanro_Util.h"
 #include "aclLinkChknBziBokiDraw.h"
 #include "acd_bchg_item.h"
@@ -145,30 +146,6 @@ int acdBChgBandEdgeTest(const tagRPT* p1, const tagRPT* p2, const tagRPT* q1, co
   if (lchkinsideSegArea(&upper, &band) == 1 && lcalcRoundDouble(upper.s.y, 5) != lcalcRoundDouble(band.y2, 5)) return 0;
   if (lchkinsideSegArea(&lower, &band) == 1 && lcalcRoundDouble(lower.s.y, 5) != lcalcRoundDouble(band.y1, 5)) return 0;
   return 1;
-}
-
-float acdBChgSleeveValue(B_FigNode* sleeve) {
-  ZFG_BziAttrQuery q;
-  q.code = BZA_DUCT_ENDS;
-  float v = 0;
-  if (alive(sleeve) && bobjSend(sleeve, ZFG_MSG_ATTR_QUERY, &q) == 0 && q.count > 0 && q.data)
-    v = static_cast<const ZBA_DuctEnd*>(q.data)[0].offset;
-  zfigBziAttrQueryFree(&q);
-  return std::isfinite(v) ? v : 0;
-}
-
-void acdBChgSetSleeveValue(B_FigNode* sleeve, float value) {
-  if (!alive(sleeve)) return;
-  ZFG_BziAttrQuery q;
-  q.code = BZA_DUCT_ENDS;
-  q.count = 1;
-  int32_t flag = 1;
-  ZBA_DuctEnd end{};
-  end.offset = value;
-  q.flags = &flag;
-  q.data = &end;
-  bobjSend(sleeve, ZFG_MSG_ATTR_WRITE, &q);
-  q.data = nullptr;
 }
 
 B_FigNode* acdBChgFindHostDuct(B_FigNode* member, const char* work, int32_t* offset) {

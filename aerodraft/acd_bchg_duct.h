@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "ACD_BChgSleeveValue.h"
 #include "geomtypes.h"
 
 struct B_FigNode;
@@ -27,10 +28,6 @@ int acdBChgBandEdgeTest(const tagRPT* p1, const tagRPT* p2, const tagRPT* q1, co
 // the offset (half the width difference, the member's own width) in *offset; null when none.
 B_FigNode* acdBChgFindHostDuct(B_FigNode* member, const char* work, int32_t* offset);
 
-// The sleeve value of a sleeve (its first duct end's joint offset: a hundredth of how far its
-// sides stand out of the duct's, both sides together), 0 for none; and writing it.
-float acdBChgSleeveValue(B_FigNode* sleeve);
-void acdBChgSetSleeveValue(B_FigNode* sleeve, float value);
 
 // The sleeve made the inner flange on its host duct: on the duct's axis, at the duct's size, its
 // sleeve value twice the offset in hundredths. 1 done, 0 when the part engine refused it.

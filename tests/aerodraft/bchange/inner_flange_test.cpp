@@ -93,27 +93,26 @@ TEST_F(BChgHostDuct, TheDuctABoxSitsOnAndTheOffsetOfItsSides) {
 }
 
 TEST_F(BChgHostDuct, AFlangeAtTheDuctsEndOrStartLeavesOnePiece) {
-  {
+  struct Case {
+    const char* why;
+    double boxFrom, boxTo;   // the box along the duct from 0 to 3000
+    double ductFrom, ductTo;  // the duct after the flange is made
+  };
+  const Case cases[] = {
+      {"a flange at the duct's end shortens it", 2800, 3000, 0, 2800},
+      {"a flange at the duct's start makes it the piece beyond", 0, 200, 200, 3000},
+  };
+  for (const Case& c : cases) {
     B_FigNode* d = duct({0, 0, 1650}, {3000, 0, 1650});
-    B_FigNode* b = box({2800, 0, 1650}, {3000, 0, 1650});
+    B_FigNode* b = box({c.boxFrom, 0, 1650}, {c.boxTo, 0, 1650});
     makeInner(b, d);
     const std::vector<tagRPT3> p = accFigPoints(d);
-    ASSERT_GE(p.size(), 2u);
-    EXPECT_NEAR(p[0].x, 0, 1e-6);
-    EXPECT_NEAR(p[1].x, 2800, 1e-6);
-    EXPECT_EQ(straights(), 1);
+    ASSERT_GE(p.size(), 2u) << c.why;
+    EXPECT_NEAR(p[0].x, c.ductFrom, 1e-6) << c.why;
+    EXPECT_NEAR(p[1].x, c.ductTo, 1e-6) << c.why;
+    EXPECT_EQ(straights(), 1) << c.why;
     bobjDelete(d, 0);
     bobjDelete(b, 0);
-  }
-  {
-    B_FigNode* d = duct({0, 0, 1650}, {3000, 0, 1650});
-    B_FigNode* b = box({0, 0, 1650}, {200, 0, 1650});
-    makeInner(b, d);
-    const std::vector<tagRPT3> p = accFigPoints(d);
-    ASSERT_GE(p.size(), 2u);
-    EXPECT_NEAR(p[0].x, 200, 1e-6);
-    EXPECT_NEAR(p[1].x, 3000, 1e-6);
-    EXPECT_EQ(straights(), 1);
   }
 }
 
