@@ -7,6 +7,7 @@
 #include "ACC_DraftProfile.h"
 #include "ACC_SourceInfo.h"
 #include "bclb_paint.h"
+#include "binitsheet.h"
 #include "bform.h"
 #include "figattrchange.h"
 #include "figcopy.h"
@@ -97,10 +98,9 @@ bool sameOutline(B_FigNode* a, B_FigNode* b) {
 
 // The outline of a member on the sheet: one area for each outline polygon, its outline in the
 // member's own colour and painted in the colour, the areas grouped; null when none was made.
-B_FigNode* outlineGroup(BGB_CSheet* sheet, B_FigNode* member, uint32_t fill) {
-  uint32_t line = fill;
+B_FigNode* outlineGroup(BGB_CSheet* sheet, B_FigNode* member, uint32_t fill, uint32_t line, bool keepOwn) {
   uint32_t own = 0;
-  if (bobjSend(member, ZFG_MSG_MEMBER_COLOR, &own) == 0 && own != 0) line = own;
+  if (keepOwn && bobjSend(member, ZFG_MSG_MEMBER_COLOR, &own) == 0 && own != 0) line = own;
   BGB_CZum* attrWindow = bfigGetNodeZum(bfigNodeFounder(member));
   B_CAEAR<B_FigNode*> areas(100, 10);
   for (const std::vector<tagRPT3>& poly : outlinePolygons(member)) {
@@ -178,12 +178,29 @@ bool acmdFlowIsPipeMember(B_FigNode* n) {
          bobjSend(n, ZFG_MSG_IS_PIPE_MEMBER, nullptr) == 1;
 }
 
-B_FigNode* acmdFlowCopyInColour(BGB_CSheet* sheet, B_FigNode* figure, int colourNo) {
-  if (!sheet || !figure) return nullptr;
-  uint32_t colour = 0;
-  B_CIfColor(&colour).StandardColorNo(colourNo);
+ACD_VRXCol::~ACD_VRXCol() {
+  if (ownsSheet && sheet) binitSheetDelete(sheet);
+  if (tempZid != 0) binitZumExit(tempZid);
+}
+
+void ACD_VRXCol::SetSheet(BGB_CSheet* target) {
+  sheet = target;
+  ownsSheet = 0;
+}
+
+void ACD_VRXCol::SetColors(uint32_t fillColour, uint32_t lineColour) {
+  fill = fillColour;
+  line = lineColour;
+  colorsSet = 1;
+}
+
+int ACD_VRXCol::IsReady() const { return colorsSet && sheet && !(needsDrawing && tempZid == 0) ? 1 : 0; }
+
+B_FigNode* ACD_VRXCol::ColorFigure(B_FigNode* figure, uint32_t colour) {
+  SetColors(colour, colour);
+  if (!IsReady() || !figure) return nullptr;
   if (!outlinePolygons(figure).empty()) {
-    B_FigNode* group = outlineGroup(sheet, figure, colour);
+    B_FigNode* group = outlineGroup(sheet, figure, fill, line, keepAttr != 0);
     if (!group) return nullptr;
     // One outline of a member on the sheet: an identical one made before goes.
     BFG_CWalkTop walkTop(sheet->zum);
@@ -199,9 +216,19 @@ B_FigNode* acmdFlowCopyInColour(BGB_CSheet* sheet, B_FigNode* figure, int colour
   if (!copy) return nullptr;
   BFG_AttrChange change;
   change.flags = BFG_ATTR_COLOR;
-  change.attr.color = colour;
+  change.attr.color = line;
   bobjSend(copy, FIG_MSG_SET_ATTR, &change);
   return copy;
+}
+
+B_FigNode* acmdFlowCopyInColour(BGB_CSheet* sheet, B_FigNode* figure, int colourNo) {
+  if (!sheet || !figure) return nullptr;
+  uint32_t colour = 0;
+  B_CIfColor(&colour).StandardColorNo(colourNo);
+  ACD_VRXCol colourer;
+  colourer.SetSheet(sheet);
+  colourer.SetKeepAttr(1);
+  return colourer.ColorFigure(figure, colour);
 }
 
 bool acmdFlowReadValues(B_FigNode* member, std::vector<double>* values) {
@@ -293,6 +320,21 @@ int acmdFlowDisplayFlowCheckResult(std::vector<B_FigNode*> fittings, double tole
   return 1;
 }
 
+void acmdFlowDeleteGrpFigFromErrorSheet(BGB_CZum* zum) {
+  BGB_CSheet* errorSheet = zum ? acmdFlowGetSheet(zum, FLOW_SHEET_ERROR) : nullptr;
+  if (!errorSheet) return;
+  std::vector<B_FigNode*> copies;
+  BFG_CWalkTop w(zum);
+  for (B_FigNode* n = w.Current(); n; n = w.Next())
+    if (bfigIsAlive(n) && onSheet(n, errorSheet) && (isGroup(n) || (n->kind & 0xFFFF) == uint32_t(ADFT_MEMBER_KIND)))
+      copies.push_back(n);
+  for (B_FigNode* c : copies) {
+    if (!bfigIsAlive(c)) continue;
+    if (c->flags & ACD_NODE_ALTERNATE) bfrmAltDel(c);
+    else bobjDelete(c, 0);
+  }
+}
+
 int acmdFlowCreateBokiFigAndCheckFlow(BGB_CZum* zum, int check, double tolerance) {
   if (check && !(tolerance > 0)) return 0;
   if (!zum) return 1;
@@ -321,16 +363,8 @@ int acmdFlowCreateBokiFigAndCheckFlow(BGB_CZum* zum, int check, double tolerance
   acmdFlowCreateBokiFig(&annotated, zum, FLOW_LAYER_NAME);
   if (check) {
     // The copies are made anew from the fittings as they stand now (also those of fittings that
-    // are gone): the sheet's groups and copied members go; anything else drawn on it stays.
-    if (errorSheet) {
-      std::vector<B_FigNode*> copies;
-      BFG_CWalkTop w(zum);
-      for (B_FigNode* n = w.Current(); n; n = w.Next())
-        if (bfigIsAlive(n) && onSheet(n, errorSheet) && (isGroup(n) || (n->kind & 0xFFFF) == uint32_t(ADFT_MEMBER_KIND)))
-          copies.push_back(n);
-      for (B_FigNode* c : copies)
-        if (bfigIsAlive(c)) bobjDelete(c, 0);
-    }
+    // are gone).
+    acmdFlowDeleteGrpFigFromErrorSheet(zum);
     if (!fittings.empty()) acmdFlowDisplayFlowCheckResult(fittings, tolerance);
   }
   return 1;

@@ -4,6 +4,7 @@
 #include <vector>
 #include "ACD_FlowSizeMas.h"
 #include "figstore.h"
+#include "mfc/afxstr.h"
 
 // The port flows of a member (negative: no flow given); false when the member keeps none.
 bool acmdFlowReadValues(B_FigNode* member, std::vector<double>* values);
@@ -20,6 +21,37 @@ bool acmdFlowIsUnbalanced(const std::vector<double>& values, double tolerance);
 bool acmdFlowIsRunMember(B_FigNode* node);
 // A live member of the product's member kind that belongs to the pipe family.
 bool acmdFlowIsPipeMember(B_FigNode* node);
+// The route colourer: copies figures onto a result sheet in a highlight colour. A duct or pipe
+// member becomes its outline (one area for each outline polygon, painted in the fill colour and
+// outlined in the line colour, or in the member's own colour while the member attribute is kept;
+// grouped, and an identical outline on the sheet before goes); any other figure a copy in the
+// line colour. Built on the stack for one colouring pass; a sheet it was not given but owns, and a
+// temporary drawing its user opened for it, go with it.
+class ACD_VRXCol {
+ public:
+  ACD_VRXCol() = default;
+  ~ACD_VRXCol();
+  ACD_VRXCol(const ACD_VRXCol&) = delete;
+  ACD_VRXCol& operator=(const ACD_VRXCol&) = delete;
+  void SetSheet(BGB_CSheet* target);
+  void SetKeepAttr(int flag) { keepAttr = flag; }
+  void SetColors(uint32_t fillColour, uint32_t lineColour);
+  // The colours are given and a target sheet is there (and a temporary drawing when one is needed).
+  int IsReady() const;
+  // Both colours set to the colour and, when ready, the figure copied: the copy, null none.
+  B_FigNode* ColorFigure(B_FigNode* figure, uint32_t colour);
+
+  CString name;                 // not read by the flow command
+  uint32_t fill = 0;            // colour of painted areas (a colour word)
+  uint32_t line = 0;            // colour of lines and outlines
+  int16_t tempZid = 0;          // a temporary drawing opened by the user, 0 none
+  BGB_CSheet* sheet = nullptr;  // the sheet that receives the copies
+  int colorsSet = 0;
+  int needsDrawing = 0;
+  int ownsSheet = 1;
+  int keepAttr = 0;             // outlines keep the member's own colour
+};
+
 // Copies the figure onto the sheet in the framekit standard colour of that number: a duct or pipe
 // member as its outline (one area for each outline polygon, outlined in the member's own colour,
 // painted in the colour, grouped; an identical outline there before goes), any other figure as a

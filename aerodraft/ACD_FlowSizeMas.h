@@ -17,6 +17,15 @@ ADFT_EXPORT BGB_CSheet* acmdFlowGetSheet(BGB_CZum* zum, const char* name);
 // `recreate` is non-zero), else a new sheet at the end of the drawing with that name. Null for a
 // null name or drawing.
 ADFT_EXPORT BGB_CSheet* acmdFlowCreateSheet(BGB_CZum* zum, const char* name, int recreate);
+// Clears the sheet "流量エラー" of the drawing before a new check: its group figures and the red
+// copies of members on it go (a derived figure through its owner's alternate deletion); anything
+// else drawn on it stays. Nothing for a null drawing or one without that sheet.
+ADFT_EXPORT void acmdFlowDeleteGrpFigFromErrorSheet(BGB_CZum* zum);
+// The cut segment across a straight member at the plan point: from the foot of the point on the
+// member's axis, the member's size (four sizes for the wide-cut pipe kind) to each side, square
+// across the axis. 0 made; 2 when the member cannot be cut there (not a straight, the point at an
+// end, or, made all the same, on the axis's extension); -1 when the point test fails.
+ADFT_EXPORT int acmdFlowGetCutChknSeg(B_FigNode* member, const tagRPT* pt, tagRSEG* seg);
 
 // The flow command's annotation layer of that name in the drawing (the product's application
 // number), added with default attributes when missing and shown (state 3); -1 for a null drawing

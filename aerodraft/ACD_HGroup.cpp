@@ -1,5 +1,6 @@
 // The placement-group services of the group steps and the unit registration.
 #include "ACD_HGroup.h"
+#include "bsel_isselect.h"
 #include <vector>
 #include "ACC_DraftFigNode.h"
 #include "bgb_iflayer.h"
@@ -120,11 +121,8 @@ int acmdHGroupCollectSel(ACD_HGroupSelMap* sel, int, bool attached) {
 void acmdHGroupSelectRest(B_FigNode* node, uint32_t id, ACD_HGroupNodeSet* otherSheets) {
   std::set<B_FigNode*> members;
   BPG_CPlaceGroup::Instance()->GetNode(zidOf(node), id, &members);
-  std::vector<B_FigNode*> picked;
-  acmdHGroupSelection(&picked);
-  const std::set<B_FigNode*> selected(picked.begin(), picked.end());
   for (B_FigNode* m : members) {
-    if (selected.count(m) || (m->kind & kKindWordFlag)) continue;
+    if (bselIsSelect(m, nullptr) == 1 || (m->kind & kKindWordFlag)) continue;
     BGB_CSheet* s = acdFigNodeSheet(m);
     if (!s || !s->dispEnabled || acmdHGroupLayerTest(m, 0, 0)) continue;
     bselExecSelect(zidOf(m), m, 1);

@@ -25,6 +25,10 @@ int acmdHGroupCutInfo(ACD_HGroupSelMap* sel, ACD_HGroupCutMap* cut, const int fl
                       std::vector<tagACD_HGroupCut>* joints);
 // Whether a member is a duct for the target flags (else a pipe).
 bool acmdHGroupIsDuct(B_FigNode* member);
+// Moves by the vector (when given), then turns by the angle (degrees) about the base point (when
+// given), every live figure of the block: a component and a member through the part engine's own
+// transform messages, any other figure with the plain one. 1.
+int acmdHGroupTransform(const ACD_HGroupSelMap* sel, const tagRPT* vector, const tagRPT* base, double angle);
 // Moves (vector given) or turns (base point given, angle in degrees) the block and joins the cut
 // routes of the kinds the flags choose again. 1 done.
 int acmdHGroupMoveBlock(ACD_HGroupSelMap* sel, const int flags[2], const tagRPT* vector, const tagRPT* base,

@@ -1,11 +1,14 @@
 // The member replacement dialog (see acd_bchg.h).
 #include "acd_bchg.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
 #include "ACC_DraftProfile.h"
+#include "acd_bchg_duct.h"
+#include "acd_bchg_item.h"
 #include "figstore.h"
 #include "framekit.h"
 #include "member_replace.h"
@@ -81,19 +84,36 @@ bool ACD_BCHG::Makes(const std::string& c) const {
 void ACD_BCHG::FillJoints() {
   zpiGetChangeCandidates(m_work.c_str(), IsCtlChecked(IDC_ADBCHG_SAME_GROUP) == 1 ? 1 : 0, &m_cands);
   m_families.clear();
+  jointSkip.clear();
   ComboReset(IDC_ADBCHG_JOINT);
   m_jointRow = -1;
-  for (const tagZ_BziSrchData& d : m_cands) {
+  // A cover or a T16 shown lists its own joint kind only.
+  const bool single = m_work == "DDCTD01CVS" || m_work == "DDCTD01T16";
+  for (size_t i = 0; i < m_cands.size(); ++i) {
+    const tagZ_BziSrchData& d = m_cands[i];
     const std::string f = familyOf(d);
     bool seen = false;
     for (const std::string& g : m_families) seen = seen || g == f;
-    if (!seen) {
+    if (seen && !single) {
+      jointSkip.push_back(static_cast<int>(i));
+    } else if (!seen) {
       m_families.push_back(f);
       ComboAdd(IDC_ADBCHG_JOINT, f);
     }
     if (codeOf(d) == m_work)
-      for (size_t i = 0; i < m_families.size(); ++i)
-        if (m_families[i] == f) m_jointRow = static_cast<int>(i);
+      for (size_t k = 0; k < m_families.size(); ++k)
+        if (m_families[k] == f) m_jointRow = static_cast<int>(k);
+    if (single && codeOf(d) == m_work) break;
+  }
+  if (single) {
+    // Only the shown code's family stays.
+    ComboReset(IDC_ADBCHG_JOINT);
+    if (m_jointRow >= 0) {
+      const std::string f = m_families[size_t(m_jointRow)];
+      m_families.assign(1, f);
+      ComboAdd(IDC_ADBCHG_JOINT, f);
+      m_jointRow = 0;
+    }
   }
   ComboSetCurSel(IDC_ADBCHG_JOINT, m_jointRow);
   FillShapes();
@@ -101,17 +121,64 @@ void ACD_BCHG::FillJoints() {
 
 void ACD_BCHG::FillShapes() {
   ComboReset(IDC_ADBCHG_SHAPE);
-  m_shapes.clear();
+  shapeSkip.clear();
   m_shapeRow = -1;
   if (m_jointRow < 0 || size_t(m_jointRow) >= m_families.size()) return;
+  int rows = 0;
+  bool coverSeen = false, t16Seen = false;
   for (size_t i = 0; i < m_cands.size(); ++i) {
     if (familyOf(m_cands[i]) != m_families[size_t(m_jointRow)]) continue;
-    m_shapes.push_back(static_cast<int>(i));
     const std::string c = codeOf(m_cands[i]);
+    bool row = true;
+    if (c == "JARFT42W00") {
+      jarftSeen = 1;
+      row = false;
+    } else if (m_grouped) {
+      // A duct fitting is not offered the straights, the plain flexible ducts of a rigid one,
+      // or a second cover or T16.
+      if (c == "DDCTD01STT" || c == "DSPID01STT") row = false;
+      if (!m_flexRef && c.compare(0, 9, "DFLXDFL00") == 0 && c.size() == 10 && c[9] >= '1' && c[9] <= '4') row = false;
+      if (c == "DDCTD01CVS") row = !coverSeen, coverSeen = true;
+      if (c == "DDCTD01T16") row = !t16Seen, t16Seen = true;
+    }
+    if (!row) {
+      shapeSkip.push_back(static_cast<int>(i));
+      continue;
+    }
     ComboAdd(IDC_ADBCHG_SHAPE, c + " " + nameOf(m_cands[i]));
-    if (c == m_work) m_shapeRow = static_cast<int>(m_shapes.size()) - 1;
+    if (c == m_work) m_shapeRow = rows;
+    ++rows;
   }
   ComboSetCurSel(IDC_ADBCHG_SHAPE, m_shapeRow);
+}
+
+int ACD_BCHG::ShapeCandidate(int row) const {
+  if (row < 0 || m_jointRow < 0 || size_t(m_jointRow) >= m_families.size()) return -1;
+  for (size_t i = 0; i < m_cands.size(); ++i) {
+    if (familyOf(m_cands[i]) != m_families[size_t(m_jointRow)]) continue;
+    if (std::find(shapeSkip.begin(), shapeSkip.end(), static_cast<int>(i)) != shapeSkip.end()) continue;
+    if (row-- == 0) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+bool ACD_BCHG::SearchHostDuct(B_FigNode* member, int32_t* found) {
+  foundDuct = acdBChgFindHostDuct(member, m_work.c_str(), found);
+  return foundDuct != nullptr;
+}
+
+// The offset field: shown for the inner flange chosen in place of a box over a duct.
+void ACD_BCHG::ShowOffset() {
+  const std::string own(code, strnlen(code, sizeof code));
+  if (m_work == ACD_BCHG_INNER_FLANGE && own != ACD_BCHG_INNER_FLANGE && offsetApplies) {
+    offsetEdit.Show(SW_SHOW);
+    offsetEdit.allowEmpty = 1;
+    offsetEdit.SetValue(offset);
+    offsetEdit.Enable(1);
+  } else {
+    offsetEdit.Show(SW_HIDE);
+    offsetEdit.Enable(0);
+  }
 }
 
 BOOL ACD_BCHG::OnInitDialog() {
@@ -123,6 +190,9 @@ BOOL ACD_BCHG::OnInitDialog() {
     EndDialog(IDCANCEL);
     return TRUE;
   }
+  const bool straight = (own.Data().flags & BZI_FLAG_STRAIGHT) != 0;
+  m_flexRef = m_work.compare(0, 4, "DFLX") == 0;
+  m_grouped = !straight && (own.Data().flags & (BZI_FLAG_RECT | BZI_FLAG_ROUND)) != 0;
   CheckRadio(IDC_ADBCHG_SAME_GROUP, IDC_ADBCHG_ALL_KINDS, IDC_ADBCHG_SAME_GROUP);
   FillJoints();
   if (m_jointRow < 0) {
@@ -134,16 +204,14 @@ BOOL ACD_BCHG::OnInitDialog() {
   if (refNode && (refNode->kind & 0xFFFF) == 0x600 && (own.Data().flags & BZI_FLAG_RECT)) kind = "ダクト";
   SetCtlText(IDC_ADBCHG_NAME, kind + " " + nameOf(own.Data()));
   SetCtlText(IDC_ADBCHG_JOINT_LABEL, "継手種/部材種");
-  const bool straight = (own.Data().flags & BZI_FLAG_STRAIGHT) != 0;
-  m_flexRef = m_work.compare(0, 4, "DFLX") == 0;
   if (straight || m_flexRef) {
     SetCtlText(IDC_ADBCHG_SHAPE_LABEL, "管種");
     for (int id : {IDC_ADBCHG_LIST_GROUP, IDC_ADBCHG_SAME_GROUP, IDC_ADBCHG_ALL_KINDS, IDC_ADBCHG_ORIENT}) EnableCtl(id, false);
   }
-  m_len.Init(this, IDC_ADBCHG_LENGTH, IDC_ADBCHG_LENGTH_SPIN, IDC_ADBCHG_LENGTH_LABEL);
+  lengthEdit.Init(this, IDC_ADBCHG_LENGTH, IDC_ADBCHG_LENGTH_SPIN, IDC_ADBCHG_LENGTH_LABEL);
   if (m_flexRef) {
-    m_len.allowEmpty = 1;
-    m_len.Show(SW_SHOW);
+    lengthEdit.allowEmpty = 1;
+    lengthEdit.Show(SW_SHOW);
     bool equal = true;
     double common = -1;
     for (B_FigNode* n : members ? *members : std::vector<B_FigNode*>{}) {
@@ -158,18 +226,42 @@ BOOL ACD_BCHG::OnInitDialog() {
       else if (std::fabs(common - present) > 1e-6) equal = false;
     }
     if (acdBChgDraftIsLongFlex(m_work.c_str())) {
-      if (equal && common > 0) m_len.SetLength(common);
+      if (equal && common > 0) lengthEdit.SetLength(common);
       else SetCtlText(IDC_ADBCHG_LENGTH, "");
     } else {
-      m_len.LoadSetting();
+      lengthEdit.LoadSetting();
     }
-    m_len.Enable(acdBChgDraftIsLongFlex(m_work.c_str()) ? 1 : 0);
+    lengthEdit.Enable(acdBChgDraftIsLongFlex(m_work.c_str()) ? 1 : 0);
   } else {
-    m_len.Show(SW_HIDE);
+    lengthEdit.Show(SW_HIDE);
   }
-  ShowCtl(IDC_ADBCHG_OFFSET_LABEL, false);
-  ShowCtl(IDC_ADBCHG_OFFSET, false);
-  hostDucts.assign(members ? members->size() : 0, nullptr);
+  // A box over a duct: the duct each member sits on, and their common offset (-1 when the
+  // offsets differ), for the inner flange chosen in its place.
+  offsetEdit.Init(this, IDC_ADBCHG_OFFSET, IDC_ADBCHG_OFFSET_LABEL);
+  offsetApplies = 0;
+  hostDucts.clear();
+  if (refNode && acdBziIsSleeve(Z_CBziComn(refNode).GetPartFlag())) {
+    for (int id : {IDC_ADBCHG_LIST_GROUP, IDC_ADBCHG_SAME_GROUP, IDC_ADBCHG_ALL_KINDS, IDC_ADBCHG_ORIENT}) EnableCtl(id, false);
+    if (m_work != ACD_BCHG_INNER_FLANGE) {
+      offsetsEqual = 1;
+      int32_t common = -1;
+      for (B_FigNode* n : members ? *members : std::vector<B_FigNode*>{}) {
+        int32_t found = -1;
+        if (!SearchHostDuct(n, &found)) {
+          hostDucts.push_back(nullptr);
+          continue;
+        }
+        offsetApplies = 1;
+        hostDucts.push_back(foundDuct);
+        if (common == -1) common = found;
+        if (found != common) offsetsEqual = 0;
+      }
+      offset = offsetsEqual ? common : -1;
+    }
+  } else {
+    hostDucts.assign(members ? members->size() : 0, nullptr);
+  }
+  ShowOffset();
   UpdateData(FALSE);
   return TRUE;
 }
@@ -183,6 +275,7 @@ bool ACD_BCHG::OnCtlNotify(int id, int ncode, intptr_t arg) {
         m_work = codeOf(d);
         m_jointRow = row;
         FillShapes();
+        ShowOffset();
         return true;
       }
     keyed(0x50040023, m_families[size_t(row)].c_str());
@@ -191,8 +284,9 @@ bool ACD_BCHG::OnCtlNotify(int id, int ncode, intptr_t arg) {
   }
   if (ncode == CBN_SELCHANGE && id == IDC_ADBCHG_SHAPE) {
     const int row = ComboGetCurSel(id);
-    if (row < 0 || size_t(row) >= m_shapes.size()) return true;
-    const std::string c = codeOf(m_cands[size_t(m_shapes[size_t(row)])]);
+    const int cand = ShapeCandidate(row);
+    if (cand < 0) return true;
+    const std::string c = codeOf(m_cands[size_t(cand)]);
     if (!Makes(c)) {
       keyed(0x50040023, c.c_str());
       ComboSetCurSel(id, m_shapeRow);
@@ -200,19 +294,21 @@ bool ACD_BCHG::OnCtlNotify(int id, int ncode, intptr_t arg) {
     }
     m_work = c;
     m_shapeRow = row;
-    if (m_flexRef) m_len.Enable(acdBChgDraftIsLongFlex(c.c_str()) ? 1 : 0);
+    if (m_flexRef) lengthEdit.Enable(acdBChgDraftIsLongFlex(c.c_str()) ? 1 : 0);
+    ShowOffset();
     return true;
   }
   if (ncode == BN_CLICKED && (id == IDC_ADBCHG_SAME_GROUP || id == IDC_ADBCHG_ALL_KINDS)) {
     FillJoints();
+    ShowOffset();
     return true;
   }
   if (id == IDC_ADBCHG_LENGTH && ncode == EN_KILLFOCUS) {
-    m_len.ReadEdit();
+    lengthEdit.ReadEdit();
     return true;
   }
   if (id == IDC_ADBCHG_LENGTH_SPIN && ncode == ADL_UDN_DELTAPOS) {
-    m_len.OnSpin(static_cast<int>(arg));
+    lengthEdit.OnSpin(static_cast<int>(arg));
     return true;
   }
   return false;
@@ -220,10 +316,23 @@ bool ACD_BCHG::OnCtlNotify(int id, int ncode, intptr_t arg) {
 
 void ACD_BCHG::OnOK() {
   UpdateData(TRUE);
+  if (offsetApplies && m_work == ACD_BCHG_INNER_FLANGE) {
+    // An empty field leaves each member its own offset; a value outside 0..400 is refused and
+    // the dialog stays open for another.
+    const int32_t v = offsetEdit.Read();
+    if (v != -1 && (v < 0 || v > 400)) {
+      char buf[128];
+      std::snprintf(buf, sizeof buf, "%d 以上 %d 以下の整数を入力してください。\n", 0, 400);
+      const char* args[2] = {buf, nullptr};
+      if (bmsgSet(adftMsg(0x500400AF), 4, args, 0)) bmsgDispMsgBox(0);
+      return;
+    }
+    offset = v;
+  }
   std::memset(code, 0, sizeof code);
   std::strncpy(code, m_work.c_str(), sizeof code - 1);
   if (acdBChgDraftIsLongFlex(code) && members) {
-    length = m_len.GetLength();
+    length = lengthEdit.GetLength();
     const bool set = length != ACD_FLEXLEN_UNSET;
     const bool isShort = set && maxLength > length;
     std::vector<B_FigNode*> kept;

@@ -10,6 +10,7 @@
 #include "ACD_BChgFlange.h"
 #include "ACD_BChgGroupNo.h"
 #include "ACD_FxLn.h"
+#include "acd_bchg_duct.h"
 #include "acd_bchg_engine.h"
 #include "codekit.h"
 #include "corekit.h"
@@ -165,6 +166,24 @@ int acmdBChgReplace(tagACD_BChgItem* item) {
   char before[13] = {};
   zfigBziGetBziCode(item->node, before);
   acmdBChgReseatViews(item->node);
+  const bool toInner = std::strcmp(item->newCode, ACD_BCHG_INNER_FLANGE) == 0;
+  const bool fromInner = std::strcmp(before, ACD_BCHG_INNER_FLANGE) == 0;
+  if (toInner && !fromInner && acdBziIsSleeve(ACD_CBziSet(item->node).Flags())) {
+    // A box made the inner flange: the duct it sits on, searched again as the drawing stands
+    // now (a member replaced before may have changed it), is cut at the flange.
+    if (item->hostDuct) item->hostDuct = acdBChgFindHostDuct(item->node, nullptr, nullptr);
+    if (!acmdBChgMakeInnerFlange(item)) return 0;
+    acmdBChgSplitDuct(item);
+    zfigSetBziSetugoInfo(item->node, 0, 0, nullptr, nullptr);
+    item->done = 1;
+    return 1;
+  }
+  if (fromInner && !toInner) {
+    // The inner flange taken out of its duct: the duct made one again through its place.
+    if (!acmdBChgRejoinDuct(item)) return 0;
+    item->done = 1;
+    return 1;
+  }
   if (!makeInDrawing(item)) return 0;
   acmdBChgFixJoints(item, before);
   item->done = 1;

@@ -71,6 +71,11 @@ int acmdBChgPortOrder(int type, int32_t out[4]) {
   return 1;
 }
 
+int16_t acdBChgSearchKind(const tagZ_BziSrchData& d) {
+  if (d.searchKind == BZI_SRCH_NONE && acdBziIsSleeve(zfigBziPartFlagOfCode(d.code)) && d.ends == 2) return BZI_SRCH_INLINE;
+  return d.searchKind;
+}
+
 int acmdBChgIsTarget(B_FigNode* node) {
   if (!alive(node)) return 0;
   ACD_CBziSet b(node);
@@ -96,7 +101,7 @@ int acmdBChgReadItem(B_FigNode* node, tagACD_BChgItem* item) {
   const tagZ_BziSrchData& sd = b.Srch().Data();
   item->oldShape = sd.subKind == 2 ? 61 : sd.shapeCode;
   item->oldKindNo = sd.kindNo;
-  item->oldSearchKind = sd.searchKind;
+  item->oldSearchKind = acdBChgSearchKind(sd);
   item->connectCount = b.GetConnectNum();
   item->usage = b.GetBziYoto();
   // The direction and the in-line axis take port 0 as the record holds it when the reading

@@ -113,6 +113,11 @@ struct tagACD_BChgItem {
 // The length of a long flexible duct that is not given: the smallest positive double.
 constexpr double ACD_BCHG_LENGTH_UNSET = 2.2250738585072014e-308;
 
+// The search kind the replacement reads for a part: the sleeves and boxes carry none of their own
+// in the part tables, but their two ends lie opposite on the run they stand on, as an in-line
+// part's do.
+int16_t acdBChgSearchKind(const tagZ_BziSrchData& d);
+
 int acmdBChgIsTarget(B_FigNode* node);
 int acmdBChgReadItem(B_FigNode* node, tagACD_BChgItem* item);
 int acmdBChgComparePorts(tagACD_BChgItem* item);

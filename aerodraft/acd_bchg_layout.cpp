@@ -91,7 +91,7 @@ int acmdBChgSetNewCode(tagACD_BChgItem* item, const char* code) {
   oldS.GetBziSrchData(item->oldCode);
   if (!newS.GetBziSrchData(item->newCode)) return 0;
   const tagZ_BziSrchData& nd = newS.Data();
-  item->newSearchKind = std::strcmp(item->newCode, "JYDSTCRSOV") == 0 ? 20 : nd.searchKind;
+  item->newSearchKind = std::strcmp(item->newCode, "JYDSTCRSOV") == 0 ? 20 : acdBChgSearchKind(nd);
   if (oneOf(item->newSearchKind, {0, 26, -1})) return 0;
   for (int i = 0; i < item->oldPortCount; ++i) item->oldPorts[i].slope = 0;
   item->oldAngle = acmdBChgOldAngle(item);

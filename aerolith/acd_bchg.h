@@ -9,6 +9,7 @@
 #include "adl_dialog.h"
 #include "ACD/ACD_FxLn.h"
 #include "ACD_BChgCodes.h"
+#include "ACD_FukashiEdit.h"
 #include "partindex.h"
 
 struct B_FigNode;
@@ -33,25 +34,6 @@ enum : int {
 constexpr uint32_t ACD_BCHG_MSG_OFFSET_RANGE = 0x500400AF;
 // The real sleeve with an inner flange, which a box over a duct can be made.
 constexpr const char* ACD_BCHG_INNER_SLEEVE = "SLEBDCT160";
-
-// The offset ("ふかし") field: an edit and its label.
-class ACD_CFukashiEdit {
- public:
-  void Clear() { *this = ACD_CFukashiEdit{}; }
-  void Init(class ADL_CDialog* dlg, int32_t edit, int32_t label);
-  // The whole number of the edit; -1 for an empty edit when empty is allowed.
-  int32_t Read() const;
-  // Shows the value for 0..400, an empty edit for any other.
-  void SetValue(int32_t v);
-  void Show(int cmd);
-  void Enable(int enable);
-
-  class ADL_CDialog* dialog = nullptr;   // not owned
-  int32_t editId = 0;
-  int32_t labelId = 0;
-  int32_t value = 0;
-  int32_t allowEmpty = 0;
-};
 
 // The straight rectangular duct that runs through a box on the same sheet: its axis carries the
 // box's axis inside its width and height and reaches over both of the box's ends. Null when

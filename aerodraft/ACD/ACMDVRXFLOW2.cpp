@@ -7,6 +7,7 @@
 #include <vector>
 #include "ACC_DraftFigNode.h"
 #include "ACC_MainDataGuard.h"
+#include "ACD_FlowSizeMas.h"
 #include "ACD_FlowCheck.h"
 #include "ACD_FlowDlg.h"
 #include "ACD_FlowSizeChange.h"
@@ -294,6 +295,10 @@ B_FigNode* cutStub(B_FigNode* pipe, const tagRPT3& at, int size) {
   const bool atStart = std::hypot(at.x - a.x, at.y - a.y, at.z - a.z) <= std::hypot(at.x - b.x, at.y - b.y, at.z - b.z);
   const tagRPT3 cut = atStart ? tagRPT3{a.x + u.x * size, a.y + u.y * size, a.z + u.z * size}
                               : tagRPT3{b.x - u.x * size, b.y - u.y * size, b.z - u.z * size};
+  // The member must be cut across at that point of its axis.
+  const tagRPT at2{cut.x, cut.y};
+  tagRSEG across{};
+  if (acmdFlowGetCutChknSeg(pipe, &at2, &across) != 0) return nullptr;
   B_FigNode *first = nullptr, *second = nullptr;
   if (zfigBziCutStraight(pipe, &cut, &first, &second) != 1) return nullptr;
   return atStart ? second : first;
@@ -346,6 +351,12 @@ void cutAtEquipment() {
   groups->SetMode(mode);
 }
 
+// A branch fitting of the change and its red copy on the sheet "流量エラー".
+struct tagBunkiErrorNodeInfo {
+  B_FigNode* fitting;
+  B_FigNode* copy;
+};
+
 int32_t apply() {
   cutAtEquipment();
   BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
@@ -357,15 +368,22 @@ int32_t apply() {
   std::vector<ZFG_CChkFlngPos> flanges;
   for (const tagFLOW_SizeRemakeFigPrm& rec : s_candidates)
     if (alive(rec.member)) flanges.emplace_back(rec.member);
+  // The red copy of a branch fitting shows the fitting as it was: the pairs are found before the
+  // change, and the copy of each fitting that changed goes after it.
+  std::vector<tagBunkiErrorNodeInfo> stale;
+  if (errorSheet)
+    for (const tagFLOW_SizeRemakeFigPrm& rec : s_candidates)
+      if (alive(rec.member))
+        if (B_FigNode* copy = acmdFlowFindErrorCopy(errorSheet, rec.member)) stale.push_back({rec.member, copy});
   for (const tagFLOW_SizeRemakeFigPrm& rec : s_candidates) {
     if (!alive(rec.member)) continue;
-    // The red copy of a branch fitting shows the fitting as it was: it goes with the change.
-    B_FigNode* stale = acmdFlowFindErrorCopy(errorSheet, rec.member);
     // A rebuild the part engine refuses stops the change; what changed so far stays.
     if (!rebuild(rec)) break;
-    if (stale && bfigIsAlive(stale)) bobjDelete(stale, 0);
     changed.push_back(rec.member);
   }
+  for (const tagBunkiErrorNodeInfo& pair : stale)
+    if (std::find(changed.begin(), changed.end(), pair.fitting) != changed.end() && alive(pair.copy))
+      bobjDelete(pair.copy, 0);
   // The joints are made again once every member stands at its new sizes.
   for (ZFG_CChkFlngPos& f : flanges)
     if (alive(f.GetNode())) f.Renew();

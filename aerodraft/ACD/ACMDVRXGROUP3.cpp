@@ -7,7 +7,10 @@
 #include "ACMDSRCMR.h"
 #include "codekit.h"
 #include "figstore.h"
+#include "mfc/afxwin.h"
 #include "geomkit.h"
+#include "lvec3.h"
+#include "member_msgs.h"
 #include "partengine.h"
 #include "partindex.h"
 #include "zbzi.h"
@@ -96,6 +99,64 @@ int acmdHGroupCutInfo(ACD_HGroupSelMap* sel, ACD_HGroupCutMap* cut, const int fl
   return int(cut->size());
 }
 
+int acmdHGroupTransform(const ACD_HGroupSelMap* sel, const tagRPT* vector, const tagRPT* base, double angle) {
+  if (!sel) return 1;
+  LFG_CMtrans scope;
+  lmtransSetIdentity();
+  if (vector) lmtransOpeMove(vector, 1);
+  if (base) lmtransOpeTurn(angle, base);
+  for (const auto& e : *sel) {
+    B_FigNode* f = e.first;
+    if (!alive(f)) continue;
+    const uint32_t msg = acmdHGroupIsComponent(f) ? uint32_t(ZFG_MSG_UNIT_TRANSFORM)
+                         : acmdHGroupIsMember(f) ? uint32_t(ZFG_MSG_PART_TRANSFORM) : uint32_t(FIG_MSG_TRANSFORM);
+    bobjSend(f, msg, nullptr);
+  }
+  return 1;
+}
+
+// A cut joint whose outside member is a straight running on through the moved port (the group
+// moved along the straight's line, towards it): the straight is cut back to the port and joined
+// to it there, as it stood before the move. True when joined so.
+bool closeOverlap(const tagACD_HGroupCut& c) {
+  if (!alive(c.in) || !alive(c.out) || bobjSend(c.out, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) return false;
+  const ZFG_PortEntry* at = nullptr;
+  const std::vector<ZFG_PortEntry> ports = accPortList(c.in);
+  for (const ZFG_PortEntry& e : ports)
+    if (e.tap == c.inPort) at = &e;
+  const std::vector<tagRPT3> s = accFigPoints(c.out);
+  if (!at || s.size() < 2) return false;
+  const tagRPT3 a = s[0], b = s[1], p = at->point;
+  const double len = lvec::dist(a, b);
+  if (len < 1) return false;
+  const tagRPT3 u = lvec::unit(lvec::sub(b, a));
+  const double t = lvec::dot(lvec::sub(p, a), u);
+  if (lvec::dist(lvec::add(a, lvec::mul(u, t)), p) > 0.5 || t <= 1 || t >= len - 1) return false;
+  // The straight's end at the joint is the one it was joined by; the other end stays.
+  const bool endAtB = c.outPort != 0;
+  const tagRPT3 up = s.size() >= 3 ? lvec::sub(s[2], s[0]) : tagRPT3{0, 0, 1};
+  B_CFormVctPt form;
+  if (endAtB) {
+    form.Add(a);
+    form.Add(p);
+    form.Add(lvec::add(a, up));
+  } else {
+    form.Add(p);
+    form.Add(b);
+    form.Add(lvec::add(p, up));
+  }
+  tagZFG_BziChgRec chg{};
+  chg.fig = c.out;
+  chg.mode = 3;
+  chg.form = &form;
+  if (bobjSend(c.out, FIT_MSG_NEW_FORM, &chg) != 0) return false;
+  B_FigNode* only[2] = {c.in, nullptr};
+  zfigSetBziSetugoInfo(c.out, 0, 0, only, nullptr);
+  for (const Joint& j : jointsOf(c.out))
+    if (j.other == c.in) return true;
+  return false;
+}
+
 int acmdHGroupMoveBlock(ACD_HGroupSelMap* sel, const int flags[2], const tagRPT* vector, const tagRPT* base,
                         double angle) {
   ACD_HGroupCutMap cut;
@@ -107,28 +168,20 @@ int acmdHGroupMoveBlock(ACD_HGroupSelMap* sel, const int flags[2], const tagRPT*
     ZGB_sCSys.statusWord = kept;
   }
   ACC_CMainDataGuard guard(0, 1);
-  {
-    LFG_CMtrans scope;
-    lmtransSetIdentity();
-    if (vector) lmtransOpeMove(vector, 1);
-    if (base) lmtransOpeTurn(angle, base);
-    for (const auto& e : *sel) {
-      B_FigNode* f = e.first;
-      if (!alive(f)) continue;
-      const uint32_t msg = acmdHGroupIsComponent(f) ? uint32_t(ZFG_MSG_UNIT_TRANSFORM)
-                           : acmdHGroupIsMember(f) ? uint32_t(ZFG_MSG_PART_TRANSFORM) : uint32_t(FIG_MSG_TRANSFORM);
-      bobjSend(f, msg, nullptr);
-    }
-  }
+  acmdHGroupTransform(sel, vector, base, angle);
   // The block's own joints are made again, among its figures only.
   std::vector<B_FigNode*> block;
   for (const auto& e : *sel)
     if (alive(e.first)) block.push_back(e.first);
   block.push_back(nullptr);
   for (size_t i = 0; i + 1 < block.size(); ++i) zfigSetBziSetugoInfo(block[i], 0, 0, block.data(), nullptr);
-  // The cut routes of the chosen kinds are joined again, each between its two open ends.
+  // The cut routes of the chosen kinds are joined again, each between its two open ends. A joint
+  // the reconnection cannot lay stays open (the group stays where it was moved); the designer is
+  // told once, as the route reconnection tells of a pattern it does not lay.
+  bool refused = false;
   for (const tagACD_HGroupCut& c : joints) {
     if (!alive(c.in) || !alive(c.out) || !(c.duct ? flags[1] : flags[0])) continue;
+    if (closeOverlap(c)) continue;
     ZFG_CRtEdtJoinParm p;
     p.first = p.base = c.in;
     p.second = c.out;
@@ -136,7 +189,8 @@ int acmdHGroupMoveBlock(ACD_HGroupSelMap* sel, const int flags[2], const tagRPT*
     p.secondEnd = int16_t(c.outPort);
     p.flag = 1;
     p.openEnd = 1;
-    zfgRtEdtJoinMain(&p, 0);
+    if (zfgRtEdtJoinMain(&p, 0) != 0 && p.result == 0x60) refused = true;
   }
+  if (refused) AfxMessageBox("対応していないパターンです。", MB_OK);
   return 1;
 }

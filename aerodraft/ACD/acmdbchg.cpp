@@ -170,7 +170,7 @@ int acmdBChgCheckChoice(tagACD_BChgItem* ref, const char* newCode, double length
   Z_CBziSrch a, b;
   if (!a.GetBziSrchData(ref->oldCode) || !b.GetBziSrchData(newCode)) return 0;
   if (std::strncmp(newCode, "DFLX", 4) == 0) return 1;
-  const int k = b.Data().searchKind;
+  const int k = acdBChgSearchKind(b.Data());
   return k != 0 && k != 26 && k != -1;
 }
 
@@ -251,6 +251,7 @@ int acmdBChgRunDialog() {
     std::vector<B_FigNode*> members{s_ref};
     acmdBChgCollectSelection(&members);
     dlg.members = &members;
+    const std::vector<B_FigNode*> listed = members;   // the order of the dialog's host ducts
     if (dlg.DoModal() != IDOK) return 3;
     s_orientPrompt = dlg.orientPrompt;
     if (members.empty()) return 2;
@@ -262,7 +263,11 @@ int acmdBChgRunDialog() {
     if (kept.empty() || !acmdBChgCheckChoice(&kept[0], dlg.code, dlg.length)) return 2;
     const bool flex = std::strncmp(dlg.code, "DFLX", 4) == 0;
     for (tagACD_BChgItem& it : kept) {
-      it.offset = -1;
+      // A box over a duct: the duct it sits on and the offset given for all (-1: its own).
+      it.offset = dlg.offsetApplies ? dlg.offset : -1;
+      it.hostDuct = nullptr;
+      for (size_t k = 0; k < listed.size() && k < dlg.hostDucts.size(); ++k)
+        if (listed[k] == it.node) it.hostDuct = dlg.hostDucts[k];
       const int ok = flex ? acmdBChgSetNewFlexCode(&it, dlg.code, dlg.length) : acmdBChgSetNewCode(&it, dlg.code);
       if (ok) s_list->push_back(it);
     }

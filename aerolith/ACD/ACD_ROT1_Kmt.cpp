@@ -8,15 +8,12 @@
 
 
 int acdCheckMasterHead(int, const BFL_StdHead* head, uint16_t type) {
+  // The version a master file of the type must carry; a type without one fails unread.
   int32_t want[4];
   if (!bfileStdVersion(type, want)) return 0;
-  if (!head) return 0;
-  if (std::memcmp(head->magic, "KOVO", 4) != 0) return 0;
-  for (uint8_t z : head->zero) {
-    if (z != 0) return 0;
-  }
-  if (head->type != type) return 0;
-  return std::memcmp(head->version, want, sizeof(want)) == 0 ? 1 : 0;
+  BCM_CVersion version;
+  version.SetVersion(want[0], want[1], want[2], want[3], nullptr);
+  return bfileCheckHead(head, type, 4, &version, nullptr, 0);
 }
 
 namespace {

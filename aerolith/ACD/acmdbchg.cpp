@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ACC_FigNode.h"
+#include "ACD_BChgSleeveValue.h"
 #include "ACC_Geom.h"
 #include "ACC_MainDataGuard.h"
 #include "ACC_PipeKind.h"
@@ -462,28 +463,9 @@ constexpr const char* kInnerSleeve = ACD_BCHG_INNER_SLEEVE;
 
 // The raise ratio a sleeve keeps with its first end (a hundredth of how much its sides stand out
 // of the duct's, both sides together); 0 for none.
-float sleeveRaise(B_FigNode* sleeve) {
-  ZFG_BziAttrQuery q;
-  q.code = BZA_DUCT_ENDS;
-  float raise = 0;
-  if (bobjSend(sleeve, ZFG_MSG_ATTR_QUERY, &q) == 0 && q.count > 0 && q.data)
-    raise = static_cast<const ZBA_DuctEnd*>(q.data)[0].offset;
-  zfigBziAttrQueryFree(&q);
-  return std::isfinite(raise) ? raise : 0;
-}
+float sleeveRaise(B_FigNode* sleeve) { return acdBChgSleeveValue(sleeve); }
 
-void setSleeveRaise(B_FigNode* sleeve, float raise) {
-  ZFG_BziAttrQuery q;
-  q.code = BZA_DUCT_ENDS;
-  q.count = 1;
-  int32_t flag = 1;
-  ZBA_DuctEnd end{};
-  end.offset = raise;
-  q.flags = &flag;
-  q.data = &end;
-  bobjSend(sleeve, ZFG_MSG_ATTR_WRITE, &q);
-  q.data = nullptr;
-}
+void setSleeveRaise(B_FigNode* sleeve, float raise) { acdBChgSetSleeveValue(sleeve, raise); }
 
 // The ratio a sleeve that is not the real one keeps.
 constexpr float kBoxRaise = 0.5f;

@@ -131,6 +131,20 @@ class CIF_SBIE {
   virtual int FilterRecord(const CIF_SDB& record);
   // Called after each record was copied, with m_strCurCode its code; the answer is not used.
   virtual int OnRecordCopied(const char* sourceLibrary, const char* destinationLibrary);
+  // The destination library and its component file kept aside (as "NAME.tmp" beside them) before
+  // a transfer writes them; put back over what a failed transfer left (a file that was not there
+  // before goes); and the kept copies let go once the transfer is over. The number of files kept,
+  // and of files put back.
+  virtual int CreateTempFiles();
+  virtual int CopyTempFiles();
+  virtual void DeleteTempFiles();
+  // The destination library takes the source's master name (a fresh library). 1 done.
+  virtual int UpdateSubsetInfo(CIF_SDB& source, CIF_SDB& destination);
+  // Every classification of the source that the destination lacks is written into it, each once.
+  // 1 done, 0 when a write failed.
+  virtual int UpdateBunruiInfo(CIF_SDB& source, CIF_SDB& destination);
+  // Whether the destination holds a unit of the code.
+  virtual int IsExistComp(CIF_SDB& destination, const char* code);
 
   CString m_strTemp;
   CString m_strSource, m_strDest;          // the libraries of the transfer
@@ -141,4 +155,10 @@ class CIF_SBIE {
 
  private:
   int transfer(const std::string& source, const std::string& destination, int mode, bool fresh);
+  int writeInto(CIF_SDB& src, const std::string& destination, int mode, bool fresh);
+  struct TempFile {
+    std::string path;   // the destination file
+    std::string kept;   // its copy, empty when it was not there before
+  };
+  std::vector<TempFile> m_temps;
 };

@@ -97,6 +97,61 @@ int CIF_SBIE::Import(const char* source, const char* destination, CWnd*, int mod
   return transfer(from, to, mode, false);
 }
 
+int CIF_SBIE::CreateTempFiles() {
+  m_temps.clear();
+  int kept = 0;
+  for (const CString& f : {m_strDest, m_strDstComp}) {
+    const std::string path = f.str();
+    if (path.empty()) continue;
+    TempFile t{path, ""};
+    if (exists(path)) {
+      t.kept = path + ".tmp";
+      if (!CopyFileA(path.c_str(), t.kept.c_str(), FALSE)) continue;
+      ++kept;
+    }
+    m_temps.push_back(t);
+  }
+  return kept;
+}
+
+int CIF_SBIE::CopyTempFiles() {
+  int back = 0;
+  for (const TempFile& t : m_temps) {
+    if (t.kept.empty()) {
+      if (exists(t.path)) DeleteFileA(t.path.c_str());
+    } else if (CopyFileA(t.kept.c_str(), t.path.c_str(), FALSE)) {
+      ++back;
+    }
+  }
+  return back;
+}
+
+void CIF_SBIE::DeleteTempFiles() {
+  for (const TempFile& t : m_temps)
+    if (!t.kept.empty() && exists(t.kept)) DeleteFileA(t.kept.c_str());
+  m_temps.clear();
+}
+
+int CIF_SBIE::UpdateSubsetInfo(CIF_SDB& source, CIF_SDB& destination) {
+  destination.SetSubsetMasterName(source.GetSubsetMasterName());
+  return 1;
+}
+
+int CIF_SBIE::UpdateBunruiInfo(CIF_SDB& source, CIF_SDB& destination) {
+  for (source.MoveFirst(); !source.IsEOF(); source.MoveNext()) {
+    const Record r = read(source);
+    if (r.kind < 1 || r.kind > 3) continue;
+    const char* m = r.kind >= 2 ? static_cast<const char*>(r.middle) : "";
+    const char* sm = r.kind >= 3 ? static_cast<const char*>(r.small) : "";
+    if (destination.GetFirst(1, r.large, m, sm, unsigned(-1)) == 2 && !write(destination, r)) return 0;
+  }
+  return 1;
+}
+
+int CIF_SBIE::IsExistComp(CIF_SDB& destination, const char* code) {
+  return code && destination.GetFirst(code, 0, "", 0) == 0 ? 1 : 0;
+}
+
 int CIF_SBIE::transfer(const std::string& source, const std::string& destination, int mode, bool fresh) {
   m_nImported = 0;
   if (!exists(source)) return 9;
@@ -104,13 +159,25 @@ int CIF_SBIE::transfer(const std::string& source, const std::string& destination
   CIF_SDB src;
   if (!src.Open(source.c_str(), 0, 0, nullptr)) return 9;
   if (upperText(source) == upperText(destination)) return 8;
+  // A transfer that fails part way leaves the destination as it was.
+  CreateTempFiles();
+  const int r = writeInto(src, destination, mode, fresh);
+  if (r != 0) {
+    CopyTempFiles();
+    m_nImported = 0;
+  }
+  DeleteTempFiles();
+  return r;
+}
+
+int CIF_SBIE::writeInto(CIF_SDB& src, const std::string& destination, int mode, bool fresh) {
   if (fresh) {
     if (exists(destination)) DeleteFileA(destination.c_str());
     if (!CIF_SDB::CreateFile(destination.c_str())) return 8;
   }
   CIF_SDB dst;
   if (!dst.Open(destination.c_str(), 1, 0, nullptr)) return 8;
-  if (fresh) dst.SetSubsetMasterName(src.GetSubsetMasterName());
+  if (fresh) UpdateSubsetInfo(src, dst);
   std::vector<Record> records;
   std::vector<int> taken;
   for (src.MoveFirst(); !src.IsEOF(); src.MoveNext()) {
@@ -118,18 +185,13 @@ int CIF_SBIE::transfer(const std::string& source, const std::string& destination
     taken.push_back(records.back().kind != 4 || FilterRecord(src) == 0);
   }
   // The classifications first, each once.
-  for (const Record& r : records) {
-    if (r.kind < 1 || r.kind > 3) continue;
-    const char* m = r.kind >= 2 ? static_cast<const char*>(r.middle) : "";
-    const char* s = r.kind >= 3 ? static_cast<const char*>(r.small) : "";
-    if (dst.GetFirst(1, r.large, m, s, unsigned(-1)) == 2 && !write(dst, r)) return 8;
-  }
+  if (!UpdateBunruiInfo(src, dst)) return 8;
   for (size_t i = 0; i < records.size(); ++i) {
     const Record& r = records[i];
     if (r.kind != 4 || !taken[i]) continue;
-    const int had = dst.GetFirst(r.code, 0, "", 0);
-    if (had == 0 && mode == 2) continue;
-    if (had == 0 && dst.DelData(r.code, 0, "", 0) != 0) return 8;
+    const bool had = IsExistComp(dst, r.code) == 1;
+    if (had && mode == 2) continue;
+    if (had && dst.DelData(r.code, 0, "", 0) != 0) return 8;
     if (!write(dst, r)) return 8;
     m_strCurCode = r.code;
     if (m_bBodies) hs::cellkit::copyUnitBody(m_strSrcComp, m_strDstComp, r.code);

@@ -36,3 +36,10 @@ void bfileSetHead(BFL_StdHead* head, uint16_t type, int flag);
 
 // Copies a version record into bytes 16-63 of a header.
 void bfileSetHeadVersion(BFL_StdHead* head, const BCM_CVersion& version);
+
+// Checks a header read from a file: the magic "KOVO", the zero bytes after it, the file type and
+// the first `count` numbers (1 to 4) of the version record; with a text given, also the version
+// text. 1 when it holds, 0 otherwise or for a null header or version. `reserved` is kept for the
+// callers.
+int bfileCheckHead(const BFL_StdHead* head, uint16_t type, int count, const BCM_CVersion* version, const char* text,
+                   int reserved);

@@ -43,3 +43,15 @@ void bfileSetHeadVersion(BFL_StdHead* head, const BCM_CVersion& version) {
   std::memcpy(head->version, version.number, sizeof head->version);
   std::memcpy(head->versionText, version.text, sizeof head->versionText);
 }
+
+int bfileCheckHead(const BFL_StdHead* head, uint16_t type, int count, const BCM_CVersion* version, const char* text,
+                   int) {
+  if (!head || !version || count < 1 || count > 4) return 0;
+  if (std::memcmp(head->magic, "KOVO", 4) != 0) return 0;
+  for (uint8_t z : head->zero)
+    if (z != 0) return 0;
+  if (head->type != type) return 0;
+  if (std::memcmp(head->version, version->number, sizeof(int32_t) * size_t(count)) != 0) return 0;
+  if (text && std::strncmp(head->versionText, text, sizeof head->versionText) != 0) return 0;
+  return 1;
+}

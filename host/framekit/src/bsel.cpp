@@ -1,5 +1,6 @@
 // The host selection (see bsel.h).
 #include "bsel.h"
+#include "bsel_isselect.h"
 #include "bsel_reorg.h"
 
 #include <algorithm>
@@ -214,4 +215,15 @@ int bselLoadSelFigData() {
   for (Selected& e : k.items)
     if (bfigIsAlive(e.node) == 1 && bgbZidToPtr(e.zid) && s.find(e.node) == s.end()) s.push_back(e);
   return 1;
+}
+
+int bselIsSelect(B_FigNode* node, const B_FigElem* elem) {
+  if (!node || bfigIsAlive(node) != 1) return 0;
+  Selection& s = selection();
+  const auto it = s.find(node);
+  if (it == s.end()) return 0;
+  if (!elem || it->elems.empty()) return 1;
+  for (const B_FigElem& e : it->elems)
+    if (e.index == elem->index) return 1;
+  return 0;
 }

@@ -6,6 +6,7 @@
 
 #include "bsel.h"
 #include "bsel_region.h"
+#include "bsel_isselect.h"
 #include "figstore.h"
 #include "framekit.h"
 #include "figstore_internal.h"
@@ -115,6 +116,21 @@ TEST_F(RegionSelect, OneFigureIsFreedEvenAfterItWasDeleted) {
   EXPECT_EQ(bselExecSelFree(zum->zid, a), 0) << "no longer selected";
   EXPECT_EQ(bselExecSelFree(static_cast<int16_t>(zum->zid + 5), b), 0) << "another window";
   EXPECT_EQ(bselGetSelCount(zum->zid), 1);
+}
+
+TEST_F(RegionSelect, WhetherAFigureIsSelected) {
+  B_FigNode* a = fig(0x550, {{0, 0, 0}});
+  B_FigNode* b = fig(0x550, {{10, 0, 0}});
+  BGB_sCSel.InitSelCnd();
+  ASSERT_EQ(bselExecSelect(zum->zid, a, 1), 1);
+  EXPECT_EQ(bselIsSelect(a, nullptr), 1);
+  EXPECT_EQ(bselIsSelect(b, nullptr), 0);
+  EXPECT_EQ(bselIsSelect(nullptr, nullptr), 0);
+  bselExecSelect(zum->zid, a, 0);
+  EXPECT_EQ(bselIsSelect(a, nullptr), 0) << "deselected";
+  ASSERT_EQ(bselExecSelect(zum->zid, b, 1), 1);
+  bobjDelete(b, 0);
+  EXPECT_EQ(bselIsSelect(b, nullptr), 0) << "a deleted figure is not selected";
 }
 
 }  // namespace
