@@ -8,6 +8,7 @@
 #include <cstddef>
 
 #include "ACC_Geom.h"
+#include "Acmdrolb.h"
 #include "bgbside.h"
 #include "codekit.h"
 #include "framekit.h"
@@ -125,9 +126,19 @@ using K = ADL_CtlKind;
       {IDC_BDISP_SINGLE_R_UNIT, K::Static, "[mm]", 156, 292, 30, 10, false, nullptr, false},     \
       ACD_BDISP_SLEEVE_CONTROLS                                                                     \
       {IDOK, K::Button, "閉じる", 60, 308, 50, 14, false, nullptr, false},                         \
-  {                                                                                                 \
-    57670, K::Button, "ﾍﾙﾌﾟ(&H)", 130, 308, 50, 14, false, nullptr, false                          \
-  }
+      {57670, K::Button, "ﾍﾙﾌﾟ(&H)", 130, 308, 50, 14, false, nullptr, false},                      \
+      {IDC_BDISP_PORT_BOX, K::Group, "", 2, 76, 237, 62, false, nullptr, false},                 \
+      {IDC_BDISP_HEIGHT1_LABEL, K::Static, "高さ１：", 6, 82, 50, 10, true, nullptr, false},      \
+      {IDC_BDISP_HEIGHT1, K::Static, "", 60, 82, 120, 10, true, nullptr, false},                   \
+      {IDC_BDISP_HEIGHT1_LABEL + 1, K::Static, "高さ２：", 6, 92, 50, 10, true, nullptr, false},  \
+      {IDC_BDISP_HEIGHT1 + 1, K::Static, "", 60, 92, 120, 10, true, nullptr, false},               \
+      {IDC_BDISP_HEIGHT1_LABEL + 2, K::Static, "高さ３：", 6, 102, 50, 10, true, nullptr, false}, \
+      {IDC_BDISP_HEIGHT1 + 2, K::Static, "", 60, 102, 120, 10, true, nullptr, false},              \
+      {IDC_BDISP_HEIGHT1_LABEL + 3, K::Static, "高さ４：", 6, 112, 50, 10, true, nullptr, false}, \
+      {IDC_BDISP_HEIGHT1 + 3, K::Static, "", 60, 112, 120, 10, true, nullptr, false},              \
+      {IDC_BDISP_HEIGHT1_LABEL + 4, K::Static, "高さ５：", 6, 122, 50, 10, true, nullptr, false}, \
+      {IDC_BDISP_HEIGHT1 + 4, K::Static, "", 60, 122, 120, 10, true, nullptr, false}
+
 const ADL_CtlDef kControls[] = {ACD_BDISP_CONTROLS};
 constexpr int kControlCount = static_cast<int>(sizeof(kControls) / sizeof(kControls[0]));
 const ADL_DlgTemplate kDuctTemplate = {ACD_BDISP_DUCT_TEMPLATE, "部材表示（ダクト）", 241, 330, "ＭＳ Ｐゴシック", 10,
@@ -210,6 +221,12 @@ int acdGetFlangeNo(B_FigNode* node, int ctr) {
   }
   return port;
 }
+
+void acdInitDispSizeRec(tagACD_LeadAnchor* rec) {
+  if (rec) *rec = tagACD_LeadAnchor{};
+}
+
+int16_t acdGetShortUnlessFlag(const ZBA_PipeEnd& rec) { return rec.noSize == 1 ? 0 : rec.size; }
 
 void acdDispRecClear(tagACD_DispRec* r) {
   if (r) *r = tagACD_DispRec{};
@@ -389,7 +406,22 @@ bool ACD_CDialog::GatherMember() {
     if (block.size() >= sizeof attr) std::memcpy(&attr, block.data(), sizeof attr);
     m_sleeve = acdBdispSleeveTexts(type, attr.link, attr.collar, attr.innerFlange);
   }
+  // The port nearest the picked point is shown first: the one the member's leader ends name,
+  // else (a member whose leader does not tell, or that lists no ends: sleeves) the part's own
+  // nearest port.
+  m_curPort = 0;
   BuildPortTable();
+  if (b.GetFlngCnt() > 0) {
+    tagACD_LeadAnchor lead;
+    acdInitDispSizeRec(&lead);
+    int nearest = acmdBuildMemberLeadParm(m_node, m_point.x, m_point.y, &lead);
+    if (nearest <= 0) nearest = b.GetNearBziTap(&m_point);
+    for (size_t i = 0; i < m_ports.size(); ++i)
+      if (m_ports[i].portNo == nearest) {
+        m_curPort = int(i);
+        break;
+      }
+  }
   return true;
 }
 
@@ -419,6 +451,14 @@ int ACD_CDialog::BuildPortRecord(int16_t port, tagACD_DispRec* r) {
     case 0:
     case 0x4000: r->size1 = b.GetDdctSizeW(i), r->size2 = b.GetDdctSizeH(i); break;
     case 0x1000: r->size1 = b.GetDspiSize(i); break;
+    case 0x2000:
+    case 0x5000: {
+      // A pipe end's nominal size as its end record keeps it (0 when the end has no size).
+      ZBA_PipeEnd e{};
+      r->size1 = zfigBziGetFlngAtr(m_node, i, &e) ? acdGetShortUnlessFlag(e) : b.GetPipeSize(i);
+      r->size2 = r->size1;
+      break;
+    }
     default: r->size1 = b.GetPipeSize(i); break;
   }
   ZFG_PortValueRec flows;
@@ -628,8 +668,9 @@ void ACD_CDialog::SetupDialog() {
   ShowCtl(IDC_BDISP_LEVEL_LOW, false);
   ShowCtl(IDC_BDISP_SLEEVE_LEVEL_LOW, false);
   if (!m_ports.empty()) {
-    ComboSetCurSel(combo, 0);
-    SelectPort(0);
+    const unsigned cur = m_curPort >= 0 && size_t(m_curPort) < m_ports.size() ? unsigned(m_curPort) : 0;
+    ComboSetCurSel(combo, int(cur));
+    SelectPort(cur);
   }
   EnableCtl(combo, m_ports.size() > 1);
 }
@@ -671,6 +712,38 @@ void ACD_CDialog::SetupTexts() {
   SetUseText();
   SetCtlText(IDC_BDISP_LENGTH, m_length > 0 ? fmt("%.0f", m_length) : "情報なし");
   ArrangeControls();
+  // A member without ports shows its points' heights instead.
+  m_heights = Z_CBzi(m_node, 1).GetFlngCnt() < 1;
+  if (m_heights) ShowHeights();
+}
+
+void ACD_CDialog::ShowHeights() {
+  SetCtlText(IDC_BDISP_PORT_BOX, "高さ情報");
+  for (int id : {IDC_BDISP_PORT_LABEL, IDC_BDISP_PORT, IDC_BDISP_LEVEL_LABEL, IDC_BDISP_LEVEL_LOW, IDC_BDISP_LEVEL,
+                 IDC_BDISP_HEIGHT_REF, IDC_BDISP_SIZE_LABEL, IDC_BDISP_LETTER1, IDC_BDISP_LETTER2, IDC_BDISP_SIZE1,
+                 IDC_BDISP_SIZE2, IDC_BDISP_UNIT1, IDC_BDISP_UNIT2, IDC_BDISP_FLOW_LABEL, IDC_BDISP_FLOW,
+                 IDC_BDISP_FLOW_UNIT})
+    ShowCtl(id, false);
+  Z_CBziComn c(m_node);
+  BGB_CSheet* sheet = m_node ? bfigGetNodeSheet(m_node) : nullptr;
+  const int n = std::min(c.GetVectPoiNum(), ACD_BDISP_HEIGHT_ROWS);
+  for (int i = 0; i < ACD_BDISP_HEIGHT_ROWS; ++i) {
+    tagRPT3 p{};
+    const bool shown = i < n && c.GetVectPoi(i, &p) && sheet;
+    ShowCtl(IDC_BDISP_HEIGHT1_LABEL + i, shown);
+    ShowCtl(IDC_BDISP_HEIGHT1 + i, shown);
+    if (!shown) {
+      SetCtlText(IDC_BDISP_HEIGHT1 + i, "");
+      continue;
+    }
+    SetCtlText(IDC_BDISP_HEIGHT1 + i, LevelText(accScaleByView2(p.z, sheet)));
+  }
+}
+
+std::string ACD_CDialog::LevelText(double lv) const {
+  if (m_planKind == 2) return "情報なし";
+  if (static_cast<int>(lv) == 0) return m_levelRef + "±    0";
+  return m_levelRef + (lv > 0 ? fmt("＋%.0f", lv) : fmt("%.0f", lv));
 }
 
 void ACD_CDialog::SetTitleText() {
@@ -699,11 +772,7 @@ int ACD_CDialog::SetUseText() {
 }
 
 void ACD_CDialog::SetHeightTexts(const tagACD_DispRec& r) {
-  const double lv = r.level;
-  std::string level;
-  if (m_planKind == 2) level = "情報なし";
-  else if (static_cast<int>(lv) == 0) level = m_levelRef + "±    0";
-  else level = m_levelRef + (lv > 0 ? fmt("＋%.0f", lv) : fmt("%.0f", lv));
+  const std::string level = LevelText(r.level);
   const bool sleeve = IsSleeve();
   SetCtlText(sleeve ? IDC_BDISP_SLEEVE_LEVEL : IDC_BDISP_LEVEL, level);
   static const char* const kRefs[] = {"下端", "上端", "中心"};

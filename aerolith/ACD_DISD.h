@@ -14,6 +14,7 @@
 #include "zsa_siyoattr.h"
 
 struct ZGB_CShoki;
+struct ZBA_PipeEnd;
 
 constexpr int ACD_BDISP_DUCT_TEMPLATE = 4110;
 constexpr int ACD_BDISP_PIPE_TEMPLATE = 4111;
@@ -107,7 +108,13 @@ enum : int {
   IDC_BDISP_SLEEVE_SIZE2 = 3055,
   IDC_BDISP_SLEEVE_UNIT2 = 3056,
   IDC_BDISP_SLEEVE_LEVEL_LOW = 1696,   // the lower end's level (pipe dialog)
+  // The port box, and the heights of up to five points of a member without ports shown in it
+  // in place of the port rows (with their labels "高さ１：" to "高さ５：").
+  IDC_BDISP_PORT_BOX = 2035,
+  IDC_BDISP_HEIGHT1 = 1106,
+  IDC_BDISP_HEIGHT1_LABEL = 3711,
 };
+constexpr int ACD_BDISP_HEIGHT_ROWS = 5;
 
 // The texts of a sleeve's rows from its sleeve type (the category byte of its part: 1, 3 and 8
 // casings and the duct sleeve, 2 and 4 to 7 real sleeves) and the three flags of its attribute
@@ -195,6 +202,13 @@ int acdKDispPortKind(ZOB_CConnectAttrParm* rec, int equipClass);
 // The use name of a port by its kind and record.
 std::string acdKDispUseName(int portKind, const ZOB_CConnectAttrParm& rec);
 
+// The record that finds the port of a member nearest a picked point (acmdBuildMemberLeadParm)
+// back to its defaults: no point, no end.
+struct tagACD_LeadAnchor;
+void acdInitDispSizeRec(tagACD_LeadAnchor* rec);
+// A pipe end's nominal size from its end record; 0 when the record marks the end as having no size.
+int16_t acdGetShortUnlessFlag(const ZBA_PipeEnd& rec);
+
 // A port display record back to its defaults: sizes and level 0, flow and radii -1 (not given),
 // texts empty.
 void acdDispRecClear(tagACD_DispRec* r);
@@ -223,6 +237,7 @@ class ACD_CDialog : public ADL_CDialog {
   int16_t m_zid = 0;             // the window of the pick
   tagRPT m_point{};              // the picked point
   std::vector<tagACD_DispRec> m_ports;
+  int m_curPort = 0;   // the entry of m_ports shown first: the port nearest the picked point
   int32_t m_kind = 0;
   // The member's kind from its part kind: 1 for a kind the dialogs show, 0 (kind -1) otherwise.
   virtual int ClassifyMember();
@@ -253,6 +268,13 @@ class ACD_CDialog : public ADL_CDialog {
   // The rows of a sleeve in place of the member's (or the reverse), with the sleeve's texts.
   virtual void ArrangeControls();
   void SetupTexts();
+  // The heights of the member's points (at most five) in the port box, captioned "高さ情報", in
+  // place of the port rows: for a member without ports.
+  void ShowHeights();
+  bool m_heights = false;   // the member has no ports: its heights are shown
+  // A level (a port's or a point's, converted by the sheet) after the level reference name:
+  // "＋2650", "-300", "±    0"; "情報なし" in a section.
+  std::string LevelText(double level) const;
   bool IsSleeve() const { return m_kind == 0x4000 || m_kind == 0x5000; }
   int PortCombo() const;
   std::string m_code, m_useSymbol, m_useName, m_levelRef;

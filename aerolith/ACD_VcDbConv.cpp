@@ -8,6 +8,7 @@
 
 #include "ACC_FigNode.h"
 #include "ACC_SourceInfo.h"
+#include "ACD_AttrCash.h"
 #include "ACD_VcDb.h"
 #include "bco_compbase.h"
 #include "bfg_nodeseq.h"
@@ -75,15 +76,10 @@ int ACD_CVctDebug::RemapCompView(B_FigNode* part) {
 
 int ACD_CVctDebug::AddFigToCompFile(BCO_CComp* dest, B_FigNode* part, BCO_CompBase base) {
   if (!dest || !part) return 0;
-  base.seqPos = dest->SeqPos();
-  BFG_CNodeSeq seq(0x90000003u, dest, bfigGetNodeZum(part));
-  seq.StoreStart();
-  if (bobjSend(part, BFG_MSG_STORE_SEQ, &seq) != 0) {
+  if (!acdCompStoreSeq(dest, part, &base)) {
     ACMD_ERR(0x980);
     return 0;
   }
-  base.seqLen = seq.GetCurrentPos();
-  seq.StoreEnd();
   // The base record keeps the source part's code.
   if (!dest->AddBase(base)) {
     ACMD_ERR(0x98C);

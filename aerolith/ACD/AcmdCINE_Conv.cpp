@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ACD_AttrCash.h"
 #include "ACD_FigBunrui.h"
 #include "AcmdCINE.h"
 #include "Acmdsbs1.h"
@@ -332,21 +333,11 @@ B_FigNode* acmdCinetCompNode(BGB_CZum* work, const BCO_CompBase& base) {
 }
 
 int acmdCinetPartStore(ZCO_CComp* partFile, B_FigNode* comp, BCO_CompBase base) {
-  BGB_CZum* zum = bfigGetNodeZum(comp);
-  if (!partFile || !zum) return 0;
-  base.seqPos = partFile->SeqPos();
-  BFG_CNodeSeq seq(0x90000003u, partFile, zum);
-  const int32_t start = seq.GetCurrentPos();
-  seq.StoreStart();
-  if (bobjSend(comp, BFG_MSG_STORE_SEQ, &seq) != 0) {
+  if (!partFile || !bfigGetNodeZum(comp)) return 0;
+  if (!acdCompStoreSeq(partFile, comp, &base)) {
     ACMD_ERR(0x1480);
     return 0;
   }
-  // The registration scale of the drawing the part was stored from.
-  base.zumWord1 = 1;
-  base.zumWord2 = int32_t(zum->scaleDen);
-  base.seqLen = seq.GetCurrentPos() - start;
-  seq.StoreEnd();
   if (base.seqLen == 0) {
     ACMD_ERR(0x148E);
     return 0;

@@ -25,6 +25,7 @@
 #include "acl_compregist.h"
 #include "acl_regbox.h"
 #include "acl_roundcheck.h"
+#include "bcm_region.h"
 #include "bco_compbase.h"
 #include "bsel.h"
 #include "propkit.h"
@@ -926,6 +927,23 @@ void addPoly(B_CListForm* list, const tagACD_OutlinePoly& p) {
   list->Entry(f);
 }
 
+// An outline as the display shows it: the polyline, and when it bounds a region the region's
+// hatch.
+void addOutline(B_CListForm* list, const tagACD_OutlinePoly& p) {
+  addPoly(list, p);
+  BCM_CRegion region;
+  if (!region.SetByBorder(p.pts, p.closed)) return;
+  std::vector<tagRSEG> hatch;
+  acmdOutlineHatch(region, &hatch);
+  for (const tagRSEG& s : hatch) {
+    B_CFormVctPt f;
+    f.SetDefault(17);
+    f.Add({s.s.x, s.s.y, 0});
+    f.Add({s.e.x, s.e.y, 0});
+    list->Entry(f);
+  }
+}
+
 // The outlines as a temporary display in the current item's colour: the views before the current
 // one with their outlines, the current one with the outline being worked on (while editing,
 // every view) and the chain being drawn.
@@ -934,7 +952,7 @@ void outlineShow(bool editing) {
   B_CListForm list;
   const int last = editing ? ACL_REGBOX_VIEWS - 1 : s_outRun.view;
   for (int v = 0; v <= last && v < ACL_REGBOX_VIEWS; ++v)
-    for (const tagACD_OutlinePoly& p : v == s_outRun.view ? s_outRun.working : s_outRun.outlines[v]) addPoly(&list, p);
+    for (const tagACD_OutlinePoly& p : v == s_outRun.view ? s_outRun.working : s_outRun.outlines[v]) addOutline(&list, p);
   for (const tagACD_OutlinePoly& p : s_outRun.segments) addPoly(&list, p);
   if (list.GetEntryNum() == 0) return;
   BDP_CTempInf info;
@@ -1200,11 +1218,13 @@ int32_t outlineMakePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) 
           if (o.closed && r.IsInternal(p)) return BCD_ASK_AGAIN;
         }
         CWaitCursor wait;
-        std::vector<tagRPT> border;
-        if (!aclRoundRegionAt(s_outRun.candidates[s_outRun.view], p, &border)) {
+        // The smallest region of the view's candidates around the click (5 units of slack).
+        BCM_CRegion region;
+        if (!region.Set(s_outRun.candidates[s_outRun.view].regions, p, 0, 5.0, 0)) {
           if (bmsgSet(ACD_SUBENTRY_MSG_NO_REGION, 8, nullptr, 0)) bmsgDispStsBar(0);
           return BCD_ASK_AGAIN;
         }
+        const std::vector<tagRPT> border = region.Border();
         s_outRun.outlines[s_outRun.view].push_back({border, true});
         s_outRun.working.push_back({border, true});
         outlineShow(false);

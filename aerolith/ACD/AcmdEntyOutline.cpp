@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "bcm_region.h"
 #include "geomkit.h"
 
 namespace {
@@ -151,4 +152,27 @@ bool acmdOutlineCut(ACD_OutlineList* list, const tagRPT& p1, const tagRPT& p2, i
     for (const std::vector<tagRPT>& piece : gone)
       if (keep(piece)) removed->push_back({piece, false});
   return true;
+}
+
+int acmdOutlineHatch(const BCM_CRegion& region, std::vector<tagRSEG>* out) {
+  tagRAREA box;
+  if (!region.Extent(&box)) return 0;
+  constexpr double kPitch = 15.0;
+  // Each line through (x, y) and (x + 1, y - 1), long enough to cross the whole extent.
+  const double span = (box.x2 - box.x1) + (box.y2 - box.y1) + 1;
+  int n = 0;
+  auto line = [&](double x, double y) {
+    std::vector<std::vector<tagRPT>> pieces;
+    region.Clip({x - span, y + span}, {x + span, y - span}, &pieces);
+    for (const std::vector<tagRPT>& p : pieces) {
+      if (p.size() < 2) continue;
+      if (out) out->push_back({p.front(), p.back()});
+      ++n;
+    }
+  };
+  // Along the bottom of the extent, then on from where that stopped up its side.
+  double x = box.x1;
+  for (; x < box.x2; x += kPitch) line(x, box.y1);
+  for (double y = box.y1; y < box.y2; y += kPitch) line(x, y);
+  return n;
 }

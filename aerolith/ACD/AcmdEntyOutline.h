@@ -5,6 +5,8 @@
 
 #include "geomtypes.h"
 
+class BCM_CRegion;
+
 // An outline polyline: its vertices and whether it is closed (the segment of the last vertex
 // runs back to vertex 0; a closed polyline does not repeat vertex 0 at its end).
 struct tagACD_OutlinePoly {
@@ -22,3 +24,7 @@ int acmdOutlineChain(ACD_OutlineList* list, ACD_OutlineList* copy);
 // (on a closed polyline the shorter of the two arcs); the pieces taken out go to `removed` when
 // given. False, nothing changed, when either point lies on none of its segments.
 bool acmdOutlineCut(ACD_OutlineList* list, const tagRPT& p1, const tagRPT& p2, int index, ACD_OutlineList* removed);
+// The hatch of an outline's region as the display shows it: lines at 45 degrees (running down
+// to the right) 15 units apart across the region's extent, clipped to the region; the pieces
+// inside go to `out` in order. The number of pieces.
+int acmdOutlineHatch(const BCM_CRegion& region, std::vector<tagRSEG>* out);

@@ -114,6 +114,9 @@ struct BGB_LastPick {
 // The host's common system record.
 class BGB_CSys {
  public:
+  // The parts of the record by the names the host gives them inside the record.
+  using ExecStatus = BGB_CSys_ExecStatus;
+  using CoordSet = BGB_CSys_CoordSet;
   int16_t curZid = 1;                 // current drawing id (the first drawing is 1)
   tagRPT curPoint;                    // current input (cursor) point
   int32_t redraw = 0;

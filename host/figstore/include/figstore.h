@@ -13,6 +13,7 @@
 #include "win32/win32.h"
 
 struct BGB_CZum;
+class BBATR_CSaveHelper;
 struct BGB_CSheet;
 struct B_FigNode;
 
@@ -190,6 +191,17 @@ struct BGB_CZum {
     double minX = -1e6, minY = -1e6, maxX = 1e6, maxY = 1e6;
     double unitX = 2000, unitY = 2000;
   } coord;
+  // The drawing's attribute caches (framekit bbatr_savehelper.h): a stack of save caches that a
+  // store of figures into a part file reads through, and a stack of load caches. Push adds a
+  // fresh cache on top, Pop removes the top one; the current cache is the top, null when the
+  // stack is empty. The flag word is kept for the callers (they pass 0).
+  std::vector<std::shared_ptr<BBATR_CSaveHelper>> saveCash, loadCash;
+  BBATR_CSaveHelper* BaseAttrSaveHelper() const;
+  BBATR_CSaveHelper* BaseAttrLoadHelper() const;
+  int PushSaveCash(int flag);   // 1 done
+  int PopSaveCash(int flag);    // 1 done, 0 when no save cache is pushed
+  int PushLoadCash(int flag);
+  int PopLoadCash(int flag);
 };
 
 // A sheet's scale a : b: its own pair when it carries scale values of its own (flags A and B

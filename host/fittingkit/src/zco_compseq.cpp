@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "bbatr_savehelper.h"
 #include "bfg_nodeseq.h"
 #include "bgb_layername.h"
 #include "comppiece_internal.h"
@@ -71,7 +72,7 @@ void collect(B_FigNode* node, const tagRPT3& base, BFG_CNodeSeq* seq, int depth)
     if (!(c->flags & FIG_NODE_NODATA) && !d->points.empty()) {
       BFG_SeqFigure f;
       f.kind = int32_t(bfigHandleID(c));
-      if (const char* n = bgbLayerName(seq->Zum(), d->layer)) f.layer = n;
+      if (const char* n = bbatrSaveLayerName(seq->Zum(), d->layer)) f.layer = n;
       f.color = d->color;
       // A text is kept by its insertion point (its box is the display's).
       const size_t n = kind == FIG_KIND_TEXT ? 1 : d->points.size();

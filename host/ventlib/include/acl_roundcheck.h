@@ -23,9 +23,6 @@ struct ACL_CRoundCandidates {
 // none (also for a drawing that does not exist or an empty area).
 int aclCreateRoundCheck(int16_t zid, int view, ACL_CRoundCandidates* candidates, const B_CEntRegion& area, int search,
                         int reserved);
-// The smallest region of the candidates that holds the point (on its border counts); false
-// when none does.
-bool aclRoundRegionAt(const ACL_CRoundCandidates& candidates, const tagRPT& point, std::vector<tagRPT>* border);
 // The outline polyline of a region's border: a closed polyline of the outline figures'
 // attribute through its corners.
 int aclGetHokanPoly(const std::vector<tagRPT>& border, B_CFormVctPt* out);

@@ -58,21 +58,6 @@ int aclCreateRoundCheck(int16_t zid, int, ACL_CRoundCandidates* candidates, cons
   return candidates->IsEmpty() ? 1 : 0;
 }
 
-bool aclRoundRegionAt(const ACL_CRoundCandidates& candidates, const tagRPT& point, std::vector<tagRPT>* border) {
-  const std::vector<tagRPT>* best = nullptr;
-  double bestArea = 0;
-  for (const std::vector<tagRPT>& r : candidates.regions) {
-    B_CEntRegion reg;
-    reg.Set(int(r.size()), r.data());
-    if (!reg.IsInternal(point)) continue;
-    const double a = polygonArea(r);
-    if (!best || a < bestArea) best = &r, bestArea = a;
-  }
-  if (!best) return false;
-  if (border) *border = *best;
-  return true;
-}
-
 void aclGetRoundAttr(B_CStdAttr* out) {
   if (out) out->SetDefault(kPolyline);
 }

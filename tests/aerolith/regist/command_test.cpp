@@ -19,6 +19,7 @@
 
 #include "dao/jet.h"
 #include "figstore.h"
+#include "figstore_internal.h"
 #include "framekit.h"
 #include "hostapp.h"
 #include "host_test.h"
@@ -519,6 +520,32 @@ TEST_F(SubEntryCommand, OutlineFiguresFromClicksInsideTheViewsRegions) {
       outlines.push_back({f["points"][0][0], f["points"][0][1], f["points"][2][0], f["points"][2][1]});
   EXPECT_EQ(outlines, (std::vector<std::vector<double>>{{500, 5000, 2320, 5400}, {2320, 5000, 2500, 5400},
                                                         {3900, 1200, 5720, 1600}}));
+}
+
+// The outline taken by a click is shown hatched: the straight's outline 500..2320 x 5000..5400
+// and lines x + y = c at 45 degrees, 15 apart, from its lower left corner, each clipped to it: c =
+// 5515 ... 7315 along its bottom (121), then c = 7330 ... 7705 up its side (26); the two lines
+// through a corner alone have no piece.
+TEST_F(SubEntryCommand, TheOutlineTakenIsShownHatched) {
+  ASSERT_TRUE(run(kNewLibrary + "dialog 4244 ok\n" + kStart + kDraw));
+  ASSERT_TRUE(run("run subentry 508\nkey enter\npoint 1500 5200\n"));
+  const hs::fig::TempDisplay* shown = nullptr;
+  for (const hs::fig::TempDisplay& t : hs::fig::tempDisplays())
+    if (t.live) shown = &t;
+  ASSERT_TRUE(shown);
+  ASSERT_EQ(shown->shapes.size(), 1u + 121u + 26u);
+  EXPECT_EQ(shown->shapes[0].size(), 5u);
+  for (size_t i = 1; i < shown->shapes.size(); ++i) {
+    const std::vector<tagRPT3>& l = shown->shapes[i];
+    ASSERT_EQ(l.size(), 2u);
+    const double c = 5500 + 15.0 * double(i);
+    EXPECT_NEAR(l[0].x + l[0].y, c, 1e-6) << i;
+    EXPECT_NEAR(l[1].x + l[1].y, c, 1e-6) << i;
+    for (const tagRPT3& p : l) {
+      EXPECT_TRUE(p.x > 500 - 1e-6 && p.x < 2320 + 1e-6 && p.y > 5000 - 1e-6 && p.y < 5400 + 1e-6) << i;
+    }
+  }
+  ASSERT_TRUE(run("key escape\nkey escape\n"));
 }
 
 // Editing on the panel of step 508: an appended chain closed back to its start, a section cut

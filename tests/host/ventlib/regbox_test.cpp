@@ -12,6 +12,7 @@
 #include "acl_compregist.h"
 #include "acl_regbox.h"
 #include "acl_roundcheck.h"
+#include "bcm_region.h"
 #include "bsel.h"
 #include "figstore.h"
 #include "forms.h"
@@ -218,16 +219,18 @@ TEST_F(RegBox, TheRegionAroundAClickIsTheSmallestThatHoldsIt) {
   };
   for (const Case& k : {Case{{1200, 4700}, true, 500}, Case{{2000, 5500}, true, 2000}, Case{{2500, 5000}, true, 2000},
                         Case{{100, 4000}, false, 0}}) {
-    std::vector<tagRPT> border;
-    ASSERT_EQ(aclRoundRegionAt(c, k.at, &border), k.found) << k.at.x;
+    BCM_CRegion region;
+    ASSERT_EQ(region.Set(c.regions, k.at, 0, 0, 0), k.found ? 1 : 0) << k.at.x;
     if (!k.found) continue;
+    const std::vector<tagRPT>& border = region.Border();
     double x1 = 1e9, x2 = -1e9;
     for (const tagRPT& p : border) x1 = std::min(x1, p.x), x2 = std::max(x2, p.x);
     EXPECT_EQ(x2 - x1, k.width) << k.at.x;
   }
   // Made as outline figures, the old ones of the area deleted first (after a yes).
-  std::vector<tagRPT> border;
-  ASSERT_TRUE(aclRoundRegionAt(c, {1200, 4700}, &border));
+  BCM_CRegion region;
+  ASSERT_EQ(region.Set(c.regions, {1200, 4700}, 0, 0, 0), 1);
+  const std::vector<tagRPT> border = region.Border();
   B_CFormVctPt outline;
   ASSERT_EQ(aclGetHokanPoly(border, &outline), 1);
   EXPECT_EQ(outline.GetNum(), border.size() + 1);   // closed
