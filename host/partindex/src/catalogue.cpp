@@ -115,6 +115,9 @@ constexpr KindDef kKinds[] = {
     // copper tees that a refrigerant run branches from a refrigerant pipe with (short and long)
     {"ZCU1", "T92S00", Gen::Tee, 3900, 128, 3, 0, "銅管チーズ（短）"},
     {"ZCU1", "T92L00", Gen::Tee, 3900, 128, 3, 0, "銅管チーズ"},
+    // the anchor of a pipe run, set at a point of the run and turned along it (figure kind 5906,
+    // laid on three points of its own)
+    {"ZPMP", "T01ANC", Gen::ThreePoint, 5906, 201, 0, 0, "配管固定金具"},
 };
 
 struct PipeDef {
