@@ -32,6 +32,7 @@
 #include "propkit.h"
 #include "ventui.h"
 #include "zbzi.h"
+#include "acl_compdisp.h"
 #include "zco_compdisp.h"
 #include "zco_comppiece.h"
 #include "zfg_hgroup.h"
@@ -41,7 +42,7 @@
 namespace {
 
 struct CompState {
-  std::unique_ptr<ZCO_CCompDisp> disp;
+  std::unique_ptr<ACL_CCompDisp> disp;
   // (The fit itself, the base point, angle, pick point, the pairs of ports that can lie on the
   // member, the current one and the straights it stands over, is the insertion's work state.)
   B_FigNode* member = nullptr;
@@ -79,9 +80,10 @@ int refit() {
                           &w.compAngle);
 }
 
+// The component at its fitted place, its ports shown (the pair that meets the member among them).
 void showTemp() {
   CompState& s = S();
-  if (s.disp && s.sheet) s.disp->TempFigSetUp(s.sheet, acmdBziSounyuWork.compBase, acmdBziSounyuWork.compAngle);
+  if (s.disp && s.sheet) s.disp->TempFigSetUp2(s.sheet, acmdBziSounyuWork.compBase, acmdBziSounyuWork.compAngle);
 }
 
 void closeBar() {
@@ -115,7 +117,7 @@ int acmdBziCompLoad(int mode, const char* figName) {
   std::string file = BGB_sCSys.pathData.GetDir_CommonData_CurrentEquip();
   if (!file.empty() && file.back() != '\\' && file.back() != '/') file += '\\';
   file += mode == ACD_SOUNYU_UNIT ? "YSS00001.NCP" : "ASS00001.NCP";
-  if (!s.disp) s.disp = std::make_unique<ZCO_CCompDisp>();
+  if (!s.disp) s.disp = std::make_unique<ACL_CCompDisp>();
   if (s.disp->SeqFileToNodeLink(figName, file.c_str()) != 1 || !partNode()) {
     s.disp.reset();
     return 0;
