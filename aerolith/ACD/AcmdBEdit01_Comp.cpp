@@ -33,6 +33,7 @@
 #include "ventui.h"
 #include "zbzi.h"
 #include "acl_compdisp.h"
+#include "bfig_paint.h"
 #include "zco_compdisp.h"
 #include "zco_comppiece.h"
 #include "zfg_hgroup.h"
@@ -204,9 +205,12 @@ B_FigNode* acmdBziCompCreate() {
   // its own line widths, colours and body paint.
   B_CFormVctPt look;
   const bool looked = bobjGetForm(s.member, &look) == 1;
+  // The member's alternate attributes: its body paint goes to the component drawn in its place.
+  BOB_CAltAttrParm memberAlt;
+  const bool altRead = bobjSend(s.member, BOB_MSG_ALT_ATTR_GET, &memberAlt) == 0;
   if (looked && acmdBziSounyuWork.pickNode == s.member) {
     BOB_CAltAttrParm alt;
-    bobjSend(s.member, BOB_MSG_ALT_ATTR_GET, &alt);
+    acmdAltAttrCopy(&alt, memberAlt);
     acmdBziSounyuTakeMemberAttr(alt);
   }
   tagZ_FigAttrBzi_HoonInfo hoon{};
@@ -227,6 +231,11 @@ B_FigNode* acmdBziCompCreate() {
   BPG_CPlaceGroup::Instance()->Replace();
   BPG_CPlaceGroup::Instance()->SetMode(0);
   if (node) {
+    if (altRead && memberAlt.HasPaint()) {
+      BOB_CAltAttrParm paint;
+      acmdPaintAttrPick(&paint, memberAlt.Paint());
+      if (paint.HasPaint()) bobjSend(node, BOB_MSG_ALT_ATTR_PUT, &paint);
+    }
     if (grouped) {
       for (B_FigNode* m : run) {
         if (!alive(m)) continue;
@@ -267,6 +276,20 @@ B_FigNode* acmdBziCompCreate() {
   acmdBziSounyuWork.compAngle = 0;
   closeBar();
   return node;
+}
+
+BOB_CAltAttrParm* acmdAltAttrCopy(BOB_CAltAttrParm* target, const BOB_CAltAttrParm& source) {
+  if (!target) return nullptr;
+  target->ClearTip();
+  *target = source;
+  return target;
+}
+
+BOB_CAltAttrParm* acmdPaintAttrPick(BOB_CAltAttrParm* target, const B_FigAttrPaint& paint) {
+  if (!target) return nullptr;
+  target->ClearTip();
+  if (paint.flags & BFIG_PAINT_PEN) target->SetPaint(paint);
+  return target;
 }
 
 void acmdBziCompReset() {
