@@ -244,8 +244,13 @@ tagRPT3 ACC_CBsubset1::PlacePoint(const tagRPT& given) const {
 }
 
 void ACC_CBsubset1::SetPickPoint(const tagRPT3& p) {
-  // A three-point part lays all its points from the pick.
+  // A three-point part lays all its points from the pick; a part laid by its own points lays
+  // those after the pick's as its preview showed them.
   if (PlaceThreePointPart(p) >= 0) return;
+  if (LaysOwnPoints()) {
+    LayPositionPoints(p);
+    return;
+  }
   tagRPT3 q = p;
   LimitBendReachCopy(&q);
   SetInputPoint(q);

@@ -404,6 +404,8 @@ class ACC_CBsubset1 : public ZFG_CBziCreateNormal {
   // PlaceThreePointPart, any other's by the point of the input and the layouts after it
   // (acmdBsubsetLayPoints). 1 set, 0 refused.
   int BuildPositionPoints(const tagRPT& point);
+  // The same from a point at its level already (a pick resolved onto what it met).
+  int LayPositionPoints(const tagRPT3& at);
   // The three points of a part of the three-point kinds: placed by its centre, at the first input
   // the pick and 100 to either side of it along x, at the second the centre kept and the two
   // points turned toward the pick; placed by its end point, the part is first laid at (0, 0, 0),
@@ -412,8 +414,9 @@ class ACC_CBsubset1 : public ZFG_CBziCreateNormal {
   // second turns it toward the pick. The third input keeps the points. 1 set, 0 refused (the
   // trial refused by the part engine), -1 not a part of the three-point kinds.
   int PlaceThreePointPart(const tagRPT3& point);
-  // Parts laid by their own position points (the three-point kinds): their preview shows from
-  // the first input on.
+  // Parts laid by their own position points (the three-point kinds and the parts whose record
+  // carries a drawing pattern): their preview shows from the first input on, and each pick lays
+  // the points as the preview did.
   bool LaysOwnPoints() const { return m_fitKind == ACC_SBS_FIT_POINTS; }
   // The same with the next point given in the plan (a point picked in a section).
   int PreparePreviewAt(const tagRPT3& next, B_CListForm* list) const;
@@ -578,6 +581,7 @@ class ACC_CBsubset1 : public ZFG_CBziCreateNormal {
   // input number; the pending half-size shift of a pattern-40 part.
   int m_figureKind = 0;
   int m_kindNo = 0;
+  uint32_t m_recordFlags = 0;
   uint8_t m_drawPattern = 0;
   uint8_t m_connectPattern = 0;
   bool m_levelPerInput = false;

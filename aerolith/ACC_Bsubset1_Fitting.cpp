@@ -15,6 +15,7 @@
 #include "framekit.h"
 #include "member_msgs.h"
 #include "partindex.h"
+#include "partpattern.h"
 #include "ventui.h"
 #include "zfg_linkin.h"
 #include "zba_steel.h"
@@ -87,7 +88,9 @@ bool isFourLeg(const char* code) {
 
 int acmdBsubsetFitKind(const tagZ_BziSrchData& d) {
   if (d.flags & BZI_FLAG_REFR) return ACC_SBS_FIT_NONE;
-  if (acmdBsubsetIsThreePointKind(d.kindNo)) return ACC_SBS_FIT_POINTS;
+  // Laid by the point builder: the three-point kinds and the parts whose record carries a
+  // drawing pattern.
+  if (acmdBsubsetIsThreePointKind(d.kindNo) || zbiGetPatternData(d).drawPattern != 0) return ACC_SBS_FIT_POINTS;
   // The twisted fittings take the picks of an elbow.
   if (acmdBsubsetTwistKind(d.code)) return ACC_SBS_FIT_ELBOW;
   if (std::strncmp(d.family, "SLEB", 4) == 0) return ACC_SBS_FIT_SLEEVE;

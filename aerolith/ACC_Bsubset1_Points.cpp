@@ -9,6 +9,7 @@
 #include "ACC_Bsubset1.h"
 #include "ACD_BziSizeDsp.h"
 #include "ACD/AcmdRolb2_Frame.h"
+#include "partindex.h"
 #include "ventui.h"
 
 namespace {
@@ -295,8 +296,9 @@ int acmdBsubsetLayPoints(const tagACC_PointBuildIn& p, std::vector<tagRPT3>* pts
   return 1;
 }
 
-int ACC_CBsubset1::BuildPositionPoints(const tagRPT& point) {
-  const tagRPT3 at = PlacePoint(point);
+int ACC_CBsubset1::BuildPositionPoints(const tagRPT& point) { return LayPositionPoints(PlacePoint(point)); }
+
+int ACC_CBsubset1::LayPositionPoints(const tagRPT3& at) {
   const int three = PlaceThreePointPart(at);
   if (three == 0 || three == 1) return three;
   SetInputPoint(at);
@@ -304,12 +306,15 @@ int ACC_CBsubset1::BuildPositionPoints(const tagRPT& point) {
   const AGB_CSettingsBlock& b = AGB_sCSys.block;
   tagACC_PointBuildIn in;
   in.input = m_pickCount;
-  in.direction = b.placeDir;
+  // Without a view chosen on the member view panel the part is placed as seen from above.
+  in.direction = b.placeDir >= 1 && b.placeDir <= 7 ? b.placeDir : 1;
   in.centre = b.basePoint != 2;
   in.angle1 = acdBziTwistAngle(AGB_sCSys.twistAngle[0]);
   in.angle2 = acdBziTwistAngle(AGB_sCSys.twistAngle[1]);
-  const bool rect = m_sized && !m_round && !m_pipe;
-  in.length = m_sized ? acmdBsubsetReferenceLength(m_searchKind, rect, m_round, m_pipe, b.wh, b.diameter, b.pipe) : 100.0;
+  // The size kinds the part record gives the part (a support's or anchor's run kind is not one).
+  const bool rect = (m_recordFlags & BZI_FLAG_RECT) != 0, round = (m_recordFlags & BZI_FLAG_ROUND) != 0,
+             pipe = (m_recordFlags & BZI_FLAG_PIPE) != 0;
+  in.length = acmdBsubsetReferenceLength(m_searchKind, rect, round, pipe, b.wh, b.diameter, b.pipe);
   in.rect = rect;
   in.levelPerInput = m_levelPerInput;
   in.figureKind = m_figureKind;

@@ -118,6 +118,7 @@ int ACC_CBsubset1::SetLibraryPart(const char* code) {
   m_searchKind = srch.Data().searchKind;
   m_figureKind = srch.Data().kindNo;
   m_kindNo = srch.Data().subId;
+  m_recordFlags = f;
   const tagZ_BziPatternData pattern = zbiGetPatternData(srch.Data());
   m_drawPattern = pattern.drawPattern;
   m_connectPattern = pattern.connectPattern;

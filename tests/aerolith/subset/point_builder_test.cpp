@@ -139,6 +139,7 @@ class ThreePointPart : public PartDrawing {
   }
   void TearDown() override {
     AGB_sCSys.block.basePoint = 1;
+    AGB_sCSys.block.placeDir = 0;
     PartDrawing::TearDown();
   }
   static void expectAt(const tagRPT3& p, double x, double y) {
@@ -191,6 +192,29 @@ TEST_F(ThreePointPart, PlacedByItsEndPointEndsOnThePick) {
   EXPECT_NEAR(axis[0][1].get<double>(), 400, 1e-6);
   EXPECT_NEAR(axis[1][1].get<double>(), 300, 1e-6);
   EXPECT_TRUE(figs[0]["ports"].empty());
+}
+
+// A part whose record carries drawing pattern 10 (the pipe guide) is laid by the point builder
+// from its first input on: placed by its centre seen from above, its second point one reference
+// length (100) back along x and its third the second mirrored at the first; at the second input
+// the cursor is its second point and the third follows it round.
+TEST_F(ThreePointPart, APatternPartIsLaidByTheBuilderFromItsFirstInput) {
+  ASSERT_EQ(o.SetLibraryPart("ZPMPT01GID"), 1);
+  EXPECT_TRUE(o.LaysOwnPoints());
+  AGB_sCSys.block.basePoint = 1;
+  AGB_sCSys.block.placeDir = 1;
+  o.SetPickCount(1);
+  ASSERT_EQ(o.PrepareAt({1000, 500}, nullptr), 0);
+  ASSERT_EQ(o.Points().size(), 3u);
+  expectAt(o.Points()[0], 1000, 500);
+  expectAt(o.Points()[1], 900, 500);
+  expectAt(o.Points()[2], 1100, 500);
+  o.SetPickCount(2);
+  ASSERT_EQ(o.PrepareAt({1000, 800}, nullptr), 0);
+  ASSERT_EQ(o.Points().size(), 3u);
+  expectAt(o.Points()[0], 1000, 500);
+  expectAt(o.Points()[1], 1000, 800);
+  expectAt(o.Points()[2], 1000, 200);
 }
 
 // A part of no three-point kind is left to the other rules.
