@@ -244,6 +244,13 @@ tagRPT3 ACC_CBsubset1::PlacePoint(const tagRPT& given) const {
 }
 
 void ACC_CBsubset1::SetPickPoint(const tagRPT3& p) {
+  // A three-point part lays all its points from the pick; a part laid by its own points lays
+  // those after the pick's as its preview showed them.
+  if (PlaceThreePointPart(p) >= 0) return;
+  if (LaysOwnPoints()) {
+    LayPositionPoints(p);
+    return;
+  }
   tagRPT3 q = p;
   LimitBendReachCopy(&q);
   SetInputPoint(q);
@@ -557,6 +564,13 @@ double ACC_CBsubset1::PreviewLength(const tagRPT& cursor) const {
 int ACC_CBsubset1::PrepareAt(const tagRPT& point, B_FigNode*) {
   if (!m_prepared) m_prepared = new B_CListForm;
   m_prepared->DelAll();
+  if (LaysOwnPoints()) {
+    // The points laid from the cursor as the point of the current input (squared onto the run's
+    // line after the first, as a pick is).
+    if (!m_sheet || !BuildPositionPoints(m_pickCount == 2 ? Squared(point) : point)) return -1;
+    ACD_CRouteFitFrame f;
+    return FitFrame(m_posPt, &f) && f.Preview(m_prepared, 1, 0, RunKind()) == 1 ? 0 : -1;
+  }
   tagRPT3 next = PlacePoint(m_posPt.size() == 1 ? Squared(point) : point);
   LimitBendReachCopy(&next);
   return PreparePreviewAt(next, m_prepared) == 0 ? 0 : -1;

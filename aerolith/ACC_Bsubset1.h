@@ -88,7 +88,8 @@ bool acmdBsubsetIsInlinePart(const tagZ_BziSrchData& d);
 // a run (a socket, collar or transition: its first end and a point along the run), a cap or
 // plug closing a run (its end and the run's way on), a support under a run (its point on the run
 // and a point along the run), a length of structural steel (its start and its end) and a sleeve
-// or box (its two faces).
+// or box (its two faces), and the parts laid on three points of their own (a point and the way
+// they face).
 enum ACC_SbsFitKind : int {
   ACC_SBS_FIT_NONE = 0,
   ACC_SBS_FIT_ELBOW,
@@ -98,6 +99,7 @@ enum ACC_SbsFitKind : int {
   ACC_SBS_FIT_STEEL,
   ACC_SBS_FIT_SLEEVE,
   ACC_SBS_FIT_CAP,
+  ACC_SBS_FIT_POINTS,
 };
 // The kind of a part of the tables among those above; ACC_SBS_FIT_NONE for any other part.
 int acmdBsubsetFitKind(const tagZ_BziSrchData& d);
@@ -117,8 +119,9 @@ int acmdBsubsetTwistKind(const char* code);
 // moved left of the segment by the reference length L, 3 right; 4 back from B, 5 toward B by L; 6
 // toward B and left; 16 B turned about A by 135 degrees; 17 by 180 degrees minus angle 1; 18
 // by 180 degrees minus angle 2 (the turns counter-clockwise as seen from above); 101 B
-// reflected at A; 201 A moved by -L along x. A segment of no length has its B moved by -L along
-// y first; the point is laid in plan at A's level. `mirrored` lays it on the other side of the
+// reflected at A; 201 A moved by -L along x; 206 back from B and to the left, 207 back and to
+// the right. A segment of no length has its B moved by -L along y first; the point is laid in
+// plan at A's level. `mirrored` lays it on the other side of the
 // segment's line. False for mode 0 (no point) and the modes not named.
 bool acmdBsubsetModePoint(int mode, const tagRPT3& A, const tagRPT3& B, double L, double angle1, double angle2,
                           bool mirrored, tagRPT3* out);
@@ -141,9 +144,55 @@ struct tagACC_PatternStageIn {
 // each point set adds one to `counter`. `length` (may be null) receives the reference length as
 // the layouts leave it (some codes double it at the first input); `halfShift` (may be
 // null) is set to 1 when a pattern-40 part's second input asks the half-size shift of its point.
-// 1 done; 0 without points or counter.
+// `highest` (may be null) is raised to the highest index of a point set. 1 done; 0 without
+// points or counter.
 int acmdBsubsetPatternStages(const tagACC_PatternStageIn& in, tagRPT3 P[4], int* counter, double* length,
-                             int* halfShift);
+                             int* halfShift, int* highest = nullptr);
+
+// The parts laid on three points of their own (figure kinds 2522, 4002, 5906, 6203 and 6205):
+// a point and the way they face in plan.
+bool acmdBsubsetIsThreePointKind(int figureKind);
+
+// The reference length L of the point builder: 100 for a part without sizes; else the first
+// rectangular W, the first round size or the first pipe size (the last of these the part
+// takes), the largest of the first one, two or three slots for parts of one leg (connection
+// shapes 20 to 26), two legs (30, 31, 35) or three legs (40, 41, 45); 0 becomes 100.
+double acmdBsubsetReferenceLength(int connectShape, bool rect, bool round, bool pipe, const int16_t wh[4][2],
+                                  const int16_t diameter[4], const int16_t pipeSize[8]);
+
+// What the point builder reads of the part and the settings: the current input n, the
+// placement direction code (1 to 7), the base point (centre or end point), the two angles, the
+// reference length, the part's size kind and flags (rectangular size, shape flag, level per
+// input), its figure kind, kind number (group in the high digit), connection-shape word,
+// drawing and connection patterns, code and first rectangular W.
+struct tagACC_PointBuildIn {
+  int input = 1;
+  int direction = 1;
+  bool centre = false;
+  double angle1 = 0, angle2 = 0;
+  double length = 100;
+  bool rect = false;
+  bool shape = false;
+  bool levelPerInput = false;
+  int figureKind = 0;
+  int kindNo = 0;
+  int connectShape = 0;
+  int drawPattern = 0;
+  int connectPattern = 0;
+  const char* code = nullptr;
+  double width = 0;
+};
+// The position points after the point of the current input: with the input's point at index
+// n - 1 of `pts`, the second point on the first input (its offset mode by connection shape,
+// drawing pattern, figure kind and direction), the third up to the second input, the fourth and
+// fifth of parts of two and three legs, then the layouts of drawing patterns and codes. `pts`
+// ends after the last point laid. `bend` (may be null) limits the second point's reach as the
+// 45-degree bends take it. `length` (may be null) gets the reference length as the layouts leave
+// it, `halfShift` (may be null) is set when a pattern-40 part asks the half-size shift. 1 laid; 0
+// when the points make no part (the first two points of a straight at one place in plan).
+class ACC_CBsubset1;
+int acmdBsubsetLayPoints(const tagACC_PointBuildIn& in, std::vector<tagRPT3>* pts, double* length, int* halfShift,
+                         const ACC_CBsubset1* bend);
 
 class ACC_CBsubset1 : public ZFG_CBziCreateNormal {
  public:
@@ -223,8 +272,10 @@ class ACC_CBsubset1 : public ZFG_CBziCreateNormal {
   // An inline part: set into the run it is picked on.
   bool IsInline() const { return m_inline; }
   // A part whose picks come onto the run they are given on, as an inline part's do (inline
-  // parts, supports, sleeves and boxes).
-  bool StandsOnRun() const { return m_inline || m_fitKind == ACC_SBS_FIT_SUPPORT || m_fitKind == ACC_SBS_FIT_SLEEVE; }
+  // parts, supports, sleeves and boxes, the parts set at a point of a run).
+  bool StandsOnRun() const {
+    return m_inline || m_fitKind == ACC_SBS_FIT_SUPPORT || m_fitKind == ACC_SBS_FIT_SLEEVE || m_fitKind == ACC_SBS_FIT_POINTS;
+  }
   // A long flexible duct: its path may not be longer than the length on the bar.
   bool IsLongFlex() const { return m_longFlex; }
   // A fitting, support, steel member or sleeve (ACC_SbsFitKind); ACC_SBS_FIT_NONE otherwise.
@@ -348,6 +399,25 @@ class ACC_CBsubset1 : public ZFG_CBziCreateNormal {
   // kept for GetPartFigure. 0 when it was prepared, -1 when its points make no part. `node` (the
   // figure under the cursor) is kept for the callers.
   int PrepareAt(const tagRPT& point, B_FigNode* node);
+  // The position points of a part laid by its own points (LaysOwnPoints) with `point` as the
+  // point of the current input, at the pick's level: a three-point part's by
+  // PlaceThreePointPart, any other's by the point of the input and the layouts after it
+  // (acmdBsubsetLayPoints). 1 set, 0 refused.
+  int BuildPositionPoints(const tagRPT& point);
+  // The same from a point at its level already (a pick resolved onto what it met).
+  int LayPositionPoints(const tagRPT3& at);
+  // The three points of a part of the three-point kinds: placed by its centre, at the first input
+  // the pick and 100 to either side of it along x, at the second the centre kept and the two
+  // points turned toward the pick; placed by its end point, the part is first laid at (0, 0, 0),
+  // (100, 0, 0), (200, 0, 0) to learn how far its centre (l) and its end (l + m) stand from its
+  // points, so that its end comes onto the pick at the first input and stays there while the
+  // second turns it toward the pick. The third input keeps the points. 1 set, 0 refused (the
+  // trial refused by the part engine), -1 not a part of the three-point kinds.
+  int PlaceThreePointPart(const tagRPT3& point);
+  // Parts laid by their own position points (the three-point kinds and the parts whose record
+  // carries a drawing pattern): their preview shows from the first input on, and each pick lays
+  // the points as the preview did.
+  bool LaysOwnPoints() const { return m_fitKind == ACC_SBS_FIT_POINTS; }
   // The same with the next point given in the plan (a point picked in a section).
   int PreparePreviewAt(const tagRPT3& next, B_CListForm* list) const;
   // The next point of a straight with the cursor in a section of an open plan, as its pick would
@@ -506,6 +576,16 @@ class ACC_CBsubset1 : public ZFG_CBziCreateNormal {
   CString m_libTexts[3];
   uint8_t m_class = 0;   // the part's class byte (1 to 8: slab-type parts)
   int16_t m_searchKind = 0;   // the part's connection shape (10 an end part, 20 a straight ...)
+  // What the point builder reads of the part record: its figure kind, its kind number (group in
+  // the high digit), its drawing and connection patterns, and whether its level follows the
+  // input number; the pending half-size shift of a pattern-40 part.
+  int m_figureKind = 0;
+  int m_kindNo = 0;
+  uint32_t m_recordFlags = 0;
+  uint8_t m_drawPattern = 0;
+  uint8_t m_connectPattern = 0;
+  bool m_levelPerInput = false;
+  int m_halfShift = 0;
   ACD_BziSizeDsp* m_bar = nullptr;
   RECT m_barRect{0, 0, 0, 0};
   int32_t m_W = 0, m_H = 0;

@@ -15,6 +15,7 @@
 #include "framekit.h"
 #include "member_msgs.h"
 #include "partindex.h"
+#include "partpattern.h"
 #include "ventui.h"
 #include "zfg_linkin.h"
 #include "zba_steel.h"
@@ -87,6 +88,9 @@ bool isFourLeg(const char* code) {
 
 int acmdBsubsetFitKind(const tagZ_BziSrchData& d) {
   if (d.flags & BZI_FLAG_REFR) return ACC_SBS_FIT_NONE;
+  // Laid by the point builder: the three-point kinds and the parts whose record carries a
+  // drawing pattern.
+  if (acmdBsubsetIsThreePointKind(d.kindNo) || zbiGetPatternData(d).drawPattern != 0) return ACC_SBS_FIT_POINTS;
   // The twisted fittings take the picks of an elbow.
   if (acmdBsubsetTwistKind(d.code)) return ACC_SBS_FIT_ELBOW;
   if (std::strncmp(d.family, "SLEB", 4) == 0) return ACC_SBS_FIT_SLEEVE;
@@ -318,6 +322,15 @@ bool ACC_CBsubset1::FitFrame(const std::vector<tagRPT3>& pts, ACD_CRouteFitFrame
   if (pts.size() < 2 || !m_sheet || !f->Init(m_sheet, RunKind(), 1, 0)) return false;
   f->SetCode(m_code);
   FitSizes(f);
+  if (m_fitKind == ACC_SBS_FIT_POINTS) {
+    // Laid on the position points the point builder set.
+    if (pts.size() < 3) return false;
+    f->rec.start = pts[0];
+    f->rec.pts[0] = pts[1];
+    f->rec.pts[1] = pts[2];
+    f->rec.segCount = 1;
+    return true;
+  }
   const tagRPT3 p0 = pts[0];
   const tagRPT3 v = pts[1].Sub(p0);
   if (len(v) < kTiny) return false;

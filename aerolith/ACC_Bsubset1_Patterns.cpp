@@ -40,11 +40,13 @@ struct Work {
   tagRPT3* P;
   int* counter;
   double L;
+  int* highest;
   bool end() const { return !in.centre; }
   int n() const { return in.input; }
   void set(int i, const tagRPT3& p) {
     P[i] = p;
     ++*counter;
+    if (highest && i > *highest) *highest = i;
   }
   // A and B of the end or centre base point; coincident in plan, B moved first (its y lowered
   // by `dy`, or its x raised by `dx`).
@@ -274,6 +276,10 @@ bool acmdBsubsetModePoint(int mode, const tagRPT3& A, const tagRPT3& Bgiven, dou
     case 18: p = turned(180.0 - angle2); break;
     case 101: p = {A.x + (A.x - B.x), A.y + (A.y - B.y)}; break;
     case 201: p = {A.x - L, A.y}; break;
+    // Back from B and to the left or the right of the segment (the layouts of drawing patterns 8
+    // and 11 and of figure kind 1152 seen from the side).
+    case 206: p = {A.x - u.x + left(u).x, A.y - u.y + left(u).y}; break;
+    case 207: p = {A.x - u.x + right(u).x, A.y - u.y + right(u).y}; break;
     default: return false;
   }
   if (mirrored) {
@@ -288,9 +294,9 @@ bool acmdBsubsetModePoint(int mode, const tagRPT3& A, const tagRPT3& Bgiven, dou
 }
 
 int acmdBsubsetPatternStages(const tagACC_PatternStageIn& in, tagRPT3 P[4], int* counter, double* length,
-                             int* halfShift) {
+                             int* halfShift, int* highest) {
   if (!P || !counter) return 0;
-  Work w{in, P, counter, in.length};
+  Work w{in, P, counter, in.length, highest};
   const int d = in.direction;
   const bool d15 = d >= 1 && d <= 5;
   const int pat = in.drawPattern;

@@ -12,6 +12,7 @@
 #include "framekit.h"
 #include "partengine.h"
 #include "partindex.h"
+#include "partpattern.h"
 #include "ventui.h"
 #include "zba_xbziparm.h"
 #include "zfg_area.h"
@@ -104,8 +105,9 @@ int ACC_CBsubset1::SetLibraryPart(const char* code) {
   // Sleeves and boxes are of the slab classes 1 and 2 (their sleeve type), bases, mounts and
   // spaces of class 3.
   m_class = fitKind == ACC_SBS_FIT_SLEEVE ? uint8_t(m_sleeveType == 2 ? 2 : 1) : area ? uint8_t(3) : uint8_t(0);
-  if (fitKind == ACC_SBS_FIT_SUPPORT) {
-    // A support carries no size kind of its own: its code names the run it stands under.
+  if (fitKind == ACC_SBS_FIT_SUPPORT || fitKind == ACC_SBS_FIT_POINTS) {
+    // A support (or a part set on a run at a point) carries no size kind of its own: its code
+    // names the run it stands on.
     m_round = std::strncmp(srch.Data().kind, "D01SEC", 6) == 0;
     m_pipe = std::strncmp(srch.Data().family, "ZPMP", 4) == 0;
   } else if (fitKind == ACC_SBS_FIT_SLEEVE) {
@@ -114,6 +116,16 @@ int ACC_CBsubset1::SetLibraryPart(const char* code) {
     m_pipe = false;
   }
   m_searchKind = srch.Data().searchKind;
+  m_figureKind = srch.Data().kindNo;
+  m_kindNo = srch.Data().subId;
+  m_recordFlags = f;
+  const tagZ_BziPatternData pattern = zbiGetPatternData(srch.Data());
+  m_drawPattern = pattern.drawPattern;
+  m_connectPattern = pattern.connectPattern;
+  // The parts of kind numbers 0, 0x1000, 0x2000 and 0x3000 (the first kind of each group) take
+  // their level from the input they are given at, except figure kinds 0x450 and 0x4C3.
+  m_levelPerInput = (srch.Data().subId & 0x0FFF) == 0 && m_figureKind != 0x450 && m_figureKind != 0x4C3;
+  m_halfShift = 0;
   m_line = line;
   m_inline = inlinePart;
   m_fixedLevel = known && line && cls.bFixedFL;

@@ -7,6 +7,7 @@
 #include "ACD/AcmdRouteShared.h"
 #include "ACC_FigNode.h"
 #include "ACC_MainDataGuard.h"
+#include "ACD_Bun1.h"
 #include "ACD_SBAR.h"
 #include "ACD_SBDR.h"
 #include "ACMDSBST.h"
@@ -206,6 +207,32 @@ void applyPanel(ACD_CSubsetSizePanel* panel) {
   }
 }
 
+// The part fitted into the run member the pop-in engine holds: placed and turned as the fit
+// gives it, the drag image given up, and shown there on the member's sheet.
+void showFitted() {
+  tagACD_SubsetPlaceState& st = S();
+  st.placePoint = st.popInEngine->fittedOrigin;
+  st.placeAngle = st.popInEngine->fittedAngle;
+  bdragStartEntry(nullptr, nullptr, 0, 0, 0, 0);
+  if (BGB_CSheet* sheet = acdNodeOwnerSheet(st.popInHead)) st.compDisp->TempFigSetUp(sheet, st.placePoint, st.placeAngle);
+}
+
+// The next pair of the part's ports that fits the run member (back to the first after the last),
+// fitted and shown; the member stays the engine's.
+void nextFittedCandidate() {
+  tagACD_SubsetPlaceState& st = S();
+  B_FigNode* member = st.popInHead;
+  const int count = st.popInEngine->pairCount;
+  if (!member || count <= 1) return;
+  st.popInCount = st.popInCount + 1 >= count ? 0 : st.popInCount + 1;
+  st.compDisp->TempFigDelete();
+  if (!st.popInEngine->FitOn(member, st.placePoint, st.basePointOffset, partNode(), st.popInCount)) {
+    st.popInCount = 0;
+    st.popInEngine->FitOn(member, st.placePoint, st.basePointOffset, partNode(), 0);
+  }
+  showFitted();
+}
+
 int32_t input1(uint32_t ev) {
   tagACD_SubsetPlaceState& st = S();
   ACD_CSubsetSizePanel* panel = st.freePanel;
@@ -232,11 +259,14 @@ int32_t input1(uint32_t ev) {
   if (!(ev & 0x80000) && panel->IsCtlChecked(IDC_SBS_POPIN) &&
       st.popInEngine->Find(BGB_sCSys.curZid, st.placePoint, st.basePointOffset, partNode())) {
     st.popInHead = st.popInEngine->member;
-    st.placePoint = st.popInEngine->fittedOrigin;
+    st.popInCount = 0;
+    showFitted();
     panel->EnableCtl(IDC_SBS_FL, false);
+    s_step.tables.prompt[2].guidance = 0x4430;
+    return BCD_TAKE_NEXT;
   }
   st.redrawPending = 1;
-  s_step.tables.prompt[2].guidance = st.popInHead ? 0x4430 : 20;
+  s_step.tables.prompt[2].guidance = 20;
   return BCD_TAKE_NEXT;
 }
 
@@ -244,6 +274,8 @@ int32_t input2(uint32_t ev) {
   tagACD_SubsetPlaceState& st = S();
   ACD_CSubsetSizePanel* panel = st.freePanel;
   if (ev & 0x20000) {
+    // Back to the point: the part shown in the run goes with it.
+    if (st.compDisp) st.compDisp->TempFigDelete();
     panel->EnableCtl(IDC_SBS_BASE, true);
     return 0x02000001;
   }
@@ -251,7 +283,15 @@ int32_t input2(uint32_t ev) {
   applyPanel(panel);
   const bool mirrored = panel->IsCtlChecked(IDC_SBS_MIRROR) != 0;
   if (st.popInHead && st.popInEngine->HasMember()) {
-    // A part that goes into a run lies along the run whatever direction is given.
+    // A part that goes into a run lies along the run whatever direction is given; the key of
+    // 0x80000 steps to the next pair of its ports that fits the run.
+    ACC_CMainDataGuard guard(0, 1);
+    if (ev & 0x80000) {
+      nextFittedCandidate();
+      return BCD_ASK_AGAIN;
+    }
+    if (!(ev & 0x400) && !(ev & 0x1)) return BCD_ASK_AGAIN;
+    st.compDisp->TempFigDelete();
     st.placeAngle = st.popInEngine->fittedAngle;
     if (mirrored) st.placeAngle = lfigNormlzAng(st.placeAngle + 180.0);
   } else if (ev & 0x1) {

@@ -11,6 +11,7 @@
 #include "cif_subset_sel.h"
 #include "figstore.h"
 #include "mfc/afxstr.h"
+#include "acl_compdisp.h"
 #include "win32/win32.h"
 #include "zco_compdisp.h"
 #include "zsa_siyoattr.h"
@@ -141,7 +142,7 @@ struct tagACD_SubsetPlaceState {
   int32_t partLoaded = 0;
   ZSA_CSiyoAttr specAttr;   // the part's design-data attributes
   // placement objects (made together, destroyed together)
-  std::unique_ptr<ZCO_CCompDisp> compDisp;
+  std::unique_ptr<ACL_CCompDisp> compDisp;
   std::unique_ptr<tagACD_SubsetPopIn> popInEngine;
   std::unique_ptr<std::vector<uint16_t>> warnedWindows;
   ACD_CCompDrawBody* freePanel = nullptr;

@@ -140,7 +140,7 @@ int acmdBsubsetDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   const tagBGB_Danmen* section = acsbPlanSection(zid);
   if (o->IsArea()) return acmdBsubsetAreaDrag(o, zid, cursor, section);
   B_CListForm list;
-  if (o->Points().empty() ||
+  if ((o->Points().empty() && !o->LaysOwnPoints()) ||
              (section ? o->PreparePreviewAt(o->SectionPreviewPoint(section, cursor), &list)
                       : o->PreparePreview(cursor, &list)) != 0) {
     return 0;

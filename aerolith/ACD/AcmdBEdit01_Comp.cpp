@@ -32,6 +32,8 @@
 #include "propkit.h"
 #include "ventui.h"
 #include "zbzi.h"
+#include "acl_compdisp.h"
+#include "bfig_paint.h"
 #include "zco_compdisp.h"
 #include "zco_comppiece.h"
 #include "zfg_hgroup.h"
@@ -41,7 +43,7 @@
 namespace {
 
 struct CompState {
-  std::unique_ptr<ZCO_CCompDisp> disp;
+  std::unique_ptr<ACL_CCompDisp> disp;
   // (The fit itself, the base point, angle, pick point, the pairs of ports that can lie on the
   // member, the current one and the straights it stands over, is the insertion's work state.)
   B_FigNode* member = nullptr;
@@ -79,9 +81,10 @@ int refit() {
                           &w.compAngle);
 }
 
+// The component at its fitted place, its ports shown (the pair that meets the member among them).
 void showTemp() {
   CompState& s = S();
-  if (s.disp && s.sheet) s.disp->TempFigSetUp(s.sheet, acmdBziSounyuWork.compBase, acmdBziSounyuWork.compAngle);
+  if (s.disp && s.sheet) s.disp->TempFigSetUp2(s.sheet, acmdBziSounyuWork.compBase, acmdBziSounyuWork.compAngle);
 }
 
 void closeBar() {
@@ -115,7 +118,7 @@ int acmdBziCompLoad(int mode, const char* figName) {
   std::string file = BGB_sCSys.pathData.GetDir_CommonData_CurrentEquip();
   if (!file.empty() && file.back() != '\\' && file.back() != '/') file += '\\';
   file += mode == ACD_SOUNYU_UNIT ? "YSS00001.NCP" : "ASS00001.NCP";
-  if (!s.disp) s.disp = std::make_unique<ZCO_CCompDisp>();
+  if (!s.disp) s.disp = std::make_unique<ACL_CCompDisp>();
   if (s.disp->SeqFileToNodeLink(figName, file.c_str()) != 1 || !partNode()) {
     s.disp.reset();
     return 0;
@@ -202,9 +205,12 @@ B_FigNode* acmdBziCompCreate() {
   // its own line widths, colours and body paint.
   B_CFormVctPt look;
   const bool looked = bobjGetForm(s.member, &look) == 1;
+  // The member's alternate attributes: its body paint goes to the component drawn in its place.
+  BOB_CAltAttrParm memberAlt;
+  const bool altRead = bobjSend(s.member, BOB_MSG_ALT_ATTR_GET, &memberAlt) == 0;
   if (looked && acmdBziSounyuWork.pickNode == s.member) {
     BOB_CAltAttrParm alt;
-    bobjSend(s.member, BOB_MSG_ALT_ATTR_GET, &alt);
+    acmdAltAttrCopy(&alt, memberAlt);
     acmdBziSounyuTakeMemberAttr(alt);
   }
   tagZ_FigAttrBzi_HoonInfo hoon{};
@@ -225,6 +231,11 @@ B_FigNode* acmdBziCompCreate() {
   BPG_CPlaceGroup::Instance()->Replace();
   BPG_CPlaceGroup::Instance()->SetMode(0);
   if (node) {
+    if (altRead && memberAlt.HasPaint()) {
+      BOB_CAltAttrParm paint;
+      acmdPaintAttrPick(&paint, memberAlt.Paint());
+      if (paint.HasPaint()) bobjSend(node, BOB_MSG_ALT_ATTR_PUT, &paint);
+    }
     if (grouped) {
       for (B_FigNode* m : run) {
         if (!alive(m)) continue;
@@ -265,6 +276,20 @@ B_FigNode* acmdBziCompCreate() {
   acmdBziSounyuWork.compAngle = 0;
   closeBar();
   return node;
+}
+
+BOB_CAltAttrParm* acmdAltAttrCopy(BOB_CAltAttrParm* target, const BOB_CAltAttrParm& source) {
+  if (!target) return nullptr;
+  target->ClearTip();
+  *target = source;
+  return target;
+}
+
+BOB_CAltAttrParm* acmdPaintAttrPick(BOB_CAltAttrParm* target, const B_FigAttrPaint& paint) {
+  if (!target) return nullptr;
+  target->ClearTip();
+  if (paint.flags & BFIG_PAINT_PEN) target->SetPaint(paint);
+  return target;
 }
 
 void acmdBziCompReset() {

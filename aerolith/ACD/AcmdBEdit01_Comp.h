@@ -36,6 +36,15 @@ void acmdBziCompResume();
 // Forgets the fit (the loaded figure stays).
 void acmdBziCompReset();
 
+// The alternate attributes a member reads back, copied: `target` made empty, then given
+// what `source` holds. The target.
+class BOB_CAltAttrParm;
+struct B_FigAttrPaint;
+BOB_CAltAttrParm* acmdAltAttrCopy(BOB_CAltAttrParm* target, const BOB_CAltAttrParm& source);
+// A record of the member's paint alone, for the component drawn in its place: the paint when its
+// pen is given (its flag word's first bit), else no paint. The target.
+BOB_CAltAttrParm* acmdPaintAttrPick(BOB_CAltAttrParm* target, const B_FigAttrPaint& paint);
+
 // The pieces of a valve unit set into a member's run: every member piece of the component (in
 // child order) takes the member's line width, line type and colour (`look`, as the member's form
 // reads), and the member's five line widths, five colours and body paint as the work state last

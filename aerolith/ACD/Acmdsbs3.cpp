@@ -101,6 +101,8 @@ int dragDirection(ACD_CSubsetSizePanel* panel, bool stamp) {
   BGB_CSheet* sheet = nullptr;
   double angle = 0;
   if (!cursorWindow(&sheet, &angle) || !st.lastSheet) return 0;
+  // A free part fitted into a run stays shown where the fit put it: the cursor does not turn it.
+  if (!stamp && st.popInHead && st.popInEngine && st.popInEngine->HasMember()) return 0;
   if (takePanelChange(panel)) st.redrawPending = 1;
   if (acmdSubsetCheckLayers(bgbZidToPtr(BGB_sCSys.curZid))) st.redrawPending = 1;
   const tagRPT at = BGB_sCSys.curPoint;
@@ -625,7 +627,7 @@ int acmdSubsetPlaceObjectsReady() {
 
 void acmdSubsetPlaceObjectsCreate() {
   tagACD_SubsetPlaceState& st = S();
-  if (!st.compDisp) st.compDisp = std::make_unique<ZCO_CCompDisp>();
+  if (!st.compDisp) st.compDisp = std::make_unique<ACL_CCompDisp>();
   if (!st.popInEngine) st.popInEngine = std::make_unique<tagACD_SubsetPopIn>();
   if (!st.warnedWindows) st.warnedWindows = std::make_unique<std::vector<uint16_t>>();
   if (!st.freePanel) {

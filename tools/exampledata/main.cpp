@@ -631,6 +631,8 @@ int main(int argc, char** argv) {
     // "ZBZ0000002" the inline parts put into a run, the dampers of rectangular and round ducts
     // and the valves of pipes (screwed and flanged gate valves, a screwed check valve and the
     // two-way control valve of the first size row).
+    // With them in "ZBZ0000002" the pipe anchor and the pipe guide, set at a point of a pipe run
+    // and turned along it (laid on three points of their own).
     for (const char* file : {"ZBZ0000001.MDB", "ZBZ0000002.MDB"}) std::filesystem::remove(lib + file, ec);
     parts_library::writeLibrary(lib + "ZBZ0000001.MDB", {{{"B", "1", "1"}, "DSNTKOZIP0", "機器基礎", "KOZIP"},
                                                          {{"B", "1", "2"}, "DSNTBASEO0", "ベース", "BASE"},
@@ -644,7 +646,9 @@ int main(int argc, char** argv) {
                                                          {{"C", "2", "2"}, "ZVLVGF10OF", "仕切弁（フランジ）", "GVF"},
                                                          {{"C", "2", "3"}, "ZVLVCB10SS", "逆止弁（ねじ込み）", "CV"},
                                                          {{"C", "2", "4"}, "ZVCAS2H00F", "２方弁", "MV2"},
-                                                         {{"C", "3", "1"}, "DDCTHAG001", "ハゴイタ", "HAG"}});
+                                                         {{"C", "3", "1"}, "DDCTHAG001", "ハゴイタ", "HAG"},
+                                                         {{"C", "4", "1"}, "ZPMPT01ANC", "配管固定金具", "ANCHOR"},
+                                                         {{"C", "4", "2"}, "ZPMPT01GID", "配管ガイド", "GUIDE"}});
     // The system's own refrigerant branch kit, which a refrigerant branch of the branch-kit
     // division places: its inlet (port 0) and its through outlet (port 3) along its x axis, the
     // two branch outlets (ports 1 and 2) on either side.

@@ -36,6 +36,7 @@ enum class Gen : uint8_t {
   EccSocket = 23,   // eccentric joints of pipes: the second end set off to one side
   TwinBend = 24,    // rectangular duct fittings of two bends: a first run, a middle run, a last run
   BeamWrap = 25,    // rectangular duct passing over or under a beam: a polyline of level and upright runs
+  ThreePoint = 26,  // parts set at a point and turned in plan, laid on three points of their own
 };
 
 // The member kind code (zfigBziGetSubID) of a kind of the tables, from its group, generator, kind

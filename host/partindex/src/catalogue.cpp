@@ -115,6 +115,11 @@ constexpr KindDef kKinds[] = {
     // copper tees that a refrigerant run branches from a refrigerant pipe with (short and long)
     {"ZCU1", "T92S00", Gen::Tee, 3900, 128, 3, 0, "銅管チーズ（短）"},
     {"ZCU1", "T92L00", Gen::Tee, 3900, 128, 3, 0, "銅管チーズ"},
+    // the anchor of a pipe run, set at a point of the run and turned along it (figure kind 5906,
+    // laid on three points of its own)
+    {"ZPMP", "T01ANC", Gen::ThreePoint, 5906, 201, 0, 0, "配管固定金具"},
+    // the guide of a pipe run, laid on three points by its drawing pattern (partpattern.cpp)
+    {"ZPMP", "T01GID", Gen::ThreePoint, 5907, 202, 0, 0, "配管ガイド"},
 };
 
 struct PipeDef {
@@ -225,6 +230,7 @@ void canvasCodes(std::vector<std::string>* out);
 bool lookupSplit(const std::string& code, tagZ_BziSrchData* out);
 void splitCodes(std::vector<std::string>* out);
 void fillLevelMode(tagZ_BziSrchData* d);
+void fillPatternData(tagZ_BziSrchData* d);
 
 double pipeStandardLength(std::string_view pipeCode) {
   for (const auto& p : kPipes)
@@ -320,6 +326,7 @@ int Z_CBziSrch::GetBziSrchData(const char* code) {
   else {
     hs::parts::fillSearchData(&m_data);
     hs::parts::fillLevelMode(&m_data);
+    hs::parts::fillPatternData(&m_data);
     sZBZ_Headtbl.Note(m_data.code);
   }
   return m_found ? 1 : 0;

@@ -44,6 +44,10 @@ TEST(FitKind, EachPartOfTheTablesHasItsKind) {
       {"DSNTKOZIB0", ACC_SBS_FIT_STEEL},
       {"SLEBDCTB00", ACC_SBS_FIT_SLEEVE},
       {"SLEBSPIS00", ACC_SBS_FIT_SLEEVE},
+      // set at a point and turned (figure kind 5906)
+      {"ZPMPT01ANC", ACC_SBS_FIT_POINTS},
+      // laid by its drawing pattern
+      {"ZPMPT01GID", ACC_SBS_FIT_POINTS},
       // placed otherwise (areas, straights, flexible ducts), or not by this placement (refrigerant)
       {"DSNTKOZIP0", ACC_SBS_FIT_NONE},
       {"DDCTD01STT", ACC_SBS_FIT_NONE},

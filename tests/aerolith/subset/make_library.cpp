@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
                                 {{"A", "3", "2"}, "DFLXDFL003", "長尺フレキシブルダクト", "FLEXL"},
                                 {{"A", "4", "1"}, "PIPEPSGP", "配管用炭素鋼鋼管", "SGP"}});
   // A library of fittings (the twisted duct fittings and the rectangular elbow of any angle among
-  // them), supports, steel and sleeves, a refrigerant elbow (a part of the refrigerant piping,
+  // them), supports, steel, a pipe anchor and a pipe guide set at a point of a run, and sleeves, a refrigerant elbow (a part of the refrigerant piping,
   // which the member placement does not make) and a code the part tables do not hold.
   subset_fixture::writeLibrary(dir + "/SUBSET/ZBZ0000003.MDB",
                                {{{"A", "1", "1"}, "DDCTD91L00", "角ダクトエルボ", "ELBOW"},
@@ -78,6 +78,8 @@ int main(int argc, char** argv) {
                                 {{"A", "1", "7"}, "DDCTD01DTS", "角ダクト変形継手", "TRANS"},
                                 {{"A", "2", "1"}, "DSNTD01SED", "角ダクト支持", "SUPPORT"},
                                 {{"A", "2", "2"}, "DSNTKOZIL0", "山形鋼", "ANGLE"},
+                                {{"A", "2", "3"}, "ZPMPT01ANC", "配管固定金具", "ANCHOR"},
+                                {{"A", "2", "4"}, "ZPMPT01GID", "配管ガイド", "GUIDE"},
                                 {{"A", "3", "1"}, "SLEBDCTB00", "箱（木）", "BOX"},
                                 {{"A", "3", "2"}, "SLEBDCT160", "実管スリーブ(内フランジ)", "SLEEVE2"},
                                 {{"A", "3", "3"}, "SLEBSPIS00", "スリーブ（紙）", "SLEEVE"},

@@ -39,6 +39,7 @@ bool steel(PartState* st, std::string* why);        // structural steel members 
 bool sleeve(PartState* st, std::string* why);       // sleeves and boxes (fitgen_sleeve.cpp)
 bool twinBend(PartState* st, std::string* why);     // rectangular fittings of two bends (fitgen_twinbend.cpp)
 bool beamWrap(PartState* st, std::string* why);     // rectangular beam wraps (fitgen_beamwrap.cpp)
+bool threePoint(PartState* st, std::string* why);   // parts set at a point and turned (fitgen_threepoint.cpp)
 
 // Sizes the engine makes a fitting code in: nominal pipe sizes, diameters or widths. False when
 // the code has no limits (every size is made).

@@ -235,6 +235,7 @@ bool build(const PartInput& inRaw, PartState* out, std::string* why) {
     case hs::parts::Gen::Sleeve: ok = gen::sleeve(&st, why); break;
     case hs::parts::Gen::TwinBend: ok = gen::twinBend(&st, why); break;
     case hs::parts::Gen::BeamWrap: ok = gen::beamWrap(&st, why); break;
+    case hs::parts::Gen::ThreePoint: ok = gen::threePoint(&st, why); break;
     default: return refuse(why, "no geometry for this kind of part");
   }
   if (!ok) return false;
