@@ -261,7 +261,10 @@ bool lookup(std::string_view code, tagZ_BziSrchData* out) {
     if (kept.size() >= kKept) kept.clear();
     tagZ_BziSrchData d{};
     std::optional<tagZ_BziSrchData> answer;
-    if (lookupUncached(code, &d)) answer = d;
+    if (lookupUncached(code, &d)) {
+      fillPatternData(&d);
+      answer = d;
+    }
     it = kept.emplace(std::string(code), answer).first;
   }
   if (!it->second) return false;

@@ -7,7 +7,6 @@
 #include <vector>
 #include "partindex.h"
 #include "partindex_internal.h"
-#include "partpattern.h"
 
 namespace {
 
@@ -55,26 +54,6 @@ constexpr InlineDecl kDecls[] = {
     {"ZCOK", BZI_SUB_PIPE, BZI_FLAG_PIPE, "NS0B01 NX0A01", 5212, false, 15, 150, "分水栓", kSubValve},
 };
 
-// The drawing patterns of the rectangular dampers that are turned about their run line: the
-// motor damper turns the point its height stands toward (pattern 31); the smoke dampers, whose
-// release box stands on one side, keep a six-point axis: the centre, the first end, the centre,
-// the second end, the centre and the middle of the side the box stands on (patterns 6 and 22).
-struct PatternDecl {
-  const char* code;
-  uint8_t drawPattern;
-};
-constexpr PatternDecl kPatterns[] = {
-    {"DDCTDMP0MD", 31},
-    {"DDCTDMPSED", 6},
-    {"DDCTDMPSEM", 22},
-};
-
-uint8_t drawPatternOf(const std::string& code) {
-  for (const PatternDecl& p : kPatterns)
-    if (code == p.code) return p.drawPattern;
-  return 0;
-}
-
 bool offers(const InlineDecl& d, const std::string& kind) {
   const std::string list = std::string(" ") + d.kinds + " ";
   return kind.size() == 6 && list.find(" " + kind + " ") != std::string::npos;
@@ -108,11 +87,6 @@ bool lookupInline(const std::string& code, tagZ_BziSrchData* out) {
     out->flags = d.sysFlag | BZI_FLAG_FITTING | (d.baseLength ? uint32_t(BZI_FLAG_BASE_LENGTH) : 0u);
     out->sizeLo = d.lo;
     out->sizeHi = d.hi;
-    if (const uint8_t pattern = drawPatternOf(code)) {
-      tagZ_BziPatternData pd = zbiGetPatternData(*out);
-      pd.drawPattern = pattern;
-      zbiSetPatternData(out, pd);
-    }
     return true;
   }
   return false;

@@ -6,21 +6,28 @@
 namespace {
 
 // The parts of the tables whose records carry a drawing pattern of their own (the point layout
-// the placement gives them): the pipe guide, laid by pattern 10 (its centre, then a point to
-// either side of it on its line).
+// the placement gives them, the part type a turn reads): the pipe guide, laid by pattern 10 (its
+// centre, then a point to either side of it on its line); the rectangular dampers that are
+// turned about their run line: the motor damper by the point its height stands toward (31), the
+// smoke dampers, whose release box stands on one side, by a six-point axis: the centre, the first
+// end, the centre, the second end, the centre and the middle of the side they face (6 and 22).
 struct PatternRow {
   const char* code;
   tagZ_BziPatternData data;
 };
 constexpr PatternRow kRows[] = {
     {"ZPMPT01GID", {10, 0, 3, 0}},
+    {"DDCTDMP0MD", {31, 0, 0, 0}},
+    {"DDCTDMPSED", {6, 0, 0, 0}},
+    {"DDCTDMPSEM", {22, 0, 0, 0}},
 };
 
 }  // namespace
 
 namespace hs::parts {
 
-// Called by the part search for each record it finds.
+// Called for each record the part tables answer (the part search and the part engine read the
+// same record).
 void fillPatternData(tagZ_BziSrchData* d);
 
 void fillPatternData(tagZ_BziSrchData* d) {
