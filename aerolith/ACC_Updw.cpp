@@ -108,6 +108,9 @@ void accUpdnStoreMarkerSetting(tagACC_UpdnLineData* line, const tagACD_CUp_DownS
 #include "forms.h"
 #include "geomkit.h"
 #include "member_msgs.h"
+#include "ACD/ACMDUPDW.h"
+#include "ACD/AcdFormSegment.h"
+#include "framekit.h"
 
 namespace {
 
@@ -153,17 +156,10 @@ int16_t widthOf(B_FigNode* n) {
 void accUpdnMakeSegment(B_CFormVctPt* out, const B_CFormVctPt* in) {
   if (!out || !in) return;
   B_CFormVctPt seg;
-  static_cast<B_CStdAttr&>(seg) = static_cast<const B_CStdAttr&>(*in);
-  seg.kind = 16;
+  acdFormToSegment(&seg, in);
+  // a form that is no segment keeps only its attributes
   const uint32_t k = in->kind;
-  if ((k == 16 || k == 24 || k == 32) && in->GetNum() >= 2) {
-    tagRPT3 a = in->GetPt(0), b = in->GetPt(1);
-    // A horizontal segment keeps its height at both ends, a vertical one its x.
-    if (k == 24) b.y = a.y;
-    if (k == 32) b.x = a.x;
-    seg.Add(a);
-    seg.Add(b);
-  }
+  if (!((k == 16 || k == 24 || k == 32) && in->GetNum() >= 2)) seg.SetNum(0);
   *out = seg;
 }
 
@@ -203,6 +199,17 @@ int accUpdnMatchLineGroup(ACC_CUpdnLineInfo* info, B_FigNode* first) {
 
 int accUpdnLineDerive(ACC_CUpdnLineInfo* info) {
   if (!info || !info->line1) return 0;
+  // the horizontal run that the arrows of a set share: the last stretch of the lead polyline
+  info->runStart = info->runEnd = tagRPT{0, 0};
+  if (info->top && kindOf(info->top) == 336) {
+    B_FigNode* first = bfigNodeChild(info->top, 0);
+    B_FigNode* second = bfigNodeChild(info->top, 1);
+    const std::vector<tagRPT3> p = first && kindOf(first) == 56 ? pointsOf(first) : std::vector<tagRPT3>{};
+    if (p.size() > 2 && second && bfigGetConnect(second, kMemberLink)) {
+      const tagRPT a{p[p.size() - 2].x, p[p.size() - 2].y}, b{p.back().x, p.back().y};
+      if (lfigCmpr1D(a.y, b.y) == 0 && acmdUpdnIsSharedHorizontal(info->top, a, b) == 1) info->runStart = a, info->runEnd = b;
+    }
+  }
   info->memberSort = 2;
   if (info->member && (kindOf(info->member) == 0x500 || kindOf(info->member) == 0x600 || kindOf(info->member) == 1152)) {
     ZFG_BziAttrQuery q;
@@ -284,7 +291,121 @@ int accUpdnLineDerive(ACC_CUpdnLineInfo* info) {
   return 1;
 }
 
-int accUpdnLineAnalyze(ACC_CUpdnLineInfo* info, B_FigNode* picked, int) {
+namespace {
+
+bool isCircle(B_FigNode* n) { return n && kindOf(n) == 64; }
+
+// The members of the chain that starts at `first`: it and its later siblings.
+std::vector<B_FigNode*> chainFrom(B_FigNode* first) {
+  std::vector<B_FigNode*> chain;
+  B_FigNode* owner = ownerNode(first);
+  if (!owner) return {first};
+  bool on = false;
+  for (int i = 0; B_FigNode* k = bfigNodeChild(owner, i); ++i) {
+    on = on || k == first;
+    if (on) chain.push_back(k);
+  }
+  return chain;
+}
+
+// A lead-in segment that a single line follows must meet that line at one of its ends.
+bool leadMeetsLine(B_FigNode* lead, B_FigNode* line) {
+  B_CFormVctPt a, b, sa, sb;
+  if (bobjGetForm(lead, &a) != 1 || bobjGetForm(line, &b) != 1) return false;
+  accUpdnMakeSegment(&sa, &a);
+  accUpdnMakeSegment(&sb, &b);
+  if (sa.GetNum() < 2 || sb.GetNum() < 2) return false;
+  for (uint32_t i = 0; i < 2; ++i)
+    for (uint32_t j = 0; j < 2; ++j) {
+      const tagRPT3 p = sa.GetPt(i), q = sb.GetPt(j);
+      const tagRPT pp{p.x, p.y}, qq{q.x, q.y};
+      if (lchkposPtPt(&pp, &qq) == 1) return true;
+    }
+  return false;
+}
+
+}  // namespace
+
+int accUpdnMatchTopGroup(ACC_CUpdnLineInfo* info, B_FigNode* first) {
+  if (!info || !first) return 0;
+  const std::vector<B_FigNode*> chain = chainFrom(first);
+  const size_t n = chain.size();
+  auto at = [&](size_t i) { return i < n ? chain[i] : nullptr; };
+  size_t i = 0;
+  // the lead-in figure
+  switch (kindOf(chain[0])) {
+    case 8: case 24: case 32:
+      if (n < 2) return 0;
+      break;
+    case 16: {
+      B_FigNode* next = at(1);
+      if (!next) return 0;
+      if (isLine(next) && !isLine(at(2)) && !leadMeetsLine(chain[0], next)) return 0;
+      break;
+    }
+    case 56: {
+      B_CFormVctPt form, poly;
+      if (bobjGetForm(chain[0], &form) != 1) return 0;
+      accUpdnCopyPolyline(&poly, &form);
+      // a closed triangle is an arrowhead, never a lead-in
+      if (poly.GetNum() == 4) {
+        const tagRPT3 p = poly.GetPt(0), q = poly.GetPt(3);
+        const tagRPT a{p.x, p.y}, b{q.x, q.y};
+        if (lchkposPtPt(&a, &b) == 1) return 0;
+      }
+      if (n < 2) return 0;
+      break;
+    }
+    default: return 0;
+  }
+  i = 1;
+  B_FigNode* arrow = nullptr;
+  B_FigNode* line1 = nullptr;
+  B_FigNode* line2 = nullptr;
+  B_FigNode* textFig = nullptr;
+  if (isClosedTriangle(at(i))) arrow = chain[i++];
+  if (!isLine(at(i))) return 0;
+  line1 = chain[i++];
+  if (i < n) {
+    if (isCircle(at(i)) && isCircle(at(i + 1))) i += 2;
+    if (i < n) {
+      if (!isLine(at(i))) return 0;
+      line2 = chain[i++];
+      if (isCircle(at(i)) && isCircle(at(i + 1))) i += 2;
+      if (!at(i) || (kindOf(chain[i]) != 112 && kindOf(chain[i]) != 72)) return 0;
+      textFig = chain[i++];
+      if (i != n) return 0;
+    }
+  }
+  info->arrow = arrow;
+  info->line1 = line1;
+  info->line2 = line2;
+  info->textFig = textFig;
+  return 1;
+}
+
+B_FigNode* accUpdnFindLineMember(ACC_CUpdnLineInfo* info, B_FigNode* top, int noText) {
+  if (!info || !top || bfigIsAlive(top) != 1) return nullptr;
+  if (kindOf(top) != 336 && kindOf(top) != 16) return nullptr;
+  BGB_CZum* zum = bfigGetNodeZum(top);
+  if (!zum) return nullptr;
+  // the sizes at a line's end are looked for in the whole drawing, so no sheet is named
+  for (BFG_CWalkNode walk(top, 32, -1); B_FigNode* f = walk.Next();) {
+    const uint16_t k = kindOf(f);
+    if (k != 56 && k != 16 && k != 24 && k != 32) continue;
+    B_CFormVctPt form;
+    if (bobjGetForm(f, &form) != 1) continue;
+    std::vector<tagRPT> line;
+    for (const tagRPT3& p : form.Points()) line.push_back(tagRPT{p.x, p.y});
+    for (int other = 0; other <= 1; ++other) {
+      tagACD_UpdnSizeItem item;
+      if (acmdUpdnSizeFromLine(line, zum->zid, 0, f, &item, other, noText ? 0 : 1) && item.member) return item.member;
+    }
+  }
+  return nullptr;
+}
+
+int accUpdnLineAnalyze(ACC_CUpdnLineInfo* info, B_FigNode* picked, int noText) {
   if (!info || !picked || !bfigIsAlive(picked)) return 0;
   info->Reset();
   info->picked = picked;
@@ -299,7 +420,31 @@ int accUpdnLineAnalyze(ACC_CUpdnLineInfo* info, B_FigNode* picked, int) {
     info->member = bfigGetConnect(picked, kMemberLink);
     info->attr = bfigAttr(picked, kLinkKey, nullptr);
   }
-  if (!info->member && !info->attr) return 0;
+  if (!info->member && !info->attr) {
+    // a line drawn without its link: found through the member or figure at one of its ends
+    info->group = nullptr;
+    info->member = accUpdnFindLineMember(info, info->top, noText);
+    if (!info->member) return 0;
+    if (kindOf(info->top) == 336) {
+      B_FigNode* first = bfigNodeChild(info->top, 0);
+      if (first && first != picked && accUpdnMatchTopGroup(info, first)) info->group = info->top;
+      B_FigNode* owner = ownerNode(picked);
+      if (!info->group && owner && owner != info->top && kindOf(owner) == 336) {
+        ACC_CUpdnLineInfo probe;
+        if (accUpdnMatchLineGroup(&probe, bfigNodeChild(owner, 0))) {
+          bmsgSet(0x50040126, 4, nullptr, 0);
+          bmsgDispStsBar(0);
+        }
+      }
+      if (!info->group) return 0;
+    } else if (kindOf(info->top) == 16) {
+      info->line1 = info->top;
+      info->arrow = info->line2 = info->textFig = nullptr;
+    } else {
+      return 0;
+    }
+    return accUpdnLineDerive(info);
+  }
   if (kindOf(info->group) == 336) {
     B_FigNode* first = bfigNodeChild(info->group, 0);
     if (!first || !accUpdnMatchLineGroup(info, first)) return 0;

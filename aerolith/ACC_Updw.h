@@ -77,11 +77,29 @@ struct ACC_CUpdnLineInfo {
   void Reset() { *this = ACC_CUpdnLineInfo{}; }
 };
 
-// 1 when the picked figure belongs to a rise/drop line that could be analysed. Lines found only
-// through the sizes at a line's end (figures without link and member) are not analysed: 0.
+// 1 when the picked figure belongs to a rise/drop line that could be analysed. A line drawn
+// without its link and member (figures grouped by hand, or a single segment) is found through
+// the member (or, failing that, another figure) at one of its line ends; `noText` 1 skips the
+// size texts of that search.
 int accUpdnLineAnalyze(ACC_CUpdnLineInfo* info, B_FigNode* picked, int noText);
+// The analysed line carries its link to its member (the link attribute, or the member connection
+// of its group or of the picked figure), rather than having been found through its line ends.
+// Only such a line is rebuilt by the arrow change and the size change: a line found through its
+// ends (a marker with its own lead, a line grouped by hand) holds its lead inside the group the
+// rebuild replaces, so that the lead would be lost.
+inline bool accUpdnLineIsLinked(const ACC_CUpdnLineInfo& info) {
+  return info.attr || (info.group && bfigGetConnect(info.group, 7)) || (info.picked && bfigGetConnect(info.picked, 7));
+}
 // The chain of a line group from its first member: [arrow polyline] line1 [line2 text-or-mark].
 int accUpdnMatchLineGroup(ACC_CUpdnLineInfo* info, B_FigNode* first);
+// The chain of a top group drawn by hand from its first member: a lead-in figure (a point, a
+// horizontal or vertical segment, a segment, or a polyline that is no arrowhead), then
+// [arrow polyline] line1, optionally followed by [two circles] line2 [two circles] and the text
+// or mark. Fills arrow, line1, line2 and textFig and answers 1 when it matches.
+int accUpdnMatchTopGroup(ACC_CUpdnLineInfo* info, B_FigNode* first);
+// The member at a line end of a rise/drop line drawn under `top` (a group or a segment): each
+// line of it is looked at its two ends for a member, then for any other figure; null when none.
+B_FigNode* accUpdnFindLineMember(ACC_CUpdnLineInfo* info, B_FigNode* top, int noText);
 int accUpdnLineDerive(ACC_CUpdnLineInfo* info);
 // A segment (kind 16) with the source's standard attributes from a segment, a horizontal
 // segment (24) or a vertical segment (32); any other kind copies the attributes only.

@@ -6,7 +6,7 @@
 
 #include "ACD_CDrawPropertyPage.h"
 #include "bclb_layercolor.h"
-#include "bgb_colorlayer.h"
+#include "bform.h"
 #include "cdl_dpi.h"
 #include "zgb_boki.h"
 #include "zgb_bokiset.h"
@@ -180,8 +180,10 @@ ACD_CBokiLeadSet::ACD_CBokiLeadSet(tagZGB_Boki_String_Attr_Flx_v2* record, HWND 
 ACD_CBokiLeadSet::~ACD_CBokiLeadSet() {}
 
 uint32_t ACD_CBokiLeadSet::effectiveColour() const {
-  const uint32_t c = m_color.GetCurItem();
-  return bgbColorIsByLayer(c) ? bclbGetCurrentLayerColor() : c;
+  uint32_t c = m_color.GetCurItem();
+  B_CIfColor colour(&c);
+  if (colour.IsByLayer()) colour.ByLayerToNormal(bclbGetCurrentLayerColor());
+  return c;
 }
 
 BOOL ACD_CBokiLeadSet::OnInitDialog() {

@@ -27,6 +27,7 @@
 #include "forms.h"
 #include "framekit.h"
 #include "geomkit.h"
+#include "lvert_seg.h"
 #include "member_msgs.h"
 #include "stepkit.h"
 #include "figstore.h"
@@ -129,6 +130,7 @@ void freeRun() {
 struct Gathered {
   ZBO_TextFormat format;
   ZBO_BokiLayout layout;
+  B_CFormString string;   // the text with its attributes and the font it is written in
   uint32_t color = 0;
   int display = 0;   // 1 temporary display, 0 real display
 };
@@ -148,8 +150,8 @@ int32_t prepare() {
     }
     Gathered g;
     if (!layoutOf(t, &g.layout) || bobjSend(t, ZBO_MSG_TEXT_FORMAT, &g.format) != 0) continue;
-    B_CFormString fs;
-    if (bobjGetFormString(t, &fs)) g.color = fs.attr.color;
+    if (bobjGetFormString(t, &g.string)) g.color = g.string.attr.color;
+    g.string.SetFontName(g.format.font);
     g.display = (t->kind & STDATTR_TEMPORARY) ? 1 : 0;
     if (const int k = memberKind(memberOf(t)); k >= 1) {
       const int i = k - 1;
@@ -173,7 +175,7 @@ int32_t prepare() {
     if (g.layout.colorFollows != f.layout.colorFollows) follows = false;
     if (g.color != f.color) colours = false;
     if (g.format.pattern != f.format.pattern) common[SBS_PATTERN] = 0;
-    if (std::strcmp(g.format.font, f.format.font) != 0) common[SBS_FONT] = 0;
+    if (g.string.GetFontNameEx() != f.string.GetFontNameEx()) common[SBS_FONT] = 0;
     if (lfigCmpr1D(g.format.height, f.format.height) != 0) common[SBS_HEIGHT] = 0;
     if (lfigCmpr1D(g.format.width, f.format.width) != 0) common[SBS_WIDTH] = 0;
     if (lfigCmpr1D(g.format.spacing, f.format.spacing) != 0) common[SBS_SPACING] = 0;
@@ -200,7 +202,7 @@ int32_t prepare() {
   s_settings->SetColorFlg(follows ? f.layout.colorFollows : 0);
   if (colours) s_settings->SetColor(f.color);
   s_settings->SetSzType(common[SBS_PATTERN] ? f.format.pattern : 0);
-  if (common[SBS_FONT]) s_settings->SetFont(f.format.font);
+  if (common[SBS_FONT]) s_settings->SetFont(f.string.GetFontNameEx().c_str());
   if (common[SBS_HEIGHT]) s_settings->SetHeight(f.format.height);
   if (common[SBS_WIDTH]) s_settings->SetWidth(f.format.width);
   if (common[SBS_SPACING]) s_settings->SetColuSpc(f.format.spacing);
@@ -259,7 +261,7 @@ int acmdBatdTextSetFree() {
 namespace {
 
 // One annotation group of the run: its member and its picked texts by row number.
-struct TextGroup {
+struct tagBATDISP10BokiGroup {
   B_FigNode* member = nullptr;
   std::map<int, B_FigNode*> rows;
 };
@@ -318,7 +320,7 @@ struct LayoutChange {
 // member: centred on its centre line, or outside its width at the member spacing (a negative
 // spacing: on the other side). The new layout values are kept on the texts; the groups laid out
 // are marked in `touched`.
-void relayout(const TextGroup& g, const LayoutChange& c, bool touched[256]) {
+void relayout(const tagBATDISP10BokiGroup& g, const LayoutChange& c, bool touched[256]) {
   const int k = memberKind(g.member);
   const std::vector<tagRPT> line = k ? centreLine(g.member) : std::vector<tagRPT>();
   const double W = memberWidth(g.member, k);
@@ -371,7 +373,8 @@ void relayout(const TextGroup& g, const LayoutChange& c, bool touched[256]) {
         tagRPT a = line[j], e = line[j + 1];
         if (a.x > e.x || (std::fabs(a.x - e.x) < 0.0002 && a.y > e.y)) std::swap(a, e);
         tagRPT F;
-        if (lptVertToLine(&Pc, &a, &e, &F) == 0) {
+        const tagRSEG seg{a, e};
+        if (lptVertToSeg(&Pc, &seg, &F) != LFIG_POS_FAILED) {
           const double alpha = lfigGetPtPtAng(&a, &e);
           const double len = std::hypot(e.x - a.x, e.y - a.y);
           tagRPT n{-(e.y - a.y), e.x - a.x};
@@ -460,13 +463,13 @@ void acmdBatdTextSetApply() {
   bselExecSelFreeAll();
   BGB_CZum* zum = work.empty() ? nullptr : bfigGetNodeZum(work.front());
   // Groups: a text with the other picked texts of its group on its member, by row.
-  std::vector<TextGroup> groups;
+  std::vector<tagBATDISP10BokiGroup> groups;
   while (!work.empty()) {
     B_FigNode* t = work.front();
     work.erase(work.begin());
     ZBO_BokiLayout l{};
     if (!layoutOf(t, &l)) continue;
-    TextGroup g;
+    tagBATDISP10BokiGroup g;
     g.rows[l.row] = t;
     g.member = memberOf(t);
     if (!g.member) continue;
@@ -486,7 +489,9 @@ void acmdBatdTextSetApply() {
   ZBO_TextFormatChange change;
   if (apply[SBS_PATTERN]) change.format.pattern = static_cast<uint8_t>(s_settings->GetSzType()), change.mask |= ZBO_FORMAT_PATTERN;
   if (apply[SBS_FONT]) {
-    std::snprintf(change.format.font, sizeof change.format.font, "%s", s_settings->GetFont());
+    B_CFormString font;
+    font.SetFontName(s_settings->GetFont());
+    std::snprintf(change.format.font, sizeof change.format.font, "%s", font.GetFontNameEx().c_str());
     change.mask |= ZBO_FORMAT_FONT;
   }
   if (apply[SBS_HEIGHT]) change.format.height = s_settings->GetHeight(), change.mask |= ZBO_FORMAT_HEIGHT;
@@ -497,7 +502,7 @@ void acmdBatdTextSetApply() {
   LayoutChange c{apply, apply[SBS_FONT] || apply[SBS_HEIGHT] || apply[SBS_WIDTH] || apply[SBS_SPACING] != 0,
                  zum && zum->scaleDen > 0 ? zum->scaleDen : 1.0};
   bool touched[256] = {};
-  for (const TextGroup& g : groups) {
+  for (const tagBATDISP10BokiGroup& g : groups) {
     // "図形と同じ": the member's colour when it gives one (else the default colour, and the text
     // does not count as following it).
     ZBO_TextFormatChange colour;
@@ -525,7 +530,7 @@ void acmdBatdTextSetApply() {
     const bool kinds = apply[SBS_KIND1] || apply[SBS_KIND2] || apply[SBS_KIND3] || apply[SBS_KIND4];
     if (apply[SBS_ROWSPC] || apply[SBS_ITEMSPC] || kinds || c.relayout) relayout(g, c, touched);
   }
-  for (const TextGroup& g : groups) reaimLeaders(g.member, touched);
+  for (const tagBATDISP10BokiGroup& g : groups) reaimLeaders(g.member, touched);
   bwndRedrawCmd(zum ? zum->zid : BGB_sCSys.curZid);
 }
 namespace {

@@ -6,6 +6,7 @@
 
 #include "ACC_PipeKind.h"
 #include "ACMDBATD.h"
+#include "AcdFormSegment.h"
 #include "AcmdSelCond.h"
 #include "member_msgs.h"
 #include "zbo_boki.h"
@@ -50,10 +51,10 @@ bool symbolLine(tagRLINE* line) {
     return true;
   }
   if (fittingKind(s_work.kind)) {
-    B_CFormVctPt form;
-    if (!s_work.element || !bobjGetForm(s_work.element, &form) || !segmentForm(form.kind) || form.GetNum() < 2)
-      return false;
-    const tagRPT3 a = form.GetPt(0), b = form.GetPt(1);
+    B_CFormVctPt form, seg;
+    if (!s_work.element || !bobjGetForm(s_work.element, &form) || !segmentForm(form.kind)) return false;
+    acdFormToSegment(&seg, &form);
+    const tagRPT3 a = seg.GetPt(0), b = seg.GetPt(1);
     line->Set(tagRPT{a.x, a.y}, tagRPT{b.x, b.y});
     return true;
   }

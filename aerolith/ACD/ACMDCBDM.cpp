@@ -38,6 +38,7 @@
 #include "zfg_sizechg.h"
 #include "zob_records.h"
 #include "zbzi.h"
+#include "zfg_zfigure.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\ACMDCBDM");
 
@@ -344,7 +345,8 @@ void acdChbdimenFindCandidates(B_FigNode* dim) {
       B_FigNode* c = joinedAt(bg, k, &back);
       if (!c || (c->flags & 0x40000000u) || !(isMemberKind(c) || isUnit(c))) continue;
       const Z_CBzi bc(c, 1);
-      const int taps = bc.GetFlngCnt();
+      const Z_CZFigure fig(c);
+      const int taps = fig.GetTapNum();
       if (bobjSend(c, ZFG_MSG_IS_FIXED_LEG, nullptr) != 0) {
         const int v = back + 1;   // c's connection number at g
         if (taps >= 4) {
@@ -388,7 +390,7 @@ void acdChbdimenFindCandidates(B_FigNode* dim) {
         ++bar->m_count;
         putCandidate(bar, k + 2 * e, cand, v);
         if (!bar->m_member[(1 - k) + 2 * e]) putCandidate(bar, (1 - k) + 2 * e, cand, v);
-        if (isMemberKind(c) && endConn) level[k] = endLevelKept(g, gv, c, f, fc, endConn);
+        if (fig.IsBuzai() && endConn) level[k] = endLevelKept(g, gv, c, f, fc, endConn);
         break;
       }
     }

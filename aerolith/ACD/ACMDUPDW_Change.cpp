@@ -110,7 +110,7 @@ int acmdUpdnLoadPickedArrowAt(B_FigNode* top, const tagRPT& point, int16_t zid) 
   if (!bclbZidExistChk(zid) || !alive(top)) return BCD_CB_REFUSE;
   B_FigNode* element = nearestPrimitive(top, point);
   ACC_CUpdnLineInfo info;
-  if (!element || !accUpdnLineAnalyze(&info, element, 0)) return BCD_CB_REFUSE;
+  if (!element || !accUpdnLineAnalyze(&info, element, 0) || !accUpdnLineIsLinked(info)) return BCD_CB_REFUSE;
   return acmdUpdnLoadArrowInfo(info) ? 0 : BCD_CB_REFUSE;
 }
 

@@ -71,7 +71,7 @@ std::vector<ACC_CUpdnLineInfo> linesOf(B_FigNode* arrow) {
   for (BFG_CWalkNode walk(arrow, 48, -1); B_FigNode* f = walk.Next();) {
     if (!accFigNodeData(f) || (f->kind & 0xFFFF) == 336) continue;
     ACC_CUpdnLineInfo info;
-    if (!accUpdnLineAnalyze(&info, f, 0) || !info.group) continue;
+    if (!accUpdnLineAnalyze(&info, f, 0) || !info.group || !accUpdnLineIsLinked(info)) continue;
     bool seen = false;
     for (const ACC_CUpdnLineInfo& o : out) seen = seen || o.group == info.group;
     if (!seen) out.push_back(info);

@@ -10,6 +10,7 @@
 
 #include "AcmdAiso.h"
 #include "bdspstringpoly.h"
+#include "bwo_ttfont.h"
 #include "bform.h"
 #include "figcode.h"
 #include "figref.h"
@@ -22,6 +23,7 @@
 #include "zco_compdisp.h"
 #include "zfg_aisome.h"
 #include "zlm_aisome.h"
+#include "zbo_bokilayout.h"
 
 namespace {
 
@@ -65,7 +67,7 @@ bool hiddenEdge(const int sides[6], int a, int b) {
 B_FigNode* createEdge(BGB_CSheet* sheet, BGB_CZum* attrZum, const tagRPT& a, const tagRPT& b, bool hidden) {
   B_CFormVctPt seg;
   seg.SetCurrent(16, attrZum, 1);
-  if (hidden) seg.lineType = ACD_AISOME_HIDDEN_LINE;
+  if (hidden) B_CIfLineType(&seg.lineType).FontNo(ACD_AISOME_HIDDEN_LINE, 0);
   seg.Add(tagRPT3{a.x, a.y, 0});
   seg.Add(tagRPT3{b.x, b.y, 0});
   return bobjCreate(sheet, 16, 5, &seg, 1);
@@ -482,6 +484,11 @@ int acdAisomeConvertArc(const AcdAisomeWalk& w, const B_CFormVctPt& f) {
 bool acdAisomeConvertString(B_FigNode* node, const AcdAisomeWalk& w) {
   B_CFormString text;
   if (bobjGetFormString(node, &text) != 1) return true;
+  // an annotation text is written in the font of its text format, any other in the default font
+  ZBO_TextFormat format;
+  if (bobjSend(node, ZBO_MSG_TEXT_FORMAT, &format) == 0) text.SetFontName(format.font);
+  // a double-byte text in a font that has no outlines for it is left out
+  if (text.Is2Byte() && !bwoIsTTMulti(text.GetFontNameEx().c_str())) return true;
   const BGB_CZum* zum = bfigGetNodeZum(node);
   const double fraction = zum && zum->scaleDen > 0 ? 1 / zum->scaleDen : 1;
   std::vector<std::vector<tagRPT3>> polys;

@@ -1,5 +1,6 @@
 // The fonts of the machine for the font choices of the text settings (BGB_CWord::CreateFontList):
-// the TrueType and OpenType files under the font folder, read with FreeType.
+// the TrueType and OpenType files under the font folder, read with FreeType; and which of them
+// hold double-byte characters (bwoIsTTMulti).
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_SFNT_NAMES_H
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "bform.h"
+#include "bwo_ttfont.h"
 #include "framekit_internal.h"
 #include "win32/win32_internal.h"
 
@@ -20,7 +22,16 @@ namespace {
 const char kDefaultRoot[] = "/usr/share/fonts";
 std::string g_root = kDefaultRoot;
 
-const bool g_reset = (hs::registerReset([] { g_root = kDefaultRoot; }), true);
+// The families with a glyph for "あ", read once for the folder in `g_multiRoot`.
+std::set<std::string> g_multi;
+std::string g_multiRoot;
+bool g_multiRead = false;
+
+const bool g_reset = (hs::registerReset([] {
+                        g_root = kDefaultRoot;
+                        g_multiRead = false;
+                      }),
+                      true);
 
 bool isFontFile(const std::filesystem::path& p) {
   std::string ext = p.extension().string();
@@ -66,21 +77,14 @@ std::string faceName(FT_Face face) {
   return face->family_name ? std::string(face->family_name) : std::string();
 }
 
-}  // namespace
-
-namespace hs::frame {
-void setFontListRoot(const std::string& folder) { g_root = folder; }
-}  // namespace hs::frame
-
-std::vector<std::string> BGB_CWord::CreateFontList(int vertical, int vector) const {
-  (void)vertical;
-  (void)vector;
-  std::set<std::string> names;
+// Each scalable named face of the font files under the folder, with its name.
+template <class Visit>
+void eachFace(const std::string& root, Visit visit) {
   FT_Library lib = nullptr;
-  if (FT_Init_FreeType(&lib) != 0) return {};
+  if (FT_Init_FreeType(&lib) != 0) return;
   std::error_code ec;
   namespace fs = std::filesystem;
-  for (fs::recursive_directory_iterator it(g_root, fs::directory_options::skip_permission_denied, ec), end;
+  for (fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec), end;
        !ec && it != end; it.increment(ec)) {
     std::error_code fileEc;
     if (!it->is_regular_file(fileEc) || fileEc || !isFontFile(it->path())) continue;
@@ -91,10 +95,40 @@ std::vector<std::string> BGB_CWord::CreateFontList(int vertical, int vector) con
       if (FT_New_Face(lib, file.c_str(), i, &face) != 0) break;
       faces = face->num_faces;
       if (FT_IS_SCALABLE(face))
-        if (std::string name = faceName(face); !name.empty()) names.insert(name);
+        if (std::string name = faceName(face); !name.empty()) visit(face, name);
       FT_Done_Face(face);
     }
   }
   FT_Done_FreeType(lib);
+}
+
+}  // namespace
+
+namespace hs::frame {
+void setFontListRoot(const std::string& folder) {
+  g_root = folder;
+  g_multiRead = false;
+}
+}  // namespace hs::frame
+
+std::vector<std::string> BGB_CWord::CreateFontList(int vertical, int vector) const {
+  (void)vertical;
+  (void)vector;
+  std::set<std::string> names;
+  eachFace(g_root, [&](FT_Face, const std::string& name) { names.insert(name); });
   return std::vector<std::string>(names.begin(), names.end());
+}
+
+bool bwoIsTTMulti(const char* name) {
+  if (!name || !*name) return false;
+  if (std::string(name) == "ＭＳ ゴシック") return true;
+  if (!g_multiRead || g_multiRoot != g_root) {
+    g_multi.clear();
+    eachFace(g_root, [](FT_Face face, const std::string& n) {
+      if (FT_Get_Char_Index(face, 0x3042) != 0) g_multi.insert(n);
+    });
+    g_multiRoot = g_root;
+    g_multiRead = true;
+  }
+  return g_multi.count(name) > 0;
 }

@@ -199,6 +199,15 @@ class B_CIfColor {
   // The standard colour of that number.
   void StandardColorNo(int n) { *m_color = uint32_t(n); }
   uint32_t Get() const { return *m_color; }
+  // The colour "by layer" (0x100, framekit's BGB_COLOR_BY_LAYER): drawn in its layer's colour.
+  bool IsByLayer() const { return *m_color == 0x100; }
+  // A colour by layer made the normal colour of that layer (`layerColour`, the colour of the
+  // layer the figure lies on); any other colour stays. True when the colour was by layer.
+  bool ByLayerToNormal(uint32_t layerColour) {
+    if (!IsByLayer()) return false;
+    *m_color = layerColour;
+    return true;
+  }
 
  private:
   uint32_t* m_color;
@@ -211,6 +220,15 @@ class B_CIfLineType {
   static constexpr int16_t Solid() { return 0; }
   void Set(int16_t t) { *m_type = t; }
   int16_t Get() const { return int16_t(*m_type); }
+  // A line type named by its font number (the number the line-type lists show: 0 solid, 97 the
+  // hidden line) at a pitch; pitch 0 is the font's own pitch, the only pitch this host draws, so
+  // a line type keeps its font number alone.
+  void FontNo(int16_t font, int16_t pitch = 0) {
+    (void)pitch;
+    *m_type = font;
+  }
+  int16_t GetFontNo() const { return int16_t(*m_type); }
+  void SetSolid() { *m_type = Solid(); }
 
  private:
   int32_t* m_type;
@@ -291,6 +309,22 @@ class B_CFormString {
   // empties it).
   const char* GetBuffData() const { return text.c_str(); }
   void SetBuffData(const char* buf) { text = buf ? buf : ""; }
+
+  // The font the text is written in (CP932); empty: the host's default text font.
+  std::string font;
+  // The font name the text is written in: its own, else the host's default text font.
+  std::string GetFontNameEx() const { return font.empty() ? std::string("ＭＳ ゴシック") : font; }
+  // The font set by name (null or empty: the default text font).
+  void SetFontName(const char* name) { font = name ? name : ""; }
+  // The text holds a double-byte character of its code page (CP932: a lead byte 0x81-0x9F or
+  // 0xE0-0xFC followed by a trail byte).
+  bool Is2Byte() const {
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+      const auto c = static_cast<unsigned char>(text[i]);
+      if ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) return true;
+    }
+    return false;
+  }
 };
 
 // Word patterns of the system record: string attributes by number (0 the default text).

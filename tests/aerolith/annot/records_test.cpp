@@ -20,6 +20,7 @@
 #include "bgb_layername.h"
 #include "zgb_bokiset.h"
 #include "AcmdAiso.h"
+#include "AcdFormSegment.h"
 #include "AcmdSelCheck.h"
 #include "codekit.h"
 #include "zgb_bokistr.h"
@@ -626,6 +627,45 @@ TEST(AnnotHelpers, SettingsValuesAreRoundedToFourDecimalsAndKeepOne) {
                         Case{-3.25, "-3.25"}, Case{1.99999, "2.0"}, Case{1234.00004, "1234.0"}}) {
     CString s;
     EXPECT_STREQ(acdFormatRounded(s, c.in), c.out) << c.in;
+  }
+}
+
+// A picked segment, horizontal line or vertical line read as the segment between its ends, with
+// the form's attribute; any other form is a zero segment.
+TEST(FormToSegment, EachLineKindBecomesTheSegmentBetweenItsEndsAndOtherFormsAZeroSegment) {
+  struct Case {
+    uint32_t kind;
+    std::vector<tagRPT3> in;
+    tagRPT3 a, b;
+  };
+  const Case cases[] = {
+      {16, {{1, 2, 5}, {5, 9, 5}}, {1, 2, 0}, {5, 9, 0}},
+      {24, {{10, 40, 0}, {30, 40, 0}}, {10, 40, 0}, {30, 40, 0}},
+      {32, {{7, -5, 0}, {7, 15, 0}}, {7, -5, 0}, {7, 15, 0}},
+      {56, {{3, 3, 0}, {4, 4, 0}, {5, 3, 0}}, {0, 0, 0}, {0, 0, 0}},
+      {64, {{3, 3, 0}, {4, 3, 0}}, {0, 0, 0}, {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    B_CFormVctPt in;
+    in.SetDefault(c.kind);
+    in.kind = c.kind;
+    in.color = 9;
+    in.layer = 4;
+    in.lineType = 2;
+    for (const tagRPT3& p : c.in) in.Add(p);
+    B_CFormVctPt out;
+    acdFormToSegment(&out, &in);
+    EXPECT_EQ(out.kind, 16u);
+    EXPECT_EQ(out.color, 9u);
+    EXPECT_EQ(out.layer, 4);
+    EXPECT_EQ(out.lineType, 2);
+    ASSERT_EQ(out.GetNum(), 2u);
+    EXPECT_DOUBLE_EQ(out.GetPt(0).x, c.a.x);
+    EXPECT_DOUBLE_EQ(out.GetPt(0).y, c.a.y);
+    EXPECT_DOUBLE_EQ(out.GetPt(1).x, c.b.x);
+    EXPECT_DOUBLE_EQ(out.GetPt(1).y, c.b.y);
+    EXPECT_DOUBLE_EQ(out.GetPt(0).z, 0);
   }
 }
 

@@ -1335,4 +1335,112 @@ TEST_F(Updown, ManualRowsEnableTheirButtonsByCountAndSelectionAndMoveWithoutThei
   rows.Free();
 }
 
+// ---- a rise/drop line drawn by hand ------------------------------------------------------------
+
+// A rise/drop line grouped by hand (no link to its member, no rise/drop attribute) is found
+// through the riser at its lead-in's end; the group's chain decides whether it is a line at all:
+// a pair of circles may stand before the text, a single circle may not; a line whose ends meet
+// no member and no other figure is no line.
+TEST_F(UpdownMarker, AHandDrawnLineIsFoundThroughTheRiserAtTheEndOfItsLeadIn) {
+  struct Case {
+    const char* name;
+    int circles;     // circles between the second line and the text
+    double offset;   // how far the whole line stands off the riser (x)
+    bool found;
+  };
+  const Case cases[] = {
+      {"plain", 0, 0, true}, {"two circles", 2, 0, true}, {"one circle", 1, 0, false}, {"off the riser", 0, 20000, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string why;
+    ASSERT_TRUE(run(riserRun("#0"), &why)) << why;
+    B_FigNode* up = riser();
+    ASSERT_NE(up, nullptr);
+    const tagRPT r0 = plan(up);
+    const tagRPT r{r0.x + c.offset, r0.y};
+    BGB_CSheet* sheet = hs::fig::currentDrawing()->firstSheet;
+    auto make = [&](uint32_t kind, std::initializer_list<tagRPT3> pts) {
+      B_CFormVctPt f = formOf(kind, pts);
+      return bobjCreate(sheet, kind, 5, &f, 1);
+    };
+    const tagRPT3 base{r.x, r.y + 1500, 0};
+    const tagRPT3 far{base.x + 1000 * std::cos(M_PI / 3), base.y + 1000 * std::sin(M_PI / 3), 0};
+    std::vector<B_FigNode*> kids;
+    kids.push_back(make(16, {{r.x, r.y, 0}, base}));                  // lead-in from the riser
+    kids.push_back(make(16, {base, far}));                            // the slanted line
+    kids.push_back(make(16, {base, {base.x + 600, base.y, 0}}));      // the horizontal line
+    for (int i = 0; i < c.circles; ++i) kids.push_back(make(64, {{base.x + 700, base.y, 0}, {base.x + 750, base.y, 0}}));
+    B_CFormString text;
+    text.attr.SetDefault(FIG_KIND_TEXT);
+    text.attr.color = 5;
+    text.str.x = base.x + 800;
+    text.str.y = base.y;
+    text.text = " SA ";
+    kids.push_back(bobjCreate(sheet, FIG_KIND_TEXT, 5, &text, 1));
+    for (B_FigNode* k : kids) ASSERT_NE(k, nullptr);
+    B_FigNode* top = bobjGroup(FIG_KIND_GROUP, static_cast<int>(kids.size()), kids.data());
+    ASSERT_NE(top, nullptr);
+    ACC_CUpdnLineInfo info;
+    EXPECT_EQ(accUpdnLineAnalyze(&info, kids[1], 1), c.found ? 1 : 0);
+    if (!c.found) continue;
+    EXPECT_EQ(info.group, top);
+    ASSERT_NE(info.member, nullptr);
+    // the member is the riser, or a fitting with an end on its plan point
+    bool touches = false;
+    for (const FigPort& port : hs::fig::data(info.member)->ports)
+      touches = touches || (std::fabs(port.pos.x - r.x) < 1e-6 && std::fabs(port.pos.y - r.y) < 1e-6);
+    EXPECT_TRUE(touches);
+    EXPECT_EQ(info.line1, kids[1]);
+    EXPECT_EQ(info.line2, kids[2]);
+    EXPECT_EQ(info.textFig, kids.back());
+    EXPECT_EQ(info.arrow, nullptr);
+    EXPECT_EQ(info.text, "SA");
+    EXPECT_EQ(info.textColourOwn, 1);
+    EXPECT_EQ(info.textColour, 5u);
+    EXPECT_EQ(info.memberSort, 1);   // a duct riser
+    // from the horizontal line's start up the slanted line: 60 degrees, the first quadrant
+    EXPECT_TRUE(samePt({info.base.x, info.base.y, 0}, base));
+    EXPECT_TRUE(samePt({info.tip.x, info.tip.y, 0}, far));
+    EXPECT_EQ(info.quadrant, 0);
+    EXPECT_EQ(info.upward, 1);
+  }
+}
+
+// The lead-in of a group drawn by hand: a segment followed by a single line must meet it; a
+// closed triangle is an arrowhead, never a lead-in.
+class UpdnTopGroup : public HostTest {};
+
+TEST_F(UpdnTopGroup, ALeadInSegmentMustMeetASingleLineAndATriangleIsNoLeadIn) {
+  BGB_CZum* zum = hs::fig::newDrawing();
+  ASSERT_NE(zum, nullptr);
+  BGB_CSheet* sheet = zum->firstSheet;
+  auto make = [&](uint32_t kind, std::initializer_list<tagRPT3> pts) {
+    B_CFormVctPt f = formOf(kind, pts);
+    return bobjCreate(sheet, kind, 5, &f, 1);
+  };
+  struct Case {
+    const char* name;
+    std::vector<B_FigNode*> chain;
+    int matches;
+  };
+  const Case cases[] = {
+      {"lead meets the line", {make(16, {{0, 0, 0}, {0, 100, 0}}), make(16, {{0, 100, 0}, {50, 187, 0}})}, 1},
+      {"lead apart from the line", {make(16, {{0, 0, 0}, {0, 100, 0}}), make(16, {{10, 100, 0}, {60, 187, 0}})}, 0},
+      {"point lead-in", {make(8, {{0, 0, 0}}), make(16, {{0, 100, 0}, {50, 187, 0}})}, 1},
+      {"triangle first",
+       {make(56, {{0, 0, 0}, {10, 0, 0}, {5, 8, 0}, {0, 0, 0}}), make(16, {{0, 100, 0}, {50, 187, 0}})}, 0},
+      {"lead-in alone", {make(24, {{0, 0, 0}, {100, 0, 0}})}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    B_FigNode* top = bobjGroup(FIG_KIND_GROUP, static_cast<int>(c.chain.size()), c.chain.data());
+    ASSERT_NE(top, nullptr);
+    ACC_CUpdnLineInfo info;
+    EXPECT_EQ(accUpdnMatchTopGroup(&info, bfigNodeChild(top, 0)), c.matches);
+    if (c.matches) {
+      EXPECT_EQ(info.line1, c.chain[1]);
+    }
+  }
+}
+
 }  // namespace

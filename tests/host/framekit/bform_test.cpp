@@ -162,4 +162,46 @@ TEST(BFormLineWidth, NamesFollowTheWidthKinds) {
   }
 }
 
+// A text holds a double-byte character when a CP932 lead byte starts one; half-width katakana
+// and a lone lead byte at the end do not count. Its font is its own or the default text font.
+TEST(BFormString, DoubleByteTextsAndTheirFontName) {
+  struct Case {
+    const char* text;
+    bool twoByte;
+  } cases[] = {
+      {"", false}, {"SA-1", false}, {"ｿｳﾌｳ", false}, {"送風", true}, {"A送", true}, {"AB\x82", false},
+  };
+  for (const Case& c : cases) {
+    B_CFormString s(c.text);
+    EXPECT_EQ(s.Is2Byte(), c.twoByte) << c.text;
+  }
+  B_CFormString s("SA");
+  EXPECT_EQ(s.GetFontNameEx(), "ＭＳ ゴシック");
+  s.SetFontName("IPAゴシック");
+  EXPECT_EQ(s.GetFontNameEx(), "IPAゴシック");
+  s.SetFontName(nullptr);
+  EXPECT_EQ(s.GetFontNameEx(), "ＭＳ ゴシック");
+}
+
+// A by-layer colour becomes the layer's colour; any other colour stays. A line type named by its
+// font number is that number; solid is type 0.
+TEST(BFormAttrViews, ByLayerColoursAndLineTypesByFontNumber) {
+  uint32_t byLayer = 0x100, red = 1;
+  B_CIfColor a(&byLayer), b(&red);
+  EXPECT_TRUE(a.IsByLayer());
+  EXPECT_FALSE(b.IsByLayer());
+  EXPECT_TRUE(a.ByLayerToNormal(7));
+  EXPECT_EQ(byLayer, 7u);
+  EXPECT_FALSE(a.IsByLayer());
+  EXPECT_FALSE(b.ByLayerToNormal(7));
+  EXPECT_EQ(red, 1u);
+  int32_t type = 0;
+  B_CIfLineType t(&type);
+  t.FontNo(97, 0);
+  EXPECT_EQ(type, 97);
+  EXPECT_EQ(t.GetFontNo(), 97);
+  t.SetSolid();
+  EXPECT_EQ(type, 0);
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bform.h"
+#include "bwo_ttfont.h"
 #include "framekit.h"
 #include "framekit_internal.h"
 #include "host_test.h"
@@ -53,6 +54,34 @@ TEST_F(FontList, ReadsTheFontFolderAndPassesOverFilesThatAreNoFonts) {
   EXPECT_EQ(fontNames(), std::vector<std::string>{std::string("IPAゴシック")});
   hs::frame::setFontListRoot((dir / "missing").string());
   EXPECT_TRUE(fontNames().empty());
+  fs::remove_all(dir);
+}
+
+// A TrueType multi-font holds double-byte characters: the default text font (drawn with the
+// host's Japanese TrueType font) and a Japanese family of the font folder are; a Latin family, a
+// font the machine lacks and no name are not.
+TEST_F(FontList, OnlyFontsWithJapaneseGlyphsAreTrueTypeMultiFonts) {
+  const fs::path ipag = findFontFile("ipag.ttf");
+  ASSERT_FALSE(ipag.empty()) << "fonts-ipafont-gothic is not installed (scripts/setup)";
+  const fs::path dejavu = findFontFile("DejaVuSans.ttf");
+  const fs::path dir = fs::temp_directory_path() / ("font_multi_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  fs::copy_file(ipag, dir / "ipag.ttf");
+  if (!dejavu.empty()) fs::copy_file(dejavu, dir / "DejaVuSans.ttf");
+  hs::frame::setFontListRoot(dir.string());
+  EXPECT_TRUE(bwoIsTTMulti("ＭＳ ゴシック"));
+  EXPECT_TRUE(bwoIsTTMulti("IPAゴシック"));
+  if (!dejavu.empty()) {
+    EXPECT_FALSE(bwoIsTTMulti("DejaVu Sans"));
+  }
+  EXPECT_FALSE(bwoIsTTMulti("ＭＳ 明朝"));
+  EXPECT_FALSE(bwoIsTTMulti(""));
+  EXPECT_FALSE(bwoIsTTMulti(nullptr));
+  // another folder is read afresh
+  hs::frame::setFontListRoot((dir / "missing").string());
+  EXPECT_FALSE(bwoIsTTMulti("IPAゴシック"));
+  EXPECT_TRUE(bwoIsTTMulti("ＭＳ ゴシック"));
   fs::remove_all(dir);
 }
 

@@ -1,0 +1,19 @@
+// fittingkit: the figure object of a part figure, a duct or pipe member or a component alike,
+// for code that walks from member to member through their taps without caring which it meets.
+#pragma once
+
+struct B_FigNode;
+
+class Z_CZFigure {
+ public:
+  explicit Z_CZFigure(B_FigNode* node) : m_node(node) {}
+  // The figure is a live duct or pipe member (kind 0x500 or 0x600), not a component.
+  bool IsBuzai() const;
+  // The number of its taps: a member's ports, a component's port figures; 0 for a dead figure
+  // or one that is neither.
+  int GetTapNum() const;
+  B_FigNode* Node() const { return m_node; }
+
+ private:
+  B_FigNode* m_node;
+};

@@ -1,0 +1,19 @@
+// The figure object of a part figure (see zfg_zfigure.h).
+#include "zfg_zfigure.h"
+
+#include "figstore.h"
+#include "zbzi.h"
+#include "zfg_reibai.h"
+
+bool Z_CZFigure::IsBuzai() const {
+  if (!m_node || bfigIsAlive(m_node) != 1) return false;
+  const uint32_t k = m_node->kind & 0xFFFF;
+  return k == 0x500 || k == 0x600;
+}
+
+int Z_CZFigure::GetTapNum() const {
+  if (!m_node || bfigIsAlive(m_node) != 1) return 0;
+  const uint32_t id = bfigHandleID(m_node);
+  if (id == 0x50120 || id == 0x60120) return Z_CComp(m_node).GetTapNum();
+  return IsBuzai() ? Z_CBzi(m_node, 1).GetFlngCnt() : 0;
+}
