@@ -130,7 +130,9 @@ TEST_F(Database, AWalkOfTheTopFiguresGoesOnRightWhateverChangesUnderIt) {
     // The next two go: the first deleted, the second made a member of this one (which takes it
     // out of the list of top-level figures, and the list closes up when many have left it).
     if (i + 1 < made.size()) hs::fig::deleteFigure(made[i + 1]);
-    if (i + 2 < made.size()) ASSERT_EQ(baltAttach(n, made[i + 2], 0), 1);
+    if (i + 2 < made.size()) {
+      ASSERT_EQ(baltAttach(n, made[i + 2], 0), 1);
+    }
     if (i % 7 == 0) hs::fig::createFigure(zum->firstSheet, FIG_KIND_MEMBER);
     if (i % 50 == 0) {
       size_t inner = 0;
@@ -151,8 +153,11 @@ TEST_F(Database, AWalkOfTheTopFiguresGoesOnRightWhateverChangesUnderIt) {
   for (B_FigNode* n = again.Current(); n; n = again.Next()) {
     got.push_back(n);
     if (n != more[100]) continue;
-    for (size_t k = 0; k < 501; ++k)
-      if (k != 100) ASSERT_EQ(baltAttach(n, more[k], 0), 1);
+    for (size_t k = 0; k < 501; ++k) {
+      if (k != 100) {
+        ASSERT_EQ(baltAttach(n, more[k], 0), 1);
+      }
+    }
   }
   EXPECT_EQ(got, want);
 }
