@@ -615,6 +615,24 @@ bool stopBefore(tagACD_BMvKanroWork& w, B_FigNode* pipe, B_FigNode* fitting, int
 
 }  // namespace
 
+int acmdBMvReducerStopBefore(int index, const std::vector<B_FigNode*>& list, Z_CBzi& reducer, B_FigNode* fitting,
+                             B_FigNode** pipe, size_t* kept) {
+  tagACD_BMvKanroWork* wp = acmdBMvKanroWork();
+  if (!wp || index < 0 || static_cast<size_t>(index) >= list.size() || reducer.GetNode() != wp->member) return 0;
+  // The stopping straight: the member before the fitting, or before its companion flange.
+  size_t stop = static_cast<size_t>(index);
+  while (stop > 0 && isFlange(list[stop - 1])) --stop;
+  B_FigNode* p = stop > 0 ? list[stop - 1] : nullptr;
+  std::vector<tagRPT3> form;
+  if (!isStraight(p) || !stopBefore(*wp, p, fitting, wp->sideIndex, &form)) {
+    keyed(kMsgRangeShort);
+    return 0;
+  }
+  if (pipe) *pipe = p;
+  if (kept) *kept = stop - 1;
+  return 1;
+}
+
 int acmdBMvMoveReducer() {
   tagACD_BMvKanroWork* wp = acmdBMvKanroWork();
   if (!wp || wp->current < 0 || wp->current >= wp->ranges.GetSize()) return 0;
@@ -635,6 +653,8 @@ int acmdBMvMoveReducer() {
     Z_CBzi part(w.member, 1);
     acmdBMvTrimSides(part, back, 255);
     rejoin(w.member);
+    Z_CBzi moved(w.member, 1);
+    acmdBMvMergeNeighbour(moved);
     return 0;
   };
   if (w.current == 0) return withinOwn(form);
@@ -659,19 +679,15 @@ int acmdBMvMoveReducer() {
     const int r = exchangePassed(w, passed[i], size, &codes[i]);
     if (r == 2) return 2;
     if (r != 1) continue;
-    // Up to the last member that fits: the reducer stops on the straight just before the
-    // fitting (before its flange when it has one), butted against it.
-    size_t stop = i;
-    while (stop > 0 && isFlange(passed[stop - 1])) --stop;
-    const int range = stop > 0 ? attachRange(a, passed[stop - 1]) : -1;
-    B_FigNode* pipe = stop > 0 ? passed[stop - 1] : nullptr;
-    if (!isStraight(pipe) || !stopBefore(w, pipe, passed[stop], s, &form)) {
-      keyed(kMsgRangeShort);
-      return 0;
-    }
-    if (range == 0) return withinOwn(form);
-    passed.resize(stop - 1);
-    codes.resize(stop - 1);
+    Z_CBzi reducer(w.member, 1);
+    B_FigNode* pipe = nullptr;
+    size_t stop = 0;
+    if (!acmdBMvReducerStopBefore(static_cast<int>(i), passed, reducer, passed[i], &pipe, &stop)) return 0;
+    form.clear();
+    for (uint32_t k = 0; k < w.formNew.count; ++k) form.push_back(w.formNew.GetPt(k));
+    if (attachRange(a, pipe) == 0) return withinOwn(form);
+    passed.resize(stop);
+    codes.resize(stop);
     target = pipe;
     w.ranges.GetAt(w.current).node = pipe;
     break;
@@ -709,6 +725,8 @@ int acmdBMvMoveReducer() {
     m.nodes.Add(passed.front());
     if (bobjSend(back, ZFG_MSG_MERGE_STRAIGHTS, &m) == 0) rejoin(back);
   }
+  Z_CBzi moved(w.member, 1);
+  acmdBMvMergeNeighbour(moved);
   return 0;
 }
 
