@@ -714,6 +714,14 @@ int acmdBMvMoveReducer() {
     }
     n = next;
   }
+  // A member that could not take the size (a valve whose exchange was cancelled) keeps its own
+  // between two new reducers.
+  std::vector<B_FigNode*> straights = passed;
+  straights.push_back(back);
+  for (INT_PTR i = 0; i < a.GetSize() && a.GetAt(i).node != target; ++i) {
+    const tagACD_BMvKanroAttach& at = a.GetAt(i);
+    if (alive(at.node) && !isStraight(at.node)) acmdBMvReducersAtPorts(at.node, size, at.inner, at.outer, straights);
+  }
   for (B_FigNode* n : passed) rejoin(n);
   rejoin(back);
 
