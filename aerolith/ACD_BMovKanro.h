@@ -173,6 +173,18 @@ int acmdBMvMergeNeighbour(Z_CBzi& reducer);
 // against the fitting, when it is not shorter than the reducer; the new form and the written-back
 // end points of the route-move object are set for it, the straight handed out in `pipe` and the
 // number of passed members before it in `kept`. 1 set, 0 refused with message 0x5004013D.
+// Before a fitting a reducer passes is made again as another part: the flanges joined at its two
+// ends are deleted and what lay beyond each closes up to the fitting (a straight re-formed to the
+// flange's near face, another member bridged by a new pipe). 0 done, 1 nothing to do.
+int acmdBMvDropOldFlanges(Z_CBzi& fitting);
+// After that fitting is made again as the part `code`: when the part is flanged, a pair flange
+// of its size at each of its two ends, the straight beyond (joined there, or one of `straights`
+// ending on the end) cut back to make room; `last` (may be null) receives the outer face of the
+// flange at `outPort`. 1 the part takes no flange, 0
+// done, 2 refused (a member other than a straight beyond, or one no longer than the flange:
+// message 0x5004013D), -1 a flange could not be made.
+int acmdBMvAddFlanges(Z_CBzi& fitting, const std::string& code, int outPort, tagRPT3* last,
+                      const std::vector<B_FigNode*>& straights);
 int acmdBMvReducerStopBefore(int index, const std::vector<B_FigNode*>& list, Z_CBzi& reducer, B_FigNode* fitting,
                              B_FigNode** pipe, size_t* kept);
 

@@ -85,15 +85,10 @@ void dropEvenReducer(B_FigNode* n) {
   B_FigNode* made = nullptr;
   if (!isStraight(a) && !isStraight(b)) made = acmdBMvMakePipeOfNode(model, nullptr, p1, p2, -1, 255);
   bobjDelete(n, 0);
-  if (isStraight(a)) {
+  if (isStraight(a) && isStraight(b)) {
+    mergeStraights(a, p1, p2, b);
+  } else if (isStraight(a)) {
     endTo(a, p1, p2);
-    if (isStraight(b)) {
-      rejoin(a);
-      tagZFG_MergeParm m;
-      m.nodes.Add(a);
-      m.nodes.Add(b);
-      bobjSend(a, ZFG_MSG_MERGE_STRAIGHTS, &m);
-    }
     rejoin(a);
   } else if (isStraight(b)) {
     endTo(b, p2, p1);

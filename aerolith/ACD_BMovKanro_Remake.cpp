@@ -445,12 +445,7 @@ int acmdBMvReducersAtPorts(B_FigNode* member, int16_t size, int portA, int portB
     // The straight at the port: the one joined there, else one of the run's straights whose end
     // lies on the port (a straight that took the new size no longer joins a member that kept its
     // own).
-    B_FigNode* nb = joinedAt(member, p);
-    if (!isStraight(nb)) {
-      nb = nullptr;
-      for (B_FigNode* s : straights)
-        if (s != member && isStraight(s) && portAt(accPortList(s), p.point) >= 0) nb = s;
-    }
+    B_FigNode* nb = straightAtPort(member, p, straights);
     if (!nb) continue;
     const tagRPT3 out = unit(sub(p.point, p.body));
     if (len(out) < 0.5) continue;
