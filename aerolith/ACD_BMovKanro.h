@@ -17,6 +17,7 @@
 #include "mfc/afxcoll.h"
 
 struct B_FigNode;
+class Z_CBzi;
 struct tagBCD_IF_Item;
 struct tagBCD_WIZD_Save;
 
@@ -159,6 +160,33 @@ int acmdBMvMoveBranch();
 // The engine for a reducer: 0 done (within its own stretch, or into another range, where the
 // members it passes take the size of its other side), 2 given up (wound back).
 int acmdBMvMoveReducer();
+// The last step of a reducer's move: a reducer or elbow of the moved reducer's part family
+// directly against it (on side A, else side B), in line and made in the sizes, takes its size
+// step over when the user agrees (message 0x5004013F for a reducer, 0x50040140 for an elbow):
+// it is made again with the moved reducer's far size at the touching end (reversed when only so
+// made), the moved reducer is deleted and the member beyond it reaches the neighbour; a reducer
+// left with one size at both ends is then taken out and its pipes joined. 1 merged, 0 not.
+int acmdBMvMergeNeighbour(Z_CBzi& reducer);
+// When the user lets a reducer's move stop before the fitting `index` of the members it passes
+// (`list`, from the old place outward), a fitting not made in the new size: the straight just
+// before the fitting (before its companion flange when it has one) takes the reducer, butted
+// against the fitting, when it is not shorter than the reducer; the new form and the written-back
+// end points of the route-move object are set for it, the straight handed out in `pipe` and the
+// number of passed members before it in `kept`. 1 set, 0 refused with message 0x5004013D.
+// Before a fitting a reducer passes is made again as another part: the flanges joined at its two
+// ends are deleted and what lay beyond each closes up to the fitting (a straight re-formed to the
+// flange's near face, another member bridged by a new pipe). 0 done, 1 nothing to do.
+int acmdBMvDropOldFlanges(Z_CBzi& fitting);
+// After that fitting is made again as the part `code`: when the part is flanged, a pair flange
+// of its size at each of its two ends, the straight beyond (joined there, or one of `straights`
+// ending on the end) cut back to make room; `last` (may be null) receives the outer face of the
+// flange at `outPort`. 1 the part takes no flange, 0
+// done, 2 refused (a member other than a straight beyond, or one no longer than the flange:
+// message 0x5004013D), -1 a flange could not be made.
+int acmdBMvAddFlanges(Z_CBzi& fitting, const std::string& code, int outPort, tagRPT3* last,
+                      const std::vector<B_FigNode*>& straights);
+int acmdBMvReducerStopBefore(int index, const std::vector<B_FigNode*>& list, Z_CBzi& reducer, B_FigNode* fitting,
+                             B_FigNode** pipe, size_t* kept);
 
 // Re-joining the neighbours (the routines the engines share). The group of a tee's branches is
 // moved by the drag's rigid move and joined again (ventlib's branch group).

@@ -175,16 +175,7 @@ int acmdBMvRejoinOldPlace(int /*reducerFlag*/) {
   B_FigNode* kept = nullptr;
   if (isStraight(a) && isStraight(b)) {
     // Both pipes close the gap as one: the first stretched to the second, then merged into it.
-    if (endTo(a, nearEnd(a, pa), pb)) {
-      rejoin(a);
-      tagZFG_MergeParm m;
-      m.nodes.Add(a);
-      m.nodes.Add(b);
-      bobjSend(a, ZFG_MSG_MERGE_STRAIGHTS, &m);
-      rejoin(a);
-      rejoin(b);
-      kept = a;
-    }
+    if (mergeStraights(a, nearEnd(a, pa), pb, b)) kept = a;
   } else if (isStraight(a) && alive(b)) {
     if (endTo(a, nearEnd(a, pa), pb)) rejoin(a);
     kept = a;
@@ -573,6 +564,13 @@ int exchangePassed(tagACD_BMvKanroWork& w, B_FigNode* fitting, int16_t size, std
   }
 }
 
+// The outward port of a member on the walk of a side, -1 when the walk did not reach it.
+int attachOuter(const CArray<tagACD_BMvKanroAttach>& a, B_FigNode* n) {
+  for (INT_PTR i = 0; i < a.GetSize(); ++i)
+    if (a.GetAt(i).node == n) return a.GetAt(i).outer;
+  return -1;
+}
+
 // The range index at which the walk of a side reached a member, -1 when it did not.
 int attachRange(const CArray<tagACD_BMvKanroAttach>& a, B_FigNode* n) {
   for (INT_PTR i = 0; i < a.GetSize(); ++i)
@@ -615,6 +613,82 @@ bool stopBefore(tagACD_BMvKanroWork& w, B_FigNode* pipe, B_FigNode* fitting, int
 
 }  // namespace
 
+int acmdBMvDropOldFlanges(Z_CBzi& fitting) {
+  B_FigNode* f = fitting.GetNode();
+  if (!alive(f)) return 1;
+  const std::vector<ZFG_PortEntry> ps = accPortList(f);
+  for (size_t k = 0; k < ps.size() && k < 2; ++k) {
+    B_FigNode* fl = joinedAt(f, ps[k]);
+    if (!alive(fl) || zfigBziGetSubID(fl) != ID_PIPE_FLNG) continue;
+    const std::vector<ZFG_PortEntry> fp = accPortList(fl);
+    if (fp.size() != 2) continue;
+    const size_t nearPort = dist(fp[0].point, ps[k].point) <= dist(fp[1].point, ps[k].point) ? 0 : 1;
+    const tagRPT3 farPt = fp[1 - nearPort].point, nearPt = fp[nearPort].point;
+    B_FigNode* beyond = joinedAt(fl, fp[1 - nearPort]);
+    BGB_CSheet* sheet = bfigGetNodeSheet(fl);
+    bobjDelete(fl, 0);
+    // The member beyond the flange closes up to the fitting.
+    if (isStraight(beyond)) {
+      endTo(beyond, farPt, nearPt);
+      rejoin(beyond);
+    } else if (alive(beyond)) {
+      rejoin(acmdBMvMakePipeOfNode(beyond, sheet, farPt, nearPt, -1, 255));
+    }
+  }
+  return 0;
+}
+
+int acmdBMvAddFlanges(Z_CBzi& fitting, const std::string& code, int outPort, tagRPT3* last,
+                      const std::vector<B_FigNode*>& straights) {
+  uint8_t kind = 0;
+  B_FigNode* f = fitting.GetNode();
+  if (!alive(f) || code.empty() || aclChkFlngNode(code.c_str(), &kind) == 0) return 1;
+  const std::vector<ZFG_PortEntry> ps = accPortList(f);
+  for (size_t tap = 0; tap < ps.size() && tap < 2; ++tap) {
+    const ZFG_PortEntry& p = ps[tap];
+    B_FigNode* nb = straightAtPort(f, p, straights);
+    if (!nb && alive(joinedAt(f, p))) {
+      keyed(kMsgRangeShort);
+      return 2;
+    }
+    // The straight beyond makes room for the flange: it must be longer than the flange.
+    const double l = aclPairFlangLength(kind, p.size1);
+    const tagRPT3 out = unit(sub(p.point, p.body));
+    if (nb) {
+      const std::vector<ZFG_PortEntry> np = accPortList(nb);
+      if (np.size() < 2 || lfigCmpr1D(dist(np[0].point, np[1].point), l) <= 0) {
+        keyed(kMsgRangeShort);
+        return 2;
+      }
+      acmdBMvRefitPipePieces(tagRVCT3{p.point, add(p.point, mul(out, l))}, nb);
+    }
+    B_FigNode* flange = aclBziPairFlangCreate(f, kind, static_cast<uint8_t>(tap));
+    if (!flange) return -1;
+    rejoin(nb);
+    rejoin(flange);
+    if (last && static_cast<int>(tap) == outPort) *last = add(p.point, mul(out, l));
+  }
+  return 0;
+}
+
+int acmdBMvReducerStopBefore(int index, const std::vector<B_FigNode*>& list, Z_CBzi& reducer, B_FigNode* fitting,
+                             B_FigNode** pipe, size_t* kept) {
+  tagACD_BMvKanroWork* wp = acmdBMvKanroWork();
+  if (!wp || index < 0 || static_cast<size_t>(index) >= list.size() || reducer.GetNode() != wp->member) return 0;
+  // The stopping straight: the member before the fitting, or before its companion flange.
+  size_t stop = static_cast<size_t>(index);
+  while (stop > 0 && isFlange(list[stop - 1])) --stop;
+  B_FigNode* p = stop > 0 ? list[stop - 1] : nullptr;
+  std::vector<tagRPT3> form;
+  if (!isStraight(p) || !stopBefore(*wp, p, fitting, wp->sideIndex, &form)) {
+    keyed(kMsgRangeShort);
+    return 0;
+  }
+  if (pipe) *pipe = p;
+  if (kept) *kept = stop - 1;
+  return 1;
+}
+
 int acmdBMvMoveReducer() {
   tagACD_BMvKanroWork* wp = acmdBMvKanroWork();
   if (!wp || wp->current < 0 || wp->current >= wp->ranges.GetSize()) return 0;
@@ -635,6 +709,8 @@ int acmdBMvMoveReducer() {
     Z_CBzi part(w.member, 1);
     acmdBMvTrimSides(part, back, 255);
     rejoin(w.member);
+    Z_CBzi moved(w.member, 1);
+    acmdBMvMergeNeighbour(moved);
     return 0;
   };
   if (w.current == 0) return withinOwn(form);
@@ -659,25 +735,34 @@ int acmdBMvMoveReducer() {
     const int r = exchangePassed(w, passed[i], size, &codes[i]);
     if (r == 2) return 2;
     if (r != 1) continue;
-    // Up to the last member that fits: the reducer stops on the straight just before the
-    // fitting (before its flange when it has one), butted against it.
-    size_t stop = i;
-    while (stop > 0 && isFlange(passed[stop - 1])) --stop;
-    const int range = stop > 0 ? attachRange(a, passed[stop - 1]) : -1;
-    B_FigNode* pipe = stop > 0 ? passed[stop - 1] : nullptr;
-    if (!isStraight(pipe) || !stopBefore(w, pipe, passed[stop], s, &form)) {
-      keyed(kMsgRangeShort);
-      return 0;
-    }
-    if (range == 0) return withinOwn(form);
-    passed.resize(stop - 1);
-    codes.resize(stop - 1);
+    Z_CBzi reducer(w.member, 1);
+    B_FigNode* pipe = nullptr;
+    size_t stop = 0;
+    if (!acmdBMvReducerStopBefore(static_cast<int>(i), passed, reducer, passed[i], &pipe, &stop)) return 0;
+    form.clear();
+    for (uint32_t k = 0; k < w.formNew.count; ++k) form.push_back(w.formNew.GetPt(k));
+    if (attachRange(a, pipe) == 0) return withinOwn(form);
+    passed.resize(stop);
+    codes.resize(stop);
     target = pipe;
     w.ranges.GetAt(w.current).node = pipe;
     break;
   }
   if (!remade(w.member, "", 0, form)) return 0;
-  for (size_t i = 0; i < passed.size(); ++i) resize(passed[i], size, codes[i]);
+  for (size_t i = 0; i < passed.size(); ++i) {
+    // A fitting exchanged for another part loses the flanges of its old part first; a flanged
+    // new part gets its own pair flanges once it is made in the size.
+    const bool exchanged = !codes[i].empty() && codes[i] != codeOf(passed[i]);
+    Z_CBzi part(passed[i], 1);
+    if (exchanged) acmdBMvDropOldFlanges(part);
+    resize(passed[i], size, codes[i]);
+    if (!exchanged) continue;
+    Z_CBzi made(passed[i], 1);
+    std::vector<B_FigNode*> straights = passed;
+    straights.push_back(back);
+    const int r = acmdBMvAddFlanges(made, codes[i], attachOuter(a, passed[i]), nullptr, straights);
+    if (r == -1 || r == 2) return 2;
+  }
   // The old place: the straight on the other side reaches over it to the first member passed.
   if (isStraight(back)) endTo(back, own[static_cast<size_t>(o)].point, own[static_cast<size_t>(s)].point);
   s_scratch = Scratch{};
@@ -698,6 +783,14 @@ int acmdBMvMoveReducer() {
     }
     n = next;
   }
+  // A member that could not take the size (a valve whose exchange was cancelled) keeps its own
+  // between two new reducers.
+  std::vector<B_FigNode*> straights = passed;
+  straights.push_back(back);
+  for (INT_PTR i = 0; i < a.GetSize() && a.GetAt(i).node != target; ++i) {
+    const tagACD_BMvKanroAttach& at = a.GetAt(i);
+    if (alive(at.node) && !isStraight(at.node)) acmdBMvReducersAtPorts(at.node, size, at.inner, at.outer, straights);
+  }
   for (B_FigNode* n : passed) rejoin(n);
   rejoin(back);
 
@@ -709,6 +802,8 @@ int acmdBMvMoveReducer() {
     m.nodes.Add(passed.front());
     if (bobjSend(back, ZFG_MSG_MERGE_STRAIGHTS, &m) == 0) rejoin(back);
   }
+  Z_CBzi moved(w.member, 1);
+  acmdBMvMergeNeighbour(moved);
   return 0;
 }
 

@@ -366,3 +366,115 @@ int acmdBMvRefitPipePieces(tagRVCT3 endLine, B_FigNode* pipe) {
   }
   return 1;
 }
+
+B_FigNode* acmdBMvMakeReducer(B_FigNode* model, const tagRPT3 line[3], const tagRPT3& attach, int variant, int16_t big,
+                              int16_t small, B_FigNode* neighbour) {
+  if (big == small || !alive(model) || !line) return nullptr;
+  // The reducer is made after the moved reducer of the route drag (its part code and settings),
+  // else after the model when that is a reducer itself.
+  tagACD_BMvKanroWork* w = acmdBMvKanroWork();
+  B_FigNode* tmpl = w && isReducer(w->member) ? w->member : (isReducer(model) ? model : nullptr);
+  if (!tmpl) return nullptr;
+  const std::vector<ZFG_PortEntry> tp = accPortList(tmpl);
+  if (tp.size() != 2) return nullptr;
+  const size_t ib = tp[0].size1 >= tp[1].size1 ? 0 : 1, is = 1 - ib;
+  const double length = dist(tp[0].point, tp[1].point);
+  if (neighbour) {
+    // It must fit into the neighbouring straight.
+    if (!isStraight(neighbour)) return nullptr;
+    const std::vector<ZFG_PortEntry> np = accPortList(neighbour);
+    if (np.size() < 2 || lfigCmpr1D(dist(np[0].point, np[1].point), length) < 0) return nullptr;
+  }
+  const tagRPT3 v = unit(sub(line[2], line[0]));
+  if (len(v) < 0.5) return nullptr;
+  // The template laid from its larger end towards its smaller one along the line, the point of
+  // the variant (0 its form point 0, 1 its larger end, 2 its smaller end) on the attach point.
+  const std::vector<tagRPT3> pts = accFigPoints(tmpl);
+  if (pts.empty()) return nullptr;
+  const tagRPT3 held = variant == 1 ? tp[ib].point : variant == 2 ? tp[is].point : pts[0];
+  double m[16];
+  acmdBMvRigid(sub(tp[is].point, tp[ib].point), v, held, attach, m);
+  B_CFormVctPt form;
+  for (const tagRPT3& p : pts) form.Add(apply(m, p));
+  tagZFG_BziChgRec rec{};
+  rec.fig = tmpl;
+  rec.mode = 3;
+  rec.form = &form;
+  BPG_CPlaceGroup::Instance()->SetMode(0);
+  B_FigNode* made = bobjCreate(accNodeSheet(model), accFigNodeKindEx(tmpl) & 0xFFFF, FIT_MSG_NEW_FORM, &rec, 1);
+  BPG_CPlaceGroup::DeleteInstance();
+  if (!alive(made)) return nullptr;
+  const std::vector<ZFG_PortEntry> mp = accPortList(made);
+  if (mp.size() != 2) {
+    bobjDelete(made, 0);
+    return nullptr;
+  }
+  // Its ends take the two sizes, the larger one where the template had its larger one.
+  if (mp[ib].size1 != big || mp[is].size1 != small) {
+    int16_t sizes[4] = {0, 0, 0, 0};
+    sizes[ib] = big;
+    sizes[is] = small;
+    Z_CBzi part(made, 1);
+    if (acmdBMvRemakeMember(part, sizes, nullptr, std::string(), 1, Z_CBziComn(model).GetTanFuku(), 0) != 1) {
+      bobjDelete(made, 0);
+      return nullptr;
+    }
+  }
+  // A part made at another length in the new sizes is moved back onto the attach point.
+  const std::vector<ZFG_PortEntry> now = accPortList(made);
+  const std::vector<tagRPT3> np = accFigPoints(made);
+  const tagRPT3 at = variant == 1 ? now[ib].point : variant == 2 ? now[is].point : np.empty() ? attach : np[0];
+  if (lchkpos3dPtPt(&at, &attach) != 1) {
+    B_CFormVctPt moved;
+    for (const tagRPT3& p : np) moved.Add(add(p, sub(attach, at)));
+    Z_CBzi part(made, 1);
+    acmdBMvRemakeMember(part, nullptr, &moved, std::string(), 1, 255, 0);
+  }
+  return made;
+}
+
+int acmdBMvReducersAtPorts(B_FigNode* member, int16_t size, int portA, int portB,
+                           const std::vector<B_FigNode*>& straights) {
+  if (!alive(member) || size <= 0) return 0;
+  int made = 0;
+  for (int port : {portA, portB}) {
+    const std::vector<ZFG_PortEntry> ps = accPortList(member);
+    if (port < 0 || static_cast<size_t>(port) >= ps.size()) continue;
+    const ZFG_PortEntry p = ps[static_cast<size_t>(port)];
+    if (p.size1 == size) continue;
+    // The straight at the port: the one joined there, else one of the run's straights whose end
+    // lies on the port (a straight that took the new size no longer joins a member that kept its
+    // own).
+    B_FigNode* nb = straightAtPort(member, p, straights);
+    if (!nb) continue;
+    const tagRPT3 out = unit(sub(p.point, p.body));
+    if (len(out) < 0.5) continue;
+    // Larger end first: the member's end when the member is the larger, else the straight's.
+    const bool memberLarger = size < p.size1;
+    const tagRPT3 line[3] = {memberLarger ? p.point : add(p.point, out), p.point,
+                             memberLarger ? add(p.point, out) : p.point};
+    B_FigNode* r = acmdBMvMakeReducer(nb, line, p.point, memberLarger ? 1 : 2, memberLarger ? p.size1 : size,
+                                      memberLarger ? size : p.size1, nb);
+    if (!r) continue;
+    // The straight gives way to it: its end on the port moves to the reducer's far end.
+    const std::vector<ZFG_PortEntry> rp = accPortList(r);
+    const int near = portAt(rp, p.point);
+    if (near < 0) {
+      bobjDelete(r, 0);
+      continue;
+    }
+    tagACC_NodeListParm moveEnd{};
+    moveEnd.oldPt = p.point;
+    moveEnd.newPt = rp[static_cast<size_t>(1 - near)].point;
+    bobjSend(nb, ZFG_MSG_FLEX_VERTEX, &moveEnd);
+    bpgPlaceGroupAttrAdd(member, r);
+    auto* group = new ZFG_CSetHGroupConnect;
+    group->Set(member, 0);
+    group->Add(r);
+    bfigConnectTblEntry(group, 1);
+    for (B_FigNode* n : {r, nb, member}) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+    ++made;
+  }
+  BPG_CPlaceGroup::DeleteInstance();
+  return made;
+}

@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "forms.h"
 #include "geomtypes.h"
@@ -58,6 +59,19 @@ B_FigNode* acmdBMvMakePipe(B_FigNode* model, BGB_CSheet* sheet, const tagRPT3& a
 // null node.
 B_FigNode* acmdBMvMakePipeOfNode(B_FigNode* node, BGB_CSheet* sheet, const tagRPT3& a, const tagRPT3& b, int32_t size,
                                  uint8_t repr);
+// A new reducer between the sizes `big` and `small`, made after the route drag's reducer (else
+// after `model` when that is a reducer) on the sheet of `model`: laid along `line` (start on the
+// larger side, midpoint, end) with its point of `variant` (0 its form point 0, 1 its larger end, 2
+// its smaller end) on `attach`. With a `neighbour`, that must be a straight not shorter than the
+// reducer. Null for equal sizes, no reducer to make it after, a neighbour too short or a refusal.
+B_FigNode* acmdBMvMakeReducer(B_FigNode* model, const tagRPT3 line[3], const tagRPT3& attach, int variant, int16_t big,
+                              int16_t small, B_FigNode* neighbour);
+// After a reducer's move: at the ports `portA` and `portB` of a member it passed, where the
+// member's size is not `size` (it kept its own) and a straight meets the port (joined there, or
+// one of `straights` ending on it), a reducer is set between the two on the port's line, the
+// straight giving way to it; each joins the member's placement and hidden groups. The count made.
+int acmdBMvReducersAtPorts(B_FigNode* member, int16_t size, int portA, int portB,
+                           const std::vector<B_FigNode*>& straights);
 // 1 when `b` is a duct, pipe or equipment figure, `a` is a flange (0x2060 or 0x2160) and b's part
 // code is a flanged part; else 0.
 int acmdBMvIsFlangeOfFlangedPart(B_FigNode* a, B_FigNode* b);

@@ -16,6 +16,7 @@
 #include "partengine.h"
 #include "partindex.h"
 #include "zbzi.h"
+#include "zfg_flexsect.h"
 #include "zfg_reibai.h"
 #include "ventui.h"
 
@@ -101,6 +102,29 @@ double partLengthAt(B_FigNode* model, const std::string& code, int16_t size) {
   const double l = e ? len(*e) : 0;
   zfigPrePointsFree(&q.points);
   return l;
+}
+
+B_FigNode* straightAtPort(B_FigNode* member, const ZFG_PortEntry& p, const std::vector<B_FigNode*>& straights) {
+  B_FigNode* nb = joinedAt(member, p);
+  if (isStraight(nb)) return nb;
+  for (B_FigNode* s : straights)
+    if (s != member && isStraight(s) && portAt(accPortList(s), p.point) >= 0) return s;
+  return nullptr;
+}
+
+bool mergeStraights(B_FigNode* a, const tagRPT3& from, const tagRPT3& to, B_FigNode* b) {
+  tagACC_NodeListParm r{};
+  r.oldPt = from;
+  r.newPt = to;
+  if (bobjSend(a, ZFG_MSG_FLEX_VERTEX, &r) != 0) return false;
+  zfigSetBziSetugoInfo(a, 0, 0, nullptr, nullptr);
+  tagZFG_MergeParm m;
+  m.nodes.Add(a);
+  m.nodes.Add(b);
+  bobjSend(a, ZFG_MSG_MERGE_STRAIGHTS, &m);
+  for (B_FigNode* n : {a, b})
+    if (alive(n)) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+  return true;
 }
 
 bool remake(B_FigNode* n, const std::string& code, int16_t size, const std::vector<tagRPT3>& pts) {

@@ -56,6 +56,12 @@ std::vector<tagRPT3> outlineAt(B_FigNode* n, const std::vector<tagRPT3>& pts, B_
 // orientation point above its start), added to the list; false when it cannot be made so.
 bool outlineOfPart(B_FigNode* model, const char* code, int16_t size, const tagRPT3& s, const tagRPT3& e,
                    B_CListForm* list);
+// The straight at a member's port: the one joined there, else one of `straights` whose end lies
+// on the port (a straight of another size than the member's is not joined to it); null none.
+B_FigNode* straightAtPort(B_FigNode* member, const ZFG_PortEntry& p, const std::vector<B_FigNode*>& straights);
+// The straight `a`'s end at `from` brought to `to`, then the straight `b` merged into it and both
+// joined again; false (nothing changed) when the end could not be brought there.
+bool mergeStraights(B_FigNode* a, const tagRPT3& from, const tagRPT3& to, B_FigNode* b);
 // The rigid move of the drag: points turned by `m` (a 4 x 4 matrix, row major) and moved.
 tagRPT3 apply(const double m[16], const tagRPT3& p);
 
