@@ -1,12 +1,15 @@
 // The refrigerant run's per-pick engine on a stand-in drawing: a pick on a pipe's body branches
 // at the foot of the run's end when the pick lies within 100 of it (not 100.1, never with the
 // foot snap off or the generated points dropped), a run growing at its head grows there, the
-// member the run is joined to changes nothing, and a target asked for without a member is no hit.
+// member the run is joined to changes nothing, a target asked for without a member is no hit, and
+// a member on a sheet the run may not be joined with is refused with its message.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "AcmdReib.h"
+#include "codekit.h"
 #include "part_drawing.h"
 #include "refrig_pipe.h"
 
@@ -118,12 +121,28 @@ TEST_F(RouteToPick, NoHitOrTheJoinedMemberChangesNothing) {
   EXPECT_EQ(w.savedHitKind, 0);
 }
 
+TEST_F(RouteToPick, AMemberOnASheetTheRunCannotJoinIsRefused) {
+  run(false);
+  w.sheet = hs::fig::addSheet(zum, "2F");
+  ZGB_sCSys.sheetConnectMode = 0;
+  hs::clearEvents();
+  EXPECT_EQ(pick(1050, 0, 0), -1);
+  ZGB_sCSys.sheetConnectMode = 2;
+  EXPECT_EQ(w.savedHitKind, 0);
+  EXPECT_EQ(w.routePts->GetNum(), 2u);
+  EXPECT_EQ(w.endBranchUsed, 0);
+  std::vector<uint32_t> keyed;
+  for (const hs::Event& e : hs::events())
+    if (e.kind == "keyed") keyed.push_back(e.code);
+  EXPECT_EQ(keyed, std::vector<uint32_t>{0x50040150u});
+}
+
 TEST_F(RouteToPick, DroppingGeneratedPointsEmptiesARunOfThemOnly) {
   B_CFormVctPt f;
   B_CAEAR<uint8_t> flags{20, 10};
   for (int i = 0; i < 4; ++i) {
     f.Add({double(i), 0, 0});
-    flags.Add(uint8_t{i == 1 ? 1 : 0});
+    flags.Add(static_cast<uint8_t>(i == 1 ? 1 : 0));
   }
   acmdReibDropGenerated(&f, &flags, 0);   // the tail's two generated points go
   ASSERT_EQ(f.GetNum(), 2u);
