@@ -64,6 +64,7 @@ void acmdReibaiWorkReset(tagACD_ReibaiWork* w, bool keepTaps) {
   drop(w->endPickRec);
   drop(w->startTakeOut);
   drop(w->endTakeOut);
+  drop(w->savedHit);
   *w = tagACD_ReibaiWork{};
   if (keepTaps) {
     w->startTapChoice = t1;

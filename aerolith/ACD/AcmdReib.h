@@ -103,6 +103,17 @@ struct tagACD_ReibaiWork {
                                                 // run's key 0xD0001 flips it and lays the turn again)
   B_CFormVctPt* savedRoutePts = nullptr;        // the run's points and flags before the pick being
   B_CAEAR<uint8_t>* savedPtFlags = nullptr;     // taken: a refused pick puts them back
+
+  // What the per-pick route engine (`acmdReibRouteToPick`) carries from one pick to the next.
+  B_FigNode* takeOutNode = nullptr;             // pipe of the run's last branch take-out
+  B_FigNode* branchPipeNode = nullptr;          // refrigerant pipe the run's end branches off
+  int32_t startBranchPhase = 0;                 // 0 no branch, 1 started, 2 and more: orientation + 2
+  int32_t endBranchPhase = 0;
+  int32_t endBranchOrientation = 0;             // orientation the end's branch is set up with
+  tagZFG_BziGetSizeParm* savedHit = nullptr;    // owned: the last hit, reused while kept
+  int16_t savedHitKind = 0;                     // its kind; 0: none (the next pick is queried)
+  B_FigNode* targetNode = nullptr;              // with `targetGiven` the hit query runs on this
+  int32_t targetGiven = 0;                      // member instead of the figure under the pick
 };
 // A temporary mark of a point in a drawing: a small cross, 2 mm on paper at the scale of the
 // drawing's sheet. The display's handle, 0 when nothing could be shown.
@@ -380,6 +391,25 @@ void acmdReibAddRunPoint(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags, const tagR
 // `acmdReibAddRunPoint` (0: the caller sets the new end's flag). An empty run stays as it is (1).
 int acmdReibExtendEnd(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags, const tagRPT3& point, int atHead,
                       B_CAEAR<uint8_t>* marks, int bendMode, int bendFlag, tagRPT* oldEnd);
+// Drops the generated points (flag 0) at the run's active end: from that end inwards while the
+// flags read before any removal are 0; a run of generated points only is emptied.
+void acmdReibDropGenerated(B_CFormVctPt* routePts, B_CAEAR<uint8_t>* ptFlags, int atHead);
+// The refrigerant run's engine for one pick: looks at what lies under the pick (or at
+// `targetNode` when `targetGiven` is set; a kept hit is reused while `keepHit` or `savedHitKind`
+// says so) and grows the run's active end onto it: onto the best free refrigerant tap of a unit
+// (0x7FFF), square onto the body of a refrigerant pipe at the branch that will stand there (7),
+// or onto the free end of a refrigerant pipe (2, 3). The hit's kind stays in `savedHitKind`.
+// 1 the run ends on the pick; 0 nothing was done (no usable hit, the joined member again, the
+// user declined, the join is refused); -1 the sheets cannot be joined (message shown,
+// `savedHitKind` reset). `squareAfterBranch` squares the points next to a branch joined,
+// `endMode` keeps (1) or restores (2) the end point, `dropGenerated` drops the generated points
+// at the end first (and keeps a body pick off the foot), `noFootSnap` never snaps a body pick to
+// the foot of the run's end; `routeMode` 1 is the route command's caller (no unit lift, no tap
+// sizes into the settings).
+int acmdReibRouteToPick(tagACD_ReibaiWork* state, ACD_BziSizeReibai* sizeBar, B_CFormVctPt* routePts,
+                        B_CAEAR<uint8_t>* ptFlags, tagRPT pickPt, int16_t zid, int16_t pickWord, int atHead,
+                        tagRPT3* connectPt, tagRPT3* keptEnd, int squareAfterBranch, uint8_t endMode,
+                        uint8_t dropGenerated, uint8_t noFootSnap, int routeMode);
 // How an approach treats the end point left after the generated points were dropped.
 enum : uint8_t {
   ACD_REIB_END_PLAIN = 0,     // as it is

@@ -128,3 +128,19 @@ int acmdReibApproach(tagACD_ReibaiWork* state, B_CFormVctPt* routePts, B_CAEAR<u
   }
   return 1;
 }
+
+void acmdReibDropGenerated(B_CFormVctPt* routePts, B_CAEAR<uint8_t>* ptFlags, int atHead) {
+  if (!routePts || !ptFlags) return;
+  const uint32_t n = routePts->GetNum(), nf = ptFlags->GetSize();
+  uint32_t k = 0;
+  while (k < n && k < nf && (*ptFlags)[atHead ? k : nf - 1 - k] == 0) ++k;
+  if (!k) return;
+  std::vector<tagRPT3> pts = routePts->Points();
+  if (atHead)
+    pts.erase(pts.begin(), pts.begin() + k);
+  else
+    pts.resize(n - k);
+  routePts->SetNum(0);
+  for (const tagRPT3& p : pts) routePts->Add(p);
+  for (uint32_t i = 0; i < k; ++i) ptFlags->RemoveAt(atHead ? 0 : ptFlags->GetSize() - 1);
+}

@@ -126,10 +126,11 @@ bool same(const tagRPT3& a, const tagRPT3& b) {
   return std::fabs(a.x - b.x) < kTol && std::fabs(a.y - b.y) < kTol && std::fabs(a.z - b.z) < kTol;
 }
 
-uint8_t pipeMode() {
-  const uint8_t m = s_bar ? s_bar->lineComposition : 18;
+uint8_t pipeMode(const ACD_BziSizeReibai* bar) {
+  const uint8_t m = bar ? bar->lineComposition : 18;
   return m >= 16 && m <= 18 ? m : 18;
 }
+uint8_t pipeMode() { return pipeMode(s_bar); }
 
 // The level of the run: the FL of the bar's height slot on the sheet.
 double runLevel(BGB_CSheet* sheet) {
@@ -204,15 +205,16 @@ void acmdReibFreeWork() {
   s_run.memberNode = nullptr;
   s_run.keepHit = 0;
   s_run.sheet = nullptr;
+  s_run.savedHitKind = 0;
+  s_run.targetNode = s_run.takeOutNode = s_run.branchPipeNode = nullptr;
+  s_run.targetGiven = s_run.startBranchPhase = s_run.endBranchPhase = 0;
 }
 
 namespace {
 
 // Adds a point at the run's end: a point in line with the last stretch and beyond its end moves
 // the end there, a point that is already the end changes nothing, any other point is appended.
-void extendEnd(const tagRPT3& p, uint8_t flag) {
-  B_CFormVctPt* f = s_run.routePts;
-  B_CAEAR<uint8_t>* flags = s_run.ptFlags;
+void extendEnd(B_CFormVctPt* f, B_CAEAR<uint8_t>* flags, const tagRPT3& p, uint8_t flag) {
   const uint32_t n = f->GetNum();
   if (n && same(f->GetPt(n - 1), p)) return;
   if (n >= 2) {
@@ -230,6 +232,18 @@ void extendEnd(const tagRPT3& p, uint8_t flag) {
   f->Add(p);
   flags->Add(flag);
 }
+void extendEnd(const tagRPT3& p, uint8_t flag) { extendEnd(s_run.routePts, s_run.ptFlags, p, flag); }
+
+// The run the engine works on for one pick: the state record, the size bar and the run's points
+// and flags (grown at their tail; the engine turns a run that grows at its head round first).
+struct EngineRun {
+  tagACD_ReibaiWork& w;
+  ACD_BziSizeReibai* bar;
+  B_CFormVctPt* pts;
+  B_CAEAR<uint8_t>* flags;
+  int routeMode;
+  void extend(const tagRPT3& p, uint8_t flag) const { extendEnd(pts, flags, p, flag); }
+};
 
 // Whether the drawing's settings ask a run to check the usage of a unit's port: the usage is not
 // locked and runs take their usage from what they start on.
@@ -289,16 +303,16 @@ bool nearestTap(B_FigNode* equip, const tagRPT3& at, ZFG_PortEntry* out, BGB_CSh
 // Unless the drawing's settings keep the run's own sizes, a unit's tap gives the run its sizes on
 // the bar: a gas size alone makes a gas-only run, a liquid size alone a liquid-only run, both the
 // pair. A tap that carries no sizes leaves the bar as it is.
-void takeTapSizes(B_FigNode* equip, int tap, BGB_CSheet* sheet) {
+void takeTapSizes(ACD_BziSizeReibai* bar, B_FigNode* equip, int tap, BGB_CSheet* sheet) {
   const ZGB_CShoki* shoki = sheet && sheet->zum ? ZGB_sCSys.GetShoki(sheet->zum) : nullptr;
-  if (!s_bar || !shoki || shoki->general.sizePriority != 0 || !alive(equip)) return;
+  if (!bar || !shoki || shoki->general.sizePriority != 0 || !alive(equip)) return;
   B_FigNode* port = Z_CComp(equip).GetTapNode(tap);
   ZOB_CConnectAttrParm rec;
   std::memset(static_cast<void*>(&rec), 0, sizeof rec);
   if (!port || bobjSend(port, ZFG_MSG_PORT_RECORD_GET, &rec) != 0 || rec.kind != 4) return;
   const double gas = rec.GetReibSize1(), liquid = rec.GetReibSize2();
   if (!(gas > 0) && !(liquid > 0)) return;
-  s_bar->TakeMemberSizes(liquid > 0 ? (gas > 0 ? 18 : 17) : 16, gas, liquid);
+  bar->TakeMemberSizes(liquid > 0 ? (gas > 0 ? 18 : 17) : 16, gas, liquid);
 }
 
 // Keyed message: the unit's port is of another usage (Yes/No), with the usage's name.
@@ -347,39 +361,41 @@ bool liftUnit(B_FigNode* unitNode, ZFG_PortEntry* tap, double level, BGB_CSheet*
 // that meets the tap square to its axis where the two are not in line, then down or up to the
 // tap's level, ending on the tap point.
 // A point of the way to a tap: the end moves along its stretch or the point is added, generated.
-void approachPoint(const tagRPT3& p) {
-  if (acmdReibExtendEnd(s_run.routePts, s_run.ptFlags, p, 0, nullptr, 0, 0, nullptr) == 0)
-    (*s_run.ptFlags)[s_run.ptFlags->GetSize() - 1] = 0;
+void approachPoint(const EngineRun& r, const tagRPT3& p) {
+  if (acmdReibExtendEnd(r.pts, r.flags, p, 0, nullptr, 0, 0, nullptr) == 0) (*r.flags)[r.flags->GetSize() - 1] = 0;
 }
 
-void approachTap(const ZFG_PortEntry& tap) {
-  const uint32_t n = s_run.routePts->GetNum();
+void approachTap(const EngineRun& run, const ZFG_PortEntry& tap) {
+  const uint32_t n = run.pts->GetNum();
   if (!n) return;
-  const tagRPT3 e = s_run.routePts->GetPt(n - 1);
+  const tagRPT3 e = run.pts->GetPt(n - 1);
   const tagRPT3 t = tap.point;
   tagRPT3 axis = t.Sub(tap.body);
   const bool level = std::hypot(axis.x, axis.y) > kTol;
   if (level && std::fabs(e.x - t.x) > kTol && std::fabs(e.y - t.y) > kTol) {
     // Arrive along the tap's axis: the corner lies on the axis line.
     const bool alongX = std::fabs(axis.x) >= std::fabs(axis.y);
-    approachPoint(alongX ? tagRPT3{e.x, t.y, e.z} : tagRPT3{t.x, e.y, e.z});
+    approachPoint(run, alongX ? tagRPT3{e.x, t.y, e.z} : tagRPT3{t.x, e.y, e.z});
   }
   if (level && lfigCmpr1D(e.z, t.z) != 0) {
     // A tap at another level than the run: the run changes level at the lead-in point, the
     // take-out length out along the tap's axis, and goes into the tap along its axis.
-    const double l = std::hypot(axis.x, axis.y), reach = acmdReibTakeOutLength(s_run.sheet);
+    const double l = std::hypot(axis.x, axis.y), reach = acmdReibTakeOutLength(run.w.sheet);
     const tagRPT3 r{t.x + axis.x / l * reach, t.y + axis.y / l * reach, e.z};
-    approachPoint(r);
-    approachPoint({r.x, r.y, t.z});
-    approachPoint(t);
+    approachPoint(run, r);
+    approachPoint(run, {r.x, r.y, t.z});
+    approachPoint(run, t);
     return;
   }
-  approachPoint({t.x, t.y, e.z});
-  approachPoint(t);
+  approachPoint(run, {t.x, t.y, e.z});
+  approachPoint(run, t);
 }
 
 // The sizes of the run by the bar's line composition.
-void runSizes(double* gas, double* liquid) { acmdReibaiCompositionSizes(pipeMode(), gas, liquid); }
+void runSizes(const ACD_BziSizeReibai* bar, double* gas, double* liquid) {
+  acmdReibaiCompositionSizes(pipeMode(bar), gas, liquid);
+}
+void runSizes(double* gas, double* liquid) { runSizes(s_bar, gas, liquid); }
 
 // ---- the inputs -----------------------------------------------------------------------------
 
@@ -505,6 +521,8 @@ int32_t startOnBody(B_FigNode* pipe, const tagRPT3& at, bool barSizes = false, b
   if (s_bar && !barSizes) s_bar->TakeMemberSizes(takeOut->runType, takeOut->gas, takeOut->liquid);
   s_takeOut = std::move(takeOut);
   s_run.startBranchUsed = 1;
+  s_run.startBranchPhase = 1;
+  s_run.takeOutNode = pipe;
   s_run.startBranchIsKit = s_takeOut->IsKit() ? 1 : 0;
   s_run.sheet = s_takeOut->sheet;
   extendEnd(o.e, 1);
@@ -558,7 +576,7 @@ int32_t startPick(tagBCD_WIZD_Save* rec) {
     s_run.startTap = tap.tap;
     s_run.startOnEquip = 1;
     takeLevel(tap.point.z, sheet);
-    takeTapSizes(pick->node, tap.tap, sheet);
+    takeTapSizes(s_bar, pick->node, tap.tap, sheet);
     extendEnd(tap.point, 1);
     s_run.startPick = tap.point;
     const tagRPT3 d = tap.point.Sub(tap.body);
@@ -686,49 +704,103 @@ int acmdReibaiPreviewRun(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   return 0;
 }
 
+// After a join to a branch the four points next to it are squared: when the stretches P0P1 and
+// P2P3 (P0 the run's end, one point further in after a tee: `skip` 1) run in opposite
+// directions, P1 moves to the foot of P2 on the line P0P1, so that the middle leg meets both
+// square. Only with enough points and when P1 is a generated point.
+void squareNextToBranch(const EngineRun& r, int skip) {
+  const uint32_t n = r.pts->GetNum();
+  if (n < static_cast<uint32_t>(4 + skip)) return;
+  const uint32_t i0 = n - 1 - skip, i1 = i0 - 1, i2 = i0 - 2, i3 = i0 - 3;
+  if ((*r.flags)[i1] != 0) return;
+  const tagRPT3 p0 = r.pts->GetPt(i0), p1 = r.pts->GetPt(i1), p2 = r.pts->GetPt(i2), p3 = r.pts->GetPt(i3);
+  const tagRPT3 a = p1.Sub(p0), b = p3.Sub(p2);
+  const double la = a.Length(), lb = b.Length();
+  if (la < kTol || lb < kTol) return;
+  const double cosAng = (a.x * b.x + a.y * b.y + a.z * b.z) / (la * lb);
+  if (lfigCmpr1D(cosAng, -1.0) != 0) return;
+  const double t = ((p2.x - p0.x) * a.x + (p2.y - p0.y) * a.y + (p2.z - p0.z) * a.z) / (la * la);
+  r.pts->SetPt(i1, {p0.x + a.x * t, p0.y + a.y * t, p0.z + a.z * t});
+}
+
+// The end point left after the generated points were dropped: kept (1) or restored (2).
+void settleEnd(const EngineRun& r, tagRPT3* keptEnd, uint8_t endMode) {
+  const uint32_t n = r.pts->GetNum();
+  if (!n || !keptEnd) return;
+  if (endMode == ACD_REIB_END_KEEP) *keptEnd = r.pts->GetPt(n - 1);
+  if (endMode == ACD_REIB_END_RESTORE) r.pts->SetPt(n - 1, *keptEnd);
+}
+
+// A pick on a unit ends the run at the unit's best free refrigerant tap (its own start unit is
+// never its end). A tap of another usage is taken only when the user says yes; No forgets the
+// unit. The refrigerant command lifts a unit none of whose taps is joined to the run's level
+// and takes the tap's sizes.
+int endOnUnit(const EngineRun& r, B_FigNode* unit, const tagRPT3& at) {
+  tagACD_ReibaiWork& w = r.w;
+  ZFG_PortEntry tap{};
+  if (unit == w.startEquipment || !nearestTap(unit, at, &tap, w.sheet, true)) return 0;
+  bool asked = false;
+  if (!w.sizeAnswer && !confirmTapUsage(tap, w.sheet, &asked)) {
+    w.equipNode = nullptr;
+    return 0;
+  }
+  if (asked) w.sizeAnswer = 1;
+  w.equipNode = unit;
+  const uint32_t n = r.pts->GetNum();
+  w.equipMoved = r.routeMode == 0 && n && liftUnit(unit, &tap, r.pts->GetPt(n - 1).z, w.sheet);
+  w.tapIndex = tap.tap;
+  if (r.routeMode == 0) takeTapSizes(r.bar, unit, tap.tap, w.sheet);
+  approachTap(r, tap);
+  w.connectPt = tap.point;
+  w.keepHit = 1;
+  return 1;
+}
+
 // A pick on another refrigerant pipe ends the run on that pipe's free end nearer the pick: the
 // run arrives along the pipe's end stretch and goes on over the pipe's points; the pipe gives way
 // to the run when it is laid. A sloped pipe or a joined end is refused.
-int32_t endOnPipe(B_FigNode* pipe, const tagRPT3& at) {
+int endOnPipe(const EngineRun& r, B_FigNode* pipe, const tagRPT3& at) {
+  tagACD_ReibaiWork& w = r.w;
   // The pipe the run branches off cannot also give way to it.
-  if (s_run.startBranchUsed && s_takeOut && s_takeOut->pipe == pipe) return ACD_PT_REFUSED;
+  if (w.startBranchUsed && s_takeOut && s_takeOut->pipe == pipe) return 0;
   std::vector<tagRPT3> v = vertices(pipe);
-  if (v.size() < 2 || lfigCmpr1D(v.front().z, v.back().z) != 0) return ACD_PT_REFUSED;
+  if (v.size() < 2 || lfigCmpr1D(v.front().z, v.back().z) != 0) return 0;
   const double d0 = std::hypot(v.front().x - at.x, v.front().y - at.y);
   const double d1 = std::hypot(v.back().x - at.x, v.back().y - at.y);
   if (d1 < d0) std::reverse(v.begin(), v.end());
-  if (!endIsFree(pipe, v.front())) return ACD_PT_REFUSED;
-  const uint32_t n = s_run.routePts->GetNum();
-  const tagRPT3 e = s_run.routePts->GetPt(n - 1), t = v.front();
-  if (lfigCmpr1D(e.z, t.z) != 0) return ACD_PT_REFUSED;   // the run meets the pipe at its level
+  if (!endIsFree(pipe, v.front())) return 0;
+  const uint32_t n = r.pts->GetNum();
+  const tagRPT3 e = r.pts->GetPt(n - 1), t = v.front();
+  if (lfigCmpr1D(e.z, t.z) != 0) return 0;   // the run meets the pipe at its level
   // The pipe gives way to the run in the run's sizes: a pipe of other sizes is asked about
   // first (once a run); No keeps the pipe and the run as they are.
   tagZFG_BziGetSizeParm q;
   q.pt = {t.x, t.y};
-  q.zid = s_run.zid;
+  q.zid = w.zid;
   zfigBziGetSize(pipe, 0, 0, &q, nullptr);
   double gas = 0, liquid = 0;
-  runSizes(&gas, &liquid);
+  runSizes(r.bar, &gas, &liquid);
   auto differs = [](double a, double b) { return std::fabs((a > 0 ? a : 0) - (b > 0 ? b : 0)) > 0.05; };
-  if (!s_run.sizeAnswer && (differs(q.sizeA, gas) || differs(q.sizeB, liquid))) {
+  if (!w.sizeAnswer && (differs(q.sizeA, gas) || differs(q.sizeB, liquid))) {
     static const char* const kWhat[] = {"冷媒管", nullptr};
     bmsgSet(kMsgSizeChange, 4, kWhat, 0);
-    if (bmsgDispMsgBox(0) == IDNO) return ACD_PT_REFUSED;
-    s_run.sizeAnswer = 1;
+    if (bmsgDispMsgBox(0) == IDNO) return 0;
+    w.sizeAnswer = 1;
   }
   const tagRPT3 axis = v[1].Sub(t);
   if (std::fabs(e.x - t.x) > kTol && std::fabs(e.y - t.y) > kTol) {
     // The run turns onto the pipe's line and comes in along it; the other way round it comes in
     // square to the pipe's line and turns at the pipe's end.
-    const bool alongX = (std::fabs(axis.x) >= std::fabs(axis.y)) == (s_run.sideToggle != 0);
-    extendEnd(alongX ? tagRPT3{e.x, t.y, e.z} : tagRPT3{t.x, e.y, e.z}, 0);
+    const bool alongX = (std::fabs(axis.x) >= std::fabs(axis.y)) == (w.sideToggle != 0);
+    r.extend(alongX ? tagRPT3{e.x, t.y, e.z} : tagRPT3{t.x, e.y, e.z}, 0);
   }
-  extendEnd(t, 0);
-  for (size_t i = 1; i < v.size(); ++i) extendEnd(v[i], 0);
-  s_run.memberNode = pipe;
-  s_run.endPick = at;
-  s_run.keepHit = 1;
-  return ACD_PT_TAKEN;
+  r.extend(t, 0);
+  for (size_t i = 1; i < v.size(); ++i) r.extend(v[i], 0);
+  w.memberNode = pipe;
+  w.endPick = at;
+  w.connectPt = t;
+  w.keepHit = 1;
+  return 1;
 }
 
 void copyRun(const B_CFormVctPt* from, const B_CAEAR<uint8_t>* fromFlags, B_CFormVctPt* to, B_CAEAR<uint8_t>* toFlags);
@@ -745,7 +817,10 @@ bool turnOntoPipeOtherWay() {
     copyRun(s_run.savedRoutePts, s_run.savedPtFlags, s_run.routePts, s_run.ptFlags);
     s_run.memberNode = nullptr;
     s_run.keepHit = 0;
-    if (endOnPipe(pipe, at) == ACD_PT_TAKEN) return true;
+    // The pipe's end is joined again from the hit the pick left (`savedHit`).
+    if (acmdReibRouteToPick(&s_run, s_bar, s_run.routePts, s_run.ptFlags, {at.x, at.y}, s_run.zid, s_run.pickWord, 0,
+                            &s_run.connectPt, &s_run.keptEnd, 0, ACD_REIB_END_PLAIN, 0, 0, 0) == 1)
+      return true;
   }
   return true;
 }
@@ -756,32 +831,36 @@ bool turnOntoPipeOtherWay() {
 // arrives at the outlet on its side, whose branch takes the run's sizes. A sloped stretch, the
 // pipe the run starts its branch on, and a run that already ends at the pipe's level beside the
 // pipe nearer than the outlet are refused.
-int32_t endOnBody(B_FigNode* pipe, const tagRPT3& at) {
+int endOnBody(const EngineRun& r, B_FigNode* pipe, const tagRPT3& at, bool footSnap, bool dropGenerated,
+              bool square) {
+  tagACD_ReibaiWork& w = r.w;
   // On the pipe the run branches off, the end's branch must stand clear of the start's.
-  if (s_run.startBranchUsed && s_takeOut && s_takeOut->pipe == pipe &&
+  if (w.startBranchUsed && s_takeOut && s_takeOut->pipe == pipe &&
       std::hypot(at.x - s_takeOut->position.x, at.y - s_takeOut->position.y) <= acmdReibTakeOutLength(s_takeOut->sheet))
-    return ACD_PT_REFUSED;
-  const uint32_t n = s_run.routePts->GetNum();
-  if (!n) return ACD_PT_REFUSED;
-  const tagRPT3 e = s_run.routePts->GetPt(n - 1);
+    return 0;
+  if (dropGenerated) acmdReibDropGenerated(r.pts, r.flags, 0);
+  const uint32_t n = r.pts->GetNum();
+  if (!n) return 0;
+  const tagRPT3 e = r.pts->GetPt(n - 1);
   auto takeOut = std::make_unique<ACC_CReibaiBunki>();
+  takeOut->reversed = w.endBranchOrientation;
   double gas = 0, liquid = 0;
-  runSizes(&gas, &liquid);
+  runSizes(r.bar, &gas, &liquid);
   takeOut->branchGas = gas;
   takeOut->branchLiquid = liquid;
-  if (takeOut->SetPipe(pipe, at, 0) != 0) return ACD_PT_REFUSED;
+  if (takeOut->SetPipe(pipe, at, 0) != 0) return 0;
   // A run of another line composition than the pipe asks (once a run) whether it takes the
   // pipe's composition and sizes; either answer keeps the branch.
-  if (s_bar && !s_run.sizeAnswer && takeOut->runType != pipeMode()) {
+  if (r.bar && !w.sizeAnswer && takeOut->runType != pipeMode(r.bar)) {
     static const char* const kWhat[] = {"冷媒管", nullptr};
     bmsgSet(kMsgModeChange, 4, kWhat, 0);
     if (bmsgDispMsgBox(0) == IDYES) {
-      s_bar->TakeMemberSizes(takeOut->runType, takeOut->gas, takeOut->liquid);
-      runSizes(&gas, &liquid);
+      r.bar->TakeMemberSizes(takeOut->runType, takeOut->gas, takeOut->liquid);
+      runSizes(r.bar, &gas, &liquid);
       takeOut->branchGas = gas;
       takeOut->branchLiquid = liquid;
     }
-    s_run.sizeAnswer = 1;
+    w.sizeAnswer = 1;
   }
   // The foot of the run's end on the stretch, when it exists and the pick is near it.
   const tagRVCT3 seg = takeOut->pipeSeg;
@@ -789,27 +868,111 @@ int32_t endOnBody(B_FigNode* pipe, const tagRPT3& at) {
   const double l2 = along.x * along.x + along.y * along.y;
   const double t = ((e.x - seg.s.x) * along.x + (e.y - seg.s.y) * along.y) / l2;
   const tagRPT3 foot{seg.s.x + along.x * t, seg.s.y + along.y * t, seg.s.z};
-  if (t > 0 && t < 1 && std::hypot(foot.x - at.x, foot.y - at.y) <= kFootSnap && takeOut->SetPipe(pipe, foot, 0) != 0)
-    return ACD_PT_REFUSED;
+  if (footSnap && t > 0 && t < 1 && std::hypot(foot.x - at.x, foot.y - at.y) <= kFootSnap && takeOut->SetPipe(pipe, foot, 0) != 0)
+    return 0;
   tagRVCT3 o{};
   takeOut->Track(e, &o, 0);
   // Square onto the outlet's line: the foot of the run's end on it, at the run's level.
   const tagRPT3 d = o.e.Sub(o.s);
   const double dl = std::hypot(d.x, d.y);
-  if (dl < kTol) return ACD_PT_REFUSED;
+  if (dl < kTol) return 0;
   const tagRPT3 u{d.x / dl, d.y / dl, 0};
   const double reach = (e.x - o.s.x) * u.x + (e.y - o.s.y) * u.y;
-  if (reach < dl - kTol && lfigCmpr1D(e.z, o.e.z) == 0) return ACD_PT_REFUSED;
+  if (reach < dl - kTol && lfigCmpr1D(e.z, o.e.z) == 0) return 0;
   const tagRPT3 sq{o.s.x + u.x * reach, o.s.y + u.y * reach, e.z};
-  extendEnd(sq, 0);
-  if (lfigCmpr1D(e.z, o.e.z) != 0) extendEnd({sq.x, sq.y, o.e.z}, 0);
-  extendEnd(o.e, 0);
+  r.extend(sq, 0);
+  if (lfigCmpr1D(e.z, o.e.z) != 0) r.extend({sq.x, sq.y, o.e.z}, 0);
+  r.extend(o.e, 0);
+  if (square) squareNextToBranch(r, takeOut->IsKit() ? 0 : 1);
+  w.connectPt = {takeOut->position.x, takeOut->position.y, o.e.z};
+  w.branchPipeNode = w.takeOutNode = pipe;
   s_endTakeOut = std::move(takeOut);
-  s_run.endBranchUsed = 1;
-  s_run.endBranchIsKit = s_endTakeOut->IsKit() ? 1 : 0;
-  s_run.keepHit = 1;
-  return ACD_PT_TAKEN;
+  w.endBranchUsed = 1;
+  w.endBranchIsKit = s_endTakeOut->IsKit() ? 1 : 0;
+  w.keepHit = 1;
+  return 1;
 }
+
+// Turns a run round (points and flags), so that its head becomes its tail.
+void reverseRun(B_CFormVctPt* pts, B_CAEAR<uint8_t>* flags) {
+  std::vector<tagRPT3> v = pts->Points();
+  std::reverse(v.begin(), v.end());
+  pts->SetNum(0);
+  for (const tagRPT3& p : v) pts->Add(p);
+  for (uint32_t i = 0, j = flags->GetSize(); i + 1 < j; ++i, --j) std::swap((*flags)[i], (*flags)[j - 1]);
+}
+
+// The hit's sheet may be joined with the run's: else the message of the reason and no join.
+bool sheetsJoin(const tagACD_ReibaiWork& w, B_FigNode* node) {
+  BGB_CSheet* sheet = alive(node) ? bfigGetNodeSheet(node) : nullptr;
+  if (!w.sheet || !sheet) return true;
+  int reason = 0;
+  if (ZGB_sCSys.IsSheetConnect(sheet, w.sheet, &reason)) return true;
+  static const char* const kLines[] = {"\n\n", nullptr};
+  if (reason & ZGB_SHEET_LINK_NOT_JOINABLE)
+    bmsgSet(ACD_MSG_NOT_LINKED2, 0, nullptr, 0);
+  else
+    bmsgSet(ACD_MSG_NOT_LINKED, 4, kLines, 0);
+  bmsgDispMsgBox(0);
+  return false;
+}
+
+}  // namespace
+
+int acmdReibRouteToPick(tagACD_ReibaiWork* state, ACD_BziSizeReibai* sizeBar, B_CFormVctPt* routePts,
+                        B_CAEAR<uint8_t>* ptFlags, tagRPT pickPt, int16_t zid, int16_t pickWord, int atHead,
+                        tagRPT3* connectPt, tagRPT3* keptEnd, int squareAfterBranch, uint8_t endMode,
+                        uint8_t dropGenerated, uint8_t noFootSnap, int routeMode) {
+  if (!state || !routePts || !ptFlags) return 0;
+  tagZFG_BziGetSizeParm hit;
+  hit.pt = pickPt;
+  hit.zid = zid;
+  hit.sheetWord = pickWord;
+  if (state->targetGiven && !state->targetNode) return 0;
+  if (!state->savedHit) state->savedHit = new tagZFG_BziGetSizeParm;
+  int16_t kind = 0;
+  B_FigNode* node = nullptr;
+  if (state->keepHit || state->savedHitKind != 0) {
+    kind = state->savedHitKind;
+    hit = *state->savedHit;
+    node = hit.node;
+  } else {
+    node = state->targetGiven ? state->targetNode : nullptr;
+    kind = acmdReibPickNext(node, {pickPt.x, pickPt.y, 0}, zid, &hit);
+    hit.node = node;
+    state->savedHitKind = kind;
+    *state->savedHit = hit;
+  }
+  if (kind != ACD_REIB_PICK_UNIT && kind != ACD_REIB_PICK_BODY && kind != ACD_REIB_PICK_END0 &&
+      kind != ACD_REIB_PICK_END)
+    return 0;
+  if (kind == ACD_REIB_PICK_BODY && state->endBranchPhase >= 1) state->endBranchPhase = 0;
+  if (kind != ACD_REIB_PICK_UNIT && node == state->joinedNode) return 0;
+  if (!sheetsJoin(*state, node)) {
+    state->savedHitKind = 0;
+    return -1;
+  }
+  const EngineRun run{*state, sizeBar, routePts, ptFlags, routeMode};
+  if (atHead) reverseRun(routePts, ptFlags);
+  const tagRPT3 at{pickPt.x, pickPt.y, 0};
+  int result = 0;
+  if (kind == ACD_REIB_PICK_BODY) {
+    const bool footSnap = routeMode == 0 && !noFootSnap && !dropGenerated;
+    result = endOnBody(run, node, at, footSnap, dropGenerated != 0, squareAfterBranch != 0);
+  } else {
+    if (dropGenerated) {
+      acmdReibDropGenerated(routePts, ptFlags, 0);
+      settleEnd(run, keptEnd, endMode);
+    }
+    if (routePts->GetNum() != 0)
+      result = kind == ACD_REIB_PICK_UNIT ? endOnUnit(run, node, at) : endOnPipe(run, node, at);
+  }
+  if (atHead) reverseRun(routePts, ptFlags);
+  if (result == 1 && connectPt) *connectPt = state->connectPt;
+  return result;
+}
+
+namespace {
 
 int32_t complete(std::vector<B_FigNode*>* laid);
 int32_t branchAtSizeChange(const tagRPT3& p);
@@ -839,29 +1002,23 @@ int32_t takeNextPick(tagBCD_WIZD_Save* rec) {
   if (!pick || !s_run.routePts) return ACD_PT_REFUSED;
   if (pick->zid != s_run.zid) return ACD_PT_REFUSED;
   if (s_bar && !s_bar->ApplySizes()) return ACD_PT_REFUSED;
-  ZFG_PortEntry tap{};
   // With the connection choice "接続なし" a pick on a unit or a pipe is a free point, and so is a
-  // pick on a unit whose tap of another usage the user refuses (a yes is not asked again).
-  const bool joins = !s_bar || s_bar->connectChoice == 1;
-  bool asked = false;
-  tagZFG_BziGetSizeParm hit;
-  const int16_t kind = acmdReibPickNext(pick->node, pick->point, pick->zid, &hit);
-  if (joins && kind == ACD_REIB_PICK_UNIT && pick->node != s_run.startEquipment &&
-      nearestTap(pick->node, pick->point, &tap, s_run.sheet, true) &&
-      (s_run.sizeAnswer || confirmTapUsage(tap, s_run.sheet, &asked))) {
-    if (asked) s_run.sizeAnswer = 1;
-    s_run.equipNode = pick->node;
-    const uint32_t n = s_run.routePts->GetNum();
-    s_run.equipMoved = n && liftUnit(pick->node, &tap, s_run.routePts->GetPt(n - 1).z, s_run.sheet);
-    s_run.tapIndex = tap.tap;
-    takeTapSizes(pick->node, tap.tap, s_run.sheet);
-    approachTap(tap);
-    s_run.keepHit = 1;
-    return ACD_PT_TAKEN;
+  // pick on a unit whose tap of another usage the user refuses (a yes is not asked again). A
+  // refused join onto a pipe takes nothing.
+  if (!s_bar || s_bar->connectChoice == 1) {
+    s_run.savedHitKind = 0;   // a new pick: its hit is queried
+    s_run.targetNode = pick->node;
+    s_run.targetGiven = pick->node ? 1 : 0;
+    const int r = acmdReibRouteToPick(&s_run, s_bar, s_run.routePts, s_run.ptFlags, {pick->point.x, pick->point.y},
+                                      pick->zid, pick->zid2, 0, &s_run.connectPt, &s_run.keptEnd, 0,
+                                      ACD_REIB_END_PLAIN, 0, 0, 0);
+    s_run.targetGiven = 0;
+    if (r == 1) return ACD_PT_TAKEN;
+    const int16_t kind = s_run.savedHitKind;
+    if (r < 0 || ((kind == ACD_REIB_PICK_END0 || kind == ACD_REIB_PICK_END || kind == ACD_REIB_PICK_BODY) &&
+                  pick->node != s_run.joinedNode))
+      return ACD_PT_REFUSED;
   }
-  if (joins && (kind == ACD_REIB_PICK_END0 || kind == ACD_REIB_PICK_END) && pick->node != s_run.joinedNode)
-    return endOnPipe(pick->node, pick->point);
-  if (joins && kind == ACD_REIB_PICK_BODY && pick->node != s_run.joinedNode) return endOnBody(pick->node, pick->point);
   const double z = runLevel(s_run.sheet);
   const uint32_t before = s_run.routePts->GetNum();
   const tagRPT3 p{pick->point.x, pick->point.y, z};
@@ -1124,6 +1281,9 @@ int acmdReibBackStep(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
   s_run.tapIndex = -1;
   s_run.memberNode = nullptr;
   s_run.keepHit = 0;
+  s_run.savedHitKind = 0;   // the pick taken back leaves no hit to reuse
+  if (s_endTakeOut) s_run.takeOutNode = s_takeOut ? s_takeOut->pipe : nullptr;
+  s_run.branchPipeNode = nullptr;
   s_endTakeOut.reset();
   s_run.endBranchUsed = s_run.endBranchIsKit = 0;
   undoMove(&s_run.equipMoved);
