@@ -670,8 +670,17 @@ bool bulkWork() {
     rec.endIndex = b.end;
     zomSetOmitParm(b.member, &rec, bobjSend(b.member, ZFG_MSG_IS_STRAIGHT2, nullptr) == 1);
     if (bobjSend(b.member, ZOM_MSG_CREATE_OMIT_END, &rec) != 0) return false;
-    int32_t changed = 1;
-    bobjSend(b.member, ZOM_MSG_OMIT_STATE, &changed);
+    // The members linked to the cut run draw themselves again with the omission next to them.
+    ZFG_BziLinkInfo info;
+    info.request = 1;
+    info.runIndex[0] = b.start;
+    info.runIndex[1] = b.end;
+    if (bobjSend(b.member, ZFG_MSG_LINK_INFO, &info) == 0)
+      for (int32_t i = 0; i < info.linkedCount; ++i) {
+        int32_t changed = 1;
+        if (alive(info.linked[i])) bobjSend(info.linked[i], ZOM_MSG_OMIT_STATE, &changed);
+      }
+    zfigBziLinkInfoFree(&info);
   }
   return true;
 }

@@ -1,9 +1,11 @@
 // What "bomit 505" shows while the end of the omitted stretch is chosen: the band between the
 // break line at the cut and the same line carried to the cursor, across both pipe runs drawn by
 // "route"; the break line at the bulk angle only when one symbol of the line kind is to be made,
-// and the outline of two ears when one ear symbol covers two or more picked runs.
+// and the outline of two ears when one ear symbol covers two or more picked runs; and, once the
+// ends are made, which straights are told their display changed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "drawing_view.h"
 #include "session_runner.h"
 #include "ventui.h"
+#include "win32/win32_internal.h"
 
 namespace {
 
@@ -104,6 +107,31 @@ TEST(BomitBulkPreview, OneEarSymbolNeedsTwoPickedRuns) {
   expectAt(band[0], 3000, -e, "across the one run");
   expectAt(band[1], 3000, e, "across the one run");
   expectAt(band[2], 4500, e, "carried");
+}
+
+// One end per run: each end is made on the straight the cut crosses, and the straights linked
+// to that run are told their display changed with it (0x527CD with 1); the straights cut are not.
+TEST(BomitBulkEnds, TheStraightsLinkedToEachCutRunAreTold) {
+  hs::test::SessionRunner session;
+  ASSERT_TRUE(session.run("runs", kRuns));
+  tagZGB_Omit s = AGB_sCSys.GetOmitData();
+  s.method = 0;
+  AGB_sCSys.SetOmitData(s);
+  hs::clearEvents();
+  ASSERT_TRUE(session.run("cut", cut(true) + "point 4500 200\nkey escape\n"));
+  std::vector<std::string> cutRuns, told;
+  for (B_FigNode* m : hs::test::figures()) {
+    const std::vector<tagRPT3>& axis = hs::test::axisOf(m);
+    if (axis.size() < 2) continue;
+    const bool first = std::min(axis.front().x, axis.back().x) < 1;   // the straight from x 0
+    (first ? cutRuns : told).push_back("fig#" + std::to_string(m->id));
+    EXPECT_EQ(hs::test::childrenOf(m).size() > 1, first) << m->id;   // its omission end
+  }
+  ASSERT_EQ(told.size(), 2u);
+  std::vector<std::string> shown;
+  for (const hs::Event& e : hs::events())
+    if (e.kind == "omission" && e.text == "display" && e.code == 1) shown.push_back(e.detail);
+  EXPECT_EQ(shown, told);
 }
 
 }  // namespace
