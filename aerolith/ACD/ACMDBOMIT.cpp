@@ -25,7 +25,9 @@
 #include "stepkit.h"
 #include "ventui.h"
 #include "zbzi.h"
+#include "zlm_hokan.h"
 #include "zom_omitend.h"
+#include "zomt_bulk.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\ACMDBOMIT");
 
@@ -668,43 +670,102 @@ bool bulkWork() {
     rec.endIndex = b.end;
     zomSetOmitParm(b.member, &rec, bobjSend(b.member, ZFG_MSG_IS_STRAIGHT2, nullptr) == 1);
     if (bobjSend(b.member, ZOM_MSG_CREATE_OMIT_END, &rec) != 0) return false;
-    int32_t changed = 1;
-    bobjSend(b.member, ZOM_MSG_OMIT_STATE, &changed);
+    // The members linked to the cut run draw themselves again with the omission next to them.
+    ZFG_BziLinkInfo info;
+    info.request = 1;
+    info.runIndex[0] = b.start;
+    info.runIndex[1] = b.end;
+    if (bobjSend(b.member, ZFG_MSG_LINK_INFO, &info) == 0)
+      for (int32_t i = 0; i < info.linkedCount; ++i) {
+        int32_t changed = 1;
+        if (alive(info.linked[i])) bobjSend(info.linked[i], ZOM_MSG_OMIT_STATE, &changed);
+      }
+    zfigBziLinkInfoFree(&info);
   }
   return true;
 }
 
 }  // namespace
 
-// The band between the cut and the cursor, across every member of the list.
+// The form of a spline of the bulk preview: the drawing's current attribute for splines, and no
+// points yet.
+B_CFormVctPt* acdSplineAttrInit(B_CFormVctPt* form, BGB_CZum* zum) {
+  if (!form) return nullptr;
+  form->SetCurrent(ZLM_SPLINE_KIND, zum, 1);
+  delete[] form->block;
+  form->block = nullptr;
+  form->count = 0;
+  form->growInit = 1;
+  form->growStep = 10;
+  return form;
+}
+
+namespace {
+
+// The ear of one break line as the polyline of its spline; empty when it cannot be made.
+std::vector<tagRPT3> earOf(const tagRPT& a, const tagRPT& b, double ratio, BGB_CZum* zum) {
+  tagRPT pts[5];
+  B_CFormVctPt spline, poly;
+  acdSplineAttrInit(&spline, zum);
+  if (!zomtOmitGetSplPt(&a, &b, pts, ratio)) return {};
+  for (const tagRPT& p : pts) spline.Add({p.x, p.y, 0});
+  if (zlmHokan(zum, &spline, &poly, 0) != 1) return {};
+  return poly.Points();
+}
+
+}  // namespace
+
+// The band between the cut and the cursor across every member of the list: the break line at
+// the cut and the same line carried to the cursor; with one symbol of the ear kind over two or
+// more picked members, the outline of the two ears.
 int acmdBomitBulkPreview(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  if (!rec || rec->inputGiven < 3 || s_bulk.list.empty()) return 0;
+  // The drag belongs to the last input only, so the cut has been taken when it is called.
+  if (!rec || rec->inputGiven < 1 || s_bulk.list.empty()) return 0;
   tagRPT mouse{};
   if (!bclbGetMousePos(&mouse, s_bulk.zid)) return 0;
   const tagRSEG& r = s_bulk.reference;
-  const double len = std::hypot(r.e.x - r.s.x, r.e.y - r.s.y);
-  if (!(len > 0)) return -1;
-  const double ux = (r.e.x - r.s.x) / len, uy = (r.e.y - r.s.y) / len;
-  const tagRPT f = footOnLine(r, mouse);
+  if (!(std::hypot(r.e.x - r.s.x, r.e.y - r.s.y) > 0)) return -1;
+  const tagRPT f = footOnLine(r, mouse), s = footOnLine(r, s_bulk.cutStart);
+  s_bulk.cutEnd = f;
   const tagZGB_Omit settings = AGB_sCSys.GetOmitData();
-  double lo = 0, hi = 0;
+  const tagZGB_OmitBlock& bulk = settings.bulk;
+  const double angle = settings.method == 1 && bulk.symbolKind == 0 ? bulk.angle : 90.0;
+  B_CAEAR<tagZOB_OmitSub> list(10, 10);
+  int picked = 0;
   for (const BulkMember& b : s_bulk.list) {
-    const tagRSEG run = runOf(b);
-    const double across = (run.s.x - s_bulk.cutStart.x) * -uy + (run.s.y - s_bulk.cutStart.y) * ux;
-    const double w = zomOmitHalfWidth(b.member, zomOmitBlockIndex(b.member, 0), settings);
-    lo = std::min(lo, across - w);
-    hi = std::max(hi, across + w);
+    list.Add(&b);
+    picked += b.linked ? 0 : 1;
   }
-  auto at = [&](const tagRPT& base, double off) { return tagRPT3{base.x - uy * off, base.y + ux * off, 0}; };
-  B_CFormVctPt band;
-  band.Add(at(s_bulk.cutStart, lo));
-  band.Add(at(f, lo));
-  band.Add(at(f, hi));
-  band.Add(at(s_bulk.cutStart, hi));
-  band.Add(at(s_bulk.cutStart, lo));
-  B_CListForm list;
-  list.Entry(band);
-  brubberDraw(s_bulk.zid, &list, 0, 0);
+  tagRPT hi{}, lo{}, hiF{}, loF{};
+  if (zomtOmitGetMaxMinPt(&list, bulk.protrusion, angle, &s, &hi, &lo, 1) < 0) return 0;
+  const int atEnd = zomtOmitGetMaxMinPt(&list, bulk.protrusion, angle, &f, &hiF, &loF, 0);
+  if (atEnd < 0) return 0;
+  if (atEnd == 0) zomtOmitGetMaxMinPt(&list, bulk.protrusion, angle, &s, &hi, &lo, 0);
+  if (std::hypot(hi.x - lo.x, hi.y - lo.y) < kTol) return 0;
+  const double mx = f.x - s.x, my = f.y - s.y;
+  const tagRPT lo2{lo.x + mx, lo.y + my}, hi2{hi.x + mx, hi.y + my};
+  B_CFormVctPt outline;
+  if (settings.method == 1 && bulk.symbolKind == 1 && picked >= 2) {
+    BGB_CZum* zum = alive(s_bulk.list.front().member) ? bfigGetNodeZum(s_bulk.list.front().member) : nullptr;
+    const std::vector<tagRPT3> first = earOf(lo, hi, bulk.ratio, zum), second = earOf(lo2, hi2, bulk.ratio, zum);
+    if (first.empty() || second.empty()) return 0;
+    for (const tagRPT3& p : first) outline.Add(p);
+    for (auto it = second.rbegin(); it != second.rend(); ++it) outline.Add(*it);
+  } else {
+    for (const tagRPT& p : {lo, hi, hi2, lo2}) outline.Add({p.x, p.y, 0});
+  }
+  B_CListForm forms;
+  forms.Entry(outline);
+  brubberDraw(s_bulk.zid, &forms, 0, 0);
+  return 0;
+}
+
+int acmdBomitBulkSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  BGB_sCSel.InitSelCnd();
+  if (rec && rec->inputItems && rec->curInput >= 0 && rec->curInput < rec->inputCount) {
+    rec->inputItems[rec->curInput].words[5] = 2;
+    rec->inputItems[rec->curInput].words[4] = 0;
+  }
   return 0;
 }
 
@@ -716,9 +777,9 @@ tagBCD_WIZD_Save s_bkRec = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_bomit, 0x230, {.selMode = 1},
                       {{.kind = 4, .guidance = 0x444E, .pickCallback = &acmdBomitBulkClear, .selMode = 1,
-                        .selCond = &acmdBomitSelCond, .pickFilter = &acmdBomitBulkFirstCheck},
+                        .selCond = &acmdBomitBulkSelCond, .pickFilter = &acmdBomitBulkFirstCheck},
                        {.kind = 4, .guidance = 0x444F, .pickCallback = &acmdBomitBulkUndoPick, .selMode = 1,
-                        .selCond = &acmdBomitSelCond, .pickFilter = &acmdBomitBulkAddCheck},
+                        .selCond = &acmdBomitBulkSelCond, .pickFilter = &acmdBomitBulkAddCheck},
                        {.guidance = 0x4403},
                        {.guidance = 0x4404, .inputMode = 0x100, .drag = &acmdBomitBulkPreview}}, s_bkTables);
   return w;

@@ -16,6 +16,12 @@ int acdOmitFindStraightRun(const tagRPT* point, const std::vector<tagRPT3>& pts,
                            int16_t* end);
 // The segment scaled about its start: start + (end - start) * ratio.
 tagRSEG* acdSegAtRatio(tagRSEG* out, double ratio, const tagRSEG* in);
+class B_CFormVctPt;
+struct BGB_CZum;
+B_CFormVctPt* acdSplineAttrInit(B_CFormVctPt* form, BGB_CZum* zum);
+struct tagBCD_IF_Item;
+struct tagBCD_WIZD_Save;
+int acmdBomitBulkSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
 
 // The method panel of bulk omission (template 4603, captionless, in the command bar): one
 // omission symbol for all members (radio 3253) or one omission end each (3254); it shows and

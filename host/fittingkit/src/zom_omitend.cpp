@@ -18,6 +18,7 @@
 #include "ventui.h"
 #include "win32/win32_internal.h"
 #include "zbzi.h"
+#include "zomt_bulk.h"
 
 namespace {
 
@@ -116,16 +117,14 @@ int onState(B_FigNode* node, uint32_t, void* data) {
   return 0;
 }
 
-// The bulk omission symbol: the band between the break lines at the cut start and at the cut end,
-// across every member of the record, their half widths beyond the outer ones.
+// The bulk omission symbol: the band between the break lines square across the members at the
+// cut start and at the cut end, reaching past the outer members as zomtOmitGetMaxMinPt measures.
 B_FigNode* createSymbol(BGB_CSheet* sheet, uint32_t kind, uint32_t, void* data, int) {
   auto* rec = static_cast<tagACD_OmitSymbolCreate*>(data);
   if (!sheet || !rec || !rec->members || rec->count < 1) return nullptr;
-  const double dx = rec->cutEnd.x - rec->cutStart.x, dy = rec->cutEnd.y - rec->cutStart.y, l = std::hypot(dx, dy);
-  if (l < 1e-9) return nullptr;
-  const double ux = dx / l, uy = dy / l;
-  const tagZGB_Omit settings = AGB_sCSys.GetOmitData();
-  double lo = 0, hi = 0, z = 0;
+  const double dx = rec->cutEnd.x - rec->cutStart.x, dy = rec->cutEnd.y - rec->cutStart.y;
+  if (std::hypot(dx, dy) < 1e-9) return nullptr;
+  double z = 0;
   std::vector<int32_t> ids;
   for (int32_t i = 0; i < rec->count; ++i) {
     B_FigNode* m = rec->members[i].member;
@@ -133,23 +132,17 @@ B_FigNode* createSymbol(BGB_CSheet* sheet, uint32_t kind, uint32_t, void* data, 
     Z_CBzi part(m, 1);
     tagRPT3 a{};
     part.GetVectPoi(rec->members[i].start, &a);
-    const double across = (a.x - rec->cutStart.x) * -uy + (a.y - rec->cutStart.y) * ux;
-    const double w = zomOmitHalfWidth(m, zomOmitBlockIndex(m, 0), settings);
-    lo = std::min(lo, across - w);
-    hi = std::max(hi, across + w);
     z = a.z;
     ids.push_back(static_cast<int32_t>(m->id));
   }
-  if (ids.empty()) return nullptr;
-  const double reach = rec->protrusion * (sheet->zum && sheet->zum->scaleDen > 0 ? sheet->zum->scaleDen : 1.0);
-  lo -= reach;
-  hi += reach;
+  tagRPT lo{}, hi{};
+  if (ids.empty() || zomtOmitGetMaxMinPt(rec->members, rec->count, rec->protrusion, 90.0, &rec->cutStart, &hi, &lo, 0) < 0)
+    return nullptr;
   B_FigNode* f = hs::fig::createFigure(sheet, kind & 0xFFFF ? kind : ZOM_KIND_OMIT_SYMBOL);
   if (!f) return nullptr;
-  auto at = [&](const tagRPT& base, double off) { return tagRPT3{base.x - uy * off, base.y + ux * off, z}; };
+  auto at = [&](const tagRPT& p, double mx, double my) { return tagRPT3{p.x + mx, p.y + my, z}; };
   FigData* d = hs::fig::data(f);
-  d->points = {at(rec->cutStart, lo), at(rec->cutStart, hi), at(rec->cutEnd, hi), at(rec->cutEnd, lo),
-               at(rec->cutStart, lo)};
+  d->points = {at(lo, 0, 0), at(hi, 0, 0), at(hi, dx, dy), at(lo, dx, dy), at(lo, 0, 0)};
   d->color = rec->color;
   d->lineWidth = rec->lineWidth;
   std::vector<uint8_t> blob(sizeof(tagRPT) * 2 + ids.size() * sizeof(int32_t));
